@@ -1,0 +1,165 @@
+#pragma once
+// Property proxies: members that read like VCL properties (`list->Text = s`, `n = list->Count`,
+// `list->Strings[i] = s`, `grid->Cells[c][r] = s`) but run the owner's getter and setter.
+//
+// Use a proxy only where reading computes something or writing must have an effect; plain state
+// stays a plain public field. A class with proxies cannot be copied (each proxy points at its owner).
+//
+//   class TStringList {
+//     String GetText() const;  void SetText(const String&);
+//   public:
+//     VCL_PROPERTY(TStringList, String, Text, GetText, SetText);
+//     VCL_READONLY(TStringList, int, Count, GetCount);
+//     VCL_INDEXED(TStringList, String, int, Strings, Get, Put);
+//   };
+#include <string>
+#include <utility>
+
+namespace vcl_detail {
+
+// Operators shared by every proxy kind: the proxy behaves like a value of type T in expressions.
+// `Derived` provides get() and set(); hidden friends so that both sides may convert implicitly.
+template <class Derived, class T>
+struct ValueOps {
+  friend bool operator==(const Derived& a, const T& b) { return a.get() == b; }
+  friend bool operator==(const Derived& a, const Derived& b) { return a.get() == b.get(); }
+  friend auto operator<=>(const Derived& a, const T& b) { return a.get() <=> b; }
+  friend T operator+(const Derived& a, const T& b) { return a.get() + b; }
+  friend T operator+(const T& a, const Derived& b) { return a + b.get(); }
+  friend T operator+(const Derived& a, const Derived& b) { return a.get() + b.get(); }
+};
+
+}  // namespace vcl_detail
+
+template <class Owner, class T, T (Owner::*Getter)() const, void (Owner::*Setter)(T)>
+class Property : public vcl_detail::ValueOps<Property<Owner, T, Getter, Setter>, T> {
+ public:
+  explicit Property(Owner* o) : self_(o) {}
+  Property(const Property&) = delete;
+  Property& operator=(const Property& other) { set(other.get()); return *this; }
+  Property& operator=(const T& v) { set(v); return *this; }
+  template <class U>
+    requires(std::is_convertible_v<U, T> && !std::is_same_v<std::decay_t<U>, Property>)
+  Property& operator=(U&& v) { set(T(std::forward<U>(v))); return *this; }
+  operator T() const { return get(); }
+  T operator()() const { return get(); }
+  T get() const { return (self_->*Getter)(); }
+  void set(T v) { (self_->*Setter)(std::move(v)); }
+  Property& operator+=(const T& v) { set(get() + v); return *this; }
+  Property& operator-=(const T& v) requires requires(T a) { a - a; } { set(get() - v); return *this; }
+  Property& operator++() requires requires(T a) { ++a; } { T v = get(); ++v; set(v); return *this; }
+  Property& operator--() requires requires(T a) { --a; } { T v = get(); --v; set(v); return *this; }
+
+ private:
+  Owner* self_;
+};
+
+template <class Owner, class T, T (Owner::*Getter)() const>
+class ReadOnlyProperty : public vcl_detail::ValueOps<ReadOnlyProperty<Owner, T, Getter>, T> {
+ public:
+  explicit ReadOnlyProperty(Owner* o) : self_(o) {}
+  ReadOnlyProperty(const ReadOnlyProperty&) = delete;
+  ReadOnlyProperty& operator=(const ReadOnlyProperty&) { return *this; }
+  operator T() const { return get(); }
+  T operator()() const { return get(); }
+  T get() const { return (self_->*Getter)(); }
+
+ private:
+  const Owner* self_;
+};
+
+// One element of an indexed property: reads and writes go through the owner.
+template <class Owner, class T, class Idx, T (Owner::*Getter)(Idx) const, void (Owner::*Setter)(Idx, T)>
+class PropertyElement : public vcl_detail::ValueOps<PropertyElement<Owner, T, Idx, Getter, Setter>, T> {
+ public:
+  PropertyElement(Owner* o, Idx i) : self_(o), idx_(i) {}
+  PropertyElement& operator=(const PropertyElement& other) { set(other.get()); return *this; }
+  PropertyElement& operator=(const T& v) { set(v); return *this; }
+  template <class U>
+    requires(std::is_convertible_v<U, T> && !std::is_same_v<std::decay_t<U>, PropertyElement>)
+  PropertyElement& operator=(U&& v) { set(T(std::forward<U>(v))); return *this; }
+  operator T() const { return get(); }
+  T operator()() const { return get(); }
+  T get() const { return (self_->*Getter)(idx_); }
+  void set(T v) { (self_->*Setter)(idx_, std::move(v)); }
+  PropertyElement& operator+=(const T& v) { set(get() + v); return *this; }
+
+ private:
+  Owner* self_;
+  Idx idx_;
+};
+
+template <class Owner, class T, class Idx, T (Owner::*Getter)(Idx) const, void (Owner::*Setter)(Idx, T)>
+class IndexedProperty {
+ public:
+  using Element = PropertyElement<Owner, T, Idx, Getter, Setter>;
+  explicit IndexedProperty(Owner* o) : self_(o) {}
+  IndexedProperty(const IndexedProperty&) = delete;
+  IndexedProperty& operator=(const IndexedProperty&) = delete;
+  Element operator[](Idx i) const { return Element(self_, i); }
+
+ private:
+  Owner* self_;
+};
+
+template <class Owner, class T, class Idx, T (Owner::*Getter)(Idx) const>
+class ReadOnlyIndexedProperty {
+ public:
+  explicit ReadOnlyIndexedProperty(const Owner* o) : self_(o) {}
+  ReadOnlyIndexedProperty(const ReadOnlyIndexedProperty&) = delete;
+  ReadOnlyIndexedProperty& operator=(const ReadOnlyIndexedProperty&) = delete;
+  T operator[](Idx i) const { return (self_->*Getter)(i); }
+
+ private:
+  const Owner* self_;
+};
+
+// Two-index property such as `grid->Cells[col][row]`.
+template <class Owner, class T, T (Owner::*Getter)(int, int) const, void (Owner::*Setter)(int, int, T)>
+class Indexed2Property {
+ public:
+  class Element : public vcl_detail::ValueOps<Element, T> {
+   public:
+    Element(Owner* o, int a, int b) : self_(o), a_(a), b_(b) {}
+    Element& operator=(const Element& other) { set(other.get()); return *this; }
+    Element& operator=(const T& v) { set(v); return *this; }
+    template <class U>
+      requires(std::is_convertible_v<U, T> && !std::is_same_v<std::decay_t<U>, Element>)
+    Element& operator=(U&& v) { set(T(std::forward<U>(v))); return *this; }
+    operator T() const { return get(); }
+    T operator()() const { return get(); }
+    T get() const { return (self_->*Getter)(a_, b_); }
+    void set(T v) { (self_->*Setter)(a_, b_, std::move(v)); }
+    Element& operator+=(const T& v) { set(get() + v); return *this; }
+
+   private:
+    Owner* self_;
+    int a_, b_;
+  };
+  class Row {
+   public:
+    Row(Owner* o, int a) : self_(o), a_(a) {}
+    Element operator[](int b) const { return Element(self_, a_, b); }
+
+   private:
+    Owner* self_;
+    int a_;
+  };
+  explicit Indexed2Property(Owner* o) : self_(o) {}
+  Indexed2Property(const Indexed2Property&) = delete;
+  Indexed2Property& operator=(const Indexed2Property&) = delete;
+  Row operator[](int a) const { return Row(self_, a); }
+
+ private:
+  Owner* self_;
+};
+
+#define VCL_PROPERTY(Owner, Type, Name, Getter, Setter) \
+  Property<Owner, Type, &Owner::Getter, &Owner::Setter> Name{this}
+#define VCL_READONLY(Owner, Type, Name, Getter) ReadOnlyProperty<Owner, Type, &Owner::Getter> Name{this}
+#define VCL_INDEXED(Owner, Type, IdxType, Name, Getter, Setter) \
+  IndexedProperty<Owner, Type, IdxType, &Owner::Getter, &Owner::Setter> Name{this}
+#define VCL_INDEXED_READONLY(Owner, Type, IdxType, Name, Getter) \
+  ReadOnlyIndexedProperty<Owner, Type, IdxType, &Owner::Getter> Name{this}
+#define VCL_INDEXED2(Owner, Type, Name, Getter, Setter) \
+  Indexed2Property<Owner, Type, &Owner::Getter, &Owner::Setter> Name{this}
