@@ -18,3 +18,7 @@ class TObject {
   TObject& operator=(const TObject&) = delete;
   virtual ~TObject() = default;
 };
+
+#include <functional>
+// The standard event: the control (or nullptr when a handler is called directly) that caused it.
+using TNotifyEvent = std::function<void(TObject* Sender)>;
