@@ -31,7 +31,6 @@ int Paragraph::Length() const {
 
 namespace {
 
-
 // Merges neighbours of equal format and drops empty runs.
 void Normalize(richtext::Paragraph& p) {
   std::vector<Run> out;

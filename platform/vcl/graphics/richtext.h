@@ -24,8 +24,13 @@ template <class E>
 class TSmallSet {
  public:
   constexpr TSmallSet() = default;
-  constexpr TSmallSet& operator<<(E e) { bits_ |= Bit(e); return *this; }
-  constexpr TSmallSet& operator>>(E e) { bits_ &= ~Bit(e); return *this; }
+  // On a variable the set changes in place; on a constant or a temporary a changed copy results.
+  constexpr TSmallSet& operator<<(E e) & { bits_ |= Bit(e); return *this; }
+  constexpr TSmallSet& operator>>(E e) & { bits_ &= ~Bit(e); return *this; }
+  constexpr TSmallSet operator<<(E e) const& { TSmallSet s = *this; return s << e; }
+  constexpr TSmallSet operator>>(E e) const& { TSmallSet s = *this; return s >> e; }
+  constexpr TSmallSet operator<<(E e) && { bits_ |= Bit(e); return *this; }
+  constexpr TSmallSet operator>>(E e) && { bits_ &= ~Bit(e); return *this; }
   constexpr bool Contains(E e) const { return (bits_ & Bit(e)) != 0; }
   constexpr bool Empty() const { return bits_ == 0; }
   constexpr void Clear() { bits_ = 0; }

@@ -139,8 +139,9 @@ class Reader {
       return;
     }
     const size_t start = pos_;
-    while (pos_ < in_.size() && std::isalpha(static_cast<unsigned char>(in_[pos_])) && pos_ - start < 32) ++pos_;
-    const std::string_view word = in_.substr(start, pos_ - start);
+    while (pos_ < in_.size() && std::isalpha(static_cast<unsigned char>(in_[pos_]))) ++pos_;
+    // Control words have at most 32 letters; a longer one is read whole and means nothing.
+    const std::string_view word = pos_ - start <= 32 ? in_.substr(start, pos_ - start) : std::string_view();
     bool hasParam = false;
     long long param = 0;
     bool negative = false;
@@ -194,6 +195,7 @@ class Reader {
   }
 
   void Word(std::string_view w, bool hasParam, int v) {
+    if (overflow_ > 0) return;  // inside groups nested too deep to keep
     State& s = St();
     if (star_) {
       star_ = false;
@@ -289,8 +291,8 @@ class Reader {
   // \uN: the character in CP1252 where it has one, else "?"; then skip the fallback.
   void Unicode(int v) {
     char32_t u = static_cast<char32_t>(v < 0 ? v + 65536 : v);
-    if (u >= 0xD800 && u <= 0xDBFF) {
-      // first half of a pair: the second half writes the one "?"
+    if ((u >= 0xD800 && u <= 0xDBFF) || (u < 0x20 && u != '\t')) {
+      // first half of a pair (the second half writes the one "?"), or a control character
     } else {
       const int b = (u >= 0xDC00 && u <= 0xDFFF) ? -1 : UnicodeToCp1252(u);
       Text(b >= 0 ? static_cast<char>(b) : '?');
@@ -299,6 +301,7 @@ class Reader {
   }
 
   void Text(char ch) {
+    if (overflow_ > 0) return;
     State& s = St();
     switch (s.dest) {
       case Dest::FontTable:
