@@ -129,7 +129,7 @@ void TTextAttributes::Change(const std::function<void(CharFormat&)>& edit) {
 
 String TTextAttributes::GetName() const { return Current().Name; }
 void TTextAttributes::SetName(String v) { Change([&](CharFormat& f) { f.Name = v; }); }
-int TTextAttributes::GetSize() const { return (Current().HalfPoints + 1) / 2; }
+int TTextAttributes::GetSize() const { return Current().HalfPoints / 2; }  // whole points, cut
 void TTextAttributes::SetSize(int v) {
   Change([&](CharFormat& f) { f.HalfPoints = std::clamp(v, 1, 1638) * 2; });
 }

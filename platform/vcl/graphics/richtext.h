@@ -103,7 +103,11 @@ constexpr int kMaxTabs = 32;
 // RTF text of the paragraphs (font table, colour table, CP1252 bytes as \'xx).
 String WriteRtf(const std::vector<Paragraph>& paragraphs);
 // Paragraphs of an RTF text. Text without a size is 12 points (RTF's default); `fallback` gives
-// the font name when the font table has none and the colour of "automatic" text.
+// the font name when the font table has none and the colour of "automatic" text. \line starts a
+// new paragraph of the same format, table cells are separated by tabs and rows end paragraphs,
+// \uN becomes its CP1252 byte or "?". Style sheet entries are not applied (word processors repeat
+// the formatting at every paragraph and run). A paragraph is a bullet paragraph when its
+// \listtext / \pntext is a single symbol or its \pn group says \pnlvlblt; numbering is dropped.
 // Malformed input gives whatever could be read; never throws.
 std::vector<Paragraph> ReadRtf(std::string_view rtf, const CharFormat& fallback);
 // True when the text starts like an RTF document ("{\rtf").
