@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"FallbackStopsAtGroupEnd", "{\\rtf1 {\\uc3\\u252 a}bc}", "übc"},
         ReadCase{"HexBytesAreCp1252", "{\\rtf1 \\'e4\\'80\\'ff\\'9F}", "ä€ÿŸ"},
         ReadCase{"Escapes", "{\\rtf1 \\\\\\{\\}}", "\\{}"},
-        ReadCase{"Specials",
+        ReadCase{"SymbolWords",
                  "{\\rtf1 \\~\\-\\_\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}",
                  "\xA0-—–•‘’“”"},
         ReadCase{"TabAndLine", "{\\rtf1 a\\tab b\\line c\\par d}", "a\tb\r\nc\r\nd"},
