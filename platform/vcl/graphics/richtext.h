@@ -241,7 +241,7 @@ class TRichDocument : public TObject {
   // character (with no selection: the caret's format) and the caret moves behind it.
   VCL_PROPERTY(TRichDocument, String, SelText, GetSelText, SetSelText);
 
-  int GetTextLen() const;
+  int GetTextLen() const { return text_len_; }
   void Clear();
   void SelectAll();
   // Position of `text` within [start, start + length) of the plain text, or -1. A negative length
@@ -280,6 +280,9 @@ class TRichDocument : public TObject {
   richtext::CharFormat SelectionFormat() const;
   // Replaces [start, start + length) by `text` in format `fmt`; returns the position behind it.
   int ReplaceRange(int start, int length, std::string_view text, const richtext::CharFormat& fmt);
+  // The same between two located positions `length` apart; returns the inserted length.
+  int ReplaceAt(Pos a, Pos b, int length, std::string_view text, const richtext::CharFormat& fmt);
+  void Recount();
   void ApplyCharFormat(int start, int length, const std::function<void(richtext::CharFormat&)>& edit);
   void ApplyParaFormat(const std::function<void(richtext::ParaFormat&)>& edit);
   void ResetTo(std::vector<richtext::Paragraph> paragraphs);
@@ -292,5 +295,6 @@ class TRichDocument : public TObject {
   richtext::CharFormat caret_format_;
   int sel_start_ = 0;
   int sel_length_ = 0;
+  int text_len_ = 0;  // plain-text length, a paragraph break counting one
   uint64_t revision_ = 0;
 };
