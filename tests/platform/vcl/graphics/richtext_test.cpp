@@ -257,7 +257,9 @@ TEST(RichTextEdit, ReplaceAllAcrossRuns) {
   d.Text = "aaa";
   EXPECT_EQ(d.ReplaceAll("a", "aa"), 3);  // the replacement is not searched again
   EXPECT_EQ(d.Text(), "aaaaaa");
-  EXPECT_EQ(d.ReplaceAll("a", ""), 6);
+  EXPECT_EQ(d.ReplaceAll("aa", "b"), 3);  // occurrences do not overlap
+  EXPECT_EQ(d.Text(), "bbb");
+  EXPECT_EQ(d.ReplaceAll("b", ""), 3);
   EXPECT_EQ(d.Text(), "");
 }
 
