@@ -224,7 +224,7 @@ void SetLauncher(std::unique_ptr<Launcher> launcher) {
 int ShellExecute(const String& operation, const String& file, const std::vector<String>& params, const String& dir) {
   const String op = LowerCase(operation);
   if (!op.empty() && op != "open" && op != "explore") return SE_ERR_NOASSOC;
-  if (file.empty()) return ERROR_FILE_NOT_FOUND;
+  if (file.empty()) return SE_ERR_FNF;
   Launcher& launcher = GetLauncher();
   if (!UrlScheme(file).empty()) return launcher.OpenDocument(file) ? 42 : SE_ERR_ACCESSDENIED;
 
@@ -238,18 +238,18 @@ int ShellExecute(const String& operation, const String& file, const std::vector<
   struct stat st;
   const bool exists = !IsForeignPath(path) && ::stat(sys.c_str(), &st) == 0;
   const bool program = exists && S_ISREG(st.st_mode) && ::access(sys.c_str(), X_OK) == 0 && op != "explore";
-  if (exists && !program) return launcher.OpenDocument(path) ? 42 : ERROR_FILE_NOT_FOUND;
-  if (!exists && HasSeparator(path)) return ERROR_FILE_NOT_FOUND;
+  if (exists && !program) return launcher.OpenDocument(path) ? 42 : SE_ERR_FNF;
+  if (!exists && HasSeparator(path)) return SE_ERR_FNF;
 
   SpawnRequest request;
   request.Argv.push_back(path);
   request.Argv.insert(request.Argv.end(), params.begin(), params.end());
   request.WorkDir = dir;
-  return launcher.Spawn(request).Started ? 42 : ERROR_FILE_NOT_FOUND;
+  return launcher.Spawn(request).Started ? 42 : SE_ERR_FNF;
 }
 
 int WinExec(const std::vector<String>& argv) {
   SpawnRequest request;
   request.Argv = argv;
-  return GetLauncher().Spawn(request).Started ? 33 : ERROR_FILE_NOT_FOUND;
+  return GetLauncher().Spawn(request).Started ? 33 : SE_ERR_FNF;
 }

@@ -62,8 +62,9 @@ class RecordingLauncher : public Launcher {
 Launcher& GetLauncher();
 void SetLauncher(std::unique_ptr<Launcher> launcher);
 
-// Results of ShellExecute and WinExec as in Windows: above 32 (WinExec: above 31) means started.
-constexpr int ERROR_FILE_NOT_FOUND = 2;
+// Results of ShellExecute and WinExec as in Windows: above 32 (WinExec: above 31) means started;
+// SE_ERR_FNF also stands for "could not be started".
+constexpr int SE_ERR_FNF = 2;
 constexpr int SE_ERR_ACCESSDENIED = 5;
 constexpr int SE_ERR_NOASSOC = 31;
 
