@@ -374,7 +374,7 @@ class Scanner {
 
   // "d.m.y", "d.m" (current year); a year of one or two digits goes into the 100-year window
   // that starts 50 years before the current year.
-  bool Date(TDateTime& date) {
+  bool ReadDate(TDateTime& date) {
     Word n1, n2, y, m, d;
     int l1, l2, yearLength;
     if (!(Number(n1, l1) && Char('.') && Number(n2, l2))) return false;
@@ -396,7 +396,7 @@ class Scanner {
   }
 
   // "h", "h:n", "h:n:s" or "h:n:s,z".
-  bool Time(TDateTime& time) {
+  bool ReadTime(TDateTime& time) {
     Word h, n = 0, s = 0, ms = 0;
     int len;
     if (!Number(h, len)) return false;
@@ -429,7 +429,7 @@ String DateTimeToStr(TDateTime dt) { return FormatDateTime("c", dt); }
 bool TryStrToDate(std::string_view s, TDateTime& value) {
   Scanner sc(s);
   TDateTime d;
-  if (!sc.Date(d) || !sc.AtEnd()) return false;
+  if (!sc.ReadDate(d) || !sc.AtEnd()) return false;
   value = d;
   return true;
 }
@@ -437,7 +437,7 @@ bool TryStrToDate(std::string_view s, TDateTime& value) {
 bool TryStrToTime(std::string_view s, TDateTime& value) {
   Scanner sc(s);
   TDateTime t;
-  if (!sc.Time(t) || !sc.AtEnd()) return false;
+  if (!sc.ReadTime(t) || !sc.AtEnd()) return false;
   value = t;
   return true;
 }
@@ -445,7 +445,7 @@ bool TryStrToTime(std::string_view s, TDateTime& value) {
 bool TryStrToDateTime(std::string_view s, TDateTime& value) {
   Scanner sc(s);
   TDateTime d, t = 0;
-  if (sc.Date(d) && (sc.AtEnd() || (sc.Time(t) && sc.AtEnd()))) {
+  if (sc.ReadDate(d) && (sc.AtEnd() || (sc.ReadTime(t) && sc.AtEnd()))) {
     value = Compose(d, t);
     return true;
   }
