@@ -393,6 +393,7 @@ void TStringList::PutObject(int Index, TObject* AObject) {
 }
 
 void TStringList::InsertItem(int Index, String S, TObject* AObject) {
+  if (Index < 0 || Index > GetCount()) ListIndexError(Index);
   Changing();
   items_.insert(static_cast<size_t>(Index), Item{std::move(S), AObject});
   Changed();
@@ -402,7 +403,6 @@ void TStringList::Insert(int Index, const String& S) { InsertObject(Index, S, nu
 
 void TStringList::InsertObject(int Index, const String& S, TObject* AObject) {
   if (sorted_) throw EStringListError(kSortedListError);
-  if (Index < 0 || Index > GetCount()) ListIndexError(Index);
   InsertItem(Index, S, AObject);
 }
 

@@ -171,6 +171,9 @@ class TStringList : public TStrings {
   void SetStringsBulk(std::vector<String>&& Items) override;
   virtual void Changing();
   virtual void Changed();
+  // Inserts at Index (0..Count) even into a sorted list and without re-sorting: for
+  // lists that put an entry such as "<alle Gruppen>" on top of their sorted items.
+  void InsertItem(int Index, String S, TObject* AObject);
 
  private:
   struct Item {
@@ -204,7 +207,6 @@ class TStringList : public TStrings {
     size_t size_ = 0;
   };
   void CheckIndex(int Index) const;
-  void InsertItem(int Index, String S, TObject* AObject);
   void AddItems(std::vector<Item>&& Items);
   void SortItems();
   void SortBy(const std::function<int(TStringList*, int, int)>& Compare);

@@ -238,6 +238,17 @@ TEST(TStringList, ErrorsOfIndexAndSortedLists) {
   EXPECT_EQ(MessageOf<EStringListError>([&] { l.Strings[0] = "x"; }), "Operation in sortierter Liste nicht erlaubt");
   EXPECT_EQ(MessageOf<EStringListError>([&] { l.Move(0, 1); }), "Operation in sortierter Liste nicht erlaubt");
   EXPECT_EQ(Items(&l), (std::vector<String>{"a", "b", "c"}));
+
+  // A list of a control may put an entry on top of its sorted items.
+  class TopEntryList : public TStringList {
+   public:
+    void InsertObject(int Index, const String& S, TObject* AObject) override { InsertItem(Index, S, AObject); }
+  } top;
+  top.Sorted = true;
+  Fill(&top, {"Gebäude B", "Gebäude A"});
+  top.Insert(0, "Übersicht");  // not its sorted place
+  top.Add("Gebäude C");
+  EXPECT_EQ(Items(&top), (std::vector<String>{"Übersicht", "Gebäude A", "Gebäude B", "Gebäude C"}));
 }
 
 TEST(TStringList, EditingItemsAndObjects) {
