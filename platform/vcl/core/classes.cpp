@@ -438,7 +438,7 @@ bool TStringList::Find(const String& S, int& Index) const {
 }
 
 int TStringList::IndexOf(const String& S) const {
-  if (!sorted_) return TStrings::IndexOf(S);
+  if (!sorted_) return items_.find_if([&](const Item& it) { return CompareStrings(it.S, S) == 0; });
   int i;
   return Find(S, i) ? i : -1;
 }

@@ -199,6 +199,17 @@ class TStringList : public TStrings {
       for (const auto& c : chunks_)
         for (const Item& it : c) f(it);
     }
+    // Index of the first item for which f is true, or -1.
+    template <class F>
+    int find_if(F&& f) const {
+      int i = 0;
+      for (const auto& c : chunks_)
+        for (const Item& it : c) {
+          if (f(it)) return i;
+          ++i;
+        }
+      return -1;
+    }
 
    private:
     size_t chunkOf(size_t i) const;
