@@ -115,16 +115,15 @@ void RoundRectPath(cairo_t* cr, double x0, double y0, double x1, double y1, doub
 
 }  // namespace
 
-// Text layout state of one canvas: a Pango context and layout reused for every call, and the
-// measured extents of recent strings, so that painting many grid cells stays cheap.
+// Text layout state of one canvas: a Pango context, the layouts of recently drawn strings and
+// their extents, so that painting many grid cells (which repeat their texts on every repaint)
+// shapes each string only once.
 struct TextCache {
   PangoContext* context = nullptr;
-  PangoLayout* layout = nullptr;
-  const PangoFontDescription* desc = nullptr;
-  String text;
-  unsigned flags = 0;  // underline, strike-out, accelerator prefix handling
-  int accel = -1;
+  PangoLayout* layout = nullptr;  // the layout of the last Set
+  std::unordered_map<std::string, PangoLayout*> layouts;
   std::unordered_map<std::string, TSize> extents;
+  static constexpr size_t kMaxEntries = 1024;
 
   TextCache() {
     context = pango_font_map_create_context(pango_cairo_font_map_get_default());
@@ -135,27 +134,40 @@ struct TextCache {
     pango_cairo_context_set_font_options(context, fo);
     pango_cairo_context_set_resolution(context, 96);
     cairo_font_options_destroy(fo);
-    layout = pango_layout_new(context);
-    pango_layout_set_single_paragraph_mode(layout, TRUE);
   }
   ~TextCache() {
-    g_object_unref(layout);
+    Clear();
     g_object_unref(context);
   }
+  void Clear() {
+    for (auto& [k, l] : layouts) g_object_unref(l);
+    layouts.clear();
+    layout = nullptr;
+  }
 
-  // Puts text (CP1252) into the layout with the font; with prefix, "&x" underlines x and "&&"
-  // stands for "&". This is the one place where canvas text is converted for Pango.
-  void Set(const String& raw, const TFont& font, bool prefix) {
+  static std::string Key(const String& raw, const TFont& font, bool prefix) {
     const PangoFontDescription* d = FontDescription(font);
-    unsigned f = (font.Style.Contains(fsUnderline) ? 1u : 0u) | (font.Style.Contains(fsStrikeOut) ? 2u : 0u) |
-                 (prefix ? 4u : 0u);
-    if (d == desc && f == flags && raw == text) return;
-    if (d != desc) pango_layout_set_font_description(layout, d);
-    desc = d;
-    flags = f;
-    text = raw;
+    std::string key;
+    key.reserve(raw.size() + sizeof d + 1);
+    key.append(reinterpret_cast<const char*>(&d), sizeof d);
+    key += char('0' + (font.Style.Contains(fsUnderline) ? 1 : 0) + (font.Style.Contains(fsStrikeOut) ? 2 : 0) +
+                 (prefix ? 4 : 0));
+    key += raw;
+    return key;
+  }
+
+  // Makes `layout` show text (CP1252) in the font; with prefix, "&x" underlines x and "&&" stands
+  // for "&". This is the one place where canvas text is converted for Pango.
+  void Set(const String& raw, const TFont& font, bool prefix) {
+    std::string key = Key(raw, font, prefix);
+    auto it = layouts.find(key);
+    if (it != layouts.end()) {
+      layout = it->second;
+      return;
+    }
+    if (layouts.size() >= kMaxEntries) Clear();
     String shown;
-    accel = -1;
+    int accel = -1;
     if (prefix) {
       shown.reserve(raw.size());
       for (size_t i = 0; i < raw.size(); ++i) {
@@ -169,12 +181,16 @@ struct TextCache {
     } else {
       shown = raw;
     }
+    PangoLayout* l = pango_layout_new(context);
+    pango_layout_set_single_paragraph_mode(l, TRUE);
+    pango_layout_set_font_description(l, FontDescription(font));
     std::string utf8 = Cp1252ToUtf8(shown);
-    pango_layout_set_text(layout, utf8.data(), int(utf8.size()));
+    pango_layout_set_text(l, utf8.data(), int(utf8.size()));
+    bool underline = font.Style.Contains(fsUnderline);
     PangoAttrList* attrs = pango_attr_list_new();
-    if (f & 1u) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-    if (f & 2u) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
-    if (accel >= 0 && !(f & 1u)) {
+    if (underline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (font.Style.Contains(fsStrikeOut)) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
+    if (accel >= 0 && !underline) {
       size_t start = Cp1252ToUtf8(shown.substr(0, size_t(accel))).size();
       size_t len = Cp1252ToUtf8(shown.substr(size_t(accel), 1)).size();
       PangoAttribute* a = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
@@ -182,24 +198,21 @@ struct TextCache {
       a->end_index = unsigned(start + len);
       pango_attr_list_insert(attrs, a);
     }
-    pango_layout_set_attributes(layout, attrs);
+    pango_layout_set_attributes(l, attrs);
     pango_attr_list_unref(attrs);
+    layouts.emplace(std::move(key), l);
+    layout = l;
   }
 
   TSize Extent(const String& raw, const TFont& font, bool prefix) {
-    std::string key;
-    key.reserve(raw.size() + 24);
-    const PangoFontDescription* d = FontDescription(font);
-    key.append(reinterpret_cast<const char*>(&d), sizeof d);
-    key += char('0' + (font.Style.Contains(fsUnderline) ? 1 : 0) + (prefix ? 2 : 0));
-    key += raw;
+    std::string key = Key(raw, font, prefix);
     auto it = extents.find(key);
     if (it != extents.end()) return it->second;
     Set(raw, font, prefix);
     PangoRectangle logical;
     pango_layout_get_pixel_extents(layout, nullptr, &logical);
     TSize s(logical.width, logical.height);
-    if (extents.size() > 20000) extents.clear();
+    if (extents.size() > 8 * kMaxEntries) extents.clear();
     extents.emplace(std::move(key), s);
     return s;
   }
