@@ -352,9 +352,6 @@ cairo_pattern_t* HatchPattern(const TBrush& b) {
   return pat;
 }
 
-}  // namespace
-
-namespace {
 
 // Fills the path draw() builds with the brush (solid colour or hatch; nothing for bsClear).
 void FillWithBrush(cairo_t* cr, cairo_surface_t* surface, const TBrush& brush, TPenMode mode,
@@ -409,9 +406,6 @@ void BresenhamLine(cairo_surface_t* surface, int x0, int y0, int x1, int y1, con
   }
 }
 
-}  // namespace
-
-namespace {
 
 // Pen drawing of a path along pixel centres (wide pens, curves): Cairo stroke with the pen's
 // width, the dash pattern for 1-pixel pens, round ends and joins for wide pens.
@@ -461,7 +455,7 @@ namespace {
 
 // Outline through the points with the pen: 1-pixel pens pixel by pixel (each segment without its
 // end point), wide pens as one stroked path.
-void PenOutline(TCanvas* canvas, cairo_t* cr, cairo_surface_t* surface, const TPen& pen, const TBrush& brush,
+void PenOutline(cairo_t* cr, cairo_surface_t* surface, const TPen& pen, const TBrush& brush,
                 const TPoint* pts, int n, bool closed) {
   if (pen.Style == psClear || n < 1 || !surface) return;
   if (pen.Width <= 1) {
@@ -471,7 +465,6 @@ void PenOutline(TCanvas* canvas, cairo_t* cr, cairo_surface_t* surface, const TP
     if (closed && n > 1) BresenhamLine(surface, pts[n - 1].x, pts[n - 1].y, pts[0].x, pts[0].y, pen, brush, &phase);
     return;
   }
-  (void)canvas;
   StrokeWithPen(cr, surface, pen, brush, [&](cairo_t* c) {
     cairo_move_to(c, pts[0].x + 0.5, pts[0].y + 0.5);
     for (int i = 1; i < n; ++i) cairo_line_to(c, pts[i].x + 0.5, pts[i].y + 0.5);
@@ -483,7 +476,7 @@ void PenOutline(TCanvas* canvas, cairo_t* cr, cairo_surface_t* surface, const TP
 
 void TCanvas::Polyline(const TPoint* Points, int Points_High) {
   if (!Points || Points_High < 0) return;
-  PenOutline(this, Cairo(), surface_, *Pen, *Brush, Points, Points_High + 1, false);
+  PenOutline(Cairo(), surface_, *Pen, *Brush, Points, Points_High + 1, false);
   PenPos = Points[Points_High];
 }
 
@@ -499,7 +492,7 @@ void TCanvas::Polygon(const TPoint* Points, int Points_High) {
     for (int i = 1; i < n; ++i) cairo_line_to(c, Points[i].x, Points[i].y);
     cairo_close_path(c);
   });
-  PenOutline(this, Cairo(), surface_, *Pen, *Brush, Points, n, true);
+  PenOutline(Cairo(), surface_, *Pen, *Brush, Points, n, true);
 }
 
 void TCanvas::Polygon(const std::vector<TPoint>& points) {
@@ -527,7 +520,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
       else BresenhamLine(surface_, r.Left, r.Top, r.Right, r.Top, *Pen, *Brush, &phase);
       return;
     }
-    PenOutline(this, Cairo(), surface_, *Pen, *Brush, pts, 4, true);
+    PenOutline(Cairo(), surface_, *Pen, *Brush, pts, 4, true);
     return;
   }
   double inset = Pen->Style == psInsideFrame ? w / 2.0 : 0.5;
