@@ -407,6 +407,10 @@ void BresenhamLine(cairo_surface_t* surface, int x0, int y0, int x1, int y1, con
 }
 
 
+// Where a wide pen's centre line runs relative to the pixel grid: odd widths on pixel centres,
+// even widths on pixel edges, so that the stroke covers whole pixels.
+double PenOffset(int width) { return width % 2 ? 0.5 : 0.0; }
+
 // Pen drawing of a path along pixel centres (wide pens, curves): Cairo stroke with the pen's
 // width, the dash pattern for 1-pixel pens, round ends and joins for wide pens.
 void StrokeWithPen(cairo_t* cr, cairo_surface_t* surface, const TPen& pen, const TBrush& brush,
@@ -446,8 +450,9 @@ void TCanvas::LineTo(int x, int y) {
     return;
   }
   StrokeWithPen(Cairo(), surface_, *Pen, *Brush, [&](cairo_t* c) {
-    cairo_move_to(c, from.x + 0.5, from.y + 0.5);
-    cairo_line_to(c, x + 0.5, y + 0.5);
+    double o = PenOffset(Pen->Width);
+    cairo_move_to(c, from.x + o, from.y + o);
+    cairo_line_to(c, x + o, y + o);
   });
 }
 
@@ -466,8 +471,9 @@ void PenOutline(cairo_t* cr, cairo_surface_t* surface, const TPen& pen, const TB
     return;
   }
   StrokeWithPen(cr, surface, pen, brush, [&](cairo_t* c) {
-    cairo_move_to(c, pts[0].x + 0.5, pts[0].y + 0.5);
-    for (int i = 1; i < n; ++i) cairo_line_to(c, pts[i].x + 0.5, pts[i].y + 0.5);
+    double o = PenOffset(pen.Width);
+    cairo_move_to(c, pts[0].x + o, pts[0].y + o);
+    for (int i = 1; i < n; ++i) cairo_line_to(c, pts[i].x + o, pts[i].y + o);
     if (closed) cairo_close_path(c);
   });
 }
@@ -523,9 +529,11 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     PenOutline(Cairo(), surface_, *Pen, *Brush, pts, 4, true);
     return;
   }
-  double inset = Pen->Style == psInsideFrame ? w / 2.0 : 0.5;
+  // An inside-frame pen keeps its outer edge on Left..Right-1; other pens are centred on it.
+  double lo = Pen->Style == psInsideFrame ? w / 2.0 : PenOffset(w);
+  double hi = Pen->Style == psInsideFrame ? w / 2.0 : 1 - PenOffset(w);
   StrokeWithPen(Cairo(), surface_, *Pen, *Brush, [&](cairo_t* c) {
-    cairo_rectangle(c, r.Left + inset, r.Top + inset, r.Width() - 2 * inset, r.Height() - 2 * inset);
+    cairo_rectangle(c, r.Left + lo, r.Top + lo, r.Width() - lo - hi, r.Height() - lo - hi);
   });
 }
 
@@ -566,7 +574,8 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
   if (r.Width() < 1 || r.Height() < 1) return;
   double rx = std::abs(x3) / 2.0, ry = std::abs(y3) / 2.0;
   FillWithBrush(Cairo(), surface_, *Brush, Pen->Mode, [&](cairo_t* c) {
-    RoundRectPath(c, r.Left, r.Top, r.Right - 1, r.Bottom - 1, rx, ry);
+    RoundRectPath(c, r.Left + 0.5, r.Top + 0.5, r.Right - 0.5, r.Bottom - 0.5, std::max(0.0, rx - 0.5),
+                  std::max(0.0, ry - 0.5));
   });
   int w = std::max(1, Pen->Width);
   double inset = (Pen->Style == psInsideFrame || w == 1) ? w / 2.0 : 0.5;
