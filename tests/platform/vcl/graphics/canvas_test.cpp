@@ -449,6 +449,46 @@ TEST_F(CanvasTest, DrawTextAlignsTheInkInsideTheRect) {
   }
 }
 
+TEST_F(CanvasTest, DrawTextTopAndBottom) {
+  const TRect r(10, 10, 200, 70);
+  Make(220, 80);
+  TRect rr = r;
+  int h = DrawText(c, "Oben", rr, DT_TOP | DT_SINGLELINE);
+  EXPECT_EQ(h, c->TextHeight("Oben"));
+  TRect top = Ink();
+  EXPECT_LT(top.Bottom, r.Top + h + 1);
+  EXPECT_GE(top.Top, r.Top);
+
+  Make(220, 80);
+  int bottomOffset = DrawText(c, "Unten", rr, DT_BOTTOM | DT_SINGLELINE);
+  EXPECT_EQ(bottomOffset, r.Height());
+  TRect bottom = Ink();
+  EXPECT_GT(bottom.Top, r.Bottom - c->TextHeight("Unten") - 1);
+  EXPECT_LE(bottom.Bottom, r.Bottom);
+}
+
+TEST_F(CanvasTest, CopyRectRasterOperations) {
+  TBitmap src;
+  src.SetSize(1, 1);
+  src.Canvas->Pixels[0][0] = clRed;
+  struct Case {
+    TCopyMode mode;
+    TColor expected;
+  } cases[] = {{cmSrcCopy, clRed},     {cmSrcInvert, clYellow}, {cmSrcAnd, clBlack},
+               {cmSrcPaint, clYellow}, {cmNotSrcCopy, clAqua},  {cmDstInvert, clFuchsia},
+               {cmBlackness, clBlack}, {cmWhiteness, clWhite}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.mode);
+    Make(3, 1, clLime);
+    c->CopyMode = k.mode;
+    c->CopyRect(Rect(1, 0, 2, 1), src.Canvas, Rect(0, 0, 1, 1));
+    EXPECT_EQ(c->Pixels[1][0], k.expected);
+    EXPECT_EQ(c->Pixels[0][0], clLime);
+    EXPECT_EQ(c->Pixels[2][0], clLime);
+  }
+  c->CopyMode = cmSrcCopy;
+}
+
 TEST_F(CanvasTest, DrawTextClipsAndHandlesAccelerators) {
   Make(200, 40);
   TRect r(10, 10, 40, 30);
