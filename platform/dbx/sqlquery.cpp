@@ -239,12 +239,16 @@ void TSQLQuery::Open(const String& sql, const TParamValues& params) {
   const int cols = FieldCount;
   const my_ulonglong rows = mysql_stmt_num_rows(st.get());
 
-  // Every column is read as text: first the lengths, then each value into its place in one buffer.
+  // Every column is read as text into a scratch buffer; a longer value is fetched again into its place.
+  constexpr unsigned long kScratch = 256;
+  std::vector<char> scratch(static_cast<size_t>(cols) * kScratch);
   std::vector<MYSQL_BIND> rb(cols);
   std::vector<unsigned long> len(cols);
   std::vector<my_bool> isNull(cols), err(cols);
   for (int i = 0; i < cols; ++i) {
     rb[i].buffer_type = MYSQL_TYPE_STRING;
+    rb[i].buffer = scratch.data() + static_cast<size_t>(i) * kScratch;
+    rb[i].buffer_length = kScratch;
     rb[i].length = &len[i];
     rb[i].is_null = &isNull[i];
     rb[i].error = &err[i];
@@ -265,8 +269,10 @@ void TSQLQuery::Open(const String& sql, const TParamValues& params) {
         continue;
       }
       const size_t pos = stmt_data_.size();
-      stmt_data_.resize(pos + len[i] + 1);
-      if (len[i] > 0) {
+      if (len[i] < kScratch) {
+        stmt_data_.append(static_cast<const char*>(rb[i].buffer), len[i]);
+      } else {
+        stmt_data_.resize(pos + len[i] + 1);
         MYSQL_BIND b{};
         b.buffer_type = MYSQL_TYPE_STRING;
         b.buffer = stmt_data_.data() + pos;
@@ -275,7 +281,9 @@ void TSQLQuery::Open(const String& sql, const TParamValues& params) {
         b.length = &got;
         if (mysql_stmt_fetch_column(st.get(), &b, static_cast<unsigned>(i), 0) != 0)
           fail("Fehler beim Lesen des Ergebnisses", st.get());
+        stmt_data_.resize(pos + len[i]);
       }
+      stmt_data_ += '\0';
       offsets.push_back(pos);
       stmt_lens_.push_back(len[i]);
     }
