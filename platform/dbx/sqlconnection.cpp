@@ -63,7 +63,7 @@ void TSQLConnection::Open() {
   String user = Params->Values["User_Name"];
   String password = Params->Values["Password"];
   if (LoginPrompt && OnLogin) {
-    dbx::Lines login;
+    TStringList login;
     login.Values["User_Name"] = user;
     login.Values["Password"] = password;
     OnLogin(this, &login);
@@ -148,14 +148,16 @@ void TSQLConnection::RaiseError(const String& what, const char* serverMessage, u
   throw EDatabaseError(dbx::ScrubSecrets(std::move(msg), secrets));
 }
 
-void TSQLConnection::GetTableNames(dbx::Lines* List, bool SystemTables) {
+void TSQLConnection::GetTableNames(TStrings* List, bool SystemTables) {
   TSQLQuery q;
   q.SQLConnection = this;
   q.SQL->Text = SystemTables ? "SHOW FULL TABLES WHERE Table_type IN ('BASE TABLE', 'SYSTEM VIEW')"
                              : "SHOW FULL TABLES WHERE Table_type = 'BASE TABLE'";
   q.Open();
+  List->BeginUpdate();
   List->Clear();
   for (; !q.Eof; q.Next()) List->Add(q.Fields[0]->AsString);
+  List->EndUpdate();
 }
 
 String TSQLConnection::GetLoginUserName() const {

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "platform/dbx/db.h"
-#include "platform/dbx/lines.h"
+#include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/property.h"
 #include "platform/vcl/core/types.h"
 
@@ -38,7 +38,7 @@ class TSQLQuery;
 // "Password=..." from Params; the handler may change both, and the connection uses them (Params stays
 // as it is). To cancel the login the handler raises an exception (e.g. EDatabaseError); the connection
 // then stays closed and the exception reaches the caller of Open.
-using TSQLConnectionLoginEvent = std::function<void(TSQLConnection* Database, dbx::Lines* LoginParams)>;
+using TSQLConnectionLoginEvent = std::function<void(TSQLConnection* Database, TStrings* LoginParams)>;
 
 // One connection to a MariaDB/MySQL server.
 //
@@ -66,10 +66,10 @@ class TSQLConnection : public TObject {
   String DriverName, ConnectionName, GetDriverFunc, LibraryName, VendorLib;
 
  private:
-  dbx::Lines params_;
+  TStringList params_;
 
  public:
-  dbx::Lines* const Params = &params_;
+  TStringList* const Params = &params_;
   bool LoginPrompt = true;
   TSQLConnectionLoginEvent OnLogin;
   // Seconds; 0 = the client library's default (no limit for reads). Applied when connecting.
@@ -83,7 +83,7 @@ class TSQLConnection : public TObject {
 
   // Clears List and fills it with the tables of the current database in the server's order; views
   // are left out. SystemTables adds the system views of information_schema-like databases.
-  void GetTableNames(dbx::Lines* List, bool SystemTables = false);
+  void GetTableNames(TStrings* List, bool SystemTables = false);
   // The user name of the current (or last) login; before the first login the one in Params.
   String GetLoginUserName() const;
 
@@ -149,11 +149,11 @@ class TSQLQuery : public TObject {
   bool ParamCheck = true;
 
  private:
-  dbx::Lines sql_;
+  TStringList sql_;
   dbx::RowCursor cursor_;
 
  public:
-  dbx::Lines* const SQL = &sql_;
+  TStringList* const SQL = &sql_;
   TFields Fields;
 
   // Runs SQL and keeps its result; an open query stays as it is. A statement without a result set

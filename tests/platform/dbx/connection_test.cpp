@@ -115,7 +115,7 @@ TEST(DbxConnection, LoginPromptAsksTheHandlerForUserAndPassword) {
   auto c = TcpConnection("niemand", "");
   int calls = 0;
   String seenUser;
-  c->OnLogin = [&](TSQLConnection* db, dbx::Lines* login) {
+  c->OnLogin = [&](TSQLConnection* db, TStrings* login) {
     ++calls;
     EXPECT_EQ(db, c.get());
     seenUser = login->Values["User_Name"];
@@ -137,7 +137,7 @@ TEST(DbxConnection, LoginPromptAsksTheHandlerForUserAndPassword) {
 
   // A cancelled login leaves the connection closed and passes the handler's exception on.
   c->LoginPrompt = true;
-  c->OnLogin = [](TSQLConnection*, dbx::Lines*) { throw EDatabaseError("Anmeldung abgebrochen"); };
+  c->OnLogin = [](TSQLConnection*, TStrings*) { throw EDatabaseError("Anmeldung abgebrochen"); };
   EXPECT_EQ(OpenError(c.get()), "Anmeldung abgebrochen");
   EXPECT_FALSE(c->Connected);
 }
@@ -165,7 +165,7 @@ TEST(DbxConnection, GetTableNamesListsBaseTablesOnly) {
   Exec(c.get(), "CREATE TABLE tn_zwei (a INT)");
   Exec(c.get(), "CREATE TABLE tn_eins (a INT)");
   Exec(c.get(), "CREATE VIEW tn_sicht AS SELECT a FROM tn_eins");
-  dbx::Lines list;
+  TStringList list;
   list.Add("alt");
   c->GetTableNames(&list);
   EXPECT_EQ(list.Text.get(), "tn_eins\r\ntn_zwei\r\n");

@@ -41,11 +41,9 @@ TEST(DbxEscape, QuotedIdentifiersNameOneObject) {
   Exec(c.get(), "CREATE TABLE " + QuoteIdentifier(odd) + " (" + QuoteIdentifier("Spalte`1") + " INT)");
   Exec(c.get(), "INSERT INTO " + QuoteIdentifier(odd) + " VALUES (7)");
   EXPECT_EQ(Scalar(c.get(), "SELECT " + QuoteIdentifier("Spalte`1") + " FROM " + QuoteIdentifier(odd)), "7");
-  dbx::Lines tables;
+  TStringList tables;
   c->GetTableNames(&tables);
-  bool found = false;
-  for (int i = 0; i < tables.Count; ++i) found = found || tables.Strings[i] == odd;
-  EXPECT_TRUE(found);
+  EXPECT_GE(tables.IndexOf(odd), 0);
 }
 
 TEST(DbxEscape, PlainIdentifiers) {
