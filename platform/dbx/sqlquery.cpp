@@ -160,12 +160,7 @@ void TSQLQuery::Open() {
   res_ = r;
   count_ = static_cast<int>(mysql_num_rows(r));
   BuildFields(r);
-  // One offset per record, so that any record is reached without walking the list.
-  offsets_.resize(count_);
-  for (int i = 0; i < count_; ++i) {
-    offsets_[i] = mysql_row_tell(r);
-    mysql_fetch_row(r);
-  }
+  offsets_.reserve(count_);
   Activate(c);
 }
 
@@ -309,16 +304,32 @@ int TSQLQuery::ExecSQL(const String& sql, const TParamValues& params) {
 }
 
 void TSQLQuery::MoveTo(int r) {
-  recno_ = r;
   if (res_) {
-    mysql_row_seek(res_, offsets_[r]);
-    cursor_.row = mysql_fetch_row(res_);
+    // The offset of each record is noted when the record is first reached, so that a later move
+    // back needs no walk through the rows.
+    if (static_cast<size_t>(r) < offsets_.size()) {
+      mysql_row_seek(res_, offsets_[r]);
+      cursor_.row = mysql_fetch_row(res_);
+    } else {
+      // Continue after the last record noted; the read position is there unless a move went back.
+      if (offsets_.empty()) {
+        mysql_data_seek(res_, 0);
+      } else if (static_cast<size_t>(recno_) + 1 != offsets_.size()) {
+        mysql_row_seek(res_, offsets_.back());
+        mysql_fetch_row(res_);
+      }
+      while (offsets_.size() <= static_cast<size_t>(r)) {
+        offsets_.push_back(mysql_row_tell(res_));
+        cursor_.row = mysql_fetch_row(res_);
+      }
+    }
     cursor_.lengths = mysql_fetch_lengths(res_);
   } else {
     const size_t at = static_cast<size_t>(r) * Fields.list_.size();
     cursor_.row = stmt_ptrs_.data() + at;
     cursor_.lengths = stmt_lens_.data() + at;
   }
+  recno_ = r;
 }
 
 void TSQLQuery::First() {

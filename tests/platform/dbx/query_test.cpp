@@ -125,36 +125,39 @@ TEST_F(DbxQuery, FieldMetadataFollowsTheColumnDefinitions) {
 }
 
 TEST_F(DbxQuery, NavigationOverAStoredResult) {
-  q.SQL->Text = "SELECT 'a' UNION ALL SELECT 'b' UNION ALL SELECT 'c'";
+  q.SQL->Text = "SELECT 'a' UNION ALL SELECT 'b' UNION ALL SELECT 'c' UNION ALL SELECT 'd'";
   q.Open();
   EXPECT_TRUE(q.Active);
-  EXPECT_EQ(q.RecordCount, 3);
-  EXPECT_TRUE(q.Bof);
-  EXPECT_FALSE(q.Eof);
-
+  EXPECT_EQ(q.RecordCount, 4);
   const TField* f = q.Fields[0];
-  String seen;
-  for (; !q.Eof; q.Next()) seen += f->AsString.get() + std::to_string(q.RecNo);
-  EXPECT_EQ(seen, "a1b2c3");
-  EXPECT_EQ(f->AsString, "c");  // Eof stays on the last record
 
+  // Records are reached in any order, also past those visited so far.
   struct Step { const char* what; std::function<void()> move; const char* value; int recNo; bool bof, eof; };
   const Step steps[] = {
-      {"Prior from Eof", [&] { q.Prior(); }, "b", 2, false, false},
-      {"First", [&] { q.First(); }, "a", 1, true, false},
+      {"after Open", [] {}, "a", 1, true, false},
+      {"RecNo = 3", [&] { q.RecNo = 3; }, "c", 3, false, false},
+      {"Prior", [&] { q.Prior(); }, "b", 2, false, false},
+      {"Prior", [&] { q.Prior(); }, "a", 1, false, false},
       {"Prior at the start", [&] { q.Prior(); }, "a", 1, true, false},
-      {"Last", [&] { q.Last(); }, "c", 3, false, true},
-      {"RecNo = 2", [&] { q.RecNo = 2; }, "b", 2, false, false},
-      {"Next", [&] { q.Next(); }, "c", 3, false, false},
+      {"Last", [&] { q.Last(); }, "d", 4, false, true},
+      {"Next at Eof", [&] { q.Next(); }, "d", 4, false, true},
+      {"Prior from Eof", [&] { q.Prior(); }, "c", 3, false, false},
+      {"First", [&] { q.First(); }, "a", 1, true, false},
+      {"Next", [&] { q.Next(); }, "b", 2, false, false},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
     s.move();
-    EXPECT_EQ(f->AsString, s.value);
+    EXPECT_EQ(f->AsString.get(), s.value);
     EXPECT_EQ(q.RecNo, s.recNo);
     EXPECT_EQ(q.Bof, s.bof);
     EXPECT_EQ(q.Eof, s.eof);
   }
+
+  String seen;
+  for (q.First(); !q.Eof; q.Next()) seen += f->AsString.get() + std::to_string(q.RecNo);
+  EXPECT_EQ(seen, "a1b2c3d4");
+  EXPECT_EQ(f->AsString.get(), "d");  // Eof stays on the last record
 
   // Open on an open query keeps it; a new statement text closes it.
   q.SQL->Add("");
