@@ -18,7 +18,6 @@
 // Errors raise EDatabaseError with a German text that contains the server's message. A password never
 // appears in such a text: the connection's password and every literal that follows IDENTIFIED or
 // PASSWORD in the failing statement are replaced by "****".
-#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -48,9 +47,11 @@ using TSQLConnectionLoginEvent = std::function<void(TSQLConnection* Database, TS
 //   Socket     socket path used for a local connection (HostName empty or "localhost")
 //   Database   the default database (may be empty)
 //   User_Name, Password
-//   Encrypted  True: TLS is required, a server without TLS is refused. Without SSL_CA the server's
-//              certificate is not checked (the link is encrypted, the server not authenticated)
-//   SSL_CA     a CA file; with it the server's certificate and host name are verified
+//   Encrypted  True: TLS is required and a connection without it is refused (checked after the login,
+//              since Connector/C 3.3 itself accepts a server without TLS unless the certificate is
+//              verified; the login sends no clear-text password). Without SSL_CA the server's
+//              certificate is not checked: the link is encrypted, the server not authenticated.
+//   SSL_CA     a CA file; with it the server's certificate and host name are verified before the login
 //   Compress   True: the compressed protocol
 // Boolean values: "True", "1", "Yes" or "-1" (any case) mean yes.
 class TSQLConnection : public TObject {
