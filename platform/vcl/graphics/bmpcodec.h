@@ -6,15 +6,19 @@
 #include <vector>
 
 #include "platform/vcl/core/exceptions.h"
+#include "platform/vcl/core/types.h"
+
+class TBitmap;
 
 // A picture file that cannot be read (wrong format, damaged, truncated, too large).
 class EInvalidGraphic : public Exception { using Exception::Exception; };
 
 namespace vcl_image {
 
-// Largest picture side and pixel count a file may ask for; checked before any allocation.
-constexpr int kMaxSide = 32767;
-constexpr int64_t kMaxPixels = 64LL * 1024 * 1024;
+// Largest picture side and pixel count a file may ask for (TBitmap's caps); checked before any
+// allocation.
+constexpr int kMaxSide = 16384;
+constexpr int64_t kMaxPixels = 128LL * 1024 * 1024;
 
 // Pixels in reading order (top row first), each 0x00RRGGBB.
 struct RasterImage {
@@ -50,5 +54,15 @@ const std::vector<uint32_t>& Palette256();
 
 // Index of the palette entry nearest to `rgb` (squared distance in RGB space; exact hits first).
 int NearestColorIndex(const std::vector<uint32_t>& palette, uint32_t rgb);
+
+// The whole file (CP1252 name, through ToSystemPath); EFOpenError when it cannot be read.
+std::vector<uint8_t> ReadWholeFile(const String& fileName);
+// Writes the file (replacing it); EFCreateError when it cannot be written.
+void WriteWholeFile(const String& fileName, const std::vector<uint8_t>& bytes);
+
+// Pixels of a bitmap and back (bitmap_io.cpp). RasterToBitmap sizes the bitmap and sets its
+// PixelFormat from SourceBits (24-bit when unknown).
+RasterImage BitmapToRaster(TBitmap* bitmap);
+void RasterToBitmap(const RasterImage& image, TBitmap* bitmap);
 
 }  // namespace vcl_image

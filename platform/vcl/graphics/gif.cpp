@@ -127,3 +127,53 @@ GifPicture DecodeGif(const uint8_t* data, size_t size) {
 }
 
 }  // namespace vcl_image
+
+// ---- TGIFImage ----
+
+TGIFImage::TGIFImage() = default;
+TGIFImage::~TGIFImage() = default;
+
+int TGIFImage::GetWidth() const { return bitmap_ ? int(bitmap_->Width) : 0; }
+int TGIFImage::GetHeight() const { return bitmap_ ? int(bitmap_->Height) : 0; }
+
+void TGIFImage::Draw(TCanvas* ACanvas, const TRect& Rect) {
+  if (bitmap_ && ACanvas) bitmap_->Draw(ACanvas, Rect);
+}
+
+void TGIFImage::LoadFromFile(const String& FileName) { Load(vcl_image::ReadWholeFile(FileName)); }
+
+void TGIFImage::Load(std::vector<uint8_t> bytes) {
+  vcl_image::GifPicture pic = vcl_image::DecodeGif(bytes.data(), bytes.size());
+  auto bmp = std::make_unique<TBitmap>();
+  vcl_image::RasterToBitmap(pic.Image, bmp.get());
+  bmp->PixelFormat = pf8bit;
+  if (pic.HasTransparency) {
+    uint32_t k = pic.TransparentColor;
+    bmp->TransparentColor = RGB(int(k >> 16) & 0xFF, int(k >> 8) & 0xFF, int(k) & 0xFF);
+    bmp->Transparent = true;
+  }
+  data_ = std::move(bytes);
+  bitmap_ = std::move(bmp);
+  transparent_ = pic.HasTransparency;
+}
+
+void TGIFImage::SaveToFile(const String& FileName) {
+  if (data_.empty()) throw EInvalidGraphic("GIF-Bild ist leer");
+  vcl_image::WriteWholeFile(FileName, data_);
+}
+
+void TGIFImage::Assign(const TGraphic* Source) {
+  if (Source == this) return;
+  if (!Source) {
+    data_.clear();
+    bitmap_.reset();
+    transparent_ = false;
+    return;
+  }
+  auto* g = dynamic_cast<const TGIFImage*>(Source);
+  if (!g) throw EConvertError("Grafik kann nicht zu TGIFImage zugewiesen werden");
+  if (g->data_.empty())
+    Assign(nullptr);
+  else
+    Load(g->data_);
+}

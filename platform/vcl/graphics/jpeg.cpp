@@ -199,3 +199,101 @@ std::vector<uint8_t> EncodeJpeg(const RasterImage& image, int quality, bool gray
 }
 
 }  // namespace vcl_image
+
+// ---- TJPEGImage ----
+
+TJPEGImage::TJPEGImage() = default;
+TJPEGImage::~TJPEGImage() = default;
+
+int TJPEGImage::GetWidth() const { return bitmap_ ? int(bitmap_->Width) : 0; }
+int TJPEGImage::GetHeight() const { return bitmap_ ? int(bitmap_->Height) : 0; }
+
+void TJPEGImage::Decode() {
+  if (data_.empty()) return;
+  vcl_image::RasterImage img = vcl_image::DecodeJpeg(data_.data(), data_.size(), grayscale_, pixel_format_ == jf8Bit);
+  auto bmp = std::make_unique<TBitmap>();
+  vcl_image::RasterToBitmap(img, bmp.get());
+  bmp->PixelFormat = pixel_format_ == jf8Bit ? pf8bit : pf24bit;
+  bitmap_ = std::move(bmp);
+}
+
+void TJPEGImage::SetGrayscale(bool v) {
+  if (v == grayscale_) return;
+  grayscale_ = v;
+  Decode();
+}
+
+void TJPEGImage::SetPixelFormat(TJPEGPixelFormat v) {
+  if (v == pixel_format_) return;
+  pixel_format_ = v;
+  Decode();
+}
+
+void TJPEGImage::Draw(TCanvas* ACanvas, const TRect& Rect) {
+  if (bitmap_ && ACanvas) bitmap_->Draw(ACanvas, Rect);
+}
+
+void TJPEGImage::LoadFromFile(const String& FileName) {
+  std::vector<uint8_t> bytes = vcl_image::ReadWholeFile(FileName);
+  std::vector<uint8_t> old;
+  old.swap(data_);
+  data_ = std::move(bytes);
+  try {
+    Decode();
+  } catch (...) {
+    data_.swap(old);
+    throw;
+  }
+}
+
+void TJPEGImage::Compress() {
+  if (!bitmap_) return;
+  data_ = vcl_image::EncodeJpeg(vcl_image::BitmapToRaster(bitmap_.get()), CompressionQuality, grayscale_);
+}
+
+void TJPEGImage::SaveToFile(const String& FileName) {
+  if (!bitmap_) throw EInvalidGraphic("JPEG-Bild ist leer");
+  if (data_.empty()) Compress();
+  vcl_image::WriteWholeFile(FileName, data_);
+}
+
+void TJPEGImage::Assign(const TGraphic* Source) {
+  if (Source == this) return;
+  if (!Source) {
+    data_.clear();
+    bitmap_.reset();
+    return;
+  }
+  if (auto* j = dynamic_cast<const TJPEGImage*>(Source)) {
+    data_ = j->data_;
+    CompressionQuality = j->CompressionQuality;
+    grayscale_ = j->grayscale_;
+    pixel_format_ = j->pixel_format_;
+    bitmap_.reset();
+    if (j->bitmap_) {
+      bitmap_ = std::make_unique<TBitmap>();
+      j->AssignTo(bitmap_.get());
+    }
+    return;
+  }
+  if (auto* b = dynamic_cast<const TBitmap*>(Source)) {
+    // The pixels are taken now and compressed when the picture is saved.
+    auto bmp = std::make_unique<TBitmap>();
+    vcl_image::RasterToBitmap(vcl_image::BitmapToRaster(const_cast<TBitmap*>(b)), bmp.get());
+    bmp->PixelFormat = pf24bit;
+    bitmap_ = std::move(bmp);
+    data_.clear();
+    return;
+  }
+  throw EConvertError("Grafik kann nicht zu TJPEGImage zugewiesen werden");
+}
+
+void TJPEGImage::AssignTo(TBitmap* Dest) const {
+  if (!Dest) return;
+  if (!bitmap_) {
+    Dest->SetSize(0, 0);
+    return;
+  }
+  vcl_image::RasterToBitmap(vcl_image::BitmapToRaster(bitmap_.get()), Dest);
+  Dest->PixelFormat = pixel_format_ == jf8Bit ? pf8bit : pf24bit;
+}
