@@ -13,9 +13,14 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
+#include "platform/vcl/graphics/bitmap.h"
 #include "platform/vcl/graphics/bmpcodec.h"
+#include "platform/vcl/graphics/canvas.h"
 #include "platform/vcl/graphics/gif.h"
 #include "platform/vcl/graphics/jpeg.h"
+#include "platform/vcl/graphics/picture.h"
 
 using namespace vcl_image;
 
@@ -47,6 +52,25 @@ int Distance(uint32_t a, uint32_t b) {
   for (int s = 0; s <= 16; s += 8) d = std::max(d, std::abs(int((a >> s) & 0xFF) - int((b >> s) & 0xFF)));
   return d;
 }
+
+// 0x00RRGGBB of a canvas pixel.
+uint32_t Rgb(TColor c) { return (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | uint32_t(GetBValue(c)); }
+
+// A scratch folder in the build tree, emptied for each test.
+class PictureFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::string(VELORIN_BUILD_DIR) + "/pictures_test/" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  String Path(const std::string& name) const { return dir_ + "/" + name; }
+  void Copy(const std::string& fixture, const std::string& name) const {
+    std::filesystem::copy_file(Fixture(fixture), dir_ + "/" + name);
+  }
+  std::string dir_;
+};
 
 }  // namespace
 
@@ -270,4 +294,192 @@ TEST(Gif, MalformedFilesRaise) {
   std::vector<uint8_t> huge = bytes;
   huge[6] = 0xFF, huge[7] = 0xFF, huge[8] = 0xFF, huge[9] = 0xFF;  // 65535 x 65535
   EXPECT_THROW(DecodeGif(huge.data(), huge.size()), EInvalidGraphic);
+}
+
+TEST_F(PictureFiles, BitmapLoadsFixturesAndSavesTheDepthItsPixelFormatNames) {
+  TBitmap bmp;
+  bmp.LoadFromFile(Fixture("pal8.bmp"));
+  EXPECT_EQ(bmp.PixelFormat, pf8bit);
+  ASSERT_EQ(bmp.Width, 9);
+  EXPECT_EQ(Rgb(bmp.Canvas->Pixels[7][1]), kBlue);
+  EXPECT_EQ(Rgb(bmp.Canvas->Pixels[4][6]), kYellow);
+  bmp.LoadFromFile(Fixture("mono1.bmp"));
+  EXPECT_EQ(bmp.PixelFormat, pf1bit);
+  bmp.LoadFromFile(Fixture("pal4.bmp"));
+  EXPECT_EQ(bmp.PixelFormat, pf4bit);
+
+  // Draw, then save in each depth and read back through our reader.
+  TBitmap pic;
+  pic.SetSize(20, 10);
+  pic.Canvas->Brush->Color = clMoneyGreen;
+  pic.Canvas->FillRect(TRect(0, 0, 10, 10));
+  pic.Canvas->Brush->Color = RGB(250, 10, 10);
+  pic.Canvas->FillRect(TRect(10, 0, 20, 10));
+  struct Case { TPixelFormat pf; int bits; uint32_t left, right; };
+  for (const Case& c : {Case{pf8bit, 8, 0xC0DCC0, 0xFF0000}, Case{pf4bit, 4, 0xC0C0C0, 0xFF0000},
+                        Case{pf1bit, 1, 0xFFFFFF, 0x000000}, Case{pf24bit, 24, 0xC0DCC0, 0xFA0A0A},
+                        Case{pfDevice, 24, 0xC0DCC0, 0xFA0A0A}}) {
+    SCOPED_TRACE(c.bits);
+    pic.PixelFormat = c.pf;
+    pic.SaveToFile(Path("out.bmp"));
+    std::vector<uint8_t> file = ReadBytes(dir_ + "/out.bmp");
+    ASSERT_GT(file.size(), 30u);
+    EXPECT_EQ(file[28], c.bits);
+    TBitmap back;
+    back.LoadFromFile(Path("out.bmp"));
+    EXPECT_EQ(Rgb(back.Canvas->Pixels[2][5]), c.left);
+    EXPECT_EQ(Rgb(back.Canvas->Pixels[15][9]), c.right);
+  }
+}
+
+TEST_F(PictureFiles, BitmapFileErrors) {
+  TBitmap bmp;
+  bmp.SetSize(3, 3);
+  EXPECT_THROW(bmp.LoadFromFile(Path("missing.bmp")), EFOpenError);
+  Copy("photo.jpg", "photo.bmp");
+  try {
+    bmp.LoadFromFile(Path("photo.bmp"));
+    ADD_FAILURE();
+  } catch (const EInvalidGraphic& e) {
+    EXPECT_EQ(e.Message, "Bitmap ist ungültig");
+  }
+  EXPECT_EQ(bmp.Width, 3);  // unchanged after the failed load
+  EXPECT_THROW(bmp.SaveToFile(Path("no/such/folder/x.bmp")), EFCreateError);
+}
+
+TEST_F(PictureFiles, JpegImage) {
+  TJPEGImage jpg;
+  jpg.LoadFromFile(Fixture("photo.jpg"));
+  EXPECT_EQ(jpg.Width, 9);
+  EXPECT_EQ(jpg.Height, 7);
+  EXPECT_FALSE(jpg.Empty);
+
+  // StretchDraw through the canvas doubles the picture.
+  TBitmap target;
+  target.SetSize(18, 14);
+  target.Canvas->StretchDraw(TRect(0, 0, 18, 14), &jpg);
+  EXPECT_LE(Distance(Rgb(target.Canvas->Pixels[2][2]), kRed), 40);
+  EXPECT_LE(Distance(Rgb(target.Canvas->Pixels[15][3]), kBlue), 40);
+
+  jpg.PixelFormat = jf8Bit;
+  jpg.Grayscale = true;
+  TBitmap grey;
+  jpg.AssignTo(&grey);
+  EXPECT_EQ(grey.PixelFormat, pf8bit);
+  uint32_t g = Rgb(grey.Canvas->Pixels[1][1]);
+  EXPECT_EQ(g >> 16, g & 0xFF);
+
+  // From a bitmap: saved with the quality asked for, read back as JPEG.
+  TBitmap src;
+  src.SetSize(40, 20);
+  src.Canvas->Brush->Color = clBlue;
+  src.Canvas->FillRect(TRect(0, 0, 20, 20));
+  TJPEGImage fromBmp;
+  fromBmp.Assign(&src);
+  fromBmp.CompressionQuality = 95;
+  fromBmp.SaveToFile(Path("hi.jpg"));
+  fromBmp.CompressionQuality = 10;
+  fromBmp.Compress();
+  fromBmp.SaveToFile(Path("lo.jpg"));
+  EXPECT_LT(std::filesystem::file_size(dir_ + "/lo.jpg"), std::filesystem::file_size(dir_ + "/hi.jpg"));
+  TJPEGImage back;
+  back.LoadFromFile(Path("hi.jpg"));
+  EXPECT_EQ(back.Width, 40);
+  TBitmap viaAssign;
+  viaAssign.Assign(&back);
+  EXPECT_LE(Distance(Rgb(viaAssign.Canvas->Pixels[5][5]), 0x0000FF), 16);
+  EXPECT_LE(Distance(Rgb(viaAssign.Canvas->Pixels[35][5]), kWhite), 16);
+
+  Copy("logo.gif", "wrong.jpg");
+  EXPECT_THROW(back.LoadFromFile(Path("wrong.jpg")), EInvalidGraphic);
+  EXPECT_EQ(back.Width, 40);  // unchanged
+  back.Assign(nullptr);
+  EXPECT_TRUE(back.Empty);
+}
+
+TEST_F(PictureFiles, GifImageDrawsTransparently) {
+  TGIFImage gif;
+  gif.LoadFromFile(Fixture("logo.gif"));
+  EXPECT_EQ(gif.Width, 9);
+  EXPECT_EQ(gif.Height, 7);
+  EXPECT_TRUE(gif.Transparent);
+  TBitmap target;
+  target.SetSize(9, 7);
+  target.Canvas->Brush->Color = clFuchsia;
+  target.Canvas->FillRect(TRect(0, 0, 9, 7));
+  target.Canvas->Draw(0, 0, &gif);
+  EXPECT_EQ(Rgb(target.Canvas->Pixels[1][1]), kRed);
+  EXPECT_EQ(Rgb(target.Canvas->Pixels[1][5]), kGreen);
+  EXPECT_EQ(target.Canvas->Pixels[5][3], clFuchsia);  // white area of the GIF: transparent
+  gif.SaveToFile(Path("copy.gif"));
+  EXPECT_EQ(ReadBytes(dir_ + "/copy.gif"), ReadBytes(Fixture("logo.gif")));
+}
+
+TEST_F(PictureFiles, PictureChoosesTheFormatByContent) {
+  struct Case { const char* fixture; const char* name; bool bitmap, jpeg, gif; };
+  for (const Case& c : {Case{"rgb24.bmp", "a.jpg", true, false, false}, Case{"photo.jpg", "b.bmp", false, true, false},
+                        Case{"logo.gif", "c.JPG", false, false, true}, Case{"photo.jpg", "d", false, true, false}}) {
+    SCOPED_TRACE(c.name);
+    Copy(c.fixture, c.name);
+    TPicture pic;
+    int changes = 0;
+    pic.OnChange = [&](TObject* sender) {
+      EXPECT_EQ(sender, &pic);
+      ++changes;
+    };
+    pic.LoadFromFile(Path(c.name));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(dynamic_cast<TBitmap*>(pic.Graphic()) != nullptr, c.bitmap);
+    EXPECT_EQ(dynamic_cast<TJPEGImage*>(pic.Graphic()) != nullptr, c.jpeg);
+    EXPECT_EQ(dynamic_cast<TGIFImage*>(pic.Graphic()) != nullptr, c.gif);
+    EXPECT_EQ(pic.Width, 9);
+    EXPECT_EQ(pic.Height, 7);
+    // Bitmap converts the picture and keeps its pixels.
+    EXPECT_LE(Distance(Rgb(pic.Bitmap->Canvas->Pixels[1][1]), kRed), 40);
+    EXPECT_NE(dynamic_cast<TBitmap*>(pic.Graphic()), nullptr);
+    EXPECT_EQ(pic.Width, 9);
+  }
+  Copy("rgb24.bmp", "cut.bmp");
+  std::filesystem::resize_file(dir_ + "/cut.bmp", 40);
+  std::ofstream(dir_ + "/text.bmp") << "Kein Bild";
+  TPicture pic;
+  pic.LoadFromFile(Fixture("logo.gif"));
+  EXPECT_THROW(pic.LoadFromFile(Path("cut.bmp")), EInvalidGraphic);
+  EXPECT_THROW(pic.LoadFromFile(Path("text.bmp")), EInvalidGraphic);
+  EXPECT_THROW(pic.LoadFromFile(Path("missing.gif")), EFOpenError);
+  EXPECT_NE(dynamic_cast<TGIFImage*>(pic.Graphic()), nullptr);  // still the old picture
+}
+
+TEST_F(PictureFiles, PictureBitmapAssignClearAndSave) {
+  TPicture pic;
+  EXPECT_EQ(pic.Graphic(), nullptr);
+  EXPECT_EQ(pic.Width, 0);
+  // Reading Bitmap of an empty picture gives an empty bitmap to draw on, as painters do.
+  pic.Bitmap->SetSize(6, 4);
+  pic.Bitmap->Canvas->Brush->Color = clRed;
+  pic.Bitmap->Canvas->FillRect(TRect(0, 0, 6, 4));
+  pic.Bitmap->PixelFormat = pf8bit;
+  EXPECT_EQ(pic.Width, 6);
+  pic.SaveToFile(Path("pic.bmp"));
+  EXPECT_EQ(ReadBytes(dir_ + "/pic.bmp")[28], 8);
+
+  TPicture other;
+  other.Assign(&pic);
+  EXPECT_NE(other.Graphic(), pic.Graphic());  // a copy
+  EXPECT_EQ(other.Bitmap->Canvas->Pixels[3][2], clRed);
+  pic.Bitmap->Canvas->Pixels[3][2] = clBlue;
+  EXPECT_EQ(other.Bitmap->Canvas->Pixels[3][2], clRed);
+
+  TJPEGImage jpg;
+  jpg.LoadFromFile(Fixture("photo.jpg"));
+  other.Graphic = &jpg;
+  EXPECT_NE(dynamic_cast<TJPEGImage*>(other.Graphic()), nullptr);
+  other.SaveToFile(Path("again.jpg"));
+  EXPECT_EQ(ReadBytes(dir_ + "/again.jpg"), ReadBytes(Fixture("photo.jpg")));
+
+  other.Assign(nullptr);
+  EXPECT_EQ(other.Graphic(), nullptr);
+  EXPECT_EQ(other.Width, 0);
+  other.SaveToFile(Path("nothing.bmp"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/nothing.bmp"));
 }
