@@ -545,12 +545,12 @@ void DrawGlyph(Painter& p, G g) {
       CheckMark(p, 6, 10, kGrey);
       break;
     case G::Link:
-      p.Box(1, 5, 8, 10, kBlue, RGB(255, 255, 255));
-      p.Box(7, 5, 14, 10, kBlue, RGB(255, 255, 255));
-      p.Box(2, 6, 7, 9, kBlue, RGB(255, 255, 255));
-      p.Box(8, 6, 13, 9, kBlue, RGB(255, 255, 255));
-      p.Line(5, 7, 10, 7, kInk);
-      p.Line(5, 8, 10, 8, kInk);
+      // Two interlocked chain links.
+      p.Disc(0, 4, 9, 11, kBlue, kBlue);
+      p.Disc(2, 6, 7, 9, kBlue, RGB(255, 255, 255));
+      p.Disc(6, 4, 15, 11, kCyan, kCyan);
+      p.Disc(8, 6, 13, 9, kCyan, RGB(255, 255, 255));
+      p.Fill(7, 9, 8, 10, kBlue);
       break;
     case G::HtmlLink:
       Document(p, 1, 1, 10, 14);
