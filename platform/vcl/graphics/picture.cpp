@@ -64,9 +64,17 @@ void TPicture::SetGraphic(const TGraphic* g) {
   Changed();
 }
 
-void TPicture::Assign(const TPicture* Source) {
+void TPicture::Assign(const TObject* Source) {
   if (Source == this) return;
-  SetGraphic(Source ? Source->graphic_.get() : nullptr);
+  if (!Source) {
+    SetGraphic(nullptr);
+  } else if (auto* p = dynamic_cast<const TPicture*>(Source)) {
+    SetGraphic(p->graphic_.get());
+  } else if (auto* g = dynamic_cast<const TGraphic*>(Source)) {
+    SetGraphic(g);
+  } else {
+    throw EConvertError("Objekt kann nicht zu TPicture zugewiesen werden");
+  }
 }
 
 TBitmap* TPicture::GetBitmap() {

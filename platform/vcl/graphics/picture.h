@@ -62,10 +62,9 @@ class TPicture : public TObject {
   void LoadFromFile(const String& FileName);
   // Writes the graphic in its own format (BMP for a bitmap). An empty picture writes nothing.
   void SaveToFile(const String& FileName);
-  // Copies the picture or graphic of Source; nullptr empties this picture.
-  void Assign(const TPicture* Source);
-  void Assign(const TGraphic* Source) { SetGraphic(Source); }
-  void Assign(std::nullptr_t) { SetGraphic(nullptr); }
+  // Copies a TPicture's graphic or a TGraphic; nullptr (or NULL) empties this picture. Other
+  // objects raise EConvertError.
+  void Assign(const TObject* Source);
 
  private:
   void SetGraphic(const TGraphic* g);

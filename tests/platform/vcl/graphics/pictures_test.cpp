@@ -477,7 +477,7 @@ TEST_F(PictureFiles, PictureBitmapAssignClearAndSave) {
   other.SaveToFile(Path("again.jpg"));
   EXPECT_EQ(ReadBytes(dir_ + "/again.jpg"), ReadBytes(Fixture("photo.jpg")));
 
-  other.Assign(nullptr);
+  other.Assign(NULL);  // as the programs clear a picture
   EXPECT_EQ(other.Graphic(), nullptr);
   EXPECT_EQ(other.Width, 0);
   other.SaveToFile(Path("nothing.bmp"));
