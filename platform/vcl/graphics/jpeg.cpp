@@ -62,10 +62,13 @@ bool RunDecode(DecodeJob* job) {
     return false;
   }
   bool cmyk = c->jpeg_color_space == JCS_CMYK || c->jpeg_color_space == JCS_YCCK;
-  if (job->grayscale || c->jpeg_color_space == JCS_GRAYSCALE)
+  // libjpeg cannot turn CMYK into grey or quantize it: that is done below on the RGB values.
+  if (cmyk)
+    c->out_color_space = JCS_CMYK;
+  else if (job->grayscale || c->jpeg_color_space == JCS_GRAYSCALE)
     c->out_color_space = JCS_GRAYSCALE;
   else
-    c->out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    c->out_color_space = JCS_RGB;
   if (job->eightBit && c->out_color_space != JCS_CMYK) {
     c->quantize_colors = TRUE;
     c->desired_number_of_colors = 256;
@@ -97,6 +100,7 @@ bool RunDecode(DecodeJob* job) {
         // Adobe writes CMYK inverted: each byte already is (255 - ink).
         const uint8_t* p = s + 4 * x;
         r = p[0] * p[3] / 255, g = p[1] * p[3] / 255, b = p[2] * p[3] / 255;
+        if (job->grayscale) r = g = b = (r * 299 + g * 587 + b * 114 + 500) / 1000;
       } else {
         const uint8_t* p = s + 3 * x;
         r = p[0], g = p[1], b = p[2];

@@ -1,7 +1,8 @@
 // Picture files: BMP (own code), JPEG (libjpeg), GIF (giflib), and TPicture on top of them.
 //
 // The fixtures in tests/fixtures/pictures were made by other programs, not by this code:
-// rgb24.bmp, rgb32.bmp, pal8.bmp, mono1.bmp, photo.jpg, grey.jpg and logo.gif by Python Pillow 9.4;
+// rgb24.bmp, rgb32.bmp, pal8.bmp, mono1.bmp, photo.jpg, grey.jpg, cmyk.jpg (Adobe CMYK) and logo.gif
+// by Python Pillow 9.4;
 // pal4.bmp (4-bit palette), rle8.bmp (RLE8) and rgb565.bmp (16-bit bit fields, V5 header) by
 // ImageMagick 6.9; topdown24.bmp is rgb24.bmp with its rows reversed and a negative height (Python).
 // All show the same 9 x 7 picture (see Expected below); mono1.bmp is black where (x + y) % 3 == 0.
@@ -231,6 +232,13 @@ TEST(Jpeg, DecodesFixturesInColourGreyAndEightBit) {
   RasterImage gf = DecodeJpeg(greyFile.data(), greyFile.size(), false, false);
   EXPECT_LE(Distance(gf.At(5, 3), kWhite), 20);
   EXPECT_LE(Distance(gf.At(8, 6), kBlack), 40);
+  std::vector<uint8_t> cmyk = ReadBytes(Fixture("cmyk.jpg"));
+  RasterImage c = DecodeJpeg(cmyk.data(), cmyk.size(), false, false);
+  for (auto [x, y] : {std::pair{1, 1}, {7, 1}, {1, 5}, {5, 3}})
+    EXPECT_LE(Distance(c.At(x, y), Expected(x, y)), 40) << x << "," << y;
+  RasterImage cg = DecodeJpeg(cmyk.data(), cmyk.size(), true, true);
+  EXPECT_EQ((cg.At(7, 1) >> 16) & 0xFF, cg.At(7, 1) & 0xFF);
+  EXPECT_LT(int(cg.At(7, 1) & 0xFF), 60);  // blue is dark in grey
 }
 
 TEST(Jpeg, EncodeRoundTripAndQuality) {
