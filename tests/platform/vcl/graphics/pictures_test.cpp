@@ -8,6 +8,7 @@
 // All show the same 9 x 7 picture (see Expected below); mono1.bmp is black where (x + y) % 3 == 0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,9 @@
 #include <vector>
 
 #include <filesystem>
+
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include "platform/vcl/graphics/bitmap.h"
 #include "platform/vcl/graphics/bmpcodec.h"
@@ -152,6 +156,45 @@ TEST(BmpWrite, EachDepthReadsBack) {
   // Rows are padded to four bytes: 5 pixels at 4 bits take 4 bytes, at 24 bits 16.
   EXPECT_EQ(f4.size(), 14u + 40 + 16 * 4 + 3 * 4);
   EXPECT_EQ(WriteBmp(src, 24).size(), 14u + 40 + 3 * 16);
+}
+
+// Our BMP files read by another program: Pillow, when this machine has it (skipped otherwise).
+TEST_F(PictureFiles, WrittenFilesReadByPillow) {
+  RasterImage src(5, 3);
+  const uint32_t colours[15] = {0xFF0000, 0x00FF00, 0x0000FF, 0x808080, 0xC0C0C0, 0xC0DCC0, 0xA6CAF0, 0xFFFBF0,
+                                0xA0A0A4, 0x336699, 0x000000, 0xFFFFFF, 0x800000, 0x008080, 0x123456};
+  for (int i = 0; i < 15; ++i) src.Pixels[size_t(i)] = colours[i];
+  for (int bits : {1, 4, 8, 24}) {
+    std::vector<uint8_t> f = WriteBmp(src, bits);
+    std::ofstream(dir_ + "/w" + std::to_string(bits) + ".bmp", std::ios::binary)
+        .write(reinterpret_cast<const char*>(f.data()), std::streamsize(f.size()));
+  }
+  const std::string script =
+      "import sys\n"
+      "from PIL import Image\n"
+      "d = sys.argv[1]\n"
+      "with open(d + '/pillow.txt', 'w') as out:\n"
+      "    for b in (1, 4, 8, 24):\n"
+      "        im = Image.open('%s/w%d.bmp' % (d, b)).convert('RGB')\n"
+      "        out.write(' '.join('%02X%02X%02X' % im.getpixel((x, y)) for y in range(3) for x in range(5)) + '\\n')\n";
+  std::string python = "/usr/bin/python3";
+  char* argv[] = {python.data(), const_cast<char*>("-c"), const_cast<char*>(script.c_str()), dir_.data(), nullptr};
+  pid_t pid;
+  int status = -1;
+  if (posix_spawn(&pid, python.c_str(), nullptr, nullptr, argv, environ) != 0 || waitpid(pid, &status, 0) != pid ||
+      !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    GTEST_SKIP() << "Python with Pillow is not installed";
+  std::ifstream in(dir_ + "/pillow.txt");
+  for (int bits : {1, 4, 8, 24}) {
+    SCOPED_TRACE(bits);
+    const std::vector<uint32_t>* pal = bits == 1 ? &Palette1() : bits == 4 ? &Palette16() : bits == 8 ? &Palette256() : nullptr;
+    for (int i = 0; i < 15; ++i) {
+      std::string hex;
+      in >> hex;
+      uint32_t want = pal ? (*pal)[size_t(NearestColorIndex(*pal, colours[i]))] : colours[i];
+      EXPECT_EQ(std::stoul(hex, nullptr, 16), want) << i;
+    }
+  }
 }
 
 TEST(BmpWrite, Palette256HoldsTheWindowsColoursOnce) {
