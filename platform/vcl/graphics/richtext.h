@@ -18,8 +18,9 @@
 #include "platform/vcl/core/property.h"
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/graphics/colors.h"
+#include "platform/vcl/graphics/fonts.h"
 
-// A set over a small enumeration, written like the VCL sets: `TFontStyles() << fsBold << fsItalic`.
+// A set over a small enumeration, written like the VCL sets: `TSearchTypes() << stMatchCase`.
 template <class E>
 class TSmallSet {
  public:
@@ -34,9 +35,6 @@ class TSmallSet {
   constexpr bool Contains(E e) const { return (bits_ & Bit(e)) != 0; }
   constexpr bool Empty() const { return bits_ == 0; }
   constexpr void Clear() { bits_ = 0; }
-  friend constexpr TSmallSet operator+(TSmallSet a, TSmallSet b) { a.bits_ |= b.bits_; return a; }
-  friend constexpr TSmallSet operator-(TSmallSet a, TSmallSet b) { a.bits_ &= ~b.bits_; return a; }
-  friend constexpr TSmallSet operator*(TSmallSet a, TSmallSet b) { a.bits_ &= b.bits_; return a; }
   friend constexpr bool operator==(TSmallSet a, TSmallSet b) { return a.bits_ == b.bits_; }
 
  private:
@@ -44,10 +42,7 @@ class TSmallSet {
   uint32_t bits_ = 0;
 };
 
-// Font styles and text alignment as the VCL names them. The font and control units of the layer use
-// the same names; these are the definitions the rich text needs.
-enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
-using TFontStyles = TSmallSet<TFontStyle>;
+// Paragraph alignment as the VCL names it (the control units share this definition).
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 enum TNumberingStyle { nsNone, nsBullet };
@@ -58,10 +53,11 @@ enum TAttributeType { atSelected, atDefaultText };
 namespace richtext {
 
 // Formatting of a run of characters. Sizes are kept in half points as RTF does (\fs).
+// clWindowText is the "automatic" text colour (RTF \cf0), as the rich edit control reports it.
 struct CharFormat {
   String Name = "MS Sans Serif";
   int HalfPoints = 16;
-  TColor Color = clBlack;
+  TColor Color = clWindowText;
   TFontStyles Style;
   bool operator==(const CharFormat&) const = default;
 };

@@ -7,15 +7,12 @@
 
 namespace {
 
-constexpr TColor kRed = 0x0000FF;
-constexpr TColor kBlue = 0xFF0000;
-
 // "text" per run with its colour and bold flag, for compact comparisons.
 std::string Describe(const richtext::Paragraph& p) {
   std::string s;
   for (const richtext::Run& r : p.Runs) {
     s += "[" + r.Text + (r.Format.Style.Contains(fsBold) ? "|b" : "") +
-         (r.Format.Color == kRed ? "|red" : r.Format.Color == kBlue ? "|blue" : "") + "]";
+         (r.Format.Color == clRed ? "|red" : r.Format.Color == clBlue ? "|blue" : "") + "]";
   }
   return s;
 }
@@ -23,10 +20,10 @@ std::string Describe(const richtext::Paragraph& p) {
 TEST(RichTextEdit, AppendingAtTheEndUsesTheAttributesSetThere) {
   TRichDocument d;
   d.SelStart = d.GetTextLen();
-  d.SelAttributes->Color = kRed;
+  d.SelAttributes->Color = clRed;
   d.SelText = "rot\r\n";
   d.SelStart = d.GetTextLen();
-  d.SelAttributes->Color = kBlue;
+  d.SelAttributes->Color = clBlue;
   d.SelAttributes->Style = TFontStyles() << fsBold;
   d.SelText = "blau\r\n";
   d.SelText = "weiter";  // continues the format before the caret
@@ -52,7 +49,7 @@ TEST(RichTextEdit, LinesFollowTheRichEditRules) {
   d.Lines->Add("a");
   EXPECT_EQ(d.Text(), "a\r\n");
   EXPECT_EQ(d.Lines->Count(), 1);
-  d.SelAttributes->Color = kRed;  // caret is at the end after Add
+  d.SelAttributes->Color = clRed;  // caret is at the end after Add
   d.Lines->Add("b");
   EXPECT_EQ(Describe(d.Paragraphs()[1]), "[b|red]");
   d.Lines->Insert(0, "x");
@@ -112,7 +109,7 @@ TEST(RichTextEdit, ReplacingTheSelectionKeepsTheFormatOfItsStart) {
   d.SelStart = 6;
   d.SelLength = 6;
   d.SelAttributes->Style = TFontStyles() << fsBold;
-  d.SelAttributes->Color = kRed;
+  d.SelAttributes->Color = clRed;
   EXPECT_EQ(Describe(d.Paragraphs()[0]), "[Hallo ][[NAME]|b|red][!]");
   EXPECT_TRUE(d.SelAttributes->Style().Contains(fsBold));
 
@@ -187,7 +184,7 @@ TEST(RichTextEdit, DefAttributesFormatNewAndUnformattedText) {
   d.Lines->Add("alt");
   d.SelStart = 0;
   d.SelLength = 1;
-  d.SelAttributes->Color = kRed;
+  d.SelAttributes->Color = clRed;
   d.DefAttributes->Name = "Small Fonts";
   d.DefAttributes->Size = 7;
   // Unformatted text follows the default; the red "a" keeps its own font.
@@ -242,7 +239,7 @@ TEST(RichTextEdit, ReplaceAllAcrossRuns) {
   // "[NA" red, "ME]" bold: the placeholder spans two runs.
   d.SelStart = 6;
   d.SelLength = 3;
-  d.SelAttributes->Color = kRed;
+  d.SelAttributes->Color = clRed;
   d.SelStart = 9;
   d.SelLength = 3;
   d.SelAttributes->Style = TFontStyles() << fsBold;
@@ -274,7 +271,7 @@ TEST(RichTextEdit, OnChangeFiresForTextChangesOnly) {
   EXPECT_EQ(changes, 3);
   const uint64_t rev = d.Revision();
   d.SelLength = 1;
-  d.SelAttributes->Color = kRed;
+  d.SelAttributes->Color = clRed;
   d.Paragraph->Alignment = taCenter;
   EXPECT_EQ(changes, 3);
   EXPECT_GT(d.Revision(), rev);
