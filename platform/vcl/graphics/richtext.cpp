@@ -143,6 +143,15 @@ void TTextAttributes::Assign(const TTextAttributes& source) {
   Change([&](CharFormat& f) { f = src; });
 }
 
+void TTextAttributes::Assign(const TFont& font) {
+  Change([&](CharFormat& f) {
+    f.Name = font.Name;
+    f.HalfPoints = std::clamp(static_cast<int>(font.Size), 1, 1638) * 2;
+    f.Color = font.Color;
+    f.Style = font.Style;
+  });
+}
+
 // ---------------------------------------------------------------- TParaAttributes
 
 ParaFormat TParaAttributes::Current() const {

@@ -11,7 +11,6 @@
 // does not count an empty last paragraph.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -42,7 +41,7 @@ class TSmallSet {
   uint32_t bits_ = 0;
 };
 
-// Paragraph alignment as the VCL names it (the control units share this definition).
+// Paragraph alignment with the VCL's names and values.
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 enum TNumberingStyle { nsNone, nsBullet };
@@ -138,8 +137,9 @@ class TTextAttributes {
   VCL_PROPERTY(TTextAttributes, int, Size, GetSize, SetSize);  // points
   VCL_PROPERTY(TTextAttributes, TColor, Color, GetColor, SetColor);
   VCL_PROPERTY(TTextAttributes, TFontStyles, Style, GetStyle, SetStyle);
-  // Copies name, size, colour and style of another attribute object.
+  // Copies name, size, colour and style of another attribute object or of a font.
   void Assign(const TTextAttributes& source);
+  void Assign(const TFont& font);
 };
 
 // Paragraph attributes of the paragraphs the selection touches (read: the paragraph holding

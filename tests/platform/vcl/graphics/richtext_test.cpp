@@ -200,6 +200,17 @@ TEST(RichTextEdit, DefAttributesFormatNewAndUnformattedText) {
   EXPECT_EQ(d.SelAttributes->Size(), 7);
   d.SelAttributes->Assign(*d.DefAttributes);
   EXPECT_EQ(d.SelAttributes->Name(), "Small Fonts");
+
+  TFont font;
+  font.Name = "Arial";
+  font.Size = 10;
+  font.Style = TFontStyles() << fsItalic;
+  d.DefAttributes->Assign(font);  // the control hands its Font over this way
+  EXPECT_EQ(d.Paragraphs()[0].Runs[0].Format, d.Paragraphs()[1].EndFormat);
+  EXPECT_EQ(d.Paragraphs()[0].Runs[0].Format.Name, "Arial");
+  EXPECT_EQ(d.DefAttributes->Size(), 10);
+  EXPECT_EQ(d.DefAttributes->Color(), clWindowText);
+  EXPECT_TRUE(d.DefAttributes->Style().Contains(fsItalic));
 }
 
 TEST(RichTextEdit, FindTextOptions) {
