@@ -230,6 +230,8 @@ class TRichDocument : public TObject {
   // Called after every change of the text by code (not after formatting-only changes).
   std::function<void()> OnChange;
 
+  // Writing replaces everything by unformatted text (DefAttributes, default paragraph), as does
+  // Clear; the caret goes to the start.
   VCL_PROPERTY(TRichDocument, String, Text, GetText, SetText);
   VCL_PROPERTY(TRichDocument, int, SelStart, GetSelStart, SetSelStart);
   VCL_PROPERTY(TRichDocument, int, SelLength, GetSelLength, SetSelLength);
