@@ -18,6 +18,7 @@
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/graphics/colors.h"
 #include "platform/vcl/graphics/fonts.h"
+#include "platform/vcl/graphics/types.h"
 
 // A set over a small enumeration, written like the VCL sets: `TSearchTypes() << stMatchCase`.
 template <class E>
@@ -42,7 +43,6 @@ class TSmallSet {
 };
 
 // Paragraph alignment with the VCL's names and values.
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 enum TNumberingStyle { nsNone, nsBullet };
 enum TSearchType { stWholeWord, stMatchCase };

@@ -2,6 +2,9 @@
 // Geometry types shared by the canvas and the controls (VCL names and field names).
 #include <algorithm>
 
+// Horizontal text alignment, shared by controls and rich text paragraphs.
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
 struct TPoint {
   int x = 0;
   int y = 0;
