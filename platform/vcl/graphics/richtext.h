@@ -42,8 +42,6 @@ class TSmallSet {
   uint32_t bits_ = 0;
 };
 
-// Paragraph alignment with the VCL's names and values.
-
 enum TNumberingStyle { nsNone, nsBullet };
 enum TSearchType { stWholeWord, stMatchCase };
 using TSearchTypes = TSmallSet<TSearchType>;
