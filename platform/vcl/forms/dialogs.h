@@ -96,3 +96,18 @@ class TColorDialog : public TCommonDialog {
   // "ColorA=808022" ... as the Windows dialog keeps them.
   TStrings* const CustomColors;
 };
+
+enum TFontDialogOption { fdAnsiOnly, fdTrueTypeOnly, fdEffects, fdFixedPitchOnly, fdForceFontExist,
+                         fdNoFaceSel, fdNoOEMFonts, fdNoSimulations, fdNoSizeSel, fdNoStyleSel,
+                         fdNoVectorFonts, fdShowHelp, fdWysiwyg, fdLimitSize, fdScalableOnly, fdApplyButton };
+using TFontDialogOptions = vcl::EnumSet<TFontDialogOption>;
+
+class TFontDialog : public TCommonDialog {
+ public:
+  explicit TFontDialog(TComponent* AOwner) : TCommonDialog(AOwner) {}
+  // Assigning copies; the chosen font is written here.
+  OwnedObject<TFont> Font;
+  TFontDialogOptions Options{fdEffects};
+  int MinFontSize = 0;
+  int MaxFontSize = 0;
+};
