@@ -116,7 +116,9 @@ String TComponent::ClassName() const {
   char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
   String r = status == 0 && d ? String(d) : String(mangled);
   std::free(d);
-  return r;
+  // Without namespaces, as the VCL names classes.
+  size_t colon = r.rfind("::");
+  return colon == String::npos ? r : r.substr(colon + 2);
 }
 
 // ---------------------------------------------------------------------------------------------

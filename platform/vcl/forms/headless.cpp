@@ -258,18 +258,22 @@ void HeadlessBackend::RunModal(TCustomForm* form) {
   std::function<void(TCustomForm*)> driver;
   if (auto it = modal_drivers_.find(name); !name.empty() && it != modal_drivers_.end()) driver = it->second;
   else if (auto it2 = modal_drivers_.find(form->ClassName()); it2 != modal_drivers_.end()) driver = it2->second;
-  if (driver) {
-    driver(form);
-  } else if (FailOnUnscriptedModal) {
+  if (!driver && FailOnUnscriptedModal)
     throw EHeadlessScript("modal form " + name + " (" + form->ClassName() + ") has no driver");
-  }
+  modal_stack_.emplace_back(form, false);
+  struct Pop {
+    std::vector<std::pair<TCustomForm*, bool>>& stack;
+    ~Pop() { stack.pop_back(); }
+  } pop{modal_stack_};
+  auto done = [&] { return modal_stack_.back().second; };
+  if (driver) driver(form);
   Settle();
-  if (form->ModalStep()) return;
+  if (done()) return;
   if (!driver) {
     // Nobody answers: the user closes the window with its close box.
     input::CloseBox(form);
     Settle();
-    if (form->ModalStep()) return;
+    if (done()) return;
   }
   throw EHeadlessScript("modal form " + name + " (" + form->ClassName() + ") did not close");
 }
@@ -340,6 +344,9 @@ void HeadlessBackend::AdvanceClock(int64_t ms) {
 void HeadlessBackend::Settle() {
   Application->CheckSynchronize();
   Application->RunPosted();
+  // The innermost modal loop looks at its form's ModalResult after every event.
+  if (!modal_stack_.empty() && !modal_stack_.back().second && modal_stack_.back().first->ModalResult != mrNone)
+    modal_stack_.back().second = modal_stack_.back().first->ModalStep();
 }
 
 #define VCL_HEADLESS_INPUT(call) \

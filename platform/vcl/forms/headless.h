@@ -200,6 +200,8 @@ class HeadlessBackend : public Backend {
   std::map<String, std::function<void(TCustomForm*)>> modal_drivers_;
   std::function<void()> main_driver_;
   std::map<TControl*, std::unique_ptr<TBitmap>> painted_;
+  // Forms in ShowModal, innermost last, with whether their modal loop has ended.
+  std::vector<std::pair<TCustomForm*, bool>> modal_stack_;
   int64_t now_ = 0;
   String clipboard_;
   bool has_clipboard_ = false;
