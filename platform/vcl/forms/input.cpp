@@ -1,5 +1,6 @@
 #include "platform/vcl/forms/input.h"
 
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
@@ -59,6 +60,53 @@ bool TakesFocusOnClick(const TControl* c) {
   return w->TabStop || dynamic_cast<const TButtonControl*>(c) || dynamic_cast<const TCustomEdit*>(c);
 }
 
+// Whether caption marks ch as its accelerator ("&Beenden" for 'B').
+bool IsAccel(WORD key, const String& caption) {
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return AnsiUpperChar(static_cast<unsigned char>(caption[i + 1])) == key;
+  }
+  return false;
+}
+
+// Alt + letter: the first control on the form whose caption has that accelerator acts (buttons
+// click, check boxes toggle, radio buttons check, a label focuses its FocusControl).
+bool DialogChar(TWinControl* w, WORD key) {
+  for (int i = 0; i < w->ControlCount; ++i) {
+    TControl* c = w->Controls[i];
+    if (!c->Visible || !c->EffectivelyEnabled()) continue;
+    if (IsAccel(key, c->Caption)) {
+      if (auto* b = dynamic_cast<TButton*>(c)) {
+        if (!b->CanFocus()) continue;
+        b->Click();
+        return true;
+      }
+      if (auto* bc = dynamic_cast<TButtonControl*>(c)) {
+        if (!bc->CanFocus()) continue;
+        if (TCustomForm* f = GetParentForm(bc)) f->FocusControl(bc);
+        bc->UserClick();
+        return true;
+      }
+      if (auto* l = dynamic_cast<TLabel*>(c); l && l->ShowAccelChar && l->FocusControl) {
+        if (!l->FocusControl->CanFocus()) continue;
+        l->FocusControl->SetFocus();
+        return true;
+      }
+      if (dynamic_cast<TGraphicControl*>(c) && !dynamic_cast<TLabel*>(c)) {
+        c->UserClick();
+        return true;
+      }
+    }
+    if (auto* cw = dynamic_cast<TWinControl*>(c))
+      if (DialogChar(cw, key)) return true;
+  }
+  return false;
+}
+
 enum Phase { Refused, Consumed, Delivered };
 
 Phase KeyDownPhase(TWinControl* c, WORD key, TShiftState shift) {
@@ -109,7 +157,12 @@ Phase KeyDownPhase(TWinControl* c, WORD key, TShiftState shift) {
     }
     WORD k = key;
     c->KeyDown(k, shift);
-    if (k) c->DefaultKeyDown(k, shift);
+    if (!k) return;
+    if (f && shift.Contains(ssAlt) && DialogChar(f, key)) {
+      result = Consumed;
+      return;
+    }
+    c->DefaultKeyDown(k, shift);
   });
   return result;
 }
