@@ -25,12 +25,6 @@ void Centre(const TControl* c, int& X, int& Y) {
   if (Y < 0) Y = c->Height / 2;
 }
 
-void SetPointer(const TControl* c, int X, int Y) {
-  int ox, oy;
-  c->ClientOrigin(ox, oy);
-  vcl::CurrentBackend().SetCursorPos(ox + X, oy + Y);
-}
-
 void Activate(const TControl* c) {
   if (TCustomForm* f = GetParentForm(c); f && !f->Active) Screen->SetActiveForm(f);
 }
@@ -222,7 +216,6 @@ bool AcceptsInput(const TControl* c) {
 bool MouseDown(TControl* c, TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (!AcceptsInput(c)) return false;
   Guard(c, [&] {
-    SetPointer(c, X, Y);
     Activate(c);
     if (Button == mbLeft && TakesFocusOnClick(c)) TakeFocus(static_cast<TWinControl*>(c), true);
     c->MouseDown(Button, Shift, X, Y);
@@ -233,7 +226,6 @@ bool MouseDown(TControl* c, TMouseButton Button, TShiftState Shift, int X, int Y
 bool MouseUp(TControl* c, TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (!AcceptsInput(c)) return false;
   Guard(c, [&] {
-    SetPointer(c, X, Y);
     c->MouseUp(Button, Shift, X, Y);
   });
   return true;
@@ -242,7 +234,6 @@ bool MouseUp(TControl* c, TMouseButton Button, TShiftState Shift, int X, int Y) 
 bool MouseMove(TControl* c, TShiftState Shift, int X, int Y) {
   if (!AcceptsInput(c)) return false;
   Guard(c, [&] {
-    SetPointer(c, X, Y);
     c->MouseMove(Shift, X, Y);
   });
   return true;
@@ -252,7 +243,6 @@ bool MouseWheel(TControl* c, int WheelDelta, TShiftState Shift, int X, int Y) {
   if (!AcceptsInput(c)) return false;
   Centre(c, X, Y);
   Guard(c, [&] {
-    SetPointer(c, X, Y);
     // Not handled by the control: the parents get the wheel in turn.
     for (TControl* x = c; x; x = x->Parent())
       if (x->MouseWheel(Shift, WheelDelta, c->ClientToScreen(TPoint(X, Y)))) break;
@@ -264,7 +254,6 @@ bool Click(TControl* c, int X, int Y) {
   if (!AcceptsInput(c)) return false;
   Centre(c, X, Y);
   Guard(c, [&] {
-    SetPointer(c, X, Y);
     Activate(c);
     if (TakesFocusOnClick(c) && !TakeFocus(static_cast<TWinControl*>(c), true)) return;
     c->MouseDown(mbLeft, TShiftState{ssLeft}, X, Y);
@@ -290,7 +279,6 @@ bool RightClick(TControl* c, int X, int Y, TShiftState Shift) {
   if (!AcceptsInput(c)) return false;
   Centre(c, X, Y);
   Guard(c, [&] {
-    SetPointer(c, X, Y);
     Activate(c);
     c->MouseDown(mbRight, Shift + TShiftState{ssRight}, X, Y);
     c->MouseUp(mbRight, Shift, X, Y);

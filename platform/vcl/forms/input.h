@@ -4,6 +4,7 @@
 // input), so both run the same event sequence. Every function returns false when the target
 // refused the input (hidden, disabled, on a disabled form or on a form blocked by a modal one).
 // Exceptions of handlers go to Application->HandleException, as in the message loop.
+// The pointer is where the backend says (the headless backend moves it to the event's position).
 #include "platform/vcl/forms/controls.h"
 
 class TCustomForm;
