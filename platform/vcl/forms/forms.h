@@ -137,6 +137,7 @@ class TCustomForm : public TWinControl {
   friend class TScreen;
   friend class TApplication;
   void DoBeforeDestruction() override;
+  bool RenameOnDuplicate() const override { return true; }
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void DoActivate();
   void DoDeactivate();
