@@ -303,6 +303,17 @@ void CellStore::ClearRow(int r) {
   rows_[r] = nullptr;
 }
 
+void CellStore::SetRow(int r, const std::vector<std::string_view>& cells) {
+  if (r < 0) return;
+  char* nb = BuildBlock(cells);
+  if (size_t(r) >= rows_.size()) {
+    if (!nb) return;
+    rows_.resize(size_t(r) + 1, nullptr);
+  }
+  std::free(rows_[r]);
+  rows_[r] = nb;
+}
+
 void CellStore::MoveRow(int from, int to) {
   if (from == to || from < 0 || to < 0) return;
   const size_t need = size_t(std::max(from, to)) + 1;
@@ -375,6 +386,9 @@ void TInplaceEdit::TypeChar(char c) {
 
 TGridOptions TGridOptionsProperty::get() const { return grid_->GetOptions(); }
 void TGridOptionsProperty::set(TGridOptions v) { grid_->SetOptions(v); }
+
+TGridRect TGridSelectionProperty::get() const { return grid_->GetSelection(); }
+void TGridSelectionProperty::set(const TGridRect& r) { grid_->SetSelection(r); }
 
 // ---------------------------------------------------------------------------------------------
 // TCustomGrid: construction and structure
@@ -887,8 +901,8 @@ void TCustomGrid::UpdateEdit() {
 }
 
 void TCustomGrid::InvalidateEditor(int ACol, int ARow) {
-  if (!editor_mode_ || updating_text_ || edit_cell_.X != ACol || edit_cell_.Y != ARow) return;
-  editor_->text_ = GetEditText(ACol, ARow);
+  if (!editor_mode_ || updating_text_ || (ACol >= 0 && edit_cell_.X != ACol) || edit_cell_.Y != ARow) return;
+  editor_->text_ = GetEditText(edit_cell_.X, ARow);
 }
 
 void TCustomGrid::SetEditorMode(bool v) {
@@ -1383,11 +1397,21 @@ void TStringGridStrings::Assign(TStrings* Source) {
 
 void TStringGridStrings::SetStringsBulk(std::vector<String>&& Items) {
   // Clear, then Add each item: after Clear every Add takes the next cell.
+  const int n = std::min<int>(int(Items.size()), GetCount());
+  for (int i = 0; i < n; ++i)
+    if (Items[i].empty()) Items[i].push_back(' ');
   BeginUpdate();
   try {
     Clear();
-    const int n = std::min<int>(int(Items.size()), GetCount());
-    for (int i = 0; i < n; ++i) Put(i, Items[i].empty() ? String(" ") : std::move(Items[i]));
+    if (row_ && index_ >= 0) {
+      // A whole row is one block: build it at once.
+      std::vector<std::string_view> cells(Items.begin(), Items.begin() + n);
+      grid_->cells_.SetRow(index_, cells);
+      grid_->InvalidateEditor(-1, index_);
+      grid_->update_changed_ = true;
+    } else {
+      for (int i = 0; i < n; ++i) Put(i, std::move(Items[i]));
+    }
   } catch (...) {
     EndUpdate();
     throw;

@@ -206,7 +206,7 @@ TEST_F(GridTest, SelectionTakesTheRectangleAsItIsAndRowSelectSpansTheRow) {
   Layout(5, 10, 300, 300);
   grid->Selection = TGridRect(-1, -1, -1, -1);
   EXPECT_EQ(grid->Row, -1);
-  EXPECT_EQ(grid->Selection.get().Top, -1);
+  EXPECT_EQ(grid->Selection.Top, -1);
   grid->Selection = TGridRect(1, 1, 1, 1);
   grid->Options = grid->Options << goRowSelect;
   EXPECT_TRUE(grid->Options.Contains(goRowSelect));
