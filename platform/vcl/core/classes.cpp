@@ -393,8 +393,9 @@ void TStringList::PutObject(int Index, TObject* AObject) {
 }
 
 void TStringList::InsertItem(int Index, String S, TObject* AObject) {
+  if (Index < 0 || Index > GetCount()) ListIndexError(Index);
   Changing();
-  items_.insert(items_.begin() + Index, Item{std::move(S), AObject});
+  items_.insert(static_cast<size_t>(Index), Item{std::move(S), AObject});
   Changed();
 }
 
@@ -402,14 +403,13 @@ void TStringList::Insert(int Index, const String& S) { InsertObject(Index, S, nu
 
 void TStringList::InsertObject(int Index, const String& S, TObject* AObject) {
   if (sorted_) throw EStringListError(kSortedListError);
-  if (Index < 0 || Index > GetCount()) ListIndexError(Index);
   InsertItem(Index, S, AObject);
 }
 
 void TStringList::Delete(int Index) {
   CheckIndex(Index);
   Changing();
-  items_.erase(items_.begin() + Index);
+  items_.erase(static_cast<size_t>(Index));
   Changed();
 }
 
@@ -438,7 +438,7 @@ bool TStringList::Find(const String& S, int& Index) const {
 }
 
 int TStringList::IndexOf(const String& S) const {
-  if (!sorted_) return TStrings::IndexOf(S);
+  if (!sorted_) return items_.find_if([&](const Item& it) { return CompareStrings(it.S, S) == 0; });
   int i;
   return Find(S, i) ? i : -1;
 }
@@ -486,17 +486,20 @@ void TStringList::AddItems(std::vector<Item>&& add) {
   }
   Changing();
   if (items_.empty()) {
-    items_ = std::move(add);
+    items_.assign(std::move(add));
   } else if (!sorted_) {
-    items_.reserve(items_.size() + add.size());
-    std::move(add.begin(), add.end(), std::back_inserter(items_));
+    std::vector<Item> all = items_.release();
+    all.reserve(all.size() + add.size());
+    std::move(add.begin(), add.end(), std::back_inserter(all));
+    items_.assign(std::move(all));
   } else {
+    std::vector<Item> old = items_.release();
     std::vector<Item> merged;
-    merged.reserve(items_.size() + add.size());
+    merged.reserve(old.size() + add.size());
     std::merge(std::make_move_iterator(add.begin()), std::make_move_iterator(add.end()),
-               std::make_move_iterator(items_.begin()), std::make_move_iterator(items_.end()),
+               std::make_move_iterator(old.begin()), std::make_move_iterator(old.end()),
                std::back_inserter(merged), less);
-    items_ = std::move(merged);
+    items_.assign(std::move(merged));
   }
   Changed();
 }
@@ -521,13 +524,13 @@ void TStringList::SetStringsBulk(std::vector<String>&& Items) {
 
 String TStringList::GetTextStr() const {
   size_t size = 0;
-  for (const Item& it : items_) size += it.S.size() + 2;
+  items_.for_each([&](const Item& it) { size += it.S.size() + 2; });
   String out;
   out.reserve(size);
-  for (const Item& it : items_) {
+  items_.for_each([&](const Item& it) {
     out += it.S;
     out += "\r\n";
-  }
+  });
   return out;
 }
 
@@ -545,17 +548,19 @@ void TStringList::Move(int CurIndex, int NewIndex) {
   CheckIndex(CurIndex);
   CheckIndex(NewIndex);
   Changing();
-  auto first = items_.begin();
-  if (CurIndex < NewIndex) std::rotate(first + CurIndex, first + CurIndex + 1, first + NewIndex + 1);
-  else std::rotate(first + NewIndex, first + CurIndex, first + CurIndex + 1);
+  Item moved = std::move(items_[static_cast<size_t>(CurIndex)]);
+  items_.erase(static_cast<size_t>(CurIndex));
+  items_.insert(static_cast<size_t>(NewIndex), std::move(moved));
   Changed();
 }
 
 void TStringList::SortItems() {
   if (items_.size() < 2) return;
   Changing();
-  std::stable_sort(items_.begin(), items_.end(),
+  std::vector<Item> all = items_.release();
+  std::stable_sort(all.begin(), all.end(),
                    [this](const Item& a, const Item& b) { return CompareStrings(a.S, b.S) < 0; });
+  items_.assign(std::move(all));
   Changed();
 }
 
@@ -570,10 +575,11 @@ void TStringList::SortBy(const std::function<int(TStringList*, int, int)>& Compa
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return Compare(this, a, b) < 0; });
   Changing();
+  std::vector<Item> all = items_.release();
   std::vector<Item> sorted;
-  sorted.reserve(items_.size());
-  for (int i : order) sorted.push_back(std::move(items_[static_cast<size_t>(i)]));
-  items_ = std::move(sorted);
+  sorted.reserve(all.size());
+  for (int i : order) sorted.push_back(std::move(all[static_cast<size_t>(i)]));
+  items_.assign(std::move(sorted));
   Changed();
 }
 
@@ -587,4 +593,96 @@ void TStringList::SetCaseSensitive(bool Value) {
   if (Value == caseSensitive_) return;
   caseSensitive_ = Value;
   if (sorted_) SortItems();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TStringList::Store
+
+namespace {
+constexpr size_t kChunkMax = 512;  // a chunk that grows beyond this is split in halves
+}
+
+size_t TStringList::Store::chunkOf(size_t i) const {
+  return static_cast<size_t>(std::upper_bound(starts_.begin(), starts_.end(), i) - starts_.begin()) - 1;
+}
+
+TStringList::Item& TStringList::Store::operator[](size_t i) {
+  const size_t c = chunkOf(i);
+  return chunks_[c][i - starts_[c]];
+}
+
+const TStringList::Item& TStringList::Store::operator[](size_t i) const {
+  const size_t c = chunkOf(i);
+  return chunks_[c][i - starts_[c]];
+}
+
+void TStringList::Store::insert(size_t i, Item&& item) {
+  if (chunks_.empty()) {
+    chunks_.emplace_back();
+    starts_.push_back(0);
+  }
+  const size_t c = i == size_ ? chunks_.size() - 1 : chunkOf(i);
+  auto& chunk = chunks_[c];
+  chunk.insert(chunk.begin() + static_cast<std::ptrdiff_t>(i - starts_[c]), std::move(item));
+  ++size_;
+  for (size_t k = c + 1; k < starts_.size(); ++k) ++starts_[k];
+  if (chunk.size() > kChunkMax) {
+    const size_t half = chunk.size() / 2;
+    std::vector<Item> upper(std::make_move_iterator(chunk.begin() + static_cast<std::ptrdiff_t>(half)),
+                            std::make_move_iterator(chunk.end()));
+    chunk.resize(half);
+    const size_t upperStart = starts_[c] + half;
+    chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(c) + 1, std::move(upper));
+    starts_.insert(starts_.begin() + static_cast<std::ptrdiff_t>(c) + 1, upperStart);
+  }
+}
+
+void TStringList::Store::erase(size_t i) {
+  const size_t c = chunkOf(i);
+  auto& chunk = chunks_[c];
+  chunk.erase(chunk.begin() + static_cast<std::ptrdiff_t>(i - starts_[c]));
+  --size_;
+  for (size_t k = c + 1; k < starts_.size(); ++k) --starts_[k];
+  if (chunk.empty()) {
+    chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(c));
+    starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(c));
+  }
+}
+
+void TStringList::Store::clear() {
+  chunks_.clear();
+  starts_.clear();
+  size_ = 0;
+}
+
+std::vector<TStringList::Item> TStringList::Store::release() {
+  std::vector<Item> all;
+  if (chunks_.size() == 1) {
+    all = std::move(chunks_[0]);
+  } else {
+    all.reserve(size_);
+    for (auto& c : chunks_) std::move(c.begin(), c.end(), std::back_inserter(all));
+  }
+  clear();
+  return all;
+}
+
+void TStringList::Store::assign(std::vector<Item>&& items) {
+  clear();
+  size_ = items.size();
+  if (items.empty()) return;
+  // Chunks start half full so that inserts have room before the first split.
+  const size_t per = kChunkMax / 2;
+  if (items.size() <= kChunkMax) {
+    chunks_.push_back(std::move(items));
+    starts_.push_back(0);
+    return;
+  }
+  chunks_.reserve(items.size() / per + 1);
+  for (size_t at = 0; at < items.size(); at += per) {
+    const size_t end = std::min(items.size(), at + per);
+    chunks_.emplace_back(std::make_move_iterator(items.begin() + static_cast<std::ptrdiff_t>(at)),
+                         std::make_move_iterator(items.begin() + static_cast<std::ptrdiff_t>(end)));
+    starts_.push_back(at);
+  }
 }

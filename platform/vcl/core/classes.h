@@ -171,19 +171,58 @@ class TStringList : public TStrings {
   void SetStringsBulk(std::vector<String>&& Items) override;
   virtual void Changing();
   virtual void Changed();
+  // Inserts at Index (0..Count) even into a sorted list and without re-sorting: for
+  // lists that put an entry such as "<alle Gruppen>" on top of their sorted items.
+  void InsertItem(int Index, String S, TObject* AObject);
 
  private:
   struct Item {
     String S;
     TObject* Object = nullptr;
   };
+  // The items in chunks of a few hundred, so that inserting into a long sorted list moves only
+  // one chunk instead of every item behind the new one.
+  class Store {
+   public:
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    Item& operator[](size_t i);
+    const Item& operator[](size_t i) const;
+    void insert(size_t i, Item&& item);
+    void erase(size_t i);
+    void clear();
+    // All items as one vector (the store is left empty) and back.
+    std::vector<Item> release();
+    void assign(std::vector<Item>&& items);
+    template <class F>
+    void for_each(F&& f) const {
+      for (const auto& c : chunks_)
+        for (const Item& it : c) f(it);
+    }
+    // Index of the first item for which f is true, or -1.
+    template <class F>
+    int find_if(F&& f) const {
+      int i = 0;
+      for (const auto& c : chunks_)
+        for (const Item& it : c) {
+          if (f(it)) return i;
+          ++i;
+        }
+      return -1;
+    }
+
+   private:
+    size_t chunkOf(size_t i) const;
+    std::vector<std::vector<Item>> chunks_;
+    std::vector<size_t> starts_;  // index of the first item of each chunk
+    size_t size_ = 0;
+  };
   void CheckIndex(int Index) const;
-  void InsertItem(int Index, String S, TObject* AObject);
   void AddItems(std::vector<Item>&& Items);
   void SortItems();
   void SortBy(const std::function<int(TStringList*, int, int)>& Compare);
 
-  std::vector<Item> items_;
+  Store items_;
   bool sorted_ = false;
   bool caseSensitive_ = false;
   bool changePending_ = false;

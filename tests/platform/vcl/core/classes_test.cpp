@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "platform/vcl/core/cp1252.h"
@@ -166,6 +168,63 @@ TEST(TStringList, BulkAddsGiveTheSameListAsSingleAdds) {
   }
 }
 
+TEST(TStringList, LongListsMatchASimpleModel) {
+  // Long enough for the storage to split into many chunks.
+  std::mt19937 rng(7);
+  auto word = [&] { return "w" + std::to_string(rng() % 5000); };
+  auto pick = [&](size_t n) { return static_cast<int>(rng() % n); };
+  TStringList l;
+  std::vector<String> model;
+  for (int step = 0; step < 20000; ++step) {
+    const int op = pick(10);
+    const int n = static_cast<int>(model.size());
+    if (op < 6 || n < 2) {
+      const int at = pick(static_cast<size_t>(n) + 1);
+      const String w = word();
+      l.Insert(at, w);
+      model.insert(model.begin() + at, w);
+    } else if (op == 6) {
+      const int at = pick(static_cast<size_t>(n));
+      l.Delete(at);
+      model.erase(model.begin() + at);
+    } else if (op == 7) {
+      const int a = pick(static_cast<size_t>(n)), b = pick(static_cast<size_t>(n));
+      l.Exchange(a, b);
+      std::swap(model[static_cast<size_t>(a)], model[static_cast<size_t>(b)]);
+    } else if (op == 8) {
+      const int a = pick(static_cast<size_t>(n)), b = pick(static_cast<size_t>(n));
+      l.Move(a, b);
+      const String w = model[static_cast<size_t>(a)];
+      model.erase(model.begin() + a);
+      model.insert(model.begin() + b, w);
+    } else {
+      const int at = pick(static_cast<size_t>(n));
+      l.Strings[at] = "p" + model[static_cast<size_t>(at)];
+      model[static_cast<size_t>(at)] = "p" + model[static_cast<size_t>(at)];
+    }
+  }
+  ASSERT_EQ(Items(&l), model);
+
+  auto less = [](const String& a, const String& b) { return AnsiCompareText(a, b) < 0; };
+  l.Duplicates = dupAccept;
+  l.Sorted = true;
+  std::stable_sort(model.begin(), model.end(), less);
+  ASSERT_EQ(Items(&l), model);
+  for (int i = 0; i < 5000; ++i) {
+    const String w = word();
+    const auto at = std::lower_bound(model.begin(), model.end(), w, less);
+    ASSERT_EQ(l.Add(w), at - model.begin());
+    model.insert(at, w);
+  }
+  ASSERT_EQ(Items(&l), model);
+  EXPECT_EQ(l.Text.get(), [&] { String t; for (const String& s : model) t += s + "\r\n"; return t; }());
+  for (int i = 0; i < 200; ++i) {
+    const String w = word();
+    const auto at = std::lower_bound(model.begin(), model.end(), w, less);
+    EXPECT_EQ(l.IndexOf(w), at != model.end() && *at == w ? at - model.begin() : -1) << w;
+  }
+}
+
 TEST(TStringList, ErrorsOfIndexAndSortedLists) {
   TStringList l;
   Fill(&l, {"a", "b"});
@@ -179,6 +238,17 @@ TEST(TStringList, ErrorsOfIndexAndSortedLists) {
   EXPECT_EQ(MessageOf<EStringListError>([&] { l.Strings[0] = "x"; }), "Operation in sortierter Liste nicht erlaubt");
   EXPECT_EQ(MessageOf<EStringListError>([&] { l.Move(0, 1); }), "Operation in sortierter Liste nicht erlaubt");
   EXPECT_EQ(Items(&l), (std::vector<String>{"a", "b", "c"}));
+
+  // A list of a control may put an entry on top of its sorted items.
+  class TopEntryList : public TStringList {
+   public:
+    void InsertObject(int Index, const String& S, TObject* AObject) override { InsertItem(Index, S, AObject); }
+  } top;
+  top.Sorted = true;
+  Fill(&top, {"Gebäude B", "Gebäude A"});
+  top.Insert(0, "Übersicht");  // not its sorted place
+  top.Add("Gebäude C");
+  EXPECT_EQ(Items(&top), (std::vector<String>{"Übersicht", "Gebäude A", "Gebäude B", "Gebäude C"}));
 }
 
 TEST(TStringList, EditingItemsAndObjects) {
