@@ -14,9 +14,6 @@ class TImageList;
 class TTreeNodes;
 class TCustomTreeView;
 
-enum TCustomDrawStateItem { cdsSelected, cdsGrayed, cdsDisabled, cdsChecked, cdsFocused, cdsDefault, cdsHot, cdsMarked, cdsIndeterminate };
-using TCustomDrawState = vcl::EnumSet<TCustomDrawStateItem>;
-
 enum TSortType { stNone, stData, stText, stBoth };
 
 class TTreeNode : public TObject {
