@@ -341,8 +341,10 @@ class TCustomComboBox : public TCustomControl, protected vcl::ListEntriesHost {
   // Paint pass: the edit area (OnDrawItem with odComboBoxEdit for owner-draw styles) and the
   // drop-down button.
   void Paint() override;
-  // A click on the button (anywhere on a drop-down list) opens or closes the list.
+  // A click on the button (anywhere on a drop-down list) opens or closes the list; OnClick
+  // belongs to the choice of an item, not to the click.
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void UserClick() override {}
   void DefaultKeyDown(WORD Key, TShiftState Shift) override;
   void DefaultKeyPress(char Key) override;
   bool WantsKey(WORD Key) const override;

@@ -390,8 +390,12 @@ TEST_F(ListsTest, DropDownListTakesOnlyItemTexts) {
   Headless()->PressKey(cb, 'B');  // a key jumps to the next item starting with it
   Headless()->KeyPress(cb, 'b');
   EXPECT_EQ(cb->Text, "Bravo");
+  int clicks = 0;
+  cb->OnClick = [&](TObject*) { ++clicks; };
   Headless()->Click(cb, 5, 5);  // a click anywhere opens the list
   EXPECT_TRUE(cb->DroppedDown);
+  cb->ChooseItem(2);
+  EXPECT_EQ(clicks, 1);  // the choice, not the click that opened the list
   cb->Items->Delete(2);
   EXPECT_EQ(cb->ItemIndex, -1);
   EXPECT_EQ(cb->Text, "");
