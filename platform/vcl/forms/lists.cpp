@@ -196,9 +196,20 @@ int TCustomListBox::GetItemIndex() const { return item_index_; }
 void TCustomListBox::SetItemIndex(int v) {
   if (v < -1 || v >= GetCount()) v = -1;
   if (multi_select_) {
-    if (v == item_index_ && (v < 0 || items_->Entries()[v].Selected)) return;
+    if (v < 0) {
+      // -1 deselects everything, as in a single-selection list.
+      bool any = item_index_ != -1;
+      for (auto& e : items_->Entries()) {
+        any |= e.Selected;
+        e.Selected = false;
+      }
+      item_index_ = anchor_ = -1;
+      if (any) Changed();
+      return;
+    }
+    if (v == item_index_ && items_->Entries()[v].Selected) return;
     item_index_ = v;
-    if (v >= 0) items_->Entries()[v].Selected = true;
+    items_->Entries()[v].Selected = true;
   } else {
     if (v == item_index_) return;
     item_index_ = v;
@@ -640,7 +651,7 @@ void TFileListBox::ReadFileNames() {
   Items->BeginUpdate();
   Items->Clear();
   TSearchRec rec;
-  if (!directory_.empty() && FindFirst(IncludeTrailingPathDelimiter(directory_) + "*", faAnyFile & ~faDirectory, rec) == 0) {
+  if (!directory_.empty() && FindFirst(IncludeTrailingPathDelimiter(directory_) + "*", faReadOnly | faArchive, rec) == 0) {
     do {
       if (rec.Attr & faDirectory) continue;
       for (const String& m : masks)

@@ -123,8 +123,8 @@ class TCustomListBox : public TCustomControl, protected vcl::ListEntriesHost {
   TStrings* const Items;
   // Switching on sorts the items; Add keeps the order, Insert puts the item where it is told.
   VCL_PROPERTY(TCustomListBox, bool, Sorted, GetSorted, SetSorted);
-  // The selected item (-1 none); with MultiSelect the item holding the focus rectangle.
-  // Setting it from code fires no event and scrolls the item into view.
+  // The selected item (-1 none); with MultiSelect the item holding the focus rectangle (setting
+  // selects it too; -1 clears the selection). Setting fires no event and scrolls the item into view.
   VCL_PROPERTY(TCustomListBox, int, ItemIndex, GetItemIndex, SetItemIndex);
   VCL_PROPERTY(TCustomListBox, bool, MultiSelect, GetMultiSelect, SetMultiSelect);
   // With MultiSelect: Shift extends and Ctrl toggles (true), or every click toggles (false).
@@ -240,7 +240,8 @@ class TCheckListBox : public TCustomListBox {
 
 // ---------------------------------------------------------------------------------------------
 // The files of a folder that match Mask ("*.dat;*.txt", Windows wildcards, case-insensitive),
-// sorted by name. Names are CP1252 as the programs store them.
+// sorted by name; folders and hidden files are left out. Names are CP1252 as the programs store
+// them.
 class TFileListBox : public TCustomListBox {
  private:
   String GetDirectory() const { return directory_; }

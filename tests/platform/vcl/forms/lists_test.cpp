@@ -131,6 +131,11 @@ TEST_F(ListsTest, MultiSelectClicksWithShiftAndCtrl) {
   EXPECT_EQ(lb->SelCount, 3);
   lb->ClearSelection();
   EXPECT_EQ(lb->SelCount, 0);
+  lb->ItemIndex = 2;  // code selects the item too
+  lb->Selected[4] = true;
+  EXPECT_EQ(lb->SelCount, 2);
+  lb->ItemIndex = -1;
+  EXPECT_EQ(lb->SelCount, 0);
   lb->MultiSelect = false;
   EXPECT_EQ(lb->SelCount, -1);
 }
@@ -283,7 +288,7 @@ TEST_F(ListsTest, FileListBoxMatchesMasksCaseInsensitively) {
   fs::path dir = fs::temp_directory_path() / ("velorin_filelist_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "Unterordner.dat");
-  for (const char* n : {"a.DAT", "b.dat", "c.txt", "Übersicht.dat", "2024-01  Bericht.txt", "d.dat.bak"})
+  for (const char* n : {"a.DAT", "b.dat", "c.txt", "Übersicht.dat", "2024-01  Bericht.txt", "d.dat.bak", ".versteckt.dat"})
     std::ofstream(dir / Cp1252ToUtf8(n)) << "x";
   auto* fl = Make<TFileListBox>();
   fl->Directory = Utf8ToCp1252(dir.string());
