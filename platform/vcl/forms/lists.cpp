@@ -6,6 +6,7 @@
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
+#include "platform/vcl/forms/dialogs.h"
 
 namespace {
 
@@ -1105,6 +1106,12 @@ TColor TColorBox::GetColor(int i) const {
 String TColorBox::GetColorName(int i) const { return Items->Strings[i]; }
 
 void TColorBox::UserSelect(int Index) {
+  if (Index == 0 && color_style_.Contains(cbCustomColor)) {
+    // The custom entry asks for its colour; a cancelled dialog keeps the one it had.
+    TColorDialog dlg(nullptr);
+    dlg.Color = GetColor(0);
+    if (dlg.Execute()) Items->Objects[0] = ColorObject(dlg.Color);
+  }
   if (Index >= 0 && Index < Items->Count) selected_ = GetColor(Index);
   TCustomComboBox::UserSelect(Index);
 }

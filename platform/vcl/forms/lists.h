@@ -406,7 +406,8 @@ using TColorBoxStyle = vcl::EnumSet<TColorBoxStyleItem>;
 
 // A drop-down list of colours from the colour identifiers (colors.h): each item shows a swatch
 // and the name ("clRed", or "Red" with cbPrettyNames); Items->Objects[i] holds the colour value.
-// With cbCustomColor the first item ("Benutzerdefiniert...") holds a colour that is not in the list.
+// With cbCustomColor the first item ("Benutzerdefiniert...") holds a colour that is not in the list;
+// the user's choice of it asks for the colour with a colour dialog.
 class TColorBox : public TCustomComboBox {
  private:
   TColorBoxStyle GetStyle() const { return color_style_; }

@@ -454,6 +454,14 @@ TEST_F(ListsTest, ColorBoxListsColoursAndSelects) {
   cx->ChooseItem(1);
   EXPECT_EQ(cx->Selected, clBlack);
   EXPECT_EQ(changes, 1);
+
+  Headless()->AnswerColor(RGB(9, 8, 7));  // choosing the custom entry asks for the colour
+  cx->ChooseItem(0);
+  EXPECT_EQ(cx->Selected, RGB(9, 8, 7));
+  Headless()->CancelDialog();
+  cx->ChooseItem(0);
+  EXPECT_EQ(cx->Selected, RGB(9, 8, 7));
+  EXPECT_EQ(Headless()->Dialogs.size(), 2u);
 }
 
 }  // namespace
