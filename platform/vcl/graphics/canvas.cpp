@@ -1,0 +1,762 @@
+#include "platform/vcl/graphics/canvas.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
+
+#include "platform/vcl/core/cp1252.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// TColor (0x00BBGGRR, system colours resolved) -> opaque Cairo pixel 0xAARRGGBB.
+uint32_t ToPixel(TColor c) {
+  uint32_t v = uint32_t(ColorToRGB(c));
+  return 0xFF000000u | ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
+}
+TColor FromPixel(uint32_t p) { return TColor(((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16)); }
+
+void SetSource(cairo_t* cr, TColor c) {
+  uint32_t p = ToPixel(c);
+  cairo_set_source_rgb(cr, ((p >> 16) & 0xFF) / 255.0, ((p >> 8) & 0xFF) / 255.0, (p & 0xFF) / 255.0);
+}
+
+// Binary raster operation of a pen mode on two pixels (the colour bits only).
+uint32_t Rop2(TPenMode mode, uint32_t pen, uint32_t dst) {
+  uint32_t p = pen & 0xFFFFFF, d = dst & 0xFFFFFF, r;
+  switch (mode) {
+    case pmBlack: r = 0; break;
+    case pmWhite: r = 0xFFFFFF; break;
+    case pmNop: r = d; break;
+    case pmNot: r = ~d; break;
+    case pmNotCopy: r = ~p; break;
+    case pmMergePenNot: r = p | ~d; break;
+    case pmMaskPenNot: r = p & ~d; break;
+    case pmMergeNotPen: r = ~p | d; break;
+    case pmMaskNotPen: r = ~p & d; break;
+    case pmMerge: r = p | d; break;
+    case pmNotMerge: r = ~(p | d); break;
+    case pmMask: r = p & d; break;
+    case pmNotMask: r = ~(p & d); break;
+    case pmXor: r = p ^ d; break;
+    case pmNotXor: r = ~(p ^ d); break;
+    case pmCopy:
+    default: r = p; break;
+  }
+  return 0xFF000000u | (r & 0xFFFFFF);
+}
+
+// Cosmetic pen dash patterns in pixels (on, off, on, off ...).
+const std::vector<int>& DashPattern(TPenStyle style) {
+  static const std::vector<int> none, dash{18, 6}, dot{3, 3}, dashDot{9, 6, 3, 6}, dashDotDot{9, 3, 3, 3, 3, 3};
+  switch (style) {
+    case psDash: return dash;
+    case psDot: return dot;
+    case psDashDot: return dashDot;
+    case psDashDotDot: return dashDotDot;
+    default: return none;
+  }
+}
+
+// 8x8 hatch cell of a brush style: true where the hatch line is.
+bool HatchBit(TBrushStyle style, int x, int y) {
+  switch (style) {
+    case bsHorizontal: return y == 7;
+    case bsVertical: return x == 7;
+    case bsFDiagonal: return x == y;
+    case bsBDiagonal: return x + y == 7;
+    case bsCross: return x == 7 || y == 7;
+    case bsDiagCross: return x == y || x + y == 7;
+    default: return true;
+  }
+}
+
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  cairo_new_sub_path(cr);
+  if (rx <= 0 || ry <= 0) {
+    cairo_move_to(cr, cx - std::max(rx, 0.0), cy - std::max(ry, 0.0));
+    cairo_line_to(cr, cx + std::max(rx, 0.0), cy + std::max(ry, 0.0));
+    return;
+  }
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_restore(cr);
+  cairo_close_path(cr);
+}
+
+void RoundRectPath(cairo_t* cr, double x0, double y0, double x1, double y1, double rx, double ry) {
+  rx = std::min(rx, (x1 - x0) / 2);
+  ry = std::min(ry, (y1 - y0) / 2);
+  if (rx <= 0 || ry <= 0) {
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    return;
+  }
+  auto corner = [&](double cx, double cy, double a0, double a1) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, a0, a1);
+    cairo_restore(cr);
+  };
+  cairo_new_sub_path(cr);
+  corner(x1 - rx, y0 + ry, -kPi / 2, 0);
+  corner(x1 - rx, y1 - ry, 0, kPi / 2);
+  corner(x0 + rx, y1 - ry, kPi / 2, kPi);
+  corner(x0 + rx, y0 + ry, kPi, 3 * kPi / 2);
+  cairo_close_path(cr);
+}
+
+}  // namespace
+
+// Text layout state of one canvas: a Pango context and layout reused for every call, and the
+// measured extents of recent strings, so that painting many grid cells stays cheap.
+struct TextCache {
+  PangoContext* context = nullptr;
+  PangoLayout* layout = nullptr;
+  const PangoFontDescription* desc = nullptr;
+  String text;
+  unsigned flags = 0;  // underline, strike-out, accelerator prefix handling
+  int accel = -1;
+  std::unordered_map<std::string, TSize> extents;
+
+  TextCache() {
+    context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    cairo_font_options_t* fo = cairo_font_options_create();
+    cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_SLIGHT);
+    cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_ON);
+    pango_cairo_context_set_font_options(context, fo);
+    pango_cairo_context_set_resolution(context, 96);
+    cairo_font_options_destroy(fo);
+    layout = pango_layout_new(context);
+    pango_layout_set_single_paragraph_mode(layout, TRUE);
+  }
+  ~TextCache() {
+    g_object_unref(layout);
+    g_object_unref(context);
+  }
+
+  // Puts text (CP1252) into the layout with the font; with prefix, "&x" underlines x and "&&"
+  // stands for "&". This is the one place where canvas text is converted for Pango.
+  void Set(const String& raw, const TFont& font, bool prefix) {
+    const PangoFontDescription* d = FontDescription(font);
+    unsigned f = (font.Style.Contains(fsUnderline) ? 1u : 0u) | (font.Style.Contains(fsStrikeOut) ? 2u : 0u) |
+                 (prefix ? 4u : 0u);
+    if (d == desc && f == flags && raw == text) return;
+    if (d != desc) pango_layout_set_font_description(layout, d);
+    desc = d;
+    flags = f;
+    text = raw;
+    String shown;
+    accel = -1;
+    if (prefix) {
+      shown.reserve(raw.size());
+      for (size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '&') {
+          ++i;
+          if (i >= raw.size()) break;
+          if (raw[i] != '&' && accel < 0) accel = int(shown.size());
+        }
+        shown += raw[i];
+      }
+    } else {
+      shown = raw;
+    }
+    std::string utf8 = Cp1252ToUtf8(shown);
+    pango_layout_set_text(layout, utf8.data(), int(utf8.size()));
+    PangoAttrList* attrs = pango_attr_list_new();
+    if (f & 1u) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (f & 2u) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
+    if (accel >= 0 && !(f & 1u)) {
+      size_t start = Cp1252ToUtf8(shown.substr(0, size_t(accel))).size();
+      size_t len = Cp1252ToUtf8(shown.substr(size_t(accel), 1)).size();
+      PangoAttribute* a = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
+      a->start_index = unsigned(start);
+      a->end_index = unsigned(start + len);
+      pango_attr_list_insert(attrs, a);
+    }
+    pango_layout_set_attributes(layout, attrs);
+    pango_attr_list_unref(attrs);
+  }
+
+  TSize Extent(const String& raw, const TFont& font, bool prefix) {
+    std::string key;
+    key.reserve(raw.size() + 24);
+    const PangoFontDescription* d = FontDescription(font);
+    key.append(reinterpret_cast<const char*>(&d), sizeof d);
+    key += char('0' + (font.Style.Contains(fsUnderline) ? 1 : 0) + (prefix ? 2 : 0));
+    key += raw;
+    auto it = extents.find(key);
+    if (it != extents.end()) return it->second;
+    Set(raw, font, prefix);
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    TSize s(logical.width, logical.height);
+    if (extents.size() > 20000) extents.clear();
+    extents.emplace(std::move(key), s);
+    return s;
+  }
+};
+
+// Direct access to the pixels of the canvas surface.
+struct CanvasAccess {
+  uint32_t* data = nullptr;
+  int stride = 0;  // in pixels
+  int w = 0, h = 0;
+  cairo_surface_t* s = nullptr;
+
+  explicit CanvasAccess(cairo_surface_t* surface) : s(surface) {
+    if (!s) return;
+    cairo_surface_flush(s);
+    data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+    stride = cairo_image_surface_get_stride(s) / 4;
+    w = cairo_image_surface_get_width(s);
+    h = cairo_image_surface_get_height(s);
+    if (!data) w = h = 0;
+  }
+  ~CanvasAccess() {
+    if (data) cairo_surface_mark_dirty(s);
+  }
+  bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
+  uint32_t& At(int x, int y) { return data[size_t(y) * stride + x]; }
+};
+
+void TPen::Assign(const TPen* source) {
+  if (!source) return;
+  Color = source->Color;
+  Width = source->Width;
+  Style = source->Style;
+  Mode = source->Mode;
+}
+
+void TBrush::Assign(const TBrush* source) {
+  if (!source) return;
+  Color = source->Color;
+  Style = source->Style;
+}
+
+TCanvas::TCanvas() : text_(std::make_unique<TextCache>()) {}
+
+TCanvas::TCanvas(cairo_surface_t* surface) : TCanvas() { SetSurface(surface); }
+
+TCanvas::~TCanvas() {
+  if (cr_) cairo_destroy(cr_);
+  if (surface_) cairo_surface_destroy(surface_);
+}
+
+void TCanvas::SetSurface(cairo_surface_t* surface) {
+  if (cr_) cairo_destroy(cr_);
+  cr_ = nullptr;
+  if (surface_) cairo_surface_destroy(surface_);
+  surface_ = surface ? cairo_surface_reference(surface) : nullptr;
+  ClipRect = TRect(0, 0, SurfaceWidth(), SurfaceHeight());
+}
+
+int TCanvas::SurfaceWidth() const { return surface_ ? cairo_image_surface_get_width(surface_) : 0; }
+int TCanvas::SurfaceHeight() const { return surface_ ? cairo_image_surface_get_height(surface_) : 0; }
+
+cairo_t* TCanvas::Cairo() {
+  if (!cr_ && surface_) {
+    cr_ = cairo_create(surface_);
+    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+  }
+  return cr_;
+}
+
+TColor TCanvas::GetPixel(int x, int y) const {
+  CanvasAccess a(surface_);
+  if (!a.Inside(x, y)) return TColor(-1);
+  return FromPixel(a.At(x, y));
+}
+
+void TCanvas::SetPixel(int x, int y, TColor c) {
+  CanvasAccess a(surface_);
+  if (a.Inside(x, y)) a.At(x, y) = ToPixel(c);
+}
+
+namespace {
+
+// Background of text and pen-style gaps: opaque in the brush colour only for a solid brush.
+bool OpaqueBackground(const TBrush& b) { return b.Style == bsSolid; }
+
+// Paints what draw() puts on a Cairo context: straight onto the surface for pmCopy, else through a
+// coverage mask whose pixels are combined with the pen mode. pattern (optional) is the source
+// whose alpha says where to paint (hatches); color is the colour painted.
+void Render(cairo_t* cr, cairo_surface_t* surface, TColor color, TPenMode mode, cairo_pattern_t* pattern,
+            const std::function<void(cairo_t*)>& draw) {
+  if (!cr) return;
+  if (mode == pmCopy) {
+    cairo_save(cr);
+    if (pattern) cairo_set_source(cr, pattern);
+    else SetSource(cr, color);
+    draw(cr);
+    cairo_restore(cr);
+    return;
+  }
+  if (mode == pmNop) return;
+  int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+  cairo_t* m = cairo_create(mask);
+  cairo_set_antialias(m, CAIRO_ANTIALIAS_NONE);
+  if (pattern) cairo_set_source(m, pattern);
+  else cairo_set_source_rgba(m, 0, 0, 0, 1);
+  draw(m);
+  cairo_destroy(m);
+  cairo_surface_flush(mask);
+  const unsigned char* md = cairo_image_surface_get_data(mask);
+  int ms = cairo_image_surface_get_stride(mask);
+  uint32_t pen = ToPixel(color);
+  {
+    CanvasAccess a(surface);
+    for (int y = 0; y < a.h; ++y)
+      for (int x = 0; x < a.w; ++x)
+        if (md[size_t(y) * ms + x] >= 128) a.At(x, y) = Rop2(mode, pen, a.At(x, y));
+  }
+  cairo_surface_destroy(mask);
+}
+
+// Repeating 8x8 hatch of a brush, aligned to the surface origin; gaps transparent.
+cairo_pattern_t* HatchPattern(const TBrush& b) {
+  cairo_surface_t* cell = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
+  cairo_surface_flush(cell);
+  auto* d = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(cell));
+  int stride = cairo_image_surface_get_stride(cell) / 4;
+  uint32_t p = ToPixel(b.Color);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) d[y * stride + x] = HatchBit(b.Style, x, y) ? p : 0;
+  cairo_surface_mark_dirty(cell);
+  cairo_pattern_t* pat = cairo_pattern_create_for_surface(cell);
+  cairo_surface_destroy(cell);
+  cairo_pattern_set_extend(pat, CAIRO_EXTEND_REPEAT);
+  cairo_pattern_set_filter(pat, CAIRO_FILTER_NEAREST);
+  return pat;
+}
+
+}  // namespace
+
+namespace {
+
+// Fills the path draw() builds with the brush (solid colour or hatch; nothing for bsClear).
+void FillWithBrush(cairo_t* cr, cairo_surface_t* surface, const TBrush& brush, TPenMode mode,
+                   const std::function<void(cairo_t*)>& path) {
+  if (brush.Style == bsClear || !cr) return;
+  cairo_pattern_t* pat = brush.Style == bsSolid ? nullptr : HatchPattern(brush);
+  Render(cr, surface, brush.Color, mode, pat, [&](cairo_t* c) {
+    path(c);
+    cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_fill(c);
+  });
+  if (pat) cairo_pattern_destroy(pat);
+}
+
+// Draws the 1-pixel line from (x0, y0) towards (x1, y1) without its end point, continuing the
+// dash pattern at *phase. Gaps get the background colour when it is opaque.
+void BresenhamLine(cairo_surface_t* surface, int x0, int y0, int x1, int y1, const TPen& pen, const TBrush& brush,
+                   int* phase) {
+  CanvasAccess a(surface);
+  if (!a.data) return;
+  const std::vector<int>& dash = DashPattern(pen.Style);
+  int period = 0;
+  for (int v : dash) period += v;
+  uint32_t fg = ToPixel(pen.Color);
+  bool opaque = OpaqueBackground(brush);
+  uint32_t bg = ToPixel(brush.Color);
+  int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  int x = x0, y = y0;
+  while (x != x1 || y != y1) {
+    bool on = true;
+    if (period) {
+      int pos = *phase % period, i = 0;
+      while (pos >= dash[i]) pos -= dash[i++];
+      on = (i % 2) == 0;
+      ++*phase;
+    }
+    if (a.Inside(x, y)) {
+      if (on) a.At(x, y) = Rop2(pen.Mode, fg, a.At(x, y));
+      else if (opaque) a.At(x, y) = Rop2(pen.Mode, bg, a.At(x, y));
+    }
+    int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Pen drawing of a path along pixel centres (wide pens, curves): Cairo stroke with the pen's
+// width, the dash pattern for 1-pixel pens, round ends and joins for wide pens.
+void StrokeWithPen(cairo_t* cr, cairo_surface_t* surface, const TPen& pen, const TBrush& brush,
+                   const std::function<void(cairo_t*)>& path) {
+  if (pen.Style == psClear || !cr) return;
+  int width = std::max(1, pen.Width);
+  const std::vector<int>& dash = width == 1 ? DashPattern(pen.Style) : DashPattern(psSolid);
+  auto stroke = [&](cairo_t* c, bool gaps) {
+    path(c);
+    cairo_set_line_width(c, width);
+    if (width > 1) {
+      cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+      cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
+    }
+    if (!dash.empty() && !gaps) {
+      std::vector<double> d(dash.begin(), dash.end());
+      cairo_set_dash(c, d.data(), int(d.size()), 0);
+    }
+    cairo_stroke(c);
+  };
+  if (!dash.empty() && OpaqueBackground(brush))
+    Render(cr, surface, brush.Color, pen.Mode, nullptr, [&](cairo_t* c) { stroke(c, true); });
+  Render(cr, surface, pen.Color, pen.Mode, nullptr, [&](cairo_t* c) { stroke(c, false); });
+}
+
+}  // namespace
+
+void TCanvas::MoveTo(int x, int y) { PenPos = TPoint(x, y); }
+
+void TCanvas::LineTo(int x, int y) {
+  TPoint from = PenPos;
+  PenPos = TPoint(x, y);
+  if (!surface_ || Pen->Style == psClear) return;
+  if (Pen->Width <= 1) {
+    int phase = 0;
+    BresenhamLine(surface_, from.x, from.y, x, y, *Pen, *Brush, &phase);
+    return;
+  }
+  StrokeWithPen(Cairo(), surface_, *Pen, *Brush, [&](cairo_t* c) {
+    cairo_move_to(c, from.x + 0.5, from.y + 0.5);
+    cairo_line_to(c, x + 0.5, y + 0.5);
+  });
+}
+
+namespace {
+
+// Outline through the points with the pen: 1-pixel pens pixel by pixel (each segment without its
+// end point), wide pens as one stroked path.
+void PenOutline(TCanvas* canvas, cairo_t* cr, cairo_surface_t* surface, const TPen& pen, const TBrush& brush,
+                const TPoint* pts, int n, bool closed) {
+  if (pen.Style == psClear || n < 1 || !surface) return;
+  if (pen.Width <= 1) {
+    int phase = 0;
+    for (int i = 0; i + 1 < n; ++i)
+      BresenhamLine(surface, pts[i].x, pts[i].y, pts[i + 1].x, pts[i + 1].y, pen, brush, &phase);
+    if (closed && n > 1) BresenhamLine(surface, pts[n - 1].x, pts[n - 1].y, pts[0].x, pts[0].y, pen, brush, &phase);
+    return;
+  }
+  (void)canvas;
+  StrokeWithPen(cr, surface, pen, brush, [&](cairo_t* c) {
+    cairo_move_to(c, pts[0].x + 0.5, pts[0].y + 0.5);
+    for (int i = 1; i < n; ++i) cairo_line_to(c, pts[i].x + 0.5, pts[i].y + 0.5);
+    if (closed) cairo_close_path(c);
+  });
+}
+
+}  // namespace
+
+void TCanvas::Polyline(const TPoint* Points, int Points_High) {
+  if (!Points || Points_High < 0) return;
+  PenOutline(this, Cairo(), surface_, *Pen, *Brush, Points, Points_High + 1, false);
+  PenPos = Points[Points_High];
+}
+
+void TCanvas::Polyline(const std::vector<TPoint>& points) {
+  if (!points.empty()) Polyline(points.data(), int(points.size()) - 1);
+}
+
+void TCanvas::Polygon(const TPoint* Points, int Points_High) {
+  if (!Points || Points_High < 0 || !surface_) return;
+  int n = Points_High + 1;
+  FillWithBrush(Cairo(), surface_, *Brush, Pen->Mode, [&](cairo_t* c) {
+    cairo_move_to(c, Points[0].x, Points[0].y);
+    for (int i = 1; i < n; ++i) cairo_line_to(c, Points[i].x, Points[i].y);
+    cairo_close_path(c);
+  });
+  PenOutline(this, Cairo(), surface_, *Pen, *Brush, Points, n, true);
+}
+
+void TCanvas::Polygon(const std::vector<TPoint>& points) {
+  if (!points.empty()) Polygon(points.data(), int(points.size()) - 1);
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  if (!surface_) return;
+  TRect r = TRect(x1, y1, x2, y2).Normalized();
+  if (r.Width() < 1 || r.Height() < 1) return;
+  // The brush covers Left..Right-2 / Top..Bottom-2 (the GDI area without a pen); the pen frame
+  // then lies on Left..Right-1 / Top..Bottom-1.
+  FillWithBrush(Cairo(), surface_, *Brush, Pen->Mode, [&](cairo_t* c) {
+    cairo_rectangle(c, r.Left, r.Top, r.Width() - 1, r.Height() - 1);
+  });
+  if (Pen->Style == psClear) return;
+  int w = std::max(1, Pen->Width);
+  if (w == 1) {
+    TPoint pts[4] = {TPoint(r.Left, r.Top), TPoint(r.Right - 1, r.Top), TPoint(r.Right - 1, r.Bottom - 1),
+                     TPoint(r.Left, r.Bottom - 1)};
+    if (r.Width() == 1 || r.Height() == 1) {
+      // A frame one pixel thin is a single line with both ends.
+      int phase = 0;
+      if (r.Width() == 1) BresenhamLine(surface_, r.Left, r.Top, r.Left, r.Bottom, *Pen, *Brush, &phase);
+      else BresenhamLine(surface_, r.Left, r.Top, r.Right, r.Top, *Pen, *Brush, &phase);
+      return;
+    }
+    PenOutline(this, Cairo(), surface_, *Pen, *Brush, pts, 4, true);
+    return;
+  }
+  double inset = Pen->Style == psInsideFrame ? w / 2.0 : 0.5;
+  StrokeWithPen(Cairo(), surface_, *Pen, *Brush, [&](cairo_t* c) {
+    cairo_rectangle(c, r.Left + inset, r.Top + inset, r.Width() - 2 * inset, r.Height() - 2 * inset);
+  });
+}
+
+void TCanvas::FillRect(const TRect& rect) {
+  TRect r = rect.Normalized();
+  if (r.IsEmpty() || !surface_) return;
+  FillWithBrush(Cairo(), surface_, *Brush, pmCopy, [&](cairo_t* c) {
+    cairo_rectangle(c, r.Left, r.Top, r.Width(), r.Height());
+  });
+}
+
+void TCanvas::FrameRect(const TRect& rect) {
+  TRect r = rect.Normalized();
+  if (r.IsEmpty() || !surface_ || Brush->Style == bsClear) return;
+  FillWithBrush(Cairo(), surface_, *Brush, pmCopy, [&](cairo_t* c) {
+    cairo_rectangle(c, r.Left, r.Top, r.Width(), r.Height());
+    if (r.Width() > 2 && r.Height() > 2) cairo_rectangle(c, r.Left + 1, r.Top + 1, r.Width() - 2, r.Height() - 2);
+  });
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  if (!surface_) return;
+  TRect r = TRect(x1, y1, x2, y2).Normalized();
+  if (r.Width() < 1 || r.Height() < 1) return;
+  double cx = (r.Left + r.Right) / 2.0, cy = (r.Top + r.Bottom) / 2.0;
+  double rx = r.Width() / 2.0, ry = r.Height() / 2.0;
+  // The pen runs half a pixel inside the box, so its outer edge touches Left..Right, Top..Bottom.
+  FillWithBrush(Cairo(), surface_, *Brush, Pen->Mode, [&](cairo_t* c) { EllipsePath(c, cx, cy, rx - 0.5, ry - 0.5); });
+  int w = std::max(1, Pen->Width);
+  double inset = (Pen->Style == psInsideFrame || w == 1) ? w / 2.0 : 0.5;
+  StrokeWithPen(Cairo(), surface_, *Pen, *Brush,
+                [&](cairo_t* c) { EllipsePath(c, cx, cy, rx - inset, ry - inset); });
+}
+
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
+  if (!surface_) return;
+  TRect r = TRect(x1, y1, x2, y2).Normalized();
+  if (r.Width() < 1 || r.Height() < 1) return;
+  double rx = std::abs(x3) / 2.0, ry = std::abs(y3) / 2.0;
+  FillWithBrush(Cairo(), surface_, *Brush, Pen->Mode, [&](cairo_t* c) {
+    RoundRectPath(c, r.Left, r.Top, r.Right - 1, r.Bottom - 1, rx, ry);
+  });
+  int w = std::max(1, Pen->Width);
+  double inset = (Pen->Style == psInsideFrame || w == 1) ? w / 2.0 : 0.5;
+  StrokeWithPen(Cairo(), surface_, *Pen, *Brush, [&](cairo_t* c) {
+    RoundRectPath(c, r.Left + inset, r.Top + inset, r.Right - inset, r.Bottom - inset, std::max(0.0, rx - inset),
+                  std::max(0.0, ry - inset));
+  });
+}
+
+namespace {
+
+// Paints the current layout of the text cache at x, y in the font colour, rotated by the font's
+// orientation around x, y; with an opaque background, the text cell is first filled in bg.
+void ShowLayout(cairo_t* cr, TextCache& tc, const TFont& font, int x, int y, bool opaque, TColor bg) {
+  if (!cr) return;
+  PangoRectangle logical;
+  pango_layout_get_pixel_extents(tc.layout, nullptr, &logical);
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  if (font.Orientation % 3600 != 0) cairo_rotate(cr, -font.Orientation * kPi / 1800.0);
+  if (opaque) {
+    SetSource(cr, bg);
+    cairo_rectangle(cr, 0, 0, logical.width, logical.height);
+    cairo_fill(cr);
+  }
+  SetSource(cr, font.Color);
+  cairo_move_to(cr, -logical.x, -logical.y);
+  pango_cairo_show_layout(cr, tc.layout);
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void TCanvas::TextOut(int x, int y, const String& text) {
+  TSize size = text_->Extent(text, *Font, false);
+  if (surface_) {
+    text_->Set(text, *Font, false);
+    ShowLayout(Cairo(), *text_, *Font, x, y, OpaqueBackground(*Brush), Brush->Color);
+  }
+  PenPos = TPoint(x + size.cx, y);
+}
+
+void TCanvas::TextRect(const TRect& rect, int x, int y, const String& text) {
+  if (!surface_) return;
+  TRect r = rect.Normalized();
+  cairo_t* cr = Cairo();
+  cairo_save(cr);
+  cairo_rectangle(cr, r.Left, r.Top, r.Width(), r.Height());
+  cairo_clip(cr);
+  if (Brush->Style != bsClear) {
+    SetSource(cr, Brush->Color);
+    cairo_rectangle(cr, r.Left, r.Top, r.Width(), r.Height());
+    cairo_fill(cr);
+  }
+  text_->Set(text, *Font, false);
+  ShowLayout(cr, *text_, *Font, x, y, false, clNone);
+  cairo_restore(cr);
+}
+
+int TCanvas::TextWidth(const String& text) { return text_->Extent(text, *Font, false).cx; }
+int TCanvas::TextHeight(const String& text) { return text_->Extent(text, *Font, false).cy; }
+TSize TCanvas::TextExtent(const String& text) { return text_->Extent(text, *Font, false); }
+
+int TCanvas::DrawTextRect(const String& text, TRect& rect, unsigned flags) {
+  bool prefix = !(flags & DT_NOPREFIX);
+  TSize size = text_->Extent(text, *Font, prefix);
+  if (flags & DT_CALCRECT) {
+    rect.Right = rect.Left + size.cx;
+    rect.Bottom = rect.Top + size.cy;
+    return size.cy;
+  }
+  int x = rect.Left, y = rect.Top;
+  if (flags & DT_CENTER) x = rect.Left + (rect.Width() - size.cx) / 2;
+  else if (flags & DT_RIGHT) x = rect.Right - size.cx;
+  if (flags & DT_VCENTER) y = rect.Top + (rect.Height() - size.cy) / 2;
+  else if (flags & DT_BOTTOM) y = rect.Bottom - size.cy;
+  if (surface_) {
+    cairo_t* cr = Cairo();
+    cairo_save(cr);
+    if (!(flags & DT_NOCLIP)) {
+      TRect r = rect.Normalized();
+      cairo_rectangle(cr, r.Left, r.Top, r.Width(), r.Height());
+      cairo_clip(cr);
+    }
+    text_->Set(text, *Font, prefix);
+    ShowLayout(cr, *text_, *Font, x, y, OpaqueBackground(*Brush), Brush->Color);
+    cairo_restore(cr);
+  }
+  return (flags & (DT_VCENTER | DT_BOTTOM)) ? y + size.cy - rect.Top : size.cy;
+}
+
+int DrawText(TCanvas* canvas, const String& text, TRect& rect, unsigned flags) {
+  return canvas ? canvas->DrawTextRect(text, rect, flags) : 0;
+}
+
+int DrawText(TCanvas* canvas, const char* text, int count, TRect* rect, unsigned flags) {
+  if (!canvas || !text || !rect) return 0;
+  String s = count < 0 ? String(text) : String(text, size_t(count));
+  return canvas->DrawTextRect(s, *rect, flags);
+}
+
+void TCanvas::Draw(int x, int y, TGraphic* graphic) {
+  if (!graphic || graphic->Empty) return;
+  graphic->Draw(this, Bounds(x, y, graphic->Width, graphic->Height));
+}
+
+void TCanvas::StretchDraw(const TRect& r, TGraphic* graphic) {
+  if (!graphic || graphic->Empty) return;
+  graphic->Draw(this, r);
+}
+
+namespace {
+
+// Copy of srcRect of src, optionally with the pixels of colour key made fully transparent.
+cairo_surface_t* CopyRegion(cairo_surface_t* src, const TRect& srcRect, bool transparent, TColor key) {
+  int w = srcRect.Width(), h = srcRect.Height();
+  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(out);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, src, -srcRect.Left, -srcRect.Top);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  if (transparent) {
+    CanvasAccess a(out);
+    uint32_t k = ToPixel(key) & 0xFFFFFF;
+    for (int y = 0; y < a.h; ++y)
+      for (int x = 0; x < a.w; ++x)
+        if ((a.At(x, y) & 0xFFFFFF) == k) a.At(x, y) = 0;
+  }
+  return out;
+}
+
+// Paints src (whole) scaled into dest with nearest-pixel sampling.
+void PaintScaled(cairo_t* cr, cairo_surface_t* src, int sw, int sh, const TRect& dest, cairo_operator_t op) {
+  cairo_save(cr);
+  cairo_rectangle(cr, dest.Left, dest.Top, dest.Width(), dest.Height());
+  cairo_clip(cr);
+  cairo_translate(cr, dest.Left, dest.Top);
+  cairo_scale(cr, double(dest.Width()) / sw, double(dest.Height()) / sh);
+  cairo_set_source_surface(cr, src, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+  cairo_set_operator(cr, op);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void TCanvas::DrawSurface(const TRect& dest, cairo_surface_t* src, const TRect& srcRect, bool transparent,
+                          TColor key) {
+  if (!surface_ || !src || dest.IsEmpty() || srcRect.IsEmpty()) return;
+  cairo_surface_t* part = CopyRegion(src, srcRect, transparent, key);
+  PaintScaled(Cairo(), part, srcRect.Width(), srcRect.Height(), dest, CAIRO_OPERATOR_OVER);
+  cairo_surface_destroy(part);
+}
+
+void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& srcRect) {
+  if (!surface_) return;
+  TRect d = dest.Normalized();
+  TRect s = srcRect.Normalized();
+  if (d.IsEmpty()) return;
+  cairo_surface_t* scaled = nullptr;
+  bool needsSource = CopyMode != cmDstInvert && CopyMode != cmBlackness && CopyMode != cmWhiteness;
+  if (needsSource) {
+    if (!source || !source->surface_ || s.IsEmpty()) return;
+    cairo_surface_t* part = CopyRegion(source->surface_, s, false, clNone);
+    scaled = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, d.Width(), d.Height());
+    cairo_t* cr = cairo_create(scaled);
+    PaintScaled(cr, part, s.Width(), s.Height(), TRect(0, 0, d.Width(), d.Height()), CAIRO_OPERATOR_SOURCE);
+    cairo_destroy(cr);
+    cairo_surface_destroy(part);
+  }
+  {
+    CanvasAccess a(surface_);
+    CanvasAccess src(scaled);
+    for (int y = std::max(0, d.Top); y < std::min(a.h, d.Bottom); ++y) {
+      for (int x = std::max(0, d.Left); x < std::min(a.w, d.Right); ++x) {
+        uint32_t D = a.At(x, y);
+        uint32_t S = scaled ? src.At(x - d.Left, y - d.Top) : 0;
+        uint32_t r;
+        switch (CopyMode) {
+          case cmDstInvert: r = ~D; break;
+          case cmBlackness: r = 0; break;
+          case cmWhiteness: r = 0xFFFFFF; break;
+          case cmSrcInvert: r = S ^ D; break;
+          case cmSrcAnd: r = S & D; break;
+          case cmSrcPaint: r = S | D; break;
+          case cmNotSrcCopy: r = ~S; break;
+          case cmSrcErase: r = S & ~D; break;
+          case cmNotSrcErase: r = ~(S | D); break;
+          default: r = S; break;
+        }
+        a.At(x, y) = 0xFF000000u | (r & 0xFFFFFF);
+      }
+    }
+  }
+  if (scaled) cairo_surface_destroy(scaled);
+}

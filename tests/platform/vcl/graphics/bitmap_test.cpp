@@ -1,0 +1,120 @@
+#include "platform/vcl/graphics/bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+// The BMP file functions of TBitmap live with the file formats; these weak definitions only let
+// this test program link when those are not part of the build, and give way to them otherwise.
+__attribute__((weak)) void TBitmap::LoadFromFile(const String& FileName) {
+  throw EFOpenError("BMP-Dateien können hier nicht gelesen werden: " + FileName);
+}
+__attribute__((weak)) void TBitmap::SaveToFile(const String& FileName) {
+  throw EFCreateError("BMP-Dateien können hier nicht geschrieben werden: " + FileName);
+}
+
+TEST(Bitmap, NewBitmapIsEmptyAndSizeChangesKeepContent) {
+  TBitmap b;
+  EXPECT_TRUE(b.Empty);
+  EXPECT_EQ(b.Width, 0);
+  TCanvas* canvas = b.Canvas;
+  b.Width = 4;
+  EXPECT_TRUE(b.Empty);
+  b.Height = 4;
+  EXPECT_FALSE(b.Empty);
+  EXPECT_EQ(b.Canvas->Pixels[3][3], clWhite);
+  b.Canvas->Brush->Color = clRed;
+  b.Canvas->FillRect(Rect(0, 0, 4, 4));
+
+  b.Width = 8;
+  EXPECT_EQ(b.Width, 8);
+  EXPECT_EQ(b.Height, 4);
+  EXPECT_EQ(b.Canvas, canvas);
+  EXPECT_EQ(b.Canvas->Pixels[3][3], clRed);
+  EXPECT_EQ(b.Canvas->Pixels[4][0], clWhite);
+  EXPECT_EQ(b.Canvas->Pixels[7][3], clWhite);
+  EXPECT_EQ(b.Canvas->ClipRect, Rect(0, 0, 8, 4));
+
+  b.SetSize(2, 6);
+  EXPECT_EQ(b.Canvas->Pixels[1][3], clRed);
+  EXPECT_EQ(b.Canvas->Pixels[1][4], clWhite);
+  // The canvas draws on the new surface.
+  b.Canvas->Brush->Color = clBlue;
+  b.Canvas->FillRect(Rect(0, 5, 2, 6));
+  EXPECT_EQ(b.Canvas->Pixels[1][5], clBlue);
+}
+
+TEST(Bitmap, SizeIsCappedWithAnException) {
+  TBitmap b;
+  b.SetSize(3, 3);
+  try {
+    b.SetSize(20000, 10);
+    FAIL() << "no exception";
+  } catch (const EOutOfResources& e) {
+    EXPECT_NE(e.Message.find("Speicher"), String::npos);
+    EXPECT_NE(e.Message.find("20000"), String::npos);
+  }
+  EXPECT_THROW(b.SetSize(TBitmap::MaxSide, TBitmap::MaxSide), EOutOfResources);
+  EXPECT_THROW(b.Height = 100000, EOutOfResources);
+  EXPECT_EQ(b.Width, 3);
+  EXPECT_EQ(b.Height, 3);
+  b.SetSize(-5, 2);
+  EXPECT_EQ(b.Width, 0);
+}
+
+TEST(Bitmap, ScanLineHoldsOpaqueCairoPixels) {
+  TBitmap b;
+  b.SetSize(3, 2);
+  b.Canvas->Pixels[2][1] = RGB(0x11, 0x22, 0x33);
+  EXPECT_GE(b.Stride(), 12);
+  EXPECT_EQ(b.ScanLine(1)[2], 0xFF112233u);
+  EXPECT_EQ(b.ScanLine(0)[0], 0xFFFFFFFFu);
+  b.ScanLine(0)[1] = 0xFF0000FFu;
+  EXPECT_EQ(b.Canvas->Pixels[1][0], clBlue);
+  EXPECT_EQ(b.ScanLine(2), nullptr);
+  EXPECT_EQ(cairo_image_surface_get_format(b.Surface()), CAIRO_FORMAT_ARGB32);
+}
+
+TEST(Bitmap, AssignCopiesPixelsAndSettings) {
+  TBitmap a;
+  a.SetSize(5, 4);
+  a.Canvas->Pixels[4][3] = clRed;
+  a.PixelFormat = pf8bit;
+  a.Transparent = true;
+  a.TransparentColor = clFuchsia;
+  a.Monochrome = true;
+
+  TBitmap b;
+  b.Assign(&a);
+  EXPECT_EQ(b.Width, 5);
+  EXPECT_EQ(b.Height, 4);
+  EXPECT_EQ(b.Canvas->Pixels[4][3], clRed);
+  EXPECT_EQ(b.PixelFormat, pf8bit);
+  EXPECT_TRUE(b.Transparent);
+  EXPECT_EQ(b.TransparentMode, tmFixed);
+  EXPECT_EQ(b.TransparentColor, clFuchsia);
+  EXPECT_TRUE(b.Monochrome);
+  // The copy is independent.
+  b.Canvas->Pixels[4][3] = clBlue;
+  EXPECT_EQ(a.Canvas->Pixels[4][3], clRed);
+
+  a.TransparentColor = clDefault;
+  EXPECT_EQ(a.TransparentMode, tmAuto);
+  b.Assign(nullptr);
+  EXPECT_TRUE(b.Empty);
+}
+
+TEST(Bitmap, SaveToPngWritesTheImage) {
+  TBitmap b;
+  b.SetSize(7, 3);
+  b.Canvas->Pixels[6][2] = clRed;
+  std::string path = std::string(VELORIN_BUILD_DIR) + "/bitmap_test_save.png";
+  b.SaveToPng(path);
+  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+  ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(s), 7);
+  EXPECT_EQ(cairo_image_surface_get_height(s), 3);
+  cairo_surface_destroy(s);
+  std::filesystem::remove(path);
+  EXPECT_THROW(b.SaveToPng("/nonexistent-folder/x.png"), EFCreateError);
+}

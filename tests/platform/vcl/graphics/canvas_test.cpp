@@ -1,0 +1,516 @@
+#include "platform/vcl/graphics/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/vcl/graphics/bitmap.h"
+
+namespace {
+
+// A white bitmap and a readable picture of its pixels.
+class CanvasTest : public ::testing::Test {
+ protected:
+  TBitmap bmp;
+  TCanvas* c = nullptr;
+
+  void Make(int w, int h, TColor bg = clWhite) {
+    bmp.SetSize(w, h);
+    c = bmp.Canvas;
+    c->Brush->Color = bg;
+    c->Brush->Style = bsSolid;
+    c->FillRect(Rect(0, 0, w, h));
+  }
+
+  // One character per pixel: '.' white, '#' black, 'r' red, 'g' lime, 'b' blue, 'y' yellow, '?' other.
+  std::string Picture() const {
+    static const std::map<TColor, char> key = {
+        {clWhite, '.'}, {clBlack, '#'}, {clRed, 'r'}, {clLime, 'g'}, {clBlue, 'b'}, {clYellow, 'y'}};
+    std::string out;
+    for (int y = 0; y < bmp.Height; ++y) {
+      for (int x = 0; x < bmp.Width; ++x) {
+        auto it = key.find(c->Pixels[x][y]);
+        out += it == key.end() ? '?' : it->second;
+      }
+      out += '\n';
+    }
+    return out;
+  }
+
+  // Bounding box of every pixel that differs from bg (Right/Bottom exclusive; empty if none).
+  TRect Ink(TColor bg = clWhite, TRect within = TRect(0, 0, 100000, 100000)) const {
+    TRect r(100000, 100000, -1, -1);
+    for (int y = std::max(0, within.Top); y < std::min<int>(bmp.Height, within.Bottom); ++y)
+      for (int x = std::max(0, within.Left); x < std::min<int>(bmp.Width, within.Right); ++x)
+        if (c->Pixels[x][y] != bg) {
+          r.Left = std::min(r.Left, x);
+          r.Top = std::min(r.Top, y);
+          r.Right = std::max(r.Right, x + 1);
+          r.Bottom = std::max(r.Bottom, y + 1);
+        }
+    if (r.Right < 0) return TRect();
+    return r;
+  }
+};
+
+}  // namespace
+
+TEST_F(CanvasTest, FillRectCoversLeftTopButNotRightBottom) {
+  Make(6, 5);
+  c->Brush->Color = clRed;
+  c->FillRect(Rect(1, 1, 4, 3));
+  EXPECT_EQ(Picture(),
+            "......\n"
+            ".rrr..\n"
+            ".rrr..\n"
+            "......\n"
+            "......\n");
+  // A reversed rectangle is normalised.
+  Make(6, 5);
+  c->Brush->Color = clRed;
+  c->FillRect(Rect(4, 3, 1, 1));
+  EXPECT_EQ(Ink(), Rect(1, 1, 4, 3));
+}
+
+TEST_F(CanvasTest, LineToLeavesTheEndPointOut) {
+  Make(7, 6);
+  c->MoveTo(1, 1);
+  c->LineTo(5, 1);
+  c->LineTo(5, 4);
+  c->MoveTo(0, 5);
+  c->LineTo(0, 5);  // a zero-length line draws nothing
+  EXPECT_EQ(Picture(),
+            ".......\n"
+            ".#####.\n"
+            ".....#.\n"
+            ".....#.\n"
+            ".......\n"
+            ".......\n");
+  EXPECT_EQ(c->PenPos, Point(0, 5));
+
+  Make(6, 6);
+  c->MoveTo(0, 0);
+  c->LineTo(4, 4);
+  EXPECT_EQ(Picture(),
+            "#.....\n"
+            ".#....\n"
+            "..#...\n"
+            "...#..\n"
+            "......\n"
+            "......\n");
+}
+
+TEST_F(CanvasTest, RectangleFramesWithPenAndFillsInside) {
+  Make(8, 6);
+  c->Pen->Color = clBlack;
+  c->Brush->Color = clRed;
+  c->Rectangle(1, 1, 6, 5);
+  EXPECT_EQ(Picture(),
+            "........\n"
+            ".#####..\n"
+            ".#rrr#..\n"
+            ".#rrr#..\n"
+            ".#####..\n"
+            "........\n");
+
+  // Without a pen the brush covers one pixel less to the right and bottom (as GDI does).
+  Make(8, 6);
+  c->Pen->Style = psClear;
+  c->Brush->Color = clRed;
+  c->Rectangle(1, 1, 6, 5);
+  EXPECT_EQ(Ink(), Rect(1, 1, 5, 4));
+
+  // A clear brush leaves the inside untouched.
+  Make(8, 6, clLime);
+  c->Pen->Style = psSolid;
+  c->Brush->Style = bsClear;
+  c->Rectangle(1, 1, 6, 5);
+  EXPECT_EQ(c->Pixels[3][2], clLime);
+  EXPECT_EQ(c->Pixels[5][4], clBlack);
+  EXPECT_EQ(c->Pixels[6][5], clLime);
+}
+
+TEST_F(CanvasTest, FrameRectUsesTheBrushColour) {
+  Make(6, 5);
+  c->Brush->Color = clBlue;
+  c->FrameRect(Rect(1, 1, 5, 4));
+  EXPECT_EQ(Picture(),
+            "......\n"
+            ".bbbb.\n"
+            ".b..b.\n"
+            ".bbbb.\n"
+            "......\n");
+}
+
+TEST_F(CanvasTest, EllipseIsInscribedInItsBox) {
+  Make(40, 30);
+  c->Pen->Color = clBlack;
+  c->Brush->Color = clRed;
+  c->Ellipse(10, 10, 30, 20);
+  EXPECT_EQ(Ink(), Rect(10, 10, 30, 20));
+  EXPECT_EQ(c->Pixels[20][15], clRed);
+  EXPECT_EQ(c->Pixels[10][15], clBlack);
+  EXPECT_EQ(c->Pixels[29][14], clBlack);
+  EXPECT_EQ(c->Pixels[19][10], clBlack);
+  EXPECT_EQ(c->Pixels[20][19], clBlack);
+  EXPECT_EQ(c->Pixels[10][10], clWhite);
+  EXPECT_EQ(c->Pixels[29][19], clWhite);
+  // The outline is closed: every row of the ellipse has pen pixels on both sides of the fill.
+  for (int y = 11; y < 19; ++y) {
+    int first = -1, last = -1;
+    for (int x = 10; x < 30; ++x)
+      if (c->Pixels[x][y] != clWhite) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    EXPECT_EQ(c->Pixels[first][y], clBlack) << y;
+    EXPECT_EQ(c->Pixels[last][y], clBlack) << y;
+  }
+}
+
+TEST_F(CanvasTest, RoundRectAndPolygon) {
+  Make(30, 30);
+  c->Brush->Color = clRed;
+  c->RoundRect(2, 2, 22, 18, 8, 8);
+  EXPECT_EQ(Ink(), Rect(2, 2, 22, 18));
+  EXPECT_EQ(c->Pixels[2][2], clWhite);    // rounded corner
+  EXPECT_EQ(c->Pixels[12][2], clBlack);   // top edge
+  EXPECT_EQ(c->Pixels[2][10], clBlack);   // left edge
+  EXPECT_EQ(c->Pixels[12][10], clRed);    // inside
+
+  Make(30, 30);
+  c->Brush->Color = clLime;
+  TPoint tri[] = {Point(2, 2), Point(20, 2), Point(2, 20)};
+  c->Polygon(tri, 2);
+  EXPECT_EQ(Ink(), Rect(2, 2, 21, 21));
+  EXPECT_EQ(c->Pixels[5][5], clLime);
+  EXPECT_EQ(c->Pixels[18][18], clWhite);
+  EXPECT_EQ(c->Pixels[20][2], clBlack);
+}
+
+TEST_F(CanvasTest, DiagonalCrossHatchLeavesGapsTransparent) {
+  Make(16, 16, clLime);
+  c->Brush->Color = clBlue;
+  c->Brush->Style = bsDiagCross;
+  c->FillRect(Rect(0, 0, 16, 16));
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      bool line = (x % 8) == (y % 8) || (x % 8) + (y % 8) == 7;
+      EXPECT_EQ(c->Pixels[x][y], line ? clBlue : clLime) << x << "," << y;
+    }
+}
+
+TEST_F(CanvasTest, PenStylesDashAndTheirGaps) {
+  Make(40, 3);
+  c->Brush->Style = bsClear;
+  c->Pen->Style = psDot;
+  c->MoveTo(0, 1);
+  c->LineTo(40, 1);
+  int on = 0, off = 0;
+  for (int x = 0; x < 40; ++x) (c->Pixels[x][1] == clBlack ? on : off)++;
+  EXPECT_GT(on, 10);
+  EXPECT_GT(off, 10);
+  EXPECT_EQ(c->Pixels[0][1], clBlack);
+
+  // Over a solid brush the gaps take the brush colour.
+  Make(40, 3);
+  c->Brush->Color = clYellow;
+  c->Pen->Style = psDash;
+  c->MoveTo(0, 1);
+  c->LineTo(40, 1);
+  std::string row = Picture().substr(41, 40);
+  EXPECT_NE(row.find('#'), std::string::npos);
+  EXPECT_NE(row.find('y'), std::string::npos);
+  EXPECT_EQ(row.find('.'), std::string::npos);
+
+  Make(40, 3);
+  c->Pen->Style = psSolid;
+  c->MoveTo(0, 1);
+  c->LineTo(40, 1);
+  EXPECT_EQ(Ink(), Rect(0, 1, 40, 2));
+}
+
+TEST_F(CanvasTest, WidePenAndPenModes) {
+  Make(20, 20);
+  c->Pen->Width = 3;
+  c->MoveTo(5, 10);
+  c->LineTo(15, 10);
+  EXPECT_EQ(c->Pixels[10][9], clBlack);
+  EXPECT_EQ(c->Pixels[10][10], clBlack);
+  EXPECT_EQ(c->Pixels[10][11], clBlack);
+  EXPECT_EQ(c->Pixels[10][13], clWhite);
+
+  // pmXor twice restores the picture; pmNot inverts.
+  Make(10, 3, clRed);
+  c->Pen->Width = 1;
+  c->Pen->Color = clBlue;
+  c->Pen->Mode = pmXor;
+  c->MoveTo(0, 1);
+  c->LineTo(10, 1);
+  EXPECT_EQ(c->Pixels[4][1], clRed ^ clBlue);
+  c->MoveTo(0, 1);
+  c->LineTo(10, 1);
+  EXPECT_EQ(c->Pixels[4][1], clRed);
+  c->Pen->Mode = pmNot;
+  c->MoveTo(0, 1);
+  c->LineTo(10, 1);
+  EXPECT_EQ(c->Pixels[4][1], clAqua);
+  EXPECT_EQ(c->Pixels[4][0], clRed);
+}
+
+TEST_F(CanvasTest, PixelsReadAndWrite) {
+  Make(5, 5);
+  c->Pixels[3][4] = clRed;
+  EXPECT_EQ(c->Pixels[3][4], clRed);
+  c->Pixels[1][1] = clBtnFace;
+  EXPECT_EQ(c->Pixels[1][1], RGB(212, 208, 200));
+  c->Pixels[1][2] = RGB(1, 2, 3);
+  EXPECT_EQ(c->Pixels[1][2], RGB(1, 2, 3));
+  EXPECT_EQ(c->Pixels[5][0], TColor(-1));
+  c->Pixels[-1][0] = clRed;  // ignored
+  EXPECT_EQ(Ink(), Rect(1, 1, 4, 5));
+}
+
+TEST_F(CanvasTest, CopyRectDstInvertAndScaledCopy) {
+  Make(4, 2);
+  c->Brush->Color = clRed;
+  c->FillRect(Rect(0, 0, 2, 2));
+  c->CopyMode = cmDstInvert;
+  c->CopyRect(Rect(1, 0, 4, 1), c, Rect(1, 0, 4, 1));
+  EXPECT_EQ(Picture(),
+            "r?##\n"
+            "rr..\n");
+  EXPECT_EQ(c->Pixels[1][0], clAqua);
+
+  TBitmap src;
+  src.SetSize(2, 2);
+  src.Canvas->Pixels[0][0] = clRed;
+  src.Canvas->Pixels[1][0] = clLime;
+  src.Canvas->Pixels[0][1] = clBlue;
+  src.Canvas->Pixels[1][1] = clBlack;
+  Make(5, 4);
+  c->CopyMode = cmSrcCopy;
+  c->CopyRect(Rect(0, 0, 4, 4), src.Canvas, Rect(0, 0, 2, 2));
+  EXPECT_EQ(Picture(),
+            "rrgg.\n"
+            "rrgg.\n"
+            "bb##.\n"
+            "bb##.\n");
+}
+
+TEST_F(CanvasTest, TransparentDrawKeepsTheDestinationUnderTheKeyColour) {
+  TBitmap sym;
+  sym.SetSize(4, 4);
+  sym.Canvas->Brush->Color = clRed;
+  sym.Canvas->FillRect(Rect(1, 1, 3, 3));
+  Make(6, 6, clLime);
+  c->Draw(1, 1, &sym);  // not transparent: white comes along
+  EXPECT_EQ(c->Pixels[1][1], clWhite);
+
+  sym.Transparent = true;
+  sym.TransparentColor = clWhite;
+  Make(6, 6, clLime);
+  c->Draw(1, 1, &sym);
+  EXPECT_EQ(Picture(),
+            "gggggg\n"
+            "gggggg\n"
+            "ggrrgg\n"
+            "ggrrgg\n"
+            "gggggg\n"
+            "gggggg\n");
+
+  // Automatic mode takes the bottom-left pixel as the key colour.
+  sym.TransparentMode = tmAuto;
+  sym.Canvas->Brush->Color = clBlue;
+  sym.Canvas->FillRect(Rect(0, 0, 4, 4));
+  sym.Canvas->Pixels[2][2] = clYellow;
+  EXPECT_EQ(sym.TransparentColor, clBlue);
+  Make(6, 6, clLime);
+  c->Draw(0, 0, &sym);
+  EXPECT_EQ(Ink(clLime), Rect(2, 2, 3, 3));
+}
+
+TEST_F(CanvasTest, StretchDrawScalesNearestPixel) {
+  TBitmap src;
+  src.SetSize(2, 2);
+  src.Canvas->Pixels[0][0] = clRed;
+  src.Canvas->Pixels[1][1] = clBlue;
+  Make(8, 7);
+  c->StretchDraw(Rect(1, 1, 7, 7), &src);
+  EXPECT_EQ(Picture(),
+            "........\n"
+            ".rrr....\n"
+            ".rrr....\n"
+            ".rrr....\n"
+            "....bbb.\n"
+            "....bbb.\n"
+            "....bbb.\n");
+}
+
+TEST_F(CanvasTest, FontSizeAndHeightFollowEachOther) {
+  TFont f;
+  EXPECT_EQ(f.Height, -11);
+  EXPECT_EQ(f.Size, 8);
+  f.Size = 12;
+  EXPECT_EQ(f.Height, -16);
+  f.Height = -8;
+  EXPECT_EQ(f.Size, 6);
+  f.Size = 10;
+  EXPECT_EQ(f.Height, -13);
+  EXPECT_STREQ(SubstituteFontFamily("Arial"), "Liberation Sans");
+  EXPECT_STREQ(SubstituteFontFamily("courier new"), "Liberation Mono");
+  EXPECT_STREQ(SubstituteFontFamily("Small Fonts"), "DejaVu Sans");
+  EXPECT_STREQ(SubstituteFontFamily("Wingdings"), "DejaVu Sans");
+}
+
+TEST_F(CanvasTest, TextMeasuresGrowWithTextAndSize) {
+  Make(10, 10);
+  c->Font->Name = "Arial";
+  c->Font->Size = 8;
+  int w1 = c->TextWidth("Rack");
+  int w2 = c->TextWidth("Rack 12");
+  EXPECT_GT(w1, 10);
+  EXPECT_GT(w2, w1);
+  int h8 = c->TextHeight("Ag");
+  c->Font->Size = 16;
+  EXPECT_GT(c->TextWidth("Rack"), w1 * 3 / 2);
+  EXPECT_GT(c->TextHeight("Ag"), h8 * 3 / 2);
+  EXPECT_EQ(c->TextExtent("Rack").cx, c->TextWidth("Rack"));
+  int normal = c->TextWidth("Rack");
+  c->Font->Style = TFontStyles() << fsBold;
+  EXPECT_GT(c->TextWidth("Rack"), normal);
+  EXPECT_EQ(c->TextWidth(""), 0);
+  // Umlauts are CP1252 bytes and measured as one character each.
+  c->Font->Style = TFontStyles();
+  EXPECT_GT(c->TextWidth("Gerät"), c->TextWidth("Gert"));
+  EXPECT_LT(c->TextWidth("Gerät"), c->TextWidth("Gert") * 3 / 2);
+}
+
+TEST_F(CanvasTest, DrawTextAlignsTheInkInsideTheRect) {
+  const TRect r(20, 10, 220, 50);
+  struct Case {
+    unsigned flags;
+    const char* name;
+  } cases[] = {{DT_LEFT, "left"}, {DT_CENTER, "centre"}, {DT_RIGHT, "right"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    Make(240, 60);
+    c->Font->Name = "Tahoma";
+    c->Font->Size = 10;
+    c->Font->Color = clBlack;
+    TRect rr = r;
+    int tw = c->TextWidth("Verteiler");
+    DrawText(c, "Verteiler", rr, k.flags | DT_VCENTER | DT_SINGLELINE);
+    TRect ink = Ink();
+    ASSERT_FALSE(ink.IsEmpty());
+    EXPECT_GE(ink.Left, r.Left);
+    EXPECT_LE(ink.Right, r.Right);
+    EXPECT_NEAR((ink.Top + ink.Bottom) / 2.0, (r.Top + r.Bottom) / 2.0, 3);
+    EXPECT_NEAR(ink.Width(), tw, 4);
+    if (k.flags == DT_LEFT) {
+      EXPECT_LE(ink.Left, r.Left + 3);
+    }
+    if (k.flags == DT_CENTER) {
+      EXPECT_NEAR((ink.Left + ink.Right) / 2.0, (r.Left + r.Right) / 2.0, 3);
+    }
+    if (k.flags == DT_RIGHT) {
+      EXPECT_GE(ink.Right, r.Right - 3);
+    }
+  }
+}
+
+TEST_F(CanvasTest, DrawTextClipsAndHandlesAccelerators) {
+  Make(200, 40);
+  TRect r(10, 10, 40, 30);
+  DrawText(c, "Ein sehr langer Text, der nicht passt", r, DT_LEFT | DT_SINGLELINE);
+  TRect ink = Ink();
+  EXPECT_GE(ink.Left, r.Left);
+  EXPECT_LE(ink.Right, r.Right);
+  EXPECT_GE(ink.Top, r.Top);
+  EXPECT_LE(ink.Bottom, r.Bottom);
+
+  TRect calc(5, 5, 5, 5);
+  int h = DrawText(c, "&Datei", calc, DT_CALCRECT | DT_SINGLELINE);
+  EXPECT_EQ(calc.Width(), c->TextWidth("Datei"));
+  EXPECT_EQ(calc.Height(), h);
+  EXPECT_EQ(calc.Left, 5);
+  calc = TRect(0, 0, 0, 0);
+  DrawText(c, "A&&B", calc, DT_CALCRECT | DT_SINGLELINE);
+  EXPECT_EQ(calc.Width(), c->TextWidth("A&B"));
+  calc = TRect(0, 0, 0, 0);
+  DrawText(c, "&Datei", calc, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  EXPECT_EQ(calc.Width(), c->TextWidth("&Datei"));
+
+  // The accelerator underline adds ink under the first letter only.
+  Make(100, 40);
+  TRect a(0, 0, 100, 40);
+  DrawText(c, "Datei", a, DT_SINGLELINE);
+  std::string plain = Picture();
+  Make(100, 40);
+  DrawText(c, "&Datei", a, DT_SINGLELINE);
+  std::string underlined = Picture();
+  int changed = 0, dw = c->TextWidth("D");
+  for (size_t i = 0; i < plain.size(); ++i)
+    if (plain[i] != underlined[i]) {
+      ++changed;
+      EXPECT_LE(int(i % 101), dw + 1);
+    }
+  EXPECT_GT(changed, 2);
+}
+
+TEST_F(CanvasTest, TextRectIsOpaqueAndClipped) {
+  Make(120, 30);
+  c->Brush->Color = clYellow;
+  TRect r(10, 5, 50, 25);
+  c->TextRect(r, 12, 7, "Patchfeld 24 Ports");
+  EXPECT_EQ(Ink(), r);
+  EXPECT_EQ(c->Pixels[49][24], clYellow);
+
+  // With a clear brush only the glyphs are painted.
+  Make(120, 30);
+  c->Brush->Style = bsClear;
+  c->TextRect(r, 12, 7, "Patchfeld 24 Ports");
+  TRect ink = Ink();
+  EXPECT_GE(ink.Left, 12);
+  EXPECT_LE(ink.Right, r.Right);
+  EXPECT_EQ(c->Pixels[10][5], clWhite);
+}
+
+TEST_F(CanvasTest, TextOutBackgroundFollowsTheBrush) {
+  Make(100, 30, clLime);
+  c->Brush->Color = clYellow;
+  c->TextOut(5, 5, "Etage");
+  TSize s = c->TextExtent("Etage");
+  EXPECT_EQ(Ink(clLime), Bounds(5, 5, s.cx, s.cy));
+  EXPECT_EQ(c->PenPos, Point(5 + s.cx, 5));
+
+  Make(100, 30, clLime);
+  c->Brush->Style = bsClear;
+  c->TextOut(5, 5, "Etage");
+  EXPECT_EQ(c->Pixels[5][5], clLime);
+}
+
+TEST_F(CanvasTest, RotatedTextRunsUpwards) {
+  Make(60, 120);
+  c->Font->Name = "Arial";
+  c->Font->Size = 10;
+  c->Font->Orientation = 900;
+  c->Brush->Style = bsClear;
+  int tw = c->TextWidth("Schrank 7");
+  c->TextOut(10, 100, "Schrank 7");
+  TRect ink = Ink();
+  ASSERT_FALSE(ink.IsEmpty());
+  EXPECT_GT(ink.Height(), ink.Width() * 2);
+  EXPECT_NEAR(ink.Height(), tw, 4);
+  EXPECT_LE(ink.Bottom, 101);
+  EXPECT_GE(ink.Left, 10);
+}
+
+TEST_F(CanvasTest, CanvasWithoutSurfaceMeasuresButDoesNotDraw) {
+  TCanvas bare;
+  EXPECT_GT(bare.TextWidth("abc"), 0);
+  bare.FillRect(Rect(0, 0, 10, 10));
+  bare.LineTo(5, 5);
+  EXPECT_EQ(bare.Pixels[0][0], TColor(-1));
+  EXPECT_EQ(bare.ClipRect, TRect());
+}
