@@ -18,6 +18,8 @@
 #include "platform/vcl/core/property.h"
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/graphics/colors.h"
+#include "platform/vcl/graphics/fonts.h"  // TFontStyle, TFontStyles
+#include "platform/vcl/graphics/types.h"  // TAlignment
 
 // A set over a small enumeration, written like the VCL sets: `TFontStyles() << fsBold << fsItalic`.
 template <class E>
@@ -44,11 +46,6 @@ class TSmallSet {
   uint32_t bits_ = 0;
 };
 
-// Font styles and text alignment as the VCL names them. The font and control units of the layer use
-// the same names; these are the definitions the rich text needs.
-enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
-using TFontStyles = TSmallSet<TFontStyle>;
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 enum TNumberingStyle { nsNone, nsBullet };
 enum TSearchType { stWholeWord, stMatchCase };
