@@ -115,16 +115,15 @@ void RoundRectPath(cairo_t* cr, double x0, double y0, double x1, double y1, doub
 
 }  // namespace
 
-// Text layout state of one canvas: a Pango context and layout reused for every call, and the
-// measured extents of recent strings, so that painting many grid cells stays cheap.
+// Text layout state of one canvas: a Pango context, the layouts of recently drawn strings and
+// their extents, so that painting many grid cells (which repeat their texts on every repaint)
+// shapes each string only once.
 struct TextCache {
   PangoContext* context = nullptr;
-  PangoLayout* layout = nullptr;
-  const PangoFontDescription* desc = nullptr;
-  String text;
-  unsigned flags = 0;  // underline, strike-out, accelerator prefix handling
-  int accel = -1;
+  PangoLayout* layout = nullptr;  // the layout of the last Set
+  std::unordered_map<std::string, PangoLayout*> layouts;
   std::unordered_map<std::string, TSize> extents;
+  static constexpr size_t kMaxEntries = 1024;
 
   TextCache() {
     context = pango_font_map_create_context(pango_cairo_font_map_get_default());
@@ -135,27 +134,40 @@ struct TextCache {
     pango_cairo_context_set_font_options(context, fo);
     pango_cairo_context_set_resolution(context, 96);
     cairo_font_options_destroy(fo);
-    layout = pango_layout_new(context);
-    pango_layout_set_single_paragraph_mode(layout, TRUE);
   }
   ~TextCache() {
-    g_object_unref(layout);
+    Clear();
     g_object_unref(context);
   }
+  void Clear() {
+    for (auto& [k, l] : layouts) g_object_unref(l);
+    layouts.clear();
+    layout = nullptr;
+  }
 
-  // Puts text (CP1252) into the layout with the font; with prefix, "&x" underlines x and "&&"
-  // stands for "&". This is the one place where canvas text is converted for Pango.
-  void Set(const String& raw, const TFont& font, bool prefix) {
+  static std::string Key(const String& raw, const TFont& font, bool prefix) {
     const PangoFontDescription* d = FontDescription(font);
-    unsigned f = (font.Style.Contains(fsUnderline) ? 1u : 0u) | (font.Style.Contains(fsStrikeOut) ? 2u : 0u) |
-                 (prefix ? 4u : 0u);
-    if (d == desc && f == flags && raw == text) return;
-    if (d != desc) pango_layout_set_font_description(layout, d);
-    desc = d;
-    flags = f;
-    text = raw;
+    std::string key;
+    key.reserve(raw.size() + sizeof d + 1);
+    key.append(reinterpret_cast<const char*>(&d), sizeof d);
+    key += char('0' + (font.Style.Contains(fsUnderline) ? 1 : 0) + (font.Style.Contains(fsStrikeOut) ? 2 : 0) +
+                 (prefix ? 4 : 0));
+    key += raw;
+    return key;
+  }
+
+  // Makes `layout` show text (CP1252) in the font; with prefix, "&x" underlines x and "&&" stands
+  // for "&". This is the one place where canvas text is converted for Pango.
+  void Set(const String& raw, const TFont& font, bool prefix) {
+    std::string key = Key(raw, font, prefix);
+    auto it = layouts.find(key);
+    if (it != layouts.end()) {
+      layout = it->second;
+      return;
+    }
+    if (layouts.size() >= kMaxEntries) Clear();
     String shown;
-    accel = -1;
+    int accel = -1;
     if (prefix) {
       shown.reserve(raw.size());
       for (size_t i = 0; i < raw.size(); ++i) {
@@ -169,12 +181,16 @@ struct TextCache {
     } else {
       shown = raw;
     }
+    PangoLayout* l = pango_layout_new(context);
+    pango_layout_set_single_paragraph_mode(l, TRUE);
+    pango_layout_set_font_description(l, FontDescription(font));
     std::string utf8 = Cp1252ToUtf8(shown);
-    pango_layout_set_text(layout, utf8.data(), int(utf8.size()));
+    pango_layout_set_text(l, utf8.data(), int(utf8.size()));
+    bool underline = font.Style.Contains(fsUnderline);
     PangoAttrList* attrs = pango_attr_list_new();
-    if (f & 1u) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-    if (f & 2u) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
-    if (accel >= 0 && !(f & 1u)) {
+    if (underline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (font.Style.Contains(fsStrikeOut)) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
+    if (accel >= 0 && !underline) {
       size_t start = Cp1252ToUtf8(shown.substr(0, size_t(accel))).size();
       size_t len = Cp1252ToUtf8(shown.substr(size_t(accel), 1)).size();
       PangoAttribute* a = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
@@ -182,24 +198,21 @@ struct TextCache {
       a->end_index = unsigned(start + len);
       pango_attr_list_insert(attrs, a);
     }
-    pango_layout_set_attributes(layout, attrs);
+    pango_layout_set_attributes(l, attrs);
     pango_attr_list_unref(attrs);
+    layouts.emplace(std::move(key), l);
+    layout = l;
   }
 
   TSize Extent(const String& raw, const TFont& font, bool prefix) {
-    std::string key;
-    key.reserve(raw.size() + 24);
-    const PangoFontDescription* d = FontDescription(font);
-    key.append(reinterpret_cast<const char*>(&d), sizeof d);
-    key += char('0' + (font.Style.Contains(fsUnderline) ? 1 : 0) + (prefix ? 2 : 0));
-    key += raw;
+    std::string key = Key(raw, font, prefix);
     auto it = extents.find(key);
     if (it != extents.end()) return it->second;
     Set(raw, font, prefix);
     PangoRectangle logical;
     pango_layout_get_pixel_extents(layout, nullptr, &logical);
     TSize s(logical.width, logical.height);
-    if (extents.size() > 20000) extents.clear();
+    if (extents.size() > 8 * kMaxEntries) extents.clear();
     extents.emplace(std::move(key), s);
     return s;
   }
@@ -339,9 +352,6 @@ cairo_pattern_t* HatchPattern(const TBrush& b) {
   return pat;
 }
 
-}  // namespace
-
-namespace {
 
 // Fills the path draw() builds with the brush (solid colour or hatch; nothing for bsClear).
 void FillWithBrush(cairo_t* cr, cairo_surface_t* surface, const TBrush& brush, TPenMode mode,
@@ -396,9 +406,10 @@ void BresenhamLine(cairo_surface_t* surface, int x0, int y0, int x1, int y1, con
   }
 }
 
-}  // namespace
 
-namespace {
+// Where a wide pen's centre line runs relative to the pixel grid: odd widths on pixel centres,
+// even widths on pixel edges, so that the stroke covers whole pixels.
+double PenOffset(int width) { return width % 2 ? 0.5 : 0.0; }
 
 // Pen drawing of a path along pixel centres (wide pens, curves): Cairo stroke with the pen's
 // width, the dash pattern for 1-pixel pens, round ends and joins for wide pens.
@@ -439,8 +450,9 @@ void TCanvas::LineTo(int x, int y) {
     return;
   }
   StrokeWithPen(Cairo(), surface_, *Pen, *Brush, [&](cairo_t* c) {
-    cairo_move_to(c, from.x + 0.5, from.y + 0.5);
-    cairo_line_to(c, x + 0.5, y + 0.5);
+    double o = PenOffset(Pen->Width);
+    cairo_move_to(c, from.x + o, from.y + o);
+    cairo_line_to(c, x + o, y + o);
   });
 }
 
@@ -448,7 +460,7 @@ namespace {
 
 // Outline through the points with the pen: 1-pixel pens pixel by pixel (each segment without its
 // end point), wide pens as one stroked path.
-void PenOutline(TCanvas* canvas, cairo_t* cr, cairo_surface_t* surface, const TPen& pen, const TBrush& brush,
+void PenOutline(cairo_t* cr, cairo_surface_t* surface, const TPen& pen, const TBrush& brush,
                 const TPoint* pts, int n, bool closed) {
   if (pen.Style == psClear || n < 1 || !surface) return;
   if (pen.Width <= 1) {
@@ -458,10 +470,10 @@ void PenOutline(TCanvas* canvas, cairo_t* cr, cairo_surface_t* surface, const TP
     if (closed && n > 1) BresenhamLine(surface, pts[n - 1].x, pts[n - 1].y, pts[0].x, pts[0].y, pen, brush, &phase);
     return;
   }
-  (void)canvas;
   StrokeWithPen(cr, surface, pen, brush, [&](cairo_t* c) {
-    cairo_move_to(c, pts[0].x + 0.5, pts[0].y + 0.5);
-    for (int i = 1; i < n; ++i) cairo_line_to(c, pts[i].x + 0.5, pts[i].y + 0.5);
+    double o = PenOffset(pen.Width);
+    cairo_move_to(c, pts[0].x + o, pts[0].y + o);
+    for (int i = 1; i < n; ++i) cairo_line_to(c, pts[i].x + o, pts[i].y + o);
     if (closed) cairo_close_path(c);
   });
 }
@@ -470,7 +482,7 @@ void PenOutline(TCanvas* canvas, cairo_t* cr, cairo_surface_t* surface, const TP
 
 void TCanvas::Polyline(const TPoint* Points, int Points_High) {
   if (!Points || Points_High < 0) return;
-  PenOutline(this, Cairo(), surface_, *Pen, *Brush, Points, Points_High + 1, false);
+  PenOutline(Cairo(), surface_, *Pen, *Brush, Points, Points_High + 1, false);
   PenPos = Points[Points_High];
 }
 
@@ -486,7 +498,7 @@ void TCanvas::Polygon(const TPoint* Points, int Points_High) {
     for (int i = 1; i < n; ++i) cairo_line_to(c, Points[i].x, Points[i].y);
     cairo_close_path(c);
   });
-  PenOutline(this, Cairo(), surface_, *Pen, *Brush, Points, n, true);
+  PenOutline(Cairo(), surface_, *Pen, *Brush, Points, n, true);
 }
 
 void TCanvas::Polygon(const std::vector<TPoint>& points) {
@@ -514,12 +526,14 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
       else BresenhamLine(surface_, r.Left, r.Top, r.Right, r.Top, *Pen, *Brush, &phase);
       return;
     }
-    PenOutline(this, Cairo(), surface_, *Pen, *Brush, pts, 4, true);
+    PenOutline(Cairo(), surface_, *Pen, *Brush, pts, 4, true);
     return;
   }
-  double inset = Pen->Style == psInsideFrame ? w / 2.0 : 0.5;
+  // An inside-frame pen keeps its outer edge on Left..Right-1; other pens are centred on it.
+  double lo = Pen->Style == psInsideFrame ? w / 2.0 : PenOffset(w);
+  double hi = Pen->Style == psInsideFrame ? w / 2.0 : 1 - PenOffset(w);
   StrokeWithPen(Cairo(), surface_, *Pen, *Brush, [&](cairo_t* c) {
-    cairo_rectangle(c, r.Left + inset, r.Top + inset, r.Width() - 2 * inset, r.Height() - 2 * inset);
+    cairo_rectangle(c, r.Left + lo, r.Top + lo, r.Width() - lo - hi, r.Height() - lo - hi);
   });
 }
 
@@ -560,7 +574,8 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
   if (r.Width() < 1 || r.Height() < 1) return;
   double rx = std::abs(x3) / 2.0, ry = std::abs(y3) / 2.0;
   FillWithBrush(Cairo(), surface_, *Brush, Pen->Mode, [&](cairo_t* c) {
-    RoundRectPath(c, r.Left, r.Top, r.Right - 1, r.Bottom - 1, rx, ry);
+    RoundRectPath(c, r.Left + 0.5, r.Top + 0.5, r.Right - 0.5, r.Bottom - 0.5, std::max(0.0, rx - 0.5),
+                  std::max(0.0, ry - 0.5));
   });
   int w = std::max(1, Pen->Width);
   double inset = (Pen->Style == psInsideFrame || w == 1) ? w / 2.0 : 0.5;

@@ -51,6 +51,22 @@ class CanvasTest : public ::testing::Test {
     if (r.Right < 0) return TRect();
     return r;
   }
+
+  // Every row of a filled shape in box: pen colour at both ends, no background pixel between.
+  void ExpectClosedShape(const TRect& box, TColor pen, TColor bg = clWhite) const {
+    for (int y = box.Top; y < box.Bottom; ++y) {
+      int first = -1, last = -1;
+      for (int x = box.Left; x < box.Right; ++x)
+        if (c->Pixels[x][y] != bg) {
+          if (first < 0) first = x;
+          last = x;
+        }
+      ASSERT_GE(first, 0) << "row " << y;
+      EXPECT_EQ(c->Pixels[first][y], pen) << "row " << y;
+      EXPECT_EQ(c->Pixels[last][y], pen) << "row " << y;
+      for (int x = first; x <= last; ++x) EXPECT_NE(c->Pixels[x][y], bg) << x << "," << y;
+    }
+  }
 };
 
 }  // namespace
@@ -155,16 +171,15 @@ TEST_F(CanvasTest, EllipseIsInscribedInItsBox) {
   EXPECT_EQ(c->Pixels[20][19], clBlack);
   EXPECT_EQ(c->Pixels[10][10], clWhite);
   EXPECT_EQ(c->Pixels[29][19], clWhite);
-  // The outline is closed: every row of the ellipse has pen pixels on both sides of the fill.
-  for (int y = 11; y < 19; ++y) {
-    int first = -1, last = -1;
-    for (int x = 10; x < 30; ++x)
-      if (c->Pixels[x][y] != clWhite) {
-        if (first < 0) first = x;
-        last = x;
-      }
-    EXPECT_EQ(c->Pixels[first][y], clBlack) << y;
-    EXPECT_EQ(c->Pixels[last][y], clBlack) << y;
+  ExpectClosedShape(Rect(10, 10, 30, 20), clBlack);
+  // Small ellipses (status dots) stay round and filled.
+  for (int size : {3, 4, 5, 8, 11}) {
+    SCOPED_TRACE(size);
+    Make(size + 2, size + 2);
+    c->Brush->Color = clRed;
+    c->Ellipse(1, 1, 1 + size, 1 + size);
+    EXPECT_EQ(Ink(), Rect(1, 1, 1 + size, 1 + size));
+    ExpectClosedShape(Rect(1, 1, 1 + size, 1 + size), clBlack);
   }
 }
 
@@ -177,6 +192,7 @@ TEST_F(CanvasTest, RoundRectAndPolygon) {
   EXPECT_EQ(c->Pixels[12][2], clBlack);   // top edge
   EXPECT_EQ(c->Pixels[2][10], clBlack);   // left edge
   EXPECT_EQ(c->Pixels[12][10], clRed);    // inside
+  ExpectClosedShape(Rect(2, 2, 22, 18), clBlack);
 
   Make(30, 30);
   c->Brush->Color = clLime;
@@ -240,9 +256,23 @@ TEST_F(CanvasTest, WidePenAndPenModes) {
   EXPECT_EQ(c->Pixels[10][11], clBlack);
   EXPECT_EQ(c->Pixels[10][13], clWhite);
 
+  // An even pen width covers whole pixels on both sides of the frame line.
+  Make(14, 10);
+  c->Pen->Width = 2;
+  c->Brush->Color = clRed;
+  c->Rectangle(2, 2, 12, 8);
+  EXPECT_EQ(Ink(), Rect(1, 1, 12, 8));
+  ExpectClosedShape(Rect(1, 1, 12, 8), clBlack);
+  c->Pen->Style = psInsideFrame;
+  c->Pen->Width = 3;
+  Make(14, 10);
+  c->Rectangle(2, 2, 12, 8);
+  EXPECT_EQ(Ink(), Rect(2, 2, 12, 8));
+
   // pmXor twice restores the picture; pmNot inverts.
   Make(10, 3, clRed);
   c->Pen->Width = 1;
+  c->Pen->Style = psSolid;
   c->Pen->Color = clBlue;
   c->Pen->Mode = pmXor;
   c->MoveTo(0, 1);
@@ -417,6 +447,46 @@ TEST_F(CanvasTest, DrawTextAlignsTheInkInsideTheRect) {
       EXPECT_GE(ink.Right, r.Right - 3);
     }
   }
+}
+
+TEST_F(CanvasTest, DrawTextTopAndBottom) {
+  const TRect r(10, 10, 200, 70);
+  Make(220, 80);
+  TRect rr = r;
+  int h = DrawText(c, "Oben", rr, DT_TOP | DT_SINGLELINE);
+  EXPECT_EQ(h, c->TextHeight("Oben"));
+  TRect top = Ink();
+  EXPECT_LT(top.Bottom, r.Top + h + 1);
+  EXPECT_GE(top.Top, r.Top);
+
+  Make(220, 80);
+  int bottomOffset = DrawText(c, "Unten", rr, DT_BOTTOM | DT_SINGLELINE);
+  EXPECT_EQ(bottomOffset, r.Height());
+  TRect bottom = Ink();
+  EXPECT_GT(bottom.Top, r.Bottom - c->TextHeight("Unten") - 1);
+  EXPECT_LE(bottom.Bottom, r.Bottom);
+}
+
+TEST_F(CanvasTest, CopyRectRasterOperations) {
+  TBitmap src;
+  src.SetSize(1, 1);
+  src.Canvas->Pixels[0][0] = clRed;
+  struct Case {
+    TCopyMode mode;
+    TColor expected;
+  } cases[] = {{cmSrcCopy, clRed},     {cmSrcInvert, clYellow}, {cmSrcAnd, clBlack},
+               {cmSrcPaint, clYellow}, {cmNotSrcCopy, clAqua},  {cmDstInvert, clFuchsia},
+               {cmBlackness, clBlack}, {cmWhiteness, clWhite}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.mode);
+    Make(3, 1, clLime);
+    c->CopyMode = k.mode;
+    c->CopyRect(Rect(1, 0, 2, 1), src.Canvas, Rect(0, 0, 1, 1));
+    EXPECT_EQ(c->Pixels[1][0], k.expected);
+    EXPECT_EQ(c->Pixels[0][0], clLime);
+    EXPECT_EQ(c->Pixels[2][0], clLime);
+  }
+  c->CopyMode = cmSrcCopy;
 }
 
 TEST_F(CanvasTest, DrawTextClipsAndHandlesAccelerators) {
