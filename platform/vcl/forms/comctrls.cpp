@@ -170,6 +170,11 @@ TRect TCustomTabControl::DisplayRect() const {
   return r;
 }
 
+void TCustomTabControl::LayoutChanged() {
+  Changed();
+  Realign();
+}
+
 bool TCustomTabControl::CanChange() {
   bool allow = true;
   if (OnChanging) OnChanging(this, allow);
@@ -286,10 +291,7 @@ int TTabSheet::GetTabIndex() const {
 void TTabSheet::SetTabVisible(bool v) {
   if (v == tab_visible_) return;
   tab_visible_ = v;
-  if (page_control_) {
-    page_control_->Changed();
-    page_control_->Realign();
-  }
+  if (page_control_) page_control_->LayoutChanged();
 }
 
 void TTabSheet::SetImageIndex(int v) {
@@ -301,10 +303,7 @@ void TTabSheet::SetImageIndex(int v) {
 void TTabSheet::SetText(String v) {
   if (v == Caption()) return;
   TWinControl::SetText(std::move(v));
-  if (page_control_) {
-    page_control_->Changed();
-    page_control_->Realign();
-  }
+  if (page_control_) page_control_->LayoutChanged();
 }
 
 void TTabSheet::SetVisible(bool v) {

@@ -69,6 +69,20 @@ class TPopupMenu;
  public:                                                               \
   VCL_PROPERTY(Owner, Type, Name, Get##Name, Set##Name)
 
+// As VCL_VISUAL_FIELD for properties that move the control's content: LayoutChanged() runs.
+#define VCL_LAYOUT_FIELD(Owner, Type, Name, field)                     \
+ private:                                                              \
+  Type Get##Name() const { return field; }                             \
+  void Set##Name(Type v) {                                             \
+    if (!(field == v)) {                                               \
+      field = v;                                                       \
+      LayoutChanged();                                                 \
+    }                                                                  \
+  }                                                                    \
+                                                                       \
+ public:                                                               \
+  VCL_PROPERTY(Owner, Type, Name, Get##Name, Set##Name)
+
 // ---------------------------------------------------------------------------------------------
 enum TTabPosition { tpTop, tpBottom, tpLeft, tpRight };
 enum TTabStyle { tsTabs, tsButtons, tsFlatButtons };
@@ -86,16 +100,16 @@ class TCustomTabControl : public TCustomControl {
  public:
   explicit TCustomTabControl(TComponent* AOwner);
 
-  VCL_VISUAL_FIELD(TCustomTabControl, TImageList*, Images, images_);
-  VCL_VISUAL_FIELD(TCustomTabControl, TTabPosition, TabPosition, tab_position_);
-  VCL_VISUAL_FIELD(TCustomTabControl, bool, MultiLine, multi_line_);
-  VCL_VISUAL_FIELD(TCustomTabControl, TTabStyle, Style, style_);
+  VCL_LAYOUT_FIELD(TCustomTabControl, TImageList*, Images, images_);
+  VCL_LAYOUT_FIELD(TCustomTabControl, TTabPosition, TabPosition, tab_position_);
+  VCL_LAYOUT_FIELD(TCustomTabControl, bool, MultiLine, multi_line_);
+  VCL_LAYOUT_FIELD(TCustomTabControl, TTabStyle, Style, style_);
   // 0 = from the caption (and picture) / the font.
-  VCL_VISUAL_FIELD(TCustomTabControl, int, TabHeight, tab_height_);
-  VCL_VISUAL_FIELD(TCustomTabControl, int, TabWidth, tab_width_);
+  VCL_LAYOUT_FIELD(TCustomTabControl, int, TabHeight, tab_height_);
+  VCL_LAYOUT_FIELD(TCustomTabControl, int, TabWidth, tab_width_);
   // With OwnerDraw, OnDrawTab paints each tab.
-  VCL_VISUAL_FIELD(TCustomTabControl, bool, OwnerDraw, owner_draw_);
-  VCL_VISUAL_FIELD(TCustomTabControl, bool, HotTrack, hot_track_);
+  VCL_LAYOUT_FIELD(TCustomTabControl, bool, OwnerDraw, owner_draw_);
+  VCL_LAYOUT_FIELD(TCustomTabControl, bool, HotTrack, hot_track_);
 
   TNotifyEvent OnChange;
   TTabChangingEvent OnChanging;
@@ -130,6 +144,8 @@ class TCustomTabControl : public TCustomControl {
   void UserSelectTab(int Index);
   // Default look of a tab.
   virtual void DrawTab(int Index, const TRect& Rect, bool Active);
+  // The tabs or the display area moved: Changed() and the pages follow.
+  void LayoutChanged();
 
  private:
   std::vector<TRect> LayoutTabs(int* rows = nullptr) const;
@@ -885,3 +901,4 @@ class TMonthCalendar : public TWinControl {
 };
 
 #undef VCL_VISUAL_FIELD
+#undef VCL_LAYOUT_FIELD
