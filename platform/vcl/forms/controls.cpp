@@ -43,8 +43,14 @@ void TComponent::SetName(String v) {
     throw EComponentError("'" + v + "' ist kein gültiger Komponentenname");
   if (!v.empty() && owner_) {
     TComponent* other = owner_->FindComponent(v);
-    if (other && other != this)
-      throw EComponentError("Eine Komponente namens " + v + " existiert bereits");
+    if (other && other != this) {
+      if (!RenameOnDuplicate()) throw EComponentError("Eine Komponente namens " + v + " existiert bereits");
+      String base = v;
+      for (int n = 1; other && other != this; ++n) {
+        v = base + "_" + std::to_string(n);
+        other = owner_->FindComponent(v);
+      }
+    }
   }
   String old = name_;
   name_ = v;
@@ -116,7 +122,9 @@ String TComponent::ClassName() const {
   char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
   String r = status == 0 && d ? String(d) : String(mangled);
   std::free(d);
-  return r;
+  // Without namespaces, as the VCL names classes.
+  size_t colon = r.rfind("::");
+  return colon == String::npos ? r : r.substr(colon + 2);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -98,6 +98,9 @@ class TComponent : public TObject {
   virtual void Notification(TComponent* AComponent, TOperation Operation);
   virtual void NameChanged(const String& OldName, const String& NewName);
   virtual void DoBeforeDestruction() {}
+  // A clashing name becomes Name_1, Name_2 ... instead of an error (forms: a second instance of a
+  // form class beside the first).
+  virtual bool RenameOnDuplicate() const { return false; }
 
  private:
 

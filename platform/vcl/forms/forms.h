@@ -137,6 +137,7 @@ class TCustomForm : public TWinControl {
   friend class TScreen;
   friend class TApplication;
   void DoBeforeDestruction() override;
+  bool RenameOnDuplicate() const override { return true; }
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void DoActivate();
   void DoDeactivate();
@@ -196,6 +197,11 @@ class TScrollBox : public TWinControl {
   bool AutoScroll = true;
   TBorderStyle BorderStyle = bsSingle;
   void ScrollInView(TControl* c);
+
+ protected:
+  void GetClientInsets(int& l, int& t, int& r, int& b) const override {
+    l = t = r = b = BorderStyle == bsNone ? 0 : 2;
+  }
 };
 
 // ---------------------------------------------------------------------------------------------

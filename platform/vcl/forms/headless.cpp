@@ -29,6 +29,7 @@ void HeadlessBackend::Reset() {
   main_driver_ = nullptr;
   FailOnUnexpectedBox = FailOnUnexpectedDialog = FailOnUnexpectedPopup = FailOnUnscriptedModal = false;
   AutoAdvanceMs = 0;
+  DefaultBoxAnswer = 0;
   ScreenW = 1920;
   ScreenH = 1080;
   Boxes.clear();
@@ -37,6 +38,7 @@ void HeadlessBackend::Reset() {
   Popups.clear();
   ModalForms.clear();
   ScreenCursors.clear();
+  PointerMoves.clear();
   clipboard_.clear();
   has_clipboard_ = false;
   cursor_x_ = cursor_y_ = 0;
@@ -149,6 +151,9 @@ int HeadlessBackend::ShowBox(const BoxRequest& box) {
   static_cast<BoxRequest&>(rec) = box;
   if (box_script_.empty()) {
     rec.Answer = box.DefaultButton;
+    if (DefaultBoxAnswer != 0 &&
+        std::find(box.Buttons.begin(), box.Buttons.end(), DefaultBoxAnswer) != box.Buttons.end())
+      rec.Answer = DefaultBoxAnswer;
     Boxes.push_back(rec);
     if (FailOnUnexpectedBox) throw EHeadlessScript("unexpected message box: \"" + box.Text + "\" (" + box.Caption + ")");
     return rec.Answer;
@@ -258,18 +263,22 @@ void HeadlessBackend::RunModal(TCustomForm* form) {
   std::function<void(TCustomForm*)> driver;
   if (auto it = modal_drivers_.find(name); !name.empty() && it != modal_drivers_.end()) driver = it->second;
   else if (auto it2 = modal_drivers_.find(form->ClassName()); it2 != modal_drivers_.end()) driver = it2->second;
-  if (driver) {
-    driver(form);
-  } else if (FailOnUnscriptedModal) {
+  if (!driver && FailOnUnscriptedModal)
     throw EHeadlessScript("modal form " + name + " (" + form->ClassName() + ") has no driver");
-  }
+  modal_stack_.emplace_back(form, false);
+  struct Pop {
+    std::vector<std::pair<TCustomForm*, bool>>& stack;
+    ~Pop() { stack.pop_back(); }
+  } pop{modal_stack_};
+  auto done = [&] { return modal_stack_.back().second; };
+  if (driver) driver(form);
   Settle();
-  if (form->ModalStep()) return;
+  if (done()) return;
   if (!driver) {
     // Nobody answers: the user closes the window with its close box.
     input::CloseBox(form);
     Settle();
-    if (form->ModalStep()) return;
+    if (done()) return;
   }
   throw EHeadlessScript("modal form " + name + " (" + form->ClassName() + ") did not close");
 }
@@ -340,6 +349,18 @@ void HeadlessBackend::AdvanceClock(int64_t ms) {
 void HeadlessBackend::Settle() {
   Application->CheckSynchronize();
   Application->RunPosted();
+  // The innermost modal loop looks at its form's ModalResult after every event.
+  if (!modal_stack_.empty() && !modal_stack_.back().second && modal_stack_.back().first->ModalResult != mrNone)
+    modal_stack_.back().second = modal_stack_.back().first->ModalStep();
+}
+
+void HeadlessBackend::Point(const TControl* c, int X, int Y) {
+  if (!c) return;
+  if (X < 0) X = c->Width / 2;
+  if (Y < 0) Y = c->Height / 2;
+  TPoint p = c->ClientToScreen(TPoint(X, Y));
+  cursor_x_ = p.x;
+  cursor_y_ = p.y;
 }
 
 #define VCL_HEADLESS_INPUT(call) \
@@ -347,21 +368,32 @@ void HeadlessBackend::Settle() {
   Settle();                      \
   return r
 
-bool HeadlessBackend::Click(TControl* c, int X, int Y) { VCL_HEADLESS_INPUT(input::Click(c, X, Y)); }
-bool HeadlessBackend::DblClick(TControl* c, int X, int Y) { VCL_HEADLESS_INPUT(input::DblClick(c, X, Y)); }
+bool HeadlessBackend::Click(TControl* c, int X, int Y) {
+  Point(c, X, Y);
+  VCL_HEADLESS_INPUT(input::Click(c, X, Y));
+}
+bool HeadlessBackend::DblClick(TControl* c, int X, int Y) {
+  Point(c, X, Y);
+  VCL_HEADLESS_INPUT(input::DblClick(c, X, Y));
+}
 bool HeadlessBackend::RightClick(TControl* c, int X, int Y, TShiftState Shift) {
+  Point(c, X, Y);
   VCL_HEADLESS_INPUT(input::RightClick(c, X, Y, Shift));
 }
 bool HeadlessBackend::MouseDown(TControl* c, TMouseButton Button, TShiftState Shift, int X, int Y) {
+  Point(c, X, Y);
   VCL_HEADLESS_INPUT(input::MouseDown(c, Button, Shift, X, Y));
 }
 bool HeadlessBackend::MouseUp(TControl* c, TMouseButton Button, TShiftState Shift, int X, int Y) {
+  Point(c, X, Y);
   VCL_HEADLESS_INPUT(input::MouseUp(c, Button, Shift, X, Y));
 }
 bool HeadlessBackend::MouseMove(TControl* c, TShiftState Shift, int X, int Y) {
+  Point(c, X, Y);
   VCL_HEADLESS_INPUT(input::MouseMove(c, Shift, X, Y));
 }
 bool HeadlessBackend::MouseWheel(TControl* c, int WheelDelta, TShiftState Shift, int X, int Y) {
+  Point(c, X, Y);
   VCL_HEADLESS_INPUT(input::MouseWheel(c, WheelDelta, Shift, X, Y));
 }
 bool HeadlessBackend::KeyDown(TWinControl* c, WORD Key, TShiftState Shift) { VCL_HEADLESS_INPUT(input::KeyDown(c, Key, Shift)); }
