@@ -2,9 +2,6 @@
 // Geometry types shared by the canvas and the controls (VCL names and field names).
 #include <algorithm>
 
-// Horizontal text alignment, shared by controls and rich text paragraphs.
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-
 struct TPoint {
   int x = 0;
   int y = 0;
@@ -42,6 +39,9 @@ struct TRect {
   }
   bool operator==(const TRect&) const = default;
 };
+
+// Horizontal text alignment (labels, panels, rich text paragraphs).
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 inline TPoint Point(int x, int y) { return TPoint(x, y); }
 inline TRect Rect(int l, int t, int r, int b) { return TRect(l, t, r, b); }
