@@ -392,11 +392,6 @@ class TStatusBar : public TCustomControl {
 // ---------------------------------------------------------------------------------------------
 enum TToolButtonStyle { tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider };
 
-enum TCustomDrawStateItem {
-  cdsSelected, cdsGrayed, cdsDisabled, cdsChecked, cdsFocused, cdsDefault, cdsHot, cdsMarked,
-  cdsIndeterminate
-};
-using TCustomDrawState = vcl::EnumSet<TCustomDrawStateItem>;
 enum TCustomDrawStage { cdPrePaint, cdPostPaint, cdPreErase, cdPostErase };
 enum TTBCustomDrawFlag { tbNoEdges, tbHiliteHotTrack, tbNoOffset, tbNoMark, tbNoEtchedEffect };
 using TTBCustomDrawFlags = vcl::EnumSet<TTBCustomDrawFlag>;

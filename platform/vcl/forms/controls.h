@@ -31,6 +31,12 @@ class EInvalidOperation : public Exception { using Exception::Exception; };
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
 using TAnchors = vcl::EnumSet<TAnchorKind>;
+// State of an item handed to the custom-draw events (tool bars, tree and list views).
+enum TCustomDrawStateItem {
+  cdsSelected, cdsGrayed, cdsDisabled, cdsChecked, cdsFocused, cdsDefault, cdsHot, cdsMarked,
+  cdsIndeterminate
+};
+using TCustomDrawState = vcl::EnumSet<TCustomDrawStateItem>;
 enum TVerticalAlignment { taAlignTop, taAlignBottom, taVerticalCenter };
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };

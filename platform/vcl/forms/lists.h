@@ -19,11 +19,6 @@ enum TOwnerDrawStateItem {
 };
 using TOwnerDrawState = vcl::EnumSet<TOwnerDrawStateItem>;
 
-// State of an item handed to the custom-draw events of tree and list views.
-enum TCustomDrawStateItem {
-  cdsSelected, cdsGrayed, cdsDisabled, cdsChecked, cdsFocused, cdsDefault, cdsHot, cdsMarked, cdsIndeterminate
-};
-using TCustomDrawState = vcl::EnumSet<TCustomDrawStateItem>;
 
 using TDrawItemEvent =
     std::function<void(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State)>;

@@ -1,0 +1,106 @@
+#include "app/mainwindow/mainform.h"
+
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/graphics/symbols.h"
+
+#include <type_traits>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+template <class T>
+T* Make(TForm1* form, TWinControl* parent, const char* name) {
+  T* c = new T(form);
+  c->Name = name;
+  if constexpr (std::is_base_of_v<TControl, T>) {
+    if (parent) c->Parent = parent;
+  }
+  return c;
+}
+
+TMenuItem* MenuItem(TForm1* form, TMenuItem* parent, const char* name, const String& caption) {
+  TMenuItem* m = new TMenuItem(form);
+  m->Name = name;
+  m->Caption = caption;
+  parent->Add(m);
+  return m;
+}
+
+}  // namespace
+
+TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
+  Name = "Form1";
+  Caption = zProgTitel;
+  SetBounds(0, 0, 1024, 740);
+
+  frm1_slBenutzer = new TStringList;
+  frm1_imgSymbole = MainSymbols();
+
+  // Database page.
+  frm1_lbl1_Info = Make<TLabel>(this, this, "frm1_lbl1_Info");
+  frm1_btn1_dbConnect = Make<TButton>(this, this, "frm1_btn1_dbConnect");
+  frm1_btn2_dbConnect = Make<TButton>(this, this, "frm1_btn2_dbConnect");
+  frm1_img2_Connect = Make<TImage>(this, this, "frm1_img2_Connect");
+  frm1_img2_DBReset = Make<TImage>(this, this, "frm1_img2_DBReset");
+  frm1_lb2_Tabellen = Make<TListBox>(this, this, "frm1_lb2_Tabellen");
+  frm1_lbl2_Tabellen = Make<TLabel>(this, this, "frm1_lbl2_Tabellen");
+  frm1_ed3_DBName = Make<TEdit>(this, this, "frm1_ed3_DBName");
+  frm1_pan8_Info = Make<TPanel>(this, this, "frm1_pan8_Info");
+  frm1_lbDBDaten = Make<TLabel>(this, this, "frm1_lbDBDaten");
+  frm1_lbMandanten = Make<TListBox>(this, this, "frm1_lbMandanten");
+  frm1_btn1_dbConnect->Caption = "Verbinden";
+  frm1_btn2_dbConnect->Caption = "Verbinden";
+
+  // Status log, status bar and information.
+  frm1_rtf1_Status = Make<TRichEdit>(this, this, "frm1_rtf1_Status");
+  frm1_rtfInfoKunde = Make<TRichEdit>(this, this, "frm1_rtfInfoKunde");
+  frm1_stbStatus = Make<TStatusBar>(this, this, "frm1_stbStatus");
+  for (int i = 0; i < 8; ++i) frm1_stbStatus->Panels->Add();
+  frm1_lblBenutzer = Make<TLabel>(this, this, "frm1_lblBenutzer");
+  frm1_lblPCName = Make<TLabel>(this, this, "frm1_lblPCName");
+  frm1_symBeobachter = Make<TImage>(this, this, "frm1_symBeobachter");
+  frm1_symBeobachter->Tag = 1;
+  frm1_ToolBar1 = Make<TToolBar>(this, this, "frm1_ToolBar1");
+  frm1_dlgEinladen = Make<TOpenDialog>(this, nullptr, "frm1_dlgEinladen");
+
+  // Device list.
+  frm1_grd1_GListe = Make<TStringGrid>(this, this, "frm1_grd1_GListe");
+
+  // Menu.
+  frm1_MainMenu = new TMainMenu(this);
+  frm1_MainMenu->Name = "frm1_MainMenu";
+  Menu = frm1_MainMenu;
+  frm1_MenuDatei = MenuItem(this, frm1_MainMenu->Items, "frm1_MenuDatei", "&Datei");
+  frm1_MenuDatei_Beenden = MenuItem(this, frm1_MenuDatei, "frm1_MenuDatei_Beenden", "&Beenden");
+  frm1_MenuBearbeiten = MenuItem(this, frm1_MainMenu->Items, "frm1_MenuBearbeiten", "&Bearbeiten");
+  frm1_MenuDB = MenuItem(this, frm1_MainMenu->Items, "frm1_MenuDB", "D&atenbank");
+  frm1_MenuDB_DBConnect = MenuItem(this, frm1_MenuDB, "frm1_MenuDB_DBConnect", "&Verbinden");
+  frm1_MenuDB_DBReset = MenuItem(this, frm1_MenuDB, "frm1_MenuDB_DBReset", "Verbindung &zurücksetzen");
+  frm1_MenuZusatz = MenuItem(this, frm1_MainMenu->Items, "frm1_MenuZusatz", "&Zusatz");
+
+  // Handlers.
+  frm1_btn1_dbConnect->OnClick = [this](TObject* s) { frm1_btn1_dbConnectClick(s); };
+  frm1_btn2_dbConnect->OnClick = [this](TObject* s) { frm1_btn2_dbConnectClick(s); };
+  frm1_img2_Connect->OnClick = [this](TObject* s) { frm1_btn1_dbConnectClick(s); };
+  frm1_MenuDB_DBConnect->OnClick = [this](TObject* s) { frm1_btn1_dbConnectClick(s); };
+  frm1_MenuDB_DBReset->OnClick = [this](TObject* s) { frm1_MenuDB_DBResetClick(s); };
+  frm1_img2_DBReset->OnClick = [this](TObject* s) { frm1_MenuDB_DBResetClick(s); };
+  frm1_ed3_DBName->OnChange = [this](TObject* s) { frm1_ed3_DBNameChange(s); };
+}
+
+TForm1::~TForm1() {
+  delete frm1_sqlQuery2;
+  delete frm1_sqlConnect2;
+  delete frm1_sqlQuery1;
+  delete frm1_sqlConnect1;
+  delete frm1_slBenutzer;
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::frm1_btn2_dbConnectClick(TObject* Sender) { frm1_btn1_dbConnectClick(Sender); }
+
+void TForm1::frm1_ed3_DBNameChange(TObject*) { frm1_ed3_DBName->Hint = frm1_ed3_DBName->Text; }

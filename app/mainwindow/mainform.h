@@ -1,0 +1,104 @@
+#pragma once
+// The main window of Velorin_6. Besides its own controls it carries the program's shared state:
+// folder fields (ending with a separator), the current user and tenant, the connection settings,
+// option flags and the one database connection with its query. Text fields start with z,
+// integers with i, yes/no options with o.
+#include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/forms/vcl.h"
+#include "platform/vcl/graphics/bitmap.h"
+#include "platform/vcl/graphics/imagelist.h"
+
+class TRichEdit;
+class TStatusBar;
+class TToolBar;
+class TListBox;
+class TStringGrid;
+
+class TForm1 : public TForm {
+ public:
+  explicit TForm1(TComponent* AOwner);
+  ~TForm1() override;
+
+  // --- Database connection ------------------------------------------------------------------
+  TSQLConnection* frm1_sqlConnect1 = nullptr;  // the current tenant database
+  TSQLQuery* frm1_sqlQuery1 = nullptr;         // every statement of the database layer runs here
+  TSQLConnection* frm1_sqlConnect2 = nullptr;  // the server's database "mysql"
+  TSQLQuery* frm1_sqlQuery2 = nullptr;
+  String zDBTreiber, zDBHost, zDBName, zDBBenutzer, zDBPasswort;  // password unscrambled
+  bool oDBCompress = false, oDBLoginManu = false, oDBEncrypted = false;
+  String zMandant;
+  String zHochkomma;         // identifier quote for table and column names
+  String zImportTrenn = "|";  // default separator of DB_TabelleLesen
+  String zSonderAscii, zSQLBefehle;
+  bool oCatchError = true;   // database error boxes suppressed, errors only in the status log
+  bool oKeineTexte = false;  // no detailed trace lines of the database layer
+  int iDBSymbol = 73;        // "not connected" symbol; "connected" is the next index
+  int iBalkenSchritt = 1;    // progress step of long loops
+
+  // --- Program, folders and options -----------------------------------------------------------
+  bool oDebug = false;
+  bool oEnde = false;
+  String zProgPfad, zKonfigPfad, zUpdatePfad, zTempPfad, zGrafikPfad, zKundeIni;
+  String zProgTitel = "Velorin 6";
+  String zVersionen;
+  int iVersion = 0;
+  String zHilfeThemen = "Hilfethemen_KX6.txt";
+  String zExtGrafik, zExportVorl;
+  bool oKoordinaten = false;
+  bool oSAug = false;  // search hidden (filtered-out) rows too
+
+  // --- Users and rights -----------------------------------------------------------------------
+  String zAktBenutzer;  // user record of the logged-in user, unscrambled
+  int iAktBenutzer = -1;
+  TStringList* frm1_slBenutzer = nullptr;
+  bool oPasswort = false;
+  String zClientNamen;
+
+  // --- Object type descriptor -----------------------------------------------------------------
+  String zObjektTabelle = "geraete", zObjektMehrzahl = "Geräte", zObjektEinzahl = "Gerät";
+
+  // --- Controls: database page ----------------------------------------------------------------
+  TLabel* frm1_lbl1_Info;
+  TButton* frm1_btn1_dbConnect;
+  TButton* frm1_btn2_dbConnect;
+  TImage* frm1_img2_Connect;
+  TImage* frm1_img2_DBReset;
+  TListBox* frm1_lb2_Tabellen;
+  TLabel* frm1_lbl2_Tabellen;
+  TEdit* frm1_ed3_DBName;
+  TPanel* frm1_pan8_Info;
+  TLabel* frm1_lbDBDaten;
+  TListBox* frm1_lbMandanten;
+
+  // --- Controls: status log, status bar, information ------------------------------------------
+  TRichEdit* frm1_rtf1_Status;
+  TRichEdit* frm1_rtfInfoKunde;
+  TStatusBar* frm1_stbStatus;
+  TLabel* frm1_lblBenutzer;
+  TLabel* frm1_lblPCName;
+  TImage* frm1_symBeobachter;  // Tag 0 while observer mode is on
+  TToolBar* frm1_ToolBar1;
+  TImageList* frm1_imgSymbole;
+  TOpenDialog* frm1_dlgEinladen;
+
+  // --- Controls: device list ------------------------------------------------------------------
+  TStringGrid* frm1_grd1_GListe;
+
+  // --- Menu -----------------------------------------------------------------------------------
+  TMainMenu* frm1_MainMenu;
+  TMenuItem* frm1_MenuDatei;
+  TMenuItem* frm1_MenuDatei_Beenden;
+  TMenuItem* frm1_MenuDB;
+  TMenuItem* frm1_MenuDB_DBConnect;
+  TMenuItem* frm1_MenuDB_DBReset;
+  TMenuItem* frm1_MenuBearbeiten;
+  TMenuItem* frm1_MenuZusatz;
+
+  // --- Handlers -------------------------------------------------------------------------------
+  void frm1_btn1_dbConnectClick(TObject* Sender);
+  void frm1_btn2_dbConnectClick(TObject* Sender);
+  void frm1_MenuDB_DBResetClick(TObject* Sender);
+  void frm1_ed3_DBNameChange(TObject* Sender);
+};
+
+extern TForm1* Form1;
