@@ -13,23 +13,39 @@
 //     VCL_INDEXED(TStringList, String, int, Strings, Get, Put);
 //   };
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace vcl_detail {
 
 // Operators shared by every proxy kind: the proxy behaves like a value of type T in expressions.
 // `Derived` provides get() and set(); hidden friends so that both sides may convert implicitly.
+// Numbers need none of these: the built-in operators apply through the conversion, and leaving
+// them out keeps `a->TopRow + b->VisibleRowCount` unambiguous.
 template <class Derived, class T>
 struct ValueOps {
-  friend bool operator==(const Derived& a, const T& b) { return a.get() == b; }
-  friend bool operator==(const Derived& a, const Derived& b) { return a.get() == b.get(); }
-  friend auto operator<=>(const Derived& a, const T& b) { return a.get() <=> b; }
-  friend T operator+(const Derived& a, const T& b) { return a.get() + b; }
-  friend T operator+(const T& a, const Derived& b) { return a + b.get(); }
-  friend T operator+(const Derived& a, const Derived& b) { return a.get() + b.get(); }
+  static constexpr bool is_vcl_proxy = true;
+  using value_type = T;
+  friend bool operator==(const Derived& a, const T& b) requires(!std::is_arithmetic_v<T>) { return a.get() == b; }
+  friend auto operator<=>(const Derived& a, const T& b) requires(!std::is_arithmetic_v<T>) { return a.get() <=> b; }
+  friend T operator+(const Derived& a, const T& b) requires(!std::is_arithmetic_v<T>) { return a.get() + b; }
+  friend T operator+(const T& a, const Derived& b) requires(!std::is_arithmetic_v<T>) { return a + b.get(); }
 };
 
+template <class P>
+concept VclProxy = requires { P::is_vcl_proxy; };
+
 }  // namespace vcl_detail
+
+// Two proxies in one expression (`grid->Row == grid->TopRow`, `a->Text + b->Caption`).
+template <vcl_detail::VclProxy A, vcl_detail::VclProxy B>
+auto operator+(const A& a, const B& b) { return a.get() + b.get(); }
+template <vcl_detail::VclProxy A, vcl_detail::VclProxy B>
+auto operator-(const A& a, const B& b) { return a.get() - b.get(); }
+template <vcl_detail::VclProxy A, vcl_detail::VclProxy B>
+bool operator==(const A& a, const B& b) { return a.get() == b.get(); }
+template <vcl_detail::VclProxy A, vcl_detail::VclProxy B>
+auto operator<=>(const A& a, const B& b) { return a.get() <=> b.get(); }
 
 template <class Owner, class T, T (Owner::*Getter)() const, void (Owner::*Setter)(T)>
 class Property : public vcl_detail::ValueOps<Property<Owner, T, Getter, Setter>, T> {
@@ -43,6 +59,7 @@ class Property : public vcl_detail::ValueOps<Property<Owner, T, Getter, Setter>,
   Property& operator=(U&& v) { set(T(std::forward<U>(v))); return *this; }
   operator T() const { return get(); }
   T operator()() const { return get(); }
+  T operator->() const requires std::is_pointer_v<T> { return get(); }
   T get() const { return (self_->*Getter)(); }
   void set(T v) { (self_->*Setter)(std::move(v)); }
   Property& operator+=(const T& v) { set(get() + v); return *this; }
@@ -62,6 +79,7 @@ class ReadOnlyProperty : public vcl_detail::ValueOps<ReadOnlyProperty<Owner, T, 
   ReadOnlyProperty& operator=(const ReadOnlyProperty&) { return *this; }
   operator T() const { return get(); }
   T operator()() const { return get(); }
+  T operator->() const requires std::is_pointer_v<T> { return get(); }
   T get() const { return (self_->*Getter)(); }
 
  private:
@@ -80,6 +98,7 @@ class PropertyElement : public vcl_detail::ValueOps<PropertyElement<Owner, T, Id
   PropertyElement& operator=(U&& v) { set(T(std::forward<U>(v))); return *this; }
   operator T() const { return get(); }
   T operator()() const { return get(); }
+  T operator->() const requires std::is_pointer_v<T> { return get(); }
   T get() const { return (self_->*Getter)(idx_); }
   void set(T v) { (self_->*Setter)(idx_, std::move(v)); }
   PropertyElement& operator+=(const T& v) { set(get() + v); return *this; }
