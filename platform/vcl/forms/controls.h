@@ -37,6 +37,12 @@ enum TCustomDrawStateItem {
   cdsIndeterminate
 };
 using TCustomDrawState = vcl::EnumSet<TCustomDrawStateItem>;
+// State of an item handed to owner-draw events (list and combo boxes, menu items).
+enum TOwnerDrawStateItem {
+  odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault, odHotLight, odInactive,
+  odNoAccel, odNoFocusRect, odReserved1, odReserved2, odComboBoxEdit
+};
+using TOwnerDrawState = vcl::EnumSet<TOwnerDrawStateItem>;
 enum TVerticalAlignment { taAlignTop, taAlignBottom, taVerticalCenter };
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };

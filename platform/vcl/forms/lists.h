@@ -13,12 +13,6 @@
 #include "platform/vcl/graphics/canvas.h"
 #include "platform/vcl/graphics/types.h"
 
-enum TOwnerDrawStateItem {
-  odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault, odHotLight, odInactive,
-  odNoAccel, odNoFocusRect, odReserved1, odReserved2, odComboBoxEdit
-};
-using TOwnerDrawState = vcl::EnumSet<TOwnerDrawStateItem>;
-
 
 using TDrawItemEvent =
     std::function<void(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State)>;

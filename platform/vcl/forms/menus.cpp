@@ -95,6 +95,35 @@ void TMenuItem::Click() {
   if (OnClick) OnClick(this);
 }
 
+void TMenuItem::DrawItem(TCanvas* ACanvas, const TRect& ARect, TOwnerDrawState State) {
+  if (OnAdvancedDrawItem) {
+    OnAdvancedDrawItem(this, ACanvas, ARect, State);
+    return;
+  }
+  // Plain drawing: background, symbol of the menu's image list, caption without the "&".
+  const bool selected = State.Contains(odSelected);
+  ACanvas->Brush->Color = selected ? clHighlight : clMenu;
+  ACanvas->FillRect(ARect);
+  int x = ARect.Left + 2;
+  TMenu* menu = Menu();
+  if (menu && menu->Images && ImageIndex >= 0 && ImageIndex < menu->Images->Count)
+    menu->Images->Draw(ACanvas, x, ARect.Top + (ARect.Height() - menu->Images->Height) / 2, ImageIndex,
+                       !State.Contains(odDisabled));
+  x += 20;
+  if (caption_ == "-") {
+    ACanvas->Pen->Color = clBtnShadow;
+    const int y = (ARect.Top + ARect.Bottom) / 2;
+    ACanvas->MoveTo(ARect.Left + 1, y);
+    ACanvas->LineTo(ARect.Right - 1, y);
+    return;
+  }
+  ACanvas->Brush->Style = bsClear;
+  ACanvas->Font->Color = State.Contains(odDisabled) ? clGrayText : (selected ? clHighlightText : clMenuText);
+  TRect r(x, ARect.Top, ARect.Right - 4, ARect.Bottom);
+  DrawText(ACanvas, caption_, r, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  ACanvas->Brush->Style = bsSolid;
+}
+
 TMenuItem* TMenuItem::FindShortCut(TShortCut sc) {
   if (sc == 0) return nullptr;
   for (TMenuItem* i : items_) {

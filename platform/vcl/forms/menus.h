@@ -40,6 +40,12 @@ class TMenuItem : public TComponent {
   bool Default = false;
   enum TMenuBreak { mbNone, mbBreak, mbBarBreak } Break = mbNone;
   TNotifyEvent OnClick;
+  // Owner drawing: the menu's OwnerDraw switches it on; the screen backend (and tests) paint an
+  // item by calling DrawItem, which runs the handler or draws symbol and caption plainly.
+  std::function<void(TObject* Sender, TCanvas* ACanvas, const TRect& ARect, TOwnerDrawState State)>
+      OnAdvancedDrawItem;
+  std::function<void(TObject* Sender, TCanvas* ACanvas, int& Width, int& Height)> OnMeasureItem;
+  void DrawItem(TCanvas* ACanvas, const TRect& ARect, TOwnerDrawState State);
 
   VCL_INDEXED_READONLY(TMenuItem, TMenuItem*, int, Items, GetItem);
   VCL_READONLY(TMenuItem, int, Count, GetCount);
