@@ -1,0 +1,197 @@
+#include "app/foundation/dialoghelpers.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "app/foundation/pipe.h"
+#include "app/mainwindow/mainform.h"
+#include "platform/vcl/core/classes.h"
+#include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/files.h"
+#include "platform/vcl/core/paths.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/treeview.h"
+#include "platform/vcl/forms/vcl.h"
+
+namespace {
+
+// The folder a folder choice starts in when none is given (the system folder of the desktop):
+// the user's home folder.
+String SystemStartFolder() {
+  const char* home = std::getenv("HOME");
+  return home && *home ? IncludeTrailingPathDelimiter(FromSystemPath(home)) : String("/");
+}
+
+String ChooseFolder(int flag, const String& start, const String& caption) {
+  const String title = caption.empty() ? String("Bitte geben Sie den Zielordner an:") : caption;
+  String folder = start;
+  if (folder.empty() && flag == 0) folder = SystemStartFolder();
+  if (!SelectDirectory(title, "\\", folder)) return "ABBRUCH";
+  return IncludeTrailingPathDelimiter(folder);
+}
+
+String ChooseFile(const String& start, const String& filterArg, const String& caption) {
+  const String title = caption.empty() ? String("Bitte wählen Sie eine Datei aus:") : caption;
+  String ext;
+  String filter = "Alle Dateien|*.*";
+  if (!filterArg.empty()) {
+    ext = Copy(filterArg, 1, 3);
+    filter = Trim(Copy(filterArg, 5, INT_MAX));
+  }
+  TOpenDialog* dlg = Form1->frm1_dlgEinladen;
+  dlg->DefaultExt = ext;
+  dlg->Filter = filter;
+  dlg->InitialDir = ExtractFilePath(start);
+  dlg->FileName = ExtractFileName(start);
+  dlg->Title = title;
+  if (!dlg->Execute()) return "ABBRUCH";
+  const String path = dlg->FileName;
+  if (!ext.empty() && Pos(ext, AnsiLowerCase(path)) == 0) {
+    ShowMessage("Ihre Auswahl entspricht nicht dem geforderten Typ: " + ext + "\r\r=> " + path);
+    return "ABBRUCH";
+  }
+  return path;
+}
+
+}  // namespace
+
+String AuswahlOrdnerFile(int iModus, int iFlag, const String& zStart, const String& zFilter,
+                         const String& zCaption) {
+  String result = "ERROR";
+  RunGuarded("FunktionAllgemein: AuswahlOrdnerFile()", [&] {
+    if (iModus == 1)
+      result = ChooseFolder(iFlag, zStart, zCaption);
+    else if (iModus == 2)
+      result = ChooseFile(zStart, zFilter, zCaption);
+    else
+      result = String();
+  });
+  return result;
+}
+
+TColor FarbeFunktionen(int iModus, int iStep, TColor Farbe) {
+  TColor result = Farbe;
+  RunGuarded("FunktionenAllgemein::FarbeFunktionen()", [&] {
+    const TColor rgb = ColorToRGB(Farbe);
+    const int r = GetRValue(rgb), g = GetGValue(rgb), b = GetBValue(rgb);
+    const TColor normal = RGB(r, g, b);
+    if (iModus != 0) {
+      result = normal;
+      return;
+    }
+    const int step = iStep == 0 ? 128 : iStep;
+    const int delta = normal < 8388608 ? step : -step;
+    auto clamp = [](int v) { return std::clamp(v, 0, 255); };
+    result = RGB(clamp(r + delta), clamp(g + delta), clamp(b + delta));
+  });
+  return result;
+}
+
+String PfadPruefen(int iModus, int iMeldung, const String& zPfad, const String& zLokal, const String& zWort) {
+  String result = "ERROR";
+  RunGuarded("FunktionAllgemein: PfadPruefen", [&] {
+    const String folder = IncludeTrailingPathDelimiter(zPfad.empty() ? zLokal : zPfad);
+    if (iModus != 1 || DirectoryExists(folder)) {
+      result = folder;
+      return;
+    }
+    if (iMeldung == 1)
+      ShowMessage("Der " + zWort + "ordner kann nicht erreicht werden!?\r=> " + zPfad + "\r\rEs wird der lokale " +
+                  zWort + "ordnerzugriff eingestellt!\r=> " + zLokal);
+    if (!DirectoryExists(zLokal) && !CreateDir(zLokal))
+      ShowMessage(
+          "Der lokale Ordner kann nicht erzeugt werden.\r\rDie einwandfreie Funktionalität der Software ist damit "
+          "gefährdet!\r\rLokaler Ordner: " +
+          zLokal);
+    result = IncludeTrailingPathDelimiter(zLokal);
+  });
+  return result;
+}
+
+int PMenuFunktionen(int, int, const String& zListe, TObject* Sender) {
+  int result = 0;
+  RunGuarded("FunktionAllgemein: PMenuFunktionen", [&] {
+    auto* image = dynamic_cast<TImage*>(Sender);
+    if (!image) return;
+    // Owned by the main window: the menu lives as long as it does.
+    auto* menu = new TPopupMenu(Form1);
+    menu->Images = Form1->frm1_imgSymbole;
+    menu->OwnerDraw = true;
+    for (int i = 1; i <= 98; ++i) {
+      const String entry = DateiPipe(1, i, zListe, "!!");
+      if (entry.empty()) break;
+      auto* item = new TMenuItem(menu);
+      if (entry[0] == '-') {
+        item->Caption = "-";
+      } else {
+        int image_index = -1;
+        if (TryStrToInt(Copy(entry, 1, 3), image_index) && image_index >= 0) {
+          item->ImageIndex = image_index;
+          item->Caption = Copy(entry, 4, INT_MAX);
+        } else {
+          item->ImageIndex = -1;
+          item->Caption = entry;
+        }
+        item->Tag = i;
+        item->OnClick = image->OnClick;
+      }
+      menu->Items->Add(item);
+    }
+    const TPoint at = Mouse->CursorPos;
+    result = -1;
+    menu->Popup(at.x, at.y);
+  });
+  return result;
+}
+
+String TreeView(int iModus, int iLevel, const String&, TCustomTreeView* Tree) {
+  RunGuarded("FunktionAllgemein::Funktion TreeView()", [&] {
+    if (!Tree) throw Exception("Keine Baumansicht angegeben.");
+    struct Restore {
+      TCustomTreeView* tree;
+      bool visible;
+      ~Restore() {
+        try {
+          tree->Visible = visible;
+          Screen->Cursor = crDefault;
+        } catch (...) {
+        }
+      }
+    } restore{Tree, Tree->Visible};
+    Screen->Cursor = crHourGlass;
+    Application->ProcessMessages();
+    Tree->Visible = false;
+    // Nodes one by one in list order; expanding may add children, so the count is read each time.
+    for (int i = 0; i < Tree->Items->Count; ++i) {
+      TTreeNode* node = Tree->Items->Item[i];
+      const bool upper = node->Level <= iLevel;
+      switch (iModus) {
+        case 0: node->Expanded = true; break;
+        case 1: node->Expanded = false; break;
+        case 2: node->Expanded = upper; break;
+        case 3: node->Expanded = !upper; break;
+        default: break;
+      }
+    }
+    Tree->Visible = restore.visible;
+    Screen->Cursor = crDefault;
+    Application->ProcessMessages();
+  });
+  return String();
+}
+
+void TextZerlegen(TStrings* Liste, const String& zText, const String& zTrenner) {
+  RunGuarded("FunktionAllgemein: TextZerlegen", [&] {
+    Liste->Clear();
+    if (auto* list = dynamic_cast<TStringList*>(Liste)) list->Duplicates = dupAccept;
+    String rest = zText;
+    if (!zTrenner.empty()) {
+      for (int p = Pos(zTrenner, rest); p > 0; p = Pos(zTrenner, rest)) {
+        Liste->Add(Copy(rest, 1, p - 1));
+        rest = Copy(rest, p + static_cast<int>(zTrenner.size()), INT_MAX);
+      }
+    }
+    Liste->Add(rest);
+  });
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Small helpers the windows use around their controls: choosing a folder or a file, a contrasting
+// shade of a colour, checking the configured folders, the "Funktionen" popup menu of a window,
+// expanding tree views by level and splitting a text into a string list. Each reports its own
+// failures in a message box captioned with its name.
+#include "platform/vcl/core/types.h"
+#include "platform/vcl/graphics/colors.h"
+
+class TStrings;
+class TCustomTreeView;
+
+// iModus 1: folder (iFlag 0: start in the system folder when zStart is empty); 2: file, with
+// zFilter = required extension (3 characters), one separator character, then the dialog filter
+// ("exe  Programme|*.exe|Alle Dateien|*.*"; "" = no required extension, all files).
+// Returns the chosen path (a folder ends with the separator), "ABBRUCH" when cancelled or refused,
+// "" for other modes, "ERROR" on failure.
+String AuswahlOrdnerFile(int iModus, int iFlag, const String& zStart, const String& zFilter,
+                         const String& zCaption);
+
+// iModus 0: a shade iStep (0 = 128) lighter for a dark colour, darker for a light one, each
+// component held within 0..255; other modes: the colour resolved to red, green and blue.
+TColor FarbeFunktionen(int iModus, int iStep, TColor Farbe);
+
+// The folder to use: zPfad, or zLokal when zPfad is empty, ending with the separator. iModus 1
+// checks it: when it does not exist the local folder is used (created when missing, one level);
+// iMeldung 1 tells the user. "ERROR" on failure.
+String PfadPruefen(int iModus, int iMeldung, const String& zPfad, const String& zLokal, const String& zWort);
+
+// Builds the popup menu of the pipe record zListe ("|041Zoom Plus|-|Ohne Bild|": a three-digit
+// image number of frm1_imgSymbole and the caption, "-" a separator; at most 98 entries, up to the
+// first empty one) and shows it at the mouse position. Each item has its position in the list as
+// Tag and the image's OnClick as its click event. Sender must be the image (TImage) whose click
+// opens the menu. Returns -1 when the menu was shown, 0 otherwise.
+int PMenuFunktionen(int iP1, int iP2, const String& zListe, TObject* Sender);
+
+// iModus 0: expand every node; 1: collapse every node; 2: expand the nodes of level iLevel or
+// less and collapse the deeper ones; 3: the reverse. Returns the empty text.
+String TreeView(int iModus, int iLevel, const String& zText, TCustomTreeView* Tree);
+
+// Clears the list and fills it with the parts of zText between the delimiters (empty parts too).
+void TextZerlegen(TStrings* Liste, const String& zText, const String& zTrenner);
