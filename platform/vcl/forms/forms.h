@@ -154,7 +154,6 @@ class TCustomForm : public TWinControl {
   TWinControl* entered_ = nullptr;  // the control that last got OnEnter
   bool modal_ = false;
   int task_disabled_ = 0;
-  bool showing_events_ = false;
 };
 
 class TForm : public TCustomForm {
