@@ -44,6 +44,21 @@ TStaticText::TStaticText(TComponent* AOwner) : TWinControl(AOwner) {
   SetBounds(0, 0, 65, 17);
 }
 
+void TStaticText::SetText(String v) {
+  TWinControl::SetText(std::move(v));
+  AdjustBounds();
+}
+
+void TStaticText::AdjustBounds() {
+  if (!AutoSize) return;
+  static TCanvas measure;
+  String shown = ShowAccelChar ? StripHotkey(Caption) : Caption();
+  if (shown.empty()) shown = " ";
+  measure.Font->Assign(Font);
+  int border = BorderStyle == sbsNone ? 0 : 2;
+  SetBounds(Left, Top, measure.TextWidth(shown) + 2 * border, measure.TextHeight(shown) + 2 * border);
+}
+
 void TStaticText::Notification(TComponent* AComponent, TOperation Operation) {
   if (Operation == opRemove && FocusControl && AComponent == static_cast<TComponent*>(FocusControl))
     FocusControl = nullptr;
