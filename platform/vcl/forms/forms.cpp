@@ -36,6 +36,7 @@ void CollectTabOrder(const TWinControl* w, std::vector<TWinControl*>& out) {
 TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner), Canvas(new TCanvas) {
   is_form_ = true;
   set_caption_from_name_ = true;
+  Color = clBtnFace;
   SetVisibleFlag(false);
   Screen->AddForm(this);
 }
@@ -339,6 +340,7 @@ TScrollBox::TScrollBox(TComponent* AOwner)
       HorzScrollBar(new TControlScrollBar(this, true)),
       VertScrollBar(new TControlScrollBar(this, false)) {
   TabStop = false;
+  ParentColor = true;
 }
 
 TScrollBox::~TScrollBox() {

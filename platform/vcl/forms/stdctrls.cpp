@@ -73,7 +73,10 @@ TButtonControl::TButtonControl(TComponent* AOwner) : TWinControl(AOwner) {
   TabStop = true;
 }
 
-TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(0, 0, 75, 25); }
+TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) {
+  Color = clBtnFace;
+  SetBounds(0, 0, 75, 25);
+}
 
 void TButton::SetDefault(bool v) {
   if (v == default_) return;
@@ -86,7 +89,10 @@ void TButton::Click() {
   TButtonControl::Click();
 }
 
-TCheckBox::TCheckBox(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(0, 0, 97, 17); }
+TCheckBox::TCheckBox(TComponent* AOwner) : TButtonControl(AOwner) {
+  ParentColor = true;
+  SetBounds(0, 0, 97, 17);
+}
 
 void TCheckBox::SetState(TCheckBoxState s) {
   if (s == state_) return;
@@ -103,7 +109,10 @@ void TCheckBox::Toggle() {
   }
 }
 
-TRadioButton::TRadioButton(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(0, 0, 113, 17); }
+TRadioButton::TRadioButton(TComponent* AOwner) : TButtonControl(AOwner) {
+  ParentColor = true;
+  SetBounds(0, 0, 113, 17);
+}
 
 void TRadioButton::SetChecked(bool v) {
   if (v == checked_) return;
