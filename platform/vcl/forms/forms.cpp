@@ -190,7 +190,9 @@ void TCustomForm::Release() {
   Application->Post([self] {
     for (int i = 0; i < Screen->FormCount; ++i)
       if (Screen->Forms[i] == self) {
-        self->Free();
+        // Still inside ShowModal: freed once ShowModal has returned.
+        if (self->modal_) self->release_pending_ = true;
+        else self->Free();
         return;
       }
   });
@@ -233,6 +235,10 @@ int TCustomForm::ShowModal() {
   }
   auto finish = [&] {
     modal_ = false;
+    if (release_pending_) {
+      release_pending_ = false;
+      Release();
+    }
     if (Visible) Hide();
     for (TCustomForm* f : blocked)
       if (Contains(Screen->forms_, f)) --f->task_disabled_;

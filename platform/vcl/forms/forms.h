@@ -154,6 +154,7 @@ class TCustomForm : public TWinControl {
   TWinControl* entered_ = nullptr;  // the control that last got OnEnter
   bool modal_ = false;
   int task_disabled_ = 0;
+  bool release_pending_ = false;
 };
 
 class TForm : public TCustomForm {
