@@ -143,6 +143,15 @@ void TTextAttributes::Assign(const TTextAttributes& source) {
   Change([&](CharFormat& f) { f = src; });
 }
 
+void TTextAttributes::Assign(const TFont& font) {
+  Change([&](CharFormat& f) {
+    f.Name = font.Name;
+    f.HalfPoints = std::clamp(static_cast<int>(font.Size), 1, 1638) * 2;
+    f.Color = font.Color;
+    f.Style = font.Style;
+  });
+}
+
 // ---------------------------------------------------------------- TParaAttributes
 
 ParaFormat TParaAttributes::Current() const {
@@ -276,6 +285,7 @@ void TRichLines::Delete(int index) {
   } else {
     paras.erase(paras.begin() + index);
   }
+  d.Recount();
   d.ClampSelection();
   d.has_caret_format_ = false;
   d.Changed(true);
@@ -295,6 +305,7 @@ void TRichDocument::ResetTo(std::vector<richtext::Paragraph> paragraphs) {
   }
   for (richtext::Paragraph& p : paragraphs) Normalize(p);
   paras_ = std::move(paragraphs);
+  Recount();
   sel_start_ = 0;
   sel_length_ = 0;
   has_caret_format_ = false;
@@ -310,21 +321,32 @@ void TRichDocument::SetParagraphs(std::vector<richtext::Paragraph> paragraphs) {
   Changed(true);
 }
 
-int TRichDocument::GetTextLen() const {
+void TRichDocument::Recount() {
   int n = static_cast<int>(paras_.size()) - 1;
   for (const richtext::Paragraph& p : paras_) n += p.Length();
-  return n;
+  text_len_ = n;
 }
 
 TRichDocument::Pos TRichDocument::Locate(int pos) const {
+  pos = std::clamp(pos, 0, text_len_);
+  const int last = static_cast<int>(paras_.size()) - 1;
+  if (pos >= text_len_ / 2) {
+    // Near the end (appending to a log): walk back from the end.
+    int end = text_len_;
+    for (int i = last; i > 0; --i) {
+      const int start = end - paras_[static_cast<size_t>(i)].Length();
+      if (pos >= start) return {i, pos - start};
+      end = start - 1;
+    }
+    return {0, pos};
+  }
   int at = 0;
-  for (size_t i = 0; i < paras_.size(); ++i) {
-    const int len = paras_[i].Length();
-    if (pos <= at + len || i + 1 == paras_.size())
-      return {static_cast<int>(i), std::clamp(pos - at, 0, len)};
+  for (int i = 0; i < last; ++i) {
+    const int len = paras_[static_cast<size_t>(i)].Length();
+    if (pos <= at + len) return {i, pos - at};
     at += len + 1;
   }
-  return {0, 0};
+  return {last, pos - at};
 }
 
 int TRichDocument::PositionOf(int para) const {
@@ -421,11 +443,12 @@ void TRichDocument::SetSelText(String v) {
 }
 
 int TRichDocument::ReplaceRange(int start, int length, std::string_view text, const CharFormat& fmt) {
-  const int total = GetTextLen();
-  start = std::clamp(start, 0, total);
-  length = std::clamp(length, 0, total - start);
-  const Pos a = Locate(start);
-  const Pos b = Locate(start + length);
+  start = std::clamp(start, 0, text_len_);
+  length = std::clamp(length, 0, text_len_ - start);
+  return start + ReplaceAt(Locate(start), Locate(start + length), length, text, fmt);
+}
+
+int TRichDocument::ReplaceAt(Pos a, Pos b, int length, std::string_view text, const CharFormat& fmt) {
   richtext::Paragraph& first = paras_[static_cast<size_t>(a.para)];
 
   // Remove the range. The paragraph mark that survives is the last one's, so the joined
@@ -456,7 +479,7 @@ int TRichDocument::ReplaceRange(int start, int length, std::string_view text, co
                         std::make_move_iterator(p.Runs.end()));
   p.Runs.resize(at);
   if (!lines[0].empty()) p.Runs.push_back(Run{String(lines[0]), fmt});
-  int end = start + static_cast<int>(lines[0].size());
+  int inserted = static_cast<int>(lines[0].size());
   if (lines.size() > 1) {
     const ParaFormat pf = p.Format;
     const CharFormat endFmt = p.EndFormat;
@@ -467,7 +490,7 @@ int TRichDocument::ReplaceRange(int start, int length, std::string_view text, co
       np.Format = pf;
       np.EndFormat = fmt;
       if (!lines[i].empty()) np.Runs.push_back(Run{String(lines[i]), fmt});
-      end += 1 + static_cast<int>(lines[i].size());
+      inserted += 1 + static_cast<int>(lines[i].size());
       added.push_back(std::move(np));
     }
     // The old mark ends the last piece; an empty last piece follows the inserted text's format
@@ -483,7 +506,8 @@ int TRichDocument::ReplaceRange(int start, int length, std::string_view text, co
     p.Runs.insert(p.Runs.end(), std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
     Normalize(p);
   }
-  return end;
+  text_len_ += inserted - length;
+  return inserted;
 }
 
 void TRichDocument::ApplyCharFormat(int start, int length, const std::function<void(CharFormat&)>& edit) {
@@ -509,41 +533,63 @@ void TRichDocument::ApplyParaFormat(const std::function<void(ParaFormat&)>& edit
   Changed(false);
 }
 
-int TRichDocument::FindText(const String& text, int start, int length, TSearchTypes options) const {
-  if (text.empty()) return -1;
-  const int total = GetTextLen();
-  if (start < 0 || start > total) return -1;
-  const int end = length < 0 ? total : std::min(total, start + length);
-  const String hay = RangeText(0, total, "\r");
+namespace {
+
+// First match of `text` in hay[start, end), or -1.
+int Search(const String& hay, const String& text, int start, int end, TSearchTypes options) {
   const bool matchCase = options.Contains(stMatchCase);
   const bool wholeWord = options.Contains(stWholeWord);
   const int n = static_cast<int>(text.size());
+  const int total = static_cast<int>(hay.size());
+  auto at = [&](int i) { return static_cast<unsigned char>(hay[static_cast<size_t>(i)]); };
   for (int pos = start; pos + n <= end; ++pos) {
     bool hit = true;
     for (int k = 0; k < n && hit; ++k) {
-      const auto h = static_cast<unsigned char>(hay[static_cast<size_t>(pos + k)]);
       const auto t = static_cast<unsigned char>(text[static_cast<size_t>(k)]);
-      hit = matchCase ? h == t : AnsiUpperChar(h) == AnsiUpperChar(t);
+      hit = matchCase ? at(pos + k) == t : AnsiUpperChar(at(pos + k)) == AnsiUpperChar(t);
     }
     if (!hit) continue;
-    if (wholeWord) {
-      if (pos > 0 && IsWordChar(static_cast<unsigned char>(hay[static_cast<size_t>(pos - 1)]))) continue;
-      if (pos + n < total && IsWordChar(static_cast<unsigned char>(hay[static_cast<size_t>(pos + n)]))) continue;
-    }
+    if (wholeWord && ((pos > 0 && IsWordChar(at(pos - 1))) || (pos + n < total && IsWordChar(at(pos + n)))))
+      continue;
     return pos;
   }
   return -1;
 }
 
+}  // namespace
+
+int TRichDocument::FindText(const String& text, int start, int length, TSearchTypes options) const {
+  if (text.empty() || start < 0 || start > text_len_) return -1;
+  const int end = length < 0 ? text_len_ : std::min(text_len_, start + length);
+  return Search(RangeText(0, text_len_, "\r"), text, start, end, options);
+}
+
 int TRichDocument::ReplaceAll(const String& find, const String& value, TSearchTypes options) {
-  int count = 0;
-  int from = 0;
-  for (;;) {
-    const int pos = FindText(find, from, -1, options);
-    if (pos < 0) break;
-    from = ReplaceRange(pos, static_cast<int>(find.size()), value, FormatAt(pos));
-    ++count;
+  if (find.empty()) return 0;
+  // Find every occurrence in the unchanged text first, then replace from the last to the first:
+  // a replacement never moves the paragraphs and offsets of the occurrences before it.
+  const String hay = RangeText(0, text_len_, "\r");
+  const int n = static_cast<int>(find.size());
+  std::vector<std::pair<Pos, Pos>> hits;
+  int para = 0, paraStart = 0;  // cursor over the paragraphs, moving forward with the hits
+  auto locate = [&](int pos) {
+    while (para + 1 < static_cast<int>(paras_.size()) &&
+           pos > paraStart + paras_[static_cast<size_t>(para)].Length()) {
+      paraStart += paras_[static_cast<size_t>(para)].Length() + 1;
+      ++para;
+    }
+    return Pos{para, pos - paraStart};
+  };
+  for (int pos = Search(hay, find, 0, text_len_, options); pos >= 0;
+       pos = Search(hay, find, pos + n, text_len_, options)) {
+    const Pos a = locate(pos);
+    hits.push_back({a, locate(pos + n)});
   }
+  for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
+    const CharFormat fmt = CharFormatAt(paras_[static_cast<size_t>(it->first.para)], it->first.offset);
+    ReplaceAt(it->first, it->second, n, value, fmt);
+  }
+  const int count = static_cast<int>(hits.size());
   if (count > 0) {
     ClampSelection();
     has_caret_format_ = false;

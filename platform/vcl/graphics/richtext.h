@@ -11,7 +11,6 @@
 // does not count an empty last paragraph.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +20,7 @@
 #include "platform/vcl/graphics/fonts.h"  // TFontStyle, TFontStyles
 #include "platform/vcl/graphics/types.h"  // TAlignment
 
-// A set over a small enumeration, written like the VCL sets: `TFontStyles() << fsBold << fsItalic`.
+// A set over a small enumeration, written like the VCL sets: `TSearchTypes() << stMatchCase`.
 template <class E>
 class TSmallSet {
  public:
@@ -36,9 +35,6 @@ class TSmallSet {
   constexpr bool Contains(E e) const { return (bits_ & Bit(e)) != 0; }
   constexpr bool Empty() const { return bits_ == 0; }
   constexpr void Clear() { bits_ = 0; }
-  friend constexpr TSmallSet operator+(TSmallSet a, TSmallSet b) { a.bits_ |= b.bits_; return a; }
-  friend constexpr TSmallSet operator-(TSmallSet a, TSmallSet b) { a.bits_ &= ~b.bits_; return a; }
-  friend constexpr TSmallSet operator*(TSmallSet a, TSmallSet b) { a.bits_ &= b.bits_; return a; }
   friend constexpr bool operator==(TSmallSet a, TSmallSet b) { return a.bits_ == b.bits_; }
 
  private:
@@ -55,10 +51,11 @@ enum TAttributeType { atSelected, atDefaultText };
 namespace richtext {
 
 // Formatting of a run of characters. Sizes are kept in half points as RTF does (\fs).
+// clWindowText is the "automatic" text colour (RTF \cf0), as the rich edit control reports it.
 struct CharFormat {
   String Name = "MS Sans Serif";
   int HalfPoints = 16;
-  TColor Color = clBlack;
+  TColor Color = clWindowText;
   TFontStyles Style;
   bool operator==(const CharFormat&) const = default;
 };
@@ -139,8 +136,9 @@ class TTextAttributes {
   VCL_PROPERTY(TTextAttributes, int, Size, GetSize, SetSize);  // points
   VCL_PROPERTY(TTextAttributes, TColor, Color, GetColor, SetColor);
   VCL_PROPERTY(TTextAttributes, TFontStyles, Style, GetStyle, SetStyle);
-  // Copies name, size, colour and style of another attribute object.
+  // Copies name, size, colour and style of another attribute object or of a font.
   void Assign(const TTextAttributes& source);
+  void Assign(const TFont& font);
 };
 
 // Paragraph attributes of the paragraphs the selection touches (read: the paragraph holding
@@ -231,6 +229,8 @@ class TRichDocument : public TObject {
   // Called after every change of the text by code (not after formatting-only changes).
   std::function<void()> OnChange;
 
+  // Writing replaces everything by unformatted text (DefAttributes, default paragraph), as does
+  // Clear; the caret goes to the start.
   VCL_PROPERTY(TRichDocument, String, Text, GetText, SetText);
   VCL_PROPERTY(TRichDocument, int, SelStart, GetSelStart, SetSelStart);
   VCL_PROPERTY(TRichDocument, int, SelLength, GetSelLength, SetSelLength);
@@ -238,7 +238,7 @@ class TRichDocument : public TObject {
   // character (with no selection: the caret's format) and the caret moves behind it.
   VCL_PROPERTY(TRichDocument, String, SelText, GetSelText, SetSelText);
 
-  int GetTextLen() const;
+  int GetTextLen() const { return text_len_; }
   void Clear();
   void SelectAll();
   // Position of `text` within [start, start + length) of the plain text, or -1. A negative length
@@ -277,6 +277,9 @@ class TRichDocument : public TObject {
   richtext::CharFormat SelectionFormat() const;
   // Replaces [start, start + length) by `text` in format `fmt`; returns the position behind it.
   int ReplaceRange(int start, int length, std::string_view text, const richtext::CharFormat& fmt);
+  // The same between two located positions `length` apart; returns the inserted length.
+  int ReplaceAt(Pos a, Pos b, int length, std::string_view text, const richtext::CharFormat& fmt);
+  void Recount();
   void ApplyCharFormat(int start, int length, const std::function<void(richtext::CharFormat&)>& edit);
   void ApplyParaFormat(const std::function<void(richtext::ParaFormat&)>& edit);
   void ResetTo(std::vector<richtext::Paragraph> paragraphs);
@@ -289,5 +292,6 @@ class TRichDocument : public TObject {
   richtext::CharFormat caret_format_;
   int sel_start_ = 0;
   int sel_length_ = 0;
+  int text_len_ = 0;  // plain-text length, a paragraph break counting one
   uint64_t revision_ = 0;
 };

@@ -82,10 +82,14 @@ class Writer {
   }
 
  private:
+  // Automatic colour (\cf0), or the RGB value other system colours stand for.
+  static bool IsAuto(TColor c) { return c == clWindowText || c == clDefault || c == clNone; }
+  static TColor Rgb(TColor c) { return c < 0 ? ColorToRGB(c) : c & 0xFFFFFF; }
+
   void Register(const CharFormat& f) {
     if (std::find(fonts_.begin(), fonts_.end(), f.Name) == fonts_.end()) fonts_.push_back(f.Name);
-    if (f.Color >= 0 && std::find(colors_.begin(), colors_.end(), f.Color) == colors_.end())
-      colors_.push_back(f.Color);
+    if (!IsAuto(f.Color) && std::find(colors_.begin(), colors_.end(), Rgb(f.Color)) == colors_.end())
+      colors_.push_back(Rgb(f.Color));
   }
 
   void WritePara(String& out, const ParaFormat& f) {
@@ -113,8 +117,8 @@ class Writer {
 
   void WriteChar(String& out, const CharFormat& f) {
     const int font = static_cast<int>(std::find(fonts_.begin(), fonts_.end(), f.Name) - fonts_.begin());
-    const auto ci = std::find(colors_.begin(), colors_.end(), f.Color);
-    const int color = f.Color < 0 ? 0 : static_cast<int>(ci - colors_.begin()) + 1;
+    const auto ci = std::find(colors_.begin(), colors_.end(), Rgb(f.Color));
+    const int color = IsAuto(f.Color) ? 0 : static_cast<int>(ci - colors_.begin()) + 1;
     const size_t before = out.size();
     if (!known_ || font != font_) AppendWord(out, "f", font);
     if (!known_ || f.HalfPoints != half_points_) AppendWord(out, "fs", f.HalfPoints);

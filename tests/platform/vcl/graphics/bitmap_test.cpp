@@ -4,15 +4,6 @@
 
 #include <filesystem>
 
-// The BMP file functions of TBitmap live with the file formats; these weak definitions only let
-// this test program link when those are not part of the build, and give way to them otherwise.
-__attribute__((weak)) void TBitmap::LoadFromFile(const String& FileName) {
-  throw EFOpenError("BMP-Dateien können hier nicht gelesen werden: " + FileName);
-}
-__attribute__((weak)) void TBitmap::SaveToFile(const String& FileName) {
-  throw EFCreateError("BMP-Dateien können hier nicht geschrieben werden: " + FileName);
-}
-
 TEST(Bitmap, NewBitmapIsEmptyAndSizeChangesKeepContent) {
   TBitmap b;
   EXPECT_TRUE(b.Empty);

@@ -1,5 +1,8 @@
 // Draws one sheet with every kind of drawing the canvas offers and writes it to
 // ${VELORIN_BUILD_DIR}/contact_sheet.png, for a person to look at after a change.
+#include "platform/vcl/graphics/symbols.h"
+#include "platform/vcl/graphics/imagelist.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -299,11 +302,20 @@ void Swatches(TCanvas* c, int x0, int y0) {
   }
 }
 
+void Symbols(TCanvas* c, int x0, int y0) {
+  Heading(c, x0, y0, "Symbole (Hauptprogramm)");
+  TImageList* list = MainSymbols();
+  for (int i = 0; i < list->Count; ++i) {
+    const int x = x0 + (i % 42) * 23, y = y0 + 24 + (i / 42) * 22;
+    list->Draw(c, x, y, i);
+  }
+}
+
 }  // namespace
 
 TEST(ContactSheet, WritesThePicture) {
   TBitmap sheet;
-  sheet.SetSize(1000, 1180);
+  sheet.SetSize(1000, 1260);
   TCanvas* c = sheet.Canvas;
   Shapes(c, 10, 10);
   PenStyles(c, 10, 100);
@@ -312,6 +324,7 @@ TEST(ContactSheet, WritesThePicture) {
   TextDrawing(c, 10, 600);
   Pictures(c, 480, 600);
   Swatches(c, 10, 870);
+  Symbols(c, 10, 1140);
   std::string path = std::string(VELORIN_BUILD_DIR) + "/contact_sheet.png";
   sheet.SaveToPng(path);
   ASSERT_TRUE(std::filesystem::exists(path));

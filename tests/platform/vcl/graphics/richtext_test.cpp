@@ -3,17 +3,16 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <random>
 
-constexpr TColor kRed = 0x0000FF;
-constexpr TColor kBlue = 0xFF0000;
+namespace {
 
 // "text" per run with its colour and bold flag, for compact comparisons.
 std::string Describe(const richtext::Paragraph& p) {
   std::string s;
   for (const richtext::Run& r : p.Runs) {
     s += "[" + r.Text + (r.Format.Style.Contains(fsBold) ? "|b" : "") +
-         (r.Format.Color == kRed ? "|red" : r.Format.Color == kBlue ? "|blue" : "") + "]";
+         (r.Format.Color == clRed ? "|red" : r.Format.Color == clBlue ? "|blue" : "") + "]";
   }
   return s;
 }
@@ -21,10 +20,10 @@ std::string Describe(const richtext::Paragraph& p) {
 TEST(RichTextEdit, AppendingAtTheEndUsesTheAttributesSetThere) {
   TRichDocument d;
   d.SelStart = d.GetTextLen();
-  d.SelAttributes->Color = kRed;
+  d.SelAttributes->Color = clRed;
   d.SelText = "rot\r\n";
   d.SelStart = d.GetTextLen();
-  d.SelAttributes->Color = kBlue;
+  d.SelAttributes->Color = clBlue;
   d.SelAttributes->Style = TFontStyles() << fsBold;
   d.SelText = "blau\r\n";
   d.SelText = "weiter";  // continues the format before the caret
@@ -50,7 +49,7 @@ TEST(RichTextEdit, LinesFollowTheRichEditRules) {
   d.Lines->Add("a");
   EXPECT_EQ(d.Text(), "a\r\n");
   EXPECT_EQ(d.Lines->Count(), 1);
-  d.SelAttributes->Color = kRed;  // caret is at the end after Add
+  d.SelAttributes->Color = clRed;  // caret is at the end after Add
   d.Lines->Add("b");
   EXPECT_EQ(Describe(d.Paragraphs()[1]), "[b|red]");
   d.Lines->Insert(0, "x");
@@ -110,7 +109,7 @@ TEST(RichTextEdit, ReplacingTheSelectionKeepsTheFormatOfItsStart) {
   d.SelStart = 6;
   d.SelLength = 6;
   d.SelAttributes->Style = TFontStyles() << fsBold;
-  d.SelAttributes->Color = kRed;
+  d.SelAttributes->Color = clRed;
   EXPECT_EQ(Describe(d.Paragraphs()[0]), "[Hallo ][[NAME]|b|red][!]");
   EXPECT_TRUE(d.SelAttributes->Style().Contains(fsBold));
 
@@ -185,7 +184,7 @@ TEST(RichTextEdit, DefAttributesFormatNewAndUnformattedText) {
   d.Lines->Add("alt");
   d.SelStart = 0;
   d.SelLength = 1;
-  d.SelAttributes->Color = kRed;
+  d.SelAttributes->Color = clRed;
   d.DefAttributes->Name = "Small Fonts";
   d.DefAttributes->Size = 7;
   // Unformatted text follows the default; the red "a" keeps its own font.
@@ -201,6 +200,17 @@ TEST(RichTextEdit, DefAttributesFormatNewAndUnformattedText) {
   EXPECT_EQ(d.SelAttributes->Size(), 7);
   d.SelAttributes->Assign(*d.DefAttributes);
   EXPECT_EQ(d.SelAttributes->Name(), "Small Fonts");
+
+  TFont font;
+  font.Name = "Arial";
+  font.Size = 10;
+  font.Style = TFontStyles() << fsItalic;
+  d.DefAttributes->Assign(font);  // the control hands its Font over this way
+  EXPECT_EQ(d.Paragraphs()[0].Runs[0].Format, d.Paragraphs()[1].EndFormat);
+  EXPECT_EQ(d.Paragraphs()[0].Runs[0].Format.Name, "Arial");
+  EXPECT_EQ(d.DefAttributes->Size(), 10);
+  EXPECT_EQ(d.DefAttributes->Color(), clWindowText);
+  EXPECT_TRUE(d.DefAttributes->Style().Contains(fsItalic));
 }
 
 TEST(RichTextEdit, FindTextOptions) {
@@ -240,7 +250,7 @@ TEST(RichTextEdit, ReplaceAllAcrossRuns) {
   // "[NA" red, "ME]" bold: the placeholder spans two runs.
   d.SelStart = 6;
   d.SelLength = 3;
-  d.SelAttributes->Color = kRed;
+  d.SelAttributes->Color = clRed;
   d.SelStart = 9;
   d.SelLength = 3;
   d.SelAttributes->Style = TFontStyles() << fsBold;
@@ -255,7 +265,9 @@ TEST(RichTextEdit, ReplaceAllAcrossRuns) {
   d.Text = "aaa";
   EXPECT_EQ(d.ReplaceAll("a", "aa"), 3);  // the replacement is not searched again
   EXPECT_EQ(d.Text(), "aaaaaa");
-  EXPECT_EQ(d.ReplaceAll("a", ""), 6);
+  EXPECT_EQ(d.ReplaceAll("aa", "b"), 3);  // occurrences do not overlap
+  EXPECT_EQ(d.Text(), "bbb");
+  EXPECT_EQ(d.ReplaceAll("b", ""), 3);
   EXPECT_EQ(d.Text(), "");
 }
 
@@ -270,12 +282,144 @@ TEST(RichTextEdit, OnChangeFiresForTextChangesOnly) {
   EXPECT_EQ(changes, 3);
   const uint64_t rev = d.Revision();
   d.SelLength = 1;
-  d.SelAttributes->Color = kRed;
+  d.SelAttributes->Color = clRed;
   d.Paragraph->Alignment = taCenter;
   EXPECT_EQ(changes, 3);
   EXPECT_GT(d.Revision(), rev);
   d.LoadFromString("{\\rtf1 neu}");
   EXPECT_EQ(changes, 4);
+}
+
+// Random edits checked against a plain string where "\r" is a paragraph break; the model keeps
+// its run invariants and survives an RTF round trip at every step.
+TEST(RichTextEdit, RandomEditsMatchAPlainTextReference) {
+  std::mt19937 rng(42);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  const char* pieces[] = {"ab", "\r\n", "x", "", "ä", "\n", "abab", "\r"};
+  auto norm = [](std::string s) {  // break styles as the document reads them
+    std::string o;
+    for (size_t i = 0; i < s.size(); ++i) {
+      if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') continue;
+      o += s[i] == '\n' ? '\r' : s[i];
+    }
+    return o;
+  };
+  auto split = [](const std::string& s) {
+    std::vector<std::string> v(1);
+    for (char c : s) {
+      if (c == '\r') v.emplace_back();
+      else v.back() += c;
+    }
+    return v;
+  };
+  auto join = [](const std::vector<std::string>& v) {
+    std::string s;
+    for (size_t i = 0; i < v.size(); ++i) s += (i ? "\r" : "") + v[i];
+    return s;
+  };
+
+  TRichDocument d;
+  std::string ref;
+  int selStart = 0, selLength = 0;
+  for (int step = 0; step < 3000; ++step) {
+    const int len = static_cast<int>(ref.size());
+    std::vector<std::string> lines = split(ref);
+    const int count = static_cast<int>(lines.size()) - (lines.back().empty() ? 1 : 0);
+    const std::string piece = pieces[pick(8)];
+    switch (pick(9)) {
+      case 0:
+        selStart = pick(len + 3);
+        d.SelStart = selStart;
+        selStart = std::min(selStart, len);
+        selLength = 0;
+        break;
+      case 1:
+        d.SelLength = pick(len + 3);
+        selLength = std::min(static_cast<int>(d.SelLength), len - selStart);
+        break;
+      case 2: {
+        d.SelText = piece;
+        const std::string n = norm(piece);
+        ref.replace(static_cast<size_t>(selStart), static_cast<size_t>(selLength), n);
+        selStart += static_cast<int>(n.size());
+        selLength = 0;
+        break;
+      }
+      case 3: {
+        const std::string line = norm(piece).find('\r') == std::string::npos ? piece : "z";
+        d.Lines->Add(line);
+        ref += (ref.empty() || ref.back() == '\r') ? line + "\r" : "\r" + line;
+        break;
+      }
+      case 4: {
+        const int i = pick(count + 2) - 1;
+        d.Lines->Delete(i);
+        if (i >= 0 && i < count) {
+          if (lines.size() == 1) lines[0].clear();
+          else lines.erase(lines.begin() + i);
+          ref = join(lines);
+        }
+        break;
+      }
+      case 5: {
+        const int i = pick(count + 1);
+        d.Lines->Insert(i, "L");
+        if (i == count) ref += (ref.empty() || ref.back() == '\r') ? "L\r" : "\rL";
+        else {
+          lines.insert(lines.begin() + i, "L");
+          ref = join(lines);
+        }
+        break;
+      }
+      case 6: {
+        if (count == 0) break;
+        const int i = pick(count);
+        d.Lines->Strings[i] = "S" + std::to_string(step);
+        lines[static_cast<size_t>(i)] = "S" + std::to_string(step);
+        ref = join(lines);
+        break;
+      }
+      case 7: {
+        d.ReplaceAll("ab", "Q\r\nb");
+        std::string out;
+        for (size_t i = 0; i < ref.size();) {
+          if (ref.compare(i, 2, "ab") == 0) { out += "Q\rb"; i += 2; }
+          else out += ref[i++];
+        }
+        ref = out;
+        break;
+      }
+      case 8:
+        d.SelAttributes->Color = static_cast<TColor>(pick(3));
+        d.SelAttributes->Style = pick(2) ? TFontStyles() << fsBold : TFontStyles();
+        d.Paragraph->Alignment = pick(2) ? taCenter : taLeftJustify;
+        break;
+    }
+    // Operations other than moving the selection leave the caret where the document says.
+    selStart = d.SelStart;
+    selLength = d.SelLength;
+
+    std::string expected;
+    for (char c : ref) expected += c == '\r' ? std::string("\r\n") : std::string(1, c);
+    ASSERT_EQ(d.Text(), expected) << "step " << step;
+    ASSERT_EQ(d.GetTextLen(), static_cast<int>(ref.size())) << "step " << step;
+    ASSERT_LE(d.SelStart() + d.SelLength(), d.GetTextLen());
+    for (const richtext::Paragraph& p : d.Paragraphs()) {
+      for (size_t r = 0; r < p.Runs.size(); ++r) {
+        ASSERT_FALSE(p.Runs[r].Text.empty()) << "step " << step;
+        if (r > 0) {
+          ASSERT_FALSE(p.Runs[r].Format == p.Runs[r - 1].Format) << "step " << step;
+        }
+      }
+    }
+    if (step % 100 == 0) {
+      TRichDocument copy;
+      copy.LoadFromString(d.SaveToString());
+      ASSERT_EQ(copy.Text(), d.Text());
+      for (size_t i = 0; i + 1 < d.Paragraphs().size(); ++i)
+        ASSERT_EQ(copy.Paragraphs()[i], d.Paragraphs()[i]) << "step " << step << " para " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr TColor kRed = 0x0000FF;
-constexpr TColor kBlue = 0xFF0000;
-
 richtext::CharFormat Fmt(const char* name, int halfPoints, TColor color, TFontStyles style = TFontStyles()) {
   richtext::CharFormat f;
   f.Name = name;
@@ -58,14 +55,14 @@ TEST_F(LibreOfficeFixture, ReadsTextAndFormatting) {
   ASSERT_EQ(p.size(), 8u);
 
   EXPECT_EQ(p[0].Format.Alignment, richtext::Align::Center);
-  EXPECT_EQ(p[0].Runs.at(0).Format, Fmt("Arial", 28, clBlack, TFontStyles() << fsBold));
-  EXPECT_EQ(FindRun(doc, 1, "Gebäude Süd")->Format, Fmt("Arial", 20, clBlack, TFontStyles() << fsBold));
-  EXPECT_EQ(FindRun(doc, 1, "[RAUM]")->Format.Color, kRed);
+  EXPECT_EQ(p[0].Runs.at(0).Format, Fmt("Arial", 28, clWindowText, TFontStyles() << fsBold));
+  EXPECT_EQ(FindRun(doc, 1, "Gebäude Süd")->Format, Fmt("Arial", 20, clWindowText, TFontStyles() << fsBold));
+  EXPECT_EQ(FindRun(doc, 1, "[RAUM]")->Format.Color, clRed);
   EXPECT_EQ(p[2].Format.Alignment, richtext::Align::Right);
-  EXPECT_EQ(FindRun(doc, 2, "Erstellt am")->Format, Fmt("Arial", 20, kBlue, TFontStyles() << fsItalic));
+  EXPECT_EQ(FindRun(doc, 2, "Erstellt am")->Format, Fmt("Arial", 20, clBlue, TFontStyles() << fsItalic));
   EXPECT_EQ(p[3].Format.Tabs, (std::vector<int>{1134, 2268, 3402}));
-  EXPECT_EQ(FindRun(doc, 3, "[PO")->Format, Fmt("Courier New", 18, clBlack));
-  EXPECT_EQ(FindRun(doc, 3, "RT]")->Format, Fmt("Arial", 20, clBlack, TFontStyles() << fsBold));
+  EXPECT_EQ(FindRun(doc, 3, "[PO")->Format, Fmt("Courier New", 18, clWindowText));
+  EXPECT_EQ(FindRun(doc, 3, "RT]")->Format, Fmt("Arial", 20, clWindowText, TFontStyles() << fsBold));
   for (size_t i : {4u, 5u}) {
     EXPECT_TRUE(p[i].Format.Bullet) << i;
     EXPECT_EQ(p[i].Format.LeftIndent, 567);
@@ -96,8 +93,8 @@ TEST_F(LibreOfficeFixture, FillingPlaceholdersKeepsFormattingThroughSave) {
   TRichDocument again;
   again.LoadFromString(doc.SaveToString());
   EXPECT_EQ(again.Paragraphs(), doc.Paragraphs());
-  EXPECT_EQ(FindRun(again, 3, "Gi0/1")->Format, Fmt("Courier New", 18, clBlack));
-  EXPECT_EQ(FindRun(again, 1, "R 1.05")->Format.Color, kRed);
+  EXPECT_EQ(FindRun(again, 3, "Gi0/1")->Format, Fmt("Courier New", 18, clWindowText));
+  EXPECT_EQ(FindRun(again, 1, "R 1.05")->Format.Color, clRed);
   EXPECT_EQ(again.Lines->Strings[0](), "Prüfbericht für Gerät Switch «Süd»");
 }
 
@@ -107,7 +104,7 @@ std::vector<richtext::Paragraph> SampleModel() {
   std::vector<richtext::Paragraph> ps(6);
   ps[0].Format.Alignment = Align::Center;
   ps[0].Runs = {{"Titel ", Fmt("Arial", 28, clBlack, TFontStyles() << fsBold)},
-                {"kursiv", Fmt("Times New Roman", 24, kBlue, TFontStyles() << fsItalic << fsUnderline)}};
+                {"kursiv", Fmt("Times New Roman", 24, clBlue, TFontStyles() << fsItalic << fsUnderline)}};
   ps[1].Format.Alignment = Align::Right;
   ps[1].Format.FirstIndent = -360;
   ps[1].Format.LeftIndent = 720;
@@ -115,12 +112,12 @@ std::vector<richtext::Paragraph> SampleModel() {
   ps[1].Format.SpaceBefore = 120;
   ps[1].Format.SpaceAfter = 60;
   ps[1].Format.Tabs = {567, 1134, 4000};
-  ps[1].Runs = {{"a\tb {x} \\ y", Fmt("Courier New", 18, kRed, TFontStyles() << fsStrikeOut)}};
+  ps[1].Runs = {{"a\tb {x} \\ y", Fmt("Courier New", 18, clRed, TFontStyles() << fsStrikeOut)}};
   ps[2].Format.Bullet = true;
   ps[2].Format.LeftIndent = 360;
   ps[2].Runs = {{"Punkt", Fmt("Small Fonts", 14, 0x336699)}};
   ps[3].Format.Alignment = Align::Justify;
-  ps[3].EndFormat = Fmt("Arial", 40, kRed);  // an empty paragraph keeps its mark's format
+  ps[3].EndFormat = Fmt("Arial", 40, clRed);  // an empty paragraph keeps its mark's format
   String high;
   for (int c = 0x80; c <= 0xFF; ++c) high += static_cast<char>(c);
   ps[4].Runs = {{high, Fmt("Grün Sans", 20, clBlack)}};
@@ -154,7 +151,7 @@ TEST(RtfWriter, DocumentBuiltByCodeRoundTrips) {
   d.SelAttributes->Name = "Arial";
   d.SelAttributes->Size = 10;
   d.Lines->Add("Kopf");
-  d.SelAttributes->Color = kRed;
+  d.SelAttributes->Color = clRed;
   d.SelAttributes->Style = TFontStyles() << fsBold;
   d.SelText = "Fehler: ";
   d.SelAttributes->Style = TFontStyles();
@@ -166,6 +163,21 @@ TEST(RtfWriter, DocumentBuiltByCodeRoundTrips) {
   e.LoadFromString(d.SaveToString());
   EXPECT_EQ(e.Text(), "Kopf\r\nFehler: Port 3\r\n");
   EXPECT_EQ(e.Paragraphs(), d.Paragraphs());
+}
+
+TEST(RtfWriter, AutomaticAndSystemColours) {
+  TRichDocument d;
+  d.Text = "auto";
+  d.SelStart = d.GetTextLen();
+  d.SelAttributes->Color = clBtnFace;
+  d.SelText = " knopf";
+  const String rtf = d.SaveToString();
+  EXPECT_NE(rtf.find("\\cf0"), String::npos);  // the default colour stays "automatic"
+  TRichDocument e;
+  e.LoadFromString(rtf);
+  ASSERT_EQ(e.Paragraphs()[0].Runs.size(), 2u);
+  EXPECT_EQ(e.Paragraphs()[0].Runs[0].Format.Color, clWindowText);
+  EXPECT_EQ(e.Paragraphs()[0].Runs[1].Format.Color, ColorToRGB(clBtnFace));
 }
 
 struct ReadCase {
@@ -224,19 +236,18 @@ TEST(RtfReader, FormattingStateFollowsGroups) {
   EXPECT_EQ(p[0].Format.LeftIndent, 400);
   EXPECT_EQ(p[0].Format.Tabs, (std::vector<int>{100, 500}));
   EXPECT_EQ(p[1].Format, richtext::ParaFormat{});
-  const TFontStyles none;
   const std::vector<richtext::Run> expected = {
-      {"a", Fmt("Grün", 24, clBlack)},
-      {"b", Fmt("Grün", 24, kRed, none << fsBold)},
-      {"c", Fmt("Grün", 24, kRed, none << fsBold << fsItalic << fsUnderline)},
-      {"d", Fmt("Grün", 24, kRed, none << fsBold)},
-      {"e", Fmt("Grün", 24, clBlack)},
-      {"f", Fmt("Courier New", 30, clBlack)},
-      {"g", Fmt("Courier New", 30, clBlack, none << fsBold)},
-      {"h", Fmt("Courier New", 30, clBlack)},
-      {"i", Fmt("Courier New", 30, clBlack, none << fsStrikeOut)},
-      {"j", Fmt("Courier New", 30, clBlack, none << fsUnderline)},
-      {"k", Fmt("Courier New", 30, clBlack)}};
+      {"a", Fmt("Grün", 24, clWindowText)},
+      {"b", Fmt("Grün", 24, clRed, TFontStyles() << fsBold)},
+      {"c", Fmt("Grün", 24, clRed, TFontStyles() << fsBold << fsItalic << fsUnderline)},
+      {"d", Fmt("Grün", 24, clRed, TFontStyles() << fsBold)},
+      {"e", Fmt("Grün", 24, clWindowText)},
+      {"f", Fmt("Courier New", 30, clWindowText)},
+      {"g", Fmt("Courier New", 30, clWindowText, TFontStyles() << fsBold)},
+      {"h", Fmt("Courier New", 30, clWindowText)},
+      {"i", Fmt("Courier New", 30, clWindowText, TFontStyles() << fsStrikeOut)},
+      {"j", Fmt("Courier New", 30, clWindowText, TFontStyles() << fsUnderline)},
+      {"k", Fmt("Courier New", 30, clWindowText)}};
   EXPECT_EQ(p[0].Runs, expected);
 }
 

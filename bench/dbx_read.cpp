@@ -1,0 +1,183 @@
+// Reading a wide table: TSQLQuery against the bare MariaDB client on the same rows.
+//
+// Needs the private test server running first:
+//   tools/testdb start build/testdb
+//   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_dbx_read [rows] [repeats]
+//   tools/testdb stop build/testdb
+// It creates a database of its own (dbx_bench_<pid>) with one table of 60 TEXT columns and
+// 100,000 rows of short values, reads every field of every row as a string both ways, prints the
+// times and the ratio TSQLQuery / bare client, and drops the database again.
+#include <mysql.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/exceptions.h"
+
+namespace {
+
+constexpr int kColumns = 60;
+
+// Short values of the kinds an inventory holds: names, addresses, rooms, dates, numbers.
+String Value(int row, int col) {
+  const int k = (row * 31 + col * 17) % 1000;
+  switch (col % 8) {
+    case 0: return "SW-Etage" + std::to_string(k % 9) + "-" + std::to_string(k);
+    case 1: return "10." + std::to_string(k % 256) + "." + std::to_string(row % 256) + "." + std::to_string(col);
+    case 2: return "Raum " + std::to_string(k % 7) + "." + std::to_string(k % 40);
+    case 3: return std::to_string(1 + k % 28) + ".0" + std::to_string(1 + k % 9) + ".2024";
+    case 4: return std::to_string(k * 7);
+    case 5: return "Gerät " + std::to_string(k);
+    case 6: return k % 3 ? "ja" : "";
+    default: return "Patchfeld " + std::to_string(k % 24) + "°" + std::to_string(k % 48);
+  }
+}
+
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// CPU seconds this process has used: the client's own share of a read, free of the server's time and
+// of other load on the machine.
+double CpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+void Exec(TSQLConnection* c, const String& sql) {
+  TSQLQuery q;
+  q.SQLConnection = c;
+  q.SQL->Text = sql;
+  q.ExecSQL();
+}
+
+// Every field of every row through TSQLQuery; returns the bytes read (so nothing is optimised away).
+size_t ReadWithQuery(TSQLConnection* c, const String& sql) {
+  TSQLQuery q;
+  q.SQLConnection = c;
+  q.SQL->Text = sql;
+  q.Open();
+  size_t bytes = 0;
+  const int n = q.FieldCount;
+  for (; !q.Eof; q.Next()) {
+    for (int i = 0; i < n; ++i) {
+      const String v = q.Fields[i]->AsString;
+      bytes += v.size();
+    }
+  }
+  return bytes;
+}
+
+// The same with the bare client: mysql_store_result and a fetch loop.
+size_t ReadBare(MYSQL* m, const String& sql) {
+  if (mysql_real_query(m, sql.data(), sql.size()) != 0) throw EDatabaseError(mysql_error(m));
+  MYSQL_RES* r = mysql_store_result(m);
+  if (!r) throw EDatabaseError(mysql_error(m));
+  const unsigned n = mysql_num_fields(r);
+  size_t bytes = 0;
+  while (MYSQL_ROW row = mysql_fetch_row(r)) {
+    const unsigned long* len = mysql_fetch_lengths(r);
+    for (unsigned i = 0; i < n; ++i) {
+      const std::string v = row[i] ? std::string(row[i], len[i]) : std::string();
+      bytes += v.size();
+    }
+  }
+  mysql_free_result(r);
+  return bytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* dir = std::getenv("VELORIN_TESTDB_DIR");
+  if (!dir) {
+    std::fprintf(stderr, "VELORIN_TESTDB_DIR is not set: run `tools/testdb start build/testdb` and set it to build/testdb\n");
+    return 2;
+  }
+  const int rows = argc > 1 ? std::atoi(argv[1]) : 100000;
+  const int repeats = argc > 2 ? std::atoi(argv[2]) : 5;
+  const String socket = String(dir) + "/mysqld.sock";
+  const String db = "dbx_bench_" + std::to_string(getpid());
+
+  try {
+    TSQLConnection conn;
+    conn.LoginPrompt = false;
+    conn.Params->Values["HostName"] = socket;
+    conn.Params->Values["User_Name"] = "root";
+    conn.Open();
+    Exec(&conn, "CREATE DATABASE " + QuoteIdentifier(db) + " CHARACTER SET latin1");
+    Exec(&conn, "USE " + QuoteIdentifier(db));
+
+    String create = "CREATE TABLE wide (";
+    for (int c = 0; c < kColumns; ++c) create += (c ? ", c" : "c") + std::to_string(c) + " TEXT";
+    Exec(&conn, create + ")");
+    const auto fillStart = std::chrono::steady_clock::now();
+    for (int r0 = 0; r0 < rows; r0 += 500) {
+      String insert = "INSERT INTO wide VALUES ";
+      for (int r = r0; r < std::min(rows, r0 + 500); ++r) {
+        insert += r == r0 ? "(" : ", (";
+        for (int c = 0; c < kColumns; ++c) insert += (c ? ", " : "") + EscapeLiteral(&conn, Value(r, c));
+        insert += ")";
+      }
+      Exec(&conn, insert);
+    }
+    std::printf("table: %d rows x %d TEXT columns, filled in %.1f s\n", rows, kColumns,
+                Seconds(std::chrono::steady_clock::now() - fillStart));
+
+    MYSQL* bare = mysql_init(nullptr);
+    mysql_options(bare, MYSQL_SET_CHARSET_NAME, "latin1");
+    if (!mysql_real_connect(bare, nullptr, "root", "", db.c_str(), 0, socket.c_str(), 0))
+      throw EDatabaseError(mysql_error(bare));
+
+    const String sql = "SELECT * FROM wide";
+    std::vector<double> tq, tb, cq, cb;
+    size_t bytesQ = 0, bytesB = 0;
+    for (int i = 0; i < repeats; ++i) {
+      // Alternate the order, so that neither side always runs on a warmer cache.
+      for (int side = 0; side < 2; ++side) {
+        const bool bareSide = (side == 0) == (i % 2 == 0);
+        const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = CpuSeconds();
+        if (bareSide)
+          bytesB = ReadBare(bare, sql);
+        else
+          bytesQ = ReadWithQuery(&conn, sql);
+        const double cpu = CpuSeconds() - c0;
+        const double wall = Seconds(std::chrono::steady_clock::now() - t0);
+        (bareSide ? tb : tq).push_back(wall);
+        (bareSide ? cb : cq).push_back(cpu);
+      }
+      std::printf("run %d: bare client %.3f s (cpu %.3f s), TSQLQuery %.3f s (cpu %.3f s)\n", i + 1, tb.back(),
+                  cb.back(), tq.back(), cq.back());
+    }
+    mysql_close(bare);
+    Exec(&conn, "DROP DATABASE " + QuoteIdentifier(db));
+    if (bytesQ != bytesB) {
+      std::fprintf(stderr, "the two reads differ: %zu vs %zu bytes\n", bytesQ, bytesB);
+      return 1;
+    }
+    std::printf("median of %d, wall time:      bare client %.3f s, TSQLQuery %.3f s, ratio %.2f (target <= 1.30)\n",
+                repeats, Median(tb), Median(tq), Median(tq) / Median(tb));
+    std::printf("median of %d, client cpu time: bare client %.3f s, TSQLQuery %.3f s, ratio %.2f\n", repeats,
+                Median(cb), Median(cq), Median(cq) / Median(cb));
+    // The fastest run is the one least disturbed by other work on the machine.
+    const double bq = *std::min_element(tq.begin(), tq.end()), bb = *std::min_element(tb.begin(), tb.end());
+    std::printf("best of %d, wall time:        bare client %.3f s, TSQLQuery %.3f s, ratio %.2f\n", repeats, bb, bq,
+                bq / bb);
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "error: %s\n", e.Message.c_str());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,381 @@
+#include <mysql.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/exceptions.h"
+
+namespace {
+
+bool IsBinary(const MYSQL_FIELD& f) { return f.charsetnr == 63; }
+
+// MySQL column type -> field type, size and record-buffer size.
+void Describe(const MYSQL_FIELD& f, TField& out) {
+  const bool isUnsigned = (f.flags & UNSIGNED_FLAG) != 0;
+  const int len = static_cast<int>(std::min<unsigned long>(f.length, 0x7fffffff));
+  TFieldType t = ftUnknown;
+  int size = 0, dataSize = 0;
+  switch (f.type) {
+    case MYSQL_TYPE_TINY: t = ftSmallint; dataSize = 2; break;
+    case MYSQL_TYPE_SHORT: t = isUnsigned ? ftWord : ftSmallint; dataSize = 2; break;
+    case MYSQL_TYPE_INT24: t = ftInteger; dataSize = 4; break;
+    case MYSQL_TYPE_LONG: t = isUnsigned ? ftLargeint : ftInteger; dataSize = isUnsigned ? 8 : 4; break;
+    case MYSQL_TYPE_LONGLONG: t = ftLargeint; dataSize = 8; break;
+    case MYSQL_TYPE_YEAR: t = ftSmallint; dataSize = 2; break;
+    case MYSQL_TYPE_FLOAT:
+    case MYSQL_TYPE_DOUBLE: t = ftFloat; dataSize = 8; break;
+    case MYSQL_TYPE_DECIMAL:
+    case MYSQL_TYPE_NEWDECIMAL: t = ftFMTBcd; size = static_cast<int>(f.decimals); dataSize = 34; break;
+    case MYSQL_TYPE_DATE:
+    case MYSQL_TYPE_NEWDATE: t = ftDate; dataSize = 4; break;
+    case MYSQL_TYPE_TIME: t = ftTime; dataSize = 4; break;
+    case MYSQL_TYPE_DATETIME: t = ftDateTime; dataSize = 8; break;
+    case MYSQL_TYPE_TIMESTAMP: t = ftTimeStamp; dataSize = 16; break;
+    case MYSQL_TYPE_BIT:
+      if (f.length == 1) {
+        t = ftBoolean; dataSize = 2;
+      } else {
+        t = ftBytes; size = dataSize = static_cast<int>((f.length + 7) / 8);
+      }
+      break;
+    case MYSQL_TYPE_VARCHAR:
+    case MYSQL_TYPE_VAR_STRING:
+      t = IsBinary(f) ? ftVarBytes : ftString; size = len; dataSize = IsBinary(f) ? len + 2 : len + 1; break;
+    case MYSQL_TYPE_STRING:  // CHAR, BINARY, ENUM, SET
+    case MYSQL_TYPE_ENUM:
+    case MYSQL_TYPE_SET:
+      t = IsBinary(f) && !(f.flags & (ENUM_FLAG | SET_FLAG)) ? ftBytes : ftString;
+      size = len; dataSize = t == ftBytes ? len : len + 1; break;
+    case MYSQL_TYPE_TINY_BLOB:
+    case MYSQL_TYPE_BLOB:
+    case MYSQL_TYPE_MEDIUM_BLOB:
+    case MYSQL_TYPE_LONG_BLOB:
+      t = IsBinary(f) ? ftBlob : ftMemo; break;
+    default: break;  // NULL, GEOMETRY and anything newer
+  }
+  out.FieldName = String(f.name, f.name_length);
+  out.DisplayName = out.FieldName;
+  out.DataType = t;
+  out.Size = size;
+  out.DataSize = dataSize;
+  out.FieldNo = out.Index + 1;
+  out.IsIndexField = (f.flags & (PRI_KEY_FLAG | UNIQUE_KEY_FLAG | MULTIPLE_KEY_FLAG)) != 0;
+  out.Required = (f.flags & NOT_NULL_FLAG) != 0;
+}
+
+// Reads and frees any further result sets a statement produced (a stored procedure sends several),
+// so that the connection is ready for the next statement.
+void DrainResults(MYSQL* m) {
+  while (mysql_more_results(m) && mysql_next_result(m) == 0) {
+    if (MYSQL_RES* r = mysql_store_result(m)) mysql_free_result(r);
+  }
+}
+
+struct StmtCloser {
+  void operator()(MYSQL_STMT* s) const { mysql_stmt_close(s); }
+};
+using StmtPtr = std::unique_ptr<MYSQL_STMT, StmtCloser>;
+
+struct ResFree {
+  void operator()(MYSQL_RES* r) const { mysql_free_result(r); }
+};
+using ResPtr = std::unique_ptr<MYSQL_RES, ResFree>;
+
+const char* kNoResult = "Die SQL-Anweisung liefert keine Ergebnismenge";
+
+}  // namespace
+
+TSQLQuery::TSQLQuery() {
+  sql_.OnChange = [this](TObject*) { Close(); };
+}
+
+TSQLQuery::~TSQLQuery() {
+  sql_.OnChange = nullptr;
+  Close();
+}
+
+TSQLConnection* TSQLQuery::Connection() {
+  if (!SQLConnection) throw EDatabaseError("Der Abfrage ist keine Datenbankverbindung zugewiesen");
+  SQLConnection->Open();
+  return SQLConnection;
+}
+
+void TSQLQuery::SetActive(bool on) {
+  if (on)
+    Open();
+  else
+    Close();
+}
+
+void TSQLQuery::Close() {
+  if (open_conn_) open_conn_->Detach(this);
+  open_conn_ = nullptr;
+  if (res_) mysql_free_result(res_);
+  res_ = nullptr;
+  offsets_.clear();
+  offsets_.shrink_to_fit();
+  String().swap(stmt_data_);
+  std::vector<char*>().swap(stmt_ptrs_);
+  std::vector<unsigned long>().swap(stmt_lens_);
+  Fields.list_.clear();
+  cursor_ = dbx::RowCursor();
+  active_ = false;
+  eof_ = bof_ = true;
+  count_ = recno_ = 0;
+}
+
+void TSQLQuery::BuildFields(MYSQL_RES* meta) {
+  const unsigned n = mysql_num_fields(meta);
+  const MYSQL_FIELD* f = mysql_fetch_fields(meta);
+  Fields.list_.reserve(n);
+  for (unsigned i = 0; i < n; ++i) {
+    auto field = std::make_unique<TField>(&cursor_, static_cast<int>(i));
+    Describe(f[i], *field);
+    Fields.list_.push_back(std::move(field));
+  }
+}
+
+void TSQLQuery::Activate(TSQLConnection* c) {
+  open_conn_ = c;
+  c->open_queries_.push_back(this);
+  active_ = true;
+  First();
+}
+
+void TSQLQuery::Open() {
+  if (active_) return;
+  TSQLConnection* c = Connection();
+  MYSQL* m = c->mysql_;
+  const String sql = SQL->Text;
+  if (mysql_real_query(m, sql.data(), sql.size()) != 0) c->RaiseServerError("Fehler in der SQL-Anweisung", sql);
+  MYSQL_RES* r = mysql_store_result(m);
+  if (!r) {
+    if (mysql_field_count(m) != 0) c->RaiseServerError("Fehler beim Lesen des Ergebnisses", sql);
+    DrainResults(m);
+    throw EDatabaseError(kNoResult);
+  }
+  DrainResults(m);
+  res_ = r;
+  count_ = static_cast<int>(mysql_num_rows(r));
+  BuildFields(r);
+  offsets_.reserve(count_);
+  Activate(c);
+}
+
+int TSQLQuery::ExecSQL(bool) {
+  TSQLConnection* c = Connection();
+  MYSQL* m = c->mysql_;
+  const String sql = SQL->Text;
+  if (mysql_real_query(m, sql.data(), sql.size()) != 0) c->RaiseServerError("Fehler in der SQL-Anweisung", sql);
+  // A statement that returned rows: the rows are dropped, the count is that of the rows read.
+  if (MYSQL_RES* r = mysql_store_result(m)) mysql_free_result(r);
+  const my_ulonglong n = mysql_affected_rows(m);
+  DrainResults(m);
+  return n == static_cast<my_ulonglong>(-1) ? 0 : static_cast<int>(n);
+}
+
+namespace {
+
+// Prepares `sql`, binds `params` and executes. Raises EDatabaseError with the statement's error.
+StmtPtr Execute(TSQLConnection* c, const String& sql, const TParamValues& params,
+                const std::function<void(const String&, MYSQL_STMT*)>& fail) {
+  StmtPtr st(mysql_stmt_init(c->Handle()));
+  if (!st) throw EDatabaseError("Die SQL-Anweisung kann nicht vorbereitet werden: zu wenig Speicher");
+  if (mysql_stmt_prepare(st.get(), sql.data(), sql.size()) != 0) fail("Fehler in der SQL-Anweisung", st.get());
+  const unsigned long expected = mysql_stmt_param_count(st.get());
+  if (expected != params.size())
+    throw EDatabaseError("Die SQL-Anweisung erwartet " + std::to_string(expected) + " Werte, übergeben wurden " +
+                         std::to_string(params.size()));
+  std::vector<MYSQL_BIND> binds(params.size());
+  std::vector<unsigned long> lengths(params.size());
+  for (size_t i = 0; i < params.size(); ++i) {
+    const TParamValue& p = params[i];
+    MYSQL_BIND& b = binds[i];
+    switch (p.kind) {
+      case TParamValue::Null: b.buffer_type = MYSQL_TYPE_NULL; break;
+      case TParamValue::Int:
+        b.buffer_type = MYSQL_TYPE_LONGLONG;
+        b.buffer = const_cast<long long*>(&p.i);
+        break;
+      case TParamValue::Float:
+        b.buffer_type = MYSQL_TYPE_DOUBLE;
+        b.buffer = const_cast<double*>(&p.d);
+        break;
+      case TParamValue::Str:
+        b.buffer_type = MYSQL_TYPE_STRING;
+        b.buffer = const_cast<char*>(p.s.data());
+        b.buffer_length = lengths[i] = p.s.size();
+        b.length = &lengths[i];
+        break;
+    }
+  }
+  if (!binds.empty() && mysql_stmt_bind_param(st.get(), binds.data()) != 0)
+    fail("Fehler beim Binden der Werte", st.get());
+  if (mysql_stmt_execute(st.get()) != 0) fail("Fehler in der SQL-Anweisung", st.get());
+  return st;
+}
+
+}  // namespace
+
+void TSQLQuery::Open(const String& sql, const TParamValues& params) {
+  Close();
+  SQL->Text = sql;
+  TSQLConnection* c = Connection();
+  const auto fail = [&](const String& what, MYSQL_STMT* st) {
+    c->RaiseError(what, mysql_stmt_error(st), mysql_stmt_errno(st), sql);
+  };
+  StmtPtr st = Execute(c, sql, params, fail);
+  ResPtr meta(mysql_stmt_result_metadata(st.get()));
+  if (!meta) throw EDatabaseError(kNoResult);
+  if (mysql_stmt_store_result(st.get()) != 0) fail("Fehler beim Lesen des Ergebnisses", st.get());
+  BuildFields(meta.get());
+  const int cols = FieldCount;
+  const my_ulonglong rows = mysql_stmt_num_rows(st.get());
+
+  // Every column is read as text into a scratch buffer; a longer value is fetched again into its place.
+  constexpr unsigned long kScratch = 256;
+  std::vector<char> scratch(static_cast<size_t>(cols) * kScratch);
+  std::vector<MYSQL_BIND> rb(cols);
+  std::vector<unsigned long> len(cols);
+  std::vector<my_bool> isNull(cols), err(cols);
+  for (int i = 0; i < cols; ++i) {
+    rb[i].buffer_type = MYSQL_TYPE_STRING;
+    rb[i].buffer = scratch.data() + static_cast<size_t>(i) * kScratch;
+    rb[i].buffer_length = kScratch;
+    rb[i].length = &len[i];
+    rb[i].is_null = &isNull[i];
+    rb[i].error = &err[i];
+  }
+  if (cols > 0 && mysql_stmt_bind_result(st.get(), rb.data()) != 0) fail("Fehler beim Lesen des Ergebnisses", st.get());
+  constexpr size_t kNull = static_cast<size_t>(-1);
+  std::vector<size_t> offsets;
+  offsets.reserve(rows * cols);
+  stmt_lens_.reserve(rows * cols);
+  for (;;) {
+    const int rc = mysql_stmt_fetch(st.get());
+    if (rc == MYSQL_NO_DATA) break;
+    if (rc == 1) fail("Fehler beim Lesen des Ergebnisses", st.get());
+    for (int i = 0; i < cols; ++i) {
+      if (isNull[i]) {
+        offsets.push_back(kNull);
+        stmt_lens_.push_back(0);
+        continue;
+      }
+      const size_t pos = stmt_data_.size();
+      if (len[i] < kScratch) {
+        stmt_data_.append(static_cast<const char*>(rb[i].buffer), len[i]);
+      } else {
+        stmt_data_.resize(pos + len[i] + 1);
+        MYSQL_BIND b{};
+        b.buffer_type = MYSQL_TYPE_STRING;
+        b.buffer = stmt_data_.data() + pos;
+        b.buffer_length = len[i] + 1;
+        unsigned long got = 0;
+        b.length = &got;
+        if (mysql_stmt_fetch_column(st.get(), &b, static_cast<unsigned>(i), 0) != 0)
+          fail("Fehler beim Lesen des Ergebnisses", st.get());
+        stmt_data_.resize(pos + len[i]);
+      }
+      stmt_data_ += '\0';
+      offsets.push_back(pos);
+      stmt_lens_.push_back(len[i]);
+    }
+  }
+  stmt_ptrs_.resize(offsets.size());
+  for (size_t k = 0; k < offsets.size(); ++k)
+    stmt_ptrs_[k] = offsets[k] == kNull ? nullptr : stmt_data_.data() + offsets[k];
+  count_ = cols > 0 ? static_cast<int>(offsets.size() / cols) : 0;
+  Activate(c);
+}
+
+int TSQLQuery::ExecSQL(const String& sql, const TParamValues& params) {
+  Close();
+  SQL->Text = sql;
+  TSQLConnection* c = Connection();
+  const auto fail = [&](const String& what, MYSQL_STMT* st) {
+    c->RaiseError(what, mysql_stmt_error(st), mysql_stmt_errno(st), sql);
+  };
+  StmtPtr st = Execute(c, sql, params, fail);
+  if (ResPtr meta{mysql_stmt_result_metadata(st.get())}) mysql_stmt_store_result(st.get());
+  const my_ulonglong n = mysql_stmt_affected_rows(st.get());
+  return n == static_cast<my_ulonglong>(-1) ? 0 : static_cast<int>(n);
+}
+
+void TSQLQuery::MoveTo(int r) {
+  if (res_) {
+    // The offset of each record is noted when the record is first reached, so that a later move
+    // back needs no walk through the rows.
+    if (static_cast<size_t>(r) < offsets_.size()) {
+      mysql_row_seek(res_, offsets_[r]);
+      cursor_.row = mysql_fetch_row(res_);
+    } else {
+      // Continue after the last record noted; the read position is there unless a move went back.
+      if (offsets_.empty()) {
+        mysql_data_seek(res_, 0);
+      } else if (static_cast<size_t>(recno_) + 1 != offsets_.size()) {
+        mysql_row_seek(res_, offsets_.back());
+        mysql_fetch_row(res_);
+      }
+      while (offsets_.size() <= static_cast<size_t>(r)) {
+        offsets_.push_back(mysql_row_tell(res_));
+        cursor_.row = mysql_fetch_row(res_);
+      }
+    }
+    cursor_.lengths = mysql_fetch_lengths(res_);
+  } else {
+    const size_t at = static_cast<size_t>(r) * Fields.list_.size();
+    cursor_.row = stmt_ptrs_.data() + at;
+    cursor_.lengths = stmt_lens_.data() + at;
+  }
+  recno_ = r;
+}
+
+void TSQLQuery::First() {
+  if (!active_) return;
+  if (count_ > 0) MoveTo(0);
+  bof_ = true;
+  eof_ = count_ == 0;
+}
+
+void TSQLQuery::Next() {
+  if (!active_ || eof_) return;
+  if (recno_ + 1 < count_) {
+    MoveTo(recno_ + 1);
+    bof_ = false;
+  } else {
+    eof_ = true;
+  }
+}
+
+void TSQLQuery::Prior() {
+  if (!active_ || bof_) return;
+  if (recno_ > 0) {
+    MoveTo(recno_ - 1);
+    eof_ = false;
+  } else {
+    bof_ = true;
+  }
+}
+
+void TSQLQuery::Last() {
+  if (!active_) return;
+  if (count_ > 0) MoveTo(count_ - 1);
+  eof_ = true;
+  bof_ = count_ == 0;
+}
+
+void TSQLQuery::SetRecNo(int n) {
+  if (!active_ || n < 1 || n > count_) return;
+  MoveTo(n - 1);
+  eof_ = bof_ = false;
+}
+
+TField* TSQLQuery::FieldByName(const String& name) const {
+  for (const auto& f : Fields.list_)
+    if (AnsiSameText(f->FieldName, name)) return f.get();
+  throw EDatabaseError("Feld '" + name + "' nicht gefunden");
+}
+
+int TSQLQuery::GetFieldCount() const { return Fields.Count; }
