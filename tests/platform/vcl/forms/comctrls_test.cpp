@@ -398,6 +398,24 @@ TEST_F(ToolBarTest, CustomDrawButtonSeesEachVisibleButtonWithItsState) {
   EXPECT_TRUE(tb->ButtonState(open).Contains(cdsDisabled));
 }
 
+TEST_F(ComCtrlsTest, CoolBarBandsPlaceTheirControls) {
+  auto* cb = Make<TCoolBar>();
+  cb->EdgeBorders = TEdgeBorders();
+  cb->AutoSize = true;
+  auto* tb = Make<TToolBar>(cb);
+  TCoolBand* band = cb->Bands->Add();
+  band->MinHeight = 47;
+  band->Control = tb;
+  EXPECT_EQ(cb->Height, 47);
+  EXPECT_EQ(tb->BoundsRect, TRect(TCoolBar::GripWidth, 0, cb->Width, 47));
+  TCoolBand* second = cb->Bands->Add();
+  second->MinHeight = 20;
+  EXPECT_EQ(cb->Height, 67);
+  EXPECT_EQ(cb->BandRect(1), TRect(0, 47, cb->Width, 67));
+  second->Break = false;  // shares the first row
+  EXPECT_EQ(cb->Height, 47);
+}
+
 // ---- progress, track and scroll bars -------------------------------------------------------
 TEST_F(ComCtrlsTest, ProgressBarClampsAndStepsAround) {
   auto* pb = Make<TProgressBar>();
