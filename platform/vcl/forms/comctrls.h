@@ -373,8 +373,9 @@ class TStatusBar : public TCustomControl {
   // Paints each psOwnerDraw panel on Canvas within the panel's rectangle.
   TDrawPanelEvent OnDrawPanel;
 
-  // Rectangle a panel is drawn in (client coordinates): from 1 px right of the sum of the widths
-  // before it to 1 px left of its end, rows 3 .. Height - 1; empty for an unknown index.
+  // Rectangle a panel is drawn in (client coordinates): from 1 px right of BorderWidth plus the
+  // widths before it to 1 px left of its end, rows BorderWidth + 3 .. Height - BorderWidth - 1;
+  // empty for an unknown index.
   TRect PanelRect(int Index) const;
   // The panel at X (client coordinates), or -1 (also while SimplePanel is on).
   int IndexOfPanelAt(int X) const;

@@ -248,6 +248,10 @@ TEST_F(StatusBarTest, PanelsAreLaidOutByWidthAndTheLastReachesTheRightEdge) {
   for (const Case& c : cases) EXPECT_EQ(sb->IndexOfPanelAt(c.x), c.panel) << c.x;
   EXPECT_EQ(sb->PanelRect(1), TRect(101, 3, 159, sb->Height - 1));
   EXPECT_EQ(sb->PanelRect(2).Right, w - 1);
+  sb->BorderWidth = 2;
+  EXPECT_EQ(sb->IndexOfPanelAt(1), -1);
+  EXPECT_EQ(sb->IndexOfPanelAt(101), 0);
+  EXPECT_EQ(sb->PanelRect(1), TRect(103, 5, 161, sb->Height - 3));
   sb->SimplePanel = true;
   EXPECT_EQ(sb->IndexOfPanelAt(10), -1);
 }
