@@ -6,6 +6,7 @@
 #include "headless_fixture.h"
 #include "platform/vcl/core/datetime.h"
 #include "platform/vcl/graphics/bitmap.h"
+#include "platform/vcl/graphics/imagelist.h"
 
 namespace {
 
@@ -179,6 +180,28 @@ TEST_F(PageControlTest, MultiLineWrapsTabsIntoRowsAndMovesThePages) {
   EXPECT_EQ(pc->TabRect(0), TRect(2, 300 - 24, 82, 300 - 2));  // the first row at the outer edge
   EXPECT_EQ(pc->TabRect(2), TRect(2, 300 - 46, 82, 300 - 24));
   EXPECT_EQ(sheets[0]->BoundsRect().Bottom, 300 - 48);
+}
+
+TEST_F(PageControlTest, DefaultTabsMakeRoomForPicturesAndDrawThem) {
+  TImageList images(16, 16);
+  TBitmap picture;
+  picture.SetSize(16, 16);
+  picture.Canvas->Brush->Color = clRed;
+  picture.Canvas->FillRect(TRect(0, 0, 16, 16));
+  images.Add(&picture, nullptr);
+  pc->TabWidth = 0;
+  pc->TabHeight = 0;
+  pc->Images = &images;
+  sheets[1]->ImageIndex = 0;
+  const int text = pc->Canvas->TextWidth("Räume");
+  EXPECT_EQ(pc->TabRect(2).Width(), text + 12);
+  EXPECT_EQ(pc->TabRect(1).Width(), pc->Canvas->TextWidth("Schränke (3)") + 12 + 16 + 3);
+  EXPECT_GE(pc->TabRect(0).Height(), 20);
+  TBitmap* image = H()->PaintControl(pc);
+  const TRect r = pc->TabRect(1);
+  EXPECT_EQ(image->Canvas->Pixels[r.Left + 6 + 8][r.Top + r.Height() / 2], clRed);
+  EXPECT_NE(image->Canvas->Pixels[pc->TabRect(2).Left + 8][r.Top + r.Height() / 2], clRed);
+  pc->Images = nullptr;
 }
 
 // ---- tab control ---------------------------------------------------------------------------
