@@ -259,6 +259,11 @@ void TControl::SetHint(String v) {
   Changed();
 }
 
+bool TControl::GetShowHint() const {
+  if (ParentShowHint && parent_) return parent_->GetShowHint();
+  return show_hint_;
+}
+
 TColor TControl::GetColor() const {
   if (ParentColor && parent_) return parent_->GetColor();
   return color_;
@@ -587,6 +592,17 @@ void TWinControl::AlignControls() {
     }
     if (l != c->left_ || t != c->top_ || w != c->width_ || h != c->height_) place(c, l, t, w, h);
   }
+}
+
+TControl* TWinControl::ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool AllowWinControls) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    TControl* c = *it;
+    if (!c->visible_ || (!AllowDisabled && !c->enabled_)) continue;
+    if (!AllowWinControls && dynamic_cast<TWinControl*>(c)) continue;
+    if (Pos.x >= c->left_ && Pos.x < c->left_ + c->width_ && Pos.y >= c->top_ && Pos.y < c->top_ + c->height_)
+      return c;
+  }
+  return nullptr;
 }
 
 TCustomForm* GetParentForm(const TControl* c) {

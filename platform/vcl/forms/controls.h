@@ -143,6 +143,11 @@ class TControl : public TComponent {
   bool GetEnabled() const { return enabled_; }
   String GetHint() const { return hint_; }
   void SetHint(String v);
+  bool GetShowHint() const;
+  void SetShowHint(bool v) {
+    ParentShowHint = false;
+    show_hint_ = v;
+  }
   TColor GetColor() const;
   void SetColor(TColor c);
   TRect GetBoundsRect() const { return TRect(left_, top_, left_ + width_, top_ + height_); }
@@ -173,7 +178,8 @@ private:
   VCL_PROPERTY(TControl, String, Caption, GetText, SetText);
   VCL_PROPERTY(TControl, String, Text, GetText, SetText);
   VCL_PROPERTY(TControl, String, Hint, GetHint, SetHint);
-  bool ShowHint = false;
+  // Reads the parent's setting while ParentShowHint is on; assigning switches that off.
+  VCL_PROPERTY(TControl, bool, ShowHint, GetShowHint, SetShowHint);
   bool ParentShowHint = true;
   // Reads the parent's colour while ParentColor is on; assigning a colour switches it off.
   VCL_PROPERTY(TControl, TColor, Color, GetColor, SetColor);
@@ -268,6 +274,7 @@ private:
   bool enabled_ = true;
   String text_;
   String hint_;
+  bool show_hint_ = false;
   TColor color_ = clWhite;
   unsigned generation_ = 0;
   unsigned paint_requests_ = 0;
@@ -320,6 +327,9 @@ public:
   // Focus arrives / leaves: runs OnEnter / OnExit.
   virtual void DoEnter();
   virtual void DoExit();
+
+  // The topmost visible child at client position Pos (disabled ones only with AllowDisabled).
+  TControl* ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool AllowWinControls = true) const;
 
   // Children in tab order (TabOrder ascending).
   std::vector<TWinControl*> TabList() const;

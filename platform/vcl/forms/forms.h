@@ -154,6 +154,7 @@ class TCustomForm : public TWinControl {
   TWinControl* entered_ = nullptr;  // the control that last got OnEnter
   bool modal_ = false;
   int task_disabled_ = 0;
+  bool release_pending_ = false;
 };
 
 class TForm : public TCustomForm {
@@ -226,6 +227,8 @@ class TScreen : public TComponent {
 
   // Makes f the active form (OnDeactivate of the old one, OnActivate of the new one).
   void SetActiveForm(TCustomForm* f);
+  // The innermost visible control at a screen position (forms in front first), or nullptr.
+  TControl* ControlAtScreen(const TPoint& p) const;
 
  private:
   friend class TCustomForm;
@@ -256,6 +259,13 @@ class TApplication : public TComponent {
   VCL_READONLY(TApplication, TCustomForm*, MainForm, GetMainForm);
   VCL_READONLY(TApplication, bool, Terminated, GetTerminated);
   TExceptionEvent OnException;
+  // Hints: shown for controls with ShowHint while this is on.
+  bool ShowHint = true;
+  int HintPause = 500;
+  int HintHidePause = 2500;
+  // Shows the hint of the control under the pointer at once (a hint changed in OnMouseMove).
+  void ActivateHint(const TPoint& CursorPos);
+  void CancelHint();
 
   // Creates a form owned by Application. The reference is set before the constructor runs (as in
   // the VCL, so the form's own code may use its global pointer); OnCreate runs afterwards.

@@ -45,6 +45,7 @@ void HeadlessBackend::Reset() {
   Failures.clear();
   ScreenCursors.clear();
   PointerMoves.clear();
+  Hints.clear();
   clipboard_.clear();
   has_clipboard_ = false;
   cursor_x_ = cursor_y_ = 0;

@@ -35,9 +35,12 @@ class TStaticText : public TWinControl {
   bool Transparent = true;
   bool ShowAccelChar = true;
   TWinControl* FocusControl = nullptr;
+  // With AutoSize: the size of the caption in the control's font plus its border.
+  void AdjustBounds();
 
  protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
+  void SetText(String v) override;
 };
 
 // ---------------------------------------------------------------------------------------------

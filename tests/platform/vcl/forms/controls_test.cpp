@@ -200,6 +200,31 @@ TEST_F(ControlsTest, VisibleChangesMoveTheChangeMarkAndReachTheBackend) {
   EXPECT_EQ(backend.changes - before, 4);
 }
 
+TEST_F(ControlsTest, AHintChangedInOnMouseMoveIsShownAtOnce) {
+  auto* panel = Add<TPanel>();
+  panel->SetBounds(0, 0, 200, 100);
+  auto* img = new TImage(form.get());
+  img->Parent = panel;
+  img->SetBounds(10, 10, 50, 50);
+  auto* plain = new TLabel(form.get());
+  plain->Parent = panel;
+  plain->SetBounds(100, 10, 50, 20);
+  plain->Hint = "ohne ShowHint";
+  img->ShowHint = true;
+  img->OnMouseMove = [&](TObject*, TShiftState, int X, int) {
+    img->Hint = X < 25 ? "Port 1|Kabel 7" : "Port 2";
+    Application->ActivateHint(Mouse->CursorPos);
+  };
+  form->Show();
+  H()->MouseMove(img, {}, 5, 5);
+  H()->MouseMove(img, {}, 40, 5);
+  H()->MouseMove(plain, {}, 5, 5);
+  EXPECT_EQ(H()->Hints, (std::vector<String>{"Port 1", "Port 2"}));
+  panel->ShowHint = true;  // children that follow their parent show hints now
+  Application->ActivateHint(Mouse->CursorPos);
+  EXPECT_EQ(H()->Hints.back(), "ohne ShowHint");
+}
+
 TEST_F(ControlsTest, ScreenPointerAndWindowState) {
   Screen->Cursor = crHourGlass;
   Screen->Cursor = crDefault;
