@@ -557,18 +557,20 @@ TStatusBar::~TStatusBar() { delete Panels; }
 TRect TStatusBar::PanelRect(int Index) const {
   const int n = Panels->Count;
   if (simple_panel_ || Index < 0 || Index >= n) return TRect();
-  int left = 0;
+  const int bw = border_width_;
+  int left = bw;
   for (int i = 0; i < Index; ++i) left += Panels->Items[i]->Width;
-  const int right = Index == n - 1 ? std::max(left, static_cast<int>(ClientWidth)) : left + Panels->Items[Index]->Width;
-  return TRect(left + 1, 3, std::max(left + 1, right - 1), std::max(3, Height - 1));
+  const int right = Index == n - 1 ? std::max(left, ClientWidth - bw) : left + Panels->Items[Index]->Width;
+  return TRect(left + 1, bw + 3, std::max(left + 1, right - 1), std::max(bw + 3, Height - bw - 1));
 }
 
 int TStatusBar::IndexOfPanelAt(int X) const {
   const int n = Panels->Count;
-  if (simple_panel_ || X < 0) return -1;
-  int left = 0;
+  const int bw = border_width_;
+  if (simple_panel_ || X < bw) return -1;
+  int left = bw;
   for (int i = 0; i < n; ++i) {
-    const int right = i == n - 1 ? std::max(left, static_cast<int>(ClientWidth)) : left + Panels->Items[i]->Width;
+    const int right = i == n - 1 ? std::max(left, ClientWidth - bw) : left + Panels->Items[i]->Width;
     if (X >= left && X < right) return i;
     left = right;
   }

@@ -117,11 +117,16 @@ class TCustomTabControl : public TCustomControl {
 
   // The tab under the point (client coordinates), or -1.
   int IndexOfTabAt(int X, int Y) const;
-  // Rectangle of a tab in client coordinates; empty for an index without a tab.
+  // Rectangle of a tab in client coordinates; empty for an index without a tab. Tabs start 2 px
+  // from the edges, TabWidth wide (0: caption width + 12, plus the picture and 3 px) and TabHeight
+  // high (0: text height + 6, at least picture height + 4); buttons styles leave 3 px between
+  // them. With MultiLine a tab that does not fit starts a new row; the first row lies at the outer
+  // edge.
   TRect TabRect(int Index) const;
   // Number of tab rows (1 unless MultiLine wraps the tabs).
   int RowCount() const;
-  // The area the pages (or the tab control's content) take.
+  // The area the pages (or the tab control's content) take: 4 px inside the edges, 2 px past the
+  // tab rows.
   TRect DisplayRect() const;
 
   void Paint() override;
@@ -368,7 +373,9 @@ class TStatusBar : public TCustomControl {
   // Paints each psOwnerDraw panel on Canvas within the panel's rectangle.
   TDrawPanelEvent OnDrawPanel;
 
-  // Rectangle a panel is drawn in (client coordinates); empty for an unknown index.
+  // Rectangle a panel is drawn in (client coordinates): from 1 px right of BorderWidth plus the
+  // widths before it to 1 px left of its end, rows BorderWidth + 3 .. Height - BorderWidth - 1;
+  // empty for an unknown index.
   TRect PanelRect(int Index) const;
   // The panel at X (client coordinates), or -1 (also while SimplePanel is on).
   int IndexOfPanelAt(int X) const;

@@ -53,6 +53,8 @@ TRichEdit::TRichEdit(TComponent* AOwner)
   TabStop = true;
   Color = clWindow;
   SetBounds(0, 0, 185, 89);
+  // The control's font is the default format of the text, as in the VCL.
+  doc_.DefAttributes->Assign(*Font);
   doc_.OnChange = [this] { Change(); };
 }
 

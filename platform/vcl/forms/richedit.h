@@ -71,6 +71,7 @@ class TRichEdit : public TWinControl {
 
   TStrings* const Lines;
   TTextAttributes* const SelAttributes;
+  // Starts as the control's font at creation.
   TTextAttributes* const DefAttributes;
   TParaAttributes* const Paragraph;
 

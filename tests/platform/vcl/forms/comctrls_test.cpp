@@ -6,6 +6,7 @@
 #include "headless_fixture.h"
 #include "platform/vcl/core/datetime.h"
 #include "platform/vcl/graphics/bitmap.h"
+#include "platform/vcl/graphics/imagelist.h"
 
 namespace {
 
@@ -181,6 +182,28 @@ TEST_F(PageControlTest, MultiLineWrapsTabsIntoRowsAndMovesThePages) {
   EXPECT_EQ(sheets[0]->BoundsRect().Bottom, 300 - 48);
 }
 
+TEST_F(PageControlTest, DefaultTabsMakeRoomForPicturesAndDrawThem) {
+  TImageList images(16, 16);
+  TBitmap picture;
+  picture.SetSize(16, 16);
+  picture.Canvas->Brush->Color = clRed;
+  picture.Canvas->FillRect(TRect(0, 0, 16, 16));
+  images.Add(&picture, nullptr);
+  pc->TabWidth = 0;
+  pc->TabHeight = 0;
+  pc->Images = &images;
+  sheets[1]->ImageIndex = 0;
+  const int text = pc->Canvas->TextWidth("Räume");
+  EXPECT_EQ(pc->TabRect(2).Width(), text + 12);
+  EXPECT_EQ(pc->TabRect(1).Width(), pc->Canvas->TextWidth("Schränke (3)") + 12 + 16 + 3);
+  EXPECT_GE(pc->TabRect(0).Height(), 20);
+  TBitmap* image = H()->PaintControl(pc);
+  const TRect r = pc->TabRect(1);
+  EXPECT_EQ(image->Canvas->Pixels[r.Left + 6 + 8][r.Top + r.Height() / 2], clRed);
+  EXPECT_NE(image->Canvas->Pixels[pc->TabRect(2).Left + 8][r.Top + r.Height() / 2], clRed);
+  pc->Images = nullptr;
+}
+
 // ---- tab control ---------------------------------------------------------------------------
 TEST_F(ComCtrlsTest, TabControlSelectsTheFirstTabAndFiresEventsOnlyForTheUser) {
   auto* tc = Make<TTabControl>();
@@ -248,6 +271,10 @@ TEST_F(StatusBarTest, PanelsAreLaidOutByWidthAndTheLastReachesTheRightEdge) {
   for (const Case& c : cases) EXPECT_EQ(sb->IndexOfPanelAt(c.x), c.panel) << c.x;
   EXPECT_EQ(sb->PanelRect(1), TRect(101, 3, 159, sb->Height - 1));
   EXPECT_EQ(sb->PanelRect(2).Right, w - 1);
+  sb->BorderWidth = 2;
+  EXPECT_EQ(sb->IndexOfPanelAt(1), -1);
+  EXPECT_EQ(sb->IndexOfPanelAt(101), 0);
+  EXPECT_EQ(sb->PanelRect(1), TRect(103, 5, 161, sb->Height - 3));
   sb->SimplePanel = true;
   EXPECT_EQ(sb->IndexOfPanelAt(10), -1);
 }
@@ -396,6 +423,24 @@ TEST_F(ToolBarTest, CustomDrawButtonSeesEachVisibleButtonWithItsState) {
   EXPECT_EQ(image->Canvas->Pixels[30][20], clYellow);
   form->Enabled = false;  // the window's state counts
   EXPECT_TRUE(tb->ButtonState(open).Contains(cdsDisabled));
+}
+
+TEST_F(ComCtrlsTest, CoolBarBandsPlaceTheirControls) {
+  auto* cb = Make<TCoolBar>();
+  cb->EdgeBorders = TEdgeBorders();
+  cb->AutoSize = true;
+  auto* tb = Make<TToolBar>(cb);
+  TCoolBand* band = cb->Bands->Add();
+  band->MinHeight = 47;
+  band->Control = tb;
+  EXPECT_EQ(cb->Height, 47);
+  EXPECT_EQ(tb->BoundsRect, TRect(TCoolBar::GripWidth, 0, cb->Width, 47));
+  TCoolBand* second = cb->Bands->Add();
+  second->MinHeight = 20;
+  EXPECT_EQ(cb->Height, 67);
+  EXPECT_EQ(cb->BandRect(1), TRect(0, 47, cb->Width, 67));
+  second->Break = false;  // shares the first row
+  EXPECT_EQ(cb->Height, 47);
 }
 
 // ---- progress, track and scroll bars -------------------------------------------------------
