@@ -1124,7 +1124,8 @@ bool TCustomGrid::CalcSizingState(int X, int Y) {
 
 void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (Button == mbLeft && Shift.Contains(ssDouble)) {
-    DblClick();
+    // The second press of a double click (OnDblClick is run by the input layer): the current
+    // cell opens its editor.
     const TGridCoord hit = MouseCoord(X, Y);
     if (hit == current_ && !editor_mode_) ShowEditor(true);
   } else if (Button == mbLeft) {

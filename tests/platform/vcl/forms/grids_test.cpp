@@ -482,6 +482,17 @@ TEST_F(GridTest, TypingEditsThroughGetAndSetEditText) {
   EXPECT_FALSE(grid->EditorMode);
   EXPECT_EQ(grid->Row, 2);
   EXPECT_EQ(grid->Cells[1][1], "");
+
+  // A double click on a cell opens its editor; OnDblClick runs once.
+  grid->OnGetEditText = nullptr;
+  grid->Cells[2][3] = "x";
+  int dbl = 0;
+  grid->OnDblClick = [&](TObject*) { ++dbl; };
+  const TRect r = grid->CellRect(2, 3);
+  H()->DblClick(grid, r.Left + 5, r.Top + 5);
+  EXPECT_EQ(dbl, 1);
+  EXPECT_TRUE(grid->EditorMode);
+  EXPECT_EQ(grid->InplaceEditor->Text, "x");
 }
 
 }  // namespace
