@@ -366,9 +366,10 @@ class TCustomGrid : public TCustomControl {
   // one visible row down / up per notch (this is how the VCL's grid scrolls by wheel).
   bool MouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) override;
 
-  // For the screen backend: the grid's total extents and the largest TopRow / LeftCol.
+  // For the screen backend: the largest TopRow / LeftCol and which scroll bars take room now.
   int MaxTopRow() const;
   int MaxLeftCol() const;
+  void ScrollBarsShown(bool& horz, bool& vert) const;
 
  protected:
   // Per-cell painting; TCustomGrid runs OnDrawCell.
@@ -412,7 +413,6 @@ class TCustomGrid : public TCustomControl {
   int AxisCellAt(const vcl::grid_detail::GridAxis& a, const AxisInfo& info, int pos) const;
   // Smallest first cell that still shows cell `last` fully.
   int CalcMaxFirst(const vcl::grid_detail::GridAxis& a, const AxisInfo& info, int last) const;
-  void ScrollBarsShown(bool& horz, bool& vert) const;
 
 
   // The VCL's central moves.

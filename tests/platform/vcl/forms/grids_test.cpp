@@ -234,6 +234,14 @@ TEST_F(GridTest, KeyboardSkipsHiddenRowsAndColumns) {
     EXPECT_EQ(grid->Col, s.col) << "key " << s.key;
     EXPECT_EQ(grid->Row, s.row) << "key " << s.key;
   }
+  // Tab with goTabs walks the visible columns and wraps to the next visible row.
+  grid->Options = grid->Options << goTabs;
+  grid->Col = 5;
+  H()->KeyDown(grid, VK_TAB);
+  EXPECT_EQ(std::make_pair(int(grid->Col), int(grid->Row)), std::make_pair(1, 4));
+  H()->KeyDown(grid, VK_TAB, {ssShift});
+  EXPECT_EQ(std::make_pair(int(grid->Col), int(grid->Row)), std::make_pair(5, 1));
+
   // A page (rows 1..11 are in view) from row 1 lands on the hidden row 11 and goes on to row 12.
   grid->RowCount = 40;
   grid->Row = 1;
@@ -399,6 +407,35 @@ TEST_F(GridTest, PaintCallsOnDrawCellExactlyForTheVisibleCells) {
   // Grid lines: black between fixed cells, silver between normal ones.
   EXPECT_EQ(Pixel(50, 5), clBlack);
   EXPECT_EQ(Pixel(101, 30), clSilver);
+
+  // Scrolled, with more hidden rows and a taller one: the cells drawn are exactly those with a
+  // non-empty CellRect, with the whole cell (CellRect is cut at the client edge).
+  grid->RowCount = 30;
+  grid->RowHeights[5] = 0;
+  grid->RowHeights[7] = 0;
+  grid->RowHeights[6] = 11;
+  grid->TopRow = 4;
+  calls.clear();
+  PaintNow();
+  size_t expected = 0;
+  for (int r = 0; r < grid->RowCount; ++r) {
+    for (int c = 0; c < grid->ColCount; ++c) {
+      const TRect cr = grid->CellRect(c, r);
+      const auto it = calls.find({c, r});
+      if (cr.IsEmpty()) {
+        EXPECT_EQ(it, calls.end()) << c << "," << r;
+        continue;
+      }
+      ++expected;
+      ASSERT_NE(it, calls.end()) << c << "," << r;
+      TRect drawn = it->second.first;
+      drawn.Right = std::min(drawn.Right, 180);
+      drawn.Bottom = std::min(drawn.Bottom, 70);
+      EXPECT_EQ(drawn, cr) << c << "," << r;
+    }
+  }
+  EXPECT_EQ(calls.size(), expected);
+  EXPECT_EQ(calls.count({1, 8}), 1u);  // rows 0 | 4, 6 (11 px), 8 (cut)
 }
 
 TEST_F(GridTest, DefaultDrawingFillsFixedAndNormalCellsAndTheEmptyArea) {
@@ -440,6 +477,20 @@ TEST_F(GridTest, DraggingAColumnBorderInTheFixedRowChangesColWidths) {
   H()->MouseDown(grid, mbLeft, {}, 133, 10);
   H()->MouseUp(grid, mbLeft, {}, 160, 10);
   EXPECT_EQ(grid->ColWidths[1], 80);
+}
+
+TEST_F(GridTest, DraggingAColumnTitleWithColMovingMovesTheColumn) {
+  Layout(5, 3, 400, 200);
+  form->Show();
+  grid->Options = grid->Options << goColMoving;
+  for (int c = 0; c < 5; ++c) grid->Cells[c][1] = IntToStr(c);
+  std::vector<std::pair<int, int>> moved;
+  grid->OnColumnMoved = [&](TObject*, int f, int t) { moved.emplace_back(f, t); };
+  H()->MouseDown(grid, mbLeft, {}, 70, 10);  // title of column 1
+  H()->MouseMove(grid, {ssLeft}, 170, 10);
+  H()->MouseUp(grid, mbLeft, {}, 170, 10);  // over column 3
+  EXPECT_EQ(moved, (std::vector<std::pair<int, int>>{{1, 3}}));
+  EXPECT_EQ(grid->Rows[1]->CommaText, "0,2,3,1,4");
 }
 
 TEST_F(GridTest, ClickSelectsTheCellThroughOnSelectCellAndRunsOnClickOnce) {
