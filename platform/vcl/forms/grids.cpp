@@ -1358,6 +1358,7 @@ void TStringGridStrings::Clear() {
   if (row_) {
     grid_->cells_.ClearRow(index_);
     if (index_ >= 0 && size_t(index_) < grid_->objects_.size()) std::vector<TObject*>().swap(grid_->objects_[index_]);
+    grid_->InvalidateEditor(-1, index_);
     grid_->update_changed_ = true;
   } else {
     for (int r = 0; r < GetCount(); ++r) {

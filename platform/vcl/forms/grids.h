@@ -302,7 +302,9 @@ class TCustomGrid : public TCustomControl {
   VCL_PROPERTY(TCustomGrid, bool, Ctl3D, GetCtl3D, SetCtl3D);
 
   // Current cell. Setting runs OnSelectCell (CanSelect = false keeps the old cell), scrolls the
-  // cell into view and runs OnClick, as the VCL does. Out of range: EInvalidGridOperation.
+  // cell into view and runs OnClick, as the VCL does. Code may choose any cell of the grid (a
+  // fixed one too, as in the VCL); keyboard, mouse and wheel stay in the non-fixed cells.
+  // Out of range: EInvalidGridOperation.
   VCL_PROPERTY(TCustomGrid, int, Col, GetCol, SetCol);
   VCL_PROPERTY(TCustomGrid, int, Row, GetRow, SetRow);
   // Anchor to current cell; with goRowSelect whole rows. Setting takes the rectangle as it is
