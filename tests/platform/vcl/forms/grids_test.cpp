@@ -82,6 +82,16 @@ TEST_F(GridTest, CellsAcceptAnyTextAndRewritesInTheMiddleOfARow) {
   EXPECT_EQ(grid->Cells[0][1], "");
   EXPECT_EQ(grid->Cells[2][1], "ü");
   EXPECT_EQ(grid->Cells[4][1], "e");
+  // A row past 64 KiB of text and back.
+  const String big(70000, 'b');
+  grid->Cells[3][1] = big;
+  grid->Cells[1][1] = "m";
+  EXPECT_EQ(grid->Cells[3][1], big);
+  EXPECT_EQ(grid->Cells[4][1], "e");
+  grid->Cells[3][1] = "d";
+  grid->MoveColumn(1, 4);
+  EXPECT_EQ(grid->Rows[1]->CommaText, ",ü,d,e,m");
+  grid->MoveColumn(4, 1);
   grid->Cells[7][1] = "beyond";  // kept until ColCount shrinks below it, as the VCL does
   EXPECT_EQ(grid->Cells[7][1], "beyond");
   EXPECT_THROW(grid->Cells[-1][0] = "x", EInvalidGridOperation);
