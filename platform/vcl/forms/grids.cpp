@@ -1328,8 +1328,30 @@ void TCustomGrid::DrawCells(const AxisInfo& ci, const AxisInfo& ri, bool fixedCo
         cv->FillRect(where);
       }
       DrawCell(c, r, where, state);
+      if (default_drawing_ && fixedArea && ctl3d_) DrawFixedEdges(where);
     }
   }
+}
+
+// The raised look of fixed cells: a light line at the top / left and a shadow at the right /
+// bottom, on the sides that have fixed grid lines (the cell reaches over a missing line).
+void TCustomGrid::DrawFixedEdges(const TRect& where) {
+  const bool vert = options_.Contains(goFixedVertLine), horz = options_.Contains(goFixedHorzLine);
+  if (!vert && !horz) return;
+  TCanvas* cv = Canvas;
+  TRect r = where;
+  if (!vert)
+    r.Right += GridLineWidth;
+  else if (!horz)
+    r.Bottom += GridLineWidth;
+  if (r.IsEmpty()) return;
+  cv->Brush->Style = bsSolid;
+  cv->Brush->Color = clBtnShadow;
+  if (vert) cv->FillRect(TRect(r.Right - 1, r.Top, r.Right, r.Bottom));
+  if (horz) cv->FillRect(TRect(r.Left, r.Bottom - 1, r.Right, r.Bottom));
+  cv->Brush->Color = clBtnHighlight;
+  if (vert) cv->FillRect(TRect(r.Left, r.Top, r.Left + 1, r.Bottom - (horz ? 1 : 0)));
+  if (horz) cv->FillRect(TRect(r.Left, r.Top, r.Right - (vert ? 1 : 0), r.Top + 1));
 }
 
 void TCustomGrid::Paint() {
@@ -1350,7 +1372,6 @@ void TCustomGrid::Paint() {
   const int gridBottom = int(ri.gridBoundary);
   if (gridRight < ci.extent) cv->FillRect(TRect(gridRight, 0, int(ci.extent), gridBottom));
   if (gridBottom < ri.extent) cv->FillRect(TRect(0, gridBottom, int(ci.extent), int(ri.extent)));
-  if (OnPaint) OnPaint(this);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -345,7 +345,8 @@ class TCustomGrid : public TCustomControl {
   void DeleteRow(int ARow);
 
   // Paints the visible cells on Canvas: grid lines, background of fixed and normal cells (with
-  // DefaultDrawing), then DrawCell for every visible cell, then the empty area.
+  // DefaultDrawing), then DrawCell for every visible cell (and, with DefaultDrawing and Ctl3D,
+  // the raised edges of fixed cells), then the empty area. The focus rectangle is not drawn.
   void Paint() override;
 
   // Input as the user causes it.
@@ -440,6 +441,7 @@ class TCustomGrid : public TCustomControl {
   int LastVisibleCol() const;
   void DrawLines(const AxisInfo& ci, const AxisInfo& ri);
   void DrawCells(const AxisInfo& ci, const AxisInfo& ri, bool fixedCols, bool fixedRows);
+  void DrawFixedEdges(const TRect& where);
   bool CalcSizingState(int X, int Y);
   void UpdateEdit();
   int NearestVisibleRow(int r, int dir) const;

@@ -459,6 +459,15 @@ TEST_F(GridTest, DefaultDrawingFillsFixedAndNormalCellsAndTheEmptyArea) {
   EXPECT_EQ(Pixel(45, 17), clLime);           // fixed cell
   EXPECT_EQ(Pixel(95, 38), ColorToRGB(clHighlight));  // selected cell, grid not focused
   EXPECT_EQ(Pixel(150, 80), clWhite);         // right of and below the cells
+  // Fixed lines: black, and with Ctl3D the fixed cells look raised.
+  grid->Options = TGridOptions{goFixedVertLine, goFixedHorzLine};
+  PaintNow();
+  EXPECT_EQ(Pixel(50, 10), clBlack);
+  EXPECT_EQ(Pixel(0, 10), ColorToRGB(clBtnHighlight));
+  EXPECT_EQ(Pixel(49, 10), ColorToRGB(clBtnShadow));
+  grid->Ctl3D = false;
+  PaintNow();
+  EXPECT_EQ(Pixel(0, 10), clLime);
   grid->GridLineWidth = 0;
   grid->Options = TGridOptions{goFixedVertLine};
   grid->RowHeights[1] = 0;  // hidden: nothing drawn there, the area below is the grid colour
