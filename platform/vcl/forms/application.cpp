@@ -114,6 +114,25 @@ void TApplication::Run() {
 
 void TApplication::Terminate() { terminated_ = true; }
 
+void TApplication::BringToFront() {
+  if (main_form_ && main_form_->Visible) {
+    main_form_->BringToFront();
+    Screen->SetActiveForm(main_form_);
+  }
+}
+
+void TApplication::Minimize() {
+  if (main_form_) main_form_->WindowState = wsMinimized;
+}
+
+void TApplication::Restore() {
+  if (main_form_ && main_form_->WindowState == wsMinimized) main_form_->WindowState = wsNormal;
+}
+
+int MessageBox(HWND, const String& Text, const String& Caption, int Flags) {
+  return Application->MessageBox(Text, Caption, Flags);
+}
+
 void TApplication::ResetState() {
   std::lock_guard<std::mutex> lock(mutex_);
   posted_.clear();

@@ -66,8 +66,7 @@ class TComponent : public TObject {
   TComponent* GetOwner() const { return owner_; }
   TComponent* GetComponent(int i) const;
   int GetComponentCount() const { return static_cast<int>(components_.size()); }
- private:
- public:
+public:
   explicit TComponent(TComponent* AOwner);
   ~TComponent() override;
 
@@ -104,7 +103,6 @@ class TComponent : public TObject {
   virtual bool RenameOnDuplicate() const { return false; }
 
  private:
-
   String name_;
   TComponent* owner_ = nullptr;
   std::vector<TComponent*> components_;
@@ -119,6 +117,7 @@ class TControl : public TComponent {
   virtual void SetText(String v);
   virtual void SetVisible(bool v);
   virtual void SetEnabled(bool v);
+  // The frame around the client area (a form's border and caption), as insets from the outer size.
   virtual void GetClientInsets(int& l, int& t, int& r, int& b) const { l = t = r = b = 0; }
   void SetVisibleFlag(bool v) { visible_ = v; }
  private:
@@ -150,8 +149,7 @@ class TControl : public TComponent {
   TRect GetBoundsRect() const { return TRect(left_, top_, left_ + width_, top_ + height_); }
   void SetBoundsRect(TRect r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }
   TRect GetClientRect() const { return TRect(0, 0, GetClientWidth(), GetClientHeight()); }
- protected:
- private:
+private:
  public:
   explicit TControl(TComponent* AOwner);
   ~TControl() override;
@@ -249,7 +247,6 @@ class TControl : public TComponent {
  protected:
   friend class TWinControl;
   virtual void Resize();
-  // The rectangle children are laid out in, as insets from the control's outer size.
   // When a control created at run time gets its Name while its text is still empty or equal to
   // the old name, the text follows the name (as the VCL does for captions and edit texts).
   bool set_caption_from_name_ = false;
@@ -284,8 +281,7 @@ class TWinControl : public TControl {
   int GetControlCount() const { return static_cast<int>(controls_.size()); }
   int GetTabOrder() const;
   void SetTabOrder(int v);
- private:
- public:
+public:
   explicit TWinControl(TComponent* AOwner);
   ~TWinControl() override;
 
@@ -339,7 +335,6 @@ class TWinControl : public TControl {
   std::vector<TControl*> controls_;
 
  private:
-
   int align_disabled_ = 0;
   bool aligning_ = false;
   bool realign_again_ = false;

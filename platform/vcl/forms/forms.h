@@ -154,7 +154,6 @@ class TCustomForm : public TWinControl {
   TWinControl* entered_ = nullptr;  // the control that last got OnEnter
   bool modal_ = false;
   int task_disabled_ = 0;
-  bool showing_events_ = false;
 };
 
 class TForm : public TCustomForm {
@@ -279,6 +278,10 @@ class TApplication : public TComponent {
   // Shows the main form and runs the backend's main loop until Terminate.
   void Run();
   void Terminate();
+  // The main form comes to the front and becomes the active form.
+  void BringToFront();
+  void Minimize();
+  void Restore();
   // Runs what is waiting: the backend's events, Synchronize calls, posted calls and due timers.
   // Re-entrant: a handler may call it inside its own loop.
   void ProcessMessages();
@@ -353,6 +356,13 @@ class TMouse : public TObject {
 extern TApplication* Application;
 extern TScreen* Screen;
 extern TMouse* Mouse;
+
+// Windows message box; the window handle is not used (the box belongs to the application).
+using HWND = void*;
+int MessageBox(HWND hWnd, const String& Text, const String& Caption, int Flags);
+inline int MessageBoxA(HWND hWnd, const String& Text, const String& Caption, int Flags) {
+  return MessageBox(hWnd, Text, Caption, Flags);
+}
 
 // Windows pointer functions.
 bool GetCursorPos(TPoint* Point);

@@ -115,6 +115,10 @@ class HeadlessBackend : public Backend {
   std::vector<String> ModalForms;  // Name of each form shown modally, in order
   std::vector<TCursor> ScreenCursors;  // every value given to Screen->Cursor
   std::vector<TPoint> PointerMoves;    // every pointer move made by the program
+  // Every script violation, also those raised in a worker thread (where they end the thread).
+  std::vector<String> Failures;
+  // Records a script violation and raises EHeadlessScript.
+  [[noreturn]] void Fail(const String& message);
   // The last recorded box; fails when there is none.
   const RecordedBox& LastBox() const;
 
