@@ -302,7 +302,9 @@ class TCustomGrid : public TCustomControl {
   VCL_PROPERTY(TCustomGrid, bool, Ctl3D, GetCtl3D, SetCtl3D);
 
   // Current cell. Setting runs OnSelectCell (CanSelect = false keeps the old cell), scrolls the
-  // cell into view and runs OnClick, as the VCL does. Out of range: EInvalidGridOperation.
+  // cell into view and runs OnClick, as the VCL does. Code may choose any cell of the grid (a
+  // fixed one too, as in the VCL); keyboard, mouse and wheel stay in the non-fixed cells.
+  // Out of range: EInvalidGridOperation.
   VCL_PROPERTY(TCustomGrid, int, Col, GetCol, SetCol);
   VCL_PROPERTY(TCustomGrid, int, Row, GetRow, SetRow);
   // Anchor to current cell; with goRowSelect whole rows. Setting takes the rectangle as it is
@@ -343,7 +345,8 @@ class TCustomGrid : public TCustomControl {
   void DeleteRow(int ARow);
 
   // Paints the visible cells on Canvas: grid lines, background of fixed and normal cells (with
-  // DefaultDrawing), then DrawCell for every visible cell, then the empty area.
+  // DefaultDrawing), then DrawCell for every visible cell (and, with DefaultDrawing and Ctl3D,
+  // the raised edges of fixed cells), then the empty area. The focus rectangle is not drawn.
   void Paint() override;
 
   // Input as the user causes it.
@@ -366,9 +369,10 @@ class TCustomGrid : public TCustomControl {
   // one visible row down / up per notch (this is how the VCL's grid scrolls by wheel).
   bool MouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) override;
 
-  // For the screen backend: the grid's total extents and the largest TopRow / LeftCol.
+  // For the screen backend: the largest TopRow / LeftCol and which scroll bars take room now.
   int MaxTopRow() const;
   int MaxLeftCol() const;
+  void ScrollBarsShown(bool& horz, bool& vert) const;
 
  protected:
   // Per-cell painting; TCustomGrid runs OnDrawCell.
@@ -412,7 +416,6 @@ class TCustomGrid : public TCustomControl {
   int AxisCellAt(const vcl::grid_detail::GridAxis& a, const AxisInfo& info, int pos) const;
   // Smallest first cell that still shows cell `last` fully.
   int CalcMaxFirst(const vcl::grid_detail::GridAxis& a, const AxisInfo& info, int last) const;
-  void ScrollBarsShown(bool& horz, bool& vert) const;
 
 
   // The VCL's central moves.
@@ -438,6 +441,7 @@ class TCustomGrid : public TCustomControl {
   int LastVisibleCol() const;
   void DrawLines(const AxisInfo& ci, const AxisInfo& ri);
   void DrawCells(const AxisInfo& ci, const AxisInfo& ri, bool fixedCols, bool fixedRows);
+  void DrawFixedEdges(const TRect& where);
   bool CalcSizingState(int X, int Y);
   void UpdateEdit();
   int NearestVisibleRow(int r, int dir) const;
