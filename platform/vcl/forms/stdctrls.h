@@ -212,6 +212,8 @@ class TMemoStrings : public TStrings {
 };
 
 class TMemo : public TCustomEdit {
+  TPoint GetCaretPos() const { return TPoint(SelStart - LineIndex(-1), LineFromChar(-1)); }
+
  protected:
   String GetText() const override;
  public:
@@ -228,6 +230,8 @@ class TMemo : public TCustomEdit {
   int LineFromChar(int CharIndex = -1) const;
   // EM_LINEINDEX: character index where a line starts (-1 = the caret's line), or -1.
   int LineIndex(int Line = -1) const;
+  // Caret position: x = column, y = line.
+  VCL_READONLY(TMemo, TPoint, CaretPos, GetCaretPos);
   // EM_SCROLLCARET: brings the caret into view; counted for tests and the screen backend.
   void ScrollCaret();
   unsigned ScrollCaretRequests() const { return scroll_caret_; }
