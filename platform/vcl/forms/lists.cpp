@@ -176,7 +176,7 @@ void TCustomListBox::SetSorted(bool v) {
   if (v == sorted_) return;
   sorted_ = v;
   if (v) {
-    // The selection follows its items, so remember them by position in the new order.
+    // The selection travels with its items: mark the selected one, sort, find the mark again.
     auto& e = items_->Entries();
     for (size_t i = 0; i < e.size(); ++i) e[i].Selected = multi_select_ ? e[i].Selected : int(i) == item_index_;
     items_->SortEntries();
@@ -321,7 +321,9 @@ TRect TCustomListBox::ItemRect(int Index) const {
   const int n = GetCount();
   if (Index < 0 || Index > n) return TRect();
   int y = 0;
-  if (Index >= top_index_) {
+  if (style_ != lbOwnerDrawVariable) {
+    y = (Index - top_index_) * item_height_;
+  } else if (Index >= top_index_) {
     for (int i = top_index_; i < Index; ++i) y += ItemHeightOf(i);
   } else {
     for (int i = Index; i < top_index_; ++i) y -= ItemHeightOf(i);
