@@ -7,6 +7,7 @@
 #include "app/foundation/timestamp.h"
 #include "app/foundation/database_intern.h"
 #include "app/mainwindow/mainform.h"
+#include "platform/dbx/secrets.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/forms/lists.h"
@@ -82,6 +83,8 @@ String StandardParameter(const String& Datenbank) {
        Flag(f->oDBLoginManu) + "|" + Flag(f->oDBEncrypted) + "|" + f->zDBBenutzer + "|" + f->zDBPasswort + "|";
   return p;
 }
+
+String Zeigbar(const String& SQL) { return dbx::ScrubSecrets(SQL, dbx::SecretsInStatement(SQL)); }
 
 String OhnePasswort(const String& Parameter) { return DateiPipe(2, 8, Parameter, "****"); }
 

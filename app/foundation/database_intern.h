@@ -19,6 +19,8 @@ void SorgeFuerVerbindung2();
 String Flag(bool b);
 // The connection parameter record from the main window's settings, with this database.
 String StandardParameter(const String& Datenbank);
+// A statement as it may be shown or logged: literals after IDENTIFIED / PASSWORD become "****".
+String Zeigbar(const String& SQL);
 // The record with its password field shown as "****".
 String OhnePasswort(const String& Parameter);
 // Sets driver texts, host, database, encryption, user and password from a parameter record.

@@ -308,9 +308,9 @@ String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Tr
     } catch (...) {
     }
     if (balken) BalkenAnzeige(2, 0, 0, "");
-    Log(100, clRed, status, "\tSQL Fehler => " + SQL);
+    Log(100, clRed, status, "\tSQL Fehler => " + Zeigbar(SQL));
     if (!f->oCatchError)
-      Application->MessageBox("Form1 -> SQL Fehler!\r\rSQL: " + SQL, "FunktionDatenbank::DB_TabelleLesen",
+      Application->MessageBox("Form1 -> SQL Fehler!\r\rSQL: " + Zeigbar(SQL), "FunktionDatenbank::DB_TabelleLesen",
                               MB_OK | MB_ICONWARNING);
     return "sql_error";
   }
@@ -324,7 +324,7 @@ int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, TRich
   try {
     if (Tracing()) {
       Log(100, clGreen, LogZiel, "\tTabellen-Befehl:");
-      Log(0, clGreen, LogZiel, "\t \t \t" + SQL);
+      Log(0, clGreen, LogZiel, "\t \t \t" + Zeigbar(SQL));
     }
     TSQLQuery* q = f->frm1_sqlQuery1;
     q->Close();
@@ -336,7 +336,7 @@ int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, TRich
   } catch (...) {
     Log(100, clRed, f->frm1_rtf1_Status, "\tTabellenfunktion Fehler => " + Name);
     if (!f->oCatchError)
-      Application->MessageBox("Form1 -> Tabellenfunktion Fehler!\r\rName/SQL: " + Name + " / " + SQL,
+      Application->MessageBox("Form1 -> Tabellenfunktion Fehler!\r\rName/SQL: " + Name + " / " + Zeigbar(SQL),
                               "FunktionDatenbank::DB_TabelleFunktionen", MB_OK | MB_ICONWARNING);
     return 0;
   }

@@ -6,7 +6,6 @@
 #include "app/foundation/timestamp.h"
 #include "app/foundation/database_intern.h"
 #include "app/mainwindow/mainform.h"
-#include "platform/dbx/secrets.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/forms/grids.h"
@@ -18,9 +17,6 @@ using namespace dbintern;
 namespace {
 
 constexpr int kMaxDatenbanken = 100;
-
-// The statement as it may be shown: passwords after IDENTIFIED / PASSWORD replaced by "****".
-String Zeigbar(const String& SQL) { return dbx::ScrubSecrets(SQL, dbx::SecretsInStatement(SQL)); }
 
 void Info(const String& Text, TColor Farbe) {
   Form1->frm1_pan8_Info->Caption = Text;

@@ -288,6 +288,8 @@ TEST_F(DatabaseTest, GridAndListModes) {
   EXPECT_EQ(grid.Cells[0][1], "|PC1|A|B|");
   EXPECT_EQ(grid.Cells[0][2], "|USV-Notstrom|x\\y||");
   EXPECT_EQ(grid.Cells[0][3], "||C|D|");
+  EXPECT_EQ(Form1->iBalkenSchritt, 0);  // 3 rows / 10
+  EXPECT_FALSE(Form99->Visible);        // the progress window is closed after the read
   EXPECT_EQ(DB_TabelleLesen(2, 0, "SELECT FELD_ID, `01_Name` FROM geraete WHERE FELD_ID = 7", "", &grid), "|1|2||");
   EXPECT_EQ(grid.Cells[0][1], "|7|PC1|");
   EXPECT_EQ(DB_TabelleLesen(22, 0, "SELECT * FROM geraete WHERE FELD_ID = 0", "", &grid), "|0|4||");
