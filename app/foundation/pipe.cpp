@@ -75,7 +75,7 @@ String DateiPipe(int Modus, int Nr, const String& Datensatz, const String& Optio
         return ReadField(Nr, Datensatz, Option == "!!");
       case 3: {
         String v = ReadField(Nr, Datensatz, Option == "!!");
-        if (v.empty()) v = "0";
+        if (v.empty()) return String(1, '0');
         return v;
       }
       case 2:

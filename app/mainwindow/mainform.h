@@ -43,6 +43,9 @@ class TForm1 : public TForm {
   String zVersionen;
   int iVersion = 0;
   String zHilfeThemen = "Hilfethemen_KX6.txt";
+  // PDF viewer of the help: a command with the placeholders {file}, {page} and {dest};
+  // empty = the desktop's program through xdg-open.
+  String zPDFProgramm;
   String zExtGrafik, zExportVorl;
   bool oKoordinaten = false;
   bool oSAug = false;  // search hidden (filtered-out) rows too

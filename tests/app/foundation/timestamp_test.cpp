@@ -54,10 +54,10 @@ TEST_F(TimeStampTest, WeekdayOfModeTwelveIsTheGermanNameCutToTwoLetters) {
 
 TEST_F(TimeStampTest, AllPartsComeFromOneReadingOfTheClock) {
   // A clock that moves on with every reading, across midnight from Sunday to Monday.
-  TDateTime t = EncodeDate(2026, 12, 20) + EncodeTime(23, 59, 59, 999);
-  SetNowProvider([&t] {
-    const TDateTime r = t;
-    t = t + 1.0 / 86400000.0;
+  now = EncodeDate(2026, 12, 20) + EncodeTime(23, 59, 59, 999);
+  SetNowProvider([this] {
+    const TDateTime r = now;
+    now = now + 1.0 / 86400000.0;
     return r;
   });
   EXPECT_EQ(ZeitStempel(12, "!!"), "20.12.2026, 23:59:59  (So)");
