@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the database layer's source files.
+// Helpers shared by the database layer's source files.
 #include "platform/vcl/graphics/colors.h"
 #include "platform/vcl/core/types.h"
 
