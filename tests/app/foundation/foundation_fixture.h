@@ -12,16 +12,6 @@
 #include "platform/vcl/forms/vcl.h"
 #include "platform/win/process.h"
 
-// The main window's connect and reset handlers come with the database layer. These weak versions
-// only let a test program link the main window without it; the real handlers replace them as soon
-// as their object file is part of the program. Reaching one of these means it is not.
-__attribute__((weak)) void TForm1::frm1_btn1_dbConnectClick(TObject*) {
-  ADD_FAILURE() << "frm1_btn1_dbConnectClick is not linked into this test program";
-}
-__attribute__((weak)) void TForm1::frm1_MenuDB_DBResetClick(TObject*) {
-  ADD_FAILURE() << "frm1_MenuDB_DBResetClick is not linked into this test program";
-}
-
 class FoundationTest : public ::testing::Test {
  protected:
   void SetUp() override {
