@@ -90,6 +90,16 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   frm1_MenuDB_DBReset->OnClick = [this](TObject* s) { frm1_MenuDB_DBResetClick(s); };
   frm1_img2_DBReset->OnClick = [this](TObject* s) { frm1_MenuDB_DBResetClick(s); };
   frm1_ed3_DBName->OnChange = [this](TObject* s) { frm1_ed3_DBNameChange(s); };
+
+  // Settings file.
+
+  // Start-up, start sequence and program end.
+
+  // Login, user switch, debug and observer mode, journal.
+
+  // Layout, tabs, status bar and start page.
+
+  // Column layouts at start and the database connection panel.
 }
 
 TForm1::~TForm1() {

@@ -102,6 +102,16 @@ class TForm1 : public TForm {
   void frm1_btn2_dbConnectClick(TObject* Sender);
   void frm1_MenuDB_DBResetClick(TObject* Sender);
   void frm1_ed3_DBNameChange(TObject* Sender);
+
+  // --- Settings file (kunde.ini) --------------------------------------------------------------
+
+  // --- Start-up, start sequence and program end -----------------------------------------------
+
+  // --- Login, user switch, debug and observer mode, journal -----------------------------------
+
+  // --- Layout, tabs, status bar and start page ------------------------------------------------
+
+  // --- Column layouts at start and the database connection panel ------------------------------
 };
 
 extern TForm1* Form1;
