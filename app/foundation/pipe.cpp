@@ -1,0 +1,90 @@
+#include "app/foundation/pipe.h"
+
+#include <cstring>
+#include <exception>
+#include <string_view>
+
+#include "platform/vcl/forms/vcl.h"
+
+namespace {
+
+constexpr char kSep = '|';
+
+// Position of the first separator at or after `from`, or npos.
+inline size_t NextSep(std::string_view s, size_t from) {
+  if (from >= s.size()) return std::string_view::npos;
+  const void* p = std::memchr(s.data() + from, kSep, s.size() - from);
+  return p ? static_cast<size_t>(static_cast<const char*>(p) - s.data()) : std::string_view::npos;
+}
+
+inline bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+String ReadField(int nr, std::string_view rec, bool trim) {
+  size_t pos = 0;
+  for (int i = 0; i < nr; ++i) {
+    const size_t p = NextSep(rec, pos);
+    if (p == std::string_view::npos) return String();
+    pos = p + 1;
+  }
+  const size_t end = NextSep(rec, pos);
+  if (end == std::string_view::npos) return String();
+  size_t b = pos, e = end;
+  if (trim) {
+    while (b < e && IsBlankOrControl(rec[b])) ++b;
+    while (e > b && IsBlankOrControl(rec[e - 1])) --e;
+  }
+  return String(rec.substr(b, e - b));
+}
+
+String ReplaceField(int nr, std::string_view rec, std::string_view value) {
+  size_t pos = 0;
+  for (int i = 0; i < nr; ++i) {
+    const size_t p = NextSep(rec, pos);
+    if (p == std::string_view::npos) {
+      // The record ends before field nr: close what is left (an unterminated tail becomes a
+      // field of its own) and add empty fields up to the new one.
+      const size_t missing = static_cast<size_t>(nr - i);
+      String out;
+      out.reserve(rec.size() + missing + value.size() + 1);
+      out.append(rec);
+      out.append(missing, kSep);
+      out.append(value);
+      out.push_back(kSep);
+      return out;
+    }
+    pos = p + 1;
+  }
+  // rec[pos...] starts with the old value; an unterminated tail is that value and is replaced.
+  const size_t end = NextSep(rec, pos);
+  const std::string_view rest = end == std::string_view::npos ? std::string_view("|") : rec.substr(end);
+  String out;
+  out.reserve(pos + value.size() + rest.size());
+  out.append(rec.substr(0, pos));
+  out.append(value);
+  out.append(rest);
+  return out;
+}
+
+}  // namespace
+
+String DateiPipe(int Modus, int Nr, const String& Datensatz, const String& Option) {
+  try {
+    if (Nr < 0) Nr = 0;
+    switch (Modus) {
+      case 1:
+        return ReadField(Nr, Datensatz, Option == "!!");
+      case 3: {
+        String v = ReadField(Nr, Datensatz, Option == "!!");
+        if (v.empty()) v = "0";
+        return v;
+      }
+      case 2:
+        return ReplaceField(Nr, Datensatz, Option);
+      default:
+        return String();
+    }
+  } catch (const std::exception& e) {
+    Application->MessageBox(e.what(), "FunktionAllgemein: DateiPipe()", MB_OK | MB_ICONERROR);
+    return "ERROR";
+  }
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Every foundation test starts with a fresh headless script, a main window Form1, the progress
+// window Form99, a fixed clock (Wednesday 16.12.2026, 09:05:07.042; tests may move `now`) and a
+// recording launcher, so that no test starts a real program.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/foundation/progress.h"
+#include "app/mainwindow/mainform.h"
+#include "platform/vcl/core/datetime.h"
+#include "platform/vcl/forms/vcl.h"
+#include "platform/win/process.h"
+
+// The main window's connect and reset handlers come with the database layer. These weak versions
+// only let a test program link the main window without it; the real handlers replace them.
+__attribute__((weak)) void TForm1::frm1_btn1_dbConnectClick(TObject*) {}
+__attribute__((weak)) void TForm1::frm1_MenuDB_DBResetClick(TObject*) {}
+
+class FoundationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Headless()->Reset();
+    now = EncodeDate(2026, 12, 16) + EncodeTime(9, 5, 7, 42);
+    SetNowProvider([this] { return now; });
+    auto rec = std::make_unique<RecordingLauncher>();
+    launcher = rec.get();
+    SetLauncher(std::move(rec));
+    Form1 = new TForm1(nullptr);
+    Form99 = new TForm99(nullptr);
+  }
+  void TearDown() override {
+    delete Form99;
+    Form99 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+    SetLauncher(nullptr);
+    launcher = nullptr;
+    ResetNowProvider();
+    Headless()->Reset();
+  }
+  vcl::HeadlessBackend* H() { return Headless(); }
+
+  TDateTime now;
+  RecordingLauncher* launcher = nullptr;
+};
