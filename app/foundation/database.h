@@ -1,0 +1,83 @@
+#pragma once
+// The database layer of Velorin_6: one connection to the current tenant database
+// (Form1->frm1_sqlConnect1) with one query (Form1->frm1_sqlQuery1), the text forms of query results,
+// record write and delete by key columns, and a second short-lived connection to the server's
+// database "mysql" for server users and databases.
+//
+// Every function reports its own failures (status log line, message box unless oCatchError) and
+// returns its failure value; none lets an exception out. Values enter statements only as escaped
+// literals; table and column names are quoted or checked.
+#include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/vcl.h"
+
+class TRichEdit;
+class TSQLConnection;
+class TStringGrid;
+
+// ---- Connection ------------------------------------------------------------------------------
+
+// Opens the main connection when it is closed (true on success), closes it when it is open (false).
+// Parameter: the connection parameter record "|driver|host|database|compress|login|encrypted|user|
+// password|" (flags "-1"/"0"); empty = built from the main window's stored settings. Mode and flag
+// are not evaluated.
+bool DB_Connect(int Modus, int Flag, const String& Parameter);
+// Mode 0: the main connection is open, after at most one reconnect through the connect handler.
+// Mode 1: the second connection is open. Any other mode: true.
+bool DB_ConnectPruefen(int Modus);
+// Disconnects and reconnects by clicking the connect button twice, with Tag on the button each time.
+bool DB_ConnectReset(int Tag, TButton* Button);
+
+// The installation's default database password: used when kunde_db_editor.ini holds none.
+// One setting for the whole program; the connect handler reads it through this function.
+String DBStandardPasswort();
+void SetDBStandardPasswort(const String& Passwort);
+
+// The small modal dialog that asks for the MySQL user and password when the connection's login
+// prompt is on (kunde_db_editor.ini "LoginManu"). OK takes the two entries; Cancel stops the connect.
+class TfrmDBLogin : public TForm {
+ public:
+  explicit TfrmDBLogin(TComponent* AOwner);
+  TLabel* lblBenutzer;
+  TEdit* edBenutzer;
+  TLabel* lblPasswort;
+  TEdit* edPasswort;  // shows "*" for each character
+  TButton* btnOk;
+  TButton* btnAbbruch;
+};
+// Asks for user and password with TfrmDBLogin. True with the entries in User/Passwort on OK.
+bool DBLoginAbfrage(String& User, String& Passwort);
+
+// ---- Queries ---------------------------------------------------------------------------------
+
+// Runs a SELECT on the main query and returns the DB result text of the mode:
+//   0 (and unknown modes) summary "|rows|columns||";  1 trace listing into a rich edit;
+//   2 / 22 row records (22 without the first column) into column 0 of a string grid;
+//   3 column names into the header of a string grid;  4 first row as one line;
+//   5 / 55 all rows as one text (55 without the first column);
+//   56 / 57 row count + rows each ended by "NEXT_DATA:" (56 without the first column);
+//   6 / 66 / 67 row records into a string list (67: first data column only);
+//   10 / 11 column description (into a list box, or as text);  40 / 42 column names as one line.
+// Failures: "db_fehler" (no connection), "sql_befehl?" (no statement), "sql_error".
+// Separator: empty = zImportTrenn; "TAB" = a tab character.
+String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Trenn, TObject* Ziel);
+// Executes a statement without result rows (modes 1 to 3); 1 on success or when nothing ran, 0 on
+// failure or without connection.
+int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, TRichEdit* Log);
+
+// ---- Records ---------------------------------------------------------------------------------
+
+// Mode 1: update the row with the record's key values, or insert it; mode 101: insert; mode 5:
+// delete the row with these key values. Key: one column name (value = field 1) or a pipe record of
+// up to 10 leading key columns. Result 1 on success (other modes: 1), 0 on failure, without
+// connection, or when the record's field count differs from the table's data columns.
+int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen,
+                      const String& Daten, TRichEdit* Log);
+
+// ---- Server users and databases ----------------------------------------------------------------
+
+// Opens the second connection (to "mysql" unless the parameter record names another database) for
+// one call: mode 1 rows into a string grid, mode 2 a statement without rows, mode 3 first column into
+// a list box (at most 100 rows). Empty statement: true without connecting.
+bool DB_BenutzerFunktionen(int Modus, const String& Parameter, const String& SQL, TObject* Ziel,
+                           TRichEdit* Log);

@@ -1,0 +1,27 @@
+#pragma once
+// Shared pieces of the database layer's source files.
+#include "platform/vcl/graphics/colors.h"
+#include "platform/vcl/core/types.h"
+
+class TRichEdit;
+class TSQLConnection;
+
+namespace dbintern {
+
+// Trace lines of the database layer are written unless oKeineTexte is set (debug mode always).
+bool Tracing();
+// One line in Arial 8 into a rich edit (nothing without one); Modus as TextRTF.
+void Log(int Modus, TColor Farbe, TRichEdit* Ziel, const String& Text);
+// Creates the connection and its query of the main window when they are missing.
+void SorgeFuerVerbindung1();
+void SorgeFuerVerbindung2();
+// "-1" / "0".
+String Flag(bool b);
+// The connection parameter record from the main window's settings, with this database.
+String StandardParameter(const String& Datenbank);
+// The record with its password field shown as "****".
+String OhnePasswort(const String& Parameter);
+// Sets driver texts, host, database, encryption, user and password from a parameter record.
+void Konfiguriere(TSQLConnection* c, const String& Parameter, const String& Name);
+
+}  // namespace dbintern

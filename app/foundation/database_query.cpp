@@ -1,0 +1,343 @@
+// Reading query results into the program's text forms, and statements without result rows.
+#include <algorithm>
+
+#include "app/foundation/database.h"
+#include "app/foundation/pipe.h"
+#include "app/foundation/progress.h"
+#include "app/foundation/statuslog.h"
+#include "app/foundation/timestamp.h"
+#include "app/foundation/database_intern.h"
+#include "app/mainwindow/mainform.h"
+#include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/exceptions.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/richedit.h"
+
+using namespace dbintern;
+
+namespace {
+
+constexpr char kBackslashErsatz = static_cast<char>(166);
+
+// Removes leading and trailing characters 0 to 32 in place.
+void TrimInPlace(String& s) {
+  size_t e = s.size();
+  while (e > 0 && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
+  size_t b = 0;
+  while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
+  if (e < s.size()) s.erase(e);
+  if (b > 0) s.erase(0, b);
+}
+
+// Character 166 back to "\" (writers store "\" as 166), then trim.
+void Ausgabe166(String& s) {
+  std::replace(s.begin(), s.end(), kBackslashErsatz, '\\');
+  TrimInPlace(s);
+}
+
+void UsvErsatz(String& s) {
+  static const String alt = "USV_Notstrom";
+  for (size_t p = s.find(alt); p != String::npos; p = s.find(alt, p + alt.size())) s[p + 3] = '-';
+}
+
+// Appends every column from `erste` on, each followed by `trenn`.
+void HaengeZeileAn(String& out, TSQLQuery* q, int erste, int n, const String& trenn) {
+  for (int i = erste; i < n; ++i) {
+    out += q->Fields[i]->AsString;
+    out += trenn;
+  }
+}
+
+String RowRecord(TSQLQuery* q, int erste, int n) {
+  String s;
+  s.reserve(static_cast<size_t>(n) * 16 + 1);
+  s += '|';
+  HaengeZeileAn(s, q, erste, n, "|");
+  Ausgabe166(s);
+  UsvErsatz(s);
+  return s;
+}
+
+// Removes one trailing separator when it is not "|".
+void OhneLetztenTrenner(String& s, const String& trenn) {
+  if (trenn != "|" && !trenn.empty() && s.size() >= trenn.size() &&
+      s.compare(s.size() - trenn.size(), trenn.size(), trenn) == 0)
+    s.erase(s.size() - trenn.size());
+}
+
+struct Fortschritt {
+  int zaehler = 0;
+  void Start(int anzahl) { BalkenAnzeige(0, anzahl, 5, "Tabelle wird gelesen"); }
+  void Zeile(int nr) {
+    if (++zaehler == Form1->iBalkenSchritt) {
+      zaehler = 0;
+      BalkenAnzeige(1, nr, 0, "");
+    }
+  }
+};
+
+template <class T>
+T* Ziel(TObject* o) {
+  T* t = dynamic_cast<T*>(o);
+  if (!t) throw EDatabaseError("Ziel passt nicht zur Funktion");
+  return t;
+}
+
+String Typname(TFieldType t) {
+  switch (t) {
+    case ftString: return "String";
+    case ftSmallint: return "Smallint";
+    case ftInteger: return "Integer";
+    case ftWord: return "Word";
+    case ftBoolean: return "Bool";
+    case ftFloat: return "Float";
+    case ftDate: return "Date";
+    case ftTime: return "Time";
+    case ftDateTime: return "DateTime";
+    case ftMemo: return "Memo";
+    case ftGraphic: return "Graphic";
+    case ftWideString: return "WideString";
+    case ftVariant: return "Variant";
+    case ftTimeStamp: return "TimeStamp";
+    default: return "Unknown";
+  }
+}
+
+String Spaltenbeschreibung(int Modus, TSQLQuery* q, int nZeilen, int nSpalten, TObject* o) {
+  TListBox* lb = nullptr;
+  if (o) lb = Ziel<TListBox>(o);
+  String namen = "|", typen = "|", groessen = "|", nummern = "|", indizes = "|", indexFelder = "|",
+         sizes = "|", nulls = "|", nullen;
+  auto flag = [](bool b) { return String(b ? "-1" : "0"); };
+  q->First();
+  for (int i = 0; i < nSpalten; ++i) {
+    TField* fld = q->Fields[i];
+    namen += fld->FieldName + "|";
+    typen += (Modus == 11 ? Typname(fld->DataType) : String()) + "|";
+    groessen += IntToStr(fld->DataSize) + "|";
+    nummern += IntToStr(fld->FieldNo) + "|";
+    indizes += IntToStr(fld->Index) + "|";
+    indexFelder += flag(fld->IsIndexField) + "|";
+    sizes += IntToStr(fld->Size) + "|";
+    nulls += flag(fld->IsNull) + "|";
+    nullen += "0|";
+  }
+  if (lb) {
+    TStrings* it = lb->Items;
+    it->Clear();
+    for (const String& s : {namen, typen, groessen, nummern, indizes, IntToStr(nSpalten), indexFelder, sizes,
+                            nulls, IntToStr(nZeilen), IntToStr(nSpalten), nullen})
+      it->Add(s);
+    return "Felddaten_OK";
+  }
+  return "°" + namen + "°" + typen + "°" + groessen + "°" + nummern + "°" + indizes + "°" + IntToStr(nSpalten) + "°";
+}
+
+}  // namespace
+
+String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Trenn, TObject* Ziel_) {
+  TForm1* f = Form1;
+  if (!DB_ConnectPruefen(0)) return "db_fehler";
+  if (SQL.empty()) return "sql_befehl?";
+  TSQLQuery* q = f->frm1_sqlQuery1;
+  TRichEdit* status = f->frm1_rtf1_Status;
+  bool balken = false;
+  try {
+    String trenn = Trenn.empty() ? f->zImportTrenn : Trenn;
+    if (trenn == "TAB") trenn = "\t";
+    const bool trace = Tracing();
+
+    q->Close();
+    q->SQL->Clear();
+    q->SQL->Text = SQL;
+    q->Open();
+    const int nZeilen = q->RecordCount;
+    const int nSpalten = q->FieldCount;
+    f->iBalkenSchritt = 1;
+    if (nZeilen > 0) f->iBalkenSchritt = nZeilen / 10;
+    const String summe = "|" + IntToStr(nZeilen) + "|" + IntToStr(nSpalten) + "||";
+    Fortschritt fortschritt;
+    auto summenEnde = [&]() {
+      q->Close();
+      BalkenAnzeige(2, 0, 0, "");
+      return summe;
+    };
+    // Trace lines of the text modes go to the target when it is a rich edit.
+    TRichEdit* traceZiel = nullptr;
+    auto textZiel = [&]() {
+      if (Ziel_) traceZiel = Ziel<TRichEdit>(Ziel_);
+    };
+
+    switch (Modus) {
+      case 2:
+      case 22: {
+        TStringGrid* g = Ziel<TStringGrid>(Ziel_);
+        const int erste = Modus == 22 ? 1 : 0;
+        g->ColCount = nSpalten + 1;
+        if (nZeilen == 0) {
+          g->RowCount = 2;
+          g->Cells[0][1] = "";
+        } else {
+          g->RowCount = nZeilen + 1;
+        }
+        if (trace) {
+          Log(0, clMaroon, status, "SQL-Befehl  \t" + SQL);
+          Log(0, clMaroon, status,
+              "SQL-Rückgabe\tSpalten/Zeilen = " + IntToStr(nSpalten) + "/" + IntToStr(nZeilen));
+        }
+        balken = true;
+        fortschritt.Start(nZeilen);
+        int r = 0;
+        for (q->First(); !q->Eof; q->Next(), ++r) {
+          g->Cells[0][r + 1] = RowRecord(q, erste, nSpalten);
+          fortschritt.Zeile(r + 1);
+        }
+        return summenEnde();
+      }
+      case 3: {
+        TStringGrid* g = Ziel<TStringGrid>(Ziel_);
+        String namen = "|";
+        for (int i = 0; i < nSpalten; ++i) {
+          const String n = q->Fields[i]->FieldName;
+          g->Cells[i + 1][0] = n;
+          namen += n + "|";
+        }
+        g->Cells[0][0] = namen;
+        if (f->oDebug) ShowMessage("Anzahl Fields iAnzF: " + IntToStr(nSpalten) + "\r\rNamen: " + namen);
+        return summenEnde();
+      }
+      case 6:
+      case 66:
+      case 67: {
+        TStrings* liste = Ziel<TStrings>(Ziel_);
+        const int erste = Modus == 6 ? 0 : 1;
+        balken = true;
+        fortschritt.Start(nZeilen);
+        int r = 0;
+        liste->BeginUpdate();
+        for (q->First(); !q->Eof; q->Next(), ++r) {
+          String s = RowRecord(q, erste, nSpalten);
+          if (Modus == 67) s = DateiPipe(1, 1, s, "!!");
+          liste->Add(s);
+          fortschritt.Zeile(r + 1);
+        }
+        liste->EndUpdate();
+        return summenEnde();
+      }
+      case 5:
+      case 55:
+      case 56:
+      case 57: {
+        textZiel();
+        if (trace) Log(100, clRed, traceZiel, "\tSQL-Befehl: " + SQL);
+        const int erste = (Modus == 55 || Modus == 56) ? 1 : 0;
+        const bool next = Modus == 56 || Modus == 57;
+        String text;
+        for (q->First(); !q->Eof; q->Next()) {
+          text += trenn;
+          HaengeZeileAn(text, q, erste, nSpalten, trenn);
+          if (next) text += "NEXT_DATA:";
+        }
+        if (trace) Log(0, clMaroon, traceZiel, "\tFielddata: " + text);
+        Ausgabe166(text);
+        if (next) text = IntToStr(nZeilen) + text;
+        return text;
+      }
+      case 4: {
+        textZiel();
+        if (Leise != 1) Log(100, clRed, traceZiel, "\tSQL-Befehl: " + SQL);
+        String text = trenn == "|" ? "|" : "";
+        q->First();
+        if (!q->Eof) HaengeZeileAn(text, q, 0, nSpalten, trenn);
+        OhneLetztenTrenner(text, trenn);
+        if (trace) Log(0, clMaroon, traceZiel, "\tFielddata: " + text);
+        Ausgabe166(text);
+        return text;
+      }
+      case 40:
+      case 42: {
+        textZiel();
+        if (trace) Log(100, clRed, traceZiel, "\tSQL-Befehl: " + SQL);
+        String text = trenn == "|" ? "|" : "";
+        for (int i = Modus == 42 ? 1 : 0; i < nSpalten; ++i) text += q->Fields[i]->FieldName + trenn;
+        OhneLetztenTrenner(text, trenn);
+        if (trace) Log(0, clMaroon, traceZiel, "\tFielddata: " + text);
+        Ausgabe166(text);
+        return text;
+      }
+      case 1: {
+        TRichEdit* ziel = Ziel<TRichEdit>(Ziel_);
+        if (trace) {
+          Log(101, clGreen, ziel, "\tSQL-Befehl:");
+          Log(1, clGreen, ziel, "\t \t \t" + SQL);
+          Log(0, clRed, ziel, "\tRecord Anzahl: " + IntToStr(nZeilen));
+          Log(0, clRed, ziel, "\tField Anzahl: " + IntToStr(nSpalten));
+        }
+        const String prefix = Leise == 1 ? "" : "\t";
+        const String gezeigt = trenn == "|" ? "" : trenn;
+        String namen = trenn == "|" ? "|" : "";
+        for (int i = 0; i < nSpalten; ++i) namen += q->Fields[i]->FieldName + trenn;
+        OhneLetztenTrenner(namen, trenn);
+        if (trace) Log(0, clRed, ziel, prefix + "Fields " + gezeigt + namen);
+        balken = true;
+        fortschritt.Start(nZeilen);
+        int i = 0;
+        for (q->First(); !q->Eof; q->Next(), ++i) {
+          String zeile = trenn == "|" ? "|" : "";
+          HaengeZeileAn(zeile, q, 0, nSpalten, trenn);
+          OhneLetztenTrenner(zeile, trenn);
+          std::replace(zeile.begin(), zeile.end(), '\r', static_cast<char>(143));
+          TrimInPlace(zeile);
+          std::replace(zeile.begin(), zeile.end(), '\n', static_cast<char>(144));
+          TrimInPlace(zeile);
+          if (trace) Log(0, clMaroon, ziel, prefix + "Index " + IntToStr(i) + gezeigt + zeile);
+          fortschritt.Zeile(i + 1);
+        }
+        return summenEnde();
+      }
+      case 10:
+      case 11:
+        return Spaltenbeschreibung(Modus, q, nZeilen, nSpalten, Ziel_);
+      default:
+        return summenEnde();
+    }
+  } catch (...) {
+    try {
+      q->Close();
+    } catch (...) {
+    }
+    if (balken) BalkenAnzeige(2, 0, 0, "");
+    Log(100, clRed, status, "\tSQL Fehler => " + SQL);
+    if (!f->oCatchError)
+      Application->MessageBox("Form1 -> SQL Fehler!\r\rSQL: " + SQL, "FunktionDatenbank::DB_TabelleLesen",
+                              MB_OK | MB_ICONWARNING);
+    return "sql_error";
+  }
+}
+
+int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, TRichEdit* LogZiel) {
+  TForm1* f = Form1;
+  if (!DB_ConnectPruefen(0)) return 0;
+  if (Name.empty() || SQL.empty()) return 1;
+  if (Modus < 1 || Modus > 3) return 1;
+  try {
+    if (Tracing()) {
+      Log(100, clGreen, LogZiel, "\tTabellen-Befehl:");
+      Log(0, clGreen, LogZiel, "\t \t \t" + SQL);
+    }
+    TSQLQuery* q = f->frm1_sqlQuery1;
+    q->Close();
+    q->SQL->Clear();
+    q->SQL->Text = SQL;
+    q->ExecSQL(true);
+    Application->ProcessMessages();
+    return 1;
+  } catch (...) {
+    Log(100, clRed, f->frm1_rtf1_Status, "\tTabellenfunktion Fehler => " + Name);
+    if (!f->oCatchError)
+      Application->MessageBox("Form1 -> Tabellenfunktion Fehler!\r\rName/SQL: " + Name + " / " + SQL,
+                              "FunktionDatenbank::DB_TabelleFunktionen", MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+}

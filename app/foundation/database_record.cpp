@@ -1,0 +1,191 @@
+// Writing and deleting one record of a tenant table, identified by its leading key columns.
+#include <algorithm>
+#include <vector>
+
+#include "app/foundation/database.h"
+#include "app/foundation/pipe.h"
+#include "app/foundation/progress.h"
+#include "app/foundation/statuslog.h"
+#include "app/foundation/timestamp.h"
+#include "app/foundation/database_intern.h"
+#include "app/mainwindow/mainform.h"
+#include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/exceptions.h"
+#include "platform/vcl/forms/richedit.h"
+
+using namespace dbintern;
+
+namespace {
+
+constexpr int kMaxSpalten = 98;
+constexpr int kMaxSchluessel = 10;
+
+// A table or key column name in the identifier quote of kunde_db_editor.ini. Without a quote only
+// plain names are accepted, so that a name can never change a statement.
+String Bezeichner(const String& Name) {
+  const String& q = Form1->zHochkomma;
+  if (q.empty()) {
+    if (!IsPlainIdentifier(Name)) throw EDatabaseError("Ungültiger Name: " + Name);
+    return Name;
+  }
+  if (q == "`") return QuoteIdentifier(Name);
+  if (Name.empty()) throw EDatabaseError("Leerer Name");
+  String s = q;
+  for (char c : Name) {
+    s += c;
+    if (q.size() == 1 && c == q[0]) s += c;
+  }
+  return s + q;
+}
+
+// A column name of the assignment and insert lists: bare when plain, else in backquotes.
+String Spalte(const String& Name) { return IsPlainIdentifier(Name) ? Name : QuoteIdentifier(Name); }
+
+String Literal(const String& Wert) { return EscapeLiteral(Form1->frm1_sqlConnect1, Wert); }
+
+String Feld(const String& Daten, int n) { return DateiPipe(1, n, Daten, "!!"); }
+
+// The fields 1..n of a pipe record as a list (the record is expected to start with "|"); a text
+// after the last "|" counts as one more field.
+std::vector<String> Felder(const String& Daten) {
+  std::vector<String> v;
+  size_t p = Daten.find('|');
+  if (p == String::npos) {
+    if (!Trim(Daten).empty()) v.push_back(Daten);
+    return v;
+  }
+  while (true) {
+    const size_t q = Daten.find('|', p + 1);
+    if (q == String::npos) break;
+    v.push_back(Daten.substr(p + 1, q - p - 1));
+    p = q;
+  }
+  if (!Trim(Daten.substr(p + 1)).empty()) v.push_back(Daten.substr(p + 1));
+  return v;
+}
+
+String Bedingung(const String& FNamen, const String& Daten) {
+  if (FNamen.find('|') == String::npos) return Bezeichner(Trim(FNamen)) + " = " + Literal(Feld(Daten, 1));
+  String w;
+  for (int k = 1; k <= kMaxSchluessel; ++k) {
+    const String name = Feld(FNamen, k);
+    if (name.empty()) break;
+    if (!w.empty()) w += " AND ";
+    w += Bezeichner(name) + " = " + Literal(Feld(Daten, k));
+  }
+  if (w.empty()) throw EDatabaseError("Keine Schlüsselspalte");
+  return w;
+}
+
+bool IstFehler(const String& s) { return s == "sql_error" || s == "db_fehler" || s == "sql_befehl?"; }
+
+String Anfang(const String& s) { return s.substr(0, std::min<size_t>(100, s.size())); }
+
+}  // namespace
+
+int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen, const String& Daten,
+                      TRichEdit* LogZiel) {
+  TForm1* f = Form1;
+  if (!DB_ConnectPruefen(0)) return 0;
+  try {
+    if (f->oDebug)
+      ShowMessage("FunktionDatenbank::DB_RecordFunktion\r\rTabelle zTable: " + Tabelle + "\r\rFeldname zFName: " +
+                  FNamen + "\r\rDaten zData:\r" + Anfang(Daten) + "...");
+    if (Modus != 1 && Modus != 101 && Modus != 5) return 1;
+
+    const String tabelle = Bezeichner(Tabelle);
+    if (Modus == 5) {
+      const String sql = "DELETE FROM " + tabelle + " WHERE " + Bedingung(FNamen, Daten) + " LIMIT 1";
+      if (f->oDebug) ShowMessage("FunktionDatenbank::DB_RecordFunktion\r\rLösche Datensatz...\r\r" + sql);
+      if (DB_TabelleFunktionen(1, Tabelle, sql, f->frm1_rtf1_Status) == 0) {
+        ShowMessage(
+            "Löschen des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen im Reiter "
+            "'Status'.");
+        return 0;
+      }
+      return 1;
+    }
+
+    // The data column names in table order, read for every write.
+    const String namenSQL = "SELECT * FROM " + tabelle + " LIMIT 0";
+    String spalten = DB_TabelleLesen(40, 0, namenSQL, "|", f->frm1_rtf1_Status);
+    if (IstFehler(spalten)) return 0;
+    std::vector<String> namen = Felder(spalten);
+    if (!namen.empty() && SameText(Trim(namen[0]), "FELD_ID")) {
+      namen.erase(namen.begin());
+      spalten = spalten.substr(spalten.find('|', 1));
+    }
+    if (f->oDebug)
+      ShowMessage("FunktionDatenbank::DB_RecordFunktion\r\rFeldbezeichnungen zFeld:\r" + Anfang(spalten) +
+                  "...\r\rDaten zData:\r" + Anfang(Daten) + "...");
+
+    const std::vector<String> werte = Felder(Daten);
+    if (werte.size() != namen.size()) {
+      Log(100, clRed, f->frm1_rtf1_Status,
+          "\tDatensatz abgewiesen => " + Tabelle + ": " + IntToStr(static_cast<int>(werte.size())) +
+              " Felder statt " + IntToStr(static_cast<int>(namen.size())));
+      return 0;
+    }
+    if (Leise != 1) {
+      Log(101, clGreen, LogZiel, "\tSQL-Befehl:");
+      Log(1, clGreen, LogZiel, "\t \t \t" + namenSQL);
+    }
+
+    const int n = std::min<int>(kMaxSpalten, static_cast<int>(namen.size()));
+    String sql;
+    bool vorhanden = false;
+    String bedingung;
+    if (Modus == 1) {
+      bedingung = Bedingung(FNamen, Daten);
+      const String suche = "SELECT * FROM " + tabelle + " WHERE " + bedingung + " LIMIT 1";
+      if (f->oDebug)
+        ShowMessage("zWhere: WHERE " + bedingung + " LIMIT 1\r\rBedingung z2: \r\r" + suche);
+      const String z1 = Trim(DB_TabelleLesen(5, 0, suche, "|", LogZiel));
+      if (f->oDebug)
+        ShowMessage("FunktionDatenbank::DB_RecordFunktion\r\rAnfrage Prüfung z2:\r" + suche +
+                    "\r\rRückgabewert z1 (Len z1=" + IntToStr(static_cast<int>(z1.size())) + "):\r>" + z1 +
+                    "<\r\rErgebnis oNeu: " + (z1.empty() ? "-1" : "0"));
+      if (IstFehler(z1)) return 0;
+      vorhanden = !z1.empty();
+    }
+    if (vorhanden) {
+      sql.reserve(64 + static_cast<size_t>(n) * 32 + Daten.size());
+      sql += "UPDATE " + tabelle + " SET ";
+      for (int k = 0; k < n; ++k) {
+        if (namen[k].empty()) break;
+        if (k) sql += ", ";
+        sql += Spalte(namen[k]) + " = " + Literal(Trim(werte[k]));
+      }
+      sql += " WHERE " + bedingung + " LIMIT 1";
+    } else {
+      String liste, vals;
+      for (int k = 0; k < n; ++k) {
+        if (namen[k].empty()) break;
+        if (k) {
+          liste += ", ";
+          vals += ", ";
+        }
+        liste += Spalte(namen[k]);
+        vals += Literal(Trim(werte[k]));
+      }
+      sql = "INSERT INTO " + tabelle + " (" + liste + ") VALUES (" + vals + ")";
+    }
+    if (DB_TabelleFunktionen(1, Tabelle, sql, f->frm1_rtf1_Status) == 0) {
+      ShowMessage(
+          "Ändern des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen in der "
+          "Statusanzeige des DB-Panels.");
+      return 0;
+    }
+    return 1;
+  } catch (...) {
+    try {
+      f->frm1_sqlQuery1->Close();
+    } catch (...) {
+    }
+    Log(100, clRed, f->frm1_rtf1_Status, "\tSQL Fehler => " + Tabelle);
+    if (!f->oCatchError)
+      Application->MessageBox("Form1 -> SQL Fehler!\r\rSQL: " + Tabelle, "FunktionDatenbank::DB_RecordFunktion",
+                              MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+}

@@ -1,0 +1,186 @@
+// DB_TabelleLesen mode 22 (row records into column 0 of a string grid) against a bare Connector/C
+// loop that builds the same row records, on the same table in the same run.
+//
+// Needs the private test server running first:
+//   tools/testdb start build/testdb
+//   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_db_tabellelesen [rows] [repeats]
+//   tools/testdb stop build/testdb
+// It creates a database of its own (found_bench_<pid>) with one table of 60 TEXT columns and
+// 100,000 rows of short values, reads it both ways, prints the times and the ratio
+// DB_TabelleLesen / bare client (target: at most 1.5), and drops the database again.
+#include <mysql.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/foundation/database.h"
+#include "app/foundation/progress.h"
+#include "app/mainwindow/mainform.h"
+#include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/exceptions.h"
+#include "platform/vcl/forms/grids.h"
+
+namespace {
+
+constexpr int kColumns = 60;
+
+String Value(int row, int col) {
+  const int k = (row * 31 + col * 17) % 1000;
+  switch (col % 8) {
+    case 0: return "SW-Etage" + std::to_string(k % 9) + "-" + std::to_string(k);
+    case 1: return "10." + std::to_string(k % 256) + "." + std::to_string(row % 256) + "." + std::to_string(col);
+    case 2: return "Raum " + std::to_string(k % 7) + "." + std::to_string(k % 40);
+    case 3: return std::to_string(1 + k % 28) + ".0" + std::to_string(1 + k % 9) + ".2024";
+    case 4: return std::to_string(k * 7);
+    case 5: return "Gerät " + std::to_string(k);
+    case 6: return k % 3 ? "ja" : "";
+    default: return "Patchfeld " + std::to_string(k % 24) + "°" + std::to_string(k % 48);
+  }
+}
+
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+void Exec(TSQLConnection* c, const String& sql) {
+  TSQLQuery q;
+  q.SQLConnection = c;
+  q.SQL->Text = sql;
+  q.ExecSQL();
+}
+
+// The bare client: store the result, then per row "|" + every column but the first + "|" each,
+// kept in a vector as a list grid keeps its rows.
+size_t ReadBare(MYSQL* m, const String& sql, std::vector<std::string>& rows) {
+  if (mysql_real_query(m, sql.data(), sql.size()) != 0) throw EDatabaseError(mysql_error(m));
+  MYSQL_RES* r = mysql_store_result(m);
+  if (!r) throw EDatabaseError(mysql_error(m));
+  const unsigned n = mysql_num_fields(r);
+  rows.assign(mysql_num_rows(r) + 1, std::string());
+  size_t bytes = 0, i = 1;
+  while (MYSQL_ROW row = mysql_fetch_row(r)) {
+    const unsigned long* len = mysql_fetch_lengths(r);
+    std::string& s = rows[i++];
+    s.reserve(n * 16);
+    s += '|';
+    for (unsigned c = 1; c < n; ++c) {
+      if (row[c]) s.append(row[c], len[c]);
+      s += '|';
+    }
+    bytes += s.size();
+  }
+  mysql_free_result(r);
+  return bytes;
+}
+
+size_t GridBytes(TStringGrid* g) {
+  size_t bytes = 0;
+  for (int r = 1; r < g->RowCount; ++r) bytes += g->Cells[0][r].get().size();
+  return bytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* dir = std::getenv("VELORIN_TESTDB_DIR");
+  if (!dir) {
+    std::fprintf(stderr, "VELORIN_TESTDB_DIR is not set: run `tools/testdb start build/testdb` and set it to build/testdb\n");
+    return 2;
+  }
+  const int rows = argc > 1 ? std::atoi(argv[1]) : 100000;
+  const int repeats = argc > 2 ? std::atoi(argv[2]) : 5;
+  const String socket = String(dir) + "/mysqld.sock";
+  const String db = "found_bench_" + std::to_string(getpid());
+  const std::filesystem::path prog = std::filesystem::temp_directory_path() / db;
+
+  try {
+    TSQLConnection root;
+    root.LoginPrompt = false;
+    root.Params->Values["HostName"] = socket;
+    root.Params->Values["User_Name"] = "root";
+    root.Open();
+    Exec(&root, "CREATE DATABASE " + QuoteIdentifier(db) + " CHARACTER SET latin1");
+    Exec(&root, "USE " + QuoteIdentifier(db));
+    String create = "CREATE TABLE wide (";
+    for (int c = 0; c < kColumns; ++c) create += (c ? ", c" : "c") + std::to_string(c) + " TEXT";
+    Exec(&root, create + ")");
+    for (int r0 = 0; r0 < rows; r0 += 500) {
+      String insert = "INSERT INTO wide VALUES ";
+      for (int r = r0; r < std::min(rows, r0 + 500); ++r) {
+        insert += r == r0 ? "(" : ", (";
+        for (int c = 0; c < kColumns; ++c) insert += (c ? ", " : "") + EscapeLiteral(&root, Value(r, c));
+        insert += ")";
+      }
+      Exec(&root, insert);
+    }
+    std::printf("table: %d rows x %d TEXT columns\n", rows, kColumns);
+
+    // The main window connects through its own handler, as the program does.
+    std::filesystem::create_directories(prog / "Kunde");
+    {
+      std::ofstream o(prog / "Kunde" / "kunde_db_editor.ini", std::ios::binary);
+      o << "[Datenbank]\r\nDatabase=" << socket << "\r\nBankname=" << db << "\r\nBenutzer=root\r\n";
+    }
+    Form1 = new TForm1(nullptr);
+    Form99 = new TForm99(nullptr);
+    Form1->zProgPfad = prog.string() + "/";
+    Form1->oKeineTexte = true;
+    Form1->frm1_btn1_dbConnect->Click();
+    if (!Form1->frm1_sqlConnect1 || !Form1->frm1_sqlConnect1->Connected) throw EDatabaseError("no connection");
+
+    MYSQL* bare = mysql_init(nullptr);
+    mysql_options(bare, MYSQL_SET_CHARSET_NAME, "latin1");
+    if (!mysql_real_connect(bare, nullptr, "root", "", db.c_str(), 0, socket.c_str(), 0))
+      throw EDatabaseError(mysql_error(bare));
+
+    const String sql = "SELECT * FROM wide";
+    TStringGrid grid(nullptr);
+    std::vector<double> tq, tb;
+    size_t bytesQ = 0, bytesB = 0;
+    String summary;
+    for (int i = 0; i < repeats; ++i) {
+      for (int side = 0; side < 2; ++side) {
+        const bool bareSide = (side == 0) == (i % 2 == 0);
+        std::vector<std::string> bareRows;
+        grid.RowCount = 2;
+        const auto t0 = std::chrono::steady_clock::now();
+        if (bareSide)
+          bytesB = ReadBare(bare, sql, bareRows);
+        else
+          summary = DB_TabelleLesen(22, 0, sql, "", &grid);
+        (bareSide ? tb : tq).push_back(Seconds(std::chrono::steady_clock::now() - t0));
+        if (!bareSide) bytesQ = GridBytes(&grid);
+      }
+      std::printf("run %d: bare client %.3f s, DB_TabelleLesen mode 22 %.3f s\n", i + 1, tb.back(), tq.back());
+    }
+    mysql_close(bare);
+    delete Form99;
+    Form99 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+    Exec(&root, "DROP DATABASE " + QuoteIdentifier(db));
+    std::filesystem::remove_all(prog);
+    if (summary != "|" + std::to_string(rows) + "|" + std::to_string(kColumns) + "||" || bytesQ != bytesB) {
+      std::fprintf(stderr, "the two reads differ: %s, %zu vs %zu bytes\n", summary.c_str(), bytesQ, bytesB);
+      return 1;
+    }
+    std::printf("median of %d: bare client %.3f s, DB_TabelleLesen %.3f s, ratio %.2f (target <= 1.50)\n", repeats,
+                Median(tb), Median(tq), Median(tq) / Median(tb));
+    const double bq = *std::min_element(tq.begin(), tq.end()), bb = *std::min_element(tb.begin(), tb.end());
+    std::printf("best of %d:   bare client %.3f s, DB_TabelleLesen %.3f s, ratio %.2f\n", repeats, bb, bq, bq / bb);
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "error: %s\n", e.Message.c_str());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,465 @@
+// The database layer against the private MariaDB server: connect handler, result texts of every
+// mode, record write and delete, server functions on the second connection.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/foundation/database.h"
+#include "app/foundation/foundation_fixture.h"
+#include "app/foundation/rights.h"
+#include "app/mainwindow/mainform.h"
+#include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/richedit.h"
+
+namespace {
+
+String Socket() {
+  const char* dir = std::getenv("VELORIN_TESTDB_DIR");
+  return String(dir ? dir : "") + "/mysqld.sock";
+}
+String DbName() { return "found_db_" + std::to_string(getpid()); }
+String PwUser() { return "found_user_" + std::to_string(getpid()); }
+const String kPasswort = "Geheim#4711";
+
+std::unique_ptr<TSQLConnection> Root(bool useDb = true) {
+  auto c = std::make_unique<TSQLConnection>();
+  c->Params->Values["HostName"] = Socket();
+  c->Params->Values["User_Name"] = "root";
+  if (useDb) c->Params->Values["Database"] = DbName();
+  c->LoginPrompt = false;
+  c->Open();
+  return c;
+}
+
+void Exec(TSQLConnection* c, const String& sql) {
+  TSQLQuery q;
+  q.SQLConnection = c;
+  q.SQL->Text = sql;
+  q.ExecSQL();
+}
+
+// All rows of a statement, each as "a|b|c".
+std::vector<String> Rows(const String& sql) {
+  auto c = Root();
+  TSQLQuery q;
+  q.SQLConnection = c.get();
+  q.SQL->Text = sql;
+  q.Open();
+  std::vector<String> out;
+  for (; !q.Eof; q.Next()) {
+    String s;
+    for (int i = 0; i < q.FieldCount; ++i) s += (i ? "|" : "") + q.Fields[i]->AsString;
+    out.push_back(s);
+  }
+  return out;
+}
+
+class DatabaseTest : public FoundationTest {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "VELORIN_TESTDB_DIR is not set (run through ctest)";
+    auto c = Root(false);
+    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(DbName()));
+    Exec(c.get(), "CREATE DATABASE " + QuoteIdentifier(DbName()) + " CHARACTER SET latin1");
+    Exec(c.get(), "DROP USER IF EXISTS " + EscapeLiteral(c.get(), PwUser()) + "@'localhost'");
+    Exec(c.get(), "CREATE USER " + EscapeLiteral(c.get(), PwUser()) + "@'localhost' IDENTIFIED BY " +
+                      EscapeLiteral(c.get(), kPasswort));
+    Exec(c.get(), "GRANT ALL ON " + QuoteIdentifier(DbName()) + ".* TO " + EscapeLiteral(c.get(), PwUser()) +
+                      "@'localhost'");
+  }
+  static void TearDownTestSuite() {
+    auto c = Root(false);
+    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(DbName()));
+    Exec(c.get(), "DROP USER IF EXISTS " + EscapeLiteral(c.get(), PwUser()) + "@'localhost'");
+  }
+
+  void SetUp() override {
+    FoundationTest::SetUp();
+    dir_ = std::filesystem::temp_directory_path() / ("found_db_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_ / "Kunde");
+    Form1->zProgPfad = dir_.string() + "/";
+    SetDBStandardPasswort("");
+    SchreibeIni("");
+    auto c = Root();
+    Exec(c.get(), "DROP TABLE IF EXISTS geraete");
+    Exec(c.get(),
+         "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Name` TEXT, `02_Zusatz` TEXT, "
+         "`03_Ort` TEXT)");
+    Exec(c.get(),
+         "INSERT INTO geraete VALUES (7, 'PC1', 'A', 'B'), (8, 'USV_Notstrom', 'x\xA6y', NULL), (9, '', 'C', 'D')");
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir_);
+    FoundationTest::TearDown();
+  }
+
+  // kunde_db_editor.ini with the test server; `extra` lines go into [Datenbank] and win over the
+  // defaults below (the first key of a name counts).
+  void SchreibeIni(const String& extra) {
+    std::ofstream o(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary);
+    o << "[Datenbank]\r\n" << extra << "Database=" << Socket() << "\r\nBankname=" << DbName()
+      << "\r\nBenutzer=root\r\nCatchError=1\r\n";
+  }
+  void Verbinden() {
+    Form1->frm1_btn1_dbConnect->Click();
+    ASSERT_TRUE(Form1->frm1_sqlConnect1->Connected);
+  }
+  String StatusText() { return Form1->frm1_rtf1_Status->Lines->Text; }
+  String Panel(int i) { return Form1->frm1_stbStatus->Panels->Items[i]->Text; }
+
+  std::filesystem::path dir_;
+};
+
+// ---- Connection --------------------------------------------------------------------------------
+
+TEST_F(DatabaseTest, ConnectHandlerOpensAndClosesTheConnectionAndKeepsTheControlsInStep) {
+  Verbinden();
+  EXPECT_EQ(Panel(5), "0");
+  EXPECT_EQ(Form1->frm1_btn1_dbConnect->Caption(), "Datenbank  &trennen");
+  EXPECT_EQ(Form1->frm1_lbl2_Tabellen->Caption(), "Tabellen (1):");
+  EXPECT_EQ(Form1->frm1_lb2_Tabellen->Items->Strings[0], "geraete");
+  EXPECT_EQ(Form1->frm1_ed3_DBName->Text(), DbName());
+  EXPECT_EQ(Form1->frm1_ed3_DBName->Hint, DbName());
+  EXPECT_TRUE(Form1->frm1_MenuDB_DBReset->Enabled);
+  EXPECT_EQ(Form1->frm1_MenuDB_DBConnect->ImageIndex, 74);
+  EXPECT_NE(StatusText().find("Datenbank verbunden => " + DbName()), String::npos);
+  EXPECT_NE(Panel(0).find(" Status: DB Connect   Zeit: "), String::npos);
+
+  Form1->frm1_btn1_dbConnect->Click();  // open: the handler closes it
+  EXPECT_FALSE(Form1->frm1_sqlConnect1->Connected);
+  EXPECT_EQ(Panel(5), "1");
+  EXPECT_EQ(Form1->frm1_btn2_dbConnect->Caption(), "Datenbank  &verbinden");
+  EXPECT_FALSE(Form1->frm1_MenuDB_DBReset->Enabled);
+  EXPECT_FALSE(Form1->frm1_img2_DBReset->Visible);
+  EXPECT_NE(StatusText().find("Datenbank getrennt => " + DbName()), String::npos);
+}
+
+TEST_F(DatabaseTest, ScrambledPasswordConnectsAndNeverReachesLogOrBoxes) {
+  SchreibeIni("Benutzer=" + PwUser() + "\r\nPasswort=" + Codierer(2, kCodiererDBPasswort, kPasswort) + "\r\n");
+  Verbinden();
+  EXPECT_EQ(Panel(5), "0");
+  EXPECT_EQ(StatusText().find(kPasswort), String::npos);
+
+  // A wrong password, boxes on: failure texts everywhere, the password in none of them.
+  Form1->frm1_btn1_dbConnect->Click();
+  SchreibeIni("Benutzer=" + PwUser() + "\r\nPasswort=" + Codierer(2, kCodiererDBPasswort, "Falsch#1") +
+              "\r\nCatchError=0\r\n");
+  Headless()->Boxes.clear();
+  Form1->frm1_btn1_dbConnect->Click();
+  EXPECT_FALSE(Form1->frm1_sqlConnect1->Connected);
+  EXPECT_EQ(Panel(5), "1");
+  EXPECT_TRUE(Form1->oCatchError);  // switched on after the failed connect
+  EXPECT_EQ(Form1->frm1_btn1_dbConnect->Caption(), "Datenbank  &verbinden");
+  EXPECT_NE(Form1->frm1_lbl1_Info->Caption().find("DB Verbindungsfehler!? - "), String::npos);
+  EXPECT_NE(StatusText().find("\tDatenbank >" + DbName() + "< Fehler!?"), String::npos);
+  ASSERT_EQ(Headless()->Boxes.size(), 1u);
+  EXPECT_EQ(Headless()->Boxes[0].Caption, "FunktionDatenbank::DB_Connect");
+  EXPECT_EQ(Headless()->Boxes[0].Text, "Form1 -> Datenbank Connect Fehler!");
+  for (const auto& b : Headless()->Boxes) {
+    EXPECT_EQ(b.Text.find("Falsch#1"), String::npos);
+    EXPECT_EQ(b.Text.find(kPasswort), String::npos);
+  }
+  EXPECT_EQ(StatusText().find("Falsch#1"), String::npos);
+}
+
+TEST_F(DatabaseTest, EmptyStoredPasswordUsesTheInstallationDefault) {
+  SetDBStandardPasswort(kPasswort);
+  SchreibeIni("Benutzer=" + PwUser() + "\r\n");
+  Verbinden();
+  EXPECT_EQ(Form1->zDBPasswort, kPasswort);
+}
+
+TEST_F(DatabaseTest, LoginPromptAsksWithTheDialogAndCancelKeepsTheConnectionClosed) {
+  SchreibeIni("Benutzer=" + PwUser() + "\r\nLoginManu=1\r\n");
+  Headless()->SetModalDriver("frmDBLogin", [](TCustomForm* f) {
+    auto* d = static_cast<TfrmDBLogin*>(f);
+    EXPECT_EQ(d->edBenutzer->Text(), PwUser());
+    EXPECT_EQ(d->edPasswort->PasswordChar, '*');
+    d->edPasswort->Text = kPasswort;
+    d->btnOk->Click();
+  });
+  Verbinden();
+  EXPECT_EQ(Form1->frm1_sqlConnect1->GetLoginUserName(), PwUser());
+  Form1->frm1_btn1_dbConnect->Click();
+
+  Headless()->SetModalDriver("frmDBLogin", [](TCustomForm* f) { static_cast<TfrmDBLogin*>(f)->btnAbbruch->Click(); });
+  Form1->frm1_btn1_dbConnect->Click();
+  EXPECT_FALSE(Form1->frm1_sqlConnect1->Connected);
+  EXPECT_EQ(Panel(5), "1");
+}
+
+TEST_F(DatabaseTest, LoginFlagOfTheParameterRecord) {
+  // Field 5 empty (no boolean) means the prompt is on; "0" off; "-1" on.
+  struct Fall {
+    String flag;
+    bool gefragt;
+  } faelle[] = {{"", true}, {"0", false}, {"-1", true}};
+  for (const Fall& f : faelle) {
+    Headless()->Reset();
+    Headless()->SetModalDriver("frmDBLogin", [](TCustomForm* d) { static_cast<TfrmDBLogin*>(d)->btnOk->Click(); });
+    const String p = "|MySQL|" + Socket() + "|" + DbName() + "|-1|" + f.flag + "|0|root||";
+    EXPECT_TRUE(DB_Connect(1, 0, p)) << f.flag;
+    EXPECT_EQ(Headless()->ModalForms.size(), f.gefragt ? 1u : 0u) << f.flag;
+    EXPECT_FALSE(DB_Connect(1, 0, p));
+  }
+}
+
+TEST_F(DatabaseTest, EncryptedSettingRequiresTls) {
+  // The test server offers no TLS: the connection must fail rather than fall back to plain text.
+  SchreibeIni("Encrypted=1\r\n");
+  Form1->frm1_btn1_dbConnect->Click();
+  EXPECT_FALSE(Form1->frm1_sqlConnect1->Connected);
+  EXPECT_EQ(Panel(5), "1");
+}
+
+TEST_F(DatabaseTest, ConnectPruefenReconnectsOnceAndReportsAFailure) {
+  Verbinden();
+  Form1->frm1_btn1_dbConnect->Click();
+  ASSERT_FALSE(Form1->frm1_sqlConnect1->Connected);
+  EXPECT_TRUE(DB_ConnectPruefen(0));
+  EXPECT_TRUE(Form1->frm1_sqlConnect1->Connected);
+  EXPECT_EQ(Panel(5), "0");
+
+  Form1->frm1_btn1_dbConnect->Click();
+  SchreibeIni("Bankname=gibt_es_nicht_" + std::to_string(getpid()) + "\r\n");
+  Headless()->Boxes.clear();
+  EXPECT_FALSE(DB_ConnectPruefen(0));
+  ASSERT_EQ(Headless()->Boxes.size(), 1u);
+  EXPECT_EQ(Headless()->Boxes[0].Text, "Datenbankanbindung nicht erfolgreich!?\r\r=> MySQL");
+  EXPECT_TRUE(DB_ConnectPruefen(7));
+  EXPECT_EQ(DB_TabelleLesen(0, 0, "SELECT 1", "", nullptr), "db_fehler");
+  EXPECT_EQ(DB_TabelleFunktionen(1, "geraete", "DELETE FROM geraete", Form1->frm1_rtf1_Status), 0);
+  EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete", "01_Name", "|X|Y|Z|", Form1->frm1_rtf1_Status), 0);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM geraete")[0], "3");
+}
+
+TEST_F(DatabaseTest, ResetEndsConnectedAndWhileDisconnectedEndsDisconnected) {
+  Verbinden();
+  Form1->frm1_MenuDB_DBReset->Click();
+  EXPECT_TRUE(Form1->frm1_sqlConnect1->Connected);
+  EXPECT_EQ(Form1->frm1_btn1_dbConnect->Tag, 0);
+  Form1->frm1_btn1_dbConnect->Click();
+  EXPECT_TRUE(DB_ConnectReset(1, Form1->frm1_btn1_dbConnect));
+  EXPECT_FALSE(Form1->frm1_sqlConnect1->Connected);
+}
+
+// ---- Result texts -----------------------------------------------------------------------------
+
+TEST_F(DatabaseTest, TextModesOfTheResult) {
+  Verbinden();
+  const String alle = "SELECT * FROM geraete ORDER BY FELD_ID";
+  const String eins = "SELECT * FROM geraete WHERE FELD_ID = 7";
+  struct Fall {
+    int modus;
+    String sql, trenn, erwartet;
+  } faelle[] = {
+      {5, eins, "|", "|7|PC1|A|B|"},
+      {55, eins, "|", "|PC1|A|B|"},
+      {57, alle, "|", "3|7|PC1|A|B|NEXT_DATA:|8|USV_Notstrom|x\\y||NEXT_DATA:|9||C|D|NEXT_DATA:"},
+      {56, "SELECT * FROM geraete WHERE FELD_ID = 0", "|", "0"},
+      {55, "SELECT * FROM geraete WHERE FELD_ID = 0", "|", ""},
+      {5, eins, "TAB", "7\tPC1\tA\tB"},
+      {4, alle, ";", "7;PC1;A;B"},
+      {4, alle, "|", "|7|PC1|A|B|"},
+      {40, "SELECT FELD_ID, `01_Name` FROM geraete", ";", "FELD_ID;01_Name"},
+      {42, "SELECT FELD_ID, `01_Name` FROM geraete", "|", "|01_Name|"},
+      {0, alle, "", "|3|4||"},
+      {5, eins, "", "|7|PC1|A|B|"},  // empty separator: zImportTrenn
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(DB_TabelleLesen(f.modus, 0, f.sql, f.trenn, Form1->frm1_rtf1_Status), f.erwartet)
+        << "mode " << f.modus << " " << f.sql;
+}
+
+TEST_F(DatabaseTest, GridAndListModes) {
+  Verbinden();
+  TStringGrid grid(nullptr);
+  EXPECT_EQ(DB_TabelleLesen(22, 0, "SELECT * FROM geraete ORDER BY FELD_ID", "", &grid), "|3|4||");
+  EXPECT_EQ(grid.RowCount, 4);
+  EXPECT_EQ(grid.ColCount, 5);
+  EXPECT_EQ(grid.Cells[0][1], "|PC1|A|B|");
+  EXPECT_EQ(grid.Cells[0][2], "|USV-Notstrom|x\\y||");
+  EXPECT_EQ(grid.Cells[0][3], "||C|D|");
+  EXPECT_EQ(DB_TabelleLesen(2, 0, "SELECT FELD_ID, `01_Name` FROM geraete WHERE FELD_ID = 7", "", &grid), "|1|2||");
+  EXPECT_EQ(grid.Cells[0][1], "|7|PC1|");
+  EXPECT_EQ(DB_TabelleLesen(22, 0, "SELECT * FROM geraete WHERE FELD_ID = 0", "", &grid), "|0|4||");
+  EXPECT_EQ(grid.RowCount, 2);
+  EXPECT_EQ(grid.Cells[0][1], "");
+
+  TStringGrid kopf(nullptr);
+  DB_TabelleLesen(3, 0, "SELECT * FROM geraete", "", &kopf);
+  EXPECT_EQ(kopf.Cells[0][0], "|FELD_ID|01_Name|02_Zusatz|03_Ort|");
+  EXPECT_EQ(kopf.Cells[2][0], "01_Name");
+
+  TStringList liste;
+  liste.Add("vorher");
+  EXPECT_EQ(DB_TabelleLesen(66, 0, "SELECT * FROM geraete ORDER BY FELD_ID", "", &liste), "|3|4||");
+  ASSERT_EQ(liste.Count, 4);
+  EXPECT_EQ(liste.Strings[0], "vorher");
+  EXPECT_EQ(liste.Strings[2], "|USV-Notstrom|x\\y||");
+  liste.Clear();
+  DB_TabelleLesen(6, 0, "SELECT * FROM geraete WHERE FELD_ID = 7", "", &liste);
+  EXPECT_EQ(liste.Text(), "|7|PC1|A|B|\r\n");
+  liste.Clear();
+  DB_TabelleLesen(67, 0, "SELECT * FROM geraete ORDER BY FELD_ID", "", &liste);
+  EXPECT_EQ(liste.Text(), "PC1\r\nUSV-Notstrom\r\n\r\n");
+
+  TListBox lb(nullptr);
+  EXPECT_EQ(DB_TabelleLesen(11, 0, "SELECT FELD_ID, `01_Name` FROM geraete", "", &lb), "Felddaten_OK");
+  ASSERT_EQ(lb.Items->Count, 12);
+  EXPECT_EQ(lb.Items->Strings[0], "|FELD_ID|01_Name|");
+  EXPECT_EQ(lb.Items->Strings[1], "|Integer|Memo|");
+  EXPECT_EQ(lb.Items->Strings[9], "3");
+  EXPECT_EQ(lb.Items->Strings[11], "0|0|");
+  EXPECT_EQ(DB_TabelleLesen(10, 0, "SELECT FELD_ID FROM geraete", "", nullptr).substr(0, 13), "°|FELD_ID|°||");
+}
+
+TEST_F(DatabaseTest, TraceListingAndFailures) {
+  Verbinden();
+  TRichEdit* log = Form1->frm1_rtf1_Status;
+  log->Clear();
+  EXPECT_EQ(DB_TabelleLesen(1, 0, "SELECT `01_Name`, `02_Zusatz` FROM geraete WHERE FELD_ID = 7", ";", log),
+            "|1|2||");
+  EXPECT_NE(StatusText().find("\tFields ;01_Name;02_Zusatz"), String::npos);
+  EXPECT_NE(StatusText().find("\tIndex 0;PC1;A"), String::npos);
+
+  Form1->oKeineTexte = true;
+  log->Clear();
+  DB_TabelleLesen(1, 0, "SELECT * FROM geraete", "", log);
+  EXPECT_EQ(StatusText().find("Index"), String::npos);
+
+  Headless()->Boxes.clear();
+  EXPECT_EQ(DB_TabelleLesen(0, 0, "", "", nullptr), "sql_befehl?");
+  EXPECT_EQ(DB_TabelleLesen(0, 0, "SELEKT 1", "", nullptr), "sql_error");
+  EXPECT_TRUE(Headless()->Boxes.empty());
+  EXPECT_NE(StatusText().find("\tSQL Fehler => SELEKT 1"), String::npos);
+  // A target of the wrong kind is a failure too.
+  EXPECT_EQ(DB_TabelleLesen(22, 0, "SELECT * FROM geraete", "", log), "sql_error");
+
+  Form1->oCatchError = false;
+  EXPECT_EQ(DB_TabelleLesen(0, 0, "SELEKT 2", "", nullptr), "sql_error");
+  ASSERT_EQ(Headless()->Boxes.size(), 1u);
+  EXPECT_EQ(Headless()->Boxes[0].Caption, "FunktionDatenbank::DB_TabelleLesen");
+  EXPECT_EQ(Headless()->Boxes[0].Text, "Form1 -> SQL Fehler!\r\rSQL: SELEKT 2");
+
+  EXPECT_EQ(DB_TabelleFunktionen(0, "geraete", "DELETE FROM geraete", log), 1);
+  EXPECT_EQ(DB_TabelleFunktionen(1, "", "DELETE FROM geraete", log), 1);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM geraete")[0], "3");
+  EXPECT_EQ(DB_TabelleFunktionen(1, "geraete", "DELETE FROM gibtsnicht", log), 0);
+  EXPECT_EQ(Headless()->LastBox().Caption, "FunktionDatenbank::DB_TabelleFunktionen");
+}
+
+// ---- Records -----------------------------------------------------------------------------------
+
+TEST_F(DatabaseTest, RecordWriteUpdatesOrInsertsAndStoresEveryByteUnchanged) {
+  Verbinden();
+  TRichEdit* log = Form1->frm1_rtf1_Status;
+  // Update by a single key column: the row keeps its FELD_ID.
+  EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete", "01_Name", "|PC1|neu|Ort 1|", log), 1);
+  EXPECT_EQ(Rows("SELECT FELD_ID, `02_Zusatz`, `03_Ort` FROM geraete WHERE `01_Name` = 'PC1'"),
+            std::vector<String>{"7|neu|Ort 1"});
+  // Quotes, backslashes and CP1252 umlauts go in as they are and change nothing in the statement.
+  const String boese = "O'Brien \\' \"x\" Müßig; DROP TABLE geraete; --";
+  EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete", "01_Name", "|" + boese + "|a\\b|Größe|", log), 1);
+  EXPECT_EQ(Rows("SELECT `01_Name`, `02_Zusatz`, `03_Ort` FROM geraete WHERE FELD_ID > 9"),
+            std::vector<String>{boese + "|a\\b|Größe"});
+  EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete", "01_Name", "|" + boese + "|c|d|", log), 1);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM geraete")[0], "4");
+  // Mode 101 always inserts.
+  EXPECT_EQ(DB_RecordFunktion(101, 1, "geraete", "01_Name", "|PC1|neu|Ort 1|", log), 1);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM geraete WHERE `01_Name` = 'PC1'")[0], "2");
+  // Unknown mode: nothing, 1.
+  EXPECT_EQ(DB_RecordFunktion(7, 0, "geraete", "01_Name", "|PC9|||", log), 1);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM geraete")[0], "5");
+}
+
+TEST_F(DatabaseTest, TwoKeyColumnsTellRowsApartAndDeleteTakesOneRow) {
+  Verbinden();
+  TRichEdit* log = Form1->frm1_rtf1_Status;
+  const String key = "|01_Name|02_Zusatz|";
+  EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete", key, "|SW|eins|x|", log), 1);
+  EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete", key, "|SW|zwei|y|", log), 1);
+  EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete", key, "|SW|zwei|z|", log), 1);
+  EXPECT_EQ(Rows("SELECT `02_Zusatz`, `03_Ort` FROM geraete WHERE `01_Name` = 'SW' ORDER BY 1"),
+            (std::vector<String>{"eins|x", "zwei|z"}));
+  EXPECT_EQ(DB_RecordFunktion(5, 0, "geraete", key, "|SW|zwei|", log), 1);
+  EXPECT_EQ(Rows("SELECT `02_Zusatz` FROM geraete WHERE `01_Name` = 'SW'"), std::vector<String>{"eins"});
+  EXPECT_EQ(DB_RecordFunktion(5, 0, "geraete", key, "|SW|drei|", log), 1);  // no such row: success
+
+  // Identifier quote: table and key names in backquotes.
+  Form1->zHochkomma = "`";
+  EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete", "01_Name", "|SW|q|r|", log), 1);
+  EXPECT_EQ(Rows("SELECT `02_Zusatz` FROM geraete WHERE `01_Name` = 'SW'"), std::vector<String>{"q"});
+  EXPECT_NE(StatusText().find("UPDATE `geraete` SET 01_Name = 'SW'"), String::npos);
+}
+
+TEST_F(DatabaseTest, RecordWithWrongFieldCountOrBadNameIsRefused) {
+  Verbinden();
+  TRichEdit* log = Form1->frm1_rtf1_Status;
+  // A value that held "|" shifts every later field: refused, nothing written.
+  EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete", "01_Name", "|PC1|a|b|c|", log), 0);
+  EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete", "01_Name", "|PC1|a|", log), 0);
+  EXPECT_NE(StatusText().find("Datensatz abgewiesen => geraete"), String::npos);
+  EXPECT_EQ(Rows("SELECT `02_Zusatz` FROM geraete WHERE FELD_ID = 7"), std::vector<String>{"A"});
+  // A table name that could change the statement never reaches the server.
+  EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete; DROP TABLE geraete", "01_Name", "|PC1|a|b|", log), 0);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM geraete")[0], "3");
+  // A failed look-up writes nothing.
+  EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete", "|01_Name|gibtsnicht|", "|PC1|a|b|", log), 0);
+  EXPECT_EQ(Rows("SELECT `02_Zusatz` FROM geraete WHERE FELD_ID = 7"), std::vector<String>{"A"});
+}
+
+// ---- Server functions --------------------------------------------------------------------------
+
+TEST_F(DatabaseTest, ServerFunctionsOnTheSecondConnection) {
+  Verbinden();
+  TRichEdit* log = Form1->frm1_rtf1_Status;
+  EXPECT_TRUE(DB_BenutzerFunktionen(3, "", "", Form1->frm1_lbMandanten, log));
+  EXPECT_FALSE(Form1->frm1_sqlConnect2 && Form1->frm1_sqlConnect2->Connected);
+
+  EXPECT_TRUE(DB_BenutzerFunktionen(3, "", "SHOW DATABASES", Form1->frm1_lbMandanten, log));
+  EXPECT_GE(Form1->frm1_lbMandanten->Items->IndexOf(DbName()), 0);
+  EXPECT_FALSE(Form1->frm1_sqlConnect2->Connected);
+  EXPECT_NE(Form1->frm1_pan8_Info->Caption().find("Verbindung aktiv - "), String::npos);
+  EXPECT_TRUE(Form1->frm1_sqlConnect1->Connected);  // the tenant connection is not disturbed
+
+  TStringGrid grid(nullptr);
+  EXPECT_TRUE(DB_BenutzerFunktionen(1, "", "SELECT 'a', NULL, 'c'", &grid, log));
+  EXPECT_EQ(grid.RowCount, 2);
+  EXPECT_EQ(grid.Cells[0][1], "|a||c|");
+
+  // Statements with a password: shown with "****" only.
+  Form1->oCatchError = false;
+  Headless()->Boxes.clear();
+  const String sql = "ALTER USER 'gibtsnicht_x'@'localhost' IDENTIFIED BY 'Streng#Geheim'";
+  EXPECT_FALSE(DB_BenutzerFunktionen(2, "", sql, nullptr, log));
+  ASSERT_EQ(Headless()->Boxes.size(), 1u);
+  EXPECT_EQ(Headless()->Boxes[0].Caption, "FunktionDatenbank::DB_BenutzerFunktionen");
+  EXPECT_EQ(Headless()->Boxes[0].Text.find("Streng#Geheim"), String::npos);
+  EXPECT_EQ(StatusText().find("Streng#Geheim"), String::npos);
+  EXPECT_NE(StatusText().find("Benutzer-/Datenbankfunktion Fehler => "), String::npos);
+  // The call after the failure only closes the connection left open.
+  EXPECT_FALSE(DB_BenutzerFunktionen(3, "", "SHOW DATABASES", Form1->frm1_lbMandanten, log));
+  EXPECT_TRUE(DB_BenutzerFunktionen(3, "", "SHOW DATABASES", Form1->frm1_lbMandanten, log));
+
+  // Debug mode shows the parameters with the password masked.
+  SchreibeIni("Benutzer=" + PwUser() + "\r\nPasswort=" + Codierer(2, kCodiererDBPasswort, kPasswort) + "\r\n");
+  Form1->frm1_btn1_dbConnect->Click();
+  Form1->frm1_btn1_dbConnect->Click();
+  Form1->oDebug = true;
+  Headless()->Boxes.clear();
+  DB_BenutzerFunktionen(0, "", "SELECT 1", nullptr, log);
+  ASSERT_FALSE(Headless()->Boxes.empty());
+  EXPECT_NE(Headless()->Boxes[0].Text.find("|" + PwUser() + "|****|"), String::npos);
+  for (const auto& b : Headless()->Boxes) EXPECT_EQ(b.Text.find(kPasswort), String::npos);
+}
+
+}  // namespace
