@@ -66,7 +66,7 @@ String CountClients(int mode, TStrings* list) {
   TForm1* f = Form1;
   Screen->Cursor = crHourGlass;
   Application->ProcessMessages();
-  f->zClientNamen = "|";
+  f->zClientNamen.assign(1, '|');
   int count = 0;
   TSearchRec sr;
   if (FindFirst(f->zKonfigPfad + "Client_*.dat", faAnyFile, sr) == 0) {
@@ -95,6 +95,7 @@ void SetComputerNameProvider(TComputerNameProvider provider) { NameProvider() = 
 
 String Clienten(int mode, TStrings* list) {
   try {
+    if (mode >= 1 && mode <= 3 && !Form1) throw Exception("Clienten: kein Hauptfenster");
     switch (mode) {
       case 0:
         return LocalComputerName();

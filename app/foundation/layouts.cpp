@@ -86,6 +86,7 @@ String FeldDaten(int mode, int number, const String& table, const String& name, 
         ShowMessage("Fehler in Übergabe Parameter: Feldname fehlt z.B. 'Adressen_Titel'");
         return String();
       }
+      if (!Form1) throw Exception("FeldDaten: kein Hauptfenster");
       const String rec = LayoutRecord(table.empty() ? String("felder") : table, name);
       switch (mode) {
         case 0:

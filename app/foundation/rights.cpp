@@ -115,7 +115,8 @@ const char* const kRechte[] = {
     "  72",
     "  73  Berichte auch in DB eintragen",
     "  74",
-    "K 75  Tabellen sortieren",};
+    "K 75  Tabellen sortieren",
+};
 constexpr int kRechteAnzahl = static_cast<int>(sizeof kRechte / sizeof kRechte[0]);
 
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
@@ -131,7 +132,7 @@ String BenutzerRecht(int recht) {
 
 bool Sicherheit(int mode, int recht, const String& rechte) {
   try {
-    const String r = rechte.empty() ? Trim(DateiPipe(1, 3, Form1->zAktBenutzer, "")) : rechte;
+    const String r = !rechte.empty() ? rechte : Form1 ? Trim(DateiPipe(1, 3, Form1->zAktBenutzer, "")) : String();
     // The first character read as a number: 1 makes the user an administrator.
     if (!r.empty() && r[0] == '1') return true;
     if (recht >= 1 && static_cast<size_t>(recht) <= r.size()) {
