@@ -3,6 +3,18 @@
 // user records and the database password are stored.
 #include "platform/vcl/core/types.h"
 
+// True when the rights string holds right `recht` (1..75): its character at that position is a digit
+// other than "0", or the string's first character is "1" (an administrator holds every right). An
+// empty `rechte` means the rights of the logged-in user (field 3 of Form1->zAktBenutzer, trimmed).
+// A refused right resets the screen cursor; in mode 1 the user is also told which right is missing,
+// so the caller abandons its command without a message of its own.
+bool Sicherheit(int mode, int recht, const String& rechte);
+
+// The names of the rights as the configuration dialog lists them: item N names right N
+// ("T 47  Mitarbeiter Passwort ändern"); "" outside 1..BenutzerRechteAnzahl().
+String BenutzerRecht(int recht);
+int BenutzerRechteAnzahl();
+
 // Scrambler keys, one per kind of stored data. Every site that stores user records (the user file
 // "benutzer.ini", the remembered user in kunde.ini) uses kCodiererBenutzer; the stored database
 // password uses kCodiererDBPasswort.

@@ -4,6 +4,9 @@
 
 #include <vector>
 
+#include "foundation_fixture.h"
+#include "platform/vcl/core/sysutils.h"
+
 namespace {
 
 // The bytes a user record can hold: 1..255 without the control characters other than the tab, DEL and
@@ -78,6 +81,88 @@ TEST(Codierer, ModesKeysAndEmptyText) {
   EXPECT_NE(same[0], same[1]);
   EXPECT_NE(same[1], same[2]);
   EXPECT_EQ(Codierer(2, kCodiererBenutzer, "aaaa").substr(0, 2), Codierer(2, kCodiererBenutzer, "aa"));
+}
+
+// --- Sicherheit -------------------------------------------------------------------------------
+
+class SicherheitTest : public FoundationTest {};
+
+TEST_F(SicherheitTest, RightsStrings) {
+  const String allButAdmin = "0" + String(74, '1');
+  struct Case {
+    String rights;
+    int right;
+    bool held;
+  };
+  const Case cases[] = {
+      {"0110", 2, true},  {"0110", 3, true},        {"0110", 1, false},       {"0110", 4, false},
+      {"0110", 5, false},  // beyond the end
+      {"1000", 4, true},  {"1000", 75, true},       {"1", 75, true},          {"1", 80, true},
+      {allButAdmin, 1, false}, {allButAdmin, 2, true}, {allButAdmin, 75, true}, {allButAdmin, 76, false},
+      {"2000", 1, true},   // only the number 1 makes an administrator; right 1 itself reads as held
+      {"2000", 2, false}, {"0910", 2, true},        {"0a1", 2, false},        {"0 1", 2, false},
+      {"01", 0, false},   {"01", -3, false},        {" 1", 2, true},
+  };
+  for (const Case& c : cases) {
+    Form1->zAktBenutzer = "|Admin|x|1||";  // an explicit rights string wins over the current user
+    EXPECT_EQ(Sicherheit(0, c.right, c.rights), c.held) << '"' << c.rights << "\" right " << c.right;
+  }
+  EXPECT_TRUE(H()->Boxes.empty());
+}
+
+TEST_F(SicherheitTest, EmptyRightsStringMeansTheLoggedInUser) {
+  Form1->zAktBenutzer = "|Kunde|x| 0110 |16.12.2026, 09:05:07  (Mi)||";
+  EXPECT_TRUE(Sicherheit(0, 2, ""));
+  EXPECT_FALSE(Sicherheit(0, 4, ""));
+  Form1->zAktBenutzer = "|Admin|x|  1|";  // trimmed: an administrator
+  EXPECT_TRUE(Sicherheit(0, 47, ""));
+  for (const String rec : {"", "|Gast|", "|Gast|x|"}) {
+    Form1->zAktBenutzer = rec;
+    EXPECT_FALSE(Sicherheit(0, 2, "")) << rec;
+  }
+}
+
+TEST_F(SicherheitTest, RefusalTellsTheRightAndResetsTheCursor) {
+  struct Case {
+    String rights;
+    int right;
+    String name;
+  };
+  const Case cases[] = {
+      {"0" + String(39, '1'), 47, "T 47  Mitarbeiter Passwort ändern"},
+      {"0110", 80, "<80 unbekannt?>"},
+      {"0110", 10, "  10"},
+  };
+  for (const Case& c : cases) {
+    H()->Boxes.clear();
+    Screen->Cursor = crHourGlass;
+    EXPECT_FALSE(Sicherheit(1, c.right, c.rights));
+    ASSERT_EQ(H()->Boxes.size(), 1u);
+    EXPECT_EQ(H()->LastBox().Text,
+              "Ihre Benutzerrechte sind nicht ausreichend für diese Funktion.\r\rDiese werden im Menü "
+              "Eigenschaften -> Benutzerverwaltung eingestellt.\r\rGeprüftes Benutzerrecht: " + c.name);
+    EXPECT_EQ(Screen->Cursor, crDefault);
+  }
+  // Silent refusal: no box, but the hourglass is gone all the same.
+  H()->Boxes.clear();
+  Screen->Cursor = crHourGlass;
+  EXPECT_FALSE(Sicherheit(0, 4, "0110"));
+  EXPECT_TRUE(H()->Boxes.empty());
+  EXPECT_EQ(Screen->Cursor, crDefault);
+  // A granted right leaves the cursor to the caller.
+  Screen->Cursor = crHourGlass;
+  EXPECT_TRUE(Sicherheit(1, 2, "0110"));
+  EXPECT_EQ(Screen->Cursor, crHourGlass);
+  EXPECT_TRUE(H()->Boxes.empty());
+}
+
+TEST(BenutzerRechte, ListOfTheRights) {
+  ASSERT_EQ(BenutzerRechteAnzahl(), 75);
+  EXPECT_EQ(BenutzerRecht(1), "A 01  Administrator (ersetzt alle Rechte)");
+  EXPECT_EQ(BenutzerRecht(75), "K 75  Tabellen sortieren");
+  EXPECT_EQ(BenutzerRecht(76), "");
+  EXPECT_EQ(BenutzerRecht(0), "");
+  for (int n = 1; n <= 75; ++n) EXPECT_EQ(BenutzerRecht(n).substr(2, 2), (n < 10 ? "0" : "") + IntToStr(n)) << n;
 }
 
 }  // namespace

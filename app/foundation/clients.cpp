@@ -1,0 +1,117 @@
+#include "app/foundation/clients.h"
+
+#include <exception>
+
+#include "app/foundation/pipe.h"
+#include "app/mainwindow/mainform.h"
+#include "platform/vcl/core/classes.h"
+#include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/files.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/vcl.h"
+#include "platform/win/system.h"
+
+namespace {
+
+TComputerNameProvider& NameProvider() {
+  static TComputerNameProvider provider;
+  return provider;
+}
+
+String LocalComputerName() {
+  const auto& p = NameProvider();
+  return AnsiLowerCase(p ? p() : ComputerName());
+}
+
+String WriteClientFile() {
+  TForm1* f = Form1;
+  const String name = LocalComputerName();
+  const String path = SafeFileNameInFolder(f->zKonfigPfad, "Client_" + name + ".dat");
+  const String user = DateiPipe(1, 1, f->zAktBenutzer, "!!");
+  const String online = f->frm1_rtfInfoKunde->Hint;
+  const String version = DateiPipe(1, f->iVersion + 1, f->zVersionen, "!!");
+  const String observer = f->frm1_symBeobachter->Tag == 0 ? "-1" : "0";
+
+  TStringList lines;
+  lines.Add("|" + name + "|" + user + "|" + online + "|" + version + "|" + observer + "|" + f->zProgPfad + "|" +
+            f->zUpdatePfad + "|||");
+  lines.Add("|Client       |" + name + "|");
+  lines.Add("|Aktiver User |" + user + "|");
+  lines.Add("|Online seit  |" + online + "|");
+  lines.Add("|Programm Ver.|" + version + "|");
+  lines.Add("|Beobachter?  |" + observer + "|");
+  lines.Add("|Clientpfad   |" + f->zProgPfad + "|");
+  lines.Add("|Update-Pfad  |" + f->zUpdatePfad + "|");
+  lines.Add("|||");
+  lines.SaveToFile(path);
+  return path;
+}
+
+// Line 1 of a client file; "" when the file is gone, unreadable or empty (such a file is skipped:
+// its workstation may be rewriting it right now).
+String FirstLine(const String& path) {
+  if (!FileExists(path)) return String();
+  TStringList file;
+  try {
+    file.LoadFromFile(path);
+  } catch (const std::exception&) {
+    return String();
+  }
+  return file.Count > 0 ? file.Strings[0] : String();
+}
+
+String CountClients(int mode, TStrings* list) {
+  TForm1* f = Form1;
+  Screen->Cursor = crHourGlass;
+  Application->ProcessMessages();
+  f->zClientNamen.assign(1, '|');
+  int count = 0;
+  TSearchRec sr;
+  if (FindFirst(f->zKonfigPfad + "Client_*.dat", faAnyFile, sr) == 0) {
+    do {
+      if (sr.Name.size() <= 2) continue;
+      f->zClientNamen += sr.Name.substr(7, sr.Name.size() > 11 ? sr.Name.size() - 11 : 0) + "|";
+      if (mode == 2) {
+        ++count;
+      } else {
+        const String line = FirstLine(f->zKonfigPfad + sr.Name);
+        if (line.empty()) continue;
+        list->Add(line);
+        ++count;
+      }
+    } while (FindNext(sr) == 0);
+    FindClose(sr);
+  }
+  Screen->Cursor = crDefault;
+  Application->ProcessMessages();
+  return IntToStr(count);
+}
+
+}  // namespace
+
+void SetComputerNameProvider(TComputerNameProvider provider) { NameProvider() = std::move(provider); }
+
+String Clienten(int mode, TStrings* list) {
+  try {
+    if (mode >= 1 && mode <= 3 && !Form1) throw Exception("Clienten: kein Hauptfenster");
+    switch (mode) {
+      case 0:
+        return LocalComputerName();
+      case 1:
+        return WriteClientFile();
+      case 2:
+        return CountClients(2, nullptr);
+      case 3:
+        if (!list) throw Exception("Clienten: keine Liste übergeben");
+        return CountClients(3, list);
+      default:
+        return String();
+    }
+  } catch (const std::exception& e) {
+    Screen->Cursor = crDefault;
+    Application->MessageBox(e.what(), "FunktionAllgemein: Clienten()", MB_OK);
+    return String();
+  }
+}
