@@ -316,8 +316,32 @@ void RunGuarded(const String& Where, const std::function<void()>& Body) {
   }
 }
 
+// ---------------------------------------------------------------------------------------------
+// Mouse
+
+TPoint TMouse::GetCursorPos() const {
+  TPoint p;
+  vcl::CurrentBackend().GetCursorPos(p.x, p.y);
+  return p;
+}
+
+void TMouse::SetCursorPos(TPoint p) { vcl::CurrentBackend().SetCursorPos(p.x, p.y); }
+
+bool GetCursorPos(TPoint* Point) {
+  if (!Point) return false;
+  vcl::CurrentBackend().GetCursorPos(Point->x, Point->y);
+  return true;
+}
+
+bool SetCursorPos(int X, int Y) {
+  vcl::CurrentBackend().SetCursorPos(X, Y);
+  return true;
+}
+
 // Screen before Application: forms freed by Application at exit still find Screen.
 static TScreen g_screen;
 static TApplication g_application;
+static TMouse g_mouse;
+TMouse* Mouse = &g_mouse;
 TScreen* Screen = &g_screen;
 TApplication* Application = &g_application;

@@ -1,6 +1,7 @@
 #pragma once
 // Bitmap buttons and speed buttons.
 #include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/graphics/bitmap.h"
 
 enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
@@ -14,6 +15,8 @@ class TBitBtn : public TButton {
   // A standard kind sets the caption, the modal result and the default/cancel role; bkClose
   // closes the form on a click.
   VCL_PROPERTY(TBitBtn, TBitBtnKind, Kind, GetKind, SetKind);
+  // Assigning a bitmap copies it (imgList->GetBitmap(107, btn->Glyph) draws into it).
+  OwnedObject<TBitmap> Glyph;
   int NumGlyphs = 1;
   TButtonLayout Layout = blGlyphLeft;
   int Margin = -1;
@@ -36,6 +39,7 @@ class TSpeedButton : public TGraphicControl {
   int GroupIndex = 0;
   bool AllowAllUp = false;
   bool Flat = false;
+  OwnedObject<TBitmap> Glyph;
   int NumGlyphs = 1;
   TButtonLayout Layout = blGlyphLeft;
   int Margin = -1;

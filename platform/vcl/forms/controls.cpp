@@ -116,7 +116,9 @@ String TComponent::ClassName() const {
   char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
   String r = status == 0 && d ? String(d) : String(mangled);
   std::free(d);
-  return r;
+  // Without namespaces, as the VCL names classes.
+  size_t colon = r.rfind("::");
+  return colon == String::npos ? r : r.substr(colon + 2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -152,6 +154,7 @@ void TControl::SetParent(TWinControl* p) {
     if (align_ != alNone) old->Realign();
   }
   if (p) p->InsertControl(this);
+  if (p && ParentFont) Font->Assign(p->Font);
   RememberAnchors();
   Changed();
   if (p && align_ != alNone) p->Realign();
@@ -302,6 +305,34 @@ void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
 
 void TControl::MouseMove(TShiftState Shift, int X, int Y) {
   if (OnMouseMove) OnMouseMove(this, Shift, X, Y);
+}
+
+bool TControl::MouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
+  bool handled = false;
+  if (OnMouseWheel) OnMouseWheel(this, Shift, WheelDelta, MousePos, handled);
+  if (!handled) {
+    if (WheelDelta < 0 && OnMouseWheelDown) OnMouseWheelDown(this, Shift, MousePos, handled);
+    else if (WheelDelta > 0 && OnMouseWheelUp) OnMouseWheelUp(this, Shift, MousePos, handled);
+  }
+  return handled;
+}
+
+bool TControl::ContextPopup(TPoint MousePos) {
+  bool handled = false;
+  if (OnContextPopup) OnContextPopup(this, MousePos, handled);
+  return handled;
+}
+
+TPoint TControl::ClientToScreen(const TPoint& p) const {
+  int x, y;
+  ClientOrigin(x, y);
+  return TPoint(p.x + x, p.y + y);
+}
+
+TPoint TControl::ScreenToClient(const TPoint& p) const {
+  int x, y;
+  ClientOrigin(x, y);
+  return TPoint(p.x - x, p.y - y);
 }
 
 void TControl::BringToFront() {
@@ -559,9 +590,17 @@ TCustomForm* GetParentForm(const TControl* c) {
 
 // ---------------------------------------------------------------------------------------------
 
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner), Canvas(new TCanvas) {}
+
+TGraphicControl::~TGraphicControl() { delete Canvas; }
+
 void TGraphicControl::Paint() {
   if (OnPaint) OnPaint(this);
 }
+
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), Canvas(new TCanvas) {}
+
+TCustomControl::~TCustomControl() { delete Canvas; }
 
 void TCustomControl::Paint() {
   if (OnPaint) OnPaint(this);

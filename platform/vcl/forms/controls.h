@@ -14,7 +14,10 @@
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/forms/keys.h"
 #include "platform/vcl/forms/sets.h"
+#include "platform/vcl/graphics/canvas.h"
 #include "platform/vcl/graphics/colors.h"
+#include "platform/vcl/graphics/fonts.h"
+#include "platform/vcl/graphics/types.h"
 
 class TComponent;
 class TControl;
@@ -50,6 +53,10 @@ using TMouseEvent =
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
+using TMouseWheelEvent =
+    std::function<void(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled)>;
+using TMouseWheelUpDownEvent = std::function<void(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
+using TContextPopupEvent = std::function<void(TObject* Sender, TPoint MousePos, bool& Handled)>;
 
 // ---------------------------------------------------------------------------------------------
 class TComponent : public TObject {
@@ -59,6 +66,7 @@ class TComponent : public TObject {
   TComponent* GetOwner() const { return owner_; }
   TComponent* GetComponent(int i) const;
   int GetComponentCount() const { return static_cast<int>(components_.size()); }
+ private:
  public:
   explicit TComponent(TComponent* AOwner);
   ~TComponent() override;
@@ -136,6 +144,11 @@ class TControl : public TComponent {
   void SetHint(String v);
   TColor GetColor() const;
   void SetColor(TColor c);
+  TRect GetBoundsRect() const { return TRect(left_, top_, left_ + width_, top_ + height_); }
+  void SetBoundsRect(TRect r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }
+  TRect GetClientRect() const { return TRect(0, 0, GetClientWidth(), GetClientHeight()); }
+ protected:
+ private:
  public:
   explicit TControl(TComponent* AOwner);
   ~TControl() override;
@@ -149,6 +162,8 @@ class TControl : public TComponent {
   VCL_PROPERTY(TControl, int, ClientWidth, GetClientWidth, SetClientWidth);
   VCL_PROPERTY(TControl, int, ClientHeight, GetClientHeight, SetClientHeight);
   virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+  VCL_PROPERTY(TControl, TRect, BoundsRect, GetBoundsRect, SetBoundsRect);
+  VCL_READONLY(TControl, TRect, ClientRect, GetClientRect);
 
   VCL_PROPERTY(TControl, TAlign, Align, GetAlign, SetAlign);
   VCL_PROPERTY(TControl, TAnchors, Anchors, GetAnchors, SetAnchors);
@@ -164,6 +179,9 @@ class TControl : public TComponent {
   VCL_PROPERTY(TControl, TColor, Color, GetColor, SetColor);
   bool ParentColor = false;
   TCursor Cursor = crDefault;
+  // A control placed on a parent takes a copy of the parent's font while ParentFont is on.
+  OwnedObject<TFont> Font;
+  bool ParentFont = true;
   // Cleared automatically when the menu goes away (it must share an owner chain with the control).
   TPopupMenu* PopupMenu = nullptr;
 
@@ -173,6 +191,10 @@ class TControl : public TComponent {
   TMouseEvent OnMouseUp;
   TMouseMoveEvent OnMouseMove;
   TNotifyEvent OnResize;
+  TMouseWheelEvent OnMouseWheel;
+  TMouseWheelUpDownEvent OnMouseWheelDown;
+  TMouseWheelUpDownEvent OnMouseWheelUp;
+  TContextPopupEvent OnContextPopup;
 
   // Runs OnClick (what a user's click does after its control-specific effect).
   virtual void Click();
@@ -181,6 +203,10 @@ class TControl : public TComponent {
   virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
   virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
   virtual void MouseMove(TShiftState Shift, int X, int Y);
+  // OnMouseWheel, then (unhandled) OnMouseWheelDown/Up; true when a handler took it.
+  virtual bool MouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
+  // OnContextPopup; true when the handler took it (no automatic popup then).
+  virtual bool ContextPopup(TPoint MousePos);
   // What a completed left click does: Click() for most controls; check boxes toggle, etc.
   virtual void UserClick() { Click(); }
 
@@ -202,6 +228,13 @@ class TControl : public TComponent {
   // Position in screen coordinates of the client origin (the form's client area sits at
   // Left/Top plus its frame).
   void ClientOrigin(int& X, int& Y) const;
+  TPoint ClientToScreen(const TPoint& p) const;
+  TPoint ScreenToClient(const TPoint& p) const;
+
+  // Painting: the canvas handlers draw on (nullptr for controls that do not paint themselves)
+  // and the painting itself (OnPaint for owner-painted controls).
+  virtual TCanvas* PaintCanvas() { return nullptr; }
+  virtual void Paint() {}
 
   // Change mark for a screen backend: bumped on every visible change.
   unsigned Generation() const { return generation_; }
@@ -248,6 +281,7 @@ class TWinControl : public TControl {
   int GetControlCount() const { return static_cast<int>(controls_.size()); }
   int GetTabOrder() const;
   void SetTabOrder(int v);
+ private:
  public:
   explicit TWinControl(TComponent* AOwner);
   ~TWinControl() override;
@@ -313,18 +347,24 @@ class TWinControl : public TControl {
 TCustomForm* GetParentForm(const TControl* c);
 
 // A control without its own window: labels, bevels, images, speed buttons.
+// Its Canvas measures text at any time; it draws while the control is painted.
 class TGraphicControl : public TControl {
  public:
-  using TControl::TControl;
+  explicit TGraphicControl(TComponent* AOwner);
+  ~TGraphicControl() override;
+  TCanvas* const Canvas;
   TNotifyEvent OnPaint;
-  // Runs the control's painting (OnPaint for owner-painted controls).
-  virtual void Paint();
+  TCanvas* PaintCanvas() override { return Canvas; }
+  void Paint() override;
 };
 
 // A windowed control that paints itself.
 class TCustomControl : public TWinControl {
  public:
-  using TWinControl::TWinControl;
+  explicit TCustomControl(TComponent* AOwner);
+  ~TCustomControl() override;
+  TCanvas* const Canvas;
   TNotifyEvent OnPaint;
-  virtual void Paint();
+  TCanvas* PaintCanvas() override { return Canvas; }
+  void Paint() override;
 };

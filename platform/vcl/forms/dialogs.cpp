@@ -40,7 +40,8 @@ int RunDlg(const String& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int D
   b.DefaultButton = DefaultResult;
   if (std::find(b.Buttons.begin(), b.Buttons.end(), DefaultResult) == b.Buttons.end())
     b.DefaultButton = b.Buttons.front();
-  b.CancelButton = Buttons.Contains(mbCancel) ? mrCancel : Buttons.Contains(mbNo) ? mrNo : mrOk;
+  // Closing the dialog (title-bar box) gives mrCancel whatever its buttons are.
+  b.CancelButton = mrCancel;
   int result = 0;
   Application->Synchronize([&] { result = vcl::CurrentBackend().ShowBox(b); });
   return result;

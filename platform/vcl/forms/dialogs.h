@@ -17,7 +17,7 @@ inline const TMsgDlgButtons mbAbortRetryIgnore{mbAbort, mbRetry, mbIgnore};
 inline const TMsgDlgButtons mbAbortIgnore{mbAbort, mbIgnore};
 
 // Returns mrYes, mrNo, mrOk, ... The default button is OK, else Yes, else Retry (else the first);
-// closing the box gives Cancel, else No, else OK.
+// closing the box gives mrCancel.
 int MessageDlg(const String& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx);
 int MessageDlg(const String& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx,
                TMsgDlgBtn DefaultButton);
@@ -95,4 +95,19 @@ class TColorDialog : public TCommonDialog {
   TColorDialogOptions Options;
   // "ColorA=808022" ... as the Windows dialog keeps them.
   TStrings* const CustomColors;
+};
+
+enum TFontDialogOption { fdAnsiOnly, fdTrueTypeOnly, fdEffects, fdFixedPitchOnly, fdForceFontExist,
+                         fdNoFaceSel, fdNoOEMFonts, fdNoSimulations, fdNoSizeSel, fdNoStyleSel,
+                         fdNoVectorFonts, fdShowHelp, fdWysiwyg, fdLimitSize, fdScalableOnly, fdApplyButton };
+using TFontDialogOptions = vcl::EnumSet<TFontDialogOption>;
+
+class TFontDialog : public TCommonDialog {
+ public:
+  explicit TFontDialog(TComponent* AOwner) : TCommonDialog(AOwner) {}
+  // Assigning copies; the chosen font is written here.
+  OwnedObject<TFont> Font;
+  TFontDialogOptions Options{fdEffects};
+  int MinFontSize = 0;
+  int MaxFontSize = 0;
 };

@@ -140,4 +140,43 @@ void TTimer::Timer() {
 
 // ---------------------------------------------------------------------------------------------
 
-TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner) { SetBounds(0, 0, 105, 105); }
+TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner) {
+  SetBounds(0, 0, 105, 105);
+  Picture->OnChange = [this](TObject*) {
+    if (AutoSize && Picture->Graphic) SetBounds(Left, Top, Picture->Width, Picture->Height);
+    Changed();
+    Invalidate();
+  };
+}
+
+TCanvas* TImage::ImageCanvas() {
+  if (!Picture->Graphic) {
+    TBitmap bmp;
+    bmp.SetSize(Width, Height);
+    Picture->Bitmap = &bmp;
+  }
+  auto* bmp = dynamic_cast<TBitmap*>(static_cast<TGraphic*>(Picture->Graphic));
+  if (!bmp) throw EInvalidOperation("Nur ein Bitmap kann bearbeitet werden");
+  Invalidate();
+  return bmp->Canvas;
+}
+
+void TImage::Paint() {
+  TGraphic* g = Picture->Graphic;
+  if (!g || g->Width <= 0 || g->Height <= 0) return;
+  TCanvas* c = TGraphicControl::Canvas;
+  int w = Width, h = Height, gw = g->Width, gh = g->Height;
+  if (Stretch) {
+    int dw = w, dh = h;
+    if (Proportional) {
+      if (int64_t(gw) * h > int64_t(gh) * w) dh = static_cast<int>(int64_t(gh) * w / gw);
+      else dw = static_cast<int>(int64_t(gw) * h / gh);
+    }
+    int x = Center ? (w - dw) / 2 : 0, y = Center ? (h - dh) / 2 : 0;
+    c->StretchDraw(TRect(x, y, x + dw, y + dh), g);
+  } else if (Center) {
+    c->Draw((w - gw) / 2, (h - gh) / 2, g);
+  } else {
+    c->Draw(0, 0, g);
+  }
+}

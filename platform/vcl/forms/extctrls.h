@@ -2,6 +2,7 @@
 // Panels, bevels, splitters, radio groups, timers and images.
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/forms/controls.h"
+#include "platform/vcl/graphics/picture.h"
 
 class TPanel : public TCustomControl {
  public:
@@ -100,9 +101,28 @@ class TTimer : public TComponent {
   uint64_t seq_ = 0;
 };
 
+// Shows its Picture (stretched, centred, in proportion). Its Canvas is the picture's bitmap's canvas
+// (an empty picture first becomes a bitmap of the image's size), so painters draw on what it shows.
 class TImage : public TGraphicControl {
  public:
   explicit TImage(TComponent* AOwner);
+  // Assigning copies (Picture->Assign); a load, assignment or clear repaints the image.
+  OwnedObject<TPicture> Picture;
+  class CanvasRef {
+   public:
+    explicit CanvasRef(TImage* image) : image_(image) {}
+    CanvasRef(const CanvasRef&) = delete;
+    CanvasRef& operator=(const CanvasRef&) = delete;
+    TCanvas* operator->() const { return image_->ImageCanvas(); }
+    operator TCanvas*() const { return image_->ImageCanvas(); }
+    TCanvas* operator()() const { return image_->ImageCanvas(); }
+
+   private:
+    TImage* image_;
+  };
+  CanvasRef Canvas{this};
+  TCanvas* ImageCanvas();
+  void Paint() override;
   bool Stretch = false;
   bool Center = false;
   bool Proportional = false;

@@ -33,7 +33,7 @@ void CollectTabOrder(const TWinControl* w, std::vector<TWinControl*>& out) {
 // ---------------------------------------------------------------------------------------------
 // TCustomForm
 
-TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
+TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner), Canvas(new TCanvas) {
   is_form_ = true;
   set_caption_from_name_ = true;
   SetVisibleFlag(false);
@@ -43,6 +43,7 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
 TCustomForm::~TCustomForm() {
   is_form_ = false;
   Screen->RemoveForm(this);
+  delete Canvas;
 }
 
 void TCustomForm::AfterConstruction() {

@@ -111,7 +111,9 @@ class TCustomForm : public TWinControl {
   // Activates the form (it becomes Screen->ActiveForm).
   void SetFocus() override;
   bool CanFocus() const override;
-  void Paint();
+  TCanvas* const Canvas;
+  TCanvas* PaintCanvas() override { return Canvas; }
+  void Paint() override;
 
   // The buttons that hold the default / cancel role now (visible and enabled ones first).
   TButton* DefaultButton() const;
@@ -332,8 +334,23 @@ class TApplication : public TComponent {
   uint64_t timer_seq_ = 0;
 };
 
+// The mouse pointer; writing CursorPos moves it (recorded by the headless backend).
+class TMouse : public TObject {
+  TPoint GetCursorPos() const;
+  void SetCursorPos(TPoint p);
+
+ public:
+  VCL_PROPERTY(TMouse, TPoint, CursorPos, GetCursorPos, SetCursorPos);
+  int WheelScrollLines = 3;
+};
+
 extern TApplication* Application;
 extern TScreen* Screen;
+extern TMouse* Mouse;
+
+// Windows pointer functions.
+bool GetCursorPos(TPoint* Point);
+bool SetCursorPos(int X, int Y);
 
 // Runs a handler body; an exception shows a message box captioned with where it happened
 // ("TForm1::FormShow()") and is not passed on. Script failures of the headless backend pass.

@@ -40,6 +40,7 @@ void HeadlessBackend::Reset() {
   clipboard_.clear();
   has_clipboard_ = false;
   cursor_x_ = cursor_y_ = 0;
+  painted_.clear();
   Application->ResetState();
 }
 
@@ -88,6 +89,16 @@ void HeadlessBackend::AnswerColor(TColor color) {
     auto* c = dynamic_cast<TColorDialog*>(&d);
     if (!c) throw EHeadlessScript("a colour answer for a " + d.ClassName());
     c->Color = color;
+  });
+}
+
+void HeadlessBackend::AnswerFont(const String& name, int size, TColor color) {
+  AnswerDialog([name, size, color](TCommonDialog& d) {
+    auto* f = dynamic_cast<TFontDialog*>(&d);
+    if (!f) throw EHeadlessScript("a font answer for a " + d.ClassName());
+    f->Font->Name = name;
+    f->Font->Size = size;
+    f->Font->Color = color;
   });
 }
 
@@ -247,18 +258,22 @@ void HeadlessBackend::RunModal(TCustomForm* form) {
   std::function<void(TCustomForm*)> driver;
   if (auto it = modal_drivers_.find(name); !name.empty() && it != modal_drivers_.end()) driver = it->second;
   else if (auto it2 = modal_drivers_.find(form->ClassName()); it2 != modal_drivers_.end()) driver = it2->second;
-  if (driver) {
-    driver(form);
-  } else if (FailOnUnscriptedModal) {
+  if (!driver && FailOnUnscriptedModal)
     throw EHeadlessScript("modal form " + name + " (" + form->ClassName() + ") has no driver");
-  }
+  modal_stack_.emplace_back(form, false);
+  struct Pop {
+    std::vector<std::pair<TCustomForm*, bool>>& stack;
+    ~Pop() { stack.pop_back(); }
+  } pop{modal_stack_};
+  auto done = [&] { return modal_stack_.back().second; };
+  if (driver) driver(form);
   Settle();
-  if (form->ModalStep()) return;
+  if (done()) return;
   if (!driver) {
     // Nobody answers: the user closes the window with its close box.
     input::CloseBox(form);
     Settle();
-    if (form->ModalStep()) return;
+    if (done()) return;
   }
   throw EHeadlessScript("modal form " + name + " (" + form->ClassName() + ") did not close");
 }
@@ -329,6 +344,9 @@ void HeadlessBackend::AdvanceClock(int64_t ms) {
 void HeadlessBackend::Settle() {
   Application->CheckSynchronize();
   Application->RunPosted();
+  // The innermost modal loop looks at its form's ModalResult after every event.
+  if (!modal_stack_.empty() && !modal_stack_.back().second && modal_stack_.back().first->ModalResult != mrNone)
+    modal_stack_.back().second = modal_stack_.back().first->ModalStep();
 }
 
 #define VCL_HEADLESS_INPUT(call) \
@@ -349,6 +367,9 @@ bool HeadlessBackend::MouseUp(TControl* c, TMouseButton Button, TShiftState Shif
 }
 bool HeadlessBackend::MouseMove(TControl* c, TShiftState Shift, int X, int Y) {
   VCL_HEADLESS_INPUT(input::MouseMove(c, Shift, X, Y));
+}
+bool HeadlessBackend::MouseWheel(TControl* c, int WheelDelta, TShiftState Shift, int X, int Y) {
+  VCL_HEADLESS_INPUT(input::MouseWheel(c, WheelDelta, Shift, X, Y));
 }
 bool HeadlessBackend::KeyDown(TWinControl* c, WORD Key, TShiftState Shift) { VCL_HEADLESS_INPUT(input::KeyDown(c, Key, Shift)); }
 bool HeadlessBackend::KeyUp(TWinControl* c, WORD Key, TShiftState Shift) { VCL_HEADLESS_INPUT(input::KeyUp(c, Key, Shift)); }
@@ -373,6 +394,45 @@ bool HeadlessBackend::DragSplitter(TSplitter* s, int delta) {
 }
 
 #undef VCL_HEADLESS_INPUT
+
+// ---- painting ----------------------------------------------------------------------------------
+
+TBitmap* HeadlessBackend::PaintControl(TControl* c) {
+  auto& bmp = painted_[c];
+  if (!bmp) bmp = std::make_unique<TBitmap>();
+  int w = std::max(1, static_cast<int>(c->Width)), h = std::max(1, static_cast<int>(c->Height));
+  bmp->SetSize(w, h);
+  bmp->Canvas->Brush->Style = bsSolid;
+  bmp->Canvas->Brush->Color = ColorToRGB(c->Color);
+  bmp->Canvas->FillRect(TRect(0, 0, w, h));
+  if (TCanvas* canvas = c->PaintCanvas()) {
+    canvas->SetSurface(bmp->Surface());
+    canvas->Font->Assign(c->Font);
+    canvas->Brush->Style = bsSolid;
+    canvas->Brush->Color = ColorToRGB(c->Color);
+    try {
+      c->Paint();
+    } catch (...) {
+      Application->HandleException(c);
+    }
+  }
+  return bmp.get();
+}
+
+void HeadlessBackend::PaintForm(TCustomForm* f) {
+  std::function<void(TControl*)> paint = [&](TControl* c) {
+    if (!c->Visible) return;
+    if (c->PaintCanvas()) PaintControl(c);
+    if (auto* w = dynamic_cast<TWinControl*>(c))
+      for (int i = 0; i < w->ControlCount; ++i) paint(w->Controls[i]);
+  };
+  paint(f);
+}
+
+TBitmap* HeadlessBackend::PaintedImage(TControl* c) const {
+  auto it = painted_.find(c);
+  return it == painted_.end() ? nullptr : it->second.get();
+}
 
 void HeadlessBackend::ActivateForm(TCustomForm* f) {
   if (f && f->Visible && !f->ModalBlocked()) Screen->SetActiveForm(f);

@@ -17,10 +17,12 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/vcl/forms/backend.h"
 #include "platform/vcl/forms/forms.h"
+#include "platform/vcl/graphics/bitmap.h"
 
 class TSplitter;
 
@@ -76,6 +78,7 @@ class HeadlessBackend : public Backend {
   void AnswerFile(const String& fileName, int filterIndex = 0);
   void AnswerFiles(const std::vector<String>& fileNames);
   void AnswerColor(TColor color);
+  void AnswerFont(const String& name, int size, TColor color = clWindowText);
   void AnswerFolder(const String& folder);
   // Any dialog: fill sets the result fields.
   void AnswerDialog(std::function<void(TCommonDialog&)> fill);
@@ -125,6 +128,7 @@ class HeadlessBackend : public Backend {
   bool MouseDown(TControl* c, TMouseButton Button, TShiftState Shift, int X, int Y);
   bool MouseUp(TControl* c, TMouseButton Button, TShiftState Shift, int X, int Y);
   bool MouseMove(TControl* c, TShiftState Shift, int X, int Y);
+  bool MouseWheel(TControl* c, int WheelDelta, TShiftState Shift = {}, int X = -1, int Y = -1);
   bool KeyDown(TWinControl* c, WORD Key, TShiftState Shift = {});
   bool KeyUp(TWinControl* c, WORD Key, TShiftState Shift = {});
   bool KeyPress(TWinControl* c, char Key);
@@ -135,6 +139,16 @@ class HeadlessBackend : public Backend {
   bool DragSplitter(TSplitter* s, int delta);
   // The user switches to the form (it becomes the active form).
   void ActivateForm(TCustomForm* f);
+
+  // ---- painting -----------------------------------------------------------------------------
+  // Paints the control now: its canvas draws on an image of the control's size (filled with its
+  // colour first) and its painting runs (OnPaint). Returns that image (kept until the next paint
+  // of the control or its end); painting state written by handlers exists afterwards.
+  TBitmap* PaintControl(TControl* c);
+  // Paints the form and every showing control on it that paints itself, parents first.
+  void PaintForm(TCustomForm* f);
+  // The image of the last paint of c, or nullptr.
+  TBitmap* PaintedImage(TControl* c) const;
 
   // ---- Backend ------------------------------------------------------------------------------
   int ShowBox(const BoxRequest& box) override;
@@ -154,6 +168,7 @@ class HeadlessBackend : public Backend {
   void GetCursorPos(int& X, int& Y) override { X = cursor_x_; Y = cursor_y_; }
   void SetCursorPos(int X, int Y) override { cursor_x_ = X; cursor_y_ = Y; }
   void ScreenCursorChanged(TCursor cursor) override { ScreenCursors.push_back(cursor); }
+  void ControlDestroyed(TControl* c) override { painted_.erase(c); }
 
  private:
   struct BoxAnswer {
@@ -184,6 +199,9 @@ class HeadlessBackend : public Backend {
   std::deque<PopupAnswer> popup_script_;
   std::map<String, std::function<void(TCustomForm*)>> modal_drivers_;
   std::function<void()> main_driver_;
+  std::map<TControl*, std::unique_ptr<TBitmap>> painted_;
+  // Forms in ShowModal, innermost last, with whether their modal loop has ended.
+  std::vector<std::pair<TCustomForm*, bool>> modal_stack_;
   int64_t now_ = 0;
   String clipboard_;
   bool has_clipboard_ = false;

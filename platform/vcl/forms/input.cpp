@@ -195,6 +195,18 @@ bool MouseMove(TControl* c, TShiftState Shift, int X, int Y) {
   return true;
 }
 
+bool MouseWheel(TControl* c, int WheelDelta, TShiftState Shift, int X, int Y) {
+  if (!AcceptsInput(c)) return false;
+  Centre(c, X, Y);
+  Guard(c, [&] {
+    SetPointer(c, X, Y);
+    // Not handled by the control: the parents get the wheel in turn.
+    for (TControl* x = c; x; x = x->Parent())
+      if (x->MouseWheel(Shift, WheelDelta, c->ClientToScreen(TPoint(X, Y)))) break;
+  });
+  return true;
+}
+
 bool Click(TControl* c, int X, int Y) {
   if (!AcceptsInput(c)) return false;
   Centre(c, X, Y);
@@ -229,7 +241,10 @@ bool RightClick(TControl* c, int X, int Y, TShiftState Shift) {
     Activate(c);
     c->MouseDown(mbRight, Shift + TShiftState{ssRight}, X, Y);
     c->MouseUp(mbRight, Shift, X, Y);
+    int sx0, sy0;
+    vcl::CurrentBackend().GetCursorPos(sx0, sy0);
     for (TControl* x = c; x; x = x->Parent()) {
+      if (x->ContextPopup(x->ScreenToClient(TPoint(sx0, sy0)))) break;
       TPopupMenu* menu = x->PopupMenu;
       if (!menu) continue;
       if (menu->AutoPopup) {

@@ -21,12 +21,14 @@ bool FocusByMouse();
 bool Click(TControl* c, int X = -1, int Y = -1);
 // A double click: a click, then OnMouseDown with ssDouble, OnDblClick, OnMouseUp.
 bool DblClick(TControl* c, int X = -1, int Y = -1);
-// A right click: OnMouseDown/OnMouseUp with mbRight, then the automatic popup menu of the
-// control (or of the nearest parent that has one) at the pointer.
+// A right click: OnMouseDown/OnMouseUp with mbRight, then OnContextPopup and (unless handled)
+// the automatic popup menu of the control (or of the nearest parent that has one) at the pointer.
 bool RightClick(TControl* c, int X = -1, int Y = -1, TShiftState Shift = {});
 bool MouseDown(TControl* c, TMouseButton Button, TShiftState Shift, int X, int Y);
 bool MouseUp(TControl* c, TMouseButton Button, TShiftState Shift, int X, int Y);
 bool MouseMove(TControl* c, TShiftState Shift, int X, int Y);
+// The wheel over c (WheelDelta 120 per notch, negative = towards the user) at client X, Y.
+bool MouseWheel(TControl* c, int WheelDelta, TShiftState Shift = {}, int X = -1, int Y = -1);
 
 // The key-down phase on c (c takes the focus first): menu shortcuts, then Tab/Enter/Escape for
 // the form (focus move, default and cancel buttons), then OnKeyDown (the form's first with

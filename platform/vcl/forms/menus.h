@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/vcl/forms/controls.h"
+#include "platform/vcl/graphics/imagelist.h"
 
 class TMenu;
 
@@ -94,6 +95,7 @@ class TMenu : public TComponent {
   ~TMenu() override;
   // The invisible root item; its sub-items are the menu's entries.
   TMenuItem* const Items;
+  TImageList* Images = nullptr;
   bool OwnerDraw = false;
   bool AutoHotkeys = true;
 };

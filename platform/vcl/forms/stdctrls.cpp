@@ -6,6 +6,7 @@
 #include "platform/vcl/forms/clipbrd.h"
 #include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/input.h"
+#include "platform/vcl/forms/menus.h"
 
 // ---------------------------------------------------------------------------------------------
 // Labels
@@ -14,6 +15,21 @@ TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
   set_caption_from_name_ = true;
   ParentColor = true;
   SetBounds(0, 0, 65, 13);
+}
+
+void TLabel::SetText(String v) {
+  TGraphicControl::SetText(std::move(v));
+  AdjustBounds();
+}
+
+void TLabel::AdjustBounds() {
+  if (!AutoSize || WordWrap) return;
+  String shown = ShowAccelChar ? StripHotkey(Caption) : Caption();
+  if (shown.empty()) shown = " ";
+  Canvas->Font->Assign(Font);
+  int w = Canvas->TextWidth(shown), h = Canvas->TextHeight(shown);
+  int l = Alignment == taRightJustify ? Left() + Width() - w : Left();
+  SetBounds(l, Top, w, h);
 }
 
 void TLabel::Notification(TComponent* AComponent, TOperation Operation) {

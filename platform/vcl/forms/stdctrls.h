@@ -15,9 +15,13 @@ class TLabel : public TGraphicControl {
   bool ShowAccelChar = true;
   // Cleared when that control goes away.
   TWinControl* FocusControl = nullptr;
+  // With AutoSize (and no WordWrap): the size of the caption in the label's font; a right-aligned
+  // label keeps its right edge.
+  void AdjustBounds();
 
  protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
+  void SetText(String v) override;
 };
 
 enum TStaticBorderStyle { sbsNone, sbsSingle, sbsSunken };
