@@ -144,13 +144,7 @@ void FillMenu(QMenu* menu, TMenuItem* parent, ScreenImpl* impl) {
 
 // The control's font on its widget: the substituted family, the pixel height, style and colour.
 void ApplyFont(QWidget* w, const TFont* font) {
-  QFont f(ToQt(SubstituteFontFamily(font->Name)));
-  int h = font->Height;
-  if (h != 0) f.setPixelSize(std::abs(h));
-  f.setBold(font->Style.Contains(fsBold));
-  f.setItalic(font->Style.Contains(fsItalic));
-  f.setUnderline(font->Style.Contains(fsUnderline));
-  f.setStrikeOut(font->Style.Contains(fsStrikeOut));
+  QFont f = ToQtFont(*font);
   if (w->font() != f) w->setFont(f);
   QColor colour = ToQtColor(font->Color);
   QPalette pal = w->palette();

@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QCursor>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -181,6 +182,22 @@ bool ScreenBackend::ExecuteDialog(TCommonDialog& dialog) {
     QColorDialog dlg(ToQtColor(colour->Color), impl_->DialogParent());
     ok = dlg.exec() == QDialog::Accepted;
     if (ok) colour->Color = FromQtColor(dlg.selectedColor());
+  } else if (auto* fd = dynamic_cast<TFontDialog*>(&dialog)) {
+    QFontDialog dlg(ToQtFont(*fd->Font), impl_->DialogParent());
+    ok = dlg.exec() == QDialog::Accepted;
+    if (ok) {
+      QFont f = dlg.selectedFont();
+      // The family as chosen (a Windows name stays a Windows name when it was substituted).
+      if (f.family() != ToQt(SubstituteFontFamily(fd->Font->Name))) fd->Font->Name = FromQt(f.family());
+      if (f.pixelSize() > 0) fd->Font->Height = -f.pixelSize();
+      else fd->Font->Size = static_cast<int>(f.pointSizeF() + 0.5);
+      TFontStyles style;
+      if (f.bold()) style << fsBold;
+      if (f.italic()) style << fsItalic;
+      if (f.underline()) style << fsUnderline;
+      if (f.strikeOut()) style << fsStrikeOut;
+      fd->Font->Style = style;
+    }
   }
   impl_->AfterEvent();
   return ok;

@@ -35,6 +35,17 @@ QColor ToQtColor(TColor c) {
 
 TColor FromQtColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 
+QFont ToQtFont(const TFont& font) {
+  QFont f(ToQt(SubstituteFontFamily(font.Name)));
+  int h = font.Height;
+  if (h != 0) f.setPixelSize(h < 0 ? -h : h);
+  f.setBold(font.Style.Contains(fsBold));
+  f.setItalic(font.Style.Contains(fsItalic));
+  f.setUnderline(font.Style.Contains(fsUnderline));
+  f.setStrikeOut(font.Style.Contains(fsStrikeOut));
+  return f;
+}
+
 QString ToQtFilter(const String& filter) {
   QStringList parts = ToQt(filter).split(QLatin1Char('|'));
   QStringList out;

@@ -2,10 +2,12 @@
 // The one place where program text (CP1252 bytes) meets Qt's Unicode strings, plus the other
 // value conversions the on-screen backend needs (colours, file dialog filters).
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/graphics/colors.h"
+#include "platform/vcl/graphics/fonts.h"
 
 namespace vcl::qt {
 
@@ -17,6 +19,9 @@ String FromQt(const QString& s);
 // TColor (0x00BBGGRR, system colours resolved) <-> QColor.
 QColor ToQtColor(TColor c);
 TColor FromQtColor(const QColor& c);
+
+// A TFont as Qt font: the substituted family, the pixel height, the style (not the colour).
+QFont ToQtFont(const TFont& font);
 
 // "Text|*.txt|Alle|*.*" -> "Text (*.txt);;Alle (*)" as QFileDialog reads name filters.
 // A pattern list already shown in the description ("Bilder (*.bmp;*.jpg)") is not repeated.
