@@ -1,0 +1,637 @@
+#include "platform/vcl/forms/treeview.h"
+
+#include <algorithm>
+
+#include "platform/vcl/core/cp1252.h"
+
+namespace {
+
+[[noreturn]] void NodeIndexError(int i) {
+  throw EStringListError("Listenindex überschreitet das Maximum (" + std::to_string(i) + ")");
+}
+
+bool SortsByText(TSortType t) { return t == stText || t == stBoth; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TTreeNode
+
+TTreeNode::~TTreeNode() {
+  for (TTreeNode* c : children_) delete c;
+}
+
+TCustomTreeView* TTreeNode::GetTreeView() const { return owner_->owner_; }
+
+void TTreeNode::SetText(String v) {
+  if (v == text_) return;
+  text_ = std::move(v);
+  TCustomTreeView* tv = GetTreeView();
+  if (SortsByText(tv->sort_type_)) tv->SortSiblings(owner_->SiblingsOf(parent_), false);
+  owner_->Invalidate();
+}
+
+int TTreeNode::GetLevel() const {
+  int n = 0;
+  for (const TTreeNode* p = parent_; p; p = p->parent_) ++n;
+  return n;
+}
+
+int TTreeNode::GetIndex() const {
+  const auto& v = owner_->SiblingsOf(parent_);
+  return static_cast<int>(std::find(v.begin(), v.end(), this) - v.begin());
+}
+
+TTreeNode* TTreeNode::GetItem(int i) const {
+  if (i < 0 || i >= GetCount()) NodeIndexError(i);
+  return children_[i];
+}
+
+int TTreeNode::GetAbsoluteIndex() const {
+  owner_->Flat();
+  return abs_index_;
+}
+
+bool TTreeNode::GetHasChildren() const { return has_children_set_ ? has_children_ : !children_.empty(); }
+
+void TTreeNode::SetHasChildren(bool v) {
+  has_children_set_ = true;
+  has_children_ = v;
+  GetTreeView()->NodesChanged();
+}
+
+void TTreeNode::SetExpanded(bool v) {
+  if (v) Expand(false);
+  else Collapse(false);
+}
+
+bool TTreeNode::GetSelected() const { return GetTreeView()->selected_ == this; }
+
+void TTreeNode::SetSelected(bool v) {
+  TCustomTreeView* tv = GetTreeView();
+  if (v) tv->Selected = this;
+  else if (tv->selected_ == this) tv->Selected = nullptr;
+}
+
+void TTreeNode::SetImageIndex(int v) {
+  if (v == image_index_) return;
+  image_index_ = v;
+  GetTreeView()->NodesChanged();
+}
+
+void TTreeNode::SetSelectedIndex(int v) {
+  if (v == selected_index_) return;
+  selected_index_ = v;
+  GetTreeView()->NodesChanged();
+}
+
+void TTreeNode::SetStateIndex(int v) {
+  if (v == state_index_) return;
+  state_index_ = v;
+  GetTreeView()->NodesChanged();
+}
+
+void TTreeNode::SetOverlayIndex(int v) {
+  if (v == overlay_index_) return;
+  overlay_index_ = v;
+  GetTreeView()->NodesChanged();
+}
+
+bool TTreeNode::GetIsVisible() const {
+  for (const TTreeNode* p = parent_; p; p = p->parent_)
+    if (!p->expanded_) return false;
+  return true;
+}
+
+void TTreeNode::Expand(bool Recurse) {
+  TCustomTreeView* tv = GetTreeView();
+  if (!expanded_ && GetHasChildren()) {
+    bool allow = true;
+    if (tv->OnExpanding) tv->OnExpanding(tv, this, allow);
+    if (allow && !children_.empty()) {
+      expanded_ = true;
+      owner_->Invalidate();
+      if (tv->OnExpanded) tv->OnExpanded(tv, this);
+    }
+  }
+  if (Recurse) {
+    std::vector<TTreeNode*> kids = children_;
+    for (TTreeNode* c : kids) c->Expand(true);
+  }
+}
+
+void TTreeNode::Collapse(bool Recurse) {
+  TCustomTreeView* tv = GetTreeView();
+  if (expanded_) {
+    bool allow = true;
+    if (tv->OnCollapsing) tv->OnCollapsing(tv, this, allow);
+    if (allow) {
+      expanded_ = false;
+      owner_->Invalidate();
+      // A hidden selection moves up to the collapsed node.
+      if (tv->selected_ && tv->selected_->HasAsParent(this)) tv->SelectNode(this, false);
+      if (tv->OnCollapsed) tv->OnCollapsed(tv, this);
+    }
+  }
+  if (Recurse) {
+    std::vector<TTreeNode*> kids = children_;
+    for (TTreeNode* c : kids) c->Collapse(true);
+  }
+}
+
+void TTreeNode::MakeVisible() {
+  std::vector<TTreeNode*> chain;
+  for (TTreeNode* p = parent_; p; p = p->parent_) chain.push_back(p);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Expand(false);
+  TCustomTreeView* tv = GetTreeView();
+  int row = tv->RowOf(this);
+  if (row < 0) return;
+  int rows = std::max(1, tv->VisibleCount());
+  if (row < tv->top_row_) tv->top_row_ = row;
+  else if (row >= tv->top_row_ + rows) tv->top_row_ = row - rows + 1;
+  tv->NodesChanged();
+}
+
+void TTreeNode::Delete() { owner_->Delete(this); }
+
+void TTreeNode::DeleteChildren() {
+  owner_->BeginUpdate();
+  while (!children_.empty()) owner_->FreeNode(children_.back());
+  expanded_ = false;
+  owner_->EndUpdate();
+}
+
+void TTreeNode::AlphaSort(bool Recurse) {
+  GetTreeView()->SortSiblings(children_, Recurse);
+  owner_->Invalidate();
+}
+
+TRect TTreeNode::DisplayRect(bool TextOnly) const {
+  TCustomTreeView* tv = GetTreeView();
+  int row = tv->RowOf(this);
+  if (row < 0) return TRect();
+  int y = (row - tv->top_row_) * TCustomTreeView::RowHeight;
+  if (!TextOnly) return TRect(0, y, tv->ClientWidth, y + TCustomTreeView::RowHeight);
+  int x = tv->TextLeft(this);
+  return TRect(x, y, x + tv->TextWidth(text_) + 4, y + TCustomTreeView::RowHeight);
+}
+
+bool TTreeNode::HasAsParent(TTreeNode* Value) const {
+  if (!Value) return false;
+  for (const TTreeNode* p = parent_; p; p = p->parent_)
+    if (p == Value) return true;
+  return false;
+}
+
+int TTreeNode::IndexOf(TTreeNode* Value) const {
+  auto it = std::find(children_.begin(), children_.end(), Value);
+  return it == children_.end() ? -1 : static_cast<int>(it - children_.begin());
+}
+
+TTreeNode* TTreeNode::GetFirstChild() const { return children_.empty() ? nullptr : children_.front(); }
+TTreeNode* TTreeNode::GetLastChild() const { return children_.empty() ? nullptr : children_.back(); }
+
+TTreeNode* TTreeNode::GetNextSibling() const {
+  const auto& v = owner_->SiblingsOf(parent_);
+  int i = GetIndex();
+  return i + 1 < static_cast<int>(v.size()) ? v[i + 1] : nullptr;
+}
+
+TTreeNode* TTreeNode::GetPrevSibling() const {
+  const auto& v = owner_->SiblingsOf(parent_);
+  int i = GetIndex();
+  return i > 0 ? v[i - 1] : nullptr;
+}
+
+TTreeNode* TTreeNode::GetNextChild(TTreeNode* Value) const {
+  int i = IndexOf(Value);
+  return i >= 0 && i + 1 < GetCount() ? children_[i + 1] : nullptr;
+}
+
+TTreeNode* TTreeNode::GetPrevChild(TTreeNode* Value) const {
+  int i = IndexOf(Value);
+  return i > 0 ? children_[i - 1] : nullptr;
+}
+
+TTreeNode* TTreeNode::GetNext() const {
+  if (!children_.empty()) return children_.front();
+  for (const TTreeNode* n = this; n; n = n->parent_)
+    if (TTreeNode* s = n->GetNextSibling()) return s;
+  return nullptr;
+}
+
+TTreeNode* TTreeNode::GetPrev() const {
+  TTreeNode* s = GetPrevSibling();
+  if (!s) return parent_;
+  while (!s->children_.empty()) s = s->children_.back();
+  return s;
+}
+
+TTreeNode* TTreeNode::GetNextVisible() const {
+  if (expanded_ && !children_.empty()) return children_.front();
+  for (const TTreeNode* n = this; n; n = n->parent_)
+    if (TTreeNode* s = n->GetNextSibling()) return s;
+  return nullptr;
+}
+
+TTreeNode* TTreeNode::GetPrevVisible() const {
+  TTreeNode* s = GetPrevSibling();
+  if (!s) return parent_;
+  while (s->expanded_ && !s->children_.empty()) s = s->children_.back();
+  return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TTreeNodes
+
+TTreeNodes::~TTreeNodes() {
+  for (TTreeNode* n : roots_) delete n;
+}
+
+const std::vector<TTreeNode*>& TTreeNodes::Flat() const {
+  if (!flat_valid_) {
+    flat_.clear();
+    std::vector<TTreeNode*> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+      TTreeNode* n = stack.back();
+      stack.pop_back();
+      n->abs_index_ = static_cast<int>(flat_.size());
+      flat_.push_back(n);
+      stack.insert(stack.end(), n->children_.rbegin(), n->children_.rend());
+    }
+    flat_valid_ = true;
+  }
+  return flat_;
+}
+
+int TTreeNodes::GetCount() const { return static_cast<int>(Flat().size()); }
+
+TTreeNode* TTreeNodes::GetNodeAt(int i) const {
+  const auto& f = Flat();
+  if (i < 0 || i >= static_cast<int>(f.size())) NodeIndexError(i);
+  return f[i];
+}
+
+TTreeNode* TTreeNodes::GetFirstNode() const { return roots_.empty() ? nullptr : roots_.front(); }
+
+void TTreeNodes::Invalidate() {
+  flat_valid_ = false;
+  owner_->visible_valid_ = false;
+  owner_->NodesChanged();
+}
+
+TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, int index, const String& S, void* Ptr, bool sortable) {
+  auto& v = SiblingsOf(parent);
+  if (sortable && SortsByText(owner_->sort_type_)) {
+    auto it = std::upper_bound(v.begin(), v.end(), S,
+                               [](const String& s, const TTreeNode* n) { return AnsiCompareText(s, n->text_) < 0; });
+    index = static_cast<int>(it - v.begin());
+  }
+  auto* node = new TTreeNode(this, parent);
+  node->text_ = S;
+  node->Data = Ptr;
+  v.insert(v.begin() + std::clamp(index, 0, static_cast<int>(v.size())), node);
+  if (parent) parent->has_children_set_ = false;
+  Invalidate();
+  return node;
+}
+
+TTreeNode* TTreeNodes::AddAt(TTreeNode* parent, Where where, const String& S, void* Ptr) {
+  int index = where == Where::First ? 0 : static_cast<int>(SiblingsOf(parent).size());
+  return InsertNode(parent, index, S, Ptr, true);
+}
+
+TTreeNode* TTreeNodes::Add(TTreeNode* Sibling, const String& S) { return AddObject(Sibling, S, nullptr); }
+TTreeNode* TTreeNodes::AddObject(TTreeNode* Sibling, const String& S, void* Ptr) {
+  return AddAt(Sibling ? Sibling->parent_ : nullptr, Where::Last, S, Ptr);
+}
+TTreeNode* TTreeNodes::AddFirst(TTreeNode* Sibling, const String& S) { return AddObjectFirst(Sibling, S, nullptr); }
+TTreeNode* TTreeNodes::AddObjectFirst(TTreeNode* Sibling, const String& S, void* Ptr) {
+  return AddAt(Sibling ? Sibling->parent_ : nullptr, Where::First, S, Ptr);
+}
+TTreeNode* TTreeNodes::AddChild(TTreeNode* Parent, const String& S) { return AddChildObject(Parent, S, nullptr); }
+TTreeNode* TTreeNodes::AddChildObject(TTreeNode* Parent, const String& S, void* Ptr) {
+  return AddAt(Parent, Where::Last, S, Ptr);
+}
+TTreeNode* TTreeNodes::AddChildFirst(TTreeNode* Parent, const String& S) {
+  return AddChildObjectFirst(Parent, S, nullptr);
+}
+TTreeNode* TTreeNodes::AddChildObjectFirst(TTreeNode* Parent, const String& S, void* Ptr) {
+  return AddAt(Parent, Where::First, S, Ptr);
+}
+TTreeNode* TTreeNodes::Insert(TTreeNode* Sibling, const String& S) { return InsertObject(Sibling, S, nullptr); }
+TTreeNode* TTreeNodes::InsertObject(TTreeNode* Sibling, const String& S, void* Ptr) {
+  if (!Sibling) return InsertNode(nullptr, static_cast<int>(roots_.size()), S, Ptr, false);
+  return InsertNode(Sibling->parent_, Sibling->GetIndex(), S, Ptr, false);
+}
+
+void TTreeNodes::FreeNode(TTreeNode* node) {
+  owner_->NodeDeleting(node);
+  auto& v = SiblingsOf(node->parent_);
+  v.erase(std::remove(v.begin(), v.end(), node), v.end());
+  if (node->parent_ && node->parent_->children_.empty()) node->parent_->expanded_ = false;
+  delete node;
+  Invalidate();
+}
+
+void TTreeNodes::Delete(TTreeNode* Node) {
+  if (Node) FreeNode(Node);
+}
+
+void TTreeNodes::Clear() {
+  if (roots_.empty()) return;
+  owner_->clearing_ = true;
+  owner_->selected_ = nullptr;
+  owner_->change_timer_->Enabled = false;
+  for (TTreeNode* n : roots_) delete n;
+  roots_.clear();
+  owner_->clearing_ = false;
+  owner_->top_row_ = 0;
+  Invalidate();
+}
+
+void TTreeNodes::BeginUpdate() { ++owner_->update_count_; }
+
+void TTreeNodes::EndUpdate() {
+  if (owner_->update_count_ == 0) return;
+  if (--owner_->update_count_ == 0 && owner_->update_pending_) {
+    owner_->update_pending_ = false;
+    owner_->NodesChanged();
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TCustomTreeView
+
+TCustomTreeView::TCustomTreeView(TComponent* AOwner)
+    : vcl::PaintedControl(AOwner), Items(new TTreeNodes(this)), change_timer_(std::make_unique<TTimer>(nullptr)) {
+  TabStop = true;
+  Color = clWindow;
+  SetBounds(0, 0, 121, 97);
+  change_timer_->Enabled = false;
+  change_timer_->OnTimer = [this](TObject*) {
+    change_timer_->Enabled = false;
+    Change(selected_);
+  };
+}
+
+TCustomTreeView::~TCustomTreeView() {
+  clearing_ = true;
+  selected_ = nullptr;
+  delete Items;
+}
+
+void TCustomTreeView::NodesChanged() {
+  if (update_count_ > 0) {
+    update_pending_ = true;
+    return;
+  }
+  visible_valid_ = false;
+  int rows = static_cast<int>(VisibleNodes().size());
+  top_row_ = std::clamp(top_row_, 0, std::max(0, rows - std::max(1, VisibleCount())));
+  Changed();
+}
+
+const std::vector<TTreeNode*>& TCustomTreeView::VisibleNodes() const {
+  if (!visible_valid_) {
+    visible_.clear();
+    for (TTreeNode* n = Items->GetFirstNode(); n; n = n->GetNextVisible()) visible_.push_back(n);
+    visible_valid_ = true;
+  }
+  return visible_;
+}
+
+int TCustomTreeView::RowOf(const TTreeNode* n) const {
+  if (!n || !n->GetIsVisible()) return -1;
+  const auto& v = VisibleNodes();
+  auto it = std::find(v.begin(), v.end(), n);
+  return it == v.end() ? -1 : static_cast<int>(it - v.begin());
+}
+
+int TCustomTreeView::TextLeft(const TTreeNode* n) const {
+  return indent_ * (n->GetLevel() + (ShowRoot ? 1 : 0)) + 2;
+}
+
+int TCustomTreeView::TextWidth(const String& s) const {
+  Canvas->Font->Assign(Font);
+  return Canvas->TextWidth(s);
+}
+
+int TCustomTreeView::VisibleCount() const { return ClientHeight / RowHeight; }
+
+void TCustomTreeView::SetIndent(int v) {
+  if (v < 0 || v == indent_) return;
+  indent_ = v;
+  Changed();
+}
+
+void TCustomTreeView::SetChangeDelay(int v) { change_delay_ = std::max(0, v); }
+
+void TCustomTreeView::SetSortType(TSortType v) {
+  if (v == sort_type_) return;
+  sort_type_ = v;
+  if (SortsByText(v)) AlphaSort(true);
+}
+
+TTreeNode* TCustomTreeView::GetTopItem() const {
+  const auto& v = VisibleNodes();
+  return top_row_ < static_cast<int>(v.size()) ? v[top_row_] : nullptr;
+}
+
+void TCustomTreeView::SetTopItem(TTreeNode* n) {
+  if (!n) return;
+  n->MakeVisible();
+  int row = RowOf(n);
+  if (row < 0 || row == top_row_) return;
+  top_row_ = row;
+  NodesChanged();
+}
+
+int TCustomTreeView::CompareNodes(TTreeNode* a, TTreeNode* b) {
+  if (OnCompare) {
+    int c = 0;
+    OnCompare(this, a, b, 0, c);
+    return c;
+  }
+  return AnsiCompareText(a->text_, b->text_);
+}
+
+void TCustomTreeView::SortSiblings(std::vector<TTreeNode*>& v, bool recurse) {
+  std::stable_sort(v.begin(), v.end(), [this](TTreeNode* a, TTreeNode* b) { return CompareNodes(a, b) < 0; });
+  if (recurse)
+    for (TTreeNode* n : v) SortSiblings(n->children_, true);
+}
+
+void TCustomTreeView::AlphaSort(bool Recurse) {
+  SortSiblings(Items->roots_, Recurse);
+  Items->Invalidate();
+}
+
+void TCustomTreeView::FullExpand() {
+  Items->BeginUpdate();
+  std::vector<TTreeNode*> roots = Items->roots_;
+  for (TTreeNode* n : roots) n->Expand(true);
+  Items->EndUpdate();
+}
+
+void TCustomTreeView::FullCollapse() {
+  Items->BeginUpdate();
+  std::vector<TTreeNode*> roots = Items->roots_;
+  for (TTreeNode* n : roots) n->Collapse(true);
+  Items->EndUpdate();
+}
+
+bool TCustomTreeView::CanChange(TTreeNode* Node) {
+  bool allow = true;
+  if (OnChanging) OnChanging(this, Node, allow);
+  return allow;
+}
+
+void TCustomTreeView::Change(TTreeNode* Node) {
+  if (OnChange) OnChange(this, Node);
+}
+
+void TCustomTreeView::SetSelected(TTreeNode* n) { SelectNode(n, true); }
+
+void TCustomTreeView::SelectNode(TTreeNode* Node, bool ask) {
+  if (Node == selected_) return;
+  if (ask && !CanChange(Node)) return;
+  TTreeNode* old = selected_;
+  selected_ = Node;
+  if (Node) {
+    Node->MakeVisible();
+    if (AutoExpand && ask) {
+      Node->Expand(false);
+      if (old && !Node->HasAsParent(old)) old->Collapse(false);
+    }
+  }
+  Changed();
+  if (change_delay_ > 0) {
+    // Each change restarts the wait; OnChange reports the node selected when it ends.
+    change_timer_->Enabled = false;
+    change_timer_->Interval = static_cast<unsigned>(change_delay_);
+    change_timer_->Enabled = true;
+  } else {
+    Change(Node);
+  }
+}
+
+void TCustomTreeView::NodeDeleting(TTreeNode* Node) {
+  if (clearing_ || !selected_) return;
+  if (selected_ != Node && !selected_->HasAsParent(Node)) return;
+  TTreeNode* next = Node->GetNextSibling();
+  if (!next) next = Node->GetPrevSibling();
+  if (!next) next = Node->parent_;
+  SelectNode(next, false);
+}
+
+TTreeNode* TCustomTreeView::GetNodeAt(int X, int Y) const {
+  if (X < 0 || Y < 0 || X >= ClientWidth || Y >= ClientHeight) return nullptr;
+  const auto& v = VisibleNodes();
+  int row = top_row_ + Y / RowHeight;
+  return row < static_cast<int>(v.size()) ? v[row] : nullptr;
+}
+
+void TCustomTreeView::Paint() {
+  TCanvas* c = Canvas;
+  const int w = ClientWidth, h = ClientHeight;
+  c->Brush->Style = bsSolid;
+  c->Brush->Color = Color;
+  c->FillRect(TRect(0, 0, w, h));
+  const auto& rows = VisibleNodes();
+  for (int r = top_row_; r < static_cast<int>(rows.size()); ++r) {
+    int y = (r - top_row_) * RowHeight;
+    if (y >= h) break;
+    TTreeNode* node = rows[r];
+    TCustomDrawState st;
+    bool sel = node == selected_ && (Focused() || !HideSelection);
+    if (sel) st << cdsSelected;
+    if (node == selected_ && Focused()) st << cdsFocused;
+    if (!EffectivelyEnabled()) st << cdsDisabled;
+    c->Font->Assign(Font);
+    c->Brush->Style = bsSolid;
+    c->Brush->Color = Color;
+    c->Pen->Color = clGray;
+    if (sel) {
+      c->Brush->Color = clHighlight;
+      c->Font->Color = clHighlightText;
+    }
+    if (!EffectivelyEnabled()) c->Font->Color = clGrayText;
+    bool defaultDraw = true;
+    if (OnCustomDrawItem) OnCustomDrawItem(this, node, st, defaultDraw);
+    if (!defaultDraw) continue;
+    int x0 = indent_ * (node->GetLevel() + (ShowRoot ? 1 : 0));
+    if (ShowButtons && node->GetHasChildren() && (ShowRoot || node->parent_)) {
+      // A 9x9 box with "+" or "-" in the middle of the indent column.
+      TColor brush = c->Brush->Color;
+      int cx = x0 - indent_ / 2, cy = y + RowHeight / 2;
+      c->Brush->Color = Color;
+      c->Pen->Color = clGray;
+      c->Rectangle(cx - 4, cy - 4, cx + 5, cy + 5);
+      c->Pen->Color = clBlack;
+      c->MoveTo(cx - 2, cy);
+      c->LineTo(cx + 3, cy);
+      if (!node->expanded_) {
+        c->MoveTo(cx, cy - 2);
+        c->LineTo(cx, cy + 3);
+      }
+      c->Brush->Color = brush;
+    }
+    TRect tr = RowSelect ? TRect(0, y, w, y + RowHeight) : node->DisplayRect(true);
+    c->FillRect(tr);
+    c->TextOut(TextLeft(node) + 2, y + std::max(0, (RowHeight - c->TextHeight("Xg")) / 2), node->text_);
+  }
+  PaintedControl::Paint();
+}
+
+void TCustomTreeView::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  down_x_ = X;
+  down_y_ = Y;
+  if (!Shift.Contains(ssDouble)) {
+    if (TTreeNode* node = GetNodeAt(X, Y)) {
+      int x0 = indent_ * (node->GetLevel() + (ShowRoot ? 1 : 0));
+      if (Button == mbLeft) {
+        if (ShowButtons && node->GetHasChildren() && X >= x0 - indent_ && X < x0) {
+          node->Expanded = !node->expanded_;
+        } else if (RowSelect || (X >= x0 && X < node->DisplayRect(true).Right)) {
+          SelectNode(node, true);
+        }
+      } else if (Button == mbRight && RightClickSelect) {
+        SelectNode(node, true);
+      }
+    }
+  }
+  PaintedControl::MouseDown(Button, Shift, X, Y);
+}
+
+void TCustomTreeView::UserClick() { Click(); }
+
+void TCustomTreeView::DblClick() {
+  PaintedControl::DblClick();
+  if (TTreeNode* node = GetNodeAt(down_x_, down_y_)) node->Expanded = !node->expanded_;
+}
+
+void TCustomTreeView::DefaultKeyDown(WORD Key, TShiftState) {
+  const auto& rows = VisibleNodes();
+  if (rows.empty()) return;
+  TTreeNode* cur = selected_;
+  TTreeNode* target = nullptr;
+  switch (Key) {
+    case VK_UP: target = cur ? cur->GetPrevVisible() : rows.front(); break;
+    case VK_DOWN: target = cur ? cur->GetNextVisible() : rows.front(); break;
+    case VK_HOME: target = rows.front(); break;
+    case VK_END: target = rows.back(); break;
+    case VK_LEFT:
+      if (!cur) return;
+      if (cur->expanded_) cur->Collapse(false);
+      else target = cur->parent_;
+      break;
+    case VK_RIGHT:
+      if (!cur) return;
+      if (!cur->expanded_ && cur->GetHasChildren()) cur->Expand(false);
+      else target = cur->GetFirstChild();
+      break;
+    default: return;
+  }
+  if (target) SelectNode(target, true);
+}

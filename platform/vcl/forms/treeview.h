@@ -1,0 +1,306 @@
+#pragma once
+// TTreeView with TTreeNodes and TTreeNode.
+//
+// The nodes live in the control. Selecting a node (from code or by the user) runs OnChanging,
+// which may refuse, and then OnChange: at once when ChangeDelay is 0, else once the selection has
+// rested ChangeDelay ms on the backend's clock (a timer; the headless clock only moves in tests).
+#include <memory>
+#include <vector>
+
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/lists.h"
+
+class TImageList;
+class TTreeNodes;
+class TCustomTreeView;
+
+enum TSortType { stNone, stData, stText, stBoth };
+
+class TTreeNode : public TObject {
+ private:
+  String GetText() const { return text_; }
+  void SetText(String v);
+  TTreeNode* GetParent() const { return parent_; }
+  int GetLevel() const;
+  int GetIndex() const;
+  int GetCount() const { return static_cast<int>(children_.size()); }
+  TTreeNode* GetItem(int i) const;
+  int GetAbsoluteIndex() const;
+  bool GetHasChildren() const;
+  void SetHasChildren(bool v);
+  bool GetExpanded() const { return expanded_; }
+  void SetExpanded(bool v);
+  bool GetSelected() const;
+  void SetSelected(bool v);
+  bool GetFocused() const { return GetSelected(); }
+  void SetFocused(bool v) { if (v) SetSelected(true); }
+  int GetImageIndex() const { return image_index_; }
+  void SetImageIndex(int v);
+  int GetSelectedIndex() const { return selected_index_; }
+  void SetSelectedIndex(int v);
+  int GetStateIndex() const { return state_index_; }
+  void SetStateIndex(int v);
+  int GetOverlayIndex() const { return overlay_index_; }
+  void SetOverlayIndex(int v);
+  bool GetIsVisible() const;
+  TTreeNodes* GetOwner() const { return owner_; }
+  TCustomTreeView* GetTreeView() const;
+
+ public:
+  TTreeNode(TTreeNodes* AOwner, TTreeNode* AParent) : owner_(AOwner), parent_(AParent) {}
+  ~TTreeNode() override;
+
+  VCL_PROPERTY(TTreeNode, String, Text, GetText, SetText);
+  // Free for the program (never read by the tree).
+  void* Data = nullptr;
+  VCL_READONLY(TTreeNode, TTreeNode*, Parent, GetParent);
+  // 0 for a root node.
+  VCL_READONLY(TTreeNode, int, Level, GetLevel);
+  // Position among its siblings.
+  VCL_READONLY(TTreeNode, int, Index, GetIndex);
+  VCL_READONLY(TTreeNode, int, Count, GetCount);
+  VCL_INDEXED_READONLY(TTreeNode, TTreeNode*, int, Item, GetItem);
+  // Position in the whole tree (depth first, as Items->Item[i]).
+  VCL_READONLY(TTreeNode, int, AbsoluteIndex, GetAbsoluteIndex);
+  // True with children; may be set to show a button before the children are added.
+  VCL_PROPERTY(TTreeNode, bool, HasChildren, GetHasChildren, SetHasChildren);
+  VCL_PROPERTY(TTreeNode, bool, Expanded, GetExpanded, SetExpanded);
+  VCL_PROPERTY(TTreeNode, bool, Selected, GetSelected, SetSelected);
+  // The focus rectangle sits on the selected node; setting true selects the node.
+  VCL_PROPERTY(TTreeNode, bool, Focused, GetFocused, SetFocused);
+  VCL_PROPERTY(TTreeNode, int, ImageIndex, GetImageIndex, SetImageIndex);
+  VCL_PROPERTY(TTreeNode, int, SelectedIndex, GetSelectedIndex, SetSelectedIndex);
+  VCL_PROPERTY(TTreeNode, int, StateIndex, GetStateIndex, SetStateIndex);
+  VCL_PROPERTY(TTreeNode, int, OverlayIndex, GetOverlayIndex, SetOverlayIndex);
+  // Every parent is expanded.
+  VCL_READONLY(TTreeNode, bool, IsVisible, GetIsVisible);
+  VCL_READONLY(TTreeNode, TTreeNodes*, Owner, GetOwner);
+  VCL_READONLY(TTreeNode, TCustomTreeView*, TreeView, GetTreeView);
+
+  // Expanding runs OnExpanding (may refuse, may add children) and OnExpanded; collapsing runs
+  // OnCollapsing (may refuse) and OnCollapsed. Recurse applies it to every descendant too.
+  void Expand(bool Recurse);
+  void Collapse(bool Recurse);
+  // Expands every parent and scrolls the node into view.
+  void MakeVisible();
+  // Frees the node and its children.
+  void Delete();
+  void DeleteChildren();
+  // Sorts the children by text (OnCompare when set); Recurse sorts every level below too.
+  void AlphaSort(bool Recurse = false);
+  // The row of the node in client coordinates: the whole row, or the text only. Empty when the
+  // node is not visible (a parent collapsed).
+  TRect DisplayRect(bool TextOnly) const;
+  bool HasAsParent(TTreeNode* Value) const;
+  // Position of a direct child, or -1.
+  int IndexOf(TTreeNode* Value) const;
+
+  // Depth-first navigation over the whole tree.
+  TTreeNode* GetNext() const;
+  TTreeNode* GetPrev() const;
+  TTreeNode* GetNextSibling() const;
+  TTreeNode* GetPrevSibling() const;
+  TTreeNode* GetFirstChild() const;
+  TTreeNode* getFirstChild() const { return GetFirstChild(); }
+  TTreeNode* GetLastChild() const;
+  // The child after / before Value.
+  TTreeNode* GetNextChild(TTreeNode* Value) const;
+  TTreeNode* GetPrevChild(TTreeNode* Value) const;
+  // The next / previous node shown (skips children of collapsed nodes).
+  TTreeNode* GetNextVisible() const;
+  TTreeNode* getNextVisible() const { return GetNextVisible(); }
+  TTreeNode* GetPrevVisible() const;
+  TTreeNode* getPrevVisible() const { return GetPrevVisible(); }
+
+ private:
+  friend class TTreeNodes;
+  friend class TCustomTreeView;
+  String text_;
+  TTreeNodes* owner_;
+  TTreeNode* parent_;
+  std::vector<TTreeNode*> children_;
+  bool expanded_ = false;
+  bool has_children_set_ = false;
+  bool has_children_ = false;
+  int image_index_ = -1;
+  int selected_index_ = -1;
+  int state_index_ = -1;
+  int overlay_index_ = -1;
+  mutable int abs_index_ = -1;  // kept by TTreeNodes::Flat()
+};
+
+class TTreeNodes : public TObject {
+ private:
+  int GetCount() const;
+  TTreeNode* GetNodeAt(int i) const;
+  TCustomTreeView* GetOwner() const { return owner_; }
+
+ public:
+  explicit TTreeNodes(TCustomTreeView* AOwner) : owner_(AOwner) {}
+  ~TTreeNodes() override;
+
+  // Adds S as the last sibling of Sibling (a root node when Sibling is nullptr); with a sorting
+  // tree (SortType stText / stBoth) at its place by text.
+  TTreeNode* Add(TTreeNode* Sibling, const String& S);
+  TTreeNode* AddObject(TTreeNode* Sibling, const String& S, void* Ptr);
+  TTreeNode* AddFirst(TTreeNode* Sibling, const String& S);
+  TTreeNode* AddObjectFirst(TTreeNode* Sibling, const String& S, void* Ptr);
+  // Adds S as the last child of Parent (a root node when Parent is nullptr).
+  TTreeNode* AddChild(TTreeNode* Parent, const String& S);
+  TTreeNode* AddChildObject(TTreeNode* Parent, const String& S, void* Ptr);
+  TTreeNode* AddChildFirst(TTreeNode* Parent, const String& S);
+  TTreeNode* AddChildObjectFirst(TTreeNode* Parent, const String& S, void* Ptr);
+  // Inserts S just before Sibling (never sorted; at the end of the roots when Sibling is nullptr).
+  TTreeNode* Insert(TTreeNode* Sibling, const String& S);
+  TTreeNode* InsertObject(TTreeNode* Sibling, const String& S, void* Ptr);
+  void Delete(TTreeNode* Node);
+  void Clear();
+  // Changes between them reach the screen once, at the last EndUpdate.
+  void BeginUpdate();
+  void EndUpdate();
+
+  TTreeNode* GetFirstNode() const;
+  VCL_READONLY(TTreeNodes, int, Count, GetCount);
+  // By absolute index (depth first, collapsed children included).
+  VCL_INDEXED_READONLY(TTreeNodes, TTreeNode*, int, Item, GetNodeAt);
+  TTreeNode* operator[](int i) const { return GetNodeAt(i); }
+  VCL_READONLY(TTreeNodes, TCustomTreeView*, Owner, GetOwner);
+
+ private:
+  friend class TTreeNode;
+  friend class TCustomTreeView;
+  enum class Where { First, Last };
+  TTreeNode* InsertNode(TTreeNode* parent, int index, const String& S, void* Ptr, bool sortable);
+  TTreeNode* AddAt(TTreeNode* parent, Where where, const String& S, void* Ptr);
+  std::vector<TTreeNode*>& SiblingsOf(TTreeNode* parent) { return parent ? parent->children_ : roots_; }
+  const std::vector<TTreeNode*>& SiblingsOf(const TTreeNode* parent) const { return parent ? parent->children_ : roots_; }
+  // Removes node from its parent's list and frees it (children first).
+  void FreeNode(TTreeNode* node);
+  void Invalidate();
+  const std::vector<TTreeNode*>& Flat() const;
+
+  TCustomTreeView* owner_;
+  std::vector<TTreeNode*> roots_;
+  mutable std::vector<TTreeNode*> flat_;
+  mutable bool flat_valid_ = false;
+};
+
+using TTVChangingEvent = std::function<void(TObject* Sender, TTreeNode* Node, bool& AllowChange)>;
+using TTVChangedEvent = std::function<void(TObject* Sender, TTreeNode* Node)>;
+using TTVExpandingEvent = std::function<void(TObject* Sender, TTreeNode* Node, bool& AllowExpansion)>;
+using TTVCollapsingEvent = std::function<void(TObject* Sender, TTreeNode* Node, bool& AllowCollapse)>;
+using TTVExpandedEvent = std::function<void(TObject* Sender, TTreeNode* Node)>;
+using TTVCompareEvent = std::function<void(TObject* Sender, TTreeNode* Node1, TTreeNode* Node2, int Data, int& Compare)>;
+using TTVCustomDrawItemEvent =
+    std::function<void(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState State, bool& DefaultDraw)>;
+
+class TCustomTreeView : public vcl::PaintedControl {
+ private:
+  TTreeNode* GetSelected() const { return selected_; }
+  void SetSelected(TTreeNode* n);
+  int GetIndent() const { return indent_; }
+  void SetIndent(int v);
+  TSortType GetSortType() const { return sort_type_; }
+  void SetSortType(TSortType v);
+  TTreeNode* GetTopItem() const;
+  void SetTopItem(TTreeNode* n);
+  int GetChangeDelay() const { return change_delay_; }
+  void SetChangeDelay(int v);
+
+ public:
+  explicit TCustomTreeView(TComponent* AOwner);
+  ~TCustomTreeView() override;
+
+  TTreeNodes* const Items;
+  // Setting runs OnChanging (which may refuse), expands the parents, then OnChange (delayed by
+  // ChangeDelay). nullptr removes the selection.
+  VCL_PROPERTY(TCustomTreeView, TTreeNode*, Selected, GetSelected, SetSelected);
+  // Milliseconds between a selection change and OnChange; 0 = at once.
+  VCL_PROPERTY(TCustomTreeView, int, ChangeDelay, GetChangeDelay, SetChangeDelay);
+  VCL_PROPERTY(TCustomTreeView, int, Indent, GetIndent, SetIndent);
+  // stText / stBoth keep siblings sorted by text (new nodes, renamed nodes).
+  VCL_PROPERTY(TCustomTreeView, TSortType, SortType, GetSortType, SetSortType);
+  // First row shown.
+  VCL_PROPERTY(TCustomTreeView, TTreeNode*, TopItem, GetTopItem, SetTopItem);
+  bool ReadOnly = false;
+  bool HideSelection = true;
+  // Selecting a node expands it and collapses the node selected before (unless it is a parent).
+  bool AutoExpand = false;
+  bool RowSelect = false;
+  bool HotTrack = false;
+  bool RightClickSelect = false;
+  bool ShowButtons = true;
+  bool ShowLines = true;
+  bool ShowRoot = true;
+  TImageList* Images = nullptr;
+  TImageList* StateImages = nullptr;
+
+  TTVChangingEvent OnChanging;
+  TTVChangedEvent OnChange;
+  TTVExpandingEvent OnExpanding;
+  TTVExpandedEvent OnExpanded;
+  TTVCollapsingEvent OnCollapsing;
+  TTVExpandedEvent OnCollapsed;
+  TTVCompareEvent OnCompare;
+  // Runs for every row painted; DefaultDraw = false leaves the row to the handler.
+  TTVCustomDrawItemEvent OnCustomDrawItem;
+
+  // Height of a row in pixels.
+  static constexpr int RowHeight = 16;
+
+  // The node in the row at Y (any X inside the client area), or nullptr.
+  TTreeNode* GetNodeAt(int X, int Y) const;
+  void FullExpand();
+  void FullCollapse();
+  // Sorts every level by text (OnCompare when set).
+  void AlphaSort(bool Recurse = true);
+  // The visible rows from the top row on that fit into the client area (partial rows count).
+  int VisibleCount() const;
+
+  void Paint() override;
+  // A click selects the node under the pointer (a click on its button expands or collapses it)
+  // and runs OnClick; a double click toggles the node and runs OnDblClick.
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void UserClick() override;
+  void DblClick() override;
+  void DefaultKeyDown(WORD Key, TShiftState Shift) override;
+
+ protected:
+  friend class TTreeNode;
+  friend class TTreeNodes;
+  // OnChange now (also run by the delay timer).
+  virtual void Change(TTreeNode* Node);
+  bool CanChange(TTreeNode* Node);
+  // Selection without OnChanging (deleting the selected node moves the selection).
+  void SelectNode(TTreeNode* Node, bool ask);
+  // Sorting compare of two siblings.
+  int CompareNodes(TTreeNode* a, TTreeNode* b);
+  void SortSiblings(std::vector<TTreeNode*>& v, bool recurse);
+  // A node is going away (before its children are freed).
+  void NodeDeleting(TTreeNode* Node);
+  void NodesChanged();
+  // Rows shown when scrolled to the top (children of expanded nodes).
+  const std::vector<TTreeNode*>& VisibleNodes() const;
+  int RowOf(const TTreeNode* n) const;
+  int TextLeft(const TTreeNode* n) const;
+  int TextWidth(const String& s) const;
+
+ private:
+  TTreeNode* selected_ = nullptr;
+  int down_x_ = -1, down_y_ = -1;  // last mouse-down, for the double click
+  int change_delay_ = 0;
+  int indent_ = 19;
+  TSortType sort_type_ = stNone;
+  int top_row_ = 0;
+  int update_count_ = 0;
+  bool update_pending_ = false;
+  bool clearing_ = false;
+  mutable std::vector<TTreeNode*> visible_;
+  mutable bool visible_valid_ = false;
+  std::unique_ptr<TTimer> change_timer_;
+};
+
+class TTreeView : public TCustomTreeView {
+ public:
+  using TCustomTreeView::TCustomTreeView;
+};

@@ -1,0 +1,449 @@
+#include "platform/vcl/forms/lists.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/paths.h"
+#include "platform/vcl/forms/forms.h"
+#include "platform/vcl/forms/headless.h"
+
+namespace {
+
+// A shown form holding the control under test, so that simulated input reaches it.
+class ListsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Headless()->Reset();
+    form = new TForm(nullptr);
+    form->SetBounds(0, 0, 400, 300);
+    form->Show();
+  }
+  void TearDown() override { delete form; }
+
+  template <class T>
+  T* Make(int w = 120, int h = 100) {
+    T* c = new T(form);
+    c->Parent = form;
+    c->SetBounds(10, 10, w, h);
+    return c;
+  }
+
+  TForm* form = nullptr;
+};
+
+std::vector<String> ItemsOf(TStrings* s) {
+  std::vector<String> v;
+  for (int i = 0; i < s->Count; ++i) v.push_back(s->Strings[i]);
+  return v;
+}
+
+// ---- sorted lists ------------------------------------------------------------------------------
+
+TEST_F(ListsTest, SortedAddUsesGermanOrderAndInsertAtTopStays) {
+  // List box and combo box share the rule: Add sorts, Insert(0, ...) puts the entry on top.
+  std::vector<TStrings*> lists;
+  auto* lb = Make<TListBox>();
+  lb->Sorted = true;
+  auto* cb = Make<TComboBox>();
+  cb->Sorted = true;
+  lists = {lb->Items, cb->Items};
+  for (TStrings* items : lists) {
+    for (const char* s : {"zulu", "Bär", "Affe", "Ärger", "Zebra"}) items->Add(s);
+    EXPECT_EQ(ItemsOf(items), (std::vector<String>{"Affe", "Ärger", "Bär", "Zebra", "zulu"}));
+    items->Insert(0, "[Alle Gebäude]");
+    items->Insert(0, "zzz oben");
+    EXPECT_EQ(items->Strings[0], "zzz oben");
+    EXPECT_EQ(items->Strings[1], "[Alle Gebäude]");
+    EXPECT_EQ(items->IndexOf("BÄR"), 4);
+  }
+}
+
+TEST_F(ListsTest, SwitchingSortedOnSortsAndKeepsTheSelectedItem) {
+  auto* lb = Make<TListBox>();
+  lb->Items->CommaText = "c,a,b";
+  lb->ItemIndex = 0;  // "c"
+  lb->Sorted = true;
+  EXPECT_EQ(ItemsOf(lb->Items), (std::vector<String>{"a", "b", "c"}));
+  EXPECT_EQ(lb->ItemIndex, 2);
+}
+
+// ---- list box selection ------------------------------------------------------------------------
+
+TEST_F(ListsTest, ListBoxCodeSelectionIsSilentUserClickFiresOnClick) {
+  auto* lb = Make<TListBox>(120, 100);
+  lb->ItemHeight = 16;
+  lb->Items->CommaText = "eins,zwei,drei";
+  int clicks = 0;
+  lb->OnClick = [&](TObject* s) {
+    EXPECT_EQ(s, lb);
+    ++clicks;
+  };
+  lb->ItemIndex = 1;
+  lb->Selected[2] = true;
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(lb->ItemIndex, 2);
+
+  ASSERT_TRUE(Headless()->Click(lb, 5, 20));  // second row
+  EXPECT_EQ(lb->ItemIndex, 1);
+  EXPECT_EQ(clicks, 1);
+
+  Headless()->Click(lb, 5, 90);  // below the last item: no selection, no click event
+  EXPECT_EQ(lb->ItemIndex, 1);
+  EXPECT_EQ(clicks, 1);
+
+  Headless()->PressKey(lb, VK_DOWN);
+  EXPECT_EQ(lb->ItemIndex, 2);
+  EXPECT_EQ(clicks, 2);
+  Headless()->PressKey(lb, VK_DOWN);  // already on the last item
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ListsTest, SelectionFollowsItsItemWhenItemsAreInsertedOrDeleted) {
+  auto* lb = Make<TListBox>();
+  lb->Items->CommaText = "a,b,c";
+  lb->ItemIndex = 1;
+  lb->Items->Insert(0, "x");
+  EXPECT_EQ(lb->ItemIndex, 2);
+  lb->Items->Delete(0);
+  EXPECT_EQ(lb->ItemIndex, 1);
+  lb->Items->Delete(1);
+  EXPECT_EQ(lb->ItemIndex, -1);
+  lb->ItemIndex = 7;  // out of range deselects
+  EXPECT_EQ(lb->ItemIndex, -1);
+}
+
+TEST_F(ListsTest, MultiSelectClicksWithShiftAndCtrl) {
+  auto* lb = Make<TListBox>(120, 200);
+  lb->ItemHeight = 10;
+  lb->MultiSelect = true;
+  lb->Items->CommaText = "a,b,c,d,e";
+  EXPECT_EQ(lb->SelCount, 0);
+  Headless()->Click(lb, 5, 5);
+  Headless()->MouseDown(lb, mbLeft, TShiftState{ssLeft, ssShift}, 5, 35);
+  EXPECT_EQ(lb->SelCount, 4);
+  Headless()->MouseDown(lb, mbLeft, TShiftState{ssLeft, ssCtrl}, 5, 15);
+  EXPECT_FALSE(lb->Selected[1]);
+  EXPECT_EQ(lb->SelCount, 3);
+  lb->ClearSelection();
+  EXPECT_EQ(lb->SelCount, 0);
+  lb->MultiSelect = false;
+  EXPECT_EQ(lb->SelCount, -1);
+}
+
+TEST_F(ListsTest, ItemAtPosAndItemRectFollowTopIndex) {
+  auto* lb = Make<TListBox>(100, 50);
+  lb->ItemHeight = 16;
+  for (int i = 0; i < 10; ++i) lb->Items->Add("Eintrag " + std::to_string(i));
+  lb->TopIndex = 3;
+  EXPECT_EQ(lb->ItemRect(3), TRect(0, 0, 100, 16));
+  EXPECT_EQ(lb->ItemRect(5), TRect(0, 32, 100, 48));
+  EXPECT_EQ(lb->ItemRect(2), TRect(0, -16, 100, 0));
+  EXPECT_EQ(lb->ItemAtPos(TPoint(10, 20), true), 4);
+  EXPECT_EQ(lb->ItemAtPos(TPoint(10, 60), true), -1);
+  lb->TopIndex = 100;  // the last page stays full
+  EXPECT_EQ(lb->TopIndex, 7);
+  lb->Items->Clear();
+  EXPECT_EQ(lb->TopIndex, 0);
+  EXPECT_EQ(lb->ItemAtPos(TPoint(10, 20), false), 0);
+  EXPECT_EQ(lb->ItemAtPos(TPoint(10, 20), true), -1);
+}
+
+// ---- owner drawing -----------------------------------------------------------------------------
+
+struct DrawCall {
+  int Index;
+  TRect Rect;
+  bool Selected;
+};
+
+TEST_F(ListsTest, PaintPassCallsOnDrawItemForEachVisibleItem) {
+  auto* lb = Make<TListBox>(80, 50);
+  lb->Style = lbOwnerDrawFixed;
+  lb->ItemHeight = 16;
+  for (int i = 0; i < 10; ++i) lb->Items->Add(std::to_string(i));
+  lb->TopIndex = 2;
+  lb->ItemIndex = 3;
+  std::vector<DrawCall> calls;
+  lb->OnDrawItem = [&](TWinControl* c, int i, TRect r, TOwnerDrawState st) {
+    EXPECT_EQ(c, lb);
+    calls.push_back({i, r, st.Contains(odSelected)});
+    lb->Canvas->FillRect(r);
+  };
+  TCanvas* img = lb->PaintNow();
+  ASSERT_EQ(calls.size(), 4u);  // rows at 0, 16, 32 and the cut one at 48
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(calls[k].Index, 2 + k);
+    EXPECT_EQ(calls[k].Rect, TRect(0, 16 * k, 80, 16 * k + 16));
+    EXPECT_EQ(calls[k].Selected, k == 1);
+  }
+  // The canvas was prepared with the highlight brush for the selected item.
+  EXPECT_EQ(img->Pixels[5][20], ColorToRGB(clHighlight));
+  EXPECT_EQ(img->Pixels[5][5], ColorToRGB(clWindow));
+
+  calls.clear();
+  lb->Style = lbStandard;  // a standard list draws its own items
+  lb->PaintNow();
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(ListsTest, VariableHeightsComeFromOnMeasureItem) {
+  auto* lb = Make<TListBox>(80, 100);
+  lb->Style = lbOwnerDrawVariable;
+  int measured = 0;
+  lb->OnMeasureItem = [&](TWinControl*, int i, int& h) {
+    ++measured;
+    h = 10 * (i + 1);
+  };
+  lb->Items->CommaText = "a,b,c";
+  std::vector<TRect> rects;
+  lb->OnDrawItem = [&](TWinControl*, int, TRect r, TOwnerDrawState) { rects.push_back(r); };
+  lb->PaintNow();
+  EXPECT_EQ(rects, (std::vector<TRect>{TRect(0, 0, 80, 10), TRect(0, 10, 80, 30), TRect(0, 30, 80, 60)}));
+  lb->PaintNow();
+  EXPECT_EQ(measured, 3);  // heights are kept
+  EXPECT_EQ(lb->ItemAtPos(TPoint(1, 35), true), 2);
+}
+
+// ---- check list box ----------------------------------------------------------------------------
+
+TEST_F(ListsTest, OnClickCheckOnlyForUserToggles) {
+  auto* cl = Make<TCheckListBox>(150, 100);
+  cl->ItemHeight = 16;
+  cl->Items->CommaText = "Lesen,Schreiben,Löschen";
+  int checks = 0, clicks = 0;
+  cl->OnClickCheck = [&](TObject*) { ++checks; };
+  cl->OnClick = [&](TObject*) { ++clicks; };
+
+  cl->Checked[0] = true;  // code (the "load from flags" path)
+  cl->State[1] = cbGrayed;
+  EXPECT_EQ(checks, 0);
+  EXPECT_TRUE(cl->Checked[0]);
+  EXPECT_FALSE(cl->Checked[1]);
+
+  Headless()->Click(cl, 60, 4);  // on the text: selects, no toggle
+  EXPECT_EQ(checks, 0);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(cl->ItemIndex, 0);
+  EXPECT_TRUE(cl->Checked[0]);
+
+  Headless()->Click(cl, 5, 4);  // on the check box
+  EXPECT_EQ(checks, 1);
+  EXPECT_FALSE(cl->Checked[0]);
+
+  Headless()->PressKey(cl, VK_SPACE);  // space toggles the focused item
+  EXPECT_EQ(checks, 2);
+  EXPECT_TRUE(cl->Checked[0]);
+
+  cl->ItemEnabled[2] = false;
+  Headless()->Click(cl, 5, 36);
+  EXPECT_EQ(checks, 2);
+  EXPECT_FALSE(cl->Checked[2]);
+}
+
+TEST_F(ListsTest, CheckCycleWithAllowGrayed) {
+  auto* cl = Make<TCheckListBox>();
+  cl->Items->Add("x");
+  std::vector<TCheckBoxState> seen;
+  cl->OnClickCheck = [&](TObject*) { seen.push_back(cl->State[0]); };
+  cl->AllowGrayed = true;
+  for (int k = 0; k < 3; ++k) cl->ToggleClickCheck(0);
+  EXPECT_EQ(seen, (std::vector<TCheckBoxState>{cbGrayed, cbChecked, cbUnchecked}));
+}
+
+TEST_F(ListsTest, OwnerDrawnCheckListMayPaintOverTheCheckArea) {
+  auto* cl = Make<TCheckListBox>(100, 40);
+  cl->Style = lbOwnerDrawFixed;
+  cl->ItemHeight = 20;
+  cl->Items->CommaText = "a,b";
+  cl->Checked[0] = true;
+  std::vector<TRect> rects;
+  cl->OnDrawItem = [&](TWinControl*, int i, TRect r, TOwnerDrawState) {
+    rects.push_back(r);
+    if (i == 1) {
+      cl->Canvas->Brush->Color = clRed;
+      cl->Canvas->FillRect(TRect(0, r.Top, r.Right, r.Bottom));
+    }
+  };
+  TCanvas* img = cl->PaintNow();
+  ASSERT_EQ(rects.size(), 2u);
+  EXPECT_EQ(rects[0], TRect(TCheckListBox::CheckWidth, 0, 100, 20));
+  EXPECT_EQ(img->Pixels[3][30], clRed);           // check area of item 1 painted over
+  EXPECT_NE(img->Pixels[7][10], clRed);           // item 0 keeps its check box
+}
+
+// ---- file list box -----------------------------------------------------------------------------
+
+TEST_F(ListsTest, FileListBoxMatchesMasksCaseInsensitively) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("velorin_filelist_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "Unterordner.dat");
+  for (const char* n : {"a.DAT", "b.dat", "c.txt", "Übersicht.dat", "2024-01  Bericht.txt", "d.dat.bak"})
+    std::ofstream(dir / Cp1252ToUtf8(n)) << "x";
+  auto* fl = Make<TFileListBox>();
+  fl->Directory = Utf8ToCp1252(dir.string());
+
+  struct Case {
+    const char* mask;
+    std::vector<String> names;
+  };
+  const Case cases[] = {
+      {"*.dat", {"a.DAT", "b.dat", "Übersicht.dat"}},
+      {"*.DAT;*.txt", {"2024-01  Bericht.txt", "a.DAT", "b.dat", "c.txt", "Übersicht.dat"}},
+      {"?""?""?""?-?""?  *.txt", {"2024-01  Bericht.txt"}},
+      {"?.dat", {"a.DAT", "b.dat"}},
+  };
+  for (const Case& c : cases) {
+    fl->Mask = c.mask;
+    EXPECT_EQ(ItemsOf(fl->Items), c.names) << c.mask;
+  }
+
+  fl->Mask = "*.dat";
+  std::ofstream(dir / "e.dat") << "x";
+  EXPECT_EQ(fl->Count, 3);
+  fl->Update();
+  EXPECT_EQ(fl->Count, 4);
+
+  fl->ItemIndex = fl->Items->IndexOf("b.dat");
+  EXPECT_EQ(fl->FileName, IncludeTrailingPathDelimiter(fl->Directory) + "b.dat");
+  fl->FileName = IncludeTrailingPathDelimiter(fl->Directory) + "Übersicht.dat";
+  EXPECT_EQ(fl->Items->Strings[fl->ItemIndex], "Übersicht.dat");
+  fs::remove_all(dir);
+}
+
+// ---- combo box ---------------------------------------------------------------------------------
+
+TEST_F(ListsTest, ComboTextAndItemIndexRules) {
+  auto* cb = Make<TComboBox>(150, 21);
+  cb->Items->CommaText = "Rot,Grün,Blau";
+  std::vector<String> log;
+  cb->OnChange = [&](TObject*) { log.push_back("change:" + String(cb->Text)); };
+  cb->OnSelect = [&](TObject*) { log.push_back("select:" + String(cb->Text)); };
+  cb->OnCloseUp = [&](TObject*) { log.push_back("closeup"); };
+  cb->OnDropDown = [&](TObject*) { log.push_back("dropdown"); };
+
+  cb->ItemIndex = 1;  // code: no OnChange, the text follows the item
+  EXPECT_EQ(cb->Text, "Grün");
+  EXPECT_TRUE(log.empty());
+
+  cb->Text = "Gelb";  // code: OnChange; no item has that text
+  EXPECT_EQ(cb->ItemIndex, -1);
+  cb->Text = "Gelb";  // unchanged: nothing
+  cb->Text = "Blau";
+  EXPECT_EQ(cb->ItemIndex, 2);
+  EXPECT_EQ(log, (std::vector<String>{"change:Gelb", "change:Blau"}));
+  log.clear();
+
+  cb->DroppedDown = true;
+  cb->ChooseItem(0);  // the user picks from the open list
+  EXPECT_EQ(cb->ItemIndex, 0);
+  EXPECT_FALSE(cb->DroppedDown);
+  EXPECT_EQ(log, (std::vector<String>{"dropdown", "change:Rot", "select:Rot", "closeup"}));
+  log.clear();
+
+  Headless()->PressKey(cb, VK_DOWN);  // arrow keys choose too
+  EXPECT_EQ(log, (std::vector<String>{"change:Grün", "select:Grün"}));
+  log.clear();
+
+  cb->Text = "";
+  log.clear();
+  Headless()->Type(cb, "Bl");  // typing: OnChange per key; the item follows an exact text
+  EXPECT_EQ(log, (std::vector<String>{"change:B", "change:Bl"}));
+  EXPECT_EQ(cb->ItemIndex, -1);
+  Headless()->Type(cb, "au");
+  EXPECT_EQ(cb->ItemIndex, 2);
+}
+
+TEST_F(ListsTest, ComboTypingLimitsAndCase) {
+  auto* cb = Make<TComboBox>(150, 21);
+  cb->MaxLength = 2;
+  cb->CharCase = ecUpperCase;
+  Headless()->Type(cb, "abc");
+  EXPECT_EQ(cb->Text, "AB");
+  cb->SelStart = 0;
+  cb->SelLength = 1;
+  EXPECT_EQ(cb->SelText, "A");
+  cb->SelText = "x";
+  EXPECT_EQ(cb->Text, "XB");
+  Headless()->PressKey(cb, VK_BACK);
+  EXPECT_EQ(cb->Text, "B");
+}
+
+TEST_F(ListsTest, DropDownListTakesOnlyItemTexts) {
+  auto* cb = Make<TComboBox>(150, 21);
+  cb->Style = csDropDownList;
+  cb->Items->CommaText = "Alpha,Beta,Bravo";
+  int changes = 0;
+  cb->OnChange = [&](TObject*) { ++changes; };
+  cb->Text = "beta";  // selects the item, case-insensitively
+  EXPECT_EQ(cb->ItemIndex, 1);
+  EXPECT_EQ(cb->Text, "Beta");
+  cb->Text = "Gamma";
+  EXPECT_EQ(cb->ItemIndex, -1);
+  EXPECT_EQ(cb->Text, "");
+  EXPECT_EQ(changes, 2);
+  Headless()->PressKey(cb, 'B');  // a key jumps to the next item starting with it
+  Headless()->KeyPress(cb, 'b');
+  EXPECT_EQ(cb->Text, "Bravo");
+  Headless()->Click(cb, 5, 5);  // a click anywhere opens the list
+  EXPECT_TRUE(cb->DroppedDown);
+  cb->Items->Delete(2);
+  EXPECT_EQ(cb->ItemIndex, -1);
+  EXPECT_EQ(cb->Text, "");
+}
+
+TEST_F(ListsTest, ComboOwnerDrawPaintsTheEditArea) {
+  auto* cb = Make<TComboBox>(150, 22);
+  cb->Style = csOwnerDrawFixed;
+  cb->Items->CommaText = "a,b";
+  cb->Items->Objects[1] = cb;
+  cb->ItemIndex = 1;
+  int index = -2;
+  TOwnerDrawState state;
+  cb->OnDrawItem = [&](TWinControl*, int i, TRect r, TOwnerDrawState st) {
+    index = i;
+    state = st;
+    EXPECT_LT(r.Right, 150 - TCustomComboBox::ButtonWidth + 1);
+  };
+  cb->PaintNow();
+  EXPECT_EQ(index, 1);
+  EXPECT_TRUE(state.Contains(odComboBoxEdit));
+  EXPECT_EQ(cb->Items->Objects[1], cb);
+}
+
+// ---- colour box --------------------------------------------------------------------------------
+
+TEST_F(ListsTest, ColorBoxListsColoursAndSelects) {
+  auto* cx = Make<TColorBox>(150, 22);
+  cx->Style = TColorBoxStyle{cbStandardColors};
+  EXPECT_EQ(cx->Items->Count, 16);
+  EXPECT_EQ(cx->ColorNames[0], "clBlack");
+  cx->Selected = clRed;
+  EXPECT_EQ(cx->Colors[cx->ItemIndex], clRed);
+  EXPECT_EQ(cx->Text, "clRed");
+
+  cx->Style = TColorBoxStyle{cbStandardColors, cbExtendedColors, cbPrettyNames};
+  EXPECT_EQ(cx->Selected, clRed);  // kept across the rebuild
+  EXPECT_GE(cx->Items->IndexOf("Money Green"), 0);
+
+  cx->Selected = RGB(1, 2, 3);  // not in the list, no custom entry
+  EXPECT_EQ(cx->ItemIndex, -1);
+  EXPECT_EQ(cx->Selected, RGB(1, 2, 3));
+
+  cx->Style = TColorBoxStyle{cbStandardColors, cbCustomColor};
+  EXPECT_EQ(cx->ItemIndex, 0);
+  EXPECT_EQ(cx->Colors[0], RGB(1, 2, 3));
+  EXPECT_EQ(cx->Selected, RGB(1, 2, 3));
+
+  int changes = 0;
+  cx->OnChange = [&](TObject*) { ++changes; };
+  cx->ChooseItem(1);
+  EXPECT_EQ(cx->Selected, clBlack);
+  EXPECT_EQ(changes, 1);
+}
+
+}  // namespace

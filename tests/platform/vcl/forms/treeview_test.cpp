@@ -1,0 +1,254 @@
+#include "platform/vcl/forms/treeview.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/vcl/forms/forms.h"
+#include "platform/vcl/forms/headless.h"
+
+namespace {
+
+// A tree on a shown form:
+//   Gebäude A
+//     Etage 1
+//       Raum 101
+//       Raum 102
+//     Etage 2
+//   Gebäude B
+class TreeViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Headless()->Reset();
+    form = new TForm(nullptr);
+    form->SetBounds(0, 0, 400, 300);
+    form->Show();
+    tv = new TTreeView(form);
+    tv->Parent = form;
+    tv->SetBounds(0, 0, 200, 160);
+    a = tv->Items->Add(nullptr, "Gebäude A");
+    e1 = tv->Items->AddChild(a, "Etage 1");
+    r101 = tv->Items->AddChild(e1, "Raum 101");
+    r102 = tv->Items->AddChild(e1, "Raum 102");
+    e2 = tv->Items->AddChild(a, "Etage 2");
+    b = tv->Items->Add(a, "Gebäude B");
+  }
+  void TearDown() override { delete form; }
+
+  std::vector<String> Texts() const {
+    std::vector<String> v;
+    for (TTreeNode* n = tv->Items->GetFirstNode(); n; n = n->GetNext()) v.push_back(n->Text);
+    return v;
+  }
+
+  TForm* form = nullptr;
+  TTreeView* tv = nullptr;
+  TTreeNode *a, *e1, *r101, *r102, *e2, *b;
+};
+
+TEST_F(TreeViewTest, NavigationLevelsAndIndexes) {
+  EXPECT_EQ(tv->Items->Count, 6);
+  EXPECT_EQ(Texts(), (std::vector<String>{"Gebäude A", "Etage 1", "Raum 101", "Raum 102", "Etage 2", "Gebäude B"}));
+  struct Case {
+    TTreeNode* node;
+    int level, index, absolute, count;
+    TTreeNode* parent;
+  };
+  const Case cases[] = {
+      {a, 0, 0, 0, 2, nullptr}, {e1, 1, 0, 1, 2, a}, {r102, 2, 1, 3, 0, e1}, {e2, 1, 1, 4, 0, a}, {b, 0, 1, 5, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(String(c.node->Text));
+    EXPECT_EQ(c.node->Level, c.level);
+    EXPECT_EQ(c.node->Index, c.index);
+    EXPECT_EQ(c.node->AbsoluteIndex, c.absolute);
+    EXPECT_EQ(c.node->Count, c.count);
+    EXPECT_EQ(c.node->Parent, c.parent);
+    EXPECT_EQ(tv->Items->Item[c.absolute], c.node);
+    EXPECT_EQ((*tv->Items)[c.absolute], c.node);
+  }
+  EXPECT_EQ(r102->GetNext(), e2);
+  EXPECT_EQ(e2->GetPrev(), r102);
+  EXPECT_EQ(e1->GetNextSibling(), e2);
+  EXPECT_EQ(e1->GetPrevSibling(), nullptr);
+  EXPECT_EQ(a->getFirstChild(), e1);
+  EXPECT_EQ(a->GetLastChild(), e2);
+  EXPECT_EQ(a->IndexOf(e2), 1);
+  EXPECT_TRUE(r101->HasAsParent(a));
+  EXPECT_TRUE(a->HasChildren);
+  EXPECT_FALSE(b->HasChildren);
+  // Visible navigation skips the children of collapsed nodes.
+  EXPECT_EQ(a->getNextVisible(), b);
+  a->Expand(false);
+  EXPECT_EQ(a->getNextVisible(), e1);
+  EXPECT_EQ(e1->getNextVisible(), e2);
+  EXPECT_EQ(b->getPrevVisible(), e2);
+  EXPECT_THROW(tv->Items->Item[6], EStringListError);
+}
+
+TEST_F(TreeViewTest, AddFirstInsertAndSortedAdds) {
+  tv->Items->AddChildFirst(a, "Keller");
+  tv->Items->Insert(b, "Gebäude AB");
+  tv->Items->AddFirst(a, "Anbau");
+  EXPECT_EQ(Texts(), (std::vector<String>{"Anbau", "Gebäude A", "Keller", "Etage 1", "Raum 101", "Raum 102", "Etage 2",
+                                          "Gebäude AB", "Gebäude B"}));
+  tv->SortType = stText;  // sorts every level
+  EXPECT_EQ(a->Item[2]->Text, "Keller");
+  tv->Items->AddChild(a, "Dach");  // new nodes go to their place
+  EXPECT_EQ(a->Item[0]->Text, "Dach");
+  e2->Text = "Aufzug";  // a renamed node moves
+  EXPECT_EQ(a->Item[0], e2);
+}
+
+TEST_F(TreeViewTest, DeleteNodesAndSubtrees) {
+  void* data = &tv;
+  r102->Data = data;
+  tv->Items->Delete(e1);
+  EXPECT_EQ(tv->Items->Count, 3);
+  EXPECT_EQ(a->Count, 1);
+  b->Delete();
+  EXPECT_EQ(Texts(), (std::vector<String>{"Gebäude A", "Etage 2"}));
+  a->DeleteChildren();
+  EXPECT_FALSE(a->HasChildren);
+  EXPECT_FALSE(a->Expanded);
+  tv->Items->Clear();
+  EXPECT_EQ(tv->Items->Count, 0);
+  EXPECT_EQ(tv->Items->GetFirstNode(), nullptr);
+}
+
+TEST_F(TreeViewTest, SelectionEventsAndTheChangeDelay) {
+  std::vector<String> log;
+  tv->OnChanging = [&](TObject*, TTreeNode* n, bool& allow) {
+    log.push_back("changing:" + String(n ? n->Text : String("-")));
+    allow = n != b;
+  };
+  tv->OnChange = [&](TObject* s, TTreeNode* n) {
+    EXPECT_EQ(s, tv);
+    log.push_back("change:" + String(n ? n->Text : String("-")));
+  };
+
+  tv->Selected = r101;  // ChangeDelay 0: at once; the parents open
+  EXPECT_EQ(log, (std::vector<String>{"changing:Raum 101", "change:Raum 101"}));
+  EXPECT_TRUE(a->Expanded);
+  EXPECT_TRUE(e1->Expanded);
+  EXPECT_TRUE(r101->Selected);
+  log.clear();
+
+  tv->Selected = b;  // refused
+  EXPECT_EQ(tv->Selected, r101);
+  log.clear();
+
+  tv->ChangeDelay = 50;
+  tv->Selected = r102;
+  e2->Selected = true;
+  EXPECT_EQ(log, (std::vector<String>{"changing:Raum 102", "changing:Etage 2"}));
+  Headless()->AdvanceClock(49);
+  EXPECT_EQ(log.size(), 2u);
+  Headless()->AdvanceClock(1);  // one OnChange for the node the selection rests on
+  EXPECT_EQ(log, (std::vector<String>{"changing:Raum 102", "changing:Etage 2", "change:Etage 2"}));
+  Headless()->AdvanceClock(500);
+  EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(TreeViewTest, DeletingTheSelectedNodeMovesTheSelection) {
+  int changes = 0;
+  tv->OnChange = [&](TObject*, TTreeNode*) { ++changes; };
+  tv->Selected = r101;
+  e1->Delete();  // the selection was inside: the next sibling takes it
+  EXPECT_EQ(tv->Selected, e2);
+  e2->Delete();  // no sibling left: the parent
+  EXPECT_EQ(tv->Selected, a);
+  EXPECT_EQ(changes, 3);
+  tv->Items->Clear();
+  EXPECT_EQ(tv->Selected, nullptr);
+  EXPECT_EQ(changes, 3);
+}
+
+TEST_F(TreeViewTest, ExpandAndCollapseEvents) {
+  std::vector<String> log;
+  tv->OnExpanding = [&](TObject*, TTreeNode* n, bool& allow) {
+    log.push_back("expanding:" + String(n->Text));
+    allow = n != e1;
+  };
+  tv->OnExpanded = [&](TObject*, TTreeNode* n) { log.push_back("expanded:" + String(n->Text)); };
+  tv->OnCollapsing = [&](TObject*, TTreeNode* n, bool&) { log.push_back("collapsing:" + String(n->Text)); };
+  a->Expand(true);
+  EXPECT_EQ(log, (std::vector<String>{"expanding:Gebäude A", "expanded:Gebäude A", "expanding:Etage 1"}));
+  EXPECT_FALSE(e1->Expanded);
+  log.clear();
+  b->Expand(false);  // no children: nothing happens
+  EXPECT_TRUE(log.empty());
+  b->HasChildren = true;  // a button before the children exist: OnExpanding may fill them
+  tv->OnExpanding = [&](TObject*, TTreeNode* n, bool&) { tv->Items->AddChild(n, "nachgeladen"); };
+  b->Expand(false);
+  EXPECT_TRUE(b->Expanded);
+  EXPECT_EQ(b->Count, 1);
+
+  tv->OnExpanding = nullptr;
+  tv->FullExpand();
+  EXPECT_TRUE(e1->Expanded);
+  tv->Selected = r102;
+  tv->FullCollapse();
+  EXPECT_FALSE(a->Expanded);
+  EXPECT_EQ(tv->Selected, a);  // a hidden selection moves to the collapsed parent
+}
+
+TEST_F(TreeViewTest, RowsHitTestAndUserInput) {
+  a->Expand(false);
+  // Rows: A, Etage 1, Etage 2, B
+  EXPECT_EQ(tv->GetNodeAt(150, 0), a);
+  EXPECT_EQ(tv->GetNodeAt(5, TTreeView::RowHeight * 2 + 3), e2);
+  EXPECT_EQ(tv->GetNodeAt(5, TTreeView::RowHeight * 4 + 3), nullptr);
+  EXPECT_EQ(e2->DisplayRect(false), TRect(0, 32, 200, 48));
+  TRect text = e2->DisplayRect(true);
+  EXPECT_EQ(text.Left, tv->Indent * 2 + 2);
+  EXPECT_GT(text.Right, text.Left + 10);
+
+  int clicks = 0, dbl = 0;
+  tv->OnClick = [&](TObject*) { ++clicks; };
+  tv->OnDblClick = [&](TObject*) { ++dbl; };
+  Headless()->Click(tv, text.Left + 3, text.Top + 3);
+  EXPECT_EQ(tv->Selected, e2);
+  EXPECT_EQ(clicks, 1);
+
+  TRect e1r = e1->DisplayRect(true);
+  Headless()->Click(tv, tv->Indent + tv->Indent / 2, e1r.Top + 8);  // the button of Etage 1
+  EXPECT_TRUE(e1->Expanded);
+  EXPECT_EQ(tv->Selected, e2);
+
+  Headless()->DblClick(tv, e1r.Left + 3, e1r.Top + 3);  // a double click toggles
+  EXPECT_EQ(tv->Selected, e1);
+  EXPECT_FALSE(e1->Expanded);
+  EXPECT_EQ(dbl, 1);
+
+  Headless()->PressKey(tv, VK_DOWN);
+  EXPECT_EQ(tv->Selected, e2);
+  Headless()->PressKey(tv, VK_LEFT);
+  EXPECT_EQ(tv->Selected, a);
+  Headless()->PressKey(tv, VK_LEFT);
+  EXPECT_FALSE(a->Expanded);
+}
+
+TEST_F(TreeViewTest, CustomDrawRunsPerVisibleRow) {
+  tv->FullExpand();
+  tv->SetBounds(0, 0, 200, 3 * TTreeView::RowHeight);
+  tv->TopItem = e1;
+  EXPECT_EQ(tv->TopItem, e1);
+  tv->Selected = r101;
+  std::vector<String> drawn;
+  tv->OnCustomDrawItem = [&](TCustomTreeView* s, TTreeNode* n, TCustomDrawState st, bool& def) {
+    EXPECT_EQ(s, tv);
+    drawn.push_back(String(n->Text) + (st.Contains(cdsSelected) ? "*" : ""));
+    if (n->Level == 2) {
+      // Self-drawn rows: the handler paints the whole row.
+      s->Canvas->Brush->Color = clLime;
+      s->Canvas->FillRect(n->DisplayRect(false));
+      def = false;
+    }
+  };
+  tv->HideSelection = false;
+  TCanvas* img = tv->PaintNow();
+  EXPECT_EQ(drawn, (std::vector<String>{"Etage 1", "Raum 101*", "Raum 102"}));
+  EXPECT_EQ(img->Pixels[190][TTreeView::RowHeight + 2], clLime);
+  EXPECT_EQ(img->Pixels[190][2], ColorToRGB(clWindow));
+}
+
+}  // namespace
