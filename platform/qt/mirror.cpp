@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 #include "platform/vcl/forms/buttons.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/input.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/graphics/bitmap.h"
@@ -223,10 +225,12 @@ CanvasWidget::CanvasWidget(ScreenImpl* impl, TControl* control, QWidget* parent)
     : QWidget(parent), impl_(impl), control_(control) {}
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
-  TBitmap* bmp = impl_->PaintControl(control_);
-  if (!bmp || bmp->Width <= 0 || bmp->Height <= 0) return;
+  cairo_surface_t* surface = impl_->PaintControl(control_);
+  if (!surface) return;
+  cairo_surface_flush(surface);
   // The Cairo pixels as they are: ARGB32 with opaque alpha reads as RGB32, no copy.
-  QImage image(reinterpret_cast<const uchar*>(bmp->ScanLine(0)), bmp->Width, bmp->Height, bmp->Stride(),
+  QImage image(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+               cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface),
                QImage::Format_RGB32);
   QPainter p(this);
   p.drawImage(0, 0, image);
@@ -335,6 +339,13 @@ void ScreenImpl::Forget(TControl* c) {
   QWidget* w = it->second.widget.data();
   QWidget* container = it->second.container.data();
   mirrors_.erase(it);
+  if (auto d = dropdowns_.find(c); d != dropdowns_.end()) {
+    if (d->second) {
+      controls_.erase(d->second.data());
+      d->second->hide();
+    }
+    dropdowns_.erase(d);
+  }
   for (auto i = controls_.begin(); i != controls_.end();) {
     if (i->second == c) i = controls_.erase(i);
     else ++i;
@@ -634,7 +645,10 @@ void ScreenImpl::Update(Mirror& m) {
       e->setTextCursor(cur);
       break;
     }
-    case WidgetKind::Canvas: w->update(); break;
+    case WidgetKind::Canvas:
+      w->update();
+      if (dynamic_cast<TCustomComboBox*>(c)) SyncDropDown(m);
+      break;
     default: break;
   }
   w->setVisible(c->Visible);
@@ -725,9 +739,15 @@ void ScreenImpl::FormActivated(TCustomForm* f) {
   AfterEvent();
 }
 
-TBitmap* ScreenImpl::PaintControl(TControl* c) {
+cairo_surface_t* ScreenImpl::PaintControl(TControl* c) {
   auto it = mirrors_.find(c);
   if (it == mirrors_.end()) return nullptr;
+  // The list and view controls run their own paint pass on their own image.
+  if (auto* painted = dynamic_cast<vcl::PaintedControl*>(c)) {
+    TCanvas* canvas = nullptr;
+    Guarded(c, [&] { canvas = painted->PaintNow(); });
+    return canvas ? canvas->Surface() : nullptr;
+  }
   std::unique_ptr<TBitmap>& bmp = it->second.image;
   if (!bmp) bmp = std::make_unique<TBitmap>();
   int w = std::max(1, static_cast<int>(c->Width)), h = std::max(1, static_cast<int>(c->Height));
@@ -742,7 +762,46 @@ TBitmap* ScreenImpl::PaintControl(TControl* c) {
     canvas->Brush->Color = ColorToRGB(c->Color);
     Guarded(c, [&] { c->Paint(); });
   }
-  return bmp.get();
+  return bmp->Surface();
+}
+
+void ScreenImpl::SyncDropDown(Mirror& m) {
+  auto* combo = static_cast<TCustomComboBox*>(m.control);
+  QPointer<QWidget>& popup = dropdowns_[combo];
+  if (!combo->DroppedDown || !combo->Showing()) {
+    if (popup && popup->isVisible()) popup->hide();
+    return;
+  }
+  if (popup && popup->isVisible()) return;
+  if (!popup) {
+    auto* list = new QListWidget(m.widget);
+    list->setWindowFlags(Qt::Popup);
+    list->setFont(m.widget->font());
+    popup = list;
+    // A choice ends the list; closing it otherwise (Escape, a click outside) ends it without one.
+    auto choose = [this, combo](QListWidgetItem* item) {
+      if (!item) return;
+      QListWidget* list = item->listWidget();
+      int index = list->row(item);
+      Guarded(combo, [&] { combo->ChooseItem(index); });
+      list->hide();
+      AfterEvent();
+    };
+    connect(list, &QListWidget::itemClicked, this, choose);
+    connect(list, &QListWidget::itemActivated, this, choose);
+    list->installEventFilter(this);
+    controls_[list] = nullptr;
+  }
+  auto* list = static_cast<QListWidget*>(popup.data());
+  list->clear();
+  for (int i = 0; i < combo->Items->Count; ++i) list->addItem(ToQt(combo->Items->Strings[i]));
+  list->setCurrentRow(combo->ItemIndex);
+  int rows = std::max(1, std::min(combo->DropDownCount, static_cast<int>(combo->Items->Count)));
+  int rowHeight = list->sizeHintForRow(0) > 0 ? list->sizeHintForRow(0) : combo->ItemHeight;
+  QPoint below = m.widget->mapToGlobal(QPoint(0, m.widget->height()));
+  list->setGeometry(below.x(), below.y(), m.widget->width(), rows * rowHeight + 2 * list->frameWidth());
+  list->show();
+  list->setFocus();
 }
 
 }  // namespace vcl::qt

@@ -12,6 +12,7 @@
 
 #include "platform/qt/view.h"
 #include "platform/vcl/forms/input.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
 
@@ -131,6 +132,25 @@ bool IsNavigation(WORD vk) {
 }  // namespace
 
 bool ScreenImpl::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
+    for (auto& [ctl, popup] : dropdowns_)
+      if (popup.data() == o) {
+        popup->hide();
+        return true;
+      }
+  if (e->type() == QEvent::Hide) {
+    // A combo box's list closed without a choice.
+    for (auto& [ctl, popup] : dropdowns_)
+      if (popup.data() == o) {
+        auto* combo = static_cast<TCustomComboBox*>(const_cast<TControl*>(ctl));
+        if (combo->DroppedDown) {
+          Guarded(combo, [&] { combo->DroppedDown = false; });
+          AfterEvent();
+        }
+        break;
+      }
+    return false;
+  }
   switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

@@ -122,9 +122,9 @@ class ScreenImpl : public QObject {
   void FormMoved(TCustomForm* f, int clientX, int clientY);
   void FormCloseBox(TCustomForm* f);
   void FormActivated(TCustomForm* f);
-  // Runs the control's painting on an image of its size (background in the control's colour,
-  // then its handlers on its Canvas); nullptr when the control has no mirror.
-  TBitmap* PaintControl(TControl* c);
+  // Runs the control's paint pass and returns the image it drew on (ARGB32, opaque);
+  // nullptr when the control has no mirror.
+  cairo_surface_t* PaintControl(TControl* c);
 
   // ---- loops and timers --------------------------------------------------------------------
   void RunModal(TCustomForm* form);
@@ -152,6 +152,8 @@ class ScreenImpl : public QObject {
   QWidget* Create(TControl* c, WidgetKind kind, QWidget* parent);
   void Watch(QWidget* w, TControl* c);
   void ConnectInput(Mirror& m);
+  // A combo box's open list: a popup below it while DroppedDown is set.
+  void SyncDropDown(Mirror& m);
 
   bool RouteMouse(TControl* c, QObject* o, QEvent* e);
   bool RouteKey(TControl* c, QObject* o, QEvent* e);
@@ -163,6 +165,7 @@ class ScreenImpl : public QObject {
   std::unique_ptr<QApplication> own_app_;
   std::unordered_map<const TControl*, Mirror> mirrors_;
   std::unordered_map<const QObject*, TControl*> controls_;
+  std::unordered_map<const TControl*, QPointer<QWidget>> dropdowns_;
   bool syncing_ = false;
   bool sync_pending_ = false;
   bool applying_ = false;  // the mirror writes to widgets: their signals are not user input
