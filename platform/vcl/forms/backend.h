@@ -70,6 +70,7 @@ class Backend {
   virtual int ScreenWidth() = 0;
   virtual int ScreenHeight() = 0;
   virtual void GetCursorPos(int& X, int& Y) = 0;
+  // The program moves the pointer (SetCursorPos, Mouse->CursorPos).
   virtual void SetCursorPos(int X, int Y) = 0;
   virtual void ScreenCursorChanged(TCursor /*cursor*/) {}
 

@@ -19,6 +19,9 @@ class TPanel : public TCustomControl {
   bool FullRepaint = true;
 
  protected:
+  void GetClientInsets(int& l, int& t, int& r, int& b) const override {
+    l = t = r = b = BorderStyle == bsNone ? 0 : 1;
+  }
   void AdjustClientRect(int& x0, int& y0, int& x1, int& y1) const override;
 };
 

@@ -196,6 +196,11 @@ class TScrollBox : public TWinControl {
   bool AutoScroll = true;
   TBorderStyle BorderStyle = bsSingle;
   void ScrollInView(TControl* c);
+
+ protected:
+  void GetClientInsets(int& l, int& t, int& r, int& b) const override {
+    l = t = r = b = BorderStyle == bsNone ? 0 : 2;
+  }
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -29,6 +29,7 @@ void HeadlessBackend::Reset() {
   main_driver_ = nullptr;
   FailOnUnexpectedBox = FailOnUnexpectedDialog = FailOnUnexpectedPopup = FailOnUnscriptedModal = false;
   AutoAdvanceMs = 0;
+  DefaultBoxAnswer = 0;
   ScreenW = 1920;
   ScreenH = 1080;
   Boxes.clear();
@@ -37,6 +38,7 @@ void HeadlessBackend::Reset() {
   Popups.clear();
   ModalForms.clear();
   ScreenCursors.clear();
+  PointerMoves.clear();
   clipboard_.clear();
   has_clipboard_ = false;
   cursor_x_ = cursor_y_ = 0;
@@ -149,6 +151,9 @@ int HeadlessBackend::ShowBox(const BoxRequest& box) {
   static_cast<BoxRequest&>(rec) = box;
   if (box_script_.empty()) {
     rec.Answer = box.DefaultButton;
+    if (DefaultBoxAnswer != 0 &&
+        std::find(box.Buttons.begin(), box.Buttons.end(), DefaultBoxAnswer) != box.Buttons.end())
+      rec.Answer = DefaultBoxAnswer;
     Boxes.push_back(rec);
     if (FailOnUnexpectedBox) throw EHeadlessScript("unexpected message box: \"" + box.Text + "\" (" + box.Caption + ")");
     return rec.Answer;
@@ -349,26 +354,46 @@ void HeadlessBackend::Settle() {
     modal_stack_.back().second = modal_stack_.back().first->ModalStep();
 }
 
+void HeadlessBackend::Point(const TControl* c, int X, int Y) {
+  if (!c) return;
+  if (X < 0) X = c->Width / 2;
+  if (Y < 0) Y = c->Height / 2;
+  TPoint p = c->ClientToScreen(TPoint(X, Y));
+  cursor_x_ = p.x;
+  cursor_y_ = p.y;
+}
+
 #define VCL_HEADLESS_INPUT(call) \
   bool r = call;                 \
   Settle();                      \
   return r
 
-bool HeadlessBackend::Click(TControl* c, int X, int Y) { VCL_HEADLESS_INPUT(input::Click(c, X, Y)); }
-bool HeadlessBackend::DblClick(TControl* c, int X, int Y) { VCL_HEADLESS_INPUT(input::DblClick(c, X, Y)); }
+bool HeadlessBackend::Click(TControl* c, int X, int Y) {
+  Point(c, X, Y);
+  VCL_HEADLESS_INPUT(input::Click(c, X, Y));
+}
+bool HeadlessBackend::DblClick(TControl* c, int X, int Y) {
+  Point(c, X, Y);
+  VCL_HEADLESS_INPUT(input::DblClick(c, X, Y));
+}
 bool HeadlessBackend::RightClick(TControl* c, int X, int Y, TShiftState Shift) {
+  Point(c, X, Y);
   VCL_HEADLESS_INPUT(input::RightClick(c, X, Y, Shift));
 }
 bool HeadlessBackend::MouseDown(TControl* c, TMouseButton Button, TShiftState Shift, int X, int Y) {
+  Point(c, X, Y);
   VCL_HEADLESS_INPUT(input::MouseDown(c, Button, Shift, X, Y));
 }
 bool HeadlessBackend::MouseUp(TControl* c, TMouseButton Button, TShiftState Shift, int X, int Y) {
+  Point(c, X, Y);
   VCL_HEADLESS_INPUT(input::MouseUp(c, Button, Shift, X, Y));
 }
 bool HeadlessBackend::MouseMove(TControl* c, TShiftState Shift, int X, int Y) {
+  Point(c, X, Y);
   VCL_HEADLESS_INPUT(input::MouseMove(c, Shift, X, Y));
 }
 bool HeadlessBackend::MouseWheel(TControl* c, int WheelDelta, TShiftState Shift, int X, int Y) {
+  Point(c, X, Y);
   VCL_HEADLESS_INPUT(input::MouseWheel(c, WheelDelta, Shift, X, Y));
 }
 bool HeadlessBackend::KeyDown(TWinControl* c, WORD Key, TShiftState Shift) { VCL_HEADLESS_INPUT(input::KeyDown(c, Key, Shift)); }

@@ -98,6 +98,8 @@ class HeadlessBackend : public Backend {
 
   // ---- settings -----------------------------------------------------------------------------
   bool FailOnUnexpectedBox = false;     // message and input boxes without a scripted answer
+  // Answer of an unscripted box: 0 = its default button, else this result where the box offers it.
+  int DefaultBoxAnswer = 0;
   bool FailOnUnexpectedDialog = false;  // common dialogs and the folder chooser
   bool FailOnUnexpectedPopup = false;
   bool FailOnUnscriptedModal = false;   // ShowModal without a driver
@@ -112,6 +114,7 @@ class HeadlessBackend : public Backend {
   std::vector<RecordedPopup> Popups;
   std::vector<String> ModalForms;  // Name of each form shown modally, in order
   std::vector<TCursor> ScreenCursors;  // every value given to Screen->Cursor
+  std::vector<TPoint> PointerMoves;    // every pointer move made by the program
   // The last recorded box; fails when there is none.
   const RecordedBox& LastBox() const;
 
@@ -166,7 +169,11 @@ class HeadlessBackend : public Backend {
   int ScreenWidth() override { return ScreenW; }
   int ScreenHeight() override { return ScreenH; }
   void GetCursorPos(int& X, int& Y) override { X = cursor_x_; Y = cursor_y_; }
-  void SetCursorPos(int X, int Y) override { cursor_x_ = X; cursor_y_ = Y; }
+  void SetCursorPos(int X, int Y) override {
+    cursor_x_ = X;
+    cursor_y_ = Y;
+    PointerMoves.push_back(TPoint(X, Y));
+  }
   void ScreenCursorChanged(TCursor cursor) override { ScreenCursors.push_back(cursor); }
   void ControlDestroyed(TControl* c) override { painted_.erase(c); }
 
@@ -192,6 +199,8 @@ class HeadlessBackend : public Backend {
     TMenuItem* item = nullptr;
   };
   void Settle();
+  // Puts the pointer on client position X, Y of c (default: its centre) for a simulated event.
+  void Point(const TControl* c, int X, int Y);
 
   std::deque<BoxAnswer> box_script_;
   std::deque<InputAnswer> input_script_;

@@ -1,5 +1,6 @@
 #include "platform/vcl/forms/input.h"
 
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
@@ -22,12 +23,6 @@ void Guard(TObject* sender, F&& f) {
 void Centre(const TControl* c, int& X, int& Y) {
   if (X < 0) X = c->Width / 2;
   if (Y < 0) Y = c->Height / 2;
-}
-
-void SetPointer(const TControl* c, int X, int Y) {
-  int ox, oy;
-  c->ClientOrigin(ox, oy);
-  vcl::CurrentBackend().SetCursorPos(ox + X, oy + Y);
 }
 
 void Activate(const TControl* c) {
@@ -57,6 +52,53 @@ bool TakesFocusOnClick(const TControl* c) {
   auto* w = dynamic_cast<const TWinControl*>(c);
   if (!w || IsForm(c)) return false;
   return w->TabStop || dynamic_cast<const TButtonControl*>(c) || dynamic_cast<const TCustomEdit*>(c);
+}
+
+// Whether caption marks ch as its accelerator ("&Beenden" for 'B').
+bool IsAccel(WORD key, const String& caption) {
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return AnsiUpperChar(static_cast<unsigned char>(caption[i + 1])) == key;
+  }
+  return false;
+}
+
+// Alt + letter: the first control on the form whose caption has that accelerator acts (buttons
+// click, check boxes toggle, radio buttons check, a label focuses its FocusControl).
+bool DialogChar(TWinControl* w, WORD key) {
+  for (int i = 0; i < w->ControlCount; ++i) {
+    TControl* c = w->Controls[i];
+    if (!c->Visible || !c->EffectivelyEnabled()) continue;
+    if (IsAccel(key, c->Caption)) {
+      if (auto* b = dynamic_cast<TButton*>(c)) {
+        if (!b->CanFocus()) continue;
+        b->Click();
+        return true;
+      }
+      if (auto* bc = dynamic_cast<TButtonControl*>(c)) {
+        if (!bc->CanFocus()) continue;
+        if (TCustomForm* f = GetParentForm(bc)) f->FocusControl(bc);
+        bc->UserClick();
+        return true;
+      }
+      if (auto* l = dynamic_cast<TLabel*>(c); l && l->ShowAccelChar && l->FocusControl) {
+        if (!l->FocusControl->CanFocus()) continue;
+        l->FocusControl->SetFocus();
+        return true;
+      }
+      if (dynamic_cast<TGraphicControl*>(c) && !dynamic_cast<TLabel*>(c)) {
+        c->UserClick();
+        return true;
+      }
+    }
+    if (auto* cw = dynamic_cast<TWinControl*>(c))
+      if (DialogChar(cw, key)) return true;
+  }
+  return false;
 }
 
 enum Phase { Refused, Consumed, Delivered };
@@ -109,7 +151,12 @@ Phase KeyDownPhase(TWinControl* c, WORD key, TShiftState shift) {
     }
     WORD k = key;
     c->KeyDown(k, shift);
-    if (k) c->DefaultKeyDown(k, shift);
+    if (!k) return;
+    if (f && shift.Contains(ssAlt) && DialogChar(f, key)) {
+      result = Consumed;
+      return;
+    }
+    c->DefaultKeyDown(k, shift);
   });
   return result;
 }
@@ -169,7 +216,6 @@ bool AcceptsInput(const TControl* c) {
 bool MouseDown(TControl* c, TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (!AcceptsInput(c)) return false;
   Guard(c, [&] {
-    SetPointer(c, X, Y);
     Activate(c);
     if (Button == mbLeft && TakesFocusOnClick(c)) TakeFocus(static_cast<TWinControl*>(c), true);
     c->MouseDown(Button, Shift, X, Y);
@@ -180,7 +226,6 @@ bool MouseDown(TControl* c, TMouseButton Button, TShiftState Shift, int X, int Y
 bool MouseUp(TControl* c, TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (!AcceptsInput(c)) return false;
   Guard(c, [&] {
-    SetPointer(c, X, Y);
     c->MouseUp(Button, Shift, X, Y);
   });
   return true;
@@ -189,7 +234,6 @@ bool MouseUp(TControl* c, TMouseButton Button, TShiftState Shift, int X, int Y) 
 bool MouseMove(TControl* c, TShiftState Shift, int X, int Y) {
   if (!AcceptsInput(c)) return false;
   Guard(c, [&] {
-    SetPointer(c, X, Y);
     c->MouseMove(Shift, X, Y);
   });
   return true;
@@ -199,7 +243,6 @@ bool MouseWheel(TControl* c, int WheelDelta, TShiftState Shift, int X, int Y) {
   if (!AcceptsInput(c)) return false;
   Centre(c, X, Y);
   Guard(c, [&] {
-    SetPointer(c, X, Y);
     // Not handled by the control: the parents get the wheel in turn.
     for (TControl* x = c; x; x = x->Parent())
       if (x->MouseWheel(Shift, WheelDelta, c->ClientToScreen(TPoint(X, Y)))) break;
@@ -211,7 +254,6 @@ bool Click(TControl* c, int X, int Y) {
   if (!AcceptsInput(c)) return false;
   Centre(c, X, Y);
   Guard(c, [&] {
-    SetPointer(c, X, Y);
     Activate(c);
     if (TakesFocusOnClick(c) && !TakeFocus(static_cast<TWinControl*>(c), true)) return;
     c->MouseDown(mbLeft, TShiftState{ssLeft}, X, Y);
@@ -237,7 +279,6 @@ bool RightClick(TControl* c, int X, int Y, TShiftState Shift) {
   if (!AcceptsInput(c)) return false;
   Centre(c, X, Y);
   Guard(c, [&] {
-    SetPointer(c, X, Y);
     Activate(c);
     c->MouseDown(mbRight, Shift + TShiftState{ssRight}, X, Y);
     c->MouseUp(mbRight, Shift, X, Y);

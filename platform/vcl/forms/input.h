@@ -4,6 +4,7 @@
 // input), so both run the same event sequence. Every function returns false when the target
 // refused the input (hidden, disabled, on a disabled form or on a form blocked by a modal one).
 // Exceptions of handlers go to Application->HandleException, as in the message loop.
+// The pointer is where the backend says (the headless backend moves it to the event's position).
 #include "platform/vcl/forms/controls.h"
 
 class TCustomForm;
@@ -32,7 +33,8 @@ bool MouseWheel(TControl* c, int WheelDelta, TShiftState Shift = {}, int X = -1,
 
 // The key-down phase on c (c takes the focus first): menu shortcuts, then Tab/Enter/Escape for
 // the form (focus move, default and cancel buttons), then OnKeyDown (the form's first with
-// KeyPreview) and the control's own key handling.
+// KeyPreview), Alt + an accelerator letter of a caption ("&Beenden"), and the control's own key
+// handling.
 bool KeyDown(TWinControl* c, WORD Key, TShiftState Shift = {});
 bool KeyUp(TWinControl* c, WORD Key, TShiftState Shift = {});
 // The character phase: OnKeyPress (the form's first with KeyPreview) may replace the key or drop

@@ -187,6 +187,11 @@ TEST_F(ControlsTest, ScreenPointerAndWindowState) {
   b->SetBounds(10, 20, 75, 25);
   form->SetBounds(100, 50, 400, 300);
   EXPECT_EQ(b->ClientToScreen(TPoint(0, 0)), TPoint(100 + 8 + 10, 50 + 31 + 20));
+  form->Show();
+  H()->Click(b, 5, 5);  // the user's pointer moves, the program's record does not grow
+  GetCursorPos(&p);
+  EXPECT_EQ(p, TPoint(123, 106));
+  EXPECT_EQ(H()->PointerMoves, (std::vector<TPoint>{TPoint(300, 400)}));
   form->WindowState = wsMaximized;
   EXPECT_EQ(form->Width(), 1920);
   form->WindowState = wsNormal;

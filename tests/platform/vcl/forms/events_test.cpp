@@ -162,6 +162,31 @@ TEST_F(EventsTest, EnterAndEscapeGoToTheButtonsHoldingTheRoleAtThatMoment) {
   EXPECT_TRUE(edit_saw_return);
 }
 
+TEST_F(EventsTest, AltWithAnAcceleratorLetterActsOnTheCaptionsControl) {
+  auto* ed = new TEdit(form.get());
+  auto* quit = new TButton(form.get());
+  auto* chk = new TCheckBox(form.get());
+  auto* lbl = new TLabel(form.get());
+  auto* target = new TEdit(form.get());
+  for (TControl* c : std::initializer_list<TControl*>{ed, quit, chk, lbl, target}) c->Parent = form.get();
+  quit->Caption = "&Beenden";
+  chk->Caption = "&Alle";
+  lbl->Caption = "Na&me:";
+  lbl->FocusControl = target;
+  form->Show();
+  int quits = 0;
+  quit->OnClick = [&](TObject*) { ++quits; };
+  H()->PressKey(ed, 'B', TShiftState{ssAlt});
+  H()->PressKey(ed, 'A', TShiftState{ssAlt});
+  EXPECT_EQ(quits, 1);
+  EXPECT_TRUE(chk->Checked());
+  H()->PressKey(chk, 'M', TShiftState{ssAlt});
+  EXPECT_TRUE(target->Focused());
+  H()->PressKey(target, 'B');  // without Alt it is typed
+  EXPECT_EQ(target->Text(), "b");
+  EXPECT_EQ(quits, 1);
+}
+
 TEST_F(EventsTest, ClickRunsOnClickAndButtonModalResultReachesTheForm) {
   auto* b = new TButton(form.get());
   b->Parent = form.get();

@@ -108,6 +108,28 @@ TEST_F(LoopTest, AMessageBoxFromAWorkerIsShownThroughTheGuiThread) {
   EXPECT_EQ(H()->LastBox().Caption, "Netz");
 }
 
+TEST_F(LoopTest, AThreadFreeingItselfRunsOnTerminateOnTheGuiThreadFirst) {
+  static std::atomic<int> destroyed{0};
+  class TOnceThread : public TThread {
+   public:
+    TOnceThread() : TThread(false) { FreeOnTerminate = true; }
+    ~TOnceThread() override { ++destroyed; }
+
+   protected:
+    void Execute() override {}
+  };
+  destroyed = 0;
+  bool terminated = false;
+  auto* t = new TOnceThread;
+  t->OnTerminate = [&](TObject*) { terminated = true; };
+  for (int i = 0; i < 2000 && destroyed == 0; ++i) {
+    Application->ProcessMessages();
+    Application->WaitForWork(1);
+  }
+  EXPECT_TRUE(terminated);
+  EXPECT_EQ(destroyed, 1);
+}
+
 TEST_F(LoopTest, AnExceptionInASynchronizedCallReachesTheWorker) {
   class TFailThread : public TThread {
    public:

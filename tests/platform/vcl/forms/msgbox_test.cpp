@@ -39,6 +39,12 @@ TEST_F(MessageBoxTest, UnscriptedBoxesGiveTheirDefaultButton) {
   }
 }
 
+TEST_F(MessageBoxTest, AConfiguredDefaultAnswerIsGivenWhereTheBoxOffersIt) {
+  H()->DefaultBoxAnswer = IDYES;
+  EXPECT_EQ(Application->MessageBox("x", "y", MB_YESNO | MB_DEFBUTTON2), IDYES);
+  EXPECT_EQ(Application->MessageBox("x", "y", MB_OKCANCEL | MB_DEFBUTTON2), IDCANCEL);
+}
+
 TEST_F(MessageBoxTest, ScriptViolationsFailTheTest) {
   H()->FailOnUnexpectedBox = true;
   EXPECT_THROW(Application->MessageBox("x", "y", MB_OK), vcl::EHeadlessScript);
