@@ -41,41 +41,6 @@ TColor ObjectColor(TObject* o) { return static_cast<TColor>(reinterpret_cast<int
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// vcl::PaintedControl
-
-namespace vcl {
-
-PaintedControl::PaintedControl(TComponent* AOwner) : TCustomControl(AOwner), Canvas(new TCanvas) {
-  Font->Name = "MS Sans Serif";
-  Font->Color = clWindowText;
-}
-
-PaintedControl::~PaintedControl() {
-  delete Canvas;
-  if (image_) cairo_surface_destroy(image_);
-}
-
-TCanvas* PaintedControl::PaintNow() {
-  const int w = std::max(1, static_cast<int>(Width)), h = std::max(1, static_cast<int>(Height));
-  if (!image_ || cairo_image_surface_get_width(image_) != w || cairo_image_surface_get_height(image_) != h) {
-    if (image_) cairo_surface_destroy(image_);
-    image_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  }
-  Canvas->SetSurface(image_);
-  Canvas->Font->Assign(Font);
-  Canvas->Brush->Color = Color;
-  Canvas->Brush->Style = bsSolid;
-  Canvas->Pen->Color = clBlack;
-  Canvas->Pen->Style = psSolid;
-  Canvas->Pen->Width = 1;
-  Paint();
-  cairo_surface_flush(image_);
-  return Canvas;
-}
-
-}  // namespace vcl
-
-// ---------------------------------------------------------------------------------------------
 // TListControlStrings
 
 void TListControlStrings::Check(int Index) const {
@@ -194,7 +159,7 @@ void TListControlStrings::SortEntries() {
 // TCustomListBox
 
 TCustomListBox::TCustomListBox(TComponent* AOwner)
-    : vcl::PaintedControl(AOwner), Items(new TListControlStrings(this)),
+    : TCustomControl(AOwner), Items(new TListControlStrings(this)),
       items_(static_cast<TListControlStrings*>(Items)) {
   TabStop = true;
   Color = clWindow;
@@ -463,7 +428,7 @@ void TCustomListBox::Paint() {
     PrepareItemCanvas(c, this, Font, st);
     DrawItem(i, r, st);
   }
-  PaintedControl::Paint();
+  TCustomControl::Paint();
 }
 
 void TCustomListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) {
@@ -515,7 +480,7 @@ void TCustomListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
       clicked_ = i;
     }
   }
-  PaintedControl::MouseDown(Button, Shift, X, Y);
+  TCustomControl::MouseDown(Button, Shift, X, Y);
 }
 
 void TCustomListBox::UserClick() {
@@ -708,7 +673,7 @@ void TFileListBox::SetFileName(String v) {
 // TCustomComboBox
 
 TCustomComboBox::TCustomComboBox(TComponent* AOwner)
-    : vcl::PaintedControl(AOwner), Items(new TListControlStrings(this)),
+    : TCustomControl(AOwner), Items(new TListControlStrings(this)),
       items_(static_cast<TListControlStrings*>(Items)) {
   TabStop = true;
   Color = clWindow;
@@ -930,7 +895,7 @@ bool TCustomComboBox::WantsKey(WORD Key) const {
 }
 
 void TCustomComboBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  PaintedControl::MouseDown(Button, Shift, X, Y);
+  TCustomControl::MouseDown(Button, Shift, X, Y);
   if (Button != mbLeft || ComboStyle() == csSimple) return;
   if (ComboStyle() == csDropDown && X < ClientWidth - ButtonWidth) return;
   DroppedDown = !dropped_down_;
@@ -1056,7 +1021,7 @@ void TCustomComboBox::Paint() {
       c->LineTo(cx + 4 - d, cy + d);
     }
   }
-  PaintedControl::Paint();
+  TCustomControl::Paint();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -11,7 +11,6 @@
 #include "platform/vcl/forms/controls.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/graphics/canvas.h"
-#include "platform/vcl/graphics/fonts.h"
 #include "platform/vcl/graphics/types.h"
 
 enum TOwnerDrawStateItem {
@@ -31,23 +30,6 @@ using TDrawItemEvent =
 using TMeasureItemEvent = std::function<void(TWinControl* Control, int Index, int& Height)>;
 
 namespace vcl {
-
-// A control of this unit that paints itself: its Font, and a Canvas over an image of the
-// control's size. PaintNow is the paint pass: it sizes the image, runs Paint() (which draws on
-// Canvas and calls the owner-draw handlers) and returns the canvas; its Surface() is the image
-// for a backend, its Pixels are what a test checks.
-class PaintedControl : public TCustomControl {
- public:
-  explicit PaintedControl(TComponent* AOwner);
-  ~PaintedControl() override;
-  OwnedObject<TFont> Font;
-  // The same object for the control's whole life (handlers keep no other).
-  TCanvas* const Canvas;
-  TCanvas* PaintNow();
-
- private:
-  cairo_surface_t* image_ = nullptr;
-};
 
 // One item of a list control with the state Windows keeps per item.
 struct ListEntry {
@@ -113,7 +95,7 @@ class TListControlStrings : public TStrings {
 // ---------------------------------------------------------------------------------------------
 enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
 
-class TCustomListBox : public vcl::PaintedControl, protected vcl::ListEntriesHost {
+class TCustomListBox : public TCustomControl, protected vcl::ListEntriesHost {
  private:
   bool GetSorted() const { return sorted_; }
   void SetSorted(bool v);
@@ -292,7 +274,7 @@ class TFileListBox : public TCustomListBox {
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 
 // The combo box behaviour shared by TComboBox and TColorBox.
-class TCustomComboBox : public vcl::PaintedControl, protected vcl::ListEntriesHost {
+class TCustomComboBox : public TCustomControl, protected vcl::ListEntriesHost {
  private:
   int GetItemIndex() const { return item_index_; }
   void SetItemIndex(int v);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/graphics/imagelist.h"
 
 namespace {
 
@@ -156,14 +157,20 @@ TRect TListItem::DisplayRect(TDisplayCode Code) const {
   TCustomListView* lv = owner_->owner_;
   TRect b = lv->ItemBounds(GetIndex());
   if (Code == drBounds || (Code == drSelectBounds && lv->RowSelect)) return b;
-  if (lv->view_style_ == vsReport) {
-    int left = b.Left + (lv->checkboxes_ ? TCustomListView::CheckWidth : 0);
-    int right = lv->Columns->Count > 0 ? b.Left + lv->Columns->Items[0]->Width : b.Right;
-    if (Code == drIcon) return TRect(left, b.Top, left + (lv->SmallImages ? 16 : 0), b.Bottom);
-    if (lv->SmallImages) left += 16;
-    return TRect(left, b.Top, std::max(left, right), b.Bottom);
+  if (lv->view_style_ == vsIcon) {
+    // A large picture centred at the top, the text below it.
+    int iw = lv->LargeImages ? lv->LargeImages->Width : 32, ih = lv->LargeImages ? lv->LargeImages->Height : 32;
+    int x = b.Left + (b.Width() - iw) / 2;
+    if (Code == drIcon) return TRect(x, b.Top + 2, x + iw, b.Top + 2 + ih);
+    return TRect(b.Left, b.Top + ih + 4, b.Right, b.Bottom);
   }
-  return b;
+  // A row: check box, small picture, text (in a report the text ends with the first column).
+  int left = b.Left + (lv->checkboxes_ ? TCustomListView::CheckWidth : 0);
+  int iw = lv->SmallImages ? lv->SmallImages->Width : 0;
+  int right = lv->view_style_ == vsReport && lv->Columns->Count > 0 ? b.Left + lv->Columns->Items[0]->Width : b.Right;
+  if (Code == drIcon) return TRect(left, b.Top, left + iw, b.Bottom);
+  left += iw;
+  return TRect(left, b.Top, std::max(left, right), b.Bottom);
 }
 
 TListItems::~TListItems() {
@@ -224,7 +231,7 @@ void TListItems::EndUpdate() {
 // TCustomListView
 
 TCustomListView::TCustomListView(TComponent* AOwner)
-    : vcl::PaintedControl(AOwner), Columns(new TListColumns(this)), Items(new TListItems(this)),
+    : TCustomControl(AOwner), Columns(new TListColumns(this)), Items(new TListItems(this)),
       hover_timer_(std::make_unique<TTimer>(nullptr)) {
   TabStop = true;
   Color = clWindow;
@@ -446,7 +453,7 @@ void TCustomListView::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
       for (TListItem* o : items) SetItemSelected(o, false);
     }
   }
-  PaintedControl::MouseDown(Button, Shift, X, Y);
+  TCustomControl::MouseDown(Button, Shift, X, Y);
 }
 
 void TCustomListView::UserClick() {
@@ -460,7 +467,7 @@ void TCustomListView::UserClick() {
 }
 
 void TCustomListView::MouseMove(TShiftState Shift, int X, int Y) {
-  PaintedControl::MouseMove(Shift, X, Y);
+  TCustomControl::MouseMove(Shift, X, Y);
   if (!HotTrack) return;
   TListItem* item = GetItemAt(X, Y);
   if (item == hot_) return;
@@ -537,6 +544,8 @@ void TCustomListView::Paint() {
     if (OnCustomDrawItem) OnCustomDrawItem(this, item, st, defaultDraw);
     if (!defaultDraw) continue;
     TRect label = item->DisplayRect(drLabel);
+    TRect fill = RowSelect ? b : label;
+    c->FillRect(fill);
     if (checkboxes_) {
       TColor brush = c->Brush->Color;
       c->Brush->Color = clWindow;
@@ -550,11 +559,17 @@ void TCustomListView::Paint() {
         }
       c->Brush->Color = brush;
     }
-    TRect fill = RowSelect ? b : label;
-    c->FillRect(fill);
-    const int ty = b.Top + std::max(0, (RowHeight - c->TextHeight("Xg")) / 2);
+    TImageList* images = view_style_ == vsIcon ? LargeImages : SmallImages;
+    if (images && item->image_index_ >= 0) {
+      TRect icon = item->DisplayRect(drIcon);
+      images->Draw(c, icon.Left, icon.Top + std::max(0, (icon.Height() - images->Height) / 2), item->image_index_,
+                   EffectivelyEnabled());
+    }
+    const int ty = (view_style_ == vsIcon ? label.Top : b.Top) + std::max(0, (RowHeight - c->TextHeight("Xg")) / 2);
     if (!report) {
-      c->TextOut(label.Left + 2, ty, item->caption_);
+      int tx = label.Left + 2;
+      if (view_style_ == vsIcon) tx = label.Left + std::max(0, (label.Width() - c->TextWidth(item->caption_)) / 2);
+      c->TextOut(tx, ty, item->caption_);
       continue;
     }
     int x = 0;
@@ -610,5 +625,5 @@ void TCustomListView::Paint() {
       c->LineTo(x - 1, h);
     }
   }
-  PaintedControl::Paint();
+  TCustomControl::Paint();
 }

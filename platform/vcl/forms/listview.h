@@ -11,8 +11,8 @@
 
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/lists.h"
+#include "platform/vcl/graphics/imagelist.h"
 
-class TImageList;
 class TListItems;
 class TListColumns;
 class TCustomListView;
@@ -162,7 +162,7 @@ using TLVCustomDrawItemEvent =
 // Compare of CustomSort: < 0 puts Item1 first.
 using TLVCompare = std::function<int(TListItem* Item1, TListItem* Item2, intptr_t lParamSort)>;
 
-class TCustomListView : public vcl::PaintedControl {
+class TCustomListView : public TCustomControl {
  private:
   TViewStyle GetViewStyle() const { return view_style_; }
   void SetViewStyle(TViewStyle v);

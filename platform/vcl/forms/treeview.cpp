@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/graphics/imagelist.h"
 
 namespace {
 
@@ -364,7 +365,7 @@ void TTreeNodes::EndUpdate() {
 // TCustomTreeView
 
 TCustomTreeView::TCustomTreeView(TComponent* AOwner)
-    : vcl::PaintedControl(AOwner), Items(new TTreeNodes(this)), change_timer_(std::make_unique<TTimer>(nullptr)) {
+    : TCustomControl(AOwner), Items(new TTreeNodes(this)), change_timer_(std::make_unique<TTimer>(nullptr)) {
   TabStop = true;
   Color = clWindow;
   SetBounds(0, 0, 121, 97);
@@ -409,7 +410,10 @@ int TCustomTreeView::RowOf(const TTreeNode* n) const {
 }
 
 int TCustomTreeView::TextLeft(const TTreeNode* n) const {
-  return indent_ * (n->GetLevel() + (ShowRoot ? 1 : 0)) + 2;
+  int x = indent_ * (n->GetLevel() + (ShowRoot ? 1 : 0));
+  if (StateImages) x += StateImages->Width;
+  if (Images) x += Images->Width + 1;
+  return x + 2;
 }
 
 int TCustomTreeView::TextWidth(const String& s) const {
@@ -579,9 +583,20 @@ void TCustomTreeView::Paint() {
     }
     TRect tr = RowSelect ? TRect(0, y, w, y + RowHeight) : node->DisplayRect(true);
     c->FillRect(tr);
+    // State picture, then the node's picture (SelectedIndex while selected), then the text.
+    int px = x0;
+    if (StateImages) {
+      if (node->state_index_ >= 0)
+        StateImages->Draw(c, px, y + (RowHeight - StateImages->Height) / 2, node->state_index_, EffectivelyEnabled());
+      px += StateImages->Width;
+    }
+    if (Images) {
+      int index = node == selected_ && node->selected_index_ >= 0 ? node->selected_index_ : node->image_index_;
+      if (index >= 0) Images->Draw(c, px, y + (RowHeight - Images->Height) / 2, index, EffectivelyEnabled());
+    }
     c->TextOut(TextLeft(node) + 2, y + std::max(0, (RowHeight - c->TextHeight("Xg")) / 2), node->text_);
   }
-  PaintedControl::Paint();
+  TCustomControl::Paint();
 }
 
 void TCustomTreeView::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
@@ -601,13 +616,13 @@ void TCustomTreeView::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
       }
     }
   }
-  PaintedControl::MouseDown(Button, Shift, X, Y);
+  TCustomControl::MouseDown(Button, Shift, X, Y);
 }
 
 void TCustomTreeView::UserClick() { Click(); }
 
 void TCustomTreeView::DblClick() {
-  PaintedControl::DblClick();
+  TCustomControl::DblClick();
   if (TTreeNode* node = GetNodeAt(down_x_, down_y_)) node->Expanded = !node->expanded_;
 }
 

@@ -9,8 +9,8 @@
 
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/lists.h"
+#include "platform/vcl/graphics/imagelist.h"
 
-class TImageList;
 class TTreeNodes;
 class TCustomTreeView;
 
@@ -194,7 +194,7 @@ using TTVCompareEvent = std::function<void(TObject* Sender, TTreeNode* Node1, TT
 using TTVCustomDrawItemEvent =
     std::function<void(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState State, bool& DefaultDraw)>;
 
-class TCustomTreeView : public vcl::PaintedControl {
+class TCustomTreeView : public TCustomControl {
  private:
   TTreeNode* GetSelected() const { return selected_; }
   void SetSelected(TTreeNode* n);

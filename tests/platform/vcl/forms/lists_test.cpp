@@ -9,6 +9,7 @@
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/forms.h"
+#include "platform/vcl/graphics/bitmap.h"
 #include "platform/vcl/forms/headless.h"
 
 namespace {
@@ -173,7 +174,7 @@ TEST_F(ListsTest, PaintPassCallsOnDrawItemForEachVisibleItem) {
     calls.push_back({i, r, st.Contains(odSelected)});
     lb->Canvas->FillRect(r);
   };
-  TCanvas* img = lb->PaintNow();
+  TBitmap* img = Headless()->PaintControl(lb);
   ASSERT_EQ(calls.size(), 4u);  // rows at 0, 16, 32 and the cut one at 48
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(calls[k].Index, 2 + k);
@@ -181,12 +182,12 @@ TEST_F(ListsTest, PaintPassCallsOnDrawItemForEachVisibleItem) {
     EXPECT_EQ(calls[k].Selected, k == 1);
   }
   // The canvas was prepared with the highlight brush for the selected item.
-  EXPECT_EQ(img->Pixels[5][20], ColorToRGB(clHighlight));
-  EXPECT_EQ(img->Pixels[5][5], ColorToRGB(clWindow));
+  EXPECT_EQ(img->Canvas->Pixels[5][20], ColorToRGB(clHighlight));
+  EXPECT_EQ(img->Canvas->Pixels[5][5], ColorToRGB(clWindow));
 
   calls.clear();
   lb->Style = lbStandard;  // a standard list draws its own items
-  lb->PaintNow();
+  Headless()->PaintControl(lb);
   EXPECT_TRUE(calls.empty());
 }
 
@@ -201,9 +202,9 @@ TEST_F(ListsTest, VariableHeightsComeFromOnMeasureItem) {
   lb->Items->CommaText = "a,b,c";
   std::vector<TRect> rects;
   lb->OnDrawItem = [&](TWinControl*, int, TRect r, TOwnerDrawState) { rects.push_back(r); };
-  lb->PaintNow();
+  Headless()->PaintControl(lb);
   EXPECT_EQ(rects, (std::vector<TRect>{TRect(0, 0, 80, 10), TRect(0, 10, 80, 30), TRect(0, 30, 80, 60)}));
-  lb->PaintNow();
+  Headless()->PaintControl(lb);
   EXPECT_EQ(measured, 3);  // heights are kept
   EXPECT_EQ(lb->ItemAtPos(TPoint(1, 35), true), 2);
 }
@@ -268,11 +269,11 @@ TEST_F(ListsTest, OwnerDrawnCheckListMayPaintOverTheCheckArea) {
       cl->Canvas->FillRect(TRect(0, r.Top, r.Right, r.Bottom));
     }
   };
-  TCanvas* img = cl->PaintNow();
+  TBitmap* img = Headless()->PaintControl(cl);
   ASSERT_EQ(rects.size(), 2u);
   EXPECT_EQ(rects[0], TRect(TCheckListBox::CheckWidth, 0, 100, 20));
-  EXPECT_EQ(img->Pixels[3][30], clRed);           // check area of item 1 painted over
-  EXPECT_NE(img->Pixels[7][10], clRed);           // item 0 keeps its check box
+  EXPECT_EQ(img->Canvas->Pixels[3][30], clRed);           // check area of item 1 painted over
+  EXPECT_NE(img->Canvas->Pixels[7][10], clRed);           // item 0 keeps its check box
 }
 
 // ---- file list box -----------------------------------------------------------------------------
@@ -409,7 +410,7 @@ TEST_F(ListsTest, ComboOwnerDrawPaintsTheEditArea) {
     state = st;
     EXPECT_LT(r.Right, 150 - TCustomComboBox::ButtonWidth + 1);
   };
-  cb->PaintNow();
+  Headless()->PaintControl(cb);
   EXPECT_EQ(index, 1);
   EXPECT_TRUE(state.Contains(odComboBoxEdit));
   EXPECT_EQ(cb->Items->Objects[1], cb);

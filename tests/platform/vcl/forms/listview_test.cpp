@@ -4,6 +4,8 @@
 
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/forms/forms.h"
+#include "platform/vcl/graphics/bitmap.h"
+#include "platform/vcl/graphics/imagelist.h"
 #include "platform/vcl/forms/headless.h"
 
 namespace {
@@ -193,11 +195,11 @@ TEST_F(ListViewTest, PaintPassRunsCustomDrawPerVisibleRow) {
       def = false;
     }
   };
-  TCanvas* img = lv->PaintNow();
+  TBitmap* img = Headless()->PaintControl(lv);
   EXPECT_EQ(drawn, (std::vector<String>{"12", "3*", "7"}));  // three rows fit below the header
-  EXPECT_EQ(img->Pixels[200][RowY(2)], clLime);
-  EXPECT_EQ(img->Pixels[20][RowY(1)], ColorToRGB(clHighlight));
-  EXPECT_EQ(img->Pixels[290][2], ColorToRGB(clBtnFace));  // header
+  EXPECT_EQ(img->Canvas->Pixels[200][RowY(2)], clLime);
+  EXPECT_EQ(img->Canvas->Pixels[20][RowY(1)], ColorToRGB(clHighlight));
+  EXPECT_EQ(img->Canvas->Pixels[290][2], ColorToRGB(clBtnFace));  // header
 }
 
 TEST_F(ListViewTest, OtherViewStylesLayItemsOut) {
@@ -209,6 +211,24 @@ TEST_F(ListViewTest, OtherViewStylesLayItemsOut) {
   lv->ViewStyle = vsIcon;  // left to right
   EXPECT_EQ(lv->Items->Item[1]->DisplayRect(drBounds), TRect(75, 0, 150, 70));
   EXPECT_EQ(lv->GetItemAt(80, 10), lv->Items->Item[1]);
+}
+
+TEST_F(ListViewTest, SmallImagesInTheFirstColumn) {
+  TImageList images;
+  TBitmap bmp;
+  bmp.SetSize(16, 16);
+  bmp.Canvas->Brush->Color = clRed;
+  bmp.Canvas->FillRect(TRect(0, 0, 16, 16));
+  images.Add(&bmp, nullptr);
+  lv->SmallImages = &images;
+  lv->Checkboxes = true;
+  lv->Items->Item[1]->ImageIndex = 0;
+  TRect icon = lv->Items->Item[1]->DisplayRect(drIcon);
+  EXPECT_EQ(icon.Left, TListView::CheckWidth);
+  EXPECT_EQ(lv->Items->Item[1]->DisplayRect(drLabel).Left, TListView::CheckWidth + 16);
+  TBitmap* img = Headless()->PaintControl(lv);
+  EXPECT_EQ(img->Canvas->Pixels[icon.Left + 8][RowY(1)], clRed);
+  EXPECT_NE(img->Canvas->Pixels[icon.Left + 8][RowY(0)], clRed);
 }
 
 }  // namespace

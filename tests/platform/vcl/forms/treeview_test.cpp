@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/vcl/forms/forms.h"
+#include "platform/vcl/graphics/bitmap.h"
+#include "platform/vcl/graphics/imagelist.h"
 #include "platform/vcl/forms/headless.h"
 
 namespace {
@@ -245,10 +247,31 @@ TEST_F(TreeViewTest, CustomDrawRunsPerVisibleRow) {
     }
   };
   tv->HideSelection = false;
-  TCanvas* img = tv->PaintNow();
+  TBitmap* img = Headless()->PaintControl(tv);
   EXPECT_EQ(drawn, (std::vector<String>{"Etage 1", "Raum 101*", "Raum 102"}));
-  EXPECT_EQ(img->Pixels[190][TTreeView::RowHeight + 2], clLime);
-  EXPECT_EQ(img->Pixels[190][2], ColorToRGB(clWindow));
+  EXPECT_EQ(img->Canvas->Pixels[190][TTreeView::RowHeight + 2], clLime);
+  EXPECT_EQ(img->Canvas->Pixels[190][2], ColorToRGB(clWindow));
+}
+
+TEST_F(TreeViewTest, ImagesBeforeTheText) {
+  TImageList images;  // 16 x 16: red, blue
+  for (TColor col : {clRed, clBlue}) {
+    TBitmap bmp;
+    bmp.SetSize(16, 16);
+    bmp.Canvas->Brush->Color = col;
+    bmp.Canvas->FillRect(TRect(0, 0, 16, 16));
+    images.Add(&bmp, nullptr);
+  }
+  tv->Images = &images;
+  a->ImageIndex = 0;
+  a->SelectedIndex = 1;
+  b->ImageIndex = 0;
+  EXPECT_EQ(b->DisplayRect(true).Left, tv->Indent + 16 + 1 + 2);
+  tv->Selected = a;
+  TBitmap* img = Headless()->PaintControl(tv);
+  const int x = tv->Indent + 8;
+  EXPECT_EQ(img->Canvas->Pixels[x][8], clBlue);  // selected: SelectedIndex
+  EXPECT_EQ(img->Canvas->Pixels[x][TTreeView::RowHeight + 8], clRed);
 }
 
 }  // namespace
