@@ -14,8 +14,13 @@ enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 class TFontStyles {
  public:
   TFontStyles() = default;
-  TFontStyles& operator<<(TFontStyle s) { bits_ |= uint8_t(1u << s); return *this; }
-  TFontStyles& operator>>(TFontStyle s) { bits_ &= uint8_t(~(1u << s)); return *this; }
+  // On a variable the set changes in place; on a constant or a temporary a changed copy results.
+  TFontStyles& operator<<(TFontStyle s) & { bits_ |= uint8_t(1u << s); return *this; }
+  TFontStyles& operator>>(TFontStyle s) & { bits_ &= uint8_t(~(1u << s)); return *this; }
+  TFontStyles operator<<(TFontStyle s) const& { TFontStyles r = *this; return r << s; }
+  TFontStyles operator>>(TFontStyle s) const& { TFontStyles r = *this; return r >> s; }
+  TFontStyles operator<<(TFontStyle s) && { return *this << s; }
+  TFontStyles operator>>(TFontStyle s) && { return *this >> s; }
   bool Contains(TFontStyle s) const { return bits_ & (1u << s); }
   bool Empty() const { return bits_ == 0; }
   void Clear() { bits_ = 0; }

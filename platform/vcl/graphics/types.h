@@ -40,6 +40,9 @@ struct TRect {
   bool operator==(const TRect&) const = default;
 };
 
+// Horizontal text alignment (labels, panels, rich text paragraphs).
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
 inline TPoint Point(int x, int y) { return TPoint(x, y); }
 inline TRect Rect(int l, int t, int r, int b) { return TRect(l, t, r, b); }
 inline TRect Bounds(int l, int t, int w, int h) { return TRect(l, t, l + w, t + h); }

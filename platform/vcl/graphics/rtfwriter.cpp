@@ -1,0 +1,154 @@
+// RTF writer: the subset WordPad writes (font and colour tables, \pard paragraphs, \pn bullets,
+// character runs), with CP1252 bytes above 127 as \'xx.
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/vcl/graphics/richtext.h"
+
+namespace richtext {
+
+namespace {
+
+const char* const kBulletFont = "Symbol";
+
+void AppendEscaped(String& out, std::string_view text) {
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '\\' || c == '{' || c == '}') {
+      out += '\\';
+      out += ch;
+    } else if (c == '\t') {
+      out += "\\tab ";
+    } else if (c >= 0x80) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\'%02x", c);
+      out += hex;
+    } else if (c >= 0x20) {
+      out += ch;
+    }
+  }
+}
+
+void AppendWord(String& out, const char* word, int value) {
+  out += '\\';
+  out += word;
+  out += std::to_string(value);
+}
+
+class Writer {
+ public:
+  explicit Writer(const std::vector<Paragraph>& paras) : paras_(paras) {
+    for (const Paragraph& p : paras_) {
+      for (const Run& r : p.Runs) Register(r.Format);
+      Register(p.EndFormat);
+      if (p.Format.Bullet) bullets_ = true;
+    }
+    if (bullets_) {
+      bullet_font_ = static_cast<int>(fonts_.size());
+      fonts_.push_back(kBulletFont);
+    }
+  }
+
+  String Write() {
+    String out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl";
+    for (size_t i = 0; i < fonts_.size(); ++i) {
+      const bool symbol = bullets_ && static_cast<int>(i) == bullet_font_;
+      out += "{\\f" + std::to_string(i) + (symbol ? "\\fnil\\fcharset2 " : "\\fnil\\fcharset0 ");
+      String name = fonts_[i];
+      name.erase(std::remove(name.begin(), name.end(), ';'), name.end());
+      AppendEscaped(out, name);
+      out += ";}";
+    }
+    out += "}\r\n{\\colortbl ;";
+    for (TColor c : colors_) {
+      out += "\\red" + std::to_string(c & 0xFF) + "\\green" + std::to_string((c >> 8) & 0xFF) + "\\blue" +
+             std::to_string((c >> 16) & 0xFF) + ";";
+    }
+    out += "}\r\n\\viewkind4\\uc1";
+    for (size_t i = 0; i < paras_.size(); ++i) {
+      const Paragraph& p = paras_[i];
+      WritePara(out, p.Format);
+      for (const Run& r : p.Runs) {
+        WriteChar(out, r.Format);
+        AppendEscaped(out, r.Text);
+      }
+      if (i + 1 < paras_.size()) {
+        WriteChar(out, p.EndFormat);
+        out += "\\par\r\n";
+      }
+    }
+    out += "}\r\n";
+    return out;
+  }
+
+ private:
+  void Register(const CharFormat& f) {
+    if (std::find(fonts_.begin(), fonts_.end(), f.Name) == fonts_.end()) fonts_.push_back(f.Name);
+    if (f.Color >= 0 && std::find(colors_.begin(), colors_.end(), f.Color) == colors_.end())
+      colors_.push_back(f.Color);
+  }
+
+  void WritePara(String& out, const ParaFormat& f) {
+    out += "\\pard";
+    if (f.Bullet) {
+      const String bf = std::to_string(bullet_font_);
+      out += "{\\pntext\\f" + bf + "\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf" + bf + "\\pnindent0{\\pntxtb\\'b7}}";
+    }
+    // The alignment word always follows, so the group above never meets a delimiting space.
+    switch (f.Alignment) {
+      case Align::Left: out += "\\ql"; break;
+      case Align::Right: out += "\\qr"; break;
+      case Align::Center: out += "\\qc"; break;
+      case Align::Justify: out += "\\qj"; break;
+    }
+    if (f.FirstIndent != 0) AppendWord(out, "fi", f.FirstIndent);
+    if (f.LeftIndent != 0) AppendWord(out, "li", f.LeftIndent);
+    if (f.RightIndent != 0) AppendWord(out, "ri", f.RightIndent);
+    if (f.SpaceBefore != 0) AppendWord(out, "sb", f.SpaceBefore);
+    if (f.SpaceAfter != 0) AppendWord(out, "sa", f.SpaceAfter);
+    for (int tab : f.Tabs)
+      if (tab > 0) AppendWord(out, "tx", tab);
+    pending_space_ = true;
+  }
+
+  void WriteChar(String& out, const CharFormat& f) {
+    const int font = static_cast<int>(std::find(fonts_.begin(), fonts_.end(), f.Name) - fonts_.begin());
+    const auto ci = std::find(colors_.begin(), colors_.end(), f.Color);
+    const int color = f.Color < 0 ? 0 : static_cast<int>(ci - colors_.begin()) + 1;
+    const size_t before = out.size();
+    if (!known_ || font != font_) AppendWord(out, "f", font);
+    if (!known_ || f.HalfPoints != half_points_) AppendWord(out, "fs", f.HalfPoints);
+    if (!known_ || color != color_) AppendWord(out, "cf", color);
+    const struct { TFontStyle s; const char* on; const char* off; } styles[] = {
+        {fsBold, "\\b", "\\b0"}, {fsItalic, "\\i", "\\i0"},
+        {fsUnderline, "\\ul", "\\ulnone"}, {fsStrikeOut, "\\strike", "\\strike0"}};
+    for (const auto& s : styles) {
+      const bool on = f.Style.Contains(s.s);
+      if (!known_ || on != style_.Contains(s.s)) out += on ? s.on : s.off;
+    }
+    known_ = true;
+    font_ = font;
+    half_points_ = f.HalfPoints;
+    color_ = color;
+    style_ = f.Style;
+    // A control word before text needs its delimiting space.
+    if (out.size() != before || pending_space_) out += ' ';
+    pending_space_ = false;
+  }
+
+  const std::vector<Paragraph>& paras_;
+  std::vector<String> fonts_;
+  std::vector<TColor> colors_;
+  bool bullets_ = false;
+  int bullet_font_ = 0;
+  bool known_ = false;
+  bool pending_space_ = false;
+  int font_ = 0, half_points_ = 0, color_ = 0;
+  TFontStyles style_;
+};
+
+}  // namespace
+
+String WriteRtf(const std::vector<Paragraph>& paragraphs) { return Writer(paragraphs).Write(); }
+
+}  // namespace richtext
