@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QToolButton>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "platform/qt/view.h"
 #include "platform/vcl/forms/buttons.h"
 #include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
@@ -50,6 +52,7 @@ WidgetKind KindOf(TControl* c) {
   if (dynamic_cast<TMemo*>(c)) return WidgetKind::Memo;
   if (dynamic_cast<TCustomEdit*>(c)) return WidgetKind::Edit;
   if (dynamic_cast<TGroupBox*>(c)) return WidgetKind::GroupBox;
+  if (dynamic_cast<TCustomGrid*>(c)) return WidgetKind::Grid;
   if (dynamic_cast<TPanel*>(c) || dynamic_cast<TBevel*>(c) || dynamic_cast<TScrollBox*>(c)) return WidgetKind::Panel;
   if (dynamic_cast<TCustomControl*>(c) || dynamic_cast<TGraphicControl*>(c)) return WidgetKind::Canvas;
   return WidgetKind::Plain;
@@ -236,6 +239,63 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
   p.drawImage(0, 0, image);
 }
 
+GridView::GridView(ScreenImpl* impl, TControl* control, QWidget* parent)
+    : QAbstractScrollArea(parent), impl_(impl), control_(control) {
+  auto scrolled = [this](bool vertical) {
+    return [this, vertical](int value) {
+      if (syncing_) return;
+      auto* grid = static_cast<TCustomGrid*>(control_);
+      Guarded(grid, [&] {
+        if (vertical) grid->TopRow = value;
+        else grid->LeftCol = value;
+      });
+      viewport()->update();
+      impl_->AfterEvent();
+    };
+  };
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled(true));
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled(false));
+}
+
+void GridView::SyncScrollBars() {
+  auto* grid = static_cast<TCustomGrid*>(control_);
+  syncing_ = true;
+  // The grid's own insets: its border on every side, plus the scroll bars it shows.
+  int ox = 0, oy = 0, px = 0, py = 0;
+  grid->ClientOrigin(ox, oy);
+  if (TWinControl* parent = grid->Parent) parent->ClientOrigin(px, py);
+  int border = std::max(0, ox - px - grid->Left);
+  setFrameStyle(border >= 2 ? (QFrame::WinPanel | QFrame::Sunken) : border == 1 ? QFrame::Box : QFrame::NoFrame);
+  bool vert = grid->Width - grid->ClientWidth - 2 * border > 0;
+  bool horz = grid->Height - grid->ClientHeight - 2 * border > 0;
+  setVerticalScrollBarPolicy(vert ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(horz ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  QScrollBar* v = verticalScrollBar();
+  v->setRange(grid->FixedRows, std::max<int>(grid->FixedRows, grid->MaxTopRow()));
+  v->setPageStep(std::max(1, static_cast<int>(grid->VisibleRowCount)));
+  v->setValue(grid->TopRow);
+  QScrollBar* h = horizontalScrollBar();
+  h->setRange(grid->FixedCols, std::max<int>(grid->FixedCols, grid->MaxLeftCol()));
+  h->setPageStep(std::max(1, static_cast<int>(grid->VisibleColCount)));
+  h->setValue(grid->LeftCol);
+  syncing_ = false;
+}
+
+void GridView::paintEvent(QPaintEvent*) {
+  cairo_surface_t* surface = impl_->PaintControl(control_);
+  if (!surface) return;
+  cairo_surface_flush(surface);
+  // The grid paints in client coordinates: the top left of its image is the viewport.
+  QImage image(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+               cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface),
+               QImage::Format_RGB32);
+  QPainter p(viewport());
+  p.drawImage(0, 0, image);
+  p.end();
+  // Painting may have moved the grid's view (sizes changed since the last mirror).
+  SyncScrollBars();
+}
+
 PanelWidget::PanelWidget(TControl* control, QWidget* parent) : QFrame(parent), control_(control) {}
 
 void PanelWidget::paintEvent(QPaintEvent* e) {
@@ -360,7 +420,9 @@ void ScreenImpl::Forget(TControl* c) {
 }
 
 void ScreenImpl::Invalidate(TControl* c) {
-  if (QWidget* w = WidgetOf(c)) w->update();
+  QWidget* w = WidgetOf(c);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) area->viewport()->update();
+  else if (w) w->update();
 }
 
 void ScreenImpl::Watch(QWidget* w, TControl* c) {
@@ -390,6 +452,7 @@ QWidget* ScreenImpl::Create(TControl* c, WidgetKind kind, QWidget* parent) {
     case WidgetKind::Edit: return new QLineEdit(parent);
     case WidgetKind::Memo: return new QPlainTextEdit(parent);
     case WidgetKind::Canvas: return new CanvasWidget(this, c, parent);
+    case WidgetKind::Grid: return new GridView(this, c, parent);
     default: return new QWidget(parent);
   }
 }
@@ -418,7 +481,7 @@ Mirror* ScreenImpl::Ensure(TControl* c, QWidget* container) {
     m.container = w;
     Watch(w, c);
     w->setFocusPolicy(dynamic_cast<TWinControl*>(c) ? Qt::StrongFocus : Qt::NoFocus);
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) Watch(memo->viewport(), c);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) Watch(area->viewport(), c);
     ConnectInput(m);
   }
   return &m;
@@ -645,6 +708,12 @@ void ScreenImpl::Update(Mirror& m) {
       e->setTextCursor(cur);
       break;
     }
+    case WidgetKind::Grid: {
+      auto* view = static_cast<GridView*>(w);
+      view->SyncScrollBars();
+      view->viewport()->update();
+      break;
+    }
     case WidgetKind::Canvas:
       w->update();
       if (dynamic_cast<TCustomComboBox*>(c)) SyncDropDown(m);
@@ -742,12 +811,6 @@ void ScreenImpl::FormActivated(TCustomForm* f) {
 cairo_surface_t* ScreenImpl::PaintControl(TControl* c) {
   auto it = mirrors_.find(c);
   if (it == mirrors_.end()) return nullptr;
-  // The list and view controls run their own paint pass on their own image.
-  if (auto* painted = dynamic_cast<vcl::PaintedControl*>(c)) {
-    TCanvas* canvas = nullptr;
-    Guarded(c, [&] { canvas = painted->PaintNow(); });
-    return canvas ? canvas->Surface() : nullptr;
-  }
   std::unique_ptr<TBitmap>& bmp = it->second.image;
   if (!bmp) bmp = std::make_unique<TBitmap>();
   int w = std::max(1, static_cast<int>(c->Width)), h = std::max(1, static_cast<int>(c->Height));

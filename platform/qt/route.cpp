@@ -176,11 +176,10 @@ bool ScreenImpl::eventFilter(QObject* o, QEvent* e) {
 bool ScreenImpl::RouteMouse(TControl* c, QObject* o, QEvent* e) {
   auto* me = static_cast<QMouseEvent*>(e);
   QWidget* w = WidgetOf(c);
+  // Positions are the control's client coordinates: those of the widget that got the event (a
+  // scroll area's viewport, a form's client area).
   QPoint pos = me->position().toPoint();
-  // Positions are the control's client coordinates: a memo's viewport and a form's client area
-  // are mapped to them.
-  if (auto* source = qobject_cast<QWidget*>(o); source && w && source != w && !dynamic_cast<TCustomForm*>(c))
-    pos = source->mapTo(w, pos);
+  auto* source = qobject_cast<QWidget*>(o);
   int X = pos.x(), Y = pos.y();
   // Edits keep Qt's caret and selection handling; everything else is the layer's.
   bool qt_too = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
@@ -213,7 +212,7 @@ bool ScreenImpl::RouteMouse(TControl* c, QObject* o, QEvent* e) {
     case QEvent::MouseButtonRelease: {
       if (!ButtonOf(me->button(), b)) return !qt_too;
       if (button) button->setDown(false);
-      bool click = b == mbLeft && pressed_ == c && !double_ && w && w->rect().contains(me->position().toPoint());
+      bool click = b == mbLeft && pressed_ == c && !double_ && source && source->rect().contains(pos);
       pressed_ = nullptr;
       double_ = false;
       if (click && input::AcceptsInput(c)) Guarded(c, [&] { c->UserClick(); });
@@ -242,13 +241,10 @@ bool ScreenImpl::RouteMouse(TControl* c, QObject* o, QEvent* e) {
   return !qt_too;
 }
 
-bool ScreenImpl::RouteWheel(TControl* c, QObject* o, QEvent* e) {
+bool ScreenImpl::RouteWheel(TControl* c, QObject*, QEvent* e) {
   auto* we = static_cast<QWheelEvent*>(e);
   if (!input::AcceptsInput(c)) return true;
   QPoint pos = we->position().toPoint();
-  if (auto* source = qobject_cast<QWidget*>(o); source && WidgetOf(c) && source != WidgetOf(c) &&
-                                                 !dynamic_cast<TCustomForm*>(c))
-    pos = source->mapTo(WidgetOf(c), pos);
   // Qt counts eighths of a degree, 120 per notch as Windows does; positive = away from the user.
   int delta = we->angleDelta().y();
   if (delta == 0) return false;

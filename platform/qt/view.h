@@ -3,6 +3,7 @@
 // keeps them in line. Only platform/qt and its tests include this header.
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QAbstractScrollArea>
 #include <QFrame>
 #include <QImage>
 #include <QPointer>
@@ -25,7 +26,9 @@ namespace vcl::qt {
 class ScreenImpl;
 
 // What a control becomes on screen.
-enum class WidgetKind { Form, Label, Panel, GroupBox, Button, ToolButton, CheckBox, Radio, Edit, Memo, Canvas, Plain };
+enum class WidgetKind {
+  Form, Label, Panel, GroupBox, Button, ToolButton, CheckBox, Radio, Edit, Memo, Grid, Canvas, Plain
+};
 
 // A form's top-level window: an optional menu bar above the client area, which holds the
 // controls. The user's resize, move, close and activation go back to the form.
@@ -66,6 +69,24 @@ class CanvasWidget : public QWidget {
  private:
   ScreenImpl* impl_;
   TControl* control_;
+};
+
+// A grid: a scroll area whose viewport shows the grid's own paint pass (the grid keeps its
+// cells; nothing is copied into a Qt model). The scroll bars stand for TopRow and LeftCol.
+class GridView : public QAbstractScrollArea {
+ public:
+  GridView(ScreenImpl* impl, TControl* control, QWidget* parent);
+  // Border, scroll bar ranges and positions as the grid has them now.
+  void SyncScrollBars();
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void scrollContentsBy(int, int) override {}
+
+ private:
+  ScreenImpl* impl_;
+  TControl* control_;
+  bool syncing_ = false;
 };
 
 // TPanel: a frame with its bevel and its caption.
