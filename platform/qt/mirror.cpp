@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -24,6 +26,7 @@
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/graphics/bitmap.h"
 
@@ -53,6 +56,8 @@ WidgetKind KindOf(TControl* c) {
   if (dynamic_cast<TCustomEdit*>(c)) return WidgetKind::Edit;
   if (dynamic_cast<TGroupBox*>(c)) return WidgetKind::GroupBox;
   if (dynamic_cast<TCustomGrid*>(c)) return WidgetKind::Grid;
+  if (dynamic_cast<TRichEdit*>(c)) return WidgetKind::Rich;
+  if (WidgetKind k; CommonControlKind(c, k)) return k;
   if (dynamic_cast<TPanel*>(c) || dynamic_cast<TBevel*>(c) || dynamic_cast<TScrollBox*>(c)) return WidgetKind::Panel;
   if (dynamic_cast<TCustomControl*>(c) || dynamic_cast<TGraphicControl*>(c)) return WidgetKind::Canvas;
   return WidgetKind::Plain;
@@ -158,6 +163,49 @@ void ApplyFont(QWidget* w, const TFont* font) {
     pal.setColor(QPalette::Text, colour);
     pal.setColor(QPalette::ButtonText, colour);
     w->setPalette(pal);
+  }
+}
+
+// The rich edit's document as a QTextDocument: paragraphs with their alignment and indents,
+// runs with font, size, colour and style.
+void ShowRichText(QTextEdit* e, const TRichDocument& doc) {
+  constexpr double kTwipsPerPixel = 15.0;  // 1440 twips per inch at 96 pixels per inch
+  QTextDocument* d = e->document();
+  d->clear();
+  QTextCursor cur(d);
+  bool first = true;
+  for (const richtext::Paragraph& p : doc.Paragraphs()) {
+    QTextBlockFormat bf;
+    switch (p.Format.Alignment) {
+      case richtext::Align::Right: bf.setAlignment(Qt::AlignRight); break;
+      case richtext::Align::Center: bf.setAlignment(Qt::AlignHCenter); break;
+      case richtext::Align::Justify: bf.setAlignment(Qt::AlignJustify); break;
+      default: bf.setAlignment(Qt::AlignLeft); break;
+    }
+    bf.setLeftMargin(p.Format.LeftIndent / kTwipsPerPixel);
+    bf.setRightMargin(p.Format.RightIndent / kTwipsPerPixel);
+    bf.setTextIndent(p.Format.FirstIndent / kTwipsPerPixel);
+    bf.setTopMargin(p.Format.SpaceBefore / kTwipsPerPixel);
+    bf.setBottomMargin(p.Format.SpaceAfter / kTwipsPerPixel);
+    auto charFormat = [](const richtext::CharFormat& f) {
+      QTextCharFormat cf;
+      cf.setFontFamilies({ToQt(SubstituteFontFamily(f.Name))});
+      cf.setFontPointSize(f.HalfPoints / 2.0);
+      cf.setForeground(ToQtColor(f.Color));
+      cf.setFontWeight(f.Style.Contains(fsBold) ? QFont::Bold : QFont::Normal);
+      cf.setFontItalic(f.Style.Contains(fsItalic));
+      cf.setFontUnderline(f.Style.Contains(fsUnderline));
+      cf.setFontStrikeOut(f.Style.Contains(fsStrikeOut));
+      return cf;
+    };
+    if (first) {
+      cur.setBlockFormat(bf);
+      cur.setBlockCharFormat(charFormat(p.EndFormat));
+    } else {
+      cur.insertBlock(bf, charFormat(p.EndFormat));
+    }
+    first = false;
+    for (const richtext::Run& run : p.Runs) cur.insertText(ToQt(run.Text), charFormat(run.Format));
   }
 }
 
@@ -453,6 +501,10 @@ QWidget* ScreenImpl::Create(TControl* c, WidgetKind kind, QWidget* parent) {
     case WidgetKind::Memo: return new QPlainTextEdit(parent);
     case WidgetKind::Canvas: return new CanvasWidget(this, c, parent);
     case WidgetKind::Grid: return new GridView(this, c, parent);
+    case WidgetKind::Rich: return new QTextEdit(parent);
+    case WidgetKind::Progress:
+    case WidgetKind::Slider:
+    case WidgetKind::ScrollBar: return CreateCommonControl(kind, parent);
     default: return new QWidget(parent);
   }
 }
@@ -708,6 +760,32 @@ void ScreenImpl::Update(Mirror& m) {
       e->setTextCursor(cur);
       break;
     }
+    case WidgetKind::Rich: {
+      auto* e = static_cast<QTextEdit*>(w);
+      auto* rich = static_cast<TRichEdit*>(c);
+      const TRichDocument& doc = rich->Document();
+      if (m.revision != doc.Revision()) {
+        m.revision = doc.Revision();
+        ShowRichText(e, doc);
+      }
+      e->setReadOnly(rich->ReadOnly);
+      e->setLineWrapMode(rich->WordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+      bool h = rich->ScrollBars == ssHorizontal || rich->ScrollBars == ssBoth;
+      bool v = rich->ScrollBars == ssVertical || rich->ScrollBars == ssBoth;
+      e->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+      e->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+      QTextCursor cur = e->textCursor();
+      int end = e->document()->characterCount() - 1;
+      cur.setPosition(std::clamp<int>(rich->SelStart, 0, end));
+      cur.setPosition(std::clamp<int>(int(rich->SelStart) + int(rich->SelLength), 0, end), QTextCursor::KeepAnchor);
+      e->setTextCursor(cur);
+      break;
+    }
+    case WidgetKind::Progress:
+    case WidgetKind::Slider:
+    case WidgetKind::ScrollBar:
+      UpdateCommonControl(m);
+      break;
     case WidgetKind::Grid: {
       auto* view = static_cast<GridView*>(w);
       view->SyncScrollBars();
@@ -752,11 +830,25 @@ void ScreenImpl::ConnectInput(Mirror& m) {
       AfterEvent();
     });
     connect(pe, &QPlainTextEdit::cursorPositionChanged, this, [this, c] { if (!applying_) PullSelection(c); });
+  } else if (auto* te = qobject_cast<QTextEdit*>(m.widget.data())) {
+    // Typing goes through the control's key handling; the editor itself only moves the caret.
+    te->setContextMenuPolicy(Qt::NoContextMenu);
+    te->setAcceptDrops(false);
+    connect(te, &QTextEdit::cursorPositionChanged, this, [this, c] { if (!applying_) PullSelection(c); });
   }
 }
 
 void ScreenImpl::PullSelection(TControl* c) {
   QWidget* w = WidgetOf(c);
+  if (auto* rich = dynamic_cast<TRichEdit*>(c)) {
+    // Positions of the document and of Qt agree: a paragraph break counts one.
+    if (auto* te = qobject_cast<QTextEdit*>(w)) {
+      QTextCursor cur = te->textCursor();
+      rich->SelStart = static_cast<int>(cur.selectionStart());
+      rich->SelLength = static_cast<int>(cur.selectionEnd() - cur.selectionStart());
+    }
+    return;
+  }
   auto* edit = dynamic_cast<TCustomEdit*>(c);
   if (!w || !edit) return;
   if (auto* e = qobject_cast<QLineEdit*>(w)) {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QThread>
 #include <QWheelEvent>
@@ -14,6 +15,7 @@
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
 
 namespace vcl::qt {
@@ -182,7 +184,7 @@ bool ScreenImpl::RouteMouse(TControl* c, QObject* o, QEvent* e) {
   auto* source = qobject_cast<QWidget*>(o);
   int X = pos.x(), Y = pos.y();
   // Edits keep Qt's caret and selection handling; everything else is the layer's.
-  bool qt_too = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
+  bool qt_too = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
   auto* button = qobject_cast<QAbstractButton*>(w);
   TMouseButton b = mbLeft;
   switch (e->type()) {
@@ -266,7 +268,7 @@ bool ScreenImpl::RouteKey(TControl* target, QObject*, QEvent* e) {
   TShiftState shift = ShiftOf(ke->modifiers());
   WORD vk = VirtualKey(ke->key());
   if (ke->key() == Qt::Key_Backtab) shift << ssShift;
-  bool edit = dynamic_cast<TCustomEdit*>(c) != nullptr;
+  bool edit = dynamic_cast<TCustomEdit*>(c) != nullptr || dynamic_cast<TRichEdit*>(c) != nullptr;
   if (e->type() == QEvent::KeyRelease) {
     if (vk) input::KeyUp(c, vk, shift);
     AfterEvent();

@@ -27,7 +27,8 @@ class ScreenImpl;
 
 // What a control becomes on screen.
 enum class WidgetKind {
-  Form, Label, Panel, GroupBox, Button, ToolButton, CheckBox, Radio, Edit, Memo, Grid, Canvas, Plain
+  Form, Label, Panel, GroupBox, Button, ToolButton, CheckBox, Radio, Edit, Memo, Rich, Grid, Progress, Slider,
+  ScrollBar, Canvas, Overlay, Plain
 };
 
 // A form's top-level window: an optional menu bar above the client area, which holds the
@@ -114,6 +115,8 @@ struct Mirror {
   TControl* focus = nullptr;
   // Controls that paint themselves: the image their last paint drew.
   std::unique_ptr<TBitmap> image;
+  // Rich edits: the document revision the widget shows.
+  uint64_t revision = ~uint64_t(0);
 };
 
 class ScreenImpl : public QObject {
@@ -206,6 +209,11 @@ class ScreenImpl : public QObject {
 
   friend class FormWindow;
 };
+
+// The common controls (progress bar, track bar, scroll bar, tool buttons); in their own unit.
+bool CommonControlKind(TControl* c, WidgetKind& kind);
+QWidget* CreateCommonControl(WidgetKind kind, QWidget* parent);
+void UpdateCommonControl(Mirror& m);
 
 // For tests and screenshots: the backend in use when it is the on-screen one.
 ScreenImpl* CurrentScreen();
