@@ -654,6 +654,8 @@ void ScreenImpl::Update(Mirror& m) {
   ApplyFont(w, c->Font);
   w->setEnabled(c->Enabled);
   w->setToolTip(c->ShowHint ? ToQt(c->Hint) : QString());
+  if (c->Cursor == crDefault) w->unsetCursor();
+  else w->setCursor(ToQtCursor(c->Cursor));
   QString text = ToQt(c->Caption);
   switch (m.kind) {
     case WidgetKind::Label: {
@@ -702,6 +704,8 @@ void ScreenImpl::Update(Mirror& m) {
     case WidgetKind::Button: {
       auto* b = static_cast<QPushButton*>(w);
       b->setText(text);
+      // Alt + letter is the layer's (it clicks whichever control holds the accelerator).
+      b->setShortcut(QKeySequence());
       b->setDefault(static_cast<TButton*>(c)->Default);
       break;
     }
@@ -709,6 +713,7 @@ void ScreenImpl::Update(Mirror& m) {
       auto* b = static_cast<QToolButton*>(w);
       auto* sb = static_cast<TSpeedButton*>(c);
       b->setText(text);
+      b->setShortcut(QKeySequence());
       b->setAutoRaise(sb->Flat);
       b->setCheckable(sb->GroupIndex != 0);
       b->setChecked(sb->Down);
@@ -718,6 +723,7 @@ void ScreenImpl::Update(Mirror& m) {
       auto* b = static_cast<QCheckBox*>(w);
       auto* cb = static_cast<TCheckBox*>(c);
       b->setText(text);
+      b->setShortcut(QKeySequence());
       b->setTristate(cb->AllowGrayed || cb->State == cbGrayed);
       b->setCheckState(cb->State == cbChecked ? Qt::Checked : cb->State == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
       b->setLayoutDirection(cb->Alignment == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
@@ -727,6 +733,7 @@ void ScreenImpl::Update(Mirror& m) {
       auto* b = static_cast<QRadioButton*>(w);
       auto* rb = static_cast<TRadioButton*>(c);
       b->setText(text);
+      b->setShortcut(QKeySequence());
       b->setChecked(rb->Checked);
       b->setLayoutDirection(rb->Alignment == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
       break;

@@ -99,6 +99,8 @@ char CharOf(const QKeyEvent* e, WORD vk, TShiftState shift) {
     case Qt::Key_Delete: return 0;
     default: break;
   }
+  // Alt + key types nothing (accelerators and menus take it).
+  if (shift.Contains(ssAlt) && !shift.Contains(ssCtrl)) return 0;
   if (shift.Contains(ssCtrl) && !shift.Contains(ssAlt)) {
     if (vk >= 'A' && vk <= 'Z') return static_cast<char>(vk - 'A' + 1);
     return 0;

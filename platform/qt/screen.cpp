@@ -59,29 +59,6 @@ QMessageBox::Icon BoxIconOf(BoxIcon icon) {
   }
 }
 
-Qt::CursorShape CursorShapeOf(TCursor c) {
-  switch (c) {
-    case crNone: return Qt::BlankCursor;
-    case crCross: return Qt::CrossCursor;
-    case crIBeam: return Qt::IBeamCursor;
-    case crSizeNESW: return Qt::SizeBDiagCursor;
-    case crSizeNS: return Qt::SizeVerCursor;
-    case crSizeNWSE: return Qt::SizeFDiagCursor;
-    case crSizeWE: return Qt::SizeHorCursor;
-    case crUpArrow: return Qt::UpArrowCursor;
-    case crHourGlass: case crSQLWait: return Qt::WaitCursor;
-    case crAppStart: return Qt::BusyCursor;
-    case crDrag: case crMultiDrag: return Qt::DragCopyCursor;
-    case crNoDrop: case crNo: return Qt::ForbiddenCursor;
-    case crHSplit: return Qt::SplitHCursor;
-    case crVSplit: return Qt::SplitVCursor;
-    case crHelp: return Qt::WhatsThisCursor;
-    case crHandPoint: return Qt::PointingHandCursor;
-    case crSizeAll: return Qt::SizeAllCursor;
-    default: return Qt::ArrowCursor;
-  }
-}
-
 void AddMenuItems(QMenu* menu, TMenuItem* parent, std::map<QAction*, TMenuItem*>& actions) {
   for (int i = 0; i < parent->Count; ++i) {
     TMenuItem* item = parent->Items[i];
@@ -272,7 +249,7 @@ void ScreenBackend::SetCursorPos(int X, int Y) {
 
 void ScreenBackend::ScreenCursorChanged(TCursor cursor) {
   while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-  if (cursor != crDefault) QGuiApplication::setOverrideCursor(QCursor(CursorShapeOf(cursor)));
+  if (cursor != crDefault) QGuiApplication::setOverrideCursor(QCursor(ToQtCursor(cursor)));
 }
 
 void ScreenBackend::ControlChanged(TControl*) { impl_->ScheduleSync(); }

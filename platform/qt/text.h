@@ -8,6 +8,7 @@
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/graphics/colors.h"
 #include "platform/vcl/graphics/fonts.h"
+#include "platform/vcl/forms/controls.h"
 
 namespace vcl::qt {
 
@@ -22,6 +23,9 @@ TColor FromQtColor(const QColor& c);
 
 // A TFont as Qt font: the substituted family, the pixel height, the style (not the colour).
 QFont ToQtFont(const TFont& font);
+
+// Screen and control cursors (crHourGlass ...) as Qt cursor shapes.
+Qt::CursorShape ToQtCursor(TCursor c);
 
 // "Text|*.txt|Alle|*.*" -> "Text (*.txt);;Alle (*)" as QFileDialog reads name filters.
 // A pattern list already shown in the description ("Bilder (*.bmp;*.jpg)") is not repeated.

@@ -149,6 +149,10 @@ TEST_F(FormsOnScreen, ClickAndKeysReachTheHandlers) {
   form->ok->Default = true;
   QTest::keyClick(edit, Qt::Key_Return);
   EXPECT_EQ(clicks, 2);
+  // Alt + the accelerator of "&OK" clicks the button through the layer, and types nothing.
+  QTest::keyClick(edit, Qt::Key_O, Qt::AltModifier);
+  EXPECT_EQ(clicks, 3);
+  EXPECT_EQ(form->edit->Text(), "qA\xE4");
 }
 
 TEST_F(FormsOnScreen, CheckBoxClickTogglesOnceAndMirrors) {
