@@ -58,7 +58,8 @@ WidgetKind KindOf(TControl* c) {
   if (dynamic_cast<TCustomGrid*>(c)) return WidgetKind::Grid;
   if (dynamic_cast<TRichEdit*>(c)) return WidgetKind::Rich;
   if (WidgetKind k; CommonControlKind(c, k)) return k;
-  if (dynamic_cast<TPanel*>(c) || dynamic_cast<TBevel*>(c) || dynamic_cast<TScrollBox*>(c)) return WidgetKind::Panel;
+  if (dynamic_cast<TScrollBox*>(c)) return WidgetKind::ScrollBox;
+  if (dynamic_cast<TPanel*>(c) || dynamic_cast<TBevel*>(c)) return WidgetKind::Panel;
   if (dynamic_cast<TCustomControl*>(c) || dynamic_cast<TGraphicControl*>(c)) return WidgetKind::Canvas;
   return WidgetKind::Plain;
 }
@@ -224,7 +225,7 @@ QImage GrabForm(const TCustomForm* form) {
 // Widgets
 
 FormWindow::FormWindow(ScreenImpl* impl, TCustomForm* form)
-    : QWidget(nullptr), impl_(impl), form_(form), client_(new QWidget(this)) {
+    : QWidget(nullptr), impl_(impl), form_(form), client_(new FormClient(impl, form, this)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
@@ -342,6 +343,54 @@ void GridView::paintEvent(QPaintEvent*) {
   p.end();
   // Painting may have moved the grid's view (sizes changed since the last mirror).
   SyncScrollBars();
+}
+
+FormClient::FormClient(ScreenImpl* impl, TCustomForm* form, QWidget* parent)
+    : QWidget(parent), impl_(impl), form_(form) {}
+
+void FormClient::paintEvent(QPaintEvent*) {
+  if (!form_->OnPaint) return;
+  cairo_surface_t* surface = impl_->PaintControl(form_);
+  if (!surface) return;
+  cairo_surface_flush(surface);
+  QImage image(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+               cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface),
+               QImage::Format_RGB32);
+  QPainter p(this);
+  p.drawImage(0, 0, image);
+}
+
+ScrollBoxView::ScrollBoxView(ScreenImpl* impl, TControl* control, QWidget* parent)
+    : QAbstractScrollArea(parent), impl_(impl), control_(control) {
+  auto scrolled = [this](bool vertical) {
+    return [this, vertical](int value) {
+      if (syncing_) return;
+      auto* box = static_cast<TScrollBox*>(control_);
+      Guarded(box, [&] { (vertical ? box->VertScrollBar : box->HorzScrollBar)->Position = value; });
+      impl_->AfterEvent();
+    };
+  };
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled(true));
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled(false));
+}
+
+void ScrollBoxView::SyncScrollBars() {
+  auto* box = static_cast<TScrollBox*>(control_);
+  syncing_ = true;
+  setFrameShape(box->BorderStyle == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
+  auto one = [&](TControlScrollBar* sb, QScrollBar* bar, int client, bool vertical) {
+    int max = std::max(0, static_cast<int>(sb->Range) - client);
+    bool show = sb->Visible && max > 0;
+    if (vertical) setVerticalScrollBarPolicy(show ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    else setHorizontalScrollBarPolicy(show ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    bar->setRange(0, max);
+    bar->setPageStep(std::max(1, client));
+    bar->setSingleStep(std::max(1, sb->Increment));
+    bar->setValue(sb->Position);
+  };
+  one(box->HorzScrollBar, horizontalScrollBar(), box->ClientWidth, false);
+  one(box->VertScrollBar, verticalScrollBar(), box->ClientHeight, true);
+  syncing_ = false;
 }
 
 PanelWidget::PanelWidget(TControl* control, QWidget* parent) : QFrame(parent), control_(control) {}
@@ -468,6 +517,10 @@ void ScreenImpl::Forget(TControl* c) {
 }
 
 void ScreenImpl::Invalidate(TControl* c) {
+  if (auto* f = dynamic_cast<TCustomForm*>(c)) {
+    if (FormWindow* fw = WindowOf(f)) fw->Client()->update();
+    return;
+  }
   QWidget* w = WidgetOf(c);
   if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) area->viewport()->update();
   else if (w) w->update();
@@ -501,6 +554,7 @@ QWidget* ScreenImpl::Create(TControl* c, WidgetKind kind, QWidget* parent) {
     case WidgetKind::Memo: return new QPlainTextEdit(parent);
     case WidgetKind::Canvas: return new CanvasWidget(this, c, parent);
     case WidgetKind::Grid: return new GridView(this, c, parent);
+    case WidgetKind::ScrollBox: return new ScrollBoxView(this, c, parent);
     case WidgetKind::Rich: return new QTextEdit(parent);
     case WidgetKind::Progress:
     case WidgetKind::Slider:
@@ -531,6 +585,10 @@ Mirror* ScreenImpl::Ensure(TControl* c, QWidget* container) {
     QWidget* w = Create(c, m.kind, container);
     m.widget = w;
     m.container = w;
+    if (auto* box = dynamic_cast<ScrollBoxView*>(w)) {
+      m.container = box->viewport();
+      box->viewport()->setAutoFillBackground(true);
+    }
     Watch(w, c);
     w->setFocusPolicy(dynamic_cast<TWinControl*>(c) ? Qt::StrongFocus : Qt::NoFocus);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) Watch(area->viewport(), c);
@@ -610,6 +668,7 @@ void ScreenImpl::UpdateForm(Mirror& m) {
   pal.setColor(QPalette::Window, ToQtColor(f->Color));
   w->Client()->setPalette(pal);
   w->Client()->setAutoFillBackground(true);
+  w->Client()->update();
 }
 
 void ScreenImpl::UpdateMenu(Mirror& m, FormWindow* w) {
@@ -640,6 +699,8 @@ void ScreenImpl::SyncChildren(TWinControl* parent, QWidget* container) {
       m->fresh = false;
     }
     if (auto* w = dynamic_cast<TWinControl*>(c)) SyncChildren(w, m->container);
+    // A scroll box's range follows its children.
+    if (m->kind == WidgetKind::ScrollBox) static_cast<ScrollBoxView*>(m->widget.data())->SyncScrollBars();
   }
   // New widgets stack in the order of the parent's controls.
   if (placed)
@@ -688,8 +749,6 @@ void ScreenImpl::Update(Mirror& m) {
                              : b->Shape == bsSpacer                              ? QFrame::NoFrame
                                                                                  : QFrame::Box);
         frame->setFrameShadow(b->Style == bsLowered ? QFrame::Sunken : QFrame::Raised);
-      } else if (auto* s = dynamic_cast<TScrollBox*>(c)) {
-        frame->setFrameShape(s->BorderStyle == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
       }
       if (!dynamic_cast<TBevel*>(c)) {
         QPalette pal = frame->palette();
@@ -698,6 +757,14 @@ void ScreenImpl::Update(Mirror& m) {
         frame->setAutoFillBackground(true);
       }
       frame->update();
+      break;
+    }
+    case WidgetKind::ScrollBox: {
+      auto* view = static_cast<ScrollBoxView*>(w);
+      QPalette pal = view->viewport()->palette();
+      pal.setColor(QPalette::Window, ToQtColor(c->Color));
+      view->viewport()->setPalette(pal);
+      view->SyncScrollBars();
       break;
     }
     case WidgetKind::GroupBox: static_cast<QGroupBox*>(w)->setTitle(text); break;

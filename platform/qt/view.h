@@ -27,7 +27,7 @@ class ScreenImpl;
 
 // What a control becomes on screen.
 enum class WidgetKind {
-  Form, Label, Panel, GroupBox, Button, ToolButton, CheckBox, Radio, Edit, Memo, Rich, Grid, Progress, Slider,
+  Form, Label, Panel, ScrollBox, GroupBox, Button, ToolButton, CheckBox, Radio, Edit, Memo, Rich, Grid, Progress, Slider,
   ScrollBar, Canvas, Overlay, Plain
 };
 
@@ -88,6 +88,35 @@ class GridView : public QAbstractScrollArea {
   ScreenImpl* impl_;
   TControl* control_;
   bool syncing_ = false;
+};
+
+// TScrollBox: the children sit in the viewport at their (scrolled) bounds; the scroll bars stand
+// for HorzScrollBar / VertScrollBar Position, which move the children.
+class ScrollBoxView : public QAbstractScrollArea {
+ public:
+  ScrollBoxView(ScreenImpl* impl, TControl* control, QWidget* parent);
+  void SyncScrollBars();
+
+ protected:
+  void scrollContentsBy(int, int) override {}
+
+ private:
+  ScreenImpl* impl_;
+  TControl* control_;
+  bool syncing_ = false;
+};
+
+// A form's client area: shows the form's own painting (OnPaint) under its controls.
+class FormClient : public QWidget {
+ public:
+  FormClient(ScreenImpl* impl, TCustomForm* form, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  ScreenImpl* impl_;
+  TCustomForm* form_;
 };
 
 // TPanel: a frame with its bevel and its caption.

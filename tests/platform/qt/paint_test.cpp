@@ -1,4 +1,7 @@
 // Owner-drawn controls: the window shows exactly what the control's OnPaint drew on its canvas.
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+
 #include "platform/vcl/forms/extctrls.h"
 #include "screen_fixture.h"
 
@@ -66,6 +69,44 @@ TEST_F(OwnerDrawn, WindowShowsThePixelsOnPaintDrew) {
   shot = Shot(form, "owner_drawn_2");
   EXPECT_EQ(At(shot, 20, 10), 0x00FF00u);
   EXPECT_EQ(At(shot, 20 + 10, 10 + 10), 0xFF0000u);
+}
+
+TEST_F(OwnerDrawn, FormPaintsUnderItsControls) {
+  form->OnPaint = [this](TObject*) {
+    form->Canvas->Brush->Color = clGreen;
+    form->Canvas->FillRect(TRect(0, 100, 30, 130));
+  };
+  form->Show();
+  QImage shot = Shot(form, "form_paint");
+  EXPECT_EQ(At(shot, 0, 100), 0x008000u);
+  EXPECT_EQ(At(shot, 29, 129), 0x008000u);
+  EXPECT_EQ(At(shot, 30, 129), 0xFFFFFFu);
+  EXPECT_EQ(At(shot, 20, 10), 0xFFFF00u);  // the control stays on top
+}
+
+TEST_F(OwnerDrawn, ScrollBoxScrollsItsChildren) {
+  auto* box = new TScrollBox(form);
+  box->Parent = form;
+  box->SetBounds(0, 0, 150, 100);
+  auto* tall = new TCustomControl(form);
+  tall->Parent = box;
+  tall->SetBounds(0, 0, 100, 400);
+  form->Show();
+  Settle();
+  auto* view = W<QAbstractScrollArea>(box);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(W(tall)->parentWidget(), view->viewport());
+  QScrollBar* bar = view->verticalScrollBar();
+  EXPECT_EQ(bar->maximum(), 400 - box->ClientHeight);
+  bar->setValue(50);
+  Settle();
+  EXPECT_EQ(box->VertScrollBar->Position, 50);
+  EXPECT_EQ(tall->Top, -50);
+  EXPECT_EQ(W(tall)->y(), -50);
+  // Code scrolls: the bar follows.
+  box->VertScrollBar->Position = 10;
+  Settle();
+  EXPECT_EQ(bar->value(), 10);
 }
 
 }  // namespace
