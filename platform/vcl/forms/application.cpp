@@ -71,6 +71,25 @@ void TScreen::FormHidden(TCustomForm* f) {
   SetActiveForm(nullptr);
 }
 
+TControl* TScreen::ControlAtScreen(const TPoint& p) const {
+  std::vector<TCustomForm*> order = recent_;
+  for (TCustomForm* f : forms_)
+    if (std::find(order.begin(), order.end(), f) == order.end()) order.push_back(f);
+  for (TCustomForm* f : order) {
+    if (!f->Visible || !f->BoundsRect().Contains(p)) continue;
+    TControl* c = f;
+    for (;;) {
+      auto* w = dynamic_cast<TWinControl*>(c);
+      if (!w) break;
+      TControl* inner = w->ControlAtPos(w->ScreenToClient(p), true);
+      if (!inner) break;
+      c = inner;
+    }
+    return c;
+  }
+  return nullptr;
+}
+
 void TScreen::SetActiveForm(TCustomForm* f) {
   if (f == active_) return;
   TCustomForm* old = active_;
@@ -113,6 +132,39 @@ void TApplication::Run() {
 }
 
 void TApplication::Terminate() { terminated_ = true; }
+
+void TApplication::ActivateHint(const TPoint& CursorPos) {
+  if (!ShowHint) return;
+  for (TControl* c = Screen->ControlAtScreen(CursorPos); c; c = c->Parent()) {
+    if (c->Hint().empty()) continue;
+    if (!c->ShowHint) return;
+    String text = c->Hint;
+    text = text.substr(0, text.find('|'));
+    vcl::CurrentBackend().ShowHint(text, CursorPos.x, CursorPos.y);
+    return;
+  }
+}
+
+void TApplication::CancelHint() { vcl::CurrentBackend().HideHint(); }
+
+void TApplication::BringToFront() {
+  if (main_form_ && main_form_->Visible) {
+    main_form_->BringToFront();
+    Screen->SetActiveForm(main_form_);
+  }
+}
+
+void TApplication::Minimize() {
+  if (main_form_) main_form_->WindowState = wsMinimized;
+}
+
+void TApplication::Restore() {
+  if (main_form_ && main_form_->WindowState == wsMinimized) main_form_->WindowState = wsNormal;
+}
+
+int MessageBox(HWND, const String& Text, const String& Caption, int Flags) {
+  return Application->MessageBox(Text, Caption, Flags);
+}
 
 void TApplication::ResetState() {
   std::lock_guard<std::mutex> lock(mutex_);

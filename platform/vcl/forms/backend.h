@@ -74,6 +74,10 @@ class Backend {
   virtual void SetCursorPos(int X, int Y) = 0;
   virtual void ScreenCursorChanged(TCursor /*cursor*/) {}
 
+  // Shows a hint text at screen position X, Y at once / hides it.
+  virtual void ShowHint(const String& /*text*/, int /*X*/, int /*Y*/) {}
+  virtual void HideHint() {}
+
   // A control's visible state changed (its Generation() moved on).
   virtual void ControlChanged(TControl* /*control*/) {}
   // A control asked to be painted again.

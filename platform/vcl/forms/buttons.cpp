@@ -35,6 +35,7 @@ void TBitBtn::Click() {
 
 TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner) {
   set_caption_from_name_ = false;
+  Color = clBtnFace;
   SetBounds(0, 0, 23, 22);
 }
 

@@ -43,8 +43,14 @@ void TComponent::SetName(String v) {
     throw EComponentError("'" + v + "' ist kein gültiger Komponentenname");
   if (!v.empty() && owner_) {
     TComponent* other = owner_->FindComponent(v);
-    if (other && other != this)
-      throw EComponentError("Eine Komponente namens " + v + " existiert bereits");
+    if (other && other != this) {
+      if (!RenameOnDuplicate()) throw EComponentError("Eine Komponente namens " + v + " existiert bereits");
+      String base = v;
+      for (int n = 1; other && other != this; ++n) {
+        v = base + "_" + std::to_string(n);
+        other = owner_->FindComponent(v);
+      }
+    }
   }
   String old = name_;
   name_ = v;
@@ -251,6 +257,11 @@ void TControl::SetHint(String v) {
   if (v == hint_) return;
   hint_ = std::move(v);
   Changed();
+}
+
+bool TControl::GetShowHint() const {
+  if (ParentShowHint && parent_) return parent_->GetShowHint();
+  return show_hint_;
 }
 
 TColor TControl::GetColor() const {
@@ -581,6 +592,17 @@ void TWinControl::AlignControls() {
     }
     if (l != c->left_ || t != c->top_ || w != c->width_ || h != c->height_) place(c, l, t, w, h);
   }
+}
+
+TControl* TWinControl::ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool AllowWinControls) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    TControl* c = *it;
+    if (!c->visible_ || (!AllowDisabled && !c->enabled_)) continue;
+    if (!AllowWinControls && dynamic_cast<TWinControl*>(c)) continue;
+    if (Pos.x >= c->left_ && Pos.x < c->left_ + c->width_ && Pos.y >= c->top_ && Pos.y < c->top_ + c->height_)
+      return c;
+  }
+  return nullptr;
 }
 
 TCustomForm* GetParentForm(const TControl* c) {

@@ -65,8 +65,7 @@ class TComponent : public TObject {
   TComponent* GetOwner() const { return owner_; }
   TComponent* GetComponent(int i) const;
   int GetComponentCount() const { return static_cast<int>(components_.size()); }
- private:
- public:
+public:
   explicit TComponent(TComponent* AOwner);
   ~TComponent() override;
 
@@ -98,9 +97,11 @@ class TComponent : public TObject {
   virtual void Notification(TComponent* AComponent, TOperation Operation);
   virtual void NameChanged(const String& OldName, const String& NewName);
   virtual void DoBeforeDestruction() {}
+  // A clashing name becomes Name_1, Name_2 ... instead of an error (forms: a second instance of a
+  // form class beside the first).
+  virtual bool RenameOnDuplicate() const { return false; }
 
  private:
-
   String name_;
   TComponent* owner_ = nullptr;
   std::vector<TComponent*> components_;
@@ -115,6 +116,7 @@ class TControl : public TComponent {
   virtual void SetText(String v);
   virtual void SetVisible(bool v);
   virtual void SetEnabled(bool v);
+  // The frame around the client area (a form's border and caption), as insets from the outer size.
   virtual void GetClientInsets(int& l, int& t, int& r, int& b) const { l = t = r = b = 0; }
   void SetVisibleFlag(bool v) { visible_ = v; }
  private:
@@ -141,13 +143,17 @@ class TControl : public TComponent {
   bool GetEnabled() const { return enabled_; }
   String GetHint() const { return hint_; }
   void SetHint(String v);
+  bool GetShowHint() const;
+  void SetShowHint(bool v) {
+    ParentShowHint = false;
+    show_hint_ = v;
+  }
   TColor GetColor() const;
   void SetColor(TColor c);
   TRect GetBoundsRect() const { return TRect(left_, top_, left_ + width_, top_ + height_); }
   void SetBoundsRect(TRect r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }
   TRect GetClientRect() const { return TRect(0, 0, GetClientWidth(), GetClientHeight()); }
- protected:
- private:
+private:
  public:
   explicit TControl(TComponent* AOwner);
   ~TControl() override;
@@ -172,7 +178,8 @@ class TControl : public TComponent {
   VCL_PROPERTY(TControl, String, Caption, GetText, SetText);
   VCL_PROPERTY(TControl, String, Text, GetText, SetText);
   VCL_PROPERTY(TControl, String, Hint, GetHint, SetHint);
-  bool ShowHint = false;
+  // Reads the parent's setting while ParentShowHint is on; assigning switches that off.
+  VCL_PROPERTY(TControl, bool, ShowHint, GetShowHint, SetShowHint);
   bool ParentShowHint = true;
   // Reads the parent's colour while ParentColor is on; assigning a colour switches it off.
   VCL_PROPERTY(TControl, TColor, Color, GetColor, SetColor);
@@ -245,7 +252,6 @@ class TControl : public TComponent {
  protected:
   friend class TWinControl;
   virtual void Resize();
-  // The rectangle children are laid out in, as insets from the control's outer size.
   // When a control created at run time gets its Name while its text is still empty or equal to
   // the old name, the text follows the name (as the VCL does for captions and edit texts).
   bool set_caption_from_name_ = false;
@@ -268,6 +274,7 @@ class TControl : public TComponent {
   bool enabled_ = true;
   String text_;
   String hint_;
+  bool show_hint_ = false;
   TColor color_ = clWhite;
   unsigned generation_ = 0;
   unsigned paint_requests_ = 0;
@@ -280,8 +287,7 @@ class TWinControl : public TControl {
   int GetControlCount() const { return static_cast<int>(controls_.size()); }
   int GetTabOrder() const;
   void SetTabOrder(int v);
- private:
- public:
+public:
   explicit TWinControl(TComponent* AOwner);
   ~TWinControl() override;
 
@@ -322,6 +328,9 @@ class TWinControl : public TControl {
   virtual void DoEnter();
   virtual void DoExit();
 
+  // The topmost visible child at client position Pos (disabled ones only with AllowDisabled).
+  TControl* ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool AllowWinControls = true) const;
+
   // Children in tab order (TabOrder ascending).
   std::vector<TWinControl*> TabList() const;
 
@@ -335,7 +344,6 @@ class TWinControl : public TControl {
   std::vector<TControl*> controls_;
 
  private:
-
   int align_disabled_ = 0;
   bool aligning_ = false;
   bool realign_again_ = false;

@@ -21,11 +21,15 @@ void TPanel::AdjustClientRect(int& x0, int& y0, int& x1, int& y1) const {
   y1 -= inset;
 }
 
-TBevel::TBevel(TComponent* AOwner) : TGraphicControl(AOwner) { SetBounds(0, 0, 50, 50); }
+TBevel::TBevel(TComponent* AOwner) : TGraphicControl(AOwner) {
+  ParentColor = true;
+  SetBounds(0, 0, 50, 50);
+}
 
 // ---------------------------------------------------------------------------------------------
 
 TSplitter::TSplitter(TComponent* AOwner) : TGraphicControl(AOwner) {
+  ParentColor = true;
   SetBounds(0, 0, 3, 100);
   Align = alLeft;
   Cursor = crHSplit;
@@ -141,6 +145,7 @@ void TTimer::Timer() {
 // ---------------------------------------------------------------------------------------------
 
 TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner) {
+  ParentColor = true;
   SetBounds(0, 0, 105, 105);
   Picture->OnChange = [this](TObject*) {
     if (AutoSize && Picture->Graphic) SetBounds(Left, Top, Picture->Width, Picture->Height);

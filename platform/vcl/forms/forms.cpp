@@ -36,6 +36,7 @@ void CollectTabOrder(const TWinControl* w, std::vector<TWinControl*>& out) {
 TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner), Canvas(new TCanvas) {
   is_form_ = true;
   set_caption_from_name_ = true;
+  Color = clBtnFace;
   SetVisibleFlag(false);
   Screen->AddForm(this);
 }
@@ -189,7 +190,9 @@ void TCustomForm::Release() {
   Application->Post([self] {
     for (int i = 0; i < Screen->FormCount; ++i)
       if (Screen->Forms[i] == self) {
-        self->Free();
+        // Still inside ShowModal: freed once ShowModal has returned.
+        if (self->modal_) self->release_pending_ = true;
+        else self->Free();
         return;
       }
   });
@@ -232,6 +235,10 @@ int TCustomForm::ShowModal() {
   }
   auto finish = [&] {
     modal_ = false;
+    if (release_pending_) {
+      release_pending_ = false;
+      Release();
+    }
     if (Visible) Hide();
     for (TCustomForm* f : blocked)
       if (Contains(Screen->forms_, f)) --f->task_disabled_;
@@ -339,6 +346,7 @@ TScrollBox::TScrollBox(TComponent* AOwner)
       HorzScrollBar(new TControlScrollBar(this, true)),
       VertScrollBar(new TControlScrollBar(this, false)) {
   TabStop = false;
+  ParentColor = true;
 }
 
 TScrollBox::~TScrollBox() {

@@ -137,6 +137,7 @@ class TCustomForm : public TWinControl {
   friend class TScreen;
   friend class TApplication;
   void DoBeforeDestruction() override;
+  bool RenameOnDuplicate() const override { return true; }
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void DoActivate();
   void DoDeactivate();
@@ -153,7 +154,7 @@ class TCustomForm : public TWinControl {
   TWinControl* entered_ = nullptr;  // the control that last got OnEnter
   bool modal_ = false;
   int task_disabled_ = 0;
-  bool showing_events_ = false;
+  bool release_pending_ = false;
 };
 
 class TForm : public TCustomForm {
@@ -226,6 +227,8 @@ class TScreen : public TComponent {
 
   // Makes f the active form (OnDeactivate of the old one, OnActivate of the new one).
   void SetActiveForm(TCustomForm* f);
+  // The innermost visible control at a screen position (forms in front first), or nullptr.
+  TControl* ControlAtScreen(const TPoint& p) const;
 
  private:
   friend class TCustomForm;
@@ -256,6 +259,13 @@ class TApplication : public TComponent {
   VCL_READONLY(TApplication, TCustomForm*, MainForm, GetMainForm);
   VCL_READONLY(TApplication, bool, Terminated, GetTerminated);
   TExceptionEvent OnException;
+  // Hints: shown for controls with ShowHint while this is on.
+  bool ShowHint = true;
+  int HintPause = 500;
+  int HintHidePause = 2500;
+  // Shows the hint of the control under the pointer at once (a hint changed in OnMouseMove).
+  void ActivateHint(const TPoint& CursorPos);
+  void CancelHint();
 
   // Creates a form owned by Application. The reference is set before the constructor runs (as in
   // the VCL, so the form's own code may use its global pointer); OnCreate runs afterwards.
@@ -278,6 +288,10 @@ class TApplication : public TComponent {
   // Shows the main form and runs the backend's main loop until Terminate.
   void Run();
   void Terminate();
+  // The main form comes to the front and becomes the active form.
+  void BringToFront();
+  void Minimize();
+  void Restore();
   // Runs what is waiting: the backend's events, Synchronize calls, posted calls and due timers.
   // Re-entrant: a handler may call it inside its own loop.
   void ProcessMessages();
@@ -352,6 +366,13 @@ class TMouse : public TObject {
 extern TApplication* Application;
 extern TScreen* Screen;
 extern TMouse* Mouse;
+
+// Windows message box; the window handle is not used (the box belongs to the application).
+using HWND = void*;
+int MessageBox(HWND hWnd, const String& Text, const String& Caption, int Flags);
+inline int MessageBoxA(HWND hWnd, const String& Text, const String& Caption, int Flags) {
+  return MessageBox(hWnd, Text, Caption, Flags);
+}
 
 // Windows pointer functions.
 bool GetCursorPos(TPoint* Point);

@@ -20,6 +20,11 @@ HeadlessBackend* Headless() {
   return h;
 }
 
+void HeadlessBackend::Fail(const String& message) {
+  Failures.push_back(message);
+  throw EHeadlessScript(message);
+}
+
 void HeadlessBackend::Reset() {
   box_script_.clear();
   input_script_.clear();
@@ -37,8 +42,10 @@ void HeadlessBackend::Reset() {
   Dialogs.clear();
   Popups.clear();
   ModalForms.clear();
+  Failures.clear();
   ScreenCursors.clear();
   PointerMoves.clear();
+  Hints.clear();
   clipboard_.clear();
   has_clipboard_ = false;
   cursor_x_ = cursor_y_ = 0;
@@ -68,7 +75,7 @@ void HeadlessBackend::AnswerDialog(std::function<void(TCommonDialog&)> fill) {
 void HeadlessBackend::AnswerFiles(const std::vector<String>& fileNames) {
   AnswerDialog([fileNames](TCommonDialog& d) {
     auto* o = dynamic_cast<TOpenDialog*>(&d);
-    if (!o) throw EHeadlessScript("a file name answer for a " + d.ClassName());
+    if (!o) Headless()->Fail("a file name answer for a " + d.ClassName());
     o->Files->Clear();
     for (const String& f : fileNames) o->Files->Add(f);
     o->FileName = fileNames.empty() ? String() : fileNames.front();
@@ -78,7 +85,7 @@ void HeadlessBackend::AnswerFiles(const std::vector<String>& fileNames) {
 void HeadlessBackend::AnswerFile(const String& fileName, int filterIndex) {
   AnswerDialog([fileName, filterIndex](TCommonDialog& d) {
     auto* o = dynamic_cast<TOpenDialog*>(&d);
-    if (!o) throw EHeadlessScript("a file name answer for a " + d.ClassName());
+    if (!o) Headless()->Fail("a file name answer for a " + d.ClassName());
     o->FileName = fileName;
     o->Files->Clear();
     o->Files->Add(fileName);
@@ -89,7 +96,7 @@ void HeadlessBackend::AnswerFile(const String& fileName, int filterIndex) {
 void HeadlessBackend::AnswerColor(TColor color) {
   AnswerDialog([color](TCommonDialog& d) {
     auto* c = dynamic_cast<TColorDialog*>(&d);
-    if (!c) throw EHeadlessScript("a colour answer for a " + d.ClassName());
+    if (!c) Headless()->Fail("a colour answer for a " + d.ClassName());
     c->Color = color;
   });
 }
@@ -97,7 +104,7 @@ void HeadlessBackend::AnswerColor(TColor color) {
 void HeadlessBackend::AnswerFont(const String& name, int size, TColor color) {
   AnswerDialog([name, size, color](TCommonDialog& d) {
     auto* f = dynamic_cast<TFontDialog*>(&d);
-    if (!f) throw EHeadlessScript("a font answer for a " + d.ClassName());
+    if (!f) Headless()->Fail("a font answer for a " + d.ClassName());
     f->Font->Name = name;
     f->Font->Size = size;
     f->Font->Color = color;
@@ -155,25 +162,25 @@ int HeadlessBackend::ShowBox(const BoxRequest& box) {
         std::find(box.Buttons.begin(), box.Buttons.end(), DefaultBoxAnswer) != box.Buttons.end())
       rec.Answer = DefaultBoxAnswer;
     Boxes.push_back(rec);
-    if (FailOnUnexpectedBox) throw EHeadlessScript("unexpected message box: \"" + box.Text + "\" (" + box.Caption + ")");
+    if (FailOnUnexpectedBox) Fail("unexpected message box: \"" + box.Text + "\" (" + box.Caption + ")");
     return rec.Answer;
   }
   BoxAnswer a = box_script_.front();
   box_script_.pop_front();
   if (!a.expect.empty() && box.Text.find(a.expect) == String::npos && box.Caption.find(a.expect) == String::npos) {
     Boxes.push_back(rec);
-    throw EHeadlessScript("message box \"" + box.Text + "\" where \"" + a.expect + "\" was expected");
+    Fail("message box \"" + box.Text + "\" where \"" + a.expect + "\" was expected");
   }
   if (a.close) {
     if (box.CancelButton == 0) {
       Boxes.push_back(rec);
-      throw EHeadlessScript("message box \"" + box.Text + "\" cannot be closed");
+      Fail("message box \"" + box.Text + "\" cannot be closed");
     }
     rec.Answer = box.CancelButton;
   } else {
     if (std::find(box.Buttons.begin(), box.Buttons.end(), a.result) == box.Buttons.end()) {
       Boxes.push_back(rec);
-      throw EHeadlessScript("message box \"" + box.Text + "\" has no button for answer " + std::to_string(a.result));
+      Fail("message box \"" + box.Text + "\" has no button for answer " + std::to_string(a.result));
     }
     rec.Answer = a.result;
   }
@@ -185,14 +192,14 @@ bool HeadlessBackend::InputQuery(const String& caption, const String& prompt, St
   RecordedInput rec{caption, prompt, value, true, value};
   if (input_script_.empty()) {
     Inputs.push_back(rec);
-    if (FailOnUnexpectedBox) throw EHeadlessScript("unexpected input box: \"" + prompt + "\" (" + caption + ")");
+    if (FailOnUnexpectedBox) Fail("unexpected input box: \"" + prompt + "\" (" + caption + ")");
     return true;
   }
   InputAnswer a = input_script_.front();
   input_script_.pop_front();
   if (!a.expect.empty() && prompt.find(a.expect) == String::npos && caption.find(a.expect) == String::npos) {
     Inputs.push_back(rec);
-    throw EHeadlessScript("input box \"" + prompt + "\" where \"" + a.expect + "\" was expected");
+    Fail("input box \"" + prompt + "\" where \"" + a.expect + "\" was expected");
   }
   rec.Ok = a.ok;
   if (a.ok) value = a.value;
@@ -213,14 +220,14 @@ bool HeadlessBackend::ExecuteDialog(TCommonDialog& dialog) {
   }
   if (dialog_script_.empty()) {
     Dialogs.push_back(rec);
-    if (FailOnUnexpectedDialog) throw EHeadlessScript("unexpected dialog " + rec.ClassName);
+    if (FailOnUnexpectedDialog) Fail("unexpected dialog " + rec.ClassName);
     return false;
   }
   DialogAnswer a = dialog_script_.front();
   dialog_script_.pop_front();
   if (a.kind == DialogAnswer::Folder) {
     Dialogs.push_back(rec);
-    throw EHeadlessScript("a folder answer for a " + rec.ClassName);
+    Fail("a folder answer for a " + rec.ClassName);
   }
   if (a.kind == DialogAnswer::Fill) {
     a.fill(dialog);
@@ -238,14 +245,14 @@ bool HeadlessBackend::SelectDirectory(const String& caption, const String& root,
   rec.FileName = directory;
   if (dialog_script_.empty()) {
     Dialogs.push_back(rec);
-    if (FailOnUnexpectedDialog) throw EHeadlessScript("unexpected folder chooser \"" + caption + "\"");
+    if (FailOnUnexpectedDialog) Fail("unexpected folder chooser \"" + caption + "\"");
     return false;
   }
   DialogAnswer a = dialog_script_.front();
   dialog_script_.pop_front();
   if (a.kind == DialogAnswer::Fill) {
     Dialogs.push_back(rec);
-    throw EHeadlessScript("a dialog answer for the folder chooser \"" + caption + "\"");
+    Fail("a dialog answer for the folder chooser \"" + caption + "\"");
   }
   if (a.kind == DialogAnswer::Folder) {
     directory = a.folder;
@@ -264,7 +271,7 @@ void HeadlessBackend::RunModal(TCustomForm* form) {
   if (auto it = modal_drivers_.find(name); !name.empty() && it != modal_drivers_.end()) driver = it->second;
   else if (auto it2 = modal_drivers_.find(form->ClassName()); it2 != modal_drivers_.end()) driver = it2->second;
   if (!driver && FailOnUnscriptedModal)
-    throw EHeadlessScript("modal form " + name + " (" + form->ClassName() + ") has no driver");
+    Fail("modal form " + name + " (" + form->ClassName() + ") has no driver");
   modal_stack_.emplace_back(form, false);
   struct Pop {
     std::vector<std::pair<TCustomForm*, bool>>& stack;
@@ -280,7 +287,7 @@ void HeadlessBackend::RunModal(TCustomForm* form) {
     Settle();
     if (done()) return;
   }
-  throw EHeadlessScript("modal form " + name + " (" + form->ClassName() + ") did not close");
+  Fail("modal form " + name + " (" + form->ClassName() + ") did not close");
 }
 
 void HeadlessBackend::RunMainLoop() {
@@ -292,7 +299,7 @@ TMenuItem* HeadlessBackend::TrackPopup(TPopupMenu* menu, int X, int Y) {
   RecordedPopup rec{menu->Name, X, Y, ""};
   if (popup_script_.empty()) {
     Popups.push_back(rec);
-    if (FailOnUnexpectedPopup) throw EHeadlessScript("unexpected popup menu " + rec.MenuName);
+    if (FailOnUnexpectedPopup) Fail("unexpected popup menu " + rec.MenuName);
     return nullptr;
   }
   PopupAnswer a = popup_script_.front();
@@ -314,7 +321,7 @@ TMenuItem* HeadlessBackend::TrackPopup(TPopupMenu* menu, int X, int Y) {
     }
     if (!item) {
       Popups.push_back(rec);
-      throw EHeadlessScript("popup menu " + rec.MenuName + " has no item \"" + a.path + "\"");
+      Fail("popup menu " + rec.MenuName + " has no item \"" + a.path + "\"");
     }
   }
   bool reachable = true;
@@ -325,7 +332,7 @@ TMenuItem* HeadlessBackend::TrackPopup(TPopupMenu* menu, int X, int Y) {
   rec.Choice = StripHotkey(item->Caption);
   Popups.push_back(rec);
   if (!reachable || item->Count > 0 || item->IsLine())
-    throw EHeadlessScript("popup item \"" + rec.Choice + "\" cannot be chosen");
+    Fail("popup item \"" + rec.Choice + "\" cannot be chosen");
   return item;
 }
 

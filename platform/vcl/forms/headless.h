@@ -115,6 +115,11 @@ class HeadlessBackend : public Backend {
   std::vector<String> ModalForms;  // Name of each form shown modally, in order
   std::vector<TCursor> ScreenCursors;  // every value given to Screen->Cursor
   std::vector<TPoint> PointerMoves;    // every pointer move made by the program
+  std::vector<String> Hints;           // every hint shown at once (ActivateHint)
+  // Every script violation, also those raised in a worker thread (where they end the thread).
+  std::vector<String> Failures;
+  // Records a script violation and raises EHeadlessScript.
+  [[noreturn]] void Fail(const String& message);
   // The last recorded box; fails when there is none.
   const RecordedBox& LastBox() const;
 
@@ -175,6 +180,7 @@ class HeadlessBackend : public Backend {
     PointerMoves.push_back(TPoint(X, Y));
   }
   void ScreenCursorChanged(TCursor cursor) override { ScreenCursors.push_back(cursor); }
+  void ShowHint(const String& text, int, int) override { Hints.push_back(text); }
   void ControlDestroyed(TControl* c) override { painted_.erase(c); }
 
  private:

@@ -44,6 +44,21 @@ TStaticText::TStaticText(TComponent* AOwner) : TWinControl(AOwner) {
   SetBounds(0, 0, 65, 17);
 }
 
+void TStaticText::SetText(String v) {
+  TWinControl::SetText(std::move(v));
+  AdjustBounds();
+}
+
+void TStaticText::AdjustBounds() {
+  if (!AutoSize) return;
+  static TCanvas measure;
+  String shown = ShowAccelChar ? StripHotkey(Caption) : Caption();
+  if (shown.empty()) shown = " ";
+  measure.Font->Assign(Font);
+  int border = BorderStyle == sbsNone ? 0 : 2;
+  SetBounds(Left, Top, measure.TextWidth(shown) + 2 * border, measure.TextHeight(shown) + 2 * border);
+}
+
 void TStaticText::Notification(TComponent* AComponent, TOperation Operation) {
   if (Operation == opRemove && FocusControl && AComponent == static_cast<TComponent*>(FocusControl))
     FocusControl = nullptr;
@@ -58,7 +73,10 @@ TButtonControl::TButtonControl(TComponent* AOwner) : TWinControl(AOwner) {
   TabStop = true;
 }
 
-TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(0, 0, 75, 25); }
+TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) {
+  Color = clBtnFace;
+  SetBounds(0, 0, 75, 25);
+}
 
 void TButton::SetDefault(bool v) {
   if (v == default_) return;
@@ -71,7 +89,10 @@ void TButton::Click() {
   TButtonControl::Click();
 }
 
-TCheckBox::TCheckBox(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(0, 0, 97, 17); }
+TCheckBox::TCheckBox(TComponent* AOwner) : TButtonControl(AOwner) {
+  ParentColor = true;
+  SetBounds(0, 0, 97, 17);
+}
 
 void TCheckBox::SetState(TCheckBoxState s) {
   if (s == state_) return;
@@ -88,7 +109,10 @@ void TCheckBox::Toggle() {
   }
 }
 
-TRadioButton::TRadioButton(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(0, 0, 113, 17); }
+TRadioButton::TRadioButton(TComponent* AOwner) : TButtonControl(AOwner) {
+  ParentColor = true;
+  SetBounds(0, 0, 113, 17);
+}
 
 void TRadioButton::SetChecked(bool v) {
   if (v == checked_) return;

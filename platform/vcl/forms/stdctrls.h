@@ -35,9 +35,12 @@ class TStaticText : public TWinControl {
   bool Transparent = true;
   bool ShowAccelChar = true;
   TWinControl* FocusControl = nullptr;
+  // With AutoSize: the size of the caption in the control's font plus its border.
+  void AdjustBounds();
 
  protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
+  void SetText(String v) override;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -111,6 +114,7 @@ enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 // Text editing shared by TEdit and TMemo: selection, typing, clipboard, OnChange.
 class TCustomEdit : public TWinControl {
  protected:
+  // Sets the text and reports the change (OnChange) when it differs.
   void SetText(String v) override;
  private:
   int GetSelStart() const { return sel_start_; }
@@ -148,7 +152,6 @@ class TCustomEdit : public TWinControl {
   void DefaultKeyPress(char Key) override;
 
  protected:
-  // Sets the text and reports the change (OnChange) when it differs.
   // Stores the text without events (TMemo keeps it as lines).
   virtual void StoreText(const String& v);
   virtual String AdjustCase(const String& v) const { return v; }
@@ -202,7 +205,6 @@ class TMemoStrings : public TStrings {
   void SetTextStr(String Value) override;
 
  protected:
-
  private:
   friend class TMemo;
   void Parse(const String& text);
@@ -212,6 +214,8 @@ class TMemoStrings : public TStrings {
 };
 
 class TMemo : public TCustomEdit {
+  TPoint GetCaretPos() const { return TPoint(SelStart - LineIndex(-1), LineFromChar(-1)); }
+
  protected:
   String GetText() const override;
  public:
@@ -228,6 +232,8 @@ class TMemo : public TCustomEdit {
   int LineFromChar(int CharIndex = -1) const;
   // EM_LINEINDEX: character index where a line starts (-1 = the caret's line), or -1.
   int LineIndex(int Line = -1) const;
+  // Caret position: x = column, y = line.
+  VCL_READONLY(TMemo, TPoint, CaretPos, GetCaretPos);
   // EM_SCROLLCARET: brings the caret into view; counted for tests and the screen backend.
   void ScrollCaret();
   unsigned ScrollCaretRequests() const { return scroll_caret_; }

@@ -60,6 +60,15 @@ TEST_F(ComponentTest, NamesAreUniquePerOwnerValidAndFoundCaseInsensitively) {
   EXPECT_EQ(form.FindComponent("frm12_lblRack08"), other);
 }
 
+TEST_F(ComponentTest, ASecondFormOfTheSameNameIsRenamed) {
+  TComponent owner(nullptr);
+  auto* a = new TForm(&owner);
+  auto* b = new TForm(&owner);
+  a->Name = "frmZoom";
+  b->Name = "frmZoom";
+  EXPECT_EQ(b->Name(), "frmZoom_1");
+}
+
 TEST_F(ComponentTest, RunTimeControlsTakeTheirNameAsCaptionUntilGivenOne) {
   TForm form(nullptr);
   auto* l = new TLabel(&form);

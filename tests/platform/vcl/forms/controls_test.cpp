@@ -42,6 +42,7 @@ TEST_F(ControlsTest, MemoLinesAreAViewOfItsTextAndEveryChangeFiresOnChange) {
   m->SelStart = 7;
   EXPECT_EQ(m->LineFromChar(), 1);
   EXPECT_EQ(m->LineIndex(2), 12);
+  EXPECT_EQ(m->CaretPos(), TPoint(1, 1));
   m->ScrollCaret();
   EXPECT_EQ(m->ScrollCaretRequests(), 1u);
 }
@@ -172,6 +173,56 @@ TEST_F(ControlsTest, WheelGoesUpTheParentsUntilHandledAndContextPopupCanSuppress
   H()->RightClick(img);
   EXPECT_EQ(H()->Popups.size(), 1u);
   EXPECT_EQ(popup->PopupComponent, img);
+}
+
+// A screen backend learns of every visible change, and only of those.
+class CountingBackend : public vcl::HeadlessBackend {
+ public:
+  int changes = 0;
+  void ControlChanged(TControl*) override { ++changes; }
+};
+
+TEST_F(ControlsTest, VisibleChangesMoveTheChangeMarkAndReachTheBackend) {
+  CountingBackend backend;
+  vcl::SetBackend(&backend);
+  auto* lbl = Add<TLabel>();
+  lbl->AutoSize = false;
+  unsigned g = lbl->Generation();
+  int before = backend.changes;
+  lbl->Caption = "Schrank 1";
+  lbl->Caption = "Schrank 1";
+  lbl->Tag = 5;  // plain state: no change mark
+  lbl->Visible = false;
+  lbl->Enabled = false;
+  lbl->Hint = "Hinweis";
+  vcl::SetBackend(nullptr);
+  EXPECT_EQ(lbl->Generation() - g, 4u);
+  EXPECT_EQ(backend.changes - before, 4);
+}
+
+TEST_F(ControlsTest, AHintChangedInOnMouseMoveIsShownAtOnce) {
+  auto* panel = Add<TPanel>();
+  panel->SetBounds(0, 0, 200, 100);
+  auto* img = new TImage(form.get());
+  img->Parent = panel;
+  img->SetBounds(10, 10, 50, 50);
+  auto* plain = new TLabel(form.get());
+  plain->Parent = panel;
+  plain->SetBounds(100, 10, 50, 20);
+  plain->Hint = "ohne ShowHint";
+  img->ShowHint = true;
+  img->OnMouseMove = [&](TObject*, TShiftState, int X, int) {
+    img->Hint = X < 25 ? "Port 1|Kabel 7" : "Port 2";
+    Application->ActivateHint(Mouse->CursorPos);
+  };
+  form->Show();
+  H()->MouseMove(img, {}, 5, 5);
+  H()->MouseMove(img, {}, 40, 5);
+  H()->MouseMove(plain, {}, 5, 5);
+  EXPECT_EQ(H()->Hints, (std::vector<String>{"Port 1", "Port 2"}));
+  panel->ShowHint = true;  // children that follow their parent show hints now
+  Application->ActivateHint(Mouse->CursorPos);
+  EXPECT_EQ(H()->Hints.back(), "ohne ShowHint");
 }
 
 TEST_F(ControlsTest, ScreenPointerAndWindowState) {

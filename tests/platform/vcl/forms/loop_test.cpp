@@ -130,6 +130,23 @@ TEST_F(LoopTest, AThreadFreeingItselfRunsOnTerminateOnTheGuiThreadFirst) {
   EXPECT_EQ(destroyed, 1);
 }
 
+TEST_F(LoopTest, AScriptViolationInAWorkerIsRecordedForTheTest) {
+  class TBoxThread : public TThread {
+   public:
+    TBoxThread() : TThread(true) {}
+
+   protected:
+    void Execute() override { Application->MessageBox("unerwartet", "Netz", MB_OK); }
+  };
+  H()->FailOnUnexpectedBox = true;
+  TBoxThread worker;
+  worker.Start();
+  worker.WaitFor();
+  EXPECT_TRUE(worker.FatalException);
+  ASSERT_EQ(H()->Failures.size(), 1u);
+  EXPECT_NE(H()->Failures[0].find("unerwartet"), String::npos);
+}
+
 TEST_F(LoopTest, AnExceptionInASynchronizedCallReachesTheWorker) {
   class TFailThread : public TThread {
    public:

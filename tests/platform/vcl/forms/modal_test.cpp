@@ -141,6 +141,24 @@ TEST_F(ModalTest, WithoutADriverTheFormClosesAtOnceOrTheTestFails) {
   EXPECT_THROW(dlg.ShowModal(), vcl::EHeadlessScript);
 }
 
+TEST_F(ModalTest, AModalFormClosedWithCaFreeIsFreedAfterShowModalReturns) {
+  int destroyed = 0;
+  auto* dlg = new TDialog(nullptr, main.get(), "dlgTemp");
+  dlg->OnClose = [&](TObject*, TCloseAction& Action) { Action = caFree; };
+  dlg->OnDestroy = [&](TObject*) { ++destroyed; };
+  H()->SetModalDriver("dlgTemp", [&](TCustomForm*) {
+    H()->Click(dlg->btnOk);
+    Application->ProcessMessages();  // the driver goes on pumping: the form must still exist
+    EXPECT_EQ(destroyed, 0);
+  });
+  btnMain->OnClick = [&](TObject*) {
+    EXPECT_EQ(dlg->ShowModal(), mrOk);
+    EXPECT_EQ(destroyed, 0);
+  };
+  H()->Click(btnMain);
+  EXPECT_EQ(destroyed, 1);
+}
+
 TEST_F(ModalTest, ShowModalOnAVisibleFormIsRefused) {
   TDialog dlg(nullptr, main.get(), "dlgX");
   dlg.Show();

@@ -79,6 +79,9 @@ TEST_F(MessageBoxTest, ShowMessageUsesTheTitleAndNoIcon) {
   EXPECT_EQ(H()->LastBox().Kind, vcl::BoxKind::ShowMessage);
   EXPECT_EQ(H()->LastBox().Caption, "Velorin 6");
   EXPECT_EQ(H()->LastBox().Icon, vcl::BoxIcon::None);
+  H()->Answer(IDNO);
+  EXPECT_EQ(MessageBox(NULL, "Ohne Fenster?", "Frage", MB_YESNO), IDNO);  // owner-less Windows call
+  EXPECT_EQ(H()->LastBox().Caption, "Frage");
 }
 
 TEST_F(MessageBoxTest, InputBoxCancelReturnsTheDefaultInputQueryKeepsTheValue) {

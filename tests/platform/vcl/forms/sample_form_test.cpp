@@ -237,6 +237,14 @@ TEST_F(PaintTest, AutoSizedLabelFollowsItsCaption) {
   lbl->Width = 10;
   lbl->Caption = "noch länger als vorher";
   EXPECT_EQ(lbl->Width(), 10);
+  auto* st = new TStaticText(&form);
+  st->Parent = &form;
+  st->Caption = "Kurz";
+  int plain_width = st->Width;
+  st->BorderStyle = sbsSunken;
+  st->Caption = "";
+  st->Caption = "Kurz";
+  EXPECT_EQ(st->Width(), plain_width + 4);
 }
 
 }  // namespace
