@@ -154,30 +154,67 @@ void GridAxis::Add(int i, int64_t delta) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// CellStore: a row block is [Head][uint32 offsets x (ncols + 1)][text bytes, cap of them].
+// CellStore: a row block is [Head][offsets x (ncols + 1)][text bytes, cap of them]. The offsets
+// are 16 bits wide while the row's text fits into 64 KiB (nearly every row) and 32 bits beyond.
 
 namespace {
 
 struct Head {
   uint32_t ncols;
-  uint32_t cap;
+  uint32_t cap : 31;
+  uint32_t wide : 1;
 };
+
+constexpr uint32_t kNarrowLimit = 0xFFFF;
 
 inline Head* H(char* b) { return reinterpret_cast<Head*>(b); }
 inline const Head* H(const char* b) { return reinterpret_cast<const Head*>(b); }
-inline uint32_t* Offs(char* b) { return reinterpret_cast<uint32_t*>(b + sizeof(Head)); }
-inline const uint32_t* Offs(const char* b) { return reinterpret_cast<const uint32_t*>(b + sizeof(Head)); }
-inline size_t HeaderBytes(uint32_t ncols) { return sizeof(Head) + (size_t(ncols) + 1) * sizeof(uint32_t); }
-inline char* Data(char* b) { return b + HeaderBytes(H(b)->ncols); }
-inline const char* Data(const char* b) { return b + HeaderBytes(H(b)->ncols); }
+inline size_t OffSize(bool wide) { return wide ? sizeof(uint32_t) : sizeof(uint16_t); }
+inline size_t HeaderBytes(uint32_t ncols, bool wide) { return sizeof(Head) + (size_t(ncols) + 1) * OffSize(wide); }
+inline size_t HeaderBytes(const char* b) { return HeaderBytes(H(b)->ncols, H(b)->wide); }
+inline char* Data(char* b) { return b + HeaderBytes(b); }
+inline const char* Data(const char* b) { return b + HeaderBytes(b); }
 
-char* AllocBlock(uint32_t ncols, uint32_t cap) {
-  char* b = static_cast<char*>(std::malloc(HeaderBytes(ncols) + cap));
+inline uint32_t Off(const char* b, uint32_t i) {
+  const char* p = b + sizeof(Head);
+  if (H(b)->wide) {
+    uint32_t v;
+    std::memcpy(&v, p + i * sizeof(uint32_t), sizeof v);
+    return v;
+  }
+  uint16_t v;
+  std::memcpy(&v, p + i * sizeof(uint16_t), sizeof v);
+  return v;
+}
+
+inline void SetOff(char* b, uint32_t i, uint32_t v) {
+  char* p = b + sizeof(Head);
+  if (H(b)->wide) {
+    std::memcpy(p + i * sizeof(uint32_t), &v, sizeof v);
+  } else {
+    const uint16_t n = uint16_t(v);
+    std::memcpy(p + i * sizeof(uint16_t), &n, sizeof n);
+  }
+}
+
+char* AllocBlock(uint32_t ncols, uint32_t cap, bool wide) {
+  char* b = static_cast<char*>(std::malloc(HeaderBytes(ncols, wide) + cap));
   if (!b) throw std::bad_alloc();
   H(b)->ncols = ncols;
   H(b)->cap = cap;
-  std::memset(Offs(b), 0, (size_t(ncols) + 1) * sizeof(uint32_t));
+  H(b)->wide = wide ? 1 : 0;
+  std::memset(b + sizeof(Head), 0, (size_t(ncols) + 1) * OffSize(wide));
   return b;
+}
+
+// A copy of block b with ncols columns (more or fewer) and the given offset width and room.
+char* Reshape(const char* b, uint32_t ncols, bool wide, uint32_t cap) {
+  const uint32_t keep = std::min(ncols, H(b)->ncols);
+  const uint32_t used = Off(b, keep);
+  char* nb = AllocBlock(ncols, std::max(cap, used), wide);
+  for (uint32_t k = 0; k <= ncols; ++k) SetOff(nb, k, k <= keep ? Off(b, k) : used);
+  std::memcpy(Data(nb), Data(b), used);
+  return nb;
 }
 
 // A block with the given texts (views must not point into a block that is freed meanwhile).
@@ -185,25 +222,23 @@ char* BuildBlock(const std::vector<std::string_view>& cells) {
   size_t used = 0;
   for (auto s : cells) used += s.size();
   if (used == 0) return nullptr;
-  char* b = AllocBlock(uint32_t(cells.size()), uint32_t(used));
-  uint32_t* off = Offs(b);
+  char* b = AllocBlock(uint32_t(cells.size()), uint32_t(used), used > kNarrowLimit);
   char* d = Data(b);
   uint32_t pos = 0;
   for (size_t i = 0; i < cells.size(); ++i) {
-    off[i] = pos;
+    SetOff(b, uint32_t(i), pos);
     std::memcpy(d + pos, cells[i].data(), cells[i].size());
     pos += uint32_t(cells[i].size());
   }
-  off[cells.size()] = pos;
+  SetOff(b, uint32_t(cells.size()), pos);
   return b;
 }
 
 std::vector<std::string_view> Views(const char* b, size_t minCols) {
   std::vector<std::string_view> v(std::max<size_t>(minCols, b ? H(b)->ncols : 0));
   if (b) {
-    const uint32_t* off = Offs(b);
     const char* d = Data(b);
-    for (uint32_t c = 0; c < H(b)->ncols; ++c) v[c] = std::string_view(d + off[c], off[c + 1] - off[c]);
+    for (uint32_t c = 0; c < H(b)->ncols; ++c) v[c] = std::string_view(d + Off(b, c), Off(b, c + 1) - Off(b, c));
   }
   return v;
 }
@@ -218,8 +253,8 @@ std::string_view CellStore::Get(int c, int r) const {
   if (r < 0 || c < 0 || size_t(r) >= rows_.size()) return {};
   const char* b = rows_[r];
   if (!b || uint32_t(c) >= H(b)->ncols) return {};
-  const uint32_t* off = Offs(b);
-  return std::string_view(Data(b) + off[c], off[c + 1] - off[c]);
+  const uint32_t o = Off(b, uint32_t(c));
+  return std::string_view(Data(b) + o, Off(b, uint32_t(c) + 1) - o);
 }
 
 void CellStore::Set(int c, int r, std::string_view s, int widthHint) {
@@ -231,42 +266,47 @@ void CellStore::Set(int c, int r, std::string_view s, int widthHint) {
   char*& b = rows_[r];
   if (!b) {
     if (s.empty()) return;
-    b = AllocBlock(uint32_t(std::max(c + 1, widthHint)), uint32_t(s.size() + 32));
+    b = AllocBlock(uint32_t(std::max(c + 1, widthHint)), uint32_t(s.size() + 32), s.size() > kNarrowLimit);
   } else if (uint32_t(c) >= H(b)->ncols) {
     if (s.empty()) return;
-    // More columns: a new block with the wider offset table.
-    const uint32_t oldCols = H(b)->ncols;
-    const uint32_t newCols = uint32_t(std::max(c + 1, widthHint));
-    const uint32_t used = Offs(b)[oldCols];
-    char* nb = AllocBlock(newCols, H(b)->cap);
-    std::memcpy(Offs(nb), Offs(b), (size_t(oldCols) + 1) * sizeof(uint32_t));
-    for (uint32_t k = oldCols + 1; k <= newCols; ++k) Offs(nb)[k] = used;
-    std::memcpy(Data(nb), Data(b), used);
+    char* nb = Reshape(b, uint32_t(std::max(c + 1, widthHint)), H(b)->wide, H(b)->cap);
     std::free(b);
     b = nb;
   }
-  const uint32_t ncols = H(b)->ncols;
-  uint32_t* off = Offs(b);
-  const uint32_t used = off[ncols];
-  const uint32_t oldLen = off[c + 1] - off[c];
-  const int64_t delta = int64_t(s.size()) - oldLen;
-  if (delta > 0 && used + delta > H(b)->cap) {
-    const uint64_t need = used + delta;
-    const uint64_t cap = need + need / 4 + 32;
-    char* nb = static_cast<char*>(std::realloc(b, HeaderBytes(ncols) + cap));
+  uint32_t ncols = H(b)->ncols;
+  uint32_t used = Off(b, ncols);
+  const uint32_t start = Off(b, uint32_t(c)), end = Off(b, uint32_t(c) + 1);
+  const int64_t delta = int64_t(s.size()) - (end - start);
+  const uint64_t newUsed = uint64_t(int64_t(used) + delta);
+  if (newUsed > 0x7FFFFFFFu) throw std::bad_alloc();
+  if (!H(b)->wide && newUsed > kNarrowLimit) {
+    char* nb = Reshape(b, ncols, true, H(b)->cap);
+    std::free(b);
+    b = nb;
+  }
+  if (newUsed > H(b)->cap) {
+    const uint64_t cap = std::min<uint64_t>(newUsed + newUsed / 4 + 32, 0x7FFFFFFFu);
+    char* nb = static_cast<char*>(std::realloc(b, HeaderBytes(b) + cap));
     if (!nb) throw std::bad_alloc();
     b = nb;
     H(b)->cap = uint32_t(cap);
-    off = Offs(b);
   }
   char* d = Data(b);
-  std::memmove(d + off[c] + s.size(), d + off[c + 1], used - off[c + 1]);
-  if (!s.empty()) std::memcpy(d + off[c], s.data(), s.size());
+  std::memmove(d + start + s.size(), d + end, used - end);
+  if (!s.empty()) std::memcpy(d + start, s.data(), s.size());
   if (delta != 0)
-    for (uint32_t k = uint32_t(c) + 1; k <= ncols; ++k) off[k] = uint32_t(int64_t(off[k]) + delta);
-  if (off[ncols] == 0) {
+    for (uint32_t k = uint32_t(c) + 1; k <= ncols; ++k) SetOff(b, k, uint32_t(int64_t(Off(b, k)) + delta));
+  used = uint32_t(newUsed);
+  if (used == 0) {
     std::free(b);
     b = nullptr;
+  } else if (uint32_t(c) + 1 == ncols && H(b)->cap - used > 16) {
+    // Rows are mostly filled left to right: the last column completes the row, so its spare
+    // room goes back.
+    if (char* nb = static_cast<char*>(std::realloc(b, HeaderBytes(b) + used))) {
+      b = nb;
+      H(b)->cap = used;
+    }
   }
 }
 
@@ -282,18 +322,10 @@ void CellStore::TruncateCols(int n) {
   if (n < 0) n = 0;
   for (char*& b : rows_) {
     if (!b || H(b)->ncols <= uint32_t(n)) continue;
-    const uint32_t oldCols = H(b)->ncols;
-    const uint32_t used = Offs(b)[n];
-    if (used == 0) {
-      std::free(b);
-      b = nullptr;
-      continue;
-    }
-    // The text moves down over the dropped offsets; their room becomes capacity.
-    char* oldData = Data(b);
-    H(b)->ncols = uint32_t(n);
-    std::memmove(Data(b), oldData, used);
-    H(b)->cap += (oldCols - uint32_t(n)) * uint32_t(sizeof(uint32_t));
+    const uint32_t used = Off(b, uint32_t(n));
+    char* nb = used == 0 ? nullptr : Reshape(b, uint32_t(n), H(b)->wide, used);
+    std::free(b);
+    b = nb;
   }
 }
 
@@ -303,14 +335,23 @@ void CellStore::ClearRow(int r) {
   rows_[r] = nullptr;
 }
 
+void CellStore::SetRow(int r, const std::vector<std::string_view>& cells) {
+  if (r < 0) return;
+  char* nb = BuildBlock(cells);
+  if (size_t(r) >= rows_.size()) {
+    if (!nb) return;
+    rows_.resize(size_t(r) + 1, nullptr);
+  }
+  std::free(rows_[r]);
+  rows_[r] = nb;
+}
+
 void CellStore::MoveRow(int from, int to) {
   if (from == to || from < 0 || to < 0) return;
   const size_t need = size_t(std::max(from, to)) + 1;
   if (rows_.size() < need) {
-    if (size_t(from) >= rows_.size()) {
-      // An empty row moves: the rows between shift by one.
-      if (size_t(std::min(from, to)) >= rows_.size()) return;
-    }
+    // Both rows past the stored ones: nothing moves.
+    if (size_t(std::min(from, to)) >= rows_.size()) return;
     rows_.resize(need, nullptr);
   }
   if (from < to)
@@ -338,7 +379,7 @@ void CellStore::MoveCol(int from, int to) {
 size_t CellStore::HeapBytes() const {
   size_t n = rows_.capacity() * sizeof(char*);
   for (const char* b : rows_)
-    if (b) n += HeaderBytes(H(b)->ncols) + H(b)->cap;
+    if (b) n += HeaderBytes(b) + H(b)->cap;
   return n;
 }
 
@@ -375,6 +416,9 @@ void TInplaceEdit::TypeChar(char c) {
 
 TGridOptions TGridOptionsProperty::get() const { return grid_->GetOptions(); }
 void TGridOptionsProperty::set(TGridOptions v) { grid_->SetOptions(v); }
+
+TGridRect TGridSelectionProperty::get() const { return grid_->GetSelection(); }
+void TGridSelectionProperty::set(const TGridRect& r) { grid_->SetSelection(r); }
 
 // ---------------------------------------------------------------------------------------------
 // TCustomGrid: construction and structure
@@ -887,8 +931,8 @@ void TCustomGrid::UpdateEdit() {
 }
 
 void TCustomGrid::InvalidateEditor(int ACol, int ARow) {
-  if (!editor_mode_ || updating_text_ || edit_cell_.X != ACol || edit_cell_.Y != ARow) return;
-  editor_->text_ = GetEditText(ACol, ARow);
+  if (!editor_mode_ || updating_text_ || (ACol >= 0 && edit_cell_.X != ACol) || edit_cell_.Y != ARow) return;
+  editor_->text_ = GetEditText(edit_cell_.X, ARow);
 }
 
 void TCustomGrid::SetEditorMode(bool v) {
@@ -1110,7 +1154,8 @@ bool TCustomGrid::CalcSizingState(int X, int Y) {
 
 void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (Button == mbLeft && Shift.Contains(ssDouble)) {
-    DblClick();
+    // The second press of a double click (OnDblClick is run by the input layer): the current
+    // cell opens its editor.
     const TGridCoord hit = MouseCoord(X, Y);
     if (hit == current_ && !editor_mode_) ShowEditor(true);
   } else if (Button == mbLeft) {
@@ -1283,8 +1328,30 @@ void TCustomGrid::DrawCells(const AxisInfo& ci, const AxisInfo& ri, bool fixedCo
         cv->FillRect(where);
       }
       DrawCell(c, r, where, state);
+      if (default_drawing_ && fixedArea && ctl3d_) DrawFixedEdges(where);
     }
   }
+}
+
+// The raised look of fixed cells: a light line at the top / left and a shadow at the right /
+// bottom, on the sides that have fixed grid lines (the cell reaches over a missing line).
+void TCustomGrid::DrawFixedEdges(const TRect& where) {
+  const bool vert = options_.Contains(goFixedVertLine), horz = options_.Contains(goFixedHorzLine);
+  if (!vert && !horz) return;
+  TCanvas* cv = Canvas;
+  TRect r = where;
+  if (!vert)
+    r.Right += GridLineWidth;
+  else if (!horz)
+    r.Bottom += GridLineWidth;
+  if (r.IsEmpty()) return;
+  cv->Brush->Style = bsSolid;
+  cv->Brush->Color = clBtnShadow;
+  if (vert) cv->FillRect(TRect(r.Right - 1, r.Top, r.Right, r.Bottom));
+  if (horz) cv->FillRect(TRect(r.Left, r.Bottom - 1, r.Right, r.Bottom));
+  cv->Brush->Color = clBtnHighlight;
+  if (vert) cv->FillRect(TRect(r.Left, r.Top, r.Left + 1, r.Bottom - (horz ? 1 : 0)));
+  if (horz) cv->FillRect(TRect(r.Left, r.Top, r.Right - (vert ? 1 : 0), r.Top + 1));
 }
 
 void TCustomGrid::Paint() {
@@ -1305,7 +1372,6 @@ void TCustomGrid::Paint() {
   const int gridBottom = int(ri.gridBoundary);
   if (gridRight < ci.extent) cv->FillRect(TRect(gridRight, 0, int(ci.extent), gridBottom));
   if (gridBottom < ri.extent) cv->FillRect(TRect(0, gridBottom, int(ci.extent), int(ri.extent)));
-  if (OnPaint) OnPaint(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1343,6 +1409,7 @@ void TStringGridStrings::Clear() {
   if (row_) {
     grid_->cells_.ClearRow(index_);
     if (index_ >= 0 && size_t(index_) < grid_->objects_.size()) std::vector<TObject*>().swap(grid_->objects_[index_]);
+    grid_->InvalidateEditor(-1, index_);
     grid_->update_changed_ = true;
   } else {
     for (int r = 0; r < GetCount(); ++r) {
@@ -1383,11 +1450,21 @@ void TStringGridStrings::Assign(TStrings* Source) {
 
 void TStringGridStrings::SetStringsBulk(std::vector<String>&& Items) {
   // Clear, then Add each item: after Clear every Add takes the next cell.
+  const int n = std::min<int>(int(Items.size()), GetCount());
+  for (int i = 0; i < n; ++i)
+    if (Items[i].empty()) Items[i].push_back(' ');
   BeginUpdate();
   try {
     Clear();
-    const int n = std::min<int>(int(Items.size()), GetCount());
-    for (int i = 0; i < n; ++i) Put(i, Items[i].empty() ? String(" ") : std::move(Items[i]));
+    if (row_ && index_ >= 0) {
+      // A whole row is one block: build it at once.
+      std::vector<std::string_view> cells(Items.begin(), Items.begin() + n);
+      grid_->cells_.SetRow(index_, cells);
+      grid_->InvalidateEditor(-1, index_);
+      grid_->update_changed_ = true;
+    } else {
+      for (int i = 0; i < n; ++i) Put(i, std::move(Items[i]));
+    }
   } catch (...) {
     EndUpdate();
     throw;

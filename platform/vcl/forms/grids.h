@@ -120,6 +120,8 @@ class CellStore {
   void TruncateRows(int n);
   void TruncateCols(int n);
   void ClearRow(int r);
+  // Replaces row r by these texts in one block (views must not point into row r).
+  void SetRow(int r, const std::vector<std::string_view>& cells);
   void MoveRow(int from, int to);
   void MoveCol(int from, int to);
   // Bytes held by the row blocks (for the memory report of the benchmark).
@@ -190,6 +192,32 @@ class TGridOptionsProperty {
   friend TGridOptions operator<<(const TGridOptionsProperty& p, TGridOption o) { TGridOptions s = p.get(); s << o; return s; }
   friend TGridOptions operator>>(const TGridOptionsProperty& p, TGridOption o) { TGridOptions s = p.get(); s >> o; return s; }
   friend bool operator==(const TGridOptionsProperty& p, TGridOptions s) { return p.get() == s; }
+
+ private:
+  TCustomGrid* grid_;
+};
+
+// The Selection property: a TGridRect whose fields also read directly, as in
+// `if (grid->Selection.Top < 0)`; assigning a rectangle sets the selection.
+class TGridSelectionProperty {
+  int GetLeft() const { return get().Left; }
+  int GetTop() const { return get().Top; }
+  int GetRight() const { return get().Right; }
+  int GetBottom() const { return get().Bottom; }
+
+ public:
+  explicit TGridSelectionProperty(TCustomGrid* g) : grid_(g) {}
+  TGridSelectionProperty(const TGridSelectionProperty&) = delete;
+  TGridSelectionProperty& operator=(const TGridSelectionProperty& o) { set(o.get()); return *this; }
+  TGridSelectionProperty& operator=(const TGridRect& r) { set(r); return *this; }
+  operator TGridRect() const { return get(); }
+  TGridRect get() const;
+  void set(const TGridRect& r);
+  friend bool operator==(const TGridSelectionProperty& p, const TGridRect& r) { return p.get() == r; }
+  VCL_READONLY(TGridSelectionProperty, int, Left, GetLeft);
+  VCL_READONLY(TGridSelectionProperty, int, Top, GetTop);
+  VCL_READONLY(TGridSelectionProperty, int, Right, GetRight);
+  VCL_READONLY(TGridSelectionProperty, int, Bottom, GetBottom);
 
  private:
   TCustomGrid* grid_;
@@ -274,12 +302,14 @@ class TCustomGrid : public TCustomControl {
   VCL_PROPERTY(TCustomGrid, bool, Ctl3D, GetCtl3D, SetCtl3D);
 
   // Current cell. Setting runs OnSelectCell (CanSelect = false keeps the old cell), scrolls the
-  // cell into view and runs OnClick, as the VCL does. Out of range: EInvalidGridOperation.
+  // cell into view and runs OnClick, as the VCL does. Code may choose any cell of the grid (a
+  // fixed one too, as in the VCL); keyboard, mouse and wheel stay in the non-fixed cells.
+  // Out of range: EInvalidGridOperation.
   VCL_PROPERTY(TCustomGrid, int, Col, GetCol, SetCol);
   VCL_PROPERTY(TCustomGrid, int, Row, GetRow, SetRow);
   // Anchor to current cell; with goRowSelect whole rows. Setting takes the rectangle as it is
   // (no OnSelectCell; Top = -1 leaves no current row).
-  VCL_PROPERTY(TCustomGrid, TGridRect, Selection, GetSelection, SetSelection);
+  TGridSelectionProperty Selection{this};
   // First scrollable row / column shown (kept within the non-fixed range); OnTopLeftChanged.
   VCL_PROPERTY(TCustomGrid, int, TopRow, GetTopRow, SetTopRow);
   VCL_PROPERTY(TCustomGrid, int, LeftCol, GetLeftCol, SetLeftCol);
@@ -315,7 +345,8 @@ class TCustomGrid : public TCustomControl {
   void DeleteRow(int ARow);
 
   // Paints the visible cells on Canvas: grid lines, background of fixed and normal cells (with
-  // DefaultDrawing), then DrawCell for every visible cell, then the empty area.
+  // DefaultDrawing), then DrawCell for every visible cell (and, with DefaultDrawing and Ctl3D,
+  // the raised edges of fixed cells), then the empty area. The focus rectangle is not drawn.
   void Paint() override;
 
   // Input as the user causes it.
@@ -338,9 +369,10 @@ class TCustomGrid : public TCustomControl {
   // one visible row down / up per notch (this is how the VCL's grid scrolls by wheel).
   bool MouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) override;
 
-  // For the screen backend: the grid's total extents and the largest TopRow / LeftCol.
+  // For the screen backend: the largest TopRow / LeftCol and which scroll bars take room now.
   int MaxTopRow() const;
   int MaxLeftCol() const;
+  void ScrollBarsShown(bool& horz, bool& vert) const;
 
  protected:
   // Per-cell painting; TCustomGrid runs OnDrawCell.
@@ -358,12 +390,14 @@ class TCustomGrid : public TCustomControl {
   // Marks one cell for repainting (whole control here).
   void InvalidateCell(int ACol, int ARow);
   void InvalidateGrid();
-  // A cell's text changed by code: a shown editor on that cell loads it again.
+  // A cell's text changed by code: a shown editor on that cell loads it again (ACol < 0: any
+  // cell of row ARow).
   void InvalidateEditor(int ACol, int ARow);
 
  private:
   friend class TInplaceEdit;
   friend class TGridOptionsProperty;
+  friend class TGridSelectionProperty;
   struct AxisInfo {
     int fixedCount = 0;
     int first = 0;          // TopRow / LeftCol
@@ -382,7 +416,6 @@ class TCustomGrid : public TCustomControl {
   int AxisCellAt(const vcl::grid_detail::GridAxis& a, const AxisInfo& info, int pos) const;
   // Smallest first cell that still shows cell `last` fully.
   int CalcMaxFirst(const vcl::grid_detail::GridAxis& a, const AxisInfo& info, int last) const;
-  void ScrollBarsShown(bool& horz, bool& vert) const;
 
 
   // The VCL's central moves.
@@ -408,6 +441,7 @@ class TCustomGrid : public TCustomControl {
   int LastVisibleCol() const;
   void DrawLines(const AxisInfo& ci, const AxisInfo& ri);
   void DrawCells(const AxisInfo& ci, const AxisInfo& ri, bool fixedCols, bool fixedRows);
+  void DrawFixedEdges(const TRect& where);
   bool CalcSizingState(int X, int Y);
   void UpdateEdit();
   int NearestVisibleRow(int r, int dir) const;

@@ -82,6 +82,16 @@ TEST_F(GridTest, CellsAcceptAnyTextAndRewritesInTheMiddleOfARow) {
   EXPECT_EQ(grid->Cells[0][1], "");
   EXPECT_EQ(grid->Cells[2][1], "ü");
   EXPECT_EQ(grid->Cells[4][1], "e");
+  // A row past 64 KiB of text and back.
+  const String big(70000, 'b');
+  grid->Cells[3][1] = big;
+  grid->Cells[1][1] = "m";
+  EXPECT_EQ(grid->Cells[3][1], big);
+  EXPECT_EQ(grid->Cells[4][1], "e");
+  grid->Cells[3][1] = "d";
+  grid->MoveColumn(1, 4);
+  EXPECT_EQ(grid->Rows[1]->CommaText, ",ü,d,e,m");
+  grid->MoveColumn(4, 1);
   grid->Cells[7][1] = "beyond";  // kept until ColCount shrinks below it, as the VCL does
   EXPECT_EQ(grid->Cells[7][1], "beyond");
   EXPECT_THROW(grid->Cells[-1][0] = "x", EInvalidGridOperation);
@@ -206,7 +216,7 @@ TEST_F(GridTest, SelectionTakesTheRectangleAsItIsAndRowSelectSpansTheRow) {
   Layout(5, 10, 300, 300);
   grid->Selection = TGridRect(-1, -1, -1, -1);
   EXPECT_EQ(grid->Row, -1);
-  EXPECT_EQ(grid->Selection.get().Top, -1);
+  EXPECT_EQ(grid->Selection.Top, -1);
   grid->Selection = TGridRect(1, 1, 1, 1);
   grid->Options = grid->Options << goRowSelect;
   EXPECT_TRUE(grid->Options.Contains(goRowSelect));
@@ -234,6 +244,14 @@ TEST_F(GridTest, KeyboardSkipsHiddenRowsAndColumns) {
     EXPECT_EQ(grid->Col, s.col) << "key " << s.key;
     EXPECT_EQ(grid->Row, s.row) << "key " << s.key;
   }
+  // Tab with goTabs walks the visible columns and wraps to the next visible row.
+  grid->Options = grid->Options << goTabs;
+  grid->Col = 5;
+  H()->KeyDown(grid, VK_TAB);
+  EXPECT_EQ(std::make_pair(int(grid->Col), int(grid->Row)), std::make_pair(1, 4));
+  H()->KeyDown(grid, VK_TAB, {ssShift});
+  EXPECT_EQ(std::make_pair(int(grid->Col), int(grid->Row)), std::make_pair(5, 1));
+
   // A page (rows 1..11 are in view) from row 1 lands on the hidden row 11 and goes on to row 12.
   grid->RowCount = 40;
   grid->Row = 1;
@@ -399,6 +417,35 @@ TEST_F(GridTest, PaintCallsOnDrawCellExactlyForTheVisibleCells) {
   // Grid lines: black between fixed cells, silver between normal ones.
   EXPECT_EQ(Pixel(50, 5), clBlack);
   EXPECT_EQ(Pixel(101, 30), clSilver);
+
+  // Scrolled, with more hidden rows and a taller one: the cells drawn are exactly those with a
+  // non-empty CellRect, with the whole cell (CellRect is cut at the client edge).
+  grid->RowCount = 30;
+  grid->RowHeights[5] = 0;
+  grid->RowHeights[7] = 0;
+  grid->RowHeights[6] = 11;
+  grid->TopRow = 4;
+  calls.clear();
+  PaintNow();
+  size_t expected = 0;
+  for (int r = 0; r < grid->RowCount; ++r) {
+    for (int c = 0; c < grid->ColCount; ++c) {
+      const TRect cr = grid->CellRect(c, r);
+      const auto it = calls.find({c, r});
+      if (cr.IsEmpty()) {
+        EXPECT_EQ(it, calls.end()) << c << "," << r;
+        continue;
+      }
+      ++expected;
+      ASSERT_NE(it, calls.end()) << c << "," << r;
+      TRect drawn = it->second.first;
+      drawn.Right = std::min(drawn.Right, 180);
+      drawn.Bottom = std::min(drawn.Bottom, 70);
+      EXPECT_EQ(drawn, cr) << c << "," << r;
+    }
+  }
+  EXPECT_EQ(calls.size(), expected);
+  EXPECT_EQ(calls.count({1, 8}), 1u);  // rows 0 | 4, 6 (11 px), 8 (cut)
 }
 
 TEST_F(GridTest, DefaultDrawingFillsFixedAndNormalCellsAndTheEmptyArea) {
@@ -412,6 +459,15 @@ TEST_F(GridTest, DefaultDrawingFillsFixedAndNormalCellsAndTheEmptyArea) {
   EXPECT_EQ(Pixel(45, 17), clLime);           // fixed cell
   EXPECT_EQ(Pixel(95, 38), ColorToRGB(clHighlight));  // selected cell, grid not focused
   EXPECT_EQ(Pixel(150, 80), clWhite);         // right of and below the cells
+  // Fixed lines: black, and with Ctl3D the fixed cells look raised.
+  grid->Options = TGridOptions{goFixedVertLine, goFixedHorzLine};
+  PaintNow();
+  EXPECT_EQ(Pixel(50, 10), clBlack);
+  EXPECT_EQ(Pixel(0, 10), ColorToRGB(clBtnHighlight));
+  EXPECT_EQ(Pixel(49, 10), ColorToRGB(clBtnShadow));
+  grid->Ctl3D = false;
+  PaintNow();
+  EXPECT_EQ(Pixel(0, 10), clLime);
   grid->GridLineWidth = 0;
   grid->Options = TGridOptions{goFixedVertLine};
   grid->RowHeights[1] = 0;  // hidden: nothing drawn there, the area below is the grid colour
@@ -440,6 +496,20 @@ TEST_F(GridTest, DraggingAColumnBorderInTheFixedRowChangesColWidths) {
   H()->MouseDown(grid, mbLeft, {}, 133, 10);
   H()->MouseUp(grid, mbLeft, {}, 160, 10);
   EXPECT_EQ(grid->ColWidths[1], 80);
+}
+
+TEST_F(GridTest, DraggingAColumnTitleWithColMovingMovesTheColumn) {
+  Layout(5, 3, 400, 200);
+  form->Show();
+  grid->Options = grid->Options << goColMoving;
+  for (int c = 0; c < 5; ++c) grid->Cells[c][1] = IntToStr(c);
+  std::vector<std::pair<int, int>> moved;
+  grid->OnColumnMoved = [&](TObject*, int f, int t) { moved.emplace_back(f, t); };
+  H()->MouseDown(grid, mbLeft, {}, 70, 10);  // title of column 1
+  H()->MouseMove(grid, {ssLeft}, 170, 10);
+  H()->MouseUp(grid, mbLeft, {}, 170, 10);  // over column 3
+  EXPECT_EQ(moved, (std::vector<std::pair<int, int>>{{1, 3}}));
+  EXPECT_EQ(grid->Rows[1]->CommaText, "0,2,3,1,4");
 }
 
 TEST_F(GridTest, ClickSelectsTheCellThroughOnSelectCellAndRunsOnClickOnce) {
@@ -482,6 +552,17 @@ TEST_F(GridTest, TypingEditsThroughGetAndSetEditText) {
   EXPECT_FALSE(grid->EditorMode);
   EXPECT_EQ(grid->Row, 2);
   EXPECT_EQ(grid->Cells[1][1], "");
+
+  // A double click on a cell opens its editor; OnDblClick runs once.
+  grid->OnGetEditText = nullptr;
+  grid->Cells[2][3] = "x";
+  int dbl = 0;
+  grid->OnDblClick = [&](TObject*) { ++dbl; };
+  const TRect r = grid->CellRect(2, 3);
+  H()->DblClick(grid, r.Left + 5, r.Top + 5);
+  EXPECT_EQ(dbl, 1);
+  EXPECT_TRUE(grid->EditorMode);
+  EXPECT_EQ(grid->InplaceEditor->Text, "x");
 }
 
 }  // namespace
