@@ -6,6 +6,7 @@
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
+#include "platform/vcl/forms/dialogs.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ void TCustomListBox::SetSorted(bool v) {
   if (v == sorted_) return;
   sorted_ = v;
   if (v) {
-    // The selection follows its items, so remember them by position in the new order.
+    // The selection travels with its items: mark the selected one, sort, find the mark again.
     auto& e = items_->Entries();
     for (size_t i = 0; i < e.size(); ++i) e[i].Selected = multi_select_ ? e[i].Selected : int(i) == item_index_;
     items_->SortEntries();
@@ -196,9 +197,20 @@ int TCustomListBox::GetItemIndex() const { return item_index_; }
 void TCustomListBox::SetItemIndex(int v) {
   if (v < -1 || v >= GetCount()) v = -1;
   if (multi_select_) {
-    if (v == item_index_ && (v < 0 || items_->Entries()[v].Selected)) return;
+    if (v < 0) {
+      // -1 deselects everything, as in a single-selection list.
+      bool any = item_index_ != -1;
+      for (auto& e : items_->Entries()) {
+        any |= e.Selected;
+        e.Selected = false;
+      }
+      item_index_ = anchor_ = -1;
+      if (any) Changed();
+      return;
+    }
+    if (v == item_index_ && items_->Entries()[v].Selected) return;
     item_index_ = v;
-    if (v >= 0) items_->Entries()[v].Selected = true;
+    items_->Entries()[v].Selected = true;
   } else {
     if (v == item_index_) return;
     item_index_ = v;
@@ -309,7 +321,9 @@ TRect TCustomListBox::ItemRect(int Index) const {
   const int n = GetCount();
   if (Index < 0 || Index > n) return TRect();
   int y = 0;
-  if (Index >= top_index_) {
+  if (style_ != lbOwnerDrawVariable) {
+    y = (Index - top_index_) * item_height_;
+  } else if (Index >= top_index_) {
     for (int i = top_index_; i < Index; ++i) y += ItemHeightOf(i);
   } else {
     for (int i = Index; i < top_index_; ++i) y -= ItemHeightOf(i);
@@ -640,7 +654,7 @@ void TFileListBox::ReadFileNames() {
   Items->BeginUpdate();
   Items->Clear();
   TSearchRec rec;
-  if (!directory_.empty() && FindFirst(IncludeTrailingPathDelimiter(directory_) + "*", faAnyFile & ~faDirectory, rec) == 0) {
+  if (!directory_.empty() && FindFirst(IncludeTrailingPathDelimiter(directory_) + "*", faReadOnly | faArchive, rec) == 0) {
     do {
       if (rec.Attr & faDirectory) continue;
       for (const String& m : masks)
@@ -1094,6 +1108,12 @@ TColor TColorBox::GetColor(int i) const {
 String TColorBox::GetColorName(int i) const { return Items->Strings[i]; }
 
 void TColorBox::UserSelect(int Index) {
+  if (Index == 0 && color_style_.Contains(cbCustomColor)) {
+    // The custom entry asks for its colour; a cancelled dialog keeps the one it had.
+    TColorDialog dlg(nullptr);
+    dlg.Color = GetColor(0);
+    if (dlg.Execute()) Items->Objects[0] = ColorObject(dlg.Color);
+  }
   if (Index >= 0 && Index < Items->Count) selected_ = GetColor(Index);
   TCustomComboBox::UserSelect(Index);
 }

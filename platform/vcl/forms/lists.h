@@ -123,8 +123,8 @@ class TCustomListBox : public TCustomControl, protected vcl::ListEntriesHost {
   TStrings* const Items;
   // Switching on sorts the items; Add keeps the order, Insert puts the item where it is told.
   VCL_PROPERTY(TCustomListBox, bool, Sorted, GetSorted, SetSorted);
-  // The selected item (-1 none); with MultiSelect the item holding the focus rectangle.
-  // Setting it from code fires no event and scrolls the item into view.
+  // The selected item (-1 none); with MultiSelect the item holding the focus rectangle (setting
+  // selects it too; -1 clears the selection). Setting fires no event and scrolls the item into view.
   VCL_PROPERTY(TCustomListBox, int, ItemIndex, GetItemIndex, SetItemIndex);
   VCL_PROPERTY(TCustomListBox, bool, MultiSelect, GetMultiSelect, SetMultiSelect);
   // With MultiSelect: Shift extends and Ctrl toggles (true), or every click toggles (false).
@@ -240,7 +240,8 @@ class TCheckListBox : public TCustomListBox {
 
 // ---------------------------------------------------------------------------------------------
 // The files of a folder that match Mask ("*.dat;*.txt", Windows wildcards, case-insensitive),
-// sorted by name. Names are CP1252 as the programs store them.
+// sorted by name; folders and hidden files are left out. Names are CP1252 as the programs store
+// them.
 class TFileListBox : public TCustomListBox {
  private:
   String GetDirectory() const { return directory_; }
@@ -341,8 +342,10 @@ class TCustomComboBox : public TCustomControl, protected vcl::ListEntriesHost {
   // Paint pass: the edit area (OnDrawItem with odComboBoxEdit for owner-draw styles) and the
   // drop-down button.
   void Paint() override;
-  // A click on the button (anywhere on a drop-down list) opens or closes the list.
+  // A click on the button (anywhere on a drop-down list) opens or closes the list; OnClick
+  // belongs to the choice of an item, not to the click.
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void UserClick() override {}
   void DefaultKeyDown(WORD Key, TShiftState Shift) override;
   void DefaultKeyPress(char Key) override;
   bool WantsKey(WORD Key) const override;
@@ -403,7 +406,8 @@ using TColorBoxStyle = vcl::EnumSet<TColorBoxStyleItem>;
 
 // A drop-down list of colours from the colour identifiers (colors.h): each item shows a swatch
 // and the name ("clRed", or "Red" with cbPrettyNames); Items->Objects[i] holds the colour value.
-// With cbCustomColor the first item ("Benutzerdefiniert...") holds a colour that is not in the list.
+// With cbCustomColor the first item ("Benutzerdefiniert...") holds a colour that is not in the list;
+// the user's choice of it asks for the colour with a colour dialog.
 class TColorBox : public TCustomComboBox {
  private:
   TColorBoxStyle GetStyle() const { return color_style_; }

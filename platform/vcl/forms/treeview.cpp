@@ -388,8 +388,11 @@ void TCustomTreeView::NodesChanged() {
     return;
   }
   visible_valid_ = false;
-  int rows = static_cast<int>(VisibleNodes().size());
-  top_row_ = std::clamp(top_row_, 0, std::max(0, rows - std::max(1, VisibleCount())));
+  if (top_row_ > 0) {
+    // Scrolled: keep the last page full (building the row list only then keeps bulk adds cheap).
+    int rows = static_cast<int>(VisibleNodes().size());
+    top_row_ = std::clamp(top_row_, 0, std::max(0, rows - std::max(1, VisibleCount())));
+  }
   Changed();
 }
 

@@ -131,6 +131,11 @@ TEST_F(ListsTest, MultiSelectClicksWithShiftAndCtrl) {
   EXPECT_EQ(lb->SelCount, 3);
   lb->ClearSelection();
   EXPECT_EQ(lb->SelCount, 0);
+  lb->ItemIndex = 2;  // code selects the item too
+  lb->Selected[4] = true;
+  EXPECT_EQ(lb->SelCount, 2);
+  lb->ItemIndex = -1;
+  EXPECT_EQ(lb->SelCount, 0);
   lb->MultiSelect = false;
   EXPECT_EQ(lb->SelCount, -1);
 }
@@ -283,7 +288,7 @@ TEST_F(ListsTest, FileListBoxMatchesMasksCaseInsensitively) {
   fs::path dir = fs::temp_directory_path() / ("velorin_filelist_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "Unterordner.dat");
-  for (const char* n : {"a.DAT", "b.dat", "c.txt", "Übersicht.dat", "2024-01  Bericht.txt", "d.dat.bak"})
+  for (const char* n : {"a.DAT", "b.dat", "c.txt", "Übersicht.dat", "2024-01  Bericht.txt", "d.dat.bak", ".versteckt.dat"})
     std::ofstream(dir / Cp1252ToUtf8(n)) << "x";
   auto* fl = Make<TFileListBox>();
   fl->Directory = Utf8ToCp1252(dir.string());
@@ -390,8 +395,12 @@ TEST_F(ListsTest, DropDownListTakesOnlyItemTexts) {
   Headless()->PressKey(cb, 'B');  // a key jumps to the next item starting with it
   Headless()->KeyPress(cb, 'b');
   EXPECT_EQ(cb->Text, "Bravo");
+  int clicks = 0;
+  cb->OnClick = [&](TObject*) { ++clicks; };
   Headless()->Click(cb, 5, 5);  // a click anywhere opens the list
   EXPECT_TRUE(cb->DroppedDown);
+  cb->ChooseItem(2);
+  EXPECT_EQ(clicks, 1);  // the choice, not the click that opened the list
   cb->Items->Delete(2);
   EXPECT_EQ(cb->ItemIndex, -1);
   EXPECT_EQ(cb->Text, "");
@@ -445,6 +454,14 @@ TEST_F(ListsTest, ColorBoxListsColoursAndSelects) {
   cx->ChooseItem(1);
   EXPECT_EQ(cx->Selected, clBlack);
   EXPECT_EQ(changes, 1);
+
+  Headless()->AnswerColor(RGB(9, 8, 7));  // choosing the custom entry asks for the colour
+  cx->ChooseItem(0);
+  EXPECT_EQ(cx->Selected, RGB(9, 8, 7));
+  Headless()->CancelDialog();
+  cx->ChooseItem(0);
+  EXPECT_EQ(cx->Selected, RGB(9, 8, 7));
+  EXPECT_EQ(Headless()->Dialogs.size(), 2u);
 }
 
 }  // namespace
