@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,6 +56,7 @@ WidgetKind KindOf(TControl* c) {
   if (dynamic_cast<TMemo*>(c)) return WidgetKind::Memo;
   if (dynamic_cast<TCustomEdit*>(c)) return WidgetKind::Edit;
   if (dynamic_cast<TGroupBox*>(c)) return WidgetKind::GroupBox;
+  if (dynamic_cast<TRadioGroup*>(c)) return WidgetKind::RadioGroup;
   if (dynamic_cast<TCustomGrid*>(c)) return WidgetKind::Grid;
   if (dynamic_cast<TRichEdit*>(c)) return WidgetKind::Rich;
   if (WidgetKind k; CommonControlKind(c, k)) return k;
@@ -540,7 +542,8 @@ QWidget* ScreenImpl::Create(TControl* c, WidgetKind kind, QWidget* parent) {
       return l;
     }
     case WidgetKind::Panel: return new PanelWidget(c, parent);
-    case WidgetKind::GroupBox: return new QGroupBox(parent);
+    case WidgetKind::GroupBox:
+    case WidgetKind::RadioGroup: return new QGroupBox(parent);
     case WidgetKind::Button: return new QPushButton(parent);
     case WidgetKind::ToolButton: return new QToolButton(parent);
     case WidgetKind::CheckBox: return new QCheckBox(parent);
@@ -715,7 +718,9 @@ void ScreenImpl::Update(Mirror& m) {
   ApplyFont(w, c->Font);
   w->setEnabled(c->Enabled);
   w->setToolTip(c->ShowHint ? ToQt(c->Hint) : QString());
-  if (c->Cursor == crDefault) w->unsetCursor();
+  if (auto* sp = dynamic_cast<TSplitter*>(c); sp && c->Cursor == crDefault)
+    w->setCursor(sp->Align == alLeft || sp->Align == alRight ? Qt::SplitHCursor : Qt::SplitVCursor);
+  else if (c->Cursor == crDefault) w->unsetCursor();
   else w->setCursor(ToQtCursor(c->Cursor));
   QString text = ToQt(c->Caption);
   switch (m.kind) {
@@ -768,6 +773,7 @@ void ScreenImpl::Update(Mirror& m) {
       break;
     }
     case WidgetKind::GroupBox: static_cast<QGroupBox*>(w)->setTitle(text); break;
+    case WidgetKind::RadioGroup: UpdateRadioGroup(static_cast<QGroupBox*>(w), static_cast<TRadioGroup*>(c)); break;
     case WidgetKind::Button: {
       auto* b = static_cast<QPushButton*>(w);
       b->setText(text);
@@ -992,6 +998,39 @@ cairo_surface_t* ScreenImpl::PaintControl(TControl* c) {
     Guarded(c, [&] { c->Paint(); });
   }
   return bmp->Surface();
+}
+
+// The group's items as radio buttons in its columns, filled top to bottom; a click is the
+// group's ClickItem.
+void ScreenImpl::UpdateRadioGroup(QGroupBox* box, TRadioGroup* group) {
+  box->setTitle(ToQt(group->Caption));
+  QList<QRadioButton*> buttons = box->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
+  int n = group->Items->Count;
+  while (buttons.size() > n) delete buttons.takeLast();
+  while (buttons.size() < n) {
+    auto* b = new QRadioButton(box);
+    b->setAutoExclusive(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    int index = static_cast<int>(buttons.size());
+    b->installEventFilter(this);
+    controls_[b] = group;
+    b->setProperty("velorinItem", index);
+    b->show();
+    buttons.append(b);
+  }
+  int cols = std::max(1, group->Columns);
+  int rows = std::max(1, (n + cols - 1) / cols);
+  QRect area = box->contentsRect();
+  int top = std::max(area.top(), box->fontMetrics().height());
+  int h = std::max(1, (box->height() - top - 4) / rows);
+  int w = std::max(1, (box->width() - 16) / cols);
+  for (int i = 0; i < n; ++i) {
+    QRadioButton* b = buttons[i];
+    b->setText(ToQt(group->Items->Strings[i]));
+    b->setShortcut(QKeySequence());
+    b->setChecked(group->ItemIndex == i);
+    b->setGeometry(8 + (i / rows) * w, top + (i % rows) * h, w, h);
+  }
 }
 
 void ScreenImpl::SyncDropDown(Mirror& m) {

@@ -8,10 +8,12 @@
 #include <QTextEdit>
 #include <QPushButton>
 #include <QThread>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <functional>
 
 #include "platform/qt/view.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
@@ -189,10 +191,37 @@ bool ScreenImpl::RouteMouse(TControl* c, QObject* o, QEvent* e) {
   bool qt_too = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
   auto* button = qobject_cast<QAbstractButton*>(w);
   TMouseButton b = mbLeft;
+  // A radio group's item button: a click chooses the item.
+  if (QVariant item = o->property("velorinItem"); item.isValid()) {
+    auto* group = static_cast<TRadioGroup*>(c);
+    if (e->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton && input::AcceptsInput(group)) {
+      Guarded(group, [&] { group->ClickItem(item.toInt()); });
+      AfterEvent();
+    }
+    return e->type() != QEvent::MouseMove;
+  }
+  // A splitter drag resizes its neighbour as the pointer moves.
+  if (auto* splitter = dynamic_cast<TSplitter*>(c)) {
+    QPoint global = me->globalPosition().toPoint();
+    if (e->type() == QEvent::MouseButtonPress && me->button() == Qt::LeftButton) split_from_ = global;
+    if (e->type() == QEvent::MouseMove && (me->buttons() & Qt::LeftButton) && input::AcceptsInput(splitter)) {
+      bool across = splitter->Align == alLeft || splitter->Align == alRight;
+      QPoint d = global - split_from_;
+      int delta = across ? d.x() : d.y();
+      bool moved = false;
+      if (delta != 0) Guarded(splitter, [&] { moved = splitter->DragBy(delta); });
+      if (moved) split_from_ = global;
+      AfterEvent();
+    }
+  }
   switch (e->type()) {
-    case QEvent::MouseMove:
+    case QEvent::MouseMove: {
+      String hint = c->Hint;
       input::MouseMove(c, ShiftOf(me->modifiers(), me->buttons()), X, Y);
+      // A hint changed while the pointer moves shows at once.
+      if (c->ShowHint && c->Hint() != hint && w) QToolTip::showText(me->globalPosition().toPoint(), ToQt(c->Hint), w);
       break;
+    }
     case QEvent::MouseButtonPress: {
       if (!ButtonOf(me->button(), b)) return !qt_too;
       pressed_ = b == mbLeft ? c : nullptr;

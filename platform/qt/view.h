@@ -19,7 +19,9 @@
 #include "platform/vcl/graphics/bitmap.h"
 
 class QApplication;
+class QGroupBox;
 class QMenuBar;
+class TRadioGroup;
 
 namespace vcl::qt {
 
@@ -27,7 +29,7 @@ class ScreenImpl;
 
 // What a control becomes on screen.
 enum class WidgetKind {
-  Form, Label, Panel, ScrollBox, GroupBox, Button, ToolButton, CheckBox, Radio, Edit, Memo, Rich, Grid, Progress, Slider,
+  Form, Label, Panel, ScrollBox, GroupBox, RadioGroup, Button, ToolButton, CheckBox, Radio, Edit, Memo, Rich, Grid, Progress, Slider,
   ScrollBar, Canvas, Overlay, Plain
 };
 
@@ -207,6 +209,7 @@ class ScreenImpl : public QObject {
   void ConnectInput(Mirror& m);
   // A combo box's open list: a popup below it while DroppedDown is set.
   void SyncDropDown(Mirror& m);
+  void UpdateRadioGroup(QGroupBox* box, TRadioGroup* group);
 
   bool RouteMouse(TControl* c, QObject* o, QEvent* e);
   bool RouteKey(TControl* c, QObject* o, QEvent* e);
@@ -235,6 +238,8 @@ class ScreenImpl : public QObject {
   // Mouse state between press and release.
   TControl* pressed_ = nullptr;
   bool double_ = false;
+  // A splitter being dragged: the pointer position its last move was taken from.
+  QPoint split_from_;
 
   friend class FormWindow;
 };

@@ -1,8 +1,10 @@
 // Common controls on screen: page control, status bar, track bar and progress bar.
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QSlider>
 
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "screen_fixture.h"
 
@@ -88,6 +90,59 @@ TEST_F(CommonControlsOnScreen, TabsSwitchPagesAndBarsFollowTheirControls) {
   EXPECT_EQ(track->Position, 1);
   EXPECT_EQ(track_changes, 1);
   EXPECT_EQ(W<QSlider>(track)->value(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using screentest::Q;
+
+TEST_F(ScreenTest, RadioGroupAndSplitterTakeTheMouse) {
+  auto* form = new TForm(nullptr);
+  form->BorderStyle = bsSingle;
+  form->SetBounds(0, 0, 406, 306);
+  auto* left = new TPanel(form);
+  left->Parent = form;
+  left->Align = alLeft;
+  left->Width = 150;
+  auto* splitter = new TSplitter(form);
+  splitter->Parent = form;
+  splitter->Align = alLeft;
+  splitter->Left = 200;
+  auto* group = new TRadioGroup(form);
+  group->Parent = form;
+  group->SetBounds(200, 10, 150, 100);
+  group->Caption = "Ansicht";
+  group->Items->Add("Räume");
+  group->Items->Add("Geräte");
+  int clicks = 0;
+  group->OnClick = [&](TObject*) { ++clicks; };
+  form->Show();
+  Settle();
+
+  QList<QRadioButton*> items = W(group)->findChildren<QRadioButton*>();
+  ASSERT_EQ(items.size(), 2);
+  EXPECT_EQ(items[0]->text(), Q(u"Räume"));
+  QTest::mouseClick(items[1], Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(group->ItemIndex, 1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(items[1]->isChecked());
+  EXPECT_FALSE(items[0]->isChecked());
+
+  // Dragging the splitter 30 pixels to the right widens the panel before it.
+  QWidget* sw = W(splitter);
+  ASSERT_EQ(splitter->ResizeControl(), left);
+  QTest::mousePress(sw, Qt::LeftButton, Qt::NoModifier, QPoint(1, 50));
+  QMouseEvent move(QEvent::MouseMove, QPointF(31, 50), sw->mapToGlobal(QPointF(31, 50)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(sw, &move);
+  QTest::mouseRelease(sw, Qt::LeftButton, Qt::NoModifier, QPoint(31, 50));
+  Settle();
+  EXPECT_EQ(left->Width, 180);
+  EXPECT_EQ(W(left)->width(), 180);
+  form->Free();
 }
 
 }  // namespace
