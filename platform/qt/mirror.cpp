@@ -37,15 +37,6 @@ namespace {
 
 ScreenImpl* g_screen = nullptr;
 
-// Handler exceptions go where the message loop sends them.
-void Guarded(TObject* sender, const std::function<void()>& f) {
-  try {
-    f();
-  } catch (...) {
-    Application->HandleException(sender);
-  }
-}
-
 WidgetKind KindOf(TControl* c) {
   if (dynamic_cast<TCustomForm*>(c)) return WidgetKind::Form;
   if (dynamic_cast<TLabel*>(c) || dynamic_cast<TStaticText*>(c)) return WidgetKind::Label;
@@ -215,6 +206,14 @@ void ShowRichText(QTextEdit* e, const TRichDocument& doc) {
 }  // namespace
 
 ScreenImpl* CurrentScreen() { return g_screen; }
+
+void Guarded(TObject* sender, const std::function<void()>& f) {
+  try {
+    f();
+  } catch (...) {
+    Application->HandleException(sender);
+  }
+}
 
 QImage GrabForm(const TCustomForm* form) {
   if (!g_screen) return {};
@@ -530,6 +529,8 @@ void ScreenImpl::Invalidate(TControl* c) {
 
 void ScreenImpl::Watch(QWidget* w, TControl* c) {
   controls_[w] = c;
+  // A widget may go with its parent's widget; its address must not lead to a control afterwards.
+  connect(w, &QObject::destroyed, this, [this](QObject* o) { controls_.erase(o); });
   w->installEventFilter(this);
   w->setMouseTracking(true);
 }
@@ -1012,8 +1013,8 @@ void ScreenImpl::UpdateRadioGroup(QGroupBox* box, TRadioGroup* group) {
     b->setAutoExclusive(false);
     b->setFocusPolicy(Qt::NoFocus);
     int index = static_cast<int>(buttons.size());
-    b->installEventFilter(this);
-    controls_[b] = group;
+    Watch(b, group);
+    b->setMouseTracking(false);
     b->setProperty("velorinItem", index);
     b->show();
     buttons.append(b);

@@ -24,14 +24,6 @@ namespace vcl::qt {
 
 namespace {
 
-void Guarded(TObject* sender, const std::function<void()>& f) {
-  try {
-    f();
-  } catch (...) {
-    Application->HandleException(sender);
-  }
-}
-
 TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons = Qt::NoButton) {
   TShiftState s;
   if (mods & Qt::ShiftModifier) s << ssShift;

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -243,6 +244,9 @@ class ScreenImpl : public QObject {
 
   friend class FormWindow;
 };
+
+// Runs a handler call; an exception goes where the message loop sends it.
+void Guarded(TObject* sender, const std::function<void()>& f);
 
 // The common controls (progress bar, track bar, scroll bar, tool buttons); in their own unit.
 bool CommonControlKind(TControl* c, WidgetKind& kind);

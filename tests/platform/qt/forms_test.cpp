@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -334,6 +335,46 @@ TEST_F(FormsOnScreen, TimersRunOnTheEventLoop) {
   QTest::qWait(40);
   EXPECT_EQ(ticks, 3);
   EXPECT_EQ(W<QLabel>(form->info)->text(), Q(u"Takt 3"));
+}
+
+}  // namespace
+
+namespace {
+
+// Controls created and freed at run time (rebuilt lists of labels in a panel).
+TEST_F(FormsOnScreen, RunTimeControlsComeAndGo) {
+  form->Show();
+  Settle();
+  auto* box = new TPanel(form);
+  box->Parent = form->head;
+  box->SetBounds(0, 0, 100, 30);
+  std::vector<TLabel*> labels;
+  for (int i = 0; i < 3; ++i) {
+    auto* l = new TLabel(form);
+    l->Parent = box;
+    l->SetBounds(0, i * 10, 50, 10);
+    l->Caption = "Nr. " + std::to_string(i);
+    labels.push_back(l);
+  }
+  Settle();
+  QPointer<QWidget> first = W(labels[0]);
+  QPointer<QWidget> panel = W(box);
+  ASSERT_TRUE(first && panel);
+  EXPECT_EQ(first->parentWidget(), panel.data());
+  labels[0]->Free();
+  Settle();
+  EXPECT_TRUE(first.isNull());
+  // The panel goes with the labels still on it: no widget of theirs is left behind.
+  QPointer<QWidget> second = W(labels[1]);
+  box->Free();
+  Settle();
+  EXPECT_TRUE(panel.isNull());
+  EXPECT_TRUE(second.isNull());
+  // A click where the panel was reaches the header panel, not a freed control.
+  int clicks = 0;
+  form->head->OnClick = [&](TObject*) { ++clicks; };
+  QTest::mouseClick(W(form->head), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

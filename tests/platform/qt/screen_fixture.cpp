@@ -42,6 +42,8 @@ QWidget* ScreenTest::W(const TControl* c) { return vcl::qt::CurrentScreen()->Wid
 void ScreenTest::Settle() {
   Backend().Sync();
   QCoreApplication::processEvents();
+  // Widgets of freed controls go once the event loop is back at its top; a test has no loop.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   Backend().Sync();
 }
 
