@@ -623,6 +623,9 @@ void ScreenImpl::SyncForm(TCustomForm* f) {
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
     w->activateWindow();
   }
+  // Minimised is a window state only (the layer keeps the bounds).
+  if (f->WindowState == wsMinimized && !w->isMinimized()) w->showMinimized();
+  else if (f->WindowState != wsMinimized && w->isMinimized()) w->showNormal();
   m->fresh = false;
   // The keyboard focus follows the form's active control.
   TWinControl* active = f->ActiveControl;

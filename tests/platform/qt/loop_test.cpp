@@ -5,6 +5,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "screen_fixture.h"
@@ -90,6 +91,28 @@ TEST_F(LoopOnScreen, WorkerSynchronizeRunsOnTheGuiThread) {
   EXPECT_TRUE(on_gui);
   Settle();
   EXPECT_EQ(W<QLabel>(label)->text(), Q(u"Fertig"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreenTest, RunEndsWhenTheMainFormCloses) {
+  TForm* main = nullptr;
+  Application->CreateForm(main);
+  main->Caption = "Hauptfenster";
+  main->SetBounds(10, 10, 300, 200);
+  int ticks = 0;
+  auto* timer = new TTimer(main);
+  timer->Interval = 5;
+  timer->OnTimer = [&](TObject*) { ++ticks; };
+  QTimer::singleShot(60, [&] {
+    if (QWidget* w = W(main)) w->close();
+  });
+  Application->Run();
+  EXPECT_TRUE(Application->Terminated);
+  EXPECT_GT(ticks, 2);
+  main->Free();
 }
 
 }  // namespace
