@@ -208,6 +208,8 @@ TEST_F(FormsOnScreen, Cp1252CaptionShowsAsUnicode) {
   form->info->Caption = "Übersicht";
   Settle();
   EXPECT_EQ(W<QLabel>(form->info)->text(), Q(u"Übersicht"));
+  form->info->Caption = "Gerät Größe 10°";
+  Shot(form, "cp1252_caption");
 }
 
 TEST_F(FormsOnScreen, CloseBoxAsksTheForm) {
@@ -263,6 +265,7 @@ TEST_F(FormsOnScreen, MainMenuCommandsAndShortcuts) {
   file->Caption = "&Projekt";
   Settle();
   EXPECT_EQ(window->MenuBar()->actions()[0]->text(), Q(u"&Projekt"));
+  Shot(form, "main_menu");
 }
 
 TEST_F(FormsOnScreen, ModalDialogReturnsAfterItsOkButton) {
