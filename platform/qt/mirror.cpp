@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QScreen>
+#include <QWindow>
 #include <QToolButton>
 #include <functional>
 
@@ -618,6 +619,11 @@ void ScreenImpl::SyncForm(TCustomForm* f) {
   bool showing = w->isVisible();
   if (!showing) {
     w->setWindowModality(f->Modal() ? Qt::ApplicationModal : Qt::NonModal);
+    // A modal form stays above the window it was opened from.
+    if (QWidget* owner = f->Modal() ? QApplication::activeWindow() : nullptr; owner && owner != w) {
+      w->winId();
+      if (w->windowHandle() && owner->windowHandle()) w->windowHandle()->setTransientParent(owner->windowHandle());
+    }
     w->show();
     // The offscreen platform has no stacking to change.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
@@ -988,6 +994,7 @@ cairo_surface_t* ScreenImpl::PaintControl(TControl* c) {
   auto it = mirrors_.find(c);
   if (it == mirrors_.end()) return nullptr;
   std::unique_ptr<TBitmap>& bmp = it->second.image;
+  if (painting_.count(c)) return bmp ? bmp->Surface() : nullptr;
   if (!bmp) bmp = std::make_unique<TBitmap>();
   int w = std::max(1, static_cast<int>(c->Width)), h = std::max(1, static_cast<int>(c->Height));
   bmp->SetSize(w, h);
@@ -999,7 +1006,9 @@ cairo_surface_t* ScreenImpl::PaintControl(TControl* c) {
     canvas->Font->Assign(c->Font);
     canvas->Brush->Style = bsSolid;
     canvas->Brush->Color = ColorToRGB(c->Color);
+    painting_.insert(c);
     Guarded(c, [&] { c->Paint(); });
+    painting_.erase(c);
   }
   return bmp->Surface();
 }

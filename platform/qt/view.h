@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/qt/screen.h"
@@ -223,6 +224,8 @@ class ScreenImpl : public QObject {
   std::unordered_map<const TControl*, Mirror> mirrors_;
   std::unordered_map<const QObject*, TControl*> controls_;
   std::unordered_map<const TControl*, QPointer<QWidget>> dropdowns_;
+  // Controls whose paint pass runs now (a box shown by a failing handler must not paint again).
+  std::unordered_set<const TControl*> painting_;
   bool syncing_ = false;
   bool sync_pending_ = false;
   bool applying_ = false;  // the mirror writes to widgets: their signals are not user input
