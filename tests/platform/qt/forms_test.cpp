@@ -381,3 +381,57 @@ TEST_F(FormsOnScreen, RunTimeControlsComeAndGo) {
 }
 
 }  // namespace
+
+namespace {
+
+TForm* Dialog(const char* caption, TButton*& ok) {
+  auto* d = new TForm(nullptr);
+  d->Caption = caption;
+  d->BorderStyle = bsDialog;
+  d->SetBounds(50, 50, 250, 150);
+  ok = new TButton(d);
+  ok->Parent = d;
+  ok->Caption = "OK";
+  ok->ModalResult = mrOk;
+  ok->SetBounds(10, 10, 75, 25);
+  return d;
+}
+
+// A dialog opened from a dialog: the inner loop ends first, the outer one goes on until its own
+// form is done, and the caller that disabled itself stays disabled meanwhile.
+TEST_F(FormsOnScreen, NestedModalDialogs) {
+  form->Show();
+  Settle();
+  TButton* outer_ok = nullptr;
+  TButton* inner_ok = nullptr;
+  TForm* outer = Dialog("Außen", outer_ok);
+  TForm* inner = Dialog("Innen", inner_ok);
+  auto* open = new TButton(outer);
+  open->Parent = outer;
+  open->SetBounds(100, 10, 75, 25);
+  int inner_result = -1;
+  bool outer_open_after_inner = false;
+  open->OnClick = [&](TObject*) {
+    QTimer::singleShot(20, [&] { QTest::mouseClick(W(inner_ok), Qt::LeftButton); });
+    inner_result = inner->ShowModal();
+    outer_open_after_inner = outer->Visible() && W(outer)->isVisible();
+  };
+  outer->OnShow = [&](TObject*) { form->Enabled = false; };
+  outer->OnClose = [&](TObject*, TCloseAction&) { form->Enabled = true; };
+  bool main_disabled = false;
+  QTimer::singleShot(20, [&] {
+    main_disabled = !W(form)->isEnabled();
+    QTest::mouseClick(W(open), Qt::LeftButton);
+    QTimer::singleShot(20, [&] { QTest::mouseClick(W(outer_ok), Qt::LeftButton); });
+  });
+  EXPECT_EQ(outer->ShowModal(), mrOk);
+  EXPECT_EQ(inner_result, mrOk);
+  EXPECT_TRUE(outer_open_after_inner);
+  EXPECT_TRUE(main_disabled);
+  Settle();
+  EXPECT_TRUE(W(form)->isEnabled());
+  inner->Free();
+  outer->Free();
+}
+
+}  // namespace
