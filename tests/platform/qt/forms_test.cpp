@@ -435,3 +435,25 @@ TEST_F(FormsOnScreen, NestedModalDialogs) {
 }
 
 }  // namespace
+
+namespace {
+
+// OnResize keeps a minimum client width by setting ClientWidth; the window follows it.
+TEST_F(FormsOnScreen, OnResizeEnforcesAMinimumSize) {
+  int resizes = 0;
+  form->OnResize = [&](TObject*) {
+    ++resizes;
+    if (form->ClientWidth < 300) form->ClientWidth = 300;
+  };
+  form->Show();
+  Settle();
+  W(form)->resize(200, 250);
+  Settle();
+  EXPECT_GT(resizes, 0);
+  EXPECT_EQ(form->ClientWidth, 300);
+  EXPECT_EQ(form->ClientHeight, 250);
+  EXPECT_EQ(W(form)->size(), QSize(300, 250));
+  EXPECT_EQ(Geometry(form->head).width(), 300);
+}
+
+}  // namespace
