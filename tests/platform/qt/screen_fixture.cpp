@@ -15,7 +15,11 @@ vcl::qt::ScreenBackend* g_backend = nullptr;
 class QtEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    auto unset = [](const char* name) {
+      const char* v = std::getenv(name);
+      return !v || !*v;
+    };
+    if (unset("QT_QPA_PLATFORM") && unset("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     g_backend = new vcl::qt::ScreenBackend(g_argc, g_argv);
     vcl::SetBackend(g_backend);
   }
