@@ -105,10 +105,14 @@ TEST_F(ScreenTest, RunEndsWhenTheMainFormCloses) {
   int ticks = 0;
   auto* timer = new TTimer(main);
   timer->Interval = 5;
-  timer->OnTimer = [&](TObject*) { ++ticks; };
-  QTimer::singleShot(60, [&] {
+  // The window closes after the third tick (a late fallback keeps a stalled loop from hanging).
+  auto close = [&] {
     if (QWidget* w = W(main)) w->close();
-  });
+  };
+  timer->OnTimer = [&](TObject*) {
+    if (++ticks == 3) close();
+  };
+  QTimer::singleShot(10000, close);
   Application->Run();
   EXPECT_TRUE(Application->Terminated);
   EXPECT_GT(ticks, 2);
