@@ -10,6 +10,7 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
 
 namespace {
@@ -56,6 +57,10 @@ void TForm1::frm1_tmrPrgStartTimer(TObject*) {
     if (tag == 0) {
       // The time since which this workstation is online; the client file carries it.
       frm1_rtfInfoKunde->Hint = ZeitStempel(12, "");
+
+      StartInfo("Stelle Optionslisten ein...");
+      frm1_chkDB_Opts->Tag = 99;
+      frm1_chkDB_OptsClickCheck(frm1_chkDB_Opts);
 
       if (iHGFarbe == 0 || iHGFarbe == clNone) iHGFarbe = clBtnFace;
       Color = static_cast<TColor>(iHGFarbe);
