@@ -20,10 +20,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The main window's rack view of that name; made here while the window has none yet.
 TStringGrid* RackGrid(const char* name) {
-  auto* g = new TStringGrid(Form1);
-  g->Name = name;
-  g->Parent = Form1;
+  auto* g = dynamic_cast<TStringGrid*>(Form1->FindComponent(name));
+  if (!g) {
+    g = new TStringGrid(Form1);
+    g->Name = name;
+    g->Parent = Form1;
+  }
   g->ColCount = 16;
   return g;
 }
@@ -34,14 +38,13 @@ TEST_F(LayoutsTest, RackPictureWidthIsCorrectedBeforeTheRackGridsUseIt) {
   const struct {
     int ini, applied;
   } cases[] = {{90, 350}, {99, 350}, {100, 100}, {1500, 1500}, {1501, 350}, {0, 350}};
+  TStringGrid* g = RackGrid("frm1_grd3_Schrank");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ini);
-    TStringGrid* g = RackGrid("frm1_grd3_Schrank");
     Form1->iSchrBreite = c.ini;
     Form1->LayoutsAnwenden();
     EXPECT_EQ(g->ColWidths[7], c.applied);
     EXPECT_EQ(Form1->iSchrBreite, c.applied);
-    delete g;
   }
 }
 
