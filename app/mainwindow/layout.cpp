@@ -116,17 +116,17 @@ void TForm1::CreateLayoutControls() {
 
   // Device tab: field editor left, splitter, page control right.
   frm1_panG_Left = Make<TPanel>(this, frm1_tabGeraete, "frm1_panG_Left");
-  frm1_panG_Left->Width = iSplGG;
+  frm1_panG_Left->Width = 320;
   frm1_panG_Left->Align = alLeft;
   frm1_panG_Left->Caption = "";
   frm1_splG_Geraet = Make<TSplitter>(this, frm1_tabGeraete, "frm1_splG_Geraet");
-  frm1_splG_Geraet->SetBounds(iSplGG, 0, 4, 100);
+  frm1_splG_Geraet->SetBounds(320, 0, 4, 100);
   frm1_splG_Geraet->Align = alLeft;
   frm1_panG_Right = Make<TPanel>(this, frm1_tabGeraete, "frm1_panG_Right");
   frm1_panG_Right->Align = alClient;
   frm1_panG_Right->Caption = "";
   frm1_panFelder = Make<TPanel>(this, frm1_panG_Left, "frm1_panFelder");
-  frm1_panFelder->SetBounds(8, 4, iSplGG - 40, 30);
+  frm1_panFelder->SetBounds(8, 4, 280, 30);
   frm1_panFelder->Visible = false;
   frm1_lblsuche = Make<TLabel>(this, frm1_panG_Right, "frm1_lblsuche");
   frm1_lblsuche->SetBounds(10, 8, 150, 13);
@@ -157,11 +157,11 @@ void TForm1::CreateLayoutControls() {
   frm1_grd1_GListe->Parent = gListe;
   frm1_grd1_GListe->SetBounds(4, 4, 850, 668);
   frm1_panG_Liste = Make<TPanel>(this, gSchrank, "frm1_panG_Liste");
-  frm1_panG_Liste->Width = iSplGS;
+  frm1_panG_Liste->Width = 180;
   frm1_panG_Liste->Align = alLeft;
   frm1_panG_Liste->Caption = "";
   frm1_splG_Schrank = Make<TSplitter>(this, gSchrank, "frm1_splG_Schrank");
-  frm1_splG_Schrank->SetBounds(iSplGS, 0, 4, 100);
+  frm1_splG_Schrank->SetBounds(180, 0, 4, 100);
   frm1_splG_Schrank->Align = alLeft;
   frm1_panG_Schrank = Make<TPanel>(this, gSchrank, "frm1_panG_Schrank");
   frm1_panG_Schrank->Align = alClient;
@@ -169,11 +169,11 @@ void TForm1::CreateLayoutControls() {
 
   // Rack tab: rack selection left, splitter, page control right.
   frm1_panS_Left = Make<TPanel>(this, frm1_tabSchraenke, "frm1_panS_Left");
-  frm1_panS_Left->Width = iSplSc;
+  frm1_panS_Left->Width = 325;
   frm1_panS_Left->Align = alLeft;
   frm1_panS_Left->Caption = "";
   frm1_splS_Schraenke = Make<TSplitter>(this, frm1_tabSchraenke, "frm1_splS_Schraenke");
-  frm1_splS_Schraenke->SetBounds(iSplSc, 0, 4, 100);
+  frm1_splS_Schraenke->SetBounds(325, 0, 4, 100);
   frm1_splS_Schraenke->Align = alLeft;
   frm1_panS_Right = Make<TPanel>(this, frm1_tabSchraenke, "frm1_panS_Right");
   frm1_panS_Right->Align = alClient;
@@ -239,7 +239,7 @@ void TForm1::CreateLayoutControls() {
     (*p.edit)->Parent = *p.panel;
     (*p.edit)->Align = alClient;
     (*p.edit)->ReadOnly = true;
-    (*p.edit)->Hint = p.hint;
+    (*p.panel)->Hint = p.hint;
   }
   frm1_rtfInfoKunde->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     frm1_rtfInfoKundeMouseDown(s, b, sh, x, y);
