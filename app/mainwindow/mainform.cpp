@@ -98,6 +98,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   // Login, user switch, debug and observer mode, journal.
 
   // Layout, tabs, status bar and start page.
+  CreateLayoutControls();
 
   // Column layouts at start and the database connection panel.
   frm1_tmrPrgStart = new TTimer(this);

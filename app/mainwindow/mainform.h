@@ -14,6 +14,11 @@ class TToolBar;
 class TListBox;
 class TStringGrid;
 class TCheckListBox;
+class TPageControl;
+class TTabSheet;
+class TCustomTabControl;
+class TStatusPanel;
+class TSplitter;
 
 class TForm1 : public TForm {
  public:
@@ -111,13 +116,56 @@ class TForm1 : public TForm {
   // --- Login, user switch, debug and observer mode, journal -----------------------------------
 
   // --- Layout, tabs, status bar and start page ------------------------------------------------
+  bool oGestartet = false;  // the window has been shown; the resize no longer shows or hides tiles
+  int iSplGG = 320, iSplGS = 180, iSplSc = 325;  // left panel widths of the three splitters
+  TColor iHGFarbe = clBtnFace;                   // window background setting
+  String zKundenlogo = "Kundenlogo.bmp";         // logo file; "ausgeblendet" = hidden
+  String zKundePfad, zUserPfad, zBackupPfad, zBerichtePfad, zVorlagenPfad;
+  TPageControl* frm1_tabAuswahl;
+  TTabSheet *frm1_tabStart, *frm1_tabMandanten, *frm1_tabGeraete, *frm1_tabSchraenke;
+  TPageControl *frm1_tabM_Mandant, *frm1_tabG_Geraete, *frm1_tabS_Schrank;
+  TTabSheet* frm1_tabM_Liste;
+  TPanel *frm1_panG_Left, *frm1_panG_Right, *frm1_panG_Liste, *frm1_panG_Schrank;
+  TPanel *frm1_panS_Left, *frm1_panS_Right, *frm1_panFelder;
+  TSplitter *frm1_splG_Geraet, *frm1_splG_Schrank, *frm1_splS_Schraenke;
+  TLabel* frm1_lblsuche;
+  TEdit* frm1_edSuche;
+  TButton* frm1_btnSuchen;
+  TPanel *frm1_panMandant, *frm1_panGeraete, *frm1_panSchraenke, *frm1_panNetze, *frm1_panKonfig,
+      *frm1_panTools, *frm1_panHilfe;
+  TPanel *frm1_panInfoKunde, *frm1_panInfoPfade, *frm1_panInfoLog, *frm1_panBenutzer;
+  TRichEdit *frm1_rtfInfoPfade, *frm1_rtfInfoLog;
+  TLabel *frm1_lblHilfeStruktur, *frm1_lblHilfeAssistent, *frm1_txt_Hilfe, *frm1_lblMdtInfo;
+  TImage *frm1_imgHilfeAssistent, *frm1_imgHilfe_Start, *frm1_imgLogo;
+  TPanel *frm1_panMdtInfo, *frm1_panUpdate, *frm1_panLogo;
+  TMemo* frm1_memHTML;
+  TOpenPictureDialog* frm1_dlgBildLaden;
+  void FormResize(TObject* Sender);
+  void frm1_splG_GeraetCanResize(TObject* Sender, int& NewSize, bool& Accept);
+  void frm1_splG_SchrankCanResize(TObject* Sender, int& NewSize, bool& Accept);
+  void frm1_splS_SchraenkeCanResize(TObject* Sender, int& NewSize, bool& Accept);
+  void frm1_tabAuswahlDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool Active);
+  void frm1_tabM_MandantDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool Active);
+  void frm1_tabG_GeraeteDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool Active);
+  void frm1_tabS_SchrankDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool Active);
+  void frm1_tabAuswahlChanging(TObject* Sender, bool& AllowChange);
+  void frm1_tabG_GeraeteChange(TObject* Sender);
+  void frm1_tabS_SchrankChange(TObject* Sender);
+  void frm1_symStartClick(TObject* Sender);
+  void frm1_stbStatusDrawPanel(TStatusBar* StatusBar, TStatusPanel* Panel, const TRect& Rect);
+  void frm1_stbStatusMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void frm1_rtfInfoKundeMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void frm1_rtfInfoPfadeMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void frm1_rtfInfoLogMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void frm1_panUpdateClick(TObject* Sender);
+  void frm1_imgLogoClick(TObject* Sender);
+  void CreateLayoutControls();
 
   // --- Column layouts at start and the database connection panel ------------------------------
   TTimer* frm1_tmrPrgStart;     // start timer, 500 ms; Tag = start tag (the deferred action)
   TPanel* frm1_panInfoTafel;    // "Programmstart - Bitte warten...", visible until the start ends
   TLabel* frm1_lblInfoText;     // progress text of the start
   bool oNoStart = false, oMaximiert = false;
-  int iHGFarbe = 0;
   void frm1_tmrPrgStartTimer(TObject* Sender);
   void StartInfo(const String& Text);  // progress text, painted at once
   // Column layouts (pipe records) and column lists; kunde.ini [Datenbank], then table felder.

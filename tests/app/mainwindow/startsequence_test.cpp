@@ -215,13 +215,14 @@ TEST_F(StartTest, DeferredTag100ReadsTheTenantLayoutsAndSchedulesTag1) {
 
 TEST_F(StartTest, UnknownTagOnlyTogglesTheCursor) {
   H()->FailOnUnexpectedBox = true;
+  const String panel4 = Panel(4);
   Form1->frm1_tmrPrgStart->Tag = 77;
   Form1->frm1_tmrPrgStart->Enabled = true;
   H()->AdvanceClock(500);
   EXPECT_EQ(Form1->frm1_tmrPrgStart->Tag, 0);
   EXPECT_FALSE(Form1->frm1_tmrPrgStart->Enabled);
   EXPECT_TRUE(Form1->frm1_panInfoTafel->Visible);
-  EXPECT_EQ(Panel(4), "");
+  EXPECT_EQ(Panel(4), panel4);
   ASSERT_GE(H()->ScreenCursors.size(), 2u);
   EXPECT_EQ(H()->ScreenCursors.front(), crHourGlass);
   EXPECT_EQ(H()->ScreenCursors.back(), crDefault);

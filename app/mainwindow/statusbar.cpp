@@ -1,0 +1,86 @@
+// The status bar: seven owner-drawn panels in the colours of their areas. Panel 0 is a small
+// message channel (a leading " ! ", " * " or " # " colours it), panel 5 is the connection flag
+// ("0" = connected) shown as a symbol.
+#include "app/mainwindow/mainform.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/richedit.h"
+
+void TForm1::frm1_stbStatusDrawPanel(TStatusBar* StatusBar, TStatusPanel* Panel, const TRect& Rect) {
+  RunGuarded("TForm1::frm1_stbStatusDrawPanel()", [&] {
+    TCanvas* c = StatusBar->Canvas;
+    String text = Trim(Panel->Text());
+    TColor back = RGB(255, 244, 208), ink = clNavy;
+    unsigned align = DT_LEFT;
+    switch (Panel->Index) {
+      case 0:
+        text = " " + text;
+        if (Copy(text, 1, 3) == " ! ") {
+          back = clRed;
+          ink = clWhite;
+          text = Copy(text, 3, static_cast<int>(text.size()));
+        }
+        if (Copy(text, 1, 3) == " * ") {
+          back = clLime;
+          ink = clBlack;
+          text = Copy(text, 3, static_cast<int>(text.size()));
+        }
+        if (Copy(text, 1, 3) == " # ") {
+          back = clYellow;
+          ink = clBlack;
+          text = Copy(text, 3, static_cast<int>(text.size()));
+        }
+        break;
+      case 1: back = RGB(255, 255, 238); ink = RGB(128, 128, 0); align = DT_CENTER; break;
+      case 2: back = RGB(238, 255, 238); ink = RGB(0, 128, 0); align = DT_CENTER; break;
+      case 3: back = RGB(221, 238, 255); ink = clNavy; align = DT_CENTER; break;
+      case 4: back = RGB(239, 239, 222); ink = clBlack; align = DT_CENTER; break;
+      case 5: {
+        const int n = StrToIntDef(text, 0);
+        c->Brush->Style = bsSolid;
+        c->Brush->Color = n != 0 ? clRed : RGB(238, 238, 254);
+        c->FillRect(Rect);
+        if (frm1_imgSymbole) {
+          TBitmap bmp;
+          frm1_imgSymbole->GetBitmap(iDBSymbol + n, &bmp);
+          bmp.Transparent = true;
+          bmp.TransparentMode = tmAuto;
+          c->Draw(Rect.Left + 2, Rect.Top, &bmp);
+        }
+        return;
+      }
+      case 6:
+        text = " " + text;
+        back = RGB(255, 244, 208);
+        ink = RGB(128, 128, 128);
+        break;
+      default: break;
+    }
+    c->Brush->Style = bsSolid;
+    c->Brush->Color = back;
+    c->FillRect(Rect);
+    c->Font->Name = "Arial";
+    c->Font->Size = 8;
+    c->Font->Style = TFontStyles();
+    c->Font->Color = ink;
+    c->Brush->Style = bsClear;
+    TRect r(Rect.Left + 1, Rect.Top, Rect.Right - 2, Rect.Bottom);
+    c->DrawTextRect(text, r, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    c->Brush->Style = bsSolid;
+  });
+}
+
+void TForm1::frm1_stbStatusMouseDown(TObject*, TMouseButton Button, TShiftState Shift, int X, int Y) {
+  RunGuarded("TForm1::frm1_stbStatusMouseDown()", [&] {
+    int panel = 6, right = 0;
+    for (int i = 0; i < frm1_stbStatus->Panels->Count; ++i) {
+      right += frm1_stbStatus->Panels->Items[i]->Width;
+      if (right >= X) {
+        panel = i;
+        break;
+      }
+    }
+    if (Button == mbRight) return;
+    if (panel == 0) frm1_rtfInfoKundeMouseDown(frm1_rtfInfoKunde, mbLeft, Shift, X, Y);
+  });
+}
