@@ -114,6 +114,20 @@ class TForm1 : public TForm {
   // --- Start-up, start sequence and program end -----------------------------------------------
 
   // --- Login, user switch, debug and observer mode, journal -----------------------------------
+  TMenuItem* frm1_MenuZusatz_Admin;     // "Administrator" submenu of the tools menu
+  TMenuItem* frm1_MenuZusatz_Debug;     // Tag 0: the user switches (with a warning); else silent
+  TMenuItem* frm1_MenuZusatz_Schutz;
+  TMenuItem* frm1_MenuZusatz_Passwort;
+  TMenuItem* frm1_MenuBearbeiten_Beobachter;
+  TLabel* frm1_lblBeModus;              // observer markers, visible while observer mode is on
+  TLabel* frm1_lblM2_Beobachter;
+  TTimer* frm1_tmrThreadC;              // 30 s, started at the end of the start sequence
+  void frm1_MenuZusatz_DebugClick(TObject* Sender);
+  void frm1_MenuZusatz_SchutzClick(TObject* Sender);
+  void frm1_MenuZusatz_PasswortClick(TObject* Sender);
+  // Sender nullptr: the program re-applies the stored state (start sequence), no rights check.
+  void frm1_symBeobachterClick(TObject* Sender);
+  void frm1_tmrThreadCTimer(TObject* Sender);
 
   // --- Layout, tabs, status bar and start page ------------------------------------------------
   bool oGestartet = false;  // the window has been shown; the resize no longer shows or hides tiles
