@@ -92,6 +92,9 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   frm1_ed3_DBName->OnChange = [this](TObject* s) { frm1_ed3_DBNameChange(s); };
 
   // Settings file.
+  frm1_cb1_Filter = Make<TComboBox>(this, this, "frm1_cb1_Filter");
+  frm1_cb1_Filter->Text = "";
+  frm1_lb1_GeraAkt = Make<TListBox>(this, this, "frm1_lb1_GeraAkt");
 
   // Start-up, start sequence and program end.
 

@@ -110,6 +110,76 @@ class TForm1 : public TForm {
   void frm1_ed3_DBNameChange(TObject* Sender);
 
   // --- Settings file (kunde.ini) --------------------------------------------------------------
+  // Reads the main window's keys of kunde.ini (zKundeIni) into the fields below, the window bounds,
+  // the observer tag, the filter history and the recent devices; missing keys give their defaults.
+  void EinstellungenLesen();
+  // Writes them back (program end). A file that cannot be written is reported in a message box
+  // ("Form1::FormClose()") and gives false; nothing is thrown.
+  bool EinstellungenSchreiben();
+  class TComboBox* frm1_cb1_Filter = nullptr;  // filter history of the device list
+  TListBox* frm1_lb1_GeraAkt = nullptr;        // recently edited devices
+  String zBackupPfad, zBerichtePfad, zHTMLPfad, zUserPfad, zVorlagenPfad;
+  bool oInTextfile = false;
+  // Values that FormShow applies to controls and FormClose takes back from them.
+  int iAListeAnzahl = 0, iZListeAnzahl = 0;  // row counts - 1 of frm1_grd4_Auftrag, frm1_grd7_Zubehoer
+  int iGeraetColB = 0;                       // width of column 0 of frm1_grdGeraet
+  String zUpdatePanel;                       // hint of frm1_panUpdate
+  bool oPlanAuto = false, oPlanScroll = false;  // frm1_chk2_Plan, frm1_chk2_Scroll
+  bool oHistorie = false;                       // frm1_chk8_Historie
+  bool oVorschau = false;                       // frm1_chkS1_Vorschau
+  bool o101_PlanAuto = false, o101_PlanScroll = false, o102_PlanAuto = false, o102_PlanScroll = false,
+       o106_PlanAuto = false, o106_PlanScroll = false;  // frm1_chkS3_/S4_/S6_Plan and _Scroll
+  // [AListe], [Zubehör]: orders and accessories lists.
+  bool oARahmenZ = false, oARahmenS = false, oAZeileGrau = false;
+  bool oZFarbeTypen = false, oZRahmenZ = false, oZRahmenS = false, oZZeileGrau = false;
+  // [Anzeige]
+  int iHGFarbe = clBtnFace, iBemerkSize = 0, iXML_CData = 0, iSchrankFarb = 0;
+  bool oFeldwechsel = false, oMenueFormCol = false, oMenueWindows = false, oMaximiert = false,
+       oXML_Sonder = false;
+  String zBemerkFont, zHTML_Daten, zKundenlogo = "Kundenlogo.bmp", zXML_Coding;
+  String zTabIndGera, zTabIndGAuf, zTabIndGZub, zTabIndSchr, zTabIndMand, zTabIndAdre;
+  // [Allgemein], [Assistent], [ProgEnde], [Thread]
+  String zExportPrg, zAbteilung, zQZizoVezu;
+  int iExportID = 0, iPrioritaet = 0;
+  bool oExHTML_Alle = false, oNoUpdate = false, oUpdateWeb = false, oAssistent = false, oTempLoesch = false;
+  // [Clienten], [Datenbank]: column widths of the client list, column lists and list layouts.
+  String zBClienten;
+  String zFeldGeraet, zFeldSchrank, zFeldAdresse, zFeldKompos, zFeldGerStat, zFeldGerTyp;
+  String zTAdressen, zBAdressen, zTKomponenten, zBKomponenten, zTAuftraege, zBAuftraege, zTGeraete,
+      zBGeraete, zFGeraete, zLGeraete, zTMandant, zBMandant, zTSchraenke, zBSchraenke, zTZubehoer,
+      zBZubehoer, zTLeitung;
+  // [Datensatz], [Email]
+  bool oIndex1 = false, oTabsTausch = false, oReturnLF = false, oSignatur = false;
+  // [Filter]: the five field flags stay together in this order.
+  bool oFilterAuftraege = false, oFilterBemerkung = false, oFilterHistorie = false, oFilterZubehoer = false,
+       oFilterZustaendig = false;
+  bool oFilterGrossKlein = false, oIPAufbau = false;
+  int iMACAufbau = 0;
+  // [GListe], [Geräte]
+  bool oGRahmenZ = false, oGRahmenS = false, oGMitAbfrage = false, oGTypFarbe = false, oGStatusFarbe = false,
+       oGZeileGrau = false, oSortFilter = false, oAktAusDB = false, oMerkeGera = false;
+  String zLastGeraet;
+  int iHistorieMax = 0, iAuftragAnz = 0, iZubehoerAnz = 0, iSplGS = 180, iSplGG = 320;
+  bool oAktLiLoe = false, oFixedCol = false, oNoSelTyp = false, oNoSelStat = false, oNoSelSymb = false,
+       oAutoAendG = false, oPanelInfoG = true;
+  String zBGerSchr, zVorlageN, zVorlageK;
+  // [Mandant]
+  bool oMRahmenZ = false, oMRahmenS = false, oMZeileGrau = false, oMRahmenZ3 = false, oMRahmenS3 = false,
+       oMTypFarbe3 = false, oMStatusFarb3 = false, oMZeileGrau3 = false, oAutoLoech = false;
+  bool oLoeschHist = false, oLoeschAuft = false, oLoeschZube = false, oLoeschBeme = false, oLoeschZust = false;
+  // [Schrank]: rack views, rack selection list (S) and rack list (S...5).
+  int iHEHoehe = 13, iSchrBreite = 350, iPanelHoehe = 20, iSplSc = 325;
+  int oSZeileGrau = 0, oPanelInfo1 = 0;  // held as 1 or 0
+  bool oPortsBelegt1 = false, oPatchKabel = false, oNummern = false, oEntwurf = false, oPortAktiv = false,
+       oInListeTyp = false, oGeraFehler = false, oQuickinfo = false, oSAKomp = false, oPortName = false,
+       oMausInfo = false;
+  bool oSRahmenZ = false, oSRahmenS = false, oGrFarben = false, oGrFarben5 = false, oSRahmenZ5 = false,
+       oSRahmenS5 = false, oSZeileGrau5 = false, oWahlName = false, oOhneOrte = false, oSAktAusDB = false,
+       oSAktAusDBL = false;
+  // [Sicherheit], [Suchen]: the five search field flags stay together in this order.
+  bool oAbfrageGe = false, oAbfrageSc = false, oAbfrageAk = false, oPruefenIP = false, oPruefenMAC = false;
+  bool oSuchGrossKlein = false, oZelleFarbe = false, oSofortInfo = false;
+  bool oFeldAuftrag = false, oFeldBemerk = false, oFeldHisto = false, oFeldZubeh = false, oFeldZustae = false;
 
   // --- Start-up, start sequence and program end -----------------------------------------------
 
@@ -131,10 +201,7 @@ class TForm1 : public TForm {
 
   // --- Layout, tabs, status bar and start page ------------------------------------------------
   bool oGestartet = false;  // the window has been shown; the resize no longer shows or hides tiles
-  int iSplGG = 320, iSplGS = 180, iSplSc = 325;  // left panel widths of the three splitters
-  TColor iHGFarbe = clBtnFace;                   // window background setting
-  String zKundenlogo = "Kundenlogo.bmp";         // logo file; "ausgeblendet" = hidden
-  String zKundePfad, zUserPfad, zBackupPfad, zBerichtePfad, zVorlagenPfad;
+  String zKundePfad;
   TPageControl* frm1_tabAuswahl;
   TTabSheet *frm1_tabStart, *frm1_tabMandanten, *frm1_tabGeraete, *frm1_tabSchraenke;
   TPageControl *frm1_tabM_Mandant, *frm1_tabG_Geraete, *frm1_tabS_Schrank;
@@ -179,17 +246,11 @@ class TForm1 : public TForm {
   TTimer* frm1_tmrPrgStart;     // start timer, 500 ms; Tag = start tag (the deferred action)
   TPanel* frm1_panInfoTafel;    // "Programmstart - Bitte warten...", visible until the start ends
   TLabel* frm1_lblInfoText;     // progress text of the start
-  bool oNoStart = false, oMaximiert = false;
+  bool oNoStart = false;
   void frm1_tmrPrgStartTimer(TObject* Sender);
   void StartInfo(const String& Text);  // progress text, painted at once
   // Column layouts (pipe records) and column lists; kunde.ini [Datenbank], then table felder.
-  String zTAdressen, zBAdressen, zTKomponenten, zBKomponenten, zTAuftraege, zBAuftraege;
-  String zTGeraete, zBGeraete, zFGeraete, zLGeraete, zTMandant, zBMandant, zTSchraenke, zBSchraenke;
-  String zTZubehoer, zBZubehoer, zTLeitung, zBGerSchr, zBClienten;
-  String zFeldGeraet, zFeldSchrank, zFeldAdresse, zFeldKompos, zFeldGerStat, zFeldGerTyp;
   String zObjektTyp = "|geraete|Geräte|Gerät|Geraete|";  // field 4: key word of the layouts
-  int iSchrBreite = 350;  // width of column 7 of the rack grids
-  bool oPanelInfoG = true, oPanelInfo1 = false;
   void LayoutsAusIni();
   void LayoutsAusDB();
   void LayoutsAnwenden();

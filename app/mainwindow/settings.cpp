@@ -1,0 +1,422 @@
+// Main window: its settings in kunde.ini, read when the window is first shown and written back when
+// the program ends. Every key that is read and written back unchanged stands in one table, so that
+// reading and writing cannot drift apart; the keys with rules of their own follow it in code.
+#include "app/mainwindow/settings.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/pipe.h"
+#include "app/foundation/rights.h"
+#include "app/foundation/timestamp.h"
+#include "app/mainwindow/mainform.h"
+#include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/graphics/colors.h"
+
+namespace {
+
+// ---- The installation's default user -------------------------------------------------------------
+
+struct Standard {
+  String name = "Kunde";
+  String rechte = "0" + String(98, '1');
+};
+
+Standard& StandardWerte() {
+  static Standard s;
+  return s;
+}
+
+// ---- Keys read at start and written back unchanged -------------------------------------------------
+
+enum class Art { Bool, Int, Text, BoolAlsInt };
+
+struct Eintrag {
+  const char* sektion;
+  const char* schluessel;
+  Art art;
+  bool TForm1::*b;
+  int TForm1::*i;
+  String TForm1::*z;
+  int iStandard;
+  const char* zStandard;
+  bool schreiben;  // false: only read, written by others or never
+};
+
+Eintrag B(const char* s, const char* k, bool TForm1::*f, bool d, bool w = true) {
+  return {s, k, Art::Bool, f, nullptr, nullptr, d ? 1 : 0, "", w};
+}
+Eintrag I(const char* s, const char* k, int TForm1::*f, int d, bool w = true) {
+  return {s, k, Art::Int, nullptr, f, nullptr, d, "", w};
+}
+// A yes/no key held as the integer 1 or 0.
+Eintrag BI(const char* s, const char* k, int TForm1::*f, bool d) {
+  return {s, k, Art::BoolAlsInt, nullptr, f, nullptr, d ? 1 : 0, "", true};
+}
+Eintrag Z(const char* s, const char* k, String TForm1::*f, const char* d) {
+  return {s, k, Art::Text, nullptr, nullptr, f, 0, d, true};
+}
+
+const std::vector<Eintrag>& Eintraege() {
+  using F = TForm1;
+  static const std::vector<Eintrag> t = {
+      B("AListe", "RahmenZ", &F::oARahmenZ, false),
+      B("AListe", "RahmenS", &F::oARahmenS, false),
+      B("AListe", "ZeileGrau", &F::oAZeileGrau, true),
+      I("AListe", "Anzahl", &F::iAListeAnzahl, 100, false),
+
+      B("Anzeige", "Koordinaten", &F::oKoordinaten, true),
+      I("Anzeige", "HGFarbe", &F::iHGFarbe, clBtnFace),
+      B("Anzeige", "Feldwechsel", &F::oFeldwechsel, true),
+      Z("Anzeige", "BemerkFont", &F::zBemerkFont, "Arial"),
+      I("Anzeige", "BemerkSize", &F::iBemerkSize, 8),
+      B("Anzeige", "MenüFormCol", &F::oMenueFormCol, true),
+      B("Anzeige", "MenüWindows", &F::oMenueWindows, false),
+      Z("Anzeige", "HTML_Daten", &F::zHTML_Daten, "|Arial|2|Arial;Times New Roman|11|1|"),
+      B("Anzeige", "Maximiert", &F::oMaximiert, true),
+      Z("Anzeige", "TabIndGera", &F::zTabIndGera, ""),
+      Z("Anzeige", "TabIndGAuf", &F::zTabIndGAuf, ""),
+      Z("Anzeige", "TabIndGZub", &F::zTabIndGZub, ""),
+      Z("Anzeige", "TabIndSchr", &F::zTabIndSchr, ""),
+      Z("Anzeige", "TabIndMand", &F::zTabIndMand, ""),
+      Z("Anzeige", "TabIndAdre", &F::zTabIndAdre, ""),
+      I("Anzeige", "GeraetColB", &F::iGeraetColB, 200),
+      Z("Anzeige", "Kundenlogo", &F::zKundenlogo, "Kundenlogo.bmp"),
+      Z("Anzeige", "XML_Coding", &F::zXML_Coding, "ISO-8859-1"),
+      B("Anzeige", "XML_Sonder", &F::oXML_Sonder, false),
+      BI("Anzeige", "XML_CData", &F::iXML_CData, true),
+      I("Anzeige", "SchrankFarb", &F::iSchrankFarb, 16707810),
+      B("Anzeige", "PlanAuto", &F::oPlanAuto, true),
+      B("Anzeige", "PlanScroll", &F::oPlanScroll, false),
+
+      Z("Allgemein", "ExportPrg", &F::zExportPrg, ""),
+      I("Allgemein", "ExportID", &F::iExportID, 9),
+      B("Allgemein", "ExHTML_Alle", &F::oExHTML_Alle, true),
+      I("Allgemein", "Benutzer", &F::iAktBenutzer, 0),
+      B("Allgemein", "Passwort", &F::oPasswort, true),
+      Z("Allgemein", "ExtGrafik", &F::zExtGrafik, ""),
+      Z("Allgemein", "Abteilung", &F::zAbteilung, ""),
+      Z("Allgemein", "QZizoVezu", &F::zQZizoVezu, ""),
+      B("Allgemein", "NoUpdate", &F::oNoUpdate, false),
+      B("Allgemein", "UpdateWeb", &F::oUpdateWeb, true),
+      Z("Allgemein", "UpdatePanel", &F::zUpdatePanel, ""),
+      Z("Allgemein", "ExportVorl", &F::zExportVorl, ""),
+      Z("Allgemein", "PDFProgramm", &F::zPDFProgramm, ""),
+
+      B("Assistent", "Aktiv", &F::oAssistent, true),
+
+      Z("Clienten", "zBClienten", &F::zBClienten, "|20|120|130|155|100|0|150|350|"),
+
+      B("Datenbank", "KeineTexte", &F::oKeineTexte, true),
+      Z("Datenbank", "FeldGeraet", &F::zFeldGeraet, ""),
+      Z("Datenbank", "FeldSchrank", &F::zFeldSchrank, ""),
+      Z("Datenbank", "FeldAdresse", &F::zFeldAdresse, ""),
+      Z("Datenbank", "FeldKompos", &F::zFeldKompos, ""),
+      Z("Datenbank", "FeldGerStat", &F::zFeldGerStat, ""),
+      Z("Datenbank", "FeldGerTyp", &F::zFeldGerTyp, ""),
+      // The list layouts: the start sequence reads them again; reading them here too keeps them when
+      // the program ends before the start sequence got that far (a cancelled login).
+      Z("Datenbank", "TAdressen", &F::zTAdressen, ""),
+      Z("Datenbank", "BAdressen", &F::zBAdressen, ""),
+      Z("Datenbank", "TKomponenten", &F::zTKomponenten, ""),
+      Z("Datenbank", "BKomponenten", &F::zBKomponenten, ""),
+      Z("Datenbank", "TAuftraege", &F::zTAuftraege, ""),
+      Z("Datenbank", "BAuftraege", &F::zBAuftraege, ""),
+      Z("Datenbank", "TGeraete", &F::zTGeraete, ""),
+      Z("Datenbank", "BGeraete", &F::zBGeraete, ""),
+      Z("Datenbank", "FGeraete", &F::zFGeraete, ""),
+      Z("Datenbank", "LGeraete", &F::zLGeraete, ""),
+      Z("Datenbank", "TMandant", &F::zTMandant, ""),
+      Z("Datenbank", "BMandant", &F::zBMandant, ""),
+      Z("Datenbank", "TSchraenke", &F::zTSchraenke, ""),
+      Z("Datenbank", "BSchraenke", &F::zBSchraenke, ""),
+      Z("Datenbank", "TZubehoer", &F::zTZubehoer, ""),
+      Z("Datenbank", "BZubehoer", &F::zBZubehoer, ""),
+      Z("Datenbank", "TLeitung", &F::zTLeitung, ""),
+
+      // Written by the record dialog when it closes.
+      B("Datensatz", "Index1", &F::oIndex1, true, false),
+
+      B("Email", "TabsTausch", &F::oTabsTausch, false),
+      B("Email", "ReturnLF", &F::oReturnLF, false),
+      B("Email", "Signatur", &F::oSignatur, true),
+
+      B("Filter", "Aufträge", &F::oFilterAuftraege, false),
+      B("Filter", "Bemerkung", &F::oFilterBemerkung, false),
+      B("Filter", "Historie", &F::oFilterHistorie, false),
+      B("Filter", "Zubehör", &F::oFilterZubehoer, false),
+      B("Filter", "Zuständig", &F::oFilterZustaendig, false),
+      B("Filter", "GrossKlein", &F::oFilterGrossKlein, false),
+      I("Filter", "MAC_Aufbau", &F::iMACAufbau, 1),
+      B("Filter", "IP Aufbau", &F::oIPAufbau, true),
+
+      B("GListe", "RahmenZ", &F::oGRahmenZ, false),
+      B("GListe", "RahmenS", &F::oGRahmenS, false),
+      B("GListe", "MitAbfrage", &F::oGMitAbfrage, false),
+      B("GListe", "TypFarbe", &F::oGTypFarbe, true),
+      B("GListe", "StatusFarbe", &F::oGStatusFarbe, true),
+      B("GListe", "ZeileGrau", &F::oGZeileGrau, true),
+      B("GListe", "SortFilter", &F::oSortFilter, true),
+      B("GListe", "AktAusDB", &F::oAktAusDB, true),
+      B("GListe", "MerkeGera", &F::oMerkeGera, false),
+      Z("GListe", "LastGeraet", &F::zLastGeraet, ""),
+
+      I("Geräte", "HistorieMax", &F::iHistorieMax, 3),
+      I("Geräte", "AuftragAnz", &F::iAuftragAnz, 25),
+      I("Geräte", "ZubehoerAnz", &F::iZubehoerAnz, 50),
+      B("Geräte", "Historie", &F::oHistorie, true),
+      B("Geräte", "AktLiLoe", &F::oAktLiLoe, false),
+      B("Geräte", "FixedCol", &F::oFixedCol, false),
+      B("Geräte", "NoSelTyp", &F::oNoSelTyp, false),
+      B("Geräte", "NoSelStat", &F::oNoSelStat, false),
+      B("Geräte", "NoSelSymb", &F::oNoSelSymb, true),
+      B("Geräte", "AutoAendG", &F::oAutoAendG, true),
+      I("Geräte", "SplitterGS", &F::iSplGS, 180),
+      I("Geräte", "SplitterGG", &F::iSplGG, 320),
+      Z("Geräte", "zBGerSchr", &F::zBGerSchr, "|100|100|250|350|"),
+      Z("Geräte", "VorlageN", &F::zVorlageN, ""),
+      Z("Geräte", "VorlageK", &F::zVorlageK, ""),
+      B("Geräte", "PanelInfoG", &F::oPanelInfoG, true),
+
+      Z("Mandant", "Aktuell", &F::zMandant, "Standard"),
+      B("Mandant", "RahmenZ", &F::oMRahmenZ, false),
+      B("Mandant", "RahmenS", &F::oMRahmenS, false),
+      B("Mandant", "ZeileGrau", &F::oMZeileGrau, true),
+      B("Mandant", "RahmenZ3", &F::oMRahmenZ3, false),
+      B("Mandant", "RahmenS3", &F::oMRahmenS3, false),
+      B("Mandant", "TypFarbe3", &F::oMTypFarbe3, true),
+      B("Mandant", "StatusFarb3", &F::oMStatusFarb3, true),
+      B("Mandant", "ZeileGrau3", &F::oMZeileGrau3, true),
+      B("Mandant", "AutoLoech", &F::oAutoLoech, false),
+      B("Mandant", "LoeschHist", &F::oLoeschHist, false),
+      B("Mandant", "LoeschAuft", &F::oLoeschAuft, false),
+      B("Mandant", "LoeschZube", &F::oLoeschZube, false),
+      B("Mandant", "LoeschBeme", &F::oLoeschBeme, false),
+      B("Mandant", "LoeschZust", &F::oLoeschZust, false),
+
+      B("Netzwerk", "InTextfile", &F::oInTextfile, false),
+
+      B("ProgEnde", "TempLoesch", &F::oTempLoesch, true),
+
+      I("Schrank", "HE_Hoehe", &F::iHEHoehe, 13),
+      I("Schrank", "SchrBreite", &F::iSchrBreite, 350),
+      B("Schrank", "PortsBelegt1", &F::oPortsBelegt1, false),
+      B("Schrank", "PatchKabel", &F::oPatchKabel, false),
+      B("Schrank", "Nummern", &F::oNummern, false),
+      B("Schrank", "Entwurf", &F::oEntwurf, false),
+      B("Schrank", "PortAktiv", &F::oPortAktiv, false),
+      B("Schrank", "InListeTyp", &F::oInListeTyp, false),
+      B("Schrank", "GeraFehler", &F::oGeraFehler, false),
+      B("Schrank", "Quickinfo", &F::oQuickinfo, true),
+      B("Schrank", "AK_Komp", &F::oSAKomp, true),
+      B("Schrank", "PortName", &F::oPortName, true),
+      B("Schrank", "MausInfo", &F::oMausInfo, true),
+      B("Schrank", "RahmenZ", &F::oSRahmenZ, false),
+      B("Schrank", "RahmenS", &F::oSRahmenS, false),
+      BI("Schrank", "ZeileGrau", &F::oSZeileGrau, true),
+      B("Schrank", "GrFarben", &F::oGrFarben, true),
+      B("Schrank", "GrFarben5", &F::oGrFarben5, true),
+      B("Schrank", "RahmenZ5", &F::oSRahmenZ5, false),
+      B("Schrank", "RahmenS5", &F::oSRahmenS5, false),
+      B("Schrank", "ZeileGrau5", &F::oSZeileGrau5, true),
+      BI("Schrank", "PanelInfo1", &F::oPanelInfo1, true),
+      B("Schrank", "WahlName", &F::oWahlName, false),
+      I("Schrank", "PanelHöhe", &F::iPanelHoehe, 20),
+      B("Schrank", "Vorschau", &F::oVorschau, true),
+      B("Schrank", "101_PlanAuto", &F::o101_PlanAuto, true, false),
+      B("Schrank", "101_PlanScroll", &F::o101_PlanScroll, false, false),
+      B("Schrank", "102_PlanAuto", &F::o102_PlanAuto, true, false),
+      B("Schrank", "102_PlanScroll", &F::o102_PlanScroll, false, false),
+      B("Schrank", "106_PlanAuto", &F::o106_PlanAuto, true, false),
+      B("Schrank", "106_PlanScroll", &F::o106_PlanScroll, false, false),
+      B("Schrank", "OhneOrte", &F::oOhneOrte, false),
+      B("Schrank", "AktAusDB", &F::oSAktAusDB, true),
+      B("Schrank", "AktAusDBL", &F::oSAktAusDBL, true),
+      I("Schrank", "SplitterSc", &F::iSplSc, 325),
+
+      B("Sicherheit", "AbfrageGe", &F::oAbfrageGe, false),
+      B("Sicherheit", "AbfrageSc", &F::oAbfrageSc, false),
+      B("Sicherheit", "AbfrageAk", &F::oAbfrageAk, false),
+      B("Sicherheit", "PrüfenIP", &F::oPruefenIP, true),
+      B("Sicherheit", "PrüfenMAC", &F::oPruefenMAC, true),
+
+      B("Suchen", "GrossKlein", &F::oSuchGrossKlein, false),
+      B("Suchen", "ZelleFarbe", &F::oZelleFarbe, true),
+      B("Suchen", "SuchAusgeb", &F::oSAug, false),
+      B("Suchen", "SofortInfo", &F::oSofortInfo, true),
+      B("Suchen", "FeldAuftrag", &F::oFeldAuftrag, false),
+      B("Suchen", "FeldBemerk", &F::oFeldBemerk, false),
+      B("Suchen", "FeldHisto", &F::oFeldHisto, false),
+      B("Suchen", "FeldZubeh", &F::oFeldZubeh, false),
+      B("Suchen", "FeldZustae", &F::oFeldZustae, false),
+
+      I("Thread", "Priorität", &F::iPrioritaet, 2),
+
+      B("Zubehör", "FarbeTypen", &F::oZFarbeTypen, true),
+      B("Zubehör", "RahmenZ", &F::oZRahmenZ, false),
+      B("Zubehör", "RahmenS", &F::oZRahmenS, false),
+      B("Zubehör", "ZeileGrau", &F::oZZeileGrau, true),
+      I("Zubehör", "Anzahl", &F::iZListeAnzahl, 250, false),
+  };
+  return t;
+}
+
+// ---- Shared folders of [Netzwerk] ----------------------------------------------------------------
+
+struct Ordner {
+  const char* schluessel;
+  String TForm1::*feld;
+  const char* lokal;  // under the program folder
+  const char* wort;   // names the folder in the message of an unreachable folder
+};
+
+// In the order in which they are checked; "Update" between "Konfig" and "User" follows other rules.
+const Ordner kOrdner[] = {
+    {"Backup", &TForm1::zBackupPfad, "kunde\\backup\\", "Backup"},
+    {"Berichte", &TForm1::zBerichtePfad, "kunde\\berichte\\", "Berichte"},
+    {"Grafik", &TForm1::zGrafikPfad, "kunde\\grafiken\\", "Grafiken"},
+    {"HTML", &TForm1::zHTMLPfad, "kunde\\html\\", "HTML"},
+    {"Konfig", &TForm1::zKonfigPfad, "kunde\\konfiguration\\", "Konfigurations"},
+    {"User", &TForm1::zUserPfad, "user\\", "User"},
+    {"Vorlagen", &TForm1::zVorlagenPfad, "kunde\\vorlagen\\", "Vorlagen"},
+};
+
+constexpr int kFensterBreiteMin = 990;
+constexpr int kFensterHoeheMin = 700;
+constexpr int kSchrankFarbe = 0xFEF0E2;
+
+}  // namespace
+
+String StandardBenutzer() {
+  const Standard& s = StandardWerte();
+  return "|" + s.name + "||" + s.rechte + "||" + ZeitStempel(12, "") + "|";
+}
+
+void SetStandardBenutzer(const String& Name, const String& Rechte) {
+  StandardWerte().name = Name;
+  StandardWerte().rechte = Rechte;
+}
+
+void TForm1::EinstellungenLesen() {
+  TIniFile ini(zKundeIni);
+
+  for (const Eintrag& e : Eintraege()) {
+    switch (e.art) {
+      case Art::Bool:
+        this->*e.b = ini.ReadBool(e.sektion, e.schluessel, e.iStandard != 0);
+        break;
+      case Art::Int:
+        this->*e.i = ini.ReadInteger(e.sektion, e.schluessel, e.iStandard);
+        break;
+      case Art::BoolAlsInt:
+        this->*e.i = ini.ReadBool(e.sektion, e.schluessel, e.iStandard != 0) ? 1 : 0;
+        break;
+      case Art::Text:
+        this->*e.z = ini.ReadString(e.sektion, e.schluessel, e.zStandard);
+        break;
+    }
+  }
+
+  // Window bounds: a left or top edge off the desktop becomes 1, the size is at least 990 x 700.
+  int x = ini.ReadInteger("Anzeige", "StartX", 5);
+  int y = ini.ReadInteger("Anzeige", "StartY", 5);
+  const int b = std::max(ini.ReadInteger("Anzeige", "StartB", 850), kFensterBreiteMin);
+  const int h = std::max(ini.ReadInteger("Anzeige", "StartH", 570), kFensterHoeheMin);
+  if (x < 1 || x > Screen->Width) x = 1;
+  if (y < 1 || y > Screen->Height) y = 1;
+  SetBounds(x, y, b, h);
+
+  // The observer tag is the inverse of the stored value; the start sequence toggles it back once.
+  frm1_symBeobachter->Tag = ini.ReadInteger("Anzeige", "Beobachter", 0) == 0 ? 1 : 0;
+
+  // The user logged in last; a value that does not start with "|" is stored scrambled.
+  String benutzer = ini.ReadString("Benutzer", "Aktuell", StandardBenutzer());
+  if (benutzer.empty() || benutzer[0] != '|') benutzer = Codierer(1, kCodiererBenutzer, benutzer);
+  zAktBenutzer = DateiPipe(2, 5, benutzer, ZeitStempel(12, ""));
+
+  // Filter history and recently edited devices: empty keys leave no gap.
+  frm1_cb1_Filter->Items->Clear();
+  for (int i = 0; i < kFilterAnzahl; ++i) {
+    const String v = ini.ReadString("Filter", IntToStr(i), "");
+    if (!v.empty()) frm1_cb1_Filter->Items->Add(v);
+  }
+  frm1_lb1_GeraAkt->Items->Clear();
+  for (int i = 0; i < kZuletztAnzahl; ++i) {
+    const String v = ini.ReadString("Geräte", "Zuletzt" + IntToStr(i), "");
+    if (!v.empty()) frm1_lb1_GeraAkt->Items->Add(v);
+  }
+
+  // Shared folders: a folder that cannot be reached gives the local one (after a message); the
+  // update folder is taken as it stands.
+  for (const Ordner& o : kOrdner) {
+    if (String("User") == o.schluessel) {
+      zUpdatePfad = ini.ReadString("Netzwerk", "Update", "");
+      if (zUpdatePfad.empty()) zUpdatePfad = zProgPfad + "Update\\";
+    }
+    this->*o.feld = PfadPruefen(1, 1, ini.ReadString("Netzwerk", o.schluessel, ""), zProgPfad + o.lokal, o.wort);
+  }
+
+  // Corrections after reading.
+  iHEHoehe = std::max(iHEHoehe, 5);
+  iGeraetColB = std::max(iGeraetColB, 100);
+  if (iSchrankFarb == 0 || iSchrankFarb == clNone) iSchrankFarb = kSchrankFarbe;
+  iHGFarbe = clWhite;
+}
+
+bool TForm1::EinstellungenSchreiben() {
+  try {
+    TIniFile ini(zKundeIni);
+
+    for (const Eintrag& e : Eintraege()) {
+      if (!e.schreiben) continue;
+      switch (e.art) {
+        case Art::Bool:
+          ini.WriteBool(e.sektion, e.schluessel, this->*e.b);
+          break;
+        case Art::Int:
+          ini.WriteInteger(e.sektion, e.schluessel, this->*e.i);
+          break;
+        case Art::BoolAlsInt:
+          ini.WriteBool(e.sektion, e.schluessel, this->*e.i != 0);
+          break;
+        case Art::Text:
+          ini.WriteString(e.sektion, e.schluessel, this->*e.z);
+          break;
+      }
+    }
+
+    if (oKoordinaten) {
+      ini.WriteInteger("Anzeige", "StartX", Left);
+      ini.WriteInteger("Anzeige", "StartY", Top);
+      ini.WriteInteger("Anzeige", "StartB", Width);
+      ini.WriteInteger("Anzeige", "StartH", Height);
+    }
+    ini.WriteInteger("Anzeige", "Beobachter", static_cast<int>(frm1_symBeobachter->Tag));
+
+    // Never the password: field 2 is emptied, and the record is stored scrambled.
+    String benutzer = zAktBenutzer;
+    if (!benutzer.empty() && benutzer[0] == '|') {
+      benutzer = DateiPipe(2, 2, benutzer, "");
+      benutzer = Codierer(2, kCodiererBenutzer, benutzer);
+    }
+    ini.WriteString("Benutzer", "Aktuell", benutzer);
+
+    TStrings* filter = frm1_cb1_Filter->Items;
+    for (int i = 0; i < kFilterAnzahl; ++i)
+      ini.WriteString("Filter", IntToStr(i), i < filter->Count ? filter->Strings[i] : String());
+    TStrings* zuletzt = frm1_lb1_GeraAkt->Items;
+    const int anzahl = oAktLiLoe ? 0 : std::min(static_cast<int>(zuletzt->Count), kZuletztAnzahl);
+    for (int i = 0; i < kZuletztAnzahl; ++i)
+      ini.WriteString("Geräte", "Zuletzt" + IntToStr(i), i < anzahl ? zuletzt->Strings[i] : String());
+
+    for (const Ordner& o : kOrdner) ini.WriteString("Netzwerk", o.schluessel, this->*o.feld);
+    ini.WriteString("Netzwerk", "Update", zUpdatePfad);
+    return true;
+  } catch (const std::exception& e) {
+    Application->MessageBox(e.what(), "Form1::FormClose()", MB_OK | MB_ICONERROR);
+  }
+  return false;
+}
