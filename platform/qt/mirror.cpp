@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,6 +126,7 @@ void AddItem(QWidget* owner, TMenuItem* item, ScreenImpl* impl) {
   if (item->Count > 0) {
     QMenu* sub = bar ? bar->addMenu(text) : menu->addMenu(text);
     sub->setEnabled(item->Enabled);
+    if (menu) sub->menuAction()->setIcon(MenuItemIcon(item));
     FillMenu(sub, item, impl);
     return;
   }
@@ -133,6 +135,8 @@ void AddItem(QWidget* owner, TMenuItem* item, ScreenImpl* impl) {
   if (item->ShortCut && menu) text += QLatin1Char('\t') + ToQt(ShortCutToText(item->ShortCut));
   QAction* a = bar ? bar->addAction(text) : menu->addAction(text);
   a->setEnabled(item->Enabled);
+  // A menu bar would show the picture instead of the caption: pictures only in drop-down menus.
+  if (menu) a->setIcon(MenuItemIcon(item));
   if (item->Checked || item->AutoCheck || item->RadioItem) {
     a->setCheckable(true);
     a->setChecked(item->Checked);
@@ -688,6 +692,8 @@ void ScreenImpl::UpdateMenu(Mirror& m, FormWindow* w) {
   auto* f = static_cast<TCustomForm*>(m.control);
   TMenu* menu = f->Menu;
   unsigned sig = menu ? MenuSignature(menu->Items) + 1 : 0;
+  // Another image list (or one with more pictures) changes the icons.
+  if (menu && menu->Images) sig = sig * 31u + static_cast<unsigned>(reinterpret_cast<uintptr_t>(menu->Images)) + static_cast<unsigned>(menu->Images->Count);
   if (sig == m.menu_signature && !m.fresh) return;
   m.menu_signature = sig;
   if (!menu) {

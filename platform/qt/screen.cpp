@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QIcon>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -72,11 +73,13 @@ void AddMenuItems(QMenu* menu, TMenuItem* parent, std::map<QAction*, TMenuItem*>
     if (item->Count > 0) {
       QMenu* sub = menu->addMenu(text);
       sub->setEnabled(item->Enabled);
+      sub->menuAction()->setIcon(MenuItemIcon(item));
       AddMenuItems(sub, item, actions);
       continue;
     }
     QAction* a = menu->addAction(text);
     a->setEnabled(item->Enabled);
+    a->setIcon(MenuItemIcon(item));
     if (item->Checked || item->AutoCheck || item->RadioItem) {
       a->setCheckable(true);
       a->setChecked(item->Checked);

@@ -21,6 +21,9 @@
 #include "platform/vcl/graphics/bitmap.h"
 
 class QApplication;
+class QIcon;
+class TImageList;
+class TMenuItem;
 class QGroupBox;
 class QMenuBar;
 class TRadioGroup;
@@ -255,6 +258,11 @@ void Guarded(TObject* sender, const std::function<void()>& f);
 bool CommonControlKind(TControl* c, WidgetKind& kind);
 QWidget* CreateCommonControl(WidgetKind kind, QWidget* parent);
 void UpdateCommonControl(Mirror& m);
+
+// An image list entry as an icon (transparent where the list is); null for no entry.
+QIcon ImageListIcon(TImageList* list, int index);
+// The picture of a menu item from its menu's Images, or a null icon.
+QIcon MenuItemIcon(TMenuItem* item);
 
 // For tests and screenshots: the backend in use when it is the on-screen one.
 ScreenImpl* CurrentScreen();
