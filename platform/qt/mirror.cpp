@@ -567,7 +567,11 @@ QWidget* ScreenImpl::Create(TControl* c, WidgetKind kind, QWidget* parent) {
     case WidgetKind::Rich: return new QTextEdit(parent);
     case WidgetKind::Progress:
     case WidgetKind::Slider:
-    case WidgetKind::ScrollBar: return CreateCommonControl(kind, parent);
+    case WidgetKind::ScrollBar:
+    case WidgetKind::Animate:
+    case WidgetKind::Calendar:
+    case WidgetKind::UpDown:
+    case WidgetKind::CoolBar: return CreateCommonControl(this, c, kind, parent);
     default: return new QWidget(parent);
   }
 }
@@ -880,6 +884,10 @@ void ScreenImpl::Update(Mirror& m) {
     case WidgetKind::Progress:
     case WidgetKind::Slider:
     case WidgetKind::ScrollBar:
+    case WidgetKind::Animate:
+    case WidgetKind::Calendar:
+    case WidgetKind::UpDown:
+    case WidgetKind::CoolBar:
       UpdateCommonControl(m);
       break;
     case WidgetKind::Grid: {

@@ -35,7 +35,7 @@ class ScreenImpl;
 // What a control becomes on screen.
 enum class WidgetKind {
   Form, Label, Panel, ScrollBox, GroupBox, RadioGroup, Button, ToolButton, CheckBox, Radio, Edit, Memo, Rich, Grid, Progress, Slider,
-  ScrollBar, Canvas, Overlay, Plain
+  ScrollBar, Animate, Calendar, UpDown, CoolBar, Canvas, Overlay, Plain
 };
 
 // A form's top-level window: an optional menu bar above the client area, which holds the
@@ -254,10 +254,14 @@ class ScreenImpl : public QObject {
 // Runs a handler call; an exception goes where the message loop sends it.
 void Guarded(TObject* sender, const std::function<void()>& f);
 
-// The common controls (progress bar, track bar, scroll bar, tool buttons); in their own unit.
+// The common controls (progress bar, track bar, scroll bar, tool buttons, animation, month
+// calendar, up-down buttons, cool bar); in their own unit.
 bool CommonControlKind(TControl* c, WidgetKind& kind);
-QWidget* CreateCommonControl(WidgetKind kind, QWidget* parent);
+QWidget* CreateCommonControl(ScreenImpl* impl, TControl* c, WidgetKind kind, QWidget* parent);
 void UpdateCommonControl(Mirror& m);
+// A user's left click on a common control that needs more than UserClick (a calendar's day);
+// false when the control takes the click as any other.
+bool CommonControlClick(TControl* c, int X, int Y);
 
 // An image list entry as an icon (transparent where the list is); null for no entry.
 QIcon ImageListIcon(TImageList* list, int index);
