@@ -118,8 +118,11 @@ void AddItem(QWidget* owner, TMenuItem* item, ScreenImpl* impl) {
   if (!item->Visible) return;
   auto* bar = qobject_cast<QMenuBar*>(owner);
   auto* menu = qobject_cast<QMenu*>(owner);
+  TMenu* root = RootMenu(item);
+  bool ownerDrawn = menu && root && root->OwnerDraw && item->Count == 0;
   if (item->IsLine()) {
-    if (menu) menu->addSeparator();
+    if (ownerDrawn) AddOwnerDrawnItem(menu, item);
+    else if (menu) menu->addSeparator();
     return;
   }
   QString text = ToQt(item->Caption);
@@ -133,10 +136,10 @@ void AddItem(QWidget* owner, TMenuItem* item, ScreenImpl* impl) {
   // Shortcuts are handled by the form's key handling (as the layer defines it); the menu only
   // shows them.
   if (item->ShortCut && menu) text += QLatin1Char('\t') + ToQt(ShortCutToText(item->ShortCut));
-  QAction* a = bar ? bar->addAction(text) : menu->addAction(text);
+  QAction* a = ownerDrawn ? AddOwnerDrawnItem(menu, item) : bar ? bar->addAction(text) : menu->addAction(text);
   a->setEnabled(item->Enabled);
   // A menu bar would show the picture instead of the caption: pictures only in drop-down menus.
-  if (menu) a->setIcon(MenuItemIcon(item));
+  if (menu && !ownerDrawn) a->setIcon(MenuItemIcon(item));
   if (item->Checked || item->AutoCheck || item->RadioItem) {
     a->setCheckable(true);
     a->setChecked(item->Checked);
@@ -697,6 +700,7 @@ void ScreenImpl::UpdateMenu(Mirror& m, FormWindow* w) {
   TMenu* menu = f->Menu;
   unsigned sig = menu ? MenuSignature(menu->Items) + 1 : 0;
   // Another image list (or one with more pictures) changes the icons.
+  if (menu) sig += menu->OwnerDraw ? 7u : 0u;
   if (menu && menu->Images) sig = sig * 31u + static_cast<unsigned>(reinterpret_cast<uintptr_t>(menu->Images)) + static_cast<unsigned>(menu->Images->Count);
   if (sig == m.menu_signature && !m.fresh) return;
   m.menu_signature = sig;

@@ -64,8 +64,11 @@ void AddMenuItems(QMenu* menu, TMenuItem* parent, std::map<QAction*, TMenuItem*>
   for (int i = 0; i < parent->Count; ++i) {
     TMenuItem* item = parent->Items[i];
     if (!item->Visible) continue;
+    TMenu* root = RootMenu(item);
+    bool ownerDrawn = root && root->OwnerDraw && item->Count == 0;
     if (item->IsLine()) {
-      menu->addSeparator();
+      if (ownerDrawn) AddOwnerDrawnItem(menu, item);
+      else menu->addSeparator();
       continue;
     }
     QString text = ToQt(item->Caption);
@@ -77,9 +80,9 @@ void AddMenuItems(QMenu* menu, TMenuItem* parent, std::map<QAction*, TMenuItem*>
       AddMenuItems(sub, item, actions);
       continue;
     }
-    QAction* a = menu->addAction(text);
+    QAction* a = ownerDrawn ? AddOwnerDrawnItem(menu, item) : menu->addAction(text);
     a->setEnabled(item->Enabled);
-    a->setIcon(MenuItemIcon(item));
+    if (!ownerDrawn) a->setIcon(MenuItemIcon(item));
     if (item->Checked || item->AutoCheck || item->RadioItem) {
       a->setCheckable(true);
       a->setChecked(item->Checked);

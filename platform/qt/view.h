@@ -22,6 +22,9 @@
 
 class QApplication;
 class QIcon;
+class QAction;
+class QMenu;
+class TMenu;
 class TImageList;
 class TMenuItem;
 class QGroupBox;
@@ -267,6 +270,12 @@ bool CommonControlClick(TControl* c, int X, int Y);
 QIcon ImageListIcon(TImageList* list, int index);
 // The picture of a menu item from its menu's Images, or a null icon.
 QIcon MenuItemIcon(TMenuItem* item);
+// The menu an item belongs to (nullptr for an item in no menu).
+TMenu* RootMenu(TMenuItem* item);
+// Appends an owner-drawn item (the menu's OwnerDraw): a QWidgetAction whose widget shows what
+// the item's DrawItem paints, odSelected while it is the menu's active action. Separators too
+// (never triggered). Items with sub-items stay plain sub-menus.
+QAction* AddOwnerDrawnItem(QMenu* menu, TMenuItem* item);
 
 // For tests and screenshots: the backend in use when it is the on-screen one.
 ScreenImpl* CurrentScreen();

@@ -2,6 +2,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWidgetAction>
+#include <algorithm>
+#include <vector>
 
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
@@ -93,6 +96,74 @@ TEST_F(MenusOnScreen, ItemsShowTheirImageListPictures) {
     }
   EXPECT_GT(blue, 50);
   EXPECT_GT(red, 50);
+}
+
+}  // namespace
+
+namespace {
+
+using screentest::ScreenTest;
+
+int CountColour(const QImage& image, const QColor& colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) == colour) ++n;
+  return n;
+}
+
+TEST_F(ScreenTest, OwnerDrawnPopupPaintsEveryItemThroughItsHandler) {
+  auto* form = new TForm(nullptr);
+  form->SetBounds(0, 0, 300, 200);
+  auto* popup = new TPopupMenu(form);
+  popup->OwnerDraw = true;
+  std::vector<TMenuItem*> drawn;
+  bool selectedSeen = false;
+  int clicks = 0;
+  for (const char* caption : {"&Eins", "&Zwei", "&Drei"}) {
+    auto* item = new TMenuItem(form);
+    item->Caption = caption;
+    item->OnAdvancedDrawItem = [&](TObject* sender, TCanvas* canvas, const TRect& rect, TOwnerDrawState state) {
+      drawn.push_back(static_cast<TMenuItem*>(sender));
+      bool selected = state.Contains(odSelected);
+      selectedSeen = selectedSeen || selected;
+      canvas->Brush->Color = selected ? clLime : clYellow;
+      canvas->FillRect(rect);
+    };
+    item->OnMeasureItem = [](TObject*, TCanvas*, int& w, int& h) {
+      w = 120;
+      h = 24;
+    };
+    item->OnClick = [&](TObject*) { ++clicks; };
+    popup->Items->Add(item);
+  }
+  form->Show();
+  Settle();
+  QImage plain, hovered;
+  QTimer::singleShot(20, [&] {
+    auto* qm = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!qm) return;
+    plain = qm->grab().toImage();
+    // Hovering the second item makes it the active one: it paints selected.
+    QWidget* second = qobject_cast<QWidgetAction*>(qm->actions()[1])->defaultWidget();
+    QTest::mouseMove(second, QPoint(10, 10));
+    QCoreApplication::processEvents();
+    hovered = qm->grab().toImage();
+    QWidget* third = qobject_cast<QWidgetAction*>(qm->actions()[2])->defaultWidget();
+    QTest::mouseClick(third, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  });
+  EXPECT_TRUE(popup->Popup(10, 10));
+  for (TMenuItem* item : {popup->Items->Items[0], popup->Items->Items[1], popup->Items->Items[2]})
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), item), drawn.end());
+  ASSERT_FALSE(plain.isNull());
+  plain.save(QStringLiteral(VELORIN_BUILD_DIR "/screens/menu_owner_drawn.png"));
+  hovered.save(QStringLiteral(VELORIN_BUILD_DIR "/screens/menu_owner_drawn_hover.png"));
+  EXPECT_GE(CountColour(plain, QColor(255, 255, 0)), 3 * 100 * 20);
+  EXPECT_TRUE(selectedSeen);
+  EXPECT_GE(CountColour(hovered, QColor(0, 255, 0)), 100 * 20);
+  EXPECT_EQ(popup->LastChoice(), popup->Items->Items[2]);
+  EXPECT_EQ(clicks, 1);
+  form->Free();
 }
 
 }  // namespace
