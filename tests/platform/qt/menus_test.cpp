@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/graphics/imagelist.h"
@@ -164,6 +165,27 @@ TEST_F(ScreenTest, OwnerDrawnPopupPaintsEveryItemThroughItsHandler) {
   EXPECT_EQ(popup->LastChoice(), popup->Items->Items[2]);
   EXPECT_EQ(clicks, 1);
   form->Free();
+}
+
+}  // namespace
+
+namespace {
+
+// Tool bars paint their buttons' pictures themselves (the layer's paint pass).
+TEST_F(MenusOnScreen, ToolBarButtonsShowTheirPictures) {
+  auto* bar = new TToolBar(form);
+  bar->Parent = form;
+  bar->Images = images;
+  auto* button = new TToolButton(form);
+  button->Parent = bar;
+  button->ImageIndex = 1;
+  form->Show();
+  QImage shot = Shot(form, "tool_bar_images");
+  int blue = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      if (shot.pixelColor(x, y) == QColor(0, 0, 255)) ++blue;
+  EXPECT_GE(blue, 12 * 12);
 }
 
 }  // namespace
