@@ -189,3 +189,38 @@ TEST_F(MenusOnScreen, ToolBarButtonsShowTheirPictures) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenusOnScreen, OwnerDrawnMainMenuItemsAreWidgetsThatClick) {
+  auto* menu = new TMainMenu(form);
+  menu->OwnerDraw = true;
+  menu->Images = images;
+  auto* file = Item("&Datei", -1);
+  auto* open = Item("Ö&ffnen", 0);
+  int clicks = 0;
+  open->OnClick = [&](TObject*) { ++clicks; };
+  file->Add(open);
+  menu->Items->Add(file);
+  form->Menu = menu;
+  form->Show();
+  Settle();
+  auto* window = static_cast<vcl::qt::FormWindow*>(W(form));
+  QMenu* drop = window->MenuBar()->actions()[0]->menu();
+  ASSERT_NE(drop, nullptr);
+  auto* action = qobject_cast<QWidgetAction*>(drop->actions()[0]);
+  ASSERT_NE(action, nullptr);
+  // The plain drawing (no handler) shows the picture from the menu's image list.
+  QWidget* item = action->defaultWidget();
+  item->resize(item->sizeHint());
+  QImage pic = item->grab().toImage();
+  int red = 0;
+  for (int y = 0; y < pic.height(); ++y)
+    for (int x = 0; x < pic.width(); ++x)
+      if (pic.pixelColor(x, y) == QColor(255, 0, 0)) ++red;
+  EXPECT_GE(red, 12 * 12);
+  action->trigger();
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
