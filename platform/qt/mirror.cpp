@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,22 +118,28 @@ void AddItem(QWidget* owner, TMenuItem* item, ScreenImpl* impl) {
   if (!item->Visible) return;
   auto* bar = qobject_cast<QMenuBar*>(owner);
   auto* menu = qobject_cast<QMenu*>(owner);
+  TMenu* root = RootMenu(item);
+  bool ownerDrawn = menu && root && root->OwnerDraw && item->Count == 0;
   if (item->IsLine()) {
-    if (menu) menu->addSeparator();
+    if (ownerDrawn) AddOwnerDrawnItem(menu, item);
+    else if (menu) menu->addSeparator();
     return;
   }
   QString text = ToQt(item->Caption);
   if (item->Count > 0) {
     QMenu* sub = bar ? bar->addMenu(text) : menu->addMenu(text);
     sub->setEnabled(item->Enabled);
+    if (menu) sub->menuAction()->setIcon(MenuItemIcon(item));
     FillMenu(sub, item, impl);
     return;
   }
   // Shortcuts are handled by the form's key handling (as the layer defines it); the menu only
   // shows them.
   if (item->ShortCut && menu) text += QLatin1Char('\t') + ToQt(ShortCutToText(item->ShortCut));
-  QAction* a = bar ? bar->addAction(text) : menu->addAction(text);
+  QAction* a = ownerDrawn ? AddOwnerDrawnItem(menu, item) : bar ? bar->addAction(text) : menu->addAction(text);
   a->setEnabled(item->Enabled);
+  // A menu bar would show the picture instead of the caption: pictures only in drop-down menus.
+  if (menu && !ownerDrawn) a->setIcon(MenuItemIcon(item));
   if (item->Checked || item->AutoCheck || item->RadioItem) {
     a->setCheckable(true);
     a->setChecked(item->Checked);
@@ -563,7 +570,11 @@ QWidget* ScreenImpl::Create(TControl* c, WidgetKind kind, QWidget* parent) {
     case WidgetKind::Rich: return new QTextEdit(parent);
     case WidgetKind::Progress:
     case WidgetKind::Slider:
-    case WidgetKind::ScrollBar: return CreateCommonControl(kind, parent);
+    case WidgetKind::ScrollBar:
+    case WidgetKind::Animate:
+    case WidgetKind::Calendar:
+    case WidgetKind::UpDown:
+    case WidgetKind::CoolBar: return CreateCommonControl(this, c, kind, parent);
     default: return new QWidget(parent);
   }
 }
@@ -688,6 +699,9 @@ void ScreenImpl::UpdateMenu(Mirror& m, FormWindow* w) {
   auto* f = static_cast<TCustomForm*>(m.control);
   TMenu* menu = f->Menu;
   unsigned sig = menu ? MenuSignature(menu->Items) + 1 : 0;
+  // Another image list (or one with more pictures) changes the icons.
+  if (menu) sig += menu->OwnerDraw ? 7u : 0u;
+  if (menu && menu->Images) sig = sig * 31u + static_cast<unsigned>(reinterpret_cast<uintptr_t>(menu->Images)) + static_cast<unsigned>(menu->Images->Count);
   if (sig == m.menu_signature && !m.fresh) return;
   m.menu_signature = sig;
   if (!menu) {
@@ -874,6 +888,10 @@ void ScreenImpl::Update(Mirror& m) {
     case WidgetKind::Progress:
     case WidgetKind::Slider:
     case WidgetKind::ScrollBar:
+    case WidgetKind::Animate:
+    case WidgetKind::Calendar:
+    case WidgetKind::UpDown:
+    case WidgetKind::CoolBar:
       UpdateCommonControl(m);
       break;
     case WidgetKind::Grid: {

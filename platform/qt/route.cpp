@@ -240,7 +240,10 @@ bool ScreenImpl::RouteMouse(TControl* c, QObject* o, QEvent* e) {
       bool click = b == mbLeft && pressed_ == c && !double_ && source && source->rect().contains(pos);
       pressed_ = nullptr;
       double_ = false;
-      if (click && input::AcceptsInput(c)) Guarded(c, [&] { c->UserClick(); });
+      if (click && input::AcceptsInput(c))
+        Guarded(c, [&] {
+          if (!CommonControlClick(c, X, Y)) c->UserClick();
+        });
       input::MouseUp(c, b, ShiftOf(me->modifiers(), me->buttons()), X, Y);
       if (b == mbRight && input::AcceptsInput(c)) {
         QPoint global = me->globalPosition().toPoint();

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QIcon>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -63,8 +64,11 @@ void AddMenuItems(QMenu* menu, TMenuItem* parent, std::map<QAction*, TMenuItem*>
   for (int i = 0; i < parent->Count; ++i) {
     TMenuItem* item = parent->Items[i];
     if (!item->Visible) continue;
+    TMenu* root = RootMenu(item);
+    bool ownerDrawn = root && root->OwnerDraw && item->Count == 0;
     if (item->IsLine()) {
-      menu->addSeparator();
+      if (ownerDrawn) AddOwnerDrawnItem(menu, item);
+      else menu->addSeparator();
       continue;
     }
     QString text = ToQt(item->Caption);
@@ -72,11 +76,13 @@ void AddMenuItems(QMenu* menu, TMenuItem* parent, std::map<QAction*, TMenuItem*>
     if (item->Count > 0) {
       QMenu* sub = menu->addMenu(text);
       sub->setEnabled(item->Enabled);
+      sub->menuAction()->setIcon(MenuItemIcon(item));
       AddMenuItems(sub, item, actions);
       continue;
     }
-    QAction* a = menu->addAction(text);
+    QAction* a = ownerDrawn ? AddOwnerDrawnItem(menu, item) : menu->addAction(text);
     a->setEnabled(item->Enabled);
+    if (!ownerDrawn) a->setIcon(MenuItemIcon(item));
     if (item->Checked || item->AutoCheck || item->RadioItem) {
       a->setCheckable(true);
       a->setChecked(item->Checked);

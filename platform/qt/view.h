@@ -21,6 +21,12 @@
 #include "platform/vcl/graphics/bitmap.h"
 
 class QApplication;
+class QIcon;
+class QAction;
+class QMenu;
+class TMenu;
+class TImageList;
+class TMenuItem;
 class QGroupBox;
 class QMenuBar;
 class TRadioGroup;
@@ -32,7 +38,7 @@ class ScreenImpl;
 // What a control becomes on screen.
 enum class WidgetKind {
   Form, Label, Panel, ScrollBox, GroupBox, RadioGroup, Button, ToolButton, CheckBox, Radio, Edit, Memo, Rich, Grid, Progress, Slider,
-  ScrollBar, Canvas, Overlay, Plain
+  ScrollBar, Animate, Calendar, UpDown, CoolBar, Canvas, Overlay, Plain
 };
 
 // A form's top-level window: an optional menu bar above the client area, which holds the
@@ -251,10 +257,25 @@ class ScreenImpl : public QObject {
 // Runs a handler call; an exception goes where the message loop sends it.
 void Guarded(TObject* sender, const std::function<void()>& f);
 
-// The common controls (progress bar, track bar, scroll bar, tool buttons); in their own unit.
+// The common controls (progress bar, track bar, scroll bar, tool buttons, animation, month
+// calendar, up-down buttons, cool bar); in their own unit.
 bool CommonControlKind(TControl* c, WidgetKind& kind);
-QWidget* CreateCommonControl(WidgetKind kind, QWidget* parent);
+QWidget* CreateCommonControl(ScreenImpl* impl, TControl* c, WidgetKind kind, QWidget* parent);
 void UpdateCommonControl(Mirror& m);
+// A user's left click on a common control that needs more than UserClick (a calendar's day);
+// false when the control takes the click as any other.
+bool CommonControlClick(TControl* c, int X, int Y);
+
+// An image list entry as an icon (transparent where the list is); null for no entry.
+QIcon ImageListIcon(TImageList* list, int index);
+// The picture of a menu item from its menu's Images, or a null icon.
+QIcon MenuItemIcon(TMenuItem* item);
+// The menu an item belongs to (nullptr for an item in no menu).
+TMenu* RootMenu(TMenuItem* item);
+// Appends an owner-drawn item (the menu's OwnerDraw): a QWidgetAction whose widget shows what
+// the item's DrawItem paints, odSelected while it is the menu's active action. Separators too
+// (never triggered). Items with sub-items stay plain sub-menus.
+QAction* AddOwnerDrawnItem(QMenu* menu, TMenuItem* item);
 
 // For tests and screenshots: the backend in use when it is the on-screen one.
 ScreenImpl* CurrentScreen();

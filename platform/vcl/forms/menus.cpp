@@ -105,7 +105,9 @@ void TMenuItem::DrawItem(TCanvas* ACanvas, const TRect& ARect, TOwnerDrawState S
   ACanvas->Brush->Color = selected ? clHighlight : clMenu;
   ACanvas->FillRect(ARect);
   int x = ARect.Left + 2;
-  TMenu* menu = Menu();
+  const TMenuItem* root = this;
+  while (root->parent_) root = root->parent_;
+  TMenu* menu = root->menu_;
   if (menu && menu->Images && ImageIndex >= 0 && ImageIndex < menu->Images->Count)
     menu->Images->Draw(ACanvas, x, ARect.Top + (ARect.Height() - menu->Images->Height) / 2, ImageIndex,
                        !State.Contains(odDisabled));

@@ -2,7 +2,9 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSlider>
+#include <QToolButton>
 
+#include "platform/vcl/core/datetime.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/stdctrls.h"
@@ -142,6 +144,72 @@ TEST_F(ScreenTest, RadioGroupAndSplitterTakeTheMouse) {
   Settle();
   EXPECT_EQ(left->Width, 180);
   EXPECT_EQ(W(left)->width(), 180);
+  form->Free();
+}
+
+}  // namespace
+
+namespace {
+
+using screentest::ScreenTest;
+
+TEST_F(ScreenTest, CalendarUpDownAnimationAndCoolBarShowAndTakeInput) {
+  auto* form = new TForm(nullptr);
+  form->BorderStyle = bsSingle;
+  form->SetBounds(0, 0, 406, 306);
+  auto* cool = new TCoolBar(form);
+  cool->Parent = form;
+  cool->Height = 30;
+  cool->Bands->Add()->Text = "Suche";
+  auto* cal = new TMonthCalendar(form);
+  cal->Parent = form;
+  cal->SetBounds(10, 40, 191, 154);
+  cal->Date = EncodeDate(2024, 3, 15);
+  int clicks = 0;
+  cal->OnClick = [&](TObject*) { ++clicks; };
+  auto* edit = new TEdit(form);
+  edit->Parent = form;
+  edit->SetBounds(220, 40, 80, 21);
+  auto* updown = new TUpDown(form);
+  updown->Parent = form;
+  updown->Associate = edit;
+  updown->Position = 5;
+  auto* anim = new TAnimate(form);
+  anim->Parent = form;
+  anim->SetBounds(220, 80, 60, 60);
+  form->Show();
+  Settle();
+
+  // A click on a day selects it through DateClicked (OnClick once).
+  TRect r = cal->DayRect(EncodeDate(2024, 3, 21));
+  QTest::mouseClick(W(cal), Qt::LeftButton, Qt::NoModifier, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+  Settle();
+  EXPECT_EQ(cal->Date(), EncodeDate(2024, 3, 21));
+  EXPECT_EQ(clicks, 1);
+
+  // The upper arrow button is the user's click on btNext.
+  QList<QToolButton*> arrows = W(updown)->findChildren<QToolButton*>();
+  ASSERT_EQ(arrows.size(), 2);
+  QToolButton* up = arrows[0]->arrowType() == Qt::UpArrow ? arrows[0] : arrows[1];
+  QTest::mouseClick(up, Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(updown->Position, 6);
+  EXPECT_EQ(edit->Text(), "6");
+
+  // A running animation shows a new picture as its frames step on.
+  anim->Active = true;
+  Settle();
+  QImage first = W(anim)->grab().toImage();
+  int frame = anim->Frame();
+  QTest::qWait(250);
+  Settle();
+  EXPECT_GT(anim->Frame(), frame);
+  EXPECT_NE(W(anim)->grab().toImage(), first);
+  QImage shot = Shot(form, "calendar_updown_animate");
+  // The selected day is filled with the highlight colour.
+  QPoint cell = W(cal)->mapTo(W(form), QPoint((r.Left + r.Right) / 2 - 6, r.Top + 2));
+  EXPECT_EQ(shot.pixelColor(cell), vcl::qt::ToQtColor(clHighlight));
+  anim->Active = false;
   form->Free();
 }
 
