@@ -1,0 +1,1088 @@
+// The mirror: forms and controls as Qt windows and widgets, kept in line with the controls'
+// state by their Generation marks; and the windows' own events (resize, move, close, activation).
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QScreen>
+#include <QWindow>
+#include <QToolButton>
+#include <functional>
+
+#include "platform/qt/view.h"
+#include "platform/vcl/forms/buttons.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/input.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/graphics/bitmap.h"
+
+namespace vcl::qt {
+
+namespace {
+
+ScreenImpl* g_screen = nullptr;
+
+WidgetKind KindOf(TControl* c) {
+  if (dynamic_cast<TCustomForm*>(c)) return WidgetKind::Form;
+  if (dynamic_cast<TLabel*>(c) || dynamic_cast<TStaticText*>(c)) return WidgetKind::Label;
+  if (dynamic_cast<TButton*>(c)) return WidgetKind::Button;
+  if (dynamic_cast<TSpeedButton*>(c)) return WidgetKind::ToolButton;
+  if (dynamic_cast<TCheckBox*>(c)) return WidgetKind::CheckBox;
+  if (dynamic_cast<TRadioButton*>(c)) return WidgetKind::Radio;
+  if (dynamic_cast<TMemo*>(c)) return WidgetKind::Memo;
+  if (dynamic_cast<TCustomEdit*>(c)) return WidgetKind::Edit;
+  if (dynamic_cast<TGroupBox*>(c)) return WidgetKind::GroupBox;
+  if (dynamic_cast<TRadioGroup*>(c)) return WidgetKind::RadioGroup;
+  if (dynamic_cast<TCustomGrid*>(c)) return WidgetKind::Grid;
+  if (dynamic_cast<TRichEdit*>(c)) return WidgetKind::Rich;
+  if (WidgetKind k; CommonControlKind(c, k)) return k;
+  if (dynamic_cast<TScrollBox*>(c)) return WidgetKind::ScrollBox;
+  if (dynamic_cast<TPanel*>(c) || dynamic_cast<TBevel*>(c)) return WidgetKind::Panel;
+  if (dynamic_cast<TCustomControl*>(c) || dynamic_cast<TGraphicControl*>(c)) return WidgetKind::Canvas;
+  return WidgetKind::Plain;
+}
+
+Qt::Alignment HorzAlign(TAlignment a) {
+  switch (a) {
+    case taRightJustify: return Qt::AlignRight;
+    case taCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+  }
+}
+
+// Program text with "\r\n" line breaks -> an editor's text with "\n".
+QString ToEditorText(const String& s) {
+  String t;
+  t.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') continue;
+    t.push_back(s[i]);
+  }
+  return ToQt(t);
+}
+
+String FromEditorText(const QString& s) {
+  String t = FromQt(s), out;
+  out.reserve(t.size());
+  for (char ch : t) {
+    if (ch == '\n') out.push_back('\r');
+    out.push_back(ch);
+  }
+  return out;
+}
+
+// Character index in program text (a line break counts 2) <-> editor position (counts 1).
+int ToEditorPos(const String& text, int index) {
+  int pos = index;
+  for (int i = 0; i + 1 < index && i + 1 < static_cast<int>(text.size()); ++i)
+    if (text[i] == '\r' && text[i + 1] == '\n') --pos;
+  return pos;
+}
+
+int FromEditorPos(const String& text, int pos) {
+  int index = 0;
+  for (int p = 0; p < pos && index < static_cast<int>(text.size()); ++p) {
+    if (text[index] == '\r' && index + 1 < static_cast<int>(text.size()) && text[index + 1] == '\n') index += 2;
+    else ++index;
+  }
+  return index;
+}
+
+// A cheap fingerprint of a menu tree: it changes whenever an item changes or items move.
+unsigned MenuSignature(TMenuItem* item) {
+  unsigned sig = item->Generation() * 2654435761u + static_cast<unsigned>(item->Count);
+  for (int i = 0; i < item->Count; ++i) sig = sig * 31u + MenuSignature(item->Items[i]) + static_cast<unsigned>(i);
+  return sig;
+}
+
+void FillMenu(QMenu* menu, TMenuItem* parent, ScreenImpl* impl);
+
+void AddItem(QWidget* owner, TMenuItem* item, ScreenImpl* impl) {
+  if (!item->Visible) return;
+  auto* bar = qobject_cast<QMenuBar*>(owner);
+  auto* menu = qobject_cast<QMenu*>(owner);
+  if (item->IsLine()) {
+    if (menu) menu->addSeparator();
+    return;
+  }
+  QString text = ToQt(item->Caption);
+  if (item->Count > 0) {
+    QMenu* sub = bar ? bar->addMenu(text) : menu->addMenu(text);
+    sub->setEnabled(item->Enabled);
+    FillMenu(sub, item, impl);
+    return;
+  }
+  // Shortcuts are handled by the form's key handling (as the layer defines it); the menu only
+  // shows them.
+  if (item->ShortCut && menu) text += QLatin1Char('\t') + ToQt(ShortCutToText(item->ShortCut));
+  QAction* a = bar ? bar->addAction(text) : menu->addAction(text);
+  a->setEnabled(item->Enabled);
+  if (item->Checked || item->AutoCheck || item->RadioItem) {
+    a->setCheckable(true);
+    a->setChecked(item->Checked);
+  }
+  QObject::connect(a, &QAction::triggered, impl, [impl, item] {
+    input::ClickMenu(item);
+    impl->AfterEvent();
+  });
+}
+
+void FillMenu(QMenu* menu, TMenuItem* parent, ScreenImpl* impl) {
+  for (int i = 0; i < parent->Count; ++i) AddItem(menu, parent->Items[i], impl);
+}
+
+// The control's font on its widget: the substituted family, the pixel height, style and colour.
+void ApplyFont(QWidget* w, const TFont* font) {
+  QFont f = ToQtFont(*font);
+  if (w->font() != f) w->setFont(f);
+  QColor colour = ToQtColor(font->Color);
+  QPalette pal = w->palette();
+  if (pal.color(QPalette::WindowText) != colour || pal.color(QPalette::Text) != colour) {
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Text, colour);
+    pal.setColor(QPalette::ButtonText, colour);
+    w->setPalette(pal);
+  }
+}
+
+// The rich edit's document as a QTextDocument: paragraphs with their alignment and indents,
+// runs with font, size, colour and style.
+void ShowRichText(QTextEdit* e, const TRichDocument& doc) {
+  constexpr double kTwipsPerPixel = 15.0;  // 1440 twips per inch at 96 pixels per inch
+  QTextDocument* d = e->document();
+  d->clear();
+  QTextCursor cur(d);
+  bool first = true;
+  for (const richtext::Paragraph& p : doc.Paragraphs()) {
+    QTextBlockFormat bf;
+    switch (p.Format.Alignment) {
+      case richtext::Align::Right: bf.setAlignment(Qt::AlignRight); break;
+      case richtext::Align::Center: bf.setAlignment(Qt::AlignHCenter); break;
+      case richtext::Align::Justify: bf.setAlignment(Qt::AlignJustify); break;
+      default: bf.setAlignment(Qt::AlignLeft); break;
+    }
+    bf.setLeftMargin(p.Format.LeftIndent / kTwipsPerPixel);
+    bf.setRightMargin(p.Format.RightIndent / kTwipsPerPixel);
+    bf.setTextIndent(p.Format.FirstIndent / kTwipsPerPixel);
+    bf.setTopMargin(p.Format.SpaceBefore / kTwipsPerPixel);
+    bf.setBottomMargin(p.Format.SpaceAfter / kTwipsPerPixel);
+    auto charFormat = [](const richtext::CharFormat& f) {
+      QTextCharFormat cf;
+      cf.setFontFamilies({ToQt(SubstituteFontFamily(f.Name))});
+      cf.setFontPointSize(f.HalfPoints / 2.0);
+      cf.setForeground(ToQtColor(f.Color));
+      cf.setFontWeight(f.Style.Contains(fsBold) ? QFont::Bold : QFont::Normal);
+      cf.setFontItalic(f.Style.Contains(fsItalic));
+      cf.setFontUnderline(f.Style.Contains(fsUnderline));
+      cf.setFontStrikeOut(f.Style.Contains(fsStrikeOut));
+      return cf;
+    };
+    if (first) {
+      cur.setBlockFormat(bf);
+      cur.setBlockCharFormat(charFormat(p.EndFormat));
+    } else {
+      cur.insertBlock(bf, charFormat(p.EndFormat));
+    }
+    first = false;
+    for (const richtext::Run& run : p.Runs) cur.insertText(ToQt(run.Text), charFormat(run.Format));
+  }
+}
+
+}  // namespace
+
+ScreenImpl* CurrentScreen() { return g_screen; }
+
+void Guarded(TObject* sender, const std::function<void()>& f) {
+  try {
+    f();
+  } catch (...) {
+    Application->HandleException(sender);
+  }
+}
+
+QImage GrabForm(const TCustomForm* form) {
+  if (!g_screen) return {};
+  FormWindow* w = g_screen->WindowOf(form);
+  if (!w || !w->isVisible()) return {};
+  return w->grab().toImage();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Widgets
+
+FormWindow::FormWindow(ScreenImpl* impl, TCustomForm* form)
+    : QWidget(nullptr), impl_(impl), form_(form), client_(new FormClient(impl, form, this)) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void FormWindow::SetMenuBar(QMenuBar* bar) {
+  delete menu_bar_;
+  menu_bar_ = bar;
+  if (bar) {
+    bar->setParent(this);
+    bar->show();
+  }
+}
+
+int FormWindow::MenuHeight() const { return menu_bar_ ? menu_bar_->sizeHint().height() : 0; }
+
+void FormWindow::ApplyClientSize(int w, int h) {
+  applying_ = true;
+  int mh = MenuHeight();
+  if (menu_bar_) menu_bar_->setGeometry(0, 0, w, mh);
+  client_->setGeometry(0, mh, w, h);
+  if (size() != QSize(w, h + mh)) resize(w, h + mh);
+  applying_ = false;
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+  // The form decides: OnCloseQuery, OnClose; the mirror hides the window when it closed.
+  e->ignore();
+  impl_->FormCloseBox(form_);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  int mh = MenuHeight();
+  if (menu_bar_) menu_bar_->setGeometry(0, 0, width(), mh);
+  client_->setGeometry(0, mh, width(), std::max(0, height() - mh));
+  if (!applying_ && !impl_->applying_) impl_->FormResized(form_, width(), std::max(0, height() - mh));
+}
+
+void FormWindow::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  if (!applying_ && !impl_->applying_) impl_->FormMoved(form_, geometry().x(), geometry().y());
+}
+
+void FormWindow::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) impl_->FormActivated(form_);
+}
+
+CanvasWidget::CanvasWidget(ScreenImpl* impl, TControl* control, QWidget* parent)
+    : QWidget(parent), impl_(impl), control_(control) {}
+
+void CanvasWidget::paintEvent(QPaintEvent*) {
+  cairo_surface_t* surface = impl_->PaintControl(control_);
+  if (!surface) return;
+  cairo_surface_flush(surface);
+  // The Cairo pixels as they are: ARGB32 with opaque alpha reads as RGB32, no copy.
+  QImage image(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+               cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface),
+               QImage::Format_RGB32);
+  QPainter p(this);
+  p.drawImage(0, 0, image);
+}
+
+GridView::GridView(ScreenImpl* impl, TControl* control, QWidget* parent)
+    : QAbstractScrollArea(parent), impl_(impl), control_(control) {
+  auto scrolled = [this](bool vertical) {
+    return [this, vertical](int value) {
+      if (syncing_) return;
+      auto* grid = static_cast<TCustomGrid*>(control_);
+      Guarded(grid, [&] {
+        if (vertical) grid->TopRow = value;
+        else grid->LeftCol = value;
+      });
+      viewport()->update();
+      impl_->AfterEvent();
+    };
+  };
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled(true));
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled(false));
+}
+
+void GridView::SyncScrollBars() {
+  auto* grid = static_cast<TCustomGrid*>(control_);
+  syncing_ = true;
+  // The grid's own insets: its border on every side, plus the scroll bars it shows.
+  int ox = 0, oy = 0, px = 0, py = 0;
+  grid->ClientOrigin(ox, oy);
+  if (TWinControl* parent = grid->Parent) parent->ClientOrigin(px, py);
+  int border = std::max(0, ox - px - grid->Left);
+  setFrameStyle(border >= 2 ? (QFrame::WinPanel | QFrame::Sunken) : border == 1 ? QFrame::Box : QFrame::NoFrame);
+  bool vert = grid->Width - grid->ClientWidth - 2 * border > 0;
+  bool horz = grid->Height - grid->ClientHeight - 2 * border > 0;
+  setVerticalScrollBarPolicy(vert ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(horz ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  QScrollBar* v = verticalScrollBar();
+  v->setRange(grid->FixedRows, std::max<int>(grid->FixedRows, grid->MaxTopRow()));
+  v->setPageStep(std::max(1, static_cast<int>(grid->VisibleRowCount)));
+  v->setValue(grid->TopRow);
+  QScrollBar* h = horizontalScrollBar();
+  h->setRange(grid->FixedCols, std::max<int>(grid->FixedCols, grid->MaxLeftCol()));
+  h->setPageStep(std::max(1, static_cast<int>(grid->VisibleColCount)));
+  h->setValue(grid->LeftCol);
+  syncing_ = false;
+}
+
+void GridView::paintEvent(QPaintEvent*) {
+  cairo_surface_t* surface = impl_->PaintControl(control_);
+  if (!surface) return;
+  cairo_surface_flush(surface);
+  // The grid paints in client coordinates: the top left of its image is the viewport.
+  QImage image(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+               cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface),
+               QImage::Format_RGB32);
+  QPainter p(viewport());
+  p.drawImage(0, 0, image);
+  p.end();
+  // Painting may have moved the grid's view (sizes changed since the last mirror).
+  SyncScrollBars();
+}
+
+FormClient::FormClient(ScreenImpl* impl, TCustomForm* form, QWidget* parent)
+    : QWidget(parent), impl_(impl), form_(form) {}
+
+void FormClient::paintEvent(QPaintEvent*) {
+  if (!form_->OnPaint) return;
+  cairo_surface_t* surface = impl_->PaintControl(form_);
+  if (!surface) return;
+  cairo_surface_flush(surface);
+  QImage image(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+               cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface),
+               QImage::Format_RGB32);
+  QPainter p(this);
+  p.drawImage(0, 0, image);
+}
+
+ScrollBoxView::ScrollBoxView(ScreenImpl* impl, TControl* control, QWidget* parent)
+    : QAbstractScrollArea(parent), impl_(impl), control_(control) {
+  auto scrolled = [this](bool vertical) {
+    return [this, vertical](int value) {
+      if (syncing_) return;
+      auto* box = static_cast<TScrollBox*>(control_);
+      Guarded(box, [&] { (vertical ? box->VertScrollBar : box->HorzScrollBar)->Position = value; });
+      impl_->AfterEvent();
+    };
+  };
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled(true));
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled(false));
+}
+
+void ScrollBoxView::SyncScrollBars() {
+  auto* box = static_cast<TScrollBox*>(control_);
+  syncing_ = true;
+  setFrameShape(box->BorderStyle == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
+  auto one = [&](TControlScrollBar* sb, QScrollBar* bar, int client, bool vertical) {
+    int max = std::max(0, static_cast<int>(sb->Range) - client);
+    bool show = sb->Visible && max > 0;
+    if (vertical) setVerticalScrollBarPolicy(show ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    else setHorizontalScrollBarPolicy(show ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    bar->setRange(0, max);
+    bar->setPageStep(std::max(1, client));
+    bar->setSingleStep(std::max(1, sb->Increment));
+    bar->setValue(sb->Position);
+  };
+  one(box->HorzScrollBar, horizontalScrollBar(), box->ClientWidth, false);
+  one(box->VertScrollBar, verticalScrollBar(), box->ClientHeight, true);
+  syncing_ = false;
+}
+
+PanelWidget::PanelWidget(TControl* control, QWidget* parent) : QFrame(parent), control_(control) {}
+
+void PanelWidget::paintEvent(QPaintEvent* e) {
+  QFrame::paintEvent(e);
+  auto* panel = dynamic_cast<TPanel*>(control_);
+  if (!panel || !panel->ShowCaption || panel->Caption().empty()) return;
+  QPainter p(this);
+  Qt::Alignment v = panel->VerticalAlignment == taAlignTop      ? Qt::AlignTop
+                    : panel->VerticalAlignment == taAlignBottom ? Qt::AlignBottom
+                                                                : Qt::AlignVCenter;
+  int inset = panel->BevelWidth + panel->BorderWidth + 1;
+  p.drawText(rect().adjusted(inset, inset, -inset, -inset), HorzAlign(panel->Alignment) | v,
+             ToQt(StripHotkey(panel->Caption)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// ScreenImpl
+
+ScreenImpl::ScreenImpl(ScreenBackend* owner, int& argc, char** argv) : owner_(owner) {
+  if (!QApplication::instance()) own_app_ = std::make_unique<QApplication>(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  clock_.start();
+  timer_.setSingleShot(true);
+  connect(&timer_, &QTimer::timeout, this, [this] {
+    int64_t now = Clock();
+    while (Application->FireNextDueTimer(now)) {
+      Application->CheckSynchronize();
+      Application->RunPosted();
+    }
+    AfterEvent();
+    ArmTimers();
+  });
+  // A modal form may also end through state changed outside any routed event.
+  modal_poll_.setInterval(50);
+  connect(&modal_poll_, &QTimer::timeout, this, [this] { CheckLoops(); });
+  g_screen = this;
+}
+
+ScreenImpl::~ScreenImpl() {
+  g_screen = nullptr;
+  for (auto& [c, m] : mirrors_)
+    if (m.kind == WidgetKind::Form && m.widget) delete m.widget.data();
+  mirrors_.clear();
+}
+
+QWidget* ScreenImpl::WidgetOf(const TControl* c) const {
+  auto it = mirrors_.find(c);
+  return it == mirrors_.end() ? nullptr : it->second.widget.data();
+}
+
+FormWindow* ScreenImpl::WindowOf(const TCustomForm* f) const {
+  return static_cast<FormWindow*>(WidgetOf(f));
+}
+
+TControl* ScreenImpl::ControlOf(const QObject* o) const {
+  auto it = controls_.find(o);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+QWidget* ScreenImpl::DialogParent() const {
+  if (TCustomForm* f = Screen->ActiveForm)
+    if (FormWindow* w = WindowOf(f); w && w->isVisible()) return w;
+  return nullptr;
+}
+
+void ScreenImpl::ScheduleSync() {
+  if (sync_pending_ || syncing_) return;
+  sync_pending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    sync_pending_ = false;
+    AfterEvent();
+  });
+}
+
+void ScreenImpl::AfterEvent() {
+  Sync();
+  CheckLoops();
+}
+
+void ScreenImpl::Sync() {
+  if (syncing_) return;
+  syncing_ = true;
+  applying_ = true;
+  try {
+    for (int i = 0; i < Screen->FormCount; ++i) SyncForm(Screen->Forms[i]);
+  } catch (...) {
+    applying_ = false;
+    syncing_ = false;
+    throw;
+  }
+  applying_ = false;
+  syncing_ = false;
+}
+
+void ScreenImpl::Forget(TControl* c) {
+  if (pressed_ == c) pressed_ = nullptr;
+  auto it = mirrors_.find(c);
+  if (it == mirrors_.end()) return;
+  for (auto& [ctl, m] : mirrors_)
+    if (m.focus == c) m.focus = nullptr;
+  QWidget* w = it->second.widget.data();
+  QWidget* container = it->second.container.data();
+  mirrors_.erase(it);
+  if (auto d = dropdowns_.find(c); d != dropdowns_.end()) {
+    if (d->second) {
+      controls_.erase(d->second.data());
+      d->second->hide();
+    }
+    dropdowns_.erase(d);
+  }
+  for (auto i = controls_.begin(); i != controls_.end();) {
+    if (i->second == c) i = controls_.erase(i);
+    else ++i;
+  }
+  if (container && container != w) controls_.erase(container);
+  if (w) {
+    // The widget may be inside its own event right now: it goes once the event is over.
+    w->hide();
+    w->removeEventFilter(this);
+    w->deleteLater();
+  }
+}
+
+void ScreenImpl::Invalidate(TControl* c) {
+  if (auto* f = dynamic_cast<TCustomForm*>(c)) {
+    if (FormWindow* fw = WindowOf(f)) fw->Client()->update();
+    return;
+  }
+  QWidget* w = WidgetOf(c);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) area->viewport()->update();
+  else if (w) w->update();
+}
+
+void ScreenImpl::Watch(QWidget* w, TControl* c) {
+  controls_[w] = c;
+  // A widget may go with its parent's widget; its address must not lead to a control afterwards.
+  connect(w, &QObject::destroyed, this, [this](QObject* o) { controls_.erase(o); });
+  w->installEventFilter(this);
+  w->setMouseTracking(true);
+}
+
+QWidget* ScreenImpl::Create(TControl* c, WidgetKind kind, QWidget* parent) {
+  switch (kind) {
+    case WidgetKind::Label: {
+      auto* l = new QLabel(parent);
+      l->setTextFormat(Qt::PlainText);
+      return l;
+    }
+    case WidgetKind::Panel: return new PanelWidget(c, parent);
+    case WidgetKind::GroupBox:
+    case WidgetKind::RadioGroup: return new QGroupBox(parent);
+    case WidgetKind::Button: return new QPushButton(parent);
+    case WidgetKind::ToolButton: return new QToolButton(parent);
+    case WidgetKind::CheckBox: return new QCheckBox(parent);
+    case WidgetKind::Radio: {
+      auto* r = new QRadioButton(parent);
+      // The layer unchecks the buttons beside it.
+      r->setAutoExclusive(false);
+      return r;
+    }
+    case WidgetKind::Edit: return new QLineEdit(parent);
+    case WidgetKind::Memo: return new QPlainTextEdit(parent);
+    case WidgetKind::Canvas: return new CanvasWidget(this, c, parent);
+    case WidgetKind::Grid: return new GridView(this, c, parent);
+    case WidgetKind::ScrollBox: return new ScrollBoxView(this, c, parent);
+    case WidgetKind::Rich: return new QTextEdit(parent);
+    case WidgetKind::Progress:
+    case WidgetKind::Slider:
+    case WidgetKind::ScrollBar: return CreateCommonControl(kind, parent);
+    default: return new QWidget(parent);
+  }
+}
+
+Mirror* ScreenImpl::Ensure(TControl* c, QWidget* container) {
+  Mirror& m = mirrors_[c];
+  if (m.control && m.widget) {
+    if (m.kind != WidgetKind::Form && m.widget->parentWidget() != container) {
+      m.widget->setParent(container);
+      m.fresh = true;
+    }
+    return &m;
+  }
+  m.control = c;
+  m.kind = KindOf(c);
+  m.fresh = true;
+  if (m.kind == WidgetKind::Form) {
+    auto* w = new FormWindow(this, static_cast<TCustomForm*>(c));
+    m.widget = w;
+    m.container = w->Client();
+    Watch(w, c);
+    Watch(w->Client(), c);
+  } else {
+    QWidget* w = Create(c, m.kind, container);
+    m.widget = w;
+    m.container = w;
+    if (auto* box = dynamic_cast<ScrollBoxView*>(w)) {
+      m.container = box->viewport();
+      box->viewport()->setAutoFillBackground(true);
+    }
+    Watch(w, c);
+    w->setFocusPolicy(dynamic_cast<TWinControl*>(c) ? Qt::StrongFocus : Qt::NoFocus);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) Watch(area->viewport(), c);
+    ConnectInput(m);
+  }
+  return &m;
+}
+
+void ScreenImpl::SyncForm(TCustomForm* f) {
+  auto it = mirrors_.find(f);
+  if (!f->Visible) {
+    if (it != mirrors_.end() && it->second.widget && it->second.widget->isVisible()) it->second.widget->hide();
+    return;
+  }
+  Mirror* m = Ensure(f, nullptr);
+  auto* w = static_cast<FormWindow*>(m->widget.data());
+  if (m->fresh || m->generation != f->Generation()) {
+    UpdateForm(*m);
+    m->generation = f->Generation();
+  }
+  UpdateMenu(*m, w);
+  SyncChildren(f, w->Client());
+  bool showing = w->isVisible();
+  if (!showing) {
+    w->setWindowModality(f->Modal() ? Qt::ApplicationModal : Qt::NonModal);
+    // A modal form stays above the window it was opened from.
+    if (QWidget* owner = f->Modal() ? QApplication::activeWindow() : nullptr; owner && owner != w) {
+      w->winId();
+      if (w->windowHandle() && owner->windowHandle()) w->windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    w->show();
+    // The offscreen platform has no stacking to change.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
+    w->activateWindow();
+  }
+  // Minimised is a window state only (the layer keeps the bounds).
+  if (f->WindowState == wsMinimized && !w->isMinimized()) w->showMinimized();
+  else if (f->WindowState != wsMinimized && w->isMinimized()) w->showNormal();
+  m->fresh = false;
+  // The keyboard focus follows the form's active control.
+  TWinControl* active = f->ActiveControl;
+  if (active != m->focus || !showing) {
+    m->focus = active;
+    if (QWidget* fw = active ? WidgetOf(active) : nullptr) fw->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void ScreenImpl::UpdateForm(Mirror& m) {
+  auto* f = static_cast<TCustomForm*>(m.control);
+  auto* w = static_cast<FormWindow*>(m.widget.data());
+  w->setWindowTitle(ToQt(f->Caption));
+  Qt::WindowFlags flags = Qt::Window;
+  switch (f->BorderStyle) {
+    case bsNone: flags |= Qt::FramelessWindowHint; break;
+    case bsSingle: flags |= Qt::MSWindowsFixedSizeDialogHint; break;
+    case bsDialog: flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint; break;
+    case bsToolWindow: case bsSizeToolWin: flags = Qt::Tool; break;
+    default: break;
+  }
+  if (f->BorderStyle != bsNone) {
+    flags |= Qt::WindowTitleHint;
+    if (f->BorderIcons.Contains(biSystemMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (f->BorderIcons.Contains(biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
+    if (f->BorderIcons.Contains(biMaximize) && (f->BorderStyle == bsSizeable)) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  if (f->FormStyle == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  if (w->windowFlags() != flags) {
+    bool vis = w->isVisible();
+    w->setWindowFlags(flags);  // hides the window; SyncForm shows it again
+    if (vis) w->show();
+  }
+  int x, y;
+  f->ClientOrigin(x, y);
+  int cw = f->ClientWidth, ch = f->ClientHeight;
+  bool fixed = f->BorderStyle != bsSizeable && f->BorderStyle != bsSizeToolWin;
+  if (fixed) w->setFixedSize(cw, ch + w->MenuHeight());
+  else {
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+  w->ApplyClientSize(cw, ch);
+  if (w->pos() != QPoint(x, y)) w->move(x, y);
+  w->setEnabled(f->Enabled);
+  QPalette pal = w->Client()->palette();
+  pal.setColor(QPalette::Window, ToQtColor(f->Color));
+  w->Client()->setPalette(pal);
+  w->Client()->setAutoFillBackground(true);
+  w->Client()->update();
+}
+
+void ScreenImpl::UpdateMenu(Mirror& m, FormWindow* w) {
+  auto* f = static_cast<TCustomForm*>(m.control);
+  TMenu* menu = f->Menu;
+  unsigned sig = menu ? MenuSignature(menu->Items) + 1 : 0;
+  if (sig == m.menu_signature && !m.fresh) return;
+  m.menu_signature = sig;
+  if (!menu) {
+    if (w->MenuBar()) w->SetMenuBar(nullptr);
+  } else {
+    auto* bar = new QMenuBar;
+    for (int i = 0; i < menu->Items->Count; ++i) AddItem(bar, menu->Items->Items[i], this);
+    w->SetMenuBar(bar);
+  }
+  w->ApplyClientSize(f->ClientWidth, f->ClientHeight);
+}
+
+void ScreenImpl::SyncChildren(TWinControl* parent, QWidget* container) {
+  bool placed = false;
+  for (int i = 0; i < parent->ControlCount; ++i) {
+    TControl* c = parent->Controls[i];
+    Mirror* m = Ensure(c, container);
+    if (m->fresh) placed = true;
+    if (m->fresh || m->generation != c->Generation()) {
+      Update(*m);
+      m->generation = c->Generation();
+      m->fresh = false;
+    }
+    if (auto* w = dynamic_cast<TWinControl*>(c)) SyncChildren(w, m->container);
+    // A scroll box's range follows its children.
+    if (m->kind == WidgetKind::ScrollBox) static_cast<ScrollBoxView*>(m->widget.data())->SyncScrollBars();
+  }
+  // New widgets stack in the order of the parent's controls.
+  if (placed)
+    for (int i = 0; i < parent->ControlCount; ++i)
+      if (QWidget* w = WidgetOf(parent->Controls[i])) w->raise();
+}
+
+void ScreenImpl::Update(Mirror& m) {
+  TControl* c = m.control;
+  QWidget* w = m.widget.data();
+  w->setGeometry(c->Left, c->Top, std::max(0, int(c->Width)), std::max(0, int(c->Height)));
+  ApplyFont(w, c->Font);
+  w->setEnabled(c->Enabled);
+  w->setToolTip(c->ShowHint ? ToQt(c->Hint) : QString());
+  if (auto* sp = dynamic_cast<TSplitter*>(c); sp && c->Cursor == crDefault)
+    w->setCursor(sp->Align == alLeft || sp->Align == alRight ? Qt::SplitHCursor : Qt::SplitVCursor);
+  else if (c->Cursor == crDefault) w->unsetCursor();
+  else w->setCursor(ToQtCursor(c->Cursor));
+  QString text = ToQt(c->Caption);
+  switch (m.kind) {
+    case WidgetKind::Label: {
+      auto* l = static_cast<QLabel*>(w);
+      auto* label = dynamic_cast<TLabel*>(c);
+      bool accel = label ? label->ShowAccelChar : static_cast<TStaticText*>(c)->ShowAccelChar;
+      l->setText(accel ? ToQt(StripHotkey(c->Caption)) : text);
+      if (label) {
+        Qt::Alignment v = label->Layout == tlCenter ? Qt::AlignVCenter : label->Layout == tlBottom ? Qt::AlignBottom : Qt::AlignTop;
+        l->setAlignment(HorzAlign(label->Alignment) | v);
+        l->setWordWrap(label->WordWrap);
+        l->setAutoFillBackground(!label->Transparent && !c->ParentColor);
+      }
+      if (!c->ParentColor) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, ToQtColor(c->Color));
+        l->setPalette(pal);
+      }
+      break;
+    }
+    case WidgetKind::Panel: {
+      auto* frame = static_cast<QFrame*>(w);
+      if (auto* p = dynamic_cast<TPanel*>(c)) {
+        frame->setFrameShape(p->BevelOuter == bvNone && p->BorderStyle == bsNone ? QFrame::NoFrame : QFrame::Panel);
+        frame->setFrameShadow(p->BevelOuter == bvLowered ? QFrame::Sunken : QFrame::Raised);
+        frame->setLineWidth(p->BevelWidth);
+      } else if (auto* b = dynamic_cast<TBevel*>(c)) {
+        frame->setFrameShape(b->Shape == bsTopLine || b->Shape == bsBottomLine ? QFrame::HLine
+                             : b->Shape == bsLeftLine || b->Shape == bsRightLine ? QFrame::VLine
+                             : b->Shape == bsSpacer                              ? QFrame::NoFrame
+                                                                                 : QFrame::Box);
+        frame->setFrameShadow(b->Style == bsLowered ? QFrame::Sunken : QFrame::Raised);
+      }
+      if (!dynamic_cast<TBevel*>(c)) {
+        QPalette pal = frame->palette();
+        pal.setColor(QPalette::Window, ToQtColor(c->Color));
+        frame->setPalette(pal);
+        frame->setAutoFillBackground(true);
+      }
+      frame->update();
+      break;
+    }
+    case WidgetKind::ScrollBox: {
+      auto* view = static_cast<ScrollBoxView*>(w);
+      QPalette pal = view->viewport()->palette();
+      pal.setColor(QPalette::Window, ToQtColor(c->Color));
+      view->viewport()->setPalette(pal);
+      view->SyncScrollBars();
+      break;
+    }
+    case WidgetKind::GroupBox: static_cast<QGroupBox*>(w)->setTitle(text); break;
+    case WidgetKind::RadioGroup: UpdateRadioGroup(static_cast<QGroupBox*>(w), static_cast<TRadioGroup*>(c)); break;
+    case WidgetKind::Button: {
+      auto* b = static_cast<QPushButton*>(w);
+      b->setText(text);
+      // Alt + letter is the layer's (it clicks whichever control holds the accelerator).
+      b->setShortcut(QKeySequence());
+      b->setDefault(static_cast<TButton*>(c)->Default);
+      break;
+    }
+    case WidgetKind::ToolButton: {
+      auto* b = static_cast<QToolButton*>(w);
+      auto* sb = static_cast<TSpeedButton*>(c);
+      b->setText(text);
+      b->setShortcut(QKeySequence());
+      b->setAutoRaise(sb->Flat);
+      b->setCheckable(sb->GroupIndex != 0);
+      b->setChecked(sb->Down);
+      break;
+    }
+    case WidgetKind::CheckBox: {
+      auto* b = static_cast<QCheckBox*>(w);
+      auto* cb = static_cast<TCheckBox*>(c);
+      b->setText(text);
+      b->setShortcut(QKeySequence());
+      b->setTristate(cb->AllowGrayed || cb->State == cbGrayed);
+      b->setCheckState(cb->State == cbChecked ? Qt::Checked : cb->State == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+      b->setLayoutDirection(cb->Alignment == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+      break;
+    }
+    case WidgetKind::Radio: {
+      auto* b = static_cast<QRadioButton*>(w);
+      auto* rb = static_cast<TRadioButton*>(c);
+      b->setText(text);
+      b->setShortcut(QKeySequence());
+      b->setChecked(rb->Checked);
+      b->setLayoutDirection(rb->Alignment == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+      break;
+    }
+    case WidgetKind::Edit: {
+      auto* e = static_cast<QLineEdit*>(w);
+      auto* edit = static_cast<TCustomEdit*>(c);
+      if (e->text() != text) e->setText(text);
+      e->setReadOnly(edit->ReadOnly);
+      e->setFrame(edit->BorderStyle != bsNone);
+      if (auto* te = dynamic_cast<TEdit*>(c)) e->setEchoMode(te->PasswordChar ? QLineEdit::Password : QLineEdit::Normal);
+      if (edit->SelLength > 0) e->setSelection(edit->SelStart, edit->SelLength);
+      else e->setCursorPosition(edit->SelStart);
+      break;
+    }
+    case WidgetKind::Memo: {
+      auto* e = static_cast<QPlainTextEdit*>(w);
+      auto* memo = static_cast<TMemo*>(c);
+      String t = memo->Text;
+      QString qt = ToEditorText(t);
+      if (e->toPlainText() != qt) e->setPlainText(qt);
+      e->setReadOnly(memo->ReadOnly);
+      e->setLineWrapMode(memo->WordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+      bool h = memo->ScrollBars == ssHorizontal || memo->ScrollBars == ssBoth;
+      bool v = memo->ScrollBars == ssVertical || memo->ScrollBars == ssBoth;
+      e->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+      e->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+      QTextCursor cur = e->textCursor();
+      cur.setPosition(ToEditorPos(t, memo->SelStart));
+      if (memo->SelLength > 0) cur.setPosition(ToEditorPos(t, int(memo->SelStart) + int(memo->SelLength)), QTextCursor::KeepAnchor);
+      e->setTextCursor(cur);
+      break;
+    }
+    case WidgetKind::Rich: {
+      auto* e = static_cast<QTextEdit*>(w);
+      auto* rich = static_cast<TRichEdit*>(c);
+      const TRichDocument& doc = rich->Document();
+      if (m.revision != doc.Revision()) {
+        m.revision = doc.Revision();
+        ShowRichText(e, doc);
+      }
+      e->setReadOnly(rich->ReadOnly);
+      e->setLineWrapMode(rich->WordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+      bool h = rich->ScrollBars == ssHorizontal || rich->ScrollBars == ssBoth;
+      bool v = rich->ScrollBars == ssVertical || rich->ScrollBars == ssBoth;
+      e->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+      e->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+      QTextCursor cur = e->textCursor();
+      int end = e->document()->characterCount() - 1;
+      cur.setPosition(std::clamp<int>(rich->SelStart, 0, end));
+      cur.setPosition(std::clamp<int>(int(rich->SelStart) + int(rich->SelLength), 0, end), QTextCursor::KeepAnchor);
+      e->setTextCursor(cur);
+      break;
+    }
+    case WidgetKind::Progress:
+    case WidgetKind::Slider:
+    case WidgetKind::ScrollBar:
+      UpdateCommonControl(m);
+      break;
+    case WidgetKind::Grid: {
+      auto* view = static_cast<GridView*>(w);
+      view->SyncScrollBars();
+      view->viewport()->update();
+      break;
+    }
+    case WidgetKind::Canvas:
+      w->update();
+      if (dynamic_cast<TCustomComboBox*>(c)) SyncDropDown(m);
+      break;
+    default: break;
+  }
+  w->setVisible(c->Visible);
+}
+
+// Text the user changed in a way that bypasses key strokes (context menu, drag and drop, input
+// methods) goes back to the control; the caret and selection too.
+void ScreenImpl::ConnectInput(Mirror& m) {
+  TControl* c = m.control;
+  if (auto* e = qobject_cast<QLineEdit*>(m.widget.data())) {
+    connect(e, &QLineEdit::textEdited, this, [this, c](const QString& text) {
+      if (applying_) return;
+      auto* edit = static_cast<TCustomEdit*>(c);
+      Guarded(c, [&] {
+        edit->Text = FromQt(text);
+        edit->Modified = true;
+      });
+      AfterEvent();
+    });
+    connect(e, &QLineEdit::selectionChanged, this, [this, c] { if (!applying_) PullSelection(c); });
+    connect(e, &QLineEdit::cursorPositionChanged, this, [this, c] { if (!applying_) PullSelection(c); });
+  } else if (auto* pe = qobject_cast<QPlainTextEdit*>(m.widget.data())) {
+    connect(pe, &QPlainTextEdit::textChanged, this, [this, c, pe] {
+      if (applying_) return;
+      auto* memo = static_cast<TMemo*>(c);
+      String t = FromEditorText(pe->toPlainText());
+      if (t == memo->Text()) return;
+      Guarded(c, [&] {
+        memo->Text = t;
+        memo->Modified = true;
+      });
+      AfterEvent();
+    });
+    connect(pe, &QPlainTextEdit::cursorPositionChanged, this, [this, c] { if (!applying_) PullSelection(c); });
+  } else if (auto* te = qobject_cast<QTextEdit*>(m.widget.data())) {
+    // Typing goes through the control's key handling; the editor itself only moves the caret.
+    te->setContextMenuPolicy(Qt::NoContextMenu);
+    te->setAcceptDrops(false);
+    connect(te, &QTextEdit::cursorPositionChanged, this, [this, c] { if (!applying_) PullSelection(c); });
+  }
+}
+
+void ScreenImpl::PullSelection(TControl* c) {
+  QWidget* w = WidgetOf(c);
+  if (auto* rich = dynamic_cast<TRichEdit*>(c)) {
+    // Positions of the document and of Qt agree: a paragraph break counts one.
+    if (auto* te = qobject_cast<QTextEdit*>(w)) {
+      QTextCursor cur = te->textCursor();
+      rich->SelStart = static_cast<int>(cur.selectionStart());
+      rich->SelLength = static_cast<int>(cur.selectionEnd() - cur.selectionStart());
+    }
+    return;
+  }
+  auto* edit = dynamic_cast<TCustomEdit*>(c);
+  if (!w || !edit) return;
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    if (e->hasSelectedText()) {
+      edit->SelStart = static_cast<int>(e->selectionStart());
+      edit->SelLength = static_cast<int>(e->selectedText().size());
+    } else {
+      edit->SelStart = static_cast<int>(e->cursorPosition());
+    }
+  } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+    String t = edit->Text;
+    QTextCursor cur = pe->textCursor();
+    int a = FromEditorPos(t, static_cast<int>(cur.selectionStart()));
+    int b = FromEditorPos(t, static_cast<int>(cur.selectionEnd()));
+    edit->SelStart = a;
+    edit->SelLength = b - a;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window events
+
+void ScreenImpl::FormResized(TCustomForm* f, int clientW, int clientH) {
+  if (clientW == f->ClientWidth && clientH == f->ClientHeight) return;
+  Guarded(f, [&] {
+    int l = f->Width - f->ClientWidth, t = f->Height - f->ClientHeight;
+    // SetBounds runs the layout pass and OnResize.
+    f->SetBounds(f->Left, f->Top, clientW + l, clientH + t);
+  });
+  AfterEvent();
+}
+
+void ScreenImpl::FormMoved(TCustomForm* f, int clientX, int clientY) {
+  int x, y;
+  f->ClientOrigin(x, y);
+  if (x == clientX && y == clientY) return;
+  Guarded(f, [&] { f->SetBounds(f->Left + clientX - x, f->Top + clientY - y, f->Width, f->Height); });
+  AfterEvent();
+}
+
+void ScreenImpl::FormCloseBox(TCustomForm* f) {
+  input::CloseBox(f);
+  AfterEvent();
+}
+
+void ScreenImpl::FormActivated(TCustomForm* f) {
+  if (Screen->ActiveForm == f || !f->Visible || !f->AcceptsInput()) return;
+  Guarded(f, [&] { Screen->SetActiveForm(f); });
+  AfterEvent();
+}
+
+cairo_surface_t* ScreenImpl::PaintControl(TControl* c) {
+  auto it = mirrors_.find(c);
+  if (it == mirrors_.end()) return nullptr;
+  std::unique_ptr<TBitmap>& bmp = it->second.image;
+  if (painting_.count(c)) return bmp ? bmp->Surface() : nullptr;
+  if (!bmp) bmp = std::make_unique<TBitmap>();
+  int w = std::max(1, static_cast<int>(c->Width)), h = std::max(1, static_cast<int>(c->Height));
+  bmp->SetSize(w, h);
+  bmp->Canvas->Brush->Style = bsSolid;
+  bmp->Canvas->Brush->Color = ColorToRGB(c->Color);
+  bmp->Canvas->FillRect(TRect(0, 0, w, h));
+  if (TCanvas* canvas = c->PaintCanvas()) {
+    canvas->SetSurface(bmp->Surface());
+    canvas->Font->Assign(c->Font);
+    canvas->Brush->Style = bsSolid;
+    canvas->Brush->Color = ColorToRGB(c->Color);
+    painting_.insert(c);
+    Guarded(c, [&] { c->Paint(); });
+    painting_.erase(c);
+  }
+  return bmp->Surface();
+}
+
+// The group's items as radio buttons in its columns, filled top to bottom; a click is the
+// group's ClickItem.
+void ScreenImpl::UpdateRadioGroup(QGroupBox* box, TRadioGroup* group) {
+  box->setTitle(ToQt(group->Caption));
+  QList<QRadioButton*> buttons = box->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
+  int n = group->Items->Count;
+  while (buttons.size() > n) delete buttons.takeLast();
+  while (buttons.size() < n) {
+    auto* b = new QRadioButton(box);
+    b->setAutoExclusive(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    int index = static_cast<int>(buttons.size());
+    Watch(b, group);
+    b->setMouseTracking(false);
+    b->setProperty("velorinItem", index);
+    b->show();
+    buttons.append(b);
+  }
+  int cols = std::max(1, group->Columns);
+  int rows = std::max(1, (n + cols - 1) / cols);
+  QRect area = box->contentsRect();
+  int top = std::max(area.top(), box->fontMetrics().height());
+  int h = std::max(1, (box->height() - top - 4) / rows);
+  int w = std::max(1, (box->width() - 16) / cols);
+  for (int i = 0; i < n; ++i) {
+    QRadioButton* b = buttons[i];
+    b->setText(ToQt(group->Items->Strings[i]));
+    b->setShortcut(QKeySequence());
+    b->setChecked(group->ItemIndex == i);
+    b->setGeometry(8 + (i / rows) * w, top + (i % rows) * h, w, h);
+  }
+}
+
+void ScreenImpl::SyncDropDown(Mirror& m) {
+  auto* combo = static_cast<TCustomComboBox*>(m.control);
+  QPointer<QWidget>& popup = dropdowns_[combo];
+  if (!combo->DroppedDown || !combo->Showing()) {
+    if (popup && popup->isVisible()) popup->hide();
+    return;
+  }
+  if (popup && popup->isVisible()) return;
+  if (!popup) {
+    auto* list = new QListWidget(m.widget);
+    list->setWindowFlags(Qt::Popup);
+    list->setFont(m.widget->font());
+    popup = list;
+    // A choice ends the list; closing it otherwise (Escape, a click outside) ends it without one.
+    auto choose = [this, combo](QListWidgetItem* item) {
+      if (!item) return;
+      QListWidget* list = item->listWidget();
+      int index = list->row(item);
+      Guarded(combo, [&] { combo->ChooseItem(index); });
+      list->hide();
+      AfterEvent();
+    };
+    connect(list, &QListWidget::itemClicked, this, choose);
+    connect(list, &QListWidget::itemActivated, this, choose);
+    list->installEventFilter(this);
+    controls_[list] = nullptr;
+  }
+  auto* list = static_cast<QListWidget*>(popup.data());
+  list->clear();
+  for (int i = 0; i < combo->Items->Count; ++i) list->addItem(ToQt(combo->Items->Strings[i]));
+  list->setCurrentRow(combo->ItemIndex);
+  int rows = std::max(1, std::min(combo->DropDownCount, static_cast<int>(combo->Items->Count)));
+  int rowHeight = list->sizeHintForRow(0) > 0 ? list->sizeHintForRow(0) : combo->ItemHeight;
+  QPoint below = m.widget->mapToGlobal(QPoint(0, m.widget->height()));
+  list->setGeometry(below.x(), below.y(), m.widget->width(), rows * rowHeight + 2 * list->frameWidth());
+  list->show();
+  list->setFocus();
+}
+
+}  // namespace vcl::qt

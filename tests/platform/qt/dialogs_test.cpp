@@ -1,0 +1,91 @@
+// Input boxes and common dialogs on screen: what the dialog shows and what comes back.
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "platform/vcl/forms/dialogs.h"
+#include "screen_fixture.h"
+
+namespace {
+
+using screentest::Q;
+using screentest::ScreenTest;
+
+template <class D>
+void WhenShown(std::function<void(D*)> act) {
+  QTimer::singleShot(20, [act] {
+    if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) act(d);
+  });
+}
+
+class DialogsOnScreen : public ScreenTest {};
+
+TEST_F(DialogsOnScreen, InputQueryOkAndCancel) {
+  QString label, shown;
+  WhenShown<QInputDialog>([&](QInputDialog* d) {
+    label = d->labelText();
+    shown = d->textValue();
+    d->setTextValue(Q(u"Gerät 2"));
+    d->accept();
+  });
+  String value = "alt";
+  EXPECT_TRUE(InputQuery("Name", "Neuer Name für das Gerät:", value));
+  EXPECT_EQ(value, "Gerät 2");
+  EXPECT_EQ(label, Q(u"Neuer Name für das Gerät:"));
+  EXPECT_EQ(shown, Q(u"alt"));
+
+  WhenShown<QInputDialog>([](QInputDialog* d) { d->reject(); });
+  EXPECT_EQ(InputBox("Name", "Name:", "Vorgabe"), "Vorgabe");
+}
+
+TEST_F(DialogsOnScreen, OpenDialogShowsFiltersAndReturnsTheFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile file(dir.filePath(Q(u"bericht.txt")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  TOpenDialog dlg(nullptr);
+  dlg.Filter = "Text|*.txt|Alle|*.*";
+  dlg.FilterIndex = 2;
+  dlg.InitialDir = vcl::qt::FromQt(dir.path());
+  dlg.Title = "Öffnen";
+  QStringList filters;
+  QString selected_filter, title;
+  WhenShown<QFileDialog>([&](QFileDialog* d) {
+    filters = d->nameFilters();
+    selected_filter = d->selectedNameFilter();
+    title = d->windowTitle();
+    d->selectNameFilter(filters.value(0));
+    d->selectFile(Q(u"bericht.txt"));
+    QMetaObject::invokeMethod(d, "accept");
+  });
+  ASSERT_TRUE(dlg.Execute());
+  EXPECT_EQ(filters, QStringList({Q(u"Text (*.txt)"), Q(u"Alle (*)")}));
+  EXPECT_EQ(selected_filter, Q(u"Alle (*)"));
+  EXPECT_EQ(title, Q(u"Öffnen"));
+  EXPECT_EQ(dlg.FileName, vcl::qt::FromQt(file.fileName()));
+  EXPECT_EQ(dlg.FilterIndex, 1);
+  EXPECT_EQ(dlg.Files->Count, 1);
+
+  WhenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
+  EXPECT_FALSE(dlg.Execute());
+}
+
+TEST_F(DialogsOnScreen, ColorDialogGivesTColor) {
+  TColorDialog dlg(nullptr);
+  dlg.Color = clRed;
+  QColor initial;
+  WhenShown<QColorDialog>([&](QColorDialog* d) {
+    initial = d->currentColor();
+    d->setCurrentColor(QColor(0x12, 0x34, 0x56));
+    d->accept();
+  });
+  ASSERT_TRUE(dlg.Execute());
+  EXPECT_EQ(initial, QColor(255, 0, 0));
+  EXPECT_EQ(dlg.Color, RGB(0x12, 0x34, 0x56));
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// List controls on screen: painted by their own paint pass, clicked and chosen as events.
+#include <QListWidget>
+
+#include "platform/vcl/forms/lists.h"
+#include "screen_fixture.h"
+
+namespace {
+
+using screentest::Q;
+using screentest::ScreenTest;
+
+class ListsOnScreen : public ScreenTest {
+ protected:
+  void SetUp() override {
+    form = new TForm(nullptr);
+    form->BorderStyle = bsSingle;
+    form->SetBounds(0, 0, 306, 226);
+    list = new TListBox(form);
+    list->Parent = form;
+    list->SetBounds(10, 10, 120, 100);
+    list->Items->Add("Rack A");
+    list->Items->Add("Rack B");
+    list->Items->Add("Gerät C");
+    combo = new TComboBox(form);
+    combo->Parent = form;
+    combo->Style = csDropDownList;
+    combo->SetBounds(150, 10, 120, 21);
+    combo->Items->Add("Eins");
+    combo->Items->Add("Zwei");
+    combo->Items->Add("Drei");
+  }
+  void TearDown() override {
+    form->Free();
+    ScreenTest::TearDown();
+  }
+  TForm* form = nullptr;
+  TListBox* list = nullptr;
+  TComboBox* combo = nullptr;
+};
+
+TEST_F(ListsOnScreen, ListBoxClickSelectsAndOwnerDrawShows) {
+  int clicks = 0;
+  list->OnClick = [&](TObject*) { ++clicks; };
+  form->Show();
+  Settle();
+  QWidget* w = W(list);
+  ASSERT_NE(w, nullptr);
+  TRect second = list->ItemRect(1);
+  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(second.Left + 5, second.Top + 3));
+  EXPECT_EQ(list->ItemIndex, 1);
+  EXPECT_EQ(clicks, 1);
+  // Keys go through the layer's list handling.
+  QTest::keyClick(w, Qt::Key_Down);
+  EXPECT_EQ(list->ItemIndex, 2);
+
+  // Owner drawing: the window shows what OnDrawItem painted.
+  list->Style = lbOwnerDrawFixed;
+  list->OnDrawItem = [&](TWinControl*, int index, TRect r, TOwnerDrawState) {
+    list->Canvas->Brush->Color = index == 0 ? clRed : clBlue;
+    list->Canvas->FillRect(r);
+  };
+  list->Invalidate();
+  QImage shot = Shot(form, "list_owner_drawn");
+  TRect first = list->ItemRect(0);
+  TRect third = list->ItemRect(2);
+  EXPECT_EQ(shot.pixel(10 + first.Left + 4, 10 + first.Top + 2) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(shot.pixel(10 + third.Left + 4, 10 + third.Top + 2) & 0xFFFFFF, 0x0000FFu);
+}
+
+TEST_F(ListsOnScreen, ComboListOpensAndChooses) {
+  int changes = 0;
+  combo->OnChange = [&](TObject*) { ++changes; };
+  form->Show();
+  Settle();
+  QTest::mouseClick(W(combo), Qt::LeftButton, Qt::NoModifier, QPoint(60, 10));
+  Settle();
+  EXPECT_TRUE(combo->DroppedDown());
+  auto* popup = qobject_cast<QListWidget*>(QApplication::activePopupWidget());
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->count(), 3);
+  EXPECT_EQ(popup->item(2)->text(), Q(u"Drei"));
+  QRect r = popup->visualItemRect(popup->item(1));
+  QTest::mouseClick(popup->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+  Settle();
+  EXPECT_EQ(combo->ItemIndex, 1);
+  EXPECT_EQ(combo->Text(), "Zwei");
+  EXPECT_EQ(changes, 1);
+  EXPECT_FALSE(combo->DroppedDown());
+  EXPECT_FALSE(popup->isVisible());
+
+  // Closed without a choice (Escape): the list closes, the choice stays.
+  combo->DroppedDown = true;
+  Settle();
+  popup = qobject_cast<QListWidget*>(QApplication::activePopupWidget());
+  ASSERT_NE(popup, nullptr);
+  QTest::keyClick(popup, Qt::Key_Escape);
+  Settle();
+  EXPECT_FALSE(combo->DroppedDown());
+  EXPECT_EQ(combo->ItemIndex, 1);
+  Shot(form, "lists");
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// Runs forms on the on-screen backend under Qt's offscreen platform (unless a display is set):
+// one QApplication and backend for the whole test program; screenshots go to
+// <build>/screens/<name>.png.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+
+#include "platform/qt/view.h"
+#include "platform/vcl/forms/forms.h"
+
+namespace screentest {
+
+vcl::qt::ScreenBackend& Backend();
+
+// Unicode text in tests (UTF-16 literals are not touched by the CP1252 execution charset).
+inline QString Q(const char16_t* s) { return QString::fromUtf16(s); }
+
+class ScreenTest : public ::testing::Test {
+ public:
+  void TearDown() override;
+
+  // The widget that shows a control (its window for a form).
+  static QWidget* W(const TControl* c);
+  template <class T>
+  static T* W(const TControl* c) {
+    return qobject_cast<T*>(W(c));
+  }
+  // Mirrors the forms now and lets Qt handle what is waiting.
+  static void Settle();
+  // Grabs the form's window, writes it as <build>/screens/<name>.png and returns it.
+  static QImage Shot(const TCustomForm* form, const char* name);
+};
+
+}  // namespace screentest
