@@ -94,6 +94,13 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   // Settings file.
 
   // Start-up, start sequence and program end.
+  frm1_tmrPrgStart = new TTimer(this);
+  frm1_tmrPrgStart->Name = "frm1_tmrPrgStart";
+  frm1_tmrPrgStart->Enabled = false;
+  frm1_tmrPrgStart->Interval = 500;
+  OnShow = [this](TObject* s) { FormShow(s); };
+  OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+
 
   // Login, user switch, debug and observer mode, journal.
 
@@ -108,6 +115,9 @@ TForm1::~TForm1() {
   delete frm1_sqlQuery1;
   delete frm1_sqlConnect1;
   delete frm1_slBenutzer;
+  delete frm1_slSchrankgruppen;
+  delete frm1_slUndo;
+  delete frm1_bmpSchiene;
   if (Form1 == this) Form1 = nullptr;
 }
 
