@@ -107,6 +107,15 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   // Layout, tabs, status bar and start page.
 
   // Column layouts at start and the database connection panel.
+  frm1_tmrPrgStart = new TTimer(this);
+  frm1_tmrPrgStart->Name = "frm1_tmrPrgStart";
+  frm1_tmrPrgStart->Enabled = false;
+  frm1_tmrPrgStart->Interval = 500;
+  frm1_tmrPrgStart->OnTimer = [this](TObject* s) { frm1_tmrPrgStartTimer(s); };
+  frm1_panInfoTafel = Make<TPanel>(this, this, "frm1_panInfoTafel");
+  frm1_panInfoTafel->Caption = "Programmstart - Bitte warten...  ";
+  frm1_lblInfoText = Make<TLabel>(this, frm1_panInfoTafel, "frm1_lblInfoText");
+  DBPanelErzeugen();
 }
 
 TForm1::~TForm1() {

@@ -13,6 +13,7 @@ class TStatusBar;
 class TToolBar;
 class TListBox;
 class TStringGrid;
+class TCheckListBox;
 
 class TForm1 : public TForm {
  public:
@@ -126,6 +127,38 @@ class TForm1 : public TForm {
   // --- Layout, tabs, status bar and start page ------------------------------------------------
 
   // --- Column layouts at start and the database connection panel ------------------------------
+  TTimer* frm1_tmrPrgStart;     // start timer, 500 ms; Tag = start tag (the deferred action)
+  TPanel* frm1_panInfoTafel;    // "Programmstart - Bitte warten...", visible until the start ends
+  TLabel* frm1_lblInfoText;     // progress text of the start
+  bool oNoStart = false, oMaximiert = false;
+  int iHGFarbe = 0;
+  void frm1_tmrPrgStartTimer(TObject* Sender);
+  void StartInfo(const String& Text);  // progress text, painted at once
+  // Column layouts (pipe records) and column lists; kunde.ini [Datenbank], then table felder.
+  String zTAdressen, zBAdressen, zTKomponenten, zBKomponenten, zTAuftraege, zBAuftraege;
+  String zTGeraete, zBGeraete, zFGeraete, zLGeraete, zTMandant, zBMandant, zTSchraenke, zBSchraenke;
+  String zTZubehoer, zBZubehoer, zTLeitung, zBGerSchr, zBClienten;
+  String zFeldGeraet, zFeldSchrank, zFeldAdresse, zFeldKompos, zFeldGerStat, zFeldGerTyp;
+  String zObjektTyp = "|geraete|Geräte|Gerät|Geraete|";  // field 4: key word of the layouts
+  int iSchrBreite = 350;  // width of column 7 of the rack grids
+  bool oPanelInfoG = true, oPanelInfo1 = false;
+  void LayoutsAusIni();
+  void LayoutsAusDB();
+  void LayoutsAnwenden();
+  // Database connection panel.
+  TPanel* frm1_panDBank;
+  TPanel* frm1_pan1_Status;
+  TImage* frm1_imgDBEinblenden;
+  TImage* frm1_imgDBLoesch;
+  TImage* frm1_imgDBSichern;
+  TImage* frm1_imgDB_Optionen;
+  TCheckListBox* frm1_chkDB_Opts;
+  void frm1_chkDB_OptsClickCheck(TObject* Sender);
+  void frm1_imgDBEinblendenClick(TObject* Sender);
+  void frm1_imgDBLoeschClick(TObject* Sender);
+  void frm1_imgDB_OptionenClick(TObject* Sender);
+  void frm1_imgDBSichernClick(TObject* Sender);
+  void DBPanelErzeugen();  // creates the panel's controls (constructor)
 };
 
 extern TForm1* Form1;

@@ -1,0 +1,152 @@
+// Main window: the column layouts of the lists at start - read from kunde.ini, then from the
+// table felder of the tenant database, then applied to the grids.
+#include "app/foundation/database.h"
+#include "app/foundation/layouts.h"
+#include "app/foundation/pipe.h"
+#include "app/mainwindow/mainform.h"
+#include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/richedit.h"
+
+namespace {
+
+const char* const kLeitungTitel =
+    "|Nr.|Port_ID|Typ| |Ziel: Schrank|Ziel: Panel|Ziel: Port-ID|Ziel: Porttyp| |Backbone|Status|Redundanz|"
+    "Red. Ltg.|Bemerkung|Steckertyp|Leitungsart|USV||";
+
+const char* const kSchrankTitel =
+    "|Nr.|Anz|HE|xy|Bezeich.|Panel|Gerät|Schrankansicht| |Leitung|Bemerkung|Alle Daten|Merkfeld Patchkabel|"
+    "Farbe Panel|Mauskoordinaten";
+
+// Help texts of the rack record's fields, field n for field n of the record.
+String SchrankHinweise() {
+  String h = "|Der Schrankname wird beim Neuanlegen oder Kopieren vorgegeben.|";
+  h += "Die Anzahl der HE können nur beim Neuanlagen angegeben werden.|||";
+  h += "Nebeneinanderstehende Schränke können zu einer Gruppe zusammengefasst werden.|";
+  h += "Jede Gruppenposition darf in einer Gruppe nur einmal vorkommen.|";
+  h += "Klicken Sie links auf die Spalte, um einen Standortplan anzugeben|";
+  h += "Klicken Sie links auf die Spalte, um einen Etagenplan anzugeben|";
+  for (int i = 0; i < 2; ++i) h += "Die Koordinate geben Sie im Reiter 'Standortplan' mit dem Button 'Koordinaten' an|";
+  h += "|";
+  h += "Klicken Sie links auf die Spalte, um ein Schrankfoto auszuwählen|";
+  h += "|||||Wird automatisch eingetragen für die grafische Ansicht|";
+  h += "Wird automatisch eingetragen für die grafische Ansicht|Reserviertes und gesperrtes Feld|||";
+  h += "|||||||||||";
+  for (int i = 0; i < 3; ++i) h += "Wird benötigt für die Funktion Menü Netze => Gebäudestrukturen|";
+  return h;
+}
+
+// A grid of the main window by name; nullptr while the main window has no such grid.
+TStringGrid* Grid(TForm1* f, const String& name) { return dynamic_cast<TStringGrid*>(f->FindComponent(name)); }
+
+void Anwenden(TForm1* f, const String& name, const String& titel, const String& breiten) {
+  if (TStringGrid* g = Grid(f, name)) FeldDaten(12, 0, titel, breiten, "", g);
+}
+
+// Columns 1 to 3 (Anz, HE, xy) of a rack view: hidden when the option is set.
+void PanelInfo(TStringGrid* g, bool aus) {
+  if (!g || g->ColCount <= 3) return;
+  for (int c = 1; c <= 3; ++c) g->ColWidths[c] = aus ? 0 : 20;
+}
+
+}  // namespace
+
+void TForm1::LayoutsAusIni() {
+  TIniFile ini(zKundeIni);
+  struct Eintrag {
+    const char* key;
+    String* feld;
+  };
+  const Eintrag eintraege[] = {
+      {"TAdressen", &zTAdressen},       {"BAdressen", &zBAdressen},     {"TKomponenten", &zTKomponenten},
+      {"BKomponenten", &zBKomponenten}, {"TAuftraege", &zTAuftraege},   {"BAuftraege", &zBAuftraege},
+      {"TGeraete", &zTGeraete},         {"BGeraete", &zBGeraete},       {"FGeraete", &zFGeraete},
+      {"LGeraete", &zLGeraete},         {"TMandant", &zTMandant},       {"BMandant", &zBMandant},
+      {"TSchraenke", &zTSchraenke},     {"BSchraenke", &zBSchraenke},   {"TZubehoer", &zTZubehoer},
+      {"BZubehoer", &zBZubehoer},
+  };
+  for (const Eintrag& e : eintraege) *e.feld = ini.ReadString("Datenbank", e.key, "");
+  zTLeitung = ini.ReadString("Datenbank", "TLeitung", kLeitungTitel);
+  if (zTLeitung.empty()) zTLeitung = kLeitungTitel;
+}
+
+void TForm1::LayoutsAusDB() {
+  // Column lists of six tables: the names after FELD_ID; a failed or empty read keeps the list.
+  const std::pair<String, String*> listen[] = {
+      {zObjektTabelle, &zFeldGeraet}, {"schraenke", &zFeldSchrank},  {"adressen", &zFeldAdresse},
+      {"ak_komponenten", &zFeldKompos}, {"geraetestatus", &zFeldGerStat}, {"geraetetypen", &zFeldGerTyp},
+  };
+  for (const auto& [tabelle, feld] : listen) {
+    const String r = DB_TabelleLesen(42, 0, "SELECT * FROM " + QuoteIdentifier(tabelle), "|", frm1_rtf1_Status);
+    // Only a pipe record is a column list; "sql_error", "db_fehler" and the empty text are not.
+    if (!r.empty() && r[0] == '|') *feld = r;
+  }
+
+  const String wort = DateiPipe(1, 4, zObjektTyp, "!!");
+  struct Eintrag {
+    String key;
+    String* feld;
+    bool iniVorrang;  // a width from kunde.ini wins over felder
+  };
+  const Eintrag eintraege[] = {
+      {"Adressen_Titel", &zTAdressen, false},     {"Adressen_Breite", &zBAdressen, true},
+      {"Komponenten_Titel", &zTKomponenten, false}, {"Komponenten_Breite", &zBKomponenten, true},
+      {"Auftraege_Titel", &zTAuftraege, false},   {"Auftraege_Breite", &zBAuftraege, true},
+      {wort + "_Titel", &zTGeraete, false},        {wort + "_Breite", &zBGeraete, true},
+      {wort + "_Filter", &zFGeraete, false},       {wort + "_MaxLen", &zLGeraete, false},
+      {"Mandanten_Titel", &zTMandant, false},     {"Mandanten_Breite", &zBMandant, false},
+      {"Schraenke_Titel", &zTSchraenke, false},   {"Schraenke_Breite", &zBSchraenke, false},
+      {"Zubehoer_Titel", &zTZubehoer, false},     {"Zubehoer_Breite", &zBZubehoer, true},
+  };
+  // FeldDaten needs a grid to work with; the device list serves, it is not changed by mode 0.
+  for (const Eintrag& e : eintraege) {
+    const String r = FeldDaten(0, 0, "", e.key, e.iniVorrang ? *e.feld : String(), frm1_grd1_GListe);
+    // A missing row or a failed read gives a text without "|": the layout read so far stays.
+    if (r.find('|') != String::npos) *e.feld = r;
+  }
+}
+
+void TForm1::LayoutsAnwenden() {
+  zTZubehoer = DateiPipe(2, 20, zTZubehoer, "LINK");
+  zTMandant = DateiPipe(2, 16, zTMandant, "Standort");
+  zBMandant = DateiPipe(2, 16, zBMandant, "250");
+  if (DateiPipe(1, 12, zTSchraenke, "!!") == "frei") zTSchraenke = DateiPipe(2, 12, zTSchraenke, "Foto");
+
+  // The rack picture width is corrected before any grid uses it.
+  if (iSchrBreite < 100 || iSchrBreite > 1500) iSchrBreite = 350;
+
+  const String tGerSchr = "|Bezeichnung|Dose|Patches|Fehler?|";
+  const String tAuswahl = "|Bezeichnung|Standort|Gruppe|";
+  const struct {
+    const char* grid;
+    String titel, breiten;
+  } listen[] = {
+      {"frm1_grd4_Auftrag", zTAuftraege, zBAuftraege},
+      {"frm1_grdGeraet", zTGeraete, "|100|300|"},
+      {"frm1_grd1_GListe", zTGeraete, zBGeraete},
+      {"frm1_grdM3_GListe", zTGeraete, zBGeraete},
+      {"frm1_grd7_ZuLinks", zTGeraete, zBGeraete},
+      {"frm1_grdM1_MListe", zTMandant, zBMandant},
+      {"frm1_grdM2_Eingabe", zTMandant, "|150|750|"},
+      {"frm1_grd7_Zubehoer", zTZubehoer, zBZubehoer},
+      {"frm1_grd3_Geraet", tGerSchr, zBGerSchr},
+      {"frm1_grdS_Auswahl", tAuswahl, "|90|120|200|"},
+      {"frm1_grdS2_Schrank", zTSchraenke, "|125|500|0|"},
+      {"frm1_grdS5_SchrankListe", zTSchraenke, zBSchraenke},
+  };
+  for (const auto& l : listen) Anwenden(this, l.grid, l.titel, l.breiten);
+
+  const String d = oDebug ? "125" : "0";
+  const String schrankBreiten = "|20|20|20|20|125|40|40|" + IntToStr(iSchrBreite) + "|10|100|300|" + d + "|" + d +
+                                "|" + d + "|" + d + "|0||";
+  for (const char* name : {"frm1_grd3_Schrank", "frm1_grdS1_Schrank"})
+    Anwenden(this, name, kSchrankTitel, schrankBreiten);
+
+  if (TStringGrid* g = Grid(this, "frm1_grdS2_Schrank")) g->Cells[2][0] = SchrankHinweise();
+  Application->ProcessMessages();
+
+  PanelInfo(Grid(this, "frm1_grd3_Schrank"), oPanelInfoG);
+  PanelInfo(Grid(this, "frm1_grdS1_Schrank"), oPanelInfo1);
+}

@@ -1,0 +1,84 @@
+// The database panel: collapsing and expanding, its option list, clearing and saving the log.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/foundation/foundation_fixture.h"
+#include "app/foundation/statuslog.h"
+#include "app/mainwindow/mainform.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/richedit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DBPanelTest : public FoundationTest {};
+
+TEST_F(DBPanelTest, ExpandFillsTheWindowAndCollapseAlwaysGivesWidth400) {
+  Form1->ClientWidth = 1000;
+  Form1->ClientHeight = 700;
+  ASSERT_EQ(Form1->frm1_panDBank->Height, 27);
+  Form1->frm1_imgDBEinblendenClick(nullptr);
+  EXPECT_EQ(Form1->frm1_panDBank->Height, 650);
+  EXPECT_EQ(Form1->frm1_panDBank->Width, 970);
+  EXPECT_TRUE(Form1->frm1_rtf1_Status->Visible);
+  EXPECT_TRUE(Form1->frm1_lb2_Tabellen->Visible);
+  EXPECT_EQ(Form1->frm1_pan1_Status->Width, 650);
+  EXPECT_EQ(Form1->frm1_pan1_Status->Height, 420);
+  EXPECT_EQ(Form1->frm1_lb2_Tabellen->Top, 535);
+  EXPECT_EQ(Form1->frm1_lbl2_Tabellen->Top, 512);
+  Form1->frm1_imgDBEinblendenClick(nullptr);
+  EXPECT_EQ(Form1->frm1_panDBank->Height, 27);
+  EXPECT_EQ(Form1->frm1_panDBank->Width, 400);
+  EXPECT_FALSE(Form1->frm1_rtf1_Status->Visible);
+  EXPECT_FALSE(Form1->frm1_lbl2_Tabellen->Visible);
+}
+
+TEST_F(DBPanelTest, OptionListTag99ShowsTheFlagAndAUserClickSetsIt) {
+  TCheckListBox* l = Form1->frm1_chkDB_Opts;
+  Form1->oKeineTexte = true;
+  l->Tag = 99;
+  Form1->frm1_chkDB_OptsClickCheck(nullptr);
+  EXPECT_TRUE(l->Checked[1]);
+  EXPECT_FALSE(l->ItemEnabled[0]);
+  EXPECT_EQ(l->Tag, 0);
+  EXPECT_TRUE(Form1->oKeineTexte);  // tag 99 only shows the flag
+
+  l->Checked[1] = false;
+  Form1->frm1_chkDB_OptsClickCheck(nullptr);
+  EXPECT_FALSE(Form1->oKeineTexte);
+
+  l->Tag = 5;  // other tags do nothing
+  l->Checked[1] = true;
+  Form1->frm1_chkDB_OptsClickCheck(nullptr);
+  EXPECT_FALSE(Form1->oKeineTexte);
+  EXPECT_EQ(l->Tag, 0);
+}
+
+TEST_F(DBPanelTest, SaveWritesTheLogIntoTheTempFolderAndOpensIt) {
+  const fs::path dir = fs::temp_directory_path() / ("dbpanel_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  Form1->zTempPfad = dir.string() + "/";
+  TextRTF(0, clBlue, 8, "Arial", -1, Form1->frm1_rtf1_Status, "Zeile eins");
+  Form1->frm1_imgDBSichernClick(nullptr);
+  const fs::path datei = dir / "2026-12-16 09-05-07-042 Datenbank Statusmeldungen.rtf";
+  ASSERT_TRUE(fs::exists(datei));
+  EXPECT_TRUE(H()->Boxes.empty());
+  ASSERT_EQ(launcher->Calls.size(), 1u);
+
+  Form1->frm1_imgDBLoeschClick(nullptr);
+  EXPECT_EQ(Form1->frm1_rtf1_Status->Lines->Count, 0);
+  fs::remove_all(dir);
+}
+
+TEST_F(DBPanelTest, SaveIntoAMissingFolderShowsTheBoxAndOpensNothing) {
+  Form1->zTempPfad = "/gibt/es/nicht/";
+  Form1->frm1_imgDBSichernClick(nullptr);
+  ASSERT_EQ(H()->Boxes.size(), 1u);
+  EXPECT_EQ(H()->Boxes[0].Caption, "TForm1::frm1_imgDBSichernClick()");
+  EXPECT_TRUE(launcher->Calls.empty());
+}
+
+}  // namespace
