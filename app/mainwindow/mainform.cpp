@@ -94,10 +94,6 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   // Settings file.
 
   // Start-up, start sequence and program end.
-  frm1_tmrPrgStart = new TTimer(this);
-  frm1_tmrPrgStart->Name = "frm1_tmrPrgStart";
-  frm1_tmrPrgStart->Enabled = false;
-  frm1_tmrPrgStart->Interval = 500;
   OnShow = [this](TObject* s) { FormShow(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 

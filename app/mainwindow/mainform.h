@@ -109,15 +109,14 @@ class TForm1 : public TForm {
   // --- Start-up, start sequence and program end -----------------------------------------------
   String zKommandozeile, zExeName, zKundePfad, zBackupPfad, zBerichtePfad, zGeraetePfad,
       zClientPfad, zSchrankPfad, zVorlagenPfad, zUserPfad;
-  bool oNoStart = false, oGestartet = false, oTempLoesch = false;
-  String zObjektTyp, zFarbListe, zTextFarbListe, zSchrankOrte, zSchrankGruppen;
+  bool oGestartet = false, oTempLoesch = false;
+  String zFarbListe, zTextFarbListe, zSchrankOrte, zSchrankGruppen;
   int iSortSpalteG = 0, iSortSpalteA = 0, iSortSpalteZ = 0, iSortSpalteS5 = 0;
   bool oSortRichtungG = false, oSortRichtungA = false, oSortRichtungZ = false,
        oSortRichtungS5 = false;
   TBitmap* frm1_bmpSchiene = nullptr;  // rail picture of the rack drawing
   TStringList* frm1_slSchrankgruppen = nullptr;
   TStringList* frm1_slUndo = nullptr;
-  TTimer* frm1_tmrPrgStart;  // 500 ms; its ticks run the start sequence
   void FormShow(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
 
