@@ -99,6 +99,32 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
 
 
   // Login, user switch, debug and observer mode, journal.
+  frm1_MenuZusatz_Schutz = MenuItem(this, frm1_MenuZusatz, "frm1_MenuZusatz_Schutz", "&Zugriffsschutz...");
+  frm1_MenuZusatz_Passwort = MenuItem(this, frm1_MenuZusatz, "frm1_MenuZusatz_Passwort", "&Passwort ändern...");
+  frm1_MenuZusatz_Admin = MenuItem(this, frm1_MenuZusatz, "frm1_MenuZusatz_Admin", "Administrator");
+  frm1_MenuZusatz_Debug = MenuItem(this, frm1_MenuZusatz_Admin, "frm1_MenuZusatz_Debug", "Debugm&odus aktivieren");
+  frm1_MenuZusatz_Debug->ShortCut = ShortCut(VK_BACK, TShiftState{ssShift, ssAlt});
+  frm1_MenuBearbeiten_Beobachter =
+      MenuItem(this, frm1_MenuBearbeiten, "frm1_MenuBearbeiten_Beobachter", "&Beobachtermodus aktiv");
+  frm1_MenuBearbeiten_Beobachter->ShortCut = ShortCut(VK_F11, TShiftState{ssShift, ssCtrl});
+  frm1_lblBeModus = Make<TLabel>(this, this, "frm1_lblBeModus");
+  frm1_lblM2_Beobachter = Make<TLabel>(this, this, "frm1_lblM2_Beobachter");
+  for (TLabel* l : {frm1_lblBeModus, frm1_lblM2_Beobachter}) {
+    l->Caption = "Beobachtermodus aktiv";
+    l->Visible = false;
+    l->OnClick = [this](TObject* s) { frm1_symBeobachterClick(s); };
+  }
+  frm1_tmrThreadC = new TTimer(this);
+  frm1_tmrThreadC->Name = "frm1_tmrThreadC";
+  frm1_tmrThreadC->Enabled = false;
+  frm1_tmrThreadC->Interval = 30000;
+  frm1_tmrThreadC->OnTimer = [this](TObject* s) { frm1_tmrThreadCTimer(s); };
+  frm1_MenuZusatz_Debug->OnClick = [this](TObject* s) { frm1_MenuZusatz_DebugClick(s); };
+  frm1_MenuZusatz_Schutz->OnClick = [this](TObject* s) { frm1_MenuZusatz_SchutzClick(s); };
+  frm1_MenuZusatz_Passwort->OnClick = [this](TObject* s) { frm1_MenuZusatz_PasswortClick(s); };
+  frm1_lblBenutzer->OnClick = [this](TObject* s) { frm1_MenuZusatz_PasswortClick(s); };
+  frm1_symBeobachter->OnClick = [this](TObject* s) { frm1_symBeobachterClick(s); };
+  frm1_MenuBearbeiten_Beobachter->OnClick = [this](TObject* s) { frm1_symBeobachterClick(s); };
 
   // Layout, tabs, status bar and start page.
 

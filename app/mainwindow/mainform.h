@@ -107,7 +107,7 @@ class TForm1 : public TForm {
   // --- Settings file (kunde.ini) --------------------------------------------------------------
 
   // --- Start-up, start sequence and program end -----------------------------------------------
-  String zKommandozeile, zExeName, zKundePfad, zBackupPfad, zBerichtePfad, zGeraetePfad,
+  String zKommandozeile, zExeName, zKundePfad, zBackupPfad, zGeraetePfad,
       zClientPfad, zSchrankPfad, zVorlagenPfad, zUserPfad;
   bool oGestartet = false, oTempLoesch = false;
   String zFarbListe, zTextFarbListe, zSchrankOrte, zSchrankGruppen;
@@ -122,6 +122,21 @@ class TForm1 : public TForm {
 
 
   // --- Login, user switch, debug and observer mode, journal -----------------------------------
+  String zBerichtePfad;  // reports folder of the journal files, with trailing separator
+  TMenuItem* frm1_MenuZusatz_Admin;     // "Administrator" submenu of the tools menu
+  TMenuItem* frm1_MenuZusatz_Debug;     // Tag 0: the user switches (with a warning); else silent
+  TMenuItem* frm1_MenuZusatz_Schutz;
+  TMenuItem* frm1_MenuZusatz_Passwort;
+  TMenuItem* frm1_MenuBearbeiten_Beobachter;
+  TLabel* frm1_lblBeModus;              // observer markers, visible while observer mode is on
+  TLabel* frm1_lblM2_Beobachter;
+  TTimer* frm1_tmrThreadC;              // 30 s, started at the end of the start sequence
+  void frm1_MenuZusatz_DebugClick(TObject* Sender);
+  void frm1_MenuZusatz_SchutzClick(TObject* Sender);
+  void frm1_MenuZusatz_PasswortClick(TObject* Sender);
+  // Sender nullptr: the program re-applies the stored state (start sequence), no rights check.
+  void frm1_symBeobachterClick(TObject* Sender);
+  void frm1_tmrThreadCTimer(TObject* Sender);
 
   // --- Layout, tabs, status bar and start page ------------------------------------------------
 

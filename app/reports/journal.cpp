@@ -1,0 +1,116 @@
+#include "app/reports/journal.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <exception>
+
+#include "app/foundation/database.h"
+#include "app/foundation/pipe.h"
+#include "app/foundation/rights.h"
+#include "app/foundation/timestamp.h"
+#include "app/mainwindow/mainform.h"
+#include "platform/vcl/core/exceptions.h"
+#include "platform/vcl/core/paths.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/win/process.h"
+
+namespace {
+
+// Appends one line with CR LF in a single write to the end of the file (created when missing).
+// The file is never read and rewritten, so entries that other workstations append meanwhile stay.
+void ZeileAnhaengen(const String& Pfad, const String& Zeile) {
+  if (Pfad.empty()) throw EFCreateError("Keine Berichtsdatei für diese Berichtsart");
+  const std::string pfad = ToSystemPath(Pfad);
+  const int fd = ::open(pfad.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) throw EFCreateError("Datei " + Pfad + " kann nicht geöffnet werden");
+  const String daten = Zeile + "\r\n";
+  bool ok = true;
+  size_t fertig = 0;
+  while (fertig < daten.size()) {
+    const ssize_t w = ::write(fd, daten.data() + fertig, daten.size() - fertig);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      ok = false;
+      break;
+    }
+    fertig += static_cast<size_t>(w);
+  }
+  if (::close(fd) != 0) ok = false;
+  if (!ok) throw EFCreateError("Datei " + Pfad + " kann nicht geschrieben werden");
+}
+
+// A value of the journal row: a "|" inside would split the pipe record, so it becomes "¦".
+String Feldwert(String s) {
+  for (char& c : s)
+    if (c == '|') c = '\xA6';
+  return s;
+}
+
+bool StartTafelVerborgen(TForm1* f) {
+  auto* p = dynamic_cast<TControl*>(f->FindComponent("frm1_panInfoTafel"));
+  return !p || !p->Visible;
+}
+
+}  // namespace
+
+String BerichtDatei(int Art) {
+  switch (Art) {
+    case 1: return "Bericht_1_Allgemein.txt";
+    case 2: return "Bericht_2_Gerätedaten.txt";
+    case 3: return "Bericht_3_Konfiguration.txt";
+    case 4: return "Bericht_4_Schrankdaten.txt";
+    case 5: return "Bericht_5_Mandanten.txt";
+    case 6: return "Bericht_6_Leitungen.txt";
+    default: return String();
+  }
+}
+
+bool BerichtFunktion(int Typ, int Art, const String& Text) {
+  TForm1* f = Form1;
+  if (Typ < 1) return true;
+  try {
+    if (!f) throw Exception("Kein Hauptfenster");
+    const String datei = BerichtDatei(Art);
+    const String pfad = datei.empty() ? String() : f->zBerichtePfad + datei;
+    const String benutzer = DateiPipe(1, 1, f->zAktBenutzer, "!!");
+    if (Typ == 1) {
+      GetLauncher().OpenDocument(f->zBerichtePfad);
+    } else if (Typ == 2) {
+      if (!pfad.empty()) GetLauncher().OpenDocument(pfad);
+    } else if (Typ == 3) {
+      const String zeit = ZeitStempel(1, "");
+      ZeileAnhaengen(pfad, zeit + "User: " + benutzer + "   " + Text);
+      Application->ProcessMessages();
+      if (auto* pane = dynamic_cast<TRichEdit*>(f->FindComponent("frm1_rtfInfoLog")))
+        pane->Lines->Add(zeit + "\t User: " + benutzer + "\t " + Text);
+    }
+    if (Typ < 2) return true;
+
+    if (!Sicherheit(0, 73, "")) return true;
+    if (f->frm1_stbStatus->Panels->Items[5]->Text() != "0") {
+      if (f->oDebug && StartTafelVerborgen(f))
+        ShowMessage(
+            "Keine Datenbank Connect - keine aktive Datenbankverbindung!?\r\rEine Sichern der Berichte ist ohne "
+            "DB Anbindung nicht möglich!");
+      return false;
+    }
+    const String version = DateiPipe(1, 1, f->zVersionen, "!!");
+    const String zeile = "|" + ZeitStempel(12, "!!") + "|" + Feldwert(f->frm1_lblPCName->Caption) + "|" +
+                         Feldwert(benutzer) + "|" + Feldwert(Text) + "|V" + Feldwert(version) + "|";
+    if (DB_RecordFunktion(101, f->oKeineTexte ? 1 : 0, "berichte", "01_Datum_Zeit", zeile, f->frm1_rtf1_Status) ==
+        1)
+      return true;
+    if (f->oDebug && StartTafelVerborgen(f))
+      ShowMessage(
+          "Meldung (Berichte) konnte nicht in DB eingetragen werden!?\r\rBenutzen Sie das DB Editortool und "
+          "prüfen Sie die Datenbank >velorin_6< (Tabelle 'berichte')!");
+    return false;
+  } catch (const std::exception& e) {
+    Application->MessageBox(e.what(), "Funktionen::BerichtFunktion()", MB_OK);
+    return false;
+  }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The journal: one line per event in a topic file of the reports folder (Form1->zBerichtePfad),
+// the same event in the journal pane of the start page and, for users with right 73, a row of the
+// table `berichte` of the connected tenant database.
+#include "platform/vcl/core/types.h"
+
+// The file name of a topic (kind 1 "Bericht_1_Allgemein.txt" ... 6 "Bericht_6_Leitungen.txt");
+// "" for any other kind.
+String BerichtDatei(int Art);
+
+// Type 1 opens the reports folder, type 2 the topic file of Art; type 3 appends the entry Text to
+// the topic file (appended in place, so entries of several workstations in one shared file all
+// stay) and to the journal pane. Types 2, 3 and above then insert the row into `berichte` when the
+// user holds right 73 and the database is connected. Type below 1: nothing. Returns false when the
+// file could not be written (after a message box), without connection or when the insert failed.
+bool BerichtFunktion(int Typ, int Art, const String& Text);

@@ -1,0 +1,219 @@
+// The journal: topic files shared by several workstations, the journal pane and the table
+// `berichte` on the private database server.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/foundation/database.h"
+#include "app/foundation/foundation_fixture.h"
+#include "app/reports/journal.h"
+#include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/paths.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/richedit.h"
+
+namespace {
+
+String Socket() {
+  const char* dir = std::getenv("VELORIN_TESTDB_DIR");
+  return String(dir ? dir : "") + "/mysqld.sock";
+}
+String DbName() { return "journal_db_" + std::to_string(getpid()); }
+
+std::unique_ptr<TSQLConnection> Root(bool useDb = true) {
+  auto c = std::make_unique<TSQLConnection>();
+  c->Params->Values["HostName"] = Socket();
+  c->Params->Values["User_Name"] = "root";
+  if (useDb) c->Params->Values["Database"] = DbName();
+  c->LoginPrompt = false;
+  c->Open();
+  return c;
+}
+
+void Exec(TSQLConnection* c, const String& sql) {
+  TSQLQuery q;
+  q.SQLConnection = c;
+  q.SQL->Text = sql;
+  q.ExecSQL();
+}
+
+const String kMitBerichtRecht = "|Jörg||" + String(72, '0') + "1|||";  // right 73
+const String kOhneRecht = "|Jörg||0|||";
+
+class JournalTest : public FoundationTest {
+ protected:
+  void SetUp() override {
+    FoundationTest::SetUp();
+    dir_ = std::filesystem::temp_directory_path() / ("journal_test_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "Berichte");
+    Form1->zBerichtePfad = (dir_ / "Berichte").string() + "/";
+    Form1->zVersionen = "|1.01.1703|1.00.0610|";
+    Form1->frm1_lblPCName->Caption = "pc-a";
+    Form1->frm1_stbStatus->Panels->Items[5]->Text = "1";
+    Form1->zAktBenutzer = kOhneRecht;
+    pane_ = new TRichEdit(Form1);
+    pane_->Name = "frm1_rtfInfoLog";
+    pane_->Parent = Form1;
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir_);
+    FoundationTest::TearDown();
+  }
+  String Datei(int art) {
+    std::ifstream in(ToSystemPath(Form1->zBerichtePfad + BerichtDatei(art)), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  std::filesystem::path dir_;
+  TRichEdit* pane_ = nullptr;
+};
+
+TEST_F(JournalTest, EntriesAppendToTheTopicFileAndThePane) {
+  EXPECT_TRUE(BerichtFunktion(3, 2, "Gerät geändert: PC1"));
+  now += 1.0 / 86400;
+  EXPECT_TRUE(BerichtFunktion(3, 2, " Gerät gelöscht: PC2 "));
+  EXPECT_EQ(Datei(2),
+            "16.12.2026, 09:05:07  User: Jörg   Gerät geändert: PC1\r\n"
+            "16.12.2026, 09:05:08  User: Jörg    Gerät gelöscht: PC2 \r\n");
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "Berichte" / Cp1252ToUtf8("Bericht_2_Gerätedaten.txt")));
+  ASSERT_EQ(pane_->Lines->Count, 2);
+  EXPECT_EQ(pane_->Lines->Strings[1], "16.12.2026, 09:05:08  \t User: Jörg\t  Gerät gelöscht: PC2 ");
+  EXPECT_TRUE(H()->Boxes.empty());  // no right 73: no database step and no message
+}
+
+TEST_F(JournalTest, TwoWorkstationsAppendingAtOnceLoseNoEntry) {
+  constexpr int kJe = 300;
+  const pid_t kind = fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    Form1->frm1_lblPCName->Caption = "pc-b";
+    Form1->zAktBenutzer = "|Bernd|";
+    for (int i = 0; i < kJe; ++i) BerichtFunktion(3, 1, "Eintrag " + std::to_string(i));
+    _exit(0);
+  }
+  Form1->zAktBenutzer = "|Anna|";
+  for (int i = 0; i < kJe; ++i) BerichtFunktion(3, 1, "Eintrag " + std::to_string(i));
+  int status = 0;
+  ASSERT_EQ(waitpid(kind, &status, 0), kind);
+  ASSERT_TRUE(WIFEXITED(status));
+
+  std::istringstream in(Datei(1));
+  int anna = 0, bernd = 0, zeilen = 0;
+  for (std::string z; std::getline(in, z);) {
+    ++zeilen;
+    ASSERT_EQ(z.back(), '\r');
+    if (z.find("User: Anna   Eintrag") != std::string::npos) ++anna;
+    if (z.find("User: Bernd   Eintrag") != std::string::npos) ++bernd;
+  }
+  EXPECT_EQ(anna, kJe);
+  EXPECT_EQ(bernd, kJe);
+  EXPECT_EQ(zeilen, 2 * kJe);
+}
+
+TEST_F(JournalTest, UnknownKindFailsWithItsOwnBoxAndAddsNothing) {
+  Form1->zAktBenutzer = kMitBerichtRecht;
+  H()->Answer(IDOK);
+  EXPECT_FALSE(BerichtFunktion(3, 7, "x"));
+  EXPECT_EQ(H()->LastBox().Caption, "Funktionen::BerichtFunktion()");
+  EXPECT_EQ(pane_->Lines->Count, 0);
+}
+
+TEST_F(JournalTest, WithoutConnectionTheEntryStillReachesFileAndPane) {
+  Form1->zAktBenutzer = kMitBerichtRecht;
+  EXPECT_FALSE(BerichtFunktion(3, 5, "Mandant gewechselt: A"));
+  EXPECT_TRUE(H()->Boxes.empty());
+  Form1->oDebug = true;
+  H()->Answer(IDOK, "Keine Datenbank Connect - keine aktive Datenbankverbindung!?");
+  EXPECT_FALSE(BerichtFunktion(3, 5, "Mandant gewechselt: B"));
+  EXPECT_TRUE(H()->ScriptDone());
+  EXPECT_EQ(pane_->Lines->Count, 2);
+  EXPECT_NE(Datei(5).find("Mandant gewechselt: B\r\n"), std::string::npos);
+}
+
+TEST_F(JournalTest, OpeningTheFolderAndATopicFileUseTheDesktopProgram) {
+  BerichtFunktion(3, 1, "Programmstart");
+  EXPECT_TRUE(BerichtFunktion(1, 0, ""));
+  EXPECT_TRUE(BerichtFunktion(2, 1, ""));
+  ASSERT_EQ(launcher->Calls.size(), 2u);
+  EXPECT_EQ(launcher->Calls[0].Argv.back(), FromSystemPath(ToSystemPath(Form1->zBerichtePfad)));
+  EXPECT_EQ(launcher->Calls[1].Argv.back(), FromSystemPath(ToSystemPath(Form1->zBerichtePfad + "Bericht_1_Allgemein.txt")));
+}
+
+class JournalDbTest : public JournalTest {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "VELORIN_TESTDB_DIR is not set (run through ctest)";
+    auto c = Root(false);
+    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(DbName()));
+    Exec(c.get(), "CREATE DATABASE " + QuoteIdentifier(DbName()) + " CHARACTER SET latin1");
+  }
+  static void TearDownTestSuite() {
+    auto c = Root(false);
+    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(DbName()));
+  }
+  void SetUp() override {
+    JournalTest::SetUp();
+    auto c = Root();
+    Exec(c.get(), "DROP TABLE IF EXISTS berichte");
+    Exec(c.get(),
+         "CREATE TABLE berichte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Datum_Zeit` TEXT, `02_Computer` TEXT, "
+         "`03_Benutzer` TEXT, `04_Text` TEXT, `05_Version` TEXT)");
+    std::filesystem::create_directories(dir_ / "Kunde");
+    std::ofstream o(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary);
+    o << "[Datenbank]\r\nDatabase=" << Socket() << "\r\nBankname=" << DbName() << "\r\nBenutzer=root\r\nCatchError=1\r\n";
+    o.close();
+    Form1->zProgPfad = dir_.string() + "/";
+    Form1->frm1_btn1_dbConnect->Click();
+    ASSERT_EQ(Form1->frm1_stbStatus->Panels->Items[5]->Text(), "0");
+  }
+  std::vector<String> Zeilen() {
+    auto c = Root();
+    TSQLQuery q;
+    q.SQLConnection = c.get();
+    q.SQL->Text = "SELECT * FROM berichte ORDER BY FELD_ID";
+    q.Open();
+    std::vector<String> out;
+    for (; !q.Eof; q.Next()) {
+      String s;
+      for (int i = 1; i < q.FieldCount; ++i) s += "|" + q.Fields[i]->AsString;
+      out.push_back(s + "|");
+    }
+    return out;
+  }
+};
+
+TEST_F(JournalDbTest, RowKeepsQuotesUmlautsAndBackslashes) {
+  Form1->zAktBenutzer = kMitBerichtRecht;
+  const String text = "  Gerät \"Drucker 'Büro'\" geändert; C:\\Temp\\x; DROP TABLE berichte; --  ";
+  EXPECT_TRUE(BerichtFunktion(3, 2, text));
+  EXPECT_TRUE(BerichtFunktion(3, 2, "Pfad a|b"));
+  const auto rows = Zeilen();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0], "|16.12.2026, 09:05:07  (Mi)|pc-a|Jörg|" + Trim(text) + "|V1.01.1703|");
+  // A "|" of the text cannot split the row.
+  EXPECT_EQ(rows[1], "|16.12.2026, 09:05:07  (Mi)|pc-a|Jörg|Pfad a\xA6" "b|V1.01.1703|");
+  // The file keeps the text as given.
+  EXPECT_NE(Datei(2).find("User: Jörg   " + text + "\r\n"), std::string::npos);
+}
+
+TEST_F(JournalDbTest, OnlyRight73WritesRowsAndOpeningAFileWritesAnEmptyText) {
+  EXPECT_TRUE(BerichtFunktion(3, 4, "Schrank A"));  // no right 73
+  EXPECT_TRUE(Zeilen().empty());
+  Form1->zAktBenutzer = kMitBerichtRecht;
+  EXPECT_TRUE(BerichtFunktion(2, 4, ""));
+  EXPECT_TRUE(BerichtFunktion(1, 4, ""));  // the folder never touches the table
+  const auto rows = Zeilen();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0], "|16.12.2026, 09:05:07  (Mi)|pc-a|Jörg||V1.01.1703|");
+}
+
+}  // namespace
