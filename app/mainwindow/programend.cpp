@@ -6,6 +6,7 @@
 
 #include "app/foundation/clients.h"
 #include "app/mainwindow/mainform.h"
+#include "app/reports/journal.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 
@@ -39,21 +40,34 @@ void DateienLoeschen(const String& ordner) {
 void TForm1::FormClose(TObject*, TCloseAction&) {
   // From here on the window takes no input, so no command can start while the steps run.
   Schritt([this] {
+    frm1_panInfoTafel->Caption = "Programmende - Bitte warten...";
+    frm1_panInfoTafel->Visible = true;
+    frm1_panInfoTafel->BringToFront();
+    StartInfo("Starte Sicherungen.");
+  });
+  Schritt([this] {
     Enabled = false;
     Cursor = crHourGlass;
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
   });
 
-  Schritt([this] { frm1_tmrPrgStart->Enabled = false; });
-
-  // This workstation no longer counts as running.
   Schritt([this] {
-    const String datei = zKonfigPfad + "Client_" + Clienten(0) + ".dat";
-    if (FileExists(datei)) DeleteFile(datei);
+    StartInfo("Stoppe Timer und Threads...");
+    frm1_tmrPrgStart->Enabled = false;
+    frm1_tmrThreadC->Enabled = false;
   });
 
+  // This workstation no longer counts as running.
+  const String pc = Clienten(0);
+  Schritt([this, &pc] {
+    const String datei = zKonfigPfad + "Client_" + pc + ".dat";
+    if (FileExists(datei)) DeleteFile(datei);
+  });
+  Schritt([&pc] { BerichtFunktion(3, 1, "Programm beendet (PC: " + pc + ")"); });
+
   Schritt([this] {
+    StartInfo("TEMP Ordner löschen...");
     if (oTempLoesch && !zTempPfad.empty()) DateienLoeschen(zTempPfad);
   });
 
@@ -67,6 +81,7 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
   });
 
   Schritt([this] {
+    StartInfo("Beende DB Connect...");
     if (frm1_sqlConnect1 && frm1_sqlConnect1->Connected) frm1_sqlConnect1->Close();
     Screen->Cursor = crHourGlass;
   });

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/foundation/progress.h"
+#include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
@@ -46,6 +47,7 @@ bool UpdateUebergeben(SingleInstance& instanz) {
 void FormulareErzeugen() {
   Application->MainFormOnTaskBar = true;
   Application->CreateForm(Form1);
+  Application->CreateForm(Form4);
   Application->CreateForm(Form99);
 }
 

@@ -3,6 +3,7 @@
 // ticks run the start sequence. Nothing here opens a window or reaches the database.
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/mainform.h"
+#include "app/reports/journal.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
@@ -64,6 +65,8 @@ void TForm1::FormShow(TObject*) {
                                  &zGrafikPfad, &zKonfigPfad, &zClientPfad, &zSchrankPfad,
                                  &zVorlagenPfad, &zTempPfad, &zUpdatePfad, &zUserPfad})
       OrdnerAnlegen(*ordner);
+    // Written into the local reports folder: the settings are not read yet.
+    BerichtFunktion(3, 1, "Programmstart (Versionen: " + zVersionen + ")");
 
     Cursor = crHourGlass;
     Screen->Cursor = crHourGlass;
@@ -97,9 +100,12 @@ void TForm1::FormShow(TObject*) {
     zObjektEinzahl = DateiPipe(1, 1, zObjektTyp, "!!");
     zObjektMehrzahl = DateiPipe(1, 2, zObjektTyp, "!!");
     zObjektTabelle = DateiPipe(1, 5, zObjektTyp, "!!");
+    BerichtFunktion(3, 1, "Programmstart (Konfiguration: " + zKonfigPfad + ")");
 
     // The window stays disabled with the hourglass until the start sequence has run.
+    // (A refused rights check of the journal resets the screen cursor.)
     Enabled = false;
+    Screen->Cursor = crHourGlass;
     frm1_tmrPrgStart->Tag = 0;
     frm1_tmrPrgStart->Interval = 500;
     frm1_tmrPrgStart->Enabled = true;

@@ -56,6 +56,11 @@ TEST_F(ProgramEndTest, CleanEndRemovesOwnClientFileEmptiesTempAndClosesTheConnec
   EXPECT_EQ(Form1->frm1_bmpSchiene, nullptr);
   EXPECT_FALSE(Form1->frm1_tmrPrgStart->Enabled);
   EXPECT_FALSE(Form1->Enabled);
+  EXPECT_FALSE(Form1->frm1_tmrThreadC->Enabled);
+  EXPECT_TRUE(Form1->frm1_panInfoTafel->Visible);
+  EXPECT_EQ(Form1->frm1_panInfoTafel->Caption, "Programmende - Bitte warten...");
+  EXPECT_NE(Lesen(Form1->zBerichtePfad + "Bericht_1_Allgemein.txt").find("Programm beendet (PC: pc-lager)"),
+            std::string::npos);
 }
 
 TEST_F(ProgramEndTest, WithoutTempCleaningAndConnectionTheEndStillRuns) {

@@ -11,6 +11,7 @@ TEST_F(ProgramStartTest, NormalStartCreatesTheFormsAndShowsTheMainWindow) {
   EXPECT_EQ(ProgrammStart(), 0);
   ASSERT_NE(Form1, nullptr);
   ASSERT_NE(Form99, nullptr);
+  EXPECT_NE(Form4, nullptr);
   EXPECT_EQ(Application->MainForm, Form1);
   EXPECT_EQ(Application->Title, "Velorin 6");
   EXPECT_TRUE(Form1->frm1_tmrPrgStart->Enabled);  // the first show ran
@@ -24,6 +25,7 @@ TEST_F(ProgramStartTest, SecondCopyIsRefusedWithoutAnyForm) {
   Headless()->Answer(IDOK, "Das Programm ist bereits aktiv. Es kann nicht erneut gestartet werden !");
   EXPECT_EQ(ProgrammStart(), 0);
   EXPECT_EQ(Form1, nullptr);
+  EXPECT_EQ(Form4, nullptr);
   EXPECT_EQ(Form99, nullptr);
   EXPECT_TRUE(Headless()->ScriptDone());
   EXPECT_EQ(Headless()->Boxes.size(), 1u);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/foundation/progress.h"
+#include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/vcl.h"
@@ -38,6 +39,8 @@ class StartTest : public ::testing::Test {
   void TearDown() override {
     delete Form99;
     Form99 = nullptr;
+    delete Form4;
+    Form4 = nullptr;
     delete Form1;
     Form1 = nullptr;
     SetLauncher(nullptr);
@@ -53,6 +56,10 @@ class StartTest : public ::testing::Test {
   }
   static void Schreiben(const std::string& path, const std::string& text = "x") {
     std::ofstream(path, std::ios::binary) << text;
+  }
+  static std::string Lesen(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
   }
   static bool Da(const std::string& path) { return std::filesystem::exists(path); }
 
