@@ -97,6 +97,9 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   frm1_lb1_GeraAkt = Make<TListBox>(this, this, "frm1_lb1_GeraAkt");
 
   // Start-up, start sequence and program end.
+  OnShow = [this](TObject* s) { FormShow(s); };
+  OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+
 
   // Login, user switch, debug and observer mode, journal.
   frm1_MenuZusatz_Schutz = MenuItem(this, frm1_MenuZusatz, "frm1_MenuZusatz_Schutz", "&Zugriffsschutz...");
@@ -147,6 +150,9 @@ TForm1::~TForm1() {
   delete frm1_sqlQuery1;
   delete frm1_sqlConnect1;
   delete frm1_slBenutzer;
+  delete frm1_slSchrankgruppen;
+  delete frm1_slUndo;
+  delete frm1_bmpSchiene;
   if (Form1 == this) Form1 = nullptr;
 }
 

@@ -182,6 +182,19 @@ class TForm1 : public TForm {
   bool oFeldAuftrag = false, oFeldBemerk = false, oFeldHisto = false, oFeldZubeh = false, oFeldZustae = false;
 
   // --- Start-up, start sequence and program end -----------------------------------------------
+  String zKommandozeile, zExeName, zKundePfad, zBackupPfad, zGeraetePfad,
+      zClientPfad, zSchrankPfad, zVorlagenPfad, zUserPfad;
+  bool oGestartet = false, oTempLoesch = false;
+  String zFarbListe, zTextFarbListe, zSchrankOrte, zSchrankGruppen;
+  int iSortSpalteG = 0, iSortSpalteA = 0, iSortSpalteZ = 0, iSortSpalteS5 = 0;
+  bool oSortRichtungG = false, oSortRichtungA = false, oSortRichtungZ = false,
+       oSortRichtungS5 = false;
+  TBitmap* frm1_bmpSchiene = nullptr;  // rail picture of the rack drawing
+  TStringList* frm1_slSchrankgruppen = nullptr;
+  TStringList* frm1_slUndo = nullptr;
+  void FormShow(TObject* Sender);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+
 
   // --- Login, user switch, debug and observer mode, journal -----------------------------------
   TMenuItem* frm1_MenuZusatz_Admin;     // "Administrator" submenu of the tools menu

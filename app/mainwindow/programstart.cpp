@@ -1,0 +1,107 @@
+#include "app/mainwindow/programstart.h"
+
+#include <memory>
+
+#include "app/foundation/progress.h"
+#include "app/mainwindow/login.h"
+#include "app/mainwindow/mainform.h"
+#include "platform/vcl/core/files.h"
+#include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/core/paths.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/vcl.h"
+#include "platform/win/instance.h"
+#include "platform/win/process.h"
+
+namespace {
+
+// Used as the lock name of the single copy, as the application title and as the main window's
+// caption.
+constexpr const char* kProgTitel = "Velorin 6";
+// The updater lies beside this program.
+constexpr const char* kUpdater = "Update_KX6";
+
+// True when the user chose to update now: the updater has been asked to start and the program
+// ends without creating a form (so that the updater can replace it).
+bool UpdateUebergeben(SingleInstance& instanz) {
+  const String progPfad = IncludeTrailingPathDelimiter(ProgramFolder());
+  const String exeName = ExtractFileName(ParamStr(0));
+  const String ordner = UpdateOrdner(progPfad);
+  // The folder is taken as stored: without its separator the name is glued on and normally
+  // names no file, so the start goes on.
+  if (exeName.empty() || !FileExists(ordner + exeName)) return false;
+  const String text = "Starte Programmupdate für Software >" + exeName + "<\r\r" +
+                      "Updateordner:\r" + ordner + "\r\r" +
+                      "Wollen Sie das Update jetzt durchführen (empfohlen)?";
+  if (Application->MessageBox(text, "Updatevorgang", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return false;
+  // A failed start ends the program all the same; the next start offers the update again.
+  SpawnRequest req;
+  req.Argv = {progPfad + kUpdater};
+  req.WorkDir = progPfad;
+  GetLauncher().Spawn(req);
+  instanz.Release();
+  return true;
+}
+
+void FormulareErzeugen() {
+  Application->MainFormOnTaskBar = true;
+  Application->CreateForm(Form1);
+  Application->CreateForm(Form4);
+  Application->CreateForm(Form99);
+}
+
+}  // namespace
+
+String UpdateOrdner(const String& programmOrdner) {
+  const String standard = IncludeTrailingPathDelimiter(programmOrdner) + "Update/";
+  String ordner;
+  try {
+    TIniFile ini(IncludeTrailingPathDelimiter(programmOrdner) + "Kunde/Kunde.ini");
+    ordner = ini.ReadString("Netzwerk", "Update", standard);
+  } catch (const std::exception&) {
+    ordner.clear();
+  }
+  return Trim(ordner).empty() ? standard : ordner;
+}
+
+int ProgrammStart() {
+  try {
+    SingleInstance instanz(kProgTitel);
+    if (!instanz.IsFirst()) {
+      instanz.ActivateFirst();
+      Application->MessageBox(
+          "Das Programm ist bereits aktiv. Es kann nicht erneut gestartet werden !", kProgTitel,
+          MB_OK);
+      return 0;
+    }
+
+    Application->Initialize();
+    Application->HelpFile = "";
+    Application->Title = kProgTitel;
+    Application->ProcessMessages();
+
+    if (UpdateUebergeben(instanz)) return 0;
+
+    // A second copy asks this one to come to the front; the requests are taken up by a timer.
+    instanz.OnActivate = [] { Application->BringToFront(); };
+    std::unique_ptr<TTimer> anfragen(new TTimer(nullptr));
+    anfragen->Interval = 250;
+    anfragen->OnTimer = [&instanz](TObject*) { instanz.PollActivation(0); };
+
+    FormulareErzeugen();
+    Application->Run();
+    return 0;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
+  } catch (Exception& e) {
+    Application->ShowException(&e);
+  } catch (const std::exception& e) {
+    Exception fremd(e.what());
+    Application->ShowException(&fremd);
+  } catch (...) {
+    Exception fremd("");
+    Application->ShowException(&fremd);
+  }
+  return 0;
+}

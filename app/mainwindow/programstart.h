@@ -1,0 +1,13 @@
+#pragma once
+// The program's entry steps before and around the message loop: one running copy per user, the
+// hand-over to the updater when a new copy of the program waits in the update folder, the forms
+// in their fixed order, and the message loop.
+#include "platform/vcl/core/types.h"
+
+// The update folder of the settings file Kunde/Kunde.ini of the program folder ([Netzwerk]
+// Update), or the program folder + "Update/" when the file, the key or the value is missing.
+String UpdateOrdner(const String& programmOrdner);
+
+// Runs the program: the single-copy check, the update offer, the forms and Application->Run.
+// Returns 0 in every case (a refused second copy and the hand-over to the updater create no form).
+int ProgrammStart();

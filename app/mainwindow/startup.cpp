@@ -1,0 +1,126 @@
+// First show of the main window: command-line switches, the program's folders, the empty database
+// objects and lists, the colour name lists, the object-type descriptor, and the start timer whose
+// ticks run the start sequence. Nothing here opens a window or reaches the database.
+#include "app/foundation/pipe.h"
+#include "app/mainwindow/mainform.h"
+#include "app/reports/journal.h"
+#include "platform/vcl/core/files.h"
+#include "platform/vcl/core/paths.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/graphics/symbols.h"
+#include "platform/win/system.h"
+
+namespace {
+
+// The sixteen background colours of rack groups and the text colour that goes with each; the
+// lists repeat them 24 times (field n of one matches field n of the other).
+constexpr const char* kFarben =
+    "clRed  |clBlue |clLime |clAqua |clYellow|clFuchsia|clSilver|clTeal |clPurple|clMoneyGreen|"
+    "clSkyBlue|clCream|clGray |clOlive|clMaroon|clNavy |";
+constexpr const char* kTextFarben =
+    "clWhite|clWhite|clBlack|clBlack|clBlack |clBlack  |clBlack |clWhite|clWhite |clBlack     |"
+    "clBlack  |clRed  |clWhite|clBlack|clWhite |clWhite|";
+
+String Wiederholt(const char* teil, int anzahl) {
+  String s = "|";
+  for (int i = 0; i < anzahl; ++i) s += teil;
+  return s;
+}
+
+void OrdnerAnlegen(const String& ordner) {
+  if (!DirectoryExists(ordner)) ForceDirectories(ordner);
+}
+
+}  // namespace
+
+void TForm1::FormShow(TObject*) {
+  try {
+    // Switches: case-sensitive and only with the blank in front.
+    zVersionen = "|1.01.1703|1.00.0610|1.00.0610 BETA|";
+    zProgTitel = "Velorin 6";
+    zHilfeThemen = "Hilfethemen_KX6.txt";
+    zKommandozeile = CmdLine();
+    oDebug = IsDebuggerPresent() || Pos(" -debug", zKommandozeile) > 0;
+    oNoStart = Pos(" -nostart", zKommandozeile) > 0;
+
+    // Folders of the program; each ends with the separator. Those that a settings value may
+    // replace later still start as the local folders.
+    zProgPfad = IncludeTrailingPathDelimiter(ProgramFolder());
+    zExeName = ExtractFileName(ParamStr(0));
+    zKundePfad = zProgPfad + "Kunde/";
+    zBackupPfad = zKundePfad + "Backup/";
+    zBerichtePfad = zKundePfad + "Berichte/";
+    zGeraetePfad = zKundePfad + "Geraete/";
+    zGrafikPfad = zKundePfad + "Grafiken/";
+    zKonfigPfad = zKundePfad + "Konfiguration/";
+    zClientPfad = zKundePfad + "PC-Clienten/";
+    zSchrankPfad = zKundePfad + "Schraenke/";
+    zVorlagenPfad = zKundePfad + "Vorlagen/";
+    zTempPfad = zProgPfad + "Temp/";
+    zUpdatePfad = zProgPfad + "Update/";
+    zUserPfad = zProgPfad + "User/";
+    zKundeIni = zKundePfad + "kunde.ini";
+    // A fresh installation has none of them yet; the program writes its files into them.
+    for (const String* ordner : {&zKundePfad, &zBackupPfad, &zBerichtePfad, &zGeraetePfad,
+                                 &zGrafikPfad, &zKonfigPfad, &zClientPfad, &zSchrankPfad,
+                                 &zVorlagenPfad, &zTempPfad, &zUpdatePfad, &zUserPfad})
+      OrdnerAnlegen(*ordner);
+    // Written into the local reports folder: the settings are not read yet.
+    BerichtFunktion(3, 1, "Programmstart (Versionen: " + zVersionen + ")");
+
+    Cursor = crHourGlass;
+    Screen->Cursor = crHourGlass;
+    oGestartet = true;
+
+    // Empty database objects (set up and opened by the connect handler) and lists.
+    delete frm1_bmpSchiene;
+    frm1_bmpSchiene = new TBitmap;
+    RailSymbols()->GetBitmap(0, frm1_bmpSchiene);
+    frm1_bmpSchiene->Transparent = true;
+    frm1_bmpSchiene->TransparentMode = tmAuto;
+    if (!frm1_sqlConnect1) frm1_sqlConnect1 = new TSQLConnection;
+    if (!frm1_sqlConnect2) frm1_sqlConnect2 = new TSQLConnection;
+    if (!frm1_sqlQuery1) frm1_sqlQuery1 = new TSQLQuery;
+    if (!frm1_sqlQuery2) frm1_sqlQuery2 = new TSQLQuery;
+    for (TStringList** liste : {&frm1_slBenutzer, &frm1_slSchrankgruppen, &frm1_slUndo}) {
+      if (*liste)
+        (*liste)->Clear();
+      else
+        *liste = new TStringList;
+    }
+    zFarbListe = Wiederholt(kFarben, 24);
+    zTextFarbListe = Wiederholt(kTextFarben, 24);
+    iSortSpalteG = iSortSpalteA = iSortSpalteZ = iSortSpalteS5 = 1;
+    oSortRichtungG = oSortRichtungA = oSortRichtungZ = oSortRichtungS5 = true;
+    zSchrankOrte = "|";
+    zSchrankGruppen = "|";
+
+    // Object-type descriptor: singular, plural, adjective, key word, table.
+    zObjektTyp = "|Gerät  |Geräte |Aktuelles|Geraete|geraete|||||||||";
+    zObjektEinzahl = DateiPipe(1, 1, zObjektTyp, "!!");
+    zObjektMehrzahl = DateiPipe(1, 2, zObjektTyp, "!!");
+    zObjektTabelle = DateiPipe(1, 5, zObjektTyp, "!!");
+    BerichtFunktion(3, 1, "Programmstart (Konfiguration: " + zKonfigPfad + ")");
+
+    // The window stays disabled with the hourglass until the start sequence has run.
+    // (A refused rights check of the journal resets the screen cursor.)
+    Enabled = false;
+    Screen->Cursor = crHourGlass;
+    frm1_tmrPrgStart->Tag = 0;
+    frm1_tmrPrgStart->Interval = 500;
+    frm1_tmrPrgStart->Enabled = true;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
+  } catch (const std::exception& e) {
+    // A window that stays disabled with the hourglass would leave the user nothing to do: it
+    // takes input again and the user may end the program right away.
+    Enabled = true;
+    Cursor = crDefault;
+    Screen->Cursor = crDefault;
+    const String text = String(e.what()) +
+                        "\r\rDas Programm konnte nicht vollständig gestartet werden."
+                        "\rWollen Sie das Programm beenden?";
+    if (Application->MessageBox(text, "Form1::FormShow()", MB_YESNO | MB_ICONERROR) == IDYES)
+      Close();
+  }
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Tests of start and end run the program in a fresh temporary program folder with its own runtime
+// folder for the single-copy lock, a recording launcher and a fresh headless script.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/foundation/progress.h"
+#include "app/mainwindow/login.h"
+#include "app/mainwindow/mainform.h"
+#include "platform/vcl/core/paths.h"
+#include "platform/vcl/forms/vcl.h"
+#include "platform/win/process.h"
+
+class StartTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Headless()->Reset();
+    char vorlage[] = "/tmp/velorin_start_XXXXXX";
+    ASSERT_NE(mkdtemp(vorlage), nullptr);
+    root = vorlage;
+    prog = root + "/prog/";
+    std::filesystem::create_directories(prog);
+    std::filesystem::create_directories(root + "/run");
+    const char* alt = std::getenv("XDG_RUNTIME_DIR");
+    if (alt) oldRuntime = alt;
+    hadRuntime = alt != nullptr;
+    setenv("XDG_RUNTIME_DIR", (root + "/run").c_str(), 1);
+    SetProgramFolderForTests(prog);
+    auto rec = std::make_unique<RecordingLauncher>();
+    launcher = rec.get();
+    SetLauncher(std::move(rec));
+  }
+  void TearDown() override {
+    delete Form99;
+    Form99 = nullptr;
+    delete Form4;
+    Form4 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+    SetLauncher(nullptr);
+    SetParamsForTests({});
+    SetProgramFolderForTests("");
+    if (hadRuntime)
+      setenv("XDG_RUNTIME_DIR", oldRuntime.c_str(), 1);
+    else
+      unsetenv("XDG_RUNTIME_DIR");
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+    Headless()->Reset();
+  }
+  static void Schreiben(const std::string& path, const std::string& text = "x") {
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  static std::string Lesen(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static bool Da(const std::string& path) { return std::filesystem::exists(path); }
+
+  std::string root, prog, oldRuntime;
+  bool hadRuntime = false;
+  RecordingLauncher* launcher = nullptr;
+};
