@@ -182,9 +182,8 @@ class TForm1 : public TForm {
   bool oFeldAuftrag = false, oFeldBemerk = false, oFeldHisto = false, oFeldZubeh = false, oFeldZustae = false;
 
   // --- Start-up, start sequence and program end -----------------------------------------------
-  String zKommandozeile, zExeName, zKundePfad, zBackupPfad, zGeraetePfad,
-      zClientPfad, zSchrankPfad, zVorlagenPfad, zUserPfad;
-  bool oGestartet = false, oTempLoesch = false;
+  String zKommandozeile, zExeName, zKundePfad, zGeraetePfad, zClientPfad, zSchrankPfad;
+  bool oGestartet = false;  // the window has been shown; the resize no longer shows or hides tiles
   String zFarbListe, zTextFarbListe, zSchrankOrte, zSchrankGruppen;
   int iSortSpalteG = 0, iSortSpalteA = 0, iSortSpalteZ = 0, iSortSpalteS5 = 0;
   bool oSortRichtungG = false, oSortRichtungA = false, oSortRichtungZ = false,
@@ -213,8 +212,6 @@ class TForm1 : public TForm {
   void frm1_tmrThreadCTimer(TObject* Sender);
 
   // --- Layout, tabs, status bar and start page ------------------------------------------------
-  bool oGestartet = false;  // the window has been shown; the resize no longer shows or hides tiles
-  String zKundePfad;
   TPageControl* frm1_tabAuswahl;
   TTabSheet *frm1_tabStart, *frm1_tabMandanten, *frm1_tabGeraete, *frm1_tabSchraenke;
   TPageControl *frm1_tabM_Mandant, *frm1_tabG_Geraete, *frm1_tabS_Schrank;
