@@ -119,7 +119,10 @@ TEST_F(LayoutTest, ControlsCreatedLaterByNameFollowTheLayout) {
 }
 
 TEST_F(LayoutTest, SplittersKeepTheirMinimumAndStoreTheWidth) {
+  // The first show leaves the window disabled until the start sequence has run; the test
+  // stands in for its end.
   Form1->Show();
+  Form1->Enabled = true;
   Form1->frm1_tabAuswahl->ActivePage = Form1->frm1_tabGeraete;
   H()->DragSplitter(Form1->frm1_splG_Geraet, -70);
   EXPECT_EQ(Form1->frm1_panG_Left->Width, 320);
@@ -191,6 +194,7 @@ TEST_F(LayoutTest, InnerTabsArePaintedInTheirBackgrounds) {
 
 TEST_F(LayoutTest, LeavingAMainTabWithUnsavedDeviceChangesNeedsConsent) {
   Form1->Show();
+  Form1->Enabled = true;  // as at the end of the start sequence
   TPageControl* tabs = Form1->frm1_tabAuswahl;
   tabs->ActivePageIndex = 2;
   Form1->frm1_panFelder->Visible = true;

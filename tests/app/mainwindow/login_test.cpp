@@ -43,12 +43,14 @@ class LoginTest : public FoundationTest {
     FoundationTest::TearDown();
   }
 
-  // Writes the user file (lines scrambled unless `plain`) and loads it into the user list.
+  // Writes the user file (lines scrambled unless `plain`) and loads it into the user list. A
+  // program end (a login left without success) frees the list; the next start creates it again.
   void Benutzerdatei(const std::vector<String>& records, const std::vector<bool>& plain = {}) {
     TStringList l;
     for (size_t i = 0; i < records.size(); ++i)
       l.Add(i < plain.size() && plain[i] ? records[i] : Codierer(2, kCodiererBenutzer, records[i]));
     l.SaveToFile(Datei());
+    if (!Form1->frm1_slBenutzer) Form1->frm1_slBenutzer = new TStringList;
     Form1->frm1_slBenutzer->LoadFromFile(Datei());
   }
   String Datei() const { return (dir_ / "benutzer.ini").string(); }
@@ -109,7 +111,6 @@ TEST_F(LoginTest, CorrectPasswordLogsInAndShowsTheUsersNumber) {
 }
 
 TEST_F(LoginTest, WrongPasswordUnknownUserOrOtherCaseKeepTheDialogOpen) {
-  Benutzerdatei({kAnna, kClara});
   struct Fall {
     String name, passwort, meldung;
   };
@@ -120,6 +121,8 @@ TEST_F(LoginTest, WrongPasswordUnknownUserOrOtherCaseKeepTheDialogOpen) {
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name + "/" + fall.passwort);
+    // Each case is a new program run: Beenden of the case before ended the program.
+    Benutzerdatei({kAnna, kClara});
     H()->Reset();
     Form1->frm1_MenuDatei_Beenden->Tag = 0;
     Form1->zAktBenutzer = "|Anna|";

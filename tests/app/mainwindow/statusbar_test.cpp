@@ -67,8 +67,11 @@ TEST_F(StatusBarTest, LeftClickOnPanelZeroSavesTheCustomerInformation) {
   const std::filesystem::path dir = std::filesystem::path(VELORIN_BUILD_DIR) / "statusbar_test_temp";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  Form1->zTempPfad = (dir / "").string();
+  // The first show sets the program's folders and leaves the window disabled until the start
+  // sequence has run; the test then stands in for its end and points the temp folder elsewhere.
   Form1->Show();
+  Form1->Enabled = true;
+  Form1->zTempPfad = (dir / "").string();
   H()->MouseDown(Bar(), mbLeft, {}, 10, 10);
   EXPECT_TRUE(std::filesystem::exists(dir / "Aktuelle_Kundeninformationen.rtf"));
   // A right click anywhere does not save.
