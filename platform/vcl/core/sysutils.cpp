@@ -275,7 +275,7 @@ class Formatter {
         i_ += 2;
       } else {
         ++i_;
-        Spec();
+        FormatItem();
       }
     }
     return out_;
@@ -310,7 +310,7 @@ class Formatter {
 
   bool Peek(char c) const { return i_ < f_.size() && f_[i_] == c; }
 
-  void Spec() {
+  void FormatItem() {
     int first = 0;
     bool haveFirst = Number(first);
     if (haveFirst && Peek(':')) {
