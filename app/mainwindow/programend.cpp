@@ -1,5 +1,5 @@
-// Closing the main window ends the program: the timers stop, this workstation's client file goes,
-// the temporary folder is emptied of its files and the database objects are closed and freed.
+// Closing the main window ends the program: the timers stop, the settings are saved, this
+// workstation's client file goes, the temporary folder is emptied of its files and the database objects are closed and freed.
 // Each step runs on its own: a failing step shows its error and the next steps still run, so that
 // one failure does not leave the client file, an open connection or the temporary files behind.
 #include <functional>
@@ -56,6 +56,14 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
     StartInfo("Stoppe Timer und Threads...");
     frm1_tmrPrgStart->Enabled = false;
     frm1_tmrThreadC->Enabled = false;
+  });
+
+  // The settings go back into kunde.ini; a read-only file is made writable first. A failure is
+  // reported by the writer itself.
+  Schritt([this] {
+    StartInfo("Sichere INI Werte...");
+    FileSetAttr(zKundeIni, 0);
+    EinstellungenSchreiben();
   });
 
   // This workstation no longer counts as running.

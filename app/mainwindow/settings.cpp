@@ -269,19 +269,19 @@ const std::vector<Eintrag>& Eintraege() {
 struct Ordner {
   const char* schluessel;
   String TForm1::*feld;
-  const char* lokal;  // under the program folder
+  const char* lokal;  // under the program folder, as the first show sets and creates it
   const char* wort;   // names the folder in the message of an unreachable folder
 };
 
 // In the order in which they are checked; "Update" between "Konfig" and "User" follows other rules.
 const Ordner kOrdner[] = {
-    {"Backup", &TForm1::zBackupPfad, "kunde\\backup\\", "Backup"},
-    {"Berichte", &TForm1::zBerichtePfad, "kunde\\berichte\\", "Berichte"},
-    {"Grafik", &TForm1::zGrafikPfad, "kunde\\grafiken\\", "Grafiken"},
-    {"HTML", &TForm1::zHTMLPfad, "kunde\\html\\", "HTML"},
-    {"Konfig", &TForm1::zKonfigPfad, "kunde\\konfiguration\\", "Konfigurations"},
-    {"User", &TForm1::zUserPfad, "user\\", "User"},
-    {"Vorlagen", &TForm1::zVorlagenPfad, "kunde\\vorlagen\\", "Vorlagen"},
+    {"Backup", &TForm1::zBackupPfad, "Kunde/Backup/", "Backup"},
+    {"Berichte", &TForm1::zBerichtePfad, "Kunde/Berichte/", "Berichte"},
+    {"Grafik", &TForm1::zGrafikPfad, "Kunde/Grafiken/", "Grafiken"},
+    {"HTML", &TForm1::zHTMLPfad, "Kunde/HTML/", "HTML"},
+    {"Konfig", &TForm1::zKonfigPfad, "Kunde/Konfiguration/", "Konfigurations"},
+    {"User", &TForm1::zUserPfad, "User/", "User"},
+    {"Vorlagen", &TForm1::zVorlagenPfad, "Kunde/Vorlagen/", "Vorlagen"},
 };
 
 constexpr int kFensterBreiteMin = 990;
@@ -354,7 +354,7 @@ void TForm1::EinstellungenLesen() {
   for (const Ordner& o : kOrdner) {
     if (String("User") == o.schluessel) {
       zUpdatePfad = ini.ReadString("Netzwerk", "Update", "");
-      if (zUpdatePfad.empty()) zUpdatePfad = zProgPfad + "Update\\";
+      if (zUpdatePfad.empty()) zUpdatePfad = zProgPfad + "Update/";
     }
     this->*o.feld = PfadPruefen(1, 1, ini.ReadString("Netzwerk", o.schluessel, ""), zProgPfad + o.lokal, o.wort);
   }

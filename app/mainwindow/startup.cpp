@@ -1,6 +1,6 @@
 // First show of the main window: command-line switches, the program's folders, the empty database
-// objects and lists, the colour name lists, the object-type descriptor, and the start timer whose
-// ticks run the start sequence. Nothing here opens a window or reaches the database.
+// objects and lists, the colour name lists, the settings of kunde.ini, the object-type descriptor,
+// and the start timer whose ticks run the start sequence. Nothing here opens a window or reaches the database.
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/mainform.h"
 #include "app/reports/journal.h"
@@ -65,6 +65,8 @@ void TForm1::FormShow(TObject*) {
                                  &zGrafikPfad, &zKonfigPfad, &zClientPfad, &zSchrankPfad,
                                  &zVorlagenPfad, &zTempPfad, &zUpdatePfad, &zUserPfad})
       OrdnerAnlegen(*ordner);
+    // The settings' local HTML folder, so that reading them finds it.
+    OrdnerAnlegen(zKundePfad + "HTML/");
     // Written into the local reports folder: the settings are not read yet.
     BerichtFunktion(3, 1, "Programmstart (Versionen: " + zVersionen + ")");
 
@@ -96,6 +98,10 @@ void TForm1::FormShow(TObject*) {
     zSchrankGruppen = "|";
 
     // Object-type descriptor: singular, plural, adjective, key word, table.
+    // The settings replace the shared folders; the local ones exist by now, so a missing key
+    // gives the local folder without a message.
+    EinstellungenLesen();
+
     zObjektTyp = "|Gerät  |Geräte |Aktuelles|Geraete|geraete|||||||||";
     zObjektEinzahl = DateiPipe(1, 1, zObjektTyp, "!!");
     zObjektMehrzahl = DateiPipe(1, 2, zObjektTyp, "!!");

@@ -1,4 +1,7 @@
 #include "app/foundation/clients.h"
+#include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/core/paths.h"
+#include "platform/vcl/forms/lists.h"
 #include "start_fixture.h"
 
 namespace {
@@ -70,6 +73,29 @@ TEST_F(ProgramEndTest, WithoutTempCleaningAndConnectionTheEndStillRuns) {
   EXPECT_FALSE(Da(eigene));
   EXPECT_TRUE(Da(Form1->zTempPfad + "bericht.tmp"));
   EXPECT_EQ(Form1->frm1_sqlConnect2, nullptr);
+}
+
+TEST_F(ProgramEndTest, ChangedSettingsAreWrittenBackToKundeIni) {
+  // A value changed while the program ran is in kunde.ini after the end.
+  Form1->frm1_cb1_Filter->Items->Add("Switch*");
+  Form1->Close();
+  EXPECT_TRUE(Headless()->Boxes.empty());
+  TIniFile ini(Form1->zKundeIni);
+  EXPECT_EQ(ini.ReadString("Filter", "0", ""), "Switch*");
+  EXPECT_EQ(ini.ReadString("Netzwerk", "Konfig", ""), Form1->zKonfigPfad);
+}
+
+TEST_F(ProgramEndTest, UnwritableSettingsFileLeavesNoClientFileAndNoOpenConnection) {
+  // A folder in place of the file cannot be written, whatever the rights of the user.
+  std::filesystem::create_directories(ToSystemPath(Form1->zKundeIni));
+  Verbinden();
+  Headless()->Answer(IDOK, "Ini-Datei kann nicht aktualisiert werden");
+  Form1->Close();
+  EXPECT_TRUE(Headless()->ScriptDone());
+  EXPECT_FALSE(Da(eigene));
+  EXPECT_TRUE(Da(fremde));
+  EXPECT_EQ(Form1->frm1_sqlConnect1, nullptr);
+  EXPECT_EQ(Form1->frm1_slBenutzer, nullptr);
 }
 
 }  // namespace

@@ -209,7 +209,7 @@ class SettingsTest : public FoundationTest {
         {"[Datenbank] KeineTexte", [F] { return Text(F->oKeineTexte); }, "0"},
         {"[Datenbank] FeldGeraet", [F] { return F->zFeldGeraet; }, "|01_Name|02_Typ|"},
         {"[Datenbank] BGeraete", [F] { return F->zBGeraete; }, "|50|60|"},
-        {"[Netzwerk] Backup (local)", [F] { return F->zBackupPfad; }, prog + "kunde\\backup\\"},
+        {"[Netzwerk] Backup (local)", [F] { return F->zBackupPfad; }, prog + "Kunde/Backup/"},
     };
   }
 
@@ -268,9 +268,9 @@ TEST_F(SettingsTest, MissingFileGivesTheDefaultsAndIsNotCreatedByReading) {
          return Text(F->oAssistent) + Text(F->oTempLoesch) + Text(F->oUpdateWeb);
        }, "111"},
       {"PDFProgramm", [F] { return F->zPDFProgramm; }, ""},
-      {"Update folder", [F] { return F->zUpdatePfad; }, prog + "Update\\"},
-      {"Konfig folder", [F] { return F->zKonfigPfad; }, prog + "kunde\\konfiguration\\"},
-      {"User folder", [F] { return F->zUserPfad; }, prog + "user\\"},
+      {"Update folder", [F] { return F->zUpdatePfad; }, prog + "Update/"},
+      {"Konfig folder", [F] { return F->zKonfigPfad; }, prog + "Kunde/Konfiguration/"},
+      {"User folder", [F] { return F->zUserPfad; }, prog + "User/"},
       {"current user", [F] { return F->zAktBenutzer; },
        "|Kunde||0" + String(98, '1') + "||" + ZeitStempel(12, "") + "|"},
       {"lists", [F] {
@@ -386,12 +386,12 @@ TEST_F(SettingsTest, EveryKeyKeepsAChangedValueOverARestart) {
       {"Suchen FeldZustae", [F] { return Text(F->oFeldZustae); }, "1"},
       {"Mandant", [F] { return F->zMandant; }, "Süd"},
       {"InTextfile", [F] { return Text(F->oInTextfile); }, "1"},
-      {"Konfig folder as a full path", [F] { return F->zKonfigPfad; }, prog + "kunde\\konfiguration\\"},
+      {"Konfig folder as a full path", [F] { return F->zKonfigPfad; }, prog + "Kunde/Konfiguration/"},
   });
   EXPECT_EQ(Wert("Anzeige", "Beobachter"), "0");
   EXPECT_EQ(Wert("Schrank", "PanelHöhe"), "3");
-  EXPECT_EQ(Wert("Netzwerk", "Konfig"), prog + "kunde\\konfiguration\\");
-  EXPECT_EQ(Wert("Netzwerk", "Update"), prog + "Update\\");
+  EXPECT_EQ(Wert("Netzwerk", "Konfig"), prog + "Kunde/Konfiguration/");
+  EXPECT_EQ(Wert("Netzwerk", "Update"), prog + "Update/");
 }
 
 TEST_F(SettingsTest, WindowBoundsAreWrittenOnlyWhileKoordinatenIsSet) {
@@ -490,12 +490,12 @@ TEST_F(SettingsTest, SharedFolders) {
   EXPECT_TRUE(H()->ScriptDone());
   EXPECT_EQ(H()->Boxes.size(), 1u);
   EXPECT_EQ(Form1->zBackupPfad, prog + "Netz/");
-  EXPECT_EQ(Form1->zBerichtePfad, prog + "kunde\\berichte\\");
+  EXPECT_EQ(Form1->zBerichtePfad, prog + "Kunde/Berichte/");
   EXPECT_EQ(Form1->zUpdatePfad, "\\\\server\\update\\");  // taken as it stands, no check
 
   // At close the folder in use is written back.
   ASSERT_TRUE(Form1->EinstellungenSchreiben());
-  EXPECT_EQ(Wert("Netzwerk", "Berichte"), prog + "kunde\\berichte\\");
+  EXPECT_EQ(Wert("Netzwerk", "Berichte"), prog + "Kunde/Berichte/");
   EXPECT_EQ(Wert("Netzwerk", "Backup"), prog + "Netz/");
   EXPECT_EQ(Wert("Netzwerk", "Update"), "\\\\server\\update\\");
 }
@@ -506,7 +506,7 @@ TEST_F(SettingsTest, MissingLocalFolderIsCreated) {
   Form1->EinstellungenLesen();
   EXPECT_TRUE(H()->ScriptDone());
   EXPECT_TRUE(DirectoryExists(prog + "Kunde/Vorlagen"));
-  EXPECT_EQ(Form1->zVorlagenPfad, prog + "kunde\\vorlagen\\");
+  EXPECT_EQ(Form1->zVorlagenPfad, prog + "Kunde/Vorlagen/");
 }
 
 TEST_F(SettingsTest, ReadOnlyFileIsWrittenAllTheSame) {
