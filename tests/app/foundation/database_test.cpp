@@ -1,6 +1,7 @@
 // The database layer against the private MariaDB server: connect handler, result texts of every
 // mode, record write and delete, server functions on the second connection.
 #include <gtest/gtest.h>
+#include "support/testdb.h"
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,30 +22,14 @@
 
 namespace {
 
-String Socket() {
-  const char* dir = std::getenv("VELORIN_TESTDB_DIR");
-  return String(dir ? dir : "") + "/mysqld.sock";
-}
+using testdb::Socket;
 String DbName() { return "found_db_" + std::to_string(getpid()); }
 String PwUser() { return "found_user_" + std::to_string(getpid()); }
 const String kPasswort = "Geheim#4711";
 
-std::unique_ptr<TSQLConnection> Root(bool useDb = true) {
-  auto c = std::make_unique<TSQLConnection>();
-  c->Params->Values["HostName"] = Socket();
-  c->Params->Values["User_Name"] = "root";
-  if (useDb) c->Params->Values["Database"] = DbName();
-  c->LoginPrompt = false;
-  c->Open();
-  return c;
-}
+std::unique_ptr<TSQLConnection> Root(bool useDb = true) { return testdb::RootConnection(useDb ? DbName() : ""); }
 
-void Exec(TSQLConnection* c, const String& sql) {
-  TSQLQuery q;
-  q.SQLConnection = c;
-  q.SQL->Text = sql;
-  q.ExecSQL();
-}
+using testdb::Exec;
 
 // All rows of a statement, each as "a|b|c".
 std::vector<String> Rows(const String& sql) {

@@ -1,5 +1,6 @@
 // Column layouts against a small table "felder" on the private test server.
 #include "app/foundation/layouts.h"
+#include "support/testdb.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -17,28 +18,12 @@
 
 namespace {
 
-String Socket() {
-  const char* dir = std::getenv("VELORIN_TESTDB_DIR");
-  return String(dir ? dir : "") + "/mysqld.sock";
-}
+using testdb::Socket;
 String DbName() { return "found_felder_" + std::to_string(getpid()); }
 
-std::unique_ptr<TSQLConnection> Root(bool useDb = true) {
-  auto c = std::make_unique<TSQLConnection>();
-  c->Params->Values["HostName"] = Socket();
-  c->Params->Values["User_Name"] = "root";
-  if (useDb) c->Params->Values["Database"] = DbName();
-  c->LoginPrompt = false;
-  c->Open();
-  return c;
-}
+std::unique_ptr<TSQLConnection> Root(bool useDb = true) { return testdb::RootConnection(useDb ? DbName() : ""); }
 
-void Exec(TSQLConnection* c, const String& sql) {
-  TSQLQuery q;
-  q.SQLConnection = c;
-  q.SQL->Text = sql;
-  q.ExecSQL();
-}
+using testdb::Exec;
 
 class FeldDatenTest : public FoundationTest {
  protected:

@@ -2,6 +2,7 @@
 // replacements of the tenant, accessory and rack layouts, and kunde.ini layouts kept when the
 // table felder has no row or cannot be read.
 #include <gtest/gtest.h>
+#include "support/testdb.h"
 #include <unistd.h>
 
 #include <cstdlib>
@@ -90,28 +91,12 @@ TEST_F(LayoutsTest, MissingLineTitlesInKundeIniGetTheBuiltInTitles) {
 
 // ---- with the database ---------------------------------------------------------------------------
 
-String Socket() {
-  const char* dir = std::getenv("VELORIN_TESTDB_DIR");
-  return String(dir ? dir : "") + "/mysqld.sock";
-}
+using testdb::Socket;
 String DbName() { return "layouts_start_" + std::to_string(getpid()); }
 
-std::unique_ptr<TSQLConnection> Root(bool useDb = true) {
-  auto c = std::make_unique<TSQLConnection>();
-  c->Params->Values["HostName"] = Socket();
-  c->Params->Values["User_Name"] = "root";
-  if (useDb) c->Params->Values["Database"] = DbName();
-  c->LoginPrompt = false;
-  c->Open();
-  return c;
-}
+std::unique_ptr<TSQLConnection> Root(bool useDb = true) { return testdb::RootConnection(useDb ? DbName() : ""); }
 
-void Exec(TSQLConnection* c, const String& sql) {
-  TSQLQuery q;
-  q.SQLConnection = c;
-  q.SQL->Text = sql;
-  q.ExecSQL();
-}
+using testdb::Exec;
 
 class LayoutsDBTest : public FoundationTest {
  protected:

@@ -2,6 +2,7 @@
 // count, column layouts from kunde.ini and felder, the warning and the sample devices without a
 // database, deferred actions by tag.
 #include <gtest/gtest.h>
+#include "support/testdb.h"
 #include <unistd.h>
 
 #include <cstdlib>
@@ -24,28 +25,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-String Socket() {
-  const char* dir = std::getenv("VELORIN_TESTDB_DIR");
-  return String(dir ? dir : "") + "/mysqld.sock";
-}
+using testdb::Socket;
 String DbName() { return "start_seq_" + std::to_string(getpid()); }
 
-std::unique_ptr<TSQLConnection> Root(bool useDb = true) {
-  auto c = std::make_unique<TSQLConnection>();
-  c->Params->Values["HostName"] = Socket();
-  c->Params->Values["User_Name"] = "root";
-  if (useDb) c->Params->Values["Database"] = DbName();
-  c->LoginPrompt = false;
-  c->Open();
-  return c;
-}
+std::unique_ptr<TSQLConnection> Root(bool useDb = true) { return testdb::RootConnection(useDb ? DbName() : ""); }
 
-void Exec(TSQLConnection* c, const String& sql) {
-  TSQLQuery q;
-  q.SQLConnection = c;
-  q.SQL->Text = sql;
-  q.ExecSQL();
-}
+using testdb::Exec;
 
 void Schreibe(const fs::path& p, const String& text) {
   std::ofstream o(p, std::ios::binary);

@@ -1,6 +1,7 @@
 // The journal: topic files shared by several workstations, the journal pane and the table
 // `berichte` on the private database server.
 #include <gtest/gtest.h>
+#include "support/testdb.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,28 +22,12 @@
 
 namespace {
 
-String Socket() {
-  const char* dir = std::getenv("VELORIN_TESTDB_DIR");
-  return String(dir ? dir : "") + "/mysqld.sock";
-}
+using testdb::Socket;
 String DbName() { return "journal_db_" + std::to_string(getpid()); }
 
-std::unique_ptr<TSQLConnection> Root(bool useDb = true) {
-  auto c = std::make_unique<TSQLConnection>();
-  c->Params->Values["HostName"] = Socket();
-  c->Params->Values["User_Name"] = "root";
-  if (useDb) c->Params->Values["Database"] = DbName();
-  c->LoginPrompt = false;
-  c->Open();
-  return c;
-}
+std::unique_ptr<TSQLConnection> Root(bool useDb = true) { return testdb::RootConnection(useDb ? DbName() : ""); }
 
-void Exec(TSQLConnection* c, const String& sql) {
-  TSQLQuery q;
-  q.SQLConnection = c;
-  q.SQL->Text = sql;
-  q.ExecSQL();
-}
+using testdb::Exec;
 
 const String kMitBerichtRecht = "|Jörg||" + String(72, '0') + "1|||";  // right 73
 const String kOhneRecht = "|Jörg||0|||";

@@ -1,0 +1,35 @@
+#pragma once
+// The private test server, for every test program that needs the database: connections as root
+// over the socket in $VELORIN_TESTDB_DIR (started by the CTest fixture) and a statement runner.
+#include <cstdlib>
+#include <memory>
+
+#include "platform/dbx/sqlexpr.h"
+
+namespace testdb {
+
+inline String Socket() {
+  const char* dir = std::getenv("VELORIN_TESTDB_DIR");
+  return String(dir ? dir : "") + "/mysqld.sock";
+}
+
+// An open connection as root; `database` empty = no default database.
+inline std::unique_ptr<TSQLConnection> RootConnection(const String& database) {
+  auto c = std::make_unique<TSQLConnection>();
+  c->Params->Values["HostName"] = Socket();
+  c->Params->Values["User_Name"] = "root";
+  if (!database.empty()) c->Params->Values["Database"] = database;
+  c->LoginPrompt = false;
+  c->Open();
+  return c;
+}
+
+// Runs one statement (no result expected).
+inline void Exec(TSQLConnection* c, const String& sql) {
+  TSQLQuery q;
+  q.SQLConnection = c;
+  q.SQL->Text = sql;
+  q.ExecSQL();
+}
+
+}  // namespace testdb
