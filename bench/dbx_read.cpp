@@ -18,42 +18,17 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchdata.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/exceptions.h"
 
 namespace {
 
-constexpr int kColumns = 60;
-
-// Short values of the kinds an inventory holds: names, addresses, rooms, dates, numbers.
-String Value(int row, int col) {
-  const int k = (row * 31 + col * 17) % 1000;
-  switch (col % 8) {
-    case 0: return "SW-Etage" + std::to_string(k % 9) + "-" + std::to_string(k);
-    case 1: return "10." + std::to_string(k % 256) + "." + std::to_string(row % 256) + "." + std::to_string(col);
-    case 2: return "Raum " + std::to_string(k % 7) + "." + std::to_string(k % 40);
-    case 3: return std::to_string(1 + k % 28) + ".0" + std::to_string(1 + k % 9) + ".2024";
-    case 4: return std::to_string(k * 7);
-    case 5: return "Gerät " + std::to_string(k);
-    case 6: return k % 3 ? "ja" : "";
-    default: return "Patchfeld " + std::to_string(k % 24) + "°" + std::to_string(k % 48);
-  }
-}
-
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-// CPU seconds this process has used: the client's own share of a read, free of the server's time and
-// of other load on the machine.
-double CpuSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
+using bench::CpuSeconds;
+using bench::kColumns;
+using bench::Median;
+using bench::Seconds;
+using bench::Value;
 
 void Exec(TSQLConnection* c, const String& sql) {
   TSQLQuery q;

@@ -23,34 +23,17 @@
 #include "app/foundation/database.h"
 #include "app/foundation/progress.h"
 #include "app/mainwindow/mainform.h"
+#include "bench/benchdata.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/forms/grids.h"
 
 namespace {
 
-constexpr int kColumns = 60;
-
-String Value(int row, int col) {
-  const int k = (row * 31 + col * 17) % 1000;
-  switch (col % 8) {
-    case 0: return "SW-Etage" + std::to_string(k % 9) + "-" + std::to_string(k);
-    case 1: return "10." + std::to_string(k % 256) + "." + std::to_string(row % 256) + "." + std::to_string(col);
-    case 2: return "Raum " + std::to_string(k % 7) + "." + std::to_string(k % 40);
-    case 3: return std::to_string(1 + k % 28) + ".0" + std::to_string(1 + k % 9) + ".2024";
-    case 4: return std::to_string(k * 7);
-    case 5: return "Gerät " + std::to_string(k);
-    case 6: return k % 3 ? "ja" : "";
-    default: return "Patchfeld " + std::to_string(k % 24) + "°" + std::to_string(k % 48);
-  }
-}
-
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
+using bench::kColumns;
+using bench::Median;
+using bench::Seconds;
+using bench::Value;
 
 void Exec(TSQLConnection* c, const String& sql) {
   TSQLQuery q;

@@ -282,17 +282,20 @@ void FormWindow::changeEvent(QEvent* e) {
   if (e->type() == QEvent::ActivationChange && isActiveWindow()) impl_->FormActivated(form_);
 }
 
+QImage SurfaceImage(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  return QImage(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+                cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface),
+                QImage::Format_RGB32);
+}
+
 CanvasWidget::CanvasWidget(ScreenImpl* impl, TControl* control, QWidget* parent)
     : QWidget(parent), impl_(impl), control_(control) {}
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
   cairo_surface_t* surface = impl_->PaintControl(control_);
   if (!surface) return;
-  cairo_surface_flush(surface);
-  // The Cairo pixels as they are: ARGB32 with opaque alpha reads as RGB32, no copy.
-  QImage image(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
-               cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface),
-               QImage::Format_RGB32);
+  const QImage image = SurfaceImage(surface);
   QPainter p(this);
   p.drawImage(0, 0, image);
 }
@@ -342,11 +345,8 @@ void GridView::SyncScrollBars() {
 void GridView::paintEvent(QPaintEvent*) {
   cairo_surface_t* surface = impl_->PaintControl(control_);
   if (!surface) return;
-  cairo_surface_flush(surface);
   // The grid paints in client coordinates: the top left of its image is the viewport.
-  QImage image(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
-               cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface),
-               QImage::Format_RGB32);
+  const QImage image = SurfaceImage(surface);
   QPainter p(viewport());
   p.drawImage(0, 0, image);
   p.end();
@@ -361,10 +361,7 @@ void FormClient::paintEvent(QPaintEvent*) {
   if (!form_->OnPaint) return;
   cairo_surface_t* surface = impl_->PaintControl(form_);
   if (!surface) return;
-  cairo_surface_flush(surface);
-  QImage image(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
-               cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface),
-               QImage::Format_RGB32);
+  const QImage image = SurfaceImage(surface);
   QPainter p(this);
   p.drawImage(0, 0, image);
 }

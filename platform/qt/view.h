@@ -68,6 +68,10 @@ class FormWindow : public QWidget {
   bool applying_ = false;
 };
 
+// The painted pixels of a control as an image, without a copy (opaque ARGB32 reads as RGB32). The
+// image is valid while the surface is.
+QImage SurfaceImage(cairo_surface_t* surface);
+
 // A control painted by its own handlers: they draw on a TCanvas over a Cairo image surface,
 // and the widget shows that image.
 class CanvasWidget : public QWidget {
