@@ -14,6 +14,7 @@
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
 #include "app/mainwindow/mainform.h"
+#include "app/mainwindow/settings.h"
 #include "common/passwords.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
@@ -114,6 +115,43 @@ void BenutzerAbgleichen() {
   const String login = DateiPipe(1, 5, alt, "");
   f->zAktBenutzer = login.empty() ? rec : DateiPipe(2, 5, rec, login);
   f->iAktBenutzer = i;
+}
+
+bool BenutzerDateiLaden() {
+  TForm1* f = Form1;
+  TStringList* liste = f->frm1_slBenutzer;
+  const String pfad = f->zKonfigPfad + "benutzer.ini";
+  liste->Clear();
+  if (!FileExists(pfad)) {
+    liste->Add(StandardBenutzerAdmin());
+    liste->Add(StandardBenutzerKunde());
+    return false;
+  }
+  liste->LoadFromFile(pfad);
+  liste->CaseSensitive = false;
+  liste->Sort();
+  for (int i = 0; i < liste->Count; ++i) liste->Strings[i] = BenutzerDatensatz(liste->Strings[i]);
+  return true;
+}
+
+bool BenutzerStartPruefen() {
+  TForm1* f = Form1;
+  const String pfad = f->zKonfigPfad + "benutzer.ini";
+  if (!BenutzerDateiLaden())
+    ShowMessage("Benutzerdaten können nicht geladen werden!?\r\rEs werden Standardbenutzer angelegt (Admin/Kunde)."
+                "\r\rFile => " +
+                pfad);
+  const String name = Trim(BenutzerName(BenutzerDatensatz(f->zAktBenutzer)));
+  BenutzerAbgleichen();
+  if (f->iAktBenutzer >= 0) {
+    f->zAktBenutzer = DateiPipe(2, 5, f->zAktBenutzer, ZeitStempel(12, "!!"));
+    f->frm1_lblBenutzer->Caption = "Benutzer: " + name + " (ID: " + IntToStr(f->iAktBenutzer + 1) + ")";
+    return true;
+  }
+  ShowMessage("Benutzer >" + name + "< nicht gefunden.\r\rBitte melden Sie sich erst neu an.\r\rZugriff => " + pfad +
+              "\r\rAnzahl geladen: " + IntToStr(f->frm1_slBenutzer->Count));
+  f->frm1_MenuZusatz_SchutzClick(nullptr);
+  return f->frm1_MenuDatei_Beenden->Tag != 98;
 }
 
 void BenutzerDateiSchreiben(const String& Benutzer, const String& Feld2) {

@@ -44,6 +44,18 @@ String BenutzerDatensatz(const String& Zeile);
 // byte for byte; -1 when there is none. Datensatz receives the unscrambled record.
 int BenutzerSuchen(const String& Name, String* Datensatz = nullptr);
 
+// Loads "benutzer.ini" of Form1->zKonfigPfad into Form1->frm1_slBenutzer, sorted case-insensitively
+// as the lines are stored, each scrambled line unscrambled in place. Without the file the list gets
+// the two default users of the installation (nothing is written) and the result is false.
+bool BenutzerDateiLaden();
+
+// The start's look-up of the remembered user: loads the user file (the default users with the
+// message "Benutzerdaten können nicht geladen werden!?..." when it is missing) and matches the user
+// (BenutzerAbgleichen; a user found gets a fresh login time). A user that the list does not hold
+// is told so and has to log in; a login that ends without success leaves the Tag 98 of
+// Form1->frm1_MenuDatei_Beenden, and false is returned.
+bool BenutzerStartPruefen();
+
 // Matches the remembered current user (Form1->zAktBenutzer, restored from kunde.ini) against the
 // user list once that is loaded: a user found by name takes its record and rights from the list
 // (the remembered time of the last login stays); an unknown user keeps only the name and has no

@@ -11,6 +11,15 @@
 String StandardBenutzer();
 void SetStandardBenutzer(const String& Name, const String& Rechte);
 
+// The two users the user list gets when the user file "benutzer.ini" is missing, in this order:
+// "Admin" with every right (100 times "1") and "Kunde" with every right but the administrator's
+// ("0" and 99 times "1"), field 4 and 5 empty. Their initial passwords are settings of the
+// installation, "2847" and "5183" unless it sets others; they stand in the records in clear and are
+// replaced by a hash at the first login.
+String StandardBenutzerAdmin();
+String StandardBenutzerKunde();
+void SetStandardPasswoerter(const String& Admin, const String& Kunde);
+
 // At most this many recently edited devices are kept in kunde.ini ([Geräte] Zuletzt0 ...).
 constexpr int kZuletztAnzahl = 50;
 // Number of filter history keys ([Filter] "0" to "24").

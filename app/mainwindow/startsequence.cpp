@@ -2,9 +2,12 @@
 // the screen (tag 0, 100, then 1); afterwards it runs the action whose number a handler has put into
 // its Tag.
 #include "app/foundation/clients.h"
+#include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/timestamp.h"
+#include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
+#include "app/reports/journal.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
@@ -12,6 +15,7 @@
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
 
 namespace {
 
@@ -22,6 +26,60 @@ const char* const kKeineDatenbank =
     "Bitte lesen Sie die Hinweise für MySQL Einrichtung im\r"
     "Handbuch (Menü Hilfe). Gerne stehen wir Ihnen bei der\r"
     "Ersteinrichtung einer MySQL Datenbank zur Verfügung.";
+
+// The option lists whose check marks are set from the main window's flags at the start, in this
+// order; each list's handler does that when it finds the Tag 99.
+const char* const kOptionslisten[] = {
+    "frm1_chkDB_Opts",      "frm1_chkM1_ListeOpts", "frm1_chkM3_ListeOpts",  "frm1_chkG_GeraetOpts",
+    "frm1_chk1_ListeOpts",  "frm1_chk1_OptFilter",  "frm1_chk1_SucheOpts",   "frm1_chk3_GeraeteOpts",
+    "frm1_chk3_SchrankOpts", "frm1_chkS1_SchrankOpts", "frm1_chkS1_ListeOpts", "frm1_chkS5_ListeOpts",
+    "frm1_chk4_ListeOpts",  "frm1_chk7_ListeOpts",
+};
+
+// The start page tiles with their colour and font colour once the start is over.
+struct Kachel {
+  TPanel* TForm1::*Panel;
+  TColor Farbe;
+  TColor Schrift;
+};
+const Kachel kKacheln[] = {
+    {&TForm1::frm1_panMandant, RGB(255, 255, 238), clOlive},
+    {&TForm1::frm1_panGeraete, RGB(238, 255, 238), clGreen},
+    {&TForm1::frm1_panSchraenke, RGB(221, 238, 255), clNavy},
+    {&TForm1::frm1_panNetze, RGB(255, 221, 255), clMaroon},
+    {&TForm1::frm1_panKonfig, RGB(238, 238, 254), RGB(96, 96, 96)},
+    {&TForm1::frm1_panTools, RGB(239, 239, 222), RGB(96, 96, 96)},
+    {&TForm1::frm1_panHilfe, RGB(255, 244, 208), RGB(208, 128, 64)},
+};
+
+TCustomForm* Formular(const char* name) {
+  for (int i = 0; i < Screen->FormCount; ++i)
+    if (SameText(Screen->Forms[i]->Name(), name)) return Screen->Forms[i];
+  return nullptr;
+}
+
+// The start reaches the lists, buttons and dialogs of the tenant, device, rack and configuration
+// pages by their names: each takes part as soon as its form creates it under that name.
+template <class T>
+T* Element(TComponent* owner, const char* name) {
+  return owner ? dynamic_cast<T*>(owner->FindComponent(name)) : nullptr;
+}
+
+// Runs the click handler of a button, image or menu item of a form with the given Tag first, as
+// the handler itself would be called; false when the form or the control does not exist.
+bool Klicken(TComponent* owner, const char* name, int tag = 0, bool tagSetzen = false) {
+  TComponent* c = owner ? owner->FindComponent(name) : nullptr;
+  if (!c) return false;
+  if (tagSetzen) c->Tag = tag;
+  if (auto* item = dynamic_cast<TMenuItem*>(c)) {
+    if (item->OnClick) item->OnClick(item);
+    return true;
+  }
+  if (auto* ctl = dynamic_cast<TControl*>(c); ctl && ctl->OnClick) ctl->OnClick(ctl);
+  return true;
+}
+
+bool KlickenMitTag(TComponent* owner, const char* name, int tag) { return Klicken(owner, name, tag, true); }
 
 // The sample rows of a list: the first ten lines of the file, trimmed, empty ones skipped, one row
 // record per row from row 1 on; the list keeps at least two data rows.
@@ -36,6 +94,246 @@ void Beispieldaten(const String& datei, TStringGrid* grid) {
     if (!z.empty()) grid->Cells[0][++n] = z;
   }
   grid->RowCount = (n < 2 ? 2 : n) + 1;
+}
+
+
+// ---- Tag 0: start, part 1 --------------------------------------------------------------------------
+
+// Returns false when the login at the start was not given: the main window is closing then and
+// the sequence stops.
+bool StartTeil1(TForm1& f) {
+  f.frm1_panKonfig->Visible = false;
+  f.frm1_panTools->Visible = false;
+  f.frm1_panHilfe->Visible = false;
+
+  if (!f.oNoUpdate) {
+    // With Tag 1 the update panel shows itself only when an online check left a list of updates.
+    f.frm1_panUpdate->Tag = 1;
+    f.frm1_panUpdateClick(f.frm1_panUpdate);
+    f.frm1_lblInfoText->Caption = "Prüfe Updateordner...";
+  }
+
+  // The debug and observer state of FormShow applied to all their controls: the debug toggle
+  // inverts the flag back and stays silent with Tag 1; the observer tag holds the inverse of the
+  // stored state, so one toggle without rights check restores it.
+  f.oDebug = !f.oDebug;
+  f.frm1_MenuZusatz_Debug->Tag = 1;
+  f.frm1_MenuZusatz_DebugClick(f.frm1_MenuZusatz_Debug);
+  Screen->Cursor = crHourGlass;
+  f.frm1_symBeobachterClick(nullptr);
+
+  // The time since which this workstation is online; the client file carries it.
+  f.frm1_rtfInfoKunde->Hint = ZeitStempel(12, "");
+
+  if (auto* info = Element<TRichEdit>(&f, "frm1_rtfN_Info")) {
+    info->Clear();
+    info->PlainText = false;
+    const int stopps[] = {100, 150, 200, 250, 300};
+    info->Paragraph->TabCount = 5;
+    for (int i = 0; i < 5; ++i) info->Paragraph->Tab[i] = stopps[i];
+  }
+  if (auto* suche = Element<TControl>(&f, "frm1_chk1_SucheOpts")) suche->Height = 153;
+
+  f.StartInfo("Stelle Optionslisten ein...");
+  for (const char* name : kOptionslisten) {
+    auto* liste = Element<TCheckListBox>(&f, name);
+    if (!liste) continue;
+    liste->Tag = 99;
+    if (liste->OnClickCheck) liste->OnClickCheck(liste);
+  }
+
+  if (f.iHGFarbe == 0 || f.iHGFarbe == clNone) f.iHGFarbe = clBtnFace;
+  f.Color = static_cast<TColor>(f.iHGFarbe);
+  f.frm1_stbStatus->Color = static_cast<TColor>(f.iHGFarbe);
+  f.WindowState = wsNormal;
+
+  f.StartInfo("Prüfe Clienten...");
+  Clienten(1);
+  int anzahl = 1;
+  if (!TryStrToInt(Trim(Clienten(2)), anzahl)) anzahl = 1;
+  if (auto* clienten = Element<TMenuItem>(&f, "frm1_MenuZusatz_Clienten")) clienten->Tag = anzahl;
+  f.frm1_stbStatus->Panels->Items[4]->Text = "Clienten: " + IntToStr(anzahl);
+  f.frm1_stbStatus->Repaint();
+
+  f.frm1_lblInfoText->Caption = "Starte DB Connect...";
+  f.frm1_btn2_dbConnectClick(f.frm1_btn2_dbConnect);
+  Application->ProcessMessages();
+
+  f.StartInfo("Erfasse Mandantendaten...");
+  KlickenMitTag(&f, "frm1_btnM3_Aktuell", 2);
+  Klicken(&f, "frm1_btnM1_AktuellInfo");
+  f.frm1_panMandant->Visible = true;
+
+  f.StartInfo("Aktualisiere Konfiguration...");
+  TCustomForm* konfig = Formular("Form3");
+  Klicken(konfig, "frm3_btnK_Optionen_Aktuell");
+  // The user list, and the user remembered in kunde.ini looked up in it.
+  if (!KlickenMitTag(konfig, "frm3_btnK_Benutzer_Aktuell", 99)) {
+    if (!BenutzerStartPruefen()) return false;
+  }
+  if (f.frm1_MenuDatei_Beenden->Tag == 98) return false;
+  Klicken(konfig, "frm3_btnK_Typen_Aktuell");
+  Klicken(konfig, "frm3_btnK_Status_Aktuell");
+  Klicken(konfig, "frm3_btnK_Adresse_GrdAkt");
+  KlickenMitTag(konfig, "frm3_btnK_Tabelle", 999);
+
+  // The login runs whenever the installation asks for it; debug mode does not skip it.
+  if (f.oPasswort) {
+    Application->ProcessMessages();
+    f.frm1_MenuZusatz_SchutzClick(f.frm1_MenuZusatz_Schutz);
+    if (f.frm1_MenuDatei_Beenden->Tag == 98) return false;
+  }
+
+  f.StartInfo("Lade Felddaten aus INI (Titel/Breiten)...");
+  f.LayoutsAusIni();
+  return true;
+}
+
+// ---- Tag 100: column layouts from the database -----------------------------------------------------
+
+void LayoutsDerDatenbank(TForm1& f) {
+  f.StartInfo("Lade Felddaten aus DB (Titel/Breiten)...");
+  if (f.frm1_stbStatus->Panels->Items[5]->Text == "0") f.LayoutsAusDB();
+  f.frm1_rtfInfoKunde->Hint = ZeitStempel(12, "");
+  f.frm1_rtfInfoPfadeMouseDown(f.frm1_rtfInfoPfade, mbMiddle, TShiftState(), 0, 0);
+  if (f.oMaximiert) f.WindowState = wsMaximized;
+  Application->ProcessMessages();
+  f.frm1_tmrPrgStart->Tag = 1;
+  f.frm1_tmrPrgStart->Enabled = true;
+}
+
+// ---- Tag 1: lists and views ------------------------------------------------------------------------
+
+void ListenUndAnsichten(TForm1& f) {
+  f.StartInfo("Feld-/Tabellendaten einstellen...");
+  f.LayoutsAnwenden();
+
+  if (!f.oNoStart) {
+    if (f.frm1_stbStatus->Panels->Items[5]->Text != "0") {
+      // Without a database every error box would repeat the same news: they stay off.
+      f.oCatchError = true;
+      Application->MessageBox(kKeineDatenbank, "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+      Application->ProcessMessages();
+      Klicken(&f, "frm1_MenuHilfe_PDF_SQLAllg");
+      f.BringToFront();
+      Application->ProcessMessages();
+    }
+    f.StartInfo("Lade " + f.zObjektMehrzahl + "daten...");
+    if (f.frm1_stbStatus->Panels->Items[5]->Text != "0")
+      Beispieldaten(f.zProgPfad + "Beispieldaten_" + f.zObjektMehrzahl + ".txt", f.frm1_grd1_GListe);
+    f.frm1_panGeraete->Visible = true;
+
+    f.StartInfo("Lade Schrankdaten...");
+    KlickenMitTag(&f, "frm1_btnS5_Aktuell", 99);
+    f.StartInfo("Lade Komponentendaten...");
+    KlickenMitTag(Formular("Form33"), "frm33_btn1_AktuellDB", 99);
+    f.frm1_panSchraenke->Visible = true;
+    f.frm1_panNetze->Visible = true;
+  }
+
+  BerichtFunktion(3, 1, "Programmstart abgeschlossen (Pfad: " + f.zProgPfad + ")");
+  Application->ProcessMessages();
+  f.frm1_tmrThreadC->Enabled = true;
+
+  f.StartInfo("Aktualisiere Ansichten...");
+  f.frm1_imgLogo->Tag = 99;
+  f.frm1_imgLogoClick(f.frm1_imgLogo);
+  f.frm1_tabG_Geraete->ActivePageIndex = 0;
+  f.frm1_tabS_Schrank->ActivePageIndex = 0;
+  f.frm1_tabAuswahl->ActivePageIndex = 0;
+  Application->ProcessMessages();
+
+  f.frm1_panKonfig->Visible = true;
+  KlickenMitTag(Formular("Form3"), "frm3_btnK_Tabelle", 998);
+
+  f.frm1_panInfoTafel->Visible = false;
+  f.Caption = f.zProgTitel;
+  f.Cursor = crDefault;
+  f.Enabled = true;
+  Application->ProcessMessages();
+  f.frm1_ToolBar1->Repaint();
+  f.frm1_tabAuswahl->Repaint();
+  f.frm1_panTools->Visible = true;
+  f.Cursor = crDefault;
+  Screen->Cursor = crDefault;
+  Application->ProcessMessages();
+  Application->ProcessMessages();
+
+  if (TCustomForm* assistent = Formular("Form35"); assistent && !assistent->Visible && f.oAssistent) {
+    f.frm1_tmrPrgStart->Tag = 2;
+    f.frm1_tmrPrgStart->Enabled = true;
+  }
+
+  if (f.iSplGG < 320) f.iSplGG = 320;
+  f.frm1_panG_Left->Width = f.iSplGG;
+  if (f.iSplGS < 180 || f.iSplGS > f.frm1_tabG_Geraete->Width - 20) f.iSplGS = 180;
+  f.frm1_panG_Liste->Width = f.iSplGS;
+  f.frm1_splG_Schrank->Left = f.iSplGS;
+  if (f.iSplSc < 325) f.iSplSc = 325;
+  f.frm1_panS_Left->Width = f.iSplSc;
+
+  // The first device becomes the current one.
+  Application->ProcessMessages();
+  TStringGrid* liste = f.frm1_grd1_GListe;
+  if (liste->RowCount > 1) {
+    liste->TopRow = 1;
+    liste->Row = 1;
+    bool waehlen = true;
+    if (liste->OnSelectCell) liste->OnSelectCell(liste, 0, 1, waehlen);
+  }
+
+  for (const Kachel& k : kKacheln) {
+    (f.*k.Panel)->Color = k.Farbe;
+    (f.*k.Panel)->Font->Color = k.Schrift;
+  }
+  f.frm1_panUpdate->Width = 267;
+  f.frm1_panHilfe->Visible = true;
+  f.FormResize(&f);
+}
+
+// ---- Tag 21: the rack selected in the rack selection list ------------------------------------------
+
+void SchrankZeigen(TForm1& f) {
+  auto* auswahl = Element<TStringGrid>(&f, "frm1_grdS_Auswahl");
+  if (!auswahl || auswahl->Row < 1) return;
+  const int zeile = auswahl->Row;
+  String rec = auswahl->Cells[0][zeile];
+  const String name = Trim(DateiPipe(1, 1, rec, ""));
+  if (name.empty()) return;
+  if (f.frm1_stbStatus->Panels->Items[5]->Text == "0" && f.oSAktAusDB) {
+    const String sql = "SELECT * FROM " + f.zHochkomma + "schraenke" + f.zHochkomma + " WHERE " + f.zHochkomma +
+                       "01_SCHRANKNAME" + f.zHochkomma + " = " + EscapeLiteral(f.frm1_sqlConnect1, name) + " LIMIT 1";
+    const String neu = StringReplace(DB_TabelleLesen(55, 0, sql, "|", f.frm1_rtf1_Status),
+                                     "USV_Notstrom", "USV-Notstrom", rfReplaceAll);
+    if (neu != "sql_error") {
+      rec = neu;
+      auswahl->Cells[0][zeile] = rec;
+      auswahl->Repaint();
+    }
+  }
+  if (auto* daten = Element<TStringGrid>(&f, "frm1_grdS2_Schrank")) {
+    daten->Cells[1][0] = rec;
+    daten->Repaint();
+  }
+  if (auto* l = Element<TLabel>(&f, "frm1_lblSchrank")) l->Caption = name;
+  Klicken(&f, "frm1_btnS_SchrDaten");
+  auto* vorschau = Element<TCheckBox>(&f, "frm1_chkS1_Vorschau");
+  if (vorschau && vorschau->Checked) {
+    Klicken(&f, "frm1_btnS1_SchrVorsch");
+    if (auswahl->CanFocus() && f.Enabled) auswahl->SetFocus();
+  }
+}
+
+// ---- Tag 30: the device tab's rack view scrolled to the marked port ----------------------------------
+
+void SchrankansichtRollen(TForm1& f) {
+  auto* ansicht = Element<TStringGrid>(&f, "frm1_grd3_Schrank");
+  auto* zeile = Element<TComponent>(&f, "frm1_lbl3_8");
+  if (!ansicht || !zeile) return;
+  ansicht->Visible = false;
+  ansicht->TopRow = zeile->Tag;
+  Application->ProcessMessages();
+  ansicht->Visible = true;
 }
 
 }  // namespace
@@ -54,72 +352,47 @@ void TForm1::frm1_tmrPrgStartTimer(TObject*) {
     int tag = frm1_tmrPrgStart->Tag;
     frm1_tmrPrgStart->Tag = 0;
 
-    if (tag == 0) {
-      // The time since which this workstation is online; the client file carries it.
-      frm1_rtfInfoKunde->Hint = ZeitStempel(12, "");
-
-      StartInfo("Stelle Optionslisten ein...");
-      frm1_chkDB_Opts->Tag = 99;
-      frm1_chkDB_OptsClickCheck(frm1_chkDB_Opts);
-
-      if (iHGFarbe == 0 || iHGFarbe == clNone) iHGFarbe = clBtnFace;
-      Color = static_cast<TColor>(iHGFarbe);
-      frm1_stbStatus->Color = static_cast<TColor>(iHGFarbe);
-      WindowState = wsNormal;
-
-      StartInfo("Prüfe Clienten...");
-      Clienten(1);
-      int anzahl = 1;
-      if (!TryStrToInt(Trim(Clienten(2)), anzahl)) anzahl = 1;
-      frm1_stbStatus->Panels->Items[4]->Text = "Clienten: " + IntToStr(anzahl);
-      frm1_stbStatus->Repaint();
-
-      frm1_lblInfoText->Caption = "Starte DB Connect...";
-      frm1_btn2_dbConnectClick(nullptr);
-      Application->ProcessMessages();
-
-      StartInfo("Lade Felddaten aus INI (Titel/Breiten)...");
-      LayoutsAusIni();
-      tag = 100;
-    }
-
-    if (tag == 100) {
-      StartInfo("Lade Felddaten aus DB (Titel/Breiten)...");
-      if (frm1_stbStatus->Panels->Items[5]->Text == "0") LayoutsAusDB();
-      frm1_rtfInfoKunde->Hint = ZeitStempel(12, "");
-      if (oMaximiert) WindowState = wsMaximized;
-      Application->ProcessMessages();
-      frm1_tmrPrgStart->Tag = 1;
-      frm1_tmrPrgStart->Enabled = true;
-    } else if (tag == 1) {
-      StartInfo("Feld-/Tabellendaten einstellen...");
-      LayoutsAnwenden();
-      if (!oNoStart) {
-        if (frm1_stbStatus->Panels->Items[5]->Text != "0") {
-          // Without a database every error box would repeat the same news: they stay off.
-          oCatchError = true;
-          Application->MessageBox(kKeineDatenbank, "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
-          Application->ProcessMessages();
-          BringToFront();
-          Application->ProcessMessages();
-          StartInfo("Lade " + zObjektMehrzahl + "daten...");
-          Beispieldaten(zProgPfad + "Beispieldaten_" + zObjektMehrzahl + ".txt", frm1_grd1_GListe);
-        }
-      }
-      StartInfo("Aktualisiere Ansichten...");
-      frm1_panInfoTafel->Visible = false;
-      Caption = zProgTitel;
-      Cursor = crDefault;
-      Enabled = true;
-      Application->ProcessMessages();
-      frm1_ToolBar1->Repaint();
-      Screen->Cursor = crDefault;
-      Application->ProcessMessages();
+    switch (tag) {
+      case 0:
+        if (!StartTeil1(*this)) return;
+        LayoutsDerDatenbank(*this);
+        break;
+      case 100:
+        LayoutsDerDatenbank(*this);
+        break;
+      case 1:
+        ListenUndAnsichten(*this);
+        break;
+      case 2:
+        if (TCustomForm* assistent = Formular("Form35")) assistent->Show();
+        break;
+      case 3:
+        Klicken(this, "frm1_MenuSchrank_Editor");
+        break;
+      case 21:
+        SchrankZeigen(*this);
+        break;
+      case 22:
+        Klicken(this, "frm1_btnS5_Aktuell");
+        break;
+      case 25:
+        Klicken(this, "frm1_btnM2_Aktuell");
+        break;
+      case 30:
+        SchrankansichtRollen(*this);
+        break;
+      case 50:
+        if (oAutoAendG) Klicken(this, "frm1_MenuGeraet_Eintragen");
+        break;
+      default:
+        break;
     }
 
     Cursor = crDefault;
     Screen->Cursor = crDefault;
     Application->ProcessMessages();
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (const std::exception& e) {
     Cursor = crDefault;
     Screen->Cursor = crDefault;

@@ -13,6 +13,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/mainwindow/login.h"
+#include "login_driver.h"
 #include "common/passwords.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
@@ -78,13 +79,7 @@ class LoginTest : public FoundationTest {
   // Shows the dialog in login mode; the driver types name and password and clicks OK, then
   // (when the dialog is still open) clicks Beenden.
   void Anmelden(const String& name, const String& passwort) {
-    H()->SetModalDriver("TForm4", [name, passwort](TCustomForm* f) {
-      auto* d = static_cast<TForm4*>(f);
-      Headless()->Type(d->frm4_edName, name);
-      Headless()->Type(d->frm4_edPasswort1, passwort);
-      Headless()->Click(d->frm4_btnOK);
-      if (d->Visible) Headless()->Click(d->frm4_btnBeenden);
-    });
+    LoginBeantworten(name, passwort);
     Form4->frm4_btnOK->Tag = 0;
     Form4->ShowModal();
   }

@@ -9,12 +9,18 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <type_traits>
 
 #include "app/foundation/clients.h"
 #include "app/foundation/database.h"
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/pipe.h"
+#include "app/foundation/rights.h"
+#include "common/passwords.h"
+#include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
+#include "app/reports/journal.h"
+#include "login_driver.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -31,6 +37,8 @@ String DbName() { return "start_seq_" + std::to_string(getpid()); }
 std::unique_ptr<TSQLConnection> Root(bool useDb = true) { return testdb::RootConnection(useDb ? DbName() : ""); }
 
 using testdb::Exec;
+
+const String kKunde = "|Kunde|" + passwords::Hash("kunde1") + "|0" + String(99, '1') + "|01.02.2026, 10:00:00  (So)||";
 
 void Schreibe(const fs::path& p, const String& text) {
   std::ofstream o(p, std::ios::binary);
@@ -60,10 +68,14 @@ class StartTest : public FoundationTest {
     Form1->zKonfigPfad = prog + "Kunde/Konfiguration/";
     Form1->zTempPfad = prog;
     Form1->zKundeIni = prog + "Kunde/kunde.ini";
+    Form1->zBerichtePfad = prog;
     Schreibe(dir_ / "Kunde" / "kunde.ini",
              "[Datenbank]\r\nTGeraete=|Ini-Name|Ini-Typ|\r\nBGeraete=|50|60|70|\r\nTMandant=|Ini-Mandant|\r\n"
              "BMandant=|33|\r\n");
     Form1->frm1_grd1_GListe->ColCount = 3;
+    // The user remembered in kunde.ini and the user file that holds it.
+    Schreibe(dir_ / "Kunde" / "Konfiguration" / "benutzer.ini", Codierer(2, kCodiererBenutzer, kKunde) + "\r\n");
+    Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
 
     auto c = Root();
     Exec(c.get(), "DROP TABLE IF EXISTS felder");
@@ -211,6 +223,221 @@ TEST_F(StartTest, UnknownTagOnlyTogglesTheCursor) {
   ASSERT_GE(H()->ScreenCursors.size(), 2u);
   EXPECT_EQ(H()->ScreenCursors.front(), crHourGlass);
   EXPECT_EQ(H()->ScreenCursors.back(), crDefault);
+}
+
+// ---- Login and user look-up at the start ----------------------------------------------------------
+
+class StartLoginTest : public StartTest {
+ protected:
+  void SetUp() override {
+    StartTest::SetUp();
+    Form4 = new TForm4(nullptr);
+    Form1->oPasswort = true;
+  }
+  void TearDown() override {
+    delete Form4;
+    Form4 = nullptr;
+    StartTest::TearDown();
+  }
+  String Journal() {
+    std::ifstream in(dir_ / ToSystemPath(BerichtDatei(1)), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+TEST_F(StartLoginTest, RightPasswordFinishesTheStartUnderTheUsersRights) {
+  MitServer();
+  Form1->oDebug = true;  // debug mode does not skip the login
+  Form1->frm1_MenuZusatz_Debug->Tag = 1;
+  int anmeldungen = 0;
+  H()->SetModalDriver("TForm4", [&](TCustomForm* f) {
+    ++anmeldungen;
+    auto* d = static_cast<TForm4*>(f);
+    Headless()->Type(d->frm4_edName, "Kunde");
+    Headless()->Type(d->frm4_edPasswort1, "kunde1");
+    Headless()->Click(d->frm4_btnOK);
+  });
+  // Debug mode shows its record boxes; each is acknowledged.
+  H()->FailOnUnexpectedBox = false;
+  Starten();
+
+  EXPECT_EQ(anmeldungen, 1);
+  EXPECT_EQ(Form1->iAktBenutzer, 0);
+  EXPECT_EQ(DateiPipe(1, 1, Form1->zAktBenutzer, ""), "Kunde");
+  EXPECT_EQ(DateiPipe(1, 3, Form1->zAktBenutzer, ""), "0" + String(99, '1'));
+  EXPECT_TRUE(Form1->oDebug);
+  EXPECT_NE(Journal().find("Programmstart abgeschlossen (Pfad: " + Form1->zProgPfad + ")"), std::string::npos);
+  EXPECT_TRUE(Form1->frm1_tmrThreadC->Enabled);
+  EXPECT_FALSE(Form1->frm1_panInfoTafel->Visible);
+  EXPECT_TRUE(Form1->Enabled);
+  // The tiles have their own colours once the start is over.
+  EXPECT_EQ(Form1->frm1_panGeraete->Color, RGB(238, 255, 238));
+  EXPECT_EQ(Form1->frm1_panHilfe->Font->Color, RGB(208, 128, 64));
+  EXPECT_TRUE(Form1->frm1_panHilfe->Visible);
+  EXPECT_TRUE(Form1->frm1_panKonfig->Visible);
+  EXPECT_EQ(Form1->frm1_panUpdate->Width, 267);
+}
+
+TEST_F(StartLoginTest, WrongPasswordThenBeendenEndsTheStartWithoutItsJournalLine) {
+  MitServer();
+  H()->Answer(IDOK, "Passwort ist nicht korrekt");
+  LoginBeantworten("Kunde", "falsch");
+  Form1->frm1_tmrPrgStart->Enabled = true;
+  H()->AdvanceClock(500);
+
+  EXPECT_EQ(Form1->frm1_MenuDatei_Beenden->Tag, 98);
+  EXPECT_TRUE(H()->ScriptDone());
+  EXPECT_FALSE(Form1->frm1_tmrPrgStart->Enabled);
+  EXPECT_FALSE(Form1->frm1_tmrThreadC->Enabled);
+  EXPECT_EQ(Journal().find("Programmstart abgeschlossen"), std::string::npos);
+  // Nothing of the later steps ran: the layouts of kunde.ini were not read.
+  EXPECT_EQ(Form1->zTGeraete, "");
+}
+
+TEST_F(StartLoginTest, WithoutPasswordOptionTheRememberedUserIsTakenFromTheList) {
+  OhneServer();
+  Form1->oPasswort = false;
+  Form1->oNoStart = true;
+  H()->FailOnUnexpectedBox = true;
+  Starten();
+  EXPECT_EQ(Form1->iAktBenutzer, 0);
+  EXPECT_EQ(DateiPipe(1, 5, Form1->zAktBenutzer, ""), "16.12.2026, 09:05:07  (Mi)");
+  EXPECT_EQ(Form1->frm1_lblBenutzer->Caption(), "Benutzer: Kunde (ID: 1)");
+  // "-nostart": no lists, but the journal line and the thread timer.
+  EXPECT_NE(Journal().find("Programmstart abgeschlossen"), std::string::npos);
+  EXPECT_TRUE(Form1->frm1_tmrThreadC->Enabled);
+}
+
+TEST_F(StartLoginTest, MissingUserFileGivesTheDefaultUsersAndAnUnknownUserMustLogIn) {
+  OhneServer();
+  Form1->oPasswort = false;
+  Form1->oNoStart = true;
+  fs::remove(dir_ / "Kunde" / "Konfiguration" / "benutzer.ini");
+  Form1->zAktBenutzer = "|Gast||1111||";
+  H()->Answer(IDOK, "Es werden Standardbenutzer angelegt (Admin/Kunde).");
+  H()->Answer(IDOK, "Benutzer >Gast< nicht gefunden.");
+  LoginBeantworten("Admin", "2847");
+  Starten();
+
+  EXPECT_TRUE(H()->ScriptDone());
+  ASSERT_EQ(Form1->frm1_slBenutzer->Count, 2);
+  EXPECT_EQ(DateiPipe(1, 1, Form1->zAktBenutzer, ""), "Admin");
+  EXPECT_EQ(Form1->iAktBenutzer, 0);
+  EXPECT_TRUE(Sicherheit(1, 1, ""));
+  // The default password was replaced by a hash when it was used.
+  EXPECT_TRUE(passwords::IsHash(DateiPipe(1, 2, Form1->zAktBenutzer, "")));
+}
+
+// ---- Deferred actions -------------------------------------------------------------------------------
+
+class DeferredTest : public StartTest {
+ protected:
+  void Planen(int tag) {
+    Form1->frm1_tmrPrgStart->Tag = tag;
+    Form1->frm1_tmrPrgStart->Enabled = true;
+    H()->AdvanceClock(Form1->frm1_tmrPrgStart->Interval);
+  }
+  template <class T>
+  T* Neu(const char* name) {
+    T* c = new T(Form1);
+    c->Name = name;
+    if constexpr (std::is_base_of_v<TControl, T>) c->Parent = Form1;
+    return c;
+  }
+};
+
+TEST_F(DeferredTest, Tag21ShowsTheSelectedRackFreshFromTheDatabase) {
+  MitServer();
+  Form1->frm1_btn1_dbConnect->Click();
+  ASSERT_EQ(Panel(5), "0");
+  auto c = Root();
+  Exec(c.get(), "DROP TABLE IF EXISTS schraenke");
+  Exec(c.get(), "CREATE TABLE schraenke (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_SCHRANKNAME` TEXT, `02_ORT` TEXT)");
+  Exec(c.get(), "INSERT INTO schraenke (`01_SCHRANKNAME`, `02_ORT`) VALUES ('R\\'1\\\\', 'USV_Notstrom Keller'), ('R2', 'x')");
+
+  auto* auswahl = Neu<TStringGrid>("frm1_grdS_Auswahl");
+  auswahl->RowCount = 3;
+  auswahl->Cells[0][1] = "|R'1\\|alt|";
+  auswahl->Cells[0][2] = "||leer|";
+  auto* daten = Neu<TStringGrid>("frm1_grdS2_Schrank");
+  daten->ColCount = 2;
+  auto* titel = Neu<TLabel>("frm1_lblSchrank");
+  int plaene = 0;
+  Neu<TButton>("frm1_btnS_SchrDaten")->OnClick = [&](TObject*) { ++plaene; };
+
+  struct Fall {
+    int zeile;
+    bool ausDB;
+    String erwartet;
+    int plaene;
+  };
+  const Fall faelle[] = {
+      {0, true, "", 0},                         // the header row: nothing
+      {2, true, "", 0},                         // an empty name: nothing
+      {1, false, "|R'1\\|alt|", 1},             // without the option the list's record is shown
+      {1, true, "|R'1\\|USV-Notstrom Keller|", 2},  // fresh from the table, with the name escaped
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    auswahl->Row = f.zeile;
+    Form1->oSAktAusDB = f.ausDB;
+    Planen(21);
+    EXPECT_EQ(daten->Cells[1][0], f.erwartet);
+    EXPECT_EQ(plaene, f.plaene);
+  }
+  EXPECT_EQ(auswahl->Cells[0][1], "|R'1\\|USV-Notstrom Keller|");
+  EXPECT_EQ(titel->Caption(), "R'1\\");
+}
+
+TEST_F(DeferredTest, TaggedActionsRunTheirHandlersOnlyWhenTheyApply) {
+  int gespeichert = 0, editor = 0;
+  Neu<TMenuItem>("frm1_MenuGeraet_Eintragen")->OnClick = [&](TObject*) { ++gespeichert; };
+  Neu<TMenuItem>("frm1_MenuSchrank_Editor")->OnClick = [&](TObject*) { ++editor; };
+  Form1->oAutoAendG = false;
+  Planen(50);
+  EXPECT_EQ(gespeichert, 0);
+  Form1->oAutoAendG = true;
+  Planen(50);
+  EXPECT_EQ(gespeichert, 1);
+  Planen(3);
+  EXPECT_EQ(editor, 1);
+
+  // Tag 30 scrolls the device tab's rack view to the row held by the label's Tag.
+  auto* ansicht = Neu<TStringGrid>("frm1_grd3_Schrank");
+  ansicht->RowCount = 60;
+  ansicht->SetBounds(0, 0, 100, 100);
+  Neu<TLabel>("frm1_lbl3_8")->Tag = 40;
+  Planen(30);
+  EXPECT_EQ(ansicht->TopRow, 40);
+  EXPECT_TRUE(ansicht->Visible);
+}
+
+TEST_F(DeferredTest, PanelWidthsAreClampedAtTheEndOfTheStart) {
+  OhneServer();
+  Form1->oNoStart = true;
+  Planen(1);  // the first end of the start lays the window out
+  const int w = Form1->frm1_tabG_Geraete->Width;
+  ASSERT_GT(w - 20, 181);
+  struct Fall {
+    int gg, gs, sc;
+    int erwartetGG, erwartetGS, erwartetSC;
+  };
+  const Fall faelle[] = {
+      {100, 100, 100, 320, 180, 325},
+      {320, w - 19, 330, 320, 180, 330},  // wider than the tab minus 20: back to 180, not to the widest
+      {320, w - 20, 330, 320, w - 20, 330},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.gs);
+    Form1->iSplGG = f.gg;
+    Form1->iSplGS = f.gs;
+    Form1->iSplSc = f.sc;
+    Planen(1);
+    EXPECT_EQ(Form1->iSplGG, f.erwartetGG);
+    EXPECT_EQ(Form1->iSplGS, f.erwartetGS);
+    EXPECT_EQ(Form1->iSplSc, f.erwartetSC);
+    EXPECT_EQ(Form1->frm1_panG_Liste->Width, f.erwartetGS);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,125 @@
+// Whole program runs against the private MariaDB server, as a user starts and ends the program:
+// settings files in the program folder, the forms, the start ticks with the login, and the end.
+#include <unistd.h>
+
+#include "app/foundation/clients.h"
+#include "app/foundation/pipe.h"
+#include "app/foundation/rights.h"
+#include "app/mainwindow/programstart.h"
+#include "common/passwords.h"
+#include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "login_driver.h"
+#include "start_fixture.h"
+#include "support/testdb.h"
+
+namespace {
+
+String DbName() { return "programrun_" + std::to_string(getpid()); }
+
+class ProgramRunTest : public StartTest {
+ protected:
+  static void SetUpTestSuite() {
+    auto c = testdb::RootConnection("");
+    testdb::Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(DbName()));
+    testdb::Exec(c.get(), "CREATE DATABASE " + QuoteIdentifier(DbName()) + " CHARACTER SET latin1");
+    auto d = testdb::RootConnection(DbName());
+    testdb::Exec(d.get(),
+                 "CREATE TABLE felder (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, Bezeichnung VARCHAR(64), "
+                 "F1 TEXT, F2 TEXT)");
+    testdb::Exec(d.get(), "INSERT INTO felder (Bezeichnung, F1, F2) VALUES ('Geraete_Titel', 'Name', 'Typ')");
+    testdb::Exec(d.get(), "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Name` TEXT)");
+  }
+  static void TearDownTestSuite() {
+    auto c = testdb::RootConnection("");
+    testdb::Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(DbName()));
+  }
+
+  void SetUp() override {
+    StartTest::SetUp();
+    SetComputerNameProvider([] { return String("PC-Lager"); });
+    std::filesystem::create_directories(prog + "Kunde/Konfiguration");
+    std::filesystem::create_directories(prog + "Temp");
+    Schreiben(prog + "Kunde/kunde_db_editor.ini", "[Datenbank]\r\nDatabase=" + testdb::Socket() +
+                                                     "\r\nBankname=" + DbName() + "\r\nBenutzer=root\r\n");
+    const String kunde =
+        "|Kunde|" + passwords::Hash("geheim1") + "|0" + String(99, '1') + "|01.02.2026, 10:00:00  (So)||";
+    Schreiben(prog + "Kunde/Konfiguration/benutzer.ini", Codierer(2, kCodiererBenutzer, kunde) + "\r\n");
+    Schreiben(prog + "Temp/alt.tmp");
+  }
+  void TearDown() override {
+    SetComputerNameProvider(nullptr);
+    StartTest::TearDown();
+  }
+
+  // Runs the program: the login dialog gets the password, the start ticks run, then the user ends
+  // the program (when the login has not ended it already).
+  void Lauf(const String& passwort) {
+    LoginBeantworten("Kunde", passwort);
+    Headless()->SetMainLoopDriver([this] {
+      Headless()->AdvanceClock(500);
+      Headless()->AdvanceClock(500);
+      waehrend.verbunden = Form1->frm1_sqlConnect1 && Form1->frm1_sqlConnect1->Connected;
+      waehrend.clientDatei = Da(Client());
+      waehrend.status4 = Form1->frm1_stbStatus->Panels->Items[4]->Text;
+      waehrend.titel = Form1->frm1_grd1_GListe->Cells[0][0];
+      waehrend.benutzer = Form1->frm1_lblBenutzer->Caption;
+      if (Form1->Visible) Form1->Close();
+    });
+    ASSERT_EQ(ProgrammStart(), 0);
+  }
+  String Client() const { return prog + "Kunde/Konfiguration/Client_pc-lager.dat"; }
+  std::string Journal() const { return Lesen(prog + "Kunde/Berichte/Bericht_1_Allgemein.txt"); }
+  static bool Hat(const std::string& text, const String& teil) { return text.find(teil) != std::string::npos; }
+
+  struct {
+    bool verbunden = false, clientDatei = false;
+    String status4, titel, benutzer;
+  } waehrend;
+};
+
+TEST_F(ProgramRunTest, LoginWithTheRightPasswordStartsAndTheEndCleansUp) {
+  Headless()->FailOnUnexpectedBox = true;
+  Lauf("geheim1");
+
+  EXPECT_TRUE(Headless()->Boxes.empty());
+  EXPECT_TRUE(waehrend.verbunden);
+  EXPECT_TRUE(waehrend.clientDatei);
+  EXPECT_EQ(waehrend.status4, "Clienten: 1");
+  EXPECT_EQ(waehrend.titel, "1|Name|Typ|");  // the column titles of felder
+  EXPECT_EQ(waehrend.benutzer, "Benutzer: Kunde (ID: 1)");
+
+  const std::string journal = Journal();
+  EXPECT_TRUE(Hat(journal, "Programmstart (Versionen: "));
+  EXPECT_TRUE(Hat(journal, "Programmstart abgeschlossen (Pfad: " + prog + ")"));
+  EXPECT_TRUE(Hat(journal, "Programm beendet (PC: "));
+  // The end: settings written back with the user but without a password, own client file gone,
+  // the temporary folder emptied, the connection closed.
+  EXPECT_FALSE(Da(Client()));
+  EXPECT_FALSE(Da(prog + "Temp/alt.tmp"));
+  TIniFile ini(prog + "Kunde/kunde.ini");
+  const String aktuell = BenutzerDatensatz(ini.ReadString("Benutzer", "Aktuell", ""));
+  EXPECT_EQ(DateiPipe(1, 1, aktuell, ""), "Kunde");
+  EXPECT_EQ(DateiPipe(1, 2, aktuell, ""), "");
+  EXPECT_EQ(Form1->frm1_sqlConnect1, nullptr);
+}
+
+TEST_F(ProgramRunTest, WrongPasswordEndsTheProgramBeforeTheStartIsDone) {
+  Headless()->Answer(IDOK, "Angegebenes Passwort ist nicht korrekt!.");
+  Lauf("falsch1");
+
+  EXPECT_TRUE(Headless()->ScriptDone());
+  EXPECT_EQ(Form1->frm1_MenuDatei_Beenden->Tag, 98);
+  EXPECT_FALSE(Form1->frm1_tmrPrgStart->Enabled);
+  EXPECT_FALSE(Form1->frm1_tmrThreadC->Enabled);
+  const std::string journal = Journal();
+  EXPECT_FALSE(Hat(journal, "Programmstart abgeschlossen"));
+  EXPECT_TRUE(Hat(journal, "Programm beendet (PC: "));
+  EXPECT_FALSE(Da(Client()));
+  // The remembered user is the one of the last successful login.
+  TIniFile ini(prog + "Kunde/kunde.ini");
+  EXPECT_EQ(DateiPipe(1, 1, BenutzerDatensatz(ini.ReadString("Benutzer", "Aktuell", "")), ""), "Kunde");
+}
+
+}  // namespace
