@@ -119,6 +119,7 @@ bool StartTeil1(TForm1& f) {
   f.oDebug = !f.oDebug;
   f.frm1_MenuZusatz_Debug->Tag = 1;
   f.frm1_MenuZusatz_DebugClick(f.frm1_MenuZusatz_Debug);
+  f.Cursor = crHourGlass;
   Screen->Cursor = crHourGlass;
   f.frm1_symBeobachterClick(nullptr);
 

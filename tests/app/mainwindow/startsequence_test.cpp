@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "app/foundation/clients.h"
 #include "app/foundation/database.h"
@@ -438,6 +439,33 @@ TEST_F(DeferredTest, PanelWidthsAreClampedAtTheEndOfTheStart) {
     EXPECT_EQ(Form1->iSplSc, f.erwartetSC);
     EXPECT_EQ(Form1->frm1_panG_Liste->Width, f.erwartetGS);
   }
+}
+
+TEST_F(DeferredTest, FirstTickReachesThePagesByNameAndStopsAtAFailingStep) {
+  MitServer();
+  std::vector<String> ablauf;
+  // Option lists of later pages take part in the order of the start, each with Tag 99.
+  for (const char* name : {"frm1_chkS5_ListeOpts", "frm1_chkM1_ListeOpts"}) {
+    auto* liste = Neu<TCheckListBox>(name);
+    liste->OnClickCheck = [&ablauf, liste](TObject*) { ablauf.push_back(liste->Name() + ":" + IntToStr(liste->Tag)); };
+  }
+  auto* gaeste = Neu<TButton>("frm1_btnM3_Aktuell");
+  gaeste->OnClick = [&](TObject*) {
+    ablauf.push_back("M3:" + IntToStr(gaeste->Tag));
+    throw Exception("Mandantenliste nicht lesbar");
+  };
+  H()->Answer(IDOK, "Mandantenliste nicht lesbar");
+  Form1->frm1_tmrPrgStart->Enabled = true;
+  H()->AdvanceClock(500);
+
+  EXPECT_EQ(ablauf, (std::vector<String>{"frm1_chkM1_ListeOpts:99", "frm1_chkS5_ListeOpts:99", "M3:2"}));
+  ASSERT_TRUE(H()->ScriptDone());
+  EXPECT_EQ(H()->Boxes.back().Caption, "TForm1::frm1_tmrPrgStart()");
+  EXPECT_EQ(H()->Boxes.back().Icon, vcl::BoxIcon::Error);
+  // The steps after the failure did not run and nothing is scheduled.
+  EXPECT_EQ(Form1->zTGeraete, "");
+  EXPECT_FALSE(Form1->frm1_tmrPrgStart->Enabled);
+  EXPECT_EQ(Screen->Cursor, crDefault);
 }
 
 }  // namespace
