@@ -1,12 +1,17 @@
 // First show of the main window: command-line switches, the program's folders, the empty database
 // objects and lists, the colour name lists, the settings of kunde.ini, the object-type descriptor,
 // and the start timer whose ticks run the start sequence. Nothing here opens a window or reaches the database.
+#include <algorithm>
+
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/mainform.h"
 #include "app/reports/journal.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/graphics/symbols.h"
 #include "platform/win/system.h"
 
@@ -29,6 +34,30 @@ String Wiederholt(const char* teil, int anzahl) {
 
 void OrdnerAnlegen(const String& ordner) {
   if (!DirectoryExists(ordner)) ForceDirectories(ordner);
+}
+
+// Controls of the device, rack and tenant pages and of the menus are reached by name: each takes
+// part as soon as the main window creates it under that name.
+template <class T>
+T* Element(TComponent* owner, const char* name) {
+  return dynamic_cast<T*>(owner->FindComponent(name));
+}
+
+void Hinweis(TComponent* owner, const char* name, const String& hint) {
+  TComponent* c = owner->FindComponent(name);
+  if (auto* item = dynamic_cast<TMenuItem*>(c)) item->Hint = hint;
+  else if (auto* ctl = dynamic_cast<TControl*>(c)) ctl->Hint = hint;
+}
+
+// A stored column order shorter than twice the list's column count n becomes the default order
+// "|1|2|...|n-1|".
+void Spaltenfolge(TComponent* owner, const char* grid, String& folge) {
+  auto* g = Element<TCustomGrid>(owner, grid);
+  if (!g) return;
+  const int n = g->ColCount;
+  if (static_cast<int>(folge.size()) >= 2 * n) return;
+  folge = "|";
+  for (int i = 1; i < n; ++i) folge += IntToStr(i) + "|";
 }
 
 }  // namespace
@@ -97,16 +126,108 @@ void TForm1::FormShow(TObject*) {
     zSchrankOrte = "|";
     zSchrankGruppen = "|";
 
-    // Object-type descriptor: singular, plural, adjective, key word, table.
+    // The start page tiles stay grey until the start sequence gives them their colours.
+    for (TPanel* p : {frm1_panMandant, frm1_panGeraete, frm1_panSchraenke, frm1_panNetze, frm1_panKonfig,
+                      frm1_panTools, frm1_panHilfe}) {
+      p->Color = static_cast<TColor>(0xEEEEEE);
+      p->Font->Color = clSilver;
+    }
+    frm1_panUpdate->Width = 0;
+    frm1_panUpdate->Top = frm1_panMdtInfo->Top + frm1_ToolBar1->Height + 2;
+
     // The settings replace the shared folders; the local ones exist by now, so a missing key
     // gives the local folder without a message.
     EinstellungenLesen();
 
+    // The values read, applied to the controls.
+    if (auto* g = Element<TStringGrid>(this, "frm1_grdGeraet"); g && g->ColCount >= 2) {
+      g->ColWidths[0] = std::max(iGeraetColB, 100);
+      g->ColWidths[1] = 600;
+    }
+    frm1_panUpdate->Hint = zUpdatePanel;
+    if (auto* t = Element<TTrackBar>(this, "frm1_trbS1_SchrHoehe")) {
+      const int hoehe = std::max(iPanelHoehe, 5);
+      t->Position = hoehe;
+      t->Hint = "Aktuelle Panelhöhe: " + IntToStr(hoehe);
+    }
+    if (auto* t = Element<TTrackBar>(this, "frm1_trb3_SchrHoehe")) {
+      t->Position = iHEHoehe;
+      t->Hint = "Aktuelle Panelhöhe: " + IntToStr(iHEHoehe);
+    }
+    if (auto* m = Element<TMemo>(this, "frm1_mem5_Bemerkung")) {
+      m->Font->Name = zBemerkFont;
+      m->Font->Size = iBemerkSize;
+    }
+    frm1_tabG_Geraete->ActivePageIndex = 0;
+    frm1_tabS_Schrank->ActivePageIndex = 0;
+    frm1_tabAuswahl->ActivePageIndex = 0;
+    if (auto* c = Element<TControl>(this, "frm1_chk1_SucheOpts")) {
+      c->Width = 255;
+      c->Height = 150;
+    }
+    if (auto* g = Element<TStringGrid>(this, "frm1_grd4_Auftrag")) g->RowCount = iAListeAnzahl + 1;
+    if (auto* g = Element<TStringGrid>(this, "frm1_grd7_Zubehoer")) g->RowCount = iZListeAnzahl + 1;
+    if (auto* st = Element<TStaticText>(this, "frm1_st3_GeraInfo")) st->Transparent = false;
+
+    // Each folder command shows its folder as hint.
+    const struct {
+      const char* Name;
+      String Ordner;
+    } ordnerHinweise[] = {
+        {"frm1_Menu_Ordner_Prog", zProgPfad},        {"frm1_Menu_Ordner_Kunde", zKundePfad},
+        {"frm1_Menu_OrdnerBackup", zBackupPfad},     {"frm1_Menu_OrdnerBerichte", zBerichtePfad},
+        {"frm1_Menu_OrdnerGrafik", zGrafikPfad},     {"frm1_Menu_OrdnerHTML", zHTMLPfad},
+        {"frm1_Menu_OrdnerKonfig", zKonfigPfad},     {"frm1_Menu_OrdnerTemp", zProgPfad + "Temp/"},
+        {"frm1_Menu_OrdnerUpdate", zUpdatePfad},     {"frm1_Menu_OrdnerUser", zUserPfad},
+        {"frm1_Menu_OrdnerVorlage_Geraete", zVorlagenPfad}, {"frm1_MenuGeraet_SubWahlOrdner", zVorlagenPfad},
+        {"frm1_MenuVorlagen_Ordner", zVorlagenPfad}, {"frm1_MenuListe_Berichte", zBerichtePfad},
+    };
+    for (const auto& h : ordnerHinweise) Hinweis(this, h.Name, h.Ordner);
+
+    // The commands that repeat the last template.
+    if (auto* m = Element<TMenuItem>(this, "frm1_MenuGeraet_SubLastN")) {
+      m->Enabled = !zVorlageN.empty();
+      m->Hint = "Letzte Vorlage: " + zVorlageN;
+    }
+    if (auto* m = Element<TMenuItem>(this, "frm1_MenuGeraet_SubLastK")) {
+      m->Enabled = !zVorlageK.empty();
+      m->Hint = "Letzte Vorlage: " + zVorlageK;
+    }
+
+    frm1_panKonfig->Visible = false;
+    frm1_panTools->Visible = false;
+    frm1_panHilfe->Visible = false;
+    Application->ProcessMessages();
+
+    // The start panel in the middle of the window.
+    frm1_panInfoTafel->Top = Height / 2 - frm1_panInfoTafel->Height / 2;
+    frm1_panInfoTafel->Left = Width / 2 - frm1_panInfoTafel->Width / 2;
+    if (auto* p = Element<TPanel>(this, "frm1_panInfoProg")) p->Caption = zProgTitel;
+
+    Spaltenfolge(this, "frm1_grd1_GListe", zTabIndGera);
+    Spaltenfolge(this, "frm1_grd4_Auftrag", zTabIndGAuf);
+    Spaltenfolge(this, "frm1_grd7_Zubehoer", zTabIndGZub);
+    Spaltenfolge(this, "frm1_grdS5_SchrankListe", zTabIndSchr);
+    Spaltenfolge(this, "frm1_grdM1_MListe", zTabIndMand);
+
+    BerichtFunktion(3, 1, "Programmstart (Konfiguration: " + zKonfigPfad + ")");
+
+    // Object-type descriptor: singular, plural, adjective, key word, table.
     zObjektTyp = "|Gerät  |Geräte |Aktuelles|Geraete|geraete|||||||||";
     zObjektEinzahl = DateiPipe(1, 1, zObjektTyp, "!!");
     zObjektMehrzahl = DateiPipe(1, 2, zObjektTyp, "!!");
     zObjektTabelle = DateiPipe(1, 5, zObjektTyp, "!!");
-    BerichtFunktion(3, 1, "Programmstart (Konfiguration: " + zKonfigPfad + ")");
+
+    // The window, tool bar and status bar are white while the program starts (the settings have
+    // corrected the rack colour already).
+    Color = static_cast<TColor>(iHGFarbe);
+    frm1_ToolBar1->Color = static_cast<TColor>(iHGFarbe);
+    frm1_stbStatus->Color = static_cast<TColor>(iHGFarbe);
+    frm1_ToolBar1->Left = 0;
+    frm1_tabM_Mandant->ActivePageIndex = 0;
+    frm1_tabG_Geraete->ActivePageIndex = 0;
+    frm1_tabS_Schrank->ActivePageIndex = 0;
+    frm1_tabAuswahl->ActivePageIndex = 0;
 
     // The window stays disabled with the hourglass until the start sequence has run.
     // (A refused rights check of the journal resets the screen cursor.)

@@ -1,4 +1,5 @@
 #include "app/foundation/pipe.h"
+#include "platform/vcl/forms/grids.h"
 #include "start_fixture.h"
 
 namespace {
@@ -101,6 +102,39 @@ TEST_F(StartupTest, SwitchesOfTheCommandLine) {
     EXPECT_EQ(Form1->oNoStart, f.noStart) << Form1->zKommandozeile;
     EXPECT_EQ(Form1->zKommandozeile, CmdLine());
   }
+}
+
+TEST_F(StartupTest, FirstShowAppliesTheSettingsToTheWindow) {
+  std::filesystem::create_directories(prog + "Kunde");
+  // A column order too short for the device list, a long enough one for the tenant list, a
+  // remembered template, and the window placed off the desktop.
+  Schreiben(prog + "Kunde/kunde.ini",
+            "[Anzeige]\r\nTabIndGera=|3|1|\r\nStartX=-40\r\nStartY=20\r\nStartB=1200\r\nStartH=800\r\n"
+            "[Geräte]\r\nVorlageN=Router.txt\r\n");
+  auto* ordner = new TMenuItem(Form1);
+  ordner->Name = "frm1_Menu_OrdnerBerichte";
+  auto* letzteN = new TMenuItem(Form1);
+  letzteN->Name = "frm1_MenuGeraet_SubLastN";
+  auto* letzteK = new TMenuItem(Form1);
+  letzteK->Name = "frm1_MenuGeraet_SubLastK";
+  Form1->frm1_grd1_GListe->ColCount = 5;
+  Form1->Show();
+
+  EXPECT_EQ(Form1->zTabIndGera, "|1|2|3|4|");
+  EXPECT_EQ(ordner->Hint, prog + "Kunde/Berichte/");
+  EXPECT_TRUE(letzteN->Enabled);
+  EXPECT_EQ(letzteN->Hint, "Letzte Vorlage: Router.txt");
+  EXPECT_FALSE(letzteK->Enabled);
+  EXPECT_EQ(Form1->Left, 1);
+  EXPECT_EQ(Form1->Width, 1200);
+  // The start panel stands in the middle of the window; the tiles wait grey, three of them hidden.
+  EXPECT_EQ(Form1->frm1_panInfoTafel->Left, 1200 / 2 - Form1->frm1_panInfoTafel->Width / 2);
+  EXPECT_EQ(Form1->frm1_panInfoTafel->Top, 800 / 2 - Form1->frm1_panInfoTafel->Height / 2);
+  EXPECT_EQ(Form1->frm1_panGeraete->Color, static_cast<TColor>(0xEEEEEE));
+  EXPECT_EQ(Form1->frm1_panGeraete->Font->Color, clSilver);
+  EXPECT_FALSE(Form1->frm1_panHilfe->Visible);
+  EXPECT_EQ(Form1->frm1_panUpdate->Width, 0);
+  EXPECT_EQ(Form1->Color, clWhite);
 }
 
 }  // namespace
