@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "app/foundation/clients.h"
@@ -71,6 +72,20 @@ void DateiErsetzen(const String& Pfad, const TStringList& Zeilen) {
   if (dfd >= 0) {
     (void)::fsync(dfd);
     ::close(dfd);
+  }
+}
+
+// Runs a handler body of the dialog; an exception shows its text in a plain box (OK button, no
+// icon) captioned with the handler, and the dialog stays as it is.
+void Abgesichert(const char* Wo, const std::function<void()>& Body) {
+  try {
+    Body();
+  } catch (vcl::EHeadlessScript&) {
+    throw;
+  } catch (Exception& e) {
+    Application->MessageBox(e.Message, Wo, MB_OK);
+  } catch (std::exception& e) {
+    Application->MessageBox(e.what(), Wo, MB_OK);
   }
 }
 
@@ -264,7 +279,7 @@ TForm4::TForm4(TComponent* AOwner) : TForm(AOwner) {
 }
 
 void TForm4::FormShow(TObject*) {
-  RunGuarded("TForm4::FormShow()", [&] {
+  Abgesichert("TForm4::FormShow()", [&] {
     TForm1* f = Form1;
     oEnde = false;
     frm4_lbl5->Caption = f->zProgTitel + " " + DateiPipe(1, f->iVersion + 1, f->zVersionen, "!!");
@@ -315,7 +330,7 @@ void TForm4::frm4_edNameChange(TObject*) { frm4_edPasswort1->Enabled = !frm4_edN
 void TForm4::frm4_edPasswort1Change(TObject* Sender) { frm4_edNameChange(Sender); }
 
 void TForm4::frm4_btnOKClick(TObject*) {
-  RunGuarded("TForm4::frm4_btnOKClick()", [&] {
+  Abgesichert("TForm4::frm4_btnOKClick()", [&] {
     if (frm4_btnOK->Tag == 1) PasswortAendern();
     else Anmelden();
   });
@@ -361,7 +376,7 @@ void TForm4::Anmelden() {
   f->zAktBenutzer = DateiPipe(2, 5, rec, ZeitStempel(12, "!!"));
   f->iAktBenutzer = index;
   if (f->oDebug) ShowMessage("Übergebe neue Benutzerdaten:\r" + Verdeckt(f->zAktBenutzer));
-  f->frm1_lblBenutzer->Caption = "Benutzer: " + name + " (ID: " + IntToStr(index + 1) + ")";
+  f->frm1_lblBenutzer->Caption = "Benutzer: " + DateiPipe(1, 1, rec, "") + " (ID: " + IntToStr(index + 1) + ")";
   // The information box is rebuilt as on a middle click.
   if (f->frm1_rtfInfoKunde->OnMouseDown) f->frm1_rtfInfoKunde->OnMouseDown(f->frm1_rtfInfoKunde, mbMiddle, {}, 0, 0);
   if (frm4_btnOK->Tag == 0) Clienten(1);

@@ -103,6 +103,11 @@ TEST_F(LoginTest, CorrectPasswordLogsInAndShowsTheUsersNumber) {
   EXPECT_TRUE(FileExists(Form1->zKonfigPfad + "Client_" + Clienten(0) + ".dat"));
   // The in-memory record holds the hash that replaced the older record's password.
   EXPECT_TRUE(passwords::IsHash(DateiPipe(1, 2, Form1->zAktBenutzer, "")));
+
+  // The label shows the name field of the record found, as stored.
+  Benutzerdatei({DateiPipe(2, 1, kAnna, " Anna")});
+  Anmelden("Anna", "alt4711");
+  EXPECT_EQ(Form1->frm1_lblBenutzer->Caption(), "Benutzer:  Anna (ID: 1)");
 }
 
 TEST_F(LoginTest, WrongPasswordUnknownUserOrOtherCaseKeepTheDialogOpen) {
@@ -262,6 +267,34 @@ TEST_F(LoginTest, PasswordChangeRefusesDifferingOrShortPasswordsAndMissingRight)
   EXPECT_TRUE(H()->ScriptDone());
   EXPECT_FALSE(Form4->Visible);
   EXPECT_EQ(RoheZeilen(), vorher);
+}
+
+TEST_F(LoginTest, FailedSaveShowsAPlainBoxAndKeepsTheNewPasswordInMemoryOnly) {
+  Benutzerdatei({kAnna, kBernd});
+  Anmelden("Anna", "alt4711");
+  ASSERT_EQ(Form1->iAktBenutzer, 0);
+  // Meanwhile another workstation removed Anna from the user file.
+  TStringList andere;
+  andere.Add(Codierer(2, kCodiererBenutzer, kBernd));
+  andere.SaveToFile(Datei());
+  const auto vorher = RoheZeilen();
+
+  H()->Answer(IDOK, "Anna");
+  H()->SetModalDriver("TForm4", [this](TCustomForm* f) {
+    auto* d = static_cast<TForm4*>(f);
+    Headless()->Type(d->frm4_edPasswort1, "Neu#2026");
+    Headless()->Type(d->frm4_edPasswort2, "Neu#2026");
+    Headless()->Click(d->frm4_btnOK);
+    EXPECT_EQ(H()->LastBox().Caption, "TForm4::frm4_btnOKClick()");
+    EXPECT_EQ(H()->LastBox().Flags, MB_OK);
+    EXPECT_TRUE(d->Visible);
+    Headless()->Click(d->frm4_btnBeenden);
+  });
+  Form1->frm1_MenuZusatz_PasswortClick(nullptr);
+  EXPECT_TRUE(H()->ScriptDone());
+  EXPECT_EQ(RoheZeilen(), vorher);
+  EXPECT_TRUE(passwords::Check(DateiPipe(1, 2, Form1->zAktBenutzer, ""), "Neu#2026").Accepted);
+  EXPECT_EQ(Form1->frm1_MenuDatei_Beenden->Tag, 0);
 }
 
 TEST_F(LoginTest, CtrlRightClickOnTheInfoLabelSwitchesDebugMode) {
