@@ -10,16 +10,26 @@
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/richedit.h"
+#include "platform/win/process.h"
+
+#include <iterator>
 
 namespace {
 
-// The installation's default database password (empty unless the installation sets one).
+// The installation's default database password, used when kunde_db_editor.ini holds none; the
+// shipped value unless the installation sets another one.
 String& StandardPasswort() {
-  static String value;
+  static String value = "5183";
   return value;
 }
 
-void Einstellung(TRichEdit* Log, const String& Text) { TextRTF(0, clBlue, 8, "Arial", -1, Log, Text); }
+// The database editor is started by a failed connect in debug mode only once per program run.
+bool dbEditorGestartet = false;
+
+// Caption of a control that a later part of the window may carry (the tenant labels).
+void Beschriften(TForm1* f, const char* name, const String& text) {
+  if (auto* c = dynamic_cast<TControl*>(f->FindComponent(name))) c->Caption = text;
+}
 
 }  // namespace
 
@@ -33,7 +43,8 @@ void TForm1::frm1_btn1_dbConnectClick(TObject* Sender) {
     iDBSymbol = 73;
 
     const String prog = IncludeTrailingPathDelimiter(zProgPfad.empty() ? ProgramFolder() : zProgPfad);
-    TIniFile ini(prog + "Kunde\\kunde_db_editor.ini");
+    const String kunde = zKundePfad.empty() ? prog + "Kunde/" : zKundePfad;
+    TIniFile ini(kunde + "kunde_db_editor.ini");
     zDBTreiber = ini.ReadString("Datenbank", "Datenbank", "MySQL");
     zDBHost = ini.ReadString("Datenbank", "Database", "localhost");
     zDBName = ini.ReadString("Datenbank", "Bankname", "velorin_6");
@@ -42,30 +53,75 @@ void TForm1::frm1_btn1_dbConnectClick(TObject* Sender) {
     oDBEncrypted = ini.ReadBool("Datenbank", "Encrypted", false);
     zDBBenutzer = ini.ReadString("Datenbank", "Benutzer", "Kunde");
     const String gespeichert = ini.ReadString("Datenbank", "Passwort", "");
-    zDBPasswort = gespeichert.empty() ? DBStandardPasswort() : Codierer(1, kCodiererDBPasswort, gespeichert);
+    zDBPasswort = gespeichert.empty() ? String() : Codierer(1, kCodiererDBPasswort, gespeichert);
+    if (zDBPasswort.empty()) zDBPasswort = DBStandardPasswort();
     zHochkomma = ini.ReadString("Datenbank", "Hochkomma", "");
     zImportTrenn = ini.ReadString("Datenbank", "ImportTrenn", "|");
     oCatchError = ini.ReadBool("Datenbank", "CatchError", true);
     zSonderAscii = ini.ReadString("SQL", "SonderAscii", "");
     zSQLBefehle = ini.ReadString("SQL", "SQLBefehle", "");
 
-    // The settings in the status log; the password is never written.
-    auto ja = [](bool b) { return String(b ? "ja" : "nein"); };
-    Einstellung(frm1_rtf1_Status, "\tTreiber: " + zDBTreiber);
-    Einstellung(frm1_rtf1_Status, "\tServer: " + zDBHost);
-    Einstellung(frm1_rtf1_Status, "\tDatenbank: " + zDBName);
-    Einstellung(frm1_rtf1_Status, "\tBenutzer: " + zDBBenutzer);
-    Einstellung(frm1_rtf1_Status, "\tKomprimiert: " + ja(oDBCompress) + "   Anmeldung manuell: " +
-                                      ja(oDBLoginManu) + "   Verschlüsselt: " + ja(oDBEncrypted));
-    zMandant = zDBName;
+    frm1_panDBank->Color = RGB(106, 106, 255);
+    Screen->Cursor = crHourGlass;
+    Application->ProcessMessages();
 
-    const bool verbunden = DB_Connect(1, 0, "");
-    frm1_stbStatus->Panels->Items[5]->Text = verbunden ? "0" : "1";
-    if (!verbunden) oCatchError = true;
-  } catch (const Exception& e) {
-    Application->MessageBox(e.Message, "TForm1::frm1_btn1_dbConnectClick()", MB_OK | MB_ICONERROR);
+    // The settings in the status log; the password is never written.
+    auto janein = [](bool b) { return String(b ? "-1" : "0"); };
+    const struct {
+      String text;
+      TColor farbe;
+    } zeilen[] = {
+        {"\tDatenbank  \t: " + zDBTreiber, clBlue},
+        {"\tDatabase   \t: " + zDBName, clBlue},
+        {"\tHost Adr.  \t: " + zDBHost, clRed},
+        {"\tCompress   \t: " + janein(oDBCompress), RGB(128, 128, 128)},
+        {"\tLogin auto.\t: " + janein(oDBLoginManu), RGB(128, 128, 128)},
+        {"\tBenutzer   \t: " + zDBBenutzer, RGB(0, 128, 0)},
+        {"\tKomma      \t: " + zHochkomma, RGB(128, 0, 0)},
+    };
+    const int letzte = static_cast<int>(std::size(zeilen)) - 1;
+    for (int i = 0; i <= letzte; ++i)
+      TextRTF(i == letzte ? 2 : 0, zeilen[i].farbe, 8, "Arial", -1, frm1_rtf1_Status, zeilen[i].text);
+
+    // The database is the current tenant.
+    zMandant = zDBName;
+    Beschriften(this, "frm1_txt_Mandant", zMandant);
+    Beschriften(this, "frm1_lblMandant", "Mandant: " + zMandant);
+    frm1_lblMdtInfo->Caption = "Mandant: " + zMandant;
+    frm1_lblMdtInfo->Hint = "Aktuelle Datenbank: " + zMandant;
+    frm1_lblMdtInfo->ShowHint = true;
+
+    String zustand;
+    if (DB_Connect(1, 0, "")) {
+      zustand = "0";
+      frm1_panDBank->Color = RGB(238, 238, 254);
+      frm1_lbl1_Info->Font->Color = clGreen;
+    } else {
+      if (oDebug && !dbEditorGestartet) {
+        dbEditorGestartet = true;
+        SpawnRequest editor;
+        editor.Argv = {prog + "Ternwick_DB_Editor"};
+        GetLauncher().Spawn(editor);
+      }
+      oCatchError = true;
+      zustand = "1";
+      frm1_panDBank->Color = RGB(106, 106, 255);
+      frm1_lbl1_Info->Font->Color = clWhite;
+    }
+
+    Screen->Cursor = crDefault;
+    Application->ProcessMessages();
+    frm1_stbStatus->Panels->Items[5]->Text = zustand;
+    frm1_stbStatus->Repaint();
+    frm1_rtfInfoPfadeMouseDown(frm1_rtfInfoPfade, mbMiddle, TShiftState(), 0, 0);
+  } catch (vcl::EHeadlessScript&) {
+    throw;
+  } catch (const std::exception& e) {
+    Screen->Cursor = crDefault;
+    Application->MessageBox(e.what(), "TForm1::frm1_btn1_dbConnectClick()", MB_OK | MB_ICONERROR);
   } catch (...) {
-    Application->MessageBox("Unbekannter Fehler", "TForm1::frm1_btn1_dbConnectClick()", MB_OK | MB_ICONERROR);
+    Screen->Cursor = crDefault;
+    Application->MessageBox("", "TForm1::frm1_btn1_dbConnectClick()", MB_OK | MB_ICONERROR);
   }
 }
 

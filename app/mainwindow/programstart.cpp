@@ -18,8 +18,8 @@ namespace {
 // Used as the lock name of the single copy, as the application title and as the main window's
 // caption.
 constexpr const char* kProgTitel = "Velorin 6";
-// The updater lies beside this program.
-constexpr const char* kUpdater = "Update_KX6";
+// The updater lies beside this program (the file name is matched without regard to letter case).
+constexpr const char* kUpdater = "update_kx6";
 
 // True when the user chose to update now: the updater has been asked to start and the program
 // ends without creating a form (so that the updater can replace it).
@@ -96,10 +96,8 @@ int ProgrammStart() {
     throw;
   } catch (Exception& e) {
     Application->ShowException(&e);
-  } catch (const std::exception& e) {
-    Exception fremd(e.what());
-    Application->ShowException(&fremd);
   } catch (...) {
+    // An exception of a foreign type carries no message of ours.
     Exception fremd("");
     Application->ShowException(&fremd);
   }

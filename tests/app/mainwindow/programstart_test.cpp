@@ -1,5 +1,8 @@
 #include "app/mainwindow/programstart.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "platform/win/instance.h"
 #include "start_fixture.h"
 
@@ -60,7 +63,7 @@ TEST_F(ProgramStartTest, WaitingUpdateAnsweredYesStartsTheUpdaterAndCreatesNoFor
   EXPECT_EQ(Form1, nullptr);
   EXPECT_EQ(Form99, nullptr);
   ASSERT_EQ(launcher->Calls.size(), 1u);
-  EXPECT_EQ(launcher->Calls[0].Argv, std::vector<String>{prog + "Update_KX6"});
+  EXPECT_EQ(launcher->Calls[0].Argv, std::vector<String>{prog + "update_kx6"});
   EXPECT_EQ(launcher->Calls[0].WorkDir, prog);
   EXPECT_FALSE(launcher->Calls[0].Wait);
   // The lock was given up, so the updater (or the next start) is not refused.
@@ -99,5 +102,28 @@ TEST_F(ProgramStartTest, UpdateFolderWithoutSeparatorFindsNoCandidate) {
   EXPECT_TRUE(Headless()->Boxes.empty());
   EXPECT_NE(Form1, nullptr);
 }
+
+// An exception that escapes the start ends in the application's exception box and result 0; one of
+// a foreign type shows an empty message.
+class ProgramStartFailureTest : public StartTest,
+                                public ::testing::WithParamInterface<std::pair<int, String>> {};
+
+TEST_P(ProgramStartFailureTest, EscapingExceptionIsShownAndTheResultIsZero) {
+  const int art = GetParam().first;
+  Headless()->SetMainLoopDriver([art] {
+    if (art == 0) throw Exception("Fenster fehlt");
+    if (art == 1) throw std::runtime_error("intern");
+    throw 7;
+  });
+  EXPECT_EQ(ProgrammStart(), 0);
+  ASSERT_EQ(Headless()->Boxes.size(), 1u);
+  EXPECT_EQ(Headless()->Boxes[0].Kind, vcl::BoxKind::Exception);
+  EXPECT_EQ(Headless()->Boxes[0].Text, GetParam().second);
+  EXPECT_EQ(Headless()->Boxes[0].Caption, "Velorin 6");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, ProgramStartFailureTest,
+                         ::testing::Values(std::pair<int, String>{0, "Fenster fehlt."},
+                                           std::pair<int, String>{1, ""}, std::pair<int, String>{2, ""}));
 
 }  // namespace
