@@ -331,6 +331,30 @@ void InSteuerelemente(TForm1& f) {
   if (auto* m = Element<TMenuItem>(&f, "frm1_MenuNetze_Textdatei1")) m->Checked = f.oInTextfile;
 }
 
+// Column orders of the lists: a stored order shorter than two characters per column of its list
+// gives way to the default order "|1|2|...|n-1|". The address list has no default.
+struct Spaltenfolge {
+  String TForm1::*feld;
+  const char* grid;
+};
+const Spaltenfolge kSpaltenfolgen[] = {
+    {&TForm1::zTabIndGera, "frm1_grd1_GListe"},        {&TForm1::zTabIndGAuf, "frm1_grd4_Auftrag"},
+    {&TForm1::zTabIndGZub, "frm1_grd7_Zubehoer"},      {&TForm1::zTabIndSchr, "frm1_grdS5_SchrankListe"},
+    {&TForm1::zTabIndMand, "frm1_grdM1_MListe"},
+};
+
+void Spaltenfolgen(TForm1& f) {
+  for (const Spaltenfolge& s : kSpaltenfolgen) {
+    auto* g = Element<TStringGrid>(&f, s.grid);
+    if (!g) continue;
+    const int n = g->ColCount;
+    if (static_cast<int>((f.*s.feld).size()) >= 2 * n) continue;
+    String folge = "|";
+    for (int i = 1; i < n; ++i) folge += IntToStr(i) + "|";
+    f.*s.feld = folge;
+  }
+}
+
 // Takes back the values whose keys are written from their check boxes.
 void AusSteuerelementen(TForm1& f) {
   for (const Kaestchen& k : kKaestchen)
@@ -429,6 +453,7 @@ void TForm1::EinstellungenLesen() {
   if (iSchrankFarb == 0 || iSchrankFarb == clNone) iSchrankFarb = kSchrankFarbe;
   iHGFarbe = clWhite;
   InSteuerelemente(*this);
+  Spaltenfolgen(*this);
 }
 
 bool TForm1::EinstellungenSchreiben() {

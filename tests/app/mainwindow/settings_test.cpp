@@ -47,7 +47,7 @@ const String kFremd =
     "XML_CData=-1\r\n"
     "SchrankFarb=536870911\r\n"
     "GeraetColB=50\r\n"
-    "TabIndGera=|3|1|\r\n"
+    "TabIndGera=|3|1|2|4|5|\r\n"
     "Unbekannt=bleibt\r\n"
     "\r\n"
     "[allgemein]\r\n"
@@ -182,7 +182,7 @@ class SettingsTest : public FoundationTest {
         {"[Anzeige] XML_CData -1 -> 1", [F] { return Text(F->iXML_CData); }, "1"},
         {"[Anzeige] SchrankFarb clNone", [F] { return Text(F->iSchrankFarb); }, "16707810"},
         {"[Anzeige] GeraetColB at least 100", [F] { return Text(F->iGeraetColB); }, "100"},
-        {"[Anzeige] TabIndGera", [F] { return F->zTabIndGera; }, "|3|1|"},
+        {"[Anzeige] TabIndGera", [F] { return F->zTabIndGera; }, "|3|1|2|4|5|"},
         {"[Anzeige] Feldwechsel (default)", [F] { return Text(F->oFeldwechsel); }, "1"},
         {"[Allgemein] Passwort", [F] { return Text(F->oPasswort); }, "0"},
         {"[Allgemein] Benutzer", [F] { return Text(F->iAktBenutzer); }, "3"},
@@ -474,6 +474,34 @@ TEST_F(SettingsTest, ValuesHeldInControlsGoIntoThemAndComeBackFromThem) {
   EXPECT_EQ(Wert("AListe", "Anzahl"), "30");
   EXPECT_EQ(Wert("Allgemein", "UpdatePanel"), "|6.3.0|");
   EXPECT_TRUE(H()->Boxes.empty());
+}
+
+TEST_F(SettingsTest, ColumnOrderShorterThanTwoCharactersPerColumnGivesTheDefaultOrder) {
+  auto* auftraege = new TStringGrid(Form1);
+  auftraege->Name = "frm1_grd4_Auftrag";
+  auftraege->ColCount = 10;
+  Form1->frm1_grd1_GListe->ColCount = 3;
+  const struct {
+    const char* schluessel;
+    const char* gespeichert;
+    String TForm1::*feld;
+    const char* erwartet;
+  } faelle[] = {
+      {"TabIndGAuf", "|3|1|", &TForm1::zTabIndGAuf, "|1|2|3|4|5|6|7|8|9|"},
+      // The default order itself has 2n - 1 characters: it is built again.
+      {"TabIndGAuf", "|9|8|7|6|5|4|3|2|1|", &TForm1::zTabIndGAuf, "|1|2|3|4|5|6|7|8|9|"},
+      {"TabIndGAuf", "|10|9|8|7|6|5|4|3|2|", &TForm1::zTabIndGAuf, "|10|9|8|7|6|5|4|3|2|"},
+      {"TabIndGera", "", &TForm1::zTabIndGera, "|1|2|"},
+      {"TabIndGera", "|2|1|3|", &TForm1::zTabIndGera, "|2|1|3|"},
+      // Lists that do not exist yet, and the address list, keep what is stored.
+      {"TabIndSchr", "|2|", &TForm1::zTabIndSchr, "|2|"},
+      {"TabIndAdre", "|2|", &TForm1::zTabIndAdre, "|2|"},
+  };
+  for (const auto& f : faelle) {
+    Schreibe("[Anzeige]\r\n" + String(f.schluessel) + "=" + f.gespeichert + "\r\n");
+    Form1->EinstellungenLesen();
+    EXPECT_EQ(Form1->*f.feld, f.erwartet) << f.schluessel << " " << f.gespeichert;
+  }
 }
 
 TEST_F(SettingsTest, HelpAssistantPositionIsWrittenOnlyWhileItsWindowIsShown) {
