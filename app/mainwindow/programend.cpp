@@ -1,16 +1,51 @@
-// Closing the main window ends the program: the timers stop, the settings are saved, this
-// workstation's client file goes, the temporary folder is emptied of its files and the database objects are closed and freed.
+// Closing the main window ends the program: the timers stop, the column widths of the lists go
+// into their layout strings, the settings are saved, this workstation's client file goes, the
+// temporary folder is emptied of its files and the database objects are closed and freed.
 // Each step runs on its own: a failing step shows its error and the next steps still run, so that
 // one failure does not leave the client file, an open connection or the temporary files behind.
 #include <functional>
 
 #include "app/foundation/clients.h"
+#include "app/foundation/layouts.h"
 #include "app/mainwindow/mainform.h"
 #include "app/reports/journal.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
 
 namespace {
+
+TCustomForm* Formular(const char* name) {
+  for (int i = 0; i < Screen->FormCount; ++i)
+    if (SameText(Screen->Forms[i]->Name(), name)) return Screen->Forms[i];
+  return nullptr;
+}
+
+// The lists of this and the other windows take part by their names as soon as they exist.
+template <class T>
+T* Element(TComponent* owner, const char* name) {
+  return owner ? dynamic_cast<T*>(owner->FindComponent(name)) : nullptr;
+}
+
+// The width layout strings and the grids whose current column widths they take at the end.
+struct Breiten {
+  String TForm1::*feld;
+  const char* formular;  // nullptr: the main window
+  const char* grid;
+};
+const Breiten kBreiten[] = {
+    {&TForm1::zBAdressen, "Form3", "frm3_grdK_AdrListe"},
+    {&TForm1::zBKomponenten, "Form33", "frm33_grd1_Auswahl"},
+    {&TForm1::zBAuftraege, nullptr, "frm1_grd4_Auftrag"},
+    {&TForm1::zBGeraete, nullptr, "frm1_grd1_GListe"},
+    {&TForm1::zBMandant, nullptr, "frm1_grdM1_MListe"},
+    {&TForm1::zBSchraenke, nullptr, "frm1_grdS5_SchrankListe"},
+    {&TForm1::zBZubehoer, nullptr, "frm1_grd7_Zubehoer"},
+    {&TForm1::zBGerSchr, nullptr, "frm1_grd3_Geraet"},
+    {&TForm1::zBClienten, "Form16", "frm16_grd1_Client"},
+};
 
 void Schritt(const std::function<void()>& schritt) {
   try {
@@ -28,7 +63,7 @@ void Schritt(const std::function<void()>& schritt) {
 // deleted (in use) stays while the others go. Names of one or two characters stay as well.
 void DateienLoeschen(const String& ordner) {
   TSearchRec sr;
-  if (FindFirst(ordner + "*", faAnyFile, sr) != 0) return;
+  if (FindFirst(ordner + "*.*", faAnyFile, sr) != 0) return;
   do {
     if (sr.Name.size() > 2 && FileExists(ordner + sr.Name)) DeleteFile(ordner + sr.Name);
   } while (FindNext(sr) == 0);
@@ -38,24 +73,55 @@ void DateienLoeschen(const String& ordner) {
 }  // namespace
 
 void TForm1::FormClose(TObject*, TCloseAction&) {
-  // From here on the window takes no input, so no command can start while the steps run.
+  // The start panel is gone once the start sequence has applied the stored layouts to the lists;
+  // before that (a cancelled login) the grids still have their design widths, and the stored
+  // widths are kept instead of being overwritten with them.
+  const bool layoutsAngewendet = !frm1_panInfoTafel->Visible;
+
   Schritt([this] {
+    zUpdatePanel = frm1_panUpdate->Hint;
     frm1_panInfoTafel->Caption = "Programmende - Bitte warten...";
     frm1_panInfoTafel->Visible = true;
     frm1_panInfoTafel->BringToFront();
     StartInfo("Starte Sicherungen.");
   });
+  // From here on the window takes no input, so no command can start while the steps run.
   Schritt([this] {
     Enabled = false;
     Cursor = crHourGlass;
+    for (TPanel* p : {frm1_panMandant, frm1_panGeraete, frm1_panSchraenke, frm1_panNetze, frm1_panKonfig,
+                      frm1_panTools, frm1_panHilfe}) {
+      p->Color = static_cast<TColor>(0xEEEEEE);
+      p->Font->Color = clSilver;
+    }
+    frm1_tabAuswahl->ActivePageIndex = 0;
+    frm1_tabAuswahl->Repaint();
+    frm1_ToolBar1->Repaint();
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
   });
 
   Schritt([this] {
     StartInfo("Stoppe Timer und Threads...");
+    for (const char* name : {"frm1_tmr1_GeraWechsel", "frm1_tmrHoehe"})
+      if (auto* t = Element<TTimer>(this, name)) t->Enabled = false;
     frm1_tmrPrgStart->Enabled = false;
     frm1_tmrThreadC->Enabled = false;
+  });
+
+  Schritt([this, layoutsAngewendet] {
+    StartInfo("Sichere Feld-/Tabellendaten...");
+    if (layoutsAngewendet) {
+      for (const Breiten& b : kBreiten) {
+        TComponent* owner = b.formular ? Formular(b.formular) : this;
+        auto* g = Element<TStringGrid>(owner, b.grid);
+        if (!g) continue;
+        // A failed read (shown by FeldDaten) keeps the layout string as it was.
+        const String breiten = FeldDaten(21, 0, "", "", "", g);
+        if (!breiten.empty() && breiten[0] == '|') this->*b.feld = breiten;
+      }
+    }
+    if (auto* g = Element<TStringGrid>(this, "frm1_grdGeraet")) iGeraetColB = g->ColWidths[0];
   });
 
   // The settings go back into kunde.ini; a read-only file is made writable first. A failure is

@@ -11,8 +11,11 @@
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
 #include "app/mainwindow/mainform.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/graphics/colors.h"
 
@@ -286,6 +289,78 @@ const Ordner kOrdner[] = {
     {"Vorlagen", &TForm1::zVorlagenPfad, "Kunde/Vorlagen/", "Vorlagen"},
 };
 
+// ---- Keys held in controls ------------------------------------------------------------------------
+// The controls of the device, rack and network pages take part by their names as soon as the window
+// creates them; until then the value stays in its field, which is written back.
+
+template <class T>
+T* Element(TComponent* owner, const char* name) {
+  return owner ? dynamic_cast<T*>(owner->FindComponent(name)) : nullptr;
+}
+
+TCustomForm* Formular(const char* name) {
+  for (int i = 0; i < Screen->FormCount; ++i)
+    if (SameText(Screen->Forms[i]->Name(), name)) return Screen->Forms[i];
+  return nullptr;
+}
+
+struct Kaestchen {
+  const char* name;
+  bool TForm1::*feld;
+  bool zurueck;  // written back from the check box; false: only read
+};
+
+const Kaestchen kKaestchen[] = {
+    {"frm1_chk2_Plan", &TForm1::oPlanAuto, true},       {"frm1_chk2_Scroll", &TForm1::oPlanScroll, true},
+    {"frm1_chk8_Historie", &TForm1::oHistorie, true},   {"frm1_chkS1_Vorschau", &TForm1::oVorschau, true},
+    {"frm1_chkS3_Plan", &TForm1::o101_PlanAuto, false}, {"frm1_chkS3_Scroll", &TForm1::o101_PlanScroll, false},
+    {"frm1_chkS4_Plan", &TForm1::o102_PlanAuto, false}, {"frm1_chkS4_Scroll", &TForm1::o102_PlanScroll, false},
+    {"frm1_chkS6_Plan", &TForm1::o106_PlanAuto, false}, {"frm1_chkS6_Scroll", &TForm1::o106_PlanScroll, false},
+};
+
+// Puts the values read into the controls that hold them while the program runs.
+void InSteuerelemente(TForm1& f) {
+  f.frm1_panUpdate->Hint = f.zUpdatePanel;
+  for (const Kaestchen& k : kKaestchen)
+    if (auto* c = Element<TCheckBox>(&f, k.name)) c->Checked = f.*k.feld;
+  if (auto* g = Element<TStringGrid>(&f, "frm1_grd4_Auftrag")) g->RowCount = f.iAListeAnzahl + 1;
+  if (auto* g = Element<TStringGrid>(&f, "frm1_grd7_Zubehoer")) g->RowCount = f.iZListeAnzahl + 1;
+  if (auto* g = Element<TStringGrid>(&f, "frm1_grdGeraet")) g->ColWidths[0] = f.iGeraetColB;
+  if (auto* t = Element<TTrackBar>(&f, "frm1_trb3_SchrHoehe")) t->Position = f.iHEHoehe;
+  if (auto* t = Element<TTrackBar>(&f, "frm1_trbS1_SchrHoehe")) t->Position = std::max(f.iPanelHoehe, 5);
+  if (auto* m = Element<TMenuItem>(&f, "frm1_MenuNetze_Textdatei1")) m->Checked = f.oInTextfile;
+}
+
+// Column orders of the lists: a stored order shorter than two characters per column of its list
+// gives way to the default order "|1|2|...|n-1|". The address list has no default.
+struct Spaltenfolge {
+  String TForm1::*feld;
+  const char* grid;
+};
+const Spaltenfolge kSpaltenfolgen[] = {
+    {&TForm1::zTabIndGera, "frm1_grd1_GListe"},        {&TForm1::zTabIndGAuf, "frm1_grd4_Auftrag"},
+    {&TForm1::zTabIndGZub, "frm1_grd7_Zubehoer"},      {&TForm1::zTabIndSchr, "frm1_grdS5_SchrankListe"},
+    {&TForm1::zTabIndMand, "frm1_grdM1_MListe"},
+};
+
+void Spaltenfolgen(TForm1& f) {
+  for (const Spaltenfolge& s : kSpaltenfolgen) {
+    auto* g = Element<TStringGrid>(&f, s.grid);
+    if (!g) continue;
+    const int n = g->ColCount;
+    if (static_cast<int>((f.*s.feld).size()) >= 2 * n) continue;
+    String folge = "|";
+    for (int i = 1; i < n; ++i) folge += IntToStr(i) + "|";
+    f.*s.feld = folge;
+  }
+}
+
+// Takes back the values whose keys are written from their check boxes.
+void AusSteuerelementen(TForm1& f) {
+  for (const Kaestchen& k : kKaestchen)
+    if (auto* c = Element<TCheckBox>(&f, k.name); c && k.zurueck) f.*k.feld = c->Checked;
+}
+
 constexpr int kFensterBreiteMin = 990;
 constexpr int kFensterHoeheMin = 700;
 constexpr int kSchrankFarbe = 0xFEF0E2;
@@ -377,10 +452,13 @@ void TForm1::EinstellungenLesen() {
   iGeraetColB = std::max(iGeraetColB, 100);
   if (iSchrankFarb == 0 || iSchrankFarb == clNone) iSchrankFarb = kSchrankFarbe;
   iHGFarbe = clWhite;
+  InSteuerelemente(*this);
+  Spaltenfolgen(*this);
 }
 
 bool TForm1::EinstellungenSchreiben() {
   try {
+    AusSteuerelementen(*this);
     TIniFile ini(zKundeIni);
 
     for (const Eintrag& e : Eintraege()) {
@@ -408,13 +486,15 @@ bool TForm1::EinstellungenSchreiben() {
       ini.WriteInteger("Anzeige", "StartH", Height);
     }
     ini.WriteInteger("Anzeige", "Beobachter", static_cast<int>(frm1_symBeobachter->Tag));
-
-    // Never the password: field 2 is emptied, and the record is stored scrambled.
-    String benutzer = zAktBenutzer;
-    if (!benutzer.empty() && benutzer[0] == '|') {
-      benutzer = DateiPipe(2, 2, benutzer, "");
-      benutzer = Codierer(2, kCodiererBenutzer, benutzer);
+    // The help assistant's position, only while its window is shown.
+    if (TCustomForm* assistent = Formular("Form35"); assistent && assistent->Visible) {
+      ini.WriteInteger("Assistent", "KoordX", assistent->Left);
+      ini.WriteInteger("Assistent", "KoordY", assistent->Top);
     }
+
+    // Never the password: field 2 is emptied, and a plain record is stored scrambled.
+    String benutzer = DateiPipe(2, 2, zAktBenutzer, "");
+    if (!benutzer.empty() && benutzer[0] == '|') benutzer = Codierer(2, kCodiererBenutzer, benutzer);
     ini.WriteString("Benutzer", "Aktuell", benutzer);
 
     TStrings* filter = frm1_cb1_Filter->Items;

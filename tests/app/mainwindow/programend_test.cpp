@@ -1,6 +1,11 @@
+#include <memory>
+#include <vector>
+
 #include "app/foundation/clients.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "start_fixture.h"
 
@@ -45,6 +50,14 @@ class ProgramEndTest : public StartTest {
 TEST_F(ProgramEndTest, CleanEndRemovesOwnClientFileEmptiesTempAndClosesTheConnection) {
   Verbinden();
   Form1->oTempLoesch = true;
+  std::vector<TTimer*> timer;
+  for (const char* name : {"frm1_tmr1_GeraWechsel", "frm1_tmrHoehe"}) {
+    timer.push_back(new TTimer(Form1));
+    timer.back()->Name = name;
+    timer.back()->Enabled = true;
+  }
+  Form1->frm1_panUpdate->Hint = "|6.2.0|";  // an update found while the program ran
+  Form1->frm1_tabAuswahl->ActivePageIndex = 2;
   Form1->Close();
   EXPECT_TRUE(Headless()->Boxes.empty());
   EXPECT_FALSE(Da(eigene));
@@ -60,6 +73,14 @@ TEST_F(ProgramEndTest, CleanEndRemovesOwnClientFileEmptiesTempAndClosesTheConnec
   EXPECT_FALSE(Form1->frm1_tmrPrgStart->Enabled);
   EXPECT_FALSE(Form1->Enabled);
   EXPECT_FALSE(Form1->frm1_tmrThreadC->Enabled);
+  for (TTimer* t : timer) EXPECT_FALSE(t->Enabled) << t->Name();
+  for (TPanel* p : {Form1->frm1_panMandant, Form1->frm1_panGeraete, Form1->frm1_panSchraenke, Form1->frm1_panNetze,
+                    Form1->frm1_panKonfig, Form1->frm1_panTools, Form1->frm1_panHilfe}) {
+    EXPECT_EQ(p->Color, static_cast<TColor>(0xEEEEEE)) << p->Name();
+    EXPECT_EQ(p->Font->Color, clSilver) << p->Name();
+  }
+  EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 0);
+  EXPECT_EQ(TIniFile(Form1->zKundeIni).ReadString("Allgemein", "UpdatePanel", ""), "|6.2.0|");
   EXPECT_TRUE(Form1->frm1_panInfoTafel->Visible);
   EXPECT_EQ(Form1->frm1_panInfoTafel->Caption, "Programmende - Bitte warten...");
   EXPECT_NE(Lesen(Form1->zBerichtePfad + "Bericht_1_Allgemein.txt").find("Programm beendet (PC: pc-lager)"),
@@ -83,6 +104,48 @@ TEST_F(ProgramEndTest, ChangedSettingsAreWrittenBackToKundeIni) {
   TIniFile ini(Form1->zKundeIni);
   EXPECT_EQ(ini.ReadString("Filter", "0", ""), "Switch*");
   EXPECT_EQ(ini.ReadString("Netzwerk", "Konfig", ""), Form1->zKonfigPfad);
+}
+
+TEST_F(ProgramEndTest, ColumnWidthsAreTakenFromTheListsOnceTheStartHasAppliedThem) {
+  // The client list of another window and the field grid, as their windows create them.
+  auto clienten = std::make_unique<TForm>(nullptr);
+  clienten->Name = "Form16";
+  auto* clientListe = new TStringGrid(clienten.get());
+  clientListe->Name = "frm16_grd1_Client";
+  clientListe->ColCount = 2;
+  clientListe->ColWidths[0] = 30;
+  clientListe->ColWidths[1] = 40;
+
+  const struct {
+    bool startFertig;  // false: ended before the start sequence applied the layouts (cancelled login)
+    const char* geraete;
+    const char* clienten;
+  } faelle[] = {
+      {false, "|50|60|", "|1|2|"},
+      {true, "|10|20|30|", "|30|40|"},
+  };
+  for (const auto& f : faelle) {
+    if (&f != faelle) {  // the next run of the program
+      delete Form1;
+      Form1 = new TForm1(nullptr);
+      Form1->Show();
+    }
+    Form1->frm1_panInfoTafel->Visible = !f.startFertig;
+    Form1->zBGeraete = "|50|60|";
+    Form1->zBClienten = "|1|2|";
+    TStringGrid* liste = Form1->frm1_grd1_GListe;
+    liste->ColCount = 3;
+    for (int c = 0; c < 3; ++c) liste->ColWidths[c] = 10 * (c + 1);
+    auto* felder = new TStringGrid(Form1);
+    felder->Name = "frm1_grdGeraet";
+    felder->ColWidths[0] = 180;
+    Form1->Close();
+    EXPECT_TRUE(Headless()->Boxes.empty());
+    TIniFile ini(Form1->zKundeIni);
+    EXPECT_EQ(ini.ReadString("Datenbank", "BGeraete", ""), f.geraete) << f.startFertig;
+    EXPECT_EQ(ini.ReadString("Clienten", "zBClienten", ""), f.clienten) << f.startFertig;
+    EXPECT_EQ(ini.ReadString("Anzeige", "GeraetColB", ""), "180") << f.startFertig;
+  }
 }
 
 TEST_F(ProgramEndTest, UnwritableSettingsFileLeavesNoClientFileAndNoOpenConnection) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 
 #include "app/foundation/foundation_fixture.h"
@@ -20,6 +21,8 @@
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 
 namespace {
@@ -44,7 +47,7 @@ const String kFremd =
     "XML_CData=-1\r\n"
     "SchrankFarb=536870911\r\n"
     "GeraetColB=50\r\n"
-    "TabIndGera=|3|1|\r\n"
+    "TabIndGera=|3|1|2|4|5|\r\n"
     "Unbekannt=bleibt\r\n"
     "\r\n"
     "[allgemein]\r\n"
@@ -179,7 +182,7 @@ class SettingsTest : public FoundationTest {
         {"[Anzeige] XML_CData -1 -> 1", [F] { return Text(F->iXML_CData); }, "1"},
         {"[Anzeige] SchrankFarb clNone", [F] { return Text(F->iSchrankFarb); }, "16707810"},
         {"[Anzeige] GeraetColB at least 100", [F] { return Text(F->iGeraetColB); }, "100"},
-        {"[Anzeige] TabIndGera", [F] { return F->zTabIndGera; }, "|3|1|"},
+        {"[Anzeige] TabIndGera", [F] { return F->zTabIndGera; }, "|3|1|2|4|5|"},
         {"[Anzeige] Feldwechsel (default)", [F] { return Text(F->oFeldwechsel); }, "1"},
         {"[Allgemein] Passwort", [F] { return Text(F->oPasswort); }, "0"},
         {"[Allgemein] Benutzer", [F] { return Text(F->iAktBenutzer); }, "3"},
@@ -408,6 +411,112 @@ TEST_F(SettingsTest, WindowBoundsAreWrittenOnlyWhileKoordinatenIsSet) {
             "10,20,1000,710");
 }
 
+TEST_F(SettingsTest, ValuesHeldInControlsGoIntoThemAndComeBackFromThem) {
+  // The controls of the device, rack and network pages, as their windows create them.
+  auto kaestchen = [](const char* name) {
+    auto* c = new TCheckBox(Form1);
+    c->Name = name;
+    return c;
+  };
+  auto gitter = [](const char* name) {
+    auto* g = new TStringGrid(Form1);
+    g->Name = name;
+    return g;
+  };
+  auto regler = [](const char* name) {
+    auto* t = new TTrackBar(Form1);
+    t->Name = name;
+    t->Max = 100;
+    return t;
+  };
+  TCheckBox* historie = kaestchen("frm1_chk8_Historie");
+  TCheckBox* plan = kaestchen("frm1_chk2_Plan");
+  TCheckBox* vorschau = kaestchen("frm1_chkS1_Vorschau");
+  TCheckBox* lageplan = kaestchen("frm1_chkS3_Plan");
+  TCheckBox* foto = kaestchen("frm1_chkS6_Scroll");
+  TStringGrid* auftraege = gitter("frm1_grd4_Auftrag");
+  TStringGrid* zubehoer = gitter("frm1_grd7_Zubehoer");
+  TStringGrid* felder = gitter("frm1_grdGeraet");
+  TTrackBar* heHoehe = regler("frm1_trb3_SchrHoehe");
+  TTrackBar* panelHoehe = regler("frm1_trbS1_SchrHoehe");
+  auto* textdatei = new TMenuItem(Form1);
+  textdatei->Name = "frm1_MenuNetze_Textdatei1";
+
+  Schreibe("[AListe]\r\nAnzahl=30\r\n[Anzeige]\r\nGeraetColB=150\r\nPlanAuto=0\r\n"
+           "[Allgemein]\r\nUpdatePanel=|6.2.0|\r\n[Geräte]\r\nHistorie=0\r\n"
+           "[Netzwerk]\r\nInTextfile=1\r\n[Schrank]\r\nHE_Hoehe=9\r\nPanelHöhe=3\r\nVorschau=0\r\n"
+           "101_PlanAuto=0\r\n106_PlanScroll=1\r\n[Zubehör]\r\nAnzahl=12\r\n");
+  Form1->EinstellungenLesen();
+  Pruefe({
+      {"update notice hint", []() -> String { return Form1->frm1_panUpdate->Hint; }, "|6.2.0|"},
+      {"orders rows", [auftraege] { return Text(static_cast<int>(auftraege->RowCount)); }, "31"},
+      {"accessories rows", [zubehoer] { return Text(static_cast<int>(zubehoer->RowCount)); }, "13"},
+      {"field grid column 0", [felder] { return Text(static_cast<int>(felder->ColWidths[0])); }, "150"},
+      {"check boxes", [=] {
+         return Text(static_cast<bool>(historie->Checked)) + Text(static_cast<bool>(plan->Checked)) +
+                Text(static_cast<bool>(vorschau->Checked)) + Text(static_cast<bool>(lageplan->Checked)) +
+                Text(static_cast<bool>(foto->Checked));
+       }, "00001"},
+      {"rack unit track bar", [heHoehe] { return Text(static_cast<int>(heHoehe->Position)); }, "9"},
+      {"panel height track bar at least 5", [panelHoehe] { return Text(static_cast<int>(panelHoehe->Position)); }, "5"},
+      {"network commands into a file", [textdatei] { return Text(static_cast<bool>(textdatei->Checked)); }, "1"},
+  });
+
+  // At close the keys come from the check boxes; the rack plan boxes and the row counts are only read.
+  historie->Checked = true;
+  vorschau->Checked = true;
+  lageplan->Checked = true;
+  auftraege->RowCount = 5;
+  Form1->zUpdatePanel = "|6.3.0|";
+  ASSERT_TRUE(Form1->EinstellungenSchreiben());
+  EXPECT_EQ(Wert("Geräte", "Historie") + Wert("Schrank", "Vorschau") + Wert("Anzeige", "PlanAuto"), "110");
+  EXPECT_EQ(Wert("Schrank", "101_PlanAuto") + Wert("Schrank", "106_PlanScroll"), "01");
+  EXPECT_EQ(Wert("AListe", "Anzahl"), "30");
+  EXPECT_EQ(Wert("Allgemein", "UpdatePanel"), "|6.3.0|");
+  EXPECT_TRUE(H()->Boxes.empty());
+}
+
+TEST_F(SettingsTest, ColumnOrderShorterThanTwoCharactersPerColumnGivesTheDefaultOrder) {
+  auto* auftraege = new TStringGrid(Form1);
+  auftraege->Name = "frm1_grd4_Auftrag";
+  auftraege->ColCount = 10;
+  Form1->frm1_grd1_GListe->ColCount = 3;
+  const struct {
+    const char* schluessel;
+    const char* gespeichert;
+    String TForm1::*feld;
+    const char* erwartet;
+  } faelle[] = {
+      {"TabIndGAuf", "|3|1|", &TForm1::zTabIndGAuf, "|1|2|3|4|5|6|7|8|9|"},
+      // The default order itself has 2n - 1 characters: it is built again.
+      {"TabIndGAuf", "|9|8|7|6|5|4|3|2|1|", &TForm1::zTabIndGAuf, "|1|2|3|4|5|6|7|8|9|"},
+      {"TabIndGAuf", "|10|9|8|7|6|5|4|3|2|", &TForm1::zTabIndGAuf, "|10|9|8|7|6|5|4|3|2|"},
+      {"TabIndGera", "", &TForm1::zTabIndGera, "|1|2|"},
+      {"TabIndGera", "|2|1|3|", &TForm1::zTabIndGera, "|2|1|3|"},
+      // Lists that do not exist yet, and the address list, keep what is stored.
+      {"TabIndSchr", "|2|", &TForm1::zTabIndSchr, "|2|"},
+      {"TabIndAdre", "|2|", &TForm1::zTabIndAdre, "|2|"},
+  };
+  for (const auto& f : faelle) {
+    Schreibe("[Anzeige]\r\n" + String(f.schluessel) + "=" + f.gespeichert + "\r\n");
+    Form1->EinstellungenLesen();
+    EXPECT_EQ(Form1->*f.feld, f.erwartet) << f.schluessel << " " << f.gespeichert;
+  }
+}
+
+TEST_F(SettingsTest, HelpAssistantPositionIsWrittenOnlyWhileItsWindowIsShown) {
+  Schreibe("[Assistent]\r\nKoordX=11\r\nKoordY=22\r\n");
+  Form1->EinstellungenLesen();
+  auto assistent = std::make_unique<TForm>(nullptr);
+  assistent->Name = "Form35";
+  assistent->SetBounds(300, 200, 220, 180);
+  ASSERT_TRUE(Form1->EinstellungenSchreiben());
+  EXPECT_EQ(Wert("Assistent", "KoordX") + "," + Wert("Assistent", "KoordY"), "11,22");
+  assistent->Show();
+  ASSERT_TRUE(Form1->EinstellungenSchreiben());
+  EXPECT_EQ(Wert("Assistent", "KoordX") + "," + Wert("Assistent", "KoordY"), "300,200");
+}
+
 TEST_F(SettingsTest, AtMostFiftyRecentDevicesAreWritten) {
   Schreibe("[Geräte]\r\nZuletzt55=alt\r\n");
   Form1->EinstellungenLesen();
@@ -466,6 +575,13 @@ TEST_F(SettingsTest, CurrentUserIsStoredScrambledAndWithoutItsPassword) {
   EXPECT_EQ(gespeichert.find("Meier"), String::npos);
   EXPECT_EQ(Codierer(1, kCodiererBenutzer, gespeichert), "|Meier||0110|Lager|16.12.2026, 08:00:00  (Mi)  |");
   EXPECT_EQ(Inhalt().find("argon2"), String::npos);
+
+  // A record that is no pipe record is written as it stands, but for its field 2.
+  Form1->zAktBenutzer = "kaputt|a|b|c|";
+  ASSERT_TRUE(Form1->EinstellungenSchreiben());
+  EXPECT_EQ(Wert("Benutzer", "Aktuell"), "kaputt|a||c|");
+  Form1->zAktBenutzer = "|Meier|" + hash + "|0110|Lager|16.12.2026, 08:00:00  (Mi)  |";
+  ASSERT_TRUE(Form1->EinstellungenSchreiben());
 
   // Read back: unscrambled, with a fresh login time in field 5.
   now += 1.0;
