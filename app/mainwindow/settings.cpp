@@ -10,6 +10,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
+#include "app/mainwindow/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/inifiles.h"
@@ -292,17 +293,6 @@ const Ordner kOrdner[] = {
 // ---- Keys held in controls ------------------------------------------------------------------------
 // The controls of the device, rack and network pages take part by their names as soon as the window
 // creates them; until then the value stays in its field, which is written back.
-
-template <class T>
-T* Element(TComponent* owner, const char* name) {
-  return owner ? dynamic_cast<T*>(owner->FindComponent(name)) : nullptr;
-}
-
-TCustomForm* Formular(const char* name) {
-  for (int i = 0; i < Screen->FormCount; ++i)
-    if (SameText(Screen->Forms[i]->Name(), name)) return Screen->Forms[i];
-  return nullptr;
-}
 
 struct Kaestchen {
   const char* name;

@@ -5,6 +5,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/timestamp.h"
+#include "app/mainwindow/byname.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "app/reports/journal.h"
@@ -51,19 +52,6 @@ const Kachel kKacheln[] = {
     {&TForm1::frm1_panTools, RGB(239, 239, 222), RGB(96, 96, 96)},
     {&TForm1::frm1_panHilfe, RGB(255, 244, 208), RGB(208, 128, 64)},
 };
-
-TCustomForm* Formular(const char* name) {
-  for (int i = 0; i < Screen->FormCount; ++i)
-    if (SameText(Screen->Forms[i]->Name(), name)) return Screen->Forms[i];
-  return nullptr;
-}
-
-// The start reaches the lists, buttons and dialogs of the tenant, device, rack and configuration
-// pages by their names: each takes part as soon as its form creates it under that name.
-template <class T>
-T* Element(TComponent* owner, const char* name) {
-  return owner ? dynamic_cast<T*>(owner->FindComponent(name)) : nullptr;
-}
 
 // Runs the click handler of a button, image or menu item of a form with the given Tag first, as
 // the handler itself would be called; false when the form or the control does not exist.

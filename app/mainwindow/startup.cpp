@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/foundation/pipe.h"
+#include "app/mainwindow/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "app/reports/journal.h"
 #include "platform/vcl/core/files.h"
@@ -36,29 +37,12 @@ void OrdnerAnlegen(const String& ordner) {
   if (!DirectoryExists(ordner)) ForceDirectories(ordner);
 }
 
-// Controls of the device, rack and tenant pages and of the menus are reached by name: each takes
-// part as soon as the main window creates it under that name.
-template <class T>
-T* Element(TComponent* owner, const char* name) {
-  return dynamic_cast<T*>(owner->FindComponent(name));
-}
-
 void Hinweis(TComponent* owner, const char* name, const String& hint) {
   TComponent* c = owner->FindComponent(name);
   if (auto* item = dynamic_cast<TMenuItem*>(c)) item->Hint = hint;
   else if (auto* ctl = dynamic_cast<TControl*>(c)) ctl->Hint = hint;
 }
 
-// A stored column order shorter than twice the list's column count n becomes the default order
-// "|1|2|...|n-1|".
-void Spaltenfolge(TComponent* owner, const char* grid, String& folge) {
-  auto* g = Element<TCustomGrid>(owner, grid);
-  if (!g) return;
-  const int n = g->ColCount;
-  if (static_cast<int>(folge.size()) >= 2 * n) return;
-  folge = "|";
-  for (int i = 1; i < n; ++i) folge += IntToStr(i) + "|";
-}
 
 }  // namespace
 
@@ -139,21 +123,11 @@ void TForm1::FormShow(TObject*) {
     // gives the local folder without a message.
     EinstellungenLesen();
 
-    // The values read, applied to the controls.
-    if (auto* g = Element<TStringGrid>(this, "frm1_grdGeraet"); g && g->ColCount >= 2) {
-      g->ColWidths[0] = std::max(iGeraetColB, 100);
-      g->ColWidths[1] = 600;
-    }
-    frm1_panUpdate->Hint = zUpdatePanel;
-    if (auto* t = Element<TTrackBar>(this, "frm1_trbS1_SchrHoehe")) {
-      const int hoehe = std::max(iPanelHoehe, 5);
-      t->Position = hoehe;
-      t->Hint = "Aktuelle Panelhöhe: " + IntToStr(hoehe);
-    }
-    if (auto* t = Element<TTrackBar>(this, "frm1_trb3_SchrHoehe")) {
-      t->Position = iHEHoehe;
-      t->Hint = "Aktuelle Panelhöhe: " + IntToStr(iHEHoehe);
-    }
+    // The values read, applied to the controls (the settings fill those that hold a key's value).
+    if (auto* g = Element<TStringGrid>(this, "frm1_grdGeraet"); g && g->ColCount >= 2) g->ColWidths[1] = 600;
+    if (auto* t = Element<TTrackBar>(this, "frm1_trbS1_SchrHoehe"))
+      t->Hint = "Aktuelle Panelhöhe: " + IntToStr(std::max(iPanelHoehe, 5));
+    if (auto* t = Element<TTrackBar>(this, "frm1_trb3_SchrHoehe")) t->Hint = "Aktuelle Panelhöhe: " + IntToStr(iHEHoehe);
     if (auto* m = Element<TMemo>(this, "frm1_mem5_Bemerkung")) {
       m->Font->Name = zBemerkFont;
       m->Font->Size = iBemerkSize;
@@ -165,8 +139,6 @@ void TForm1::FormShow(TObject*) {
       c->Width = 255;
       c->Height = 150;
     }
-    if (auto* g = Element<TStringGrid>(this, "frm1_grd4_Auftrag")) g->RowCount = iAListeAnzahl + 1;
-    if (auto* g = Element<TStringGrid>(this, "frm1_grd7_Zubehoer")) g->RowCount = iZListeAnzahl + 1;
     if (auto* st = Element<TStaticText>(this, "frm1_st3_GeraInfo")) st->Transparent = false;
 
     // Each folder command shows its folder as hint.
@@ -203,12 +175,6 @@ void TForm1::FormShow(TObject*) {
     frm1_panInfoTafel->Top = Height / 2 - frm1_panInfoTafel->Height / 2;
     frm1_panInfoTafel->Left = Width / 2 - frm1_panInfoTafel->Width / 2;
     if (auto* p = Element<TPanel>(this, "frm1_panInfoProg")) p->Caption = zProgTitel;
-
-    Spaltenfolge(this, "frm1_grd1_GListe", zTabIndGera);
-    Spaltenfolge(this, "frm1_grd4_Auftrag", zTabIndGAuf);
-    Spaltenfolge(this, "frm1_grd7_Zubehoer", zTabIndGZub);
-    Spaltenfolge(this, "frm1_grdS5_SchrankListe", zTabIndSchr);
-    Spaltenfolge(this, "frm1_grdM1_MListe", zTabIndMand);
 
     BerichtFunktion(3, 1, "Programmstart (Konfiguration: " + zKonfigPfad + ")");
 
