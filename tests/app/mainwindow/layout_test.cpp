@@ -88,10 +88,11 @@ TEST_F(LayoutTest, MinimumOuterSizeIsEnforcedAndTheLayoutUsesIt) {
   EXPECT_EQ(Ht("frm1_tabAuswahl"), 700 - 90);
   EXPECT_EQ(Ht("frm1_panMandant"), 700 - 160);
   // Debug mode shows the sizes in the caption. The outer width of 990 leaves a client width below
-  // 980, so W stays raised to 990; the outer height of 700 gives H = client height + 50 = 711.
+  // 980, so W stays raised to 990; the outer height of 700 less caption, menu bar and border leaves
+  // a client height below 650, so H stays raised to 700.
   Form1->oDebug = true;
   Form1->FormResize(nullptr);
-  EXPECT_EQ(Form1->Caption(), "iB/iH: 990/711");
+  EXPECT_EQ(Form1->Caption(), "iB/iH: 990/700");
 }
 
 TEST_F(LayoutTest, TilesFollowTheWidthOnlyUntilTheWindowHasBeenShown) {

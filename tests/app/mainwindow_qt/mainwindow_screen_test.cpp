@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -139,6 +140,10 @@ TEST_P(MainWindowOnScreen, OpensAtItsSizeWithStatusBarCaptionsAndTileColours) {
   EXPECT_EQ(Form1->Top, f.top);
   EXPECT_EQ(Form1->Width, f.width ? f.width : Screen->Width);
   EXPECT_EQ(Form1->Height, f.width ? f.height : Screen->Height);
+  // The window with its menu bar lies on the screen.
+  const QRect fenster = W(Form1)->window()->geometry();
+  EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(fenster))
+      << fenster.x() << "," << fenster.y() << " " << fenster.width() << "x" << fenster.height();
 
   // Every form created at start shows captions, never component names.
   EXPECT_EQ(NamenAlsText(Form1), "");
