@@ -2,12 +2,12 @@
 // database and with "-nostart", the start ticks run on the Qt event loop, then the window is grabbed
 // into <build>/screens/ and checked for what a user would see wrong.
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -26,15 +26,15 @@ namespace {
 using screentest::ScreenTest;
 
 // The offscreen platform gets one screen of the demo's size (1280 x 800); a display of its own is
-// used as it is.
-const bool g_screenSize = [] {
+// used as it is. Qt reads the screen file when the test environment creates the application.
+[[maybe_unused]] const bool g_screenSize = [] {
   auto unset = [](const char* name) {
     const char* v = std::getenv(name);
     return !v || !*v;
   };
   if (!unset("QT_QPA_PLATFORM") || !unset("DISPLAY")) return false;
-  const std::string config =
-      (std::filesystem::temp_directory_path() / ("velorin_screen_" + std::to_string(getpid()) + ".json")).string();
+  const std::string config = VELORIN_BUILD_DIR "/screens/offscreen_1280x800.json";
+  std::filesystem::create_directories(VELORIN_BUILD_DIR "/screens");
   std::ofstream(config) << R"({"screens": [{"name": "demo", "x": 0, "y": 0, "width": 1280, "height": 800}]})";
   setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
   return true;
@@ -181,7 +181,9 @@ TEST_P(MainWindowOnScreen, OpensAtItsSizeWithStatusBarCaptionsAndTileColours) {
     EXPECT_EQ(Farbe(k.panel->Color), k.farbe);
     EXPECT_EQ(k.panel->Font->Color, k.schrift);
     const QRect r = Sichtbar(k.panel);
-    if (!r.isEmpty()) EXPECT_EQ(shot.pixelColor(r.center()), k.farbe);
+    if (!r.isEmpty()) {
+      EXPECT_EQ(shot.pixelColor(r.center()), k.farbe);
+    }
   }
   // The four tiles left of the user bar show whole at every size: from below the database panel
   // down to the status bar.
