@@ -40,9 +40,10 @@ using screentest::ScreenTest;
   return true;
 }();
 
-// How the window opens: the kunde.ini it finds, the screenshot's name and the bounds it must have.
+// How the window opens: the window settings of kunde.ini, the screenshot's name and the bounds it
+// must have.
 struct Fenster {
-  const char* kundeIni;
+  const char* anzeige;
   const char* bild;
   int left, top, width, height;  // width 0: the whole screen
 };
@@ -57,7 +58,8 @@ class MainWindowOnScreen : public ScreenTest, public ::testing::WithParamInterfa
     root = vorlage;
     prog = root + "/prog/";
     std::filesystem::create_directories(prog + "Kunde");
-    if (*GetParam().kundeIni) std::ofstream(prog + "Kunde/kunde.ini") << GetParam().kundeIni;
+    // No login (a user would have to answer it) and no update check.
+    std::ofstream(prog + "Kunde/kunde.ini") << "[Allgemein]\r\nPasswort=0\r\nNoUpdate=1\r\n" << GetParam().anzeige;
     SetProgramFolderForTests(prog);
     SetParamsForTests({"-nostart"});
     SetLauncher(std::make_unique<RecordingLauncher>());
@@ -199,7 +201,7 @@ TEST_P(MainWindowOnScreen, OpensAtItsSizeWithStatusBarCaptionsAndTileColours) {
 INSTANTIATE_TEST_SUITE_P(
     Groessen, MainWindowOnScreen,
     ::testing::Values(
-        // Without kunde.ini the window opens maximised.
+        // Without window settings the window opens maximised.
         Fenster{"", "mainwindow", 0, 0, 0, 0},
         // Stored bounds below the least size give the least size, 990 x 700, for 1024 x 768 screens.
         Fenster{"[Anzeige]\r\nMaximiert=0\r\nStartX=5\r\nStartY=5\r\nStartB=800\r\nStartH=600\r\n",
