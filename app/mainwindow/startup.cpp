@@ -96,21 +96,11 @@ void TForm1::FormShow(TObject*) {
     oSortRichtungG = oSortRichtungA = oSortRichtungZ = oSortRichtungS5 = true;
     zSchrankOrte = "|";
     zSchrankGruppen = "|";
-    // The start page tiles stay grey while the program starts; the start sequence gives them
-    // their area colours when it ends.
-    for (TPanel* kachel : {frm1_panMandant, frm1_panGeraete, frm1_panSchraenke, frm1_panNetze, frm1_panKonfig,
-                           frm1_panTools, frm1_panHilfe}) {
-      kachel->Color = static_cast<TColor>(0xEEEEEE);
-      kachel->Font->Color = clSilver;
-    }
 
     // Object-type descriptor: singular, plural, adjective, key word, table.
     // The settings replace the shared folders; the local ones exist by now, so a missing key
     // gives the local folder without a message.
     EinstellungenLesen();
-    // The configuration, tools and help tiles appear once the start sequence has come that far.
-    for (TPanel* kachel : {frm1_panKonfig, frm1_panTools, frm1_panHilfe}) kachel->Visible = false;
-    Application->ProcessMessages();
 
     zObjektTyp = "|Gerät  |Geräte |Aktuelles|Geraete|geraete|||||||||";
     zObjektEinzahl = DateiPipe(1, 1, zObjektTyp, "!!");
