@@ -20,9 +20,11 @@ TImage* PanelSymbol(TForm1* f, const char* name, const char* hint, int left, int
   return img;
 }
 
+// The symbol's white background shows the panel through it.
 void Symbol(TForm1* f, TImage* img, int index) {
   img->Transparent = true;
   f->frm1_imgSymbole->GetBitmap(index, img->Picture->Bitmap());
+  img->Picture->Bitmap()->Transparent = true;
 }
 
 }  // namespace

@@ -285,6 +285,7 @@ void TForm1::CreateLayoutControls() {
   for (auto [bild, symbol] : {std::pair{frm1_imgHilfeAssistent, 19}, std::pair{frm1_imgHilfe_Start, 81}}) {
     bild->Transparent = true;
     frm1_imgSymbole->GetBitmap(symbol, bild->Picture->Bitmap());
+    bild->Picture->Bitmap()->Transparent = true;
   }
   frm1_panUpdate = Make<TPanel>(this, this, "frm1_panUpdate");
   frm1_panUpdate->SetBounds(420, 94, 267, 19);

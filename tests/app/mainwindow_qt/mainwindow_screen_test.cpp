@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -58,8 +59,11 @@ class MainWindowOnScreen : public ScreenTest, public ::testing::WithParamInterfa
     root = vorlage;
     prog = root + "/prog/";
     std::filesystem::create_directories(prog + "Kunde");
-    // No login (a user would have to answer it) and no update check.
+    // No login (a user would have to answer it) and no update check; the user list holds the
+    // installation's default user, so that the start finds the remembered user without a message.
     std::ofstream(prog + "Kunde/kunde.ini") << "[Allgemein]\r\nPasswort=0\r\nNoUpdate=1\r\n" << GetParam().anzeige;
+    std::filesystem::create_directories(prog + "Kunde/Konfiguration");
+    std::ofstream(prog + "Kunde/Konfiguration/benutzer.ini") << "|Kunde||0" << std::string(98, '1') << "||\r\n";
     SetProgramFolderForTests(prog);
     SetParamsForTests({"-nostart"});
     SetLauncher(std::make_unique<RecordingLauncher>());
@@ -81,7 +85,7 @@ class MainWindowOnScreen : public ScreenTest, public ::testing::WithParamInterfa
 
   // Creates the forms as the program does, shows the main window and lets the start ticks run
   // until the start sequence has ended (the progress panel is gone and the timer rests). A message
-  // box would wait for a user: it is closed and its caption recorded.
+  // box would wait for a user: it is closed and its caption and text recorded.
   void Starten() {
     Application->CreateForm(Form1);
     Application->CreateForm(Form4);
@@ -89,7 +93,9 @@ class MainWindowOnScreen : public ScreenTest, public ::testing::WithParamInterfa
     QTimer boxen;
     QObject::connect(&boxen, &QTimer::timeout, [this] {
       if (QWidget* modal = QApplication::activeModalWidget()) {
-        boxText += modal->windowTitle().toStdString() + "; ";
+        boxText += modal->windowTitle().toStdString();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) boxText += ": " + box->text().toStdString();
+        boxText += "; ";
         modal->close();
       }
     });
