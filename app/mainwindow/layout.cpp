@@ -269,9 +269,17 @@ void TForm1::CreateLayoutControls() {
   frm1_panBenutzer = Make<TPanel>(this, this, "frm1_panBenutzer");
   frm1_panBenutzer->SetBounds(696, 48, 652, 19);
   frm1_lblBenutzer->Parent = frm1_panBenutzer;
-  frm1_lblBenutzer->SetBounds(6, 3, 250, 13);
+  frm1_lblBenutzer->AutoSize = false;
+  frm1_lblBenutzer->SetBounds(6, 3, 130, 13);
   frm1_lblPCName->Parent = frm1_panBenutzer;
-  frm1_lblPCName->SetBounds(300, 3, 200, 13);
+  frm1_lblPCName->SetBounds(290, 3, 150, 13);
+  // The observer markers: on the user bar beside the user (in view also at the least window
+  // width), and on the tenant tab beside its page buttons.
+  frm1_lblBeModus->Parent = frm1_panBenutzer;
+  frm1_lblBeModus->SetBounds(140, 3, 140, 13);
+  frm1_lblM2_Beobachter->Parent = frm1_tabMandanten;
+  frm1_lblM2_Beobachter->SetBounds(420, 8, 200, 13);
+  for (TLabel* l : {frm1_lblBeModus, frm1_lblM2_Beobachter}) l->Font->Color = clRed;
   frm1_lblHilfeStruktur = Make<TLabel>(this, this, "frm1_lblHilfeStruktur");
   frm1_lblHilfeStruktur->SetBounds(970, 14, 95, 13);
   frm1_lblHilfeStruktur->Caption = "Struktur";
