@@ -10,66 +10,107 @@
 
 namespace {
 
-TImage* PanelSymbol(TForm1* f, const char* name, const char* hint, int left) {
+TImage* PanelSymbol(TForm1* f, const char* name, const char* hint, int left, int top) {
   TImage* img = new TImage(f);
   img->Name = name;
   img->Parent = f->frm1_panDBank;
   img->Hint = hint;
   img->ShowHint = true;
-  img->SetBounds(left, 3, 20, 20);
+  img->SetBounds(left, top, 16, 16);
   return img;
 }
 
+// The symbol's white background shows the panel through it.
 void Symbol(TForm1* f, TImage* img, int index) {
   img->Transparent = true;
   f->frm1_imgSymbole->GetBitmap(index, img->Picture->Bitmap());
+  img->Picture->Bitmap()->Transparent = true;
 }
 
 }  // namespace
 
 void TForm1::DBPanelErzeugen() {
+  // The panel sits at the top of the start page. Collapsed (27 pixels high) it shows one row: the
+  // expand symbol, the connect and reset symbols and the connection text. Below that row, seen
+  // only when expanded, lie the connect button, the database name, the log tools with the option
+  // list, the status log and the table list.
   frm1_panDBank = new TPanel(this);
   frm1_panDBank->Name = "frm1_panDBank";
-  frm1_panDBank->Parent = this;
-  frm1_panDBank->SetBounds(8, 8, 402, 27);
-  frm1_panDBank->Color = RGB(245, 245, 245);
   frm1_panDBank->Caption = "";
+  frm1_panDBank->Parent = frm1_tabStart;
+  frm1_panDBank->SetBounds(8, 4, 402, 27);
+  frm1_panDBank->Color = RGB(245, 245, 245);
 
-  frm1_imgDBEinblenden = PanelSymbol(this, "frm1_imgDBEinblenden", "Erweitertes Panel ein-/ausblenden", 4);
-  frm1_imgDBLoesch = PanelSymbol(this, "frm1_imgDBLoesch", "Anzeige löschen", 230);
-  frm1_imgDBSichern = PanelSymbol(this, "frm1_imgDBSichern", "Statusanzeige sichern", 254);
-  frm1_imgDB_Optionen = PanelSymbol(this, "frm1_imgDB_Optionen", "Optionen einstellen", 278);
+  frm1_imgDBEinblenden = PanelSymbol(this, "frm1_imgDBEinblenden", "Erweitertes Panel ein-/ausblenden", 4, 5);
   Symbol(this, frm1_imgDBEinblenden, 83);
+  frm1_img2_Connect->Parent = frm1_panDBank;
+  frm1_img2_Connect->SetBounds(24, 5, 16, 16);
+  frm1_img2_Connect->Hint = "Datenbankverbindung aufbauen/trennen";
+  frm1_img2_Connect->ShowHint = true;
+  Symbol(this, frm1_img2_Connect, iDBSymbol);
+  frm1_img2_DBReset->Parent = frm1_panDBank;
+  frm1_img2_DBReset->SetBounds(44, 5, 16, 16);
+  frm1_img2_DBReset->Hint = "DB Connect reseten";
+  frm1_img2_DBReset->ShowHint = true;
+  frm1_img2_DBReset->Visible = false;
+  Symbol(this, frm1_img2_DBReset, 89);
+  frm1_lbl1_Info->Parent = frm1_panDBank;
+  frm1_lbl1_Info->AutoSize = false;
+  frm1_lbl1_Info->SetBounds(64, 7, 334, 13);
+  frm1_lbl1_Info->Caption = "Keine Verbindung aktiv";
+  frm1_lbl1_Info->Font->Color = clRed;
+  frm1_ed3_DBName->Parent = frm1_panDBank;
+  frm1_ed3_DBName->SetBounds(160, 35, 100, 21);
+  frm1_ed3_DBName->ReadOnly = true;
+  frm1_ed3_DBName->Hint = "Aktuelle Datenbank";
+  frm1_ed3_DBName->ShowHint = true;
 
-  frm1_chkDB_Opts = new TCheckListBox(this);
-  frm1_chkDB_Opts->Name = "frm1_chkDB_Opts";
-  frm1_chkDB_Opts->Parent = frm1_panDBank;
-  frm1_chkDB_Opts->SetBounds(4, 30, 260, 40);
-  frm1_chkDB_Opts->Items->Add("     Optionen:");
-  frm1_chkDB_Opts->Items->Add("Ausführliche Infomeldungen unterdrücken");
-  frm1_chkDB_Opts->Visible = false;
+  frm1_imgDBLoesch = PanelSymbol(this, "frm1_imgDBLoesch", "Anzeige löschen", 270, 37);
+  frm1_imgDBSichern = PanelSymbol(this, "frm1_imgDBSichern", "Statusanzeige sichern", 290, 37);
+  frm1_imgDB_Optionen = PanelSymbol(this, "frm1_imgDB_Optionen", "Optionen einstellen", 310, 37);
+  Symbol(this, frm1_imgDBLoesch, 62);
+  Symbol(this, frm1_imgDBSichern, 52);
+  Symbol(this, frm1_imgDB_Optionen, 91);
+  frm1_btn2_dbConnect->Parent = frm1_panDBank;
+  frm1_btn2_dbConnect->SetBounds(4, 34, 150, 23);
+  frm1_btn1_dbConnect->Parent = frm1_panDBank;
+  frm1_btn1_dbConnect->SetBounds(160, 34, 150, 23);
+  frm1_btn1_dbConnect->Visible = false;
+  frm1_lbDBDaten->Parent = frm1_panDBank;
+  frm1_lbDBDaten->SetBounds(310, 64, 300, 13);
+  frm1_lbDBDaten->Visible = false;
+  frm1_pan8_Info->Parent = frm1_panDBank;
+  frm1_pan8_Info->SetBounds(4, 62, 300, 18);
+  frm1_pan8_Info->Alignment = taLeftJustify;
+  frm1_pan8_Info->BevelOuter = bvNone;
+  frm1_pan8_Info->Caption = "Mit Doppelklick linke Maustaste jeweils exportieren:";
 
   frm1_pan1_Status = new TPanel(this);
   frm1_pan1_Status->Name = "frm1_pan1_Status";
-  frm1_pan1_Status->Parent = frm1_panDBank;
-  frm1_pan1_Status->SetBounds(4, 75, 82, 10);
   frm1_pan1_Status->Caption = "";
+  frm1_pan1_Status->Parent = frm1_panDBank;
+  frm1_pan1_Status->SetBounds(4, 82, 82, 10);
   frm1_rtf1_Status->Parent = frm1_pan1_Status;
   frm1_rtf1_Status->Align = alClient;
   frm1_rtf1_Status->ReadOnly = true;
   frm1_rtf1_Status->ScrollBars = ssBoth;
   frm1_rtf1_Status->WordWrap = false;
   frm1_rtf1_Status->Visible = false;
-  frm1_lb2_Tabellen->Parent = frm1_panDBank;
-  frm1_lb2_Tabellen->Visible = false;
   frm1_lbl2_Tabellen->Parent = frm1_panDBank;
+  frm1_lbl2_Tabellen->SetBounds(4, 0, 200, 13);
   frm1_lbl2_Tabellen->Caption = "Tabellen (0):";
   frm1_lbl2_Tabellen->Visible = false;
-  frm1_lbl1_Info->Parent = frm1_panDBank;
-  frm1_lbl1_Info->Caption = "Keine Verbindung aktiv";
-  frm1_lbl1_Info->Font->Color = clRed;
-  frm1_pan8_Info->Parent = frm1_panDBank;
-  frm1_pan8_Info->Caption = "Mit Doppelklick linke Maustaste jeweils exportieren:";
+  frm1_lb2_Tabellen->Parent = frm1_panDBank;
+  frm1_lb2_Tabellen->SetBounds(4, 0, 82, 100);
+  frm1_lb2_Tabellen->Visible = false;
+
+  frm1_chkDB_Opts = new TCheckListBox(this);
+  frm1_chkDB_Opts->Name = "frm1_chkDB_Opts";
+  frm1_chkDB_Opts->Parent = frm1_panDBank;
+  frm1_chkDB_Opts->SetBounds(334, 34, 262, 40);
+  frm1_chkDB_Opts->Items->Add("     Optionen:");
+  frm1_chkDB_Opts->Items->Add("Ausführliche Infomeldungen unterdrücken");
+  frm1_chkDB_Opts->Visible = false;
 
   frm1_imgDBEinblenden->OnClick = [this](TObject* s) { frm1_imgDBEinblendenClick(s); };
   frm1_imgDBLoesch->OnClick = [this](TObject* s) { frm1_imgDBLoeschClick(s); };

@@ -4,6 +4,7 @@
 // the colour of their area.
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include "app/mainwindow/mainform.h"
 #include <type_traits>
@@ -21,6 +22,8 @@ T* Make(TForm1* form, TWinControl* parent, const char* name) {
   T* c = new T(form);
   c->Name = name;
   if constexpr (std::is_base_of_v<TControl, T>) {
+    // Setting the name made it the caption; the window shows design captions only.
+    if (c->Caption() == c->Name()) c->Caption = "";
     if (parent) c->Parent = parent;
   }
   return c;
@@ -36,7 +39,6 @@ TTabSheet* Page(TForm1* form, TPageControl* pc, const char* name, const String& 
 
 TPanel* Tile(TForm1* form, TWinControl* parent, const char* name, int left, int top) {
   TPanel* p = Make<TPanel>(form, parent, name);
-  p->Caption = "";
   p->SetBounds(left, top, 165, 400);
   p->VerticalAlignment = taAlignTop;
   return p;
@@ -86,6 +88,7 @@ void TForm1::CreateLayoutControls() {
   // Main page control below the tool bar, four pages.
   frm1_ToolBar1->Align = alTop;
   frm1_ToolBar1->Height = 44;
+  frm1_ToolBar1->Color = clWhite;
   frm1_tabAuswahl = Make<TPageControl>(this, this, "frm1_tabAuswahl");
   frm1_tabAuswahl->SetBounds(12, 46, 1282, 804);
   frm1_tabAuswahl->Style = tsButtons;
@@ -118,13 +121,11 @@ void TForm1::CreateLayoutControls() {
   frm1_panG_Left = Make<TPanel>(this, frm1_tabGeraete, "frm1_panG_Left");
   frm1_panG_Left->Width = 320;
   frm1_panG_Left->Align = alLeft;
-  frm1_panG_Left->Caption = "";
   frm1_splG_Geraet = Make<TSplitter>(this, frm1_tabGeraete, "frm1_splG_Geraet");
   frm1_splG_Geraet->SetBounds(320, 0, 4, 100);
   frm1_splG_Geraet->Align = alLeft;
   frm1_panG_Right = Make<TPanel>(this, frm1_tabGeraete, "frm1_panG_Right");
   frm1_panG_Right->Align = alClient;
-  frm1_panG_Right->Caption = "";
   frm1_panFelder = Make<TPanel>(this, frm1_panG_Left, "frm1_panFelder");
   frm1_panFelder->SetBounds(8, 4, 280, 30);
   frm1_panFelder->Visible = false;
@@ -154,30 +155,33 @@ void TForm1::CreateLayoutControls() {
   Page(this, frm1_tabG_Geraete, "frm1_tabG_Zustaendig", "Zuständig");
   Page(this, frm1_tabG_Geraete, "frm1_tabG_Zubehoer", "Zubehör");
   Page(this, frm1_tabG_Geraete, "frm1_tabG_Historie", "Historie");
+  // The list page: the filter box above the device list; the recently used devices drop over
+  // the list when shown.
+  frm1_cb1_Filter->Parent = gListe;
+  frm1_cb1_Filter->SetBounds(4, 4, 250, 21);
   frm1_grd1_GListe->Parent = gListe;
-  frm1_grd1_GListe->SetBounds(4, 4, 850, 668);
+  frm1_grd1_GListe->SetBounds(4, 32, 850, 640);
+  frm1_lb1_GeraAkt->Parent = gListe;
+  frm1_lb1_GeraAkt->SetBounds(4, 32, 250, 200);
+  frm1_lb1_GeraAkt->Visible = false;
   frm1_panG_Liste = Make<TPanel>(this, gSchrank, "frm1_panG_Liste");
   frm1_panG_Liste->Width = 180;
   frm1_panG_Liste->Align = alLeft;
-  frm1_panG_Liste->Caption = "";
   frm1_splG_Schrank = Make<TSplitter>(this, gSchrank, "frm1_splG_Schrank");
   frm1_splG_Schrank->SetBounds(180, 0, 4, 100);
   frm1_splG_Schrank->Align = alLeft;
   frm1_panG_Schrank = Make<TPanel>(this, gSchrank, "frm1_panG_Schrank");
   frm1_panG_Schrank->Align = alClient;
-  frm1_panG_Schrank->Caption = "";
 
   // Rack tab: rack selection left, splitter, page control right.
   frm1_panS_Left = Make<TPanel>(this, frm1_tabSchraenke, "frm1_panS_Left");
   frm1_panS_Left->Width = 325;
   frm1_panS_Left->Align = alLeft;
-  frm1_panS_Left->Caption = "";
   frm1_splS_Schraenke = Make<TSplitter>(this, frm1_tabSchraenke, "frm1_splS_Schraenke");
   frm1_splS_Schraenke->SetBounds(325, 0, 4, 100);
   frm1_splS_Schraenke->Align = alLeft;
   frm1_panS_Right = Make<TPanel>(this, frm1_tabSchraenke, "frm1_panS_Right");
   frm1_panS_Right->Align = alClient;
-  frm1_panS_Right->Caption = "";
   frm1_tabS_Schrank = Make<TPageControl>(this, frm1_panS_Right, "frm1_tabS_Schrank");
   frm1_tabS_Schrank->SetBounds(8, 8, 900, 819);
   frm1_tabS_Schrank->Tag = 2;
@@ -209,9 +213,12 @@ void TForm1::CreateLayoutControls() {
   frm1_panKonfig = Tile(this, frm1_tabStart, "frm1_panKonfig", 696, 50);
   frm1_panTools = Tile(this, frm1_tabStart, "frm1_panTools", 865, 40);
   frm1_panHilfe = Tile(this, frm1_tabStart, "frm1_panHilfe", 1034, 40);
+  // The help tile names the date of the last program update.
+  TLabel* updateTitel = Make<TLabel>(this, frm1_panHilfe, "frm1_lbl_H90");
+  updateTitel->SetBounds(12, 430, 140, 13);
+  updateTitel->Caption = "Letztes Update:";
   frm1_txt_Hilfe = Make<TLabel>(this, frm1_panHilfe, "frm1_txt_Hilfe");
-  frm1_txt_Hilfe->SetBounds(10, 60, 140, 13);
-  frm1_txt_Hilfe->Caption = "";
+  frm1_txt_Hilfe->SetBounds(12, 446, 140, 13);
 
   // Information panels (hidden; shown to the user as saved files).
   struct InfoPanel {
@@ -233,7 +240,6 @@ void TForm1::CreateLayoutControls() {
                                        "Logbuch", 680}}) {
     *p.panel = Make<TPanel>(this, frm1_tabStart, p.name);
     (*p.panel)->SetBounds(p.left, 500, 320, 256);
-    (*p.panel)->Caption = "";
     (*p.panel)->Visible = false;
     if (p.editName) *p.edit = Make<TRichEdit>(this, nullptr, p.editName);
     (*p.edit)->Parent = *p.panel;
@@ -251,39 +257,29 @@ void TForm1::CreateLayoutControls() {
     frm1_rtfInfoLogMouseDown(s, b, sh, x, y);
   };
 
-  // The database controls sit on the start page.
-  TControl* datenbank[] = {frm1_lbl1_Info,     frm1_btn1_dbConnect, frm1_btn2_dbConnect, frm1_img2_Connect,
-                           frm1_img2_DBReset,  frm1_lb2_Tabellen,   frm1_lbl2_Tabellen,  frm1_ed3_DBName,
-                           frm1_pan8_Info,     frm1_lbDBDaten,      frm1_rtf1_Status};
-  for (TControl* c : datenbank) c->Parent = frm1_tabStart;
-  // Collapsed, the database row shows the connect symbol, the connection text, the connect button
-  // and the database name above the tiles.
-  frm1_img2_Connect->SetBounds(20, 8, 16, 16);
-  frm1_img2_DBReset->SetBounds(40, 8, 16, 16);
-  frm1_lbl1_Info->SetBounds(62, 10, 190, 13);
-  frm1_btn2_dbConnect->SetBounds(256, 5, 80, 22);
-  frm1_ed3_DBName->SetBounds(340, 6, 80, 21);
-  for (TControl* c : std::initializer_list<TControl*>{frm1_btn1_dbConnect, frm1_img2_DBReset, frm1_rtf1_Status,
-                                                      frm1_lb2_Tabellen, frm1_lbl2_Tabellen, frm1_pan8_Info})
-    c->Visible = false;
-  frm1_lbDBDaten->Visible = false;
   frm1_lbMandanten->Parent = frm1_tabMandanten;
   frm1_lbMandanten->Visible = false;
 
   // Tenant and user bars beside the main tabs, help links at the top edge, update notice, logo.
   frm1_panMdtInfo = Make<TPanel>(this, this, "frm1_panMdtInfo");
   frm1_panMdtInfo->SetBounds(420, 48, 270, 19);
-  frm1_panMdtInfo->Caption = "";
   frm1_lblMdtInfo = Make<TLabel>(this, frm1_panMdtInfo, "frm1_lblMdtInfo");
   frm1_lblMdtInfo->SetBounds(6, 3, 250, 13);
   frm1_lblMdtInfo->Caption = "Mandant: ";
   frm1_panBenutzer = Make<TPanel>(this, this, "frm1_panBenutzer");
   frm1_panBenutzer->SetBounds(696, 48, 652, 19);
-  frm1_panBenutzer->Caption = "";
   frm1_lblBenutzer->Parent = frm1_panBenutzer;
-  frm1_lblBenutzer->SetBounds(6, 3, 250, 13);
+  frm1_lblBenutzer->AutoSize = false;
+  frm1_lblBenutzer->SetBounds(6, 3, 130, 13);
   frm1_lblPCName->Parent = frm1_panBenutzer;
-  frm1_lblPCName->SetBounds(300, 3, 200, 13);
+  frm1_lblPCName->SetBounds(290, 3, 150, 13);
+  // The observer markers: on the user bar beside the user (in view also at the least window
+  // width), and on the tenant tab beside its page buttons.
+  frm1_lblBeModus->Parent = frm1_panBenutzer;
+  frm1_lblBeModus->SetBounds(140, 3, 140, 13);
+  frm1_lblM2_Beobachter->Parent = frm1_tabMandanten;
+  frm1_lblM2_Beobachter->SetBounds(420, 8, 200, 13);
+  for (TLabel* l : {frm1_lblBeModus, frm1_lblM2_Beobachter}) l->Font->Color = clRed;
   frm1_lblHilfeStruktur = Make<TLabel>(this, this, "frm1_lblHilfeStruktur");
   frm1_lblHilfeStruktur->SetBounds(970, 14, 95, 13);
   frm1_lblHilfeStruktur->Caption = "Struktur";
@@ -294,6 +290,11 @@ void TForm1::CreateLayoutControls() {
   frm1_imgHilfeAssistent->SetBounds(1155, 12, 16, 16);
   frm1_imgHilfe_Start = Make<TImage>(this, this, "frm1_imgHilfe_Start");
   frm1_imgHilfe_Start->SetBounds(1182, 12, 16, 16);
+  for (auto [bild, symbol] : {std::pair{frm1_imgHilfeAssistent, 19}, std::pair{frm1_imgHilfe_Start, 81}}) {
+    bild->Transparent = true;
+    frm1_imgSymbole->GetBitmap(symbol, bild->Picture->Bitmap());
+    bild->Picture->Bitmap()->Transparent = true;
+  }
   frm1_panUpdate = Make<TPanel>(this, this, "frm1_panUpdate");
   frm1_panUpdate->SetBounds(420, 94, 267, 19);
   frm1_panUpdate->Caption = "Ein Update liegt vor - Bitte hier klicken...";
@@ -303,7 +304,6 @@ void TForm1::CreateLayoutControls() {
   frm1_panUpdate->OnClick = [this](TObject* s) { frm1_panUpdateClick(s); };
   frm1_panLogo = Make<TPanel>(this, this, "frm1_panLogo");
   frm1_panLogo->SetBounds(1198, 0, 114, 43);
-  frm1_panLogo->Caption = "";
   frm1_panLogo->Anchors = TAnchors{akTop, akRight};
   frm1_imgLogo = Make<TImage>(this, frm1_panLogo, "frm1_imgLogo");
   frm1_imgLogo->Align = alClient;

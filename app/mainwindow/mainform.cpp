@@ -12,11 +12,15 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
+// A control created at run time takes its name as caption when the name is set (as in the VCL);
+// the window shows design captions only, so that caption is emptied again. Callers set the
+// design caption afterwards.
 template <class T>
 T* Make(TForm1* form, TWinControl* parent, const char* name) {
   T* c = new T(form);
   c->Name = name;
   if constexpr (std::is_base_of_v<TControl, T>) {
+    if (c->Caption() == c->Name()) c->Caption = "";
     if (parent) c->Parent = parent;
   }
   return c;
@@ -52,8 +56,9 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   frm1_pan8_Info = Make<TPanel>(this, this, "frm1_pan8_Info");
   frm1_lbDBDaten = Make<TLabel>(this, this, "frm1_lbDBDaten");
   frm1_lbMandanten = Make<TListBox>(this, this, "frm1_lbMandanten");
-  frm1_btn1_dbConnect->Caption = "Verbinden";
-  frm1_btn2_dbConnect->Caption = "Verbinden";
+  frm1_btn1_dbConnect->Caption = "DB Connect";
+  frm1_btn2_dbConnect->Caption = "DB Connect2";
+  frm1_ed3_DBName->Text = "DB Name";
 
   // Status log, status bar and information.
   frm1_rtf1_Status = Make<TRichEdit>(this, this, "frm1_rtf1_Status");
@@ -61,6 +66,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   frm1_stbStatus = Make<TStatusBar>(this, this, "frm1_stbStatus");
   for (int i = 0; i < 8; ++i) frm1_stbStatus->Panels->Add();
   frm1_lblBenutzer = Make<TLabel>(this, this, "frm1_lblBenutzer");
+  frm1_lblBenutzer->Caption = "Benutzer:";
   frm1_lblPCName = Make<TLabel>(this, this, "frm1_lblPCName");
   frm1_symBeobachter = Make<TImage>(this, this, "frm1_symBeobachter");
   frm1_symBeobachter->Tag = 1;
@@ -141,6 +147,11 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   frm1_panInfoTafel = Make<TPanel>(this, this, "frm1_panInfoTafel");
   frm1_panInfoTafel->Caption = "Programmstart - Bitte warten...  ";
   frm1_lblInfoText = Make<TLabel>(this, frm1_panInfoTafel, "frm1_lblInfoText");
+  // Centred on a window of the least size, 990 x 700.
+  frm1_panInfoTafel->SetBounds(345, 300, 300, 70);
+  frm1_panInfoTafel->VerticalAlignment = taAlignTop;
+  frm1_lblInfoText->SetBounds(10, 40, 280, 16);
+  frm1_lblInfoText->Alignment = taCenter;
   DBPanelErzeugen();
 }
 

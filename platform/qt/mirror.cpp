@@ -274,7 +274,7 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
 
 void FormWindow::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
-  if (!applying_ && !impl_->applying_) impl_->FormMoved(form_, geometry().x(), geometry().y());
+  if (!applying_ && !impl_->applying_) impl_->FormMoved(form_, geometry().x(), geometry().y() + MenuHeight());
 }
 
 void FormWindow::changeEvent(QEvent* e) {
@@ -618,11 +618,12 @@ void ScreenImpl::SyncForm(TCustomForm* f) {
   }
   Mirror* m = Ensure(f, nullptr);
   auto* w = static_cast<FormWindow*>(m->widget.data());
+  // The menu bar first: the window's place depends on its height.
+  UpdateMenu(*m, w);
   if (m->fresh || m->generation != f->Generation()) {
     UpdateForm(*m);
     m->generation = f->Generation();
   }
-  UpdateMenu(*m, w);
   SyncChildren(f, w->Client());
   bool showing = w->isVisible();
   if (!showing) {
@@ -683,6 +684,8 @@ void ScreenImpl::UpdateForm(Mirror& m) {
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   }
   w->ApplyClientSize(cw, ch);
+  // The window holds the menu bar above the client area.
+  y -= w->MenuHeight();
   if (w->pos() != QPoint(x, y)) w->move(x, y);
   w->setEnabled(f->Enabled);
   QPalette pal = w->Client()->palette();

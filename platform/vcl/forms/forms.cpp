@@ -81,6 +81,8 @@ void TCustomForm::GetClientInsets(int& l, int& t, int& r, int& b) const {
     case bsToolWindow: l = r = b = 3; t = 3 + 17; break;
     default: l = r = b = 3; t = 3 + 23; break;  // bsSingle, bsDialog
   }
+  // The main menu's bar lies between the caption and the client area, as in the VCL.
+  if (Menu) t += kMenuBarHeight;
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle b) {

@@ -51,6 +51,9 @@ constexpr int MB_APPLMODAL = 0x0000, MB_SYSTEMMODAL = 0x1000, MB_TASKMODAL = 0x2
               MB_TOPMOST = 0x40000, MB_SETFOREGROUND = 0x10000;
 constexpr int IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7;
 
+// Height of a form's main menu bar: the outer height less the client height includes it.
+constexpr int kMenuBarHeight = 20;
+
 // ---------------------------------------------------------------------------------------------
 class TCustomForm : public TWinControl {
  protected:

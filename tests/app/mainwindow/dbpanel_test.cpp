@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/statuslog.h"
@@ -34,6 +36,31 @@ TEST_F(DBPanelTest, ExpandFillsTheWindowAndCollapseAlwaysGivesWidth400) {
   EXPECT_EQ(Form1->frm1_panDBank->Width, 400);
   EXPECT_FALSE(Form1->frm1_rtf1_Status->Visible);
   EXPECT_FALSE(Form1->frm1_lbl2_Tabellen->Visible);
+}
+
+TEST_F(DBPanelTest, CollapsedPanelShowsOneRowOfSideBySideControlsOnTheStartPage) {
+  TPanel* p = Form1->frm1_panDBank;
+  ASSERT_EQ(p->Parent, Form1->frm1_tabStart);
+  ASSERT_EQ(p->Height, 27);
+  std::vector<TControl*> zeile;
+  for (int i = 0; i < p->ControlCount; ++i) {
+    TControl* c = p->Controls[i];
+    if (c->Visible && c->Top < p->Height) zeile.push_back(c);
+  }
+  for (TControl* c : {static_cast<TControl*>(Form1->frm1_imgDBEinblenden), static_cast<TControl*>(Form1->frm1_img2_Connect),
+                      static_cast<TControl*>(Form1->frm1_lbl1_Info)})
+    EXPECT_NE(std::find(zeile.begin(), zeile.end(), c), zeile.end()) << c->Name();
+  for (size_t i = 0; i < zeile.size(); ++i) {
+    TControl* a = zeile[i];
+    SCOPED_TRACE(a->Name());
+    EXPECT_LE(a->Top + a->Height, p->Height);
+    EXPECT_LE(a->Left + a->Width, p->Width);
+    for (size_t j = i + 1; j < zeile.size(); ++j) {
+      TControl* b = zeile[j];
+      const bool getrennt = a->Left + a->Width <= b->Left || b->Left + b->Width <= a->Left;
+      EXPECT_TRUE(getrennt) << "overlaps " << b->Name();
+    }
+  }
 }
 
 TEST_F(DBPanelTest, OptionListTag99ShowsTheFlagAndAUserClickSetsIt) {

@@ -88,10 +88,11 @@ TEST_F(LayoutTest, MinimumOuterSizeIsEnforcedAndTheLayoutUsesIt) {
   EXPECT_EQ(Ht("frm1_tabAuswahl"), 700 - 90);
   EXPECT_EQ(Ht("frm1_panMandant"), 700 - 160);
   // Debug mode shows the sizes in the caption. The outer width of 990 leaves a client width below
-  // 980, so W stays raised to 990; the outer height of 700 gives H = client height + 50 = 711.
+  // 980, so W stays raised to 990; the outer height of 700 less caption, menu bar and border leaves
+  // a client height below 650, so H stays raised to 700.
   Form1->oDebug = true;
   Form1->FormResize(nullptr);
-  EXPECT_EQ(Form1->Caption(), "iB/iH: 990/711");
+  EXPECT_EQ(Form1->Caption(), "iB/iH: 990/700");
 }
 
 TEST_F(LayoutTest, TilesFollowTheWidthOnlyUntilTheWindowHasBeenShown) {
@@ -107,6 +108,30 @@ TEST_F(LayoutTest, TilesFollowTheWidthOnlyUntilTheWindowHasBeenShown) {
   EXPECT_TRUE(Form1->frm1_panTools->Visible);
   EXPECT_TRUE(Form1->frm1_panHilfe->Visible);
   EXPECT_EQ(Wd("frm1_panInfoLog"), 512);
+}
+
+TEST_F(LayoutTest, StartPageTilesStandInColumnsBelowTheDatabasePanel) {
+  TPanel* kacheln[] = {Form1->frm1_panMandant, Form1->frm1_panGeraete, Form1->frm1_panSchraenke,
+                       Form1->frm1_panNetze,   Form1->frm1_panKonfig,  Form1->frm1_panTools,
+                       Form1->frm1_panHilfe};
+  TPanel* db = Form1->frm1_panDBank;
+  ASSERT_EQ(db->Parent, Form1->frm1_tabStart);
+  const int unten = kacheln[0]->Top + kacheln[0]->Height;
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE(kacheln[i]->Name());
+    EXPECT_EQ(kacheln[i]->Parent, Form1->frm1_tabStart);
+    EXPECT_EQ(kacheln[i]->Left, 20 + 169 * i);
+    EXPECT_EQ(kacheln[i]->Width, 165);  // a gap of 4 pixels to the next column
+    EXPECT_GE(kacheln[i]->Top, db->Top + db->Height + 4);
+    EXPECT_EQ(kacheln[i]->Top + kacheln[i]->Height, unten);  // staggered tops, one bottom line
+  }
+  // The help tile names the last update; the date itself is filled in at start.
+  TControl* titel = C("frm1_lbl_H90");
+  ASSERT_NE(titel, nullptr);
+  EXPECT_EQ(titel->Parent, Form1->frm1_panHilfe);
+  EXPECT_EQ(titel->Caption(), "Letztes Update:");
+  EXPECT_EQ(Form1->frm1_txt_Hilfe->Parent, Form1->frm1_panHilfe);
+  EXPECT_GT(Form1->frm1_txt_Hilfe->Top, titel->Top);
 }
 
 TEST_F(LayoutTest, ControlsCreatedLaterByNameFollowTheLayout) {

@@ -93,6 +93,19 @@ TEST_F(LayoutTest, OnResizeEnforcesAMinimumClientSizeAndTheNestedResizeEnds) {
   EXPECT_LE(calls, 4);
 }
 
+TEST_F(LayoutTest, MainMenuBarIsPartOfTheOuterSize) {
+  // A window that fills the screen keeps its bottom row (a status bar) on the screen.
+  form->BorderStyle = bsSizeable;
+  form->Menu = new TMainMenu(form.get());
+  form->SetBounds(0, 0, 800, 600);
+  TPanel* bar = Panel(alBottom, 0, 0, 10, 25);
+  EXPECT_EQ(form->ClientHeight(), 600 - 31 - kMenuBarHeight - 8);
+  int x, y;
+  form->ClientOrigin(x, y);
+  EXPECT_EQ(y, 31 + kMenuBarHeight);
+  EXPECT_EQ(y + bar->Top() + bar->Height(), 600 - 8);
+}
+
 TEST_F(LayoutTest, ScrollBoxScrollingMovesTheChildrenWithinTheRange) {
   auto* box = new TScrollBox(form.get());
   box->Parent = form.get();

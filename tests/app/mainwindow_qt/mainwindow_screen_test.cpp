@@ -1,0 +1,217 @@
+// The main window on screen at its default size: started in a fresh program folder without a
+// database and with "-nostart", the start ticks run on the Qt event loop, then the window is grabbed
+// into <build>/screens/ and checked for what a user would see wrong.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/foundation/progress.h"
+#include "app/mainwindow/login.h"
+#include "app/mainwindow/mainform.h"
+#include "platform/qt/screen_fixture.h"
+#include "platform/vcl/core/paths.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/win/process.h"
+
+namespace {
+
+using screentest::ScreenTest;
+
+// The offscreen platform gets one screen of the demo's size (1280 x 800); a display of its own is
+// used as it is. Qt reads the screen file when the test environment creates the application.
+[[maybe_unused]] const bool g_screenSize = [] {
+  auto unset = [](const char* name) {
+    const char* v = std::getenv(name);
+    return !v || !*v;
+  };
+  if (!unset("QT_QPA_PLATFORM") || !unset("DISPLAY")) return false;
+  const std::string config = VELORIN_BUILD_DIR "/screens/offscreen_1280x800.json";
+  std::filesystem::create_directories(VELORIN_BUILD_DIR "/screens");
+  std::ofstream(config) << R"({"screens": [{"name": "demo", "x": 0, "y": 0, "width": 1280, "height": 800}]})";
+  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
+  return true;
+}();
+
+// How the window opens: the window settings of kunde.ini, the screenshot's name and the bounds it
+// must have.
+struct Fenster {
+  const char* anzeige;
+  const char* bild;
+  int left, top, width, height;  // width 0: the whole screen
+};
+
+void PrintTo(const Fenster& f, std::ostream* os) { *os << f.bild; }
+
+class MainWindowOnScreen : public ScreenTest, public ::testing::WithParamInterface<Fenster> {
+ protected:
+  void SetUp() override {
+    char vorlage[] = "/tmp/velorin_screen_XXXXXX";
+    ASSERT_NE(mkdtemp(vorlage), nullptr);
+    root = vorlage;
+    prog = root + "/prog/";
+    std::filesystem::create_directories(prog + "Kunde");
+    // No login (a user would have to answer it) and no update check; the user list holds the
+    // installation's default user, so that the start finds the remembered user without a message.
+    std::ofstream(prog + "Kunde/kunde.ini") << "[Allgemein]\r\nPasswort=0\r\nNoUpdate=1\r\n" << GetParam().anzeige;
+    std::filesystem::create_directories(prog + "Kunde/Konfiguration");
+    std::ofstream(prog + "Kunde/Konfiguration/benutzer.ini") << "|Kunde||0" << std::string(98, '1') << "||\r\n";
+    SetProgramFolderForTests(prog);
+    SetParamsForTests({"-nostart"});
+    SetLauncher(std::make_unique<RecordingLauncher>());
+  }
+  void TearDown() override {
+    delete Form99;
+    Form99 = nullptr;
+    delete Form4;
+    Form4 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+    SetLauncher(nullptr);
+    SetParamsForTests({});
+    SetProgramFolderForTests("");
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+    ScreenTest::TearDown();
+  }
+
+  // Creates the forms as the program does, shows the main window and lets the start ticks run
+  // until the start sequence has ended (the progress panel is gone and the timer rests). A message
+  // box would wait for a user: it is closed and its caption and text recorded.
+  void Starten() {
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form4);
+    Application->CreateForm(Form99);
+    QTimer boxen;
+    QObject::connect(&boxen, &QTimer::timeout, [this] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        boxText += modal->windowTitle().toStdString();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) boxText += ": " + box->text().toStdString();
+        boxText += "; ";
+        modal->close();
+      }
+    });
+    boxen.start(50);
+    Form1->Show();
+    for (int i = 0; i < 200 && (Form1->frm1_panInfoTafel->Visible || Form1->frm1_tmrPrgStart->Enabled); ++i)
+      QTest::qWait(25);
+    boxen.stop();
+    Settle();
+  }
+
+  std::string root, prog, boxText;
+};
+
+// Every control of a form whose caption or text is its component name.
+std::string NamenAlsText(TComponent* form) {
+  std::string out;
+  if (!form) return out;
+  for (int i = 0; i < form->ComponentCount; ++i) {
+    auto* c = dynamic_cast<TControl*>(form->Components[i]);
+    if (c && !c->Name().empty() && c->Caption() == c->Name()) out += c->Name() + " ";
+  }
+  return out;
+}
+
+QColor Farbe(TColor c) {
+  const int rgb = ColorToRGB(c);
+  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+// The part of a control that the window shows (clipped by its parents), in window coordinates;
+// empty when nothing of it shows.
+QRect Sichtbar(TControl* c) {
+  QWidget* w = ScreenTest::W(c);
+  QRect r(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+  for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+    r &= QRect(p->mapTo(w->window(), QPoint(0, 0)), p->size());
+  return r;
+}
+
+TEST_P(MainWindowOnScreen, OpensAtItsSizeWithStatusBarCaptionsAndTileColours) {
+  Starten();
+  EXPECT_EQ(boxText, "");
+  ASSERT_FALSE(Form1->frm1_panInfoTafel->Visible) << "the start sequence did not end";
+  const QImage shot = Shot(Form1, GetParam().bild);
+  ASSERT_FALSE(shot.isNull());
+
+  const Fenster& f = GetParam();
+  EXPECT_EQ(Form1->Left, f.left);
+  EXPECT_EQ(Form1->Top, f.top);
+  EXPECT_EQ(Form1->Width, f.width ? f.width : Screen->Width);
+  EXPECT_EQ(Form1->Height, f.width ? f.height : Screen->Height);
+  // The window with its menu bar lies on the screen.
+  const QRect fenster = W(Form1)->window()->geometry();
+  EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(fenster))
+      << fenster.x() << "," << fenster.y() << " " << fenster.width() << "x" << fenster.height();
+
+  // Every form created at start shows captions, never component names.
+  EXPECT_EQ(NamenAlsText(Form1), "");
+  EXPECT_EQ(NamenAlsText(Form4), "");
+  EXPECT_EQ(NamenAlsText(Form99), "");
+
+  // The status bar runs along the bottom of the window, below the tabs, its panels in their colours.
+  TStatusBar* bar = Form1->frm1_stbStatus;
+  EXPECT_TRUE(bar->Visible);
+  EXPECT_EQ(bar->Top + bar->Height, Form1->ClientHeight);
+  EXPECT_EQ(bar->Width, Form1->ClientWidth);
+  EXPECT_EQ(Sichtbar(bar).height(), bar->Height);
+  EXPECT_GE(bar->Top, Form1->frm1_tabAuswahl->Top + 400);
+  const QPoint panel1 = Sichtbar(bar).topLeft() + QPoint(bar->Panels->Items[0]->Width + 8, 6);
+  EXPECT_EQ(shot.pixelColor(panel1), QColor(255, 255, 238));
+
+  // The tiles: all seven shown in their area colours, with the text colours that go with them.
+  struct Kachel {
+    TPanel* panel;
+    QColor farbe;
+    TColor schrift;
+  };
+  const Kachel kacheln[] = {
+      {Form1->frm1_panMandant, QColor(255, 255, 238), clOlive},
+      {Form1->frm1_panGeraete, QColor(238, 255, 238), clGreen},
+      {Form1->frm1_panSchraenke, QColor(221, 238, 255), clNavy},
+      {Form1->frm1_panNetze, QColor(255, 221, 255), clMaroon},
+      {Form1->frm1_panKonfig, QColor(238, 238, 254), RGB(96, 96, 96)},
+      {Form1->frm1_panTools, QColor(239, 239, 222), RGB(96, 96, 96)},
+      {Form1->frm1_panHilfe, QColor(255, 244, 208), RGB(208, 128, 64)},
+  };
+  for (const Kachel& k : kacheln) {
+    SCOPED_TRACE(k.panel->Name());
+    EXPECT_TRUE(k.panel->Visible);
+    EXPECT_EQ(Farbe(k.panel->Color), k.farbe);
+    EXPECT_EQ(k.panel->Font->Color, k.schrift);
+    const QRect r = Sichtbar(k.panel);
+    if (!r.isEmpty()) {
+      EXPECT_EQ(shot.pixelColor(r.center()), k.farbe);
+    }
+  }
+  // The four tiles left of the user bar show whole at every size: from below the database panel
+  // down to the status bar.
+  for (TPanel* p : {Form1->frm1_panMandant, Form1->frm1_panGeraete, Form1->frm1_panSchraenke, Form1->frm1_panNetze}) {
+    SCOPED_TRACE(p->Name());
+    const QRect r = Sichtbar(p);
+    EXPECT_EQ(r.width(), p->Width);
+    EXPECT_GE(r.top(), Sichtbar(Form1->frm1_panDBank).bottom());
+    EXPECT_GE(r.bottom() + 1, Sichtbar(bar).top());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groessen, MainWindowOnScreen,
+    ::testing::Values(
+        // Without window settings the window opens maximised.
+        Fenster{"", "mainwindow", 0, 0, 0, 0},
+        // Stored bounds below the least size give the least size, 990 x 700, for 1024 x 768 screens.
+        Fenster{"[Anzeige]\r\nMaximiert=0\r\nStartX=5\r\nStartY=5\r\nStartB=800\r\nStartH=600\r\n",
+                "mainwindow_990x700", 5, 5, 990, 700}),
+    [](const ::testing::TestParamInfo<Fenster>& info) { return std::string(info.param.bild); });
+
+}  // namespace
