@@ -42,7 +42,10 @@ void TForm1::frm1_stbStatusDrawPanel(TStatusBar* StatusBar, TStatusPanel* Panel,
         c->FillRect(Rect);
         if (frm1_imgSymbole) {
           TBitmap bmp;
-          frm1_imgSymbole->GetBitmap(iDBSymbol + n, &bmp);
+          // The symbol list holds the "not connected" picture at iDBSymbol and the "connected" one
+          // after it (as the connect image shows them), so a connected database (0) draws the
+          // second one.
+          frm1_imgSymbole->GetBitmap(iDBSymbol + (n == 0 ? 1 : 0), &bmp);
           bmp.Transparent = true;
           bmp.TransparentMode = tmAuto;
           c->Draw(Rect.Left + 2, Rect.Top, &bmp);

@@ -63,6 +63,34 @@ TEST_F(StatusBarTest, AreaPanelsAndTheDatabaseFlag) {
   }
 }
 
+TEST_F(StatusBarTest, DatabaseSymbolShowsTheConnectionState) {
+  Form1->iDBSymbol = 73;
+  struct Case {
+    const char* text;
+    int symbol;  // 73 "not connected", 74 "connected"
+  } cases[] = {{"0", 74}, {"1", 73}};
+  for (const Case& c : cases) {
+    Bar()->Panels->Items[5]->Text = c.text;
+    TBitmap* img = H()->PaintControl(Bar());
+    const TRect r = Bar()->PanelRect(5);
+    TBitmap soll;
+    Form1->frm1_imgSymbole->GetBitmap(c.symbol, &soll);
+    // The panel holds the symbol's picture two pixels right of its left edge (the symbol's
+    // transparent colour is its bottom-left pixel).
+    const TColor durchsichtig = soll.Canvas->Pixels[0][soll.Height - 1];
+    int gleich = 0, gezeichnet = 0;
+    for (int y = 0; y < soll.Height && r.Top + y < r.Bottom; ++y)
+      for (int x = 0; x < soll.Width; ++x) {
+        const TColor p = soll.Canvas->Pixels[x][y];
+        if (p == durchsichtig) continue;
+        ++gezeichnet;
+        if (img->Canvas->Pixels[r.Left + 2 + x][r.Top + y] == p) ++gleich;
+      }
+    EXPECT_GT(gezeichnet, 0);
+    EXPECT_EQ(gleich, gezeichnet) << c.text;
+  }
+}
+
 TEST_F(StatusBarTest, LeftClickOnPanelZeroSavesTheCustomerInformation) {
   const std::filesystem::path dir = std::filesystem::path(VELORIN_BUILD_DIR) / "statusbar_test_temp";
   std::filesystem::remove_all(dir);
