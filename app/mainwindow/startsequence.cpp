@@ -53,21 +53,24 @@ const Kachel kKacheln[] = {
     {&TForm1::frm1_panHilfe, RGB(255, 244, 208), RGB(208, 128, 64)},
 };
 
-// Runs the click handler of a button, image or menu item of a form with the given Tag first, as
-// the handler itself would be called; false when the form or the control does not exist.
-bool Klicken(TComponent* owner, const char* name, int tag = 0, bool tagSetzen = false) {
+// Runs the click handler of a button, image or menu item of a form as the handler itself would be
+// called (whether the control is enabled or not); false when the form or the control does not exist.
+bool Klicken(TComponent* owner, const char* name) {
   TComponent* c = owner ? owner->FindComponent(name) : nullptr;
   if (!c) return false;
-  if (tagSetzen) c->Tag = tag;
   if (auto* item = dynamic_cast<TMenuItem*>(c)) {
     if (item->OnClick) item->OnClick(item);
-    return true;
+  } else if (auto* ctl = dynamic_cast<TControl*>(c); ctl && ctl->OnClick) {
+    ctl->OnClick(ctl);
   }
-  if (auto* ctl = dynamic_cast<TControl*>(c); ctl && ctl->OnClick) ctl->OnClick(ctl);
   return true;
 }
 
-bool KlickenMitTag(TComponent* owner, const char* name, int tag) { return Klicken(owner, name, tag, true); }
+// The same with the control's Tag set first: the handler reads its mode from it.
+bool KlickenMitTag(TComponent* owner, const char* name, int tag) {
+  if (TComponent* c = owner ? owner->FindComponent(name) : nullptr) c->Tag = tag;
+  return Klicken(owner, name);
+}
 
 // The sample rows of a list: the first ten lines of the file, trimmed, empty ones skipped, one row
 // record per row from row 1 on; the list keeps at least two data rows.
