@@ -75,7 +75,6 @@ void TForm1::frm1_rtfInfoPfadeMouseDown(TObject*, TMouseButton Button, TShiftSta
       e->Lines->Add("Grafiken\t: " + zGrafikPfad);
       e->Lines->Add("Konfiguration\t: " + zKonfigPfad);
       e->Lines->Add("Vorlagen\t: " + zVorlagenPfad);
-      e->Paragraph->Numbering = nsNone;
       e->Lines->Add("");
       e->Paragraph->Numbering = nsBullet;
       e->Lines->Add("Datenbank \t: " + zDBTreiber);

@@ -86,6 +86,14 @@ TEST_F(StartPageTest, PathInformationAndLogBook) {
   EXPECT_EQ(Line(e, 11), "Datenbank \t: MySQL");
   EXPECT_EQ(Line(e, 13), "Host Adresse\t: db01");
   EXPECT_EQ(Form1->frm1_lblMdtInfo->Caption(), "Mandant: velorin_6");
+  // Only the leading empty line goes without a bullet; every line has one tab stop at 85.
+  for (int i = 0; i < e->Lines->Count; ++i) {
+    e->SelStart = e->LineIndex(i);
+    EXPECT_EQ(e->Paragraph->Numbering, i == 0 ? nsNone : nsBullet) << i;
+    EXPECT_EQ(e->Paragraph->FirstIndent, 10) << i;
+    ASSERT_EQ(e->Paragraph->TabCount, 1) << i;
+    EXPECT_EQ(e->Paragraph->Tab[0], 85) << i;
+  }
   Form1->frm1_rtfInfoPfadeMouseDown(e, mbLeft, {}, 0, 0);
   EXPECT_TRUE(fs::exists(dir / "Aktuelle_Pfadinformationen.rtf"));
 
