@@ -149,6 +149,20 @@ TEST_F(StartPageTest, NewLogoCanBeChosenWhenTheCurrentOneIsMissing) {
   EXPECT_EQ(H()->Dialogs.back().Filter, "Bitmap (BMP)|*.bmp|Gif (GIF)|*.gif");
   EXPECT_EQ(H()->Dialogs.back().FileName, "weg.bmp");
   EXPECT_EQ(Screen->Cursor, crDefault);
+
+  // No new one chosen (dialog cancelled, or the right missing): the missing logo is hidden.
+  for (bool recht : {true, false}) {
+    Rights(recht);
+    Form1->zKundenlogo = (dir / "weg.bmp").string();
+    Form1->frm1_imgLogo->Visible = true;
+    if (recht)
+      H()->CancelDialog();
+    else
+      H()->Answer(IDOK, "Ihre Benutzerrechte");
+    Form1->frm1_imgLogoClick(nullptr);
+    EXPECT_EQ(Form1->zKundenlogo, "ausgeblendet") << recht;
+    EXPECT_FALSE(Form1->frm1_imgLogo->Visible) << recht;
+  }
 }
 
 TEST_F(StartPageTest, LogoChoiceNeedsTheRightAndACancelKeepsTheLogo) {
