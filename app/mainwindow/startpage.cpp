@@ -75,7 +75,6 @@ void TForm1::frm1_rtfInfoPfadeMouseDown(TObject*, TMouseButton Button, TShiftSta
       e->Lines->Add("Grafiken\t: " + zGrafikPfad);
       e->Lines->Add("Konfiguration\t: " + zKonfigPfad);
       e->Lines->Add("Vorlagen\t: " + zVorlagenPfad);
-      e->Paragraph->Numbering = nsNone;
       e->Lines->Add("");
       e->Paragraph->Numbering = nsBullet;
       e->Lines->Add("Datenbank \t: " + zDBTreiber);
@@ -128,17 +127,24 @@ void TForm1::frm1_imgLogoClick(TObject*) {
     frm1_imgLogo->Tag = 0;
     const bool waehlen = tag == 0 || tag == 1;
     const bool vorhanden = zKundenlogo != "ausgeblendet" && FileExists(zKundenlogo);
-    // A missing logo file hides the logo, except that a new one may still be chosen.
-    if (tag == 3 || (!vorhanden && !waehlen)) {
+    auto ausblenden = [&] {
       zKundenlogo = "ausgeblendet";
       frm1_imgLogo->Visible = false;
       Screen->Cursor = crDefault;
+    };
+    // A missing logo file hides the logo, except that a new one may still be chosen; when none is
+    // chosen, the missing one is hidden all the same.
+    if (tag == 3 || (!vorhanden && !waehlen)) {
+      ausblenden();
       return;
     }
     if (vorhanden) frm1_imgLogo->Visible = true;
     Screen->Cursor = crDefault;
     if (waehlen) {
-      if (!Sicherheit(1, 68, "")) return;
+      if (!Sicherheit(1, 68, "")) {
+        if (!vorhanden) ausblenden();
+        return;
+      }
       String ordner = zKundenlogo == "ausgeblendet" ? String() : ExtractFilePath(zKundenlogo);
       String datei = zKundenlogo == "ausgeblendet" ? String() : ExtractFileName(zKundenlogo);
       if (ordner.empty()) ordner = zProgPfad;
@@ -147,7 +153,10 @@ void TForm1::frm1_imgLogoClick(TObject*) {
       frm1_dlgBildLaden->Filter = "Bitmap (BMP)|*.bmp|Gif (GIF)|*.gif";
       frm1_dlgBildLaden->InitialDir = ordner;
       frm1_dlgBildLaden->FileName = datei;
-      if (!frm1_dlgBildLaden->Execute()) return;
+      if (!frm1_dlgBildLaden->Execute()) {
+        if (!vorhanden) ausblenden();
+        return;
+      }
       zKundenlogo = frm1_dlgBildLaden->FileName;
     } else if (tag == 2) {
       if (!Sicherheit(1, 69, "")) return;

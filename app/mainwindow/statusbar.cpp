@@ -1,10 +1,22 @@
 // The status bar: seven owner-drawn panels in the colours of their areas. Panel 0 is a small
 // message channel (a leading " ! ", " * " or " # " colours it), panel 5 is the connection flag
 // ("0" = connected) shown as a symbol.
+#include "app/mainwindow/byname.h"
 #include "app/mainwindow/mainform.h"
+#include "app/reports/journal.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/richedit.h"
+
+namespace {
+
+// Runs the click handler of the main window's menu item `name`, as the handler itself would be
+// called; an item that does not exist is passed over.
+void MenuKlick(TForm1* f, const char* name) {
+  if (auto* item = Element<TMenuItem>(f, name); item && item->OnClick) item->OnClick(item);
+}
+
+}  // namespace
 
 void TForm1::frm1_stbStatusDrawPanel(TStatusBar* StatusBar, TStatusPanel* Panel, const TRect& Rect) {
   RunGuarded("TForm1::frm1_stbStatusDrawPanel()", [&] {
@@ -83,7 +95,18 @@ void TForm1::frm1_stbStatusMouseDown(TObject*, TMouseButton Button, TShiftState 
         break;
       }
     }
-    if (Button == mbRight) return;
-    if (panel == 0) frm1_rtfInfoKundeMouseDown(frm1_rtfInfoKunde, mbLeft, Shift, X, Y);
+    if (Button == mbRight) {
+      MenuKlick(this, "frm1_MenuHilfe_Information");
+      return;
+    }
+    switch (panel) {
+      case 0: frm1_rtfInfoKundeMouseDown(frm1_rtfInfoKunde, mbLeft, Shift, X, Y); break;
+      case 1: MenuKlick(this, "frm1_MenuMandant_ReiterM"); break;
+      case 2: MenuKlick(this, "frm1_MenuBearbeitenG_ReiterG"); break;
+      case 3: MenuKlick(this, "frm1_MenuSchrank_ReiterS"); break;
+      case 4: MenuKlick(this, "frm1_MenuZusatz_Clienten"); break;
+      case 5: MenuKlick(this, "frm1_MenuDB_Status"); break;
+      default: BerichtFunktion(2, 1, ""); break;  // the general journal in the text editor
+    }
   });
 }

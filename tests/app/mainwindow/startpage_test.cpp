@@ -86,6 +86,14 @@ TEST_F(StartPageTest, PathInformationAndLogBook) {
   EXPECT_EQ(Line(e, 11), "Datenbank \t: MySQL");
   EXPECT_EQ(Line(e, 13), "Host Adresse\t: db01");
   EXPECT_EQ(Form1->frm1_lblMdtInfo->Caption(), "Mandant: velorin_6");
+  // Only the leading empty line goes without a bullet; every line has one tab stop at 85.
+  for (int i = 0; i < e->Lines->Count; ++i) {
+    e->SelStart = e->LineIndex(i);
+    EXPECT_EQ(e->Paragraph->Numbering, i == 0 ? nsNone : nsBullet) << i;
+    EXPECT_EQ(e->Paragraph->FirstIndent, 10) << i;
+    ASSERT_EQ(e->Paragraph->TabCount, 1) << i;
+    EXPECT_EQ(e->Paragraph->Tab[0], 85) << i;
+  }
   Form1->frm1_rtfInfoPfadeMouseDown(e, mbLeft, {}, 0, 0);
   EXPECT_TRUE(fs::exists(dir / "Aktuelle_Pfadinformationen.rtf"));
 
@@ -141,6 +149,20 @@ TEST_F(StartPageTest, NewLogoCanBeChosenWhenTheCurrentOneIsMissing) {
   EXPECT_EQ(H()->Dialogs.back().Filter, "Bitmap (BMP)|*.bmp|Gif (GIF)|*.gif");
   EXPECT_EQ(H()->Dialogs.back().FileName, "weg.bmp");
   EXPECT_EQ(Screen->Cursor, crDefault);
+
+  // No new one chosen (dialog cancelled, or the right missing): the missing logo is hidden.
+  for (bool recht : {true, false}) {
+    Rights(recht);
+    Form1->zKundenlogo = (dir / "weg.bmp").string();
+    Form1->frm1_imgLogo->Visible = true;
+    if (recht)
+      H()->CancelDialog();
+    else
+      H()->Answer(IDOK, "Ihre Benutzerrechte");
+    Form1->frm1_imgLogoClick(nullptr);
+    EXPECT_EQ(Form1->zKundenlogo, "ausgeblendet") << recht;
+    EXPECT_FALSE(Form1->frm1_imgLogo->Visible) << recht;
+  }
 }
 
 TEST_F(StartPageTest, LogoChoiceNeedsTheRightAndACancelKeepsTheLogo) {

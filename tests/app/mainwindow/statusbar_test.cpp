@@ -1,5 +1,7 @@
-// Status bar: the seven panels, their owner-drawn colours and markers, and the click on panel 0.
+// Status bar: the seven panels, their owner-drawn colours and markers, and the clicks on them.
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -106,6 +108,47 @@ TEST_F(StatusBarTest, LeftClickOnPanelZeroSavesTheCustomerInformation) {
   std::filesystem::remove(dir / "Aktuelle_Kundeninformationen.rtf");
   H()->MouseDown(Bar(), mbRight, {}, 10, 10);
   EXPECT_FALSE(std::filesystem::exists(dir / "Aktuelle_Kundeninformationen.rtf"));
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(StatusBarTest, ClicksOpenWhatThePanelShows) {
+  // The menu commands behind the panels, recorded by name; the general journal opens as a document.
+  std::vector<String> geklickt;
+  for (const char* name : {"frm1_MenuHilfe_Information", "frm1_MenuMandant_ReiterM", "frm1_MenuBearbeitenG_ReiterG",
+                           "frm1_MenuSchrank_ReiterS", "frm1_MenuZusatz_Clienten", "frm1_MenuDB_Status"}) {
+    auto* item = new TMenuItem(Form1);
+    item->Name = name;
+    item->OnClick = [&geklickt](TObject* s) { geklickt.push_back(static_cast<TMenuItem*>(s)->Name()); };
+  }
+  const std::filesystem::path dir = std::filesystem::path(VELORIN_BUILD_DIR) / "statusbar_test_berichte";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "Bericht_1_Allgemein.txt") << "Eintrag\n";
+  Form1->zBerichtePfad = (dir / "").string();
+  // Right edges of the panels as the widths add up: 637, 737, 837, 937, 1037, 1062, 1157.
+  struct Case {
+    TMouseButton button;
+    int x;
+    const char* soll;  // the menu item clicked, or "journal"
+  } cases[] = {
+      {mbLeft, 638, "frm1_MenuMandant_ReiterM"},      {mbLeft, 737, "frm1_MenuMandant_ReiterM"},
+      {mbMiddle, 738, "frm1_MenuBearbeitenG_ReiterG"}, {mbLeft, 900, "frm1_MenuSchrank_ReiterS"},
+      {mbLeft, 1000, "frm1_MenuZusatz_Clienten"},      {mbLeft, 1062, "frm1_MenuDB_Status"},
+      {mbLeft, 1063, "journal"},                       {mbLeft, 1300, "journal"},
+      {mbRight, 1050, "frm1_MenuHilfe_Information"},   {mbRight, 5, "frm1_MenuHilfe_Information"},
+  };
+  for (const Case& c : cases) {
+    geklickt.clear();
+    launcher->Calls.clear();
+    Form1->frm1_stbStatusMouseDown(Bar(), c.button, {}, c.x, 10);
+    if (String(c.soll) == "journal") {
+      EXPECT_TRUE(geklickt.empty()) << c.x;
+      ASSERT_EQ(launcher->Calls.size(), 1u) << c.x;
+      EXPECT_NE(launcher->Calls[0].Argv.back().find("Bericht_1_Allgemein.txt"), String::npos);
+    } else {
+      EXPECT_EQ(geklickt, std::vector<String>{c.soll}) << c.x;
+      EXPECT_TRUE(launcher->Calls.empty()) << c.x;
+    }
+  }
   std::filesystem::remove_all(dir);
 }
 
