@@ -31,7 +31,7 @@ void Symbol(TForm1* f, TImage* img, int index) {
 
 void TForm1::DBPanelErzeugen() {
   // The panel sits at the top of the start page. Collapsed (27 pixels high) it shows one row: the
-  // expand symbol, the connect and reset symbols and the connection text. Below that row, seen
+  // expand symbol, the status, connect and reset symbols and the connection text. Below that row, seen
   // only when expanded, lie the connect button, the database name, the log tools with the option
   // list, the status log and the table list.
   frm1_panDBank = new TPanel(this);
@@ -43,20 +43,22 @@ void TForm1::DBPanelErzeugen() {
 
   frm1_imgDBEinblenden = PanelSymbol(this, "frm1_imgDBEinblenden", "Erweitertes Panel ein-/ausblenden", 4, 5);
   Symbol(this, frm1_imgDBEinblenden, 83);
+  frm1_img2_DBStatus = PanelSymbol(this, "frm1_img2_DBStatus", "Status Datenbank", 24, 5);
+  Symbol(this, frm1_img2_DBStatus, 34);
   frm1_img2_Connect->Parent = frm1_panDBank;
-  frm1_img2_Connect->SetBounds(24, 5, 16, 16);
+  frm1_img2_Connect->SetBounds(44, 5, 16, 16);
   frm1_img2_Connect->Hint = "Datenbankverbindung aufbauen/trennen";
   frm1_img2_Connect->ShowHint = true;
   Symbol(this, frm1_img2_Connect, iDBSymbol);
   frm1_img2_DBReset->Parent = frm1_panDBank;
-  frm1_img2_DBReset->SetBounds(44, 5, 16, 16);
+  frm1_img2_DBReset->SetBounds(64, 5, 16, 16);
   frm1_img2_DBReset->Hint = "DB Connect reseten";
   frm1_img2_DBReset->ShowHint = true;
   frm1_img2_DBReset->Visible = false;
   Symbol(this, frm1_img2_DBReset, 89);
   frm1_lbl1_Info->Parent = frm1_panDBank;
   frm1_lbl1_Info->AutoSize = false;
-  frm1_lbl1_Info->SetBounds(64, 7, 334, 13);
+  frm1_lbl1_Info->SetBounds(84, 7, 314, 13);
   frm1_lbl1_Info->Caption = "Keine Verbindung aktiv";
   frm1_lbl1_Info->Font->Color = clRed;
   frm1_ed3_DBName->Parent = frm1_panDBank;
@@ -71,6 +73,10 @@ void TForm1::DBPanelErzeugen() {
   Symbol(this, frm1_imgDBLoesch, 62);
   Symbol(this, frm1_imgDBSichern, 52);
   Symbol(this, frm1_imgDB_Optionen, 91);
+  frm1_imgDB_Status = PanelSymbol(this, "frm1_imgDB_Status", "Anzeige exportieren", 330, 37);
+  frm1_imgDBEditor = PanelSymbol(this, "frm1_imgDBEditor", "DB Editor", 350, 37);
+  Symbol(this, frm1_imgDB_Status, 1);
+  Symbol(this, frm1_imgDBEditor, 15);
   frm1_btn2_dbConnect->Parent = frm1_panDBank;
   frm1_btn2_dbConnect->SetBounds(4, 34, 150, 23);
   frm1_btn1_dbConnect->Parent = frm1_panDBank;
@@ -107,7 +113,7 @@ void TForm1::DBPanelErzeugen() {
   frm1_chkDB_Opts = new TCheckListBox(this);
   frm1_chkDB_Opts->Name = "frm1_chkDB_Opts";
   frm1_chkDB_Opts->Parent = frm1_panDBank;
-  frm1_chkDB_Opts->SetBounds(334, 34, 262, 40);
+  frm1_chkDB_Opts->SetBounds(374, 34, 262, 40);
   frm1_chkDB_Opts->Items->Add("     Optionen:");
   frm1_chkDB_Opts->Items->Add("Ausführliche Infomeldungen unterdrücken");
   frm1_chkDB_Opts->Visible = false;

@@ -245,7 +245,7 @@ void TForm1::CreateLayoutControls() {
     (*p.edit)->Parent = *p.panel;
     (*p.edit)->Align = alClient;
     (*p.edit)->ReadOnly = true;
-    (*p.panel)->Hint = p.hint;
+    (*p.edit)->Hint = p.hint;
   }
   frm1_rtfInfoKunde->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     frm1_rtfInfoKundeMouseDown(s, b, sh, x, y);
@@ -265,7 +265,7 @@ void TForm1::CreateLayoutControls() {
   frm1_panMdtInfo->SetBounds(420, 48, 270, 19);
   frm1_lblMdtInfo = Make<TLabel>(this, frm1_panMdtInfo, "frm1_lblMdtInfo");
   frm1_lblMdtInfo->SetBounds(6, 3, 250, 13);
-  frm1_lblMdtInfo->Caption = "Mandant: ";
+  frm1_lblMdtInfo->Caption = "Mandant:";
   frm1_panBenutzer = Make<TPanel>(this, this, "frm1_panBenutzer");
   frm1_panBenutzer->SetBounds(696, 48, 652, 19);
   frm1_lblBenutzer->Parent = frm1_panBenutzer;
@@ -282,12 +282,14 @@ void TForm1::CreateLayoutControls() {
   for (TLabel* l : {frm1_lblBeModus, frm1_lblM2_Beobachter}) l->Font->Color = clRed;
   frm1_lblHilfeStruktur = Make<TLabel>(this, this, "frm1_lblHilfeStruktur");
   frm1_lblHilfeStruktur->SetBounds(970, 14, 95, 13);
-  frm1_lblHilfeStruktur->Caption = "Struktur";
+  frm1_lblHilfeStruktur->Caption = "Strukturübersicht";
   frm1_lblHilfeAssistent = Make<TLabel>(this, this, "frm1_lblHilfeAssistent");
   frm1_lblHilfeAssistent->SetBounds(1070, 14, 80, 13);
-  frm1_lblHilfeAssistent->Caption = "Assistent";
+  frm1_lblHilfeAssistent->Caption = "Hilfeassistent";
   frm1_imgHilfeAssistent = Make<TImage>(this, this, "frm1_imgHilfeAssistent");
   frm1_imgHilfeAssistent->SetBounds(1155, 12, 16, 16);
+  frm1_imgHilfeAssistent->Hint = "Hilfeassistent aufrufen";
+  frm1_imgHilfeAssistent->ShowHint = true;
   frm1_imgHilfe_Start = Make<TImage>(this, this, "frm1_imgHilfe_Start");
   frm1_imgHilfe_Start->SetBounds(1182, 12, 16, 16);
   for (auto [bild, symbol] : {std::pair{frm1_imgHilfeAssistent, 19}, std::pair{frm1_imgHilfe_Start, 81}}) {

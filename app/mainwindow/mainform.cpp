@@ -83,10 +83,12 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   frm1_MenuDatei = MenuItem(this, frm1_MainMenu->Items, "frm1_MenuDatei", "&Datei");
   frm1_MenuDatei_Beenden = MenuItem(this, frm1_MenuDatei, "frm1_MenuDatei_Beenden", "&Beenden");
   frm1_MenuBearbeiten = MenuItem(this, frm1_MainMenu->Items, "frm1_MenuBearbeiten", "&Bearbeiten");
-  frm1_MenuDB = MenuItem(this, frm1_MainMenu->Items, "frm1_MenuDB", "D&atenbank");
-  frm1_MenuDB_DBConnect = MenuItem(this, frm1_MenuDB, "frm1_MenuDB_DBConnect", "&Verbinden");
-  frm1_MenuDB_DBReset = MenuItem(this, frm1_MenuDB, "frm1_MenuDB_DBReset", "Verbindung &zurücksetzen");
-  frm1_MenuZusatz = MenuItem(this, frm1_MainMenu->Items, "frm1_MenuZusatz", "&Zusatz");
+  frm1_MenuZusatz = MenuItem(this, frm1_MainMenu->Items, "frm1_MenuZusatz", "&Tools");
+  // The database commands are the submenu "Datenbank" of the properties menu.
+  frm1_MenuKonfig = MenuItem(this, frm1_MainMenu->Items, "frm1_MenuKonfig", "&Eigenschaften");
+  frm1_MenuDB = MenuItem(this, frm1_MenuKonfig, "frm1_MenuDB", "Datenbank");
+  frm1_MenuDB_DBConnect = MenuItem(this, frm1_MenuDB, "frm1_MenuDB_DBConnect", "DB &Connect");
+  frm1_MenuDB_DBReset = MenuItem(this, frm1_MenuDB, "frm1_MenuDB_DBReset", "Verbindung &reseten");
 
   // Handlers.
   frm1_btn1_dbConnect->OnClick = [this](TObject* s) { frm1_btn1_dbConnectClick(s); };

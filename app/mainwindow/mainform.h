@@ -265,6 +265,8 @@ class TForm1 : public TForm {
   void LayoutsAusDB();
   void LayoutsAnwenden();
   // Database connection panel.
+  TMenuItem* frm1_MenuKonfig;  // "&Eigenschaften", holds the submenu "Datenbank" (frm1_MenuDB)
+  TImage *frm1_img2_DBStatus, *frm1_imgDB_Status, *frm1_imgDBEditor;
   TPanel* frm1_panDBank;
   TPanel* frm1_pan1_Status;
   TImage* frm1_imgDBEinblenden;

@@ -10,6 +10,7 @@
 #include "app/foundation/statuslog.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
 
 namespace {
@@ -61,6 +62,68 @@ TEST_F(DBPanelTest, CollapsedPanelShowsOneRowOfSideBySideControlsOnTheStartPage)
       EXPECT_TRUE(getrennt) << "overlaps " << b->Name();
     }
   }
+}
+
+TEST_F(DBPanelTest, PanelControlsCarryTheirCaptionsAndHints) {
+  TPanel* p = Form1->frm1_panDBank;
+  EXPECT_EQ(p->Width, 402);
+  EXPECT_EQ(p->Color, RGB(245, 245, 245));
+  struct Fall {
+    const char* name;
+    const char* hint;     // nullptr: not checked
+    const char* caption;  // nullptr: not checked
+    bool hidden;
+  };
+  const Fall faelle[] = {
+      {"frm1_img2_DBStatus", "Status Datenbank", nullptr, false},
+      {"frm1_img2_Connect", "Datenbankverbindung aufbauen/trennen", nullptr, false},
+      {"frm1_img2_DBReset", "DB Connect reseten", nullptr, true},
+      {"frm1_lbl1_Info", nullptr, "Keine Verbindung aktiv", false},
+      {"frm1_imgDBEinblenden", "Erweitertes Panel ein-/ausblenden", nullptr, false},
+      {"frm1_btn2_dbConnect", nullptr, "DB Connect2", false},
+      {"frm1_btn1_dbConnect", nullptr, "DB Connect", true},
+      {"frm1_ed3_DBName", "Aktuelle Datenbank", nullptr, false},
+      {"frm1_pan8_Info", nullptr, "Mit Doppelklick linke Maustaste jeweils exportieren:", false},
+      {"frm1_imgDBLoesch", "Anzeige löschen", nullptr, false},
+      {"frm1_imgDB_Status", "Anzeige exportieren", nullptr, false},
+      {"frm1_imgDBEditor", "DB Editor", nullptr, false},
+      {"frm1_imgDBSichern", "Statusanzeige sichern", nullptr, false},
+      {"frm1_imgDB_Optionen", "Optionen einstellen", nullptr, false},
+      {"frm1_chkDB_Opts", nullptr, nullptr, true},
+      {"frm1_lbl2_Tabellen", nullptr, "Tabellen (0):", true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    auto* c = dynamic_cast<TControl*>(Form1->FindComponent(f.name));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Parent, p);
+    if (f.hint) {
+      EXPECT_EQ(c->Hint(), f.hint);
+      EXPECT_TRUE(c->ShowHint);
+    }
+    if (f.caption) EXPECT_EQ(c->Caption(), f.caption);
+    EXPECT_EQ(c->Visible, !f.hidden);
+  }
+  EXPECT_EQ(Form1->frm1_ed3_DBName->Text(), "DB Name");
+  EXPECT_TRUE(Form1->frm1_ed3_DBName->ReadOnly);
+  EXPECT_EQ(Form1->frm1_lbl1_Info->Font->Color, clRed);
+  TCheckListBox* l = Form1->frm1_chkDB_Opts;
+  ASSERT_EQ(l->Items->Count, 2);
+  EXPECT_EQ(l->Items->Strings[0], "     Optionen:");
+  EXPECT_EQ(l->Items->Strings[1], "Ausführliche Infomeldungen unterdrücken");
+}
+
+TEST_F(DBPanelTest, DatabaseMenuIsTheSubmenuDatenbankOfTheProperties) {
+  TMenuItem* db = Form1->frm1_MenuDB;
+  EXPECT_EQ(db->Caption(), "Datenbank");
+  ASSERT_EQ(db->Parent, Form1->frm1_MenuKonfig);
+  EXPECT_EQ(Form1->frm1_MenuKonfig->Caption(), "&Eigenschaften");
+  EXPECT_EQ(Form1->frm1_MenuKonfig->Parent, Form1->frm1_MainMenu->Items);
+  ASSERT_EQ(db->Count, 2);
+  EXPECT_EQ(db->Items[0], Form1->frm1_MenuDB_DBConnect);
+  EXPECT_EQ(db->Items[0]->Caption(), "DB &Connect");
+  EXPECT_EQ(db->Items[1], Form1->frm1_MenuDB_DBReset);
+  EXPECT_EQ(db->Items[1]->Caption(), "Verbindung &reseten");
 }
 
 TEST_F(DBPanelTest, OptionListTag99ShowsTheFlagAndAUserClickSetsIt) {

@@ -309,6 +309,37 @@ void Compose(TCustomForm* form, TBitmap& sheet) {
   draw(form, TRect(0, 0, form->ClientWidth, form->ClientHeight));
 }
 
+TEST_F(LayoutTest, WindowControlsAndMenuTitlesCarryTheirCaptionsAndHints) {
+  struct Fall {
+    const char* name;
+    const char* caption;  // nullptr: not checked
+    const char* hint;     // nullptr: not checked
+  };
+  const Fall faelle[] = {
+      {"frm1_lblHilfeStruktur", "Strukturübersicht", nullptr},
+      {"frm1_lblHilfeAssistent", "Hilfeassistent", nullptr},
+      {"frm1_imgHilfeAssistent", nullptr, "Hilfeassistent aufrufen"},
+      {"frm1_lblMdtInfo", "Mandant:", nullptr},
+      {"frm1_lblBenutzer", "Benutzer:", nullptr},
+      {"frm1_lbl_H90", "Letztes Update:", nullptr},
+      {"frm1_panUpdate", "Ein Update liegt vor - Bitte hier klicken...", nullptr},
+      {"frm1_rtfInfoPfade", nullptr, "Programmparameter"},
+      {"frm1_rtfInfoLog", nullptr, "Logbuch"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TControl* c = C(f.name);
+    ASSERT_NE(c, nullptr);
+    if (f.caption) EXPECT_EQ(c->Caption(), f.caption);
+    if (f.hint) EXPECT_EQ(c->Hint(), f.hint);
+  }
+  // The menu bar's titles in their order.
+  String titel;
+  TMenuItem* bar = Form1->frm1_MainMenu->Items;
+  for (int i = 0; i < bar->Count; ++i) titel += bar->Items[i]->Caption() + "|";
+  EXPECT_EQ(titel, "&Datei|&Bearbeiten|&Tools|&Eigenschaften|");
+}
+
 TEST_F(LayoutTest, ScreenshotOfTheMainWindowAtItsDefaultSize) {
   Form1->Show();
   Form1->frm1_stbStatus->Panels->Items[0]->Text = "* Programmstart abgeschlossen";
