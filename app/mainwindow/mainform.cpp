@@ -77,15 +77,15 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   frm1_grd1_GListe = Make<TStringGrid>(this, this, "frm1_grd1_GListe");
 
   // Menu.
-  frm1_MainMenu = new TMainMenu(this);
-  frm1_MainMenu->Name = "frm1_MainMenu";
-  Menu = frm1_MainMenu;
-  frm1_MenuDatei = MenuItem(this, frm1_MainMenu->Items, "frm1_MenuDatei", "&Datei");
+  frm1_Menu1 = new TMainMenu(this);
+  frm1_Menu1->Name = "frm1_Menu1";
+  Menu = frm1_Menu1;
+  frm1_MenuDatei = MenuItem(this, frm1_Menu1->Items, "frm1_MenuDatei", "&Datei");
   frm1_MenuDatei_Beenden = MenuItem(this, frm1_MenuDatei, "frm1_MenuDatei_Beenden", "&Beenden");
-  frm1_MenuBearbeiten = MenuItem(this, frm1_MainMenu->Items, "frm1_MenuBearbeiten", "&Bearbeiten");
-  frm1_MenuZusatz = MenuItem(this, frm1_MainMenu->Items, "frm1_MenuZusatz", "&Tools");
+  frm1_MenuBearbeiten = MenuItem(this, frm1_Menu1->Items, "frm1_MenuBearbeiten", "&Bearbeiten");
+  frm1_MenuZusatz = MenuItem(this, frm1_Menu1->Items, "frm1_MenuZusatz", "&Tools");
   // The database commands are the submenu "Datenbank" of the properties menu.
-  frm1_MenuKonfig = MenuItem(this, frm1_MainMenu->Items, "frm1_MenuKonfig", "&Eigenschaften");
+  frm1_MenuKonfig = MenuItem(this, frm1_Menu1->Items, "frm1_MenuKonfig", "&Eigenschaften");
   frm1_MenuDB = MenuItem(this, frm1_MenuKonfig, "frm1_MenuDB", "Datenbank");
   frm1_MenuDB_DBConnect = MenuItem(this, frm1_MenuDB, "frm1_MenuDB_DBConnect", "DB &Connect");
   frm1_MenuDB_DBReset = MenuItem(this, frm1_MenuDB, "frm1_MenuDB_DBReset", "Verbindung &reseten");

@@ -94,7 +94,7 @@ class TForm1 : public TForm {
   TStringGrid* frm1_grd1_GListe;
 
   // --- Menu -----------------------------------------------------------------------------------
-  TMainMenu* frm1_MainMenu;
+  TMainMenu* frm1_Menu1;
   TMenuItem* frm1_MenuDatei;
   TMenuItem* frm1_MenuDatei_Beenden;
   TMenuItem* frm1_MenuDB;

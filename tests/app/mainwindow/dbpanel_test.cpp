@@ -118,7 +118,7 @@ TEST_F(DBPanelTest, DatabaseMenuIsTheSubmenuDatenbankOfTheProperties) {
   EXPECT_EQ(db->Caption(), "Datenbank");
   ASSERT_EQ(db->Parent, Form1->frm1_MenuKonfig);
   EXPECT_EQ(Form1->frm1_MenuKonfig->Caption(), "&Eigenschaften");
-  EXPECT_EQ(Form1->frm1_MenuKonfig->Parent, Form1->frm1_MainMenu->Items);
+  EXPECT_EQ(Form1->frm1_MenuKonfig->Parent, Form1->frm1_Menu1->Items);
   ASSERT_EQ(db->Count, 2);
   EXPECT_EQ(db->Items[0], Form1->frm1_MenuDB_DBConnect);
   EXPECT_EQ(db->Items[0]->Caption(), "DB &Connect");

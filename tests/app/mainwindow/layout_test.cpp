@@ -335,7 +335,7 @@ TEST_F(LayoutTest, WindowControlsAndMenuTitlesCarryTheirCaptionsAndHints) {
   }
   // The menu bar's titles in their order.
   String titel;
-  TMenuItem* bar = Form1->frm1_MainMenu->Items;
+  TMenuItem* bar = Form1->frm1_Menu1->Items;
   for (int i = 0; i < bar->Count; ++i) titel += bar->Items[i]->Caption() + "|";
   EXPECT_EQ(titel, "&Datei|&Bearbeiten|&Tools|&Eigenschaften|");
 }
