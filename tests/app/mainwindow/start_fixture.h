@@ -17,6 +17,16 @@
 #include "platform/vcl/forms/vcl.h"
 #include "platform/win/process.h"
 
+// Frees the program's forms in the reverse order of their creation and clears their pointers.
+inline void ProgrammFormenFreigeben() {
+  delete Form99;
+  Form99 = nullptr;
+  delete Form4;
+  Form4 = nullptr;
+  delete Form1;
+  Form1 = nullptr;
+}
+
 class StartTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -37,12 +47,7 @@ class StartTest : public ::testing::Test {
     SetLauncher(std::move(rec));
   }
   void TearDown() override {
-    delete Form99;
-    Form99 = nullptr;
-    delete Form4;
-    Form4 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+    ProgrammFormenFreigeben();
     SetLauncher(nullptr);
     SetParamsForTests({});
     SetProgramFolderForTests("");

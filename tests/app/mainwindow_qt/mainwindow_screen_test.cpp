@@ -17,6 +17,7 @@
 #include "app/foundation/progress.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
+#include "app/mainwindow/start_fixture.h"
 #include "platform/qt/screen_fixture.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -69,12 +70,7 @@ class MainWindowOnScreen : public ScreenTest, public ::testing::WithParamInterfa
     SetLauncher(std::make_unique<RecordingLauncher>());
   }
   void TearDown() override {
-    delete Form99;
-    Form99 = nullptr;
-    delete Form4;
-    Form4 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+    ProgrammFormenFreigeben();
     SetLauncher(nullptr);
     SetParamsForTests({});
     SetProgramFolderForTests("");
