@@ -202,8 +202,6 @@ void ListenUndAnsichten(TForm1& f) {
 
   if (!f.oNoStart) {
     if (f.frm1_stbStatus->Panels->Items[5]->Text != "0") {
-      // Without a database every error box would repeat the same news: they stay off.
-      f.oCatchError = true;
       Application->MessageBox(kKeineDatenbank, "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
       Application->ProcessMessages();
       Klicken(&f, "frm1_MenuHilfe_PDF_SQLAllg");
