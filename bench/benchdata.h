@@ -2,6 +2,8 @@
 // What the database benchmarks share: the 60-column demo values and the timing helpers.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -40,6 +42,30 @@ inline double CpuSeconds() {
 inline double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
+}
+
+// The command line of a database benchmark: [rows] [repeats] (default 100,000 and 5) and the
+// private server's socket from VELORIN_TESTDB_DIR. Without that variable it says how to start the
+// server and Ok is false.
+struct Aufruf {
+  bool Ok = false;
+  int Rows = 100000;
+  int Repeats = 5;
+  String Socket;
+};
+
+inline Aufruf Lesen(int argc, char** argv) {
+  Aufruf a;
+  const char* dir = std::getenv("VELORIN_TESTDB_DIR");
+  if (!dir) {
+    std::fprintf(stderr, "VELORIN_TESTDB_DIR is not set: run `tools/testdb start build/testdb` and set it to build/testdb\n");
+    return a;
+  }
+  if (argc > 1) a.Rows = std::atoi(argv[1]);
+  if (argc > 2) a.Repeats = std::atoi(argv[2]);
+  a.Socket = String(dir) + "/mysqld.sock";
+  a.Ok = true;
+  return a;
 }
 
 }  // namespace bench

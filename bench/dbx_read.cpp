@@ -75,14 +75,11 @@ size_t ReadBare(MYSQL* m, const String& sql) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* dir = std::getenv("VELORIN_TESTDB_DIR");
-  if (!dir) {
-    std::fprintf(stderr, "VELORIN_TESTDB_DIR is not set: run `tools/testdb start build/testdb` and set it to build/testdb\n");
-    return 2;
-  }
-  const int rows = argc > 1 ? std::atoi(argv[1]) : 100000;
-  const int repeats = argc > 2 ? std::atoi(argv[2]) : 5;
-  const String socket = String(dir) + "/mysqld.sock";
+  const bench::Aufruf aufruf = bench::Lesen(argc, argv);
+  if (!aufruf.Ok) return 2;
+  const int rows = aufruf.Rows;
+  const int repeats = aufruf.Repeats;
+  const String socket = aufruf.Socket;
   const String db = "dbx_bench_" + std::to_string(getpid());
 
   try {
