@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/types.h"
 
 namespace bench {
@@ -42,6 +43,36 @@ inline double CpuSeconds() {
 inline double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
+}
+
+inline void Exec(TSQLConnection* c, const String& sql) {
+  TSQLQuery q;
+  q.SQLConnection = c;
+  q.SQL->Text = sql;
+  q.ExecSQL();
+}
+
+// Opens `conn` as root over the socket, creates the database `db` (latin1) and uses it, and fills
+// its table "wide" with `rows` rows of kColumns TEXT columns of demo values.
+inline void BreiteTabelleAnlegen(TSQLConnection& conn, const String& socket, const String& db, int rows) {
+  conn.LoginPrompt = false;
+  conn.Params->Values["HostName"] = socket;
+  conn.Params->Values["User_Name"] = "root";
+  conn.Open();
+  Exec(&conn, "CREATE DATABASE " + QuoteIdentifier(db) + " CHARACTER SET latin1");
+  Exec(&conn, "USE " + QuoteIdentifier(db));
+  String create = "CREATE TABLE wide (";
+  for (int c = 0; c < kColumns; ++c) create += (c ? ", c" : "c") + std::to_string(c) + " TEXT";
+  Exec(&conn, create + ")");
+  for (int r0 = 0; r0 < rows; r0 += 500) {
+    String insert = "INSERT INTO wide VALUES ";
+    for (int r = r0; r < std::min(rows, r0 + 500); ++r) {
+      insert += r == r0 ? "(" : ", (";
+      for (int c = 0; c < kColumns; ++c) insert += (c ? ", " : "") + EscapeLiteral(&conn, Value(r, c));
+      insert += ")";
+    }
+    Exec(&conn, insert);
+  }
 }
 
 // The command line of a database benchmark: [rows] [repeats] (default 100,000 and 5) and the

@@ -25,17 +25,10 @@
 namespace {
 
 using bench::CpuSeconds;
+using bench::Exec;
 using bench::kColumns;
 using bench::Median;
 using bench::Seconds;
-using bench::Value;
-
-void Exec(TSQLConnection* c, const String& sql) {
-  TSQLQuery q;
-  q.SQLConnection = c;
-  q.SQL->Text = sql;
-  q.ExecSQL();
-}
 
 // Every field of every row through TSQLQuery; returns the bytes read (so nothing is optimised away).
 size_t ReadWithQuery(TSQLConnection* c, const String& sql) {
@@ -84,26 +77,8 @@ int main(int argc, char** argv) {
 
   try {
     TSQLConnection conn;
-    conn.LoginPrompt = false;
-    conn.Params->Values["HostName"] = socket;
-    conn.Params->Values["User_Name"] = "root";
-    conn.Open();
-    Exec(&conn, "CREATE DATABASE " + QuoteIdentifier(db) + " CHARACTER SET latin1");
-    Exec(&conn, "USE " + QuoteIdentifier(db));
-
-    String create = "CREATE TABLE wide (";
-    for (int c = 0; c < kColumns; ++c) create += (c ? ", c" : "c") + std::to_string(c) + " TEXT";
-    Exec(&conn, create + ")");
     const auto fillStart = std::chrono::steady_clock::now();
-    for (int r0 = 0; r0 < rows; r0 += 500) {
-      String insert = "INSERT INTO wide VALUES ";
-      for (int r = r0; r < std::min(rows, r0 + 500); ++r) {
-        insert += r == r0 ? "(" : ", (";
-        for (int c = 0; c < kColumns; ++c) insert += (c ? ", " : "") + EscapeLiteral(&conn, Value(r, c));
-        insert += ")";
-      }
-      Exec(&conn, insert);
-    }
+    bench::BreiteTabelleAnlegen(conn, socket, db, rows);
     std::printf("table: %d rows x %d TEXT columns, filled in %.1f s\n", rows, kColumns,
                 Seconds(std::chrono::steady_clock::now() - fillStart));
 

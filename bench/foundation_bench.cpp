@@ -30,17 +30,10 @@
 
 namespace {
 
+using bench::Exec;
 using bench::kColumns;
 using bench::Median;
 using bench::Seconds;
-using bench::Value;
-
-void Exec(TSQLConnection* c, const String& sql) {
-  TSQLQuery q;
-  q.SQLConnection = c;
-  q.SQL->Text = sql;
-  q.ExecSQL();
-}
 
 // The bare client: store the result, then per row "|" + every column but the first + "|" each,
 // kept in a vector as a list grid keeps its rows.
@@ -85,24 +78,7 @@ int main(int argc, char** argv) {
 
   try {
     TSQLConnection root;
-    root.LoginPrompt = false;
-    root.Params->Values["HostName"] = socket;
-    root.Params->Values["User_Name"] = "root";
-    root.Open();
-    Exec(&root, "CREATE DATABASE " + QuoteIdentifier(db) + " CHARACTER SET latin1");
-    Exec(&root, "USE " + QuoteIdentifier(db));
-    String create = "CREATE TABLE wide (";
-    for (int c = 0; c < kColumns; ++c) create += (c ? ", c" : "c") + std::to_string(c) + " TEXT";
-    Exec(&root, create + ")");
-    for (int r0 = 0; r0 < rows; r0 += 500) {
-      String insert = "INSERT INTO wide VALUES ";
-      for (int r = r0; r < std::min(rows, r0 + 500); ++r) {
-        insert += r == r0 ? "(" : ", (";
-        for (int c = 0; c < kColumns; ++c) insert += (c ? ", " : "") + EscapeLiteral(&root, Value(r, c));
-        insert += ")";
-      }
-      Exec(&root, insert);
-    }
+    bench::BreiteTabelleAnlegen(root, socket, db, rows);
     std::printf("table: %d rows x %d TEXT columns\n", rows, kColumns);
 
     // The main window connects through its own handler, as the program does.
