@@ -211,6 +211,16 @@ void ShowRichText(QTextEdit* e, const TRichDocument& doc) {
   }
 }
 
+// Paints the control through the forms layer and shows the image at the top left of `target`;
+// false when there was nothing to paint.
+bool GemaltZeigen(ScreenImpl* impl, TControl* control, QWidget* target) {
+  cairo_surface_t* surface = impl->PaintControl(control);
+  if (!surface) return false;
+  QPainter p(target);
+  p.drawImage(0, 0, SurfaceImage(surface));
+  return true;
+}
+
 }  // namespace
 
 ScreenImpl* CurrentScreen() { return g_screen; }
@@ -292,13 +302,7 @@ QImage SurfaceImage(cairo_surface_t* surface) {
 CanvasWidget::CanvasWidget(ScreenImpl* impl, TControl* control, QWidget* parent)
     : QWidget(parent), impl_(impl), control_(control) {}
 
-void CanvasWidget::paintEvent(QPaintEvent*) {
-  cairo_surface_t* surface = impl_->PaintControl(control_);
-  if (!surface) return;
-  const QImage image = SurfaceImage(surface);
-  QPainter p(this);
-  p.drawImage(0, 0, image);
-}
+void CanvasWidget::paintEvent(QPaintEvent*) { GemaltZeigen(impl_, control_, this); }
 
 GridView::GridView(ScreenImpl* impl, TControl* control, QWidget* parent)
     : QAbstractScrollArea(parent), impl_(impl), control_(control) {
@@ -343,13 +347,8 @@ void GridView::SyncScrollBars() {
 }
 
 void GridView::paintEvent(QPaintEvent*) {
-  cairo_surface_t* surface = impl_->PaintControl(control_);
-  if (!surface) return;
   // The grid paints in client coordinates: the top left of its image is the viewport.
-  const QImage image = SurfaceImage(surface);
-  QPainter p(viewport());
-  p.drawImage(0, 0, image);
-  p.end();
+  if (!GemaltZeigen(impl_, control_, viewport())) return;
   // Painting may have moved the grid's view (sizes changed since the last mirror).
   SyncScrollBars();
 }
@@ -358,12 +357,7 @@ FormClient::FormClient(ScreenImpl* impl, TCustomForm* form, QWidget* parent)
     : QWidget(parent), impl_(impl), form_(form) {}
 
 void FormClient::paintEvent(QPaintEvent*) {
-  if (!form_->OnPaint) return;
-  cairo_surface_t* surface = impl_->PaintControl(form_);
-  if (!surface) return;
-  const QImage image = SurfaceImage(surface);
-  QPainter p(this);
-  p.drawImage(0, 0, image);
+  if (form_->OnPaint) GemaltZeigen(impl_, form_, this);
 }
 
 ScrollBoxView::ScrollBoxView(ScreenImpl* impl, TControl* control, QWidget* parent)
