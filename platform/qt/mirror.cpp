@@ -1008,20 +1008,11 @@ cairo_surface_t* ScreenImpl::PaintControl(TControl* c) {
   std::unique_ptr<TBitmap>& bmp = it->second.image;
   if (painting_.count(c)) return bmp ? bmp->Surface() : nullptr;
   if (!bmp) bmp = std::make_unique<TBitmap>();
-  int w = std::max(1, static_cast<int>(c->Width)), h = std::max(1, static_cast<int>(c->Height));
-  bmp->SetSize(w, h);
-  bmp->Canvas->Brush->Style = bsSolid;
-  bmp->Canvas->Brush->Color = ColorToRGB(c->Color);
-  bmp->Canvas->FillRect(TRect(0, 0, w, h));
-  if (TCanvas* canvas = c->PaintCanvas()) {
-    canvas->SetSurface(bmp->Surface());
-    canvas->Font->Assign(c->Font);
-    canvas->Brush->Style = bsSolid;
-    canvas->Brush->Color = ColorToRGB(c->Color);
+  PaintControlOnto(c, *bmp, [this, c](const std::function<void()>& paint) {
     painting_.insert(c);
-    Guarded(c, [&] { c->Paint(); });
+    Guarded(c, paint);
     painting_.erase(c);
-  }
+  });
   return bmp->Surface();
 }
 

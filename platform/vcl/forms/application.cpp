@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/graphics/bitmap.h"
 #include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/headless.h"
 
@@ -14,6 +15,21 @@ Backend* g_backend = nullptr;
 Backend& CurrentBackend() { return g_backend ? *g_backend : DefaultHeadless(); }
 
 void SetBackend(Backend* backend) { g_backend = backend; }
+
+void PaintControlOnto(TControl* c, TBitmap& bmp, const std::function<void(const std::function<void()>&)>& call) {
+  const int w = std::max(1, static_cast<int>(c->Width)), h = std::max(1, static_cast<int>(c->Height));
+  bmp.SetSize(w, h);
+  bmp.Canvas->Brush->Style = bsSolid;
+  bmp.Canvas->Brush->Color = ColorToRGB(c->Color);
+  bmp.Canvas->FillRect(TRect(0, 0, w, h));
+  TCanvas* canvas = c->PaintCanvas();
+  if (!canvas) return;
+  canvas->SetSurface(bmp.Surface());
+  canvas->Font->Assign(c->Font);
+  canvas->Brush->Style = bsSolid;
+  canvas->Brush->Color = ColorToRGB(c->Color);
+  call([c] { c->Paint(); });
+}
 
 }  // namespace vcl
 

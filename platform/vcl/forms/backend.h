@@ -6,10 +6,13 @@
 // The headless backend (headless.h) is the default: tests script its answers and drive the clock.
 // The on-screen backend mirrors controls into real windows.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/forms/controls.h"
+
+class TBitmap;
 
 class TCustomForm;
 class TPopupMenu;
@@ -85,6 +88,12 @@ class Backend {
   // A control is being destroyed; drop everything kept for it.
   virtual void ControlDestroyed(TControl* /*control*/) {}
 };
+
+// What every backend does to paint a control: `bmp` takes the control's size (at least 1 x 1) and
+// is filled with its colour; a control that paints itself then draws onto it through its canvas,
+// set up with the control's font and colour. `call` makes the Paint() call, so that each backend
+// handles a failing paint handler its own way.
+void PaintControlOnto(TControl* c, TBitmap& bmp, const std::function<void(const std::function<void()>&)>& call);
 
 // The backend in use; the headless backend unless another was installed.
 Backend& CurrentBackend();

@@ -432,22 +432,13 @@ bool HeadlessBackend::DragSplitter(TSplitter* s, int delta) {
 TBitmap* HeadlessBackend::PaintControl(TControl* c) {
   auto& bmp = painted_[c];
   if (!bmp) bmp = std::make_unique<TBitmap>();
-  int w = std::max(1, static_cast<int>(c->Width)), h = std::max(1, static_cast<int>(c->Height));
-  bmp->SetSize(w, h);
-  bmp->Canvas->Brush->Style = bsSolid;
-  bmp->Canvas->Brush->Color = ColorToRGB(c->Color);
-  bmp->Canvas->FillRect(TRect(0, 0, w, h));
-  if (TCanvas* canvas = c->PaintCanvas()) {
-    canvas->SetSurface(bmp->Surface());
-    canvas->Font->Assign(c->Font);
-    canvas->Brush->Style = bsSolid;
-    canvas->Brush->Color = ColorToRGB(c->Color);
+  PaintControlOnto(c, *bmp, [c](const std::function<void()>& paint) {
     try {
-      c->Paint();
+      paint();
     } catch (...) {
       Application->HandleException(c);
     }
-  }
+  });
   return bmp.get();
 }
 

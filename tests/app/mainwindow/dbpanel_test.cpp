@@ -101,7 +101,9 @@ TEST_F(DBPanelTest, PanelControlsCarryTheirCaptionsAndHints) {
       EXPECT_EQ(c->Hint(), f.hint);
       EXPECT_TRUE(c->ShowHint);
     }
-    if (f.caption) EXPECT_EQ(c->Caption(), f.caption);
+    if (f.caption) {
+      EXPECT_EQ(c->Caption(), f.caption);
+    }
     EXPECT_EQ(c->Visible, !f.hidden);
   }
   EXPECT_EQ(Form1->frm1_ed3_DBName->Text(), "DB Name");

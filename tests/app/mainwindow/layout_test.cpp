@@ -330,8 +330,12 @@ TEST_F(LayoutTest, WindowControlsAndMenuTitlesCarryTheirCaptionsAndHints) {
     SCOPED_TRACE(f.name);
     TControl* c = C(f.name);
     ASSERT_NE(c, nullptr);
-    if (f.caption) EXPECT_EQ(c->Caption(), f.caption);
-    if (f.hint) EXPECT_EQ(c->Hint(), f.hint);
+    if (f.caption) {
+      EXPECT_EQ(c->Caption(), f.caption);
+    }
+    if (f.hint) {
+      EXPECT_EQ(c->Hint(), f.hint);
+    }
   }
   // The menu bar's titles in their order.
   String titel;
