@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
+#include "app/foundation/programwindow.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
@@ -26,13 +26,13 @@ String LocalComputerName() {
 }
 
 String WriteClientFile() {
-  TForm1* f = Form1;
+  ProgramWindow* f = Program();
   const String name = LocalComputerName();
   const String path = SafeFileNameInFolder(f->zKonfigPfad, "Client_" + name + ".dat");
   const String user = DateiPipe(1, 1, f->zAktBenutzer, "!!");
-  const String online = f->frm1_rtfInfoKunde->Hint;
+  const String online = f->OnlineSince();
   const String version = DateiPipe(1, f->iVersion + 1, f->zVersionen, "!!");
-  const String observer = f->frm1_symBeobachter->Tag == 0 ? "-1" : "0";
+  const String observer = f->ObserverMode() ? "-1" : "0";
 
   TStringList lines;
   lines.Add("|" + name + "|" + user + "|" + online + "|" + version + "|" + observer + "|" + f->zProgPfad + "|" +
@@ -63,7 +63,7 @@ String FirstLine(const String& path) {
 }
 
 String CountClients(int mode, TStrings* list) {
-  TForm1* f = Form1;
+  ProgramWindow* f = Program();
   Screen->Cursor = crHourGlass;
   Application->ProcessMessages();
   f->zClientNamen.assign(1, '|');
@@ -95,7 +95,7 @@ void SetComputerNameProvider(TComputerNameProvider provider) { NameProvider() = 
 
 String Clienten(int mode, TStrings* list) {
   try {
-    if (mode >= 1 && mode <= 3 && !Form1) throw Exception("Clienten: kein Hauptfenster");
+    if (mode >= 1 && mode <= 3 && !Program()) throw Exception("Clienten: kein Hauptfenster");
     switch (mode) {
       case 0:
         return LocalComputerName();

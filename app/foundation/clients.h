@@ -1,6 +1,6 @@
 #pragma once
 // Client registry: every running copy of the program announces itself by a client file
-// "Client_<computer>.dat" in the configuration folder (Form1->zKonfigPfad); other copies count and
+// "Client_<computer>.dat" in the configuration folder (zKonfigPfad of the program window); other copies count and
 // list these files.
 #include <functional>
 
@@ -11,7 +11,7 @@ class TStrings;
 // Mode 0: the computer name (lower case). 1: writes this workstation's client file, replacing it;
 // the result is its full path. 2: counts the client files; the count as text. 3: adds line 1 of every
 // readable, non-empty client file to `list`; the number added as text. Modes 2 and 3 set
-// Form1->zClientNamen to "|" + the computer name of every file found, each followed by "|".
+// zClientNamen of the program window to "|" + the computer name of every file found, each followed by "|".
 // Other modes: "". A failure shows a message box and gives "".
 String Clienten(int mode, TStrings* list = nullptr);
 

@@ -1,6 +1,6 @@
 #pragma once
-// The database layer of Velorin_6: one connection to the current tenant database
-// (Form1->frm1_sqlConnect1) with one query (Form1->frm1_sqlQuery1), the text forms of query results,
+// The database layer: one connection to the current tenant database (frm1_sqlConnect1 of the
+// program window) with one query (frm1_sqlQuery1), the text forms of query results,
 // record write and delete by key columns, and a second short-lived connection to the server's
 // database "mysql" for server users and databases.
 //
@@ -32,21 +32,6 @@ bool DB_ConnectReset(int Tag, TButton* Button);
 // One setting for the whole program; the connect handler reads it through this function.
 String DBStandardPasswort();
 void SetDBStandardPasswort(const String& Passwort);
-
-// The small modal dialog that asks for the MySQL user and password when the connection's login
-// prompt is on (kunde_db_editor.ini "LoginManu"). OK takes the two entries; Cancel stops the connect.
-class TfrmDBLogin : public TForm {
- public:
-  explicit TfrmDBLogin(TComponent* AOwner);
-  TLabel* lblBenutzer;
-  TEdit* edBenutzer;
-  TLabel* lblPasswort;
-  TEdit* edPasswort;  // shows "*" for each character
-  TButton* btnOk;
-  TButton* btnAbbruch;
-};
-// Asks for user and password with TfrmDBLogin. True with the entries in User/Passwort on OK.
-bool DBLoginAbfrage(String& User, String& Passwort);
 
 // ---- Queries ---------------------------------------------------------------------------------
 

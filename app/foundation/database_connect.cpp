@@ -6,7 +6,7 @@
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
 #include "app/foundation/database_intern.h"
-#include "app/mainwindow/mainform.h"
+#include "app/foundation/programwindow.h"
 #include "platform/dbx/secrets.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/exceptions.h"
@@ -33,13 +33,14 @@ bool TextAlsBool(const String& s, bool Default) {
 }
 
 void ZeigeSymbol(int Index) {
-  TForm1* f = Form1;
-  f->frm1_MenuDB_DBConnect->ImageIndex = Index;
-  if (f->frm1_imgSymbole) f->frm1_imgSymbole->GetBitmap(Index, f->frm1_img2_Connect->Picture->Bitmap);
+  ProgramWindow* f = Program();
+  const ConnectControls k = f->Connect();
+  k.MenuConnect->ImageIndex = Index;
+  if (f->Symbols()) f->Symbols()->GetBitmap(Index, k.Symbol->Picture->Bitmap);
 }
 
 void ConnectButtons(const String& Caption, bool Enabled) {
-  for (TButton* b : {Form1->frm1_btn1_dbConnect, Form1->frm1_btn2_dbConnect}) {
+  for (TButton* b : Program()->Connect().Buttons) {
     b->Caption = Caption;
     b->Enabled = Enabled;
   }
@@ -49,14 +50,14 @@ void ConnectButtons(const String& Caption, bool Enabled) {
 
 namespace dbintern {
 
-bool Tracing() { return !Form1->oKeineTexte || Form1->oDebug; }
+bool Tracing() { return !Program()->oKeineTexte || Program()->oDebug; }
 
 void Log(int Modus, TColor Farbe, TRichEdit* Ziel, const String& Text) {
   if (Ziel) TextRTF(Modus, Farbe, 8, "Arial", -1, Ziel, Text);
 }
 
 void SorgeFuerVerbindung1() {
-  TForm1* f = Form1;
+  ProgramWindow* f = Program();
   if (!f->frm1_sqlConnect1) {
     f->frm1_sqlConnect1 = new TSQLConnection;
     f->frm1_sqlConnect1->Name = "frm1_sqlConnect1";
@@ -65,7 +66,7 @@ void SorgeFuerVerbindung1() {
 }
 
 void SorgeFuerVerbindung2() {
-  TForm1* f = Form1;
+  ProgramWindow* f = Program();
   if (!f->frm1_sqlConnect2) {
     f->frm1_sqlConnect2 = new TSQLConnection;
     f->frm1_sqlConnect2->Name = "frm1_sqlConnect2";
@@ -76,7 +77,7 @@ void SorgeFuerVerbindung2() {
 String Flag(bool b) { return b ? "-1" : "0"; }
 
 String StandardParameter(const String& Datenbank) {
-  TForm1* f = Form1;
+  ProgramWindow* f = Program();
   String p;
   p.reserve(128);
   p += "|" + f->zDBTreiber + "|" + f->zDBHost + "|" + Datenbank + "|" + Flag(f->oDBCompress) + "|" +
@@ -94,8 +95,8 @@ void Konfiguriere(TSQLConnection* c, const String& Parameter, const String& Name
   c->DriverName = feld(1);
   c->ConnectionName = "MySQLConnection";
   c->GetDriverFunc = "getSQLDriverMYSQL";
-  c->LibraryName = Form1->zProgPfad + "dbxmys30.dll";
-  c->VendorLib = Form1->zProgPfad + "LIBMYSQL.dll";
+  c->LibraryName = Program()->zProgPfad + "dbxmys30.dll";
+  c->VendorLib = Program()->zProgPfad + "LIBMYSQL.dll";
   c->Name = Name;
   c->Params->Values["HostName"] = feld(2);
   c->Params->Values["Database"] = feld(3);
@@ -111,7 +112,8 @@ using namespace dbintern;
 // ---- DB_Connect --------------------------------------------------------------------------------
 
 bool DB_Connect(int, int, const String& Parameter) {
-  TForm1* f = Form1;
+  ProgramWindow* f = Program();
+  const ConnectControls k = f->Connect();
   bool ergebnis = false;
   try {
     SorgeFuerVerbindung1();
@@ -122,10 +124,10 @@ bool DB_Connect(int, int, const String& Parameter) {
 
     if (c->Connected) {
       c->Close();
-      f->frm1_lbl1_Info->Caption = "DB Verbindung nicht aktiv - " + ZeitStempel(12, "");
-      f->frm1_lbl1_Info->Font->Color = clRed;
+      k.Info->Caption = "DB Verbindung nicht aktiv - " + ZeitStempel(12, "");
+      k.Info->Font->Color = clRed;
       ConnectButtons("Datenbank  &verbinden", true);
-      Log(100, clMaroon, f->frm1_rtf1_Status, "\tDatenbank getrennt => " + datenbank);
+      Log(100, clMaroon, f->StatusLog(), "\tDatenbank getrennt => " + datenbank);
       ergebnis = false;
     } else {
       ConnectButtons("Bitte warten...", false);
@@ -137,43 +139,43 @@ bool DB_Connect(int, int, const String& Parameter) {
       c->OnLogin = [](TSQLConnection*, TStrings* LoginParams) {
         String user = LoginParams->Values["User_Name"];
         String pw = LoginParams->Values["Password"];
-        if (!DBLoginAbfrage(user, pw)) throw EDatabaseError("Anmeldung abgebrochen");
+        if (!Program()->AskLogin(user, pw)) throw EDatabaseError("Anmeldung abgebrochen");
         LoginParams->Values["User_Name"] = user;
         LoginParams->Values["Password"] = pw;
       };
       c->Open();
 
       status = "DB Connect";
-      f->frm1_lbl1_Info->Caption = "DB Verbindung aktiv - " + ZeitStempel(12, "");
-      f->frm1_lbl1_Info->Font->Color = RGB(96, 96, 96);
+      k.Info->Caption = "DB Verbindung aktiv - " + ZeitStempel(12, "");
+      k.Info->Font->Color = RGB(96, 96, 96);
       ConnectButtons("Datenbank  &trennen", true);
-      Log(0, clGreen, f->frm1_rtf1_Status, " ");
-      Log(100, clGreen, f->frm1_rtf1_Status,
+      Log(0, clGreen, f->StatusLog(), " ");
+      Log(100, clGreen, f->StatusLog(),
           "\tDatenbank verbunden => " + datenbank + "  (" + DateiPipe(1, 2, p, "!!") + ")");
       f->frm1_sqlQuery1->SQLConnection = c;
       f->frm1_sqlQuery1->ParamCheck = false;
-      c->GetTableNames(f->frm1_lb2_Tabellen->Items, false);
-      f->frm1_lbl2_Tabellen->Caption = "Tabellen (" + IntToStr(f->frm1_lb2_Tabellen->Items->Count) + "):";
-      f->frm1_ed3_DBName->Text = f->zDBName;
+      c->GetTableNames(k.Tables->Items, false);
+      k.TablesTitle->Caption = "Tabellen (" + IntToStr(k.Tables->Items->Count) + "):";
+      k.DatabaseName->Text = f->zDBName;
       Screen->Cursor = crDefault;
       Application->ProcessMessages();
       ergebnis = true;
     }
 
-    f->frm1_stbStatus->Panels->Items[0]->Text = " Status: " + status + "   Zeit: " + ZeitStempel(12, "");
-    f->frm1_MenuDB_DBReset->Enabled = ergebnis;
-    f->frm1_img2_DBReset->Visible = ergebnis;
+    f->StatusBar()->Panels->Items[0]->Text = " Status: " + status + "   Zeit: " + ZeitStempel(12, "");
+    k.MenuReset->Enabled = ergebnis;
+    k.Reset->Visible = ergebnis;
     ZeigeSymbol(ergebnis ? f->iDBSymbol + 1 : f->iDBSymbol);
     Screen->Cursor = crDefault;
     return ergebnis;
   } catch (...) {
-    f->frm1_MenuDB_DBReset->Enabled = false;
-    f->frm1_img2_DBReset->Visible = false;
+    k.MenuReset->Enabled = false;
+    k.Reset->Visible = false;
     ConnectButtons("Datenbank  &verbinden", true);
-    f->frm1_lbl1_Info->Caption = "DB Verbindungsfehler!? - " + ZeitStempel(12, "");
-    f->frm1_lbl1_Info->Font->Color = clRed;
-    f->frm1_MenuDB_DBConnect->ImageIndex = f->iDBSymbol;
-    Log(100, clRed, f->frm1_rtf1_Status, "\tDatenbank >" + f->zDBName + "< Fehler!?");
+    k.Info->Caption = "DB Verbindungsfehler!? - " + ZeitStempel(12, "");
+    k.Info->Font->Color = clRed;
+    k.MenuConnect->ImageIndex = f->iDBSymbol;
+    Log(100, clRed, f->StatusLog(), "\tDatenbank >" + f->zDBName + "< Fehler!?");
     Screen->Cursor = crDefault;
     if (!f->oCatchError)
       Application->MessageBox("Form1 -> Datenbank Connect Fehler!", "FunktionDatenbank::DB_Connect",
@@ -185,11 +187,11 @@ bool DB_Connect(int, int, const String& Parameter) {
 // ---- DB_ConnectPruefen -------------------------------------------------------------------------
 
 bool DB_ConnectPruefen(int Modus) {
-  TForm1* f = Form1;
+  ProgramWindow* f = Program();
   try {
     if (Modus == 0) {
       if (!f->frm1_sqlConnect1 || !f->frm1_sqlConnect1->Connected) {
-        f->frm1_btn2_dbConnectClick(f->frm1_btn2_dbConnect);
+        f->ConnectCommand();
         Application->ProcessMessages();
         if (!f->frm1_sqlConnect1 || !f->frm1_sqlConnect1->Connected) {
           ShowMessage("Datenbankanbindung nicht erfolgreich!?\r\r=> " + f->zDBTreiber);
@@ -207,9 +209,9 @@ bool DB_ConnectPruefen(int Modus) {
     }
     return true;
   } catch (...) {
-    f->frm1_MenuDB_DBConnect->Checked = false;
+    f->Connect().MenuConnect->Checked = false;
     Screen->Cursor = crDefault;
-    Log(100, clRed, f->frm1_rtf1_Status, "\tDatenbank -> " + f->zDBName + "< Fehler!?");
+    Log(100, clRed, f->StatusLog(), "\tDatenbank -> " + f->zDBName + "< Fehler!?");
     if (!f->oCatchError)
       Application->MessageBox("Form1 -> Datenbank Connect Fehler!", "FunktionDatenbank::DB_ConnectPruefen",
                               MB_OK | MB_ICONWARNING);
@@ -220,7 +222,7 @@ bool DB_ConnectPruefen(int Modus) {
 // ---- DB_ConnectReset ---------------------------------------------------------------------------
 
 bool DB_ConnectReset(int Tag, TButton* Button) {
-  TForm1* f = Form1;
+  ProgramWindow* f = Program();
   try {
     Button->Tag = Tag;
     Button->Click();
@@ -229,7 +231,7 @@ bool DB_ConnectReset(int Tag, TButton* Button) {
     Button->Click();
     return true;
   } catch (...) {
-    Log(100, clRed, f->frm1_rtf1_Status, "\tDatenbank >" + f->zDBName + "< Fehler!?");
+    Log(100, clRed, f->StatusLog(), "\tDatenbank >" + f->zDBName + "< Fehler!?");
     if (!f->oCatchError)
       Application->MessageBox("Form1 -> Datenbank Connect Reset Fehler?!", "FunktionDatenbank::DB_ConnectReset",
                               MB_OK | MB_ICONWARNING);

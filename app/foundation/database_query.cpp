@@ -7,7 +7,7 @@
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
 #include "app/foundation/database_intern.h"
-#include "app/mainwindow/mainform.h"
+#include "app/foundation/programwindow.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/forms/grids.h"
@@ -70,7 +70,7 @@ struct Fortschritt {
   int zaehler = 0;
   void Start(int anzahl) { BalkenAnzeige(0, anzahl, 5, "Tabelle wird gelesen"); }
   void Zeile(int nr) {
-    if (++zaehler == Form1->iBalkenSchritt) {
+    if (++zaehler == Program()->iBalkenSchritt) {
       zaehler = 0;
       BalkenAnzeige(1, nr, 0, "");
     }
@@ -137,11 +137,11 @@ String Spaltenbeschreibung(int Modus, TSQLQuery* q, int nZeilen, int nSpalten, T
 }  // namespace
 
 String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Trenn, TObject* Ziel_) {
-  TForm1* f = Form1;
+  ProgramWindow* f = Program();
   if (!DB_ConnectPruefen(0)) return "db_fehler";
   if (SQL.empty()) return "sql_befehl?";
   TSQLQuery* q = f->frm1_sqlQuery1;
-  TRichEdit* status = f->frm1_rtf1_Status;
+  TRichEdit* status = f->StatusLog();
   bool balken = false;
   try {
     String trenn = Trenn.empty() ? f->zImportTrenn : Trenn;
@@ -317,7 +317,7 @@ String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Tr
 }
 
 int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, TRichEdit* LogZiel) {
-  TForm1* f = Form1;
+  ProgramWindow* f = Program();
   if (!DB_ConnectPruefen(0)) return 0;
   if (Name.empty() || SQL.empty()) return 1;
   if (Modus < 1 || Modus > 3) return 1;
@@ -334,7 +334,7 @@ int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, TRich
     Application->ProcessMessages();
     return 1;
   } catch (...) {
-    Log(100, clRed, f->frm1_rtf1_Status, "\tTabellenfunktion Fehler => " + Name);
+    Log(100, clRed, f->StatusLog(), "\tTabellenfunktion Fehler => " + Name);
     if (!f->oCatchError)
       Application->MessageBox("Form1 -> Tabellenfunktion Fehler!\r\rName/SQL: " + Name + " / " + Zeigbar(SQL),
                               "FunktionDatenbank::DB_TabelleFunktionen", MB_OK | MB_ICONWARNING);

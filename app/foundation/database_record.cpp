@@ -8,7 +8,7 @@
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
 #include "app/foundation/database_intern.h"
-#include "app/mainwindow/mainform.h"
+#include "app/foundation/programwindow.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/forms/richedit.h"
@@ -23,7 +23,7 @@ constexpr int kMaxSchluessel = 10;
 // A table or key column name in the identifier quote of kunde_db_editor.ini. Without a quote only
 // plain names are accepted, so that a name can never change a statement.
 String Bezeichner(const String& Name) {
-  const String& q = Form1->zHochkomma;
+  const String& q = Program()->zHochkomma;
   if (q.empty()) {
     if (!IsPlainIdentifier(Name)) throw EDatabaseError("Ungültiger Name: " + Name);
     return Name;
@@ -41,7 +41,7 @@ String Bezeichner(const String& Name) {
 // A column name of the assignment and insert lists: bare when plain, else in backquotes.
 String Spalte(const String& Name) { return IsPlainIdentifier(Name) ? Name : QuoteIdentifier(Name); }
 
-String Literal(const String& Wert) { return EscapeLiteral(Form1->frm1_sqlConnect1, Wert); }
+String Literal(const String& Wert) { return EscapeLiteral(Program()->frm1_sqlConnect1, Wert); }
 
 String Feld(const String& Daten, int n) { return DateiPipe(1, n, Daten, "!!"); }
 
@@ -85,7 +85,7 @@ String Anfang(const String& s) { return s.substr(0, std::min<size_t>(100, s.size
 
 int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen, const String& Daten,
                       TRichEdit* LogZiel) {
-  TForm1* f = Form1;
+  ProgramWindow* f = Program();
   if (!DB_ConnectPruefen(0)) return 0;
   try {
     if (f->oDebug)
@@ -97,7 +97,7 @@ int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String&
     if (Modus == 5) {
       const String sql = "DELETE FROM " + tabelle + " WHERE " + Bedingung(FNamen, Daten) + " LIMIT 1";
       if (f->oDebug) ShowMessage("FunktionDatenbank::DB_RecordFunktion\r\rLösche Datensatz...\r\r" + sql);
-      if (DB_TabelleFunktionen(1, Tabelle, sql, f->frm1_rtf1_Status) == 0) {
+      if (DB_TabelleFunktionen(1, Tabelle, sql, f->StatusLog()) == 0) {
         ShowMessage(
             "Löschen des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen im Reiter "
             "'Status'.");
@@ -108,7 +108,7 @@ int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String&
 
     // The data column names in table order, read for every write.
     const String namenSQL = "SELECT * FROM " + tabelle + " LIMIT 0";
-    String spalten = DB_TabelleLesen(40, 0, namenSQL, "|", f->frm1_rtf1_Status);
+    String spalten = DB_TabelleLesen(40, 0, namenSQL, "|", f->StatusLog());
     if (IstFehler(spalten)) return 0;
     std::vector<String> namen = Felder(spalten);
     if (!namen.empty() && SameText(Trim(namen[0]), "FELD_ID")) {
@@ -121,7 +121,7 @@ int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String&
 
     const std::vector<String> werte = Felder(Daten);
     if (werte.size() != namen.size()) {
-      Log(100, clRed, f->frm1_rtf1_Status,
+      Log(100, clRed, f->StatusLog(),
           "\tDatensatz abgewiesen => " + Tabelle + ": " + IntToStr(static_cast<int>(werte.size())) +
               " Felder statt " + IntToStr(static_cast<int>(namen.size())));
       return 0;
@@ -170,7 +170,7 @@ int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String&
       }
       sql = "INSERT INTO " + tabelle + " (" + liste + ") VALUES (" + vals + ")";
     }
-    if (DB_TabelleFunktionen(1, Tabelle, sql, f->frm1_rtf1_Status) == 0) {
+    if (DB_TabelleFunktionen(1, Tabelle, sql, f->StatusLog()) == 0) {
       ShowMessage(
           "Ändern des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen in der "
           "Statusanzeige des DB-Panels.");
@@ -182,7 +182,7 @@ int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String&
       f->frm1_sqlQuery1->Close();
     } catch (...) {
     }
-    Log(100, clRed, f->frm1_rtf1_Status, "\tSQL Fehler => " + Tabelle);
+    Log(100, clRed, f->StatusLog(), "\tSQL Fehler => " + Tabelle);
     if (!f->oCatchError)
       Application->MessageBox("Form1 -> SQL Fehler!\r\rSQL: " + Tabelle, "FunktionDatenbank::DB_RecordFunktion",
                               MB_OK | MB_ICONWARNING);

@@ -5,7 +5,7 @@
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
 #include "app/foundation/database_intern.h"
-#include "app/mainwindow/mainform.h"
+#include "app/foundation/programwindow.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/forms/grids.h"
@@ -19,15 +19,16 @@ namespace {
 constexpr int kMaxDatenbanken = 100;
 
 void Info(const String& Text, TColor Farbe) {
-  Form1->frm1_pan8_Info->Caption = Text;
-  Form1->frm1_pan8_Info->Font->Color = Farbe;
+  TPanel* info = Program()->Connect().ServerInfo;
+  info->Caption = Text;
+  info->Font->Color = Farbe;
 }
 
 }  // namespace
 
 bool DB_BenutzerFunktionen(int Modus, const String& Parameter, const String& SQL, TObject* Ziel,
                            TRichEdit* LogZiel) {
-  TForm1* f = Form1;
+  ProgramWindow* f = Program();
   if (SQL.empty()) return true;
   const String p = Parameter.empty() ? StandardParameter("mysql") : Parameter;
   try {
@@ -104,7 +105,7 @@ bool DB_BenutzerFunktionen(int Modus, const String& Parameter, const String& SQL
     return true;
   } catch (...) {
     const String sql = Zeigbar(SQL);
-    Log(100, clRed, f->frm1_rtf1_Status, "\tBenutzer-/Datenbankfunktion Fehler => " + sql);
+    Log(100, clRed, f->StatusLog(), "\tBenutzer-/Datenbankfunktion Fehler => " + sql);
     if (!f->oCatchError)
       Application->MessageBox("Form1 -> Benutzer-/Datenbankfunktion Fehler!\r\rDBank msql/SQL: " + OhnePasswort(p) +
                                   " / " + sql,

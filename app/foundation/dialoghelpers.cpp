@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
+#include "app/foundation/programwindow.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
@@ -39,7 +39,7 @@ String ChooseFile(const String& start, const String& filterArg, const String& ca
     ext = Copy(filterArg, 1, 3);
     filter = Trim(Copy(filterArg, 5, INT_MAX));
   }
-  TOpenDialog* dlg = Form1->frm1_dlgEinladen;
+  TOpenDialog* dlg = Program()->FileDialog();
   dlg->DefaultExt = ext;
   dlg->Filter = filter;
   dlg->InitialDir = ExtractFilePath(start);
@@ -115,8 +115,8 @@ int PMenuFunktionen(int, int, const String& zListe, TObject* Sender) {
     auto* image = dynamic_cast<TImage*>(Sender);
     if (!image) return;
     // Owned by the main window: the menu lives as long as it does.
-    auto* menu = new TPopupMenu(Form1);
-    menu->Images = Form1->frm1_imgSymbole;
+    auto* menu = new TPopupMenu(Program()->Window());
+    menu->Images = Program()->Symbols();
     menu->OwnerDraw = true;
     for (int i = 1; i <= 98; ++i) {
       const String entry = DateiPipe(1, i, zListe, "!!");

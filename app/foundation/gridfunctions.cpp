@@ -6,7 +6,7 @@
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
-#include "app/mainwindow/mainform.h"
+#include "app/foundation/programwindow.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -91,15 +91,16 @@ class SortScreenState {
 };
 
 void StatusText(const String& text) {
-  if (Form1 && Form1->frm1_stbStatus && Form1->frm1_stbStatus->Panels->Count > 0)
-    Form1->frm1_stbStatus->Panels->Items[0]->Text = text;
+  ProgramWindow* f = Program();
+  TStatusBar* bar = f ? f->StatusBar() : nullptr;
+  if (bar && bar->Panels->Count > 0) bar->Panels->Items[0]->Text = text;
 }
 
 // Moves the progress bar to `position` once per iBalkenSchritt items (never when it is 0 or less).
 class ProgressStep {
  public:
   void Count(int position) {
-    const int step = Form1 ? Form1->iBalkenSchritt : 1;
+    const int step = Program() ? Program()->iBalkenSchritt : 1;
     if (++count_ == step) {
       count_ = 0;
       BalkenAnzeige(1, position, 0, "");
@@ -204,7 +205,7 @@ void ShowLastRow(int n, TStringGrid* grid) {
     int top = last;
     if (last > visible) top = last - k + 1;
     if (top < 0) top = 0;
-    if (Form1 && Form1->oDebug)
+    if (Program() && Program()->oDebug)
       ShowMessage("Anzahl Zeilen sichtbar: " + IntToStr(k) + "\r\rVisibleRow: " + IntToStr(visible) +
                   "\r\rIndex letzte Zeile iAnz: " + IntToStr(top));
     grid->LeftCol = grid->FixedCols();

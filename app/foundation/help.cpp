@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/mainwindow/mainform.h"
+#include "app/foundation/programwindow.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
@@ -111,7 +111,7 @@ int HilfeFunktion(int Modus, int Seite, const String& Text, const String& Dokume
   const TCursor oldCursor = Screen->Cursor;
   bool cursorSet = false;
   try {
-    TForm1* f = Form1;
+    ProgramWindow* f = Program();
     if (!f) throw Exception("Das Hauptfenster ist nicht angelegt");
 
     // 1. Program name and document.

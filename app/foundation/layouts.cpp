@@ -6,7 +6,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/statuslog.h"
-#include "app/mainwindow/mainform.h"
+#include "app/foundation/programwindow.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
@@ -35,7 +35,7 @@ std::vector<String> SplitFields(const String& text) {
 // Position of the name column in the result the query layer has just read; the table's second
 // column when the result carries no column names.
 int NameColumn() {
-  TSQLQuery* q = Form1->frm1_sqlQuery1;
+  TSQLQuery* q = Program()->frm1_sqlQuery1;
   if (q) {
     for (int i = 0; i < q->Fields->Count; ++i)
       if (SameText(q->Fields[i]->FieldName, "Bezeichnung")) return i;
@@ -47,12 +47,12 @@ int NameColumn() {
 // column is taken out by its place in the row, so a value equal to the row's name stays where it is.
 // No row and a failed query both give "".
 String LayoutRecord(const String& table, const String& name) {
-  TForm1* f = Form1;
+  ProgramWindow* f = Program();
   String rec;
   if (DB_ConnectPruefen(0)) {
     const String sql = "SELECT * FROM " + QuoteIdentifier(table) + " WHERE " + QuoteIdentifier("Bezeichnung") +
                        " = " + EscapeLiteral(f->frm1_sqlConnect1, name) + " LIMIT 1";
-    const String row = DB_TabelleLesen(5, 0, sql, "|", f->frm1_rtf1_Status);
+    const String row = DB_TabelleLesen(5, 0, sql, "|", f->StatusLog());
     // A row starts with its separator; the failure texts ("db_fehler", "sql_error", ...) never do.
     if (!row.empty() && row[0] == '|') {
       std::vector<String> parts = SplitFields(row);
@@ -61,7 +61,7 @@ String LayoutRecord(const String& table, const String& name) {
       for (size_t i = 1; i < parts.size(); ++i) rec += parts[i] + (i + 1 < parts.size() ? "|" : "");
     }
   }
-  TextRTF(1, kGrau, 8, "Arial", -1, f->frm1_rtf1_Status, "\tFelder: " + rec);
+  TextRTF(1, kGrau, 8, "Arial", -1, f->StatusLog(), "\tFelder: " + rec);
   return rec;
 }
 
@@ -86,7 +86,7 @@ String FeldDaten(int mode, int number, const String& table, const String& name, 
         ShowMessage("Fehler in Übergabe Parameter: Feldname fehlt z.B. 'Adressen_Titel'");
         return String();
       }
-      if (!Form1) throw Exception("FeldDaten: kein Hauptfenster");
+      if (!Program()) throw Exception("FeldDaten: kein Hauptfenster");
       const String rec = LayoutRecord(table.empty() ? String("felder") : table, name);
       switch (mode) {
         case 0:

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/mainwindow/mainform.h"
+#include "app/foundation/programwindow.h"
 #include "platform/vcl/forms/comctrls.h"
 
 TForm99* Form99 = nullptr;
@@ -80,14 +80,15 @@ int BalkenAnzeige(int Modus, int Wert, int Prozent, const String& Text) {
         if (Wert > 0) step = (Wert / 100) * (Prozent == 0 ? 5 : Prozent);
         if (step < 1) step = 1;
         f->iSchritt = step;
-        f->Caption = Form1 ? Form1->zProgTitel : String("Velorin 6");
+        ProgramWindow* w = Program();
+        f->Caption = w ? w->zProgTitel : String("Velorin 6");
         f->frm99_lblInfo->Caption = Text + "...";
         f->frm99_proBalken->Step = step;
         f->frm99_proBalken->Max = Wert;  // a maximum below 0 is refused here
         f->frm99_proBalken->Position = 0;
-        if (Form1) {
-          f->Left = Form1->Left + 100;
-          f->Top = Form1->Top + 100;
+        if (w) {
+          f->Left = w->Window()->Left + 100;
+          f->Top = w->Window()->Top + 100;
         }
         f->Show();
         Application->ProcessMessages();

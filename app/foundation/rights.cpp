@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
+#include "app/foundation/programwindow.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/vcl.h"
 
@@ -132,7 +132,7 @@ String BenutzerRecht(int recht) {
 
 bool Sicherheit(int mode, int recht, const String& rechte) {
   try {
-    const String r = !rechte.empty() ? rechte : Form1 ? Trim(DateiPipe(1, 3, Form1->zAktBenutzer, "")) : String();
+    const String r = !rechte.empty() ? rechte : Program() ? Trim(DateiPipe(1, 3, Program()->zAktBenutzer, "")) : String();
     // The first character read as a number: 1 makes the user an administrator.
     if (!r.empty() && r[0] == '1') return true;
     if (recht >= 1 && static_cast<size_t>(recht) <= r.size()) {

@@ -5,7 +5,7 @@
 
 // True when the rights string holds right `recht` (1..75): its character at that position is a digit
 // other than "0", or the string's first character is "1" (an administrator holds every right). An
-// empty `rechte` means the rights of the logged-in user (field 3 of Form1->zAktBenutzer, trimmed).
+// empty `rechte` means the rights of the logged-in user (field 3 of the program window's zAktBenutzer, trimmed).
 // A refused right resets the screen cursor; in mode 1 the user is also told which right is missing,
 // so the caller abandons its command without a message of its own.
 bool Sicherheit(int mode, int recht, const String& rechte);

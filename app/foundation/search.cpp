@@ -5,7 +5,7 @@
 #include "app/foundation/gridfunctions.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
-#include "app/mainwindow/mainform.h"
+#include "app/foundation/programwindow.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"
@@ -66,7 +66,7 @@ class SearchScreenState {
 class ProgressStep {
  public:
   void Count(int position) {
-    const int step = Form1 ? Form1->iBalkenSchritt : 1;
+    const int step = Program() ? Program()->iBalkenSchritt : 1;
     if (++count_ > step) {
       count_ = 0;
       BalkenAnzeige(1, position, 0, "");
@@ -87,7 +87,7 @@ void SetCaption(TControl* button, const String& caption) {
   if (button) button->Caption = caption;
 }
 
-bool Debug() { return Form1 && Form1->oDebug; }
+bool Debug() { return Program() && Program()->oDebug; }
 
 struct Search {
   String term;
@@ -104,7 +104,7 @@ bool GridPass(Search& s, TStringGrid* grid, int n, const std::vector<int>& exclu
     s.progress.Count(r);
     if (n == 1) {
       if (Debug() && r < 3)
-        ShowMessage("oSAug=" + String(Form1->oSAug ? "-1" : "0") + "  oAAug=0\r\rZeilenhöhe " + IntToStr(r) +
+        ShowMessage("oSAug=" + String(Program()->oSAug ? "-1" : "0") + "  oAAug=0\r\rZeilenhöhe " + IntToStr(r) +
                     ": " + IntToStr(grid->RowHeights[r]));
       if (grid->RowHeights[r] <= 0) continue;
     }
@@ -239,7 +239,7 @@ String SuchenControl(int iModus, int iNum, const String& zSuche, const String& z
     s.term = s.Prepare(zSuche);
     s.button = Button;
     if (Debug())
-      ShowMessage("FunktionenAllgemein::SuchenControl\r\roSAug=" + String(Form1->oSAug ? "-1" : "0") +
+      ShowMessage("FunktionenAllgemein::SuchenControl\r\roSAug=" + String(Program()->oSAug ? "-1" : "0") +
                   "\r\rParameter p2: " + IntToStr(iNum));
 
     SearchScreenState state;

@@ -1,5 +1,7 @@
 #include "app/mainwindow/mainform.h"
 
+#include "app/mainwindow/dblogin.h"
+
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
@@ -37,6 +39,7 @@ TMenuItem* MenuItem(TForm1* form, TMenuItem* parent, const char* name, const Str
 }  // namespace
 
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
+  RegisterProgramWindow(this);
   Name = "Form1";
   Caption = zProgTitel;
   SetBounds(0, 0, 1024, 740);
@@ -167,7 +170,30 @@ TForm1::~TForm1() {
   delete frm1_slUndo;
   delete frm1_bmpSchiene;
   if (Form1 == this) Form1 = nullptr;
+  UnregisterProgramWindow(this);
 }
+
+ConnectControls TForm1::Connect() {
+  ConnectControls k;
+  k.Info = frm1_lbl1_Info;
+  k.Buttons[0] = frm1_btn1_dbConnect;
+  k.Buttons[1] = frm1_btn2_dbConnect;
+  k.Symbol = frm1_img2_Connect;
+  k.MenuConnect = frm1_MenuDB_DBConnect;
+  k.MenuReset = frm1_MenuDB_DBReset;
+  k.Reset = frm1_img2_DBReset;
+  k.Tables = frm1_lb2_Tabellen;
+  k.TablesTitle = frm1_lbl2_Tabellen;
+  k.DatabaseName = frm1_ed3_DBName;
+  k.ServerInfo = frm1_pan8_Info;
+  return k;
+}
+
+void TForm1::ConnectCommand() { frm1_btn2_dbConnectClick(frm1_btn2_dbConnect); }
+bool TForm1::AskLogin(String& User, String& Password) { return DBLoginAbfrage(User, Password); }
+String TForm1::OnlineSince() { return frm1_rtfInfoKunde->Hint; }
+bool TForm1::ObserverMode() { return frm1_symBeobachter->Tag == 0; }
+String TForm1::ComputerCaption() { return frm1_lblPCName->Caption; }
 
 void TForm1::frm1_btn2_dbConnectClick(TObject* Sender) { frm1_btn1_dbConnectClick(Sender); }
 

@@ -1,12 +1,11 @@
 #pragma once
-// The main window of Velorin_6. Besides its own controls it carries the program's shared state,
-// one plain struct per area in its own header (connection, folders and options, users, object
-// type, and the main window's option groups), which the window inherits: Form1->zKonfigPfad.
+// The main window of Velorin_6. It is the program window the foundation works with (it registers
+// itself while it exists). Besides its own controls it carries the program's shared state, one
+// plain struct per area in its own header (connection, folders and options, users and object type
+// through the program window, and the main window's option groups), which the window inherits:
+// Form1->zKonfigPfad.
 // Text fields start with z, integers with i, yes/no options with o.
-#include "app/foundation/state/connection.h"
-#include "app/foundation/state/folders.h"
-#include "app/foundation/state/objecttype.h"
-#include "app/foundation/state/users.h"
+#include "app/foundation/programwindow.h"
 #include "app/mainwindow/state/devicelist.h"
 #include "app/mainwindow/state/general.h"
 #include "app/mainwindow/state/racks.h"
@@ -29,10 +28,7 @@ class TStatusPanel;
 class TSplitter;
 
 class TForm1 : public TForm,
-               public ConnectionState,
-               public FolderState,
-               public UserState,
-               public ObjectTypeState,
+               public ProgramWindow,
                public GeneralOptions,
                public DeviceListOptions,
                public RackOptions,
@@ -40,6 +36,19 @@ class TForm1 : public TForm,
  public:
   explicit TForm1(TComponent* AOwner);
   ~TForm1() override;
+
+  // --- Program window: what the foundation reaches of the main window ---------------------------
+  TForm* Window() override { return this; }
+  TRichEdit* StatusLog() override { return frm1_rtf1_Status; }
+  TStatusBar* StatusBar() override { return frm1_stbStatus; }
+  ConnectControls Connect() override;
+  TImageList* Symbols() override { return frm1_imgSymbole; }
+  TOpenDialog* FileDialog() override { return frm1_dlgEinladen; }
+  void ConnectCommand() override;  // the second connect button's handler
+  bool AskLogin(String& User, String& Password) override;  // DBLoginAbfrage
+  String OnlineSince() override;     // hint of frm1_rtfInfoKunde
+  bool ObserverMode() override;      // frm1_symBeobachter's Tag 0
+  String ComputerCaption() override;  // caption of frm1_lblPCName
 
   // --- Controls: database page ----------------------------------------------------------------
   TLabel* frm1_lbl1_Info;

@@ -10,7 +10,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
-#include "app/mainwindow/mainform.h"
+#include "app/foundation/programwindow.h"
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
@@ -50,8 +50,8 @@ String Feldwert(String s) {
   return s;
 }
 
-bool StartTafelVerborgen(TForm1* f) {
-  auto* p = dynamic_cast<TControl*>(f->FindComponent("frm1_panInfoTafel"));
+bool StartTafelVerborgen(ProgramWindow* f) {
+  auto* p = dynamic_cast<TControl*>(f->Window()->FindComponent("frm1_panInfoTafel"));
   return !p || !p->Visible;
 }
 
@@ -70,7 +70,7 @@ String BerichtDatei(int Art) {
 }
 
 bool BerichtFunktion(int Typ, int Art, const String& Text) {
-  TForm1* f = Form1;
+  ProgramWindow* f = Program();
   if (Typ < 1) return true;
   try {
     if (!f) throw Exception("Kein Hauptfenster");
@@ -85,13 +85,13 @@ bool BerichtFunktion(int Typ, int Art, const String& Text) {
       const String zeit = ZeitStempel(1, "");
       ZeileAnhaengen(pfad, zeit + "User: " + benutzer + "   " + Text);
       Application->ProcessMessages();
-      if (auto* pane = dynamic_cast<TRichEdit*>(f->FindComponent("frm1_rtfInfoLog")))
+      if (auto* pane = dynamic_cast<TRichEdit*>(f->Window()->FindComponent("frm1_rtfInfoLog")))
         pane->Lines->Add(zeit + "\t User: " + benutzer + "\t " + Text);
     }
     if (Typ < 2) return true;
 
     if (!Sicherheit(0, 73, "")) return true;
-    if (f->frm1_stbStatus->Panels->Items[5]->Text() != "0") {
+    if (f->StatusBar()->Panels->Items[5]->Text() != "0") {
       if (f->oDebug && StartTafelVerborgen(f))
         ShowMessage(
             "Keine Datenbank Connect - keine aktive Datenbankverbindung!?\r\rEine Sichern der Berichte ist ohne "
@@ -99,9 +99,9 @@ bool BerichtFunktion(int Typ, int Art, const String& Text) {
       return false;
     }
     const String version = DateiPipe(1, 1, f->zVersionen, "!!");
-    const String zeile = "|" + ZeitStempel(12, "!!") + "|" + Feldwert(f->frm1_lblPCName->Caption) + "|" +
+    const String zeile = "|" + ZeitStempel(12, "!!") + "|" + Feldwert(f->ComputerCaption()) + "|" +
                          Feldwert(benutzer) + "|" + Feldwert(Text) + "|V" + Feldwert(version) + "|";
-    if (DB_RecordFunktion(101, f->oKeineTexte ? 1 : 0, "berichte", "01_Datum_Zeit", zeile, f->frm1_rtf1_Status) ==
+    if (DB_RecordFunktion(101, f->oKeineTexte ? 1 : 0, "berichte", "01_Datum_Zeit", zeile, f->StatusLog()) ==
         1)
       return true;
     if (f->oDebug && StartTafelVerborgen(f))

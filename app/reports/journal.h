@@ -1,5 +1,5 @@
 #pragma once
-// The journal: one line per event in a topic file of the reports folder (Form1->zBerichtePfad),
+// The journal: one line per event in a topic file of the reports folder (zBerichtePfad),
 // the same event in the journal pane of the start page and, for users with right 73, a row of the
 // table `berichte` of the connected tenant database.
 #include "platform/vcl/core/types.h"

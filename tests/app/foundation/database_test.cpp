@@ -12,6 +12,7 @@
 
 #include "app/foundation/database.h"
 #include "app/foundation/foundation_fixture.h"
+#include "app/mainwindow/dblogin.h"
 #include "app/foundation/rights.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/dbx/sqlexpr.h"

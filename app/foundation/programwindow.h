@@ -1,0 +1,73 @@
+#pragma once
+// The program window: what the foundation needs of a program's main window. The shared state
+// (connection, folders and options, users, object type) is inherited as plain fields; controls and
+// commands come through the functions below. Each program's main window implements it and
+// registers itself for its lifetime; the foundation reaches it through Program() and never names a
+// window class, so every program of the system links the same foundation.
+#include "app/foundation/state/connection.h"
+#include "app/foundation/state/folders.h"
+#include "app/foundation/state/objecttype.h"
+#include "app/foundation/state/users.h"
+#include "platform/vcl/core/types.h"
+
+class TButton;
+class TEdit;
+class TForm;
+class TImage;
+class TImageList;
+class TLabel;
+class TListBox;
+class TMenuItem;
+class TOpenDialog;
+class TPanel;
+class TRichEdit;
+class TStatusBar;
+
+// The controls that show the state of the main connection.
+struct ConnectControls {
+  TLabel* Info = nullptr;             // "DB Verbindung aktiv - ..." in green, red otherwise
+  TButton* Buttons[2] = {};           // the connect buttons: caption and Enabled follow the state
+  TImage* Symbol = nullptr;           // the connection symbol of the symbol list
+  TMenuItem* MenuConnect = nullptr;   // its ImageIndex is the connection symbol
+  TMenuItem* MenuReset = nullptr;     // enabled while connected
+  TImage* Reset = nullptr;            // visible while connected
+  TListBox* Tables = nullptr;         // the tables of the tenant database
+  TLabel* TablesTitle = nullptr;      // "Tabellen (n):"
+  TEdit* DatabaseName = nullptr;      // the database name after a connect
+  TPanel* ServerInfo = nullptr;       // state of the second connection (server users)
+};
+
+class ProgramWindow : public ConnectionState, public FolderState, public UserState, public ObjectTypeState {
+ public:
+  // The window itself: its position, the owner of popup menus, controls looked up by name.
+  virtual TForm* Window() = 0;
+  // The status log every function writes its lines into.
+  virtual TRichEdit* StatusLog() = 0;
+  // The status bar; panel 0 takes short status texts.
+  virtual TStatusBar* StatusBar() = 0;
+  virtual ConnectControls Connect() = 0;
+  // The program's symbol list (menus, connection symbol).
+  virtual TImageList* Symbols() = 0;
+  // The file dialog of DateiAuswahl.
+  virtual TOpenDialog* FileDialog() = 0;
+  // Runs the program's connect command (a reconnect when the connection was lost).
+  virtual void ConnectCommand() = 0;
+  // The login prompt of the main connection: asks for user and password; true with the entries on OK.
+  virtual bool AskLogin(String& User, String& Password) = 0;
+  // What the client file records of this workstation: the time the program went online, whether
+  // observer mode is on, and the computer name the window shows.
+  virtual String OnlineSince() = 0;
+  virtual bool ObserverMode() = 0;
+  virtual String ComputerCaption() = 0;
+
+ protected:
+  ProgramWindow() = default;
+  ~ProgramWindow() = default;
+};
+
+// The registered program window, nullptr when none exists.
+ProgramWindow* Program();
+// A program window registers itself when it is created; Unregister forgets it only when it is the
+// registered one.
+void RegisterProgramWindow(ProgramWindow* Window);
+void UnregisterProgramWindow(ProgramWindow* Window);
