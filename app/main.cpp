@@ -4,6 +4,7 @@
 
 #include "app/mainwindow/programstart.h"
 #include "platform/vcl/forms/backend.h"
+#include "platform/win/system.h"
 
 #ifdef VELORIN_WITH_QT
 #include "platform/qt/screen.h"
@@ -22,6 +23,8 @@ bool DisplayVorhanden() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The database password lives in this process: no core file and no peeking by other processes.
+  ProtectProcessMemory();
 #ifdef VELORIN_WITH_QT
   if (DisplayVorhanden()) {
     vcl::qt::ScreenBackend screen(argc, argv);

@@ -85,13 +85,14 @@ String StandardParameter(const String& Datenbank) {
   return p;
 }
 
-String Zeigbar(const String& SQL) { return dbx::ScrubSecrets(SQL, dbx::SecretsInStatement(SQL)); }
+String Zeigbar(const String& SQL) { return dbx::ShownStatement(SQL); }
 
 String OhnePasswort(const String& Parameter) { return DateiPipe(2, 8, Parameter, "****"); }
 
 void Konfiguriere(TSQLConnection* c, const String& Parameter, const String& Name) {
   auto feld = [&](int n) { return DateiPipe(1, n, Parameter, "!!"); };
-  if (c->Connected) c->Close();
+  // Also after a lost link: a connect through here is a new login with these parameters.
+  if (c->Connected || c->LinkLost()) c->Close();
   c->DriverName = feld(1);
   c->ConnectionName = "MySQLConnection";
   c->GetDriverFunc = "getSQLDriverMYSQL";
@@ -103,9 +104,42 @@ void Konfiguriere(TSQLConnection* c, const String& Parameter, const String& Name
   c->Params->Values["Encrypted"] = TextAlsBool(feld(6), false) ? "True" : "False";
   c->Params->Values["User_Name"] = feld(7);
   c->Params->Values["Password"] = feld(8);
+  c->ConnectTimeout = Program()->iDBZeitVerbinden;
+  c->ReadTimeout = Program()->iDBZeitLesen;
+  c->WriteTimeout = Program()->iDBZeitSchreiben;
+}
+
+String Ursache() {
+  try {
+    throw;
+  } catch (const EDatabaseError& e) {
+    const String u = dbx::FailureCause(e);
+    return u.empty() ? String() : " (" + u + ")";
+  } catch (...) {
+    return String();
+  }
 }
 
 }  // namespace dbintern
+
+namespace {
+
+// The main connection lost its link (server restarted, session ended, time-out): the connect panel,
+// the symbols and the status show it; the next statement connects again through the connect handler.
+void VerbindungVerloren(const String& Grund) {
+  ProgramWindow* f = Program();
+  const ConnectControls k = f->Connect();
+  k.Info->Caption = "DB Verbindung unterbrochen - " + ZeitStempel(12, "");
+  k.Info->Font->Color = clRed;
+  ConnectButtons("Datenbank  &verbinden", true);
+  k.MenuReset->Enabled = false;
+  k.Reset->Visible = false;
+  ZeigeSymbol(f->iDBSymbol);
+  f->StatusBar()->Panels->Items[0]->Text = " Status: DB Disconnect   Zeit: " + ZeitStempel(12, "");
+  dbintern::Log(100, clRed, f->StatusLog(), "\tDatenbankverbindung verloren => " + f->zDBName + ": " + Grund);
+}
+
+}  // namespace
 
 using namespace dbintern;
 
@@ -136,6 +170,7 @@ bool DB_Connect(int, int, const String& Parameter) {
 
       Konfiguriere(c, p, "frm1_sqlConnect1");
       c->LoginPrompt = TextAlsBool(DateiPipe(1, 5, p, "!!"), true);
+      c->OnLinkLost = [](TSQLConnection*, const String& Grund) { VerbindungVerloren(Grund); };
       c->OnLogin = [](TSQLConnection*, TStrings* LoginParams) {
         String user = LoginParams->Values["User_Name"];
         String pw = LoginParams->Values["Password"];
@@ -169,13 +204,14 @@ bool DB_Connect(int, int, const String& Parameter) {
     Screen->Cursor = crDefault;
     return ergebnis;
   } catch (...) {
+    const String ursache = Ursache();
     k.MenuReset->Enabled = false;
     k.Reset->Visible = false;
     ConnectButtons("Datenbank  &verbinden", true);
     k.Info->Caption = "DB Verbindungsfehler!? - " + ZeitStempel(12, "");
     k.Info->Font->Color = clRed;
     k.MenuConnect->ImageIndex = f->iDBSymbol;
-    Log(100, clRed, f->StatusLog(), "\tDatenbank >" + f->zDBName + "< Fehler!?");
+    Log(100, clRed, f->StatusLog(), "\tDatenbank >" + f->zDBName + "< Fehler!?" + ursache);
     Screen->Cursor = crDefault;
     if (!f->oCatchError)
       Application->MessageBox("Form1 -> Datenbank Connect Fehler!", "FunktionDatenbank::DB_Connect",

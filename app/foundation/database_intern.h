@@ -19,11 +19,16 @@ void SorgeFuerVerbindung2();
 String Flag(bool b);
 // The connection parameter record from the main window's settings, with this database.
 String StandardParameter(const String& Datenbank);
-// A statement as it may be shown or logged: literals after IDENTIFIED / PASSWORD become "****".
+// A statement as it may be shown or logged: the literals of a statement that carries a password
+// become "****", and a long statement is cut to a few KB with a marker.
 String Zeigbar(const String& SQL);
 // The record with its password field shown as "****".
 String OhnePasswort(const String& Parameter);
-// Sets driver texts, host, database, encryption, user and password from a parameter record.
+// Inside a catch block: the cause of a failed connect or statement as " (Zugriff verweigert)",
+// " (Zeitüberschreitung)" ..., or "" when it has none to tell.
+String Ursache();
+// Sets driver texts, host, database, encryption, user, password and the time-outs from a parameter
+// record and the main window's settings.
 void Konfiguriere(TSQLConnection* c, const String& Parameter, const String& Name);
 
 }  // namespace dbintern

@@ -182,7 +182,7 @@ String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Tr
           g->RowCount = nZeilen + 1;
         }
         if (trace) {
-          Log(0, clMaroon, status, "SQL-Befehl  \t" + SQL);
+          Log(0, clMaroon, status, "SQL-Befehl  \t" + Zeigbar(SQL));
           Log(0, clMaroon, status,
               "SQL-Rückgabe\tSpalten/Zeilen = " + IntToStr(nSpalten) + "/" + IntToStr(nZeilen));
         }
@@ -230,7 +230,7 @@ String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Tr
       case 56:
       case 57: {
         textZiel();
-        if (trace) Log(100, clRed, traceZiel, "\tSQL-Befehl: " + SQL);
+        if (trace) Log(100, clRed, traceZiel, "\tSQL-Befehl: " + Zeigbar(SQL));
         const int erste = (Modus == 55 || Modus == 56) ? 1 : 0;
         const bool next = Modus == 56 || Modus == 57;
         String text;
@@ -246,7 +246,7 @@ String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Tr
       }
       case 4: {
         textZiel();
-        if (Leise != 1) Log(100, clRed, traceZiel, "\tSQL-Befehl: " + SQL);
+        if (Leise != 1) Log(100, clRed, traceZiel, "\tSQL-Befehl: " + Zeigbar(SQL));
         String text = trenn == "|" ? "|" : "";
         q->First();
         if (!q->Eof) HaengeZeileAn(text, q, 0, nSpalten, trenn);
@@ -258,7 +258,7 @@ String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Tr
       case 40:
       case 42: {
         textZiel();
-        if (trace) Log(100, clRed, traceZiel, "\tSQL-Befehl: " + SQL);
+        if (trace) Log(100, clRed, traceZiel, "\tSQL-Befehl: " + Zeigbar(SQL));
         String text = trenn == "|" ? "|" : "";
         for (int i = Modus == 42 ? 1 : 0; i < nSpalten; ++i) text += q->Fields[i]->FieldName + trenn;
         OhneLetztenTrenner(text, trenn);
@@ -270,7 +270,7 @@ String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Tr
         TRichEdit* ziel = Ziel<TRichEdit>(Ziel_);
         if (trace) {
           Log(101, clGreen, ziel, "\tSQL-Befehl:");
-          Log(1, clGreen, ziel, "\t \t \t" + SQL);
+          Log(1, clGreen, ziel, "\t \t \t" + Zeigbar(SQL));
           Log(0, clRed, ziel, "\tRecord Anzahl: " + IntToStr(nZeilen));
           Log(0, clRed, ziel, "\tField Anzahl: " + IntToStr(nSpalten));
         }
@@ -303,12 +303,13 @@ String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Tr
         return summenEnde();
     }
   } catch (...) {
+    const String ursache = Ursache();
     try {
       q->Close();
     } catch (...) {
     }
     if (balken) BalkenAnzeige(2, 0, 0, "");
-    Log(100, clRed, status, "\tSQL Fehler => " + Zeigbar(SQL));
+    Log(100, clRed, status, "\tSQL Fehler => " + Zeigbar(SQL) + ursache);
     if (!f->oCatchError)
       Application->MessageBox("Form1 -> SQL Fehler!\r\rSQL: " + Zeigbar(SQL), "FunktionDatenbank::DB_TabelleLesen",
                               MB_OK | MB_ICONWARNING);

@@ -51,6 +51,14 @@ void TForm1::frm1_btn1_dbConnectClick(TObject* Sender) {
     oDBCompress = ini.ReadBool("Datenbank", "Compress", false);
     oDBLoginManu = ini.ReadBool("Datenbank", "LoginManu", false);
     oDBEncrypted = ini.ReadBool("Datenbank", "Encrypted", false);
+    // A time-out of 0 or less would wait without limit: such a value gives the default.
+    auto zeit = [&ini](const char* schluessel, int standard) {
+      const int s = ini.ReadInteger("Datenbank", schluessel, standard);
+      return s > 0 ? s : standard;
+    };
+    iDBZeitVerbinden = zeit("ZeitVerbinden", 10);
+    iDBZeitLesen = zeit("ZeitLesen", 30);
+    iDBZeitSchreiben = zeit("ZeitSchreiben", 30);
     zDBBenutzer = ini.ReadString("Datenbank", "Benutzer", "Kunde");
     const String gespeichert = ini.ReadString("Datenbank", "Passwort", "");
     zDBPasswort = gespeichert.empty() ? String() : Codierer(1, kCodiererDBPasswort, gespeichert);
@@ -77,6 +85,9 @@ void TForm1::frm1_btn1_dbConnectClick(TObject* Sender) {
         {"\tCompress   \t: " + janein(oDBCompress), RGB(128, 128, 128)},
         {"\tLogin auto.\t: " + janein(oDBLoginManu), RGB(128, 128, 128)},
         {"\tBenutzer   \t: " + zDBBenutzer, RGB(0, 128, 0)},
+        {"\tZeitlimits \t: Verbinden " + IntToStr(iDBZeitVerbinden) + " s, Lesen " + IntToStr(iDBZeitLesen) +
+             " s, Schreiben " + IntToStr(iDBZeitSchreiben) + " s",
+         RGB(128, 128, 128)},
         {"\tKomma      \t: " + zHochkomma, RGB(128, 0, 0)},
     };
     const int letzte = static_cast<int>(std::size(zeilen)) - 1;

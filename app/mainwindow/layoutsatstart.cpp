@@ -100,6 +100,10 @@ void TForm1::LayoutsAusDB() {
       {"Schraenke_Titel", &zTSchraenke, false},   {"Schraenke_Breite", &zBSchraenke, false},
       {"Zubehoer_Titel", &zTZubehoer, false},     {"Zubehoer_Breite", &zBZubehoer, true},
   };
+  // Without a readable table felder each of the reads below would fail with its own box: one read
+  // tells first (and shows the one box).
+  const String felder = DB_TabelleLesen(0, 0, "SELECT * FROM felder LIMIT 0", "|", frm1_rtf1_Status);
+  if (felder.empty() || felder[0] != '|') return;
   // FeldDaten needs a grid to work with; the device list serves, it is not changed by mode 0.
   for (const Eintrag& e : eintraege) {
     const String r = FeldDaten(0, 0, "", e.key, e.iniVorrang ? *e.feld : String(), frm1_grd1_GListe);

@@ -362,6 +362,9 @@ void TForm4::Anmelden() {
     Fokus(frm4_edPasswort1);
     return;
   }
+  // The dialog stays hidden for the rest of the session: the typed password must not stay in it.
+  frm4_edPasswort1->Text = "";
+  frm4_edPasswort2->Text = "";
   if (pruefung.NeedsRewrite) {
     // A record of an older installation (or a weaker hash): store the hash now.
     rec = DateiPipe(2, 2, rec, passwords::Hash(passwort));
@@ -396,6 +399,8 @@ void TForm4::PasswortAendern() {
     return;
   }
   const String hash = passwords::Hash(p1);
+  frm4_edPasswort1->Text = "";
+  frm4_edPasswort2->Text = "";
   const String rec = DateiPipe(2, 2, BenutzerDatensatz(f->zAktBenutzer), hash);
   if (f->oDebug) ShowMessage("Benutzerdaten neu: " + Verdeckt(rec));
   f->zAktBenutzer = rec;

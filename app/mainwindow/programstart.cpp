@@ -9,6 +9,7 @@
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/signals.h"
 #include "platform/vcl/forms/vcl.h"
 #include "platform/win/instance.h"
 #include "platform/win/process.h"
@@ -89,6 +90,11 @@ int ProgrammStart() {
     anfragen->Interval = 250;
     anfragen->OnTimer = [&instanz](TObject*) { instanz.PollActivation(0); };
 
+    // Logout and shutdown (SIGTERM) and Ctrl+C (SIGINT) end the program through its normal end.
+    struct Signale {
+      Signale() { vcl::InstallEndSignals(); }
+      ~Signale() { vcl::RemoveEndSignals(); }
+    } signale;
     FormulareErzeugen();
     Application->Run();
     return 0;

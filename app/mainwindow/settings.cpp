@@ -398,11 +398,14 @@ void TForm1::EinstellungenLesen() {
     }
   }
 
-  // Window bounds: a left or top edge off the desktop becomes 1, the size is at least 990 x 700.
+  // Window bounds: a left or top edge off the desktop becomes 1; the size is at least 990 x 700 and
+  // at most the desktop's (a larger window could not be painted).
   int x = ini.ReadInteger("Anzeige", "StartX", 5);
   int y = ini.ReadInteger("Anzeige", "StartY", 5);
-  const int b = std::max(ini.ReadInteger("Anzeige", "StartB", 850), kFensterBreiteMin);
-  const int h = std::max(ini.ReadInteger("Anzeige", "StartH", 570), kFensterHoeheMin);
+  const int b = std::max(std::min(ini.ReadInteger("Anzeige", "StartB", 850), static_cast<int>(Screen->Width)),
+                         kFensterBreiteMin);
+  const int h = std::max(std::min(ini.ReadInteger("Anzeige", "StartH", 570), static_cast<int>(Screen->Height)),
+                         kFensterHoeheMin);
   if (x < 1 || x > Screen->Width) x = 1;
   if (y < 1 || y > Screen->Height) y = 1;
   SetBounds(x, y, b, h);

@@ -1,4 +1,7 @@
+#include <errmsg.h>
 #include <mysql.h>
+
+#include <chrono>
 
 #include <algorithm>
 #include <mutex>
@@ -45,7 +48,39 @@ Endpoint ParseEndpoint(const String& hostName, const String& portParam, const St
   return e;
 }
 
+// True when at least `seconds` (less a little slack) went by since `start`.
+bool RanOutOfTime(std::chrono::steady_clock::time_point start, int seconds) {
+  if (seconds <= 0) return false;
+  return std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(seconds * 1000 - 250);
+}
+
 }  // namespace
+
+namespace dbx {
+
+bool IsLinkLost(int code) { return code == CR_SERVER_GONE_ERROR || code == CR_SERVER_LOST || code == 2055; }
+
+String FailureCause(const EDatabaseError& error) {
+  const auto* e = dynamic_cast<const EServerError*>(&error);
+  if (!e) return "";
+  if (e->TimedOut) return "Zeitüberschreitung";
+  switch (e->ErrorCode) {
+    case 1044:  // ER_DBACCESS_DENIED_ERROR
+    case 1045:  // ER_ACCESS_DENIED_ERROR
+    case 1698:  // ER_ACCESS_DENIED_NO_PASSWORD_ERROR
+      return "Zugriff verweigert";
+    case 1049:  // ER_BAD_DB_ERROR
+      return "Datenbank unbekannt";
+    case 2002:  // CR_CONNECTION_ERROR
+    case 2003:  // CR_CONN_HOST_ERROR
+    case 2005:  // CR_UNKNOWN_HOST
+      return "Server nicht erreichbar";
+    default:
+      return IsLinkLost(e->ErrorCode) ? "Verbindung verloren" : "";
+  }
+}
+
+}  // namespace dbx
 
 TSQLConnection::TSQLConnection() = default;
 
@@ -62,7 +97,12 @@ void TSQLConnection::Open() {
   if (mysql_) return;
   String user = Params->Values["User_Name"];
   String password = Params->Values["Password"];
-  if (LoginPrompt && OnLogin) {
+  // After a lost link the login of the lost connection is used again, without asking.
+  const bool again = lost_;
+  if (again) {
+    user = login_user_;
+    password = password_;
+  } else if (LoginPrompt && OnLogin) {
     TStringList login;
     login.Values["User_Name"] = user;
     login.Values["Password"] = password;
@@ -86,6 +126,10 @@ void TSQLConnection::Open() {
     unsigned int t = static_cast<unsigned int>(ReadTimeout);
     mysql_options(m, MYSQL_OPT_READ_TIMEOUT, &t);
   }
+  if (WriteTimeout > 0) {
+    unsigned int t = static_cast<unsigned int>(WriteTimeout);
+    mysql_options(m, MYSQL_OPT_WRITE_TIMEOUT, &t);
+  }
   if (IsTrue(Params->Values["Compress"])) mysql_options(m, MYSQL_OPT_COMPRESS, nullptr);
   const bool encrypted = IsTrue(Params->Values["Encrypted"]);
   if (encrypted) {
@@ -102,14 +146,19 @@ void TSQLConnection::Open() {
   const String hostName = Params->Values["HostName"];
   const Endpoint e = ParseEndpoint(hostName, Params->Values["Port"], Params->Values["Socket"]);
   const String database = Params->Values["Database"];
+  const auto start = std::chrono::steady_clock::now();
   if (!mysql_real_connect(m, e.host.empty() ? nullptr : e.host.c_str(), user.c_str(), password.c_str(),
                           database.empty() ? nullptr : database.c_str(), e.port,
                           e.socket.empty() ? nullptr : e.socket.c_str(), 0)) {
+    const unsigned code = mysql_errno(m);
+    const bool timedOut = RanOutOfTime(start, ConnectTimeout);
     const String msg = "Verbindung zur Datenbank fehlgeschlagen (Server '" +
                        (hostName.empty() ? String("localhost") : hostName) + "', Benutzer '" + user +
-                       "'): " + mysql_error(m) + " [Fehler " + std::to_string(mysql_errno(m)) + "]";
+                       "'): " + mysql_error(m) + " [Fehler " + std::to_string(code) +
+                       (timedOut ? ", Zeitüberschreitung nach " + std::to_string(ConnectTimeout) + " s" : String()) +
+                       "]";
     mysql_close(m);
-    throw EDatabaseError(dbx::ScrubSecrets(msg, {password}));
+    throw dbx::EServerError(dbx::ScrubSecrets(msg, {password}), static_cast<int>(code), timedOut);
   }
   // Connector/C 3.3 accepts a server without TLS when the certificate is not verified, although TLS
   // was required; such a connection is refused here.
@@ -120,32 +169,47 @@ void TSQLConnection::Open() {
                          "'): Der Server bietet keine verschlüsselte Verbindung an");
   }
   mysql_ = m;
+  lost_ = false;
   login_user_ = user;
   password_ = password;
 }
 
 void TSQLConnection::Close() {
   while (!open_queries_.empty()) open_queries_.back()->Close();
+  lost_ = false;
+  password_.clear();
   if (!mysql_) return;
   mysql_close(mysql_);
   mysql_ = nullptr;
-  password_.clear();
 }
 
 void TSQLConnection::Detach(TSQLQuery* q) {
   open_queries_.erase(std::remove(open_queries_.begin(), open_queries_.end(), q), open_queries_.end());
 }
 
-void TSQLConnection::RaiseServerError(const String& what, const String& statement) const {
+void TSQLConnection::RaiseServerError(const String& what, const String& statement) {
   RaiseError(what, mysql_error(mysql_), mysql_errno(mysql_), statement);
 }
 
 void TSQLConnection::RaiseError(const String& what, const char* serverMessage, unsigned code,
-                                const String& statement) const {
-  String msg = what + ": " + serverMessage + " [Fehler " + std::to_string(code) + "]";
-  std::vector<String> secrets = dbx::SecretsInStatement(statement);
-  secrets.push_back(password_);
-  throw EDatabaseError(dbx::ScrubSecrets(std::move(msg), secrets));
+                                const String& statement) {
+  const String server = dbx::Shortened(dbx::ScrubServerMessage(serverMessage, statement, password_));
+  const bool lost = dbx::IsLinkLost(static_cast<int>(code));
+  const int limit = std::max(ReadTimeout, WriteTimeout);
+  const bool timedOut = lost && RanOutOfTime(statement_start_, std::min(ReadTimeout, WriteTimeout));
+  dbx::EServerError error(what + ": " + server + " [Fehler " + std::to_string(code) +
+                              (timedOut ? ", Zeitüberschreitung nach " + std::to_string(limit) + " s" : String()) +
+                              "]",
+                          static_cast<int>(code), timedOut);
+  if (lost) {
+    // The handle is of no further use; the login stays for the next statement's connect.
+    while (!open_queries_.empty()) open_queries_.back()->Close();
+    mysql_close(mysql_);
+    mysql_ = nullptr;
+    lost_ = true;
+    if (OnLinkLost) OnLinkLost(this, error.Message);
+  }
+  throw error;
 }
 
 void TSQLConnection::GetTableNames(TStrings* List, bool SystemTables) {
@@ -165,6 +229,8 @@ String TSQLConnection::GetLoginUserName() const {
 }
 
 String EscapeLiteral(TSQLConnection* conn, const String& value) {
+  // Escaping belongs to the next statement: after a lost link it connects again.
+  if (conn && conn->LinkLost()) conn->Open();
   if (!conn || !conn->mysql_) throw EDatabaseError("Keine Verbindung zur Datenbank: Text kann nicht maskiert werden");
   String out(value.size() * 2 + 3, '\0');
   out[0] = '\'';

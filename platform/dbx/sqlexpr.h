@@ -18,11 +18,13 @@
 // Errors raise EDatabaseError with a German text that contains the server's message. A password never
 // appears in such a text: the connection's password and every literal that follows IDENTIFIED or
 // PASSWORD in the failing statement are replaced by "****".
+#include <chrono>
 #include <functional>
 #include <vector>
 
 #include "platform/dbx/db.h"
 #include "platform/vcl/core/classes.h"
+#include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/core/property.h"
 #include "platform/vcl/core/types.h"
 
@@ -73,9 +75,20 @@ class TSQLConnection : public TObject {
   TStringList* const Params = &params_;
   bool LoginPrompt = true;
   TSQLConnectionLoginEvent OnLogin;
-  // Seconds; 0 = the client library's default (no limit for reads). Applied when connecting.
+  // Seconds; 0 = the client library's default (no limit). Applied when connecting. A read or write
+  // that runs out of time loses the link (see LinkLost).
   int ConnectTimeout = 10;
   int ReadTimeout = 60;
+  int WriteTimeout = 60;
+
+  // Set when a statement found the link gone (client errors 2006, 2013 and 2055: server restarted
+  // or killed the session, time-out, a packet beyond max_allowed_packet). The connection is then
+  // closed and the statement's EDatabaseError raised; the statement is never sent again on its own,
+  // since the server may have applied it. The next statement (or Open) connects again once with
+  // the credentials of the last login, without a login prompt. Cleared by Open and Close.
+  bool LinkLost() const { return lost_; }
+  // Called after a link was found lost and the connection closed, with the error text.
+  std::function<void(TSQLConnection* Sender, const String& Reason)> OnLinkLost;
 
   // Opening an open connection does nothing. Closing closes every open query of this connection.
   void Open();
@@ -95,14 +108,17 @@ class TSQLConnection : public TObject {
   friend class TSQLQuery;
   friend String EscapeLiteral(TSQLConnection*, const String&);
   // Raise EDatabaseError: `what`, the server's message and its number, with secrets taken out.
+  // A lost link closes the connection first (see LinkLost).
   [[noreturn]] void RaiseError(const String& what, const char* serverMessage, unsigned code,
-                               const String& statement) const;
-  [[noreturn]] void RaiseServerError(const String& what, const String& statement) const;
+                               const String& statement);
+  [[noreturn]] void RaiseServerError(const String& what, const String& statement);
   void Detach(TSQLQuery* q);
 
   st_mysql* mysql_ = nullptr;
+  bool lost_ = false;
+  std::chrono::steady_clock::time_point statement_start_;  // of the statement now running
   String login_user_;
-  String password_;  // kept only to take it out of error texts
+  String password_;  // to take it out of error texts, and for the login after a lost link
   std::vector<TSQLQuery*> open_queries_;
 };
 
@@ -207,6 +223,24 @@ class TSQLQuery : public TObject {
   std::vector<char*> stmt_ptrs_;
   std::vector<unsigned long> stmt_lens_;
 };
+
+namespace dbx {
+// An error with the server's or client library's number (raised by connects and statements).
+class EServerError : public EDatabaseError {
+ public:
+  EServerError(String msg, int code, bool timedOut)
+      : EDatabaseError(std::move(msg)), ErrorCode(code), TimedOut(timedOut) {}
+  int ErrorCode;
+  // The server did not answer within the connection's time-out.
+  bool TimedOut;
+};
+// True for the client errors of a link that is gone (2006, 2013, 2055).
+bool IsLinkLost(int code);
+// The cause of a failed connect or statement in a few German words ("Zugriff verweigert",
+// "Datenbank unbekannt", "Server nicht erreichbar", "Zeitüberschreitung", "Verbindung verloren");
+// "" for other errors (and for errors that are no EServerError).
+String FailureCause(const EDatabaseError& e);
+}  // namespace dbx
 
 // `value` as a quoted SQL string literal ('...') escaped for the connection (quotes, backslashes, NUL
 // and control characters). The connection must be open.

@@ -99,6 +99,7 @@ TSQLQuery::~TSQLQuery() {
 TSQLConnection* TSQLQuery::Connection() {
   if (!SQLConnection) throw EDatabaseError("Der Abfrage ist keine Datenbankverbindung zugewiesen");
   SQLConnection->Open();
+  SQLConnection->statement_start_ = std::chrono::steady_clock::now();
   return SQLConnection;
 }
 

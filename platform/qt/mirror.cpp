@@ -23,6 +23,7 @@
 #include <functional>
 
 #include "platform/qt/view.h"
+#include "platform/vcl/forms/signals.h"
 #include "platform/vcl/forms/buttons.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
@@ -411,8 +412,27 @@ void PanelWidget::paintEvent(QPaintEvent* e) {
 // ---------------------------------------------------------------------------------------------
 // ScreenImpl
 
+namespace {
+
+// Qt must never see an exception leave an event handler: whatever a handler lets out (a paint, a
+// timer, a queued call) reaches the program's error box here.
+class GuardedApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* e) override {
+    try {
+      return QApplication::notify(receiver, e);
+    } catch (...) {
+      Application->HandleException(nullptr);
+      return true;
+    }
+  }
+};
+
+}  // namespace
+
 ScreenImpl::ScreenImpl(ScreenBackend* owner, int& argc, char** argv) : owner_(owner) {
-  if (!QApplication::instance()) own_app_ = std::make_unique<QApplication>(argc, argv);
+  if (!QApplication::instance()) own_app_ = std::make_unique<GuardedApplication>(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   clock_.start();
   timer_.setSingleShot(true);
@@ -469,6 +489,7 @@ void ScreenImpl::ScheduleSync() {
 
 void ScreenImpl::AfterEvent() {
   Sync();
+  HandleEndSignal();
   CheckLoops();
 }
 
@@ -1005,14 +1026,25 @@ void ScreenImpl::FormActivated(TCustomForm* f) {
 cairo_surface_t* ScreenImpl::PaintControl(TControl* c) {
   auto it = mirrors_.find(c);
   if (it == mirrors_.end()) return nullptr;
-  std::unique_ptr<TBitmap>& bmp = it->second.image;
+  Mirror& m = it->second;
+  std::unique_ptr<TBitmap>& bmp = m.image;
   if (painting_.count(c)) return bmp ? bmp->Surface() : nullptr;
+  if (m.unpaintable_w == c->Width() && m.unpaintable_h == c->Height()) return nullptr;
   if (!bmp) bmp = std::make_unique<TBitmap>();
-  PaintControlOnto(c, *bmp, [this, c](const std::function<void()>& paint) {
-    painting_.insert(c);
-    Guarded(c, paint);
-    painting_.erase(c);
+  // The whole paint pass runs inside the guard: an image of the control's size may be refused
+  // (EOutOfResources) before the control's own painting starts. Such a size is reported once.
+  painting_.insert(c);
+  bool painted = false;
+  Guarded(c, [&] {
+    PaintControlOnto(c, *bmp, [c](const std::function<void()>& paint) { Guarded(c, paint); });
+    painted = true;
   });
+  painting_.erase(c);
+  if (!painted) {
+    m.unpaintable_w = c->Width;
+    m.unpaintable_h = c->Height;
+    return nullptr;
+  }
   return bmp->Surface();
 }
 

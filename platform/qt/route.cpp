@@ -7,12 +7,14 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QPushButton>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <functional>
 
 #include "platform/qt/view.h"
+#include "platform/vcl/forms/signals.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
@@ -349,6 +351,12 @@ void ScreenImpl::RunMainLoop() {
   QEventLoop loop;
   QEventLoop* outer = main_loop_;
   main_loop_ = &loop;
+  // SIGTERM / SIGINT: the handler's byte in the pipe wakes the loop, which ends the program.
+  std::unique_ptr<QSocketNotifier> signale;
+  if (EndSignalFd() >= 0) {
+    signale = std::make_unique<QSocketNotifier>(EndSignalFd(), QSocketNotifier::Read);
+    connect(signale.get(), &QSocketNotifier::activated, this, [this] { AfterEvent(); });
+  }
   AfterEvent();
   if (!Application->Terminated) loop.exec();
   main_loop_ = outer;

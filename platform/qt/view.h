@@ -158,6 +158,8 @@ struct Mirror {
   TControl* focus = nullptr;
   // Controls that paint themselves: the image their last paint drew.
   std::unique_ptr<TBitmap> image;
+  // A size no image could be made for (reported once; painting waits for another size).
+  int unpaintable_w = -1, unpaintable_h = -1;
   // Rich edits: the document revision the widget shows.
   uint64_t revision = ~uint64_t(0);
 };

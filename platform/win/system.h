@@ -8,3 +8,7 @@ String ComputerName();
 String UserName();
 // True while a debugger (or any other tracer) is attached to the process.
 bool IsDebuggerPresent();
+// Keeps the process's memory (database password, typed passwords) out of core files and away from
+// other processes of the same user: no core file is written (RLIMIT_CORE 0) and the process is not
+// dumpable (no core, no ptrace attach, /proc/<pid>/mem and environ closed to others).
+void ProtectProcessMemory();

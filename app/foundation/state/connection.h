@@ -14,6 +14,9 @@ struct ConnectionState {
   TSQLQuery* frm1_sqlQuery2 = nullptr;
   String zDBTreiber, zDBHost, zDBName, zDBBenutzer, zDBPasswort;  // password unscrambled
   bool oDBCompress = false, oDBLoginManu = false, oDBEncrypted = false;
+  // Time-outs of the connections in seconds (connect, reads, writes): a frozen server costs at
+  // most this long per statement.
+  int iDBZeitVerbinden = 10, iDBZeitLesen = 30, iDBZeitSchreiben = 30;
   String zMandant;
   String zHochkomma;          // identifier quote for table and column names
   String zImportTrenn = "|";  // default separator of DB_TabelleLesen

@@ -1,6 +1,7 @@
 // Application, Screen, the backend switch and the handler guard.
 #include <algorithm>
 
+#include "platform/vcl/forms/signals.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/graphics/bitmap.h"
 #include "platform/vcl/forms/forms.h"
@@ -266,6 +267,7 @@ void TApplication::WaitForWork(int ms) {
 }
 
 void TApplication::ProcessMessages() {
+  vcl::HandleEndSignal();
   vcl::CurrentBackend().ProcessEvents();
   CheckSynchronize();
   RunPosted();

@@ -12,6 +12,7 @@
 
 #include "app/foundation/database.h"
 #include "app/foundation/foundation_fixture.h"
+#include "app/foundation/pipe.h"
 #include "app/mainwindow/dblogin.h"
 #include "app/foundation/rights.h"
 #include "app/mainwindow/mainform.h"
@@ -145,7 +146,8 @@ TEST_F(DatabaseTest, ScrambledPasswordConnectsAndNeverReachesLogOrBoxes) {
   EXPECT_TRUE(Form1->oCatchError);  // switched on after the failed connect
   EXPECT_EQ(Form1->frm1_btn1_dbConnect->Caption(), "Datenbank  &verbinden");
   EXPECT_NE(Form1->frm1_lbl1_Info->Caption().find("DB Verbindungsfehler!? - "), String::npos);
-  EXPECT_NE(StatusText().find("\tDatenbank >" + DbName() + "< Fehler!?"), String::npos);
+  // The red line names the cause; the box stays as it is.
+  EXPECT_NE(StatusText().find("\tDatenbank >" + DbName() + "< Fehler!? (Zugriff verweigert)"), String::npos);
   ASSERT_EQ(Headless()->Boxes.size(), 1u);
   EXPECT_EQ(Headless()->Boxes[0].Caption, "FunktionDatenbank::DB_Connect");
   EXPECT_EQ(Headless()->Boxes[0].Text, "Form1 -> Datenbank Connect Fehler!");
@@ -220,11 +222,39 @@ TEST_F(DatabaseTest, ConnectPruefenReconnectsOnceAndReportsAFailure) {
   EXPECT_FALSE(DB_ConnectPruefen(0));
   ASSERT_EQ(Headless()->Boxes.size(), 1u);
   EXPECT_EQ(Headless()->Boxes[0].Text, "Datenbankanbindung nicht erfolgreich!?\r\r=> MySQL");
+  EXPECT_NE(StatusText().find("< Fehler!? (Datenbank unbekannt)"), String::npos) << StatusText();
   EXPECT_TRUE(DB_ConnectPruefen(7));
   EXPECT_EQ(DB_TabelleLesen(0, 0, "SELECT 1", "", nullptr), "db_fehler");
   EXPECT_EQ(DB_TabelleFunktionen(1, "geraete", "DELETE FROM geraete", Form1->frm1_rtf1_Status), 0);
   EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete", "01_Name", "|X|Y|Z|", Form1->frm1_rtf1_Status), 0);
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM geraete")[0], "3");
+}
+
+TEST_F(DatabaseTest, LostLinkShowsInThePanelAndTheNextStatementConnectsAgain) {
+  SchreibeIni("CatchError=1\r\nZeitLesen=7\r\n");
+  Verbinden();
+  EXPECT_NE(StatusText().find("Zeitlimits \t: Verbinden 10 s, Lesen 7 s, Schreiben 30 s"), String::npos);
+  EXPECT_EQ(Form1->frm1_sqlConnect1->ReadTimeout, 7);
+  // The server ends the session (as at its restart); the program does not know yet.
+  const String id = DB_TabelleLesen(4, 1, "SELECT CONNECTION_ID()", "", nullptr);
+  Exec(Root(false).get(), "KILL " + DateiPipe(1, 1, id, ""));
+  Headless()->Boxes.clear();
+
+  // The statement that finds the link gone fails; the panel and the status say so at once.
+  EXPECT_EQ(DB_TabelleLesen(4, 1, "SELECT 2", "", nullptr), "sql_error");
+  EXPECT_FALSE(Form1->frm1_sqlConnect1->Connected);
+  EXPECT_NE(Form1->frm1_lbl1_Info->Caption().find("DB Verbindung unterbrochen - "), String::npos);
+  EXPECT_EQ(Form1->frm1_btn1_dbConnect->Caption(), "Datenbank  &verbinden");
+  EXPECT_NE(Panel(0).find(" Status: DB Disconnect"), String::npos);
+  EXPECT_NE(StatusText().find("Datenbankverbindung verloren => " + DbName()), String::npos) << StatusText();
+  EXPECT_NE(StatusText().find("SQL Fehler => SELECT 2 (Verbindung verloren)"), String::npos) << StatusText();
+
+  // The next statement connects again through the connect handler; the failed one is not repeated.
+  EXPECT_EQ(DB_TabelleLesen(4, 1, "SELECT 3", "", nullptr), "|3|");
+  EXPECT_TRUE(Form1->frm1_sqlConnect1->Connected);
+  EXPECT_NE(Form1->frm1_lbl1_Info->Caption().find("DB Verbindung aktiv - "), String::npos);
+  EXPECT_EQ(Form1->frm1_btn1_dbConnect->Caption(), "Datenbank  &trennen");
+  EXPECT_TRUE(Headless()->Boxes.empty());
 }
 
 TEST_F(DatabaseTest, ResetEndsConnectedAndWhileDisconnectedEndsDisconnected) {

@@ -153,4 +153,19 @@ TEST_F(LayoutsDBTest, FailedFelderReadKeepsTheKundeIniLayoutWithoutErrorBox) {
   EXPECT_EQ(Form1->zFeldSchrank, "");
 }
 
+TEST_F(LayoutsDBTest, MissingFelderTableShowsOneBoxWhenErrorsAreShown) {
+  auto c = Root();
+  Form1->zObjektTabelle = "geraete";
+  for (const char* t : {"geraete", "schraenke", "adressen", "ak_komponenten", "geraetestatus", "geraetetypen"})
+    Exec(c.get(), "CREATE TABLE IF NOT EXISTS " + String(t) + " (FELD_ID INT PRIMARY KEY, Name TEXT)");
+  Exec(c.get(), "DROP TABLE felder");
+  Form1->oCatchError = false;
+  H()->FailOnUnexpectedBox = true;
+  H()->Answer(IDOK, "SQL Fehler");
+  Form1->LayoutsAusDB();
+  EXPECT_TRUE(H()->ScriptDone());
+  EXPECT_EQ(Form1->zBSchraenke, "|11|");
+  EXPECT_EQ(Form1->zFeldSchrank, "|Name|");
+}
+
 }  // namespace

@@ -103,6 +103,8 @@ TEST_F(LoginTest, CorrectPasswordLogsInAndShowsTheUsersNumber) {
   EXPECT_TRUE(FileExists(Form1->zKonfigPfad + "Client_" + Clienten(0) + ".dat"));
   // The in-memory record holds the hash that replaced the older record's password.
   EXPECT_TRUE(passwords::IsHash(DateiPipe(1, 2, Form1->zAktBenutzer, "")));
+  // The dialog stays hidden for the session: the typed password is not kept in it.
+  EXPECT_EQ(Form4->frm4_edPasswort1->Text(), "");
 
   // The label shows the name field of the record found, as stored.
   Benutzerdatei({DateiPipe(2, 1, kAnna, " Anna")});
@@ -220,6 +222,8 @@ TEST_F(LoginTest, PasswordChangeKeepsChangesOfAnotherWorkstation) {
 
   EXPECT_EQ(zuBeginn1, "");
   EXPECT_EQ(zuBeginn2, "");
+  EXPECT_EQ(Form4->frm4_edPasswort1->Text(), "");
+  EXPECT_EQ(Form4->frm4_edPasswort2->Text(), "");
   const auto recs = DateiRecords();
   ASSERT_EQ(recs.size(), 3u);
   EXPECT_EQ(DateiPipe(1, 1, recs[0], ""), "Anna");

@@ -1,6 +1,10 @@
 // Whole program runs against the private MariaDB server, as a user starts and ends the program:
 // settings files in the program folder, the forms, the start ticks with the login, and the end.
+#include <signal.h>
 #include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "app/foundation/clients.h"
 #include "app/foundation/pipe.h"
@@ -55,9 +59,9 @@ class ProgramRunTest : public StartTest {
 
   // Runs the program: the login dialog gets the password, the start ticks run, then the user ends
   // the program (when the login has not ended it already).
-  void Lauf(const String& passwort) {
+  void Lauf(const String& passwort, const std::function<void()>& beenden = [] { Form1->Close(); }) {
     LoginBeantworten("Kunde", passwort);
-    Headless()->SetMainLoopDriver([this] {
+    Headless()->SetMainLoopDriver([this, beenden] {
       Headless()->AdvanceClock(500);
       Headless()->AdvanceClock(500);
       waehrend.verbunden = Form1->frm1_sqlConnect1 && Form1->frm1_sqlConnect1->Connected;
@@ -65,7 +69,7 @@ class ProgramRunTest : public StartTest {
       waehrend.status4 = Form1->frm1_stbStatus->Panels->Items[4]->Text;
       waehrend.titel = Form1->frm1_grd1_GListe->Cells[0][0];
       waehrend.benutzer = Form1->frm1_lblBenutzer->Caption;
-      if (Form1->Visible) Form1->Close();
+      if (Form1->Visible) beenden();
     });
     ASSERT_EQ(ProgrammStart(), 0);
   }
@@ -103,6 +107,30 @@ TEST_F(ProgramRunTest, LoginWithTheRightPasswordStartsAndTheEndCleansUp) {
   EXPECT_EQ(DateiPipe(1, 1, aktuell, ""), "Kunde");
   EXPECT_EQ(DateiPipe(1, 2, aktuell, ""), "");
   EXPECT_EQ(Form1->frm1_sqlConnect1, nullptr);
+}
+
+TEST_F(ProgramRunTest, TermAndIntSignalsEndTheProgramThroughItsNormalEnd) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    Headless()->FailOnUnexpectedBox = true;
+    // The desktop's logout: the signal arrives while the main loop waits.
+    Lauf("geheim1", [signal] {
+      ::raise(signal);
+      Application->ProcessMessages();
+    });
+    EXPECT_TRUE(Headless()->Boxes.empty());
+    EXPECT_TRUE(Application->Terminated);
+    EXPECT_TRUE(Hat(Journal(), "Programm beendet (PC: "));
+    EXPECT_FALSE(Da(Client()));
+    TIniFile ini(prog + "Kunde/kunde.ini");
+    EXPECT_EQ(DateiPipe(1, 1, BenutzerDatensatz(ini.ReadString("Benutzer", "Aktuell", "")), ""), "Kunde");
+    // After the run the signals are the system's again.
+    struct sigaction now {};
+    ::sigaction(signal, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL);
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(ProgramRunTest, WrongPasswordEndsTheProgramBeforeTheStartIsDone) {

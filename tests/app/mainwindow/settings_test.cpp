@@ -291,7 +291,7 @@ TEST_F(SettingsTest, InstallationSetsTheDefaultUser) {
   EXPECT_EQ(Form1->zAktBenutzer, "|Gast||0101||" + ZeitStempel(12, "") + "|");
 }
 
-TEST_F(SettingsTest, WindowPositionsOffTheDesktopBecomeOne) {
+TEST_F(SettingsTest, WindowPositionsOffTheDesktopBecomeOneAndSizesStayWithinTheDesktop) {
   struct Fall {
     int screenW, screenH;
     const char* gespeichert;  // StartX, StartY, StartB, StartH
@@ -303,6 +303,11 @@ TEST_F(SettingsTest, WindowPositionsOffTheDesktopBecomeOne) {
       {1920, 1080, "|1921|1081|1200|800|", 1, 1, 1200, 800},
       {1024, 768, "|1500|700|500|600|", 1, 700, 990, 700},          // small desktop, small window
       {1920, 1080, "|x|y|breit|hoch|", 5, 5, 990, 700},             // no numbers: the defaults
+      // Sizes beyond the desktop shrink to it (a window wider than a bitmap may be cannot paint).
+      {1920, 1080, "|5|5|19200|10800|", 5, 5, 1920, 1080},
+      {1920, 1080, "|5|5|2147483647|2147483647|", 5, 5, 1920, 1080},
+      {1024, 768, "|5|5|2000|1000|", 5, 5, 1024, 768},
+      {800, 600, "|5|5|2000|1000|", 5, 5, 990, 700},  // a desktop below the minimum: the minimum
   };
   for (const Fall& f : faelle) {
     H()->ScreenW = f.screenW;

@@ -266,6 +266,12 @@ TEST_F(DbxQuery, ErrorsCarryTheServerMessageButNoSecrets) {
        "SQL syntax", "Geheim-123"},
       {"password in a failing prepared statement",
        [&] { q.ExecSQL("SET PASSWORD FOR nobody = PASSWORD('Geheim-456') ?", {1}); }, "SQL syntax", "Geheim-456"},
+      {"password piece of a CONCAT",
+       [&] { q.SQL->Text = "SET PASSWORD FOR nobody KAPUTT = PASSWORD(CONCAT('Geh1', 'Teil-789'))"; q.ExecSQL(); },
+       "SQL syntax", "Teil-789"},
+      {"password far behind IDENTIFIED",
+       [&] { q.SQL->Text = "CREATE USER 'x'@'%' IDENTIFIED KAPUTT" + String(45, ' ') + "BY 'Weit-789'"; q.ExecSQL(); },
+       "SQL syntax", "Weit-789"},
       {"no connection", [&] { TSQLQuery lone; lone.SQL->Text = "SELECT 1"; lone.Open(); }, "Datenbankverbindung",
        nullptr},
   };

@@ -2,11 +2,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
+#include <signal.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <thread>
 
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/signals.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "screen_fixture.h"
 
@@ -117,6 +121,37 @@ TEST_F(ScreenTest, RunEndsWhenTheMainFormCloses) {
   EXPECT_TRUE(Application->Terminated);
   EXPECT_GT(ticks, 2);
   main->Free();
+}
+
+TEST_F(ScreenTest, TermAndIntSignalsCloseTheMainFormFromTheLoop) {
+  vcl::InstallEndSignals();
+  for (int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig);
+    Application->ResetState();
+    TForm* main = nullptr;
+    Application->CreateForm(main);
+    main->SetBounds(10, 10, 300, 200);
+    bool geschlossen = false, perSignal = false;
+    main->OnClose = [&](TObject*, TCloseAction&) { geschlossen = true; };
+    // A modal dialog is open when the signal comes: it is cancelled first.
+    TForm* dialog = new TForm(main);
+    dialog->SetBounds(40, 40, 200, 100);
+    int modal = -1;
+    QTimer::singleShot(10, [&] { modal = dialog->ShowModal(); });
+    // The signal comes from another thread, as from the session manager; the loop wakes on the pipe.
+    QTimer::singleShot(50, [&] {
+      perSignal = true;
+      std::thread([sig] { ::kill(::getpid(), sig); }).join();
+    });
+    QTimer::singleShot(10000, [&] { perSignal = false; main->Close(); });  // a stalled loop must not hang
+    Application->Run();
+    EXPECT_TRUE(Application->Terminated);
+    EXPECT_TRUE(geschlossen);
+    EXPECT_TRUE(perSignal);
+    EXPECT_EQ(modal, mrCancel);
+    main->Free();
+  }
+  vcl::RemoveEndSignals();
 }
 
 }  // namespace

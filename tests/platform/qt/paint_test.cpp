@@ -1,6 +1,7 @@
 // Owner-drawn controls: the window shows exactly what the control's OnPaint drew on its canvas.
 #include <QAbstractScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "platform/vcl/forms/extctrls.h"
 #include "screen_fixture.h"
@@ -82,6 +83,39 @@ TEST_F(OwnerDrawn, FormPaintsUnderItsControls) {
   EXPECT_EQ(At(shot, 29, 129), 0x008000u);
   EXPECT_EQ(At(shot, 30, 129), 0xFFFFFFu);
   EXPECT_EQ(At(shot, 20, 10), 0xFFFF00u);  // the control stays on top
+}
+
+TEST_F(OwnerDrawn, FailuresInsideQtEventsReachTheErrorHandlerAndNeverQt) {
+  std::vector<String> gemeldet;
+  Application->OnException = [&](TObject*, Exception* e) { gemeldet.push_back(e->Message); };
+  struct Fall {
+    const char* was;
+    std::function<void()> ausloesen;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      // Wider than any bitmap may be: the image is refused before the control paints.
+      {"control too large to paint", [&] { box->Width = 20000; box->Invalidate(); }, "Bitmap mit 20000"},
+      {"a queued call", [] { QTimer::singleShot(0, [] { throw Exception("Fehler im Zeitgeber"); }); },
+       "Fehler im Zeitgeber"},
+  };
+  form->Show();
+  Settle();
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    gemeldet.clear();
+    f.ausloesen();
+    Settle();
+    // More paint events for the same size report nothing new.
+    box->Invalidate();
+    Settle();
+    ASSERT_EQ(gemeldet.size(), 1u);
+    EXPECT_NE(gemeldet[0].find(f.meldung), String::npos) << gemeldet[0];
+  }
+  Application->OnException = nullptr;
+  // A size that can be painted paints again.
+  box->Width = 120;
+  EXPECT_EQ(At(Shot(form, "owner_drawn_after_failure"), 20 + 10, 10 + 10), 0xFF0000u);
 }
 
 TEST_F(OwnerDrawn, ScrollBoxScrollsItsChildren) {
