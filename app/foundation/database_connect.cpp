@@ -187,6 +187,10 @@ bool DB_Connect(int, int, const String& Parameter) {
       Log(0, clGreen, f->StatusLog(), " ");
       Log(100, clGreen, f->StatusLog(),
           "\tDatenbank verbunden => " + datenbank + "  (" + DateiPipe(1, 2, p, "!!") + ")");
+      // A frozen server costs at most these times per statement.
+      Log(0, clGray, f->StatusLog(),
+          "\tZeitlimits: Verbinden " + IntToStr(c->ConnectTimeout) + " s, Lesen " + IntToStr(c->ReadTimeout) +
+              " s, Schreiben " + IntToStr(c->WriteTimeout) + " s");
       f->frm1_sqlQuery1->SQLConnection = c;
       f->frm1_sqlQuery1->ParamCheck = false;
       c->GetTableNames(k.Tables->Items, false);

@@ -85,9 +85,6 @@ void TForm1::frm1_btn1_dbConnectClick(TObject* Sender) {
         {"\tCompress   \t: " + janein(oDBCompress), RGB(128, 128, 128)},
         {"\tLogin auto.\t: " + janein(oDBLoginManu), RGB(128, 128, 128)},
         {"\tBenutzer   \t: " + zDBBenutzer, RGB(0, 128, 0)},
-        {"\tZeitlimits \t: Verbinden " + IntToStr(iDBZeitVerbinden) + " s, Lesen " + IntToStr(iDBZeitLesen) +
-             " s, Schreiben " + IntToStr(iDBZeitSchreiben) + " s",
-         RGB(128, 128, 128)},
         {"\tKomma      \t: " + zHochkomma, RGB(128, 0, 0)},
     };
     const int letzte = static_cast<int>(std::size(zeilen)) - 1;

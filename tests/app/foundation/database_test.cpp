@@ -233,7 +233,7 @@ TEST_F(DatabaseTest, ConnectPruefenReconnectsOnceAndReportsAFailure) {
 TEST_F(DatabaseTest, LostLinkShowsInThePanelAndTheNextStatementConnectsAgain) {
   SchreibeIni("CatchError=1\r\nZeitLesen=7\r\n");
   Verbinden();
-  EXPECT_NE(StatusText().find("Zeitlimits \t: Verbinden 10 s, Lesen 7 s, Schreiben 30 s"), String::npos);
+  EXPECT_NE(StatusText().find("\tZeitlimits: Verbinden 10 s, Lesen 7 s, Schreiben 30 s"), String::npos);
   EXPECT_EQ(Form1->frm1_sqlConnect1->ReadTimeout, 7);
   // The server ends the session (as at its restart); the program does not know yet.
   const String id = DB_TabelleLesen(4, 1, "SELECT CONNECTION_ID()", "", nullptr);
