@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 
@@ -373,6 +374,44 @@ TEST_F(DatabaseTest, TraceListingAndFailures) {
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM geraete")[0], "3");
   EXPECT_EQ(DB_TabelleFunktionen(1, "geraete", "DELETE FROM gibtsnicht", log), 0);
   EXPECT_EQ(Headless()->LastBox().Caption, "FunktionDatenbank::DB_TabelleFunktionen");
+}
+
+TEST_F(DatabaseTest, TraceLinesAndBoxesShowStatementsWithoutPasswordsAndCutShort) {
+  Verbinden();
+  TRichEdit* log = Form1->frm1_rtf1_Status;
+  Form1->oKeineTexte = false;
+  TStringGrid grid(nullptr);
+  const String pw = "SELECT PASSWORD(CONCAT('Geheim', '-Teil-2')) AS h";
+  struct Fall {
+    const char* was;
+    std::function<String()> lauf;
+  };
+  const Fall faelle[] = {
+      {"trace of a text mode", [&] { return DB_TabelleLesen(5, 0, pw, "|", log); }},
+      {"trace of a grid mode", [&] { return DB_TabelleLesen(2, 0, pw, "|", &grid); }},
+      {"trace of the listing", [&] { return DB_TabelleLesen(1, 0, pw, "|", log); }},
+      {"trace of a statement", [&] { return String(DB_TabelleFunktionen(1, "t", "DO " + pw.substr(7), log) ? "1" : "0"); }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    log->Clear();
+    EXPECT_NE(f.lauf(), "sql_error");
+    EXPECT_NE(StatusText().find("PASSWORD(CONCAT('****', '****'))"), String::npos) << StatusText();
+    EXPECT_EQ(StatusText().find("Geheim"), String::npos) << StatusText();
+    EXPECT_EQ(StatusText().find("Teil-2"), String::npos) << StatusText();
+  }
+
+  // A failing statement of 2 MB: box and log line show its first 4 KB and how long it was.
+  Form1->oCatchError = false;
+  Headless()->Boxes.clear();
+  log->Clear();
+  const String gross = "SELEKT '" + String(2 * 1024 * 1024, 'x') + "'";
+  EXPECT_EQ(DB_TabelleLesen(0, 0, gross, "", nullptr), "sql_error");
+  ASSERT_EQ(Headless()->Boxes.size(), 1u);
+  EXPECT_LT(Headless()->Boxes[0].Text.size(), 5000u);
+  EXPECT_NE(Headless()->Boxes[0].Text.find(" ... [gekürzt, " + std::to_string(gross.size()) + " Zeichen]"),
+            String::npos);
+  EXPECT_LT(StatusText().size(), 5000u);
 }
 
 // ---- Records -----------------------------------------------------------------------------------
