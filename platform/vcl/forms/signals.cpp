@@ -68,6 +68,11 @@ bool HandleEndSignal() {
     g_pending = true;
   }
   if (!g_pending) return false;
+  // The program is ending already (a cancelled modal form may have ended it): nothing more to do.
+  if (Application->Terminated) {
+    g_pending = false;
+    return false;
+  }
   bool modal = false;
   for (int i = 0; i < Screen->FormCount; ++i) {
     TCustomForm* f = Screen->Forms[i];

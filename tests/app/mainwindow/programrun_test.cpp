@@ -133,6 +133,27 @@ TEST_F(ProgramRunTest, TermAndIntSignalsEndTheProgramThroughItsNormalEnd) {
   }
 }
 
+TEST_F(ProgramRunTest, ASignalDuringTheLoginCancelsItAndEndsTheProgramOnce) {
+  Headless()->FailOnUnexpectedBox = true;
+  Headless()->SetModalDriver("TForm4", [](TCustomForm*) {
+    ::raise(SIGTERM);
+    Application->ProcessMessages();
+  });
+  Headless()->SetMainLoopDriver([] {
+    Headless()->AdvanceClock(500);
+    Headless()->AdvanceClock(500);
+    Application->ProcessMessages();
+  });
+  ASSERT_EQ(ProgrammStart(), 0);
+  EXPECT_TRUE(Application->Terminated);
+  EXPECT_EQ(Form1->frm1_MenuDatei_Beenden->Tag, 98);
+  const std::string journal = Journal();
+  const size_t erstes = journal.find("Programm beendet (PC: ");
+  ASSERT_NE(erstes, std::string::npos);
+  EXPECT_EQ(journal.find("Programm beendet (PC: ", erstes + 1), std::string::npos);
+  EXPECT_FALSE(Da(Client()));
+}
+
 TEST_F(ProgramRunTest, WrongPasswordEndsTheProgramBeforeTheStartIsDone) {
   Headless()->Answer(IDOK, "Angegebenes Passwort ist nicht korrekt!.");
   Lauf("falsch1");
