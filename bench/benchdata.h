@@ -1,5 +1,7 @@
 #pragma once
 // What the database benchmarks share: the 60-column demo values and the timing helpers.
+#include <mysql.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/core/types.h"
 
 namespace bench {
@@ -97,6 +100,30 @@ inline Aufruf Lesen(int argc, char** argv) {
   a.Socket = String(dir) + "/mysqld.sock";
   a.Ok = true;
   return a;
+}
+
+// The bare client: store the result, then per row "|" + every column but the first + "|" each,
+// kept in a vector as a list grid keeps its rows. Returns the bytes of the rows.
+inline size_t ReadBare(MYSQL* m, const String& sql, std::vector<std::string>& rows) {
+  if (mysql_real_query(m, sql.data(), sql.size()) != 0) throw EDatabaseError(mysql_error(m));
+  MYSQL_RES* r = mysql_store_result(m);
+  if (!r) throw EDatabaseError(mysql_error(m));
+  const unsigned n = mysql_num_fields(r);
+  rows.assign(mysql_num_rows(r) + 1, std::string());
+  size_t bytes = 0, i = 1;
+  while (MYSQL_ROW row = mysql_fetch_row(r)) {
+    const unsigned long* len = mysql_fetch_lengths(r);
+    std::string& s = rows[i++];
+    s.reserve(n * 16);
+    s += '|';
+    for (unsigned c = 1; c < n; ++c) {
+      if (row[c]) s.append(row[c], len[c]);
+      s += '|';
+    }
+    bytes += s.size();
+  }
+  mysql_free_result(r);
+  return bytes;
 }
 
 }  // namespace bench

@@ -35,29 +35,6 @@ using bench::kColumns;
 using bench::Median;
 using bench::Seconds;
 
-// The bare client: store the result, then per row "|" + every column but the first + "|" each,
-// kept in a vector as a list grid keeps its rows.
-size_t ReadBare(MYSQL* m, const String& sql, std::vector<std::string>& rows) {
-  if (mysql_real_query(m, sql.data(), sql.size()) != 0) throw EDatabaseError(mysql_error(m));
-  MYSQL_RES* r = mysql_store_result(m);
-  if (!r) throw EDatabaseError(mysql_error(m));
-  const unsigned n = mysql_num_fields(r);
-  rows.assign(mysql_num_rows(r) + 1, std::string());
-  size_t bytes = 0, i = 1;
-  while (MYSQL_ROW row = mysql_fetch_row(r)) {
-    const unsigned long* len = mysql_fetch_lengths(r);
-    std::string& s = rows[i++];
-    s.reserve(n * 16);
-    s += '|';
-    for (unsigned c = 1; c < n; ++c) {
-      if (row[c]) s.append(row[c], len[c]);
-      s += '|';
-    }
-    bytes += s.size();
-  }
-  mysql_free_result(r);
-  return bytes;
-}
 
 size_t GridBytes(TStringGrid* g) {
   size_t bytes = 0;
@@ -111,7 +88,7 @@ int main(int argc, char** argv) {
         grid.RowCount = 2;
         const auto t0 = std::chrono::steady_clock::now();
         if (bareSide)
-          bytesB = ReadBare(bare, sql, bareRows);
+          bytesB = bench::ReadBare(bare, sql, bareRows);
         else
           summary = DB_TabelleLesen(22, 0, sql, "", &grid);
         (bareSide ? tb : tq).push_back(Seconds(std::chrono::steady_clock::now() - t0));

@@ -10,6 +10,7 @@
 #include "app/mainwindow/state/general.h"
 #include "app/mainwindow/state/racks.h"
 #include "app/mainwindow/state/tenants.h"
+#include "app/objects/devicetab.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/forms/vcl.h"
 #include "platform/vcl/graphics/bitmap.h"
@@ -32,7 +33,8 @@ class TForm1 : public TForm,
                public GeneralOptions,
                public DeviceListOptions,
                public RackOptions,
-               public TenantOptions {
+               public TenantOptions,
+               public GeraeteReiter {
  public:
   explicit TForm1(TComponent* AOwner);
   ~TForm1() override;

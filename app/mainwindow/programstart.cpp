@@ -5,6 +5,7 @@
 #include "app/foundation/progress.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
+#include "app/objects/recorddialog.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
@@ -49,6 +50,7 @@ void FormulareErzeugen() {
   Application->MainFormOnTaskBar = true;
   Application->CreateForm(Form1);
   Application->CreateForm(Form4);
+  Application->CreateForm(Form2);
   Application->CreateForm(Form99);
 }
 

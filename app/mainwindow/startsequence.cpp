@@ -8,6 +8,7 @@
 #include "app/mainwindow/byname.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
+#include "app/objects/records.h"
 #include "app/reports/journal.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
@@ -71,22 +72,6 @@ bool KlickenMitTag(TComponent* owner, const char* name, int tag) {
   if (TComponent* c = owner ? owner->FindComponent(name) : nullptr) c->Tag = tag;
   return Klicken(owner, name);
 }
-
-// The sample rows of a list: the first ten lines of the file, trimmed, empty ones skipped, one row
-// record per row from row 1 on; the list keeps at least two data rows.
-void Beispieldaten(const String& datei, TStringGrid* grid) {
-  if (!FileExists(datei)) return;
-  TStringList zeilen;
-  zeilen.LoadFromFile(datei);
-  int n = 0;
-  grid->RowCount = 12;
-  for (int i = 0; i < zeilen.Count && i < 10; ++i) {
-    const String z = Trim(String(zeilen.Strings[i]));
-    if (!z.empty()) grid->Cells[0][++n] = z;
-  }
-  grid->RowCount = (n < 2 ? 2 : n) + 1;
-}
-
 
 // ---- Tag 0: start, part 1 --------------------------------------------------------------------------
 
@@ -209,8 +194,7 @@ void ListenUndAnsichten(TForm1& f) {
       Application->ProcessMessages();
     }
     f.StartInfo("Lade " + f.zObjektMehrzahl + "daten...");
-    if (f.frm1_stbStatus->Panels->Items[5]->Text != "0")
-      Beispieldaten(f.zProgPfad + "Beispieldaten_" + f.zObjektMehrzahl + ".txt", f.frm1_grd1_GListe);
+    Aktualisieren(0, 1, 99, "01_Name", f.frm1_grd1_GListe);
     f.frm1_panGeraete->Visible = true;
 
     f.StartInfo("Lade Schrankdaten...");

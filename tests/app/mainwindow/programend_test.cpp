@@ -50,12 +50,9 @@ class ProgramEndTest : public StartTest {
 TEST_F(ProgramEndTest, CleanEndRemovesOwnClientFileEmptiesTempAndClosesTheConnection) {
   Verbinden();
   Form1->oTempLoesch = true;
-  std::vector<TTimer*> timer;
-  for (const char* name : {"frm1_tmr1_GeraWechsel", "frm1_tmrHoehe"}) {
-    timer.push_back(new TTimer(Form1));
-    timer.back()->Name = name;
-    timer.back()->Enabled = true;
-  }
+  std::vector<TTimer*> timer = {Form1->frm1_tmr1_GeraWechsel, new TTimer(Form1)};
+  timer.back()->Name = "frm1_tmrHoehe";
+  for (TTimer* t : timer) t->Enabled = true;
   Form1->frm1_panUpdate->Hint = "|6.2.0|";  // an update found while the program ran
   Form1->frm1_tabAuswahl->ActivePageIndex = 2;
   Form1->Close();
@@ -136,9 +133,7 @@ TEST_F(ProgramEndTest, ColumnWidthsAreTakenFromTheListsOnceTheStartHasAppliedThe
     TStringGrid* liste = Form1->frm1_grd1_GListe;
     liste->ColCount = 3;
     for (int c = 0; c < 3; ++c) liste->ColWidths[c] = 10 * (c + 1);
-    auto* felder = new TStringGrid(Form1);
-    felder->Name = "frm1_grdGeraet";
-    felder->ColWidths[0] = 180;
+    Form1->frm1_grdGeraet->ColWidths[0] = 180;
     Form1->Close();
     EXPECT_TRUE(Headless()->Boxes.empty());
     TIniFile ini(Form1->zKundeIni);

@@ -1,0 +1,255 @@
+// The record dialog's commands on the shown record as a whole: writing an order or accessory back
+// into the main window's list, deleting it there, navigation, the clipboard, clearing the values,
+// linking a device to an accessory, the export and the database editor's SQL search.
+#include "app/foundation/database.h"
+#include "app/foundation/pipe.h"
+#include "app/foundation/rights.h"
+#include "app/mainwindow/byname.h"
+#include "app/objects/programstate.h"
+#include "app/objects/recorddialog.h"
+#include "app/objects/recorddialog_intern.h"
+#include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/forms/clipbrd.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/win/process.h"
+
+namespace {
+
+void Meldung(const String& text) { Application->MessageBox(text, "Information", MB_OK | MB_ICONINFORMATION); }
+
+const char* const kLink =
+    "Dieser Datensatz kann nicht bearbeitet werden,\rda es sich nur um eine Verknüpfung handelt (LINK).";
+
+bool IstLink(const String& rec) { return rec.find("|LINK|") != String::npos; }
+
+// Number of fields of a pipe record ("|a|b|" has 2).
+int Felder(const String& rec) {
+  int n = 0;
+  for (char c : rec) n += c == '|';
+  return n > 0 ? n - 1 : 0;
+}
+
+// Starts the device's edit mode in the main window, so that the changed list is stored with it.
+void Markieren() {
+  if (auto* b = Element<TButton>(&objekte::Programm(), "frm1_btnMarkieren")) {
+    b->Tag = 1;
+    if (b->OnClick) b->OnClick(b);
+  }
+}
+
+}  // namespace
+
+void TForm2::Zurueckschreiben(const char* handler) {
+  GESCHUETZT(handler, {
+    if (!Sicherheit(1, 20, "")) return;
+    const int zeile = iRow() < 0 ? 1 : iRow();
+    const String daten = zData();
+    const String name = DateiPipe(1, 1, daten, "!!");
+    if (objekte::Programm().oDebug) Meldung("Ermittelte Daten zData:\r" + daten);
+    if (IstLink(daten)) {
+      Meldung(kLink);
+      return;
+    }
+    if (name.empty()) {
+      Meldung("Das 1.Feld ist ein Pflichtfeld.\r\rBitte korrigieren Sie Ihre Angabe.");
+      return;
+    }
+    if (Application->MessageBox("Wollen Sie den aktuellen Datensatz eintragen?", "Datensatz eintragen",
+                                MB_YESNO | MB_ICONQUESTION) != IDYES)
+      return;
+    frm2_grdQuelle->Cells[0][zeile] = daten;
+    frm2_grdQuelle->Repaint();
+    TForm1& f = objekte::Programm();
+    if (iTyp() == 10) f.frm1_lbl_Tab4->Visible = true;
+    if (iTyp() == 11) f.frm1_lbl_Tab7->Visible = true;
+    Markieren();
+    if (oAutoEnde) Close();
+  })
+}
+
+void TForm2::frm2_btnAendernClick(TObject*) {
+  if (iTyp() == 1) return;
+  if (iTyp() == 7) return KonsistenzSchreiben(false);
+  Zurueckschreiben("frm2_btnAendernClick");
+}
+
+void TForm2::frm2_btnNeuClick(TObject*) {
+  if (iTyp() == 1) return;
+  if (iTyp() == 7) return KonsistenzSchreiben(true);
+  Zurueckschreiben("frm2_btnNeuClick");
+}
+
+void TForm2::frm2_btnAuftragZubehoerClick(TObject*) { Zurueckschreiben("frm2_btnAuftragZubehoerClick"); }
+
+// A consistency-check record: the dialog knows neither its table nor its column names, so it
+// stores nothing; the command tells the user so after the checks the dialog gives.
+void TForm2::KonsistenzSchreiben(bool neu) {
+  GESCHUETZT(neu ? "frm2_btnNeuClick" : "frm2_btnAendernClick", {
+    if (!oUebernommen) {
+      Meldung("Sie haben noch keine Änderung zum Eintragen vorgenommen.");
+      return;
+    }
+    if (!Sicherheit(1, neu ? 16 : 20, "")) return;
+    if (objekte::Programm().oDebug) Meldung("Ermittelte Daten zData:\r" + zData());
+    if (IstLink(zData())) {
+      Meldung(kLink);
+      return;
+    }
+    Meldung("Eintragen des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen im Reiter "
+            "'Status'.");
+  })
+}
+
+void TForm2::frm2_imgDBLoeschenClick(TObject*) {
+  GESCHUETZT("frm2_imgDBLoeschenClick", {
+    const int typ = iTyp();
+    if (typ == 1) return;
+    if (typ == 10 && !Sicherheit(1, 15, "")) return;
+    if (typ == 11 && !Sicherheit(1, 14, "")) return;
+    const String daten = zData();
+    const String name = DateiPipe(1, 1, daten, "!!");
+    if (objekte::Programm().oDebug)
+      Meldung("Name Feld1: " + name + "\r\rInhalt zInh Grid[1][1]:\r\r=> " + daten);
+    if (daten.empty()) {
+      Meldung("Markieren Sie bitte erst einen gültigen Datensatz.");
+      return;
+    }
+    if (Application->MessageBox("Wollen Sie den aktuellen Datensatz wirklich löschen!?\r\r=> " + name + "\r\r" + daten,
+                                "Sicherheitsabfrage", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+      return;
+    // The consistency check's record grid is left as it is.
+    if (typ == 7) return;
+    frm2_grdQuelle->Cells[0][iRow()] = "";
+    Markieren();
+    if (oAutoEnde) Close();
+  })
+}
+
+void TForm2::frm2_imgDBRefreshClick(TObject*) {
+  GESCHUETZT("frm2_imgDBRefreshClick", {
+    if (iTyp() == 7) return;
+    Laden(iRow());
+    Meldung("Datensatz aktualisiert (refresht).");
+  })
+}
+
+void TForm2::frm2_imgDBStartClick(TObject*) {
+  GESCHUETZT("frm2_imgDBStartClick", {
+    if (iTyp() != 7) Laden(1);
+  })
+}
+
+void TForm2::frm2_imgDBZurueckClick(TObject*) {
+  GESCHUETZT("frm2_imgDBZurueckClick", {
+    if (iTyp() == 7) return;
+    const int z = iRow() - 1;
+    Laden(z < 1 ? frm2_grdQuelle->RowCount - 1 : z);
+  })
+}
+
+void TForm2::frm2_imgDBVorClick(TObject*) {
+  GESCHUETZT("frm2_imgDBVorClick", {
+    if (iTyp() == 7) return;
+    const int z = iRow() + 1;
+    Laden(z > frm2_grdQuelle->RowCount - 1 ? 1 : z);
+  })
+}
+
+void TForm2::frm2_imgDBEndeClick(TObject*) {
+  GESCHUETZT("frm2_imgDBEndeClick", {
+    if (iTyp() != 7) Laden(frm2_grdQuelle->RowCount - 1);
+  })
+}
+
+void TForm2::frm2_imgZWKopierenClick(TObject*) {
+  GESCHUETZT("frm2_imgZWKopierenClick", {
+    Screen->Cursor = crHourGlass;
+    Clipboard()->AsText = zData();
+    Screen->Cursor = crDefault;
+    Meldung("Aktuelle Daten (Record) in Zwischenablage kopiert.");
+  })
+}
+
+void TForm2::frm2_imgZWEinfuegenClick(TObject*) {
+  GESCHUETZT("frm2_imgZWEinfuegenClick", {
+    const String text = Clipboard()->AsText;
+    // A record fits when it is a pipe record of the shown record's field count whose values hold
+    // none of the separators of the stored sub-record lists.
+    const bool passt = !text.empty() && text[0] == '|' && text.find("°") == String::npos &&
+                       text.find("~~~") == String::npos && (zData().empty() || Felder(text) == Felder(zData()));
+    if (!passt) {
+      Meldung("Keine passenden Daten in Zwischenablage verfügbar.\r\rEinfügen daher nicht möglich.\r\r=>\r" + text);
+      return;
+    }
+    Screen->Cursor = crHourGlass;
+    frm2_grdDaten->Cells[1][0] = text;
+    frm2_grdDaten->Repaint();
+    Screen->Cursor = crDefault;
+  })
+}
+
+void TForm2::frm2_imgZWClipboardClick(TObject*) {
+  GESCHUETZT("frm2_imgZWClipboardClick", {
+    SpawnRequest req;
+    req.Argv = {"clipbrd.exe"};
+    GetLauncher().Spawn(req);
+  })
+}
+
+void TForm2::frm2_imgSchereClick(TObject*) {
+  GESCHUETZT("frm2_imgSchereClick", {
+    String rec = zData();
+    const int felder = Felder(rec);
+    for (int i = 2; i <= frm2_grdDaten->RowCount && i <= felder; ++i) rec = DateiPipe(2, i, rec, "");
+    frm2_grdDaten->Cells[1][0] = rec;
+    auto waehlen = frm2_grdDaten->OnSelectCell;
+    frm2_grdDaten->OnSelectCell = nullptr;
+    frm2_grdDaten->Col = 1;
+    if (frm2_grdDaten->RowCount > 1) frm2_grdDaten->Row = 1;
+    frm2_grdDaten->OnSelectCell = waehlen;
+    frm2_grdDaten->Repaint();
+    if (frm2_grdDaten->CanFocus()) frm2_grdDaten->SetFocus();
+  })
+}
+
+void TForm2::frm2_imgZubehoerClick(TObject*) {
+  GESCHUETZT("frm2_imgZubehoerClick", {
+    if (IstLink(zData())) {
+      Meldung("Dieser Datensatz kann nur direkt im Reiter 'Zubehör' neu verknüpft werden.");
+      return;
+    }
+    frm2_lblAdresse->Caption = "";
+    if (TCustomForm* suche = Formular("Form6")) {
+      suche->Tag = 2;
+      if (auto* e = Element<TEdit>(suche, "frm6_edSuchen")) e->Text = "";
+      if (auto* m = Element<TComponent>(suche, "frm6_chkModusL")) m->Tag = 0;
+      suche->ShowModal();
+    }
+    const String geraet = Trim(frm2_lblAdresse->Caption());
+    if (geraet.empty()) return;
+    String rec = zData();
+    for (int n : {1, 2, 3, 4, 15, 12}) rec = DateiPipe(2, n, rec, DateiPipe(1, n, geraet, "!!"));
+    frm2_btnAuftragZubehoer->Enabled = true;
+    oUebernommen = true;
+    frm2_grdDaten->Cells[1][0] = rec;
+    frm2_grdDaten->Repaint();
+  })
+}
+
+// The export of the field grid belongs to the reports and exports; until that function exists the
+// image offers nothing.
+void TForm2::frm2_imgExportClick(TObject*) {}
+
+void TForm2::frm2_imgSQLClick(TObject*) {
+  GESCHUETZT("frm2_imgSQLClick", {
+    if (!Sicherheit(1, 52, "")) return;
+    TForm1& f = objekte::Programm();
+    SpawnRequest req;
+    req.Argv = {f.zProgPfad + "Ternwick_DB_Editor", "-table=" + f.zObjektTabelle, "-sqlsuche"};
+    if (f.oDebug) req.Argv.push_back("-debug");
+    req.WorkDir = f.zProgPfad;
+    GetLauncher().Spawn(req);
+  })
+}

@@ -1,0 +1,384 @@
+// Record operations on the current object type: show the current list row on the device tab,
+// return the shown record, confirm a change, find a record by name, clean a new name, and write or
+// delete a record with its journal line.
+#include "app/objects/records.h"
+
+#include "app/foundation/database.h"
+#include "app/foundation/pipe.h"
+#include "app/mainwindow/byname.h"
+#include "app/objects/devicetab.h"
+#include "app/objects/programstate.h"
+#include "app/objects/rackaddress.h"
+#include "app/reports/journal.h"
+#include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+
+namespace {
+
+const char* const kSystemeintrag = "__Systemeintrag__";
+const char* const kGeraeteport = "[Geräteport]";
+const String kFehler[] = {"sql_error", "db_fehler", "sql_befehl?"};
+
+TForm1& F() { return objekte::Programm(); }
+
+void Meldung(const String& text) { Application->MessageBox(text, "Information", MB_OK | MB_ICONINFORMATION); }
+
+// Runs a control's click handler as a click would; a control that does not exist is passed over.
+void Klicken(const char* name, int tag = -1) {
+  auto* c = Element<TControl>(&F(), name);
+  if (!c) return;
+  if (tag >= 0) c->Tag = tag;
+  if (c->OnClick) c->OnClick(c);
+}
+
+TStringGrid* Liste() { return F().frm1_grd1_GListe; }
+
+// The stored form of a record: "\" becomes character 166, then trimmed.
+String Speicherform(const String& rec) {
+  String s = rec;
+  std::replace(s.begin(), s.end(), '\\', static_cast<char>(166));
+  return Trim(s);
+}
+
+// Reads one object record by name ("" when none; "sql_error" etc. passed through).
+String DatensatzLesen(const String& name) {
+  TForm1& f = F();
+  const String sql = "SELECT * FROM " + QuoteIdentifier(f.zObjektTabelle) + " WHERE `01_Name` = " +
+                     EscapeLiteral(f.frm1_sqlConnect1, name) + " LIMIT 1";
+  return DB_TabelleLesen(55, 0, sql, "|", f.frm1_rtf1_Status);
+}
+
+// The linked device's record for a LINK entry: read by name, with CR and LF as 143 and 144.
+String VerknuepfterDatensatz(const String& name) {
+  if (!objekte::DatenbankVerbunden()) {
+    String s = "||";
+    for (int i = 0; i < 15; ++i) s += "<kein DB Connect>|";
+    return s;
+  }
+  String rec = DatensatzLesen(name);
+  if (rec.find("sql_error") != String::npos) {
+    String s = "||";
+    for (int i = 0; i < 15; ++i) s += "<SQL_Error>|";
+    return s;
+  }
+  rec = Trim(StringReplace(rec, "\r", String(1, char(143)), rfReplaceAll));
+  rec = Trim(StringReplace(rec, "\n", String(1, char(144)), rfReplaceAll));
+  if (F().oDebug) F().Caption = "Funktionen::DatenAktuell\r\rzDataS aus DB: " + rec;
+  return rec;
+}
+
+// Fills an orders or accessories grid from a sub-record list field; returns the entries placed.
+int Unterliste(TStringGrid* grid, const String& feld, int anzahl, bool links) {
+  const String liste = StringReplace(Trim(feld) + "|", "~~~", "|", rfReplaceAll);
+  int zeile = 0;
+  for (int i = 1; i <= anzahl; ++i) {
+    String eintrag = Trim(DateiPipe(1, i, liste, ""));
+    if (eintrag.empty()) continue;
+    eintrag = StringReplace(eintrag, "°", "|", rfReplaceAll);
+    if (links && DateiPipe(1, 20, eintrag, "!!") == "LINK") {
+      const String ziel = VerknuepfterDatensatz(DateiPipe(1, 1, eintrag, "!!"));
+      const int quelle[] = {2, 3, 4, 15, 12};
+      for (int k = 0; k < 5; ++k) eintrag = DateiPipe(2, k + 2, eintrag, DateiPipe(1, quelle[k], ziel, "!!"));
+    }
+    if (++zeile < grid->RowCount) grid->Cells[0][zeile] = eintrag;
+  }
+  return zeile;
+}
+
+void GridLeeren(TStringGrid* grid, int anzahl) {
+  grid->Visible = false;
+  grid->RowCount = anzahl + 1;
+  grid->Row = 1;
+  grid->TopRow = 1;
+  for (int r = 1; r < grid->RowCount; ++r) grid->Cells[0][r] = "";
+}
+
+String Anzeigen(const String& nameAllgemein) {
+  TForm1& f = F();
+  Screen->Cursor = crHourGlass;
+  Application->ProcessMessages();
+  if (f.iAuftragAnz < 10) f.iAuftragAnz = 10;
+  if (f.iZubehoerAnz < 10) f.iZubehoerAnz = 10;
+
+  f.frm1_lblGeraet->Caption = "";
+  f.frm1_stbStatus->Panels->Items[0]->Text = " Aktuelle " + f.zObjektMehrzahl + "daten: " + nameAllgemein;
+  GridLeeren(f.frm1_grd4_Auftrag, f.iAuftragAnz);
+  f.frm1_mem5_Bemerkung->Clear();
+  if (f.frm1_mem5_Bemerkung->OnChange) f.frm1_mem5_Bemerkung->OnChange(f.frm1_mem5_Bemerkung);
+  f.frm1_rtf6_Zustaendig->Clear();
+  f.frm1_rtf6_Zustaendig->PlainText = false;
+  GridLeeren(f.frm1_grd7_Zubehoer, f.iZubehoerAnz);
+  f.frm1_mem8_Historie->Clear();
+
+  TStringGrid* liste = Liste();
+  const int r = liste->Row;
+  if (r < 1) {
+    Screen->Cursor = crDefault;
+    Meldung("Index falsch iRow: " + IntToStr(r));
+    return "error";
+  }
+  String rec = liste->Cells[0][r];
+  const String name = DateiPipe(1, 1, rec, "!!");
+
+  if (objekte::DatenbankVerbunden() && f.oAktAusDB) {
+    const String neu = DatensatzLesen(name);
+    if (!neu.empty() && neu != kFehler[0] && neu != kFehler[1] && neu != kFehler[2]) {
+      rec = neu;
+      liste->Cells[0][r] = rec;
+      liste->Repaint();
+    }
+    if (f.oDebug) Meldung("Rückgabe in zDB: \r=> " + neu + "\r\rzMaske: SELECT * FROM " + f.zObjektTabelle);
+  }
+  if (name == kSystemeintrag) rec = DateiPipe(2, 61, rec, "Systemschutz");
+
+  f.frm1_grdGeraet->Cells[1][0] = rec;
+  f.frm1_grdGeraet->Repaint();
+  f.zLastGeraet = name;
+  f.frm1_txt_Geraet->Caption = name;
+  f.frm1_lblGeraet->Caption = name;
+  f.frm1_edUndo->Text = rec;
+  f.frm1_edUndo->Hint = rec;
+
+  const int auftraege = Unterliste(f.frm1_grd4_Auftrag, DateiPipe(1, 56, rec, ""), f.iAuftragAnz, false);
+  f.iSortAuftrag = 1;
+  f.oSortAuftrag = true;
+  f.frm1_grd4_Auftrag->Visible = true;
+
+  const String zubehoer = DateiPipe(1, 57, rec, "");
+  f.frm1_panGeraLinks->Visible = zubehoer.find("°LINK°") != String::npos;
+  if (f.oDebug) Meldung("Gerät: " + name + "\r\rZubehör:\r\r" + zubehoer);
+  const int teile = Unterliste(f.frm1_grd7_Zubehoer, zubehoer, f.iZubehoerAnz, true);
+  f.iSortZubehoer = 1;
+  f.oSortZubehoer = true;
+  f.frm1_grd7_Zubehoer->Visible = true;
+
+  f.frm1_mem5_Bemerkung->Text = DateiPipe(1, 58, rec, "");
+  String zust = DateiPipe(1, 59, rec, "");
+  if (zust == "\r" || zust == "\n" || zust == " ") zust = "";
+  if (!zust.empty()) {
+    if (auto* s = dynamic_cast<TRichEditStrings*>(f.frm1_rtf6_Zustaendig->Lines)) s->LoadFromString(zust);
+    f.frm1_rtf6_Zustaendig->Lines->Add("");
+  }
+  if (f.oDebug) {
+    f.frm1_lbl6_Inhalt->Caption = "Inhalt: >" + zust + "<";
+    f.frm1_lbl6_Inhalt->Hint = ">" + zust + "<";
+  }
+  f.frm1_mem8_Historie->Text = DateiPipe(1, 60, rec, "");
+  Application->ProcessMessages();
+  Klicken("frm1_btn2_Aktuell");
+  Klicken("frm1_btn9_Aktuell");
+
+  // Racks of the socket and the patches; a socket on another device's port takes that device's.
+  f.frm1_cb3_Schrank->Items->Clear();
+  const String gezeigt = f.frm1_grdGeraet->Cells[1][0];
+  auto patches = [](const String& r) {
+    return "|" + DateiPipe(1, 9, r, "!!") + "|" + DateiPipe(1, 8, r, "!!") + "|";
+  };
+  String text = patches(gezeigt);
+  String anderes;
+  const size_t mark = text.find(kGeraeteport);
+  if (mark != String::npos) {
+    const String teil = "|" + StringReplace(Trim(text.substr(mark)), ":", "|", rfReplaceAll);
+    anderes = DateiPipe(1, 2, teil, "");
+    if (!anderes.empty()) {
+      String fremd;
+      if (objekte::DatenbankVerbunden()) fremd = DatensatzLesen(Trim(anderes));
+      text = (!fremd.empty() && fremd.find("sql_error") == String::npos) ? patches(fremd) : patches(gezeigt);
+    } else {
+      text = teil;
+    }
+  }
+  f.frm1_img3_Geraet->Visible = mark != String::npos;
+  f.frm1_lblTab3_1->Hint = mark != String::npos ? anderes : String();
+  text = StringReplace(text, ",", "|", rfReplaceAll);
+  for (int i = 1; i <= 25; ++i) {
+    const String e = DateiPipe(1, i, text, "");
+    if (!e.empty() && e.find(kGeraeteport) == String::npos) frm1_cb3_Schrank(0, 1, e, f.frm1_cb3_Schrank);
+  }
+  const bool racks = f.frm1_cb3_Schrank->Items->Count > 0;
+  if (!racks)
+    f.frm1_cb3_Schrank->Items->Add("[keine Angabe im Feld Dose/Patches]");
+  else
+    f.frm1_cb3_Schrank->Items->Insert(0, "[Bitte Schrank wählen]");
+  f.frm1_cb3_Schrank->ItemIndex = 0;
+  f.frm1_lbl_Tab3->Visible = racks;
+
+  f.frm1_lbl_Tab4->Visible = auftraege > 0;
+  f.frm1_lblTab4_1->Caption =
+      "Aufträge (" + IntToStr(auftraege) + " von " + IntToStr(f.frm1_grd4_Auftrag->RowCount - 1) + "):";
+  f.frm1_lbl_Tab7->Visible = teile > 0;
+  f.frm1_lblTab7_1->Caption =
+      "Zubehör (" + IntToStr(teile) + " von " + IntToStr(f.frm1_grd7_Zubehoer->RowCount - 1) + "):";
+  int zeilen = 0;
+  for (int i = 0; i < f.frm1_mem8_Historie->Lines->Count; ++i) zeilen += 1;
+  f.frm1_lbl_Tab8->Visible = zeilen > 0;
+  f.frm1_lblTab8_1->Caption = "Einträge (" + IntToStr(zeilen) + "):";
+  for (TStringGrid* g : {f.frm1_grd4_Auftrag, f.frm1_grd7_Zubehoer}) {
+    g->LeftCol = 0;
+    g->TopRow = 1;
+  }
+  f.frm1_mem8_Historie->SelStart = 0;
+
+  Screen->Cursor = crDefault;
+  Application->ProcessMessages();
+  const int zustand = SchlossFunktionen(1, false, gezeigt);
+  return String("|-1|") + (zustand > 0 ? "-1" : "0") + "|";
+}
+
+// The first row of the device list whose name (field 1, trimmed) is exactly `name`; -1 when none.
+int Finden(const String& name) {
+  TStringGrid* liste = Liste();
+  for (int r = 1; r < liste->RowCount; ++r)
+    if (DateiPipe(1, 1, liste->Cells[0][r], "!!") == name) return r;
+  return -1;
+}
+
+void Auswaehlen(int zeile, const String& name) {
+  TStringGrid* liste = Liste();
+  if (F().oDebug) Meldung("Index ermittelt p2: " + IntToStr(zeile) + "\r\rzName: " + name);
+  liste->Row = zeile;
+  Klicken("frm1_img1_Markierten", 1);
+  liste->LeftCol = 0;
+  liste->Selection = TGridRect(0, zeile, liste->ColCount - 1, zeile);
+}
+
+String Namenspruefung(int nummer, const String& eingabe) {
+  static const String verboten =
+      "|*|:|/|\\|?|,|;|~|&|!|`|'|´|%|$|§|(|)|[|]|{|}|<|>|";
+  String name = eingabe;
+  for (int i = 1; i <= 49; ++i) {
+    const String z = DateiPipe(1, i, verboten, "");
+    if (z.empty()) break;
+    if (name.find(z) == String::npos) continue;
+    if (nummer == 1)
+      Meldung("Ungültiges Zeichen im Gerätenamen gefunden!\r\rGerätename\t: " + name + "\rZeichen   \t: " + z);
+    name = Trim(StringReplace(name, z, "_", rfReplaceAll));
+  }
+  return name;
+}
+
+String Schreiben(int modus, const String& rec, const String& name) {
+  TForm1& f = F();
+  const String gespeichert = Speicherform(rec);
+  const String pc = f.frm1_lblPCName->Caption();
+  if (modus == 150 || modus == 151) {
+    if (!objekte::DatenbankVerbunden()) {
+      Meldung("Gerätedaten bearbeiten - keine aktive Datenbankverbindung!?\r\r"
+              "Eine Bearbeitung der Gerätedaten ist ohne DB Anbindung nicht möglich!");
+      return "db error";
+    }
+    Screen->Cursor = crHourGlass;
+    Application->ProcessMessages();
+    const int ok = DB_RecordFunktion(modus == 150 ? 1 : 5, 0, f.zObjektTabelle, "01_Name", gespeichert,
+                                     f.frm1_rtf1_Status);
+    Screen->Cursor = crDefault;
+    if (ok != 1) {
+      Meldung("Eintragen des Datensatzes (Record) NICHT erfolgreich.\r\r"
+              "Sie finden weitere Informationen im Datenbank Logbuch.");
+      return "not ok";
+    }
+    Application->ProcessMessages();
+    DB_TabelleFunktionen(0, "", "", f.frm1_rtf1_Status);
+    if (f.frm1_grdGeraet->FixedColor() != TColor(0x00EEFFEE)) {
+      f.frm1_grdGeraet->FixedColor = TColor(0x00EEFFEE);
+      f.frm1_panFelder->Visible = false;
+    }
+    BerichtFunktion(3, 2, String("Gerät ") + (modus == 150 ? "geändert" : "gelöscht") + " (" + f.zObjektEinzahl +
+                              ": " + name + ")    PC: " + pc);
+    // The written record goes into the list row of that name; without such a row the list stays.
+    const int zeile = Finden(name);
+    if (zeile > 0) {
+      Liste()->Cells[0][zeile] = rec;
+      Liste()->Repaint();
+    }
+    return "ok";
+  }
+  if (!objekte::DatenbankVerbunden()) {
+    Meldung(f.zObjektMehrzahl + "daten bearbeiten - keine aktive Datenbankverbindung!?\r\rEine Bearbeitung der " +
+            f.zObjektMehrzahl + "daten ist ohne DB Anbindung nicht möglich!");
+    return "db error";
+  }
+  if (DB_RecordFunktion(1, 0, f.zObjektTabelle, "01_Name", gespeichert, f.frm1_rtf1_Status) != 1) {
+    Meldung(gespeichert);
+    return "not ok";
+  }
+  if (modus == 160)
+    BerichtFunktion(3, 2, f.zObjektEinzahl + "-Bereichfsunktion (Bezeichnung: " + name + ")    PC: " + pc);
+  else
+    BerichtFunktion(3, 2, f.zObjektEinzahl + "-Importfunktion Fremddaten (" + f.zObjektEinzahl +
+                              " eingetragen: " + name + ")    PC: " + pc);
+  return "ok";
+}
+
+}  // namespace
+
+bool objekte::DatenbankVerbunden() { return F().frm1_stbStatus->Panels->Items[5]->Text == "0"; }
+
+String DatenAktuell(int Modus, int Nummer, const String& Name, const String& Text) {
+  TForm1& f = F();
+  try {
+    const bool schreiben = Modus == 150 || Modus == 151 || Modus == 160 || Modus == 161;
+    String name;
+    if (schreiben) {
+      name = DateiPipe(1, 1, Name, "!!");
+      if (Modus == 150 || Modus == 151) {
+        f.frm1_lblGeraet->Caption = name;
+        f.frm1_grdGeraet->Cells[1][0] = Name;
+      }
+    } else {
+      name = Name.empty() ? String(f.frm1_lblGeraet->Caption()) : Name;
+    }
+    if (f.oDebug) Meldung("Funktionen::DatenAktuell (" + IntToStr(Modus) + ")\r\rzName: " + name);
+
+    if (schreiben) return Schreiben(Modus, Name, name);
+    if (Modus == 1) return Anzeigen(name);
+    if (Modus == 2) return f.frm1_grdGeraet->Cells[1][0];
+    if (Modus >= 20 && Modus <= 89) {
+      if (name.empty()) {
+        Meldung("Ungültiger Name.\r\rAktualisierung nicht möglich.");
+        return "";
+      }
+      if (Trim(name) == kSystemeintrag) {
+        Meldung("Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.\r\r"
+                "Markieren Sie erst im Reiter 'Liste' einen anderen Eintrag.");
+        f.frm1_tabAuswahl->ActivePageIndex = 2;
+        f.frm1_tabG_Geraete->ActivePageIndex = 0;
+        return "";
+      }
+      const String frage = "Wollen Sie das Gerät >" + name + "< " + Text + "?";
+      if (Application->MessageBox(frage, f.zObjektMehrzahl + "änderung", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return "";
+      return frage;
+    }
+    if (Modus >= 90 && Modus <= 93) {
+      if (f.oDebug) Meldung("Funktionen: Suche nach " + Name + ": " + Name);
+      const int zeile = Finden(Name);
+      if (zeile < 0) {
+        if (Modus == 90)
+          Meldung("Kann Gerät >" + Name + "< in der Liste nicht finden?\r\rFunktion daher nicht möglich.");
+        return "-1";
+      }
+      if (Modus == 92) return IntToStr(zeile);
+      if (Modus == 93) return Liste()->Cells[0][zeile];
+      Auswaehlen(zeile, Name);
+      return IntToStr(zeile);
+    }
+    if (Modus == 98) {
+      if (Nummer >= 0 && Nummer < Liste()->RowCount) Auswaehlen(Nummer, name);
+      return "";
+    }
+    if (Modus == 100) return Namenspruefung(Nummer, Name);
+    return "";
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
+  } catch (const std::exception& e) {
+    Screen->Cursor = crDefault;
+    Application->MessageBox(e.what(), "Funktionen::DatenAktuell()", MB_OK | MB_ICONERROR);
+    return "";
+  }
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Record operations on the current object type (devices): show, find, check, write and delete a
+// record, its lock state, and the object list reload.
+#include "platform/vcl/core/types.h"
+
+class TStringGrid;
+
+// The record operation of the mode (see docs/objects.md): 1 show the device list's current row on
+// the device tab, 2 the shown record, 20-89 change confirmation, 90/91 find and select, 92 find
+// (row), 93 find (record), 98 select row Nummer, 100 clean a new name, 150 write, 151 delete,
+// 160 range write, 161 import write. Unknown modes give "".
+String DatenAktuell(int Modus, int Nummer, const String& Name, const String& Text);
+
+// Lock state of an object record (empty: the record shown in the field grid), shown on the device
+// tab: 0 free, 1 protected, 2 being edited; mode 1 decides the protection from the record, mode 0
+// takes Geschuetzt; any other mode only resets the Tags and gives -1.
+int SchlossFunktionen(int Modus, bool Geschuetzt, const String& Datensatz);
+
+// Reloads the object list into Grid (the device list) sorted by OrderColumn ("" = the first column
+// of the object table's layout, else "01_Name"), descending when SortDir is 1 (99: ascending and no
+// message without a database); mode 0 full reload, 100 without restoring row heights and without
+// reselecting, 1 only clears the filter. 1 when it ran through, 0 after an exception.
+int Aktualisieren(int Modus, int LeftCol, int SortDir, const String& OrderColumn, TStringGrid* Grid);
+
+namespace objekte {
+// The "|"-record forms of a lock text "<user> > <name>  (PC: <computer>) - wird zur Zeit bearbeitet":
+// true with user and computer when the text has that form.
+bool SperrtextLesen(const String& text, String& benutzer, String& computer);
+}  // namespace objekte

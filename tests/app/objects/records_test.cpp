@@ -1,0 +1,275 @@
+// Record operations against the private server: show a device into the device tab's controls,
+// find by name, clean names, write, rename by saving, delete, and the list reload.
+#include <gtest/gtest.h>
+
+#include "objects_fixture.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/richedit.h"
+
+namespace {
+
+using namespace objtest;
+
+class RecordsTest : public ObjectsTest {
+ protected:
+  // Shows the list row of a device as the device-change timer does.
+  String Zeigen(const String& name) {
+    const int r = StrToInt(DatenAktuell(92, 0, name, ""));
+    Liste()->Row = r;
+    H()->AdvanceClock(250);
+    return Form1->frm1_grdGeraet->Cells[1][0];
+  }
+};
+
+TEST_F(RecordsTest, ListLoadsSortedBothWaysAndRefusesUnknownSortColumns) {
+  Verbinden();
+  Laden();
+  const std::vector<String> auf = {"Maus", "PC-A", "PC-B", "PC-C", "__Systemeintrag__"};
+  EXPECT_EQ(Namen(), auf);
+  EXPECT_EQ(Form1->frm1_lblTab1_1->Caption(), "Geräte (5):");
+  EXPECT_EQ(Form1->frm1_lblTab1_1->Tag, 5);
+  EXPECT_EQ(Panel(2), "Geräte: 5");
+  EXPECT_NE(Panel(6).find(" Aktualisierung = "), String::npos);
+  EXPECT_TRUE(Form1->frm1_img1_Markierten->Enabled);
+  EXPECT_TRUE(Form1->frm1_btn1_Aktuell->Enabled);
+  EXPECT_EQ(DatenAktuell(93, 0, "PC-A", ""), Liste()->Cells[0][2]);
+
+  ASSERT_EQ(Aktualisieren(0, 3, 1, "01_Name", Liste()), 1);
+  EXPECT_EQ(Namen(), std::vector<String>(auf.rbegin(), auf.rend()));
+  // A sort column from the settings that is no column of the table sorts by name.
+  ASSERT_EQ(Aktualisieren(0, 1, 0, "01_Name` DESC; DROP TABLE geraete; --", Liste()), 1);
+  EXPECT_EQ(Namen(), auf);
+  ASSERT_EQ(Aktualisieren(0, 1, 1, "04_standort", Liste()), 1);  // column names are case-blind
+  EXPECT_EQ(Name(1), "Maus");  // "Lager"
+  EXPECT_EQ(Name(2), "PC-A");  // "Büro 1"
+  EXPECT_TRUE(Headless()->Boxes.empty());
+}
+
+TEST_F(RecordsTest, ReloadReselectsTheLastDeviceAndKeepsFilterHeightsInMode100) {
+  Verbinden();
+  Form1->oMerkeGera = true;
+  Form1->zLastGeraet = "PC-B";
+  Laden();
+  EXPECT_EQ(Liste()->Row, 3);
+  EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "PC-B");
+  EXPECT_TRUE(Form1->frm1_tmr1_GeraWechsel->Enabled);
+  H()->AdvanceClock(250);
+  EXPECT_EQ(Form1->frm1_txt_Geraet->Caption(), "PC-B");
+
+  Liste()->RowHeights[2] = 0;
+  ASSERT_EQ(Aktualisieren(100, 1, 0, "", Liste()), 1);
+  EXPECT_EQ(Liste()->RowHeights[2], 0);
+  ASSERT_EQ(Aktualisieren(0, 1, 0, "", Liste()), 1);
+  EXPECT_EQ(Liste()->RowHeights[2], Liste()->DefaultRowHeight);
+
+  Form1->zLastGeraet = "gibt es nicht";
+  Liste()->Row = 4;
+  ASSERT_EQ(Aktualisieren(0, 1, 0, "", Liste()), 1);
+  EXPECT_EQ(Liste()->Row, 1);
+}
+
+TEST_F(RecordsTest, EmptyTableAndFailingStatementLeaveOneRow) {
+  Verbinden();
+  auto c = testdb::RootConnection(DbName());
+  testdb::Exec(c.get(), "DELETE FROM geraete");
+  ASSERT_EQ(Aktualisieren(0, 1, 0, "", Liste()), 1);
+  EXPECT_EQ(Liste()->RowCount, 2);
+  EXPECT_EQ(Form1->frm1_lblTab1_1->Caption(), "Geräte (1):");
+  testdb::Exec(c.get(), "DROP TABLE geraete");
+  ASSERT_EQ(Aktualisieren(0, 1, 0, "", Liste()), 1);
+  EXPECT_EQ(Liste()->Cells[0][1], "|__Systemeintrag__|Unbekannt (??)||||");
+  EXPECT_EQ(Form1->frm1_lblTab1_1->Tag, 1);
+}
+
+TEST_F(RecordsTest, WithoutServerTheSampleFileFillsTheList) {
+  auto schreibe = [&](const String& text) {
+    std::ofstream(ToSystemPath(Form1->zProgPfad + "Beispieldaten_Geräte.txt"), std::ios::binary) << text;
+  };
+  struct Fall {
+    String datei;
+    std::vector<String> namen;
+    int n;
+  };
+  String fuenfzehn;
+  for (int i = 1; i <= 15; ++i) fuenfzehn += "|G" + IntToStr(i) + "|\r\n";
+  const Fall faelle[] = {
+      {fuenfzehn, {"G1", "G2", "G3", "G4", "G5", "G6", "G7", "G8", "G9", "G10"}, 10},
+      {"|Eins|\r\n", {"Eins", ""}, 2},
+      {"|A|\r\n\r\n  |B|  \r\n|C|\r\n", {"A", "B", "C"}, 3},
+  };
+  for (const Fall& f : faelle) {
+    schreibe(f.datei);
+    Headless()->Boxes.clear();
+    ASSERT_EQ(Aktualisieren(0, 1, 0, "", Liste()), 1);
+    EXPECT_EQ(Namen(), f.namen);
+    EXPECT_EQ(Form1->frm1_lblTab1_1->Caption(), "Geräte (" + IntToStr(f.n) + "):");
+    ASSERT_EQ(Headless()->Boxes.size(), 1u);
+    EXPECT_NE(Headless()->Boxes[0].Text.find("Geräte laden - keine Datenbankverbindung!?"), String::npos);
+  }
+  // No file: the full system entry, count 0, the list tools stay off; sortDir 99 asks nothing.
+  std::filesystem::remove(ToSystemPath(Form1->zProgPfad + "Beispieldaten_Geräte.txt"));
+  Headless()->Boxes.clear();
+  ASSERT_EQ(Aktualisieren(0, 1, 99, "", Liste()), 1);
+  EXPECT_TRUE(Headless()->Boxes.empty());
+  EXPECT_EQ(DateiPipe(1, 20, Liste()->Cells[0][1], ""), "! Nicht löschen - Grundeintrag");
+  EXPECT_EQ(DateiPipe(1, 22, Liste()->Cells[0][1], ""), " > Automatisch");
+  EXPECT_EQ(Form1->frm1_lblTab1_1->Caption(), "Geräte (0):");
+  EXPECT_FALSE(Form1->frm1_img1_Markierten->Enabled);
+  EXPECT_FALSE(Form1->frm1_lbl_Tab1->Visible);
+}
+
+TEST_F(RecordsTest, ShowFillsTheDeviceTab) {
+  Verbinden();
+  Laden();
+  Form1->iAuftragAnz = 5;
+  auto* auswahl = new TStringGrid(Form1);
+  auswahl->Name = "frm1_grdS_Auswahl";
+  auswahl->Cells[0][1] = "|R1||Keller|";
+
+  const String rec = Zeigen("PC-A");
+  EXPECT_EQ(DateiPipe(1, 3, rec, ""), "INV-1");
+  EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "PC-A");
+  EXPECT_EQ(Form1->frm1_edUndo->Text(), rec);
+  EXPECT_EQ(Form1->zLastGeraet, "PC-A");
+  EXPECT_EQ(Panel(0), " Aktuelle Gerätedaten: PC-A");
+  EXPECT_EQ(Form1->iAuftragAnz, 10);
+  EXPECT_EQ(Form1->frm1_grd4_Auftrag->RowCount, 11);
+  EXPECT_EQ(DateiPipe(1, 1, Form1->frm1_grd4_Auftrag->Cells[0][2], ""), "Auftrag 2");
+  EXPECT_EQ(Form1->frm1_lblTab4_1->Caption(), "Aufträge (2 von 10):");
+  EXPECT_TRUE(Form1->frm1_lbl_Tab4->Visible);
+  // LINK entries take the linked device's fields 2, 3, 4, 15 and 12; a deleted device leaves them empty.
+  const String maus = Form1->frm1_grd7_Zubehoer->Cells[0][1];
+  EXPECT_EQ(DateiPipe(1, 2, maus, ""), "Eingabe (EI)");
+  EXPECT_EQ(DateiPipe(1, 5, maus, ""), "SN-M");
+  EXPECT_EQ(DateiPipe(1, 6, maus, ""), "10.0.0.9");
+  const String weg = Form1->frm1_grd7_Zubehoer->Cells[0][2];
+  EXPECT_EQ(DateiPipe(1, 1, weg, ""), "GONE");
+  EXPECT_EQ(DateiPipe(1, 2, weg, ""), "");
+  EXPECT_EQ(DateiPipe(1, 20, weg, ""), "LINK");
+  EXPECT_TRUE(Form1->frm1_panGeraLinks->Visible);
+  EXPECT_EQ(Form1->frm1_lblTab7_1->Caption(), "Zubehör (3 von 10):");
+  EXPECT_EQ(Form1->frm1_mem5_Bemerkung->Text(), "Bemerkung A");
+  EXPECT_EQ(Form1->frm1_lblTab8_1->Caption(), "Einträge (2):");
+  // Racks of socket and patches, the old notation included, with the location of the selection list.
+  TStrings* racks = Form1->frm1_cb3_Schrank->Items;
+  ASSERT_EQ(racks->Count, 4);
+  EXPECT_EQ(racks->Strings[0], "[Bitte Schrank wählen]");
+  EXPECT_EQ(racks->Strings[1], "R2");
+  EXPECT_EQ(racks->Strings[2], "R1  (Keller)");
+  EXPECT_EQ(racks->Strings[3], "S01.001");
+  EXPECT_FALSE(Form1->frm1_img3_Geraet->Visible);
+  EXPECT_EQ(Form1->frm1_pan1_Schloss->Tag, 0);
+
+  // A socket on another device's port: that device's racks, this device's lock.
+  Zeigen("PC-B");
+  EXPECT_TRUE(Form1->frm1_img3_Geraet->Visible);
+  EXPECT_EQ(Form1->frm1_lblTab3_1->Hint, "PC-A");
+  EXPECT_EQ(racks->Count, 4);
+  EXPECT_EQ(Form1->frm1_pan1_Schloss->Tag, 2);
+  EXPECT_EQ(DatenAktuell(1, 0, "", ""), "|-1|-1|");
+
+  // The system entry always counts as protected.
+  Zeigen("__Systemeintrag__");
+  EXPECT_EQ(DateiPipe(1, 61, Form1->frm1_grdGeraet->Cells[1][0], ""), "Systemschutz");
+  EXPECT_EQ(racks->Strings[0], "[keine Angabe im Feld Dose/Patches]");
+  EXPECT_EQ(DatenAktuell(1, 0, "", ""), "|-1|-1|");
+  EXPECT_EQ(DatenAktuell(2, 0, "", ""), Form1->frm1_grdGeraet->Cells[1][0]);
+}
+
+TEST_F(RecordsTest, ShowWithoutServerMarksLinksAndRefusesAMissingRow) {
+  Verbinden();
+  Laden();
+  Form1->frm1_btn1_dbConnect->Click();  // disconnect
+  ASSERT_NE(Panel(5), "0");
+  Zeigen("PC-A");
+  EXPECT_EQ(DateiPipe(1, 2, Form1->frm1_grd7_Zubehoer->Cells[0][1], ""), "<kein DB Connect>");
+  EXPECT_EQ(DateiPipe(1, 6, Form1->frm1_grd7_Zubehoer->Cells[0][1], ""), "<kein DB Connect>");
+
+  Liste()->RowCount = 1;
+  Headless()->Boxes.clear();
+  EXPECT_EQ(DatenAktuell(1, 0, "", ""), "error");
+  ASSERT_EQ(Headless()->Boxes.size(), 1u);
+  EXPECT_NE(Headless()->Boxes[0].Text.find("Index falsch iRow: "), String::npos);
+}
+
+TEST_F(RecordsTest, FindCleanAndConfirm) {
+  Verbinden();
+  Laden();
+  Liste()->RowCount = 7;
+  Liste()->Cells[0][6] = "|PC-A|zweite|";
+  Liste()->RowHeights[2] = 0;  // hidden by a filter: found all the same
+  EXPECT_EQ(DatenAktuell(92, 0, "PC-A", ""), "2");
+  EXPECT_EQ(DatenAktuell(92, 0, "pc-a", ""), "-1");
+  EXPECT_TRUE(Headless()->Boxes.empty());
+  EXPECT_EQ(DatenAktuell(90, 0, "Fehlt", ""), "-1");
+  ASSERT_EQ(Headless()->Boxes.size(), 1u);
+  EXPECT_EQ(Headless()->Boxes[0].Text, "Kann Gerät >Fehlt< in der Liste nicht finden?\r\rFunktion daher nicht möglich.");
+  EXPECT_EQ(DatenAktuell(91, 0, "PC-C", ""), "4");
+  EXPECT_EQ(Liste()->Row, 4);
+  EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "PC-C");
+  EXPECT_EQ(DatenAktuell(10, 0, "PC-C", ""), "");
+
+  Headless()->Boxes.clear();
+  EXPECT_EQ(DatenAktuell(100, 1, " a/b(c) ", ""), "a_b_c_");
+  ASSERT_EQ(Headless()->Boxes.size(), 3u);
+  EXPECT_NE(Headless()->Boxes[0].Text.find("Zeichen   \t: /"), String::npos);
+  EXPECT_NE(Headless()->Boxes[1].Text.find("Zeichen   \t: ("), String::npos);
+  EXPECT_NE(Headless()->Boxes[2].Text.find("Zeichen   \t: )"), String::npos);
+  EXPECT_EQ(DatenAktuell(100, 0, "", ""), "");
+  EXPECT_EQ(DatenAktuell(100, 0, "*:/", ""), "___");
+
+  Headless()->Answer(IDYES, "Wollen Sie das Gerät >PC-A< löschen?");
+  EXPECT_EQ(DatenAktuell(20, 0, "PC-A", "löschen"), "Wollen Sie das Gerät >PC-A< löschen?");
+  Headless()->Answer(IDNO);
+  EXPECT_EQ(DatenAktuell(20, 0, "PC-A", "löschen"), "");
+  EXPECT_EQ(DatenAktuell(21, 0, "__Systemeintrag__", "x"), "");
+  EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 2);
+}
+
+TEST_F(RecordsTest, WriteRenameAndDeleteWithJournalLines) {
+  Verbinden();
+  Laden();
+  Liste()->Row = 1;  // "Maus": the written record must not land here
+  String neu = Geraet({{1, "PC-NEU"}, {3, "C:\\Daten"}});
+  EXPECT_EQ(DatenAktuell(150, 0, neu, ""), "ok");
+  EXPECT_EQ(Gespeichert("PC-NEU", "03_InventarNr"), "C:" + String(1, char(166)) + "Daten");
+  EXPECT_EQ(Name(1), "Maus");  // not in the list: the list stays
+  EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "PC-NEU");
+  EXPECT_NE(Journal().find("Gerät geändert (Gerät: PC-NEU)    PC: PC-TEST"), String::npos);
+
+  // Saving PC-A under its name updates its row and puts the record into its list row.
+  String a = DatenAktuell(93, 0, "PC-A", "");
+  a = DateiPipe(2, 3, a, "INV-2");
+  EXPECT_EQ(DatenAktuell(150, 0, a, ""), "ok");
+  EXPECT_EQ(Gespeichert("PC-A", "03_InventarNr"), "INV-2");
+  EXPECT_EQ(Liste()->Cells[0][2], a);
+  EXPECT_EQ(Name(1), "Maus");
+
+  // Renamed by saving: a new row; the old one stays until deleted.
+  EXPECT_EQ(DatenAktuell(150, 0, DateiPipe(2, 1, a, "PC-A2"), ""), "ok");
+  EXPECT_EQ(Gespeichert("PC-A2", "03_InventarNr"), "INV-2");
+  EXPECT_EQ(DatenAktuell(151, 0, a, ""), "ok");
+  EXPECT_EQ(Gespeichert("PC-A", "03_InventarNr"), "<keine Zeile>");
+  EXPECT_NE(Journal().find("Gerät gelöscht (Gerät: PC-A)"), String::npos);
+  EXPECT_EQ(DatenAktuell(151, 0, Geraet({{1, "nie da"}}), ""), "ok");
+
+  EXPECT_EQ(DatenAktuell(160, 0, Geraet({{1, "PC-R"}}), ""), "ok");
+  EXPECT_EQ(DatenAktuell(161, 0, Geraet({{1, "PC-I"}}), ""), "ok");
+  EXPECT_NE(Journal().find("Gerät-Bereichfsunktion (Bezeichnung: PC-R)    PC: PC-TEST"), String::npos);
+  EXPECT_NE(Journal().find("Gerät-Importfunktion Fremddaten (Gerät eingetragen: PC-I)    PC: PC-TEST"), String::npos);
+  EXPECT_EQ(DatenAktuell(92, 0, "PC-R", ""), "-1");
+
+  // A record that does not fit the table is refused.
+  EXPECT_EQ(DatenAktuell(150, 0, "|kurz|", ""), "not ok");
+
+  // Without a connection: nothing written, but the header and field grid show the record.
+  Form1->frm1_btn1_dbConnect->Click();
+  Headless()->Boxes.clear();
+  EXPECT_EQ(DatenAktuell(150, 0, Geraet({{1, "PC-OFF"}}), ""), "db error");
+  EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "PC-OFF");
+  EXPECT_EQ(DateiPipe(1, 1, Form1->frm1_grdGeraet->Cells[1][0], ""), "PC-OFF");
+  ASSERT_EQ(Headless()->Boxes.size(), 1u);
+  EXPECT_EQ(DatenAktuell(160, 0, Geraet({{1, "PC-OFF"}}), ""), "db error");
+}
+
+}  // namespace

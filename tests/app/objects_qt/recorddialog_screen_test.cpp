@@ -1,0 +1,114 @@
+// The record dialog on screen: an order of the main window's orders list opened with its titles
+// and values, navigated by menu, its input panel opened on a value cell, closed with Escape and
+// the close box; screenshots go to <build>/screens/ for a person to look at.
+#include <QApplication>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "app/foundation/pipe.h"
+#include "app/foundation/progress.h"
+#include "app/mainwindow/mainform.h"
+#include "app/objects/recorddialog.h"
+#include "platform/qt/screen_fixture.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/input.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/win/process.h"
+
+namespace {
+
+using screentest::ScreenTest;
+
+class RecordDialogOnScreen : public ScreenTest {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("recdlg_screen_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+    SetLauncher(std::make_unique<RecordingLauncher>());
+    Form1 = new TForm1(nullptr);
+    Form99 = new TForm99(nullptr);
+    Form2 = new TForm2(nullptr);
+    Form1->zKundeIni = dir_.string() + "/kunde.ini";
+    Form1->zKonfigPfad = dir_.string() + "/";
+    TStringGrid* a = Form1->frm1_grd4_Auftrag;
+    a->ColCount = 12;
+    a->RowCount = 4;
+    a->Cells[0][0] = "|Auftrag|Art|Status|Firma|Ansprechpartner|Telefon / E-Mail|Datum|Kosten|Kostenstelle|"
+                     "Bestellnummer|Lieferung|Bemerkung|";
+    a->Cells[0][1] = "|A-2026001|Wartung|offen|Netzwerkhaus Beispiel GmbH|Muster, Erika|0123 456789|01.03.2026|"
+                     "120,00|IT-4711|B-99|Abholung|Lüfter tauschen|";
+    a->Cells[0][2] = "|A-2025117|Installation|erledigt|Netzwerkhaus Beispiel GmbH|||15.11.2025|||||Zweiter Monitor|";
+    a->Cells[0][3] = "|A-2024009|Reparatur|erledigt||||03.02.2024|||||LINK|";
+  }
+  void TearDown() override {
+    delete Form2;
+    Form2 = nullptr;
+    delete Form99;
+    Form99 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+    SetLauncher(nullptr);
+    std::filesystem::remove_all(dir_);
+    ScreenTest::TearDown();
+  }
+  // Opens the dialog for an order row as the orders list does and waits for its record load.
+  void Oeffnen(int zeile) {
+    Form2->frm2_lblRow->Tag = 10;
+    Form2->frm2_lblRow->Caption = IntToStr(zeile);
+    Form2->Tag = 1;
+    Form2->Show();
+    for (int i = 0; i < 40 && Form2->frm2_lblIndex->Caption().empty(); ++i) QTest::qWait(25);
+    Settle();
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(RecordDialogOnScreen, ShowsAnOrderNavigatesOpensTheInputPanelAndCloses) {
+  Oeffnen(1);
+  ASSERT_EQ(Form2->frm2_lblIndex->Caption(), "Index: 1 von 3");
+  const QImage bild = Shot(Form2, "recorddialog_order");
+  ASSERT_FALSE(bild.isNull());
+  // The title column is pale green, the first value (the name) sits in row 0.
+  const TRect titel = Form2->frm2_grdDaten->CellRect(0, 1);
+  QWidget* grid = W(Form2->frm2_grdDaten);
+  const QPoint p = grid->mapTo(grid->window(), QPoint(titel.Left + 3, titel.Top + 3));
+  EXPECT_EQ(QColor(bild.pixel(p * bild.devicePixelRatio())), QColor(238, 255, 238));
+
+  vcl::input::ClickMenu(Form2->frm2_MenuNavigation_Vor);
+  Settle();
+  EXPECT_EQ(Form2->iRow(), 2);
+  vcl::input::ClickMenu(Form2->frm2_MenuNavigation_Letzter);
+  Settle();
+  EXPECT_EQ(Form2->iRow(), 3);
+  Shot(Form2, "recorddialog_link");
+
+  // A value cell opens the input panel a moment later; Escape closes it, then the dialog.
+  const TRect wert = Form2->frm2_grdDaten->CellRect(1, 2);
+  vcl::input::Click(Form2->frm2_grdDaten, wert.Left + 5, wert.Top + 5);
+  for (int i = 0; i < 40 && !Form2->frm2_panEingabe->Visible; ++i) QTest::qWait(25);
+  ASSERT_TRUE(Form2->frm2_panEingabe->Visible);
+  Shot(Form2, "recorddialog_input");
+  vcl::input::PressKey(Form2->frm2_cbP_Eingabe, VK_ESCAPE);
+  Settle();
+  EXPECT_FALSE(Form2->frm2_panEingabe->Visible);
+  EXPECT_TRUE(Form2->Visible);
+  vcl::input::PressKey(Form2->frm2_grdDaten, VK_ESCAPE);
+  Settle();
+  EXPECT_FALSE(Form2->Visible);
+  EXPECT_TRUE(Form1->Enabled);
+
+  Oeffnen(2);
+  vcl::input::Click(Form2->frm2_imgOptionen);
+  Settle();
+  EXPECT_TRUE(Form2->frm2_clbOptionen->Visible);
+  Shot(Form2, "recorddialog_options");
+  vcl::input::CloseBox(Form2);
+  Settle();
+  EXPECT_FALSE(Form2->Visible);
+}
+
+}  // namespace
