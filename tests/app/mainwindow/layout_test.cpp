@@ -135,9 +135,7 @@ TEST_F(LayoutTest, StartPageTilesStandInColumnsBelowTheDatabasePanel) {
 }
 
 TEST_F(LayoutTest, ControlsCreatedLaterByNameFollowTheLayout) {
-  auto* grid = new TStringGrid(Form1);
-  grid->Name = "frm1_grd4_Auftrag";
-  grid->Parent = dynamic_cast<TWinControl*>(Form1->FindComponent("frm1_tabG_Auftraege"));
+  TStringGrid* grid = Form1->frm1_grd4_Auftrag;
   Form1->FormResize(nullptr);
   EXPECT_EQ(grid->Height, 944 - 261);
   EXPECT_EQ(grid->Width, Wd("frm1_panG_Right") - 80);

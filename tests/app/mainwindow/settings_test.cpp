@@ -423,11 +423,8 @@ TEST_F(SettingsTest, ValuesHeldInControlsGoIntoThemAndComeBackFromThem) {
     c->Name = name;
     return c;
   };
-  auto gitter = [](const char* name) {
-    auto* g = new TStringGrid(Form1);
-    g->Name = name;
-    return g;
-  };
+  // The grids of the device tab exist with the main window.
+  auto gitter = [](const char* name) { return dynamic_cast<TStringGrid*>(Form1->FindComponent(name)); };
   auto regler = [](const char* name) {
     auto* t = new TTrackBar(Form1);
     t->Name = name;
@@ -482,8 +479,7 @@ TEST_F(SettingsTest, ValuesHeldInControlsGoIntoThemAndComeBackFromThem) {
 }
 
 TEST_F(SettingsTest, ColumnOrderShorterThanTwoCharactersPerColumnGivesTheDefaultOrder) {
-  auto* auftraege = new TStringGrid(Form1);
-  auftraege->Name = "frm1_grd4_Auftrag";
+  TStringGrid* auftraege = Form1->frm1_grd4_Auftrag;
   auftraege->ColCount = 10;
   Form1->frm1_grd1_GListe->ColCount = 3;
   const struct {

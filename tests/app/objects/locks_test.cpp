@@ -50,7 +50,9 @@ TEST_F(LocksTest, StatesPanelColoursAndLabels) {
     EXPECT_EQ(Zustand(f.name, f.schutz), f.zustand);
     EXPECT_EQ(Form1->frm1_pan1_Schloss->Color, f.panel);
     EXPECT_EQ(Form1->frm1_lbl1_SchutzInfo->Font->Color, f.schrift);
-    if (!f.label.empty()) EXPECT_EQ(Form1->frm1_lbl1_SchutzInfo->Caption(), f.label);
+    if (!f.label.empty()) {
+      EXPECT_EQ(Form1->frm1_lbl1_SchutzInfo->Caption(), f.label);
+    }
     EXPECT_EQ(Form1->frm1_pan1_Schloss->Tag, f.zustand);
     EXPECT_EQ(Form1->frm1_img1_Schloss->Tag, f.zustand);
     EXPECT_EQ(Form1->frm1_img1_Schloss->Hint, Trim(f.schutz));

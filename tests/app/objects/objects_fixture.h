@@ -101,7 +101,7 @@ class ObjectsTest : public FoundationTest {
   // The fixture tenant's devices.
   static std::vector<String> Mandant() {
     return {
-        Geraet({{1, "__Systemeintrag__"}, {2, "Unbekannt (??)"}, {14, "Sonstiges (SON)"}}),
+        Geraet({{1, "__Systemeintrag__"}, {2, "Unbekannt (?\?)"}, {14, "Sonstiges (SON)"}}),
         Geraet({{1, "PC-A"},
                 {2, "Drucker (PR)"},
                 {3, "INV-1"},

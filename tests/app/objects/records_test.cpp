@@ -77,7 +77,7 @@ TEST_F(RecordsTest, EmptyTableAndFailingStatementLeaveOneRow) {
   EXPECT_EQ(Form1->frm1_lblTab1_1->Caption(), "Geräte (1):");
   testdb::Exec(c.get(), "DROP TABLE geraete");
   ASSERT_EQ(Aktualisieren(0, 1, 0, "", Liste()), 1);
-  EXPECT_EQ(Liste()->Cells[0][1], "|__Systemeintrag__|Unbekannt (??)||||");
+  EXPECT_EQ(Liste()->Cells[0][1], "|__Systemeintrag__|Unbekannt (?\?)||||");
   EXPECT_EQ(Form1->frm1_lblTab1_1->Tag, 1);
 }
 
