@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* const kTypFallback = "|Unbekannt (??)|0x00FFFFFF|1||";
+const char* const kTypFallback = "|Unbekannt (?\?)|0x00FFFFFF|1||";
 const char* const kStatusFallback = "|Unbekannt (UNB)|0x00FFFFFF|1||";
 
 // Decimal, "$hex" or "0x hex"; anything else counts as 0.

@@ -18,14 +18,14 @@
 
 namespace {
 
-const char* const kPlatzhalter = "|__Systemeintrag__|Unbekannt (??)||||";
+const char* const kPlatzhalter = "|__Systemeintrag__|Unbekannt (?\?)||||";
 
 // The full system entry shown when there is neither a database nor a sample file.
 String SystemeintragVoll() {
   String rec = "|";
   for (int i = 1; i <= 56; ++i) rec += "|";
   rec = DateiPipe(2, 1, rec, "__Systemeintrag__");
-  rec = DateiPipe(2, 2, rec, "Unbekannt (??)");
+  rec = DateiPipe(2, 2, rec, "Unbekannt (?\?)");
   rec = DateiPipe(2, 14, rec, "Sonstiges (SON)");
   rec = DateiPipe(2, 20, rec, "! Nicht löschen - Grundeintrag");
   rec = DateiPipe(2, 21, rec, "Automatisch");
