@@ -5,6 +5,7 @@
 #include "app/foundation/progress.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
+#include "app/objects/rackpicture.h"
 #include "app/objects/recorddialog.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
@@ -51,6 +52,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form1);
   Application->CreateForm(Form4);
   Application->CreateForm(Form2);
+  Application->CreateForm(Form8);
   Application->CreateForm(Form99);
 }
 

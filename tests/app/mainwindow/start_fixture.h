@@ -13,6 +13,7 @@
 #include "app/foundation/progress.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
+#include "app/objects/rackpicture.h"
 #include "app/objects/recorddialog.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/vcl.h"
@@ -22,6 +23,8 @@
 inline void ProgrammFormenFreigeben() {
   delete Form99;
   Form99 = nullptr;
+  delete Form8;
+  Form8 = nullptr;
   delete Form2;
   Form2 = nullptr;
   delete Form4;

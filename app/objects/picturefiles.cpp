@@ -1,0 +1,51 @@
+#include "app/objects/picturefiles.h"
+
+#include "app/mainwindow/byname.h"
+#include "app/mainwindow/mainform.h"
+#include "platform/vcl/core/files.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/win/process.h"
+
+TSaveDialog* GrafikSpeichernDialog() {
+  auto* d = Element<TSaveDialog>(Form1, "frm1_dlgSaveBmp");
+  if (!d) {
+    d = new TSaveDialog(Form1);
+    d->Name = "frm1_dlgSaveBmp";
+    d->Title = "Grafik sichern (Bitmap)";
+    d->Filter = "Bitmaps (*.bmp)|*.bmp";
+    d->DefaultExt = "*.bmp";
+  }
+  return d;
+}
+
+String ExternesGrafikProgramm() {
+  if (!FileExists(Form1->zExtGrafik)) Form1->zExtGrafik = "mspaint.exe";
+  return Form1->zExtGrafik;
+}
+
+String BmpNameErfragen(const String& vorschlag) {
+  TSaveDialog* d = GrafikSpeichernDialog();
+  d->FileName = vorschlag;
+  if (!d->Execute() || d->FileName.empty()) return String();
+  if (Pos(".bmp", d->FileName) == 0) {
+    ShowMessage("Der Dateiname ist nicht gültig (nur xxx.bmp zulässig).\r\r=>" + d->FileName);
+    return String();
+  }
+  return d->FileName;
+}
+
+namespace {
+String Ordner(const String& datei) { return Copy(datei, 1, LastDelimiter("\\/", datei)); }
+}  // namespace
+
+String GrafikBefehl(bool ordner, const String& datei) {
+  return ordner ? "explorer \"" + Ordner(datei) + "\"" : ExternesGrafikProgramm() + " \"" + datei + "\"";
+}
+
+void GrafikOeffnen(bool ordner, const String& datei) {
+  // Started without a shell; a program that cannot be started goes unnoticed.
+  if (ordner)
+    ShellExecute("explore", Ordner(datei));
+  else
+    WinExec({ExternesGrafikProgramm(), datei});
+}

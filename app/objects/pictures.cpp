@@ -1,0 +1,283 @@
+#include "app/objects/pictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "app/foundation/timestamp.h"
+#include "app/mainwindow/byname.h"
+#include "app/mainwindow/mainform.h"
+#include "app/objects/picturefiles.h"
+#include "app/objects/planoverlay.h"
+#include "platform/vcl/core/files.h"
+#include "platform/vcl/core/paths.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/graphics/jpeg.h"
+
+namespace {
+
+// The companions of one picture page, found by name on the page's window; a companion that does
+// not exist (yet) is left out.
+struct Seite {
+  TCustomForm* Form = nullptr;
+  TLabel* Datei = nullptr;
+  TControl* Aktuell = nullptr;
+  TControl* Koord = nullptr;
+  TCheckBox* Auto = nullptr;
+  TComboBox* Faktor = nullptr;
+  TScrollBar* Horz = nullptr;
+  TScrollBar* Vert = nullptr;
+  TControl* Marker = nullptr;
+};
+
+struct SeitenEintrag {
+  int code;
+  const char* form;
+  const char* praefix;  // "frm14"
+  const char* infix;    // "3" of frm14_lblTab3_5
+  bool grafikLabel;     // label "<praefix>_lbl<infix>_Grafik", no marker
+  const char* koord;    // infix of the coordinates button when it differs
+};
+
+constexpr SeitenEintrag kSeiten[] = {
+    {1, "Form1", "frm1", "2", false, nullptr},      {0, "Form1", "frm1", "2", false, nullptr},
+    {109, "Form1", "frm1", "9", false, nullptr},    {110, "Form1", "frm1", "M4", false, nullptr},
+    {101, "Form1", "frm1", "S3", false, nullptr},   {102, "Form1", "frm1", "S4", false, nullptr},
+    {106, "Form1", "frm1", "S6", false, nullptr},   {14, "Form14", "frm14", "3", false, nullptr},
+    {141, "Form14", "frm14", "4", false, nullptr},  {147, "Form14", "frm14", "7", false, "4"},
+    {23, "Form23", "frm23", "4", false, nullptr},   {24, "Form24", "frm24", "2", true, nullptr},
+    {244, "Form24", "frm24", "4", true, nullptr},   {25, "Form25", "frm25", "1", true, nullptr},
+    {27, "Form27", "frm27", "3", false, nullptr},   {271, "Form27", "frm27", "4", false, nullptr},
+    {30, "Form30", "frm30", "3", true, nullptr},
+};
+
+Seite SeiteFuer(int code) {
+  Seite s;
+  for (const auto& e : kSeiten) {
+    if (e.code != code) continue;
+    s.Form = Formular(e.form);
+    if (!s.Form) return s;
+    const String p = String(e.praefix) + "_", i = e.infix;
+    auto el = [&](const String& n) { return s.Form->FindComponent(n); };
+    s.Datei = dynamic_cast<TLabel*>(el(e.grafikLabel ? p + "lbl" + i + "_Grafik" : p + "lblTab" + i + "_5"));
+    s.Aktuell = dynamic_cast<TControl*>(el(p + "btn" + i + "_Aktuell"));
+    s.Koord = dynamic_cast<TControl*>(el(p + "btn" + String(e.koord ? e.koord : e.infix) + "_Koord"));
+    s.Auto = dynamic_cast<TCheckBox*>(el(p + "chk" + i + "_Plan"));
+    s.Faktor = dynamic_cast<TComboBox*>(el(p + "cb" + i + "_Faktor"));
+    s.Horz = dynamic_cast<TScrollBar*>(el(p + "scr" + i + "_Horz"));
+    s.Vert = dynamic_cast<TScrollBar*>(el(p + "scr" + i + "_Vert"));
+    if (!e.grafikLabel) s.Marker = dynamic_cast<TControl*>(el(p + "lbl_Tab" + i));
+    break;
+  }
+  return s;
+}
+
+bool IstOrdnerPfad(const String& t) { return t.find('\\') != String::npos || t.find('/') != String::npos; }
+
+String NurName(const String& pfad) { return Copy(pfad, LastDelimiter("\\/", pfad) + 1, pfad.size()); }
+
+class FensterPuffer {
+ public:
+  explicit FensterPuffer(TCustomForm* f) : f_(f) {
+    if (f_) f_->DoubleBuffered = true;
+  }
+  void Ende() {
+    if (f_) f_->DoubleBuffered = false;
+  }
+
+ private:
+  TCustomForm* f_;
+};
+
+// Mode 0: the picture zoomed onto a cream surface with the position mark and the overlays.
+void Zeigen(TImage* img, const Seite& seite, const String& pfad, int iFaktor, int iBreite, int iHoehe, double X,
+            double Y, int iSeite) {
+  std::unique_ptr<TGraphic> bild;
+  const String klein = AnsiLowerCase(pfad);
+  if (klein.find(".jpg") != String::npos || klein.find(".jpeg") != String::npos)
+    bild = std::make_unique<TJPEGImage>();
+  else
+    bild = std::make_unique<TBitmap>();
+  bild->LoadFromFile(pfad);
+  const int W = bild->Width, H = bild->Height;
+  int zielB = iBreite, zielH = iHoehe;
+  if (iFaktor > 0) {
+    zielB = static_cast<int>(std::floor(W * 0.01 * iFaktor));
+    zielH = static_cast<int>(std::floor(H * 0.01 * iFaktor));
+  }
+  if (static_cast<int64_t>(zielB) > kGrafikMaxSeite || static_cast<int64_t>(zielH) > kGrafikMaxSeite) {
+    ShowMessage("Die Grafik ist für diese Vergrößerung zu groß (höchstens " + IntToStr(kGrafikMaxSeite) +
+                " Bildpunkte je Seite).\r\rBitte wählen Sie einen kleineren Faktor.");
+    return;
+  }
+  const bool fit = iFaktor == 0 && (zielB > 0 || zielH > 0);
+  // A direction without a target keeps five times the picture's size as empty room (capped).
+  const int flaecheB = zielB > 0 ? zielB : std::min(W * 5, std::max(W, kGrafikMaxSeite));
+  const int flaecheH = zielH > 0 ? zielH : std::min(H * 5, std::max(H, kGrafikMaxSeite));
+  if (zielB <= 0) zielB = W;
+  if (zielH <= 0) zielH = H;
+  TBitmap flaeche;
+  flaeche.PixelFormat = pf8bit;
+  flaeche.SetSize(flaecheB, flaecheH);
+  TCanvas* c = flaeche.Canvas;
+  c->Brush->Style = bsSolid;
+  c->Brush->Color = RGB(255, 251, 240);
+  c->FillRect(TRect(0, 0, flaecheB, flaecheH));
+  if (seite.Horz) seite.Horz->Enabled = zielB > img->Width;
+  if (seite.Vert) seite.Vert->Enabled = zielH > img->Height;
+  const int posH = seite.Horz ? static_cast<int>(seite.Horz->Position) : 0;
+  const int posV = seite.Vert ? static_cast<int>(seite.Vert->Position) : 0;
+  const int offH = posH > 0 ? static_cast<int>(flaecheB * 0.01 * posH) : 0;
+  const int offV = posV > 0 ? static_cast<int>(flaecheH * 0.01 * posV) : 0;
+  if (Form1->oDebug)
+    Form1->Caption = "sH: " + IntToStr(offH) + "   sV: " + IntToStr(offV) + " => Org-sH: " + IntToStr(posH);
+  c->StretchDraw(TRect(-offH, -offV, zielB - offH, zielH - offV), bild.get());
+
+  PlanAbbildung a;
+  a.Fit = fit;
+  a.Zoom = iFaktor;
+  a.OffsetX = offH;
+  a.OffsetY = offV;
+  a.BildBreite = W;
+  if (fit) {
+    a.FaktorX = zielB == W ? 105 : std::floor(static_cast<double>(zielB) / W * 100) + 5;
+    a.FaktorY = zielH == H ? 110 : std::floor(static_cast<double>(zielH) / H * 100) + 10;
+  } else {
+    a.FaktorX = a.FaktorY = iFaktor;
+  }
+  SpurPlanDaten* spur = iSeite == 25 ? PlanOverlays.Spur : nullptr;
+  GelaendePlanDaten* gelaende = iSeite == 244 ? PlanOverlays.Gelaende : nullptr;
+  if (X > 0 && Y > 0) {
+    const double x = a.X(X), y = a.Y(Y);
+    const int s = fit ? 5 : iFaktor * 5 / 100 + 3;
+    if (spur) GeraetePunkt(spur->Punkte, spur->Koord, static_cast<int>(x), static_cast<int>(y), s);
+    if (gelaende) GeraetePunkt(gelaende->Punkte, gelaende->Koord, static_cast<int>(x), static_cast<int>(y), s);
+    c->Brush->Color = RGB(255, 136, 136);
+    c->Pen->Style = psSolid;
+    c->Pen->Width = 1;
+    c->Pen->Color = clBlack;
+    c->Ellipse(static_cast<int>(x - s), static_cast<int>(y - s), static_cast<int>(x + s), static_cast<int>(y + s));
+  }
+  if (spur) SpurPlanZeichnen(c, a, *spur, Form1->oDebug, Form1->zTempPfad);
+  if (gelaende) GelaendePlanZeichnen(c, a, *gelaende, klein, Form1->zGrafikPfad, Form1->oDebug);
+  img->Picture->Assign(&flaeche);
+}
+
+// Modes 2 to 4: the image's current picture saved as a bitmap and handed on.
+void Weitergeben(TImage* img, int p1, const String& pfad) {
+  String ziel;
+  if (p1 == 2) {
+    ziel = Form1->zTempPfad + "Grafik_kx6.bmp";
+  } else {
+    String name = StringReplace(AnsiLowerCase(pfad), ".jpg", ".bmp", {rfReplaceAll});
+    name = NurName(StringReplace(name, ".jpeg", ".bmp", {rfReplaceAll}));
+    const String vorschlag = Form1->zGrafikPfad + ZeitStempel(7, "!!") + name;
+    if (Form1->oDebug) ShowMessage("p1: " + IntToStr(p1) + "\r\rzFile:\r" + vorschlag);
+    ziel = BmpNameErfragen(vorschlag);
+    if (ziel.empty()) return;
+  }
+  Screen->Cursor = crHourGlass;
+  Application->ProcessMessages();
+  TBitmap kopie;
+  kopie.Assign(img->Picture->Bitmap());
+  kopie.SaveToFile(ziel);
+  const String befehl = GrafikBefehl(p1 == 4, ziel);
+  if (Form1->oDebug) ShowMessage("p1: " + IntToStr(p1) + "\r\rStarte z1:\r" + befehl);
+  Screen->Cursor = crDefault;
+  Application->ProcessMessages();
+  GrafikOeffnen(p1 == 4, ziel);
+}
+
+}  // namespace
+
+int Grafiken(int p1, int iFaktor, int iBreite, int iHoehe, const String& zFile, TObject* imgGrafik, int iSeite) {
+  try {
+    auto* img = dynamic_cast<TImage*>(imgGrafik);
+    if (!img) throw Exception("Das Steuerelement ist keine Grafik (TImage).");
+    const Seite seite = SeiteFuer(iSeite);
+    img->Stretch = false;
+    int tag = 0;
+    if (seite.Aktuell) {
+      tag = seite.Aktuell->Tag;
+      seite.Aktuell->Tag = 0;
+      seite.Aktuell->Hint = "Letzte Aktualisierung = " + ZeitStempel(12, "");
+    }
+    if (iBreite != 0 || iHoehe != 0) {
+      if (seite.Faktor) seite.Faktor->Text = "100";
+    } else {
+      iFaktor = std::clamp(iFaktor, 10, 500);
+      if (seite.Faktor) seite.Faktor->Text = IntToStr(iFaktor);
+    }
+    if (iBreite != 0 || iHoehe != 0) iFaktor = 0;
+    String datei = zFile.empty() && seite.Datei ? String(seite.Datei->Caption()) : zFile;
+    if (!datei.empty() && !IstOrdnerPfad(datei)) datei = Form1->zGrafikPfad + datei;
+    datei = AnsiLowerCase(datei);
+    double X = 0, Y = 0;
+    String pfad = datei;
+    const int klammer = Pos(" (", datei);
+    if (klammer > 0) {
+      pfad = Trim(Copy(datei, 1, klammer - 1));
+      const String xy = Copy(datei, klammer + 2, 10);
+      const int strich = Pos("/", xy), zu = Pos(")", xy);
+      X = StrToIntDef(Trim(Copy(xy, 1, strich - 1)), 0);
+      Y = StrToIntDef(Trim(Copy(xy, strich + 1, zu - strich - 1)), 0);
+    }
+    if (Form1->oDebug)
+      ShowMessage("Funktionen::Grafiken:\r\rDatei vorgeprüft zFile: " + pfad + "\r\rAkt. Grafikordner: " +
+                  Form1->zGrafikPfad + "\r\rX/Y: " + IntToStr(int(X)) + "/" + IntToStr(int(Y)));
+    bool gibt = !pfad.empty() && FileExists(pfad);
+    const String ordner = AnsiLowerCase(Form1->zGrafikPfad);
+    if (!gibt && !pfad.empty() && pfad.compare(0, ordner.size(), ordner) != 0 &&
+        FileExists(ordner + NurName(pfad))) {
+      pfad = ordner + NurName(pfad);
+      gibt = true;
+    }
+    if (seite.Koord) seite.Koord->Enabled = gibt;
+    String koordText = "  (" + IntToStr(int(X)) + "/" + IntToStr(int(Y)) + ")";
+    if (koordText.find("(0/0)") != String::npos || iSeite == 24 || iSeite == 244) koordText.clear();
+    if (seite.Marker) seite.Marker->Visible = gibt;
+    if (p1 < 2 || p1 > 4)
+      if (seite.Datei) seite.Datei->Caption = pfad + koordText;
+    if (!gibt) {
+      for (TScrollBar* s : {seite.Horz, seite.Vert})
+        if (s) {
+          s->Position = 0;
+          s->Enabled = false;
+        }
+      if (seite.Faktor) seite.Faktor->Text = "100";
+      img->Stretch = false;
+      img->Picture->Assign(nullptr);
+      img->Repaint();
+      return 0;
+    }
+    if (p1 == 0 && tag == 1 && seite.Auto && !seite.Auto->Checked) {
+      Screen->Cursor = crDefault;
+      Application->ProcessMessages();
+      return 0;
+    }
+    Screen->Cursor = crHourGlass;
+    Application->ProcessMessages();
+    FensterPuffer puffer(seite.Form);
+    if (iSeite == 25 && PlanOverlays.Spur) PlanOverlays.Spur->Punkte = "|";
+    if (iSeite == 244 && PlanOverlays.Gelaende) PlanOverlays.Gelaende->Punkte = "|";
+    switch (p1) {
+      case 0: Zeigen(img, seite, pfad, iFaktor, iBreite, iHoehe, X, Y, iSeite); break;
+      case 1: img->Picture->LoadFromFile(pfad); break;
+      case 2:
+      case 3:
+      case 4: Weitergeben(img, p1, pfad); break;
+      default: break;
+    }
+    puffer.Ende();
+    Screen->Cursor = crDefault;
+    Application->ProcessMessages();
+    return 1;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
+  } catch (const std::exception& e) {
+    Application->MessageBox(e.what(), "Funktionen::Grafiken()", MB_OK);
+    return 0;
+  }
+}

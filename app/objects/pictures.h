@@ -1,0 +1,14 @@
+#pragma once
+// The picture pages of every window: a plan or photo file shown in an image control, zoomed by a
+// percentage or fitted, scrolled, with the position mark and, on the trace and site plans, the
+// racks; and the page's picture handed to the picture program or saved.
+#include "platform/vcl/forms/vcl.h"
+
+// p1: 0 show, 1 load without drawing, 2 external view, 3 save and edit, 4 save and open the folder.
+// iFaktor: zoom in percent (10 to 500); iBreite/iHoehe: fit to these sizes (0 = not given).
+// zFile: the file reference ("" = the page's file label); iSeite: the page code.
+// 1 when the call ran to its end with an existing file, else 0.
+int Grafiken(int p1, int iFaktor, int iBreite, int iHoehe, const String& zFile, TObject* imgGrafik, int iSeite);
+
+// Largest side of a picture surface; a zoom that needs more is refused with a message.
+constexpr int kGrafikMaxSeite = 16384;

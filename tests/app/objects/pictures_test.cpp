@@ -1,0 +1,214 @@
+// Picture pages: zoom, fit, scroll, the position mark, missing files and the hand-over to the
+// picture program, on the device tab's "Plan" page (page code 1) with generated BMP, JPEG and
+// GIF files.
+#include "app/objects/pictures.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/objects/planoverlay.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/graphics/jpeg.h"
+#include "platform/win/process.h"
+#include "rack_fixture.h"
+
+namespace {
+
+constexpr TColor kBild = RGB(10, 120, 200);
+constexpr TColor kCreme = RGB(255, 251, 240);
+constexpr TColor kMarke = RGB(255, 136, 136);
+
+class PicturesTest : public RackTest {
+ protected:
+  void SetUp() override {
+    RackTest::SetUp();
+    char vorlage[] = "/tmp/velorin_bilder_XXXXXX";
+    ASSERT_NE(mkdtemp(vorlage), nullptr);
+    root = vorlage;
+    std::filesystem::create_directories(root + "/grafiken");
+    std::filesystem::create_directories(root + "/temp");
+    Form1->zGrafikPfad = root + "/grafiken/";
+    Form1->zTempPfad = root + "/temp/";
+    auto rec = std::make_unique<RecordingLauncher>();
+    launcher = rec.get();
+    SetLauncher(std::move(rec));
+    auto neu = [](auto* c, const char* name) {
+      c->Name = name;
+      c->Parent = Form1;
+      return c;
+    };
+    img = neu(new TImage(Form1), "frm1_img2_Plan");
+    img->SetBounds(0, 0, 600, 400);
+    label = neu(new TLabel(Form1), "frm1_lblTab2_5");
+    aktuell = neu(new TButton(Form1), "frm1_btn2_Aktuell");
+    koord = neu(new TButton(Form1), "frm1_btn2_Koord");
+    autoBox = neu(new TCheckBox(Form1), "frm1_chk2_Plan");
+    faktor = neu(new TComboBox(Form1), "frm1_cb2_Faktor");
+    horz = neu(new TScrollBar(Form1), "frm1_scr2_Horz");
+    vert = neu(new TScrollBar(Form1), "frm1_scr2_Vert");
+    marker = neu(new TLabel(Form1), "frm1_lbl_Tab2");
+    BildDatei("grafiken/plan.bmp", 400, 300);
+  }
+  void TearDown() override {
+    SetLauncher(nullptr);
+    std::filesystem::remove_all(root);
+    RackTest::TearDown();
+  }
+  // A picture of one colour with a white top-left quarter, written as BMP or JPEG.
+  String BildDatei(const String& name, int w, int h, bool jpeg = false) {
+    TBitmap b;
+    b.SetSize(w, h);
+    b.Canvas->Brush->Color = kBild;
+    b.Canvas->FillRect(TRect(0, 0, w, h));
+    b.Canvas->Brush->Color = clWhite;
+    b.Canvas->FillRect(TRect(0, 0, w / 2, h / 2));
+    const String pfad = root + "/" + name;
+    if (jpeg) {
+      TJPEGImage j;
+      j.Assign(&b);
+      j.SaveToFile(pfad);
+    } else {
+      b.SaveToFile(pfad);
+    }
+    return pfad;
+  }
+  TColor Px(int x, int y) { return img->Picture->Bitmap()->Canvas->Pixels[x][y]; }
+  int Breite() { return img->Picture->Width; }
+
+  std::string root;
+  RecordingLauncher* launcher = nullptr;
+  TImage* img;
+  TLabel* label;
+  TButton *aktuell, *koord;
+  TCheckBox* autoBox;
+  TComboBox* faktor;
+  TScrollBar *horz, *vert;
+  TLabel* marker;
+};
+
+TEST_F(PicturesTest, FileInThePictureFolderWithPositionMark) {
+  EXPECT_EQ(Grafiken(0, 100, 0, 0, "Plan.BMP (120/80)", img, 1), 1);
+  EXPECT_EQ(label->Caption(), AnsiLowerCase(Form1->zGrafikPfad) + "plan.bmp  (120/80)");
+  EXPECT_EQ(Breite(), 400);
+  EXPECT_EQ(Px(300, 250), kBild);
+  EXPECT_EQ(Px(120, 80), kMarke);
+  EXPECT_EQ(Px(126, 80), kMarke);   // radius 8 at 100 %: the outline at 127
+  EXPECT_NE(Px(129, 80), kMarke);
+  EXPECT_TRUE(koord->Enabled);
+  EXPECT_TRUE(marker->Visible);
+  EXPECT_EQ(faktor->Text(), "100");
+  EXPECT_TRUE(aktuell->Hint().starts_with("Letzte Aktualisierung = "));
+  // (0/0): no coordinate text, no mark.
+  EXPECT_EQ(Grafiken(0, 100, 0, 0, "plan.bmp (0/0)", img, 1), 1);
+  EXPECT_EQ(label->Caption(), AnsiLowerCase(Form1->zGrafikPfad) + "plan.bmp");
+}
+
+TEST_F(PicturesTest, ZoomIsClampedAndScrollShiftsThePicture) {
+  label->Caption = Form1->zGrafikPfad + "plan.bmp";
+  EXPECT_EQ(Grafiken(0, 600, 0, 0, "", img, 1), 1);
+  EXPECT_EQ(faktor->Text(), "500");
+  EXPECT_EQ(Breite(), 2000);
+  EXPECT_EQ(Grafiken(0, 5, 0, 0, "", img, 1), 1);
+  EXPECT_EQ(faktor->Text(), "10");
+  EXPECT_EQ(Breite(), 40);
+  // 250 % with the horizontal bar at 40: surface 1000 wide, picture shifted left by 400.
+  horz->Position = 40;
+  EXPECT_EQ(Grafiken(0, 250, 0, 0, "", img, 1), 1);
+  EXPECT_EQ(Breite(), 1000);
+  EXPECT_EQ(Px(150, 10), kBild);    // x 550 of the zoomed picture: right of the white quarter
+  EXPECT_EQ(Px(650, 10), kCreme);   // beyond the shifted picture
+  EXPECT_TRUE(horz->Enabled);
+}
+
+TEST_F(PicturesTest, FitToTheWidthKeepsTheHeight) {
+  EXPECT_EQ(Grafiken(0, 0, 600, 0, "plan.bmp (100/100)", img, 1), 1);
+  EXPECT_EQ(faktor->Text(), "100");
+  EXPECT_EQ(Breite(), 600);
+  EXPECT_EQ(img->Picture->Height, 1500);
+  EXPECT_EQ(Px(599, 200), kBild);
+  EXPECT_EQ(Px(300, 310), kCreme);
+  // Fit mode: horizontal factor 155, vertical 110, radius 5.
+  EXPECT_EQ(Px(155, 110), kMarke);
+  EXPECT_EQ(Px(155 + 3, 110), kMarke);
+  EXPECT_NE(Px(155 + 6, 110), kMarke);
+}
+
+TEST_F(PicturesTest, MissingFilesAndDeclinedRefresh) {
+  horz->Position = 30;
+  horz->Enabled = true;
+  EXPECT_EQ(Grafiken(0, 200, 0, 0, "fehlt.bmp", img, 1), 0);
+  EXPECT_EQ(horz->Position, 0);
+  EXPECT_FALSE(horz->Enabled);
+  EXPECT_FALSE(koord->Enabled);
+  EXPECT_FALSE(marker->Visible);
+  EXPECT_EQ(faktor->Text(), "100");
+  EXPECT_TRUE(img->Picture->Graphic() == nullptr);
+  // An empty label: the zoom handlers leave the page empty.
+  label->Caption = "";
+  EXPECT_EQ(Grafiken(0, 150, 0, 0, "", img, 1), 0);
+  // A folder that is gone: the copy in the picture folder is shown.
+  EXPECT_EQ(Grafiken(0, 100, 0, 0, "/nirgends/alt/PLAN.bmp", img, 1), 1);
+  EXPECT_EQ(label->Caption(), AnsiLowerCase(Form1->zGrafikPfad) + "plan.bmp");
+  // Automatic refresh while the auto-refresh box is off: the picture stays, the Tag is reset.
+  const TGraphic* vorher = img->Picture->Graphic();
+  aktuell->Tag = 1;
+  EXPECT_EQ(Grafiken(0, 100, 0, 0, "plan.bmp", img, 1), 0);
+  EXPECT_EQ(aktuell->Tag, 0);
+  EXPECT_EQ(img->Picture->Graphic(), vorher);
+}
+
+TEST_F(PicturesTest, JpegGifAndOversizedZoom) {
+  BildDatei("grafiken/Foto.JPG", 200, 100, true);
+  EXPECT_EQ(Grafiken(0, 100, 0, 0, "Foto.JPG", img, 1), 1);
+  EXPECT_EQ(Breite(), 200);
+  const TColor p = Px(150, 80);
+  EXPECT_NEAR(GetBValue(p), 200, 12);
+  // A GIF is read as a bitmap in mode 0: the error box.
+  const unsigned char gif[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0,
+                               0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 1, 0, 0x3B};
+  std::ofstream(root + "/grafiken/bild.gif", std::ios::binary).write(reinterpret_cast<const char*>(gif), sizeof gif);
+  EXPECT_EQ(Grafiken(0, 100, 0, 0, "bild.gif", img, 1), 0);
+  ASSERT_EQ(Headless()->Boxes.size(), 1u);
+  EXPECT_EQ(Headless()->Boxes[0].Caption, "Funktionen::Grafiken()");
+  Headless()->Boxes.clear();
+  // Mode 1 reads it with the picture's own reader.
+  EXPECT_EQ(Grafiken(1, 100, 0, 0, "bild.gif", img, 1), 1);
+  EXPECT_EQ(img->Picture->Width, 1);
+  // A zoom whose surface would exceed the cap is refused with a message; the picture stays.
+  BildDatei("grafiken/lang.bmp", 4000, 20);
+  EXPECT_EQ(Grafiken(0, 500, 0, 0, "lang.bmp", img, 1), 1);
+  ASSERT_EQ(Headless()->Boxes.size(), 1u);
+  EXPECT_NE(Headless()->Boxes[0].Text.find("zu groß"), String::npos);
+  EXPECT_EQ(img->Picture->Width, 1);
+  Headless()->Boxes.clear();
+}
+
+TEST_F(PicturesTest, ExternalViewSaveAndFolder) {
+  Form1->zExtGrafik = "/gibt/es/nicht.exe";
+  ASSERT_EQ(Grafiken(0, 200, 0, 0, "plan.bmp (50/50)", img, 1), 1);
+  EXPECT_EQ(Grafiken(2, 200, 0, 0, "", img, 1), 1);
+  ASSERT_EQ(launcher->Calls.size(), 1u);
+  EXPECT_EQ(launcher->Calls[0].Argv, (std::vector<String>{"mspaint.exe", Form1->zTempPfad + "Grafik_kx6.bmp"}));
+  EXPECT_EQ(Form1->zExtGrafik, "mspaint.exe");
+  TBitmap gesichert;
+  gesichert.LoadFromFile(Form1->zTempPfad + "Grafik_kx6.bmp");
+  EXPECT_EQ(gesichert.Width, 800);  // the zoomed picture with its mark
+  // Save and open the folder: the proposal, then a refused name, then a good one.
+  Headless()->AnswerFile(root + "/grafiken/x.BMP");
+  Headless()->Answer(IDOK, "nur xxx.bmp");
+  EXPECT_EQ(Grafiken(4, 200, 0, 0, "", img, 1), 1);
+  EXPECT_EQ(launcher->Calls.size(), 1u);
+  Headless()->AnswerFile(root + "/grafiken/neu.bmp");
+  EXPECT_EQ(Grafiken(4, 200, 0, 0, "", img, 1), 1);
+  ASSERT_EQ(Headless()->Dialogs.size(), 2u);
+  EXPECT_TRUE(Headless()->Dialogs[0].FileName.ends_with("plan.bmp"));
+  EXPECT_TRUE(std::filesystem::exists(root + "/grafiken/neu.bmp"));
+  ASSERT_EQ(launcher->Calls.size(), 2u);
+  EXPECT_EQ(launcher->Calls[1].Argv.back(), Form1->zGrafikPfad);
+  Headless()->Boxes.clear();
+}
+
+}  // namespace
