@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "app/foundation/timestamp.h"
 #include "app/mainwindow/byname.h"
@@ -91,9 +93,24 @@ class FensterPuffer {
   TCustomForm* f_;
 };
 
-// Mode 0: the picture zoomed onto a cream surface with the position mark and the overlays.
-void Zeigen(TImage* img, const Seite& seite, const String& pfad, int iFaktor, int iBreite, int iHoehe, double X,
-            double Y, int iSeite) {
+// The picture read last, kept while its file stays the same (name, size, time of change): zoom and
+// scroll steps redraw it without decoding a large plan again.
+struct GelesenesBild {
+  String Pfad;
+  std::uintmax_t Groesse = 0;
+  std::filesystem::file_time_type Zeit;
+  std::unique_ptr<TGraphic> Bild;
+};
+
+TGraphic* BildLesen(const String& pfad) {
+  static GelesenesBild letztes;
+  std::error_code fehler;
+  const std::filesystem::path datei(ToSystemPath(pfad));
+  const auto groesse = std::filesystem::file_size(datei, fehler);
+  const auto zeit = std::filesystem::last_write_time(datei, fehler);
+  if (letztes.Bild && !fehler && letztes.Pfad == pfad && letztes.Groesse == groesse && letztes.Zeit == zeit)
+    return letztes.Bild.get();
+  letztes.Bild.reset();
   std::unique_ptr<TGraphic> bild;
   const String klein = AnsiLowerCase(pfad);
   if (klein.find(".jpg") != String::npos || klein.find(".jpeg") != String::npos)
@@ -101,6 +118,15 @@ void Zeigen(TImage* img, const Seite& seite, const String& pfad, int iFaktor, in
   else
     bild = std::make_unique<TBitmap>();
   bild->LoadFromFile(pfad);
+  letztes = GelesenesBild{pfad, groesse, zeit, std::move(bild)};
+  return letztes.Bild.get();
+}
+
+// Mode 0: the picture zoomed onto a cream surface with the position mark and the overlays.
+void Zeigen(TImage* img, const Seite& seite, const String& pfad, int iFaktor, int iBreite, int iHoehe, double X,
+            double Y, int iSeite) {
+  TGraphic* bild = BildLesen(pfad);
+  const String klein = AnsiLowerCase(pfad);
   const int W = bild->Width, H = bild->Height;
   int zielB = iBreite, zielH = iHoehe;
   if (iFaktor > 0) {
@@ -118,7 +144,9 @@ void Zeigen(TImage* img, const Seite& seite, const String& pfad, int iFaktor, in
   const int flaecheH = zielH > 0 ? zielH : std::min(H * 5, std::max(H, kGrafikMaxSeite));
   if (zielB <= 0) zielB = W;
   if (zielH <= 0) zielH = H;
-  TBitmap flaeche;
+  // Drawn straight into the image's picture (no copy of a large surface).
+  img->Picture->Assign(nullptr);
+  TBitmap& flaeche = *img->Picture->Bitmap();
   flaeche.PixelFormat = pf8bit;
   flaeche.SetSize(flaecheB, flaecheH);
   TCanvas* c = flaeche.Canvas;
@@ -133,7 +161,7 @@ void Zeigen(TImage* img, const Seite& seite, const String& pfad, int iFaktor, in
   const int offV = posV > 0 ? static_cast<int>(flaecheH * 0.01 * posV) : 0;
   if (Form1->oDebug)
     Form1->Caption = "sH: " + IntToStr(offH) + "   sV: " + IntToStr(offV) + " => Org-sH: " + IntToStr(posH);
-  c->StretchDraw(TRect(-offH, -offV, zielB - offH, zielH - offV), bild.get());
+  c->StretchDraw(TRect(-offH, -offV, zielB - offH, zielH - offV), bild);
 
   PlanAbbildung a;
   a.Fit = fit;
@@ -162,7 +190,7 @@ void Zeigen(TImage* img, const Seite& seite, const String& pfad, int iFaktor, in
   }
   if (spur) SpurPlanZeichnen(c, a, *spur, Form1->oDebug, Form1->zTempPfad);
   if (gelaende) GelaendePlanZeichnen(c, a, *gelaende, klein, Form1->zGrafikPfad, Form1->oDebug);
-  img->Picture->Assign(&flaeche);
+  img->Invalidate();
 }
 
 // Modes 2 to 4: the image's current picture saved as a bitmap and handed on.

@@ -56,6 +56,8 @@ class RackTest : public ::testing::Test {
     return g;
   }
   TBitmap* Paint(TStringGrid* g) { return Headless()->PaintControl(g); }
+
+ public:
   // The component editor's loaded list (items "~" + component record + "°°°"), as the painter and
   // the port lists read it without a database.
   static TListBox* KomponentenListe() {

@@ -1,6 +1,6 @@
 // Rack views and the rack picture's wait form on screen (Qt backend): a rack grid painted by the
-// rack drawing engine in the grid's own paint pass, scrolled by the user; the wait form shown and
-// closed by Escape and the close box. Screenshots go to <build>/screens/.
+// rack drawing engine in the grid's own paint pass and scrolled; the wait form, which Escape and the
+// close box leave alone. Screenshots go to <build>/screens/.
 #include <QWheelEvent>
 
 #include "app/mainwindow/mainform.h"
@@ -88,9 +88,13 @@ TEST_F(RackOnScreen, WaitFormShowsAndCloses) {
   const QImage bild = Shot(form8, "form8_wait");
   EXPECT_EQ(bild.width(), 604);
   EXPECT_EQ(QColor(bild.pixel(5, 5)), QColor(221, 238, 255));
+  // Disabled and without title bar buttons: neither Escape nor the close box ends it; the program does.
   QTest::keyClick(W(form8), Qt::Key_Escape);
   Settle();
   W(form8)->close();
+  Settle();
+  EXPECT_TRUE(form8->Visible());
+  form8->Close();
   Settle();
   EXPECT_FALSE(form8->Visible());
 }
