@@ -113,6 +113,7 @@ class ProgressStep {
 
 struct SortEntry {
   String entry;               // key + "***" + record, the text the rows are ordered by
+  String primary;             // its first collation level as bytes (AnsiPrimaryKey)
   std::vector<String> cells;  // what goes back into the row: the record (mode 20) or the cells
 };
 
@@ -151,11 +152,14 @@ void SortGrid(int mode, int field, bool descending, TStringGrid* grid) {
       key = foundation::GridSortKey(key, false);
     }
     e.entry = key + "***" + record;
+    e.primary = AnsiPrimaryKey(e.entry);
     entries.push_back(std::move(e));
   }
-  // Whole entries compared in the German collation; equal entries keep their order.
+  // Whole entries compared in the German collation; equal entries keep their order. The first
+  // level is compared as bytes; only entries equal there go through the full collation.
   std::stable_sort(entries.begin(), entries.end(), [](const SortEntry& a, const SortEntry& b) {
-    return AnsiCompareText(a.entry, b.entry) < 0;
+    const int c = a.primary.compare(b.primary);
+    return c != 0 ? c < 0 : AnsiCompareText(a.entry, b.entry) < 0;
   });
 
   StatusText(" Setze die Daten sortiert wieder ein...");

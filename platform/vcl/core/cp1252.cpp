@@ -102,6 +102,21 @@ int ComparePass(std::string_view a, std::string_view b, Key key) {
   }
 }
 
+// Every primary weight the table uses, replaced by its rank (1..255, 0 ends a key), so that a key
+// holds one byte per unit and byte order is weight order.
+struct PrimaryRanks {
+  std::array<uint8_t, 2048> rank{};
+  constexpr PrimaryRanks() {
+    std::array<bool, 2048> used{};
+    for (const Expansion& ex : kColl.e)
+      for (int i = 0; i < ex.n; ++i) used[ex.u[i].primary] = true;
+    int next = 1;
+    for (int w = 0; w < 2048; ++w)
+      if (used[w]) rank[w] = static_cast<uint8_t>(next++);
+    if (next > 256) throw "more primary weights than a byte holds";  // stops the compile
+  }
+};
+
 int Collate(std::string_view a, std::string_view b, bool caseSensitive) {
   if (int r = ComparePass(a, b, [](const Unit& u) { return int(u.primary); })) return r;
   if (int r = ComparePass(a, b, [](const Unit& u) { return int(u.secondary); })) return r;
@@ -202,6 +217,17 @@ String AnsiLowerCase(std::string_view s) {
 }
 
 int AnsiCompareText(std::string_view a, std::string_view b) { return Collate(a, b, false); }
+
+String AnsiPrimaryKey(std::string_view s) {
+  static constexpr PrimaryRanks kRanks;
+  static_assert(sizeof(kRanks.rank) == 2048);
+  String key;
+  key.reserve(s.size() + 1);
+  UnitStream units(s);
+  Unit u;
+  while (units.Next(u)) key += static_cast<char>(kRanks.rank[u.primary]);
+  return key;
+}
 int AnsiCompareStr(std::string_view a, std::string_view b) { return Collate(a, b, true); }
 bool AnsiSameText(std::string_view a, std::string_view b) { return Collate(a, b, false) == 0; }
 bool AnsiSameStr(std::string_view a, std::string_view b) { return a == b; }

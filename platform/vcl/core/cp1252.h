@@ -33,6 +33,10 @@ int AnsiCompareText(std::string_view a, std::string_view b);
 int AnsiCompareStr(std::string_view a, std::string_view b);
 bool AnsiSameText(std::string_view a, std::string_view b);
 bool AnsiSameStr(std::string_view a, std::string_view b);
+// The first level of AnsiCompareText as bytes: for two texts whose keys differ, comparing the keys
+// byte-wise gives the order AnsiCompareText gives; equal keys leave the decision to AnsiCompareText
+// (accents). One byte per collation unit, so long lists sort without the collation per comparison.
+String AnsiPrimaryKey(std::string_view s);
 // Plain byte-wise compare with ASCII case folding (VCL CompareText / SameText).
 int CompareText(std::string_view a, std::string_view b);
 bool SameText(std::string_view a, std::string_view b);

@@ -50,3 +50,31 @@ TEST(Cp1252, GermanCollation) {
   std::sort(v.begin(), v.end(), [](const String& a, const String& b) { return AnsiCompareText(a, b) < 0; });
   EXPECT_EQ(v, (std::vector<String>{"10", "2", "Ähre", "apfel", "Ofen", "Öl", "über", "Ufer", "Zaun"}));
 }
+
+// The byte key of the first collation level must never contradict the full collation: keys that
+// differ give AnsiCompareText's order, and the collation never calls texts with equal keys apart
+// on the first level (only accents then decide). Short random texts from every byte, with many
+// ties, expansions ("ß", "Æ") and prefixes among them.
+TEST(Cp1252, PrimaryKeyAgreesWithTheCollation) {
+  std::vector<String> texts = {"", "a", "A", "ä", "Ä", "ss", "ß", "sß", "AE", "Æ", "ae", "Ärger", "Arm",
+                               "0", "9", "-", "_", "z", "Z", "\xFF", "\x01"};
+  unsigned seed = 12345;
+  auto next = [&] { seed = seed * 1103515245u + 12345u; return (seed >> 16) & 0x7FFF; };
+  const char pool[] = "aAäÄbBsSßzZ09 -_æÆoOöÖ";
+  for (int i = 0; i < 400; ++i) {
+    String t;
+    const int len = static_cast<int>(next() % 5);
+    for (int k = 0; k < len; ++k)
+      t += next() % 4 == 0 ? static_cast<char>(1 + next() % 255) : pool[next() % (sizeof(pool) - 1)];
+    texts.push_back(t);
+  }
+  for (const String& a : texts)
+    for (const String& b : texts) {
+      const int keys = AnsiPrimaryKey(a).compare(AnsiPrimaryKey(b));
+      const int full = AnsiCompareText(a, b);
+      if (keys != 0) {
+        ASSERT_EQ(keys < 0, full < 0) << "'" << a << "' vs '" << b << "'";
+        ASSERT_NE(full, 0) << "'" << a << "' vs '" << b << "'";
+      }
+    }
+}
