@@ -58,7 +58,11 @@ struct Kills {
 
 Kills KillLoop(const std::string& dir, bool batch, int kills) {
   const std::string path = dir + "/kunde.ini";
-  Prepare(path, 1 << 20);
+  Prepare(path, 64 << 10);
+  // The kills fall anywhere within the time one save takes.
+  const auto t0 = std::chrono::steady_clock::now();
+  Save(path, batch, 1);
+  const auto saveUs = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count() + 1;
   Kills r;
   std::mt19937 random(4711);
   for (int k = 0; k < kills; ++k) {
@@ -75,7 +79,7 @@ Kills KillLoop(const std::string& dir, bool batch, int kills) {
     ::close(started[1]);
     char c;
     (void)!::read(started[0], &c, 1);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 20000);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % saveUs);
     while (std::chrono::steady_clock::now() < until) {
     }
     ::kill(pid, SIGKILL);
@@ -87,7 +91,8 @@ Kills KillLoop(const std::string& dir, bool batch, int kills) {
     for (int i = 0; i < kKeys; ++i) values.insert(ini.ReadInteger(Section(i), Key(i), -1));
     if (values.size() > 1) ++r.mixed;
   }
-  // Stray files before the next writer comes: what a crash leaves in a shared folder.
+  // Stray files before the next writer comes: what a crash leaves in a shared folder (at most the
+  // killed writer's lock file and temporary file; the next writer removes both).
   for (const auto& e : fs::directory_iterator(dir)) {
     if (e.path().filename() == "kunde.ini") continue;
     ++r.strayFiles;
@@ -125,7 +130,7 @@ int main(int argc, char** argv) {
     const double s = SaveSeconds(dir, batch, &replacements);
     std::printf("  %-12s %7.3f s, %d file replacements\n", batch ? "one batch" : "key by key", s, replacements);
   }
-  std::printf("kill -9 at a random moment of a save, %d kills, 1 MB kunde.ini:\n", kills);
+  std::printf("kill -9 at a random moment of a save, %d kills, 64 KB kunde.ini:\n", kills);
   for (const bool batch : {false, true}) {
     fs::remove_all(dir);
     fs::create_directory(dir);
