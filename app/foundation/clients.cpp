@@ -45,7 +45,9 @@ String WriteClientFile() {
   lines.Add("|Clientpfad   |" + f->zProgPfad + "|");
   lines.Add("|Update-Pfad  |" + f->zUpdatePfad + "|");
   lines.Add("|||");
-  lines.SaveToFile(path);
+  // Replaced as a whole: a workstation counting the clients meanwhile reads the old or the new file,
+  // and a link planted in the shared folder is replaced, never written through.
+  ReplaceFileData(path, lines.GetTextStr());
   return path;
 }
 

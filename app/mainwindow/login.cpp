@@ -1,14 +1,7 @@
 // The login and password dialog TForm4 and the user file "benutzer.ini".
 #include "app/mainwindow/login.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
 #include <functional>
-#include <vector>
 
 #include "app/foundation/clients.h"
 #include "app/foundation/pipe.h"
@@ -19,7 +12,6 @@
 #include "common/passwords.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
-#include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/richedit.h"
@@ -40,39 +32,6 @@ String BenutzerName(const String& Datensatz) { return DateiPipe(1, 1, Datensatz,
 void Fokus(TEdit* e) {
   if (e->CanFocus()) e->SetFocus();
   e->SelectAll();
-}
-
-// Writes the lines (CR LF each) to path through a temporary file in the same folder: mode 0600,
-// synced and renamed over the old file, so a reader sees the old or the new file, never a part.
-void DateiErsetzen(const String& Pfad, const TStringList& Zeilen) {
-  const std::string ziel = ToSystemPath(Pfad);
-  std::string vorlage = ziel + ".XXXXXX";
-  std::vector<char> name(vorlage.begin(), vorlage.end());
-  name.push_back('\0');
-  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) throw EFCreateError("Datei " + Pfad + " kann nicht erstellt werden");
-  const String text = Zeilen.GetTextStr();
-  bool ok = ::fchmod(fd, 0600) == 0;
-  size_t fertig = 0;
-  while (ok && fertig < text.size()) {
-    const ssize_t w = ::write(fd, text.data() + fertig, text.size() - fertig);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) ok = false;
-    else fertig += static_cast<size_t>(w);
-  }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(name.data(), ziel.c_str()) != 0) ok = false;
-  if (!ok) {
-    ::unlink(name.data());
-    throw EFCreateError("Datei " + Pfad + " kann nicht erstellt werden");
-  }
-  const std::string ordner = ziel.substr(0, ziel.find_last_of('/') + 1);
-  const int dfd = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    (void)::fsync(dfd);
-    ::close(dfd);
-  }
 }
 
 // Runs a handler body of the dialog; an exception shows its text in a plain box (OK button, no
@@ -172,6 +131,9 @@ bool BenutzerStartPruefen() {
 void BenutzerDateiSchreiben(const String& Benutzer, const String& Feld2) {
   TForm1* f = Form1;
   const String pfad = f->zKonfigPfad + "benutzer.ini";
+  // Held from the fresh read to the replacement: a change that another workstation makes
+  // meanwhile waits and then finds this one in the file.
+  TFileLock sperre(pfad);
   TStringList zeilen;
   if (FileExists(pfad)) {
     zeilen.LoadFromFile(pfad);
@@ -185,7 +147,7 @@ void BenutzerDateiSchreiben(const String& Benutzer, const String& Feld2) {
     zeilen.Assign(f->frm1_slBenutzer);
   }
   for (int i = 0; i < zeilen.Count; ++i) zeilen.Strings[i] = Verschluesselt(Trim(zeilen.Strings[i]()));
-  DateiErsetzen(pfad, zeilen);
+  ReplaceFileData(pfad, zeilen.GetTextStr(), 0600);
 }
 
 // ---- Dialog ----------------------------------------------------------------------------------------

@@ -63,7 +63,8 @@ bool BenutzerStartPruefen();
 void BenutzerAbgleichen();
 
 // Replaces field 2 of one user's line in "benutzer.ini" of Form1->zKonfigPfad by Feld2. The file
-// is read again first, so that changes made meanwhile by other workstations survive; only this
+// is read again first under the file's lock (held until the replacement), so that changes made
+// meanwhile or at the same time by other workstations survive; only this
 // user's line changes, every plain line is stored scrambled, and the file is replaced atomically
 // with mode 0600. Without a file the user list of the main window is written. Throws when the file
 // no longer holds the user or cannot be written.

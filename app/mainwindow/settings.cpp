@@ -14,6 +14,7 @@
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
@@ -380,6 +381,9 @@ void SetStandardPasswoerter(const String& Admin, const String& Kunde) {
 
 void TForm1::EinstellungenLesen() {
   TIniFile ini(zKundeIni);
+  // A file that is not read (no regular file, too large) gives the defaults, and the user is told.
+  if (const String fehler = ini.ReadError(); !fehler.empty())
+    Application->MessageBox(fehler, "Form1::FormShow()", MB_OK | MB_ICONWARNING);
 
   for (const Eintrag& e : Eintraege()) {
     switch (e.art) {
@@ -430,14 +434,19 @@ void TForm1::EinstellungenLesen() {
     if (!v.empty()) frm1_lb1_GeraAkt->Items->Add(v);
   }
 
-  // Shared folders: a folder that cannot be reached gives the local one (after a message); the
-  // update folder is taken as it stands.
+  // Shared folders: a folder that cannot be reached gives the local one for this run (after a
+  // message) and is remembered, so that the end writes it back as configured; the update folder is
+  // taken as it stands.
+  zOrdnerUnerreichbar.clear();
   for (const Ordner& o : kOrdner) {
     if (String("User") == o.schluessel) {
       zUpdatePfad = ini.ReadString("Netzwerk", "Update", "");
       if (zUpdatePfad.empty()) zUpdatePfad = zProgPfad + "Update/";
     }
-    this->*o.feld = PfadPruefen(1, 1, ini.ReadString("Netzwerk", o.schluessel, ""), zProgPfad + o.lokal, o.wort);
+    const String konfiguriert = ini.ReadString("Netzwerk", o.schluessel, "");
+    this->*o.feld = PfadPruefen(1, 1, konfiguriert, zProgPfad + o.lokal, o.wort);
+    if (!konfiguriert.empty() && this->*o.feld != IncludeTrailingPathDelimiter(konfiguriert))
+      zOrdnerUnerreichbar[o.schluessel] = konfiguriert;
   }
 
   // Corrections after reading.
@@ -452,7 +461,9 @@ void TForm1::EinstellungenLesen() {
 bool TForm1::EinstellungenSchreiben() {
   try {
     AusSteuerelementen(*this);
+    // All keys go to disk in one replacement at the end, under the file's lock.
     TIniFile ini(zKundeIni);
+    ini.BeginUpdate();
 
     for (const Eintrag& e : Eintraege()) {
       if (!e.schreiben) continue;
@@ -498,8 +509,14 @@ bool TForm1::EinstellungenSchreiben() {
     for (int i = 0; i < kZuletztAnzahl; ++i)
       ini.WriteString("Geräte", "Zuletzt" + IntToStr(i), i < anzahl ? zuletzt->Strings[i] : String());
 
-    for (const Ordner& o : kOrdner) ini.WriteString("Netzwerk", o.schluessel, this->*o.feld);
+    // A folder not reached at the start keeps its configured value unless this run chose another.
+    for (const Ordner& o : kOrdner) {
+      const auto u = zOrdnerUnerreichbar.find(o.schluessel);
+      const bool lokal = this->*o.feld == IncludeTrailingPathDelimiter(zProgPfad + o.lokal);
+      ini.WriteString("Netzwerk", o.schluessel, u != zOrdnerUnerreichbar.end() && lokal ? u->second : this->*o.feld);
+    }
     ini.WriteString("Netzwerk", "Update", zUpdatePfad);
+    ini.UpdateFile();
     return true;
   } catch (const std::exception& e) {
     Application->MessageBox(e.what(), "Form1::FormClose()", MB_OK | MB_ICONERROR);

@@ -1,9 +1,5 @@
 #include "app/reports/journal.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <exception>
 
 #include "app/foundation/database.h"
@@ -12,7 +8,7 @@
 #include "app/foundation/timestamp.h"
 #include "app/foundation/programwindow.h"
 #include "platform/vcl/core/exceptions.h"
-#include "platform/vcl/core/paths.h"
+#include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/richedit.h"
@@ -24,23 +20,7 @@ namespace {
 // The file is never read and rewritten, so entries that other workstations append meanwhile stay.
 void ZeileAnhaengen(const String& Pfad, const String& Zeile) {
   if (Pfad.empty()) throw EFCreateError("Keine Berichtsdatei für diese Berichtsart");
-  const std::string pfad = ToSystemPath(Pfad);
-  const int fd = ::open(pfad.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) throw EFCreateError("Datei " + Pfad + " kann nicht geöffnet werden");
-  const String daten = Zeile + "\r\n";
-  bool ok = true;
-  size_t fertig = 0;
-  while (fertig < daten.size()) {
-    const ssize_t w = ::write(fd, daten.data() + fertig, daten.size() - fertig);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) {
-      ok = false;
-      break;
-    }
-    fertig += static_cast<size_t>(w);
-  }
-  if (::close(fd) != 0) ok = false;
-  if (!ok) throw EFCreateError("Datei " + Pfad + " kann nicht geschrieben werden");
+  AppendFileData(Pfad, Zeile + "\r\n");
 }
 
 // A value of the journal row: a "|" inside would split the pipe record, so it becomes "¦".

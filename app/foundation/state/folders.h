@@ -1,5 +1,7 @@
 #pragma once
 // Program state: folders and program-wide options. Folder fields end with a separator.
+#include <map>
+
 #include "platform/vcl/core/types.h"
 
 struct FolderState {
@@ -7,6 +9,9 @@ struct FolderState {
   bool oEnde = false;
   String zProgPfad, zKonfigPfad, zUpdatePfad, zTempPfad, zGrafikPfad, zKundeIni;
   String zBackupPfad, zBerichtePfad, zHTMLPfad, zUserPfad, zVorlagenPfad;
+  // A shared folder of [Netzwerk] that could not be reached at the start, by key, as kunde.ini
+  // names it: this run works in the local folder, and the configured one is written back.
+  std::map<String, String> zOrdnerUnerreichbar;
   String zKommandozeile, zExeName, zKundePfad, zGeraetePfad, zClientPfad, zSchrankPfad;
   String zProgTitel = "Velorin 6";
   String zVersionen;

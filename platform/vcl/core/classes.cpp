@@ -1,17 +1,13 @@
 #include "platform/vcl/core/classes.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <numeric>
 #include <string_view>
 
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/exceptions.h"
-#include "platform/vcl/core/paths.h"
+#include "platform/vcl/core/files.h"
 
 namespace {
 
@@ -300,45 +296,9 @@ void TStrings::SetValueFromIndex(int Index, String Value) {
   }
 }
 
-void TStrings::LoadFromFile(const String& FileName) {
-  const std::string path = ToSystemPath(FileName);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  String data;
-  bool ok = fd >= 0;
-  if (ok) {
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) data.reserve(static_cast<size_t>(st.st_size));
-    char buf[65536];
-    for (;;) {
-      const ssize_t r = ::read(fd, buf, sizeof buf);
-      if (r < 0 && errno == EINTR) continue;
-      if (r < 0) { ok = false; break; }
-      if (r == 0) break;
-      data.append(buf, static_cast<size_t>(r));
-    }
-    ::close(fd);
-  }
-  if (!ok) throw EFOpenError("Datei " + FileName + " kann nicht geöffnet werden");
-  SetTextStr(std::move(data));
-}
+void TStrings::LoadFromFile(const String& FileName) { SetTextStr(LoadFileData(FileName)); }
 
-void TStrings::SaveToFile(const String& FileName) const {
-  const String text = GetTextStr();
-  const std::string path = ToSystemPath(FileName);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  bool ok = fd >= 0;
-  if (ok) {
-    size_t done = 0;
-    while (done < text.size()) {
-      const ssize_t w = ::write(fd, text.data() + done, text.size() - done);
-      if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) { ok = false; break; }
-      done += static_cast<size_t>(w);
-    }
-    if (::close(fd) != 0) ok = false;
-  }
-  if (!ok) throw EFCreateError("Datei " + FileName + " kann nicht erstellt werden");
-}
+void TStrings::SaveToFile(const String& FileName) const { WriteFileData(FileName, GetTextStr()); }
 
 // ---------------------------------------------------------------------------------------------
 // TStringList

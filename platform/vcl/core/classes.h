@@ -50,8 +50,10 @@ class TStrings : public TObject {
 
   // CP1252 bytes as they are; every line is written with CR LF; CR LF, LF and CR all end a line
   // when reading. The file name is a stored CP1252 name (may use "\" and another letter case).
-  // Errors: EFOpenError "Datei <name> kann nicht geöffnet werden" / EFCreateError
-  // "Datei <name> kann nicht erstellt werden".
+  // Files are read and written through files.h: only a regular file up to FileReadLimit() is read,
+  // and a link in the file's place is not written through. Errors: EFOpenError "Datei <name> kann
+  // nicht geöffnet werden" (or why it is not read) / EFCreateError "Datei <name> kann nicht
+  // erstellt werden".
   virtual void LoadFromFile(const String& FileName);
   virtual void SaveToFile(const String& FileName) const;
 

@@ -2,8 +2,12 @@
 // File and folder functions of SysUtils over the path module: every path is CP1252 text as the
 // programs store it and goes through ToSystemPath (so "\" and another letter case still resolve).
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
+#include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/core/types.h"
 
 // Attribute bits as in the VCL. Here: faDirectory for folders, faReadOnly when the owner may not
@@ -62,3 +66,72 @@ bool MatchesFileMask(const String& name, const String& mask);
 // separators, ":", "*", "?", "\"", "<", ">", "|" and control bytes become "_", leading dots and
 // blanks go, and an empty result becomes "_". Returns folder (with a trailing separator) + name.
 String SafeFileNameInFolder(const String& folder, const String& nameFromData);
+
+// ---- Reading, replacing and appending whole files ------------------------------------------------
+// The programs' text files (settings, user file, sample data, client files, journals) may lie in
+// folders shared by several workstations. These functions are the one way the programs read and
+// write them:
+// - A file is read only when it is a regular file (a FIFO, device or folder in its place is refused
+//   without blocking) and not larger than FileReadLimit().
+// - A replacement is atomic: a temporary file beside the target, created with the final mode, is
+//   written, synced and renamed over the target. A symbolic link in the target's place is replaced
+//   by the new file, never written through. Temporary files of a writer that was killed are removed
+//   by the next replacement of the same file.
+// - An append is one write of the whole text to a regular file that is not a link.
+// - Replacements and appends of one file exclude each other between processes and workstations
+//   through an advisory lock (TFileLock); a read-modify-write holds that lock from the read to the
+//   replacement.
+
+// The largest file these functions read, in bytes (a setting; 64 MB unless changed).
+int64_t FileReadLimit();
+void SetFileReadLimit(int64_t Bytes);
+// How long TFileLock waits for another holder, in milliseconds (a setting; 10 s unless changed).
+int FileLockTimeoutMs();
+void SetFileLockTimeoutMs(int Milliseconds);
+
+enum class TFileReadResult { Ok, Missing, NotRegular, TooLarge, Failed };
+
+// Reads the whole file into Data. Anything but Ok leaves Data empty and puts a German message that
+// names the file into *Message (when given).
+TFileReadResult ReadFileData(const String& FileName, std::string& Data, String* Message = nullptr);
+// The same, raising EFOpenError with that message unless the file was read.
+std::string LoadFileData(const String& FileName);
+// The complete lines of a file that writers append to (a journal): the bytes up to and including
+// the last line end. A last line without its line end is one a writer has not finished (or was
+// killed while writing) and is left out.
+std::string LoadCompleteLines(const String& FileName);
+
+// Replaces the file's contents by Data atomically (see above). Mode: the new file's permission bits;
+// -1 keeps those of the regular file there (plus write permission for its owner) or, for a new
+// file, gives 0666 less the umask. Raises EFCreateError ("Datei ... kann nicht erstellt werden").
+void ReplaceFileData(const String& FileName, std::string_view Data, int Mode = -1);
+// Tests: called with the temporary file's system path once it exists, before any data is in it.
+void SetReplaceObserverForTests(std::function<void(const std::string& TempPath)> Observer);
+
+// Appends Data with one write to the end of the file, creating it (0666 less the umask) when
+// missing. A link or anything but a regular file in its place is refused. When the file does not
+// end with a line end (a writer was killed in the middle of a line), a CR LF goes first, so the
+// unfinished line stays apart from the new one. Raises EFCreateError.
+void AppendFileData(const String& FileName, std::string_view Data);
+
+// Writes Data to the file in place (truncating it), as TStrings::SaveToFile does; a link or
+// anything but a regular file in its place is refused. Raises EFCreateError.
+void WriteFileData(const String& FileName, std::string_view Data);
+
+// The advisory lock of one file, shared by every process and workstation that writes it: an
+// exclusive flock on the lock file "." + name + ".lock" beside it, which the holder removes when it
+// lets go. Nested locks of the same file in one thread count up; other threads wait. Raises
+// EFCreateError when the lock file cannot be made, EFileLocked when another holder keeps the lock
+// longer than FileLockTimeoutMs().
+class EFileLocked : public EFCreateError { using EFCreateError::EFCreateError; };
+
+class TFileLock {
+ public:
+  explicit TFileLock(const String& FileName);
+  ~TFileLock();
+  TFileLock(const TFileLock&) = delete;
+  TFileLock& operator=(const TFileLock&) = delete;
+
+ private:
+  std::string key_;
+};

@@ -1,11 +1,7 @@
 #include "platform/vcl/core/inifiles.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -13,11 +9,14 @@
 #include <string_view>
 
 #include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 
 namespace {
 
 const char* const kWriteError = "Ini-Datei kann nicht aktualisiert werden";
+// The byte-order mark an editor puts before a file it saved as UTF-8.
+const std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == '\x1A'; }
 
@@ -138,62 +137,22 @@ void SplitLines(std::string_view t, std::vector<String>& out) {
   }
 }
 
-bool WriteAll(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t w = ::write(fd, data.data() + done, data.size() - done);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    done += static_cast<size_t>(w);
+// The file's lock; a file that another program keeps locked is named in the message.
+std::unique_ptr<TFileLock> LockFile(const String& fileName) {
+  try {
+    return std::make_unique<TFileLock>(fileName);
+  } catch (const EFileLocked& e) {
+    throw EIniFileException(String(kWriteError) + ": " + e.Message);
+  } catch (const EInOutError&) {
+    throw EIniFileException(kWriteError);
   }
-  return true;
-}
-
-// Replaces the file at `path` by `data` in one step: a temporary file beside it is written,
-// synced and renamed over it. The file keeps its permissions, plus write permission for its owner.
-bool WriteFileAtomic(const std::string& path, const std::string& data) {
-  std::string target = path;
-  struct stat st;
-  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-      target = real;
-      std::free(real);
-    }
-  }
-  const bool exists = ::stat(target.c_str(), &st) == 0;
-  const size_t slash = target.rfind('/');
-  const std::string dirPrefix = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-
-  static std::atomic<unsigned> counter{0};
-  std::string tmp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    tmp = dirPrefix + "." + base + ".~" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
-    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-  if (ok && exists) (void)::fchmod(fd, (st.st_mode & 07777) | S_IWUSR);
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) ok = false;
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  // The rename itself must reach the disk too.
-  const int dfd = ::open(dirPrefix.empty() ? "." : dirPrefix.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    (void)::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
 }
 
 }  // namespace
 
 TIniFile::TIniFile(const String& FileName) : fileName_(FileName) {}
+
+TIniFile::~TIniFile() = default;
 
 void TIniFile::Parse(const String& data, std::vector<Line>& lines) {
   std::vector<String> texts;
@@ -219,77 +178,115 @@ void TIniFile::Parse(const String& data, std::vector<Line>& lines) {
 }
 
 void TIniFile::Load() const {
+  // Inside BeginUpdate the lines in memory are the file: nobody else writes it meanwhile.
+  if (batch_) return;
   const std::string path = ToSystemPath(fileName_);
   struct stat st;
   Stamp now;
-  auto fill = [&](const struct stat& s) {
-    now.exists = true;
-    now.dev = s.st_dev;
-    now.ino = s.st_ino;
-    now.size = static_cast<uint64_t>(s.st_size);
-    now.mtimeNs = int64_t(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec;
-    now.ctimeNs = int64_t(s.st_ctim.tv_sec) * 1000000000 + s.st_ctim.tv_nsec;
-  };
-  if (::stat(path.c_str(), &st) == 0) fill(st);
+  if (::stat(path.c_str(), &st) == 0) now = StampOf(st);
   if (loaded_ && now == stamp_) return;
 
   lines_.clear();
   unreadable_ = false;
+  readError_.clear();
+  bom_ = false;
   loaded_ = true;
   stamp_ = now;
   if (!now.exists) return;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  String data;
-  bool ok = fd >= 0;
-  if (ok) {
-    if (::fstat(fd, &st) == 0) fill(st);
-    char buf[16384];
-    for (;;) {
-      const ssize_t r = ::read(fd, buf, sizeof buf);
-      if (r < 0 && errno == EINTR) continue;
-      if (r < 0) { ok = false; break; }
-      if (r == 0) break;
-      data.append(buf, static_cast<size_t>(r));
-    }
-    ::close(fd);
+  std::string data;
+  String message;
+  switch (ReadFileData(fileName_, data, &message)) {
+    case TFileReadResult::Ok:
+      break;
+    case TFileReadResult::Missing:
+      stamp_ = Stamp{};  // gone between the look and the read
+      return;
+    default:
+      // Reads give their defaults; a write must not replace a file it could not read.
+      unreadable_ = true;
+      readError_ = message;
+      loaded_ = false;
+      return;
   }
-  if (!ok) {
-    // Reads give their defaults; a write must not replace a file it could not read.
-    unreadable_ = true;
-    loaded_ = false;
-    return;
+  if (std::string_view(data).substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+    bom_ = true;
+    data.erase(0, kUtf8Bom.size());
   }
-  stamp_ = now;
   Parse(data, lines_);
 }
 
+TIniFile::Stamp TIniFile::StampOf(const struct stat& s) {
+  Stamp t;
+  t.exists = true;
+  t.dev = s.st_dev;
+  t.ino = s.st_ino;
+  t.size = static_cast<uint64_t>(s.st_size);
+  t.mtimeNs = int64_t(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec;
+  t.ctimeNs = int64_t(s.st_ctim.tv_sec) * 1000000000 + s.st_ctim.tv_nsec;
+  return t;
+}
+
 void TIniFile::Save() {
-  if (unreadable_) throw EIniFileException(kWriteError);
-  size_t size = 0;
+  if (unreadable_) throw EIniFileException(String(kWriteError) + ": " + readError_);
+  if (batch_) {
+    dirty_ = true;
+    return;
+  }
+  size_t size = bom_ ? kUtf8Bom.size() : 0;
   for (const Line& l : lines_) size += l.text.size() + 2;
   std::string data;
   data.reserve(size);
+  if (bom_) data += kUtf8Bom;
   for (const Line& l : lines_) {
     data += l.text;
     data += "\r\n";
   }
-  const std::string path = ToSystemPath(fileName_);
-  if (!WriteFileAtomic(path, data)) {
+  try {
+    ReplaceFileData(fileName_, data);
+  } catch (const EInOutError&) {
     loaded_ = false;
     throw EIniFileException(kWriteError);
   }
   // Our own write is what the next call will find on disk.
   struct stat st;
-  if (::stat(path.c_str(), &st) == 0) {
-    stamp_.exists = true;
-    stamp_.dev = st.st_dev;
-    stamp_.ino = st.st_ino;
-    stamp_.size = static_cast<uint64_t>(st.st_size);
-    stamp_.mtimeNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    stamp_.ctimeNs = int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-  } else {
-    loaded_ = false;
+  if (::stat(ToSystemPath(fileName_).c_str(), &st) == 0) stamp_ = StampOf(st);
+  else loaded_ = false;
+}
+
+void TIniFile::Change(const std::function<bool()>& Edit) {
+  if (batch_) {
+    if (Edit()) Save();
+    return;
   }
+  // Another workstation may write the file meanwhile: the lock is held from the fresh read to the
+  // replacement, so its change and this one both stay.
+  const std::unique_ptr<TFileLock> lock = LockFile(fileName_);
+  loaded_ = false;
+  Load();
+  if (Edit()) Save();
+}
+
+void TIniFile::BeginUpdate() {
+  if (batch_) return;
+  lock_ = LockFile(fileName_);
+  loaded_ = false;
+  Load();
+  batch_ = true;
+  dirty_ = false;
+}
+
+void TIniFile::UpdateFile() {
+  if (!batch_) return;
+  batch_ = false;
+  try {
+    if (dirty_) Save();
+  } catch (...) {
+    dirty_ = false;
+    lock_.reset();
+    throw;
+  }
+  dirty_ = false;
+  lock_.reset();
 }
 
 int TIniFile::FindSection(const String& upperName) const {
@@ -333,17 +330,18 @@ double TIniFile::ReadFloat(const String& Section, const String& Ident, double De
 }
 
 void TIniFile::WriteString(const String& Section, const String& Ident, const String& Value) {
-  Load();
   const String section = NameArg(Section), ident = NameArg(Ident);
   const String value = OneLine(Value);
-  const int h = FindSection(AnsiUpperCase(section));
-  const int k = FindKey(h, AnsiUpperCase(ident));
-  if (k >= 0) {
-    Line& l = lines_[static_cast<size_t>(k)];
-    String text = l.name + "=" + value;
-    if (text == l.text) return;
-    l.text = std::move(text);
-  } else {
+  Change([&] {
+    const int h = FindSection(AnsiUpperCase(section));
+    const int k = FindKey(h, AnsiUpperCase(ident));
+    if (k >= 0) {
+      Line& l = lines_[static_cast<size_t>(k)];
+      String text = l.name + "=" + value;
+      if (text == l.text) return false;
+      l.text = std::move(text);
+      return true;
+    }
     Line key{ident + "=" + value, Kind::Key, ident, AnsiUpperCase(ident)};
     if (h >= 0) {
       int at = SectionEnd(h);
@@ -354,8 +352,8 @@ void TIniFile::WriteString(const String& Section, const String& Ident, const Str
       lines_.push_back(Line{"[" + section + "]", Kind::Section, section, AnsiUpperCase(section)});
       lines_.push_back(std::move(key));
     }
-  }
-  Save();
+    return true;
+  });
 }
 
 void TIniFile::WriteInteger(const String& Section, const String& Ident, int Value) {
@@ -426,19 +424,28 @@ void TIniFile::ReadSectionValues(const String& Section, TStrings* Strings) const
 }
 
 void TIniFile::EraseSection(const String& Section) {
-  Load();
-  const int h = FindSection(AnsiUpperCase(NameArg(Section)));
-  if (h < 0) return;
-  lines_.erase(lines_.begin() + h, lines_.begin() + SectionEnd(h));
-  Save();
+  const String section = AnsiUpperCase(NameArg(Section));
+  Change([&] {
+    const int h = FindSection(section);
+    if (h < 0) return false;
+    lines_.erase(lines_.begin() + h, lines_.begin() + SectionEnd(h));
+    return true;
+  });
 }
 
 void TIniFile::DeleteKey(const String& Section, const String& Ident) {
+  const String section = AnsiUpperCase(NameArg(Section)), ident = AnsiUpperCase(NameArg(Ident));
+  Change([&] {
+    const int k = FindKey(FindSection(section), ident);
+    if (k < 0) return false;
+    lines_.erase(lines_.begin() + k);
+    return true;
+  });
+}
+
+String TIniFile::ReadError() const {
   Load();
-  const int k = FindKey(FindSection(AnsiUpperCase(NameArg(Section))), AnsiUpperCase(NameArg(Ident)));
-  if (k < 0) return;
-  lines_.erase(lines_.begin() + k);
-  Save();
+  return readError_;
 }
 
 bool TIniFile::SectionExists(const String& Section) const {

@@ -10,14 +10,28 @@
 // are read too and written back with CR LF). A new key goes to the end of its section (before
 // blank lines that close it), a new section to the end of the file after a blank line. The file is
 // created on the first write (its folder must exist); a read-only file is made writable. Writes
-// are atomic: a temporary file in the same folder is written, synced and renamed over the file.
+// are atomic (ReplaceFileData of files.h: a link in the file's place is replaced, not followed) and
+// hold the file's lock (TFileLock) from a fresh read to the replacement, so keys that other
+// programs or workstations write meanwhile stay. A UTF-8 byte-order mark before the first line is
+// skipped when reading and kept when writing. A file that is no regular file or larger than
+// FileReadLimit() is not read (ReadError tells why) and never replaced.
+//
+// BeginUpdate ... UpdateFile writes many keys as one replacement: the lock is held from
+// BeginUpdate on, the writes change the lines in memory, and UpdateFile stores them all at once.
+// An object destroyed inside a batch (an exception on the way) leaves the file as it was.
+#include <sys/stat.h>
+
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/core/property.h"
 #include "platform/vcl/core/types.h"
+
+class TFileLock;
 
 // Raised when a write cannot be done: "Ini-Datei kann nicht aktualisiert werden".
 class EIniFileException : public Exception { using Exception::Exception; };
@@ -26,6 +40,7 @@ class TIniFile : public TObject {
  public:
   // A stored CP1252 file name (may use "\" and another letter case than the file on disk).
   explicit TIniFile(const String& FileName);
+  ~TIniFile() override;
 
   String ReadString(const String& Section, const String& Ident, const String& Default) const;
   // Decimal, "$1F" or "0x1F" hexadecimal; any other text gives Default.
@@ -55,8 +70,14 @@ class TIniFile : public TObject {
   // As in the VCL: true only when the section holds at least one key.
   bool SectionExists(const String& Section) const;
   bool ValueExists(const String& Section, const String& Ident) const;
-  // Writes happen at once; kept for callers.
-  void UpdateFile() {}
+  // Starts a batch of writes (see above). Raises EIniFileException when the lock cannot be had.
+  void BeginUpdate();
+  // Ends the batch: all changes of the batch go to disk in one replacement. Outside a batch writes
+  // happen at once and this does nothing.
+  void UpdateFile();
+  // Why the file could not be read ("Datei ... ist keine reguläre Datei ..."); empty when it was
+  // read or does not exist.
+  String ReadError() const;
 
   String GetFileName() const { return fileName_; }
   VCL_READONLY(TIniFile, String, FileName, GetFileName);
@@ -78,6 +99,9 @@ class TIniFile : public TObject {
 
   void Load() const;
   void Save();
+  // Runs Edit on the freshly read lines under the file's lock and saves when it returns true.
+  void Change(const std::function<bool()>& Edit);
+  static Stamp StampOf(const struct stat& s);
   int FindSection(const String& upperName) const;
   int SectionEnd(int header) const;
   int FindKey(int header, const String& upperName) const;
@@ -88,4 +112,9 @@ class TIniFile : public TObject {
   mutable Stamp stamp_;
   mutable bool loaded_ = false;
   mutable bool unreadable_ = false;  // the file exists but could not be read
+  mutable String readError_;
+  mutable bool bom_ = false;          // the file starts with a UTF-8 byte-order mark
+  bool batch_ = false;
+  bool dirty_ = false;
+  std::unique_ptr<TFileLock> lock_;
 };

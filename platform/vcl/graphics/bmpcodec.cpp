@@ -1,9 +1,9 @@
 #include "platform/vcl/graphics/bmpcodec.h"
 
-#include <fstream>
 #include <iterator>
 #include <unordered_map>
 
+#include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 
 namespace vcl_image {
@@ -328,19 +328,12 @@ std::vector<uint8_t> WriteBmp(const RasterImage& image, int bits) {
 }
 
 std::vector<uint8_t> ReadWholeFile(const String& fileName) {
-  std::ifstream f(ToSystemPath(fileName), std::ios::binary);
-  if (!f) throw EFOpenError("Datei " + fileName + " kann nicht geöffnet werden.");
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (f.bad()) throw EFOpenError("Datei " + fileName + " kann nicht gelesen werden.");
-  return bytes;
+  const std::string data = LoadFileData(fileName);
+  return std::vector<uint8_t>(data.begin(), data.end());
 }
 
 void WriteWholeFile(const String& fileName, const std::vector<uint8_t>& bytes) {
-  std::ofstream f(ToSystemPath(fileName), std::ios::binary | std::ios::trunc);
-  if (!f) throw EFCreateError("Datei " + fileName + " kann nicht erstellt werden.");
-  f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  f.close();
-  if (!f) throw EFCreateError("Datei " + fileName + " kann nicht geschrieben werden.");
+  WriteFileData(fileName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace vcl_image

@@ -1,12 +1,11 @@
 #include "platform/vcl/graphics/richtext.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/exceptions.h"
+#include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 
 using richtext::CharFormat;
@@ -610,18 +609,6 @@ void TRichDocument::LoadFromString(const String& data) {
 
 String TRichDocument::SaveToString() const { return PlainText ? GetText() : richtext::WriteRtf(paras_); }
 
-void TRichDocument::LoadFromFile(const String& fileName) {
-  std::ifstream in(ToSystemPath(fileName), std::ios::binary);
-  if (!in) throw EFOpenError("Datei " + fileName + " kann nicht geöffnet werden");
-  std::ostringstream data;
-  data << in.rdbuf();
-  LoadFromString(data.str());
-}
+void TRichDocument::LoadFromFile(const String& fileName) { LoadFromString(LoadFileData(fileName)); }
 
-void TRichDocument::SaveToFile(const String& fileName) const {
-  std::ofstream out(ToSystemPath(fileName), std::ios::binary | std::ios::trunc);
-  if (!out) throw EFCreateError("Datei " + fileName + " kann nicht erstellt werden");
-  const String data = SaveToString();
-  out.write(data.data(), static_cast<std::streamsize>(data.size()));
-  if (!out.flush()) throw EFCreateError("Datei " + fileName + " kann nicht geschrieben werden");
-}
+void TRichDocument::SaveToFile(const String& fileName) const { WriteFileData(fileName, SaveToString()); }

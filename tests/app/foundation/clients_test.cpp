@@ -115,6 +115,20 @@ TEST_F(ClientenTest, EmptyAndVanishedFilesAreSkippedWhenListing) {
   EXPECT_TRUE(H()->Boxes.empty());
 }
 
+// A client file planted as a link in the shared folder: the announcement replaces the link by its
+// own file and leaves the link's target alone.
+TEST_F(ClientenTest, APlantedLinkIsReplacedNotWrittenThrough) {
+  const std::string ziel = folder + "/fremd.txt";
+  std::ofstream(ziel, std::ios::binary) << "fremd";
+  std::filesystem::create_symlink(ziel, konfig + "Client_pc1.dat");
+  const String datei = Announce("pc1", "|Kunde|x|0||", false);
+  EXPECT_EQ(datei, konfig + "Client_pc1.dat");
+  EXPECT_FALSE(std::filesystem::is_symlink(datei));
+  std::ifstream in(ziel, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "fremd");
+  EXPECT_EQ(Clienten(2), "1");
+}
+
 TEST_F(ClientenTest, NoFilesUnknownModesAndFailures) {
   EXPECT_EQ(Clienten(2), "0");
   EXPECT_EQ(Form1->zClientNamen, "|");

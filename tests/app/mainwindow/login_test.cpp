@@ -2,6 +2,7 @@
 // clear-text records, the password change beside another workstation, cancel and debug switch.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -235,6 +236,39 @@ TEST_F(LoginTest, PasswordChangeKeepsChangesOfAnotherWorkstation) {
   EXPECT_EQ(DateiPipe(1, 2, Form1->zAktBenutzer, ""), DateiPipe(1, 2, recs[0], ""));
   EXPECT_EQ(Form1->frm1_MenuDatei_Beenden->Tag, 0);
   EXPECT_EQ(Form4->frm4_btnOK->Tag, 0);
+}
+
+// Two workstations changing passwords at the same moment, each for its own users: every change
+// stays (the user file is read, changed and replaced under its lock).
+TEST_F(LoginTest, TwoProcessesChangingPasswordsAtOnceLoseNoChange) {
+  constexpr int kJe = 40;
+  std::vector<String> records;
+  for (const char* wer : {"A", "B"})
+    for (int i = 0; i < kJe; ++i) records.push_back("|" + String(wer) + std::to_string(i) + "|alt|0|||");
+  Benutzerdatei(records);
+  auto schreiber = [&](const char* wer) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      int code = 0;
+      try {
+        for (int i = 0; i < kJe; ++i) BenutzerDateiSchreiben(String(wer) + std::to_string(i), "neu");
+      } catch (...) {
+        code = 1;
+      }
+      _exit(code);
+    }
+    return pid;
+  };
+  const pid_t a = schreiber("A"), b = schreiber("B");
+  for (const pid_t pid : {a, b}) {
+    int status = -1;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  int neu = 0;
+  for (const String& r : DateiRecords()) neu += DateiPipe(1, 2, r, "") == "neu";
+  EXPECT_EQ(neu, 2 * kJe);
+  EXPECT_EQ(DateiModus(), 0600);
 }
 
 TEST_F(LoginTest, PasswordChangeRefusesDifferingOrShortPasswordsAndMissingRight) {

@@ -1,10 +1,12 @@
 // Whole program runs against the private MariaDB server, as a user starts and ends the program:
 // settings files in the program folder, the forms, the start ticks with the login, and the end.
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "app/foundation/clients.h"
 #include "app/foundation/pipe.h"
@@ -169,6 +171,44 @@ TEST_F(ProgramRunTest, WrongPasswordEndsTheProgramBeforeTheStartIsDone) {
   // The remembered user is the one of the last successful login.
   TIniFile ini(prog + "Kunde/kunde.ini");
   EXPECT_EQ(DateiPipe(1, 1, BenutzerDatensatz(ini.ReadString("Benutzer", "Aktuell", "")), ""), "Kunde");
+}
+
+// A FIFO in place of a settings file, the user file or a sample file: the program neither hangs
+// (holding the single-copy lock) nor reads it; it says which file it skipped and ends normally.
+TEST_F(ProgramRunTest, FifosInPlaceOfItsFilesNeitherHangNorStopTheProgram) {
+  const struct {
+    const char* name;
+    std::vector<String> fifos;
+  } faelle[] = {
+      {"kunde.ini", {prog + "Kunde/kunde.ini"}},
+      {"benutzer.ini", {prog + "Kunde/Konfiguration/benutzer.ini"}},
+      {"database settings and sample file",
+       {prog + "Kunde/kunde_db_editor.ini", prog + "Beispieldaten_Geräte.txt"}},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    ProgrammFormenFreigeben();
+    Headless()->Reset();
+    std::vector<std::string> vorher;
+    for (const String& f : fall.fifos) {
+      vorher.push_back(Lesen(f));
+      std::filesystem::remove(ToSystemPath(f));
+      ASSERT_EQ(mkfifo(ToSystemPath(f).c_str(), 0600), 0);
+    }
+    Lauf("geheim1");
+    bool genannt = false;
+    for (const auto& box : Headless()->Boxes) genannt = genannt || Hat(box.Text, "keine reguläre Datei");
+    EXPECT_TRUE(genannt);
+    for (const String& f : fall.fifos) {
+      struct stat st {};
+      EXPECT_EQ(lstat(ToSystemPath(f).c_str(), &st), 0);
+      EXPECT_TRUE(S_ISFIFO(st.st_mode)) << f;
+    }
+    for (size_t i = 0; i < fall.fifos.size(); ++i) {
+      std::filesystem::remove(ToSystemPath(fall.fifos[i]));
+      if (!vorher[i].empty()) Schreiben(fall.fifos[i], vorher[i]);
+    }
+  }
 }
 
 }  // namespace

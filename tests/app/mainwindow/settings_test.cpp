@@ -610,11 +610,16 @@ TEST_F(SettingsTest, SharedFolders) {
   EXPECT_EQ(Form1->zBerichtePfad, prog + "Kunde/Berichte/");
   EXPECT_EQ(Form1->zUpdatePfad, "\\\\server\\update\\");  // taken as it stands, no check
 
-  // At close the folder in use is written back.
+  // At close the folders go back as configured: the unreachable one is not replaced by the local
+  // folder this run used, so the next start finds the shared folder again.
   ASSERT_TRUE(Form1->EinstellungenSchreiben());
-  EXPECT_EQ(Wert("Netzwerk", "Berichte"), prog + "Kunde/Berichte/");
+  EXPECT_EQ(Wert("Netzwerk", "Berichte"), prog + "weg\\Berichte");
   EXPECT_EQ(Wert("Netzwerk", "Backup"), prog + "Netz/");
   EXPECT_EQ(Wert("Netzwerk", "Update"), "\\\\server\\update\\");
+  // A folder that this run set itself is written as set.
+  Form1->zBerichtePfad = prog + "Netz/";
+  ASSERT_TRUE(Form1->EinstellungenSchreiben());
+  EXPECT_EQ(Wert("Netzwerk", "Berichte"), prog + "Netz/");
 }
 
 TEST_F(SettingsTest, MissingLocalFolderIsCreated) {

@@ -110,6 +110,24 @@ TEST_F(JournalTest, TwoWorkstationsAppendingAtOnceLoseNoEntry) {
   EXPECT_EQ(zeilen, 2 * kJe);
 }
 
+// A link planted in the shared reports folder is not written through; a line that a killed
+// workstation left unfinished stays apart from the next entry.
+TEST_F(JournalTest, PlantedLinksAndUnfinishedLinesOfKilledWriters) {
+  const std::filesystem::path ziel = dir_ / "fremd.txt";
+  std::ofstream(ziel, std::ios::binary) << "fremd\r\n";
+  std::filesystem::create_symlink(ziel, dir_ / "Berichte" / "Bericht_1_Allgemein.txt");
+  H()->Answer(IDOK, "Bericht_1_Allgemein.txt");
+  EXPECT_FALSE(BerichtFunktion(3, 1, "Programmstart"));
+  EXPECT_TRUE(H()->ScriptDone());
+  EXPECT_EQ(H()->LastBox().Caption, "Funktionen::BerichtFunktion()");
+  std::ifstream in(ziel, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "fremd\r\n");
+
+  std::ofstream(ToSystemPath(Form1->zBerichtePfad + BerichtDatei(4)), std::ios::binary) << "alt\r\n16.12.2026, 09:0";
+  EXPECT_TRUE(BerichtFunktion(3, 4, "Schrank angelegt"));
+  EXPECT_EQ(Datei(4), "alt\r\n16.12.2026, 09:0\r\n16.12.2026, 09:05:07  User: Jörg   Schrank angelegt\r\n");
+}
+
 TEST_F(JournalTest, UnknownKindFailsWithItsOwnBoxAndAddsNothing) {
   Form1->zAktBenutzer = kMitBerichtRecht;
   H()->Answer(IDOK);

@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <set>
 #include <sstream>
 
+#include "platform/vcl/core/classes.h"
+#include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
 
 namespace {
@@ -242,6 +249,313 @@ TEST(SafeFileName, NamesFromDataStayInTheirFolder) {
     EXPECT_EQ(ExtractFilePath(path), "/data/Racks/") << c.name;
   }
   EXPECT_EQ(SafeFileNameInFolder("Kunde\\Racks", "../x"), "Kunde\\Racks/_x");
+}
+
+// ---- Whole files in folders that other programs and workstations share -----------------------
+// Hostile files in the place of a text file, links, modes, killed writers and two writers at once.
+
+void WriteRaw(const std::string& path, const std::string& data) { std::ofstream(path, std::ios::binary) << data; }
+
+// The mode of the path itself (a link is not followed), file type included.
+mode_t LinkMode(const std::string& path) {
+  struct stat st {};
+  ::lstat(path.c_str(), &st);
+  return st.st_mode;
+}
+
+class SharedFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/velorin-fileio-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+  }
+  void TearDown() override {
+    SetFileReadLimit(64ll << 20);
+    SetReplaceObserverForTests(nullptr);
+    fs::remove_all(dir);
+  }
+  std::string P(const std::string& name) const { return dir + "/" + name; }
+  std::set<std::string> Entries() const {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+  }
+  std::string dir;
+};
+
+// A FIFO, a device, a folder or an oversized file in the place of a text file: every reader
+// refuses it at once with a message naming the file, and a settings write never replaces it.
+TEST_F(SharedFolder, HostileFilesInPlaceOfATextFileAreRefusedWithoutBlocking) {
+  SetFileReadLimit(1000);
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    TFileReadResult result;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, TFileReadResult::NotRegular,
+       "ist keine reguläre Datei"},
+      {"link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+       TFileReadResult::NotRegular, "ist keine reguläre Datei"},
+      {"folder", [](const std::string& p) { fs::create_directory(p); }, TFileReadResult::NotRegular,
+       "ist keine reguläre Datei"},
+      {"too large", [](const std::string& p) { WriteRaw(p, "[A]\r\nk=" + std::string(2000, 'x') + "\r\n"); },
+       TFileReadResult::TooLarge, "ist größer als 1000 Bytes"},
+      {"missing", [](const std::string&) {}, TFileReadResult::Missing, "kann nicht geöffnet werden"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = P("kunde" + std::to_string(n++) + ".ini");
+    c.make(path);
+    const auto kind = LinkMode(path) & S_IFMT;
+
+    std::string data = "alt";
+    String message;
+    EXPECT_EQ(ReadFileData(path, data, &message), c.result);
+    EXPECT_EQ(data, "");
+    EXPECT_NE(message.find(path), String::npos) << message;
+    EXPECT_NE(message.find(c.message), String::npos) << message;
+
+    TStringList list;
+    try {
+      list.LoadFromFile(path);
+      ADD_FAILURE() << "LoadFromFile read it";
+    } catch (const EFOpenError& e) {
+      EXPECT_EQ(e.Message, message);
+    }
+
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString("A", "k", "standard"), "standard");
+    if (c.result == TFileReadResult::Missing) continue;
+    EXPECT_EQ(ini.ReadError(), message);
+    EXPECT_THROW(ini.WriteString("A", "k", "neu"), EIniFileException);
+    EXPECT_EQ(LinkMode(path) & S_IFMT, kind);  // left in place, not replaced
+  }
+}
+
+// A link planted in a shared folder in place of a file the program writes: no writer writes
+// through it. Replacements put a new file in the link's place; in-place writes and appends refuse.
+TEST_F(SharedFolder, NoWriterWritesThroughALink) {
+  const std::string target = P("fremd.txt");
+  WriteRaw(target, "fremde Daten\r\n");
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> write;
+    bool replacesLink;
+  };
+  const Case cases[] = {
+      {"ini write", [](const std::string& p) { TIniFile(p).WriteString("A", "k", "v"); }, true},
+      {"replace", [](const std::string& p) { ReplaceFileData(p, "neu\r\n"); }, true},
+      {"string list", [](const std::string& p) {
+         TStringList l;
+         l.Add("neu");
+         l.SaveToFile(p);
+       }, false},
+      {"append", [](const std::string& p) { AppendFileData(p, "neu\r\n"); }, false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string link = P("Client_" + std::to_string(n++) + ".dat");
+    fs::create_symlink(target, link);
+    if (c.replacesLink) {
+      c.write(link);
+      EXPECT_TRUE(S_ISREG(LinkMode(link)));
+    } else {
+      EXPECT_THROW(c.write(link), EFCreateError);
+      EXPECT_TRUE(S_ISLNK(LinkMode(link)));
+    }
+    EXPECT_EQ(ReadAll(target), "fremde Daten\r\n");
+  }
+}
+
+// The temporary file of a replacement has the final mode before any data is in it.
+TEST_F(SharedFolder, TheTemporaryFileHasTheFinalModeFromTheStart) {
+  const mode_t old = ::umask(022);
+  struct Case {
+    mode_t existing;  // 0: no file yet
+    int requested;
+    mode_t expected;
+  };
+  for (const Case& c : {Case{0600, -1, 0600}, Case{0640, -1, 0640}, Case{0444, -1, 0644}, Case{0644, 0600, 0600},
+                        Case{0, -1, 0644}}) {
+    SCOPED_TRACE(c.existing);
+    const std::string path = P("geheim.ini");
+    fs::remove(path);
+    if (c.existing) {
+      WriteRaw(path, "alt");
+      ::chmod(path.c_str(), c.existing);
+    }
+    mode_t seen = 0;
+    SetReplaceObserverForTests([&](const std::string& tmp) { seen = LinkMode(tmp) & 07777; });
+    ReplaceFileData(path, "neu", c.requested);
+    EXPECT_EQ(seen, c.expected);
+    EXPECT_EQ(LinkMode(path) & 07777, c.expected);
+    EXPECT_EQ(ReadAll(path), "neu");
+  }
+  ::umask(old);
+}
+
+// Temporary files that a killed writer left go with the next replacement of the same file.
+TEST_F(SharedFolder, TheNextWriterRemovesTemporaryFilesOfAKilledOne) {
+  WriteRaw(P("kunde.ini"), "[A]\r\nk=1\r\n");
+  for (const char* stray : {".kunde.ini.~4711_0", ".kunde.ini.~4711_1", ".kunde.ini.~99_7"}) WriteRaw(P(stray), "halb");
+  WriteRaw(P(".andere.ini.~4711_0"), "fremd");
+  TIniFile(P("kunde.ini")).WriteString("A", "k", "2");
+  EXPECT_EQ(Entries(), (std::set<std::string>{"kunde.ini", ".andere.ini.~4711_0"}));
+  EXPECT_EQ(ReadAll(P("kunde.ini")), "[A]\r\nk=2\r\n");
+}
+
+TEST_F(SharedFolder, AUtf8ByteOrderMarkIsSkippedWhenReadingAndKept) {
+  WriteRaw(P("kunde.ini"), "\xEF\xBB\xBF[Erste]\r\nk=v\r\n\r\n[Zweite]\r\nj=w\r\n");
+  TIniFile ini(P("kunde.ini"));
+  EXPECT_EQ(ini.ReadString("Erste", "k", ""), "v");
+  TStringList sections;
+  ini.ReadSections(&sections);
+  EXPECT_EQ(sections.Text(), "Erste\r\nZweite\r\n");
+  ini.WriteString("Erste", "n", "1");
+  EXPECT_EQ(ReadAll(P("kunde.ini")), "\xEF\xBB\xBF[Erste]\r\nk=v\r\nn=1\r\n\r\n[Zweite]\r\nj=w\r\n");
+}
+
+// A journal whose last line a killed writer left without its line end: the reader leaves that
+// line out, and the next entry starts on a line of its own.
+TEST_F(SharedFolder, AnUnfinishedLastLineOfAJournal) {
+  const std::string path = P("Bericht_1_Allgemein.txt");
+  struct Case {
+    const char* before;
+    const char* complete;
+    const char* after;
+  };
+  for (const Case& c : {Case{"", "", "neu\r\n"}, Case{"a\r\n", "a\r\n", "a\r\nneu\r\n"},
+                        Case{"a\r\nhal", "a\r\n", "a\r\nhal\r\nneu\r\n"}, Case{"a\r\nhalb\r", "a\r\n", "a\r\nhalb\r\nneu\r\n"}}) {
+    SCOPED_TRACE(c.before);
+    WriteRaw(path, c.before);
+    EXPECT_EQ(LoadCompleteLines(path), c.complete);
+    AppendFileData(path, "neu\r\n");
+    EXPECT_EQ(ReadAll(path), c.after);
+  }
+  fs::remove(path);
+  AppendFileData(path, "erste\r\n");
+  EXPECT_EQ(ReadAll(path), "erste\r\n");
+}
+
+// Many keys written between BeginUpdate and UpdateFile are one replacement; an ini file destroyed
+// inside the batch leaves the file as it was.
+TEST_F(SharedFolder, ABatchOfSettingsIsOneReplacement) {
+  const std::string path = P("kunde.ini");
+  WriteRaw(path, "; Kommentar\r\n[A]\r\nalt=1\r\n");
+  int replacements = 0;
+  SetReplaceObserverForTests([&](const std::string&) { ++replacements; });
+  {
+    TIniFile ini(path);
+    ini.BeginUpdate();
+    for (int i = 0; i < 250; ++i) ini.WriteInteger("S" + std::to_string(i % 7), "k" + std::to_string(i), i);
+    EXPECT_EQ(ini.ReadInteger("S3", "k3", -1), 3);  // the batch reads its own writes
+    EXPECT_EQ(replacements, 0);
+    ini.UpdateFile();
+  }
+  EXPECT_EQ(replacements, 1);
+  TIniFile check(path);
+  EXPECT_EQ(check.ReadInteger("A", "alt", 0), 1);
+  for (int i = 0; i < 250; ++i) EXPECT_EQ(check.ReadInteger("S" + std::to_string(i % 7), "k" + std::to_string(i), -1), i);
+
+  const std::string before = ReadAll(path);
+  {
+    TIniFile ini(path);
+    ini.BeginUpdate();
+    ini.WriteString("A", "alt", "2");
+  }
+  EXPECT_EQ(ReadAll(path), before);
+  EXPECT_EQ(replacements, 1);
+  EXPECT_EQ(Entries(), std::set<std::string>{"kunde.ini"});  // no lock or temporary file left
+}
+
+// Runs body in a forked copy of this test program, which ends with _exit (never back into the test).
+pid_t Child(const std::function<void()>& body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    int code = 0;
+    try {
+      body();
+    } catch (...) {
+      code = 1;
+    }
+    ::_exit(code);
+  }
+  return pid;
+}
+
+bool EndedCleanly(pid_t pid) {
+  int status = 0;
+  return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Two processes writing distinct keys into one ini file at the same time: every key stays.
+TEST_F(SharedFolder, TwoProcessesWritingOneIniFileKeepEveryKey) {
+  const std::string path = P("kunde.ini");
+  constexpr int kKeys = 60;
+  auto writer = [&](const char* prefix) {
+    return Child([&, prefix] {
+      TIniFile ini(path);
+      for (int i = 0; i < kKeys; ++i) ini.WriteInteger("Gemeinsam", prefix + std::to_string(i), i);
+    });
+  };
+  const pid_t a = writer("a"), b = writer("b");
+  EXPECT_TRUE(EndedCleanly(a));
+  EXPECT_TRUE(EndedCleanly(b));
+  TIniFile ini(path);
+  TStringList keys;
+  ini.ReadSection("Gemeinsam", &keys);
+  EXPECT_EQ(keys.Count, 2 * kKeys);
+  EXPECT_EQ(Entries(), std::set<std::string>{"kunde.ini"});
+}
+
+// kill -9 at random moments of a settings save: the file holds the old or the new keys, never a
+// mix, and at most the killed writer's temporary file is left until the next writer removes it.
+TEST_F(SharedFolder, SettingsSavesKilledAtRandomLeaveOldOrNew) {
+  const std::string path = P("kunde.ini");
+  constexpr int kKeys = 200;
+  std::mt19937 random(12345);
+  int kills = 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  for (int generation = 1; kills < 60 && std::chrono::steady_clock::now() < end; ++generation) {
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    const pid_t pid = Child([&] {
+      ::close(started[0]);
+      for (int g = generation * 1000;; ++g) {
+        TIniFile ini(path);
+        ini.BeginUpdate();
+        (void)!::write(started[1], "s", 1);
+        for (int i = 0; i < kKeys; ++i) ini.WriteInteger("S" + std::to_string(i % 9), "k" + std::to_string(i), g);
+        ini.UpdateFile();
+      }
+    });
+    ::close(started[1]);
+    char c;
+    ASSERT_EQ(::read(started[0], &c, 1), 1);
+    // A random moment within the save that has just begun.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 3000);
+    while (std::chrono::steady_clock::now() < until) {
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ::close(started[0]);
+    ++kills;
+
+    TIniFile ini(path);
+    std::set<int> values;
+    for (int i = 0; i < kKeys; ++i) values.insert(ini.ReadInteger("S" + std::to_string(i % 9), "k" + std::to_string(i), -1));
+    ASSERT_EQ(values.size(), 1u) << "mixed after kill " << kills;
+    EXPECT_LE(Entries().size(), 3u);  // the file, the killed writer's temporary and lock files
+  }
+  TIniFile(path).WriteString("Ende", "k", "1");
+  EXPECT_EQ(Entries(), std::set<std::string>{"kunde.ini"});
+  EXPECT_GE(kills, 10);
+  RecordProperty("kills", kills);
 }
 
 }  // namespace

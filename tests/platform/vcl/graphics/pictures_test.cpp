@@ -158,7 +158,7 @@ TEST(BmpWrite, EachDepthReadsBack) {
   EXPECT_EQ(WriteBmp(src, 24).size(), 14u + 40 + 3 * 16);
 }
 
-// Our BMP files read by another program: Pillow, when this machine has it (skipped otherwise).
+// Our BMP files read by another program: Pillow (python3-pil, installed by tools/install-deps).
 TEST_F(PictureFiles, WrittenFilesReadByPillow) {
   RasterImage src(5, 3);
   const uint32_t colours[15] = {0xFF0000, 0x00FF00, 0x0000FF, 0x808080, 0xC0C0C0, 0xC0DCC0, 0xA6CAF0, 0xFFFBF0,
@@ -183,7 +183,7 @@ TEST_F(PictureFiles, WrittenFilesReadByPillow) {
   int status = -1;
   if (posix_spawn(&pid, python.c_str(), nullptr, nullptr, argv, environ) != 0 || waitpid(pid, &status, 0) != pid ||
       !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    GTEST_SKIP() << "Python with Pillow is not installed";
+    FAIL() << "Python with Pillow is missing (tools/install-deps installs python3-pil)";
   std::ifstream in(dir_ + "/pillow.txt");
   for (int bits : {1, 4, 8, 24}) {
     SCOPED_TRACE(bits);
