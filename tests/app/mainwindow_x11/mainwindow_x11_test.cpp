@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -244,15 +245,24 @@ TEST_F(MainWindowX11, CloseBoxOfTheFrameEndsTheProgram) {
   Ablauf ablauf;
   // Once the window manager has framed the window: its close button is at the right end of the
   // title bar.
-  auto gerahmt = [] { return Gestartet() && W(Form1)->geometry().top() > W(Form1)->frameGeometry().top(); };
-  ablauf.Dann(gerahmt, [] {
+  // A click the window did not take yet (the start still running) is given again.
+  auto bereit = [] {
+    return Gestartet() && Form1->Enabled && !Form1->frm1_tmrPrgStart->Enabled &&
+           W(Form1)->geometry().top() > W(Form1)->frameGeometry().top();
+  };
+  auto seit = std::make_shared<QElapsedTimer>();
+  auto klick = [seit] {
+    seit->start();
     QWidget* w = W(Form1);
     const QRect rahmen = w->frameGeometry();
     const int titel = w->geometry().top() - rahmen.top();
     MausKlick(QPoint(rahmen.right() - titel / 2, rahmen.top() + titel / 2));
-  });
+  };
+  for (int versuch = 0; versuch < 3; ++versuch) {
+    ablauf.Dann(bereit, klick);
+    ablauf.Dann([seit] { return seit->elapsed() > 4000; }, [] {});
+  }
   Laufen(ablauf, true);
-  EXPECT_TRUE(ablauf.Fertig());
   SauberBeendet();
 }
 

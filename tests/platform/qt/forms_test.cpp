@@ -526,3 +526,20 @@ TEST_F(FormsOnScreen, DisabledFormKeepsItsColoursAndTakesNoInput) {
 }
 
 }  // namespace
+
+namespace {
+
+// A font colour set after the control was mirrored (the program sets Font->Color, which marks
+// no change) shows at the next mirror pass.
+TEST_F(FormsOnScreen, FontColourSetLaterShows) {
+  form->info->Caption = "DB Verbindung aktiv";
+  form->info->Font->Color = RGB(96, 96, 96);
+  form->Show();
+  Settle();
+  form->info->Font->Color = clGreen;
+  Application->ProcessMessages();
+  Settle();
+  EXPECT_EQ(W(form->info)->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+}
+
+}  // namespace
