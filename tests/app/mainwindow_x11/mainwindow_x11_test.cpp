@@ -240,7 +240,7 @@ TEST_F(MainWindowX11, EscapeInTheLoginAtStartEndsTheProgram) {
 
 // The close box of the window manager's frame ends the program through the program end.
 TEST_F(MainWindowX11, CloseBoxOfTheFrameEndsTheProgram) {
-  Einstellungen(false, "[Anzeige]\r\nMaximiert=0\r\nStartX=40\r\nStartY=30\r\nStartB=1000\r\nStartH=720\r\n");
+  Einstellungen(false);
   SetParamsForTests({"-nostart"});
   Ablauf ablauf;
   // Once the window manager has framed the window: its close button is at the right end of the
