@@ -175,6 +175,7 @@ void TForm1::FormShow(TObject*) {
     frm1_panInfoTafel->Top = Height / 2 - frm1_panInfoTafel->Height / 2;
     frm1_panInfoTafel->Left = Width / 2 - frm1_panInfoTafel->Width / 2;
     if (auto* p = Element<TPanel>(this, "frm1_panInfoProg")) p->Caption = zProgTitel;
+    frm1_lblInfoText->Caption = "Lade INI Werte...";
 
     BerichtFunktion(3, 1, "Programmstart (Konfiguration: " + zKonfigPfad + ")");
 

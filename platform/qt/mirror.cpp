@@ -145,10 +145,16 @@ void AddItem(QWidget* owner, TMenuItem* item, ScreenImpl* impl) {
     a->setCheckable(true);
     a->setChecked(item->Checked);
   }
-  QObject::connect(a, &QAction::triggered, impl, [impl, item] {
-    input::ClickMenu(item);
-    impl->AfterEvent();
-  });
+  QObject::connect(a, &QAction::triggered, impl, [impl, item] { impl->MenuCommand(item); });
+}
+
+// A fingerprint of what a font shows (program code sets Font->Color and the like without a change
+// mark of the control).
+size_t FontKey(const TFont* f) {
+  size_t k = std::hash<std::string>()(f->Name);
+  for (size_t v : {size_t(f->Color), size_t(f->Height()), size_t(f->Style.Bits()), size_t(f->Orientation)})
+    k = k * 1000003u ^ v;
+  return k;
 }
 
 void FillMenu(QMenu* menu, TMenuItem* parent, ScreenImpl* impl) {
@@ -263,16 +269,23 @@ int FormWindow::MenuHeight() const { return menu_bar_ ? menu_bar_->sizeHint().he
 void FormWindow::ApplyClientSize(int w, int h) {
   applying_ = true;
   int mh = MenuHeight();
+  // A maximised window has the size the window manager gave it; the form takes that size.
+  if (isMaximized()) {
+    w = width();
+    h = std::max(0, height() - mh);
+  }
   if (menu_bar_) menu_bar_->setGeometry(0, 0, w, mh);
   client_->setGeometry(0, mh, w, h);
   if (size() != QSize(w, h + mh)) resize(w, h + mh);
   applying_ = false;
 }
 
+bool FormWindow::Alive() const { return impl_->ControlOf(this) == form_; }
+
 void FormWindow::closeEvent(QCloseEvent* e) {
   // The form decides: OnCloseQuery, OnClose; the mirror hides the window when it closed.
   e->ignore();
-  impl_->FormCloseBox(form_);
+  if (Alive()) impl_->FormCloseBox(form_);
 }
 
 void FormWindow::resizeEvent(QResizeEvent* e) {
@@ -280,17 +293,22 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
   int mh = MenuHeight();
   if (menu_bar_) menu_bar_->setGeometry(0, 0, width(), mh);
   client_->setGeometry(0, mh, width(), std::max(0, height() - mh));
-  if (!applying_ && !impl_->applying_) impl_->FormResized(form_, width(), std::max(0, height() - mh));
+  if (!applying_ && !impl_->applying_ && Alive()) impl_->FormResized(form_, width(), std::max(0, height() - mh));
 }
 
 void FormWindow::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
-  if (!applying_ && !impl_->applying_) impl_->FormMoved(form_, geometry().x(), geometry().y() + MenuHeight());
+  if (!applying_ && !impl_->applying_ && Alive()) impl_->FormMoved(form_, geometry().x(), geometry().y() + MenuHeight());
 }
 
 void FormWindow::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
+  // A window whose form is gone waits for its deletion: the window system's late events
+  // (a resize, an activation) reach no form.
+  if (!Alive()) return;
   if (e->type() == QEvent::ActivationChange && isActiveWindow()) impl_->FormActivated(form_);
+  // The window manager's maximise and restore (its button, a double click on the title).
+  if (e->type() == QEvent::WindowStateChange && !applying_ && !impl_->applying_) impl_->FormStateChanged(form_);
 }
 
 QImage SurfaceImage(cairo_surface_t* surface) {
@@ -431,8 +449,30 @@ class GuardedApplication : public QApplication {
 
 }  // namespace
 
-ScreenImpl::ScreenImpl(ScreenBackend* owner, int& argc, char** argv) : owner_(owner) {
+bool DisabledFormGate::eventFilter(QObject* o, QEvent* e) {
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+      break;
+    default:
+      return false;
+  }
+  auto* widget = qobject_cast<QWidget*>(o);
+  if (!widget || !widget->isWidgetType()) return false;
+  auto* window = dynamic_cast<FormWindow*>(widget->window());
+  return window && impl_->ControlOf(window) && !window->Form()->Enabled;
+}
+
+ScreenImpl::ScreenImpl(ScreenBackend* owner, int& argc, char** argv) : owner_(owner), gate_(this) {
   if (!QApplication::instance()) own_app_ = std::make_unique<GuardedApplication>(argc, argv);
+  QApplication::instance()->installEventFilter(&gate_);
   QApplication::setQuitOnLastWindowClosed(false);
   clock_.start();
   timer_.setSingleShot(true);
@@ -485,6 +525,22 @@ void ScreenImpl::ScheduleSync() {
     sync_pending_ = false;
     AfterEvent();
   });
+}
+
+void ScreenImpl::MenuCommand(TMenuItem* item) {
+  ++menu_commands_;
+  try {
+    input::ClickMenu(item);
+    AfterEvent();
+  } catch (...) {
+    --menu_commands_;
+    throw;
+  }
+  if (--menu_commands_ == 0 && menu_rebuild_pending_) {
+    menu_rebuild_pending_ = false;
+    // Runs from the event loop, after QMenu has finished with the click.
+    QTimer::singleShot(0, this, [this] { AfterEvent(); });
+  }
 }
 
 void ScreenImpl::AfterEvent() {
@@ -648,14 +704,18 @@ void ScreenImpl::SyncForm(TCustomForm* f) {
       w->winId();
       if (w->windowHandle() && owner->windowHandle()) w->windowHandle()->setTransientParent(owner->windowHandle());
     }
-    w->show();
+    if (f->WindowState == wsMaximized) w->showMaximized();
+    else w->show();
     // The offscreen platform has no stacking to change.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
     w->activateWindow();
   }
-  // Minimised is a window state only (the layer keeps the bounds).
+  // Minimised and maximised are states of the window system: a minimised form keeps its bounds,
+  // a maximised one takes the size the window manager gives (inside its panels, beside its frame).
   if (f->WindowState == wsMinimized && !w->isMinimized()) w->showMinimized();
-  else if (f->WindowState != wsMinimized && w->isMinimized()) w->showNormal();
+  else if (f->WindowState == wsMaximized && !w->isMaximized()) w->showMaximized();
+  else if (f->WindowState == wsNormal && (w->isMinimized() || w->isMaximized())) w->showNormal();
+  if (f->WindowState == wsMaximized) TakeMaximisedGeometry(w);
   m->fresh = false;
   // The keyboard focus follows the form's active control.
   TWinControl* active = f->ActiveControl;
@@ -693,16 +753,19 @@ void ScreenImpl::UpdateForm(Mirror& m) {
   f->ClientOrigin(x, y);
   int cw = f->ClientWidth, ch = f->ClientHeight;
   bool fixed = f->BorderStyle != bsSizeable && f->BorderStyle != bsSizeToolWin;
-  if (fixed) w->setFixedSize(cw, ch + w->MenuHeight());
+  bool maximised = f->WindowState == wsMaximized;
+  if (fixed && !maximised) w->setFixedSize(cw, ch + w->MenuHeight());
   else {
     w->setMinimumSize(0, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   }
   w->ApplyClientSize(cw, ch);
-  // The window holds the menu bar above the client area.
+  // The window holds the menu bar above the client area. A maximised window stays where the
+  // window manager put it.
   y -= w->MenuHeight();
-  if (w->pos() != QPoint(x, y)) w->move(x, y);
-  w->setEnabled(f->Enabled);
+  if (!maximised && w->pos() != QPoint(x, y)) w->move(x, y);
+  // A disabled form looks as before and takes no input (DisabledFormGate): Qt's disabled state
+  // would grey every caption of the window.
   QPalette pal = w->Client()->palette();
   pal.setColor(QPalette::Window, ToQtColor(f->Color));
   w->Client()->setPalette(pal);
@@ -718,6 +781,11 @@ void ScreenImpl::UpdateMenu(Mirror& m, FormWindow* w) {
   if (menu) sig += menu->OwnerDraw ? 7u : 0u;
   if (menu && menu->Images) sig = sig * 31u + static_cast<unsigned>(reinterpret_cast<uintptr_t>(menu->Images)) + static_cast<unsigned>(menu->Images->Count);
   if (sig == m.menu_signature && !m.fresh) return;
+  // The menu that was clicked still handles the click: the bar is rebuilt once the click is over.
+  if (menu_commands_ > 0 && w->MenuBar()) {
+    menu_rebuild_pending_ = true;
+    return;
+  }
   m.menu_signature = sig;
   if (!menu) {
     if (w->MenuBar()) w->SetMenuBar(nullptr);
@@ -735,9 +803,12 @@ void ScreenImpl::SyncChildren(TWinControl* parent, QWidget* container) {
     TControl* c = parent->Controls[i];
     Mirror* m = Ensure(c, container);
     if (m->fresh) placed = true;
-    if (m->fresh || m->generation != c->Generation()) {
+    const size_t font = FontKey(c->Font);
+    if (m->fresh || m->generation != c->Generation() || m->font != font) {
       Update(*m);
+      if (m->font != font) m->widget->update();
       m->generation = c->Generation();
+      m->font = font;
       m->fresh = false;
     }
     if (auto* w = dynamic_cast<TWinControl*>(c)) SyncChildren(w, m->container);
@@ -1010,6 +1081,35 @@ void ScreenImpl::FormMoved(TCustomForm* f, int clientX, int clientY) {
   if (x == clientX && y == clientY) return;
   Guarded(f, [&] { f->SetBounds(f->Left + clientX - x, f->Top + clientY - y, f->Width, f->Height); });
   AfterEvent();
+}
+
+void ScreenImpl::FormStateChanged(TCustomForm* f) {
+  FormWindow* w = WindowOf(f);
+  if (!w || w->isMinimized()) return;
+  TWindowState state = w->isMaximized() ? wsMaximized : wsNormal;
+  if (f->WindowState == state) return;
+  Guarded(f, [&] { f->WindowState = state; });
+  AfterEvent();
+}
+
+void ScreenImpl::TakeMaximisedGeometry(FormWindow* w) {
+  // The size arrives from the window manager after the request: the form takes it once the
+  // window has it (never inside the mirror pass, whose writes are not the user's).
+  const int mh = w->MenuHeight();
+  int x = 0, y = 0;
+  w->Form()->ClientOrigin(x, y);
+  if (!w->isMaximized() || (w->width() == w->Form()->ClientWidth && w->height() - mh == w->Form()->ClientHeight &&
+                            QPoint(x, y) == w->geometry().topLeft() + QPoint(0, mh)))
+    return;
+  QPointer<FormWindow> window(w);
+  QTimer::singleShot(0, this, [this, window] {
+    if (!window || !window->isMaximized() || !window->isVisible() || ControlOf(window) != window->Form()) return;
+    TCustomForm* f = window->Form();
+    if (f->WindowState != wsMaximized) return;
+    const int mh = window->MenuHeight();
+    FormResized(f, window->width(), std::max(0, window->height() - mh));
+    FormMoved(f, window->geometry().x(), window->geometry().y() + mh);
+  });
 }
 
 void ScreenImpl::FormCloseBox(TCustomForm* f) {

@@ -61,6 +61,8 @@ class FormWindow : public QWidget {
   void changeEvent(QEvent* e) override;
 
  private:
+  // The form still exists (the window of a freed form lives on until its deletion).
+  bool Alive() const;
   ScreenImpl* impl_;
   TCustomForm* form_;
   QWidget* client_;
@@ -145,6 +147,17 @@ class PanelWidget : public QFrame {
   TControl* control_;
 };
 
+// A form whose Enabled is false takes no mouse and no keys; unlike Qt's disabled state it keeps
+// its look (captions and menus are not greyed), as a disabled window does under Windows.
+class DisabledFormGate : public QObject {
+ public:
+  explicit DisabledFormGate(ScreenImpl* impl) : impl_(impl) {}
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  ScreenImpl* impl_;
+};
+
 struct Mirror {
   TControl* control = nullptr;
   WidgetKind kind = WidgetKind::Plain;
@@ -152,6 +165,8 @@ struct Mirror {
   // Where child controls go (a form's client area; else the widget itself).
   QPointer<QWidget> container;
   unsigned generation = 0;
+  // The font as last mirrored: a font changes without a change mark of its control.
+  size_t font = 0;
   bool fresh = true;
   // Form only: the menu as last built, and the control that last got the keyboard focus.
   unsigned menu_signature = 0;
@@ -176,6 +191,9 @@ class ScreenImpl : public QObject {
   // After every routed event: mirror, finish modal loops whose form is done, leave the main
   // loop once Application is terminated.
   void AfterEvent();
+  // A menu item chosen on a menu bar or its drop-down menus: its command runs, and menu bars
+  // that change meanwhile are rebuilt after the click (the clicked QMenu still handles it).
+  void MenuCommand(TMenuItem* item);
   void Forget(TControl* c);
   void Invalidate(TControl* c);
   QWidget* WidgetOf(const TControl* c) const;
@@ -190,6 +208,10 @@ class ScreenImpl : public QObject {
   void FormResized(TCustomForm* f, int clientW, int clientH);
   void FormMoved(TCustomForm* f, int clientX, int clientY);
   void FormCloseBox(TCustomForm* f);
+  // The window manager maximised or restored the window: the form's WindowState follows.
+  void FormStateChanged(TCustomForm* f);
+  // A maximised form takes the client size and place its window got from the window manager.
+  void TakeMaximisedGeometry(FormWindow* w);
   void FormActivated(TCustomForm* f);
   // Runs the control's paint pass and returns the image it drew on (ARGB32, opaque);
   // nullptr when the control has no mirror.
@@ -233,6 +255,7 @@ class ScreenImpl : public QObject {
 
   ScreenBackend* owner_;
   std::unique_ptr<QApplication> own_app_;
+  DisabledFormGate gate_;
   std::unordered_map<const TControl*, Mirror> mirrors_;
   std::unordered_map<const QObject*, TControl*> controls_;
   std::unordered_map<const TControl*, QPointer<QWidget>> dropdowns_;
@@ -240,6 +263,8 @@ class ScreenImpl : public QObject {
   std::unordered_set<const TControl*> painting_;
   bool syncing_ = false;
   bool sync_pending_ = false;
+  int menu_commands_ = 0;             // menu commands running now (nested through modal loops)
+  bool menu_rebuild_pending_ = false;  // a menu bar changed while a menu command ran
   bool applying_ = false;  // the mirror writes to widgets: their signals are not user input
   QElapsedTimer clock_;
   QTimer timer_;

@@ -216,8 +216,16 @@ void TCustomForm::CloseModal() {
 }
 
 bool TCustomForm::ModalStep() {
+  if (closing_modal_) return false;
   if (Application->Terminated) ModalResult = mrCancel;
-  else if (ModalResult != mrNone) CloseModal();
+  else if (ModalResult != mrNone) {
+    struct Closing {
+      bool& flag;
+      ~Closing() { flag = false; }
+    } closing{closing_modal_};
+    closing_modal_ = true;
+    CloseModal();
+  }
   return ModalResult != mrNone;
 }
 

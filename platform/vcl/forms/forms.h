@@ -134,6 +134,8 @@ class TCustomForm : public TWinControl {
   void ControlRemoved(TControl* c);
 
   // For backends: runs the modal close when ModalResult is set; true when the modal loop ends.
+  // A loop that runs inside the form's own OnCloseQuery/OnClose (a handler that pumps messages)
+  // does not start the close again: the step reports the loop as going on.
   bool ModalStep();
 
  protected:
@@ -158,6 +160,7 @@ class TCustomForm : public TWinControl {
   bool modal_ = false;
   int task_disabled_ = 0;
   bool release_pending_ = false;
+  bool closing_modal_ = false;  // OnCloseQuery/OnClose of the modal close run now
 };
 
 class TForm : public TCustomForm {

@@ -22,6 +22,18 @@ void PrepareItemCanvas(TCanvas* c, TControl* control, const TFont* font, TOwnerD
   if (state.Contains(odDisabled)) c->Font->Color = clGrayText;
 }
 
+// A standard item: its background, then its text without a background of its own, raised when
+// the font's cell is taller than the item (a substituted font may be taller than the Windows font
+// the item height was made for), so that descenders such as "_" stay inside the item and the next
+// item does not cover them.
+void DrawStandardItem(TCanvas* c, const TRect& r, const String& text) {
+  c->FillRect(r);
+  const TBrushStyle style = c->Brush->Style;
+  c->Brush->Style = bsClear;
+  c->TextOut(r.Left + 2, r.Top + std::min(0, r.Height() - c->TextHeight("Xg_")), text);
+  c->Brush->Style = style;
+}
+
 // "clMoneyGreen" -> "Money Green"
 String PrettyColorName(const String& ident) {
   String s = ident.size() > 2 && (ident.compare(0, 2, "cl") == 0) ? ident.substr(2) : ident;
@@ -450,8 +462,7 @@ void TCustomListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState Stat
     OnDrawItem(this, Index, Rect, State);
     return;
   }
-  Canvas->FillRect(Rect);
-  Canvas->TextOut(Rect.Left + 2, Rect.Top, items_->Entries()[Index].Text);
+  DrawStandardItem(Canvas, Rect, items_->Entries()[Index].Text);
 }
 
 void TCustomListBox::UserSelect(int Index, TShiftState Shift) {
@@ -1000,8 +1011,8 @@ void TCustomComboBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState Sta
     OnDrawItem(this, Index, Rect, State);
     return;
   }
-  Canvas->FillRect(Rect);
-  if (Index >= 0 && Index < Items->Count) Canvas->TextOut(Rect.Left + 2, Rect.Top, items_->Entries()[Index].Text);
+  if (Index >= 0 && Index < Items->Count) DrawStandardItem(Canvas, Rect, items_->Entries()[Index].Text);
+  else Canvas->FillRect(Rect);
 }
 
 void TCustomComboBox::Paint() {

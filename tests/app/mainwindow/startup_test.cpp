@@ -130,6 +130,8 @@ TEST_F(StartupTest, FirstShowAppliesTheSettingsToTheWindow) {
   // The start panel stands in the middle of the window; the tiles wait grey, three of them hidden.
   EXPECT_EQ(Form1->frm1_panInfoTafel->Left, 1200 / 2 - Form1->frm1_panInfoTafel->Width / 2);
   EXPECT_EQ(Form1->frm1_panInfoTafel->Top, 800 / 2 - Form1->frm1_panInfoTafel->Height / 2);
+  // Until the first start tick the panel's line tells what the first show did.
+  EXPECT_EQ(Form1->frm1_lblInfoText->Caption(), "Lade INI Werte...");
   EXPECT_EQ(Form1->frm1_panGeraete->Color, static_cast<TColor>(0xEEEEEE));
   EXPECT_EQ(Form1->frm1_panGeraete->Font->Color, clSilver);
   EXPECT_FALSE(Form1->frm1_panHilfe->Visible);

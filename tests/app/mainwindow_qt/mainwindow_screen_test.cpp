@@ -140,10 +140,20 @@ TEST_P(MainWindowOnScreen, OpensAtItsSizeWithStatusBarCaptionsAndTileColours) {
   ASSERT_FALSE(shot.isNull());
 
   const Fenster& f = GetParam();
-  EXPECT_EQ(Form1->Left, f.left);
-  EXPECT_EQ(Form1->Top, f.top);
-  EXPECT_EQ(Form1->Width, f.width ? f.width : Screen->Width);
-  EXPECT_EQ(Form1->Height, f.width ? f.height : Screen->Height);
+  if (f.width) {
+    EXPECT_EQ(Form1->Left, f.left);
+    EXPECT_EQ(Form1->Top, f.top);
+    EXPECT_EQ(Form1->Width, f.width);
+    EXPECT_EQ(Form1->Height, f.height);
+  } else {
+    // Maximised by the window system: the window with its menu bar takes the screen, the form's
+    // client area is the window's (its frame lies beyond the screen's edges, as on Windows).
+    EXPECT_EQ(Form1->WindowState, wsMaximized);
+    auto* fenster = static_cast<vcl::qt::FormWindow*>(W(Form1));
+    EXPECT_EQ(fenster->frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
+    EXPECT_EQ(Form1->ClientWidth, fenster->Client()->width());
+    EXPECT_EQ(Form1->ClientHeight, fenster->Client()->height());
+  }
   // The window with its menu bar lies on the screen.
   const QRect fenster = W(Form1)->window()->geometry();
   EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(fenster))

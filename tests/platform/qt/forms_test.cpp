@@ -424,7 +424,7 @@ TEST_F(FormsOnScreen, NestedModalDialogs) {
   outer->OnClose = [&](TObject*, TCloseAction&) { form->Enabled = true; };
   bool main_disabled = false;
   QTimer::singleShot(20, [&] {
-    main_disabled = !W(form)->isEnabled();
+    main_disabled = !form->Enabled && W(form)->isEnabled();  // blocked, not greyed
     QTest::mouseClick(W(open), Qt::LeftButton);
     QTimer::singleShot(20, [&] { QTest::mouseClick(W(outer_ok), Qt::LeftButton); });
   });
@@ -458,6 +458,88 @@ TEST_F(FormsOnScreen, OnResizeEnforcesAMinimumSize) {
   EXPECT_EQ(form->ClientHeight, 250);
   EXPECT_EQ(W(form)->size(), QSize(300, 250));
   EXPECT_EQ(Geometry(form->head).width(), 300);
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog whose OnClose pumps messages (an end that shows its steps) closes once: the modal loop
+// that runs inside the handler does not start the close again.
+TEST_F(FormsOnScreen, ModalCloseThatPumpsMessagesRunsOnce) {
+  form->Show();
+  Settle();
+  TButton* dialog_ok = nullptr;
+  TForm* dialog = Dialog("Anmeldung", dialog_ok);
+  dialog_ok->ModalResult = mrNone;
+  dialog_ok->Cancel = true;
+  dialog_ok->OnClick = [&](TObject*) { dialog->Close(); };
+  int closes = 0;
+  dialog->OnClose = [&](TObject*, TCloseAction&) {
+    // Before the fix every pump re-entered this handler until the stack ran out.
+    if (++closes == 1) {
+      Application->ProcessMessages();
+      Application->ProcessMessages();
+    }
+  };
+  QTimer::singleShot(20, [&] { QTest::keyClick(W(dialog_ok), Qt::Key_Escape); });
+  EXPECT_EQ(dialog->ShowModal(), mrCancel);
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(dialog->Visible());
+  dialog->Free();
+}
+
+}  // namespace
+
+namespace {
+
+// A disabled form keeps its look (captions in the default black and in colours stay as they were,
+// nothing is greyed) and takes no mouse and no keys until it is enabled again.
+TEST_F(FormsOnScreen, DisabledFormKeepsItsColoursAndTakesNoInput) {
+  form->head->Font->Height = -20;
+  form->head->Caption = "MMMMMMMM";
+  form->check->Font->Color = clNavy;
+  int clicks = 0;
+  form->ok->OnClick = [&](TObject*) { ++clicks; };
+  form->Show();
+  Settle();
+  auto dark = [&](const QImage& shot) {
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x)
+        if (QColor c = shot.pixelColor(x, y); c.red() < 64 && c.green() < 64 && c.blue() < 160) ++n;
+    return n;
+  };
+  const int enabled = dark(Shot(form, "form_enabled"));
+  ASSERT_GT(enabled, 100);
+  form->Enabled = false;
+  EXPECT_EQ(dark(Shot(form, "form_disabled")), enabled);
+  QTest::mouseClick(W(form->ok), Qt::LeftButton);
+  QTest::keyClick(W(form->edit), Qt::Key_A);
+  Settle();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(form->edit->Text(), "");
+  form->Enabled = true;
+  Settle();
+  QTest::mouseClick(W(form->ok), Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A font colour set after the control was mirrored (the program sets Font->Color, which marks
+// no change) shows at the next mirror pass.
+TEST_F(FormsOnScreen, FontColourSetLaterShows) {
+  form->info->Caption = "DB Verbindung aktiv";
+  form->info->Font->Color = RGB(96, 96, 96);
+  form->Show();
+  Settle();
+  form->info->Font->Color = clGreen;
+  Application->ProcessMessages();
+  Settle();
+  EXPECT_EQ(W(form->info)->palette().color(QPalette::WindowText), QColor(0, 128, 0));
 }
 
 }  // namespace

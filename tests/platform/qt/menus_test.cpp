@@ -1,6 +1,7 @@
 // Menus on screen: pictures from the menu's image list.
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 #include <QWidgetAction>
 #include <algorithm>
@@ -221,6 +222,48 @@ TEST_F(MenusOnScreen, OwnerDrawnMainMenuItemsAreWidgetsThatClick) {
   EXPECT_GE(red, 12 * 12);
   action->trigger();
   EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A command chosen with the mouse that changes the menu and pumps messages: the clicked menu
+// lives until the click is over, and the bar shows the change afterwards.
+TEST_F(MenusOnScreen, ClickedMenuOutlivesACommandThatChangesTheMenu) {
+  auto* menu = new TMainMenu(form);
+  auto* tools = Item("&Tools", -1);
+  auto* debug = Item("Debugm&odus aktivieren", -1);
+  tools->Add(debug);
+  menu->Items->Add(tools);
+  form->Menu = menu;
+  form->Show();
+  Settle();
+  auto* window = static_cast<vcl::qt::FormWindow*>(W(form));
+  QPointer<QMenuBar> bar = window->MenuBar();
+  QPointer<QMenu> drop = bar->actions()[0]->menu();
+  ASSERT_NE(drop, nullptr);
+  bool aliveInside = false;
+  int clicks = 0;
+  debug->OnClick = [&](TObject*) {
+    ++clicks;
+    debug->Checked = !debug->Checked;
+    tools->Caption = "&Werkzeuge";
+    Application->ProcessMessages();
+    aliveInside = bar && drop;
+  };
+  // The user opens the menu on the bar and clicks the item.
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(bar->actions()[0]).center());
+  ASSERT_TRUE(drop->isVisible());
+  QTest::mouseClick(drop, Qt::LeftButton, Qt::NoModifier, drop->actionGeometry(drop->actions()[0]).center());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(aliveInside);
+  QTest::qWait(0);
+  Settle();
+  QMenuBar* now = window->MenuBar();
+  ASSERT_NE(now, nullptr);
+  EXPECT_EQ(now->actions()[0]->text(), QStringLiteral("&Werkzeuge"));
+  EXPECT_TRUE(now->actions()[0]->menu()->actions()[0]->isChecked());
 }
 
 }  // namespace

@@ -465,3 +465,26 @@ TEST_F(ListsTest, ColorBoxListsColoursAndSelects) {
 }
 
 }  // namespace
+
+namespace {
+
+// A standard list draws each item's text inside the item: the "_" of a table name at the bottom
+// of the font's cell is not covered by the next item's background.
+TEST_F(ListsTest, StandardItemsKeepTheirUnderscoresInside) {
+  auto* lb = Make<TListBox>(80, 60);
+  for (int i = 0; i < 3; ++i) lb->Items->Add("____");
+  TBitmap* img = Headless()->PaintControl(lb);
+  auto dark = [&](const TRect& r) {
+    int n = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x)
+        if ((img->Canvas->Pixels[x][y] & 0xFF) < 100) ++n;
+    return n;
+  };
+  const int first = dark(lb->ItemRect(0));
+  EXPECT_GT(first, 8);
+  EXPECT_EQ(dark(lb->ItemRect(1)), first);
+  EXPECT_EQ(dark(lb->ItemRect(2)), first);
+}
+
+}  // namespace
