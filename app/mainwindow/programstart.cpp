@@ -6,6 +6,7 @@
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "app/objects/recorddialog.h"
+#include "app/reports/xmldialog.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
@@ -51,6 +52,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form1);
   Application->CreateForm(Form4);
   Application->CreateForm(Form2);
+  Application->CreateForm(Form10);
   Application->CreateForm(Form99);
 }
 
