@@ -1,19 +1,30 @@
-// The one place where the reports and exports read and write the main window.
+// The one place where the reports and exports read and write the main window: through the
+// program window of the foundation and the main window's option group, never the window class.
 #include "app/reports/programlink.h"
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/statuslog.h"
-#include "app/mainwindow/mainform.h"
+#include "app/foundation/programwindow.h"
+#include "app/mainwindow/state/general.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
 
+namespace {
+
+// The main window's option groups that the exports read (export, HTML and XML settings, column
+// lists and titles).
+GeneralOptions* Optionen() { return dynamic_cast<GeneralOptions*>(Program()); }
+
+}  // namespace
+
 ProgrammDaten ProgrammLesen() {
   ProgrammDaten d;
-  TForm1* f = Form1;
+  ProgramWindow* f = Program();
   if (!f) return d;
   d.TempPfad = f->zTempPfad;
   d.VorlagenPfad = f->zVorlagenPfad;
@@ -23,58 +34,68 @@ ProgrammDaten ProgrammLesen() {
   d.ObjektTabelle = f->zObjektTabelle;
   d.ObjektMehrzahl = f->zObjektMehrzahl;
   d.ObjektEinzahl = f->zObjektEinzahl;
-  d.TGeraete = f->zTGeraete;
-  d.FeldGeraet = f->zFeldGeraet;
-  d.FeldSchrank = f->zFeldSchrank;
   d.Hochkomma = f->zHochkomma;
-  d.Abteilung = f->zAbteilung;
-  if (f->frm1_cb1_Filter) d.FilterText = f->frm1_cb1_Filter->Text;
   d.Debug = f->oDebug;
-  d.Verbunden = f->frm1_stbStatus && f->frm1_stbStatus->Panels->Count > 5 &&
-                f->frm1_stbStatus->Panels->Items[5]->Text() == "0";
-  d.Beobachter = f->frm1_symBeobachter && f->frm1_symBeobachter->Tag == 0;
   d.Koordinaten = f->oKoordinaten;
   d.BalkenSchritt = f->iBalkenSchritt;
-  d.HTMLDaten = f->zHTML_Daten;
-  d.ExportPrg = f->zExportPrg;
-  d.ExportVorl = f->zExportVorl;
-  d.ExportID = f->iExportID;
-  d.XMLCoding = f->zXML_Coding;
-  d.XMLSonder = f->oXML_Sonder;
-  d.XMLCData = f->iXML_CData;
+  TStatusBar* leiste = f->StatusBar();
+  d.Verbunden = leiste && leiste->Panels->Count > 5 && leiste->Panels->Items[5]->Text() == "0";
+  d.Beobachter = f->ObserverMode();
+  if (auto* filter = HauptElementAls<TComboBox>("frm1_cb1_Filter")) d.FilterText = filter->Text;
+  if (GeneralOptions* o = Optionen()) {
+    d.TGeraete = o->zTGeraete;
+    d.FeldGeraet = o->zFeldGeraet;
+    d.FeldSchrank = o->zFeldSchrank;
+    d.Abteilung = o->zAbteilung;
+    d.HTMLDaten = o->zHTML_Daten;
+    d.ExportPrg = o->zExportPrg;
+    d.ExportVorl = f->zExportVorl;
+    d.ExportID = o->iExportID;
+    d.XMLCoding = o->zXML_Coding;
+    d.XMLSonder = o->oXML_Sonder;
+    d.XMLCData = o->iXML_CData;
+  }
   return d;
 }
 
 void HTMLDatenSetzen(const String& Daten) {
-  if (Form1) Form1->zHTML_Daten = Daten;
+  if (GeneralOptions* o = Optionen()) o->zHTML_Daten = Daten;
 }
 
 void XMLEinstellungenSetzen(const String& Coding, bool Sonder, int CData) {
-  if (!Form1) return;
-  Form1->zXML_Coding = Coding;
-  Form1->oXML_Sonder = Sonder;
-  Form1->iXML_CData = CData;
+  if (GeneralOptions* o = Optionen()) {
+    o->zXML_Coding = Coding;
+    o->oXML_Sonder = Sonder;
+    o->iXML_CData = CData;
+  }
 }
 
-TComponent* Hauptfenster() { return Form1; }
+TComponent* Hauptfenster() { return Program() ? Program()->Window() : nullptr; }
 
-TComponent* HauptElement(const char* Name) { return Form1 ? Form1->FindComponent(Name) : nullptr; }
+TComponent* HauptElement(const char* Name) {
+  TComponent* f = Hauptfenster();
+  return f ? f->FindComponent(Name) : nullptr;
+}
 
 TRichEdit* ArbeitsRichEdit(const char* Name) {
-  if (!Form1) return nullptr;
-  if (auto* e = dynamic_cast<TRichEdit*>(Form1->FindComponent(Name))) return e;
-  auto* e = new TRichEdit(Form1);
+  TForm* f = Program() ? Program()->Window() : nullptr;
+  if (!f) return nullptr;
+  if (auto* e = dynamic_cast<TRichEdit*>(f->FindComponent(Name))) return e;
+  auto* e = new TRichEdit(f);
   e->Name = Name;
   e->Visible = false;
-  e->Parent = Form1;
+  e->Parent = f;
   return e;
 }
 
-TRichEdit* StatusLog() { return Form1 ? Form1->frm1_rtf1_Status : nullptr; }
+TRichEdit* StatusLog() { return Program() ? Program()->StatusLog() : nullptr; }
 
-TStringGrid* Geraeteliste() { return Form1 ? Form1->frm1_grd1_GListe : nullptr; }
+TStringGrid* Geraeteliste() { return HauptElementAls<TStringGrid>("frm1_grd1_GListe"); }
 
-TStrings* HTMLPuffer() { return Form1 && Form1->frm1_memHTML ? Form1->frm1_memHTML->Lines : nullptr; }
+TStrings* HTMLPuffer() {
+  auto* memo = HauptElementAls<TMemo>("frm1_memHTML");
+  return memo ? memo->Lines : nullptr;
+}
 
 String AktuellerGeraeteDatensatz() {
   auto* g = HauptElementAls<TStringGrid>("frm1_grdGeraet");
@@ -102,7 +123,7 @@ void StatusFehler(const String& Text) {
 }
 
 String SqlText(const String& Wert) {
-  if (!Form1 || !Form1->frm1_sqlConnect1 || !Form1->frm1_sqlConnect1->Connected)
-    throw Exception("Keine Datenbankverbindung");
-  return EscapeLiteral(Form1->frm1_sqlConnect1, Wert);
+  ProgramWindow* f = Program();
+  if (!f || !f->frm1_sqlConnect1 || !f->frm1_sqlConnect1->Connected) throw Exception("Keine Datenbankverbindung");
+  return EscapeLiteral(f->frm1_sqlConnect1, Wert);
 }
