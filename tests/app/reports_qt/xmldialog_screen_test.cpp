@@ -33,7 +33,6 @@ class XmlDialogOnScreen : public ScreenTest {
     Form1->zTempPfad = (dir / "Temp").string() + "/";
     Form1->zKundeIni = (dir / "kunde.ini").string();
     Form1->zAktBenutzer = "|Admin||1|||";
-    Form1->Show();
     boxen.callOnTimeout([this] {
       if (QWidget* modal = QApplication::activeModalWidget()) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) texte += box->text().toStdString() + "; ";
@@ -75,12 +74,13 @@ TEST_F(XmlDialogOnScreen, BothPagesAnswerClicksEscapeAndTheCloseBox) {
 
   Klick(Form10->frm10_btn1_Standard);
   Klick(Form10->frm10_btn1_Ordner);
-  Klick(Form10->frm10_btn1_Export);  // the current device's field grid is not there: the export reports it
+  Klick(Form10->frm10_btn1_Export);  // exports the current device (or reports why it cannot)
   QTest::qWait(100);
   EXPECT_TRUE(Form10->frm10_btn1_Export->Enabled);
 
   Form10->frm10_tabAuswahl->ActivePageIndex = 1;
   Settle();
+  Form10->frm10_ed2_Datei->Text = (dir / "fehlt.xml").string();
   Klick(Form10->frm10_img2_EditTXT);
   Klick(Form10->frm10_btn2_Import);  // the file does not exist
   QTest::qWait(100);
