@@ -101,6 +101,11 @@ int main(int argc, char** argv) {
 
     // XML: export the first devices of the list, import them into an empty device table.
     g->RowCount = xmlGeraete + 1;
+    // Every device gets a name of its own (the demo values repeat after 1,000 rows).
+    for (int r = 1; r <= xmlGeraete; ++r) {
+      const String satz = g->Cells[0][r];
+      g->Cells[0][r] = "|Gerät " + std::to_string(r) + satz.substr(satz.find('|', 1));
+    }
     String spalten = "|01_Name|";
     String create = "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Name` TEXT NOT NULL DEFAULT ''";
     for (int c = 2; c <= 60; ++c) {
