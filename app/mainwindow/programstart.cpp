@@ -7,6 +7,7 @@
 #include "app/mainwindow/mainform.h"
 #include "app/objects/rackpicture.h"
 #include "app/objects/recorddialog.h"
+#include "app/reports/xmldialog.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
@@ -53,6 +54,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form4);
   Application->CreateForm(Form2);
   Application->CreateForm(Form8);
+  Application->CreateForm(Form10);
   Application->CreateForm(Form99);
 }
 

@@ -6,6 +6,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/mainwindow/mainform.h"
+#include "app/reports/exportwriter.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
@@ -55,6 +56,7 @@ void TForm1::frm1_rtfInfoKundeMouseDown(TObject*, TMouseButton Button, TShiftSta
       frm1_txt_Hilfe->Caption = update;
     } else if (Button == mbLeft) {
       frm1_rtfInfoKunde->Lines->SaveToFile(zTempPfad + "Aktuelle_Kundeninformationen.rtf");
+      Exportieren(40, 0, "Aktuelle Kundeninformation", zTempPfad + "Aktuelle_Kundeninformationen.rtf");
     }
   });
 }
@@ -84,6 +86,7 @@ void TForm1::frm1_rtfInfoPfadeMouseDown(TObject*, TMouseButton Button, TShiftSta
       frm1_lblMdtInfo->Caption = "Mandant: " + zMandant;
     } else if (Button == mbLeft) {
       frm1_rtfInfoPfade->Lines->SaveToFile(zTempPfad + "Aktuelle_Pfadinformationen.rtf");
+      Exportieren(40, 0, "Aktuelle Pfadinformationen", zTempPfad + "Aktuelle_Pfadinformationen.rtf");
     }
   });
 }

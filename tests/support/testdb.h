@@ -32,4 +32,16 @@ inline void Exec(TSQLConnection* c, const String& sql) {
   q.ExecSQL();
 }
 
+// A fresh empty database `name` (latin1), replacing one of that name; for SetUpTestSuite.
+inline void CreateDatabase(const String& name) {
+  auto c = RootConnection("");
+  Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(name));
+  Exec(c.get(), "CREATE DATABASE " + QuoteIdentifier(name) + " CHARACTER SET latin1");
+}
+
+inline void DropDatabase(const String& name) {
+  auto c = RootConnection("");
+  Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(name));
+}
+
 }  // namespace testdb

@@ -69,6 +69,9 @@ TEST_F(StartPageTest, CustomerInformationWithoutUpdateDate) {
 
   Form1->frm1_rtfInfoKundeMouseDown(e, mbLeft, {}, 0, 0);
   EXPECT_TRUE(fs::exists(dir / "Aktuelle_Kundeninformationen.rtf"));
+  // The saved file is shown in the document program.
+  ASSERT_FALSE(launcher->Calls.empty());
+  EXPECT_TRUE(std::string(launcher->Calls.back().Argv.back()).ends_with("Aktuelle_Kundeninformationen.rtf"));
 }
 
 TEST_F(StartPageTest, PathInformationAndLogBook) {

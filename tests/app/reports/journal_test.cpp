@@ -25,7 +25,7 @@ namespace {
 using testdb::Socket;
 String DbName() { return "journal_db_" + std::to_string(getpid()); }
 
-std::unique_ptr<TSQLConnection> Root(bool useDb = true) { return testdb::RootConnection(useDb ? DbName() : ""); }
+std::unique_ptr<TSQLConnection> Root() { return testdb::RootConnection(DbName()); }
 
 using testdb::Exec;
 
@@ -161,14 +161,9 @@ class JournalDbTest : public JournalTest {
  protected:
   static void SetUpTestSuite() {
     ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "VELORIN_TESTDB_DIR is not set (run through ctest)";
-    auto c = Root(false);
-    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(DbName()));
-    Exec(c.get(), "CREATE DATABASE " + QuoteIdentifier(DbName()) + " CHARACTER SET latin1");
+    testdb::CreateDatabase(DbName());
   }
-  static void TearDownTestSuite() {
-    auto c = Root(false);
-    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(DbName()));
-  }
+  static void TearDownTestSuite() { testdb::DropDatabase(DbName()); }
   void SetUp() override {
     JournalTest::SetUp();
     auto c = Root();

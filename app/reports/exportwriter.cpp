@@ -1,0 +1,301 @@
+#include "app/reports/exportwriter.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+
+#include "app/foundation/pipe.h"
+#include "app/foundation/progress.h"
+#include "app/foundation/timestamp.h"
+#include "app/reports/htmlfunctions.h"
+#include "app/reports/programlink.h"
+#include "app/reports/reportstate.h"
+#include "app/reports/xmlexport.h"
+#include "platform/vcl/core/classes.h"
+#include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/exceptions.h"
+#include "platform/vcl/core/files.h"
+#include "platform/vcl/core/paths.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/vcl.h"
+#include "platform/win/process.h"
+
+namespace {
+
+// The HTML settings record with its fallbacks: face, size, table font, table size, frame width.
+struct HTMLDaten {
+  String Schrift, Groesse, TabSchrift, TabGroesse, Rahmen;
+};
+
+HTMLDaten HTMLDatenLesen(const String& satz) {
+  auto zahl = [&](int n, const char* standard) {
+    const String v = DateiPipe(1, n, satz, "!!");
+    int x;
+    return TryStrToInt(v, x) ? v : String(standard);
+  };
+  auto text = [&](int n, const char* standard) {
+    const String v = DateiPipe(1, n, satz, "!!");
+    return v.empty() ? String(standard) : v;
+  };
+  return {text(1, "Arial"), zahl(2, "2"), text(3, "Small Fonts"), zahl(4, "1"), zahl(5, "1")};
+}
+
+void HTMLSeite(TStringList& liste, const String& zThema, const String& datei, const ProgrammDaten& p,
+               const HTMLDaten& h) {
+  TStringList b;
+  const String thema = HTMLForm(zThema);
+  const String titel = HTMLForm(p.ProgTitel);
+  const ExportEinstellungen& e = Exporteinstellungen();
+  b.Add("<html>");
+  b.Add("<head>");
+  b.Add("<meta name= \"description\" content=\"" + titel + "   V" + p.Version + "\">");
+  b.Add("<meta name= \"author\" content=\"Firma " + e.HerstellerName + "\">");
+  b.Add("<meta name= \"keywords\" content=\"" + titel + "," + thema + "\">");
+  b.Add("<meta name= \"robots\" content=\"noindex\">");
+  b.Add(" ");
+  b.Add("</head>");
+  b.Add("<body bgcolor=\"#FFFFFF\" leftmargin=20 topmargin=20>");
+  b.Add("<font face=\"" + h.Schrift + "\">");
+  b.Add("<font color=\"#800000\">");
+  b.Add("<font size=\"" + h.Groesse + "\">");
+  b.Add(" ");
+  b.Add("<title>" + titel + " - " + thema + "</title>");
+  b.Add(" ");
+  b.Add("<font color=\"#000000\">");
+  b.Add(" ");
+  b.Add("<p><b>" + thema + "</b>    " + ZeitStempel(12, "") + "</p>");
+  b.Add(" ");
+  const String steuer = liste.Count > 0 ? liste.Strings[0] : String("|<keine Daten vorhanden!?>|");
+  const bool kopf = Pos("Kopfzeile: ja", steuer) > 0;
+  const bool rahmen = Pos("Rahmen: ja", steuer) > 0;
+  int spalten = 1;
+  if (const int sp = Pos("Spalten: ", steuer); sp > 0) {
+    spalten = StrToIntDef(Trim(Copy(steuer, sp + 9, 4)), 1);
+    if (liste.Count > 0) liste.Delete(0);
+  }
+  const String stil = "font-family:" + h.TabSchrift + ";  font-size:" + h.TabGroesse + "px; color:";
+  b.Add("<table border=\"" + (rahmen ? h.Rahmen : String("0")) + "\" border-style=\"" + h.Rahmen +
+        "\" cellpadding=\"1\" cellspacing=\"1\" style=\"" + stil + "black\";>");
+  const int n = liste.Count;
+  BalkenAnzeige(0, n, 5, "Exportausgabe HTML wird generiert");
+  const int schritt = n / 20 > 1 ? n / 20 : 1;
+  for (int k = 0; k < n; ++k) {
+    if ((k + 1) % schritt == 0) BalkenAnzeige(1, k + 1, 0, "");
+    String z = liste.Strings[k];
+    if (z.empty() || z[0] != '|') z = "|" + z + "|";
+    b.Add(k == 0 && kopf ? " <tr bgcolor=\"#DDEEFF\" style=\"" + stil + "darkblue\";>" : String(" <tr bgcolor=\"#FFFFFF\">"));
+    HTMLZellen(&b, spalten, HTMLForm(z));
+    b.Add(" </tr>");
+    b.Add(" ");
+  }
+  b.Add("</table>");
+  b.Add(" ");
+  b.Add("<br><br>");
+  b.Add("<hr>");
+  b.Add("<style=\"font-family:" + h.Schrift + ";  font-size:" + h.Groesse + "px; color:black\";>");
+  b.Add("<p>" + titel + "     V" + p.Version + ": <a href=\"" + HTMLForm(e.HerstellerWeb) + "\">" +
+        e.HerstellerName + "</a></p>");
+  b.Add("<p>Kontakt zu " + e.HerstellerName + ": ");
+  b.Add("<a href=\"mailto:" + HTMLForm(e.HerstellerMail) + "\">" + HTMLForm(e.HerstellerMail) + "</a></p>");
+  b.Add("</body>");
+  b.Add("</html>");
+  ZeilenErsetzen(b, datei);
+  BalkenAnzeige(2, 0, 0, "");
+  if (TStrings* memo = HTMLPuffer()) memo->Text = b.Text;
+  Screen->Cursor = crDefault;
+  Application->ProcessMessages();
+  DokumentOeffnen(datei);
+}
+
+// Mode 40: the template export program of the options, else the desktop's program for the RTF
+// file; when that cannot open it, the text file.
+void RTFZeigen(const String& rtf, const String& txt, const ProgrammDaten& p) {
+  if (p.Debug) ShowMessage("Exportprogramm für Vorlagen:\r\r=>" + p.ExportVorl);
+  if (!p.ExportVorl.empty() && FileExists(p.ExportVorl)) {
+    SpawnRequest r;
+    r.Argv = {p.ExportVorl, rtf};
+    if (GetLauncher().Spawn(r).Started) return;
+    StatusFehler("Exportprogramm für Vorlagen kann nicht gestartet werden => " + p.ExportVorl);
+    return;
+  }
+  if (GetLauncher().OpenDocument(rtf)) return;
+  DokumentOeffnen(txt);
+}
+
+}  // namespace
+
+String TrennerZeile(const String& Zeile, char Trenner) {
+  size_t a = 0, e = Zeile.size();
+  if (e > 0 && Zeile[0] == '|') a = 1;
+  if (e > a && Zeile[e - 1] == '|') --e;
+  String out;
+  out.reserve(e - a + 8);
+  size_t start = a;
+  for (size_t i = a; i <= e; ++i) {
+    if (i < e && Zeile[i] != '|') continue;
+    const std::string_view feld(Zeile.data() + start, i - start);
+    if (start > a) out += Trenner;
+    if (feld.find_first_of(String{Trenner, '"', '\r', '\n'}) != std::string_view::npos) {
+      out += '"';
+      for (char c : feld) {
+        if (c == '"') out += '"';
+        out += c;
+      }
+      out += '"';
+    } else {
+      out += feld;
+    }
+    start = i + 1;
+  }
+  return out;
+}
+
+namespace {
+
+// Writes through `schreiben` into a temporary file beside Datei, then renames it into place.
+template <class F>
+void Ersetzen(const String& Datei, F schreiben) {
+  const std::string ziel = ToSystemPath(Datei);
+  const std::string temp = ziel + ".tmp~";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) throw EFCreateError("Datei " + Datei + " kann nicht erstellt werden");
+    schreiben(out);
+    out.flush();
+    if (!out) {
+      out.close();
+      std::remove(temp.c_str());
+      throw EFCreateError("Datei " + Datei + " kann nicht geschrieben werden");
+    }
+  }
+  if (std::rename(temp.c_str(), ziel.c_str()) != 0) {
+    std::remove(temp.c_str());
+    throw EFCreateError("Datei " + Datei + " kann nicht erstellt werden");
+  }
+}
+
+}  // namespace
+
+void ZeilenErsetzen(const TStrings& Zeilen, const String& Datei) {
+  Ersetzen(Datei, [&](std::ofstream& out) {
+    const int n = Zeilen.Count;
+    for (int i = 0; i < n; ++i) {
+      const String z = Zeilen.Get(i);
+      out.write(z.data(), static_cast<std::streamsize>(z.size()));
+      out.write("\r\n", 2);
+    }
+  });
+}
+
+void DatenErsetzen(const String& Daten, const String& Datei) {
+  Ersetzen(Datei, [&](std::ofstream& out) { out.write(Daten.data(), static_cast<std::streamsize>(Daten.size())); });
+}
+
+bool DokumentOeffnen(const String& Pfad) {
+  if (GetLauncher().OpenDocument(Pfad)) return true;
+  StatusFehler("Dokument kann nicht geöffnet werden => " + Pfad);
+  return false;
+}
+
+String Exportieren(int p1, int p2, const String& zThema, const String& zDatei) {
+  try {
+    ProgrammDaten p = ProgrammLesen();
+    String zFileT = p.TempPfad + "Export.txt";
+    String zFileR = p.TempPfad + "Export.rtf";
+    String zFileH = p.TempPfad + "Export.html";
+    String zFileX = p.TempPfad + "Export.xml";
+    if (!zDatei.empty()) {
+      if (p2 == 1 || Pos(".txt", LowerCase(zDatei)) > 0) zFileT = zDatei;
+      else if (p2 == 2) zFileR = zDatei;
+      else if (p2 == 3) zFileH = zDatei;
+      else if (p2 == 4) zFileX = zDatei;
+    }
+    const HTMLDaten h = HTMLDatenLesen(p.HTMLDaten);
+    HTMLDatenSetzen("|" + h.Schrift + "|" + h.Groesse + "|" + h.TabSchrift + "|" + h.TabGroesse + "|" + h.Rahmen + "|");
+    if (p.Debug)
+      ShowMessage("Export-Ausgabe p1: " + IntToStr(p1) + "  p2: " + IntToStr(p2) + "\rzFileT: " + zFileT +
+                  "\rzFileR: " + zFileR + "\rzFileH: " + zFileH + "\r\rzThema: " + zThema);
+    Screen->Cursor = crHourGlass;
+    Application->ProcessMessages();
+    TStringList liste;
+    if (FileExists(zFileT)) liste.LoadFromFile(zFileT);
+    if (p.Debug) {
+      String t = "Exportausgabe starten:\r\rp1 = " + IntToStr(p1) + "\rzFileT: " + zFileT +
+                 "\r\rGeladene Daten: " + IntToStr(liste.Count);
+      if (p1 == 30 && liste.Count > 0) t += "\r\rSteuerungszeile: " + liste.Strings[0];
+      ShowMessage(t);
+    }
+
+    String ergebnis = zFileT;
+    switch (p1) {
+      case 1:
+      case 11: {
+        const bool umwandeln = p1 == 11 || (p.ExportID != 0 && p.ExportID != 124);
+        if (umwandeln) {
+          const char trenner = p1 == 11 ? ';' : static_cast<char>(p.ExportID);
+          const int n = liste.Count;
+          std::vector<String> neu;
+          neu.reserve(static_cast<size_t>(n));
+          for (int i = 0; i < n; ++i) neu.push_back(TrennerZeile(liste.Get(i), trenner));
+          liste.Clear();
+          for (String& z : neu) liste.Add(std::move(z));
+        }
+        if (liste.Count > 0 && Pos("Spalten: ", liste.Get(0)) > 0) liste.Delete(0);
+        ZeilenErsetzen(liste, zFileT);
+        Screen->Cursor = crDefault;
+        Application->ProcessMessages();
+        if (p1 == 11) {
+          DokumentOeffnen(zFileT);
+        } else if (!p.ExportPrg.empty() && FileExists(p.ExportPrg)) {
+          SpawnRequest r;
+          r.Argv = {p.ExportPrg, zFileT};
+          if (!GetLauncher().Spawn(r).Started)
+            StatusFehler("Exportprogramm kann nicht gestartet werden => " + p.ExportPrg);
+        } else {
+          ShowMessage(
+              "Das angegebene Exportprogramm kann nicht gefunden werden!?\r\rSie können dieses in den Allgemeinen "
+              "Optionen einstellen.\r\r=> " +
+              p.ExportPrg);
+          ergebnis = "ERROR EXPORTPROGRAMM";
+        }
+        break;
+      }
+      case 2:
+      case 20:
+        DokumentOeffnen(zFileT);
+        break;
+      case 30:
+        HTMLSeite(liste, zThema, zFileH, p, h);
+        break;
+      case 40:
+        RTFZeigen(zDatei.empty() ? zFileR : zDatei, zFileT, p);
+        break;
+      case 50:
+      case 51: {
+        TStringList puffer;
+        XMLDateiSchreiben(liste, zThema, zFileX, p, puffer);
+        if (TStrings* memo = HTMLPuffer()) memo->Text = puffer.Text;
+        Screen->Cursor = crDefault;
+        Application->ProcessMessages();
+        if (p1 == 50) DokumentOeffnen(zFileX);
+        break;
+      }
+      default:
+        break;
+    }
+    Screen->Cursor = crDefault;
+    Application->ProcessMessages();
+    return ergebnis;
+  } catch (const std::exception& e) {
+    BalkenAnzeige(2, 0, 0, "");
+    Screen->Cursor = crDefault;
+    Application->MessageBox(e.what(), "FunktionAllgemein.h: Exportieren", MB_OK);
+    return "ERROR";
+  }
+}
+
+ExportEinstellungen& Exporteinstellungen() {
+  static ExportEinstellungen e;
+  return e;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Reports and exports run against a main window with a temporary folder of their own, an
+// administrator logged in and the database not connected; files are read back byte for byte.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/foundation/foundation_fixture.h"
+#include "app/mainwindow/mainform.h"
+#include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/paths.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
+
+class ReportTest : public FoundationTest {
+ protected:
+  void SetUp() override {
+    FoundationTest::SetUp();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("report_test_" + std::to_string(getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "Temp");
+    Form1->zTempPfad = (dir_ / "Temp").string() + "/";
+    Form1->zVersionen = "|1.01.1703|1.00.0610|";
+    Form1->zAktBenutzer = "|Admin||1|||";
+    Form1->frm1_stbStatus->Panels->Items[5]->Text = "1";
+    Form1->zXML_Coding = "ISO-8859-1";
+    Form1->iXML_CData = 1;
+    Form1->oXML_Sonder = false;
+    Form1->zHTML_Daten = "|Arial|2|Arial;Times New Roman|11|1|";
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir_);
+    FoundationTest::TearDown();
+  }
+  // A file's bytes (CP1252 name).
+  static std::string Lesen(const String& datei) {
+    std::ifstream in(ToSystemPath(datei), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  String Temp(const char* name) const { return Form1->zTempPfad + name; }
+  // The device list with a title row and one row record per device in column 0.
+  void Liste(const String& titel, const std::vector<String>& saetze, int spalten = 55) {
+    TStringGrid* g = Form1->frm1_grd1_GListe;
+    g->ColCount = spalten;
+    g->RowCount = static_cast<int>(saetze.size()) + 1;
+    g->Cells[0][0] = titel;
+    for (size_t i = 0; i < saetze.size(); ++i) g->Cells[0][static_cast<int>(i) + 1] = saetze[i];
+  }
+  // Connects the main window through its connect button to the test server's database `db`, as
+  // the program does (kunde_db_editor.ini in the program folder `dir`/Kunde).
+  static void Verbinden(const std::filesystem::path& dir, const String& db, const String& socket) {
+    std::filesystem::create_directories(dir / "Kunde");
+    std::ofstream o(dir / "Kunde" / "kunde_db_editor.ini", std::ios::binary);
+    o << "[Datenbank]\r\nDatabase=" << socket << "\r\nBankname=" << db << "\r\nBenutzer=root\r\nCatchError=1\r\n";
+    o.close();
+    Form1->zProgPfad = dir.string() + "/";
+    Form1->frm1_btn1_dbConnect->Click();
+  }
+  // The last started program's last argument (the opened file).
+  String Geoeffnet() const { return launcher->Calls.empty() ? String() : launcher->Calls.back().Argv.back(); }
+
+  std::filesystem::path dir_;
+};
