@@ -3,6 +3,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/layouts.h"
 #include "app/foundation/pipe.h"
+#include "app/mainwindow/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
@@ -141,6 +142,10 @@ void TForm1::LayoutsAnwenden() {
       {"frm1_grdS5_SchrankListe", zTSchraenke, zBSchraenke},
   };
   for (const auto& l : listen) Anwenden(this, l.grid, l.titel, l.breiten);
+  // The address list and the address input grid of the configuration dialog.
+  TCustomForm* konfig = Formular("Form3");
+  if (auto* g = Element<TStringGrid>(konfig, "frm3_grdK_AdrListe")) FeldDaten(12, 0, zTAdressen, zBAdressen, "", g);
+  if (auto* g = Element<TStringGrid>(konfig, "frm3_grdK_AdrDaten")) FeldDaten(12, 0, zTAdressen, "|150|500|", "", g);
 
   const String d = oDebug ? "125" : "0";
   const String schrankBreiten = "|20|20|20|20|125|40|40|" + IntToStr(iSchrBreite) + "|10|100|300|" + d + "|" + d +

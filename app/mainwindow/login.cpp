@@ -74,23 +74,6 @@ int BenutzerSuchen(const String& Gesucht, String* Datensatz) {
   return -1;
 }
 
-void BenutzerAbgleichen() {
-  TForm1* f = Form1;
-  if (!f) return;
-  const String alt = BenutzerDatensatz(f->zAktBenutzer);
-  const String name = BenutzerName(alt);
-  String rec;
-  const int i = name.empty() ? -1 : BenutzerSuchen(name, &rec);
-  if (i < 0) {
-    f->zAktBenutzer = DateiPipe(2, 3, DateiPipe(2, 2, alt, ""), "");
-    f->iAktBenutzer = -1;
-    return;
-  }
-  const String login = DateiPipe(1, 5, alt, "");
-  f->zAktBenutzer = login.empty() ? rec : DateiPipe(2, 5, rec, login);
-  f->iAktBenutzer = i;
-}
-
 bool BenutzerDateiLaden() {
   TForm1* f = Form1;
   TStringList* liste = f->frm1_slBenutzer;
@@ -106,26 +89,6 @@ bool BenutzerDateiLaden() {
   liste->Sort();
   for (int i = 0; i < liste->Count; ++i) liste->Strings[i] = BenutzerDatensatz(liste->Strings[i]);
   return true;
-}
-
-bool BenutzerStartPruefen() {
-  TForm1* f = Form1;
-  const String pfad = f->zKonfigPfad + "benutzer.ini";
-  if (!BenutzerDateiLaden())
-    ShowMessage("Benutzerdaten können nicht geladen werden!?\r\rEs werden Standardbenutzer angelegt (Admin/Kunde)."
-                "\r\rFile => " +
-                pfad);
-  const String name = Trim(BenutzerName(BenutzerDatensatz(f->zAktBenutzer)));
-  BenutzerAbgleichen();
-  if (f->iAktBenutzer >= 0) {
-    f->zAktBenutzer = DateiPipe(2, 5, f->zAktBenutzer, ZeitStempel(12, "!!"));
-    f->frm1_lblBenutzer->Caption = "Benutzer: " + name + " (ID: " + IntToStr(f->iAktBenutzer + 1) + ")";
-    return true;
-  }
-  ShowMessage("Benutzer >" + name + "< nicht gefunden.\r\rBitte melden Sie sich erst neu an.\r\rZugriff => " + pfad +
-              "\r\rAnzahl geladen: " + IntToStr(f->frm1_slBenutzer->Count));
-  f->frm1_MenuZusatz_SchutzClick(nullptr);
-  return f->frm1_MenuDatei_Beenden->Tag != 98;
 }
 
 void BenutzerDateiSchreiben(const String& Benutzer, const String& Feld2) {
@@ -148,6 +111,21 @@ void BenutzerDateiSchreiben(const String& Benutzer, const String& Feld2) {
   }
   for (int i = 0; i < zeilen.Count; ++i) zeilen.Strings[i] = Verschluesselt(Trim(zeilen.Strings[i]()));
   ReplaceFileData(pfad, zeilen.GetTextStr(), 0600);
+}
+
+bool BenutzerDateiAendern(const std::function<bool(TStringList&)>& Aenderung, TStringList& Datensaetze) {
+  const String pfad = Form1->zKonfigPfad + "benutzer.ini";
+  TStringList zeilen;
+  if (FileExists(pfad)) zeilen.LoadFromFile(pfad);
+  else zeilen.Assign(Form1->frm1_slBenutzer);
+  for (int i = 0; i < zeilen.Count; ++i) zeilen.Strings[i] = BenutzerDatensatz(zeilen.Strings[i]);
+  if (!Aenderung(zeilen)) return false;
+  zeilen.CaseSensitive = false;
+  zeilen.Sort();
+  Datensaetze.Assign(&zeilen);
+  for (int i = 0; i < zeilen.Count; ++i) zeilen.Strings[i] = Verschluesselt(zeilen.Strings[i]);
+  DateiErsetzen(pfad, zeilen);
+  return true;
 }
 
 // ---- Dialog ----------------------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 // frm4_btnOK (0 login, 1 change of the own password) and shows the dialog modally. A login that
 // ends without success sets the Tag of Form1->frm1_MenuDatei_Beenden to 98 and closes the main
 // window, which ends the program.
+#include <functional>
+
 #include "platform/vcl/forms/vcl.h"
 
 class TForm4 : public TForm {
@@ -49,19 +51,6 @@ int BenutzerSuchen(const String& Name, String* Datensatz = nullptr);
 // the two default users of the installation (nothing is written) and the result is false.
 bool BenutzerDateiLaden();
 
-// The start's look-up of the remembered user: loads the user file (the default users with the
-// message "Benutzerdaten können nicht geladen werden!?..." when it is missing) and matches the user
-// (BenutzerAbgleichen; a user found gets a fresh login time). A user that the list does not hold
-// is told so and has to log in; a login that ends without success leaves the Tag 98 of
-// Form1->frm1_MenuDatei_Beenden, and false is returned.
-bool BenutzerStartPruefen();
-
-// Matches the remembered current user (Form1->zAktBenutzer, restored from kunde.ini) against the
-// user list once that is loaded: a user found by name takes its record and rights from the list
-// (the remembered time of the last login stays); an unknown user keeps only the name and has no
-// rights, and iAktBenutzer becomes -1.
-void BenutzerAbgleichen();
-
 // Replaces field 2 of one user's line in "benutzer.ini" of Form1->zKonfigPfad by Feld2. The file
 // is read again first under the file's lock (held until the replacement), so that changes made
 // meanwhile or at the same time by other workstations survive; only this
@@ -69,3 +58,11 @@ void BenutzerAbgleichen();
 // with mode 0600. Without a file the user list of the main window is written. Throws when the file
 // no longer holds the user or cannot be written.
 void BenutzerDateiSchreiben(const String& Name, const String& Feld2);
+
+// One change of "benutzer.ini" of Form1->zKonfigPfad beside other workstations: the file is read
+// again (the user list of the main window when there is none), Aenderung changes its plain records
+// and, unless it returns false, they are sorted case-insensitively and the file is replaced
+// atomically with mode 0600, every line scrambled. Datensaetze receives the records written.
+// Returns false when Aenderung refused the change (nothing written); throws when the file cannot be
+// written.
+bool BenutzerDateiAendern(const std::function<bool(TStringList&)>& Aenderung, TStringList& Datensaetze);

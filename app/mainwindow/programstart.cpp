@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/config/konfig.h"
 #include "app/foundation/progress.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
@@ -51,6 +52,7 @@ bool UpdateUebergeben(SingleInstance& instanz) {
 void FormulareErzeugen() {
   Application->MainFormOnTaskBar = true;
   Application->CreateForm(Form1);
+  Application->CreateForm(Form3);
   Application->CreateForm(Form4);
   Application->CreateForm(Form2);
   Application->CreateForm(Form8);

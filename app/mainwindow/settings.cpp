@@ -379,6 +379,22 @@ void SetStandardPasswoerter(const String& Admin, const String& Kunde) {
   StandardWerte().passwortKunde = Kunde;
 }
 
+bool EinstellungsFeldSuchen(TForm1& Form, const String& Sektion, const String& Schluessel, EinstellungsFeld& Feld) {
+  Feld = EinstellungsFeld();
+  for (const Eintrag& e : Eintraege()) {
+    if (!SameText(e.sektion, Sektion) || !SameText(e.schluessel, Schluessel)) continue;
+    if (e.art == Art::Bool) Feld.ja = &(Form.*e.b);
+    else if (e.art == Art::Text) Feld.text = &(Form.*e.z);
+    else Feld.zahl = &(Form.*e.i);
+    return true;
+  }
+  if (!SameText(Sektion, "Netzwerk")) return false;
+  if (SameText(Schluessel, "Update")) Feld.text = &Form.zUpdatePfad;
+  for (const Ordner& o : kOrdner)
+    if (SameText(o.schluessel, Schluessel)) Feld.text = &(Form.*o.feld);
+  return Feld.text != nullptr;
+}
+
 void TForm1::EinstellungenLesen() {
   TIniFile ini(zKundeIni);
   // A file that is not read (no regular file, too large) gives the defaults, and the user is told.

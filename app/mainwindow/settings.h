@@ -24,3 +24,15 @@ void SetStandardPasswoerter(const String& Admin, const String& Kunde);
 constexpr int kZuletztAnzahl = 50;
 // Number of filter history keys ([Filter] "0" to "24").
 constexpr int kFilterAnzahl = 25;
+
+// The main window's field behind a kunde.ini key of its settings table or of its shared folders
+// ([Netzwerk] Backup ... Vorlagen and Update): the configuration dialog's options read and set
+// them through this, so that keys and defaults exist once. Exactly one pointer is set; false when
+// the tables hold no such key.
+class TForm1;
+struct EinstellungsFeld {
+  bool* ja = nullptr;
+  int* zahl = nullptr;
+  String* text = nullptr;
+};
+bool EinstellungsFeldSuchen(TForm1& Form, const String& Sektion, const String& Schluessel, EinstellungsFeld& Feld);

@@ -145,9 +145,7 @@ bool StartTeil1(TForm1& f) {
   TCustomForm* konfig = Formular("Form3");
   Klicken(konfig, "frm3_btnK_Optionen_Aktuell");
   // The user list, and the user remembered in kunde.ini looked up in it.
-  if (!KlickenMitTag(konfig, "frm3_btnK_Benutzer_Aktuell", 99)) {
-    if (!BenutzerStartPruefen()) return false;
-  }
+  KlickenMitTag(konfig, "frm3_btnK_Benutzer_Aktuell", 99);
   if (f.frm1_MenuDatei_Beenden->Tag == 98) return false;
   Klicken(konfig, "frm3_btnK_Typen_Aktuell");
   Klicken(konfig, "frm3_btnK_Status_Aktuell");

@@ -27,3 +27,8 @@ class TClipboard : public TObject {
 };
 
 TClipboard* Clipboard();
+
+// The clipboard viewer that stands in for the Windows accessory "clipbrd.exe": a small window
+// "Zwischenablage" (owned by Application, created once) showing the clipboard's text read-only.
+// Each call refreshes the text and shows the window.
+void ShowClipboardViewer();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
@@ -329,9 +330,27 @@ void TCustomListBox::ResetHeights() {
   for (auto& e : items_->Entries()) e.Height = -1;
 }
 
+int TCustomListBox::RowsPerColumn() const { return std::max(1, ClientHeight / std::max(1, item_height_)); }
+
+void TCustomListBox::SetColumns(int v) {
+  v = std::max(0, v);
+  if (v == columns_) return;
+  columns_ = v;
+  top_index_ = std::clamp(top_index_, 0, MaxTopIndex());
+  Changed();
+}
+
 TRect TCustomListBox::ItemRect(int Index) const {
   const int n = GetCount();
   if (Index < 0 || Index > n) return TRect();
+  if (columns_ > 0 && style_ != lbOwnerDrawVariable) {
+    const int per = RowsPerColumn();
+    const int k = Index - top_index_;
+    const int col = k >= 0 ? k / per : -((-k + per - 1) / per);
+    const int row = k - col * per;
+    const int w = ClientWidth / columns_;
+    return TRect(col * w, row * item_height_, (col + 1) * w, (row + 1) * item_height_);
+  }
   int y = 0;
   if (style_ != lbOwnerDrawVariable) {
     y = (Index - top_index_) * item_height_;
@@ -347,6 +366,14 @@ TRect TCustomListBox::ItemRect(int Index) const {
 int TCustomListBox::ItemAtPos(const TPoint& Pos, bool Existing) const {
   if (Pos.x < 0 || Pos.y < 0 || Pos.x >= ClientWidth || Pos.y >= ClientHeight) return -1;
   const int n = GetCount();
+  if (columns_ > 0 && style_ != lbOwnerDrawVariable) {
+    const int per = RowsPerColumn();
+    const int w = std::max(1, ClientWidth / columns_);
+    const int row = Pos.y / std::max(1, item_height_);
+    const int i = top_index_ + (Pos.x / w) * per + row;
+    if (row < per && i < n) return i;
+    return Existing ? -1 : n;
+  }
   int y = 0;
   for (int i = top_index_; i < n; ++i) {
     int h = ItemHeightOf(i);
@@ -360,6 +387,11 @@ int TCustomListBox::ItemAtPos(const TPoint& Pos, bool Existing) const {
 int TCustomListBox::MaxTopIndex() const {
   const int n = GetCount();
   if (n == 0) return 0;
+  if (columns_ > 0 && style_ != lbOwnerDrawVariable) {
+    const int per = RowsPerColumn();
+    const int spalten = (n + per - 1) / per;
+    return std::max(0, spalten - columns_) * per;
+  }
   // The last page is full: go back from the end while the items still fit.
   int h = ClientHeight, used = 0, top = n;
   while (top > 0) {
@@ -379,6 +411,12 @@ void TCustomListBox::SetTopIndex(int v) {
 }
 
 void TCustomListBox::MakeVisible(int Index) {
+  if (columns_ > 0 && style_ != lbOwnerDrawVariable) {
+    const int per = RowsPerColumn();
+    if (Index < top_index_) SetTopIndex(Index / per * per);
+    else if (Index >= top_index_ + per * columns_) SetTopIndex((Index / per - columns_ + 1) * per);
+    return;
+  }
   if (Index < top_index_) {
     SetTopIndex(Index);
     return;
@@ -448,7 +486,7 @@ void TCustomListBox::Paint() {
   const int h = ClientHeight;
   for (int i = top_index_; i < n; ++i) {
     TRect r = ItemRect(i);
-    if (r.Top >= h) break;
+    if (r.Top >= h || r.Left >= ClientWidth) break;
     if (r.IsEmpty()) continue;
     TOwnerDrawState st = ItemState(i);
     PrepareItemCanvas(c, this, Font, st);
@@ -501,6 +539,8 @@ void TCustomListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
     if (i >= 0 && !ItemClicked(i, X)) {
       UserSelect(i, Shift);
       clicked_ = i;
+      drag_pending_ = DragMode == dmAutomatic;
+      drag_from_ = TPoint(X, Y);
     } else if (i >= 0) {
       clicked_ = i;
     }
@@ -508,8 +548,36 @@ void TCustomListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
   TCustomControl::MouseDown(Button, Shift, X, Y);
 }
 
+void TCustomListBox::MouseMove(TShiftState Shift, int X, int Y) {
+  if (drag_pending_ && (std::abs(X - drag_from_.x) >= DragThreshold || std::abs(Y - drag_from_.y) >= DragThreshold)) {
+    drag_pending_ = false;
+    dragging_ = true;
+    if (OnStartDrag) OnStartDrag(this);
+  }
+  TCustomControl::MouseMove(Shift, X, Y);
+}
+
+void TCustomListBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  drag_pending_ = false;
+  if (dragging_ && Button == mbLeft) {
+    dragging_ = false;
+    clicked_ = -1;
+    bool accept = false;
+    const bool inside = X >= 0 && Y >= 0 && X < ClientWidth && Y < ClientHeight;
+    if (inside && OnDragOver) {
+      accept = true;
+      OnDragOver(this, this, X, Y, dsDragMove, accept);
+    }
+    if (accept && OnDragDrop) OnDragDrop(this, this, X, Y);
+    if (OnEndDrag) OnEndDrag(this, accept ? this : nullptr, X, Y);
+  }
+  TCustomControl::MouseUp(Button, Shift, X, Y);
+}
+
 void TCustomListBox::UserClick() {
-  // A list box reports a click only when it hit an item (the selection notification).
+  // A list box reports a click only when it hit an item (the selection notification); the
+  // release that ends a drag is none.
+  if (dragging_) return;
   if (clicked_ < 0) return;
   clicked_ = -1;
   Click();
@@ -568,8 +636,21 @@ void TCheckListBox::SetItemEnabled(int i, bool v) {
   Changed();
 }
 
+bool TCheckListBox::GetHeader(int i) const {
+  if (i < 0 || i >= Count) throw EStringListError("Listenindex überschreitet das Maximum (" + std::to_string(i) + ")");
+  return Strings()->Entries()[i].Header;
+}
+
+void TCheckListBox::SetHeader(int i, bool v) {
+  if (i < 0 || i >= Count) throw EStringListError("Listenindex überschreitet das Maximum (" + std::to_string(i) + ")");
+  auto& e = Strings()->Entries()[i];
+  if (e.Header == v) return;
+  e.Header = v;
+  Changed();
+}
+
 void TCheckListBox::ToggleClickCheck(int Index) {
-  if (Index < 0 || Index >= Count || !GetItemEnabled(Index)) return;
+  if (Index < 0 || Index >= Count || !GetItemEnabled(Index) || GetHeader(Index)) return;
   TCheckBoxState s = GetState(Index);
   switch (s) {
     case cbUnchecked: s = AllowGrayed ? cbGrayed : cbChecked; break;
@@ -581,6 +662,7 @@ void TCheckListBox::ToggleClickCheck(int Index) {
 }
 
 bool TCheckListBox::ItemClicked(int Index, int X) {
+  if (GetHeader(Index)) return true;
   // The check box area toggles; the click still selects the item.
   if (X - ItemRect(Index).Left < CheckWidth) ToggleClickCheck(Index);
   return false;
@@ -594,6 +676,12 @@ void TCheckListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State
   auto& e = Strings()->Entries()[Index];
   bool enabled = EffectivelyEnabled() && e.Enabled;
   TCanvas* c = Canvas;
+  if (e.Header) {
+    c->Brush->Color = HeaderBackgroundColor;
+    c->Font->Color = HeaderColor;
+    TCustomListBox::DrawItem(Index, Rect, State - TOwnerDrawState{odSelected, odFocused});
+    return;
+  }
   // The check box left of the item, on the list's background.
   TRect area(Rect.Left, Rect.Top, Rect.Left + CheckWidth, Rect.Bottom);
   TColor brush = c->Brush->Color;

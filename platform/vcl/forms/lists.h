@@ -28,6 +28,7 @@ struct ListEntry {
   TCheckBoxState State = cbUnchecked;
   bool Enabled = true;
   int Height = -1;                  // measured height (variable owner draw), -1 = not measured
+  bool Header = false;              // check list boxes: a header line without a check box
 };
 
 // What a list control learns about changes of its items.
@@ -84,6 +85,19 @@ class TListControlStrings : public TStrings {
 // ---------------------------------------------------------------------------------------------
 enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
 
+// Dragging items within a list box: with DragMode dmAutomatic a left press on an item and a move
+// of at least DragThreshold pixels start a drag (OnStartDrag); the release asks OnDragOver whether
+// the point accepts the drop (no handler: refused), runs OnDragDrop when it does, and ends with
+// OnEndDrag (Target = the list when the drop was accepted, else nullptr; X, Y client coordinates).
+// A release that ends a drag is no click.
+enum TDragMode { dmManual, dmAutomatic };
+enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+using TStartDragEvent = std::function<void(TObject* Sender)>;
+using TDragOverEvent =
+    std::function<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;
+using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, int X, int Y)>;
+using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, int X, int Y)>;
+
 class TCustomListBox : public TCustomControl, protected vcl::ListEntriesHost {
  private:
   bool GetSorted() const { return sorted_; }
@@ -102,7 +116,10 @@ class TCustomListBox : public TCustomControl, protected vcl::ListEntriesHost {
   void SetItemHeight(int v);
   TListBoxStyle GetStyle() const { return style_; }
   void SetStyle(TListBoxStyle s);
+  int GetColumns() const { return columns_; }
+  void SetColumns(int v);
   int MaxTopIndex() const;
+  int RowsPerColumn() const;
   void ResetHeights();
 
  public:
@@ -128,6 +145,18 @@ class TCustomListBox : public TCustomControl, protected vcl::ListEntriesHost {
   VCL_PROPERTY(TCustomListBox, TListBoxStyle, Style, GetStyle, SetStyle);
   TBorderStyle BorderStyle = bsSingle;
   bool IntegralHeight = false;
+  // 0: one column. n > 0 (fixed item heights): the items fill n columns of equal width, top to
+  // bottom and then the next column; TopIndex is the first item of the first column shown.
+  VCL_PROPERTY(TCustomListBox, int, Columns, GetColumns, SetColumns);
+
+  TDragMode DragMode = dmManual;
+  static constexpr int DragThreshold = 5;
+  TStartDragEvent OnStartDrag;
+  TDragOverEvent OnDragOver;
+  TDragDropEvent OnDragDrop;
+  TEndDragEvent OnEndDrag;
+  // True while a drag started in this list runs.
+  bool Dragging() const { return dragging_; }
 
   // Called for each item painted when Style is an owner-draw style. The canvas is prepared:
   // font of the control, brush clHighlight / font clHighlightText for a selected item.
@@ -151,6 +180,8 @@ class TCustomListBox : public TCustomControl, protected vcl::ListEntriesHost {
 
   // User input (vcl::input): a click selects, OnClick follows for a click on an item.
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void MouseMove(TShiftState Shift, int X, int Y) override;
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void UserClick() override;
   void DefaultKeyDown(WORD Key, TShiftState Shift) override;
 
@@ -183,6 +214,10 @@ class TCustomListBox : public TCustomControl, protected vcl::ListEntriesHost {
   int item_height_ = 13;
   TListBoxStyle style_ = lbStandard;
   int clicked_ = -1;     // item hit by the last mouse-down, for the click that follows
+  int columns_ = 0;
+  bool drag_pending_ = false;  // left press on an item in dmAutomatic, not yet moved far enough
+  bool dragging_ = false;
+  TPoint drag_from_;
 };
 
 class TListBox : public TCustomListBox {
@@ -201,6 +236,8 @@ class TCheckListBox : public TCustomListBox {
   void SetState(int i, TCheckBoxState s);
   bool GetItemEnabled(int i) const;
   void SetItemEnabled(int i, bool v);
+  bool GetHeader(int i) const;
+  void SetHeader(int i, bool v);
 
  public:
   explicit TCheckListBox(TComponent* AOwner);
@@ -209,6 +246,11 @@ class TCheckListBox : public TCustomListBox {
   VCL_INDEXED(TCheckListBox, TCheckBoxState, int, State, GetState, SetState);
   // A disabled item is painted grey and cannot be toggled by the user.
   VCL_INDEXED(TCheckListBox, bool, int, ItemEnabled, GetItemEnabled, SetItemEnabled);
+  // A header item has no check box, cannot be selected or toggled and is painted in
+  // HeaderColor on HeaderBackgroundColor before OnDrawItem runs.
+  VCL_INDEXED(TCheckListBox, bool, int, Header, GetHeader, SetHeader);
+  TColor HeaderColor = clInfoText;
+  TColor HeaderBackgroundColor = clInfoBk;
   // A user's click cycles unchecked -> grayed -> checked -> unchecked when true.
   bool AllowGrayed = false;
   bool Flat = true;

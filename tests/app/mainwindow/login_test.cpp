@@ -351,22 +351,4 @@ TEST_F(LoginTest, CtrlRightClickOnTheInfoLabelSwitchesDebugMode) {
   EXPECT_TRUE(H()->ScriptDone());
 }
 
-TEST_F(LoginTest, RememberedUserTakesRightsFromTheUserList) {
-  Benutzerdatei({kBernd, kAnna});
-  // kunde.ini remembered Anna with administrator rights and her last login.
-  Form1->zAktBenutzer = "|Anna||1||15.12.2026, 08:00:00  (Di)|";
-  BenutzerAbgleichen();
-  EXPECT_EQ(Form1->iAktBenutzer, 1);
-  EXPECT_EQ(DateiPipe(1, 3, Form1->zAktBenutzer, ""), DateiPipe(1, 3, kAnna, ""));
-  EXPECT_EQ(DateiPipe(1, 5, Form1->zAktBenutzer, ""), "15.12.2026, 08:00:00  (Di)");
-  EXPECT_FALSE(Sicherheit(0, 1, ""));
-
-  Form1->zAktBenutzer = Codierer(2, kCodiererBenutzer, "|Egon|x|1|||");
-  BenutzerAbgleichen();
-  EXPECT_EQ(Form1->iAktBenutzer, -1);
-  EXPECT_EQ(DateiPipe(1, 1, Form1->zAktBenutzer, ""), "Egon");
-  EXPECT_FALSE(Sicherheit(0, 1, ""));
-  EXPECT_FALSE(Sicherheit(0, 47, ""));
-}
-
 }  // namespace

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "support/optionsdatei.h"
 #include "app/foundation/clients.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
@@ -47,6 +48,7 @@ class ProgramRunTest : public StartTest {
     SetComputerNameProvider([] { return String("PC-Lager"); });
     std::filesystem::create_directories(prog + "Kunde/Konfiguration");
     std::filesystem::create_directories(prog + "Temp");
+    OptionsdateiAnlegen(prog + "Kunde/Konfiguration");
     Schreiben(prog + "Kunde/kunde_db_editor.ini", "[Datenbank]\r\nDatabase=" + testdb::Socket() +
                                                      "\r\nBankname=" + DbName() + "\r\nBenutzer=root\r\n");
     const String kunde =

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/config/konfig.h"
 #include "app/foundation/progress.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
@@ -29,6 +30,8 @@ inline void ProgrammFormenFreigeben() {
   Form2 = nullptr;
   delete Form4;
   Form4 = nullptr;
+  delete Form3;
+  Form3 = nullptr;
   delete Form1;
   Form1 = nullptr;
 }

@@ -2,6 +2,7 @@
 // count, column layouts from kunde.ini and felder, the warning and the sample devices without a
 // database, deferred actions by tag.
 #include <gtest/gtest.h>
+#include "support/optionsdatei.h"
 #include "support/testdb.h"
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/config/konfig.h"
 #include "app/foundation/clients.h"
 #include "app/foundation/database.h"
 #include "app/foundation/foundation_fixture.h"
@@ -61,9 +63,11 @@ class StartTest : public FoundationTest {
 
   void SetUp() override {
     FoundationTest::SetUp();
+    Form3 = new TForm3(nullptr);  // the configuration dialog's loaders run at start
     SetComputerNameProvider([] { return String("PC-START"); });
     dir_ = fs::temp_directory_path() / ("start_seq_" + std::to_string(getpid()));
     fs::create_directories(dir_ / "Kunde" / "Konfiguration");
+    OptionsdateiAnlegen((dir_ / "Kunde" / "Konfiguration").string());
     const String prog = dir_.string() + "/";
     Form1->zProgPfad = prog;
     Form1->zKonfigPfad = prog + "Kunde/Konfiguration/";
@@ -92,6 +96,8 @@ class StartTest : public FoundationTest {
   void TearDown() override {
     fs::remove_all(dir_);
     SetComputerNameProvider(nullptr);
+    delete Form3;
+    Form3 = nullptr;
     FoundationTest::TearDown();
   }
 
@@ -181,10 +187,15 @@ TEST_F(StartTest, TimerIsOffAndTheCursorBusyWhileATickRuns) {
   MitServer();
   bool anWaehrend = true;
   TCursor cursorWaehrend = crDefault;
-  // Clienten asks for the computer name in the middle of the first tick.
+  // Clienten asks for the computer name in the middle of the first tick (first ask: its
+  // registration, before the listing of the workstations resets the cursor).
+  bool gefragt = false;
   SetComputerNameProvider([&] {
-    anWaehrend = Form1->frm1_tmrPrgStart->Enabled;
-    cursorWaehrend = Screen->Cursor;
+    if (!gefragt) {
+      anWaehrend = Form1->frm1_tmrPrgStart->Enabled;
+      cursorWaehrend = Screen->Cursor;
+    }
+    gefragt = true;
     return String("PC-START");
   });
   Form1->frm1_tmrPrgStart->Enabled = true;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "support/optionsdatei.h"
 #include "app/foundation/progress.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
@@ -64,6 +65,7 @@ class MainWindowOnScreen : public ScreenTest, public ::testing::WithParamInterfa
     // installation's default user, so that the start finds the remembered user without a message.
     std::ofstream(prog + "Kunde/kunde.ini") << "[Allgemein]\r\nPasswort=0\r\nNoUpdate=1\r\n" << GetParam().anzeige;
     std::filesystem::create_directories(prog + "Kunde/Konfiguration");
+    OptionsdateiAnlegen(prog + "Kunde/Konfiguration");
     std::ofstream(prog + "Kunde/Konfiguration/benutzer.ini") << "|Kunde||0" << std::string(98, '1') << "||\r\n";
     SetProgramFolderForTests(prog);
     SetParamsForTests({"-nostart"});
@@ -84,6 +86,7 @@ class MainWindowOnScreen : public ScreenTest, public ::testing::WithParamInterfa
   // box would wait for a user: it is closed and its caption and text recorded.
   void Starten() {
     Application->CreateForm(Form1);
+    Application->CreateForm(Form3);
     Application->CreateForm(Form4);
     Application->CreateForm(Form99);
     QTimer boxen;

@@ -488,3 +488,85 @@ TEST_F(ListsTest, StandardItemsKeepTheirUnderscoresInside) {
 }
 
 }  // namespace
+
+// ---- several columns, drag within the list, header items ----------------------------------------
+
+namespace {
+
+TEST_F(ListsTest, ColumnsFlowTopToBottomThenIntoTheNextColumn) {
+  TListBox* l = Make<TListBox>(200, 44);  // three rows of 13 pixels fit
+  l->Columns = 2;
+  for (int i = 0; i < 8; ++i) l->Items->Add("Eintrag " + std::to_string(i));
+  const int rows = l->ClientHeight / l->ItemHeight;
+  ASSERT_EQ(rows, 3);
+  const int w = l->ClientWidth / 2;
+  EXPECT_EQ(l->ItemRect(0), TRect(0, 0, w, 13));
+  EXPECT_EQ(l->ItemRect(4), TRect(w, 13, 2 * w, 26));
+  EXPECT_EQ(l->ItemAtPos(TPoint(w + 50, 30), true), 5);
+  EXPECT_EQ(l->ItemAtPos(TPoint(w + 50, 39), true), -1);  // below the last full row
+  // Item 7 lies in the third column: selecting it scrolls by whole columns.
+  l->ItemIndex = 7;
+  EXPECT_EQ(l->TopIndex, 3);
+  EXPECT_EQ(l->ItemAtPos(TPoint(w + 50, 2), true), 6);
+}
+
+TEST_F(ListsTest, DragWithinTheListStartsAfterTheThresholdAndDropsWhereAccepted) {
+  TListBox* l = Make<TListBox>(120, 100);
+  for (const char* s : {"a", "b", "c", "d"}) l->Items->Add(s);
+  l->DragMode = dmAutomatic;
+  std::vector<String> ablauf;
+  int klicks = 0;
+  l->OnClick = [&](TObject*) { ++klicks; };
+  l->OnStartDrag = [&](TObject*) { ablauf.push_back("start " + std::to_string(l->ItemIndex)); };
+  l->OnDragOver = [&](TObject*, TObject* quelle, int, int y, TDragState, bool& ok) { ok = quelle == l && y < 40; };
+  l->OnDragDrop = [&](TObject*, TObject*, int, int y) { ablauf.push_back("drop " + std::to_string(y)); };
+  l->OnEndDrag = [&](TObject*, TObject* ziel, int, int y) {
+    ablauf.push_back(String(ziel == l ? "end list " : "end none ") + std::to_string(y));
+  };
+  Headless()->MouseDown(l, mbLeft, TShiftState{ssLeft}, 5, 3);
+  Headless()->MouseMove(l, TShiftState{ssLeft}, 5, 6);  // below the threshold: no drag yet
+  EXPECT_TRUE(ablauf.empty());
+  Headless()->MouseMove(l, TShiftState{ssLeft}, 5, 30);
+  Headless()->MouseUp(l, mbLeft, TShiftState{}, 5, 30);
+  EXPECT_EQ(ablauf, (std::vector<String>{"start 0", "drop 30", "end list 30"}));
+
+  ablauf.clear();
+  Headless()->MouseDown(l, mbLeft, TShiftState{ssLeft}, 5, 16);
+  Headless()->MouseMove(l, TShiftState{ssLeft}, 5, 60);
+  Headless()->MouseUp(l, mbLeft, TShiftState{}, 5, 60);  // refused by OnDragOver
+  EXPECT_EQ(ablauf, (std::vector<String>{"start 1", "end none 60"}));
+
+  // A plain click is no drag; a list in dmManual never drags.
+  ablauf.clear();
+  Headless()->Click(l, 5, 30);
+  l->DragMode = dmManual;
+  Headless()->MouseDown(l, mbLeft, TShiftState{ssLeft}, 5, 3);
+  Headless()->MouseMove(l, TShiftState{ssLeft}, 5, 40);
+  Headless()->MouseUp(l, mbLeft, TShiftState{}, 5, 40);
+  EXPECT_TRUE(ablauf.empty());
+  EXPECT_EQ(klicks, 1);
+}
+
+TEST_F(ListsTest, HeaderItemsHaveNoCheckBoxAndCannotBeSelectedOrToggled) {
+  TCheckListBox* c = Make<TCheckListBox>(150, 60);
+  for (const char* s : {"Optionen:", "eins", "zwei"}) c->Items->Add(s);
+  c->Header[0] = true;
+  int toggles = 0;
+  c->OnClickCheck = [&](TObject*) { ++toggles; };
+  const TRect kopf = c->ItemRect(0);
+  Headless()->Click(c, 5, kopf.Top + 5);   // on the check box area
+  Headless()->Click(c, 60, kopf.Top + 5);  // on the text
+  EXPECT_EQ(toggles, 0);
+  EXPECT_EQ(c->ItemIndex, -1);
+  EXPECT_FALSE(c->Checked[0]);
+  Headless()->Click(c, 5, c->ItemRect(1).Top + 5);
+  EXPECT_EQ(toggles, 1);
+  EXPECT_TRUE(c->Checked[1]);
+  // The header row is painted in the header colours over its whole width, without a box.
+  TBitmap* img = Headless()->PaintControl(c);
+  EXPECT_EQ(img->Canvas->Pixels[1][kopf.Top + 1], ColorToRGB(c->HeaderBackgroundColor));
+  EXPECT_EQ(img->Canvas->Pixels[c->ClientWidth - 4][kopf.Top + 6], ColorToRGB(c->HeaderBackgroundColor));
+  EXPECT_NE(img->Canvas->Pixels[1][c->ItemRect(1).Top + 1], ColorToRGB(c->HeaderBackgroundColor));
+}
+
+}  // namespace

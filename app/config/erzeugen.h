@@ -1,0 +1,59 @@
+#pragma once
+// Creating the dialog's controls: owner the form, a parent, a name and bounds.
+#include "app/config/konfig.h"
+#include "platform/vcl/graphics/symbols.h"
+
+template <class T>
+T* Neu(TForm3* form, TWinControl* parent, const char* name, int left, int top, int width, int height) {
+  T* c = new T(form);
+  c->Name = name;
+  c->Parent = parent;
+  c->SetBounds(left, top, width, height);
+  return c;
+}
+
+// A label with its caption.
+inline TLabel* NeuLabel(TForm3* form, TWinControl* parent, const char* name, const String& caption, int left,
+                        int top, int width = 150) {
+  TLabel* l = Neu<TLabel>(form, parent, name, left, top, width, 13);
+  l->Caption = caption;
+  return l;
+}
+
+// A clickable picture of the program's symbol list with its hint.
+inline TImage* NeuBild(TForm3* form, TWinControl* parent, const char* name, int symbol, const String& hint, int left,
+                       int top) {
+  TImage* img = Neu<TImage>(form, parent, name, left, top, 16, 16);
+  MainSymbols()->GetBitmap(symbol, img->Picture->Bitmap());
+  img->Picture->Bitmap()->Transparent = true;
+  img->Transparent = true;
+  img->Hint = hint;
+  img->ShowHint = true;
+  img->Cursor = crHandPoint;
+  return img;
+}
+
+inline TButton* NeuKnopf(TForm3* form, TWinControl* parent, const char* name, const String& caption, int left,
+                         int top, int width = 150) {
+  TButton* b = Neu<TButton>(form, parent, name, left, top, width, 25);
+  b->Caption = caption;
+  return b;
+}
+
+// The option check lists of the pages: item 0 is a header, items 1.. stand for the flags. With the
+// list's Tag 99 (the dialog's show) the Tag is reset, the header set and the checks taken from the
+// flags, and true is returned; otherwise the flags take the checks.
+inline bool OptionsHaken(TCheckListBox* Liste, std::initializer_list<bool*> Flags) {
+  const bool ausFlags = Liste->Tag == 99;
+  if (ausFlags) {
+    Liste->Tag = 0;
+    Liste->Header[0] = true;
+  }
+  int i = 1;
+  for (bool* f : Flags) {
+    if (ausFlags) Liste->Checked[i] = *f;
+    else *f = Liste->Checked[i];
+    ++i;
+  }
+  return ausFlags;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// What the configuration dialog reaches of the main window, in one place: its state through Form1,
+// and the controls that other parts of the program create by their names (passed over while
+// they do not exist).
+#include "app/mainwindow/byname.h"
+#include "app/mainwindow/mainform.h"
+
+// The main window; the dialog exists only beside it.
+inline TForm1& HF() { return *Form1; }
+
+// A control of the main window by its name; nullptr while the main window has none.
+template <class T>
+T* HFElement(const char* name) {
+  return Element<T>(Form1, name);
+}
+
+// The database is connected: the main window's status panel 5 reads "0".
+bool DBVerbunden();
+
+// The configuration-change marker frm1_txt_Konfig: the time stamp of format 12 and the hint naming
+// the change.
+void KonfigAenderung(const String& Hinweis);
+
+// Runs the OnClick of a main-window control or menu item found by name (nothing when missing).
+void HFKlicken(const char* name);
+
+// The record fitted to the data columns of the table (FELD_ID left out): missing fields added empty,
+// fields beyond the last column left out, as the table can hold them. The record unchanged when the
+// columns cannot be read.
+String DatensatzFuerTabelle(const String& Tabelle, const String& Datensatz);

@@ -1,0 +1,512 @@
+// The options page of the configuration dialog: the options file in the option tree, the input
+// control of the selected option's kind, the pickers, the entry of a value and the overview.
+#include "app/config/optionen.h"
+
+#include <stdio.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "app/config/erzeugen.h"
+#include "app/config/hauptfenster.h"
+#include "app/config/konfig.h"
+#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/pipe.h"
+#include "app/foundation/rights.h"
+#include "app/foundation/statuslog.h"
+#include "app/foundation/timestamp.h"
+#include "app/mainwindow/settings.h"
+#include "platform/vcl/core/files.h"
+#include "platform/vcl/core/paths.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/richedit.h"
+
+namespace {
+
+// How an option's value travels.
+enum class Art { Ja, Zahl, Farbe, Text, Abteilung, HTML };
+
+struct Option {
+  int nummer;
+  const char* sektion;
+  const char* schluessel;
+  Art art;
+  int ersatz;  // fallback of an entry that cannot be read as the type (yes/no: 1 = yes)
+};
+
+// The option table: number -> the main window's kunde.ini key (its settings table owns the field,
+// the key and the default).
+const Option kOptionen[] = {
+    {1, "Anzeige", "Koordinaten", Art::Ja, 1},     {2, "Allgemein", "ExportPrg", Art::Text, 0},
+    {3, "Allgemein", "ExportID", Art::Zahl, 9},    {4, "Allgemein", "ExtGrafik", Art::Text, 0},
+    {5, "Allgemein", "QZizoVezu", Art::Text, 0},   {6, "Allgemein", "Abteilung", Art::Abteilung, 0},
+    {7, "Allgemein", "Abteilung", Art::Abteilung, 0}, {8, "Allgemein", "Abteilung", Art::Abteilung, 0},
+    {9, "Allgemein", "Abteilung", Art::Abteilung, 0}, {10, "Allgemein", "Abteilung", Art::Abteilung, 0},
+    {11, "Allgemein", "Abteilung", Art::Abteilung, 0}, {12, "Allgemein", "ExportVorl", Art::Text, 0},
+    {13, "Filter", "MAC_Aufbau", Art::Zahl, 1},    {14, "Filter", "IP Aufbau", Art::Ja, 1},
+    {15, "Email", "TabsTausch", Art::Ja, 0},       {16, "Email", "ReturnLF", Art::Ja, 0},
+    {17, "Email", "Signatur", Art::Ja, 1},         {20, "Anzeige", "MenüWindows", Art::Ja, 0},
+    {21, "Anzeige", "MenüFormCol", Art::Ja, 1},    {22, "Anzeige", "HTML_Daten", Art::HTML, 0},
+    {23, "Anzeige", "HTML_Daten", Art::HTML, 0},   {24, "Anzeige", "HTML_Daten", Art::HTML, 0},
+    {25, "Anzeige", "HTML_Daten", Art::HTML, 0},   {26, "Anzeige", "HTML_Daten", Art::HTML, 0},
+    {27, "Schrank", "OhneOrte", Art::Ja, 0},       {28, "Anzeige", "SchrankFarb", Art::Farbe, 0},
+    {29, "Anzeige", "XML_Coding", Art::Text, 0},   {30, "Anzeige", "XML_Sonder", Art::Ja, 0},
+    {60, "Netzwerk", "Backup", Art::Text, 0},      {61, "Netzwerk", "Berichte", Art::Text, 0},
+    {62, "Netzwerk", "Grafik", Art::Text, 0},      {63, "Netzwerk", "HTML", Art::Text, 0},
+    {64, "Netzwerk", "Konfig", Art::Text, 0},      {65, "Netzwerk", "Update", Art::Text, 0},
+    {66, "Netzwerk", "User", Art::Text, 0},        {67, "Netzwerk", "Vorlagen", Art::Text, 0},
+    {80, "Allgemein", "Passwort", Art::Ja, 1},     {81, "Anzeige", "Maximiert", Art::Ja, 1},
+    {82, "Allgemein", "NoUpdate", Art::Ja, 1},     {83, "Allgemein", "UpdateWeb", Art::Ja, 1},
+    {90, "Geräte", "HistorieMax", Art::Zahl, 1},   {91, "Sicherheit", "AbfrageGe", Art::Ja, 0},
+    {92, "Sicherheit", "AbfrageSc", Art::Ja, 0},   {93, "Sicherheit", "AbfrageAk", Art::Ja, 0},
+    {94, "Geräte", "AuftragAnz", Art::Zahl, 1},    {95, "Geräte", "ZubehoerAnz", Art::Zahl, 1},
+    {96, "Sicherheit", "PrüfenIP", Art::Ja, 0},    {97, "Sicherheit", "PrüfenMAC", Art::Ja, 0},
+};
+
+const Option* Suchen(int nummer) {
+  for (const Option& o : kOptionen)
+    if (o.nummer == nummer) return &o;
+  return nullptr;
+}
+
+// The field of the department record (options 6 to 11) or of the HTML record (22 to 26).
+int TeilFeld(const Option& o) { return o.art == Art::Abteilung ? o.nummer - 5 : o.nummer - 21; }
+
+String Drei(int nummer) { return Format("%3.3d", nummer); }
+
+String Feld(const String& zeile, int n) { return DateiPipe(1, n, zeile, "!!"); }
+
+// Writes the lines to the file through a copy beside it, renamed over the old file.
+void Ersetzen(const String& datei, TStrings& zeilen) {
+  const String neu = datei + ".neu";
+  zeilen.SaveToFile(neu);
+  if (::rename(ToSystemPath(neu).c_str(), ToSystemPath(datei).c_str()) != 0) {
+    DeleteFile(neu);
+    throw EFCreateError("Datei " + datei + " kann nicht erstellt werden");
+  }
+}
+
+String OptionsDatei() { return HF().zKonfigPfad + "Optionen_kx6.dat"; }
+
+// The value of the option kind's input control.
+enum Kind { kEdit = 1, kCheck = 2, kFarbe = 3, kProgramm = 4, kOrdner = 5, kListe = 6, kFrei = 7 };
+
+}  // namespace
+
+// ---- Data work -------------------------------------------------------------------------------
+
+int OptionNummer(const String& Zeile) {
+  int n = 0;
+  return TryStrToInt(Feld(Zeile, 1), n) ? n : 998;
+}
+
+int OptionGruppe(const String& Zeile) {
+  int n = 0;
+  return TryStrToInt(Feld(Zeile, 2), n) ? n : 99;
+}
+
+const std::vector<int>& OptionNummern() {
+  static const std::vector<int> v = [] {
+    std::vector<int> n;
+    for (const Option& o : kOptionen) n.push_back(o.nummer);
+    return n;
+  }();
+  return v;
+}
+
+String OptionWert(int Nummer) {
+  const Option* o = Suchen(Nummer);
+  EinstellungsFeld f;
+  if (!o || !EinstellungsFeldSuchen(HF(), o->sektion, o->schluessel, f)) return "";
+  switch (o->art) {
+    case Art::Ja: return *f.ja ? "-1" : "0";
+    case Art::Zahl: return IntToStr(*f.zahl);
+    case Art::Farbe: return ColorToString(static_cast<TColor>(*f.zahl));
+    case Art::Text: return *f.text;
+    case Art::Abteilung:
+    case Art::HTML: return DateiPipe(1, TeilFeld(*o), *f.text, "!!");
+  }
+  return "";
+}
+
+void OptionSetzen(int Nummer, const String& Wert) {
+  const Option* o = Suchen(Nummer);
+  EinstellungsFeld f;
+  if (!o || !EinstellungsFeldSuchen(HF(), o->sektion, o->schluessel, f)) return;
+  int zahl = 0;
+  const bool istZahl = TryStrToInt(Trim(Wert), zahl);
+  switch (o->art) {
+    case Art::Ja: *f.ja = istZahl ? zahl != 0 : o->ersatz != 0; break;
+    case Art::Zahl: *f.zahl = istZahl ? zahl : o->ersatz; break;
+    case Art::Farbe: *f.zahl = StringToColor(Trim(Wert)); break;
+    case Art::Text: *f.text = Wert; break;
+    case Art::Abteilung:
+    case Art::HTML: *f.text = DateiPipe(2, TeilFeld(*o), *f.text, Wert); break;
+  }
+}
+
+bool OptionInZeilen(TStrings& Zeilen, int Nummer, const String& Wert) {
+  for (int i = 0; i < Zeilen.Count; ++i)
+    if (OptionNummer(Zeilen.Strings[i]) == Nummer) {
+      Zeilen.Strings[i] = DateiPipe(2, 9, Zeilen.Strings[i], Wert);
+      return true;
+    }
+  return false;
+}
+
+// ---- Page ------------------------------------------------------------------------------------
+
+void TForm3::OptionenErzeugen() {
+  TTabSheet* p = frm3_tabK_Optionen;
+  const TColor blau = static_cast<TColor>(16707310);
+  frm3_imgK_Aufklappen = NeuBild(this, p, "frm3_imgK_Aufklappen", 30, "Alle Themen werden aufgeklappt (angezeigt)", 30, 4);
+  frm3_imgK_Zuklappen = NeuBild(this, p, "frm3_imgK_Zuklappen", 31, "Alle Themen werden zugeklappt (verborgen)", 50, 4);
+  frm3_imgK_Uebersicht = NeuBild(this, p, "frm3_imgK_Uebersicht", 40, "Optionsübersicht", 70, 4);
+  frm3_trvK_Optionen = Neu<TTreeView>(this, p, "frm3_trvK_Optionen", 8, 26, 320, 420);
+  frm3_trvK_Optionen->ReadOnly = true;
+  frm3_trvK_Optionen->RowSelect = true;
+  frm3_trvK_Optionen->Color = blau;
+  frm3_memK_Optionen_Daten = Neu<TMemo>(this, p, "frm3_memK_Optionen_Daten", 620, 26, 200, 420);
+  frm3_memK_Optionen_Daten->WordWrap = false;
+  frm3_memK_Optionen_Daten->Visible = false;
+  frm3_lblK_Optionen_Oben = NeuLabel(this, p, "frm3_lblK_Optionen_Oben", "<keine Option ausgewählt>", 340, 26, 400);
+  frm3_edK_Optionen_Eingabe = Neu<TEdit>(this, p, "frm3_edK_Optionen_Eingabe", 340, 44, 450, 21);
+  frm3_edK_Optionen_Eingabe->Visible = false;
+  frm3_cbK_Optionen_Eingabe = Neu<TComboBox>(this, p, "frm3_cbK_Optionen_Eingabe", 340, 44, 450, 21);
+  frm3_cbK_Optionen_Eingabe->Visible = false;
+  frm3_chkK_Optionen_Eingabe = Neu<TCheckBox>(this, p, "frm3_chkK_Optionen_Eingabe", 340, 44, 450, 21);
+  frm3_chkK_Optionen_Eingabe->Caption = "";
+  frm3_chkK_Optionen_Eingabe->Visible = false;
+  frm3_imgK_Optionen_Farbe = NeuBild(this, p, "frm3_imgK_Optionen_Farbe", 36, "Farbe auswählen", 609, 70);
+  frm3_imgK_Optionen_Ordner = NeuBild(this, p, "frm3_imgK_Optionen_Ordner", 37, "Ordner auswählen", 340, 70);
+  frm3_imgK_Optionen_Program = NeuBild(this, p, "frm3_imgK_Optionen_Program", 38, "Programm auswählen", 360, 70);
+  frm3_imgK_Optionen_Schere = NeuBild(this, p, "frm3_imgK_Optionen_Schere", 39, "Aktuelle Angabe löschen", 380, 70);
+  for (TImage* i : {frm3_imgK_Optionen_Farbe, frm3_imgK_Optionen_Ordner, frm3_imgK_Optionen_Program,
+                    frm3_imgK_Optionen_Schere})
+    i->Visible = false;
+  frm3_btnK_Optionen_OK = NeuKnopf(this, p, "frm3_btnK_Optionen_OK", "Option &eintragen", 640, 70, 150);
+  frm3_btnK_Optionen_OK->Enabled = false;
+  frm3_panK_Optionen_Info = Neu<TPanel>(this, p, "frm3_panK_Optionen_Info", 340, 104, 450, 200);
+  frm3_panK_Optionen_Info->Caption = "";
+  frm3_panK_Optionen_Info->Color = blau;
+  frm3_lblK_Optionen_Info = NeuLabel(this, frm3_panK_Optionen_Info, "frm3_lblK_Optionen_Info",
+                                     "Bitte wählen Sie in der Optionenliste einen gültigen Optionseintrag aus.", 10, 10, 430);
+  frm3_lblK_Optionen_Info->WordWrap = true;
+  frm3_lblK_Optionen_Info->AutoSize = false;
+  frm3_btnK_Optionen_Aktuell = NeuKnopf(this, p, "frm3_btnK_Optionen_Aktuell", "Aktualisieren", 340, 320, 120);
+  frm3_btnK_Optionen_Aktuell->Visible = false;
+  frm3_lblK_Ermitteln = NeuLabel(this, p, "frm3_lblK_Ermitteln", "", 470, 326, 200);
+  frm3_lblK_Ermitteln->Visible = false;
+  frm3_dlgColor = new TColorDialog(this);
+  frm3_dlgColor->Name = "frm3_dlgColor";
+  frm3_dlgColor->Options = TColorDialogOptions{cdFullOpen, cdAnyColor};
+
+  frm3_btnK_Optionen_Aktuell->OnClick = [this](TObject* s) { frm3_btnK_Optionen_AktuellClick(s); };
+  frm3_trvK_Optionen->OnChange = [this](TObject* s, TTreeNode* n) { frm3_trvK_OptionenChange(s, n); };
+  frm3_trvK_Optionen->OnCustomDrawItem = [this](TCustomTreeView* s, TTreeNode* n, TCustomDrawState st, bool& d) {
+    frm3_trvK_OptionenCustomDrawItem(s, n, st, d);
+  };
+  frm3_imgK_Aufklappen->OnClick = [this](TObject* s) { frm3_imgK_AufklappenClick(s); };
+  frm3_imgK_Zuklappen->OnClick = [this](TObject* s) { frm3_imgK_ZuklappenClick(s); };
+  frm3_cbK_Optionen_Eingabe->OnClick = [this](TObject* s) { frm3_cbK_Optionen_EingabeClick(s); };
+  frm3_cbK_Optionen_Eingabe->OnChange = [this](TObject* s) { frm3_cbK_Optionen_EingabeClick(s); };
+  frm3_chkK_Optionen_Eingabe->OnClick = [this](TObject* s) { frm3_chkK_Optionen_EingabeClick(s); };
+  frm3_edK_Optionen_Eingabe->OnChange = [this](TObject* s) { frm3_edK_Optionen_EingabeChange(s); };
+  frm3_cbK_Optionen_Eingabe->OnKeyPress = [this](TObject* s, char& k) { frm3_cbK_Optionen_EingabeKeyPress(s, k); };
+  frm3_imgK_Optionen_Farbe->OnClick = [this](TObject* s) { frm3_imgK_Optionen_FarbeClick(s); };
+  frm3_imgK_Optionen_Ordner->OnClick = [this](TObject* s) { frm3_imgK_Optionen_OrdnerClick(s); };
+  frm3_imgK_Optionen_Program->OnClick = [this](TObject* s) { frm3_imgK_Optionen_ProgramClick(s); };
+  frm3_imgK_Optionen_Schere->OnClick = [this](TObject* s) { frm3_imgK_Optionen_SchereClick(s); };
+  frm3_imgK_Uebersicht->OnClick = [this](TObject* s) { frm3_imgK_UebersichtClick(s); };
+  frm3_btnK_Optionen_OK->OnClick = [this](TObject* s) { frm3_btnK_Optionen_OKClick(s); };
+  frm3_lblK_Ermitteln->OnClick = [this](TObject* s) { frm3_lblK_ErmittelnClick(s); };
+}
+
+void TForm3::frm3_btnK_Optionen_AktuellClick(TObject*) {
+  RunGuarded("TForm3::frm3_btnK_Optionen_AktuellClick()", [&] {
+    frm3_btnK_Optionen_Aktuell->Tag = 0;
+    const String datei = OptionsDatei();
+    if (!FileExists(datei)) {
+      ShowMessage("Kann Optionsdatei nicht laden!?\r\r=> " + datei);
+      return;
+    }
+    TTreeView* baum = frm3_trvK_Optionen;
+    baum->Items->BeginUpdate();
+    baum->Items->Clear();
+    TStringList zeilen;
+    zeilen.LoadFromFile(datei);
+    TTreeNode* gruppe = nullptr;
+    for (int i = 0; i < zeilen.Count; ++i) {
+      const String zeile = zeilen.Strings[i];
+      const int nummer = OptionNummer(zeile);
+      if (nummer == 999) break;
+      if (OptionGruppe(zeile) > 100) {
+        gruppe = baum->Items->Add(nullptr, Feld(zeile, 4));
+      } else if (nummer >= 1 && nummer <= 997) {
+        if (!gruppe) {
+          // An option before the first group has no place in the tree.
+          TextRTF(100, clRed, 0, "", -1, HF().frm1_rtf1_Status,
+                  "Optionsdatei: Option ohne Gruppe übergangen => " + zeile);
+          continue;
+        }
+        baum->Items->AddChild(gruppe, Drei(nummer) + "  " + Feld(zeile, 4));
+        frm3_lblK_Ermitteln->Tag = nummer;
+        frm3_lblK_ErmittelnClick(frm3_lblK_Ermitteln);
+        zeilen.Strings[i] = DateiPipe(2, 9, zeile, frm3_lblK_Ermitteln->Caption);
+      }
+    }
+    baum->Items->EndUpdate();
+    frm3_memK_Optionen_Daten->Lines->Assign(&zeilen);
+    frm3_stbStatus->SimpleText = "Optionen: " + String(" Aktualisierung = ") + ZeitStempel(12, "");
+  });
+}
+
+void TForm3::frm3_trvK_OptionenChange(TObject*, TTreeNode* Node) {
+  RunGuarded("TForm3::frm3_trvK_OptionenChange()", [&] {
+    String info = "Bitte wählen Sie in der Optionenliste einen gültigen Optionseintrag aus.";
+    String oben = "<keine Option ausgewählt>";
+    String auswahl;
+    frm3_chkK_Optionen_Eingabe->Caption = "";
+    frm3_cbK_Optionen_Eingabe->Items->Clear();
+    int kind = 0;
+    String wert;
+    int nummer = 0;
+    if (Node && !TryStrToInt(Copy(Node->Text(), 1, 3), nummer)) nummer = 0;
+    if (nummer != 0) {
+      TStrings* daten = frm3_memK_Optionen_Daten->Lines;
+      for (int i = 0; i < daten->Count; ++i) {
+        const String zeile = daten->Strings[i];
+        if (OptionNummer(zeile) != nummer) continue;
+        auswahl = StringReplace(zeile, "\"", "", TReplaceFlags() << rfReplaceAll);
+        break;
+      }
+      if (!TryStrToInt(Feld(auswahl, 3), kind)) kind = 0;
+      oben = Feld(auswahl, 4);
+      info = Feld(auswahl, 8);
+      wert = Feld(auswahl, 9);
+      int ja = 0;
+      switch (kind) {
+        case kEdit:
+        case kFarbe:
+        case kProgramm:
+        case kOrdner:
+          frm3_edK_Optionen_Eingabe->Text = wert;
+          break;
+        case kCheck:
+          frm3_chkK_Optionen_Eingabe->Checked = TryStrToInt(wert, ja) && ja != 0;
+          frm3_chkK_Optionen_Eingabe->Caption = oben;
+          oben = "Option:";
+          break;
+        case kListe: {
+          frm3_cbK_Optionen_Eingabe->Style = csDropDownList;
+          int von = 0, bis = 0;
+          TryStrToInt(Feld(auswahl, 6), von);
+          TryStrToInt(Feld(auswahl, 7), bis);
+          for (int n = von; n < bis; ++n) frm3_cbK_Optionen_Eingabe->Items->Add(IntToStr(n));
+          if (wert.empty()) wert = Feld(auswahl, 5);
+          frm3_cbK_Optionen_Eingabe->ItemIndex = frm3_cbK_Optionen_Eingabe->Items->IndexOf(wert);
+          break;
+        }
+        case kFrei:
+          frm3_cbK_Optionen_Eingabe->Style = csDropDown;
+          frm3_cbK_Optionen_Eingabe->Text = wert;
+          break;
+        default:
+          break;
+      }
+    }
+    frm3_edK_Optionen_Eingabe->Hint = wert;
+    frm3_cbK_Optionen_Eingabe->Hint = wert;
+    const bool edit = kind == kEdit || kind == kFarbe || kind == kProgramm || kind == kOrdner;
+    frm3_edK_Optionen_Eingabe->Visible = edit;
+    frm3_edK_Optionen_Eingabe->ReadOnly = kind != kEdit;
+    frm3_edK_Optionen_Eingabe->Color = kind == kEdit ? clWhite : static_cast<TColor>(16707310);
+    frm3_cbK_Optionen_Eingabe->Visible = kind == kListe || kind == kFrei;
+    frm3_chkK_Optionen_Eingabe->Visible = kind == kCheck;
+    frm3_imgK_Optionen_Farbe->Left = 609;
+    frm3_imgK_Optionen_Farbe->Visible = kind == kFarbe;
+    frm3_imgK_Optionen_Schere->Visible = kind == kEdit || kind == kProgramm || kind == kOrdner || kind == kFrei;
+    frm3_imgK_Optionen_Program->Visible = kind == kProgramm;
+    frm3_imgK_Optionen_Ordner->Visible = kind == kOrdner;
+    frm3_btnK_Optionen_OK->Enabled = nummer > 0;
+    frm3_lblK_Optionen_Oben->Caption = oben;
+    frm3_lblK_Optionen_Info->Caption = info;
+    frm3_trvK_Optionen->Hint = auswahl;
+  });
+}
+
+void TForm3::frm3_trvK_OptionenCustomDrawItem(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState,
+                                              bool& DefaultDraw) {
+  RunGuarded("TForm3::frm3_trvK_OptionenCustomDrawItem()", [&] {
+    if (!Node || Node->Level != 0) return;
+    DefaultDraw = false;
+    TCanvas* c = Sender->Canvas;
+    TRect r = Node->DisplayRect(true);
+    c->Brush->Style = bsSolid;
+    c->Brush->Color = static_cast<TColor>(16707310);
+    c->FillRect(r);
+    c->Font->Name = "Arial";
+    c->Font->Size = 8;
+    c->Font->Style = TFontStyles();
+    c->Font->Color = clBlue;
+    c->Brush->Style = bsClear;
+    r.Right = std::max(r.Right, static_cast<int>(r.Left + c->TextWidth(Node->Text) + 4));
+    c->DrawTextRect(Node->Text, r, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    c->Brush->Style = bsSolid;
+  });
+}
+
+void TForm3::frm3_imgK_AufklappenClick(TObject*) { frm3_trvK_Optionen->FullExpand(); }
+void TForm3::frm3_imgK_ZuklappenClick(TObject*) { frm3_trvK_Optionen->FullCollapse(); }
+void TForm3::frm3_cbK_Optionen_EingabeClick(TObject*) { frm3_btnK_Optionen_OK->Enabled = true; }
+void TForm3::frm3_chkK_Optionen_EingabeClick(TObject*) { frm3_btnK_Optionen_OK->Enabled = true; }
+void TForm3::frm3_edK_Optionen_EingabeChange(TObject*) { frm3_btnK_Optionen_OK->Enabled = true; }
+void TForm3::frm3_cbK_Optionen_EingabeKeyPress(TObject*, char&) {}
+
+void TForm3::frm3_imgK_Optionen_FarbeClick(TObject*) {
+  RunGuarded("TForm3::frm3_imgK_Optionen_FarbeClick()", [&] {
+    TColor farbe = StringToColor(Trim(frm3_edK_Optionen_Eingabe->Text()));
+    int& schrank = HF().iSchrankFarb;
+    if (schrank == 0 || schrank == clNone) schrank = 16707810;
+    frm3_dlgColor->Color = farbe;
+    if (frm3_dlgColor->Execute()) farbe = frm3_dlgColor->Color;
+    if (farbe == 0 || farbe == clNone) farbe = static_cast<TColor>(16773344);
+    frm3_edK_Optionen_Eingabe->Text = ColorToString(farbe);
+  });
+}
+
+void TForm3::frm3_imgK_Optionen_OrdnerClick(TObject*) {
+  RunGuarded("TForm3::frm3_imgK_Optionen_OrdnerClick()", [&] {
+    const String ordner = AuswahlOrdnerFile(1, 0, frm3_edK_Optionen_Eingabe->Text, "", "");
+    if (ordner != "ABBRUCH") frm3_edK_Optionen_Eingabe->Text = ordner;
+  });
+}
+
+void TForm3::frm3_imgK_Optionen_ProgramClick(TObject*) {
+  RunGuarded("TForm3::frm3_imgK_Optionen_ProgramClick()", [&] {
+    const String datei =
+        AuswahlOrdnerFile(2, 0, frm3_edK_Optionen_Eingabe->Text, "exe  Programme|*.exe|Alle Dateien|*.*", "");
+    if (datei != "ABBRUCH") frm3_edK_Optionen_Eingabe->Text = datei;
+  });
+}
+
+void TForm3::frm3_imgK_Optionen_SchereClick(TObject*) {
+  frm3_edK_Optionen_Eingabe->Text = "";
+  frm3_cbK_Optionen_Eingabe->Text = "";
+}
+
+void TForm3::frm3_imgK_UebersichtClick(TObject*) {
+  RunGuarded("TForm3::frm3_imgK_UebersichtClick()", [&] {
+    TForm1& f = HF();
+    // The main window's scratch document; a document of its own while the main window has none.
+    std::unique_ptr<TRichEdit> eigenes;
+    TRichEdit* rtf = HFElement<TRichEdit>("frm1_rtfPseudo");
+    if (!rtf) {
+      eigenes.reset(new TRichEdit(nullptr));
+      rtf = eigenes.get();
+    }
+    rtf->Clear();
+    rtf->Visible = f.oDebug && rtf != eigenes.get();
+    rtf->PlainText = false;
+    rtf->Paragraph->TabCount = 3;
+    rtf->Paragraph->Tab[0] = 25;
+    rtf->Paragraph->Tab[1] = 50;
+    rtf->Paragraph->Tab[2] = 200;
+    rtf->Paragraph->Alignment = taLeftJustify;
+    TextRTF(1, clBlue, 10, "Arial", 0, rtf, "Aktuelle Konfigurationsdaten: " + f.zProgTitel);
+    TextRTF(1, clRed, 10, "Arial", 0, rtf, ZeitStempel(12, ""));
+    for (int i = 0; i < frm3_trvK_Optionen->Items->Count; ++i) {
+      TTreeNode* n = frm3_trvK_Optionen->Items->Item[i];
+      if (n->Level == 0) {
+        TextRTF(0, clBlack, 0, "", -1, rtf, " ");
+        TextRTF(0, clMaroon, 0, "", 0, rtf, n->Text);
+        continue;
+      }
+      int nummer = 0;
+      TryStrToInt(Copy(n->Text(), 1, 3), nummer);
+      frm3_lblK_Ermitteln->Tag = nummer;
+      frm3_lblK_ErmittelnClick(frm3_lblK_Ermitteln);
+      TextRTF(0, clBlack, 0, "", -1, rtf, "   " + n->Text + "\t" + frm3_lblK_Ermitteln->Caption());
+    }
+    rtf->Lines->SaveToFile(f.zTempPfad + "Aktuelle_Konfigurationsdaten.rtf");
+  });
+}
+
+void TForm3::frm3_btnK_Optionen_OKClick(TObject*) {
+  RunGuarded("TForm3::frm3_btnK_Optionen_OKClick()", [&] {
+    if (!Sicherheit(1, 4, "")) return;
+    const String auswahl = frm3_trvK_Optionen->Hint;
+    int nummer = 0, kind = 0;
+    if (!TryStrToInt(Feld(auswahl, 1), nummer) || nummer == 0) return;
+    TryStrToInt(Feld(auswahl, 3), kind);
+    String wert;
+    switch (kind) {
+      case kEdit:
+      case kFarbe:
+      case kProgramm:
+      case kOrdner: wert = frm3_edK_Optionen_Eingabe->Text; break;
+      case kCheck: wert = frm3_chkK_Optionen_Eingabe->Checked ? "-1" : "0"; break;
+      case kListe:
+      case kFrei: wert = frm3_cbK_Optionen_Eingabe->Text; break;
+      default: break;
+    }
+    TStrings* zeilen = frm3_memK_Optionen_Daten->Lines;
+    TStringList kopie;
+    kopie.Assign(zeilen);
+    if (OptionInZeilen(kopie, nummer, wert)) {
+      zeilen->Assign(&kopie);
+      Ersetzen(OptionsDatei(), kopie);
+    }
+    OptionSetzen(nummer, wert);
+
+    TForm1& f = HF();
+    if (nummer == 21) {
+      if (auto* m = HFElement<TMenuItem>("frm1_MenuMandanten")) {
+        m->Enabled = false;
+        m->Enabled = true;
+      }
+      f.frm1_ToolBar1->Repaint();
+    } else if (nummer == 28) {
+      const int oben = f.frm1_ToolBar1->Top + f.frm1_ToolBar1->Height + 3;
+      for (TControl* c : std::initializer_list<TControl*>{f.frm1_panDBank, f.frm1_panMdtInfo, f.frm1_panBenutzer})
+        c->Top = oben;
+      f.frm1_tabAuswahl->Top = oben + f.frm1_panDBank->Height + 10;
+      f.FormResize(&f);
+      f.Repaint();
+      Application->ProcessMessages();
+    } else if (nummer >= 60 && nummer <= 79) {
+      const struct {
+        const char* name;
+        String* pfad;
+      } ordner[] = {
+          {"frm1_Menu_Ordner_Prog", &f.zProgPfad},       {"frm1_Menu_Ordner_Kunde", &f.zKundePfad},
+          {"frm1_Menu_OrdnerBackup", &f.zBackupPfad},    {"frm1_Menu_OrdnerBerichte", &f.zBerichtePfad},
+          {"frm1_Menu_OrdnerGrafik", &f.zGrafikPfad},    {"frm1_Menu_OrdnerHTML", &f.zHTMLPfad},
+          {"frm1_Menu_OrdnerKonfig", &f.zKonfigPfad},    {"frm1_Menu_OrdnerTemp", &f.zTempPfad},
+          {"frm1_Menu_OrdnerUpdate", &f.zUpdatePfad},    {"frm1_Menu_OrdnerUser", &f.zUserPfad},
+          {"frm1_Menu_OrdnerVorlage_Geraete", &f.zVorlagenPfad},
+      };
+      for (const auto& o : ordner)
+        if (auto* m = HFElement<TMenuItem>(o.name)) m->Hint = *o.pfad;
+    }
+    if (auto* l = HFElement<TLabel>("frm1_lbl8_HistoMax"))
+      l->Caption = "Maximale Anzahl Einträge für Historie: " + IntToStr(f.iHistorieMax);
+    KonfigAenderung("Änderung in den Optionen.");
+    if (nummer == 20 || (nummer >= 60 && nummer <= 79)) {
+      ShowMessage("Bitte starten Sie " + f.zProgTitel + " neu,\rdamit die Änderung wirksam wird.");
+      if (nummer >= 60) f.frm1_rtfInfoPfadeMouseDown(f.frm1_rtfInfoPfade, mbMiddle, TShiftState(), 0, 0);
+    }
+    frm3_btnK_Optionen_OK->Enabled = false;
+  });
+}
+
+void TForm3::frm3_lblK_ErmittelnClick(TObject*) {
+  RunGuarded("TForm3::frm3_lblK_ErmittelnClick()", [&] {
+    frm3_lblK_Ermitteln->Caption = "";
+    const int nummer = frm3_lblK_Ermitteln->Tag;
+    frm3_lblK_Ermitteln->Tag = 0;
+    if (nummer == 0) return;
+    frm3_lblK_Ermitteln->Caption = OptionWert(nummer);
+  });
+}

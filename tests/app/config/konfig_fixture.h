@@ -1,0 +1,82 @@
+#pragma once
+// Every test of the configuration dialog starts with the main window, the progress window and the
+// dialog Form3 on a fresh headless script, a fixed clock, a recording launcher and an own folder
+// for kunde.ini and the configuration files. The logged-in user is an administrator unless a test
+// says otherwise. DB tests connect the main window to a database of their own on the test server.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/config/konfig.h"
+#include "app/foundation/progress.h"
+#include "app/mainwindow/mainform.h"
+#include "platform/vcl/core/datetime.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/vcl.h"
+#include "platform/win/process.h"
+
+class KonfigTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Headless()->Reset();
+    now = EncodeDate(2026, 12, 16) + EncodeTime(9, 5, 7, 42);
+    SetNowProvider([this] { return now; });
+    auto rec = std::make_unique<RecordingLauncher>();
+    launcher = rec.get();
+    SetLauncher(std::move(rec));
+    dir = std::filesystem::temp_directory_path() / ("konfig_test_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "Kunde" / "Konfiguration");
+    std::filesystem::create_directories(dir / "Temp");
+    Form1 = new TForm1(nullptr);
+    Form99 = new TForm99(nullptr);
+    Form3 = new TForm3(nullptr);
+    Form1->zProgPfad = Pfad("");
+    Form1->zKundePfad = Pfad("Kunde/");
+    Form1->zKonfigPfad = Pfad("Kunde/Konfiguration/");
+    Form1->zTempPfad = Pfad("Temp/");
+    Form1->zKundeIni = Pfad("Kunde/kunde.ini");
+    Form1->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
+    Form1->frm1_slBenutzer = new TStringList;
+  }
+  void TearDown() override {
+    delete Form3;
+    Form3 = nullptr;
+    delete Form99;
+    Form99 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+    std::filesystem::remove_all(dir);
+    SetLauncher(nullptr);
+    ResetNowProvider();
+    Headless()->Reset();
+  }
+  String Pfad(const std::string& rel) const { return (dir / rel).string(); }
+  static void Schreiben(const String& pfad, const std::string& text) {
+    std::ofstream(pfad, std::ios::binary) << text;
+  }
+  static std::string Lesen(const String& pfad) {
+    std::ifstream in(pfad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  vcl::HeadlessBackend* H() { return Headless(); }
+  // Shows the dialog modally; the driver acts while it is up, then it is closed with "Beenden".
+  void Zeigen(int formTag, int seite, std::function<void(TForm3*)> treiber = {}) {
+    Form3->Tag = formTag;
+    Form3->frm3_tabK_Konfig->Tag = seite;
+    H()->SetModalDriver("Form3", [treiber](TCustomForm* f) {
+      auto* d = static_cast<TForm3*>(f);
+      if (treiber) treiber(d);
+      if (d->Visible) Headless()->Click(d->frm3_btnBeenden);
+    });
+    Form3->ShowModal();
+  }
+
+  TDateTime now;
+  RecordingLauncher* launcher = nullptr;
+  std::filesystem::path dir;
+};
