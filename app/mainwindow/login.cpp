@@ -115,6 +115,8 @@ void BenutzerDateiSchreiben(const String& Benutzer, const String& Feld2) {
 
 bool BenutzerDateiAendern(const std::function<bool(TStringList&)>& Aenderung, TStringList& Datensaetze) {
   const String pfad = Form1->zKonfigPfad + "benutzer.ini";
+  // Held from the fresh read to the replacement, as the password change does.
+  TFileLock sperre(pfad);
   TStringList zeilen;
   if (FileExists(pfad)) zeilen.LoadFromFile(pfad);
   else zeilen.Assign(Form1->frm1_slBenutzer);
@@ -124,7 +126,7 @@ bool BenutzerDateiAendern(const std::function<bool(TStringList&)>& Aenderung, TS
   zeilen.Sort();
   Datensaetze.Assign(&zeilen);
   for (int i = 0; i < zeilen.Count; ++i) zeilen.Strings[i] = Verschluesselt(zeilen.Strings[i]);
-  DateiErsetzen(pfad, zeilen);
+  ReplaceFileData(pfad, zeilen.GetTextStr(), 0600);
   return true;
 }
 
