@@ -59,6 +59,9 @@ class ProgramWindow : public ConnectionState, public FolderState, public UserSta
   virtual String OnlineSince() = 0;
   virtual bool ObserverMode() = 0;
   virtual String ComputerCaption() = 0;
+  // The main connection is up as far as the program has shown it (the journal writes to the
+  // database only then).
+  virtual bool Connected() = 0;
 
  protected:
   ProgramWindow() = default;

@@ -6,6 +6,7 @@
 #include "app/foundation/timestamp.h"
 #include "app/foundation/rights.h"
 #include "app/mainwindow/mainform.h"
+#include "app/mainwindow/tags.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -101,7 +102,7 @@ void TForm1::frm1_btn1_dbConnectClick(TObject* Sender) {
 
     String zustand;
     if (DB_Connect(1, 0, "")) {
-      zustand = "0";
+      zustand = kVerbunden;
       frm1_panDBank->Color = RGB(238, 238, 254);
       frm1_lbl1_Info->Font->Color = clGreen;
     } else {
@@ -112,14 +113,14 @@ void TForm1::frm1_btn1_dbConnectClick(TObject* Sender) {
         GetLauncher().Spawn(editor);
       }
       oCatchError = true;
-      zustand = "1";
+      zustand = kNichtVerbunden;
       frm1_panDBank->Color = RGB(106, 106, 255);
       frm1_lbl1_Info->Font->Color = clWhite;
     }
 
     Screen->Cursor = crDefault;
     Application->ProcessMessages();
-    frm1_stbStatus->Panels->Items[5]->Text = zustand;
+    frm1_stbStatus->Panels->Items[kPanelVerbindung]->Text = zustand;
     frm1_stbStatus->Repaint();
     frm1_rtfInfoPfadeMouseDown(frm1_rtfInfoPfade, mbMiddle, TShiftState(), 0, 0);
   } catch (vcl::EHeadlessScript&) {

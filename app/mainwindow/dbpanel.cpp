@@ -2,6 +2,7 @@
 // list, clearing and saving the status log.
 #include "app/foundation/timestamp.h"
 #include "app/mainwindow/mainform.h"
+#include "app/mainwindow/tags.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
@@ -131,7 +132,7 @@ void TForm1::frm1_chkDB_OptsClickCheck(TObject*) {
   if (frm1_chkDB_Opts->Items->Count < 2) return;
   if (tag == 0) {
     oKeineTexte = frm1_chkDB_Opts->Checked[1];
-  } else if (tag == 99) {
+  } else if (tag == kTagStart) {
     frm1_chkDB_Opts->ItemEnabled[0] = false;  // the header item cannot be checked
     frm1_chkDB_Opts->Checked[1] = oKeineTexte;
   }

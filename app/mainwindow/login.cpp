@@ -8,6 +8,7 @@
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
 #include "app/mainwindow/mainform.h"
+#include "app/mainwindow/tags.h"
 #include "app/mainwindow/settings.h"
 #include "common/passwords.h"
 #include "platform/vcl/core/classes.h"
@@ -363,7 +364,7 @@ void TForm4::FormClose(TObject*, TCloseAction&) {
     ShowMessage("Beenden oEnde? " + String(oEnde ? "-1" : "0") + "\r\rMerker Passwort ändern iTag: " + IntToStr(modus));
   // A login that ends without success ends the program, in debug mode too.
   if (modus == 0 && !oEnde) {
-    f->frm1_MenuDatei_Beenden->Tag = 98;
+    f->frm1_MenuDatei_Beenden->Tag = kTagLoginAbgebrochen;
     f->Close();
   }
   f->frm1_ToolBar1->Invalidate();

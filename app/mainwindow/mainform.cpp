@@ -1,6 +1,7 @@
 #include "app/mainwindow/mainform.h"
 
 #include "app/mainwindow/dblogin.h"
+#include "app/mainwindow/tags.h"
 
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
@@ -195,6 +196,8 @@ bool TForm1::AskLogin(String& User, String& Password) { return DBLoginAbfrage(Us
 String TForm1::OnlineSince() { return frm1_rtfInfoKunde->Hint; }
 bool TForm1::ObserverMode() { return frm1_symBeobachter->Tag == 0; }
 String TForm1::ComputerCaption() { return frm1_lblPCName->Caption; }
+bool TForm1::Connected() { return frm1_stbStatus->Panels->Items[kPanelVerbindung]->Text() == kVerbunden; }
+bool TForm1::LoginCancelled() const { return frm1_MenuDatei_Beenden->Tag == kTagLoginAbgebrochen; }
 
 void TForm1::frm1_btn2_dbConnectClick(TObject* Sender) { frm1_btn1_dbConnectClick(Sender); }
 

@@ -51,6 +51,9 @@ class TForm1 : public TForm,
   String OnlineSince() override;     // hint of frm1_rtfInfoKunde
   bool ObserverMode() override;      // frm1_symBeobachter's Tag 0
   String ComputerCaption() override;  // caption of frm1_lblPCName
+  bool Connected() override;          // status panel kPanelVerbindung reads kVerbunden
+  // The login was cancelled (frm1_MenuDatei_Beenden carries kTagLoginAbgebrochen): the program ends.
+  bool LoginCancelled() const;
 
   // --- Controls: database page ----------------------------------------------------------------
   TLabel* frm1_lbl1_Info;

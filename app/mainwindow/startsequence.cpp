@@ -8,6 +8,7 @@
 #include "app/mainwindow/byname.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
+#include "app/mainwindow/tags.h"
 #include "app/objects/records.h"
 #include "app/reports/journal.h"
 #include "platform/vcl/core/classes.h"
@@ -115,7 +116,7 @@ bool StartTeil1(TForm1& f) {
   for (const char* name : kOptionslisten) {
     auto* liste = Element<TCheckListBox>(&f, name);
     if (!liste) continue;
-    liste->Tag = 99;
+    liste->Tag = kTagStart;
     if (liste->OnClickCheck) liste->OnClickCheck(liste);
   }
 
@@ -145,18 +146,18 @@ bool StartTeil1(TForm1& f) {
   TCustomForm* konfig = Formular("Form3");
   Klicken(konfig, "frm3_btnK_Optionen_Aktuell");
   // The user list, and the user remembered in kunde.ini looked up in it.
-  KlickenMitTag(konfig, "frm3_btnK_Benutzer_Aktuell", 99);
-  if (f.frm1_MenuDatei_Beenden->Tag == 98) return false;
+  KlickenMitTag(konfig, "frm3_btnK_Benutzer_Aktuell", kTagStart);
+  if (f.LoginCancelled()) return false;
   Klicken(konfig, "frm3_btnK_Typen_Aktuell");
   Klicken(konfig, "frm3_btnK_Status_Aktuell");
   Klicken(konfig, "frm3_btnK_Adresse_GrdAkt");
-  KlickenMitTag(konfig, "frm3_btnK_Tabelle", 999);
+  KlickenMitTag(konfig, "frm3_btnK_Tabelle", kTagTabellenStart);
 
   // The login runs whenever the installation asks for it; debug mode does not skip it.
   if (f.oPasswort) {
     Application->ProcessMessages();
     f.frm1_MenuZusatz_SchutzClick(f.frm1_MenuZusatz_Schutz);
-    if (f.frm1_MenuDatei_Beenden->Tag == 98) return false;
+    if (f.LoginCancelled()) return false;
   }
 
   f.StartInfo("Lade Felddaten aus INI (Titel/Breiten)...");
@@ -168,12 +169,12 @@ bool StartTeil1(TForm1& f) {
 
 void LayoutsDerDatenbank(TForm1& f) {
   f.StartInfo("Lade Felddaten aus DB (Titel/Breiten)...");
-  if (f.frm1_stbStatus->Panels->Items[5]->Text == "0") f.LayoutsAusDB();
+  if (f.Connected()) f.LayoutsAusDB();
   f.frm1_rtfInfoKunde->Hint = ZeitStempel(12, "");
   f.frm1_rtfInfoPfadeMouseDown(f.frm1_rtfInfoPfade, mbMiddle, TShiftState(), 0, 0);
   if (f.oMaximiert) f.WindowState = wsMaximized;
   Application->ProcessMessages();
-  f.frm1_tmrPrgStart->Tag = 1;
+  f.frm1_tmrPrgStart->Tag = kStartListen;
   f.frm1_tmrPrgStart->Enabled = true;
 }
 
@@ -184,7 +185,7 @@ void ListenUndAnsichten(TForm1& f) {
   f.LayoutsAnwenden();
 
   if (!f.oNoStart) {
-    if (f.frm1_stbStatus->Panels->Items[5]->Text != "0") {
+    if (!f.Connected()) {
       Application->MessageBox(kKeineDatenbank, "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
       Application->ProcessMessages();
       Klicken(&f, "frm1_MenuHilfe_PDF_SQLAllg");
@@ -196,9 +197,9 @@ void ListenUndAnsichten(TForm1& f) {
     f.frm1_panGeraete->Visible = true;
 
     f.StartInfo("Lade Schrankdaten...");
-    KlickenMitTag(&f, "frm1_btnS5_Aktuell", 99);
+    KlickenMitTag(&f, "frm1_btnS5_Aktuell", kTagStart);
     f.StartInfo("Lade Komponentendaten...");
-    KlickenMitTag(Formular("Form33"), "frm33_btn1_AktuellDB", 99);
+    KlickenMitTag(Formular("Form33"), "frm33_btn1_AktuellDB", kTagStart);
     f.frm1_panSchraenke->Visible = true;
     f.frm1_panNetze->Visible = true;
   }
@@ -208,7 +209,7 @@ void ListenUndAnsichten(TForm1& f) {
   f.frm1_tmrThreadC->Enabled = true;
 
   f.StartInfo("Aktualisiere Ansichten...");
-  f.frm1_imgLogo->Tag = 99;
+  f.frm1_imgLogo->Tag = kTagStart;
   f.frm1_imgLogoClick(f.frm1_imgLogo);
   f.frm1_tabG_Geraete->ActivePageIndex = 0;
   f.frm1_tabS_Schrank->ActivePageIndex = 0;
@@ -216,7 +217,7 @@ void ListenUndAnsichten(TForm1& f) {
   Application->ProcessMessages();
 
   f.frm1_panKonfig->Visible = true;
-  KlickenMitTag(Formular("Form3"), "frm3_btnK_Tabelle", 998);
+  KlickenMitTag(Formular("Form3"), "frm3_btnK_Tabelle", kTagTabellenStartEnde);
 
   f.frm1_panInfoTafel->Visible = false;
   f.Caption = f.zProgTitel;
@@ -232,7 +233,7 @@ void ListenUndAnsichten(TForm1& f) {
   Application->ProcessMessages();
 
   if (TCustomForm* assistent = Formular("Form35"); assistent && !assistent->Visible && f.oAssistent) {
-    f.frm1_tmrPrgStart->Tag = 2;
+    f.frm1_tmrPrgStart->Tag = kStartAssistent;
     f.frm1_tmrPrgStart->Enabled = true;
   }
 
@@ -272,7 +273,7 @@ void SchrankZeigen(TForm1& f) {
   String rec = auswahl->Cells[0][zeile];
   const String name = Trim(DateiPipe(1, 1, rec, ""));
   if (name.empty()) return;
-  if (f.frm1_stbStatus->Panels->Items[5]->Text == "0" && f.oSAktAusDB) {
+  if (f.Connected() && f.oSAktAusDB) {
     const String sql = "SELECT * FROM " + f.zHochkomma + "schraenke" + f.zHochkomma + " WHERE " + f.zHochkomma +
                        "01_SCHRANKNAME" + f.zHochkomma + " = " + EscapeLiteral(f.frm1_sqlConnect1, name) + " LIMIT 1";
     const String neu = StringReplace(DB_TabelleLesen(55, 0, sql, "|", f.frm1_rtf1_Status),
@@ -325,35 +326,35 @@ void TForm1::frm1_tmrPrgStartTimer(TObject*) {
     frm1_tmrPrgStart->Tag = 0;
 
     switch (tag) {
-      case 0:
+      case kStartTeil1:
         if (!StartTeil1(*this)) return;
         LayoutsDerDatenbank(*this);
         break;
-      case 100:
+      case kStartLayoutsDB:
         LayoutsDerDatenbank(*this);
         break;
-      case 1:
+      case kStartListen:
         ListenUndAnsichten(*this);
         break;
-      case 2:
+      case kStartAssistent:
         if (TCustomForm* assistent = Formular("Form35")) assistent->Show();
         break;
-      case 3:
+      case kStartSchrankEditor:
         Klicken(this, "frm1_MenuSchrank_Editor");
         break;
-      case 21:
+      case kStartSchrankZeigen:
         SchrankZeigen(*this);
         break;
-      case 22:
+      case kStartSchrankliste:
         Klicken(this, "frm1_btnS5_Aktuell");
         break;
-      case 25:
+      case kStartMandanten:
         Klicken(this, "frm1_btnM2_Aktuell");
         break;
-      case 30:
+      case kStartPortZeigen:
         SchrankansichtRollen(*this);
         break;
-      case 50:
+      case kStartGeraetEintragen:
         if (oAutoAendG) Klicken(this, "frm1_MenuGeraet_Eintragen");
         break;
       default:

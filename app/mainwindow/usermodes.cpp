@@ -141,7 +141,7 @@ void TForm1::frm1_MenuZusatz_SchutzClick(TObject*) {
     frm1_ToolBar1->Invalidate();
     // The program ends after a cancelled login; otherwise the current device is shown again under
     // the new user's rights (its label's right click ends any edit mode and re-reads the device).
-    if (frm1_MenuDatei_Beenden->Tag == 98) return;
+    if (LoginCancelled()) return;
     if (auto* l = Element<TControl>(this, "frm1_lblGeraet"); l && l->OnMouseDown)
       l->OnMouseDown(l, mbRight, TShiftState(), 0, 0);
   });

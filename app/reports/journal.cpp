@@ -71,7 +71,7 @@ bool BerichtFunktion(int Typ, int Art, const String& Text) {
     if (Typ < 2) return true;
 
     if (!Sicherheit(0, 73, "")) return true;
-    if (f->StatusBar()->Panels->Items[5]->Text() != "0") {
+    if (!f->Connected()) {
       if (f->oDebug && StartTafelVerborgen(f))
         ShowMessage(
             "Keine Datenbank Connect - keine aktive Datenbankverbindung!?\r\rEine Sichern der Berichte ist ohne "

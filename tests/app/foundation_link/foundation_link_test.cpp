@@ -29,6 +29,7 @@ class FakeWindow : public TForm, public ProgramWindow {
   String OnlineSince() override { return "seit heute"; }
   bool ObserverMode() override { return true; }
   String ComputerCaption() override { return "pc-fake"; }
+  bool Connected() override { return false; }
 };
 
 TEST(FoundationLink, RunsAgainstAnotherProgramWindow) {
