@@ -235,7 +235,7 @@ void TForm3::frm3_btnK_Benutzer_AktuellClick(TObject*) {
           ShowMessage("Benutzer >" + name + "< nicht gefunden.\r\rBitte melden Sie sich erst neu an.\r\rZugriff => " +
                       datei + "\r\rAnzahl geladen: " + IntToStr(liste->Count));
           f.frm1_MenuZusatz_SchutzClick(f.frm1_MenuZusatz_Schutz);
-          if (f.frm1_MenuDatei_Beenden->Tag == 98) HFKlicken("frm1_MenuDatei_Beenden");
+          if (f.LoginCancelled()) HFKlicken("frm1_MenuDatei_Beenden");
           return;
         }
         f.iAktBenutzer = gefunden;

@@ -6,8 +6,7 @@
 #include "platform/vcl/forms/comctrls.h"
 
 bool DBVerbunden() {
-  TStatusBar* s = Form1 ? Form1->frm1_stbStatus : nullptr;
-  return s && s->Panels->Count > 5 && s->Panels->Items[5]->Text == "0";
+  return Form1 && Form1->Connected();
 }
 
 void KonfigAenderung(const String& Hinweis) {

@@ -317,7 +317,7 @@ String Schreiben(int modus, const String& rec, const String& name) {
 
 }  // namespace
 
-bool objekte::DatenbankVerbunden() { return F().frm1_stbStatus->Panels->Items[5]->Text == "0"; }
+bool objekte::DatenbankVerbunden() { return F().Connected(); }
 
 String DatenAktuell(int Modus, int Nummer, const String& Name, const String& Text) {
   TForm1& f = F();
