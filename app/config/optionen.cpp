@@ -2,8 +2,6 @@
 // control of the selected option's kind, the pickers, the entry of a value and the overview.
 #include "app/config/optionen.h"
 
-#include <stdio.h>
-
 #include <algorithm>
 #include <memory>
 
@@ -77,15 +75,8 @@ String Drei(int nummer) { return Format("%3.3d", nummer); }
 
 String Feld(const String& zeile, int n) { return DateiPipe(1, n, zeile, "!!"); }
 
-// Writes the lines to the file through a copy beside it, renamed over the old file.
-void Ersetzen(const String& datei, TStrings& zeilen) {
-  const String neu = datei + ".neu";
-  zeilen.SaveToFile(neu);
-  if (::rename(ToSystemPath(neu).c_str(), ToSystemPath(datei).c_str()) != 0) {
-    DeleteFile(neu);
-    throw EFCreateError("Datei " + datei + " kann nicht erstellt werden");
-  }
-}
+// Replaces the file with the lines in one step (old or new file, never half of one).
+void Ersetzen(const String& datei, TStrings& zeilen) { ReplaceFileData(datei, zeilen.GetTextStr()); }
 
 String OptionsDatei() { return HF().zKonfigPfad + "Optionen_kx6.dat"; }
 

@@ -3,6 +3,7 @@
 // over the socket in $VELORIN_TESTDB_DIR (started by the CTest fixture) and a statement runner.
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "platform/dbx/sqlexpr.h"
 
@@ -37,6 +38,21 @@ inline void CreateDatabase(const String& name) {
   auto c = RootConnection("");
   Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(name));
   Exec(c.get(), "CREATE DATABASE " + QuoteIdentifier(name) + " CHARACTER SET latin1");
+}
+
+// The rows of a query as "|column 2|...|column n|" (the first column, the key, left out).
+inline std::vector<String> PipeRows(TSQLConnection* c, const String& sql) {
+  TSQLQuery q;
+  q.SQLConnection = c;
+  q.SQL->Text = sql;
+  q.Open();
+  std::vector<String> out;
+  for (; !q.Eof; q.Next()) {
+    String s;
+    for (int i = 1; i < q.FieldCount; ++i) s += "|" + q.Fields[i]->AsString;
+    out.push_back(s + "|");
+  }
+  return out;
 }
 
 inline void DropDatabase(const String& name) {

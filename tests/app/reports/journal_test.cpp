@@ -180,18 +180,7 @@ class JournalDbTest : public JournalTest {
     ASSERT_EQ(Form1->frm1_stbStatus->Panels->Items[5]->Text(), "0");
   }
   std::vector<String> Zeilen() {
-    auto c = Root();
-    TSQLQuery q;
-    q.SQLConnection = c.get();
-    q.SQL->Text = "SELECT * FROM berichte ORDER BY FELD_ID";
-    q.Open();
-    std::vector<String> out;
-    for (; !q.Eof; q.Next()) {
-      String s;
-      for (int i = 1; i < q.FieldCount; ++i) s += "|" + q.Fields[i]->AsString;
-      out.push_back(s + "|");
-    }
-    return out;
+    return testdb::PipeRows(Root().get(), "SELECT * FROM berichte ORDER BY FELD_ID");
   }
 };
 

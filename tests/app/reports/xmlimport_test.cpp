@@ -70,18 +70,7 @@ class XmlImportTest : public ReportTest {
   }
   // Every device as "|field 1|...|field 61|", ordered by name.
   std::vector<String> Geraete() {
-    auto c = Root();
-    TSQLQuery q;
-    q.SQLConnection = c.get();
-    q.SQL->Text = "SELECT * FROM geraete ORDER BY `01_Name`";
-    q.Open();
-    std::vector<String> out;
-    for (; !q.Eof; q.Next()) {
-      String s;
-      for (int i = 1; i < q.FieldCount; ++i) s += "|" + q.Fields[i]->AsString;
-      out.push_back(s + "|");
-    }
-    return out;
+    return testdb::PipeRows(Root().get(), "SELECT * FROM geraete ORDER BY `01_Name`");
   }
   void Datei(const String& name, const std::string& inhalt) {
     std::ofstream(ToSystemPath(Temp(name.c_str())), std::ios::binary) << inhalt;
