@@ -13,6 +13,7 @@
 #include "app/mainwindow/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
@@ -353,6 +354,7 @@ void AusSteuerelementen(TForm1& f) {
 }
 
 constexpr int kFensterBreiteMin = 990;
+constexpr int kDateiLimitMBStandard = 64;
 constexpr int kFensterHoeheMin = 700;
 constexpr int kSchrankFarbe = 0xFEF0E2;
 
@@ -417,6 +419,11 @@ void TForm1::EinstellungenLesen() {
         break;
     }
   }
+
+  // The largest text file the program reads (sample data, journals, client files), in MB; a value of
+  // 0 or less gives the default. Only read: the key is written by an administrator, not the program.
+  const int limitMB = ini.ReadInteger("Allgemein", "DateiLimitMB", kDateiLimitMBStandard);
+  SetFileReadLimit(static_cast<int64_t>(limitMB > 0 ? limitMB : kDateiLimitMBStandard) << 20);
 
   // Window bounds: a left or top edge off the desktop becomes 1; the size is at least 990 x 700 and
   // at most the desktop's (a larger window could not be painted).

@@ -227,6 +227,35 @@ TEST_F(SettingsTest, ReadsAFileWrittenByAnotherProgram) {
   EXPECT_TRUE(H()->Boxes.empty());
 }
 
+TEST_F(SettingsTest, FileReadLimitComesFromTheSettingsAndANonPositiveValueGivesTheDefault) {
+  const struct {
+    const char* zeile;
+    int64_t erwartet;
+  } faelle[] = {
+      {"DateiLimitMB=1", int64_t{1} << 20},
+      {"DateiLimitMB=200", int64_t{200} << 20},
+      {"DateiLimitMB=0", int64_t{64} << 20},
+      {"DateiLimitMB=-5", int64_t{64} << 20},
+      {"", int64_t{64} << 20},
+  };
+  for (const auto& f : faelle) {
+    SetFileReadLimit(12345);
+    Schreibe(String("[Allgemein]\r\n") + f.zeile + "\r\n");
+    Form1->EinstellungenLesen();
+    EXPECT_EQ(FileReadLimit(), f.erwartet) << f.zeile;
+  }
+  // A file above the limit is refused, with its name in the message.
+  Schreibe("[Allgemein]\r\nDateiLimitMB=1\r\n");
+  Form1->EinstellungenLesen();
+  const String gross = prog + "gross.txt";
+  WriteFileData(gross, std::string((1 << 20) + 1, 'x'));
+  std::string daten;
+  String meldung;
+  EXPECT_EQ(ReadFileData(gross, daten, &meldung), TFileReadResult::TooLarge);
+  EXPECT_NE(meldung.find("gross.txt"), String::npos) << meldung;
+  SetFileReadLimit(int64_t{64} << 20);
+}
+
 TEST_F(SettingsTest, MissingFileGivesTheDefaultsAndIsNotCreatedByReading) {
   Form1->EinstellungenLesen();
   TForm1* F = Form1;
