@@ -18,6 +18,29 @@ inline const char* kRackTitel =
     "|Nr.|Anz|HE|xy|Bezeich.|Panel|Gerät|Schrankansicht| |Leitung|Bemerkung|Alle Daten|Merkfeld Patchkabel|"
     "Farbe Panel|Mauskoordinaten";
 
+// A rack grid named `name` on the main window, laid out as the program lays it out and painted
+// through GridZeichnen.
+inline TStringGrid* RackGrid(const char* name) {
+  auto* g = new TStringGrid(Form1);
+  g->Name = name;
+  g->Parent = Form1;
+  g->ColCount = 15;
+  g->RowCount = 5;
+  g->FixedCols = 1;
+  g->FixedRows = 1;
+  g->GridLineWidth = 0;
+  g->DefaultDrawing = false;
+  g->FixedColor = RGB(221, 238, 255);
+  g->Cells[0][0] = kRackTitel;
+  const int breiten[] = {20, 20, 20, 20, 125, 40, 40, 350, 10, 100, 300, 0, 0, 0, 0};
+  for (int c = 0; c < 15; ++c) g->ColWidths[c] = breiten[c];
+  g->SetBounds(0, 0, 1200, 900);
+  g->OnDrawCell = [g](TObject*, int c, int r, TRect& rc, TGridDrawState s) {
+    GridZeichnen("", c, r, rc.Left, rc.Top, rc.Right, rc.Bottom, s.Contains(gdSelected), g);
+  };
+  return g;
+}
+
 class RackTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -35,26 +58,7 @@ class RackTest : public ::testing::Test {
   }
 
   // A rack grid named `name` on the main window, painted through GridZeichnen.
-  TStringGrid* Grid(const char* name = "frm1_grd3_Schrank") {
-    auto* g = new TStringGrid(Form1);
-    g->Name = name;
-    g->Parent = Form1;
-    g->ColCount = 15;
-    g->RowCount = 5;
-    g->FixedCols = 1;
-    g->FixedRows = 1;
-    g->GridLineWidth = 0;
-    g->DefaultDrawing = false;
-    g->FixedColor = RGB(221, 238, 255);
-    g->Cells[0][0] = kRackTitel;
-    const int breiten[] = {20, 20, 20, 20, 125, 40, 40, 350, 10, 100, 300, 0, 0, 0, 0};
-    for (int c = 0; c < 15; ++c) g->ColWidths[c] = breiten[c];
-    g->SetBounds(0, 0, 1200, 900);
-    g->OnDrawCell = [g](TObject*, int c, int r, TRect& rc, TGridDrawState s) {
-      GridZeichnen("", c, r, rc.Left, rc.Top, rc.Right, rc.Bottom, s.Contains(gdSelected), g);
-    };
-    return g;
-  }
+  TStringGrid* Grid(const char* name = "frm1_grd3_Schrank") { return RackGrid(name); }
   TBitmap* Paint(TStringGrid* g) { return Headless()->PaintControl(g); }
 
  public:
