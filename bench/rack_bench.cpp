@@ -20,6 +20,7 @@
 #include "app/mainwindow/mainform.h"
 #include "app/objects/pictures.h"
 #include "app/objects/rackprogram.h"
+#include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
@@ -150,7 +151,10 @@ void PlanZoom() {
   auto* label = new TLabel(Form1);
   label->Name = "frm1_lblTab2_5";
   label->Parent = Form1;
+  // The plan (144 MB as a 24-bit BMP) is larger than the files the program reads by default.
+  SetFileReadLimit(256ll << 20);
   Grafiken(0, 10, 0, 0, datei + " (4000/3000)", img, 1);
+  for (const auto& b : Headless()->Boxes) std::printf("  message: %s\n", b.Text.c_str());
   std::printf("\nPlan 8000 x 6000 (BMP, 24 bit), zoom steps through Grafiken (each reads the file):\n");
   for (int f : {10, 25, 50, 75, 100, 150, 0}) {
     const int n = 3;

@@ -728,8 +728,55 @@ void PaintScaled(cairo_t* cr, cairo_surface_t* src, int sw, int sh, const TRect&
 void TCanvas::DrawSurface(const TRect& dest, cairo_surface_t* src, const TRect& srcRect, bool transparent,
                           TColor key) {
   if (!surface_ || !src || dest.IsEmpty() || srcRect.IsEmpty()) return;
-  cairo_surface_t* part = CopyRegion(src, srcRect, transparent, key);
-  PaintScaled(Cairo(), part, srcRect.Width(), srcRect.Height(), dest, CAIRO_OPERATOR_OVER);
+  cairo_t* cr = Cairo();
+  const int sw = srcRect.Width(), sh = srcRect.Height();
+  cairo_save(cr);
+  cairo_rectangle(cr, dest.Left, dest.Top, dest.Width(), dest.Height());
+  cairo_clip(cr);
+  // Only the pixels of dest inside the clip and the surface are computed: a large picture zoomed
+  // onto a small canvas (or far outside it) costs what is visible, not what the picture holds.
+  double x1, y1, x2, y2;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  if (x2 <= x1 || y2 <= y1) {
+    cairo_restore(cr);
+    return;
+  }
+  const double fx = double(dest.Width()) / sw, fy = double(dest.Height()) / sh;
+  const bool inside = srcRect.Left >= 0 && srcRect.Top >= 0 && srcRect.Right <= cairo_image_surface_get_width(src) &&
+                      srcRect.Bottom <= cairo_image_surface_get_height(src);
+  // Nearest-pixel sampling at the centres of dest's pixels never leaves srcRect, so the source
+  // is read in place; only a colour-keyed (or out-of-range) source needs a copy, and then only of
+  // the rows and columns the visible pixels sample, with one more on each side.
+  cairo_surface_t* part;
+  int ox = srcRect.Left, oy = srcRect.Top;
+  if (!transparent && inside) {
+    part = cairo_surface_reference(src);
+    ox = 0;
+    oy = 0;
+  } else {
+    auto span = [](double a, double b, int d0, double f, int s0, int s1, int& lo, int& hi) {
+      lo = std::clamp(s0 + int(std::floor((a - d0) / f)) - 1, s0, s1);
+      hi = std::clamp(s0 + int(std::ceil((b - d0) / f)) + 1, s0, s1);
+    };
+    int sx1, sx2, sy1, sy2;
+    span(x1, x2, dest.Left, fx, srcRect.Left, srcRect.Right, sx1, sx2);
+    span(y1, y2, dest.Top, fy, srcRect.Top, srcRect.Bottom, sy1, sy2);
+    if (sx2 <= sx1 || sy2 <= sy1) {
+      cairo_restore(cr);
+      return;
+    }
+    part = CopyRegion(src, TRect(sx1, sy1, sx2, sy2), transparent, key);
+    ox = sx1;
+    oy = sy1;
+  }
+  cairo_translate(cr, dest.Left, dest.Top);
+  cairo_scale(cr, fx, fy);
+  cairo_set_source_surface(cr, part, ox - srcRect.Left, oy - srcRect.Top);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_paint(cr);
+  cairo_restore(cr);
   cairo_surface_destroy(part);
 }
 

@@ -377,6 +377,43 @@ TEST_F(CanvasTest, StretchDrawScalesNearestPixel) {
             "....bbb.\n");
 }
 
+// A picture much larger than the canvas, scaled and placed mostly outside it (as a zoomed and
+// scrolled plan is): every visible pixel is the nearest source pixel, with and without a colour key,
+// also for a source rectangle that is only part of the picture.
+TEST_F(CanvasTest, StretchDrawOfAPartlyVisiblePictureSamplesTheNearestSourcePixel) {
+  TBitmap src;
+  src.SetSize(300, 200);
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 300; ++x) src.Canvas->Pixels[x][y] = (x + y) % 7 == 0 ? clBlue : RGB(x % 256, y, (x * 3) % 256);
+  struct Fall {
+    TRect Ziel, Quelle;
+    bool Transparent;
+  };
+  const Fall faelle[] = {{Rect(-217, -101, 683, 499), Rect(0, 0, 300, 200), false},
+                         {Rect(-217, -101, 683, 499), Rect(0, 0, 300, 200), true},
+                         {Rect(-531, -377, 69, 23), Rect(0, 0, 300, 200), true},
+                         {Rect(3, -50, 103, 150), Rect(120, 40, 220, 140), false},
+                         {Rect(3, -50, 103, 150), Rect(120, 40, 220, 140), true}};
+  for (const Fall& f : faelle) {
+    Make(40, 30, clLime);
+    c->DrawSurface(f.Ziel, src.Surface(), f.Quelle, f.Transparent, clBlue);
+    const double fx = double(f.Ziel.Width()) / f.Quelle.Width(), fy = double(f.Ziel.Height()) / f.Quelle.Height();
+    int falsch = 0;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x) {
+        TColor soll = clLime;
+        if (x >= f.Ziel.Left && x < f.Ziel.Right && y >= f.Ziel.Top && y < f.Ziel.Bottom) {
+          const int sx = f.Quelle.Left + int((x + 0.5 - f.Ziel.Left) / fx);
+          const int sy = f.Quelle.Top + int((y + 0.5 - f.Ziel.Top) / fy);
+          const TColor q = src.Canvas->Pixels[sx][sy];
+          if (!(f.Transparent && q == clBlue)) soll = q;
+        }
+        falsch += c->Pixels[x][y] != soll;
+      }
+    EXPECT_EQ(falsch, 0) << f.Ziel.Left << "," << f.Ziel.Top << " transparent " << f.Transparent;
+  }
+}
+
 TEST_F(CanvasTest, FontSizeAndHeightFollowEachOther) {
   TFont f;
   EXPECT_EQ(f.Height, -11);
