@@ -1,10 +1,56 @@
 #include "platform/vcl/graphics/bitmap.h"
 
+#include <sys/mman.h>
+
 #include <cstring>
 
 #include "platform/vcl/core/paths.h"
 
 namespace {
+
+// Pixels of large bitmaps (a zoomed plan holds hundreds of megabytes) lie in memory of their own,
+// aligned and marked for huge pages: the first touch of a new surface then costs a few hundred
+// page faults instead of tens of thousands. The memory comes zeroed, as cairo's own does.
+constexpr size_t kGrossePixel = size_t(8) << 20;
+constexpr size_t kSeite = size_t(2) << 20;
+
+struct PixelSpeicher {
+  void* Daten;
+  size_t Groesse;
+};
+
+cairo_user_data_key_t kPixelSpeicher;
+
+void PixelSpeicherFrei(void* p) {
+  auto* m = static_cast<PixelSpeicher*>(p);
+  munmap(m->Daten, m->Groesse);
+  delete m;
+}
+
+// An ARGB32 surface over its own huge-page memory; nullptr when the memory cannot be mapped.
+cairo_surface_t* GrosseSurface(int w, int h) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
+  const size_t groesse = (size_t(stride) * size_t(h) + kSeite - 1) / kSeite * kSeite;
+  void* roh = mmap(nullptr, groesse + kSeite, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (roh == MAP_FAILED) return nullptr;
+  // Keep the aligned part only.
+  const uintptr_t a = reinterpret_cast<uintptr_t>(roh);
+  const uintptr_t b = (a + kSeite - 1) / kSeite * kSeite;
+  if (b > a) munmap(roh, b - a);
+  if (a + kSeite > b) munmap(reinterpret_cast<void*>(b + groesse), a + kSeite - b);
+  void* daten = reinterpret_cast<void*>(b);
+  madvise(daten, groesse, MADV_HUGEPAGE);
+  cairo_surface_t* s =
+      cairo_image_surface_create_for_data(static_cast<unsigned char*>(daten), CAIRO_FORMAT_ARGB32, w, h, stride);
+  auto* m = new PixelSpeicher{daten, groesse};
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_set_user_data(s, &kPixelSpeicher, m, PixelSpeicherFrei) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    PixelSpeicherFrei(m);
+    return nullptr;
+  }
+  return s;
+}
 
 cairo_surface_t* NewSurface(int w, int h) {
   if (w < 0) w = 0;
@@ -13,7 +59,8 @@ cairo_surface_t* NewSurface(int w, int h) {
     throw EOutOfResources("Nicht genügend Speicher für eine Bitmap mit " + std::to_string(w) + " x " +
                           std::to_string(h) + " Pixeln");
   }
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_surface_t* s = int64_t(w) * h * 4 >= int64_t(kGrossePixel) ? GrosseSurface(w, h) : nullptr;
+  if (!s) s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(s);
     throw EOutOfResources("Nicht genügend Speicher für eine Bitmap mit " + std::to_string(w) + " x " +

@@ -35,6 +35,30 @@ TEST(Bitmap, NewBitmapIsEmptyAndSizeChangesKeepContent) {
   EXPECT_EQ(b.Canvas->Pixels[1][5], clBlue);
 }
 
+// Large bitmaps keep their pixels in memory of their own: the same behaviour through resizing,
+// copying and freeing, also for a width whose rows are not a whole number of pages.
+TEST(Bitmap, LargeBitmapsBehaveLikeSmallOnes) {
+  for (int runde = 0; runde < 3; ++runde) {
+    TBitmap b;
+    b.SetSize(2001, 1503);
+    EXPECT_EQ(b.Canvas->Pixels[2000][1502], clWhite);
+    b.Canvas->Brush->Color = clRed;
+    b.Canvas->FillRect(Rect(1000, 700, 2001, 1503));
+    b.Canvas->Pixels[0][0] = clBlue;
+    b.SetSize(2600, 1600);
+    EXPECT_EQ(b.Canvas->Pixels[2000][1502], clRed);
+    EXPECT_EQ(b.Canvas->Pixels[2001][1502], clWhite);
+    EXPECT_EQ(b.Canvas->Pixels[2599][1599], clWhite);
+    TBitmap kopie;
+    kopie.Assign(&b);
+    EXPECT_EQ(kopie.Canvas->Pixels[0][0], clBlue);
+    EXPECT_EQ(kopie.Canvas->Pixels[1500][1000], clRed);
+    EXPECT_EQ(kopie.ScanLine(1599)[2599] & 0xFFFFFFu, 0xFFFFFFu);
+    b.SetSize(10, 10);
+    EXPECT_EQ(b.Canvas->Pixels[0][0], clBlue);
+  }
+}
+
 TEST(Bitmap, SizeIsCappedWithAnException) {
   TBitmap b;
   b.SetSize(3, 3);
