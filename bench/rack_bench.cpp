@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -32,6 +33,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+// CPU time of this process in milliseconds: on a busy machine it shows what a repaint costs when
+// the process is not kept waiting.
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 constexpr int kHE = 47;
 constexpr int kPorts = 24;
@@ -184,8 +192,10 @@ int main(int argc, char** argv) {
 
   Headless()->PaintControl(grids[0]);  // warm-up: fonts and text shapes
   auto t0 = Clock::now();
+  const double c0 = CpuMs();
   for (int n = 0; n < repeats; ++n) Headless()->PaintControl(grids[0]);
   const double eins = Ms(t0, Clock::now()) / repeats;
+  const double einsCpu = (CpuMs() - c0) / repeats;
   t0 = Clock::now();
   for (int n = 0; n < repeats; ++n)
     for (auto* g : grids) Headless()->PaintControl(g);
@@ -193,7 +203,8 @@ int main(int argc, char** argv) {
   const double boden1 = Boden(1, repeats, w, h);
   const double boden20 = Boden(20, repeats, w, h);
   std::printf("Rack grid 47U, 47 panels of %d ports (every second port patched), %d x %d pixels:\n", kPorts, w, h);
-  std::printf("  one rack:   %8.2f ms per repaint   floor %8.2f ms   ratio %.2f\n", eins, boden1, eins / boden1);
+  std::printf("  one rack:   %8.2f ms per repaint (CPU %.2f ms)   floor %8.2f ms   ratio %.2f\n", eins, einsCpu, boden1,
+              eins / boden1);
   std::printf("  20 racks:   %8.2f ms per repaint   floor %8.2f ms   ratio %.2f   (%.2f ms per rack)\n", zwanzig,
               boden20, zwanzig / boden20, zwanzig / 20);
   PlanZoom();
