@@ -1,5 +1,6 @@
 // Main window: the column layouts of the lists at start - read from kunde.ini, then from the
 // table felder of the tenant database, then applied to the grids.
+#include "app/components/akeditor.h"
 #include "app/foundation/database.h"
 #include "app/foundation/layouts.h"
 #include "app/foundation/pipe.h"
@@ -147,11 +148,19 @@ void TForm1::LayoutsAnwenden() {
   if (auto* g = Element<TStringGrid>(konfig, "frm3_grdK_AdrListe")) FeldDaten(12, 0, zTAdressen, zBAdressen, "", g);
   if (auto* g = Element<TStringGrid>(konfig, "frm3_grdK_AdrDaten")) FeldDaten(12, 0, zTAdressen, "|150|500|", "", g);
 
+  // The component editor's catalogue, data grid and previews.
+  TCustomForm* ak = Formular("Form33");
+  if (auto* g = Element<TStringGrid>(ak, "frm33_grd1_Auswahl"); g && !zTKomponenten.empty())
+    FeldDaten(12, 100, zTKomponenten, zBKomponenten, "", g);
+  if (auto* g = Element<TStringGrid>(ak, "frm33_grd2_Daten")) FeldDaten(12, 0, kAKTitel, "|150|600|", "", g);
+
   const String d = oDebug ? "125" : "0";
   const String schrankBreiten = "|20|20|20|20|125|40|40|" + IntToStr(iSchrBreite) + "|10|100|300|" + d + "|" + d +
                                 "|" + d + "|" + d + "|0||";
   for (const char* name : {"frm1_grd3_Schrank", "frm1_grdS1_Schrank"})
     Anwenden(this, name, kSchrankTitel, schrankBreiten);
+  for (const char* name : {"frm33_grd1_Panel", "frm33_grd5_Vorschau"})
+    if (auto* g = Element<TStringGrid>(ak, name)) FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
 
   if (TStringGrid* g = Grid(this, "frm1_grdS2_Schrank")) g->Cells[2][0] = SchrankHinweise();
   Application->ProcessMessages();

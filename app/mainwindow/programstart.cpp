@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/components/akeditor.h"
 #include "app/config/konfig.h"
 #include "app/foundation/progress.h"
 #include "app/mainwindow/login.h"
@@ -57,6 +58,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form2);
   Application->CreateForm(Form8);
   Application->CreateForm(Form10);
+  Application->CreateForm(Form33);
   Application->CreateForm(Form99);
 }
 

@@ -1,0 +1,53 @@
+// The main window's commands that open the component editor or reload its catalogue. The menu
+// items and labels belong to the main window; the editor binds its handlers to those that exist
+// when it is created (a command the main window does not have yet is passed over).
+#include "app/components/akintern.h"
+#include "app/foundation/rights.h"
+#include "app/mainwindow/byname.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/menus.h"
+
+void AKEditorZeigen(int Tag, int Modus, const String& Vorgabe) {
+  if (!Form33) return;
+  Form33->Tag = Tag;
+  Form33->frm33_btnAuswahl->Tag = Modus;
+  Form33->frm33_lblVorgabe->Caption = Vorgabe;
+  Form33->ShowModal();
+  if (Form1 && Form1->frm1_ToolBar1) Form1->frm1_ToolBar1->Invalidate();
+}
+
+void AKKatalogNeuLaden(const String& Meldung) {
+  if (!Form33) return;
+  Form33->frm33_btn1_AktuellDB->Tag = 0;
+  Form33->frm33_btn1_AktuellDBClick(nullptr);
+  if (!Meldung.empty()) ShowMessage(Meldung);
+}
+
+void AKBefehleVerbinden() {
+  if (!Form1) return;
+  struct Befehl {
+    const char* name;
+    TNotifyEvent handler;
+  };
+  const Befehl befehle[] = {
+      {"frm1_MenuSchrank_AKAnsicht", [](TObject*) { AKEditorZeigen(1, 2, ""); }},
+      {"frm1_MenuSchrank_AKEditor",
+       [](TObject*) {
+         if (Sicherheit(1, 34, "")) AKEditorZeigen(1, 0, "");
+       }},
+      {"frm1_MenuSchrank_AKNeuLaden",
+       [](TObject*) {
+         AKKatalogNeuLaden("Komponenten wurden neu geladen.\r\rAnzeige und Bearbeitung im Dialog AK_Editor (Menü "
+                           "Schränke).");
+       }},
+      {"frm1_lbl_S17", [](TObject*) { AKKatalogNeuLaden("AK-Komponenten aus Datenbank neu geladen."); }},
+      {"frm1_MenuZusatzA_DBKomp", [](TObject*) { AKKatalogNeuLaden(""); }},
+  };
+  for (const Befehl& b : befehle) {
+    if (auto* m = Element<TMenuItem>(Form1, b.name)) {
+      if (!m->OnClick) m->OnClick = b.handler;
+    } else if (auto* c = Element<TControl>(Form1, b.name)) {
+      if (!c->OnClick) c->OnClick = b.handler;
+    }
+  }
+}

@@ -1,0 +1,279 @@
+// The component catalogue: loading from ak_komponenten or the sample file, the index list that
+// the rack drawing and the port lists read, the selection list with its drawing, keys, HE filter,
+// search and options, and the selection timer that shows the chosen component everywhere.
+#include <algorithm>
+
+#include "app/components/akintern.h"
+#include "app/foundation/database.h"
+#include "app/foundation/search.h"
+#include "app/foundation/timestamp.h"
+#include "app/reports/exportfrontend.h"
+#include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/files.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/lists.h"
+
+using namespace akintern;
+
+namespace {
+
+const char* const kBeispieldatei = "Beispieldaten_AK-Komponenten.txt";
+
+// The sort column of the catalogue: field 1 of the main window's column list of ak_komponenten,
+// used only when the table has that column; else "01_Bezeichnung".
+String SortSpalte() {
+  String s = Form1 ? DateiPipe(1, 1, Form1->zFeldKompos, "!!") : String();
+  if (s.empty() || s == "01_Bezeichnung") return "01_Bezeichnung";
+  const String spalten = DB_TabelleLesen(42, 1, "SELECT * FROM " + QuoteIdentifier("ak_komponenten") + " LIMIT 0",
+                                         "|", Form1->frm1_rtf1_Status);
+  return spalten.find("|" + s + "|") != String::npos ? s : String("01_Bezeichnung");
+}
+
+int Sichtbar(TStringGrid* g) {
+  int n = 0;
+  for (int r = 1; r < g->RowCount; ++r)
+    if (g->RowHeights[r] > 0) ++n;
+  return n;
+}
+
+}  // namespace
+
+bool TForm33::ImKatalog(const String& name) const {
+  const String such = "~|" + name + "|";
+  for (int i = 0; i < frm33_lbAkKompo->Items->Count; ++i)
+    if (String(frm33_lbAkKompo->Items->Strings[i]).rfind(such, 0) == 0) return true;
+  return false;
+}
+
+void TForm33::frm33_btn1_AktuellDBClick(TObject*) {
+  try {
+    const bool leise = frm33_btn1_AktuellDB->Tag == 99;
+    frm33_btn1_AktuellDB->Tag = 0;
+    frm33_lbAkKompo->Items->Clear();
+    TStringGrid* g = frm33_grd1_Auswahl;
+    bool daten = false;
+    if (Verbunden()) {
+      const String sql = "SELECT * FROM " + QuoteIdentifier("ak_komponenten") + " ORDER BY " +
+                         QuoteIdentifier(SortSpalte()) + " ASC";
+      const String r = DB_TabelleLesen(22, 1, sql, "|", g);
+      g->ColCount = 20;
+      daten = r != "sql_error" && r != "db_fehler" && r != "sql_befehl?" && g->RowCount >= 2 &&
+              !Trim(String(g->Cells[0][1])).empty();
+    }
+    if (!daten) {
+      if (!leise)
+        ShowMessage("Aktive Komponenten laden - keine Datenbankverbindung!?\r\rEs werden daher Beispieldaten "
+                    "eingesetzt.\r\rEine Bearbeitung der Komponenten ist ohne DB Anbindung nicht möglich!");
+      g->RowCount = 5;
+      for (int r = 1; r < 5; ++r) g->Cells[0][r] = "";
+      const String datei = (Form1 ? Form1->zProgPfad : String()) + kBeispieldatei;
+      if (FileExists(datei)) {
+        TStringList zeilen;
+        zeilen.LoadFromFile(datei);
+        int n = 0;
+        for (int i = 0; i < zeilen.Count && i < 10; ++i) {
+          const String z = Trim(String(zeilen.Strings[i]));
+          if (z.empty()) continue;
+          ++n;
+          if (n + 1 > g->RowCount) g->RowCount = n + 1;
+          g->Cells[0][n] = z;
+        }
+        g->RowCount = std::max(n, 2) + 1;
+      }
+    }
+    for (int r = 1; r < g->RowCount; ++r) {
+      String he = FT(2, g->Cells[0][r]);
+      if (he.find(',') != String::npos) g->Cells[0][r] = DateiPipe(2, 2, g->Cells[0][r], Trim(StringReplace(he, ",", ".", rfReplaceAll)));
+    }
+    for (int r = 1; r < g->RowCount; ++r) frm33_lbAkKompo->Items->Add("~" + g->Cells[0][r] + "°°°");
+    g->Invalidate();
+    const int n = g->RowCount - 1;
+    frm33_lbl1_Anzahl->Caption = "Komponenten (" + IntToStr(n) + " von " + IntToStr(n) + "):";
+    frm33_lbl1_Anzahl->Tag = n;
+    frm33_stbStatus->SimpleText = " Komponenten: " + IntToStr(n) + "     Aktualisierung = " + ZeitStempel(12, "");
+    for (TCheckListBox* c : {frm33_chk1_ListeOpts, frm33_chk1_SucheOpts, frm33_chk1_PanelOpts}) c->Visible = false;
+    int index = frm33_cb1_HE->ItemIndex;
+    if (!frm33_lbl1_AktHE->Caption().empty()) index = std::max(0, frm33_cb1_HE->Items->IndexOf(frm33_lbl1_AktHE->Caption()));
+    frm33_lbl1_AktHE->Caption = "";
+    frm33_cb1_HE->ItemIndex = std::max(0, index);
+    frm33_cb1_HEChange(nullptr);
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
+  } catch (const std::exception& e) {
+    Application->MessageBox(e.what(), "TForm1::frm33_btn1_AktuellDBClick()", MB_OK | MB_ICONERROR);
+  }
+}
+
+void TForm33::frm33_cb1_HEChange(TObject*) {
+  RunGuarded("TForm33::frm33_cb1_HEChange()", [&] {
+    const String wert = Trim(StringReplace(frm33_cb1_HE->Text(), " HE", "", rfReplaceAll));
+    TStringGrid* g = frm33_grd1_Auswahl;
+    g->Visible = false;
+    int n = 0;
+    for (int r = 1; r < g->RowCount; ++r) {
+      const bool zeigen = wert == "[alle]" || FT(2, g->Cells[0][r]) == wert;
+      g->RowHeights[r] = zeigen ? 18 : 0;
+      if (zeigen) ++n;
+    }
+    g->Visible = true;
+    frm33_lbl1_Anzahl->Caption = "Komponenten (" + IntToStr(n) + " von " + IntToStr(frm33_lbl1_Anzahl->Tag) + "):";
+  });
+}
+
+void TForm33::frm33_grd1_AuswahlDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState State) {
+  if (Rect.Right - Rect.Left <= 0 || Rect.Bottom - Rect.Top <= 0) return;
+  RunGuarded("TForm33::frm33_grd1_AuswahlDrawCell()", [&] {
+    TStringGrid* g = frm33_grd1_Auswahl;
+    TCanvas* c = g->Canvas;
+    const String satz = g->Cells[0][ARow];
+    String text = FT(ACol + 1, satz);
+    TColor hg = clWhite, farbe = clBlack;
+    if (ARow == 0) {
+      hg = g->FixedColor;
+      farbe = clNavy;
+    } else {
+      switch (ACol) {
+        case 0: farbe = clBlue; break;
+        case 1: farbe = clGreen; break;
+        case 2: farbe = kGrau; break;
+        case 4: farbe = clMaroon; break;
+        case 5: farbe = clRed; break;
+        default: break;
+      }
+      if (oZeileGrau && ARow % 2 == 1) hg = kHellgrau;
+      const String such = frm33_ed1_Suche->Text();
+      if (oZelleFarbe && !such.empty() && !text.empty()) {
+        const bool treffer = oGrossKlein ? text.find(such) != String::npos
+                                         : AnsiLowerCase(text).find(AnsiLowerCase(such)) != String::npos;
+        if (treffer) hg = clYellow;
+      }
+    }
+    if (!g->Enabled()) farbe = kGrau;
+    if (Debug() && ACol == 0 && ARow > 0) text += "  => " + satz;
+    TextZelle(c, Rect, text, farbe, hg);
+    c->Pen->Color = kHimmel;
+    c->Pen->Width = 1;
+    if (oRahmenZ || ARow == 0) {
+      c->MoveTo(Rect.Left, Rect.Bottom - 1);
+      c->LineTo(Rect.Right, Rect.Bottom - 1);
+    }
+    if (oRahmenS || ARow == 0) {
+      c->MoveTo(Rect.Right - 1, Rect.Top);
+      c->LineTo(Rect.Right - 1, Rect.Bottom);
+    }
+    if (ARow > 0 && State.Contains(gdSelected)) RoterRahmen(c, Rect);
+  });
+}
+
+void TForm33::frm33_cb1_HEDrawItem(TWinControl*, int Index, TRect Rect, TOwnerDrawState State) {
+  RunGuarded("TForm33::frm33_cb1_HEDrawItem()", [&] {
+    TCanvas* c = frm33_cb1_HE->Canvas;
+    const String text = frm33_cb1_HE->Items->Strings[Index];
+    const bool aktiv = frm33_cb1_HE->Enabled();
+    c->Brush->Color = aktiv ? kFix : clWhite;
+    c->FillRect(Rect);
+    c->Font->Name = "Courier New";
+    c->Font->Size = 8;
+    TColor farbe = text.rfind("[alle", 0) == 0 ? clGreen : clNavy;
+    if (!aktiv) farbe = kGrau;
+    TRect t(Rect.Left + 1, Rect.Top, Rect.Right, Rect.Bottom);
+    Schreiben(c, text, t, DT_VCENTER | DT_LEFT, farbe, clNone);
+    if (State.Contains(odSelected)) RoterRahmen(c, Rect);
+  });
+}
+
+void TForm33::frm33_grd1_AuswahlKeyDown(TObject*, WORD& Key, TShiftState) {
+  TStringGrid* g = frm33_grd1_Auswahl;
+  if (Debug()) Caption = "GridKey: " + IntToStr(Key);
+  int start = g->Row, schritt = 0;
+  switch (Key) {
+    case VK_PRIOR: schritt = -10; break;
+    case VK_NEXT: schritt = 10; break;
+    case VK_END: start = 0; schritt = -1; break;
+    case VK_HOME: start = g->RowCount; schritt = 1; break;
+    case VK_UP: schritt = -1; break;
+    case VK_DOWN: schritt = 1; break;
+    default: return;
+  }
+  Key = 0;
+  const int letzte = g->RowCount - 1;
+  if (letzte < 1 || Sichtbar(g) == 0) return;
+  int r = start;
+  for (int i = 0; i <= letzte + 10; ++i) {
+    r += schritt;
+    if (r > letzte) r = 1;
+    if (r <= 0) r = letzte;
+    if (g->RowHeights[r] > 0) {
+      g->Row = r;
+      return;
+    }
+  }
+}
+
+void TForm33::frm33_btn1_SuchenClick(TObject*) {
+  RunGuarded("TForm33::frm33_btn1_SuchenClick()", [&] {
+    frm33_chk1_SucheOpts->Visible = false;
+    const String such = frm33_ed1_Suche->Text();
+    if (such.empty() || such == "<Ihre Angabe>") {
+      ShowMessage("Bitte geben Sie erst einen Suchbegriff an!");
+      frm33_btn1_Suchen->Caption = "Suchen";
+      frm33_ed1_Suche->SelectAll();
+      if (frm33_ed1_Suche->CanFocus()) frm33_ed1_Suche->SetFocus();
+      return;
+    }
+    const bool ausgeblendet = oSuchAusgeb && frm33_btnAuswahl->Tag == 0;
+    SuchenControl(1, ausgeblendet ? 0 : 1, such, "", frm33_grd1_Auswahl, frm33_btn1_Suchen, oGrossKlein);
+    TStringGrid* g = frm33_grd1_Auswahl;
+    if (g->Row > 0) g->RowHeights[g->Row] = 18;
+    g->Invalidate();
+  });
+}
+
+void TForm33::frm33_ed1_SucheClick(TObject*) { frm33_ed1_Suche->SelectAll(); }
+
+void TForm33::frm33_grd1_AuswahlSelectCell(TObject*, int, int, bool&) {
+  frm33_tmrAuswahl->Enabled = false;
+  frm33_tmrAuswahl->Enabled = true;
+}
+
+void TForm33::frm33_tmrAuswahlTimer(TObject*) {
+  frm33_tmrAuswahl->Enabled = false;
+  RunGuarded("TForm33::frm33_tmrAuswahlTimer()", [&] {
+    TStringGrid* g = frm33_grd1_Auswahl;
+    if (g->Row < 1) return;
+    const String satz = g->Cells[0][g->Row];
+    frm33_lb1_Komponenten->Items->Clear();
+    for (const String& e : akomp::ElementeLesen(F(20, satz))) frm33_lb1_Komponenten->Items->Add(e);
+    frm33_lblKomponente->Caption = F(1, satz);
+    frm33_lbl2_Daten->Caption = satz;
+    frm33_btn1_AktPanelClick(nullptr);
+    frm33_btn2_AktuellClick(nullptr);
+    if (frm33_btnAuswahl->Tag == 0) {
+      frm33_btn3_AktuellClick(nullptr);
+      if (oEditSchau) frm33_btn5_AktuellClick(nullptr);
+    }
+    if (Active && g->Enabled() && g->CanFocus()) g->SetFocus();
+  });
+}
+
+void TForm33::frm33_grd1_AuswahlDblClick(TObject*) {
+  const int modus = frm33_btnAuswahl->Tag;
+  if (modus == 0) frm33_tabReiter->ActivePage = frm33_tab3_Editor;
+  else if (modus == 1) frm33_btnAuswahlClick(nullptr);
+}
+
+void TForm33::frm33_chk1_ListeOptsClickCheck(TObject*) {
+  if (!OptionenHaken(frm33_chk1_ListeOpts, {&oRahmenZ, &oRahmenS, &oZeileGrau})) return;
+  frm33_grd1_Auswahl->Invalidate();
+  frm33_grd2_Daten->Invalidate();
+}
+
+void TForm33::frm33_chk1_SucheOptsClickCheck(TObject*) {
+  if (OptionenHaken(frm33_chk1_SucheOpts, {&oGrossKlein, &oZelleFarbe, &oSuchAusgeb})) frm33_grd1_Auswahl->Invalidate();
+}
+
+void TForm33::frm33_lbAkKompoDblClick(TObject*) {
+  Exportieren(6, 20, 0, "Pseudo AK-Komponentendaten", "", frm33_lbAkKompo);
+}

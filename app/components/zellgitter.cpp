@@ -1,0 +1,287 @@
+// The cell grid editor: one picture cell per grid cell of the open component, built from the
+// working record's element list, with the rulers, the mouse (new, edit, remove, multiport
+// placement), the layer filter and the zoom.
+#include <algorithm>
+
+#include "app/components/akintern.h"
+#include "app/foundation/progress.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+
+using namespace akintern;
+
+namespace {
+
+void Knoepfe(TForm33* f, bool an) {
+  f->frm33_btn1_AktPanel->Enabled = an;
+  f->frm33_btn1_AktuellDB->Enabled = an;
+  f->frm33_btn3_Aktuell->Enabled = an;
+}
+
+// The layer whose element a click or hover takes: layer 1 under filter 2; else layer 2, and under
+// filter 0 layer 1 when the cell has no layer-2 element.
+int GewaehlteEbene(const akomp::Zelle& z, int filter) {
+  if (filter == 2) return 1;
+  if (filter == 0 && z.Text2.empty()) return 1;
+  return 2;
+}
+
+}  // namespace
+
+void TForm33::ZellenFreigeben() {
+  for (TImage* i : Zellen) delete i;
+  Zellen.clear();
+  if (frm33_scr3_Editor) frm33_scr3_Editor->Tag = 0;
+}
+
+void TForm33::LinealeAnlegen(int reihen, int spalten) {
+  const int zb = iZoomB, zh = iZoomH;
+  TStringGrid* o = frm33_grd3_Oben;
+  TStringGrid* l = frm33_grd3_Links;
+  const int kopf = l->ColWidths[0] + l->ColWidths[1] + 1;
+  o->ColWidths[0] = kopf + 8;
+  for (int c = 1; c <= 50; ++c) {
+    o->Cells[c][0] = IntToStr(c);
+    o->ColWidths[c] = zb * 3 - 1;
+  }
+  o->Width = o->ColWidths[0] + zb * 3 * std::min(spalten, 50) + 2;
+  l->RowHeights[0] = 4;
+  for (int r = 1; r < l->RowCount; ++r) {
+    l->RowHeights[r] = zh - 1;
+    l->Cells[0][r] = "HE " + IntToStr((r + 1) / 2);
+    l->Cells[1][r] = IntToStr(r);
+  }
+  l->Top = o->Height();
+  l->Height = 4 + zh * std::min(reihen, l->RowCount - 1) + 2;
+}
+
+void TForm33::frm33_btn3_AktuellClick(TObject*) {
+  Screen->Cursor = crHourGlass;
+  Knoepfe(this, false);
+  try {
+    frm33_btn3_Eintragen->Enabled = !frm33_lblKomponente->Caption().empty();
+    const String satz = Arbeitssatz();
+    const String he = FT(2, satz);
+    frm33_lbl3_HE->Caption = he;
+    frm33_lbl3_Slot->Caption = F(3, satz);
+    if (he.empty()) {
+      ShowMessage("Keine Höhenangabe im Reiter 'Komponente' angegeben!?\r\rKomponente: " + F(1, satz));
+      Knoepfe(this, true);
+      Screen->Cursor = crDefault;
+      return;
+    }
+    const int reihen = akomp::Reihen(he);
+    const int spalten = akomp::Spalten(F(3, satz));
+    frm33_lbl3_Slot->Caption = IntToStr(spalten);
+    akomp::Gitter neu;
+    String fehler;
+    ZellenFreigeben();
+    Raster = akomp::Gitter{};
+    if (!akomp::GitterAnlegen(reihen, spalten, neu, fehler)) {
+      ShowMessage(fehler + "\r\rKomponente: " + F(1, satz));
+      Knoepfe(this, true);
+      Screen->Cursor = crDefault;
+      return;
+    }
+    const bool zellen = reihen >= 1 && spalten >= 1;
+    frm33_cb3_Ebene->Enabled = zellen;
+    frm33_trb3_ZoomB->Enabled = zellen;
+    frm33_trb3_ZoomH->Enabled = zellen;
+    LinealeAnlegen(reihen, spalten);
+    frm33_scr3_Editor->Visible = false;
+
+    const int links = frm33_grd3_Links->Left() + frm33_grd3_Links->ColWidths[0] + frm33_grd3_Links->ColWidths[1] + 8;
+    const int oben = frm33_grd3_Oben->Height() + 5;
+    const int breite = iZoomB * 3 - (oEditTrennV ? 1 : 0);
+    const int hoehe = iZoomH - (oEditTrennH ? 1 : 0);
+    BalkenAnzeige(0, reihen + 1, 5, "AK-Komponente vorbereiten");
+    Zellen.reserve(static_cast<size_t>(reihen * spalten));
+    for (int r = 1; r <= reihen; ++r) {
+      BalkenAnzeige(1, r, 0, "");
+      for (int c = 1; c <= spalten; ++c) {
+        auto* img = new TImage(this);
+        img->Parent = frm33_scr3_Editor;
+        img->SetBounds((c - 1) * iZoomB * 3 + links, (r - 1) * iZoomH + oben, breite, hoehe);
+        img->Stretch = true;
+        img->Tag = static_cast<int>(Zellen.size());
+        img->ShowHint = Debug();
+        img->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { ImageMouseDown(s, b, sh, x, y); };
+        img->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { ImageMouseMove(s, sh, x, y); };
+        Zellen.push_back(img);
+      }
+    }
+    BalkenAnzeige(2, 0, 0, "");
+    frm33_scr3_Editor->Tag = static_cast<int>(Zellen.size());
+
+    std::vector<String> eintraege;
+    for (int i = 0; i < frm33_lb1_Komponenten->Items->Count; ++i) eintraege.push_back(frm33_lb1_Komponenten->Items->Strings[i]);
+    BalkenAnzeige(0, static_cast<int>(eintraege.size()), 5, "AK-Komponente generieren");
+    akomp::ElementeEintragen(neu, eintraege);
+    BalkenAnzeige(2, 0, 0, "");
+    Raster = std::move(neu);
+    for (size_t i = 0; i < Zellen.size(); ++i) Zellen[i]->Hint = akomp::ZellSatz(Raster.Zellen[i]);
+
+    frm33_btn3_ZeichnenClick(nullptr);
+    if (oEditSchau) frm33_btn5_AktuellClick(nullptr);
+    frm33_scr3_Editor->Visible = true;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
+  } catch (const std::exception& e) {
+    BalkenAnzeige(2, 0, 0, "");
+    Application->MessageBox(e.what(), "TForm33::frm33_btn3_AktuellClick()", MB_OK | MB_ICONERROR);
+  }
+  Knoepfe(this, true);
+  Screen->Cursor = crDefault;
+}
+
+void TForm33::ImageMouseDown(TObject* Sender, TMouseButton Button, TShiftState, int, int) {
+  RunGuarded("TForm33::ImageMouseDown()", [&] {
+    if (frm33_cb31_Bereiche->Visible()) frm33_cb31_BereicheExit(nullptr);
+    const bool multi = frm33_chk31_MultiID->Checked();
+    const int schema = std::max(0, frm33_cb31_MultiID->ItemIndex());
+    auto* img = static_cast<TImage*>(Sender);
+    const size_t nr = static_cast<size_t>(img->Tag);
+    if (nr >= Raster.Zellen.size()) return;
+    const akomp::Zelle z = Raster.Zellen[nr];
+    if (z.Spalte == 0 || z.Reihe == 0) return;
+    const int filter = std::max(0, frm33_cb3_Ebene->ItemIndex());
+    const int ebene = GewaehlteEbene(z, filter);
+    String text = z.Text(ebene);
+    const bool leer = text.size() < 2;
+    int ay = z.Reihe, ax = z.Spalte;
+    if (!leer) {
+      text = StringReplace(text, "°", "|", rfReplaceAll);
+      akomp::Position(F(1, text), ay, ax);
+      if (ay == 0 || ax == 0) return;
+    }
+    const String he = StringReplace(frm33_lbl3_HE->Caption(), ".", ",", rfReplaceAll);
+    frm33_lbl31_Info->Caption = "Slot: " + IntToStr(ax) + "     HE: " + he + "     Reihe: " + IntToStr(ay);
+    frm33_lbl31_X->Caption = IntToStr(z.Spalte);
+    frm33_lbl31_Y->Caption = IntToStr(z.Reihe);
+    if (Debug())
+      ShowMessage("Zellen: " + IntToStr(frm33_scr3_Editor->Tag) + "\r\rEbene: " + IntToStr(ebene) + "\r\rElement:\r" +
+                  text);
+    int zweck;
+    if (Button == mbLeft) {
+      frm33_lbl31_Status->Caption = "Status: NEU";
+      frm33_lbl31_Status->Color = clLime;
+      frm33_lbl31_Status->Font->Color = clBlack;
+      zweck = 2;
+      if (leer) {
+        zweck = 1;
+        const auto& typen = akomp::ElementTypen();
+        const int zeile = std::clamp(frm33_grd3_Symbole->Row(), 0, 16);
+        const akomp::ElementTyp& typ = typen[static_cast<size_t>(zeile)];
+        text = akomp::NeuesElement(typ, ay, ax);
+        const String letztes = zLetztesElement;
+        if (akomp::IstPort(typ.Art) && !letztes.empty()) {
+          for (int f : {3, 8, 9, 10}) text = DateiPipe(2, f, text, F(f, letztes));
+          if (multi) {
+            String weiter;
+            if (!akomp::PortIDWeiter(schema, F(7, letztes), weiter)) {
+              ShowMessage("Die vorgegebene Port-ID kann so nicht hochgezählt werden.\r\r"
+                          "Bitte ändern Sie den MultiPort-Modus im Porteingabedialog\rlinks unten.\r\r"
+                          "Aktueller Port-ID\t: " + F(7, letztes) + "\rAkt. MultiModus  \t: " +
+                          akomp::kSchemaText[schema]);
+              zLetztesElement = "";
+              frm33_grd3_Symbole->Invalidate();
+              return;
+            }
+            text = DateiPipe(2, 7, text, weiter);
+          }
+        }
+        text = DateiPipe(2, 3, text, akomp::Zuordnung(F(3, text), ay, Raster.Reihen));
+        if (typ.Name.find(" Multi") != String::npos && !letztes.empty()) zweck = 4;
+      } else {
+        frm33_lbl31_Status->Caption = "Status: Vorhanden";
+        frm33_lbl31_Status->Color = frm33_grd3_Symbole->FixedColor;
+        frm33_lbl31_Status->Font->Color = clNavy;
+      }
+    } else if (Button == mbRight) {
+      frm33_lbl31_Status->Caption = "Status: LÖSCHEN";
+      frm33_lbl31_Status->Color = clRed;
+      frm33_lbl31_Status->Font->Color = clWhite;
+      zweck = 3;
+    } else {
+      return;
+    }
+    if (leer && zweck == 3) return;
+    ElementOeffnen(text, zweck);
+  });
+}
+
+void TForm33::ImageMouseMove(TObject* Sender, TShiftState, int, int) {
+  RunGuarded("TForm33::ImageMouseMove()", [&] {
+    auto* img = static_cast<TImage*>(Sender);
+    const size_t nr = static_cast<size_t>(img->Tag);
+    if (nr >= Raster.Zellen.size()) return;
+    const akomp::Zelle& z = Raster.Zellen[nr];
+    const int filter = std::max(0, frm33_cb3_Ebene->ItemIndex());
+    String text;
+    if (filter == 1) text = z.Text2;
+    else if (filter == 2) text = z.Text1;
+    else text = z.Text2.empty() ? z.Text1 : z.Text2;
+    text = StringReplace(text, "°", "|", rfReplaceAll);
+    frm33_lbl3_Range1->Caption = "Aktuell Zelle  X: " + IntToStr(z.Spalte);
+    frm33_lbl3_Range2->Caption = "Aktuell Zelle  Y: " + IntToStr(z.Reihe);
+    frm33_lbl3_aktSlot->Caption = F(4, text);
+    frm33_lbl3_aktPanel->Caption = F(6, text);
+    frm33_lbl3_aktID->Caption = F(7, text);
+    if (Debug()) {
+      Caption = img->Hint();
+      frm33_stbStatus->SimpleText = img->Hint();
+    }
+  });
+}
+
+void TForm33::frm33_cb3_EbeneChange(TObject*) {
+  const int i = std::max(0, frm33_cb3_Ebene->ItemIndex());
+  iEbene = i;
+  const TColor hg[3] = {clWhite, static_cast<TColor>(0xF0CAA6), kGeld};
+  const TColor fg[3] = {clBlack, clBlue, clGreen};
+  frm33_cb3_Ebene->Color = hg[i];
+  frm33_cb3_Ebene->Font->Color = fg[i];
+  TStringGrid* p = frm33_grd3_Symbole;
+  for (int r = 0; r < p->RowCount; ++r) {
+    const bool blende = r <= 2;
+    const bool weg = (i == 1 && blende) || (i == 2 && !blende);
+    p->RowHeights[r] = weg ? 0 : 25;
+  }
+  if (p->RowHeights[p->Row] == 0) p->Row = i == 2 ? 0 : 3;
+  if (frm33_cb3_Ebene->Tag == 1) {
+    frm33_cb3_Ebene->Tag = 0;
+    return;
+  }
+  frm33_btn3_ZeichnenClick(nullptr);
+}
+
+void TForm33::frm33_trb3_ZoomChange(TObject* Sender) {
+  if (oZoomLaeuft) return;
+  if (Sender == frm33_trb3_ZoomB || !Sender) {
+    iZoomB = frm33_trb3_ZoomB->Position;
+    frm33_trb3_ZoomB->Hint = "Aktuelle Zellenbreite: " + IntToStr(iZoomB);
+  }
+  if (Sender == frm33_trb3_ZoomH || !Sender) {
+    iZoomH = frm33_trb3_ZoomH->Position;
+    frm33_trb3_ZoomH->Hint = "Aktuelle Zellenhöhe: " + IntToStr(iZoomH);
+  }
+  frm33_tmr3_Zoom->Enabled = false;
+  frm33_tmr3_Zoom->Enabled = true;
+}
+
+void TForm33::frm33_tmr3_ZoomTimer(TObject*) {
+  frm33_tmr3_Zoom->Enabled = false;
+  RunGuarded("TForm33::frm33_tmr3_ZoomTimer()", [&] {
+    oZoomLaeuft = true;
+    LinealeAnlegen(Raster.Reihen, Raster.Spalten);
+    const int links = frm33_grd3_Links->Left() + frm33_grd3_Links->ColWidths[0] + frm33_grd3_Links->ColWidths[1] + 8;
+    const int oben = frm33_grd3_Oben->Height() + 5;
+    for (size_t i = 0; i < Zellen.size() && i < Raster.Zellen.size(); ++i) {
+      const akomp::Zelle& z = Raster.Zellen[i];
+      Zellen[i]->SetBounds((z.Spalte - 1) * iZoomB * 3 + links, (z.Reihe - 1) * iZoomH + oben, iZoomB * 3 - 1,
+                           iZoomH - 1);
+    }
+  });
+  oZoomLaeuft = false;
+}

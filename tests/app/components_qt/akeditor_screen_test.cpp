@@ -1,0 +1,130 @@
+// The component editor on screen (Qt backend): the catalogue from the shipped sample file, a full
+// component in the editor's cell grid, its element dialog, the preview rows of the tabs "Auswahl"
+// and "Vorschau", the new-record panel, Escape and the close box. Screenshots go to
+// <build>/screens/ for a person to look at.
+#include <QTest>
+#include <filesystem>
+
+#include "app/components/akeditor.h"
+#include "app/foundation/pipe.h"
+#include "app/foundation/progress.h"
+#include "app/mainwindow/mainform.h"
+#include "platform/qt/screen_fixture.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/input.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/win/process.h"
+
+namespace {
+
+using screentest::ScreenTest;
+
+class AKEditorOnScreen : public ScreenTest {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("akeditor_screen_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_ / "Kunde");
+    std::filesystem::create_directories(dir_ / "Temp");
+    std::filesystem::copy_file(std::filesystem::path(VELORIN_BUILD_DIR) / "app" / "Beispieldaten_AK-Komponenten.txt",
+                               dir_ / "Beispieldaten_AK-Komponenten.txt");
+    SetLauncher(std::make_unique<RecordingLauncher>());
+    Form1 = new TForm1(nullptr);
+    Form99 = new TForm99(nullptr);
+    const String prog = dir_.string() + "/";
+    Form1->zProgPfad = prog;
+    Form1->zKundePfad = prog + "Kunde/";
+    Form1->zKundeIni = prog + "Kunde/kunde.ini";
+    Form1->zTempPfad = prog + "Temp/";
+    Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
+    Form1->frm1_symBeobachter->Tag = 1;
+    Form33 = new TForm33(nullptr);
+  }
+  void TearDown() override {
+    delete Form33;
+    Form33 = nullptr;
+    delete Form99;
+    Form99 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+    SetLauncher(nullptr);
+    std::filesystem::remove_all(dir_);
+    ScreenTest::TearDown();
+  }
+  // Opens the editor for editing; the catalogue load of the start timer is silent here.
+  void Oeffnen() {
+    Form33->Tag = 1;
+    Form33->frm33_btnAuswahl->Tag = 0;
+    Form33->frm33_btn1_AktuellDB->Tag = 99;
+    Form33->Show();
+    for (int i = 0; i < 80 && Form33->frm33_lblKomponente->Caption().empty(); ++i) QTest::qWait(25);
+    Settle();
+  }
+  void Waehlen(const String& name) {
+    TStringGrid* g = Form33->frm33_grd1_Auswahl;
+    for (int r = 1; r < g->RowCount; ++r)
+      if (DateiPipe(1, 1, g->Cells[0][r], "") == name) g->Row = r;
+    for (int i = 0; i < 80 && Form33->frm33_lblKomponente->Caption() != name; ++i) QTest::qWait(25);
+    Settle();
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(AKEditorOnScreen, CatalogueEditorGridPreviewsAndClosing) {
+  Oeffnen();
+  ASSERT_EQ(Form33->frm33_grd1_Auswahl->RowCount, 5);
+  Waehlen("Server 2HE");
+  ASSERT_EQ(Form33->frm33_lblKomponente->Caption(), "Server 2HE");
+  Shot(Form33, "akeditor_auswahl");
+
+  Form33->frm33_tabReiter->ActivePage = Form33->frm33_tab3_Editor;
+  Settle();
+  ASSERT_EQ(Form33->Zellen.size(), 4u * 18u);
+  const QImage editor = Shot(Form33, "akeditor_editor");
+  ASSERT_FALSE(editor.isNull());
+  // A copper port (1-15) shows its silver cell on screen.
+  TImage* port = Form33->Zellen[14];
+  QWidget* w = W(port);
+  const QPoint p = w->mapTo(w->window(), QPoint(0, 0));
+  EXPECT_EQ(QColor(editor.pixel(p * editor.devicePixelRatio())), QColor(192, 192, 192));
+
+  // A click on a cell opens the element dialog; Abbrechen closes it.
+  vcl::input::Click(Form33->Zellen[14]);
+  Settle();
+  ASSERT_TRUE(Form33->frm33_pan3_Element->Visible());
+  Shot(Form33, "akeditor_element");
+  vcl::input::Click(Form33->frm33_btn31_Abbrechen);
+  Settle();
+  EXPECT_FALSE(Form33->frm33_pan3_Element->Visible());
+
+  Form33->frm33_tabReiter->ActivePage = Form33->frm33_tab5_Vorschau;
+  Settle();
+  vcl::input::Click(Form33->frm33_btn5_Aktuell);
+  Settle();
+  EXPECT_EQ(Form33->frm33_grd5_Vorschau->Cells[8][4], "AK = Komp_2HE_Server 2HE");
+  Shot(Form33, "akeditor_vorschau");
+
+  Form33->frm33_tabReiter->ActivePage = Form33->frm33_tab2_Daten;
+  Settle();
+  vcl::input::Click(Form33->frm33_btn2_Neu);
+  Settle();
+  ASSERT_TRUE(Form33->frm33_pan2_Daten->Visible());
+  Shot(Form33, "akeditor_neu");
+  vcl::input::Click(Form33->frm33_btn21_Abbrechen);
+  Settle();
+
+  // Escape is "&Beenden": without changes the window closes at once.
+  vcl::input::PressKey(Form33->frm33_grd2_Daten, VK_ESCAPE);
+  Settle();
+  EXPECT_FALSE(Form33->Visible());
+  EXPECT_TRUE(Form1->Enabled);
+
+  Oeffnen();
+  Waehlen("Router 1,5HE");
+  Shot(Form33, "akeditor_auswahl_router");
+  vcl::input::CloseBox(Form33);
+  Settle();
+  EXPECT_FALSE(Form33->Visible());
+}
+
+}  // namespace
