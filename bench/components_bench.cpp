@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
       bare.reserve(3050);
       for (int r = 0; r < 61; ++r)
         for (int c = 0; c < 50; ++c) {
-          auto* img = new TImage(f);
+          auto* img = new TImage(nullptr);
           img->Parent = f->frm33_scr3_Editor;
           img->SetBounds(70 + c * 30, 23 + r * 10, 29, 9);
           img->Canvas->Brush->Color = TColor(0xDEEFEF);
@@ -94,11 +94,28 @@ int main(int argc, char** argv) {
           bare.push_back(img);
         }
       tb.push_back(Seconds(Clock::now() - t0));
-      for (TImage* img : bare) delete img;
+      for (auto it = bare.rbegin(); it != bare.rend(); ++it) delete *it;
       std::printf("run %d: rebuild %.1f ms, bare cells %.1f ms\n", i + 1, tr.back() * 1e3, tb.back() * 1e3);
     }
     std::printf("median of %d: rebuild %.1f ms, bare cells %.1f ms, ratio %.2f (target <= 2.00, aim < 200 ms)\n",
                 repeats, Median(tr) * 1e3, Median(tb) * 1e3, Median(tr) / Median(tb));
+    // Where the time goes: the same rebuild without the coordinates text of the empty cells, and
+    // the cells' drawing alone.
+    {
+      std::vector<double> tk, tz;
+      for (int i = 0; i < repeats; ++i) {
+        f->oEditKoord = false;
+        auto t0 = Clock::now();
+        f->frm33_btn3_AktuellClick(nullptr);
+        tk.push_back(Seconds(Clock::now() - t0));
+        f->oEditKoord = true;
+        t0 = Clock::now();
+        f->frm33_btn3_ZeichnenClick(nullptr);
+        tz.push_back(Seconds(Clock::now() - t0));
+      }
+      std::printf("median of %d: rebuild without coordinates %.1f ms, drawing alone %.1f ms\n", repeats,
+                  Median(tk) * 1e3, Median(tz) * 1e3);
+    }
 
     // ---- Catalogue load ----
     TSQLConnection root;

@@ -30,7 +30,7 @@ int GewaehlteEbene(const akomp::Zelle& z, int filter) {
 }  // namespace
 
 void TForm33::ZellenFreigeben() {
-  for (TImage* i : Zellen) delete i;
+  for (auto i = Zellen.rbegin(); i != Zellen.rend(); ++i) delete *i;
   Zellen.clear();
   if (frm33_scr3_Editor) frm33_scr3_Editor->Tag = 0;
 }
@@ -76,9 +76,9 @@ void TForm33::frm33_btn3_AktuellClick(TObject*) {
     frm33_lbl3_Slot->Caption = IntToStr(spalten);
     akomp::Gitter neu;
     String fehler;
-    ZellenFreigeben();
     Raster = akomp::Gitter{};
     if (!akomp::GitterAnlegen(reihen, spalten, neu, fehler)) {
+      ZellenFreigeben();
       ShowMessage(fehler + "\r\rKomponente: " + F(1, satz));
       Knoepfe(this, true);
       Screen->Cursor = crDefault;
@@ -96,19 +96,30 @@ void TForm33::frm33_btn3_AktuellClick(TObject*) {
     const int breite = iZoomB * 3 - (oEditTrennV ? 1 : 0);
     const int hoehe = iZoomH - (oEditTrennH ? 1 : 0);
     BalkenAnzeige(0, reihen + 1, 5, "AK-Komponente vorbereiten");
-    Zellen.reserve(static_cast<size_t>(reihen * spalten));
-    for (int r = 1; r <= reihen; ++r) {
-      BalkenAnzeige(1, r, 0, "");
-      for (int c = 1; c <= spalten; ++c) {
-        auto* img = new TImage(this);
+    // A grid of the same size keeps its cells (an element change rebuilds the same component): only
+    // their places and records are set again and every cell is drawn anew.
+    const size_t anzahl = static_cast<size_t>(reihen * spalten);
+    if (Zellen.size() != anzahl) {
+      ZellenFreigeben();
+      Zellen.reserve(anzahl);
+      for (size_t i = 0; i < anzahl; ++i) {
+        // No owner: freeing an owned control tells every component of its owner, which would make
+        // destroying thousands of cells quadratic. The scroll box frees what is left of them.
+        auto* img = new TImage(nullptr);
         img->Parent = frm33_scr3_Editor;
-        img->SetBounds((c - 1) * iZoomB * 3 + links, (r - 1) * iZoomH + oben, breite, hoehe);
         img->Stretch = true;
-        img->Tag = static_cast<int>(Zellen.size());
-        img->ShowHint = Debug();
+        img->Tag = static_cast<int>(i);
         img->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { ImageMouseDown(s, b, sh, x, y); };
         img->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { ImageMouseMove(s, sh, x, y); };
         Zellen.push_back(img);
+      }
+    }
+    for (int r = 1; r <= reihen; ++r) {
+      BalkenAnzeige(1, r, 0, "");
+      for (int c = 1; c <= spalten; ++c) {
+        TImage* img = Zellen[static_cast<size_t>((r - 1) * spalten + c - 1)];
+        img->SetBounds((c - 1) * iZoomB * 3 + links, (r - 1) * iZoomH + oben, breite, hoehe);
+        img->ShowHint = Debug();
       }
     }
     BalkenAnzeige(2, 0, 0, "");

@@ -25,6 +25,9 @@ void ZellText(TCanvas* c, const String& t, TRect r, unsigned flags, TColor farbe
 }  // namespace
 
 void TForm33::ZelleMalen(TImage* bild, const akomp::Zelle& z) {
+  // A reused cell whose size changed (zoom, separator lines) gets a picture of its new size.
+  TBitmap* bmp = bild->Picture->Bitmap();
+  if (bmp->Width != bild->Width || bmp->Height != bild->Height) bmp->SetSize(bild->Width, bild->Height);
   TCanvas* c = bild->Canvas;
   const int L = 0, T = 0, R = bild->Width, B = bild->Height;
   const int W = R - L, H = B - T;

@@ -250,6 +250,21 @@ TEST_F(Editor, TooManyCellsAreRefused) {
   EXPECT_TRUE(H()->ScriptDone());
 }
 
+TEST_F(Editor, ZoomMovesTheCellsAndTheNextBuildDrawsAtTheNewSize) {
+  Form33->ArbeitssatzSetzen(Komponente("Z", "2.5", "6", {}));
+  Form33->frm33_btn3_AktuellClick(nullptr);
+  ASSERT_EQ(Form33->Zellen.size(), 30u);
+  Form33->frm33_trb3_ZoomH->Position = 20;
+  H()->AdvanceClock(250);
+  EXPECT_EQ(Form33->frm33_grd3_Links->Height, 4 + 20 * 5 + 2);  // five rows
+  EXPECT_EQ(Zelle(2, 1)->Top - Zelle(1, 1)->Top, 20);
+  EXPECT_EQ(Zelle(1, 1)->Height, 19);
+  Form33->frm33_btn3_AktuellClick(nullptr);  // same size: the cells are kept and drawn anew
+  TImage* z = Zelle(5, 6);
+  EXPECT_EQ(z->Picture->Bitmap()->Height, z->Height);
+  EXPECT_EQ(z->Picture->Bitmap()->Width, z->Width);
+}
+
 // The colour of the pixel at the centre of a cell picture.
 TColor Mitte(TImage* i) { return i->Picture->Bitmap()->Canvas->Pixels[i->Width / 2][i->Height / 2]; }
 TColor Ecke(TImage* i) { return i->Picture->Bitmap()->Canvas->Pixels[0][0]; }
