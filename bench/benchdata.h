@@ -102,6 +102,18 @@ inline Aufruf Lesen(int argc, char** argv) {
   return a;
 }
 
+// The bare client as root on database `db` over the socket, in latin1 as the program's connection.
+inline MYSQL* BareClient(const String& socket, const String& db) {
+  MYSQL* bare = mysql_init(nullptr);
+  mysql_options(bare, MYSQL_SET_CHARSET_NAME, "latin1");
+  if (!mysql_real_connect(bare, nullptr, "root", "", db.c_str(), 0, socket.c_str(), 0)) {
+    const String fehler = mysql_error(bare);
+    mysql_close(bare);
+    throw EDatabaseError(fehler);
+  }
+  return bare;
+}
+
 // The bare client: store the result, then per row "|" + every column but the first + "|" each,
 // kept in a vector as a list grid keeps its rows. Returns the bytes of the rows.
 inline size_t ReadBare(MYSQL* m, const String& sql, std::vector<std::string>& rows) {

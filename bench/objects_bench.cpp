@@ -67,10 +67,7 @@ int main(int argc, char** argv) {
     Form1->frm1_btn1_dbConnect->Click();
     if (Form1->frm1_stbStatus->Panels->Items[5]->Text != "0") throw EDatabaseError("no connection");
 
-    MYSQL* bare = mysql_init(nullptr);
-    mysql_options(bare, MYSQL_SET_CHARSET_NAME, "latin1");
-    if (!mysql_real_connect(bare, nullptr, "root", "", db.c_str(), 0, aufruf.Socket.c_str(), 0))
-      throw EDatabaseError(mysql_error(bare));
+    MYSQL* bare = bench::BareClient(aufruf.Socket, db);
 
     TStringGrid* liste = Form1->frm1_grd1_GListe;
     std::vector<double> ta, tb, ts, ti;

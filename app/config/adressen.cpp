@@ -14,6 +14,7 @@
 #include "app/foundation/rights.h"
 #include "app/foundation/search.h"
 #include "app/foundation/timestamp.h"
+#include "app/reports/exportfrontend.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/richedit.h"
@@ -53,7 +54,8 @@ void AdressZelle(TCanvas* c, const TRect& Rect, bool fest, bool zeilen, bool spa
   c->Font->Color = vorne;
   c->Brush->Style = bsClear;
   TRect t(r.Left + 1, r.Top - 1, r.Right - 2, r.Bottom);
-  c->DrawTextRect(" " + wert, t, DT_SINGLELINE | DT_VCENTER);
+  // Addresses hold "&" as a plain character ("Schmidt & Söhne"), never as an accelerator.
+  c->DrawTextRect(" " + wert, t, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
   c->Brush->Style = bsSolid;
   if (markiert) {
     c->Brush->Color = clRed;
@@ -132,6 +134,9 @@ void TForm3::AdressenErzeugen() {
   frm3_grdK_AdrListe->DefaultColWidth = 100;
   frm3_grdK_AdrListe->Options = TGridOptions{goColSizing, goRowSelect};
   frm3_grdK_AdrListe->FixedColor = static_cast<TColor>(0xFEEEEE);
+  // The cells are drawn by OnDrawCell alone: the grid's own text (the row record) would show
+  // through the edge the drawing leaves out.
+  frm3_grdK_AdrListe->DefaultDrawing = false;
 
   for (auto [liste, name, y] : {std::tuple{&frm3_chkK_Adresse_Opt1, "frm3_chkK_Adresse_Opt1", 30},
                                 std::tuple{&frm3_chkK_Adresse_OptS, "frm3_chkK_Adresse_OptS", 30}}) {
@@ -405,10 +410,9 @@ void TForm3::frm3_chkK_Adresse_OptSClickCheck(TObject*) {
 void TForm3::frm3_imgK_Adresse_Opt1Click(TObject*) { frm3_chkK_Adresse_Opt1->Visible = !frm3_chkK_Adresse_Opt1->Visible; }
 void TForm3::frm3_imgK_Adresse_OptSClick(TObject*) { frm3_chkK_Adresse_OptS->Visible = !frm3_chkK_Adresse_OptS->Visible; }
 
-// The address list's export and HTML page go through the export front end, which a later part of
-// the program provides; until then these two do nothing.
-void TForm3::frm3_imgK_Adresse_ExportClick(TObject*) {}
-void TForm3::frm3_imgK_Adresse_HMTLClick(TObject*) {}
+// The address list (row records in column 0) as a text export and as an HTML page with links.
+void TForm3::frm3_imgK_Adresse_ExportClick(TObject*) { Exportieren(1, 1, 0, "Adressen", "", frm3_grdK_AdrListe); }
+void TForm3::frm3_imgK_Adresse_HMTLClick(TObject*) { Exportieren(1, 30, 0, "Adressen", "", frm3_grdK_AdrListe); }
 
 void TForm3::frm1_imgK_AdrTSortClick(TObject*) {
   frm3_lbK_Tabelle_Liste->ItemIndex = 5;

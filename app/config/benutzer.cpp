@@ -142,6 +142,9 @@ void TForm3::BenutzerErzeugen() {
   frm3_edK_Benutzer_Name->Text = "";
   NeuLabel(this, p, "frm3_lblK_Benutzer_4", "Aktualisiert:", 270, 164, 80);
   frm3_lblK_Benutzer_Zeit = NeuLabel(this, p, "frm3_lblK_Benutzer_Zeit", "", 350, 164, 200);
+  // A fixed width: the time stamp with its day name must fit whatever font the screen shows.
+  frm3_lblK_Benutzer_Zeit->AutoSize = false;
+  frm3_lblK_Benutzer_Zeit->Width = 210;
   frm3_btnK_Benutzer_OK = NeuKnopf(this, p, "frm3_btnK_Benutzer_OK", "Benutzerdaten &eintragen", 270, 190, 200);
   frm3_btnK_Benutzer_AktAlle = NeuKnopf(this, p, "frm3_btnK_Benutzer_AktAlle",
                                         "Allen Benutzern nur aktuelles Recht eintragen", 270, 222, 270);

@@ -305,12 +305,16 @@ void TForm3::FormResize(TObject*) {
     frm3_lbK_Status_Liste->Height = PH - 83;
     frm3_grdK_AdrListe->Height = PH - 75;
     frm3_grdK_AdrListe->Width = PW - 45;
+    // The column orders: the list of lists on the left, the column list beside it up to the
+    // labels on the right, its three buttons in one row below it.
     frm3_lbK_Tabelle_Sort->Height = PH - 105;
-    frm3_lbK_Tabelle_Sort->Width = std::max(PW - 540, 50);
-    frm3_btnK_Tabelle_OK->Top = PH - 65;
+    frm3_lbK_Tabelle_Sort->Width = std::max(PW - 530, 50);
+    for (TControl* c : std::initializer_list<TControl*>{frm3_btnK_Tabelle, frm3_btnK_Tabelle_OK,
+                                                       frm3_btnK_Tabelle_Standard})
+      c->Top = PH - 70;
     for (TControl* c : std::initializer_list<TControl*>{frm3_lblK_Tabelle_10, frm3_lblK_Tabelle_15,
                                                        frm3_lblK_Tabelle_20, frm3_lblK_iLast1, frm3_lblK_iLast2})
-      c->Left = PW - 150;
+      c->Left = PW - 185;
     frm3_btnBeenden->Left = W - 140;
     frm3_btnBeenden->Top = H - 72;
   });

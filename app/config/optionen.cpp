@@ -13,6 +13,7 @@
 #include "app/foundation/rights.h"
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
+#include "app/reports/exportfrontend.h"
 #include "app/mainwindow/settings.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
@@ -420,7 +421,10 @@ void TForm3::frm3_imgK_UebersichtClick(TObject*) {
       frm3_lblK_ErmittelnClick(frm3_lblK_Ermitteln);
       TextRTF(0, clBlack, 0, "", -1, rtf, "   " + n->Text + "\t" + frm3_lblK_Ermitteln->Caption());
     }
-    rtf->Lines->SaveToFile(f.zTempPfad + "Aktuelle_Konfigurationsdaten.rtf");
+    const String datei = f.zTempPfad + "Aktuelle_Konfigurationsdaten.rtf";
+    rtf->Lines->SaveToFile(datei);
+    // The export saves it again with a plain-text copy beside it and opens it.
+    Exportieren(4, 40, 0, "", datei, rtf);
   });
 }
 

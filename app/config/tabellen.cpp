@@ -116,29 +116,29 @@ void TForm3::TabellenErzeugen() {
   NeuLabel(this, p, "frm3_lblK_Tabelle_0", "Tabellen:", 30, 8, 100);
   frm3_imgK_Tabelle_Opt1 = NeuBild(this, p, "frm3_imgK_Tabelle_Opt1", 7, "Listenoptionen", 100, 4);
   frm3_imgK_Tabelle_DB = NeuBild(this, p, "frm3_imgK_Tabelle_DB", 5, "Felderverwaltung in Datenbank", 120, 4);
-  frm3_lbK_Tabelle_Liste = Neu<TListBox>(this, p, "frm3_lbK_Tabelle_Liste", 8, 28, 440, 420);
+  frm3_lbK_Tabelle_Liste = Neu<TListBox>(this, p, "frm3_lbK_Tabelle_Liste", 8, 28, 312, 420);
   frm3_lbK_Tabelle_Liste->Style = lbOwnerDrawFixed;
   frm3_lbK_Tabelle_Liste->ItemHeight = 16;
   frm3_lbK_Tabelle_Liste->Font->Name = "Courier New";
   frm3_lbK_Tabelle_Liste->Font->Size = 8;
-  NeuLabel(this, p, "frm3_lblK_Tabelle_1", "Spaltenreihenfolge:", 460, 8, 200);
-  frm3_lbK_Tabelle_Sort = Neu<TListBox>(this, p, "frm3_lbK_Tabelle_Sort", 460, 28, 300, 380);
+  NeuLabel(this, p, "frm3_lblK_Tabelle_1", "Spaltenreihenfolge:", 330, 8, 200);
+  frm3_lbK_Tabelle_Sort = Neu<TListBox>(this, p, "frm3_lbK_Tabelle_Sort", 330, 28, 300, 380);
   frm3_lbK_Tabelle_Sort->Style = lbOwnerDrawFixed;
   frm3_lbK_Tabelle_Sort->ItemHeight = 14;
   frm3_lbK_Tabelle_Sort->Font->Name = "Courier New";
   frm3_lbK_Tabelle_Sort->Font->Size = 8;
   frm3_lbK_Tabelle_Sort->Columns = 2;
   frm3_lbK_Tabelle_Sort->DragMode = dmAutomatic;
-  frm3_btnK_Tabelle = NeuKnopf(this, p, "frm3_btnK_Tabelle", "Aktualisieren/Undo", 460, 420, 140);
-  frm3_btnK_Tabelle_OK = NeuKnopf(this, p, "frm3_btnK_Tabelle_OK", "S&ortierung übernehmen", 610, 420, 160);
-  frm3_btnK_Tabelle_Standard = NeuKnopf(this, p, "frm3_btnK_Tabelle_Standard", "&Standard", 780, 420, 80);
+  frm3_btnK_Tabelle = NeuKnopf(this, p, "frm3_btnK_Tabelle", "Aktualisieren/Undo", 330, 420, 140);
+  frm3_btnK_Tabelle_OK = NeuKnopf(this, p, "frm3_btnK_Tabelle_OK", "S&ortierung übernehmen", 480, 420, 160);
+  frm3_btnK_Tabelle_Standard = NeuKnopf(this, p, "frm3_btnK_Tabelle_Standard", "&Standard", 650, 420, 80);
   for (auto [ziel, name, text, y] :
        {std::tuple{&frm3_lblK_Tabelle_10, "frm3_lblK_Tabelle_10", "Spalten ziehen und ablegen", 30},
         std::tuple{&frm3_lblK_Tabelle_15, "frm3_lblK_Tabelle_15", "", 46},
         std::tuple{&frm3_lblK_Tabelle_20, "frm3_lblK_Tabelle_20", "", 62},
         std::tuple{&frm3_lblK_iLast1, "frm3_lblK_iLast1", "iLast1: -1", 78},
         std::tuple{&frm3_lblK_iLast2, "frm3_lblK_iLast2", "iLast2: -1", 94}})
-    *ziel = NeuLabel(this, p, name, text, 700, y, 140);
+    *ziel = NeuLabel(this, p, name, text, 680, y, 160);
   frm3_lblK_iLast1->Visible = false;
   frm3_lblK_iLast2->Visible = false;
 

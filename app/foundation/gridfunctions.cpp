@@ -1,7 +1,10 @@
 #include "app/foundation/gridfunctions.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <numeric>
 #include <vector>
 
 #include "app/foundation/pipe.h"
@@ -114,43 +117,29 @@ class ProgressStep {
 struct SortEntry {
   String entry;               // key + "***" + record, the text the rows are ordered by
   String primary;             // its first collation level as bytes (AnsiPrimaryKey)
-  std::vector<String> cells;  // what goes back into the row: the record (mode 20) or the cells
+  std::vector<String> cells;  // what goes back into the row: the cells
 };
 
-void SortGrid(int mode, int field, bool descending, TStringGrid* grid) {
-  SortScreenState state(grid);
-  state.HideGrid();
+// Mode 2: rows of plain cells, ordered by the trimmed cell of column `field` followed by the row's
+// cells; the cells go back trimmed.
+void SortCells(int field, bool descending, TStringGrid* grid, ProgressStep& progress) {
   const int rows = grid->RowCount;
   const int cols = grid->ColCount;
-  state.OpenProgress(2 * rows, "Schrankinhalt wird vorbereitet");
-  state.SetHourGlass();
-  Application->ProcessMessages();
-  StatusText(" Bereite die Daten vor...");
-
   std::vector<SortEntry> entries;
   entries.reserve(rows > 1 ? rows - 1 : 0);
-  ProgressStep progress;
   for (int r = 1; r < rows; ++r) {
     progress.Count(r);
     SortEntry e;
-    String record;
-    String key;
-    if (mode == 20) {
-      record = grid->Cells[0][r];
-      key = foundation::GridSortKey(DateiPipe(1, field, record, "!!"), true);
-      e.cells.push_back(record);
-    } else {
-      // The record is "|" + every cell + "|"; the cells themselves are kept, so a cell holding
-      // "|" still comes back into its own column.
-      record = "|";
-      e.cells.reserve(cols);
-      for (int c = 0; c < cols; ++c) {
-        e.cells.push_back(grid->Cells[c][r]);
-        record += e.cells.back() + "|";
-      }
-      key = field >= 1 && field <= cols ? Trim(e.cells[field - 1]) : String();
-      key = foundation::GridSortKey(key, false);
+    // The record is "|" + every cell + "|"; the cells themselves are kept, so a cell holding
+    // "|" still comes back into its own column.
+    String record = "|";
+    e.cells.reserve(cols);
+    for (int c = 0; c < cols; ++c) {
+      e.cells.push_back(grid->Cells[c][r]);
+      record += e.cells.back() + "|";
     }
+    String key = field >= 1 && field <= cols ? Trim(e.cells[field - 1]) : String();
+    key = foundation::GridSortKey(key, false);
     e.entry = key + "***" + record;
     e.primary = AnsiPrimaryKey(e.entry);
     entries.push_back(std::move(e));
@@ -167,13 +156,100 @@ void SortGrid(int mode, int field, bool descending, TStringGrid* grid) {
   for (int j = 0; j < n; ++j) {
     progress.Count(j + rows);
     const SortEntry& e = entries[descending ? n - 1 - j : j];
-    if (mode == 20) {
-      grid->Cells[0][j + 1] = e.cells[0];
-    } else {
-      for (int c = 0; c < cols; ++c) grid->Cells[c][j + 1] = Trim(e.cells[c]);
-    }
+    for (int c = 0; c < cols; ++c) grid->Cells[c][j + 1] = Trim(e.cells[c]);
   }
+}
 
+// The first eight bytes of a primary key as one number (a shorter key is filled with 0, which no
+// unit has), so comparing the numbers compares the keys' beginnings.
+uint64_t Head8(std::string_view primary) {
+  uint64_t h = 0;
+  for (size_t i = 0; i < 8; ++i) h = (h << 8) | (i < primary.size() ? static_cast<unsigned char>(primary[i]) : 0u);
+  return h;
+}
+
+// Mode 20: rows whose column 0 holds the row record, ordered by the text key + "***" + record in
+// the German collation (equal texts keep their order), written back into column 0.
+//
+// Only the key's part is prepared per row: its first collation level as bytes. Two rows whose key
+// parts differ there are ordered by those bytes alone, since the collation compares the first level
+// of the whole text first and the key part comes first. Rows with the same key compare their
+// records (first by the first eight units of the records' first level, kept per row); rows whose
+// key parts are equal only at the first level (letter case, accents) compare the whole texts.
+void SortRecords(int field, bool descending, TStringGrid* grid, ProgressStep& progress) {
+  const int rows = grid->RowCount;
+  const int n = rows > 1 ? rows - 1 : 0;
+  struct Row {
+    uint64_t key8;     // Head8 of the key part's first level
+    uint64_t record8;  // Head8 of the record's first level
+    size_t keyLength;  // length of the key part's first level
+    int index;
+  };
+  std::vector<Row> order(static_cast<size_t>(n));
+  std::vector<String> keys(static_cast<size_t>(n)), primaries(static_cast<size_t>(n));
+  std::vector<std::string_view> records(static_cast<size_t>(n));
+  bool onlyRecords = true;  // no data row holds text beside column 0
+  for (int i = 0; i < n; ++i) {
+    progress.Count(i + 1);
+    records[i] = grid->CellView(0, i + 1);
+    if (onlyRecords && !grid->RowEmptyAfter(0, i + 1)) onlyRecords = false;
+    keys[i] = foundation::GridSortKey(String(PipeFieldView(records[i], field, true)), true) + "***";
+    primaries[i] = AnsiPrimaryKey(keys[i]);
+    order[i] = {Head8(primaries[i]), Head8(AnsiPrimaryKey(records[i].substr(0, 8))), primaries[i].size(), i};
+  }
+  String left, right;  // whole texts of the rare comparisons that need them
+  auto whole = [&](int a, int b) {
+    left.assign(keys[a]).append(records[a]);
+    right.assign(keys[b]).append(records[b]);
+    return AnsiCompareText(left, right) < 0;
+  };
+  auto before = [&](const Row& x, const Row& y) {
+    const int a = x.index, b = y.index;
+    const size_t common = std::min(x.keyLength, y.keyLength);
+    if (x.key8 != y.key8) {
+      // Decided where both key parts still go on; where one ends, its record goes on instead.
+      const size_t at = static_cast<size_t>(__builtin_clzll(x.key8 ^ y.key8) / 8);
+      return at < common ? x.key8 < y.key8 : whole(a, b);
+    }
+    if (common > 8) {
+      const int c = std::memcmp(primaries[a].data() + 8, primaries[b].data() + 8, common - 8);
+      if (c != 0) return c < 0;
+    }
+    if (keys[a] != keys[b]) return whole(a, b);
+    // The same key part: the records decide, first by their beginnings (the end of a record is the
+    // end of the text, so a shorter beginning rightly comes first).
+    if (x.record8 != y.record8) return x.record8 < y.record8;
+    return AnsiCompareText(records[a], records[b]) < 0;
+  };
+  std::stable_sort(order.begin(), order.end(), before);
+  std::vector<int> from(static_cast<size_t>(n));
+  for (int j = 0; j < n; ++j) from[j] = order[descending ? n - 1 - j : j].index;
+
+  StatusText(" Setze die Daten sortiert wieder ein...");
+  for (int j = 0; j < n; ++j) progress.Count(j + rows);
+  if (onlyRecords) {
+    // The rows hold nothing but their records: they change places as a whole.
+    grid->ReorderRowCells(1, from);
+  } else {
+    std::vector<String> sorted;
+    sorted.reserve(from.size());
+    for (int k : from) sorted.emplace_back(records[k]);
+    for (int j = 0; j < n; ++j) grid->Cells[0][j + 1] = sorted[j];
+  }
+}
+
+void SortGrid(int mode, int field, bool descending, TStringGrid* grid) {
+  SortScreenState state(grid);
+  state.HideGrid();
+  state.OpenProgress(2 * grid->RowCount, "Schrankinhalt wird vorbereitet");
+  state.SetHourGlass();
+  Application->ProcessMessages();
+  StatusText(" Bereite die Daten vor...");
+  ProgressStep progress;
+  if (mode == 20)
+    SortRecords(field, descending, grid, progress);
+  else
+    SortCells(field, descending, grid, progress);
   state.Restore();
   Application->ProcessMessages();
 }

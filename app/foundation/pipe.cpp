@@ -19,22 +19,24 @@ inline size_t NextSep(std::string_view s, size_t from) {
 
 inline bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-String ReadField(int nr, std::string_view rec, bool trim) {
+std::string_view FieldView(int nr, std::string_view rec, bool trim) {
   size_t pos = 0;
   for (int i = 0; i < nr; ++i) {
     const size_t p = NextSep(rec, pos);
-    if (p == std::string_view::npos) return String();
+    if (p == std::string_view::npos) return {};
     pos = p + 1;
   }
   const size_t end = NextSep(rec, pos);
-  if (end == std::string_view::npos) return String();
+  if (end == std::string_view::npos) return {};
   size_t b = pos, e = end;
   if (trim) {
     while (b < e && IsBlankOrControl(rec[b])) ++b;
     while (e > b && IsBlankOrControl(rec[e - 1])) --e;
   }
-  return String(rec.substr(b, e - b));
+  return rec.substr(b, e - b);
 }
+
+String ReadField(int nr, std::string_view rec, bool trim) { return String(FieldView(nr, rec, trim)); }
 
 String ReplaceField(int nr, std::string_view rec, std::string_view value) {
   size_t pos = 0;
@@ -66,6 +68,10 @@ String ReplaceField(int nr, std::string_view rec, std::string_view value) {
 }
 
 }  // namespace
+
+std::string_view PipeFieldView(std::string_view Datensatz, int Nr, bool trim) {
+  return FieldView(Nr < 0 ? 0 : Nr, Datensatz, trim);
+}
 
 String DateiPipe(int Modus, int Nr, const String& Datensatz, const String& Option) {
   try {

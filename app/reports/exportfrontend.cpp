@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <fstream>
+#include <ostream>
+#include <string_view>
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
@@ -130,19 +132,22 @@ String Kopfzeile(int art, int modus, int n) {
   }
 }
 
-// The RTF copy of the text file: one paragraph per line in a plain font.
+// The RTF copy of the text file: one paragraph per line in a plain font, written as it is made.
 void RTFKopie(const TStringList& zeilen, const String& datei) {
-  std::vector<richtext::Paragraph> absaetze;
-  absaetze.reserve(static_cast<size_t>(zeilen.Count) + 1);
   const richtext::CharFormat format;
-  for (int i = 0; i < zeilen.Count; ++i) {
+  StromErsetzen(datei, [&](std::ostream& out) {
+    richtext::RtfStream rtf(
+        [&](std::string_view teil) { out.write(teil.data(), static_cast<std::streamsize>(teil.size())); }, {format},
+        false);
     richtext::Paragraph a;
     a.EndFormat = format;
-    String t = zeilen.Get(i);
-    if (!t.empty()) a.Runs.push_back({std::move(t), format});
-    absaetze.push_back(std::move(a));
-  }
-  DatenErsetzen(richtext::WriteRtf(absaetze), datei);
+    for (int i = 0; i < zeilen.Count; ++i) {
+      a.Runs.clear();
+      if (const String t = zeilen.Get(i); !t.empty()) a.Runs.push_back({t, format});
+      rtf.Add(a);
+    }
+    rtf.Finish();
+  });
 }
 
 }  // namespace
@@ -227,7 +232,11 @@ String Exportieren(int Art, int Modus, int Listenkopf, const String& zThema, con
     }
     if (p.Debug) GetLauncher().OpenDocument(p.TempPfad);
     Application->ProcessMessages();
-    Exportieren(Modus, 0, zThema, zPara);
+    // The writer takes the lines just written instead of reading the file back.
+    if (geschrieben)
+      Exportieren(Modus, 0, zThema, zPara, txt, liste);
+    else
+      Exportieren(Modus, 0, zThema, zPara);
     Screen->Cursor = crDefault;
     Application->ProcessMessages();
     return txt;

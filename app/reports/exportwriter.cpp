@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <functional>
+#include <ostream>
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
@@ -151,11 +153,7 @@ String TrennerZeile(const String& Zeile, char Trenner) {
   return out;
 }
 
-namespace {
-
-// Writes through `schreiben` into a temporary file beside Datei, then renames it into place.
-template <class F>
-void Ersetzen(const String& Datei, F schreiben) {
+void StromErsetzen(const String& Datei, const std::function<void(std::ostream&)>& schreiben) {
   const std::string ziel = ToSystemPath(Datei);
   const std::string temp = ziel + ".tmp~";
   {
@@ -175,10 +173,8 @@ void Ersetzen(const String& Datei, F schreiben) {
   }
 }
 
-}  // namespace
-
 void ZeilenErsetzen(const TStrings& Zeilen, const String& Datei) {
-  Ersetzen(Datei, [&](std::ofstream& out) {
+  StromErsetzen(Datei, [&](std::ostream& out) {
     const int n = Zeilen.Count;
     for (int i = 0; i < n; ++i) {
       const String z = Zeilen.Get(i);
@@ -189,7 +185,7 @@ void ZeilenErsetzen(const TStrings& Zeilen, const String& Datei) {
 }
 
 void DatenErsetzen(const String& Daten, const String& Datei) {
-  Ersetzen(Datei, [&](std::ofstream& out) { out.write(Daten.data(), static_cast<std::streamsize>(Daten.size())); });
+  StromErsetzen(Datei, [&](std::ostream& out) { out.write(Daten.data(), static_cast<std::streamsize>(Daten.size())); });
 }
 
 bool DokumentOeffnen(const String& Pfad) {
@@ -198,7 +194,23 @@ bool DokumentOeffnen(const String& Pfad) {
   return false;
 }
 
+namespace {
+
+bool OhneZeilenumbruch(const TStringList& zeilen) {
+  for (int i = 0; i < zeilen.Count; ++i)
+    if (zeilen.Get(i).find_first_of("\r\n") != String::npos) return false;
+  return true;
+}
+
+}  // namespace
+
 String Exportieren(int p1, int p2, const String& zThema, const String& zDatei) {
+  TStringList keine;
+  return Exportieren(p1, p2, zThema, zDatei, String(), keine);
+}
+
+String Exportieren(int p1, int p2, const String& zThema, const String& zDatei, const String& Geschrieben,
+                   TStringList& Zeilen) {
   try {
     ProgrammDaten p = ProgrammLesen();
     String zFileT = p.TempPfad + "Export.txt";
@@ -218,8 +230,12 @@ String Exportieren(int p1, int p2, const String& zThema, const String& zDatei) {
                   "\rzFileR: " + zFileR + "\rzFileH: " + zFileH + "\r\rzThema: " + zThema);
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
-    TStringList liste;
-    if (FileExists(zFileT)) liste.LoadFromFile(zFileT);
+    // The lines the front end has just written to the text file are that file's lines, unless one
+    // of them holds a line break (reading back would split it).
+    TStringList geladen;
+    const bool ausSpeicher = !Geschrieben.empty() && Geschrieben == zFileT && OhneZeilenumbruch(Zeilen);
+    TStringList& liste = ausSpeicher ? Zeilen : geladen;
+    if (!ausSpeicher && FileExists(zFileT)) geladen.LoadFromFile(zFileT);
     if (p.Debug) {
       String t = "Exportausgabe starten:\r\rp1 = " + IntToStr(p1) + "\rzFileT: " + zFileT +
                  "\r\rGeladene Daten: " + IntToStr(liste.Count);
@@ -231,18 +247,19 @@ String Exportieren(int p1, int p2, const String& zThema, const String& zDatei) {
     switch (p1) {
       case 1:
       case 11: {
+        // Each line is converted as it is written; a first line that is a control line
+        // ("Spalten: ...") is left out.
         const bool umwandeln = p1 == 11 || (p.ExportID != 0 && p.ExportID != 124);
-        if (umwandeln) {
-          const char trenner = p1 == 11 ? ';' : static_cast<char>(p.ExportID);
+        const char trenner = p1 == 11 ? ';' : static_cast<char>(p.ExportID);
+        StromErsetzen(zFileT, [&](std::ostream& out) {
           const int n = liste.Count;
-          std::vector<String> neu;
-          neu.reserve(static_cast<size_t>(n));
-          for (int i = 0; i < n; ++i) neu.push_back(TrennerZeile(liste.Get(i), trenner));
-          liste.Clear();
-          for (String& z : neu) liste.Add(std::move(z));
-        }
-        if (liste.Count > 0 && Pos("Spalten: ", liste.Get(0)) > 0) liste.Delete(0);
-        ZeilenErsetzen(liste, zFileT);
+          for (int i = 0; i < n; ++i) {
+            const String z = umwandeln ? TrennerZeile(liste.Get(i), trenner) : liste.Get(i);
+            if (i == 0 && Pos("Spalten: ", z) > 0) continue;
+            out.write(z.data(), static_cast<std::streamsize>(z.size()));
+            out.write("\r\n", 2);
+          }
+        });
         Screen->Cursor = crDefault;
         Application->ProcessMessages();
         if (p1 == 11) {

@@ -1,9 +1,13 @@
 #pragma once
 // The format writer: turns the export text file into the output the user asked for (export
 // program, text editor, CSV, HTML page, RTF viewer, XML file) and opens it.
+#include <functional>
+#include <iosfwd>
+
 #include "platform/vcl/core/types.h"
 
 class TStrings;
+class TStringList;
 
 // p1: 1 export program, 2 and 20 text editor, 11 ";"-separated text in the editor, 30 HTML page,
 // 40 RTF viewer, 50 XML file opened, 51 XML file not opened; other values write nothing.
@@ -12,6 +16,11 @@ class TStrings;
 // Returns the text file's path, "ERROR EXPORTPROGRAMM" when mode 1 finds no export program,
 // "ERROR" after a failure box captioned "FunktionAllgemein.h: Exportieren".
 String Exportieren(int p1, int p2, const String& zThema, const String& zDatei);
+// The same on the lines the front end has just written to the text file Geschrieben: when that is
+// the text file these arguments name, the lines are taken as they are (and may be changed) instead
+// of reading the file back.
+String Exportieren(int p1, int p2, const String& zThema, const String& zDatei, const String& Geschrieben,
+                   TStringList& Zeilen);
 
 // The separator conversion of modes 1 and 11 for one line: the outer "|" go, the fields are joined
 // by Trenner, and a field holding the separator, a quote or a line break is quoted (RFC 4180).
@@ -20,6 +29,8 @@ String TrennerZeile(const String& Zeile, char Trenner);
 // Writes the lines to a file (CR LF) under a temporary name beside it and renames it into place,
 // so a failed write never leaves half a file under the name.
 void ZeilenErsetzen(const TStrings& Zeilen, const String& Datei);
+// The same for a file written through `schreiben`.
+void StromErsetzen(const String& Datei, const std::function<void(std::ostream&)>& schreiben);
 void DatenErsetzen(const String& Daten, const String& Datei);
 // Opens a document or folder with the desktop's program; a failure is written to the status log.
 bool DokumentOeffnen(const String& Pfad);

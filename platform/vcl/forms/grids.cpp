@@ -360,6 +360,22 @@ void CellStore::MoveRow(int from, int to) {
     std::rotate(rows_.begin() + to, rows_.begin() + from, rows_.begin() + from + 1);
 }
 
+void CellStore::Reorder(int first, const std::vector<int>& order) {
+  if (first < 0 || order.empty()) return;
+  const size_t n = order.size();
+  if (rows_.size() < size_t(first) + n) rows_.resize(size_t(first) + n, nullptr);
+  std::vector<char*> moved(n);
+  for (size_t j = 0; j < n; ++j) moved[j] = rows_[size_t(first) + size_t(order[j])];
+  std::copy(moved.begin(), moved.end(), rows_.begin() + first);
+}
+
+bool CellStore::EmptyAfter(int c, int r) const {
+  if (r < 0 || size_t(r) >= rows_.size() || c < 0) return true;
+  const char* b = rows_[r];
+  if (!b || H(b)->ncols <= uint32_t(c) + 1) return true;
+  return Off(b, H(b)->ncols) == Off(b, uint32_t(c) + 1);
+}
+
 void CellStore::MoveCol(int from, int to) {
   if (from == to || from < 0 || to < 0) return;
   const size_t need = size_t(std::max(from, to)) + 1;
@@ -1523,6 +1539,22 @@ size_t TStringGrid::DataBytes() const {
   size_t n = cells_.HeapBytes() + objects_.capacity() * sizeof(objects_[0]);
   for (const auto& row : objects_) n += row.capacity() * sizeof(TObject*);
   return n;
+}
+
+void TStringGrid::ReorderRowCells(int First, const std::vector<int>& Order) {
+  std::vector<bool> seen(Order.size());
+  for (int k : Order) {
+    if (k < 0 || size_t(k) >= Order.size() || seen[size_t(k)]) throw EInvalidGridOperation(kIndexOutOfRange);
+    seen[size_t(k)] = true;
+  }
+  if (First < 0) throw EInvalidGridOperation(kIndexOutOfRange);
+  cells_.Reorder(First, Order);
+  if (update_count_ > 0) {
+    update_changed_ = true;
+    return;
+  }
+  InvalidateEditor(-1, Row());
+  InvalidateGrid();
 }
 
 TStringGridStrings* TStringGrid::View(bool isRow, int index) {

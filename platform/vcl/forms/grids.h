@@ -124,6 +124,10 @@ class CellStore {
   void SetRow(int r, const std::vector<std::string_view>& cells);
   void MoveRow(int from, int to);
   void MoveCol(int from, int to);
+  // Rows first + j take the rows first + order[j] (order is a permutation of 0 .. n-1).
+  void Reorder(int first, const std::vector<int>& order);
+  // True when no cell of row r right of column c holds text.
+  bool EmptyAfter(int c, int r) const;
   // Bytes held by the row blocks (for the memory report of the benchmark).
   size_t HeapBytes() const;
 
@@ -560,6 +564,11 @@ class TStringGrid : public TDrawGrid {
   std::string_view CellView(int ACol, int ARow) const { return cells_.Get(ACol, ARow); }
   // Bytes held for cell texts and objects (for the benchmark's memory report).
   size_t DataBytes() const;
+  // Rows First + j take the cell texts of rows First + Order[j] (Order a permutation of 0 .. n-1):
+  // whole rows change places without copying a text; objects and row heights stay where they are.
+  void ReorderRowCells(int First, const std::vector<int>& Order);
+  // True when no cell of row ARow right of column ACol holds text.
+  bool RowEmptyAfter(int ACol, int ARow) const { return cells_.EmptyAfter(ACol, ARow); }
 
  protected:
   void DrawCell(int ACol, int ARow, TRect ARect, TGridDrawState AState) override;

@@ -11,6 +11,7 @@
 // does not count an empty last paragraph.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -95,6 +96,24 @@ constexpr int kMaxTabs = 32;
 
 // RTF text of the paragraphs (font table, colour table, CP1252 bytes as \'xx).
 String WriteRtf(const std::vector<Paragraph>& paragraphs);
+// The same RTF text written piece by piece into `sink` while the paragraphs are added one at a
+// time, for documents too large to hold twice. `formats` lists every character format the
+// paragraphs will use, in the order of their runs and paragraph marks, and `bullets` tells whether
+// any is a bullet paragraph (they make the font and colour tables that open the text); Finish
+// closes the text. Added paragraphs give exactly what WriteRtf gives for them.
+class RtfStream {
+ public:
+  RtfStream(std::function<void(std::string_view)> sink, const std::vector<CharFormat>& formats, bool bullets);
+  ~RtfStream();
+  RtfStream(const RtfStream&) = delete;
+  RtfStream& operator=(const RtfStream&) = delete;
+  void Add(const Paragraph& p);
+  void Finish();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 // Paragraphs of an RTF text. Text without a size is 12 points (RTF's default); `fallback` gives
 // the font name when the font table has none and the colour of "automatic" text. \line starts a
 // new paragraph of the same format, table cells are separated by tabs and rows end paragraphs,

@@ -2,6 +2,7 @@
 // character runs), with CP1252 bytes above 127 as \'xx.
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "platform/vcl/graphics/richtext.h"
 
@@ -37,20 +38,17 @@ void AppendWord(String& out, const char* word, int value) {
 
 class Writer {
  public:
-  explicit Writer(const std::vector<Paragraph>& paras) : paras_(paras) {
-    for (const Paragraph& p : paras_) {
-      for (const Run& r : p.Runs) Register(r.Format);
-      Register(p.EndFormat);
-      if (p.Format.Bullet) bullets_ = true;
-    }
+  // Every character format first (Register), then the tables are complete (Tables).
+  void Tables(bool bullets) {
+    bullets_ = bullets;
     if (bullets_) {
       bullet_font_ = static_cast<int>(fonts_.size());
       fonts_.push_back(kBulletFont);
     }
   }
 
-  String Write() {
-    String out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl";
+  void Header(String& out) {
+    out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl";
     for (size_t i = 0; i < fonts_.size(); ++i) {
       const bool symbol = bullets_ && static_cast<int>(i) == bullet_font_;
       out += "{\\f" + std::to_string(i) + (symbol ? "\\fnil\\fcharset2 " : "\\fnil\\fcharset0 ");
@@ -65,32 +63,33 @@ class Writer {
              std::to_string((c >> 16) & 0xFF) + ";";
     }
     out += "}\r\n\\viewkind4\\uc1";
-    for (size_t i = 0; i < paras_.size(); ++i) {
-      const Paragraph& p = paras_[i];
-      WritePara(out, p.Format);
-      for (const Run& r : p.Runs) {
-        WriteChar(out, r.Format);
-        AppendEscaped(out, r.Text);
-      }
-      if (i + 1 < paras_.size()) {
-        WriteChar(out, p.EndFormat);
-        out += "\\par\r\n";
-      }
-    }
-    out += "}\r\n";
-    return out;
   }
 
- private:
-  // Automatic colour (\cf0), or the RGB value other system colours stand for.
-  static bool IsAuto(TColor c) { return c == clWindowText || c == clDefault || c == clNone; }
-  static TColor Rgb(TColor c) { return c < 0 ? ColorToRGB(c) : c & 0xFFFFFF; }
+  // A paragraph; the mark of the one before it is written first (the last paragraph has none).
+  void Para(String& out, const Paragraph& p, const CharFormat* endOfPrevious) {
+    if (endOfPrevious) {
+      WriteChar(out, *endOfPrevious);
+      out += "\\par\r\n";
+    }
+    WritePara(out, p.Format);
+    for (const Run& r : p.Runs) {
+      WriteChar(out, r.Format);
+      AppendEscaped(out, r.Text);
+    }
+  }
+
+  static void Footer(String& out) { out += "}\r\n"; }
 
   void Register(const CharFormat& f) {
     if (std::find(fonts_.begin(), fonts_.end(), f.Name) == fonts_.end()) fonts_.push_back(f.Name);
     if (!IsAuto(f.Color) && std::find(colors_.begin(), colors_.end(), Rgb(f.Color)) == colors_.end())
       colors_.push_back(Rgb(f.Color));
   }
+
+ private:
+  // Automatic colour (\cf0), or the RGB value other system colours stand for.
+  static bool IsAuto(TColor c) { return c == clWindowText || c == clDefault || c == clNone; }
+  static TColor Rgb(TColor c) { return c < 0 ? ColorToRGB(c) : c & 0xFFFFFF; }
 
   void WritePara(String& out, const ParaFormat& f) {
     out += "\\pard";
@@ -140,7 +139,6 @@ class Writer {
     pending_space_ = false;
   }
 
-  const std::vector<Paragraph>& paras_;
   std::vector<String> fonts_;
   std::vector<TColor> colors_;
   bool bullets_ = false;
@@ -153,6 +151,57 @@ class Writer {
 
 }  // namespace
 
-String WriteRtf(const std::vector<Paragraph>& paragraphs) { return Writer(paragraphs).Write(); }
+String WriteRtf(const std::vector<Paragraph>& paragraphs) {
+  Writer w;
+  bool bullets = false;
+  for (const Paragraph& p : paragraphs) {
+    for (const Run& r : p.Runs) w.Register(r.Format);
+    w.Register(p.EndFormat);
+    if (p.Format.Bullet) bullets = true;
+  }
+  w.Tables(bullets);
+  String out;
+  w.Header(out);
+  for (size_t i = 0; i < paragraphs.size(); ++i) w.Para(out, paragraphs[i], i > 0 ? &paragraphs[i - 1].EndFormat : nullptr);
+  Writer::Footer(out);
+  return out;
+}
+
+struct RtfStream::Impl {
+  Impl(std::function<void(std::string_view)> s, const std::vector<CharFormat>& formats, bool bullets)
+      : sink(std::move(s)) {
+    for (const CharFormat& f : formats) writer.Register(f);
+    writer.Tables(bullets);
+  }
+  std::function<void(std::string_view)> sink;
+  Writer writer;
+  String buffer;
+  CharFormat endOfPrevious;
+  bool first = true;
+  void Flush() {
+    sink(buffer);
+    buffer.clear();
+  }
+};
+
+RtfStream::RtfStream(std::function<void(std::string_view)> sink, const std::vector<CharFormat>& formats, bool bullets)
+    : impl_(std::make_unique<Impl>(std::move(sink), formats, bullets)) {
+  impl_->writer.Header(impl_->buffer);
+}
+
+RtfStream::~RtfStream() = default;
+
+void RtfStream::Add(const Paragraph& p) {
+  Impl& m = *impl_;
+  m.writer.Para(m.buffer, p, m.first ? nullptr : &m.endOfPrevious);
+  m.endOfPrevious = p.EndFormat;
+  m.first = false;
+  if (m.buffer.size() >= (1u << 16)) m.Flush();
+}
+
+void RtfStream::Finish() {
+  Writer::Footer(impl_->buffer);
+  impl_->Flush();
+}
 
 }  // namespace richtext

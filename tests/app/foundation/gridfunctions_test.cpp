@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/foundation/gridfunctions.h"
+#include "app/foundation/pipe.h"
 #include "foundation_fixture.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
@@ -113,6 +114,40 @@ TEST_F(GridFunctionsTest, KeysEqualButForCaseKeepTheOrderOfTheirRecordsAndDuplic
   Records({"|Meier|2|", "|meier|1|", "|Alt|9|", "|meier|1|"});
   GridFunktionen(20, 1, "0", grid);
   EXPECT_EQ(Column(0), (std::vector<String>{"|Alt|9|", "|meier|1|", "|meier|1|", "|Meier|2|"}));
+}
+
+// Mode 20 against its definition: the records ordered stably by key + "***" + record in the full
+// German collation. The keys mix letter case, accents, expansions ("ß", "Æ"), stars, dates,
+// percentages, empty and missing fields, so every branch of the key comparison is taken.
+TEST_F(GridFunctionsTest, Mode20OrdersExactlyAsTheFullCollationOfKeyAndRecord) {
+  const char* keys[] = {"Meier", "meier", "Méier", "Maß", "MASS", "Mass", "Æther", "AEther", "a*", "a", "a**",
+                        "a***b", "01.02.2025", "1.2.2025", "5 %", "45%", "", "  Raum 1 ", "Raum 1", "raum 10", "ß"};
+  const char* rests[] = {"x", "X", "é", "e", "", "Öl|1", "ol|2", "***", "|"};
+  std::mt19937 rnd(11);
+  std::vector<String> records;
+  for (int i = 0; i < 600; ++i) {
+    const int k = static_cast<int>(rnd() % std::size(keys)), r = static_cast<int>(rnd() % std::size(rests));
+    // Field 2 is the key; some records end before it.
+    records.push_back(i % 50 == 7 ? String("|nur") : "|" + String(rests[r]) + "|" + keys[k] + "|" + rests[(r + i) % 9] + "|");
+  }
+  for (const bool descending : {false, true}) {
+    std::vector<String> expected = records;
+    auto text = [](const String& rec) {
+      return foundation::GridSortKey(DateiPipe(1, 2, rec, "!!"), true) + "***" + rec;
+    };
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](const String& a, const String& b) { return AnsiCompareText(text(a), text(b)) < 0; });
+    if (descending) std::reverse(expected.begin(), expected.end());
+
+    // Rows of records only move as a whole; rows with a text in another column keep it.
+    for (const bool otherCells : {false, true}) {
+      Records(records);
+      grid->Cells[2][5] = otherCells ? "bleibt" : "";
+      GridFunktionen(20, 2, descending ? "-1" : "0", grid);
+      EXPECT_EQ(Column(0), expected) << descending << otherCells;
+      if (otherCells) EXPECT_EQ(grid->Cells[2][5], "bleibt");
+    }
+  }
 }
 
 TEST_F(GridFunctionsTest, SortingOnlyTheTitleRowChangesNothing) {

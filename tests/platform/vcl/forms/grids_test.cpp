@@ -163,6 +163,27 @@ TEST_F(GridTest, MoveRowMovesCellsObjectsAndHeightAndDeleteRowDropsIt) {
   EXPECT_EQ(grid->Cells[2][3], "4");
 }
 
+TEST_F(GridTest, ReorderRowCellsMovesWholeRowsOfTextOnlyAndRefusesNoPermutation) {
+  Layout(3, 6, 300, 300);
+  for (int r = 0; r < 4; ++r) grid->Cells[0][r] = "r" + IntToStr(r);  // rows 4 and 5 hold nothing
+  grid->Cells[2][2] = "z2";
+  TObject o;
+  grid->Objects[0][1] = &o;
+  grid->RowHeights[1] = 0;
+  EXPECT_TRUE(grid->RowEmptyAfter(0, 1));
+  EXPECT_FALSE(grid->RowEmptyAfter(0, 2));
+  EXPECT_TRUE(grid->RowEmptyAfter(2, 2));
+  EXPECT_TRUE(grid->RowEmptyAfter(0, 5));
+  grid->ReorderRowCells(1, {3, 1, 0, 4, 2});
+  EXPECT_EQ(grid->Cols[0]->CommaText, "r0,,r2,r1,,r3");
+  EXPECT_EQ(grid->Cells[2][2], "z2");
+  EXPECT_EQ(grid->Objects[0][1], &o);
+  EXPECT_EQ(grid->RowHeights[1], 0);
+  for (const std::vector<int>& bad : std::vector<std::vector<int>>{{0, 0}, {1, 2}, {-1, 0}})
+    EXPECT_THROW(grid->ReorderRowCells(1, bad), EInvalidGridOperation);
+  EXPECT_EQ(grid->Cols[0]->CommaText, "r0,,r2,r1,,r3");
+}
+
 TEST_F(GridTest, DefaultSizesResetEveryWidthAndHeight) {
   Layout(3, 5, 300, 300);
   grid->RowHeights[2] = 0;
