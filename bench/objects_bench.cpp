@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     MYSQL* bare = bench::BareClient(aufruf.Socket, db);
 
     TStringGrid* liste = Form1->frm1_grd1_GListe;
-    std::vector<double> ta, tb, ts, ti;
+    std::vector<double> ta, tb, ts, ti, cs, ci;
     size_t listeBytes = 0;
     for (int i = 0; i < repeats; ++i) {
       for (int side = 0; side < 2; ++side) {
@@ -97,19 +97,25 @@ int main(int argc, char** argv) {
       std::vector<String> recs(rows), keys(rows);
       for (int r = 0; r < rows; ++r) recs[r] = liste->Cells[0][r + 1];
       auto t0 = Clock::now();
+      double c0 = bench::CpuSeconds();
       for (int r = 0; r < rows; ++r) keys[r] = DateiPipe(1, kFeld, recs[r], "!!");
       std::vector<int> idx(rows);
       std::iota(idx.begin(), idx.end(), 0);
       std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) { return AnsiCompareText(keys[a], keys[b]) < 0; });
       for (int r = 0; r < rows; ++r) liste->Cells[0][r + 1] = recs[idx[r]];
       ti.push_back(Seconds(Clock::now() - t0));
+      ci.push_back(bench::CpuSeconds() - c0);
       for (int r = 0; r < rows; ++r) liste->Cells[0][r + 1] = recs[r];
 
       t0 = Clock::now();
+      c0 = bench::CpuSeconds();
       GridFunktionen(20, kFeld, "0", liste);
       ts.push_back(Seconds(Clock::now() - t0));
-      std::printf("run %d: bare client %.3f s, Aktualisieren %.3f s; index sort %.3f s, list sort %.3f s\n", i + 1,
-                  tb.back(), ta.back(), ti.back(), ts.back());
+      cs.push_back(bench::CpuSeconds() - c0);
+      std::printf(
+          "run %d: bare client %.3f s, Aktualisieren %.3f s; index sort %.3f s (CPU %.3f s), list sort %.3f s (CPU "
+          "%.3f s)\n",
+          i + 1, tb.back(), ta.back(), ti.back(), ci.back(), ts.back(), cs.back());
     }
     mysql_close(bare);
     delete Form99;
@@ -122,6 +128,8 @@ int main(int argc, char** argv) {
                 repeats, Median(tb), Median(ta), Median(ta) / Median(tb));
     std::printf("median of %d: index sort %.3f s, list sort %.3f s, ratio %.2f (target <= 2.00)\n", repeats,
                 Median(ti), Median(ts), Median(ts) / Median(ti));
+    std::printf("median of %d, CPU time: index sort %.3f s, list sort %.3f s, ratio %.2f\n", repeats, Median(ci),
+                Median(cs), Median(cs) / Median(ci));
     std::printf("memory of the loaded list: %.1f MB (target <= 200 MB)\n", double(listeBytes) / 1e6);
   } catch (const Exception& e) {
     std::fprintf(stderr, "error: %s\n", e.Message.c_str());

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <numeric>
+#include <unordered_map>
 #include <vector>
 
 #include "app/foundation/pipe.h"
@@ -109,6 +110,19 @@ class ProgressStep {
       BalkenAnzeige(1, position, 0, "");
     }
   }
+  // The same as Count for the positions first .. first + n - 1 in a row with nothing shown between
+  // them: the bar moves once, to where the last of those steps would have put it.
+  void CountRange(int first, int n) {
+    const int step = Program() ? Program()->iBalkenSchritt : 1;
+    if (step <= 0) {
+      count_ += n;
+      return;
+    }
+    const int total = count_ + n;
+    const int lastHit = total - total % step;
+    if (lastHit > count_) BalkenAnzeige(1, first + (lastHit - count_) - 1, 0, "");
+    count_ = total % step;
+  }
 
  private:
   int count_ = 0;
@@ -179,24 +193,33 @@ uint64_t Head8(std::string_view primary) {
 void SortRecords(int field, bool descending, TStringGrid* grid, ProgressStep& progress) {
   const int rows = grid->RowCount;
   const int n = rows > 1 ? rows - 1 : 0;
+  // What the comparisons read sits in the row entries themselves, so that sorting 100,000 rows
+  // does not wander through the records and keys.
   struct Row {
-    uint64_t key8;     // Head8 of the key part's first level
-    uint64_t record8;  // Head8 of the record's first level
-    size_t keyLength;  // length of the key part's first level
+    uint64_t key8;        // Head8 of the key part's first level
+    uint64_t record8[4];  // Head8 of the first 32 units of the record's first level, eight at a time
+    uint32_t keyLength;   // length of the key part's first level
+    int32_t keyId;        // equal for equal key parts
     int index;
   };
   std::vector<Row> order(static_cast<size_t>(n));
   std::vector<String> keys(static_cast<size_t>(n)), primaries(static_cast<size_t>(n));
   std::vector<std::string_view> records(static_cast<size_t>(n));
+  std::unordered_map<std::string_view, int32_t> keyIds;
   bool onlyRecords = true;  // no data row holds text beside column 0
   for (int i = 0; i < n; ++i) {
-    progress.Count(i + 1);
     records[i] = grid->CellView(0, i + 1);
     if (onlyRecords && !grid->RowEmptyAfter(0, i + 1)) onlyRecords = false;
     keys[i] = foundation::GridSortKey(String(PipeFieldView(records[i], field, true)), true) + "***";
     primaries[i] = AnsiPrimaryKey(keys[i]);
-    order[i] = {Head8(primaries[i]), Head8(AnsiPrimaryKey(records[i].substr(0, 8))), primaries[i].size(), i};
+    const String head = AnsiPrimaryKey(records[i].substr(0, 32));
+    const std::string_view h(head);
+    auto part = [&](size_t k) { return Head8(h.size() > 8 * k ? h.substr(8 * k) : std::string_view()); };
+    order[i] = {Head8(primaries[i]), {part(0), part(1), part(2), part(3)}, static_cast<uint32_t>(primaries[i].size()), 0, i};
   }
+  progress.CountRange(1, n);
+  for (int i = 0; i < n; ++i)
+    order[i].keyId = keyIds.emplace(std::string_view(keys[i]), static_cast<int32_t>(keyIds.size())).first->second;
   String left, right;  // whole texts of the rare comparisons that need them
   auto whole = [&](int a, int b) {
     left.assign(keys[a]).append(records[a]);
@@ -211,22 +234,25 @@ void SortRecords(int field, bool descending, TStringGrid* grid, ProgressStep& pr
       const size_t at = static_cast<size_t>(__builtin_clzll(x.key8 ^ y.key8) / 8);
       return at < common ? x.key8 < y.key8 : whole(a, b);
     }
+    if (x.keyId == y.keyId) {
+      // The same key part: the records decide, first by their beginnings (the end of a record is
+      // the end of the text, so a shorter beginning rightly comes first).
+      for (int k = 0; k < 4; ++k)
+        if (x.record8[k] != y.record8[k]) return x.record8[k] < y.record8[k];
+      return AnsiCompareText(records[a], records[b]) < 0;
+    }
     if (common > 8) {
       const int c = std::memcmp(primaries[a].data() + 8, primaries[b].data() + 8, common - 8);
       if (c != 0) return c < 0;
     }
-    if (keys[a] != keys[b]) return whole(a, b);
-    // The same key part: the records decide, first by their beginnings (the end of a record is the
-    // end of the text, so a shorter beginning rightly comes first).
-    if (x.record8 != y.record8) return x.record8 < y.record8;
-    return AnsiCompareText(records[a], records[b]) < 0;
+    return whole(a, b);
   };
   std::stable_sort(order.begin(), order.end(), before);
   std::vector<int> from(static_cast<size_t>(n));
   for (int j = 0; j < n; ++j) from[j] = order[descending ? n - 1 - j : j].index;
 
   StatusText(" Setze die Daten sortiert wieder ein...");
-  for (int j = 0; j < n; ++j) progress.Count(j + rows);
+  progress.CountRange(rows, n);
   if (onlyRecords) {
     // The rows hold nothing but their records: they change places as a whole.
     grid->ReorderRowCells(1, from);

@@ -133,12 +133,14 @@ String TrennerZeile(const String& Zeile, char Trenner) {
   if (e > a && Zeile[e - 1] == '|') --e;
   String out;
   out.reserve(e - a + 8);
+  const char zeichen[4] = {Trenner, '"', '\r', '\n'};
+  const std::string_view besonders(zeichen, 4);
   size_t start = a;
   for (size_t i = a; i <= e; ++i) {
     if (i < e && Zeile[i] != '|') continue;
     const std::string_view feld(Zeile.data() + start, i - start);
     if (start > a) out += Trenner;
-    if (feld.find_first_of(String{Trenner, '"', '\r', '\n'}) != std::string_view::npos) {
+    if (feld.find_first_of(besonders) != std::string_view::npos) {
       out += '"';
       for (char c : feld) {
         if (c == '"') out += '"';

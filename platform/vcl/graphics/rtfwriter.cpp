@@ -13,21 +13,24 @@ namespace {
 const char* const kBulletFont = "Symbol";
 
 void AppendEscaped(String& out, std::string_view text) {
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
+  size_t plain = 0;  // start of the run of characters that go out as they are
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c < 0x80 && c != '\\' && c != '{' && c != '}') continue;
+    out.append(text.data() + plain, i - plain);
+    plain = i + 1;
     if (c == '\\' || c == '{' || c == '}') {
       out += '\\';
-      out += ch;
+      out += static_cast<char>(c);
     } else if (c == '\t') {
       out += "\\tab ";
     } else if (c >= 0x80) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\'%02x", c);
-      out += hex;
-    } else if (c >= 0x20) {
-      out += ch;
+      static constexpr char kHex[] = "0123456789abcdef";
+      const char hex[4] = {'\\', '\'', kHex[c >> 4], kHex[c & 15]};
+      out.append(hex, 4);
     }
   }
+  out.append(text.data() + plain, text.size() - plain);
 }
 
 void AppendWord(String& out, const char* word, int value) {
