@@ -144,6 +144,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   // Layout, tabs, status bar and start page.
   CreateLayoutControls();
   GeraeteReiterErzeugen(this);
+  GeraeteTabErzeugen();
 
   // Column layouts at start and the database connection panel.
   frm1_tmrPrgStart = new TTimer(this);

@@ -6,6 +6,7 @@
 // Form1->zKonfigPfad.
 // Text fields start with z, integers with i, yes/no options with o.
 #include "app/foundation/programwindow.h"
+#include "app/mainwindow/devicetab/devicetab.h"
 #include "app/mainwindow/state/devicelist.h"
 #include "app/mainwindow/state/general.h"
 #include "app/mainwindow/state/racks.h"
@@ -34,7 +35,8 @@ class TForm1 : public TForm,
                public DeviceListOptions,
                public RackOptions,
                public TenantOptions,
-               public GeraeteReiter {
+               public GeraeteReiter,
+               public GeraeteTab {
  public:
   explicit TForm1(TComponent* AOwner);
   ~TForm1() override;

@@ -54,7 +54,7 @@ void GeraeteReiter::GeraeteReiterErzeugen(TForm* form) {
   frm1_tmr1_GeraWechsel = new TTimer(form);
   frm1_tmr1_GeraWechsel->Name = "frm1_tmr1_GeraWechsel";
   frm1_tmr1_GeraWechsel->Enabled = false;
-  frm1_tmr1_GeraWechsel->Interval = 250;
+  frm1_tmr1_GeraWechsel->Interval = 200;
   frm1_tmr1_GeraWechsel->OnTimer = [this](TObject* s) { frm1_tmr1_GeraWechselTimer(s); };
   if (auto* liste = Element<TStringGrid>(form, "frm1_grd1_GListe"))
     liste->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) { frm1_grd1_GListeSelectCell(s, c, r, ok); };
@@ -115,12 +115,16 @@ void GeraeteReiter::frm1_grd1_GListeSelectCell(TObject* Sender, int, int ARow, b
   const String name = DateiPipe(1, 1, liste->Cells[0][ARow], "!!");
   if (name != frm1_lblGeraet->Caption()) {
     frm1_lblGeraet->Caption = name;
-    frm1_tmr1_GeraWechsel->Enabled = false;
+    // A running timer keeps its course: quick selections settle once per period.
     frm1_tmr1_GeraWechsel->Enabled = true;
   }
 }
 
 void GeraeteReiter::frm1_tmr1_GeraWechselTimer(TObject*) {
   frm1_tmr1_GeraWechsel->Enabled = false;
-  DatenAktuell(1, 0, "", "");
+  // The device label's right button settles the selection: it ends an edit and shows the device.
+  if (frm1_lblGeraet->OnMouseDown)
+    frm1_lblGeraet->OnMouseDown(frm1_lblGeraet, mbRight, TShiftState(), 0, 0);
+  else
+    DatenAktuell(1, 0, "", "");
 }

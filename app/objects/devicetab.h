@@ -69,5 +69,5 @@ struct GeraeteReiter {
   // device-change timer, which shows it.
   void frm1_grd1_GListeSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
   void frm1_tmr1_GeraWechselTimer(TObject* Sender);
-  int iGListeZeile = 0;  // row last picked in the device list
+  int iGListeZeile = -1;  // row last picked in the device list, -1 for none
 };

@@ -17,16 +17,20 @@ bool Enthaelt(const String& text, const String& teil) { return !teil.empty() && 
 
 }  // namespace
 
-bool objekte::SperrtextLesen(const String& text, String& benutzer, String& computer) {
+bool objekte::EigeneSperre(const String& text, const String& benutzer, const String& computer) {
+  if (benutzer.empty() || computer.empty()) return false;
+  // "<stamp or user> > <user or name>  (PC: <computer>)...": read field by field, so that a name
+  // that merely contains this user's or computer's name is no own lock.
   const String t = Trim(text);
-  const String ende = String(")") + kMarker;
-  if (t.size() < ende.size() || t.compare(t.size() - ende.size(), ende.size(), ende) != 0) return false;
   const size_t pfeil = t.find(" > ");
-  const size_t pc = t.rfind("  (PC: ");
-  if (pfeil == String::npos || pc == String::npos || pc < pfeil + 3) return false;
-  benutzer = t.substr(0, pfeil);
-  computer = t.substr(pc + 7, t.size() - ende.size() - (pc + 7));
-  return true;
+  const size_t pc = t.find("  (PC: ", pfeil == String::npos ? 0 : pfeil);
+  const size_t zu = pc == String::npos ? String::npos : t.find(')', pc + 7);
+  if (pfeil != String::npos && zu != String::npos) {
+    const String vorn = Trim(t.substr(0, pfeil));
+    const String hinten = Trim(t.substr(pfeil + 3, pc - pfeil - 3));
+    return t.substr(pc + 7, zu - pc - 7) == computer && (vorn == benutzer || hinten == benutzer);
+  }
+  return Enthaelt(t, computer) && Enthaelt(t, benutzer);
 }
 
 int SchlossFunktionen(int Modus, bool Geschuetzt, const String& Datensatz) {
@@ -54,12 +58,8 @@ int SchlossFunktionen(int Modus, bool Geschuetzt, const String& Datensatz) {
         symbol = 75;
         text = f.zObjektMehrzahl + " gesperrt: " + schutz;
       } else if (zustand == 2) {
-        // Own lock: the text names this user on this computer. A text of the usual form is read
-        // field by field; only a text of another form is searched for both names.
-        String sb, sc;
-        const bool eigen = objekte::SperrtextLesen(schutz, sb, sc)
-                               ? (!benutzer.empty() && sb == benutzer && !computer.empty() && sc == computer)
-                               : (Enthaelt(schutz, computer) && Enthaelt(schutz, benutzer));
+        // Own lock: the text names this user on this computer.
+        const bool eigen = objekte::EigeneSperre(schutz, benutzer, computer);
         symbol = 76;
         text = schutz;
         panel = eigen ? RGB(238, 255, 238) : clRed;

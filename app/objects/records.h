@@ -23,7 +23,8 @@ int SchlossFunktionen(int Modus, bool Geschuetzt, const String& Datensatz);
 int Aktualisieren(int Modus, int LeftCol, int SortDir, const String& OrderColumn, TStringGrid* Grid);
 
 namespace objekte {
-// The "|"-record forms of a lock text "<user> > <name>  (PC: <computer>) - wird zur Zeit bearbeitet":
-// true with user and computer when the text has that form.
-bool SperrtextLesen(const String& text, String& benutzer, String& computer);
+// A lock or protection text of this user on this computer: "<time stamp> > <user>  (PC: <computer>)..."
+// (or the older "<user> > <name>  (PC: <computer>)...") with exactly these names; a text of
+// another form must contain both names.
+bool EigeneSperre(const String& text, const String& benutzer, const String& computer);
 }  // namespace objekte

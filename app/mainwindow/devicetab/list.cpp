@@ -1,0 +1,317 @@
+// The device list: full reload and complete refresh, the nine list options, the owner drawing of
+// its cells, sorting by a click on a column title, keyboard and wheel navigation, the double click.
+#include "app/foundation/pipe.h"
+#include "app/foundation/timestamp.h"
+#include "app/mainwindow/devicetab/devicedata.h"
+#include "app/mainwindow/devicetab/devicetab_intern.h"
+#include "app/objects/colours.h"
+#include "app/objects/records.h"
+#include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/stdctrls.h"
+
+using namespace geraetetab;
+
+namespace {
+
+constexpr TColor kRahmen = RGB(166, 202, 240);
+constexpr TColor kGrau = RGB(128, 128, 128);
+
+// The option fields behind items 1 to 9 of the list options.
+bool TForm1::*const kListenOptionen[] = {&TForm1::oGRahmenZ,   &TForm1::oGRahmenS,    &TForm1::oGMitAbfrage,
+                                         &TForm1::oGTypFarbe,  &TForm1::oGStatusFarbe, &TForm1::oGZeileGrau,
+                                         &TForm1::oSortFilter, &TForm1::oAktAusDB,    &TForm1::oMerkeGera};
+
+// A colour given as decimal text by FarbeErmitteln; 0 when not a number.
+TColor Farbe(const String& pipe, int feld) { return static_cast<TColor>(StrToIntDef(DateiPipe(1, feld, pipe, "!!"), 0)); }
+
+}  // namespace
+
+void GeraeteTab::frm1_btn1_AktuellClick(TObject*) {
+  TForm1& f = Self();
+  RunGuarded("TForm1::frm1_btn1_AktuellClick()", [&] {
+    const int tag = static_cast<int>(f.frm1_btn1_Aktuell->Tag);
+    f.frm1_btn1_Aktuell->Tag = 0;
+    if (tag == 0 && !Frage("Wollen Sie jetzt die gesamte Liste aller " + f.zObjektMehrzahl +
+                           " neu aus der Datenbank >" + f.zDBName + "< laden?"))
+      return;
+    frm1_img1_FilterKClick(nullptr);
+    Application->ProcessMessages();
+    frm1_MenuBearbeitenG_KomplettAktClick(nullptr);
+    Application->ProcessMessages();
+    f.frm1_grd1_GListe->Col = 0;
+    f.frm1_grd1_GListe->LeftCol = 0;
+    f.Cursor = crDefault;
+    Application->ProcessMessages();
+  });
+}
+
+void GeraeteTab::frm1_MenuBearbeitenG_KomplettAktClick(TObject*) {
+  TForm1& f = Self();
+  RunGuarded("TForm1::frm1_MenuBearbeitenG_KomplettAktClick()", [&] {
+    ReiterZeigen(f);
+    f.oSortRichtungG = true;
+    f.iSortSpalteG = 1;
+    String spalte = DateiPipe(1, f.iSortSpalteG, f.zFeldGeraet, "!!");
+    if (spalte.empty()) spalte = "01_Name";
+    f.frm1_grd1_GListe->Visible = false;
+    Aktualisieren(0, 1, 0, spalte, f.frm1_grd1_GListe);
+    f.frm1_grd1_GListe->Visible = true;
+    f.frm1_grd1_GListe->Repaint();
+  });
+}
+
+void GeraeteTab::frm1_MenuBearbeitenG_GeraetAktClick(TObject*) {
+  TForm1& f = Self();
+  ReiterZeigen(f);
+  frm1_lblGeraetMouseDown(f.frm1_lblGeraet, mbRight, TShiftState(), 0, 0);
+}
+
+void GeraeteTab::frm1_chk1_ListeOptsClickCheck(TObject*) {
+  TForm1& f = Self();
+  TCheckListBox* c = frm1_chk1_ListeOpts;
+  if (c->Tag == 99) {
+    c->Header[0] = true;
+    for (int i = 0; i < 9; ++i) c->Checked[i + 1] = f.*kListenOptionen[i];
+  } else {
+    for (int i = 0; i < 9; ++i) f.*kListenOptionen[i] = c->Checked[i + 1];
+    f.frm1_grd1_GListe->Repaint();
+  }
+  c->Tag = 0;
+}
+
+void GeraeteTab::frm1_grd1_GListeDrawCell(TObject* Sender, int ACol, int ARow, TRect& R, TGridDrawState) {
+  TForm1& f = Self();
+  RunGuarded("TForm1::frm1_grd1_GListeDrawCell()", [&] {
+    auto* g = static_cast<TStringGrid*>(Sender);
+    if (R.Right <= R.Left || R.Bottom <= R.Top || ACol < 0 || ARow < 0) return;
+    TCanvas* cv = g->Canvas;
+    const int feld = geraete::SpaltenFeld(f.zTabIndGera, ACol);
+    const String satz = g->Cells[0][ARow];
+    String text, code;
+    TColor hinter = clWhite, schrift = clBlack;
+    bool markiert = false;
+    if (ARow == 0) {
+      text = DateiPipe(1, feld, satz, "");
+      if (f.oDebug) text = IntToStr(feld) + ": " + text;
+      hinter = RGB(238, 255, 238);
+    } else {
+      text = DateiPipe(1, feld, satz, "!!");
+      if (f.oGZeileGrau && ARow % 2 == 0) hinter = RGB(238, 238, 238);
+      if (f.oZelleFarbe) {
+        String suche = f.frm1_edSuche->Text;
+        String in = text;
+        if (!f.oSuchGrossKlein) {
+          suche = AnsiLowerCase(suche);
+          in = AnsiLowerCase(in);
+        }
+        if (!suche.empty() && in.find(suche) != String::npos) {
+          hinter = clYellow;
+          markiert = true;
+        }
+      }
+    }
+    cv->Brush->Color = hinter;
+    cv->FillRect(R);
+    if (ARow > 0) {
+      switch (feld) {
+        case 1:
+          schrift = RGB(0, 128, 0);
+          if (text == geraete::kSystemeintrag) {
+            hinter = RGB(238, 238, 238);
+            schrift = clRed;
+          }
+          if (f.oDebug) text = "  ===> " + satz;
+          break;
+        case 2:
+          if (f.oGTypFarbe) {
+            String name;
+            geraete::NameUndCode(text, name, code);
+            text = "      " + name + " ";
+          }
+          break;
+        case 4: case 5: case 6: schrift = RGB(128, 0, 0); break;
+        case 7: case 21: schrift = kGrau; break;
+        case 8: schrift = RGB(0, 0, 128); break;
+        case 9: schrift = clBlue; break;
+        case 14:
+          if (!text.empty() && f.oGStatusFarbe) {
+            const String farben = FarbeErmitteln(11, 0, text);
+            hinter = Farbe(farben, 1);
+            schrift = Farbe(farben, 2);
+            String name;
+            geraete::NameUndCode(text, name, code);
+            text = name + " ";
+          }
+          break;
+        case 19:
+          if (!text.empty() && text[0] == '!') {
+            hinter = clRed;
+            schrift = clWhite;
+          }
+          break;
+        case 20: schrift = RGB(128, 0, 128); break;
+        default: break;
+      }
+    }
+    text = " " + text;
+    cv->Brush->Color = hinter;
+    cv->FillRect(R);
+    cv->Pen->Color = kRahmen;
+    if (f.oGRahmenZ || ARow == 0) {
+      cv->MoveTo(R.Left, R.Bottom - 1);
+      cv->LineTo(R.Right - 1, R.Bottom - 1);
+    }
+    if (f.oGRahmenS || ARow == 0) {
+      cv->MoveTo(R.Right - 1, R.Top);
+      cv->LineTo(R.Right - 1, R.Bottom);
+    }
+    TColor bezug = markiert ? clYellow : hinter;
+    if (!g->Enabled) {
+      bezug = clWhite;
+      schrift = kGrau;
+    }
+    cv->Font->Name = "Arial";
+    cv->Font->Size = 8;
+    cv->Font->Style = TFontStyles();
+    cv->Font->Color = schrift;
+    cv->Brush->Style = bsClear;
+    const TRect tr(R.Left + 1, R.Top - 1, R.Right - 2, R.Bottom);
+    const int y = (tr.Top + tr.Bottom - cv->TextHeight("Äg")) / 2;
+    cv->TextRect(tr, tr.Left, y, text);
+    if ((feld == 2 || feld == 14) && !code.empty() && ARow > 0) {
+      cv->Font->Color = RGB(176, 176, 176);
+      const int x = tr.Left + cv->TextWidth(text);
+      cv->TextRect(TRect(x, tr.Top, tr.Right, tr.Bottom), x, y, code);
+    }
+    cv->Brush->Style = bsSolid;
+    if (ARow > 0 && feld == 2 && f.oGTypFarbe && !Trim(text).empty()) {
+      const TColor typ = Farbe(FarbeErmitteln(1, 0, DateiPipe(1, 2, satz, "!!")), 1);
+      const TRect sw(R.Left + 4, R.Top + (code.empty() ? 2 : 3), R.Left + 16, R.Bottom - 2);
+      cv->Brush->Color = typ;
+      cv->FillRect(sw);
+      if (typ == clWhite || typ == bezug) {
+        cv->Brush->Color = kGrau;
+        cv->FrameRect(sw);
+      }
+    }
+    if (ARow > 0 && ((ACol == g->Col && ARow == g->Row) || ARow == f.iGListeZeile)) {
+      cv->Brush->Color = clRed;
+      cv->FrameRect(TRect(R.Left, R.Top, R.Right - 1, R.Bottom));
+    }
+    if (ARow == 0 && feld == f.iSortSpalteG && f.frm1_imgSymbole)
+      f.frm1_imgSymbole->DrawHeight(cv, R.Right - 14, R.Top + 3, f.oSortRichtungG ? 78 : 77, g->RowHeights[0] - 3);
+  });
+}
+
+void GeraeteTab::frm1_grd1_GListeMouseUp(TObject* Sender, TMouseButton Button, TShiftState, int X, int Y) {
+  TForm1& f = Self();
+  RunGuarded("TForm1::frm1_grd1_GListeMouseUp()", [&] {
+    auto* g = static_cast<TStringGrid*>(Sender);
+    frm1_chk1_ListeOpts->Visible = false;
+    Screen->Cursor = crDefault;
+    Application->ProcessMessages();
+    if (f.oDebug) f.Caption = ZeitStempel(1, "") + " Führe Mausklick aus...";
+    int spalte = -1, zeile = -1;
+    g->MouseToCell(X, Y, spalte, zeile);
+    const int tag = static_cast<int>(g->Tag);
+    g->Tag = 0;
+    if (tag == 1 || spalte < 0 || zeile < 0) return;
+    if (Button == mbRight) {
+      if (zeile == 0)
+        Klicken(&f, "frm1_MenuKonfig_Felder");
+      else
+        Klicken(&f, "frm1_img1_Funktionen");
+      return;
+    }
+    if (Button != mbLeft || zeile != 0) return;
+    int links = 0;
+    for (int c = g->LeftCol; c < spalte; ++c) links += g->ColWidths[c];
+    const int rechts = links + g->ColWidths[spalte];
+    if (X < links + 4 || X > rechts - 4) {
+      g->Repaint();
+      return;
+    }
+    const int n = geraete::SpaltenFeld(f.zTabIndGera, spalte);
+    if (n == f.iSortSpalteG) {
+      f.oSortRichtungG = !f.oSortRichtungG;
+    } else {
+      f.iSortSpalteG = n;
+      f.oSortRichtungG = true;
+    }
+    const String filter = Trim(f.frm1_cb1_Filter->Text());
+    String sortierung = DateiPipe(1, n, f.zFeldGeraet, "!!");
+    if (sortierung.empty()) sortierung = "01_Name";
+    if (f.oDebug)
+      Info("Spalte: " + IntToStr(spalte) + "\rFeld: " + IntToStr(n) + "\rSortierung: " + sortierung +
+           "\r\rSpalten: " + f.zFeldGeraet + "\r" + f.zTabIndGera);
+    g->Visible = false;
+    Aktualisieren(0, g->LeftCol + 1, f.oSortRichtungG ? 0 : 1, sortierung, g);
+    if (f.oSortFilter && !filter.empty()) {
+      f.frm1_cb1_Filter->Text = filter;
+      frm1_btn1_FilterGoClick(nullptr);
+    } else if (frm1_cb1_FilterTyp->Text().find("[Alle ") == String::npos) {
+      frm1_btn1_FilterGoClick(nullptr);
+    }
+    int ziel = 1;
+    if (f.oMerkeGera && !f.zLastGeraet.empty()) {
+      const int r = StrToIntDef(DatenAktuell(92, 0, f.zLastGeraet, ""), -1);
+      if (r > 0) ziel = r;
+    }
+    if (ziel < g->RowCount) {
+      g->TopRow = ziel;
+      g->Row = ziel;
+    }
+    g->Visible = true;
+  });
+}
+
+void GeraeteTab::frm1_grd1_GListeKeyDown(TObject* Sender, WORD& Key, TShiftState) {
+  TForm1& f = Self();
+  auto* g = static_cast<TStringGrid*>(Sender);
+  int start = g->Row, schritt = 0;
+  switch (Key) {
+    case VK_PRIOR: schritt = -10; break;
+    case VK_NEXT: schritt = 10; break;
+    case VK_END: start = 0; schritt = -1; break;
+    case VK_HOME: start = g->RowCount; schritt = 1; break;
+    case VK_UP: schritt = -1; break;
+    case VK_DOWN: schritt = 1; break;
+    default: return;
+  }
+  if (f.oDebug) f.Caption = "GridKey: " + IntToStr(Key);
+  Key = 0;
+  const int letzte = g->RowCount - 1;
+  if (letzte < 1) return;
+  auto weiter = [&](int r) {
+    r += schritt;
+    if (r > letzte) r = 1;
+    if (r < 1) r = letzte;
+    return r;
+  };
+  // With every row hidden the stepping stops after one pass over the list.
+  int r = weiter(start);
+  for (int n = 0; g->RowHeights[r] == 0; ++n) {
+    if (n > letzte) return;
+    r = weiter(r);
+  }
+  g->Row = r;
+}
+
+void GeraeteTab::frm1_grd1_GListeMouseMove(TObject* Sender, TShiftState, int X, int Y) {
+  auto* g = static_cast<TStringGrid*>(Sender);
+  g->MouseToCell(X, Y, iMausSpalte, iMausZeile);
+  if (Self().oDebug) {
+    frm1_lbl1_GridC->Caption = IntToStr(iMausSpalte);
+    frm1_lbl1_GridR->Caption = IntToStr(iMausZeile);
+  }
+}
+
+void GeraeteTab::frm1_grd1_GListeDblClick(TObject*) {
+  TForm1& f = Self();
+  if (f.frm1_lblTab1_1->Tag == 0) return;
+  if (iMausZeile > 0) frm1_img1_GeraetInfoClick(nullptr);
+}

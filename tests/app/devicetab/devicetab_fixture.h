@@ -1,0 +1,95 @@
+#pragma once
+// The device tab against a small tenant: the fixture devices of the object tests plus printers and
+// switches with type and status colours, long texts and a choice list row; the main window
+// connected, its tab built and the list loaded. A second connection plays the other workstation.
+#include "app/mainwindow/devicetab/devicedata.h"
+#include "app/mainwindow/devicetab/lockdb.h"
+#include "app/objects/objects_fixture.h"
+#include "platform/vcl/forms/clipbrd.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+
+namespace devtest {
+
+using objtest::Geraet;
+
+class DeviceTabTest : public objtest::ObjectsTest {
+ protected:
+  void SetUp() override {
+    ObjectsTest::SetUp();
+    auto c = testdb::RootConnection(objtest::DbName());
+    for (const String& rec : Weitere()) Einfuegen(c.get(), rec);
+    testdb::Exec(c.get(), "DROP TABLE IF EXISTS auswahltexte");
+    testdb::Exec(c.get(), "CREATE TABLE auswahltexte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Auswahltext` TEXT, "
+                          "`02_Inhalt` TEXT)");
+    testdb::Exec(c.get(), "INSERT INTO auswahltexte (`01_Auswahltext`, `02_Inhalt`) VALUES ('Auswahltext_4', "
+                          "'Lager\rBüro 1\rKeller')");
+    Form1->zObjektTabelle = "geraete";
+    Form1->zObjektEinzahl = "Gerät";
+    Form1->zObjektMehrzahl = "Geräte";
+    Form1->zHochkomma = "`";
+    Form1->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FFFFFF|1||,";
+    Form1->zStatusListe = "|Defekt (DEF)|0x000000FF|2||,";
+    Form1->oAktAusDB = true;
+    Form1->oHistorie = true;
+    Form1->iHistorieMax = 3;
+    Form1->frm1_chk8_Historie->Checked = true;
+    Form1->oAutoAendG = false;
+    Form1->oAbfrageGe = true;
+    Form1->oFeldwechsel = false;
+    Form1->oPruefenIP = false;
+    Form1->zFeldGeraet = "";
+    Verbinden();
+    Liste()->ColCount = 55;
+    Laden();
+  }
+
+  // Further devices: a type and status with colours, a remark text, a marked field 19.
+  static std::vector<String> Weitere() {
+    return {
+        Geraet({{1, "Drucker-1"}, {2, "Drucker (PR)"}, {3, "4711"}, {14, "Defekt (DEF)"}, {58, "nur im Text EDV"}}),
+        Geraet({{1, "Drucker-2"}, {2, "Drucker (PR)"}, {3, "0815"}, {4, "EDV Raum"}, {19, "!wichtig"}}),
+        Geraet({{1, "Switch-1"}, {2, "Switch"}, {3, "4711-S"}, {10, "00:11:aa:bb:cc:dd"}}),
+    };
+  }
+
+  // Selects a row as the user does and lets the settle timer fire.
+  void Waehlen(const String& name) {
+    const int r = StrToInt(DatenAktuell(92, 0, name, ""));
+    ASSERT_GT(r, 0) << name;
+    Liste()->Row = r;
+    H()->AdvanceClock(250);
+    ASSERT_EQ(Form1->frm1_lblGeraet->Caption(), name);
+  }
+  String Feld(int n) { return DateiPipe(1, n, Form1->frm1_grdGeraet->Cells[1][0], "!!"); }
+  // A value committed through the input panel, as a user types it and presses OK.
+  void Eingeben(int zeile, const String& wert) {
+    Form1->frm1_cbBereiche->Tag = zeile;
+    Form1->frm1_tmrGeraet->Tag = 0;
+    Form1->frm1_tmrGeraetTimer(nullptr);
+    ASSERT_TRUE(Form1->frm1_panEingabe->Visible);
+    Form1->frm1_cbBereiche->Text = wert;
+    Form1->frm1_imgCBOKClick(nullptr);
+  }
+  std::vector<int> Sichtbar() {
+    std::vector<int> r;
+    for (int i = 1; i < Liste()->RowCount; ++i)
+      if (Liste()->RowHeights[i] > 0) r.push_back(i);
+    return r;
+  }
+  std::vector<String> SichtbareNamen() {
+    std::vector<String> n;
+    for (int r : Sichtbar()) n.push_back(Name(r));
+    return n;
+  }
+  // The other workstation's conditional lock, as its program takes it.
+  int FremdSperren(const String& name, const String& text) {
+    auto c = testdb::RootConnection(objtest::DbName());
+    TSQLQuery q;
+    q.SQLConnection = c.get();
+    return q.ExecSQL("UPDATE geraete SET `SCHUTZ` = ? WHERE `01_Name` = ? AND (`SCHUTZ` IS NULL OR `SCHUTZ` = '')",
+                     {text, name});
+  }
+};
+
+}  // namespace devtest

@@ -1,0 +1,361 @@
+// The device tab against the private server: list keys and sorting, the settle timer, filter, the
+// lock between two workstations, save, undo, new/copy/rename/delete with their refusals, paste,
+// history and protection, and the pixels of the list and the field grid.
+#include "devicetab_fixture.h"
+
+#include "app/foundation/rights.h"
+#include "platform/vcl/forms/headless.h"
+
+namespace {
+
+using devtest::DeviceTabTest;
+using objtest::Geraet;
+
+const String kMeineSperre = "16.12.2026, 09:05:07  (Mi) > Kunde  (PC: PC-TEST) - wird zur Zeit bearbeitet  ";
+const String kStempel = "16.12.2026, 09:05:07  (Mi) > Kunde";
+
+TEST_F(DeviceTabTest, KeysSkipHiddenRowsWrapAndStopWhenAllAreHidden) {
+  const int n = Liste()->RowCount - 1;
+  ASSERT_GE(n, 6);
+  Liste()->RowHeights[n] = 0;
+  Liste()->RowHeights[2] = 0;
+  Liste()->Row = n - 1;
+  WORD k = VK_DOWN;
+  Form1->frm1_grd1_GListeKeyDown(Liste(), k, {});
+  EXPECT_EQ(k, 0);
+  EXPECT_EQ(Liste()->Row, 1);  // the last row is hidden: wraps to the first
+  k = VK_DOWN;
+  Form1->frm1_grd1_GListeKeyDown(Liste(), k, {});
+  EXPECT_EQ(Liste()->Row, 3);  // row 2 hidden
+  k = VK_END;
+  Form1->frm1_grd1_GListeKeyDown(Liste(), k, {});
+  EXPECT_EQ(Liste()->Row, n - 1);
+  k = VK_HOME;
+  Form1->frm1_grd1_GListeKeyDown(Liste(), k, {});
+  EXPECT_EQ(Liste()->Row, 1);
+  for (int r = 1; r <= n; ++r) Liste()->RowHeights[r] = 0;
+  k = VK_NEXT;
+  Form1->frm1_grd1_GListeKeyDown(Liste(), k, {});  // returns: no row to go to
+  EXPECT_EQ(Liste()->Row, 1);
+  k = VK_LEFT;
+  Form1->frm1_grd1_GListeKeyDown(Liste(), k, {});
+  EXPECT_EQ(k, VK_LEFT);  // other keys are the grid's
+}
+
+TEST_F(DeviceTabTest, QuickSelectionsSettleOncePerPeriod) {
+  Liste()->Row = 2;
+  H()->AdvanceClock(120);
+  Liste()->Row = 3;  // the running timer keeps its course
+  EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), Name(3));
+  H()->AdvanceClock(90);
+  EXPECT_EQ(Feld(1), Name(3));
+  EXPECT_TRUE(Form1->frm1_grdGeraet->Enabled);
+  Liste()->Col = 2;  // the same device: nothing starts
+  EXPECT_FALSE(Form1->frm1_tmr1_GeraWechsel->Enabled);
+}
+
+TEST_F(DeviceTabTest, TitleClickSortsAscendingThenDescendingAndEdgesResize) {
+  Form1->zFeldGeraet = "|01_Name|02_Typ|";
+  Form1->iSortSpalteG = 2;
+  auto titel = [&](int x) { Form1->frm1_grd1_GListeMouseUp(Liste(), mbLeft, {}, x, 5); };
+  titel(50);
+  EXPECT_EQ(Form1->iSortSpalteG, 1);
+  EXPECT_TRUE(Form1->oSortRichtungG);
+  const auto auf = Namen();
+  titel(50);
+  EXPECT_FALSE(Form1->oSortRichtungG);
+  auto ab = Namen();
+  std::reverse(ab.begin(), ab.end());
+  EXPECT_EQ(ab, auf);
+  titel(2);  // within 4 pixels of the edge: a resize, no sort
+  EXPECT_FALSE(Form1->oSortRichtungG);
+}
+
+TEST_F(DeviceTabTest, FilterShowsMatchingRowsCountsThemAndKeepsAHistory) {
+  Form1->frm1_cb1_Filter->Text = "Drucker";
+  Form1->frm1_btn1_FilterGoClick(nullptr);
+  EXPECT_EQ(SichtbareNamen(), (std::vector<String>{"Drucker-1", "Drucker-2", "PC-A"}));
+  EXPECT_EQ(Form1->frm1_lblTab1_1->Caption(), "Geräte (3):");
+  EXPECT_EQ(Liste()->Row, Sichtbar()[0]);
+  H()->AdvanceClock(250);
+  EXPECT_EQ(Feld(1), "Drucker-1");
+  EXPECT_EQ(Form1->frm1_cb1_Filter->Items->Strings[0], "Drucker");
+  for (int i = 0; i < 25; ++i) {
+    Form1->frm1_cb1_Filter->Text = "x" + IntToStr(i);
+    Form1->frm1_btn1_FilterGoClick(nullptr);
+  }
+  EXPECT_EQ(Form1->frm1_cb1_Filter->Items->Count, 25);
+  EXPECT_EQ(Form1->frm1_cb1_Filter->Items->IndexOf("Drucker"), -1);
+  Form1->frm1_cb1_Filter->Text = "X3";
+  Form1->frm1_btn1_FilterGoClick(nullptr);
+  EXPECT_EQ(Form1->frm1_cb1_Filter->Items->Strings[0], "x24");  // known in another case: unchanged
+  Form1->frm1_img1_FilterKClick(nullptr);
+  EXPECT_EQ(static_cast<int>(Sichtbar().size()), Liste()->RowCount - 1);
+}
+
+TEST_F(DeviceTabTest, FirstChangeLocksOtherWorkstationIsRefusedSaveStampsAndReleases) {
+  Waehlen("Maus");
+  Eingeben(2, "INV-NEU");
+  EXPECT_TRUE(Form1->Bearbeitungsmodus());
+  EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), kMeineSperre);
+  EXPECT_EQ(Form1->frm1_slUndo->Count, 1);
+  EXPECT_FALSE(Form1->frm1_grd1_GListe->Enabled);
+  EXPECT_EQ(FremdSperren("Maus", "x > Anders  (PC: PC-ANDERS) - wird zur Zeit bearbeitet"), 0);
+
+  Form1->frm1_MenuGeraet_EintragenClick(nullptr);
+  EXPECT_FALSE(Form1->Bearbeitungsmodus());
+  EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), "");
+  EXPECT_EQ(Gespeichert("Maus", "03_InventarNr"), "INV-NEU");
+  EXPECT_EQ(Gespeichert("Maus", "22_F22"), kStempel);
+  const String historie = Gespeichert("Maus", "60_F60");
+  EXPECT_EQ(historie.rfind(kStempel + " => °Maus°Eingabe (EI)°INV-M°", 0), 0u) << historie;
+  EXPECT_EQ(Form1->frm1_lb1_GeraAkt->Items->Strings[0], "Maus");
+  EXPECT_NE(Journal().find("Gerät geändert (Gerät: Maus)"), String::npos);
+}
+
+TEST_F(DeviceTabTest, ForeignLockRefusesTheFieldWithItsText) {
+  const String fremd = "16.12.2026, 08:00:00  (Mi) > Anders  (PC: PC-ANDERS) - wird zur Zeit bearbeitet  ";
+  ASSERT_EQ(FremdSperren("Maus", fremd), 1);  // of two racing locks the first wins
+  Waehlen("Maus");
+  Form1->frm1_cbBereiche->Tag = 2;
+  Form1->frm1_tmrGeraetTimer(nullptr);
+  EXPECT_FALSE(Form1->frm1_panEingabe->Visible);
+  EXPECT_EQ(H()->LastBox().Text, "Gerät wird zur Zeit durch einen anderen\rUser bearbeitet und kann daher im Moment "
+                                 "nicht\rvon Ihnen bearbeitet werden.\r\r " + Trim(fremd));
+  // The lock taken between the panel's test and the first change: no edit mode, nothing written.
+  Waehlen("PC-A");
+  Form1->frm1_cbBereiche->Tag = 2;
+  Form1->frm1_tmrGeraetTimer(nullptr);
+  ASSERT_TRUE(Form1->frm1_panEingabe->Visible);
+  ASSERT_EQ(FremdSperren("PC-A", fremd), 1);
+  Form1->frm1_cbBereiche->Text = "INV-X";
+  Form1->frm1_imgCBOKClick(nullptr);
+  EXPECT_FALSE(Form1->Bearbeitungsmodus());
+  EXPECT_EQ(Gespeichert("PC-A", "SCHUTZ"), fremd);
+  EXPECT_EQ(Gespeichert("PC-A", "03_InventarNr"), "INV-1");
+  EXPECT_EQ(Feld(3), "INV-1");
+}
+
+TEST_F(DeviceTabTest, UndoUnwindsAndAnotherSelectionReleasesOnlyTheOwnLock) {
+  Waehlen("Maus");
+  Eingeben(2, "A1");
+  Eingeben(3, "Keller");
+  EXPECT_EQ(Form1->frm1_slUndo->Count, 2);
+  Form1->frm1_MenuDatei_GeraetUndoClick(nullptr);
+  EXPECT_EQ(Feld(4), "Lager");
+  EXPECT_EQ(Feld(3), "A1");
+  EXPECT_TRUE(Form1->Bearbeitungsmodus());
+  Form1->frm1_MenuDatei_GeraetUndoClick(nullptr);
+  EXPECT_EQ(Feld(3), "INV-M");
+  EXPECT_FALSE(Form1->Bearbeitungsmodus());
+  EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), "");
+
+  Eingeben(2, "A2");
+  ASSERT_EQ(Gespeichert("Maus", "SCHUTZ"), kMeineSperre);
+  Liste()->Enabled = true;
+  Liste()->Row = StrToInt(DatenAktuell(92, 0, "PC-C", ""));
+  H()->AdvanceClock(250);
+  EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), "");
+  EXPECT_EQ(Gespeichert("Maus", "03_InventarNr"), "INV-M");
+  EXPECT_EQ(Gespeichert("PC-C", "SCHUTZ"), objtest::kFremdLock);
+}
+
+TEST_F(DeviceTabTest, NewCopyRenameAndDelete) {
+  Waehlen("PC-A");
+  H()->AnswerInput("Neu-1");
+  Form1->frm1_MenuGeraet_Neu->Tag = 0;
+  Form1->frm1_MenuGeraet_NeuClick(nullptr);
+  EXPECT_EQ(Gespeichert("Neu-1", "22_F22"), kStempel);
+
+  Waehlen("PC-A");
+  H()->AnswerInput("PC-A2");
+  Form1->frm1_MenuGeraet_Neu->Tag = 2;
+  Form1->frm1_MenuGeraet_NeuClick(nullptr);
+  EXPECT_EQ(Gespeichert("PC-A2", "58_F58"), "Bemerkung A");
+  EXPECT_EQ(Gespeichert("PC-A2", "60_F60"), "");
+
+  Waehlen("PC-A");
+  H()->AnswerInput("PC-A3");
+  Form1->frm1_MenuGeraet_Neu->Tag = 21;
+  Form1->frm1_MenuGeraet_NeuClick(nullptr);
+  EXPECT_EQ(Gespeichert("PC-A3", "58_F58"), "");
+  EXPECT_EQ(Gespeichert("PC-A3", "03_InventarNr"), "INV-1");
+
+  Waehlen("Maus");
+  H()->AnswerInput("Maus-2");
+  Form1->frm1_MenuGeraet_Neu->Tag = 1;
+  Form1->frm1_MenuGeraet_NeuClick(nullptr);
+  EXPECT_EQ(Gespeichert("Maus", "01_Name"), "<keine Zeile>");
+  EXPECT_EQ(Gespeichert("Maus-2", "03_InventarNr"), "INV-M");
+  EXPECT_NE(Journal().find("Gerät umbenannt. Aktuell: Maus  Neu: Maus-2"), String::npos);
+  EXPECT_NE(Journal().find("Gerät gelöscht. Aktuell: Maus  Neu: Maus-2"), String::npos);
+
+  Waehlen("Neu-1");
+  H()->Answer(IDYES, "löschen");
+  Form1->frm1_MenuGeraet_Neu->Tag = 5;
+  Form1->frm1_MenuGeraet_NeuClick(nullptr);
+  EXPECT_EQ(Gespeichert("Neu-1", "01_Name"), "<keine Zeile>");
+  EXPECT_NE(Journal().find("Gerät gelöscht. Aktuell: Neu-1  Neu: \r\n"), String::npos);
+}
+
+TEST_F(DeviceTabTest, RefusalsLoseNothing) {
+  struct Fall {
+    const char* geraet;
+    int tag;
+    const char* eingabe;
+    const char* meldung;
+    std::function<void()> vorher;
+  };
+  const Fall faelle[] = {
+      {"__Systemeintrag__", 1, "", "Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.", nullptr},
+      {"PC-A", 2, "Maus", "Ein Gerät mit diesem Namen ist bereits vorhanden.", nullptr},
+      {"PC-A", 2, "PC|B", "ungültige Zeichen", nullptr},
+      {"PC-A", 1, "PC-Z", "Beobachtermodus", [] { Form1->frm1_symBeobachter->Tag = 0; }},
+      {"PC-A", 5, "", "Benutzerrechte", [] { Form1->zAktBenutzer = "|Kunde||0" + String(98, '0') + "||"; }},
+  };
+  for (const Fall& f : faelle) {
+    Form1->frm1_symBeobachter->Tag = 1;
+    Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
+    Waehlen(f.geraet);
+    if (f.vorher) f.vorher();
+    if (*f.eingabe) H()->AnswerInput(f.eingabe);
+    const size_t boxen = H()->Boxes.size();
+    Form1->frm1_MenuGeraet_Neu->Tag = f.tag;
+    Form1->frm1_MenuGeraet_NeuClick(nullptr);
+    bool gefunden = false;
+    for (size_t i = boxen; i < H()->Boxes.size(); ++i) gefunden |= H()->Boxes[i].Text.find(f.meldung) != String::npos;
+    EXPECT_TRUE(gefunden) << f.meldung;
+  }
+  Form1->frm1_symBeobachter->Tag = 1;
+  Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
+  EXPECT_EQ(Gespeichert("Maus", "03_InventarNr"), "INV-M");
+  EXPECT_EQ(Gespeichert("PC-A", "03_InventarNr"), "INV-1");
+  EXPECT_EQ(Gespeichert("PC-Z", "01_Name"), "<keine Zeile>");
+
+  // A write the server refuses: a copy fails, the source stays.
+  auto c = testdb::RootConnection(objtest::DbName());
+  testdb::Exec(c.get(), "CREATE TRIGGER nein BEFORE INSERT ON geraete FOR EACH ROW SIGNAL SQLSTATE '45000'");
+  Waehlen("PC-A");
+  H()->AnswerInput("PC-Kopie");
+  Form1->frm1_MenuGeraet_Neu->Tag = 2;
+  Form1->frm1_MenuGeraet_NeuClick(nullptr);
+  EXPECT_EQ(Gespeichert("PC-Kopie", "01_Name"), "<keine Zeile>");
+  EXPECT_EQ(Gespeichert("PC-A", "03_InventarNr"), "INV-1");
+}
+
+TEST_F(DeviceTabTest, FailedSaveKeepsEditModeLockAndValues) {
+  Waehlen("Maus");
+  Eingeben(2, "INV-X");
+  auto c = testdb::RootConnection(objtest::DbName());
+  testdb::Exec(c.get(), "CREATE TRIGGER nein BEFORE UPDATE ON geraete FOR EACH ROW SIGNAL SQLSTATE '45000'");
+  Form1->frm1_MenuGeraet_EintragenClick(nullptr);
+  EXPECT_TRUE(Form1->Bearbeitungsmodus());
+  EXPECT_EQ(Feld(3), "INV-X");
+  EXPECT_EQ(Feld(61), Trim(kMeineSperre));
+  EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), kMeineSperre);
+}
+
+TEST_F(DeviceTabTest, PasteTakesOnlyWholeRecords) {
+  Waehlen("PC-A");
+  Clipboard()->AsText = "|kurz|";
+  Form1->frm1_MenuBearbeitenG_ZWEinfuegenClick(nullptr);
+  EXPECT_NE(H()->LastBox().Text.find("Inhalt kann nicht zum Einfügen verwendet werden"), String::npos);
+  Clipboard()->AsText = "|PC-A|" + String(70, 'x') + "|";
+  Form1->frm1_MenuBearbeitenG_ZWEinfuegenClick(nullptr);
+  EXPECT_NE(H()->LastBox().Text.find("Inhalt kann nicht"), String::npos);
+  EXPECT_FALSE(Form1->Bearbeitungsmodus());
+  Clipboard()->AsText = Geraet({{1, "PC-A"}, {3, "INV-ZW"}});
+  Form1->frm1_MenuBearbeitenG_ZWEinfuegenClick(nullptr);
+  EXPECT_TRUE(Form1->Bearbeitungsmodus());
+  EXPECT_EQ(Feld(3), "INV-ZW");
+  EXPECT_EQ(Gespeichert("PC-A", "SCHUTZ"), kMeineSperre);
+}
+
+TEST_F(DeviceTabTest, HistoryLineBackIntoTheGridAndHistoryDeleted) {
+  Waehlen("PC-A");
+  Form1->frm1_mem8_Historie->Text = "alt\r\n" + kStempel + " => °PC-A°Drucker (PR)°INV-ALT°" + String(52, char(0xB0));
+  Form1->frm1_mem8_Historie->SelStart = 5;
+  Form1->frm1_mem8_HistorieClick(nullptr);
+  EXPECT_TRUE(Form1->frm1_img8_Edit->Enabled);
+  Form1->frm1_img8_EditClick(nullptr);
+  EXPECT_TRUE(Form1->Bearbeitungsmodus());
+  EXPECT_EQ(Feld(3), "INV-ALT");
+  EXPECT_EQ(Feld(1), "PC-A");
+  EXPECT_EQ(Feld(58), "Bemerkung A");
+
+  H()->Answer(IDYES, "Historieneinträge");
+  Form1->frm1_img8_LoeschenClick(nullptr);
+  EXPECT_EQ(Form1->frm1_mem8_Historie->Lines->Count, 2);
+  EXPECT_EQ(Form1->frm1_mem8_Historie->Lines->Strings[1], kStempel + " >> Historieneinträge manuell gelöscht.");
+}
+
+TEST_F(DeviceTabTest, ProtectVisibleDevicesAndShowByState) {
+  Form1->frm1_cb1_Filter->Text = "Drucker";
+  Form1->frm1_btn1_FilterGoClick(nullptr);
+  H()->Answer(IDYES, "alle sichtbaren Geräte schützen?");
+  Form1->frm1_MenuGeraet_SchutzSetAlleShow->Tag = 0;
+  Form1->frm1_MenuGeraet_SchutzSetAlleShowClick(nullptr);
+  const String schutz = "16.12.2026, 09:05:07  (Mi) > Kunde  (PC: PC-TEST)";
+  EXPECT_EQ(Gespeichert("Drucker-1", "SCHUTZ"), schutz);
+  EXPECT_EQ(Gespeichert("PC-A", "SCHUTZ"), schutz);
+  EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), "");
+  EXPECT_EQ(Gespeichert("__Systemeintrag__", "SCHUTZ"), "");
+  EXPECT_EQ(H()->LastBox().Text, "Geräteschutz bearbeitet: 3");
+
+  Form1->frm1_MenuGeraet_SchutzReiterG->Tag = 1;
+  Form1->frm1_MenuGeraet_SchutzReiterGClick(nullptr);
+  for (const String& n : SichtbareNamen()) EXPECT_NE(n, "__Systemeintrag__");
+  EXPECT_EQ(SichtbareNamen(), (std::vector<String>{"Maus", "Switch-1"}));
+
+  Form1->frm1_symBeobachter->Tag = 0;
+  Form1->frm1_MenuGeraet_SchutzSetAlleShow->Tag = 3;
+  Form1->frm1_MenuGeraet_SchutzSetAlleShowClick(nullptr);
+  EXPECT_NE(H()->LastBox().Text.find("Beobachtermodus"), String::npos);
+  EXPECT_EQ(Gespeichert("PC-A", "SCHUTZ"), schutz);
+}
+
+// Pixels of a painted cell (TColor order).
+TColor Px(TBitmap* b, int x, int y) {
+  const uint32_t p = b->ScanLine(y)[x];
+  return RGB((p >> 16) & 255, (p >> 8) & 255, p & 255);
+}
+
+TEST_F(DeviceTabTest, ListCellsAndFieldGridColours) {
+  Form1->zTabIndGera = "|1|2|14|19|";
+  Form1->oGTypFarbe = Form1->oGStatusFarbe = true;
+  Liste()->ColCount = 4;
+  for (int c = 0; c < 4; ++c) Liste()->ColWidths[c] = 120;
+  Liste()->Cells[0][0] = "|Name|Typ||||||||||||Status|||||Merker|";
+  const int r = StrToInt(DatenAktuell(92, 0, "Drucker-1", ""));
+  const int r2 = StrToInt(DatenAktuell(92, 0, "Drucker-2", ""));
+  Liste()->TopRow = 1;
+  Liste()->Row = r2;
+  Liste()->Row = r;
+  TBitmap* b = H()->PaintControl(Liste());
+  const TRect typ = Liste()->CellRect(1, r);
+  EXPECT_EQ(Px(b, typ.Left + 8, typ.Top + 8), RGB(255, 0, 0));      // swatch in the type colour
+  EXPECT_EQ(Px(b, typ.Left, typ.Top + 8), RGB(255, 0, 0));          // the selected row's red frame
+  const TRect status = Liste()->CellRect(2, r);
+  EXPECT_EQ(Px(b, status.Right - 4, status.Top + 4), RGB(255, 0, 0));  // status background
+  const TRect merker = Liste()->CellRect(3, r2);
+  EXPECT_EQ(Px(b, merker.Right - 4, merker.Top + 4), RGB(255, 0, 0));  // field 19 "!"
+  bool grau = false;  // the light grey code behind the type name, where no black text stands
+  for (int x = typ.Left + 60; x < typ.Left + 95 && !grau; ++x)
+    for (int y = typ.Top + 2; y < typ.Bottom - 2 && !grau; ++y) {
+      const TColor c = Px(b, x, y);
+      const int rr = c & 255, gg = (c >> 8) & 255, bb = (c >> 16) & 255;
+      grau = rr == gg && gg == bb && rr >= 150 && rr < 255;
+    }
+  EXPECT_TRUE(grau);
+
+  Waehlen("Drucker-2");
+  TBitmap* g = H()->PaintControl(Form1->frm1_grdGeraet);
+  const TRect remark = Form1->frm1_grdGeraet->CellRect(1, 18);
+  EXPECT_EQ(Px(g, remark.Right - 4, remark.Top + 4), clWhite);
+  const TRect marker = Form1->frm1_grdGeraet->CellRect(1, 1);
+  EXPECT_EQ(Px(g, marker.Right - 4, marker.Top + 4), RGB(255, 0, 0));  // type colour
+  const TRect dose = Form1->frm1_grdGeraet->CellRect(1, 8);
+  EXPECT_EQ(Px(g, dose.Right - 4, dose.Top + 4), TColor(0x00FFEEDD));
+}
+
+}  // namespace

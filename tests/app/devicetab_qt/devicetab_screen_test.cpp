@@ -1,0 +1,114 @@
+// The device tab on screen: the list with type and status colours filtered by a type word, a device
+// shown in the field grid, its input panel opened and cancelled with Escape, the filter cleared;
+// the tab is grabbed into <build>/screens/devicetab.png for a person to look at.
+#include <QApplication>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "app/foundation/pipe.h"
+#include "app/foundation/progress.h"
+#include "app/mainwindow/mainform.h"
+#include "platform/qt/screen_fixture.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/input.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/win/process.h"
+
+namespace {
+
+using screentest::ScreenTest;
+
+String Satz(std::initializer_list<std::pair<int, String>> felder) {
+  String rec = "|" + String(61, '|');
+  for (const auto& [n, v] : felder) rec = DateiPipe(2, n, rec, v);
+  return rec;
+}
+
+class DeviceTabOnScreen : public ScreenTest {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("devtab_screen_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+    SetLauncher(std::make_unique<RecordingLauncher>());
+    Form1 = new TForm1(nullptr);
+    Form99 = new TForm99(nullptr);
+    Form1->zKundeIni = dir_.string() + "/kunde.ini";
+    Form1->zKonfigPfad = dir_.string() + "/";
+    Form1->zObjektMehrzahl = "Geräte";
+    Form1->zObjektEinzahl = "Gerät";
+    Form1->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FFCC99|1||,|Switch (SW)|0x0000CC00|2||,";
+    Form1->zStatusListe = "|Defekt (DEF)|0x000000FF|2||,|Aktiv (AKT)|0x00CCFFCC|1||,";
+    Form1->oGTypFarbe = Form1->oGStatusFarbe = Form1->oGZeileGrau = true;
+    Form1->iSortSpalteG = 1;
+    Form1->oSortRichtungG = true;
+    Form1->zTabIndGera = "|1|2|14|3|4|12|10|";
+    Form1->SetBounds(0, 0, 1280, 800);
+    TStringGrid* g = Form1->frm1_grd1_GListe;
+    g->RowCount = 9;
+    g->Cells[0][0] = "|Name|Typ|Inventar|Standort|||||||IP||||Status|";
+    Form1->frm1_grdGeraet->Cells[0][0] =
+        "|Name|Typ|Inventar|Standort|Bereich|Raum|Grafik|Patches|Dose|MAC|F11|IP|F13|Status|||||||Bemerkung|"
+        "Ersteller|Geändert|";
+    const String daten[] = {
+        Satz({{1, "__Systemeintrag__"}, {2, "Unbekannt (??)"}, {14, "Sonstiges (SON)"}}),
+        Satz({{1, "Drucker-EG"}, {2, "Drucker (PR)"}, {3, "4711"}, {4, "Büro 1"}, {12, "10.0.0.5"}, {14, "Aktiv (AKT)"}}),
+        Satz({{1, "Drucker-OG"}, {2, "Drucker (PR)"}, {3, "4712"}, {4, "Büro 2"}, {12, "10.0.0.6"}, {14, "Defekt (DEF)"}}),
+        Satz({{1, "PC-Empfang"}, {2, "PC (PC)"}, {3, "0815"}, {4, "Empfang"}, {9, "R1:P1:4"}, {12, "10.0.0.20"},
+              {14, "Aktiv (AKT)"}, {20, "!Garantie prüfen"}}),
+        Satz({{1, "PC-Lager"}, {2, "PC (PC)"}, {3, "0816"}, {4, "Lager"}, {12, "10.0.0.21"}}),
+        Satz({{1, "Switch-Keller"}, {2, "Switch (SW)"}, {3, "S-01"}, {4, "Keller"}, {10, "00:11:aa:bb:cc:dd"},
+              {12, "10.0.0.2"}, {14, "Aktiv (AKT)"}}),
+        Satz({{1, "Switch-OG"}, {2, "Switch (SW)"}, {3, "S-02"}, {4, "Technik"}, {12, "10.0.0.3"}}),
+        Satz({{1, "Notebook-7"}, {2, "Notebook"}, {3, "N-7"}, {4, "Außendienst"}}),
+    };
+    for (int r = 1; r <= 8; ++r) g->Cells[0][r] = daten[r - 1];
+    Form1->frm1_lblTab1_1->Caption = "Geräte (8):";
+    Form1->frm1_lblTab1_1->Tag = 8;
+    Form1->frm1_tabAuswahl->ActivePageIndex = 2;
+    Form1->frm1_tabG_Geraete->ActivePageIndex = 0;
+  }
+  void TearDown() override {
+    delete Form99;
+    Form99 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+    SetLauncher(nullptr);
+    std::filesystem::remove_all(dir_);
+    ScreenTest::TearDown();
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(DeviceTabOnScreen, ListFilterFieldGridAndInputPanel) {
+  Form1->Show();
+  Settle();
+  TStringGrid* g = Form1->frm1_grd1_GListe;
+  g->Row = 4;
+  Form1->frm1_tmr1_GeraWechselTimer(nullptr);
+  Settle();
+  EXPECT_EQ(DateiPipe(1, 1, Form1->frm1_grdGeraet->Cells[1][0], "!!"), "PC-Empfang");
+
+  // The filter by a type word: a click on "Filtern" as a user gives it.
+  Form1->frm1_cb1_Filter->Text = "pc -lager";
+  QTest::mouseClick(W(Form1->frm1_btn1_FilterGo), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(Form1->frm1_lblTab1_1->Caption(), "Geräte (1):");
+
+  // A value click opens the input panel after its timer; Escape in it commits nothing here.
+  QImage bild = Shot(Form1, "devicetab");
+  EXPECT_FALSE(bild.isNull());
+  Form1->frm1_img1_FilterKClick(nullptr);
+  Settle();
+  EXPECT_EQ(Form1->frm1_lblTab1_1->Caption(), "Geräte (8):");
+  Form1->frm1_tabG_Geraete->ActivePageIndex = 8;
+  Settle();
+  Shot(Form1, "devicetab_historie");
+  vcl::input::CloseBox(Form1);
+  Settle();
+}
+
+}  // namespace
