@@ -76,6 +76,7 @@ class ServerTest : public KonfigTest {
   void Sql(const String& s) { testdb::Exec(Root().get(), s); }
   template <class T>
   T* AufForm1(const char* name) {
+    if (auto* da = dynamic_cast<T*>(Form1->FindComponent(name))) return da;  // the device tab's own
     T* c = new T(Form1);
     c->Name = name;
     if constexpr (std::is_base_of_v<TControl, T>) c->Parent = Form1;

@@ -49,10 +49,11 @@ class DeviceTabOnScreen : public ScreenTest {
     Form1->SetBounds(0, 0, 1280, 800);
     TStringGrid* g = Form1->frm1_grd1_GListe;
     g->RowCount = 9;
-    g->Cells[0][0] = "|Name|Typ|Inventar|Standort|||||||IP||||Status|";
-    Form1->frm1_grdGeraet->Cells[0][0] =
-        "|Name|Typ|Inventar|Standort|Bereich|Raum|Grafik|Patches|Dose|MAC|F11|IP|F13|Status|||||||Bemerkung|"
-        "Ersteller|Geändert|";
+    const String titel = Satz({{1, "Name"}, {2, "Typ"}, {3, "Inventar"}, {4, "Standort"}, {5, "Bereich"},
+                               {6, "Raum"}, {7, "Grafik"}, {8, "Patches"}, {9, "Dose"}, {10, "MAC"},
+                               {12, "IP"}, {14, "Status"}, {20, "Bemerkung"}, {21, "Ersteller"}, {22, "Geändert"}});
+    g->Cells[0][0] = titel;
+    Form1->frm1_grdGeraet->Cells[0][0] = titel;
     const String daten[] = {
         Satz({{1, "__Systemeintrag__"}, {2, "Unbekannt (??)"}, {14, "Sonstiges (SON)"}}),
         Satz({{1, "Drucker-EG"}, {2, "Drucker (PR)"}, {3, "4711"}, {4, "Büro 1"}, {12, "10.0.0.5"}, {14, "Aktiv (AKT)"}}),
@@ -86,6 +87,16 @@ class DeviceTabOnScreen : public ScreenTest {
 TEST_F(DeviceTabOnScreen, ListFilterFieldGridAndInputPanel) {
   Form1->Show();
   Settle();
+  // The window's first show puts the start page in front; the user goes to the device tab.
+  Form1->frm1_tmrPrgStart->Enabled = false;
+  Form1->frm1_panInfoTafel->Visible = false;
+  Form1->Enabled = true;
+  Screen->Cursor = crDefault;
+  Form1->frm1_tabAuswahl->ActivePageIndex = 2;
+  Form1->frm1_tabG_Geraete->ActivePageIndex = 0;
+  Form1->oGTypFarbe = Form1->oGStatusFarbe = Form1->oGZeileGrau = true;
+  Form1->zTabIndGera = "|1|2|14|3|4|12|10|";
+  Settle();
   TStringGrid* g = Form1->frm1_grd1_GListe;
   g->Row = 4;
   Form1->frm1_tmr1_GeraWechselTimer(nullptr);
@@ -94,7 +105,11 @@ TEST_F(DeviceTabOnScreen, ListFilterFieldGridAndInputPanel) {
 
   // The filter by a type word: a click on "Filtern" as a user gives it.
   Form1->frm1_cb1_Filter->Text = "pc -lager";
-  QTest::mouseClick(W(Form1->frm1_btn1_FilterGo), Qt::LeftButton);
+  Settle();
+  QWidget* knopf = W(Form1->frm1_btn1_FilterGo);
+  ASSERT_NE(knopf, nullptr);
+  ASSERT_TRUE(knopf->isVisible());
+  QTest::mouseClick(knopf, Qt::LeftButton);
   Settle();
   EXPECT_EQ(Form1->frm1_lblTab1_1->Caption(), "Geräte (1):");
 

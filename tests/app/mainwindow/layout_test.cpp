@@ -339,7 +339,7 @@ TEST_F(LayoutTest, WindowControlsAndMenuTitlesCarryTheirCaptionsAndHints) {
   String titel;
   TMenuItem* bar = Form1->frm1_Menu1->Items;
   for (int i = 0; i < bar->Count; ++i) titel += bar->Items[i]->Caption() + "|";
-  EXPECT_EQ(titel, "&Datei|&Bearbeiten|&Tools|&Eigenschaften|");
+  EXPECT_EQ(titel, "&Datei|&Bearbeiten|&Tools|&Eigenschaften|&Geräte|&Eingabe|");
 }
 
 TEST_F(LayoutTest, ScreenshotOfTheMainWindowAtItsDefaultSize) {

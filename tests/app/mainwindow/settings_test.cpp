@@ -126,7 +126,10 @@ class SettingsTest : public FoundationTest {
     Form1->zProgPfad = prog;
     Form1->zKundeIni = prog + "Kunde\\kunde.ini";
     H()->FailOnUnexpectedBox = true;
+    Kurzliste();
   }
+  // The device list with five columns, so that the sample column order "|3|1|2|4|5|" is complete.
+  static void Kurzliste() { Form1->frm1_grd1_GListe->ColCount = 5; }
   void TearDown() override {
     SetStandardBenutzer("Kunde", "0" + String(98, '1'));
     std::filesystem::remove_all(folder);
@@ -154,6 +157,7 @@ class SettingsTest : public FoundationTest {
     Form1 = new TForm1(nullptr);
     Form1->zProgPfad = prog;
     Form1->zKundeIni = prog + "Kunde\\kunde.ini";
+    Kurzliste();
     Form1->EinstellungenLesen();
   }
   TStrings* Zuletzt() { return Form1->frm1_lb1_GeraAkt->Items; }
@@ -448,6 +452,7 @@ TEST_F(SettingsTest, WindowBoundsAreWrittenOnlyWhileKoordinatenIsSet) {
 TEST_F(SettingsTest, ValuesHeldInControlsGoIntoThemAndComeBackFromThem) {
   // The controls of the device, rack and network pages, as their windows create them.
   auto kaestchen = [](const char* name) {
+    if (auto* da = dynamic_cast<TCheckBox*>(Form1->FindComponent(name))) return da;  // the device tab's own
     auto* c = new TCheckBox(Form1);
     c->Name = name;
     return c;

@@ -351,6 +351,7 @@ class DeferredTest : public StartTest {
   }
   template <class T>
   T* Neu(const char* name) {
+    if (auto* da = dynamic_cast<T*>(Form1->FindComponent(name))) return da;  // the device tab's own
     T* c = new T(Form1);
     c->Name = name;
     if constexpr (std::is_base_of_v<TControl, T>) c->Parent = Form1;
