@@ -131,8 +131,9 @@ void GeraeteTab::frm1_btn1_FilterGoClick(TObject*) {
     const int hoehe = g->DefaultRowHeight;
     for (int r = 1; r < zeilen; ++r) {
       if (r % schritt == 0) BalkenAnzeige(1, r, 0, "");
-      const bool zeigen = pruefer.Zeigen(g->Cells[0][r]);
-      g->RowHeights[r] = zeigen ? hoehe : 0;
+      const bool zeigen = pruefer.Zeigen(g->CellView(0, r));
+      const int soll = zeigen ? hoehe : 0;
+      if (g->RowHeights[r] != soll) g->RowHeights[r] = soll;
       if (zeigen) {
         ++gezeigt;
         if (erste < 0) erste = r;
@@ -171,7 +172,8 @@ void GeraeteTab::frm1_img1_FilterKClick(TObject*) {
     frm1_img1_Filter->Enabled = false;
     g->Visible = false;
     const int hoehe = g->DefaultRowHeight;
-    for (int r = 1; r < g->RowCount; ++r) g->RowHeights[r] = hoehe;
+    for (int r = 1; r < g->RowCount; ++r)
+      if (g->RowHeights[r] != hoehe) g->RowHeights[r] = hoehe;
     g->Col = 0;
     g->LeftCol = 0;
     g->Visible = true;

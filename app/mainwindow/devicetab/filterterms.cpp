@@ -1,6 +1,7 @@
 // The device list filter as data: word rewriting, term parsing and the row test.
 #include "app/mainwindow/devicetab/filterterms.h"
 
+#include <array>
 #include <string_view>
 
 #include "app/foundation/pipe.h"
@@ -109,12 +110,18 @@ Pruefer::Pruefer(const Begriffe& begriffe, const Optionen& optionen, const Strin
 
 // Copies the record into text_: the long text fields whose option is off emptied, lower-cased
 // unless case matters, and the field starts noted when a term is bound to a field.
-void Pruefer::Vorbereiten(const String& satz) {
+void Pruefer::Vorbereiten(std::string_view satz) {
+  // The CP1252 lower-case mapping as a table: one look-up per byte.
+  static const auto klein = [] {
+    std::array<char, 256> t{};
+    for (int i = 0; i < 256; ++i) t[i] = static_cast<char>(AnsiLowerChar(static_cast<unsigned char>(i)));
+    return t;
+  }();
   text_.clear();
   feldAnfang_.clear();
   int feld = 0;
   bool leeren = false;
-  const bool klein = !o_.grossKlein;
+  const bool gross = o_.grossKlein;
   for (const char c : satz) {
     if (c == '|') {
       ++feld;
@@ -125,7 +132,7 @@ void Pruefer::Vorbereiten(const String& satz) {
       continue;
     }
     if (leeren) continue;
-    text_ += klein ? static_cast<char>(AnsiLowerChar(static_cast<unsigned char>(c))) : c;
+    text_ += gross ? c : klein[static_cast<unsigned char>(c)];
   }
 }
 
@@ -139,8 +146,8 @@ bool Pruefer::Vorhanden(const Begriff& b) const {
   return Trim(text_.substr(a, e - a)).find(b.text) != String::npos;
 }
 
-bool Pruefer::Zeigen(const String& satz) {
-  if (!typ_.empty() && satz.find(typ_) == String::npos) return false;
+bool Pruefer::Zeigen(std::string_view satz) {
+  if (!typ_.empty() && satz.find(typ_) == std::string_view::npos) return false;
   Vorbereiten(satz);
   for (const Begriff& x : b_.nicht)
     if (Vorhanden(x)) return false;

@@ -3,6 +3,7 @@
 // optionally bound to one record field) and the test of one row record against them. The test
 // reuses one buffer, so filtering 100,000 rows allocates nothing per row.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/vcl/core/types.h"
@@ -38,11 +39,11 @@ class Pruefer {
  public:
   Pruefer(const Begriffe& begriffe, const Optionen& optionen, const String& typ);
   // True when the row record passes the type and every term.
-  bool Zeigen(const String& satz);
+  bool Zeigen(std::string_view satz);
 
  private:
   bool Vorhanden(const Begriff& b) const;
-  void Vorbereiten(const String& satz);
+  void Vorbereiten(std::string_view satz);
 
   const Begriffe& b_;
   Optionen o_;
