@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <cstdlib>
 
 #include "app/foundation/pipe.h"
@@ -114,7 +115,7 @@ int PMenuFunktionen(int, int, const String& zListe, TObject* Sender) {
   RunGuarded("FunktionAllgemein: PMenuFunktionen", [&] {
     auto* image = dynamic_cast<TImage*>(Sender);
     if (!image) return;
-    // Owned by the main window: the menu lives as long as it does.
+    // Owned by the main window until it has been shown; freed once the chosen command has run.
     auto* menu = new TPopupMenu(Program()->Window());
     menu->Images = Program()->Symbols();
     menu->OwnerDraw = true;
@@ -136,10 +137,13 @@ int PMenuFunktionen(int, int, const String& zListe, TObject* Sender) {
         item->Tag = i;
         item->OnClick = image->OnClick;
       }
+      Program()->MenuPainter(item);
       menu->Items->Add(item);
     }
     const TPoint at = Mouse->CursorPos;
     result = -1;
+    // The chosen command has run when Popup returns; the menu is not needed any more.
+    std::unique_ptr<TPopupMenu> weg(menu);
     menu->Popup(at.x, at.y);
   });
   return result;

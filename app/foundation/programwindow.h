@@ -62,6 +62,9 @@ class ProgramWindow : public ConnectionState, public FolderState, public UserSta
   // The main connection is up as far as the program has shown it (the journal writes to the
   // database only then).
   virtual bool Connected() = 0;
+  // Gives a menu item built at run time the program's menu painter (a window without one leaves the
+  // item to draw itself).
+  virtual void MenuPainter(TMenuItem* Item) { (void)Item; }
 
  protected:
   ProgramWindow() = default;

@@ -1,5 +1,6 @@
 #include "app/mainwindow/mainform.h"
 
+#include "app/mainwindow/commands.h"
 #include "app/mainwindow/dblogin.h"
 #include "app/mainwindow/tags.h"
 
@@ -72,9 +73,9 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   frm1_lblBenutzer = Make<TLabel>(this, this, "frm1_lblBenutzer");
   frm1_lblBenutzer->Caption = "Benutzer:";
   frm1_lblPCName = Make<TLabel>(this, this, "frm1_lblPCName");
-  frm1_symBeobachter = Make<TImage>(this, this, "frm1_symBeobachter");
-  frm1_symBeobachter->Tag = 1;
   frm1_ToolBar1 = Make<TToolBar>(this, this, "frm1_ToolBar1");
+  frm1_symBeobachter = Make<TToolButton>(this, frm1_ToolBar1, "frm1_symBeobachter");
+  frm1_symBeobachter->Tag = 1;
   frm1_dlgEinladen = Make<TOpenDialog>(this, nullptr, "frm1_dlgEinladen");
 
   // Device list.
@@ -161,6 +162,10 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   frm1_lblInfoText->SetBounds(10, 40, 280, 16);
   frm1_lblInfoText->Alignment = taCenter;
   DBPanelErzeugen();
+
+  // Menu commands, tool bar, menu painter, tab buttons and start page links: last, so that they
+  // find every control created above under its name.
+  BefehleErzeugen(*this);
 }
 
 TForm1::~TForm1() {

@@ -20,6 +20,7 @@
 class TRichEdit;
 class TStatusBar;
 class TToolBar;
+class TToolButton;
 class TListBox;
 class TStringGrid;
 class TCheckListBox;
@@ -54,6 +55,7 @@ class TForm1 : public TForm,
   bool ObserverMode() override;      // frm1_symBeobachter's Tag 0
   String ComputerCaption() override;  // caption of frm1_lblPCName
   bool Connected() override;          // status panel kPanelVerbindung reads kVerbunden
+  void MenuPainter(TMenuItem* Item) override;  // frm1_MenuBearbeitenAdvancedDrawItem
   // The login was cancelled (frm1_MenuDatei_Beenden carries kTagLoginAbgebrochen): the program ends.
   bool LoginCancelled() const;
 
@@ -76,7 +78,7 @@ class TForm1 : public TForm,
   TStatusBar* frm1_stbStatus;
   TLabel* frm1_lblBenutzer;
   TLabel* frm1_lblPCName;
-  TImage* frm1_symBeobachter;  // Tag 0 while observer mode is on
+  TToolButton* frm1_symBeobachter;  // Tag 0 while observer mode is on (shown pressed)
   TToolBar* frm1_ToolBar1;
   TImageList* frm1_imgSymbole;
   TOpenDialog* frm1_dlgEinladen;
@@ -197,6 +199,14 @@ class TForm1 : public TForm,
   void frm1_imgDB_OptionenClick(TObject* Sender);
   void frm1_imgDBSichernClick(TObject* Sender);
   void DBPanelErzeugen();  // creates the panel's controls (constructor)
+
+  // --- Menu commands, tool bar, menu painter, tab buttons, start page links (commands.h) -------
+  void frm1_ToolBar1CustomDraw(TToolBar* Sender, const TRect& ARect, bool& DefaultDraw);
+  void frm1_ToolBar2CustomDrawButton(TToolBar* Sender, TToolButton* Button, TCustomDrawState State,
+                                     bool& DefaultDraw);
+  void frm1_symExportClick(TObject* Sender);
+  void frm1_MenuBearbeitenAdvancedDrawItem(TObject* Sender, TCanvas* ACanvas, const TRect& ARect,
+                                           TOwnerDrawState State);
 };
 
 extern TForm1* Form1;

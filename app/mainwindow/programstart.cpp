@@ -5,6 +5,7 @@
 #include "app/components/akeditor.h"
 #include "app/config/konfig.h"
 #include "app/foundation/progress.h"
+#include "app/mainwindow/assistant.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "app/objects/rackpicture.h"
@@ -59,6 +60,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form8);
   Application->CreateForm(Form10);
   Application->CreateForm(Form33);
+  Application->CreateForm(Form35);
   Application->CreateForm(Form99);
 }
 

@@ -116,6 +116,7 @@ void TForm1::frm1_MenuZusatz_DebugClick(TObject*) {
 
     for (const Steuerelement& e : kDebugElemente) Sichtbar(Finden(e), oDebug);
     frm1_MenuZusatz_Debug->Checked = oDebug;
+    if (auto* knopf = Element<TToolButton>(this, "frm1_symDebug")) knopf->Down = oDebug;
     if (auto* l = Element<TControl>(this, "frm1_lblGeraet")) l->ShowHint = oDebug;
 
     const int d = oDebug ? 1 : 0;
@@ -137,7 +138,11 @@ void TForm1::frm1_MenuZusatz_SchutzClick(TObject*) {
   RunGuarded("TForm1::frm1_MenuZusatz_SchutzClick()", [&] {
     if (!Form4) throw Exception("Der Anmeldedialog fehlt.");
     Form4->frm4_btnOK->Tag = 0;
+    // The lock button shows pressed while the login dialog is open.
+    auto* schloss = Element<TToolButton>(this, "frm1_symSchloss");
+    if (schloss) schloss->Down = true;
     Form4->ShowModal();
+    if (schloss) schloss->Down = false;
     frm1_ToolBar1->Invalidate();
     // The program ends after a cancelled login; otherwise the current device is shown again under
     // the new user's rights (its label's right click ends any edit mode and re-reads the device).
@@ -158,10 +163,14 @@ void TForm1::frm1_MenuZusatz_PasswortClick(TObject*) {
 
 void TForm1::frm1_symBeobachterClick(TObject* Sender) {
   try {
-    if (Sender && !Sicherheit(1, 46, "")) return;
+    if (Sender && !Sicherheit(1, 46, "")) {
+      frm1_symBeobachter->Down = frm1_symBeobachter->Tag == 0;  // a user's click toggled it
+      return;
+    }
     const bool an = frm1_symBeobachter->Tag != 0;
     frm1_MenuBearbeiten_Beobachter->Checked = an;
     frm1_symBeobachter->Tag = an ? 0 : 1;
+    frm1_symBeobachter->Down = an;
     frm1_lblBeModus->Visible = an;
     frm1_lblM2_Beobachter->Height = 40;
     frm1_lblM2_Beobachter->Visible = an;

@@ -115,8 +115,8 @@ TEST_F(OptionenTest, SelectingShowsTheInputOfTheKind) {
 }
 
 TEST_F(OptionenTest, EntriesRewriteTheirOwnLineAndSetTheMainWindow) {
-  auto* menue = new TMenuItem(Form1);
-  menue->Name = "frm1_Menu_OrdnerBerichte";
+  auto* menue = dynamic_cast<TMenuItem*>(Form1->FindComponent("frm1_Menu_OrdnerBerichte"));
+  ASSERT_NE(menue, nullptr);
   const struct {
     const char* knoten;
     const char* eingabe;

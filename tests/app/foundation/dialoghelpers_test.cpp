@@ -148,8 +148,11 @@ class PopupMenuTest : public FoundationTest {
     image->OnClick = [this](TObject* Sender) {
       if (dynamic_cast<TImage*>(Sender))
         shown = PMenuFunktionen(1, 0, "|001Eins|-|007Sieben|Ohne Bild||Nie|", Sender);
-      else if (auto* item = dynamic_cast<TMenuItem*>(Sender))
+      else if (auto* item = dynamic_cast<TMenuItem*>(Sender)) {
         commands.push_back(item->Tag);
+        chosen = LastMenu();
+        if (chosen) Inspect(chosen);
+      }
     };
   }
   void TearDown() override {
@@ -162,8 +165,31 @@ class PopupMenuTest : public FoundationTest {
     return nullptr;
   }
 
+  // The menu as the chosen command finds it.
+  void Inspect(TPopupMenu* menu) {
+    EXPECT_EQ(menu->Owner, Form1);
+    EXPECT_EQ(menu->Images, Form1->frm1_imgSymbole);
+    EXPECT_TRUE(menu->OwnerDraw);
+    ASSERT_EQ(menu->Items->Count, 4);
+    struct Expect {
+      const char* caption;
+      int tag, imageIndex;
+      bool click;
+    } expected[] = {{"Eins", 1, 1, true}, {"-", 0, -1, false}, {"Sieben", 3, 7, true}, {"Ohne Bild", 4, -1, true}};
+    for (int i = 0; i < 4; ++i) {
+      TMenuItem* item = menu->Items->Items[i];
+      EXPECT_EQ(item->Caption(), expected[i].caption);
+      EXPECT_EQ(item->Tag, expected[i].tag);
+      EXPECT_EQ(item->ImageIndex, expected[i].imageIndex);
+      EXPECT_EQ(static_cast<bool>(item->OnClick), expected[i].click);
+      // Every item, separators included, is drawn by the main window's menu painter.
+      EXPECT_TRUE(static_cast<bool>(item->OnAdvancedDrawItem));
+    }
+  }
+
   std::unique_ptr<TForm> host;
   TImage* image = nullptr;
+  TPopupMenu* chosen = nullptr;
   int shown = 0;
   std::vector<int> commands;
 };
@@ -174,33 +200,18 @@ TEST_F(PopupMenuTest, BuildsTheItemsWithTagsAndImagesAndRunsTheChosenCommand) {
   image->OnClick(image);
   EXPECT_EQ(shown, -1);
   EXPECT_EQ(commands, std::vector<int>{3});
+  ASSERT_NE(chosen, nullptr);
+  ASSERT_EQ(H()->Popups.size(), 1u);
+  EXPECT_EQ(H()->Popups[0].X, 120);
+  EXPECT_EQ(H()->Popups[0].Y, 80);
+  // The menu is freed once its command has run.
+  EXPECT_EQ(LastMenu(), nullptr);
 
-  TPopupMenu* menu = LastMenu();
-  ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->Owner, Form1);
-  EXPECT_EQ(menu->Images, Form1->frm1_imgSymbole);
-  EXPECT_TRUE(menu->OwnerDraw);
-  EXPECT_EQ(menu->PopupX, 120);
-  EXPECT_EQ(menu->PopupY, 80);
-  ASSERT_EQ(menu->Items->Count, 4);
-  struct Expect {
-    const char* caption;
-    int tag, imageIndex;
-    bool click;
-  } expected[] = {{"Eins", 1, 1, true}, {"-", 0, -1, false}, {"Sieben", 3, 7, true}, {"Ohne Bild", 4, -1, true}};
-  for (int i = 0; i < 4; ++i) {
-    TMenuItem* item = menu->Items->Items[i];
-    EXPECT_EQ(item->Caption(), expected[i].caption);
-    EXPECT_EQ(item->Tag, expected[i].tag);
-    EXPECT_EQ(item->ImageIndex, expected[i].imageIndex);
-    EXPECT_EQ(static_cast<bool>(item->OnClick), expected[i].click);
-  }
-
-  // Every call makes a new menu; closing without a choice runs nothing.
+  // Closing without a choice runs nothing and frees the menu as well.
   H()->ClosePopup();
   image->OnClick(image);
-  EXPECT_NE(LastMenu(), menu);
   EXPECT_EQ(commands, std::vector<int>{3});
+  EXPECT_EQ(LastMenu(), nullptr);
 }
 
 TEST_F(PopupMenuTest, ASenderThatIsNoImageGetsNoMenu) {

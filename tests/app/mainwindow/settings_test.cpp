@@ -475,8 +475,8 @@ TEST_F(SettingsTest, ValuesHeldInControlsGoIntoThemAndComeBackFromThem) {
   TStringGrid* felder = gitter("frm1_grdGeraet");
   TTrackBar* heHoehe = regler("frm1_trb3_SchrHoehe");
   TTrackBar* panelHoehe = regler("frm1_trbS1_SchrHoehe");
-  auto* textdatei = new TMenuItem(Form1);
-  textdatei->Name = "frm1_MenuNetze_Textdatei1";
+  auto* textdatei = dynamic_cast<TMenuItem*>(Form1->FindComponent("frm1_MenuNetze_Textdatei1"));
+  ASSERT_NE(textdatei, nullptr);
 
   Schreibe("[AListe]\r\nAnzahl=30\r\n[Anzeige]\r\nGeraetColB=150\r\nPlanAuto=0\r\n"
            "[Allgemein]\r\nUpdatePanel=|6.2.0|\r\n[Geräte]\r\nHistorie=0\r\n"

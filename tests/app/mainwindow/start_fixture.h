@@ -12,6 +12,7 @@
 
 #include "app/config/konfig.h"
 #include "app/foundation/progress.h"
+#include "app/mainwindow/assistant.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "app/objects/rackpicture.h"
@@ -24,6 +25,8 @@
 inline void ProgrammFormenFreigeben() {
   delete Form99;
   Form99 = nullptr;
+  delete Form35;
+  Form35 = nullptr;
   delete Form8;
   Form8 = nullptr;
   delete Form2;

@@ -111,12 +111,11 @@ TEST_F(StartupTest, FirstShowAppliesTheSettingsToTheWindow) {
   Schreiben(prog + "Kunde/kunde.ini",
             "[Anzeige]\r\nTabIndGera=|3|1|\r\nStartX=-40\r\nStartY=20\r\nStartB=1200\r\nStartH=800\r\n"
             "[Geräte]\r\nVorlageN=Router.txt\r\n");
-  auto* ordner = new TMenuItem(Form1);
-  ordner->Name = "frm1_Menu_OrdnerBerichte";
-  auto* letzteN = new TMenuItem(Form1);
-  letzteN->Name = "frm1_MenuGeraet_SubLastN";
-  auto* letzteK = new TMenuItem(Form1);
-  letzteK->Name = "frm1_MenuGeraet_SubLastK";
+  auto item = [](const char* name) { return dynamic_cast<TMenuItem*>(Form1->FindComponent(name)); };
+  TMenuItem* ordner = item("frm1_Menu_OrdnerBerichte");
+  TMenuItem* letzteN = item("frm1_MenuGeraet_SubLastN");
+  TMenuItem* letzteK = item("frm1_MenuGeraet_SubLastK");
+  ASSERT_TRUE(ordner && letzteN && letzteK);
   Form1->frm1_grd1_GListe->ColCount = 5;
   Form1->Show();
 

@@ -116,8 +116,8 @@ TEST_F(StatusBarTest, ClicksOpenWhatThePanelShows) {
   std::vector<String> geklickt;
   for (const char* name : {"frm1_MenuHilfe_Information", "frm1_MenuMandant_ReiterM", "frm1_MenuBearbeitenG_ReiterG",
                            "frm1_MenuSchrank_ReiterS", "frm1_MenuZusatz_Clienten", "frm1_MenuDB_Status"}) {
-    auto* item = new TMenuItem(Form1);
-    item->Name = name;
+    auto* item = dynamic_cast<TMenuItem*>(Form1->FindComponent(name));
+    ASSERT_NE(item, nullptr) << name;
     item->OnClick = [&geklickt](TObject* s) { geklickt.push_back(static_cast<TMenuItem*>(s)->Name()); };
   }
   const std::filesystem::path dir = std::filesystem::path(VELORIN_BUILD_DIR) / "statusbar_test_berichte";

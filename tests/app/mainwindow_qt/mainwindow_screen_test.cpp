@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -20,6 +22,7 @@
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/start_fixture.h"
 #include "platform/qt/screen_fixture.h"
+#include "platform/qt/view.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/win/process.h"
@@ -211,6 +214,47 @@ TEST_P(MainWindowOnScreen, OpensAtItsSizeWithStatusBarCaptionsAndTileColours) {
     EXPECT_GE(r.top(), Sichtbar(Form1->frm1_panDBank).bottom());
     EXPECT_GE(r.bottom() + 1, Sichtbar(bar).top());
   }
+}
+
+// The tool bar in its area colours, the start page tiles with their links, and the menu "&Netze"
+// opened, each grabbed for a person to look at.
+TEST_P(MainWindowOnScreen, ToolBarTilesAndAnOpenMenu) {
+  if (GetParam().width) GTEST_SKIP() << "once, at the default size";
+  Starten();
+  Form1->oMenueFormCol = true;
+  Form1->frm1_ToolBar1->Invalidate();
+  Settle();
+  const QImage shot = Shot(Form1, "mainwindow_toolbar");
+  ASSERT_FALSE(shot.isNull());
+  const QRect bar = Sichtbar(Form1->frm1_ToolBar1);
+  auto knopf = [](const char* name) { return dynamic_cast<TToolButton*>(Form1->FindComponent(name)); };
+  EXPECT_EQ(Form1->frm1_ToolBar1->ButtonCount, 16);
+  const TRect mandant = knopf("frm1_symMandant")->BoundsRect;
+  EXPECT_EQ(shot.pixelColor(bar.topLeft() + QPoint(mandant.Left + 3, mandant.Top + 3)), QColor(255, 255, 238));
+  const TRect hilfe = knopf("frm1_symHilfe")->BoundsRect;
+  EXPECT_EQ(shot.pixelColor(bar.topLeft() + QPoint(hilfe.Left + 3, hilfe.Top + 3)), QColor(255, 244, 208));
+  // Every tile carries its links.
+  for (const char* name : {"frm1_lbl_M2", "frm1_lbl_G2", "frm1_lbl_S2", "frm1_lbl_N5", "frm1_lbl_K16"}) {
+    auto* l = dynamic_cast<TLabel*>(Form1->FindComponent(name));
+    ASSERT_NE(l, nullptr) << name;
+    EXPECT_FALSE(Sichtbar(l).isEmpty()) << name;
+  }
+
+  auto* fenster = static_cast<vcl::qt::FormWindow*>(W(Form1));
+  QMenu* netze = nullptr;
+  for (QAction* a : fenster->MenuBar()->actions())
+    if (a->text().contains(QStringLiteral("Netze"))) netze = a->menu();
+  ASSERT_NE(netze, nullptr);
+  netze->popup(fenster->mapToGlobal(QPoint(300, 40)));
+  QTest::qWait(100);
+  const QImage menu = netze->grab().toImage();
+  menu.save(QStringLiteral(VELORIN_BUILD_DIR "/screens/mainwindow_menu_netze.png"));
+  netze->close();
+  // The network family's pink fills the items.
+  int pink = 0;
+  for (int y = 0; y < menu.height(); ++y)
+    for (int x = 0; x < menu.width(); ++x) pink += menu.pixelColor(x, y) == QColor(255, 221, 255);
+  EXPECT_GT(pink, menu.width() * menu.height() / 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -80,8 +80,8 @@ TEST_F(TemplateTest, MenusListAtMostFiftyTemplates) {
   const char* namen[] = {"frm1_MenuVorlagen_SubAktGeraet", "frm1_MenuVorlagen_SubAlleGeraete",
                          "frm1_MenuVorlagen_SubDirekt"};
   for (int i = 0; i < 3; ++i) {
-    menues[i] = new TMenuItem(Form1);
-    menues[i]->Name = namen[i];
+    menues[i] = dynamic_cast<TMenuItem*>(Form1->FindComponent(namen[i]));
+    ASSERT_NE(menues[i], nullptr);
   }
   Vorlagen(1, 0, "", "", nullptr);
   EXPECT_EQ(menues[0]->Count, 0);

@@ -1,0 +1,433 @@
+#include "app/mainwindow/assistant.h"
+
+#include "app/foundation/help.h"
+#include "app/foundation/rights.h"
+#include "app/mainwindow/byname.h"
+#include "app/mainwindow/commands.h"
+#include "app/mainwindow/mainform.h"
+#include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/lists.h"
+
+TForm35* Form35 = nullptr;
+
+namespace {
+
+const char* const kDQ = "\"";
+
+struct SeitenDaten {
+  const char* Name;
+  const char* Caption;
+  int Symbol;
+  TColor Farbe;
+  const char* Thema;
+};
+const SeitenDaten kSeiten[] = {
+    {"frm35_tabGeraet", "Geräte", 23, RGB(238, 255, 238), "Reiter Geräte allgemein"},
+    {"frm35_tabSchrank", "Schränke", 13, RGB(221, 238, 255), "Reiter Schränke allgemein"},
+    {"frm35_tabLeitung", "Netze", 11, RGB(255, 221, 255), "Reiter Netze allgemein"},
+};
+
+enum Art { kText, kRot, kLink };
+
+// Writes the page's paragraphs one below the other.
+class Schreiber {
+ public:
+  Schreiber(TForm35* form, TWinControl* panel) : form_(form), panel_(panel) {}
+
+  TLabel* Absatz(const String& text, Art art = kText, const char* name = nullptr, int breite = 400) {
+    TLabel* l = Neu(name, text, art, 12, y_, breite);
+    const int zeichen = breite / 6;  // about six pixels a character in Arial 8
+    const int zeilen = std::max<int>(1, (static_cast<int>(text.size()) + zeichen - 1) / zeichen);
+    l->Height = 14 * zeilen;
+    y_ += l->Height + 8;
+    return l;
+  }
+  // A label followed on its line by another (a link or a picture).
+  TLabel* Daneben(TLabel* vorne, const String& text, Art art, const char* name) {
+    const int x = vorne->Left + static_cast<int>(vorne->Caption().size()) * 5 + 4;
+    return Neu(name, text, art, x, vorne->Top, 400 - x);
+  }
+  TImage* Bild(const char* name, const String& hint, int symbol, int x, int y) {
+    auto* b = new TImage(form_);
+    b->Name = name;
+    b->Parent = panel_;
+    b->SetBounds(x, y, 16, 16);
+    b->Transparent = true;
+    b->Hint = hint;
+    b->ShowHint = true;
+    b->Cursor = crHandPoint;
+    if (Form1 && Form1->frm1_imgSymbole) Form1->frm1_imgSymbole->GetBitmap(symbol, b->Picture->Bitmap());
+    b->Picture->Bitmap()->Transparent = true;
+    return b;
+  }
+  int Y() const { return y_; }
+  void Luecke(int h) { y_ += h; }
+
+ private:
+  TLabel* Neu(const char* name, const String& text, Art art, int x, int y, int breite) {
+    auto* l = new TLabel(form_);
+    if (name) l->Name = name;
+    l->Parent = panel_;
+    l->AutoSize = false;
+    l->WordWrap = true;
+    l->SetBounds(x, y, breite, 14);
+    l->Caption = text;
+    l->Font->Name = "Arial";
+    l->Font->Size = 8;
+    l->Font->Color = art == kRot ? clRed : art == kLink ? clBlue : clBlack;
+    if (art == kLink) {
+      l->Font->Style = TFontStyles() << fsUnderline;
+      l->Cursor = crHandPoint;
+    }
+    return l;
+  }
+  TForm35* form_;
+  TWinControl* panel_;
+  int y_ = 12;
+};
+
+void Recht(int recht, const std::function<void()>& tun) {
+  if (Sicherheit(1, recht, "")) tun();
+}
+
+}  // namespace
+
+TForm35::TForm35(TComponent* AOwner) : TForm(AOwner) {
+  Name = "Form35";
+  Caption = "Hilfeassistent";
+  BorderStyle = bsDialog;
+  BorderIcons = TBorderIcons{biSystemMenu};
+  ClientWidth = 600;
+  ClientHeight = 479;
+  Color = RGB(255, 244, 208);
+
+  frm35_lblMarker = new TLabel(this);
+  frm35_lblMarker->Name = "frm35_lblMarker";
+  frm35_lblMarker->Parent = this;
+  frm35_lblMarker->AutoSize = false;
+  frm35_lblMarker->Transparent = false;
+  frm35_lblMarker->Caption = "";
+  frm35_lblMarker->Color = clLime;
+  frm35_lblMarker->SetBounds(11, 51, 108, 108);
+  struct Gross {
+    TImage** Bild;
+    const char* Name;
+    int Top;
+    String Hint;
+  };
+  const Gross gross[] = {{&frm35_imgGeraet, "frm35_imgGeraet", 55, "Geräte an Netzwerkdosen verwalten"},
+                         {&frm35_imgSchraenke, "frm35_imgSchraenke", 165, String("19") + kDQ + " Schränke verwalten"},
+                         {&frm35_imgLeitungen, "frm35_imgLeitungen", 275, "Leitungen verwalten"}};
+  const int grossSymbol[] = {23, 13, 11};
+  for (int i = 0; i < 3; ++i) {
+    TImage* b = new TImage(this);
+    b->Name = gross[i].Name;
+    b->Parent = this;
+    b->SetBounds(15, gross[i].Top, 100, 100);
+    b->Hint = gross[i].Hint;
+    b->ShowHint = true;
+    b->Cursor = crHandPoint;
+    b->Stretch = true;
+    b->Center = true;
+    if (Form1 && Form1->frm1_imgSymbole) Form1->frm1_imgSymbole->GetBitmap(grossSymbol[i], b->Picture->Bitmap());
+    *gross[i].Bild = b;
+  }
+
+  frm35_tabReiter = new TPageControl(this);
+  frm35_tabReiter->Name = "frm35_tabReiter";
+  frm35_tabReiter->Parent = this;
+  frm35_tabReiter->SetBounds(140, 8, 437, 447);
+  frm35_tabReiter->Style = tsButtons;
+  frm35_tabReiter->TabWidth = 85;
+  frm35_tabReiter->TabHeight = 24;
+  frm35_tabReiter->OwnerDraw = true;
+  if (Form1) frm35_tabReiter->Images = Form1->frm1_imgSymbole;
+  TTabSheet** blaetter[] = {&frm35_tabGeraet, &frm35_tabSchrank, &frm35_tabLeitung};
+  TPanel* panels[3];
+  for (int i = 0; i < 3; ++i) {
+    TTabSheet* s = new TTabSheet(this);
+    s->Name = kSeiten[i].Name;
+    s->PageControl = frm35_tabReiter;
+    s->Caption = kSeiten[i].Caption;
+    s->ImageIndex = kSeiten[i].Symbol;
+    *blaetter[i] = s;
+    TPanel* p = new TPanel(this);
+    p->Parent = s;
+    p->Align = alClient;
+    p->Caption = "";
+    p->Color = kSeiten[i].Farbe;
+    p->BevelOuter = bvNone;
+    panels[i] = p;
+  }
+
+  // Page "Geräte".
+  Schreiber g(this, panels[0]);
+  g.Absatz("Als Gerät ist im Velorin alles definiert, was an einer Netzwerkenddose angeschlossen ist, also z.B. "
+           "Computer, Netzwerkdrucker, Telefon usw.");
+  g.Absatz("Für jedes Gerät können Sie beliebig viel Zubehör mit eintragen.");
+  g.Absatz("So wird ein normaler Arbeitscomputer eines Mitarbeiters ein Geräteeintrag. Diesem 'Gerät' können Sie im "
+           "Reiter Zubehör wiederrum dessen Monitor, Tastatur+Maus, lokal angeschlossener Drucker, Scanner, "
+           "Software, Windowslizenz usw. zuordnen.");
+  g.Absatz("Als Gerätename (er darf nur einmal vergeben sein) können Sie z.B. den Computernamen, die Telefonnummer, "
+           "eine Inventarnummer usw. nehmen.",
+           kRot);
+  g.Absatz("Den Leitungsweg eines Gerätes (Patches) definieren Sie über das Feld 'Dose' (dies ist die Netzwerkdose "
+           "am Arbeitsplatz) und dem Feld 'Patches' im Geräteeintrag.");
+  g.Absatz("Dabei wird immer der Schrank, das Panel und der Port angegeben.");
+  frm35_lbl1_10 = g.Absatz("Klicken Sie hier für die Eingabe der Netzwerkdose und von Patches.", kLink, "frm35_lbl1_10");
+  TLabel* feld = g.Absatz("Sie finden diese Funktion im Menü 'Geräte' oder klicken Sie mit der linken Maustaste auf "
+                          "die Feldbeschriftung:",
+                          kText, nullptr, 370);
+  frm35_img1_Feld = g.Bild("frm35_img1_Feld", "Gerätepatches angeben / anzeigen", 79, 390, feld->Top);
+  TLabel* auswahl = g.Absatz("Aus diesen Angaben ergibt sich dann die Schrankauswahl im Reiter 'Schrank' des "
+                             "jeweiligen Gerätes:",
+                             kText, nullptr, 350);
+  frm35_img1_ReiterS = g.Bild("frm35_img1_ReiterS", "Reiter 'Schrank' des aktuellen Gerätes auf dem Hauptbildschirm",
+                              13, 370, auswahl->Top);
+  frm35_img1_AuswahlS = g.Bild("frm35_img1_AuswahlS", "Auswahl von Schränken des Gerätes", 12, 390, auswahl->Top);
+
+  // Page "Schränke".
+  Schreiber s(this, panels[1]);
+  s.Absatz(String("Als Schrank ist im Velorin jeder IT-Schrank bezeichnet (in der Regel 19") + kDQ +
+           " Schränke) inklusive aller Komponenten (Panels).");
+  s.Absatz(String("In den Schränken ordnen Sie Panels, 19") + kDQ +
+           " Server, aktive Komponenten usw. zu. Über die Ports von diesen Komponenten werden dann in der "
+           "Leitungsverwaltung die Leitungen angegeben, aus denen sich Ihre Netzwerkstruktur ergibt.");
+  s.Absatz("Diese Leitungsangaben werden dann im Menü 'Netze' verwendet.", kRot);
+  s.Absatz("Benutzen Sie das Menü 'Schränke' für alle Grundfunktionen. Im Reiter 'Auswahl' wählen Sie zuerst immer "
+           "den gewünschten Schrank aus. Die anderen Reiter sind dann für diesen Schrank eingestellt.");
+  frm35_lbl2_10 = s.Absatz("Klicken Sie hier für die Schrankverwaltung.", kLink, "frm35_lbl2_10");
+  s.Absatz("In der Schrankverwaltung sind viele vordefinierte Komponenten (Panels) verfügbar, z.B. Patchfelder, "
+           "Stromleisten, Flachboden, Switche, Router usw.");
+  s.Absatz("Zusätzlich können Sie aber eigene Elemente neu erzeugen. Diese sind im Velorin als Aktive_Komponenten "
+           "bezeichnet. Die Funktionen dafür finden Sie auch im Menü 'Schränke'.");
+  frm35_lbl2_20 = s.Absatz("Klicken Sie hier für die Verwaltung von Aktiven Komponenten.", kLink, "frm35_lbl2_20");
+  s.Absatz("Nach Änderungen von Schränken oder Komponenten können diese neu eingelesen werden (Menü Schränke => "
+           "Schrankdateien neu laden): ");
+  frm35_lbl2_26 = s.Absatz("Klicken Sie hier zum aktualisieren der Schränke", kLink, "frm35_lbl2_26", 240);
+  frm35_lbl2_27 = s.Daneben(frm35_lbl2_26, " oder hier für Aktive Komponenten", kLink, "frm35_lbl2_27");
+
+  // Page "Netze".
+  Schreiber n(this, panels[2]);
+  n.Absatz("Als Leitungen sind im Velorin alle Kabelwege definiert, die fest verdrahtet sind, also z.B. von Schrank "
+           "zu Schrank geschaltet sind. ");
+  n.Absatz("Mit den Leitungen verwalten Sie NICHT die Patchkabel von Geräten (siehe weitere Informationen hier unter "
+           "dem Reiter Geräte).",
+           kRot);
+  n.Absatz("Benutzen Sie das Menü 'Schränke' für alle Grundfunktionen. Im Reiter 'Auswahl' wählen Sie zuerst immer "
+           "den gewünschten Schrank aus:");
+  frm35_lbl3_15 = n.Absatz("Klicken Sie hier für die Schrankverwaltung.", kLink, "frm35_lbl3_15");
+  TLabel* leitung = n.Absatz("Im Reiter 'Schrankaufbau' markieren Sie dann bitte das gewünschte Panel (Komponente) "
+                             "und klicken dann links auf den Button 'Leitungen je Port':",
+                             kText, nullptr, 370);
+  frm35_img3_Leitung = n.Bild("frm35_img3_Leitung",
+                              "Nach Auswahl eines Panels können Sie hier die Leitungen je Port angeben", 11, 390,
+                              leitung->Top);
+  n.Absatz("Diese Leitungsangaben werden dann für Funktionen im Menü 'Netze' verwendet.");
+  TLabel* uebersicht = n.Absatz("Eine tabellarische Übersicht aller Leitungen erhalten Sie hier:", kText, nullptr, 330);
+  frm35_lbl3_23 = n.Daneben(uebersicht, "Leitungsanzeige", kLink, "frm35_lbl3_23");
+  n.Absatz("Nach Änderungen von Schränken oder Komponenten können diese neu eingelesen werden (Menü Schränke => "
+           "Schrankdateien neu laden): ");
+  frm35_lbl3_26 = n.Absatz("Klicken Sie hier zum aktualisieren der Schränke", kLink, "frm35_lbl3_26", 240);
+  frm35_lbl3_27 = n.Daneben(frm35_lbl3_26, " oder hier für Aktive Komponenten", kLink, "frm35_lbl3_27");
+
+  // The end of every page.
+  Schreiber* schreiber[] = {&g, &s, &n};
+  TImage** hilfe[] = {&frm35_img1_Hilfe, &frm35_img2_Hilfe, &frm35_img3_Hilfe};
+  TLabel** struktur[] = {&frm35_lbl1_Struktur, &frm35_lbl2_Struktur, &frm35_lbl3_Struktur};
+  const char* hilfeNamen[] = {"frm35_img1_Hilfe", "frm35_img2_Hilfe", "frm35_img3_Hilfe"};
+  const char* strukturNamen[] = {"frm35_lbl1_Struktur", "frm35_lbl2_Struktur", "frm35_lbl3_Struktur"};
+  for (int i = 0; i < 3; ++i) {
+    Schreiber& w = *schreiber[i];
+    w.Luecke(6);
+    TLabel* weiter = w.Absatz("Weitere Informationen finden Sie hier:", kText, nullptr, 220);
+    *hilfe[i] = w.Bild(hilfeNamen[i], "Online Hilfe aufrufen", 81, 240, weiter->Top);
+    *struktur[i] = w.Absatz("Klicken Sie hier für eine grafische Strukturübersicht.", kLink, strukturNamen[i]);
+  }
+
+  // Handlers.
+  frm35_imgGeraet->OnClick = [this](TObject* x) { frm35_imgGeraetClick(x); };
+  frm35_imgSchraenke->OnClick = [this](TObject* x) { frm35_imgSchraenkeClick(x); };
+  frm35_imgLeitungen->OnClick = [this](TObject* x) { frm35_imgLeitungenClick(x); };
+  frm35_tabReiter->OnChange = [this](TObject* x) { frm35_tabReiterChange(x); };
+  frm35_tabReiter->OnDrawTab = [this](TCustomTabControl* c, int i, const TRect& r, bool a) {
+    frm35_tabReiterDrawTab(c, i, r, a);
+  };
+  frm35_lbl1_10->OnClick = [this](TObject* x) { frm35_lbl1_10Click(x); };
+  frm35_img1_Feld->OnClick = [this](TObject* x) { frm35_lbl1_10Click(x); };
+  frm35_img1_ReiterS->OnClick = [this](TObject* x) { frm35_img1_ReiterSClick(x); };
+  frm35_img1_AuswahlS->OnClick = [this](TObject* x) { frm35_img1_AuswahlSClick(x); };
+  frm35_lbl2_10->OnClick = [this](TObject* x) { frm35_lbl2_10Click(x); };
+  frm35_lbl3_15->OnClick = [this](TObject* x) { frm35_lbl2_10Click(x); };
+  frm35_lbl2_20->OnClick = [this](TObject* x) { frm35_lbl2_20Click(x); };
+  for (TLabel* l : {frm35_lbl2_26, frm35_lbl3_26}) l->OnClick = [this](TObject* x) { frm35_lbl2_26Click(x); };
+  for (TLabel* l : {frm35_lbl2_27, frm35_lbl3_27}) l->OnClick = [this](TObject* x) { frm35_lbl2_27Click(x); };
+  frm35_img3_Leitung->OnClick = [this](TObject* x) { frm35_img3_LeitungClick(x); };
+  frm35_lbl3_23->OnClick = [this](TObject* x) { frm35_lbl3_23Click(x); };
+  for (TLabel* l : {frm35_lbl1_Struktur, frm35_lbl2_Struktur, frm35_lbl3_Struktur})
+    l->OnClick = [this](TObject* x) { frm35_lbl1_StrukturClick(x); };
+  frm35_img1_Hilfe->OnClick = [this](TObject* x) { frm35_img1_HilfeClick(x); };
+  frm35_img2_Hilfe->OnClick = [this](TObject* x) { frm35_img2_HilfeClick(x); };
+  frm35_img3_Hilfe->OnClick = [this](TObject* x) { frm35_img3_HilfeClick(x); };
+  OnShow = [this](TObject* x) { FormShow(x); };
+  OnClose = [this](TObject* x, TCloseAction& a) { FormClose(x, a); };
+}
+
+void TForm35::Seite(int index) {
+  frm35_tabReiter->ActivePageIndex = index;
+  frm35_tabReiterChange(frm35_tabReiter);
+}
+
+void TForm35::frm35_imgGeraetClick(TObject*) { Seite(0); }
+void TForm35::frm35_imgSchraenkeClick(TObject*) { Seite(1); }
+void TForm35::frm35_imgLeitungenClick(TObject*) { Seite(2); }
+
+void TForm35::frm35_tabReiterChange(TObject*) {
+  try {
+    const int seite = frm35_tabReiter->ActivePageIndex;
+    frm35_lblMarker->Top = seite == 0 ? 51 : seite == 1 ? 161 : 271;
+  } catch (const std::exception& e) {
+    Application->MessageBox(e.what(), "TForm35::frm35_tabReiterChange()", MB_OK);
+  }
+}
+
+void TForm35::frm35_lbl1_10Click(TObject*) {
+  Recht(25, [] {
+    if (TCustomForm* patches = Formular("Form13")) {
+      patches->Tag = 35;
+      patches->ShowModal();
+    }
+  });
+}
+
+void TForm35::frm35_img1_ReiterSClick(TObject*) {
+  if (Form1) Form1->frm1_tabG_Geraete->ActivePageIndex = 3;
+}
+
+void TForm35::frm35_img1_AuswahlSClick(TObject*) {
+  frm35_img1_ReiterSClick(nullptr);
+  if (Form1 && Form1->frm1_cb3_Schrank) Form1->frm1_cb3_Schrank->DroppedDown = true;
+}
+
+void TForm35::frm35_lbl2_10Click(TObject*) {
+  Recht(29, [] {
+    if (TCustomForm* editor = Formular("Form14")) {
+      editor->Tag = 35;
+      editor->ShowModal();
+    }
+  });
+}
+
+void TForm35::frm35_lbl2_20Click(TObject*) {
+  Recht(34, [] {
+    if (TCustomForm* ak = Formular("Form33")) {
+      ak->Tag = 1;
+      if (auto* b = Element<TComponent>(ak, "frm33_btnAuswahl")) b->Tag = 0;
+      if (auto* l = Element<TLabel>(ak, "frm33_lblVorgabe")) l->Caption = "";
+      ak->ShowModal();
+    }
+  });
+}
+
+void TForm35::frm35_lbl2_26Click(TObject*) {
+  if (Form1) BefehlAusfuehren(*Form1, "frm1_MenuSchrank_NeuLaden");
+}
+
+void TForm35::frm35_lbl2_27Click(TObject*) {
+  if (Form1) BefehlAusfuehren(*Form1, "frm1_MenuSchrank_AKNeuLaden");
+}
+
+void TForm35::frm35_img3_LeitungClick(TObject*) {
+  TCustomForm* editor = Formular("Form14");
+  if (editor && editor->Visible) {
+    if (auto* seiten = Element<TPageControl>(editor, "frm14_tabReiter"))
+      for (int i = 0; i < seiten->PageCount; ++i)
+        if (seiten->Pages[i]->Caption() == "Schrankaufbau") seiten->ActivePageIndex = i;
+    auto* knopf = Element<TControl>(editor, "frm14_btn6_Leitung");
+    if (knopf && knopf->Enabled) {
+      TCustomForm* leitungen = Formular("Form23");
+      if (!(leitungen && Screen->ActiveForm == leitungen) && knopf->OnClick) knopf->OnClick(knopf);
+    } else {
+      ShowMessage("Markieren Sie bitte erst in der Schrankansicht ein Panel für die Leitungszuordnung\rund drücken "
+                  "Sie dann den Button 'Leitungen je Port...'");
+    }
+    return;
+  }
+  ShowMessage(String("Wählen Sie bitte erst den gewünschten Schrank aus\r") +
+              "und wechseln Sie dann auf den Reiter 'Schrankaufbau'.\r\r" +
+              "Markieren Sie zuerst in der Schrankansicht ein Panel für\r" +
+              "die Leitungszuordnung und drücken Sie dann den \r" + "Button 'Leitungen je Port...'");
+  frm35_lbl2_10Click(nullptr);
+  if (TCustomForm* e = Formular("Form14"))
+    if (auto* seiten = Element<TPageControl>(e, "frm14_tabReiter"); seiten && seiten->PageCount > 0)
+      seiten->ActivePageIndex = 0;
+}
+
+void TForm35::frm35_lbl3_23Click(TObject*) {
+  try {
+    if (Form1) BefehlAusfuehren(*Form1, "frm1_symNetz");
+  } catch (const std::exception& e) {
+    Application->MessageBox(e.what(), "TForm35::frm35_lbl3_23Click()", MB_OK);
+  }
+}
+
+void TForm35::frm35_lbl1_StrukturClick(TObject*) {
+  if (Form1) BefehlAusfuehren(*Form1, "frm1_MenuHilfe_Struktur");
+}
+
+void TForm35::frm35_img1_HilfeClick(TObject*) { HilfeFunktion(1, 0, kSeiten[0].Thema, ""); }
+void TForm35::frm35_img2_HilfeClick(TObject*) { HilfeFunktion(1, 0, kSeiten[1].Thema, ""); }
+void TForm35::frm35_img3_HilfeClick(TObject*) { HilfeFunktion(1, 0, kSeiten[2].Thema, ""); }
+
+void TForm35::FormShow(TObject*) {
+  Seite(0);
+  if (!Form1) return;
+  Form1->oAssistent = true;
+  TIniFile ini(Form1->zKundePfad + "kunde.ini");
+  int x = ini.ReadInteger("Assistent", "KoordX", 10);
+  int y = ini.ReadInteger("Assistent", "KoordY", 10);
+  Left = x < 0 ? 150 : x;
+  Top = y < 0 ? 150 : y;
+}
+
+void TForm35::FormClose(TObject*, TCloseAction&) {
+  if (!Form1) return;
+  Form1->oAssistent = false;
+  TIniFile ini(Form1->zKundePfad + "kunde.ini");
+  ini.WriteInteger("Assistent", "KoordX", Left);
+  ini.WriteInteger("Assistent", "KoordY", Top);
+  ini.WriteBool("Assistent", "Aktiv", Form1->oAssistent);
+}
+
+void TForm35::frm35_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
+  try {
+    auto* pc = static_cast<TPageControl*>(Control);
+    TTabSheet* page = pc->PageOfTab(TabIndex);
+    if (!page) return;
+    TCanvas* c = Control->Canvas;
+    TRect text = Rect;
+    c->Brush->Style = bsSolid;
+    c->Brush->Color = RGB(239, 239, 222);
+    c->Font->Color = RGB(96, 96, 96);
+    if (page->ImageIndex >= 0 && Form1 && Form1->frm1_imgSymbole) {
+      c->FillRect(Rect);
+      TBitmap bmp;
+      Form1->frm1_imgSymbole->GetBitmap(page->ImageIndex, &bmp);
+      bmp.Transparent = true;
+      bmp.TransparentMode = tmAuto;
+      c->Draw(Rect.Left + 5, Rect.Top + 3, &bmp);
+      text.Left += 22;
+      text.Right -= 5;
+    }
+    text.Top += 3;
+    c->FillRect(text);
+    c->Font->Name = "Arial";
+    c->Font->Size = 8;
+    c->Brush->Style = bsClear;
+    c->DrawTextRect(page->Caption, text, DT_CENTER | DT_SINGLELINE);
+    c->Brush->Style = bsSolid;
+  } catch (const std::exception& e) {
+    Application->MessageBox(e.what(), "TForm35::frm35_tabReiterDrawTab()", MB_OK);
+  }
+}

@@ -1,0 +1,48 @@
+// Creating the main window's commands: menus first (the tool bar's drop-down menus are among
+// them), then the tool bar and the commands of each area.
+#include "app/mainwindow/commands.h"
+
+#include "app/mainwindow/mainform.h"
+#include "platform/vcl/forms/menus.h"
+
+void BefehleErzeugen(TForm1& f) {
+  MenuesAufbauen(f);
+  MenueBefehleBinden(f);
+  SymbolleisteErzeugen(f);
+  StartseiteErzeugen(f);
+  ProgrammBefehleBinden(f);
+  HilfeBefehleBinden(f);
+  FunktionenErzeugen(f);
+  ReiterknoepfeErzeugen(f);
+  WeitereBefehleBinden(f);
+  StandardbreitenBinden(f);
+  // Last: every item above gets the menu painter.
+  MenueMalerBinden(f);
+}
+
+TImage* SymbolBild(TForm1& f, TWinControl* parent, const char* name, int symbol, int x, int y) {
+  if (auto* bild = dynamic_cast<TImage*>(f.FindComponent(name))) return bild;
+  if (!parent) return nullptr;
+  auto* bild = new TImage(&f);
+  bild->Name = name;
+  bild->Parent = parent;
+  bild->SetBounds(x, y, 16, 16);
+  bild->Transparent = true;
+  f.frm1_imgSymbole->GetBitmap(symbol, bild->Picture->Bitmap());
+  bild->Picture->Bitmap()->Transparent = true;
+  bild->Cursor = crHandPoint;
+  return bild;
+}
+
+bool BefehlAusfuehren(TForm1& f, const char* name) {
+  TComponent* c = f.FindComponent(name);
+  if (auto* item = dynamic_cast<TMenuItem*>(c)) {
+    if (item->OnClick) item->OnClick(item);
+    return true;
+  }
+  if (auto* ctl = dynamic_cast<TControl*>(c)) {
+    if (ctl->OnClick) ctl->OnClick(ctl);
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The main window's commands: the menu bar, the dialog commands behind their rights check, the
+// tool bar, the owner-drawn menus, the function popups and tool buttons of the tabs, the start
+// page links, the external programs and the help commands.
+//
+// Commands reach the dialogs of later parts of the program by their form and control names; a
+// dialog that does not exist yet is passed over, so that it takes part as soon as it is created.
+#include <functional>
+#include <vector>
+
+#include "platform/vcl/core/types.h"
+#include "platform/vcl/graphics/colors.h"
+
+class TForm1;
+class TComponent;
+class TImage;
+class TWinControl;
+class TMenuItem;
+class TObject;
+
+// Builds the main menu bar in its order, keeping the items the window created before under their
+// names, and binds the commands of the menus, the tool bar, the start page and the tab buttons.
+// Runs last in the main window's constructor.
+void BefehleErzeugen(TForm1& f);
+
+// Runs the click handler of the main window's control or menu item `name` as a click would (a
+// disabled item included); false when it does not exist.
+bool BefehlAusfuehren(TForm1& f, const char* name);
+
+// The picture button `name` of the main window: created on `parent` at (x, y), 16 x 16, showing
+// picture `symbol` of the symbol list, unless a part of the window created it already (then it is
+// returned as it is). nullptr when it does not exist and there is no parent.
+TImage* SymbolBild(TForm1& f, TWinControl* parent, const char* name, int symbol, int x, int y);
+
+// --- Dialog commands --------------------------------------------------------------------------------
+// One command that opens a dialog: the tab and page it shows first (-1: none), the right it checks
+// (0: none), the mode it writes into a control of the dialog, the dialog's Tag, and whether it waits
+// for the dialog and repaints the tool bar afterwards.
+struct DialogBefehl {
+  const char* Item;          // menu item whose click runs it
+  int Tab = -1, Seite = -1;  // main tab and its page shown before the right check
+  int Recht = 0;
+  const char* Formular;      // the dialog's form name ("Form6")
+  const char* ModusFeld;     // control of the dialog (or of the main window, "frm1_...") taking the mode
+  int Modus = 0;
+  int FormTag = 1;
+  bool Modal = true;
+  bool Neuzeichnen = true;   // repaint the tool bar after the modal dialog
+};
+const std::vector<DialogBefehl>& DialogBefehle();
+
+// The writing commands: refused while observer mode is on.
+bool Beobachtet(TForm1& f);
+extern const char* const kBeobachterText;
+
+// --- Owner-drawn menus ------------------------------------------------------------------------------
+// Background and text of a menu item by its component name (the family table); `gefunden` false
+// when no family matches.
+struct MenueFarben {
+  TColor Hintergrund, Text;
+  bool Gefunden;
+};
+MenueFarben MenueFamilie(const String& Name);
+// Background of a tool button by its component name; `gefunden` false when none matches.
+MenueFarben SymbolFamilie(const String& Name);
+
+// --- Function popups --------------------------------------------------------------------------------
+// The entry list of a page's popup ("|023Aktuelle ...|---|...") by the button's name; "" for none.
+String FunktionenListe(const String& Button);
+
+// --- External programs ------------------------------------------------------------------------------
+// True when `host` may be handed to telnet: a host name of letters, digits, "-" and "." labels, or
+// an IPv4 or IPv6 address; never an option or anything with blanks.
+bool GueltigerHost(const String& host);
+
+// --- Help ---------------------------------------------------------------------------------------------
+// The text of the program information box.
+String ProgrammInformation(TForm1& f);
+// The online check for newer program files: 1 newer files were found (and put into the update
+// notice), 0 none, -1 the check failed. Unset, the check counts as failed.
+extern std::function<int(TForm1&)> OnlineVersionPruefen;
+
+// --- The parts of BefehleErzeugen, one per area (each in its own source) ----------------------------
+void MenuesAufbauen(TForm1& f);
+void MenueBefehleBinden(TForm1& f);
+void SymbolleisteErzeugen(TForm1& f);
+void MenueMalerBinden(TForm1& f);
+void ReiterknoepfeErzeugen(TForm1& f);
+void FunktionenErzeugen(TForm1& f);
+void StartseiteErzeugen(TForm1& f);
+void ProgrammBefehleBinden(TForm1& f);
+void HilfeBefehleBinden(TForm1& f);
+void StandardbreitenBinden(TForm1& f);
+void WeitereBefehleBinden(TForm1& f);

@@ -1,0 +1,109 @@
+// The menu "&Hilfe": the PDF documents and the manual's topics, the help assistant, the maker's web
+// page and support address, the online version check and the program information.
+#include "app/foundation/clients.h"
+#include "app/foundation/help.h"
+#include "app/foundation/pipe.h"
+#include "app/mainwindow/byname.h"
+#include "app/mainwindow/commands.h"
+#include "app/mainwindow/mainform.h"
+#include "app/reports/reportstate.h"
+#include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/win/process.h"
+
+std::function<int(TForm1&)> OnlineVersionPruefen;
+
+namespace {
+
+struct Hilfe {
+  const char* Item;
+  int Modus, Seite;
+  const char* Thema;
+  const char* Dokument;
+};
+
+const Hilfe kHilfe[] = {
+    {"frm1_MenuHilfe_PDF_DBEditor", 2, 1, "", "Handbuch_Ternwick_DB_Editor.pdf"},
+    {"frm1_MenuHilfe_PDF_Handbuch", 2, 2, "", ""},
+    {"frm1_MenuHilfe_PDF_Netzwerk", 2, 1, "", "Anleitung_Netzwerk_KX6.pdf"},
+    {"frm1_MenuHilfe_PDF_Update", 2, 1, "", "Anleitung_Update_auf_KX6.pdf"},
+    {"frm1_MenuHilfe_PDF_SQLAllg", 1, 0, "Einrichtung von MySQL - Allgemein", ""},
+    {"frm1_MenuHilfe_PDF_SQLInstall", 1, 0, "Einrichtung von MySQL - KX6 Datenbank einrichten", ""},
+    {"frm1_MenuHilfe_PDF_SQLImport", 1, 0, "Einrichtung von MySQL - KX6 Daten importieren", ""},
+    {"frm1_lbl_T20", 2, 2, "", ""},
+    {"frm1_MenuHilfe_Direkt", 1, 0, "", ""},
+    {"frm1_MenuHilfe_Themen", 99, 0, "", ""},
+    {"frm1_MenuHilfe_Struktur", 2, 1, "", "Grafische_Strukturuebersicht_KX6.pdf"},
+    {"frm1_MenuHilfe_Einleitung", 1, 0, "Allgemeine Einführung", ""},
+    {"frm1_MenuHilfe_GPrinzip", 1, 0, "Erste Schritte für die Einrichtung", ""},
+    {"frm1_MenuHilfe_Oberflaeche", 1, 0, "Reiter Übersicht - Startbildschirm", ""},
+    {"frm1_MenuHilfe_Beobachter", 1, 0, "Der Beobachtermodus", ""},
+    {"frm1_MenuHilfe_Felder", 1, 0, "Die Felderverwaltung", ""},
+    {"frm1_MenuHilfe_Schutz", 1, 0, "Der Geräteschutz", ""},
+};
+
+void Binden(TForm1& f, const char* name, TNotifyEvent handler) {
+  if (auto* item = Element<TMenuItem>(&f, name)) item->OnClick = std::move(handler);
+  else if (auto* c = Element<TControl>(&f, name)) c->OnClick = std::move(handler);
+}
+
+String Version(TForm1& f) { return Trim(DateiPipe(1, 1, f.zVersionen, "")); }
+
+}  // namespace
+
+String ProgrammInformation(TForm1& f) {
+  String datum = "unbekannt";
+  bool update = false;
+  if (!f.zKundeIni.empty()) {
+    TIniFile ini(f.zKundeIni);
+    datum = ini.ReadString("Kunde", "Datum", "unbekannt");
+    update = ini.ReadBool("Kunde", "Update", false);
+  }
+  return f.zProgTitel + "   V" + Version(f) + "\r\r" + "Datum    \t: " + datum + "\r" +
+         "Update?  \t: " + (update ? "-1" : "0") + "\r\r" + "PC       \t: " + LowerCase(Clienten(0));
+}
+
+void HilfeBefehleBinden(TForm1& f) {
+  for (const Hilfe& h : kHilfe) {
+    const Hilfe* p = &h;
+    Binden(f, h.Item, [p](TObject*) { HilfeFunktion(p->Modus, p->Seite, p->Thema, p->Dokument); });
+  }
+  // The assistant alternates between shown and closed; it keeps oAssistent equal to its visibility.
+  Binden(f, "frm1_MenuHilfe_Assistent", [&f](TObject*) {
+    TCustomForm* assistent = Formular("Form35");
+    if (!assistent) return;
+    if (f.oAssistent)
+      assistent->Close();
+    else
+      assistent->Show();
+  });
+  Binden(f, "frm1_MenuHilfe_Internet", [](TObject*) { GetLauncher().OpenDocument(Exporteinstellungen().HerstellerWeb); });
+  Binden(f, "frm1_MenuHilfe_ManuUpdate", [](TObject*) {
+    GetLauncher().OpenDocument(Exporteinstellungen().HerstellerWeb + "html/update_it.html");
+  });
+  Binden(f, "frm1_MenuHilfe_Email", [&f](TObject*) {
+    const String adresse = "mailto:" + Exporteinstellungen().HerstellerMail + "?subject=[Ihre Anfrage]&body=" +
+                           f.zProgTitel + " (" + Version(f) + ")%0A%0AIhre Nachricht an uns:%0A?";
+    GetLauncher().OpenDocument(adresse);
+  });
+  Binden(f, "frm1_MenuHilfe_UpdtPruefen", [&f](TObject*) {
+    RunGuarded("TForm1::frm1_MenuHilfe_UpdtPruefenClick()", [&] {
+      f.frm1_tabAuswahl->ActivePageIndex = 0;
+      f.frm1_lblInfoText->Caption = "Prüfe Online auf Updates...";
+      Application->ProcessMessages();
+      const int ergebnis = OnlineVersionPruefen ? OnlineVersionPruefen(f) : -1;
+      if (ergebnis > 0)
+        f.frm1_panUpdateClick(f.frm1_panUpdate);
+      else if (ergebnis == 0)
+        Application->MessageBox("Es sind keine neueren Versionen verfügbar.", "Information", MB_OK | MB_ICONINFORMATION);
+      else
+        Application->MessageBox("Die Prüfung auf neuere Versionen ist fehlgeschlagen.", "Information",
+                                MB_OK | MB_ICONWARNING);
+    });
+  });
+  Binden(f, "frm1_MenuHilfe_Information", [&f](TObject*) {
+    Application->MessageBox(ProgrammInformation(f), "Information", MB_OK | MB_ICONINFORMATION);
+  });
+}

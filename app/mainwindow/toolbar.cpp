@@ -1,0 +1,260 @@
+// The main tool bar: sixteen buttons with a caption under a symbol, drawn by the program in the
+// colours of their areas, the export of the active page in the format chosen on the export button's
+// drop-down menu, the tab buttons "Mandant" and "Geräte", help and the line editor.
+#include "app/foundation/help.h"
+#include "app/mainwindow/byname.h"
+#include "app/mainwindow/commands.h"
+#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/tags.h"
+#include "app/reports/exportfrontend.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/menus.h"
+
+namespace {
+
+struct Knopf {
+  const char* Name;
+  const char* Caption;
+  const char* Hint;
+  int Symbol;
+  TToolButtonStyle Stil;
+  const char* Menue;   // drop-down menu
+  const char* Befehl;  // control or menu item whose command the button runs (nullptr: its own)
+};
+
+const Knopf kKnoepfe[] = {
+    {"frm1_symStart", "Start", "Startfenster anzeigen", 26, tbsButton, nullptr, nullptr},
+    {"frm1_symBeobachter", "Beobachter", "Aktiviert den Beobachtermodus", 8, tbsCheck, nullptr, nullptr},
+    {"frm1_symExport", "Export", "Export", 1, tbsDropDown, "frm1_popExport", nullptr},
+    {"frm1_symListe", "Listen", "Listen", 0, tbsDropDown, "frm1_popListen", "frm1_MenuListeG_Komplett"},
+    {"frm1_symMandant", "Mandant", "", 5, tbsButton, nullptr, nullptr},
+    {"frm1_symGeraet", "Geräte", "", 3, tbsButton, nullptr, nullptr},
+    {"frm1_symSuchen", "Suchen", "Erweiterte Suche", 4, tbsDropDown, "frm1_popSuchen", "frm1_imgSucheErw"},
+    {"frm1_symXML", "XML", "XML Export/Import...", 113, tbsDropDown, "frm1_popXML", "frm1_MenuDatei_ExImXML"},
+    {"frm1_symSchrank", "Schränke", "Schrank auswählen", 13, tbsButton, nullptr, "frm1_lbl_S2"},
+    {"frm1_symSchrankGrp", "Gruppen", "", 14, tbsButton, nullptr, "frm1_MenuSchrank_Gruppe"},
+    {"frm1_symSchrankEdit", "Editor", "", 12, tbsButton, nullptr, "frm1_MenuSchrank_Editor"},
+    {"frm1_symNetz", "Netze", "Leitungen und Netze zwischen den Schränken", 11, tbsButton, nullptr, nullptr},
+    {"frm1_symKonfig", "Optionen", "Eigenschaften", 7, tbsButton, nullptr, "frm1_MenuKonfig_OptAllgemein"},
+    {"frm1_symSchloss", "Zugriff", "Benutzerwechsel/Schutz", 6, tbsCheck, nullptr, nullptr},
+    {"frm1_symHilfe", "Hilfe", "Online Hilfe", 9, tbsButton, nullptr, nullptr},
+    {"frm1_symDebug", "Debug", "", 10, tbsCheck, nullptr, nullptr},
+};
+
+const std::pair<const char*, TColor> kKnopfFarben[] = {
+    {"symMand", RGB(255, 255, 238)}, {"symGera", RGB(238, 255, 238)}, {"symNeu", RGB(238, 255, 238)},
+    {"symSuch", RGB(238, 255, 238)}, {"symSchr", RGB(221, 238, 255)}, {"symNetz", RGB(255, 221, 255)},
+    {"symTemp", RGB(238, 255, 238)}, {"symKonf", RGB(238, 238, 254)}, {"symSchl", RGB(239, 239, 222)},
+    {"symHilf", RGB(255, 244, 208)},
+};
+
+constexpr TColor kKeinRahmen = clNone;
+
+// Copies picture `index` of the symbol list into `bmp` with the transparent colour of its top-left
+// pixel (silver when that is black); one-bit, every other pixel black, when `grau`.
+bool SymbolHolen(TImageList* liste, int index, TBitmap& bmp, bool grau) {
+  if (!liste || index < 0 || index >= liste->Count) return false;
+  liste->GetBitmap(index, &bmp);
+  TColor hinten = bmp.Canvas->Pixels[0][0];
+  if (hinten == clBlack) hinten = RGB(192, 192, 192);
+  if (grau) {
+    for (int y = 0; y < bmp.Height; ++y)
+      for (int x = 0; x < bmp.Width; ++x)
+        if (bmp.Canvas->Pixels[x][y] != hinten) bmp.Canvas->Pixels[x][y] = clBlack;
+  }
+  bmp.Transparent = true;
+  bmp.TransparentColor = hinten;
+  return true;
+}
+
+void Rahmen(TCanvas* c, const TRect& r, TColor farbe) {
+  c->Brush->Style = bsSolid;
+  c->Brush->Color = farbe;
+  c->FrameRect(r);
+}
+
+}  // namespace
+
+MenueFarben SymbolFamilie(const String& Name) {
+  for (auto [text, farbe] : kKnopfFarben)
+    if (Name.find(text) != String::npos) return {farbe, clBlack, true};
+  return {clNone, clBlack, false};
+}
+
+void SymbolleisteErzeugen(TForm1& f) {
+  TToolBar* bar = f.frm1_ToolBar1;
+  bar->ButtonHeight = 43;
+  bar->ButtonWidth = 60;
+  bar->ShowCaptions = true;
+  bar->ShowHint = true;
+  bar->Wrapable = false;
+  bar->Images = f.frm1_imgSymbole;
+  bar->OnCustomDraw = [&f](TToolBar* s, const TRect& r, bool& d) { f.frm1_ToolBar1CustomDraw(s, r, d); };
+  bar->OnCustomDrawButton = [&f](TToolBar* s, TToolButton* b, TCustomDrawState st, bool& d) {
+    f.frm1_ToolBar2CustomDrawButton(s, b, st, d);
+  };
+  for (const Knopf& k : kKnoepfe) {
+    TToolButton* b = Element<TToolButton>(&f, k.Name);
+    if (!b) {
+      b = new TToolButton(&f);
+      b->Name = k.Name;
+    }
+    // Placed again in the table's order (a button created before would stand first).
+    b->Parent = nullptr;
+    b->Parent = bar;
+    b->Caption = k.Caption;
+    b->Hint = k.Hint;
+    b->ImageIndex = k.Symbol;
+    b->Style = k.Stil;
+    if (k.Menue) b->DropdownMenu = Element<TPopupMenu>(&f, k.Menue);
+    if (k.Befehl) {
+      const char* ziel = k.Befehl;
+      b->OnClick = [&f, ziel](TObject*) { BefehlAusfuehren(f, ziel); };
+    }
+  }
+  auto knopf = [&f](const char* name) { return Element<TToolButton>(&f, name); };
+  knopf("frm1_symExport")->Tag = 1;
+  knopf("frm1_symStart")->OnClick = [&f](TObject* s) { f.frm1_symStartClick(s); };
+  knopf("frm1_symBeobachter")->OnClick = [&f](TObject* s) { f.frm1_symBeobachterClick(s); };
+  knopf("frm1_symExport")->OnClick = [&f](TObject* s) { f.frm1_symExportClick(s); };
+  knopf("frm1_symSchloss")->OnClick = [&f](TObject* s) { f.frm1_MenuZusatz_SchutzClick(s); };
+  knopf("frm1_symDebug")->OnClick = [&f](TObject* s) { f.frm1_MenuZusatz_DebugClick(s); };
+  knopf("frm1_symDebug")->Visible = f.oDebug;
+  // The tab buttons: the tab's list page, or a note that it is shown already.
+  auto reiter = [&f](int tab, TPageControl* seiten, const char* meldung) {
+    return [&f, tab, seiten, meldung](TObject*) {
+      if (f.frm1_tabAuswahl->ActivePageIndex != tab || seiten->ActivePageIndex != 0) {
+        f.frm1_tabAuswahl->ActivePageIndex = tab;
+        seiten->ActivePageIndex = 0;
+      } else {
+        Application->MessageBox(meldung, "Sicherheitshinweis", MB_OK | MB_ICONINFORMATION);
+      }
+    };
+  };
+  knopf("frm1_symMandant")->OnClick = reiter(1, f.frm1_tabM_Mandant, "Sie sind bereits auf dem Reiter 'Mandanten'.");
+  knopf("frm1_symGeraet")->OnClick = reiter(2, f.frm1_tabG_Geraete, "Sie sind bereits auf dem Reiter 'Geräte'.");
+  knopf("frm1_symHilfe")->OnClick = [](TObject*) { HilfeFunktion(2, 2, "", ""); };
+  // The line editor in display mode; it asks for the rack editor with the button's Tag 99.
+  knopf("frm1_symNetz")->OnClick = [&f](TObject*) {
+    RunGuarded("TForm1::frm1_symNetzClick()", [&] {
+      TCustomForm* editor = Formular("Form23");
+      if (!editor) return;
+      editor->Tag = 1;
+      if (auto* l = Element<TLabel>(editor, "frm23_lblSchrank")) l->Caption = "";
+      if (auto* l = Element<TLabel>(editor, "frm23_lblInfo")) l->Caption = "";
+      if (auto* c = Element<TComponent>(editor, "frm23_imgSchrInfo")) c->Tag = -1;
+      if (auto* c = Element<TComponent>(editor, "frm23_btnAktuell")) c->Tag = 0;
+      editor->ShowModal();
+      TToolButton* netz = Element<TToolButton>(&f, "frm1_symNetz");
+      const int tag = netz->Tag;
+      netz->Tag = 0;
+      if (tag == 99) {
+        f.frm1_tmrPrgStart->Tag = kStartSchrankEditor;
+        f.frm1_tmrPrgStart->Enabled = true;
+      }
+    });
+  };
+  bar->ArrangeButtons();
+}
+
+void TForm1::frm1_ToolBar1CustomDraw(TToolBar* Sender, const TRect& ARect, bool& DefaultDraw) {
+  Sender->Canvas->Brush->Style = bsSolid;
+  Sender->Canvas->Brush->Color = static_cast<TColor>(iHGFarbe);
+  Sender->Canvas->FillRect(ARect);
+  DefaultDraw = true;
+}
+
+void TForm1::frm1_ToolBar2CustomDrawButton(TToolBar* Sender, TToolButton* Button, TCustomDrawState State,
+                                           bool& DefaultDraw) {
+  DefaultDraw = false;
+  RunGuarded("TForm1::frm1_ToolBar2CustomDrawButton()", [&] {
+    TCanvas* c = Sender->Canvas;
+    TRect r = Button->BoundsRect;
+    int breite = r.Width();
+    const MenueFarben familie = SymbolFamilie(Button->Name);
+    TColor hinten = familie.Gefunden ? familie.Hintergrund : static_cast<TColor>(iHGFarbe);
+    TColor text = clBlack, rahmen = kKeinRahmen;
+    const bool grau = State.Contains(cdsDisabled) || !Enabled;
+    if (!oMenueFormCol) hinten = static_cast<TColor>(iHGFarbe);
+    if (State.Contains(cdsDisabled)) text = RGB(128, 128, 128), rahmen = kKeinRahmen, hinten = RGB(238, 238, 238);
+    if (State.Contains(cdsMarked)) text = clBlue, rahmen = RGB(128, 128, 128), hinten = RGB(166, 202, 240);
+    if (State.Contains(cdsSelected)) text = clBlue, rahmen = RGB(0, 128, 0), hinten = RGB(166, 202, 240);
+    if (State.Contains(cdsChecked)) text = RGB(128, 128, 128), rahmen = clRed, hinten = RGB(255, 251, 240);
+    if (State.Contains(cdsHot)) text = clBlue, rahmen = RGB(128, 128, 128), hinten = RGB(166, 202, 240);
+    if (!Enabled) text = RGB(128, 128, 128), hinten = RGB(238, 238, 238);
+
+    c->Brush->Style = bsSolid;
+    c->Brush->Color = hinten;
+    c->FillRect(r);
+    if (rahmen != kKeinRahmen) Rahmen(c, r, rahmen);
+    const bool ausklapp = Button->Style == tbsDropDown;
+    if (ausklapp) {
+      breite -= 15;
+      r.Right -= 15;
+    }
+    TRect zeile(r.Left, r.Bottom - 14, r.Left + breite, r.Bottom + 2);
+    c->Font->Name = "MS Sans Serif";
+    c->Font->Size = 8;
+    c->Font->Style = TFontStyles();
+    c->Font->Color = text;
+    c->Brush->Style = bsClear;
+    c->DrawTextRect(Button->Caption, zeile, DT_CENTER | DT_SINGLELINE);
+    c->Brush->Style = bsSolid;
+    TBitmap bmp;
+    if (SymbolHolen(frm1_imgSymbole, Button->ImageIndex, bmp, grau))
+      c->Draw(r.Left + breite / 2 - 8, r.Top + 5, &bmp);
+    if (ausklapp) {
+      TBitmap pfeil;
+      if (SymbolHolen(frm1_imgSymbole, 28, pfeil, false)) c->Draw(r.Right + 1, r.Bottom - 22, &pfeil);
+      if (rahmen != kKeinRahmen) Rahmen(c, TRect(r.Right, r.Top - 1, r.Right + 15, r.Bottom + 1), rahmen);
+    }
+  });
+}
+
+void TForm1::frm1_symExportClick(TObject*) {
+  RunGuarded("TForm1::frm1_symExportClick()", [&] {
+    auto* knopf = Element<TToolButton>(this, "frm1_symExport");
+    const int modus = knopf ? knopf->Tag : 1;
+    if (knopf) knopf->Tag = 1;
+    Screen->Cursor = crHourGlass;
+    Application->ProcessMessages();
+    struct Ziel {
+      int Tab, Seite, Art;
+      const char* Titel;
+      const char* Control;  // Art -1: the control's click (the picture pages)
+    };
+    static const Ziel kZiele[] = {
+        {1, 0, 1, "Mandanten Liste", "frm1_grdM1_MListe"},
+        {1, 1, 2, "Mandanten Eingabe", "frm1_grdM2_Eingabe"},
+        {2, 0, 1, "Geräteliste", "frm1_grd1_GListe"},
+        {2, 1, -1, nullptr, "frm1_img2_ExtPrg"},
+        {2, 2, -1, nullptr, "frm1_img9_ExtPrg"},
+        {2, 3, 1, "Geräte Schrank", "frm1_grd3_Geraet"},
+        {2, 4, 1, "Geräte Aufträge", "frm1_grd4_Auftrag"},
+        {2, 5, 3, "Geräte Bemerkung", "frm1_mem5_Bemerkung"},
+        {2, 6, 0, "Geräte Zuständig", "frm1_rtf6_Zustaendig"},
+        {2, 7, 1, "Geräte Zubehör", "frm1_grd7_Zubehoer"},
+        {2, 8, 3, "Geräte Historie", "frm1_mem8_Historie"},
+        {3, 1, 2, "Schrank Daten", "frm1_grdS2_Schrank"},
+        {3, 2, -1, nullptr, "frm1_imgS3_ExtPrg"},
+        {3, 3, -1, nullptr, "frm1_imgS4_ExtPrg"},
+        {3, 4, -1, nullptr, "frm1_imgS6_ExtPrg"},
+        {3, 5, 1, "Schrankliste", "frm1_grdS5_SchrankListe"},
+    };
+    const int tab = frm1_tabAuswahl->ActivePageIndex;
+    int seite = -1;
+    if (tab == 1) seite = frm1_tabM_Mandant->ActivePageIndex;
+    if (tab == 2) seite = frm1_tabG_Geraete->ActivePageIndex;
+    if (tab == 3) seite = frm1_tabS_Schrank->ActivePageIndex;
+    const bool meldung = tab == 0 || (tab == 3 && seite == 0);
+    for (const Ziel& z : kZiele) {
+      if (z.Tab != tab || z.Seite != seite) continue;
+      if (z.Art < 0) BefehlAusfuehren(*this, z.Control);
+      else if (TComponent* quelle = FindComponent(z.Control)) Exportieren(z.Art, modus, 0, z.Titel, "", quelle);
+    }
+    Screen->Cursor = crDefault;
+    Application->ProcessMessages();
+    if (meldung) ShowMessage("Im aktuellen Reiter ist ein Export nicht möglich.");
+  });
+}

@@ -1,0 +1,262 @@
+// The commands that start other programs, the start page links and folder commands, the help menu,
+// the default column widths and the help assistant.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/foundation/clients.h"
+#include "app/foundation/foundation_fixture.h"
+#include "app/mainwindow/assistant.h"
+#include "app/mainwindow/commands.h"
+#include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/menus.h"
+
+namespace {
+
+class ProgramsTest : public FoundationTest {
+ protected:
+  void SetUp() override {
+    FoundationTest::SetUp();
+    dir_ = std::filesystem::temp_directory_path() / ("programs_test_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "Kunde");
+    Form1->zProgPfad = dir_.string() + "/";
+    Form1->zKundePfad = dir_.string() + "/Kunde/";
+    Form1->zKundeIni = Form1->zKundePfad + "kunde.ini";
+    Form1->zAktBenutzer = "|Anna||0" + String(99, '1') + "|||";
+  }
+  void TearDown() override {
+    OnlineVersionPruefen = nullptr;
+    std::filesystem::remove_all(dir_);
+    FoundationTest::TearDown();
+  }
+  void Klick(const char* name) { ASSERT_TRUE(BefehlAusfuehren(*Form1, name)) << name; }
+  std::vector<String> Letzter() { return launcher->Calls.empty() ? std::vector<String>{} : launcher->Calls.back().Argv; }
+  std::filesystem::path dir_;
+};
+
+TEST_F(ProgramsTest, CompanionProgramsStartFromAnArgumentVector) {
+  const String editor = Form1->zProgPfad + "Ternwick_DB_Editor";
+  struct Fall {
+    int Tab;
+    bool Debug;
+    std::vector<String> Argv;
+  } faelle[] = {
+      {3, true, {editor, "-table=schraenke", "-sqlsuche", "-debug"}},
+      {0, false, {editor, "-table=adressen", "-sqlsuche"}},
+      {1, false, {editor, "-table=mandanten", "-sqlsuche"}},
+      {2, false, {editor, "-table=geraete", "-sqlsuche"}},
+  };
+  for (const Fall& f : faelle) {
+    Form1->frm1_tabAuswahl->ActivePageIndex = f.Tab;
+    Form1->oDebug = f.Debug;
+    Klick("frm1_MenuDB_SQLSuche");
+    EXPECT_EQ(Letzter(), f.Argv);
+  }
+  Form1->oDebug = false;
+  Klick("frm1_lbl_T16");
+  EXPECT_EQ(Letzter(), (std::vector<String>{Form1->zProgPfad + "Ternwick_Zarazuderud"}));
+  H()->Answer(IDOK, "fangen alle Datenbanken der Mandanten");
+  Klick("frm1_MenuDB_Konfig");
+  EXPECT_EQ(Letzter(), (std::vector<String>{editor}));
+  H()->Answer(IDOK, "Sie finden die Feldereinstellungen in der Tabelle >felder<");
+  Klick("frm1_MenuKonfig_Felder");
+  EXPECT_EQ(Letzter(), (std::vector<String>{editor, "-table=felder"}));
+  // Without right 2 the editor's explanation is not shown and nothing starts.
+  const size_t starts = launcher->Calls.size();
+  Form1->zAktBenutzer = "|Anna||0" + String(99, '0') + "|||";
+  H()->Answer(IDOK, "Geprüftes Benutzerrecht");
+  Klick("frm1_MenuDB_Konfig");
+  EXPECT_EQ(launcher->Calls.size(), starts);
+  EXPECT_TRUE(H()->ScriptDone());
+}
+
+TEST_F(ProgramsTest, ProgramThatCannotStartIsReported) {
+  launcher->Default.Started = false;
+  Klick("frm1_MenuZusatz_CMDShell");
+  EXPECT_EQ(Letzter(), (std::vector<String>{"x-terminal-emulator"}));
+  EXPECT_EQ(Form1->frm1_stbStatus->Panels->Items[0]->Text(), " ! Programm kann nicht gestartet werden => x-terminal-emulator");
+}
+
+TEST_F(ProgramsTest, TelnetTakesOnlyAValidHostOfTheCurrentDevice) {
+  struct Fall {
+    const char* Host;
+    bool Gueltig;
+  } faelle[] = {{"10.0.0.5", true},      {"fe80::1", true},       {"switch-01.lan", true}, {"", false},
+                {"-oProxyCommand=x", false}, {"a b", false},      {"host;rm", false},      {"-host", false},
+                {"host-", false},         {"a..b", false}};
+  for (const Fall& f : faelle) EXPECT_EQ(GueltigerHost(f.Host), f.Gueltig) << f.Host;
+
+  H()->Answer(IDOK, "telnet");
+  Form1->frm1_tabAuswahl->ActivePageIndex = 0;
+  Klick("frm1_MenuZusatz_Telnet");
+  EXPECT_EQ(Letzter(), (std::vector<String>{"x-terminal-emulator", "-e", "telnet"}));
+  EXPECT_EQ(H()->LastBox().Caption, "Information Telnet");
+  // The hint comes once per run; on the device tab the device's address goes along.
+  H()->FailOnUnexpectedBox = true;
+  Form1->frm1_tabAuswahl->ActivePageIndex = 2;
+  String satz = "|PC-01";
+  for (int i = 2; i <= 11; ++i) satz += "|";
+  Form1->frm1_grdGeraet->Cells[1][0] = satz + "|192.168.1.20|";
+  Klick("frm1_MenuZusatz_Telnet");
+  EXPECT_EQ(Letzter(), (std::vector<String>{"x-terminal-emulator", "-e", "telnet", "192.168.1.20"}));
+  Form1->frm1_grdGeraet->Cells[1][0] = satz + "|-l root|";
+  Klick("frm1_MenuZusatz_Telnet");
+  EXPECT_EQ(Letzter(), (std::vector<String>{"x-terminal-emulator", "-e", "telnet"}));
+}
+
+TEST_F(ProgramsTest, FoldersOpenAndControlPanelItemsAreHidden) {
+  Form1->zBackupPfad = dir_.string() + "/Mein Backup/";
+  std::filesystem::create_directories(dir_ / "Mein Backup");
+  Klick("frm1_Menu_OrdnerBackup");
+  ASSERT_EQ(Letzter().size(), 2u);
+  EXPECT_EQ(Letzter()[0], "xdg-open");
+  EXPECT_NE(Letzter()[1].find("Mein Backup"), String::npos);
+  for (const char* name : {"frm1_MenuZusatz_Allgemein", "frm1_MenuZusatz_System", "frm1_MenuZusatz_Netzwerk"})
+    EXPECT_FALSE(dynamic_cast<TMenuItem*>(Form1->FindComponent(name))->Visible) << name;
+}
+
+TEST_F(ProgramsTest, StartPageLinksShowTheirTabs) {
+  Klick("frm1_lbl_M5");
+  EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 1);
+  EXPECT_EQ(Form1->frm1_tabM_Mandant->ActivePageIndex, 1);
+  H()->Answer(IDOK, "Zum wechseln markieren Sie einfach den gewünschten Mandanten");
+  Klick("frm1_lbl_M6");
+  EXPECT_EQ(Form1->frm1_tabM_Mandant->ActivePageIndex, 0);
+  Form1->frm1_tabS_Schrank->ActivePageIndex = 2;
+  Klick("frm1_lbl_S2");
+  EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 3);
+  EXPECT_EQ(Form1->frm1_tabS_Schrank->ActivePageIndex, 0);
+  H()->Answer(IDOK, "Sie sind bereits auf dem Reiter 'Schränke'.");
+  Klick("frm1_lbl_S2");
+  Klick("frm1_MenuBearbeiten_ReiterN");
+  EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 0);
+  Klick("frm1_MenuBearbeitenG_ReiterG");
+  EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 2);
+  EXPECT_TRUE(H()->ScriptDone());
+  // The tiles carry their links.
+  EXPECT_EQ(dynamic_cast<TLabel*>(Form1->FindComponent("frm1_lbl_K16"))->Caption(), "Benutzerverwaltung");
+  EXPECT_EQ(dynamic_cast<TLabel*>(Form1->FindComponent("frm1_lbl_N5"))->Parent, Form1->frm1_panNetze);
+}
+
+TEST_F(ProgramsTest, HelpMenu) {
+  // Without a [Kunde] section.
+  EXPECT_NE(ProgrammInformation(*Form1).find("Datum    \t: unbekannt\rUpdate?  \t: 0\r"), String::npos);
+  {
+    TIniFile ini(Form1->zKundeIni);
+    ini.WriteString("Kunde", "Datum", "01.02.2026");
+    ini.WriteString("Kunde", "Update", "1");
+  }
+  const String info = ProgrammInformation(*Form1);
+  EXPECT_NE(info.find("Datum    \t: 01.02.2026\rUpdate?  \t: -1\r\rPC       \t: " + LowerCase(Clienten(0))),
+            String::npos);
+  EXPECT_EQ(info.substr(0, 13), "Velorin 6   V");
+
+  Form1->zVersionen = "|1.01.1703|1.00.0610|";
+  Klick("frm1_MenuHilfe_Email");
+  ASSERT_EQ(Letzter().size(), 2u);
+  EXPECT_EQ(Letzter()[1],
+            "mailto:support@ternwick.example?subject=[Ihre Anfrage]&body=Velorin 6 (1.01.1703)%0A%0AIhre Nachricht an "
+            "uns:%0A?");
+
+  // The version check: a failure says so, never "nothing newer".
+  H()->Answer(IDOK, "Die Prüfung auf neuere Versionen ist fehlgeschlagen.");
+  Klick("frm1_MenuHilfe_UpdtPruefen");
+  OnlineVersionPruefen = [](TForm1&) { return 0; };
+  H()->Answer(IDOK, "Es sind keine neueren Versionen verfügbar.");
+  Klick("frm1_MenuHilfe_UpdtPruefen");
+  EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 0);
+  EXPECT_TRUE(H()->ScriptDone());
+}
+
+TEST_F(ProgramsTest, DefaultWidthsWithoutADatabase) {
+  TStringGrid* g = dynamic_cast<TStringGrid*>(Form1->FindComponent("frm1_grdS5_SchrankListe"));
+  if (!g) {
+    g = new TStringGrid(Form1);
+    g->Name = "frm1_grdS5_SchrankListe";
+    g->Parent = Form1;
+  }
+  g->ColCount = 4;
+  Form1->zBMandant = "unverändert";
+  H()->DefaultBoxAnswer = IDOK;
+  H()->Answer(IDOK, "Standardbreiten für Schrankliste wurde eingestellt.");
+  Klick("frm1_MenuZusatzA_BreiteSch");
+  EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 3);
+  EXPECT_EQ(Form1->frm1_tabS_Schrank->ActivePageIndex, 5);
+  EXPECT_EQ(Form1->zBSchraenke.substr(0, 20), "|100|50|150|100|100|");
+  EXPECT_EQ(g->ColWidths[0], 100);
+  EXPECT_EQ(g->ColWidths[2], 150);
+  EXPECT_EQ(Form1->zBMandant, "unverändert");
+}
+
+class AssistantTest : public ProgramsTest {
+ protected:
+  void SetUp() override {
+    ProgramsTest::SetUp();
+    Form35 = new TForm35(nullptr);
+  }
+  void TearDown() override {
+    delete Form35;
+    Form35 = nullptr;
+    ProgramsTest::TearDown();
+  }
+};
+
+TEST_F(AssistantTest, ShownAndClosedByTheHelpCommandKeepingItsPlace) {
+  Form1->oAssistent = false;
+  {
+    TIniFile ini(Form1->zKundePfad + "kunde.ini");
+    ini.WriteInteger("Assistent", "KoordX", -5);
+    ini.WriteInteger("Assistent", "KoordY", 0);
+  }
+  Form35->frm35_tabReiter->ActivePageIndex = 2;
+  Klick("frm1_MenuHilfe_Assistent");
+  EXPECT_TRUE(Form35->Visible);
+  EXPECT_TRUE(Form1->oAssistent);
+  EXPECT_EQ(Form35->Left, 150);
+  EXPECT_EQ(Form35->Top, 0);
+  EXPECT_EQ(Form35->frm35_tabReiter->ActivePageIndex, 0);
+  EXPECT_EQ(Form35->frm35_lblMarker->Top, 51);
+  Form35->frm35_imgLeitungen->Click();
+  EXPECT_EQ(Form35->frm35_lblMarker->Top, 271);
+  Form35->Left = 77;
+  Klick("frm1_MenuHilfe_Assistent");
+  EXPECT_FALSE(Form35->Visible);
+  EXPECT_FALSE(Form1->oAssistent);
+  TIniFile ini(Form1->zKundePfad + "kunde.ini");
+  EXPECT_EQ(ini.ReadInteger("Assistent", "KoordX", 0), 77);
+  EXPECT_FALSE(ini.ReadBool("Assistent", "Aktiv", true));
+}
+
+TEST_F(AssistantTest, LinksCheckTheirRights) {
+  TForm editor(nullptr);
+  editor.Name = "Form14";
+  int gezeigt = 0;
+  H()->SetModalDriver("Form14", [&](TCustomForm* f) {
+    ++gezeigt;
+    EXPECT_EQ(f->Tag, 35);
+    f->ModalResult = mrCancel;
+  });
+  // Without right 29: the explanation first, then the rights message, and no editor.
+  Form1->zAktBenutzer = "|Anna||0" + String(27, '1') + "0" + String(71, '1') + "|||";
+  H()->Answer(IDOK, "Wählen Sie bitte erst den gewünschten Schrank aus");
+  H()->Answer(IDOK, "Geprüftes Benutzerrecht");
+  Form35->frm35_img3_Leitung->Click();
+  EXPECT_EQ(gezeigt, 0);
+  Form1->zAktBenutzer = "|Anna||0" + String(99, '1') + "|||";
+  Form35->frm35_lbl2_10->Click();
+  EXPECT_EQ(gezeigt, 1);
+  // The rack pictures switch only the device tab's page.
+  Form1->frm1_tabAuswahl->ActivePageIndex = 1;
+  Form35->frm35_img1_ReiterS->Click();
+  EXPECT_EQ(Form1->frm1_tabG_Geraete->ActivePageIndex, 3);
+  EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 1);
+  EXPECT_TRUE(H()->ScriptDone());
+}
+
+}  // namespace
