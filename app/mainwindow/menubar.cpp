@@ -497,6 +497,9 @@ void MenuesAufbauen(TForm1& f) {
   if (auto* fueller = Element<TMenuItem>(&f, "frm1_MenuPseudo")) {
     fueller->Tag = kTagFueller;
     fueller->Enabled = false;
+    // The screen's menu bar fills its width itself and shows its titles as text: the filler would
+    // show as a grey "Pseudomenu" there.
+    fueller->Visible = false;
   }
   for (const Popup& p : kPopups) {
     auto* menue = Element<TPopupMenu>(&f, p.Name);
