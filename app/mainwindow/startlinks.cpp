@@ -185,11 +185,13 @@ void Zeigen(TForm1& f, int tab, int seite) {
   if (tab > 0) innen->ActivePageIndex = seite;
 }
 
-int ZeileTop(int zeile) {
+// The title stands at the top, the links one below the other in the table's order, the two foot
+// lines at the bottom.
+int ZeileTop(int zeile, int& links) {
   if (zeile == 0) return 8;
   if (zeile == 90) return 430;
   if (zeile == 91) return 446;
-  return 22 + zeile * 16;
+  return 36 + 17 * links++;
 }
 
 void Setzen(TForm1& f, const char* name, TNotifyEvent handler) {
@@ -200,16 +202,19 @@ void Setzen(TForm1& f, const char* name, TNotifyEvent handler) {
 }  // namespace
 
 void StartseiteErzeugen(TForm1& f) {
+  String letzteKachel;
+  int links = 0;
   for (const Link& l : kLinks) {
     auto* kachel = Element<TWinControl>(&f, l.Kachel);
     if (!kachel) continue;
+    if (letzteKachel != l.Kachel) letzteKachel = l.Kachel, links = 0;
     auto* label = Element<TLabel>(&f, l.Name);
     if (!label) {
       label = new TLabel(&f);
       label->Name = l.Name;
       label->Parent = kachel;
       label->AutoSize = false;
-      label->SetBounds(12, ZeileTop(l.Zeile), 140, 13);
+      label->SetBounds(10, ZeileTop(l.Zeile, links), 152, 14);
       label->Caption = l.Caption;
     }
     label->Cursor = crHandPoint;

@@ -90,6 +90,9 @@ void SymbolleisteErzeugen(TForm1& f) {
   bar->ShowHint = true;
   bar->Wrapable = false;
   bar->Images = f.frm1_imgSymbole;
+  // The captions are measured in the font they are painted in.
+  bar->Font->Name = "MS Sans Serif";
+  bar->Font->Size = 8;
   bar->OnCustomDraw = [&f](TToolBar* s, const TRect& r, bool& d) { f.frm1_ToolBar1CustomDraw(s, r, d); };
   bar->OnCustomDrawButton = [&f](TToolBar* s, TToolButton* b, TCustomDrawState st, bool& d) {
     f.frm1_ToolBar2CustomDrawButton(s, b, st, d);

@@ -159,9 +159,10 @@ class PopupMenuTest : public FoundationTest {
     host.reset();
     FoundationTest::TearDown();
   }
+  // The last popup built at run time (the window's own popups have names).
   TPopupMenu* LastMenu() {
     for (int i = Form1->ComponentCount - 1; i >= 0; --i)
-      if (auto* m = dynamic_cast<TPopupMenu*>(Form1->Components[i])) return m;
+      if (auto* m = dynamic_cast<TPopupMenu*>(Form1->Components[i]); m && m->Name().empty()) return m;
     return nullptr;
   }
 

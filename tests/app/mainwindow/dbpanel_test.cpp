@@ -121,11 +121,13 @@ TEST_F(DBPanelTest, DatabaseMenuIsTheSubmenuDatenbankOfTheProperties) {
   ASSERT_EQ(db->Parent, Form1->frm1_MenuKonfig);
   EXPECT_EQ(Form1->frm1_MenuKonfig->Caption(), "&Eigenschaften");
   EXPECT_EQ(Form1->frm1_MenuKonfig->Parent, Form1->frm1_Menu1->Items);
-  ASSERT_EQ(db->Count, 2);
+  ASSERT_EQ(db->Count, 7);
   EXPECT_EQ(db->Items[0], Form1->frm1_MenuDB_DBConnect);
   EXPECT_EQ(db->Items[0]->Caption(), "DB &Connect");
   EXPECT_EQ(db->Items[1], Form1->frm1_MenuDB_DBReset);
   EXPECT_EQ(db->Items[1]->Caption(), "Verbindung &reseten");
+  EXPECT_EQ(db->Items[3]->Name(), "frm1_MenuDB_Status");
+  EXPECT_EQ(db->Items[6]->Name(), "frm1_MenuDB_SQLSuche");
 }
 
 TEST_F(DBPanelTest, OptionListTag99ShowsTheFlagAndAUserClickSetsIt) {

@@ -339,7 +339,9 @@ TEST_F(LayoutTest, WindowControlsAndMenuTitlesCarryTheirCaptionsAndHints) {
   String titel;
   TMenuItem* bar = Form1->frm1_Menu1->Items;
   for (int i = 0; i < bar->Count; ++i) titel += bar->Items[i]->Caption() + "|";
-  EXPECT_EQ(titel, "&Datei|&Bearbeiten|&Tools|&Eigenschaften|&Geräte|&Eingabe|");
+  EXPECT_EQ(titel,
+            "&Datei|&Bearbeiten|&Listen|&Mandanten|&Geräte|&Eingabe|&Schränke|&Netze|&Tools|&Eigenschaften|&Hilfe|"
+            "Pseudomenu|");
 }
 
 TEST_F(LayoutTest, ScreenshotOfTheMainWindowAtItsDefaultSize) {

@@ -161,8 +161,10 @@ TEST_F(StartTest, StartWithoutServerWarnsOnceAndLoadsTheSampleDevices) {
 
   EXPECT_EQ(Panel(5), "1");
   EXPECT_TRUE(Form1->oCatchError);
-  // The only box is the warning; the failed connect shows none.
-  ASSERT_EQ(H()->Boxes.size(), 1u);
+  // The warning, then the MySQL help opens (its missing topics file is reported); the failed
+  // connect shows no box.
+  ASSERT_EQ(H()->Boxes.size(), 2u);
+  EXPECT_NE(H()->Boxes[1].Text.find("Diese Themendatei kann nicht gefunden werden"), String::npos);
   EXPECT_EQ(H()->Boxes[0].Caption, "Sicherheitshinweis");
   EXPECT_EQ(H()->Boxes[0].Icon, vcl::BoxIcon::Warning);
   EXPECT_EQ(H()->Boxes[0].Text.rfind("Es besteht keine aktive Datenbankverbindung (MySQL).\r\r", 0), 0u);
@@ -404,8 +406,9 @@ TEST_F(DeferredTest, Tag21ShowsTheSelectedRackFreshFromTheDatabase) {
 
 TEST_F(DeferredTest, TaggedActionsRunTheirHandlersOnlyWhenTheyApply) {
   int gespeichert = 0, editor = 0;
-  Neu<TMenuItem>("frm1_MenuGeraet_Eintragen")->OnClick = [&](TObject*) { ++gespeichert; };
-  Neu<TMenuItem>("frm1_MenuSchrank_Editor")->OnClick = [&](TObject*) { ++editor; };
+  auto item = [](const char* name) { return dynamic_cast<TMenuItem*>(Form1->FindComponent(name)); };
+  item("frm1_MenuGeraet_Eintragen")->OnClick = [&](TObject*) { ++gespeichert; };
+  item("frm1_MenuSchrank_Editor")->OnClick = [&](TObject*) { ++editor; };
   Form1->oAutoAendG = false;
   Planen(50);
   EXPECT_EQ(gespeichert, 0);
