@@ -372,10 +372,10 @@ TEST_F(Fenster, PickCallHandsBackWholeHeightUnits) {
 }
 
 TEST_F(Fenster, MainWindowCommandsAreBoundByName) {
-  auto* ansicht = new TMenuItem(Form1);
-  ansicht->Name = "frm1_MenuSchrank_AKAnsicht";
-  auto* neuLaden = new TMenuItem(Form1);
-  neuLaden->Name = "frm1_MenuSchrank_AKNeuLaden";
+  // The main window's menu holds both items; the editor binds its commands to them.
+  auto* ansicht = dynamic_cast<TMenuItem*>(Form1->FindComponent("frm1_MenuSchrank_AKAnsicht"));
+  auto* neuLaden = dynamic_cast<TMenuItem*>(Form1->FindComponent("frm1_MenuSchrank_AKNeuLaden"));
+  ASSERT_TRUE(ansicht && neuLaden);
   delete Form33;
   Form33 = new TForm33(nullptr);
   bool gezeigt = false;
