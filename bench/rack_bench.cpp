@@ -159,9 +159,6 @@ void PlanZoom() {
   auto* label = new TLabel(Form1);
   label->Name = "frm1_lblTab2_5";
   label->Parent = Form1;
-  // The plan (144 MB as a 24-bit BMP) is larger than the files the program reads by default
-  // (kunde.ini [Allgemein] DateiLimitMB, 64).
-  SetFileReadLimit(256ll << 20);
   Grafiken(0, 10, 0, 0, datei + " (4000/3000)", img, 1);
   for (const auto& b : Headless()->Boxes) std::printf("  message: %s\n", b.Text.c_str());
   std::printf("\nPlan 8000 x 6000 (BMP, 24 bit), zoom steps through Grafiken (each reads the file):\n");

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -145,6 +146,7 @@ void SetReplaceObserverForTests(std::function<void(const std::string& TempPath)>
 }
 
 int64_t FileReadLimit() { return gReadLimit; }
+int64_t PictureReadLimit() { return std::max<int64_t>(gReadLimit, int64_t{1} << 30); }
 void SetFileReadLimit(int64_t Bytes) { gReadLimit = Bytes; }
 int FileLockTimeoutMs() { return gLockTimeoutMs; }
 void SetFileLockTimeoutMs(int Milliseconds) { gLockTimeoutMs = Milliseconds; }
@@ -194,7 +196,7 @@ TFileLock::~TFileLock() {
   gLockFree.notify_all();
 }
 
-TFileReadResult ReadFileData(const String& FileName, std::string& Data, String* Message) {
+TFileReadResult ReadFileData(const String& FileName, std::string& Data, String* Message, int64_t Limit) {
   Data.clear();
   auto fail = [&](TFileReadResult r, const String& text) {
     Data.clear();
@@ -215,7 +217,7 @@ TFileReadResult ReadFileData(const String& FileName, std::string& Data, String* 
     ::close(fd);
     return fail(TFileReadResult::NotRegular, "ist keine reguläre Datei und wird nicht gelesen");
   }
-  const int64_t limit = FileReadLimit();
+  const int64_t limit = Limit > 0 ? Limit : FileReadLimit();
   const String tooLarge = "ist größer als " + std::to_string(limit) + " Bytes und wird nicht gelesen";
   if (st.st_size > limit) {
     ::close(fd);
@@ -242,10 +244,10 @@ TFileReadResult ReadFileData(const String& FileName, std::string& Data, String* 
   return TFileReadResult::Ok;
 }
 
-std::string LoadFileData(const String& FileName) {
+std::string LoadFileData(const String& FileName, int64_t Limit) {
   std::string data;
   String message;
-  if (ReadFileData(FileName, data, &message) != TFileReadResult::Ok) throw EFOpenError(message);
+  if (ReadFileData(FileName, data, &message, Limit) != TFileReadResult::Ok) throw EFOpenError(message);
   return data;
 }
 

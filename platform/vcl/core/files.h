@@ -82,8 +82,10 @@ String SafeFileNameInFolder(const String& folder, const String& nameFromData);
 //   through an advisory lock (TFileLock); a read-modify-write holds that lock from the read to the
 //   replacement.
 
-// The largest file these functions read, in bytes (a setting; 64 MB unless changed).
+// The largest file these functions read, in bytes (a setting; 64 MB unless changed). Pictures and
+// plans are data of another size: they are read up to PictureReadLimit(), at least 1 GB.
 int64_t FileReadLimit();
+int64_t PictureReadLimit();
 void SetFileReadLimit(int64_t Bytes);
 // How long TFileLock waits for another holder, in milliseconds (a setting; 10 s unless changed).
 int FileLockTimeoutMs();
@@ -93,9 +95,11 @@ enum class TFileReadResult { Ok, Missing, NotRegular, TooLarge, Failed };
 
 // Reads the whole file into Data. Anything but Ok leaves Data empty and puts a German message that
 // names the file into *Message (when given).
-TFileReadResult ReadFileData(const String& FileName, std::string& Data, String* Message = nullptr);
+// Limit: the largest size read; 0 takes FileReadLimit().
+TFileReadResult ReadFileData(const String& FileName, std::string& Data, String* Message = nullptr,
+                             int64_t Limit = 0);
 // The same, raising EFOpenError with that message unless the file was read.
-std::string LoadFileData(const String& FileName);
+std::string LoadFileData(const String& FileName, int64_t Limit = 0);
 // The complete lines of a file that writers append to (a journal): the bytes up to and including
 // the last line end. A last line without its line end is one a writer has not finished (or was
 // killed while writing) and is left out.

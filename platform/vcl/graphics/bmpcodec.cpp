@@ -328,7 +328,7 @@ std::vector<uint8_t> WriteBmp(const RasterImage& image, int bits) {
 }
 
 std::vector<uint8_t> ReadWholeFile(const String& fileName) {
-  const std::string data = LoadFileData(fileName);
+  const std::string data = LoadFileData(fileName, PictureReadLimit());
   return std::vector<uint8_t>(data.begin(), data.end());
 }
 

@@ -20,6 +20,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "platform/vcl/core/files.h"
 #include "platform/vcl/graphics/bitmap.h"
 #include "platform/vcl/graphics/bmpcodec.h"
 #include "platform/vcl/graphics/canvas.h"
@@ -396,6 +397,26 @@ TEST_F(PictureFiles, BitmapFileErrors) {
   }
   EXPECT_EQ(bmp.Width, 3);  // unchanged after the failed load
   EXPECT_THROW(bmp.SaveToFile(Path("no/such/folder/x.bmp")), EFCreateError);
+}
+
+// Plans are far larger than the text files the programs read: the text-file limit does not apply
+// to them, but a picture is still read only from a regular file.
+TEST_F(PictureFiles, PicturesAreNotBoundByTheTextFileLimit) {
+  TBitmap bild;
+  bild.SetSize(200, 100);
+  bild.SaveToFile(Path("plan.bmp"));
+  SetFileReadLimit(1000);
+  std::string text;
+  EXPECT_EQ(ReadFileData(Path("plan.bmp"), text), TFileReadResult::TooLarge);
+  TBitmap gelesen;
+  gelesen.LoadFromFile(Path("plan.bmp"));
+  EXPECT_EQ(gelesen.Width, 200);
+  TPicture plan;
+  plan.LoadFromFile(Path("plan.bmp"));
+  EXPECT_EQ(plan.Width, 200);
+  std::filesystem::create_symlink("/dev/zero", dir_ + "/zero.bmp");
+  EXPECT_THROW(gelesen.LoadFromFile(Path("zero.bmp")), EFOpenError);
+  SetFileReadLimit(64ll << 20);
 }
 
 TEST_F(PictureFiles, JpegImage) {
