@@ -1,0 +1,175 @@
+// Rack list, rack rows and journal texts.
+#include "app/racks/schranklager.h"
+
+#include <algorithm>
+
+#include "app/foundation/database.h"
+#include "app/foundation/pipe.h"
+#include "app/foundation/statuslog.h"
+#include "app/mainwindow/mainform.h"
+#include "app/racks/schrankdaten.h"
+#include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/classes.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/richedit.h"
+
+namespace schrank {
+
+namespace {
+
+constexpr const char* kSchluessel = "01_Schrankname";
+
+const String kTabelle = "`schraenke`";
+String Tabelle() { return kTabelle; }
+
+void Fehler(const std::exception& e) {
+  TextRTF(100, clRed, 0, "Arial", -1, Form1->frm1_rtf1_Status, "\tTabelle schraenke Fehler => " + String(e.what()));
+}
+
+// The record of the query's current row from column `erste` on, as the database layer reads rows.
+String Zeile(TSQLQuery* q, int erste) {
+  String s = "|";
+  for (int i = erste; i < q->FieldCount; ++i) s += q->Fields[i]->AsString + "|";
+  std::replace(s.begin(), s.end(), '\xA6', '\\');
+  return Trim(s);
+}
+
+bool Offen() { return Form1->Connected() && DB_ConnectPruefen(0); }
+
+// Another workstation's lock on the row, read just before a write.
+bool FremdGesperrt(const String& name, const String& benutzer, const String& computer, String& sperre, bool& fehler) {
+  fehler = !SperreLesen(name, sperre);
+  return !fehler && !SperreFrei(sperre) && !SperreEigen(sperre, benutzer, computer);
+}
+
+}  // namespace
+
+std::vector<String> Spalten() {
+  std::vector<String> namen;
+  if (!Offen()) return namen;
+  try {
+    TSQLQuery* q = Form1->frm1_sqlQuery1;
+    q->Close();
+    q->Open("SELECT * FROM " + Tabelle() + " LIMIT 0", {});
+    for (int i = 0; i < q->FieldCount; ++i) namen.push_back(q->Fields[i]->FieldName);
+    q->Close();
+  } catch (const std::exception& e) {
+    Fehler(e);
+    namen.clear();
+  }
+  if (!namen.empty() && SameText(namen.front(), "FELD_ID")) namen.erase(namen.begin());
+  return namen;
+}
+
+String SortSpalte(const String& feldListe, int nr, const std::vector<String>& spalten) {
+  const String s = DateiPipe(1, nr < 1 ? 1 : nr, feldListe, "!!");
+  for (const String& n : spalten)
+    if (!s.empty() && n == s) return s;
+  return kSchluessel;
+}
+
+bool SchrankListe(const String& spalte, bool absteigend, std::vector<String>& zeilen) {
+  zeilen.clear();
+  if (!Offen()) return false;
+  const std::vector<String> namen = Spalten();
+  const String sortiert = SortSpalte("|" + spalte + "|", 1, namen);
+  try {
+    TSQLQuery* q = Form1->frm1_sqlQuery1;
+    q->Close();
+    q->Open("SELECT * FROM " + Tabelle() + " ORDER BY " + QuoteIdentifier(sortiert) + (absteigend ? " DESC" : " ASC"),
+            {});
+    for (; !q->Eof; q->Next()) zeilen.push_back(Zeile(q, 1));
+    q->Close();
+    return true;
+  } catch (const std::exception& e) {
+    Fehler(e);
+    return false;
+  }
+}
+
+String ComboText(const String& satz, bool ohneOrte) {
+  const String name = DateiPipe(1, kFeldName, satz, "!!"), ort = DateiPipe(1, 3, satz, "!!");
+  return ort.empty() || ohneOrte ? name : name + "  (" + ort + ")";
+}
+
+String ComboName(const String& text) {
+  const int p = Pos("  (", text);
+  return Trim(p > 0 ? Copy(text, 1, p - 1) : text);
+}
+
+Gelesen SchrankLesen(const String& name, String& satz) {
+  satz.clear();
+  if (!Offen()) return Gelesen::Fehler;
+  try {
+    TSQLQuery* q = Form1->frm1_sqlQuery1;
+    q->Close();
+    q->Open("SELECT * FROM " + Tabelle() + " WHERE `01_Schrankname` = ? LIMIT 1", {name});
+    const bool da = !q->Eof;
+    if (da) satz = Zeile(q, 1);
+    q->Close();
+    return da ? Gelesen::Da : Gelesen::Fehlt;
+  } catch (const std::exception& e) {
+    Fehler(e);
+    return Gelesen::Fehler;
+  }
+}
+
+bool NameVorhanden(const String& name, bool& fehler) {
+  fehler = !Offen();
+  if (fehler) return false;
+  try {
+    TSQLQuery* q = Form1->frm1_sqlQuery1;
+    q->Close();
+    q->Open("SELECT 1 FROM " + Tabelle() + " WHERE UPPER(TRIM(`01_Schrankname`)) = UPPER(?) LIMIT 1", {Trim(name)});
+    const bool da = !q->Eof;
+    q->Close();
+    return da;
+  } catch (const std::exception& e) {
+    Fehler(e);
+    fehler = true;
+    return false;
+  }
+}
+
+Ablage SchrankSchreiben(const String& satz, const String& benutzer, const String& computer, String& sperre) {
+  const String name = DateiPipe(1, kFeldName, satz, "!!");
+  bool fehler = false;
+  if (FremdGesperrt(name, benutzer, computer, sperre, fehler)) return Ablage::Gesperrt;
+  if (fehler) return Ablage::Fehler;
+  const std::vector<String> namen = Spalten();
+  if (namen.empty()) return Ablage::Fehler;
+  // The record fitted to the columns; the lock column keeps what the row holds (a new row: free).
+  const String gespeichert = Speicherform(satz);
+  String zeile = "|";
+  for (size_t k = 0; k < namen.size(); ++k) {
+    String wert = DateiPipe(1, static_cast<int>(k) + 1, gespeichert, "");
+    if (SameText(namen[k], "SCHUTZ")) wert = sperre.empty() ? String(kKeinSchutz) : sperre;
+    zeile += wert + "|";
+  }
+  return DB_RecordFunktion(1, 0, "schraenke", kSchluessel, zeile, Form1->frm1_rtf1_Status) == 1 ? Ablage::Erledigt
+                                                                                                 : Ablage::Fehler;
+}
+
+Ablage SchrankLoeschen(const String& name, const String& benutzer, const String& computer, String& sperre) {
+  bool fehler = false;
+  if (FremdGesperrt(name, benutzer, computer, sperre, fehler)) return Ablage::Gesperrt;
+  if (fehler) return Ablage::Fehler;
+  return DB_RecordFunktion(5, 0, "schraenke", kSchluessel, "|" + name + "|", Form1->frm1_rtf1_Status) == 1
+             ? Ablage::Erledigt
+             : Ablage::Fehler;
+}
+
+String JournalSpeichern(const String& verb, const String& name, bool ok) {
+  return "Schrank " + verb + "   Schrank: " + name + "   DB: " + (ok ? "-1" : "0");
+}
+
+String JournalLoeschen(const String& name, bool ok) {
+  return "Schrank gelöscht  Schrank: " + name + "   DB: " + (ok ? "-1" : "0");
+}
+
+String JournalPanel(const String& panel, const String& schrank, bool leer) {
+  return "Schrank  Panel geändert (Panel: " + panel + "   Schrank: " + schrank + "   Löschen? " + (leer ? "-1" : "0") +
+         ")";
+}
+
+}  // namespace schrank

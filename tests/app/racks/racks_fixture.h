@@ -1,0 +1,132 @@
+#pragma once
+// The rack editor's tests: a program folder, the main window and the private test server with the
+// tenant tables the editor reads (created from the demo schema), a fixture rack of 42 height units
+// with panels, an active component and a picture path with "\", and a second connection that
+// plays another workstation.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/foundation/foundation_fixture.h"
+#include "app/foundation/pipe.h"
+#include "app/racks/schrankdaten.h"
+#include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "support/testdb.h"
+
+namespace racktest {
+
+inline String DbName() { return "racks_" + std::to_string(getpid()); }
+
+// The demo schema's CREATE TABLE statements of the named tables.
+inline std::vector<String> Schema(std::initializer_list<const char*> tabellen) {
+  std::ifstream in(String(VELORIN_FIXTURES) + "/../../tools/demo/schema.sql", std::ios::binary);
+  const String text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<String> out;
+  size_t start = 0;
+  for (size_t p = text.find(';'); p != String::npos; start = p + 1, p = text.find(';', start)) {
+    const String s = text.substr(start, p - start);
+    for (const char* t : tabellen)
+      if (s.find("CREATE TABLE IF NOT EXISTS `" + String(t) + "`") != String::npos) out.push_back(s);
+  }
+  return out;
+}
+
+// The fixture rack "R42" of 42 height units: a 24-port panel at slots 1-2, a half-height Blindpanel
+// at slot 3, an active component of 2 HE at slots 5-8, a site plan path with "\".
+inline String FixtureRack(const String& name = "R42") {
+  String s = schrank::NeuerSchrank(name, 42);
+  s = DateiPipe(2, 3, s, "Keller");
+  s = DateiPipe(2, 7, s, "c:\\plaene\\lage.bmp");
+  s = schrank::EintragSetzen(s, 1, "|001|42|0|Ports_24|P1||1,1,RJ45,-,R9,X1,1,RJ45,<===>,,,,,,,,*|||255|");
+  s = schrank::EintragSetzen(s, 3, "|003|41|1|Blindpanel|Bl003|||||14737632|");
+  s = schrank::EintragSetzen(s, 5, "|005|40|0|Aktive_Komponenten_2HE|SW1||||AK = Komp_2HE_SW-48||||");
+  return s;
+}
+
+class RackDbTest : public FoundationTest {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "VELORIN_TESTDB_DIR is not set (run through ctest)";
+    testdb::CreateDatabase(DbName());
+  }
+  static void TearDownTestSuite() { testdb::DropDatabase(DbName()); }
+
+  void SetUp() override {
+    FoundationTest::SetUp();
+    dir_ = std::filesystem::temp_directory_path() / ("racks_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "Kunde" / "Konfiguration");
+    std::filesystem::create_directories(dir_ / "Temp");
+    const String prog = dir_.string() + "/";
+    Form1->zProgPfad = prog;
+    Form1->zKundePfad = prog + "Kunde/";
+    Form1->zKonfigPfad = prog + "Kunde/Konfiguration/";
+    Form1->zKundeIni = prog + "Kunde/kunde.ini";
+    Form1->zTempPfad = prog + "Temp/";
+    Form1->zBerichtePfad = prog;
+    Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
+    Form1->frm1_lblPCName->Caption = "PC1";
+    Form1->frm1_symBeobachter->Tag = 1;
+    std::ofstream(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
+        << "[Datenbank]\r\nDatabase=" << testdb::Socket() << "\r\nBankname=" << DbName()
+        << "\r\nBenutzer=root\r\nCatchError=1\r\n";
+    anderer_ = testdb::RootConnection(DbName());
+    for (const char* t : {"schraenke", "paneltypen", "panelanzahl", "standorte", "hersteller", "schrankmodell",
+                          "kuehlung", "gebaeude", "etage", "raum"})
+      Exec("DROP TABLE IF EXISTS `" + String(t) + "`");
+    for (const String& s : Schema({"schraenke", "paneltypen", "panelanzahl", "standorte", "hersteller",
+                                   "schrankmodell", "kuehlung", "gebaeude", "etage", "raum"}))
+      Exec(s);
+    Exec("INSERT INTO paneltypen (`01_Bezeichnung`) VALUES ('Ports'), ('Switch'), ('USV_Notstrom'), ('[leer]'), "
+         "('Blindpanel'), ('Aktive_Komponenten_1HE'), ('Aktive_Komponenten_2HE'), ('Aktive_Komponenten_0.5HE'), "
+         "('Aktive_Komponenten_Unten'), ('Fachboden')");
+    Exec("INSERT INTO panelanzahl (`01_Bezeichnung`) VALUES ('24'), ('48'), ('12')");
+    Exec("INSERT INTO standorte (`01_Bezeichnung`) VALUES ('Keller'), ('Dach')");
+    Einfuegen(FixtureRack());
+    Einfuegen(DateiPipe(2, 3, schrank::NeuerSchrank("A-R1", 2), "Dach"));
+    Form1->frm1_btn1_dbConnect->Click();
+    ASSERT_TRUE(Form1->Connected());
+  }
+  void TearDown() override {
+    anderer_.reset();
+    std::filesystem::remove_all(dir_);
+    FoundationTest::TearDown();
+  }
+
+  void Exec(const String& sql) { testdb::Exec(anderer_.get(), sql); }
+  // Inserts a rack record as another program would (its first 41 fields, "\" stored as 166).
+  void Einfuegen(const String& satz) {
+    String sql = "INSERT INTO schraenke VALUES (NULL";
+    const String s = schrank::Speicherform(satz);
+    for (int i = 1; i <= 41; ++i)
+      sql += ", " + EscapeLiteral(anderer_.get(), i == 41 ? String("<kein Schutz vorhanden>") : DateiPipe(1, i, s, ""));
+    Exec(sql + ")");
+  }
+  // A column of the rack's row as the server holds it; "<keine Zeile>" without a row.
+  String Spalte(const String& name, const String& spalte) {
+    TSQLQuery q;
+    q.SQLConnection = anderer_.get();
+    q.Open("SELECT " + QuoteIdentifier(spalte) + " FROM schraenke WHERE `01_Schrankname` = ?", {name});
+    return q.Eof ? String("<keine Zeile>") : String(q.Fields[0]->AsString);
+  }
+  // Another workstation locks the rack.
+  void FremdSperren(const String& name, const String& text = "16.12.2026 08:00:00 > Meier  (PC: PC2) - wird zur Zeit bearbeitet") {
+    TSQLQuery q;
+    q.SQLConnection = anderer_.get();
+    q.ExecSQL("UPDATE schraenke SET `SCHUTZ` = ? WHERE `01_Schrankname` = ?", {text, name});
+  }
+  String Journal() {
+    std::ifstream in(dir_ / "Bericht_4_Schrankdaten.txt", std::ios::binary);
+    return String((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  void Rechte(const String& rechte) { Form1->zAktBenutzer = "|Kunde||" + rechte + "||"; }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<TSQLConnection> anderer_;
+};
+
+}  // namespace racktest
