@@ -103,9 +103,7 @@ void TForm33::frm33_btn3_AktuellClick(TObject*) {
       ZellenFreigeben();
       Zellen.reserve(anzahl);
       for (size_t i = 0; i < anzahl; ++i) {
-        // No owner: freeing an owned control tells every component of its owner, which would make
-        // destroying thousands of cells quadratic. The scroll box frees what is left of them.
-        auto* img = new TImage(nullptr);
+        auto* img = new TImage(this);
         img->Parent = frm33_scr3_Editor;
         img->Stretch = true;
         img->Tag = static_cast<int>(i);

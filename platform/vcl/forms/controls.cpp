@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <typeinfo>
 
@@ -81,20 +82,31 @@ void TComponent::InsertComponent(TComponent* AComponent) {
   AComponent->owner_ = this;
 }
 
+// Counts every RemoveComponent call; Notification looks components up again only when this moved.
+static std::uint64_t g_removals = 0;
+
 void TComponent::RemoveComponent(TComponent* AComponent) {
-  auto it = std::find(components_.begin(), components_.end(), AComponent);
-  if (it == components_.end()) return;
-  components_.erase(it);
+  // Searched from the back: an owner frees its components last first, and a control made at run
+  // time is usually freed soon after it was made.
+  auto it = std::find(components_.rbegin(), components_.rend(), AComponent);
+  if (it == components_.rend()) return;
+  components_.erase(std::next(it).base());
+  ++g_removals;
   AComponent->owner_ = nullptr;
   Notification(AComponent, opRemove);
 }
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
-  // Copy: a notified component may free others.
+  if (components_.empty()) return;
+  // Copy: a notified component may free others. Only after such a removal is each one looked up
+  // again, so telling n components costs n calls and freeing all of them stays quadratic at most.
   std::vector<TComponent*> list = components_;
-  for (TComponent* c : list)
-    if (c != AComponent && std::find(components_.begin(), components_.end(), c) != components_.end())
-      c->Notification(AComponent, Operation);
+  const std::uint64_t removals = g_removals;
+  for (TComponent* c : list) {
+    if (c == AComponent) continue;
+    if (g_removals != removals && std::find(components_.begin(), components_.end(), c) == components_.end()) continue;
+    c->Notification(AComponent, Operation);
+  }
 }
 
 void TComponent::DestroyComponents() {
