@@ -1,7 +1,9 @@
 #include "platform/vcl/core/cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -117,7 +119,25 @@ struct PrimaryRanks {
   }
 };
 
+// Length of the common beginning of two texts, compared eight bytes at a time.
+size_t CommonPrefix(std::string_view a, std::string_view b) {
+  const size_t n = std::min(a.size(), b.size());
+  size_t p = 0;
+  for (uint64_t x, y; p + 8 <= n; p += 8) {
+    std::memcpy(&x, a.data() + p, 8);
+    std::memcpy(&y, b.data() + p, 8);
+    if (x != y) break;
+  }
+  while (p < n && a[p] == b[p]) ++p;
+  return p;
+}
+
 int Collate(std::string_view a, std::string_view b, bool caseSensitive) {
+  // Each byte gives its units by itself, so an equal beginning gives equal units on every level:
+  // only the rest is compared (equal records, frequent among ties of a sort, cost one pass of bytes).
+  const size_t same = CommonPrefix(a, b);
+  a.remove_prefix(same);
+  b.remove_prefix(same);
   if (int r = ComparePass(a, b, [](const Unit& u) { return int(u.primary); })) return r;
   if (int r = ComparePass(a, b, [](const Unit& u) { return int(u.secondary); })) return r;
   if (caseSensitive) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 TEST(Cp1252, EveryByteSurvivesTheRoundTripThroughUtf8) {
@@ -49,6 +50,21 @@ TEST(Cp1252, GermanCollation) {
   std::vector<String> v = {"Zaun", "über", "Ofen", "Öl", "apfel", "Ähre", "Ufer", "10", "2"};
   std::sort(v.begin(), v.end(), [](const String& a, const String& b) { return AnsiCompareText(a, b) < 0; });
   EXPECT_EQ(v, (std::vector<String>{"10", "2", "Ähre", "apfel", "Ofen", "Öl", "über", "Ufer", "Zaun"}));
+}
+
+// Texts that begin alike compare as their differing rests do, on every level: an accent, a case or
+// an expansion after a long equal beginning (longer and shorter than a word of eight bytes).
+TEST(Cp1252, AnEqualBeginningLeavesTheOrderToTheRest) {
+  const std::pair<const char*, const char*> rests[] = {
+      {"Äpfel", "apfel"}, {"apfel", "Apfel"}, {"Maße", "Masse"}, {"ß", "ss"}, {"sß", "ßs"}, {"Æ", "ae"},
+      {"ab", "abc"}, {"", "x"}, {"x", "x"}, {"Öl|1", "ol|2"}, {"b\xE9", "be"}};
+  for (const char* beginning : {"|", "|10.4.7.1|Raum 3.", "|10.4.7.1|Raum 3.17|12.05.2024|Patchfeld 3\xB0"})
+    for (const auto& [a, b] : rests) {
+      const String x = String(beginning) + a, y = String(beginning) + b;
+      EXPECT_EQ(AnsiCompareText(x, y), AnsiCompareText(a, b)) << x << " / " << y;
+      EXPECT_EQ(AnsiCompareText(y, x), AnsiCompareText(b, a)) << y << " / " << x;
+      EXPECT_EQ(AnsiCompareStr(x, y), AnsiCompareStr(a, b)) << x << " / " << y;
+    }
 }
 
 // The byte key of the first collation level must never contradict the full collation: keys that
