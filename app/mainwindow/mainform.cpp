@@ -2,6 +2,7 @@
 
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/dblogin.h"
+#include "app/mainwindow/racktab/racktab.h"
 #include "app/mainwindow/tags.h"
 
 #include "platform/vcl/forms/comctrls.h"
@@ -146,6 +147,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   CreateLayoutControls();
   GeraeteReiterErzeugen(this);
   GeraeteTabErzeugen();
+  Schrankreiter.Erzeugen(this);
 
   // Column layouts at start and the database connection panel.
   frm1_tmrPrgStart = new TTimer(this);

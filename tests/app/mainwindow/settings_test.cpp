@@ -418,7 +418,7 @@ TEST_F(SettingsTest, EveryKeyKeepsAChangedValueOverARestart) {
       {"AktAusDB", [F] { return Text(F->oAktAusDB); }, "0"},
       {"Schrank ZeileGrau", [F] { return Text(F->oSZeileGrau); }, "0"},
       {"XML_CData", [F] { return Text(F->iXML_CData); }, "0"},
-      {"PanelHöhe (field not raised)", [F] { return Text(F->iPanelHoehe); }, "3"},
+      {"PanelHöhe raised by the track bar's least position", [F] { return Text(F->iPanelHoehe); }, "5"},
       {"SplitterSc", [F] { return Text(F->iSplSc); }, "400"},
       {"LastGeraet", [F] { return F->zLastGeraet; }, "Server A"},
       {"TLeitung", [F] { return F->zTLeitung; }, "|Nr.|Port|"},
@@ -460,6 +460,7 @@ TEST_F(SettingsTest, ValuesHeldInControlsGoIntoThemAndComeBackFromThem) {
   // The grids of the device tab exist with the main window.
   auto gitter = [](const char* name) { return dynamic_cast<TStringGrid*>(Form1->FindComponent(name)); };
   auto regler = [](const char* name) {
+    if (auto* da = dynamic_cast<TTrackBar*>(Form1->FindComponent(name))) return da;
     auto* t = new TTrackBar(Form1);
     t->Name = name;
     t->Max = 100;
@@ -529,7 +530,8 @@ TEST_F(SettingsTest, ColumnOrderShorterThanTwoCharactersPerColumnGivesTheDefault
       {"TabIndGera", "", &TForm1::zTabIndGera, "|1|2|"},
       {"TabIndGera", "|2|1|3|", &TForm1::zTabIndGera, "|2|1|3|"},
       // Lists that do not exist yet, and the address list, keep what is stored.
-      {"TabIndSchr", "|2|", &TForm1::zTabIndSchr, "|2|"},
+      // The rack list exists with the main window: its default order.
+      {"TabIndSchr", "|2|", &TForm1::zTabIndSchr, "|1|2|3|4|"},
       {"TabIndAdre", "|2|", &TForm1::zTabIndAdre, "|2|"},
   };
   for (const auto& f : faelle) {

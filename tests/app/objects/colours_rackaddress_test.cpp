@@ -73,8 +73,7 @@ TEST_F(ColoursTest, RackAddressesInBothNotations) {
 }
 
 TEST_F(ColoursTest, AddingARackTwiceLeavesOneItemWithItsLocation) {
-  auto* auswahl = new TStringGrid(Form1);
-  auswahl->Name = "frm1_grdS_Auswahl";
+  auto* auswahl = dynamic_cast<TStringGrid*>(Form1->FindComponent("frm1_grdS_Auswahl"));
   auswahl->RowCount = 3;
   auswahl->Cells[0][1] = "|R1||Keller|";
   auswahl->Cells[0][2] = "|R2|||";

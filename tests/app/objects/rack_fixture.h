@@ -21,8 +21,12 @@ inline const char* kRackTitel =
 // A rack grid named `name` on the main window, laid out as the program lays it out and painted
 // through GridZeichnen.
 inline TStringGrid* RackGrid(const char* name) {
-  auto* g = new TStringGrid(Form1);
-  g->Name = name;
+  // The main window's own rack grids exist with it; others are made here.
+  auto* g = dynamic_cast<TStringGrid*>(Form1->FindComponent(name));
+  if (!g) {
+    g = new TStringGrid(Form1);
+    g->Name = name;
+  }
   g->Parent = Form1;
   g->ColCount = 15;
   g->RowCount = 5;

@@ -132,7 +132,10 @@ TEST_F(RackPaintTest, ActiveComponentCellsPortsAndPath) {
                  "°°°");
   Form1->oPortAktiv = true;
   auto* g = Grid("frm1_grdS1_Schrank");  // port data off (oPortsBelegt1): ports keep their colours
-  g->Hint = "R1:AK1:1,0,PC9|";
+  // The rack tab's port data stand in its label.
+  auto* portDaten = dynamic_cast<TLabel*>(Form1->FindComponent("frm1_lblS1_PortDaten"));
+  ASSERT_NE(portDaten, nullptr);
+  portDaten->Caption = "R1:AK1:1,0,PC9|";
   const String ak = Panel(1, 1, 0, "Aktive_Komponenten_1HE", "AK1", "", "", "", "AK = Komp_1HE_sw-a");
   ASSERT_TRUE(SchrankZeichnen(1, RackSatz("R1", "1", {ak, Panel(2, 1, 0, "x")}), g));
   g->Cells[1][1] = "PC9";
@@ -151,7 +154,7 @@ TEST_F(RackPaintTest, ActiveComponentCellsPortsAndPath) {
 
   // With port data the port takes its mark's colour and leaves its hit area.
   Form1->oPortsBelegt1 = true;
-  g->Hint = "R1:AK1:1,$00FF00FF,PC9|";
+  portDaten->Caption = "R1:AK1:1,$00FF00FF,PC9|";
   ASSERT_TRUE(SchrankZeichnen(1, RackSatz("R1", "1", {ak, Panel(2, 1, 0, "x")}), g));
   g->Cells[1][1] = "PC9";
   bmp = Paint(g);

@@ -122,8 +122,7 @@ TEST_F(RecordsTest, ShowFillsTheDeviceTab) {
   Verbinden();
   Laden();
   Form1->iAuftragAnz = 5;
-  auto* auswahl = new TStringGrid(Form1);
-  auswahl->Name = "frm1_grdS_Auswahl";
+  auto* auswahl = dynamic_cast<TStringGrid*>(Form1->FindComponent("frm1_grdS_Auswahl"));
   auswahl->Cells[0][1] = "|R1||Keller|";
 
   const String rec = Zeigen("PC-A");

@@ -1,0 +1,168 @@
+// The rack tab's handlers bound to its controls, its zoom images and the rack menu.
+#include "app/mainwindow/racktab/racktab_intern.h"
+#include "app/mainwindow/racktab/rackzoom.h"
+#include "app/objects/rackpicture.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+
+using namespace racktab;
+
+namespace {
+
+template <class H>
+TNotifyEvent Klick(SchrankReiter* s, H h) {
+  return [s, h](TObject* sender) { (s->*h)(sender); };
+}
+
+TMenuItem* Eintrag(TForm1* f, TMenuItem* parent, const char* name, const String& caption, TNotifyEvent click,
+                   int tag = 0) {
+  auto* m = dynamic_cast<TMenuItem*>(f->FindComponent(name));
+  if (!m) {
+    m = new TMenuItem(f);
+    m->Name = name;
+    m->Caption = caption;
+    parent->Add(m);
+  }
+  m->Tag = tag;
+  if (click) m->OnClick = click;
+  return m;
+}
+
+}  // namespace
+
+void SchrankReiter::ErzeugenMenue(TForm1* f) {
+  frm1_MenuSchrank = dynamic_cast<TMenuItem*>(f->FindComponent("frm1_MenuSchrank"));
+  if (!frm1_MenuSchrank) {
+    frm1_MenuSchrank = new TMenuItem(f);
+    frm1_MenuSchrank->Name = "frm1_MenuSchrank";
+    frm1_MenuSchrank->Caption = "&Schränke";
+    f->frm1_Menu1->Items->Add(frm1_MenuSchrank);
+  }
+  auto* panel = Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_Panel", "Panelfunktionen", nullptr);
+  Eintrag(f, panel, "frm1_MenuSchrank_PanGeraete", "&Gerätezuordnung...", Klick(this, &SchrankReiter::frm1_MenuSchrank_PanGeraeteClick));
+  Eintrag(f, panel, "frm1_MenuSchrank_PanZoom", "&Zoom...", Klick(this, &SchrankReiter::frm1_MenuSchrank_PanZoomClick));
+  Eintrag(f, panel, "frm1_MenuSchrank_PanLtg", "&Leitungen...", Klick(this, &SchrankReiter::frm1_MenuSchrank_PanLtgClick));
+  Eintrag(f, panel, "frm1_MenuSchrank_PanSchrank", "&Schrankdaten...", Klick(this, &SchrankReiter::frm1_MenuSchrank_PanSchrankClick));
+  frm1_MenuSchrank_Funktionen = Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_Funktionen", "Schrankfunktionen", nullptr);
+  frm1_popSchrFunk = new TPopupMenu(f);
+  frm1_popSchrFunk->Name = "frm1_popSchrFunk";
+  struct B {
+    const char* name;
+    const char* menu;
+    const char* pop;
+    void (SchrankReiter::*h)(TObject*);
+  };
+  const B berichte[] = {
+      {"frm1_MenuSchrank_FktKurzForm", "01  Schrankdaten &Kurzform...", "01  Schrankdaten Kurzform",
+       &SchrankReiter::frm1_MenuSchrank_FktKurzFormClick},
+      {"frm1_MenuSchrank_FktLangform", "02  Schrankdaten &Langform...", "02  Schrankdaten Langform  ",
+       &SchrankReiter::frm1_MenuSchrank_FktLangformClick},
+      {"frm1_MenuSchrank_FktLeitungen", "05  Schrankleitun&gen...", "05  Schrankleitungen",
+       &SchrankReiter::frm1_MenuSchrank_FktLeitungenClick},
+      {"frm1_MenuSchrank_FktLtgPort", "06  Lei&tungen je Port...", "06  Leitungen je Port",
+       &SchrankReiter::frm1_MenuSchrank_FktLtgPortClick},
+      {"frm1_MenuSchrank_FktGeraete", "07  &Geräte je Port...", "07  Geräte je Port",
+       &SchrankReiter::frm1_MenuSchrank_FktGeraeteClick},
+      {"frm1_MenuSchrank_FktGrunddaten", "10  Schrankgrun&ddaten...", "10  Schrankgrunddaten",
+       &SchrankReiter::frm1_MenuSchrank_FktGrunddatenClick}};
+  int i = 0;
+  for (const B& b : berichte) {
+    Eintrag(f, frm1_MenuSchrank_Funktionen, b.name, b.menu, Klick(this, b.h));
+    auto* p = new TMenuItem(f);
+    p->Name = String("frm1_popSchrFunk_") + IntToStr(++i);
+    p->Caption = b.pop;
+    p->OnClick = Klick(this, b.h);
+    frm1_popSchrFunk->Items->Add(p);
+  }
+  Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_NeuLaden", "Schrankdaten neu &laden", Klick(this, &SchrankReiter::frm1_MenuSchrank_NeuLadenClick));
+  Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_Editor", "Schrank&editor...", Klick(this, &SchrankReiter::frm1_MenuSchrank_EditorClick));
+  Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_Gruppe", "Schrankgr&uppen...", Klick(this, &SchrankReiter::frm1_MenuSchrank_GruppeClick));
+  Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_AKEditor", "AK-&Komponenten Edi&tor...", Klick(this, &SchrankReiter::frm1_MenuSchrank_AKEditorClick));
+  Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_AKAnsicht", "AK-Komponenten Ans&icht...", Klick(this, &SchrankReiter::frm1_MenuSchrank_AKAnsichtClick));
+  Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_AKNeuLaden", "AK-Komponenten neu lade&n", Klick(this, &SchrankReiter::frm1_MenuSchrank_AKNeuLadenClick));
+}
+
+void SchrankReiter::Binden(TForm1* f) {
+  using S = SchrankReiter;
+  frm1_btnS1_Aktuell->OnClick = Klick(this, &S::frm1_btnS1_AktuellClick);
+  frm1_grdS_Auswahl->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) { frm1_grdS_AuswahlSelectCell(s, c, r, ok); };
+  frm1_grdS_Auswahl->OnDblClick = Klick(this, &S::frm1_grdS_AuswahlDblClick);
+  frm1_grdS_Auswahl->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+    frm1_grdS_AuswahlDrawCell(s, c, r, rc, st);
+  };
+  frm1_chkS1_ListeOpts->OnClickCheck = Klick(this, &S::frm1_chkS1_ListeOptsClickCheck);
+  frm1_edS1_Filter->OnEnter = [this](TObject*) { frm1_edS1_Filter->SelectAll(); };
+  frm1_btnS1_Funktion->OnClick = Klick(this, &S::frm1_btnS1_FunktionClick);
+  frm1_cbS1_Funktion->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState st) {
+    frm1_cbS1_FunktionDrawItem(c, i, r, st);
+  };
+  frm1_imgS_Gruppen->OnClick = Klick(this, &S::frm1_MenuSchrank_GruppeClick);
+
+  frm1_btnS5_Aktuell->OnClick = Klick(this, &S::frm1_btnS5_AktuellClick);
+  frm1_grdS5_SchrankListe->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+    frm1_grdS5_SchrankListeDrawCell(s, c, r, rc, st);
+  };
+  frm1_grdS5_SchrankListe->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    frm1_grdS5_SchrankListeMouseUp(s, b, sh, x, y);
+  };
+  frm1_grdS5_SchrankListe->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) {
+    frm1_grdS5_SchrankListeSelectCell(s, c, r, ok);
+  };
+  frm1_grdS5_SchrankListe->OnDblClick = Klick(this, &S::frm1_imgS5_EditorClick);
+  frm1_chkS5_ListeOpts->OnClickCheck = Klick(this, &S::frm1_chkS5_ListeOptsClickCheck);
+
+  frm1_btnS1_PortDaten->OnClick = Klick(this, &S::frm1_btnS1_PortDatenClick);
+  frm1_btnS1_SchrVorsch->OnClick = Klick(this, &S::frm1_btnS1_SchrVorschClick);
+  frm1_btnS_SchrDaten->OnClick = Klick(this, &S::frm1_btnS_SchrDatenClick);
+  frm1_trbS1_SchrHoehe->OnChange = Klick(this, &S::frm1_trbS1_SchrHoeheChange);
+  frm1_grdS1_Schrank->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    frm1_grdS1_SchrankMouseDown(s, b, sh, x, y);
+  };
+  frm1_grdS1_Schrank->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) {
+    frm1_grdS1_SchrankMouseMove(s, sh, x, y);
+  };
+  frm1_grdS1_Schrank->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+    frm1_grdS1_SchrankDrawCell(s, c, r, rc, st);
+  };
+  frm1_grdS1_Schrank->OnDblClick = Klick(this, &S::frm1_MenuSchrank_EditorClick);
+  frm1_chkS1_SchrankOpts->OnClickCheck = Klick(this, &S::frm1_chkS1_SchrankOptsClickCheck);
+  frm1_imgS1_Leitungen->OnClick = Klick(this, &S::frm1_imgS1_LeitungenClick);
+  frm1_imgS1_Editor->OnClick = Klick(this, &S::frm1_MenuSchrank_EditorClick);
+  frm1_grdS2_Schrank->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+    frm1_grdS2_SchrankDrawCell(s, c, r, rc, st);
+  };
+  frm1_grdS2_Schrank->OnDblClick = Klick(this, &S::frm1_MenuSchrank_EditorClick);
+  frm1_grdS2_Schrank->OnMouseUp = [](TObject*, TMouseButton b, TShiftState, int, int) {
+    if (b == mbRight) racktab::Klick("frm1_imgS2_Funktionen");
+  };
+  frm1_rtfS1_SchrInfo->OnDblClick = Klick(this, &S::frm1_rtfS1_SchrInfoDblClick);
+  frm1_rtfS1_SchrInfo->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    frm1_rtfS1_SchrInfoMouseDown(s, b, sh, x, y);
+  };
+  frm1_lblS_AKs->OnDblClick = Klick(this, &S::frm1_lblS_AKsDblClick);
+
+  // Zoom and picture export of the rack view.
+  TStringGrid* g = frm1_grdS1_Schrank;
+  frm1_imgS1_ZoomB->OnClick = [g](TObject*) { RackBreiteEinpassen(g, 130, 335); };
+  frm1_imgS1_ZoomH->OnClick = [g](TObject*) { RackHoeheEinpassen(g, Form1->iPanelHoehe); };
+  frm1_imgS1_ZoomK->OnClick = [g](TObject*) {
+    RackBreiteEinpassen(g, 130, 335);
+    RackHoeheEinpassen(g, Form1->iPanelHoehe);
+  };
+  frm1_imgS1_ZoomP->OnClick = [this, g](TObject*) {
+    const bool kleiner = frm1_imgS1_ZoomP->Tag == 1;
+    frm1_imgS1_ZoomP->Tag = 0;
+    RackZoomSchritt(g, kleiner);
+  };
+  frm1_imgS1_ZoomM->OnClick = [this](TObject*) {
+    frm1_imgS1_ZoomP->Tag = 1;
+    frm1_imgS1_ZoomP->OnClick(frm1_imgS1_ZoomP);
+  };
+  frm1_imgS1_ExtPrg->OnClick = [this, g](TObject*) { SchrankZoom(1, frm1_lblSchrank->Caption(), g); };
+  frm1_imgS1_ExtSave->OnClick = [this, g](TObject*) { SchrankZoom(2, frm1_lblSchrank->Caption(), g); };
+  frm1_imgS1_ExtOpen->OnClick = [this, g](TObject*) { SchrankZoom(3, frm1_lblSchrank->Caption(), g); };
+  (void)f;
+}

@@ -1,0 +1,48 @@
+#include "app/mainwindow/racktab/rackzoom.h"
+
+#include "app/mainwindow/racktab/racktab_intern.h"
+#include "app/objects/rackpicture.h"
+#include "platform/vcl/forms/stdctrls.h"
+
+using namespace racktab;
+
+void RackBreiteEinpassen(TStringGrid* g, int breite4, int basis7) {
+  const int breiten[] = {20, 10, 20, 20, breite4, 40, 40, basis7, 10, 100, 300, 0};
+  for (int c = 0; c < 12 && c < g->ColCount; ++c) g->ColWidths[c] = breiten[c];
+  if (g->ColCount > 7)
+    g->ColWidths[7] = g->Width() - g->ColWidths[0] - g->ColWidths[4] - g->ColWidths[5] - g->ColWidths[6] - 20;
+  if (g->ColCount > 4) g->LeftCol = 4;
+  g->Repaint();
+}
+
+void RackHoeheEinpassen(TStringGrid* g, int kopfHoehe) {
+  const int letzte = g->RowCount - 1;
+  for (int r : {0, 1, 2, 3, letzte})
+    if (r >= 0 && r < g->RowCount) g->RowHeights[r] = kopfHoehe;
+  const double einheit = static_cast<double>(g->Height() - g->RowHeights[0] - 20) / (g->Tag * 2 + 4);
+  for (int r = 4; r < g->RowCount; ++r) {
+    int n = StrToIntDef(Trim(String(g->Cells[1][r])), 1);
+    g->RowHeights[r] = static_cast<int>(n * einheit);
+  }
+  if (g->RowCount > 2) g->TopRow = 2;
+  g->Repaint();
+}
+
+void RackZoomSchritt(TStringGrid* g, bool kleiner) {
+  const int p = kleiner ? -20 : 20;
+  for (int c = 3; c < g->ColCount; ++c) {
+    int w = g->ColWidths[c];
+    const bool stopp = w < 10 && w != 0;
+    if (stopp) w = 10;
+    if (c != 6 && c != 8) g->ColWidths[c] = static_cast<int>(0.01 * w * p + w);
+    if (stopp) break;
+  }
+  for (int r = 4; r < g->RowCount; ++r) {
+    int h = g->RowHeights[r];
+    const bool stopp = h < 12 && h != 0;
+    if (stopp) h = 12;
+    g->RowHeights[r] = static_cast<int>(0.01 * h * p + h);
+    if (stopp) break;
+  }
+  g->Repaint();
+}
