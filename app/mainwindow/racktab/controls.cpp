@@ -67,7 +67,6 @@ void SchrankReiter::Erzeugen(TForm1* f) {
   frm1_lblSchrank->Font->Style = TFontStyles() << fsBold;
   frm1_lblSchrank->Transparent = false;
   frm1_lblSchrank->Layout = tlCenter;
-  frm1_lblSchrank->Caption = "[Aktueller Schrank]";
   frm1_edS1_Filter = Neu<TEdit>(f, links, "frm1_edS1_Filter", 8, 40, 200, 21);
   frm1_edS1_Filter->Text = "";
   frm1_btnS1_Aktuell = Neu<TButton>(f, links, "frm1_btnS1_Aktuell", 214, 39, 99, 23);

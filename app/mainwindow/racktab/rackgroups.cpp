@@ -2,7 +2,8 @@
 
 #include "app/foundation/statuslog.h"
 #include "app/mainwindow/mainform.h"
-#include "app/mainwindow/racktab/rackreport.h"
+#include "app/mainwindow/racktab/reportcall.h"
+#include "app/objects/rackreport.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/richedit.h"
@@ -10,7 +11,10 @@
 SchrankinhaltFunktion SchrankinhaltAufruf;
 
 void SchrankBericht(int Modus, const String& Schrank, TRichEdit* Ziel, const String& Text) {
-  if (SchrankinhaltAufruf) SchrankinhaltAufruf(Modus, 0, Schrank, Text, Ziel);
+  if (SchrankinhaltAufruf)
+    SchrankinhaltAufruf(Modus, 0, Schrank, Text, Ziel);
+  else
+    Schrankinhalt(Modus, 0, Schrank, Text, Ziel);
 }
 
 bool SchrankgruppenSchreiben(const TStringList& gruppen, TRichEdit* log, bool debug) {

@@ -133,7 +133,7 @@ void SchrankReiter::frm1_btnS1_FunktionClick(TObject*) {
   const int modus = StrToIntDef(frm1_cbS1_Funktion->Text().substr(0, 2), 0);
   String rec;
   if (modus != 0 && frm1_grdS_Auswahl->Row >= 1) rec = frm1_grdS_Auswahl->Cells[0][frm1_grdS_Auswahl->Row];
-  SchrankBericht(modus, Feld(rec, 1), frm1_rtfS1_Anzeige);
+  SchrankBericht(modus, rec, frm1_rtfS1_Anzeige);
 }
 
 void SchrankReiter::frm1_cbS1_FunktionDrawItem(TObject*, int Index, const TRect& Rect, TOwnerDrawState State) {

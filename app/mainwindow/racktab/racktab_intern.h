@@ -5,7 +5,7 @@
 #include "app/mainwindow/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/racktab/racktab.h"
-#include "app/mainwindow/racktab/rackreport.h"
+#include "app/mainwindow/racktab/reportcall.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"
 

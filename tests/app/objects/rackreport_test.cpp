@@ -31,8 +31,9 @@ class RackReportTest : public ObjectsTest {
     Form1->zTempPfad = dir_.string() + "/";
     rtf = new TRichEdit(Form1);
     rtf->Parent = Form1;
-    schraenke = new TStringGrid(Form1);
-    schraenke->Name = "frm1_grdS5_SchrankListe";
+    // The rack list of the main window's rack tab.
+    schraenke = dynamic_cast<TStringGrid*>(Form1->FindComponent("frm1_grdS5_SchrankListe"));
+    ASSERT_NE(schraenke, nullptr);
     schraenke->RowCount = 3;
     schraenke->Cells[0][0] = "|Schrankname|Panels|Standort|";
     schraenke->Cells[0][1] = R1();
@@ -112,11 +113,11 @@ TEST_F(RackReportTest, FindsTheRackByNameRecordOrActiveWindowAndReturnsTheDataMo
   EXPECT_EQ(label->Caption(), r1);
   EXPECT_TRUE(H()->Boxes.empty());
 
-  // Without a rack: the main window's current rack, else the message.
+  // Without a rack: the main window's current rack; while that label is empty no rack is found.
   EXPECT_EQ(Schrankinhalt(98, 1, "", "", nullptr), "");
-  EXPECT_EQ(H()->LastBox().Text, "Funktion Schrankinhalt\r\rBitte wählen Sie erst einen Schrank aus.");
-  auto* aktuell = new TPanel(Form1);
-  aktuell->Name = "frm1_lblSchrank";
+  EXPECT_EQ(H()->LastBox().Text, "Funktion Schrankinhalt:\r\rSchrankdaten nicht gefunden!?\r\rName: ");
+  auto* aktuell = dynamic_cast<TControl*>(Form1->FindComponent("frm1_lblSchrank"));
+  ASSERT_NE(aktuell, nullptr);
   aktuell->Caption = "R10";
   EXPECT_EQ(Schrankinhalt(98, 1, "", "", nullptr), schraenke->Cells[0][2]);
 

@@ -13,7 +13,7 @@
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/racktab/racktab.h"
-#include "app/mainwindow/racktab/rackreport.h"
+#include "app/mainwindow/racktab/reportcall.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"

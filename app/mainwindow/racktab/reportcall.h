@@ -1,6 +1,6 @@
 #pragma once
-// The rack reports (Schrankinhalt) as the rack tab starts them. The report itself belongs to the
-// rack report functions; until they are part of the program, a start runs nothing.
+// The rack reports (Schrankinhalt) as the rack tab and the rack menu start them, through one seam
+// that tests replace with a recorder.
 #include <functional>
 
 #include "platform/vcl/core/types.h"
@@ -9,6 +9,6 @@ class TRichEdit;
 
 using SchrankinhaltFunktion =
     std::function<void(int Modus, int P2, const String& Schrank, const String& Text, TRichEdit* Ziel)>;
-// The installed report function; empty while none is installed (tests install a recorder).
+// Empty: the rack contents report itself runs.
 extern SchrankinhaltFunktion SchrankinhaltAufruf;
 void SchrankBericht(int Modus, const String& Schrank, TRichEdit* Ziel, const String& Text = "");
