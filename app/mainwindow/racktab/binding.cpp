@@ -80,9 +80,9 @@ void SchrankReiter::ErzeugenMenue(TForm1* f) {
   Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_NeuLaden", "Schrankdaten neu &laden", Klick(this, &SchrankReiter::frm1_MenuSchrank_NeuLadenClick));
   Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_Editor", "Schrank&editor...", Klick(this, &SchrankReiter::frm1_MenuSchrank_EditorClick));
   Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_Gruppe", "Schrankgr&uppen...", Klick(this, &SchrankReiter::frm1_MenuSchrank_GruppeClick));
-  Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_AKEditor", "AK-&Komponenten Edi&tor...", Klick(this, &SchrankReiter::frm1_MenuSchrank_AKEditorClick));
-  Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_AKAnsicht", "AK-Komponenten Ans&icht...", Klick(this, &SchrankReiter::frm1_MenuSchrank_AKAnsichtClick));
-  Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_AKNeuLaden", "AK-Komponenten neu lade&n", Klick(this, &SchrankReiter::frm1_MenuSchrank_AKNeuLadenClick));
+  Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_AKEditor", "AK-&Komponenten Edi&tor...", nullptr);
+  Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_AKAnsicht", "AK-Komponenten Ans&icht...", nullptr);
+  Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_AKNeuLaden", "AK-Komponenten neu lade&n", nullptr);
 }
 
 void SchrankReiter::Binden(TForm1* f) {

@@ -164,26 +164,3 @@ void SchrankReiter::frm1_MenuSchrank_GruppeClick(TObject*) {
   if (!Sicherheit(1, 30, "")) return;
   Modal(Formular("Form27"), 1);
 }
-
-void SchrankReiter::frm1_MenuSchrank_AKEditorClick(TObject*) {
-  if (!Sicherheit(1, 34, "")) return;
-  TCustomForm* ak = Formular("Form33");
-  if (!ak) return;
-  if (auto* b = Element<TComponent>(ak, "frm33_btnAuswahl")) b->Tag = 0;
-  if (auto* l = Element<TLabel>(ak, "frm33_lblVorgabe")) l->Caption = "";
-  Modal(ak, 1);
-}
-
-void SchrankReiter::frm1_MenuSchrank_AKAnsichtClick(TObject*) {
-  TCustomForm* ak = Formular("Form33");
-  if (!ak) return;
-  if (auto* b = Element<TComponent>(ak, "frm33_btnAuswahl")) b->Tag = 2;
-  if (auto* l = Element<TLabel>(ak, "frm33_lblVorgabe")) l->Caption = "";
-  Modal(ak, 1);
-}
-
-void SchrankReiter::frm1_MenuSchrank_AKNeuLadenClick(TObject*) {
-  TCustomForm* ak = Formular("Form33");
-  if (auto* b = Element<TControl>(ak, "frm33_btn1_AktuellDB"); b && b->OnClick) b->OnClick(b);
-  ShowMessage("Komponenten wurden neu geladen.\r\rAnzeige und Bearbeitung im Dialog AK_Editor (Menü Schränke).");
-}

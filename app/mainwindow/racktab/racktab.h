@@ -126,9 +126,7 @@ struct SchrankReiter {
   void frm1_MenuSchrank_NeuLadenClick(TObject* Sender);
   void frm1_MenuSchrank_EditorClick(TObject* Sender);
   void frm1_MenuSchrank_GruppeClick(TObject* Sender);
-  void frm1_MenuSchrank_AKEditorClick(TObject* Sender);
-  void frm1_MenuSchrank_AKAnsichtClick(TObject* Sender);
-  void frm1_MenuSchrank_AKNeuLadenClick(TObject* Sender);
+  // The active-component entries are bound by the component editor when it is created.
 
   // Creates the controls on the rack tab's pages of the main window and binds the handlers.
   void Erzeugen(TForm1* form);
