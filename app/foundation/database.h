@@ -7,6 +7,7 @@
 // Every function reports its own failures (status log line, message box unless oCatchError) and
 // returns its failure value; none lets an exception out. Values enter statements only as escaped
 // literals; table and column names are quoted or checked.
+#include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/vcl.h"
@@ -46,6 +47,9 @@ void SetDBStandardPasswort(const String& Passwort);
 // Failures: "db_fehler" (no connection), "sql_befehl?" (no statement), "sql_error".
 // Separator: empty = zImportTrenn; "TAB" = a tab character.
 String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Trenn, TObject* Ziel);
+// The same with values bound to the "?" placeholders of SQL, one value per placeholder in order.
+String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues& Werte, const String& Trenn,
+                       TObject* Ziel);
 // Executes a statement without result rows (modes 1 to 3); 1 on success or when nothing ran, 0 on
 // failure or without connection.
 int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, TRichEdit* Log);

@@ -134,9 +134,10 @@ String Spaltenbeschreibung(int Modus, TSQLQuery* q, int nZeilen, int nSpalten, T
   return "°" + namen + "°" + typen + "°" + groessen + "°" + nummern + "°" + indizes + "°" + IntToStr(nSpalten) + "°";
 }
 
-}  // namespace
-
-String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Trenn, TObject* Ziel_) {
+// The body of both forms of DB_TabelleLesen: `Werte` null runs SQL as text, otherwise as a prepared
+// statement with these values bound to its "?" placeholders.
+String TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues* Werte, const String& Trenn,
+                    TObject* Ziel_) {
   ProgramWindow* f = Program();
   if (!DB_ConnectPruefen(0)) return "db_fehler";
   if (SQL.empty()) return "sql_befehl?";
@@ -150,8 +151,12 @@ String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Tr
 
     q->Close();
     q->SQL->Clear();
-    q->SQL->Text = SQL;
-    q->Open();
+    if (Werte) {
+      q->Open(SQL, *Werte);
+    } else {
+      q->SQL->Text = SQL;
+      q->Open();
+    }
     const int nZeilen = q->RecordCount;
     const int nSpalten = q->FieldCount;
     f->iBalkenSchritt = 1;
@@ -315,6 +320,17 @@ String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Tr
                               MB_OK | MB_ICONWARNING);
     return "sql_error";
   }
+}
+
+}  // namespace
+
+String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Trenn, TObject* Ziel) {
+  return TabelleLesen(Modus, Leise, SQL, nullptr, Trenn, Ziel);
+}
+
+String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues& Werte, const String& Trenn,
+                       TObject* Ziel) {
+  return TabelleLesen(Modus, Leise, SQL, &Werte, Trenn, Ziel);
 }
 
 int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, TRichEdit* LogZiel) {

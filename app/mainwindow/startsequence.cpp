@@ -275,8 +275,8 @@ void SchrankZeigen(TForm1& f) {
   if (name.empty()) return;
   if (f.Connected() && f.oSAktAusDB) {
     const String sql = "SELECT * FROM " + f.zHochkomma + "schraenke" + f.zHochkomma + " WHERE " + f.zHochkomma +
-                       "01_SCHRANKNAME" + f.zHochkomma + " = " + EscapeLiteral(f.frm1_sqlConnect1, name) + " LIMIT 1";
-    const String neu = StringReplace(DB_TabelleLesen(55, 0, sql, "|", f.frm1_rtf1_Status),
+                       "01_SCHRANKNAME" + f.zHochkomma + " = ? LIMIT 1";
+    const String neu = StringReplace(DB_TabelleLesen(55, 0, sql, {name}, "|", f.frm1_rtf1_Status),
                                      "USV_Notstrom", "USV-Notstrom", rfReplaceAll);
     if (neu != "sql_error") {
       rec = neu;

@@ -41,7 +41,8 @@ void SchrankReiter::ErzeugenMenue(TForm1* f) {
     frm1_MenuSchrank->Caption = "&Schränke";
     f->frm1_Menu1->Items->Add(frm1_MenuSchrank);
   }
-  auto* panel = Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_Panel", "Panelfunktionen", nullptr);
+  // The main window's menu bar moves these items into its "Panelfunktionen" submenu.
+  TMenuItem* panel = frm1_MenuSchrank;
   Eintrag(f, panel, "frm1_MenuSchrank_PanGeraete", "&Gerätezuordnung...", Klick(this, &SchrankReiter::frm1_MenuSchrank_PanGeraeteClick));
   Eintrag(f, panel, "frm1_MenuSchrank_PanZoom", "&Zoom...", Klick(this, &SchrankReiter::frm1_MenuSchrank_PanZoomClick));
   Eintrag(f, panel, "frm1_MenuSchrank_PanLtg", "&Leitungen...", Klick(this, &SchrankReiter::frm1_MenuSchrank_PanLtgClick));

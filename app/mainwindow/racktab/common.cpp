@@ -85,10 +85,10 @@ TColor FeldFarbe(int n) {
 String SchrankLesen(const String& name, int modus) {
   TForm1& f = F();
   const String q = f.zHochkomma;
-  const String sql = "SELECT * FROM " + q + "schraenke" + q + " WHERE " + q + "01_Schrankname" + q + " = " +
-                     EscapeLiteral(f.frm1_sqlConnect1, name) + " LIMIT 1";
-  return StringReplace(DB_TabelleLesen(modus, 0, sql, "|", f.frm1_rtf1_Status), "USV_Notstrom", "USV-Notstrom",
-                       rfReplaceAll);
+  // The rack name is bound as a parameter: names may hold quotes.
+  const String sql = "SELECT * FROM " + q + "schraenke" + q + " WHERE " + q + "01_Schrankname" + q + " = ? LIMIT 1";
+  return StringReplace(DB_TabelleLesen(modus, 0, sql, {name}, "|", f.frm1_rtf1_Status), "USV_Notstrom",
+                       "USV-Notstrom", rfReplaceAll);
 }
 
 bool Klick(const char* name) {

@@ -108,10 +108,13 @@ TEST_F(MenuPainterTest, TheFillerReachesTheWindowsRightEdge) {
 class PopupTest : public FoundationTest {
  protected:
   TImage* Knopf(const char* name) { return dynamic_cast<TImage*>(Form1->FindComponent(name)); }
-  // A control of a later part whose click records itself.
+  // A control (made here when its part does not create it) whose click records itself.
   void Befehl(const char* name) {
-    auto* c = new TImage(Form1);
-    c->Name = name;
+    auto* c = dynamic_cast<TControl*>(Form1->FindComponent(name));
+    if (!c) {
+      c = new TImage(Form1);
+      c->Name = name;
+    }
     c->OnClick = [this, name](TObject*) { gelaufen.push_back(name); };
   }
   std::vector<String> gelaufen;
