@@ -148,6 +148,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   GeraeteReiterErzeugen(this);
   GeraeteTabErzeugen();
   Schrankreiter.Erzeugen(this);
+  GeraeteDetailsErzeugen();
 
   // Column layouts at start and the database connection panel.
   frm1_tmrPrgStart = new TTimer(this);
@@ -168,6 +169,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   // Menu commands, tool bar, menu painter, tab buttons and start page links: last, so that they
   // find every control created above under its name.
   BefehleErzeugen(*this);
+  GeraeteDetailsMenues();
 }
 
 TForm1::~TForm1() {

@@ -6,6 +6,7 @@
 // Form1->zKonfigPfad.
 // Text fields start with z, integers with i, yes/no options with o.
 #include "app/foundation/programwindow.h"
+#include "app/mainwindow/devicetab/details.h"
 #include "app/mainwindow/devicetab/devicetab.h"
 #include "app/mainwindow/state/devicelist.h"
 #include "app/mainwindow/state/general.h"
@@ -37,7 +38,8 @@ class TForm1 : public TForm,
                public RackOptions,
                public TenantOptions,
                public GeraeteReiter,
-               public GeraeteTab {
+               public GeraeteTab,
+               public GeraeteDetails {
  public:
   explicit TForm1(TComponent* AOwner);
   ~TForm1() override;

@@ -3,6 +3,8 @@
 // delete a record with its journal line.
 #include "app/objects/records.h"
 
+#include <algorithm>
+
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/byname.h"
@@ -73,10 +75,13 @@ String VerknuepfterDatensatz(const String& name) {
 }
 
 // Fills an orders or accessories grid from a sub-record list field; returns the entries placed.
-int Unterliste(TStringGrid* grid, const String& feld, int anzahl, bool links) {
+// Every stored entry gets a row: the grid grows beyond its limit rather than drop entries, which
+// the next save would lose.
+int Unterliste(TStringGrid* grid, const String& feld, bool links) {
   const String liste = StringReplace(Trim(feld) + "|", "~~~", "|", rfReplaceAll);
+  const int felder = static_cast<int>(std::count(liste.begin(), liste.end(), '|'));
   int zeile = 0;
-  for (int i = 1; i <= anzahl; ++i) {
+  for (int i = 1; i <= felder; ++i) {
     String eintrag = Trim(DateiPipe(1, i, liste, ""));
     if (eintrag.empty()) continue;
     eintrag = StringReplace(eintrag, "°", "|", rfReplaceAll);
@@ -85,7 +90,8 @@ int Unterliste(TStringGrid* grid, const String& feld, int anzahl, bool links) {
       const int quelle[] = {2, 3, 4, 15, 12};
       for (int k = 0; k < 5; ++k) eintrag = DateiPipe(2, k + 2, eintrag, DateiPipe(1, quelle[k], ziel, "!!"));
     }
-    if (++zeile < grid->RowCount) grid->Cells[0][zeile] = eintrag;
+    if (++zeile >= grid->RowCount) grid->RowCount = zeile + 1;
+    grid->Cells[0][zeile] = eintrag;
   }
   return zeile;
 }
@@ -144,7 +150,7 @@ String Anzeigen(const String& nameAllgemein) {
   f.frm1_edUndo->Text = rec;
   f.frm1_edUndo->Hint = rec;
 
-  const int auftraege = Unterliste(f.frm1_grd4_Auftrag, DateiPipe(1, 56, rec, ""), f.iAuftragAnz, false);
+  const int auftraege = Unterliste(f.frm1_grd4_Auftrag, DateiPipe(1, 56, rec, ""), false);
   f.iSortAuftrag = 1;
   f.oSortAuftrag = true;
   f.frm1_grd4_Auftrag->Visible = true;
@@ -152,7 +158,7 @@ String Anzeigen(const String& nameAllgemein) {
   const String zubehoer = DateiPipe(1, 57, rec, "");
   f.frm1_panGeraLinks->Visible = zubehoer.find("°LINK°") != String::npos;
   if (f.oDebug) Meldung("Gerät: " + name + "\r\rZubehör:\r\r" + zubehoer);
-  const int teile = Unterliste(f.frm1_grd7_Zubehoer, zubehoer, f.iZubehoerAnz, true);
+  const int teile = Unterliste(f.frm1_grd7_Zubehoer, zubehoer, true);
   f.iSortZubehoer = 1;
   f.oSortZubehoer = true;
   f.frm1_grd7_Zubehoer->Visible = true;

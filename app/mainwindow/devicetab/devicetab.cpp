@@ -46,25 +46,35 @@ String Computer(TForm1& f) { return Trim(f.frm1_lblPCName->Caption()); }
 bool EigenerText(TForm1& f, const String& text) { return objekte::EigeneSperre(text, Benutzer(f), Computer(f)); }
 bool Beobachter(TForm1& f) { return f.frm1_symBeobachter->Tag == 0; }
 
+bool TitelRand(TStringGrid* g, int spalte, int X) {
+  int links = 0;
+  for (int c = g->LeftCol; c < spalte; ++c) links += g->ColWidths[c];
+  const int rechts = links + g->ColWidths[spalte];
+  return X < links + 4 || X > rechts - 4;
+}
+
+void Datensatzdialog(TForm1& f, int typ, int zeile, std::initializer_list<TControl*> gesperrt) {
+  TCustomForm* dlg = Formular("Form2");
+  if (!dlg) return;
+  for (TControl* c : gesperrt) c->Enabled = false;
+  if (auto* l = Element<TLabel>(dlg, "frm2_lblRow")) {
+    l->Tag = typ;
+    l->Caption = IntToStr(zeile);
+  }
+  dlg->Tag = 1;
+  dlg->ShowModal();
+  for (TControl* c : gesperrt) {
+    c->Enabled = true;
+    c->Repaint();
+  }
+  f.frm1_ToolBar1->Repaint();
+}
+
 }  // namespace geraetetab
 
 using namespace geraetetab;
 
 namespace {
-
-// A control of the tab under its name: the existing one, or a new one on `parent`.
-template <class T>
-T* Neu(TForm1& f, TWinControl* parent, const char* name, int l, int t, int w, int h) {
-  if (T* da = Element<T>(&f, name)) return da;
-  T* c = new T(&f);
-  c->Name = name;
-  if constexpr (std::is_base_of_v<TControl, T>) {
-    if (c->Caption() == c->Name()) c->Caption = "";
-    c->Parent = parent;
-    c->SetBounds(l, t, w, h);
-  }
-  return c;
-}
 
 TImage* Bild(TForm1& f, TWinControl* parent, const char* name, int l, int t, int symbol, const String& hint) {
   TImage* i = Neu<TImage>(f, parent, name, l, t, 16, 16);

@@ -4,6 +4,8 @@
 #include "app/mainwindow/devicetab/devicetab.h"
 #include "app/mainwindow/mainform.h"
 
+#include <type_traits>
+
 namespace geraetetab {
 
 // A message box with the caption "Information".
@@ -24,5 +26,25 @@ String Computer(TForm1& f);
 bool EigenerText(TForm1& f, const String& text);
 // Observer mode is on (frm1_symBeobachter's Tag 0).
 bool Beobachter(TForm1& f);
+// A click at X on the title of column `spalte` lies within 4 pixels of the column's edges (it sizes
+// the column rather than sorting it).
+bool TitelRand(TStringGrid* g, int spalte, int X);
+// Shows the record dialog TForm2 for row `zeile` of the list its `typ` names (1 device list, 10
+// orders, 11 accessories) with `gesperrt` disabled meanwhile; afterwards the tool bar is repainted.
+void Datensatzdialog(TForm1& f, int typ, int zeile, std::initializer_list<TControl*> gesperrt);
+
+// A control of the tab under its name: the existing one, or a new one on `parent`.
+template <class T>
+T* Neu(TForm1& f, TWinControl* parent, const char* name, int l, int t, int w, int h) {
+  if (T* da = Element<T>(&f, name)) return da;
+  T* c = new T(&f);
+  c->Name = name;
+  if constexpr (std::is_base_of_v<TControl, T>) {
+    if (c->Caption() == c->Name()) c->Caption = "";
+    c->Parent = parent;
+    c->SetBounds(l, t, w, h);
+  }
+  return c;
+}
 
 }  // namespace geraetetab

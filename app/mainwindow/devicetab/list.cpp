@@ -228,10 +228,7 @@ void GeraeteTab::frm1_grd1_GListeMouseUp(TObject* Sender, TMouseButton Button, T
       return;
     }
     if (Button != mbLeft || zeile != 0) return;
-    int links = 0;
-    for (int c = g->LeftCol; c < spalte; ++c) links += g->ColWidths[c];
-    const int rechts = links + g->ColWidths[spalte];
-    if (X < links + 4 || X > rechts - 4) {
+    if (TitelRand(g, spalte, X)) {
       g->Repaint();
       return;
     }

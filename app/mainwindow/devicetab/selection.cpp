@@ -82,18 +82,7 @@ void GeraeteTab::frm1_img1_GeraetInfoClick(TObject*) {
       Info("Bitte markieren Sie erst im Reiter '" + f.zObjektMehrzahl + "' in 'Liste' ein " + f.zObjektEinzahl + ".");
       return;
     }
-    TCustomForm* dlg = Formular("Form2");
-    if (!dlg) return;
-    g->Enabled = false;
-    if (auto* l = Element<TLabel>(dlg, "frm2_lblRow")) {
-      l->Tag = 1;
-      l->Caption = IntToStr(g->Row);
-    }
-    dlg->Tag = 1;
-    dlg->ShowModal();
-    g->Enabled = true;
-    g->Repaint();
-    f.frm1_ToolBar1->Repaint();
+    Datensatzdialog(f, 1, g->Row, {g});
   });
 }
 

@@ -1,0 +1,56 @@
+#pragma once
+// Data rules of the device tab's detail pages, free of controls: LINK entries of the accessories,
+// the lists as clipboard text and as text file lines, the links of the remark (finding, kinds,
+// building and checking them), device template records and the e-mail text of a data sheet.
+#include <vector>
+
+#include "platform/vcl/core/types.h"
+
+class TStringGrid;
+
+namespace details {
+
+// A LINK entry to the device `name`: 20 fields, field 1 the name, field 20 "LINK".
+String LinkEintrag(const String& name);
+// The entries of a sub-record list field ("~~~a~~~b~~~"): the number of non-empty entries.
+int Eintraege(const String& feld);
+
+// The clipboard text of an orders or accessories grid: every data row whose record and field 1 are
+// not empty, without the record's first and last character, each followed by CR LF.
+String KopierText(TStringGrid* grid);
+// The lines of the text file of a grid: every row from the titles on, its cells joined with ";",
+// double quotes removed, trimmed; only lines longer than the column count.
+std::vector<String> TextZeilen(TStringGrid* grid);
+
+// The link of a remark line: from its last "<" to its first ">"; false when there is none (also
+// when the line holds two links, as the last "<" then follows the first ">").
+bool LinkDerZeile(const String& zeile, String& link);
+// The kind of a link (0 user stamp, 1 file, 2 picture, 3 e-mail, 4 web, 5 device; later prefixes
+// of that order win) and its value: kinds 1-5 the text after the first "=" without ">" and trimmed,
+// kind 0 the user name before the first " - " (empty without it).
+int LinkArt(const String& link, String& wert);
+// A web address the program may open: http or https only.
+bool WebAdresse(const String& wert);
+
+// The inserted link of a kind (Tag of the link menu: 0 user stamp, 2 device, 5 file, 10 picture,
+// 20 e-mail, 21 web, 22 host) with its value.
+String LinkText(int tag, const String& wert);
+// Checks of the typed values (already lower-cased): e-mail needs "@" and ".", web "http" and ".",
+// and none may be empty or the default (case-insensitive); a host only neither.
+bool EingabeGueltig(int tag, const String& eingabe, const String& vorgabe);
+
+// The responsibility text shows RTF control text instead of formatting.
+bool RtfDefekt(const String& sichtbarerText);
+
+// A device template made of the record shown: field 1 "<neues Gerät>", the fields that identify a
+// single device (inventory number, patches, socket, addresses, orders ... history) emptied.
+String Vorlagensatz(const String& satz);
+// The proposed template file name: "Gerätevorlage_Neu_" + the type name (before " (") + ".txt".
+String VorlagenName(const String& mehrzahl, const String& typ);
+
+// The body of the e-mail of a data sheet, with the signature lines when asked; lines end in LF (the
+// mail program gets it as an argument and encodes it itself).
+String MailText(const String& mehrzahl, const String& programm, const String& satz,
+                const std::vector<String>& signatur, bool signaturAn);
+
+}  // namespace details
