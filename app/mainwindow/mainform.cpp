@@ -2,6 +2,7 @@
 
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/dblogin.h"
+#include "app/mainwindow/pictures/viewer.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/mainwindow/tags.h"
 
@@ -149,6 +150,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   GeraeteTabErzeugen();
   Schrankreiter.Erzeugen(this);
   GeraeteDetailsErzeugen();
+  BildAnsichtenErzeugen(this);
+  PlanfeldBinden(this);
 
   // Column layouts at start and the database connection panel.
   frm1_tmrPrgStart = new TTimer(this);

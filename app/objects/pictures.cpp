@@ -240,7 +240,8 @@ int Grafiken(int p1, int iFaktor, int iBreite, int iHoehe, const String& zFile, 
     }
     if (iBreite != 0 || iHoehe != 0) iFaktor = 0;
     String datei = zFile.empty() && seite.Datei ? String(seite.Datei->Caption()) : zFile;
-    if (!datei.empty() && !IstOrdnerPfad(datei)) datei = Form1->zGrafikPfad + datei;
+    // The "/" of a coordinate suffix " (x/y)" makes no folder path.
+    if (!datei.empty() && !IstOrdnerPfad(datei.substr(0, datei.find(" (")))) datei = Form1->zGrafikPfad + datei;
     datei = AnsiLowerCase(datei);
     double X = 0, Y = 0;
     String pfad = datei;

@@ -1,6 +1,7 @@
 // The rack tab's controls: created on the main window's rack tab pages under the program's names,
 // with their design captions, sizes and handlers.
 #include "app/mainwindow/mainform.h"
+#include "app/mainwindow/pictures/pictures_intern.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
@@ -35,14 +36,7 @@ TCheckListBox* Optionen(TForm1* f, TWinControl* p, const char* name, int l, int 
 }
 
 TImage* Bild(TForm1* f, TWinControl* p, const char* name, const char* hint, int l, int t, int symbol) {
-  auto* i = Neu<TImage>(f, p, name, l, t, 16, 16);
-  i->Hint = hint;
-  i->ShowHint = true;
-  if (f->frm1_imgSymbole) {
-    f->frm1_imgSymbole->GetBitmap(symbol, i->Picture->Bitmap());
-    i->Picture->Bitmap()->Transparent = true;
-  }
-  return i;
+  return bildansicht::Knopf(f, p, name, hint, l, t, symbol);
 }
 
 TStringGrid* Raster(TForm1* f, TWinControl* p, const char* name, int l, int t, int w, int h) {

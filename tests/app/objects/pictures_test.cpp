@@ -35,21 +35,27 @@ class PicturesTest : public RackTest {
     auto rec = std::make_unique<RecordingLauncher>();
     launcher = rec.get();
     SetLauncher(std::move(rec));
-    auto neu = [](auto* c, const char* name) {
-      c->Name = name;
+    // The main window's own view controls where it has them, else made here.
+    auto neu = [](auto* typ, const char* name) {
+      using T = std::remove_pointer_t<decltype(typ)>;
+      T* c = dynamic_cast<T*>(Form1->FindComponent(name));
+      if (!c) {
+        c = new T(Form1);
+        c->Name = name;
+      }
       c->Parent = Form1;
       return c;
     };
-    img = neu(new TImage(Form1), "frm1_img2_Plan");
+    img = neu(static_cast<TImage*>(nullptr), "frm1_img2_Plan");
     img->SetBounds(0, 0, 600, 400);
-    label = neu(new TLabel(Form1), "frm1_lblTab2_5");
-    aktuell = neu(new TButton(Form1), "frm1_btn2_Aktuell");
-    koord = neu(new TButton(Form1), "frm1_btn2_Koord");
-    autoBox = neu(new TCheckBox(Form1), "frm1_chk2_Plan");
-    faktor = neu(new TComboBox(Form1), "frm1_cb2_Faktor");
-    horz = neu(new TScrollBar(Form1), "frm1_scr2_Horz");
-    vert = neu(new TScrollBar(Form1), "frm1_scr2_Vert");
-    marker = neu(new TLabel(Form1), "frm1_lbl_Tab2");
+    label = neu(static_cast<TLabel*>(nullptr), "frm1_lblTab2_5");
+    aktuell = neu(static_cast<TButton*>(nullptr), "frm1_btn2_Aktuell");
+    koord = neu(static_cast<TButton*>(nullptr), "frm1_btn2_Koord");
+    autoBox = neu(static_cast<TCheckBox*>(nullptr), "frm1_chk2_Plan");
+    faktor = neu(static_cast<TComboBox*>(nullptr), "frm1_cb2_Faktor");
+    horz = neu(static_cast<TScrollBar*>(nullptr), "frm1_scr2_Horz");
+    vert = neu(static_cast<TScrollBar*>(nullptr), "frm1_scr2_Vert");
+    marker = neu(static_cast<TLabel*>(nullptr), "frm1_lbl_Tab2");
     BildDatei("grafiken/plan.bmp", 400, 300);
   }
   void TearDown() override {
@@ -154,6 +160,7 @@ TEST_F(PicturesTest, MissingFilesAndDeclinedRefresh) {
   EXPECT_EQ(label->Caption(), AnsiLowerCase(Form1->zGrafikPfad) + "plan.bmp");
   // Automatic refresh while the auto-refresh box is off: the picture stays, the Tag is reset.
   const TGraphic* vorher = img->Picture->Graphic();
+  autoBox->Checked = false;
   aktuell->Tag = 1;
   EXPECT_EQ(Grafiken(0, 100, 0, 0, "plan.bmp", img, 1), 0);
   EXPECT_EQ(aktuell->Tag, 0);

@@ -1,0 +1,25 @@
+#pragma once
+// What the picture views' sources share: their controls made on a page of the main window, or
+// taken over with their place when another part of the window made them first.
+#include "app/mainwindow/mainform.h"
+#include "platform/vcl/forms/extctrls.h"
+
+namespace bildansicht {
+
+template <class T>
+T* Neu(TForm1* f, TWinControl* p, const String& name, int l, int t, int w, int h) {
+  T* c = dynamic_cast<T*>(f->FindComponent(name));
+  if (!c) {
+    c = new T(f);
+    c->Name = name;
+    if (c->Caption() == c->Name()) c->Caption = "";
+  }
+  c->Parent = p;
+  c->SetBounds(l, t, w, h);
+  return c;
+}
+
+// An image button 16 x 16 with symbol `symbol` of the symbol list and its hint.
+TImage* Knopf(TForm1* f, TWinControl* p, const String& name, const String& hint, int l, int t, int symbol);
+
+}  // namespace bildansicht

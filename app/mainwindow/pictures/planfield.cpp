@@ -1,0 +1,256 @@
+// The plan field of a device and what writes it: the marker position clicked on the device plan
+// or office plan, and the plan files chosen in the picture-open dialog.
+#include <algorithm>
+
+#include "app/foundation/pipe.h"
+#include "app/mainwindow/byname.h"
+#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/pictures/pictures_intern.h"
+#include "app/mainwindow/pictures/viewer.h"
+#include "platform/vcl/core/files.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/graphics/jpeg.h"
+
+namespace {
+
+String OhneKoordinaten(const String& t) {
+  const size_t k = t.find(" (");
+  return Trim(k == String::npos ? t : t.substr(0, k));
+}
+
+}  // namespace
+
+String PlanTeil(const String& planfeld) {
+  const size_t o = planfeld.find("Office:");
+  return OhneKoordinaten(o == String::npos ? planfeld : planfeld.substr(0, o));
+}
+
+String OfficeTeil(const String& planfeld) {
+  const size_t o = planfeld.find("Office:");
+  return o == String::npos ? String() : OhneKoordinaten(planfeld.substr(o + 7));
+}
+
+String PlanfeldMitPlan(const String& planfeld, const String& referenz) {
+  const size_t o = planfeld.find("Office:");
+  return referenz + (o == String::npos ? String() : "    " + Trim(planfeld.substr(o)));
+}
+
+String PlanfeldMitOffice(const String& planfeld, const String& referenz) {
+  const size_t o = planfeld.find("Office:");
+  return Trim(o == String::npos ? planfeld : planfeld.substr(0, o)) + "    Office: " + referenz;
+}
+
+String PlanDateiname(const String& gewaehlt, const String& grafikPfad) {
+  const String datei = AnsiLowerCase(gewaehlt), ordner = AnsiLowerCase(grafikPfad);
+  if (!ordner.empty() && datei.compare(0, ordner.size(), ordner) == 0 &&
+      datei.find_first_of("\\/", ordner.size()) == String::npos)
+    return datei.substr(ordner.size());
+  return datei;
+}
+
+namespace {
+
+TForm1& F() { return *Form1; }
+
+template <class T>
+T* E(const String& name) {
+  return Element<T>(&F(), name.c_str());
+}
+
+void Klick(const String& name) {
+  if (auto* c = E<TControl>(name); c && c->OnClick) c->OnClick(c);
+  else if (auto* m = E<TMenuItem>(name); m && m->OnClick) m->OnClick(m);
+}
+
+// ---- Marker coordinates (device plan "2" and office plan "9") ----------------------------------------
+
+void KoordKlick(const String& k) {
+  RunGuarded("TForm1::frm1_btn" + k + "_KoordClick()", [&] {
+    auto* knopf = E<TButton>("frm1_btn" + k + "_Koord");
+    auto* drehen = E<TImage>("frm1_img" + k + "_Drehen");
+    auto* bild = E<TImage>("frm1_img" + k + "_Plan");
+    auto* datei = E<TLabel>("frm1_lblTab" + k + "_5");
+    if (!knopf || !bild || !datei) return;
+    String name = datei->Caption();
+    const size_t kl = name.find('(');
+    if (kl != String::npos) name = name.substr(0, kl + 1);
+    if (Trim(name).empty()) {
+      const String e = F().zObjektEinzahl;
+      Application->MessageBox(k == "2" ? "Es ist kein Standortplan angegeben.\r\rOrdnen Sie erst dem aktuellen " + e +
+                                             " einen Plan über\rdas Feld 'Grafikplan' in den Eingabefeldern zu."
+                                       : "Es ist kein Officeplan angegeben.\r\rOrdnen Sie erst dem aktuellen " + e +
+                                             " einen Offiecplan\rüber das Feld 'Grafikplan' in den Eingabefeldern zu.",
+                              "Information", MB_OK | MB_ICONINFORMATION);
+      return;
+    }
+    if (knopf->Tag == 1) {
+      knopf->Caption = "Koordinaten bearbeiten";
+      if (drehen) drehen->Visible = true;
+      knopf->Tag = 0;
+      bild->Cursor = crDefault;
+      Application->ProcessMessages();
+    } else if (drehen && drehen->Tag != 0) {
+      ShowMessage("Die Grafik ist gedreht (" + IntToStr(drehen->Tag) +
+                  "°); bitte ändern Sie dies erst mit dem\rButton Aktualisieren oder dem Symbol Drehen.");
+    } else {
+      ShowMessage("Bitte klicken Sie im Plan die gewünschte Position an.\r\rZum Abbrechen drücken Sie den Button erneut.");
+      if (drehen) drehen->Visible = false;
+      knopf->Tag = 1;
+      knopf->Caption = "Abbruch";
+      bild->Cursor = crCross;
+      Application->ProcessMessages();
+    }
+  });
+}
+
+void PlanMausDown(const String& k, TMouseButton Button, int X, int Y) {
+  RunGuarded("TForm1::frm1_img" + k + "_PlanMouseDown()", [&] {
+    if (Button == mbRight) {
+      Klick("frm1_img" + k + "_Funktionen");
+      return;
+    }
+    auto* knopf = E<TButton>("frm1_btn" + k + "_Koord");
+    if (!knopf || knopf->Tag != 1 || !F().frm1_grdGeraet) return;
+    String rec = F().frm1_grdGeraet->Cells[1][0];
+    const String feld = DateiPipe(1, 7, rec, "");
+    String plan = k == "2" ? PlanTeil(Trim(feld)) : OfficeTeil(Trim(feld));
+    String datei = plan;
+    if (!datei.empty() && datei.find('\\') == String::npos && datei.find('/') == String::npos)
+      datei = F().zGrafikPfad + datei;
+    int W = 0, H = 0;
+    if (!datei.empty() && FileExists(datei)) {
+      std::unique_ptr<TGraphic> g;
+      if (AnsiLowerCase(datei).find(".jpg") != String::npos)
+        g = std::make_unique<TJPEGImage>();
+      else
+        g = std::make_unique<TBitmap>();
+      g->LoadFromFile(datei);
+      W = g->Width;
+      H = g->Height;
+    }
+    auto* horz = E<TScrollBar>("frm1_scr" + k + "_Horz");
+    auto* vert = E<TScrollBar>("frm1_scr" + k + "_Vert");
+    const int h = horz ? int(horz->Position) : 0, v = vert ? int(vert->Position) : 0;
+    int x = 0, y = 0;
+    PlanPosition(X, Y, Massstab(k), W, H, h, v, x, y);
+    if (F().oDebug)
+      ShowMessage("X/Y: " + IntToStr(x) + "/" + IntToStr(y) + "\r\rSliderH: " + IntToStr(h) + "  SliderV: " + IntToStr(v));
+    const String referenz = plan + "  (" + IntToStr(x) + "/" + IntToStr(y) + ")";
+    rec = DateiPipe(2, 7, rec, k == "2" ? PlanfeldMitPlan(feld, referenz) : PlanfeldMitOffice(feld, referenz));
+    F().frm1_grdGeraet->Cells[1][0] = rec;
+    F().frm1_grdGeraet->Repaint();
+    if (F().frm1_grdGeraet->FixedColor != clLime) {
+      if (auto* m = E<TComponent>("frm1_btnMarkieren")) m->Tag = 1;
+      Klick("frm1_btnMarkieren");
+    }
+    KoordKlick(k);
+    Klick("frm1_btn" + k + "_Aktuell");
+    if (F().oAutoAendG) {
+      F().frm1_tmrPrgStart->Tag = 50;
+      F().frm1_tmrPrgStart->Enabled = true;
+    }
+  });
+}
+
+// ---- Plan file choice -------------------------------------------------------------------------------
+
+void EingabeOeffnen(int seite, int auswahl) {
+  F().frm1_tabAuswahl->ActivePage = F().frm1_tabGeraete;
+  F().frm1_tabG_Geraete->ActivePageIndex = seite;
+  if (auto* b = E<TComponent>("frm1_btn9_Eingabe")) b->Tag = auswahl;
+  if (auto* i = E<TComponent>("frm1_img2_PlanEdit")) i->Tag = 7;
+  TStringGrid* g = F().frm1_grdGeraet;
+  if (g && g->OnMouseDown) g->OnMouseDown(g, mbLeft, TShiftState(), 0, 0);
+}
+
+void PlanWaehlen(bool office) {
+  const String k = office ? "9" : "2";
+  RunGuarded("TForm1::frm1_btn" + k + "_EingabeClick()", [&] {
+    const int seite = office ? 2 : 1;
+    F().frm1_tabAuswahl->ActivePage = F().frm1_tabGeraete;
+    F().frm1_tabG_Geraete->ActivePageIndex = seite;
+    String aktuell = E<TLabel>("frm1_lblTab" + k + "_5") ? String(E<TLabel>("frm1_lblTab" + k + "_5")->Caption()) : "";
+    if (aktuell.find("  (") != String::npos) aktuell = Trim(aktuell.substr(0, aktuell.find("  (")));
+    if (!aktuell.empty() && aktuell.find('\\') == String::npos && aktuell.find('/') == String::npos)
+      aktuell = F().zGrafikPfad + aktuell;
+    Application->ProcessMessages();
+    TOpenPictureDialog* d = F().frm1_dlgBildLaden;
+    d->Title = office ? "Officeplan auswählen" : "Standortplan auswählen";
+    d->Options = TOpenOptions() << ofFileMustExist;
+    d->Filter = "Alle (*.jpg;*.jpeg;*.bmp;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|JPEG-Grafikdatei (*.jpg)|*.jpg|"
+                "JPEG-Grafikdatei (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|Erweiterte Metadateien (*.emf)|*.emf|"
+                "Metadateien (*.wmf)|*.wmf";
+    d->DefaultExt = "*.jpg";
+    d->InitialDir = F().zGrafikPfad;
+    d->FileName = aktuell;
+    if (F().frm1_grdGeraet) F().frm1_grdGeraet->Enabled = false;
+    auto* eingabe = E<TComboBox>("frm1_cbBereiche");
+    if (d->Execute()) {
+      const String name = PlanDateiname(d->FileName, F().zGrafikPfad);
+      if (eingabe) {
+        const String text = eingabe->Text();
+        eingabe->Text = office ? PlanfeldMitOffice(text, name)
+                               : name + (text.find("Office:") == String::npos
+                                             ? String()
+                                             : "    " + Trim(text.substr(text.find("Office:"))));
+      }
+      Application->ProcessMessages();
+      Klick("frm1_imgCBOK");
+      if (!F().oFeldwechsel) F().frm1_tabG_Geraete->ActivePageIndex = seite;
+      Application->ProcessMessages();
+      Klick("frm1_btn" + k + "_Aktuell");
+    } else {
+      Klick("frm1_imgCBKreuz");
+    }
+    d->Title = "Grafikdatei auswählen";
+    if (F().frm1_grdGeraet) {
+      F().frm1_grdGeraet->Enabled = true;
+      F().frm1_grdGeraet->Repaint();
+    }
+  });
+}
+
+}  // namespace
+
+// Binds the marker, plan choice and rack picture handlers to the views' controls.
+void PlanfeldBinden(TForm1* f) {
+  // The main window is being built: its controls are found on `f`, not through Form1.
+  auto element = [f](const String& name) { return f->FindComponent(name); };
+  for (const char* k : {"2", "9"}) {
+    const String key = k;
+    if (auto* b = dynamic_cast<TButton*>(element("frm1_btn" + key + "_Koord")))
+      b->OnClick = [key](TObject*) { KoordKlick(key); };
+    if (auto* i = dynamic_cast<TImage*>(element("frm1_img" + key + "_Plan")))
+      i->OnMouseDown = [key](TObject*, TMouseButton b, TShiftState, int x, int y) { PlanMausDown(key, b, x, y); };
+  }
+  for (const char* k : {"S3", "S4", "S6"}) {
+    const String key = k;
+    if (auto* i = dynamic_cast<TImage*>(element("frm1_img" + key + "_Plan")))
+      i->OnMouseUp = [key](TObject*, TMouseButton b, TShiftState, int, int) {
+        if (b == mbRight) Klick("frm1_img" + key + "_Funktionen");
+      };
+  }
+  auto neu = [f](TWinControl* p, const char* name, const char* caption, int l) {
+    auto* b = bildansicht::Neu<TButton>(f, p, name, l, 24, 90, 22);
+    b->Caption = caption;
+    b->Visible = f->oDebug;
+    return b;
+  };
+  if (f->frm1_dlgBildLaden) f->frm1_dlgBildLaden->Title = "Grafikdatei auswählen";
+  auto* plan = dynamic_cast<TWinControl*>(f->FindComponent("frm1_tabG_Plan"));
+  auto* office = dynamic_cast<TWinControl*>(f->FindComponent("frm1_tabG_Office"));
+  if (plan) neu(plan, "frm1_btn2_Eingabe", "Plan Eingabe", 700)->OnClick = [](TObject*) { PlanWaehlen(false); };
+  if (office) neu(office, "frm1_btn9_Eingabe", "Office Eingabe", 700)->OnClick = [](TObject*) { PlanWaehlen(true); };
+  auto bildKnopf = [f](TWinControl* p, const char* name, const char* hint) {
+    TImage* i = bildansicht::Knopf(f, p, name, hint, 690, 6, 63);
+    i->Visible = true;
+    return i;
+  };
+  if (plan) bildKnopf(plan, "frm1_img2_PlanEdit", "Standortplan angeben")->OnClick = [](TObject*) { EingabeOeffnen(1, 1); };
+  if (office)
+    bildKnopf(office, "frm1_img9_OfficeEdit", "Officeplan angeben")->OnClick = [](TObject*) { EingabeOeffnen(2, 2); };
+}

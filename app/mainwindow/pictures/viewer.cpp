@@ -1,0 +1,338 @@
+#include "app/mainwindow/pictures/viewer.h"
+#include "app/mainwindow/pictures/pictures_intern.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+
+#include "app/foundation/pipe.h"
+#include "app/mainwindow/byname.h"
+#include "app/mainwindow/mainform.h"
+#include "app/objects/pictures.h"
+#include "platform/vcl/core/files.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/graphics/jpeg.h"
+
+using namespace bildansicht;
+
+namespace {
+
+// One view: its key, set code and controls.
+struct Ansicht {
+  String Key;
+  int Code = 0;
+  TImage* Bild = nullptr;
+  TLabel* Datei = nullptr;
+  TComboBox* Faktor = nullptr;
+  TButton *FaktorKnopf = nullptr, *Aktuell = nullptr, *Koord = nullptr;
+  TScrollBar *Horz = nullptr, *Vert = nullptr;
+  TCheckBox *Parallel = nullptr, *Auto = nullptr;
+  TLabel* Marker = nullptr;
+  TImage *Drehen = nullptr, *Invers = nullptr;
+  BildMassstab Mass;
+};
+
+std::map<String, Ansicht> ansichten;
+
+TForm1& F() { return *Form1; }
+
+int Zoom(const Ansicht& a) { return a.Faktor ? StrToIntDef(Trim(a.Faktor->Text()), 100) : 100; }
+
+// Every redraw of a view goes through here, so the view knows the scale it drew at.
+int Zeichnen(Ansicht& a, int modus, int zoom, int breite, int hoehe, const String& datei) {
+  if (modus == 0) {
+    a.Mass.Zoom = breite != 0 || hoehe != 0 ? 0 : std::clamp(zoom, 10, 500);
+    a.Mass.Breite = breite;
+    a.Mass.Hoehe = hoehe;
+  }
+  return Grafiken(modus, zoom, breite, hoehe, datei, a.Bild, a.Code);
+}
+
+String Meldung(const Ansicht& a, bool ordner) {
+  const String e = F().zObjektEinzahl;
+  const String schrank = "Ordnen Sie dem aktuellen Schrank im Schrankeditor im Reiter 'Schrankdaten' im Feld '";
+  if (a.Key == "2") return "Ordnen Sie dem aktuellen " + e + " im Feld 'Grafik' erst eine Grafik zu.";
+  if (a.Key == "9")
+    return ordner ? "Ordnen Sie dem aktuellen " + e + " im Feld 'Grafik' erst eine Grafik zu."
+                  : "Ordnen Sie dem aktuellen " + e + " im Feld 'Grafik' erst einen Officeplan zu.";
+  if (a.Key == "M4") return "Ordnen Sie dem aktuellen Mandanten im Feld 'Standortplan' (Reiter Eingabe) erst eine Grafik zu.";
+  if (a.Key == "S3") return schrank + "Standortplan' erst eine Grafik zu.";
+  if (a.Key == "S4") return schrank + "Etagenplan' erst eine Grafik zu.";
+  return schrank + "Foto' erst eine Grafik zu.";
+}
+
+String Planfeld() {
+  return F().frm1_grdGeraet ? DateiPipe(1, 7, F().frm1_grdGeraet->Cells[1][0], "!!") : String();
+}
+
+void Drehung(Ansicht& a, int grad) {
+  if (!a.Drehen) return;
+  a.Drehen->Tag = grad;
+  a.Drehen->Hint = "Ansicht um 90° drehen (Aktuell: " + IntToStr(grad) + "°)";
+}
+
+void Aktualisieren(Ansicht& a) {
+  const String caption = "TForm1::frm1_btn" + a.Key + "_AktuellClick()";
+  if (a.Key == "2" || a.Key == "9") {
+    RunGuarded(caption, [&] {
+      if (Screen->ActiveForm != &F()) return;
+      String t = Planfeld();
+      const size_t o = t.find("Office:");
+      if (a.Key == "2")
+        t = o == String::npos ? t : Trim(t.substr(0, o));
+      else
+        t = o == String::npos ? String() : Trim(t.substr(o + 7));
+      // A bare name lies in the graphics folder; the "/" of a coordinate suffix is no folder.
+      const String name = t.substr(0, t.find(" ("));
+      if (!t.empty() && name.find('\\') == String::npos && name.find('/') == String::npos) t = F().zGrafikPfad + t;
+      a.Datei->Caption = t;
+      Zeichnen(a, 0, Zoom(a), 0, 0, t);
+      a.FaktorKnopf->Enabled = true;
+      a.Faktor->Enabled = true;
+      if (a.Koord) a.Koord->Enabled = true;
+      Drehung(a, 0);
+    });
+    return;
+  }
+  Zeichnen(a, 0, Zoom(a), 0, 0, "");
+  const bool da = a.Marker && a.Marker->Visible();
+  a.FaktorKnopf->Enabled = da;
+  a.Faktor->Enabled = da;
+  if (a.Koord) a.Koord->Enabled = da;
+}
+
+void Passen(Ansicht& a, bool breite, bool hoehe) {
+  a.Horz->Position = 0;
+  a.Vert->Position = 0;
+  Zeichnen(a, 0, 0, breite ? a.Bild->Width() : 0, hoehe ? a.Bild->Height() : 0, "");
+}
+
+void Extern(Ansicht& a, int modus) {
+  const String t = a.Datei->Caption();
+  if (t.empty()) {
+    ShowMessage(Meldung(a, modus == 4));
+    return;
+  }
+  Zeichnen(a, modus, Zoom(a), 0, 0, t);
+}
+
+// The file of the shown picture, for the turn and the inversion; "" after the message (`was`:
+// "Grafikdatei" or "Fotodatei").
+String GezeigteDatei(const Ansicht& a, const char* was) {
+  String t = a.Datei->Caption();
+  const size_t k = t.find(" (");
+  if (k != String::npos) t = Trim(t.substr(0, k));
+  if (t.empty() || !FileExists(t)) {
+    ShowMessage(String(was) + " fehlt?!\r\r=> " + t);
+    return String();
+  }
+  return t;
+}
+
+void Drehen(Ansicht& a) {
+  RunGuarded("TForm1::frm1_img" + a.Key + "_DrehenClick()", [&] {
+    if (GezeigteDatei(a, "Grafikdatei").empty()) {
+      Drehung(a, 0);
+      return;
+    }
+    Screen->Cursor = crHourGlass;
+    Application->ProcessMessages();
+    a.Drehen->Enabled = false;
+    BildVierteldrehung(*a.Bild->Picture->Bitmap());
+    a.Bild->Invalidate();
+    Drehung(a, (a.Drehen->Tag + 90) % 360);
+    Screen->Cursor = crDefault;
+    Application->ProcessMessages();
+    a.Drehen->Enabled = true;
+  });
+}
+
+void Invertieren(Ansicht& a) {
+  RunGuarded("TForm1::frm1_img" + a.Key + "_InversClick()", [&] {
+    if (GezeigteDatei(a, a.Key == "S6" ? "Fotodatei" : "Grafikdatei").empty()) return;
+    Screen->Cursor = crHourGlass;
+    Application->ProcessMessages();
+    a.Invers->Enabled = false;
+    BildInvertieren(*a.Bild->Picture->Bitmap());
+    a.Bild->Invalidate();
+    Screen->Cursor = crDefault;
+    Application->ProcessMessages();
+    a.Invers->Enabled = true;
+  });
+}
+
+}  // namespace
+
+TImage* bildansicht::Knopf(TForm1* f, TWinControl* p, const String& name, const String& hint, int l, int t,
+                           int symbol) {
+  auto* i = Neu<TImage>(f, p, name, l, t, 16, 16);
+  i->Hint = hint;
+  i->ShowHint = true;
+  if (f->frm1_imgSymbole) {
+    f->frm1_imgSymbole->GetBitmap(symbol, i->Picture->Bitmap());
+    i->Picture->Bitmap()->Transparent = true;
+  }
+  return i;
+}
+
+void BildAnsichtenErzeugen(TForm1* f) {
+  ansichten.clear();
+  // Key, set code, page, turn and inversion, and where the tab marker stands: the control it lies
+  // on and its left edge (under the page's tab).
+  struct Def {
+    const char* key;
+    int code;
+    const char* seite;
+    bool drehen;
+    const char* markerParent;
+    int markerLeft, markerTop, markerBreite;
+  };
+  const Def defs[] = {{"2", 1, "frm1_tabG_Plan", true, "frm1_panG_Right", 93, 56, 80},
+                      {"9", 109, "frm1_tabG_Office", true, "frm1_panG_Right", 178, 56, 80},
+                      {"M4", 110, "frm1_tabM_Standort", true, "frm1_tabM_Mandant", 304, 22, 98},
+                      {"S3", 101, "frm1_tabS_Standortplan", false, "frm1_tabS_Schrank", 204, 22, 98},
+                      {"S4", 102, "frm1_tabS_Etagenplan", false, "frm1_tabS_Schrank", 304, 22, 98},
+                      {"S6", 106, "frm1_tabS_Foto", true, "frm1_tabS_Schrank", 404, 22, 98}};
+  for (const Def& d : defs) {
+    auto* seite = dynamic_cast<TWinControl*>(f->FindComponent(d.seite));
+    if (!seite) continue;
+    Ansicht& a = ansichten[d.key];
+    a.Key = d.key;
+    a.Code = d.code;
+    const String k = d.key, p = "frm1_";
+    auto* lbl = Neu<TLabel>(f, seite, p + "lblTab" + k + "_Titel", 4, 28, 80, 16);
+    lbl->Caption = "Grafikdatei: ";
+    a.Datei = Neu<TLabel>(f, seite, p + "lblTab" + k + "_5", 84, 28, 600, 16);
+    auto* fk = Neu<TButton>(f, seite, p + "btn" + k + "_Faktor", 4, 2, 50, 22);
+    fk->Caption = "Faktor:";
+    a.FaktorKnopf = fk;
+    a.Faktor = Neu<TComboBox>(f, seite, p + "cb" + k + "_Faktor", 58, 2, 55, 21);
+    for (const char* z : {"10", "25", "50", "75", "100", "150", "200", "500"}) a.Faktor->Items->Add(z);
+    a.Faktor->Text = "100";
+    a.Aktuell = Neu<TButton>(f, seite, p + "btn" + k + "_Aktuell", 118, 2, 90, 22);
+    a.Aktuell->Caption = "A&ktualisieren";
+    a.Auto = Neu<TCheckBox>(f, seite, p + "chk" + k + "_Plan", 214, 4, 120, 17);
+    a.Auto->Caption = "Auto Aktualisieren";
+    a.Auto->Checked = true;
+    if (k == "2" || k == "9" || k == "M4") a.Auto->Visible = false;
+    a.Parallel = Neu<TCheckBox>(f, seite, p + "chk" + k + "_Scroll", 338, 4, 16, 17);
+    a.Parallel->Checked = false;
+    a.Parallel->Hint = k == "S3" || k == "S4" ? "Grafik mit Regler verschieben" : "Grafik mit Reglern parallel verschieben";
+    a.Koord = Neu<TButton>(f, seite, p + "btn" + k + "_Koord", 360, 2, 140, 22);
+    a.Koord->Caption = "Koordinaten bearbeiten";
+    a.Koord->Enabled = false;
+    if (k[0] == 'S') a.Koord->Visible = false;
+    auto* markerParent = dynamic_cast<TWinControl*>(f->FindComponent(d.markerParent));
+    a.Marker = Neu<TLabel>(f, markerParent ? markerParent : seite, p + "lbl_Tab" + k, d.markerLeft, d.markerTop,
+                           d.markerBreite, 3);
+    a.Marker->Color = clLime;
+    a.Marker->Visible = false;
+    a.Bild = Neu<TImage>(f, seite, p + "img" + k + "_Plan", 4, 48, 820, 600);
+    a.Horz = Neu<TScrollBar>(f, seite, p + "scr" + k + "_Horz", 4, 650, 820, 17);
+    a.Vert = Neu<TScrollBar>(f, seite, p + "scr" + k + "_Vert", 826, 48, 17, 600);
+    a.Vert->Kind = sbVertical;
+    for (TScrollBar* s : {a.Horz, a.Vert}) {
+      s->Min = 0;
+      s->Max = 100;
+      s->SmallChange = 1;
+      s->LargeChange = 25;
+      s->Enabled = false;
+    }
+    Ansicht* ap = &a;
+    // The tenant view's refresh belongs to the tenant tab.
+    if (k != "M4") a.Aktuell->OnClick = [ap](TObject*) { Aktualisieren(*ap); };
+    if (k == "2") a.Auto->OnClick = [ap](TObject*) { Aktualisieren(*ap); };
+    fk->OnClick = [ap](TObject*) {
+      Zeichnen(*ap, 0, Zoom(*ap), 0, 0, "");
+      if (ap->Key[0] == 'S') ap->Faktor->SelectAll();
+    };
+    // The zoom box makes its Faktor button the default while it has the focus (on every view).
+    a.Faktor->OnEnter = [ap](TObject*) {
+      ap->FaktorKnopf->Default = true;
+      ap->Faktor->SelectAll();
+    };
+    a.Faktor->OnExit = [ap](TObject*) { ap->FaktorKnopf->Default = false; };
+    a.Faktor->OnKeyPress = [](TObject*, char& key) {
+      if (!(key >= '0' && key <= '9') && key != '-' && key != '\b') key = 0;
+    };
+    for (TScrollBar* s : {a.Horz, a.Vert})
+      s->OnScroll = [ap](TObject*, TScrollCode code, int&) {
+        if (code == scEndScroll || ap->Parallel->Checked) Zeichnen(*ap, 0, Zoom(*ap), 0, 0, "");
+      };
+    int x = 500;
+    const char* hints[] = {"Zoom Komplett", "Zoom auf optimale Breite", "Zoom auf optimale Höhe", "Zoom Plus",
+                           "Zoom Minus", "Externe Bildbetrachtung", "Sichern und extern bearbeiten",
+                           "Sichern und Ordner öffnen"};
+    const char* namen[] = {"ZoomK", "ZoomB", "ZoomH", "ZoomP", "ZoomM", "ExtPrg", "ExtSave", "ExtOpen"};
+    TImage* bilder[8];
+    for (int i = 0; i < 8; ++i, x += 18) {
+      bilder[i] = Knopf(f, seite, p + "img" + k + "_" + namen[i], hints[i], x, 4, 70 + i);
+      bilder[i]->Visible = i == 3 || i == 4;
+    }
+    bilder[0]->OnClick = [ap](TObject*) { Passen(*ap, true, true); };
+    bilder[1]->OnClick = [ap](TObject*) { Passen(*ap, true, false); };
+    bilder[2]->OnClick = [ap](TObject*) { Passen(*ap, false, true); };
+    bilder[3]->OnClick = [ap](TObject*) { Zeichnen(*ap, 0, Zoom(*ap) + 10, 0, 0, ""); };
+    bilder[4]->OnClick = [ap](TObject*) { Zeichnen(*ap, 0, Zoom(*ap) - 10, 0, 0, ""); };
+    bilder[5]->OnClick = [ap](TObject*) { Extern(*ap, 2); };
+    bilder[6]->OnClick = [ap](TObject*) { Extern(*ap, 3); };
+    bilder[7]->OnClick = [ap](TObject*) { Extern(*ap, 4); };
+    if (d.drehen) {
+      a.Drehen = Knopf(f, seite, p + "img" + k + "_Drehen", "Ansicht um 90° drehen (Aktuell: 0°)", x, 4, 80);
+      a.Invers = Knopf(f, seite, p + "img" + k + "_Invers", "Anzeige invertieren", x + 18, 4, 81);
+      a.Drehen->Visible = a.Invers->Visible = false;
+      a.Drehen->OnClick = [ap](TObject*) { Drehen(*ap); };
+      a.Invers->OnClick = [ap](TObject*) { Invertieren(*ap); };
+    }
+  }
+}
+
+BildMassstab Massstab(const String& key) {
+  auto it = ansichten.find(key);
+  return it == ansichten.end() ? BildMassstab() : it->second.Mass;
+}
+
+void PlanPosition(int X, int Y, const BildMassstab& m, int W, int H, int h, int v, int& x, int& y) {
+  x = static_cast<int>(m.BildX(X, W) + W * h / 100.0);
+  y = static_cast<int>(m.BildY(Y, H) + H * v / 100.0);
+}
+
+// ---- Pixel work on the shown picture ----------------------------------------------------------------
+
+void BildVierteldrehung(TBitmap& bild) {
+  const int W = bild.Width(), H = bild.Height();
+  if (W <= 0 || H <= 0) return;
+  TBitmap neu;
+  neu.PixelFormat = bild.PixelFormat;
+  neu.SetSize(H, W);
+  const size_t qs = bild.Stride() / 4, zs = neu.Stride() / 4;
+  const uint32_t* quelle = bild.ScanLine(0);
+  uint32_t* ziel = neu.ScanLine(0);
+  // The pixel (x, y) goes to (y, W - 1 - x); in tiles of 64 x 64 pixels, so that the rows read and
+  // written stay in the cache.
+  constexpr int kKachel = 64;
+  for (int y0 = 0; y0 < H; y0 += kKachel) {
+    const int y1 = std::min(H, y0 + kKachel);
+    for (int x0 = 0; x0 < W; x0 += kKachel) {
+      const int x1 = std::min(W, x0 + kKachel);
+      for (int x = x0; x < x1; ++x) {
+        uint32_t* spalte = ziel + size_t(W - 1 - x) * zs;
+        for (int y = y0; y < y1; ++y) spalte[y] = quelle[size_t(y) * qs + x];
+      }
+    }
+  }
+  bild.Assign(&neu);
+}
+
+void BildInvertieren(TBitmap& bild) {
+  const int W = bild.Width(), H = bild.Height();
+  if (W <= 0 || H <= 0) return;
+  uint32_t* p = bild.ScanLine(0);
+  const size_t s = bild.Stride() / 4;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) p[y * s + x] ^= 0x00FFFFFFu;
+}
