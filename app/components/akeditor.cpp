@@ -130,21 +130,12 @@ TForm33::TForm33(TComponent* AOwner) : TForm(AOwner) {
   frm33_lblKomponente->Font->Style = TFontStyles() << fsBold;
   frm33_lblKomponente->Transparent = false;
 
-  frm33_tabReiter = Neu<TPageControl>(this, this, "frm33_tabReiter", 8, 30, 800, 585);
-  frm33_tabReiter->Style = tsButtons;
-  frm33_tabReiter->TabHeight = 24;
-  frm33_tabReiter->OwnerDraw = true;
-  frm33_tabReiter->Images = MainSymbols();
+  frm33_tabReiter = Reiter(this, this, "frm33_tabReiter", 8, 30, 800, 585);
   frm33_tabReiter->OnDrawTab = [this](TCustomTabControl* c, int i, const TRect& r, bool a) {
     frm33_tabReiterDrawTab(c, i, r, a);
   };
   auto blatt = [this](const char* name, const char* caption, int bild) {
-    auto* b = new TTabSheet(this);
-    b->Name = name;
-    b->PageControl = frm33_tabReiter;
-    b->Caption = caption;
-    b->ImageIndex = bild;
-    return b;
+    return Blatt(this, frm33_tabReiter, name, caption, bild);
   };
   frm33_tab1_Auswahl = blatt("frm33_tab1_Auswahl", "Auswahl", 0);
   frm33_tab2_Daten = blatt("frm33_tab2_Daten", "Komponentendaten", 3);
@@ -166,14 +157,7 @@ TForm33::TForm33(TComponent* AOwner) : TForm(AOwner) {
   frm33_lb1_Komponenten->Visible = false;
   frm33_lb1_Komponenten->OnDblClick = [this](TObject* s) { frm33_lb1_KomponentenDblClick(s); };
 
-  auto timer = [this](const char* name, int ms, std::function<void(TObject*)> h) {
-    auto* t = new TTimer(this);
-    t->Name = name;
-    t->Enabled = false;
-    t->Interval = ms;
-    t->OnTimer = std::move(h);
-    return t;
-  };
+  auto timer = [this](const char* name, int ms, TNotifyEvent h) { return Zeitgeber(this, name, ms, std::move(h)); };
   frm33_tmrStart = timer("frm33_tmrStart", 250, [this](TObject* s) { frm33_tmrStartTimer(s); });
   frm33_tmrAuswahl = timer("frm33_tmrAuswahl", 100, [this](TObject* s) { frm33_tmrAuswahlTimer(s); });
   frm33_tmr3_Zoom = timer("frm33_tmr3_Zoom", 250, [this](TObject* s) { frm33_tmr3_ZoomTimer(s); });

@@ -1,5 +1,6 @@
 #pragma once
 // Creating the component editor's controls: owner the form, a parent, a name and bounds.
+#include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/vcl.h"
 #include "platform/vcl/graphics/imagelist.h"
 #include "platform/vcl/graphics/symbols.h"
@@ -40,6 +41,37 @@ inline TImage* Bild(TComponent* form, TWinControl* parent, const char* name, int
   img->ShowHint = true;
   img->Cursor = crHandPoint;
   return img;
+}
+
+// A page control with owner-drawn button tabs that show the program's symbols.
+inline TPageControl* Reiter(TComponent* form, TWinControl* parent, const char* name, int left, int top, int width,
+                            int height) {
+  auto* p = Neu<TPageControl>(form, parent, name, left, top, width, height);
+  p->Style = tsButtons;
+  p->TabHeight = 24;
+  p->OwnerDraw = true;
+  p->Images = MainSymbols();
+  return p;
+}
+
+// A page of the page control with its caption and symbol.
+inline TTabSheet* Blatt(TComponent* form, TPageControl* reiter, const char* name, const char* caption, int bild) {
+  auto* b = new TTabSheet(form);
+  b->Name = name;
+  b->PageControl = reiter;
+  b->Caption = caption;
+  b->ImageIndex = bild;
+  return b;
+}
+
+// A one-shot timer of the window, switched off until a handler starts it.
+inline TTimer* Zeitgeber(TComponent* form, const char* name, int ms, TNotifyEvent handler) {
+  auto* t = new TTimer(form);
+  t->Name = name;
+  t->Enabled = false;
+  t->Interval = ms;
+  t->OnTimer = std::move(handler);
+  return t;
 }
 
 }  // namespace akbau

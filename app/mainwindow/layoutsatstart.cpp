@@ -163,6 +163,14 @@ void TForm1::LayoutsAnwenden() {
     if (auto* g = Element<TStringGrid>(ak, name)) FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
 
   if (TStringGrid* g = Grid(this, "frm1_grdS2_Schrank")) g->Cells[2][0] = SchrankHinweise();
+  // The rack editor's layout grid and preview, and its rack data grid with the notes.
+  TCustomForm* editor = Formular("Form14");
+  for (const char* name : {"frm14_grd6_Schrank", "frm14_grd6_Vorschau"})
+    if (auto* g = Element<TStringGrid>(editor, name)) FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
+  if (auto* g = Element<TStringGrid>(editor, "frm14_grd2_Schrank")) {
+    FeldDaten(12, 0, zTSchraenke, "|125|250|500|", "", g);
+    g->Cells[2][0] = SchrankHinweise();
+  }
   Application->ProcessMessages();
 
   PanelInfo(Grid(this, "frm1_grd3_Schrank"), oPanelInfoG);

@@ -9,6 +9,7 @@
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "app/objects/rackpicture.h"
+#include "app/racks/schrankeditor.h"
 #include "app/objects/recorddialog.h"
 #include "app/reports/xmldialog.h"
 #include "platform/vcl/core/files.h"
@@ -57,6 +58,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form3);
   Application->CreateForm(Form4);
   Application->CreateForm(Form2);
+  Application->CreateForm(Form14);
   Application->CreateForm(Form8);
   Application->CreateForm(Form10);
   Application->CreateForm(Form33);

@@ -65,7 +65,8 @@ bool HatPorts(const String& typ) {
 }
 
 String TypMitPorts(const String& typ, int anzahl) {
-  return anzahl > 0 && !IstAktiv(typ) ? typ + "_" + IntToStr(anzahl) : typ;
+  // An empty slot carries no count either: a cleared port panel is "[leer]", not "[leer]_24".
+  return anzahl > 0 && !IstAktiv(typ) && !IstLeer(typ) ? typ + "_" + IntToStr(anzahl) : typ;
 }
 
 void TypTeilen(const String& feld, String& typ, int& anzahl) {
@@ -100,6 +101,11 @@ int HalbFlag(const String& feld3) {
 }
 
 TColor PanelFarbe(const String& feld10) { return rackdraw::FarbText(feld10, kPanelGrau); }
+
+bool IstPanelEintrag(const String& text) {
+  const String t = Trim(text);
+  return t.size() >= 30 && t[0] == '|' && StrToIntDef(DateiPipe(1, 1, t, "!!"), 0) >= 1;
+}
 
 String Speicherform(const String& satz) { return Trim(Ersetzt(satz, "\\", "\xA6")); }
 

@@ -30,7 +30,7 @@ String LayoutText(const std::vector<String>& liste);
 // from trimming the entries). The expanded layout after the change goes to `liste` when given.
 String EintragSetzen(const String& satz, int slot, const String& eintrag, std::vector<String>* liste = nullptr);
 
-// "Ports" and 24 give "Ports_24"; a count of 0 or an active component gives the type alone.
+// "Ports" and 24 give "Ports_24"; a count of 0, an active component or "[leer]" gives the type alone.
 String TypMitPorts(const String& typ, int anzahl);
 // Field 4 split at its last "_" into type and port count ("Ports_144" -> "Ports", 144); a type whose
 // tail is no number ("USV_Notstrom") stays whole with count 0.
@@ -46,6 +46,9 @@ int Spanne(const String& typ, int halb);
 int HalbFlag(const String& feld3);
 // The colour of field 10: decimal, "$" hex or "0x" hex; 14737632 when unreadable.
 TColor PanelFarbe(const String& feld10);
+
+// The panel clipboard's text form: "|" first, field 1 a number of at least 1, 30 characters or more.
+bool IstPanelEintrag(const String& text);
 
 // The stored form: every "\" as character 166, trimmed.
 String Speicherform(const String& satz);

@@ -43,8 +43,51 @@ inline String FixtureRack(const String& name = "R42") {
   s = DateiPipe(2, 7, s, "c:\\plaene\\lage.bmp");
   s = schrank::EintragSetzen(s, 1, "|001|42|0|Ports_24|P1||1,1,RJ45,-,R9,X1,1,RJ45,<===>,,,,,,,,*|||255|");
   s = schrank::EintragSetzen(s, 3, "|003|41|1|Blindpanel|Bl003|||||14737632|");
-  s = schrank::EintragSetzen(s, 5, "|005|40|0|Aktive_Komponenten_2HE|SW1||||AK = Komp_2HE_SW-48||||");
+  s = schrank::EintragSetzen(s, 5, "|005|40|0|Aktive_Komponenten_2HE|SW1|||AK = Komp_2HE_SW-48||||");
   return s;
+}
+
+// The tenant tables the editor reads, with types, counts, locations, the fixture rack R42 and A-R1.
+inline void Einfuegen(TSQLConnection* c, const String& satz) {
+  String sql = "INSERT INTO schraenke VALUES (NULL";
+  const String s = schrank::Speicherform(satz);
+  for (int i = 1; i <= 41; ++i)
+    sql += ", " + EscapeLiteral(c, i == 41 ? String("<kein Schutz vorhanden>") : DateiPipe(1, i, s, ""));
+  testdb::Exec(c, sql + ")");
+}
+
+inline void TabellenAnlegen(TSQLConnection* c) {
+  const auto tabellen = {"schraenke", "paneltypen", "panelanzahl", "standorte", "hersteller", "schrankmodell",
+                         "kuehlung",  "gebaeude",   "etage",       "raum"};
+  for (const char* t : tabellen) testdb::Exec(c, "DROP TABLE IF EXISTS `" + String(t) + "`");
+  for (const String& s : Schema(tabellen)) testdb::Exec(c, s);
+  testdb::Exec(c, "INSERT INTO paneltypen (`01_Bezeichnung`) VALUES ('Ports'), ('Switch'), ('USV_Notstrom'), "
+                  "('[leer]'), ('Blindpanel'), ('Aktive_Komponenten_1HE'), ('Aktive_Komponenten_2HE'), "
+                  "('Aktive_Komponenten_0.5HE'), ('Aktive_Komponenten_Unten'), ('Fachboden')");
+  testdb::Exec(c, "INSERT INTO panelanzahl (`01_Bezeichnung`) VALUES ('24'), ('48'), ('12')");
+  testdb::Exec(c, "INSERT INTO standorte (`01_Bezeichnung`) VALUES ('Keller'), ('Dach')");
+  Einfuegen(c, FixtureRack());
+  Einfuegen(c, DateiPipe(2, 3, schrank::NeuerSchrank("A-R1", 2), "Dach"));
+}
+
+// A program folder for the main window, with kunde_db_editor.ini naming the test database.
+inline void ProgrammOrdner(const std::filesystem::path& dir) {
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "Kunde" / "Konfiguration");
+  std::filesystem::create_directories(dir / "Temp");
+  const String prog = dir.string() + "/";
+  Form1->zProgPfad = prog;
+  Form1->zKundePfad = prog + "Kunde/";
+  Form1->zKonfigPfad = prog + "Kunde/Konfiguration/";
+  Form1->zKundeIni = prog + "Kunde/kunde.ini";
+  Form1->zTempPfad = prog + "Temp/";
+  Form1->zBerichtePfad = prog;
+  Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
+  Form1->frm1_lblPCName->Caption = "PC1";
+  Form1->frm1_symBeobachter->Tag = 1;
+  std::ofstream(dir / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
+      << "[Datenbank]\r\nDatabase=" << testdb::Socket() << "\r\nBankname=" << DbName()
+      << "\r\nBenutzer=root\r\nCatchError=1\r\n";
 }
 
 class RackDbTest : public FoundationTest {
@@ -58,36 +101,9 @@ class RackDbTest : public FoundationTest {
   void SetUp() override {
     FoundationTest::SetUp();
     dir_ = std::filesystem::temp_directory_path() / ("racks_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "Kunde" / "Konfiguration");
-    std::filesystem::create_directories(dir_ / "Temp");
-    const String prog = dir_.string() + "/";
-    Form1->zProgPfad = prog;
-    Form1->zKundePfad = prog + "Kunde/";
-    Form1->zKonfigPfad = prog + "Kunde/Konfiguration/";
-    Form1->zKundeIni = prog + "Kunde/kunde.ini";
-    Form1->zTempPfad = prog + "Temp/";
-    Form1->zBerichtePfad = prog;
-    Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
-    Form1->frm1_lblPCName->Caption = "PC1";
-    Form1->frm1_symBeobachter->Tag = 1;
-    std::ofstream(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
-        << "[Datenbank]\r\nDatabase=" << testdb::Socket() << "\r\nBankname=" << DbName()
-        << "\r\nBenutzer=root\r\nCatchError=1\r\n";
+    ProgrammOrdner(dir_);
     anderer_ = testdb::RootConnection(DbName());
-    for (const char* t : {"schraenke", "paneltypen", "panelanzahl", "standorte", "hersteller", "schrankmodell",
-                          "kuehlung", "gebaeude", "etage", "raum"})
-      Exec("DROP TABLE IF EXISTS `" + String(t) + "`");
-    for (const String& s : Schema({"schraenke", "paneltypen", "panelanzahl", "standorte", "hersteller",
-                                   "schrankmodell", "kuehlung", "gebaeude", "etage", "raum"}))
-      Exec(s);
-    Exec("INSERT INTO paneltypen (`01_Bezeichnung`) VALUES ('Ports'), ('Switch'), ('USV_Notstrom'), ('[leer]'), "
-         "('Blindpanel'), ('Aktive_Komponenten_1HE'), ('Aktive_Komponenten_2HE'), ('Aktive_Komponenten_0.5HE'), "
-         "('Aktive_Komponenten_Unten'), ('Fachboden')");
-    Exec("INSERT INTO panelanzahl (`01_Bezeichnung`) VALUES ('24'), ('48'), ('12')");
-    Exec("INSERT INTO standorte (`01_Bezeichnung`) VALUES ('Keller'), ('Dach')");
-    Einfuegen(FixtureRack());
-    Einfuegen(DateiPipe(2, 3, schrank::NeuerSchrank("A-R1", 2), "Dach"));
+    TabellenAnlegen(anderer_.get());
     Form1->frm1_btn1_dbConnect->Click();
     ASSERT_TRUE(Form1->Connected());
   }
@@ -98,14 +114,6 @@ class RackDbTest : public FoundationTest {
   }
 
   void Exec(const String& sql) { testdb::Exec(anderer_.get(), sql); }
-  // Inserts a rack record as another program would (its first 41 fields, "\" stored as 166).
-  void Einfuegen(const String& satz) {
-    String sql = "INSERT INTO schraenke VALUES (NULL";
-    const String s = schrank::Speicherform(satz);
-    for (int i = 1; i <= 41; ++i)
-      sql += ", " + EscapeLiteral(anderer_.get(), i == 41 ? String("<kein Schutz vorhanden>") : DateiPipe(1, i, s, ""));
-    Exec(sql + ")");
-  }
   // A column of the rack's row as the server holds it; "<keine Zeile>" without a row.
   String Spalte(const String& name, const String& spalte) {
     TSQLQuery q;

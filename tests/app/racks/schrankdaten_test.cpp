@@ -78,6 +78,7 @@ TEST(Schrankdaten, TypesSpansFlagsAndColours) {
   EXPECT_EQ(TypMitPorts("Ports", 24), "Ports_24");
   EXPECT_EQ(TypMitPorts("Aktive_Komponenten_1HE", 24), "Aktive_Komponenten_1HE");
   EXPECT_EQ(TypMitPorts("Blindpanel", 0), "Blindpanel");
+  EXPECT_EQ(TypMitPorts("[leer]", 24), "[leer]");
 
   struct Sp {
     const char* typ;

@@ -1,0 +1,153 @@
+// The rack editor on screen (Qt backend) against the private test server: the tab "Schrankaufbau"
+// with the 42 HE fixture rack, a panel applied through the panel input, the rack data grid with its
+// input box, the new-rack box, the menu commands, Escape and the close box. Screenshots go to
+// <build>/screens/ for a person to look at.
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "../racks/racks_fixture.h"
+#include "app/foundation/progress.h"
+#include "app/racks/schrankeditor.h"
+#include "platform/qt/screen_fixture.h"
+#include "platform/vcl/forms/buttons.h"
+#include "platform/vcl/forms/input.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/win/process.h"
+
+namespace {
+
+using screentest::ScreenTest;
+
+class SchrankeditorOnScreen : public ScreenTest {
+ protected:
+  static void SetUpTestSuite() { testdb::CreateDatabase(racktest::DbName()); }
+  static void TearDownTestSuite() { testdb::DropDatabase(racktest::DbName()); }
+  void SetUp() override {
+    SetLauncher(std::make_unique<RecordingLauncher>());
+    Form1 = new TForm1(nullptr);
+    Form99 = new TForm99(nullptr);
+    dir_ = std::filesystem::temp_directory_path() / ("racks_screen_" + std::to_string(getpid()));
+    racktest::ProgrammOrdner(dir_);
+    auto c = testdb::RootConnection(racktest::DbName());
+    racktest::TabellenAnlegen(c.get());
+    Form1->frm1_btn1_dbConnect->Click();
+    ASSERT_TRUE(Form1->Connected());
+    Form14 = new TForm14(nullptr);
+    Form1->LayoutsAnwenden();  // titles and notes of the editor's grids, as at program start
+    // Every message box is closed as a user would close it; its text is kept.
+    helfer.callOnTimeout([this] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) texte += box->text().toStdString() + "; ";
+        modal->close();
+      }
+    });
+    helfer.start(30);
+  }
+  void TearDown() override {
+    helfer.stop();
+    delete Form14;
+    Form14 = nullptr;
+    delete Form99;
+    Form99 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+    SetLauncher(nullptr);
+    std::filesystem::remove_all(dir_);
+    ScreenTest::TearDown();
+  }
+  void Oeffnen() {
+    Form14->frm14_lblSchrankTag->Caption = "R42";
+    Form14->frm14_tmrStart->Tag = 1;
+    Form14->Show();
+    for (int i = 0; i < 80 && Form14->frm14_cbSchrank->Items->Count == 0; ++i) QTest::qWait(25);
+    QTest::qWait(150);
+    Settle();
+  }
+  std::filesystem::path dir_;
+  QTimer helfer;
+  std::string texte;
+};
+
+TEST_F(SchrankeditorOnScreen, LayoutDataGridNewBoxMenusAndClosing) {
+  Oeffnen();
+  TForm14* e = Form14;
+  ASSERT_EQ(e->frm14_cbSchrank->Text(), "R42  (Keller)");
+  ASSERT_EQ(e->frm14_tabReiter->ActivePage(), e->frm14_tab6_Aufbau);
+  const QImage aufbau = Shot(e, "schrankeditor_aufbau");
+  ASSERT_FALSE(aufbau.isNull());
+
+  // A Blindpanel at slot 9 through the panel input; the editor stores it at once.
+  TStringGrid* g = e->frm14_grd6_Schrank;
+  for (int r = 4; r < g->RowCount; ++r)
+    if (Trim(String(g->Cells[0][r])) == "009") g->Row = r;
+  QTest::qWait(150);
+  Settle();
+  e->frm14_cb6_PanelTyp->ChooseItem(e->frm14_cb6_PanelTyp->Items->IndexOf("Blindpanel"));
+  Settle();
+  EXPECT_EQ(e->frm14_ed6_Panelname->Text(), "Bl009");
+  EXPECT_TRUE(vcl::input::Click(e->frm14_btn6_Ok2));
+  Settle();
+  EXPECT_NE(String(e->frm14_grd2_Schrank->Cells[1][0]).find("°009°38°0°Blindpanel°Bl009°"), String::npos);
+  Shot(e, "schrankeditor_aufbau_panel");
+  EXPECT_EQ(texte, "");
+
+  // Options panel and menu commands that need no answer.
+  vcl::input::Click(e->frm14_img6_Optionen);
+  Settle();
+  EXPECT_TRUE(e->frm14_pan6_SchrankOpts->Visible());
+  Shot(e, "schrankeditor_optionen");
+  vcl::input::Click(e->frm14_img6_Optionen);
+  vcl::input::ClickMenu(e->frm14_MenuSchrank_SQL);
+  vcl::input::ClickMenu(e->frm14_MenuHilfe_Hilfe);
+  Settle();
+
+  // The rack data grid and its input box over field 3.
+  e->frm14_tabReiter->ActivePage = e->frm14_tab2_Daten;
+  Settle();
+  bool ok = true;
+  e->frm14_grd2_Schrank->OnSelectCell(e->frm14_grd2_Schrank, 1, 2, ok);
+  Settle();
+  ASSERT_TRUE(e->frm14_pan2_Eingabe->Visible());
+  Shot(e, "schrankeditor_daten");
+  vcl::input::Click(e->frm14_btn2_EingabeNo);
+  Settle();
+  EXPECT_FALSE(e->frm14_pan2_Eingabe->Visible());
+
+  // The new-rack box; Abbrechen closes it.
+  vcl::input::Click(e->frm14_btn2_Neu);
+  Settle();
+  ASSERT_TRUE(e->frm14_panN_Daten->Visible());
+  Shot(e, "schrankeditor_neu");
+  vcl::input::Click(e->frm14_btnN_Abbrechen);
+  Settle();
+  // After a plain Abbrechen the store buttons show; "Schrankänderungen verwerfen" goes back to browsing.
+  ASSERT_TRUE(e->frm14_btn2_Abbruch->Visible());
+  vcl::input::Click(e->frm14_btn2_Abbruch);
+  Settle();
+  EXPECT_FALSE(e->frm14_btn2_Eintragen->Visible());
+
+  e->frm14_tabReiter->ActivePage = e->frm14_tab5_Inhalt;
+  Settle();
+  vcl::input::Click(e->frm14_btn5_OK);
+  Settle();
+  Shot(e, "schrankeditor_inhalt");
+
+  // Escape is "Beenden": nothing unsaved, the window closes.
+  EXPECT_TRUE(vcl::input::PressKey(e->frm14_cb5_Funktion, VK_ESCAPE));
+  Settle();
+  EXPECT_FALSE(e->Visible());
+  EXPECT_TRUE(Form1->Enabled);
+
+  // Only the help command reported something: the topics file of the manual is missing here.
+  EXPECT_NE(texte.find("Hilfethemen_KX6.txt"), std::string::npos);
+  EXPECT_EQ(texte.find("; ") + 2, texte.size());
+  Oeffnen();
+  vcl::input::CloseBox(Form14);
+  Settle();
+  EXPECT_FALSE(Form14->Visible());
+}
+
+}  // namespace
