@@ -5,7 +5,7 @@
 
 #include "app/foundation/database.h"
 #include "app/foundation/rights.h"
-#include "app/mainwindow/byname.h"
+#include "app/mainwindow/racktab/racktab.h"
 #include "app/racks/editorintern.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
@@ -56,7 +56,7 @@ const FeldArt& Art(int feld) {
   return normal;
 }
 
-TStringGrid* RackListe() { return Element<TStringGrid>(Form1, "frm1_grdS5_SchrankListe"); }
+TStringGrid* RackListe() { return Schrankreiter.frm1_grdS5_SchrankListe; }
 
 // Writes the lines as a list file (one entry a line).
 void ListeSchreiben(const String& datei, const std::vector<String>& zeilen) {

@@ -9,6 +9,7 @@
 #include "app/foundation/database.h"
 #include "app/mainwindow/byname.h"
 #include "app/objects/rackreport.h"
+#include "app/mainwindow/racktab/racktab.h"
 #include "app/racks/editorintern.h"
 #include "app/racks/schranklager.h"
 #include "app/mainwindow/tags.h"
@@ -454,6 +455,8 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   frm14_panS6_SchrInfo->Caption = "";
   frm14_panS6_SchrInfo->Visible = false;
   frm14_rtfS6_SchrInfo = Neu<TRichEdit>(this, frm14_panS6_SchrInfo, "frm14_rtfS6_SchrInfo", 2, 2, 296, 146);
+  frm14_cbS6_SchrCanvas = NeuCombo(this, frm14_panS6_SchrInfo, "frm14_cbS6_SchrCanvas", 0, 0, 10, csDropDown);
+  frm14_cbS6_SchrCanvas->Visible = false;
   frm14_rtfS6_SchrInfo->OnDblClick = klick(&TForm14::frm14_rtfS6_SchrInfoDblClick);
   frm14_rtfS6_SchrInfo->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     frm14_rtfS6_SchrInfoMouseDown(s, b, sh, x, y);
@@ -672,9 +675,10 @@ void TForm14::frm14_tmrStartTimer(TObject*) {
 
     // The rack to show: the main window's rack, the device tab's rack, or the one an opener named.
     String name;
-    if (auto* l = Element<TLabel>(Form1, "frm1_lblSchrank")) name = l->Caption();
-    if (Form1->frm1_tabAuswahl->ActivePageIndex == 2 && Form1->frm1_tabG_Geraete->ActivePageIndex == 2)
-      if (auto* c = Element<TComboBox>(Form1, "frm1_cb3_Schrank")) name = c->Text();
+    if (Schrankreiter.frm1_lblSchrank) name = Schrankreiter.frm1_lblSchrank->Caption();
+    if (Form1->frm1_tabAuswahl->ActivePageIndex == 2 && Form1->frm1_tabG_Geraete->ActivePageIndex == 2 &&
+        Form1->frm1_cb3_Schrank)
+      name = Form1->frm1_cb3_Schrank->Text();
     if (tag == 1) name = frm14_lblSchrankTag->Caption();
     int index = -1;
     if (Pos("[", name) == 0)
@@ -919,17 +923,21 @@ void TForm14::FormClose(TObject*, TCloseAction& Action) {
     ini.UpdateFile();
 
     // The main window's rack views show the drawing options changed here.
-    for (const char* liste : {"frm1_chk3_SchrankOpts", "frm1_chkS1_SchrankOpts"})
+    for (const char* liste : {"frm1_chk3_SchrankOpts"})
       if (auto* l = Element<TCheckListBox>(Form1, liste); l && l->OnClickCheck) {
         l->Tag = 99;
         l->OnClickCheck(l);
       }
-    for (const char* grid : {"frm1_grd3_Schrank", "frm1_grdS1_Schrank"})
-      if (auto* g = Element<TStringGrid>(Form1, grid)) g->Invalidate();
+    if (TCheckListBox* l = Schrankreiter.frm1_chkS1_SchrankOpts) {
+      l->Tag = 99;
+      Schrankreiter.frm1_chkS1_SchrankOptsClickCheck(l);
+    }
+    if (auto* g = Element<TStringGrid>(Form1, "frm1_grd3_Schrank")) g->Invalidate();
+    if (Schrankreiter.frm1_grdS1_Schrank) Schrankreiter.frm1_grdS1_Schrank->Invalidate();
     if (iAufrufer == 28) {
       if (TCustomForm* gebaeude = Formular("Form28")) gebaeude->Enabled = true;
     } else {
-      if (auto* leiste = Element<TControl>(Form1, "frm1_tbSymbole")) leiste->Invalidate();
+      if (Form1->frm1_ToolBar1) Form1->frm1_ToolBar1->Repaint();
       Form1->Enabled = true;
     }
     // The panel clipboard lives in the system clipboard.

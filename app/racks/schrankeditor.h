@@ -78,6 +78,7 @@ class TForm14 : public TForm, public SchrankEditorZustand {
   TImage *frm14_img6_Optionen, *frm14_img6_Hilfe, *frm14_img6_PanLeer, *frm14_img6_PanelLoe1, *frm14_imgStruktur,
       *frm14_img6_AKHinweis;
   TRichEdit* frm14_rtfS6_SchrInfo;
+  TComboBox* frm14_cbS6_SchrCanvas;  // measures the quick info's text
 
   // ---- Tabs "Standortplan", "Etagenplan", "Foto", "Inhalt" ----
   TLabel *frm14_lblTab3_5, *frm14_lblTab4_5, *frm14_lblTab7_5;

@@ -1,7 +1,7 @@
 // The rack editor's top panel: the rack list, loading a rack, storing, discarding, deleting, and
 // the new-rack box for a new rack or a copy.
 #include "app/foundation/rights.h"
-#include "app/mainwindow/byname.h"
+#include "app/mainwindow/racktab/racktab.h"
 #include "app/racks/editorintern.h"
 #include "app/racks/schranklager.h"
 #include "app/reports/journal.h"
@@ -13,7 +13,7 @@ using namespace editor14;
 
 namespace {
 
-TStringGrid* RackListe() { return Element<TStringGrid>(Form1, "frm1_grdS5_SchrankListe"); }
+TStringGrid* RackListe() { return Schrankreiter.frm1_grdS5_SchrankListe; }
 
 // The first combo entry whose text followed by a blank begins with the name followed by a blank.
 int EintragVon(TComboBox* c, const String& name) {
@@ -30,8 +30,8 @@ void TForm14::frm14_btnListeAktClick(TObject*) {
   RunGuarded("TForm14::frm14_btnListeAktClick()", [&] {
     std::vector<String> zeilen;
     if (Verbunden()) {
-      const TImage* sortierung = Element<TImage>(Form1, "frm1_imgS5_Hilfe");
-      const TLabel* richtung = Element<TLabel>(Form1, "frm1_lblS5_Sort");
+      const TImage* sortierung = Schrankreiter.frm1_imgS5_Hilfe;
+      const TLabel* richtung = Schrankreiter.frm1_lblS5_Sort;
       const int nr = sortierung && sortierung->Tag > 0 ? sortierung->Tag : 1;
       String spalte = DateiPipe(1, nr, Form1->zFeldSchrank, "!!");
       if (spalte.empty()) spalte = "01_Schrankname";
