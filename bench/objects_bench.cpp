@@ -75,6 +75,9 @@ int main(int argc, char** argv) {
     for (int i = 0; i < repeats; ++i) {
       for (int side = 0; side < 2; ++side) {
         const bool bareSide = (side == 0) == (i % 2 == 0);
+        // Both sides start with the freed memory handed back to the system, so that each pays the
+        // same page faults for the rows it builds.
+        malloc_trim(0);
         if (bareSide) {
           std::vector<std::string> bareRows;
           const auto t0 = Clock::now();
@@ -82,7 +85,7 @@ int main(int argc, char** argv) {
           tb.push_back(Seconds(Clock::now() - t0));
         } else {
           liste->RowCount = 2;
-          malloc_trim(0);
+          malloc_trim(0);  // the rows just freed as well
           const size_t vorher = HeapBytes();
           const auto t0 = Clock::now();
           if (Aktualisieren(0, 1, 99, "c1", liste) != 1) throw EDatabaseError("Aktualisieren failed");
