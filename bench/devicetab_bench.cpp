@@ -8,16 +8,13 @@
 //   tools/testdb stop build/testdb
 #include <malloc.h>
 #include <mysql.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 
-#include "app/foundation/progress.h"
 #include "app/mainwindow/mainform.h"
 #include "bench/benchdata.h"
+#include "bench/widetenant.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/headless.h"
@@ -27,40 +24,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-size_t HeapBytes() {
-  struct mallinfo2 mi = mallinfo2();
-  return mi.uordblks + mi.hblkhd;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const bench::Aufruf aufruf = bench::Lesen(argc, argv);
   if (!aufruf.Ok) return 2;
   const int rows = aufruf.Rows, repeats = aufruf.Repeats;
-  const String db = "devicetab_bench_" + std::to_string(getpid());
-  const std::filesystem::path prog = std::filesystem::temp_directory_path() / db;
   try {
-    TSQLConnection root;
-    bench::BreiteTabelleAnlegen(root, aufruf.Socket, db, rows);
-    std::filesystem::create_directories(prog / "Kunde");
-    std::ofstream(prog / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
-        << "[Datenbank]\r\nDatabase=" << aufruf.Socket << "\r\nBankname=" << db << "\r\nBenutzer=root\r\n";
-    Form1 = new TForm1(nullptr);
-    Form99 = new TForm99(nullptr);
-    Form1->zProgPfad = prog.string() + "/";
-    Form1->oKeineTexte = true;
-    Form1->zObjektTabelle = "wide";
+    bench::BreiterMandant mandant(aufruf, "devicetab_bench", rows);
     Form1->zObjektMehrzahl = "Geräte";
     String felder = "|";
     for (int c = 1; c < bench::kColumns; ++c) felder += "c" + std::to_string(c) + "|";
     Form1->zFeldGeraet = felder;
-    Form1->frm1_btn1_dbConnect->Click();
-    if (!Form1->Connected()) throw EDatabaseError("no connection");
-    MYSQL* bare = mysql_init(nullptr);
-    mysql_options(bare, MYSQL_SET_CHARSET_NAME, "latin1");
-    if (!mysql_real_connect(bare, nullptr, "root", "", db.c_str(), 0, aufruf.Socket.c_str(), 0))
-      throw EDatabaseError(mysql_error(bare));
+    mandant.Verbinden();
+    MYSQL* bare = bench::BareClient(aufruf.Socket, mandant.Datenbank());
 
     TStringGrid* liste = Form1->frm1_grd1_GListe;
     liste->SetBounds(0, 0, 1200, 700);
@@ -68,6 +45,9 @@ int main(int argc, char** argv) {
     size_t listeBytes = 0, rohBytes = 0;
     for (int i = 0; i < repeats; ++i) {
       std::vector<std::string> bareRows;
+      // Both sides start with the freed memory handed back to the system, so that each pays the
+      // same page faults for the rows it builds.
+      malloc_trim(0);
       auto t0 = Clock::now();
       rohBytes = bench::ReadBare(bare, "SELECT * FROM `wide` ORDER BY `c1` ASC", bareRows);
       tb.push_back(bench::Seconds(Clock::now() - t0));
@@ -76,13 +56,13 @@ int main(int argc, char** argv) {
 
       liste->RowCount = 2;
       malloc_trim(0);
-      const size_t vorher = HeapBytes();
+      const size_t vorher = bench::HeapBytes();
       t0 = Clock::now();
       Form1->frm1_btn1_Aktuell->Tag = 1;
       Form1->frm1_btn1_AktuellClick(nullptr);
       Headless()->PaintControl(liste);
       ta.push_back(bench::Seconds(Clock::now() - t0));
-      listeBytes = HeapBytes() - vorher;
+      listeBytes = bench::HeapBytes() - vorher;
       if (liste->RowCount != rows + 1) throw EDatabaseError("wrong row count");
 
       t0 = Clock::now();
@@ -105,12 +85,6 @@ int main(int argc, char** argv) {
       Form1->frm1_cb1_Filter->Text = "";
     }
     mysql_close(bare);
-    delete Form99;
-    Form99 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
-    bench::Exec(&root, "DROP DATABASE " + QuoteIdentifier(db));
-    std::filesystem::remove_all(prog);
     using bench::Median;
     std::printf("median of %d: bare %.3f s, reload to painted page %.3f s, ratio %.2f (target <= 1.50, <= 1 s)\n",
                 repeats, Median(tb), Median(ta), Median(ta) / Median(tb));

@@ -8,13 +8,10 @@
 //   tools/testdb stop build/testdb
 #include <malloc.h>
 #include <mysql.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -25,6 +22,7 @@
 #include "app/mainwindow/mainform.h"
 #include "app/objects/records.h"
 #include "bench/benchdata.h"
+#include "bench/widetenant.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/exceptions.h"
@@ -38,34 +36,18 @@ using bench::Median;
 using bench::Seconds;
 using Clock = std::chrono::steady_clock;
 
-size_t HeapBytes() {
-  struct mallinfo2 mi = mallinfo2();
-  return mi.uordblks + mi.hblkhd;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const bench::Aufruf aufruf = bench::Lesen(argc, argv);
   if (!aufruf.Ok) return 2;
   const int rows = aufruf.Rows, repeats = aufruf.Repeats;
-  const String db = "objects_bench_" + std::to_string(getpid());
-  const std::filesystem::path prog = std::filesystem::temp_directory_path() / db;
   constexpr int kFeld = 6;  // the sort column: field 6 = column c6 (short rooms, many equal)
   try {
-    TSQLConnection root;
-    bench::BreiteTabelleAnlegen(root, aufruf.Socket, db, rows);
+    bench::BreiterMandant mandant(aufruf, "objects_bench", rows);
     std::printf("table: %d devices x %d columns\n", rows, bench::kColumns);
-    std::filesystem::create_directories(prog / "Kunde");
-    std::ofstream(prog / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
-        << "[Datenbank]\r\nDatabase=" << aufruf.Socket << "\r\nBankname=" << db << "\r\nBenutzer=root\r\n";
-    Form1 = new TForm1(nullptr);
-    Form99 = new TForm99(nullptr);
-    Form1->zProgPfad = prog.string() + "/";
-    Form1->oKeineTexte = true;
-    Form1->zObjektTabelle = "wide";
-    Form1->frm1_btn1_dbConnect->Click();
-    if (Form1->frm1_stbStatus->Panels->Items[5]->Text != "0") throw EDatabaseError("no connection");
+    mandant.Verbinden();
+    const String db = mandant.Datenbank();
 
     MYSQL* bare = bench::BareClient(aufruf.Socket, db);
 
@@ -86,11 +68,11 @@ int main(int argc, char** argv) {
         } else {
           liste->RowCount = 2;
           malloc_trim(0);  // the rows just freed as well
-          const size_t vorher = HeapBytes();
+          const size_t vorher = bench::HeapBytes();
           const auto t0 = Clock::now();
           if (Aktualisieren(0, 1, 99, "c1", liste) != 1) throw EDatabaseError("Aktualisieren failed");
           ta.push_back(Seconds(Clock::now() - t0));
-          listeBytes = HeapBytes() - vorher;
+          listeBytes = bench::HeapBytes() - vorher;
         }
       }
       if (liste->RowCount != rows + 1) throw EDatabaseError("wrong row count");
@@ -121,12 +103,6 @@ int main(int argc, char** argv) {
           i + 1, tb.back(), ta.back(), ti.back(), ci.back(), ts.back(), cs.back());
     }
     mysql_close(bare);
-    delete Form99;
-    Form99 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
-    bench::Exec(&root, "DROP DATABASE " + QuoteIdentifier(db));
-    std::filesystem::remove_all(prog);
     std::printf("median of %d: bare client %.3f s, Aktualisieren %.3f s, ratio %.2f (target <= 1.50, <= 1 s)\n",
                 repeats, Median(tb), Median(ta), Median(ta) / Median(tb));
     std::printf("median of %d: index sort %.3f s, list sort %.3f s, ratio %.2f (target <= 2.00)\n", repeats,

@@ -1,7 +1,9 @@
 // Filter and search of the device list: the filter field with its word rewriting, history and field
 // menu, the type choice, filtering by row heights, clearing, the option lists, and the search of
 // the device tab's pages.
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
@@ -129,16 +131,17 @@ void GeraeteTab::frm1_btn1_FilterGoClick(TObject*) {
     BalkenAnzeige(0, zeilen, 5, "Filter wird gesetzt");
     int gezeigt = 0, erste = -1;
     const int hoehe = g->DefaultRowHeight;
+    std::vector<int> hoehen(static_cast<size_t>(std::max(zeilen - 1, 0)));  // rows 1 on, set in one step
     for (int r = 1; r < zeilen; ++r) {
       if (r % schritt == 0) BalkenAnzeige(1, r, 0, "");
       const bool zeigen = pruefer.Zeigen(g->CellView(0, r));
-      const int soll = zeigen ? hoehe : 0;
-      if (g->RowHeights[r] != soll) g->RowHeights[r] = soll;
+      hoehen[r - 1] = zeigen ? hoehe : 0;
       if (zeigen) {
         ++gezeigt;
         if (erste < 0) erste = r;
       }
     }
+    g->SetRowHeights(1, hoehen);
     if (erste > 0) {
       g->TopRow = erste;
       g->Row = erste;

@@ -1,7 +1,11 @@
 // The device list filter as data: word rewriting, term parsing and the row test.
 #include "app/mainwindow/devicetab/filterterms.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <string_view>
 
 #include "app/foundation/pipe.h"
@@ -108,32 +112,103 @@ Pruefer::Pruefer(const Begriffe& begriffe, const Optionen& optionen, const Strin
   text_.reserve(1024);
 }
 
-// Copies the record into text_: the long text fields whose option is off emptied, lower-cased
-// unless case matters, and the field starts noted when a term is bound to a field.
-void Pruefer::Vorbereiten(std::string_view satz) {
-  // The CP1252 lower-case mapping as a table: one look-up per byte.
+namespace {
+
+constexpr uint64_t kEinsen = 0x0101010101010101ull;
+constexpr uint64_t kHoch = 0x8080808080808080ull;
+
+// Eight bytes of a text as one word (unaligned).
+uint64_t Wort(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+
+// The high bit of every byte of `w` that equals `c`, and only of those.
+uint64_t Gleich(uint64_t w, unsigned char c) {
+  const uint64_t x = w ^ (kEinsen * c);
+  return ~(((x & ~kHoch) + ~kHoch) | x | ~kHoch);
+}
+
+const std::array<char, 256>& KleinTabelle() {
   static const auto klein = [] {
     std::array<char, 256> t{};
     for (int i = 0; i < 256; ++i) t[i] = static_cast<char>(AnsiLowerChar(static_cast<unsigned char>(i)));
     return t;
   }();
-  text_.clear();
-  feldAnfang_.clear();
-  int feld = 0;
-  bool leeren = false;
-  const bool gross = o_.grossKlein;
-  for (const char c : satz) {
-    if (c == '|') {
-      ++feld;
-      leeren = (feld == 56 && !o_.auftraege) || (feld == 57 && !o_.zubehoer) || (feld == 58 && !o_.bemerkung) ||
-               (feld == 59 && !o_.zustaendig) || (feld == 60 && !o_.historie);
-      text_ += c;
-      if (feldBegriffe_) feldAnfang_.push_back(text_.size());
-      continue;
-    }
-    if (leeren) continue;
-    text_ += gross ? c : klein[static_cast<unsigned char>(c)];
+  return klein;
+}
+
+// Eight bytes in CP1252 lower case: plain ASCII all at once, a word with a byte above 127 through
+// the table.
+uint64_t KleinWort(uint64_t w) {
+  if (w & kHoch) {
+    const auto& klein = KleinTabelle();
+    unsigned char b[8];
+    std::memcpy(b, &w, 8);
+    for (unsigned char& c : b) c = static_cast<unsigned char>(klein[c]);
+    std::memcpy(&w, b, 8);
+    return w;
   }
+  // Bytes 'A' to 'Z' get bit 5: at least 'A' and not above 'Z', tested in every byte at once.
+  const uint64_t abA = w + kEinsen * (0x80 - 'A');
+  const uint64_t ueberZ = w + kEinsen * (0x7F - 'Z');
+  return w | (((abA & ~ueberZ) & kHoch) >> 2);
+}
+
+// Copies `s` from `p` on to `o` (lower-cased unless `gross`), eight bytes at a time, up to and with
+// the n-th "|". Returns the position after that "|", or npos when the text ended before it.
+size_t KopierenBisStrich(std::string_view s, size_t p, int n, char*& o, bool gross) {
+  for (; p + 8 <= s.size(); p += 8, o += 8) {
+    uint64_t w = Wort(s.data() + p);
+    const uint64_t striche = Gleich(w, '|');
+    const int k = static_cast<int>(((striche >> 7) * kEinsen) >> 56);  // the marked bytes, summed in the top byte
+    if (k >= n) break;  // the n-th "|" is in this word
+    n -= k;
+    if (!gross) w = KleinWort(w);
+    std::memcpy(o, &w, 8);
+  }
+  const auto& klein = KleinTabelle();
+  for (; p < s.size(); ++p) {
+    const char c = s[p];
+    *o++ = gross ? c : klein[static_cast<unsigned char>(c)];
+    if (c == '|' && --n == 0) return p + 1;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+// Copies the record into text_: the long text fields whose option is off emptied, lower-cased
+// unless case matters, and the field starts noted when a term is bound to a field. The record is
+// copied in pieces: up to the first long field, each long field that takes part, and the rest.
+void Pruefer::Vorbereiten(std::string_view satz) {
+  constexpr size_t kEnde = std::string_view::npos;
+  text_.resize(satz.size());
+  char* const anfang = text_.data();
+  char* o = anfang;
+  const bool gross = o_.grossKlein;
+  const bool mit[] = {o_.auftraege, o_.zubehoer, o_.bemerkung, o_.zustaendig, o_.historie};  // fields 56 to 60
+  size_t p = 0;
+  if (!(mit[0] && mit[1] && mit[2] && mit[3] && mit[4])) {
+    // Field n runs from after the n-th "|" to the next one.
+    p = KopierenBisStrich(satz, 0, 56, o, gross);
+    for (int k = 0; k < 5 && p != kEnde; ++k) {
+      if (mit[k]) {
+        p = KopierenBisStrich(satz, p, 1, o, gross);
+        continue;
+      }
+      // Left out: only its closing "|" (an unclosed field leaves out the rest).
+      p = satz.find('|', p);
+      if (p != kEnde) *o++ = satz[p++];
+    }
+  }
+  if (p != kEnde) KopierenBisStrich(satz, p, std::numeric_limits<int>::max(), o, gross);
+  text_.resize(static_cast<size_t>(o - anfang));
+  feldAnfang_.clear();
+  if (feldBegriffe_)
+    for (size_t i = 0; i < text_.size(); ++i)
+      if (text_[i] == '|') feldAnfang_.push_back(i + 1);
 }
 
 bool Pruefer::Vorhanden(const Begriff& b) const {

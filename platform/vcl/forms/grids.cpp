@@ -77,6 +77,23 @@ void GridAxis::SetSize(int i, int v) {
   if (d != 0) Add(i, d);
 }
 
+bool GridAxis::SetSizes(int first, const std::vector<int>& sizes) {
+  if (sizes_.empty()) {
+    if (std::all_of(sizes.begin(), sizes.end(), [&](int v) { return v == default_; })) return false;
+    sizes_.assign(count_, default_);
+  }
+  bool changed = false;
+  for (size_t k = 0; k < sizes.size(); ++k) {
+    int& v = sizes_[first + k];
+    if (v != sizes[k]) {
+      v = sizes[k];
+      changed = true;
+    }
+  }
+  if (changed || tree_.size() != size_t(count_) + 1) Rebuild();
+  return changed;
+}
+
 int64_t GridAxis::Prefix(int i) const {
   i = std::clamp(i, 0, count_);
   if (sizes_.empty()) return int64_t(i) * ExtentOf(default_);
@@ -537,6 +554,13 @@ void TCustomGrid::SetRowHeight(int i, int v) {
   if (i < 0 || i >= RowCount) IndexOutOfRange();
   if (rows_.Size(i) == v) return;
   rows_.SetSize(i, v);
+  EnsureTopLeftValid();
+  InvalidateGrid();
+}
+
+void TCustomGrid::SetRowHeights(int first, const std::vector<int>& heights) {
+  if (first < 0 || int64_t(first) + int64_t(heights.size()) > RowCount) IndexOutOfRange();
+  if (!rows_.SetSizes(first, heights)) return;
   EnsureTopLeftValid();
   InvalidateGrid();
 }

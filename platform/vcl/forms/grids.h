@@ -74,6 +74,9 @@ class GridAxis {
   void SetLineWidth(int w);
   int Size(int i) const { return sizes_.empty() || i < 0 || i >= count_ ? default_ : sizes_[i]; }
   void SetSize(int i, int v);
+  // Sizes of the entries first .. first + n - 1 in one step (the sums are rebuilt once); false when
+  // none changed. The range must lie inside the axis.
+  bool SetSizes(int first, const std::vector<int>& sizes);
   bool Visible(int i) const { return Size(i) > 0; }
   int Extent(int i) const { return ExtentOf(Size(i)); }
   // Sum of the extents of entries [0, i).
@@ -293,6 +296,9 @@ class TCustomGrid : public TCustomControl {
   // 0 (or less) hides the column / row. Index >= count raises EInvalidGridOperation.
   VCL_INDEXED(TCustomGrid, int, int, ColWidths, GetColWidth, SetColWidth);
   VCL_INDEXED(TCustomGrid, int, int, RowHeights, GetRowHeight, SetRowHeight);
+  // RowHeights[first + i] = heights[i] for every i, as one change: the top row is checked once (a
+  // filter hiding and showing 100,000 rows). A range outside the rows raises EInvalidGridOperation.
+  void SetRowHeights(int first, const std::vector<int>& heights);
   VCL_PROPERTY(TCustomGrid, int, GridLineWidth, GetGridLineWidth, SetGridLineWidth);
 
   // Look.

@@ -1,9 +1,13 @@
 // The device tab's data rules without controls: filter texts, masks, adapter addresses, stamps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/filterterms.h"
 #include "app/objects/objects_fixture.h"
+#include "platform/vcl/core/cp1252.h"
 
 namespace {
 
@@ -50,6 +54,59 @@ TEST(DeviceFilter, RowsShownByFilterText) {
     for (size_t i = 0; i < rows.size(); ++i)
       if (p.Zeigen(rows[i])) gezeigt.push_back(static_cast<int>(i));
     EXPECT_EQ(gezeigt, f.gezeigt) << f.filter << " / " << f.typ;
+  }
+}
+
+// The row test against its definition: the record lower-cased byte by byte (CP1252), the long
+// fields 56 to 60 emptied unless their option is on, then a substring search. Records of 50 to 62
+// fields with upper case, umlauts and other high bytes at every position of an eight-byte word;
+// terms cut from the records themselves, so that many rows match.
+TEST(DeviceFilter, RowTestMatchesThePlainDefinition) {
+  std::mt19937 rnd(7);
+  const String vorrat = "aZ09 -Äöß\xC9\xFF\x80Mx.|";
+  auto definition = [](const String& satz, const bool mit[5], bool gross) {
+    String t;
+    int feld = 0;
+    for (const char c : satz) {
+      if (c == '|') {
+        ++feld;
+        t += c;
+        continue;
+      }
+      if (feld >= 56 && feld <= 60 && !mit[feld - 56]) continue;
+      t += gross ? c : static_cast<char>(AnsiLowerChar(static_cast<unsigned char>(c)));
+    }
+    return t;
+  };
+  for (int i = 0; i < 300; ++i) {
+    String satz = "|";
+    const int felder = 50 + static_cast<int>(rnd() % 13);
+    for (int f = 0; f < felder; ++f) {
+      const int laenge = static_cast<int>(rnd() % 12);
+      for (int k = 0; k < laenge; ++k) {
+        const char c = vorrat[rnd() % vorrat.size()];
+        satz += c == '|' ? 'q' : c;
+      }
+      if (f + 1 < felder || rnd() % 2) satz += "|";
+    }
+    geraetefilter::Optionen o;
+    const bool mit[5] = {rnd() % 2 == 0, rnd() % 2 == 0, rnd() % 2 == 0, rnd() % 2 == 0, rnd() % 2 == 0};
+    o.auftraege = mit[0], o.zubehoer = mit[1], o.bemerkung = mit[2], o.zustaendig = mit[3], o.historie = mit[4];
+    o.grossKlein = i % 5 == 0;
+    const String soll = definition(satz, mit, o.grossKlein);
+    const bool alle[5] = {true, true, true, true, true};
+    const String klein = definition(satz, alle, o.grossKlein);
+    for (int t = 0; t < 4; ++t) {
+      // A term from anywhere in the record (also from a long field), without "|".
+      const size_t von = rnd() % klein.size();
+      String begriff = klein.substr(von, 1 + rnd() % 4);
+      begriff = begriff.substr(0, std::min(begriff.find('|'), begriff.size()));
+      if (begriff.empty()) continue;
+      geraetefilter::Begriffe b;
+      b.oder.push_back({begriff, -1});
+      geraetefilter::Pruefer p(b, o, "");
+      EXPECT_EQ(p.Zeigen(satz), soll.find(begriff) != String::npos) << satz << " / " << begriff;
+    }
   }
 }
 

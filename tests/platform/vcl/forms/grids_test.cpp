@@ -26,14 +26,15 @@ class GridTest : public HeadlessTest {
     HeadlessTest::TearDown();
   }
   // A grid without frame and scroll bars: client = bounds. Columns 50 px, rows 20 px, lines 1 px.
-  void Layout(int cols, int rows, int w, int h) {
-    grid->BorderStyle = bsNone;
-    grid->ScrollBars = ssNone;
-    grid->ColCount = cols;
-    grid->RowCount = rows;
-    grid->DefaultColWidth = 50;
-    grid->DefaultRowHeight = 20;
-    grid->SetBounds(0, 0, w, h);
+  void Layout(int cols, int rows, int w, int h) { Layout(grid, cols, rows, w, h); }
+  static void Layout(TStringGrid* g, int cols, int rows, int w, int h) {
+    g->BorderStyle = bsNone;
+    g->ScrollBars = ssNone;
+    g->ColCount = cols;
+    g->RowCount = rows;
+    g->DefaultColWidth = 50;
+    g->DefaultRowHeight = 20;
+    g->SetBounds(0, 0, w, h);
   }
   // The headless paint pass ("paint this control now").
   void PaintNow() { image = H()->PaintControl(grid); }
@@ -344,6 +345,32 @@ TEST_F(GridTest, GeometryWithHiddenRowsAndOtherHeights) {
   EXPECT_EQ(grid->CellRect(1, 0), TRect(51, 0, 101, 20));
   EXPECT_EQ(grid->CellRect(2, 4), TRect(102, 62, 152, 82));
   EXPECT_EQ(grid->MouseCoord(60, 90), (TGridCoord{1, 5}));
+}
+
+// Heights set in one step give the grid that setting them one by one gives: heights, positions,
+// the top row (checked against the new heights) and the keys over hidden rows.
+TEST_F(GridTest, RowHeightsSetInOneStepEqualRowByRow) {
+  Layout(3, 200, 150, 100);
+  auto* einzeln = new TStringGrid(form.get());
+  einzeln->Parent = form.get();
+  Layout(einzeln, 3, 200, 150, 100);
+  std::mt19937 rnd(3);
+  for (int runde = 0; runde < 3; ++runde) {
+    grid->TopRow = 180;
+    einzeln->TopRow = 180;
+    std::vector<int> hoehen(150);
+    for (int& h : hoehen) h = runde == 2 ? 0 : (rnd() % 3 == 0 ? 0 : 20 + static_cast<int>(rnd() % 3));
+    grid->SetRowHeights(50, hoehen);
+    for (size_t k = 0; k < hoehen.size(); ++k) einzeln->RowHeights[50 + static_cast<int>(k)] = hoehen[k];
+    EXPECT_EQ(grid->TopRow, einzeln->TopRow) << runde;
+    for (int r = 0; r < 200; ++r) {
+      ASSERT_EQ(grid->RowHeights[r], einzeln->RowHeights[r]) << runde << " " << r;
+      ASSERT_EQ(grid->CellRect(1, r), einzeln->CellRect(1, r)) << runde << " " << r;
+    }
+  }
+  EXPECT_THROW(grid->SetRowHeights(190, std::vector<int>(11, 5)), EInvalidGridOperation);
+  EXPECT_THROW(grid->SetRowHeights(-1, {5}), EInvalidGridOperation);
+  EXPECT_EQ(grid->RowHeights[199], einzeln->RowHeights[199]);
 }
 
 TEST_F(GridTest, FrameAndScrollBarsTakeRoomOnlyWhenNeeded) {
