@@ -2,6 +2,7 @@
 
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/dblogin.h"
+#include "app/mainwindow/devicetab/rackpage.h"
 #include "app/mainwindow/pictures/viewer.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/mainwindow/tags.h"
@@ -149,6 +150,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   GeraeteReiterErzeugen(this);
   GeraeteTabErzeugen();
   Schrankreiter.Erzeugen(this);
+  Geraeteschrank.Erzeugen(this);
   GeraeteDetailsErzeugen();
   BildAnsichtenErzeugen(this);
   PlanfeldBinden(this);

@@ -146,24 +146,9 @@ void SchrankReiter::Binden(TForm1* f) {
   frm1_lblS_AKs->OnDblClick = Klick(this, &S::frm1_lblS_AKsDblClick);
 
   // Zoom and picture export of the rack view.
-  TStringGrid* g = frm1_grdS1_Schrank;
-  frm1_imgS1_ZoomB->OnClick = [g](TObject*) { RackBreiteEinpassen(g, 130, 335); };
-  frm1_imgS1_ZoomH->OnClick = [g](TObject*) { RackHoeheEinpassen(g, Form1->iPanelHoehe); };
-  frm1_imgS1_ZoomK->OnClick = [g](TObject*) {
-    RackBreiteEinpassen(g, 130, 335);
-    RackHoeheEinpassen(g, Form1->iPanelHoehe);
-  };
-  frm1_imgS1_ZoomP->OnClick = [this, g](TObject*) {
-    const bool kleiner = frm1_imgS1_ZoomP->Tag == 1;
-    frm1_imgS1_ZoomP->Tag = 0;
-    RackZoomSchritt(g, kleiner);
-  };
-  frm1_imgS1_ZoomM->OnClick = [this](TObject*) {
-    frm1_imgS1_ZoomP->Tag = 1;
-    frm1_imgS1_ZoomP->OnClick(frm1_imgS1_ZoomP);
-  };
-  frm1_imgS1_ExtPrg->OnClick = [this, g](TObject*) { SchrankZoom(1, frm1_lblSchrank->Caption(), g); };
-  frm1_imgS1_ExtSave->OnClick = [this, g](TObject*) { SchrankZoom(2, frm1_lblSchrank->Caption(), g); };
-  frm1_imgS1_ExtOpen->OnClick = [this, g](TObject*) { SchrankZoom(3, frm1_lblSchrank->Caption(), g); };
+  TImage* const knoepfe[8] = {frm1_imgS1_ZoomK, frm1_imgS1_ZoomB,  frm1_imgS1_ZoomH,   frm1_imgS1_ZoomP,
+                              frm1_imgS1_ZoomM, frm1_imgS1_ExtPrg, frm1_imgS1_ExtSave, frm1_imgS1_ExtOpen};
+  RackZoomBinden(knoepfe, frm1_grdS1_Schrank, 130, 335, [] { return Form1->iPanelHoehe; },
+                 [this] { return String(frm1_lblSchrank->Caption()); });
   (void)f;
 }

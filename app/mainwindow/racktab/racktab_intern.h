@@ -37,6 +37,11 @@ TColor FeldFarbe(int n);
 String SchrankLesen(const String& name, int modus);
 // Runs a Funktionen popup or other handler of the main window reached by name; false when missing.
 bool Klick(const char* name);
+// The line editor on row `zeile` of a rack grid (refused for a panel type without "_"); `aufrufer`
+// is the caller code the editor gets as its Tag, `schrank` the rack it shows.
+void PanelLeitungen(TStringGrid* g, int zeile, int aufrufer, const String& schrank);
+// The panel zoom on row `zeile`, or the rack line for a header row.
+void PanelZoom(TStringGrid* g, int zeile, int aufrufer);
 // Message box with the main window's caption conventions.
 void Meldung(const String& text, const String& titel, int flags);
 

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow/racktab/racktab_intern.h"
 #include "app/objects/rackpicture.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/stdctrls.h"
 
 using namespace racktab;
@@ -45,4 +46,26 @@ void RackZoomSchritt(TStringGrid* g, bool kleiner) {
     if (stopp) break;
   }
   g->Repaint();
+}
+
+void RackZoomBinden(TImage* const (&k)[8], TStringGrid* g, int breite4, int basis7, std::function<int()> kopfHoehe,
+                    std::function<String()> schrank) {
+  TImage* plus = k[3];
+  k[0]->OnClick = [=](TObject*) {
+    RackBreiteEinpassen(g, breite4, basis7);
+    RackHoeheEinpassen(g, kopfHoehe());
+  };
+  k[1]->OnClick = [=](TObject*) { RackBreiteEinpassen(g, breite4, basis7); };
+  k[2]->OnClick = [=](TObject*) { RackHoeheEinpassen(g, kopfHoehe()); };
+  plus->OnClick = [=](TObject*) {
+    const bool kleiner = plus->Tag == 1;
+    plus->Tag = 0;
+    RackZoomSchritt(g, kleiner);
+  };
+  k[4]->OnClick = [=](TObject*) {
+    plus->Tag = 1;
+    plus->OnClick(plus);
+  };
+  for (int modus = 1; modus <= 3; ++modus)
+    k[4 + modus]->OnClick = [=](TObject*) { SchrankZoom(modus, schrank(), g); };
 }

@@ -247,8 +247,11 @@ TEST_F(TabButtonTest, ColumnSetupOptionListsAndHelpTopics) {
   // Option lists of later parts are shown and hidden by their buttons; the rack page's two lists
   // hide each other.
   auto liste = [](const char* name) {
-    auto* l = new TCheckListBox(Form1);
-    l->Name = name;
+    auto* l = dynamic_cast<TCheckListBox*>(Form1->FindComponent(name));
+    if (!l) {
+      l = new TCheckListBox(Form1);
+      l->Name = name;
+    }
     l->Parent = Form1;
     l->Visible = false;
     return l;

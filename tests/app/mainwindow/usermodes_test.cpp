@@ -54,8 +54,8 @@ TEST_F(UserModesTest, DebugSwitchWarnsOnlyWhenTheUserSwitchesItOn) {
     panel->Parent = Form1;
   }
   panel->Height = 200;
-  auto* schrank = new TStringGrid(Form1);
-  schrank->Name = "frm1_grd3_Schrank";
+  auto* schrank = dynamic_cast<TStringGrid*>(Form1->FindComponent("frm1_grd3_Schrank"));
+  ASSERT_NE(schrank, nullptr);
   schrank->Parent = Form1;
   schrank->ColCount = 15;
 

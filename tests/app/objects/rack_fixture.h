@@ -63,6 +63,15 @@ class RackTest : public ::testing::Test {
 
   // A rack grid named `name` on the main window, painted through GridZeichnen.
   TStringGrid* Grid(const char* name = "frm1_grd3_Schrank") { return RackGrid(name); }
+  // The port data text of a rack grid where the drawing reads it: the device tab's port data
+  // label for its grid, else the grid's hint.
+  static void PortDaten(TStringGrid* g, const String& text) {
+    auto* l = g->Name() == "frm1_grd3_Schrank" ? dynamic_cast<TLabel*>(Form1->FindComponent("frm1_lbl3_PortDaten")) : nullptr;
+    if (l)
+      l->Caption = text;
+    else
+      g->Hint = text;
+  }
   TBitmap* Paint(TStringGrid* g) { return Headless()->PaintControl(g); }
 
  public:

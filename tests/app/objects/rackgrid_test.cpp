@@ -67,7 +67,7 @@ TEST_F(RackGridTest, BadActiveComponentHeightReportsAndKeepsTheGridHidden) {
 
 TEST_F(RackGridTest, PortMarksGoToTheirPanelOnly) {
   auto* g = Grid();
-  g->Hint = "R1:P1:3,$00FF0000,PC1|R1:P1:7,$0000FF00,PC2|R1:P10:2,0,PC3|XR1:P1:4,0,PC4|";
+  PortDaten(g, "R1:P1:3,$00FF0000,PC1|R1:P1:7,$0000FF00,PC2|R1:P10:2,0,PC3|XR1:P1:4,0,PC4|");
   ASSERT_TRUE(SchrankZeichnen(1, RackSatz("R1", "2", {Panel(1, 1, 0, "Ports_24", "P1"), Panel(2, 1, 0, "x"),
                                                        Panel(3, 2, 0, "Ports_24", "P10"), Panel(4, 2, 0, "x")}),
                               g));

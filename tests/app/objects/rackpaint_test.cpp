@@ -32,7 +32,8 @@ class RackPaintTest : public RackTest {
 TEST_F(RackPaintTest, CopperPanelPortGeometryAndHitAreas) {
   auto* g = Grid();
   g->ColWidths[7] = 300;
-  g->Hint = "R1:P1:2,$000000FF,PC2|R1:P1:005,$0000FF00,PC5|";
+  const String portDaten = "R1:P1:2,$000000FF,PC2|R1:P1:005,$0000FF00,PC5|";
+  PortDaten(g, portDaten);
   ASSERT_TRUE(SchrankZeichnen(1, RackSatz("R1", "1", {Panel(1, 1, 0, "Ports-Cat6_24", "P1"), Panel(2, 1, 0, "x")}), g));
   auto* bmp = Paint(g);
   const int t = Top(g, 4);
@@ -46,7 +47,7 @@ TEST_F(RackPaintTest, CopperPanelPortGeometryAndHitAreas) {
   // Without port data (the rack editor's grid) the boxes stay white and no hit area is written.
   auto* e = Grid("frm14_grd6_Schrank");
   e->ColWidths[7] = 300;
-  e->Hint = g->Hint;
+  e->Hint = portDaten;
   ASSERT_TRUE(SchrankZeichnen(1, RackSatz("R1", "1", {Panel(1, 1, 0, "Ports-Cat6_24", "P1"), Panel(2, 1, 0, "x")}), e));
   auto* leer = Paint(e);
   EXPECT_EQ(e->Cells[14][4], "|");
@@ -58,7 +59,7 @@ TEST_F(RackPaintTest, PathMarkAndPatchCableOfTheCurrentDevice) {
   Form1->oPatchKabel = true;
   auto* g = Grid();
   g->ColWidths[7] = 300;
-  g->Hint = "R1:P1:2,0,PC2|R1:P1:3,0,PC3|";
+  PortDaten(g, "R1:P1:2,0,PC2|R1:P1:3,0,PC3|");
   ASSERT_TRUE(SchrankZeichnen(1, RackSatz("R1", "1", {Panel(1, 1, 0, "Ports-Cat6_24", "P1"), Panel(2, 1, 0, "x")}), g));
   g->Cells[1][1] = "PC2";
   auto* bmp = Paint(g);

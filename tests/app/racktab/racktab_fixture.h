@@ -48,6 +48,16 @@ inline String Layout(std::initializer_list<String> panels) {
   return l;
 }
 
+// A device record of 61 fields with name, type, patch list and socket.
+inline String Geraet(const String& name, const String& typ, const String& patches, const String& dose) {
+  String rec = "|";
+  for (int i = 0; i < 61; ++i) rec += "|";
+  rec = DateiPipe(2, 1, rec, name);
+  rec = DateiPipe(2, 2, rec, typ);
+  rec = DateiPipe(2, 8, rec, patches);
+  return DateiPipe(2, 9, rec, dose);
+}
+
 inline std::vector<String> Racks() {
   // Two entries per height unit: a full panel covers the second, a 2HE component three more.
   const String layout1 = Layout({Panel(1, 1, 0, "Ports-Cat6_24", "P1", "1,L1,Cat6,<===>,R2,P1,1*2,L2,Cat6,<===>,R2,P1,2*3,L3,Cat6,<===>,R9,P9,3*"),

@@ -16,14 +16,6 @@ using RackList = RackTabTest;
 
 // ---- Port data ---------------------------------------------------------------------------------
 
-String Geraet(const String& name, const String& typ, const String& patches, const String& dose) {
-  String rec = "|";
-  for (int i = 0; i < 61; ++i) rec += "|";
-  rec = DateiPipe(2, 1, rec, name);
-  rec = DateiPipe(2, 2, rec, typ);
-  rec = DateiPipe(2, 8, rec, patches);
-  return DateiPipe(2, 9, rec, dose);
-}
 
 TEST_F(RackList, PortDataCollectsEntriesOfTheRackOnly) {
   Form1->zTypListe = "|PC (PC),255,0,|";
