@@ -41,6 +41,16 @@ double CpuMs() {
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
+// The main window's control of that name, created on it when the window has none.
+template <class T>
+T* Element(const char* name) {
+  if (auto* da = dynamic_cast<T*>(Form1->FindComponent(name))) return da;
+  auto* neu = new T(Form1);
+  neu->Name = name;
+  neu->Parent = Form1;
+  return neu;
+}
+
 constexpr int kHE = 47;
 constexpr int kPorts = 24;
 constexpr int kTextSpalten = 9;  // visible text columns 0 to 6, 9 and 10 of a panel row
@@ -149,16 +159,11 @@ void PlanZoom() {
     b.PixelFormat = pf24bit;
     b.SaveToFile(datei);
   }
-  auto* img = new TImage(Form1);
-  img->Name = "frm1_img2_Plan";
-  img->Parent = Form1;
+  // The device tab's plan page, as the main window creates it (or in its place when it does not).
+  TImage* img = Element<TImage>("frm1_img2_Plan");
   img->SetBounds(0, 0, 1000, 700);
-  auto* faktor = new TComboBox(Form1);
-  faktor->Name = "frm1_cb2_Faktor";
-  faktor->Parent = Form1;
-  auto* label = new TLabel(Form1);
-  label->Name = "frm1_lblTab2_5";
-  label->Parent = Form1;
+  Element<TComboBox>("frm1_cb2_Faktor");
+  Element<TLabel>("frm1_lblTab2_5");
   Grafiken(0, 10, 0, 0, datei + " (4000/3000)", img, 1);
   for (const auto& b : Headless()->Boxes) std::printf("  message: %s\n", b.Text.c_str());
   std::printf("\nPlan 8000 x 6000 (BMP, 24 bit), zoom steps through Grafiken (each reads the file):\n");

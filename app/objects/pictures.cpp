@@ -4,7 +4,9 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 #include "app/foundation/timestamp.h"
 #include "app/mainwindow/byname.h"
@@ -122,12 +124,97 @@ TGraphic* BildLesen(const String& pfad) {
   return letztes.Bild.get();
 }
 
-// Mode 0: the picture zoomed onto a cream surface with the position mark and the overlays.
+// Where the zoomed picture lies on a page's surface: the picture's size, the zoomed size, the whole
+// surface (the picture and its empty room) and the scroll offsets.
+struct Lage {
+  int W = 0, H = 0;
+  int zielB = 0, zielH = 0;
+  int flaecheB = 0, flaecheH = 0;
+  int offH = 0, offV = 0;
+  bool fit = false;
+  int iFaktor = 0;
+};
+
+// The racks of a plan page as the window handed them over; a copy keeps its own lists.
+struct Overlays {
+  SpurPlanDaten* Spur = nullptr;
+  GelaendePlanDaten* Gelaende = nullptr;
+};
+
+// Draws the top-left `breite` x `hoehe` pixels of the page's surface into `ziel`: the cream room,
+// the zoomed picture shifted by the scroll offsets, the position mark and the overlays. Every
+// drawing is in surface coordinates, so a part of the surface shows exactly what the whole has there.
+void FlaecheMalen(TBitmap& ziel, int breite, int hoehe, TGraphic* bild, const Lage& l, double X, double Y,
+                  const Overlays& o, const String& klein, bool debug) {
+  ziel.PixelFormat = pf8bit;
+  ziel.SetSize(breite, hoehe);
+  TCanvas* c = ziel.Canvas;
+  c->Brush->Style = bsSolid;
+  c->Brush->Color = RGB(255, 251, 240);
+  c->FillRect(TRect(0, 0, breite, hoehe));
+  c->StretchDraw(TRect(-l.offH, -l.offV, l.zielB - l.offH, l.zielH - l.offV), bild);
+
+  PlanAbbildung a;
+  a.Fit = l.fit;
+  a.Zoom = l.iFaktor;
+  a.OffsetX = l.offH;
+  a.OffsetY = l.offV;
+  a.BildBreite = l.W;
+  if (l.fit) {
+    a.FaktorX = l.zielB == l.W ? 105 : std::floor(static_cast<double>(l.zielB) / l.W * 100) + 5;
+    a.FaktorY = l.zielH == l.H ? 110 : std::floor(static_cast<double>(l.zielH) / l.H * 100) + 10;
+  } else {
+    a.FaktorX = a.FaktorY = l.iFaktor;
+  }
+  if (X > 0 && Y > 0) {
+    const double x = a.X(X), y = a.Y(Y);
+    const int s = l.fit ? 5 : l.iFaktor * 5 / 100 + 3;
+    if (o.Spur) GeraetePunkt(o.Spur->Punkte, o.Spur->Koord, static_cast<int>(x), static_cast<int>(y), s);
+    if (o.Gelaende) GeraetePunkt(o.Gelaende->Punkte, o.Gelaende->Koord, static_cast<int>(x), static_cast<int>(y), s);
+    c->Brush->Color = RGB(255, 136, 136);
+    c->Pen->Style = psSolid;
+    c->Pen->Width = 1;
+    c->Pen->Color = clBlack;
+    c->Ellipse(static_cast<int>(x - s), static_cast<int>(y - s), static_cast<int>(x + s), static_cast<int>(y + s));
+  }
+  if (o.Spur) SpurPlanZeichnen(c, a, *o.Spur, debug, Form1->zTempPfad);
+  if (o.Gelaende) GelaendePlanZeichnen(c, a, *o.Gelaende, klein, Form1->zGrafikPfad, debug);
+}
+
+// What a page showed last: enough to draw its whole surface again for the picture program or a
+// save. The overlay lists are copied as they were before the drawing changed them.
+struct Ansicht {
+  const TImage* Bild = nullptr;
+  const TGraphic* Gezeigt = nullptr;  // the image's picture after the drawing
+  String Pfad;
+  Lage L;
+  double X = 0, Y = 0;
+  std::optional<SpurPlanDaten> Spur;
+  std::optional<GelaendePlanDaten> Gelaende;
+  std::vector<std::unique_ptr<TStringList>> Listen;  // the copied lists the overlays point to
+};
+Ansicht& LetzteAnsicht() {
+  static Ansicht a;
+  return a;
+}
+
+TStringList* Kopie(Ansicht& a, TStrings* quelle) {
+  if (!quelle) return nullptr;
+  a.Listen.push_back(std::make_unique<TStringList>());
+  a.Listen.back()->Assign(quelle);
+  return a.Listen.back().get();
+}
+
+// Mode 0: the picture zoomed onto a cream surface with the position mark and the overlays. Only
+// the part of the surface a page can show is drawn: at most the larger of the image and the screen.
 void Zeigen(TImage* img, const Seite& seite, const String& pfad, int iFaktor, int iBreite, int iHoehe, double X,
             double Y, int iSeite) {
   TGraphic* bild = BildLesen(pfad);
   const String klein = AnsiLowerCase(pfad);
-  const int W = bild->Width, H = bild->Height;
+  Lage l;
+  l.W = bild->Width;
+  l.H = bild->Height;
+  const int W = l.W, H = l.H;
   int zielB = iBreite, zielH = iHoehe;
   if (iFaktor > 0) {
     zielB = static_cast<int>(std::floor(W * 0.01 * iFaktor));
@@ -138,59 +225,76 @@ void Zeigen(TImage* img, const Seite& seite, const String& pfad, int iFaktor, in
                 " Bildpunkte je Seite).\r\rBitte wählen Sie einen kleineren Faktor.");
     return;
   }
-  const bool fit = iFaktor == 0 && (zielB > 0 || zielH > 0);
+  l.fit = iFaktor == 0 && (zielB > 0 || zielH > 0);
+  l.iFaktor = iFaktor;
   // A direction without a target keeps five times the picture's size as empty room (capped).
-  const int flaecheB = zielB > 0 ? zielB : std::min(W * 5, std::max(W, kGrafikMaxSeite));
-  const int flaecheH = zielH > 0 ? zielH : std::min(H * 5, std::max(H, kGrafikMaxSeite));
-  if (zielB <= 0) zielB = W;
-  if (zielH <= 0) zielH = H;
-  // Drawn straight into the image's picture (no copy of a large surface).
-  img->Picture->Assign(nullptr);
-  TBitmap& flaeche = *img->Picture->Bitmap();
-  flaeche.PixelFormat = pf8bit;
-  flaeche.SetSize(flaecheB, flaecheH);
-  TCanvas* c = flaeche.Canvas;
-  c->Brush->Style = bsSolid;
-  c->Brush->Color = RGB(255, 251, 240);
-  c->FillRect(TRect(0, 0, flaecheB, flaecheH));
-  if (seite.Horz) seite.Horz->Enabled = zielB > img->Width;
-  if (seite.Vert) seite.Vert->Enabled = zielH > img->Height;
+  l.flaecheB = zielB > 0 ? zielB : std::min(W * 5, std::max(W, kGrafikMaxSeite));
+  l.flaecheH = zielH > 0 ? zielH : std::min(H * 5, std::max(H, kGrafikMaxSeite));
+  l.zielB = zielB > 0 ? zielB : W;
+  l.zielH = zielH > 0 ? zielH : H;
+  if (seite.Horz) seite.Horz->Enabled = l.zielB > img->Width;
+  if (seite.Vert) seite.Vert->Enabled = l.zielH > img->Height;
   const int posH = seite.Horz ? static_cast<int>(seite.Horz->Position) : 0;
   const int posV = seite.Vert ? static_cast<int>(seite.Vert->Position) : 0;
-  const int offH = posH > 0 ? static_cast<int>(flaecheB * 0.01 * posH) : 0;
-  const int offV = posV > 0 ? static_cast<int>(flaecheH * 0.01 * posV) : 0;
+  l.offH = posH > 0 ? static_cast<int>(l.flaecheB * 0.01 * posH) : 0;
+  l.offV = posV > 0 ? static_cast<int>(l.flaecheH * 0.01 * posV) : 0;
   if (Form1->oDebug)
-    Form1->Caption = "sH: " + IntToStr(offH) + "   sV: " + IntToStr(offV) + " => Org-sH: " + IntToStr(posH);
-  c->StretchDraw(TRect(-offH, -offV, zielB - offH, zielH - offV), bild);
+    Form1->Caption = "sH: " + IntToStr(l.offH) + "   sV: " + IntToStr(l.offV) + " => Org-sH: " + IntToStr(posH);
 
-  PlanAbbildung a;
-  a.Fit = fit;
-  a.Zoom = iFaktor;
-  a.OffsetX = offH;
-  a.OffsetY = offV;
-  a.BildBreite = W;
-  if (fit) {
-    a.FaktorX = zielB == W ? 105 : std::floor(static_cast<double>(zielB) / W * 100) + 5;
-    a.FaktorY = zielH == H ? 110 : std::floor(static_cast<double>(zielH) / H * 100) + 10;
-  } else {
-    a.FaktorX = a.FaktorY = iFaktor;
+  Overlays o;
+  o.Spur = iSeite == 25 ? PlanOverlays.Spur : nullptr;
+  o.Gelaende = iSeite == 244 ? PlanOverlays.Gelaende : nullptr;
+  Ansicht& v = LetzteAnsicht();
+  v = Ansicht{};
+  v.Bild = img;
+  v.Pfad = pfad;
+  v.L = l;
+  v.X = X;
+  v.Y = Y;
+  if (o.Spur) {
+    v.Spur = *o.Spur;
+    v.Spur->Schraenke = Kopie(v, o.Spur->Schraenke);
+    v.Spur->Koord = Kopie(v, o.Spur->Koord);
   }
-  SpurPlanDaten* spur = iSeite == 25 ? PlanOverlays.Spur : nullptr;
-  GelaendePlanDaten* gelaende = iSeite == 244 ? PlanOverlays.Gelaende : nullptr;
-  if (X > 0 && Y > 0) {
-    const double x = a.X(X), y = a.Y(Y);
-    const int s = fit ? 5 : iFaktor * 5 / 100 + 3;
-    if (spur) GeraetePunkt(spur->Punkte, spur->Koord, static_cast<int>(x), static_cast<int>(y), s);
-    if (gelaende) GeraetePunkt(gelaende->Punkte, gelaende->Koord, static_cast<int>(x), static_cast<int>(y), s);
-    c->Brush->Color = RGB(255, 136, 136);
-    c->Pen->Style = psSolid;
-    c->Pen->Width = 1;
-    c->Pen->Color = clBlack;
-    c->Ellipse(static_cast<int>(x - s), static_cast<int>(y - s), static_cast<int>(x + s), static_cast<int>(y + s));
+  if (o.Gelaende) {
+    v.Gelaende = *o.Gelaende;
+    v.Gelaende->Knoten = Kopie(v, o.Gelaende->Knoten);
+    v.Gelaende->Koord = Kopie(v, o.Gelaende->Koord);
   }
-  if (spur) SpurPlanZeichnen(c, a, *spur, Form1->oDebug, Form1->zTempPfad);
-  if (gelaende) GelaendePlanZeichnen(c, a, *gelaende, klein, Form1->zGrafikPfad, Form1->oDebug);
+  // The page shows the surface from its top-left corner; a window that grows shows at most the
+  // screen, so no more is drawn (a zoomed plan's whole surface would take seconds and gigabytes).
+  const int sichtB = std::min(l.flaecheB, std::max({static_cast<int>(img->Width), static_cast<int>(Screen->Width), 1}));
+  const int sichtH = std::min(l.flaecheH, std::max({static_cast<int>(img->Height), static_cast<int>(Screen->Height), 1}));
+  // Drawn straight into the image's picture (no copy of the surface).
+  img->Picture->Assign(nullptr);
+  FlaecheMalen(*img->Picture->Bitmap(), sichtB, sichtH, bild, l, X, Y, o, klein, Form1->oDebug);
+  v.Gezeigt = img->Picture->Graphic();
   img->Invalidate();
+}
+
+// The whole surface of what `img` shows, drawn again for the picture program or a save; nullptr
+// when the image shows something else (then its picture is handed on as it is).
+std::unique_ptr<TBitmap> GanzeFlaeche(const TImage* img) {
+  const Ansicht& v = LetzteAnsicht();
+  if (v.Bild != img || !v.Gezeigt || v.Gezeigt != img->Picture->Graphic()) return nullptr;
+  // Fresh copies again: the drawing fills the click areas of the copied lists.
+  Ansicht kopie;
+  Overlays o;
+  if (v.Spur) {
+    kopie.Spur = *v.Spur;
+    kopie.Spur->Schraenke = Kopie(kopie, v.Spur->Schraenke);
+    kopie.Spur->Koord = Kopie(kopie, v.Spur->Koord);
+    o.Spur = &*kopie.Spur;
+  }
+  if (v.Gelaende) {
+    kopie.Gelaende = *v.Gelaende;
+    kopie.Gelaende->Knoten = Kopie(kopie, v.Gelaende->Knoten);
+    kopie.Gelaende->Koord = Kopie(kopie, v.Gelaende->Koord);
+    o.Gelaende = &*kopie.Gelaende;
+  }
+  auto ganz = std::make_unique<TBitmap>();
+  FlaecheMalen(*ganz, v.L.flaecheB, v.L.flaecheH, BildLesen(v.Pfad), v.L, v.X, v.Y, o, AnsiLowerCase(v.Pfad), false);
+  return ganz;
 }
 
 // Modes 2 to 4: the image's current picture saved as a bitmap and handed on.
@@ -208,9 +312,13 @@ void Weitergeben(TImage* img, int p1, const String& pfad) {
   }
   Screen->Cursor = crHourGlass;
   Application->ProcessMessages();
-  TBitmap kopie;
-  kopie.Assign(img->Picture->Bitmap());
-  kopie.SaveToFile(ziel);
+  if (const std::unique_ptr<TBitmap> ganz = GanzeFlaeche(img)) {
+    ganz->SaveToFile(ziel);
+  } else {
+    TBitmap kopie;
+    kopie.Assign(img->Picture->Bitmap());
+    kopie.SaveToFile(ziel);
+  }
   const String befehl = GrafikBefehl(p1 == 4, ziel);
   if (Form1->oDebug) ShowMessage("p1: " + IntToStr(p1) + "\r\rStarte z1:\r" + befehl);
   Screen->Cursor = crDefault;
@@ -219,6 +327,18 @@ void Weitergeben(TImage* img, int p1, const String& pfad) {
 }
 
 }  // namespace
+
+void GrafikGanz(TImage* img) {
+  if (!img) return;
+  if (std::unique_ptr<TBitmap> ganz = GanzeFlaeche(img)) {
+    if (ganz->Width != img->Picture->Width || ganz->Height != img->Picture->Height) {
+      img->Picture->Assign(ganz.get());
+      img->Invalidate();
+    }
+  }
+  // From here on the picture itself is what the page holds (a turn or an inversion changes it).
+  if (LetzteAnsicht().Bild == img) LetzteAnsicht() = Ansicht{};
+}
 
 int Grafiken(int p1, int iFaktor, int iBreite, int iHoehe, const String& zFile, TObject* imgGrafik, int iSeite) {
   try {

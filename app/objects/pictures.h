@@ -10,5 +10,10 @@
 // 1 when the call ran to its end with an existing file, else 0.
 int Grafiken(int p1, int iFaktor, int iBreite, int iHoehe, const String& zFile, TObject* imgGrafik, int iSeite);
 
+// A page draws only the part of its surface it can show. This makes the image's picture the whole
+// surface of what it shows, for work on every pixel of it (a quarter turn, an inversion); from
+// then on the picture is handed to the picture program as it is.
+void GrafikGanz(TImage* img);
+
 // Largest side of a picture surface; a zoom that needs more is refused with a message.
 constexpr int kGrafikMaxSeite = 16384;

@@ -142,6 +142,7 @@ void Drehen(Ansicht& a) {
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
     a.Drehen->Enabled = false;
+    GrafikGanz(a.Bild);
     BildVierteldrehung(*a.Bild->Picture->Bitmap());
     a.Bild->Invalidate();
     Drehung(a, (a.Drehen->Tag + 90) % 360);
@@ -157,6 +158,7 @@ void Invertieren(Ansicht& a) {
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
     a.Invers->Enabled = false;
+    GrafikGanz(a.Bild);
     BildInvertieren(*a.Bild->Picture->Bitmap());
     a.Bild->Invalidate();
     Screen->Cursor = crDefault;

@@ -48,6 +48,9 @@ class PicturesTest : public RackTest {
     };
     img = neu(static_cast<TImage*>(nullptr), "frm1_img2_Plan");
     img->SetBounds(0, 0, 600, 400);
+    // A small screen: the page draws at most the larger of its image and the screen.
+    Headless()->ScreenW = 800;
+    Headless()->ScreenH = 600;
     label = neu(static_cast<TLabel*>(nullptr), "frm1_lblTab2_5");
     aktuell = neu(static_cast<TButton*>(nullptr), "frm1_btn2_Aktuell");
     koord = neu(static_cast<TButton*>(nullptr), "frm1_btn2_Koord");
@@ -114,16 +117,19 @@ TEST_F(PicturesTest, FileInThePictureFolderWithPositionMark) {
 
 TEST_F(PicturesTest, ZoomIsClampedAndScrollShiftsThePicture) {
   label->Caption = Form1->zGrafikPfad + "plan.bmp";
+  // 500 %: a surface of 2000 x 1500, of which the screen's 800 x 600 are drawn.
   EXPECT_EQ(Grafiken(0, 600, 0, 0, "", img, 1), 1);
   EXPECT_EQ(faktor->Text(), "500");
-  EXPECT_EQ(Breite(), 2000);
+  EXPECT_EQ(Breite(), 800);
+  EXPECT_EQ(img->Picture->Height, 600);
+  EXPECT_EQ(Px(799, 599), clWhite);  // still the white quarter (1000 x 750 at 500 %)
   EXPECT_EQ(Grafiken(0, 5, 0, 0, "", img, 1), 1);
   EXPECT_EQ(faktor->Text(), "10");
   EXPECT_EQ(Breite(), 40);
   // 250 % with the horizontal bar at 40: surface 1000 wide, picture shifted left by 400.
   horz->Position = 40;
   EXPECT_EQ(Grafiken(0, 250, 0, 0, "", img, 1), 1);
-  EXPECT_EQ(Breite(), 1000);
+  EXPECT_EQ(Breite(), 800);
   EXPECT_EQ(Px(150, 10), kBild);    // x 550 of the zoomed picture: right of the white quarter
   EXPECT_EQ(Px(650, 10), kCreme);   // beyond the shifted picture
   EXPECT_TRUE(horz->Enabled);
@@ -133,7 +139,7 @@ TEST_F(PicturesTest, FitToTheWidthKeepsTheHeight) {
   EXPECT_EQ(Grafiken(0, 0, 600, 0, "plan.bmp (100/100)", img, 1), 1);
   EXPECT_EQ(faktor->Text(), "100");
   EXPECT_EQ(Breite(), 600);
-  EXPECT_EQ(img->Picture->Height, 1500);
+  EXPECT_EQ(img->Picture->Height, 600);  // of a surface 1500 high: the screen's height
   EXPECT_EQ(Px(599, 200), kBild);
   EXPECT_EQ(Px(300, 310), kCreme);
   // Fit mode: horizontal factor 155, vertical 110, radius 5.
@@ -195,14 +201,29 @@ TEST_F(PicturesTest, JpegGifAndOversizedZoom) {
 
 TEST_F(PicturesTest, ExternalViewSaveAndFolder) {
   Form1->zExtGrafik = "/gibt/es/nicht.exe";
-  ASSERT_EQ(Grafiken(0, 200, 0, 0, "plan.bmp (50/50)", img, 1), 1);
+  ASSERT_EQ(Grafiken(0, 300, 0, 0, "plan.bmp (50/50)", img, 1), 1);
+  EXPECT_EQ(Breite(), 800);
   EXPECT_EQ(Grafiken(2, 200, 0, 0, "", img, 1), 1);
   ASSERT_EQ(launcher->Calls.size(), 1u);
   EXPECT_EQ(launcher->Calls[0].Argv, (std::vector<String>{"mspaint.exe", Form1->zTempPfad + "Grafik_kx6.bmp"}));
   EXPECT_EQ(Form1->zExtGrafik, "mspaint.exe");
-  TBitmap gesichert;
+  // The whole zoomed picture with its mark goes to the picture program, also the part beyond the
+  // screen, and the part on the screen as the page shows it.
+  TBitmap gesichert, seite;
   gesichert.LoadFromFile(Form1->zTempPfad + "Grafik_kx6.bmp");
-  EXPECT_EQ(gesichert.Width, 800);  // the zoomed picture with its mark
+  EXPECT_EQ(gesichert.Width, 1200);
+  EXPECT_EQ(gesichert.Height, 900);
+  {
+    TBitmap kopie;  // the page's picture through the same 8-bit file
+    kopie.Assign(img->Picture->Bitmap());
+    kopie.SaveToFile(Form1->zTempPfad + "seite.bmp");
+  }
+  seite.LoadFromFile(Form1->zTempPfad + "seite.bmp");
+  for (int y = 0; y < 600; y += 3)
+    for (int x = 0; x < 800; x += 3)
+      ASSERT_EQ(gesichert.Canvas->Pixels[x][y], seite.Canvas->Pixels[x][y]) << x << "," << y;
+  EXPECT_EQ(Px(150, 150), kMarke);  // the mark at 300 %
+  EXPECT_EQ(gesichert.Canvas->Pixels[1100][850], gesichert.Canvas->Pixels[700][500]);  // the picture's colour
   // Save and open the folder: the proposal, then a refused name, then a good one.
   Headless()->AnswerFile(root + "/grafiken/x.BMP");
   Headless()->Answer(IDOK, "nur xxx.bmp");
