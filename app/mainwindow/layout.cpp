@@ -272,7 +272,7 @@ void TForm1::CreateLayoutControls() {
   frm1_lblBenutzer->AutoSize = false;
   frm1_lblBenutzer->SetBounds(6, 3, 130, 13);
   frm1_lblPCName->Parent = frm1_panBenutzer;
-  frm1_lblPCName->SetBounds(290, 3, 150, 13);
+  frm1_lblPCName->SetBounds(355, 3, 150, 13);  // after "Computer:" (290)
   // The observer markers: on the user bar beside the user (in view also at the least window
   // width), and on the tenant tab beside its page buttons.
   frm1_lblBeModus->Parent = frm1_panBenutzer;

@@ -240,7 +240,7 @@ void StartseiteErzeugen(TForm1& f) {
     auto* l = new TLabel(&f);
     l->Name = "frm1_lblPCName1";
     l->Parent = f.frm1_panBenutzer;
-    l->SetBounds(236, 3, 52, 13);
+    l->SetBounds(290, 3, 52, 13);
     l->Caption = "Computer:";
   }
 

@@ -86,11 +86,13 @@ void SymbolleisteErzeugen(TForm1& f) {
   TToolBar* bar = f.frm1_ToolBar1;
   bar->ButtonHeight = 43;
   bar->ButtonWidth = 60;
-  bar->ShowCaptions = true;
+  // The painter below draws every caption itself. The bar does not widen its buttons to the widest
+  // caption: the face standing in for "MS Sans Serif" is wider than the original, whose captions
+  // all fit into 60 pixels, and wider buttons push the last ones under the help links.
+  bar->ShowCaptions = false;
   bar->ShowHint = true;
   bar->Wrapable = false;
   bar->Images = f.frm1_imgSymbole;
-  // The captions are measured in the font they are painted in.
   bar->Font->Name = "MS Sans Serif";
   bar->Font->Size = 8;
   bar->OnCustomDraw = [&f](TToolBar* s, const TRect& r, bool& d) { f.frm1_ToolBar1CustomDraw(s, r, d); };
@@ -201,6 +203,9 @@ void TForm1::frm1_ToolBar2CustomDrawButton(TToolBar* Sender, TToolButton* Button
     c->Font->Size = 8;
     c->Font->Style = TFontStyles();
     c->Font->Color = text;
+    // The face standing in for "MS Sans Serif" is wider than the original: a caption that does
+    // not fit the button ("Beobachter") takes the narrower "Arial" instead of losing its ends.
+    if (c->TextWidth(Button->Caption) > breite) c->Font->Name = "Arial";
     c->Brush->Style = bsClear;
     c->DrawTextRect(Button->Caption, zeile, DT_CENTER | DT_SINGLELINE);
     c->Brush->Style = bsSolid;

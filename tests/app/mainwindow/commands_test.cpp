@@ -289,6 +289,30 @@ TEST_F(ToolBarTest, SixteenButtonsInTheirOrder) {
   EXPECT_EQ(Knopf("frm1_symExport")->Tag, 1);
   EXPECT_FALSE(Knopf("frm1_symDebug")->Visible);
   EXPECT_EQ(Form1->frm1_symBeobachter, Knopf("frm1_symBeobachter"));
+  // 60 pixels a button, a drop-down button its arrow more, one after the other: the fifteen visible
+  // buttons end left of the help links at the top edge (970 at the default size).
+  int x = 0;
+  for (int i = 0; i < 15; ++i) {
+    TToolButton* b = Form1->frm1_ToolBar1->Buttons[i];
+    EXPECT_EQ(b->Left, x) << b->Name();
+    EXPECT_EQ(b->Width, b->Style == tbsDropDown ? 60 + TToolButton::DropDownArrowWidth : 60) << b->Name();
+    x += b->Width;
+  }
+  EXPECT_LE(x, 960);
+}
+
+// The user bar: user, observer marker, "Computer:" and the computer's name side by side.
+TEST_F(ToolBarTest, UserBarLabelsStandSideBySide) {
+  Form1->frm1_lblBeModus->Visible = true;
+  const char* namen[] = {"frm1_lblBenutzer", "frm1_lblBeModus", "frm1_lblPCName1", "frm1_lblPCName"};
+  int rechts = 0;
+  for (const char* name : namen) {
+    auto* l = dynamic_cast<TLabel*>(Form1->FindComponent(name));
+    ASSERT_NE(l, nullptr) << name;
+    EXPECT_EQ(l->Parent, Form1->frm1_panBenutzer) << name;
+    EXPECT_GE(l->Left, rechts) << name;
+    rechts = l->Left + l->Width;
+  }
 }
 
 TEST_F(ToolBarTest, ButtonsArePaintedInTheirAreaAndStateColours) {
