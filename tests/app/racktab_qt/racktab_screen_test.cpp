@@ -1,0 +1,201 @@
+// Racks and plans of the main window on screen (Qt backend) against the private test server: the
+// rack tab with the 42 HE fixture rack, its zoom buttons and the quick info of a panel; the device
+// tab's rack page with the rack's devices; the device plan with a marker set by a click. Every
+// message box is closed as a user closes it; the window is closed by its close box at the end.
+// Screenshots go to <build>/screens/ for a person to look at.
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "../racks/racks_fixture.h"
+#include "app/foundation/progress.h"
+#include "app/mainwindow/devicetab/rackpage.h"
+#include "app/mainwindow/racktab/racktab.h"
+#include "platform/qt/screen_fixture.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/input.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/graphics/bitmap.h"
+#include "platform/win/process.h"
+
+namespace {
+
+using screentest::ScreenTest;
+
+String Geraet(const String& name, const String& typ, const String& patches, const String& dose, const String& plan) {
+  String rec = "|" + String(61, '|');
+  rec = DateiPipe(2, 1, rec, name);
+  rec = DateiPipe(2, 2, rec, typ);
+  rec = DateiPipe(2, 7, rec, plan);
+  rec = DateiPipe(2, 8, rec, patches);
+  return DateiPipe(2, 9, rec, dose);
+}
+
+class RacksOnScreen : public ScreenTest {
+ protected:
+  static void SetUpTestSuite() { testdb::CreateDatabase(racktest::DbName()); }
+  static void TearDownTestSuite() { testdb::DropDatabase(racktest::DbName()); }
+  void SetUp() override {
+    SetLauncher(std::make_unique<RecordingLauncher>());
+    Form1 = new TForm1(nullptr);
+    Form99 = new TForm99(nullptr);
+    dir_ = std::filesystem::temp_directory_path() / ("racktab_screen_" + std::to_string(getpid()));
+    racktest::ProgrammOrdner(dir_);
+    std::filesystem::create_directories(dir_ / "Grafik");
+    Form1->zGrafikPfad = dir_.string() + "/Grafik/";
+    auto c = testdb::RootConnection(racktest::DbName());
+    racktest::TabellenAnlegen(c.get());
+    Form1->frm1_btn1_dbConnect->Click();
+    ASSERT_TRUE(Form1->Connected());
+    Form1->zObjektEinzahl = "Gerät";
+    Form1->zObjektMehrzahl = "Geräte";
+    Form1->zTypListe = "|PC (PC)|0x00FFCC99|1||,|Switch (SW)|0x0000CC00|2||,";
+    Form1->SetBounds(0, 0, 1280, 860);
+    Form1->LayoutsAnwenden();  // titles and widths of the grids, as at program start
+    helfer.callOnTimeout([this] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) texte += box->text().toStdString() + "; ";
+        modal->close();
+      }
+    });
+    helfer.start(30);
+  }
+  void TearDown() override {
+    helfer.stop();
+    delete Form99;
+    Form99 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+    SetLauncher(nullptr);
+    std::filesystem::remove_all(dir_);
+    ScreenTest::TearDown();
+  }
+  void Zeigen() {
+    Form1->Show();
+    Settle();
+    Form1->frm1_tmrPrgStart->Enabled = false;
+    Form1->frm1_panInfoTafel->Visible = false;
+    Form1->Enabled = true;
+    Screen->Cursor = crDefault;
+    W(Form1)->activateWindow();
+    (void)QTest::qWaitForWindowActive(W(Form1), 2000);
+    Settle();
+    ASSERT_EQ(Screen->ActiveForm, Form1);
+  }
+  void Klick(TControl* c) {
+    QWidget* w = W(c);
+    ASSERT_NE(w, nullptr) << c->Name();
+    QTest::mouseClick(w, Qt::LeftButton);
+    Settle();
+  }
+  std::filesystem::path dir_;
+  QTimer helfer;
+  std::string texte;
+};
+
+TEST_F(RacksOnScreen, RackTabWithQuickInfoAndZoom) {
+  Zeigen();
+  SchrankReiter& s = Schrankreiter;
+  Form1->frm1_tabAuswahl->ActivePage = Form1->frm1_tabSchraenke;
+  Form1->frm1_tabS_Schrank->ActivePageIndex = 0;
+  Settle();
+  Klick(s.frm1_btnS5_Aktuell);
+  Klick(s.frm1_btnS1_Aktuell);
+  EXPECT_NE(s.frm1_lblS1_1->Caption(), "Schrankauswahl (0):");
+  s.frm1_lblSchrank->Caption = "R42";
+  Klick(s.frm1_btnS1_SchrVorsch);
+  TStringGrid* g = s.frm1_grdS1_Schrank;
+  EXPECT_EQ(DateiPipe(1, 1, "|" + String(g->Cells[7][2]) + "|", ""), "Schrank: R42  (Keller)    HE: 42");
+  Klick(s.frm1_imgS1_ZoomB);
+  EXPECT_EQ(g->ColWidths[4], 130);
+  Klick(s.frm1_imgS1_ZoomP);
+  Klick(s.frm1_imgS1_ZoomM);
+  Form1->oQuickinfo = true;
+  int zeile = 4;
+  while (zeile < g->RowCount && Trim(String(g->Cells[5][zeile])) != "P1") ++zeile;
+  ASSERT_LT(zeile, g->RowCount);
+  g->TopRow = 1;
+  Settle();
+  const TRect z = g->CellRect(7, zeile);
+  vcl::input::MouseMove(g, TShiftState(), z.Left + 20, z.Top + 3);
+  Settle();
+  EXPECT_TRUE(s.frm1_panS1_SchrInfo->Visible());
+  Shot(Form1, "racktab_quickinfo");
+  vcl::input::CloseBox(Form1);
+  Settle();
+}
+
+TEST_F(RacksOnScreen, DeviceRackPageAndPlanWithMarker) {
+  // A plan for the device: a light floor with two dark walls.
+  TBitmap plan;
+  plan.SetSize(600, 400);
+  plan.Canvas->Brush->Color = RGB(235, 245, 255);
+  plan.Canvas->FillRect(TRect(0, 0, 600, 400));
+  plan.Canvas->Brush->Color = clNavy;
+  plan.Canvas->FillRect(TRect(0, 180, 600, 190));
+  plan.Canvas->FillRect(TRect(290, 0, 300, 400));
+
+  TStringGrid* liste = Form1->frm1_grd1_GListe;
+  liste->RowCount = 4;
+  liste->Cells[0][1] = Geraet("PC-Empfang", "PC (PC)", "R42:P1:2", "R42:P1:1", "etage1.bmp");
+  liste->Cells[0][2] = Geraet("PC-Lager", "PC (PC)", "R42:P1:7,A-R1:P1:1", "", "");
+  liste->Cells[0][3] = Geraet("Switch-K", "Switch (SW)", "R42:SW1:3", "", "");
+  Zeigen();
+  Form1->zGrafikPfad = dir_.string() + "/Grafik/";  // after the window read its settings
+  plan.SaveToFile(Form1->zGrafikPfad + "etage1.bmp");
+  Klick(Schrankreiter.frm1_btnS5_Aktuell);  // the rack list, which the device check reads
+  Form1->frm1_tabAuswahl->ActivePage = Form1->frm1_tabGeraete;
+  Form1->frm1_tabG_Geraete->ActivePageIndex = 3;
+  Form1->oPortName = true;
+  Form1->frm1_grdGeraet->Cells[1][0] = liste->Cells[0][1];
+  Form1->frm1_cb3_Schrank->Items->Clear();
+  Form1->frm1_cb3_Schrank->Items->Add("[Bitte Schrank wählen]");
+  Form1->frm1_cb3_Schrank->Items->Add("R42  (Keller)");
+  Form1->frm1_cb3_Schrank->ItemIndex = 1;
+  Form1->frm1_cb3_Schrank->OnClick(Form1->frm1_cb3_Schrank);
+  Settle();
+  GeraeteSchrank& d = Geraeteschrank;
+  EXPECT_EQ(d.frm1_lbl3_8->Caption(), "Geräte (3):");
+  const int breite = d.frm1_grd3_Schrank->ColWidths[7];
+  Klick(d.frm1_img3_ZoomP);
+  EXPECT_EQ(d.frm1_grd3_Schrank->ColWidths[7], breite * 12 / 10);
+  // Fitted through the page's function menu; the list's widths as the settings give them.
+  d.frm1_img3_ZoomK->OnClick(d.frm1_img3_ZoomK);
+  TStringGrid* geraete = d.frm1_grd3_Geraet;
+  const int breiten[] = {90, 60, 90, 120};
+  for (int c = 0; c < 4; ++c) geraete->ColWidths[c] = breiten[c];
+  Settle();
+  // The user picks PC-Lager in the rack's device list; its ports are marked after the settle time.
+  const TRect z = geraete->CellRect(0, 2);
+  QTest::mouseClick(W(geraete), Qt::LeftButton, {}, QPoint(z.Left + 5, z.Top + 3));
+  // The settle timer fires in the event loop; on a loaded machine that may take a while.
+  for (int i = 0; i < 100 && String(d.frm1_grd3_Schrank->Cells[1][1]) != "PC-Lager"; ++i) QTest::qWait(50);
+  Settle();
+  EXPECT_EQ(d.frm1_grd3_Schrank->Cells[1][1], "PC-Lager");
+  Shot(Form1, "devicetab_rack");
+
+  // The device plan: refreshed, coordinate mode armed, a click on the plan stores the marker.
+  Form1->frm1_tabG_Geraete->ActivePageIndex = 1;
+  Settle();
+  auto* aktuell = dynamic_cast<TButton*>(Form1->FindComponent("frm1_btn2_Aktuell"));
+  auto* koord = dynamic_cast<TButton*>(Form1->FindComponent("frm1_btn2_Koord"));
+  auto* bild = dynamic_cast<TImage*>(Form1->FindComponent("frm1_img2_Plan"));
+  ASSERT_TRUE(aktuell && koord && bild);
+  Klick(aktuell);
+  EXPECT_EQ(bild->Picture->Bitmap()->Width, 600);
+  // The device is being edited already (this tenant has no device table to lock it in).
+  Form1->frm1_grdGeraet->FixedColor = clLime;
+  Klick(koord);
+  EXPECT_EQ(koord->Tag, 1);
+  QTest::mouseClick(W(bild), Qt::LeftButton, {}, QPoint(150, 90));
+  Settle();
+  EXPECT_EQ(DateiPipe(1, 7, Form1->frm1_grdGeraet->Cells[1][0], "!!"), "etage1.bmp  (150/90)");
+  Shot(Form1, "plan_marker");
+  vcl::input::PressKey(Form1, VK_ESCAPE);
+  vcl::input::CloseBox(Form1);
+  Settle();
+}
+
+}  // namespace
