@@ -50,7 +50,8 @@ std::vector<String> Spalten() {
   try {
     TSQLQuery* q = Form1->frm1_sqlQuery1;
     q->Close();
-    q->Open("SELECT * FROM " + Tabelle() + " LIMIT 0", {});
+    q->SQL->Text = "SELECT * FROM " + Tabelle() + " LIMIT 0";
+    q->Open();
     for (int i = 0; i < q->FieldCount; ++i) namen.push_back(q->Fields[i]->FieldName);
     q->Close();
   } catch (const std::exception& e) {
@@ -76,8 +77,9 @@ bool SchrankListe(const String& spalte, bool absteigend, std::vector<String>& ze
   try {
     TSQLQuery* q = Form1->frm1_sqlQuery1;
     q->Close();
-    q->Open("SELECT * FROM " + Tabelle() + " ORDER BY " + QuoteIdentifier(sortiert) + (absteigend ? " DESC" : " ASC"),
-            {});
+    // No values: the plain text protocol, which reads large rows faster than a prepared statement.
+    q->SQL->Text = "SELECT * FROM " + Tabelle() + " ORDER BY " + QuoteIdentifier(sortiert) + (absteigend ? " DESC" : " ASC");
+    q->Open();
     for (; !q->Eof; q->Next()) zeilen.push_back(Zeile(q, 1));
     q->Close();
     return true;
