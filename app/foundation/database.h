@@ -6,7 +6,7 @@
 //
 // Every function reports its own failures (status log line, message box unless oCatchError) and
 // returns its failure value; none lets an exception out. Values enter statements only as escaped
-// literals; table and column names are quoted or checked.
+// literals or bound parameters; table and column names are quoted or checked.
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
