@@ -62,7 +62,10 @@ void GeraeteReiter::GeraeteReiterErzeugen(TForm* form) {
   // The shown record and its lock, left of the pages.
   frm1_lblGeraet = Neu<TLabel>(form, "frm1_panG_Left", "frm1_lblGeraet", 8, 40, 230, 16);
   frm1_lblGeraet->Font->Style = TFontStyles() << fsBold;
-  frm1_txt_Geraet = Neu<TLabel>(form, "frm1_panG_Left", "frm1_txt_Geraet", 8, 58, 230, 13);
+  // The start page's device tile names the shown record on its last line, as the tenant tile does.
+  frm1_txt_Geraet = Element<TWinControl>(form, "frm1_panGeraete")
+                        ? Neu<TLabel>(form, "frm1_panGeraete", "frm1_txt_Geraet", 10, 446, 152, 14)
+                        : Neu<TLabel>(form, "frm1_panG_Left", "frm1_txt_Geraet", 8, 58, 230, 13);
   frm1_pan1_Schloss = Neu<TPanel>(form, "frm1_panG_Left", "frm1_pan1_Schloss", 244, 36, 28, 28);
   frm1_img1_Schloss = Neu<TImage>(form, "frm1_pan1_Schloss", "frm1_img1_Schloss", 6, 6, 16, 16);
   frm1_lbl1_SchutzInfo = Neu<TLabel>(form, "frm1_panG_Left", "frm1_lbl1_SchutzInfo", 8, 76, 300, 13);

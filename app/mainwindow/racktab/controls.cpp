@@ -78,8 +78,9 @@ void SchrankReiter::Erzeugen(TForm1* f) {
                                   {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen",
                                    "Jede 2. Zeile hellgrau", "Schrankgruppen einfärben",
                                    "Filter nur auf Standorte anwenden", "Bei markieren Eintrag aus DB aktualisieren"});
+  // The start page's rack tile shows the current rack on its last line, as the tenant tile does.
   frm1_txt_Schrank = Neu<TLabel>(f, f->frm1_panSchraenke ? static_cast<TWinControl*>(f->frm1_panSchraenke) : links,
-                                 "frm1_txt_Schrank", 8, 370, 150, 16);
+                                 "frm1_txt_Schrank", 10, 446, 152, 14);
 
   // Page "Ansicht".
   frm1_cbS1_Funktion = Neu<TComboBox>(f, ansicht, "frm1_cbS1_Funktion", 4, 4, 220, 21);

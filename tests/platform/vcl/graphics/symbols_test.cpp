@@ -53,7 +53,7 @@ TEST(Symbols, MainListIndexesAndMeanings) {
   }
   EXPECT_EQ(SymbolMeaning(-1), "");
   EXPECT_EQ(SymbolMeaning(list->Count), "");
-  EXPECT_EQ(SymbolMeaning(4), "Platzhalter 4");
+  EXPECT_EQ(SymbolMeaning(16), "Platzhalter 16");
   // The lock pictures differ from each other.
   TBitmap a, b;
   for (auto [i, j] : {std::pair{48, 75}, {75, 76}, {73, 74}, {77, 78}}) {
