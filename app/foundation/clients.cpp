@@ -58,6 +58,8 @@ String FirstLine(const String& path) {
   TStringList file;
   try {
     file.LoadFromFile(path);
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (const std::exception&) {
     return String();
   }
@@ -111,6 +113,8 @@ String Clienten(int mode, TStrings* list) {
       default:
         return String();
     }
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (const std::exception& e) {
     Screen->Cursor = crDefault;
     Application->MessageBox(e.what(), "FunktionAllgemein: Clienten()", MB_OK);

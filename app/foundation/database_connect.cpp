@@ -207,6 +207,8 @@ bool DB_Connect(int, int, const String& Parameter) {
     ZeigeSymbol(ergebnis ? f->iDBSymbol + 1 : f->iDBSymbol);
     Screen->Cursor = crDefault;
     return ergebnis;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (...) {
     const String ursache = Ursache();
     k.MenuReset->Enabled = false;
@@ -248,6 +250,8 @@ bool DB_ConnectPruefen(int Modus) {
       }
     }
     return true;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (...) {
     f->Connect().MenuConnect->Checked = false;
     Screen->Cursor = crDefault;
@@ -270,6 +274,8 @@ bool DB_ConnectReset(int Tag, TButton* Button) {
     Button->Tag = Tag;
     Button->Click();
     return true;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (...) {
     Log(100, clRed, f->StatusLog(), "\tDatenbank >" + f->zDBName + "< Fehler!?");
     if (!f->oCatchError)

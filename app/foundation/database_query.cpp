@@ -307,6 +307,8 @@ String TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues*
       default:
         return summenEnde();
     }
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (...) {
     const String ursache = Ursache();
     try {
@@ -350,6 +352,8 @@ int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, TRich
     q->ExecSQL(true);
     Application->ProcessMessages();
     return 1;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (...) {
     Log(100, clRed, f->StatusLog(), "\tTabellenfunktion Fehler => " + Name);
     if (!f->oCatchError)

@@ -177,6 +177,8 @@ int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String&
       return 0;
     }
     return 1;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (...) {
     try {
       f->frm1_sqlQuery1->Close();

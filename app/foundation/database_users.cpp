@@ -103,6 +103,8 @@ bool DB_BenutzerFunktionen(int Modus, const String& Parameter, const String& SQL
       Log(100, clGreen, LogZiel, "\tDatenbank getrennt => mysql");
     }
     return true;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (...) {
     const String sql = Zeigbar(SQL);
     Log(100, clRed, f->StatusLog(), "\tBenutzer-/Datenbankfunktion Fehler => " + sql);

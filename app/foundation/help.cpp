@@ -190,6 +190,8 @@ int HilfeFunktion(int Modus, int Seite, const String& Text, const String& Dokume
     Screen->Cursor = oldCursor;
     Application->ProcessMessages();
     return 1;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (const std::exception& e) {
     if (cursorSet) Screen->Cursor = oldCursor;
     Application->MessageBox(e.what(), "FunktionAllgemein: HilfeFunktion()", MB_OK | MB_ICONERROR);

@@ -120,6 +120,8 @@ String FeldDaten(int mode, int number, const String& table, const String& name, 
       default:
         return "ok";
     }
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (const std::exception& e) {
     Application->MessageBox(e.what(), "FunktionFelder::FeldDaten()", MB_OK);
     return String();

@@ -89,6 +89,8 @@ String DateiPipe(int Modus, int Nr, const String& Datensatz, const String& Optio
       default:
         return String();
     }
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (const std::exception& e) {
     Application->MessageBox(e.what(), "FunktionAllgemein: DateiPipe()", MB_OK | MB_ICONERROR);
     return "ERROR";

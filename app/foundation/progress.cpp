@@ -103,6 +103,8 @@ int BalkenAnzeige(int Modus, int Wert, int Prozent, const String& Text) {
         break;
     }
     return 1;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (const std::exception& e) {
     Application->MessageBox(e.what(), "FunktionAllgemein: BalkenAnzeige()", MB_OK | MB_ICONERROR);
     return 0;

@@ -28,6 +28,8 @@ String Codierer(int mode, int key, const String& text) {
       out[i] = static_cast<char>(mode == 2 ? static_cast<unsigned char>(c + shift) : static_cast<unsigned char>(c - shift));
     }
     return out;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (const std::exception& e) {
     Application->MessageBox(e.what(), "FunktionAllgemein: Codierer()", MB_OK);
     return "ERROR";
@@ -150,6 +152,8 @@ bool Sicherheit(int mode, int recht, const String& rechte) {
     Screen->Cursor = crDefault;
     Application->ProcessMessages();
     return false;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (const std::exception& e) {
     Application->MessageBox(e.what(), "Funktion Sicherheit()", MB_OK);
     return false;

@@ -52,6 +52,8 @@ int TextRTF(int Modus, TColor Farbe, int Groesse, const String& Schrift, int Sti
     for (int i = 0; i <= emptyLines; ++i) line += "\r\n";
     re->SelText = line;
     return 1;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (const std::exception& e) {
     Application->MessageBox(e.what(), "Funktion TextRTF()", MB_OK | MB_ICONERROR);
     return 0;

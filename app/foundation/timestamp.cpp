@@ -83,6 +83,8 @@ String ZeitStempel(int Modus, const String& Option) {
     String s = Format(Modus, now);
     if (Option == "!!") return Trim(s);
     return s + "  ";
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (const std::exception& e) {
     Application->MessageBox(e.what(), "FunktionAllgemein: ZeitStempel", MB_OK | MB_ICONERROR);
     return "ERROR";

@@ -160,6 +160,8 @@ void TForm1::frm1_imgDBEinblendenClick(TObject*) {
     frm1_lb2_Tabellen->Width = w - 320;
     frm1_lb2_Tabellen->Top = h - 115;
     frm1_lbl2_Tabellen->Top = h - 138;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (const std::exception& e) {
     Application->MessageBox(e.what(), "TForm1::frm1_imgDBEinblendenClick()", MB_OK | MB_ICONERROR);
   }
@@ -176,6 +178,8 @@ void TForm1::frm1_imgDBSichernClick(TObject*) {
     frm1_rtf1_Status->Lines->SaveToFile(datei);
     Screen->Cursor = crDefault;
     ShellExecute("open", zTempPfad);
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (const std::exception& e) {
     Screen->Cursor = crDefault;
     Application->MessageBox(e.what(), "TForm1::frm1_imgDBSichernClick()", MB_OK | MB_ICONERROR);

@@ -1,8 +1,6 @@
 // The login and password dialog TForm4 and the user file "benutzer.ini".
 #include "app/mainwindow/login.h"
 
-#include <functional>
-
 #include "app/foundation/clients.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
@@ -33,20 +31,6 @@ String BenutzerName(const String& Datensatz) { return DateiPipe(1, 1, Datensatz,
 void Fokus(TEdit* e) {
   if (e->CanFocus()) e->SetFocus();
   e->SelectAll();
-}
-
-// Runs a handler body of the dialog; an exception shows its text in a plain box (OK button, no
-// icon) captioned with the handler, and the dialog stays as it is.
-void Abgesichert(const char* Wo, const std::function<void()>& Body) {
-  try {
-    Body();
-  } catch (vcl::EHeadlessScript&) {
-    throw;
-  } catch (Exception& e) {
-    Application->MessageBox(e.Message, Wo, MB_OK);
-  } catch (std::exception& e) {
-    Application->MessageBox(e.what(), Wo, MB_OK);
-  }
 }
 
 String Verschluesselt(const String& Zeile) {
@@ -222,7 +206,7 @@ TForm4::TForm4(TComponent* AOwner) : TForm(AOwner) {
 }
 
 void TForm4::FormShow(TObject*) {
-  Abgesichert("TForm4::FormShow()", [&] {
+  RunGuarded("TForm4::FormShow()", [&] {
     TForm1* f = Form1;
     oEnde = false;
     frm4_lbl5->Caption = f->zProgTitel + " " + DateiPipe(1, f->iVersion + 1, f->zVersionen, "!!");
@@ -261,7 +245,7 @@ void TForm4::FormShow(TObject*) {
       Fokus(frm4_edName);
     }
     f->Enabled = false;
-  });
+  }, MB_OK);
 }
 
 void TForm4::FormCloseQuery(TObject*, bool& CanClose) { CanClose = true; }
@@ -273,10 +257,10 @@ void TForm4::frm4_edNameChange(TObject*) { frm4_edPasswort1->Enabled = !frm4_edN
 void TForm4::frm4_edPasswort1Change(TObject* Sender) { frm4_edNameChange(Sender); }
 
 void TForm4::frm4_btnOKClick(TObject*) {
-  Abgesichert("TForm4::frm4_btnOKClick()", [&] {
+  RunGuarded("TForm4::frm4_btnOKClick()", [&] {
     if (frm4_btnOK->Tag == 1) PasswortAendern();
     else Anmelden();
-  });
+  }, MB_OK);
 }
 
 void TForm4::Anmelden() {
@@ -314,6 +298,8 @@ void TForm4::Anmelden() {
     f->frm1_slBenutzer->Strings[index] = Codierer(2, kCodiererBenutzer, rec);
     try {
       BenutzerDateiSchreiben(name, DateiPipe(1, 2, rec, ""));
+    } catch (const vcl::EHeadlessScript&) {
+      throw;
     } catch (const std::exception& e) {
       Application->MessageBox(e.what(), "TForm4::frm4_btnOKClick()", MB_OK | MB_ICONWARNING);
     }

@@ -541,6 +541,8 @@ bool TForm1::EinstellungenSchreiben() {
     ini.WriteString("Netzwerk", "Update", zUpdatePfad);
     ini.UpdateFile();
     return true;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (const std::exception& e) {
     Application->MessageBox(e.what(), "Form1::FormClose()", MB_OK | MB_ICONERROR);
   }

@@ -129,6 +129,8 @@ void TForm1::frm1_MenuZusatz_DebugClick(TObject*) {
       if (auto* g = Element<TControl>(this, name)) g->Invalidate();
 
     if (!oDebug) Caption = zProgTitel;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (const std::exception& e) {
     Application->MessageBox(e.what(), "TForm1::frm1_MenuZusatz_DebugClick()", MB_OK | MB_ICONERROR);
   }
@@ -177,6 +179,8 @@ void TForm1::frm1_symBeobachterClick(TObject* Sender) {
     for (const Steuerelement& e : kBeobachterElemente) Sichtbar(Finden(e), an);
     Clienten(1);
     Resize();
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (const std::exception& e) {
     Application->MessageBox(e.what(), "TForm1::frm1_symBeobachterClick()", MB_OK | MB_ICONERROR);
   }
@@ -185,6 +189,8 @@ void TForm1::frm1_symBeobachterClick(TObject* Sender) {
 void TForm1::frm1_tmrThreadCTimer(TObject*) {
   try {
     frm1_tmrThreadC->Enabled = false;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (const std::exception& e) {
     Application->MessageBox(e.what(), "TForm1::frm1_tmrThreadCTimer()", MB_OK | MB_ICONERROR);
   }

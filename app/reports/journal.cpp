@@ -89,6 +89,8 @@ bool BerichtFunktion(int Typ, int Art, const String& Text) {
           "Meldung (Berichte) konnte nicht in DB eingetragen werden!?\r\rBenutzen Sie das DB Editortool und "
           "prüfen Sie die Datenbank >velorin_6< (Tabelle 'berichte')!");
     return false;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
   } catch (const std::exception& e) {
     Application->MessageBox(e.what(), "Funktionen::BerichtFunktion()", MB_OK);
     return false;

@@ -374,15 +374,15 @@ void TApplication::HandleException(TObject* Sender) {
   }
 }
 
-void RunGuarded(const String& Where, const std::function<void()>& Body) {
+void RunGuarded(const String& Where, const std::function<void()>& Body, int Flags) {
   try {
     Body();
   } catch (vcl::EHeadlessScript&) {
     throw;
   } catch (Exception& e) {
-    Application->MessageBox(e.Message, Where, MB_OK | MB_ICONSTOP);
+    Application->MessageBox(e.Message, Where, Flags);
   } catch (std::exception& e) {
-    Application->MessageBox(e.what(), Where, MB_OK | MB_ICONSTOP);
+    Application->MessageBox(e.what(), Where, Flags);
   }
 }
 

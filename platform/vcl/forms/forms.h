@@ -385,5 +385,6 @@ bool GetCursorPos(TPoint* Point);
 bool SetCursorPos(int X, int Y);
 
 // Runs a handler body; an exception shows a message box captioned with where it happened
-// ("TForm1::FormShow()") and is not passed on. Script failures of the headless backend pass.
-void RunGuarded(const String& Where, const std::function<void()>& Body);
+// ("TForm1::FormShow()") with the given MB_ flags and is not passed on. Script failures of the
+// headless backend pass.
+void RunGuarded(const String& Where, const std::function<void()>& Body, int Flags = MB_OK | MB_ICONSTOP);

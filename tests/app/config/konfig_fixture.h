@@ -1,7 +1,7 @@
 #pragma once
 // Every test of the configuration dialog starts with the main window, the progress window and the
 // dialog Form3 on a fresh headless script, a fixed clock, a recording launcher and an own folder
-// for kunde.ini and the configuration files. The logged-in user is an administrator unless a test
+// for kunde.ini and the configuration files; a test ends with a clean script. The logged-in user is an administrator unless a test
 // says otherwise. DB tests connect the main window to a database of their own on the test server.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,6 +18,7 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/vcl.h"
 #include "platform/win/process.h"
+#include "support/headless_checks.h"
 
 class KonfigTest : public ::testing::Test {
  protected:
@@ -44,6 +45,7 @@ class KonfigTest : public ::testing::Test {
     Form1->frm1_slBenutzer = new TStringList;
   }
   void TearDown() override {
+    ExpectCleanScript();
     delete Form3;
     Form3 = nullptr;
     delete Form99;

@@ -210,7 +210,7 @@ TEST_F(DeviceTabTest, RefusalsLoseNothing) {
       {"__Systemeintrag__", 1, "", "Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.", nullptr},
       {"PC-A", 2, "Maus", "Ein Gerät mit diesem Namen ist bereits vorhanden.", nullptr},
       {"PC-A", 2, "PC|B", "ungültige Zeichen", nullptr},
-      {"PC-A", 1, "PC-Z", "Beobachtermodus", [] { Form1->frm1_symBeobachter->Tag = 0; }},
+      {"PC-A", 1, "", "Beobachtermodus", [] { Form1->frm1_symBeobachter->Tag = 0; }},
       {"PC-A", 5, "", "Benutzerrechte", [] { Form1->zAktBenutzer = "|Kunde||0" + String(98, '0') + "||"; }},
   };
   for (const Fall& f : faelle) {

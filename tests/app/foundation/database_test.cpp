@@ -185,6 +185,17 @@ TEST_F(DatabaseTest, LoginPromptAsksWithTheDialogAndCancelKeepsTheConnectionClos
   EXPECT_EQ(Panel(5), "1");
 }
 
+TEST_F(DatabaseTest, ScriptFailureInsideTheConnectPassesItsGuard) {
+  // An unscripted login dialog fails the test run; the connect guard must not turn that into an
+  // ordinary connect error (a red panel and "false").
+  SchreibeIni("Benutzer=" + PwUser() + "\r\nLoginManu=1\r\n");
+  Headless()->FailOnUnscriptedModal = true;
+  EXPECT_THROW(Form1->frm1_btn1_dbConnect->Click(), vcl::EHeadlessScript);
+  EXPECT_TRUE(Headless()->Boxes.empty());
+  ASSERT_EQ(Headless()->Failures.size(), 1u);
+  Headless()->Failures.clear();
+}
+
 TEST_F(DatabaseTest, LoginFlagOfTheParameterRecord) {
   // Field 5 empty (no boolean) means the prompt is on; "0" off; "-1" on.
   struct Fall {

@@ -1,7 +1,8 @@
 #pragma once
 // Every foundation test starts with a fresh headless script, a main window Form1, the progress
 // window Form99, a fixed clock (Wednesday 16.12.2026, 09:05:07.042; tests may move `now`) and a
-// recording launcher, so that no test starts a real program.
+// recording launcher, so that no test starts a real program. A test ends with a clean script:
+// no script failure recorded, every scripted answer used.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "platform/vcl/core/datetime.h"
 #include "platform/vcl/forms/vcl.h"
 #include "platform/win/process.h"
+#include "support/headless_checks.h"
 
 class FoundationTest : public ::testing::Test {
  protected:
@@ -25,6 +27,7 @@ class FoundationTest : public ::testing::Test {
     Form99 = new TForm99(nullptr);
   }
   void TearDown() override {
+    ExpectCleanScript();
     delete Form99;
     Form99 = nullptr;
     delete Form1;

@@ -1,6 +1,7 @@
 #pragma once
 // Tests of start and end run the program in a fresh temporary program folder with its own runtime
-// folder for the single-copy lock, a recording launcher and a fresh headless script.
+// folder for the single-copy lock, a recording launcher and a fresh headless script; a test ends
+// with a clean script (no script failure recorded, every scripted answer used).
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/vcl.h"
 #include "platform/win/process.h"
+#include "support/headless_checks.h"
 
 // Frees the program's forms in the reverse order of their creation and clears their pointers.
 inline void ProgrammFormenFreigeben() {
@@ -59,6 +61,7 @@ class StartTest : public ::testing::Test {
     SetLauncher(std::move(rec));
   }
   void TearDown() override {
+    ExpectCleanScript();
     ProgrammFormenFreigeben();
     SetLauncher(nullptr);
     SetParamsForTests({});

@@ -12,6 +12,7 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/vcl.h"
+#include "support/headless_checks.h"
 
 // "|Nr.|Anz|HE|..." as the start sequence writes it into every rack grid.
 inline const char* kRackTitel =
@@ -57,6 +58,7 @@ class RackTest : public ::testing::Test {
     delete Form1;
     Form1 = nullptr;
     RackAnsicht = RackAnsichtStatus();
+    ExpectCleanScript();
     EXPECT_TRUE(Headless()->Boxes.empty()) << (Headless()->Boxes.empty() ? "" : Headless()->Boxes[0].Text);
     Headless()->Reset();
   }

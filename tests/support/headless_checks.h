@@ -1,0 +1,12 @@
+#pragma once
+// The check every shared test fixture makes when a test ends: the headless backend recorded no
+// script failure (an unexpected box, dialog, popup or modal form under a Fail... setting, also one
+// that a handler's guard might have swallowed), and every scripted answer was used.
+#include <gtest/gtest.h>
+
+#include "platform/vcl/forms/vcl.h"
+
+inline void ExpectCleanScript() {
+  for (const String& f : Headless()->Failures) ADD_FAILURE() << "script failure: " << f;
+  EXPECT_TRUE(Headless()->ScriptDone()) << "a scripted answer was not used";
+}
