@@ -16,6 +16,34 @@ function(velorin_library target)
   target_link_libraries(${target} PUBLIC ${A_DEPS})
 endfunction()
 
+# velorin_subsystem(<folder> [DEPS <libs...>] [EXCLUDE <files...>])
+# velorin_<folder>: a static library of every .cpp under app/<folder> and its sub-folders (new files
+# and folders are picked up at configure time) but the EXCLUDE files (relative to the folder), using
+# DEPS. linkcheck_<folder> links the library on its own with every object in it: a call into a
+# library it does not declare fails to link there. The name is added to VELORIN_SUBSYSTEMS.
+function(velorin_subsystem folder)
+  cmake_parse_arguments(A "" "" "DEPS;EXCLUDE" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  foreach(x ${A_EXCLUDE})
+    list(REMOVE_ITEM srcs ${dir}/${x})
+  endforeach()
+  set(target velorin_${folder})
+  if(NOT srcs)
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${A_DEPS})
+  else()
+    add_library(${target} STATIC ${srcs})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${A_DEPS})
+    set_property(GLOBAL APPEND PROPERTY VELORIN_SUBSYSTEM_LIBS ${target})
+    add_executable(linkcheck_${folder} ${CMAKE_SOURCE_DIR}/cmake/linkcheck.cpp)
+    target_link_libraries(linkcheck_${folder} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>")
+  endif()
+  set(VELORIN_SUBSYSTEMS ${VELORIN_SUBSYSTEMS} ${target} PARENT_SCOPE)
+endfunction()
+
 # velorin_tests(<target> [DB] [LIBS <libs...>])
 # One GoogleTest program made of every .cpp in the current folder. DB tests run against the private
 # MariaDB server; they find it through VELORIN_TESTDB_DIR (socket <dir>/mysqld.sock, root without password).
@@ -31,7 +59,8 @@ function(velorin_tests target)
   target_compile_definitions(${target} PRIVATE
     VELORIN_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
     VELORIN_BUILD_DIR="${CMAKE_BINARY_DIR}")
-  set(props ENVIRONMENT "VELORIN_TESTDB_DIR=${VELORIN_TESTDB_DIR}")
+  # The program's name is each test's label: `ctest -L test_qt` runs one program's tests.
+  set(props ENVIRONMENT "VELORIN_TESTDB_DIR=${VELORIN_TESTDB_DIR}" LABELS ${target})
   if(A_DB)
     list(APPEND props FIXTURES_REQUIRED testdb RESOURCE_LOCK ${target}_db)
   endif()

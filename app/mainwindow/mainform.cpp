@@ -15,8 +15,6 @@
 
 #include <type_traits>
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 // A control created at run time takes its name as caption when the name is set (as in the VCL);

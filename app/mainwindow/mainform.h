@@ -211,4 +211,6 @@ class TForm1 : public TForm,
                                            TOwnerDrawState State);
 };
 
-extern TForm1* Form1;
+// An inline variable: the subsystems below the main window (objects, reports) reach it without a
+// link dependency on the main window's library.
+inline TForm1* Form1 = nullptr;
