@@ -79,6 +79,9 @@ void TextZelle(TCanvas* c, const TRect& r, const String& text, TColor farbe, TCo
 
 namespace {
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("akeditor.cpp", {Named<TCustomForm>("Form14")});
+
 TStringGrid* NeuGrid(TForm33* f, TWinControl* p, const char* name, int cols, int rows, int l, int t, int w, int h) {
   auto* g = Neu<TStringGrid>(f, p, name, l, t, w, h);
   g->ColCount = cols;

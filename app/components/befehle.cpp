@@ -23,6 +23,18 @@ void AKKatalogNeuLaden(const String& Meldung) {
   if (!Meldung.empty()) ShowMessage(Meldung);
 }
 
+namespace {
+
+// The main window's commands the component editor binds, by name (docs/byname.md): a menu item
+// or a control, whichever the window has.
+const char* const kBefehle[] = {"frm1_MenuSchrank_AKAnsicht", "frm1_MenuSchrank_AKEditor",
+                                "frm1_MenuSchrank_AKNeuLaden", "frm1_lbl_S17", "frm1_MenuZusatzA_DBKomp"};
+const ByNameTable kByName("befehle.cpp", {}, [](ByNameTable& t) {
+  for (const char* name : kBefehle) t.Add<TComponent>("Form1", name);
+});
+
+}  // namespace
+
 void AKBefehleVerbinden() {
   if (!Form1) return;
   struct Befehl {
@@ -44,9 +56,10 @@ void AKBefehleVerbinden() {
       {"frm1_MenuZusatzA_DBKomp", [](TObject*) { AKKatalogNeuLaden(""); }},
   };
   for (const Befehl& b : befehle) {
-    if (auto* m = Element<TMenuItem>(Form1, b.name)) {
+    TComponent* k = Element<TComponent>(Form1, b.name);
+    if (auto* m = dynamic_cast<TMenuItem*>(k)) {
       if (!m->OnClick) m->OnClick = b.handler;
-    } else if (auto* c = Element<TControl>(Form1, b.name)) {
+    } else if (auto* c = dynamic_cast<TControl*>(k)) {
       if (!c->OnClick) c->OnClick = b.handler;
     }
   }

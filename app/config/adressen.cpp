@@ -63,6 +63,12 @@ void AdressZelle(TCanvas* c, const TRect& Rect, bool fest, bool zeilen, bool spa
   }
 }
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("adressen.cpp", {
+    Named<TCustomForm>("Form2"),
+    Named<TLabel>("Form2", "frm2_lblAdresse"),
+});
+
 }  // namespace
 
 // ---- Data work -------------------------------------------------------------------------------

@@ -46,6 +46,12 @@ String ErsetzeWort(const String& text, const String& wort, const String& ersatz)
   return StringReplace(text, wort, ersatz, TReplaceFlags() << rfReplaceAll << rfIgnoreCase);
 }
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("benutzer.cpp", {
+    Named<TComponent>("Form1", "frm1_MenuDatei_Beenden"),
+    Named<TLabel>("Form1", "frm1_lblOnline"),
+});
+
 }  // namespace
 
 // ---- Data work -------------------------------------------------------------------------------

@@ -57,6 +57,14 @@ TControl* Aufrufer(const TForm3& f) {
   return Form1;
 }
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("frame.cpp", {
+    Named<TCustomForm>("Form2"),
+    Named<TLabel>("Form1", "frm1_lblGeraet"),
+    Named<TMenuItem>("Form1", "frm1_MenuKonfig_OptAllgemein"),
+    Named<TStringGrid>("Form1", "frm1_grdGeraet"),
+});
+
 }  // namespace
 
 TForm3::TForm3(TComponent* AOwner) : TForm(AOwner) {

@@ -5,6 +5,13 @@
 #include "app/foundation/timestamp.h"
 #include "platform/vcl/forms/comctrls.h"
 
+namespace {
+
+// The names below, for the by-name check (docs/byname.md).
+const ByNameTable kByName("hauptfenster.cpp", {Named<TControl>("Form1", "frm1_txt_Konfig")});
+
+}  // namespace
+
 bool DBVerbunden() {
   return Form1 && Form1->Connected();
 }
@@ -17,7 +24,7 @@ void KonfigAenderung(const String& Hinweis) {
 }
 
 void HFKlicken(const char* name) {
-  TComponent* c = Form1 ? Form1->FindComponent(name) : nullptr;
+  TComponent* c = Element<TComponent>(Form1, name);
   if (auto* m = dynamic_cast<TMenuItem*>(c)) {
     if (m->OnClick) m->OnClick(m);
   } else if (auto* k = dynamic_cast<TControl*>(c); k && k->OnClick) {

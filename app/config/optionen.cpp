@@ -84,6 +84,24 @@ String OptionsDatei() { return HF().zKonfigPfad + "Optionen_kx6.dat"; }
 // The value of the option kind's input control.
 enum Kind { kEdit = 1, kCheck = 2, kFarbe = 3, kProgramm = 4, kOrdner = 5, kListe = 6, kFrei = 7 };
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("optionen.cpp", {
+    Named<TRichEdit>("Form1", "frm1_rtfPseudo"),
+    Named<TMenuItem>("Form1", "frm1_MenuMandanten"),
+    Named<TMenuItem>("Form1", "frm1_Menu_Ordner_Prog"),
+    Named<TMenuItem>("Form1", "frm1_Menu_Ordner_Kunde"),
+    Named<TMenuItem>("Form1", "frm1_Menu_OrdnerBackup"),
+    Named<TMenuItem>("Form1", "frm1_Menu_OrdnerBerichte"),
+    Named<TMenuItem>("Form1", "frm1_Menu_OrdnerGrafik"),
+    Named<TMenuItem>("Form1", "frm1_Menu_OrdnerHTML"),
+    Named<TMenuItem>("Form1", "frm1_Menu_OrdnerKonfig"),
+    Named<TMenuItem>("Form1", "frm1_Menu_OrdnerTemp"),
+    Named<TMenuItem>("Form1", "frm1_Menu_OrdnerUpdate"),
+    Named<TMenuItem>("Form1", "frm1_Menu_OrdnerUser"),
+    Named<TMenuItem>("Form1", "frm1_Menu_OrdnerVorlage_Geraete"),
+    Named<TLabel>("Form1", "frm1_lbl8_HistoMax"),
+});
+
 }  // namespace
 
 // ---- Data work -------------------------------------------------------------------------------

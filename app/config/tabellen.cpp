@@ -48,6 +48,16 @@ String Ersetzt(const String& text, const char* von, const char* nach) {
   return StringReplace(text, von, nach, TReplaceFlags() << rfReplaceAll);
 }
 
+// The names this file reaches by string, for the by-name check (docs/byname.md). The address
+// list is the dialog's own member.
+const ByNameTable kByName("tabellen.cpp", {
+    Named<TMenuItem>("Form1", "frm1_MenuKonfig_Tabelle"),
+    Named<TComponent>("Form1", "frm1_MenuKonfig_Felder"),
+}, [](ByNameTable& t) {
+  for (const Liste& l : kListen)
+    if (String(l.grid).rfind("frm1_", 0) == 0) t.Add<TStringGrid>("Form1", l.grid);
+});
+
 }  // namespace
 
 // ---- Data work -------------------------------------------------------------------------------

@@ -23,7 +23,7 @@ const char* const kStandardTypen[] = {
     "|Drucker (PR)|16776960|1||,",             "|Kommunikationsanschluss (KS)|16744448|2|||,",
     "|Monitor (MO)|255|2|||,",                 "|Router (RT)|160|2||,",
     "|Software (SO)|32896|1|||,",              "|Switch (SW)|32896|2||,",
-    "|Unbekannt (??)|16777215|1||,",
+    "|Unbekannt (?\?)|16777215|1||,",
 };
 const char* const kStandardStatus = "|Unbekannt (UNB)|0|2|||,";
 
@@ -33,6 +33,13 @@ int Zahl(const String& text, int ersatz) {
   int n = 0;
   return TryStrToInt(Trim(text), n) ? n : ersatz;
 }
+
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("typen.cpp", {
+    Named<TComboBox>("Form1", "frm1_cb1_FilterTyp"),
+    Named<TComboBox>("Form1", "frm1_cbBereiche"),
+    Named<TComponent>("Form1", "frm1_imgCBOK"),
+});
 
 }  // namespace
 
@@ -56,7 +63,7 @@ String FarbenVon(const String& Liste, bool Status, const String& Name) {
   String eintrag;
   const int p = Pos("|" + Name + "|", Liste);
   if (p > 0) eintrag = Copy(Liste, p, 150);
-  else eintrag = Status ? "|Unbekannt (UNB)|0x00FFFFFF|1||" : "|Unbekannt (??)|0x00FFFFFF|1||";
+  else eintrag = Status ? "|Unbekannt (UNB)|0x00FFFFFF|1||" : "|Unbekannt (?\?)|0x00FFFFFF|1||";
   const int hinten = Zahl(Feld(eintrag, 2), 0);
   return "|" + IntToStr(hinten) + "|" + TextFarbe(Zahl(Feld(eintrag, 3), 0), static_cast<TColor>(hinten)) + "|";
 }

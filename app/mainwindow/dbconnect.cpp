@@ -5,6 +5,7 @@
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
 #include "app/foundation/rights.h"
+#include "app/mainwindow/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tags.h"
 #include "platform/vcl/core/inifiles.h"
@@ -29,8 +30,14 @@ bool dbEditorGestartet = false;
 
 // Caption of a control that a later part of the window may carry (the tenant labels).
 void Beschriften(TForm1* f, const char* name, const String& text) {
-  if (auto* c = dynamic_cast<TControl*>(f->FindComponent(name))) c->Caption = text;
+  if (auto* c = Element<TControl>(f, name)) c->Caption = text;
 }
+
+// The names above, for the by-name check (docs/byname.md).
+const ByNameTable kByName("dbconnect.cpp", {
+    Named<TControl>("Form1", "frm1_txt_Mandant"),
+    Named<TControl>("Form1", "frm1_lblMandant"),
+});
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "app/mainwindow/byname.h"
 #include "app/mainwindow/mainform.h"
 #include <type_traits>
 
@@ -80,6 +81,112 @@ void DrawInnerTab(TCustomTabControl* control, TImageList* symbols, int index, co
   c->DrawTextRect(page->Caption, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   c->Brush->Style = bsSolid;
 }
+
+// Every control FormResize lays out by name (and the rack selection repainted on a tab change), for
+// the by-name check (docs/byname.md).
+const char* const kGelayoutet[] = {
+    "frm1_btnS1_Aktuell",
+    "frm1_chk2_Scroll",
+    "frm1_chk9_Scroll",
+    "frm1_chkG_GeraetOpts",
+    "frm1_chkM4_Scroll",
+    "frm1_chkS1_ListeOpts",
+    "frm1_chkS3_Scroll",
+    "frm1_chkS4_Scroll",
+    "frm1_chkS6_Scroll",
+    "frm1_edS1_Filter",
+    "frm1_grd1_GListe",
+    "frm1_grd3_Geraet",
+    "frm1_grd3_Schrank",
+    "frm1_grd4_Auftrag",
+    "frm1_grd7_Zubehoer",
+    "frm1_grdGeraet",
+    "frm1_grdM1_MListe",
+    "frm1_grdM2_Eingabe",
+    "frm1_grdM3_GListe",
+    "frm1_grdS1_Schrank",
+    "frm1_grdS2_Schrank",
+    "frm1_grdS5_SchrankListe",
+    "frm1_grdS_Auswahl",
+    "frm1_img1_Undo",
+    "frm1_img2_Plan",
+    "frm1_img3_GInfo",
+    "frm1_img3_GListe",
+    "frm1_img9_Plan",
+    "frm1_imgG_GeraetOpts",
+    "frm1_imgHilfeAssistent",
+    "frm1_imgHilfe_Start",
+    "frm1_imgM4_Plan",
+    "frm1_imgS1_Editor",
+    "frm1_imgS1_Export",
+    "frm1_imgS1_Gruppe",
+    "frm1_imgS1_HTML",
+    "frm1_imgS1_OptionenL",
+    "frm1_imgS3_Plan",
+    "frm1_imgS4_Plan",
+    "frm1_imgS6_Plan",
+    "frm1_imgS_Struktur",
+    "frm1_lbl1_SchutzInfo",
+    "frm1_lblFeldAnz",
+    "frm1_lblGeraet",
+    "frm1_lblHilfeAssistent",
+    "frm1_lblHilfeStruktur",
+    "frm1_lblSchrank",
+    "frm1_lblTab2_2",
+    "frm1_lblTab2_5",
+    "frm1_lblTab9_2",
+    "frm1_lblTab9_5",
+    "frm1_lblTabM4_2",
+    "frm1_lblTabM4_5",
+    "frm1_lblTabS3_2",
+    "frm1_lblTabS3_5",
+    "frm1_lblTabS4_2",
+    "frm1_lblTabS4_5",
+    "frm1_lblTabS6_2",
+    "frm1_lblTabS6_5",
+    "frm1_mem5_Bemerkung",
+    "frm1_mem8_Historie",
+    "frm1_pan1_Schloss",
+    "frm1_pan6_Zustaendig",
+    "frm1_panBenutzer",
+    "frm1_panFelder",
+    "frm1_panG_Left",
+    "frm1_panG_Liste",
+    "frm1_panG_Right",
+    "frm1_panG_Schrank",
+    "frm1_panGeraete",
+    "frm1_panHilfe",
+    "frm1_panInfoKunde",
+    "frm1_panInfoLog",
+    "frm1_panInfoPfade",
+    "frm1_panKonfig",
+    "frm1_panMandant",
+    "frm1_panNetze",
+    "frm1_panS_Left",
+    "frm1_panS_Right",
+    "frm1_panSchraenke",
+    "frm1_panTools",
+    "frm1_scr2_Horz",
+    "frm1_scr2_Vert",
+    "frm1_scr9_Horz",
+    "frm1_scr9_Vert",
+    "frm1_scrM4_Horz",
+    "frm1_scrM4_Vert",
+    "frm1_scrS3_Horz",
+    "frm1_scrS3_Vert",
+    "frm1_scrS4_Horz",
+    "frm1_scrS4_Vert",
+    "frm1_scrS6_Horz",
+    "frm1_scrS6_Vert",
+    "frm1_tabAuswahl",
+    "frm1_tabG_Geraete",
+    "frm1_tabM_Liste",
+    "frm1_tabM_Mandant",
+    "frm1_tabS_Schrank",
+};
+const ByNameTable kByName("layout.cpp", {}, [](ByNameTable& t) {
+  for (const char* name : kGelayoutet) t.Add<TControl>("Form1", name);
+});
 
 }  // namespace
 
@@ -396,7 +503,7 @@ void TForm1::FormResize(TObject*) {
 
     // Controls are looked up by name, so that every control of the window that carries one of
     // these names follows the layout, whichever part of the program creates it.
-    auto C = [this](const char* name) { return dynamic_cast<TControl*>(FindComponent(name)); };
+    auto C = [this](const char* name) { return Element<TControl>(this, name); };
     auto WidthOf = [&](const char* name) {
       TControl* c = C(name);
       return c ? static_cast<int>(c->Width) : 0;
@@ -599,7 +706,7 @@ void TForm1::frm1_tabG_GeraeteChange(TObject*) {
 }
 
 void TForm1::frm1_tabS_SchrankChange(TObject*) {
-  if (TControl* c = dynamic_cast<TControl*>(FindComponent("frm1_grdS_Auswahl"))) c->Repaint();
+  if (TControl* c = Element<TControl>(this, "frm1_grdS_Auswahl")) c->Repaint();
 }
 
 void TForm1::frm1_symStartClick(TObject*) { frm1_tabAuswahl->ActivePageIndex = 0; }

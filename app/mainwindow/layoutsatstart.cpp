@@ -41,9 +41,9 @@ String SchrankHinweise() {
 }
 
 // A grid of the main window by name; nullptr while the main window has no such grid.
-TStringGrid* Grid(TForm1* f, const String& name) { return dynamic_cast<TStringGrid*>(f->FindComponent(name)); }
+TStringGrid* Grid(TForm1* f, const char* name) { return Element<TStringGrid>(f, name); }
 
-void Anwenden(TForm1* f, const String& name, const String& titel, const String& breiten) {
+void Anwenden(TForm1* f, const char* name, const String& titel, const String& breiten) {
   if (TStringGrid* g = Grid(f, name)) FeldDaten(12, 0, titel, breiten, "", g);
 }
 
@@ -52,6 +52,32 @@ void PanelInfo(TStringGrid* g, bool aus) {
   if (!g || g->ColCount <= 3) return;
   for (int c = 1; c <= 3; ++c) g->ColWidths[c] = aus ? 0 : 20;
 }
+
+// Every grid this file lays out by name, for the by-name check (docs/byname.md).
+const ByNameTable kByName("layoutsatstart.cpp", {
+    Named<TStringGrid>("Form1", "frm1_grd4_Auftrag"),
+    Named<TStringGrid>("Form1", "frm1_grdGeraet"),
+    Named<TStringGrid>("Form1", "frm1_grd1_GListe"),
+    Named<TStringGrid>("Form1", "frm1_grdM3_GListe"),
+    Named<TStringGrid>("Form1", "frm1_grd7_ZuLinks"),
+    Named<TStringGrid>("Form1", "frm1_grdM1_MListe"),
+    Named<TStringGrid>("Form1", "frm1_grdM2_Eingabe"),
+    Named<TStringGrid>("Form1", "frm1_grd7_Zubehoer"),
+    Named<TStringGrid>("Form1", "frm1_grd3_Geraet"),
+    Named<TStringGrid>("Form1", "frm1_grdS_Auswahl"),
+    Named<TStringGrid>("Form1", "frm1_grdS2_Schrank"),
+    Named<TStringGrid>("Form1", "frm1_grdS5_SchrankListe"),
+    Named<TStringGrid>("Form1", "frm1_grd3_Schrank"),
+    Named<TStringGrid>("Form1", "frm1_grdS1_Schrank"),
+    Named<TCustomForm>("Form3"),
+    Named<TStringGrid>("Form3", "frm3_grdK_AdrListe"),
+    Named<TStringGrid>("Form3", "frm3_grdK_AdrDaten"),
+    Named<TCustomForm>("Form33"),
+    Named<TStringGrid>("Form33", "frm33_grd1_Auswahl"),
+    Named<TStringGrid>("Form33", "frm33_grd2_Daten"),
+    Named<TStringGrid>("Form33", "frm33_grd1_Panel"),
+    Named<TStringGrid>("Form33", "frm33_grd5_Vorschau"),
+});
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "app/foundation/clients.h"
 #include "app/foundation/layouts.h"
+#include "app/mainwindow/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "app/reports/journal.h"
 #include "platform/vcl/core/cp1252.h"
@@ -16,18 +17,6 @@
 #include "platform/vcl/forms/grids.h"
 
 namespace {
-
-TCustomForm* Formular(const char* name) {
-  for (int i = 0; i < Screen->FormCount; ++i)
-    if (SameText(Screen->Forms[i]->Name(), name)) return Screen->Forms[i];
-  return nullptr;
-}
-
-// The lists of this and the other windows take part by their names as soon as they exist.
-template <class T>
-T* Element(TComponent* owner, const char* name) {
-  return owner ? dynamic_cast<T*>(owner->FindComponent(name)) : nullptr;
-}
 
 // The width layout strings and the grids whose current column widths they take at the end.
 struct Breiten {
@@ -46,6 +35,17 @@ const Breiten kBreiten[] = {
     {&TForm1::zBGerSchr, nullptr, "frm1_grd3_Geraet"},
     {&TForm1::zBClienten, "Form16", "frm16_grd1_Client"},
 };
+
+const char* const kTimer[] = {"frm1_tmr1_GeraWechsel", "frm1_tmrHoehe"};
+
+// Every name above and below, for the by-name check (docs/byname.md).
+const ByNameTable kByName("programend.cpp", {Named<TStringGrid>("Form1", "frm1_grdGeraet")}, [](ByNameTable& t) {
+  for (const Breiten& b : kBreiten) {
+    if (b.formular) t.Add<TCustomForm>(b.formular);
+    t.Add<TStringGrid>(b.formular ? b.formular : "Form1", b.grid);
+  }
+  for (const char* name : kTimer) t.Add<TTimer>("Form1", name);
+});
 
 void Schritt(const std::function<void()>& schritt) {
   try {
@@ -103,7 +103,7 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
 
   Schritt([this] {
     StartInfo("Stoppe Timer und Threads...");
-    for (const char* name : {"frm1_tmr1_GeraWechsel", "frm1_tmrHoehe"})
+    for (const char* name : kTimer)
       if (auto* t = Element<TTimer>(this, name)) t->Enabled = false;
     frm1_tmrPrgStart->Enabled = false;
     frm1_tmrThreadC->Enabled = false;

@@ -52,6 +52,8 @@ bool UpdateUebergeben(SingleInstance& instanz) {
   return true;
 }
 
+}  // namespace
+
 void FormulareErzeugen() {
   Application->MainFormOnTaskBar = true;
   Application->CreateForm(Form1);
@@ -65,8 +67,6 @@ void FormulareErzeugen() {
   Application->CreateForm(Form35);
   Application->CreateForm(Form99);
 }
-
-}  // namespace
 
 String UpdateOrdner(const String& programmOrdner) {
   const String standard = IncludeTrailingPathDelimiter(programmOrdner) + "Update/";

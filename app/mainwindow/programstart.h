@@ -8,6 +8,9 @@
 // Update), or the program folder + "Update/" when the file, the key or the value is missing.
 String UpdateOrdner(const String& programmOrdner);
 
+// Creates the program's forms in their fixed order (the first is the main form).
+void FormulareErzeugen();
+
 // Runs the program: the single-copy check, the update offer, the forms and Application->Run.
 // Returns 0 in every case (a refused second copy and the hand-over to the updater create no form).
 int ProgrammStart();

@@ -358,6 +358,23 @@ constexpr int kDateiLimitMBStandard = 64;
 constexpr int kFensterHoeheMin = 700;
 constexpr int kSchrankFarbe = 0xFEF0E2;
 
+// Every name above and below, for the by-name check (docs/byname.md).
+const ByNameTable kByName(
+    "settings.cpp",
+    {
+        Named<TStringGrid>("Form1", "frm1_grd4_Auftrag"),
+        Named<TStringGrid>("Form1", "frm1_grd7_Zubehoer"),
+        Named<TStringGrid>("Form1", "frm1_grdGeraet"),
+        Named<TTrackBar>("Form1", "frm1_trb3_SchrHoehe"),
+        Named<TTrackBar>("Form1", "frm1_trbS1_SchrHoehe"),
+        Named<TMenuItem>("Form1", "frm1_MenuNetze_Textdatei1"),
+        Named<TCustomForm>("Form35"),
+    },
+    [](ByNameTable& t) {
+      for (const Kaestchen& k : kKaestchen) t.Add<TCheckBox>("Form1", k.name);
+      for (const Spaltenfolge& s : kSpaltenfolgen) t.Add<TStringGrid>("Form1", s.grid);
+    });
+
 }  // namespace
 
 String StandardBenutzer() {

@@ -58,7 +58,7 @@ const Kachel kKacheln[] = {
 // Runs the click handler of a button, image or menu item of a form as the handler itself would be
 // called (whether the control is enabled or not); false when the form or the control does not exist.
 bool Klicken(TComponent* owner, const char* name) {
-  TComponent* c = owner ? owner->FindComponent(name) : nullptr;
+  TComponent* c = Element<TComponent>(owner, name);
   if (!c) return false;
   if (auto* item = dynamic_cast<TMenuItem*>(c)) {
     if (item->OnClick) item->OnClick(item);
@@ -70,9 +70,46 @@ bool Klicken(TComponent* owner, const char* name) {
 
 // The same with the control's Tag set first: the handler reads its mode from it.
 bool KlickenMitTag(TComponent* owner, const char* name, int tag) {
-  if (TComponent* c = owner ? owner->FindComponent(name) : nullptr) c->Tag = tag;
+  if (TComponent* c = Element<TComponent>(owner, name)) c->Tag = tag;
   return Klicken(owner, name);
 }
+
+// Every name above and below, for the by-name check (docs/byname.md).
+const ByNameTable kByName(
+    "startsequence.cpp",
+    {
+        Named<TRichEdit>("Form1", "frm1_rtfN_Info"),
+        Named<TControl>("Form1", "frm1_chk1_SucheOpts"),
+        Named<TMenuItem>("Form1", "frm1_MenuZusatz_Clienten"),
+        Named<TComponent>("Form1", "frm1_btnM3_Aktuell"),
+        Named<TComponent>("Form1", "frm1_btnM1_AktuellInfo"),
+        Named<TCustomForm>("Form3"),
+        Named<TComponent>("Form3", "frm3_btnK_Optionen_Aktuell"),
+        Named<TComponent>("Form3", "frm3_btnK_Benutzer_Aktuell"),
+        Named<TComponent>("Form3", "frm3_btnK_Typen_Aktuell"),
+        Named<TComponent>("Form3", "frm3_btnK_Status_Aktuell"),
+        Named<TComponent>("Form3", "frm3_btnK_Adresse_GrdAkt"),
+        Named<TComponent>("Form3", "frm3_btnK_Tabelle"),
+        Named<TComponent>("Form1", "frm1_MenuHilfe_PDF_SQLAllg"),
+        Named<TComponent>("Form1", "frm1_btnS5_Aktuell"),
+        Named<TCustomForm>("Form33"),
+        Named<TComponent>("Form33", "frm33_btn1_AktuellDB"),
+        Named<TCustomForm>("Form35"),
+        Named<TStringGrid>("Form1", "frm1_grdS_Auswahl"),
+        Named<TStringGrid>("Form1", "frm1_grdS2_Schrank"),
+        Named<TLabel>("Form1", "frm1_lblSchrank"),
+        Named<TComponent>("Form1", "frm1_btnS_SchrDaten"),
+        Named<TCheckBox>("Form1", "frm1_chkS1_Vorschau"),
+        Named<TComponent>("Form1", "frm1_btnS1_SchrVorsch"),
+        Named<TStringGrid>("Form1", "frm1_grd3_Schrank"),
+        Named<TComponent>("Form1", "frm1_lbl3_8"),
+        Named<TComponent>("Form1", "frm1_MenuSchrank_Editor"),
+        Named<TComponent>("Form1", "frm1_btnM2_Aktuell"),
+        Named<TComponent>("Form1", "frm1_MenuGeraet_Eintragen"),
+    },
+    [](ByNameTable& t) {
+      for (const char* name : kOptionslisten) t.Add<TCheckListBox>("Form1", name);
+    });
 
 // ---- Tag 0: start, part 1 --------------------------------------------------------------------------
 

@@ -38,11 +38,37 @@ void OrdnerAnlegen(const String& ordner) {
 }
 
 void Hinweis(TComponent* owner, const char* name, const String& hint) {
-  TComponent* c = owner->FindComponent(name);
+  TComponent* c = Element<TComponent>(owner, name);
   if (auto* item = dynamic_cast<TMenuItem*>(c)) item->Hint = hint;
   else if (auto* ctl = dynamic_cast<TControl*>(c)) ctl->Hint = hint;
 }
 
+// Every name below, for the by-name check (docs/byname.md).
+const ByNameTable kByName("startup.cpp", {
+    Named<TStringGrid>("Form1", "frm1_grdGeraet"),
+    Named<TTrackBar>("Form1", "frm1_trbS1_SchrHoehe"),
+    Named<TTrackBar>("Form1", "frm1_trb3_SchrHoehe"),
+    Named<TMemo>("Form1", "frm1_mem5_Bemerkung"),
+    Named<TControl>("Form1", "frm1_chk1_SucheOpts"),
+    Named<TStaticText>("Form1", "frm1_st3_GeraInfo"),
+    Named<TComponent>("Form1", "frm1_Menu_Ordner_Prog"),
+    Named<TComponent>("Form1", "frm1_Menu_Ordner_Kunde"),
+    Named<TComponent>("Form1", "frm1_Menu_OrdnerBackup"),
+    Named<TComponent>("Form1", "frm1_Menu_OrdnerBerichte"),
+    Named<TComponent>("Form1", "frm1_Menu_OrdnerGrafik"),
+    Named<TComponent>("Form1", "frm1_Menu_OrdnerHTML"),
+    Named<TComponent>("Form1", "frm1_Menu_OrdnerKonfig"),
+    Named<TComponent>("Form1", "frm1_Menu_OrdnerTemp"),
+    Named<TComponent>("Form1", "frm1_Menu_OrdnerUpdate"),
+    Named<TComponent>("Form1", "frm1_Menu_OrdnerUser"),
+    Named<TComponent>("Form1", "frm1_Menu_OrdnerVorlage_Geraete"),
+    Named<TComponent>("Form1", "frm1_MenuGeraet_SubWahlOrdner"),
+    Named<TComponent>("Form1", "frm1_MenuVorlagen_Ordner"),
+    Named<TComponent>("Form1", "frm1_MenuListe_Berichte"),
+    Named<TMenuItem>("Form1", "frm1_MenuGeraet_SubLastN"),
+    Named<TMenuItem>("Form1", "frm1_MenuGeraet_SubLastK"),
+    Named<TPanel>("Form1", "frm1_panInfoProg"),
+});
 
 }  // namespace
 

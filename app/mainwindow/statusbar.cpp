@@ -10,6 +10,16 @@
 
 namespace {
 
+// Every menu command the status bar runs, for the by-name check (docs/byname.md).
+const ByNameTable kByName("statusbar.cpp", {
+    Named<TMenuItem>("Form1", "frm1_MenuHilfe_Information"),
+    Named<TMenuItem>("Form1", "frm1_MenuMandant_ReiterM"),
+    Named<TMenuItem>("Form1", "frm1_MenuBearbeitenG_ReiterG"),
+    Named<TMenuItem>("Form1", "frm1_MenuSchrank_ReiterS"),
+    Named<TMenuItem>("Form1", "frm1_MenuZusatz_Clienten"),
+    Named<TMenuItem>("Form1", "frm1_MenuDB_Status"),
+});
+
 // Runs the click handler of the main window's menu item `name`, as the handler itself would be
 // called; an item that does not exist is passed over.
 void MenuKlick(TForm1* f, const char* name) {

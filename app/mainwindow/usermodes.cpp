@@ -4,6 +4,7 @@
 // control takes part as soon as its form creates it under that name.
 #include "app/foundation/clients.h"
 #include "app/foundation/rights.h"
+#include "app/mainwindow/byname.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/cp1252.h"
@@ -84,23 +85,28 @@ const Steuerelement kBeobachterElemente[] = {
     {"Form33", "frm33_lbl2_BeModus"}, {"Form33", "frm33_lbl3_BeModus"},
 };
 
-TComponent* Finden(const Steuerelement& e) {
-  for (int i = 0; i < Screen->FormCount; ++i) {
-    TCustomForm* f = Screen->Forms[i];
-    if (SameText(f->Name(), e.Form)) return f->FindComponent(e.Name);
-  }
-  return nullptr;
-}
+TComponent* Finden(const Steuerelement& e) { return Element<TComponent>(Formular(e.Form), e.Name); }
 
 void Sichtbar(TComponent* c, bool sichtbar) {
   if (auto* ctl = dynamic_cast<TControl*>(c)) ctl->Visible = sichtbar;
   else if (auto* item = dynamic_cast<TMenuItem*>(c)) item->Visible = sichtbar;
 }
 
-template <class T>
-T* Element(TComponent* owner, const char* name) {
-  return dynamic_cast<T*>(owner->FindComponent(name));
-}
+// Every name above and below, for the by-name check (docs/byname.md).
+const ByNameTable kByName(
+    "usermodes.cpp",
+    {Named<TControl>("Form1", "frm1_panDBank"), Named<TControl>("Form1", "frm1_lblGeraet"),
+     Named<TControl>("Form1", "frm1_panEingabe")},
+    [](ByNameTable& t) {
+      auto alle = [&t](const auto& liste) {
+        for (const Steuerelement& e : liste) t.Add<TCustomForm>(e.Form), t.Add<TComponent>(e.Form, e.Name);
+      };
+      alle(kDebugElemente);
+      alle(kDebugSpalte11);
+      alle(kDebugEingabe);
+      alle(kBeobachterElemente);
+      for (const char* name : kDebugGrids) t.Add<TControl>("Form1", name);
+    });
 
 }  // namespace
 

@@ -8,6 +8,16 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/core/sysutils.h"
 
+namespace {
+
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("akports.cpp", {
+    Named<TCustomForm>("Form33"),
+    Named<TListBox>("Form33", "frm33_lbAkKompo"),
+});
+
+}  // namespace
+
 String AK_Komponenten(int Modus, int, const String& NameArg, const String&) {
   String ergebnis;
   RunGuarded("Funktionen::AK_Komponenten()", [&] {

@@ -29,6 +29,22 @@ T* Neu(TForm* form, const char* parent, const char* name, int l, int t, int w, i
   return c;
 }
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("devicetab.cpp", {
+    Named<TMenuItem>("Form1", "frm1_MenuBearbeiten"),
+    Named<TStringGrid>("Form1", "frm1_grd1_GListe"),
+    Named<TWinControl>("Form1", "frm1_pan1_Schloss"),
+    Named<TWinControl>("Form1", "frm1_panG_Left"),
+    Named<TWinControl>("Form1", "frm1_panG_Liste"),
+    Named<TWinControl>("Form1", "frm1_panG_Right"),
+    Named<TWinControl>("Form1", "frm1_tabG_Auftraege"),
+    Named<TWinControl>("Form1", "frm1_tabG_Bemerkung"),
+    Named<TWinControl>("Form1", "frm1_tabG_Historie"),
+    Named<TWinControl>("Form1", "frm1_tabG_Liste"),
+    Named<TWinControl>("Form1", "frm1_tabG_Zubehoer"),
+    Named<TWinControl>("Form1", "frm1_tabG_Zustaendig"),
+});
+
 }  // namespace
 
 void GeraeteReiter::GeraeteReiterErzeugen(TForm* form) {

@@ -36,6 +36,9 @@ String BmpNameErfragen(const String& vorschlag) {
 
 namespace {
 String Ordner(const String& datei) { return Copy(datei, 1, LastDelimiter("\\/", datei)); }
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("picturefiles.cpp", {Named<TSaveDialog>("Form1", "frm1_dlgSaveBmp")});
+
 }  // namespace
 
 String GrafikBefehl(bool ordner, const String& datei) {

@@ -57,6 +57,21 @@ constexpr SeitenEintrag kSeiten[] = {
     {30, "Form30", "frm30", "3", true, nullptr},
 };
 
+// Every name SeiteFuer looks up, for the by-name check (docs/byname.md).
+const ByNameTable kByName("pictures.cpp", {}, [](ByNameTable& t) {
+  static std::vector<std::pair<const char*, String>> namen;  // the table's entries point into it
+  for (const auto& e : kSeiten) {
+    const String p = String(e.praefix) + "_", i = e.infix;
+    for (const String& n : {e.grafikLabel ? p + "lbl" + i + "_Grafik" : p + "lblTab" + i + "_5", p + "btn" + i + "_Aktuell",
+                            p + "btn" + String(e.koord ? e.koord : e.infix) + "_Koord", p + "chk" + i + "_Plan",
+                            p + "cb" + i + "_Faktor", p + "scr" + i + "_Horz", p + "scr" + i + "_Vert"})
+      namen.emplace_back(e.form, n);
+    if (!e.grafikLabel) namen.emplace_back(e.form, p + "lbl_Tab" + i);
+  }
+  for (const auto& e : kSeiten) t.Add<TCustomForm>(e.form);
+  for (const auto& [form, name] : namen) t.Add<TComponent>(form, name.c_str());
+});
+
 Seite SeiteFuer(int code) {
   Seite s;
   for (const auto& e : kSeiten) {
@@ -64,7 +79,7 @@ Seite SeiteFuer(int code) {
     s.Form = Formular(e.form);
     if (!s.Form) return s;
     const String p = String(e.praefix) + "_", i = e.infix;
-    auto el = [&](const String& n) { return s.Form->FindComponent(n); };
+    auto el = [&](const String& n) { return Element<TComponent>(s.Form, n.c_str()); };
     s.Datei = dynamic_cast<TLabel*>(el(e.grafikLabel ? p + "lbl" + i + "_Grafik" : p + "lblTab" + i + "_5"));
     s.Aktuell = dynamic_cast<TControl*>(el(p + "btn" + i + "_Aktuell"));
     s.Koord = dynamic_cast<TControl*>(el(p + "btn" + String(e.koord ? e.koord : e.infix) + "_Koord"));

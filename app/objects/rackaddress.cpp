@@ -33,6 +33,9 @@ String MitStandort(const String& schrank) {
   return schrank;
 }
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("rackaddress.cpp", {Named<TStringGrid>("Form1", "frm1_grdS_Auswahl")});
+
 }  // namespace
 
 String frm1_cb3_Schrank(int Modus, int AddFlag, const String& Adresse, TObject* Liste) {

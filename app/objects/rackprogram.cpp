@@ -86,6 +86,18 @@ bool PortDaten(const TStringGrid* g) {
   return an;
 }
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("rackprogram.cpp", {
+    Named<TCustomForm>("Form33"),
+    Named<TListBox>("Form33", "frm33_lbAkKompo"),
+    Named<TStringGrid>("Form33", "frm33_grd2_Daten"),
+    Named<TListBox>("Form1", "frm1_lblS_AKs"),
+    Named<TLabel>("Form1", "frm1_lbl3_PortDaten"),
+    Named<TLabel>("Form1", "frm1_lblS1_PortDaten"),
+    Named<TCustomForm>("Form13"),
+    Named<TLabel>("Form13", "frm13_lblPortDaten"),
+});
+
 }  // namespace
 
 const rackdraw::Umgebung& UmgebungFuer(const TStringGrid* grid) {

@@ -43,6 +43,14 @@ const RackFenster kRackFenster[] = {
     {"Form27", "frm27_lblSchrank"},   {"Form28", "frm28_lblSchrank"},  {"Form30", "frm30_lblSchrank"},
 };
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName(
+    "rackreport.cpp",
+    {Named<TControl>("Form1", "frm1_lblSchrank"), Named<TStringGrid>("Form1", "frm1_grdS5_SchrankListe")},
+    [](ByNameTable& t) {
+      for (const RackFenster& w : kRackFenster) t.Add<TControl>(w.Form, w.Control);
+    });
+
 // The rack of the active window: in the main window its rack label, or the device tab's rack combo
 // while the device tab shows its third page; in the other rack windows their rack control.
 // Returns false when no rack window is active.

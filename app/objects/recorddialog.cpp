@@ -89,6 +89,19 @@ TImage* Bild(TForm2* f, TWinControl* parent, const char* name, int l, int t, int
   return b;
 }
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("recorddialog.cpp", {
+    Named<TCustomForm>("Form7"),
+    Named<TCustomForm>("Form9"),
+    Named<TCustomForm>("Form13"),
+    Named<TCustomForm>("Form15"),
+    Named<TCustomForm>("Form17"),
+    Named<TCustomForm>("Form22"),
+    Named<TCustomForm>("Form25"),
+    Named<TCustomForm>("Form27"),
+    Named<TStringGrid>("Form7", "frm7_grd2_Pseudo"),
+});
+
 }  // namespace
 
 TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {

@@ -39,6 +39,14 @@ void Markieren() {
   }
 }
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("recorddialog_commands.cpp", {
+    Named<TButton>("Form1", "frm1_btnMarkieren"),
+    Named<TCustomForm>("Form6"),
+    Named<TEdit>("Form6", "frm6_edSuchen"),
+    Named<TComponent>("Form6", "frm6_chkModusL"),
+});
+
 }  // namespace
 
 void TForm2::Zurueckschreiben(const char* handler) {

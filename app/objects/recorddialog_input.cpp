@@ -20,6 +20,12 @@ namespace {
 
 void Meldung(const String& text) { Application->MessageBox(text, "Information", MB_OK); }
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("recorddialog_input.cpp", {
+    Named<TCustomForm>("Form3"),
+    Named<TComponent>("Form3", "frm3_tabK_Konfig"),
+});
+
 }  // namespace
 
 String datenfeld::Bereinigt(const String& wert) {

@@ -321,6 +321,13 @@ String Schreiben(int modus, const String& rec, const String& name) {
   return "ok";
 }
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("records.cpp", {
+    Named<TControl>("Form1", "frm1_btn2_Aktuell"),
+    Named<TControl>("Form1", "frm1_btn9_Aktuell"),
+    Named<TControl>("Form1", "frm1_img1_Markierten"),
+});
+
 }  // namespace
 
 bool objekte::DatenbankVerbunden() { return F().Connected(); }

@@ -20,6 +20,9 @@
 
 namespace {
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("analysis.cpp", {Named<TRichEdit>("Form1", "frm1_rtfPseudo")});
+
 String Standardmaske(int modus) {
   String m(55, '0');
   auto setze = [&](int p) { m[static_cast<size_t>(p - 1)] = '1'; };

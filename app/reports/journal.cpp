@@ -7,6 +7,7 @@
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
 #include "app/foundation/programwindow.h"
+#include "app/mainwindow/byname.h"
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
@@ -30,8 +31,14 @@ String Feldwert(String s) {
   return s;
 }
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("journal.cpp", {
+    Named<TControl>("Form1", "frm1_panInfoTafel"),
+    Named<TRichEdit>("Form1", "frm1_rtfInfoLog"),
+});
+
 bool StartTafelVerborgen(ProgramWindow* f) {
-  auto* p = dynamic_cast<TControl*>(f->Window()->FindComponent("frm1_panInfoTafel"));
+  auto* p = Element<TControl>(f->Window(), "frm1_panInfoTafel");
   return !p || !p->Visible;
 }
 
@@ -65,7 +72,7 @@ bool BerichtFunktion(int Typ, int Art, const String& Text) {
       const String zeit = ZeitStempel(1, "");
       ZeileAnhaengen(pfad, zeit + "User: " + benutzer + "   " + Text);
       Application->ProcessMessages();
-      if (auto* pane = dynamic_cast<TRichEdit*>(f->Window()->FindComponent("frm1_rtfInfoLog")))
+      if (auto* pane = Element<TRichEdit>(f->Window(), "frm1_rtfInfoLog"))
         pane->Lines->Add(zeit + "\t User: " + benutzer + "\t " + Text);
     }
     if (Typ < 2) return true;

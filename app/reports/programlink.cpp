@@ -70,17 +70,30 @@ void XMLEinstellungenSetzen(const String& Coding, bool Sonder, int CData) {
   }
 }
 
+namespace {
+
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("programlink.cpp", {
+    Named<TComboBox>("Form1", "frm1_cb1_Filter"),
+    Named<TStringGrid>("Form1", "frm1_grd1_GListe"),
+    Named<TMemo>("Form1", "frm1_memHTML"),
+    Named<TStringGrid>("Form1", "frm1_grdGeraet"),
+    Named<TPageControl>("Form1", "frm1_tabAuswahl"),
+    Named<TPageControl>("Form1", "frm1_tabG_Geraete"),
+});
+
+}  // namespace
+
 TComponent* Hauptfenster() { return Program() ? Program()->Window() : nullptr; }
 
 TComponent* HauptElement(const char* Name) {
-  TComponent* f = Hauptfenster();
-  return f ? f->FindComponent(Name) : nullptr;
+  return Element<TComponent>(Hauptfenster(), Name);
 }
 
 TRichEdit* ArbeitsRichEdit(const char* Name) {
   TForm* f = Program() ? Program()->Window() : nullptr;
   if (!f) return nullptr;
-  if (auto* e = dynamic_cast<TRichEdit*>(f->FindComponent(Name))) return e;
+  if (auto* e = Element<TRichEdit>(f, Name)) return e;
   auto* e = new TRichEdit(f);
   e->Name = Name;
   e->Visible = false;

@@ -22,6 +22,12 @@ namespace {
 constexpr const char* kUntermenues[] = {"frm1_MenuVorlagen_SubAktGeraet", "frm1_MenuVorlagen_SubAlleGeraete",
                                         "frm1_MenuVorlagen_SubDirekt"};
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("templates.cpp",
+                          {Named<TRichEdit>("Form1", "frm1_rtf3_Anzeige"), Named<TMenuItem>("Form1", "frm1_MenuBearbeiten")}, [](ByNameTable& t) {
+  for (const char* name : kUntermenues) t.Add<TMenuItem>("Form1", name);
+});
+
 // The codes in the order in which they are filled, each with the field it takes: n > 0 field n of
 // the record, -n field n of the column titles, 0 a special value.
 struct Code {

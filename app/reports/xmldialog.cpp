@@ -6,6 +6,7 @@
 #include "app/foundation/dialoghelpers.h"
 #include "app/foundation/help.h"
 #include "app/foundation/pipe.h"
+#include "app/foundation/programwindow.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/statuslog.h"
@@ -48,6 +49,18 @@ constexpr Ziel kZiele[] = {
     {10, 2, "frm1_tabG_Geraete", 0, "frm1_grdGeraet", 2},      {11, 2, "frm1_tabG_Geraete", 3, "frm1_grd3_Geraet", 1},
     {12, 2, "frm1_tabG_Geraete", 0, "frm1_grd1_GListe", 1},    {13, 2, "frm1_tabG_Geraete", 0, "frm1_grd1_GListe", 1},
     {20, 3, "frm1_tabS_Schrank", 0, "frm1_grdS2_Schrank", 2},  {21, 3, "frm1_tabS_Schrank", 5, "frm1_grdS5_SchrankListe", 1}};
+
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName(
+    "xmldialog.cpp",
+    {Named<TPageControl>("Form1", "frm1_tabAuswahl"), Named<TPageControl>("Form1", "frm1_tabM_Mandant"),
+     Named<TPageControl>("Form1", "frm1_tabG_Geraete"), Named<TPageControl>("Form1", "frm1_tabS_Schrank"),
+     Named<TControl>("Form1", "frm1_ToolBar1"),
+     Named<TComboBox>("Form1", "frm1_cb1_FilterTyp"), Named<TComboBox>("Form1", "frm1_cb1_Filter"),
+     Named<TControl>("Form1", "frm1_cb3_Schrank"), Named<TControl>("Form1", "frm1_img1_FilterK")},
+    [](ByNameTable& t) {
+      for (const Ziel& z : kZiele) t.Add<TPageControl>("Form1", z.Seiten), t.Add<TComponent>("Form1", z.Grid);
+    });
 
 // Colours of a choice's group: text and background by its code.
 void Gruppenfarben(const String& item, TColor& text, TColor& grund) {
@@ -159,7 +172,8 @@ TForm10::TForm10(TComponent* AOwner) : TForm(AOwner) {
   frm10_tabAuswahl->OwnerDraw = true;
   frm10_tabAuswahl->TabHeight = 24;
   frm10_tabAuswahl->TabWidth = 100;
-  if (auto* symbole = HauptElementAls<TImageList>("frm1_imgSymbole")) frm10_tabAuswahl->Images = symbole;
+  // The main window's symbol list is no component of it: it comes through the program window.
+  if (TImageList* symbole = Program() ? Program()->Symbols() : nullptr) frm10_tabAuswahl->Images = symbole;
   frm10_tabExport = new TTabSheet(this);
   frm10_tabExport->Name = "frm10_tabExport";
   frm10_tabExport->PageControl = frm10_tabAuswahl;

@@ -42,6 +42,9 @@ bool DarfImportieren(const ProgrammDaten& p) {
   return Sicherheit(1, 16, "") && Sicherheit(1, 20, "");
 }
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("xmldialog_import.cpp", {Named<TControl>("Form1", "frm1_btn1_Aktuell")});
+
 }  // namespace
 
 void TForm10::frm10_btn2_ImportClick(TObject*) {

@@ -1,12 +1,16 @@
 #pragma once
 // The check every shared test fixture makes when a test ends: the headless backend recorded no
 // script failure (an unexpected box, dialog, popup or modal form under a Fail... setting, also one
-// that a handler's guard might have swallowed), and every scripted answer was used.
+// that a handler's guard might have swallowed), every scripted answer was used, and no by-name
+// look-up used a name that no caller's table lists (app/mainwindow/byname.h).
 #include <gtest/gtest.h>
 
+#include "app/mainwindow/byname.h"
 #include "platform/vcl/forms/vcl.h"
 
 inline void ExpectCleanScript() {
   for (const String& f : Headless()->Failures) ADD_FAILURE() << "script failure: " << f;
   EXPECT_TRUE(Headless()->ScriptDone()) << "a scripted answer was not used";
+  for (const String& n : UnlistedByName()) ADD_FAILURE() << "by-name look-up of a name no table lists: " << n;
+  UnlistedByName().clear();
 }

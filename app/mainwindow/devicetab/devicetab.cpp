@@ -76,6 +76,19 @@ using namespace geraetetab;
 
 namespace {
 
+// The names this file reaches by string, for the by-name check (docs/byname.md); the tab's own
+// controls and menus it creates under their names (Neu, Menue) are no look-ups.
+const ByNameTable kByName("devicetab/devicetab.cpp", {
+    Named<TWinControl>("Form1", "frm1_tabG_Liste"),
+    Named<TWinControl>("Form1", "frm1_tabG_Historie"),
+    Named<TMenuItem>("Form1", "frm1_MenuBearbeitenG_SucheIP"),
+    Named<TMenuItem>("Form1", "frm1_MenuGeraet"),
+    Named<TMenuItem>("Form1", "frm1_MenuGeraet_Eingabe"),
+    Named<TMenuItem>("Form1", "frm1_MenuMandant_ReiterM"),
+    Named<TCustomForm>("Form2"),
+    Named<TLabel>("Form2", "frm2_lblRow"),
+});
+
 TImage* Bild(TForm1& f, TWinControl* parent, const char* name, int l, int t, int symbol, const String& hint) {
   TImage* i = Neu<TImage>(f, parent, name, l, t, 16, 16);
   if (symbol >= 0 && f.frm1_imgSymbole) f.frm1_imgSymbole->GetBitmap(symbol, i->Picture->Bitmap());
@@ -99,8 +112,8 @@ TCheckListBox* Optionen(TForm1& f, TWinControl* parent, const char* name, int l,
 // A menu item under its name: the existing one, else a new one under `parent` (a menu item found
 // by name, else a top-level menu of that name and caption).
 TMenuItem* Menue(TForm1& f, const char* parent, const char* parentCaption, const char* name, const String& caption) {
-  if (auto* da = Element<TMenuItem>(&f, name)) return da;
-  TMenuItem* p = Element<TMenuItem>(&f, parent);
+  if (auto* da = dynamic_cast<TMenuItem*>(f.FindComponent(name))) return da;
+  TMenuItem* p = dynamic_cast<TMenuItem*>(f.FindComponent(parent));
   if (!p) {
     p = new TMenuItem(&f);
     p->Name = parent;

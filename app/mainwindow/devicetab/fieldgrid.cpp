@@ -69,6 +69,9 @@ bool PlanVorhanden(const String& zGrafikPfad, const String& text) {
   return !IsForeignPath(datei) && FileExists(datei);
 }
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("devicetab/fieldgrid.cpp", {Named<TMenuItem>("Form1", "frm1_MenuNetze_Funktionen")});
+
 }  // namespace
 
 void GeraeteTab::frm1_grdGeraetDrawCell(TObject* Sender, int C, int R, TRect& Rect, TGridDrawState) {

@@ -20,6 +20,9 @@ String Zeile(TMemo* m) {
   return n >= 0 && n < m->Lines->Count ? String(m->Lines->Strings[n]) : String();
 }
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("devicetab/history.cpp", {Named<TCustomForm>("Form9")});
+
 }  // namespace
 
 void GeraeteTab::frm1_img8_AnzeigenClick(TObject*) {

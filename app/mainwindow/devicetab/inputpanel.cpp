@@ -60,6 +60,17 @@ void AuswahlLaden(TForm1& f, TComboBox* cb, int feld, String& schluessel) {
   if (FileExists(datei)) cb->Items->LoadFromFile(datei);
 }
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("devicetab/inputpanel.cpp", {
+    Named<TCustomForm>("Form3"),
+    Named<TComponent>("Form3", "frm3_tabK_Konfig"),
+    Named<TComponent>("Form3", "frm33_lblK_Zuordnen"),
+    Named<TComponent>("Form3", "frm33_lblK_ZuordnenS"),
+    Named<TCustomForm>("Form13"),
+    Named<TLabel>("Form13", "frm13_lbl_iRow"),
+    Named<TMenuItem>("Form1", "frm1_MenuBearbeitenG_SucheIP"),
+});
+
 }  // namespace
 
 void GeraeteTab::frm1_tmrGeraetTimer(TObject*) {

@@ -172,3 +172,15 @@ void GeraeteTab::frm1_MenuGeraet_PatchesClick(TObject*) {
     dlg->ShowModal();
   }
 }
+
+namespace {
+
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("devicetab/protection.cpp", {
+    Named<TCustomForm>("Form6"),
+    Named<TComponent>("Form6", "frm6_chkModusL"),
+    Named<TCustomForm>("Form13"),
+    Named<TLabel>("Form13", "frm13_lbl_iRow"),
+});
+
+}  // namespace

@@ -132,3 +132,15 @@ void GeraeteTab::frm1_MenuBearbeitenG_ZWEinfuegenClick(TObject*) {
 }
 
 void GeraeteTab::frm1_MenuBearbeiten_ZWClick(TObject*) { ShowClipboardViewer(); }
+
+namespace {
+
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("devicetab/selection.cpp", {
+    Named<TComponent>("Form1", "frm1_grd3_Geraet"),
+    Named<TCustomForm>("Form2"),
+    Named<TLabel>("Form2", "frm2_lblRow"),
+    Named<TCustomForm>("Form13"),
+});
+
+}  // namespace

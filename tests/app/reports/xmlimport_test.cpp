@@ -88,6 +88,9 @@ std::string Kopf(bool sonder = false, bool cdata = true) {
 }
 
 TEST_F(XmlImportTest, ExportedListComesBackIntoAnEmptyTenant) {
+  // The choice tabs show the main window's symbols.
+  ASSERT_NE(Form1->Symbols(), nullptr);
+  EXPECT_EQ(Form10->frm10_tabAuswahl->Images, Form1->Symbols());
   String titel = "|Gerätename|";
   for (int i = 2; i <= 61; ++i) titel += "Feld " + IntToStr(i) + "|";
   std::vector<String> saetze;
