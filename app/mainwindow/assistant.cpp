@@ -13,6 +13,22 @@ TForm35* Form35 = nullptr;
 
 namespace {
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("assistant.cpp", {
+    Named<TCustomForm>("Form13"),
+    Named<TCustomForm>("Form14"),
+    Named<TCustomForm>("Form23"),
+    Named<TCustomForm>("Form33"),
+    Named<TComponent>("Form33", "frm33_btnAuswahl"),
+    Named<TLabel>("Form33", "frm33_lblVorgabe"),
+    Named<TPageControl>("Form14", "frm14_tabReiter"),
+    Named<TControl>("Form14", "frm14_btn6_Leitung"),
+    Named<TComponent>("Form1", "frm1_MenuSchrank_NeuLaden"),
+    Named<TComponent>("Form1", "frm1_MenuSchrank_AKNeuLaden"),
+    Named<TComponent>("Form1", "frm1_symNetz"),
+    Named<TComponent>("Form1", "frm1_MenuHilfe_Struktur"),
+});
+
 const char* const kDQ = "\"";
 
 struct SeitenDaten {

@@ -51,6 +51,29 @@ const Breiten kBreiten[] = {
      "Standardbreiten für Zubehörliste wurde eingestellt."},
 };
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("columnwidths.cpp",
+                          {
+                              Named<TMenuItem>("Form1", "frm1_MenuZusatzA_DBMandant"),
+                              Named<TMenuItem>("Form1", "frm1_MenuZusatzA_DBGeraet"),
+                              Named<TMenuItem>("Form1", "frm1_MenuZusatzA_DBKomp"),
+                              Named<TMenuItem>("Form1", "frm1_MenuZusatzA_DBSchrank"),
+                              Named<TMenuItem>("Form1", "frm1_MenuZusatzA_DBAlle"),
+                              Named<TControl>("Form1", "frm1_btnM1_AktuellInfo"),
+                              Named<TControl>("Form1", "frm1_btn1_Aktuell"),
+                              Named<TComponent>("Form1", "frm1_btn1_Aktuell"),
+                              Named<TControl>("Form1", "frm1_btnS5_Aktuell"),
+                              Named<TCustomForm>("Form33"),
+                              Named<TControl>("Form33", "frm33_btn1_AktuellDB"),
+                          },
+                          [](ByNameTable& t) {
+                            for (const Breiten& b : kBreiten) {
+                              t.Add<TMenuItem>("Form1", b.Item);
+                              if (b.Formular) t.Add<TCustomForm>(b.Formular);
+                              t.Add<TStringGrid>(b.Formular ? b.Formular : "Form1", b.Grid);
+                            }
+                          });
+
 void Zeigen(TForm1& f, int tab, int seite) {
   if (tab < 0) return;
   f.frm1_tabAuswahl->ActivePageIndex = tab;

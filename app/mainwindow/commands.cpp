@@ -2,6 +2,7 @@
 // them), then the tool bar and the commands of each area.
 #include "app/mainwindow/commands.h"
 
+#include "app/mainwindow/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/menus.h"
 
@@ -20,6 +21,7 @@ void BefehleErzeugen(TForm1& f) {
   MenueMalerBinden(f);
 }
 
+// The picture button is the caller's own, created here under its name: no look-up of another part.
 TImage* SymbolBild(TForm1& f, TWinControl* parent, const char* name, int symbol, int x, int y) {
   if (auto* bild = dynamic_cast<TImage*>(f.FindComponent(name))) return bild;
   if (!parent) return nullptr;
@@ -35,13 +37,26 @@ TImage* SymbolBild(TForm1& f, TWinControl* parent, const char* name, int symbol,
 }
 
 bool BefehlAusfuehren(TForm1& f, const char* name) {
-  TComponent* c = f.FindComponent(name);
+  TComponent* c = Element<TComponent>(&f, name);
   if (auto* item = dynamic_cast<TMenuItem*>(c)) {
     if (item->OnClick) item->OnClick(item);
     return true;
   }
   if (auto* ctl = dynamic_cast<TControl*>(c)) {
     if (ctl->OnClick) ctl->OnClick(ctl);
+    return true;
+  }
+  return false;
+}
+
+bool BefehlBinden(TForm1& f, const char* name, TNotifyEvent handler) {
+  TComponent* c = Element<TComponent>(&f, name);
+  if (auto* item = dynamic_cast<TMenuItem*>(c)) {
+    item->OnClick = std::move(handler);
+    return true;
+  }
+  if (auto* ctl = dynamic_cast<TControl*>(c)) {
+    ctl->OnClick = std::move(handler);
     return true;
   }
   return false;

@@ -27,6 +27,10 @@ void BefehleErzeugen(TForm1& f);
 // disabled item included); false when it does not exist.
 bool BefehlAusfuehren(TForm1& f, const char* name);
 
+// Makes `handler` the click of the main window's menu item or control `name`; false when neither
+// exists. The caller's by-name table lists `name` as a TComponent.
+bool BefehlBinden(TForm1& f, const char* name, TNotifyEvent handler);
+
 // The picture button `name` of the main window: created on `parent` at (x, y), 16 x 16, showing
 // picture `symbol` of the symbol list, unless a part of the window created it already (then it is
 // returned as it is). nullptr when it does not exist and there is no parent.

@@ -190,6 +190,16 @@ const std::vector<Seite>& Seiten() {
   return seiten;
 }
 
+// The names this file reaches by string, for the by-name check (docs/byname.md): the pages the
+// buttons sit on and the commands of the popups' entries (the buttons are its own).
+const ByNameTable kByName("functionpopups.cpp", {}, [](ByNameTable& t) {
+  for (const Seite& s : Seiten()) {
+    t.Add<TWinControl>("Form1", s.Blatt);
+    for (const Eintrag& e : s.Eintraege)
+      if (e.Befehl) t.Add<TComponent>("Form1", e.Befehl);
+  }
+});
+
 const Seite* SeiteZu(const String& knopf) {
   for (const Seite& s : Seiten())
     if (SameText(s.Knopf, knopf)) return &s;

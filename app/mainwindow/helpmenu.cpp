@@ -44,10 +44,22 @@ const Hilfe kHilfe[] = {
     {"frm1_MenuHilfe_Schutz", 1, 0, "Der Geräteschutz", ""},
 };
 
-void Binden(TForm1& f, const char* name, TNotifyEvent handler) {
-  if (auto* item = Element<TMenuItem>(&f, name)) item->OnClick = std::move(handler);
-  else if (auto* c = Element<TControl>(&f, name)) c->OnClick = std::move(handler);
-}
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("helpmenu.cpp",
+                          {
+                              Named<TComponent>("Form1", "frm1_MenuHilfe_Assistent"),
+                              Named<TComponent>("Form1", "frm1_MenuHilfe_Internet"),
+                              Named<TComponent>("Form1", "frm1_MenuHilfe_ManuUpdate"),
+                              Named<TComponent>("Form1", "frm1_MenuHilfe_Email"),
+                              Named<TComponent>("Form1", "frm1_MenuHilfe_UpdtPruefen"),
+                              Named<TComponent>("Form1", "frm1_MenuHilfe_Information"),
+                              Named<TCustomForm>("Form35"),
+                          },
+                          [](ByNameTable& t) {
+                            for (const Hilfe& h : kHilfe) t.Add<TComponent>("Form1", h.Item);
+                          });
+
+void Binden(TForm1& f, const char* name, TNotifyEvent handler) { BefehlBinden(f, name, std::move(handler)); }
 
 String Version(TForm1& f) { return Trim(DateiPipe(1, 1, f.zVersionen, "")); }
 

@@ -4,7 +4,6 @@
 // those parts bind their handlers by name.
 #include <vector>
 
-#include "app/mainwindow/byname.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/menus.h"
@@ -454,8 +453,10 @@ const Popup kPopups[] = {
     {"frm1_popNetzMenue", {{0, "frm1_MenuNetze_Textdatei1", "Ausgabe in &Textdatei"}}},
 };
 
+// The items and popups are this file's own: made here, or reused where a part of the window created
+// them before under the same name (no look-up of another part).
 TMenuItem* Punkt(TForm1& f, const Eintrag& e) {
-  TMenuItem* item = e.Name ? Element<TMenuItem>(&f, e.Name) : nullptr;
+  TMenuItem* item = e.Name ? dynamic_cast<TMenuItem*>(f.FindComponent(e.Name)) : nullptr;
   if (!item) {
     item = new TMenuItem(&f);
     if (e.Name) item->Name = e.Name;
@@ -494,7 +495,7 @@ void MenuesAufbauen(TForm1& f) {
   f.frm1_Menu1->OwnerDraw = true;
   Aufbauen(f, f.frm1_Menu1->Items, std::begin(kHauptmenue), std::end(kHauptmenue));
   for (int i = 0; i < f.frm1_Menu1->Items->Count; ++i) f.frm1_Menu1->Items->Items[i]->Tag = kTagTitel;
-  if (auto* fueller = Element<TMenuItem>(&f, "frm1_MenuPseudo")) {
+  if (auto* fueller = dynamic_cast<TMenuItem*>(f.FindComponent("frm1_MenuPseudo"))) {
     fueller->Tag = kTagFueller;
     fueller->Enabled = false;
     // The screen's menu bar fills its width itself and shows its titles as text: the filler would
@@ -502,7 +503,7 @@ void MenuesAufbauen(TForm1& f) {
     fueller->Visible = false;
   }
   for (const Popup& p : kPopups) {
-    auto* menue = Element<TPopupMenu>(&f, p.Name);
+    auto* menue = dynamic_cast<TPopupMenu*>(f.FindComponent(p.Name));
     if (!menue) {
       menue = new TPopupMenu(&f);
       menue->Name = p.Name;

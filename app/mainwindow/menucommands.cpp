@@ -90,7 +90,7 @@ void SeiteZeigen(TForm1& f, int tab, int seite) {
 void ModusSetzen(TForm1& f, TComponent* dialog, const char* name, int wert) {
   if (!name) return;
   TComponent* owner = SameText(Copy(name, 1, 5), "frm1_") ? static_cast<TComponent*>(&f) : dialog;
-  if (TComponent* c = owner ? owner->FindComponent(name) : nullptr) c->Tag = wert;
+  if (TComponent* c = Element<TComponent>(owner, name)) c->Tag = wert;
 }
 
 // Runs a dialog command; false when the right was refused or the dialog does not exist yet.
@@ -197,6 +197,58 @@ const std::pair<const char*, const char*> kListenPopup[] = {
     {"frm1_MenuListeS_Liste1", "frm1_MenuListeS_Liste"},
 };
 
+// The option sections: the options page reads the section from the first item's Tag.
+const std::pair<const char*, int> kAbschnitte[] = {{"frm1_MenuKonfig_OptAnzeige", 1},
+                                                   {"frm1_MenuKonfig_OptNetzwerk", 2},
+                                                   {"frm1_MenuKonfig_OptProgStart", 3},
+                                                   {"frm1_MenuKonfig_OptSicherheit", 4}};
+// The line types of the topology.
+const std::pair<const char*, int> kTypen[] = {
+    {"frm1_MenuNetze_Kupfer", 1}, {"frm1_MenuNetze_LWL", 2}, {"frm1_MenuNetze_Sonstige", 3}};
+// Logo: 1 choose a file, 2 the default file, 3 hide (right 70).
+const std::tuple<const char*, int, int> kLogo[] = {
+    {"frm1_MenuKonfig_LogoSel", 1, 0}, {"frm1_MenuKonfig_LogoDel", 2, 0}, {"frm1_MenuKonfig_LogoHide", 3, 70}};
+
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName(
+    "menucommands.cpp",
+    {
+        Named<TMenuItem>("Form1", "frm1_MenuXML_ExImport"),
+        Named<TMenuItem>("Form1", "frm1_MenuKonfig_OptAllgemein"),
+        Named<TComponent>("Form1", "frm1_MenuKonfig_OptAllgemein"),
+        Named<TComponent>("Form3", "frm3_btnK_Tabelle"),
+        Named<TMenuItem>("Form1", "frm1_MenuNetze_AlleLeitungstypen"),
+        Named<TCustomForm>("Form24"),
+        Named<TRichEdit>("Form1", "frm1_rtfPseudo"),
+        Named<TMenuItem>("Form1", "frm1_MenuListe_Berichte"),
+        Named<TMenuItem>("Form1", "frm1_MenuMandantBericht"),
+        Named<TMenuItem>("Form1", "frm1_MenuListeG_AktuelleGeraete"),
+        Named<TMenuItem>("Form1", "frm1_MenuListeG_AktGeraetLoe"),
+        Named<TMenuItem>("Form1", "frm1_MenuListeS_Liste"),
+        Named<TMenuItem>("Form1", "frm1_MenuNetze_Textdatei1"),
+        Named<TComponent>("Form1", "frm1_MenuDatei_ImportGeraet"),
+        Named<TComponent>("Form1", "frm1_img1_GeraAkt"),
+        Named<TComponent>("Form1", "frm1_symExport"),
+    },
+    [](ByNameTable& t) {
+      for (const DialogBefehl& b : kDialogBefehle) {
+        t.Add<TMenuItem>("Form1", b.Item);
+        t.Add<TCustomForm>(b.Formular);
+        if (b.ModusFeld)
+          t.Add<TComponent>(SameText(Copy(b.ModusFeld, 1, 5), "frm1_") ? "Form1" : b.Formular, b.ModusFeld);
+      }
+      for (const Analysebefehl& a : kAnalysen) t.Add<TMenuItem>("Form1", a.Item);
+      for (const Berichtbefehl& b : kBerichte) t.Add<TMenuItem>("Form1", b.Item);
+      for (const Exportformat& e : kExportformate) t.Add<TMenuItem>("Form1", e.Item);
+      for (auto [popup, menue] : kListenPopup) {
+        t.Add<TMenuItem>("Form1", popup);
+        t.Add<TComponent>("Form1", menue);
+      }
+      for (auto [name, abschnitt] : kAbschnitte) t.Add<TMenuItem>("Form1", name);
+      for (auto [name, typ] : kTypen) t.Add<TMenuItem>("Form1", name);
+      for (auto [name, tag, recht] : kLogo) t.Add<TMenuItem>("Form1", name);
+    });
+
 }  // namespace
 
 const std::vector<DialogBefehl>& DialogBefehle() { return kDialogBefehle; }
@@ -226,11 +278,7 @@ void MenueBefehleBinden(TForm1& f) {
                [&f](TCustomForm* d) { ModusSetzen(f, d, "frm3_btnK_Tabelle", kTagTabellenStart); });
   });
   // The option sections: the options page reads the section from the first item's Tag.
-  const std::pair<const char*, int> abschnitte[] = {{"frm1_MenuKonfig_OptAnzeige", 1},
-                                                     {"frm1_MenuKonfig_OptNetzwerk", 2},
-                                                     {"frm1_MenuKonfig_OptProgStart", 3},
-                                                     {"frm1_MenuKonfig_OptSicherheit", 4}};
-  for (auto [name, abschnitt] : abschnitte) {
+  for (auto [name, abschnitt] : kAbschnitte) {
     const int a = abschnitt;
     Binden(f, name, [&f, a](TObject*) {
       if (auto* allg = Element<TMenuItem>(&f, "frm1_MenuKonfig_OptAllgemein")) allg->Tag = a;
@@ -239,9 +287,7 @@ void MenueBefehleBinden(TForm1& f) {
   }
   // Line types.
   Binden(f, "frm1_MenuNetze_AlleLeitungstypen", [&f](TObject*) { Leitungstypen(f); });
-  const std::pair<const char*, int> typen[] = {
-      {"frm1_MenuNetze_Kupfer", 1}, {"frm1_MenuNetze_LWL", 2}, {"frm1_MenuNetze_Sonstige", 3}};
-  for (auto [name, typ] : typen) {
+  for (auto [name, typ] : kTypen) {
     const int t = typ;
     Binden(f, name, [&f, t](TObject*) {
       if (!Sicherheit(1, 61, "")) return;
@@ -286,10 +332,7 @@ void MenueBefehleBinden(TForm1& f) {
       f.oInTextfile = item->Checked;
     }
   });
-  // Logo: 1 choose a file, 2 the default file, 3 hide (right 70).
-  const std::tuple<const char*, int, int> logo[] = {
-      {"frm1_MenuKonfig_LogoSel", 1, 0}, {"frm1_MenuKonfig_LogoDel", 2, 0}, {"frm1_MenuKonfig_LogoHide", 3, 70}};
-  for (auto [name, tag, recht] : logo) {
+  for (auto [name, tag, recht] : kLogo) {
     const int t = tag, r = recht;
     Binden(f, name, [&f, t, r](TObject*) {
       if (r && !Sicherheit(1, r, "")) return;

@@ -10,6 +10,12 @@
 
 namespace {
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("menupainter.cpp", {
+    Named<TCustomForm>("Form2"),
+    Named<TCustomForm>("Form14"),
+});
+
 struct Familie {
   const char* Text;
   TColor Hintergrund, Schrift;

@@ -194,10 +194,53 @@ int ZeileTop(int zeile, int& links) {
   return 36 + 17 * links++;
 }
 
-void Setzen(TForm1& f, const char* name, TNotifyEvent handler) {
-  if (auto* item = Element<TMenuItem>(&f, name)) item->OnClick = std::move(handler);
-  else if (auto* c = Element<TControl>(&f, name)) c->OnClick = std::move(handler);
-}
+void Setzen(TForm1& f, const char* name, TNotifyEvent handler) { BefehlBinden(f, name, std::move(handler)); }
+
+// The names this file reaches by string, for the by-name check (docs/byname.md): the tiles, the
+// commands the links, pictures and further controls run, and the controls with commands of their
+// own. The link labels and pictures are its own (made here unless the start page made them).
+const ByNameTable kByName(
+    "startlinks.cpp",
+    {
+        Named<TComponent>("Form1", "frm1_lbl_G2"),
+        Named<TComponent>("Form1", "frm1_lbl_G15"),
+        Named<TComponent>("Form1", "frm1_lbl_G16"),
+        Named<TComponent>("Form1", "frm1_lbl_M2"),
+        Named<TComponent>("Form1", "frm1_lbl_M5"),
+        Named<TComponent>("Form1", "frm1_lbl_M6"),
+        Named<TComponent>("Form1", "frm1_lbl_M15"),
+        Named<TComponent>("Form1", "frm1_lbl_M16"),
+        Named<TComponent>("Form1", "frm1_lbl_S2"),
+        Named<TComponent>("Form1", "frm1_lbl_S7"),
+        Named<TComponent>("Form1", "frm1_lbl_S17"),
+        Named<TComponent>("Form1", "frm1_lbl3_PortDaten"),
+        Named<TLabel>("Form1", "frm1_lbl3_PortDaten"),
+        Named<TComponent>("Form1", "frm1_btn1_Aktuell"),
+        Named<TComponent>("Form1", "frm1_btnM1_Aktuell"),
+        Named<TComponent>("Form1", "frm1_MenuDatei_Export"),
+        Named<TMenuItem>("Form1", "frm1_MenuDatei_Export"),
+        Named<TCustomForm>("Form33"),
+        Named<TControl>("Form33", "frm33_btn1_AktuellDB"),
+    },
+    [](ByNameTable& t) {
+      for (const Link& l : kLinks) {
+        t.Add<TWinControl>("Form1", l.Kachel);
+        if (l.Befehl) t.Add<TComponent>("Form1", l.Befehl);
+      }
+      for (const Bild& b : kBilder) {
+        t.Add<TWinControl>("Form1", b.Kachel);
+        t.Add<TComponent>("Form1", b.Befehl);
+      }
+      for (const Auch& a : kAuch) {
+        if (a.Doppel)
+          t.Add<TControl>("Form1", a.Control);
+        else
+          t.Add<TComponent>("Form1", a.Control);
+        t.Add<TComponent>("Form1", a.Befehl);
+      }
+      for (const Ordner& o : kOrdner) t.Add<TComponent>("Form1", o.Item);
+      for (auto [name, tab] : kReiter) t.Add<TComponent>("Form1", name);
+    });
 
 }  // namespace
 
@@ -208,7 +251,7 @@ void StartseiteErzeugen(TForm1& f) {
     auto* kachel = Element<TWinControl>(&f, l.Kachel);
     if (!kachel) continue;
     if (letzteKachel != l.Kachel) letzteKachel = l.Kachel, links = 0;
-    auto* label = Element<TLabel>(&f, l.Name);
+    auto* label = dynamic_cast<TLabel*>(f.FindComponent(l.Name));
     if (!label) {
       label = new TLabel(&f);
       label->Name = l.Name;
@@ -228,7 +271,7 @@ void StartseiteErzeugen(TForm1& f) {
     auto* kachel = Element<TWinControl>(&f, b.Kachel);
     if (!kachel) continue;
     const bool hilfe = b.Symbol == 81;
-    const bool neu = !Element<TImage>(&f, b.Name);
+    const bool neu = !f.FindComponent(b.Name);
     TImage* bild = SymbolBild(f, kachel, b.Name, b.Symbol, hilfe ? 143 : 122, 6);
     if (neu && hilfe) bild->Hint = "Aktuelle Hilfe";
     bild->Cursor = crHandPoint;
@@ -236,7 +279,7 @@ void StartseiteErzeugen(TForm1& f) {
     bild->OnClick = [&f, ziel](TObject*) { BefehlAusfuehren(f, ziel); };
   }
   // The user panel: "Computer:" before the computer's name.
-  if (!Element<TLabel>(&f, "frm1_lblPCName1")) {
+  if (!f.FindComponent("frm1_lblPCName1")) {
     auto* l = new TLabel(&f);
     l->Name = "frm1_lblPCName1";
     l->Parent = f.frm1_panBenutzer;

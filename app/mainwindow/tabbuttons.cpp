@@ -23,7 +23,8 @@ struct Knopf {
 // Creates the picture button `k` on its page unless a part of the window created it already;
 // nullptr when neither the button nor its page exists.
 TImage* Bild(TForm1& f, const Knopf& k) {
-  TImage* bild = SymbolBild(f, Element<TWinControl>(&f, k.Blatt), k.Name, k.Symbol, k.Left, 6);
+  TWinControl* blatt = *k.Blatt ? Element<TWinControl>(&f, k.Blatt) : nullptr;
+  TImage* bild = SymbolBild(f, blatt, k.Name, k.Symbol, k.Left, 6);
   if (!bild) return nullptr;
   bild->Hint = k.Hint;
   bild->ShowHint = true;
@@ -176,6 +177,34 @@ const std::pair<const char*, const char*> kHilfeAuch[] = {
     {"frm1_lbl_K20", "frm1_imgHilfe_Konfig"},    {"frm1_lblMandant", "frm1_imgHilfe_Mandant"},
     {"frm1_lblSchrank", "frm1_imgHilfe_Schraenke"},
 };
+
+// The names this file reaches by string, for the by-name check (docs/byname.md): the pages the
+// buttons sit on, the lists they work on and the commands they run (the buttons are its own).
+const ByNameTable kByName("tabbuttons.cpp",
+                          {
+                              Named<TMenuItem>("Form1", "frm1_MenuKonfig_Tabelle"),
+                              Named<TComponent>("Form1", "frm1_MenuKonfig_Tabelle"),
+                          },
+                          [](ByNameTable& t) {
+                            auto blatt = [&t](const char* name) {
+                              if (*name) t.Add<TWinControl>("Form1", name);
+                            };
+                            for (const Liste& l : kListen) {
+                              blatt(l.Blatt);
+                              t.Add<TCustomGrid>("Form1", l.Grid);
+                            }
+                            for (const Optionen& o : kOptionen) {
+                              blatt(o.Blatt);
+                              t.Add<TControl>("Form1", o.Liste);
+                              if (o.Verbergen) t.Add<TControl>("Form1", o.Verbergen);
+                            }
+                            for (const Spalten& s : kSpalten) blatt(s.Blatt);
+                            for (const Hilfe& h : kHilfe) blatt(h.Blatt);
+                            for (auto [name, knopf] : kHilfeAuch) {
+                              t.Add<TControl>("Form1", name);
+                              t.Add<TComponent>("Form1", knopf);
+                            }
+                          });
 
 }  // namespace
 

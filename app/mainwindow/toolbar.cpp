@@ -49,6 +49,50 @@ const std::pair<const char*, TColor> kKnopfFarben[] = {
     {"symHilf", RGB(255, 244, 208)},
 };
 
+// What the export exports on each page: tab, page, kind of source, title and the source control.
+struct Ziel {
+  int Tab, Seite, Art;
+  const char* Titel;
+  const char* Control;  // Art -1: the control's click (the picture pages)
+};
+const Ziel kZiele[] = {
+    {1, 0, 1, "Mandanten Liste", "frm1_grdM1_MListe"},
+    {1, 1, 2, "Mandanten Eingabe", "frm1_grdM2_Eingabe"},
+    {2, 0, 1, "Geräteliste", "frm1_grd1_GListe"},
+    {2, 1, -1, nullptr, "frm1_img2_ExtPrg"},
+    {2, 2, -1, nullptr, "frm1_img9_ExtPrg"},
+    {2, 3, 1, "Geräte Schrank", "frm1_grd3_Geraet"},
+    {2, 4, 1, "Geräte Aufträge", "frm1_grd4_Auftrag"},
+    {2, 5, 3, "Geräte Bemerkung", "frm1_mem5_Bemerkung"},
+    {2, 6, 0, "Geräte Zuständig", "frm1_rtf6_Zustaendig"},
+    {2, 7, 1, "Geräte Zubehör", "frm1_grd7_Zubehoer"},
+    {2, 8, 3, "Geräte Historie", "frm1_mem8_Historie"},
+    {3, 1, 2, "Schrank Daten", "frm1_grdS2_Schrank"},
+    {3, 2, -1, nullptr, "frm1_imgS3_ExtPrg"},
+    {3, 3, -1, nullptr, "frm1_imgS4_ExtPrg"},
+    {3, 4, -1, nullptr, "frm1_imgS6_ExtPrg"},
+    {3, 5, 1, "Schrankliste", "frm1_grdS5_SchrankListe"},
+};
+
+// The names this file reaches by string, for the by-name check (docs/byname.md). The buttons are
+// its own, made here unless a part of the window made them before.
+const ByNameTable kByName("toolbar.cpp",
+                          {
+                              Named<TCustomForm>("Form23"),
+                              Named<TLabel>("Form23", "frm23_lblSchrank"),
+                              Named<TLabel>("Form23", "frm23_lblInfo"),
+                              Named<TComponent>("Form23", "frm23_imgSchrInfo"),
+                              Named<TComponent>("Form23", "frm23_btnAktuell"),
+                          },
+                          [](ByNameTable& t) {
+                            for (const Knopf& k : kKnoepfe) {
+                              t.Add<TToolButton>("Form1", k.Name);
+                              if (k.Menue) t.Add<TPopupMenu>("Form1", k.Menue);
+                              if (k.Befehl) t.Add<TComponent>("Form1", k.Befehl);
+                            }
+                            for (const Ziel& z : kZiele) t.Add<TComponent>("Form1", z.Control);
+                          });
+
 constexpr TColor kKeinRahmen = clNone;
 
 // Copies picture `index` of the symbol list into `bmp` with the transparent colour of its top-left
@@ -100,7 +144,7 @@ void SymbolleisteErzeugen(TForm1& f) {
     f.frm1_ToolBar2CustomDrawButton(s, b, st, d);
   };
   for (const Knopf& k : kKnoepfe) {
-    TToolButton* b = Element<TToolButton>(&f, k.Name);
+    TToolButton* b = dynamic_cast<TToolButton*>(f.FindComponent(k.Name));
     if (!b) {
       b = new TToolButton(&f);
       b->Name = k.Name;
@@ -227,29 +271,6 @@ void TForm1::frm1_symExportClick(TObject*) {
     if (knopf) knopf->Tag = 1;
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
-    struct Ziel {
-      int Tab, Seite, Art;
-      const char* Titel;
-      const char* Control;  // Art -1: the control's click (the picture pages)
-    };
-    static const Ziel kZiele[] = {
-        {1, 0, 1, "Mandanten Liste", "frm1_grdM1_MListe"},
-        {1, 1, 2, "Mandanten Eingabe", "frm1_grdM2_Eingabe"},
-        {2, 0, 1, "Geräteliste", "frm1_grd1_GListe"},
-        {2, 1, -1, nullptr, "frm1_img2_ExtPrg"},
-        {2, 2, -1, nullptr, "frm1_img9_ExtPrg"},
-        {2, 3, 1, "Geräte Schrank", "frm1_grd3_Geraet"},
-        {2, 4, 1, "Geräte Aufträge", "frm1_grd4_Auftrag"},
-        {2, 5, 3, "Geräte Bemerkung", "frm1_mem5_Bemerkung"},
-        {2, 6, 0, "Geräte Zuständig", "frm1_rtf6_Zustaendig"},
-        {2, 7, 1, "Geräte Zubehör", "frm1_grd7_Zubehoer"},
-        {2, 8, 3, "Geräte Historie", "frm1_mem8_Historie"},
-        {3, 1, 2, "Schrank Daten", "frm1_grdS2_Schrank"},
-        {3, 2, -1, nullptr, "frm1_imgS3_ExtPrg"},
-        {3, 3, -1, nullptr, "frm1_imgS4_ExtPrg"},
-        {3, 4, -1, nullptr, "frm1_imgS6_ExtPrg"},
-        {3, 5, 1, "Schrankliste", "frm1_grdS5_SchrankListe"},
-    };
     const int tab = frm1_tabAuswahl->ActivePageIndex;
     int seite = -1;
     if (tab == 1) seite = frm1_tabM_Mandant->ActivePageIndex;
@@ -259,7 +280,7 @@ void TForm1::frm1_symExportClick(TObject*) {
     for (const Ziel& z : kZiele) {
       if (z.Tab != tab || z.Seite != seite) continue;
       if (z.Art < 0) BefehlAusfuehren(*this, z.Control);
-      else if (TComponent* quelle = FindComponent(z.Control)) Exportieren(z.Art, modus, 0, z.Titel, "", quelle);
+      else if (TComponent* quelle = Element<TComponent>(this, z.Control)) Exportieren(z.Art, modus, 0, z.Titel, "", quelle);
     }
     Screen->Cursor = crDefault;
     Application->ProcessMessages();

@@ -58,10 +58,7 @@ std::vector<String> Begleiter(TForm1& f, const char* programm, std::vector<Strin
   return argv;
 }
 
-void Binden(TForm1& f, const char* name, TNotifyEvent handler) {
-  if (auto* item = Element<TMenuItem>(&f, name)) item->OnClick = std::move(handler);
-  else if (auto* c = Element<TControl>(&f, name)) c->OnClick = std::move(handler);
-}
+void Binden(TForm1& f, const char* name, TNotifyEvent handler) { BefehlBinden(f, name, std::move(handler)); }
 
 const char* const kEditor = "Ternwick_DB_Editor";
 const char* const kScanner = "Ternwick_Zarazuderud";
@@ -71,6 +68,36 @@ const char* const kSystemsteuerung[] = {"frm1_MenuZusatz_Allgemein", "frm1_MenuZ
                                         "frm1_MenuZusatz_Software", "frm1_MenuZusatz_Hardware",
                                         "frm1_MenuZusatz_Netzwerk",  "frm1_MenuZusatz_Verwaltung",
                                         "frm1_lbl_T17"};
+
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("tools.cpp",
+                          {
+                              Named<TComponent>("Form1", "frm1_lbl_T15"),
+                              Named<TComponent>("Form1", "frm1_lbl_T16"),
+                              Named<TComponent>("Form1", "frm1_MenuDB_Konfig"),
+                              Named<TComponent>("Form1", "frm1_MenuDB_SQLSuche"),
+                              Named<TComponent>("Form1", "frm1_MenuDB_SQLSuche1"),
+                              Named<TComponent>("Form1", "frm1_MenuKonfig_Felder"),
+                              Named<TComponent>("Form1", "frm1_MenuNetze_NetzscanDB"),
+                              Named<TComponent>("Form1", "frm1_MenuZusatz_QHAufrufen"),
+                              Named<TComponent>("Form1", "frm1_MenuZusatz_QHOrdner"),
+                              Named<TComponent>("Form1", "frm1_MenuKonfig_OptAllgemein"),
+                              Named<TComponent>("Form1", "frm1_menuZusatz_Computer"),
+                              Named<TComponent>("Form1", "frm1_MenuZusatz_CMDShell"),
+                              Named<TComponent>("Form1", "frm1_MenuZusatz_Rechner"),
+                              Named<TComponent>("Form1", "frm1_MenuZusatz_Telnet"),
+                              Named<TMenuItem>("Form1", "frm1_MenuZusatz_Telnet"),
+                              Named<TStringGrid>("Form1", "frm1_grdGeraet"),
+                              Named<TRichEdit>("Form1", "frm1_rtfN_Info"),
+                              Named<TComponent>("Form1", "frm1_MenuKonfig_Email"),
+                              Named<TComponent>("Form1", "frm1_MenuDB_Status"),
+                              Named<TComponent>("Form1", "frm1_MenuZusatz_StatusKunde"),
+                              Named<TComponent>("Form1", "frm1_MenuZusatz_StatusPfade"),
+                              Named<TComponent>("Form1", "frm1_MenuZusatz_ClientJava"),
+                          },
+                          [](ByNameTable& t) {
+                            for (const char* name : kSystemsteuerung) t.Add<TComponent>("Form1", name);
+                          });
 
 }  // namespace
 
@@ -185,8 +212,9 @@ void ProgrammBefehleBinden(TForm1& f) {
     });
   });
   for (const char* name : kSystemsteuerung) {
-    if (auto* item = Element<TMenuItem>(&f, name)) item->Visible = false;
-    else if (auto* c = Element<TControl>(&f, name)) c->Visible = false;
+    TComponent* c = Element<TComponent>(&f, name);
+    if (auto* item = dynamic_cast<TMenuItem*>(c)) item->Visible = false;
+    else if (auto* k = dynamic_cast<TControl*>(c)) k->Visible = false;
   }
 
   // Documents, folders and status windows.

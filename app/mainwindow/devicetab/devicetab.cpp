@@ -23,7 +23,7 @@ bool Frage(const String& text, int flags) {
 }
 
 bool Klicken(TComponent* owner, const char* name, int tag) {
-  TComponent* c = owner ? owner->FindComponent(name) : nullptr;
+  TComponent* c = Element<TComponent>(owner, name);
   if (!c) return false;
   if (tag >= 0) c->Tag = tag;
   if (auto* m = dynamic_cast<TMenuItem*>(c)) {

@@ -13,6 +13,7 @@ void Info(const String& text);
 // "Sicherheitsabfrage" with Yes/No and the given icon (and default button flags); true on Yes.
 bool Frage(const String& text, int flags = MB_ICONQUESTION);
 // Runs a control's or menu item's click handler as a click would; false when it does not exist.
+// The caller's by-name table lists `name` as a TComponent.
 bool Klicken(TComponent* owner, const char* name, int tag = -1);
 // Shows the device tab and its page `seite` (0 "Liste").
 void ReiterZeigen(TForm1& f, int seite = 0);

@@ -24,6 +24,11 @@ const char* const kGesperrt[] = {"frm1_MenuBearbeiten", "frm1_MenuGeraet",   "fr
                                  "frm1_symGeraet",      "frm1_symSuchen",    "frm1_symListe",
                                  "frm1_symSchrank",     "frm1_symKonfig"};
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("devicetab/editmode.cpp", {}, [](ByNameTable& t) {
+  for (const char* name : kGesperrt) t.Add<TComponent>("Form1", name);
+});
+
 void Freigeben(TComponent* c, bool an) {
   if (auto* m = dynamic_cast<TMenuItem*>(c)) m->Enabled = an;
   else if (auto* k = dynamic_cast<TControl*>(c)) k->Enabled = an;
@@ -37,7 +42,7 @@ void GeraeteTab::EditAnsicht(bool an) {
   f.frm1_panFelder->Visible = an;
   frm1_MenuGeraet_Eingabe->Visible = an;
   for (const char* name : kGesperrt)
-    if (TComponent* c = f.FindComponent(name)) Freigeben(c, !an);
+    if (TComponent* c = Element<TComponent>(&f, name)) Freigeben(c, !an);
   f.frm1_grd1_GListe->Enabled = !an;
   const TShortCut f6 = ShortCut(VK_F6, TShiftState());
   frm1_MenuDatei_GeraetEintragen->ShortCut = an ? f6 : TShortCut(0);

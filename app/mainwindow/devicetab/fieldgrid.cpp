@@ -70,7 +70,15 @@ bool PlanVorhanden(const String& zGrafikPfad, const String& text) {
 }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("devicetab/fieldgrid.cpp", {Named<TMenuItem>("Form1", "frm1_MenuNetze_Funktionen")});
+const ByNameTable kByName("devicetab/fieldgrid.cpp",
+                          {
+                              Named<TMenuItem>("Form1", "frm1_MenuNetze_Funktionen"),
+                              Named<TComponent>("Form1", "frm1_MenuKonfig_Felder"),
+                          },
+                          [](ByNameTable& t) {
+                            for (const Zeile& z : kZeilen)
+                              if (*z.befehl) t.Add<TComponent>("Form1", z.befehl);
+                          });
 
 }  // namespace
 

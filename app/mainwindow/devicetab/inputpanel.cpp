@@ -62,6 +62,8 @@ void AuswahlLaden(TForm1& f, TComboBox* cb, int feld, String& schluessel) {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("devicetab/inputpanel.cpp", {
+    Named<TComponent>("Form1", "frm1_btn2_Eingabe"),
+    Named<TComponent>("Form1", "frm1_btn9_Eingabe"),
     Named<TCustomForm>("Form3"),
     Named<TComponent>("Form3", "frm3_tabK_Konfig"),
     Named<TComponent>("Form3", "frm33_lblK_Zuordnen"),

@@ -17,6 +17,12 @@ using namespace geraetetab;
 
 namespace {
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("devicetab/list.cpp", {
+    Named<TComponent>("Form1", "frm1_MenuKonfig_Felder"),
+    Named<TComponent>("Form1", "frm1_img1_Funktionen"),
+});
+
 constexpr TColor kRahmen = RGB(166, 202, 240);
 constexpr TColor kGrau = RGB(128, 128, 128);
 

@@ -177,6 +177,7 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("devicetab/protection.cpp", {
+    Named<TComponent>("Form1", "frm1_img1_Markierten"),
     Named<TCustomForm>("Form6"),
     Named<TComponent>("Form6", "frm6_chkModusL"),
     Named<TCustomForm>("Form13"),

@@ -24,6 +24,9 @@ using namespace geraetetab;
 
 namespace {
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("devicetab/save.cpp", {Named<TComponent>("Form1", "frm1_img1_Markierten")});
+
 const char* const kSystemMeldung = "Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.\r\r"
                                    "Markieren Sie erst im Reiter 'Liste' ein anderes ";
 const char* const kBeobachterMeldung =

@@ -137,6 +137,8 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("devicetab/selection.cpp", {
+    Named<TComponent>("Form1", "frm1_MenuVorlagen_AktGeraet"),
+    Named<TComponent>("Form1", "frm1_MenuListeG_AktGeraetLoe"),
     Named<TComponent>("Form1", "frm1_grd3_Geraet"),
     Named<TCustomForm>("Form2"),
     Named<TLabel>("Form2", "frm2_lblRow"),

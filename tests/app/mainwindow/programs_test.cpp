@@ -35,7 +35,14 @@ class ProgramsTest : public FoundationTest {
     std::filesystem::remove_all(dir_);
     FoundationTest::TearDown();
   }
-  void Klick(const char* name) { ASSERT_TRUE(BefehlAusfuehren(*Form1, name)) << name; }
+  // The user's click on the menu item or control itself (a test's names are no program look-ups).
+  void Klick(const char* name) {
+    TComponent* c = Form1->FindComponent(name);
+    if (auto* m = dynamic_cast<TMenuItem*>(c); m && m->OnClick) return m->OnClick(m);
+    auto* k = dynamic_cast<TControl*>(c);
+    ASSERT_TRUE(k && k->OnClick) << name;
+    k->OnClick(k);
+  }
   std::vector<String> Letzter() { return launcher->Calls.empty() ? std::vector<String>{} : launcher->Calls.back().Argv; }
   std::filesystem::path dir_;
 };
@@ -184,6 +191,8 @@ TEST_F(ProgramsTest, DefaultWidthsWithoutADatabase) {
   g->ColCount = 4;
   Form1->zBMandant = "unverändert";
   H()->DefaultBoxAnswer = IDOK;
+  // Reading the widths of the table felder finds no database and says so; the built-in ones count.
+  H()->Answer(IDOK, "Datenbankanbindung nicht erfolgreich!?");
   H()->Answer(IDOK, "Standardbreiten für Schrankliste wurde eingestellt.");
   Klick("frm1_MenuZusatzA_BreiteSch");
   EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 3);
