@@ -8,6 +8,7 @@
 // a name that is not built yet must stand in tests/app/byname/not_built.txt. A look-up of a name
 // that no table lists is recorded (UnlistedByName) and fails the test that ran it.
 #include <algorithm>
+#include <deque>
 #include <initializer_list>
 #include <mutex>
 #include <typeinfo>
@@ -45,6 +46,11 @@ class ByNameTable {
   void Add(const char* form, const char* name = "") {
     Entries.push_back(Named<T>(form, name));
   }
+  // A name put together from parts ("frm1_img" + key + "_Plan"); the table keeps the text.
+  template <class T>
+  void Add(const char* form, const String& name) {
+    Add<T>(form, Texte.emplace_back(name).c_str());
+  }
   // True when some table lists the name with this type.
   static bool Lists(const char* name, const std::type_info& type) {
     for (const ByNameTable* t : All())
@@ -59,6 +65,7 @@ class ByNameTable {
 
   const char* Caller;
   std::vector<ByNameEntry> Entries;
+  std::deque<String> Texte;
 };
 
 // Look-ups of names no table lists ("frm1_xyz (TLabel)"), for the tests' checks.

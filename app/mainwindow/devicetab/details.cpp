@@ -16,6 +16,22 @@ using namespace geraetetab;
 
 namespace {
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("devicetab/details.cpp", {
+    Named<TWinControl>("Form1", "frm1_tabG_Auftraege"),
+    Named<TWinControl>("Form1", "frm1_tabG_Zubehoer"),
+    Named<TWinControl>("Form1", "frm1_tabG_Bemerkung"),
+    Named<TWinControl>("Form1", "frm1_tabG_Zustaendig"),
+    Named<TMenuItem>("Form1", "frm1_MenuLinkGeraet"),
+    Named<TMenuItem>("Form1", "frm1_MenuLinkDatei"),
+    Named<TMenuItem>("Form1", "frm1_MenuLinkGrafik"),
+    Named<TMenuItem>("Form1", "frm1_MenuLinkEmail"),
+    Named<TMenuItem>("Form1", "frm1_MenuLinkWWW"),
+    Named<TMenuItem>("Form1", "frm1_MenuLinkHost"),
+    Named<TMenuItem>("Form1", "frm1_MenuLinkGeraet2"),
+    Named<TMenuItem>("Form1", "frm1_MenuGeraetLink_Liste"),
+});
+
 TImage* Bild(TForm1& f, TWinControl* parent, const char* name, int l, int symbol, const String& hint,
              TNotifyEvent klick) {
   TImage* i = Neu<TImage>(f, parent, name, l, 6, 16, 16);

@@ -34,10 +34,11 @@ bool TitelRand(TStringGrid* g, int spalte, int X);
 // orders, 11 accessories) with `gesperrt` disabled meanwhile; afterwards the tool bar is repainted.
 void Datensatzdialog(TForm1& f, int typ, int zeile, std::initializer_list<TControl*> gesperrt);
 
-// A control of the tab under its name: the existing one, or a new one on `parent`.
+// A control of the tab under its name: the existing one, or a new one on `parent` (the tab's own
+// control, no look-up of another part).
 template <class T>
 T* Neu(TForm1& f, TWinControl* parent, const char* name, int l, int t, int w, int h) {
-  if (T* da = Element<T>(&f, name)) return da;
+  if (T* da = dynamic_cast<T*>(f.FindComponent(name))) return da;
   T* c = new T(&f);
   c->Name = name;
   if constexpr (std::is_base_of_v<TControl, T>) {

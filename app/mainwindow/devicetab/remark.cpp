@@ -35,6 +35,17 @@ void TextZeigen(const String& datei) {
 
 namespace {
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("devicetab/remark.cpp", {
+    Named<TComponent>("Form1", "frm1_img5_Funktionen"),
+    Named<TComponent>("Form1", "frm1_img6_Funktionen"),
+    Named<TCustomForm>("Form3"),
+    Named<TControl>("Form3", "frm3_tabK_Konfig"),
+    Named<TCustomForm>("Form6"),
+    Named<TEdit>("Form6", "frm6_edSuchen"),
+    Named<TControl>("Form6", "frm6_chkModusL"),
+});
+
 // A regular file that may be run: it is not opened but its folder is shown.
 bool Ausfuehrbar(const String& pfad) {
   struct stat st {};

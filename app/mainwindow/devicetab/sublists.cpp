@@ -22,6 +22,16 @@ using namespace geraetetab;
 
 namespace {
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("devicetab/sublists.cpp", {
+    Named<TComponent>("Form1", "frm1_MenuKonfig_Felder"),
+    Named<TComponent>("Form1", "frm1_img4_Funktionen"),
+    Named<TComponent>("Form1", "frm1_img7_Funktionen"),
+    Named<TCustomForm>("Form6"),
+    Named<TEdit>("Form6", "frm6_edSuchen"),
+    Named<TControl>("Form6", "frm6_chkModusL"),
+});
+
 constexpr TColor kGrau = RGB(128, 128, 128);
 constexpr TColor kHellgrau = RGB(238, 238, 238);
 constexpr TColor kHellgruen = RGB(238, 255, 238);

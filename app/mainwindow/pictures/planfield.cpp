@@ -4,6 +4,7 @@
 
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/byname.h"
+#include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/pictures/pictures_intern.h"
 #include "app/mainwindow/pictures/viewer.h"
@@ -61,10 +62,31 @@ T* E(const String& name) {
   return Element<T>(&F(), name.c_str());
 }
 
-void Klick(const String& name) {
-  if (auto* c = E<TControl>(name); c && c->OnClick) c->OnClick(c);
-  else if (auto* m = E<TMenuItem>(name); m && m->OnClick) m->OnClick(m);
-}
+void Klick(const String& name) { BefehlAusfuehren(F(), name.c_str()); }
+
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("pictures/planfield.cpp",
+                          {
+                              Named<TComponent>("Form1", "frm1_btnMarkieren"),
+                              Named<TComponent>("Form1", "frm1_btn9_Eingabe"),
+                              Named<TComponent>("Form1", "frm1_img2_PlanEdit"),
+                              Named<TComboBox>("Form1", "frm1_cbBereiche"),
+                              Named<TComponent>("Form1", "frm1_imgCBOK"),
+                              Named<TComponent>("Form1", "frm1_imgCBKreuz"),
+                          },
+                          [](ByNameTable& t) {
+                            for (const String k : {"2", "9"}) {
+                              t.Add<TButton>("Form1", "frm1_btn" + k + "_Koord");
+                              t.Add<TImage>("Form1", "frm1_img" + k + "_Drehen");
+                              t.Add<TImage>("Form1", "frm1_img" + k + "_Plan");
+                              t.Add<TLabel>("Form1", "frm1_lblTab" + k + "_5");
+                              t.Add<TScrollBar>("Form1", "frm1_scr" + k + "_Horz");
+                              t.Add<TScrollBar>("Form1", "frm1_scr" + k + "_Vert");
+                              t.Add<TComponent>("Form1", "frm1_btn" + k + "_Aktuell");
+                            }
+                            for (const String k : {"2", "9", "S3", "S4", "S6"})
+                              t.Add<TComponent>("Form1", "frm1_img" + k + "_Funktionen");
+                          });
 
 // ---- Marker coordinates (device plan "2" and office plan "9") ----------------------------------------
 

@@ -19,6 +19,20 @@ QuickinfoSchalter Quickinfo;
 
 namespace {
 
+// The names this file reaches by string, for the by-name check (docs/byname.md): the quick-info
+// panel, text and scale of each rack grid's window.
+const ByNameTable kByName("racktab/quickinfo.cpp", {}, [](ByNameTable& t) {
+  const char* const fenster[][4] = {{"Form1", "frm1_panS1_SchrInfo", "frm1_rtfS1_SchrInfo", "frm1_cbS1_SchrCanvas"},
+                                    {"Form14", "frm14_panS6_SchrInfo", "frm14_rtfS6_SchrInfo", "frm14_cbS6_SchrCanvas"},
+                                    {"Form23", "frm23_panS6_SchrInfo", "frm23_rtfS6_SchrInfo", "frm23_cbS6_SchrCanvas"},
+                                    {"Form24", "frm24_panS5_SchrInfo", "frm24_rtfS5_SchrInfo", "frm24_cbS5_SchrCanvas"}};
+  for (const auto& w : fenster) {
+    t.Add<TPanel>(w[0], w[1]);
+    t.Add<TRichEdit>(w[0], w[2]);
+    t.Add<TComboBox>(w[0], w[3]);
+  }
+});
+
 const TColor kHellblau = RGB(221, 238, 255);
 const int kLeitungsTabs[] = {20, 65, 85, 110, 120, 200, 250, 290, 315, 325, 365, 415, 465, 515};
 

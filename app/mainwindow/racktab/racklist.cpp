@@ -19,6 +19,13 @@ using namespace racktab;
 
 namespace {
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("racktab/racklist.cpp", {
+    Named<TCustomForm>("Form14"),
+    Named<TLabel>("Form14", "frm14_lblSchrankTag"),
+    Named<TComponent>("Form14", "frm14_tmrStart"),
+});
+
 // Record field shown in display column c (zTabIndSchr; c+1 when it names none).
 int FeldDerSpalte(int c) {
   const int f = StrToIntDef(Feld(F().zTabIndSchr, c + 1), 0);

@@ -14,6 +14,31 @@ using namespace racktab;
 
 namespace {
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("racktab/rackmenu.cpp", {
+    Named<TComponent>("Form1", "frm1_img3_PanFunkt"),
+    Named<TStringGrid>("Form1", "frm1_grd3_Schrank"),
+    Named<TCustomForm>("Form14"),
+    Named<TCustomForm>("Form27"),
+    Named<TControl>("Form13", "frm13_lblSchrank"),
+    Named<TControl>("Form15", "frm15_lblInfoS"),
+    Named<TControl>("Form22", "frm22_lblSchrank"),
+    Named<TComponent>("Form24", "frm24_btn4_Information"),
+    Named<TControl>("Form24", "frm24_ed1_Schrank"),
+    Named<TControl>("Form24", "frm24_rtf2_ToolTip"),
+    Named<TControl>("Form24", "frm24_lbl3_Schrank"),
+    Named<TCustomListBox>("Form24", "frm24_clb4_Schrank"),
+    Named<TCustomListBox>("Form24", "frm24_lb4_OhnePlan"),
+    Named<TControl>("Form24", "frm24_rtf4_ToolTip"),
+    Named<TControl>("Form24", "frm24_lbl4_Schrank"),
+    Named<TComponent>("Form25", "frm25_img1_SchrInfo"),
+    Named<TControl>("Form25", "frm25_rtf1_ToolTip"),
+    Named<TControl>("Form25", "frm25_lbl2_Schrank"),
+    Named<TControl>("Form27", "frm27_lblSchrank"),
+    Named<TControl>("Form28", "frm28_lblSchrank"),
+    Named<TControl>("Form30", "frm30_ed1_Schrank"),
+});
+
 void GeraeteSchrankSeite() {
   F().frm1_tabAuswahl->ActivePage = F().frm1_tabGeraete;
   F().frm1_tabG_Geraete->ActivePageIndex = 3;

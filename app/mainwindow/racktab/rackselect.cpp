@@ -9,6 +9,17 @@
 
 using namespace racktab;
 
+namespace {
+
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("racktab/rackselect.cpp", {
+    Named<TCheckBox>("Form1", "frm1_chkS3_Plan"),
+    Named<TCheckBox>("Form1", "frm1_chkS4_Plan"),
+    Named<TCheckBox>("Form1", "frm1_chkS6_Plan"),
+});
+
+}  // namespace
+
 void SchrankReiter::frm1_btnS1_AktuellClick(TObject*) {
   RunGuarded("TForm1::frm1_btnS1_AktuellClick()", [&] {
     TForm1& f = F();

@@ -14,6 +14,20 @@ using namespace racktab;
 
 namespace {
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("racktab/rackview.cpp", {
+    Named<TCustomForm>("Form23"),
+    Named<TLabel>("Form23", "frm23_lblSchrank"),
+    Named<TLabel>("Form23", "frm23_lblInfo"),
+    Named<TComponent>("Form23", "frm23_btnAktuell"),
+    Named<TComponent>("Form23", "frm23_imgSchrInfo"),
+    Named<TCustomForm>("Form15"),
+    Named<TComponent>("Form15", "frm15_imgHilfe"),
+    Named<TControl>("Form1", "frm1_lbl_TabS3"),
+    Named<TControl>("Form1", "frm1_lbl_TabS4"),
+    Named<TControl>("Form1", "frm1_lbl_TabS6"),
+});
+
 // Half height units a rack row stands for, from its type (column 4) and half flag (column 3).
 int HalbeEinheiten(const String& typ, const String& halb) {
   if (typ.find("Aktive_Komp") != String::npos) {

@@ -57,8 +57,9 @@ class DetailsTest : public DeviceTabTest {
     }
     Waehlen(name);
   }
+  // Saves the edit; the question before it comes unless the options leave it out.
   void Speichern() {
-    Headless()->Answer(IDYES);
+    if (!Form1->oAbfrageGe && !Form1->oAutoAendG) Headless()->Answer(IDYES, "aktuell eintragen?");
     Form1->frm1_MenuGeraet_EintragenClick(nullptr);
   }
 };
@@ -80,7 +81,7 @@ TEST_F(DetailsTest, OrdersLoadEveryEntryAndSaveSortedWithTheirSeparators) {
 
   // Editing a row goes through the record dialog with the row and the order type.
   Zeilendialog([&](TCustomForm* d) {
-    auto* l = Element<TLabel>(d, "frm2_lblRow");
+    auto* l = dynamic_cast<TLabel*>(d->FindComponent("frm2_lblRow"));
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(l->Tag, 10);
     EXPECT_EQ(l->Caption(), "3");
@@ -154,7 +155,7 @@ TEST_F(DetailsTest, LinksAreCompletedFromTheLinkedDeviceAndFollowed) {
 
   // Following the link opens the linked device's list row in the record dialog.
   int dialogZeile = -1;
-  Zeilendialog([&](TCustomForm* d) { dialogZeile = StrToInt(Element<TLabel>(d, "frm2_lblRow")->Caption()); });
+  Zeilendialog([&](TCustomForm* d) { dialogZeile = StrToInt(dynamic_cast<TLabel*>(d->FindComponent("frm2_lblRow"))->Caption()); });
   Zubehoer()->Row = maus;
   Form1->frm1_img7_GeraetInfoClick(nullptr);
   EXPECT_EQ(Name(dialogZeile), "Maus");

@@ -56,7 +56,7 @@ class PictureTest : public devtest::DeviceTabTest {
 
   template <class T>
   T* E(const String& name) {
-    auto* t = Element<T>(Form1, name.c_str());
+    auto* t = dynamic_cast<T*>(Form1->FindComponent(name));  // the test's own look-up, no program one
     EXPECT_NE(t, nullptr) << name;
     return t;
   }
