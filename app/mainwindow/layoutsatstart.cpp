@@ -55,6 +55,10 @@ void PanelInfo(TStringGrid* g, bool aus) {
 
 // Every grid this file lays out by name, for the by-name check (docs/byname.md).
 const ByNameTable kByName("layoutsatstart.cpp", {
+    Named<TCustomForm>("Form14"),
+    Named<TStringGrid>("Form14", "frm14_grd6_Schrank"),
+    Named<TStringGrid>("Form14", "frm14_grd6_Vorschau"),
+    Named<TStringGrid>("Form14", "frm14_grd2_Schrank"),
     Named<TStringGrid>("Form1", "frm1_grd4_Auftrag"),
     Named<TStringGrid>("Form1", "frm1_grdGeraet"),
     Named<TStringGrid>("Form1", "frm1_grd1_GListe"),

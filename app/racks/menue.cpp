@@ -16,6 +16,13 @@ using namespace editor14;
 
 namespace {
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("racks/menue.cpp", {
+    Named<TCustomForm>("Form27"),
+    Named<TCustomForm>("Form28"),
+    Named<TMenuItem>("Form1", "frm1_MenuHilfe_Struktur"),
+});
+
 constexpr TColor kSchriftGrau = static_cast<TColor>(8421504);
 constexpr TColor kSchriftNavy = static_cast<TColor>(8388608);
 constexpr TColor kSchriftGruen = static_cast<TColor>(32768);

@@ -29,6 +29,13 @@ TForm14* Form14 = nullptr;
 
 namespace {
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("racks/schrankeditor.cpp", {
+    Named<TCustomForm>("Form28"),
+    Named<TCheckListBox>("Form1", "frm1_chk3_SchrankOpts"),
+    Named<TStringGrid>("Form1", "frm1_grd3_Schrank"),
+});
+
 // The panel types and port counts offered without a database.
 const char* const kTypenOhneDB =
     "|Aktive_Komponenten_0.5HE|Aktive_Komponenten_1HE|Aktive_Komponenten_2HE|Aktive_Komponenten_3HE|"

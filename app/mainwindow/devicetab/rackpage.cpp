@@ -30,6 +30,20 @@ GeraeteSchrank Geraeteschrank;
 
 namespace {
 
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("devicetab/rackpage.cpp", {
+    Named<TStringGrid>("Form1", "frm1_grdS5_SchrankListe"),
+    Named<TWinControl>("Form1", "frm1_tabG_Schrank"),
+    Named<TTabSheet>("Form1", "frm1_tabG_Schrank"),
+    Named<TControl>("Form1", "frm1_btn3_GeraZuord"),
+    Named<TComponent>("Form1", "frm1_symNetz"),
+    Named<TPopupMenu>("Form1", "frm1_popSchrFunk"),
+    Named<TCustomForm>("Form2"),
+    Named<TLabel>("Form2", "frm2_lblRow"),
+    Named<TCustomForm>("Form6"),
+    Named<TComponent>("Form6", "frm6_chkModusL"),
+});
+
 using racktab::F;
 using racktab::Feld;
 

@@ -105,6 +105,8 @@ TEST_F(DeviceRack, RackChoiceDrawsTheRackAndListsItsDevices) {
 
   // A rack that is not stored.
   Form1->frm1_cb3_Schrank->Items->Add("R7");
+  // The rack contents say so first, then the view.
+  H()->Answer(IDOK, "Funktion Schrankinhalt:");
   H()->Answer(IDOK, "Schrankansicht nicht möglich.\rSchrankdaten nicht gefunden!?\r\r=>R7");
   Waehlen(2);
   EXPECT_EQ(G().frm1_lbl3_8->Caption(), "Geräte (0):");
