@@ -29,6 +29,12 @@ class AnimateWidget : public QWidget {
       : QWidget(parent), impl_(impl), animate_(animate) {
     timer_.setInterval(100);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+      // A freed control leaves its widget to be deleted later: a step due before that must not
+      // reach the control any more.
+      if (impl_->WidgetOf(animate_) != this) {
+        timer_.stop();
+        return;
+      }
       Guarded(animate_, [&] { animate_->StepFrame(); });
       impl_->AfterEvent();
     });
