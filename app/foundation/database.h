@@ -67,6 +67,6 @@ int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String&
 
 // Opens the second connection (to "mysql" unless the parameter record names another database) for
 // one call: mode 1 rows into a string grid, mode 2 a statement without rows, mode 3 first column into
-// a list box (at most 100 rows). Empty statement: true without connecting.
+// a list box (every row). Empty statement: true without connecting.
 bool DB_BenutzerFunktionen(int Modus, const String& Parameter, const String& SQL, TObject* Ziel,
                            TRichEdit* Log);

@@ -16,8 +16,6 @@ using namespace dbintern;
 
 namespace {
 
-constexpr int kMaxDatenbanken = 100;
-
 void Info(const String& Text, TColor Farbe) {
   TPanel* info = Program()->Connect().ServerInfo;
   info->Caption = Text;
@@ -87,8 +85,7 @@ bool DB_BenutzerFunktionen(int Modus, const String& Parameter, const String& SQL
         q->Close();
         q->SQL->Text = SQL;
         q->Open();
-        int gelesen = 0;
-        for (q->First(); !q->Eof && gelesen < kMaxDatenbanken; q->Next(), ++gelesen) {
+        for (q->First(); !q->Eof; q->Next()) {
           const String name = q->Fields[0]->AsString;
           if (!name.empty()) lb->Items->Add(name);
         }

@@ -152,6 +152,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   GeraeteDetailsErzeugen();
   BildAnsichtenErzeugen(this);
   PlanfeldBinden(this);
+  MandantenTabErzeugen();
 
   // Column layouts at start and the database connection panel.
   frm1_tmrPrgStart = new TTimer(this);
@@ -173,6 +174,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   // find every control created above under its name.
   BefehleErzeugen(*this);
   GeraeteDetailsMenues();
+  MandantenMenues();
 }
 
 TForm1::~TForm1() {

@@ -12,6 +12,7 @@
 #include "app/mainwindow/state/general.h"
 #include "app/mainwindow/state/racks.h"
 #include "app/mainwindow/state/tenants.h"
+#include "app/mainwindow/tenanttab/tenanttab.h"
 #include "app/objects/devicetab.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/forms/vcl.h"
@@ -39,7 +40,8 @@ class TForm1 : public TForm,
                public TenantOptions,
                public GeraeteReiter,
                public GeraeteTab,
-               public GeraeteDetails {
+               public GeraeteDetails,
+               public MandantenTab {
  public:
   explicit TForm1(TComponent* AOwner);
   ~TForm1() override;

@@ -9,6 +9,7 @@
 #include "app/foundation/layouts.h"
 #include "app/mainwindow/byname.h"
 #include "app/mainwindow/mainform.h"
+#include "app/mainwindow/tenanttab/tenantdata.h"
 #include "app/reports/journal.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
@@ -60,11 +61,13 @@ void Schritt(const std::function<void()>& schritt) {
 }
 
 // Deletes the files of the folder; subfolders and their contents stay, and a file that cannot be
-// deleted (in use) stays while the others go. Names of one or two characters stay as well.
-void DateienLoeschen(const String& ordner) {
+// deleted (in use) stays while the others go. Names of one or two characters stay as well, and so
+// does the file `behalten` (the hand-over file while it holds devices not yet inserted).
+void DateienLoeschen(const String& ordner, const String& behalten) {
   TSearchRec sr;
   if (FindFirst(ordner + "*.*", faAnyFile, sr) != 0) return;
   do {
+    if (!behalten.empty() && SameText(sr.Name, behalten)) continue;
     if (sr.Name.size() > 2 && FileExists(ordner + sr.Name)) DeleteFile(ordner + sr.Name);
   } while (FindNext(sr) == 0);
   FindClose(sr);
@@ -142,7 +145,9 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
 
   Schritt([this] {
     StartInfo("TEMP Ordner löschen...");
-    if (oTempLoesch && !zTempPfad.empty()) DateienLoeschen(zTempPfad);
+    const String uebergabe = mandanten::UebergabeDatei(zTempPfad, zObjektMehrzahl);
+    const bool bereit = FileExists(uebergabe) && !mandanten::UebergabeLesen(uebergabe).empty();
+    if (oTempLoesch && !zTempPfad.empty()) DateienLoeschen(zTempPfad, bereit ? zObjektMehrzahl + "_Bereitstellung.txt" : "");
   });
 
   Schritt([this] {

@@ -32,28 +32,6 @@ const ByNameTable kByName("devicetab/details.cpp", {
     Named<TMenuItem>("Form1", "frm1_MenuGeraetLink_Liste"),
 });
 
-TImage* Bild(TForm1& f, TWinControl* parent, const char* name, int l, int symbol, const String& hint,
-             TNotifyEvent klick) {
-  TImage* i = Neu<TImage>(f, parent, name, l, 6, 16, 16);
-  if (symbol >= 0 && f.frm1_imgSymbole) f.frm1_imgSymbole->GetBitmap(symbol, i->Picture->Bitmap());
-  i->Transparent = true;
-  i->Hint = hint;
-  i->ShowHint = true;
-  i->Cursor = crHandPoint;
-  i->OnClick = std::move(klick);
-  return i;
-}
-
-TCheckListBox* Optionen(TForm1& f, TWinControl* parent, const char* name, std::initializer_list<const char*> texte) {
-  TCheckListBox* c = Neu<TCheckListBox>(f, parent, name, 500, 28, 260, 16 * static_cast<int>(texte.size()) + 22);
-  c->Items->Clear();
-  c->Items->Add("     Optionen:");
-  for (const char* s : texte) c->Items->Add(s);
-  c->Header[0] = true;
-  c->Visible = false;
-  return c;
-}
-
 // A menu item of the main menu by its caption (searched through every submenu), or nullptr.
 TMenuItem* NachText(TMenuItem* m, const String& caption) {
   for (int i = 0; i < m->Count; ++i) {
@@ -66,6 +44,48 @@ TMenuItem* NachText(TMenuItem* m, const String& caption) {
 
 }  // namespace
 
+namespace geraetetab {
+
+TImage* Knopfbild(TForm1& f, TWinControl* parent, const char* name, int l, int symbol, const String& hint,
+                  TNotifyEvent klick) {
+  TImage* i = Neu<TImage>(f, parent, name, l, 6, 16, 16);
+  if (symbol >= 0 && f.frm1_imgSymbole) f.frm1_imgSymbole->GetBitmap(symbol, i->Picture->Bitmap());
+  i->Transparent = true;
+  i->Hint = hint;
+  i->ShowHint = true;
+  i->Cursor = crHandPoint;
+  i->OnClick = std::move(klick);
+  return i;
+}
+
+TCheckListBox* Optionsliste(TForm1& f, TWinControl* parent, const char* name, std::initializer_list<const char*> texte) {
+  auto* c = Neu<TCheckListBox>(f, parent, name, 500, 28, 300, 16 * static_cast<int>(texte.size()) + 22);
+  c->Items->Clear();
+  c->Items->Add("     Optionen:");
+  for (const char* s : texte) c->Items->Add(s);
+  c->Header[0] = true;
+  c->Visible = false;
+  return c;
+}
+
+void ZellenText(TCanvas* cv, const TRect& R, const String& text, TColor schrift, TFontStyles stil) {
+  cv->Font->Name = "Arial";
+  cv->Font->Size = 8;
+  cv->Font->Style = stil;
+  cv->Font->Color = schrift;
+  cv->Brush->Style = bsClear;
+  const TRect tr(R.Left + 1, R.Top - 1, R.Right - 2, R.Bottom);
+  cv->TextRect(tr, tr.Left, (tr.Top + tr.Bottom - cv->TextHeight("Äg")) / 2, " " + text);
+  cv->Brush->Style = bsSolid;
+}
+
+void ZellenRahmen(TCanvas* cv, const TRect& R) {
+  cv->Brush->Color = clRed;
+  cv->FrameRect(TRect(R.Left, R.Top, R.Right - 1, R.Bottom));
+}
+
+}  // namespace geraetetab
+
 TForm1& GeraeteDetails::Ich() { return static_cast<TForm1&>(*this); }
 
 void GeraeteDetails::GeraeteDetailsErzeugen() {
@@ -74,34 +94,34 @@ void GeraeteDetails::GeraeteDetailsErzeugen() {
 
   // ---- Orders ----
   TWinControl* auf = seite("frm1_tabG_Auftraege");
-  frm1_img4_Edit = Bild(f, auf, "frm1_img4_Edit", 520, 15, "Aktuellen Auftrag bearbeiten",
+  frm1_img4_Edit = Knopfbild(f, auf, "frm1_img4_Edit", 520, 15, "Aktuellen Auftrag bearbeiten",
                         [this](TObject* s) { frm1_img4_EditClick(s); });
-  frm1_img4_Anzeigen = Bild(f, auf, "frm1_img4_Anzeigen", 540, 70, "In Textprogramm öffnen",
+  frm1_img4_Anzeigen = Knopfbild(f, auf, "frm1_img4_Anzeigen", 540, 70, "In Textprogramm öffnen",
                             [this](TObject* s) { frm1_img4_AnzeigenClick(s); });
-  frm1_img4_Kopieren = Bild(f, auf, "frm1_img4_Kopieren", 560, 56, "Alle Aufträge in Zwischenablage kopieren",
+  frm1_img4_Kopieren = Knopfbild(f, auf, "frm1_img4_Kopieren", 560, 56, "Alle Aufträge in Zwischenablage kopieren",
                             [this](TObject* s) { frm1_img4_KopierenClick(s); });
-  frm1_chk4_ListeOpts = Optionen(f, auf, "frm1_chk4_ListeOpts",
+  frm1_chk4_ListeOpts = Optionsliste(f, auf, "frm1_chk4_ListeOpts",
                                  {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen", "Jede 2. Zeile hellgrau"});
   frm1_chk4_ListeOpts->OnClickCheck = [this](TObject* s) { frm1_chk4_ListeOptsClickCheck(s); };
 
   // ---- Accessories ----
   TWinControl* zub = seite("frm1_tabG_Zubehoer");
-  frm1_img7_Edit = Bild(f, zub, "frm1_img7_Edit", 520, 15, "Aktuelles Zubehör bearbeiten",
+  frm1_img7_Edit = Knopfbild(f, zub, "frm1_img7_Edit", 520, 15, "Aktuelles Zubehör bearbeiten",
                         [this](TObject* s) { frm1_img7_EditClick(s); });
-  frm1_img7_Anzeigen = Bild(f, zub, "frm1_img7_Anzeigen", 540, 70, "In Textprogramm öffnen",
+  frm1_img7_Anzeigen = Knopfbild(f, zub, "frm1_img7_Anzeigen", 540, 70, "In Textprogramm öffnen",
                             [this](TObject* s) { frm1_img7_AnzeigenClick(s); });
-  frm1_img7_Kopieren = Bild(f, zub, "frm1_img7_Kopieren", 560, 56, "Jedes Zubehör in Zwischenablage kopieren",
+  frm1_img7_Kopieren = Knopfbild(f, zub, "frm1_img7_Kopieren", 560, 56, "Jedes Zubehör in Zwischenablage kopieren",
                             [this](TObject* s) { frm1_img7_KopierenClick(s); });
-  frm1_img7_GeraetLink = Bild(f, zub, "frm1_img7_GeraetLink", 580, 115, "Gerät/Artikel als Zubehör eintragen (verknüpfen)",
+  frm1_img7_GeraetLink = Knopfbild(f, zub, "frm1_img7_GeraetLink", 580, 115, "Gerät/Artikel als Zubehör eintragen (verknüpfen)",
                               [this](TObject* s) { frm1_img7_GeraetLinkClick(s); });
-  frm1_img7_GeraetListe = Bild(f, zub, "frm1_img7_GeraetListe", 600, 0, "Liste aller verknüpften Geräte-/Artikeldaten",
+  frm1_img7_GeraetListe = Knopfbild(f, zub, "frm1_img7_GeraetListe", 600, 0, "Liste aller verknüpften Geräte-/Artikeldaten",
                                [this](TObject* s) { frm1_img7_GeraetListeClick(s); });
-  frm1_img7_GeraetInfo = Bild(f, zub, "frm1_img7_GeraetInfo", 620, 23, "Aktuelle Geräte-/Artikeldaten einer Verknüpfung",
+  frm1_img7_GeraetInfo = Knopfbild(f, zub, "frm1_img7_GeraetInfo", 620, 23, "Aktuelle Geräte-/Artikeldaten einer Verknüpfung",
                               [this](TObject* s) { frm1_img7_GeraetInfoClick(s); });
-  frm1_img7_GeraetShow = Bild(f, zub, "frm1_img7_GeraetShow", 640, 32,
+  frm1_img7_GeraetShow = Knopfbild(f, zub, "frm1_img7_GeraetShow", 640, 32,
                               "Aktuell markierten Link im Reiter 'Geräte' anzeigen",
                               [this](TObject* s) { frm1_img7_GeraetShowClick(s); });
-  frm1_chk7_ListeOpts = Optionen(f, zub, "frm1_chk7_ListeOpts",
+  frm1_chk7_ListeOpts = Optionsliste(f, zub, "frm1_chk7_ListeOpts",
                                  {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen",
                                   "Datentypen einfärben", "Jede 2. Zeile hellgrau"});
   frm1_chk7_ListeOpts->OnClickCheck = [this](TObject* s) { frm1_chk7_ListeOptsClickCheck(s); };
@@ -149,15 +169,15 @@ void GeraeteDetails::GeraeteDetailsErzeugen() {
   TWinControl* bem = seite("frm1_tabG_Bemerkung");
   frm1_lblTab5_1 = Neu<TLabel>(f, bem, "frm1_lblTab5_1", 8, 8, 200, 13);
   frm1_lblTab5_1->Caption = "Bemerkungen (0 Zeichen):";
-  frm1_img5_Links = Bild(f, bem, "frm1_img5_Links", 520, 15, "Links/Files usw. einfügen",
+  frm1_img5_Links = Knopfbild(f, bem, "frm1_img5_Links", 520, 15, "Links/Files usw. einfügen",
                          [this](TObject* s) { frm1_img5_LinksClick(s); });
-  frm1_img5_HTML = Bild(f, bem, "frm1_img5_HTML", 540, 117, "HTML Dokument mit Links erstellen",
+  frm1_img5_HTML = Knopfbild(f, bem, "frm1_img5_HTML", 540, 117, "HTML Dokument mit Links erstellen",
                         [this](TObject* s) { frm1_img5_HTMLClick(s); });
-  frm1_img5_Schrift = Bild(f, bem, "frm1_img5_Schrift", 560, 7, "Schriftart auswählen",
+  frm1_img5_Schrift = Knopfbild(f, bem, "frm1_img5_Schrift", 560, 7, "Schriftart auswählen",
                            [this](TObject* s) { frm1_img5_SchriftClick(s); });
-  frm1_img5_KopierenZW = Bild(f, bem, "frm1_img5_KopierenZW", 580, 56, "Markierten Text in Zwischenablage kopieren",
+  frm1_img5_KopierenZW = Knopfbild(f, bem, "frm1_img5_KopierenZW", 580, 56, "Markierten Text in Zwischenablage kopieren",
                               [this](TObject* s) { frm1_img5_KopierenZWClick(s); });
-  frm1_img5_Anzeigen = Bild(f, bem, "frm1_img5_Anzeigen", 600, 70, "In Textprogramm öffnen",
+  frm1_img5_Anzeigen = Knopfbild(f, bem, "frm1_img5_Anzeigen", 600, 70, "In Textprogramm öffnen",
                             [this](TObject* s) { frm1_img5_AnzeigenClick(s); });
   frm1_lbl5_GeraetZ = Neu<TLabel>(f, bem, "frm1_lbl5_GeraetZ", 220, 8, 200, 13);
   frm1_lbl5_GeraetZ->Caption = "Gerätezuordnung";
@@ -204,7 +224,7 @@ void GeraeteDetails::GeraeteDetailsErzeugen() {
   int x = 520;
   for (const auto& k : knoepfe) {
     auto h = k.klick;
-    this->*k.feld = Bild(f, zus, k.name, x, k.symbol, k.hint, [this, h](TObject* s) { (this->*h)(s); });
+    this->*k.feld = Knopfbild(f, zus, k.name, x, k.symbol, k.hint, [this, h](TObject* s) { (this->*h)(s); });
     x += 20;
   }
   TRichEdit* r = f.frm1_rtf6_Zustaendig;
@@ -215,7 +235,7 @@ void GeraeteDetails::GeraeteDetailsErzeugen() {
     frm1_rtf6_ZustaendigMouseUp(s, b, sh, x2, y);
   };
   r->OnKeyPress = [this](TObject* s, char& k) { frm1_rtf6_ZustaendigKeyPress(s, k); };
-  frm1_img1_ZustaendigErr = Bild(f, f.frm1_panG_Right, "frm1_img1_ZustaendigErr", 700, 64,
+  frm1_img1_ZustaendigErr = Knopfbild(f, f.frm1_panG_Right, "frm1_img1_ZustaendigErr", 700, 64,
                                  "Textfehler im RichText-Format! Bitte hier klicken...",
                                  [this](TObject* s) { frm1_img1_ZustaendigErrClick(s); });
   frm1_img1_ZustaendigErr->Top = 40;

@@ -34,6 +34,17 @@ bool TitelRand(TStringGrid* g, int spalte, int X);
 // orders, 11 accessories) with `gesperrt` disabled meanwhile; afterwards the tool bar is repainted.
 void Datensatzdialog(TForm1& f, int typ, int zeile, std::initializer_list<TControl*> gesperrt);
 
+// A picture button of a page: the symbol, its hint shown at once, the hand cursor and its command.
+TImage* Knopfbild(TForm1& f, TWinControl* parent, const char* name, int l, int symbol, const String& hint,
+                  TNotifyEvent klick);
+// A page's hidden option list: a header item "     Optionen:" and the given items.
+TCheckListBox* Optionsliste(TForm1& f, TWinControl* parent, const char* name, std::initializer_list<const char*> texte);
+// A list cell's text in Arial 8, one line, vertically centred in the cell shrunk by the house rule
+// (top one pixel up, left one in, right two in) with one blank in front.
+void ZellenText(TCanvas* cv, const TRect& R, const String& text, TColor schrift, TFontStyles stil = TFontStyles());
+// The red frame of a selected cell, one pixel narrower on the right.
+void ZellenRahmen(TCanvas* cv, const TRect& R);
+
 // A control of the tab under its name: the existing one, or a new one on `parent` (the tab's own
 // control, no look-up of another part).
 template <class T>

@@ -95,15 +95,7 @@ void GeraeteDetails::UnterlisteZeichnen(TStringGrid* g, bool zubehoer, int ACol,
     cv->MoveTo(R.Right - 1, R.Top);
     cv->LineTo(R.Right - 1, R.Bottom);
   }
-  cv->Font->Name = "Arial";
-  cv->Font->Size = 8;
-  cv->Font->Style = link ? TFontStyles() << fsUnderline : TFontStyles();
-  cv->Font->Color = schrift;
-  cv->Brush->Style = bsClear;
-  text = " " + text;
-  const int y = (tr.Top + tr.Bottom - cv->TextHeight("Äg")) / 2;
-  cv->TextRect(tr, tr.Left, y, text);
-  cv->Brush->Style = bsSolid;
+  ZellenText(cv, R, text, schrift, link ? TFontStyles() << fsUnderline : TFontStyles());
   const int hoehe = g->RowHeights[0] - 3;
   if (link && f.frm1_imgSymbole) f.frm1_imgSymbole->DrawHeight(cv, tr.Right - 15, R.Top + 1, 115, hoehe);
   if (typfarbe && !Trim(text).empty()) {
@@ -117,8 +109,7 @@ void GeraeteDetails::UnterlisteZeichnen(TStringGrid* g, bool zubehoer, int ACol,
     }
   }
   if (ARow > 0 && ACol == g->Col && ARow == g->Row) {
-    cv->Brush->Color = clRed;
-    cv->FrameRect(TRect(R.Left, R.Top, R.Right - 1, R.Bottom));
+    ZellenRahmen(cv, R);
   }
   const int sortfeld = zubehoer ? f.iSortZubehoer : f.iSortAuftrag;
   const bool ab = zubehoer ? f.oSortZubehoer : f.oSortAuftrag;

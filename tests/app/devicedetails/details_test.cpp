@@ -48,15 +48,6 @@ class DetailsTest : public DeviceTabTest {
     auto* l = new TLabel(d);
     l->Name = "frm2_lblRow";
   }
-  // Shows a device as a selection in the list does (another row first when it is marked already).
-  void Zeigen(const String& name) {
-    const int r = StrToInt(DatenAktuell(92, 0, name, ""));
-    if (Liste()->Row == r) {
-      Liste()->Row = r == 1 ? 2 : 1;
-      H()->AdvanceClock(250);
-    }
-    Waehlen(name);
-  }
   // Saves the edit; the question before it comes unless the options leave it out.
   void Speichern() {
     if (!Form1->oAbfrageGe && !Form1->oAutoAendG) Headless()->Answer(IDYES, "aktuell eintragen?");

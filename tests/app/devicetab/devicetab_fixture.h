@@ -61,6 +61,15 @@ class DeviceTabTest : public objtest::ObjectsTest {
     H()->AdvanceClock(250);
     ASSERT_EQ(Form1->frm1_lblGeraet->Caption(), name);
   }
+  // Shows a device as a selection in the list does (another row first when it is marked already).
+  void Zeigen(const String& name) {
+    const int r = StrToInt(DatenAktuell(92, 0, name, ""));
+    if (Liste()->Row == r) {
+      Liste()->Row = r == 1 ? 2 : 1;
+      H()->AdvanceClock(250);
+    }
+    Waehlen(name);
+  }
   String Feld(int n) { return DateiPipe(1, n, Form1->frm1_grdGeraet->Cells[1][0], "!!"); }
   // A value committed through the input panel, as a user types it and presses OK.
   void Eingeben(int zeile, const String& wert) {

@@ -222,6 +222,13 @@ TEST_F(MainWindowX11, EscapeInTheLoginAtStartEndsTheProgram) {
     SetParamsForTests(debug ? std::vector<String>{"-nostart", "-debug"} : std::vector<String>{"-nostart"});
     int boxen = 0;
     Ablauf ablauf;
+    // Debug mode shows the tenant information read at the start before the login.
+    if (debug)
+      ablauf.Dann([] { return Box("Lade Mandanteninfos") != nullptr; },
+                  [&boxen] {
+                    ++boxen;
+                    Taste(Box("Lade Mandanteninfos"), "Return");
+                  });
     ablauf.Dann([] { return Form4 && Fenster(Form4) && QApplication::activeModalWidget() == W(Form4); },
                 [] { Taste(W(Form4), "Escape"); });
     if (debug)
@@ -232,7 +239,7 @@ TEST_F(MainWindowX11, EscapeInTheLoginAtStartEndsTheProgram) {
                   });
     Laufen(ablauf, true);
     EXPECT_TRUE(ablauf.Fertig());
-    EXPECT_EQ(boxen, debug ? 1 : 0);
+    EXPECT_EQ(boxen, debug ? 2 : 0);
     EXPECT_EQ(Form1->frm1_MenuDatei_Beenden->Tag, 98);
     SauberBeendet();
     ProgrammFormenFreigeben();

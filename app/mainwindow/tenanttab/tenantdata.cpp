@@ -1,0 +1,121 @@
+#include "app/mainwindow/tenanttab/tenantdata.h"
+
+#include "app/foundation/pipe.h"
+#include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/files.h"
+#include "platform/vcl/core/sysutils.h"
+
+namespace mandanten {
+
+namespace {
+
+// The lines of a text (CR LF, LF or CR ends a line); a last line without its end counts.
+std::vector<String> Zeilen(const std::string& daten) {
+  std::vector<String> z;
+  size_t a = 0;
+  while (a < daten.size()) {
+    size_t e = daten.find_first_of("\r\n", a);
+    if (e == std::string::npos) {
+      z.push_back(daten.substr(a));
+      break;
+    }
+    z.push_back(daten.substr(a, e - a));
+    a = e + ((daten[e] == '\r' && e + 1 < daten.size() && daten[e + 1] == '\n') ? 2 : 1);
+  }
+  return z;
+}
+
+std::string Lesen(const String& datei) {
+  std::string daten;
+  String meldung;
+  const TFileReadResult r = ReadFileData(datei, daten, &meldung);
+  if (r == TFileReadResult::Missing) return std::string();
+  if (r != TFileReadResult::Ok) throw Exception(meldung);
+  return daten;
+}
+
+}  // namespace
+
+bool IstMandant(const String& datenbank) { return AnsiLowerCase(datenbank).find(kProduktDB) != String::npos; }
+
+String NeuerSatz(const String& datenbank, int spalten) {
+  return "|" + datenbank + "|<noch nicht eingelesen>|" + String(static_cast<size_t>(spalten - 2), '|');
+}
+
+std::vector<String> Mandanten(const std::vector<String>& datenbanken) {
+  std::vector<String> m;
+  for (const String& d : datenbanken)
+    if (IstMandant(d)) m.push_back(d);
+  return m;
+}
+
+std::vector<String> InfoZeilen(const String& datei) { return Zeilen(Lesen(datei)); }
+
+String MitInfo(const String& satz, const std::vector<String>& zeilen, int spalten) {
+  const String kopf = "|" + DateiPipe(1, 1, satz, "!!") + "|";
+  for (const String& z : zeilen) {
+    if (z.rfind(kopf, 0) != 0) continue;
+    String s = satz;
+    for (int i = 2; i <= spalten; ++i) s = DateiPipe(2, i, s, DateiPipe(1, i, z, "!!"));
+    return s;
+  }
+  return DateiPipe(2, 2, satz, "<keine Informationen vorhanden>");
+}
+
+void InfoSpeichern(const String& datei, const String& satz) {
+  TFileLock sperre(datei);
+  const std::string alt = Lesen(datei);
+  const String kopf = "|" + DateiPipe(1, 1, satz, "!!") + "|";
+  // Walk the lines with their own ends, so that every other line is written back as it was.
+  std::string neu;
+  bool ersetzt = false;
+  size_t a = 0;
+  while (a < alt.size()) {
+    size_t e = alt.find('\n', a);
+    e = e == std::string::npos ? alt.size() : e + 1;
+    const std::string zeile = alt.substr(a, e - a);
+    if (!ersetzt && zeile.rfind(kopf, 0) == 0) {
+      neu += satz;
+      neu += zeile.back() == '\n' ? (zeile.size() > 1 && zeile[zeile.size() - 2] == '\r' ? "\r\n" : "\n") : "\r\n";
+      ersetzt = true;
+    } else {
+      neu += zeile;
+    }
+    a = e;
+  }
+  if (!ersetzt) {
+    if (!neu.empty() && neu.back() != '\n') neu += "\r\n";
+    neu += satz + "\r\n";
+  }
+  ReplaceFileData(datei, neu);
+}
+
+String UebergabeDatei(const String& tempPfad, const String& mehrzahl) { return tempPfad + mehrzahl + "_Bereitstellung.txt"; }
+
+String UebergabeZeile(const String& satz) {
+  String s = Trim(StringReplace(satz, "\r", String(1, char(143)), rfReplaceAll));
+  return Trim(StringReplace(s, "\n", String(1, char(144)), rfReplaceAll));
+}
+
+String UebergabeSatz(const String& zeile, bool auftraege, bool zubehoer, bool bemerkung, bool zustaendig,
+                     bool historie) {
+  String s = zeile;
+  const std::pair<int, bool> leeren[] = {{60, historie}, {56, auftraege}, {57, zubehoer}, {58, bemerkung}, {59, zustaendig}};
+  for (const auto& [feld, an] : leeren)
+    if (an) s = DateiPipe(2, feld, s, "");
+  s = Trim(StringReplace(s, String(1, char(143)), "\r", rfReplaceAll));
+  return Trim(StringReplace(s, String(1, char(144)), "\n", rfReplaceAll));
+}
+
+std::vector<String> UebergabeLesen(const String& datei) {
+  std::vector<String> z = Zeilen(Lesen(datei));
+  return z;
+}
+
+void UebergabeSchreiben(const String& datei, const std::vector<String>& zeilen) {
+  std::string daten;
+  for (const String& z : zeilen) daten += z + "\r\n";
+  ReplaceFileData(datei, daten);
+}
+
+}  // namespace mandanten

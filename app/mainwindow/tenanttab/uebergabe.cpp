@@ -1,0 +1,429 @@
+// The hand-over of devices between tenants: providing the current or the visible devices into the
+// hand-over file, moving them (provide, then delete here), the list of provided devices with its
+// options, removing entries, and inserting the file into the connected tenant.
+#include "app/foundation/pipe.h"
+#include "app/foundation/rights.h"
+#include "app/mainwindow/devicetab/devicedata.h"
+#include "app/mainwindow/devicetab/devicetab_intern.h"
+#include "app/mainwindow/tenanttab/tenantdata.h"
+#include "app/mainwindow/tenanttab/tenanttab.h"
+#include "app/objects/colours.h"
+#include "app/objects/records.h"
+#include "app/reports/journal.h"
+#include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/files.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/stdctrls.h"
+
+using geraetetab::Beobachter;
+using geraetetab::EigenerText;
+using geraetetab::ReiterZeigen;
+
+namespace {
+
+const char* const kBeobachter =
+    "Sie befinden sich im Beobachtermodus. Es können keine Daten geändert werden.\r\r"
+    "Zum deaktivieren benutzen Sie in der Symbolleiste das Symbol 'Beobachter'.";
+
+String KeinEintrag(TForm1& f, const String& schluss) {
+  return "Die " + f.zObjektMehrzahl + "liste hat zur Zeit keinen sichtbaren Eintrag.\r\r" +
+         "Benutzen Sie die Filterfunktion, um nur ein " + f.zObjektEinzahl + " oder\r" + "nur bestimmte " +
+         f.zObjektMehrzahl + " bereitzustellen. Wechseln Sie dann\r" +
+         "in den gewünschten Mandanten und benutzen Sie dann im Menü\r" + "Mandanten die Funktion 'Aktuelle " +
+         f.zObjektMehrzahl + schluss;
+}
+
+String Datei(TForm1& f) { return mandanten::UebergabeDatei(f.zTempPfad, f.zObjektMehrzahl); }
+
+void Panel0(TForm1& f, const String& text) {
+  f.frm1_stbStatus->Panels->Items[0]->Text = text;
+  f.frm1_stbStatus->Repaint();
+}
+
+// A device record that a move may take: not the system entry, and not locked or protected by
+// another workstation.
+bool Verschiebbar(TForm1& f, const String& satz) {
+  if (DateiPipe(1, 1, satz, "!!") == geraete::kSystemeintrag) return false;
+  const String schutz = DateiPipe(1, geraete::kFelder, satz, "!!");
+  return schutz.empty() || EigenerText(f, schutz);
+}
+
+// The edit lock text another workstation holds on the device `name` in the connected tenant ("" when
+// none, or when the device does not exist).
+String FremdeSperre(TForm1& f, const String& name) {
+  TSQLQuery q;
+  q.SQLConnection = f.frm1_sqlConnect1;
+  q.Open("SELECT `SCHUTZ` FROM " + QuoteIdentifier(f.zObjektTabelle) + " WHERE `01_Name` = ? LIMIT 1", {name});
+  if (q.Eof) return String();
+  const String schutz = Trim(String(q.Fields[0]->AsString));
+  if (schutz.find(geraete::kBearbeitet) == String::npos || EigenerText(f, schutz)) return String();
+  return schutz;
+}
+
+// While devices are moved or inserted the three lists are hidden and their reload buttons off.
+void ListenFrei(TForm1& f, bool an) {
+  f.frm1_grdGeraet->Visible = an;
+  f.frm1_grd1_GListe->Visible = an;
+  f.frm1_grdM3_GListe->Visible = an;
+  f.frm1_btn1_Aktuell->Enabled = an;
+  f.frm1_btnM3_Aktuell->Enabled = an;
+}
+
+}  // namespace
+
+// The records of the device list to hand over: the marked row, or every visible row; a move
+// (`verschieben`) takes only the rows it may delete.
+static std::vector<String> Auswahl(TForm1& f, bool nurAktuell, bool verschieben) {
+  std::vector<String> s;
+  TStringGrid* g = f.frm1_grd1_GListe;
+  auto nimm = [&](int r) {
+    const String satz = g->Cells[0][r];
+    if (Trim(satz).empty() || (verschieben && !Verschiebbar(f, satz))) return;
+    s.push_back(satz);
+  };
+  if (nurAktuell) {
+    if (g->Row >= 1 && g->Row < g->RowCount) nimm(g->Row);
+  } else {
+    for (int r = 1; r < g->RowCount; ++r)
+      if (g->RowHeights[r] != 0) nimm(r);
+  }
+  return s;
+}
+
+bool MandantenTab::Bereitstellen(bool frage, bool nurAktuell) {
+  TForm1& f = Mf();
+  if (!Sicherheit(1, 42, "")) return false;
+  ReiterZeigen(f, 0);
+  const int sichtbar = f.frm1_lblTab1_1->Tag;
+  if (sichtbar < 1) {
+    ShowMessage(KeinEintrag(f, " bereitstellen (...)'."));
+    return false;
+  }
+  if (frage &&
+      Application->MessageBox("Wollen Sie jetzt die aktuellen Geräte (" + IntToStr(sichtbar) + ") aus dem Reiter 'Liste'\r" +
+                                  "für einen anderen Mandanten bereitstellen?\r\r" +
+                                  "Benutzen Sie die Filterfunktion, um nur bestimmte " + f.zObjektMehrzahl + "\r" +
+                                  "bereitzustellen. Wechseln Sie dann in den gewünschten Mandanten\r" +
+                                  "und benutzen Sie dort die Funktion 'Bereitgestellte Geräte einfügen'.\r",
+                              "Sicherheitsabfrage", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return false;
+  const String datei = Datei(f);
+  std::vector<String> zeilen;
+  if (!f.oAutoLoech) zeilen = mandanten::UebergabeLesen(datei);
+  Screen->Cursor = crHourGlass;
+  for (const String& satz : Auswahl(f, nurAktuell, verschieben_)) zeilen.push_back(mandanten::UebergabeZeile(satz));
+  mandanten::UebergabeSchreiben(datei, zeilen);
+  Screen->Cursor = crDefault;
+  ShowMessage(f.zObjektMehrzahl + "daten bereitgestellt: " + IntToStr(static_cast<int>(zeilen.size())));
+  frm1_btnM3_Aktuell->Tag = 0;
+  frm1_btnM3_AktuellClick(frm1_btnM3_Aktuell);
+  return true;
+}
+
+void MandantenTab::frm1_MenuMandantGBereit_ListeKopieAlleClick(TObject*) {
+  RunGuarded("TForm1::frm1_btnM1_AktuellInfoClick()", [&] {
+    const int tag = frm1_MenuMandantGBereit_ListeKopieAlle->Tag;
+    const bool nurAktuell = frm1_MenuMandantGBereit_ListeKopieAkt->Tag == 0;
+    frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 0;
+    frm1_MenuMandantGBereit_ListeKopieAkt->Tag = 1;
+    if (tag == 5) Einfuegen();
+    else if (tag == 0 || tag == 1) Bereitstellen(tag == 0, nurAktuell);
+  });
+}
+
+void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
+  TForm1& f = Mf();
+  RunGuarded("TForm1::frm1_img1_MandantenLoeClick()", [&] {
+    if (!Sicherheit(1, 43, "")) return;
+    ReiterZeigen(f, 0);
+    if (Beobachter(f)) {
+      ShowMessage(kBeobachter);
+      return;
+    }
+    const int sichtbar = f.frm1_lblTab1_1->Tag;
+    if (sichtbar < 1) {
+      ShowMessage(KeinEintrag(f, " bereitstellen (...)'."));
+      return;
+    }
+    const bool alle = frm1_img1_MandantenLoe->Tag == 1;
+    frm1_img1_MandantenLoe->Tag = 0;
+    String frage = alle ? "Wollen Sie wirklich alle angezeigten " + f.zObjektMehrzahl + "daten (" + IntToStr(sichtbar) + ")\r"
+                        : "Wollen Sie wirklich das aktuelle Gerät >" + f.frm1_lblGeraet->Caption() + "<\r";
+    frage += "jetzt den anderen Mandanten bereitstellen und dadurch in diesem\rMandanten endgültig löschen!?\r\r";
+    if (alle && sichtbar > 9) frage += "Dieser Vorgang kann je nach Anzahl etliche Zeit dauern!";
+    if (Application->MessageBox(frage, "Sicherheitsabfrage", MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING) != IDYES) return;
+
+    auto zeigen = [&](bool an) { ListenFrei(f, an); };
+    zeigen(false);
+    // The records are taken before anything is written or deleted.
+    const std::vector<String> saetze = Auswahl(f, !alle, true);
+    verschieben_ = true;
+    bool bereit = false;
+    try {
+      bereit = Bereitstellen(false, !alle);
+    } catch (...) {
+      verschieben_ = false;
+      zeigen(true);
+      throw;
+    }
+    verschieben_ = false;
+    if (!bereit) {
+      zeigen(true);
+      return;
+    }
+    ShowMessage(f.zObjektMehrzahl + "daten sind bereitgestellt.\r\rLösche nun noch die " + f.zObjektMehrzahl +
+                " in der aktuellen Datenbank...");
+    Panel0(f, " !  Lösche " + f.zObjektMehrzahl + "daten im aktuellen Mandanten. Bitte warten...");
+    Screen->Cursor = crHourGlass;
+    Application->ProcessMessages();
+    for (const String& satz : saetze) {
+      if (DatenAktuell(151, 0, satz, "") == "ok")
+        BerichtFunktion(3, 2, "Mandantenverwaltung - " + f.zObjektEinzahl + " gelöscht. Aktuell: " +
+                                  DateiPipe(1, 1, satz, "!!"));
+    }
+    zeigen(true);
+    Application->ProcessMessages();
+    f.frm1_cb1_Filter->Text = "";
+    f.frm1_MenuBearbeitenG_KomplettAktClick(nullptr);
+    Screen->Cursor = crDefault;
+    Panel0(f, " Verschieben der " + f.zObjektMehrzahl + " für Mandanten erledigt.");
+  });
+}
+
+void MandantenTab::frm1_btnM3_AktuellClick(TObject*) {
+  TForm1& f = Mf();
+  RunGuarded("TForm1::frm1_btnM3_AktuellClick()", [&] {
+    const int tag = frm1_btnM3_Aktuell->Tag;
+    frm1_btnM3_Aktuell->Tag = 0;
+    frm1_chkM3_ListeOpts->Visible = false;
+    if (tag == 0) ReiterM(2);
+    if (tag < 0 || tag > 2) return;
+    TStringGrid* g = frm1_grdM3_GListe;
+    auto info = [&](int n) {
+      frm1_lblM3_Info->Caption = "Bereitgestellte " + f.zObjektMehrzahl + "daten (" + IntToStr(n) + "):";
+    };
+    info(0);
+    g->RowCount = 2;
+    g->Cells[0][1] = "|<keine " + f.zObjektMehrzahl + "daten>|";
+    g->Repaint();
+    const std::vector<String> zeilen = mandanten::UebergabeLesen(Datei(f));
+    if (!zeilen.empty()) {
+      g->Visible = false;
+      g->RowCount = static_cast<int>(zeilen.size()) + 1;
+      for (size_t i = 0; i < zeilen.size(); ++i)
+        g->Cells[0][static_cast<int>(i) + 1] = !zeilen[i].empty() && zeilen[i][0] == '|' ? zeilen[i] : String();
+      info(static_cast<int>(zeilen.size()));
+      g->Visible = true;
+      g->Repaint();
+    } else if (tag != 2) {
+      ShowMessage("Es sind noch keine " + f.zObjektMehrzahl + " bereitgestellt.\r\rBenutzen Sie erst die Funktion '" +
+                  f.zObjektMehrzahl + " bereitstellen'.");
+    }
+  });
+}
+
+void MandantenTab::frm1_MenuMandantGBereit_KillClick(TObject*) {
+  TForm1& f = Mf();
+  RunGuarded("TForm1::frm1_MenuMandantGBereit_KillClick()", [&] {
+    const int tag = frm1_MenuMandantGBereit_Kill->Tag;
+    frm1_MenuMandantGBereit_Kill->Tag = 0;
+    TStringGrid* g = frm1_grdM3_GListe;
+    if (g->Row < 1 || g->Row >= g->RowCount) {
+      ShowMessage("Markieren Sie bitte erst ein " + f.zObjektEinzahl + " in der Tabelle.");
+      return;
+    }
+    if (String(g->Cells[0][1]).find("<keine " + f.zObjektMehrzahl + "daten") != String::npos) {
+      ShowMessage("Stellen Sie im Reiter " + f.zObjektMehrzahl + "/Liste erst gültige " + f.zObjektMehrzahl +
+                  "einträge bereit.");
+      return;
+    }
+    if (tag < 10) {
+      const String frage = tag == 0 ? "Wollen Sie das aktuell markierte " + f.zObjektEinzahl +
+                                          " aus der\rListe der bereitgestellten " + f.zObjektMehrzahl + " entfernen?"
+                                    : String("Wollen Sie die komplette Liste leeren?");
+      if (Application->MessageBox(frage, "Sicherheitsabfrage", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    }
+    std::vector<String> zeilen;
+    if (tag == 0)
+      for (int r = 1; r < g->RowCount; ++r)
+        if (r != g->Row && !Trim(String(g->Cells[0][r])).empty()) zeilen.push_back(mandanten::UebergabeZeile(g->Cells[0][r]));
+    mandanten::UebergabeSchreiben(Datei(f), zeilen);
+    frm1_btnM3_Aktuell->Tag = 0;
+    frm1_btnM3_AktuellClick(frm1_btnM3_Aktuell);
+  });
+}
+
+void MandantenTab::Einfuegen() {
+  TForm1& f = Mf();
+  if (!Sicherheit(1, 44, "")) return;
+  if (Beobachter(f)) {
+    ShowMessage(kBeobachter);
+    return;
+  }
+  ReiterM(2);
+  const String datei = Datei(f);
+  if (!FileExists(datei)) {
+    ShowMessage("Es sind noch keine " + f.zObjektMehrzahl + " bereitgestellt.\r\rBenutzen Sie erst die Funktion '" +
+                f.zObjektMehrzahl + " bereitstellen'.");
+    return;
+  }
+  const std::vector<String> zeilen = mandanten::UebergabeLesen(datei);
+  if (zeilen.empty()) {
+    ShowMessage(KeinEintrag(f, "liste bereitstellen'."));
+    return;
+  }
+  if (Application->MessageBox("Wollen Sie wirklich die bereitgestellten " + f.zObjektMehrzahl + "daten\r" + "(Anzahl: " +
+                                  IntToStr(static_cast<int>(zeilen.size())) + ") nun in die aktuelle Datenbank\r" + ">" +
+                                  f.zDBName + "< eintragen!?\r\r" + "Vorhandene gleichnamige " + f.zObjektMehrzahl +
+                                  " werden dabei überschrieben!",
+                              "Sicherheitsabfrage", MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES)
+    return;
+  Screen->Cursor = crHourGlass;
+  auto zeigen = [&](bool an) { ListenFrei(f, an); };
+  zeigen(false);
+  Panel0(f, " !  Füge " + f.zObjektMehrzahl + "daten in " + f.zObjektMehrzahl + "liste ein. Bitte warten...");
+  int eingefuegt = 0, fehler = 0;
+  for (const String& zeile : zeilen) {
+    Application->ProcessMessages();
+    if (zeile.empty() || zeile[0] != '|') continue;
+    const String name = DateiPipe(1, 1, zeile, "!!");
+    if (name == geraete::kSystemeintrag) continue;
+    if (f.oDebug) ShowMessage("Trage Daten ein = zData:\r\r" + zeile);
+    Panel0(f, " *  Trage " + f.zObjektEinzahl + " ein: " + name + "...");
+    String satz = mandanten::UebergabeSatz(zeile, f.oLoeschAuft, f.oLoeschZube, f.oLoeschBeme, f.oLoeschZust, f.oLoeschHist);
+    // An edit lock of the source tenant means nothing here; a device that another workstation
+    // edits in this tenant is not overwritten.
+    if (DateiPipe(1, geraete::kFelder, satz, "").find(geraete::kBearbeitet) != String::npos)
+      satz = DateiPipe(2, geraete::kFelder, satz, "");
+    if (f.Connected() && !FremdeSperre(f, name).empty()) {
+      ++fehler;
+      continue;
+    }
+    if (DatenAktuell(150, 0, satz, "eintragen") == "ok") ++eingefuegt;
+    else ++fehler;
+  }
+  Panel0(f, " " + f.zObjektMehrzahl + "daten (" + IntToStr(eingefuegt) + ") sind eingetragen.");
+  zeigen(true);
+  Panel0(f, " Einfügen der " + f.zObjektMehrzahl + " in " + f.zObjektMehrzahl + "liste erledigt.");
+  Screen->Cursor = crDefault;
+  if (eingefuegt == 0) return;
+  if (fehler == 0) {
+    frm1_lblM3_Info->Caption = "Bereitgestellte " + f.zObjektMehrzahl + "daten (0):";
+    frm1_grdM3_GListe->RowCount = 2;
+    frm1_grdM3_GListe->Cells[0][1] = "|<keine " + f.zObjektMehrzahl + "daten>|";
+    DeleteFile(datei);
+  }
+  Application->ProcessMessages();
+  ReiterZeigen(f, 0);
+  f.frm1_cb1_Filter->Text = "";
+  f.frm1_MenuBearbeitenG_KomplettAktClick(nullptr);
+}
+
+void MandantenTab::frm1_chkM3_ListeOptsClickCheck(TObject*) {
+  TForm1& f = Mf();
+  TCheckListBox* c = frm1_chkM3_ListeOpts;
+  const int tag = c->Tag;
+  c->Tag = 0;
+  bool* flags[] = {&f.oMRahmenZ3,  &f.oMRahmenS3,  &f.oMZeileGrau3, &f.oMTypFarbe3, &f.oMStatusFarb3, &f.oAutoLoech,
+                   &f.oLoeschHist, &f.oLoeschAuft, &f.oLoeschZube,  &f.oLoeschBeme, &f.oLoeschZust};
+  if (tag == 0) {
+    for (int i = 0; i < 11; ++i) *flags[i] = c->Checked[i + 1];
+    frm1_grdM3_GListe->Repaint();
+  } else if (tag == 99) {
+    c->Header[0] = true;
+    for (int i = 0; i < 11; ++i) c->Checked[i + 1] = *flags[i];
+  }
+}
+
+void MandantenTab::frm1_grdM3_GListeDrawCell(TObject* Sender, int ACol, int ARow, TRect& R, TGridDrawState) {
+  TForm1& f = Mf();
+  RunGuarded("TForm1::frm1_grdM3_GListeDrawCell()", [&] {
+    auto* g = static_cast<TStringGrid*>(Sender);
+    if (R.Right <= R.Left || R.Bottom <= R.Top || ACol < 0 || ARow < 0) return;
+    TCanvas* cv = g->Canvas;
+    const int k = ACol + 1;
+    TColor pinsel = clWhite, schrift = clBlack;
+    TRect zelle = R;
+    String text;
+    bool farbfeld = false;
+    const String satz = g->Cells[0][ARow];
+    if (ARow == 0) {
+      text = DateiPipe(1, k, satz, "");
+      if (f.oDebug) text = IntToStr(k) + ": " + text;
+      pinsel = TColor(15663086);
+      zelle.Right -= 1;
+    } else {
+      if (f.oMZeileGrau3 && ARow % 2 == 0) pinsel = TColor(15658734);
+      text = DateiPipe(1, k, satz, "!!");
+      switch (k) {
+        case 1:
+          schrift = TColor(32768);
+          if (text == geraete::kSystemeintrag) {
+            schrift = clRed;
+            pinsel = TColor(15658734);
+          }
+          if (f.oDebug) text = "  ===> " + satz;
+          break;
+        case 2:
+          if (f.oMTypFarbe3) {
+            farbfeld = !text.empty();
+            text = "      " + text;
+          }
+          break;
+        case 4: case 5: case 6: schrift = TColor(128); break;
+        case 7: schrift = TColor(8421504); break;
+        case 8: schrift = TColor(8388608); break;
+        case 9: schrift = TColor(16711680); break;
+        case 14:
+          if (f.oMStatusFarb3 && !text.empty()) {
+            const String farben = FarbeErmitteln(11, 0, text);
+            pinsel = static_cast<TColor>(StrToIntDef(DateiPipe(1, 1, farben, "!!"), 0));
+            schrift = static_cast<TColor>(StrToIntDef(DateiPipe(1, 2, farben, "!!"), 0));
+          }
+          break;
+        case 19:
+          if (!text.empty() && text[0] == '!') {
+            schrift = clWhite;
+            pinsel = clRed;
+          }
+          break;
+        case 20: schrift = TColor(8388736); break;
+        case 21: schrift = TColor(8421504); break;
+        default: break;
+      }
+    }
+    if (!g->Enabled) {
+      schrift = TColor(8421504);
+      pinsel = clWhite;
+    }
+    cv->Brush->Color = pinsel;
+    cv->FillRect(zelle);
+    cv->Pen->Color = TColor(15780518);
+    if (f.oMRahmenZ3 || ARow == 0) {
+      cv->MoveTo(R.Left, R.Bottom - 1);
+      cv->LineTo(R.Right - 1, R.Bottom - 1);
+    }
+    if (f.oMRahmenS3 || ARow == 0) {
+      cv->MoveTo(R.Right - 1, R.Top);
+      cv->LineTo(R.Right - 1, R.Bottom);
+    }
+    geraetetab::ZellenText(cv, R, text, schrift);
+    if (farbfeld) {
+      const TColor typ = static_cast<TColor>(
+          StrToIntDef(DateiPipe(1, 1, FarbeErmitteln(1, 0, DateiPipe(1, 2, satz, "!!")), "!!"), 0));
+      const TRect sw(R.Left + 4, R.Top + 2, R.Left + 16, R.Bottom - 2);
+      cv->Brush->Color = typ;
+      cv->FillRect(sw);
+      if (typ == clWhite || typ == pinsel) {
+        cv->Brush->Color = clGray;
+        cv->FrameRect(sw);
+      }
+    }
+    if (ARow > 0 && ACol == g->Col && ARow == g->Row) {
+      geraetetab::ZellenRahmen(cv, R);
+    }
+  });
+}

@@ -1,0 +1,349 @@
+// The tenant tab against the private server with several databases: the tenant list (which
+// databases count, their order, the current tenant marked), the switch that reconnects for real,
+// the tenant information file, and the hand-over of devices from one tenant into another.
+#include <sys/stat.h>
+
+#include "app/devicetab/devicetab_fixture.h"
+#include "app/mainwindow/tenanttab/tenantdata.h"
+#include "platform/vcl/core/files.h"
+#include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/forms/headless.h"
+
+namespace {
+
+using devtest::DeviceTabTest;
+using objtest::Geraet;
+
+String Gross() { return "VELORIN_6_T" + std::to_string(getpid()); }   // begins with the product name
+String Zweit() { return "X_velorin_6_b" + std::to_string(getpid()); }  // holds it after a prefix
+String Andere() { return "other_" + std::to_string(getpid()); }
+
+TColor Px(TBitmap* b, int x, int y) {
+  const uint32_t p = b->ScanLine(y)[x];
+  return RGB((p >> 16) & 255, (p >> 8) & 255, p & 255);
+}
+
+class TenantTest : public DeviceTabTest {
+ protected:
+  static void SetUpTestSuite() {
+    DeviceTabTest::SetUpTestSuite();
+    for (const String& db : {Gross(), Zweit(), Andere()}) testdb::CreateDatabase(db);
+  }
+  static void TearDownTestSuite() {
+    for (const String& db : {Gross(), Zweit(), Andere()}) testdb::DropDatabase(db);
+    DeviceTabTest::TearDownTestSuite();
+  }
+  void SetUp() override {
+    DeviceTabTest::SetUp();
+    auto c = testdb::RootConnection("");
+    for (const String& db : {Gross(), Zweit()}) {
+      testdb::Exec(c.get(), "DROP TABLE IF EXISTS " + QuoteIdentifier(db) + ".geraete");
+      testdb::Exec(c.get(), "CREATE TABLE " + QuoteIdentifier(db) + ".geraete LIKE " +
+                                QuoteIdentifier(objtest::DbName()) + ".geraete");
+    }
+    Form1->zKundePfad = dir_.string() + "/Kunde/";
+    Form1->zTempPfad = dir_.string() + "/Temp/";
+    std::filesystem::create_directories(dir_ / "Temp");
+    Form1->zDBName = objtest::DbName();
+    Form1->zMandant = objtest::DbName();
+    Form1->frm1_symBeobachter->Tag = 1;
+  }
+  TStringGrid* Mandanten() { return Form1->frm1_grdM1_MListe; }
+  int ZeileVon(const String& db) {
+    for (int r = 1; r < Mandanten()->RowCount; ++r)
+      if (DateiPipe(1, 1, Mandanten()->Cells[0][r], "!!") == db) return r;
+    return -1;
+  }
+  String Datenbank() {
+    TSQLQuery q;
+    q.SQLConnection = Form1->frm1_sqlConnect1;
+    q.Open("SELECT DATABASE()", {});
+    return q.Fields[0]->AsString;
+  }
+  String Bankname() { return TIniFile(Form1->zKundePfad + "kunde_db_editor.ini").ReadString("Datenbank", "Bankname", ""); }
+  // Switches to the tenant of that database as the user does: mark it, confirm.
+  void Wechseln(const String& db) {
+    Form1->frm1_btnM1_AktuellClick(nullptr);
+    const int r = ZeileVon(db);
+    ASSERT_GT(r, 0) << db;
+    Mandanten()->Row = r;
+    H()->Answer(IDYES, "Wollen Sie auf den markierten Mandanten wechseln?");
+    Form1->frm1_imgM1_WechselnClick(nullptr);
+  }
+  String InTabelle(const String& db, const String& name, const String& spalte) {
+    auto c = testdb::RootConnection(db);
+    TSQLQuery q;
+    q.SQLConnection = c.get();
+    q.Open("SELECT " + QuoteIdentifier(spalte) + " FROM geraete WHERE `01_Name` = ?", {name});
+    return q.Eof ? String("<keine Zeile>") : String(q.Fields[0]->AsString);
+  }
+  String Mandantenbericht() {
+    std::ifstream in(ToSystemPath(Form1->zBerichtePfad + BerichtDatei(5)), std::ios::binary);
+    return String((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  String Uebergabe() { return mandanten::UebergabeDatei(Form1->zTempPfad, "Geräte"); }
+};
+
+TEST_F(TenantTest, ListShowsTenantDatabasesInServerOrderAndCountsThem) {
+  Form1->frm1_btnM1_AktuellClick(nullptr);
+  const int gross = ZeileVon(Gross()), zweit = ZeileVon(Zweit());
+  ASSERT_GT(gross, 0);
+  ASSERT_GT(zweit, gross);  // the server's order, the names' own case
+  EXPECT_EQ(ZeileVon(Andere()), -1);
+  EXPECT_EQ(ZeileVon("mysql"), -1);
+  EXPECT_EQ(String(Mandanten()->Cells[0][gross]), "|" + Gross() + "|<noch nicht eingelesen>|||||||||||||||");
+  const String n = IntToStr(Mandanten()->RowCount - 1);
+  EXPECT_EQ(Form1->frm1_lblM1_Info->Caption(), "Mandanten (" + n + "):");
+  EXPECT_EQ(Panel(1), "Mandanten: " + n);
+  for (int r = 1; r < Mandanten()->RowCount; ++r) EXPECT_TRUE(mandanten::IstMandant(Mandanten()->Cells[0][r]));
+
+  // A second load while the second connection is open still lists (it is opened afresh).
+  Form1->frm1_sqlConnect2->Open();
+  Form1->frm1_btnM1_AktuellClick(nullptr);
+  EXPECT_GT(ZeileVon(Zweit()), 0);
+
+  // Without a connection: the one default tenant.
+  Form1->frm1_stbStatus->Panels->Items[5]->Text = "1";
+  Form1->frm1_btnM1_AktuellClick(nullptr);
+  ASSERT_EQ(Mandanten()->RowCount, 2);
+  EXPECT_EQ(String(Mandanten()->Cells[0][1]), "|velorin_6|<noch nicht eingelesen>|||||||||||||||");
+}
+
+TEST_F(TenantTest, InformationFileIsMergedAndOneLineReplacedByteForByte) {
+  const String datei = Form1->zKonfigPfad + "Mandantendaten.dat";
+  const std::string fremd = "|velorin_6_weg|Alt \x8F\x90 GmbH|\xE4|||||||||||||plan.bmp|\r\n";
+  const std::string alt = "|" + Gross() + "| Muster AG |Nord|||||||||||||halle.bmp|\r\n" + fremd;
+  WriteFileData(datei, alt);
+  Form1->frm1_btnM1_AktuellInfoClick(nullptr);
+  const int r = ZeileVon(Gross());
+  EXPECT_EQ(DateiPipe(1, 2, Mandanten()->Cells[0][r], ""), "Muster AG");
+  EXPECT_EQ(DateiPipe(1, 16, Mandanten()->Cells[0][r], ""), "halle.bmp");
+  EXPECT_EQ(DateiPipe(1, 2, Mandanten()->Cells[0][ZeileVon(Zweit())], ""), "<keine Informationen vorhanden>");
+
+  // Marking a row shows it in the input grid through the start timer, editable for a tenant (the
+  // plan's automatic refresh off: the marker then follows the plan field alone).
+  Form1->frm1_chkM4_Plan->Checked = false;
+  Mandanten()->Row = ZeileVon(Zweit());
+  Mandanten()->Row = r;
+  H()->AdvanceClock(600);
+  TStringGrid* e = Form1->frm1_grdM2_Eingabe;
+  EXPECT_EQ(String(e->Cells[1][0]), String(Mandanten()->Cells[0][r]));
+  EXPECT_TRUE(e->Options.Contains(goEditing));
+  EXPECT_TRUE(Form1->frm1_lbl_TabM4->Visible);
+  bool geht = true;
+  H()->Answer(IDOK, "Dieses Feld kann nicht editiert werden.");
+  Form1->frm1_grdM2_EingabeSelectCell(e, 1, 0, geht);
+  EXPECT_FALSE(geht);
+  Form1->frm1_grdM2_EingabeSetEditText(e, 1, 2, "Süd|Ost");  // "|" cannot enter a value
+  EXPECT_EQ(DateiPipe(1, 3, e->Cells[1][0], ""), "SüdOst");
+  char taste = '|';
+  e->OnKeyPress(e, taste);
+  EXPECT_EQ(taste, 0);
+
+  // Refusals: a name that is blank or holds "<", observer mode, no tenant.
+  const String kopie = e->Cells[1][0];
+  e->Cells[1][0] = DateiPipe(2, 2, kopie, "   ");
+  H()->Answer(IDOK, "Geben Sie erst einen eindeutigen Mandantennamen an.");
+  Form1->frm1_btnM2_EintragenClick(nullptr);
+  EXPECT_EQ(e->Row, 1);
+  e->Cells[1][0] = DateiPipe(2, 2, kopie, "<noch nicht eingelesen>");
+  H()->Answer(IDOK, "Geben Sie erst einen eindeutigen Mandantennamen an.");
+  Form1->frm1_btnM2_EintragenClick(nullptr);
+  e->Cells[1][0] = "|<keine Markierung>||";
+  H()->Answer(IDOK, "Fehler in der Zuordnung der Datenbank!?");
+  Form1->frm1_btnM2_EintragenClick(nullptr);
+  e->Cells[1][0] = kopie;
+  Form1->frm1_symBeobachter->Tag = 0;
+  H()->Answer(IDOK, "Beobachtermodus");
+  Form1->frm1_btnM2_EintragenClick(nullptr);
+  Form1->frm1_symBeobachter->Tag = 1;
+  EXPECT_EQ(LoadFileData(datei), alt);
+
+  H()->Answer(IDYES, "Mandant: Muster AG");
+  Form1->frm1_btnM2_EintragenClick(nullptr);
+  EXPECT_TRUE(H()->ScriptDone());
+  EXPECT_EQ(LoadFileData(datei), std::string(kopie) + "\r\n" + fremd);
+  EXPECT_EQ(String(Mandanten()->Cells[0][r]), kopie);
+  // A tenant without a line is appended.
+  Mandanten()->Row = ZeileVon(Zweit());
+  Form1->frm1_btnM2_AktuellClick(nullptr);
+  e->Cells[1][0] = DateiPipe(2, 2, e->Cells[1][0], "Zweiter");
+  H()->Answer(IDYES);
+  Form1->frm1_btnM2_EintragenClick(nullptr);
+  const std::string jetzt = LoadFileData(datei);
+  EXPECT_EQ(jetzt.substr(0, kopie.size() + 2 + fremd.size()), std::string(kopie) + "\r\n" + fremd);
+  EXPECT_NE(jetzt.find("|" + Zweit() + "|Zweiter|"), std::string::npos);
+}
+
+TEST_F(TenantTest, PlanFileInTheGraphicsFolderIsStoredByNameElseWithItsPath) {
+  Form1->zGrafikPfad = dir_.string() + "/Grafik/";
+  std::filesystem::create_directories(dir_ / "Grafik" / "Hallen");
+  Form1->frm1_btnM1_AktuellClick(nullptr);
+  Mandanten()->Row = ZeileVon(Gross());
+  Form1->frm1_btnM2_AktuellClick(nullptr);
+  TStringGrid* e = Form1->frm1_grdM2_Eingabe;
+  bool geht = true;
+  H()->AnswerFile(Form1->zGrafikPfad + "Halle1.JPG");
+  Form1->frm1_grdM2_EingabeSelectCell(e, 1, 15, geht);
+  EXPECT_FALSE(geht);
+  EXPECT_EQ(DateiPipe(1, 16, e->Cells[1][0], ""), "halle1.jpg");
+  H()->AnswerFile(Form1->zGrafikPfad + "Hallen/Halle2.jpg");
+  Form1->frm1_grdM2_EingabeSelectCell(e, 1, 15, geht);
+  EXPECT_EQ(DateiPipe(1, 16, e->Cells[1][0], ""), AnsiLowerCase(Form1->zGrafikPfad + "Hallen/Halle2.jpg"));
+  EXPECT_TRUE(e->Enabled);
+}
+
+TEST_F(TenantTest, SwitchReconnectsWritesBanknameAndJournalAndReloadsThroughTheTimer) {
+  // The same tenant: nothing to do.
+  Form1->zDBName = Gross();
+  Form1->frm1_btnM1_AktuellClick(nullptr);
+  Mandanten()->Row = ZeileVon(Gross());
+  H()->Answer(IDOK, "Ein Wechsel ist nicht notwendig");
+  Form1->frm1_imgM1_WechselnClick(nullptr);
+  Form1->zDBName = objtest::DbName();
+  // No: nothing written.
+  H()->Answer(IDNO, "Wollen Sie auf den markierten Mandanten wechseln?");
+  Form1->frm1_imgM1_WechselnClick(nullptr);
+  EXPECT_EQ(Bankname(), objtest::DbName());
+  EXPECT_EQ(Mandantenbericht().find("Mandant gewechselt"), String::npos);
+  EXPECT_TRUE(H()->ScriptDone());
+
+  // A running edit ends first: the own lock in the old tenant goes.
+  Zeigen("Drucker-1");
+  Form1->frm1_btnMarkieren->Tag = 1;
+  Form1->frm1_btnMarkierenClick(nullptr);
+  ASSERT_NE(Gespeichert("Drucker-1", "SCHUTZ"), "");
+  Wechseln(Zweit());
+  EXPECT_EQ(Gespeichert("Drucker-1", "SCHUTZ"), "");
+  EXPECT_FALSE(Form1->Bearbeitungsmodus());
+  EXPECT_EQ(Bankname(), Zweit());
+  EXPECT_EQ(Form1->zDBName, Zweit());
+  EXPECT_EQ(Form1->zMandant, Zweit());
+  EXPECT_EQ(Panel(5), "0");
+  EXPECT_EQ(Datenbank(), Zweit());
+  EXPECT_NE(Mandantenbericht().find("Mandant gewechselt: <noch nicht eingelesen> / " + Zweit() + "  (Vorher: " +
+                           objtest::DbName() + " / " + objtest::DbName() + ")"),
+            String::npos);
+  EXPECT_EQ(Form1->frm1_tmrPrgStart->Tag, 100);
+  EXPECT_TRUE(Form1->frm1_tmrPrgStart->Enabled);
+  EXPECT_FALSE(Form1->Enabled);
+
+  // The list marks the new tenant green.
+  Form1->frm1_btnM1_AktuellClick(nullptr);
+  const int r = ZeileVon(Zweit());
+  TBitmap* b = H()->PaintControl(Mandanten());
+  const TRect z = Mandanten()->CellRect(0, r);
+  EXPECT_EQ(Px(b, z.Right - 5, z.Top + 3), TColor(11206570));
+  const TRect g = Mandanten()->CellRect(0, ZeileVon(Gross()));
+  EXPECT_EQ(Px(b, g.Right - 5, g.Top + 3), TColor(15663103));
+}
+
+TEST_F(TenantTest, UnreachableTenantLeavesItsNameForTheNextStart) {
+  Form1->frm1_btnM1_AktuellClick(nullptr);
+  const String fehlt = "velorin_6_fehlt" + std::to_string(getpid());
+  Mandanten()->RowCount = Mandanten()->RowCount + 1;
+  const int r = Mandanten()->RowCount - 1;
+  Mandanten()->Cells[0][r] = mandanten::NeuerSatz(fehlt);
+  Mandanten()->Row = r;
+  H()->Answer(IDYES, "Wollen Sie auf den markierten Mandanten wechseln?");
+  H()->DefaultBoxAnswer = IDOK;
+  Form1->frm1_imgM1_WechselnClick(nullptr);
+  EXPECT_EQ(Panel(5), "1");
+  EXPECT_EQ(Bankname(), fehlt);
+  EXPECT_NE(Mandantenbericht().find("Mandant gewechselt: <noch nicht eingelesen> / " + fehlt), String::npos);
+}
+
+TEST_F(TenantTest, HandOverCarriesLineBreaksSkipsTheSystemEntryAndDeletesTheFileOnlyWhenAllArrived) {
+  auto c = testdb::RootConnection(objtest::DbName());
+  testdb::Exec(c.get(), "UPDATE geraete SET `58_F58` = 'Zeile 1\r\nZeile 2', `59_F59` = 'rtf' WHERE `01_Name` = 'Drucker-1'");
+  Form1->frm1_btn1_AktuellClick(nullptr);
+  // Provide every visible device (the system entry among them), without the question.
+  Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 1;
+  H()->Answer(IDOK, "Gerätedaten bereitgestellt: ");
+  Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
+  EXPECT_EQ(Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag, 0);
+  EXPECT_EQ(Form1->frm1_MenuMandantGBereit_ListeKopieAkt->Tag, 1);
+  const std::string datei = LoadFileData(Uebergabe());
+  EXPECT_NE(datei.find("|Zeile 1\x8F\x90Zeile 2|"), std::string::npos);
+  EXPECT_NE(datei.find("|__Systemeintrag__|"), std::string::npos);
+  const int zeilen = Form1->frm1_grdM3_GListe->RowCount - 1;
+  EXPECT_EQ(Form1->frm1_lblM3_Info->Caption(), "Bereitgestellte Gerätedaten (" + IntToStr(zeilen) + "):");
+  EXPECT_EQ(Form1->frm1_tabM_Mandant->ActivePageIndex, 2);
+
+  Wechseln(Zweit());
+  Form1->oLoeschBeme = true;
+  // Another workstation edits "Switch-1" in the target: that record fails, the file stays.
+  auto z = testdb::RootConnection(Zweit());
+  objtest::ObjectsTest::Einfuegen(z.get(), Geraet({{1, "Switch-1"}, {61, objtest::kFremdLock}}));
+  H()->Answer(IDYES, "nun in die aktuelle Datenbank\r>" + Zweit() + "< eintragen!?");
+  H()->DefaultBoxAnswer = IDOK;
+  Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
+  Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
+  EXPECT_EQ(InTabelle(Zweit(), "Drucker-1", "58_F58"), "");   // the remark was to be left out
+  EXPECT_EQ(InTabelle(Zweit(), "Drucker-1", "59_F59"), "rtf");
+  EXPECT_EQ(InTabelle(Zweit(), "__Systemeintrag__", "01_Name"), "<keine Zeile>");
+  EXPECT_EQ(InTabelle(Zweit(), "Switch-1", "SCHUTZ"), objtest::kFremdLock);
+  EXPECT_EQ(InTabelle(Zweit(), "PC-B", "SCHUTZ"), "");  // the source's edit lock does not travel
+  EXPECT_TRUE(FileExists(Uebergabe()));
+
+  // Once the other workstation is done, a second run inserts everything and the file goes.
+  testdb::Exec(z.get(), "UPDATE geraete SET `SCHUTZ` = '' WHERE `01_Name` = 'Switch-1'");
+  Form1->oLoeschBeme = false;
+  H()->Answer(IDYES, "eintragen!?");
+  Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
+  Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
+  EXPECT_EQ(InTabelle(Zweit(), "Drucker-1", "58_F58"), "Zeile 1\r\nZeile 2");
+  EXPECT_EQ(InTabelle(Zweit(), "Switch-1", "03_InventarNr"), "4711-S");
+  EXPECT_FALSE(FileExists(Uebergabe()));
+  H()->Answer(IDOK, "Es sind noch keine Geräte bereitgestellt.");
+  Form1->frm1_btnM3_AktuellClick(nullptr);
+}
+
+TEST_F(TenantTest, MoveDeletesOnlyWhatItHandedOverAndRefusesWithoutTheProvisionRight) {
+  Form1->frm1_btn1_AktuellClick(nullptr);
+  // Without right 42 the provision is refused and nothing is deleted.
+  Form1->zAktBenutzer = "|Kunde||0" + String(40, '1') + "0" + String(57, '1') + "||";
+  H()->Answer(IDYES, "endgültig löschen");
+  H()->DefaultBoxAnswer = IDOK;
+  Form1->frm1_img1_MandantenLoe->Tag = 1;
+  Form1->frm1_img1_MandantenLoeClick(nullptr);
+  EXPECT_NE(Gespeichert("PC-A", "01_Name"), "<keine Zeile>");
+  EXPECT_TRUE(Form1->frm1_grd1_GListe->Visible);
+  EXPECT_TRUE(Form1->frm1_btn1_Aktuell->Enabled);
+
+  // With it, every visible device goes but the system entry and the one another workstation holds.
+  Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
+  H()->Answer(IDYES, "endgültig löschen");
+  Form1->frm1_img1_MandantenLoe->Tag = 1;
+  Form1->frm1_img1_MandantenLoeClick(nullptr);
+  EXPECT_EQ(Gespeichert("PC-A", "01_Name"), "<keine Zeile>");
+  EXPECT_EQ(Gespeichert("Drucker-2", "01_Name"), "<keine Zeile>");
+  EXPECT_EQ(Gespeichert("PC-C", "01_Name"), "PC-C");
+  EXPECT_EQ(Gespeichert("__Systemeintrag__", "01_Name"), "__Systemeintrag__");
+  const std::string datei = LoadFileData(Uebergabe());
+  EXPECT_NE(datei.find("|PC-A|"), std::string::npos);
+  EXPECT_EQ(datei.find("|PC-C|"), std::string::npos);
+  EXPECT_NE(Journal().find("Mandantenverwaltung - Gerät gelöscht. Aktuell: PC-A"), String::npos);
+}
+
+TEST_F(TenantTest, RemovingEntriesRewritesTheFile) {
+  mandanten::UebergabeSchreiben(Uebergabe(), {"|Eins|", "|Zwei|", "kein Satz"});
+  Form1->frm1_btnM3_AktuellClick(nullptr);
+  TStringGrid* g = Form1->frm1_grdM3_GListe;
+  EXPECT_EQ(Form1->frm1_lblM3_Info->Caption(), "Bereitgestellte Gerätedaten (3):");
+  EXPECT_EQ(String(g->Cells[0][3]), "");
+  g->Row = 1;
+  H()->Answer(IDYES, "aus der\rListe der bereitgestellten Geräte entfernen?");
+  Form1->frm1_MenuMandantGBereit_KillClick(nullptr);
+  EXPECT_EQ(LoadFileData(Uebergabe()), "|Zwei|\r\n");
+  g->Row = 1;
+  H()->Answer(IDYES, "Wollen Sie die komplette Liste leeren?");
+  H()->Answer(IDOK, "Es sind noch keine Geräte bereitgestellt.");
+  Form1->frm1_MenuMandantGBereit_Kill->Tag = 1;
+  Form1->frm1_MenuMandantGBereit_KillClick(nullptr);
+  EXPECT_EQ(LoadFileData(Uebergabe()), "");
+  EXPECT_EQ(String(g->Cells[0][1]), "|<keine Gerätedaten>|");
+  EXPECT_TRUE(H()->ScriptDone());
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The tenant tab on screen: the tenant list with the current tenant marked green and its option
+// list, the input page, and the provided devices from a hand-over file with type colours; the
+// pages are grabbed into <build>/screens/tenanttab_*.png for a person to look at.
+#include <QApplication>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "app/foundation/pipe.h"
+#include "app/foundation/progress.h"
+#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/tenanttab/tenantdata.h"
+#include "platform/qt/screen_fixture.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/input.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/win/process.h"
+
+namespace {
+
+using screentest::ScreenTest;
+
+String Satz(int n, std::initializer_list<std::pair<int, String>> felder) {
+  String rec = "|" + String(static_cast<size_t>(n), '|');
+  for (const auto& [k, v] : felder) rec = DateiPipe(2, k, rec, v);
+  return rec;
+}
+
+class TenantTabOnScreen : public ScreenTest {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("tenanttab_screen_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+    SetLauncher(std::make_unique<RecordingLauncher>());
+    Form1 = new TForm1(nullptr);
+    Form99 = new TForm99(nullptr);
+    const String d = dir_.string() + "/";
+    Form1->zKundeIni = d + "kunde.ini";
+    Form1->zKonfigPfad = d;
+    Form1->zTempPfad = d;
+    Form1->zObjektMehrzahl = "Geräte";
+    Form1->zObjektEinzahl = "Gerät";
+    Form1->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FFCC99|1||,";
+    Form1->zStatusListe = "|Defekt (DEF)|0x000000FF|2||,";
+    Form1->oMZeileGrau = Form1->oMZeileGrau3 = Form1->oMTypFarbe3 = Form1->oMStatusFarb3 = true;
+    Form1->SetBounds(0, 0, 1280, 800);
+  }
+  void TearDown() override {
+    delete Form99;
+    Form99 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+    SetLauncher(nullptr);
+    std::filesystem::remove_all(dir_);
+    ScreenTest::TearDown();
+  }
+  // The window as the user finds it once the start is over.
+  void Zeigen(int seite) {
+    Form1->Show();
+    Settle();
+    Form1->frm1_tmrPrgStart->Enabled = false;
+    Form1->frm1_panInfoTafel->Visible = false;
+    Form1->Enabled = true;
+    Screen->Cursor = crDefault;
+    Form1->frm1_tabAuswahl->ActivePageIndex = 1;
+    Form1->frm1_tabM_Mandant->ActivePageIndex = seite;
+    Settle();
+  }
+  std::filesystem::path dir_;
+};
+
+TColor Farbe(const QImage& bild, QWidget* w, QWidget* fenster, int x, int y) {
+  const QPoint p = w->mapTo(fenster, QPoint(x, y));
+  const QRgb c = bild.pixel(p);
+  return RGB(qRed(c), qGreen(c), qBlue(c));
+}
+
+TEST_F(TenantTabOnScreen, TenantListWithTheCurrentTenantAndTheInputPage) {
+  Zeigen(0);
+  TStringGrid* g = Form1->frm1_grdM1_MListe;
+  g->Cells[0][0] = "|Datenbank|Mandant|Ort|||||||||||||Plan|";
+  // "Mandantendaten aktualisieren" without a connection: the default tenant, no information file.
+  QTest::mouseClick(W(Form1->frm1_btnM1_AktuellInfo), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(DateiPipe(1, 2, g->Cells[0][1], ""), "<keine Informationen vorhanden>");
+  g->RowCount = 4;
+  g->Cells[0][2] = "|velorin_6_nord|Nord GmbH|Kiel|||||||||||||nord.bmp|";
+  g->Cells[0][3] = "|velorin_6_sued|Süd AG|München|||||||||||||";
+  Form1->zDBName = "velorin_6_nord";
+  g->Row = 3;
+  Settle();
+  const QImage bild = Shot(Form1, "tenanttab_liste");
+  QWidget* w = W(g);
+  ASSERT_NE(w, nullptr);
+  const TRect z = g->CellRect(0, 2);
+  EXPECT_EQ(Farbe(bild, w, W(Form1)->window(), z.Right - 6, z.Top + 4), TColor(11206570));
+  EXPECT_EQ(Form1->frm1_lblM1_Info->Caption(), "Mandanten (1):");
+
+  // The option list: its checks follow the flags and a change repaints the list.
+  Form1->frm1_chkM1_ListeOpts->Tag = 99;
+  Form1->frm1_chkM1_ListeOptsClickCheck(nullptr);
+  Form1->frm1_chkM1_ListeOpts->Visible = true;
+  Settle();
+  Shot(Form1, "tenanttab_optionen");
+  EXPECT_TRUE(Form1->frm1_chkM1_ListeOpts->Checked[3]);
+  Form1->frm1_chkM1_ListeOpts->Visible = false;
+
+  Form1->frm1_tabM_Mandant->ActivePageIndex = 1;
+  Form1->frm1_grdM2_Eingabe->Cells[0][0] = g->Cells[0][0];
+  Form1->frm1_btnM2_AktuellClick(nullptr);
+  Settle();
+  Shot(Form1, "tenanttab_eingabe");
+  vcl::input::CloseBox(Form1);
+  Settle();
+}
+
+TEST_F(TenantTabOnScreen, ProvidedDevicesFromTheHandOverFile) {
+  Zeigen(2);
+  Form1->zTempPfad = dir_.string() + "/";  // the start sets the program's own folder
+  mandanten::UebergabeSchreiben(mandanten::UebergabeDatei(Form1->zTempPfad, "Geräte"),
+                                {Satz(61, {{1, "Drucker-EG"}, {2, "Drucker (PR)"}, {4, "Büro 1"}, {14, "Defekt (DEF)"}}),
+                                 Satz(61, {{1, "PC-Empfang"}, {2, "PC (PC)"}, {4, "Empfang"}, {19, "!prüfen"}}),
+                                 Satz(61, {{1, "__Systemeintrag__"}})});
+  TStringGrid* g = Form1->frm1_grdM3_GListe;
+  g->Cells[0][0] = Satz(61, {{1, "Name"}, {2, "Typ"}, {4, "Standort"}, {14, "Status"}, {19, "Merker"}});
+  QTest::mouseClick(W(Form1->frm1_btnM3_Aktuell), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(Form1->frm1_lblM3_Info->Caption(), "Bereitgestellte Gerätedaten (3):");
+  const QImage bild = Shot(Form1, "tenanttab_bereitgestellt");
+  const TRect typ = g->CellRect(1, 1);
+  EXPECT_EQ(Farbe(bild, W(g), W(Form1)->window(), typ.Left + 8, typ.Top + 8), RGB(255, 0, 0));  // type swatch
+  vcl::input::CloseBox(Form1);
+  Settle();
+}
+
+}  // namespace
