@@ -169,6 +169,10 @@ void MandantenTab::MandantenTabErzeugen() {
   frm1_lbl_TabM4 = Neu<TLabel>(f, f.frm1_tabM_Mandant, "frm1_lbl_TabM4", 304, 22, 98, 3);
   frm1_lblTabM4_5 = Neu<TLabel>(f, standort, "frm1_lblTabM4_5", 84, 28, 600, 16);
   frm1_imgM4_Plan = Neu<TImage>(f, standort, "frm1_imgM4_Plan", 4, 48, 820, 600);
+  frm1_btnM4_Koord->OnClick = [this](TObject* s) { frm1_btnM4_KoordClick(s); };
+  frm1_imgM4_Plan->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    frm1_imgM4_PlanMouseDown(s, b, sh, x, y);
+  };
 }
 
 void MandantenTab::MandantenMenues() {

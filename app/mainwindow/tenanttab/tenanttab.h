@@ -71,6 +71,9 @@ struct MandantenTab {
   void frm1_grdM2_EingabeSetEditText(TObject* Sender, int ACol, int ARow, const String& Value);
   void frm1_grdM2_EingabeSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
   void frm1_btnM4_AktuellClick(TObject* Sender);
+  // Marker coordinates on the site plan.
+  void frm1_btnM4_KoordClick(TObject* Sender);
+  void frm1_imgM4_PlanMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
 
   // --- Hand-over of devices (provided devices page) --------------------------------------------
   void frm1_MenuMandantGBereit_ListeKopieAlleClick(TObject* Sender);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "app/devicetab/devicetab_fixture.h"
+#include "app/mainwindow/byname.h"
 #include "app/mainwindow/tenanttab/tenantdata.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
@@ -343,6 +344,60 @@ TEST_F(TenantTest, RemovingEntriesRewritesTheFile) {
   Form1->frm1_MenuMandantGBereit_KillClick(nullptr);
   EXPECT_EQ(LoadFileData(Uebergabe()), "");
   EXPECT_EQ(String(g->Cells[0][1]), "|<keine Gerätedaten>|");
+  EXPECT_TRUE(H()->ScriptDone());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TenantTest, SitePlanMarkerIsStoredInTheWorkingCopyAtTheUnzoomedPosition) {
+  Form1->zGrafikPfad = dir_.string() + "/";
+  TBitmap plan;
+  plan.SetSize(2000, 1000);
+  plan.SaveToFile(Form1->zGrafikPfad + "gelaende.bmp");
+  Form1->frm1_chkM4_Plan->Checked = false;
+  Form1->frm1_btnM1_AktuellClick(nullptr);
+  Mandanten()->Row = ZeileVon(Gross());
+  Form1->frm1_btnM2_AktuellClick(nullptr);
+  TStringGrid* e = Form1->frm1_grdM2_Eingabe;
+  auto armieren = [&] {
+    H()->Answer(IDOK, "Bitte klicken Sie im Plan die gewünschte Position an.");
+    Form1->frm1_btnM4_KoordClick(nullptr);
+    ASSERT_EQ(Form1->frm1_btnM4_Koord->Tag, 1);
+    EXPECT_EQ(Form1->frm1_btnM4_Koord->Caption(), "Abbruch");
+  };
+  // No plan: the reference is the position alone; zoom 50 doubles the click.
+  Form1->frm1_cbM4_Faktor->Text = "50";
+  armieren();
+  H()->Answer(IDOK, "Mit dem grünen Button 'Eintragen'");
+  Form1->frm1_imgM4_PlanMouseDown(nullptr, mbRight, {}, 100, 40);  // a right click stores as well
+  EXPECT_EQ(DateiPipe(1, 16, e->Cells[1][0], ""), "  (200/80)");
+  EXPECT_EQ(Form1->frm1_btnM4_Koord->Tag, 0);
+  EXPECT_EQ(Form1->frm1_tabM_Mandant->ActivePageIndex, 1);
+  Form1->frm1_imgM4_PlanMouseDown(nullptr, mbLeft, {}, 5, 5);  // off again: nothing
+  EXPECT_EQ(DateiPipe(1, 16, e->Cells[1][0], ""), "  (200/80)");
+
+  // A plan 2000 pixels wide scrolled to 25 at zoom 100: X = 10 gives 510; the old position goes.
+  e->Cells[1][0] = DateiPipe(2, 16, e->Cells[1][0], "gelaende.bmp  (1/1)");
+  Form1->frm1_cbM4_Faktor->Text = "100";
+  armieren();
+  Element<TScrollBar>(Form1, "frm1_scrM4_Horz")->Position = 25;
+  Element<TScrollBar>(Form1, "frm1_scrM4_Vert")->Position = 0;
+  H()->Answer(IDOK, "Mit dem grünen Button 'Eintragen'");
+  Form1->frm1_imgM4_PlanMouseDown(nullptr, mbLeft, {}, 10, 7);
+  EXPECT_EQ(DateiPipe(1, 16, e->Cells[1][0], ""), "gelaende.bmp  (510/7)");
+
+  // A turned plan cannot be armed; without right 40 nothing happens.
+  Form1->frm1_imgM4_Drehen->Tag = 90;
+  H()->Answer(IDOK, "Die Grafik ist gedreht (90°)");
+  Form1->frm1_btnM4_KoordClick(nullptr);
+  EXPECT_EQ(Form1->frm1_btnM4_Koord->Tag, 0);
+  Form1->frm1_imgM4_Drehen->Tag = 0;
+  Form1->zAktBenutzer = "|Kunde||0" + String(38, '1') + "0" + String(60, '1') + "||";
+  H()->Answer(IDOK);
+  Form1->frm1_btnM4_KoordClick(nullptr);
+  EXPECT_EQ(Form1->frm1_btnM4_Koord->Tag, 0);
   EXPECT_TRUE(H()->ScriptDone());
 }
 
