@@ -18,6 +18,14 @@
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
+#include "app/mainwindow/byname.h"
+
+namespace {
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("tenanttab/mandanteninfo.cpp", {
+    Named<TLabel>("Form1", "frm1_txt_Mandant"),
+});
+}  // namespace
 
 namespace {
 

@@ -16,6 +16,14 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "app/mainwindow/byname.h"
+
+namespace {
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("tenanttab/mandantenliste.cpp", {
+    Named<TLabel>("Form1", "frm1_txt_Mandant"),
+});
+}  // namespace
 
 namespace {
 

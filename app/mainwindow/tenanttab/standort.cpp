@@ -14,6 +14,15 @@
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/graphics/jpeg.h"
+#include "app/mainwindow/byname.h"
+
+namespace {
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("tenanttab/standort.cpp", {
+    Named<TScrollBar>("Form1", "frm1_scrM4_Horz"),
+    Named<TScrollBar>("Form1", "frm1_scrM4_Vert"),
+});
+}  // namespace
 
 void MandantenTab::frm1_btnM4_KoordClick(TObject*) {
   RunGuarded("TForm1::frm1_btnM4_KoordClick()", [&] {

@@ -10,6 +10,26 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "app/mainwindow/byname.h"
+
+namespace {
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("tenanttab/tenanttab.cpp", {
+    Named<TMenuItem>("Form1", "frm1_MenuMandantWechseln"),
+    Named<TMenuItem>("Form1", "frm1_MenuMandantAufheben"),
+    Named<TMenuItem>("Form1", "frm1_MenuMandantInfo"),
+    Named<TMenuItem>("Form1", "frm1_MenuMandantVerwaltung"),
+    Named<TMenuItem>("Form1", "frm1_MenuMandantPlan"),
+    Named<TMenuItem>("Form1", "frm1_MenuZusatzA_DBMandant"),
+    Named<TMenuItem>("Form1", "frm1_MenuMandantGBereit_ListeKopieAlle"),
+    Named<TMenuItem>("Form1", "frm1_MenuMandantGBereit_ListeKopieAkt"),
+    Named<TMenuItem>("Form1", "frm1_MenuMandantGBereit_ListeLoeschAkt"),
+    Named<TMenuItem>("Form1", "frm1_MenuMandantGBereit_ListeLoeschAlle"),
+    Named<TMenuItem>("Form1", "frm1_MenuMandantGBereit_Insert"),
+    Named<TMenuItem>("Form1", "frm1_MenuMandantGBereit_Show"),
+    Named<TMenuItem>("Form1", "frm1_MenuMandantGBereit_Kill"),
+});
+}  // namespace
 
 using geraetetab::Knopfbild;
 using geraetetab::Neu;
