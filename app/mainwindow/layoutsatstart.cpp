@@ -76,6 +76,9 @@ const ByNameTable kByName("layoutsatstart.cpp", {
     Named<TCustomForm>("Form3"),
     Named<TStringGrid>("Form3", "frm3_grdK_AdrListe"),
     Named<TStringGrid>("Form3", "frm3_grdK_AdrDaten"),
+    Named<TCustomForm>("Form13"),
+    Named<TStringGrid>("Form13", "frm13_grdPatch"),
+    Named<TStringGrid>("Form13", "frm13_grdSchrank"),
     Named<TCustomForm>("Form33"),
     Named<TStringGrid>("Form33", "frm33_grd1_Auswahl"),
     Named<TStringGrid>("Form33", "frm33_grd2_Daten"),
@@ -193,6 +196,10 @@ void TForm1::LayoutsAnwenden() {
     if (auto* g = Element<TStringGrid>(ak, name)) FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
 
   if (TStringGrid* g = Grid(this, "frm1_grdS2_Schrank")) g->Cells[2][0] = SchrankHinweise();
+  // The patch dialog's patch grid and rack view.
+  TCustomForm* patches = Formular("Form13");
+  if (auto* g = Element<TStringGrid>(patches, "frm13_grdPatch")) FeldDaten(12, 0, "|Nr|Schrank|Panel|Port|", "|60|100|80 |50|", "", g);
+  if (auto* g = Element<TStringGrid>(patches, "frm13_grdSchrank")) FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
   // The rack editor's layout grid and preview, and its rack data grid with the notes.
   TCustomForm* editor = Formular("Form14");
   for (const char* name : {"frm14_grd6_Schrank", "frm14_grd6_Vorschau"})

@@ -9,6 +9,7 @@
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "app/objects/rackpicture.h"
+#include "app/patches/geraetpatch.h"
 #include "app/racks/schrankeditor.h"
 #include "app/objects/recorddialog.h"
 #include "app/reports/xmldialog.h"
@@ -59,6 +60,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form1);
   Application->CreateForm(Form3);
   Application->CreateForm(Form4);
+  Application->CreateForm(Form13);
   Application->CreateForm(Form2);
   Application->CreateForm(Form14);
   Application->CreateForm(Form8);

@@ -2,9 +2,10 @@
 // The patch functions against a small tenant: the object tests' device table with devices holding
 // sockets and patches in padded, letter and component forms, a device with 30 patches, racks R1,
 // R10 and XR1 in the main window's rack list, the main window connected and its list loaded.
-#include "app/objects/objects_fixture.h"
-#include "app/objects/records.h"
+#include "app/devicetab/devicetab_fixture.h"
 #include "app/mainwindow/racktab/racktab.h"
+#include "app/objects/records.h"
+#include "app/patches/geraetpatch.h"
 #include "platform/vcl/forms/grids.h"
 
 namespace patchtest {
@@ -27,20 +28,16 @@ inline String DreissigPatches() {
   return s;
 }
 
-class PatchTest : public objtest::ObjectsTest {
+class PatchTest : public devtest::DeviceTabTest {
  protected:
   void SetUp() override {
-    ObjectsTest::SetUp();
+    DeviceTabTest::SetUp();
     auto c = testdb::RootConnection(objtest::DbName());
-    for (const String& rec : Weitere()) Einfuegen(c.get(), rec);
-    Form1->zObjektTabelle = "geraete";
-    Form1->zObjektEinzahl = "Gerät";
-    Form1->zObjektMehrzahl = "Geräte";
-    Form1->zHochkomma = "`";
+    for (const String& rec : PatchGeraete()) Einfuegen(c.get(), rec);
     Form1->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FF0000|1||,";
-    Verbinden();
-    Liste()->ColCount = 55;
     Laden();
+    std::filesystem::create_directories(dir_ / "Temp");
+    Form1->zTempPfad = dir_.string() + "/Temp/";
     TStringGrid* s = Schrankreiter.frm1_grdS5_SchrankListe;
     ASSERT_NE(s, nullptr);
     s->RowCount = 4;
@@ -49,9 +46,15 @@ class PatchTest : public objtest::ObjectsTest {
     s->Cells[0][3] = Schrank("XR1", "", Layout());
     Form1->zSchrankOrte = "|R1|Keller|R10|Dach|XR1|Hof|";
     Form1->zSchrankGruppen = "|R1|Gruppe A|R10||XR1||";
+    Form13 = new TForm13(nullptr);
+  }
+  void TearDown() override {
+    delete Form13;
+    Form13 = nullptr;
+    DeviceTabTest::TearDown();
   }
 
-  static std::vector<String> Weitere() {
+  static std::vector<String> PatchGeraete() {
     return {
         Geraet({{1, "Dose-005"}, {2, "PC (PC)"}, {9, "R1:A:005"}, {8, "R1:A:5"}}),
         Geraet({{1, "Patch-05"}, {2, "Drucker (PR)"}, {8, "R1:B:1,R1:A:05"}}),

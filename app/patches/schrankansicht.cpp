@@ -1,0 +1,290 @@
+// The patch dialog's rack view: the rack of the selected patch row (database or the main window's
+// rack list), its drawing with the marked panel and the ports that devices occupy, the device name
+// over an occupied port, the clicks on panels (report, panel zoom, line editor), the panel height
+// and the zoom and picture buttons.
+#include <algorithm>
+
+#include "app/foundation/database.h"
+#include "app/foundation/dialoghelpers.h"
+#include "app/mainwindow/byname.h"
+#include "app/mainwindow/racktab/portdata.h"
+#include "app/mainwindow/racktab/rackzoom.h"
+#include "app/objects/rackprogram.h"
+#include "app/objects/rackreport.h"
+#include "app/objects/rackstate.h"
+#include "app/patches/patchintern.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+
+using namespace patchdialog;
+
+namespace {
+
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("patches/schrankansicht.cpp", {
+    Named<TCustomForm>("Form15"),
+    Named<TComponent>("Form15", "frm15_imgHilfe"),
+    Named<TCustomForm>("Form23"),
+    Named<TLabel>("Form23", "frm23_lblSchrank"),
+    Named<TLabel>("Form23", "frm23_lblInfo"),
+    Named<TComponent>("Form23", "frm23_imgSchrInfo"),
+});
+
+const char* const kFunktionen =
+    "|084Zoom komplett|085Zoom auf optimale Breite|086Zoom auf optimale Höhe|041Zoom Plus|040Zoom Minus|---|"
+    "042Externe Bildbetrachtung|053Sichern und extern bearbeiten|052Sichern und Ordner öffnen|";
+
+}  // namespace
+
+namespace patchdialog {
+
+void SchrankansichtBinden(TForm13& f) {
+  TImage* const knoepfe[8] = {f.frm13_imgZoomK, f.frm13_imgZoomB,  f.frm13_imgZoomH,   f.frm13_imgZoomP,
+                              f.frm13_imgZoomM, f.frm13_imgExtPrg, f.frm13_imgExtSave, f.frm13_imgExtOpen};
+  TForm13* p = &f;
+  RackZoomBinden(knoepfe, f.frm13_grdSchrank, 125, 450, [] { return Form1->iHEHoehe; },
+                 [p] { return String(p->frm13_lblSchrank->Caption()); });
+  // Fitting the height hides the grid while the rows change.
+  f.frm13_imgZoomH->OnClick = [p](TObject*) {
+    p->frm13_grdSchrank->Visible = false;
+    RackHoeheEinpassen(p->frm13_grdSchrank, Form1->iHEHoehe);
+    p->frm13_grdSchrank->Visible = true;
+  };
+  f.frm13_imgZoomK->OnClick = [p](TObject*) {
+    RackBreiteEinpassen(p->frm13_grdSchrank, 125, 450);
+    p->frm13_imgZoomH->OnClick(p->frm13_imgZoomH);
+  };
+}
+
+}  // namespace patchdialog
+
+void TForm13::frm13_tmrSelectTimer(TObject*) {
+  frm13_stPatch->Visible = false;
+  frm13_tmrSelect->Enabled = false;
+  RunGuarded("TForm13::frm13_tmrSelectTimer()", [&] {
+    const int r = frm13_grdPatch->Row;
+    if (r < 1) return;
+    const String schrank = FT(frm13_grdPatch->Cells[0][r], 2);
+    if (schrank.find("[Gerätep") != String::npos || schrank == String(frm13_lblSchrank->Caption()) || !oVorschau) return;
+    String ergebnis;
+    if (Verbunden()) {
+      const String sql = "SELECT * FROM `schraenke` WHERE `01_Schrankname` = ? LIMIT 1";
+      ergebnis = DB_TabelleLesen(5, 1, sql, TParamValues{schrank}, "|", Form1->frm1_rtf1_Status);
+      // A failure text of the database counts as not found.
+      if (ergebnis == "sql_error" || ergebnis == "db_fehler" || ergebnis == "sql_befehl?") ergebnis.clear();
+    } else {
+      ergebnis = "|0|";
+      const String satz = SchrankSatz(schrank);
+      if (!satz.empty()) ergebnis = "|0" + satz;
+      ShowMessage("Schrank anzeigen - keine aktive Datenbankverbindung!?\r\rEs wird auf den aktuellen Bestand der "
+                  "Schrankliste im Reiter 'Schränke' / 'Schrankliste' zugegriffen!");
+    }
+    if (ergebnis.size() >= 5) {
+      const String satz = ergebnis.substr(1);
+      if (Debug()) ShowMessage("frm14_grdPatchSelect()::Schrankdaten geladen:\r\r=> " + satz);
+      frm13_imgWarnungS_2->Visible = false;
+      frm13_grdSchrank->Cells[7][1] = "";
+      frm13_lblDaten->Caption = satz;
+      frm13_lblSchrank->Caption = schrank;
+      if (frm13_chkVorschau->Checked) {
+        Application->ProcessMessages();
+        frm13_btnSchrVorschClick(nullptr);
+      }
+      Application->ProcessMessages();
+      frm13_tmrSelect->Tag = 0;
+      return;
+    }
+    frm13_imgWarnungS_2->Visible = !schrank.empty();
+    if (!schrank.empty() && !oWarnungInfo)
+      ShowMessage("Schrankansicht nicht möglich.\rSchrankdaten nicht gefunden!?\r\r=>" + schrank);
+  });
+}
+
+void TForm13::frm13_btnSchrVorschClick(TObject*) {
+  RunGuarded("TForm13::frm13_btnSchrVorschClick()", [&] {
+    const String marke = frm13_grdSchrank->Cells[8][1];
+    const String satz = frm13_lblDaten->Caption();
+    frm13_btnSchrank->Enabled = !satz.empty();
+    if (RackAnsicht.oPortsBelegt13) {
+      frm13_btnPortDatenClick(nullptr);
+      Application->ProcessMessages();
+    }
+    const String rec = frm13_lblDaten->Caption();
+    frm13_grdSchrank->Cells[8][1] = marke;
+    const int alt = Form1->iHEHoehe;
+    Form1->iHEHoehe = iHEHoehe;
+    frm13_grdSchrank->Visible = false;
+    SchrankZeichnen(2, rec, frm13_grdSchrank);
+    Form1->iHEHoehe = alt;
+    frm13_grdSchrank->Cells[8][1] = marke;
+    const String g = FT(rec, 5);
+    frm13_lblSchrankGr->Caption = g.empty() ? String() : g + "  (" + FT(rec, 6) + ". Position)";
+    frm13_lblSchrankGr->Hint = g;
+    if (frm13_grdSchrank->ColCount > 3)
+      for (int c = 1; c <= 3; ++c) frm13_grdSchrank->ColWidths[c] = oPanelInfo ? 0 : 20;
+    frm13_grdSchrank->ColWidths[7] = iSchrBreite;
+    if (oAutoHoehe) {
+      Application->ProcessMessages();
+      RackHoeheEinpassen(frm13_grdSchrank, Form1->iHEHoehe);
+    }
+    frm13_grdSchrank->Visible = true;
+  });
+}
+
+void TForm13::frm13_btnPortDatenClick(TObject*) {
+  RunGuarded("TForm13::frm13_btnPortDatenClick()", [&] {
+    String schrank = frm13_lblSchrank->Caption();
+    if (frm13_panEingabe_2->Visible && frm13_lbSchrank_2->ItemIndex >= 0)
+      schrank = frm13_lbSchrank_2->Items->Strings[frm13_lbSchrank_2->ItemIndex];
+    if (schrank.empty()) {
+      if (Debug()) ShowMessage("Bitte markieren Sie erst einen Schrank.");
+      return;
+    }
+    frm13_chkOpts->Visible = false;
+    frm13_btnPortDaten->Enabled = false;
+    Screen->Cursor = crHourGlass;
+    Application->ProcessMessages();
+    TStringGrid* liste = Form1->frm1_grd1_GListe;
+    const int n = liste->RowCount - 1;
+    frm13_proBalken->Max = std::max(n, 0);
+    frm13_proBalken->Position = 0;
+    frm13_proBalken->Visible = true;
+    Application->ProcessMessages();
+    const String text = PortDatenSammeln(schrank, liste, std::max(1, Form1->iBalkenSchritt + 1), [this](int r) {
+      frm13_proBalken->Position = r;
+      Application->ProcessMessages();
+    });
+    frm13_proBalken->Position = 0;
+    frm13_proBalken->Visible = false;
+    frm13_lblPortDaten->Caption = text;
+    if (Debug()) ShowMessage("Alle Portdaten zGerS für den Schrank >" + schrank + "<:\r\r" + text);
+    frm13_btnPortDaten->Enabled = true;
+    Screen->Cursor = crDefault;
+    Application->ProcessMessages();
+  });
+}
+
+void TForm13::frm13_trbSchrHoeheChange(TObject*) {
+  frm13_tmrHoehe->Enabled = false;
+  iHEHoehe = frm13_trbSchrHoehe->Position;
+  frm13_trbSchrHoehe->Hint = "Aktuelle Panelhöhe: " + IntToStr(iHEHoehe);
+  frm13_tmrHoehe->Enabled = true;
+}
+
+void TForm13::frm13_tmrHoeheTimer(TObject*) {
+  frm13_tmrHoehe->Enabled = false;
+  frm13_btnSchrVorschClick(nullptr);
+}
+
+void TForm13::frm13_grdSchrankDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState State) {
+  RunGuarded("TForm13::frm13_grdSchrankDrawCell()", [&] {
+    String markiert;
+    if (!frm13_panEingabe_2->Visible) {
+      const int r = frm13_grdPatch->Row >= 1 ? frm13_grdPatch->Row : 1;
+      markiert = patches::OhneAnmerkung(FT(frm13_grdPatch->Cells[0][r], 3));
+    }
+    iSchrBreite = frm13_grdSchrank->ColWidths[7];
+    const bool nummern = Form1->oNummern, ak = Form1->oSAKomp;
+    Form1->oNummern = true;
+    Form1->oSAKomp = true;
+    GridZeichnen(markiert, ACol, ARow, Rect.Left, Rect.Top, Rect.Right, Rect.Bottom, State.Contains(gdSelected),
+                 frm13_grdSchrank);
+    Form1->oNummern = nummern;
+    Form1->oSAKomp = ak;
+  });
+}
+
+void TForm13::frm13_grdSchrankMouseMove(TObject*, TShiftState, int X, int Y) {
+  RunGuarded("TForm13::frm13_grdSchrankMouseMove()", [&] {
+    TStringGrid* g = frm13_grdSchrank;
+    int c = -1, r = -1;
+    g->MouseToCell(X, Y, c, r);
+    const String punkte = c == 7 && r >= 0 ? Trim(String(g->Cells[14][r])) : String();
+    if (!punkte.empty()) {
+      const TRect zelle = g->CellRect(c, r);
+      const int mx = X - zelle.Left, my = Y - zelle.Top;
+      if (Debug())
+        Caption = "Spalte/Zeile: " + IntToStr(c) + "/" + IntToStr(r) + "  Maus iX/iY: " + IntToStr(mx) + "/" +
+                  IntToStr(my) + "   zKoord: " + punkte;
+      for (int i = 1; i <= 999; ++i) {
+        const String e = DateiPipe(1, i, "|" + punkte + "|", "!!");
+        if (e.empty()) break;
+        const String felder = "|" + StringReplace(e, ";", "|", rfReplaceAll) + "|";
+        const int x1 = StrToIntDef(FT(felder, 1), 0), y1 = StrToIntDef(FT(felder, 2), 0),
+                  x2 = StrToIntDef(FT(felder, 3), 0), y2 = StrToIntDef(FT(felder, 4), 0);
+        if (!(x1 < mx && mx < x2 && y1 < my && my < y2)) continue;
+        const String text = DateiPipe(1, 5, felder, "");
+        if (text == zGeraInfo) return;
+        zGeraInfo = text;
+        TStaticText* l = frm13_stGeraInfo;
+        l->Caption = " " + text + " ";
+        l->Width = static_cast<int>(String(l->Caption()).size()) * l->Font->Size;
+        l->Left = x1 + zelle.Left + g->Left;
+        l->Top = zelle.Top + g->Top - l->Height;
+        l->Visible = true;
+        l->BringToFront();
+        return;
+      }
+    }
+    zGeraInfo.clear();
+    frm13_stGeraInfo->Visible = false;
+  });
+}
+
+void TForm13::frm13_grdSchrankMouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
+  RunGuarded("TForm13::frm13_grdSchrankMouseDown()", [&] {
+    if (Button == mbRight) {
+      frm13_imgFunktionenClick(frm13_imgFunktionen);
+      return;
+    }
+    TStringGrid* g = frm13_grdSchrank;
+    int c = -1, r = -1;
+    g->MouseToCell(X, Y, c, r);
+    if (c < 0 || r < 0) return;
+    const String schrank = patches::OhneAnmerkung(frm13_lblSchrank->Caption());
+    const String nr = Trim(String(g->Cells[0][r])), he = Trim(String(g->Cells[2][r])),
+                 typ = Trim(String(g->Cells[4][r])), name = Trim(String(g->Cells[5][r]));
+    const int iNr = StrToIntDef(nr, 0), iHE = StrToIntDef(he, 0);
+    if (c == 4 && iNr != 0) {
+      Schrankinhalt(1, 0, schrank, g->Cells[1][0], frm13_rtfPseudo);
+    } else if (c == 7 && iNr != 0) {
+      if (TCustomForm* zoom = Formular("Form15")) {
+        zoom->Tag = r;
+        if (auto* h = Element<TComponent>(zoom, "frm15_imgHilfe")) h->Tag = 13;
+        zoom->ShowModal();
+      }
+    } else if (c == 7) {
+      ShowMessage("Schrankinformation:\r\r" + String(g->Cells[7][2]));
+    } else if ((c == 8 || c == 9) && iNr != 0) {
+      if (typ.find('_') == String::npos) {
+        ShowMessage("Das markierte Panel hat bzw. kann keine Leitungsdaten enthalten.\r\rName\t: " + name +
+                    "\rTyp \t: " + typ + "\rNr  \t: " + nr + "\rHE  \t: " + he + "\r");
+        return;
+      }
+      if (TCustomForm* ltg = Formular("Form23")) {
+        if (auto* l = Element<TLabel>(ltg, "frm23_lblSchrank")) l->Caption = schrank;
+        if (auto* l = Element<TLabel>(ltg, "frm23_lblInfo"))
+          l->Caption = Trim(name + " - " + typ + "  (HE: " + IntToStr(iHE) + " - Nr: " + IntToStr(iNr) + ")");
+        if (auto* b = Element<TComponent>(ltg, "frm23_imgSchrInfo")) b->Tag = r;
+        ltg->Tag = 13;
+        ltg->ShowModal();
+      }
+    }
+  });
+}
+
+void TForm13::frm13_imgFunktionenClick(TObject* Sender) {
+  RunGuarded("TForm13::frm13_imgFunktionenClick()", [&] {
+    if (auto* item = dynamic_cast<TMenuItem*>(Sender)) {
+      TImage* ziele[] = {frm13_imgZoomK, frm13_imgZoomB,  frm13_imgZoomH,   frm13_imgZoomP,
+                         frm13_imgZoomM, nullptr,         frm13_imgExtPrg,  frm13_imgExtSave, frm13_imgExtOpen};
+      const int tag = item->Tag;
+      if (tag >= 1 && tag <= 9 && ziele[tag - 1] && ziele[tag - 1]->OnClick) ziele[tag - 1]->OnClick(ziele[tag - 1]);
+      return;
+    }
+    PMenuFunktionen(1, 0, kFunktionen, frm13_imgFunktionen);
+  });
+}

@@ -1,0 +1,156 @@
+// The patch dialog on the tenant: opened from the socket field in edit mode and from the device
+// list in display mode, rows edited through the pickers and handed back to the field input.
+#include <gtest/gtest.h>
+
+#include "patch_driver.h"
+#include "patches_fixture.h"
+#include "platform/vcl/core/inifiles.h"
+
+using namespace patchdriver;
+
+namespace {
+
+class PatchDialog : public patchtest::PatchTest {
+ protected:
+  // Opens the dialog from the device's socket field as the field editor does; `schritte` runs
+  // inside the modal dialog after its start.
+  void Bearbeiten(const String& geraet, std::function<void(TForm13*)> schritte) {
+    Zeigen(geraet);
+    Form1->frm1_cbBereiche->Tag = 8;
+    Form1->frm1_tmrGeraet->Tag = 0;
+    Form1->frm1_tmrGeraetTimer(nullptr);
+    H()->SetModalDriver("TForm13", [&](TCustomForm*) {
+      Starten();
+      schritte(Form13);
+    });
+    H()->AdvanceClock(250);
+    H()->SetModalDriver("TForm13", nullptr);
+  }
+  String Feld(int n) { return DateiPipe(1, n, Form1->frm1_grdGeraet->Cells[1][0], ""); }
+};
+
+TEST_F(PatchDialog, EditModeStoresARowAndHandsBackSorted) {
+  Bearbeiten("Dose-005", [&](TForm13* d) {
+    EXPECT_EQ(d->Caption(), "Geräte Patchangaben editieren");
+    EXPECT_EQ(d->frm13_panInfo->Caption(), "Konfigurationsmodus");
+    EXPECT_EQ(d->frm13_lblInfo->Caption(), "Dose-005");
+    EXPECT_EQ(d->frm13_grdPatch->Cells[0][1], "|Dose|R1|A  (Ports_24)|005|||");
+    EXPECT_EQ(d->frm13_grdPatch->Cells[0][2], "|1. Patch|R1|A  (Ports_24)|5|||");
+    // Row 3 (the 2nd patch): R10, panel B, port 7.
+    ASSERT_TRUE(ZeileOeffnen(3));
+    ASSERT_TRUE(d->frm13_panEingabe_2->Visible);
+    EXPECT_EQ(d->frm13_lbl25_2->Caption(), "2. Patch:");
+    ASSERT_TRUE(Waehle(d->frm13_lbSchrank_2, "R10"));
+    EXPECT_EQ(d->frm13_lblSchrank->Caption(), "R10");
+    // NurPorts: the "[leer]" panel is not offered.
+    EXPECT_EQ(d->frm13_lbPanel_2->Items->IndexOf("L"), -1);
+    ASSERT_TRUE(Waehle(d->frm13_lbPanel_2, "B"));
+    EXPECT_EQ(d->frm13_lbPorts_2->Items->Count, 24);
+    ASSERT_TRUE(Waehle(d->frm13_lbPorts_2, "7"));
+    EXPECT_EQ(d->frm13_edPorts_2->Text(), "7");
+    H()->Click(d->frm13_btnEintragen_2);  // the silent check finds no other device
+    EXPECT_FALSE(d->frm13_panEingabe_2->Visible);
+    EXPECT_EQ(d->frm13_grdPatch->Cells[0][3], "|2. Patch|R10|B  (Patchpanel_24)|7|||");
+    EXPECT_EQ(d->frm13_btnBeenden->Tag, 1);
+    H()->Click(d->frm13_btnBeenden);
+  });
+  EXPECT_FALSE(Form13->Visible);
+  EXPECT_EQ(Feld(9), "R1:A:005");
+  EXPECT_EQ(Feld(8), "R1:A:5,R10:B:7");
+  EXPECT_TRUE(Form1->Enabled);
+}
+
+TEST_F(PatchDialog, DuplicateQuestionAndIncompleteEntry) {
+  Bearbeiten("Dreissig", [&](TForm13* d) {
+    // R1:A:5 is held by Dose-005: the silent check asks; No keeps the panel open and "&Ok" usable.
+    ASSERT_TRUE(ZeileOeffnen(1));
+    ASSERT_TRUE(Waehle(d->frm13_lbSchrank_2, "R1"));
+    ASSERT_TRUE(Waehle(d->frm13_lbPanel_2, "A"));
+    ASSERT_TRUE(Waehle(d->frm13_lbPorts_2, "5"));
+    H()->Answer(IDNO, "Dose-005");
+    H()->Click(d->frm13_btnEintragen_2);
+    EXPECT_TRUE(d->frm13_panEingabe_2->Visible);
+    EXPECT_TRUE(d->frm13_btnEintragen_2->Enabled);
+    // An entry without a port is stored after the question; the check is skipped for it.
+    d->frm13_lbPorts_2->ItemIndex = -1;
+    d->frm13_edPorts_2->Text = "";
+    H()->Answer(IDYES, "nicht vollständig: R1:A:");
+    H()->Click(d->frm13_btnEintragen_2);
+    EXPECT_EQ(d->frm13_grdPatch->Cells[0][1], "|Dose|R1|A  (Ports_24)||||");
+    H()->Click(d->frm13_btnBeenden);
+  });
+  // The socket is the incomplete entry; all 30 patches come back, sorted, none lost.
+  EXPECT_EQ(Feld(9), "R1:A:");
+  std::vector<String> p;
+  String liste = Feld(8);
+  EXPECT_EQ(std::count(liste.begin(), liste.end(), ',') + 1, 30);
+  EXPECT_EQ(liste.substr(0, 20), "R1:B:1,R1:B:10,R1:B:");
+  EXPECT_NE(liste.find("R1:B:30"), String::npos);
+}
+
+TEST_F(PatchDialog, DevicePortClearsPatchesAndCloseBoxCancels) {
+  Bearbeiten("Dreissig", [&](TForm13* d) {
+    ASSERT_TRUE(ZeileOeffnen(5));
+    ASSERT_TRUE(Waehle(d->frm13_lbSchrank_2, "[Geräteport]"));
+    EXPECT_TRUE(d->frm13_lbGeraet_2->Visible);
+    EXPECT_FALSE(d->frm13_lbPanel_2->Visible);
+    d->frm13_edPanel_2->Text = "Dose-005";
+    d->frm13_btnGeraet_2Click(nullptr);  // "Patches" (shown in debug mode)
+    EXPECT_EQ(d->frm13_lbGeraet_2->Items->Count, 2);  // its socket and its patch
+    d->frm13_edPorts_2->Text = "17";
+    H()->Answer(IDYES, "Geräteport zuordnen");
+    H()->Click(d->frm13_btnEintragen_2);
+    EXPECT_EQ(d->frm13_grdPatch->Cells[0][1], "|Dose|[Geräteport]|Dose-005|17|||");
+    EXPECT_EQ(d->frm13_grdPatch->Cells[0][2], "|1. Patch||||||");
+    H()->Click(d->frm13_btnBeenden);
+  });
+  EXPECT_EQ(Feld(9), "[Geräteport]:Dose-005:17");
+  EXPECT_EQ(Feld(8), "");
+
+  // The close box hands nothing back and cancels the field input.
+  Bearbeiten("Dose-005", [&](TForm13* d) {
+    ASSERT_TRUE(ZeileOeffnen(2));
+    H()->Answer(IDYES, "wirklich löschen");
+    H()->Click(d->frm13_imgLoeschen_2);
+    EXPECT_EQ(d->frm13_grdPatch->Cells[0][2], "|1. Patch||||||");
+    H()->CloseBox(d);
+  });
+  EXPECT_EQ(Feld(8), "R1:A:5");
+  EXPECT_FALSE(Form1->frm1_panEingabe->Visible);
+}
+
+TEST_F(PatchDialog, DisplayModeRefusesEditingAndSettingsAreStored) {
+  Zeigen("Dose-005");
+  Form13->frm13_lbl_iRow->Tag = 0;
+  H()->SetModalDriver("TForm13", [&](TCustomForm*) {
+    Starten();
+    TForm13* d = Form13;
+    EXPECT_EQ(d->frm13_panInfo->Caption(), "Nur Anzeigemodus");
+    EXPECT_EQ(d->frm13_btnBeenden->Caption(), "Beenden");
+    EXPECT_EQ(d->frm13_grdPatch->Cells[0][1], "|Dose|R1|A  (Ports_24)|005|||");
+    // A fresh kunde.ini: the patch half 460 wide, the columns 100, 182, 107, 75, client width 700.
+    EXPECT_EQ(d->frm13_panLeft->Width, 460);
+    EXPECT_EQ(d->frm13_grdPatch->ColWidths[1], 182);
+    EXPECT_EQ(d->frm13_grdPatch->ColWidths[3], 75);
+    EXPECT_EQ(d->ClientWidth, 700);
+    H()->Answer(IDOK, "nur im Anzeigemodus");
+    ASSERT_TRUE(ZeileOeffnen(2));
+    EXPECT_FALSE(d->frm13_panEingabe_2->Visible);
+    // Turning the panel annotation off reloads the grid without it.
+    d->frm13_chkOpts->Visible = true;
+    H()->Click(d->frm13_imgOptionen);
+    d->frm13_chkOpts->Checked[8] = false;
+    d->frm13_chkOptsClickCheck(nullptr);
+    EXPECT_EQ(d->frm13_grdPatch->Cells[0][1], "|Dose|R1|A|005|||");
+    H()->Click(d->frm13_btnBeenden);
+  });
+  Form1->frm1_img1_GeraetPatchClick(nullptr);
+  TIniFile ini(Form1->zKundeIni);
+  EXPECT_FALSE(ini.ReadBool("Patches", "PanelInfoT", true));
+  EXPECT_EQ(ini.ReadInteger("Patches", "Splitter", 0), 460);
+  EXPECT_EQ(ini.ReadString("Patches", "GrdBreiten", ""), "|182|107|75|");
+  EXPECT_EQ(ini.ReadInteger("Patches", "KoordX", -1), -1);  // window positions are not kept
+  EXPECT_EQ(Feld(8), "R1:A:5");
+}
+
+}  // namespace

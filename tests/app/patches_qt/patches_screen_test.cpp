@@ -1,0 +1,168 @@
+// The patch dialog on screen (Qt backend, no database): the patch grid of a device with a known
+// and an unknown rack, the rack view of the selected row with the ports that devices occupy, the
+// input panel with its pickers, the option list, Escape and the close box. Screenshots go to
+// <build>/screens/ for a person to look at.
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "app/foundation/pipe.h"
+#include "app/foundation/progress.h"
+#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/racktab/racktab.h"
+#include "app/patches/geraetpatch.h"
+#include "app/racks/schrankdaten.h"
+#include "platform/qt/screen_fixture.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/input.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/win/process.h"
+
+namespace {
+
+using screentest::ScreenTest;
+
+String Satz(int n, std::initializer_list<std::pair<int, String>> felder) {
+  String rec = "|" + String(n, '|');
+  for (const auto& [k, v] : felder) rec = DateiPipe(2, k, rec, v);
+  return rec;
+}
+
+// A rack of 12 height units: 24 ports "A", a patch panel "B" and an empty panel "L".
+String Schrank(const String& name, const String& gruppe) {
+  String s = schrank::NeuerSchrank(name, 12);
+  s = DateiPipe(2, 5, s, gruppe);
+  s = DateiPipe(2, 6, s, gruppe.empty() ? "" : "1");
+  s = schrank::EintragSetzen(s, 1, "|001|12|0|Ports_24|A|||||16777215|");
+  s = schrank::EintragSetzen(s, 3, "|003|11|0|Patchpanel_24|B|||||16777215|");
+  s = schrank::EintragSetzen(s, 5, "|005|10|0|[leer]|L|||||14737632|");
+  return s;
+}
+
+class PatchesOnScreen : public ScreenTest {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("patches_screen_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "Temp");
+    std::ofstream(dir_ / "kunde.ini", std::ios::binary) << "[Patches]\r\nVorschau=1\r\nKoordB=1100\r\nKoordH=640\r\nSplitter=520\r\n";
+    SetLauncher(std::make_unique<RecordingLauncher>());
+    Form1 = new TForm1(nullptr);
+    Form99 = new TForm99(nullptr);
+    Form1->zKundeIni = dir_.string() + "/kunde.ini";
+    Form1->zTempPfad = dir_.string() + "/Temp/";
+    Form1->zTypListe = "|PC (PC)|0x00FF9900|1||,|Drucker (PR)|0x000000FF|2||,";
+    Form1->zSchrankOrte = "|R1|Keller|R10|Dach|";
+    TStringGrid* s = Schrankreiter.frm1_grdS5_SchrankListe;
+    s->RowCount = 3;
+    s->Cells[0][1] = Schrank("R1", "Gruppe A");
+    s->Cells[0][2] = Schrank("R10", "");
+    TStringGrid* g = Form1->frm1_grd1_GListe;
+    g->RowCount = 4;
+    g->Cells[0][1] = Satz(61, {{1, "PC-1"}, {2, "PC (PC)"}, {8, "R1:A:5,RX:Z:1"}, {9, "R1:B:3"}});
+    g->Cells[0][2] = Satz(61, {{1, "Drucker-2"}, {2, "Drucker (PR)"}, {9, "R1:A:7"}});
+    g->Cells[0][3] = Satz(61, {{1, "PC-3"}, {2, "PC (PC)"}, {8, "R10:A:1"}});
+    Form1->frm1_grdGeraet->Cells[1][0] = g->Cells[0][1];
+    Form1->frm1_lblGeraet->Caption = "PC-1";
+    Form13 = new TForm13(nullptr);
+    Form1->LayoutsAnwenden();  // titles and widths of the dialog's grids, as at program start
+    // Every message box is closed as a user would close it; its text is kept.
+    helfer.callOnTimeout([this] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) texte += box->text().toStdString() + "; ";
+        modal->close();
+      }
+    });
+    helfer.start(30);
+  }
+  void TearDown() override {
+    helfer.stop();
+    delete Form13;
+    Form13 = nullptr;
+    delete Form99;
+    Form99 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+    SetLauncher(nullptr);
+    std::filesystem::remove_all(dir_);
+    ScreenTest::TearDown();
+  }
+  void Oeffnen(int marke) {
+    Form1->frm1_cbBereiche->Text = "|R1:B:3|R1:A:5,RX:Z:1|";
+    Form13->frm13_lbl_iRow->Tag = marke;
+    Form13->Tag = 1;
+    Form13->Show();
+    Form13->frm13_lbSchrank_2->Items->Clear();
+    for (int i = 0; i < 80 && Form13->frm13_lbSchrank_2->Items->Count == 0; ++i) QTest::qWait(25);
+    QTest::qWait(100);
+    Settle();
+  }
+  QRgb Pixel(const QImage& bild, TControl* c, int x, int y) {
+    const QPoint p = W(c)->mapTo(W(Form13)->window(), QPoint(x, y));
+    return bild.pixel(p);
+  }
+  std::filesystem::path dir_;
+  QTimer helfer;
+  std::string texte;
+};
+
+TEST_F(PatchesOnScreen, GridRackViewInputPanelAndClosing) {
+  Oeffnen(8);
+  TForm13* d = Form13;
+  ASSERT_EQ(d->frm13_grdPatch->Cells[0][2], "|1. Patch|R1|A  (Ports_24)|5|||");
+  // The rack view followed row 1 (R1) and marks the ports that devices occupy.
+  for (int i = 0; i < 40 && String(d->frm13_lblSchrank->Caption()) != "R1"; ++i) QTest::qWait(25);
+  Settle();
+  EXPECT_EQ(d->frm13_lblSchrank->Caption(), "R1");
+  EXPECT_EQ(d->frm13_lblPortDaten->Caption(), "|R1:B:3,16750848,PC-1|R1:A:5,16750848,PC-1|R1:A:7,255,Drucker-2|");
+  const QImage bild = Shot(d, "patches_dialog");
+  ASSERT_FALSE(bild.isNull());
+  TStringGrid* g = d->frm13_grdPatch;
+  const TRect r1 = g->CellRect(1, 1), r3 = g->CellRect(1, 3);
+  EXPECT_EQ(QColor(Pixel(bild, g, r1.Right - 4, r1.Top + 4)), QColor(0, 255, 0));    // R1 is known: lime
+  EXPECT_EQ(QColor(Pixel(bild, g, r3.Right - 4, r3.Top + 4)), QColor(255, 0, 0));    // RX is not: red
+
+  // The input panel over the patch half for the 1st patch, preselected R1 / A / 5.
+  ASSERT_TRUE(vcl::input::DblClick(g, r1.Left + 5, g->CellRect(1, 2).Top + 5));
+  Settle();
+  ASSERT_TRUE(d->frm13_panEingabe_2->Visible());
+  EXPECT_EQ(d->frm13_lbPanel_2->Items->Strings[d->frm13_lbPanel_2->ItemIndex], "A");
+  EXPECT_EQ(d->frm13_edPorts_2->Text(), "5");
+  Shot(d, "patches_input");
+  EXPECT_TRUE(vcl::input::PressKey(d->frm13_lbPorts_2, VK_ESCAPE));  // leaves the panel only
+  Settle();
+  EXPECT_FALSE(d->frm13_panEingabe_2->Visible());
+  EXPECT_TRUE(d->Visible());
+
+  vcl::input::Click(d->frm13_imgOptionen);
+  Settle();
+  EXPECT_TRUE(d->frm13_chkOpts->Visible());
+  Shot(d, "patches_options");
+  vcl::input::Click(d->frm13_imgOptionenS);
+  vcl::input::Click(d->frm13_imgZoomB);
+  vcl::input::Click(d->frm13_btnSchrVorsch);
+  Settle();
+  vcl::input::Click(d->frm13_imgOptionenS);
+  Settle();
+
+  // Escape is the close button: with nothing changed nothing goes back.
+  EXPECT_TRUE(vcl::input::PressKey(g, VK_ESCAPE));
+  Settle();
+  EXPECT_FALSE(d->Visible());
+  EXPECT_TRUE(Form1->Enabled);
+
+  // Display mode, closed with the close box.
+  Oeffnen(0);
+  EXPECT_EQ(d->frm13_panInfo->Caption(), "Nur Anzeigemodus");
+  Shot(d, "patches_display");
+  vcl::input::CloseBox(d);
+  Settle();
+  EXPECT_FALSE(d->Visible());
+  EXPECT_NE(texte.find("keine aktive Datenbankverbindung"), std::string::npos);
+}
+
+}  // namespace
