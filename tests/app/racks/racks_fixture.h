@@ -70,6 +70,25 @@ inline void TabellenAnlegen(TSQLConnection* c) {
   Einfuegen(c, DateiPipe(2, 3, schrank::NeuerSchrank("A-R1", 2), "Dach"));
 }
 
+// The tenant's layout table felder with the demo's rows for the rack lists (titles and widths), so
+// the grids get their titles through the program's own layout read (LayoutsAusDB).
+inline void Feldlayouts(TSQLConnection* c) {
+  testdb::Exec(c, "DROP TABLE IF EXISTS `felder`");
+  for (const String& s : Schema({"felder"})) testdb::Exec(c, s);
+  std::ifstream in(String(VELORIN_FIXTURES) + "/../../tools/demo/data.sql", std::ios::binary);
+  String kopf, zeile;
+  while (std::getline(in, zeile)) {
+    if (zeile.rfind("INSERT INTO `felder`", 0) == 0) kopf = zeile;
+    if (kopf.empty()) continue;
+    for (const char* name : {"('Schraenke_Titel',", "('Schraenke_Breite',"}) {
+      const size_t p = zeile.find(name);
+      if (p == String::npos) continue;
+      const size_t ende = zeile.find_last_of(')');
+      testdb::Exec(c, kopf + " " + zeile.substr(p, ende - p + 1));
+    }
+  }
+}
+
 // A program folder for the main window, with kunde_db_editor.ini naming the test database.
 inline void ProgrammOrdner(const std::filesystem::path& dir) {
   std::filesystem::remove_all(dir);

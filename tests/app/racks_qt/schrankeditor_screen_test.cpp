@@ -33,9 +33,11 @@ class SchrankeditorOnScreen : public ScreenTest {
     racktest::ProgrammOrdner(dir_);
     auto c = testdb::RootConnection(racktest::DbName());
     racktest::TabellenAnlegen(c.get());
+    racktest::Feldlayouts(c.get());
     Form1->frm1_btn1_dbConnect->Click();
     ASSERT_TRUE(Form1->Connected());
     Form14 = new TForm14(nullptr);
+    Form1->LayoutsAusDB();     // the tenant's titles and widths of the lists, as at program start
     Form1->LayoutsAnwenden();  // titles and notes of the editor's grids, as at program start
     // Every message box is closed as a user would close it; its text is kept.
     helfer.callOnTimeout([this] {

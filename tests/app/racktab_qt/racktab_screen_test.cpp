@@ -47,12 +47,14 @@ class RacksOnScreen : public ScreenTest {
     Form1->zGrafikPfad = dir_.string() + "/Grafik/";
     auto c = testdb::RootConnection(racktest::DbName());
     racktest::TabellenAnlegen(c.get());
+    racktest::Feldlayouts(c.get());
     Form1->frm1_btn1_dbConnect->Click();
     ASSERT_TRUE(Form1->Connected());
     Form1->zObjektEinzahl = "Gerät";
     Form1->zObjektMehrzahl = "Geräte";
     Form1->zTypListe = "|PC (PC)|0x00FFCC99|1||,|Switch (SW)|0x0000CC00|2||,";
     Form1->SetBounds(0, 0, 1280, 860);
+    Form1->LayoutsAusDB();     // the tenant's titles and widths of the lists, as at program start
     Form1->LayoutsAnwenden();  // titles and widths of the grids, as at program start
     helfer.callOnTimeout([this] {
       if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -87,6 +89,8 @@ class RacksOnScreen : public ScreenTest {
   void Klick(TControl* c) {
     QWidget* w = W(c);
     ASSERT_NE(w, nullptr) << c->Name();
+    // A click on a hidden widget (a button of a page not shown) is dropped by Qt without a trace.
+    ASSERT_TRUE(w->isVisible()) << c->Name();
     QTest::mouseClick(w, Qt::LeftButton);
     Settle();
   }
@@ -99,11 +103,17 @@ TEST_F(RacksOnScreen, RackTabWithQuickInfoAndZoom) {
   Zeigen();
   SchrankReiter& s = Schrankreiter;
   Form1->frm1_tabAuswahl->ActivePage = Form1->frm1_tabSchraenke;
-  Form1->frm1_tabS_Schrank->ActivePageIndex = 0;
+  // The rack list is read on its own page ("Schrankliste"), as a user refreshes it.
+  Form1->frm1_tabS_Schrank->ActivePageIndex = 5;
   Settle();
   Klick(s.frm1_btnS5_Aktuell);
+  EXPECT_EQ(s.frm1_lblS5_Titel->Caption(), "Schränke (2):");
+  EXPECT_EQ(DateiPipe(1, 1, s.frm1_grdS5_SchrankListe->Cells[0][2], ""), "R42");
+  Shot(Form1, "racktab_list");
+  Form1->frm1_tabS_Schrank->ActivePageIndex = 0;
+  Settle();
   Klick(s.frm1_btnS1_Aktuell);
-  EXPECT_NE(s.frm1_lblS1_1->Caption(), "Schrankauswahl (0):");
+  EXPECT_EQ(s.frm1_lblS1_1->Caption(), "Schrankauswahl (2):");
   s.frm1_lblSchrank->Caption = "R42";
   Klick(s.frm1_btnS1_SchrVorsch);
   TStringGrid* g = s.frm1_grdS1_Schrank;
@@ -145,7 +155,11 @@ TEST_F(RacksOnScreen, DeviceRackPageAndPlanWithMarker) {
   Zeigen();
   Form1->zGrafikPfad = dir_.string() + "/Grafik/";  // after the window read its settings
   plan.SaveToFile(Form1->zGrafikPfad + "etage1.bmp");
-  Klick(Schrankreiter.frm1_btnS5_Aktuell);  // the rack list, which the device check reads
+  // The rack list, which the device check reads.
+  Form1->frm1_tabAuswahl->ActivePage = Form1->frm1_tabSchraenke;
+  Form1->frm1_tabS_Schrank->ActivePageIndex = 5;
+  Settle();
+  Klick(Schrankreiter.frm1_btnS5_Aktuell);
   Form1->frm1_tabAuswahl->ActivePage = Form1->frm1_tabGeraete;
   Form1->frm1_tabG_Geraete->ActivePageIndex = 3;
   Form1->oPortName = true;
