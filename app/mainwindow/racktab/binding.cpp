@@ -135,7 +135,7 @@ void SchrankReiter::Binden(TForm1* f) {
   frm1_grdS2_Schrank->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
     frm1_grdS2_SchrankDrawCell(s, c, r, rc, st);
   };
-  frm1_grdS2_Schrank->OnDblClick = Klick(this, &S::frm1_MenuSchrank_EditorClick);
+  frm1_grdS2_Schrank->OnDblClick = Klick(this, &S::frm1_grdS2_SchrankDblClick);
   frm1_grdS2_Schrank->OnMouseUp = [](TObject*, TMouseButton b, TShiftState, int, int) {
     if (b == mbRight) racktab::Klick("frm1_imgS2_Funktionen");
   };

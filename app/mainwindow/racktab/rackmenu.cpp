@@ -5,6 +5,7 @@
 #include "app/mainwindow/racktab/racktab_intern.h"
 #include "app/mainwindow/racktab/rackzoom.h"
 #include "app/objects/rackpicture.h"
+#include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
@@ -19,6 +20,7 @@ const ByNameTable kByName("racktab/rackmenu.cpp", {
     Named<TComponent>("Form1", "frm1_img3_PanFunkt"),
     Named<TStringGrid>("Form1", "frm1_grd3_Schrank"),
     Named<TCustomForm>("Form14"),
+    Named<TPageControl>("Form14", "frm14_tabReiter"),
     Named<TCustomForm>("Form27"),
     Named<TControl>("Form13", "frm13_lblSchrank"),
     Named<TControl>("Form15", "frm15_lblInfoS"),
@@ -182,6 +184,12 @@ void SchrankReiter::frm1_MenuSchrank_EditorClick(TObject*) {
     SchrankAnsichtSeite();
     Modal(Formular("Form14"), 1);
   });
+}
+
+// From the rack data the editor opens on its page "Schrankdaten" (page 0) instead of the layout.
+void SchrankReiter::frm1_grdS2_SchrankDblClick(TObject* Sender) {
+  if (auto* seiten = Element<TPageControl>(Formular("Form14"), "frm14_tabReiter")) seiten->Tag = 0;
+  frm1_MenuSchrank_EditorClick(Sender);
 }
 
 void SchrankReiter::frm1_MenuSchrank_GruppeClick(TObject*) {

@@ -125,6 +125,7 @@ struct SchrankReiter {
   void frm1_MenuSchrank_FktGrunddatenClick(TObject* Sender);
   void frm1_MenuSchrank_NeuLadenClick(TObject* Sender);
   void frm1_MenuSchrank_EditorClick(TObject* Sender);
+  void frm1_grdS2_SchrankDblClick(TObject* Sender);
   void frm1_MenuSchrank_GruppeClick(TObject* Sender);
   // The active-component entries are bound by the component editor when it is created.
 

@@ -2,6 +2,7 @@
 // settings, new and copy with their refusals, the panel applies on the 42 HE fixture rack, the
 // rack data grid, and the rack lock against a second connection playing another workstation.
 #include "racks_fixture.h"
+#include "app/mainwindow/racktab/racktab.h"
 #include "app/racks/schrankeditor.h"
 #include "app/racks/schranksperre.h"
 #include "platform/vcl/core/inifiles.h"
@@ -100,6 +101,22 @@ TEST_F(RackEditor, OpensWithDefaultsListsAndThePreselectedRack) {
   EXPECT_EQ(ini.ReadInteger("SchrEdit", "PanelHöhe", 0), 20);
   EXPECT_EQ(ini.ReadInteger("SchrEdit", "SchrBreite6", 0), 380);
   EXPECT_TRUE(Form1->Enabled());
+}
+
+TEST_F(RackEditor, MainWindowOpensItOnTheDataPageFromTheRackDataAndOnTheLayoutOtherwise) {
+  Schrankreiter.frm1_lblSchrank->Caption = "R42";
+  std::vector<String> seiten;
+  H()->SetModalDriver("Form14", [&](TCustomForm*) {
+    seiten.push_back(E->frm14_tabReiter->ActivePage()->Caption());
+    H()->AdvanceClock(250);
+    H()->AdvanceClock(100);
+    E->frm14_btnBeenden->Click();
+  });
+  Schrankreiter.frm1_grdS2_Schrank->OnDblClick(Schrankreiter.frm1_grdS2_Schrank);
+  Schrankreiter.frm1_grdS1_Schrank->OnDblClick(Schrankreiter.frm1_grdS1_Schrank);
+  Schrankreiter.frm1_imgS1_Editor->OnClick(Schrankreiter.frm1_imgS1_Editor);
+  H()->ClearModalDriver("Form14");
+  EXPECT_EQ(seiten, (std::vector<String>{"Schrankdaten", "Schrankaufbau", "Schrankaufbau"}));
 }
 
 TEST_F(RackEditor, WithoutDatabaseTheBuiltInListsAndNoStoring) {
