@@ -154,3 +154,31 @@ TEST_F(PatchDialog, DisplayModeRefusesEditingAndSettingsAreStored) {
 }
 
 }  // namespace
+
+namespace {
+
+// Port occupancy of the rack shown, from the main window's device list (hidden rows too).
+TEST_F(PatchDialog, OccupancyOfTheRackWithItsBounds) {
+  Form13->frm13_lblSchrank->Caption = "R1";
+  // A row hidden by the list's filter counts like a visible one.
+  const int r = StrToInt(DatenAktuell(92, 0, "Dreissig", ""));
+  Liste()->RowHeights[r] = 0;
+  Form13->frm13_btnPortDatenClick(nullptr);
+  const String text = Form13->frm13_lblPortDaten->Caption();
+  EXPECT_NE(text.find("|R1:A:9,16711680,Dreissig|R1:B:1,16711680,Dreissig|"), String::npos) << text;
+  EXPECT_NE(text.find("R1:B:24,"), String::npos);
+  EXPECT_EQ(text.find("R1:B:25,"), String::npos);            // the 24 patches bound
+  EXPECT_EQ(text.find("R10:"), String::npos);                 // R10 is another rack
+  EXPECT_EQ(text.find("XR1:"), String::npos);
+  EXPECT_EQ(text.find("r1:"), String::npos);                  // so is r1
+  EXPECT_NE(text.find("|R1:L:,"), String::npos);              // an incomplete entry is an item
+  EXPECT_FALSE(Form13->frm13_proBalken->Visible);
+  // With the input panel open on another rack, the list is built for that rack.
+  Form13->frm13_panEingabe_2->Visible = true;
+  Form13->frm13_lbSchrank_2->Items->Add("R10");
+  Form13->frm13_lbSchrank_2->ItemIndex = 0;
+  Form13->frm13_btnPortDatenClick(nullptr);
+  EXPECT_EQ(String(Form13->frm13_lblPortDaten->Caption()).substr(0, 10), "|R10:B:A1,");
+}
+
+}  // namespace
