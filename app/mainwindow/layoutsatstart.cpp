@@ -79,6 +79,8 @@ const ByNameTable kByName("layoutsatstart.cpp", {
     Named<TCustomForm>("Form13"),
     Named<TStringGrid>("Form13", "frm13_grdPatch"),
     Named<TStringGrid>("Form13", "frm13_grdSchrank"),
+    Named<TCustomForm>("Form19"),
+    Named<TStringGrid>("Form19", "frm19_grdListe"),
     Named<TCustomForm>("Form33"),
     Named<TStringGrid>("Form33", "frm33_grd1_Auswahl"),
     Named<TStringGrid>("Form33", "frm33_grd2_Daten"),
@@ -200,6 +202,8 @@ void TForm1::LayoutsAnwenden() {
   TCustomForm* patches = Formular("Form13");
   if (auto* g = Element<TStringGrid>(patches, "frm13_grdPatch")) FeldDaten(12, 0, "|Nr|Schrank|Panel|Port|", "|60|100|80 |50|", "", g);
   if (auto* g = Element<TStringGrid>(patches, "frm13_grdSchrank")) FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
+  // The range functions' result list takes the device list's layout.
+  if (auto* g = Element<TStringGrid>(Formular("Form19"), "frm19_grdListe")) FeldDaten(12, 0, zTGeraete, zBGeraete, "", g);
   // The rack editor's layout grid and preview, and its rack data grid with the notes.
   TCustomForm* editor = Formular("Form14");
   for (const char* name : {"frm14_grd6_Schrank", "frm14_grd6_Vorschau"})

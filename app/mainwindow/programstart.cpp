@@ -9,6 +9,7 @@
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "app/objects/rackpicture.h"
+#include "app/patches/bereiche.h"
 #include "app/patches/geraetpatch.h"
 #include "app/racks/schrankeditor.h"
 #include "app/objects/recorddialog.h"
@@ -61,6 +62,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form3);
   Application->CreateForm(Form4);
   Application->CreateForm(Form13);
+  Application->CreateForm(Form19);
   Application->CreateForm(Form2);
   Application->CreateForm(Form14);
   Application->CreateForm(Form8);

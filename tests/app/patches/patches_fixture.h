@@ -5,6 +5,7 @@
 #include "app/devicetab/devicetab_fixture.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/records.h"
+#include "app/patches/bereiche.h"
 #include "app/patches/geraetpatch.h"
 #include "platform/vcl/forms/grids.h"
 
@@ -47,8 +48,11 @@ class PatchTest : public devtest::DeviceTabTest {
     Form1->zSchrankOrte = "|R1|Keller|R10|Dach|XR1|Hof|";
     Form1->zSchrankGruppen = "|R1|Gruppe A|R10||XR1||";
     Form13 = new TForm13(nullptr);
+    Form19 = new TForm19(nullptr);
   }
   void TearDown() override {
+    delete Form19;
+    Form19 = nullptr;
     delete Form13;
     Form13 = nullptr;
     DeviceTabTest::TearDown();
