@@ -79,6 +79,8 @@ const ByNameTable kByName("layoutsatstart.cpp", {
     Named<TCustomForm>("Form13"),
     Named<TStringGrid>("Form13", "frm13_grdPatch"),
     Named<TStringGrid>("Form13", "frm13_grdSchrank"),
+    Named<TCustomForm>("Form9"),
+    Named<TStringGrid>("Form9", "frm9_grdGeraet"),
     Named<TCustomForm>("Form19"),
     Named<TStringGrid>("Form19", "frm19_grdListe"),
     Named<TCustomForm>("Form33"),
@@ -202,6 +204,8 @@ void TForm1::LayoutsAnwenden() {
   TCustomForm* patches = Formular("Form13");
   if (auto* g = Element<TStringGrid>(patches, "frm13_grdPatch")) FeldDaten(12, 0, "|Nr|Schrank|Panel|Port|", "|60|100|80 |50|", "", g);
   if (auto* g = Element<TStringGrid>(patches, "frm13_grdSchrank")) FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
+  // The history's columns: the object table's titles, widths 100 and 200.
+  if (auto* g = Element<TStringGrid>(Formular("Form9"), "frm9_grdGeraet")) FeldDaten(12, 0, zTGeraete, "|100|200|", "", g);
   // The range functions' result list takes the device list's layout.
   if (auto* g = Element<TStringGrid>(Formular("Form19"), "frm19_grdListe")) FeldDaten(12, 0, zTGeraete, zBGeraete, "", g);
   // The rack editor's layout grid and preview, and its rack data grid with the notes.

@@ -11,6 +11,7 @@
 #include "app/objects/rackpicture.h"
 #include "app/patches/bereiche.h"
 #include "app/patches/geraetpatch.h"
+#include "app/patches/historie.h"
 #include "app/racks/schrankeditor.h"
 #include "app/objects/recorddialog.h"
 #include "app/reports/xmldialog.h"
@@ -66,6 +67,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form2);
   Application->CreateForm(Form14);
   Application->CreateForm(Form8);
+  Application->CreateForm(Form9);
   Application->CreateForm(Form10);
   Application->CreateForm(Form33);
   Application->CreateForm(Form35);

@@ -7,6 +7,7 @@
 #include "app/objects/records.h"
 #include "app/patches/bereiche.h"
 #include "app/patches/geraetpatch.h"
+#include "app/patches/historie.h"
 #include "platform/vcl/forms/grids.h"
 
 namespace patchtest {
@@ -49,8 +50,11 @@ class PatchTest : public devtest::DeviceTabTest {
     Form1->zSchrankGruppen = "|R1|Gruppe A|R10||XR1||";
     Form13 = new TForm13(nullptr);
     Form19 = new TForm19(nullptr);
+    Form9 = new TForm9(nullptr);
   }
   void TearDown() override {
+    delete Form9;
+    Form9 = nullptr;
     delete Form19;
     Form19 = nullptr;
     delete Form13;

@@ -2,6 +2,7 @@
 // and an unknown rack, the rack view of the selected row with the ports that devices occupy, the
 // input panel with its pickers, the option list, Escape and the close box. Screenshots go to
 // <build>/screens/ for a person to look at.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -13,7 +14,9 @@
 #include "app/foundation/progress.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/racktab/racktab.h"
+#include "app/patches/bereiche.h"
 #include "app/patches/geraetpatch.h"
+#include "app/patches/historie.h"
 #include "app/racks/schrankdaten.h"
 #include "platform/qt/screen_fixture.h"
 #include "platform/vcl/forms/grids.h"
@@ -73,7 +76,16 @@ class PatchesOnScreen : public ScreenTest {
     // Every message box is closed as a user would close it; its text is kept.
     helfer.callOnTimeout([this] {
       if (QWidget* modal = QApplication::activeModalWidget()) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) texte += box->text().toStdString() + "; ";
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+          texte += box->text().toStdString() + "; ";
+          // The range functions' preparation is confirmed, every other box closed.
+          if (box->text().contains("vorbereiten"))
+            for (QAbstractButton* k : box->buttons())
+              if (k->text() == "Ja") {
+                k->click();
+                return;
+              }
+        }
         modal->close();
       }
     });
@@ -163,6 +175,62 @@ TEST_F(PatchesOnScreen, GridRackViewInputPanelAndClosing) {
   Settle();
   EXPECT_FALSE(d->Visible());
   EXPECT_NE(texte.find("keine aktive Datenbankverbindung"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The range functions with a prepared result list, and the history with two versions.
+TEST_F(PatchesOnScreen, RangeFunctionsAndHistory) {
+  Form1->zTGeraete = Satz(61, {{1, "Name"}, {2, "Typ"}, {3, "Inventar"}, {4, "Standort"}, {8, "Patches"}, {9, "Dose"}});
+  Form1->zBGeraete = "|120|110|80|90|60|60|60|150|100|";
+  Form1->frm1_grd1_GListe->Cells[0][0] = Form1->zTGeraete;
+  Form1->oGTypFarbe = true;
+  Form1->frm1_symBeobachter->Tag = 1;  // observer mode off
+  Form19 = new TForm19(nullptr);
+  Form9 = new TForm9(nullptr);
+  Form1->LayoutsAnwenden();
+  Form19->frm19_grpFunktion->Tag = 2;
+  Form19->Tag = 1;
+  Form19->Show();
+  for (int i = 0; i < 80 && Form19->frm19_cbBereich->Items->Count == 0; ++i) QTest::qWait(25);
+  Settle();
+  TForm19* b = Form19;
+  EXPECT_EQ(b->Caption(), "Bereichsfunktion Teilweise ersetzen");
+  b->frm19_cbBereich->ChooseItem(0);  // field 2, the type
+  b->frm19_edBegriff->Text = "PC";
+  b->frm19_edNeuBegr->Text = "Rechner";
+  vcl::input::Click(b->frm19_btnOK);  // the question is confirmed by the helper
+  Settle();
+  EXPECT_EQ(b->frm19_grdListe->RowCount, 3) << texte;  // PC-1 and PC-3
+  EXPECT_TRUE(b->frm19_btnInListe->Visible());
+  b->frm19_grdListe->Row = 1;
+  b->frm19_chkAusgeb->Checked = true;
+  Shot(b, "bereiche_dialog");
+  EXPECT_TRUE(vcl::input::PressKey(b->frm19_edBegriff, VK_ESCAPE));
+  Settle();
+  EXPECT_FALSE(b->Visible());
+  EXPECT_TRUE(Form1->Enabled);
+
+  Form1->frm1_mem8_Historie->Lines->Add("01.12.2026, 10:00:00  (Di) > Kunde => °PC-1°Drucker (PR)°INV-0°Büro 1°R1:A:4°R1:B:2°");
+  Form1->frm1_mem8_Historie->Lines->Add("02.12.2026, 11:00:00  (Mi) > Kunde => °PC-1°PC (PC)°INV-1°Büro 1°°R1:B:3°");
+  Form9->Show();
+  for (int i = 0; i < 80 && Form9->frm9_grdGeraet->ColCount < 4; ++i) QTest::qWait(25);
+  Settle();
+  EXPECT_EQ(Form9->frm9_grdGeraet->ColCount, 4);
+  const QImage bild = Shot(Form9, "historie_dialog");
+  ASSERT_FALSE(bild.isNull());
+  vcl::input::Click(Form9->frm13_btnOK);  // column 0 is marked: the hint only
+  Settle();
+  EXPECT_NE(texte.find("ab der 2. Spalte"), std::string::npos);
+  vcl::input::CloseBox(Form9);
+  Settle();
+  EXPECT_FALSE(Form9->Visible());
+  delete Form9;
+  Form9 = nullptr;
+  delete Form19;
+  Form19 = nullptr;
 }
 
 }  // namespace
