@@ -1,5 +1,6 @@
 #pragma once
 // Creating the component editor's controls: owner the form, a parent, a name and bounds.
+#include "app/mainwindow/neu.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/vcl.h"
 #include "platform/vcl/graphics/imagelist.h"
@@ -7,13 +8,10 @@
 
 namespace akbau {
 
+// A control whose name stays its caption until one is set.
 template <class T>
 T* Neu(TComponent* form, TWinControl* parent, const char* name, int left, int top, int width, int height) {
-  T* c = new T(form);
-  c->Name = name;
-  c->Parent = parent;
-  c->SetBounds(left, top, width, height);
-  return c;
+  return bau::Neu<T>(form, parent, name, left, top, width, height, bau::Namenstext::Behalten);
 }
 
 inline TLabel* Label(TComponent* form, TWinControl* parent, const char* name, const String& caption, int left,

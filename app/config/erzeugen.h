@@ -1,15 +1,13 @@
 #pragma once
 // Creating the dialog's controls: owner the form, a parent, a name and bounds.
 #include "app/config/konfig.h"
+#include "app/mainwindow/neu.h"
 #include "platform/vcl/graphics/symbols.h"
 
+// A control whose name stays its caption until one is set.
 template <class T>
 T* Neu(TForm3* form, TWinControl* parent, const char* name, int left, int top, int width, int height) {
-  T* c = new T(form);
-  c->Name = name;
-  c->Parent = parent;
-  c->SetBounds(left, top, width, height);
-  return c;
+  return bau::Neu<T>(form, parent, name, left, top, width, height, bau::Namenstext::Behalten);
 }
 
 // A label with its caption.

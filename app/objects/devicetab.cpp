@@ -2,10 +2,9 @@
 // device list's selection handler.
 #include "app/objects/devicetab.h"
 
-#include <type_traits>
-
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/byname.h"
+#include "app/mainwindow/neu.h"
 #include "app/objects/programstate.h"
 #include "app/objects/records.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -16,17 +15,10 @@
 
 namespace {
 
-// A control created at run time under its name, with an empty caption (the name is no caption).
+// A control created at run time under its name on the form's control named `parent`.
 template <class T>
 T* Neu(TForm* form, const char* parent, const char* name, int l, int t, int w, int h) {
-  T* c = new T(form);
-  c->Name = name;
-  if constexpr (std::is_base_of_v<TControl, T>) {
-    if (c->Caption() == c->Name()) c->Caption = "";
-    if (auto* p = Element<TWinControl>(form, parent)) c->Parent = p;
-    c->SetBounds(l, t, w, h);
-  }
-  return c;
+  return bau::Neu<T>(form, Element<TWinControl>(form, parent), name, l, t, w, h);
 }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).

@@ -2,11 +2,11 @@
 #include "app/objects/recorddialog.h"
 #include "app/objects/recorddialog_intern.h"
 
-#include <type_traits>
 
 #include "app/foundation/help.h"
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/byname.h"
+#include "app/mainwindow/neu.h"
 #include "app/objects/programstate.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
@@ -60,17 +60,7 @@ TCustomForm* Aufrufer(int tag) {
   }
 }
 
-template <class T>
-T* Neu(TForm2* f, TWinControl* parent, const char* name, int l, int t, int w, int h) {
-  T* c = new T(f);
-  c->Name = name;
-  if constexpr (std::is_base_of_v<TControl, T>) {
-    if (c->Caption() == c->Name()) c->Caption = "";
-    c->Parent = parent;
-    c->SetBounds(l, t, w, h);
-  }
-  return c;
-}
+using bau::Neu;
 
 TMenuItem* Eintrag(TForm2* f, TMenuItem* parent, const char* name, const String& caption, int tag = 0) {
   auto* m = new TMenuItem(f);

@@ -3,8 +3,7 @@
 #include "app/mainwindow/byname.h"
 #include "app/mainwindow/devicetab/devicetab.h"
 #include "app/mainwindow/mainform.h"
-
-#include <type_traits>
+#include "app/mainwindow/neu.h"
 
 namespace geraetetab {
 
@@ -49,15 +48,7 @@ void ZellenRahmen(TCanvas* cv, const TRect& R);
 // control, no look-up of another part).
 template <class T>
 T* Neu(TForm1& f, TWinControl* parent, const char* name, int l, int t, int w, int h) {
-  if (T* da = dynamic_cast<T*>(f.FindComponent(name))) return da;
-  T* c = new T(&f);
-  c->Name = name;
-  if constexpr (std::is_base_of_v<TControl, T>) {
-    if (c->Caption() == c->Name()) c->Caption = "";
-    c->Parent = parent;
-    c->SetBounds(l, t, w, h);
-  }
-  return c;
+  return bau::NeuOderDa<T>(&f, parent, name, l, t, w, h);
 }
 
 }  // namespace geraetetab

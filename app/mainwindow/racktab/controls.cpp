@@ -1,6 +1,7 @@
 // The rack tab's controls: created on the main window's rack tab pages under the program's names,
 // with their design captions, sizes and handlers.
 #include "app/mainwindow/mainform.h"
+#include "app/mainwindow/neu.h"
 #include "app/mainwindow/pictures/pictures_intern.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -13,17 +14,7 @@ SchrankReiter Schrankreiter;
 
 namespace {
 
-template <class T>
-T* Neu(TForm1* f, TWinControl* parent, const char* name, int l, int t, int w, int h) {
-  T* c = new T(f);
-  c->Name = name;
-  if constexpr (std::is_base_of_v<TControl, T>) {
-    if (c->Caption() == c->Name()) c->Caption = "";
-    c->Parent = parent;
-    c->SetBounds(l, t, w, h);
-  }
-  return c;
-}
+using bau::Neu;
 
 TWinControl* Seite(TForm1* f, const char* name) { return dynamic_cast<TWinControl*>(f->FindComponent(name)); }
 
