@@ -1,12 +1,16 @@
 #pragma once
-// What the database benchmarks share: the 60-column demo values and the timing helpers.
+// What the database benchmarks share: the 60-column demo values, a run's own database and
+// program folder, and the timing helpers.
 #include <mysql.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -55,15 +59,19 @@ inline void Exec(TSQLConnection* c, const String& sql) {
   q.ExecSQL();
 }
 
-// Opens `conn` as root over the socket, creates the database `db` (latin1) and uses it, and fills
-// its table "wide" with `rows` rows of kColumns TEXT columns of demo values.
-inline void BreiteTabelleAnlegen(TSQLConnection& conn, const String& socket, const String& db, int rows) {
+// Opens `conn` as root over the socket, creates the database `db` (latin1) and uses it.
+inline void DatenbankAnlegen(TSQLConnection& conn, const String& socket, const String& db) {
   conn.LoginPrompt = false;
   conn.Params->Values["HostName"] = socket;
   conn.Params->Values["User_Name"] = "root";
   conn.Open();
   Exec(&conn, "CREATE DATABASE " + QuoteIdentifier(db) + " CHARACTER SET latin1");
   Exec(&conn, "USE " + QuoteIdentifier(db));
+}
+
+// Fills the table "wide" of the current database of `conn` with `rows` rows of kColumns TEXT
+// columns of demo values.
+inline void BreiteTabelleFuellen(TSQLConnection& conn, int rows) {
   String create = "CREATE TABLE wide (";
   for (int c = 0; c < kColumns; ++c) create += (c ? ", c" : "c") + std::to_string(c) + " TEXT";
   Exec(&conn, create + ")");
@@ -76,6 +84,12 @@ inline void BreiteTabelleAnlegen(TSQLConnection& conn, const String& socket, con
     }
     Exec(&conn, insert);
   }
+}
+
+// DatenbankAnlegen, then BreiteTabelleFuellen.
+inline void BreiteTabelleAnlegen(TSQLConnection& conn, const String& socket, const String& db, int rows) {
+  DatenbankAnlegen(conn, socket, db);
+  BreiteTabelleFuellen(conn, rows);
 }
 
 // The command line of a database benchmark: [rows] [repeats] (default 100,000 and 5) and the
@@ -100,6 +114,49 @@ inline Aufruf Lesen(int argc, char** argv) {
   a.Socket = String(dir) + "/mysqld.sock";
   a.Ok = true;
   return a;
+}
+
+// A run's own tenant on the private server: the database `name`_<pid> (latin1), created as root
+// and in use on Root(), and a program folder of that name in the temporary folder whose
+// "Kunde/kunde_db_editor.ini" names the database. Both go again when it ends.
+class Mandant {
+ public:
+  Mandant(const Aufruf& aufruf, const String& name)
+      : db_(name + "_" + std::to_string(getpid())), prog_(std::filesystem::temp_directory_path() / db_) {
+    std::filesystem::create_directories(prog_ / "Kunde");
+    std::ofstream(prog_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
+        << "[Datenbank]\r\nDatabase=" << aufruf.Socket << "\r\nBankname=" << db_ << "\r\nBenutzer=root\r\n";
+    DatenbankAnlegen(root_, aufruf.Socket, db_);
+  }
+  Mandant(const Mandant&) = delete;
+  Mandant& operator=(const Mandant&) = delete;
+  ~Mandant() {
+    try {
+      Exec(&root_, "DROP DATABASE " + QuoteIdentifier(db_));
+    } catch (const Exception& e) {
+      std::fprintf(stderr, "error: %s\n", e.Message.c_str());
+    }
+    std::error_code ignoriert;
+    std::filesystem::remove_all(prog_, ignoriert);
+  }
+
+  TSQLConnection& Root() { return root_; }
+  const String& Datenbank() const { return db_; }
+  // The program folder with a closing "/".
+  String Programm() const { return prog_.string() + "/"; }
+
+ private:
+  String db_;
+  std::filesystem::path prog_;
+  TSQLConnection root_;
+};
+
+// Runs f and returns the seconds it took.
+template <class F>
+double Zeit(F&& f) {
+  const auto t0 = std::chrono::steady_clock::now();
+  f();
+  return Seconds(std::chrono::steady_clock::now() - t0);
 }
 
 // The bare client as root on database `db` over the socket, in latin1 as the program's connection.

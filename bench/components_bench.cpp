@@ -6,12 +6,8 @@
 //   tools/testdb start build/testdb
 //   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_components [components] [repeats]
 //   tools/testdb stop build/testdb
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 
 #include "app/components/akeditor.h"
 #include "app/foundation/pipe.h"
@@ -52,16 +48,14 @@ int main(int argc, char** argv) {
   const bench::Aufruf aufruf = bench::Lesen(argc, argv);
   if (!aufruf.Ok) return 2;
   const int anzahl = argc > 1 ? aufruf.Rows : 2000, repeats = aufruf.Repeats;
-  const String db = "components_bench_" + std::to_string(getpid());
-  const std::filesystem::path prog = std::filesystem::temp_directory_path() / db;
   try {
-    std::filesystem::create_directories(prog / "Kunde");
-    std::ofstream(prog / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
-        << "[Datenbank]\r\nDatabase=" << aufruf.Socket << "\r\nBankname=" << db << "\r\nBenutzer=root\r\n";
+    bench::Mandant mandant(aufruf, "components_bench");
+    TSQLConnection& root = mandant.Root();
+    const String& db = mandant.Datenbank();
     Form1 = new TForm1(nullptr);
     Form99 = new TForm99(nullptr);
-    Form1->zProgPfad = prog.string() + "/";
-    Form1->zKundePfad = prog.string() + "/Kunde/";
+    Form1->zProgPfad = mandant.Programm();
+    Form1->zKundePfad = mandant.Programm() + "Kunde/";
     Form1->frm1_symBeobachter->Tag = 1;
     Form33 = new TForm33(nullptr);
 
@@ -118,13 +112,6 @@ int main(int argc, char** argv) {
     }
 
     // ---- Catalogue load ----
-    TSQLConnection root;
-    root.LoginPrompt = false;
-    root.Params->Values["HostName"] = aufruf.Socket;
-    root.Params->Values["User_Name"] = "root";
-    root.Open();
-    bench::Exec(&root, "CREATE DATABASE " + QuoteIdentifier(db) + " CHARACTER SET latin1");
-    bench::Exec(&root, "USE " + QuoteIdentifier(db));
     String create = "CREATE TABLE ak_komponenten (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Bezeichnung` TEXT, `02_HE` TEXT";
     for (int c = 3; c <= 20; ++c) create += Format(", `%2.2d_F` TEXT", c);
     bench::Exec(&root, create + ")");
@@ -141,10 +128,7 @@ int main(int argc, char** argv) {
     std::printf("table: %d components with 100 elements each\n", anzahl);
     Form1->frm1_btn1_dbConnect->Click();
     if (Form1->frm1_stbStatus->Panels->Items[5]->Text != "0") throw EDatabaseError("no connection");
-    MYSQL* bare = mysql_init(nullptr);
-    mysql_options(bare, MYSQL_SET_CHARSET_NAME, "latin1");
-    if (!mysql_real_connect(bare, nullptr, "root", "", db.c_str(), 0, aufruf.Socket.c_str(), 0))
-      throw EDatabaseError(mysql_error(bare));
+    MYSQL* bare = bench::BareClient(aufruf.Socket, db);
     std::vector<double> tl, tc;
     for (int i = 0; i < repeats; ++i) {
       std::vector<std::string> rows;
@@ -167,8 +151,6 @@ int main(int argc, char** argv) {
     Form99 = nullptr;
     delete Form1;
     Form1 = nullptr;
-    bench::Exec(&root, "DROP DATABASE " + QuoteIdentifier(db));
-    std::filesystem::remove_all(prog);
   } catch (const Exception& e) {
     std::fprintf(stderr, "error: %s\n", e.Message.c_str());
     return 1;

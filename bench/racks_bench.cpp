@@ -6,8 +6,6 @@
 //   tools/testdb start build/testdb
 //   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_racks [unused] [repeats]
 //   tools/testdb stop build/testdb
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -79,26 +77,17 @@ int main(int argc, char** argv) {
   const bench::Aufruf aufruf = bench::Lesen(argc, argv);
   if (!aufruf.Ok) return 2;
   const int repeats = aufruf.Repeats;
-  const String db = "racks_bench_" + std::to_string(getpid());
-  const std::filesystem::path prog = std::filesystem::temp_directory_path() / db;
   try {
-    std::filesystem::create_directories(prog / "Kunde");
-    std::ofstream(prog / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
-        << "[Datenbank]\r\nDatabase=" << aufruf.Socket << "\r\nBankname=" << db << "\r\nBenutzer=root\r\n";
-    TSQLConnection root;
-    root.LoginPrompt = false;
-    root.Params->Values["HostName"] = aufruf.Socket;
-    root.Params->Values["User_Name"] = "root";
-    root.Open();
-    bench::Exec(&root, "CREATE DATABASE " + QuoteIdentifier(db) + " CHARACTER SET latin1");
-    bench::Exec(&root, "USE " + QuoteIdentifier(db));
-    bench::SchrankFixture(&root, String(VELORIN_SOURCE_DIR) + "/tools/demo/schema.sql");
+    bench::Mandant mandant(aufruf, "racks_bench");
+    const String& db = mandant.Datenbank();
+    const std::filesystem::path prog = mandant.Programm();
+    bench::SchrankFixture(&mandant.Root(), String(VELORIN_SOURCE_DIR) + "/tools/demo/schema.sql");
     std::printf("fixture: 500 racks, field 40 of Schrank_A %zu bytes\n",
                 DateiPipe(1, 40, bench::VerbundenerSchrank("Schrank_A", "Schrank_B"), "").size());
 
     Form1 = new TForm1(nullptr);
     Form99 = new TForm99(nullptr);
-    const String p = prog.string() + "/";
+    const String p = mandant.Programm();
     Form1->zProgPfad = p;
     Form1->zKundePfad = p + "Kunde/";
     Form1->zKundeIni = p + "Kunde/kunde.ini";
@@ -242,8 +231,6 @@ int main(int argc, char** argv) {
     Form99 = nullptr;
     delete Form1;
     Form1 = nullptr;
-    bench::Exec(&root, "DROP DATABASE " + QuoteIdentifier(db));
-    std::filesystem::remove_all(prog);
   } catch (const Exception& ex) {
     std::fprintf(stderr, "error: %s\n", ex.Message.c_str());
     return 1;

@@ -33,13 +33,7 @@ namespace {
 using bench::Exec;
 using bench::kColumns;
 using bench::Median;
-using bench::Seconds;
-
-double Zeit(const std::function<void()>& f) {
-  const auto t0 = std::chrono::steady_clock::now();
-  f();
-  return Seconds(std::chrono::steady_clock::now() - t0);
-}
+using bench::Zeit;
 
 }  // namespace
 
