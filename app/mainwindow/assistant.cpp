@@ -16,6 +16,7 @@ namespace {
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("assistant.cpp", {
     Named<TCustomForm>("Form13"),
+    Named<TLabel>("Form13", "frm13_lbl_iRow"),
     Named<TCustomForm>("Form14"),
     Named<TCustomForm>("Form23"),
     Named<TCustomForm>("Form33"),
@@ -311,6 +312,11 @@ void TForm35::frm35_tabReiterChange(TObject*) {
 void TForm35::frm35_lbl1_10Click(TObject*) {
   Recht(25, [] {
     if (TCustomForm* patches = Formular("Form13")) {
+      // Display mode: the edit marker is only the field editor's.
+      if (auto* l = Element<TLabel>(patches, "frm13_lbl_iRow")) {
+        l->Tag = 0;
+        l->Caption = "0";
+      }
       patches->Tag = 35;
       patches->ShowModal();
     }

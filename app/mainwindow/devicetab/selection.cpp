@@ -88,6 +88,11 @@ void GeraeteTab::frm1_img1_GeraetInfoClick(TObject*) {
 
 void GeraeteTab::frm1_img1_GeraetPatchClick(TObject*) {
   if (TCustomForm* dlg = Formular("Form13")) {
+    // Display mode: the edit marker is only the field editor's.
+    if (auto* l = Element<TLabel>(dlg, "frm13_lbl_iRow")) {
+      l->Tag = 0;
+      l->Caption = "0";
+    }
     dlg->Tag = 1;
     dlg->ShowModal();
   }
@@ -143,6 +148,7 @@ const ByNameTable kByName("devicetab/selection.cpp", {
     Named<TCustomForm>("Form2"),
     Named<TLabel>("Form2", "frm2_lblRow"),
     Named<TCustomForm>("Form13"),
+    Named<TLabel>("Form13", "frm13_lbl_iRow"),
 });
 
 }  // namespace
