@@ -12,8 +12,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
@@ -68,43 +66,34 @@ int main(int argc, char** argv) {
   const bench::Aufruf aufruf = bench::Lesen(argc, argv);
   if (!aufruf.Ok) return 2;
   const int rows = aufruf.Rows, repeats = aufruf.Repeats;
-  const String db = "patches_bench_" + Nr(getpid());
-  const auto prog = std::filesystem::temp_directory_path() / db;
-  TSQLConnection root;
   int rc = 0;
   try {
-    root.LoginPrompt = false;
-    root.Params->Values["HostName"] = aufruf.Socket;
-    root.Params->Values["User_Name"] = "root";
-    root.Open();
-    bench::Exec(&root, "CREATE DATABASE " + QuoteIdentifier(db) + " CHARACTER SET latin1");
-    bench::Exec(&root, "USE " + QuoteIdentifier(db));
+    bench::Mandant mandant(aufruf, "patches_bench");
+    TSQLConnection* root = &mandant.Root();
     String create = "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY";
-    for (int f = 1; f <= 60; ++f) create += ", `" + (f < 10 ? "0" + Nr(f) : Nr(f)) + (f == 1 ? "_Name" : f == 8 ? "_PATCHES" : f == 9 ? "_Dose" : "_F") + "` TEXT";
-    bench::Exec(&root, create + ", `SCHUTZ` TEXT)");
+    for (int f = 1; f <= 60; ++f)
+      create += ", `" + (f < 10 ? "0" + Nr(f) : Nr(f)) + (f == 1 ? "_Name" : f == 8 ? "_PATCHES" : f == 9 ? "_Dose" : "_F") + "` TEXT";
+    bench::Exec(root, create + ", `SCHUTZ` TEXT)");
     std::vector<String> saetze;
     for (int r0 = 0; r0 < rows; r0 += 500) {
       String insert = "INSERT INTO geraete VALUES ";
       for (int r = r0; r < std::min(rows, r0 + 500); ++r) {
         saetze.push_back(Satz(r, rows));
         insert += r == r0 ? "(NULL" : ", (NULL";
-        for (int f = 1; f <= 61; ++f) insert += ", " + EscapeLiteral(&root, DateiPipe(1, f, saetze.back(), ""));
+        for (int f = 1; f <= 61; ++f) insert += ", " + EscapeLiteral(root, DateiPipe(1, f, saetze.back(), ""));
         insert += ")";
       }
-      bench::Exec(&root, insert);
+      bench::Exec(root, insert);
     }
-    std::filesystem::create_directories(prog / "Kunde");
-    std::ofstream(prog / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
-        << "[Datenbank]\r\nDatabase=" << aufruf.Socket << "\r\nBankname=" << db << "\r\nBenutzer=root\r\n";
     Form1 = new TForm1(nullptr);
     Form99 = new TForm99(nullptr);
-    Form1->zProgPfad = prog.string() + "/";
+    Form1->zProgPfad = mandant.Programm();
     Form1->oKeineTexte = true;
     Form1->zObjektTabelle = "geraete";
     Form1->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FF0000|1||,";
     Form1->frm1_btn1_dbConnect->Click();
     if (!Form1->Connected()) throw EDatabaseError("no connection");
-    MYSQL* bare = bench::BareClient(aufruf.Socket, db);
+    MYSQL* bare = bench::BareClient(aufruf.Socket, mandant.Datenbank());
     auto zaehlen = [&](const String& eintrag) {
       const String sql = "SELECT COUNT(*) FROM geraete WHERE `08_PATCHES` LIKE '%" + eintrag + "%'";
       if (mysql_real_query(bare, sql.data(), sql.size()) != 0) throw EDatabaseError(mysql_error(bare));
@@ -160,20 +149,13 @@ int main(int argc, char** argv) {
     std::printf("median of %d: occupancy of R7 %.1f ms (%zu bytes) beside a plain scan %.1f ms (%zu records), "
                 "ratio %.2f (target <= 2.00)\n",
                 repeats, Median(tBelegt) * 1e3, belegt, Median(tScan) * 1e3, treffer, Median(tBelegt) / Median(tScan));
+    delete Form99;
+    Form99 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
   } catch (const Exception& e) {
     std::fprintf(stderr, "error: %s\n", e.Message.c_str());
     rc = 1;
   }
-  delete Form99;
-  Form99 = nullptr;
-  delete Form1;
-  Form1 = nullptr;
-  try {
-    bench::Exec(&root, "DROP DATABASE IF EXISTS " + QuoteIdentifier(db));
-  } catch (const Exception& e) {
-    std::fprintf(stderr, "error: %s\n", e.Message.c_str());
-  }
-  std::error_code ignoriert;
-  std::filesystem::remove_all(prog, ignoriert);
   return rc;
 }
