@@ -2,6 +2,8 @@
 // list in display mode, rows edited through the pickers and handed back to the field input.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "patch_driver.h"
 #include "patches_fixture.h"
 #include "platform/vcl/core/inifiles.h"
@@ -179,6 +181,51 @@ TEST_F(PatchDialog, OccupancyOfTheRackWithItsBounds) {
   Form13->frm13_lbSchrank_2->ItemIndex = 0;
   Form13->frm13_btnPortDatenClick(nullptr);
   EXPECT_EQ(String(Form13->frm13_lblPortDaten->Caption()).substr(0, 10), "|R10:B:A1,");
+}
+
+}  // namespace
+
+namespace {
+
+// The rack view follows the selected row: a database failure counts as "not found", a rack row of
+// `schraenke` is loaded and drawn, a row of the rack shown loads nothing again.
+TEST_F(PatchDialog, RackViewLoadsTheRackOfTheSelectedRow) {
+  std::ofstream(std::filesystem::path(Form1->zKundeIni.c_str()), std::ios::binary)
+      << "[Patches]\r\nVorschau=1\r\nWarnungInfo=0\r\nPortsBelegt=1\r\n";
+  Zeigen("Dose-005");
+  H()->SetModalDriver("TForm13", [&](TCustomForm*) {
+    TForm13* d = Form13;
+    // No table `schraenke` yet: the loader's failure text counts as not found.
+    H()->Answer(IDOK, "Schrankdaten nicht gefunden!?\r\r=>R1");
+    Starten();
+    H()->AdvanceClock(250);
+    EXPECT_TRUE(d->frm13_imgWarnungS_2->Visible);
+    EXPECT_EQ(d->frm13_lblSchrank->Caption(), "");
+    auto c = testdb::RootConnection(objtest::DbName());
+    String sql = "CREATE TABLE schraenke (FELD_ID INT AUTO_INCREMENT PRIMARY KEY";
+    for (int f = 1; f <= 41; ++f) sql += ", `" + String(f < 10 ? "0" : "") + IntToStr(f) + (f == 1 ? "_Schrankname" : "_F") + "` TEXT";
+    testdb::Exec(c.get(), sql + ")");
+    String werte = "INSERT INTO schraenke VALUES (NULL";
+    const String satz = patchtest::Schrank("R1", "Gruppe A", patchtest::Layout());
+    for (int f = 1; f <= 41; ++f) werte += ", " + EscapeLiteral(c.get(), DateiPipe(1, f, satz, ""));
+    testdb::Exec(c.get(), werte + ")");
+    // Selecting the patch row (R1 again) loads the rack now.
+    d->frm13_grdPatch->Row = 2;
+    H()->AdvanceClock(250);
+    EXPECT_FALSE(d->frm13_imgWarnungS_2->Visible);
+    EXPECT_EQ(d->frm13_lblSchrank->Caption(), "R1");
+    EXPECT_EQ(DateiPipe(1, 1, d->frm13_lblDaten->Caption(), ""), "R1");
+    EXPECT_EQ(d->frm13_lblSchrankGr->Caption(), "Gruppe A  (2. Position)");
+    EXPECT_EQ(d->frm13_grdSchrank->Tag, 42);
+    EXPECT_NE(String(d->frm13_lblPortDaten->Caption()).find("R1:A:5,"), String::npos);
+    // The marked panel of row 2 is A; the port occupancy reached the panel rows.
+    bool belegt = false;
+    for (int r = 4; r < d->frm13_grdSchrank->RowCount; ++r)
+      if (String(d->frm13_grdSchrank->Cells[8][r]).find("R1:A:") != String::npos) belegt = true;
+    EXPECT_TRUE(belegt);
+    H()->Click(d->frm13_btnBeenden);
+  });
+  Form1->frm1_img1_GeraetPatchClick(nullptr);
 }
 
 }  // namespace
