@@ -210,7 +210,7 @@ void TForm13::frm13_grdSchrankMouseMove(TObject*, TShiftState, int X, int Y) {
         Caption = "Spalte/Zeile: " + IntToStr(c) + "/" + IntToStr(r) + "  Maus iX/iY: " + IntToStr(mx) + "/" +
                   IntToStr(my) + "   zKoord: " + punkte;
       for (int i = 1; i <= 999; ++i) {
-        const String e = DateiPipe(1, i, "|" + punkte + "|", "!!");
+        const String e = DateiPipe(1, i, punkte, "!!");
         if (e.empty()) break;
         const String felder = "|" + StringReplace(e, ";", "|", rfReplaceAll) + "|";
         const int x1 = StrToIntDef(FT(felder, 1), 0), y1 = StrToIntDef(FT(felder, 2), 0),

@@ -223,9 +223,100 @@ TEST_F(PatchDialog, RackViewLoadsTheRackOfTheSelectedRow) {
     for (int r = 4; r < d->frm13_grdSchrank->RowCount; ++r)
       if (String(d->frm13_grdSchrank->Cells[8][r]).find("R1:A:") != String::npos) belegt = true;
     EXPECT_TRUE(belegt);
+    // Clicks: an empty panel has no lines, the header of the drawn rack shows its information.
+    TStringGrid* g = d->frm13_grdSchrank;
+    int leer = -1, ports = -1;
+    for (int r = 4; r < g->RowCount; ++r) {
+      if (Trim(String(g->Cells[5][r])) == "L") leer = r;
+      if (Trim(String(g->Cells[5][r])) == "A") ports = r;
+    }
+    ASSERT_GT(leer, 0);
+    ASSERT_GT(ports, 0);
+    g->TopRow = 0;
+    g->LeftCol = 0;
+    for (int c = 1; c <= 6; ++c) g->ColWidths[c] = 20;
+    g->ColWidths[7] = 300;
+    g->Width = 800;
+    g->Height = 600;
+    for (int r = 0; r < g->RowCount; ++r) g->RowHeights[r] = 12;
+    const TRect l8 = g->CellRect(8, leer);
+    H()->Answer(IDOK, "keine Leitungsdaten enthalten.\r\rName\t: L\rTyp \t: [leer]");
+    H()->MouseDown(g, mbLeft, TShiftState(), l8.Left + 2, l8.Top + 2);
+    const TRect k7 = g->CellRect(7, 1);
+    H()->Answer(IDOK, "Schrankinformation:");
+    H()->MouseDown(g, mbLeft, TShiftState(), k7.Left + 2, k7.Top + 2);
+    // The device name over an occupied port: the painter writes the port areas.
+    H()->PaintControl(g);
+    const String flaechen = Trim(String(g->Cells[14][ports]));
+    ASSERT_NE(flaechen, "");
+    const String f1 = "|" + StringReplace(DateiPipe(1, 1, flaechen, "!!"), ";", "|", rfReplaceAll) + "|";
+    const TRect p7 = g->CellRect(7, ports);
+    const int x = (StrToInt(DateiPipe(1, 1, f1, "!!")) + StrToInt(DateiPipe(1, 3, f1, "!!"))) / 2;
+    const int y = (StrToInt(DateiPipe(1, 2, f1, "!!")) + StrToInt(DateiPipe(1, 4, f1, "!!"))) / 2;
+    H()->MouseMove(g, TShiftState(), p7.Left + x, p7.Top + y);
+    EXPECT_TRUE(d->frm13_stGeraInfo->Visible);
+    EXPECT_EQ(Trim(String(d->frm13_stGeraInfo->Caption())), DateiPipe(1, 5, f1, ""));
+    H()->MouseMove(g, TShiftState(), 1, 1);
+    EXPECT_FALSE(d->frm13_stGeraInfo->Visible);
     H()->Click(d->frm13_btnBeenden);
   });
   Form1->frm1_img1_GeraetPatchClick(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Settings of the three windows: limits on reading, window bounds written only when positions are
+// kept, the other keys on every close.
+TEST_F(PatchDialog, SettingsLimitsAndWindowBounds) {
+  std::ofstream(std::filesystem::path(Form1->zKundeIni.c_str()), std::ios::binary)
+      << "[Patches]\r\nSplitter=500\r\nGrdBreiten=|200|50|50|\r\nHE_Hoehe=2\r\nSchrBreite=100\r\n"
+      << "[GHistorie]\r\nStartX=-5\r\nStartY=20\r\nStartB=300\r\nStartH=100\r\n";
+  Zeigen("Dose-005");
+  H()->SetModalDriver("TForm13", [&](TCustomForm*) {
+    Starten();
+    TForm13* d = Form13;
+    EXPECT_EQ(d->frm13_panLeft->Width, 500);
+    EXPECT_EQ(d->frm13_grdPatch->ColWidths[0], 100);
+    EXPECT_EQ(d->frm13_grdPatch->ColWidths[1], 200);
+    EXPECT_EQ(d->frm13_grdPatch->ColWidths[3], 50);
+    EXPECT_EQ(d->frm13_trbSchrHoehe->Position, 5);
+    EXPECT_EQ(d->frm13_grdSchrank->ColWidths[7], 150);
+    // Widening column 0 moves the click zones with it: the clear zone is now 110 to 130.
+    d->frm13_grdPatch->ColWidths[0] = 150;
+    const TRect z = d->frm13_grdPatch->CellRect(0, 3);
+    d->frm13_btnBeenden->Tag = 0;
+    H()->Click(d->frm13_grdPatch, 70, z.Top + 5);
+    EXPECT_EQ(d->frm13_btnBeenden->Tag, 0);
+    H()->Click(d->frm13_grdPatch, 120, z.Top + 5);
+    EXPECT_EQ(d->frm13_btnBeenden->Tag, 1);  // an empty row: nothing visible, but changed
+    d->frm13_grdPatch->ColWidths[0] = 100;
+    H()->CloseBox(d);
+  });
+  Form1->frm1_img1_GeraetPatchClick(nullptr);
+  H()->SetModalDriver("TForm9", [&](TCustomForm* f) {
+    EXPECT_EQ(f->Left, 1);
+    EXPECT_EQ(f->Top, 20);
+    EXPECT_EQ(f->Width, 600);
+    EXPECT_EQ(f->Height, 400);
+    f->Left = 50;
+    H()->CloseBox(f);
+  });
+  Form1->oKoordinaten = false;
+  Form1->frm1_img8_AnzeigenClick(nullptr);
+  {
+    TIniFile ini(Form1->zKundeIni);
+    EXPECT_EQ(ini.ReadInteger("Patches", "HE_Hoehe", 0), 5);
+    EXPECT_EQ(ini.ReadInteger("Patches", "SchrBreite", 0), 150);
+    EXPECT_EQ(ini.ReadInteger("Patches", "Splitter", 0), 500);
+    EXPECT_EQ(ini.ReadInteger("GHistorie", "StartX", 0), -5);  // positions not kept
+  }
+  Form1->oKoordinaten = true;
+  Form1->frm1_img8_AnzeigenClick(nullptr);
+  TIniFile ini(Form1->zKundeIni);
+  EXPECT_EQ(ini.ReadInteger("GHistorie", "StartX", 0), 50);
+  EXPECT_EQ(ini.ReadInteger("GHistorie", "StartB", 0), 600);
 }
 
 }  // namespace
