@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
@@ -44,7 +46,9 @@ void Xdo(const QStringList& args) {
 }
 
 void MausKlick(QPoint global) {
-  Xdo({"mousemove", "--sync", QString::number(global.x()), QString::number(global.y())});
+  // "--sync" waits for the pointer to move, for ever when it stands there already (a click again).
+  if (QCursor::pos() != global)
+    Xdo({"mousemove", "--sync", QString::number(global.x()), QString::number(global.y())});
   Xdo({"click", "1"});
 }
 
@@ -63,6 +67,9 @@ std::string Lesen(const std::string& pfad) {
 
 // What the user does, step by step: each step waits until what it needs shows, then acts. The
 // steps run from a timer, so they go on while a modal dialog or a message box has its own loop.
+// Message boxes no step waits for are answered with Return when the answerer accepts them (debug
+// mode shows many; they come from the program's timers, whenever those fire). A walk that has not
+// ended after its time limit closes what is open and stops, so a test fails instead of hanging.
 class Ablauf {
  public:
   Ablauf() {
@@ -70,23 +77,57 @@ class Ablauf {
     QObject::connect(&timer_, &QTimer::timeout, [this] { Weiter(); });
   }
   void Dann(std::function<bool()> bereit, std::function<void()> tun) { schritte_.push_back({bereit, tun}); }
-  void Start() { timer_.start(); }
-  bool Fertig() const { return schritte_.empty(); }
+  void Beantworten(std::function<bool(QMessageBox*)> annehmen) { annehmen_ = std::move(annehmen); }
+  void Start() {
+    seit_.start();
+    timer_.start();
+  }
+  bool Fertig() const { return schritte_.empty() && !abgelaufen_; }
+  // How many boxes the answerer answered so far.
+  int Beantwortet() const { return static_cast<int>(beantwortet_.size()); }
 
  private:
+  static constexpr qint64 kGrenzeMs = 120000;
   void Weiter() {
     if (schritte_.empty() || busy_) return;
     busy_ = true;
-    if (schritte_.front().first()) {
+    if (seit_.elapsed() > kGrenzeMs) {
+      Abbrechen();
+    } else if (schritte_.front().first()) {
       auto tun = schritte_.front().second;
       schritte_.pop_front();
       tun();
+    } else {
+      BoxBeantworten();
     }
     busy_ = false;
   }
+  void BoxBeantworten() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || !annehmen_ || !annehmen_(box)) return;
+    // A key still on its way to this box is not pressed again before a while has passed.
+    if (box == gedrueckt_ && gedrueckt_seit_.elapsed() < 3000) return;
+    if (box != gedrueckt_) beantwortet_.push_back(box->text().toStdString());
+    gedrueckt_ = box;
+    gedrueckt_seit_.start();
+    Taste(box, "Return");
+  }
+  void Abbrechen() {
+    std::string boxen;
+    for (const std::string& t : beantwortet_) boxen += "\n  " + t;
+    ADD_FAILURE() << "the walk did not end; " << schritte_.size() << " steps left; boxes answered:" << boxen;
+    abgelaufen_ = true;
+    schritte_.clear();
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+  }
   QTimer timer_;
+  QElapsedTimer seit_, gedrueckt_seit_;
   std::deque<std::pair<std::function<bool()>, std::function<void()>>> schritte_;
-  bool busy_ = false;
+  std::function<bool(QMessageBox*)> annehmen_;
+  QPointer<QMessageBox> gedrueckt_;
+  std::vector<std::string> beantwortet_;
+  bool busy_ = false, abgelaufen_ = false;
 };
 
 class MainWindowX11 : public ScreenTest {
@@ -151,29 +192,51 @@ class MainWindowX11 : public ScreenTest {
     return box && box->isVisible() && box->text().contains(QString::fromLatin1(text)) ? box : nullptr;
   }
 
-  // The menu command at this path of captions chosen with the mouse, one level after the other.
-  void Menue(Ablauf& ablauf, std::vector<QString> pfad) {
-    ablauf.Dann(Gestartet, [pfad] {
-      auto* bar = static_cast<vcl::qt::FormWindow*>(W(Form1))->MenuBar();
-      for (QAction* a : bar->actions())
-        if (a->text() == pfad[0]) MausKlick(bar->mapToGlobal(bar->actionGeometry(a).center()));
-    });
-    for (size_t i = 1; i < pfad.size(); ++i) {
-      QString caption = pfad[i];
-      auto eintrag = [caption]() -> std::pair<QMenu*, QAction*> {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible()) return {};
-        for (QAction* a : menu->actions())
-          if (a->text().section(QLatin1Char('\t'), 0, 0) == caption && !menu->actionGeometry(a).isEmpty())
-            return {menu, a};
-        return {};
-      };
-      ablauf.Dann([eintrag] { return eintrag().first != nullptr; },
-                  [eintrag] {
-                    auto [menu, a] = eintrag();
-                    MausKlick(menu->mapToGlobal(menu->actionGeometry(a).center()));
-                  });
-    }
+  // The menu command at this path of captions chosen with the mouse, one level after the other,
+  // until `gewirkt` shows that the command ran. A box that opens meanwhile closes the open menus or
+  // takes the click; once it is answered the walk clicks again from where the menus stand. A click
+  // that changes nothing is given again after a while that doubles each time, so a slow machine is
+  // not clicked faster than it answers.
+  void Menue(Ablauf& ablauf, std::vector<QString> pfad, std::function<bool()> gewirkt) {
+    struct Stand {
+      int ebene = -1, antworten = 0;
+      qint64 geduld = 3000;
+      QElapsedTimer seit;
+    };
+    auto stand = std::make_shared<Stand>();
+    const Ablauf* a = &ablauf;
+    ablauf.Dann(
+        [pfad, stand, a, gewirkt] {
+          if (stand->ebene >= 0 && gewirkt()) return true;
+          if (!Gestartet() || QApplication::activeModalWidget()) return false;
+          // The deepest open menu and the deepest level of the path it shows.
+          int ebene = 0;
+          QPoint ziel;
+          if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); menu && menu->isVisible()) {
+            for (QAction* act : menu->actions())
+              for (size_t i = 1; i < pfad.size(); ++i)
+                if (act->text().section(QLatin1Char('\t'), 0, 0) == pfad[i] && !menu->actionGeometry(act).isEmpty() &&
+                    static_cast<int>(i) > ebene) {
+                  ebene = static_cast<int>(i);
+                  ziel = menu->mapToGlobal(menu->actionGeometry(act).center());
+                }
+            if (ebene == 0) return false;  // another menu: it goes with the next box or click
+          } else {
+            auto* bar = static_cast<vcl::qt::FormWindow*>(W(Form1))->MenuBar();
+            for (QAction* act : bar->actions())
+              if (act->text() == pfad[0]) ziel = bar->mapToGlobal(bar->actionGeometry(act).center());
+          }
+          // The last click is still on its way unless a deeper menu shows or a box was answered.
+          const bool wartet = ebene <= stand->ebene && a->Beantwortet() == stand->antworten;
+          if (wartet && stand->seit.elapsed() < stand->geduld) return false;
+          stand->geduld = wartet ? stand->geduld * 2 : 3000;
+          stand->ebene = ebene;
+          stand->antworten = a->Beantwortet();
+          stand->seit.start();
+          MausKlick(ziel);
+          return false;
+        },
+        [] {});
   }
 
   static String Journal() { return Lesen(Form1->zBerichtePfad + "Bericht_1_Allgemein.txt"); }
@@ -193,19 +256,18 @@ class MainWindowX11 : public ScreenTest {
 };
 
 // Tools > Administrator > "Debugmodus aktivieren" rebuilds the menu bar (the item's check mark)
-// while the clicked menu still handles the click: the program goes on, twice.
-// Disabled for now: since the device tab is built, debug mode shows boxes of its own right after it
-// is switched on (the device's sub-records, "Funktionen::DatenAktuell"), which this walk does not
-// answer yet, so it waited for ever.
-TEST_F(MainWindowX11, DISABLED_DebugModeFromTheMenuBarWithTheMouse) {
+// while the clicked menu still handles the click: the program goes on, twice. In debug mode the
+// program's timers show their debug boxes (the device shown after the list's pick, pictures
+// checked); the user answers each and goes on.
+TEST_F(MainWindowX11, DebugModeFromTheMenuBarWithTheMouse) {
   Einstellungen(false);
   SetParamsForTests({"-nostart"});
   Ablauf ablauf;
-  Menue(ablauf, {"&Tools", "Administrator", "Debugm&odus aktivieren"});
+  ablauf.Beantworten([](QMessageBox*) { return Form1->oDebug; });
+  Menue(ablauf, {"&Tools", "Administrator", "Debugm&odus aktivieren"}, [] { return Form1->oDebug; });
   ablauf.Dann([] { return Box("Im Debugmodus") != nullptr; }, [] { Taste(Box("Im Debugmodus"), "Return"); });
   ablauf.Dann([] { return Form1->oDebug && !QApplication::activeModalWidget(); }, [] {});
-  Menue(ablauf, {"&Tools", "Administrator", "Debugm&odus aktivieren"});
-  ablauf.Dann([] { return !Form1->oDebug; }, [] {});
+  Menue(ablauf, {"&Tools", "Administrator", "Debugm&odus aktivieren"}, [] { return !Form1->oDebug; });
   Laufen(ablauf);
   EXPECT_TRUE(ablauf.Fertig());
   EXPECT_FALSE(Form1->oDebug);
