@@ -258,6 +258,16 @@ TEST_F(PatchDialog, RackViewLoadsTheRackOfTheSelectedRow) {
     EXPECT_EQ(Trim(String(d->frm13_stGeraInfo->Caption())), DateiPipe(1, 5, f1, ""));
     H()->MouseMove(g, TShiftState(), 1, 1);
     EXPECT_FALSE(d->frm13_stGeraInfo->Visible);
+    // Three moves of the panel height redraw once, 250 ms after the last.
+    g->Tag = -1;
+    for (int h : {20, 25, 35}) {
+      d->frm13_trbSchrHoehe->Position = h;
+      H()->AdvanceClock(100);
+    }
+    EXPECT_EQ(g->Tag, -1);
+    H()->AdvanceClock(250);
+    EXPECT_EQ(g->Tag, 42);
+    EXPECT_EQ(d->iHEHoehe, 35);
     H()->Click(d->frm13_btnBeenden);
   });
   Form1->frm1_img1_GeraetPatchClick(nullptr);
