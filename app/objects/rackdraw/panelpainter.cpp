@@ -1,6 +1,9 @@
 // Passive panels: the body, one port box per port with the decoration of the panel's kind, port
 // numbers, device names, the current device's path and the port hit areas in column 14.
 #include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/foundation/dialoghelpers.h"
 #include "app/foundation/pipe.h"
@@ -76,12 +79,36 @@ void Pinsel(TCanvas* c, TColor farbe) {
   c->Brush->Color = farbe;
 }
 
+// Where the port keys ":<digits>," first stand in a patch list, by their digits: one pass over the
+// list instead of three searches for every port of the panel.
+class PortSchluessel {
+ public:
+  explicit PortSchluessel(const String& liste) {
+    for (size_t p = liste.find(':'); p != String::npos; p = liste.find(':', p + 1)) {
+      size_t q = p + 1;
+      while (q < liste.size() && liste[q] >= '0' && liste[q] <= '9') ++q;
+      if (q == p + 1 || q >= liste.size() || liste[q] != ',') continue;
+      const std::string_view ziffern(liste.data() + p + 1, q - p - 1);
+      if (Erste(ziffern) == String::npos) erste_.emplace_back(ziffern, p);
+    }
+  }
+  // The place of the first ":<ziffern>," in the list; npos without one.
+  size_t Erste(std::string_view ziffern) const {
+    for (const auto& [z, p] : erste_)
+      if (z == ziffern) return p;
+    return String::npos;
+  }
+
+ private:
+  std::vector<std::pair<std::string_view, size_t>> erste_;
+};
+
 // The mark of port i in the patch list: the text from the "|" before the first of the keys
 // ":i,", ":0i,", ":00i," (at most `laenge` characters), commas turned into bars; "" without one.
-String PortMarke(const String& liste, int i, int laenge) {
+String PortMarke(const String& liste, const PortSchluessel& schluessel, int i, int laenge) {
   const String n = IntToStr(i);
-  for (const String& key : {":" + n + ",", ":0" + n + ",", ":00" + n + ","}) {
-    const size_t hit = liste.find(key);
+  for (const String& ziffern : {n, "0" + n, "00" + n}) {
+    const size_t hit = schluessel.Erste(ziffern);
     if (hit == String::npos) continue;
     const size_t bar = liste.rfind('|', hit);
     const size_t start = bar == String::npos ? 0 : bar;
@@ -227,18 +254,21 @@ int PanelMalen(const Umgebung& u, const Ziel& z, int n, int art, int left, int t
   const String patch = Trim(g->CellView(8, row));
   const bool suchen = (u.PortDaten || o.oPortAktiv || o.oPatchKabel) && patch.size() >= 3 && art < 40;
   const String aktuellKey = "," + aktuell + "|";
+  static const String kKeine;
+  const PortSchluessel schluessel(suchen ? patch : kKeine);
+  const size_t aktuellHit = suchen ? patch.find(aktuellKey) : String::npos;
   for (int i = 1; i <= n; ++i, x0 += p) {
     const double xMid = x0 + p / 2;
     bool belegt = false;
     TColor portFarbe = flach ? panelFarbe : clWhite;
     String geraet;
-    const String marke = suchen ? PortMarke(patch, i, 200) : String();
+    const String marke = suchen ? PortMarke(patch, schluessel, i, 200) : String();
     if (!marke.empty()) {
       geraet = Trim(DateiPipe(1, 3, marke, ""));
       if (o.oPortAktiv || o.oPatchKabel) {
         bool pfad = geraet == aktuell;
         if (!pfad) {
-          const size_t hit = patch.find(aktuellKey);
+          const size_t hit = aktuellHit;
           if (hit != String::npos) {
             const size_t bar = patch.rfind('|', hit);
             const size_t start = bar == String::npos ? 0 : bar;

@@ -27,7 +27,8 @@ void SetSource(cairo_t* cr, TColor c) {
 }
 
 // Binary raster operation of a pen mode on two pixels (the colour bits only).
-uint32_t Rop2(TPenMode mode, uint32_t pen, uint32_t dst) {
+inline uint32_t Rop2(TPenMode mode, uint32_t pen, uint32_t dst) {
+  if (mode == pmCopy) return 0xFF000000u | (pen & 0xFFFFFF);
   uint32_t p = pen & 0xFFFFFF, d = dst & 0xFFFFFF, r;
   switch (mode) {
     case pmBlack: r = 0; break;
@@ -115,14 +116,24 @@ void RoundRectPath(cairo_t* cr, double x0, double y0, double x1, double y1, doub
 
 }  // namespace
 
-// Text layout state of one canvas: a Pango context, the layouts of recently drawn strings and
-// their extents, so that painting many grid cells (which repeat their texts on every repaint)
-// shapes each string only once.
+// Text layout state of one canvas: a Pango context and, per string and font, its layout and
+// extents, so that painting many grid cells (which repeat their texts on every repaint) shapes and
+// measures each string only once. A canvas usually measures a text and then draws it: the last
+// entry is kept at hand, and the last font's description too.
 struct TextCache {
+  struct Entry {
+    PangoLayout* layout = nullptr;
+    PangoRectangle logical{};  // pixel extents of the layout
+  };
   PangoContext* context = nullptr;
-  PangoLayout* layout = nullptr;  // the layout of the last Set
-  std::unordered_map<std::string, PangoLayout*> layouts;
-  std::unordered_map<std::string, TSize> extents;
+  std::unordered_map<std::string, Entry> entries;
+  std::string lastKey;
+  Entry* last = nullptr;
+  // The description of the last font asked for.
+  String fontName;
+  int fontHeight = 0;
+  TFontStyles fontStyle;
+  const PangoFontDescription* fontDesc = nullptr;
   static constexpr size_t kMaxEntries = 1024;
 
   TextCache() {
@@ -140,13 +151,25 @@ struct TextCache {
     g_object_unref(context);
   }
   void Clear() {
-    for (auto& [k, l] : layouts) g_object_unref(l);
-    layouts.clear();
-    layout = nullptr;
+    for (auto& [k, e] : entries) g_object_unref(e.layout);
+    entries.clear();
+    last = nullptr;
+    lastKey.clear();
   }
 
-  static std::string Key(const String& raw, const TFont& font, bool prefix) {
-    const PangoFontDescription* d = FontDescription(font);
+  const PangoFontDescription* Description(const TFont& font) {
+    const int height = font.Height;
+    if (!fontDesc || height != fontHeight || font.Style != fontStyle || font.Name != fontName) {
+      fontDesc = FontDescription(font);
+      fontName = font.Name;
+      fontHeight = height;
+      fontStyle = font.Style;
+    }
+    return fontDesc;
+  }
+
+  std::string Key(const String& raw, const TFont& font, bool prefix) {
+    const PangoFontDescription* d = Description(font);
     std::string key;
     key.reserve(raw.size() + sizeof d + 1);
     key.append(reinterpret_cast<const char*>(&d), sizeof d);
@@ -156,16 +179,28 @@ struct TextCache {
     return key;
   }
 
-  // Makes `layout` show text (CP1252) in the font; with prefix, "&x" underlines x and "&&" stands
-  // for "&". This is the one place where canvas text is converted for Pango.
-  void Set(const String& raw, const TFont& font, bool prefix) {
+  // The layout showing text (CP1252) in the font and its extents; with prefix, "&x" underlines x
+  // and "&&" stands for "&". This is the one place where canvas text is converted for Pango.
+  const Entry& Get(const String& raw, const TFont& font, bool prefix) {
     std::string key = Key(raw, font, prefix);
-    auto it = layouts.find(key);
-    if (it != layouts.end()) {
-      layout = it->second;
-      return;
+    if (last && key == lastKey) return *last;
+    auto it = entries.find(key);
+    if (it == entries.end()) {
+      if (entries.size() >= kMaxEntries) Clear();
+      it = entries.emplace(key, Make(raw, font, prefix)).first;
     }
-    if (layouts.size() >= kMaxEntries) Clear();
+    lastKey = std::move(key);
+    last = &it->second;
+    return *last;
+  }
+
+  TSize Extent(const String& raw, const TFont& font, bool prefix) {
+    const Entry& e = Get(raw, font, prefix);
+    return TSize(e.logical.width, e.logical.height);
+  }
+
+ private:
+  Entry Make(const String& raw, const TFont& font, bool prefix) {
     String shown;
     int accel = -1;
     if (prefix) {
@@ -183,7 +218,7 @@ struct TextCache {
     }
     PangoLayout* l = pango_layout_new(context);
     pango_layout_set_single_paragraph_mode(l, TRUE);
-    pango_layout_set_font_description(l, FontDescription(font));
+    pango_layout_set_font_description(l, Description(font));
     std::string utf8 = Cp1252ToUtf8(shown);
     pango_layout_set_text(l, utf8.data(), int(utf8.size()));
     bool underline = font.Style.Contains(fsUnderline);
@@ -200,21 +235,10 @@ struct TextCache {
     }
     pango_layout_set_attributes(l, attrs);
     pango_attr_list_unref(attrs);
-    layouts.emplace(std::move(key), l);
-    layout = l;
-  }
-
-  TSize Extent(const String& raw, const TFont& font, bool prefix) {
-    std::string key = Key(raw, font, prefix);
-    auto it = extents.find(key);
-    if (it != extents.end()) return it->second;
-    Set(raw, font, prefix);
-    PangoRectangle logical;
-    pango_layout_get_pixel_extents(layout, nullptr, &logical);
-    TSize s(logical.width, logical.height);
-    if (extents.size() > 8 * kMaxEntries) extents.clear();
-    extents.emplace(std::move(key), s);
-    return s;
+    Entry e;
+    e.layout = l;
+    pango_layout_get_pixel_extents(l, nullptr, &e.logical);
+    return e;
   }
 };
 
@@ -353,6 +377,32 @@ cairo_pattern_t* HatchPattern(const TBrush& b) {
 }
 
 
+// Fills the rectangle (cut to the surface) in the colour straight into the pixels: the pixels
+// Cairo's fill of a whole-pixel rectangle gives, without its cost per call, which counts where
+// grids paint thousands of small boxes.
+void FillSolid(cairo_surface_t* surface, TColor color, const TRect& r) {
+  CanvasAccess a(surface);
+  const int l = std::max(0, r.Left), t = std::max(0, r.Top);
+  const int rr = std::min(a.w, r.Right), b = std::min(a.h, r.Bottom);
+  if (l >= rr || t >= b) return;
+  const uint32_t p = ToPixel(color);
+  const size_t n = size_t(rr - l);
+  // A colour of four equal bytes (white) fills like memset, which is the fastest way to memory.
+  const bool bytes = p == (p & 0xFF) * 0x01010101u;
+  if (bytes && n == size_t(a.stride)) {
+    std::memset(&a.At(0, t), int(p & 0xFF), n * size_t(b - t) * 4);
+    return;
+  }
+  for (int y = t; y < b; ++y) {
+    uint32_t* row = &a.At(l, y);
+    if (bytes) std::memset(row, int(p & 0xFF), n * 4);
+    else std::fill_n(row, n, p);
+  }
+}
+
+// A solid brush painting in copy mode: what FillSolid does.
+bool Solid(const TBrush& brush, TPenMode mode) { return brush.Style == bsSolid && mode == pmCopy; }
+
 // Fills the path draw() builds with the brush (solid colour or hatch; nothing for bsClear).
 void FillWithBrush(cairo_t* cr, cairo_surface_t* surface, const TBrush& brush, TPenMode mode,
                    const std::function<void(cairo_t*)>& path) {
@@ -376,6 +426,20 @@ void BresenhamLine(cairo_surface_t* surface, int x0, int y0, int x1, int y1, con
   int period = 0;
   for (int v : dash) period += v;
   uint32_t fg = ToPixel(pen.Color);
+  if (period == 0 && pen.Mode == pmCopy && (x0 == x1 || y0 == y1)) {
+    // A solid straight line in copy mode: the pixels from the start up to the end point.
+    if (x0 == x1 && y0 == y1) return;
+    if (y0 == y1) {
+      if (y0 < 0 || y0 >= a.h) return;
+      const int lo = std::max(0, x0 < x1 ? x0 : x1 + 1), hi = std::min(a.w - 1, x0 < x1 ? x1 - 1 : x0);
+      if (lo <= hi) std::fill_n(&a.At(lo, y0), hi - lo + 1, fg);
+    } else {
+      if (x0 < 0 || x0 >= a.w) return;
+      const int lo = std::max(0, y0 < y1 ? y0 : y1 + 1), hi = std::min(a.h - 1, y0 < y1 ? y1 - 1 : y0);
+      for (int y = lo; y <= hi; ++y) a.At(x0, y) = fg;
+    }
+    return;
+  }
   bool opaque = OpaqueBackground(brush);
   uint32_t bg = ToPixel(brush.Color);
   int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
@@ -511,9 +575,12 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (r.Width() < 1 || r.Height() < 1) return;
   // The brush covers Left..Right-2 / Top..Bottom-2 (the GDI area without a pen); the pen frame
   // then lies on Left..Right-1 / Top..Bottom-1.
-  FillWithBrush(Cairo(), surface_, *Brush, Pen->Mode, [&](cairo_t* c) {
-    cairo_rectangle(c, r.Left, r.Top, r.Width() - 1, r.Height() - 1);
-  });
+  if (Solid(*Brush, Pen->Mode))
+    FillSolid(surface_, Brush->Color, TRect(r.Left, r.Top, r.Right - 1, r.Bottom - 1));
+  else
+    FillWithBrush(Cairo(), surface_, *Brush, Pen->Mode, [&](cairo_t* c) {
+      cairo_rectangle(c, r.Left, r.Top, r.Width() - 1, r.Height() - 1);
+    });
   if (Pen->Style == psClear) return;
   int w = std::max(1, Pen->Width);
   if (w == 1) {
@@ -540,6 +607,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 void TCanvas::FillRect(const TRect& rect) {
   TRect r = rect.Normalized();
   if (r.IsEmpty() || !surface_) return;
+  if (Solid(*Brush, pmCopy)) return FillSolid(surface_, Brush->Color, r);
   FillWithBrush(Cairo(), surface_, *Brush, pmCopy, [&](cairo_t* c) {
     cairo_rectangle(c, r.Left, r.Top, r.Width(), r.Height());
   });
@@ -587,12 +655,11 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
 
 namespace {
 
-// Paints the current layout of the text cache at x, y in the font colour, rotated by the font's
-// orientation around x, y; with an opaque background, the text cell is first filled in bg.
-void ShowLayout(cairo_t* cr, TextCache& tc, const TFont& font, int x, int y, bool opaque, TColor bg) {
+// Paints the layout at x, y in the font colour, rotated by the font's orientation around x, y;
+// with an opaque background, the text cell is first filled in bg.
+void ShowLayout(cairo_t* cr, const TextCache::Entry& text, const TFont& font, int x, int y, bool opaque, TColor bg) {
   if (!cr) return;
-  PangoRectangle logical;
-  pango_layout_get_pixel_extents(tc.layout, nullptr, &logical);
+  const PangoRectangle& logical = text.logical;
   cairo_save(cr);
   cairo_translate(cr, x, y);
   if (font.Orientation % 3600 != 0) cairo_rotate(cr, -font.Orientation * kPi / 1800.0);
@@ -603,35 +670,28 @@ void ShowLayout(cairo_t* cr, TextCache& tc, const TFont& font, int x, int y, boo
   }
   SetSource(cr, font.Color);
   cairo_move_to(cr, -logical.x, -logical.y);
-  pango_cairo_show_layout(cr, tc.layout);
+  pango_cairo_show_layout(cr, text.layout);
   cairo_restore(cr);
 }
 
 }  // namespace
 
 void TCanvas::TextOut(int x, int y, const String& text) {
-  TSize size = text_->Extent(text, *Font, false);
-  if (surface_) {
-    text_->Set(text, *Font, false);
-    ShowLayout(Cairo(), *text_, *Font, x, y, OpaqueBackground(*Brush), Brush->Color);
-  }
-  PenPos = TPoint(x + size.cx, y);
+  const TextCache::Entry& t = text_->Get(text, *Font, false);
+  if (surface_) ShowLayout(Cairo(), t, *Font, x, y, OpaqueBackground(*Brush), Brush->Color);
+  PenPos = TPoint(x + t.logical.width, y);
 }
 
 void TCanvas::TextRect(const TRect& rect, int x, int y, const String& text) {
   if (!surface_) return;
   TRect r = rect.Normalized();
   cairo_t* cr = Cairo();
+  // The background is the brush colour for every style but clear.
+  if (Brush->Style != bsClear) FillSolid(surface_, Brush->Color, r);
   cairo_save(cr);
   cairo_rectangle(cr, r.Left, r.Top, r.Width(), r.Height());
   cairo_clip(cr);
-  if (Brush->Style != bsClear) {
-    SetSource(cr, Brush->Color);
-    cairo_rectangle(cr, r.Left, r.Top, r.Width(), r.Height());
-    cairo_fill(cr);
-  }
-  text_->Set(text, *Font, false);
-  ShowLayout(cr, *text_, *Font, x, y, false, clNone);
+  ShowLayout(cr, text_->Get(text, *Font, false), *Font, x, y, false, clNone);
   cairo_restore(cr);
 }
 
@@ -641,7 +701,8 @@ TSize TCanvas::TextExtent(const String& text) { return text_->Extent(text, *Font
 
 int TCanvas::DrawTextRect(const String& text, TRect& rect, unsigned flags) {
   bool prefix = !(flags & DT_NOPREFIX);
-  TSize size = text_->Extent(text, *Font, prefix);
+  const TextCache::Entry& t = text_->Get(text, *Font, prefix);
+  const TSize size(t.logical.width, t.logical.height);
   if (flags & DT_CALCRECT) {
     rect.Right = rect.Left + size.cx;
     rect.Bottom = rect.Top + size.cy;
@@ -660,8 +721,7 @@ int TCanvas::DrawTextRect(const String& text, TRect& rect, unsigned flags) {
       cairo_rectangle(cr, r.Left, r.Top, r.Width(), r.Height());
       cairo_clip(cr);
     }
-    text_->Set(text, *Font, prefix);
-    ShowLayout(cr, *text_, *Font, x, y, OpaqueBackground(*Brush), Brush->Color);
+    ShowLayout(cr, t, *Font, x, y, OpaqueBackground(*Brush), Brush->Color);
     cairo_restore(cr);
   }
   return (flags & (DT_VCENTER | DT_BOTTOM)) ? y + size.cy - rect.Top : size.cy;

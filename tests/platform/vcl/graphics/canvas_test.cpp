@@ -88,6 +88,53 @@ TEST_F(CanvasTest, FillRectCoversLeftTopButNotRightBottom) {
   EXPECT_EQ(Ink(), Rect(1, 1, 4, 3));
 }
 
+// Solid fills of whole-pixel rectangles and solid straight lines are written straight into the
+// pixels: the same pixels as Cairo's own fill and as the general line loop (a merge pen on black
+// paints exactly its colour), also where they reach over the edges.
+TEST(CanvasDirectPaths, MatchCairoFillAndTheGeneralLineLoop) {
+  auto same = [](TBitmap& a, TBitmap& b) {
+    for (int y = 0; y < a.Height; ++y)
+      for (int x = 0; x < a.Width; ++x)
+        if (a.Canvas->Pixels[x][y] != b.Canvas->Pixels[x][y]) return false;
+    return true;
+  };
+  const TRect rects[] = {{2, 3, 9, 7}, {-4, -2, 5, 4}, {10, 8, 30, 30}, {0, 0, 16, 12}, {7, 1, 8, 2}, {9, 5, 3, 2}};
+  const TPoint lines[][2] = {{{1, 2}, {12, 2}}, {{12, 4}, {1, 4}}, {{3, 0}, {3, 11}}, {{5, 11}, {5, 1}},
+                             {{-5, 6}, {30, 6}}, {{8, -3}, {8, 20}}, {{4, 4}, {4, 4}}, {{2, 20}, {9, 20}}};
+  for (TColor col : {clWhite, TColor(0x00336699), clBtnFace}) {
+    const TColor rgb = ColorToRGB(col);
+    for (const TRect& r : rects) {
+      TBitmap a, b;
+      a.SetSize(16, 12);
+      b.SetSize(16, 12);
+      a.Canvas->Brush->Color = col;
+      a.Canvas->FillRect(r);
+      cairo_t* cr = cairo_create(b.Surface());
+      cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+      cairo_set_source_rgb(cr, GetRValue(rgb) / 255.0, GetGValue(rgb) / 255.0, GetBValue(rgb) / 255.0);
+      const TRect n = r.Normalized();
+      cairo_rectangle(cr, n.Left, n.Top, n.Width(), n.Height());
+      cairo_fill(cr);
+      cairo_destroy(cr);
+      cairo_surface_mark_dirty(b.Surface());
+      EXPECT_TRUE(same(a, b)) << "FillRect " << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom;
+    }
+    for (const auto& l : lines) {
+      TBitmap a, b;
+      for (TBitmap* m : {&a, &b}) {
+        m->SetSize(16, 12);
+        m->Canvas->Brush->Color = clBlack;
+        m->Canvas->FillRect(TRect(0, 0, 16, 12));
+        m->Canvas->Pen->Color = col;
+        m->Canvas->Pen->Mode = m == &a ? pmCopy : pmMerge;
+        m->Canvas->MoveTo(l[0].x, l[0].y);
+        m->Canvas->LineTo(l[1].x, l[1].y);
+      }
+      EXPECT_TRUE(same(a, b)) << "LineTo " << l[0].x << "," << l[0].y << " - " << l[1].x << "," << l[1].y;
+    }
+  }
+}
+
 TEST_F(CanvasTest, LineToLeavesTheEndPointOut) {
   Make(7, 6);
   c->MoveTo(1, 1);
