@@ -386,18 +386,8 @@ void FillSolid(cairo_surface_t* surface, TColor color, const TRect& r) {
   const int rr = std::min(a.w, r.Right), b = std::min(a.h, r.Bottom);
   if (l >= rr || t >= b) return;
   const uint32_t p = ToPixel(color);
-  const size_t n = size_t(rr - l);
-  // A colour of four equal bytes (white) fills like memset, which is the fastest way to memory.
-  const bool bytes = p == (p & 0xFF) * 0x01010101u;
-  if (bytes && n == size_t(a.stride)) {
-    std::memset(&a.At(0, t), int(p & 0xFF), n * size_t(b - t) * 4);
-    return;
-  }
-  for (int y = t; y < b; ++y) {
-    uint32_t* row = &a.At(l, y);
-    if (bytes) std::memset(row, int(p & 0xFF), n * 4);
-    else std::fill_n(row, n, p);
-  }
+  // Plain stores keep the pixels in the cache for what is painted over them next.
+  for (int y = t; y < b; ++y) std::fill_n(&a.At(l, y), rr - l, p);
 }
 
 // A solid brush painting in copy mode: what FillSolid does.
