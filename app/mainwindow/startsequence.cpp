@@ -11,6 +11,7 @@
 #include "app/mainwindow/tags.h"
 #include "app/objects/records.h"
 #include "app/reports/journal.h"
+#include "app/reports/templates.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
@@ -140,6 +141,12 @@ bool StartTeil1(TForm1& f) {
   // The time since which this workstation is online; the client file carries it.
   f.frm1_rtfInfoKunde->Hint = ZeitStempel(12, "");
 
+  // The three submenus of the document templates.
+  f.StartInfo("Lade Vorlagen...");
+  Vorlagen(1, 0, "", "", nullptr);
+  Screen->Cursor = crHourGlass;
+  Application->ProcessMessages();
+
   if (auto* info = Element<TRichEdit>(&f, "frm1_rtfN_Info")) {
     info->Clear();
     info->PlainText = false;
@@ -208,6 +215,12 @@ void LayoutsDerDatenbank(TForm1& f) {
   f.StartInfo("Lade Felddaten aus DB (Titel/Breiten)...");
   if (f.Connected()) f.LayoutsAusDB();
   f.frm1_rtfInfoKunde->Hint = ZeitStempel(12, "");
+
+  // The three submenus of the document templates.
+  f.StartInfo("Lade Vorlagen...");
+  Vorlagen(1, 0, "", "", nullptr);
+  Screen->Cursor = crHourGlass;
+  Application->ProcessMessages();
   f.frm1_rtfInfoPfadeMouseDown(f.frm1_rtfInfoPfade, mbMiddle, TShiftState(), 0, 0);
   if (f.oMaximiert) f.WindowState = wsMaximized;
   Application->ProcessMessages();

@@ -182,11 +182,13 @@ void VorlageAlleGeraete(const String& Datei) {
   TStringGrid* g = Geraeteliste();
   const ProgrammDaten p = ProgrammLesen();
   GeraetelisteZeigen();
-  int zeilen = 0;
+  // Only the rows the filter shows are filled, as the warning's advice to filter promises.
+  std::vector<int> zeilen;
   if (g)
     for (int r = 1; r < g->RowCount; ++r)
-      if (!DateiPipe(1, 1, g->Cells[0][r], "!!").empty()) ++zeilen;
-  if (zeilen == 0) {
+      if (g->RowHeights[r] != 0 && !DateiPipe(1, 1, g->Cells[0][r], "!!").empty()) zeilen.push_back(r);
+  const int anzahl = static_cast<int>(zeilen.size());
+  if (anzahl == 0) {
     ShowMessage("Keine Gerätedaten in der Tabelle vorhanden.");
     return;
   }
@@ -195,19 +197,21 @@ void VorlageAlleGeraete(const String& Datei) {
     ShowMessage("Funktionen.h::Vorlagen\r\rVorlagendatei nicht gefunden!?\r\r" + Datei);
     return;
   }
-  if (zeilen > 10 &&
-      Application->MessageBox("Wollen Sie die Vorlage für alle " + IntToStr(zeilen) + " " + p.ObjektMehrzahl +
-                                  " der Liste erstellen?",
-                              "Vorlage alle " + p.ObjektMehrzahl, MB_YESNO | MB_ICONQUESTION) != IDYES)
+  if (anzahl > 10 &&
+      Application->MessageBox("Sie haben mehr als 10 " + p.ObjektMehrzahl + " (Aktuell: " + IntToStr(anzahl) + ").\r\r" +
+                                  "Der Vorgang kann sehr lange dauern und zu Fehlern führen, z.B. Speicher voll.\r" +
+                                  "Reudzieren Sie die Anzahl durch Angabe von Filtern im Reiter 'Liste'.\r\r" +
+                                  "Wollen Sie den Vorgang trotzdem ausführen?",
+                              "Vorlage alle " + p.ObjektMehrzahl, MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING) != IDYES)
     return;
   TRichEdit* ziel = ArbeitsRichEdit("frm1_rtf3_Anzeige");
-  BalkenAnzeige(0, g->RowCount, 5, "Vorlage wird vorbereitet");
-  for (int r = 1; r < g->RowCount; ++r) {
-    BalkenAnzeige(1, r, 0, "!");
-    const String satz = g->Cells[0][r];
-    if (g->RowHeights[r] == 0 || DateiPipe(1, 1, satz, "!!").empty()) continue;
+  Screen->Cursor = crHourGlass;
+  Application->ProcessMessages();
+  BalkenAnzeige(0, anzahl, 5, "Vorlage wird vorbereitet");
+  for (int i = 0; i < anzahl; ++i) {
+    BalkenAnzeige(1, i + 1, 0, "!");
     try {
-      Fuellen(0, Datei, satz, p, ziel, false);
+      Fuellen(0, Datei, g->Cells[0][zeilen[i]], p, ziel, false);
     } catch (const std::exception& e) {
       Application->MessageBox(e.what(), "Funktionen::Vorlagen()", MB_OK);
     }
@@ -216,6 +220,8 @@ void VorlageAlleGeraete(const String& Datei) {
       break;
   }
   BalkenAnzeige(2, 0, 0, "");
+  Screen->Cursor = crDefault;
+  Application->ProcessMessages();
 }
 
 void VorlagenMenueKlick(TObject* Sender) {
@@ -223,8 +229,10 @@ void VorlagenMenueKlick(TObject* Sender) {
     auto* item = dynamic_cast<TMenuItem*>(Sender);
     if (!item) return;
     GeraetelisteZeigen();
-    const String datei = ProgrammLesen().VorlagenPfad + Trim(Copy(item->Caption(), 4, 10000)) + ".rtf";
+    const ProgrammDaten p = ProgrammLesen();
+    const String datei = p.VorlagenPfad + Trim(Copy(item->Caption(), 4, 10000)) + ".rtf";
     const int tag = item->Tag;
+    if (p.Debug) ShowMessage("Menü-ID: " + IntToStr(tag) + " = " + datei);
     if (tag <= 50) Vorlagen(3, 0, datei, "", nullptr);
     else if (tag <= 100) VorlageAlleGeraete(datei);
     else if (tag <= 150) Vorlagen(2, 0, datei, "", nullptr);

@@ -112,8 +112,14 @@ bool RtfDefekt(const String& sichtbarerText) {
 
 String Vorlagensatz(const String& satz) {
   String s = DateiPipe(2, 1, satz, "<neues Gerät>");
-  for (int feld : {3, 5, 6, 8, 9, 10, 11, 12, 15, 56, 57, 58, 59, 60}) s = DateiPipe(2, feld, s, "");
+  for (int feld : {3, 5, 6, 8, 9, 10, 11, 12, 15, 56, 57, 58, 59, 60, 61}) s = DateiPipe(2, feld, s, "");
   return s;
+}
+
+bool ErsteZeile(const std::string& inhalt, String& zeile) {
+  if (inhalt.empty()) return false;
+  zeile = inhalt.substr(0, inhalt.find_first_of("\r\n"));
+  return true;
 }
 
 String VorlagenName(const String& mehrzahl, const String& typ) {
@@ -124,7 +130,7 @@ String VorlagenName(const String& mehrzahl, const String& typ) {
 }
 
 String MailText(const String& mehrzahl, const String& programm, const String& satz,
-                const std::vector<String>& signatur, bool signaturAn) {
+                const std::vector<String>& signatur, bool signaturAn, bool crlf) {
   const String name = DateiPipe(1, 1, satz, "!!");
   String body = "Sie finden im Anhang ein Dokument der Software >" + programm + "<.\r\n" +
                 "Falls Sie dieses nicht öffnen können, so setzen Sie sich bitte mit dem Absender in Verbindung.\r\n\r\n" +
@@ -132,8 +138,57 @@ String MailText(const String& mehrzahl, const String& programm, const String& sa
                 "Standort  : " + DateiPipe(1, 4, satz, "") + "\r\n  \r\n";
   if (signaturAn)
     for (const String& z : signatur) body += z + "\r\n";
-  // The mail program gets the body as an argument and encodes it itself: plain line breaks.
-  return StringReplace(body, "\r\n", "\n", rfReplaceAll);
+  return crlf ? body : StringReplace(body, "\r\n", "\n", rfReplaceAll);
+}
+
+std::vector<String> MailArgumente(const String& betreff, const String& text, const String& anhang) {
+  return {"xdg-email", "--subject", betreff, "--body", text, "--attach", anhang};
+}
+
+namespace {
+
+constexpr unsigned Rgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
+
+// The rows of a detail grid, title row included: every cell followed by ";", a row only when it
+// holds more than its separators.
+void Zeilen(std::vector<InfoZeile>& z, TStringGrid* g) {
+  if (!g) return;
+  for (int r = 0; r < g->RowCount; ++r) {
+    String s;
+    for (int c = 0; c < g->ColCount; ++c) s += String(g->Cells[c][r]) + ";";
+    if (s.size() > static_cast<size_t>(g->ColCount)) z.push_back({s, 0, 9, 10, 0});
+  }
+}
+
+}  // namespace
+
+std::vector<InfoZeile> Geraeteinfo(const String& mehrzahl, const String& name, const String& stempel,
+                                   const String& satz, TStringGrid* auftraege, const String& bemerkung,
+                                   TStringGrid* zubehoer, const String& zustaendig, const std::vector<String>& historie) {
+  std::vector<InfoZeile> z;
+  z.push_back({mehrzahl + "daten Komplett - " + name, Rgb(0, 0, 255), 10, 0, 1});
+  z.push_back({stempel, Rgb(0, 0, 128), 10, 0, 1});
+  z.push_back({" ", Rgb(255, 0, 0), 9, 10, 2});
+  z.push_back({"Stammdaten:", Rgb(255, 0, 0), 9, 0, 0});
+  z.push_back({Trim(StringReplace(satz.empty() ? satz : satz.substr(1), "|", ";", rfReplaceAll)), Rgb(128, 0, 0), 9, 10, 0});
+  auto abschnitt = [&z](const char* titel) {
+    z.push_back({" ", Rgb(0, 128, 0), 9, 10, 2});
+    z.push_back({titel, Rgb(0, 128, 0), 9, 0, 0});
+  };
+  abschnitt("Aufträge:");
+  Zeilen(z, auftraege);
+  abschnitt("Bemerkungen:");
+  if (!bemerkung.empty()) z.push_back({bemerkung, 0, 9, 10, 0});
+  abschnitt("Zubehör:");
+  Zeilen(z, zubehoer);
+  abschnitt("Zuständig:");
+  if (!zustaendig.empty()) z.push_back({zustaendig, 0, 9, 10, 0});
+  abschnitt("Historie:");
+  for (const String& h : historie) {
+    const String zeile = Trim(StringReplace(h, "|", ";", rfReplaceAll));
+    if (!zeile.empty()) z.push_back({zeile, Rgb(128, 128, 128), 9, 10, 0});
+  }
+  return z;
 }
 
 }  // namespace details

@@ -43,14 +43,37 @@ bool EingabeGueltig(int tag, const String& eingabe, const String& vorgabe);
 bool RtfDefekt(const String& sichtbarerText);
 
 // A device template made of the record shown: field 1 "<neues Gerät>", the fields that identify a
-// single device (inventory number, patches, socket, addresses, orders ... history) emptied.
+// single device (inventory number, patches, socket, addresses, orders ... history) and the lock
+// field 61 emptied.
 String Vorlagensatz(const String& satz);
+// The first line of a device template file's contents (without its line end); false when the
+// contents have no first line.
+bool ErsteZeile(const std::string& inhalt, String& zeile);
 // The proposed template file name: "Gerätevorlage_Neu_" + the type name (before " (") + ".txt".
 String VorlagenName(const String& mehrzahl, const String& typ);
 
-// The body of the e-mail of a data sheet, with the signature lines when asked; lines end in LF (the
-// mail program gets it as an argument and encodes it itself).
+// The body of the e-mail of a data sheet, with the signature lines when asked. The mail program gets
+// it as an argument and encodes it itself: lines end in LF, or in CR LF as written with `crlf`.
 String MailText(const String& mehrzahl, const String& programm, const String& satz,
-                const std::vector<String>& signatur, bool signaturAn);
+                const std::vector<String>& signatur, bool signaturAn, bool crlf);
+// The argument vector that hands the data sheet's mail to the desktop's mail program: no
+// recipient, the subject, the body and the attached file.
+std::vector<String> MailArgumente(const String& betreff, const String& text, const String& anhang);
+
+// One line of the complete device information: its text and look (style 0 bold, 10 regular) and
+// the empty lines after it.
+struct InfoZeile {
+  String Text;
+  unsigned Farbe;  // 0x00BBGGRR
+  int Groesse;
+  int Stil;
+  int Leer;
+};
+// The complete device information of the device `name`: heading, time stamp, master data (the
+// record without its first character, "|" as ";") and the sections of orders, remark, accessories,
+// responsibility and history from the texts of the detail pages.
+std::vector<InfoZeile> Geraeteinfo(const String& mehrzahl, const String& name, const String& stempel,
+                                   const String& satz, TStringGrid* auftraege, const String& bemerkung,
+                                   TStringGrid* zubehoer, const String& zustaendig, const std::vector<String>& historie);
 
 }  // namespace details

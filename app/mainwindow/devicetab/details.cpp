@@ -280,6 +280,8 @@ void GeraeteDetails::GeraeteDetailsErzeugen() {
   eintrag(nullptr, "&Hostnamen", linkArt(22));
   eintrag(nullptr, "-", nullptr);
   eintrag(nullptr, "&Linkübersicht (HTML)...", [this](TObject* s) { frm1_img5_HTMLClick(s); });
+
+  GeraeteVorlagenErzeugen();
 }
 
 void GeraeteDetails::GeraeteDetailsMenues() {
@@ -307,4 +309,7 @@ void GeraeteDetails::GeraeteDetailsMenues() {
   binden(name("frm1_MenuGeraetLink_Liste"), [this](TObject* s) { frm1_img7_GeraetListeClick(s); });
   binden(text("A&ktuelle Linkgerätedaten..."), [this](TObject* s) { frm1_img7_GeraetInfoClick(s); });
   binden(text("Aktuellen Link in &Reiter Liste zeigen"), [this](TObject* s) { frm1_img7_GeraetShowClick(s); });
+
+  GeraeteVorlagenMenues();
+  GeraeteInfoMenues();
 }

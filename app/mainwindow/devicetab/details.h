@@ -57,6 +57,11 @@ struct GeraeteDetails {
 
   void GeraeteDetailsErzeugen();
   void GeraeteDetailsMenues();
+  // The templates' dialogs, the hidden device-assignment button and its popup; their menu commands.
+  void GeraeteVorlagenErzeugen();
+  void GeraeteVorlagenMenues();
+  // The commands of the complete device information, the exports and the range functions.
+  void GeraeteInfoMenues();
 
   // --- Orders and accessories ---------------------------------------------------------------------
   void frm1_grd4_AuftragDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);

@@ -250,11 +250,12 @@ void GeraeteTab::frm1_MenuGeraet_NeuClick(TObject*) {
         rec = gezeigt;
         modus = 151;
         break;
-      case 10: rec = DateiPipe(2, 22, DateiPipe(2, 1, quelle, neu), stempel); break;
+      // A device made from a template starts without any lock text of the template.
+      case 10: rec = DateiPipe(2, 61, DateiPipe(2, 22, DateiPipe(2, 1, quelle, neu), stempel), ""); break;
       default:
         rec = DateiPipe(2, 1, quelle, neu);
         for (int i = 56; i <= 60; ++i) rec = DateiPipe(2, i, rec, "");
-        rec = OhneSperre(rec);
+        rec = tag == 20 ? DateiPipe(2, 61, rec, "") : OhneSperre(rec);
         break;
     }
     const String ergebnis = DatenAktuell(modus, 0, rec, "");

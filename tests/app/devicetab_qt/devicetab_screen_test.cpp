@@ -2,6 +2,8 @@
 // shown in the field grid, its input panel opened and cancelled with Escape, the filter cleared;
 // the tab is grabbed into <build>/screens/devicetab.png for a person to look at.
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <filesystem>
 #include <memory>
@@ -9,7 +11,10 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
 #include "app/mainwindow/mainform.h"
+#include "app/reports/templates.h"
+#include "platform/qt/view.h"
 #include "platform/qt/screen_fixture.h"
+#include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
@@ -122,6 +127,40 @@ TEST_F(DeviceTabOnScreen, ListFilterFieldGridAndInputPanel) {
   Form1->frm1_tabG_Geraete->ActivePageIndex = 8;
   Settle();
   Shot(Form1, "devicetab_historie");
+  vcl::input::CloseBox(Form1);
+  Settle();
+}
+
+// The document templates found at start fill the three submenus of "Vorlagen" in the device menu,
+// each item numbered and painted by the program's menu painter.
+TEST_F(DeviceTabOnScreen, DocumentTemplateSubmenus) {
+  Form1->zVorlagenPfad = dir_.string() + "/";
+  for (const char* n : {"Vorlage_Gerätedaten.rtf", "Vorlage_Etikett.rtf", "Vorlage_Übergabeprotokoll.rtf"})
+    WriteFileData(Form1->zVorlagenPfad + n, "{\\rtf1 <G_NAM>}");
+  Vorlagen(1, 0, "", "", nullptr);
+  Form1->oMenueFormCol = true;
+  Form1->Show();
+  Settle();
+  auto* fenster = static_cast<vcl::qt::FormWindow*>(W(Form1));
+  auto untermenue = [](QMenu* m, const char* text) -> QMenu* {
+    if (!m) return nullptr;
+    for (QAction* a : m->actions())
+      if (a->text().remove('&').contains(QString::fromUtf8(text))) return a->menu();
+    return nullptr;
+  };
+  QMenu* geraete = nullptr;
+  for (QAction* a : fenster->MenuBar()->actions())
+    if (a->text().remove('&') == QStringLiteral("Geräte")) geraete = a->menu();
+  QMenu* aktuell = untermenue(untermenue(geraete, "Vorlagen"), "Vorlagen aktuelles");
+  ASSERT_NE(aktuell, nullptr);
+  aktuell->popup(fenster->mapToGlobal(QPoint(300, 40)));
+  QTest::qWait(100);
+  const QImage bild = aktuell->grab().toImage();
+  bild.save(QStringLiteral(VELORIN_BUILD_DIR "/screens/devicetab_vorlagen.png"));
+  EXPECT_EQ(aktuell->actions().size(), 3);
+  // Painted by the program's painter in the colours of the template items.
+  EXPECT_EQ(bild.pixelColor(10, 10), QColor(238, 255, 238));
+  aktuell->close();
   vcl::input::CloseBox(Form1);
   Settle();
 }
