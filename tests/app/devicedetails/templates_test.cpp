@@ -7,10 +7,10 @@
 
 #include "app/devicetab/devicetab_fixture.h"
 #include "app/mainwindow/devicetab/detaildata.h"
+#include "app/patches/bereiche.h"
 #include "app/reports/templates.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/dialogs.h"
-#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/headless.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/graphics/richtext.h"
@@ -260,15 +260,13 @@ TEST_F(TemplatesTest, CompleteInformationListsEverySectionAndOverwritesItsFile) 
 }
 
 TEST_F(TemplatesTest, RangeFunctionsNeedTheirRightAndOpenTheDialogWithTheFunction) {
-  auto* dlg = new TForm(Form1);
-  dlg->Name = "Form19";
-  auto* gruppe = new TRadioGroup(dlg);
-  gruppe->Name = "frm19_grpFunktion";
+  Form19 = new TForm19(nullptr);
   int gezeigt = -1;
   Headless()->SetModalDriver("Form19", [&](TCustomForm* d) {
+    EXPECT_EQ(d, Form19);
     EXPECT_EQ(d->Tag, 1);
-    gezeigt = static_cast<int>(gruppe->Tag);
-    d->ModalResult = mrOk;
+    gezeigt = static_cast<int>(Form19->frm19_grpFunktion->Tag);
+    d->ModalResult = mrCancel;
   });
   Form1->zAktBenutzer = "|Gast||0" + String(22, '1') + "0" + String(20, '1') + "||";
   Headless()->Answer(IDOK, "Benutzerrechte");
@@ -280,7 +278,8 @@ TEST_F(TemplatesTest, RangeFunctionsNeedTheirRightAndOpenTheDialogWithTheFunctio
   EXPECT_EQ(gezeigt, 7);
   dynamic_cast<TMenuItem*>(Form1->FindComponent("frm1_MenuBearbeitenG_BerAnhaengen1"))->Click();
   EXPECT_EQ(gezeigt, 0);
-  delete dlg;
+  delete Form19;
+  Form19 = nullptr;
   Headless()->Answer(IDOK, "Benutzen Sie die Funktion Exportieren");
   Form1->frm1_MenuDatei_DruckenClick(nullptr);
   EXPECT_EQ(Headless()->LastBox().Caption, "Information Drucken");
