@@ -1,0 +1,160 @@
+// The insertion of provided devices into an empty tenant ("Bereitgestellte Geräte einfügen": the
+// hand-over file read, each device checked and written, the list reloaded) against the bare client
+// sending the same SELECT and INSERT per record into the same empty table, in the same run.
+//
+//   tools/testdb start build/testdb
+//   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_tenanttab [devices] [repeats]
+//   tools/testdb stop build/testdb
+#include <mysql.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "app/foundation/pipe.h"
+#include "app/foundation/progress.h"
+#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/tenanttab/tenantdata.h"
+#include "bench/benchdata.h"
+#include "platform/vcl/core/files.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/headless.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/stdctrls.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The device table's columns: "01_Name" ... "60_F60" and "SCHUTZ" after the key FELD_ID.
+std::vector<String> Spalten() {
+  std::vector<String> s;
+  for (int i = 1; i <= 60; ++i) s.push_back((i < 10 ? "0" : "") + std::to_string(i) + (i == 1 ? "_Name" : "_F" + std::to_string(i)));
+  s.push_back("SCHUTZ");
+  return s;
+}
+
+void TabelleNeu(TSQLConnection* c) {
+  bench::Exec(c, "DROP TABLE IF EXISTS geraete");
+  String sql = "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY";
+  for (const String& s : Spalten()) sql += ", " + QuoteIdentifier(s) + " TEXT";
+  bench::Exec(c, sql + ")");
+}
+
+// Device n of the hand-over: 61 fields of demo values, a remark with a line break, no lock.
+String Geraet(int n) {
+  String rec = "|";
+  for (int f = 1; f <= 61; ++f) {
+    String v = f == 1 ? "Gerät-" + std::to_string(n) : f == 61 ? String() : bench::Value(n, f);
+    if (f == 58) v = "Zeile 1\r\nZeile 2";
+    rec += v + "|";
+  }
+  return rec;
+}
+
+void Query(MYSQL* m, const String& sql) {
+  if (mysql_real_query(m, sql.data(), sql.size()) != 0) throw EDatabaseError(mysql_error(m));
+  if (MYSQL_RES* r = mysql_store_result(m)) mysql_free_result(r);
+}
+
+String Literal(MYSQL* m, const String& v) {
+  std::string out(v.size() * 2 + 1, '\0');
+  out.resize(mysql_real_escape_string(m, out.data(), v.data(), v.size()));
+  return "'" + out + "'";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::Aufruf aufruf = bench::Lesen(argc, argv);
+  if (!aufruf.Ok) return 2;
+  const int geraete = argc > 1 ? aufruf.Rows : 10000;
+  const int repeats = argc > 2 ? aufruf.Repeats : 3;
+  const String db = "velorin_6_bench_" + std::to_string(getpid());
+  const auto prog = std::filesystem::temp_directory_path() / db;
+  TSQLConnection root;
+  try {
+    root.LoginPrompt = false;
+    root.Params->Values["HostName"] = aufruf.Socket;
+    root.Params->Values["User_Name"] = "root";
+    root.Open();
+    bench::Exec(&root, "CREATE DATABASE " + QuoteIdentifier(db) + " CHARACTER SET latin1");
+    bench::Exec(&root, "USE " + QuoteIdentifier(db));
+    std::filesystem::create_directories(prog / "Kunde");
+    std::filesystem::create_directories(prog / "Temp");
+    std::ofstream(prog / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
+        << "[Datenbank]\r\nDatabase=" << aufruf.Socket << "\r\nBankname=" << db << "\r\nBenutzer=root\r\n";
+    Form1 = new TForm1(nullptr);
+    Form99 = new TForm99(nullptr);
+    Form1->zProgPfad = prog.string() + "/";
+    Form1->zKundeIni = prog.string() + "/Kunde/kunde.ini";
+    Form1->zBerichtePfad = prog.string() + "/";
+    Form1->zTempPfad = prog.string() + "/Temp/";
+    Form1->oKeineTexte = true;
+    Form1->zObjektTabelle = "geraete";
+    Form1->zObjektEinzahl = "Gerät";
+    Form1->zObjektMehrzahl = "Geräte";
+    Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
+    Form1->frm1_btn1_dbConnect->Click();
+    if (!Form1->Connected()) throw EDatabaseError("no connection");
+    MYSQL* bare = bench::BareClient(aufruf.Socket, db);
+
+    std::vector<String> zeilen;
+    for (int n = 0; n < geraete; ++n) zeilen.push_back(mandanten::UebergabeZeile(Geraet(n)));
+    const String datei = mandanten::UebergabeDatei(Form1->zTempPfad, Form1->zObjektMehrzahl);
+    std::vector<double> tb, tp;
+    for (int i = 0; i < repeats; ++i) {
+      // The bare client: per device the look-up of its name and the insert of its 61 columns.
+      TabelleNeu(&root);
+      const std::vector<String> spalten = Spalten();
+      String liste;
+      for (size_t k = 0; k < spalten.size(); ++k) liste += (k ? ", " : "") + QuoteIdentifier(spalten[k]);
+      auto t0 = Clock::now();
+      for (const String& z : zeilen) {
+        const String satz = mandanten::UebergabeSatz(z, false, false, false, false, false);
+        Query(bare, "SELECT * FROM `geraete` WHERE `01_Name` = " + Literal(bare, DateiPipe(1, 1, satz, "")) + " LIMIT 1");
+        String werte;
+        for (int f = 1; f <= 61; ++f) werte += (f > 1 ? ", " : "") + Literal(bare, Trim(DateiPipe(1, f, satz, "")));
+        Query(bare, "INSERT INTO `geraete` (" + liste + ") VALUES (" + werte + ")");
+      }
+      tb.push_back(bench::Seconds(Clock::now() - t0));
+
+      // The program: the same devices from the hand-over file, the question answered with Yes.
+      TabelleNeu(&root);
+      mandanten::UebergabeSchreiben(datei, zeilen);
+      Headless()->Answer(IDYES, "eintragen!?");
+      t0 = Clock::now();
+      Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
+      Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
+      tp.push_back(bench::Seconds(Clock::now() - t0));
+      TSQLQuery q;
+      q.SQLConnection = &root;
+      q.Open("SELECT COUNT(*) FROM geraete", {});
+      const int n = q.Fields[0]->AsInteger;
+      if (n != geraete || FileExists(datei)) throw EDatabaseError("inserted " + std::to_string(n) + " devices");
+      std::printf("run %d: bare client %.2f s, insertion of provided devices %.2f s (%d devices, list %d rows)\n", i + 1,
+                  tb.back(), tp.back(), n, Form1->frm1_grd1_GListe->RowCount - 1);
+    }
+    mysql_close(bare);
+    std::printf("median of %d: bare client %.2f s, insertion %.2f s, ratio %.2f (target <= 1.50)\n", repeats,
+                bench::Median(tb), bench::Median(tp), bench::Median(tp) / bench::Median(tb));
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "error: %s\n", e.Message.c_str());
+  }
+  delete Form99;
+  Form99 = nullptr;
+  delete Form1;
+  Form1 = nullptr;
+  try {
+    bench::Exec(&root, "DROP DATABASE IF EXISTS " + QuoteIdentifier(db));
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "error: %s\n", e.Message.c_str());
+  }
+  std::error_code ignoriert;
+  std::filesystem::remove_all(prog, ignoriert);
+  return 0;
+}
