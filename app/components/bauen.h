@@ -2,6 +2,9 @@
 // Creating the component editor's controls: owner the form, a parent, a name and bounds.
 #include "app/mainwindow/neu.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/vcl.h"
 #include "platform/vcl/graphics/imagelist.h"
 #include "platform/vcl/graphics/symbols.h"
@@ -70,6 +73,36 @@ inline TTimer* Zeitgeber(TComponent* form, const char* name, int ms, TNotifyEven
   t->Interval = ms;
   t->OnTimer = std::move(handler);
   return t;
+}
+
+// A menu item under `parent` with its handler.
+inline TMenuItem* Menuepunkt(TComponent* form, TMenuItem* parent, const char* name, const String& caption,
+                             TNotifyEvent klick = nullptr) {
+  auto* m = new TMenuItem(form);
+  m->Name = name;
+  m->Caption = caption;
+  m->OnClick = std::move(klick);
+  parent->Add(m);
+  return m;
+}
+
+// A string grid that its owner draws.
+inline TStringGrid* Gitter(TComponent* form, TWinControl* parent, const char* name, int cols, int rows, int left,
+                           int top, int width, int height) {
+  auto* g = Neu<TStringGrid>(form, parent, name, left, top, width, height);
+  g->ColCount = cols;
+  g->RowCount = rows;
+  g->DefaultDrawing = false;
+  return g;
+}
+
+// A combo box of one text row with twenty items dropped down.
+inline TComboBox* Auswahlliste(TComponent* form, TWinControl* parent, const char* name, int left, int top, int width,
+                               TComboBoxStyle stil) {
+  auto* c = Neu<TComboBox>(form, parent, name, left, top, width, 21);
+  c->Style = stil;
+  c->DropDownCount = 20;
+  return c;
 }
 
 }  // namespace akbau

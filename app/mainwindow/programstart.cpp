@@ -12,6 +12,7 @@
 #include "app/patches/bereiche.h"
 #include "app/patches/geraetpatch.h"
 #include "app/patches/historie.h"
+#include "app/lines/leitungseditor.h"
 #include "app/racks/schrankeditor.h"
 #include "app/objects/recorddialog.h"
 #include "app/reports/xmldialog.h"
@@ -69,6 +70,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form8);
   Application->CreateForm(Form9);
   Application->CreateForm(Form10);
+  Application->CreateForm(Form23);
   Application->CreateForm(Form33);
   Application->CreateForm(Form35);
   Application->CreateForm(Form99);

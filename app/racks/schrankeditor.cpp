@@ -47,31 +47,6 @@ const char* const kTypenOhneDB =
     "USV-Notstrom|[leer]||";
 const char* const kPortsOhneDB = "|1|2|4|8|10|12|15|16|19|20|22|24|25|30|32|35|40|42|48|50|52||";
 
-TMenuItem* Eintrag(TForm14* f, TMenuItem* parent, const char* name, const String& caption,
-                   std::function<void(TObject*)> klick = nullptr) {
-  auto* m = new TMenuItem(f);
-  m->Name = name;
-  m->Caption = caption;
-  m->OnClick = std::move(klick);
-  parent->Add(m);
-  return m;
-}
-
-TStringGrid* NeuGrid(TForm14* f, TWinControl* p, const char* name, int cols, int rows, int l, int t, int w, int h) {
-  auto* g = Neu<TStringGrid>(f, p, name, l, t, w, h);
-  g->ColCount = cols;
-  g->RowCount = rows;
-  g->DefaultDrawing = false;
-  return g;
-}
-
-TComboBox* NeuCombo(TForm14* f, TWinControl* p, const char* name, int l, int t, int w, TComboBoxStyle stil) {
-  auto* c = Neu<TComboBox>(f, p, name, l, t, w, 21);
-  c->Style = stil;
-  c->DropDownCount = 20;
-  return c;
-}
-
 // The item list of a combo from the fields of a pipe record up to the first empty one.
 void AusSatz(TStrings* items, const String& satz, int bis) {
   for (int i = 1; i <= bis; ++i) {
@@ -119,52 +94,52 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   Menu = frm14_MainMenu;
   TMenuItem* top = frm14_MainMenu->Items;
   auto klick = [this](void (TForm14::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
-  frm14_MenuSchrank_Datei = Eintrag(this, top, "frm14_MenuSchrank_Datei", "&Datei");
-  frm14_MenuSchrank_DateiBeenden = Eintrag(this, frm14_MenuSchrank_Datei, "frm14_MenuSchrank_DateiBeenden",
+  frm14_MenuSchrank_Datei = Menuepunkt(this, top, "frm14_MenuSchrank_Datei", "&Datei");
+  frm14_MenuSchrank_DateiBeenden = Menuepunkt(this, frm14_MenuSchrank_Datei, "frm14_MenuSchrank_DateiBeenden",
                                            "&Beeenden", klick(&TForm14::frm14_btnBeendenClick));
-  frm14_MenuSchrank_Bearbeiten = Eintrag(this, top, "frm14_MenuSchrank_Bearbeiten", "&Bearbeiten");
+  frm14_MenuSchrank_Bearbeiten = Menuepunkt(this, top, "frm14_MenuSchrank_Bearbeiten", "&Bearbeiten");
   TMenuItem* b = frm14_MenuSchrank_Bearbeiten;
-  frm14_MenuSchrank_Neu = Eintrag(this, b, "frm14_MenuSchrank_Neu", "Schrank &neu", klick(&TForm14::frm14_btn2_NeuClick));
+  frm14_MenuSchrank_Neu = Menuepunkt(this, b, "frm14_MenuSchrank_Neu", "Schrank &neu", klick(&TForm14::frm14_btn2_NeuClick));
   frm14_MenuSchrank_Kopieren =
-      Eintrag(this, b, "frm14_MenuSchrank_Kopieren", "Schrank &kopieren", klick(&TForm14::frm14_btn2_KopierenClick));
+      Menuepunkt(this, b, "frm14_MenuSchrank_Kopieren", "Schrank &kopieren", klick(&TForm14::frm14_btn2_KopierenClick));
   frm14_MenuSchrank_Loeschen =
-      Eintrag(this, b, "frm14_MenuSchrank_Loeschen", "Schrank &löschen", klick(&TForm14::frm14_btn2_LoeschenClick));
-  Eintrag(this, b, "frm14_MenuSchrank_N1", "-");
+      Menuepunkt(this, b, "frm14_MenuSchrank_Loeschen", "Schrank &löschen", klick(&TForm14::frm14_btn2_LoeschenClick));
+  Menuepunkt(this, b, "frm14_MenuSchrank_N1", "-");
   frm14_MenuSchrank_PanelLoe =
-      Eintrag(this, b, "frm14_MenuSchrank_PanelLoe", "Pa&nel löschen", klick(&TForm14::frm14_btn6_PanLeerClick));
-  Eintrag(this, b, "frm14_MenuSchrank_N2", "-");
-  frm14_MenuSchrank_LoeschS = Eintrag(this, b, "frm14_MenuSchrank_LoeschS", "&Standortplan löschen",
+      Menuepunkt(this, b, "frm14_MenuSchrank_PanelLoe", "Pa&nel löschen", klick(&TForm14::frm14_btn6_PanLeerClick));
+  Menuepunkt(this, b, "frm14_MenuSchrank_N2", "-");
+  frm14_MenuSchrank_LoeschS = Menuepunkt(this, b, "frm14_MenuSchrank_LoeschS", "&Standortplan löschen",
                                       klick(&TForm14::frm14_MenuSchrank_LoeschSClick));
-  frm14_MenuSchrank_LoeschE = Eintrag(this, b, "frm14_MenuSchrank_LoeschE", "&Etagenplan löschen",
+  frm14_MenuSchrank_LoeschE = Menuepunkt(this, b, "frm14_MenuSchrank_LoeschE", "&Etagenplan löschen",
                                       klick(&TForm14::frm14_MenuSchrank_LoeschEClick));
-  frm14_MenuSchrank_LoeschF = Eintrag(this, b, "frm14_MenuSchrank_LoeschF", "Schrank&foto löschen",
+  frm14_MenuSchrank_LoeschF = Menuepunkt(this, b, "frm14_MenuSchrank_LoeschF", "Schrank&foto löschen",
                                       klick(&TForm14::frm14_MenuSchrank_LoeschFClick));
-  Eintrag(this, b, "frm14_MenuSchrank_N3", "-");
-  frm14_MenuSchrank_SchutzEin = Eintrag(this, b, "frm14_MenuSchrank_SchutzEin", "Schrankschutz &manuell setzen",
+  Menuepunkt(this, b, "frm14_MenuSchrank_N3", "-");
+  frm14_MenuSchrank_SchutzEin = Menuepunkt(this, b, "frm14_MenuSchrank_SchutzEin", "Schrankschutz &manuell setzen",
                                         klick(&TForm14::frm14_MenuSchrank_SchutzEinClick));
-  frm14_MenuSchrank_SchutzAus = Eintrag(this, b, "frm14_MenuSchrank_SchutzAus", "Schrankschutz manuell &löschen",
+  frm14_MenuSchrank_SchutzAus = Menuepunkt(this, b, "frm14_MenuSchrank_SchutzAus", "Schrankschutz manuell &löschen",
                                         klick(&TForm14::frm14_MenuSchrank_SchutzAusClick));
-  frm14_MenuSchrank_SchutzInfo = Eintrag(this, b, "frm14_MenuSchrank_SchutzInfo", "Schrankschutz a&uslesen",
+  frm14_MenuSchrank_SchutzInfo = Menuepunkt(this, b, "frm14_MenuSchrank_SchutzInfo", "Schrankschutz a&uslesen",
                                          klick(&TForm14::frm14_MenuSchrank_SchutzInfoClick));
-  frm14_MenuSchrank_Suchen = Eintrag(this, top, "frm14_MenuSchrank_Suchen", "&Suchen");
-  frm14_MenuSchrank_SQL = Eintrag(this, frm14_MenuSchrank_Suchen, "frm14_MenuSchrank_SQL", "S&QL Suche...",
+  frm14_MenuSchrank_Suchen = Menuepunkt(this, top, "frm14_MenuSchrank_Suchen", "&Suchen");
+  frm14_MenuSchrank_SQL = Menuepunkt(this, frm14_MenuSchrank_Suchen, "frm14_MenuSchrank_SQL", "S&QL Suche...",
                                   klick(&TForm14::frm14_MenuSchrank_SQLClick));
-  frm14_MenuSchrank_Zusaetze = Eintrag(this, top, "frm14_MenuSchrank_Zusaetze", "Zusätze");
-  frm14_MenuSchrank_GebStrukt = Eintrag(this, frm14_MenuSchrank_Zusaetze, "frm14_MenuSchrank_GebStrukt",
+  frm14_MenuSchrank_Zusaetze = Menuepunkt(this, top, "frm14_MenuSchrank_Zusaetze", "Zusätze");
+  frm14_MenuSchrank_GebStrukt = Menuepunkt(this, frm14_MenuSchrank_Zusaetze, "frm14_MenuSchrank_GebStrukt",
                                         "&Gebäudestrukturen...", klick(&TForm14::frm14_MenuSchrank_GebStruktClick));
-  frm14_MenuSchrank_Gruppen = Eintrag(this, frm14_MenuSchrank_Zusaetze, "frm14_MenuSchrank_Gruppen", "Schrank&gruppen...",
+  frm14_MenuSchrank_Gruppen = Menuepunkt(this, frm14_MenuSchrank_Zusaetze, "frm14_MenuSchrank_Gruppen", "Schrank&gruppen...",
                                       klick(&TForm14::frm14_MenuSchrank_GruppenClick));
-  frm14_MenuSchrank_AK = Eintrag(this, top, "frm14_MenuSchrank_AK", "AK-Komponenten");
-  frm14_MenuHilfe = Eintrag(this, top, "frm14_MenuHilfe", "&Hilfe");
-  frm14_MenuHilfe_Hilfe = Eintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_Hilfe", "&Schrankaufbau...");
-  Eintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_N1", "-");
-  frm14_MenuHilfe_Daten = Eintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_Daten", "Reiter Schrank&daten...");
-  frm14_MenuHilfe_Aufbau = Eintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_Aufbau", "Reiter Schrank&aufbau...");
-  frm14_MenuHilfe_Standort = Eintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_Standort", "Reiter &Standortplan...");
-  frm14_MenuHilfe_Etage = Eintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_Etage", "Reiter &Etagenplan...");
-  frm14_MenuHilfe_Inhalt = Eintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_Inhalt", "Reiter &Inhalt...");
-  Eintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_N2", "-");
-  frm14_MenuHilfe_Struktur = Eintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_Struktur", "Strukturübersicht...",
+  frm14_MenuSchrank_AK = Menuepunkt(this, top, "frm14_MenuSchrank_AK", "AK-Komponenten");
+  frm14_MenuHilfe = Menuepunkt(this, top, "frm14_MenuHilfe", "&Hilfe");
+  frm14_MenuHilfe_Hilfe = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Hilfe", "&Schrankaufbau...");
+  Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_N1", "-");
+  frm14_MenuHilfe_Daten = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Daten", "Reiter Schrank&daten...");
+  frm14_MenuHilfe_Aufbau = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Aufbau", "Reiter Schrank&aufbau...");
+  frm14_MenuHilfe_Standort = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Standort", "Reiter &Standortplan...");
+  frm14_MenuHilfe_Etage = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Etage", "Reiter &Etagenplan...");
+  frm14_MenuHilfe_Inhalt = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Inhalt", "Reiter &Inhalt...");
+  Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_N2", "-");
+  frm14_MenuHilfe_Struktur = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Struktur", "Strukturübersicht...",
                                      klick(&TForm14::frm14_imgStrukturClick));
 
   // ---- Top panel ----
@@ -173,7 +148,7 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   frm14_panInfo->BevelOuter = bvNone;
   TPanel* p = frm14_panInfo;
   frm14_lbl1 = Label(this, p, "frm14_lbl1", " Schränke (0):", 8, 2, 200);
-  frm14_cbSchrank = NeuCombo(this, p, "frm14_cbSchrank", 8, 17, 260, csOwnerDrawFixed);
+  frm14_cbSchrank = Auswahlliste(this, p, "frm14_cbSchrank", 8, 17, 260, csOwnerDrawFixed);
   frm14_cbSchrank->ShowHint = true;
   frm14_cbSchrank->OnChange = klick(&TForm14::frm14_cbSchrankChange);
   frm14_cbSchrank->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) {
@@ -264,7 +239,7 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   frm14_img2_HTML = Bild(this, d, "frm14_img2_HTML", 117, "HTML Dokument mit Links erstellen", 718, 6);
   frm14_img2_HTML->OnClick = klick(&TForm14::frm14_img2_HTMLClick);
   frm14_img2_Hilfe = Bild(this, d, "frm14_img2_Hilfe", 58, "Aktuelle Hilfe", 736, 6);
-  frm14_grd2_Schrank = NeuGrid(this, d, "frm14_grd2_Schrank", 3, 36, 8, 30, 740, 310);
+  frm14_grd2_Schrank = Gitter(this, d, "frm14_grd2_Schrank", 3, 36, 8, 30, 740, 310);
   TStringGrid* g2 = frm14_grd2_Schrank;
   g2->FixedRows = 0;
   g2->FixedCols = 1;
@@ -287,7 +262,7 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   frm14_pan2_Eingabe->Color = kHellblau;
   frm14_pan2_Eingabe->Visible = false;
   TPanel* e = frm14_pan2_Eingabe;
-  frm14_cb2_Bereiche = NeuCombo(this, e, "frm14_cb2_Bereiche", 2, 2, 248, csDropDown);
+  frm14_cb2_Bereiche = Auswahlliste(this, e, "frm14_cb2_Bereiche", 2, 2, 248, csDropDown);
   frm14_cb2_Bereiche->AutoDropDown = true;
   frm14_cb2_Bereiche->OnExit = klick(&TForm14::frm14_cb2_BereicheExit);
   frm14_img2_EingabeOK = Bild(this, e, "frm14_img2_EingabeOK", 63, "Auswahl übernehmen", 255, 5);
@@ -326,7 +301,7 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   frm14_lb6_Reset = Neu<TListBox>(this, a, "frm14_lb6_Reset", 530, 2, 200, 40);
   frm14_lb6_Reset->Visible = false;
 
-  frm14_grd6_Schrank = NeuGrid(this, a, "frm14_grd6_Schrank", 15, 5, 8, 30, 560, 310);
+  frm14_grd6_Schrank = Gitter(this, a, "frm14_grd6_Schrank", 15, 5, 8, 30, 560, 310);
   TStringGrid* g6 = frm14_grd6_Schrank;
   g6->FixedRows = 1;
   g6->FixedCols = 1;
@@ -357,14 +332,14 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   frm14_ed6_Info->ReadOnly = true;
   frm14_ed6_Info->OnChange = klick(&TForm14::frm14_ed6_InfoChange);
   Label(this, x, "frm14_lbl6_ObenUnten", "Anzahl Höheneinheiten:", 6, 60, 150);
-  frm14_cb6_ObenUnten = NeuCombo(this, x, "frm14_cb6_ObenUnten", 6, 74, 186, csOwnerDrawFixed);
+  frm14_cb6_ObenUnten = Auswahlliste(this, x, "frm14_cb6_ObenUnten", 6, 74, 186, csOwnerDrawFixed);
   frm14_cb6_ObenUnten->Color = TColor(0x2FFFAD);
   frm14_cb6_ObenUnten->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) {
     frm14_cb6_ObenUntenDrawItem(c, i, r, s);
   };
   frm14_cb6_ObenUnten->OnChange = klick(&TForm14::frm14_cl6_FarbenChange);
   Label(this, x, "frm14_lbl6_Typ", "Panel / Typ:", 6, 98, 150);
-  frm14_cb6_PanelTyp = NeuCombo(this, x, "frm14_cb6_PanelTyp", 6, 112, 186, csOwnerDrawFixed);
+  frm14_cb6_PanelTyp = Auswahlliste(this, x, "frm14_cb6_PanelTyp", 6, 112, 186, csOwnerDrawFixed);
   frm14_cb6_PanelTyp->OnChange = klick(&TForm14::frm14_cb6_PanelTypChange);
   frm14_cb6_PanelTyp->OnEnter = klick(&TForm14::frm14_cb6_PanelTypEnter);
   frm14_cb6_PanelTyp->OnExit = klick(&TForm14::frm14_cb6_PanelTypExit);
@@ -372,7 +347,7 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
     frm14_cb6_PanelTypDrawItem(c, i, r, s);
   };
   frm14_lbl6_AnzPort = Label(this, x, "frm14_lbl6_AnzPort", "Portanzahl:", 6, 136, 150);
-  frm14_cb6_AnzPort = NeuCombo(this, x, "frm14_cb6_AnzPort", 6, 150, 90, csOwnerDrawFixed);
+  frm14_cb6_AnzPort = Auswahlliste(this, x, "frm14_cb6_AnzPort", 6, 150, 90, csOwnerDrawFixed);
   frm14_cb6_AnzPort->OnChange = klick(&TForm14::frm14_cb6_AnzPortChange);
   frm14_cb6_AnzPort->OnEnter = klick(&TForm14::frm14_cb6_AnzPortEnter);
   frm14_cb6_AnzPort->OnExit = klick(&TForm14::frm14_cb6_PanelTypExit);
@@ -418,7 +393,7 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   frm14_pan6_Vorschau = Neu<TPanel>(this, a, "frm14_pan6_Vorschau", 170, 100, 400, 25);
   frm14_pan6_Vorschau->Caption = "";
   frm14_pan6_Vorschau->Visible = false;
-  frm14_grd6_Vorschau = NeuGrid(this, frm14_pan6_Vorschau, "frm14_grd6_Vorschau", 15, 5, 0, 0, 400, 25);
+  frm14_grd6_Vorschau = Gitter(this, frm14_pan6_Vorschau, "frm14_grd6_Vorschau", 15, 5, 0, 0, 400, 25);
   frm14_grd6_Vorschau->FixedRows = 0;
   frm14_grd6_Vorschau->FixedCols = 0;
   frm14_grd6_Vorschau->ScrollBars = ssNone;
@@ -447,7 +422,7 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   frm14_pan6_Panel = Neu<TPanel>(this, a, "frm14_pan6_Panel", 200, 120, 230, 60);
   frm14_pan6_Panel->Caption = "";
   frm14_pan6_Panel->Visible = false;
-  frm14_cb6_PanelTyp1 = NeuCombo(this, frm14_pan6_Panel, "frm14_cb6_PanelTyp1", 4, 4, 200, csOwnerDrawFixed);
+  frm14_cb6_PanelTyp1 = Auswahlliste(this, frm14_pan6_Panel, "frm14_cb6_PanelTyp1", 4, 4, 200, csOwnerDrawFixed);
   frm14_cb6_PanelTyp1->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) {
     frm14_cb6_PanelTypDrawItem(c, i, r, s);
   };
@@ -462,7 +437,7 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   frm14_panS6_SchrInfo->Caption = "";
   frm14_panS6_SchrInfo->Visible = false;
   frm14_rtfS6_SchrInfo = Neu<TRichEdit>(this, frm14_panS6_SchrInfo, "frm14_rtfS6_SchrInfo", 2, 2, 296, 146);
-  frm14_cbS6_SchrCanvas = NeuCombo(this, frm14_panS6_SchrInfo, "frm14_cbS6_SchrCanvas", 0, 0, 10, csDropDown);
+  frm14_cbS6_SchrCanvas = Auswahlliste(this, frm14_panS6_SchrInfo, "frm14_cbS6_SchrCanvas", 0, 0, 10, csDropDown);
   frm14_cbS6_SchrCanvas->Visible = false;
   frm14_rtfS6_SchrInfo->OnDblClick = klick(&TForm14::frm14_rtfS6_SchrInfoDblClick);
   frm14_rtfS6_SchrInfo->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
@@ -492,7 +467,7 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
 
   // ---- Tab "Inhalt" ----
   TTabSheet* in = frm14_tab5_Inhalt;
-  frm14_cb5_Funktion = NeuCombo(this, in, "frm14_cb5_Funktion", 8, 4, 250, csOwnerDrawFixed);
+  frm14_cb5_Funktion = Auswahlliste(this, in, "frm14_cb5_Funktion", 8, 4, 250, csOwnerDrawFixed);
   for (const char* t : {"01  Schrankinhalt Kurzform", "02  Schrankinhalt Langform", "", "05  Schrankleitungen",
                         "06  Leitungen je Port", "07  Geräte je Port", "", "10 Schrankgrunddaten"})
     frm14_cb5_Funktion->Items->Add(t);
@@ -519,7 +494,7 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   frm14_edN_Name->OnKeyPress = [this](TObject* s, char& k) { frm14_edN_NameKeyPress(s, k); };
   frm14_edN_Name->OnChange = klick(&TForm14::frm14_edN_NameChange);
   Label(this, n, "frm14_lblN_HE", "Anzahl HE:", 10, 52, 80);
-  frm14_cbN_HE = NeuCombo(this, n, "frm14_cbN_HE", 95, 48, 80, csDropDownList);
+  frm14_cbN_HE = Auswahlliste(this, n, "frm14_cbN_HE", 95, 48, 80, csDropDownList);
   Label(this, n, "frm14_lblN_1", "Vertikale Ausrichtung (1 HE = 2 Panelhöhen)", 185, 52, 300);
   Label(this, n, "frm14_lblN_2", "Ein Standard 19'' Schrank hat in der Regel 42 HE (Höheneinheiten).", 10, 80, 490);
   TLabel* grenzen = Label(this, n, "frm14_lblN_3",
@@ -537,6 +512,7 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   frm14_imgN_Struktur = Bild(this, n, "frm14_imgN_Struktur", 119, "Strukturübersicht (PDF)", 450, 16);
   frm14_imgN_Struktur->OnClick = klick(&TForm14::frm14_imgStrukturClick);
 
+  PanelDialogeBauen();
   schrankhilfe::Binden(*this);
   OnShow = klick(&TForm14::FormShow);
   OnClose = [this](TObject* s, TCloseAction& act) { FormClose(s, act); };
@@ -728,10 +704,12 @@ void TForm14::frm14_tmrWechselTimer(TObject*) {
         break;
       }
       case 5:
-      case 6:
-        // The extended panel data and the line editor are dialogs of their own; the grid takes
-        // input again.
         frm14_grd6_Schrank->Enabled = true;
+        frm14_btn6_WeitereClick(frm14_btn6_Weitere);
+        break;
+      case 6:
+        frm14_grd6_Schrank->Enabled = true;
+        frm14_btn6_LeitungClick(frm14_btn6_Leitung);
         break;
       default:
         break;

@@ -187,6 +187,22 @@ class TForm14 : public TForm, public SchrankEditorZustand {
   void frm14_pan6_PanelCancelClick(TObject* Sender);
   void frm14_img6_PanelLoe1Click(TObject* Sender);
 
+  // ---- Panel clipboard and panel dialogs (paneldialoge.cpp) ----
+  TImage *frm14_img6_ZWKopieren, *frm14_img6_ZWEinfuegen, *frm14_img6_ZW, *frm14_img6_PanelZoom;
+  TButton* frm14_btn6_AKEditor;
+  TMenuItem *frm14_MenuSchrank_ZWKopieren, *frm14_MenuSchrank_ZWEinfuegen, *frm14_MenuSchrank_ZW,
+      *frm14_MenuSchrank_PanelZoom, *frm14_MenuSchrank_AKEditor;
+  void PanelDialogeBauen();  // the controls and menu items of these tools (from the constructor)
+  void frm14_img6_ZWKopierenClick(TObject* Sender);
+  void frm14_img6_ZWEinfuegenClick(TObject* Sender);
+  void frm14_img6_ZWClick(TObject* Sender);
+  void frm14_btn6_AKAuswahlClick(TObject* Sender);
+  void frm14_btn6_AKEditorClick(TObject* Sender);
+  void frm14_btn6_LeitungClick(TObject* Sender);
+  void frm14_btn6_WeitereClick(TObject* Sender);
+  void frm14_img6_PanelZoomClick(TObject* Sender);
+  void frm14_cb5_FunktionChange(TObject* Sender);
+
   // ---- Shared inside the editor ----
   String Datensatz() const;                 // the working copy, cell (1,0) of the rack data grid
   void DatensatzSetzen(const String& satz); // cell (1,0) and the layout tab's working copy

@@ -1,0 +1,885 @@
+// The line editor's window: its controls, the opening with the settings of [SchrankLtg] and the
+// caller modes, the start timer, the option lists, the layout on resizing, the tab drawing and the
+// closing.
+#include "app/lines/leitungseditor.h"
+
+#include <algorithm>
+
+#include "app/lines/editorintern.h"
+#include "app/mainwindow/byname.h"
+#include "app/mainwindow/racktab/racktab.h"
+#include "app/racks/schrankeditor.h"
+#include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/forms/buttons.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+
+using namespace akbau;
+using namespace editor23;
+
+TForm23* Form23 = nullptr;
+
+namespace {
+
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("lines/leitungseditor.cpp", {
+    Named<TCustomForm>("Form13"),
+    Named<TCustomForm>("Form24"),
+    Named<TCustomForm>("Form27"),
+    Named<TStringGrid>("Form13", "frm13_grdSchrank"),
+    Named<TStringGrid>("Form24", "frm24_grd5_Schrank"),
+    Named<TStringGrid>("Form27", "frm27_grd2_Schrank"),
+    Named<TStringGrid>("Form1", "frm1_grd3_Schrank"),
+    Named<TCheckListBox>("Form1", "frm1_chk3_SchrankOpts"),
+    Named<TToolButton>("Form1", "frm1_symNetz"),
+});
+
+const char* const kSektion = "SchrankLtg";
+
+TCheckListBox* Optionsliste(TForm23* f, TWinControl* p, const char* name, std::initializer_list<const char*> items,
+                            int l, int t, int w) {
+  auto* c = Neu<TCheckListBox>(f, p, name, l, t, w, 18 * (static_cast<int>(items.size()) + 1) + 4);
+  c->Items->Add("     Optionen:");
+  for (const char* i : items) c->Items->Add(i);
+  c->Header[0] = true;
+  c->Visible = false;
+  return c;
+}
+
+// Reads the list's Tag and clears it; Tag 99 shows the values, a click stores the checks into them.
+// Returns true for a user's click.
+bool Abgleichen(TCheckListBox* l, std::initializer_list<bool*> werte) {
+  const bool zeigen = l->Tag == 99;
+  l->Tag = 0;
+  int i = 1;
+  for (bool* w : werte) {
+    if (i >= l->Items->Count) break;
+    if (zeigen)
+      l->Checked[i] = *w;
+    else
+      *w = l->Checked[i];
+    ++i;
+  }
+  l->Header[0] = true;
+  return !zeigen;
+}
+
+// The caller's form of a caller mode, nullptr for modes without one.
+TCustomForm* AufruferForm(int modus) {
+  switch (modus) {
+    case 0:
+    case 1:
+    case 101:
+      return Form1;
+    case 13:
+      return Formular("Form13");
+    case 14:
+      return Form14;
+    case 24:
+      return Formular("Form24");
+    case 27:
+      return Formular("Form27");
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+namespace editor23 {
+
+void Symbol(TCanvas* c, int nr, int x, int y) { MainSymbols()->Draw(c, x, y, nr, true); }
+
+}  // namespace editor23
+
+TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
+  Name = "Form23";
+  Caption = "Leitungen";
+  BorderIcons = TBorderIcons{biSystemMenu, biMaximize};
+  SetBounds(10, 10, 850, 600);
+  ClientWidth = 850;
+  ClientHeight = 550;
+  auto klick = [this](void (TForm23::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
+
+  // ---- Menu ----
+  frm23_MainMenu = new TMainMenu(this);
+  frm23_MainMenu->Name = "frm23_MainMenu";
+  Menu = frm23_MainMenu;
+  TMenuItem* top = frm23_MainMenu->Items;
+  frm23_menuDatei = Menuepunkt(this, top, "frm23_menuDatei", "&Datei");
+  frm23_menuNetze_Export = Menuepunkt(this, frm23_menuDatei, "frm23_menuNetze_Export", "&Exportieren...");
+  frm23_menuNetze_ExportXML = Menuepunkt(this, frm23_menuDatei, "frm23_menuNetze_ExportXML", "Export &XML...");
+  frm23_menuNetze_Import =
+      Menuepunkt(this, frm23_menuDatei, "frm23_menuNetze_Import", "&Importieren...", klick(&TForm23::frm23_img1_ImportClick));
+  Menuepunkt(this, frm23_menuDatei, "frm23_menuNetze_N1", "-");
+  frm23_menuNetze_Beenden =
+      Menuepunkt(this, frm23_menuDatei, "frm23_menuNetze_Beenden", "&Beenden", klick(&TForm23::frm23_btnBeendenClick));
+  frm23_menuBearbeiten = Menuepunkt(this, top, "frm23_menuBearbeiten", "&Bearbeiten");
+  frm23_menuNetze_AllePorts = Menuepunkt(this, frm23_menuBearbeiten, "frm23_menuNetze_AllePorts", "Alle Ports &markieren",
+                                      klick(&TForm23::frm23_img1_MarkierenClick));
+  frm23_menuNetze_Aufheben = Menuepunkt(this, frm23_menuBearbeiten, "frm23_menuNetze_Aufheben",
+                                     "Alle Markierungen &aufheben", klick(&TForm23::frm23_img1_AufhebenClick));
+  Menuepunkt(this, frm23_menuBearbeiten, "frm23_menuNetze_N2", "-");
+  frm23_menuNetze_LtgLoesch = Menuepunkt(this, frm23_menuBearbeiten, "frm23_menuNetze_LtgLoesch",
+                                      "Markierte &Leitungen löschen", klick(&TForm23::frm23_img1_LtgLoeschClick));
+  frm23_menuNetze_LtgInit = Menuepunkt(this, frm23_menuBearbeiten, "frm23_menuNetze_LtgInit",
+                                    "Leitungsdaten komplett löschen", klick(&TForm23::frm23_menuNetze_LtgInitClick));
+  frm23_menuSchraenke = Menuepunkt(this, top, "frm23_menuSchraenke", "&Schränke");
+  frm23_menuNetze_Ansicht = Menuepunkt(this, frm23_menuSchraenke, "frm23_menuNetze_Ansicht", "&Ansicht");
+  frm23_menuNetze_Standort = Menuepunkt(this, frm23_menuSchraenke, "frm23_menuNetze_Standort", "Stand&ort");
+  frm23_menuNetze_Zielpanel = Menuepunkt(this, frm23_menuSchraenke, "frm23_menuNetze_Zielpanel",
+                                      "&Zielpaneldaten anzeigen", klick(&TForm23::frm23_img1_ZielpanelClick));
+  frm23_menuNetze_Editor = Menuepunkt(this, frm23_menuSchraenke, "frm23_menuNetze_Editor", "Schrank&editor...",
+                                   klick(&TForm23::frm23_menuNetze_EditorClick));
+  frm23_menuHilfe = Menuepunkt(this, top, "frm23_menuHilfe", "&Hilfe");
+  frm23_menuHilfe_Hilfe = Menuepunkt(this, frm23_menuHilfe, "frm23_menuHilfe_Hilfe", "&Hilfe...");
+  frm23_menuHilfe_Struktur = Menuepunkt(this, frm23_menuHilfe, "frm23_menuHilfe_Struktur", "&Grundstruktur...");
+  frm23_menuPseudo = Menuepunkt(this, top, "frm23_menuPseudo", "Pseudomenue");
+  frm23_menuPseudo->Visible = false;
+
+  // ---- Head ----
+  frm23_panKopf = Neu<TPanel>(this, this, "frm23_panKopf", 0, 0, 850, 44);
+  frm23_panKopf->Caption = "";
+  frm23_panKopf->BevelOuter = bvNone;
+  TPanel* k = frm23_panKopf;
+  frm23_lblKopf = Label(this, k, "frm23_lblKopf", "Leitungs-/Portdaten (Anzeige):", 6, 4, 190);
+  frm23_lblKopf->Font->Style = TFontStyles() << fsBold;
+  frm23_lblSchrank = Label(this, k, "frm23_lblSchrank", "", 200, 4, 200);
+  frm23_lblSchrank->Font->Style = TFontStyles() << fsBold;
+  frm23_lblPanel = Label(this, k, "frm23_lblPanel", "  Panel:", 6, 24, 50);
+  frm23_lblInfo = Label(this, k, "frm23_lblInfo", "", 60, 24, 340);
+  frm23_lblPort = Label(this, k, "frm23_lblPort", "0 Port(s)", 405, 24, 80);
+  frm23_lblPort->Cursor = crHandPoint;
+  frm23_lblPort->OnClick = [this](TObject*) { frm23_tabReiter->ActivePageIndex = 1; };
+  for (TLabel* l : {frm23_lblPanel, frm23_lblInfo}) {
+    l->Cursor = crHandPoint;
+    l->OnClick = [this](TObject*) { frm23_tabReiter->ActivePageIndex = 4; };
+  }
+  frm23_imgSchrInfo = Bild(this, k, "frm23_imgSchrInfo", 81, "Schrankinformationen", 490, 24);
+  frm23_imgSchrInfo->Tag = -1;
+  frm23_cbSchrank = Auswahlliste(this, k, "frm23_cbSchrank", 200, 20, 200, csOwnerDrawFixed);
+  frm23_cbSchrank->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) { frm23_cbSchrankDrawItem(c, i, r, s); };
+  frm23_cbPanels = Auswahlliste(this, k, "frm23_cbPanels", 405, 20, 200, csOwnerDrawFixed);
+  frm23_cbPanels->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) { frm23_cbPanelsDrawItem(c, i, r, s); };
+  frm23_panInfo = Neu<TPanel>(this, k, "frm23_panInfo", 615, 2, 130, 20);
+  frm23_panInfo->OnClick = klick(&TForm23::frm23_panInfoClick);
+  frm23_btnBeenden = Knopf(this, k, "frm23_btnBeenden", "&Beenden", 755, 2, 85);
+  frm23_btnBeenden->Default = true;
+  frm23_btnBeenden->Cancel = true;
+  frm23_btnBeenden->OnClick = klick(&TForm23::frm23_btnBeendenClick);
+  frm23_pan1_BeModus = Neu<TPanel>(this, k, "frm23_pan1_BeModus", 615, 24, 130, 18);
+  frm23_pan1_BeModus->Caption = "Beobachtermodus aktiv";
+  frm23_pan1_BeModus->Color = clYellow;
+  frm23_pan1_BeModus->Visible = false;
+  // Developer buttons and carriers, shown in debug mode only.
+  frm23_btnAktuell = Knopf(this, k, "frm23_btnAktuell", "A&ktualisieren", 520, 22, 90);
+  frm23_btnAktuell->OnClick = klick(&TForm23::frm23_btnAktuellClick);
+  frm23_btnAuswahlS = Knopf(this, k, "frm23_btnAuswahlS", "Schränke", 520, 0, 45);
+  frm23_btnAuswahlP = Knopf(this, k, "frm23_btnAuswahlP", "Panels", 565, 0, 45);
+  frm23_lblDaten = Label(this, k, "frm23_lblDaten", "", 0, 0, 10);
+  frm23_lblPanelInfo = Label(this, this, "frm23_lblPanelInfo", "", 0, 535, 800);
+  frm23_lblZ_PanelInfo = Label(this, this, "frm23_lblZ_PanelInfo", "", 0, 520, 800);
+  frm23_lblZ_Port = Label(this, this, "frm23_lblZ_Port", "", 0, 505, 80);
+  for (TControl* c : std::initializer_list<TControl*>{frm23_btnAktuell, frm23_btnAuswahlS, frm23_btnAuswahlP,
+                                                       frm23_lblDaten, frm23_lblPanelInfo, frm23_lblZ_PanelInfo,
+                                                       frm23_lblZ_Port})
+    c->Visible = false;
+
+  // ---- Tabs ----
+  frm23_tabReiter = Reiter(this, this, "frm23_tabReiter", 4, 46, 800, 395);
+  frm23_tabReiter->OnDrawTab = [this](TCustomTabControl* c, int i, const TRect& r, bool a) {
+    frm23_tabReiterDrawTab(c, i, r, a);
+  };
+  frm23_tab1_Uebersicht = Blatt(this, frm23_tabReiter, "frm23_tab1_Uebersicht", "Übersicht", 21);
+  frm23_tab3_Verbindungen = Blatt(this, frm23_tabReiter, "frm23_tab3_Verbindungen", "Verbindungen", 73);
+  frm23_tab6_Schrank = Blatt(this, frm23_tabReiter, "frm23_tab6_Schrank", "Schrank", 13);
+  frm23_tab4_Standort = Blatt(this, frm23_tabReiter, "frm23_tab4_Standort", "Standort", 30);
+  frm23_tab5_Panel = Blatt(this, frm23_tabReiter, "frm23_tab5_Panel", "Panel", 66);
+  frm23_tab2_Panelinfo = Blatt(this, frm23_tabReiter, "frm23_tab2_Panelinfo", "Panelinfo", 65);
+
+  // ---- Tab "Übersicht" ----
+  TTabSheet* u = frm23_tab1_Uebersicht;
+  frm23_lbl1_2 = Label(this, u, "frm23_lbl1_2", "Übersicht Ports/Leitungen (0):", 6, 4, 300);
+  frm23_img1_Optionen = Bild(this, u, "frm23_img1_Optionen", 91, "Optionen einstellen", 250, 2);
+  frm23_img1_Optionen->OnClick = [this](TObject*) { frm23_chk1_Opts->Visible = !frm23_chk1_Opts->Visible(); };
+  frm23_img1_Markieren = Bild(this, u, "frm23_img1_Markieren", 40, "Alle Einträge markieren", 270, 2);
+  frm23_img1_Markieren->OnClick = klick(&TForm23::frm23_img1_MarkierenClick);
+  frm23_img1_Aufheben = Bild(this, u, "frm23_img1_Aufheben", 41, "Markierungen aufheben", 290, 2);
+  frm23_img1_Aufheben->OnClick = klick(&TForm23::frm23_img1_AufhebenClick);
+  frm23_img1_Import = Bild(this, u, "frm23_img1_Import", 26, "Importieren (CSV)", 310, 2);
+  frm23_img1_Import->OnClick = klick(&TForm23::frm23_img1_ImportClick);
+  frm23_img1_LtgLoesch = Bild(this, u, "frm23_img1_LtgLoesch", 64, "Alle markierten Leitungen löschen", 330, 2);
+  frm23_img1_LtgLoesch->OnClick = klick(&TForm23::frm23_img1_LtgLoeschClick);
+  frm23_img1_Zielpanel = Bild(this, u, "frm23_img1_Zielpanel", 61, "Zielschrankdaten einblenden", 350, 2);
+  frm23_img1_Zielpanel->OnClick = klick(&TForm23::frm23_img1_ZielpanelClick);
+  frm23_pan1_Anzahl = Neu<TPanel>(this, u, "frm23_pan1_Anzahl", 380, 0, 300, 20);
+  frm23_pan1_Anzahl->Caption = "";
+  frm23_pan1_Anzahl->BevelOuter = bvNone;
+  frm23_lbl1_Panel1 = Label(this, frm23_pan1_Anzahl, "frm23_lbl1_Panel1", "Sie bearbeiten jetzt", 2, 3, 105);
+  frm23_lbl1_Panel2 = Label(this, frm23_pan1_Anzahl, "frm23_lbl1_Panel2", "Port 1", 110, 3, 60);
+  frm23_lbl1_Panel3 = Label(this, frm23_pan1_Anzahl, "frm23_lbl1_Panel3", "bis", 172, 3, 20);
+  frm23_lbl1_Panel4 = Label(this, frm23_pan1_Anzahl, "frm23_lbl1_Panel4", "Port 1", 195, 3, 60);
+
+  frm23_grd1_Eingabe = Gitter(this, u, "frm23_grd1_Eingabe", 2, 17, 4, 24, 250, 345);
+  TStringGrid* e = frm23_grd1_Eingabe;
+  e->FixedCols = 1;
+  e->FixedRows = 0;
+  e->DefaultRowHeight = 20;
+  e->GridLineWidth = 0;
+  e->ColWidths[0] = 100;
+  e->ColWidths[1] = 145;
+  e->Options = TGridOptions{goRowSelect, goThumbTracking};
+  e->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) { frm23_grd1_EingabeDrawCell(s, c, r, rc, st); };
+  e->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) { frm23_grd1_EingabeSelectCell(s, c, r, ok); };
+
+  frm23_grd1_Titel = Gitter(this, u, "frm23_grd1_Titel", 5, 1, 260, 24, 500, 42);
+  frm23_grd1_Titel->FixedRows = 0;
+  frm23_grd1_Titel->FixedCols = 0;
+  frm23_grd1_Titel->DefaultRowHeight = 40;
+  frm23_grd1_Titel->ScrollBars = ssNone;
+  frm23_grd1_Titel->Options = TGridOptions{};
+  frm23_grd1_Titel->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+    frm23_grd1_TitelDrawCell(s, c, r, rc, st);
+  };
+  frm23_grd1_Titel->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) { frm23_grd1_TitelSelectCell(s, c, r, ok); };
+  frm23_grd1_Titel->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    frm23_grd1_TitelMouseUp(s, b, sh, x, y);
+  };
+
+  auto leitungsgrid = [&](TWinControl* p, const char* name, int l, int t, int w, int h) {
+    TStringGrid* g = Gitter(this, p, name, 17, 2, l, t, w, h);
+    g->FixedRows = 1;
+    g->FixedCols = 0;
+    g->DefaultRowHeight = 20;
+    g->FixedColor = kRosa;
+    g->Options = TGridOptions{goRowSelect, goRangeSelect, goColSizing, goThumbTracking};
+    g->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+      frm23_grd1_LeitungenDrawCell(s, c, r, rc, st);
+    };
+    return g;
+  };
+  frm23_grd1_Leitungen = leitungsgrid(u, "frm23_grd1_Leitungen", 260, 66, 500, 265);
+  frm23_grd1_Leitungen->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) {
+    frm23_grd1_LeitungenSelectCell(s, c, r, ok);
+  };
+  frm23_grd1_Leitungen->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    frm23_grd1_LeitungenMouseUp(s, b, sh, x, y);
+  };
+  frm23_grd1_Leitungen->OnDblClick = klick(&TForm23::frm23_grd1_LeitungenDblClick);
+
+  frm23_btn1_Eintragen = Knopf(this, u, "frm23_btn1_Eintragen", "Eintragen", 6, 372, 120);
+  frm23_btn1_Eintragen->Font->Color = clGreen;
+  frm23_btn1_Eintragen->ShowHint = true;
+  frm23_btn1_Eintragen->Visible = false;
+  frm23_btn1_Eintragen->OnClick = klick(&TForm23::frm23_btn1_EintragenClick);
+  frm23_btn1_Aktuell = Knopf(this, u, "frm23_btn1_Aktuell", "Leitungsliste aktualisieren", 130, 372, 150);
+  frm23_btn1_Aktuell->OnClick = klick(&TForm23::frm23_btn1_AktuellClick);
+  frm23_btn1_Reorg = Knopf(this, u, "frm23_btn1_Reorg", "Leitungsliste reorganisieren", 285, 372, 150);
+  frm23_btn1_Reorg->OnClick = klick(&TForm23::frm23_btn1_ReorgClick);
+  frm23_btn1_Porttyp = Knopf(this, u, "frm23_btn1_Porttyp", "Typ?", 440, 372, 40);
+  frm23_btn1_Porttyp->OnClick = klick(&TForm23::frm23_btn1_PorttypClick);
+  for (TControl* c : std::initializer_list<TControl*>{frm23_btn1_Aktuell, frm23_btn1_Reorg, frm23_btn1_Porttyp})
+    c->Visible = false;
+  frm23_pro1_Balken = Neu<TProgressBar>(this, u, "frm23_pro1_Balken", 260, 334, 300, 14);
+  frm23_pro1_Balken->Visible = false;
+  frm23_pan1_Info = Neu<TPanel>(this, u, "frm23_pan1_Info", 4, 372, 250, 103);
+  frm23_pan1_Info->Caption = "";
+  frm23_mem1_Info = Neu<TMemo>(this, frm23_pan1_Info, "frm23_mem1_Info", 2, 2, 246, 99);
+  frm23_mem1_Info->ReadOnly = true;
+  frm23_mem1_Info->Text =
+      "Die Leitungsdaten werden nur angezeigt.\r\n\r\nLeitungen bearbeiten Sie im Schrankeditor mit dem Button "
+      "'Leitungen je Port...' des markierten Panels.";
+  frm23_mem1_Info->Color = clWhite;
+  frm23_mem1_Info->Font->Color = clRed;
+  frm23_chk1_Opts = Optionsliste(this, u, "frm23_chk1_Opts",
+                                 {"Nur Panels mit Ports", "Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen"},
+                                 250, 20, 230);
+  frm23_chk1_Opts->OnClickCheck = klick(&TForm23::frm23_chk1_OptsClickCheck);
+
+  // The value chooser.
+  frm23_pan1_Eingabe = Neu<TPanel>(this, u, "frm23_pan1_Eingabe", 4, 24, 232, 34);
+  frm23_pan1_Eingabe->Caption = "";
+  frm23_pan1_Eingabe->Visible = false;
+  TPanel* w = frm23_pan1_Eingabe;
+  frm23_cb1_Bereiche = Auswahlliste(this, w, "frm23_cb1_Bereiche", 2, 6, 150, csDropDown);
+  frm23_cb1_Bereiche->ItemHeight = 16;
+  frm23_cb1_Bereiche->OnExit = klick(&TForm23::frm23_cb1_BereicheExit);
+  frm23_cb1_Bereiche->OnKeyPress = [](TObject*, char&) {};
+  frm23_cb1_Bereiche->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) {
+    frm23_cb1_BereicheDrawItem(c, i, r, s);
+  };
+  frm23_img1_CBOK = Bild(this, w, "frm23_img1_CBOK", 110, "Auswahl übernehmen", 156, 8);
+  frm23_img1_CBOK->OnClick = klick(&TForm23::frm23_btn1_CBOKClick);
+  frm23_img1_CBKreuz = Bild(this, w, "frm23_img1_CBKreuz", 111, "Eingabe abbrechen/löschen", 176, 8);
+  frm23_img1_CBKreuz->OnClick = klick(&TForm23::frm23_btn1_CBKreuzClick);
+  frm23_img1_CBEdit = Bild(this, w, "frm23_img1_CBEdit", 14, "<keine Auswahl>", 196, 8);
+  frm23_img1_CBEdit->OnClick = klick(&TForm23::frm23_img1_CBEditClick);
+  frm23_btn1_CBOK = Knopf(this, w, "frm23_btn1_CBOK", "OK", 2, 40, 50);
+  frm23_btn1_CBOK->OnClick = klick(&TForm23::frm23_btn1_CBOKClick);
+  frm23_btn1_CBKreuz = Knopf(this, w, "frm23_btn1_CBKreuz", "Cancel", 56, 40, 50);
+  frm23_btn1_CBKreuz->OnClick = klick(&TForm23::frm23_btn1_CBKreuzClick);
+  frm23_lbl1_EingRow = Label(this, w, "frm23_lbl1_EingRow", "", 110, 40, 30);
+  frm23_lbl1_FeldTxt = Label(this, w, "frm23_lbl1_FeldTxt", "", 140, 40, 100);
+  frm23_lbl1_Eingabe = Label(this, w, "frm23_lbl1_Eingabe", "", 2, 70, 340);
+
+  // The target chooser.
+  frm23_pan1_EingabeS = Neu<TPanel>(this, u, "frm23_pan1_EingabeS", 4, 24, 255, 250);
+  frm23_pan1_EingabeS->Caption = "";
+  frm23_pan1_EingabeS->Color = kStahlblau;
+  frm23_pan1_EingabeS->Visible = false;
+  TPanel* s = frm23_pan1_EingabeS;
+  frm23_lbl1_Titel = Label(this, s, "frm23_lbl1_Titel", "Geben Sie die Zieldaten der Leitung(en) an:", 6, 4, 240);
+  frm23_lbl1_Titel->Font->Style = TFontStyles() << fsBold;
+  Label(this, s, "frm23_lbl1_AktS", " Akt. Schrank:", 6, 22, 75);
+  frm13_lbl1_AktuellS = Label(this, s, "frm13_lbl1_AktuellS", "", 82, 22, 165);
+  Label(this, s, "frm23_lbl1_AktP", " Akt. Panel:", 6, 38, 75);
+  frm13_lbl1_AktuellP = Label(this, s, "frm13_lbl1_AktuellP", "", 82, 38, 165);
+  Label(this, s, "frm23_lbl1_ZS", "Ziel: Schrank:", 6, 58, 100);
+  frm23_cb1_Schrank = Auswahlliste(this, s, "frm23_cb1_Schrank", 6, 72, 240, csOwnerDrawFixed);
+  frm23_cb1_Schrank->Sorted = true;
+  frm23_cb1_Schrank->OnSelect = klick(&TForm23::frm23_cb1_SchrankSelect);
+  frm23_cb1_Schrank->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState st) {
+    frm23_cbSchrankDrawItem(c, i, r, st);
+  };
+  Label(this, s, "frm23_lbl1_ZP", "Ziel: Panel", 6, 96, 100);
+  frm23_cb1_Panel = Auswahlliste(this, s, "frm23_cb1_Panel", 6, 110, 240, csOwnerDrawFixed);
+  frm23_cb1_Panel->Sorted = true;
+  frm23_cb1_Panel->OnSelect = klick(&TForm23::frm23_cb1_PanelSelect);
+  frm23_cb1_Panel->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState st) {
+    frm23_cbPanelsDrawItem(c, i, r, st);
+  };
+  Label(this, s, "frm23_lbl1_ZPo", "Ziel: Port (ID):", 6, 134, 100);
+  frm23_cb1_Ports = Auswahlliste(this, s, "frm23_cb1_Ports", 6, 148, 150, csOwnerDrawFixed);
+  frm23_cb1_Ports->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState st) {
+    frm23_cbPanelsDrawItem(c, i, r, st);
+  };
+  Label(this, s, "frm23_lbl1_ZT", "Ziel: Porttyp", 6, 172, 100);
+  frm23_cb1_Typ = Auswahlliste(this, s, "frm23_cb1_Typ", 6, 186, 150, csOwnerDrawFixed);
+  for (const char* t : {"Port", "LWL", "Sonstige", "Unbekannt"}) frm23_cb1_Typ->Items->Add(t);
+  frm23_cb1_Typ->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState st) {
+    frm23_cb1_TypDrawItem(c, i, r, st);
+  };
+  frm23_btn1_OK = Knopf(this, s, "frm23_btn1_OK", "&Ok", 6, 216, 70);
+  frm23_btn1_OK->OnClick = klick(&TForm23::frm23_btn1_OKClick);
+  frm23_btn1_Abbruch = Knopf(this, s, "frm23_btn1_Abbruch", "&Abbruch", 80, 216, 70);
+  frm23_btn1_Abbruch->Visible = false;
+  frm23_btn1_Abbruch->OnClick = klick(&TForm23::frm23_btn1_CBKreuzClick);
+  frm23_btn1_Fuellen = Knopf(this, s, "frm23_btn1_Fuellen", "Combos füllen", 80, 216, 70);
+  frm23_btn1_Fuellen->Visible = false;
+  frm23_btn1_Fuellen->OnClick = klick(&TForm23::frm23_btn1_FuellenClick);
+  frm23_img1_Abbruch = Bild(this, s, "frm23_img1_Abbruch", 111, "Beenden", 230, 4);
+  frm23_img1_Abbruch->OnClick = klick(&TForm23::frm23_btn1_CBKreuzClick);
+  frm23_imgLoeschen = Bild(this, s, "frm23_imgLoeschen", 64, "Patch/Dose löschen", 170, 220);
+  frm23_imgLoeschen->OnClick = klick(&TForm23::frm23_imgLoeschenClick);
+  frm23_imgZielpanel = Bild(this, s, "frm23_imgZielpanel", 61, "Zielschrankdaten einblenden", 190, 220);
+  frm23_imgZielpanel->OnClick = klick(&TForm23::frm23_imgZielpanelClick);
+
+  // The target pane.
+  frm23_panZiel = Neu<TPanel>(this, u, "frm23_panZiel", 20, 20, 600, 330);
+  frm23_panZiel->Caption = "";
+  frm23_panZiel->Color = kStahlblau;
+  frm23_panZiel->Visible = false;
+  frm23_panZiel->OnResize = klick(&TForm23::frm23_panZielResize);
+  TPanel* z = frm23_panZiel;
+  Label(this, z, "frm23_lblZ_10", "Zielschrank:", 6, 6, 70);
+  frm23_lblZ_Schrank = Label(this, z, "frm23_lblZ_Schrank", "", 80, 6, 480);
+  frm23_lblZ_Schrank->Font->Style = TFontStyles() << fsBold;
+  Label(this, z, "frm23_lblZ_11", "Zielpanel:", 6, 22, 70);
+  frm23_lblZ_Panel = Label(this, z, "frm23_lblZ_Panel", "", 80, 22, 480);
+  Label(this, z, "frm23_lblZ_15", "Schutz:", 6, 38, 70);
+  frm23_lblZ_Schutz = Label(this, z, "frm23_lblZ_Schutz", "<kein Schutz vorhanden>", 80, 38, 480);
+  frm23_lblZ_zData = Label(this, z, "frm23_lblZ_zData", "", 0, 0, 10);
+  frm23_lblZ_zData->Visible = false;
+  frm23_lblZ_2 = Label(this, z, "frm23_lblZ_2", "Übersicht Ports/Leitungen (0):", 6, 56, 250);
+  frm23_imgZ_Beenden = Bild(this, z, "frm23_imgZ_Beenden", 111, "Beenden", 573, 4);
+  frm23_imgZ_Beenden->OnClick = klick(&TForm23::frm23_imgZ_BeendenClick);
+  frm23_grdZ_Titel = Gitter(this, z, "frm23_grdZ_Titel", 5, 1, 6, 74, 550, 42);
+  frm23_grdZ_Titel->FixedRows = 0;
+  frm23_grdZ_Titel->FixedCols = 0;
+  frm23_grdZ_Titel->DefaultRowHeight = 40;
+  frm23_grdZ_Titel->ScrollBars = ssNone;
+  frm23_grdZ_Titel->Options = TGridOptions{};
+  frm23_grdZ_Titel->OnDrawCell = [this](TObject* sd, int c, int r, TRect& rc, TGridDrawState st) {
+    frm23_grd1_TitelDrawCell(sd, c, r, rc, st);
+  };
+  frm23_grdZ_Titel->OnSelectCell = [this](TObject* sd, int c, int r, bool& ok) { frm23_grdZ_TitelSelectCell(sd, c, r, ok); };
+  frm23_grdZ_Leitungen = leitungsgrid(z, "frm23_grdZ_Leitungen", 6, 116, 550, 145);
+  frm23_btnZ_Aktuell = Knopf(this, z, "frm23_btnZ_Aktuell", "Leitungsdaten vorbereiten", 6, 296, 160);
+  frm23_btnZ_Aktuell->Visible = false;
+  frm23_btnZ_Aktuell->OnClick = klick(&TForm23::frm23_btnZ_AktuellClick);
+  frm23_btnZ_AutoZiel = Knopf(this, z, "frm23_btnZ_AutoZiel", "Leitungsdaten im Zielschrank autom. eintragen", 170, 296, 260);
+  frm23_btnZ_AutoZiel->OnClick = klick(&TForm23::frm23_btnZ_AutoZielClick);
+  frm23_btnZ_Eintragen = Knopf(this, z, "frm23_btnZ_Eintragen", "Eintragen", 435, 296, 90);
+  frm23_btnZ_Eintragen->Font->Color = clGreen;
+  frm23_btnZ_Eintragen->Visible = false;
+  frm23_btnZ_Eintragen->OnClick = klick(&TForm23::frm23_btnZ_EintragenClick);
+
+  // ---- Tab "Verbindungen": option lists and rack preview ----
+  TTabSheet* v = frm23_tab3_Verbindungen;
+  frm23_lbl3_1 = Label(this, v, "frm23_lbl3_1", "", 6, 4, 350);
+  frm23_cb3_Knoten = Auswahlliste(this, v, "frm23_cb3_Knoten", 360, 2, 50, csDropDownList);
+  frm23_chk3_Vorschau = Neu<TCheckBox>(this, v, "frm23_chk3_Vorschau", 420, 4, 110, 17);
+  frm23_chk3_Vorschau->Caption = "Vorschau aktiv";
+  frm23_chk3_Vorschau->OnClick = [this](TObject*) { oTVorschau = frm23_chk3_Vorschau->Checked(); };
+  frm23_trb3_Hoehe = Neu<TTrackBar>(this, v, "frm23_trb3_Hoehe", 540, 2, 120, 24);
+  frm23_trb3_Hoehe->Min = 5;
+  frm23_trb3_Hoehe->Max = 50;
+  frm23_trb3_Hoehe->OnChange = [this](TObject*) {
+    iPanelHoehe = frm23_trb3_Hoehe->Position;
+    frm23_trb3_Hoehe->Hint = "Aktuelle Panelhöhe: " + IntToStr(iPanelHoehe);
+  };
+  frm23_grd3_Schrank = Gitter(this, v, "frm23_grd3_Schrank", 15, 5, 430, 30, 350, 300);
+  frm23_chk3_Opts = Optionsliste(this, v, "frm23_chk3_Opts",
+                                 {"Themen autom. ein-/ausklappen", "Nach Aktualisierung alle aufklappen",
+                                  "Erweiterte Informationen einblenden", "Immer alle Ports aus Reiter 'Übersicht'"},
+                                 6, 24, 260);
+  frm23_chk3_Opts->OnClickCheck = klick(&TForm23::frm23_chk3_OptsClickCheck);
+  frm23_chk3_SchrankOpts =
+      Optionsliste(this, v, "frm23_chk3_SchrankOpts",
+                   {"Ports nummerieren", "Patchkabel einzeichnen", "Entwurfsmodus", "AK-Komponenten zeichnen",
+                    "Ports mit Gerätenamen", "Mit Maus Portinfo anzeigen"},
+                   270, 24, 200);
+  frm23_chk3_SchrankOpts->OnClickCheck = klick(&TForm23::frm23_chk3_SchrankOptsClickCheck);
+
+  // ---- Tab "Schrank": rack view with its quick info ----
+  TTabSheet* r = frm23_tab6_Schrank;
+  frm23_chk6_Vorschau = Neu<TCheckBox>(this, r, "frm23_chk6_Vorschau", 6, 4, 90, 17);
+  frm23_chk6_Vorschau->Caption = "&Vorschau";
+  frm23_chk6_Vorschau->OnClick = [this](TObject*) { oVorschau = frm23_chk6_Vorschau->Checked(); };
+  frm23_trb6_SchrHoehe = Neu<TTrackBar>(this, r, "frm23_trb6_SchrHoehe", 100, 2, 120, 24);
+  frm23_trb6_SchrHoehe->Min = 5;
+  frm23_trb6_SchrHoehe->Max = 50;
+  frm23_trb6_SchrHoehe->OnChange = [this](TObject*) {
+    iSchrankHoehe = frm23_trb6_SchrHoehe->Position;
+    frm23_trb6_SchrHoehe->Hint = "Aktuelle Panelhöhe: " + IntToStr(iSchrankHoehe);
+    frm23_tmrHoehe->Enabled = false;
+    frm23_tmrHoehe->Enabled = true;
+  };
+  frm23_lbl6_SchrData = Label(this, r, "frm23_lbl6_SchrData", "", 230, 4, 10);
+  frm23_lbl6_SchrData->Visible = false;
+  frm23_grd6_Schrank = Gitter(this, r, "frm23_grd6_Schrank", 15, 5, 6, 30, 700, 300);
+  frm23_chk6_SchrankOpts = Optionsliste(
+      this, r, "frm23_chk6_SchrankOpts",
+      {"Ports nummerieren", "3D Modus (Panels)", "AK-Komponenten zeichnen", "Quickinfo für Panels zeigen"}, 250, 24, 200);
+  frm23_chk6_SchrankOpts->OnClickCheck = klick(&TForm23::frm23_chk6_SchrankOptsClickCheck);
+  frm23_panS6_SchrInfo = Neu<TPanel>(this, r, "frm23_panS6_SchrInfo", 100, 50, 300, 150);
+  frm23_panS6_SchrInfo->Visible = false;
+  frm23_rtfS6_SchrInfo = Neu<TRichEdit>(this, frm23_panS6_SchrInfo, "frm23_rtfS6_SchrInfo", 2, 2, 296, 146);
+  frm23_cbS6_SchrCanvas = Auswahlliste(this, r, "frm23_cbS6_SchrCanvas", 0, 0, 10, csDropDown);
+  frm23_cbS6_SchrCanvas->Visible = false;
+
+  // ---- Tab "Standort": site plan controls ----
+  TTabSheet* o = frm23_tab4_Standort;
+  frm23_btn4_Aktuell = Knopf(this, o, "frm23_btn4_Aktuell", "Aktualisieren", 6, 2, 90);
+  frm23_btn4_Koord = Knopf(this, o, "frm23_btn4_Koord", "Koordinaten", 100, 2, 90);
+  frm23_cb4_Faktor = Auswahlliste(this, o, "frm23_cb4_Faktor", 195, 2, 60, csDropDown);
+  frm23_cb4_Faktor->Text = "100";
+  frm23_chk4_Plan = Neu<TCheckBox>(this, o, "frm23_chk4_Plan", 260, 4, 120, 17);
+  frm23_chk4_Plan->Caption = "Auto Aktualisieren";
+  frm23_chk4_Plan->OnClick = [this](TObject*) { oPlanAuto = frm23_chk4_Plan->Checked(); };
+  frm23_chk4_Standort = Neu<TCheckBox>(this, o, "frm23_chk4_Standort", 385, 4, 110, 17);
+  frm23_chk4_Standort->Caption = "Standort zeigen";
+  frm23_chk4_Scroll = Neu<TCheckBox>(this, o, "frm23_chk4_Scroll", 500, 4, 190, 17);
+  frm23_chk4_Scroll->Caption = "Grafik mit Regler verschieben";
+  frm23_scr4_Horz = Neu<TScrollBar>(this, o, "frm23_scr4_Horz", 6, 330, 600, 16);
+  frm23_scr4_Vert = Neu<TScrollBar>(this, o, "frm23_scr4_Vert", 610, 30, 16, 300);
+  frm23_scr4_Vert->Kind = sbVertical;
+  frm23_lblTab4_5 = Label(this, o, "frm23_lblTab4_5", "", 6, 350, 500);
+  frm23_lbl_Tab4 = Label(this, o, "frm23_lbl_Tab4", "", 0, 0, 10);
+  frm23_lbl_Tab4->Visible = false;
+  frm23_lbl4_SchrData = Label(this, o, "frm23_lbl4_SchrData", "", 0, 0, 10);
+  frm23_lbl4_SchrData->Visible = false;
+
+  // ---- Tab "Panel" and "Panelinfo" ----
+  TTabSheet* pn = frm23_tab5_Panel;
+  frm23_trb5_Hover = Neu<TTrackBar>(this, pn, "frm23_trb5_Hover", 6, 2, 120, 24);
+  frm23_trb5_Hover->Min = 0;
+  frm23_trb5_Hover->Max = 5000;
+  frm23_trb5_Hover->OnChange = [this](TObject*) {
+    iHoverTime = frm23_trb5_Hover->Position;
+    frm23_trb5_Hover->Hint = "Autom. Markierungszeit in der Tabelle: " + IntToStr(iHoverTime) + " ms";
+  };
+  frm23_chk5_Opts = Optionsliste(this, pn, "frm23_chk5_Opts", {"Ports nummerieren", "Leitungsdaten mit ermitteln"},
+                                 140, 24, 200);
+  frm23_chk5_Opts->OnClickCheck = klick(&TForm23::frm23_chk5_OptsClickCheck);
+  frm23_lb2_Ports = Neu<TListBox>(this, frm23_tab2_Panelinfo, "frm23_lb2_Ports", 6, 30, 300, 250);
+  frm23_lb2_Ports->Visible = false;
+  frm23_chk2_TabOpts = Optionsliste(this, frm23_tab2_Panelinfo, "frm23_chk2_TabOpts", {"Ports mit Schrankdaten auflisten"},
+                                    6, 24, 230);
+  frm23_chk2_TabOpts->OnClickCheck = klick(&TForm23::frm23_chk2_TabOptsClickCheck);
+
+  // ---- Timers and the import dialog ----
+  frm23_tmrStart = Zeitgeber(this, "frm23_tmrStart", 250, klick(&TForm23::frm23_tmrStartTimer));
+  frm23_tmrSelect = Zeitgeber(this, "frm23_tmrSelect", 150, klick(&TForm23::frm23_tmrSelectTimer));
+  frm23_tmrHoehe = Zeitgeber(this, "frm23_tmrHoehe", 250, [this](TObject*) {
+    frm23_tmrHoehe->Enabled = false;
+    frm23_grd6_Schrank->Invalidate();
+  });
+  frm23_dlgEinladen = new TOpenDialog(this);
+  frm23_dlgEinladen->Name = "frm23_dlgEinladen";
+  frm23_dlgEinladen->Title = "Importdatei CSV einladen";
+  frm23_dlgEinladen->Filter = "CSV Dateien (*.csv)|*.csv|Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*";
+
+  OnShow = klick(&TForm23::FormShow);
+  OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+  OnResize = klick(&TForm23::FormResize);
+}
+
+String TForm23::Eingabe() const { return frm23_grd1_Eingabe->Cells[1][0]; }
+void TForm23::EingabeSetzen(const String& satz) {
+  frm23_grd1_Eingabe->Cells[1][0] = satz;
+  frm23_grd1_Eingabe->Invalidate();
+}
+String TForm23::AktSchrank() const { return Vor(frm23_lblSchrank->Caption(), " ("); }
+String TForm23::AktPanel() const { return Vor(frm23_lblInfo->Caption(), " - "); }
+
+std::vector<String> TForm23::Zeilen(const TStringGrid* g) const {
+  std::vector<String> out;
+  for (int r = 1; r < g->RowCount; ++r) {
+    const String s = Trim(String(g->Cells[0][r]));
+    if (!s.empty()) out.push_back(s);
+  }
+  return out;
+}
+
+void TForm23::Optionen(TCheckListBox* liste) {
+  liste->Tag = 99;
+  if (liste->OnClickCheck) liste->OnClickCheck(liste);
+}
+
+void TForm23::FormShow(TObject*) {
+  RunGuarded(" TForm23::FormShow()", [&] {
+    TIniFile ini(Form1->zKundeIni);
+    const char* s = kSektion;
+    oTPort = ini.ReadBool(s, "TabPorts", false);
+    oNurPorts = ini.ReadBool(s, "NurPorts", true);
+    oRahmenZ = ini.ReadBool(s, "RahmenZ", true);
+    oRahmenS = ini.ReadBool(s, "RahmenS", false);
+    oTViewAuto = ini.ReadBool(s, "TViewAuto", true);
+    oTViewAuf = ini.ReadBool(s, "TViewAuf", false);
+    oErwInfos = ini.ReadBool(s, "ErwInfos", true);
+    oAllePorts = ini.ReadBool(s, "AllePorts", true);
+    oTVorschau = ini.ReadBool(s, "TVorschau", true);
+    oPlanAuto = ini.ReadBool(s, "PlanAuto", true);
+    oQuickinfo = ini.ReadBool(s, "Quickinfo", true);
+    iTKnoten = ini.ReadInteger(s, "TKnoten", 1);
+    iBreite = ini.ReadInteger(s, "Breite", 100);
+    iPanelHoehe = ini.ReadInteger(s, "PanelHöhe", 20);
+    iSplitter = ini.ReadInteger(s, "Splitter", 200);
+    iSplitterV = ini.ReadInteger(s, "SplitterV", 420);
+    iSchrankHoehe = ini.ReadInteger(s, "HE_Hoehe", 13);
+    iSchrankBreite = ini.ReadInteger(s, "SchrBreite", 350);
+    iHoverTime = ini.ReadInteger(s, "HoverTime", 500);
+    oPlanStandort = ini.ReadBool(s, "PlanStandort", true);
+    oPlanScroll = ini.ReadBool(s, "PlanScroll", false);
+    oVorschau = ini.ReadBool(s, "Vorschau", true);
+    frm23_chk4_Standort->Checked = oPlanStandort;
+    frm23_chk4_Scroll->Checked = oPlanScroll;
+    frm23_chk6_Vorschau->Checked = oVorschau;
+    int x = ini.ReadInteger(s, "KoordX", 10), y = ini.ReadInteger(s, "KoordY", 10);
+    int b = ini.ReadInteger(s, "KoordB", 500), h = ini.ReadInteger(s, "KoordH", 400);
+
+    if (iSchrankBreite < 100 || iSchrankBreite > 1500) iSchrankBreite = 350;
+    if (iBreite < 100 || iBreite > 1500) iBreite = 350;
+    frm23_grd1_Eingabe->RowHeights[3] = 0;
+    frm23_grd1_Eingabe->RowHeights[8] = 0;
+    TStrings* knoten = frm23_cb3_Knoten->Items;
+    knoten->Clear();
+    for (int i = 0; i <= 50; ++i) knoten->Add(IntToStr(i));
+    frm23_cb3_Knoten->ItemIndex = std::clamp(iTKnoten, 0, 50);
+    frm23_chk3_Vorschau->Checked = oTVorschau;
+    frm23_trb3_Hoehe->Position = iPanelHoehe;
+    frm23_trb3_Hoehe->Hint = "Aktuelle Panelhöhe: " + IntToStr(iPanelHoehe);
+    if (frm23_grd3_Schrank->ColCount > 7) frm23_grd3_Schrank->ColWidths[7] = iBreite;
+    frm23_chk4_Plan->Checked = oPlanAuto;
+    frm23_trb5_Hover->Position = iHoverTime;
+    frm23_trb5_Hover->Hint = "Autom. Markierungszeit in der Tabelle: " + IntToStr(iHoverTime) + " ms";
+    frm23_trb6_SchrHoehe->Position = iSchrankHoehe;
+    frm23_trb6_SchrHoehe->Hint = "Aktuelle Panelhöhe: " + IntToStr(iSchrankHoehe);
+    if (frm23_grd6_Schrank->ColCount > 7) frm23_grd6_Schrank->ColWidths[7] = iSchrankBreite;
+
+    if (x < 1 || x > Screen->Width) x = 1;
+    if (y < 1 || y > Screen->Height) y = 1;
+    if (b < 600) b = 640;
+    if (h < 450) h = 450;
+    SetBounds(x, y, b, h);
+
+    const int modus = Tag;
+    oKonfigModus = modus == 14;
+    TStringGrid* grid = nullptr;
+    switch (modus) {
+      case 0:
+      case 1:
+        grid = Element<TStringGrid>(Form1, "frm1_grd3_Schrank");
+        break;
+      case 101:
+        grid = Schrankreiter.frm1_grdS1_Schrank;
+        break;
+      case 13:
+        grid = Element<TStringGrid>(Formular("Form13"), "frm13_grdSchrank");
+        break;
+      case 14:
+        grid = Form14 ? Form14->frm14_grd6_Schrank : nullptr;
+        break;
+      case 24:
+        grid = Element<TStringGrid>(Formular("Form24"), "frm24_grd5_Schrank");
+        break;
+      case 27:
+        grid = Element<TStringGrid>(Formular("Form27"), "frm27_grd2_Schrank");
+        break;
+      default:
+        break;
+    }
+    if (grid) frm23_grdAufrufer = grid;
+    if (TCustomForm* aufrufer = AufruferForm(modus)) aufrufer->Enabled = false;
+
+    frm23_tabReiter->ActivePageIndex = 0;
+    for (TCheckListBox* l : {frm23_chk1_Opts, frm23_chk2_TabOpts, frm23_chk3_Opts, frm23_chk3_SchrankOpts}) Optionen(l);
+    zPanelTypen = "|";
+
+    frm23_btn1_Eintragen->Visible = false;
+    const int wahl = frm23_btnAktuell->Tag;
+    const bool listen = !oKonfigModus && wahl == 0;
+    frm23_cbSchrank->Visible = listen;
+    frm23_cbPanels->Visible = listen;
+    frm23_panKopf->Font->Color = oKonfigModus || wahl == 2 ? clNavy : RGB(221, 238, 255);
+    frm23_lblKopf->Font->Color = oKonfigModus || wahl == 2 ? clNavy : clMaroon;
+    frm23_pan1_Info->Height = modus == 1 || modus == 101 ? 150 : 103;
+    frm23_btnBeenden->Caption = oKonfigModus ? "&Zurück" : "&Beenden";
+    frm23_lblKopf->Caption = String("Leitungs-/Portdaten") + (oKonfigModus ? " (Eingabe)" : " (Anzeige)") + ":";
+    frm23_img1_LtgLoesch->Visible = oKonfigModus;
+    frm23_btnZ_AutoZiel->Visible = oKonfigModus;
+    frm23_btnZ_AutoZiel->Enabled = oKonfigModus;
+    frm23_pan1_Anzahl->Visible = oKonfigModus;
+    frm23_menuNetze_LtgLoesch->Enabled = oKonfigModus;
+    frm23_menuNetze_LtgInit->Enabled = oKonfigModus;
+    frm23_menuNetze_Editor->Enabled = !oKonfigModus;
+    frm23_pan1_BeModus->Visible = Beobachter();
+    frm23_pan1_Info->Visible = !oKonfigModus && !Beobachter();
+
+    Screen->Cursor = crHourGlass;
+    frm23_panInfo->Caption = oKonfigModus ? "Konfigurationsmodus" : "Nur Anzeigemodus";
+    frm23_panInfo->Color = oKonfigModus ? RGB(153, 255, 153) : RGB(255, 106, 106);
+    frm23_panInfo->Font->Color = oKonfigModus ? clGreen : clWhite;
+
+    frm23_btn1_CBKreuzClick(frm23_btn1_CBKreuz);
+    frm23_imgZ_BeendenClick(frm23_imgZ_Beenden);
+    Screen->Cursor = crDefault;
+    frm23_tmrStart->Interval = 250;
+    frm23_tmrStart->Enabled = true;
+  });
+}
+
+void TForm23::frm23_tmrStartTimer(TObject*) {
+  frm23_tmrStart->Enabled = false;
+  const int tag = frm23_tmrStart->Tag;
+  frm23_tmrStart->Tag = 0;
+  RunGuarded("TForm23::frm23_tmrStartTimer()", [&] {
+    if (tag == 90) {
+      frm23_mem1_Info->Color = clWhite;
+      frm23_mem1_Info->Font->Color = clRed;
+      return;
+    }
+    frm23_tmrStart->Interval = 1500;
+    TStrings* schraenke = frm23_cb1_Schrank->Items;
+    schraenke->Clear();
+    if (TStringGrid* l = Schrankreiter.frm1_grdS5_SchrankListe)
+      for (int r = 1; r < l->RowCount; ++r) {
+        const String name = FT(1, l->Cells[0][r]);
+        if (!name.empty()) schraenke->Add(name);
+      }
+    frm23_pan1_Eingabe->SetBounds(frm23_pan1_Eingabe->Left, frm23_pan1_Eingabe->Top, Debug() ? 352 : 232,
+                                  Debug() ? 94 : 34);
+    for (TCheckListBox* l : {frm23_chk1_Opts, frm23_chk2_TabOpts, frm23_chk3_Opts, frm23_chk3_SchrankOpts,
+                             frm23_chk5_Opts, frm23_chk6_SchrankOpts})
+      Optionen(l);
+    frm23_lblTab4_5->Caption = "";
+    if (oKonfigModus || frm23_btnAktuell->Tag != 0) frm23_btnAktuellClick(frm23_btnAktuell);
+  });
+}
+
+void TForm23::frm23_chk1_OptsClickCheck(TObject*) {
+  const bool vorher = oNurPorts;
+  if (!Abgleichen(frm23_chk1_Opts, {&oNurPorts, &oRahmenZ, &oRahmenS})) return;
+  frm23_grd1_Eingabe->Invalidate();
+  frm23_grd1_Leitungen->Invalidate();
+  if (vorher != oNurPorts) {
+    frm23_btn1_Aktuell->Tag = 0;
+    frm23_btn1_AktuellClick(frm23_btn1_Aktuell);
+  }
+}
+
+void TForm23::frm23_chk2_TabOptsClickCheck(TObject*) {
+  if (Abgleichen(frm23_chk2_TabOpts, {&oTPort})) frm23_chk2_TabOpts->Visible = false;
+}
+
+void TForm23::frm23_chk3_OptsClickCheck(TObject*) {
+  Abgleichen(frm23_chk3_Opts, {&oTViewAuto, &oTViewAuf, &oErwInfos, &oAllePorts});
+  TStringGrid* g = frm23_grd1_Leitungen;
+  const String text = " Ports im Reiter 'Übersicht': ";
+  if (oAllePorts)
+    frm23_lbl3_1->Caption = text + IntToStr(g->RowCount - 1);
+  else
+    frm23_lbl3_1->Caption = "Selektierte " + text + IntToStr(g->Selection.Bottom - g->Selection.Top + 1);
+}
+
+void TForm23::frm23_chk3_SchrankOptsClickCheck(TObject*) {
+  TForm1& f = *Form1;
+  if (!Abgleichen(frm23_chk3_SchrankOpts,
+                  {&f.oNummern, &f.oPatchKabel, &f.oEntwurf, &f.oSAKomp, &f.oPortName, &f.oMausInfo}))
+    return;
+  Optionen(frm23_chk5_Opts);
+  Optionen(frm23_chk6_SchrankOpts);
+  frm23_grd3_Schrank->Invalidate();
+}
+
+void TForm23::frm23_chk5_OptsClickCheck(TObject*) {
+  const bool klick = Abgleichen(frm23_chk5_Opts, {&Form1->oNummern, &oLtgErmitteln});
+  if (klick) {
+    Optionen(frm23_chk3_SchrankOpts);
+    Optionen(frm23_chk6_SchrankOpts);
+  }
+}
+
+void TForm23::frm23_chk6_SchrankOptsClickCheck(TObject*) {
+  TForm1& f = *Form1;
+  if (!Abgleichen(frm23_chk6_SchrankOpts, {&f.oNummern, &f.oEntwurf, &f.oSAKomp, &oQuickinfo})) return;
+  Optionen(frm23_chk3_SchrankOpts);
+  Optionen(frm23_chk5_Opts);
+  frm23_grd6_Schrank->Invalidate();
+}
+
+void TForm23::frm23_panInfoClick(TObject*) {
+  if (oKonfigModus) return;
+  frm23_mem1_Info->Color = clRed;
+  frm23_mem1_Info->Font->Color = clWhite;
+  frm23_tmrStart->Enabled = false;
+  frm23_tmrStart->Tag = 90;
+  frm23_tmrStart->Interval = 1500;
+  frm23_tmrStart->Enabled = true;
+}
+
+void TForm23::frm23_menuNetze_EditorClick(TObject*) {
+  if (Tag == 1) {
+    if (TToolButton* netz = Element<TToolButton>(Form1, "frm1_symNetz")) netz->Tag = 99;
+    frm23_btnBeendenClick(frm23_btnBeenden);
+    return;
+  }
+  ShowMessage("Diese Funktion ist nur bei direktem Aufruf vom Hauptdialog möglich.");
+}
+
+void TForm23::frm23_btn1_PorttypClick(TObject*) { ShowMessage("Implementierung noch offen"); }
+
+void TForm23::FormResize(TObject*) {
+  RunGuarded("TForm23::FormResize()", [&] {
+    // Enlarging the client area resizes the window again; the outer call lays out with the sizes
+    // it decided.
+    static bool laeuft = false;
+    if (laeuft) return;
+    laeuft = true;
+    const int cw = ClientWidth, ch = ClientHeight;
+    const int w = cw < 840 ? 850 : cw + 10, h = ch < 525 ? 550 : ch + 25;
+    if (cw < 840) ClientWidth = 850;
+    if (ch < 525) ClientHeight = 550;
+    laeuft = false;
+    frm23_tabReiter->SetBounds(frm23_tabReiter->Left, frm23_tabReiter->Top, w - 50, h - 155);
+    frm23_lblPanelInfo->Width = w - 50;
+    frm23_panKopf->Width = w - 2;
+    frm23_grd1_Titel->Width = w - 350;
+    frm23_grd1_Leitungen->SetBounds(frm23_grd1_Leitungen->Left, frm23_grd1_Leitungen->Top, w - 350, h - 285);
+    frm23_grd3_Schrank->Height = h - 250;
+    frm23_grd6_Schrank->SetBounds(frm23_grd6_Schrank->Left, frm23_grd6_Schrank->Top, w - 90, h - 245);
+    frm23_scr4_Vert->SetBounds(w - 90, frm23_scr4_Vert->Top, 16, h - 285);
+    frm23_scr4_Horz->SetBounds(frm23_scr4_Horz->Left, h - 235, w - 140, 16);
+    frm23_chk4_Scroll->Top = h - 235;
+    frm23_chk4_Scroll->Left = w - 90;
+    frm23_lblTab4_5->Top = h - 215;
+  });
+}
+
+void TForm23::frm23_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
+  RunGuarded("TForm23::frm23_tabReiterDrawTab()", [&] {
+    auto* p = static_cast<TPageControl*>(Control);
+    TCanvas* c = p->Canvas;
+    c->Brush->Color = RGB(255, 221, 255);
+    c->FillRect(Rect);
+    TTabSheet* s = p->Pages[TabIndex];
+    MainSymbols()->Draw(c, Rect.Left + 5, Rect.Top + 3, s->ImageIndex, true);
+    c->Font->Name = "Arial";
+    c->Font->Size = 8;
+    c->Font->Color = clMaroon;
+    c->Brush->Style = bsClear;
+    TRect t(Rect.Left + 22, Rect.Top + 3, Rect.Right - 5, Rect.Bottom);
+    DrawText(c, s->Caption(), t, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+    c->Brush->Style = bsSolid;
+  });
+}
+
+void TForm23::FormClose(TObject*, TCloseAction&) {
+  RunGuarded("TForm23::FormClose()", [&] {
+    // The close box hands the lines back like "&Zurück" once they were changed.
+    const int marke = frm23_btnBeenden->Tag;
+    frm23_btnBeenden->Tag = 0;
+    if (marke != 0) Zurueckgeben(marke);
+    frm23_btnZ_Eintragen->Visible = false;
+    iBreite = frm23_grd3_Schrank->ColCount > 7 ? static_cast<int>(frm23_grd3_Schrank->ColWidths[7]) : iBreite;
+    iSchrankBreite = frm23_grd6_Schrank->ColCount > 7 ? static_cast<int>(frm23_grd6_Schrank->ColWidths[7]) : iSchrankBreite;
+    TIniFile ini(Form1->zKundeIni);
+    ini.BeginUpdate();
+    const char* s = kSektion;
+    if (Form1->oKoordinaten) {
+      ini.WriteInteger(s, "KoordX", Left);
+      ini.WriteInteger(s, "KoordY", Top);
+      ini.WriteInteger(s, "KoordB", Width);
+      ini.WriteInteger(s, "KoordH", Height);
+    }
+    const struct {
+      const char* key;
+      bool wert;
+    } schalter[] = {{"RahmenZ", oRahmenZ},     {"RahmenS", oRahmenS},         {"TabPorts", oTPort},
+                    {"NurPorts", oNurPorts},   {"PlanAuto", oPlanAuto},       {"PlanStandort", frm23_chk4_Standort->Checked()},
+                    {"PlanScroll", frm23_chk4_Scroll->Checked()}, {"TViewAuto", oTViewAuto}, {"TViewAuf", oTViewAuf}};
+    for (const auto& e : schalter) ini.WriteBool(s, e.key, e.wert);
+    ini.WriteInteger(s, "TKnoten", iTKnoten);
+    ini.WriteBool(s, "TVorschau", oTVorschau);
+    ini.WriteInteger(s, "PanelHöhe", iPanelHoehe);
+    ini.WriteInteger(s, "Breite", iBreite);
+    ini.WriteBool(s, "ErwInfos", oErwInfos);
+    ini.WriteBool(s, "AllePorts", oAllePorts);
+    ini.WriteInteger(s, "HoverTime", iHoverTime);
+    ini.WriteInteger(s, "Splitter", iSplitter);
+    ini.WriteInteger(s, "SplitterV", iSplitterV);
+    ini.WriteInteger(s, "SchrBreite", iSchrankBreite);
+    ini.WriteInteger(s, "HE_Hoehe", iSchrankHoehe);
+    ini.WriteBool(s, "Vorschau", frm23_chk6_Vorschau->Checked());
+    ini.WriteBool(s, "Quickinfo", oQuickinfo);
+    ini.UpdateFile();
+
+    frm23_lblPanelInfo->Caption = "";
+    frm23_img1_LtgLoesch->Tag = 1;
+    frm23_img1_LtgLoeschClick(frm23_img1_LtgLoesch);
+    frm23_grd1_Leitungen->RowCount = 2;
+    frm23_grd1_Leitungen->Rows[1]->Clear();
+    EingabeSetzen("");
+
+    if (auto* l = Element<TCheckListBox>(Form1, "frm1_chk3_SchrankOpts"); l && l->OnClickCheck) {
+      l->Tag = 99;
+      l->OnClickCheck(l);
+    }
+    if (TCheckListBox* l = Schrankreiter.frm1_chkS1_SchrankOpts) {
+      l->Tag = 99;
+      Schrankreiter.frm1_chkS1_SchrankOptsClickCheck(l);
+    }
+    const int modus = Tag;
+    if (modus == 14 && Form14 && Form14->frm14_chk6_SchrankOpts->Items->Count > 3) {
+      Form14->frm14_chk6_SchrankOpts->Checked[1] = Form1->oNummern;
+      Form14->frm14_chk6_SchrankOpts->Checked[2] = Form1->oEntwurf;
+      Form14->frm14_chk6_SchrankOpts->Checked[3] = Form1->oSAKomp;
+    }
+    if (TCustomForm* aufrufer = AufruferForm(modus)) aufrufer->Enabled = true;
+    if ((modus == 0 || modus == 1 || modus == 101) && Form1->frm1_ToolBar1) Form1->frm1_ToolBar1->Repaint();
+  });
+}

@@ -1,0 +1,175 @@
+#pragma once
+// TForm23 "Leitungen": the modal line editor for one panel of one rack. Opened by the rack editor
+// for editing (caller mode 14) and by the other views for display. The window, its settings, timers
+// and closing are in leitungseditor.cpp; loading and reorganising the port list in portliste.cpp;
+// the line grid, the input grid and their drawing in leitungsgrid.cpp; the choosers and the apply in
+// ziele.cpp; the target pane, the reverse entries and the hand-back in zielpanel.cpp; import and
+// deletion in import.cpp. The data rules are in leitungsdaten.h and leitungslager.h.
+#include <vector>
+
+#include "app/lines/leitungszustand.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/vcl.h"
+
+class TPageControl;
+class TTabSheet;
+class TTrackBar;
+class TListBox;
+class TCheckListBox;
+class TComboBox;
+class TRichEdit;
+class TProgressBar;
+class TScrollBar;
+class TCustomTabControl;
+class TMemo;
+
+class TForm23 : public TForm, public LeitungsEditorZustand {
+ public:
+  explicit TForm23(TComponent* AOwner);
+
+  // ---- Head and frame ----
+  TPanel *frm23_panKopf, *frm23_panInfo, *frm23_pan1_BeModus;
+  TLabel *frm23_lblSchrank, *frm23_lblInfo, *frm23_lblDaten, *frm23_lblPanelInfo, *frm23_lblZ_PanelInfo,
+      *frm23_lblKopf, *frm23_lblPanel, *frm23_lblPort, *frm23_lblZ_Port;
+  TImage* frm23_imgSchrInfo;  // Tag: the panel's row in the caller's grid
+  TComboBox *frm23_cbSchrank, *frm23_cbPanels;
+  TButton *frm23_btnAktuell, *frm23_btnAuswahlS, *frm23_btnAuswahlP, *frm23_btnBeenden;
+  TPageControl* frm23_tabReiter;
+  TTabSheet *frm23_tab1_Uebersicht, *frm23_tab3_Verbindungen, *frm23_tab6_Schrank, *frm23_tab4_Standort,
+      *frm23_tab5_Panel, *frm23_tab2_Panelinfo;
+  TTimer *frm23_tmrStart, *frm23_tmrSelect, *frm23_tmrHoehe;
+  TOpenDialog* frm23_dlgEinladen;
+
+  // ---- Menu ----
+  TMainMenu* frm23_MainMenu;
+  TMenuItem *frm23_menuDatei, *frm23_menuNetze_Export, *frm23_menuNetze_ExportXML, *frm23_menuNetze_Import,
+      *frm23_menuNetze_Beenden, *frm23_menuBearbeiten, *frm23_menuNetze_AllePorts, *frm23_menuNetze_Aufheben,
+      *frm23_menuNetze_LtgLoesch, *frm23_menuNetze_LtgInit, *frm23_menuSchraenke, *frm23_menuNetze_Ansicht,
+      *frm23_menuNetze_Standort, *frm23_menuNetze_Zielpanel, *frm23_menuNetze_Editor, *frm23_menuHilfe,
+      *frm23_menuHilfe_Hilfe, *frm23_menuHilfe_Struktur, *frm23_menuPseudo;
+
+  // ---- Tab "Übersicht" ----
+  TStringGrid *frm23_grd1_Titel, *frm23_grd1_Leitungen, *frm23_grd1_Eingabe;
+  TLabel *frm23_lbl1_2, *frm23_lbl1_Panel1, *frm23_lbl1_Panel2, *frm23_lbl1_Panel3, *frm23_lbl1_Panel4;
+  TPanel *frm23_pan1_Anzahl, *frm23_pan1_Info;
+  TMemo* frm23_mem1_Info;
+  TCheckListBox* frm23_chk1_Opts;
+  TButton *frm23_btn1_Eintragen, *frm23_btn1_Aktuell, *frm23_btn1_Reorg, *frm23_btn1_Porttyp;
+  TProgressBar* frm23_pro1_Balken;
+  TImage *frm23_img1_Optionen, *frm23_img1_Markieren, *frm23_img1_Aufheben, *frm23_img1_Import,
+      *frm23_img1_LtgLoesch, *frm23_img1_Zielpanel;
+  // value chooser
+  TPanel* frm23_pan1_Eingabe;
+  TComboBox* frm23_cb1_Bereiche;
+  TButton *frm23_btn1_CBOK, *frm23_btn1_CBKreuz;
+  TImage *frm23_img1_CBOK, *frm23_img1_CBKreuz, *frm23_img1_CBEdit;
+  TLabel *frm23_lbl1_EingRow, *frm23_lbl1_FeldTxt, *frm23_lbl1_Eingabe;
+  // target chooser
+  TPanel* frm23_pan1_EingabeS;
+  TLabel *frm23_lbl1_Titel, *frm13_lbl1_AktuellS, *frm13_lbl1_AktuellP;
+  TComboBox *frm23_cb1_Schrank, *frm23_cb1_Panel, *frm23_cb1_Ports, *frm23_cb1_Typ;
+  TButton *frm23_btn1_OK, *frm23_btn1_Abbruch, *frm23_btn1_Fuellen;
+  TImage *frm23_img1_Abbruch, *frm23_imgLoeschen, *frm23_imgZielpanel;
+  // target pane
+  TPanel* frm23_panZiel;
+  TLabel *frm23_lblZ_Schrank, *frm23_lblZ_Panel, *frm23_lblZ_Schutz, *frm23_lblZ_zData, *frm23_lblZ_2;
+  TStringGrid *frm23_grdZ_Titel, *frm23_grdZ_Leitungen;
+  TButton *frm23_btnZ_Aktuell, *frm23_btnZ_AutoZiel, *frm23_btnZ_Eintragen;
+  TImage* frm23_imgZ_Beenden;
+
+  // ---- Other tabs (their views are built by later work; the option lists keep the settings) ----
+  TCheckListBox *frm23_chk3_Opts, *frm23_chk3_SchrankOpts, *frm23_chk2_TabOpts, *frm23_chk5_Opts,
+      *frm23_chk6_SchrankOpts;
+  TLabel *frm23_lbl3_1, *frm23_lbl4_SchrData, *frm23_lbl6_SchrData, *frm23_lblTab4_5, *frm23_lbl_Tab4;
+  TStringGrid *frm23_grd3_Schrank, *frm23_grd6_Schrank;
+  TListBox* frm23_lb2_Ports;
+  TPanel* frm23_panS6_SchrInfo;
+  TRichEdit* frm23_rtfS6_SchrInfo;
+  TComboBox *frm23_cbS6_SchrCanvas, *frm23_cb4_Faktor, *frm23_cb3_Knoten;
+  TButton *frm23_btn4_Aktuell, *frm23_btn4_Koord;
+  TCheckBox *frm23_chk4_Plan, *frm23_chk4_Scroll, *frm23_chk4_Standort, *frm23_chk6_Vorschau, *frm23_chk3_Vorschau;
+  TScrollBar *frm23_scr4_Horz, *frm23_scr4_Vert;
+  TTrackBar *frm23_trb3_Hoehe, *frm23_trb5_Hover, *frm23_trb6_SchrHoehe;
+
+  // ---- Window (leitungseditor.cpp) ----
+  void FormShow(TObject* Sender);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  void FormResize(TObject* Sender);
+  void frm23_tmrStartTimer(TObject* Sender);
+  void frm23_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool Active);
+  void frm23_chk1_OptsClickCheck(TObject* Sender);
+  void frm23_chk2_TabOptsClickCheck(TObject* Sender);
+  void frm23_chk3_OptsClickCheck(TObject* Sender);
+  void frm23_chk3_SchrankOptsClickCheck(TObject* Sender);
+  void frm23_chk5_OptsClickCheck(TObject* Sender);
+  void frm23_chk6_SchrankOptsClickCheck(TObject* Sender);
+  void frm23_panInfoClick(TObject* Sender);
+  void frm23_menuNetze_EditorClick(TObject* Sender);
+  void frm23_btn1_PorttypClick(TObject* Sender);
+
+  // ---- Port list (portliste.cpp) ----
+  void frm23_btnAktuellClick(TObject* Sender);   // panel start
+  void frm23_btn1_ReorgClick(TObject* Sender);   // reorganisation, Tag 0 current / 1 target panel
+  void frm23_btn1_AktuellClick(TObject* Sender); // load, Tag 0 / 1
+
+  // ---- Grids (leitungsgrid.cpp) ----
+  void frm23_grd1_LeitungenDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
+  void frm23_grd1_EingabeDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
+  void frm23_grd1_TitelDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
+  void frm23_grd1_LeitungenSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
+  void frm23_grd1_LeitungenMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void frm23_grd1_TitelMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void frm23_grd1_TitelSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
+  void frm23_img1_MarkierenClick(TObject* Sender);
+  void frm23_grd1_EingabeSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
+  void frm23_grd1_LeitungenDblClick(TObject* Sender);
+  void frm23_tmrSelectTimer(TObject* Sender);
+  void frm23_imgLoeschenClick(TObject* Sender);
+
+  // ---- Choosers and apply (ziele.cpp) ----
+  void frm23_cb1_SchrankSelect(TObject* Sender);
+  void frm23_cb1_PanelSelect(TObject* Sender);
+  void frm23_btn1_FuellenClick(TObject* Sender);
+  void frm23_btn1_OKClick(TObject* Sender);
+  void frm23_btn1_CBOKClick(TObject* Sender);
+  void frm23_cb1_BereicheExit(TObject* Sender);
+  void frm23_btn1_CBKreuzClick(TObject* Sender);
+  void frm23_img1_CBEditClick(TObject* Sender);
+  void frm23_btn1_EintragenClick(TObject* Sender);
+  void frm23_img1_AufhebenClick(TObject* Sender);
+  void frm23_cb1_BereicheDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State);
+  void frm23_cb1_TypDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State);
+  void frm23_cbPanelsDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State);
+  void frm23_cbSchrankDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State);
+
+  // ---- Target pane and hand-back (zielpanel.cpp) ----
+  void frm23_imgZielpanelClick(TObject* Sender);
+  void frm23_img1_ZielpanelClick(TObject* Sender);
+  void frm23_btnZ_AktuellClick(TObject* Sender);
+  void frm23_grdZ_TitelSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
+  void frm23_btnZ_AutoZielClick(TObject* Sender);
+  void frm23_btnZ_EintragenClick(TObject* Sender);
+  void frm23_imgZ_BeendenClick(TObject* Sender);
+  void frm23_panZielResize(TObject* Sender);
+  void frm23_btnBeendenClick(TObject* Sender);
+  // The hand-back to the rack editor (edit mode): the port line list of the rows (empty for marker
+  // 2) into the layout grid's row, journalled, and the panel applied there without its question.
+  void Zurueckgeben(int marke);
+
+  // ---- Import and deletion (import.cpp) ----
+  void frm23_img1_ImportClick(TObject* Sender);
+  void frm23_img1_LtgLoeschClick(TObject* Sender);
+  void frm23_menuNetze_LtgInitClick(TObject* Sender);
+
+  // ---- Shared inside the editor ----
+  String Eingabe() const;                  // the input record, cell (1,0) of the input grid
+  void EingabeSetzen(const String& satz);
+  String AktSchrank() const;               // the current rack: frm23_lblSchrank before " ("
+  String AktPanel() const;                 // the current panel: frm23_lblInfo before " - "
+  // The working forms of a line grid's rows (row 1 on; empty records left out).
+  std::vector<String> Zeilen(const TStringGrid* g) const;
+  void Optionen(TCheckListBox* liste);     // runs an option list's handler with Tag 99
+};
+
+extern TForm23* Form23;

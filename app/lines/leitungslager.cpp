@@ -1,0 +1,158 @@
+// Both ends of a panel's lines stored in one transaction on the main connection.
+#include "app/lines/leitungslager.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/foundation/database.h"
+#include "app/foundation/pipe.h"
+#include "app/foundation/statuslog.h"
+#include "app/mainwindow/mainform.h"
+#include "app/racks/schranksperre.h"
+#include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/richedit.h"
+
+namespace leitungslager {
+
+namespace {
+
+void Protokoll(const String& text, TColor farbe) {
+  if (Form1->frm1_rtf1_Status) TextRTF(100, farbe, 0, "Arial", -1, Form1->frm1_rtf1_Status, "\t" + text);
+}
+
+// The stored form of a value in `40_Panels`: "\" as character 166.
+String Gespeichert(const String& s) {
+  String t = s;
+  std::replace(t.begin(), t.end(), '\\', '\xA6');
+  return t;
+}
+
+}  // namespace
+
+bool ListeEinsetzen(String& layout, const String& panel, int slot, const String& liste) {
+  // Entries stand between "~~~"; each is a pipe record written with "°" for "|".
+  size_t start = 0;
+  int k = 0;
+  while (start <= layout.size()) {
+    size_t ende = layout.find("~~~", start);
+    if (ende == String::npos) ende = layout.size();
+    const String stueck = layout.substr(start, ende - start);
+    if (!Trim(stueck).empty()) {
+      ++k;
+      const String e = StringReplace(stueck, "°", "|", rfReplaceAll);
+      const bool name = DateiPipe(1, 5, e, "!!") == Trim(panel);
+      const bool platz = slot <= 0 || StrToIntDef(DateiPipe(1, 1, e, "!!"), -1) == slot;
+      if (name && platz) {
+        const String neu = StringReplace(DateiPipe(2, 7, e, liste), "|", "°", rfReplaceAll);
+        layout.replace(start, ende - start, neu);
+        return true;
+      }
+    }
+    if (ende >= layout.size()) break;
+    start = ende + 3;
+  }
+  return false;
+}
+
+Ergebnis PaarSpeichern(const Ende& ziel, const Ende& quelle, const String& benutzer, const String& computer,
+                       const String& sperrtext) {
+  Ergebnis erg;
+  TForm1& f = *Form1;
+  if (!f.Connected() || !DB_ConnectPruefen(0)) {
+    erg.fehler = "keine Datenbankverbindung";
+    return erg;
+  }
+  const bool einSchrank = ziel.schrank == quelle.schrank;
+  std::vector<String> schraenke = {ziel.schrank};
+  if (!einSchrank) schraenke.push_back(quelle.schrank);
+
+  // The locks: taken where free (and released again at the end), kept where they are our own.
+  std::vector<String> genommen;
+  auto freigeben = [&] {
+    for (const String& s : genommen) {
+      String gefunden;
+      schrank::SperreLoeschen(s, benutzer, computer, false, gefunden);
+    }
+  };
+  for (const String& s : schraenke) {
+    String vorher;
+    if (!schrank::SperreLesen(s, vorher)) {
+      freigeben();
+      erg.schrank = s;
+      erg.fehler = "Schrankschutz nicht lesbar";
+      return erg;
+    }
+    if (schrank::SperreEigen(vorher, benutzer, computer)) continue;
+    String gefunden;
+    const schrank::Sperre r = schrank::SperreSetzen(s, sperrtext, benutzer, computer, gefunden);
+    if (r != schrank::Sperre::Gesetzt) {
+      freigeben();
+      erg.schrank = s;
+      erg.sperre = gefunden;
+      erg.status = r == schrank::Sperre::Fremd ? Paar::Gesperrt : Paar::Fehler;
+      if (r == schrank::Sperre::Fehler) erg.fehler = "Schrank nicht gefunden oder Datenbankfehler";
+      return erg;
+    }
+    genommen.push_back(s);
+  }
+
+  TSQLQuery* q = f.frm1_sqlQuery1;
+  bool offen = false;
+  try {
+    q->Close();
+    q->ExecSQL("START TRANSACTION", {});
+    offen = true;
+    // Both rows as they are now, locked until the end of the transaction.
+    std::vector<String> layouts;
+    for (const String& s : schraenke) {
+      q->Close();
+      q->Open("SELECT `40_Panels` FROM `schraenke` WHERE `01_Schrankname` = ? LIMIT 1 FOR UPDATE", {s});
+      if (q->Eof) throw std::runtime_error("Schrank nicht gefunden: " + s);
+      layouts.push_back(q->Fields[0]->AsString);
+      q->Close();
+    }
+    String& zielLayout = layouts[0];
+    String& quellLayout = einSchrank ? layouts[0] : layouts[1];
+    if (!ListeEinsetzen(zielLayout, ziel.panel, ziel.slot, Gespeichert(ziel.liste))) {
+      q->ExecSQL("ROLLBACK", {});
+      offen = false;
+      freigeben();
+      erg.status = Paar::ZielPanelFehlt;
+      erg.schrank = ziel.schrank;
+      return erg;
+    }
+    if (!ListeEinsetzen(quellLayout, quelle.panel, quelle.slot, Gespeichert(quelle.liste))) {
+      q->ExecSQL("ROLLBACK", {});
+      offen = false;
+      freigeben();
+      erg.status = Paar::QuellPanelFehlt;
+      erg.schrank = quelle.schrank;
+      return erg;
+    }
+    for (size_t i = 0; i < schraenke.size(); ++i) {
+      q->ExecSQL("UPDATE `schraenke` SET `40_Panels` = ? WHERE `01_Schrankname` = ? LIMIT 1",
+                 {layouts[i], schraenke[i]});
+      Protokoll("Leitungsdaten eingetragen: " + schraenke[i], clGreen);
+    }
+    q->ExecSQL("COMMIT", {});
+    offen = false;
+    erg.status = Paar::Erledigt;
+  } catch (const std::exception& e) {
+    erg.fehler = e.what();
+    Protokoll("Leitungsdaten Fehler => " + erg.fehler, clRed);
+    if (offen) {
+      try {
+        q->Close();
+        q->ExecSQL("ROLLBACK", {});
+      } catch (const std::exception&) {
+        // A lost connection ends the transaction on the server; nothing was committed.
+      }
+    }
+    erg.status = Paar::Fehler;
+  }
+  freigeben();
+  return erg;
+}
+
+}  // namespace leitungslager

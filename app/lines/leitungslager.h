@@ -1,0 +1,36 @@
+#pragma once
+// Storing both ends of the lines of a panel in `schraenke` together: the target panel's port line
+// list (the reverse entries) and the source panel's list are written in one transaction, each
+// changing field 7 of one panel entry of the row's `40_Panels` as the row holds it now. Both racks'
+// locks are taken by conditional update first; a lock held by another workstation refuses the
+// store before anything is written. Any failure rolls back both rows. Values are bound.
+#include "platform/vcl/core/types.h"
+
+namespace leitungslager {
+
+enum class Paar { Erledigt, Gesperrt, QuellPanelFehlt, ZielPanelFehlt, Fehler };
+
+struct Ende {
+  String schrank;   // rack name (`01_Schrankname`)
+  String panel;     // panel name (field 5 of its entry)
+  int slot = 0;     // slot (field 1) of the source panel; 0: the first entry named `panel`
+  String liste;     // the new port line list
+};
+
+struct Ergebnis {
+  Paar status = Paar::Fehler;
+  String schrank;   // the rack locked elsewhere, or the rack whose panel is missing
+  String sperre;    // the lock text found
+  String fehler;    // the database's message
+};
+
+// The layout string with field 7 of the entry replaced: the entry of `slot` when it is named
+// `panel` (slot > 0), else the first entry named `panel` (trimmed, case kept). False when there
+// is none.
+bool ListeEinsetzen(String& layout, const String& panel, int slot, const String& liste);
+
+// Stores the target end, then the source end (one write when both are in one rack).
+Ergebnis PaarSpeichern(const Ende& ziel, const Ende& quelle, const String& benutzer, const String& computer,
+                       const String& sperrtext);
+
+}  // namespace leitungslager

@@ -1,0 +1,174 @@
+// The line editor on screen (Qt backend) against the private test server, opened by the rack
+// editor's "Leitungen je Port...": the line grid with targets, the value chooser, the target pane
+// with its reverse entries, the menu commands, Escape and the close box. Screenshots go to
+// <build>/screens/ for a person to look at.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "../lines/lines_fixture.h"
+#include "app/lines/leitungseditor.h"
+#include "app/mainwindow/racktab/racktab.h"
+#include "app/racks/schrankeditor.h"
+#include "platform/qt/screen_fixture.h"
+#include "platform/vcl/forms/input.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/win/process.h"
+
+namespace {
+
+using screentest::ScreenTest;
+
+class LeitungseditorOnScreen : public ScreenTest {
+ protected:
+  static void SetUpTestSuite() { testdb::CreateDatabase(racktest::DbName()); }
+  static void TearDownTestSuite() { testdb::DropDatabase(racktest::DbName()); }
+  void SetUp() override {
+    SetLauncher(std::make_unique<RecordingLauncher>());
+    Form1 = new TForm1(nullptr);
+    Form99 = new TForm99(nullptr);
+    dir_ = std::filesystem::temp_directory_path() / ("lines_screen_" + std::to_string(getpid()));
+    racktest::ProgrammOrdner(dir_);
+    auto c = testdb::RootConnection(racktest::DbName());
+    racktest::TabellenAnlegen(c.get());
+    racktest::Einfuegen(c.get(), linetest::QuellSchrank());
+    racktest::Einfuegen(c.get(), linetest::ZielSchrank());
+    Form1->frm1_btn1_dbConnect->Click();
+    ASSERT_TRUE(Form1->Connected());
+    Form14 = new TForm14(nullptr);
+    Form23 = new TForm23(nullptr);
+    Form1->LayoutsAnwenden();
+    Schrankreiter.frm1_btnS5_AktuellClick(nullptr);
+    // Every message box is answered Yes (or closed) as a user would; its text is kept.
+    helfer.callOnTimeout([this] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+          texte += box->text().toStdString() + "; ";
+          for (QAbstractButton* b : box->buttons())
+            if (box->buttonRole(b) == QMessageBox::YesRole) {
+              b->click();
+              return;
+            }
+        }
+        modal->close();
+      }
+    });
+    helfer.start(30);
+  }
+  void TearDown() override {
+    helfer.stop();
+    delete Form23;
+    Form23 = nullptr;
+    delete Form14;
+    Form14 = nullptr;
+    delete Form99;
+    Form99 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+    SetLauncher(nullptr);
+    std::filesystem::remove_all(dir_);
+    ScreenTest::TearDown();
+  }
+  void Warten(int ms) {
+    QTest::qWait(ms);
+    Settle();
+  }
+  std::filesystem::path dir_;
+  QTimer helfer;
+  std::string texte;
+};
+
+TEST_F(LeitungseditorOnScreen, LinesTargetPaneMenusAndClosing) {
+  TForm14* e = Form14;
+  e->frm14_lblSchrankTag->Caption = "QS";
+  e->frm14_tmrStart->Tag = 1;
+  e->Show();
+  for (int i = 0; i < 80 && e->frm14_cbSchrank->Items->Count == 0; ++i) QTest::qWait(25);
+  Warten(150);
+  TStringGrid* g6 = e->frm14_grd6_Schrank;
+  for (int r = 4; r < g6->RowCount; ++r)
+    if (Trim(String(g6->Cells[0][r])) == "001") g6->Row = r;
+  Warten(150);
+
+  // "Leitungen je Port..." opens the line editor modally; the test works inside its loop.
+  TForm23* l = Form23;
+  bool gesehen = false;
+  QTimer::singleShot(0, [&] {
+    for (int i = 0; i < 80 && l->frm23_grd1_Leitungen->RowCount < 25; ++i) QTest::qWait(25);
+    Warten(100);
+    ASSERT_EQ(l->frm23_grd1_Leitungen->RowCount, 25);
+    EXPECT_EQ(l->frm23_btnBeenden->Caption(), "&Zurück");
+    Shot(l, "leitungseditor_uebersicht");
+
+    // Ports 3 to 5 to ZS/T1 from port 7 on.
+    l->frm23_grd1_Leitungen->Selection = TGridRect(0, 3, 16, 5);
+    l->EingabeSetzen(leitung::Setzen(leitung::Setzen(leitung::Setzen(l->Eingabe(), 5, "ZS"), 6, "T1"), 7, "7"));
+    l->frm23_btn1_EintragenClick(nullptr);
+    Warten(100);
+    EXPECT_EQ(leitung::F(l->frm23_grd1_Leitungen->Cells[0][5], 7), "9");
+
+    // The value chooser over the status row.
+    bool ok = true;
+    l->frm23_grd1_EingabeSelectCell(l->frm23_grd1_Eingabe, 1, 10, ok);
+    Warten(250);
+    EXPECT_TRUE(l->frm23_pan1_Eingabe->Visible());
+    Shot(l, "leitungseditor_auswahl");
+    vcl::input::Click(l->frm23_btn1_CBKreuz);
+    Warten(50);
+    EXPECT_FALSE(l->frm23_pan1_Eingabe->Visible());
+
+    // The target pane with the reverse entries written and stored.
+    l->EingabeSetzen(l->frm23_grd1_Leitungen->Cells[0][3]);
+    vcl::input::ClickMenu(l->frm23_menuNetze_Zielpanel);
+    Warten(100);
+    ASSERT_TRUE(l->frm23_panZiel->Visible());
+    vcl::input::Click(l->frm23_btnZ_AutoZiel);
+    Warten(200);
+    EXPECT_EQ(leitung::F(l->frm23_grdZ_Leitungen->Cells[0][7], 5), "QS");
+    Shot(l, "leitungseditor_zielpanel");
+    vcl::input::Click(l->frm23_btnZ_Eintragen);
+    Warten(200);
+    EXPECT_FALSE(l->frm23_btnZ_Eintragen->Visible());
+    vcl::input::Click(l->frm23_imgZ_Beenden);
+    Warten(50);
+    EXPECT_FALSE(l->frm23_panZiel->Visible());
+
+    // Menu commands that need no file: marking, unmarking, the other tabs.
+    vcl::input::ClickMenu(l->frm23_menuNetze_AllePorts);
+    vcl::input::ClickMenu(l->frm23_menuNetze_Aufheben);
+    Warten(50);
+    EXPECT_EQ(l->frm23_grd1_Leitungen->Selection.Bottom, 1);
+    for (int t = 1; t < l->frm23_tabReiter->PageCount; ++t) {
+      l->frm23_tabReiter->ActivePageIndex = t;
+      Warten(30);
+    }
+    l->frm23_tabReiter->ActivePageIndex = 0;
+    Warten(30);
+    // Escape is "&Zurück": the lines go back into the rack editor.
+    EXPECT_TRUE(vcl::input::PressKey(l->frm23_grd1_Leitungen, VK_ESCAPE));
+    Warten(50);
+    gesehen = true;
+  });
+  vcl::input::Click(e->frm14_btn6_Leitung);
+  Warten(100);
+  ASSERT_TRUE(gesehen);
+  EXPECT_FALSE(l->Visible());
+  EXPECT_NE(Pos("ZS,T1,9", String(e->frm14_grd2_Schrank->Cells[1][0])), 0);
+  EXPECT_NE(texte.find("ckw"), std::string::npos);
+
+  // Opened again, the close box closes it.
+  QTimer::singleShot(0, [&] {
+    Warten(400);
+    vcl::input::CloseBox(l);
+    Warten(50);
+  });
+  vcl::input::Click(e->frm14_btn6_Leitung);
+  Warten(50);
+  EXPECT_FALSE(l->Visible());
+  e->Close();
+}
+
+}  // namespace
