@@ -123,17 +123,22 @@ int main(int argc, char** argv) {
       Headless()->Answer(IDYES);
       l->frm23_btnZ_EintragenClick(nullptr);
       sp.push_back(Seconds(Clock::now() - t0));
-      if (l->frm23_btnZ_Eintragen->Visible()) throw Exception("not stored");
+      if (l->frm23_btnZ_Eintragen->Visible() || l->frm23_btnZ_AutoZiel->Enabled()) {
+        String boxen;
+        for (const auto& b : Headless()->Boxes) boxen += b.Text + " / ";
+        throw Exception("not stored: " + boxen);
+      }
       l->frm23_imgZ_BeendenClick(nullptr);
       l->frm23_btnZ_AutoZiel->Enabled = true;
 
       t0 = Clock::now();
       std::vector<std::string> rows;
-      bench::ReadBare(bare, "SELECT `40_Panels` FROM `schraenke` WHERE `01_Schrankname` = 'Schrank_A' LIMIT 1", rows);
-      const String a = rows.size() > 1 ? String(rows[1]) : String();
+      bench::ReadBare(bare, "SELECT `FELD_ID`, `40_Panels` FROM `schraenke` WHERE `01_Schrankname` = 'Schrank_A' LIMIT 1", rows);
+      const String a = rows.size() > 1 ? DateiPipe(1, 1, String(rows[1]), "") : String();
       rows.clear();
-      bench::ReadBare(bare, "SELECT `40_Panels` FROM `schraenke` WHERE `01_Schrankname` = 'Schrank_B' LIMIT 1", rows);
-      const String b = rows.size() > 1 ? String(rows[1]) : String();
+      bench::ReadBare(bare, "SELECT `FELD_ID`, `40_Panels` FROM `schraenke` WHERE `01_Schrankname` = 'Schrank_B' LIMIT 1", rows);
+      const String b = rows.size() > 1 ? DateiPipe(1, 1, String(rows[1]), "") : String();
+      if (b.size() < 1000 || a.size() < 1000) throw Exception("the pair was not read");
       Bare(bare, "UPDATE `schraenke` SET `40_Panels` = " + Literal(bare, b) + " WHERE `01_Schrankname` = 'Schrank_B'");
       Bare(bare, "UPDATE `schraenke` SET `40_Panels` = " + Literal(bare, a) + " WHERE `01_Schrankname` = 'Schrank_A'");
       sb.push_back(Seconds(Clock::now() - t0));
