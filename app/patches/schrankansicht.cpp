@@ -209,20 +209,13 @@ void TForm13::frm13_grdSchrankMouseMove(TObject*, TShiftState, int X, int Y) {
       if (Debug())
         Caption = "Spalte/Zeile: " + IntToStr(c) + "/" + IntToStr(r) + "  Maus iX/iY: " + IntToStr(mx) + "/" +
                   IntToStr(my) + "   zKoord: " + punkte;
-      for (int i = 1; i <= 999; ++i) {
-        const String e = DateiPipe(1, i, punkte, "!!");
-        if (e.empty()) break;
-        const String felder = "|" + StringReplace(e, ";", "|", rfReplaceAll) + "|";
-        const int x1 = StrToIntDef(FT(felder, 1), 0), y1 = StrToIntDef(FT(felder, 2), 0),
-                  x2 = StrToIntDef(FT(felder, 3), 0), y2 = StrToIntDef(FT(felder, 4), 0);
-        if (!(x1 < mx && mx < x2 && y1 < my && my < y2)) continue;
-        const String text = DateiPipe(1, 5, felder, "");
-        if (text == zGeraInfo) return;
-        zGeraInfo = text;
+      if (const auto t = rackdraw::FlaecheSuchen(punkte, mx, my)) {
+        if (t->Text == zGeraInfo) return;
+        zGeraInfo = t->Text;
         TStaticText* l = frm13_stGeraInfo;
-        l->Caption = " " + text + " ";
+        l->Caption = " " + t->Text + " ";
         l->Width = static_cast<int>(String(l->Caption()).size()) * l->Font->Size;
-        l->Left = x1 + zelle.Left + g->Left;
+        l->Left = t->x1 + zelle.Left + g->Left;
         l->Top = zelle.Top + g->Top - l->Height;
         l->Visible = true;
         l->BringToFront();

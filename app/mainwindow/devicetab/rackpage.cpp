@@ -447,21 +447,13 @@ void GeraeteSchrank::frm1_grd3_SchrankMouseMove(TObject*, TShiftState, int X, in
       if (f.oDebug)
         f.Caption = "Spalte/Zeile: " + IntToStr(c) + "/" + IntToStr(r) + "  " + IntToStr(relX) + "/" + IntToStr(relY) +
                     "  " + punkte;
-      for (int i = 1; i <= 999; ++i) {
-        Application->ProcessMessages();
-        const String e = DateiPipe(1, i, "|" + punkte + "|", "");
-        if (e.empty()) break;
-        const String felder = "|" + StringReplace(e, ";", "|", rfReplaceAll) + "|";
-        const int x1 = StrToIntDef(DateiPipe(1, 1, felder, "!!"), 0), y1 = StrToIntDef(DateiPipe(1, 2, felder, "!!"), 0),
-                  x2 = StrToIntDef(DateiPipe(1, 3, felder, "!!"), 0), y2 = StrToIntDef(DateiPipe(1, 4, felder, "!!"), 0);
-        if (!(x1 < relX && relX < x2 && y1 < relY && relY < y2)) continue;
-        const String text = DateiPipe(1, 5, felder, "");
-        if (text == zMausInfoText) return;
-        zMausInfoText = text;
+      if (const auto t = rackdraw::FlaecheSuchen(punkte, relX, relY, [] { Application->ProcessMessages(); })) {
+        if (t->Text == zMausInfoText) return;
+        zMausInfoText = t->Text;
         TStaticText* l = frm1_st3_GeraInfo;
-        l->Caption = " " + text + " ";
+        l->Caption = " " + t->Text + " ";
         l->Width = static_cast<int>(String(l->Caption()).size()) * l->Font->Size;
-        l->Left = zelle.Left + x1 + g->Left;
+        l->Left = zelle.Left + t->x1 + g->Left;
         l->Top = zelle.Top + g->Top - l->Height;
         l->Visible = true;
         l->BringToFront();

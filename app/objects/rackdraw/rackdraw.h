@@ -4,6 +4,7 @@
 // paints comes from the grid's own cells and from the parameters below; it knows nothing of the
 // program's windows. The program passes its settings and its look-ups (app/objects/rackprogram.h).
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/vcl/forms/grids.h"
@@ -82,5 +83,21 @@ int PortAnzahl(const String& typ);
 // A colour text of a record: a colour identifier ("cl..."), "$" + hex, "0x" + hex or decimal;
 // fallback when it is none.
 TColor FarbText(const String& text, TColor fallback);
+
+// ---- Port hit areas -----------------------------------------------------------------------------
+
+// A port hit area that the painters wrote to column 14: its top left corner (relative to the cell)
+// and the device on the port.
+struct Trefferflaeche {
+  int x1 = 0, y1 = 0;
+  String Text;
+};
+
+// The first hit area of a cell's list ("|x1;y1;x2;y2;device|...", as the painters write it) that
+// holds the point (x, y), relative to the cell, strictly inside; corners that are no number read
+// as 0. At most 999 areas are read, an empty one ends the list. vorJeder runs before each area is
+// read (the main window lets its messages run there).
+std::optional<Trefferflaeche> FlaecheSuchen(const String& flaechen, int x, int y,
+                                            const std::function<void()>& vorJeder = {});
 
 }  // namespace rackdraw

@@ -183,4 +183,28 @@ TEST_F(RackPaintTest, ComponentsThatCannotBeDrawnShowATextAndAreLoggedOnce) {
   EXPECT_NE(bmp->Canvas->Pixels[kLinks7 + 7][Top(g, 4) + 4], clRed);
 }
 
+// Reading the hit areas back: only a point strictly inside an area counts, the first area wins,
+// corners that are no number read as 0, the list ends at its first empty area.
+TEST(RackHitAreas, PointsInsideOutsideAndOnTheEdges) {
+  const String liste = "|22;2;32;20;PC2|57;2;67;20;PC5|";
+  struct Fall {
+    String Liste;
+    int x, y;
+    String Text;  // "" = no area
+  } faelle[] = {
+      {liste, 27, 10, "PC2"},          {liste, 60, 19, "PC5"},         {liste, 22, 10, ""},
+      {liste, 32, 10, ""},             {liste, 27, 2, ""},             {liste, 40, 10, ""},
+      {"|a;b;10;10;X|", 5, 5, "X"},    {"||5;5;9;9;Y|", 6, 6, ""},     {"", 1, 1, ""},
+      {"|0;0;50;50;A|0;0;50;50;B|", 1, 1, "A"},
+  };
+  for (const Fall& f : faelle) {
+    const auto t = rackdraw::FlaecheSuchen(f.Liste, f.x, f.y);
+    EXPECT_EQ(t ? t->Text : String(), f.Text) << f.Liste << " @ " << f.x << "/" << f.y;
+  }
+  const auto t = rackdraw::FlaecheSuchen(liste, 60, 10);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->x1, 57);
+  EXPECT_EQ(t->y1, 2);
+}
+
 }  // namespace

@@ -147,5 +147,37 @@ TEST_F(DeviceRack, ClicksOnTheRackGridAndItsZoom) {
   EXPECT_EQ(g->TopRow, 2);
 }
 
+TEST_F(DeviceRack, HoverOverAnOccupiedPortShowsItsDevice) {
+  Waehlen(1);
+  TStringGrid* g = G().frm1_grd3_Schrank;
+  g->SetBounds(0, 0, 900, 544);
+  g->TopRow = 0;
+  for (int c = 0; c < 15; ++c) g->ColWidths[c] = c == 7 ? 400 : 20;
+  int zeile = -1;
+  for (int r = 0; r < g->RowCount; ++r)
+    if (Trim(String(g->Cells[5][r])) == "P1") zeile = r;
+  ASSERT_GT(zeile, 0);
+  H()->PaintControl(g);
+  // PC-A sits on ports 1 and 2 of P1: the painter writes an area for each.
+  const String flaechen = Trim(String(g->Cells[14][zeile]));
+  const String f1 = "|" + StringReplace(DateiPipe(1, 1, flaechen, ""), ";", "|", rfReplaceAll) + "|";
+  ASSERT_EQ(DateiPipe(1, 5, f1, ""), "PC-A");
+  const TRect z = g->CellRect(7, zeile);
+  const int x = (StrToInt(DateiPipe(1, 1, f1, "")) + StrToInt(DateiPipe(1, 3, f1, ""))) / 2;
+  const int y = (StrToInt(DateiPipe(1, 2, f1, "")) + StrToInt(DateiPipe(1, 4, f1, ""))) / 2;
+  TStaticText* info = G().frm1_st3_GeraInfo;
+  Form1->oMausInfo = true;
+  G().frm1_grd3_SchrankMouseMove(g, TShiftState(), z.Left + x, z.Top + y);
+  EXPECT_TRUE(info->Visible());
+  EXPECT_EQ(String(info->Caption()), " PC-A ");
+  EXPECT_EQ(info->Left(), z.Left + StrToInt(DateiPipe(1, 1, f1, "")) + g->Left());
+  // Beside the ports, and with the mouse information off, the label goes.
+  G().frm1_grd3_SchrankMouseMove(g, TShiftState(), z.Left + 1, z.Top + 1);
+  EXPECT_FALSE(info->Visible());
+  Form1->oMausInfo = false;
+  G().frm1_grd3_SchrankMouseMove(g, TShiftState(), z.Left + x, z.Top + y);
+  EXPECT_FALSE(info->Visible());
+}
+
 }  // namespace
 }  // namespace racktest
