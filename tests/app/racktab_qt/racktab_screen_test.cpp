@@ -188,6 +188,8 @@ TEST_F(RacksOnScreen, DeviceRackPageAndPlanWithMarker) {
   for (int i = 0; i < 100 && String(d.frm1_grd3_Schrank->Cells[1][1]) != "PC-Lager"; ++i) QTest::qWait(50);
   Settle();
   EXPECT_EQ(d.frm1_grd3_Schrank->Cells[1][1], "PC-Lager");
+  // The rack list holds the rack, so its layout is found for the port check.
+  EXPECT_EQ(texte.find("Schrankdaten nicht gefunden"), std::string::npos) << texte;
   Shot(Form1, "devicetab_rack");
 
   // The device plan: refreshed, coordinate mode armed, a click on the plan stores the marker.
