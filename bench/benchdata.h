@@ -171,6 +171,19 @@ inline MYSQL* BareClient(const String& socket, const String& db) {
   return bare;
 }
 
+// The bare client's statement; a result, if any, is read and dropped.
+inline void BareExec(MYSQL* m, const String& sql) {
+  if (mysql_real_query(m, sql.data(), sql.size()) != 0) throw EDatabaseError(mysql_error(m));
+  if (MYSQL_RES* r = mysql_store_result(m)) mysql_free_result(r);
+}
+
+// A value as the bare client's quoted and escaped literal.
+inline String BareLiteral(MYSQL* m, const String& v) {
+  std::string out(v.size() * 2 + 1, '\0');
+  out.resize(mysql_real_escape_string(m, out.data(), v.data(), v.size()));
+  return "'" + out + "'";
+}
+
 // The bare client: store the result, then per row "|" + every column but the first + "|" each,
 // kept in a vector as a list grid keeps its rows. Returns the bytes of the rows.
 inline size_t ReadBare(MYSQL* m, const String& sql, std::vector<std::string>& rows) {

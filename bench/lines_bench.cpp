@@ -29,17 +29,6 @@ using bench::Median;
 using bench::Seconds;
 using Clock = std::chrono::steady_clock;
 
-void Bare(MYSQL* m, const String& sql) {
-  if (mysql_real_query(m, sql.data(), sql.size()) != 0) throw EDatabaseError(mysql_error(m));
-  if (MYSQL_RES* r = mysql_store_result(m)) mysql_free_result(r);
-}
-
-String Literal(MYSQL* m, const String& s) {
-  std::string out(s.size() * 2 + 1, '\0');
-  out.resize(mysql_real_escape_string(m, out.data(), s.data(), s.size()));
-  return "'" + out + "'";
-}
-
 // A 999-port panel entry whose ports all have a line.
 String Panel999() {
   String liste;
@@ -139,8 +128,8 @@ int main(int argc, char** argv) {
       bench::ReadBare(bare, "SELECT `FELD_ID`, `40_Panels` FROM `schraenke` WHERE `01_Schrankname` = 'Schrank_B' LIMIT 1", rows);
       const String b = rows.size() > 1 ? DateiPipe(1, 1, String(rows[1]), "") : String();
       if (b.size() < 1000 || a.size() < 1000) throw Exception("the pair was not read");
-      Bare(bare, "UPDATE `schraenke` SET `40_Panels` = " + Literal(bare, b) + " WHERE `01_Schrankname` = 'Schrank_B'");
-      Bare(bare, "UPDATE `schraenke` SET `40_Panels` = " + Literal(bare, a) + " WHERE `01_Schrankname` = 'Schrank_A'");
+      bench::BareExec(bare, "UPDATE `schraenke` SET `40_Panels` = " + bench::BareLiteral(bare, b) + " WHERE `01_Schrankname` = 'Schrank_B'");
+      bench::BareExec(bare, "UPDATE `schraenke` SET `40_Panels` = " + bench::BareLiteral(bare, a) + " WHERE `01_Schrankname` = 'Schrank_A'");
       sb.push_back(Seconds(Clock::now() - t0));
     }
     std::printf("median of %d: reverse entries and pair store: bare client %.1f ms, editor %.1f ms, ratio %.2f "

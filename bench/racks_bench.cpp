@@ -25,22 +25,10 @@ using bench::Median;
 using bench::Seconds;
 using Clock = std::chrono::steady_clock;
 
-// The bare client's statement without result rows.
-void Bare(MYSQL* m, const String& sql) {
-  if (mysql_real_query(m, sql.data(), sql.size()) != 0) throw EDatabaseError(mysql_error(m));
-  if (MYSQL_RES* r = mysql_store_result(m)) mysql_free_result(r);
-}
-
-String Literal(MYSQL* m, const String& s) {
-  std::string out(s.size() * 2 + 1, '\0');
-  out.resize(mysql_real_escape_string(m, out.data(), s.data(), s.size()));
-  return "'" + out + "'";
-}
-
 // The record of the bare client's single row, as the editor holds it.
 String Satz(MYSQL* m, const String& name) {
   std::vector<std::string> rows;
-  bench::ReadBare(m, "SELECT * FROM `schraenke` WHERE `01_Schrankname` = " + Literal(m, name) + " LIMIT 1", rows);
+  bench::ReadBare(m, "SELECT * FROM `schraenke` WHERE `01_Schrankname` = " + bench::BareLiteral(m, name) + " LIMIT 1", rows);
   String s = rows.size() > 1 ? String(rows[1]) : String();
   std::replace(s.begin(), s.end(), '\xA6', '\\');
   return s;
@@ -48,7 +36,7 @@ String Satz(MYSQL* m, const String& name) {
 
 // The data column names of `schraenke` (FELD_ID left out).
 std::vector<String> Spalten(MYSQL* m) {
-  Bare(m, "SELECT 1");
+  bench::BareExec(m, "SELECT 1");
   const String sql = "SELECT * FROM `schraenke` LIMIT 0";
   if (mysql_real_query(m, sql.data(), sql.size()) != 0) throw EDatabaseError(mysql_error(m));
   MYSQL_RES* r = mysql_store_result(m);
@@ -185,14 +173,14 @@ int main(int argc, char** argv) {
       t0 = Clock::now();
       std::vector<std::string> rows;
       const String schutz = "SELECT `SCHUTZ` FROM `schraenke` WHERE `01_Schrankname` = 'Schrank_B' LIMIT 1";
-      const String sperre = Literal(bare, schrank::Sperrtext("17.12.2026 09:00:00", "Bench", "PC1"));
+      const String sperre = bench::BareLiteral(bare, schrank::Sperrtext("17.12.2026 09:00:00", "Bench", "PC1"));
       for (int k = 0; k < 2; ++k) bench::ReadBare(bare, schutz, rows);
-      Bare(bare, "UPDATE `schraenke` SET `SCHUTZ` = " + sperre + " WHERE `01_Schrankname` = 'Schrank_B' LIMIT 1");
+      bench::BareExec(bare, "UPDATE `schraenke` SET `SCHUTZ` = " + sperre + " WHERE `01_Schrankname` = 'Schrank_B' LIMIT 1");
       String satz = schrank::EintragSetzen(satzB, 1, "|001|42|0|Ports_48|PF01x||" +
                                                   DateiPipe(1, 7, schrank::LayoutListe(satzB)[1], "") + "|||14737632|");
       SchrankZeichnen(1, satz, g);  // the apply fills; the grid is painted after the reload
       bench::ReadBare(bare, schutz, rows);
-      Bare(bare, "UPDATE `schraenke` SET `SCHUTZ` = '<kein Schutz vorhanden>' WHERE `01_Schrankname` = 'Schrank_B'");
+      bench::BareExec(bare, "UPDATE `schraenke` SET `SCHUTZ` = '<kein Schutz vorhanden>' WHERE `01_Schrankname` = 'Schrank_B'");
       bench::ReadBare(bare, schutz, rows);
       for (int k = 0; k < 2; ++k) bench::ReadBare(bare, "SELECT * FROM `schraenke` LIMIT 0", rows);
       bench::ReadBare(bare, "SELECT * FROM `schraenke` WHERE `01_Schrankname` = 'Schrank_B' LIMIT 1", rows);
@@ -200,9 +188,9 @@ int main(int argc, char** argv) {
       const String gespeichert = schrank::Speicherform(satz);
       for (size_t k = 0; k < spalten.size(); ++k)
         update += (k ? ", " : "") + QuoteIdentifier(spalten[k]) + " = " +
-                  Literal(bare, DateiPipe(1, static_cast<int>(k) + 1, gespeichert, "!!"));
+                  bench::BareLiteral(bare, DateiPipe(1, static_cast<int>(k) + 1, gespeichert, "!!"));
       update += " WHERE `01_Schrankname` = 'Schrank_B' LIMIT 1";
-      Bare(bare, update);
+      bench::BareExec(bare, update);
       bench::ReadBare(bare, "SELECT * FROM `schraenke` LIMIT 0", rows);
       bench::ReadBare(bare, "SELECT * FROM `schraenke` ORDER BY `01_Schrankname` ASC", rows);
       satzB = Satz(bare, "Schrank_B");

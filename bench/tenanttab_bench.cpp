@@ -56,17 +56,6 @@ String Geraet(int n) {
   return rec;
 }
 
-void Query(MYSQL* m, const String& sql) {
-  if (mysql_real_query(m, sql.data(), sql.size()) != 0) throw EDatabaseError(mysql_error(m));
-  if (MYSQL_RES* r = mysql_store_result(m)) mysql_free_result(r);
-}
-
-String Literal(MYSQL* m, const String& v) {
-  std::string out(v.size() * 2 + 1, '\0');
-  out.resize(mysql_real_escape_string(m, out.data(), v.data(), v.size()));
-  return "'" + out + "'";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,10 +105,10 @@ int main(int argc, char** argv) {
       auto t0 = Clock::now();
       for (const String& z : zeilen) {
         const String satz = mandanten::UebergabeSatz(z, false, false, false, false, false);
-        Query(bare, "SELECT * FROM `geraete` WHERE `01_Name` = " + Literal(bare, DateiPipe(1, 1, satz, "")) + " LIMIT 1");
+        bench::BareExec(bare, "SELECT * FROM `geraete` WHERE `01_Name` = " + bench::BareLiteral(bare, DateiPipe(1, 1, satz, "")) + " LIMIT 1");
         String werte;
-        for (int f = 1; f <= 61; ++f) werte += (f > 1 ? ", " : "") + Literal(bare, Trim(DateiPipe(1, f, satz, "")));
-        Query(bare, "INSERT INTO `geraete` (" + liste + ") VALUES (" + werte + ")");
+        for (int f = 1; f <= 61; ++f) werte += (f > 1 ? ", " : "") + bench::BareLiteral(bare, Trim(DateiPipe(1, f, satz, "")));
+        bench::BareExec(bare, "INSERT INTO `geraete` (" + liste + ") VALUES (" + werte + ")");
       }
       tb.push_back(bench::Seconds(Clock::now() - t0));
 
