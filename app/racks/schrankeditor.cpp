@@ -513,6 +513,7 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   frm14_imgN_Struktur->OnClick = klick(&TForm14::frm14_imgStrukturClick);
 
   PanelDialogeBauen();
+  AufbauZoomBauen();
   schrankhilfe::Binden(*this);
   OnShow = klick(&TForm14::FormShow);
   OnClose = [this](TObject* s, TCloseAction& act) { FormClose(s, act); };

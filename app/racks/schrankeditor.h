@@ -203,6 +203,12 @@ class TForm14 : public TForm, public SchrankEditorZustand {
   void frm14_img6_PanelZoomClick(TObject* Sender);
   void frm14_cb5_FunktionChange(TObject* Sender);
 
+  // ---- Rack picture of the layout (aufbauzoom.cpp) ----
+  TImage *frm14_img6_ZoomK, *frm14_img6_ZoomB, *frm14_img6_ZoomH, *frm14_img6_ZoomP, *frm14_img6_ZoomM,
+      *frm14_img6_ExtPrg, *frm14_img6_ExtSave, *frm14_img6_ExtOpen, *frm14_img6_Funktionen;
+  void AufbauZoomBauen();  // the images above the layout grid (from the constructor)
+  void frm14_img6_FunktionenClick(TObject* Sender);
+
   // ---- Shared inside the editor ----
   String Datensatz() const;                 // the working copy, cell (1,0) of the rack data grid
   void DatensatzSetzen(const String& satz); // cell (1,0) and the layout tab's working copy

@@ -7,8 +7,13 @@
 
 using namespace racktab;
 
-void RackBreiteEinpassen(TStringGrid* g, int breite4, int basis7) {
-  const int breiten[] = {20, 10, 20, 20, breite4, 40, 40, basis7, 10, 100, 300, 0};
+namespace {
+std::array<int, 12> Breiten(int breite4, int basis7) { return {20, 10, 20, 20, breite4, 40, 40, basis7, 10, 100, 300, 0}; }
+}  // namespace
+
+void RackBreiteEinpassen(TStringGrid* g, int breite4, int basis7) { RackBreiteEinpassen(g, Breiten(breite4, basis7)); }
+
+void RackBreiteEinpassen(TStringGrid* g, const std::array<int, 12>& breiten) {
   for (int c = 0; c < 12 && c < g->ColCount; ++c) g->ColWidths[c] = breiten[c];
   if (g->ColCount > 7)
     g->ColWidths[7] = g->Width() - g->ColWidths[0] - g->ColWidths[4] - g->ColWidths[5] - g->ColWidths[6] - 20;
@@ -48,14 +53,14 @@ void RackZoomSchritt(TStringGrid* g, bool kleiner) {
   g->Repaint();
 }
 
-void RackZoomBinden(TImage* const (&k)[8], TStringGrid* g, int breite4, int basis7, std::function<int()> kopfHoehe,
-                    std::function<String()> schrank) {
+void RackZoomBilderBinden(TImage* const (&k)[5], TStringGrid* g, const std::array<int, 12>& breiten,
+                          std::function<int()> kopfHoehe) {
   TImage* plus = k[3];
   k[0]->OnClick = [=](TObject*) {
-    RackBreiteEinpassen(g, breite4, basis7);
+    RackBreiteEinpassen(g, breiten);
     RackHoeheEinpassen(g, kopfHoehe());
   };
-  k[1]->OnClick = [=](TObject*) { RackBreiteEinpassen(g, breite4, basis7); };
+  k[1]->OnClick = [=](TObject*) { RackBreiteEinpassen(g, breiten); };
   k[2]->OnClick = [=](TObject*) { RackHoeheEinpassen(g, kopfHoehe()); };
   plus->OnClick = [=](TObject*) {
     const bool kleiner = plus->Tag == 1;
@@ -66,6 +71,12 @@ void RackZoomBinden(TImage* const (&k)[8], TStringGrid* g, int breite4, int basi
     plus->Tag = 1;
     plus->OnClick(plus);
   };
+}
+
+void RackZoomBinden(TImage* const (&k)[8], TStringGrid* g, int breite4, int basis7, std::function<int()> kopfHoehe,
+                    std::function<String()> schrank) {
+  TImage* const zoom[5] = {k[0], k[1], k[2], k[3], k[4]};
+  RackZoomBilderBinden(zoom, g, Breiten(breite4, basis7), std::move(kopfHoehe));
   for (int modus = 1; modus <= 3; ++modus)
     k[4 + modus]->OnClick = [=](TObject*) { SchrankZoom(modus, schrank(), g); };
 }

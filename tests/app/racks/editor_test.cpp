@@ -14,27 +14,8 @@ namespace {
 
 using namespace racktest;
 
-class RackEditor : public RackDbTest {
+class RackEditor : public EditorTest {
  protected:
-  void SetUp() override {
-    RackDbTest::SetUp();
-    Form14 = new TForm14(nullptr);
-    E = Form14;
-  }
-  void TearDown() override {
-    delete Form14;
-    Form14 = nullptr;
-    RackDbTest::TearDown();
-  }
-
-  // Opens the editor on the rack as the main window's rack list does.
-  void Oeffnen(const String& schrank = "R42") {
-    E->frm14_lblSchrankTag->Caption = schrank;
-    E->frm14_tmrStart->Tag = 1;
-    E->Show();
-    H()->AdvanceClock(250);
-    H()->AdvanceClock(100);
-  }
   String Satz() { return E->frm14_grd2_Schrank->Cells[1][0]; }
   // The layout grid's row of a slot; -1 when it is not drawn.
   int Reihe(int slot) {
@@ -57,8 +38,6 @@ class RackEditor : public RackDbTest {
   }
   void Ports(const String& n) { E->frm14_cb6_AnzPort->ChooseItem(E->frm14_cb6_AnzPort->Items->IndexOf(n)); }
   String Eintrag(int slot) { return schrank::LayoutListe(Satz())[static_cast<size_t>(slot)]; }
-
-  TForm14* E = nullptr;
 };
 
 TEST_F(RackEditor, OpensWithDefaultsListsAndThePreselectedRack) {

@@ -12,6 +12,7 @@
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/pipe.h"
 #include "app/racks/schrankdaten.h"
+#include "app/racks/schrankeditor.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -154,6 +155,30 @@ class RackDbTest : public FoundationTest {
 
   std::filesystem::path dir_;
   std::unique_ptr<TSQLConnection> anderer_;
+};
+
+// The rack editor made fresh for each test, opened on a rack as the main window's rack list does.
+class EditorTest : public RackDbTest {
+ protected:
+  void SetUp() override {
+    RackDbTest::SetUp();
+    Form14 = new TForm14(nullptr);
+    E = Form14;
+  }
+  void TearDown() override {
+    delete Form14;
+    Form14 = nullptr;
+    RackDbTest::TearDown();
+  }
+  void Oeffnen(const String& schrank = "R42") {
+    E->frm14_lblSchrankTag->Caption = schrank;
+    E->frm14_tmrStart->Tag = 1;
+    E->Show();
+    H()->AdvanceClock(250);
+    H()->AdvanceClock(100);
+  }
+
+  TForm14* E = nullptr;
 };
 
 }  // namespace racktest
