@@ -44,8 +44,9 @@ class OwnerDrawnItem : public QWidget {
       : QWidget(menu), item_(item), action_(action), menu_(menu) {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
-    // Default size: the caption (and shortcut) beside the picture column, 20 pixels high (a
-    // separator 8); OnMeasureItem may change both.
+    // Default size: the caption (and shortcut) between the picture column on the left and a
+    // margin of the same width on the right, as the window system adds its check column to an
+    // owner-drawn entry; 20 pixels high (a separator 8). OnMeasureItem may change both.
     TBitmap probe;
     probe.SetSize(1, 1);
     TCanvas* canvas = probe.Canvas;
@@ -53,7 +54,7 @@ class OwnerDrawnItem : public QWidget {
     if (item->IsLine()) {
       h = 8;
     } else {
-      w = 30 + canvas->TextWidth(StripHotkey(item->Caption));
+      w = 60 + canvas->TextWidth(StripHotkey(item->Caption));
       if (item->ShortCut) w += 20 + canvas->TextWidth(ShortCutToText(item->ShortCut));
       h = 20;
     }

@@ -168,6 +168,35 @@ TEST_F(ScreenTest, OwnerDrawnPopupPaintsEveryItemThroughItsHandler) {
   form->Free();
 }
 
+// Without OnMeasureItem the entry is wide enough for a painter that keeps the picture column
+// (25 pixels) on the left and as much on the right: long captions are not cut.
+TEST_F(ScreenTest, OwnerDrawnEntryWithoutMeasureLeavesRoomForBothMargins) {
+  auto* form = new TForm(nullptr);
+  auto* popup = new TPopupMenu(form);
+  popup->OwnerDraw = true;
+  const String caption = "03 Vorlage_\xDC" "bergabeprotokoll";
+  int room = -1, needed = 0;
+  auto* item = new TMenuItem(form);
+  item->Caption = caption;
+  item->OnAdvancedDrawItem = [&](TObject*, TCanvas* canvas, const TRect& rect, TOwnerDrawState) {
+    room = (rect.Right - 25) - (rect.Left + 25);
+    needed = canvas->TextWidth(caption);
+  };
+  popup->Items->Add(item);
+  form->Show();
+  Settle();
+  QTimer::singleShot(20, [] {
+    if (auto* qm = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      qm->grab();
+      qm->close();
+    }
+  });
+  popup->Popup(10, 10);
+  ASSERT_GE(room, 0);
+  EXPECT_GE(room, needed);
+  form->Free();
+}
+
 }  // namespace
 
 namespace {
