@@ -14,6 +14,7 @@
 #include "app/reports/templates.h"
 #include "platform/qt/view.h"
 #include "platform/qt/screen_fixture.h"
+#include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -38,6 +39,9 @@ class DeviceTabOnScreen : public ScreenTest {
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() / ("devtab_screen_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir_);
+    // The window's start takes its folders from the program folder: the test's own, so the
+    // settings it writes at the end stay out of the build tree and out of later runs.
+    SetProgramFolderForTests(dir_.string() + "/");
     SetLauncher(std::make_unique<RecordingLauncher>());
     Form1 = new TForm1(nullptr);
     Form99 = new TForm99(nullptr);
@@ -83,6 +87,7 @@ class DeviceTabOnScreen : public ScreenTest {
     delete Form1;
     Form1 = nullptr;
     SetLauncher(nullptr);
+    SetProgramFolderForTests("");
     std::filesystem::remove_all(dir_);
     ScreenTest::TearDown();
   }

@@ -94,6 +94,7 @@ inline void Feldlayouts(TSQLConnection* c) {
 inline void ProgrammOrdner(const std::filesystem::path& dir) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "Kunde" / "Konfiguration");
+  std::filesystem::create_directories(dir / "Kunde" / "Grafiken");  // the default graphics folder
   std::filesystem::create_directories(dir / "Temp");
   const String prog = dir.string() + "/";
   Form1->zProgPfad = prog;

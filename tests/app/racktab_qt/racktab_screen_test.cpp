@@ -13,6 +13,7 @@
 #include "app/mainwindow/devicetab/rackpage.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "platform/qt/screen_fixture.h"
+#include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
@@ -43,6 +44,9 @@ class RacksOnScreen : public ScreenTest {
     Form99 = new TForm99(nullptr);
     dir_ = std::filesystem::temp_directory_path() / ("racktab_screen_" + std::to_string(getpid()));
     racktest::ProgrammOrdner(dir_);
+    // The window's start takes its folders from the program folder: the test's own, so the
+    // settings it writes at the end stay out of the build tree and out of later runs.
+    SetProgramFolderForTests(dir_.string() + "/");
     std::filesystem::create_directories(dir_ / "Grafik");
     Form1->zGrafikPfad = dir_.string() + "/Grafik/";
     auto c = testdb::RootConnection(racktest::DbName());
@@ -71,6 +75,7 @@ class RacksOnScreen : public ScreenTest {
     delete Form1;
     Form1 = nullptr;
     SetLauncher(nullptr);
+    SetProgramFolderForTests("");
     std::filesystem::remove_all(dir_);
     ScreenTest::TearDown();
   }
@@ -190,6 +195,7 @@ TEST_F(RacksOnScreen, DeviceRackPageAndPlanWithMarker) {
   EXPECT_EQ(d.frm1_grd3_Schrank->Cells[1][1], "PC-Lager");
   // The rack list holds the rack, so its layout is found for the port check.
   EXPECT_EQ(texte.find("Schrankdaten nicht gefunden"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("ordner kann nicht erreicht"), std::string::npos) << texte;
   Shot(Form1, "devicetab_rack");
 
   // The device plan: refreshed, coordinate mode armed, a click on the plan stores the marker.

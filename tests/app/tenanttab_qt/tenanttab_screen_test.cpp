@@ -11,6 +11,7 @@
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tenanttab/tenantdata.h"
 #include "platform/qt/screen_fixture.h"
+#include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
@@ -34,6 +35,9 @@ class TenantTabOnScreen : public ScreenTest {
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() / ("tenanttab_screen_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir_);
+    // The window's start takes its folders from the program folder: the test's own, so the
+    // settings it writes at the end stay out of the build tree and out of later runs.
+    SetProgramFolderForTests(dir_.string() + "/");
     SetLauncher(std::make_unique<RecordingLauncher>());
     Form1 = new TForm1(nullptr);
     Form99 = new TForm99(nullptr);
@@ -54,6 +58,7 @@ class TenantTabOnScreen : public ScreenTest {
     delete Form1;
     Form1 = nullptr;
     SetLauncher(nullptr);
+    SetProgramFolderForTests("");
     std::filesystem::remove_all(dir_);
     ScreenTest::TearDown();
   }
