@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -116,9 +117,10 @@ struct GelesenesBild {
   String Pfad;
   std::uintmax_t Groesse = 0;
   std::filesystem::file_time_type Zeit;
-  std::unique_ptr<TGraphic> Bild;
+  std::unique_ptr<TPicture> Bild;
 };
 
+// The format comes from the file's content, so ".jpeg" or a picture under another ending is read.
 TGraphic* BildLesen(const String& pfad) {
   static GelesenesBild letztes;
   std::error_code fehler;
@@ -126,17 +128,12 @@ TGraphic* BildLesen(const String& pfad) {
   const auto groesse = std::filesystem::file_size(datei, fehler);
   const auto zeit = std::filesystem::last_write_time(datei, fehler);
   if (letztes.Bild && !fehler && letztes.Pfad == pfad && letztes.Groesse == groesse && letztes.Zeit == zeit)
-    return letztes.Bild.get();
+    return letztes.Bild->Graphic();
   letztes.Bild.reset();
-  std::unique_ptr<TGraphic> bild;
-  const String klein = AnsiLowerCase(pfad);
-  if (klein.find(".jpg") != String::npos || klein.find(".jpeg") != String::npos)
-    bild = std::make_unique<TJPEGImage>();
-  else
-    bild = std::make_unique<TBitmap>();
+  auto bild = std::make_unique<TPicture>();
   bild->LoadFromFile(pfad);
   letztes = GelesenesBild{pfad, groesse, zeit, std::move(bild)};
-  return letztes.Bild.get();
+  return letztes.Bild->Graphic();
 }
 
 // Where the zoomed picture lies on a page's surface: the picture's size, the zoomed size, the whole
@@ -149,6 +146,46 @@ struct Lage {
   bool fit = false;
   int iFaktor = 0;
 };
+
+// The scale a page's picture is drawn at on each axis (drawn size / own size: the zoom over 100,
+// or the fitted size over the picture's size) and the scroll offsets, in screen pixels.
+struct Massstab {
+  long long ZaehlerX = 1, NennerX = 1, ZaehlerY = 1, NennerY = 1;
+  int OffsetX = 0, OffsetY = 0;
+  // The screen pixel of a picture pixel: the scaled position rounded up, less the offset.
+  int Bildschirm(long long v, bool x) const {
+    const long long z = x ? ZaehlerX : ZaehlerY, n = x ? NennerX : NennerY;
+    return static_cast<int>((v * z + n - 1) / n) - (x ? OffsetX : OffsetY);
+  }
+  // The picture pixel under a screen pixel: offset added, scale divided out, rounded down.
+  int Bild(long long v, bool x) const {
+    const long long z = x ? ZaehlerX : ZaehlerY, n = x ? NennerX : NennerY;
+    const long long p = (v + (x ? OffsetX : OffsetY)) * n;
+    return static_cast<int>(p >= 0 ? p / z : -((-p + z - 1) / z));
+  }
+};
+
+Massstab MassstabVon(const Lage& l) {
+  Massstab m;
+  if (l.fit) {
+    m.ZaehlerX = l.zielB, m.NennerX = std::max(l.W, 1);
+    m.ZaehlerY = l.zielH, m.NennerY = std::max(l.H, 1);
+  } else {
+    m.ZaehlerX = m.ZaehlerY = l.iFaktor;
+    m.NennerX = m.NennerY = 100;
+  }
+  if (m.ZaehlerX <= 0) m.ZaehlerX = m.NennerX;
+  if (m.ZaehlerY <= 0) m.ZaehlerY = m.NennerY;
+  m.OffsetX = l.offH;
+  m.OffsetY = l.offV;
+  return m;
+}
+
+// The scale of every image's last drawing, for clicks on it; an image that showed no file has none.
+std::map<const TImage*, Massstab>& Massstaebe() {
+  static std::map<const TImage*, Massstab> m;
+  return m;
+}
 
 // The racks of a plan page as the window handed them over; a copy keeps its own lists.
 struct Overlays {
@@ -175,22 +212,20 @@ void FlaecheMalen(TBitmap& ziel, int breite, int hoehe, TGraphic* bild, const La
   a.OffsetX = l.offH;
   a.OffsetY = l.offV;
   a.BildBreite = l.W;
-  if (l.fit) {
-    a.FaktorX = l.zielB == l.W ? 105 : std::floor(static_cast<double>(l.zielB) / l.W * 100) + 5;
-    a.FaktorY = l.zielH == l.H ? 110 : std::floor(static_cast<double>(l.zielH) / l.H * 100) + 10;
-  } else {
-    a.FaktorX = a.FaktorY = l.iFaktor;
-  }
+  const Massstab m = MassstabVon(l);
+  a.FaktorX = 100.0 * m.ZaehlerX / m.NennerX;
+  a.FaktorY = 100.0 * m.ZaehlerY / m.NennerY;
   if (X > 0 && Y > 0) {
-    const double x = a.X(X), y = a.Y(Y);
+    // The mark stands on the screen pixel whose inverse (GrafikPunkt) is the position again.
+    const int x = m.Bildschirm(static_cast<long long>(X), true), y = m.Bildschirm(static_cast<long long>(Y), false);
     const int s = l.fit ? 5 : l.iFaktor * 5 / 100 + 3;
-    if (o.Spur) GeraetePunkt(o.Spur->Punkte, o.Spur->Koord, static_cast<int>(x), static_cast<int>(y), s);
-    if (o.Gelaende) GeraetePunkt(o.Gelaende->Punkte, o.Gelaende->Koord, static_cast<int>(x), static_cast<int>(y), s);
+    if (o.Spur) GeraetePunkt(o.Spur->Punkte, o.Spur->Koord, x, y, s);
+    if (o.Gelaende) GeraetePunkt(o.Gelaende->Punkte, o.Gelaende->Koord, x, y, s);
     c->Brush->Color = RGB(255, 136, 136);
     c->Pen->Style = psSolid;
     c->Pen->Width = 1;
     c->Pen->Color = clBlack;
-    c->Ellipse(static_cast<int>(x - s), static_cast<int>(y - s), static_cast<int>(x + s), static_cast<int>(y + s));
+    c->Ellipse(x - s, y - s, x + s + 1, y + s + 1);
   }
   if (o.Spur) SpurPlanZeichnen(c, a, *o.Spur, debug, Form1->zTempPfad);
   if (o.Gelaende) GelaendePlanZeichnen(c, a, *o.Gelaende, klein, Form1->zGrafikPfad, debug);
@@ -283,6 +318,7 @@ void Zeigen(TImage* img, const Seite& seite, const String& pfad, int iFaktor, in
   // Drawn straight into the image's picture (no copy of the surface).
   img->Picture->Assign(nullptr);
   FlaecheMalen(*img->Picture->Bitmap(), sichtB, sichtH, bild, l, X, Y, o, klein, Form1->oDebug);
+  Massstaebe()[img] = MassstabVon(l);
   v.Gezeigt = img->Picture->Graphic();
   img->Invalidate();
 }
@@ -413,6 +449,7 @@ int Grafiken(int p1, int iFaktor, int iBreite, int iHoehe, const String& zFile, 
       if (seite.Faktor) seite.Faktor->Text = "100";
       img->Stretch = false;
       img->Picture->Assign(nullptr);
+      Massstaebe().erase(img);
       img->Repaint();
       return 0;
     }
@@ -444,4 +481,12 @@ int Grafiken(int p1, int iFaktor, int iBreite, int iHoehe, const String& zFile, 
     Application->MessageBox(e.what(), "Funktionen::Grafiken()", MB_OK);
     return 0;
   }
+}
+
+bool GrafikPunkt(const TImage* img, int x, int y, int& X, int& Y) {
+  const auto it = Massstaebe().find(img);
+  if (it == Massstaebe().end()) return false;
+  X = it->second.Bild(x, true);
+  Y = it->second.Bild(y, false);
+  return true;
 }

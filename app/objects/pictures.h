@@ -10,6 +10,13 @@
 // 1 when the call ran to its end with an existing file, else 0.
 int Grafiken(int p1, int iFaktor, int iBreite, int iHoehe, const String& zFile, TObject* imgGrafik, int iSeite);
 
+// The pixel of the picture at its own size (100 %) under the point (x, y) of an image, as the
+// image's last drawing (mode 0) placed the picture: the scroll offset added, the scale drawn on
+// each axis divided out (the zoom, or after a fit the fitted size over the picture's size), rounded
+// down. The position mark is drawn on the pixel that gives its position back. False for an image
+// that shows no drawn file.
+bool GrafikPunkt(const TImage* img, int x, int y, int& X, int& Y);
+
 // A page draws only the part of its surface it can show. This makes the image's picture the whole
 // surface of what it shows, for work on every pixel of it (a quarter turn, an inversion); from
 // then on the picture is handed to the picture program as it is.

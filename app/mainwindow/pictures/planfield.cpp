@@ -14,7 +14,6 @@
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
-#include "platform/vcl/graphics/jpeg.h"
 
 namespace {
 
@@ -83,6 +82,7 @@ const ByNameTable kByName("pictures/planfield.cpp",
                               t.Add<TScrollBar>("Form1", "frm1_scr" + k + "_Horz");
                               t.Add<TScrollBar>("Form1", "frm1_scr" + k + "_Vert");
                               t.Add<TComponent>("Form1", "frm1_btn" + k + "_Aktuell");
+                              t.Add<TComboBox>("Form1", "frm1_cb" + k + "_Faktor");
                             }
                             for (const String k : {"2", "9", "S3", "S4", "S6"})
                               t.Add<TComponent>("Form1", "frm1_img" + k + "_Funktionen");
@@ -140,25 +140,16 @@ void PlanMausDown(const String& k, TMouseButton Button, int X, int Y) {
     String rec = F().frm1_grdGeraet->Cells[1][0];
     const String feld = DateiPipe(1, 7, rec, "");
     String plan = k == "2" ? PlanTeil(Trim(feld)) : OfficeTeil(Trim(feld));
-    String datei = plan;
-    if (!datei.empty() && datei.find('\\') == String::npos && datei.find('/') == String::npos)
-      datei = F().zGrafikPfad + datei;
-    int W = 0, H = 0;
-    if (!datei.empty() && FileExists(datei)) {
-      std::unique_ptr<TGraphic> g;
-      if (AnsiLowerCase(datei).find(".jpg") != String::npos)
-        g = std::make_unique<TJPEGImage>();
-      else
-        g = std::make_unique<TBitmap>();
-      g->LoadFromFile(datei);
-      W = g->Width;
-      H = g->Height;
-    }
     auto* horz = E<TScrollBar>("frm1_scr" + k + "_Horz");
     auto* vert = E<TScrollBar>("frm1_scr" + k + "_Vert");
     const int h = horz ? int(horz->Position) : 0, v = vert ? int(vert->Position) : 0;
     int x = 0, y = 0;
-    PlanPosition(X, Y, Massstab(k), W, H, h, v, x, y);
+    String datei = plan;
+    if (!datei.empty() && datei.find('\\') == String::npos && datei.find('/') == String::npos)
+      datei = F().zGrafikPfad + datei;
+    auto* faktor = E<TComboBox>("frm1_cb" + k + "_Faktor");
+    PlanPosition(E<TImage>("frm1_img" + k + "_Plan"), X, Y, faktor ? StrToIntDef(Trim(faktor->Text()), 100) : 100, datei,
+                 h, v, x, y);
     if (F().oDebug)
       ShowMessage("X/Y: " + IntToStr(x) + "/" + IntToStr(y) + "\r\rSliderH: " + IntToStr(h) + "  SliderV: " + IntToStr(v));
     const String referenz = plan + "  (" + IntToStr(x) + "/" + IntToStr(y) + ")";

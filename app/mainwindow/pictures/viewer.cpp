@@ -2,6 +2,7 @@
 #include "app/mainwindow/pictures/pictures_intern.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 
@@ -33,7 +34,6 @@ struct Ansicht {
   TCheckBox *Parallel = nullptr, *Auto = nullptr;
   TLabel* Marker = nullptr;
   TImage *Drehen = nullptr, *Invers = nullptr;
-  BildMassstab Mass;
 };
 
 std::map<String, Ansicht> ansichten;
@@ -42,13 +42,7 @@ TForm1& F() { return *Form1; }
 
 int Zoom(const Ansicht& a) { return a.Faktor ? StrToIntDef(Trim(a.Faktor->Text()), 100) : 100; }
 
-// Every redraw of a view goes through here, so the view knows the scale it drew at.
 int Zeichnen(Ansicht& a, int modus, int zoom, int breite, int hoehe, const String& datei) {
-  if (modus == 0) {
-    a.Mass.Zoom = breite != 0 || hoehe != 0 ? 0 : std::clamp(zoom, 10, 500);
-    a.Mass.Breite = breite;
-    a.Mass.Hoehe = hoehe;
-  }
   return Grafiken(modus, zoom, breite, hoehe, datei, a.Bild, a.Code);
 }
 
@@ -293,14 +287,21 @@ void BildAnsichtenErzeugen(TForm1* f) {
   }
 }
 
-BildMassstab Massstab(const String& key) {
-  auto it = ansichten.find(key);
-  return it == ansichten.end() ? BildMassstab() : it->second.Mass;
-}
-
-void PlanPosition(int X, int Y, const BildMassstab& m, int W, int H, int h, int v, int& x, int& y) {
-  x = static_cast<int>(m.BildX(X, W) + W * h / 100.0);
-  y = static_cast<int>(m.BildY(Y, H) + H * v / 100.0);
+void PlanPosition(const TImage* img, int X, int Y, int faktor, const String& datei, int h, int v, int& x, int& y) {
+  if (GrafikPunkt(img, X, Y, x, y)) return;
+  int W = 0, H = 0;
+  if (!datei.empty() && FileExists(datei)) {
+    try {
+      TPicture bild;
+      bild.LoadFromFile(datei);
+      W = bild.Width;
+      H = bild.Height;
+    } catch (const Exception&) {  // an unreadable picture counts as 0 x 0
+    }
+  }
+  const double q = faktor > 0 ? 100.0 / faktor : 1.0;
+  x = static_cast<int>(W * 0.01 * h + std::floor(q * X));
+  y = static_cast<int>(H * 0.01 * v + std::floor(q * Y));
 }
 
 // ---- Pixel work on the shown picture ----------------------------------------------------------------

@@ -27,30 +27,14 @@ String PlanfeldMitOffice(const String& planfeld, const String& referenz);
 // bare name, any other (in a subfolder too) by its full path.
 String PlanDateiname(const String& gewaehlt, const String& grafikPfad);
 
-// The drawn scale of a view on each axis, as its last redraw through this viewer drew it.
-struct BildMassstab {
-  int Zoom = 100;             // zoom percentage of the last redraw, 0 after a fit
-  int Breite = 0, Hoehe = 0;  // targets of the last fit (0 = the axis kept the picture's size)
-  // A distance X (Y) on the view's image in pixels of the unzoomed picture W wide (H high), rounded
-  // down.
-  int BildX(int X, int W) const { return Zurueck(X, W, Breite); }
-  int BildY(int Y, int H) const { return Zurueck(Y, H, Hoehe); }
-
- private:
-  int Zurueck(int v, int groesse, int ziel) const {
-    if (Zoom > 0) return v * 100 / Zoom;
-    if (ziel > 0 && groesse > 0) return static_cast<int>(static_cast<long long>(v) * groesse / ziel);
-    return v;
-  }
-};
-// The position in the unzoomed picture of a click at (X, Y) on the view's image: the click
-// converted with the drawn scale, plus the part scrolled off (h, v percent of W, H).
-void PlanPosition(int X, int Y, const BildMassstab& m, int W, int H, int h, int v, int& x, int& y);
+// The position in the picture at its own size of a click at (X, Y) on a plan's image: the inverse
+// of the image's last drawing (GrafikPunkt). An image that shows no drawing takes the click scaled
+// by the factor box's zoom `faktor` (unscaled at 0 or less), rounded down, plus the part scrolled
+// off: h and v percent of the own size of the picture in `datei` (0 when it cannot be read).
+void PlanPosition(const TImage* img, int X, int Y, int faktor, const String& datei, int h, int v, int& x, int& y);
 
 // Creates the views' controls on their pages and binds their handlers.
 void BildAnsichtenErzeugen(TForm1* form);
 // Binds the marker coordinates of the device and office plans, the plan file choice and the
 // right-button popups of the rack pictures (after BildAnsichtenErzeugen).
 void PlanfeldBinden(TForm1* form);
-// The view's drawn scale by its key ("2", "9", "S3", "S4", "S6").
-BildMassstab Massstab(const String& key);

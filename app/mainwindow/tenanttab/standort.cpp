@@ -1,7 +1,6 @@
 // The marker position on the tenant's site plan: the coordinate mode armed and disarmed, a click on
 // the plan turned into a position in the unzoomed picture and stored in the tenant record's plan
 // field (the input grid's working copy; the store button writes it).
-#include <memory>
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
@@ -13,7 +12,6 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/stdctrls.h"
-#include "platform/vcl/graphics/jpeg.h"
 #include "app/mainwindow/byname.h"
 
 namespace {
@@ -56,29 +54,16 @@ void MandantenTab::frm1_imgM4_PlanMouseDown(TObject*, TMouseButton, TShiftState,
     String plan = DateiPipe(1, 16, e->Cells[1][0], "!!");
     const size_t k = plan.find(" (");
     if (k != String::npos) plan = Trim(plan.substr(0, k));
-    String datei = plan;
-    if (!datei.empty() && datei.find('\\') == String::npos && datei.find('/') == String::npos) datei = f.zGrafikPfad + datei;
-    int W = 0, H = 0;
-    if (!datei.empty() && FileExists(datei)) {
-      std::unique_ptr<TGraphic> g;
-      if (AnsiLowerCase(datei).find(".jpg") != String::npos) g = std::make_unique<TJPEGImage>();
-      else g = std::make_unique<TBitmap>();
-      g->LoadFromFile(datei);
-      W = g->Width;
-      H = g->Height;
-    }
-    // The refresh draws the plan at the zoom of the factor box; a zoom of 0 or less leaves the
-    // click unscaled.
-    BildMassstab m;
-    m.Zoom = std::max(0, StrToIntDef(Trim(frm1_cbM4_Faktor->Text()), 100));
     auto* horz = Element<TScrollBar>(&f, "frm1_scrM4_Horz");
     auto* vert = Element<TScrollBar>(&f, "frm1_scrM4_Vert");
     const int h = horz ? int(horz->Position) : 0, v = vert ? int(vert->Position) : 0;
     int x = 0, y = 0;
-    PlanPosition(X, Y, m, W, H, h, v, x, y);
+    String datei = plan;
+    if (!datei.empty() && datei.find('\\') == String::npos && datei.find('/') == String::npos) datei = f.zGrafikPfad + datei;
+    // A zoom of 0 or less leaves a click on a plan not drawn unscaled.
+    PlanPosition(frm1_imgM4_Plan, X, Y, StrToIntDef(Trim(frm1_cbM4_Faktor->Text()), 100), datei, h, v, x, y);
     if (f.oDebug)
-      ShowMessage("X/Y: " + IntToStr(m.BildX(X, W)) + "/" + IntToStr(m.BildY(Y, H)) + "\r\rSliderH: " + IntToStr(h) +
-                  "  SliderV: " + IntToStr(v));
+      ShowMessage("X/Y: " + IntToStr(x) + "/" + IntToStr(y) + "\r\rSliderH: " + IntToStr(h) + "  SliderV: " + IntToStr(v));
     e->Cells[1][0] = DateiPipe(2, 16, e->Cells[1][0], plan + "  (" + IntToStr(x) + "/" + IntToStr(y) + ")");
     e->Repaint();
     frm1_btnM4_KoordClick(frm1_btnM4_Koord);

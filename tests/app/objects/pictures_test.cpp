@@ -142,10 +142,15 @@ TEST_F(PicturesTest, FitToTheWidthKeepsTheHeight) {
   EXPECT_EQ(img->Picture->Height, 600);  // of a surface 1500 high: the screen's height
   EXPECT_EQ(Px(599, 200), kBild);
   EXPECT_EQ(Px(300, 310), kCreme);
-  // Fit mode: horizontal factor 155, vertical 110, radius 5.
-  EXPECT_EQ(Px(155, 110), kMarke);
-  EXPECT_EQ(Px(155 + 3, 110), kMarke);
-  EXPECT_NE(Px(155 + 6, 110), kMarke);
+  // Fit mode: the mark at the scale drawn (150 % across, 100 % down), radius 5; a click on its
+  // centre gives the position back.
+  EXPECT_EQ(Px(150, 100), kMarke);
+  EXPECT_EQ(Px(150 + 3, 100), kMarke);
+  EXPECT_EQ(Px(150 - 3, 100), kMarke);
+  EXPECT_NE(Px(150 + 6, 100), kMarke);
+  int x = 0, y = 0;
+  GrafikPunkt(img, 150, 100, x, y);
+  EXPECT_EQ(TPoint(x, y), TPoint(100, 100));
 }
 
 TEST_F(PicturesTest, MissingFilesAndDeclinedRefresh) {
@@ -179,14 +184,12 @@ TEST_F(PicturesTest, JpegGifAndOversizedZoom) {
   EXPECT_EQ(Breite(), 200);
   const TColor p = Px(150, 80);
   EXPECT_NEAR(GetBValue(p), 200, 12);
-  // A GIF is read as a bitmap in mode 0: the error box.
+  // The format comes from the content: a GIF is shown in mode 0 too.
   const unsigned char gif[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0,
                                0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 1, 0, 0x3B};
   std::ofstream(root + "/grafiken/bild.gif", std::ios::binary).write(reinterpret_cast<const char*>(gif), sizeof gif);
-  EXPECT_EQ(Grafiken(0, 100, 0, 0, "bild.gif", img, 1), 0);
-  ASSERT_EQ(Headless()->Boxes.size(), 1u);
-  EXPECT_EQ(Headless()->Boxes[0].Caption, "Funktionen::Grafiken()");
-  Headless()->Boxes.clear();
+  EXPECT_EQ(Grafiken(0, 100, 0, 0, "bild.gif", img, 1), 1);
+  EXPECT_TRUE(Headless()->Boxes.empty());
   // Mode 1 reads it with the picture's own reader.
   EXPECT_EQ(Grafiken(1, 100, 0, 0, "bild.gif", img, 1), 1);
   EXPECT_EQ(img->Picture->Width, 1);

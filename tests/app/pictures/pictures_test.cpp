@@ -6,6 +6,7 @@
 #include "app/devicetab/devicetab_fixture.h"
 #include "app/mainwindow/byname.h"
 #include "app/mainwindow/pictures/viewer.h"
+#include "app/objects/pictures.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/graphics/jpeg.h"
@@ -185,12 +186,13 @@ TEST_F(PictureTest, ZoomStepsClampAndFitsDrawAtTheImageSize) {
   EXPECT_EQ(E<TScrollBar>("frm1_scrS3_Horz")->Position, 0);
   EXPECT_EQ(Groesse("S3"), TSize(820, 600));
   EXPECT_EQ(ZoomText("S3"), "100");
-  const BildMassstab m = Massstab("S3");
-  EXPECT_EQ(m.BildX(410, 200), 100);
-  EXPECT_EQ(m.BildY(300, 100), 50);
+  int x = 0, y = 0;
+  GrafikPunkt(Bild("S3"), 410, 300, x, y);
+  EXPECT_EQ(TPoint(x, y), TPoint(100, 50));
   Klick("frm1_imgS3_ZoomB");
   EXPECT_EQ(Groesse("S3").cx, 820);
-  EXPECT_EQ(Massstab("S3").BildY(77, 100), 77);
+  GrafikPunkt(Bild("S3"), 410, 77, x, y);
+  EXPECT_EQ(TPoint(x, y), TPoint(100, 77));
   // After the fit a scroll end redraws at 100 %.
   TScrollBar* h = E<TScrollBar>("frm1_scrS3_Horz");
   int pos = 0;
