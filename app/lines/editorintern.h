@@ -45,6 +45,13 @@ inline bool Frage(const String& text, const String& caption, unsigned icon, bool
 // One line of text in Arial 8 on a background (the rack editor's).
 using editor14::Zeile;
 
+// The rack record of a rack from the main window's rack list, "" when it is not listed.
+String ListenSatz(const String& name);
+
+// A tab's marker: a thin red bar under the button of page `seite`, hidden until the tab's content
+// asks for attention.
+TLabel* Reitermarke(TForm23* f, const char* name, int seite);
+
 // A symbol of the program's symbol list drawn transparent at x, y.
 void Symbol(TCanvas* c, int nr, int x, int y);
 

@@ -253,6 +253,18 @@ int RueckEintraege(const std::vector<String>& quelle, const String& quellSchrank
   return geaendert;
 }
 
+std::unordered_map<String, size_t> ZielPanels(const std::vector<String>& layout) {
+  std::unordered_map<String, size_t> index;
+  for (size_t k = 1; k < layout.size(); ++k) index.emplace(DateiPipe(1, 5, layout[k], "!!"), k);
+  return index;
+}
+
+size_t ZielPanel(const std::vector<String>& layout, const String& panel) {
+  const auto index = ZielPanels(layout);
+  const auto it = index.find(panel);
+  return it == index.end() ? 0 : it->second;
+}
+
 bool WertErlaubt(const String& wert) {
   return wert.find_first_of(",*|") == String::npos && wert.find("°") == String::npos &&
          wert.find("~~~") == String::npos;

@@ -6,6 +6,7 @@
 // panel, port and port type, 9 the marker "<===>", 10 backbone, 11 status, 12 redundancy,
 // 13 redundant line, 14 remark, 15 connector type, 16 line type, 17 emergency power, 18 to 20 spare.
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/vcl/core/types.h"
@@ -70,6 +71,12 @@ bool KennungPasst(const String& id, const String& ziel);
 // back to that port and 10 to 17 from it; the other ports keep theirs. Returns the ports changed.
 int RueckEintraege(const std::vector<String>& quelle, const String& quellSchrank, const String& quellPanel,
                    std::vector<String>& ziel, const String& zielSchrank, const String& zielPanel);
+
+// The target panels of a rack by name: for each name in field 5 (trimmed) of the expanded layout
+// (schrank::LayoutListe, entries from index 1), the index of the first entry that has it.
+std::unordered_map<String, size_t> ZielPanels(const std::vector<String>& layout);
+// The target panel of a line in its rack: the index of that entry, 0 when no entry has the name.
+size_t ZielPanel(const std::vector<String>& layout, const String& panel);
 
 // A value can stand in a port line entry and in the rack layout: no ",", "*", "|", "°" or "~~~".
 bool WertErlaubt(const String& wert);

@@ -16,6 +16,7 @@
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 
 using namespace akbau;
 using namespace editor23;
@@ -387,9 +388,9 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
   Label(this, z, "frm23_lblZ_10", "Zielschrank:", 6, 6, 70);
   frm23_lblZ_Schrank = Label(this, z, "frm23_lblZ_Schrank", "", 80, 6, 480);
   frm23_lblZ_Schrank->Font->Style = TFontStyles() << fsBold;
-  Label(this, z, "frm23_lblZ_11", "Zielpanel:", 6, 22, 70);
+  frm23_lblZ_11 = Label(this, z, "frm23_lblZ_11", "Zielpanel:", 6, 22, 70);
   frm23_lblZ_Panel = Label(this, z, "frm23_lblZ_Panel", "", 80, 22, 480);
-  Label(this, z, "frm23_lblZ_15", "Schutz:", 6, 38, 70);
+  frm23_lblZ_15 = Label(this, z, "frm23_lblZ_15", "Schutz:", 6, 38, 70);
   frm23_lblZ_Schutz = Label(this, z, "frm23_lblZ_Schutz", "<kein Schutz vorhanden>", 80, 38, 480);
   frm23_lblZ_zData = Label(this, z, "frm23_lblZ_zData", "", 0, 0, 10);
   frm23_lblZ_zData->Visible = false;
@@ -522,6 +523,9 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
   frm23_dlgEinladen->Name = "frm23_dlgEinladen";
   frm23_dlgEinladen->Title = "Importdatei CSV einladen";
   frm23_dlgEinladen->Filter = "CSV Dateien (*.csv)|*.csv|Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*";
+
+  VerbindungenAnlegen();
+  PanelinfoAnlegen();
 
   OnShow = klick(&TForm23::FormShow);
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
@@ -657,6 +661,9 @@ void TForm23::FormShow(TObject*) {
     frm23_menuNetze_LtgLoesch->Enabled = oKonfigModus;
     frm23_menuNetze_LtgInit->Enabled = oKonfigModus;
     frm23_menuNetze_Editor->Enabled = !oKonfigModus;
+    frm23_imgSchrEditor->Visible = !oKonfigModus;
+    frm23_lbl_Tab2->Visible = false;
+    frm23_lbl_Tab3->Visible = false;
     frm23_pan1_BeModus->Visible = Beobachter();
     frm23_pan1_Info->Visible = !oKonfigModus && !Beobachter();
 
@@ -713,11 +720,15 @@ void TForm23::frm23_chk1_OptsClickCheck(TObject*) {
 }
 
 void TForm23::frm23_chk2_TabOptsClickCheck(TObject*) {
-  if (Abgleichen(frm23_chk2_TabOpts, {&oTPort})) frm23_chk2_TabOpts->Visible = false;
+  const bool vorher = oTPort;
+  if (!Abgleichen(frm23_chk2_TabOpts, {&oTPort})) return;
+  frm23_chk2_TabOpts->Visible = false;
+  if (vorher != oTPort) frm23_btn2_AktuellClick(frm23_btn2_Aktuell);
 }
 
 void TForm23::frm23_chk3_OptsClickCheck(TObject*) {
   Abgleichen(frm23_chk3_Opts, {&oTViewAuto, &oTViewAuf, &oErwInfos, &oAllePorts});
+  frm23_tv3_Verbindung->AutoExpand = oTViewAuto;
   TStringGrid* g = frm23_grd1_Leitungen;
   const String text = " Ports im Reiter 'Übersicht': ";
   if (oAllePorts)

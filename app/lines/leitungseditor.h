@@ -23,6 +23,10 @@ class TProgressBar;
 class TScrollBar;
 class TCustomTabControl;
 class TMemo;
+class TTreeView;
+class TCustomTreeView;
+class TTreeNode;
+class TImageList;
 
 class TForm23 : public TForm, public LeitungsEditorZustand {
  public:
@@ -161,6 +165,50 @@ class TForm23 : public TForm, public LeitungsEditorZustand {
   void frm23_img1_ImportClick(TObject* Sender);
   void frm23_img1_LtgLoeschClick(TObject* Sender);
   void frm23_menuNetze_LtgInitClick(TObject* Sender);
+
+  // ---- Tab "Verbindungen": connection tree and overview (verbindungsbaum.cpp) ----
+  TTreeView* frm23_tv3_Verbindung;
+  TImageList* frm23_ImageList;   // 46 x 18 pictures of the tree's nodes and states
+  TButton* frm23_btn3_Aktuell;
+  TImage *frm23_img3_Aufklappen, *frm23_img3_Zuklappen, *frm23_img3_OptsTree, *frm23_img3_Uebersicht,
+      *frm23_img3_Hilfe;
+  TProgressBar* frm23_pro3_Balken;
+  TRichEdit* frm23_rtf3_Anzeige;  // the overview's text, shown in debug mode only
+  TLabel *frm23_lbl_Tab3, *frm23_lbl3_Schrank;
+  void VerbindungenAnlegen();
+  void frm23_btn3_AktuellClick(TObject* Sender);
+  void frm23_tv3_VerbindungChange(TObject* Sender, TTreeNode* Node);
+  void frm23_tv3_VerbindungAdvancedCustomDrawItem(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState State,
+                                                  TCustomDrawStage Stage, bool& PaintImages, bool& DefaultDraw);
+  void frm23_img3_AufklappenClick(TObject* Sender);
+  void frm23_img3_ZuklappenClick(TObject* Sender);
+  void frm23_img3_OptsTreeClick(TObject* Sender);
+  void frm23_img3_UebersichtClick(TObject* Sender);
+  void frm23_cb3_KnotenChange(TObject* Sender);
+  void frm23_cb3_KnotenEnter(TObject* Sender);
+  void frm23_cb3_KnotenExit(TObject* Sender);
+  void frm23_cb3_KnotenKeyPress(TObject* Sender, char& Key);
+
+  // ---- Tab "Panelinfo", exports, help, target panel zoom, protection list (panelinfo.cpp) ----
+  TRichEdit* frm23_rtf2_Info;
+  TButton* frm23_btn2_Aktuell;
+  TLabel *frm23_lbl_Tab2, *frm23_lblZ_11, *frm23_lblZ_15;
+  TImage *frm23_img1_Export, *frm23_img1_HTML, *frm23_imgZ_Export, *frm23_imgZ_HTML, *frm23_img2_Export,
+      *frm23_img2_HTML, *frm23_imgHilfe, *frm23_img1_Hilfe, *frm23_img1_HilfeE, *frm23_img2_Hilfe, *frm23_img4_Hilfe,
+      *frm23_img5_Hilfe, *frm23_img6_Hilfe, *frm23_imgZ_Hilfe, *frm23_imgZ_PanelZoom, *frm23_img1_Panelzoom,
+      *frm23_imgSchrEditor, *frm23_img1_SchrEdit, *frm23_imgZ_Schutz;
+  void PanelinfoAnlegen();
+  void frm23_btn2_AktuellClick(TObject* Sender);
+  void frm23_img1_ExportClick(TObject* Sender);
+  void frm23_img1_HTMLClick(TObject* Sender);
+  void frm23_menuNetze_ExportXMLClick(TObject* Sender);
+  void frm23_imgZ_ExportClick(TObject* Sender);
+  void frm23_imgZ_HTMLClick(TObject* Sender);
+  void frm23_img2_ExportClick(TObject* Sender);
+  void frm23_img2_HTMLClick(TObject* Sender);
+  void frm23_imgZ_PanelZoomClick(TObject* Sender);
+  void frm23_img1_PanelzoomClick(TObject* Sender);
+  void frm23_imgZ_SchutzClick(TObject* Sender);
 
   // ---- Shared inside the editor ----
   String Eingabe() const;                  // the input record, cell (1,0) of the input grid

@@ -11,14 +11,6 @@ using namespace editor23;
 
 namespace {
 
-// The rack record of a rack from the main window's rack list ("" when it is not listed).
-String SchrankSatz(const String& name) {
-  if (TStringGrid* l = Schrankreiter.frm1_grdS5_SchrankListe)
-    for (int r = 1; r < l->RowCount; ++r)
-      if (FT(1, l->Cells[0][r]) == name) return l->Cells[0][r];
-  return "";
-}
-
 void Einfaerben(TComboBox* c, bool aktiv) {
   c->Color = aktiv ? clWhite : kGrauHg;
   c->Font->Color = aktiv ? clNavy : clGray;
@@ -70,7 +62,7 @@ void TForm23::frm23_btn1_FuellenClick(TObject*) {
     const String R = Trim(String(frm23_cb1_Schrank->Text())), P = Trim(String(frm23_cb1_Panel->Text()));
     const String X = Trim(String(frm23_cb1_Ports->Text()));
     if (Debug()) Caption = "Auswahl Schrank/Panel/Port: " + R + "/" + P + "/" + X;
-    const String satz = SchrankSatz(R);
+    const String satz = ListenSatz(R);
     const String layout = StringReplace(F(40, satz), "~~~", "|", rfReplaceAll);
     Einfaerben(frm23_cb1_Panel, !R.empty());
     Einfaerben(frm23_cb1_Ports, !R.empty() && !P.empty());

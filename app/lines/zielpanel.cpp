@@ -100,13 +100,9 @@ void TForm23::frm23_btnZ_AktuellClick(TObject*) {
     const String layout = F(40, satz);
     if (layout.size() > 9) {
       const std::vector<String> liste = schrank::LayoutListe(satz);
-      String gefunden;
       BalkenAnzeige(0, 1000, 0, "Leitungsdaten werden verarbeitet");
-      for (size_t k = 1; k < liste.size(); ++k)
-        if (FT(5, liste[k]) == panel) {
-          gefunden = liste[k];
-          break;
-        }
+      const size_t k = leitung::ZielPanel(liste, panel);
+      const String gefunden = k > 0 ? liste[k] : String();
       BalkenAnzeige(2, 0, 0, "");
       frm23_lblZ_PanelInfo->Caption = gefunden;
       frm23_lblZ_Port->Tag = 0;
@@ -118,7 +114,10 @@ void TForm23::frm23_btnZ_AktuellClick(TObject*) {
   });
 }
 
-void TForm23::frm23_grdZ_TitelSelectCell(TObject*, int, int, bool& CanSelect) { CanSelect = false; }
+void TForm23::frm23_grdZ_TitelSelectCell(TObject*, int ACol, int ARow, bool& CanSelect) {
+  CanSelect = false;
+  if (ACol == 0 && ARow == 0) frm23_imgZ_PanelZoomClick(frm23_imgZ_PanelZoom);
+}
 
 void TForm23::frm23_btnZ_AutoZielClick(TObject*) {
   RunGuarded("TForm23::frm23_btnZ_AutoZielClick()", [&] {

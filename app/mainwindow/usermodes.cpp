@@ -54,7 +54,7 @@ const Steuerelement kDebugElemente[] = {
     {"Form23", "frm23_btn1_Aktuell"}, {"Form23", "frm23_btn1_Reorg"}, {"Form23", "frm23_lblPanelInfo"},
     {"Form23", "frm23_lblZ_PanelInfo"}, {"Form23", "frm23_lblDaten"}, {"Form23", "frm23_lbl4_SchrData"},
     {"Form23", "frm23_lb2_Ports"}, {"Form23", "frm23_lbl6_SchrData"}, {"Form23", "frm23_btnZ_Aktuell"},
-    {"Form23", "frm23_btn1_Porttyp"},
+    {"Form23", "frm23_btn1_Porttyp"}, {"Form23", "frm23_rtf3_Anzeige"},
     {"Form24", "frm24_lbl4_Daten"}, {"Form24", "frm24_lbl5_PortDaten"}, {"Form24", "frm24_btn5_PortDaten"},
     {"Form25", "frm25_lbl1_GPlan"}, {"Form25", "frm25_lbl1_GKoord"},
     {"Form27", "frm27_btn1_Aktuell"}, {"Form27", "frm27_btn1_SchrDaten"}, {"Form27", "frm27_lbl1_Daten"},

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextOption>
 #include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -196,6 +197,9 @@ void ShowRichText(QTextEdit* e, const TRichDocument& doc) {
     bf.setTextIndent(p.Format.FirstIndent / kTwipsPerPixel);
     bf.setTopMargin(p.Format.SpaceBefore / kTwipsPerPixel);
     bf.setBottomMargin(p.Format.SpaceAfter / kTwipsPerPixel);
+    QList<QTextOption::Tab> tabs;
+    for (int t : p.Format.Tabs) tabs.append(QTextOption::Tab(t / kTwipsPerPixel, QTextOption::LeftTab));
+    bf.setTabPositions(tabs);
     auto charFormat = [](const richtext::CharFormat& f) {
       QTextCharFormat cf;
       cf.setFontFamilies({ToQt(SubstituteFontFamily(f.Name))});

@@ -565,7 +565,10 @@ void TCustomTreeView::Paint() {
     }
     if (!EffectivelyEnabled()) c->Font->Color = clGrayText;
     bool defaultDraw = true;
+    bool paintImages = true;
     if (OnCustomDrawItem) OnCustomDrawItem(this, node, st, defaultDraw);
+    if (defaultDraw && OnAdvancedCustomDrawItem)
+      OnAdvancedCustomDrawItem(this, node, st, cdPrePaint, paintImages, defaultDraw);
     if (!defaultDraw) continue;
     int x0 = indent_ * (node->GetLevel() + (ShowRoot ? 1 : 0));
     if (ShowButtons && node->GetHasChildren() && (ShowRoot || node->parent_)) {
@@ -589,15 +592,19 @@ void TCustomTreeView::Paint() {
     // State picture, then the node's picture (SelectedIndex while selected), then the text.
     int px = x0;
     if (StateImages) {
-      if (node->state_index_ >= 0)
+      if (node->state_index_ >= 0 && paintImages)
         StateImages->Draw(c, px, y + (RowHeight - StateImages->Height) / 2, node->state_index_, EffectivelyEnabled());
       px += StateImages->Width;
     }
     if (Images) {
       int index = node == selected_ && node->selected_index_ >= 0 ? node->selected_index_ : node->image_index_;
-      if (index >= 0) Images->Draw(c, px, y + (RowHeight - Images->Height) / 2, index, EffectivelyEnabled());
+      if (index >= 0 && paintImages) Images->Draw(c, px, y + (RowHeight - Images->Height) / 2, index, EffectivelyEnabled());
     }
     c->TextOut(TextLeft(node) + 2, y + std::max(0, (RowHeight - c->TextHeight("Xg")) / 2), node->text_);
+    if (OnAdvancedCustomDrawItem) {
+      bool post = true;
+      OnAdvancedCustomDrawItem(this, node, st, cdPostPaint, paintImages, post);
+    }
   }
   TCustomControl::Paint();
 }

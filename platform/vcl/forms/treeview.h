@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/graphics/imagelist.h"
@@ -193,6 +194,9 @@ using TTVExpandedEvent = std::function<void(TObject* Sender, TTreeNode* Node)>;
 using TTVCompareEvent = std::function<void(TObject* Sender, TTreeNode* Node1, TTreeNode* Node2, int Data, int& Compare)>;
 using TTVCustomDrawItemEvent =
     std::function<void(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState State, bool& DefaultDraw)>;
+using TTVAdvancedCustomDrawItemEvent =
+    std::function<void(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState State, TCustomDrawStage Stage,
+                       bool& PaintImages, bool& DefaultDraw)>;
 
 class TCustomTreeView : public TCustomControl {
  private:
@@ -244,6 +248,10 @@ class TCustomTreeView : public TCustomControl {
   TTVCompareEvent OnCompare;
   // Runs for every row painted; DefaultDraw = false leaves the row to the handler.
   TTVCustomDrawItemEvent OnCustomDrawItem;
+  // Runs for every row painted: cdPrePaint before the row is drawn (DefaultDraw = false leaves the
+  // row to the handler, PaintImages = false leaves out the pictures), cdPostPaint after the
+  // default drawing, on the row's canvas state (font, brush) as the row was drawn.
+  TTVAdvancedCustomDrawItemEvent OnAdvancedCustomDrawItem;
 
   // Height of a row in pixels.
   static constexpr int RowHeight = 16;

@@ -16,6 +16,7 @@
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/treeview.h"
 #include "platform/win/process.h"
 
 namespace {
@@ -76,22 +77,27 @@ class LeitungseditorOnScreen : public ScreenTest {
     QTest::qWait(ms);
     Settle();
   }
+  // The rack editor on rack QS with its first slot marked.
+  TForm14* EditorOeffnen() {
+    TForm14* e = Form14;
+    e->frm14_lblSchrankTag->Caption = "QS";
+    e->frm14_tmrStart->Tag = 1;
+    e->Show();
+    for (int i = 0; i < 80 && e->frm14_cbSchrank->Items->Count == 0; ++i) QTest::qWait(25);
+    Warten(150);
+    TStringGrid* g6 = e->frm14_grd6_Schrank;
+    for (int r = 4; r < g6->RowCount; ++r)
+      if (Trim(String(g6->Cells[0][r])) == "001") g6->Row = r;
+    Warten(150);
+    return e;
+  }
   std::filesystem::path dir_;
   QTimer helfer;
   std::string texte;
 };
 
 TEST_F(LeitungseditorOnScreen, LinesTargetPaneMenusAndClosing) {
-  TForm14* e = Form14;
-  e->frm14_lblSchrankTag->Caption = "QS";
-  e->frm14_tmrStart->Tag = 1;
-  e->Show();
-  for (int i = 0; i < 80 && e->frm14_cbSchrank->Items->Count == 0; ++i) QTest::qWait(25);
-  Warten(150);
-  TStringGrid* g6 = e->frm14_grd6_Schrank;
-  for (int r = 4; r < g6->RowCount; ++r)
-    if (Trim(String(g6->Cells[0][r])) == "001") g6->Row = r;
-  Warten(150);
+  TForm14* e = EditorOeffnen();
 
   // "Leitungen je Port..." opens the line editor modally; the test works inside its loop.
   TForm23* l = Form23;
@@ -167,6 +173,69 @@ TEST_F(LeitungseditorOnScreen, LinesTargetPaneMenusAndClosing) {
   });
   vcl::input::Click(e->frm14_btn6_Leitung);
   Warten(50);
+  EXPECT_FALSE(l->Visible());
+  e->Close();
+}
+
+TEST_F(LeitungseditorOnScreen, ConnectionTreePanelInfoExportsAndHelp) {
+  TForm14* e = EditorOeffnen();
+
+  TForm23* l = Form23;
+  bool gesehen = false;
+  QTimer::singleShot(0, [&] {
+    for (int i = 0; i < 80 && l->frm23_grd1_Leitungen->RowCount < 25; ++i) QTest::qWait(25);
+    Warten(100);
+    ASSERT_EQ(l->frm23_grd1_Leitungen->RowCount, 25);
+    // Lines to found ports, a missing port, a missing panel and a missing rack.
+    const char* const ziele[][3] = {{"ZS", "T1", "1"}, {"ZS", "T1", "2"}, {"ZS", "T2", "3"},
+                                    {"ZS", "T1", "30"}, {"ZS", "TX", "1"}, {"XX", "P", "1"}};
+    TStringGrid* g = l->frm23_grd1_Leitungen;
+    for (int r = 1; r <= 6; ++r) {
+      String form = g->Cells[0][r];
+      for (int k = 0; k < 3; ++k) form = leitung::Setzen(form, 5 + k, ziele[r - 1][k]);
+      g->Cells[0][r] = form;
+    }
+    l->frm23_tabReiter->ActivePageIndex = 1;
+    Warten(50);
+    vcl::input::Click(l->frm23_btn3_Aktuell);
+    Warten(100);
+    EXPECT_NE(texte.find("Schrankdaten >XX<"), std::string::npos);
+    EXPECT_EQ(l->frm23_tv3_Verbindung->Items->Count, 24 + 5);
+    vcl::input::Click(l->frm23_img3_Aufklappen);
+    vcl::input::Click(l->frm23_img3_OptsTree);
+    Warten(50);
+    EXPECT_TRUE(l->frm23_chk3_Opts->Visible());
+    vcl::input::Click(l->frm23_img3_OptsTree);
+    l->frm23_tv3_Verbindung->Selected = l->frm23_tv3_Verbindung->Items->GetFirstNode()->GetFirstChild();
+    Warten(150);
+    EXPECT_EQ(l->frm23_lbl3_Schrank->Caption(), "ZS");
+    Shot(l, "leitungseditor_verbindungen");
+    vcl::input::Click(l->frm23_img3_Uebersicht);
+    vcl::input::Click(l->frm23_img3_Zuklappen);
+    vcl::input::Click(l->frm23_img3_Hilfe);
+    Warten(50);
+
+    // The panel info with the port table.
+    l->frm23_tabReiter->ActivePageIndex = 5;
+    l->oTPort = true;
+    vcl::input::Click(l->frm23_btn2_Aktuell);
+    Warten(100);
+    EXPECT_TRUE(l->frm23_lbl_Tab2->Visible());
+    Shot(l, "leitungseditor_panelinfo");
+    for (TImage* i : {l->frm23_img2_Export, l->frm23_img2_HTML, l->frm23_img2_Hilfe}) vcl::input::Click(i);
+    l->frm23_tabReiter->ActivePageIndex = 0;
+    Warten(50);
+    vcl::input::ClickMenu(l->frm23_menuNetze_Export);
+    vcl::input::ClickMenu(l->frm23_menuHilfe_Hilfe);
+    for (TImage* i : {l->frm23_img1_Export, l->frm23_img1_HTML, l->frm23_imgHilfe}) vcl::input::Click(i);
+    Warten(50);
+    EXPECT_TRUE(vcl::input::PressKey(l->frm23_grd1_Leitungen, VK_ESCAPE));
+    Warten(50);
+    gesehen = true;
+  });
+  vcl::input::Click(e->frm14_btn6_Leitung);
+  Warten(100);
+  ASSERT_TRUE(gesehen);
   EXPECT_FALSE(l->Visible());
   e->Close();
 }

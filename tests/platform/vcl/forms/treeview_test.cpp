@@ -253,6 +253,25 @@ TEST_F(TreeViewTest, CustomDrawRunsPerVisibleRow) {
   EXPECT_EQ(img->Canvas->Pixels[190][2], ColorToRGB(clWindow));
 }
 
+
+TEST_F(TreeViewTest, AdvancedCustomDrawPaintsAfterTheDefaultRow) {
+  tv->SetBounds(0, 0, 200, 3 * TTreeView::RowHeight);
+  std::vector<String> stufen;
+  tv->OnAdvancedCustomDrawItem = [&](TCustomTreeView* s, TTreeNode* n, TCustomDrawState, TCustomDrawStage stage,
+                                     bool&, bool& def) {
+    stufen.push_back(String(n->Text) + (stage == cdPrePaint ? ":vor" : ":nach"));
+    if (n == b && stage == cdPrePaint) def = false;  // the row is left to the handler: no post stage
+    if (n == a && stage == cdPostPaint) {
+      // Over the default text: what the handler draws afterwards stays.
+      s->Canvas->Brush->Color = clLime;
+      s->Canvas->FillRect(n->DisplayRect(true));
+    }
+  };
+  TBitmap* img = Headless()->PaintControl(tv);
+  EXPECT_EQ(stufen, (std::vector<String>{"Gebäude A:vor", "Gebäude A:nach", "Gebäude B:vor"}));
+  const TRect r = a->DisplayRect(true);
+  EXPECT_EQ(img->Canvas->Pixels[r.Left + 3][r.Top + 8], clLime);
+}
 TEST_F(TreeViewTest, ImagesBeforeTheText) {
   TImageList images;  // 16 x 16: red, blue
   for (TColor col : {clRed, clBlue}) {

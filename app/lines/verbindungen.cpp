@@ -1,0 +1,116 @@
+#include "app/lines/verbindungen.h"
+
+#include "app/foundation/pipe.h"
+#include "app/lines/leitungsdaten.h"
+#include "app/racks/schrankdaten.h"
+#include "platform/vcl/core/sysutils.h"
+
+namespace verbindung {
+
+namespace {
+
+String FT(int n, const String& satz) { return DateiPipe(1, n, satz, "!!"); }
+
+// The number a text stands for, 0 when it is none.
+int Zahl(const String& text) { return StrToIntDef(Trim(text), 0); }
+
+}  // namespace
+
+Quelle QuelleLesen(const String& zeile) {
+  return Quelle{FT(2, zeile), FT(3, zeile), FT(5, zeile), FT(6, zeile), FT(7, zeile)};
+}
+
+String Ort(const String& orte, const String& schrank) {
+  const String such = "|" + schrank + "|";
+  const size_t p = orte.find(such);
+  if (p == String::npos) return "";
+  return DateiPipe(1, 1, orte.substr(p + such.size() - 1), "");
+}
+
+Knoten QuellKnoten(const String& schrank, const String& ort, const String& panel, const Quelle& q) {
+  Knoten k;
+  k.art = Art::Quelle;
+  k.text = "    " + schrank + (ort.empty() ? String() : " (" + ort + ")") + ":" + panel + ":" + q.kennung;
+  k.bild = Pos("LWL", q.typ) > 0 ? kBildLWL : Pos("Port", q.typ) > 0 ? kBildKupfer : kBildSonstige;
+  return k;
+}
+
+String PortListe(const String& eintrag, const String& port, const std::function<String(const String&)>& komponente) {
+  const String typ = DateiPipe(1, 4, eintrag, "");
+  if (Pos("Aktive_K", typ) > 0) return komponente ? komponente(DateiPipe(1, 8, eintrag, "")) : String();
+  const size_t strich = typ.rfind('_');
+  const int anzahl = strich == String::npos ? 0 : Zahl(typ.substr(strich + 1));
+  const int nr = Zahl(port);
+  return nr > 0 && nr <= anzahl ? "|" + port + "|" : String("||");
+}
+
+bool PortPasst(const String& liste, const String& port) {
+  for (const char* null : {"", "0", "00", "000"})
+    if (liste.find("|" + String(null) + port + "|") != String::npos) return true;
+  return false;
+}
+
+const String* Schraenke::Satz(const String& name) {
+  auto [it, neu] = schraenke_.try_emplace(name);
+  if (neu) {
+    ++gelesen_;
+    it->second.satz = lesen_(name);
+  }
+  return it->second.satz ? &*it->second.satz : nullptr;
+}
+
+Knoten Schraenke::Ziel(const Quelle& q, String* eintrag, String* liste) {
+  Knoten k;
+  k.bild = kBildProblem;
+  const String kopf = q.schrank + ":";
+  if (q.panel.empty() || Pos("unbekannt", q.panel) > 0) {
+    k.art = Art::KeinPanel;
+    k.text = kopf + "Kein Zielanel angegeben:?";
+    return k;
+  }
+  Schrank& s = schraenke_[q.schrank];
+  if (!s.ausgelegt) {
+    s.ausgelegt = true;
+    if (s.satz) s.layout = schrank::LayoutListe(*s.satz);
+    s.panels = leitung::ZielPanels(s.layout);
+  }
+  const auto p = s.panels.find(q.panel);
+  if (p == s.panels.end()) {
+    k.art = Art::PanelFehlt;
+    k.text = kopf + "Zielpanel >" + q.panel + "< nicht gefunden!";
+    return k;
+  }
+  const String& e = s.layout[p->second];
+  const String ports = PortListe(e, q.port, [this](const String& name) {
+    auto [it, neu] = komponenten_.try_emplace(name);
+    if (neu && komponente_) it->second = komponente_(name);
+    return it->second;
+  });
+  if (eintrag) *eintrag = e;
+  if (liste) *liste = ports;
+  if (PortPasst(ports, q.port)) {
+    k.art = Art::Gefunden;
+    k.text = kopf + q.panel + ":" + q.port;
+    k.bild = kBildGefunden;
+    k.status = kStatusGefunden;
+  } else {
+    k.art = Art::PortFehlt;
+    k.text = kopf + q.panel + ":Port >" + q.port + "< nicht gefunden!";
+    k.status = kStatusPortFehlt;
+  }
+  return k;
+}
+
+String FehltText(const String& schrank) {
+  return "Schrankdaten >" + schrank + "< in Datenbank nicht gefunden!?\r\r=>" + schrank;
+}
+
+void KnotenTeilen(const String& text, String& schrank, String& panel) {
+  const String satz = "|" + StringReplace(text, ":", "|", TReplaceFlags() << rfReplaceAll) + "|";
+  schrank = DateiPipe(1, 1, satz, "!!");
+  const int p = Pos(" (", schrank);
+  if (p > 0) schrank = Trim(Copy(schrank, 1, p - 1));
+  panel = DateiPipe(1, 2, satz, "!!");
+}
+
+}  // namespace verbindung
