@@ -96,6 +96,9 @@ const ByNameTable kByName("layoutsatstart.cpp", {
     Named<TStringGrid>("Form33", "frm33_grd2_Daten"),
     Named<TStringGrid>("Form33", "frm33_grd1_Panel"),
     Named<TStringGrid>("Form33", "frm33_grd5_Vorschau"),
+    Named<TCustomForm>("Form15"),
+    Named<TStringGrid>("Form15", "frm15_grdGeraete"),
+    Named<TStringGrid>("Form15", "frm15_grdPanel"),
 });
 
 }  // namespace
@@ -224,6 +227,10 @@ void TForm1::LayoutsAnwenden() {
     FeldDaten(12, 0, zTSchraenke, "|125|250|500|", "", g);
     g->Cells[2][0] = SchrankHinweise();
   }
+  // The panel zoom's grid and its hidden look-up grid.
+  TCustomForm* zoom = Formular("Form15");
+  if (auto* g = Element<TStringGrid>(zoom, "frm15_grdGeraete")) FeldDaten(12, 0, zTGeraete, zBGeraete, "", g);
+  if (auto* g = Element<TStringGrid>(zoom, "frm15_grdPanel")) FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
   // The line editor's line grids, input grid, title grids and rack views.
   TCustomForm* leitungen = Formular("Form23");
   const String leitungsBreiten = "|45|65|100|20|120|85|70|100|20|100|80|100|100|200|150|150|50||";

@@ -13,6 +13,7 @@
 #include "app/patches/geraetpatch.h"
 #include "app/patches/historie.h"
 #include "app/lines/leitungseditor.h"
+#include "app/racks/panelzoom.h"
 #include "app/racks/schrankeditor.h"
 #include "app/objects/recorddialog.h"
 #include "app/reports/xmldialog.h"
@@ -64,6 +65,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form3);
   Application->CreateForm(Form4);
   Application->CreateForm(Form13);
+  Application->CreateForm(Form15);
   Application->CreateForm(Form19);
   Application->CreateForm(Form2);
   Application->CreateForm(Form14);

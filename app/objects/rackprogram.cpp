@@ -10,6 +10,7 @@
 #include "app/mainwindow/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/richedit.h"
 #include "app/objects/rackstate.h"
 #include "platform/dbx/sqlexpr.h"
@@ -147,6 +148,15 @@ String PortText(const TStringGrid* g) {
   if (n == "frm1_grdS1_Schrank") label = Element<TLabel>(Form1, "frm1_lblS1_PortDaten");
   if (n == "frm13_grdSchrank") label = Element<TLabel>(Formular("Form13"), "frm13_lblPortDaten");
   return label ? String(label->Caption()) : String(g->Hint());
+}
+
+void GeraeteInfoZeigen(TStaticText* l, const TStringGrid* g, const TRect& zelle, const rackdraw::Trefferflaeche& t) {
+  l->Caption = " " + t.Text + " ";
+  l->Width = static_cast<int>(String(l->Caption()).size()) * l->Font->Size;
+  l->Left = t.x1 + zelle.Left + g->Left;
+  l->Top = zelle.Top + g->Top - l->Height;
+  l->Visible = true;
+  l->BringToFront();
 }
 
 }  // namespace rackprogram

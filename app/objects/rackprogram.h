@@ -5,6 +5,7 @@
 #include "app/objects/rackdraw/rackdraw.h"
 #include "app/objects/rackdraw/shapes.h"
 
+class TStaticText;
 class TStrings;
 
 // Expands the rack record into the grid: mode 1 shows it, mode 2 leaves it hidden, other modes
@@ -26,4 +27,9 @@ const rackdraw::Umgebung& UmgebungFuer(const TStringGrid* grid);
 // The view's port data text: the grid's hint, or for the device tab, the rack tab and the patch
 // dialog the caption of their port data label.
 String PortText(const TStringGrid* grid);
+// The device label of a rack view over the port hit area `t` of the cell `zelle` (grid client
+// coordinates): " device ", as wide as its characters times the font size, its left edge at the
+// area's left and its bottom edge at the cell's top, in the grid's parent; shown on top.
+void GeraeteInfoZeigen(TStaticText* label, const TStringGrid* grid, const TRect& zelle,
+                       const rackdraw::Trefferflaeche& t);
 }  // namespace rackprogram

@@ -212,13 +212,7 @@ void TForm13::frm13_grdSchrankMouseMove(TObject*, TShiftState, int X, int Y) {
       if (const auto t = rackdraw::FlaecheSuchen(punkte, mx, my)) {
         if (t->Text == zGeraInfo) return;
         zGeraInfo = t->Text;
-        TStaticText* l = frm13_stGeraInfo;
-        l->Caption = " " + t->Text + " ";
-        l->Width = static_cast<int>(String(l->Caption()).size()) * l->Font->Size;
-        l->Left = t->x1 + zelle.Left + g->Left;
-        l->Top = zelle.Top + g->Top - l->Height;
-        l->Visible = true;
-        l->BringToFront();
+        rackprogram::GeraeteInfoZeigen(frm13_stGeraInfo, g, zelle, *t);
         return;
       }
     }

@@ -848,6 +848,8 @@ void ScreenImpl::Update(Mirror& m) {
         l->setAlignment(HorzAlign(label->Alignment) | v);
         l->setWordWrap(label->WordWrap);
         l->setAutoFillBackground(!label->Transparent && !c->ParentColor);
+      } else {
+        l->setAutoFillBackground(!static_cast<TStaticText*>(c)->Transparent && !c->ParentColor);
       }
       if (!c->ParentColor) {
         QPalette pal = l->palette();

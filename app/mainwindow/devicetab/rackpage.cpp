@@ -450,13 +450,7 @@ void GeraeteSchrank::frm1_grd3_SchrankMouseMove(TObject*, TShiftState, int X, in
       if (const auto t = rackdraw::FlaecheSuchen(punkte, relX, relY, [] { Application->ProcessMessages(); })) {
         if (t->Text == zMausInfoText) return;
         zMausInfoText = t->Text;
-        TStaticText* l = frm1_st3_GeraInfo;
-        l->Caption = " " + t->Text + " ";
-        l->Width = static_cast<int>(String(l->Caption()).size()) * l->Font->Size;
-        l->Left = zelle.Left + t->x1 + g->Left;
-        l->Top = zelle.Top + g->Top - l->Height;
-        l->Visible = true;
-        l->BringToFront();
+        rackprogram::GeraeteInfoZeigen(frm1_st3_GeraInfo, g, zelle, *t);
         return;
       }
     }
