@@ -55,4 +55,8 @@ TLabel* Reitermarke(TForm23* f, const char* name, int seite);
 // A symbol of the program's symbol list drawn transparent at x, y.
 void Symbol(TCanvas* c, int nr, int x, int y);
 
+// The panel header of row r of a rack grid: rack, its height units and location, the panel's height
+// units and number, name and type as label and value pairs (portliste.cpp).
+String PanelKopf(const TStringGrid* g, int r);
+
 }  // namespace editor23

@@ -428,10 +428,6 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
   frm23_trb3_Hoehe = Neu<TTrackBar>(this, v, "frm23_trb3_Hoehe", 540, 2, 120, 24);
   frm23_trb3_Hoehe->Min = 5;
   frm23_trb3_Hoehe->Max = 50;
-  frm23_trb3_Hoehe->OnChange = [this](TObject*) {
-    iPanelHoehe = frm23_trb3_Hoehe->Position;
-    frm23_trb3_Hoehe->Hint = "Aktuelle Panelhöhe: " + IntToStr(iPanelHoehe);
-  };
   frm23_grd3_Schrank = Gitter(this, v, "frm23_grd3_Schrank", 15, 5, 430, 30, 350, 300);
   frm23_chk3_Opts = Optionsliste(this, v, "frm23_chk3_Opts",
                                  {"Themen autom. ein-/ausklappen", "Nach Aktualisierung alle aufklappen",
@@ -453,12 +449,6 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
   frm23_trb6_SchrHoehe = Neu<TTrackBar>(this, r, "frm23_trb6_SchrHoehe", 100, 2, 120, 24);
   frm23_trb6_SchrHoehe->Min = 5;
   frm23_trb6_SchrHoehe->Max = 50;
-  frm23_trb6_SchrHoehe->OnChange = [this](TObject*) {
-    iSchrankHoehe = frm23_trb6_SchrHoehe->Position;
-    frm23_trb6_SchrHoehe->Hint = "Aktuelle Panelhöhe: " + IntToStr(iSchrankHoehe);
-    frm23_tmrHoehe->Enabled = false;
-    frm23_tmrHoehe->Enabled = true;
-  };
   frm23_lbl6_SchrData = Label(this, r, "frm23_lbl6_SchrData", "", 230, 4, 10);
   frm23_lbl6_SchrData->Visible = false;
   frm23_grd6_Schrank = Gitter(this, r, "frm23_grd6_Schrank", 15, 5, 6, 30, 700, 300);
@@ -499,10 +489,6 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
   frm23_trb5_Hover = Neu<TTrackBar>(this, pn, "frm23_trb5_Hover", 6, 2, 120, 24);
   frm23_trb5_Hover->Min = 0;
   frm23_trb5_Hover->Max = 5000;
-  frm23_trb5_Hover->OnChange = [this](TObject*) {
-    iHoverTime = frm23_trb5_Hover->Position;
-    frm23_trb5_Hover->Hint = "Autom. Markierungszeit in der Tabelle: " + IntToStr(iHoverTime) + " ms";
-  };
   frm23_chk5_Opts = Optionsliste(this, pn, "frm23_chk5_Opts", {"Ports nummerieren", "Leitungsdaten mit ermitteln"},
                                  140, 24, 200);
   frm23_chk5_Opts->OnClickCheck = klick(&TForm23::frm23_chk5_OptsClickCheck);
@@ -517,7 +503,7 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
   frm23_tmrSelect = Zeitgeber(this, "frm23_tmrSelect", 150, klick(&TForm23::frm23_tmrSelectTimer));
   frm23_tmrHoehe = Zeitgeber(this, "frm23_tmrHoehe", 250, [this](TObject*) {
     frm23_tmrHoehe->Enabled = false;
-    frm23_grd6_Schrank->Invalidate();
+    frm23_btn6_SchrankClick(frm23_btn6_Schrank);
   });
   frm23_dlgEinladen = new TOpenDialog(this);
   frm23_dlgEinladen->Name = "frm23_dlgEinladen";
@@ -526,6 +512,11 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
 
   VerbindungenAnlegen();
   PanelinfoAnlegen();
+  AnsichtenBauen();
+  frm23_cbSchrank->OnSelect = klick(&TForm23::frm23_cbSchrankSelect);
+  frm23_cbPanels->OnSelect = klick(&TForm23::frm23_cbPanelsSelect);
+  frm23_btnAuswahlS->OnClick = klick(&TForm23::frm23_btnAuswahlSClick);
+  frm23_btnAuswahlP->OnClick = klick(&TForm23::frm23_btnAuswahlPClick);
 
   OnShow = klick(&TForm23::FormShow);
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
@@ -704,7 +695,11 @@ void TForm23::frm23_tmrStartTimer(TObject*) {
                              frm23_chk5_Opts, frm23_chk6_SchrankOpts})
       Optionen(l);
     frm23_lblTab4_5->Caption = "";
-    if (oKonfigModus || frm23_btnAktuell->Tag != 0) frm23_btnAktuellClick(frm23_btnAktuell);
+    frm23_img4_Plan->Picture->Assign(nullptr);
+    if (oKonfigModus || frm23_btnAktuell->Tag != 0)
+      frm23_btnAktuellClick(frm23_btnAktuell);
+    else
+      frm23_btnAuswahlSClick(frm23_btnAuswahlS);
   });
 }
 

@@ -27,6 +27,8 @@ class TTreeView;
 class TCustomTreeView;
 class TTreeNode;
 class TImageList;
+class TListView;
+class TPopupMenu;
 
 class TForm23 : public TForm, public LeitungsEditorZustand {
  public:
@@ -95,6 +97,69 @@ class TForm23 : public TForm, public LeitungsEditorZustand {
   TCheckBox *frm23_chk4_Plan, *frm23_chk4_Scroll, *frm23_chk4_Standort, *frm23_chk6_Vorschau, *frm23_chk3_Vorschau;
   TScrollBar *frm23_scr4_Horz, *frm23_scr4_Vert;
   TTrackBar *frm23_trb3_Hoehe, *frm23_trb5_Hover, *frm23_trb6_SchrHoehe;
+
+  // ---- Rack, site plan and panel views (schrankansichten.cpp) ----
+  TButton *frm23_btn6_Schrank, *frm23_btn6_Funktion, *frm23_btn3_SchrVorsch, *frm23_btn4_Faktor, *frm23_btn5_Aktuell;
+  TComboBox* frm23_cb6_Funktion;
+  TRichEdit* frm23_rtf6_Anzeige;
+  TLabel *frm23_lbl_Tab6, *frm23_lbl_Tab5, *frm23_lbl3_Schrank, *frm23_lbl5_InfoS, *frm23_lbl5_InfoP;
+  TImage *frm23_img6_Optionen, *frm23_img3_ZoomK, *frm23_img3_ZoomB, *frm23_img3_ZoomH, *frm23_img3_ZoomP,
+      *frm23_img3_ZoomM, *frm23_img3_ExtPrg, *frm23_img3_Funktionen, *frm23_img3_Schrank, *frm23_img4_Plan,
+      *frm23_img4_ZoomK, *frm23_img4_ZoomB, *frm23_img4_ZoomH, *frm23_img4_ZoomP, *frm23_img4_ZoomM,
+      *frm23_img4_ExtPrg, *frm23_img4_Funktionen, *frm23_img1_SchrankMenu, *frm23_img1_SchrInfo,
+      *frm23_imgZ_SchrInfo, *frm23_imgStruktur;
+  TStringGrid* frm23_grd5_Panel;
+  TListView* frm23_lv5_Tabelle;
+  TPopupMenu* frm23_popSchrFunk;
+  TMenuItem *frm23_MenuSchrank_popKurzform, *frm23_MenuSchrank_popLangform, *frm23_MenuSchrank_popSchrankleitungen,
+      *frm23_MenuSchrank_popLeitungenjePort, *frm23_MenuSchrank_popGeraetejePort, *frm23_MenuSchrank_popGrunddaten;
+  void AnsichtenBauen();  // creates the controls above and binds the views' handlers
+  void frm23_btn6_SchrankClick(TObject* Sender);
+  void frm23_btn3_SchrVorschClick(TObject* Sender);
+  void frm23_trb3_HoeheChange(TObject* Sender);
+  void frm23_trb6_SchrHoeheChange(TObject* Sender);
+  void frm23_img3_ExtPrgClick(TObject* Sender);
+  void frm23_img3_FunktionenClick(TObject* Sender);
+  void frm23_img3_SchrankClick(TObject* Sender);
+  void frm23_btn4_AktuellClick(TObject* Sender);
+  void frm23_btn4_FaktorClick(TObject* Sender);
+  void frm23_img4_ZoomKClick(TObject* Sender);
+  void frm23_img4_ZoomBClick(TObject* Sender);
+  void frm23_img4_ZoomHClick(TObject* Sender);
+  void frm23_img4_ZoomPClick(TObject* Sender);
+  void frm23_img4_ZoomMClick(TObject* Sender);
+  void frm23_img4_ExtPrgClick(TObject* Sender);
+  void frm23_img4_FunktionenClick(TObject* Sender);
+  void frm23_btn5_AktuellClick(TObject* Sender);
+  void frm23_trb5_HoverChange(TObject* Sender);
+  void frm23_grd5_PanelDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
+  void frm23_grd6_SchrankDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
+  void frm23_grd3_SchrankDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
+  void frm23_grd6_SchrankMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void frm23_grd6_SchrankMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void frm23_grd6_SchrankDblClick(TObject* Sender);
+  void frm23_btn6_FunktionClick(TObject* Sender);
+  void frm23_cb6_FunktionDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State);
+  void frm23_rtfS6_SchrInfoDblClick(TObject* Sender);
+  void frm23_imgSchrInfoClick(TObject* Sender);
+  void frm23_img1_SchrankMenuClick(TObject* Sender);
+  void frm23_imgZ_SchrInfoClick(TObject* Sender);
+  void frm23_img1_SchrInfoClick(TObject* Sender);
+  void frm23_MenuSchrank_popKurzformClick(TObject* Sender);
+  void frm23_MenuSchrank_popLangformClick(TObject* Sender);
+  void frm23_MenuSchrank_popSchrankleitungenClick(TObject* Sender);
+  void frm23_MenuSchrank_popLeitungenjePortClick(TObject* Sender);
+  void frm23_MenuSchrank_popGeraetejePortClick(TObject* Sender);
+  void frm23_MenuSchrank_popGrunddatenClick(TObject* Sender);
+  void frm23_menuSchrank_AnsichtClick(TObject* Sender);
+  void frm23_menuSchrank_StandortClick(TObject* Sender);
+  void frm23_menuHilfe_StrukturClick(TObject* Sender);
+
+  // ---- Rack and panel choice of the top bar (kopfauswahl.cpp) ----
+  void frm23_btnAuswahlSClick(TObject* Sender);
+  void frm23_cbSchrankSelect(TObject* Sender);
+  void frm23_btnAuswahlPClick(TObject* Sender);
+  void frm23_cbPanelsSelect(TObject* Sender);
 
   // ---- Window (leitungseditor.cpp) ----
   void FormShow(TObject* Sender);

@@ -438,7 +438,8 @@ void TForm23::frm23_tmrSelectTimer(TObject*) {
         frm23_img1_ZielpanelClick(frm23_img1_Zielpanel);
         return;
       case 1:
-        return;  // the top bar's panel choice is not built here
+        frm23_cbPanelsSelect(frm23_cbPanels);
+        return;
       default:
         break;
     }

@@ -17,7 +17,11 @@ const ByNameTable kByName("lines/portliste.cpp", {
     Named<TComboBox>("Form1", "frm1_cb3_Schrank"),
 });
 
-String Kopf(const TStringGrid* g, int r) {
+}  // namespace
+
+namespace editor23 {
+
+String PanelKopf(const TStringGrid* g, int r) {
   const int nr = StrToIntDef(Trim(String(g->Cells[0][r])), 0);
   const int he = StrToIntDef(Trim(String(g->Cells[2][r])), 0);
   const String ort7 = g->Cells[7][2];
@@ -33,7 +37,7 @@ String Kopf(const TStringGrid* g, int r) {
          "|Paneltyp|" + String(g->Cells[4][r]) + "|";
 }
 
-}  // namespace
+}  // namespace editor23
 
 void TForm23::frm23_btnAktuellClick(TObject*) {
   RunGuarded(" TForm23::frm23_btnAktuellClick()", [&] {
@@ -53,7 +57,7 @@ void TForm23::frm23_btnAktuellClick(TObject*) {
     }
     if (modus == 1 || modus == 101) frm23_lblSchrank->Caption = name;
     TStringGrid* g = frm23_grdAufrufer;
-    if (kopf && g && r >= 4 && r < g->RowCount) frm23_lblPanelInfo->Caption = Kopf(g, r);
+    if (kopf && g && r >= 4 && r < g->RowCount) frm23_lblPanelInfo->Caption = PanelKopf(g, r);
     if (modus == 27) return;
     frm23_btnBeenden->Tag = 0;
     Application->ProcessMessages();
