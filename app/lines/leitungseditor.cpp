@@ -13,6 +13,7 @@
 #include "platform/vcl/forms/buttons.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/listview.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
@@ -161,9 +162,9 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
   }
   frm23_imgSchrInfo = Bild(this, k, "frm23_imgSchrInfo", 81, "Schrankinformationen", 490, 24);
   frm23_imgSchrInfo->Tag = -1;
-  frm23_cbSchrank = Auswahlliste(this, k, "frm23_cbSchrank", 200, 20, 200, csOwnerDrawFixed);
+  frm23_cbSchrank = Auswahlliste(this, k, "frm23_cbSchrank", 200, 1, 250, csOwnerDrawFixed);
   frm23_cbSchrank->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) { frm23_cbSchrankDrawItem(c, i, r, s); };
-  frm23_cbPanels = Auswahlliste(this, k, "frm23_cbPanels", 405, 20, 200, csOwnerDrawFixed);
+  frm23_cbPanels = Auswahlliste(this, k, "frm23_cbPanels", 60, 21, 340, csOwnerDrawFixed);
   frm23_cbPanels->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) { frm23_cbPanelsDrawItem(c, i, r, s); };
   frm23_panInfo = Neu<TPanel>(this, k, "frm23_panInfo", 615, 2, 130, 20);
   frm23_panInfo->OnClick = klick(&TForm23::frm23_panInfoClick);
@@ -803,6 +804,9 @@ void TForm23::FormResize(TObject*) {
     frm23_chk4_Scroll->Top = h - 235;
     frm23_chk4_Scroll->Left = w - 90;
     frm23_lblTab4_5->Top = h - 215;
+    frm23_img4_Plan->SetBounds(frm23_img4_Plan->Left, frm23_img4_Plan->Top, w - 140, h - 285);
+    frm23_grd5_Panel->Width = w - 110;
+    frm23_lv5_Tabelle->SetBounds(frm23_lv5_Tabelle->Left, frm23_lv5_Tabelle->Top, w - 110, h - 370);
   });
 }
 

@@ -12,6 +12,7 @@
 #include "app/mainwindow/racktab/quickinfo.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
+#include "app/mainwindow/racktab/rackzoom.h"
 #include "app/objects/pictures.h"
 #include "app/objects/rackpicture.h"
 #include "app/objects/rackprogram.h"
@@ -128,7 +129,7 @@ void TForm23::AnsichtenBauen() {
   frm23_imgSchrInfo->OnClick = klick(&TForm23::frm23_imgSchrInfoClick);
   frm23_lblSchrank->Cursor = crHandPoint;
   frm23_lblSchrank->OnClick = klick(&TForm23::frm23_imgSchrInfoClick);
-  frm23_imgStruktur = Bild(this, frm23_panKopf, "frm23_imgStruktur", 19, "Grundstruktur", 508, 24);
+  frm23_imgStruktur = Bild(this, frm23_panKopf, "frm23_imgStruktur", 19, "Grundstruktur", 510, 24);
   frm23_imgStruktur->OnClick = klick(&TForm23::frm23_menuHilfe_StrukturClick);
   frm23_img1_SchrankMenu = Bild(this, frm23_tab1_Uebersicht, "frm23_img1_SchrankMenu", 81, "Schrankinformationen", 230, 2);
   frm23_img1_SchrankMenu->OnClick = klick(&TForm23::frm23_img1_SchrankMenuClick);
@@ -244,6 +245,11 @@ void TForm23::AnsichtenBauen() {
     *z.bild = Bild(this, v, z.name, z.symbol, z.hint, x, 5);
     x += 18;
   }
+  // The zoom of every rack grid; the fit to width takes the preview's own column widths, the fit to
+  // height gives the header rows the main window's slot height.
+  TImage* const zoom[5] = {frm23_img3_ZoomK, frm23_img3_ZoomB, frm23_img3_ZoomH, frm23_img3_ZoomP, frm23_img3_ZoomM};
+  RackZoomBilderBinden(zoom, frm23_grd3_Schrank, {20, 0, 20, 0, 0, 40, 40, 335, 5, 100, 300, 0},
+                       [] { return Form1->iHEHoehe; });
   frm23_grd3_Schrank->SetBounds(430, 52, 350, 300);
   Schrankgitter(frm23_grd3_Schrank, 99, 15);
   frm23_grd3_Schrank->Options = TGridOptions{goColSizing, goThumbTracking};
@@ -315,10 +321,12 @@ void TForm23::AnsichtenBauen() {
   frm23_lbl5_InfoS = Label(this, p, "frm23_lbl5_InfoS", "", 440, 6, 150);
   frm23_lbl5_InfoS->Font->Style = TFontStyles() << fsBold;
   frm23_lbl5_InfoP = Label(this, p, "frm23_lbl5_InfoP", "", 595, 6, 200);
-  frm23_grd5_Panel = Gitter(this, p, "frm23_grd5_Panel", 15, 5, 6, 30, 740, 60);
+  frm23_grd5_Panel = Gitter(this, p, "frm23_grd5_Panel", 15, 5, 6, 30, 740, 110);
   Schrankgitter(frm23_grd5_Panel, 5, 18);
+  // Of the header only row 2 (rack and location) shows above the panel.
+  for (int r : {0, 1, 3}) frm23_grd5_Panel->RowHeights[r] = 2;
   frm23_grd5_Panel->OnDrawCell = zeichnen(&TForm23::frm23_grd5_PanelDrawCell);
-  frm23_lv5_Tabelle = Neu<TListView>(this, p, "frm23_lv5_Tabelle", 6, 95, 740, 200);
+  frm23_lv5_Tabelle = Neu<TListView>(this, p, "frm23_lv5_Tabelle", 6, 145, 740, 180);
   frm23_lv5_Tabelle->ViewStyle = vsReport;
   frm23_lv5_Tabelle->HotTrack = true;
   for (const auto& [titel, breite] : std::initializer_list<std::pair<const char*, int>>{
@@ -548,6 +556,8 @@ void TForm23::frm23_btn5_AktuellClick(TObject*) {
       return;
     }
     TStringGrid* p = frm23_grd5_Panel;
+    // The panel is drawn in the columns of the grid it comes from.
+    for (int c = 0; c < quelle->ColCount && c < p->ColCount; ++c) p->ColWidths[c] = quelle->ColWidths[c];
     p->Cells[7][2] = quelle->Cells[7][2];
     p->RowHeights[4] = 2 * quelle->RowHeights[r];
     Screen->Cursor = crHourGlass;

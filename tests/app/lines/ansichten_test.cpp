@@ -250,6 +250,45 @@ TEST_F(LineViews, PreviewRowsFollowTheSlotCountOfEachType) {
     EXPECT_EQ(g->RowHeights[4 + static_cast<int>(i)], 10 * faelle[i].slots) << faelle[i].typ << faelle[i].halb;
 }
 
+TEST_F(LineViews, PreviewZoomFitsAndStepsThroughTheRackGridsZoom) {
+  AnzeigeOeffnen("QS");
+  SchrankVorschauZeigen(*L, "QS", "P1");
+  TStringGrid* g = L->frm23_grd3_Schrank;
+  auto klick = [](TImage* i) { i->OnClick(i); };
+  klick(L->frm23_img3_ZoomB);
+  const int breiten[] = {20, 0, 20, 0, 0, 40, 40, -1, 5, 100, 300, 0};
+  for (int c = 0; c < 12; ++c)
+    if (breiten[c] >= 0) EXPECT_EQ(g->ColWidths[c], breiten[c]) << c;
+  EXPECT_EQ(g->ColWidths[7], g->Width - 20 - 0 - 40 - 40 - 20);
+  EXPECT_EQ(g->LeftCol, 4);
+  klick(L->frm23_img3_ZoomH);
+  const int einheit = (g->Height - Form1->iHEHoehe - 20) / (2 * g->Tag + 4);
+  EXPECT_EQ(g->RowHeights[0], Form1->iHEHoehe);
+  const int p1 = Reihe(g, "P1");
+  EXPECT_NEAR(g->RowHeights[p1], 2 * einheit, 1);
+
+  // "Zoom Plus": +20 % from column 3 on (not 6 and 8) and from row 4 on; a column of 8 pixels is
+  // first raised to 10 and ends the loop.
+  g->ColWidths[5] = 8;
+  const int w7 = g->ColWidths[7], h4 = g->RowHeights[4];
+  klick(L->frm23_img3_ZoomP);
+  EXPECT_EQ(g->ColWidths[5], 12);
+  EXPECT_EQ(g->ColWidths[7], w7);
+  EXPECT_EQ(g->RowHeights[4], static_cast<int>(h4 * 1.2));
+  // "Zoom Minus" is "Zoom Plus" with its Tag 1, which the step resets.
+  klick(L->frm23_img3_ZoomM);
+  EXPECT_EQ(g->ColWidths[5], static_cast<int>(12 * 0.8));
+  EXPECT_EQ(L->frm23_img3_ZoomP->Tag, 0);
+  // The popup runs its items by position: 5 is "Zoom Minus", 7 the external picture.
+  H()->ChoosePopup("Zoom Minus");
+  klick(L->frm23_img3_Funktionen);
+  EXPECT_EQ(g->RowHeights[4], static_cast<int>(static_cast<int>(static_cast<int>(h4 * 1.2) * 0.8) * 0.8));
+  const size_t vorher = launcher->Calls.size();
+  H()->ChoosePopup("Externe Bildbetrachtung");
+  klick(L->frm23_img3_Funktionen);
+  EXPECT_GT(launcher->Calls.size(), vorher);
+}
+
 TEST_F(LineViews, SitePlanLineMarkerAndZoomSteps) {
   Plan("lage.bmp");
   AnzeigeOeffnen("R42");

@@ -2,81 +2,16 @@
 // editor's "Leitungen je Port...": the line grid with targets, the value chooser, the target pane
 // with its reverse entries, the menu commands, Escape and the close box. Screenshots go to
 // <build>/screens/ for a person to look at.
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMessageBox>
-#include <QTest>
-#include <QTimer>
-
-#include "../lines/lines_fixture.h"
-#include "app/lines/leitungseditor.h"
-#include "app/mainwindow/racktab/racktab.h"
-#include "app/racks/schrankeditor.h"
-#include "platform/qt/screen_fixture.h"
+#include "lines_screen_fixture.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/treeview.h"
-#include "platform/win/process.h"
 
 namespace {
 
-using screentest::ScreenTest;
-
-class LeitungseditorOnScreen : public ScreenTest {
+class LeitungseditorOnScreen : public linetest::LinesScreenTest {
  protected:
-  static void SetUpTestSuite() { testdb::CreateDatabase(racktest::DbName()); }
-  static void TearDownTestSuite() { testdb::DropDatabase(racktest::DbName()); }
-  void SetUp() override {
-    SetLauncher(std::make_unique<RecordingLauncher>());
-    Form1 = new TForm1(nullptr);
-    Form99 = new TForm99(nullptr);
-    dir_ = std::filesystem::temp_directory_path() / ("lines_screen_" + std::to_string(getpid()));
-    racktest::ProgrammOrdner(dir_);
-    auto c = testdb::RootConnection(racktest::DbName());
-    racktest::TabellenAnlegen(c.get());
-    racktest::Einfuegen(c.get(), linetest::QuellSchrank());
-    racktest::Einfuegen(c.get(), linetest::ZielSchrank());
-    Form1->frm1_btn1_dbConnect->Click();
-    ASSERT_TRUE(Form1->Connected());
-    Form14 = new TForm14(nullptr);
-    Form23 = new TForm23(nullptr);
-    Form1->LayoutsAnwenden();
-    Schrankreiter.frm1_btnS5_AktuellClick(nullptr);
-    // Every message box is answered Yes (or closed) as a user would; its text is kept.
-    helfer.callOnTimeout([this] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-          texte += box->text().toStdString() + "; ";
-          for (QAbstractButton* b : box->buttons())
-            if (box->buttonRole(b) == QMessageBox::YesRole) {
-              b->click();
-              return;
-            }
-        }
-        modal->close();
-      }
-    });
-    helfer.start(30);
-  }
-  void TearDown() override {
-    helfer.stop();
-    delete Form23;
-    Form23 = nullptr;
-    delete Form14;
-    Form14 = nullptr;
-    delete Form99;
-    Form99 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
-    SetLauncher(nullptr);
-    std::filesystem::remove_all(dir_);
-    ScreenTest::TearDown();
-  }
-  void Warten(int ms) {
-    QTest::qWait(ms);
-    Settle();
-  }
   // The rack editor on rack QS with its first slot marked.
   TForm14* EditorOeffnen() {
     TForm14* e = Form14;
@@ -91,9 +26,6 @@ class LeitungseditorOnScreen : public ScreenTest {
     Warten(150);
     return e;
   }
-  std::filesystem::path dir_;
-  QTimer helfer;
-  std::string texte;
 };
 
 TEST_F(LeitungseditorOnScreen, LinesTargetPaneMenusAndClosing) {
