@@ -64,6 +64,8 @@ void TForm23::frm23_btnAktuellClick(TObject*) {
     if (oKonfigModus) {
       frm23_btn1_Reorg->Tag = 0;
       frm23_btn1_ReorgClick(frm23_btn1_Reorg);
+      frm23_btn5_AktuellClick(frm23_btn5_Aktuell);
+      if (frm23_chk6_Vorschau->Checked) frm23_btn6_SchrankClick(frm23_btn6_Schrank);
     }
   });
 }
