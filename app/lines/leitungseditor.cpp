@@ -480,8 +480,6 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
   frm23_scr4_Vert = Neu<TScrollBar>(this, o, "frm23_scr4_Vert", 610, 30, 16, 300);
   frm23_scr4_Vert->Kind = sbVertical;
   frm23_lblTab4_5 = Label(this, o, "frm23_lblTab4_5", "", 6, 350, 500);
-  frm23_lbl_Tab4 = Label(this, o, "frm23_lbl_Tab4", "", 0, 0, 10);
-  frm23_lbl_Tab4->Visible = false;
   frm23_lbl4_SchrData = Label(this, o, "frm23_lbl4_SchrData", "", 0, 0, 10);
   frm23_lbl4_SchrData->Visible = false;
 

@@ -102,7 +102,7 @@ class TForm23 : public TForm, public LeitungsEditorZustand {
   TButton *frm23_btn6_Schrank, *frm23_btn6_Funktion, *frm23_btn3_SchrVorsch, *frm23_btn4_Faktor, *frm23_btn5_Aktuell;
   TComboBox* frm23_cb6_Funktion;
   TRichEdit* frm23_rtf6_Anzeige;
-  TLabel *frm23_lbl_Tab6, *frm23_lbl_Tab5, *frm23_lbl3_Schrank, *frm23_lbl5_InfoS, *frm23_lbl5_InfoP;
+  TLabel *frm23_lbl_Tab6, *frm23_lbl_Tab5, *frm23_lbl5_InfoS, *frm23_lbl5_InfoP;
   TImage *frm23_img6_Optionen, *frm23_img3_ZoomK, *frm23_img3_ZoomB, *frm23_img3_ZoomH, *frm23_img3_ZoomP,
       *frm23_img3_ZoomM, *frm23_img3_ExtPrg, *frm23_img3_Funktionen, *frm23_img3_Schrank, *frm23_img4_Plan,
       *frm23_img4_ZoomK, *frm23_img4_ZoomB, *frm23_img4_ZoomH, *frm23_img4_ZoomP, *frm23_img4_ZoomM,

@@ -60,18 +60,6 @@ int PopupPosition(TObject* sender) {
   return item ? item->Tag : 0;
 }
 
-// A thin bar under a tab's header that shows that the tab holds loaded data.
-TLabel* TabMarke(TForm23* f, TLabel* l, const char* name, int tab) {
-  if (!l) l = Label(f, f, name, "", 0, 0, 10);
-  const TRect r = f->frm23_tabReiter->TabRect(tab);
-  l->Parent = f;
-  l->SetBounds(f->frm23_tabReiter->Left + r.Left + 2, f->frm23_tabReiter->Top + r.Bottom, r.Right - r.Left - 4, 3);
-  l->Transparent = false;
-  l->Color = clLime;
-  l->Visible = false;
-  return l;
-}
-
 // A rack grid of the views: Small Fonts in navy, no grid lines, painted by the program.
 void Schrankgitter(TStringGrid* g, int zeilen, int hoehe) {
   g->RowCount = zeilen;
@@ -98,10 +86,7 @@ String SchrankSatz(const String& name, int modus, TObject* log) {
     if (modus == 5 && !satz.empty()) satz.erase(0, 1);
     return satz;
   }
-  String satz;
-  if (TStringGrid* l = Schrankreiter.frm1_grdS5_SchrankListe)
-    for (int r = 1; r < l->RowCount && satz.empty(); ++r)
-      if (FT(1, l->Cells[0][r]) == name) satz = l->Cells[0][r];
+  const String satz = ListenSatz(name);
   ShowMessage("Schrank anzeigen - keine aktive Datenbankverbindung!?\r\rEs wird auf den aktuellen Bestand der "
               "Schrankliste im Reiter 'Schränke' / 'Schrankliste' zugegriffen!");
   return satz;
@@ -110,14 +95,6 @@ String SchrankSatz(const String& name, int modus, TObject* log) {
 int BerichtModus(const String& item) { return StrToIntDef(Trim(Copy(item, 1, 2)), 0); }
 
 }  // namespace schrankansicht
-
-void SchrankVorschauZeigen(TForm23& f, const String& schrank, const String& panel) {
-  f.frm23_grd3_Schrank->Cells[8][1] = "";
-  f.frm23_lbl3_Schrank->Caption = schrank;
-  if (f.oTVorschau) f.frm23_btn3_SchrVorschClick(f.frm23_btn3_SchrVorsch);
-  f.frm23_grd3_Schrank->Cells[8][1] = panel;
-  f.frm23_grd3_Schrank->Repaint();
-}
 
 void TForm23::AnsichtenBauen() {
   auto klick = [this](void (TForm23::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
@@ -220,15 +197,13 @@ void TForm23::AnsichtenBauen() {
 
   // ---- Tab "Verbindungen", right half: the rack preview ----
   TTabSheet* v = frm23_tab3_Verbindungen;
-  frm23_lbl3_Schrank = Label(this, v, "frm23_lbl3_Schrank", "", 430, 32, 180);
-  frm23_lbl3_Schrank->Font->Style = TFontStyles() << fsBold;
-  frm23_btn3_SchrVorsch = Knopf(this, v, "frm23_btn3_SchrVorsch", "A&ktualisieren", 612, 27, 80);
+  frm23_btn3_SchrVorsch = Knopf(this, v, "frm23_btn3_SchrVorsch", "A&ktualisieren", 430, 33, 90);
   frm23_btn3_SchrVorsch->OnClick = klick(&TForm23::frm23_btn3_SchrVorschClick);
-  frm23_img3_ExtPrg = Bild(this, v, "frm23_img3_ExtPrg", 42, "Externe Bildbetrachtung", 696, 31);
+  frm23_img3_ExtPrg = Bild(this, v, "frm23_img3_ExtPrg", 42, "Externe Bildbetrachtung", 616, 38);
   frm23_img3_ExtPrg->OnClick = klick(&TForm23::frm23_img3_ExtPrgClick);
-  frm23_img3_Funktionen = Bild(this, v, "frm23_img3_Funktionen", 74, "Funktionen", 714, 31);
+  frm23_img3_Funktionen = Bild(this, v, "frm23_img3_Funktionen", 74, "Funktionen", 634, 38);
   frm23_img3_Funktionen->OnClick = klick(&TForm23::frm23_img3_FunktionenClick);
-  frm23_img3_Schrank = Bild(this, v, "frm23_img3_Schrank", 81, "Schrankinformationen", 732, 31);
+  frm23_img3_Schrank = Bild(this, v, "frm23_img3_Schrank", 81, "Schrankinformationen", 652, 38);
   frm23_img3_Schrank->OnClick = klick(&TForm23::frm23_img3_SchrankClick);
   const struct {
     TImage** bild;
@@ -240,9 +215,9 @@ void TForm23::AnsichtenBauen() {
                {&frm23_img3_ZoomH, "frm23_img3_ZoomH", 86, "Zoom auf optimale Höhe"},
                {&frm23_img3_ZoomP, "frm23_img3_ZoomP", 41, "Zoom Plus"},
                {&frm23_img3_ZoomM, "frm23_img3_ZoomM", 40, "Zoom Minus"}};
-  int x = 666;
+  int x = 526;
   for (const auto& z : zoom3) {
-    *z.bild = Bild(this, v, z.name, z.symbol, z.hint, x, 5);
+    *z.bild = Bild(this, v, z.name, z.symbol, z.hint, x, 38);
     x += 18;
   }
   // The zoom of every rack grid; the fit to width takes the preview's own column widths, the fit to
@@ -250,7 +225,7 @@ void TForm23::AnsichtenBauen() {
   TImage* const zoom[5] = {frm23_img3_ZoomK, frm23_img3_ZoomB, frm23_img3_ZoomH, frm23_img3_ZoomP, frm23_img3_ZoomM};
   RackZoomBilderBinden(zoom, frm23_grd3_Schrank, {20, 0, 20, 0, 0, 40, 40, 335, 5, 100, 300, 0},
                        [] { return Form1->iHEHoehe; });
-  frm23_grd3_Schrank->SetBounds(430, 52, 350, 300);
+  frm23_grd3_Schrank->SetBounds(430, 60, 350, 300);
   Schrankgitter(frm23_grd3_Schrank, 99, 15);
   frm23_grd3_Schrank->Options = TGridOptions{goColSizing, goThumbTracking};
   frm23_grd3_Schrank->OnDrawCell = zeichnen(&TForm23::frm23_grd3_SchrankDrawCell);
@@ -312,7 +287,7 @@ void TForm23::AnsichtenBauen() {
       if (code == scEndScroll || frm23_chk4_Scroll->Checked) frm23_btn4_FaktorClick(frm23_scr4_Horz);
     };
   }
-  frm23_lbl_Tab4 = TabMarke(this, frm23_lbl_Tab4, "frm23_lbl_Tab4", 3);
+  frm23_lbl_Tab4 = Reitermarke(this, "frm23_lbl_Tab4", 3);
 
   // ---- Tab "Panel" ----
   TTabSheet* p = frm23_tab5_Panel;
@@ -340,8 +315,8 @@ void TForm23::AnsichtenBauen() {
   frm23_trb5_Hover->OnChange = klick(&TForm23::frm23_trb5_HoverChange);
   frm23_trb5_Hover->Hint = "Autom. Markierungszeit in Tabelle in ms";
 
-  frm23_lbl_Tab6 = TabMarke(this, nullptr, "frm23_lbl_Tab6", 2);
-  frm23_lbl_Tab5 = TabMarke(this, nullptr, "frm23_lbl_Tab5", 4);
+  frm23_lbl_Tab6 = Reitermarke(this, "frm23_lbl_Tab6", 2);
+  frm23_lbl_Tab5 = Reitermarke(this, "frm23_lbl_Tab5", 4);
 }
 
 // ---- Rack view (tab "Schrank") ----------------------------------------------------------------

@@ -4,14 +4,6 @@
 // alone (tab "Panel") and the rack reports. The handlers are TForm23's (schrankansichten.cpp).
 #include "platform/vcl/core/types.h"
 
-class TForm23;
-
-// Shows the rack `schrank` in the rack preview with the panel `panel` framed in red: the rack's name
-// goes into the preview's rack label; when the option "Vorschau aktiv" is on the rack is read and
-// drawn; the panel's name goes into the preview grid's cell (8, 1), which its painter marks. This is
-// what choosing a node of the connection tree does.
-void SchrankVorschauZeigen(TForm23& f, const String& schrank, const String& panel);
-
 namespace schrankansicht {
 
 // The rack record of `name` (field 1 the name): from `schraenke` with the database connected, read

@@ -12,6 +12,7 @@
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 #include "platform/vcl/graphics/bitmap.h"
 
 namespace {
@@ -91,6 +92,11 @@ class LineViews : public LineDbTest {
     for (int r = 4; r < g->RowCount; ++r)
       if (Trim(String(g->Cells[5][r])) == panel) return r;
     return -1;
+  }
+  // A node of the connection tree for rack and panel chosen: the preview shows the rack.
+  void Vorschau(const String& schrank, const String& panel) {
+    TTreeNode* n = L->frm23_tv3_Verbindung->Items->Add(nullptr, schrank + ":" + panel + ":1");
+    L->frm23_tv3_VerbindungChange(L->frm23_tv3_Verbindung, n);
   }
   // Clicks the centre of cell (c, r) of a grid.
   void Klicken(TStringGrid* g, int c, int r) {
@@ -208,14 +214,14 @@ TEST_F(LineViews, RackViewAndPreviewRefuseWhatTheyCannotFindAndThePreviewMarksTh
   L->frm23_lbl3_Schrank->Caption = "";
   H()->Answer(IDOK, "Bitte markieren Sie erst auf der linken Seite");
   L->frm23_btn3_SchrVorschClick(nullptr);
-  SchrankVorschauZeigen(*L, "ZS", "T2");
+  Vorschau("ZS", "T2");
   TStringGrid* v = L->frm23_grd3_Schrank;
   EXPECT_EQ(v->Cells[7][3](), "ZS");
   EXPECT_EQ(v->Cells[8][1], "T2");
   EXPECT_EQ(DateiPipe(1, 1, L->frm23_lbl6_SchrData->Caption(), ""), "ZS");
   EXPECT_EQ(Form1->iHEHoehe, 13);  // the main window's slot height is back
   L->oTVorschau = false;
-  SchrankVorschauZeigen(*L, "QS", "P1");
+  Vorschau("QS", "P1");
   EXPECT_EQ(L->frm23_lbl3_Schrank->Caption(), "QS");
   EXPECT_EQ(v->Cells[7][3](), "ZS");  // not read again with "Vorschau aktiv" off
   EXPECT_EQ(v->Cells[8][1], "P1");
@@ -252,7 +258,7 @@ TEST_F(LineViews, PreviewRowsFollowTheSlotCountOfEachType) {
 
 TEST_F(LineViews, PreviewZoomFitsAndStepsThroughTheRackGridsZoom) {
   AnzeigeOeffnen("QS");
-  SchrankVorschauZeigen(*L, "QS", "P1");
+  Vorschau("QS", "P1");
   TStringGrid* g = L->frm23_grd3_Schrank;
   auto klick = [](TImage* i) { i->OnClick(i); };
   klick(L->frm23_img3_ZoomB);

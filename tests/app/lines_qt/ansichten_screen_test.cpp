@@ -3,12 +3,12 @@
 // the rack view, the preview with a marked panel and its zoom, the site plan with its mark, the
 // panel view, the rack information menu, the menu commands, Escape and the close box. Screenshots
 // go to <build>/screens/ for a person to look at.
-#include "app/lines/schrankansichten.h"
 #include "lines_screen_fixture.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 
 namespace {
 
@@ -75,10 +75,10 @@ TEST_F(AnsichtenOnScreen, TopBarViewsMenusEscapeAndCloseBox) {
     Warten(50);
     Shot(l, "leitungseditor_standort");
 
-    // The preview on the tab "Verbindungen" with ZS/T2 marked, fitted as a whole.
+    // The preview on the tab "Verbindungen" for a tree node on ZS/T2, fitted as a whole.
     l->frm23_tabReiter->ActivePage = l->frm23_tab3_Verbindungen;
     Warten(50);
-    SchrankVorschauZeigen(*l, "ZS", "T2");
+    l->frm23_tv3_VerbindungChange(l->frm23_tv3_Verbindung, l->frm23_tv3_Verbindung->Items->Add(nullptr, "ZS:T2:1"));
     vcl::input::Click(l->frm23_img3_ZoomK);
     Warten(100);
     EXPECT_EQ(l->frm23_grd3_Schrank->Cells[8][1](), "T2");
