@@ -106,13 +106,13 @@ void TForm23::AnsichtenBauen() {
   frm23_imgSchrInfo->OnClick = klick(&TForm23::frm23_imgSchrInfoClick);
   frm23_lblSchrank->Cursor = crHandPoint;
   frm23_lblSchrank->OnClick = klick(&TForm23::frm23_imgSchrInfoClick);
-  frm23_imgStruktur = Bild(this, frm23_panKopf, "frm23_imgStruktur", 19, "Grundstruktur", 510, 24);
+  frm23_imgStruktur = Bild(this, frm23_panKopf, "frm23_imgStruktur", 19, "Grundstruktur", 530, 24);
   frm23_imgStruktur->OnClick = klick(&TForm23::frm23_menuHilfe_StrukturClick);
-  frm23_img1_SchrankMenu = Bild(this, frm23_tab1_Uebersicht, "frm23_img1_SchrankMenu", 81, "Schrankinformationen", 230, 2);
+  frm23_img1_SchrankMenu = Bild(this, frm23_tab1_Uebersicht, "frm23_img1_SchrankMenu", 81, "Schrankinformationen", 670, 2);
   frm23_img1_SchrankMenu->OnClick = klick(&TForm23::frm23_img1_SchrankMenuClick);
-  frm23_img1_SchrInfo = Bild(this, frm23_pan1_EingabeS, "frm23_img1_SchrInfo", 81, "Schrankinformationen", 210, 220);
+  frm23_img1_SchrInfo = Bild(this, frm23_pan1_EingabeS, "frm23_img1_SchrInfo", 81, "Schrankinformationen", 150, 220);
   frm23_img1_SchrInfo->OnClick = klick(&TForm23::frm23_img1_SchrInfoClick);
-  frm23_imgZ_SchrInfo = Bild(this, frm23_panZiel, "frm23_imgZ_SchrInfo", 81, "Schrankinformationen", 553, 4);
+  frm23_imgZ_SchrInfo = Bild(this, frm23_panZiel, "frm23_imgZ_SchrInfo", 81, "Schrankinformationen", 453, 4);
   frm23_imgZ_SchrInfo->OnClick = klick(&TForm23::frm23_imgZ_SchrInfoClick);
 
   // ---- Rack information menu ----
@@ -291,7 +291,7 @@ void TForm23::AnsichtenBauen() {
 
   // ---- Tab "Panel" ----
   TTabSheet* p = frm23_tab5_Panel;
-  frm23_btn5_Aktuell = Knopf(this, p, "frm23_btn5_Aktuell", "A&ktualisieren", 340, 1, 90);
+  frm23_btn5_Aktuell = Knopf(this, p, "frm23_btn5_Aktuell", "A&ktualisieren", 240, 1, 90);
   frm23_btn5_Aktuell->OnClick = klick(&TForm23::frm23_btn5_AktuellClick);
   frm23_lbl5_InfoS = Label(this, p, "frm23_lbl5_InfoS", "", 440, 6, 150);
   frm23_lbl5_InfoS->Font->Style = TFontStyles() << fsBold;
