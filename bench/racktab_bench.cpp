@@ -19,6 +19,7 @@
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/devicetab/rackpage.h"
 #include "app/mainwindow/mainform.h"
+#include "bench/timing.h"
 #include "app/mainwindow/pictures/viewer.h"
 #include "app/mainwindow/racktab/portdata.h"
 #include "app/objects/colours.h"
@@ -28,25 +29,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-template <class F>
-double BestMs(F f) {
-  double best = 1e30;
-  for (int i = 0; i < 5; ++i) {
-    const auto t0 = Clock::now();
-    f();
-    best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-  }
-  return best;
-}
-
-String Last() {
-  std::ifstream in("/proc/loadavg");
-  std::string s;
-  std::getline(in, s);
-  return s;
-}
+using benchzeit::BestMs;
+using benchzeit::Last;
 
 // A device record of 61 fields: one in a hundred is patched into R7, one in a hundred into XR7,
 // the rest into other racks.

@@ -43,7 +43,7 @@ struct SeitenEintrag {
   const char* praefix;  // "frm14"
   const char* infix;    // "3" of frm14_lblTab3_5
   bool grafikLabel;     // label "<praefix>_lbl<infix>_Grafik", no marker
-  const char* koord;    // infix of the coordinates button when it differs
+  const char* koord;    // infix of the coordinates button when it differs; "" = the page has none
 };
 
 constexpr SeitenEintrag kSeiten[] = {
@@ -51,7 +51,7 @@ constexpr SeitenEintrag kSeiten[] = {
     {109, "Form1", "frm1", "9", false, nullptr},    {110, "Form1", "frm1", "M4", false, nullptr},
     {101, "Form1", "frm1", "S3", false, nullptr},   {102, "Form1", "frm1", "S4", false, nullptr},
     {106, "Form1", "frm1", "S6", false, nullptr},   {14, "Form14", "frm14", "3", false, nullptr},
-    {141, "Form14", "frm14", "4", false, nullptr},  {147, "Form14", "frm14", "7", false, "4"},
+    {141, "Form14", "frm14", "4", false, nullptr},  {147, "Form14", "frm14", "7", false, ""},
     {23, "Form23", "frm23", "4", false, nullptr},   {24, "Form24", "frm24", "2", true, nullptr},
     {244, "Form24", "frm24", "4", true, nullptr},   {25, "Form25", "frm25", "1", true, nullptr},
     {27, "Form27", "frm27", "3", false, nullptr},   {271, "Form27", "frm27", "4", false, nullptr},
@@ -64,9 +64,9 @@ const ByNameTable kByName("pictures.cpp", {}, [](ByNameTable& t) {
   for (const auto& e : kSeiten) {
     const String p = String(e.praefix) + "_", i = e.infix;
     for (const String& n : {e.grafikLabel ? p + "lbl" + i + "_Grafik" : p + "lblTab" + i + "_5", p + "btn" + i + "_Aktuell",
-                            p + "btn" + String(e.koord ? e.koord : e.infix) + "_Koord", p + "chk" + i + "_Plan",
-                            p + "cb" + i + "_Faktor", p + "scr" + i + "_Horz", p + "scr" + i + "_Vert"})
+                            p + "chk" + i + "_Plan", p + "cb" + i + "_Faktor", p + "scr" + i + "_Horz", p + "scr" + i + "_Vert"})
       namen.emplace_back(e.form, n);
+    if (!e.koord || *e.koord) namen.emplace_back(e.form, p + "btn" + String(e.koord ? e.koord : e.infix) + "_Koord");
     if (!e.grafikLabel) namen.emplace_back(e.form, p + "lbl_Tab" + i);
   }
   for (const auto& e : kSeiten) t.Add<TCustomForm>(e.form);
@@ -83,7 +83,7 @@ Seite SeiteFuer(int code) {
     auto el = [&](const String& n) { return Element<TComponent>(s.Form, n.c_str()); };
     s.Datei = dynamic_cast<TLabel*>(el(e.grafikLabel ? p + "lbl" + i + "_Grafik" : p + "lblTab" + i + "_5"));
     s.Aktuell = dynamic_cast<TControl*>(el(p + "btn" + i + "_Aktuell"));
-    s.Koord = dynamic_cast<TControl*>(el(p + "btn" + String(e.koord ? e.koord : e.infix) + "_Koord"));
+    if (!e.koord || *e.koord) s.Koord = dynamic_cast<TControl*>(el(p + "btn" + String(e.koord ? e.koord : e.infix) + "_Koord"));
     s.Auto = dynamic_cast<TCheckBox*>(el(p + "chk" + i + "_Plan"));
     s.Faktor = dynamic_cast<TComboBox*>(el(p + "cb" + i + "_Faktor"));
     s.Horz = dynamic_cast<TScrollBar*>(el(p + "scr" + i + "_Horz"));

@@ -514,6 +514,7 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
 
   PanelDialogeBauen();
   AufbauZoomBauen();
+  BildseitenBauen();
   schrankhilfe::Binden(*this);
   OnShow = klick(&TForm14::FormShow);
   OnClose = [this](TObject* s, TCloseAction& act) { FormClose(s, act); };
@@ -585,6 +586,7 @@ void TForm14::FormShow(TObject*) {
     oQuickinfoLtg = ini.ReadBool(s, "QuickinfoLtg", true);
     iQuickInfoSek = ini.ReadInteger(s, "QuickInfoSek", 2);
     frm14_chk2_Pruefen->Checked = oFilePruefen;
+    BildseitenEinstellungen(false);
     if (frm14_grd6_Schrank->ColCount > 7) frm14_grd6_Schrank->ColWidths[7] = iSchrBreite6;
 
     if (x < 1 || x > Screen->Width) x = 1;
@@ -616,8 +618,15 @@ void TForm14::frm14_tmrStartTimer(TObject*) {
   frm14_tmrStart->Enabled = false;
   const int tag = frm14_tmrStart->Tag;
   frm14_tmrStart->Tag = 0;
-  // Tags 7, 8, 12 and 99 belong to the plan and photo pages, which show their pictures themselves.
-  if (tag == 7 || tag == 8 || tag == 12 || tag == 99) return;
+  // Tag 99: the picture choice of the field in frm14_btn2_Grafik's Tag; 7, 8, 12: that field's picture.
+  if (tag == 99) {
+    frm14_btn2_GrafikClick(frm14_btn2_Grafik);
+    return;
+  }
+  if (tag == 7 || tag == 8 || tag == 12) {
+    BildseitenAktualisieren(tag);
+    return;
+  }
   RunGuarded("TForm14::frm14_tmrStartTimer()", [&] {
     frm14_grd6_Vorschau->DefaultRowHeight = Debug() ? 15 : 0;
     frm14_grd6_Vorschau->DefaultColWidth = Debug() ? 10 : 0;
@@ -798,6 +807,7 @@ void TForm14::FormResize(TObject*) {
                                                        frm14_panBeModus})
     c->Left = rechts;
   for (TLabel* l : {frm14_lblTab3_5, frm14_lblTab4_5, frm14_lblTab7_5}) l->Top = h - 180;
+  BildseitenAnordnen(w, h);
   frm14_btnBeenden->SetBounds(w - 145, h - 72, 120, 25);
   for (TImage* i : {frm14_img2_Export, frm14_img2_HTML, frm14_img2_Hilfe})
     i->Left = w - 160 + 18 * (i == frm14_img2_HTML ? 1 : i == frm14_img2_Hilfe ? 2 : 0);
@@ -882,6 +892,7 @@ void TForm14::FormClose(TObject*, TCloseAction& Action) {
   ListeErneuern(*this);
   RunGuarded("TForm14::FormClose()", [&] {
     if (frm14_grd6_Schrank->ColCount > 7) iSchrBreite6 = frm14_grd6_Schrank->ColWidths[7];
+    BildseitenEinstellungen(true);
     TIniFile ini(Form1->zKundeIni);
     ini.BeginUpdate();
     const char* s = "SchrEdit";

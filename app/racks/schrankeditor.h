@@ -209,6 +209,15 @@ class TForm14 : public TForm, public SchrankEditorZustand {
   void AufbauZoomBauen();  // the images above the layout grid (from the constructor)
   void frm14_img6_FunktionenClick(TObject* Sender);
 
+  // ---- Tabs "Standortplan", "Etagenplan", "Foto": pictures, positions, picture choice (bildseiten.cpp) ----
+  TLabel* frm14_lbl_Tab7;
+  void BildseitenBauen();                      // their controls (from the constructor)
+  void BildseitenAnordnen(int w, int h);       // sizes for a client area of w x h
+  void BildseitenEinstellungen(bool lesen);    // check boxes from ([SchrEdit]) or into the settings
+  void BildseitenAktualisieren(int feld);      // refresh of the tab of record field 7, 8, 12; 0 all three
+  void KoordinatenBeenden();                   // leaves coordinate mode (another rack is loaded)
+  void frm14_btn2_GrafikClick(TObject* Sender);  // picture choice for the field in frm14_btn2_Grafik's Tag
+
   // ---- Shared inside the editor ----
   String Datensatz() const;                 // the working copy, cell (1,0) of the rack data grid
   void DatensatzSetzen(const String& satz); // cell (1,0) and the layout tab's working copy

@@ -84,6 +84,7 @@ void TForm14::frm14_cbSchrankChange(TObject*) {
     for (TMenuItem* m : {frm14_MenuSchrank_LoeschS, frm14_MenuSchrank_LoeschE, frm14_MenuSchrank_LoeschF})
       m->Enabled = false;
     PanelAblageLeeren();
+    KoordinatenBeenden();
     const String text = frm14_cbSchrank->Text();
     frm14_cbSchrank->Hint = text;
     const String name = schrank::ComboName(text);
@@ -122,6 +123,7 @@ void TForm14::frm14_btn2_SchrDatenClick(TObject*) {
     frm14_lblTab3_5->Caption = F(7, satz) + zusatz;
     frm14_lblTab4_5->Caption = F(8, satz);
     frm14_lblTab7_5->Caption = F(12, satz);
+    BildseitenAktualisieren(0);
   });
 }
 

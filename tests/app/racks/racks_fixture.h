@@ -16,6 +16,7 @@
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/graphics/jpeg.h"
 #include "support/testdb.h"
 
 namespace racktest {
@@ -157,6 +158,46 @@ class RackDbTest : public FoundationTest {
   std::filesystem::path dir_;
   std::unique_ptr<TSQLConnection> anderer_;
 };
+
+// A picture without the position mark's colour (red and green below 128, blue 200), as a JPEG
+// when the name ends in ".jpg" or ".jpeg" (any case), else as a BMP.
+inline void BildSchreiben(const std::filesystem::path& datei, int w, int h) {
+  TBitmap b;
+  b.SetSize(w, h);
+  for (int y = 0; y < h; ++y) {
+    uint32_t* z = b.ScanLine(y);
+    for (int x = 0; x < w; ++x) z[x] = 0xFF000000u | uint32_t(x & 127) << 16 | uint32_t(y & 127) << 8 | 200u;
+  }
+  const String ende = AnsiLowerCase(datei.extension().string());
+  if (ende == ".jpg" || ende == ".jpeg") {
+    TJPEGImage j;
+    j.Assign(&b);
+    j.SaveToFile(datei.string());
+  } else {
+    b.SaveToFile(datei.string());
+  }
+}
+
+// The graphics folder `grafik` with a site plan, a floor plan (".JPEG"), a photo, a plan in a
+// subfolder and one outside it (dir/Plaene/Halle.JPG), and the rack P1 of 12 HE that shows them:
+// site plan at 123/77, floor plan at 41/13.
+inline void BilderAnlegen(TSQLConnection* c, const std::filesystem::path& dir, const std::filesystem::path& grafik) {
+  std::filesystem::create_directories(grafik / "sub");
+  std::filesystem::create_directories(dir / "Plaene");
+  Form1->zGrafikPfad = grafik.string() + "/";
+  BildSchreiben(grafik / "lage.bmp", 400, 200);
+  BildSchreiben(grafik / "Etage2.JPEG", 300, 150);
+  BildSchreiben(grafik / "sub" / "keller.bmp", 40, 30);
+  BildSchreiben(dir / "Plaene" / "Halle.JPG", 120, 90);
+  BildSchreiben(grafik / "foto.jpg", 60, 40);
+  String satz = schrank::NeuerSchrank("P1", 12);
+  satz = DateiPipe(2, 7, satz, "lage.bmp");
+  satz = DateiPipe(2, 8, satz, "etage2.jpeg  (41/13)");
+  satz = DateiPipe(2, 9, satz, "123");
+  satz = DateiPipe(2, 10, satz, "77");
+  satz = DateiPipe(2, 12, satz, "foto.jpg");
+  Einfuegen(c, satz);
+}
 
 // The rack editor made fresh for each test, opened on a rack as the main window's rack list does.
 class EditorTest : public RackDbTest {

@@ -12,6 +12,7 @@
 #include "app/racks/schrankeditor.h"
 #include "platform/qt/screen_fixture.h"
 #include "platform/vcl/forms/buttons.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
@@ -60,8 +61,8 @@ class SchrankeditorOnScreen : public ScreenTest {
     std::filesystem::remove_all(dir_);
     ScreenTest::TearDown();
   }
-  void Oeffnen() {
-    Form14->frm14_lblSchrankTag->Caption = "R42";
+  void Oeffnen(const String& schrank = "R42") {
+    Form14->frm14_lblSchrankTag->Caption = schrank;
     Form14->frm14_tmrStart->Tag = 1;
     Form14->Show();
     for (int i = 0; i < 80 && Form14->frm14_cbSchrank->Items->Count == 0; ++i) QTest::qWait(25);
@@ -147,6 +148,63 @@ TEST_F(SchrankeditorOnScreen, LayoutDataGridNewBoxMenusAndClosing) {
   EXPECT_NE(texte.find("Hilfethemen_KX6.txt"), std::string::npos);
   EXPECT_EQ(texte.find("; ") + 2, texte.size());
   Oeffnen();
+  vcl::input::CloseBox(Form14);
+  Settle();
+  EXPECT_FALSE(Form14->Visible());
+}
+
+// The tabs "Standortplan", "Etagenplan" and "Foto" of the rack P1 with generated pictures: zoom,
+// fits, the coordinate mode and a click, the external view, the photo turned and inverted.
+TEST_F(SchrankeditorOnScreen, PlansAndPhotoTabs) {
+  Form1->zExtGrafik = "";
+  auto c = testdb::RootConnection(racktest::DbName());
+  racktest::BilderAnlegen(c.get(), dir_, dir_ / "Grafik");
+  Oeffnen("P1");
+  TForm14* e = Form14;
+  ASSERT_EQ(DateiPipe(1, 1, e->frm14_grd2_Schrank->Cells[1][0], ""), "P1");
+  auto klick = [e](const char* name) {
+    auto* k = dynamic_cast<TControl*>(e->FindComponent(name));
+    ASSERT_NE(k, nullptr) << name;
+    EXPECT_TRUE(vcl::input::Click(k)) << name;
+    Settle();
+  };
+  e->frm14_tabReiter->ActivePage = e->frm14_tab3_Standort;
+  Settle();
+  klick("frm14_btn3_Aktuell");
+  Shot(e, "schrankeditor_standortplan");  // the site plan with the rack's mark at 123/77
+  for (const char* n : {"frm14_imgS3_ZoomP", "frm14_imgS3_ZoomM", "frm14_imgS3_ZoomB", "frm14_imgS3_ZoomH",
+                        "frm14_imgS3_ZoomK", "frm14_btn3_Faktor", "frm14_chk3_Standort", "frm14_imgS3_ExtPrg"})
+    klick(n);
+  Shot(e, "schrankeditor_standortplan_komplett");
+  // Coordinate mode, then a click on the plan stores the position.
+  klick("frm14_btn3_Koord");
+  auto* plan = dynamic_cast<TImage*>(e->FindComponent("frm14_img3_Plan"));
+  EXPECT_TRUE(vcl::input::MouseDown(plan, mbLeft, {}, 40, 30));
+  Settle();
+  EXPECT_TRUE(e->frm14_btn2_Eintragen->Visible());
+  EXPECT_NE(texte.find("Bitte klicken Sie im Plan"), std::string::npos);
+
+  e->frm14_tabReiter->ActivePage = e->frm14_tab4_Etage;
+  Settle();
+  klick("frm14_btn4_Aktuell");
+  klick("frm14_imgS4_ZoomP");
+  Shot(e, "schrankeditor_etagenplan");
+
+  e->frm14_tabReiter->ActivePage = e->frm14_tab7_Foto;
+  Settle();
+  klick("frm14_btn7_Aktuell");
+  klick("frm14_imgS7_ZoomP");
+  klick("frm14_imgS7_Drehen");
+  klick("frm14_imgS7_Invers");
+  Shot(e, "schrankeditor_foto");
+
+  // Discard the change; Escape closes, and the close box after opening again.
+  vcl::input::Click(e->frm14_btn2_Abbruch);
+  Settle();
+  EXPECT_TRUE(vcl::input::PressKey(e->frm14_cbSchrank, VK_ESCAPE));
+  Settle();
+  EXPECT_FALSE(e->Visible());
+  Oeffnen("P1");
   vcl::input::CloseBox(Form14);
   Settle();
   EXPECT_FALSE(Form14->Visible());

@@ -1,0 +1,85 @@
+// The rack editor's photo turned by a quarter: a 4000 x 3000 photo shown at 100 % on the tab
+// "Foto", against copying its pixels once into a second buffer, in the same run.
+//
+// 1. The turn itself (what "Ansicht um 90° drehen" runs on the shown picture). Target: at most 3x
+//    the copy.
+// 2. The command as the editor runs it: the shown part of the photo completed to the whole
+//    picture (GrafikGanz) and turned. Reported beside it.
+// Each figure is the best of five runs; the machine's load average is printed with them.
+//
+// Run: build/bench/bench_racks_photo
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/mainwindow/mainform.h"
+#include "bench/timing.h"
+#include "app/mainwindow/pictures/viewer.h"
+#include "app/objects/pictures.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/headless.h"
+#include "platform/vcl/graphics/bitmap.h"
+
+namespace {
+
+using benchzeit::BestMs;
+using benchzeit::Last;
+
+TImage* bild = nullptr;
+void Zeigen() { Grafiken(0, 100, 0, 0, "foto.bmp", bild, 147); }
+
+}  // namespace
+
+int main() {
+  Form1 = new TForm1(nullptr);
+  const auto dir = std::filesystem::temp_directory_path() / ("velorin_photo_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  Form1->zGrafikPfad = dir.string() + "/";
+  Form1->zTempPfad = dir.string() + "/";
+  std::printf("Load average before the runs: %s\n", Last().c_str());
+
+  const int W = 4000, H = 3000;
+  TBitmap foto;
+  foto.SetSize(W, H);
+  for (int y = 0; y < H; ++y) {
+    uint32_t* z = foto.ScanLine(y);
+    for (int x = 0; x < W; ++x) z[x] = 0xFF000000u | uint32_t(x * 7 + y * 13);
+  }
+  // Copying the pixels once into a second buffer of the same size.
+  std::vector<uint32_t> kopie(size_t(W) * H);
+  const double kopieren = BestMs([&] {
+    const size_t s = foto.Stride() / 4;
+    for (int y = 0; y < H; ++y) std::memcpy(&kopie[size_t(y) * W], foto.ScanLine(0) + y * s, size_t(W) * 4);
+  });
+  const double drehen = BestMs([&] { BildVierteldrehung(foto); });
+
+  // The photo file shown on a page at 100 %, then the editor's command: whole picture, turn.
+  foto.SaveToFile(Form1->zGrafikPfad + "foto.bmp");
+  TForm seite(nullptr);
+  seite.SetBounds(0, 0, 900, 700);
+  bild = new TImage(&seite);
+  bild->Parent = &seite;
+  bild->SetBounds(0, 0, 800, 600);
+  const double befehl = BestMs(
+      [&] {
+        GrafikGanz(bild);
+        BildVierteldrehung(*bild->Picture->Bitmap());
+      },
+      Zeigen);
+  std::printf("Quarter turn of a %d x %d photo\n", W, H);
+  std::printf("  copying its pixels once             %8.2f ms\n", kopieren);
+  std::printf("  quarter turn of the shown picture   %8.2f ms  ratio %.2f  (target <= 3)\n", drehen, drehen / kopieren);
+  std::printf("  the command (whole picture + turn)  %8.2f ms  ratio %.2f\n", befehl, befehl / kopieren);
+  std::printf("Load average after the runs: %s\n", Last().c_str());
+  std::filesystem::remove_all(dir);
+  delete Form1;
+  Form1 = nullptr;
+  return 0;
+}
