@@ -99,6 +99,8 @@ const ByNameTable kByName("layoutsatstart.cpp", {
     Named<TCustomForm>("Form15"),
     Named<TStringGrid>("Form15", "frm15_grdGeraete"),
     Named<TStringGrid>("Form15", "frm15_grdPanel"),
+    Named<TCustomForm>("Form17"),
+    Named<TStringGrid>("Form17", "frm17_grdAngaben"),
 });
 
 }  // namespace
@@ -231,6 +233,12 @@ void TForm1::LayoutsAnwenden() {
   TCustomForm* zoom = Formular("Form15");
   if (auto* g = Element<TStringGrid>(zoom, "frm15_grdGeraete")) FeldDaten(12, 0, zTGeraete, zBGeraete, "", g);
   if (auto* g = Element<TStringGrid>(zoom, "frm15_grdPanel")) FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
+  // The extended panel data's titles and widths.
+  if (auto* g = Element<TStringGrid>(Formular("Form17"), "frm17_grdAngaben"))
+    FeldDaten(12, 0,
+              "|Hersteller|Lieferant|Lieferdatum:|Panelgrafik|Modell|Steckertyp|Installiert am|Stromversorgung|"
+              "Gerätezuordnung|Bemerkung|AK-Komponente||",
+              "|155|600|", "", g);
   // The line editor's line grids, input grid, title grids and rack views.
   TCustomForm* leitungen = Formular("Form23");
   const String leitungsBreiten = "|45|65|100|20|120|85|70|100|20|100|80|100|100|200|150|150|50||";

@@ -14,6 +14,7 @@
 #include "app/patches/historie.h"
 #include "app/lines/leitungseditor.h"
 #include "app/racks/panelzoom.h"
+#include "app/racks/schrankerweitert.h"
 #include "app/racks/schrankeditor.h"
 #include "app/objects/recorddialog.h"
 #include "app/reports/xmldialog.h"
@@ -66,6 +67,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form4);
   Application->CreateForm(Form13);
   Application->CreateForm(Form15);
+  Application->CreateForm(Form17);
   Application->CreateForm(Form19);
   Application->CreateForm(Form2);
   Application->CreateForm(Form14);

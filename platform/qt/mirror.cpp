@@ -934,6 +934,11 @@ void ScreenImpl::Update(Mirror& m) {
       e->setReadOnly(edit->ReadOnly);
       e->setFrame(edit->BorderStyle != bsNone);
       if (auto* te = dynamic_cast<TEdit*>(c)) e->setEchoMode(te->PasswordChar ? QLineEdit::Password : QLineEdit::Normal);
+      if (!c->ParentColor) {  // the programs colour their edits to flag a value
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Base, ToQtColor(c->Color));
+        e->setPalette(pal);
+      }
       if (edit->SelLength > 0) e->setSelection(edit->SelStart, edit->SelLength);
       else e->setCursorPosition(edit->SelStart);
       break;

@@ -10,6 +10,8 @@
 #include "../racks/racks_fixture.h"
 #include "app/foundation/progress.h"
 #include "app/racks/schrankeditor.h"
+#include "app/racks/schrankerweitert.h"
+#include "platform/vcl/graphics/jpeg.h"
 #include "platform/qt/screen_fixture.h"
 #include "platform/vcl/forms/buttons.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -38,6 +40,7 @@ class SchrankeditorOnScreen : public ScreenTest {
     Form1->frm1_btn1_dbConnect->Click();
     ASSERT_TRUE(Form1->Connected());
     Form14 = new TForm14(nullptr);
+    Form17 = new TForm17(nullptr);
     Form1->LayoutsAusDB();     // the tenant's titles and widths of the lists, as at program start
     Form1->LayoutsAnwenden();  // titles and notes of the editor's grids, as at program start
     // Every message box is closed as a user would close it; its text is kept.
@@ -51,6 +54,8 @@ class SchrankeditorOnScreen : public ScreenTest {
   }
   void TearDown() override {
     helfer.stop();
+    delete Form17;
+    Form17 = nullptr;
     delete Form14;
     Form14 = nullptr;
     delete Form99;
@@ -208,6 +213,81 @@ TEST_F(SchrankeditorOnScreen, PlansAndPhotoTabs) {
   vcl::input::CloseBox(Form14);
   Settle();
   EXPECT_FALSE(Form14->Visible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SchrankeditorOnScreen, ExtendedPanelDataWithItsPictureOkEscapeAndCloseBox) {
+  // A panel picture in the pictures folder, named in the panel entry of slot 1.
+  Form1->zGrafikPfad = dir_.string() + "/Grafiken/";
+  std::filesystem::create_directories(dir_ / "Grafiken");
+  TBitmap bmp;
+  bmp.SetSize(300, 60);
+  bmp.Canvas->Brush->Color = clNavy;
+  bmp.Canvas->FillRect(TRect(0, 0, 300, 60));
+  bmp.Canvas->Brush->Color = clYellow;
+  for (int i = 0; i < 12; ++i) bmp.Canvas->FillRect(TRect(10 + 24 * i, 20, 26 + 24 * i, 40));
+  TJPEGImage jpeg;
+  jpeg.Assign(&bmp);
+  jpeg.SaveToFile(Form1->zGrafikPfad + "panel.jpg");
+  Oeffnen();
+  TForm14* e = Form14;
+  TStringGrid* g = e->frm14_grd6_Schrank;
+  int zeile = -1;
+  for (int r = 4; r < g->RowCount; ++r)
+    if (Trim(String(g->Cells[0][r])) == "001") zeile = r;
+  ASSERT_GE(zeile, 4);
+  g->Row = zeile;
+  QTest::qWait(150);
+  Settle();
+  String eintrag = g->Cells[11][zeile];
+  eintrag = DateiPipe(2, 6, eintrag, "panel.jpg");
+  eintrag = DateiPipe(2, 16, eintrag, "Hersteller A");
+  eintrag = DateiPipe(2, 8, eintrag, "alte Notiz");
+  g->Cells[11][zeile] = eintrag;
+
+  TForm17* d = Form17;
+  d->frm17_btnOK->Tag = zeile;
+  d->Show();
+  Settle();
+  EXPECT_EQ(d->frm17_grdAngaben->Cells[1][9], "alte Notiz");
+  EXPECT_EQ(d->frm17_imgGrafik->Picture->Width(), 300);
+  const QImage bild = Shot(d, "paneldaten_erweitert");
+  ASSERT_FALSE(bild.isNull());
+  EXPECT_FALSE(e->Enabled());
+  // The commands that need no answer, then OK: the remark moves to its own field.
+  EXPECT_TRUE(vcl::input::Click(d->frm17_chkStretch));
+  EXPECT_TRUE(vcl::input::Click(d->frm17_btnAktuell));
+  Settle();
+  EXPECT_EQ(texte, "");
+  // The export names its missing program here.
+  EXPECT_TRUE(vcl::input::Click(d->frm17_imgExport));
+  Settle();
+  EXPECT_NE(texte.find("Exportprogramm"), std::string::npos);
+  EXPECT_TRUE(vcl::input::Click(d->frm17_btnOK));
+  Settle();
+  EXPECT_FALSE(d->Visible());
+  EXPECT_TRUE(e->Enabled());
+  const String neu = g->Cells[11][zeile];
+  EXPECT_EQ(DateiPipe(1, 22, neu, ""), "alte Notiz");
+  EXPECT_EQ(DateiPipe(1, 8, neu, ""), "");
+
+  // Escape is "Abbrechen"; the close box closes too.
+  g->Row = zeile;
+  Settle();
+  d->Show();
+  Settle();
+  EXPECT_TRUE(vcl::input::PressKey(d->frm17_edGrafik, VK_ESCAPE));
+  Settle();
+  EXPECT_FALSE(d->Visible());
+  d->Show();
+  Settle();
+  EXPECT_TRUE(vcl::input::CloseBox(d));
+  Settle();
+  EXPECT_FALSE(d->Visible());
+  EXPECT_TRUE(e->Enabled());
 }
 
 }  // namespace

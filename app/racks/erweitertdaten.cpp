@@ -1,0 +1,78 @@
+#include "app/racks/erweitertdaten.h"
+
+#include <algorithm>
+
+#include "app/foundation/pipe.h"
+#include "app/racks/schrankdaten.h"
+#include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/core/sysutils.h"
+
+namespace erweitert {
+namespace {
+constexpr const char* kAbschnitt = "Schrank";
+}  // namespace
+
+bool IstAKZuordnung(const String& text) { return text.rfind("AK = ", 0) == 0 || text.find(".dat") != String::npos; }
+
+Werte Lesen(const String& eintrag) {
+  Werte w;
+  for (int i = 0; i < kZeilen; ++i) w[static_cast<size_t>(i)] = DateiPipe(1, kFelder[static_cast<size_t>(i)], eintrag, "");
+  String& bemerkung = w[kZeileBemerkung];
+  String& ak = w[kZeileAK];
+  if (bemerkung.empty() && !ak.empty() && !IstAKZuordnung(ak)) {
+    bemerkung = ak;
+    ak.clear();
+  }
+  return w;
+}
+
+String Schreiben(const String& eintrag, const Werte& werte) {
+  String e = eintrag;
+  for (int i = 0; i < kZeilen; ++i)
+    e = DateiPipe(2, kFelder[static_cast<size_t>(i)], e, werte[static_cast<size_t>(i)]);
+  return e;
+}
+
+int UnerlaubteZeile(const Werte& werte) {
+  for (int i = 0; i < kZeilen; ++i)
+    if (!schrank::WertErlaubt(werte[static_cast<size_t>(i)])) return i;
+  return -1;
+}
+
+String GrafikDatei(const String& name, const String& grafikPfad) {
+  if (!name.empty() && name.find('\\') == String::npos && name.find('/') == String::npos) return grafikPfad + name;
+  return name;
+}
+
+Einstellungen EinstellungenLesen(const String& iniDatei) {
+  TIniFile ini(iniDatei);
+  Einstellungen e;
+  e.Stretch = ini.ReadBool(kAbschnitt, "ErwStretch", true);
+  e.X = ini.ReadInteger(kAbschnitt, "KoordErwX", 10);
+  e.Y = ini.ReadInteger(kAbschnitt, "KoordErwY", 10);
+  e.B = ini.ReadInteger(kAbschnitt, "KoordErwB", 800);
+  e.H = ini.ReadInteger(kAbschnitt, "KoordErwH", 600);
+  return e;
+}
+
+void EinstellungenSchreiben(const String& iniDatei, const Einstellungen& e, bool koordinaten) {
+  TIniFile ini(iniDatei);
+  ini.BeginUpdate();
+  if (koordinaten) {
+    ini.WriteInteger(kAbschnitt, "KoordErwX", e.X);
+    ini.WriteInteger(kAbschnitt, "KoordErwY", e.Y);
+    ini.WriteInteger(kAbschnitt, "KoordErwB", e.B);
+    ini.WriteInteger(kAbschnitt, "KoordErwH", e.H);
+  }
+  ini.WriteBool(kAbschnitt, "ErwStretch", e.Stretch);
+  ini.UpdateFile();
+}
+
+TRect Fenster(const Einstellungen& e, int bildschirmBreite, int bildschirmHoehe) {
+  int x = e.X, y = e.Y;
+  if (x < 1 || x > bildschirmBreite) x = 1;
+  if (y < 1 || y > bildschirmHoehe) y = 1;
+  return TRect(x, y, x + std::max(e.B, 650), y + std::max(e.H, 500));
+}
+
+}  // namespace erweitert
