@@ -23,8 +23,6 @@ const char* const kNeueAdresse = "|<neue Adresse>||||||||||||||||||||";
 
 namespace {
 
-String Feld(const String& rec, int n) { return DateiPipe(1, n, rec, "!!"); }
-
 const char* const kFunktionen =
     "|089Adressenliste neu aufbauen|060Eine Adresse neu anlegen|061Aktuelle Adresse löschen|"
     "063Adresse übernehmen...|-|032Markierten Datensatz anzeigen|083An das Ende der Liste scrollen|-|"

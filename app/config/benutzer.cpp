@@ -25,8 +25,6 @@ const char* const kLetzterAdministrator =
 
 namespace {
 
-String Feld(const String& rec, int n) { return DateiPipe(1, n, rec, "!!"); }
-
 // Background and text colour of a rights item by its group letter.
 void Gruppenfarben(char buchstabe, TColor& hinten, TColor& text) {
   switch (buchstabe) {

@@ -1,8 +1,12 @@
 #pragma once
 // Creating the dialog's controls: owner the form, a parent, a name and bounds.
 #include "app/config/konfig.h"
+#include "app/foundation/pipe.h"
 #include "app/mainwindow/neu.h"
 #include "platform/vcl/graphics/symbols.h"
+
+// Field n of a pipe record (the page lists hold one record per row).
+inline String Feld(const String& rec, int n) { return DateiPipe(1, n, rec, "!!"); }
 
 // A control whose name stays its caption until one is set.
 template <class T>

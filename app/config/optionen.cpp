@@ -74,8 +74,6 @@ int TeilFeld(const Option& o) { return o.art == Art::Abteilung ? o.nummer - 5 : 
 
 String Drei(int nummer) { return Format("%3.3d", nummer); }
 
-String Feld(const String& zeile, int n) { return DateiPipe(1, n, zeile, "!!"); }
-
 // Replaces the file with the lines in one step (old or new file, never half of one).
 void Ersetzen(const String& datei, TStrings& zeilen) { ReplaceFileData(datei, zeilen.GetTextStr()); }
 

@@ -42,8 +42,6 @@ const Liste kListen[] = {
      "|Reserve|Form1->frm1_grdK_AdrListe     ||", "Adressen_Breite"},
 };
 
-String Feld(const String& rec, int n) { return DateiPipe(1, n, rec, "!!"); }
-
 String Ersetzt(const String& text, const char* von, const char* nach) {
   return StringReplace(text, von, nach, TReplaceFlags() << rfReplaceAll);
 }

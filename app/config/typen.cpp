@@ -27,8 +27,6 @@ const char* const kStandardTypen[] = {
 };
 const char* const kStandardStatus = "|Unbekannt (UNB)|0|2|||,";
 
-String Feld(const String& rec, int n) { return DateiPipe(1, n, rec, "!!"); }
-
 int Zahl(const String& text, int ersatz) {
   int n = 0;
   return TryStrToInt(Trim(text), n) ? n : ersatz;
@@ -88,7 +86,7 @@ String KuerzelVergeben(const TStrings& Liste, const String& Schluessel, const St
 
 namespace {
 
-struct Seite {
+struct TypSeite {
   TListBox* liste;
   TStringGrid* daten;
   TEdit *name, *kuerzel;
@@ -100,7 +98,7 @@ struct Seite {
   int zuordnen;
 };
 
-Seite Von(TForm3& f, bool status) {
+TypSeite Von(TForm3& f, bool status) {
   if (status)
     return {f.frm3_lbK_Status_Liste, f.frm3_grdK_Status_Daten, f.frm3_edK_Status_Name, f.frm3_edK_Status_Kuerzel,
             f.frm3_clbK_Status_Farben, f.frm3_cbK_Status_VFarbe, f.frm3_panK_Status_Test, f.frm3_btnK_Status_OK,
@@ -215,7 +213,7 @@ void TForm3::TypenErzeugen() {
 
 void TForm3::FarbenLaden(bool status) {
   TForm1& f = HF();
-  Seite s = Von(*this, status);
+  TypSeite s = Von(*this, status);
   s.liste->Items->Clear();
   const String tabelle = f.zObjektTabelle + (status ? "status" : "typen");
   const String q = f.zHochkomma;
@@ -290,7 +288,7 @@ void TForm3::frm3_btnK_Status_AktuellClick(TObject*) {
 }
 
 void TForm3::FarbeZeigen(bool status) {
-  Seite s = Von(*this, status);
+  TypSeite s = Von(*this, status);
   const int i = s.liste->ItemIndex;
   if (i < 0) return;
   const String eintrag = s.liste->Items->Strings[i];
@@ -315,7 +313,7 @@ void TForm3::frm3_lbK_Status_ListeClick(TObject*) {
 }
 
 void TForm3::FarbeVorschau(bool status, bool ausModus) {
-  Seite s = Von(*this, status);
+  TypSeite s = Von(*this, status);
   if (ausModus) {
     if (s.modus->ItemIndex < 0) return;
     s.test->Font->Color =
@@ -334,7 +332,7 @@ void TForm3::frm3_cbK_Status_VFarbeChange(TObject*) { FarbeVorschau(true, true);
 
 void TForm3::FarbeEintragen(bool status) {
   TForm1& f = HF();
-  Seite s = Von(*this, status);
+  TypSeite s = Von(*this, status);
   const int tag = s.ok->Tag;
   s.ok->Tag = 0;
   const String name = Trim(s.name->Text());
@@ -400,7 +398,7 @@ void TForm3::frm3_lbK_Status_ListeDblClick(TObject*) {
 }
 
 void TForm3::FarbeLoeschen(bool status) {
-  Seite s = Von(*this, status);
+  TypSeite s = Von(*this, status);
   const int i = s.liste->ItemIndex;
   if (i < 0) {
     ShowMessage("Markieren Sie bitte erst einen gültigen Eintrag.");
@@ -421,7 +419,7 @@ void TForm3::frm3_imgK_Typen_SchereClick(TObject*) { FarbeLoeschen(false); }
 void TForm3::frm3_imgK_Status_SchereClick(TObject*) { FarbeLoeschen(true); }
 
 void TForm3::FarbeZeichnen(bool status, int Index, const TRect& Rect, TOwnerDrawState State) {
-  Seite s = Von(*this, status);
+  TypSeite s = Von(*this, status);
   TCanvas* c = s.liste->Canvas;
   const String eintrag = s.liste->Items->Strings[Index];
   String name = Feld(eintrag, 1);

@@ -21,6 +21,9 @@ constexpr TColor kHellgrau = static_cast<TColor>(0xB0B0B0);   // 176, 176, 176
 constexpr TColor kHimmelblau = static_cast<TColor>(0xF0CAA6); // 166, 202, 240
 constexpr TColor kGrauHg = static_cast<TColor>(0xEEEEEE);
 
+// The line editor's section in the program's settings file.
+inline const char* const kSektion = "SchrankLtg";
+
 inline const char* const kOhneDB =
     "Schränke bearbeiten - keine aktive Datenbankverbindung!?\r\rEine Bearbeitung der Schränke ist ohne DB Anbindung "
     "nicht möglich!";

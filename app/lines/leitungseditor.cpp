@@ -39,7 +39,6 @@ const ByNameTable kByName("lines/leitungseditor.cpp", {
     Named<TToolButton>("Form1", "frm1_symNetz"),
 });
 
-const char* const kSektion = "SchrankLtg";
 
 TCheckListBox* Optionsliste(TForm23* f, TWinControl* p, const char* name, std::initializer_list<const char*> items,
                             int l, int t, int w) {

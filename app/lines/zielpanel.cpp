@@ -18,7 +18,6 @@ using namespace editor23;
 
 namespace {
 
-const char* const kSektion = "SchrankLtg";
 
 // The rack editor's source panel entry (column 11 of the caller's row), "" without one.
 String QuellEintrag(const TForm23& f) {

@@ -8,6 +8,7 @@
 
 #include "app/mainwindow/byname.h"
 #include "app/mainwindow/mainform.h"
+#include "app/mainwindow/neu.h"
 #include <type_traits>
 
 #include "platform/vcl/core/sysutils.h"
@@ -18,18 +19,6 @@
 
 namespace {
 
-template <class T>
-T* Make(TForm1* form, TWinControl* parent, const char* name) {
-  T* c = new T(form);
-  c->Name = name;
-  if constexpr (std::is_base_of_v<TControl, T>) {
-    // Setting the name made it the caption; the window shows design captions only.
-    if (c->Caption() == c->Name()) c->Caption = "";
-    if (parent) c->Parent = parent;
-  }
-  return c;
-}
-
 TTabSheet* Page(TForm1* form, TPageControl* pc, const char* name, const String& caption) {
   TTabSheet* s = new TTabSheet(form);
   s->Name = name;
@@ -39,7 +28,7 @@ TTabSheet* Page(TForm1* form, TPageControl* pc, const char* name, const String& 
 }
 
 TPanel* Tile(TForm1* form, TWinControl* parent, const char* name, int left, int top) {
-  TPanel* p = Make<TPanel>(form, parent, name);
+  TPanel* p = bau::Neu<TPanel>(form, parent, name);
   p->SetBounds(left, top, 165, 400);
   p->VerticalAlignment = taAlignTop;
   return p;
@@ -196,7 +185,7 @@ void TForm1::CreateLayoutControls() {
   frm1_ToolBar1->Align = alTop;
   frm1_ToolBar1->Height = 44;
   frm1_ToolBar1->Color = clWhite;
-  frm1_tabAuswahl = Make<TPageControl>(this, this, "frm1_tabAuswahl");
+  frm1_tabAuswahl = bau::Neu<TPageControl>(this, this, "frm1_tabAuswahl");
   frm1_tabAuswahl->SetBounds(12, 46, 1282, 804);
   frm1_tabAuswahl->Style = tsButtons;
   frm1_tabAuswahl->TabWidth = 100;
@@ -216,7 +205,7 @@ void TForm1::CreateLayoutControls() {
   }
 
   // Tenant tab.
-  frm1_tabM_Mandant = Make<TPageControl>(this, frm1_tabMandanten, "frm1_tabM_Mandant");
+  frm1_tabM_Mandant = bau::Neu<TPageControl>(this, frm1_tabMandanten, "frm1_tabM_Mandant");
   frm1_tabM_Mandant->SetBounds(8, 30, 1258, 669);
   frm1_tabM_Mandant->Tag = 0;
   frm1_tabM_Liste = Page(this, frm1_tabM_Mandant, "frm1_tabM_Liste", "Liste");
@@ -225,28 +214,28 @@ void TForm1::CreateLayoutControls() {
   Page(this, frm1_tabM_Mandant, "frm1_tabM_Standort", "Standort");
 
   // Device tab: field editor left, splitter, page control right.
-  frm1_panG_Left = Make<TPanel>(this, frm1_tabGeraete, "frm1_panG_Left");
+  frm1_panG_Left = bau::Neu<TPanel>(this, frm1_tabGeraete, "frm1_panG_Left");
   frm1_panG_Left->Width = 320;
   frm1_panG_Left->Align = alLeft;
-  frm1_splG_Geraet = Make<TSplitter>(this, frm1_tabGeraete, "frm1_splG_Geraet");
+  frm1_splG_Geraet = bau::Neu<TSplitter>(this, frm1_tabGeraete, "frm1_splG_Geraet");
   frm1_splG_Geraet->SetBounds(320, 0, 4, 100);
   frm1_splG_Geraet->Align = alLeft;
-  frm1_panG_Right = Make<TPanel>(this, frm1_tabGeraete, "frm1_panG_Right");
+  frm1_panG_Right = bau::Neu<TPanel>(this, frm1_tabGeraete, "frm1_panG_Right");
   frm1_panG_Right->Align = alClient;
-  frm1_panFelder = Make<TPanel>(this, frm1_panG_Left, "frm1_panFelder");
+  frm1_panFelder = bau::Neu<TPanel>(this, frm1_panG_Left, "frm1_panFelder");
   frm1_panFelder->SetBounds(8, 4, 280, 30);
   frm1_panFelder->Visible = false;
-  frm1_lblsuche = Make<TLabel>(this, frm1_panG_Right, "frm1_lblsuche");
+  frm1_lblsuche = bau::Neu<TLabel>(this, frm1_panG_Right, "frm1_lblsuche");
   frm1_lblsuche->SetBounds(10, 8, 150, 13);
   frm1_lblsuche->Caption = "Suchen in 'Liste':";
   frm1_lblsuche->Font->Color = clBlue;
-  frm1_edSuche = Make<TEdit>(this, frm1_panG_Right, "frm1_edSuche");
+  frm1_edSuche = bau::Neu<TEdit>(this, frm1_panG_Right, "frm1_edSuche");
   frm1_edSuche->SetBounds(160, 4, 200, 21);
   frm1_edSuche->Text = "";
-  frm1_btnSuchen = Make<TButton>(this, frm1_panG_Right, "frm1_btnSuchen");
+  frm1_btnSuchen = bau::Neu<TButton>(this, frm1_panG_Right, "frm1_btnSuchen");
   frm1_btnSuchen->SetBounds(366, 3, 75, 23);
   frm1_btnSuchen->Caption = "Suchen";
-  frm1_tabG_Geraete = Make<TPageControl>(this, frm1_panG_Right, "frm1_tabG_Geraete");
+  frm1_tabG_Geraete = bau::Neu<TPageControl>(this, frm1_panG_Right, "frm1_tabG_Geraete");
   frm1_tabG_Geraete->SetBounds(8, 30, 900, 799);
   frm1_tabG_Geraete->Tag = 1;
   frm1_tabG_Geraete->Style = tsButtons;
@@ -271,25 +260,25 @@ void TForm1::CreateLayoutControls() {
   frm1_lb1_GeraAkt->Parent = gListe;
   frm1_lb1_GeraAkt->SetBounds(4, 32, 250, 200);
   frm1_lb1_GeraAkt->Visible = false;
-  frm1_panG_Liste = Make<TPanel>(this, gSchrank, "frm1_panG_Liste");
+  frm1_panG_Liste = bau::Neu<TPanel>(this, gSchrank, "frm1_panG_Liste");
   frm1_panG_Liste->Width = 180;
   frm1_panG_Liste->Align = alLeft;
-  frm1_splG_Schrank = Make<TSplitter>(this, gSchrank, "frm1_splG_Schrank");
+  frm1_splG_Schrank = bau::Neu<TSplitter>(this, gSchrank, "frm1_splG_Schrank");
   frm1_splG_Schrank->SetBounds(180, 0, 4, 100);
   frm1_splG_Schrank->Align = alLeft;
-  frm1_panG_Schrank = Make<TPanel>(this, gSchrank, "frm1_panG_Schrank");
+  frm1_panG_Schrank = bau::Neu<TPanel>(this, gSchrank, "frm1_panG_Schrank");
   frm1_panG_Schrank->Align = alClient;
 
   // Rack tab: rack selection left, splitter, page control right.
-  frm1_panS_Left = Make<TPanel>(this, frm1_tabSchraenke, "frm1_panS_Left");
+  frm1_panS_Left = bau::Neu<TPanel>(this, frm1_tabSchraenke, "frm1_panS_Left");
   frm1_panS_Left->Width = 325;
   frm1_panS_Left->Align = alLeft;
-  frm1_splS_Schraenke = Make<TSplitter>(this, frm1_tabSchraenke, "frm1_splS_Schraenke");
+  frm1_splS_Schraenke = bau::Neu<TSplitter>(this, frm1_tabSchraenke, "frm1_splS_Schraenke");
   frm1_splS_Schraenke->SetBounds(325, 0, 4, 100);
   frm1_splS_Schraenke->Align = alLeft;
-  frm1_panS_Right = Make<TPanel>(this, frm1_tabSchraenke, "frm1_panS_Right");
+  frm1_panS_Right = bau::Neu<TPanel>(this, frm1_tabSchraenke, "frm1_panS_Right");
   frm1_panS_Right->Align = alClient;
-  frm1_tabS_Schrank = Make<TPageControl>(this, frm1_panS_Right, "frm1_tabS_Schrank");
+  frm1_tabS_Schrank = bau::Neu<TPageControl>(this, frm1_panS_Right, "frm1_tabS_Schrank");
   frm1_tabS_Schrank->SetBounds(8, 8, 900, 819);
   frm1_tabS_Schrank->Tag = 2;
   frm1_tabS_Schrank->Style = tsButtons;
@@ -321,10 +310,10 @@ void TForm1::CreateLayoutControls() {
   frm1_panTools = Tile(this, frm1_tabStart, "frm1_panTools", 865, 40);
   frm1_panHilfe = Tile(this, frm1_tabStart, "frm1_panHilfe", 1034, 40);
   // The help tile names the date of the last program update.
-  TLabel* updateTitel = Make<TLabel>(this, frm1_panHilfe, "frm1_lbl_H90");
+  TLabel* updateTitel = bau::Neu<TLabel>(this, frm1_panHilfe, "frm1_lbl_H90");
   updateTitel->SetBounds(12, 430, 140, 13);
   updateTitel->Caption = "Letztes Update:";
-  frm1_txt_Hilfe = Make<TLabel>(this, frm1_panHilfe, "frm1_txt_Hilfe");
+  frm1_txt_Hilfe = bau::Neu<TLabel>(this, frm1_panHilfe, "frm1_txt_Hilfe");
   frm1_txt_Hilfe->SetBounds(12, 446, 140, 13);
 
   // Information panels (hidden; shown to the user as saved files).
@@ -345,10 +334,10 @@ void TForm1::CreateLayoutControls() {
                                        "frm1_rtfInfoPfade", "Programmparameter", 350},
                              InfoPanel{&frm1_panInfoLog, "frm1_panInfoLog", &frm1_rtfInfoLog, "frm1_rtfInfoLog",
                                        "Logbuch", 680}}) {
-    *p.panel = Make<TPanel>(this, frm1_tabStart, p.name);
+    *p.panel = bau::Neu<TPanel>(this, frm1_tabStart, p.name);
     (*p.panel)->SetBounds(p.left, 500, 320, 256);
     (*p.panel)->Visible = false;
-    if (p.editName) *p.edit = Make<TRichEdit>(this, nullptr, p.editName);
+    if (p.editName) *p.edit = bau::Neu<TRichEdit>(this, nullptr, p.editName);
     (*p.edit)->Parent = *p.panel;
     (*p.edit)->Align = alClient;
     (*p.edit)->ReadOnly = true;
@@ -368,12 +357,12 @@ void TForm1::CreateLayoutControls() {
   frm1_lbMandanten->Visible = false;
 
   // Tenant and user bars beside the main tabs, help links at the top edge, update notice, logo.
-  frm1_panMdtInfo = Make<TPanel>(this, this, "frm1_panMdtInfo");
+  frm1_panMdtInfo = bau::Neu<TPanel>(this, this, "frm1_panMdtInfo");
   frm1_panMdtInfo->SetBounds(420, 48, 270, 19);
-  frm1_lblMdtInfo = Make<TLabel>(this, frm1_panMdtInfo, "frm1_lblMdtInfo");
+  frm1_lblMdtInfo = bau::Neu<TLabel>(this, frm1_panMdtInfo, "frm1_lblMdtInfo");
   frm1_lblMdtInfo->SetBounds(6, 3, 250, 13);
   frm1_lblMdtInfo->Caption = "Mandant:";
-  frm1_panBenutzer = Make<TPanel>(this, this, "frm1_panBenutzer");
+  frm1_panBenutzer = bau::Neu<TPanel>(this, this, "frm1_panBenutzer");
   frm1_panBenutzer->SetBounds(696, 48, 652, 19);
   frm1_lblBenutzer->Parent = frm1_panBenutzer;
   frm1_lblBenutzer->AutoSize = false;
@@ -387,40 +376,40 @@ void TForm1::CreateLayoutControls() {
   frm1_lblM2_Beobachter->Parent = frm1_tabMandanten;
   frm1_lblM2_Beobachter->SetBounds(420, 8, 200, 13);
   for (TLabel* l : {frm1_lblBeModus, frm1_lblM2_Beobachter}) l->Font->Color = clRed;
-  frm1_lblHilfeStruktur = Make<TLabel>(this, this, "frm1_lblHilfeStruktur");
+  frm1_lblHilfeStruktur = bau::Neu<TLabel>(this, this, "frm1_lblHilfeStruktur");
   frm1_lblHilfeStruktur->SetBounds(970, 14, 95, 13);
   frm1_lblHilfeStruktur->Caption = "Strukturübersicht";
-  frm1_lblHilfeAssistent = Make<TLabel>(this, this, "frm1_lblHilfeAssistent");
+  frm1_lblHilfeAssistent = bau::Neu<TLabel>(this, this, "frm1_lblHilfeAssistent");
   frm1_lblHilfeAssistent->SetBounds(1070, 14, 80, 13);
   frm1_lblHilfeAssistent->Caption = "Hilfeassistent";
-  frm1_imgHilfeAssistent = Make<TImage>(this, this, "frm1_imgHilfeAssistent");
+  frm1_imgHilfeAssistent = bau::Neu<TImage>(this, this, "frm1_imgHilfeAssistent");
   frm1_imgHilfeAssistent->SetBounds(1155, 12, 16, 16);
   frm1_imgHilfeAssistent->Hint = "Hilfeassistent aufrufen";
   frm1_imgHilfeAssistent->ShowHint = true;
-  frm1_imgHilfe_Start = Make<TImage>(this, this, "frm1_imgHilfe_Start");
+  frm1_imgHilfe_Start = bau::Neu<TImage>(this, this, "frm1_imgHilfe_Start");
   frm1_imgHilfe_Start->SetBounds(1182, 12, 16, 16);
   for (auto [bild, symbol] : {std::pair{frm1_imgHilfeAssistent, 19}, std::pair{frm1_imgHilfe_Start, 81}}) {
     bild->Transparent = true;
     frm1_imgSymbole->GetBitmap(symbol, bild->Picture->Bitmap());
     bild->Picture->Bitmap()->Transparent = true;
   }
-  frm1_panUpdate = Make<TPanel>(this, this, "frm1_panUpdate");
+  frm1_panUpdate = bau::Neu<TPanel>(this, this, "frm1_panUpdate");
   frm1_panUpdate->SetBounds(420, 94, 267, 19);
   frm1_panUpdate->Caption = "Ein Update liegt vor - Bitte hier klicken...";
   frm1_panUpdate->Color = RGB(255, 255, 85);
   frm1_panUpdate->Cursor = crHandPoint;
   frm1_panUpdate->Visible = false;
   frm1_panUpdate->OnClick = [this](TObject* s) { frm1_panUpdateClick(s); };
-  frm1_panLogo = Make<TPanel>(this, this, "frm1_panLogo");
+  frm1_panLogo = bau::Neu<TPanel>(this, this, "frm1_panLogo");
   frm1_panLogo->SetBounds(1198, 0, 114, 43);
   frm1_panLogo->Anchors = TAnchors{akTop, akRight};
-  frm1_imgLogo = Make<TImage>(this, frm1_panLogo, "frm1_imgLogo");
+  frm1_imgLogo = bau::Neu<TImage>(this, frm1_panLogo, "frm1_imgLogo");
   frm1_imgLogo->Align = alClient;
   frm1_imgLogo->Center = true;
   frm1_imgLogo->Cursor = crHandPoint;
   frm1_imgLogo->OnClick = [this](TObject* s) { frm1_imgLogoClick(s); };
-  frm1_dlgBildLaden = Make<TOpenPictureDialog>(this, nullptr, "frm1_dlgBildLaden");
-  frm1_memHTML = Make<TMemo>(this, frm1_tabStart, "frm1_memHTML");
+  frm1_dlgBildLaden = bau::Neu<TOpenPictureDialog>(this, nullptr, "frm1_dlgBildLaden");
+  frm1_memHTML = bau::Neu<TMemo>(this, frm1_tabStart, "frm1_memHTML");
   frm1_memHTML->SetBounds(20, 760, 300, 60);
   frm1_memHTML->Visible = false;
 

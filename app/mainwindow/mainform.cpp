@@ -1,4 +1,5 @@
 #include "app/mainwindow/mainform.h"
+#include "app/mainwindow/neu.h"
 
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/dblogin.h"
@@ -16,20 +17,6 @@
 #include <type_traits>
 
 namespace {
-
-// A control created at run time takes its name as caption when the name is set (as in the VCL);
-// the window shows design captions only, so that caption is emptied again. Callers set the
-// design caption afterwards.
-template <class T>
-T* Make(TForm1* form, TWinControl* parent, const char* name) {
-  T* c = new T(form);
-  c->Name = name;
-  if constexpr (std::is_base_of_v<TControl, T>) {
-    if (c->Caption() == c->Name()) c->Caption = "";
-    if (parent) c->Parent = parent;
-  }
-  return c;
-}
 
 TMenuItem* MenuItem(TForm1* form, TMenuItem* parent, const char* name, const String& caption) {
   TMenuItem* m = new TMenuItem(form);
@@ -51,36 +38,36 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   frm1_imgSymbole = MainSymbols();
 
   // Database page.
-  frm1_lbl1_Info = Make<TLabel>(this, this, "frm1_lbl1_Info");
-  frm1_btn1_dbConnect = Make<TButton>(this, this, "frm1_btn1_dbConnect");
-  frm1_btn2_dbConnect = Make<TButton>(this, this, "frm1_btn2_dbConnect");
-  frm1_img2_Connect = Make<TImage>(this, this, "frm1_img2_Connect");
-  frm1_img2_DBReset = Make<TImage>(this, this, "frm1_img2_DBReset");
-  frm1_lb2_Tabellen = Make<TListBox>(this, this, "frm1_lb2_Tabellen");
-  frm1_lbl2_Tabellen = Make<TLabel>(this, this, "frm1_lbl2_Tabellen");
-  frm1_ed3_DBName = Make<TEdit>(this, this, "frm1_ed3_DBName");
-  frm1_pan8_Info = Make<TPanel>(this, this, "frm1_pan8_Info");
-  frm1_lbDBDaten = Make<TLabel>(this, this, "frm1_lbDBDaten");
-  frm1_lbMandanten = Make<TListBox>(this, this, "frm1_lbMandanten");
+  frm1_lbl1_Info = bau::Neu<TLabel>(this, this, "frm1_lbl1_Info");
+  frm1_btn1_dbConnect = bau::Neu<TButton>(this, this, "frm1_btn1_dbConnect");
+  frm1_btn2_dbConnect = bau::Neu<TButton>(this, this, "frm1_btn2_dbConnect");
+  frm1_img2_Connect = bau::Neu<TImage>(this, this, "frm1_img2_Connect");
+  frm1_img2_DBReset = bau::Neu<TImage>(this, this, "frm1_img2_DBReset");
+  frm1_lb2_Tabellen = bau::Neu<TListBox>(this, this, "frm1_lb2_Tabellen");
+  frm1_lbl2_Tabellen = bau::Neu<TLabel>(this, this, "frm1_lbl2_Tabellen");
+  frm1_ed3_DBName = bau::Neu<TEdit>(this, this, "frm1_ed3_DBName");
+  frm1_pan8_Info = bau::Neu<TPanel>(this, this, "frm1_pan8_Info");
+  frm1_lbDBDaten = bau::Neu<TLabel>(this, this, "frm1_lbDBDaten");
+  frm1_lbMandanten = bau::Neu<TListBox>(this, this, "frm1_lbMandanten");
   frm1_btn1_dbConnect->Caption = "DB Connect";
   frm1_btn2_dbConnect->Caption = "DB Connect2";
   frm1_ed3_DBName->Text = "DB Name";
 
   // Status log, status bar and information.
-  frm1_rtf1_Status = Make<TRichEdit>(this, this, "frm1_rtf1_Status");
-  frm1_rtfInfoKunde = Make<TRichEdit>(this, this, "frm1_rtfInfoKunde");
-  frm1_stbStatus = Make<TStatusBar>(this, this, "frm1_stbStatus");
+  frm1_rtf1_Status = bau::Neu<TRichEdit>(this, this, "frm1_rtf1_Status");
+  frm1_rtfInfoKunde = bau::Neu<TRichEdit>(this, this, "frm1_rtfInfoKunde");
+  frm1_stbStatus = bau::Neu<TStatusBar>(this, this, "frm1_stbStatus");
   for (int i = 0; i < 8; ++i) frm1_stbStatus->Panels->Add();
-  frm1_lblBenutzer = Make<TLabel>(this, this, "frm1_lblBenutzer");
+  frm1_lblBenutzer = bau::Neu<TLabel>(this, this, "frm1_lblBenutzer");
   frm1_lblBenutzer->Caption = "Benutzer:";
-  frm1_lblPCName = Make<TLabel>(this, this, "frm1_lblPCName");
-  frm1_ToolBar1 = Make<TToolBar>(this, this, "frm1_ToolBar1");
-  frm1_symBeobachter = Make<TToolButton>(this, frm1_ToolBar1, "frm1_symBeobachter");
+  frm1_lblPCName = bau::Neu<TLabel>(this, this, "frm1_lblPCName");
+  frm1_ToolBar1 = bau::Neu<TToolBar>(this, this, "frm1_ToolBar1");
+  frm1_symBeobachter = bau::Neu<TToolButton>(this, frm1_ToolBar1, "frm1_symBeobachter");
   frm1_symBeobachter->Tag = 1;
-  frm1_dlgEinladen = Make<TOpenDialog>(this, nullptr, "frm1_dlgEinladen");
+  frm1_dlgEinladen = bau::Neu<TOpenDialog>(this, nullptr, "frm1_dlgEinladen");
 
   // Device list.
-  frm1_grd1_GListe = Make<TStringGrid>(this, this, "frm1_grd1_GListe");
+  frm1_grd1_GListe = bau::Neu<TStringGrid>(this, this, "frm1_grd1_GListe");
 
   // Menu.
   frm1_Menu1 = new TMainMenu(this);
@@ -106,9 +93,9 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   frm1_ed3_DBName->OnChange = [this](TObject* s) { frm1_ed3_DBNameChange(s); };
 
   // Settings file.
-  frm1_cb1_Filter = Make<TComboBox>(this, this, "frm1_cb1_Filter");
+  frm1_cb1_Filter = bau::Neu<TComboBox>(this, this, "frm1_cb1_Filter");
   frm1_cb1_Filter->Text = "";
-  frm1_lb1_GeraAkt = Make<TListBox>(this, this, "frm1_lb1_GeraAkt");
+  frm1_lb1_GeraAkt = bau::Neu<TListBox>(this, this, "frm1_lb1_GeraAkt");
 
   // Start-up, start sequence and program end.
   OnShow = [this](TObject* s) { FormShow(s); };
@@ -124,8 +111,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   frm1_MenuBearbeiten_Beobachter =
       MenuItem(this, frm1_MenuBearbeiten, "frm1_MenuBearbeiten_Beobachter", "&Beobachtermodus aktiv");
   frm1_MenuBearbeiten_Beobachter->ShortCut = ShortCut(VK_F11, TShiftState{ssShift, ssCtrl});
-  frm1_lblBeModus = Make<TLabel>(this, this, "frm1_lblBeModus");
-  frm1_lblM2_Beobachter = Make<TLabel>(this, this, "frm1_lblM2_Beobachter");
+  frm1_lblBeModus = bau::Neu<TLabel>(this, this, "frm1_lblBeModus");
+  frm1_lblM2_Beobachter = bau::Neu<TLabel>(this, this, "frm1_lblM2_Beobachter");
   for (TLabel* l : {frm1_lblBeModus, frm1_lblM2_Beobachter}) {
     l->Caption = "Beobachtermodus aktiv";
     l->Visible = false;
@@ -160,9 +147,9 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   frm1_tmrPrgStart->Enabled = false;
   frm1_tmrPrgStart->Interval = 500;
   frm1_tmrPrgStart->OnTimer = [this](TObject* s) { frm1_tmrPrgStartTimer(s); };
-  frm1_panInfoTafel = Make<TPanel>(this, this, "frm1_panInfoTafel");
+  frm1_panInfoTafel = bau::Neu<TPanel>(this, this, "frm1_panInfoTafel");
   frm1_panInfoTafel->Caption = "Programmstart - Bitte warten...  ";
-  frm1_lblInfoText = Make<TLabel>(this, frm1_panInfoTafel, "frm1_lblInfoText");
+  frm1_lblInfoText = bau::Neu<TLabel>(this, frm1_panInfoTafel, "frm1_lblInfoText");
   // Centred on a window of the least size, 990 x 700.
   frm1_panInfoTafel->SetBounds(345, 300, 300, 70);
   frm1_panInfoTafel->VerticalAlignment = taAlignTop;

@@ -26,6 +26,18 @@ T* Neu(TComponent* owner, TWinControl* parent, const String& name, int l, int t,
   return c;
 }
 
+// A new T owned by `owner` under `name`, on `parent` when one is given, at the type's default bounds.
+template <class T>
+T* Neu(TComponent* owner, TWinControl* parent, const String& name) {
+  T* c = new T(owner);
+  c->Name = name;
+  if constexpr (std::is_base_of_v<TControl, T>) {
+    if (c->Caption() == c->Name()) c->Caption = "";
+    if (parent) c->Parent = parent;
+  }
+  return c;
+}
+
 // The T that `owner` already holds under `name`, unchanged; otherwise a new one as Neu makes it.
 template <class T>
 T* NeuOderDa(TComponent* owner, TWinControl* parent, const String& name, int l, int t, int w, int h) {

@@ -154,11 +154,11 @@ const Auch kAuch[] = {
 };
 
 // Folder commands: the menu item and the folder field it opens.
-struct Ordner {
+struct LinkOrdner {
   const char* Item;
   String FolderState::*Pfad;
 };
-const Ordner kOrdner[] = {
+const LinkOrdner kLinkOrdner[] = {
     {"frm1_Menu_Ordner_Prog", &FolderState::zProgPfad},
     {"frm1_Menu_Ordner_Kunde", &FolderState::zKundePfad},
     {"frm1_Menu_OrdnerBackup", &FolderState::zBackupPfad},
@@ -238,7 +238,7 @@ const ByNameTable kByName(
           t.Add<TComponent>("Form1", a.Control);
         t.Add<TComponent>("Form1", a.Befehl);
       }
-      for (const Ordner& o : kOrdner) t.Add<TComponent>("Form1", o.Item);
+      for (const LinkOrdner& o : kLinkOrdner) t.Add<TComponent>("Form1", o.Item);
       for (auto [name, tab] : kReiter) t.Add<TComponent>("Form1", name);
     });
 
@@ -343,7 +343,7 @@ void StartseiteErzeugen(TForm1& f) {
     Exportieren(6, 20, 0, "DB Tabellen", "", f.frm1_lb2_Tabellen);
   };
   // Folders and tabs.
-  for (const Ordner& o : kOrdner) {
+  for (const LinkOrdner& o : kLinkOrdner) {
     auto pfad = o.Pfad;
     Setzen(f, o.Item, [&f, pfad](TObject*) { ShellExecute("explore", f.*pfad); });
   }

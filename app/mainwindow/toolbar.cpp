@@ -13,7 +13,7 @@
 
 namespace {
 
-struct Knopf {
+struct Werkzeugknopf {
   const char* Name;
   const char* Caption;
   const char* Hint;
@@ -23,7 +23,7 @@ struct Knopf {
   const char* Befehl;  // control or menu item whose command the button runs (nullptr: its own)
 };
 
-const Knopf kKnoepfe[] = {
+const Werkzeugknopf kKnoepfe[] = {
     {"frm1_symStart", "Start", "Startfenster anzeigen", 26, tbsButton, nullptr, nullptr},
     {"frm1_symBeobachter", "Beobachter", "Aktiviert den Beobachtermodus", 8, tbsCheck, nullptr, nullptr},
     {"frm1_symExport", "Export", "Export", 1, tbsDropDown, "frm1_popExport", nullptr},
@@ -85,7 +85,7 @@ const ByNameTable kByName("toolbar.cpp",
                               Named<TComponent>("Form23", "frm23_btnAktuell"),
                           },
                           [](ByNameTable& t) {
-                            for (const Knopf& k : kKnoepfe) {
+                            for (const Werkzeugknopf& k : kKnoepfe) {
                               t.Add<TToolButton>("Form1", k.Name);
                               if (k.Menue) t.Add<TPopupMenu>("Form1", k.Menue);
                               if (k.Befehl) t.Add<TComponent>("Form1", k.Befehl);
@@ -143,7 +143,7 @@ void SymbolleisteErzeugen(TForm1& f) {
   bar->OnCustomDrawButton = [&f](TToolBar* s, TToolButton* b, TCustomDrawState st, bool& d) {
     f.frm1_ToolBar2CustomDrawButton(s, b, st, d);
   };
-  for (const Knopf& k : kKnoepfe) {
+  for (const Werkzeugknopf& k : kKnoepfe) {
     TToolButton* b = dynamic_cast<TToolButton*>(f.FindComponent(k.Name));
     if (!b) {
       b = new TToolButton(&f);

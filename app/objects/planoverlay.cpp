@@ -12,7 +12,7 @@ PlanOverlayQuellen PlanOverlays;
 namespace {
 
 String F(int n, const String& s) { return Trim(DateiPipe(1, n, s, "")); }
-double Zahl(const String& s) { return StrToFloatDef(StringReplace(s, ".", ",", {rfReplaceAll}), 0); }
+double Kommazahl(const String& s) { return StrToFloatDef(StringReplace(s, ".", ",", {rfReplaceAll}), 0); }
 String I(double v) { return IntToStr(static_cast<int64_t>(v)); }
 
 // Moves the mark (x, y) of rack i off the click areas it lies in; true when it was moved.
@@ -23,7 +23,7 @@ bool Platzieren(TStrings* koord, int i, double& x, double& y, double s) {
     for (int j = 0; j < koord->Count; ++j) {
       const String e = koord->Strings[j];
       if (e.empty()) continue;
-      const double x1 = Zahl(F(2, e)), y1 = Zahl(F(3, e)), x2 = Zahl(F(4, e)), y2 = Zahl(F(5, e));
+      const double x1 = Kommazahl(F(2, e)), y1 = Kommazahl(F(3, e)), x2 = Kommazahl(F(4, e)), y2 = Kommazahl(F(5, e));
       if (!(x1 < x && x < x2 && y1 < y && y < y2)) continue;
       // New place by the rack's index: base corner (0 = x1/y1, 1 = x2/y2) and steps of s.
       static const int kBx[] = {0, 0, 1, 1, 1, 0, 0, 0, 0, 0}, kDx[] = {-1, 0, 1, 1, 1, 0, -1, -1, -2, 2};
@@ -64,7 +64,7 @@ void SpurPlanZeichnen(TCanvas* c, const PlanAbbildung& a, SpurPlanDaten& d, bool
   for (int i = 0; i <= d.Koord->Count - 2; ++i) {
     if (F(1, d.Koord->Strings[i]) == "0" || i >= d.Schraenke->Count) continue;
     const String satz = d.Schraenke->Strings[i];
-    const double X = Zahl(F(9, satz)), Y = Zahl(F(10, satz));
+    const double X = Kommazahl(F(9, satz)), Y = Kommazahl(F(10, satz));
     if (!(X > 0 && Y > 0)) continue;
     double x = a.X(X), y = a.Y(Y);
     if (d.oVermeiden) Platzieren(d.Koord, i, x, y, s);
@@ -83,7 +83,7 @@ void SpurPlanZeichnen(TCanvas* c, const PlanAbbildung& a, SpurPlanDaten& d, bool
   c->Pen->Style = psSolid;
   c->Pen->Color = clBlack;
   c->Pen->Width = d.oDuenn ? 1 : 2;
-  auto n = [&](int k) { return Zahl(DateiPipe(1, k, d.Punkte, "")); };
+  auto n = [&](int k) { return Kommazahl(DateiPipe(1, k, d.Punkte, "")); };
   for (int k = 1;; k += 2) {
     const double sx = n(k), sy = n(k + 1), ex = n(k + 2), ey = n(k + 3);
     if (sx < 1 && sy < 1 && ex < 1 && ey < 1) break;
@@ -124,8 +124,8 @@ void GelaendePlanZeichnen(TCanvas* c, const PlanAbbildung& a, GelaendePlanDaten&
       if (debug)
         ShowMessage("Schrankdaten Grafiken() z1:\r\r" + satz + "\r\rzPlan: " + plan + "\rzFile:  " + datei);
       if (plan == datei) {
-        X = Zahl(F(9, satz));
-        Y = Zahl(F(10, satz));
+        X = Kommazahl(F(9, satz));
+        Y = Kommazahl(F(10, satz));
       } else if (!d.oSchRght) {
         ausgelassen += name + "|";
         continue;
@@ -172,7 +172,7 @@ void GelaendePlanZeichnen(TCanvas* c, const PlanAbbildung& a, GelaendePlanDaten&
     const String links11 = Trim(StringReplace(DateiPipe(1, 11, knoten, ""), "*", "|", {rfReplaceAll}));
     if (debug) ShowMessage("Quellschrank: " + name + "\r\rLeitungsangaben zLtg:\r" + links11);
     if (ausgelassen.find("|" + name + "|") != String::npos) continue;
-    const double sx = Zahl(F(6, knoten)), sy = Zahl(F(7, knoten));
+    const double sx = Kommazahl(F(6, knoten)), sy = Kommazahl(F(7, knoten));
     for (int k = 2; k <= 998; ++k) {
       const String link = DateiPipe(1, k, links11, "");
       if (link.empty()) break;
@@ -195,7 +195,7 @@ void GelaendePlanZeichnen(TCanvas* c, const PlanAbbildung& a, GelaendePlanDaten&
       const size_t p = alle.find("§|" + ziel + "|");
       if (p == String::npos) continue;
       const String rest = alle.substr(p, 999);
-      const double ex = Zahl(F(6, rest)), ey = Zahl(F(7, rest));
+      const double ex = Kommazahl(F(6, rest)), ey = Kommazahl(F(7, rest));
       if ((sx == 0 && sy == 0) || (ex == 0 && ey == 0)) continue;
       c->Pen->Color = farbe;
       c->MoveTo(static_cast<int>(sx) + versatz, static_cast<int>(sy) + versatz);

@@ -17,7 +17,7 @@
 
 namespace {
 
-void Meldung(const String& text) { Application->MessageBox(text, "Information", MB_OK | MB_ICONINFORMATION); }
+void Infomeldung(const String& text) { Application->MessageBox(text, "Information", MB_OK | MB_ICONINFORMATION); }
 
 const char* const kLink =
     "Dieser Datensatz kann nicht bearbeitet werden,\rda es sich nur um eine Verknüpfung handelt (LINK).";
@@ -55,13 +55,13 @@ void TForm2::Zurueckschreiben(const char* handler) {
     const int zeile = iRow() < 0 ? 1 : iRow();
     const String daten = zData();
     const String name = DateiPipe(1, 1, daten, "!!");
-    if (objekte::Programm().oDebug) Meldung("Ermittelte Daten zData:\r" + daten);
+    if (objekte::Programm().oDebug) Infomeldung("Ermittelte Daten zData:\r" + daten);
     if (IstLink(daten)) {
-      Meldung(kLink);
+      Infomeldung(kLink);
       return;
     }
     if (name.empty()) {
-      Meldung("Das 1.Feld ist ein Pflichtfeld.\r\rBitte korrigieren Sie Ihre Angabe.");
+      Infomeldung("Das 1.Feld ist ein Pflichtfeld.\r\rBitte korrigieren Sie Ihre Angabe.");
       return;
     }
     if (Application->MessageBox("Wollen Sie den aktuellen Datensatz eintragen?", "Datensatz eintragen",
@@ -96,16 +96,16 @@ void TForm2::frm2_btnAuftragZubehoerClick(TObject*) { Zurueckschreiben("frm2_btn
 void TForm2::KonsistenzSchreiben(bool neu) {
   GESCHUETZT(neu ? "frm2_btnNeuClick" : "frm2_btnAendernClick", {
     if (!oUebernommen) {
-      Meldung("Sie haben noch keine Änderung zum Eintragen vorgenommen.");
+      Infomeldung("Sie haben noch keine Änderung zum Eintragen vorgenommen.");
       return;
     }
     if (!Sicherheit(1, neu ? 16 : 20, "")) return;
-    if (objekte::Programm().oDebug) Meldung("Ermittelte Daten zData:\r" + zData());
+    if (objekte::Programm().oDebug) Infomeldung("Ermittelte Daten zData:\r" + zData());
     if (IstLink(zData())) {
-      Meldung(kLink);
+      Infomeldung(kLink);
       return;
     }
-    Meldung("Eintragen des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen im Reiter "
+    Infomeldung("Eintragen des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen im Reiter "
             "'Status'.");
   })
 }
@@ -119,9 +119,9 @@ void TForm2::frm2_imgDBLoeschenClick(TObject*) {
     const String daten = zData();
     const String name = DateiPipe(1, 1, daten, "!!");
     if (objekte::Programm().oDebug)
-      Meldung("Name Feld1: " + name + "\r\rInhalt zInh Grid[1][1]:\r\r=> " + daten);
+      Infomeldung("Name Feld1: " + name + "\r\rInhalt zInh Grid[1][1]:\r\r=> " + daten);
     if (daten.empty()) {
-      Meldung("Markieren Sie bitte erst einen gültigen Datensatz.");
+      Infomeldung("Markieren Sie bitte erst einen gültigen Datensatz.");
       return;
     }
     if (Application->MessageBox("Wollen Sie den aktuellen Datensatz wirklich löschen!?\r\r=> " + name + "\r\r" + daten,
@@ -139,7 +139,7 @@ void TForm2::frm2_imgDBRefreshClick(TObject*) {
   GESCHUETZT("frm2_imgDBRefreshClick", {
     if (iTyp() == 7) return;
     Laden(iRow());
-    Meldung("Datensatz aktualisiert (refresht).");
+    Infomeldung("Datensatz aktualisiert (refresht).");
   })
 }
 
@@ -176,7 +176,7 @@ void TForm2::frm2_imgZWKopierenClick(TObject*) {
     Screen->Cursor = crHourGlass;
     Clipboard()->AsText = zData();
     Screen->Cursor = crDefault;
-    Meldung("Aktuelle Daten (Record) in Zwischenablage kopiert.");
+    Infomeldung("Aktuelle Daten (Record) in Zwischenablage kopiert.");
   })
 }
 
@@ -188,7 +188,7 @@ void TForm2::frm2_imgZWEinfuegenClick(TObject*) {
     const bool passt = !text.empty() && text[0] == '|' && text.find("°") == String::npos &&
                        text.find("~~~") == String::npos && (zData().empty() || Felder(text) == Felder(zData()));
     if (!passt) {
-      Meldung("Keine passenden Daten in Zwischenablage verfügbar.\r\rEinfügen daher nicht möglich.\r\r=>\r" + text);
+      Infomeldung("Keine passenden Daten in Zwischenablage verfügbar.\r\rEinfügen daher nicht möglich.\r\r=>\r" + text);
       return;
     }
     Screen->Cursor = crHourGlass;
@@ -225,7 +225,7 @@ void TForm2::frm2_imgSchereClick(TObject*) {
 void TForm2::frm2_imgZubehoerClick(TObject*) {
   GESCHUETZT("frm2_imgZubehoerClick", {
     if (IstLink(zData())) {
-      Meldung("Dieser Datensatz kann nur direkt im Reiter 'Zubehör' neu verknüpft werden.");
+      Infomeldung("Dieser Datensatz kann nur direkt im Reiter 'Zubehör' neu verknüpft werden.");
       return;
     }
     frm2_lblAdresse->Caption = "";

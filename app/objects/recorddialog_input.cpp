@@ -18,7 +18,7 @@
 
 namespace {
 
-void Meldung(const String& text) { Application->MessageBox(text, "Information", MB_OK); }
+void Hinweis(const String& text) { Application->MessageBox(text, "Information", MB_OK); }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("recorddialog_input.cpp", {
@@ -99,7 +99,7 @@ void TForm2::frm2_tmrEingabeTimer(TObject*) {
     const int zeile = StrToIntDef(frm2_lblP_Row->Caption(), 0);
     const int iInd = zeile + 1;
     const String zFile = Auswahldatei(iInd);
-    if (f.oDebug) Meldung("Auswahl iTyp: " + IntToStr(iTyp()) + "\r\rZeile iInd: " + IntToStr(iInd));
+    if (f.oDebug) Hinweis("Auswahl iTyp: " + IntToStr(iTyp()) + "\r\rZeile iInd: " + IntToStr(iInd));
     if ((iTyp() == 10 || iTyp() == 11) && FileExists(zFile)) items->LoadFromFile(zFile);
     if (iTyp() == 11 && oAuswahlNoDB && objekte::DatenbankVerbunden()) {
       const String q = f.zHochkomma;
@@ -114,7 +114,7 @@ void TForm2::frm2_tmrEingabeTimer(TObject*) {
         for (int i = 0; i < zeilen.Count; ++i)
           if (!Trim(String(zeilen.Strings[i])).empty()) items->Add(zeilen.Strings[i]);
         if (f.oDebug)
-          Meldung("zMaske: " + sql + "\r\rErgebnis Anzahl in NeuData: " + IntToStr(zeilen.Count) + "\r\rzFile:\r=> " +
+          Hinweis("zMaske: " + sql + "\r\rErgebnis Anzahl in NeuData: " + IntToStr(zeilen.Count) + "\r\rzFile:\r=> " +
                   zFile);
       } else {
         items->Clear();
@@ -127,7 +127,7 @@ void TForm2::frm2_tmrEingabeTimer(TObject*) {
                            EscapeLiteral(f.frm1_sqlConnect1, "Auswahltext_" + IntToStr(iInd)) + " LIMIT 1";
         const String ergebnis = DB_TabelleLesen(5, 0, sql, "|", f.frm1_rtf1_Status);
         const String text = DateiPipe(1, 3, ergebnis, "!!");
-        if (f.oDebug) Meldung("Dateiname KonfigOrdner zFile:\r=>" + zFile + "\r\rAuswahl aus DB zInh:\r" + text);
+        if (f.oDebug) Hinweis("Dateiname KonfigOrdner zFile:\r=>" + zFile + "\r\rAuswahl aus DB zInh:\r" + text);
         String zInh = "|" + StringReplace(text, "\r", "|", rfReplaceAll) + "|";
         if (ergebnis == "sql_error") zInh = "|<SQL-Error?>|";
         if (zInh == "||") zInh = "|<keine Auswahl>|";
@@ -192,7 +192,7 @@ void TForm2::frm2_imgP_EditorClick(TObject*) {
   GESCHUETZT("frm2_imgP_EditorClick", {
     const int iInd = StrToIntDef(Trim(frm2_lblP_Row->Caption()), 0) + 1;
     if (objekte::Programm().oDebug)
-      Meldung("Auswahl iTyp: " + IntToStr(iTyp()) + "\r\rZeile iInd: " + IntToStr(iInd));
+      Hinweis("Auswahl iTyp: " + IntToStr(iTyp()) + "\r\rZeile iInd: " + IntToStr(iInd));
     // The system's text editor on the choice file; a missing file is created empty to be filled.
     const String datei = Auswahldatei(iInd);
     if (!FileExists(datei)) {

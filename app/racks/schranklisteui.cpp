@@ -13,7 +13,7 @@ using namespace editor14;
 
 namespace {
 
-TStringGrid* RackListe() { return Schrankreiter.frm1_grdS5_SchrankListe; }
+TStringGrid* RackListenGrid() { return Schrankreiter.frm1_grdS5_SchrankListe; }
 
 // The first combo entry whose text followed by a blank begins with the name followed by a blank.
 int EintragVon(TComboBox* c, const String& name) {
@@ -36,7 +36,7 @@ void TForm14::frm14_btnListeAktClick(TObject*) {
       String spalte = DateiPipe(1, nr, Form1->zFeldSchrank, "!!");
       if (spalte.empty()) spalte = "01_Schrankname";
       schrank::SchrankListe(spalte, richtung && richtung->Tag > 0, zeilen);
-    } else if (TStringGrid* g = RackListe()) {
+    } else if (TStringGrid* g = RackListenGrid()) {
       for (int r = 1; r < g->RowCount; ++r)
         if (!Trim(Z(g, 0, r)).empty()) zeilen.push_back(g->Cells[0][r]);
     }
@@ -94,7 +94,7 @@ void TForm14::frm14_cbSchrankChange(TObject*) {
       ShowMessage("Bitte wählen Sie einen gültigen Schrank aus der Auswahlliste.");
       for (TLabel* l : {frm14_lblTab3_5, frm14_lblTab4_5, frm14_lblTab7_5}) l->Caption = "";
     } else {
-      if (TStringGrid* g = RackListe(); g && index + 1 < g->RowCount) satz = g->Cells[0][index + 1];
+      if (TStringGrid* g = RackListenGrid(); g && index + 1 < g->RowCount) satz = g->Cells[0][index + 1];
       String gelesen;
       if (Verbunden() && schrank::SchrankLesen(name, gelesen) != schrank::Gelesen::Fehler) satz = gelesen;
     }

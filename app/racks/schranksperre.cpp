@@ -13,7 +13,7 @@ namespace schrank {
 
 namespace {
 
-const char* const kTabelle = "`schraenke`";
+const char* const kSchrankTabelle = "`schraenke`";
 
 // One update with bound values; the rows it changed, -1 on failure (logged in the status log).
 int Aendern(const String& sql, const TParamValues& werte) {
@@ -39,7 +39,7 @@ bool Holen(const String& name, String& text, bool& vorhanden) {
   try {
     TSQLQuery* q = f.frm1_sqlQuery1;
     q->Close();
-    q->Open("SELECT `SCHUTZ` FROM " + String(kTabelle) + " WHERE `01_Schrankname` = ? LIMIT 1", {name});
+    q->Open("SELECT `SCHUTZ` FROM " + String(kSchrankTabelle) + " WHERE `01_Schrankname` = ? LIMIT 1", {name});
     vorhanden = !q->Eof;
     if (vorhanden) text = Trim(String(q->Fields[0]->AsString));
     q->Close();
@@ -52,7 +52,7 @@ bool Holen(const String& name, String& text, bool& vorhanden) {
 
 // Compare and swap: the row changes only while its lock still reads `bisher`.
 Sperre Tauschen(const String& name, const String& bisher, const String& neu, String& gefunden) {
-  const int n = Aendern("UPDATE " + String(kTabelle) +
+  const int n = Aendern("UPDATE " + String(kSchrankTabelle) +
                             " SET `SCHUTZ` = ? WHERE `01_Schrankname` = ? AND TRIM(COALESCE(`SCHUTZ`, '')) = ? LIMIT 1",
                         {neu, name, bisher});
   if (n < 0) return Sperre::Fehler;

@@ -6,6 +6,9 @@
 
 namespace bildansicht {
 
+// The main window, whose picture pages these are.
+inline TForm1& F() { return *Form1; }
+
 template <class T>
 T* Neu(TForm1* f, TWinControl* p, const String& name, int l, int t, int w, int h) {
   T* c = dynamic_cast<T*>(f->FindComponent(name));

@@ -54,14 +54,13 @@ String PlanDateiname(const String& gewaehlt, const String& grafikPfad) {
 
 namespace {
 
-TForm1& F() { return *Form1; }
 
 template <class T>
 T* E(const String& name) {
-  return Element<T>(&F(), name.c_str());
+  return Element<T>(&bildansicht::F(), name.c_str());
 }
 
-void Klick(const String& name) { BefehlAusfuehren(F(), name.c_str()); }
+void Klick(const String& name) { BefehlAusfuehren(bildansicht::F(), name.c_str()); }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("pictures/planfield.cpp",
@@ -101,7 +100,7 @@ void KoordKlick(const String& k) {
     const size_t kl = name.find('(');
     if (kl != String::npos) name = name.substr(0, kl + 1);
     if (Trim(name).empty()) {
-      const String e = F().zObjektEinzahl;
+      const String e = bildansicht::F().zObjektEinzahl;
       Application->MessageBox(k == "2" ? "Es ist kein Standortplan angegeben.\r\rOrdnen Sie erst dem aktuellen " + e +
                                              " einen Plan über\rdas Feld 'Grafikplan' in den Eingabefeldern zu."
                                        : "Es ist kein Officeplan angegeben.\r\rOrdnen Sie erst dem aktuellen " + e +
@@ -136,8 +135,8 @@ void PlanMausDown(const String& k, TMouseButton Button, int X, int Y) {
       return;
     }
     auto* knopf = E<TButton>("frm1_btn" + k + "_Koord");
-    if (!knopf || knopf->Tag != 1 || !F().frm1_grdGeraet) return;
-    String rec = F().frm1_grdGeraet->Cells[1][0];
+    if (!knopf || knopf->Tag != 1 || !bildansicht::F().frm1_grdGeraet) return;
+    String rec = bildansicht::F().frm1_grdGeraet->Cells[1][0];
     const String feld = DateiPipe(1, 7, rec, "");
     String plan = k == "2" ? PlanTeil(Trim(feld)) : OfficeTeil(Trim(feld));
     auto* horz = E<TScrollBar>("frm1_scr" + k + "_Horz");
@@ -146,25 +145,25 @@ void PlanMausDown(const String& k, TMouseButton Button, int X, int Y) {
     int x = 0, y = 0;
     String datei = plan;
     if (!datei.empty() && datei.find('\\') == String::npos && datei.find('/') == String::npos)
-      datei = F().zGrafikPfad + datei;
+      datei = bildansicht::F().zGrafikPfad + datei;
     auto* faktor = E<TComboBox>("frm1_cb" + k + "_Faktor");
     PlanPosition(E<TImage>("frm1_img" + k + "_Plan"), X, Y, faktor ? StrToIntDef(Trim(faktor->Text()), 100) : 100, datei,
                  h, v, x, y);
-    if (F().oDebug)
+    if (bildansicht::F().oDebug)
       ShowMessage("X/Y: " + IntToStr(x) + "/" + IntToStr(y) + "\r\rSliderH: " + IntToStr(h) + "  SliderV: " + IntToStr(v));
     const String referenz = plan + "  (" + IntToStr(x) + "/" + IntToStr(y) + ")";
     rec = DateiPipe(2, 7, rec, k == "2" ? PlanfeldMitPlan(feld, referenz) : PlanfeldMitOffice(feld, referenz));
-    F().frm1_grdGeraet->Cells[1][0] = rec;
-    F().frm1_grdGeraet->Repaint();
-    if (F().frm1_grdGeraet->FixedColor != clLime) {
+    bildansicht::F().frm1_grdGeraet->Cells[1][0] = rec;
+    bildansicht::F().frm1_grdGeraet->Repaint();
+    if (bildansicht::F().frm1_grdGeraet->FixedColor != clLime) {
       if (auto* m = E<TComponent>("frm1_btnMarkieren")) m->Tag = 1;
       Klick("frm1_btnMarkieren");
     }
     KoordKlick(k);
     Klick("frm1_btn" + k + "_Aktuell");
-    if (F().oAutoAendG) {
-      F().frm1_tmrPrgStart->Tag = 50;
-      F().frm1_tmrPrgStart->Enabled = true;
+    if (bildansicht::F().oAutoAendG) {
+      bildansicht::F().frm1_tmrPrgStart->Tag = 50;
+      bildansicht::F().frm1_tmrPrgStart->Enabled = true;
     }
   });
 }
@@ -172,11 +171,11 @@ void PlanMausDown(const String& k, TMouseButton Button, int X, int Y) {
 // ---- Plan file choice -------------------------------------------------------------------------------
 
 void EingabeOeffnen(int seite, int auswahl) {
-  F().frm1_tabAuswahl->ActivePage = F().frm1_tabGeraete;
-  F().frm1_tabG_Geraete->ActivePageIndex = seite;
+  bildansicht::F().frm1_tabAuswahl->ActivePage = bildansicht::F().frm1_tabGeraete;
+  bildansicht::F().frm1_tabG_Geraete->ActivePageIndex = seite;
   if (auto* b = E<TComponent>("frm1_btn9_Eingabe")) b->Tag = auswahl;
   if (auto* i = E<TComponent>("frm1_img2_PlanEdit")) i->Tag = 7;
-  TStringGrid* g = F().frm1_grdGeraet;
+  TStringGrid* g = bildansicht::F().frm1_grdGeraet;
   if (g && g->OnMouseDown) g->OnMouseDown(g, mbLeft, TShiftState(), 0, 0);
 }
 
@@ -184,26 +183,26 @@ void PlanWaehlen(bool office) {
   const String k = office ? "9" : "2";
   RunGuarded("TForm1::frm1_btn" + k + "_EingabeClick()", [&] {
     const int seite = office ? 2 : 1;
-    F().frm1_tabAuswahl->ActivePage = F().frm1_tabGeraete;
-    F().frm1_tabG_Geraete->ActivePageIndex = seite;
+    bildansicht::F().frm1_tabAuswahl->ActivePage = bildansicht::F().frm1_tabGeraete;
+    bildansicht::F().frm1_tabG_Geraete->ActivePageIndex = seite;
     String aktuell = E<TLabel>("frm1_lblTab" + k + "_5") ? String(E<TLabel>("frm1_lblTab" + k + "_5")->Caption()) : "";
     if (aktuell.find("  (") != String::npos) aktuell = Trim(aktuell.substr(0, aktuell.find("  (")));
     if (!aktuell.empty() && aktuell.find('\\') == String::npos && aktuell.find('/') == String::npos)
-      aktuell = F().zGrafikPfad + aktuell;
+      aktuell = bildansicht::F().zGrafikPfad + aktuell;
     Application->ProcessMessages();
-    TOpenPictureDialog* d = F().frm1_dlgBildLaden;
+    TOpenPictureDialog* d = bildansicht::F().frm1_dlgBildLaden;
     d->Title = office ? "Officeplan auswählen" : "Standortplan auswählen";
     d->Options = TOpenOptions() << ofFileMustExist;
     d->Filter = "Alle (*.jpg;*.jpeg;*.bmp;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|JPEG-Grafikdatei (*.jpg)|*.jpg|"
                 "JPEG-Grafikdatei (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|Erweiterte Metadateien (*.emf)|*.emf|"
                 "Metadateien (*.wmf)|*.wmf";
     d->DefaultExt = "*.jpg";
-    d->InitialDir = F().zGrafikPfad;
+    d->InitialDir = bildansicht::F().zGrafikPfad;
     d->FileName = aktuell;
-    if (F().frm1_grdGeraet) F().frm1_grdGeraet->Enabled = false;
+    if (bildansicht::F().frm1_grdGeraet) bildansicht::F().frm1_grdGeraet->Enabled = false;
     auto* eingabe = E<TComboBox>("frm1_cbBereiche");
     if (d->Execute()) {
-      const String name = PlanDateiname(d->FileName, F().zGrafikPfad);
+      const String name = PlanDateiname(d->FileName, bildansicht::F().zGrafikPfad);
       if (eingabe) {
         const String text = eingabe->Text();
         eingabe->Text = office ? PlanfeldMitOffice(text, name)
@@ -213,16 +212,16 @@ void PlanWaehlen(bool office) {
       }
       Application->ProcessMessages();
       Klick("frm1_imgCBOK");
-      if (!F().oFeldwechsel) F().frm1_tabG_Geraete->ActivePageIndex = seite;
+      if (!bildansicht::F().oFeldwechsel) bildansicht::F().frm1_tabG_Geraete->ActivePageIndex = seite;
       Application->ProcessMessages();
       Klick("frm1_btn" + k + "_Aktuell");
     } else {
       Klick("frm1_imgCBKreuz");
     }
     d->Title = "Grafikdatei auswählen";
-    if (F().frm1_grdGeraet) {
-      F().frm1_grdGeraet->Enabled = true;
-      F().frm1_grdGeraet->Repaint();
+    if (bildansicht::F().frm1_grdGeraet) {
+      bildansicht::F().frm1_grdGeraet->Enabled = true;
+      bildansicht::F().frm1_grdGeraet->Repaint();
     }
   });
 }

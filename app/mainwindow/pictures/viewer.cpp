@@ -38,7 +38,6 @@ struct Ansicht {
 
 std::map<String, Ansicht> ansichten;
 
-TForm1& F() { return *Form1; }
 
 int Zoom(const Ansicht& a) { return a.Faktor ? StrToIntDef(Trim(a.Faktor->Text()), 100) : 100; }
 

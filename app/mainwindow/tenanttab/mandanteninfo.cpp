@@ -29,9 +29,6 @@ const ByNameTable kByName("tenanttab/mandanteninfo.cpp", {
 
 namespace {
 
-const char* const kBeobachter =
-    "Sie befinden sich im Beobachtermodus. Es können keine Daten geändert werden.\r\r"
-    "Zum deaktivieren benutzen Sie in der Symbolleiste das Symbol 'Beobachter'.";
 
 String InfoDatei(TForm1& f) { return f.zKonfigPfad + "Mandantendaten.dat"; }
 
@@ -93,7 +90,7 @@ void MandantenTab::frm1_btnM2_EintragenClick(TObject*) {
   RunGuarded("TForm1::frm1_btnM2_EintragenClick()", [&] {
     if (!Sicherheit(1, 40, "")) return;
     if (geraetetab::Beobachter(f)) {
-      ShowMessage(kBeobachter);
+      ShowMessage(mandanten::kBeobachter);
       return;
     }
     const String satz = frm1_grdM2_Eingabe->Cells[1][0];
@@ -129,7 +126,7 @@ void MandantenTab::frm1_btnM2_EintragenClick(TObject*) {
 void MandantenTab::frm1_btnM2_NeuClick(TObject*) {
   TForm1& f = Mf();
   if (geraetetab::Beobachter(f)) {
-    ShowMessage(kBeobachter);
+    ShowMessage(mandanten::kBeobachter);
     return;
   }
   if (!Sicherheit(1, 36, "")) return;
@@ -146,7 +143,7 @@ void MandantenTab::frm1_btnM2_NeuClick(TObject*) {
 void MandantenTab::frm1_btnM2_LoeschenClick(TObject*) {
   TForm1& f = Mf();
   if (geraetetab::Beobachter(f)) {
-    ShowMessage(kBeobachter);
+    ShowMessage(mandanten::kBeobachter);
     return;
   }
   if (!Sicherheit(1, 39, "")) return;

@@ -24,9 +24,6 @@ using geraetetab::ReiterZeigen;
 
 namespace {
 
-const char* const kBeobachter =
-    "Sie befinden sich im Beobachtermodus. Es können keine Daten geändert werden.\r\r"
-    "Zum deaktivieren benutzen Sie in der Symbolleiste das Symbol 'Beobachter'.";
 
 String KeinEintrag(TForm1& f, const String& schluss) {
   return "Die " + f.zObjektMehrzahl + "liste hat zur Zeit keinen sichtbaren Eintrag.\r\r" +
@@ -140,7 +137,7 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
     if (!Sicherheit(1, 43, "")) return;
     ReiterZeigen(f, 0);
     if (Beobachter(f)) {
-      ShowMessage(kBeobachter);
+      ShowMessage(mandanten::kBeobachter);
       return;
     }
     const int sichtbar = f.frm1_lblTab1_1->Tag;
@@ -260,7 +257,7 @@ void MandantenTab::Einfuegen() {
   TForm1& f = Mf();
   if (!Sicherheit(1, 44, "")) return;
   if (Beobachter(f)) {
-    ShowMessage(kBeobachter);
+    ShowMessage(mandanten::kBeobachter);
     return;
   }
   ReiterM(2);

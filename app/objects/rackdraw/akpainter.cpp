@@ -12,11 +12,7 @@
 namespace rackdraw {
 namespace {
 
-constexpr TColor kRot = RGB(255, 0, 0);
-constexpr TColor kGrau = RGB(128, 128, 128);
-constexpr TColor kCreme = RGB(255, 251, 240);
 
-String F(int n, const String& satz) { return DateiPipe(1, n, satz, ""); }
 
 // Component name from the reference "AK = Komp_<h>HE_<name>" in field 8 of the panel entry.
 String KomponentenName(const String& eintrag) {

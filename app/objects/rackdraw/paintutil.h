@@ -1,10 +1,18 @@
 #pragma once
 // Small helpers shared by the rack painters (inside the engine only).
+#include "app/foundation/pipe.h"
 #include "app/objects/rackdraw/shapes.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/vcl.h"
 
 namespace rackdraw {
+
+constexpr TColor kRot = RGB(255, 0, 0);
+constexpr TColor kGrau = RGB(128, 128, 128);
+constexpr TColor kCreme = RGB(255, 251, 240);
+
+// Field n of a pipe record, as it stands.
+inline String F(int n, const String& satz) { return DateiPipe(1, n, satz, ""); }
 
 // Pixel coordinate of a computed value: cut toward zero.
 inline int P(double v) { return static_cast<int>(v); }

@@ -68,9 +68,6 @@ void HitArea(TStringGrid* g, int row, const TPoint& o, double x1, double y1, dou
 
 namespace {
 
-constexpr TColor kRot = RGB(255, 0, 0);
-constexpr TColor kGrau = RGB(128, 128, 128);
-constexpr TColor kCreme = RGB(255, 251, 240);
 
 void Ellipse(TCanvas* c, double l, double t, double r, double b) { c->Ellipse(P(l), P(t), P(r), P(b)); }
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/foundation/pipe.h"
+#include "app/objects/rackdraw/paintutil.h"
 #include "app/objects/rackdraw/rackdraw.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/sysutils.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kMaxZeilen = 500;
 
-String F(int n, const String& satz) { return DateiPipe(1, n, satz, ""); }
 
 // The port marks of the text that lie on the panel: marks starting with "<rack>:<panel>:" (at the
 // start of the text or right after a "|"), each trimmed and followed by "|", after a leading "|".

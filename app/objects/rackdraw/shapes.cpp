@@ -1,5 +1,7 @@
 #include "app/objects/rackdraw/shapes.h"
 
+#include "app/objects/rackdraw/paintutil.h"
+
 #include <algorithm>
 
 #include "platform/vcl/forms/grids.h"
@@ -11,9 +13,6 @@ namespace {
 constexpr TColor kHell = RGB(208, 208, 208);
 constexpr TColor kDunkel = RGB(128, 128, 128);
 constexpr TColor kGruen = RGB(0, 255, 0);
-
-// Pixel coordinate of a derived value: cut toward zero.
-inline int P(double v) { return static_cast<int>(v); }
 
 void Fill(TCanvas* c, TColor farbe, int l, int t, int r, int b) {
   c->Brush->Style = bsSolid;

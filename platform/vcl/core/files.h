@@ -1,6 +1,7 @@
 #pragma once
 // File and folder functions of SysUtils over the path module: every path is CP1252 text as the
 // programs store it and goes through ToSystemPath (so "\" and another letter case still resolve).
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +26,8 @@ bool ForceDirectories(const String& dir);     // the folder with all missing par
 bool CreateDir(const String& dir);            // one level; the parent must exist
 bool RemoveDir(const String& dir);            // an empty folder
 bool DeleteFile(const String& fileName);      // a file, never a folder
+// Writes all n bytes to the open descriptor, again after an interruption; false on an error.
+bool WriteAll(int fd, const char* data, size_t n);
 // Fails when `newName` exists already (as MoveFile does).
 bool RenameFile(const String& oldName, const String& newName);
 // Copies the bytes, the permission bits and the last-write time. The copy is written under a

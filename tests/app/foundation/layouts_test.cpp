@@ -19,9 +19,9 @@
 namespace {
 
 using testdb::Socket;
-String DbName() { return "found_felder_" + std::to_string(getpid()); }
+String LayoutsDb() { return "found_felder_" + std::to_string(getpid()); }
 
-std::unique_ptr<TSQLConnection> Root(bool useDb = true) { return testdb::RootConnection(useDb ? DbName() : ""); }
+std::unique_ptr<TSQLConnection> LayoutsRoot(bool useDb = true) { return testdb::RootConnection(useDb ? LayoutsDb() : ""); }
 
 using testdb::Exec;
 
@@ -29,10 +29,10 @@ class FeldDatenTest : public FoundationTest {
  protected:
   static void SetUpTestSuite() {
     ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "VELORIN_TESTDB_DIR is not set (run through ctest)";
-    auto c = Root(false);
-    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(DbName()));
-    Exec(c.get(), "CREATE DATABASE " + QuoteIdentifier(DbName()) + " CHARACTER SET latin1");
-    auto d = Root();
+    auto c = LayoutsRoot(false);
+    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(LayoutsDb()));
+    Exec(c.get(), "CREATE DATABASE " + QuoteIdentifier(LayoutsDb()) + " CHARACTER SET latin1");
+    auto d = LayoutsRoot();
     Exec(d.get(),
          "CREATE TABLE felder (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, Bezeichnung VARCHAR(50), S1 TEXT, S2 TEXT, "
          "S3 TEXT, S4 TEXT)");
@@ -42,8 +42,8 @@ class FeldDatenTest : public FoundationTest {
          "(6, 'Geraete_Titel', 'Gerät', 'Typ', NULL, '')");
   }
   static void TearDownTestSuite() {
-    auto c = Root(false);
-    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(DbName()));
+    auto c = LayoutsRoot(false);
+    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(LayoutsDb()));
   }
 
   void SetUp() override {
@@ -53,7 +53,7 @@ class FeldDatenTest : public FoundationTest {
     Form1->zProgPfad = dir_.string() + "/";
     {
       std::ofstream o(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary);
-      o << "[Datenbank]\r\nDatabase=" << Socket() << "\r\nBankname=" << DbName()
+      o << "[Datenbank]\r\nDatabase=" << Socket() << "\r\nBankname=" << LayoutsDb()
         << "\r\nBenutzer=root\r\nCatchError=1\r\n";
     }
     Form1->frm1_btn1_dbConnect->Click();
@@ -149,7 +149,7 @@ TEST_F(FeldDatenTest, MissingRowAndFailedQueryAreNoRow) {
   ASSERT_FALSE(Form1->frm1_sqlConnect1->Connected);
   std::filesystem::remove(dir_ / "Kunde" / "kunde_db_editor.ini");
   std::ofstream(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
-      << "[Datenbank]\r\nDatabase=" << Socket() << "x\r\nBankname=" << DbName() << "\r\nBenutzer=root\r\nCatchError=1\r\n";
+      << "[Datenbank]\r\nDatabase=" << Socket() << "x\r\nBankname=" << LayoutsDb() << "\r\nBenutzer=root\r\nCatchError=1\r\n";
   EXPECT_EQ(FeldDaten(0, 0, "", "Adressen_Breite", "", grid), "");
 }
 

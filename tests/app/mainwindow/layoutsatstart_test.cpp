@@ -92,9 +92,9 @@ TEST_F(LayoutsTest, MissingLineTitlesInKundeIniGetTheBuiltInTitles) {
 // ---- with the database ---------------------------------------------------------------------------
 
 using testdb::Socket;
-String DbName() { return "layouts_start_" + std::to_string(getpid()); }
+String LayoutsAtStartDb() { return "layouts_start_" + std::to_string(getpid()); }
 
-std::unique_ptr<TSQLConnection> Root(bool useDb = true) { return testdb::RootConnection(useDb ? DbName() : ""); }
+std::unique_ptr<TSQLConnection> LayoutsAtStartRoot(bool useDb = true) { return testdb::RootConnection(useDb ? LayoutsAtStartDb() : ""); }
 
 using testdb::Exec;
 
@@ -102,13 +102,13 @@ class LayoutsDBTest : public FoundationTest {
  protected:
   static void SetUpTestSuite() {
     ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "VELORIN_TESTDB_DIR is not set (run through ctest)";
-    auto c = Root(false);
-    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(DbName()));
-    Exec(c.get(), "CREATE DATABASE " + QuoteIdentifier(DbName()) + " CHARACTER SET latin1");
+    auto c = LayoutsAtStartRoot(false);
+    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(LayoutsAtStartDb()));
+    Exec(c.get(), "CREATE DATABASE " + QuoteIdentifier(LayoutsAtStartDb()) + " CHARACTER SET latin1");
   }
   static void TearDownTestSuite() {
-    auto c = Root(false);
-    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(DbName()));
+    auto c = LayoutsAtStartRoot(false);
+    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(LayoutsAtStartDb()));
   }
   void SetUp() override {
     FoundationTest::SetUp();
@@ -116,8 +116,8 @@ class LayoutsDBTest : public FoundationTest {
     fs::create_directories(dir_ / "Kunde");
     Form1->zProgPfad = dir_.string() + "/";
     std::ofstream(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
-        << "[Datenbank]\r\nDatabase=" << Socket() << "\r\nBankname=" << DbName() << "\r\nBenutzer=root\r\n";
-    auto c = Root();
+        << "[Datenbank]\r\nDatabase=" << Socket() << "\r\nBankname=" << LayoutsAtStartDb() << "\r\nBenutzer=root\r\n";
+    auto c = LayoutsAtStartRoot();
     Exec(c.get(), "DROP TABLE IF EXISTS felder");
     Exec(c.get(),
          "CREATE TABLE felder (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, Bezeichnung VARCHAR(64), F1 TEXT, F2 TEXT)");
@@ -145,7 +145,7 @@ TEST_F(LayoutsDBTest, MissingFelderRowKeepsTheKundeIniLayout) {
 }
 
 TEST_F(LayoutsDBTest, FailedFelderReadKeepsTheKundeIniLayoutWithoutErrorBox) {
-  Exec(Root().get(), "DROP TABLE felder");
+  Exec(LayoutsAtStartRoot().get(), "DROP TABLE felder");
   H()->FailOnUnexpectedBox = true;
   Form1->LayoutsAusDB();
   EXPECT_EQ(Form1->zBSchraenke, "|11|");
@@ -154,7 +154,7 @@ TEST_F(LayoutsDBTest, FailedFelderReadKeepsTheKundeIniLayoutWithoutErrorBox) {
 }
 
 TEST_F(LayoutsDBTest, MissingFelderTableShowsOneBoxWhenErrorsAreShown) {
-  auto c = Root();
+  auto c = LayoutsAtStartRoot();
   Form1->zObjektTabelle = "geraete";
   for (const char* t : {"geraete", "schraenke", "adressen", "ak_komponenten", "geraetestatus", "geraetetypen"})
     Exec(c.get(), "CREATE TABLE IF NOT EXISTS " + String(t) + " (FELD_ID INT PRIMARY KEY, Name TEXT)");

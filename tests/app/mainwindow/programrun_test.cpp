@@ -23,15 +23,15 @@
 
 namespace {
 
-String DbName() { return "programrun_" + std::to_string(getpid()); }
+String ProgramRunDb() { return "programrun_" + std::to_string(getpid()); }
 
 class ProgramRunTest : public StartTest {
  protected:
   static void SetUpTestSuite() {
     auto c = testdb::RootConnection("");
-    testdb::Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(DbName()));
-    testdb::Exec(c.get(), "CREATE DATABASE " + QuoteIdentifier(DbName()) + " CHARACTER SET latin1");
-    auto d = testdb::RootConnection(DbName());
+    testdb::Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(ProgramRunDb()));
+    testdb::Exec(c.get(), "CREATE DATABASE " + QuoteIdentifier(ProgramRunDb()) + " CHARACTER SET latin1");
+    auto d = testdb::RootConnection(ProgramRunDb());
     testdb::Exec(d.get(),
                  "CREATE TABLE felder (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, Bezeichnung VARCHAR(64), "
                  "F1 TEXT, F2 TEXT)");
@@ -40,7 +40,7 @@ class ProgramRunTest : public StartTest {
   }
   static void TearDownTestSuite() {
     auto c = testdb::RootConnection("");
-    testdb::Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(DbName()));
+    testdb::Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(ProgramRunDb()));
   }
 
   void SetUp() override {
@@ -50,7 +50,7 @@ class ProgramRunTest : public StartTest {
     std::filesystem::create_directories(prog + "Temp");
     OptionsdateiAnlegen(prog + "Kunde/Konfiguration");
     Schreiben(prog + "Kunde/kunde_db_editor.ini", "[Datenbank]\r\nDatabase=" + testdb::Socket() +
-                                                     "\r\nBankname=" + DbName() + "\r\nBenutzer=root\r\n");
+                                                     "\r\nBankname=" + ProgramRunDb() + "\r\nBenutzer=root\r\n");
     const String kunde =
         "|Kunde|" + passwords::Hash("geheim1") + "|0" + String(99, '1') + "|01.02.2026, 10:00:00  (So)||";
     Schreiben(prog + "Kunde/Konfiguration/benutzer.ini", Codierer(2, kCodiererBenutzer, kunde) + "\r\n");

@@ -35,9 +35,9 @@ namespace {
 namespace fs = std::filesystem;
 
 using testdb::Socket;
-String DbName() { return "start_seq_" + std::to_string(getpid()); }
+String StartSequenceDb() { return "start_seq_" + std::to_string(getpid()); }
 
-std::unique_ptr<TSQLConnection> Root(bool useDb = true) { return testdb::RootConnection(useDb ? DbName() : ""); }
+std::unique_ptr<TSQLConnection> StartSequenceRoot(bool useDb = true) { return testdb::RootConnection(useDb ? StartSequenceDb() : ""); }
 
 using testdb::Exec;
 
@@ -48,17 +48,17 @@ void Schreibe(const fs::path& p, const String& text) {
   o << text;
 }
 
-class StartTest : public FoundationTest {
+class StartSequenceTest : public FoundationTest {
  protected:
   static void SetUpTestSuite() {
     ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "VELORIN_TESTDB_DIR is not set (run through ctest)";
-    auto c = Root(false);
-    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(DbName()));
-    Exec(c.get(), "CREATE DATABASE " + QuoteIdentifier(DbName()) + " CHARACTER SET latin1");
+    auto c = StartSequenceRoot(false);
+    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(StartSequenceDb()));
+    Exec(c.get(), "CREATE DATABASE " + QuoteIdentifier(StartSequenceDb()) + " CHARACTER SET latin1");
   }
   static void TearDownTestSuite() {
-    auto c = Root(false);
-    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(DbName()));
+    auto c = StartSequenceRoot(false);
+    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(StartSequenceDb()));
   }
 
   void SetUp() override {
@@ -82,7 +82,7 @@ class StartTest : public FoundationTest {
     Schreibe(dir_ / "Kunde" / "Konfiguration" / "benutzer.ini", Codierer(2, kCodiererBenutzer, kKunde) + "\r\n");
     Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
 
-    auto c = Root();
+    auto c = StartSequenceRoot();
     Exec(c.get(), "DROP TABLE IF EXISTS felder");
     Exec(c.get(), "DROP TABLE IF EXISTS geraete");
     Exec(c.get(),
@@ -103,11 +103,11 @@ class StartTest : public FoundationTest {
 
   void MitServer() {
     Schreibe(dir_ / "Kunde" / "kunde_db_editor.ini",
-             "[Datenbank]\r\nDatabase=" + Socket() + "\r\nBankname=" + DbName() + "\r\nBenutzer=root\r\n");
+             "[Datenbank]\r\nDatabase=" + Socket() + "\r\nBankname=" + StartSequenceDb() + "\r\nBenutzer=root\r\n");
   }
   void OhneServer() {
     Schreibe(dir_ / "Kunde" / "kunde_db_editor.ini",
-             "[Datenbank]\r\nDatabase=" + dir_.string() + "/kein.sock\r\nBankname=" + DbName() +
+             "[Datenbank]\r\nDatabase=" + dir_.string() + "/kein.sock\r\nBankname=" + StartSequenceDb() +
                  "\r\nBenutzer=root\r\n");
   }
   // Starts the timer as the window's first show does and lets both start ticks run.
@@ -123,7 +123,7 @@ class StartTest : public FoundationTest {
   fs::path dir_;
 };
 
-TEST_F(StartTest, FullStartConnectsCountsClientsAndTakesLayoutsFromFelder) {
+TEST_F(StartSequenceTest, FullStartConnectsCountsClientsAndTakesLayoutsFromFelder) {
   MitServer();
   H()->FailOnUnexpectedBox = true;
   Starten();
@@ -152,7 +152,7 @@ TEST_F(StartTest, FullStartConnectsCountsClientsAndTakesLayoutsFromFelder) {
   EXPECT_TRUE(H()->Boxes.empty());
 }
 
-TEST_F(StartTest, StartWithoutServerWarnsOnceAndLoadsTheSampleDevices) {
+TEST_F(StartSequenceTest, StartWithoutServerWarnsOnceAndLoadsTheSampleDevices) {
   OhneServer();
   const fs::path muster = fs::path(VELORIN_FIXTURES) / ".." / ".." / "data" / ToSystemPath("Beispieldaten_Geräte.txt");
   ASSERT_TRUE(fs::exists(muster));
@@ -177,7 +177,7 @@ TEST_F(StartTest, StartWithoutServerWarnsOnceAndLoadsTheSampleDevices) {
   EXPECT_FALSE(Form1->frm1_panInfoTafel->Visible);
 }
 
-TEST_F(StartTest, NoStartWithoutServerShowsNoWarning) {
+TEST_F(StartSequenceTest, NoStartWithoutServerShowsNoWarning) {
   OhneServer();
   Form1->oNoStart = true;
   Starten();
@@ -185,7 +185,7 @@ TEST_F(StartTest, NoStartWithoutServerShowsNoWarning) {
   EXPECT_FALSE(Form1->frm1_panInfoTafel->Visible);
 }
 
-TEST_F(StartTest, TimerIsOffAndTheCursorBusyWhileATickRuns) {
+TEST_F(StartSequenceTest, TimerIsOffAndTheCursorBusyWhileATickRuns) {
   MitServer();
   bool anWaehrend = true;
   TCursor cursorWaehrend = crDefault;
@@ -207,7 +207,7 @@ TEST_F(StartTest, TimerIsOffAndTheCursorBusyWhileATickRuns) {
   EXPECT_EQ(Screen->Cursor, crDefault);
 }
 
-TEST_F(StartTest, DeferredTag100ReadsTheTenantLayoutsAndSchedulesTag1) {
+TEST_F(StartSequenceTest, DeferredTag100ReadsTheTenantLayoutsAndSchedulesTag1) {
   MitServer();
   Form1->frm1_btn1_dbConnect->Click();
   ASSERT_EQ(Panel(5), "0");
@@ -224,7 +224,7 @@ TEST_F(StartTest, DeferredTag100ReadsTheTenantLayoutsAndSchedulesTag1) {
   EXPECT_TRUE(Form1->frm1_tmrPrgStart->Enabled);
 }
 
-TEST_F(StartTest, UnknownTagOnlyTogglesTheCursor) {
+TEST_F(StartSequenceTest, UnknownTagOnlyTogglesTheCursor) {
   H()->FailOnUnexpectedBox = true;
   const String panel4 = Panel(4);
   Form1->frm1_tmrPrgStart->Tag = 77;
@@ -241,17 +241,17 @@ TEST_F(StartTest, UnknownTagOnlyTogglesTheCursor) {
 
 // ---- Login and user look-up at the start ----------------------------------------------------------
 
-class StartLoginTest : public StartTest {
+class StartLoginTest : public StartSequenceTest {
  protected:
   void SetUp() override {
-    StartTest::SetUp();
+    StartSequenceTest::SetUp();
     Form4 = new TForm4(nullptr);
     Form1->oPasswort = true;
   }
   void TearDown() override {
     delete Form4;
     Form4 = nullptr;
-    StartTest::TearDown();
+    StartSequenceTest::TearDown();
   }
   String Journal() {
     std::ifstream in(dir_ / ToSystemPath(BerichtDatei(1)), std::ios::binary);
@@ -344,7 +344,7 @@ TEST_F(StartLoginTest, MissingUserFileGivesTheDefaultUsersAndAnUnknownUserMustLo
 
 // ---- Deferred actions -------------------------------------------------------------------------------
 
-class DeferredTest : public StartTest {
+class DeferredTest : public StartSequenceTest {
  protected:
   void Planen(int tag) {
     Form1->frm1_tmrPrgStart->Tag = tag;
@@ -365,7 +365,7 @@ TEST_F(DeferredTest, Tag21ShowsTheSelectedRackFreshFromTheDatabase) {
   MitServer();
   Form1->frm1_btn1_dbConnect->Click();
   ASSERT_EQ(Panel(5), "0");
-  auto c = Root();
+  auto c = StartSequenceRoot();
   Exec(c.get(), "DROP TABLE IF EXISTS schraenke");
   Exec(c.get(), "CREATE TABLE schraenke (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_SCHRANKNAME` TEXT, `02_ORT` TEXT)");
   Exec(c.get(), "INSERT INTO schraenke (`01_SCHRANKNAME`, `02_ORT`) VALUES ('R\\'1\\\\', 'USV_Notstrom Keller'), ('R2', 'x')");

@@ -10,7 +10,7 @@ namespace {
 
 using namespace objtest;
 
-constexpr int kLinks7 = 20 + 20 + 20 + 20 + 125 + 40 + 40;  // left edge of column 7
+constexpr int kAkLinks7 = 20 + 20 + 20 + 20 + 125 + 40 + 40;  // left edge of column 7
 
 class AkDatabaseTest : public ObjectsTest {
  protected:
@@ -68,11 +68,11 @@ TEST_F(AkDatabaseTest, ComponentsAreReadFromTheTableOncePerPaintPass) {
                               g));
   TBitmap* b = Malen(g);
   const double cw = 330 / 24.0;
-  EXPECT_EQ(Px(b, int(kLinks7 + 10 + 2 * cw + 20), Top(g, 4) + 13), clBlue);  // the cover plate
-  EXPECT_NE(Px(b, kLinks7 + 7, Top(g, 4) + 4), clRed);
-  EXPECT_EQ(Px(b, kLinks7 + 7, Top(g, 5) + 4), clRed);  // not found
-  EXPECT_EQ(Px(b, kLinks7 + 7, Top(g, 6) + 4), clRed);  // unreadable height
-  EXPECT_EQ(Px(b, int(kLinks7 + 10 + 2 * cw + 20), Top(g, 7) + 13), clBlue);
+  EXPECT_EQ(Px(b, int(kAkLinks7 + 10 + 2 * cw + 20), Top(g, 4) + 13), clBlue);  // the cover plate
+  EXPECT_NE(Px(b, kAkLinks7 + 7, Top(g, 4) + 4), clRed);
+  EXPECT_EQ(Px(b, kAkLinks7 + 7, Top(g, 5) + 4), clRed);  // not found
+  EXPECT_EQ(Px(b, kAkLinks7 + 7, Top(g, 6) + 4), clRed);  // unreadable height
+  EXPECT_EQ(Px(b, int(kAkLinks7 + 10 + 2 * cw + 20), Top(g, 7) + 13), clBlue);
   // One statement per component and pass (the status log shows each); only the unreadable one is
   // reported.
   EXPECT_EQ(Anzahl("= 'sw-db' LIMIT 1"), 1);
@@ -85,7 +85,7 @@ TEST_F(AkDatabaseTest, ComponentsAreReadFromTheTableOncePerPaintPass) {
   testdb::Exec(testdb::RootConnection(DbName()).get(), "DELETE FROM ak_komponenten WHERE `01_Bezeichnung` = 'SW-DB'");
   EXPECT_EQ(DateiPipe(1, 1, rackprogram::UmgebungFuer(g).KomponenteSuchen("sw-db").Satz, ""), "SW-DB");
   b = Malen(g);
-  EXPECT_EQ(Px(b, kLinks7 + 7, Top(g, 4) + 4), clRed);
+  EXPECT_EQ(Px(b, kAkLinks7 + 7, Top(g, 4) + 4), clRed);
   EXPECT_EQ(Anzahl("= 'sw-db' LIMIT 1"), 2);
   // The unreadable component is reported once over both passes.
   EXPECT_EQ(Anzahl("nicht lesbar"), 1);
@@ -103,8 +103,8 @@ TEST_F(AkDatabaseTest, WithoutAConnectionTheEditorListIsSearchedInLowerCase) {
                               g));
   TBitmap* b = Malen(g);
   const double cw = 330 / 24.0;
-  EXPECT_EQ(Px(b, int(kLinks7 + 10 + 2 * cw + 20), Top(g, 4) + 13), clBlue);
-  EXPECT_EQ(Px(b, kLinks7 + 7, Top(g, 5) + 4), clRed);  // only in the table: not found
+  EXPECT_EQ(Px(b, int(kAkLinks7 + 10 + 2 * cw + 20), Top(g, 4) + 13), clBlue);
+  EXPECT_EQ(Px(b, kAkLinks7 + 7, Top(g, 5) + 4), clRed);  // only in the table: not found
   EXPECT_TRUE(RackAnsicht.Komponenten.empty());
   EXPECT_TRUE(Headless()->Boxes.empty());
 }

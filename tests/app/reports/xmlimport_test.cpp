@@ -22,8 +22,8 @@
 namespace {
 
 using testdb::Exec;
-String DbName() { return "xmlimport_db_" + std::to_string(getpid()); }
-std::unique_ptr<TSQLConnection> Root() { return testdb::RootConnection(DbName()); }
+String XmlImportDb() { return "xmlimport_db_" + std::to_string(getpid()); }
+std::unique_ptr<TSQLConnection> XmlImportRoot() { return testdb::RootConnection(XmlImportDb()); }
 
 // The 61 columns of the device table.
 String Spalten() {
@@ -36,12 +36,12 @@ class XmlImportTest : public ReportTest {
  protected:
   static void SetUpTestSuite() {
     ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "VELORIN_TESTDB_DIR is not set (run through ctest)";
-    testdb::CreateDatabase(DbName());
+    testdb::CreateDatabase(XmlImportDb());
   }
-  static void TearDownTestSuite() { testdb::DropDatabase(DbName()); }
+  static void TearDownTestSuite() { testdb::DropDatabase(XmlImportDb()); }
   void SetUp() override {
     ReportTest::SetUp();
-    auto c = Root();
+    auto c = XmlImportRoot();
     Exec(c.get(), "DROP TABLE IF EXISTS geraete");
     String sql = "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY";
     for (const String& n : Felder()) sql += ", " + QuoteIdentifier(n) + " TEXT NOT NULL DEFAULT ''";
@@ -51,7 +51,7 @@ class XmlImportTest : public ReportTest {
     Form1->zBerichtePfad = (dir_ / "Berichte").string() + "/";
     Form1->zFeldGeraet = Spalten();
     Form1->frm1_symBeobachter->Tag = 1;
-    Verbinden(dir_, DbName(), testdb::Socket());
+    Verbinden(dir_, XmlImportDb(), testdb::Socket());
     ASSERT_EQ(Form1->frm1_stbStatus->Panels->Items[5]->Text(), "0");
     Form10 = new TForm10(nullptr);
     XMLDialogOeffnen(1);
@@ -70,7 +70,7 @@ class XmlImportTest : public ReportTest {
   }
   // Every device as "|field 1|...|field 61|", ordered by name.
   std::vector<String> Geraete() {
-    return testdb::PipeRows(Root().get(), "SELECT * FROM geraete ORDER BY `01_Name`");
+    return testdb::PipeRows(XmlImportRoot().get(), "SELECT * FROM geraete ORDER BY `01_Name`");
   }
   void Datei(const String& name, const std::string& inhalt) {
     std::ofstream(ToSystemPath(Temp(name.c_str())), std::ios::binary) << inhalt;
@@ -102,7 +102,7 @@ TEST_F(XmlImportTest, ExportedListComesBackIntoAnEmptyTenant) {
   }
   Liste(titel, saetze);
   for (const bool sonder : {true, false}) {
-    Exec(Root().get(), "DELETE FROM geraete");
+    Exec(XmlImportRoot().get(), "DELETE FROM geraete");
     Form10->frm10_cb1_Auswahl->ItemIndex = Form10->frm10_cb1_Auswahl->Items->IndexOf("12  Aktuelle Geräteliste");
     Form10->frm10_chk1_Sonderzeichen->Checked = sonder;
     Form10->frm10_chk1_CData->Checked = true;
@@ -143,7 +143,7 @@ TEST_F(XmlImportTest, ExportedListComesBackIntoAnEmptyTenant) {
 }
 
 TEST_F(XmlImportTest, SkipProtectionAndOverwrite) {
-  auto c = Root();
+  auto c = XmlImportRoot();
   String werte = "'Alt', 'T'";
   for (int i = 3; i <= 60; ++i) werte += ", ''";
   Exec(c.get(), "INSERT INTO geraete (" + [] {

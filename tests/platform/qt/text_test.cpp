@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/qt/screen_fixture.h"
 #include "platform/qt/text.h"
 
-namespace {
-QString Q(const char16_t* s) { return QString::fromUtf16(s); }
-}  // namespace
+using screentest::Q;
 
 using vcl::qt::FromQt;
 using vcl::qt::ToQt;

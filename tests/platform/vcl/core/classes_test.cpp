@@ -14,6 +14,7 @@
 
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/exceptions.h"
+#include "tempdir.h"
 
 namespace {
 
@@ -35,28 +36,6 @@ String MessageOf(const std::function<void()>& f) {
     return e.Message;
   }
   return "(no exception)";
-}
-
-class TempDir {
- public:
-  TempDir() {
-    char tmpl[] = "/tmp/velorin_classes_XXXXXX";
-    path_ = ::mkdtemp(tmpl);
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-void WriteBytes(const std::string& path, const std::string& data) {
-  std::ofstream(path, std::ios::binary) << data;
 }
 
 }  // namespace

@@ -10,34 +10,9 @@
 #include <iterator>
 #include <vector>
 
+#include "tempdir.h"
+
 namespace {
-
-class TempDir {
- public:
-  TempDir() {
-    char tmpl[] = "/tmp/velorin_ini_XXXXXX";
-    path_ = ::mkdtemp(tmpl);
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  const std::string& path() const { return path_; }
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> v;
-    for (const auto& e : std::filesystem::directory_iterator(path_)) v.push_back(e.path().filename());
-    return v;
-  }
-
- private:
-  std::string path_;
-};
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-void WriteBytes(const std::string& path, const std::string& data) {
-  std::ofstream(path, std::ios::binary) << data;
-}
 
 const std::string kFixture = std::string(VELORIN_FIXTURES) + "/ini/fremd.ini";
 
