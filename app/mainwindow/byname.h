@@ -17,6 +17,13 @@
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/forms/forms.h"
 
+// Each file's table is called kByName; the table is never named again after its definition, so
+// the name becomes unique per definition and files of one target can be compiled together (unity
+// builds) without their tables clashing.
+#define VELORIN_BYNAME_CAT2(a, b) a##b
+#define VELORIN_BYNAME_CAT(a, b) VELORIN_BYNAME_CAT2(a, b)
+#define kByName VELORIN_BYNAME_CAT(kByName_, __COUNTER__)
+
 // One name reached by string: a control `Name` of the form `Form` (Name empty: the form itself)
 // with the class the caller expects.
 struct ByNameEntry {

@@ -58,7 +58,7 @@ std::map<int, std::function<TStringGrid*()>>& Quellen() {
 
 const char* const kHoverHinweis = "Autom. Markierungszeit in der Tabelle: ";
 
-bool Debug() { return Form1 && Form1->oDebug; }
+bool DebugModus() { return Form1 && Form1->oDebug; }
 
 }  // namespace
 
@@ -248,7 +248,7 @@ TStringGrid* TForm15::Quelle(int& zeile) {
       auto it = Quellen().find(modus);
       if (it != Quellen().end()) g = it->second();
       else if (modus == 27) g = Element<TStringGrid>(Formular("Form27"), "frm27_grd2_Schrank");
-      if (g && Debug())
+      if (g && DebugModus())
         ShowMessage("Index: " + IntToStr(g->Tag) + "\r\rZeile ARow im StringGrid: " + IntToStr(zeile));
       return g;
     }
@@ -280,7 +280,7 @@ void TForm15::FormShow(TObject*) {
       oZielVersteckt = true;
       ziel->Visible = false;
     }
-    frm15_grdGeraete->Visible = Debug();
+    frm15_grdGeraete->Visible = DebugModus();
     frm15_tmrStart->Enabled = true;
   });
 }
@@ -357,7 +357,7 @@ void TForm15::frm15_grdPanelMouseMove(TObject*, TShiftState, int X, int Y) {
       const TRect zelle = g->CellRect(c, r);
       const int x = X - zelle.Left, y = Y - zelle.Top;
       const String punkte = g->Cells[14][r];
-      if (Debug())
+      if (DebugModus())
         Caption = "Spalte/Zeile: " + IntToStr(c) + "/" + IntToStr(r) + "  Maus iX/iY: " + IntToStr(x) + "/" +
                   IntToStr(y) + "   zKoord: " + punkte;
       if (const auto t = rackdraw::FlaecheSuchen(punkte, x, y, [] { Application->ProcessMessages(); })) {
@@ -421,7 +421,7 @@ void TForm15::frm15_imgRecordsClick(TObject*) {
       return;
     }
     const String name = item->SubItems->Count > 1 ? item->SubItems->Strings[1] : String();
-    if (Debug()) ShowMessage("Zeile iInd: " + IntToStr(item->Index) + "\r\rName: " + name);
+    if (DebugModus()) ShowMessage("Zeile iInd: " + IntToStr(item->Index) + "\r\rName: " + name);
     Datensatz(name);
   });
 }
@@ -507,7 +507,7 @@ void TForm15::frm15_splSplitterCanResize(TObject*, int& NewSize, bool& Accept) {
     Accept = false;
   }
   e_.Splitter = NewSize;
-  if (Debug()) Caption = "Splitter iSplit: " + IntToStr(NewSize);
+  if (DebugModus()) Caption = "Splitter iSplit: " + IntToStr(NewSize);
 }
 
 void TForm15::FormResize(TObject*) {
