@@ -84,7 +84,7 @@ Seite* NachFeld(TForm14& f, int feld) {
   return nullptr;
 }
 
-const char* const kFunktionen =
+const char* const kBildFunktionen =
     "|084Zoom komplett|085Zoom auf optimale Breite|086Zoom auf optimale Höhe|041Zoom Plus|040Zoom Minus|---|"
     "042Externe Bildbetrachtung|053Sichern und extern bearbeiten|052Sichern und Ordner öffnen|";
 const char* const kFotoFunktionen = "---|088Ansicht um 90° drehen|089Anzeige invertieren|";
@@ -247,7 +247,7 @@ void Popup(TForm14&, Seite& s, TObject* sender) {
       if (tag >= 1 && tag <= 12 && ziele[tag - 1] && ziele[tag - 1]->OnClick) ziele[tag - 1]->OnClick(ziele[tag - 1]);
       return;
     }
-    PMenuFunktionen(1, 0, s.Plan() ? String(kFunktionen) : String(kFunktionen) + kFotoFunktionen, s.Funktionen);
+    PMenuFunktionen(1, 0, s.Plan() ? String(kBildFunktionen) : String(kBildFunktionen) + kFotoFunktionen, s.Funktionen);
   });
 }
 
