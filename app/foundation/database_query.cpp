@@ -1,5 +1,6 @@
 // Reading query results into the program's text forms, and statements without result rows.
 #include <algorithm>
+#include <cstring>
 
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
@@ -32,7 +33,9 @@ void TrimInPlace(String& s) {
 
 // Character 166 back to "\" (writers store "\" as 166), then trim.
 void Ausgabe166(String& s) {
-  std::replace(s.begin(), s.end(), kBackslashErsatz, '\\');
+  // The character is rare: memchr skips the long stretches without it (a rack layout is 100 KB).
+  char* const ende = s.data() + s.size();
+  for (char* p = s.data(); (p = static_cast<char*>(std::memchr(p, kBackslashErsatz, ende - p))); ++p) *p = '\\';
   TrimInPlace(s);
 }
 

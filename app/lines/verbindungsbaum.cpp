@@ -82,15 +82,16 @@ TImageList* Knotenbilder() {
 // A rack record by its name: from the database while it is connected (the error text of a failed
 // query stands in for the record), else from the main window's rack list.
 std::optional<String> SchrankLesen(const String& name) {
+  String satz;
   if (!Verbunden()) {
-    String satz = ListenSatz(name);
-    return satz.empty() ? std::nullopt : std::optional<String>(satz);
+    satz = ListenSatz(name);
+    return satz.empty() ? std::nullopt : std::optional<String>(std::move(satz));
   }
   const String q = Form1->zHochkomma;
-  const String satz = DB_TabelleLesen(55, 1, "SELECT * FROM " + q + "schraenke" + q + " WHERE " + q + "01_Schrankname" + q +
+  satz = DB_TabelleLesen(55, 1, "SELECT * FROM " + q + "schraenke" + q + " WHERE " + q + "01_Schrankname" + q +
                                                  " = ? LIMIT 1",
-                                      TParamValues{name}, "|", Form1->StatusLog());
-  return satz.empty() ? std::nullopt : std::optional<String>(satz);
+                        TParamValues{name}, "|", Form1->StatusLog());
+  return satz.empty() ? std::nullopt : std::optional<String>(std::move(satz));
 }
 
 void Knoten(TTreeNode* n, const verbindung::Knoten& k) {

@@ -1,6 +1,8 @@
 // Rack record, layout string and panel entries.
 #include "app/racks/schrankdaten.h"
 
+#include <cstring>
+
 #include "app/foundation/pipe.h"
 #include "app/objects/rackdraw/rackdraw.h"
 #include "platform/vcl/core/sysutils.h"
@@ -10,6 +12,7 @@ namespace schrank {
 namespace {
 
 const String kLeerEintrag = "°[leer]°°°°°°°~~~";
+constexpr char kGrad = '\xB0';  // "°", the separator of an entry's values in the layout string
 
 String Ersetzt(const String& s, const char* alt, const char* neu) { return StringReplace(s, alt, neu, {rfReplaceAll}); }
 
@@ -30,11 +33,20 @@ String SchrankKopie(const String& satz, const String& name) { return DateiPipe(2
 
 std::vector<String> LayoutListe(const String& satz) {
   std::vector<String> liste{satz};
-  const String l = Ersetzt(DateiPipe(1, kFeldLayout, satz, "!!"), "~~~", "|");
-  for (int i = 1; i <= kMaxEintraege; ++i) {
-    const String e = DateiPipe(1, i, l, "!!");
+  // The layout is walked once in place: entry i stands between the i-th and the next "~~~" (found
+  // left to right), trimmed, with its "°" read as "|".
+  const std::string_view l = PipeFieldView(satz, kFeldLayout, true);
+  static constexpr std::string_view kTrenner = "~~~";
+  size_t pos = l.find(kTrenner);
+  for (int i = 1; i <= kMaxEintraege && pos != std::string_view::npos; ++i) {
+    const size_t anfang = pos + kTrenner.size();
+    const size_t ende = l.find(kTrenner, anfang);
+    if (ende == std::string_view::npos) break;
+    String e = Trim(l.substr(anfang, ende - anfang));
     if (e.empty()) break;
-    liste.push_back(Ersetzt(e, "°", "|"));
+    for (char* p = e.data(); (p = static_cast<char*>(std::memchr(p, kGrad, e.data() + e.size() - p))); ++p) *p = '|';
+    liste.push_back(std::move(e));
+    pos = ende;
   }
   return liste;
 }
