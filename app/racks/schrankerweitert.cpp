@@ -37,11 +37,11 @@ const ByNameTable kByName("racks/schrankerweitert.cpp", {
 });
 
 constexpr TColor kTitelFarbe = static_cast<TColor>(0xFFEEDD);
-constexpr TColor kGrau = static_cast<TColor>(0xEEEEEE);
-constexpr TColor kHellgruen = static_cast<TColor>(0xEEFFEE);
+constexpr TColor kHellgrauHg = static_cast<TColor>(0xEEEEEE);
+constexpr TColor kBlassgruen = static_cast<TColor>(0xEEFFEE);
 const char* const kHilfeThema = "Dialog Schrankeditor - Erweiterte Paneldaten";
 
-bool Debug() { return Form1 && Form1->oDebug; }
+bool ErweitertDebug() { return Form1 && Form1->oDebug; }
 
 void Linie(TCanvas* c, int x1, int y1, int x2, int y2) {
   c->Pen->Color = clSkyBlue;
@@ -167,7 +167,7 @@ void TForm17::FormShow(TObject*) {
     const int zeile = frm17_btnOK->Tag;
     TStringGrid* layout = editor ? editor->frm14_grd6_Schrank : nullptr;
     zPanel = layout && zeile >= 0 && zeile < layout->RowCount ? Trim(String(layout->Cells[11][zeile])) : String();
-    if (Debug())
+    if (ErweitertDebug())
       ShowMessage("Index iRow: " + IntToStr(zeile) + "\r\rPaneldaten aus Schrank Feld 11:\r\r" + zPanel);
     const erweitert::Werte w = erweitert::Lesen(zPanel);
     for (int r = 0; r < frm17_grdAngaben->RowCount; ++r)
@@ -186,7 +186,7 @@ void TForm17::frm17_grdAngabenDrawCell(TObject*, int ACol, int ARow, TRect& Rect
     TCanvas* c = g->Canvas;
     if (ACol == 0) {
       String titel = DateiPipe(1, ARow + 1, g->Cells[0][0], "");
-      if (Debug()) titel = IntToStr(ARow) + " => " + titel;
+      if (ErweitertDebug()) titel = IntToStr(ARow) + " => " + titel;
       editor14::Zeile(c, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), " " + titel, clBlack, kTitelFarbe);
       Linie(c, Rect.Left, Rect.Bottom - 1, Rect.Right, Rect.Bottom - 1);
       Linie(c, Rect.Right - 1, Rect.Top, Rect.Right - 1, Rect.Bottom);
@@ -198,16 +198,16 @@ void TForm17::frm17_grdAngabenDrawCell(TObject*, int ACol, int ARow, TRect& Rect
       case 0:
       case 1: farbe = clRed; break;
       case 2: farbe = clNavy; break;
-      case 3: farbe = clPurple; hg = kGrau; break;
+      case 3: farbe = clPurple; hg = kHellgrauHg; break;
       case 4: farbe = clMaroon; break;
-      case 8: farbe = clGreen; hg = kHellgruen; break;
+      case 8: farbe = clGreen; hg = kBlassgruen; break;
       case 9:
         if (!wert.empty() && wert[0] == '!') {
           farbe = clWhite;
           hg = clRed;
         }
         break;
-      case 10: farbe = clGray; hg = kGrau; break;
+      case 10: farbe = clGray; hg = kHellgrauHg; break;
       default: break;
     }
     editor14::Zeile(c, Rect, " " + wert, farbe, hg);
@@ -226,7 +226,7 @@ void TForm17::frm17_grdAngabenSelectCell(TObject*, int, int ARow, bool& CanSelec
   RunGuarded("TForm17::frm17_grdAngabenSelectCell()", [&] {
     TStringGrid* g = frm17_grdAngaben;
     frm17_btnCBKreuz->Visible = ARow == erweitert::kZeileGrafik || ARow == erweitert::kZeileGeraet;
-    if (Debug()) Caption = "Zeile-ID= " + IntToStr(ARow);
+    if (ErweitertDebug()) Caption = "Zeile-ID= " + IntToStr(ARow);
     auto nebenZeile = [&](int zeile) {
       const TRect r = g->CellRect(1, zeile);
       frm17_btnCBKreuz->Top = g->Top + std::max(0, static_cast<int>(r.Top));
@@ -370,7 +370,7 @@ void TForm17::frm17_imgRecordsClick(TObject*) {
                               "Gerätezuordnung", MB_OK | MB_ICONINFORMATION);
       return;
     }
-    if (Debug()) ShowMessage("Gerätename: " + name);
+    if (ErweitertDebug()) ShowMessage("Gerätename: " + name);
     const String zeile = SuchenControl(10, 1, name, "", Form1->frm1_grd1_GListe, nullptr, false);
     if (StrToIntDef(zeile, -1) < 0) {
       // The record dialog cannot show a device that the list does not hold.
@@ -418,7 +418,7 @@ void TForm17::frm17_btnOKClick(TObject*) {
     if (editor && zeile >= 0 && zeile < editor->frm14_grd6_Schrank->RowCount) {
       TStringGrid* layout = editor->frm14_grd6_Schrank;
       const String neu = erweitert::Schreiben(Trim(String(layout->Cells[11][zeile])), w);
-      if (Debug()) ShowMessage("Paneldaten zPanel:\r\r" + neu + "\r\rZeilenindex iRow: " + IntToStr(zeile));
+      if (ErweitertDebug()) ShowMessage("Paneldaten zPanel:\r\r" + neu + "\r\rZeilenindex iRow: " + IntToStr(zeile));
       layout->Cells[11][zeile] = neu;
       const bool abfrage = editor->oEditorAbfrage;
       editor->oEditorAbfrage = false;
