@@ -5,6 +5,7 @@
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/menus.h"
 

@@ -4,6 +4,7 @@
 
 #include "app/mainwindow/byname.h"
 #include "app/mainwindow/mainform.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/menus.h"
 
 void BefehleErzeugen(TForm1& f) {

@@ -4,9 +4,12 @@
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tags.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/backend.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/graphics/imagelist.h"
 #include "platform/win/process.h"
 
 namespace {

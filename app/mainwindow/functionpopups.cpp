@@ -8,6 +8,7 @@
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/menus.h"
 
 namespace {

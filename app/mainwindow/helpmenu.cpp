@@ -10,7 +10,9 @@
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
 
 std::function<int(TForm1&)> OnlineVersionPruefen;

@@ -14,11 +14,24 @@
 #include "app/mainwindow/state/tenants.h"
 #include "app/mainwindow/tenanttab/tenanttab.h"
 #include "app/objects/devicetab.h"
-#include "platform/dbx/sqlexpr.h"
-#include "platform/vcl/forms/vcl.h"
-#include "platform/vcl/graphics/bitmap.h"
-#include "platform/vcl/graphics/imagelist.h"
+#include "platform/vcl/forms/controls.h"
+#include "platform/vcl/forms/forms.h"
 
+// The controls are members by pointer: a source that touches one includes its control header.
+class TButton;
+class TCanvas;
+class TComboBox;
+class TEdit;
+class TImage;
+class TImageList;
+class TLabel;
+class TMainMenu;
+class TMemo;
+class TMenuItem;
+class TOpenDialog;
+class TOpenPictureDialog;
+class TPanel;
+class TTimer;
 class TRichEdit;
 class TStatusBar;
 class TToolBar;
@@ -113,7 +126,7 @@ class TForm1 : public TForm,
   // Writes them back (program end). A file that cannot be written is reported in a message box
   // ("Form1::FormClose()") and gives false; nothing is thrown.
   bool EinstellungenSchreiben();
-  class TComboBox* frm1_cb1_Filter = nullptr;  // filter history of the device list
+  TComboBox* frm1_cb1_Filter = nullptr;  // filter history of the device list
   TListBox* frm1_lb1_GeraAkt = nullptr;        // recently edited devices
 
   // --- Start-up, start sequence and program end -----------------------------------------------

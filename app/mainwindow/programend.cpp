@@ -11,10 +11,13 @@
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tenanttab/tenantdata.h"
 #include "app/reports/journal.h"
+#include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/backend.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
 
 namespace {

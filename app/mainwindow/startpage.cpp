@@ -11,7 +11,10 @@
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
 
 namespace {
 

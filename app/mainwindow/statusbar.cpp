@@ -6,7 +6,10 @@
 #include "app/reports/journal.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/graphics/bitmap.h"
+#include "platform/vcl/graphics/imagelist.h"
 
 namespace {
 

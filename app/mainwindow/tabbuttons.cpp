@@ -8,6 +8,8 @@
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/menus.h"
 

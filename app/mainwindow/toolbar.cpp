@@ -9,7 +9,10 @@
 #include "app/reports/exportfrontend.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/stdctrls.h"
 
 namespace {
 

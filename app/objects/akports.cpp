@@ -5,6 +5,7 @@
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/byname.h"
 #include "app/mainwindow/mainform.h"
+#include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/core/sysutils.h"
 

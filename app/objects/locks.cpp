@@ -5,8 +5,10 @@
 #include "app/objects/programstate.h"
 #include "app/objects/records.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/graphics/imagelist.h"
 
 namespace {
 

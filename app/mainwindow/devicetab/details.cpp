@@ -7,6 +7,7 @@
 #include "app/mainwindow/devicetab/details_intern.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"

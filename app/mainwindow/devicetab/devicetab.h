@@ -11,9 +11,11 @@
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/forms/controls.h"
 #include "platform/vcl/forms/grids.h"
-#include "platform/vcl/forms/lists.h"
 
 class TButton;
+class TCheckBox;
+class TCheckListBox;
+class TComboBox;
 class TEdit;
 class TForm1;
 class TImage;

@@ -10,9 +10,12 @@
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/graphics/imagelist.h"
 #include "platform/win/process.h"
 
 using namespace geraetetab;

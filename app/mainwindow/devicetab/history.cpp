@@ -7,6 +7,8 @@
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/stdctrls.h"
 

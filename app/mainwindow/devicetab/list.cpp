@@ -12,6 +12,7 @@
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/graphics/imagelist.h"
 
 using namespace geraetetab;
 

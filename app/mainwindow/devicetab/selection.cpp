@@ -6,6 +6,8 @@
 #include "app/objects/records.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"

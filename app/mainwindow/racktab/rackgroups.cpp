@@ -6,6 +6,7 @@
 #include "app/objects/rackreport.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/richedit.h"
 
 SchrankinhaltFunktion SchrankinhaltAufruf;

@@ -4,6 +4,9 @@
 #include "app/mainwindow/racktab/racktab_intern.h"
 #include "app/mainwindow/racktab/rackgroups.h"
 #include "app/mainwindow/tags.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
 

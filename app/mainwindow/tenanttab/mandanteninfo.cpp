@@ -16,6 +16,7 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
 #include "app/mainwindow/byname.h"

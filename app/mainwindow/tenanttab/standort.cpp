@@ -10,7 +10,10 @@
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "app/mainwindow/byname.h"
 

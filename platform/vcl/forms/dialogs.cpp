@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/vcl/forms/backend.h"
+
 namespace {
 
 const char* DlgCaption(TMsgDlgType t) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/vcl/forms/backend.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
 

@@ -8,12 +8,14 @@
 // MainForm. Application delegates everything that needs a user or a screen to the backend.
 #include <condition_variable>
 #include <deque>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <thread>
+#include <vector>
 
-#include "platform/vcl/forms/backend.h"
 #include "platform/vcl/forms/controls.h"
 
 class TButton;

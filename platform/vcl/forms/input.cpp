@@ -1,6 +1,7 @@
 #include "platform/vcl/forms/input.h"
 
 #include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/forms/backend.h"
 #include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"

@@ -11,6 +11,7 @@
 #include "app/lines/leitungseditor.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/racks/schrankeditor.h"
+#include "platform/vcl/forms/lists.h"
 
 namespace linetest {
 

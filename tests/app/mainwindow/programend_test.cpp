@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/foundation/clients.h"
+#include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"

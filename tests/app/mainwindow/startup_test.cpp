@@ -1,4 +1,5 @@
 #include "app/foundation/pipe.h"
+#include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/forms/grids.h"
 #include "start_fixture.h"
 

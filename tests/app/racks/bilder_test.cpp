@@ -8,6 +8,7 @@
 #include "app/racks/schranklager.h"
 #include "app/racks/schrankeditor.h"
 #include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/win/process.h"
