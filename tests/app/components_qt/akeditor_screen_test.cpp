@@ -7,30 +7,23 @@
 
 #include "app/components/akeditor.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
 #include "app/mainwindow/mainform.h"
-#include "platform/qt/screen_fixture.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
-#include "platform/win/process.h"
+#include "support/app_screen_fixture.h"
 
 namespace {
 
-using screentest::ScreenTest;
-
-class AKEditorOnScreen : public ScreenTest {
+class AKEditorOnScreen : public screentest::AppScreenTest {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("akeditor_screen_" + std::to_string(getpid()));
+    HauptfensterAnlegen("akeditor_screen");
     std::filesystem::create_directories(dir_ / "Kunde");
     std::filesystem::create_directories(dir_ / "Temp");
     std::filesystem::copy_file(std::filesystem::path(VELORIN_BUILD_DIR) / "app" / "Beispieldaten_AK-Komponenten.txt",
                                dir_ / "Beispieldaten_AK-Komponenten.txt");
-    SetLauncher(std::make_unique<RecordingLauncher>());
-    Form1 = new TForm1(nullptr);
-    Form99 = new TForm99(nullptr);
     const String prog = dir_.string() + "/";
     Form1->zProgPfad = prog;
     Form1->zKundePfad = prog + "Kunde/";
@@ -38,18 +31,7 @@ class AKEditorOnScreen : public ScreenTest {
     Form1->zTempPfad = prog + "Temp/";
     Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
     Form1->frm1_symBeobachter->Tag = 1;
-    Form33 = new TForm33(nullptr);
-  }
-  void TearDown() override {
-    delete Form33;
-    Form33 = nullptr;
-    delete Form99;
-    Form99 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
-    SetLauncher(nullptr);
-    std::filesystem::remove_all(dir_);
-    ScreenTest::TearDown();
+    FormAnlegen(Form33);
   }
   // Opens the editor for editing; the catalogue load of the start timer is silent here.
   void Oeffnen() {
@@ -67,7 +49,6 @@ class AKEditorOnScreen : public ScreenTest {
     for (int i = 0; i < 80 && Form33->frm33_lblKomponente->Caption() != name; ++i) QTest::qWait(25);
     Settle();
   }
-  std::filesystem::path dir_;
 };
 
 TEST_F(AKEditorOnScreen, CatalogueEditorGridPreviewsAndClosing) {

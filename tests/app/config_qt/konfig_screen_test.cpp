@@ -4,34 +4,26 @@
 // user would), Escape and the close box, and a picture of each page in build/screens.
 #include <unistd.h>
 
-#include <QApplication>
 #include <QMenu>
-#include <QMessageBox>
-#include <QTimer>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
 #include "app/config/konfig.h"
-#include "app/foundation/progress.h"
 #include "app/foundation/rights.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tags.h"
-#include "platform/qt/screen_fixture.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
-#include "platform/win/process.h"
+#include "support/app_screen_fixture.h"
 #include "support/testdb.h"
 
 namespace {
 
-using screentest::ScreenTest;
-
 String DbName() { return "konfig_qt_" + std::to_string(getpid()); }
 
-class KonfigOnScreen : public ScreenTest {
+class KonfigOnScreen : public screentest::AppScreenTest {
  protected:
   static void SetUpTestSuite() {
     ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "run through ctest";
@@ -66,25 +58,21 @@ class KonfigOnScreen : public ScreenTest {
   static void TearDownTestSuite() { testdb::DropDatabase(DbName()); }
 
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("konfig_screen_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "Kunde" / "Konfiguration");
-    std::filesystem::create_directories(dir / "Temp");
+    HauptfensterAnlegen("konfig_screen");
+    std::filesystem::create_directories(dir_ / "Kunde" / "Konfiguration");
+    std::filesystem::create_directories(dir_ / "Temp");
     std::filesystem::copy_file(std::filesystem::path(VELORIN_FIXTURES) / ".." / ".." / "data" / "Optionen_kx6.dat",
-                               dir / "Kunde" / "Konfiguration" / "Optionen_kx6.dat");
+                               dir_ / "Kunde" / "Konfiguration" / "Optionen_kx6.dat");
     {
       TStringList benutzer;
       benutzer.Add(Codierer(2, kCodiererBenutzer, "|Admin|geheim|" + String(100, '1') + "|01.02.2026, 10:00:00  (So)||"));
       benutzer.Add(Codierer(2, kCodiererBenutzer, "|Bernd|geheim|0110|01.02.2026, 10:00:00  (So)||"));
-      benutzer.SaveToFile((dir / "Kunde" / "Konfiguration" / "benutzer.ini").string());
+      benutzer.SaveToFile((dir_ / "Kunde" / "Konfiguration" / "benutzer.ini").string());
     }
-    std::ofstream((dir / "Kunde" / "kunde_db_editor.ini").string(), std::ios::binary)
+    std::ofstream((dir_ / "Kunde" / "kunde_db_editor.ini").string(), std::ios::binary)
         << "[Datenbank]\r\nDatabase=" << testdb::Socket() << "\r\nBankname=" << DbName() << "\r\nBenutzer=root\r\n";
-    SetLauncher(std::make_unique<RecordingLauncher>());
-    Form1 = new TForm1(nullptr);
-    Form99 = new TForm99(nullptr);
-    Form3 = new TForm3(nullptr);
-    const String pfad = dir.string() + "/";
+    FormAnlegen(Form3);
+    const String pfad = dir_.string() + "/";
     Form1->zProgPfad = pfad;
     Form1->zKundePfad = pfad + "Kunde/";
     Form1->zKonfigPfad = pfad + "Kunde/Konfiguration/";
@@ -110,34 +98,18 @@ class KonfigOnScreen : public ScreenTest {
 
     // Every message box, dialog and second window is closed as a user would close it; a popup
     // menu chooses the item named in `wahl`.
-    helfer.callOnTimeout([this] {
-      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-        for (QAction* a : menu->actions())
-          if (!wahl.isEmpty() && a->text().contains(wahl)) {
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
-            return;
-          }
-        menu->close();
-        return;
-      }
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) texte += box->text().toStdString() + "; ";
-        modal->close();
-      }
-    });
-    helfer.start(30);
+    BoxenSchliessen();
   }
-  void TearDown() override {
-    helfer.stop();
-    delete Form3;
-    Form3 = nullptr;
-    delete Form99;
-    Form99 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
-    SetLauncher(nullptr);
-    std::filesystem::remove_all(dir);
-    ScreenTest::TearDown();
+  bool Popup(QWidget* p) override {
+    auto* menu = qobject_cast<QMenu*>(p);
+    if (!menu) return false;
+    for (QAction* a : menu->actions())
+      if (!wahl.isEmpty() && a->text().contains(wahl)) {
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+        return true;
+      }
+    menu->close();
+    return true;
   }
   static void Klick(TControl* c) {
     QTest::mouseClick(W(c), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
@@ -158,10 +130,7 @@ class KonfigOnScreen : public ScreenTest {
     Settle();
   }
 
-  std::filesystem::path dir;
-  QTimer helfer;
   QString wahl;
-  std::string texte;
 };
 
 TEST_F(KonfigOnScreen, EveryPageAnswersItsButtonsAndMenuAndClosesByEscapeAndTheCloseBox) {
@@ -179,8 +148,8 @@ TEST_F(KonfigOnScreen, EveryPageAnswersItsButtonsAndMenuAndClosesByEscapeAndTheC
   Form3->frm3_trvK_Optionen->Selected = Form3->frm3_trvK_Optionen->Items->Item[1];
   Settle();
   Klick(Form3->frm3_imgK_Uebersicht);
-  EXPECT_TRUE(std::filesystem::exists(dir / "Temp" / "Aktuelle_Konfigurationsdaten.rtf"));
-  EXPECT_TRUE(std::filesystem::exists(dir / "Temp" / "Aktuelle_Konfigurationsdaten.txt"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "Temp" / "Aktuelle_Konfigurationsdaten.rtf"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "Temp" / "Aktuelle_Konfigurationsdaten.txt"));
   Shot(Form3, "konfig_optionen");
   Klick(Form3->frm3_imgK_Zuklappen);
   Klick(Form3->frm3_btnK_Optionen_Aktuell);
@@ -218,9 +187,9 @@ TEST_F(KonfigOnScreen, EveryPageAnswersItsButtonsAndMenuAndClosesByEscapeAndTheC
   Menue(u"Adressenliste neu aufbauen");
   Menue(u"An das Ende der Liste scrollen");
   Menue(u"Exportieren");
-  EXPECT_TRUE(std::filesystem::exists(dir / "Temp" / "Export.txt"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "Temp" / "Export.txt"));
   Menue(u"HTML Dokument");
-  EXPECT_TRUE(std::filesystem::exists(dir / "Temp" / "Export.html"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "Temp" / "Export.html"));
   Klick(Form3->frm3_imgK_Adresse_Opt1);
   Klick(Form3->frm3_imgK_Adresse_Opt1);
   Menue(u"Eine Adresse neu anlegen");

@@ -1,19 +1,15 @@
 // The device tab on screen: the list with type and status colours filtered by a type word, a device
 // shown in the field grid, its input panel opened and cancelled with Escape, the filter cleared;
 // the tab is grabbed into <build>/screens/devicetab.png for a person to look at.
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <filesystem>
-#include <memory>
 
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
 #include "app/mainwindow/mainform.h"
 #include "app/reports/templates.h"
 #include "platform/qt/view.h"
-#include "platform/qt/screen_fixture.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
@@ -22,11 +18,9 @@
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
-#include "platform/win/process.h"
+#include "support/app_screen_fixture.h"
 
 namespace {
-
-using screentest::ScreenTest;
 
 String Satz(std::initializer_list<std::pair<int, String>> felder) {
   String rec = "|" + String(61, '|');
@@ -34,17 +28,10 @@ String Satz(std::initializer_list<std::pair<int, String>> felder) {
   return rec;
 }
 
-class DeviceTabOnScreen : public ScreenTest {
+class DeviceTabOnScreen : public screentest::AppScreenTest {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("devtab_screen_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_);
-    // The window's start takes its folders from the program folder: the test's own, so the
-    // settings it writes at the end stay out of the build tree and out of later runs.
-    SetProgramFolderForTests(dir_.string() + "/");
-    SetLauncher(std::make_unique<RecordingLauncher>());
-    Form1 = new TForm1(nullptr);
-    Form99 = new TForm99(nullptr);
+    HauptfensterAnlegen("devtab_screen", true);
     Form1->zKundeIni = dir_.string() + "/kunde.ini";
     Form1->zKonfigPfad = dir_.string() + "/";
     Form1->zObjektMehrzahl = "Geräte";
@@ -81,27 +68,11 @@ class DeviceTabOnScreen : public ScreenTest {
     Form1->frm1_tabAuswahl->ActivePageIndex = 2;
     Form1->frm1_tabG_Geraete->ActivePageIndex = 0;
   }
-  void TearDown() override {
-    delete Form99;
-    Form99 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
-    SetLauncher(nullptr);
-    SetProgramFolderForTests("");
-    std::filesystem::remove_all(dir_);
-    ScreenTest::TearDown();
-  }
-  std::filesystem::path dir_;
 };
 
 TEST_F(DeviceTabOnScreen, ListFilterFieldGridAndInputPanel) {
-  Form1->Show();
-  Settle();
-  // The window's first show puts the start page in front; the user goes to the device tab.
-  Form1->frm1_tmrPrgStart->Enabled = false;
-  Form1->frm1_panInfoTafel->Visible = false;
-  Form1->Enabled = true;
-  Screen->Cursor = crDefault;
+  StartBeendet();
+  // The user goes to the device tab.
   Form1->frm1_tabAuswahl->ActivePageIndex = 2;
   Form1->frm1_tabG_Geraete->ActivePageIndex = 0;
   Form1->oGTypFarbe = Form1->oGStatusFarbe = Form1->oGZeileGrau = true;

@@ -5,31 +5,25 @@
 // position on it). Message boxes are answered Yes (or closed) and popup menus closed as a user would;
 // the box texts are kept.
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include "../lines/lines_fixture.h"
 #include "app/lines/leitungseditor.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/racks/schrankeditor.h"
-#include "platform/qt/screen_fixture.h"
 #include "platform/vcl/graphics/bitmap.h"
-#include "platform/win/process.h"
+#include "support/app_screen_fixture.h"
 
 namespace linetest {
 
-class LinesScreenTest : public screentest::ScreenTest {
+class LinesScreenTest : public screentest::AppScreenTest {
  protected:
   static void SetUpTestSuite() { testdb::CreateDatabase(racktest::DbName()); }
   static void TearDownTestSuite() { testdb::DropDatabase(racktest::DbName()); }
   void SetUp() override {
-    SetLauncher(std::make_unique<RecordingLauncher>());
-    Form1 = new TForm1(nullptr);
-    Form99 = new TForm99(nullptr);
-    dir_ = std::filesystem::temp_directory_path() / ("lines_screen_" + std::to_string(getpid()));
+    HauptfensterAnlegen("lines_screen");
     racktest::ProgrammOrdner(dir_);
     auto c = testdb::RootConnection(racktest::DbName());
     racktest::TabellenAnlegen(c.get());
@@ -47,51 +41,30 @@ class LinesScreenTest : public screentest::ScreenTest {
     plan.Canvas->Pen->Color = clNavy;
     plan.Canvas->Rectangle(20, 20, 280, 180);
     plan.SaveToFile(Form1->zGrafikPfad + "lage.bmp");
-    Form14 = new TForm14(nullptr);
-    Form23 = new TForm23(nullptr);
+    FormAnlegen(Form14);
+    FormAnlegen(Form23);
     Form1->LayoutsAnwenden();
     Schrankreiter.frm1_btnS5_AktuellClick(nullptr);
-    helfer.callOnTimeout([this] {
-      if (QWidget* p = QApplication::activePopupWidget()) {
-        p->close();
-        return;
-      }
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-          texte += box->text().toStdString() + "; ";
-          for (QAbstractButton* b : box->buttons())
-            if (box->buttonRole(b) == QMessageBox::YesRole) {
-              b->click();
-              return;
-            }
-        }
-        // Only dialogs: the line editor itself is a modal window.
-        if (qobject_cast<QDialog*>(modal)) modal->close();
-      }
-    });
-    helfer.start(30);
+    BoxenSchliessen();
   }
-  void TearDown() override {
-    helfer.stop();
-    delete Form23;
-    Form23 = nullptr;
-    delete Form14;
-    Form14 = nullptr;
-    delete Form99;
-    Form99 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
-    SetLauncher(nullptr);
-    std::filesystem::remove_all(dir_);
-    ScreenTest::TearDown();
+  bool Popup(QWidget* p) override {
+    p->close();
+    return true;
+  }
+  bool Antworten(QWidget* modal) override {
+    if (auto* box = qobject_cast<QMessageBox*>(modal))
+      for (QAbstractButton* b : box->buttons())
+        if (box->buttonRole(b) == QMessageBox::YesRole) {
+          b->click();
+          return true;
+        }
+    // Only dialogs: the line editor itself is a modal window.
+    return !qobject_cast<QDialog*>(modal);
   }
   void Warten(int ms) {
     QTest::qWait(ms);
     Settle();
   }
-  std::filesystem::path dir_;
-  QTimer helfer;
-  std::string texte;
 };
 
 }  // namespace linetest

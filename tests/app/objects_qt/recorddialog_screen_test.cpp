@@ -1,37 +1,27 @@
 // The record dialog on screen: an order of the main window's orders list opened with its titles
 // and values, navigated by menu, its input panel opened on a value cell, closed with Escape and
 // the close box; screenshots go to <build>/screens/ for a person to look at.
-#include <QApplication>
 #include <QTest>
 #include <filesystem>
-#include <memory>
 
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
 #include "app/mainwindow/mainform.h"
 #include "app/objects/recorddialog.h"
-#include "platform/qt/screen_fixture.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
-#include "platform/win/process.h"
+#include "support/app_screen_fixture.h"
 
 namespace {
 
-using screentest::ScreenTest;
-
-class RecordDialogOnScreen : public ScreenTest {
+class RecordDialogOnScreen : public screentest::AppScreenTest {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("recdlg_screen_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_);
-    SetLauncher(std::make_unique<RecordingLauncher>());
-    Form1 = new TForm1(nullptr);
-    Form99 = new TForm99(nullptr);
-    Form2 = new TForm2(nullptr);
+    HauptfensterAnlegen("recdlg_screen");
+    FormAnlegen(Form2);
     Form1->zKundeIni = dir_.string() + "/kunde.ini";
     Form1->zKonfigPfad = dir_.string() + "/";
     TStringGrid* a = Form1->frm1_grd4_Auftrag;
@@ -44,17 +34,6 @@ class RecordDialogOnScreen : public ScreenTest {
     a->Cells[0][2] = "|A-2025117|Installation|erledigt|Netzwerkhaus Beispiel GmbH|||15.11.2025|||||Zweiter Monitor|";
     a->Cells[0][3] = "|A-2024009|Reparatur|erledigt||||03.02.2024|||||LINK|";
   }
-  void TearDown() override {
-    delete Form2;
-    Form2 = nullptr;
-    delete Form99;
-    Form99 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
-    SetLauncher(nullptr);
-    std::filesystem::remove_all(dir_);
-    ScreenTest::TearDown();
-  }
   // Opens the dialog for an order row as the orders list does and waits for its record load.
   void Oeffnen(int zeile) {
     Form2->frm2_lblRow->Tag = 10;
@@ -64,7 +43,6 @@ class RecordDialogOnScreen : public ScreenTest {
     for (int i = 0; i < 40 && Form2->frm2_lblIndex->Caption().empty(); ++i) QTest::qWait(25);
     Settle();
   }
-  std::filesystem::path dir_;
 };
 
 TEST_F(RecordDialogOnScreen, ShowsAnOrderNavigatesOpensTheInputPanelAndCloses) {

@@ -3,31 +3,25 @@
 // input panel with its pickers, the option list, Escape and the close box. Screenshots go to
 // <build>/screens/ for a person to look at.
 #include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/patches/bereiche.h"
 #include "app/patches/geraetpatch.h"
 #include "app/patches/historie.h"
 #include "app/racks/schrankdaten.h"
-#include "platform/qt/screen_fixture.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
-#include "platform/win/process.h"
+#include "support/app_screen_fixture.h"
 
 namespace {
-
-using screentest::ScreenTest;
 
 String Satz(int n, std::initializer_list<std::pair<int, String>> felder) {
   String rec = "|" + String(n, '|');
@@ -46,16 +40,12 @@ String Schrank(const String& name, const String& gruppe) {
   return s;
 }
 
-class PatchesOnScreen : public ScreenTest {
+class PatchesOnScreen : public screentest::AppScreenTest {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("patches_screen_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
+    HauptfensterAnlegen("patches_screen");
     std::filesystem::create_directories(dir_ / "Temp");
     std::ofstream(dir_ / "kunde.ini", std::ios::binary) << "[Patches]\r\nVorschau=1\r\nKoordB=1100\r\nKoordH=640\r\nSplitter=520\r\n";
-    SetLauncher(std::make_unique<RecordingLauncher>());
-    Form1 = new TForm1(nullptr);
-    Form99 = new TForm99(nullptr);
     Form1->zKundeIni = dir_.string() + "/kunde.ini";
     Form1->zTempPfad = dir_.string() + "/Temp/";
     Form1->zTypListe = "|PC (PC)|0x00FF9900|1||,|Drucker (PR)|0x000000FF|2||,";
@@ -71,37 +61,19 @@ class PatchesOnScreen : public ScreenTest {
     g->Cells[0][3] = Satz(61, {{1, "PC-3"}, {2, "PC (PC)"}, {8, "R10:A:1"}});
     Form1->frm1_grdGeraet->Cells[1][0] = g->Cells[0][1];
     Form1->frm1_lblGeraet->Caption = "PC-1";
-    Form13 = new TForm13(nullptr);
+    FormAnlegen(Form13);
     Form1->LayoutsAnwenden();  // titles and widths of the dialog's grids, as at program start
-    // Every message box is closed as a user would close it; its text is kept.
-    helfer.callOnTimeout([this] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-          texte += box->text().toStdString() + "; ";
-          // The range functions' preparation is confirmed, every other box closed.
-          if (box->text().contains("vorbereiten"))
-            for (QAbstractButton* k : box->buttons())
-              if (k->text() == "Ja") {
-                k->click();
-                return;
-              }
-        }
-        modal->close();
-      }
-    });
-    helfer.start(30);
+    BoxenSchliessen();  // every message box is closed as a user would close it; its text is kept
   }
-  void TearDown() override {
-    helfer.stop();
-    delete Form13;
-    Form13 = nullptr;
-    delete Form99;
-    Form99 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
-    SetLauncher(nullptr);
-    std::filesystem::remove_all(dir_);
-    ScreenTest::TearDown();
+  // The range functions' preparation is confirmed, every other box closed.
+  bool Antworten(QWidget* modal) override {
+    if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->text().contains("vorbereiten"))
+      for (QAbstractButton* k : box->buttons())
+        if (k->text() == "Ja") {
+          k->click();
+          return true;
+        }
+    return false;
   }
   void Oeffnen(int marke) {
     Form1->frm1_cbBereiche->Text = "|R1:B:3|R1:A:5,RX:Z:1|";
@@ -117,9 +89,6 @@ class PatchesOnScreen : public ScreenTest {
     const QPoint p = W(c)->mapTo(W(Form13)->window(), QPoint(x, y));
     return bild.pixel(p);
   }
-  std::filesystem::path dir_;
-  QTimer helfer;
-  std::string texte;
 };
 
 TEST_F(PatchesOnScreen, GridRackViewInputPanelAndClosing) {

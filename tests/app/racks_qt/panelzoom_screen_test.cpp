@@ -1,33 +1,26 @@
 // The panel zoom on screen (Qt backend, no database): panel A of rack R1 from the rack tab's view
 // with three devices patched to its ports, the device label under the mouse over a port, the
 // options list, the commands, Escape and the close box. Screenshots go to <build>/screens/.
-#include <QApplication>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/racktab/portdata.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/rackprogram.h"
 #include "app/racks/panelzoom.h"
 #include "app/racks/schrankdaten.h"
-#include "platform/qt/screen_fixture.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/listview.h"
 #include "platform/vcl/forms/stdctrls.h"
-#include "platform/win/process.h"
+#include "support/app_screen_fixture.h"
 
 namespace {
-
-using screentest::ScreenTest;
 
 String Satz(int n, std::initializer_list<std::pair<int, String>> felder) {
   String rec = "|" + String(n, '|');
@@ -35,17 +28,12 @@ String Satz(int n, std::initializer_list<std::pair<int, String>> felder) {
   return rec;
 }
 
-class PanelzoomOnScreen : public ScreenTest {
+class PanelzoomOnScreen : public screentest::AppScreenTest {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("panelzoom_screen_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    HauptfensterAnlegen("panelzoom_screen");
     std::ofstream(dir_ / "kunde.ini", std::ios::binary) << "[Panel]\r\nKoordB=820\r\nKoordH=560\r\nGeraetEcht=1\r\n";
-    SetLauncher(std::make_unique<RecordingLauncher>());
-    Form1 = new TForm1(nullptr);
-    Form99 = new TForm99(nullptr);
-    Form15 = new TForm15(nullptr);
+    FormAnlegen(Form15);
     Form1->zKundeIni = dir_.string() + "/kunde.ini";
     Form1->zTypListe = "|PC (PC)|0x00FF9900|1||,|Drucker (PR)|0x000000FF|2||,";
     Form1->zSchrankOrte = "|R1|Keller|";
@@ -60,26 +48,7 @@ class PanelzoomOnScreen : public ScreenTest {
     s = schrank::EintragSetzen(s, 3, "|003|11|0|Patchpanel_24|B|||||16777215|");
     Schrankreiter.frm1_lblS1_PortDaten->Caption = PortDatenSammeln("R1", g, 0);
     SchrankZeichnen(1, s, Schrankreiter.frm1_grdS1_Schrank);
-    // Every message box is closed as a user would close it; its text is kept.
-    helfer.callOnTimeout([this] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) texte += box->text().toStdString() + "; ";
-        modal->close();
-      }
-    });
-    helfer.start(30);
-  }
-  void TearDown() override {
-    helfer.stop();
-    delete Form15;
-    Form15 = nullptr;
-    delete Form99;
-    Form99 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
-    SetLauncher(nullptr);
-    std::filesystem::remove_all(dir_);
-    ScreenTest::TearDown();
+    BoxenSchliessen();  // every message box is closed as a user would close it; its text is kept
   }
   void Oeffnen() {
     Form15->Tag = 4;
@@ -90,9 +59,6 @@ class PanelzoomOnScreen : public ScreenTest {
     QTest::qWait(50);
     Settle();
   }
-  std::filesystem::path dir_;
-  QTimer helfer;
-  std::string texte;
 };
 
 TEST_F(PanelzoomOnScreen, HoverLabelPortListOptionsAndClosing) {

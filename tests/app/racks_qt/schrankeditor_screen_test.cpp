@@ -2,69 +2,38 @@
 // with the 42 HE fixture rack, a panel applied through the panel input, the rack data grid with its
 // input box, the new-rack box, the menu commands, Escape and the close box. Screenshots go to
 // <build>/screens/ for a person to look at.
-#include <QApplication>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include "../racks/racks_fixture.h"
-#include "app/foundation/progress.h"
 #include "app/racks/schrankeditor.h"
 #include "app/racks/schrankerweitert.h"
 #include "platform/vcl/graphics/jpeg.h"
-#include "platform/qt/screen_fixture.h"
 #include "platform/vcl/forms/buttons.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
-#include "platform/win/process.h"
+#include "support/app_screen_fixture.h"
 
 namespace {
 
-using screentest::ScreenTest;
-
-class SchrankeditorOnScreen : public ScreenTest {
+class SchrankeditorOnScreen : public screentest::AppScreenTest {
  protected:
   static void SetUpTestSuite() { testdb::CreateDatabase(racktest::DbName()); }
   static void TearDownTestSuite() { testdb::DropDatabase(racktest::DbName()); }
   void SetUp() override {
-    SetLauncher(std::make_unique<RecordingLauncher>());
-    Form1 = new TForm1(nullptr);
-    Form99 = new TForm99(nullptr);
-    dir_ = std::filesystem::temp_directory_path() / ("racks_screen_" + std::to_string(getpid()));
+    HauptfensterAnlegen("racks_screen");
     racktest::ProgrammOrdner(dir_);
     auto c = testdb::RootConnection(racktest::DbName());
     racktest::TabellenAnlegen(c.get());
     racktest::Feldlayouts(c.get());
     Form1->frm1_btn1_dbConnect->Click();
     ASSERT_TRUE(Form1->Connected());
-    Form14 = new TForm14(nullptr);
-    Form17 = new TForm17(nullptr);
+    FormAnlegen(Form14);
+    FormAnlegen(Form17);
     Form1->LayoutsAusDB();     // the tenant's titles and widths of the lists, as at program start
     Form1->LayoutsAnwenden();  // titles and notes of the editor's grids, as at program start
-    // Every message box is closed as a user would close it; its text is kept.
-    helfer.callOnTimeout([this] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) texte += box->text().toStdString() + "; ";
-        modal->close();
-      }
-    });
-    helfer.start(30);
-  }
-  void TearDown() override {
-    helfer.stop();
-    delete Form17;
-    Form17 = nullptr;
-    delete Form14;
-    Form14 = nullptr;
-    delete Form99;
-    Form99 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
-    SetLauncher(nullptr);
-    std::filesystem::remove_all(dir_);
-    ScreenTest::TearDown();
+    BoxenSchliessen();  // every message box is closed as a user would close it; its text is kept
   }
   void Oeffnen(const String& schrank = "R42") {
     Form14->frm14_lblSchrankTag->Caption = schrank;
@@ -74,9 +43,6 @@ class SchrankeditorOnScreen : public ScreenTest {
     QTest::qWait(150);
     Settle();
   }
-  std::filesystem::path dir_;
-  QTimer helfer;
-  std::string texte;
 };
 
 TEST_F(SchrankeditorOnScreen, LayoutDataGridNewBoxMenusAndClosing) {

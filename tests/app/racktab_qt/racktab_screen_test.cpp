@@ -3,27 +3,20 @@
 // tab's rack page with the rack's devices; the device plan with a marker set by a click. Every
 // message box is closed as a user closes it; the window is closed by its close box at the end.
 // Screenshots go to <build>/screens/ for a person to look at.
-#include <QApplication>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include "../racks/racks_fixture.h"
-#include "app/foundation/progress.h"
 #include "app/mainwindow/devicetab/rackpage.h"
 #include "app/mainwindow/racktab/racktab.h"
-#include "platform/qt/screen_fixture.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/graphics/bitmap.h"
-#include "platform/win/process.h"
+#include "support/app_screen_fixture.h"
 
 namespace {
-
-using screentest::ScreenTest;
 
 String Geraet(const String& name, const String& typ, const String& patches, const String& dose, const String& plan) {
   String rec = "|" + String(61, '|');
@@ -34,19 +27,13 @@ String Geraet(const String& name, const String& typ, const String& patches, cons
   return DateiPipe(2, 9, rec, dose);
 }
 
-class RacksOnScreen : public ScreenTest {
+class RacksOnScreen : public screentest::AppScreenTest {
  protected:
   static void SetUpTestSuite() { testdb::CreateDatabase(racktest::DbName()); }
   static void TearDownTestSuite() { testdb::DropDatabase(racktest::DbName()); }
   void SetUp() override {
-    SetLauncher(std::make_unique<RecordingLauncher>());
-    Form1 = new TForm1(nullptr);
-    Form99 = new TForm99(nullptr);
-    dir_ = std::filesystem::temp_directory_path() / ("racktab_screen_" + std::to_string(getpid()));
+    HauptfensterAnlegen("racktab_screen", true);
     racktest::ProgrammOrdner(dir_);
-    // The window's start takes its folders from the program folder: the test's own, so the
-    // settings it writes at the end stay out of the build tree and out of later runs.
-    SetProgramFolderForTests(dir_.string() + "/");
     std::filesystem::create_directories(dir_ / "Grafik");
     Form1->zGrafikPfad = dir_.string() + "/Grafik/";
     auto c = testdb::RootConnection(racktest::DbName());
@@ -60,32 +47,10 @@ class RacksOnScreen : public ScreenTest {
     Form1->SetBounds(0, 0, 1280, 860);
     Form1->LayoutsAusDB();     // the tenant's titles and widths of the lists, as at program start
     Form1->LayoutsAnwenden();  // titles and widths of the grids, as at program start
-    helfer.callOnTimeout([this] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) texte += box->text().toStdString() + "; ";
-        modal->close();
-      }
-    });
-    helfer.start(30);
-  }
-  void TearDown() override {
-    helfer.stop();
-    delete Form99;
-    Form99 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
-    SetLauncher(nullptr);
-    SetProgramFolderForTests("");
-    std::filesystem::remove_all(dir_);
-    ScreenTest::TearDown();
+    BoxenSchliessen();
   }
   void Zeigen() {
-    Form1->Show();
-    Settle();
-    Form1->frm1_tmrPrgStart->Enabled = false;
-    Form1->frm1_panInfoTafel->Visible = false;
-    Form1->Enabled = true;
-    Screen->Cursor = crDefault;
+    StartBeendet();
     W(Form1)->activateWindow();
     (void)QTest::qWaitForWindowActive(W(Form1), 2000);
     Settle();
@@ -99,9 +64,6 @@ class RacksOnScreen : public ScreenTest {
     QTest::mouseClick(w, Qt::LeftButton);
     Settle();
   }
-  std::filesystem::path dir_;
-  QTimer helfer;
-  std::string texte;
 };
 
 TEST_F(RacksOnScreen, RackTabWithQuickInfoAndZoom) {

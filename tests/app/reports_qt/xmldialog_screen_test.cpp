@@ -1,65 +1,31 @@
 // The XML dialog on screen: opened on both pages, its buttons and pictures clicked (every message
 // box is closed as a user would), Escape and the close box, and a picture of each page.
-#include <unistd.h>
-
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <QWidget>
 #include <filesystem>
-#include <memory>
 
-#include "app/foundation/progress.h"
 #include "app/mainwindow/mainform.h"
 #include "app/reports/xmldialog.h"
-#include "platform/qt/screen_fixture.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
-#include "platform/win/process.h"
+#include "support/app_screen_fixture.h"
 
 namespace {
 
-using screentest::ScreenTest;
-
-class XmlDialogOnScreen : public ScreenTest {
+class XmlDialogOnScreen : public screentest::AppScreenTest {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("xmldialog_screen_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir / "Temp");
-    SetLauncher(std::make_unique<RecordingLauncher>());
-    Form1 = new TForm1(nullptr);
-    Form99 = new TForm99(nullptr);
-    Form10 = new TForm10(nullptr);
-    Form1->zTempPfad = (dir / "Temp").string() + "/";
-    Form1->zKundeIni = (dir / "kunde.ini").string();
+    HauptfensterAnlegen("xmldialog_screen");
+    std::filesystem::create_directories(dir_ / "Temp");
+    FormAnlegen(Form10);
+    Form1->zTempPfad = (dir_ / "Temp").string() + "/";
+    Form1->zKundeIni = (dir_ / "kunde.ini").string();
     Form1->zAktBenutzer = "|Admin||1|||";
-    boxen.callOnTimeout([this] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) texte += box->text().toStdString() + "; ";
-        modal->close();
-      }
-    });
-    boxen.start(30);
-  }
-  void TearDown() override {
-    boxen.stop();
-    delete Form10;
-    Form10 = nullptr;
-    delete Form99;
-    Form99 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
-    SetLauncher(nullptr);
-    std::filesystem::remove_all(dir);
-    ScreenTest::TearDown();
+    BoxenSchliessen();
   }
   static void Klick(TControl* c) {
     QTest::mouseClick(W(c), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     Settle();
   }
-  std::filesystem::path dir;
-  QTimer boxen;
-  std::string texte;
 };
 
 TEST_F(XmlDialogOnScreen, BothPagesAnswerClicksEscapeAndTheCloseBox) {
@@ -80,7 +46,7 @@ TEST_F(XmlDialogOnScreen, BothPagesAnswerClicksEscapeAndTheCloseBox) {
 
   Form10->frm10_tabAuswahl->ActivePageIndex = 1;
   Settle();
-  Form10->frm10_ed2_Datei->Text = (dir / "fehlt.xml").string();
+  Form10->frm10_ed2_Datei->Text = (dir_ / "fehlt.xml").string();
   Klick(Form10->frm10_img2_EditTXT);
   Klick(Form10->frm10_btn2_Import);  // the file does not exist
   QTest::qWait(100);

@@ -1,16 +1,12 @@
 // The tenant tab on screen: the tenant list with the current tenant marked green and its option
 // list, the input page, and the provided devices from a hand-over file with type colours; the
 // pages are grabbed into <build>/screens/tenanttab_*.png for a person to look at.
-#include <QApplication>
 #include <QTest>
 #include <filesystem>
-#include <memory>
 
 #include "app/foundation/pipe.h"
-#include "app/foundation/progress.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tenanttab/tenantdata.h"
-#include "platform/qt/screen_fixture.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -18,11 +14,9 @@
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
-#include "platform/win/process.h"
+#include "support/app_screen_fixture.h"
 
 namespace {
-
-using screentest::ScreenTest;
 
 String Satz(int n, std::initializer_list<std::pair<int, String>> felder) {
   String rec = "|" + String(static_cast<size_t>(n), '|');
@@ -30,17 +24,10 @@ String Satz(int n, std::initializer_list<std::pair<int, String>> felder) {
   return rec;
 }
 
-class TenantTabOnScreen : public ScreenTest {
+class TenantTabOnScreen : public screentest::AppScreenTest {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("tenanttab_screen_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_);
-    // The window's start takes its folders from the program folder: the test's own, so the
-    // settings it writes at the end stay out of the build tree and out of later runs.
-    SetProgramFolderForTests(dir_.string() + "/");
-    SetLauncher(std::make_unique<RecordingLauncher>());
-    Form1 = new TForm1(nullptr);
-    Form99 = new TForm99(nullptr);
+    HauptfensterAnlegen("tenanttab_screen", true);
     const String d = dir_.string() + "/";
     Form1->zKundeIni = d + "kunde.ini";
     Form1->zKonfigPfad = d;
@@ -52,29 +39,13 @@ class TenantTabOnScreen : public ScreenTest {
     Form1->oMZeileGrau = Form1->oMZeileGrau3 = Form1->oMTypFarbe3 = Form1->oMStatusFarb3 = true;
     Form1->SetBounds(0, 0, 1280, 800);
   }
-  void TearDown() override {
-    delete Form99;
-    Form99 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
-    SetLauncher(nullptr);
-    SetProgramFolderForTests("");
-    std::filesystem::remove_all(dir_);
-    ScreenTest::TearDown();
-  }
   // The window as the user finds it once the start is over.
   void Zeigen(int seite) {
-    Form1->Show();
-    Settle();
-    Form1->frm1_tmrPrgStart->Enabled = false;
-    Form1->frm1_panInfoTafel->Visible = false;
-    Form1->Enabled = true;
-    Screen->Cursor = crDefault;
+    StartBeendet();
     Form1->frm1_tabAuswahl->ActivePageIndex = 1;
     Form1->frm1_tabM_Mandant->ActivePageIndex = seite;
     Settle();
   }
-  std::filesystem::path dir_;
 };
 
 TColor Farbe(const QImage& bild, QWidget* w, QWidget* fenster, int x, int y) {
