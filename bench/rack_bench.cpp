@@ -192,7 +192,9 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 20; ++i) grids.push_back(RackGrid(f, i, i * 1045));
   const int w = grids[0]->Width, h = grids[0]->Height;
 
-  Headless()->PaintControl(grids[0]);  // warm-up: fonts and text shapes
+  // Warm-up: the first paint of a grid allocates its bitmap and shapes its texts; what is timed
+  // are repaints.
+  for (auto* g : grids) Headless()->PaintControl(g);
   auto t0 = Clock::now();
   const double c0 = CpuMs();
   for (int n = 0; n < repeats; ++n) Headless()->PaintControl(grids[0]);

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/graphics/textswitch.h"
 
 namespace {
 
@@ -114,16 +115,92 @@ void RoundRectPath(cairo_t* cr, double x0, double y0, double x1, double y1, doub
   cairo_close_path(cr);
 }
 
+// Text is shown from the cached glyph runs where they hold the whole drawing (tests switch this
+// off to compare with Pango's renderer).
+bool g_directGlyphs = true;
+
+// The glyphs of one run of a laid-out line in one Cairo font, placed as Pango's Cairo renderer
+// places them, relative to the layout's origin (the current point that renderer starts from).
+struct GlyphRun {
+  cairo_scaled_font_t* font = nullptr;  // a reference is held
+  std::vector<cairo_glyph_t> glyphs;
+};
+
+// The glyph runs Pango's renderer would show for the layout, or false where drawing it takes more
+// than showing glyphs (attributes such as underlines, glyphs the font lacks, vertical text): those
+// layouts are drawn by Pango itself. Positions are sums of Pango units (multiples of 1/1024 far
+// below 2^40), so they are exact and moving them by whole pixels gives the renderer's numbers.
+bool GlyphRunsOf(PangoLayout* layout, std::vector<GlyphRun>& out) {
+  if (pango_layout_get_line_count(layout) != 1) return false;
+  PangoLayoutIter* iter = pango_layout_get_iter(layout);
+  PangoRectangle line{};
+  pango_layout_iter_get_line_extents(iter, nullptr, &line);
+  const int baseline = pango_layout_iter_get_baseline(iter);
+  PangoLayoutLine* l = pango_layout_iter_get_line_readonly(iter);
+  pango_layout_iter_free(iter);
+  bool ok = true;
+  int xOff = 0;
+  for (GSList* r = l->runs; r && ok; r = r->next) {
+    auto* run = static_cast<PangoGlyphItem*>(r->data);
+    const PangoAnalysis& a = run->item->analysis;
+    // A single-paragraph layout marks its runs to show line breaks: that only shapes them. Any
+    // other attribute of a run may change how it is drawn.
+    bool nurZeigen = true;
+    for (GSList* q = a.extra_attrs; q; q = q->next)
+      if (static_cast<PangoAttribute*>(q->data)->klass->type != PANGO_ATTR_SHOW) nurZeigen = false;
+    if (!nurZeigen || (a.flags & PANGO_ANALYSIS_FLAG_CENTERED_BASELINE)) {
+      ok = false;
+      break;
+    }
+    cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(reinterpret_cast<PangoCairoFont*>(a.font));
+    if (!font || cairo_scaled_font_status(font) != CAIRO_STATUS_SUCCESS) {
+      ok = false;
+      break;
+    }
+    const int width = pango_glyph_string_get_width(run->glyphs);
+    xOff += run->start_x_offset;
+    const int runX = line.x + xOff, runY = baseline - run->y_offset;
+    GlyphRun g;
+    g.glyphs.reserve(size_t(run->glyphs->num_glyphs));
+    g.font = cairo_scaled_font_reference(font);
+    int position = 0;
+    for (int i = 0; i < run->glyphs->num_glyphs; ++i) {
+      const PangoGlyphInfo& gi = run->glyphs->glyphs[i];
+      if (gi.glyph != PANGO_GLYPH_EMPTY) {
+        if (gi.glyph & PANGO_GLYPH_UNKNOWN_FLAG) ok = false;
+        g.glyphs.push_back({gi.glyph, double(runX) / PANGO_SCALE + double(position + gi.geometry.x_offset) / PANGO_SCALE,
+                            double(runY) / PANGO_SCALE + double(gi.geometry.y_offset) / PANGO_SCALE});
+      }
+      position += gi.geometry.width;
+    }
+    out.push_back(std::move(g));
+    xOff += width + run->end_x_offset;
+  }
+  if (!ok) {
+    for (GlyphRun& g : out) cairo_scaled_font_destroy(g.font);
+    out.clear();
+  }
+  return ok;
+}
+
 }  // namespace
 
-// Text layout state of one canvas: a Pango context and, per string and font, its layout and
-// extents, so that painting many grid cells (which repeat their texts on every repaint) shapes and
-// measures each string only once. A canvas usually measures a text and then draws it: the last
-// entry is kept at hand, and the last font's description too.
+namespace vcl {
+void SetDirectGlyphs(bool on) { g_directGlyphs = on; }
+}  // namespace vcl
+
+// Text layout state of one canvas: a Pango context and, per string and font, its layout, extents
+// and glyph runs, so that painting many grid cells (which repeat their texts on every repaint)
+// shapes and measures each string only once and shows its glyphs without going through Pango's
+// renderer again. A canvas usually measures a text and then draws it: the last entry is kept at
+// hand, and the last font's description too.
 struct TextCache {
   struct Entry {
     PangoLayout* layout = nullptr;
     PangoRectangle logical{};  // pixel extents of the layout
+    bool plain = false;   // no attributes: its glyph runs may hold the whole drawing
+    int direct = 0;       // runs holds the whole drawing: 1 yes, -1 no, 0 not yet looked at
+    std::vector<GlyphRun> runs;
   };
   PangoContext* context = nullptr;
   std::unordered_map<std::string, Entry> entries;
@@ -151,7 +228,10 @@ struct TextCache {
     g_object_unref(context);
   }
   void Clear() {
-    for (auto& [k, e] : entries) g_object_unref(e.layout);
+    for (auto& [k, e] : entries) {
+      for (GlyphRun& g : e.runs) cairo_scaled_font_destroy(g.font);
+      g_object_unref(e.layout);
+    }
     entries.clear();
     last = nullptr;
     lastKey.clear();
@@ -181,7 +261,7 @@ struct TextCache {
 
   // The layout showing text (CP1252) in the font and its extents; with prefix, "&x" underlines x
   // and "&&" stands for "&". This is the one place where canvas text is converted for Pango.
-  const Entry& Get(const String& raw, const TFont& font, bool prefix) {
+  Entry& Get(const String& raw, const TFont& font, bool prefix) {
     std::string key = Key(raw, font, prefix);
     if (last && key == lastKey) return *last;
     auto it = entries.find(key);
@@ -233,11 +313,14 @@ struct TextCache {
       a->end_index = unsigned(start + len);
       pango_attr_list_insert(attrs, a);
     }
+    const bool plain = !underline && !font.Style.Contains(fsStrikeOut) && accel < 0;
     pango_layout_set_attributes(l, attrs);
     pango_attr_list_unref(attrs);
     Entry e;
     e.layout = l;
     pango_layout_get_pixel_extents(l, nullptr, &e.logical);
+    // The glyph runs are gathered when the text is first drawn: many texts are only measured.
+    e.plain = plain;
     return e;
   }
 };
@@ -386,8 +469,17 @@ void FillSolid(cairo_surface_t* surface, TColor color, const TRect& r) {
   const int rr = std::min(a.w, r.Right), b = std::min(a.h, r.Bottom);
   if (l >= rr || t >= b) return;
   const uint32_t p = ToPixel(color);
-  // Plain stores keep the pixels in the cache for what is painted over them next.
-  for (int y = t; y < b; ++y) std::fill_n(&a.At(l, y), rr - l, p);
+  // Eight pixels per store where the row is long enough; plain stores keep the pixels in the cache
+  // for what is painted over them next.
+  typedef uint32_t Acht __attribute__((vector_size(32)));
+  const Acht acht = {p, p, p, p, p, p, p, p};
+  const int n = rr - l;
+  for (int y = t; y < b; ++y) {
+    uint32_t* d = &a.At(l, y);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) std::memcpy(d + i, &acht, sizeof acht);
+    for (; i < n; ++i) d[i] = p;
+  }
 }
 
 // A solid brush painting in copy mode: what FillSolid does.
@@ -647,10 +739,34 @@ namespace {
 
 // Paints the layout at x, y in the font colour, rotated by the font's orientation around x, y;
 // with an opaque background, the text cell is first filled in bg.
-void ShowLayout(cairo_t* cr, const TextCache::Entry& text, const TFont& font, int x, int y, bool opaque, TColor bg) {
+void ShowLayout(cairo_t* cr, TextCache::Entry& text, const TFont& font, int x, int y, bool opaque, TColor bg) {
   if (!cr) return;
   const PangoRectangle& logical = text.logical;
+  if (text.direct == 0) text.direct = text.plain && GlyphRunsOf(text.layout, text.runs) ? 1 : -1;
   cairo_save(cr);
+  if (text.direct > 0 && g_directGlyphs && font.Orientation % 3600 == 0) {
+    // What Pango's renderer shows for such a layout, without its per-call set-up: the glyphs of
+    // each run in its font, from the same origin.
+    if (opaque) {
+      SetSource(cr, bg);
+      cairo_rectangle(cr, x, y, logical.width, logical.height);
+      cairo_fill(cr);
+    }
+    SetSource(cr, font.Color);
+    const double ox = x - logical.x, oy = y - logical.y;
+    thread_local std::vector<cairo_glyph_t> placed;
+    for (const GlyphRun& run : text.runs) {
+      placed.assign(run.glyphs.begin(), run.glyphs.end());
+      for (cairo_glyph_t& g : placed) {
+        g.x += ox;
+        g.y += oy;
+      }
+      cairo_set_scaled_font(cr, run.font);
+      cairo_show_glyphs(cr, placed.data(), int(placed.size()));
+    }
+    cairo_restore(cr);
+    return;
+  }
   cairo_translate(cr, x, y);
   if (font.Orientation % 3600 != 0) cairo_rotate(cr, -font.Orientation * kPi / 1800.0);
   if (opaque) {
@@ -667,7 +783,7 @@ void ShowLayout(cairo_t* cr, const TextCache::Entry& text, const TFont& font, in
 }  // namespace
 
 void TCanvas::TextOut(int x, int y, const String& text) {
-  const TextCache::Entry& t = text_->Get(text, *Font, false);
+  TextCache::Entry& t = text_->Get(text, *Font, false);
   if (surface_) ShowLayout(Cairo(), t, *Font, x, y, OpaqueBackground(*Brush), Brush->Color);
   PenPos = TPoint(x + t.logical.width, y);
 }
@@ -691,7 +807,7 @@ TSize TCanvas::TextExtent(const String& text) { return text_->Extent(text, *Font
 
 int TCanvas::DrawTextRect(const String& text, TRect& rect, unsigned flags) {
   bool prefix = !(flags & DT_NOPREFIX);
-  const TextCache::Entry& t = text_->Get(text, *Font, prefix);
+  TextCache::Entry& t = text_->Get(text, *Font, prefix);
   const TSize size(t.logical.width, t.logical.height);
   if (flags & DT_CALCRECT) {
     rect.Right = rect.Left + size.cx;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/vcl/graphics/bitmap.h"
+#include "platform/vcl/graphics/textswitch.h"
 
 namespace {
 
@@ -658,6 +659,65 @@ TEST_F(CanvasTest, RotatedTextRunsUpwards) {
   EXPECT_NEAR(ink.Height(), tw, 4);
   EXPECT_LE(ink.Bottom, 101);
   EXPECT_GE(ink.Left, 10);
+}
+
+// Text shown from the cached glyph runs gives the pixels of Pango's renderer: opaque and clear,
+// clipped, centred, in several fonts and sizes, with umlauts and symbols, and where a layout is
+// left to Pango (underlines, rotation, accelerators).
+TEST(CanvasText, CachedGlyphsMatchPangosRenderer) {
+  struct Fall {
+    const char* font;
+    int size;
+    TFontStyles style;
+    int orientation;
+  };
+  const TFontStyles normal;
+  const Fall faelle[] = {{"Small Fonts", 6, normal, 0},
+                         {"Arial", 8, normal, 0},
+                         {"Tahoma", 10, TFontStyles() << fsBold, 0},
+                         {"Courier New", 9, TFontStyles() << fsItalic, 0},
+                         {"Arial", 5, normal, 0},
+                         {"Arial", 8, TFontStyles() << fsUnderline, 0},
+                         {"Arial", 9, TFontStyles() << fsStrikeOut, 0},
+                         {"Arial", 10, normal, 900},
+                         {"MS Sans Serif", 8, normal, 0}};
+  const char* texte[] = {"Patchfeld 01-24", "Gerät ÄÖÜ äöü ß µ ° € §", "12", "PC-4701", " x ", "", "&Datei &&Co",
+                         "Ein sehr langer Text, der über den Rand hinaus geht"};
+  auto malen = [&](bool direkt, TBitmap& b) {
+    vcl::SetDirectGlyphs(direkt);
+    b.SetSize(260, 40 * std::size(faelle));
+    TCanvas* c = b.Canvas;
+    c->Brush->Color = clWhite;
+    c->FillRect(TRect(0, 0, b.Width, b.Height));
+    int y = 2;
+    for (const Fall& f : faelle) {
+      c->Font->Name = f.font;
+      c->Font->Size = f.size;
+      c->Font->Style = f.style;
+      c->Font->Orientation = f.orientation;
+      int x = 2;
+      for (const char* t : texte) {
+        c->Font->Color = TColor(0x00203040 + x);
+        c->Brush->Style = x % 3 ? bsSolid : bsClear;
+        c->Brush->Color = clYellow;
+        c->TextOut(x, y, t);
+        TRect r(x, y + 14, x + 25, y + 30);
+        c->TextRect(r, x + 1, y + 15, t);
+        TRect d(x + 3, y + 20, x + 40, y + 38);
+        DrawText(c, t, d, DT_SINGLELINE | DT_CENTER | DT_VCENTER | (x % 2 ? DT_NOPREFIX : 0));
+        x += 31;
+      }
+      y += 40;
+    }
+  };
+  TBitmap a, b;
+  malen(true, a);
+  malen(false, b);
+  vcl::SetDirectGlyphs(true);
+  int verschieden = 0;
+  for (int y = 0; y < a.Height; ++y)
+    for (int x = 0; x < a.Width; ++x) verschieden += a.Canvas->Pixels[x][y] != b.Canvas->Pixels[x][y];
+  EXPECT_EQ(verschieden, 0);
 }
 
 TEST_F(CanvasTest, CanvasWithoutSurfaceMeasuresButDoesNotDraw) {
