@@ -73,6 +73,22 @@ std::string_view PipeFieldView(std::string_view Datensatz, int Nr, bool trim) {
   return FieldView(Nr < 0 ? 0 : Nr, Datensatz, trim);
 }
 
+PipeFelder::PipeFelder(std::string_view datensatz) : rec_(datensatz) {
+  for (size_t p = NextSep(rec_, 0); p != std::string_view::npos; p = NextSep(rec_, p + 1)) seps_.push_back(p);
+}
+
+std::string_view PipeFelder::Feld(int nr, bool trim) const {
+  if (nr < 0) nr = 0;
+  // Field nr ends at separator nr and starts behind separator nr - 1 (field 0 at the start).
+  if (static_cast<size_t>(nr) >= seps_.size()) return {};
+  size_t b = nr == 0 ? 0 : seps_[nr - 1] + 1, e = seps_[nr];
+  if (trim) {
+    while (b < e && IsBlankOrControl(rec_[b])) ++b;
+    while (e > b && IsBlankOrControl(rec_[e - 1])) --e;
+  }
+  return rec_.substr(b, e - b);
+}
+
 String DateiPipe(int Modus, int Nr, const String& Datensatz, const String& Option) {
   try {
     if (Nr < 0) Nr = 0;

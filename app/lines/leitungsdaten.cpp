@@ -36,6 +36,37 @@ std::vector<String> Teilen(const String& text, char trenner) {
   return out;
 }
 
+// An old entry (working form) taken over for port `nummer`: fields 1 and 2 the port's number and
+// identifier, field 3 its own type or, without one, `typ`. None of the values holds a "|".
+String AltEintrag(const String& form, const String& nummer, const String& id, const String& typ) {
+  const std::string_view eigenerTyp = PipeFieldView(form, 3, true);
+  const std::string_view drei = eigenerTyp.empty() ? std::string_view(typ) : eigenerTyp;
+  // The separator that closes field 3.
+  size_t nachDrei = String::npos;
+  int n = 0;
+  for (size_t q = form.find('|'); q != String::npos; q = form.find('|', q + 1))
+    if (++n == 4) {
+      nachDrei = q;
+      break;
+    }
+  if (form.empty() || form[0] != '|' || nachDrei == String::npos) {
+    // Not the usual shape "|1|2|3|...": replaced field by field.
+    String s = DateiPipe(2, 1, form, nummer);
+    s = DateiPipe(2, 2, s, id);
+    return DateiPipe(2, 3, s, String(drei));
+  }
+  String s;
+  s.reserve(form.size() + nummer.size() + id.size() + drei.size());
+  s += '|';
+  s += nummer;
+  s += '|';
+  s += id;
+  s += '|';
+  s.append(drei);
+  s.append(form, nachDrei, String::npos);
+  return s;
+}
+
 }  // namespace
 
 String F(const String& form, int k) { return DateiPipe(1, k, form, "!!"); }
@@ -133,22 +164,6 @@ Reorganisation Reorganisieren(const String& eintrag, const std::function<String(
     n = StrToIntDef(Trim(antwort.substr(0, strich)), 0);
     definitionen = strich == String::npos ? String("|") : antwort.substr(strich);
   }
-  String p = PortTyp(typ);
-  // Work list: identifier and default entry of every port.
-  std::vector<std::pair<String, String>> arbeit;
-  arbeit.reserve(static_cast<size_t>(std::max(n, 0)));
-  for (int i = 1; i <= n; ++i) {
-    String id = PortKennung(i);
-    if (aktiv) {
-      const String d = DateiPipe(1, i, definitionen, "!!");
-      if (!d.empty()) {
-        const size_t s = d.find('/');
-        p = d.substr(0, s);
-        id = s == String::npos ? String() : d.substr(s + 1);
-      }
-    }
-    arbeit.emplace_back(id, Standardeintrag(i, id, p));
-  }
   // The first old entry of each identifier; the old list is read up to its first empty piece.
   std::unordered_map<String, String> alt;
   int k = 0;
@@ -156,29 +171,51 @@ Reorganisation Reorganisieren(const String& eintrag, const std::function<String(
     if (++k > kMaxEintraege) break;
     const String e = Trim(stueck);
     if (e.empty()) break;
-    const String form = Arbeitsform(e);
-    alt.emplace(F(form, 2), form);
+    String form = Arbeitsform(e);
+    String id(PipeFieldView(form, 2, true));
+    alt.emplace(std::move(id), std::move(form));
   }
-  for (auto& [id, d] : arbeit) {
+  // Work list: identifier and entry of every port, the old entry where there is one (with the
+  // port's number, identifier and, when it has none, type), else the default entry.
+  // An old entry without a type of its own takes the type the last port definition gave.
+  String p = PortTyp(typ);
+  std::vector<std::pair<String, String>> arbeit;
+  std::vector<const String*> alte;
+  arbeit.reserve(static_cast<size_t>(std::max(n, 0)));
+  alte.reserve(static_cast<size_t>(std::max(n, 0)));
+  const PipeFelder definition(definitionen);
+  for (int i = 1; i <= n; ++i) {
+    String id = PortKennung(i);
+    if (aktiv) {
+      const std::string_view d = definition.Feld(i, true);
+      if (!d.empty()) {
+        const size_t s = d.find('/');
+        p = String(d.substr(0, s));
+        id = s == String::npos ? String() : String(d.substr(s + 1));
+      }
+    }
     const auto it = alt.find(id);
-    if (it == alt.end()) continue;
-    String form = it->second;
-    const String eigenerTyp = F(form, 3);
-    form = Setzen(form, 1, F(d, 1));
-    form = Setzen(form, 2, id);
-    form = Setzen(form, 3, eigenerTyp.empty() ? p : eigenerTyp);
-    d = form;
+    alte.push_back(it == alt.end() ? nullptr : &it->second);
+    String eintrag = it == alt.end() ? Standardeintrag(i, id, p) : String();
+    arbeit.emplace_back(std::move(id), std::move(eintrag));
   }
+  for (size_t i = 0; i < arbeit.size(); ++i)
+    if (alte[i]) arbeit[i].second = AltEintrag(*alte[i], PortNummer(static_cast<int>(i) + 1), arbeit[i].first, p);
   if (aktiv)
     std::stable_sort(arbeit.begin(), arbeit.end(), [](const auto& x, const auto& y) {
       return AnsiCompareText(x.first + x.second, y.first + y.second) < 0;
     });
+  // Each entry's fields read from its separators found once.
   String liste;
   int j = 0;
   for (const auto& [id, d] : arbeit) {
     liste += PortNummer(++j);
-    for (int f = 2; f <= 18; ++f) liste += "," + F(d, f);
-    liste += "*";
+    const PipeFelder felder(d);
+    for (int f = 2; f <= 18; ++f) {
+      liste += ',';
+      liste += felder.Feld(f, true);
+    }
+    liste += '*';
   }
   r.liste = liste;
   r.anzahl = n;

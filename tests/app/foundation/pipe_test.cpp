@@ -63,6 +63,17 @@ TEST(DateiPipe, Replacing) {
         PipeCase{2, 2, "|a|b|", "", "|a||"}, PipeCase{2, 2, "|a||c|", "b", "|a|b|c|"}});
 }
 
+// Fields read from the separators found once are the fields DateiPipe reads, at every edge.
+TEST(DateiPipe, FieldsSplitOnceReadAsEachFieldAlone) {
+  for (const char* rec : {"", "abc", "|", "||", "x|a|", "|a|b", "|a|b|", "| a |\t|", "|1|2|3|4|", " |  x | y|z"})
+    for (bool trim : {false, true}) {
+      const PipeFelder felder(rec);
+      for (int nr = -2; nr <= 6; ++nr)
+        EXPECT_EQ(String(felder.Feld(nr, trim)), DateiPipe(1, nr, rec, trim ? "!!" : ""))
+            << "record \"" << rec << "\", field " << nr << ", trim " << trim;
+    }
+}
+
 TEST(DateiPipe, OtherModesGiveTheEmptyText) {
   Check({PipeCase{5, 1, "|a|", "!!", ""}, PipeCase{0, 1, "|a|", "", ""},
          PipeCase{-1, 1, "|a|", "", ""}, PipeCase{4, 1, "|a|", "x", ""}});

@@ -106,6 +106,15 @@ TEST(PortLines, ReorganisationOfActiveComponents) {
   EXPECT_EQ(F(l[1], 2), "X2");
   EXPECT_EQ(F(l[1], 3), "LWL");
   EXPECT_EQ(F(l[1], 5), "R9");
+  // An old entry without a type takes the type of the last port definition; a short one gets its
+  // number, identifier and type added.
+  r = Reorganisieren(Panel("Aktive_Komponenten_1HE", "001,X2,,-,R9,P,3*009,X1*", "AK = Komp_1HE_SW"), sw);
+  l = ListeLesen(r.liste);
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(r.liste.substr(0, r.liste.find('*') + 1), "001,X1,Port,,,,,,,,,,,,,,,*");
+  EXPECT_EQ(F(l[1], 2), "X2");
+  EXPECT_EQ(F(l[1], 3), "Port");
+  EXPECT_EQ(F(l[1], 7), "3");
   // A component nobody knows keeps the old list.
   r = Reorganisieren(Panel("Aktive_Komponenten_1HE", "001,X2,LWL,-,R9,P,3*", "AK = Komp_1HE_Weg"), sw);
   EXPECT_EQ(r.status, Reorg::KomponenteFehlt);
