@@ -72,7 +72,19 @@ String AltEintrag(const String& form, const String& nummer, const String& id, co
 String F(const String& form, int k) { return DateiPipe(1, k, form, "!!"); }
 String Setzen(const String& form, int k, const String& wert) { return DateiPipe(2, k, form, wert); }
 
-String Arbeitsform(const String& eintrag) { return "|" + Trim(StringReplace(eintrag, ",", "|", rfReplaceAll)) + "|"; }
+String Arbeitsform(const String& eintrag) {
+  // The trimmed entry (neither "," nor "|" is trimmed) with every "," turned into "|", between two "|".
+  size_t b = 0, n = eintrag.size();
+  while (b < n && static_cast<unsigned char>(eintrag[b]) <= 32) ++b;
+  while (n > b && static_cast<unsigned char>(eintrag[n - 1]) <= 32) --n;
+  const std::string_view e(eintrag.data() + b, n - b);
+  String form;
+  form.reserve(e.size() + 2);
+  form += '|';
+  for (char c : e) form += c == ',' ? '|' : c;
+  form += '|';
+  return form;
+}
 
 String Speicherform(const String& form) {
   String s = Trim(form);

@@ -21,6 +21,10 @@ TEST(PortLines, ListsReadAndWriteAlike) {
     EXPECT_EQ(F(a[1], k), F(b[1], k)) << k;
   }
   EXPECT_EQ(F(a[0], 6), "P1");
+  // The working form of an entry: trimmed (inner blanks stay), "," turned into "|".
+  EXPECT_EQ(Arbeitsform(" \t001,01, x ,\r "), "|001|01| x ||");
+  EXPECT_EQ(Arbeitsform("a|b,c"), "|a|b|c|");
+  EXPECT_EQ(Arbeitsform(" "), "||");
   // Writers store the working form unchanged: its closing "|" becomes a ",".
   EXPECT_EQ(ListeSchreiben(a), "001,01,Port,-,R1,P1,05,*002,02,Port,*");
   // At most 999 pieces are read.
