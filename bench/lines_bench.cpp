@@ -147,6 +147,9 @@ int main(int argc, char** argv) {
     std::vector<double> op, ob;
     TStringGrid* g = l->frm23_grd1_Leitungen;
     for (int i = 0; i < repeats; ++i) {
+      // As at the panel start, the list label holds the panel header, not this list, when the
+      // reorganisation begins (not timed).
+      l->frm23_lblPanelInfo->Caption = "|Schrank|Schrank_A|Anzahl HE|47|";
       auto t0 = Clock::now();
       l->frm23_btn1_Reorg->Tag = 0;
       l->frm23_btn1_ReorgClick(nullptr);

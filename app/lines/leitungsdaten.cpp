@@ -36,6 +36,71 @@ std::vector<String> Teilen(const String& text, char trenner) {
   return out;
 }
 
+// Calls f with each piece of `text` between the separators `trenner` (an empty text is one empty
+// piece) until f answers false.
+template <class Fn>
+void Stuecke(std::string_view text, char trenner, Fn&& f) {
+  for (size_t start = 0;;) {
+    const size_t p = text.find(trenner, start);
+    if (!f(text.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start))) return;
+    if (p == std::string_view::npos) return;
+    start = p + 1;
+  }
+}
+
+std::string_view Getrimmt(std::string_view s) {
+  size_t b = 0, n = s.size();
+  while (b < n && static_cast<unsigned char>(s[b]) <= 32) ++b;
+  while (n > b && static_cast<unsigned char>(s[n - 1]) <= 32) --n;
+  return s.substr(b, n - b);
+}
+
+// The values of a trimmed entry, its pieces between "," and "|", which are fields 1, 2, ... of
+// its working form; at most `max` are taken. Answers how many were taken.
+int Werte(std::string_view e, std::string_view* werte, int max) {
+  int n = 0;
+  size_t start = 0;
+  for (size_t i = 0; i < e.size() && n < max; ++i)
+    if (e[i] == ',' || e[i] == '|') {
+      werte[n++] = e.substr(start, i - start);
+      start = i + 1;
+    }
+  if (n < max) werte[n++] = e.substr(start);
+  return n;
+}
+
+// The positions of a record's first separators, at most `max`; answers how many there are.
+int Trenner(std::string_view s, size_t* pos, int max) {
+  int n = 0;
+  for (size_t i = 0; i < s.size() && n < max; ++i)
+    if (s[i] == '|') pos[n++] = i;
+  return n;
+}
+
+// Field k of a record, trimmed, from its first n separators (as PipeFieldView reads it).
+std::string_view Feld(std::string_view s, const size_t* pos, int n, int k) {
+  if (k >= n) return {};
+  const size_t b = k == 0 ? 0 : pos[k - 1] + 1;
+  return Getrimmt(s.substr(b, pos[k] - b));
+}
+
+bool IstBackbone(std::string_view wert) {
+  constexpr std::string_view kBackbone = "backbone";
+  if (wert.size() != kBackbone.size()) return false;
+  for (size_t i = 0; i < wert.size(); ++i) {
+    const char c = wert[i] >= 'A' && wert[i] <= 'Z' ? static_cast<char>(wert[i] + 32) : wert[i];
+    if (c != kBackbone[i]) return false;
+  }
+  return true;
+}
+
+// A non-negative number with at least `stellen` digits ("%3.3d" for 3).
+String MitNullen(int i, size_t stellen) {
+  String s = std::to_string(i);
+  if (s.size() < stellen) s.insert(0, stellen - s.size(), '0');
+  return s;
+}
+
 // An old entry (working form) taken over for port `nummer`: fields 1 and 2 the port's number and
 // identifier, field 3 its own type or, without one, `typ`. None of the values holds a "|".
 String AltEintrag(const String& form, const String& nummer, const String& id, const String& typ) {
@@ -67,22 +132,46 @@ String AltEintrag(const String& form, const String& nummer, const String& id, co
   return s;
 }
 
+// Appends "," and the trimmed value.
+void Anhaengen(String& liste, std::string_view wert) {
+  liste += ',';
+  liste.append(Getrimmt(wert));
+}
+
+// Fields 2 to 18 of a port's new entry taken over from its old entry `e` (trimmed): the port's
+// identifier, the entry's own type or, without one, `typ`, then the entry's fields 4 to 18; each
+// trimmed and led by ",". The values of `e` between "," and "|" are its fields 1, 2, ...
+void AlteFelder(String& liste, std::string_view e, std::string_view id, std::string_view typ) {
+  std::string_view werte[18];
+  const int n = Werte(e, werte, 18);
+  Anhaengen(liste, id);
+  const std::string_view eigenerTyp = n >= 3 ? Getrimmt(werte[2]) : std::string_view();
+  Anhaengen(liste, eigenerTyp.empty() ? typ : eigenerTyp);
+  for (int k = 4; k <= 18; ++k) Anhaengen(liste, k <= n ? werte[k - 1] : std::string_view());
+}
+
+// Fields 2 to 18 of a port's default entry (Standardeintrag), each led by ",".
+void StandardFelder(String& liste, std::string_view id, std::string_view typ) {
+  Anhaengen(liste, id);
+  Anhaengen(liste, typ);
+  liste += ",-,,unbekannt,";
+  Anhaengen(liste, typ);
+  liste += ',';
+  liste += kMarke;
+  liste += ",0,unbekannt,Nein,,,,,,";
+}
+
 }  // namespace
 
 String F(const String& form, int k) { return DateiPipe(1, k, form, "!!"); }
 String Setzen(const String& form, int k, const String& wert) { return DateiPipe(2, k, form, wert); }
 
-String Arbeitsform(const String& eintrag) {
+String Arbeitsform(std::string_view eintrag) {
   // The trimmed entry (neither "," nor "|" is trimmed) with every "," turned into "|", between two "|".
-  size_t b = 0, n = eintrag.size();
-  while (b < n && static_cast<unsigned char>(eintrag[b]) <= 32) ++b;
-  while (n > b && static_cast<unsigned char>(eintrag[n - 1]) <= 32) --n;
-  const std::string_view e(eintrag.data() + b, n - b);
-  String form;
-  form.reserve(e.size() + 2);
-  form += '|';
-  for (char c : e) form += c == ',' ? '|' : c;
-  form += '|';
+  const std::string_view e = Getrimmt(eintrag);
+  String form(e.size() + 2, '|');
+  char* out = form.data() + 1;
+  for (size_t i = 0; i < e.size(); ++i) out[i] = e[i] == ',' ? '|' : e[i];
   return form;
 }
 
@@ -94,12 +183,15 @@ String Speicherform(const String& form) {
 
 std::vector<String> ListeLesen(const String& liste, int bis) {
   std::vector<String> out;
+  // An entry takes at least two characters.
+  out.reserve(std::min(liste.size() / 2 + 1, static_cast<size_t>(std::max(bis, 0))));
   int k = 0;
-  for (const String& stueck : Teilen(liste, '*')) {
-    if (++k > bis) break;
-    const String e = Trim(stueck);
+  Stuecke(liste, '*', [&](std::string_view stueck) {
+    if (++k > bis) return false;
+    const std::string_view e = Getrimmt(stueck);
     if (!e.empty()) out.push_back(Arbeitsform(e));
-  }
+    return true;
+  });
   return out;
 }
 
@@ -110,25 +202,37 @@ String ListeSchreiben(const std::vector<String>& formen) {
   return out;
 }
 
-String Migrieren(const String& form) {
-  String s = form;
-  if (LowerCase(F(s, 7)) == "backbone") {
-    s = Setzen(s, 7, "");
-    s = Setzen(s, 8, "Backbone");
+String Migrieren(String s) {
+  size_t pos[11];
+  int n = Trenner(s, pos, 11);
+  const bool backbone7 = IstBackbone(Feld(s, pos, n, 7));
+  if (backbone7 || Feld(s, pos, n, 9) != kMarke) {
+    // An older layout.
+    if (backbone7) {
+      s = Setzen(s, 7, "");
+      s = Setzen(s, 8, "Backbone");
+    }
+    if (PipeFieldView(s, 9, true) != kMarke) {
+      String alt[18];
+      for (int k = 8; k <= 15; ++k) alt[k] = DateiPipe(1, k, s, "");
+      for (int k = 15; k >= 8; --k) s = Setzen(s, k + 2, alt[k]);
+      s = Setzen(s, 9, kMarke);
+      s = Setzen(s, 8, DateiPipe(1, 3, s, ""));
+    }
+    n = Trenner(s, pos, 11);
   }
-  if (F(s, 9) != kMarke) {
-    String alt[18];
-    for (int k = 8; k <= 15; ++k) alt[k] = DateiPipe(1, k, s, "");
-    for (int k = 15; k >= 8; --k) s = Setzen(s, k + 2, alt[k]);
-    s = Setzen(s, 9, kMarke);
-    s = Setzen(s, 8, DateiPipe(1, 3, s, ""));
+  if (!IstBackbone(Feld(s, pos, n, 10))) {
+    // Field 10 replaced in place where it is closed, else added as Setzen adds it.
+    if (n > 10)
+      s.replace(pos[9] + 1, pos[10] - pos[9] - 1, " ");
+    else
+      s = Setzen(s, 10, " ");
   }
-  if (LowerCase(F(s, 10)) != "backbone") s = Setzen(s, 10, " ");
   return s;
 }
 
-String PortNummer(int i) { return Format("%3.3d", i); }
-String PortKennung(int i) { return i > 99 ? Format("%3.3d", i) : Format("%2.2d", i); }
+String PortNummer(int i) { return i < 0 ? Format("%3.3d", i) : MitNullen(i, 3); }
+String PortKennung(int i) { return i > 99 ? MitNullen(i, 3) : i < 0 ? Format("%2.2d", i) : MitNullen(i, 2); }
 
 String PortTyp(const String& paneltyp) {
   String p = "Unbekannt";
@@ -158,9 +262,10 @@ String Geloescht(const String& form) {
 
 Reorganisation Reorganisieren(const String& eintrag, const std::function<String(const String&)>& komponente) {
   Reorganisation r;
-  const String typ = DateiPipe(1, 4, eintrag, "!!");
-  const String alteListe = DateiPipe(1, 7, eintrag, "!!");
-  const String komp = DateiPipe(1, 8, eintrag, "!!");
+  const PipeFelder panel(eintrag);
+  const String typ(panel.Feld(4, true));
+  const std::string_view alteListe = panel.Feld(7, true);
+  const String komp(panel.Feld(8, true));
   const bool aktiv = Pos("Aktive_K", typ) > 0;
   int n = PortAnzahl(typ);
   String definitionen;
@@ -168,33 +273,36 @@ Reorganisation Reorganisieren(const String& eintrag, const std::function<String(
     const String antwort = komponente ? komponente(komp) : String();
     if (antwort.empty()) {
       r.status = Reorg::KomponenteFehlt;
-      r.liste = alteListe;
-      r.anzahl = static_cast<int>(ListeLesen(alteListe).size());
+      r.liste = String(alteListe);
+      r.anzahl = static_cast<int>(ListeLesen(r.liste).size());
       return r;
     }
     const size_t strich = antwort.find('|');
     n = StrToIntDef(Trim(antwort.substr(0, strich)), 0);
     definitionen = strich == String::npos ? String("|") : antwort.substr(strich);
   }
-  // The first old entry of each identifier; the old list is read up to its first empty piece.
-  std::unordered_map<String, String> alt;
+  // The first old entry of each identifier, trimmed, as a view into the panel entry; the old list
+  // is read up to its first empty piece.
+  std::unordered_map<std::string_view, std::string_view> alt;
+  alt.reserve(static_cast<size_t>(std::max(n, 0)));
   int k = 0;
-  for (const String& stueck : Teilen(Trim(alteListe), '*')) {
-    if (++k > kMaxEintraege) break;
-    const String e = Trim(stueck);
-    if (e.empty()) break;
-    String form = Arbeitsform(e);
-    String id(PipeFieldView(form, 2, true));
-    alt.emplace(std::move(id), std::move(form));
-  }
-  // Work list: identifier and entry of every port, the old entry where there is one (with the
-  // port's number, identifier and, when it has none, type), else the default entry.
+  Stuecke(Getrimmt(alteListe), '*', [&](std::string_view stueck) {
+    if (++k > kMaxEintraege) return false;
+    const std::string_view e = Getrimmt(stueck);
+    if (e.empty()) return false;
+    std::string_view werte[2];
+    alt.emplace(Werte(e, werte, 2) == 2 ? Getrimmt(werte[1]) : std::string_view(), e);
+    return true;
+  });
+  // Every port with its identifier, the type its definition gave and its old entry if there is one.
   // An old entry without a type of its own takes the type the last port definition gave.
+  struct Port {
+    String id, typ;
+    const std::string_view* alt;
+  };
   String p = PortTyp(typ);
-  std::vector<std::pair<String, String>> arbeit;
-  std::vector<const String*> alte;
-  arbeit.reserve(static_cast<size_t>(std::max(n, 0)));
-  alte.reserve(static_cast<size_t>(std::max(n, 0)));
+  std::vector<Port> ports;
+  ports.reserve(static_cast<size_t>(std::max(n, 0)));
   const PipeFelder definition(definitionen);
   for (int i = 1; i <= n; ++i) {
     String id = PortKennung(i);
@@ -207,29 +315,37 @@ Reorganisation Reorganisieren(const String& eintrag, const std::function<String(
       }
     }
     const auto it = alt.find(id);
-    alte.push_back(it == alt.end() ? nullptr : &it->second);
-    String eintrag = it == alt.end() ? Standardeintrag(i, id, p) : String();
-    arbeit.emplace_back(std::move(id), std::move(eintrag));
+    ports.push_back({std::move(id), p, it == alt.end() ? nullptr : &it->second});
   }
-  for (size_t i = 0; i < arbeit.size(); ++i)
-    if (alte[i]) arbeit[i].second = AltEintrag(*alte[i], PortNummer(static_cast<int>(i) + 1), arbeit[i].first, p);
-  if (aktiv)
-    std::stable_sort(arbeit.begin(), arbeit.end(), [](const auto& x, const auto& y) {
-      return AnsiCompareText(x.first + x.second, y.first + y.second) < 0;
-    });
-  // Each entry's fields read from its separators found once.
-  String liste;
-  int j = 0;
-  for (const auto& [id, d] : arbeit) {
-    liste += PortNummer(++j);
-    const PipeFelder felder(d);
-    for (int f = 2; f <= 18; ++f) {
-      liste += ',';
-      liste += felder.Feld(f, true);
+  // An active component's ports are ordered by identifier and entry (the old entry with the port's
+  // number, identifier and type, or the default entry).
+  std::vector<size_t> folge(ports.size());
+  for (size_t i = 0; i < folge.size(); ++i) folge[i] = i;
+  if (aktiv) {
+    std::vector<String> schluessel;
+    schluessel.reserve(ports.size());
+    for (size_t i = 0; i < ports.size(); ++i) {
+      const Port& q = ports[i];
+      const int nr = static_cast<int>(i) + 1;
+      schluessel.push_back(q.id + (q.alt ? AltEintrag(Arbeitsform(*q.alt), PortNummer(nr), q.id, p)
+                                         : Standardeintrag(nr, q.id, q.typ)));
     }
+    std::stable_sort(folge.begin(), folge.end(),
+                     [&](size_t x, size_t y) { return AnsiCompareText(schluessel[x], schluessel[y]) < 0; });
+  }
+  String liste;
+  liste.reserve(alteListe.size() + ports.size() * 48);
+  int j = 0;
+  for (const size_t i : folge) {
+    const Port& q = ports[i];
+    liste += PortNummer(++j);
+    if (q.alt)
+      AlteFelder(liste, *q.alt, q.id, p);
+    else
+      StandardFelder(liste, q.id, q.typ);
     liste += '*';
   }
-  r.liste = liste;
+  r.liste = std::move(liste);
   r.anzahl = n;
   return r;
 }

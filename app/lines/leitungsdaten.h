@@ -6,6 +6,7 @@
 // panel, port and port type, 9 the marker "<===>", 10 backbone, 11 status, 12 redundancy,
 // 13 redundant line, 14 remark, 15 connector type, 16 line type, 17 emergency power, 18 to 20 spare.
 #include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -22,7 +23,7 @@ String F(const String& form, int k);
 String Setzen(const String& form, int k, const String& wert);
 
 // An entry (stored form, without its "*") as working form, and back (with its "*").
-String Arbeitsform(const String& eintrag);
+String Arbeitsform(std::string_view eintrag);
 String Speicherform(const String& form);
 // The working forms of a list: pieces split at "*", empty ones skipped, at most `bis` (999) read.
 std::vector<String> ListeLesen(const String& liste, int bis = kMaxEintraege);
@@ -31,7 +32,7 @@ String ListeSchreiben(const std::vector<String>& formen);
 
 // An entry of the older layouts brought to the current one (marker in field 9, target port type
 // in field 8, backbone in field 10 as "Backbone" or " ").
-String Migrieren(const String& form);
+String Migrieren(String form);
 
 // "%3.3d" port number; identifier of a plain panel's port ("%2.2d", "%3.3d" from 100).
 String PortNummer(int i);

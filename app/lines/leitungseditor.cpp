@@ -188,6 +188,9 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
                                                        frm23_lblDaten, frm23_lblPanelInfo, frm23_lblZ_PanelInfo,
                                                        frm23_lblZ_Port})
     c->Visible = false;
+  // The carrier labels hold a rack record or a port line list (a 999-port list is about 100 KB), not
+  // a caption: they keep the width the form gives them instead of measuring their text.
+  for (TLabel* c : {frm23_lblDaten, frm23_lblPanelInfo, frm23_lblZ_PanelInfo}) c->AutoSize = false;
 
   // ---- Tabs ----
   frm23_tabReiter = Reiter(this, this, "frm23_tabReiter", 4, 46, 800, 395);
