@@ -4,6 +4,7 @@
 #include "app/lines/editorintern.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/akports.h"
+#include "app/racks/schrankdaten.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/win/process.h"
 
@@ -62,8 +63,8 @@ void TForm23::frm23_btn1_FuellenClick(TObject*) {
     const String R = Trim(String(frm23_cb1_Schrank->Text())), P = Trim(String(frm23_cb1_Panel->Text()));
     const String X = Trim(String(frm23_cb1_Ports->Text()));
     if (Debug()) Caption = "Auswahl Schrank/Panel/Port: " + R + "/" + P + "/" + X;
-    const String satz = ListenSatz(R);
-    const String layout = StringReplace(F(40, satz), "~~~", "|", rfReplaceAll);
+    // The rack's panel entries, each in pipe form (index 0 is the record).
+    const std::vector<String> layout = schrank::LayoutListe(ListenSatz(R));
     Einfaerben(frm23_cb1_Panel, !R.empty());
     Einfaerben(frm23_cb1_Ports, !R.empty() && !P.empty());
     TStrings* ports = frm23_cb1_Ports->Items;
@@ -71,10 +72,8 @@ void TForm23::frm23_btn1_FuellenClick(TObject*) {
       zPanelTypen = "|";
       frm23_cb1_Panel->Items->Clear();
       ports->Clear();
-      for (int k = 1; k <= leitung::kMaxEintraege; ++k) {
-        const String e = DateiPipe(1, k, layout, "");
-        if (Trim(e).empty()) break;
-        const String eintrag = StringReplace(e, "°", "|", rfReplaceAll);
+      for (size_t k = 1; k < layout.size(); ++k) {
+        const String& eintrag = layout[k];
         const String typ = F(4, eintrag), name = FT(5, eintrag);
         if (name.empty()) continue;
         if (oNurPorts && (Pos("_", typ) == 0 || Pos("USV_N", typ) > 0)) continue;
@@ -85,13 +84,13 @@ void TForm23::frm23_btn1_FuellenClick(TObject*) {
       Einfaerben(frm23_cb1_Ports, false);
     } else {
       ports->Clear();
-      const int k = Pos("°" + P + "°", layout);
+      // The target panel is the entry whose field 5 is the name, as everywhere in the line editor.
+      const size_t k = P.empty() ? 0 : leitung::ZielPanel(layout, P);
       if (k > 0) {
-        const int start = LastDelimiter("|", Copy(layout, 1, k));
-        const String rest = Copy(layout, start + 1, static_cast<int>(layout.size()));
-        const String eintrag = StringReplace(Copy(rest, 1, Pos("|", rest + "|") - 1), "°", "|", rfReplaceAll);
+        const String& eintrag = layout[k];
         if (Debug())
-          ShowMessage("Ausgewähltes Panel zNamPa: " + P + "\riPos: " + IntToStr(k) + "\r\r" + Copy(eintrag, 1, 100) + "...");
+          ShowMessage("Ausgewähltes Panel zNamPa: " + P + "\riPos: " + IntToStr(static_cast<int>(k)) + "\r\r" +
+                      Copy(eintrag, 1, 100) + "...");
         const String typ = F(4, eintrag);
         if (Pos("Aktive_Komp", typ) > 0) {
           const String komp = Trim(Copy(F(8, eintrag), 5, 1000));

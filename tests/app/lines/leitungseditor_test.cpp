@@ -189,6 +189,31 @@ TEST_F(LineEditor, ALineInsideOneRackIsOneWrite) {
   EXPECT_EQ(leitung::F(leitung::ListeLesen(DateiPipe(1, 7, l[3], ""))[11], 5), "QS");
 }
 
+TEST_F(LineEditor, TheTargetChooserTakesThePanelWhoseNameIsField5) {
+  // R1's remark (field 22) and picture (field 6) name R2: only R2's own entry offers R2's ports.
+  String zr = schrank::NeuerSchrank("ZR", 10);
+  zr = schrank::EintragSetzen(zr, 1, DateiPipe(2, 22, "|001|10|0|Ports_24|R1|R2|||||255|", "R2"));
+  zr = schrank::EintragSetzen(zr, 3, "|003|9|0|LWL-SC_48|R2|||||255|");
+  Einfuegen(anderer_.get(), zr);
+  Schrankreiter.frm1_btnS5_AktuellClick(nullptr);
+  EditorOeffnen("QS", 1);
+  LeitungenOeffnen();
+  const struct {
+    const char* panel;
+    int ports, typ;
+  } faelle[] = {{"R2", 48, 1}, {"R1", 24, 0}, {"R2", 48, 1}};
+  bool ok = true;
+  L->frm23_grd1_EingabeSelectCell(L->frm23_grd1_Eingabe, 1, 4, ok);
+  H()->AdvanceClock(150);
+  ASSERT_TRUE(L->frm23_pan1_EingabeS->Visible());
+  L->frm23_cb1_Schrank->ChooseItem(L->frm23_cb1_Schrank->Items->IndexOf("ZR"));
+  for (const auto& f : faelle) {
+    L->frm23_cb1_Panel->ChooseItem(L->frm23_cb1_Panel->Items->IndexOf(f.panel));
+    EXPECT_EQ(L->frm23_cb1_Ports->Items->Count, f.ports) << f.panel;
+    EXPECT_EQ(L->frm23_cb1_Typ->ItemIndex, f.typ) << f.panel;
+  }
+}
+
 // Writes an import file and runs the import with the dialog answered.
 class LineImport : public LineDbTest {
  protected:
