@@ -44,10 +44,14 @@ void UsvErsatz(String& s) {
   for (size_t p = s.find(alt); p != String::npos; p = s.find(alt, p + alt.size())) s[p + 3] = '-';
 }
 
-// Appends every column from `erste` on, each followed by `trenn`.
+// Appends every column from `erste` on, each followed by `trenn`. The row's length is summed first,
+// so `out` grows once and each value is copied straight from the record (a rack layout is 100 KB).
 void HaengeZeileAn(String& out, TSQLQuery* q, int erste, int n, const String& trenn) {
+  size_t mehr = 0;
+  for (int i = erste; i < n; ++i) mehr += q->Fields[i]->AsView().size() + trenn.size();
+  if (out.capacity() < out.size() + mehr) out.reserve(std::max(out.size() + mehr, 2 * out.capacity()));
   for (int i = erste; i < n; ++i) {
-    out += q->Fields[i]->AsString;
+    out += q->Fields[i]->AsView();
     out += trenn;
   }
 }

@@ -9,15 +9,14 @@ namespace verbindung {
 
 namespace {
 
-String FT(int n, const String& satz) { return DateiPipe(1, n, satz, "!!"); }
-
 // The number a text stands for, 0 when it is none.
 int Zahl(const String& text) { return StrToIntDef(Trim(text), 0); }
 
 }  // namespace
 
 Quelle QuelleLesen(const String& zeile) {
-  return Quelle{FT(2, zeile), FT(3, zeile), FT(5, zeile), FT(6, zeile), FT(7, zeile)};
+  auto feld = [&](int n) { return String(PipeFieldView(zeile, n, true)); };
+  return Quelle{feld(2), feld(3), feld(5), feld(6), feld(7)};
 }
 
 String Ort(const String& orte, const String& schrank) {
@@ -50,13 +49,18 @@ bool PortPasst(const String& liste, const String& port) {
   return false;
 }
 
-const String* Schraenke::Satz(const String& name) {
+Schraenke::Eintraege& Schraenke::Schrank(const String& name) {
+  if (zuletzt_.second && zuletzt_.first == name) return *zuletzt_.second;
   auto [it, neu] = schraenke_.try_emplace(name);
   if (neu) {
     ++gelesen_;
-    it->second.satz = lesen_(name);
+    if (std::optional<String> satz = lesen_(name)) {
+      it->second.gefunden = true;
+      it->second.layout.push_back(std::move(*satz));
+    }
   }
-  return it->second.satz ? &*it->second.satz : nullptr;
+  zuletzt_ = {name, &it->second};
+  return it->second;
 }
 
 Knoten Schraenke::Ziel(const Quelle& q, String* eintrag, String* liste) {
@@ -68,10 +72,10 @@ Knoten Schraenke::Ziel(const Quelle& q, String* eintrag, String* liste) {
     k.text = kopf + "Kein Zielanel angegeben:?";
     return k;
   }
-  Schrank& s = schraenke_[q.schrank];
+  Eintraege& s = Schrank(q.schrank);
   if (!s.ausgelegt) {
     s.ausgelegt = true;
-    if (s.satz) s.layout = schrank::LayoutListe(*s.satz);
+    if (s.gefunden) s.layout = schrank::LayoutListe(std::move(s.layout[0]));
     s.panels = leitung::ZielPanels(s.layout);
   }
   const auto p = s.panels.find(q.panel);

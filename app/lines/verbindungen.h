@@ -56,8 +56,8 @@ class Schraenke {
   using Komponente = std::function<String(const String&)>;
   Schraenke(Leser lesen, Komponente komponente) : lesen_(std::move(lesen)), komponente_(std::move(komponente)) {}
 
-  // The rack's record, nullptr when it was not found.
-  const String* Satz(const String& name);
+  // True when the rack was found (read at its first naming in this build).
+  bool Gefunden(const String& name) { return Schrank(name).gefunden; }
   // True the first time a missing rack is named in this build.
   bool Melden(const String& name) { return gemeldet_.insert(name).second; }
   // The target node of a source row whose target rack was found: no target panel (empty or
@@ -67,15 +67,22 @@ class Schraenke {
   int Gelesen() const { return gelesen_; }
 
  private:
-  struct Schrank {
-    std::optional<String> satz;
-    std::vector<String> layout;  // expanded at the first line that reaches the rack
+  struct Eintraege {
+    bool gefunden = false;
+    // Index 0 the record; the panel entries from index 1, expanded at the first line that reaches
+    // the rack.
+    std::vector<String> layout;
     std::unordered_map<String, size_t> panels;
     bool ausgelegt = false;
   };
+  // The rack by name, read when it is first named; the last one asked is kept at hand, since a
+  // panel's lines mostly lead to one rack.
+  Eintraege& Schrank(const String& name);
+
   Leser lesen_;
   Komponente komponente_;
-  std::map<String, Schrank> schraenke_;
+  std::map<String, Eintraege> schraenke_;
+  std::pair<String, Eintraege*> zuletzt_{String(), nullptr};
   std::map<String, String> komponenten_;  // component name -> its port list answer
   std::set<String> gemeldet_;
   int gelesen_ = 0;

@@ -12,6 +12,7 @@
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/akports.h"
 #include "app/reports/exportfrontend.h"
+#include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
@@ -87,10 +88,13 @@ std::optional<String> SchrankLesen(const String& name) {
     satz = ListenSatz(name);
     return satz.empty() ? std::nullopt : std::optional<String>(std::move(satz));
   }
+  // The name goes in as the connection's escaped literal: one round trip over the text protocol
+  // instead of preparing, executing and closing a statement for every target rack.
   const String q = Form1->zHochkomma;
-  satz = DB_TabelleLesen(55, 1, "SELECT * FROM " + q + "schraenke" + q + " WHERE " + q + "01_Schrankname" + q +
-                                                 " = ? LIMIT 1",
-                        TParamValues{name}, "|", Form1->StatusLog());
+  satz = DB_TabelleLesen(55, 1,
+                         "SELECT * FROM " + q + "schraenke" + q + " WHERE " + q + "01_Schrankname" + q + " = " +
+                             EscapeLiteral(Form1->frm1_sqlConnect1, name) + " LIMIT 1",
+                         "|", Form1->StatusLog());
   return satz.empty() ? std::nullopt : std::optional<String>(std::move(satz));
 }
 
@@ -233,14 +237,16 @@ void TForm23::frm23_btn3_AktuellClick(TObject*) {
       TTreeNode* n = t->Items->Add(nullptr, quelle.text);
       Knoten(n, quelle);
       if (q.schrank.empty()) continue;
-      if (!schraenke.Satz(q.schrank)) {
+      if (!schraenke.Gefunden(q.schrank)) {
         if (schraenke.Melden(q.schrank)) ShowMessage(verbindung::FehltText(q.schrank));
         continue;
       }
+      // The panel entry and the port list are copied out only for the debug texts.
+      const bool debug = Debug();
       String eintrag, liste;
-      const verbindung::Knoten ziel = schraenke.Ziel(q, &eintrag, &liste);
+      const verbindung::Knoten ziel = schraenke.Ziel(q, debug ? &eintrag : nullptr, debug ? &liste : nullptr);
       Knoten(t->Items->AddChild(n, ziel.text), ziel);
-      if (Debug() && !eintrag.empty()) {
+      if (debug && !eintrag.empty()) {
         ShowMessage("Zielpanel >" + q.panel + "< gefunden im Schrank " + q.schrank);
         ShowMessage("Paneldaten: " + eintrag + "\r\rPaneltyp: " + DateiPipe(1, 4, eintrag, ""));
         ShowMessage("Gesuchte Port-IDs: " + liste + "\r\rZielport: " + q.port);

@@ -31,8 +31,8 @@ String NeuerSchrank(const String& name, int he) {
 
 String SchrankKopie(const String& satz, const String& name) { return DateiPipe(2, kFeldName, satz, name); }
 
-std::vector<String> LayoutListe(const String& satz) {
-  std::vector<String> liste{satz};
+std::vector<String> LayoutListe(String satz) {
+  std::vector<String> liste(1);
   // The layout is walked once in place: entry i stands between the i-th and the next "~~~" (found
   // left to right), trimmed, with its "°" read as "|".
   const std::string_view l = PipeFieldView(satz, kFeldLayout, true);
@@ -48,6 +48,8 @@ std::vector<String> LayoutListe(const String& satz) {
     liste.push_back(std::move(e));
     pos = ende;
   }
+  // The record goes in last: the entries were read from it in place.
+  liste[0] = std::move(satz);
   return liste;
 }
 

@@ -22,8 +22,9 @@ String NeuerSchrank(const String& name, int he);
 String SchrankKopie(const String& satz, const String& name);
 
 // The expanded layout: index 0 the record itself, index k the panel entry of slot k in pipe form.
-// Reading stops at the first empty entry and after 998 entries.
-std::vector<String> LayoutListe(const String& satz);
+// Reading stops at the first empty entry and after 998 entries. A record handed over as a temporary
+// is moved into index 0, not copied.
+std::vector<String> LayoutListe(String satz);
 // The layout string of the entries from index 1 on.
 String LayoutText(const std::vector<String>& liste);
 // The record with the entry of slot k replaced (k outside 1..entries: the record unchanged apart

@@ -1,6 +1,7 @@
 #pragma once
 // Field types and fields of a query result (the VCL's data-access unit).
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/vcl/core/property.h"
@@ -53,6 +54,11 @@ class TField : public TObject {
   VCL_READONLY(TField, bool, IsNull, GetIsNull);
   // The value as the server sent it (CP1252 bytes); NULL reads as "".
   VCL_READONLY(TField, String, AsString, GetAsString);
+  // The same bytes without a copy, valid until the query moves or closes.
+  std::string_view AsView() const {
+    const char* p = cursor_->row ? cursor_->row[Index] : nullptr;
+    return p ? std::string_view(p, cursor_->lengths[Index]) : std::string_view();
+  }
   // NULL reads as 0; text that is no number raises EConvertError; a float rounds to the nearest
   // integer (half to even).
   VCL_READONLY(TField, int, AsInteger, GetAsInteger);

@@ -67,7 +67,7 @@ TEST(ConnectionRules, TargetsResolvedAgainstTheRackRecord) {
                 ++komponentenFragen;
                 return name == "AK = Komp_1HE_SW-48" ? Ak48() : String();
               });
-  ASSERT_NE(s.Satz("Z"), nullptr);
+  ASSERT_TRUE(s.Gefunden("Z"));
   const struct {
     const char* panel;
     const char* port;
@@ -123,13 +123,13 @@ TEST(ConnectionRules, MissingRacksAndFailedReads) {
         return std::nullopt;
       },
       nullptr);
-  EXPECT_EQ(s.Satz("XX"), nullptr);
-  EXPECT_EQ(s.Satz("XX"), nullptr);
+  EXPECT_FALSE(s.Gefunden("XX"));
+  EXPECT_FALSE(s.Gefunden("XX"));
   EXPECT_TRUE(s.Melden("XX"));
   EXPECT_FALSE(s.Melden("XX"));
   EXPECT_TRUE(s.Melden("YY"));
   // An error text stands in for the record: it holds no layout, so the panel is missing.
-  ASSERT_NE(s.Satz("Fehler"), nullptr);
+  ASSERT_TRUE(s.Gefunden("Fehler"));
   EXPECT_EQ(s.Ziel(Ziel("Fehler", "T1", "1")).art, Art::PanelFehlt);
   EXPECT_EQ(gelesen, 2);
   EXPECT_EQ(FehltText("XX"), "Schrankdaten >XX< in Datenbank nicht gefunden!?\r\r=>XX");
