@@ -420,7 +420,8 @@ int RueckEintraege(const std::vector<String>& quelle, const String& quellSchrank
 
 std::unordered_map<String, size_t> ZielPanels(const std::vector<String>& layout) {
   std::unordered_map<String, size_t> index;
-  for (size_t k = 1; k < layout.size(); ++k) index.emplace(DateiPipe(1, 5, layout[k], "!!"), k);
+  index.reserve(layout.size());
+  for (size_t k = 1; k < layout.size(); ++k) index.emplace(PipeFieldView(layout[k], 5, true), k);
   return index;
 }
 

@@ -1,5 +1,8 @@
 #include "app/lines/verbindungen.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "app/foundation/pipe.h"
 #include "app/lines/leitungsdaten.h"
 #include "app/racks/schrankdaten.h"
@@ -15,14 +18,24 @@ int Zahl(const String& text) { return StrToIntDef(Trim(text), 0); }
 }  // namespace
 
 Quelle QuelleLesen(const String& zeile) {
-  auto feld = [&](int n) { return String(PipeFieldView(zeile, n, true)); };
-  return Quelle{feld(2), feld(3), feld(5), feld(6), feld(7)};
+  // Fields 1 to 7 in one pass over the row; a field counts once its closing "|" is there.
+  std::string_view f[8];
+  const std::string_view z = zeile;
+  for (size_t i = 0, anfang = 0; i < 8; ++i) {
+    const size_t ende = z.find('|', anfang);
+    if (ende == std::string_view::npos) break;
+    f[i] = z.substr(anfang, ende - anfang);
+    anfang = ende + 1;
+  }
+  return Quelle{Trim(f[2]), Trim(f[3]), Trim(f[5]), Trim(f[6]), Trim(f[7])};
 }
 
 String Ort(const String& orte, const String& schrank) {
   const String such = "|" + schrank + "|";
-  const size_t p = orte.find(such);
-  if (p == String::npos) return "";
+  // Every field of the text starts with "|": a plain find would compare at each one.
+  const auto it = std::search(orte.begin(), orte.end(), std::boyer_moore_horspool_searcher(such.begin(), such.end()));
+  if (it == orte.end()) return "";
+  const size_t p = static_cast<size_t>(it - orte.begin());
   return DateiPipe(1, 1, orte.substr(p + such.size() - 1), "");
 }
 
