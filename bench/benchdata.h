@@ -1,6 +1,6 @@
 #pragma once
 // What the database benchmarks share: the 60-column demo values, a run's own database and
-// program folder, and the timing helpers.
+// program folder; the timing helpers come from bench/timing.h.
 #include <mysql.h>
 #include <unistd.h>
 
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/timing.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/core/types.h"
@@ -37,19 +38,12 @@ inline String Value(int row, int col) {
   }
 }
 
-inline double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
 // CPU seconds this process has used: the client's own share of a read, free of the server's time and
 // of other load on the machine.
 inline double CpuSeconds() {
   timespec ts{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-inline double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 inline void Exec(TSQLConnection* c, const String& sql) {
@@ -150,14 +144,6 @@ class Mandant {
   std::filesystem::path prog_;
   TSQLConnection root_;
 };
-
-// Runs f and returns the seconds it took.
-template <class F>
-double Zeit(F&& f) {
-  const auto t0 = std::chrono::steady_clock::now();
-  f();
-  return Seconds(std::chrono::steady_clock::now() - t0);
-}
 
 // The bare client as root on database `db` over the socket, in latin1 as the program's connection.
 inline MYSQL* BareClient(const String& socket, const String& db) {

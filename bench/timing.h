@@ -1,10 +1,30 @@
 #pragma once
-// Timing helpers of the benchmarks without a database: the best of five runs and the machine's
-// load average.
+// Timing helpers of the benchmarks: a run's seconds, the median of several runs, the best of five
+// runs and the machine's load average.
 #include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <string>
+#include <vector>
+
+namespace bench {
+
+inline double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+inline double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// Runs f and returns the seconds it took.
+template <class F>
+double Zeit(F&& f) {
+  const auto t0 = std::chrono::steady_clock::now();
+  f();
+  return Seconds(std::chrono::steady_clock::now() - t0);
+}
+
+}  // namespace bench
 
 namespace benchzeit {
 
@@ -14,9 +34,7 @@ double BestMs(F f, void (*vorher)() = nullptr) {
   double best = 1e30;
   for (int i = 0; i < 5; ++i) {
     if (vorher) vorher();
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    best = std::min(best, bench::Zeit(f) * 1e3);
   }
   return best;
 }

@@ -14,6 +14,7 @@
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "bench/rackdata.h"
+#include "bench/timing.h"
 #include "platform/vcl/forms/headless.h"
 #include "platform/vcl/forms/treeview.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 using bench::Median;
 using bench::Zeit;
+using benchzeit::Last;
 
 String ZielName(int k) { return Format("Ziel_%2.2d", k); }
 
@@ -114,9 +116,11 @@ int main(int argc, char** argv) {
     bench::ReadBare(bare, "SELECT * FROM `schraenke` WHERE `01_Schrankname` = 'Schrank_A'", rows);
     const String pf01 = schrank::LayoutListe(String(rows.at(1)))[1];
     Fuellen(l, "Schrank_A", "PF01", DateiPipe(1, 7, pf01, "!!"));
+    std::printf("load average before the runs: %s\n", Last().c_str());
     Messen("48-port panel of the joined pair", l, bare, aufruf.Repeats, 48 * 2);
     Fuellen(l, "Schrank_X", "P999", Liste999());
     Messen("999-port panel, lines to 40 racks", l, bare, aufruf.Repeats, 999 * 2);
+    std::printf("load average after the runs: %s\n", Last().c_str());
 
     mysql_close(bare);
     delete Form23;
