@@ -19,8 +19,6 @@ constexpr TColor kGeld = static_cast<TColor>(0xC0DCC0);
 constexpr TColor kNeutral = static_cast<TColor>(0xE0E0E0);
 constexpr TColor kGrau = static_cast<TColor>(0x808080);
 
-inline const char* kBeobachter = "Sie befinden sich im Beobachtermodus. Es können keine Daten geändert werden.";
-
 // The database is connected (the main window's status panel 5 reads "0").
 inline bool Verbunden() { return Form1 && Form1->Connected(); }
 inline bool Beobachter() { return Form1 && Form1->ObserverMode(); }

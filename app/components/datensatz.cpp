@@ -22,10 +22,6 @@ const int kRecht[3] = {34, 32, 31};
 const char* const kUngueltig =
     "Bitte korrigieren Sie Ihre Angaben.\r\rDer Komponentenname ist nicht gültig bzw. schon vorhanden.";
 
-String Beobachtermeldung() {
-  return String(kBeobachter) + "\r\rZum deaktivieren benutzen Sie in der Symbolleiste das Symbol 'Beobachter'.";
-}
-
 // Rows of the data grid without direct input.
 bool Gesperrt(int row) { return row <= 3 || row == 12 || row == 15; }
 
@@ -44,7 +40,7 @@ bool InDatenbank(const String& name) {
 bool DarfSchreiben(int recht, const char* ohneVerbindung) {
   if (!Sicherheit(1, recht, "")) return false;
   if (Beobachter()) {
-    ShowMessage(Beobachtermeldung());
+    ShowMessage(kBeobachterText);
     return false;
   }
   if (!Verbunden()) {
@@ -212,7 +208,7 @@ void TForm33::frm33_btn2_NeuClick(TObject*) {
   RunGuarded("TForm33::frm33_btn2_NeuClick()", [&] {
     if (!Sicherheit(1, 31, "")) return;
     if (Beobachter()) {
-      ShowMessage(Beobachtermeldung());
+      ShowMessage(kBeobachterText);
       return;
     }
     frm33_lbl21_Info->Caption = "<neue Komponente>";
@@ -234,7 +230,7 @@ void TForm33::frm33_btn2_KopierenClick(TObject*) {
   RunGuarded("TForm33::frm33_btn2_KopierenClick()", [&] {
     if (!Sicherheit(1, 32, "")) return;
     if (Beobachter()) {
-      ShowMessage(Beobachtermeldung());
+      ShowMessage(kBeobachterText);
       return;
     }
     const String name = frm33_lblKomponente->Caption();

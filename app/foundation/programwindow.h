@@ -71,6 +71,14 @@ class ProgramWindow : public ConnectionState, public FolderState, public UserSta
   ~ProgramWindow() = default;
 };
 
+// The answer to a change asked for while observer mode is on: the full text with the way out of
+// it, and the short text the patch ranges and the target panel show.
+inline constexpr const char* kBeobachterText =
+    "Sie befinden sich im Beobachtermodus. Es können keine Daten geändert werden.\r\r"
+    "Zum deaktivieren benutzen Sie in der Symbolleiste das Symbol 'Beobachter'.";
+inline constexpr const char* kBeobachterKurz =
+    "Sie befinden sich im Beobachtermodus. Es können keine Daten geändert werden.";
+
 // The registered program window, nullptr when none exists.
 ProgramWindow* Program();
 // A program window registers itself when it is created; Unregister forgets it only when it is the

@@ -167,7 +167,7 @@ void TForm23::frm23_btnZ_EintragenClick(TObject*) {
                "Sicherheitshinweis", MB_ICONQUESTION, false))
       return;
     if (Beobachter()) {
-      ShowMessage("Sie befinden sich im Beobachtermodus. Es können keine Daten geändert werden.");
+      ShowMessage(kBeobachterKurz);
       return;
     }
     if (!Sicherheit(1, 29, "")) return;

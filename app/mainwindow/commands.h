@@ -55,7 +55,6 @@ const std::vector<DialogBefehl>& DialogBefehle();
 
 // The writing commands: refused while observer mode is on.
 bool Beobachtet(TForm1& f);
-extern const char* const kBeobachterText;
 
 // --- Owner-drawn menus ------------------------------------------------------------------------------
 // Background and text of a menu item by its component name (the family table); `gefunden` false

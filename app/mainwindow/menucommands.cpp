@@ -16,10 +16,6 @@
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
 
-const char* const kBeobachterText =
-    "Sie befinden sich im Beobachtermodus. Es können keine Daten geändert werden.\r\r"
-    "Zum deaktivieren benutzen Sie in der Symbolleiste das Symbol 'Beobachter'.";
-
 namespace {
 
 // Item, tab, page, right, form, mode field, mode, form tag, modal, repaint.

@@ -34,8 +34,6 @@ namespace {
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("patches/bereiche.cpp", {Named<TRichEdit>("Form1", "frm1_rtf3_Anzeige")});
 
-const char* const kBeobachter =
-    "Sie befinden sich im Beobachtermodus. Es können keine Daten geändert werden.";
 const char* const kMarkieren = "Markieren Sie bitte erst in der Tabelle einen Eintrag.";
 
 TStringGrid* GListe() { return Form1->frm1_grd1_GListe; }
@@ -265,7 +263,7 @@ void TForm19::frm19_chkAusgebClick(TObject*) { oAusGeraet = frm19_chkAusgeb->Che
 void TForm19::frm19_btnOKClick(TObject*) {
   RunGuarded("TForm19::frm19_btnOKClick()", [&] {
     if (Form1->ObserverMode()) {
-      Application->MessageBox(kBeobachter, "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+      Application->MessageBox(kBeobachterKurz, "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
       return;
     }
     TStringGrid* liste = GListe();
@@ -350,7 +348,7 @@ void TForm19::frm19_imgTestClick(TObject*) {
 void TForm19::frm19_btnInListeClick(TObject*) {
   RunGuarded("TForm19::frm19_btnInListeClick()", [&] {
     if (Form1->ObserverMode()) {
-      Application->MessageBox(kBeobachter, "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+      Application->MessageBox(kBeobachterKurz, "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
       return;
     }
     TStringGrid* g = frm19_grdListe;

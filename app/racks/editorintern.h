@@ -21,9 +21,6 @@ constexpr TColor kHellgrau = static_cast<TColor>(15658734);  // 0xEEEEEE
 constexpr TColor kGrau = static_cast<TColor>(14737632);      // 0xE0E0E0
 constexpr TColor kOrtGrau = static_cast<TColor>(11579568);   // 0xB0B0B0
 
-inline const char* const kBeobachter =
-    "Sie befinden sich im Beobachtermodus. Es können keine Daten geändert werden.\r\r"
-    "Zum deaktivieren benutzen Sie in der Symbolleiste das Symbol 'Beobachter'.";
 inline const char* const kOhneDB =
     "Schränke bearbeiten - keine aktive Datenbankverbindung!?\r\rEine Bearbeitung der Schränke ist ohne DB Anbindung "
     "nicht möglich!";

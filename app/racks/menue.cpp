@@ -101,7 +101,7 @@ void TForm14::frm14_MenuSchrank_SchutzInfoClick(TObject*) { SchutzAnzeigen(2); }
 
 bool TForm14::AenderungErlaubt() {
   if (Beobachter()) {
-    ShowMessage(kBeobachter);
+    ShowMessage(kBeobachterText);
     return false;
   }
   SchutzAnzeigen(21);

@@ -49,7 +49,7 @@ bool TForm14::PanelEintragen(bool Abfrage) {
                               "Sicherheitswarnung", MB_OK | MB_ICONWARNING);
     const String schrankName = SchrankName();
     if (Beobachter()) {
-      ShowMessage(kBeobachter);
+      ShowMessage(kBeobachterText);
       return;
     }
     SchutzAnzeigen(21);

@@ -140,7 +140,7 @@ void TForm14::frm14_btn2_EintragenClick(TObject*) {
       if (!Sicherheit(1, modus == 1 ? 27 : modus == 2 ? 26 : 29, "")) return;
       // Observer mode writes nothing, not even the release of a lock.
       if (Beobachter()) {
-        ShowMessage(kBeobachter);
+        ShowMessage(kBeobachterText);
         return;
       }
       if (modus == 0) SchutzAnzeigen(11);
@@ -192,7 +192,7 @@ void TForm14::frm14_btn2_LoeschenClick(TObject*) {
     frm14_tabReiter->ActivePage = frm14_tab2_Daten;
     if (!Sicherheit(1, 28, "")) return;
     if (Beobachter()) {
-      ShowMessage(kBeobachter);
+      ShowMessage(kBeobachterText);
       return;
     }
     if (!Verbunden()) {
@@ -242,7 +242,7 @@ void TForm14::frm14_btn2_NeuClick(TObject*) {
   RunGuarded("TForm14::frm14_btn2_NeuClick()", [&] {
     frm14_tabReiter->ActivePage = frm14_tab6_Aufbau;
     if (Beobachter()) {
-      ShowMessage(kBeobachter);
+      ShowMessage(kBeobachterText);
       return;
     }
     const String satz = Datensatz();

@@ -33,10 +33,7 @@ bool DarfImportieren(const ProgrammDaten& p) {
     return false;
   }
   if (p.Beobachter) {
-    Application->MessageBox(
-        "Sie befinden sich im Beobachtermodus. Es können keine Daten geändert werden.\r\r"
-        "Zum deaktivieren benutzen Sie in der Symbolleiste das Symbol 'Beobachter'.",
-        "Information", MB_OK | MB_ICONINFORMATION);
+    Application->MessageBox(kBeobachterText, "Information", MB_OK | MB_ICONINFORMATION);
     return false;
   }
   return Sicherheit(1, 16, "") && Sicherheit(1, 20, "");

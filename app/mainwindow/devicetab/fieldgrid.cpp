@@ -205,8 +205,7 @@ void GeraeteTab::frm1_grdGeraetMouseDown(TObject*, TMouseButton B, TShiftState, 
         return;
       }
       if (Beobachter(f)) {
-        Info("Sie befinden sich im Beobachtermodus. Es können keine Daten geändert werden.\r\r"
-             "Zum deaktivieren benutzen Sie in der Symbolleiste das Symbol 'Beobachter'.");
+        Info(kBeobachterText);
         return;
       }
       if (spalte == 0) {

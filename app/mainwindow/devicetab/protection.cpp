@@ -41,8 +41,7 @@ void GeraeteTab::frm1_MenuGeraet_SchutzSetAlleShowClick(TObject*) {
     }
     // Observer mode changes nothing, also here.
     if (Beobachter(f)) {
-      Info("Sie befinden sich im Beobachtermodus. Es können keine Daten geändert werden.\r\r"
-           "Zum deaktivieren benutzen Sie in der Symbolleiste das Symbol 'Beobachter'.");
+      Info(kBeobachterText);
       return;
     }
     const String schutz = geraete::Schutztext(ZeitStempel(12, ""), Benutzer(f), Computer(f));

@@ -30,9 +30,6 @@ const ByNameTable kByName("devicetab/save.cpp", {Named<TComponent>("Form1", "frm
 
 const char* const kSystemMeldung = "Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.\r\r"
                                    "Markieren Sie erst im Reiter 'Liste' ein anderes ";
-const char* const kBeobachterMeldung =
-    "Sie befinden sich im Beobachtermodus. Es können keine Daten geändert werden.\r\r"
-    "Zum deaktivieren benutzen Sie in der Symbolleiste das Symbol 'Beobachter'.";
 
 constexpr int kZuletzt = 50;
 
@@ -71,7 +68,7 @@ void GeraeteTab::frm1_MenuGeraet_EintragenClick(TObject*) {
       return;
     }
     if (Beobachter(f)) {
-      Info(kBeobachterMeldung);
+      Info(kBeobachterText);
       return;
     }
     if (Trim(name).empty()) {
@@ -195,7 +192,7 @@ void GeraeteTab::frm1_MenuGeraet_NeuClick(TObject*) {
                                             "Sicherheitsabfrage", MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING) != IDYES)
       return;
     if (Beobachter(f)) {
-      Info(kBeobachterMeldung);
+      Info(kBeobachterText);
       return;
     }
     const String quelle = tag == 10 || tag == 20 ? String(frm1_lblGeraetVorlage->Caption()) : gezeigt;

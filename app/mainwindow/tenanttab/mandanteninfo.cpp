@@ -91,7 +91,7 @@ void MandantenTab::frm1_btnM2_EintragenClick(TObject*) {
   RunGuarded("TForm1::frm1_btnM2_EintragenClick()", [&] {
     if (!Sicherheit(1, 40, "")) return;
     if (geraetetab::Beobachter(f)) {
-      ShowMessage(mandanten::kBeobachter);
+      ShowMessage(kBeobachterText);
       return;
     }
     const String satz = frm1_grdM2_Eingabe->Cells[1][0];
@@ -127,7 +127,7 @@ void MandantenTab::frm1_btnM2_EintragenClick(TObject*) {
 void MandantenTab::frm1_btnM2_NeuClick(TObject*) {
   TForm1& f = Mf();
   if (geraetetab::Beobachter(f)) {
-    ShowMessage(mandanten::kBeobachter);
+    ShowMessage(kBeobachterText);
     return;
   }
   if (!Sicherheit(1, 36, "")) return;
@@ -144,7 +144,7 @@ void MandantenTab::frm1_btnM2_NeuClick(TObject*) {
 void MandantenTab::frm1_btnM2_LoeschenClick(TObject*) {
   TForm1& f = Mf();
   if (geraetetab::Beobachter(f)) {
-    ShowMessage(mandanten::kBeobachter);
+    ShowMessage(kBeobachterText);
     return;
   }
   if (!Sicherheit(1, 39, "")) return;

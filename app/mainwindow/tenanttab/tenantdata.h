@@ -10,11 +10,6 @@ namespace mandanten {
 constexpr const char* kProduktDB = "velorin_6";
 constexpr int kSpalten = 16;  // fields of a tenant record
 
-// The tab's answer to a change asked for in observer mode.
-constexpr const char* kBeobachter =
-    "Sie befinden sich im Beobachtermodus. Es können keine Daten geändert werden.\r\r"
-    "Zum deaktivieren benutzen Sie in der Symbolleiste das Symbol 'Beobachter'.";
-
 // A database is a tenant when its name holds "velorin_6" in any letter case.
 bool IstMandant(const String& datenbank);
 // The record of a freshly listed tenant: the name, "<noch nicht eingelesen>", then empty fields up

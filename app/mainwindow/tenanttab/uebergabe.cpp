@@ -139,7 +139,7 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
     if (!Sicherheit(1, 43, "")) return;
     ReiterZeigen(f, 0);
     if (Beobachter(f)) {
-      ShowMessage(mandanten::kBeobachter);
+      ShowMessage(kBeobachterText);
       return;
     }
     const int sichtbar = f.frm1_lblTab1_1->Tag;
@@ -259,7 +259,7 @@ void MandantenTab::Einfuegen() {
   TForm1& f = Mf();
   if (!Sicherheit(1, 44, "")) return;
   if (Beobachter(f)) {
-    ShowMessage(mandanten::kBeobachter);
+    ShowMessage(kBeobachterText);
     return;
   }
   ReiterM(2);
