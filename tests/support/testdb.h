@@ -2,6 +2,8 @@
 // The private test server, for every test program that needs the database: connections as root
 // over the socket in $VELORIN_TESTDB_DIR (started by the CTest fixture) and a statement runner.
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -58,6 +60,15 @@ inline std::vector<String> PipeRows(TSQLConnection* c, const String& sql) {
 inline void DropDatabase(const String& name) {
   auto c = RootConnection("");
   Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(name));
+}
+
+// The program's connection settings kunde_db_editor.ini in the customer folder `kunde`: root over
+// the test server's socket to `database`; `catchError` adds CatchError=1 (a failed connect is
+// logged without a box).
+inline void EditorIni(const std::filesystem::path& kunde, const String& database, bool catchError = true) {
+  std::ofstream(kunde / "kunde_db_editor.ini", std::ios::binary)
+      << "[Datenbank]\r\nDatabase=" << Socket() << "\r\nBankname=" << database << "\r\nBenutzer=root\r\n"
+      << (catchError ? "CatchError=1\r\n" : "");
 }
 
 }  // namespace testdb

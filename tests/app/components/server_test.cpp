@@ -24,9 +24,7 @@ class AKServer : public AKTest {
 
   void SetUp() override {
     AKTest::SetUp();
-    std::ofstream(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
-        << "[Datenbank]\r\nDatabase=" << testdb::Socket() << "\r\nBankname=" << DbName()
-        << "\r\nBenutzer=root\r\nCatchError=1\r\n";
+    testdb::EditorIni(dir_ / "Kunde", DbName());
     auto c = testdb::RootConnection(DbName());
     for (const char* t : {"ak_komponenten", "hersteller", "kuehlung", "anschlusstypen"})
       testdb::Exec(c.get(), "DROP TABLE IF EXISTS " + String(t));

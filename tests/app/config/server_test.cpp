@@ -42,14 +42,9 @@ class ServerTest : public KonfigTest {
  protected:
   static void SetUpTestSuite() {
     ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "run through ctest";
-    auto c = Root(false);
-    testdb::Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(DbName()));
-    testdb::Exec(c.get(), "CREATE DATABASE " + QuoteIdentifier(DbName()) + " CHARACTER SET latin1");
+    testdb::CreateDatabase(DbName());
   }
-  static void TearDownTestSuite() {
-    auto c = Root(false);
-    testdb::Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(DbName()));
-  }
+  static void TearDownTestSuite() { testdb::DropDatabase(DbName()); }
   void SetUp() override {
     KonfigTest::SetUp();
     auto c = Root();
@@ -66,10 +61,7 @@ class ServerTest : public KonfigTest {
     testdb::Exec(c.get(), "ALTER TABLE adressen CHANGE `01_A` `01_Name` TEXT NOT NULL DEFAULT '', CHANGE `02_A` "
                           "`02_Zusatz` TEXT NOT NULL DEFAULT ''");
     testdb::Exec(c.get(), "CREATE TABLE felder " + id + ", `Bezeichnung` TEXT NOT NULL DEFAULT ''" + Spalten("Wert", 10) + ")");
-    std::ofstream o((dir / "Kunde" / "kunde_db_editor.ini").string(), std::ios::binary);
-    o << "[Datenbank]\r\nDatabase=" << testdb::Socket() << "\r\nBankname=" << DbName()
-      << "\r\nBenutzer=root\r\nCatchError=1\r\n";
-    o.close();
+    testdb::EditorIni(dir / "Kunde", DbName());
     Form1->frm1_btn1_dbConnect->Click();
     ASSERT_TRUE(Form1->frm1_sqlConnect1->Connected);
   }

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QWidget>
 #include <filesystem>
-#include <fstream>
 
 #include "app/config/konfig.h"
 #include "app/foundation/rights.h"
@@ -69,8 +68,7 @@ class KonfigOnScreen : public screentest::AppScreenTest {
       benutzer.Add(Codierer(2, kCodiererBenutzer, "|Bernd|geheim|0110|01.02.2026, 10:00:00  (So)||"));
       benutzer.SaveToFile((dir_ / "Kunde" / "Konfiguration" / "benutzer.ini").string());
     }
-    std::ofstream((dir_ / "Kunde" / "kunde_db_editor.ini").string(), std::ios::binary)
-        << "[Datenbank]\r\nDatabase=" << testdb::Socket() << "\r\nBankname=" << DbName() << "\r\nBenutzer=root\r\n";
+    testdb::EditorIni(dir_ / "Kunde", DbName(), false);
     FormAnlegen(Form3);
     const String pfad = dir_.string() + "/";
     Form1->zProgPfad = pfad;

@@ -55,8 +55,7 @@ class DatabaseTest : public FoundationTest {
   static void SetUpTestSuite() {
     ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "VELORIN_TESTDB_DIR is not set (run through ctest)";
     auto c = Root(false);
-    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(DbName()));
-    Exec(c.get(), "CREATE DATABASE " + QuoteIdentifier(DbName()) + " CHARACTER SET latin1");
+    testdb::CreateDatabase(DbName());
     Exec(c.get(), "DROP USER IF EXISTS " + EscapeLiteral(c.get(), PwUser()) + "@'localhost'");
     Exec(c.get(), "CREATE USER " + EscapeLiteral(c.get(), PwUser()) + "@'localhost' IDENTIFIED BY " +
                       EscapeLiteral(c.get(), kPasswort));
@@ -64,8 +63,8 @@ class DatabaseTest : public FoundationTest {
                       "@'localhost'");
   }
   static void TearDownTestSuite() {
+    testdb::DropDatabase(DbName());
     auto c = Root(false);
-    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(DbName()));
     Exec(c.get(), "DROP USER IF EXISTS " + EscapeLiteral(c.get(), PwUser()) + "@'localhost'");
   }
 

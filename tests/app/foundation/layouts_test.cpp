@@ -29,9 +29,7 @@ class FeldDatenTest : public FoundationTest {
  protected:
   static void SetUpTestSuite() {
     ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "VELORIN_TESTDB_DIR is not set (run through ctest)";
-    auto c = LayoutsRoot(false);
-    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(LayoutsDb()));
-    Exec(c.get(), "CREATE DATABASE " + QuoteIdentifier(LayoutsDb()) + " CHARACTER SET latin1");
+    testdb::CreateDatabase(LayoutsDb());
     auto d = LayoutsRoot();
     Exec(d.get(),
          "CREATE TABLE felder (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, Bezeichnung VARCHAR(50), S1 TEXT, S2 TEXT, "
@@ -41,21 +39,14 @@ class FeldDatenTest : public FoundationTest {
          "(5, 'Adressen_Titel', 'Name', 'Adressen_Titel', 'ADRESSEN_TITEL', 'Ort'), "
          "(6, 'Geraete_Titel', 'Gerät', 'Typ', NULL, '')");
   }
-  static void TearDownTestSuite() {
-    auto c = LayoutsRoot(false);
-    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(LayoutsDb()));
-  }
+  static void TearDownTestSuite() { testdb::DropDatabase(LayoutsDb()); }
 
   void SetUp() override {
     FoundationTest::SetUp();
     dir_ = std::filesystem::temp_directory_path() / ("found_felder_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir_ / "Kunde");
     Form1->zProgPfad = dir_.string() + "/";
-    {
-      std::ofstream o(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary);
-      o << "[Datenbank]\r\nDatabase=" << Socket() << "\r\nBankname=" << LayoutsDb()
-        << "\r\nBenutzer=root\r\nCatchError=1\r\n";
-    }
+    testdb::EditorIni(dir_ / "Kunde", LayoutsDb());
     Form1->frm1_btn1_dbConnect->Click();
     ASSERT_TRUE(Form1->frm1_sqlConnect1->Connected);
     grid = new TStringGrid(Form1);

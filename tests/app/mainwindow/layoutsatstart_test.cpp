@@ -91,7 +91,6 @@ TEST_F(LayoutsTest, MissingLineTitlesInKundeIniGetTheBuiltInTitles) {
 
 // ---- with the database ---------------------------------------------------------------------------
 
-using testdb::Socket;
 String LayoutsAtStartDb() { return "layouts_start_" + std::to_string(getpid()); }
 
 std::unique_ptr<TSQLConnection> LayoutsAtStartRoot(bool useDb = true) { return testdb::RootConnection(useDb ? LayoutsAtStartDb() : ""); }
@@ -102,21 +101,15 @@ class LayoutsDBTest : public FoundationTest {
  protected:
   static void SetUpTestSuite() {
     ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "VELORIN_TESTDB_DIR is not set (run through ctest)";
-    auto c = LayoutsAtStartRoot(false);
-    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(LayoutsAtStartDb()));
-    Exec(c.get(), "CREATE DATABASE " + QuoteIdentifier(LayoutsAtStartDb()) + " CHARACTER SET latin1");
+    testdb::CreateDatabase(LayoutsAtStartDb());
   }
-  static void TearDownTestSuite() {
-    auto c = LayoutsAtStartRoot(false);
-    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(LayoutsAtStartDb()));
-  }
+  static void TearDownTestSuite() { testdb::DropDatabase(LayoutsAtStartDb()); }
   void SetUp() override {
     FoundationTest::SetUp();
     dir_ = fs::temp_directory_path() / ("layouts_start_" + std::to_string(getpid()));
     fs::create_directories(dir_ / "Kunde");
     Form1->zProgPfad = dir_.string() + "/";
-    std::ofstream(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
-        << "[Datenbank]\r\nDatabase=" << Socket() << "\r\nBankname=" << LayoutsAtStartDb() << "\r\nBenutzer=root\r\n";
+    testdb::EditorIni(dir_ / "Kunde", LayoutsAtStartDb(), false);
     auto c = LayoutsAtStartRoot();
     Exec(c.get(), "DROP TABLE IF EXISTS felder");
     Exec(c.get(),

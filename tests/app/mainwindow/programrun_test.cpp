@@ -28,9 +28,7 @@ String ProgramRunDb() { return "programrun_" + std::to_string(getpid()); }
 class ProgramRunTest : public StartTest {
  protected:
   static void SetUpTestSuite() {
-    auto c = testdb::RootConnection("");
-    testdb::Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(ProgramRunDb()));
-    testdb::Exec(c.get(), "CREATE DATABASE " + QuoteIdentifier(ProgramRunDb()) + " CHARACTER SET latin1");
+    testdb::CreateDatabase(ProgramRunDb());
     auto d = testdb::RootConnection(ProgramRunDb());
     testdb::Exec(d.get(),
                  "CREATE TABLE felder (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, Bezeichnung VARCHAR(64), "
@@ -38,10 +36,7 @@ class ProgramRunTest : public StartTest {
     testdb::Exec(d.get(), "INSERT INTO felder (Bezeichnung, F1, F2) VALUES ('Geraete_Titel', 'Name', 'Typ')");
     testdb::Exec(d.get(), "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Name` TEXT)");
   }
-  static void TearDownTestSuite() {
-    auto c = testdb::RootConnection("");
-    testdb::Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(ProgramRunDb()));
-  }
+  static void TearDownTestSuite() { testdb::DropDatabase(ProgramRunDb()); }
 
   void SetUp() override {
     StartTest::SetUp();
@@ -49,8 +44,7 @@ class ProgramRunTest : public StartTest {
     std::filesystem::create_directories(prog + "Kunde/Konfiguration");
     std::filesystem::create_directories(prog + "Temp");
     OptionsdateiAnlegen(prog + "Kunde/Konfiguration");
-    Schreiben(prog + "Kunde/kunde_db_editor.ini", "[Datenbank]\r\nDatabase=" + testdb::Socket() +
-                                                     "\r\nBankname=" + ProgramRunDb() + "\r\nBenutzer=root\r\n");
+    testdb::EditorIni(prog + "Kunde", ProgramRunDb(), false);
     const String kunde =
         "|Kunde|" + passwords::Hash("geheim1") + "|0" + String(99, '1') + "|01.02.2026, 10:00:00  (So)||";
     Schreiben(prog + "Kunde/Konfiguration/benutzer.ini", Codierer(2, kCodiererBenutzer, kunde) + "\r\n");

@@ -34,7 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using testdb::Socket;
 String StartSequenceDb() { return "start_seq_" + std::to_string(getpid()); }
 
 std::unique_ptr<TSQLConnection> StartSequenceRoot(bool useDb = true) { return testdb::RootConnection(useDb ? StartSequenceDb() : ""); }
@@ -52,14 +51,9 @@ class StartSequenceTest : public FoundationTest {
  protected:
   static void SetUpTestSuite() {
     ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "VELORIN_TESTDB_DIR is not set (run through ctest)";
-    auto c = StartSequenceRoot(false);
-    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(StartSequenceDb()));
-    Exec(c.get(), "CREATE DATABASE " + QuoteIdentifier(StartSequenceDb()) + " CHARACTER SET latin1");
+    testdb::CreateDatabase(StartSequenceDb());
   }
-  static void TearDownTestSuite() {
-    auto c = StartSequenceRoot(false);
-    Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(StartSequenceDb()));
-  }
+  static void TearDownTestSuite() { testdb::DropDatabase(StartSequenceDb()); }
 
   void SetUp() override {
     FoundationTest::SetUp();
@@ -102,8 +96,7 @@ class StartSequenceTest : public FoundationTest {
   }
 
   void MitServer() {
-    Schreibe(dir_ / "Kunde" / "kunde_db_editor.ini",
-             "[Datenbank]\r\nDatabase=" + Socket() + "\r\nBankname=" + StartSequenceDb() + "\r\nBenutzer=root\r\n");
+    testdb::EditorIni(dir_ / "Kunde", StartSequenceDb(), false);
   }
   void OhneServer() {
     Schreibe(dir_ / "Kunde" / "kunde_db_editor.ini",

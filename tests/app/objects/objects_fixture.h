@@ -60,14 +60,9 @@ class ObjectsTest : public FoundationTest {
  protected:
   static void SetUpTestSuite() {
     ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "VELORIN_TESTDB_DIR is not set (run through ctest)";
-    auto c = testdb::RootConnection("");
-    testdb::Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(DbName()));
-    testdb::Exec(c.get(), "CREATE DATABASE " + QuoteIdentifier(DbName()) + " CHARACTER SET latin1");
+    testdb::CreateDatabase(DbName());
   }
-  static void TearDownTestSuite() {
-    auto c = testdb::RootConnection("");
-    testdb::Exec(c.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(DbName()));
-  }
+  static void TearDownTestSuite() { testdb::DropDatabase(DbName()); }
 
   void SetUp() override {
     FoundationTest::SetUp();
@@ -81,9 +76,7 @@ class ObjectsTest : public FoundationTest {
     Form1->zBerichtePfad = prog;
     Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
     Form1->frm1_lblPCName->Caption = "PC-TEST";
-    std::ofstream(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
-        << "[Datenbank]\r\nDatabase=" << testdb::Socket() << "\r\nBankname=" << DbName()
-        << "\r\nBenutzer=root\r\nCatchError=1\r\n";
+    testdb::EditorIni(dir_ / "Kunde", DbName());
 
     auto c = testdb::RootConnection(DbName());
     testdb::Exec(c.get(), "DROP TABLE IF EXISTS geraete");

@@ -107,9 +107,7 @@ inline void ProgrammOrdner(const std::filesystem::path& dir) {
   Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
   Form1->frm1_lblPCName->Caption = "PC1";
   Form1->frm1_symBeobachter->Tag = 1;
-  std::ofstream(dir / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
-      << "[Datenbank]\r\nDatabase=" << testdb::Socket() << "\r\nBankname=" << DbName()
-      << "\r\nBenutzer=root\r\nCatchError=1\r\n";
+  testdb::EditorIni(dir / "Kunde", DbName());
 }
 
 class RackDbTest : public FoundationTest {

@@ -22,7 +22,6 @@
 
 namespace {
 
-using testdb::Socket;
 String DbName() { return "journal_db_" + std::to_string(getpid()); }
 
 std::unique_ptr<TSQLConnection> Root() { return testdb::RootConnection(DbName()); }
@@ -172,9 +171,7 @@ class JournalDbTest : public JournalTest {
          "CREATE TABLE berichte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Datum_Zeit` TEXT, `02_Computer` TEXT, "
          "`03_Benutzer` TEXT, `04_Text` TEXT, `05_Version` TEXT)");
     std::filesystem::create_directories(dir_ / "Kunde");
-    std::ofstream o(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary);
-    o << "[Datenbank]\r\nDatabase=" << Socket() << "\r\nBankname=" << DbName() << "\r\nBenutzer=root\r\nCatchError=1\r\n";
-    o.close();
+    testdb::EditorIni(dir_ / "Kunde", DbName());
     Form1->zProgPfad = dir_.string() + "/";
     Form1->frm1_btn1_dbConnect->Click();
     ASSERT_EQ(Form1->frm1_stbStatus->Panels->Items[5]->Text(), "0");

@@ -14,6 +14,7 @@
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
+#include "support/testdb.h"
 
 class ReportTest : public FoundationTest {
  protected:
@@ -55,11 +56,9 @@ class ReportTest : public FoundationTest {
   }
   // Connects the main window through its connect button to the test server's database `db`, as
   // the program does (kunde_db_editor.ini in the program folder `dir`/Kunde).
-  static void Verbinden(const std::filesystem::path& dir, const String& db, const String& socket) {
+  static void Verbinden(const std::filesystem::path& dir, const String& db) {
     std::filesystem::create_directories(dir / "Kunde");
-    std::ofstream o(dir / "Kunde" / "kunde_db_editor.ini", std::ios::binary);
-    o << "[Datenbank]\r\nDatabase=" << socket << "\r\nBankname=" << db << "\r\nBenutzer=root\r\nCatchError=1\r\n";
-    o.close();
+    testdb::EditorIni(dir / "Kunde", db);
     Form1->zProgPfad = dir.string() + "/";
     Form1->frm1_btn1_dbConnect->Click();
   }

@@ -51,7 +51,7 @@ class XmlImportTest : public ReportTest {
     Form1->zBerichtePfad = (dir_ / "Berichte").string() + "/";
     Form1->zFeldGeraet = Spalten();
     Form1->frm1_symBeobachter->Tag = 1;
-    Verbinden(dir_, XmlImportDb(), testdb::Socket());
+    Verbinden(dir_, XmlImportDb());
     ASSERT_EQ(Form1->frm1_stbStatus->Panels->Items[5]->Text(), "0");
     Form10 = new TForm10(nullptr);
     XMLDialogOeffnen(1);
