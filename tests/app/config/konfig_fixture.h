@@ -8,33 +8,20 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include "app/config/konfig.h"
-#include "app/foundation/progress.h"
-#include "app/mainwindow/mainform.h"
-#include "platform/vcl/core/datetime.h"
+#include "app/foundation/foundation_fixture.h"
 #include "platform/vcl/core/sysutils.h"
-#include "platform/vcl/forms/vcl.h"
-#include "platform/win/process.h"
-#include "support/headless_checks.h"
 
-class KonfigTest : public ::testing::Test {
+class KonfigTest : public FoundationTest {
  protected:
   void SetUp() override {
-    Headless()->Reset();
-    now = EncodeDate(2026, 12, 16) + EncodeTime(9, 5, 7, 42);
-    SetNowProvider([this] { return now; });
-    auto rec = std::make_unique<RecordingLauncher>();
-    launcher = rec.get();
-    SetLauncher(std::move(rec));
+    FoundationTest::SetUp();
     dir = std::filesystem::temp_directory_path() / ("konfig_test_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "Kunde" / "Konfiguration");
     std::filesystem::create_directories(dir / "Temp");
-    Form1 = new TForm1(nullptr);
-    Form99 = new TForm99(nullptr);
     Form3 = new TForm3(nullptr);
     Form1->zProgPfad = Pfad("");
     Form1->zKundePfad = Pfad("Kunde/");
@@ -45,17 +32,10 @@ class KonfigTest : public ::testing::Test {
     Form1->frm1_slBenutzer = new TStringList;
   }
   void TearDown() override {
-    ExpectCleanScript();
     delete Form3;
     Form3 = nullptr;
-    delete Form99;
-    Form99 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
     std::filesystem::remove_all(dir);
-    SetLauncher(nullptr);
-    ResetNowProvider();
-    Headless()->Reset();
+    FoundationTest::TearDown();
   }
   String Pfad(const std::string& rel) const { return (dir / rel).string(); }
   static void Schreiben(const String& pfad, const std::string& text) {
@@ -65,7 +45,6 @@ class KonfigTest : public ::testing::Test {
     std::ifstream in(pfad, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  vcl::HeadlessBackend* H() { return Headless(); }
   // Shows the dialog modally; the driver acts while it is up, then it is closed with "Beenden".
   void Zeigen(int formTag, int seite, std::function<void(TForm3*)> treiber = {}) {
     Form3->Tag = formTag;
@@ -78,7 +57,5 @@ class KonfigTest : public ::testing::Test {
     Form3->ShowModal();
   }
 
-  TDateTime now;
-  RecordingLauncher* launcher = nullptr;
   std::filesystem::path dir;
 };
