@@ -199,7 +199,8 @@ struct Overlays {
 void FlaecheMalen(TBitmap& ziel, int breite, int hoehe, TGraphic* bild, const Lage& l, double X, double Y,
                   const Overlays& o, const String& klein, bool debug) {
   ziel.PixelFormat = pf8bit;
-  ziel.SetSize(breite, hoehe);
+  // Every pixel is filled below.
+  ziel.SetSizeUndefined(breite, hoehe);
   TCanvas* c = ziel.Canvas;
   c->Brush->Style = bsSolid;
   c->Brush->Color = RGB(255, 251, 240);
@@ -383,7 +384,7 @@ void GrafikGanz(TImage* img) {
   if (!img) return;
   if (std::unique_ptr<TBitmap> ganz = GanzeFlaeche(img)) {
     if (ganz->Width != img->Picture->Width || ganz->Height != img->Picture->Height) {
-      img->Picture->Assign(ganz.get());
+      img->Picture->Take(std::move(ganz));
       img->Invalidate();
     }
   }

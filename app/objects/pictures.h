@@ -22,5 +22,10 @@ bool GrafikPunkt(const TImage* img, int x, int y, int& X, int& Y);
 // then on the picture is handed to the picture program as it is.
 void GrafikGanz(TImage* img);
 
+// The open-dialog filter of plans and photos the pages show: only what the picture reader reads.
+constexpr const char* kPlanFilter =
+    "Alle (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG-Grafikdatei (*.jpg)|*.jpg|"
+    "JPEG-Grafikdatei (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp";
+
 // Largest side of a picture surface; a zoom that needs more is refused with a message.
 constexpr int kGrafikMaxSeite = 16384;

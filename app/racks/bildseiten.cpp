@@ -453,11 +453,9 @@ void TForm14::frm14_btn2_GrafikClick(TObject*) {
     } else if (aktuell.empty()) {
       Screen->Cursor = crDefault;
     }
-    // Only what the picture reader reads is offered.
     TOpenPictureDialog* d = Form1->frm1_dlgBildLaden;
     d->Options = TOpenOptions() << ofFileMustExist;
-    d->Filter = "Alle (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG-Grafikdatei (*.jpg)|*.jpg|"
-                "JPEG-Grafikdatei (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp";
+    d->Filter = kPlanFilter;  // only what the viewer reads
     d->DefaultExt = "*.jpg";
     d->InitialDir = Form1->zGrafikPfad;
     d->FileName = aktuell;

@@ -8,6 +8,7 @@
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/pictures/pictures_intern.h"
 #include "app/mainwindow/pictures/viewer.h"
+#include "app/objects/pictures.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -194,9 +195,7 @@ void PlanWaehlen(bool office) {
     TOpenPictureDialog* d = bildansicht::F().frm1_dlgBildLaden;
     d->Title = office ? "Officeplan auswählen" : "Standortplan auswählen";
     d->Options = TOpenOptions() << ofFileMustExist;
-    d->Filter = "Alle (*.jpg;*.jpeg;*.bmp;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|JPEG-Grafikdatei (*.jpg)|*.jpg|"
-                "JPEG-Grafikdatei (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|Erweiterte Metadateien (*.emf)|*.emf|"
-                "Metadateien (*.wmf)|*.wmf";
+    d->Filter = kPlanFilter;  // only what the viewer reads
     d->DefaultExt = "*.jpg";
     d->InitialDir = bildansicht::F().zGrafikPfad;
     d->FileName = aktuell;

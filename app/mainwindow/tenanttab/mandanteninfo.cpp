@@ -247,10 +247,7 @@ void MandantenTab::frm1_grdM2_EingabeSelectCell(TObject*, int, int ARow, bool& C
       datei = f.zGrafikPfad + datei;
     TOpenPictureDialog* dlg = f.frm1_dlgBildLaden;
     dlg->Options = dlg->Options << ofFileMustExist;
-    dlg->Filter =
-        "Alle (*.jpg;*.jpeg;*.bmp;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|JPEG-Grafikdatei (*.jpg)|*.jpg|"
-        "JPEG-Grafikdatei (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|Erweiterte Metadateien (*.emf)|*.emf|Metadateien "
-        "(*.wmf)|*.wmf";
+    dlg->Filter = kPlanFilter;  // only what the viewer reads
     dlg->DefaultExt = "*.jpg";
     dlg->InitialDir = f.zGrafikPfad;
     dlg->FileName = datei;

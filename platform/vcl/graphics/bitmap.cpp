@@ -3,6 +3,8 @@
 #include <sys/mman.h>
 
 #include <cstring>
+#include <mutex>
+#include <utility>
 
 #include "platform/vcl/core/paths.h"
 
@@ -21,16 +23,37 @@ struct PixelSpeicher {
 
 cairo_user_data_key_t kPixelSpeicher;
 
+// The pixel memory the last large bitmap gave back (up to kVorratGroesse), kept for a bitmap of the
+// same size whose pixels are all written next (a quarter turn): its pages are mapped already, so
+// the new picture costs no page faults and no zeroing. One block at most; plain data that is never
+// destroyed, so bitmaps freed during the program's exit still find it.
+constexpr size_t kVorratGroesse = size_t(128) << 20;
+struct Vorrat {
+  std::mutex Sperre;
+  void* Daten = nullptr;
+  size_t Groesse = 0;
+};
+Vorrat& Zurueckgelegt() {
+  static Vorrat* v = new Vorrat;
+  return *v;
+}
+
 void PixelSpeicherFrei(void* p) {
   auto* m = static_cast<PixelSpeicher*>(p);
-  munmap(m->Daten, m->Groesse);
+  void* weg = m->Daten;
+  size_t wegGroesse = m->Groesse;
+  if (wegGroesse <= kVorratGroesse) {
+    Vorrat& v = Zurueckgelegt();
+    std::lock_guard<std::mutex> l(v.Sperre);
+    std::swap(v.Daten, weg);
+    std::swap(v.Groesse, wegGroesse);
+  }
+  if (weg) munmap(weg, wegGroesse);
   delete m;
 }
 
-// An ARGB32 surface over its own huge-page memory; nullptr when the memory cannot be mapped.
-cairo_surface_t* GrosseSurface(int w, int h) {
-  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
-  const size_t groesse = (size_t(stride) * size_t(h) + kSeite - 1) / kSeite * kSeite;
+// Huge-page aligned, zeroed memory of `groesse` bytes (a multiple of kSeite); nullptr on failure.
+void* NeuerSpeicher(size_t groesse) {
   void* roh = mmap(nullptr, groesse + kSeite, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (roh == MAP_FAILED) return nullptr;
   // Keep the aligned part only.
@@ -40,6 +63,26 @@ cairo_surface_t* GrosseSurface(int w, int h) {
   if (a + kSeite > b) munmap(reinterpret_cast<void*>(b + groesse), a + kSeite - b);
   void* daten = reinterpret_cast<void*>(b);
   madvise(daten, groesse, MADV_HUGEPAGE);
+  return daten;
+}
+
+// An ARGB32 surface over its own huge-page memory; nullptr when the memory cannot be mapped.
+// `beliebig`: the content may be anything (the memory given back last is taken when it fits).
+cairo_surface_t* GrosseSurface(int w, int h, bool beliebig) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
+  const size_t groesse = (size_t(stride) * size_t(h) + kSeite - 1) / kSeite * kSeite;
+  void* daten = nullptr;
+  if (beliebig) {
+    Vorrat& v = Zurueckgelegt();
+    std::lock_guard<std::mutex> l(v.Sperre);
+    if (v.Daten && v.Groesse == groesse) {
+      daten = v.Daten;
+      v.Daten = nullptr;
+      v.Groesse = 0;
+    }
+  }
+  if (!daten) daten = NeuerSpeicher(groesse);
+  if (!daten) return nullptr;
   cairo_surface_t* s =
       cairo_image_surface_create_for_data(static_cast<unsigned char*>(daten), CAIRO_FORMAT_ARGB32, w, h, stride);
   auto* m = new PixelSpeicher{daten, groesse};
@@ -52,14 +95,14 @@ cairo_surface_t* GrosseSurface(int w, int h) {
   return s;
 }
 
-cairo_surface_t* NewSurface(int w, int h) {
+cairo_surface_t* NewSurface(int w, int h, bool beliebig = false) {
   if (w < 0) w = 0;
   if (h < 0) h = 0;
   if (w > TBitmap::MaxSide || h > TBitmap::MaxSide || int64_t(w) * h * 4 > TBitmap::MaxBytes) {
     throw EOutOfResources("Nicht genügend Speicher für eine Bitmap mit " + std::to_string(w) + " x " +
                           std::to_string(h) + " Pixeln");
   }
-  cairo_surface_t* s = int64_t(w) * h * 4 >= int64_t(kGrossePixel) ? GrosseSurface(w, h) : nullptr;
+  cairo_surface_t* s = int64_t(w) * h * 4 >= int64_t(kGrossePixel) ? GrosseSurface(w, h, beliebig) : nullptr;
   if (!s) s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(s);
@@ -103,6 +146,20 @@ void TBitmap::SetSize(int w, int h) {
   cairo_surface_destroy(surface_);
   surface_ = s;
   Canvas->SetSurface(surface_);
+}
+
+void TBitmap::SetSizeUndefined(int w, int h) {
+  cairo_surface_t* s = NewSurface(std::max(0, w), std::max(0, h), true);
+  cairo_surface_destroy(surface_);
+  surface_ = s;
+  Canvas->SetSurface(surface_);
+}
+
+void TBitmap::SwapPixels(TBitmap& other) {
+  if (&other == this) return;
+  std::swap(surface_, other.surface_);
+  Canvas->SetSurface(surface_);
+  other.Canvas->SetSurface(other.surface_);
 }
 
 uint32_t* TBitmap::ScanLine(int y) {

@@ -27,6 +27,12 @@ class TBitmap : public TGraphic {
   // Changes both sides at once; content is kept, new area is white. EOutOfResources above the caps.
   void SetSize(int w, int h);
 
+  // Replaces the pixels by w x h pixels of any content, for a caller that writes every pixel next
+  // (no clearing, no copy); caps as SetSize.
+  void SetSizeUndefined(int w, int h);
+  // Exchanges pixels and size with `other`; every other setting stays with its bitmap.
+  void SwapPixels(TBitmap& other);
+
   // Pixels of row y: 0xAARRGGBB words in Cairo's native order (alpha 255).
   uint32_t* ScanLine(int y);
   // Bytes per row of the surface.

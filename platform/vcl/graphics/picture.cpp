@@ -77,6 +77,11 @@ void TPicture::Assign(const TObject* Source) {
   }
 }
 
+void TPicture::Take(std::unique_ptr<TGraphic> g) {
+  graphic_ = std::move(g);
+  Changed();
+}
+
 TBitmap* TPicture::GetBitmap() {
   if (auto* b = dynamic_cast<TBitmap*>(graphic_.get())) return b;
   auto bmp = std::make_unique<TBitmap>();

@@ -65,6 +65,8 @@ class TPicture : public TObject {
   // Copies a TPicture's graphic or a TGraphic; nullptr (or NULL) empties this picture. Other
   // objects raise EConvertError.
   void Assign(const TObject* Source);
+  // Holds `g` itself from now on (no copy of its pixels); nullptr empties the picture.
+  void Take(std::unique_ptr<TGraphic> g);
 
  private:
   void SetGraphic(const TGraphic* g);

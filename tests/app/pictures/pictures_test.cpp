@@ -374,6 +374,8 @@ TEST_F(PictureTest, PlanChoiceKeepsTheOtherPlansPart) {
   EXPECT_EQ(d.Title, "Officeplan auswählen");
   EXPECT_EQ(d.InitialDir, g);
   EXPECT_EQ(d.DefaultExt, "*.jpg");
+  // Only what the viewer reads is offered.
+  for (const char* ende : {"emf", "wmf", "ico"}) EXPECT_EQ(d.Filter.find(ende), String::npos) << ende;
   EXPECT_EQ(AnsiLowerCase(H()->Dialogs[0].FileName), Pfad("alt.bmp"));
   EXPECT_EQ(AnsiLowerCase(H()->Dialogs[2].FileName), Pfad("alt.jpg"));
   EXPECT_EQ(H()->Dialogs[0].Title, "Standortplan auswählen");

@@ -188,6 +188,8 @@ TEST_F(TenantTest, PlanFileInTheGraphicsFolderIsStoredByNameElseWithItsPath) {
   Form1->frm1_grdM2_EingabeSelectCell(e, 1, 15, geht);
   EXPECT_FALSE(geht);
   EXPECT_EQ(DateiPipe(1, 16, e->Cells[1][0], ""), "halle1.jpg");
+  // Only what the viewer reads is offered.
+  for (const char* ende : {"emf", "wmf", "ico"}) EXPECT_EQ(H()->Dialogs.back().Filter.find(ende), String::npos) << ende;
   H()->AnswerFile(Form1->zGrafikPfad + "Hallen/Halle2.jpg");
   Form1->frm1_grdM2_EingabeSelectCell(e, 1, 15, geht);
   EXPECT_EQ(DateiPipe(1, 16, e->Cells[1][0], ""), AnsiLowerCase(Form1->zGrafikPfad + "Hallen/Halle2.jpg"));

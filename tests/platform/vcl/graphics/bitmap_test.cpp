@@ -90,6 +90,47 @@ TEST(Bitmap, ScanLineHoldsOpaqueCairoPixels) {
   EXPECT_EQ(cairo_image_surface_get_format(b.Surface()), CAIRO_FORMAT_ARGB32);
 }
 
+// A picture written pixel by pixel (a quarter turn) takes pixels of any content, of a large
+// bitmap's freed memory, and swaps them in; each bitmap keeps its canvas and its settings.
+TEST(Bitmap, UndefinedPixelsAreSwappedInWithoutSharingMemory) {
+  TBitmap neu;
+  {
+    TBitmap alt;
+    alt.SetSize(2000, 1500);
+    alt.Canvas->Brush->Color = clRed;
+    alt.Canvas->FillRect(Rect(0, 0, 2000, 1500));
+  }
+  neu.SetSizeUndefined(1500, 2000);
+  EXPECT_EQ(neu.Width, 1500);
+  EXPECT_EQ(neu.Height, 2000);
+  neu.Canvas->Brush->Color = clBlue;
+  neu.Canvas->FillRect(Rect(0, 0, 1500, 2000));
+  // A bitmap of the same size asked for at the same time has memory of its own, white as always.
+  TBitmap weiss;
+  weiss.SetSize(2000, 1500);
+  EXPECT_EQ(weiss.Canvas->Pixels[1999][1499], clWhite);
+  EXPECT_EQ(neu.Canvas->Pixels[1499][1999], clBlue);
+
+  TBitmap b;
+  b.SetSize(3, 2);
+  b.PixelFormat = pf8bit;
+  b.Canvas->Pixels[2][1] = clLime;
+  TCanvas* canvas = b.Canvas;
+  b.SwapPixels(neu);
+  EXPECT_EQ(b.Width, 1500);
+  EXPECT_EQ(b.Canvas, canvas);
+  EXPECT_EQ(b.PixelFormat, pf8bit);
+  EXPECT_EQ(neu.PixelFormat, pfDevice);
+  EXPECT_EQ(b.Canvas->Pixels[1499][1999], clBlue);
+  EXPECT_EQ(neu.Canvas->Pixels[2][1], clLime);
+  // Both canvases draw on their new pixels.
+  b.Canvas->Pixels[0][0] = clYellow;
+  neu.Canvas->Pixels[0][0] = clAqua;
+  EXPECT_EQ(b.ScanLine(0)[0] & 0xFFFFFFu, 0xFFFF00u);
+  EXPECT_EQ(neu.ScanLine(0)[0] & 0xFFFFFFu, 0x00FFFFu);
+  EXPECT_EQ(b.Canvas->ClipRect, Rect(0, 0, 1500, 2000));
+}
+
 TEST(Bitmap, AssignCopiesPixelsAndSettings) {
   TBitmap a;
   a.SetSize(5, 4);
