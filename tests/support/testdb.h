@@ -1,6 +1,8 @@
 #pragma once
 // The private test server, for every test program that needs the database: connections as root
 // over the socket in $VELORIN_TESTDB_DIR (started by the CTest fixture) and a statement runner.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +57,13 @@ inline std::vector<String> PipeRows(TSQLConnection* c, const String& sql) {
     out.push_back(s + "|");
   }
   return out;
+}
+
+// For SetUpTestSuite: the test server is there (the CTest fixture started it) and `name` is a fresh
+// empty database on it.
+inline void SuiteDatabase(const String& name) {
+  ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "VELORIN_TESTDB_DIR is not set (run through ctest)";
+  CreateDatabase(name);
 }
 
 inline void DropDatabase(const String& name) {

@@ -16,10 +16,7 @@ String DbName() { return "akeditor_" + std::to_string(getpid()); }
 
 class AKServer : public AKTest {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "VELORIN_TESTDB_DIR is not set (run through ctest)";
-    testdb::CreateDatabase(DbName());
-  }
+  static void SetUpTestSuite() { testdb::SuiteDatabase(DbName()); }
   static void TearDownTestSuite() { testdb::DropDatabase(DbName()); }
 
   void SetUp() override {

@@ -40,10 +40,7 @@ String Spalten(const char* prefix, int n) {
 
 class ServerTest : public KonfigTest {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "run through ctest";
-    testdb::CreateDatabase(DbName());
-  }
+  static void SetUpTestSuite() { testdb::SuiteDatabase(DbName()); }
   static void TearDownTestSuite() { testdb::DropDatabase(DbName()); }
   void SetUp() override {
     KonfigTest::SetUp();

@@ -99,10 +99,7 @@ using testdb::Exec;
 
 class LayoutsDBTest : public FoundationTest {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "VELORIN_TESTDB_DIR is not set (run through ctest)";
-    testdb::CreateDatabase(LayoutsAtStartDb());
-  }
+  static void SetUpTestSuite() { testdb::SuiteDatabase(LayoutsAtStartDb()); }
   static void TearDownTestSuite() { testdb::DropDatabase(LayoutsAtStartDb()); }
   void SetUp() override {
     FoundationTest::SetUp();

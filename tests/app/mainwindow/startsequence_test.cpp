@@ -49,10 +49,7 @@ void Schreibe(const fs::path& p, const String& text) {
 
 class StartSequenceTest : public FoundationTest {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "VELORIN_TESTDB_DIR is not set (run through ctest)";
-    testdb::CreateDatabase(StartSequenceDb());
-  }
+  static void SetUpTestSuite() { testdb::SuiteDatabase(StartSequenceDb()); }
   static void TearDownTestSuite() { testdb::DropDatabase(StartSequenceDb()); }
 
   void SetUp() override {

@@ -58,10 +58,7 @@ const String kFremdLock = "Kunde > PC-C  (PC: PC-ANDERS) - wird zur Zeit bearbei
 
 class ObjectsTest : public FoundationTest {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "VELORIN_TESTDB_DIR is not set (run through ctest)";
-    testdb::CreateDatabase(DbName());
-  }
+  static void SetUpTestSuite() { testdb::SuiteDatabase(DbName()); }
   static void TearDownTestSuite() { testdb::DropDatabase(DbName()); }
 
   void SetUp() override {

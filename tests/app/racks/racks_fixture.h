@@ -112,10 +112,7 @@ inline void ProgrammOrdner(const std::filesystem::path& dir) {
 
 class RackDbTest : public FoundationTest {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "VELORIN_TESTDB_DIR is not set (run through ctest)";
-    testdb::CreateDatabase(DbName());
-  }
+  static void SetUpTestSuite() { testdb::SuiteDatabase(DbName()); }
   static void TearDownTestSuite() { testdb::DropDatabase(DbName()); }
 
   void SetUp() override {

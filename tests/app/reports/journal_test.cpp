@@ -158,10 +158,7 @@ TEST_F(JournalTest, OpeningTheFolderAndATopicFileUseTheDesktopProgram) {
 
 class JournalDbTest : public JournalTest {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "VELORIN_TESTDB_DIR is not set (run through ctest)";
-    testdb::CreateDatabase(DbName());
-  }
+  static void SetUpTestSuite() { testdb::SuiteDatabase(DbName()); }
   static void TearDownTestSuite() { testdb::DropDatabase(DbName()); }
   void SetUp() override {
     JournalTest::SetUp();

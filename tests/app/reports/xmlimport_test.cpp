@@ -34,10 +34,7 @@ String Spalten() {
 
 class XmlImportTest : public ReportTest {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_NE(std::getenv("VELORIN_TESTDB_DIR"), nullptr) << "VELORIN_TESTDB_DIR is not set (run through ctest)";
-    testdb::CreateDatabase(XmlImportDb());
-  }
+  static void SetUpTestSuite() { testdb::SuiteDatabase(XmlImportDb()); }
   static void TearDownTestSuite() { testdb::DropDatabase(XmlImportDb()); }
   void SetUp() override {
     ReportTest::SetUp();
