@@ -5,7 +5,10 @@
 #include <csv.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 #include "app/foundation/pipe.h"
@@ -69,10 +72,24 @@ int Werte(std::string_view e, std::string_view* werte, int max) {
   return n;
 }
 
+// Eight bytes at once (little-endian): the bytes of v that equal c, each marked by its top bit.
+static_assert(std::endian::native == std::endian::little);
+inline uint64_t GleicheBytes(uint64_t v, char c) {
+  constexpr uint64_t k7F = 0x7F7F7F7F7F7F7F7Full;
+  const uint64_t t = v ^ (0x0101010101010101ull * static_cast<unsigned char>(c));  // 0 where equal
+  return ~(((t & k7F) + k7F) | t) & ~k7F;
+}
+
 // The positions of a record's first separators, at most `max`; answers how many there are.
 int Trenner(std::string_view s, size_t* pos, int max) {
   int n = 0;
-  for (size_t i = 0; i < s.size() && n < max; ++i)
+  size_t i = 0;
+  for (; i + 8 <= s.size() && n < max; i += 8) {
+    uint64_t v;
+    std::memcpy(&v, s.data() + i, 8);
+    for (uint64_t m = GleicheBytes(v, '|'); m && n < max; m &= m - 1) pos[n++] = i + (std::countr_zero(m) >> 3);
+  }
+  for (; i < s.size() && n < max; ++i)
     if (s[i] == '|') pos[n++] = i;
   return n;
 }
@@ -132,34 +149,94 @@ String AltEintrag(const String& form, const String& nummer, const String& id, co
   return s;
 }
 
-// Appends "," and the trimmed value.
-void Anhaengen(String& liste, std::string_view wert) {
-  liste += ',';
-  liste.append(Getrimmt(wert));
+char* Schreiben(char* out, std::string_view wert) {
+  std::memcpy(out, wert.data(), wert.size());
+  return out + wert.size();
 }
 
-// Fields 2 to 18 of a port's new entry taken over from its old entry `e` (trimmed): the port's
-// identifier, the entry's own type or, without one, `typ`, then the entry's fields 4 to 18; each
-// trimmed and led by ",". The values of `e` between "," and "|" are its fields 1, 2, ...
-void AlteFelder(String& liste, std::string_view e, std::string_view id, std::string_view typ) {
-  std::string_view werte[18];
-  const int n = Werte(e, werte, 18);
-  Anhaengen(liste, id);
-  const std::string_view eigenerTyp = n >= 3 ? Getrimmt(werte[2]) : std::string_view();
-  Anhaengen(liste, eigenerTyp.empty() ? typ : eigenerTyp);
-  for (int k = 4; k <= 18; ++k) Anhaengen(liste, k <= n ? werte[k - 1] : std::string_view());
+inline bool Trennt(char c) { return c == ',' || c == '|'; }
+
+// Writes fields 2 to 18 of a port's new entry taken over from its old entry `e` (trimmed) at `out`
+// and answers their end: the port's identifier, the entry's own type or, without one, `typ`, then
+// the entry's fields 4 to 18; each trimmed and led by ",". The values of `e` between "," and "|"
+// are its fields 1, 2, ... At most 18 + e, id and typ characters are written.
+char* AlteFelder(char* out, std::string_view e, std::string_view id, std::string_view typ) {
+  const size_t n = e.size();
+  size_t i = 0;  // start of the next value; n + 1 behind the last one
+  for (int k = 1; k <= 2 && i <= n; ++k) {
+    while (i < n && !Trennt(e[i])) ++i;
+    ++i;
+  }
+  std::string_view eigenerTyp;
+  if (i <= n) {
+    size_t j = i;
+    while (j < n && !Trennt(e[j])) ++j;
+    eigenerTyp = Getrimmt(e.substr(i, j - i));
+    i = j + 1;
+  }
+  *out++ = ',';
+  out = Schreiben(out, Getrimmt(id));
+  *out++ = ',';
+  out = Schreiben(out, eigenerTyp.empty() ? Getrimmt(typ) : eigenerTyp);
+  for (int feld = 4; feld <= 18; ++feld) {
+    *out++ = ',';
+    if (i > n) continue;
+    while (i < n && static_cast<unsigned char>(e[i]) <= 32) ++i;
+    char* ende = out;  // behind the value's last character that is no blank
+    for (; i < n && !Trennt(e[i]); ++i) {
+      *out++ = e[i];
+      if (static_cast<unsigned char>(e[i]) > 32) ende = out;
+    }
+    out = ende;
+    ++i;
+  }
+  return out;
 }
 
-// Fields 2 to 18 of a port's default entry (Standardeintrag), each led by ",".
-void StandardFelder(String& liste, std::string_view id, std::string_view typ) {
-  Anhaengen(liste, id);
-  Anhaengen(liste, typ);
-  liste += ",-,,unbekannt,";
-  Anhaengen(liste, typ);
-  liste += ',';
-  liste += kMarke;
-  liste += ",0,unbekannt,Nein,,,,,,";
+// Writes fields 2 to 18 of a port's default entry (Standardeintrag), each led by ",", at `out` and
+// answers their end; at most 48 + id and twice typ characters.
+char* StandardFelder(char* out, std::string_view id, std::string_view typ) {
+  typ = Getrimmt(typ);
+  *out++ = ',';
+  out = Schreiben(out, Getrimmt(id));
+  *out++ = ',';
+  out = Schreiben(out, typ);
+  out = Schreiben(out, ",-,,unbekannt,,");
+  out = Schreiben(out, typ);
+  *out++ = ',';
+  out = Schreiben(out, kMarke);
+  return Schreiben(out, ",0,unbekannt,Nein,,,,,,");
 }
+
+// The first old entry of each identifier: an open-addressed table over the entries, for at most
+// kMaxEintraege of them.
+class AlteEintraege {
+ public:
+  AlteEintraege() : plaetze_(kPlaetze, -1) { eintraege_.reserve(kMaxEintraege); }
+  void Hinzu(std::string_view id, std::string_view e) {
+    for (size_t h = std::hash<std::string_view>()(id) & (kPlaetze - 1);; h = (h + 1) & (kPlaetze - 1)) {
+      if (plaetze_[h] < 0) {
+        plaetze_[h] = static_cast<int>(eintraege_.size());
+        eintraege_.emplace_back(id, e);
+        return;
+      }
+      if (eintraege_[static_cast<size_t>(plaetze_[h])].first == id) return;
+    }
+  }
+  const std::string_view* Finden(std::string_view id) const {
+    for (size_t h = std::hash<std::string_view>()(id) & (kPlaetze - 1);; h = (h + 1) & (kPlaetze - 1)) {
+      if (plaetze_[h] < 0) return nullptr;
+      const auto& [k, e] = eintraege_[static_cast<size_t>(plaetze_[h])];
+      if (k == id) return &e;
+    }
+  }
+
+ private:
+  static constexpr size_t kPlaetze = 2048;  // a power of two above twice kMaxEintraege
+  static_assert(kPlaetze > 2 * kMaxEintraege);
+  std::vector<int> plaetze_;
+  std::vector<std::pair<std::string_view, std::string_view>> eintraege_;
+};
 
 }  // namespace
 
@@ -171,7 +248,14 @@ String Arbeitsform(std::string_view eintrag) {
   const std::string_view e = Getrimmt(eintrag);
   String form(e.size() + 2, '|');
   char* out = form.data() + 1;
-  for (size_t i = 0; i < e.size(); ++i) out[i] = e[i] == ',' ? '|' : e[i];
+  size_t i = 0;
+  for (; i + 8 <= e.size(); i += 8) {
+    uint64_t v;
+    std::memcpy(&v, e.data() + i, 8);
+    v ^= (GleicheBytes(v, ',') >> 7) * static_cast<unsigned char>(',' ^ '|');
+    std::memcpy(out + i, &v, 8);
+  }
+  for (; i < e.size(); ++i) out[i] = e[i] == ',' ? '|' : e[i];
   return form;
 }
 
@@ -283,15 +367,14 @@ Reorganisation Reorganisieren(const String& eintrag, const std::function<String(
   }
   // The first old entry of each identifier, trimmed, as a view into the panel entry; the old list
   // is read up to its first empty piece.
-  std::unordered_map<std::string_view, std::string_view> alt;
-  alt.reserve(static_cast<size_t>(std::max(n, 0)));
+  AlteEintraege alt;
   int k = 0;
   Stuecke(Getrimmt(alteListe), '*', [&](std::string_view stueck) {
     if (++k > kMaxEintraege) return false;
     const std::string_view e = Getrimmt(stueck);
     if (e.empty()) return false;
     std::string_view werte[2];
-    alt.emplace(Werte(e, werte, 2) == 2 ? Getrimmt(werte[1]) : std::string_view(), e);
+    alt.Hinzu(Werte(e, werte, 2) == 2 ? Getrimmt(werte[1]) : std::string_view(), e);
     return true;
   });
   // Every port with its identifier, the type its definition gave and its old entry if there is one.
@@ -314,8 +397,8 @@ Reorganisation Reorganisieren(const String& eintrag, const std::function<String(
         id = s == String::npos ? String() : String(d.substr(s + 1));
       }
     }
-    const auto it = alt.find(id);
-    ports.push_back({std::move(id), p, it == alt.end() ? nullptr : &it->second});
+    const std::string_view* e = alt.Finden(id);
+    ports.push_back({std::move(id), p, e});
   }
   // An active component's ports are ordered by identifier and entry (the old entry with the port's
   // number, identifier and type, or the default entry).
@@ -333,18 +416,21 @@ Reorganisation Reorganisieren(const String& eintrag, const std::function<String(
     std::stable_sort(folge.begin(), folge.end(),
                      [&](size_t x, size_t y) { return AnsiCompareText(schluessel[x], schluessel[y]) < 0; });
   }
-  String liste;
-  liste.reserve(alteListe.size() + ports.size() * 48);
+  // Written into room for the longest it can be: per port its number (at most 11 characters), "*"
+  // and what the fields take at most.
+  size_t platz = 0;
+  for (const Port& q : ports)
+    platz += 12 + q.id.size() + (q.alt ? 18 + q.alt->size() + p.size() : 48 + 2 * q.typ.size());
+  String liste(platz, '\0');
+  char* out = liste.data();
   int j = 0;
   for (const size_t i : folge) {
     const Port& q = ports[i];
-    liste += PortNummer(++j);
-    if (q.alt)
-      AlteFelder(liste, *q.alt, q.id, p);
-    else
-      StandardFelder(liste, q.id, q.typ);
-    liste += '*';
+    out = Schreiben(out, PortNummer(++j));
+    out = q.alt ? AlteFelder(out, *q.alt, q.id, p) : StandardFelder(out, q.id, q.typ);
+    *out++ = '*';
   }
+  liste.resize(static_cast<size_t>(out - liste.data()));
   r.liste = std::move(liste);
   r.anzahl = n;
   return r;

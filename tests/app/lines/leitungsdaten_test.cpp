@@ -93,6 +93,16 @@ TEST(PortLines, ReorganisationKeepsDropsAndAdds) {
   EXPECT_EQ(F(l[3], 6), "unbekannt");
   for (const String& e : l) EXPECT_NE(F(e, 7), "24");
 
+  // Values are taken over trimmed, values after the 18th dropped, an identifier matched trimmed,
+  // an entry shorter than 18 values filled up with empty ones.
+  r = Reorganisieren(Panel("Ports_5", " 001 , 01 , LWL , - , R9 ,X1, 5 ,\tPort* 002,02,,-,R7,P,1,Port,<===>,"
+                                      "Backbone,a,b,c,d,e,f,g,h,i,j*007, 04 *009,05,LWL*010,05,Sonst*"),
+                     keine);
+  EXPECT_EQ(r.liste,
+            "001,01,LWL,-,R9,X1,5,Port,,,,,,,,,,*002,02,Port,-,R7,P,1,Port,<===>,Backbone,a,b,c,d,e,f,g,h*"
+            "003,03,Port,-,,unbekannt,,Port,<===>,0,unbekannt,Nein,,,,,,*004,04,Port,,,,,,,,,,,,,,,*"
+            "005,05,LWL,,,,,,,,,,,,,,,*");
+
   // A type without a number gives no ports.
   r = Reorganisieren(Panel("Blindpanel", alt), keine);
   EXPECT_EQ(r.anzahl, 0);
