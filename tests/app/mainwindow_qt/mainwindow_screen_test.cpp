@@ -41,7 +41,12 @@ using screentest::ScreenTest;
   if (!unset("QT_QPA_PLATFORM") || !unset("DISPLAY")) return false;
   const std::string config = VELORIN_BUILD_DIR "/screens/offscreen_1280x800.json";
   std::filesystem::create_directories(VELORIN_BUILD_DIR "/screens");
-  std::ofstream(config) << R"({"screens": [{"name": "demo", "x": 0, "y": 0, "width": 1280, "height": 800}]})";
+  // Each size runs as a test process of its own, side by side: the file is written under a name of
+  // this process and renamed into place, so that another process never reads it half written (Qt
+  // aborts on a screen file it cannot parse).
+  const std::string teil = config + "." + std::to_string(getpid());
+  std::ofstream(teil) << R"({"screens": [{"name": "demo", "x": 0, "y": 0, "width": 1280, "height": 800}]})";
+  std::filesystem::rename(teil, config);
   setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
   return true;
 }();
