@@ -128,7 +128,7 @@ void TForm13::frm13_btnAktuellClick(TObject*) {
 
 // ---- Drawing and mouse -----------------------------------------------------------------------
 
-void TForm13::frm13_grdPatchDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState State) {
+void TForm13::frm13_grdPatchDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState) {
   RunGuarded("TForm13::frm13_grdPatchDrawCell()", [&] {
     TStringGrid* g = frm13_grdPatch;
     TCanvas* c = g->Canvas;

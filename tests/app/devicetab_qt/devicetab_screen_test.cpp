@@ -51,7 +51,7 @@ class DeviceTabOnScreen : public screentest::AppScreenTest {
     g->Cells[0][0] = titel;
     Form1->frm1_grdGeraet->Cells[0][0] = titel;
     const String daten[] = {
-        Satz({{1, "__Systemeintrag__"}, {2, "Unbekannt (??)"}, {14, "Sonstiges (SON)"}}),
+        Satz({{1, "__Systemeintrag__"}, {2, "Unbekannt (?\?)"}, {14, "Sonstiges (SON)"}}),
         Satz({{1, "Drucker-EG"}, {2, "Drucker (PR)"}, {3, "4711"}, {4, "Büro 1"}, {12, "10.0.0.5"}, {14, "Aktiv (AKT)"}}),
         Satz({{1, "Drucker-OG"}, {2, "Drucker (PR)"}, {3, "4712"}, {4, "Büro 2"}, {12, "10.0.0.6"}, {14, "Defekt (DEF)"}}),
         Satz({{1, "PC-Empfang"}, {2, "PC (PC)"}, {3, "0815"}, {4, "Empfang"}, {9, "R1:P1:4"}, {12, "10.0.0.20"},

@@ -145,7 +145,9 @@ TEST_F(GridFunctionsTest, Mode20OrdersExactlyAsTheFullCollationOfKeyAndRecord) {
       grid->Cells[2][5] = otherCells ? "bleibt" : "";
       GridFunktionen(20, 2, descending ? "-1" : "0", grid);
       EXPECT_EQ(Column(0), expected) << descending << otherCells;
-      if (otherCells) EXPECT_EQ(grid->Cells[2][5], "bleibt");
+      if (otherCells) {
+        EXPECT_EQ(grid->Cells[2][5], "bleibt");
+      }
     }
   }
 }

@@ -264,7 +264,9 @@ TEST_F(LineViews, PreviewZoomFitsAndStepsThroughTheRackGridsZoom) {
   klick(L->frm23_img3_ZoomB);
   const int breiten[] = {20, 0, 20, 0, 0, 40, 40, -1, 5, 100, 300, 0};
   for (int c = 0; c < 12; ++c)
-    if (breiten[c] >= 0) EXPECT_EQ(g->ColWidths[c], breiten[c]) << c;
+    if (breiten[c] >= 0) {
+      EXPECT_EQ(g->ColWidths[c], breiten[c]) << c;
+    }
   EXPECT_EQ(g->ColWidths[7], g->Width - 20 - 0 - 40 - 40 - 20);
   EXPECT_EQ(g->LeftCol, 4);
   klick(L->frm23_img3_ZoomH);

@@ -107,7 +107,9 @@ TEST_F(LineCommands, ExportsRestoreTheTitles) {
     fs::remove(Cp1252ToUtf8(Form1->zTempPfad + "Export.txt"));
     (L->*f.handler)(nullptr);
     EXPECT_TRUE(fs::exists(Cp1252ToUtf8(Form1->zTempPfad + "Export.txt")));
-    if (*f.erwartet) EXPECT_NE(Pos(f.erwartet, Datei("Export.txt")), 0) << f.erwartet;
+    if (*f.erwartet) {
+      EXPECT_NE(Pos(f.erwartet, Datei("Export.txt")), 0) << f.erwartet;
+    }
     EXPECT_EQ(g->Cells[0][0], titel);
   }
   EXPECT_EQ(L->frm23_tabReiter->ActivePageIndex, 0);

@@ -172,10 +172,14 @@ TEST_F(Panelzoom, CallerModesReadTheirGridAndDisableTheirWindow) {
       EXPECT_EQ(z->frm15_grdPanel->Cells[7][2], s1->Cells[7][2]);
       EXPECT_EQ(z->frm15_grdPanel->RowHeights[4], 2 * s1->RowHeights[4]);
       EXPECT_EQ(z->frm15_lvTabelle->Items->Count, 7);
-      if (f.gesperrt) EXPECT_FALSE(f.gesperrt->Enabled());
+      if (f.gesperrt) {
+        EXPECT_FALSE(f.gesperrt->Enabled());
+      }
       EXPECT_FALSE(Form23->frm23_panZiel->Visible());  // hidden while the zoom is open
     });
-    if (f.gesperrt) EXPECT_TRUE(f.gesperrt->Enabled());
+    if (f.gesperrt) {
+      EXPECT_TRUE(f.gesperrt->Enabled());
+    }
     EXPECT_TRUE(Form23->frm23_panZiel->Visible());
   }
   // The rack editor's layout grid has no patch marks: an empty list.
