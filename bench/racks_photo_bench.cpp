@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/mainwindow/mainform.h"
+#include "bench/testbild.h"
 #include "bench/timing.h"
 #include "app/mainwindow/pictures/viewer.h"
 #include "app/objects/pictures.h"
@@ -47,11 +48,7 @@ int main() {
 
   const int W = 4000, H = 3000;
   TBitmap foto;
-  foto.SetSize(W, H);
-  for (int y = 0; y < H; ++y) {
-    uint32_t* z = foto.ScanLine(y);
-    for (int x = 0; x < W; ++x) z[x] = 0xFF000000u | uint32_t(x * 7 + y * 13);
-  }
+  bench::Testbild(foto, W, H);
   // Copying the pixels once into a second buffer of the same size.
   std::vector<uint32_t> kopie(size_t(W) * H);
   const double kopieren = BestMs([&] {

@@ -19,6 +19,7 @@
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/devicetab/rackpage.h"
 #include "app/mainwindow/mainform.h"
+#include "bench/testbild.h"
 #include "bench/timing.h"
 #include "app/mainwindow/pictures/viewer.h"
 #include "app/mainwindow/racktab/portdata.h"
@@ -87,11 +88,7 @@ int main(int argc, char** argv) {
   // The plan as Grafiken leaves it in a view: a 4000 x 3000 bitmap.
   const int W = 4000, H = 3000;
   TBitmap plan;
-  plan.SetSize(W, H);
-  for (int y = 0; y < H; ++y) {
-    uint32_t* z = plan.ScanLine(y);
-    for (int x = 0; x < W; ++x) z[x] = 0xFF000000u | uint32_t(x * 7 + y * 13);
-  }
+  bench::Testbild(plan, W, H);
   std::vector<uint32_t> ziel(size_t(W) * H);
   const double transponieren = BestMs([&] {
     const uint32_t* q = plan.ScanLine(0);
