@@ -17,8 +17,6 @@ inline size_t NextSep(std::string_view s, size_t from) {
   return p ? static_cast<size_t>(static_cast<const char*>(p) - s.data()) : std::string_view::npos;
 }
 
-inline bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
-
 std::string_view FieldView(int nr, std::string_view rec, bool trim) {
   size_t pos = 0;
   for (int i = 0; i < nr; ++i) {
@@ -28,12 +26,8 @@ std::string_view FieldView(int nr, std::string_view rec, bool trim) {
   }
   const size_t end = NextSep(rec, pos);
   if (end == std::string_view::npos) return {};
-  size_t b = pos, e = end;
-  if (trim) {
-    while (b < e && IsBlankOrControl(rec[b])) ++b;
-    while (e > b && IsBlankOrControl(rec[e - 1])) --e;
-  }
-  return rec.substr(b, e - b);
+  const std::string_view feld = rec.substr(pos, end - pos);
+  return trim ? TrimView(feld) : feld;
 }
 
 String ReadField(int nr, std::string_view rec, bool trim) { return String(FieldView(nr, rec, trim)); }
@@ -81,12 +75,9 @@ std::string_view PipeFelder::Feld(int nr, bool trim) const {
   if (nr < 0) nr = 0;
   // Field nr ends at separator nr and starts behind separator nr - 1 (field 0 at the start).
   if (static_cast<size_t>(nr) >= seps_.size()) return {};
-  size_t b = nr == 0 ? 0 : seps_[nr - 1] + 1, e = seps_[nr];
-  if (trim) {
-    while (b < e && IsBlankOrControl(rec_[b])) ++b;
-    while (e > b && IsBlankOrControl(rec_[e - 1])) --e;
-  }
-  return rec_.substr(b, e - b);
+  const size_t b = nr == 0 ? 0 : seps_[nr - 1] + 1;
+  const std::string_view feld = rec_.substr(b, seps_[nr] - b);
+  return trim ? TrimView(feld) : feld;
 }
 
 String DateiPipe(int Modus, int Nr, const String& Datensatz, const String& Option) {

@@ -51,13 +51,6 @@ void Stuecke(std::string_view text, char trenner, Fn&& f) {
   }
 }
 
-std::string_view Getrimmt(std::string_view s) {
-  size_t b = 0, n = s.size();
-  while (b < n && static_cast<unsigned char>(s[b]) <= 32) ++b;
-  while (n > b && static_cast<unsigned char>(s[n - 1]) <= 32) --n;
-  return s.substr(b, n - b);
-}
-
 // The values of a trimmed entry, its pieces between "," and "|", which are fields 1, 2, ... of
 // its working form; at most `max` are taken. Answers how many were taken.
 int Werte(std::string_view e, std::string_view* werte, int max) {
@@ -98,7 +91,7 @@ int Trenner(std::string_view s, size_t* pos, int max) {
 std::string_view Feld(std::string_view s, const size_t* pos, int n, int k) {
   if (k >= n) return {};
   const size_t b = k == 0 ? 0 : pos[k - 1] + 1;
-  return Getrimmt(s.substr(b, pos[k] - b));
+  return TrimView(s.substr(b, pos[k] - b));
 }
 
 bool IstBackbone(std::string_view wert) {
@@ -171,13 +164,13 @@ char* AlteFelder(char* out, std::string_view e, std::string_view id, std::string
   if (i <= n) {
     size_t j = i;
     while (j < n && !Trennt(e[j])) ++j;
-    eigenerTyp = Getrimmt(e.substr(i, j - i));
+    eigenerTyp = TrimView(e.substr(i, j - i));
     i = j + 1;
   }
   *out++ = ',';
-  out = Schreiben(out, Getrimmt(id));
+  out = Schreiben(out, TrimView(id));
   *out++ = ',';
-  out = Schreiben(out, eigenerTyp.empty() ? Getrimmt(typ) : eigenerTyp);
+  out = Schreiben(out, eigenerTyp.empty() ? TrimView(typ) : eigenerTyp);
   for (int feld = 4; feld <= 18; ++feld) {
     *out++ = ',';
     if (i > n) continue;
@@ -196,9 +189,9 @@ char* AlteFelder(char* out, std::string_view e, std::string_view id, std::string
 // Writes fields 2 to 18 of a port's default entry (Standardeintrag), each led by ",", at `out` and
 // answers their end; at most 48 + id and twice typ characters.
 char* StandardFelder(char* out, std::string_view id, std::string_view typ) {
-  typ = Getrimmt(typ);
+  typ = TrimView(typ);
   *out++ = ',';
-  out = Schreiben(out, Getrimmt(id));
+  out = Schreiben(out, TrimView(id));
   *out++ = ',';
   out = Schreiben(out, typ);
   out = Schreiben(out, ",-,,unbekannt,,");
@@ -245,7 +238,7 @@ String Setzen(const String& form, int k, const String& wert) { return DateiPipe(
 
 String Arbeitsform(std::string_view eintrag) {
   // The trimmed entry (neither "," nor "|" is trimmed) with every "," turned into "|", between two "|".
-  const std::string_view e = Getrimmt(eintrag);
+  const std::string_view e = TrimView(eintrag);
   String form(e.size() + 2, '|');
   char* out = form.data() + 1;
   size_t i = 0;
@@ -272,7 +265,7 @@ std::vector<String> ListeLesen(const String& liste, int bis) {
   int k = 0;
   Stuecke(liste, '*', [&](std::string_view stueck) {
     if (++k > bis) return false;
-    const std::string_view e = Getrimmt(stueck);
+    const std::string_view e = TrimView(stueck);
     if (!e.empty()) out.push_back(Arbeitsform(e));
     return true;
   });
@@ -369,12 +362,12 @@ Reorganisation Reorganisieren(const String& eintrag, const std::function<String(
   // is read up to its first empty piece.
   AlteEintraege alt;
   int k = 0;
-  Stuecke(Getrimmt(alteListe), '*', [&](std::string_view stueck) {
+  Stuecke(TrimView(alteListe), '*', [&](std::string_view stueck) {
     if (++k > kMaxEintraege) return false;
-    const std::string_view e = Getrimmt(stueck);
+    const std::string_view e = TrimView(stueck);
     if (e.empty()) return false;
     std::string_view werte[2];
-    alt.Hinzu(Werte(e, werte, 2) == 2 ? Getrimmt(werte[1]) : std::string_view(), e);
+    alt.Hinzu(Werte(e, werte, 2) == 2 ? TrimView(werte[1]) : std::string_view(), e);
     return true;
   });
   // Every port with its identifier, the type its definition gave and its old entry if there is one.

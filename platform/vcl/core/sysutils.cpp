@@ -423,13 +423,14 @@ int LastDelimiter(std::string_view delimiters, std::string_view s) {
   return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
 }
 
-String Trim(std::string_view s) {
-  // Both ends found first, so the result is copied once.
+std::string_view TrimView(std::string_view s) {
   size_t i = 0, n = s.size();
   while (i < n && IsBlankOrControl(s[i])) ++i;
   while (n > i && IsBlankOrControl(s[n - 1])) --n;
-  return String(s.substr(i, n - i));
+  return s.substr(i, n - i);
 }
+
+String Trim(std::string_view s) { return String(TrimView(s)); }
 
 String TrimLeft(std::string_view s) {
   size_t i = 0;

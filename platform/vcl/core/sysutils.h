@@ -31,6 +31,8 @@ int LastDelimiter(std::string_view delimiters, std::string_view s);
 
 // Remove bytes 0..32 (blanks and control characters) at the ends.
 String Trim(std::string_view s);
+// The same part of `s` without a copy.
+std::string_view TrimView(std::string_view s);
 String TrimLeft(std::string_view s);
 String TrimRight(std::string_view s);
 
