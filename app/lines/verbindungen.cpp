@@ -18,16 +18,10 @@ int Zahl(const String& text) { return StrToIntDef(Trim(text), 0); }
 }  // namespace
 
 Quelle QuelleLesen(const String& zeile) {
-  // Fields 1 to 7 in one pass over the row; a field counts once its closing "|" is there.
-  std::string_view f[8];
-  const std::string_view z = zeile;
-  for (size_t i = 0, anfang = 0; i < 8; ++i) {
-    const size_t ende = z.find('|', anfang);
-    if (ende == std::string_view::npos) break;
-    f[i] = z.substr(anfang, ende - anfang);
-    anfang = ende + 1;
-  }
-  return Quelle{Trim(f[2]), Trim(f[3]), Trim(f[5]), Trim(f[6]), Trim(f[7])};
+  // The row's separators found once for the five fields.
+  const PipeFelder f(zeile);
+  auto feld = [&](int k) { return String(f.Feld(k, true)); };
+  return Quelle{feld(2), feld(3), feld(5), feld(6), feld(7)};
 }
 
 String Ort(const String& orte, const String& schrank) {

@@ -33,10 +33,7 @@ struct RowCursor {
 // ahead. The metadata members are filled when the query opens.
 class TField : public TObject {
   bool GetIsNull() const { return !cursor_->row || !cursor_->row[Index]; }
-  String GetAsString() const {
-    const char* p = cursor_->row ? cursor_->row[Index] : nullptr;
-    return p ? String(p, cursor_->lengths[Index]) : String();
-  }
+  String GetAsString() const { return String(AsView()); }
   int GetAsInteger() const;
   double GetAsFloat() const;
 
