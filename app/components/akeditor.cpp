@@ -10,7 +10,7 @@
 #include "app/foundation/help.h"
 #include "app/objects/rackprogram.h"
 #include "app/reports/exportfrontend.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"

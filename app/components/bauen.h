@@ -1,6 +1,6 @@
 #pragma once
 // Creating the component editor's controls: owner the form, a parent, a name and bounds.
-#include "app/mainwindow/neu.h"
+#include "app/foundation/neu.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"

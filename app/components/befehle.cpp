@@ -3,7 +3,7 @@
 // when it is created (a command the main window does not have yet is passed over).
 #include "app/components/akintern.h"
 #include "app/foundation/rights.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/menus.h"
 

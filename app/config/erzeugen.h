@@ -2,7 +2,7 @@
 // Creating the dialog's controls: owner the form, a parent, a name and bounds.
 #include "app/config/konfig.h"
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/neu.h"
+#include "app/foundation/neu.h"
 #include "platform/vcl/graphics/symbols.h"
 
 // Field n of a pipe record (the page lists hold one record per row).

@@ -2,7 +2,7 @@
 // What the configuration dialog reaches of the main window, in one place: its state through Form1,
 // and the controls that other parts of the program create by their names (passed over while
 // they do not exist).
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/mainform.h"
 
 // The main window; the dialog exists only beside it.

@@ -2,12 +2,20 @@
 
 namespace {
 ProgramWindow* registered = nullptr;
+unsigned generation = 1;
 }  // namespace
 
 ProgramWindow* Program() { return registered; }
 
-void RegisterProgramWindow(ProgramWindow* Window) { registered = Window; }
+void RegisterProgramWindow(ProgramWindow* Window) {
+  registered = Window;
+  ++generation;
+}
 
 void UnregisterProgramWindow(ProgramWindow* Window) {
-  if (registered == Window) registered = nullptr;
+  if (registered != Window) return;
+  registered = nullptr;
+  ++generation;
 }
+
+unsigned ProgramWindowGeneration() { return generation; }

@@ -85,3 +85,20 @@ ProgramWindow* Program();
 // registered one.
 void RegisterProgramWindow(ProgramWindow* Window);
 void UnregisterProgramWindow(ProgramWindow* Window);
+// Counts every change of the registered window (from 1), so that a cast of it can be kept.
+unsigned ProgramWindowGeneration();
+
+// The registered program window as a subsystem's host interface H: what a subsystem needs of one
+// program's main window beyond the program window (the window implements it). nullptr when no
+// window is registered or the program's window does not implement H. The cast is made once per
+// registered window.
+template <class H>
+H* ProgramAls() {
+  static thread_local unsigned generation = 0;
+  static thread_local H* host = nullptr;
+  if (const unsigned g = ProgramWindowGeneration(); g != generation) {
+    generation = g;
+    host = dynamic_cast<H*>(Program());
+  }
+  return host;
+}

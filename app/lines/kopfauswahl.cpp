@@ -8,7 +8,7 @@
 
 #include "app/foundation/database.h"
 #include "app/lines/editorintern.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/racks/schrankeditor.h"
 #include "platform/dbx/sqlexpr.h"

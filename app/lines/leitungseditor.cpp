@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/lines/editorintern.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/racks/schrankeditor.h"
 #include "platform/vcl/core/inifiles.h"

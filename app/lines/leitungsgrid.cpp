@@ -2,7 +2,7 @@
 // selecting ports, the marking counters, the clicks on the input grid and the edit timer that opens
 // the choosers.
 #include "app/lines/editorintern.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"

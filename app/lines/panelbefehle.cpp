@@ -6,7 +6,7 @@
 #include "app/foundation/statuslog.h"
 #include "app/lines/editorintern.h"
 #include "app/lines/panelinfo.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/rackreport.h"
 #include "app/reports/exportfrontend.h"

@@ -3,7 +3,7 @@
 #include "app/foundation/progress.h"
 #include "app/foundation/timestamp.h"
 #include "app/lines/editorintern.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/akports.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -8,7 +8,7 @@
 #include "app/foundation/dialoghelpers.h"
 #include "app/lines/editorintern.h"
 #include "app/lines/kopfauswahl.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/racktab/quickinfo.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/mainwindow/racktab/racktab_intern.h"

@@ -8,7 +8,7 @@
 #include "app/foundation/timestamp.h"
 #include "app/lines/editorintern.h"
 #include "app/lines/verbindungen.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/akports.h"
 #include "app/reports/exportfrontend.h"

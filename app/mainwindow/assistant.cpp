@@ -2,7 +2,7 @@
 
 #include "app/foundation/help.h"
 #include "app/foundation/rights.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/inifiles.h"

@@ -1,7 +1,7 @@
 // The administrator's maintenance commands: the default column widths of each list (from the table
 // felder, else built in) and the reloads of tenants, devices, racks and components.
 #include "app/foundation/layouts.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -2,7 +2,7 @@
 // them), then the tool bar and the commands of each area.
 #include "app/mainwindow/commands.h"
 
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/menus.h"

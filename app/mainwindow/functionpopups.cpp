@@ -3,7 +3,7 @@
 #include <map>
 
 #include "app/foundation/dialoghelpers.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/sysutils.h"

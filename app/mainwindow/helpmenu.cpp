@@ -3,7 +3,7 @@
 #include "app/foundation/clients.h"
 #include "app/foundation/help.h"
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "app/reports/reportstate.h"

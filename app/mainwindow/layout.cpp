@@ -6,9 +6,9 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/mainform.h"
-#include "app/mainwindow/neu.h"
+#include "app/foundation/neu.h"
 #include <type_traits>
 
 #include "platform/vcl/core/sysutils.h"

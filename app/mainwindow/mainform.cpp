@@ -1,5 +1,5 @@
 #include "app/mainwindow/mainform.h"
-#include "app/mainwindow/neu.h"
+#include "app/foundation/neu.h"
 
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/dblogin.h"

@@ -6,12 +6,18 @@
 // Form1->zKonfigPfad.
 // Text fields start with z, integers with i, yes/no options with o.
 #include "app/foundation/programwindow.h"
+#include "app/components/host.h"
+#include "app/lines/host.h"
+#include "app/objects/host.h"
+#include "app/patches/host.h"
+#include "app/racks/host.h"
+#include "app/reports/host.h"
 #include "app/mainwindow/devicetab/details.h"
 #include "app/mainwindow/devicetab/devicetab.h"
-#include "app/mainwindow/state/devicelist.h"
-#include "app/mainwindow/state/general.h"
-#include "app/mainwindow/state/racks.h"
-#include "app/mainwindow/state/tenants.h"
+#include "app/objects/state/devicelist.h"
+#include "app/objects/state/general.h"
+#include "app/objects/state/racks.h"
+#include "app/objects/state/tenants.h"
 #include "app/mainwindow/tenanttab/tenanttab.h"
 #include "app/objects/devicetab.h"
 #include "platform/vcl/forms/controls.h"
@@ -47,6 +53,12 @@ class TSplitter;
 
 class TForm1 : public TForm,
                public ProgramWindow,
+               public BerichtHost,
+               public ObjekteHost,
+               public KomponentenHost,
+               public SchrankHost,
+               public LeitungHost,
+               public PatchHost,
                public GeneralOptions,
                public DeviceListOptions,
                public RackOptions,
@@ -75,6 +87,18 @@ class TForm1 : public TForm,
   void MenuPainter(TMenuItem* Item) override;  // frm1_MenuBearbeitenAdvancedDrawItem
   // The login was cancelled (frm1_MenuDatei_Beenden carries kTagLoginAbgebrochen): the program ends.
   bool LoginCancelled() const;
+
+  // --- Host of the reports and exports (app/reports/host.h; app/mainwindow/hosts/reports.cpp) --
+
+  // --- Host of the objects (app/objects/host.h; app/mainwindow/hosts/objects.cpp) --------------
+
+  // --- Host of the component editor (app/components/host.h; app/mainwindow/hosts/components.cpp)
+
+  // --- Host of the rack editor (app/racks/host.h; app/mainwindow/hosts/racks.cpp) --------------
+
+  // --- Host of the line editor (app/lines/host.h; app/mainwindow/hosts/lines.cpp) --------------
+
+  // --- Host of the patch dialog (app/patches/host.h; app/mainwindow/hosts/patches.cpp) ----------
 
   // --- Controls: database page ----------------------------------------------------------------
   TLabel* frm1_lbl1_Info;

@@ -2,7 +2,7 @@
 // tag, modal show, tool bar repaint), the list, journal, analysis and statistics commands, the
 // network and configuration commands, the logo commands and the export popup.
 #include "app/foundation/rights.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tags.h"

@@ -1,7 +1,7 @@
 // The one painter of every menu item of the main window, its popups and the run-time menus: each
 // family of items (found by the component name) has its pair of colours, the symbol stands in a left
 // column set off by a thin line, and a menu bar's titles and its last filler item are painted too.
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/sysutils.h"

@@ -7,7 +7,7 @@
 
 #include "app/foundation/clients.h"
 #include "app/foundation/layouts.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tenanttab/tenantdata.h"
 #include "app/reports/journal.h"

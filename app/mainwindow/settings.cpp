@@ -10,7 +10,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
@@ -22,6 +22,7 @@
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
+#include "app/foundation/einstellungstabelle.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/graphics/colors.h"
 
@@ -43,33 +44,15 @@ Standard& StandardWerte() {
 
 // ---- Keys read at start and written back unchanged -------------------------------------------------
 
-enum class Art { Bool, Int, Text, BoolAlsInt };
+// The rows name TForm1's fields; the row makers fix the struct, since a field's pointer names the
+// option group that declares it.
+using Eintrag = einstellung::Zeile<TForm1>;
+using einstellung::Art;
 
-struct Eintrag {
-  const char* sektion;
-  const char* schluessel;
-  Art art;
-  bool TForm1::*b;
-  int TForm1::*i;
-  String TForm1::*z;
-  int iStandard;
-  const char* zStandard;
-  bool schreiben;  // false: only read, written by others or never
-};
-
-Eintrag B(const char* s, const char* k, bool TForm1::*f, bool d, bool w = true) {
-  return {s, k, Art::Bool, f, nullptr, nullptr, d ? 1 : 0, "", w};
-}
-Eintrag I(const char* s, const char* k, int TForm1::*f, int d, bool w = true) {
-  return {s, k, Art::Int, nullptr, f, nullptr, d, "", w};
-}
-// A yes/no key held as the integer 1 or 0.
-Eintrag BI(const char* s, const char* k, int TForm1::*f, bool d) {
-  return {s, k, Art::BoolAlsInt, nullptr, f, nullptr, d ? 1 : 0, "", true};
-}
-Eintrag Z(const char* s, const char* k, String TForm1::*f, const char* d) {
-  return {s, k, Art::Text, nullptr, nullptr, f, 0, d, true};
-}
+Eintrag B(const char* s, const char* k, bool TForm1::*f, bool d, bool w = true) { return einstellung::B<TForm1>(s, k, f, d, w); }
+Eintrag I(const char* s, const char* k, int TForm1::*f, int d, bool w = true) { return einstellung::I<TForm1>(s, k, f, d, w); }
+Eintrag BI(const char* s, const char* k, int TForm1::*f, bool d) { return einstellung::BI<TForm1>(s, k, f, d); }
+Eintrag Z(const char* s, const char* k, String TForm1::*f, const char* d) { return einstellung::Z<TForm1>(s, k, f, d); }
 
 const std::vector<Eintrag>& Eintraege() {
   using F = TForm1;
@@ -423,22 +406,7 @@ void TForm1::EinstellungenLesen() {
   if (const String fehler = ini.ReadError(); !fehler.empty())
     Application->MessageBox(fehler, "Form1::FormShow()", MB_OK | MB_ICONWARNING);
 
-  for (const Eintrag& e : Eintraege()) {
-    switch (e.art) {
-      case Art::Bool:
-        this->*e.b = ini.ReadBool(e.sektion, e.schluessel, e.iStandard != 0);
-        break;
-      case Art::Int:
-        this->*e.i = ini.ReadInteger(e.sektion, e.schluessel, e.iStandard);
-        break;
-      case Art::BoolAlsInt:
-        this->*e.i = ini.ReadBool(e.sektion, e.schluessel, e.iStandard != 0) ? 1 : 0;
-        break;
-      case Art::Text:
-        this->*e.z = ini.ReadString(e.sektion, e.schluessel, e.zStandard);
-        break;
-    }
-  }
+  einstellung::Lesen(ini, *this, Eintraege());
 
   // The largest text file the program reads (sample data, journals, client files), in MB; a value of
   // 0 or less gives the default. Only read: the key is written by an administrator, not the program.
@@ -508,23 +476,7 @@ bool TForm1::EinstellungenSchreiben() {
     TIniFile ini(zKundeIni);
     ini.BeginUpdate();
 
-    for (const Eintrag& e : Eintraege()) {
-      if (!e.schreiben) continue;
-      switch (e.art) {
-        case Art::Bool:
-          ini.WriteBool(e.sektion, e.schluessel, this->*e.b);
-          break;
-        case Art::Int:
-          ini.WriteInteger(e.sektion, e.schluessel, this->*e.i);
-          break;
-        case Art::BoolAlsInt:
-          ini.WriteBool(e.sektion, e.schluessel, this->*e.i != 0);
-          break;
-        case Art::Text:
-          ini.WriteString(e.sektion, e.schluessel, this->*e.z);
-          break;
-      }
-    }
+    einstellung::Schreiben(ini, *this, Eintraege());
 
     if (oKoordinaten) {
       ini.WriteInteger("Anzeige", "StartX", Left);

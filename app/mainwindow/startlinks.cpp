@@ -1,6 +1,6 @@
 // The start page's link labels in the seven area tiles, the folder commands of the menu "&Datei",
 // the tab commands, and the controls elsewhere in the window that run a menu command.
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "app/reports/exportfrontend.h"

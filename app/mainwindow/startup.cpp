@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "app/reports/journal.h"
 #include "platform/dbx/sqlexpr.h"

@@ -1,7 +1,7 @@
 // The status bar: seven owner-drawn panels in the colours of their areas. Panel 0 is a small
 // message channel (a leading " ! ", " * " or " # " colours it), panel 5 is the connection flag
 // ("0" = connected) shown as a symbol.
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "app/reports/journal.h"
 #include "platform/vcl/core/sysutils.h"

@@ -2,7 +2,7 @@
 // colours of their areas, the export of the active page in the format chosen on the export button's
 // drop-down menu, the tab buttons "Mandant" and "Geräte", help and the line editor.
 #include "app/foundation/help.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tags.h"

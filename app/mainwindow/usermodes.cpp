@@ -4,7 +4,7 @@
 // control takes part as soon as its form creates it under that name.
 #include "app/foundation/clients.h"
 #include "app/foundation/rights.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/cp1252.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/lists.h"

@@ -3,8 +3,8 @@
 #include "app/objects/devicetab.h"
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/byname.h"
-#include "app/mainwindow/neu.h"
+#include "app/foundation/byname.h"
+#include "app/foundation/neu.h"
 #include "app/objects/programstate.h"
 #include "app/objects/records.h"
 #include "platform/vcl/forms/comctrls.h"

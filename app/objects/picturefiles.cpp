@@ -1,6 +1,6 @@
 #include "app/objects/picturefiles.h"
 
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/foundation/timestamp.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "app/objects/picturefiles.h"
 #include "app/objects/planoverlay.h"

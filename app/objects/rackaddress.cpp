@@ -2,7 +2,7 @@
 #include "app/objects/rackaddress.h"
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/objects/programstate.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"

@@ -7,7 +7,7 @@
 
 #include "app/foundation/database.h"
 #include "app/foundation/statuslog.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"

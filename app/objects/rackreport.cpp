@@ -9,7 +9,7 @@
 #include "app/foundation/progress.h"
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/objects/programstate.h"
 #include "app/objects/rackaddress.h"
 #include "app/reports/exportwriter.h"

@@ -5,8 +5,8 @@
 
 #include "app/foundation/help.h"
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/byname.h"
-#include "app/mainwindow/neu.h"
+#include "app/foundation/byname.h"
+#include "app/foundation/neu.h"
 #include "app/objects/programstate.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"

@@ -4,7 +4,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/objects/programstate.h"
 #include "app/objects/recorddialog.h"
 #include "app/objects/recorddialog_intern.h"

@@ -2,7 +2,7 @@
 // choice files and (accessories) the database, and taken over into the shown record.
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/objects/programstate.h"
 #include "app/objects/recorddialog.h"
 #include "app/objects/recorddialog_intern.h"

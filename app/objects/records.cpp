@@ -7,7 +7,7 @@
 
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/objects/devicetab.h"
 #include "app/objects/programstate.h"
 #include "app/objects/rackaddress.h"

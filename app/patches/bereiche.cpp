@@ -9,7 +9,7 @@
 #include "app/foundation/help.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "app/objects/colours.h"
 #include "app/patches/bereichsdaten.h"

@@ -14,7 +14,7 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/graphics/imagelist.h"
 
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 
 using namespace patchdialog;
 using patches::kGeraeteport;

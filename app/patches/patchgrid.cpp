@@ -6,7 +6,7 @@
 #include "app/components/bauen.h"
 #include "app/foundation/database.h"
 #include "app/foundation/search.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/recorddialog.h"
 #include "app/patches/patchintern.h"

@@ -6,7 +6,7 @@
 
 #include "app/foundation/database.h"
 #include "app/foundation/dialoghelpers.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/racktab/portdata.h"
 #include "app/mainwindow/racktab/rackzoom.h"
 #include "app/objects/rackprogram.h"

@@ -4,7 +4,7 @@
 #include "app/foundation/help.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/racks/editorintern.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -5,7 +5,7 @@
 // reached by name; one not built yet is passed over.
 #include "app/components/akeditor.h"
 #include "app/foundation/rights.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/racks/editorintern.h"
 #include "platform/vcl/forms/buttons.h"
 #include "platform/vcl/forms/clipbrd.h"

@@ -12,7 +12,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/search.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/devicetab/devicetab.h"
 #include "app/mainwindow/devicetab/rackpage.h"
 #include "app/mainwindow/mainform.h"

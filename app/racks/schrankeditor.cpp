@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "app/foundation/database.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/objects/rackreport.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/racks/editorintern.h"

@@ -9,7 +9,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/search.h"
 #include "app/foundation/timestamp.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/pictures/viewer.h"
 #include "app/objects/pictures.h"

@@ -7,7 +7,7 @@
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
 #include "app/foundation/programwindow.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"

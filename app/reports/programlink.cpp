@@ -5,7 +5,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/statuslog.h"
 #include "app/foundation/programwindow.h"
-#include "app/mainwindow/state/general.h"
+#include "app/objects/state/general.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

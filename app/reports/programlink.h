@@ -2,7 +2,7 @@
 // What the reports and exports read of the running program and the few values they write back:
 // every access to the main window of this area goes through this file, so the rest of the area
 // sees only plain values and controls.
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "platform/vcl/core/types.h"
 
 class TComponent;
@@ -45,7 +45,7 @@ void XMLEinstellungenSetzen(const String& Coding, bool Sonder, int CData);
 // The main window as owner of run-time controls and as the window that dialogs disable.
 TComponent* Hauptfenster();
 // A component of the main window by its name; nullptr when the window or the component is missing.
-// The name stands in the caller's by-name table (app/mainwindow/byname.h).
+// The name stands in the caller's by-name table (app/foundation/byname.h).
 TComponent* HauptElement(const char* Name);
 template <class T>
 T* HauptElementAls(const char* Name) {

@@ -1,9 +1,9 @@
 #pragma once
 // Helpers shared by the device tab's source files.
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/devicetab/devicetab.h"
 #include "app/mainwindow/mainform.h"
-#include "app/mainwindow/neu.h"
+#include "app/foundation/neu.h"
 
 namespace geraetetab {
 

@@ -10,7 +10,7 @@
 #endif
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "app/objects/pictures.h"
 #include "platform/vcl/core/files.h"

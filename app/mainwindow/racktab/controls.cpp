@@ -1,7 +1,7 @@
 // The rack tab's controls: created on the main window's rack tab pages under the program's names,
 // with their design captions, sizes and handlers.
 #include "app/mainwindow/mainform.h"
-#include "app/mainwindow/neu.h"
+#include "app/foundation/neu.h"
 #include "app/mainwindow/pictures/pictures_intern.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "platform/vcl/forms/comctrls.h"

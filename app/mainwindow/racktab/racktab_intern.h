@@ -2,7 +2,7 @@
 // What the rack tab's sources share: the main window, the connection state, field reads of pipe
 // records, and the one cell painter of the rack tab's lists.
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/mainwindow/racktab/reportcall.h"

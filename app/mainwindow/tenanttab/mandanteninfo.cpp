@@ -19,7 +19,7 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 
 namespace {
 // The names this file reaches by string, for the by-name check (docs/byname.md).

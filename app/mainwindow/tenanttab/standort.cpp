@@ -15,7 +15,7 @@
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 
 namespace {
 // The names this file reaches by string, for the by-name check (docs/byname.md).

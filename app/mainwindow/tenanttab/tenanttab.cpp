@@ -12,7 +12,7 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 
 namespace {
 // The names this file reaches by string, for the by-name check (docs/byname.md).

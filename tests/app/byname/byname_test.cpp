@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/programstart.h"
 #include "platform/vcl/forms/vcl.h"
 

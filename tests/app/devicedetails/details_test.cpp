@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include "app/devicetab/devicetab_fixture.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/devicetab/detaildata.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/dialogs.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "app/devicetab/devicetab_fixture.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/pictures/viewer.h"
 #include "app/objects/pictures.h"
 #include "platform/vcl/forms/dialogs.h"

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "app/devicetab/devicetab_fixture.h"
-#include "app/mainwindow/byname.h"
+#include "app/foundation/byname.h"
 #include "app/mainwindow/tenanttab/tenantdata.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"

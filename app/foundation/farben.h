@@ -1,0 +1,20 @@
+#pragma once
+// The program's own colours, each named once by its value. The Windows names the platform already
+// gives (clSkyBlue 0xF0CAA6, clMoneyGreen 0xC0DCC0, clCream 0xF0FBFF, clGray 0x808080, clGreen,
+// clNavy ...) are used under those names and not repeated here. Values are TColor (0x00BBGGRR).
+#include "platform/vcl/graphics/colors.h"
+
+namespace farbe {
+
+constexpr TColor kHellblau = static_cast<TColor>(0xFFEEDD);    // RGB 221, 238, 255: fixed columns, titles
+constexpr TColor kEisblau = static_cast<TColor>(0xFEEFEE);     // RGB 238, 239, 254
+constexpr TColor kStahlblau = static_cast<TColor>(0xEEDDCC);   // RGB 204, 221, 238
+constexpr TColor kHellgrau = static_cast<TColor>(0xEEEEEE);    // RGB 238, 238, 238: grey rows, backgrounds
+constexpr TColor kSilbergrau = static_cast<TColor>(0xE0E0E0);  // RGB 224, 224, 224: neutral, unreadable panel colour
+constexpr TColor kMittelgrau = static_cast<TColor>(0xB0B0B0);  // RGB 176, 176, 176: secondary text, locations
+constexpr TColor kHellrot = static_cast<TColor>(0x6A6AFF);     // RGB 255, 106, 106
+constexpr TColor kGelbgruen = static_cast<TColor>(0x2FFFAD);   // RGB 173, 255, 47
+constexpr TColor kBlassgruen = static_cast<TColor>(0xEEFFEE);  // RGB 238, 255, 238: fixed cells, free ports
+constexpr TColor kRosa = static_cast<TColor>(0xFFDDFF);        // RGB 255, 221, 255
+
+}  // namespace farbe

@@ -1,0 +1,79 @@
+#include "app/foundation/kit.h"
+
+#include "app/foundation/farben.h"
+#include "app/foundation/pipe.h"
+#include "app/foundation/programwindow.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/forms.h"
+#include "platform/vcl/graphics/canvas.h"
+#include "platform/vcl/graphics/imagelist.h"
+#include "platform/vcl/graphics/symbols.h"
+
+namespace kit {
+
+String F(int n, const String& Satz) { return DateiPipe(1, n, Satz, ""); }
+String FT(int n, const String& Satz) { return DateiPipe(1, n, Satz, "!!"); }
+
+bool Verbunden() { return Program() && Program()->Connected(); }
+bool Beobachter() { return Program() && Program()->ObserverMode(); }
+bool Debug() { return Program() && Program()->oDebug; }
+String Benutzer() { return Program() ? DateiPipe(1, 1, Program()->zAktBenutzer, "!!") : String(); }
+String Computer() { return Program() ? Trim(Program()->ComputerCaption()) : String(); }
+
+bool Frage(const String& Text, const String& Caption, unsigned Icon, bool NeinVorgabe) {
+  return Application->MessageBox(Text, Caption, MB_YESNO | Icon | (NeinVorgabe ? MB_DEFBUTTON2 : 0)) == IDYES;
+}
+
+void Zeile(TCanvas* c, const TRect& r, const String& Text, TColor Farbe, TColor Hintergrund, const String& Grau,
+           bool Fett) {
+  c->Brush->Style = bsSolid;
+  c->Brush->Color = Hintergrund;
+  c->FillRect(r);
+  c->Font->Name = "Arial";
+  c->Font->Size = 8;
+  c->Font->Style = Fett ? TFontStyles() << fsBold : TFontStyles();
+  c->Font->Color = Farbe;
+  c->Brush->Style = bsClear;
+  TRect t(r.Left + 1, r.Top, r.Right - 2, r.Bottom);
+  DrawText(c, Text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+  if (!Grau.empty()) {
+    c->Font->Color = farbe::kMittelgrau;
+    TRect g(t.Left + c->TextWidth(Text), t.Top, t.Right, t.Bottom);
+    DrawText(c, Grau, g, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+  }
+  if (Fett) c->Font->Style = TFontStyles();
+  c->Brush->Style = bsSolid;
+}
+
+void Rahmen(TCanvas* c, const TRect& r, TColor Farbe) {
+  c->Brush->Style = bsClear;
+  c->Pen->Color = Farbe;
+  c->Pen->Width = 1;
+  c->Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+  c->Brush->Style = bsSolid;
+}
+
+TImageList* Symbole() {
+  if (Program())
+    if (TImageList* l = Program()->Symbols()) return l;
+  return MainSymbols();
+}
+
+void Symbol(TCanvas* c, int Nr, int x, int y) { Symbole()->Draw(c, x, y, Nr, true); }
+
+void SymbolBitmap(TBitmap* Bild, int Nr) {
+  if (Nr >= 0) Symbole()->GetBitmap(Nr, Bild);
+}
+
+void SymbolBild(TImage* Bild, int Nr, bool Zeiger) {
+  if (!Bild || Nr < 0) return;
+  Symbole()->GetBitmap(Nr, Bild->Picture->Bitmap());
+  if (Zeiger) {
+    Bild->Picture->Bitmap()->Transparent = true;
+    Bild->Transparent = true;
+    Bild->Cursor = crHandPoint;
+  }
+}
+
+}  // namespace kit

@@ -1,0 +1,50 @@
+#pragma once
+// The shared kit of every program's dialogs: the program's state as the dialogs ask for it (through
+// the program window), the field shortcuts of pipe records, the question box, the one-line cell
+// painter and the program's symbols. A dialog uses these instead of helpers of its own.
+#include "platform/vcl/core/types.h"
+#include "platform/vcl/graphics/colors.h"
+
+class TBitmap;
+class TCanvas;
+class TImage;
+class TImageList;
+struct TRect;
+
+namespace kit {
+
+// Field n of a pipe record as it stands, and trimmed.
+String F(int n, const String& Satz);
+String FT(int n, const String& Satz);
+
+// The program's state: connected to its database as far as it has shown it, observer mode on,
+// debug mode on; false while no program window exists.
+bool Verbunden();
+bool Beobachter();
+bool Debug();
+// The logged-in user's name (field 1 of the user record) and this computer's name as the window
+// shows it (trimmed).
+String Benutzer();
+String Computer();
+
+// A question box with Yes and No; true for Yes. `neinVorgabe`: No is preselected.
+bool Frage(const String& Text, const String& Caption, unsigned Icon, bool NeinVorgabe = true);
+
+// One line of text in a cell: the background filled, the text in Arial 8 (bold on request),
+// vertically centred, 1 pixel in from the left and 2 from the right; `Grau` follows the text in
+// grey (farbe::kMittelgrau). The brush is left solid.
+void Zeile(TCanvas* c, const TRect& r, const String& Text, TColor Farbe, TColor Hintergrund, const String& Grau = "",
+           bool Fett = false);
+// A one-pixel frame around a rectangle, its inside left as it is.
+void Rahmen(TCanvas* c, const TRect& r, TColor Farbe);
+
+// The program's symbol list (the program window's; the shared list while no window exists).
+TImageList* Symbole();
+// Symbol `Nr` drawn transparent at x, y.
+void Symbol(TCanvas* c, int Nr, int x, int y);
+// Symbol `Nr` as the picture of an image (a negative number leaves the picture alone); `Zeiger`:
+// transparent with the hand pointer, as the clickable symbols of the dialogs.
+void SymbolBild(TImage* Bild, int Nr, bool Zeiger = false);
+void SymbolBitmap(TBitmap* Bild, int Nr);
+
+}  // namespace kit

@@ -1,0 +1,6 @@
+#include "app/foundation/oeffner.h"
+
+Formularoeffner& Oeffner() {
+  static Formularoeffner table;
+  return table;
+}

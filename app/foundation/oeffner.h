@@ -1,0 +1,26 @@
+#pragma once
+// The program's forms opened by type. A form's own header declares its typed opener (open the rack
+// editor on a rack for a caller mode, ...); code in a library below the form, which cannot call into
+// it, opens it through this table, which the program start fills when it creates the forms. An
+// empty entry (a form this program does not have) is passed over by the caller.
+#include <functional>
+
+#include "platform/vcl/core/types.h"
+
+struct Formularoeffner {
+  // --- record dialog, rack picture (app/objects) ---
+
+  // --- component editor (app/components) ---
+
+  // --- configuration dialog (app/config) ---
+
+  // --- rack editor, panel zoom, extended panel data (app/racks) ---
+
+  // --- line editor (app/lines) ---
+
+  // --- patch dialog, range functions, device history (app/patches) ---
+
+};
+
+// The program's table; the program start fills it.
+Formularoeffner& Oeffner();
