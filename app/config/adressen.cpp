@@ -14,6 +14,7 @@
 #include "app/foundation/rights.h"
 #include "app/foundation/search.h"
 #include "app/foundation/timestamp.h"
+#include "app/objects/state/general.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -98,7 +99,7 @@ bool AdressNameGueltig(const String& Name) { return !Name.empty() && Pos("<neu",
 
 // ---- Page ------------------------------------------------------------------------------------
 
-void TForm3::AdressenErzeugen() {
+void KonfigDialog::AdressenErzeugen() {
   TTabSheet* p = frm3_tabK_Adressen;
   frm3_img4_Funktionen = NeuBild(this, p, "frm3_img4_Funktionen", 88, "Funktionen", 30, 4);
   frm3_imgK_Adresse_Opt1 = NeuBild(this, p, "frm3_imgK_Adresse_Opt1", 7, "Listenoptionen", 50, 4);
@@ -107,18 +108,18 @@ void TForm3::AdressenErzeugen() {
   frm3_imgK_Adresse_Loesch = NeuBild(this, p, "frm3_imgK_Adresse_Loesch", 61, "Aktuelle Adresse löschen", 110, 4);
   frm3_imgK_Adresse_Neu = NeuBild(this, p, "frm3_imgK_Adresse_Neu", 60, "Eine Adresse neu anlegen", 130, 4);
   struct Versteckt {
-    TImage* TForm3::*bild;
+    TImage* KonfigDialog::*bild;
     const char* name;
     int symbol;
     const char* hint;
   };
   const Versteckt versteckt[] = {
-      {&TForm3::frm3_imgK_Adresse_Aktuell, "frm3_imgK_Adresse_Aktuell", 89, "Adressenliste neu aufbauen"},
-      {&TForm3::frm3_imgK_Adresse_Markierten, "frm3_imgK_Adresse_Markierten", 32, "Markierten Datensatz anzeigen"},
-      {&TForm3::frm3_imgK_Adresse_ListeEnde, "frm3_imgK_Adresse_ListeEnde", 83, "An das Ende der Liste scrollen"},
-      {&TForm3::frm3_imgK_Adresse_Export, "frm3_imgK_Adresse_Export", 1, "Exportieren"},
-      {&TForm3::frm3_imgK_Adresse_HMTL, "frm3_imgK_Adresse_HMTL", 47, "HTML Dokument mit Links erstellen"},
-      {&TForm3::frm1_imgK_AdrTSort, "frm1_imgK_AdrTSort", 7, "Tabellenspalten sortieren"},
+      {&KonfigDialog::frm3_imgK_Adresse_Aktuell, "frm3_imgK_Adresse_Aktuell", 89, "Adressenliste neu aufbauen"},
+      {&KonfigDialog::frm3_imgK_Adresse_Markierten, "frm3_imgK_Adresse_Markierten", 32, "Markierten Datensatz anzeigen"},
+      {&KonfigDialog::frm3_imgK_Adresse_ListeEnde, "frm3_imgK_Adresse_ListeEnde", 83, "An das Ende der Liste scrollen"},
+      {&KonfigDialog::frm3_imgK_Adresse_Export, "frm3_imgK_Adresse_Export", 1, "Exportieren"},
+      {&KonfigDialog::frm3_imgK_Adresse_HMTL, "frm3_imgK_Adresse_HMTL", 47, "HTML Dokument mit Links erstellen"},
+      {&KonfigDialog::frm1_imgK_AdrTSort, "frm1_imgK_AdrTSort", 7, "Tabellenspalten sortieren"},
   };
   for (const Versteckt& v : versteckt) {
     this->*v.bild = NeuBild(this, p, v.name, v.symbol, v.hint, 150, 4);
@@ -214,12 +215,12 @@ void TForm3::AdressenErzeugen() {
   };
 }
 
-void TForm3::frm3_btnK_Adresse_GrdAktClick(TObject*) {
+void KonfigDialog::frm3_btnK_Adresse_GrdAktClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Adresse_GrdAktClick()", [&] {
-    TForm1& f = HF();
+    ProgramWindow& f = HF();
     TStringGrid* g = frm3_grdK_AdrListe;
     int anzahl = 0;
-    if (DBVerbunden()) {
+    if (kit::Verbunden()) {
       const String q = f.zHochkomma;
       const String r = DB_TabelleLesen(22, 0, "SELECT * FROM adressen ORDER BY " + q + "01_Name" + q + " ASC", "", g);
       if (!TryStrToInt(DateiPipe(1, 1, r, "!!"), anzahl)) anzahl = 0;
@@ -232,13 +233,13 @@ void TForm3::frm3_btnK_Adresse_GrdAktClick(TObject*) {
     frm3_lblK_Adresse1->Caption = "Adressen (" + IntToStr(anzahl) + "):";
     g->RowCount = anzahl + 2;
     g->Cells[0][anzahl + 1] = kNeueAdresse;
-    f.frm1_stbStatus->Panels->Items[6]->Text = " Aktualisierung = " + ZeitStempel(12, "");
-    f.frm1_stbStatus->Repaint();
+    f.StatusBar()->Panels->Items[6]->Text = " Aktualisierung = " + ZeitStempel(12, "");
+    f.StatusBar()->Repaint();
     frm3_stbStatus->SimpleText = "Adressen: " + String(" Aktualisierung = ") + ZeitStempel(12, "");
   });
 }
 
-void TForm3::frm3_grdK_AdrListeDblClick(TObject*) {
+void KonfigDialog::frm3_grdK_AdrListeDblClick(TObject*) {
   RunGuarded("TForm3::frm3_grdK_Adresse_ListeDblClick()", [&] {
     TStringGrid* g = frm3_grdK_AdrListe;
     const int zeile = g->Row;
@@ -265,14 +266,14 @@ void TForm3::frm3_grdK_AdrListeDblClick(TObject*) {
   });
 }
 
-void TForm3::AdressPanelSchliessen() {
+void KonfigDialog::AdressPanelSchliessen() {
   frm3_grdK_AdrListe->Enabled = true;
   frm3_grdK_AdrListe->Repaint();
   frm3_panK_Adresse_Eingabe->Visible = false;
   if (frm3_grdK_AdrListe->CanFocus()) frm3_grdK_AdrListe->SetFocus();
 }
 
-void TForm3::frm3_btnK_Adresse_EingabeOkClick(TObject*) {
+void KonfigDialog::frm3_btnK_Adresse_EingabeOkClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Adresse_EingabeOkClick()", [&] {
     if (!Sicherheit(1, 7, "")) return;
     const int tag = frm3_btnK_Adresse_EingabeOk->Tag;
@@ -293,14 +294,14 @@ void TForm3::frm3_btnK_Adresse_EingabeOkClick(TObject*) {
     AdressPanelSchliessen();
     Screen->Cursor = crHourGlass;
     DB_RecordFunktion(tag == 99 ? 5 : 1, 0, "adressen", "|01_Name|02_Zusatz|", DatensatzFuerTabelle("adressen", rec),
-                      HF().frm1_rtf1_Status);
+                      HF().StatusLog());
     frm3_btnK_Adresse_GrdAktClick(frm3_btnK_Adresse_GrdAkt);
     Screen->Cursor = crDefault;
     KonfigAenderung("Änderung in der Adressenverwaltung.");
   });
 }
 
-void TForm3::frm3_btnK_Adresse_EingabeLoeClick(TObject*) {
+void KonfigDialog::frm3_btnK_Adresse_EingabeLoeClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Adresse_EingabeLoeClick()", [&] {
     if (!Sicherheit(1, 7, "")) return;
     if (Application->MessageBox("Wollen Sie wiklich die aktuelle Adresse löschen!?\r\r=> " + frm3_edK_Adresse_Name->Text(),
@@ -311,25 +312,25 @@ void TForm3::frm3_btnK_Adresse_EingabeLoeClick(TObject*) {
   });
 }
 
-void TForm3::frm3_btnK_Adresse_EingabeCancelClick(TObject*) { AdressPanelSchliessen(); }
-void TForm3::frm3_imgK_Adresse_EingabeNoClick(TObject*) { AdressPanelSchliessen(); }
+void KonfigDialog::frm3_btnK_Adresse_EingabeCancelClick(TObject*) { AdressPanelSchliessen(); }
+void KonfigDialog::frm3_imgK_Adresse_EingabeNoClick(TObject*) { AdressPanelSchliessen(); }
 
-void TForm3::frm3_imgK_Adresse_OKClick(TObject*) {
+void KonfigDialog::frm3_imgK_Adresse_OKClick(TObject*) {
   if (frm3_grdK_AdrListe->Row > 0) frm3_grdK_AdrListeDblClick(frm3_grdK_AdrListe);
   else ShowMessage("Bitte markieren Sie erst eine gültige Adresse.");
 }
 
-void TForm3::frm3_imgK_Adresse_NeuClick(TObject*) {
+void KonfigDialog::frm3_imgK_Adresse_NeuClick(TObject*) {
   TStringGrid* g = frm3_grdK_AdrListe;
   g->Row = g->RowCount - 1;
   frm3_grdK_AdrListeDblClick(g);
 }
 
-void TForm3::frm3_imgK_Adresse_LoeschClick(TObject*) {
+void KonfigDialog::frm3_imgK_Adresse_LoeschClick(TObject*) {
   TStringGrid* g = frm3_grdK_AdrListe;
   const int zeile = g->Row;
   const String rec = zeile >= 0 && zeile < g->RowCount ? String(g->Cells[0][zeile]) : String();
-  if (HF().oDebug) ShowMessage("Zeilenindex iRow: " + IntToStr(zeile) + "\r\rInhalt zData:\r" + rec);
+  if (kit::Debug()) ShowMessage("Zeilenindex iRow: " + IntToStr(zeile) + "\r\rInhalt zData:\r" + rec);
   if (zeile <= 0 || Trim(rec).empty()) {
     ShowMessage("Bitte markieren Sie erst einen gültigen Adresseneintrag.");
     return;
@@ -343,7 +344,7 @@ void TForm3::frm3_imgK_Adresse_LoeschClick(TObject*) {
   frm3_grdK_AdrListeDblClick(g);
 }
 
-void TForm3::frm3_imgK_Adresse_MarkiertenClick(TObject*) {
+void KonfigDialog::frm3_imgK_Adresse_MarkiertenClick(TObject*) {
   RunGuarded("TForm3::frm3_imgK_AdrMarkiertenClick()", [&] {
     TStringGrid* g = frm3_grdK_AdrListe;
     if (g->RowCount <= 1 || g->Row <= 0) return;
@@ -353,7 +354,7 @@ void TForm3::frm3_imgK_Adresse_MarkiertenClick(TObject*) {
   });
 }
 
-void TForm3::frm3_imgK_Adresse_ListeEndeClick(TObject*) {
+void KonfigDialog::frm3_imgK_Adresse_ListeEndeClick(TObject*) {
   RunGuarded("TForm3::frm3_imgK_AdrListeEndeClick()", [&] {
     TStringGrid* g = frm3_grdK_AdrListe;
     if (g->RowCount <= 1) return;
@@ -365,7 +366,7 @@ void TForm3::frm3_imgK_Adresse_ListeEndeClick(TObject*) {
       int oben = letzte;
       if (sichtbar < letzte) oben -= passen - 1;
       oben = std::max(oben, 0);
-      if (HF().oDebug)
+      if (kit::Debug())
         ShowMessage("Anzahl Zeilen sichtbar: " + IntToStr(passen) + "\r\rVisibleRow: " + IntToStr(sichtbar) +
                     "\r\rIndex letzte Zeile iAnz: " + IntToStr(oben));
       g->TopRow = oben;
@@ -375,7 +376,7 @@ void TForm3::frm3_imgK_Adresse_ListeEndeClick(TObject*) {
   });
 }
 
-void TForm3::frm3_btnK_Adresse_SuchenClick(TObject*) {
+void KonfigDialog::frm3_btnK_Adresse_SuchenClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Adresse_SuchenClick()", [&] {
     frm3_chkK_Adresse_OptS->Visible = false;
     const String begriff = frm3_edK_Adresse_Suche->Text;
@@ -391,34 +392,34 @@ void TForm3::frm3_btnK_Adresse_SuchenClick(TObject*) {
   });
 }
 
-void TForm3::frm3_edK_Adresse_SucheClick(TObject*) {
+void KonfigDialog::frm3_edK_Adresse_SucheClick(TObject*) {
   frm3_btnK_Adresse_Suchen->Caption = "Suchen";
   frm3_btnK_Adresse_Suchen->Default = true;
   if (Pos("<Ihre Angabe>", frm3_edK_Adresse_Suche->Text()) > 0) frm3_edK_Adresse_Suche->SelectAll();
 }
 
-void TForm3::frm3_edK_Adresse_SucheEnter(TObject*) { frm3_btnK_Adresse_Suchen->Default = true; }
-void TForm3::frm3_edK_Adresse_SucheExit(TObject*) { frm3_btnK_Adresse_Suchen->Default = false; }
+void KonfigDialog::frm3_edK_Adresse_SucheEnter(TObject*) { frm3_btnK_Adresse_Suchen->Default = true; }
+void KonfigDialog::frm3_edK_Adresse_SucheExit(TObject*) { frm3_btnK_Adresse_Suchen->Default = false; }
 
-void TForm3::frm3_chkK_Adresse_Opt1ClickCheck(TObject*) {
+void KonfigDialog::frm3_chkK_Adresse_Opt1ClickCheck(TObject*) {
   if (OptionsHaken(frm3_chkK_Adresse_Opt1, {&oARahmenZ, &oARahmenS, &oAZeileGrau})) return;
   frm3_grdK_AdrListe->Repaint();
 }
 
-void TForm3::frm3_chkK_Adresse_OptSClickCheck(TObject*) {
+void KonfigDialog::frm3_chkK_Adresse_OptSClickCheck(TObject*) {
   Application->ProcessMessages();
   if (OptionsHaken(frm3_chkK_Adresse_OptS, {&oAGrossKlein, &oAZelleFarbe})) return;
   frm3_grdK_AdrListe->Repaint();
 }
 
-void TForm3::frm3_imgK_Adresse_Opt1Click(TObject*) { frm3_chkK_Adresse_Opt1->Visible = !frm3_chkK_Adresse_Opt1->Visible; }
-void TForm3::frm3_imgK_Adresse_OptSClick(TObject*) { frm3_chkK_Adresse_OptS->Visible = !frm3_chkK_Adresse_OptS->Visible; }
+void KonfigDialog::frm3_imgK_Adresse_Opt1Click(TObject*) { frm3_chkK_Adresse_Opt1->Visible = !frm3_chkK_Adresse_Opt1->Visible; }
+void KonfigDialog::frm3_imgK_Adresse_OptSClick(TObject*) { frm3_chkK_Adresse_OptS->Visible = !frm3_chkK_Adresse_OptS->Visible; }
 
 // The address list (row records in column 0) as a text export and as an HTML page with links.
-void TForm3::frm3_imgK_Adresse_ExportClick(TObject*) { Exportieren(1, 1, 0, "Adressen", "", frm3_grdK_AdrListe); }
-void TForm3::frm3_imgK_Adresse_HMTLClick(TObject*) { Exportieren(1, 30, 0, "Adressen", "", frm3_grdK_AdrListe); }
+void KonfigDialog::frm3_imgK_Adresse_ExportClick(TObject*) { Exportieren(1, 1, 0, "Adressen", "", frm3_grdK_AdrListe); }
+void KonfigDialog::frm3_imgK_Adresse_HMTLClick(TObject*) { Exportieren(1, 30, 0, "Adressen", "", frm3_grdK_AdrListe); }
 
-void TForm3::frm1_imgK_AdrTSortClick(TObject*) {
+void KonfigDialog::frm1_imgK_AdrTSortClick(TObject*) {
   frm3_lbK_Tabelle_Liste->ItemIndex = 5;
   frm3_btnK_Tabelle->Tag = 0;
   frm3_btnK_TabelleClick(frm3_btnK_Tabelle);
@@ -426,7 +427,7 @@ void TForm3::frm1_imgK_AdrTSortClick(TObject*) {
   frm3_tabK_Konfig->ActivePage = frm3_tabK_Tabellen;
 }
 
-void TForm3::AdresseFunktion(int Position) {
+void KonfigDialog::AdresseFunktion(int Position) {
   switch (Position) {
     case 1: frm3_btnK_Adresse_GrdAktClick(frm3_btnK_Adresse_GrdAkt); break;
     case 2: frm3_imgK_Adresse_NeuClick(frm3_imgK_Adresse_Neu); break;
@@ -441,7 +442,7 @@ void TForm3::AdresseFunktion(int Position) {
   }
 }
 
-void TForm3::frm3_img4_FunktionenClick(TObject* Sender) {
+void KonfigDialog::frm3_img4_FunktionenClick(TObject* Sender) {
   try {
     if (auto* item = dynamic_cast<TMenuItem*>(Sender)) {
       AdresseFunktion(item->Tag);
@@ -455,7 +456,7 @@ void TForm3::frm3_img4_FunktionenClick(TObject* Sender) {
   }
 }
 
-void TForm3::frm3_imgK_Adresse_ZWKopierenClick(TObject*) {
+void KonfigDialog::frm3_imgK_Adresse_ZWKopierenClick(TObject*) {
   TStringGrid* d = frm3_grdK_AdrDaten;
   String text;
   for (int r = 0; r < d->RowCount; ++r) text += (r ? ";" : "") + String(d->Cells[1][r]);
@@ -463,13 +464,13 @@ void TForm3::frm3_imgK_Adresse_ZWKopierenClick(TObject*) {
   ShowMessage("Aktuelle Adresse in Zwischenablage kopiert.");
 }
 
-void TForm3::frm3_imgK_Adresse_ZWAufrufenClick(TObject*) { ShowClipboardViewer(); }
+void KonfigDialog::frm3_imgK_Adresse_ZWAufrufenClick(TObject*) { ShowClipboardViewer(); }
 
-void TForm3::frm3_grdK_AdrListeDrawCell(TObject*, int ACol, int ARow, TRect Rect, TGridDrawState State) {
+void KonfigDialog::frm3_grdK_AdrListeDrawCell(TObject*, int ACol, int ARow, TRect Rect, TGridDrawState State) {
   RunGuarded("TForm3::frm3_grdK_AdrListeDrawCell()", [&] {
     TStringGrid* g = frm3_grdK_AdrListe;
     const String zeile = "|" + String(g->Cells[0][ARow]);
-    const int feld = ACol == 0 ? 1 : SpalteFeld(HF().zTabIndAdre, ACol);
+    const int feld = ACol == 0 ? 1 : SpalteFeld(Konfigoptionen().zTabIndAdre, ACol);
     String wert = ACol == 0 ? (ARow == 0 ? String() : IntToStr(ARow)) : DateiPipe(1, feld, zeile, "!!");
     const bool fest = ARow == 0 || ACol == 0;
     TColor hinten = static_cast<TColor>(0xFEEEEE), vorne = clNavy;
@@ -482,20 +483,20 @@ void TForm3::frm3_grdK_AdrListeDrawCell(TObject*, int ACol, int ARow, TRect Rect
       const bool treffer = oAGrossKlein ? Pos(begriff, wert) > 0 : Pos(AnsiLowerCase(begriff), AnsiLowerCase(wert)) > 0;
       if (treffer) hinten = clYellow;
     }
-    if (HF().oDebug && ACol == 0) wert += "  => " + zeile;
+    if (kit::Debug() && ACol == 0) wert += "  => " + zeile;
     if (!g->Enabled) vorne = clGray;
     AdressZelle(g->Canvas, Rect, fest, oARahmenZ, oARahmenS, hinten, vorne, wert, State.Contains(gdSelected) && ARow > 0);
   });
 }
 
-void TForm3::frm3_grdK_AdrDatenDrawCell(TObject*, int ACol, int ARow, TRect Rect, TGridDrawState State) {
-  RunGuarded(" TForm3::frm3_grdK_AdrDatenDrawCell(()", [&] {
+void KonfigDialog::frm3_grdK_AdrDatenDrawCell(TObject*, int ACol, int ARow, TRect Rect, TGridDrawState State) {
+  RunGuarded(" KonfigDialog::frm3_grdK_AdrDatenDrawCell(()", [&] {
     TStringGrid* d = frm3_grdK_AdrDaten;
     String wert;
     TColor hinten = clWhite, vorne = clBlack;
     if (ACol == 0) {
       wert = DateiPipe(1, ARow + 1, frm3_grdK_AdrListe->Cells[0][0], "!!");
-      if (HF().oDebug && ARow == 0) wert += "  => " + String(frm3_grdK_AdrListe->Cells[0][0]);
+      if (kit::Debug() && ARow == 0) wert += "  => " + String(frm3_grdK_AdrListe->Cells[0][0]);
       hinten = static_cast<TColor>(0xFEEEEE);
       vorne = clNavy;
     } else {

@@ -7,13 +7,13 @@
 // existing user's password.
 #include "app/config/benutzer.h"
 
+#include "app/config/benutzerdatei.h"
 #include "app/config/erzeugen.h"
 #include "app/config/hauptfenster.h"
 #include "app/config/konfig.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
-#include "app/mainwindow/login.h"
 #include "common/passwords.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -122,7 +122,7 @@ String BenutzerEingabePruefen(const String& Name, const String& Pass1, const Str
 
 // ---- Page ------------------------------------------------------------------------------------
 
-void TForm3::BenutzerErzeugen() {
+void KonfigDialog::BenutzerErzeugen() {
   TTabSheet* p = frm3_tabK_Benutzer;
   frm3_lblK_Benutzer_0 = NeuLabel(this, p, "frm3_lblK_Benutzer_0", "Aktuelle Benutzerdaten:", 30, 8, 200);
   frm3_lbK_Benutzer_Liste = Neu<TListBox>(this, p, "frm3_lbK_Benutzer_Liste", 8, 28, 220, 420);
@@ -186,7 +186,7 @@ void TForm3::BenutzerErzeugen() {
   };
 }
 
-bool TForm3::BenutzerSpeichern(const std::function<void(TStringList&)>& Aenderung) {
+bool KonfigDialog::BenutzerSpeichern(const std::function<void(TStringList&)>& Aenderung) {
   bool verweigert = false;
   TStringList geschrieben;
   const bool ok = BenutzerDateiAendern(
@@ -207,9 +207,9 @@ bool TForm3::BenutzerSpeichern(const std::function<void(TStringList&)>& Aenderun
   return true;
 }
 
-void TForm3::frm3_btnK_Benutzer_AktuellClick(TObject*) {
+void KonfigDialog::frm3_btnK_Benutzer_AktuellClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Benutzer_AktuellClick()", [&] {
-    TForm1& f = HF();
+    ProgramWindow& f = HF();
     if (!f.zAktBenutzer.empty() && f.zAktBenutzer[0] != '|') f.zAktBenutzer = Codierer(1, kCodiererBenutzer, f.zAktBenutzer);
     const int modus = frm3_btnK_Benutzer_Aktuell->Tag;
     frm3_btnK_Benutzer_Aktuell->Tag = 0;
@@ -220,7 +220,7 @@ void TForm3::frm3_btnK_Benutzer_AktuellClick(TObject*) {
       if (!BenutzerSpeichern([](TStringList&) {})) return;
     } else if (modus == 98 || modus == 99) {
       const String name = modus == 98 ? String(frm3_lbK_Benutzer_Liste->Hint()) : Feld(f.zAktBenutzer, 1);
-      if (f.oDebug) ShowMessage("Zu markierende User: " + name);
+      if (kit::Debug()) ShowMessage("Zu markierende User: " + name);
       frm3_lbK_Benutzer_Liste->Items->Clear();
       if (!BenutzerDateiLaden())
         ShowMessage("Benutzerdaten können nicht geladen werden!?\r\rEs werden Standardbenutzer angelegt "
@@ -241,8 +241,7 @@ void TForm3::frm3_btnK_Benutzer_AktuellClick(TObject*) {
         if (gefunden < 0) {
           ShowMessage("Benutzer >" + name + "< nicht gefunden.\r\rBitte melden Sie sich erst neu an.\r\rZugriff => " +
                       datei + "\r\rAnzahl geladen: " + IntToStr(liste->Count));
-          f.frm1_MenuZusatz_SchutzClick(f.frm1_MenuZusatz_Schutz);
-          if (f.LoginCancelled()) HFKlicken("frm1_MenuDatei_Beenden");
+          if (!NeuAnmelden()) HFKlicken("frm1_MenuDatei_Beenden");
           return;
         }
         f.iAktBenutzer = gefunden;
@@ -254,10 +253,9 @@ void TForm3::frm3_btnK_Benutzer_AktuellClick(TObject*) {
       if (i >= 0) f.iAktBenutzer = i;
     }
 
-    f.frm1_lblBenutzer->Caption =
-        "Benutzer: " + Feld(f.zAktBenutzer, 1) + " (ID: " + IntToStr(f.iAktBenutzer + 1) + ")";
+    BenutzerBeschriften("Benutzer: " + Feld(f.zAktBenutzer, 1) + " (ID: " + IntToStr(f.iAktBenutzer + 1) + ")");
     if (auto* online = HFElement<TLabel>("frm1_lblOnline")) online->Caption = ZeitStempel(12, "");
-    f.frm1_rtfInfoKundeMouseDown(f.frm1_rtfInfoKunde, mbMiddle, TShiftState(), 0, 0);
+    KundenInfoNeu();
     frm3_stbStatus->SimpleText = "Benutzer: " + String(" Aktualisierung = ") + ZeitStempel(12, "");
     Application->ProcessMessages();
 
@@ -268,7 +266,7 @@ void TForm3::frm3_btnK_Benutzer_AktuellClick(TObject*) {
   });
 }
 
-void TForm3::frm3_btnK_Benutzer_OKClick(TObject*) {
+void KonfigDialog::frm3_btnK_Benutzer_OKClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Benutzer_OKClick()", [&] {
     if (!Sicherheit(1, 3, "")) return;
     std::vector<bool> marken;
@@ -278,7 +276,7 @@ void TForm3::frm3_btnK_Benutzer_OKClick(TObject*) {
     const String name = Trim(frm3_edK_Benutzer_Name->Text());
     const String p1 = Trim(frm3_edK_Benutzer_Pass1->Text());
     const String p2 = Trim(frm3_edK_Benutzer_Pass2->Text());
-    if (HF().oDebug) ShowMessage("zName: " + name + "\r\rzRecht: " + rechte);
+    if (kit::Debug()) ShowMessage("zName: " + name + "\r\rzRecht: " + rechte);
     const int vorhanden = BenutzerIndex(*HF().frm1_slBenutzer, name);
     const String fehler = BenutzerEingabePruefen(name, p1, p2, rechte, vorhanden >= 0);
     if (!fehler.empty()) {
@@ -305,7 +303,7 @@ void TForm3::frm3_btnK_Benutzer_OKClick(TObject*) {
   });
 }
 
-void TForm3::frm3_btnK_Benutzer_AktAlleClick(TObject*) {
+void KonfigDialog::frm3_btnK_Benutzer_AktAlleClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Benutzer_AktAlleClick()", [&] {
     if (!Sicherheit(1, 3, "")) return;
     TCheckListBox* rechteListe = frm3_chkK_Benutzer_Rechte;
@@ -328,7 +326,7 @@ void TForm3::frm3_btnK_Benutzer_AktAlleClick(TObject*) {
       c->Repaint();
     }
     const String status = frm3_stbStatus->SimpleText;
-    if (HF().oDebug)
+    if (kit::Debug())
       ShowMessage("Anzahl Benutzer iAnz: " + IntToStr(frm3_lbK_Benutzer_Liste->Count) + "\r\rzRe: " + text +
                   "\r\rIndex iInd: " + IntToStr(index) + "\r\rStatus zSt: " + String(1, zustand));
     BenutzerSpeichern([&](TStringList& liste) {
@@ -352,7 +350,7 @@ void TForm3::frm3_btnK_Benutzer_AktAlleClick(TObject*) {
   });
 }
 
-void TForm3::frm3_imgK_Benutzer_LoeschenClick(TObject*) {
+void KonfigDialog::frm3_imgK_Benutzer_LoeschenClick(TObject*) {
   RunGuarded("TForm3::frm3_imgK_Benutzer_LoeschenClick()", [&] {
     if (!Sicherheit(1, 3, "")) return;
     const String name = frm3_edK_Benutzer_Name->Text;
@@ -369,7 +367,7 @@ void TForm3::frm3_imgK_Benutzer_LoeschenClick(TObject*) {
   });
 }
 
-void TForm3::frm3_imgK_Benutzer_NeuClick(TObject*) {
+void KonfigDialog::frm3_imgK_Benutzer_NeuClick(TObject*) {
   ShowMessage(
       "Für einen neuen Benutzer geben Sie rechts neben der Auswahlliste\r"
       "einen neuen Benutzernamen, Passwort und Rechte an und drücken Sie\r"
@@ -378,7 +376,7 @@ void TForm3::frm3_imgK_Benutzer_NeuClick(TObject*) {
   if (frm3_edK_Benutzer_Name->CanFocus()) frm3_edK_Benutzer_Name->SetFocus();
 }
 
-void TForm3::frm3_lbK_Benutzer_ListeClick(TObject*) {
+void KonfigDialog::frm3_lbK_Benutzer_ListeClick(TObject*) {
   RunGuarded("TForm3::frm3_lbK_Benutzer_ListeClick()", [&] {
     const int i = frm3_lbK_Benutzer_Liste->ItemIndex;
     if (i < 0) return;
@@ -393,7 +391,7 @@ void TForm3::frm3_lbK_Benutzer_ListeClick(TObject*) {
   });
 }
 
-void TForm3::frm3_imgK_Benutzer_KopierenClick(TObject*) {
+void KonfigDialog::frm3_imgK_Benutzer_KopierenClick(TObject*) {
   RunGuarded("TForm3::frm3_imgK_Benutzer_KopierenClick()", [&] {
     const int modus = frm3_imgK_Benutzer_Kopieren->Tag;
     frm3_imgK_Benutzer_Kopieren->Tag = 0;
@@ -426,22 +424,22 @@ void TForm3::frm3_imgK_Benutzer_KopierenClick(TObject*) {
   });
 }
 
-void TForm3::frm3_imgK_Benutzer_AlleClick(TObject*) {
+void KonfigDialog::frm3_imgK_Benutzer_AlleClick(TObject*) {
   frm3_imgK_Benutzer_Kopieren->Tag = 5;
   frm3_imgK_Benutzer_KopierenClick(frm3_imgK_Benutzer_Kopieren);
 }
 
-void TForm3::frm3_imgK_Benutzer_EinfuegenClick(TObject*) {
+void KonfigDialog::frm3_imgK_Benutzer_EinfuegenClick(TObject*) {
   frm3_imgK_Benutzer_Kopieren->Tag = 1;
   frm3_imgK_Benutzer_KopierenClick(frm3_imgK_Benutzer_Kopieren);
 }
 
-void TForm3::frm3_imgK_Benutzer_KeineClick(TObject*) {
+void KonfigDialog::frm3_imgK_Benutzer_KeineClick(TObject*) {
   frm3_imgK_Benutzer_Kopieren->Tag = 6;
   frm3_imgK_Benutzer_KopierenClick(frm3_imgK_Benutzer_Kopieren);
 }
 
-void TForm3::frm3_lbK_Benutzer_ListeDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State) {
+void KonfigDialog::frm3_lbK_Benutzer_ListeDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State) {
   RunGuarded("TForm3::frm3_lbK_Benutzer_ListeDrawItem()", [&] {
     auto* liste = static_cast<TListBox*>(Control);
     TCanvas* c = liste->Canvas;
@@ -457,7 +455,7 @@ void TForm3::frm3_lbK_Benutzer_ListeDrawItem(TWinControl* Control, int Index, TR
     c->TextOut(Rect.Left + 2, y, Format("%3.3d", Index) + "  ");
     const String name = Feld(rec, 1);
     String text = name;
-    if (HF().oDebug) text = DateiPipe(2, 2, rec, "") + " >>> " + name;
+    if (kit::Debug()) text = DateiPipe(2, 2, rec, "") + " >>> " + name;
     c->Font->Color = !aktiv ? clGray : (Pos("Admin", name) > 0 ? clRed : clGreen);
     c->TextOut(Rect.Left + 35, y, text);
     if (State.Contains(odSelected)) {
@@ -467,17 +465,17 @@ void TForm3::frm3_lbK_Benutzer_ListeDrawItem(TWinControl* Control, int Index, TR
   });
 }
 
-void TForm3::frm3_chkK_Benutzer_RechteDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State) {
+void KonfigDialog::frm3_chkK_Benutzer_RechteDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State) {
   RunGuarded("TForm3::frm3_chkK_Benutzer_RechteDrawItem()", [&] {
     auto* liste = static_cast<TCheckListBox*>(Control);
     TCanvas* c = liste->Canvas;
     const String item = liste->Items->Strings[Index];
     const char buchstabe = item.empty() ? ' ' : item[0];
-    String text = HF().oDebug ? item : Copy(item, 3, item.size());
+    String text = kit::Debug() ? item : Copy(item, 3, item.size());
     TColor hinten, farbe;
     Gruppenfarben(buchstabe, hinten, farbe);
     TRect r = Rect;
-    if (Trim(text).size() < 5 && !HF().oDebug) {
+    if (Trim(text).size() < 5 && !kit::Debug()) {
       hinten = clWhite;
       farbe = static_cast<TColor>(0xE0E0E0);
       r.Left -= 25;

@@ -2,20 +2,20 @@
 // Creating the dialog's controls: owner the form, a parent, a name and bounds.
 #include "app/config/konfig.h"
 #include "app/foundation/pipe.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
-#include "platform/vcl/graphics/symbols.h"
 
 // Field n of a pipe record (the page lists hold one record per row).
-inline String Feld(const String& rec, int n) { return DateiPipe(1, n, rec, "!!"); }
+inline String Feld(const String& rec, int n) { return kit::FT(n, rec); }
 
 // A control whose name stays its caption until one is set.
 template <class T>
-T* Neu(TForm3* form, TWinControl* parent, const char* name, int left, int top, int width, int height) {
+T* Neu(KonfigDialog* form, TWinControl* parent, const char* name, int left, int top, int width, int height) {
   return bau::Neu<T>(form, parent, name, left, top, width, height, bau::Namenstext::Behalten);
 }
 
 // A label with its caption.
-inline TLabel* NeuLabel(TForm3* form, TWinControl* parent, const char* name, const String& caption, int left,
+inline TLabel* NeuLabel(KonfigDialog* form, TWinControl* parent, const char* name, const String& caption, int left,
                         int top, int width = 150) {
   TLabel* l = Neu<TLabel>(form, parent, name, left, top, width, 13);
   l->Caption = caption;
@@ -23,19 +23,16 @@ inline TLabel* NeuLabel(TForm3* form, TWinControl* parent, const char* name, con
 }
 
 // A clickable picture of the program's symbol list with its hint.
-inline TImage* NeuBild(TForm3* form, TWinControl* parent, const char* name, int symbol, const String& hint, int left,
+inline TImage* NeuBild(KonfigDialog* form, TWinControl* parent, const char* name, int symbol, const String& hint, int left,
                        int top) {
   TImage* img = Neu<TImage>(form, parent, name, left, top, 16, 16);
-  MainSymbols()->GetBitmap(symbol, img->Picture->Bitmap());
-  img->Picture->Bitmap()->Transparent = true;
-  img->Transparent = true;
+  kit::SymbolBild(img, symbol, true);
   img->Hint = hint;
   img->ShowHint = true;
-  img->Cursor = crHandPoint;
   return img;
 }
 
-inline TButton* NeuKnopf(TForm3* form, TWinControl* parent, const char* name, const String& caption, int left,
+inline TButton* NeuKnopf(KonfigDialog* form, TWinControl* parent, const char* name, const String& caption, int left,
                          int top, int width = 150) {
   TButton* b = Neu<TButton>(form, parent, name, left, top, width, 25);
   b->Caption = caption;

@@ -7,8 +7,10 @@
 #include "app/config/hauptfenster.h"
 #include "app/config/konfig.h"
 #include "app/foundation/help.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
+#include "app/objects/state/general.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
@@ -17,31 +19,32 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/treeview.h"
 
-TForm3* Form3 = nullptr;
-
 namespace {
+
+// The dialog that exists: the host of the area's code outside the dialog.
+KonfigDialog* gDialog = nullptr;
 
 // The pages in their order: tab caption (the types tab is relabelled at show), icon, help topic.
 struct Seite {
-  TTabSheet* TForm3::*blatt;
+  TTabSheet* KonfigDialog::*blatt;
   const char* name;
   const char* caption;
   int symbol;
-  TImage* TForm3::*hilfe;
+  TImage* KonfigDialog::*hilfe;
   const char* hilfeName;
   const char* thema;  // "" = built from the object type
 };
 const Seite kSeiten[] = {
-    {&TForm3::frm3_tabK_Optionen, "frm3_tabK_Optionen", "Optionen", 91, &TForm3::frm3_img1_Hilfe, "frm3_img1_Hilfe",
+    {&KonfigDialog::frm3_tabK_Optionen, "frm3_tabK_Optionen", "Optionen", 91, &KonfigDialog::frm3_img1_Hilfe, "frm3_img1_Hilfe",
      "Dialog Konfiguration - Optionen"},
-    {&TForm3::frm3_tabK_Benutzer, "frm3_tabK_Benutzer", "Benutzer", 44, &TForm3::frm3_img2_Hilfe, "frm3_img2_Hilfe",
+    {&KonfigDialog::frm3_tabK_Benutzer, "frm3_tabK_Benutzer", "Benutzer", 44, &KonfigDialog::frm3_img2_Hilfe, "frm3_img2_Hilfe",
      "Dialog Konfiguration - Benutzer"},
-    {&TForm3::frm3_tabK_Typen, "frm3_tabK_Typen", "Gerätetypen", 23, &TForm3::frm3_img3_Hilfe, "frm3_img3_Hilfe", ""},
-    {&TForm3::frm3_tabK_Status, "frm3_tabK_Status", "Feld Status", 50, &TForm3::frm3_img5_Hilfe, "frm3_img5_Hilfe",
+    {&KonfigDialog::frm3_tabK_Typen, "frm3_tabK_Typen", "Gerätetypen", 23, &KonfigDialog::frm3_img3_Hilfe, "frm3_img3_Hilfe", ""},
+    {&KonfigDialog::frm3_tabK_Status, "frm3_tabK_Status", "Feld Status", 50, &KonfigDialog::frm3_img5_Hilfe, "frm3_img5_Hilfe",
      "Dialog Konfiguration - Feld Status"},
-    {&TForm3::frm3_tabK_Adressen, "frm3_tabK_Adressen", "Adressen", 45, &TForm3::frm3_img4_Hilfe, "frm3_img4_Hilfe",
+    {&KonfigDialog::frm3_tabK_Adressen, "frm3_tabK_Adressen", "Adressen", 45, &KonfigDialog::frm3_img4_Hilfe, "frm3_img4_Hilfe",
      "Dialog Konfiguration - Adressen"},
-    {&TForm3::frm3_tabK_Tabellen, "frm3_tabK_Tabellen", "Tabellen", 3, &TForm3::frm3_img6_Hilfe, "frm3_img6_Hilfe",
+    {&KonfigDialog::frm3_tabK_Tabellen, "frm3_tabK_Tabellen", "Tabellen", 3, &KonfigDialog::frm3_img6_Hilfe, "frm3_img6_Hilfe",
      "Dialog Konfiguration - Tabellen"},
 };
 
@@ -52,9 +55,9 @@ void Hilfe(int seite) {
 }
 
 // The calling window: the record dialog when the form Tag is 2, else the main window.
-TControl* Aufrufer(const TForm3& f) {
+TControl* Aufrufer(const KonfigDialog& f) {
   if (f.Tag == 2) return Formular("Form2");
-  return Form1;
+  return Program() ? Program()->Window() : nullptr;
 }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
@@ -67,7 +70,10 @@ const ByNameTable kByName("frame.cpp", {
 
 }  // namespace
 
-TForm3::TForm3(TComponent* AOwner) : TForm(AOwner) {
+KonfigHost* Konfighost() { return gDialog; }
+
+KonfigDialog::KonfigDialog(TComponent* AOwner) : TForm(AOwner) {
+  gDialog = this;
   Name = "Form3";
   Caption = "Konfiguration";
   BorderIcons = TBorderIcons{biSystemMenu, biMaximize};
@@ -131,15 +137,20 @@ TForm3::TForm3(TComponent* AOwner) : TForm(AOwner) {
   FormResize(this);
 }
 
-void TForm3::FormShow(TObject*) {
+KonfigDialog::~KonfigDialog() {
+  if (gDialog == this) gDialog = nullptr;
+}
+
+void KonfigDialog::FormShow(TObject*) {
   RunGuarded("TForm3::FormShow()", [&] {
-    TForm1& f = HF();
+    ProgramWindow& f = HF();
     // An address-list order shorter than two characters per column becomes the identity order.
     const int spalten = frm3_grdK_AdrListe->ColCount;
-    if (static_cast<int>(f.zTabIndAdre.size()) < 2 * spalten) {
+    String& adressFolge = Konfigoptionen().zTabIndAdre;
+    if (static_cast<int>(adressFolge.size()) < 2 * spalten) {
       String folge = "|";
       for (int i = 1; i < spalten; ++i) folge += IntToStr(i) + "|";
-      f.zTabIndAdre = folge;
+      adressFolge = folge;
     }
 
     const int seite = std::clamp(static_cast<int>(frm3_tabK_Konfig->Tag) - 1, 0, 5);
@@ -153,8 +164,7 @@ void TForm3::FormShow(TObject*) {
     int y = ini.ReadInteger("Konfig", "StartY", 5);
     int b = ini.ReadInteger("Konfig", "StartB", 900);
     int h = ini.ReadInteger("Konfig", "StartH", 600);
-    for (const KonfigSchalter& s : kKonfigSchalter) this->*s.feld = ini.ReadBool(s.sektion, s.schluessel, s.standard);
-    iSortSpalten = ini.ReadInteger("Konfig", "SortSpalten", 5);
+    einstellung::Lesen<KonfigZustand>(ini, *this, KonfigEinstellungen());
 
     if (x < 1 || x > Screen->Width) x = 1;
     if (y < 1 || y > Screen->Height) y = 1;
@@ -261,11 +271,11 @@ void TForm3::FormShow(TObject*) {
   });
 }
 
-void TForm3::FormClose(TObject*, TCloseAction&) {
+void KonfigDialog::FormClose(TObject*, TCloseAction&) {
   Screen->Cursor = crHourGlass;
   Application->ProcessMessages();
   RunGuarded("TForm3::FormClose()", [&] {
-    TForm1& f = HF();
+    ProgramWindow& f = HF();
     FileSetAttr(f.zKundeIni, 0);
     TIniFile ini(f.zKundeIni);
     if (f.oKoordinaten) {
@@ -274,8 +284,7 @@ void TForm3::FormClose(TObject*, TCloseAction&) {
       ini.WriteInteger("Konfig", "StartB", Width);
       ini.WriteInteger("Konfig", "StartH", Height);
     }
-    for (const KonfigSchalter& s : kKonfigSchalter) ini.WriteBool(s.sektion, s.schluessel, this->*s.feld);
-    ini.WriteInteger("Konfig", "SortSpalten", iSortSpalten);
+    einstellung::Schreiben<KonfigZustand>(ini, *this, KonfigEinstellungen());
   });
   // A failed write of kunde.ini must not leave the assign mode on or the caller disabled.
   if (iSortSpalten < 3) iSortSpalten = 3;
@@ -285,11 +294,11 @@ void TForm3::FormClose(TObject*, TCloseAction&) {
   frm33_lblK_Zuordnen->Tag = 0;
   frm33_lblK_ZuordnenS->Tag = 0;
   if (TControl* aufrufer = Aufrufer(*this)) aufrufer->Enabled = true;
-  if (Tag != 2 && Form1) Form1->frm1_ToolBar1->Repaint();
+  if (Tag != 2 && Program()) SymbolleisteNeuZeichnen();
   Screen->Cursor = crDefault;
 }
 
-void TForm3::FormResize(TObject*) {
+void KonfigDialog::FormResize(TObject*) {
   RunGuarded("TForm3::FormResize()", [&] {
     if (ClientWidth < 690) Width = 700;
     if (ClientHeight < 475) Height = 500;
@@ -328,16 +337,16 @@ void TForm3::FormResize(TObject*) {
   });
 }
 
-void TForm3::frm3_btnBeendenClick(TObject*) { Close(); }
+void KonfigDialog::frm3_btnBeendenClick(TObject*) { Close(); }
 
-void TForm3::frm3_img1_HilfeClick(TObject*) { Hilfe(0); }
-void TForm3::frm3_img2_HilfeClick(TObject*) { Hilfe(1); }
-void TForm3::frm3_img3_HilfeClick(TObject*) { Hilfe(2); }
-void TForm3::frm3_img5_HilfeClick(TObject*) { Hilfe(3); }
-void TForm3::frm3_img4_HilfeClick(TObject*) { Hilfe(4); }
-void TForm3::frm3_img6_HilfeClick(TObject*) { Hilfe(5); }
+void KonfigDialog::frm3_img1_HilfeClick(TObject*) { Hilfe(0); }
+void KonfigDialog::frm3_img2_HilfeClick(TObject*) { Hilfe(1); }
+void KonfigDialog::frm3_img3_HilfeClick(TObject*) { Hilfe(2); }
+void KonfigDialog::frm3_img5_HilfeClick(TObject*) { Hilfe(3); }
+void KonfigDialog::frm3_img4_HilfeClick(TObject*) { Hilfe(4); }
+void KonfigDialog::frm3_img6_HilfeClick(TObject*) { Hilfe(5); }
 
-void TForm3::frm3_tabK_KonfigDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
+void KonfigDialog::frm3_tabK_KonfigDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
   RunGuarded("TForm3::frm3_tabK_KonfigDrawTab()", [&] {
     TTabSheet* blatt = static_cast<TPageControl*>(Control)->PageOfTab(TabIndex);
     if (!blatt) return;
@@ -358,7 +367,7 @@ void TForm3::frm3_tabK_KonfigDrawTab(TCustomTabControl* Control, int TabIndex, c
     if (symbol >= 0) {
       c->FillRect(Rect);
       TBitmap bild;
-      HF().frm1_imgSymbole->GetBitmap(symbol, &bild);
+      kit::SymbolBitmap(&bild, symbol);
       bild.Transparent = true;
       bild.TransparentMode = tmAuto;
       c->Draw(Rect.Left + 5, Rect.Top + 3, &bild);
@@ -375,7 +384,7 @@ void TForm3::frm3_tabK_KonfigDrawTab(TCustomTabControl* Control, int TabIndex, c
   });
 }
 
-void TForm3::frm3_tmrStartTimer(TObject*) {
+void KonfigDialog::frm3_tmrStartTimer(TObject*) {
   RunGuarded("TForm3::frm3_tmrStartTimer()", [&] {
     frm3_tmrStart->Enabled = false;
     const int tag = frm3_tmrStart->Tag;

@@ -12,10 +12,6 @@ const ByNameTable kByName("hauptfenster.cpp", {Named<TControl>("Form1", "frm1_tx
 
 }  // namespace
 
-bool DBVerbunden() {
-  return Form1 && Form1->Connected();
-}
-
 void KonfigAenderung(const String& Hinweis) {
   if (auto* t = HFElement<TControl>("frm1_txt_Konfig")) {
     t->Caption = ZeitStempel(12, "");
@@ -24,7 +20,7 @@ void KonfigAenderung(const String& Hinweis) {
 }
 
 void HFKlicken(const char* name) {
-  TComponent* c = Element<TComponent>(Form1, name);
+  TComponent* c = HFElement<TComponent>(name);
   if (auto* m = dynamic_cast<TMenuItem*>(c)) {
     if (m->OnClick) m->OnClick(m);
   } else if (auto* k = dynamic_cast<TControl*>(c); k && k->OnClick) {

@@ -1,21 +1,18 @@
 #pragma once
-// What the configuration dialog reaches of the main window, in one place: its state through Form1,
-// and the controls that other parts of the program create by their names (passed over while
-// they do not exist).
+// What the configuration dialog reaches of the program's main window, in one place: its state
+// through the program window, and the controls that other parts of the program create by their
+// names (passed over while they do not exist).
+#include "app/config/host.h"
 #include "app/foundation/byname.h"
-#include "app/mainwindow/mainform.h"
 
-// The main window; the dialog exists only beside it.
-inline TForm1& HF() { return *Form1; }
+// The program window; the dialog exists only beside it.
+inline ProgramWindow& HF() { return *Program(); }
 
 // A control of the main window by its name; nullptr while the main window has none.
 template <class T>
 T* HFElement(const char* name) {
-  return Element<T>(Form1, name);
+  return Element<T>(Program() ? Program()->Window() : nullptr, name);
 }
-
-// The database is connected: the main window's status panel 5 reads "0".
-bool DBVerbunden();
 
 // The configuration-change marker frm1_txt_Konfig: the time stamp of format 12 and the hint naming
 // the change.

@@ -1,5 +1,5 @@
 #pragma once
-// The configuration dialog "Konfiguration" (TForm3): six pages in the owner-drawn page control
+// The configuration dialog "Konfiguration" (KonfigDialog): six pages in the owner-drawn page control
 // frm3_tabK_Konfig - options, users and rights, device types, status texts, addresses and the
 // column orders of the lists. Created once at program start; the start sequence runs the loaders
 // of its pages without showing it.
@@ -9,10 +9,14 @@
 // frm33_lblK_Zuordnen / frm33_lblK_ZuordnenS greater than 0 open the types / status page in the
 // assign mode of the device field editor.
 //
+// Each program derives its own TForm3 from KonfigDialog and implements the host (app/config/host.h):
+// what the pages need of its main window beyond the program window.
+//
 // Each page lives in its own source file (frame.cpp, optionen.cpp, benutzer.cpp, typen.cpp,
 // adressen.cpp, tabellen.cpp); the data work of a page sits in free functions of its header.
 #include <functional>
 
+#include "app/config/host.h"
 #include "app/config/konfigzustand.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
@@ -25,9 +29,10 @@ class TStatusBar;
 class TTabSheet;
 class TCustomTabControl;
 
-class TForm3 : public TForm, public KonfigZustand {
+class KonfigDialog : public TForm, public KonfigZustand, public KonfigHost {
  public:
-  explicit TForm3(TComponent* AOwner);
+  explicit KonfigDialog(TComponent* AOwner);
+  ~KonfigDialog() override;
 
   // --- Frame -------------------------------------------------------------------------------------
   TPageControl* frm3_tabK_Konfig;
@@ -219,5 +224,3 @@ class TForm3 : public TForm, public KonfigZustand {
   void AdressPanelSchliessen();
   void AdresseFunktion(int Position);
 };
-
-extern TForm3* Form3;

@@ -2,6 +2,9 @@
 // The configuration dialog's own state besides its controls: the assign modes of the types and
 // status pages, the address list's and the tables page's options (kunde.ini [Adressen] and
 // [Konfig]) and the last moved entries of the column-order list.
+#include <vector>
+
+#include "app/foundation/einstellungstabelle.h"
 #include "platform/vcl/core/types.h"
 
 struct KonfigZustand {
@@ -27,20 +30,20 @@ struct KonfigZustand {
   int iLast1 = -1, iLast2 = -1;  // 1-based positions moved by the last drop, -1 = none
 };
 
-// The kunde.ini keys of the state above, in one table: section, key, default.
-struct KonfigSchalter {
-  const char* sektion;
-  const char* schluessel;
-  bool KonfigZustand::*feld;
-  bool standard;
-};
-inline const KonfigSchalter kKonfigSchalter[] = {
-    {"Adressen", "RahmenZ", &KonfigZustand::oARahmenZ, false},
-    {"Adressen", "RahmenS", &KonfigZustand::oARahmenS, false},
-    {"Adressen", "ZeileGrau", &KonfigZustand::oAZeileGrau, true},
-    {"Adressen", "GrossKlein", &KonfigZustand::oAGrossKlein, false},
-    {"Adressen", "ZelleFarbe", &KonfigZustand::oAZelleFarbe, true},
-    {"Konfig", "SortSwap", &KonfigZustand::oSortSwap, false},
-    {"Konfig", "SortFarbe", &KonfigZustand::oSortFarbe, true},
-    {"Konfig", "SortBreite", &KonfigZustand::oSortBreite, true},
-};
+// The kunde.ini keys of the state above, in one table that the dialog's show reads and its close
+// writes. The window's bounds ([Konfig] StartX ...) have rules of their own and stay in code.
+inline const std::vector<einstellung::Zeile<KonfigZustand>>& KonfigEinstellungen() {
+  using Z = KonfigZustand;
+  static const std::vector<einstellung::Zeile<Z>> zeilen = {
+      einstellung::B<Z>("Adressen", "RahmenZ", &Z::oARahmenZ, false),
+      einstellung::B<Z>("Adressen", "RahmenS", &Z::oARahmenS, false),
+      einstellung::B<Z>("Adressen", "ZeileGrau", &Z::oAZeileGrau, true),
+      einstellung::B<Z>("Adressen", "GrossKlein", &Z::oAGrossKlein, false),
+      einstellung::B<Z>("Adressen", "ZelleFarbe", &Z::oAZelleFarbe, true),
+      einstellung::B<Z>("Konfig", "SortSwap", &Z::oSortSwap, false),
+      einstellung::B<Z>("Konfig", "SortFarbe", &Z::oSortFarbe, true),
+      einstellung::B<Z>("Konfig", "SortBreite", &Z::oSortBreite, true),
+      einstellung::I<Z>("Konfig", "SortSpalten", &Z::iSortSpalten, 5),
+  };
+  return zeilen;
+}

@@ -14,7 +14,6 @@
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
 #include "app/reports/exportfrontend.h"
-#include "app/mainwindow/settings.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
@@ -126,7 +125,8 @@ const std::vector<int>& OptionNummern() {
 String OptionWert(int Nummer) {
   const Option* o = Suchen(Nummer);
   EinstellungsFeld f;
-  if (!o || !EinstellungsFeldSuchen(HF(), o->sektion, o->schluessel, f)) return "";
+  KonfigHost* h = Konfighost();
+  if (!o || !h || !h->EinstellungsFeldSuchen(o->sektion, o->schluessel, f)) return "";
   switch (o->art) {
     case Art::Ja: return *f.ja ? "-1" : "0";
     case Art::Zahl: return IntToStr(*f.zahl);
@@ -141,7 +141,8 @@ String OptionWert(int Nummer) {
 void OptionSetzen(int Nummer, const String& Wert) {
   const Option* o = Suchen(Nummer);
   EinstellungsFeld f;
-  if (!o || !EinstellungsFeldSuchen(HF(), o->sektion, o->schluessel, f)) return;
+  KonfigHost* h = Konfighost();
+  if (!o || !h || !h->EinstellungsFeldSuchen(o->sektion, o->schluessel, f)) return;
   int zahl = 0;
   const bool istZahl = TryStrToInt(Trim(Wert), zahl);
   switch (o->art) {
@@ -165,7 +166,7 @@ bool OptionInZeilen(TStrings& Zeilen, int Nummer, const String& Wert) {
 
 // ---- Page ------------------------------------------------------------------------------------
 
-void TForm3::OptionenErzeugen() {
+void KonfigDialog::OptionenErzeugen() {
   TTabSheet* p = frm3_tabK_Optionen;
   const TColor blau = static_cast<TColor>(16707310);
   frm3_imgK_Aufklappen = NeuBild(this, p, "frm3_imgK_Aufklappen", 30, "Alle Themen werden aufgeklappt (angezeigt)", 30, 4);
@@ -231,7 +232,7 @@ void TForm3::OptionenErzeugen() {
   frm3_lblK_Ermitteln->OnClick = [this](TObject* s) { frm3_lblK_ErmittelnClick(s); };
 }
 
-void TForm3::frm3_btnK_Optionen_AktuellClick(TObject*) {
+void KonfigDialog::frm3_btnK_Optionen_AktuellClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Optionen_AktuellClick()", [&] {
     frm3_btnK_Optionen_Aktuell->Tag = 0;
     const String datei = OptionsDatei();
@@ -254,7 +255,7 @@ void TForm3::frm3_btnK_Optionen_AktuellClick(TObject*) {
       } else if (nummer >= 1 && nummer <= 997) {
         if (!gruppe) {
           // An option before the first group has no place in the tree.
-          TextRTF(100, clRed, 0, "", -1, HF().frm1_rtf1_Status,
+          TextRTF(100, clRed, 0, "", -1, HF().StatusLog(),
                   "Optionsdatei: Option ohne Gruppe übergangen => " + zeile);
           continue;
         }
@@ -270,7 +271,7 @@ void TForm3::frm3_btnK_Optionen_AktuellClick(TObject*) {
   });
 }
 
-void TForm3::frm3_trvK_OptionenChange(TObject*, TTreeNode* Node) {
+void KonfigDialog::frm3_trvK_OptionenChange(TObject*, TTreeNode* Node) {
   RunGuarded("TForm3::frm3_trvK_OptionenChange()", [&] {
     String info = "Bitte wählen Sie in der Optionenliste einen gültigen Optionseintrag aus.";
     String oben = "<keine Option ausgewählt>";
@@ -344,7 +345,7 @@ void TForm3::frm3_trvK_OptionenChange(TObject*, TTreeNode* Node) {
   });
 }
 
-void TForm3::frm3_trvK_OptionenCustomDrawItem(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState,
+void KonfigDialog::frm3_trvK_OptionenCustomDrawItem(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState,
                                               bool& DefaultDraw) {
   RunGuarded("TForm3::frm3_trvK_OptionenCustomDrawItem()", [&] {
     if (!Node || Node->Level != 0) return;
@@ -365,17 +366,17 @@ void TForm3::frm3_trvK_OptionenCustomDrawItem(TCustomTreeView* Sender, TTreeNode
   });
 }
 
-void TForm3::frm3_imgK_AufklappenClick(TObject*) { frm3_trvK_Optionen->FullExpand(); }
-void TForm3::frm3_imgK_ZuklappenClick(TObject*) { frm3_trvK_Optionen->FullCollapse(); }
-void TForm3::frm3_cbK_Optionen_EingabeClick(TObject*) { frm3_btnK_Optionen_OK->Enabled = true; }
-void TForm3::frm3_chkK_Optionen_EingabeClick(TObject*) { frm3_btnK_Optionen_OK->Enabled = true; }
-void TForm3::frm3_edK_Optionen_EingabeChange(TObject*) { frm3_btnK_Optionen_OK->Enabled = true; }
-void TForm3::frm3_cbK_Optionen_EingabeKeyPress(TObject*, char&) {}
+void KonfigDialog::frm3_imgK_AufklappenClick(TObject*) { frm3_trvK_Optionen->FullExpand(); }
+void KonfigDialog::frm3_imgK_ZuklappenClick(TObject*) { frm3_trvK_Optionen->FullCollapse(); }
+void KonfigDialog::frm3_cbK_Optionen_EingabeClick(TObject*) { frm3_btnK_Optionen_OK->Enabled = true; }
+void KonfigDialog::frm3_chkK_Optionen_EingabeClick(TObject*) { frm3_btnK_Optionen_OK->Enabled = true; }
+void KonfigDialog::frm3_edK_Optionen_EingabeChange(TObject*) { frm3_btnK_Optionen_OK->Enabled = true; }
+void KonfigDialog::frm3_cbK_Optionen_EingabeKeyPress(TObject*, char&) {}
 
-void TForm3::frm3_imgK_Optionen_FarbeClick(TObject*) {
+void KonfigDialog::frm3_imgK_Optionen_FarbeClick(TObject*) {
   RunGuarded("TForm3::frm3_imgK_Optionen_FarbeClick()", [&] {
     TColor farbe = StringToColor(Trim(frm3_edK_Optionen_Eingabe->Text()));
-    int& schrank = HF().iSchrankFarb;
+    int& schrank = Konfigoptionen().iSchrankFarb;
     if (schrank == 0 || schrank == clNone) schrank = 16707810;
     frm3_dlgColor->Color = farbe;
     if (frm3_dlgColor->Execute()) farbe = frm3_dlgColor->Color;
@@ -384,14 +385,14 @@ void TForm3::frm3_imgK_Optionen_FarbeClick(TObject*) {
   });
 }
 
-void TForm3::frm3_imgK_Optionen_OrdnerClick(TObject*) {
+void KonfigDialog::frm3_imgK_Optionen_OrdnerClick(TObject*) {
   RunGuarded("TForm3::frm3_imgK_Optionen_OrdnerClick()", [&] {
     const String ordner = AuswahlOrdnerFile(1, 0, frm3_edK_Optionen_Eingabe->Text, "", "");
     if (ordner != "ABBRUCH") frm3_edK_Optionen_Eingabe->Text = ordner;
   });
 }
 
-void TForm3::frm3_imgK_Optionen_ProgramClick(TObject*) {
+void KonfigDialog::frm3_imgK_Optionen_ProgramClick(TObject*) {
   RunGuarded("TForm3::frm3_imgK_Optionen_ProgramClick()", [&] {
     const String datei =
         AuswahlOrdnerFile(2, 0, frm3_edK_Optionen_Eingabe->Text, "exe  Programme|*.exe|Alle Dateien|*.*", "");
@@ -399,14 +400,14 @@ void TForm3::frm3_imgK_Optionen_ProgramClick(TObject*) {
   });
 }
 
-void TForm3::frm3_imgK_Optionen_SchereClick(TObject*) {
+void KonfigDialog::frm3_imgK_Optionen_SchereClick(TObject*) {
   frm3_edK_Optionen_Eingabe->Text = "";
   frm3_cbK_Optionen_Eingabe->Text = "";
 }
 
-void TForm3::frm3_imgK_UebersichtClick(TObject*) {
+void KonfigDialog::frm3_imgK_UebersichtClick(TObject*) {
   RunGuarded("TForm3::frm3_imgK_UebersichtClick()", [&] {
-    TForm1& f = HF();
+    ProgramWindow& f = HF();
     // The main window's scratch document; a document of its own while the main window has none.
     std::unique_ptr<TRichEdit> eigenes;
     TRichEdit* rtf = HFElement<TRichEdit>("frm1_rtfPseudo");
@@ -415,7 +416,7 @@ void TForm3::frm3_imgK_UebersichtClick(TObject*) {
       rtf = eigenes.get();
     }
     rtf->Clear();
-    rtf->Visible = f.oDebug && rtf != eigenes.get();
+    rtf->Visible = kit::Debug() && rtf != eigenes.get();
     rtf->PlainText = false;
     rtf->Paragraph->TabCount = 3;
     rtf->Paragraph->Tab[0] = 25;
@@ -444,7 +445,7 @@ void TForm3::frm3_imgK_UebersichtClick(TObject*) {
   });
 }
 
-void TForm3::frm3_btnK_Optionen_OKClick(TObject*) {
+void KonfigDialog::frm3_btnK_Optionen_OKClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Optionen_OKClick()", [&] {
     if (!Sicherheit(1, 4, "")) return;
     const String auswahl = frm3_trvK_Optionen->Hint;
@@ -471,20 +472,15 @@ void TForm3::frm3_btnK_Optionen_OKClick(TObject*) {
     }
     OptionSetzen(nummer, wert);
 
-    TForm1& f = HF();
+    ProgramWindow& f = HF();
     if (nummer == 21) {
       if (auto* m = HFElement<TMenuItem>("frm1_MenuMandanten")) {
         m->Enabled = false;
         m->Enabled = true;
       }
-      f.frm1_ToolBar1->Repaint();
+      SymbolleisteNeuZeichnen();
     } else if (nummer == 28) {
-      const int oben = f.frm1_ToolBar1->Top + f.frm1_ToolBar1->Height + 3;
-      for (TControl* c : std::initializer_list<TControl*>{f.frm1_panDBank, f.frm1_panMdtInfo, f.frm1_panBenutzer})
-        c->Top = oben;
-      f.frm1_tabAuswahl->Top = oben + f.frm1_panDBank->Height + 10;
-      f.FormResize(&f);
-      f.Repaint();
+      KopfbereichAnordnen();
       Application->ProcessMessages();
     } else if (nummer >= 60 && nummer <= 79) {
       const struct {
@@ -502,17 +498,17 @@ void TForm3::frm3_btnK_Optionen_OKClick(TObject*) {
         if (auto* m = HFElement<TMenuItem>(o.name)) m->Hint = *o.pfad;
     }
     if (auto* l = HFElement<TLabel>("frm1_lbl8_HistoMax"))
-      l->Caption = "Maximale Anzahl Einträge für Historie: " + IntToStr(f.iHistorieMax);
+      l->Caption = "Maximale Anzahl Einträge für Historie: " + IntToStr(HistorieMax());
     KonfigAenderung("Änderung in den Optionen.");
     if (nummer == 20 || (nummer >= 60 && nummer <= 79)) {
       ShowMessage("Bitte starten Sie " + f.zProgTitel + " neu,\rdamit die Änderung wirksam wird.");
-      if (nummer >= 60) f.frm1_rtfInfoPfadeMouseDown(f.frm1_rtfInfoPfade, mbMiddle, TShiftState(), 0, 0);
+      if (nummer >= 60) PfadInfoNeu();
     }
     frm3_btnK_Optionen_OK->Enabled = false;
   });
 }
 
-void TForm3::frm3_lblK_ErmittelnClick(TObject*) {
+void KonfigDialog::frm3_lblK_ErmittelnClick(TObject*) {
   RunGuarded("TForm3::frm3_lblK_ErmittelnClick()", [&] {
     frm3_lblK_Ermitteln->Caption = "";
     const int nummer = frm3_lblK_Ermitteln->Tag;

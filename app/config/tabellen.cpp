@@ -13,6 +13,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
+#include "app/objects/state/general.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/richedit.h"
@@ -22,23 +23,23 @@ namespace {
 // The six lists in the order of the page's list box.
 struct Liste {
   const char* caption;  // "%s" = the plural of the object type
-  String TForm1::*folge;
+  String GeneralOptions::*folge;  // the order text of the program's general options
   const char* grid;
   const char* reserve;
   const char* breiten;  // row of felder
 };
 const Liste kListen[] = {
-    {"%s Liste    '%s/Liste'", &TForm1::zTabIndGera, "frm1_grd1_GListe", "|Reserve|Form1->frm1_grd1_GListe       ||",
+    {"%s Liste    '%s/Liste'", &GeneralOptions::zTabIndGera, "frm1_grd1_GListe", "|Reserve|Form1->frm1_grd1_GListe       ||",
      "Geraete_Breite"},
-    {"%s Aufträge '%s/Aufträge'", &TForm1::zTabIndGAuf, "frm1_grd4_Auftrag",
+    {"%s Aufträge '%s/Aufträge'", &GeneralOptions::zTabIndGAuf, "frm1_grd4_Auftrag",
      "|Reserve|Form1->frm1_grd4_Auftrag      ||", "Auftraege_Breite"},
-    {"%s Zubehör  '%s/Zubehör'", &TForm1::zTabIndGZub, "frm1_grd7_Zubehoer",
+    {"%s Zubehör  '%s/Zubehör'", &GeneralOptions::zTabIndGZub, "frm1_grd7_Zubehoer",
      "|Reserve|Form1->frm1_grd7_Zubehoer     ||", "Zubehoer_Breite"},
-    {"Schränkeliste   'Schränke/Liste'", &TForm1::zTabIndSchr, "frm1_grdS5_SchrankListe",
+    {"Schränkeliste   'Schränke/Liste'", &GeneralOptions::zTabIndSchr, "frm1_grdS5_SchrankListe",
      "|Reserve|Form1->frm1_grdS5_SchrankListe||", "Schraenke_Breite"},
-    {"Mandantenliste  'Mandanten/Liste'", &TForm1::zTabIndMand, "frm1_grdM1_MListe",
+    {"Mandantenliste  'Mandanten/Liste'", &GeneralOptions::zTabIndMand, "frm1_grdM1_MListe",
      "|Reserve|Form1->frm1_grdM1_MListe      ||", "Mandanten_Breite"},
-    {"Adressenliste   'Dialog Konfiguration'", &TForm1::zTabIndAdre, "frm3_grdK_AdrListe",
+    {"Adressenliste   'Dialog Konfiguration'", &GeneralOptions::zTabIndAdre, "frm3_grdK_AdrListe",
      "|Reserve|Form1->frm1_grdK_AdrListe     ||", "Adressen_Breite"},
 };
 
@@ -111,7 +112,7 @@ std::vector<int> BreitenNachFolge(const String& BreitenZeile, const String& Folg
 namespace {
 
 // The grid of list Index: the main window's by name, the address list of this dialog.
-TStringGrid* ListenGrid(TForm3& f, int Index) {
+TStringGrid* ListenGrid(KonfigDialog& f, int Index) {
   if (Index < 0 || Index >= ListenAnzahl()) return nullptr;
   if (Index == 5) return f.frm3_grdK_AdrListe;
   return HFElement<TStringGrid>(kListen[Index].grid);
@@ -119,7 +120,7 @@ TStringGrid* ListenGrid(TForm3& f, int Index) {
 
 }  // namespace
 
-void TForm3::TabellenErzeugen() {
+void KonfigDialog::TabellenErzeugen() {
   TTabSheet* p = frm3_tabK_Tabellen;
   NeuLabel(this, p, "frm3_lblK_Tabelle_0", "Tabellen:", 30, 8, 100);
   frm3_imgK_Tabelle_Opt1 = NeuBild(this, p, "frm3_imgK_Tabelle_Opt1", 7, "Listenoptionen", 100, 4);
@@ -187,39 +188,16 @@ void TForm3::TabellenErzeugen() {
 
 namespace {
 
-void LetzteZeigen(TForm3& f) {
+void LetzteZeigen(KonfigDialog& f) {
   f.frm3_lblK_iLast1->Caption = "iLast1: " + IntToStr(f.iLast1);
   f.frm3_lblK_iLast2->Caption = "iLast2: " + IntToStr(f.iLast2);
 }
 
-// Shows the main window's page that holds list Index.
-void ListeZeigen(int Index) {
-  TForm1& f = HF();
-  switch (Index) {
-    case 0:
-    case 1:
-    case 2:
-      f.frm1_tabAuswahl->ActivePageIndex = 2;
-      f.frm1_tabG_Geraete->ActivePageIndex = Index == 0 ? 0 : Index == 1 ? 4 : 7;
-      break;
-    case 3:
-      f.frm1_tabAuswahl->ActivePageIndex = 3;
-      f.frm1_tabS_Schrank->ActivePageIndex = 4;
-      break;
-    case 4:
-      f.frm1_tabAuswahl->ActivePageIndex = 1;
-      f.frm1_tabM_Mandant->ActivePageIndex = 0;
-      break;
-    default:
-      break;
-  }
-}
-
 }  // namespace
 
-void TForm3::frm3_btnK_TabelleClick(TObject*) {
+void KonfigDialog::frm3_btnK_TabelleClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_TabelleClick()", [&] {
-    TForm1& f = HF();
+    ProgramWindow& f = HF();
     frm3_panK_Optionen->Visible = false;
     const int tag = frm3_btnK_Tabelle->Tag;
     frm3_btnK_Tabelle->Tag = 0;
@@ -231,11 +209,11 @@ void TForm3::frm3_btnK_TabelleClick(TObject*) {
     TListBox* liste = frm3_lbK_Tabelle_Liste;
     if (tag == 998) {
       liste->Items->Clear();
-      for (int i = 0; i < ListenAnzahl(); ++i) liste->Items->Add(ListenEintrag(i, f.zObjektMehrzahl, f.*kListen[i].folge));
+      for (int i = 0; i < ListenAnzahl(); ++i) liste->Items->Add(ListenEintrag(i, f.zObjektMehrzahl, Konfigoptionen().*kListen[i].folge));
     }
     if (tag == 998 || tag == 999) {
       liste->ItemIndex = index >= 0 && index < liste->Items->Count ? index : -1;
-      if (f.oDebug) ShowMessage("Index übergeben: " + IntToStr(index));
+      if (kit::Debug()) ShowMessage("Index übergeben: " + IntToStr(index));
     }
     iLast1 = -1;
     iLast2 = -1;
@@ -247,7 +225,7 @@ void TForm3::frm3_btnK_TabelleClick(TObject*) {
     const int spalten = g ? static_cast<int>(g->ColCount) : 0;
     const String titel = g ? String(g->Cells[0][0]) : String();
     const String folge = Ersetzt(Feld(liste->Items->Strings[i], 2), ",", "|");
-    if (f.oDebug)
+    if (kit::Debug())
       ShowMessage("Index iInd: " + IntToStr(i) + "\rAnzahl Spalten iAnz: " + IntToStr(spalten) +
                   "\r\rFelddaten IDs zFeld:\r" + folge + "\r\rzData:\r" + titel);
     frm3_lbK_Tabelle_Sort->Items->Clear();
@@ -255,9 +233,9 @@ void TForm3::frm3_btnK_TabelleClick(TObject*) {
   });
 }
 
-void TForm3::frm3_btnK_Tabelle_OKClick(TObject*) {
+void KonfigDialog::frm3_btnK_Tabelle_OKClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Tabelle_OKClick()", [&] {
-    TForm1& f = HF();
+    ProgramWindow& f = HF();
     frm3_panK_Optionen->Visible = false;
     if (!Sicherheit(1, 75, "")) return;
     const int tag = frm3_btnK_Tabelle_OK->Tag;
@@ -272,20 +250,20 @@ void TForm3::frm3_btnK_Tabelle_OKClick(TObject*) {
     liste->Items->Strings[i] = eintrag;
     liste->ItemIndex = i;
     const String folge = Ersetzt(komma, ",", "|");
-    if (f.oDebug)
+    if (kit::Debug())
       ShowMessage("Tabelle Index iInd: " + IntToStr(i) + "\r\rTabellen zSort neu:\r" + folge + "\r\rzData:\r" + eintrag);
-    f.*kListen[i].folge = folge;
+    Konfigoptionen().*kListen[i].folge = folge;
     TStringGrid* g = ListenGrid(*this, i);
     if (g) g->Repaint();
     KonfigAenderung("Änderung in den Optionen.");
-    if (!oSortBreite || !DBVerbunden() || !g) return;
+    if (!oSortBreite || !kit::Verbunden() || !g) return;
     const String q = f.zHochkomma;
     const String zeile =
         DB_TabelleLesen(55, 0,
                         "SELECT * FROM " + q + "felder" + q + " WHERE " + q + "Bezeichnung" + q + "=" +
                             EscapeLiteral(f.frm1_sqlConnect1, kListen[i].breiten) + " LIMIT 1",
-                        "|", f.frm1_rtf1_Status);
-    if (f.oDebug)
+                        "|", f.StatusLog());
+    if (kit::Debug())
       ShowMessage("zTable: felder\rzFeld: " + String(kListen[i].breiten) + "\r\rBreiten aus DB zData:\r" + zeile);
     std::vector<int> jetzt;
     for (int c = 0; c < g->ColCount; ++c) jetzt.push_back(g->ColWidths[c]);
@@ -295,7 +273,7 @@ void TForm3::frm3_btnK_Tabelle_OKClick(TObject*) {
   });
 }
 
-void TForm3::frm3_btnK_Tabelle_StandardClick(TObject*) {
+void KonfigDialog::frm3_btnK_Tabelle_StandardClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Tabelle_StandardClick()", [&] {
     const int i = frm3_lbK_Tabelle_Liste->ItemIndex;
     if (i < 0) {
@@ -315,20 +293,20 @@ void TForm3::frm3_btnK_Tabelle_StandardClick(TObject*) {
   });
 }
 
-void TForm3::frm3_lbK_Tabelle_ListeClick(TObject*) {
+void KonfigDialog::frm3_lbK_Tabelle_ListeClick(TObject*) {
   const int i = frm3_lbK_Tabelle_Liste->ItemIndex;
   if (i >= 0) frm3_lbK_Tabelle_Liste->Hint = frm3_lbK_Tabelle_Liste->Items->Strings[i];
   frm3_btnK_Tabelle->Tag = 0;
   frm3_btnK_TabelleClick(frm3_btnK_Tabelle);
 }
 
-void TForm3::frm3_lbK_Tabelle_ListeDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State) {
+void KonfigDialog::frm3_lbK_Tabelle_ListeDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State) {
   RunGuarded("TForm3::frm3_lbK_Tabelle_ListeDrawItem()", [&] {
     auto* liste = static_cast<TListBox*>(Control);
     TCanvas* c = liste->Canvas;
     const String eintrag = liste->Items->Strings[Index];
     const String caption = Feld(eintrag, 1);
-    String text = Format("%3.3d", Index) + "  " + (HF().oDebug ? eintrag + " >>> " + caption : caption);
+    String text = Format("%3.3d", Index) + "  " + (kit::Debug() ? eintrag + " >>> " + caption : caption);
     TColor hinten = clWhite, vorne = clBlack;
     if (Pos(HF().zObjektMehrzahl, caption) > 0) {
       hinten = static_cast<TColor>(15663086);
@@ -363,7 +341,7 @@ void TForm3::frm3_lbK_Tabelle_ListeDrawItem(TWinControl* Control, int Index, TRe
   });
 }
 
-void TForm3::frm3_lbK_Tabelle_SortDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState) {
+void KonfigDialog::frm3_lbK_Tabelle_SortDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState) {
   RunGuarded("TForm3::frm3_lbK_Tabelle_SortDrawItem()", [&] {
     auto* liste = static_cast<TListBox*>(Control);
     TCanvas* c = liste->Canvas;
@@ -397,20 +375,20 @@ void TForm3::frm3_lbK_Tabelle_SortDrawItem(TWinControl* Control, int Index, TRec
   });
 }
 
-void TForm3::frm3_lbK_Tabelle_SortStartDrag(TObject*) {
+void KonfigDialog::frm3_lbK_Tabelle_SortStartDrag(TObject*) {
   if (Sicherheit(0, 75, "")) {
-    if (HF().oDebug) Caption = "Starte Drag von Position iPos: " + IntToStr(frm3_lbK_Tabelle_Sort->ItemIndex);
+    if (kit::Debug()) Caption = "Starte Drag von Position iPos: " + IntToStr(frm3_lbK_Tabelle_Sort->ItemIndex);
     return;
   }
   frm3_tmrStart->Tag = 1;
   frm3_tmrStart->Enabled = true;
 }
 
-void TForm3::frm3_lbK_Tabelle_SortDragOver(TObject*, TObject* Source, int, int, TDragState, bool& Accept) {
+void KonfigDialog::frm3_lbK_Tabelle_SortDragOver(TObject*, TObject* Source, int, int, TDragState, bool& Accept) {
   Accept = Source == frm3_lbK_Tabelle_Sort;
 }
 
-void TForm3::frm3_lbK_Tabelle_SortEndDrag(TObject*, TObject* Target, int X, int Y) {
+void KonfigDialog::frm3_lbK_Tabelle_SortEndDrag(TObject*, TObject* Target, int X, int Y) {
   RunGuarded("TForm3::frm3_lbK_Tabelle_SortEndDrag()", [&] {
     TListBox* l = frm3_lbK_Tabelle_Sort;
     if (Target != l) return;
@@ -428,25 +406,25 @@ void TForm3::frm3_lbK_Tabelle_SortEndDrag(TObject*, TObject* Target, int X, int 
     }
     l->ItemIndex = nach;
     LetzteZeigen(*this);
-    if (HF().oDebug)
+    if (kit::Debug())
       Caption = "Beende Drag auf X/Y: " + IntToStr(X) + "/" + IntToStr(Y) + " von Index iInd: " + IntToStr(von) +
                 " auf Index iNeu: " + IntToStr(nach);
   });
 }
 
-void TForm3::frm3_cbK_Tabelle_SpaltenChange(TObject*) {
+void KonfigDialog::frm3_cbK_Tabelle_SpaltenChange(TObject*) {
   int n = 0;
   if (!TryStrToInt(frm3_cbK_Tabelle_Spalten->Text(), n)) return;
   iSortSpalten = n;
   frm3_lbK_Tabelle_Sort->Columns = n;
 }
 
-void TForm3::frm3_chkK_Tabelle_Opt1ClickCheck(TObject*) {
+void KonfigDialog::frm3_chkK_Tabelle_Opt1ClickCheck(TObject*) {
   if (OptionsHaken(frm3_chkK_Tabelle_Opt1, {&oSortSwap, &oSortFarbe, &oSortBreite})) return;
   Application->ProcessMessages();
   frm3_lbK_Tabelle_Sort->Repaint();
 }
 
-void TForm3::frm3_imgK_Tabelle_Opt1Click(TObject*) { frm3_panK_Optionen->Visible = !frm3_panK_Optionen->Visible; }
+void KonfigDialog::frm3_imgK_Tabelle_Opt1Click(TObject*) { frm3_panK_Optionen->Visible = !frm3_panK_Optionen->Visible; }
 
-void TForm3::frm3_imgK_Tabelle_DBClick(TObject*) { HFKlicken("frm1_MenuKonfig_Felder"); }
+void KonfigDialog::frm3_imgK_Tabelle_DBClick(TObject*) { HFKlicken("frm1_MenuKonfig_Felder"); }

@@ -12,6 +12,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
+#include "app/objects/state/general.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/richedit.h"
@@ -98,7 +99,7 @@ struct TypSeite {
   int zuordnen;
 };
 
-TypSeite Von(TForm3& f, bool status) {
+TypSeite Von(KonfigDialog& f, bool status) {
   if (status)
     return {f.frm3_lbK_Status_Liste, f.frm3_grdK_Status_Daten, f.frm3_edK_Status_Name, f.frm3_edK_Status_Kuerzel,
             f.frm3_clbK_Status_Farben, f.frm3_cbK_Status_VFarbe, f.frm3_panK_Status_Test, f.frm3_btnK_Status_OK,
@@ -110,7 +111,7 @@ TypSeite Von(TForm3& f, bool status) {
 
 }  // namespace
 
-void TForm3::TypenErzeugen() {
+void KonfigDialog::TypenErzeugen() {
   for (bool status : {false, true}) {
     TTabSheet* p = status ? frm3_tabK_Status : frm3_tabK_Typen;
     const String s = status ? "Status" : "Typen";
@@ -211,17 +212,17 @@ void TForm3::TypenErzeugen() {
   frm3_imgK_Status_Schere->OnClick = [this](TObject* s) { frm3_imgK_Status_SchereClick(s); };
 }
 
-void TForm3::FarbenLaden(bool status) {
-  TForm1& f = HF();
+void KonfigDialog::FarbenLaden(bool status) {
+  ProgramWindow& f = HF();
   TypSeite s = Von(*this, status);
   s.liste->Items->Clear();
   const String tabelle = f.zObjektTabelle + (status ? "status" : "typen");
   const String q = f.zHochkomma;
   int anzahl = 0;
-  if (DBVerbunden()) {
+  if (kit::Verbunden()) {
     const String spalten =
         DB_TabelleLesen(42, 1, "SELECT * FROM " + q + tabelle + q + " LIMIT 0", "|", nullptr);
-    const String spalte = TypenSpalte(status ? f.zFeldGerStat : f.zFeldGerTyp, spalten);
+    const String spalte = TypenSpalte(status ? Konfigoptionen().zFeldGerStat : Konfigoptionen().zFeldGerTyp, spalten);
     const String r = DB_TabelleLesen(22, 1, "SELECT * FROM " + q + tabelle + q + " ORDER BY " + q + spalte + q + " ASC",
                                      "", s.daten);
     anzahl = Zahl(DateiPipe(1, 1, r, ""), 0);
@@ -253,7 +254,7 @@ void TForm3::FarbenLaden(bool status) {
     if (filter) filter->Items->Add(name);
   }
   if (status) {
-    f.zStatusListe = farben;
+    Statusliste() = farben;
     s.liste->Enabled = anzahl > 0;
     frm3_stbStatus->SimpleText = "Statustexte: " + String(" Aktualisierung = ") + ZeitStempel(12, "");
   } else {
@@ -261,16 +262,16 @@ void TForm3::FarbenLaden(bool status) {
       filter->Items->Insert(0, "[Alle " + f.zObjektMehrzahl + "typen]");
       filter->ItemIndex = 0;
     }
-    f.zTypListe = farben;
+    Typliste() = farben;
     frm3_stbStatus->SimpleText = f.zObjektMehrzahl + "typen: " + " Aktualisierung = " + ZeitStempel(12, "");
   }
-  if (DBVerbunden()) {
+  if (kit::Verbunden()) {
     if (auswahl.empty()) auswahl = "<Ihre Auswahl>";
     const TCursor vorher = Screen->Cursor;
     Screen->Cursor = crHourGlass;
     const String rec = "|Auswahltext_" + String(status ? "14" : "2") + "|" + auswahl + "||";
     DB_RecordFunktion(1, 0, "auswahltexte", "01_Auswahltext", DatensatzFuerTabelle("auswahltexte", rec),
-                      f.frm1_rtf1_Status);
+                      f.StatusLog());
     Screen->Cursor = vorher;
   }
   if (anzahl > 0 && s.liste->Items->Count > 0) {
@@ -279,15 +280,15 @@ void TForm3::FarbenLaden(bool status) {
   }
 }
 
-void TForm3::frm3_btnK_Typen_AktuellClick(TObject*) {
+void KonfigDialog::frm3_btnK_Typen_AktuellClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Typen_AktuellClick()", [&] { FarbenLaden(false); });
 }
 
-void TForm3::frm3_btnK_Status_AktuellClick(TObject*) {
+void KonfigDialog::frm3_btnK_Status_AktuellClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Status_AktuellClick()", [&] { FarbenLaden(true); });
 }
 
-void TForm3::FarbeZeigen(bool status) {
+void KonfigDialog::FarbeZeigen(bool status) {
   TypSeite s = Von(*this, status);
   const int i = s.liste->ItemIndex;
   if (i < 0) return;
@@ -304,15 +305,15 @@ void TForm3::FarbeZeigen(bool status) {
   FarbeVorschau(status, false);
 }
 
-void TForm3::frm3_lbK_Typen_ListeClick(TObject*) {
+void KonfigDialog::frm3_lbK_Typen_ListeClick(TObject*) {
   RunGuarded("TForm3::frm3_lbK_Typen_ListeClick()", [&] { FarbeZeigen(false); });
 }
 
-void TForm3::frm3_lbK_Status_ListeClick(TObject*) {
+void KonfigDialog::frm3_lbK_Status_ListeClick(TObject*) {
   RunGuarded("TForm3::frm3_lbK_Status_ListeClick()", [&] { FarbeZeigen(true); });
 }
 
-void TForm3::FarbeVorschau(bool status, bool ausModus) {
+void KonfigDialog::FarbeVorschau(bool status, bool ausModus) {
   TypSeite s = Von(*this, status);
   if (ausModus) {
     if (s.modus->ItemIndex < 0) return;
@@ -325,13 +326,13 @@ void TForm3::FarbeVorschau(bool status, bool ausModus) {
   s.test->Font->Color = static_cast<TColor>(Zahl(TextFarbe(std::max(0, static_cast<int>(s.modus->ItemIndex)), farbe), 0));
 }
 
-void TForm3::frm3_clbK_Typen_FarbenChange(TObject*) { FarbeVorschau(false, false); }
-void TForm3::frm3_clbK_Status_FarbenChange(TObject*) { FarbeVorschau(true, false); }
-void TForm3::frm3_cbK_Typen_VFarbeChange(TObject*) { FarbeVorschau(false, true); }
-void TForm3::frm3_cbK_Status_VFarbeChange(TObject*) { FarbeVorschau(true, true); }
+void KonfigDialog::frm3_clbK_Typen_FarbenChange(TObject*) { FarbeVorschau(false, false); }
+void KonfigDialog::frm3_clbK_Status_FarbenChange(TObject*) { FarbeVorschau(true, false); }
+void KonfigDialog::frm3_cbK_Typen_VFarbeChange(TObject*) { FarbeVorschau(false, true); }
+void KonfigDialog::frm3_cbK_Status_VFarbeChange(TObject*) { FarbeVorschau(true, true); }
 
-void TForm3::FarbeEintragen(bool status) {
-  TForm1& f = HF();
+void KonfigDialog::FarbeEintragen(bool status) {
+  ProgramWindow& f = HF();
   TypSeite s = Von(*this, status);
   const int tag = s.ok->Tag;
   s.ok->Tag = 0;
@@ -350,14 +351,14 @@ void TForm3::FarbeEintragen(bool status) {
   }
   if (s.zuordnen > 0) {
     // The pick goes back to the device field editor; nothing is written here.
-    f.Enabled = true;
+    if (TForm* hauptfenster = f.Window()) hauptfenster->Enabled = true;
     if (auto* cb = HFElement<TComboBox>("frm1_cbBereiche")) cb->Text = Feld(schluessel, 1);
     HFKlicken("frm1_imgCBOK");
     Close();
     return;
   }
   if (!Sicherheit(1, status ? 8 : 6, "")) return;
-  if (f.oDebug)
+  if (kit::Debug())
     ShowMessage(String(tag == 99 ? "Lösche Record:" : "Aktualisiere Record:") + "\r\r" + schluessel + farbe + "|" +
                 modus + "|||");
   const String belegt = KuerzelVergeben(*s.liste->Items, schluessel, kuerzel);
@@ -368,7 +369,7 @@ void TForm3::FarbeEintragen(bool status) {
   }
   const String tabelle = f.zObjektTabelle + (status ? "status" : "typen");
   const String rec = DatensatzFuerTabelle(tabelle, schluessel + farbe + "|" + modus + "||");
-  DB_RecordFunktion(tag == 99 ? 5 : 1, 0, tabelle, "01_Bezeichnung", rec, f.frm1_rtf1_Status);
+  DB_RecordFunktion(tag == 99 ? 5 : 1, 0, tabelle, "01_Bezeichnung", rec, f.StatusLog());
   FarbenLaden(status);
   Application->ProcessMessages();
   const int i = s.liste->Items->IndexOf(rec);
@@ -381,23 +382,23 @@ void TForm3::FarbeEintragen(bool status) {
   s.liste->Repaint();
 }
 
-void TForm3::frm3_btnK_Typen_OKClick(TObject*) {
+void KonfigDialog::frm3_btnK_Typen_OKClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Typen_OKClick()", [&] { FarbeEintragen(false); });
 }
 
-void TForm3::frm3_btnK_Status_OKClick(TObject*) {
+void KonfigDialog::frm3_btnK_Status_OKClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Status_OKClick()", [&] { FarbeEintragen(true); });
 }
 
-void TForm3::frm3_lbK_Typen_ListeDblClick(TObject*) {
+void KonfigDialog::frm3_lbK_Typen_ListeDblClick(TObject*) {
   if (iTypZuordnen > 0) frm3_btnK_Typen_OKClick(frm3_btnK_Typen_OK);
 }
 
-void TForm3::frm3_lbK_Status_ListeDblClick(TObject*) {
+void KonfigDialog::frm3_lbK_Status_ListeDblClick(TObject*) {
   if (iStatusZuordnen > 0) frm3_btnK_Status_OKClick(frm3_btnK_Status_OK);
 }
 
-void TForm3::FarbeLoeschen(bool status) {
+void KonfigDialog::FarbeLoeschen(bool status) {
   TypSeite s = Von(*this, status);
   const int i = s.liste->ItemIndex;
   if (i < 0) {
@@ -415,10 +416,10 @@ void TForm3::FarbeLoeschen(bool status) {
   if (s.ok->OnClick) s.ok->OnClick(s.ok);
 }
 
-void TForm3::frm3_imgK_Typen_SchereClick(TObject*) { FarbeLoeschen(false); }
-void TForm3::frm3_imgK_Status_SchereClick(TObject*) { FarbeLoeschen(true); }
+void KonfigDialog::frm3_imgK_Typen_SchereClick(TObject*) { FarbeLoeschen(false); }
+void KonfigDialog::frm3_imgK_Status_SchereClick(TObject*) { FarbeLoeschen(true); }
 
-void TForm3::FarbeZeichnen(bool status, int Index, const TRect& Rect, TOwnerDrawState State) {
+void KonfigDialog::FarbeZeichnen(bool status, int Index, const TRect& Rect, TOwnerDrawState State) {
   TypSeite s = Von(*this, status);
   TCanvas* c = s.liste->Canvas;
   const String eintrag = s.liste->Items->Strings[Index];
@@ -429,7 +430,7 @@ void TForm3::FarbeZeichnen(bool status, int Index, const TRect& Rect, TOwnerDraw
     kuerzel = Trim(Copy(name, p + 2, breite));
     kuerzel = Copy(kuerzel, 1, static_cast<int>(kuerzel.size()) - 1);
   }
-  const String werte = FarbenVon(status ? HF().zStatusListe : HF().zTypListe, status, name);
+  const String werte = FarbenVon(status ? Statusliste() : Typliste(), status, name);
   const TColor hinten = static_cast<TColor>(Zahl(Feld(werte, 1), 0));
   const TColor vorne = static_cast<TColor>(Zahl(Feld(werte, 2), 0));
   c->Brush->Style = bsSolid;
@@ -443,7 +444,7 @@ void TForm3::FarbeZeichnen(bool status, int Index, const TRect& Rect, TOwnerDraw
   c->Font->Color = vorne;
   c->Brush->Style = bsClear;
   c->TextOut(1, (box.Top + box.Bottom - c->TextHeight("Ag")) / 2, " " + kuerzel);
-  if (HF().oDebug) name = werte + " >>> " + eintrag;
+  if (kit::Debug()) name = werte + " >>> " + eintrag;
   TRect bereich(status ? 35 : 30, Rect.Top + 1, Rect.Right - 1, Rect.Bottom);
   c->Brush->Style = bsSolid;
   c->Brush->Color = clWhite;
@@ -458,10 +459,10 @@ void TForm3::FarbeZeichnen(bool status, int Index, const TRect& Rect, TOwnerDraw
   }
 }
 
-void TForm3::frm3_lbK_Typen_ListeDrawItem(TWinControl*, int Index, TRect Rect, TOwnerDrawState State) {
+void KonfigDialog::frm3_lbK_Typen_ListeDrawItem(TWinControl*, int Index, TRect Rect, TOwnerDrawState State) {
   RunGuarded("frm3_lbK_Typen_ListeDrawItem()", [&] { FarbeZeichnen(false, Index, Rect, State); });
 }
 
-void TForm3::frm3_lbK_Status_ListeDrawItem(TWinControl*, int Index, TRect Rect, TOwnerDrawState State) {
+void KonfigDialog::frm3_lbK_Status_ListeDrawItem(TWinControl*, int Index, TRect Rect, TOwnerDrawState State) {
   RunGuarded("frm3_lbK_Status_ListeDrawItem()", [&] { FarbeZeichnen(true, Index, Rect, State); });
 }

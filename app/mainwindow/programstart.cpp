@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/components/akeditor.h"
-#include "app/config/konfig.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/foundation/progress.h"
 #include "app/mainwindow/assistant.h"
 #include "app/mainwindow/login.h"

@@ -33,8 +33,6 @@ namespace {
 struct Standard {
   String name = "Kunde";
   String rechte = "0" + String(98, '1');
-  String passwortAdmin = "2847";
-  String passwortKunde = "5183";
 };
 
 Standard& StandardWerte() {
@@ -373,16 +371,6 @@ void SetStandardBenutzer(const String& Name, const String& Rechte) {
   StandardWerte().rechte = Rechte;
 }
 
-String StandardBenutzerAdmin() { return "|Admin|" + StandardWerte().passwortAdmin + "|" + String(100, '1') + "||"; }
-
-String StandardBenutzerKunde() {
-  return "|Kunde|" + StandardWerte().passwortKunde + "|0" + String(99, '1') + "||";
-}
-
-void SetStandardPasswoerter(const String& Admin, const String& Kunde) {
-  StandardWerte().passwortAdmin = Admin;
-  StandardWerte().passwortKunde = Kunde;
-}
 
 bool EinstellungsFeldSuchen(TForm1& Form, const String& Sektion, const String& Schluessel, EinstellungsFeld& Feld) {
   Feld = EinstellungsFeld();

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's settings file kunde.ini: TForm1::EinstellungenLesen reads its keys when the
 // window is first shown, TForm1::EinstellungenSchreiben writes them back when the program ends.
+#include "app/config/einstellungsfeld.h"
 #include "platform/vcl/core/types.h"
 
 // The default user of the installation: the user record that stands in kunde.ini's place until the
@@ -11,28 +12,12 @@
 String StandardBenutzer();
 void SetStandardBenutzer(const String& Name, const String& Rechte);
 
-// The two users the user list gets when the user file "benutzer.ini" is missing, in this order:
-// "Admin" with every right (100 times "1") and "Kunde" with every right but the administrator's
-// ("0" and 99 times "1"), field 4 and 5 empty. Their initial passwords are settings of the
-// installation, "2847" and "5183" unless it sets others; they stand in the records in clear and are
-// replaced by a hash at the first login.
-String StandardBenutzerAdmin();
-String StandardBenutzerKunde();
-void SetStandardPasswoerter(const String& Admin, const String& Kunde);
-
 // At most this many recently edited devices are kept in kunde.ini ([Geräte] Zuletzt0 ...).
 constexpr int kZuletztAnzahl = 50;
 // Number of filter history keys ([Filter] "0" to "24").
 constexpr int kFilterAnzahl = 25;
 
 // The main window's field behind a kunde.ini key of its settings table or of its shared folders
-// ([Netzwerk] Backup ... Vorlagen and Update): the configuration dialog's options read and set
-// them through this, so that keys and defaults exist once. Exactly one pointer is set; false when
-// the tables hold no such key.
+// (the configuration dialog's host gives it); false when the tables hold no such key.
 class TForm1;
-struct EinstellungsFeld {
-  bool* ja = nullptr;
-  int* zahl = nullptr;
-  String* text = nullptr;
-};
 bool EinstellungsFeldSuchen(TForm1& Form, const String& Sektion, const String& Schluessel, EinstellungsFeld& Feld);

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/config/konfig.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/foundation/foundation_fixture.h"
 #include "platform/vcl/core/sysutils.h"
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "app/config/konfig.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/foundation/rights.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tags.h"

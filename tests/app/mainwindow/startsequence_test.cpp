@@ -13,7 +13,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/config/konfig.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/foundation/clients.h"
 #include "app/foundation/database.h"
 #include "app/foundation/foundation_fixture.h"

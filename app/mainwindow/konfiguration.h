@@ -1,0 +1,25 @@
+#pragma once
+// Velorin_6's configuration dialog: the shared dialog (app/config/konfig.h) over this program's
+// main window. Created once at program start in its place among the forms.
+#include "app/config/konfig.h"
+
+class TForm3 : public KonfigDialog {
+ public:
+  explicit TForm3(TComponent* AOwner) : KonfigDialog(AOwner) {}
+
+  // --- Host: what the pages need of the main window ---
+  GeneralOptions& Konfigoptionen() override;
+  bool EinstellungsFeldSuchen(const String& Sektion, const String& Schluessel, EinstellungsFeld& Feld) override;
+  int HistorieMax() override;
+  String& Typliste() override;
+  String& Statusliste() override;
+  void SymbolleisteNeuZeichnen() override;
+  void KopfbereichAnordnen() override;
+  void PfadInfoNeu() override;
+  void KundenInfoNeu() override;
+  void BenutzerBeschriften(const String& Text) override;
+  bool NeuAnmelden() override;
+  void ListeZeigen(int Liste) override;
+};
+
+extern TForm3* Form3;
