@@ -138,7 +138,7 @@ void KonfigDialog::AdressenErzeugen() {
   frm3_grdK_AdrListe->DefaultRowHeight = 18;
   frm3_grdK_AdrListe->DefaultColWidth = 100;
   frm3_grdK_AdrListe->Options = TGridOptions{goColSizing, goRowSelect};
-  frm3_grdK_AdrListe->FixedColor = static_cast<TColor>(0xFEEEEE);
+  frm3_grdK_AdrListe->FixedColor = farbe::kBlassblau;
   // The cells are drawn by OnDrawCell alone: the grid's own text (the row record) would show
   // through the edge the drawing leaves out.
   frm3_grdK_AdrListe->DefaultDrawing = false;
@@ -156,7 +156,7 @@ void KonfigDialog::AdressenErzeugen() {
 
   frm3_panK_Adresse_Eingabe = Neu<TPanel>(this, p, "frm3_panK_Adresse_Eingabe", 60, 40, 700, 400);
   frm3_panK_Adresse_Eingabe->Caption = "";
-  frm3_panK_Adresse_Eingabe->Color = static_cast<TColor>(0xFEEEEE);
+  frm3_panK_Adresse_Eingabe->Color = farbe::kBlassblau;
   frm3_panK_Adresse_Eingabe->Visible = false;
   TPanel* e = frm3_panK_Adresse_Eingabe;
   NeuLabel(this, e, "frm3_lblK_Adresse_2", "Angaben für aktuelle Adresse:", 8, 6, 250);
@@ -304,8 +304,8 @@ void KonfigDialog::frm3_btnK_Adresse_EingabeOkClick(TObject*) {
 void KonfigDialog::frm3_btnK_Adresse_EingabeLoeClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Adresse_EingabeLoeClick()", [&] {
     if (!Sicherheit(1, 7, "")) return;
-    if (Application->MessageBox("Wollen Sie wiklich die aktuelle Adresse löschen!?\r\r=> " + frm3_edK_Adresse_Name->Text(),
-                                "Adresse löschen", MB_YESNO | MB_ICONERROR | MB_DEFBUTTON2) != IDYES)
+    if (!kit::Frage("Wollen Sie wiklich die aktuelle Adresse löschen!?\r\r=> " + frm3_edK_Adresse_Name->Text(),
+                    "Adresse löschen", MB_ICONERROR))
       return;
     frm3_btnK_Adresse_EingabeOk->Tag = 99;
     frm3_btnK_Adresse_EingabeOkClick(frm3_btnK_Adresse_EingabeOk);
@@ -473,9 +473,9 @@ void KonfigDialog::frm3_grdK_AdrListeDrawCell(TObject*, int ACol, int ARow, TRec
     const int feld = ACol == 0 ? 1 : SpalteFeld(Konfigoptionen().zTabIndAdre, ACol);
     String wert = ACol == 0 ? (ARow == 0 ? String() : IntToStr(ARow)) : DateiPipe(1, feld, zeile, "!!");
     const bool fest = ARow == 0 || ACol == 0;
-    TColor hinten = static_cast<TColor>(0xFEEEEE), vorne = clNavy;
+    TColor hinten = farbe::kBlassblau, vorne = clNavy;
     if (!fest) {
-      hinten = oAZeileGrau && ARow % 2 == 1 ? static_cast<TColor>(0xEEEEEE) : clWhite;
+      hinten = oAZeileGrau && ARow % 2 == 1 ? farbe::kHellgrau : clWhite;
       vorne = AdressFarbe(feld);
     }
     const String begriff = frm3_edK_Adresse_Suche->Text;
@@ -497,15 +497,15 @@ void KonfigDialog::frm3_grdK_AdrDatenDrawCell(TObject*, int ACol, int ARow, TRec
     if (ACol == 0) {
       wert = DateiPipe(1, ARow + 1, frm3_grdK_AdrListe->Cells[0][0], "!!");
       if (kit::Debug() && ARow == 0) wert += "  => " + String(frm3_grdK_AdrListe->Cells[0][0]);
-      hinten = static_cast<TColor>(0xFEEEEE);
+      hinten = farbe::kBlassblau;
       vorne = clNavy;
     } else {
       wert = Trim(String(d->Cells[1][ARow]));
       vorne = AdressFarbe(ARow + 1);
-      if (ARow == 0) hinten = static_cast<TColor>(0xEEEEEE);
+      if (ARow == 0) hinten = farbe::kHellgrau;
     }
     if (!d->Enabled) {
-      hinten = static_cast<TColor>(0xEEEEEE);
+      hinten = farbe::kHellgrau;
       vorne = clGray;
     }
     AdressZelle(d->Canvas, Rect, ACol == 0, oARahmenZ, oARahmenS, hinten, vorne, wert,

@@ -29,12 +29,12 @@ namespace {
 void Gruppenfarben(char buchstabe, TColor& hinten, TColor& text) {
   switch (buchstabe) {
     case 'A': hinten = clWhite; text = clRed; break;
-    case 'K': hinten = static_cast<TColor>(0xFEEEEE); text = static_cast<TColor>(0x606060); break;
-    case 'G': hinten = static_cast<TColor>(0xEEFFEE); text = clGreen; break;
-    case 'S': hinten = static_cast<TColor>(0xFFEEDD); text = clNavy; break;
-    case 'N': hinten = static_cast<TColor>(0xFFDDFF); text = clMaroon; break;
-    case 'M': hinten = static_cast<TColor>(0xEEFFFF); text = static_cast<TColor>(0x008080); break;
-    case 'T': hinten = static_cast<TColor>(0xDEEFEF); text = static_cast<TColor>(0x606060); break;
+    case 'K': hinten = farbe::kBlassblau; text = farbe::kDunkelgrau; break;
+    case 'G': hinten = farbe::kBlassgruen; text = clGreen; break;
+    case 'S': hinten = farbe::kHellblau; text = clNavy; break;
+    case 'N': hinten = farbe::kRosa; text = clMaroon; break;
+    case 'M': hinten = farbe::kBlassgelb; text = clOlive; break;
+    case 'T': hinten = farbe::kSandgrau; text = farbe::kDunkelgrau; break;
     default: hinten = clWhite; text = clBlack; break;
   }
 }
@@ -127,7 +127,7 @@ void KonfigDialog::BenutzerErzeugen() {
   frm3_lblK_Benutzer_0 = NeuLabel(this, p, "frm3_lblK_Benutzer_0", "Aktuelle Benutzerdaten:", 30, 8, 200);
   frm3_lbK_Benutzer_Liste = Neu<TListBox>(this, p, "frm3_lbK_Benutzer_Liste", 8, 28, 220, 420);
   frm3_lbK_Benutzer_Liste->Style = lbOwnerDrawFixed;
-  frm3_lbK_Benutzer_Liste->Color = static_cast<TColor>(0xFEEEEE);
+  frm3_lbK_Benutzer_Liste->Color = farbe::kBlassblau;
   frm3_imgK_Benutzer_Neu = NeuBild(this, p, "frm3_imgK_Benutzer_Neu", 60, "Einen Benutzer neu anlegen", 240, 28);
   frm3_imgK_Benutzer_Loeschen =
       NeuBild(this, p, "frm3_imgK_Benutzer_Loeschen", 61, "Aktuellen Benutzer löschen", 240, 50);
@@ -314,10 +314,9 @@ void KonfigDialog::frm3_btnK_Benutzer_AktAlleClick(TObject*) {
     }
     const char zustand = rechteListe->Checked[index] ? '1' : '0';
     const String text = rechteListe->Items->Strings[index];
-    if (Application->MessageBox("Soll das aktuell markierte Recht >" + text +
-                                    "< auf alle Benutzer übertragen werden?\r\rBenutzerrecht neuer Status: " +
-                                    String(1, zustand),
-                                "Sicherheitsabfrage", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDNO)
+    if (!kit::Frage("Soll das aktuell markierte Recht >" + text +
+                        "< auf alle Benutzer übertragen werden?\r\rBenutzerrecht neuer Status: " + String(1, zustand),
+                    "Sicherheitsabfrage", MB_ICONWARNING))
       return;
     Screen->Cursor = crHourGlass;
     for (TControl* c : std::initializer_list<TControl*>{frm3_lbK_Benutzer_Liste, rechteListe, frm3_btnK_Benutzer_OK,
@@ -354,8 +353,8 @@ void KonfigDialog::frm3_imgK_Benutzer_LoeschenClick(TObject*) {
   RunGuarded("TForm3::frm3_imgK_Benutzer_LoeschenClick()", [&] {
     if (!Sicherheit(1, 3, "")) return;
     const String name = frm3_edK_Benutzer_Name->Text;
-    if (Application->MessageBox("Wollen Sie wiklich den aktuellen Benutzer >" + name + "< löschen!?\r\r=> " + name,
-                                "Benutzer löschen", MB_YESNO | MB_ICONERROR | MB_DEFBUTTON2) == IDNO)
+    if (!kit::Frage("Wollen Sie wiklich den aktuellen Benutzer >" + name + "< löschen!?\r\r=> " + name,
+                    "Benutzer löschen", MB_ICONERROR))
       return;
     if (!BenutzerSpeichern([&](TStringList& liste) { BenutzerEntfernen(liste, name); })) return;
     frm3_lbK_Benutzer_Liste->Hint = "";
@@ -477,7 +476,7 @@ void KonfigDialog::frm3_chkK_Benutzer_RechteDrawItem(TWinControl* Control, int I
     TRect r = Rect;
     if (Trim(text).size() < 5 && !kit::Debug()) {
       hinten = clWhite;
-      farbe = static_cast<TColor>(0xE0E0E0);
+      farbe = farbe::kSilbergrau;
       r.Left -= 25;
     }
     if (!liste->Enabled) {

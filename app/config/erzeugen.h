@@ -1,9 +1,10 @@
 #pragma once
 // Creating the dialog's controls: owner the form, a parent, a name and bounds.
 #include "app/config/konfig.h"
-#include "app/foundation/pipe.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
+#include "app/foundation/pipe.h"
 
 // Field n of a pipe record (the page lists hold one record per row).
 inline String Feld(const String& rec, int n) { return kit::FT(n, rec); }

@@ -247,11 +247,11 @@ void KonfigDialog::FormShow(TObject*) {
       m.trenn->Visible = !zuordnen;
       if (!zuordnen) {
         m.info->Caption = "Konfigurationsmodus";
-        m.info->Color = static_cast<TColor>(10092441);
+        m.info->Color = farbe::kHellgruen;
         continue;
       }
       m.info->Caption = String(m.woerter) + f.zObjektEinzahl + " >" + zGeraetName + "< zuordnen";
-      m.info->Color = static_cast<TColor>(15663086);
+      m.info->Color = farbe::kBlassgruen;
       String rec;
       if (auto* g = HFElement<TStringGrid>("frm1_grdGeraet")) rec = g->Cells[1][0];
       const String wert = DateiPipe(1, m.feld, rec, "!!");
@@ -361,8 +361,8 @@ void KonfigDialog::frm3_tabK_KonfigDrawTab(TCustomTabControl* Control, int TabIn
     }
     TCanvas* c = Control->Canvas;
     c->Brush->Style = bsSolid;
-    c->Brush->Color = static_cast<TColor>(14610415);
-    c->Font->Color = static_cast<TColor>(6316128);
+    c->Brush->Color = farbe::kSandgrau;
+    c->Font->Color = farbe::kDunkelgrau;
     TRect text = Rect;
     if (symbol >= 0) {
       c->FillRect(Rect);

@@ -168,7 +168,7 @@ bool OptionInZeilen(TStrings& Zeilen, int Nummer, const String& Wert) {
 
 void KonfigDialog::OptionenErzeugen() {
   TTabSheet* p = frm3_tabK_Optionen;
-  const TColor blau = static_cast<TColor>(16707310);
+  const TColor blau = farbe::kEisblau;
   frm3_imgK_Aufklappen = NeuBild(this, p, "frm3_imgK_Aufklappen", 30, "Alle Themen werden aufgeklappt (angezeigt)", 30, 4);
   frm3_imgK_Zuklappen = NeuBild(this, p, "frm3_imgK_Zuklappen", 31, "Alle Themen werden zugeklappt (verborgen)", 50, 4);
   frm3_imgK_Uebersicht = NeuBild(this, p, "frm3_imgK_Uebersicht", 40, "Optionsübersicht", 70, 4);
@@ -330,7 +330,7 @@ void KonfigDialog::frm3_trvK_OptionenChange(TObject*, TTreeNode* Node) {
     const bool edit = kind == kEdit || kind == kFarbe || kind == kProgramm || kind == kOrdner;
     frm3_edK_Optionen_Eingabe->Visible = edit;
     frm3_edK_Optionen_Eingabe->ReadOnly = kind != kEdit;
-    frm3_edK_Optionen_Eingabe->Color = kind == kEdit ? clWhite : static_cast<TColor>(16707310);
+    frm3_edK_Optionen_Eingabe->Color = kind == kEdit ? clWhite : farbe::kEisblau;
     frm3_cbK_Optionen_Eingabe->Visible = kind == kListe || kind == kFrei;
     frm3_chkK_Optionen_Eingabe->Visible = kind == kCheck;
     frm3_imgK_Optionen_Farbe->Left = 609;
@@ -353,7 +353,7 @@ void KonfigDialog::frm3_trvK_OptionenCustomDrawItem(TCustomTreeView* Sender, TTr
     TCanvas* c = Sender->Canvas;
     TRect r = Node->DisplayRect(true);
     c->Brush->Style = bsSolid;
-    c->Brush->Color = static_cast<TColor>(16707310);
+    c->Brush->Color = farbe::kEisblau;
     c->FillRect(r);
     c->Font->Name = "Arial";
     c->Font->Size = 8;
@@ -380,7 +380,7 @@ void KonfigDialog::frm3_imgK_Optionen_FarbeClick(TObject*) {
     if (schrank == 0 || schrank == clNone) schrank = 16707810;
     frm3_dlgColor->Color = farbe;
     if (frm3_dlgColor->Execute()) farbe = frm3_dlgColor->Color;
-    if (farbe == 0 || farbe == clNone) farbe = static_cast<TColor>(16773344);
+    if (farbe == 0 || farbe == clNone) farbe = farbe::kMorgenblau;
     frm3_edK_Optionen_Eingabe->Text = ColorToString(farbe);
   });
 }

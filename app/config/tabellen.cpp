@@ -281,9 +281,9 @@ void KonfigDialog::frm3_btnK_Tabelle_StandardClick(TObject*) {
       return;
     }
     const String caption = Feld(frm3_lbK_Tabelle_Liste->Items->Strings[i], 1);
-    if (Application->MessageBox("Wollen Sie wirklich die Tabelle >" + caption +
-                                    "< auf Standardformatierung (Spalten 1,2,3,4...) zurücksetzen?",
-                                "Sicherheitsabfrage", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDNO)
+    if (!kit::Frage("Wollen Sie wirklich die Tabelle >" + caption +
+                        "< auf Standardformatierung (Spalten 1,2,3,4...) zurücksetzen?",
+                    "Sicherheitsabfrage", MB_ICONQUESTION))
       return;
     frm3_btnK_Tabelle_OK->Tag = 1;
     frm3_btnK_Tabelle_OKClick(frm3_btnK_Tabelle_OK);
@@ -309,15 +309,15 @@ void KonfigDialog::frm3_lbK_Tabelle_ListeDrawItem(TWinControl* Control, int Inde
     String text = Format("%3.3d", Index) + "  " + (kit::Debug() ? eintrag + " >>> " + caption : caption);
     TColor hinten = clWhite, vorne = clBlack;
     if (Pos(HF().zObjektMehrzahl, caption) > 0) {
-      hinten = static_cast<TColor>(15663086);
+      hinten = farbe::kBlassgruen;
       vorne = clGreen;
     }
     if (Pos("Schran", caption) > 0 || Pos("Schrän", caption) > 0) {
-      hinten = static_cast<TColor>(16772829);
+      hinten = farbe::kHellblau;
       vorne = clBlue;
     }
     if (Pos("Mandan", caption) > 0) {
-      hinten = static_cast<TColor>(15663103);
+      hinten = farbe::kBlassgelb;
       vorne = clOlive;
     }
     c->Brush->Style = bsSolid;
@@ -326,7 +326,7 @@ void KonfigDialog::frm3_lbK_Tabelle_ListeDrawItem(TWinControl* Control, int Inde
     TRect r(Rect.Left + 3, Rect.Top + 1, Rect.Right - 1, Rect.Bottom);
     if (!liste->Enabled) {
       vorne = clGray;
-      hinten = static_cast<TColor>(15658734);
+      hinten = farbe::kHellgrau;
     }
     c->Brush->Color = hinten;
     c->FillRect(r);
@@ -356,15 +356,15 @@ void KonfigDialog::frm3_lbK_Tabelle_SortDrawItem(TWinControl* Control, int Index
     }
     TColor hinten = clWhite;
     if (!liste->Enabled) {
-      hinten = static_cast<TColor>(15658734);
-      farbe = static_cast<TColor>(8421504);
+      hinten = farbe::kHellgrau;
+      farbe = clGray;
     }
     c->Brush->Style = bsSolid;
     c->Brush->Color = hinten;
     c->FillRect(Rect);
     c->Brush->Style = bsClear;
     const int y = (Rect.Top + Rect.Bottom - c->TextHeight("Ag")) / 2;
-    c->Font->Color = static_cast<TColor>(8421504);
+    c->Font->Color = clGray;
     c->TextOut(Rect.Left + 2, y, Copy(eintrag, 1, 3));
     c->Font->Color = farbe;
     c->TextOut(Rect.Left + 31, y, titel);

@@ -411,7 +411,7 @@ void KonfigDialog::FarbeLoeschen(bool status) {
   const String text = status ? "Wollen Sie wiklich den aktuellen Statustext löschen!?\r\r=> " + eintrag
                              : "Wollen Sie wiklich den aktuellen " + mehrzahl + "typ löschen!?\r\r=> " + eintrag;
   const String caption = status ? String("Statustext löschen") : mehrzahl + "typ löschen";
-  if (Application->MessageBox(text, caption, MB_YESNO | MB_ICONERROR | MB_DEFBUTTON2) == IDNO) return;
+  if (!kit::Frage(text, caption, MB_ICONERROR)) return;
   s.ok->Tag = 99;
   if (s.ok->OnClick) s.ok->OnClick(s.ok);
 }

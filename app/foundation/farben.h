@@ -16,5 +16,11 @@ constexpr TColor kHellrot = static_cast<TColor>(0x6A6AFF);     // RGB 255, 106, 
 constexpr TColor kGelbgruen = static_cast<TColor>(0x2FFFAD);   // RGB 173, 255, 47
 constexpr TColor kBlassgruen = static_cast<TColor>(0xEEFFEE);  // RGB 238, 255, 238: fixed cells, free ports
 constexpr TColor kRosa = static_cast<TColor>(0xFFDDFF);        // RGB 255, 221, 255
+constexpr TColor kBlassblau = static_cast<TColor>(0xFEEEEE);   // RGB 238, 238, 254: the configuration lists
+constexpr TColor kDunkelgrau = static_cast<TColor>(0x606060);  // RGB 96, 96, 96: tab captions
+constexpr TColor kBlassgelb = static_cast<TColor>(0xEEFFFF);   // RGB 255, 255, 238
+constexpr TColor kSandgrau = static_cast<TColor>(0xDEEFEF);    // RGB 239, 239, 222: configuration tabs
+constexpr TColor kHellgruen = static_cast<TColor>(0x99FF99);   // RGB 153, 255, 153
+constexpr TColor kMorgenblau = static_cast<TColor>(0xFFF0E0);  // RGB 224, 240, 255
 
 }  // namespace farbe
