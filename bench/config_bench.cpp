@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/config/konfig.h"
 #include "app/foundation/progress.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/mainform.h"
 #include "bench/benchdata.h"
 #include "platform/dbx/sqlexpr.h"
