@@ -152,9 +152,14 @@ TForm13::TForm13(TComponent* AOwner) : TForm(AOwner) {
   SetBounds(10, 10, 1000, 500);
   ClientWidth = 990;
   ClientHeight = 460;
-  auto klick = [this](void (TForm13::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
+  PatchhaelfteBauen();
+  SchrankhaelfteBauen();
+  EingabefeldBauen();
+  EreignisseBinden();
+}
 
-  // ---- Patch half ----
+// The patch half: the device, the patch grid, its options and the hidden helpers below it.
+void TForm13::PatchhaelfteBauen() {
   frm13_panLeft = Neu<TPanel>(this, this, "frm13_panLeft", 0, 0, 460, 460);
   frm13_panLeft->Align = alLeft;
   frm13_panLeft->BevelOuter = bvNone;
@@ -210,8 +215,10 @@ TForm13::TForm13(TComponent* AOwner) : TForm(AOwner) {
   frm13_splSplitter->Left = 460;
   frm13_splSplitter->Width = 4;
   frm13_splSplitter->MinSize = 460;
+}
 
-  // ---- Rack half ----
+// The rack half: the rack of the selected row, its view with zoom and picture buttons and options.
+void TForm13::SchrankhaelfteBauen() {
   frm13_panRight = Neu<TPanel>(this, this, "frm13_panRight", 464, 0, 526, 460);
   frm13_panRight->Align = alClient;
   frm13_panRight->BevelOuter = bvNone;
@@ -287,8 +294,10 @@ TForm13::TForm13(TComponent* AOwner) : TForm(AOwner) {
   frm13_rtfPseudo = Neu<TRichEdit>(this, r, "frm13_rtfPseudo", 0, 0, 10, 10);
   frm13_rtfPseudo->Visible = false;
   frm13_imgSymbole = RackSymbole();
+}
 
-  // ---- Input panel (over the patch half while a row is edited) ----
+// The input panel, over the patch half while a row is edited.
+void TForm13::EingabefeldBauen() {
   frm13_panEingabe_2 = Neu<TPanel>(this, this, "frm13_panEingabe_2", 0, 0, 460, 460);
   frm13_panEingabe_2->Visible = false;
   frm13_panEingabe_2->Caption = "";
@@ -334,12 +343,16 @@ TForm13::TForm13(TComponent* AOwner) : TForm(AOwner) {
   frm13_btnGeraet_2->Visible = false;
   frm13_rtfPruefen_2 = Neu<TRichEdit>(this, e, "frm13_rtfPruefen_2", 395, 400, 50, 25);
   frm13_rtfPruefen_2->Visible = false;
+}
 
+// The timers and every handler of the controls.
+void TForm13::EreignisseBinden() {
+  auto klick = [this](void (TForm13::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
+  TStringGrid* g = frm13_grdPatch;
   frm13_tmrStart = Zeitgeber(this, "frm13_tmrStart", 250, klick(&TForm13::frm13_tmrStartTimer));
   frm13_tmrSelect = Zeitgeber(this, "frm13_tmrSelect", 250, klick(&TForm13::frm13_tmrSelectTimer));
   frm13_tmrHoehe = Zeitgeber(this, "frm13_tmrHoehe", 250, klick(&TForm13::frm13_tmrHoeheTimer));
 
-  // ---- Handlers ----
   OnShow = klick(&TForm13::FormShow);
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   OnResize = klick(&TForm13::FormResize);
