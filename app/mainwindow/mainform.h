@@ -99,6 +99,21 @@ class TForm1 : public TForm,
   // --- Host of the line editor (app/lines/host.h; app/mainwindow/hosts/lines.cpp) --------------
 
   // --- Host of the patch dialog (app/patches/host.h; app/mainwindow/hosts/patches.cpp) ----------
+  TStringGrid* PatchGeraeteliste() override;
+  const DeviceListOptions& PatchListenoptionen() override;
+  RackOptions& PatchSchrankoptionen() override;
+  String PatchFeldtitel() override;
+  String PatchGeraetesatz() override;
+  String PatchGeraetename() override;
+  TStrings* PatchHistorie() override;
+  void PatchSatzVorlegen(const String& satz, const String& name) override;
+  String PatchEingabetext() override;
+  void PatchEingabeUebernehmen(const String& text) override;
+  void PatchEingabeSchliessen() override;
+  void PatchListeZeigen() override;
+  void PatchListeNeuLaden() override;
+  void PatchWerkzeugleisteZeichnen() override;
+  void PatchStrukturZeigen() override;
 
   // --- Controls: database page ----------------------------------------------------------------
   TLabel* frm1_lbl1_Info;

@@ -10,8 +10,8 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/byname.h"
-#include "app/mainwindow/mainform.h"
 #include "app/objects/colours.h"
+#include "app/objects/state/devicelist.h"
 #include "app/patches/bereichsdaten.h"
 #include "app/patches/patchintern.h"
 #include "app/reports/exportfrontend.h"
@@ -24,8 +24,6 @@
 #include "platform/vcl/forms/stdctrls.h"
 
 using namespace akbau;
-using patchdialog::FT;
-using patchdialog::kHellgruen;
 
 TForm19* Form19 = nullptr;
 
@@ -34,9 +32,28 @@ namespace {
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("patches/bereiche.cpp", {Named<TRichEdit>("Form1", "frm1_rtf3_Anzeige")});
 
+const char* const kBereichSektion = "Bereiche";
+
+// The window's corner; the options of the search.
+const std::vector<einstellung::Zeile<patchdialog::Fensterlage>> kBereichLage = {
+    einstellung::I<patchdialog::Fensterlage>(kBereichSektion, "KoordX", &patchdialog::Fensterlage::x, 10),
+    einstellung::I<patchdialog::Fensterlage>(kBereichSektion, "KoordY", &patchdialog::Fensterlage::y, 10),
+};
+const std::vector<einstellung::Zeile<TForm19>> kBereichEinstellungen = {
+    einstellung::B<TForm19>(kBereichSektion, "GrossKlein", &TForm19::oGrossKlein, false),
+    einstellung::B<TForm19>(kBereichSektion, "Begriff", &TForm19::oBegriff, false),
+    einstellung::B<TForm19>(kBereichSektion, "AusGeraet", &TForm19::oAusGeraet, false),
+};
+
 const char* const kMarkieren = "Markieren Sie bitte erst in der Tabelle einen Eintrag.";
 
-TStringGrid* GListe() { return Form1->frm1_grd1_GListe; }
+TStringGrid* GListe() { return patchdialog::Geraeteliste(); }
+
+// The main window's options of its device list, which the result list is drawn by.
+const DeviceListOptions& Listenoptionen() {
+  static const DeviceListOptions kOhne;
+  return Patchhost() ? Patchhost()->PatchListenoptionen() : kOhne;
+}
 
 }  // namespace
 
@@ -137,24 +154,19 @@ void TForm19::Eingaben(bool an) {
 
 void TForm19::FormShow(TObject*) {
   RunGuarded("TForm19::FormShow()", [&] {
-    TIniFile ini(Form1->zKundeIni);
-    int x = ini.ReadInteger("Bereiche", "KoordX", 10), y = ini.ReadInteger("Bereiche", "KoordY", 10);
-    oGrossKlein = ini.ReadBool("Bereiche", "GrossKlein", false);
-    oBegriff = ini.ReadBool("Bereiche", "Begriff", false);
-    oAusGeraet = ini.ReadBool("Bereiche", "AusGeraet", false);
+    TIniFile ini(Program()->zKundeIni);
+    const patchdialog::Fensterlage lage = patchdialog::LageLesen(ini, kBereichLage);
+    einstellung::Lesen(ini, *this, kBereichEinstellungen);
     frm19_chkGrKl->Checked = oGrossKlein;
     frm19_chkBegriff->Checked = oBegriff;
     frm19_chkAusgeb->Checked = oAusGeraet;
-    if (x < 1 || x > Screen->Width) x = 1;
-    if (y < 1 || y > Screen->Height) y = 1;
-    Left = x;
-    Top = y;
-    const String mehrzahl = Form1->zObjektMehrzahl;
+    Left = lage.x;
+    Top = lage.y;
+    const String mehrzahl = Program()->zObjektMehrzahl;
     frm19_lbl0->Caption = mehrzahl + "liste im Reiter 'Liste':";
     frm19_chkAusgeb->Caption = "Auch ausgeblendete " + mehrzahl + " einbeziehen";
-    Form1->frm1_tabAuswahl->ActivePageIndex = 2;
-    Form1->frm1_tabG_Geraete->ActivePageIndex = 0;
-    if (Tag < 2) Form1->Enabled = false;
+    if (Patchhost()) Patchhost()->PatchListeZeigen();
+    if (Tag < 2) patchdialog::Hauptfenster(false);
     frm19_btnInListe->Visible = false;
     frm19_btnInListe->Enabled = false;
     frm19_btnInListe->Default = false;
@@ -166,19 +178,14 @@ void TForm19::FormShow(TObject*) {
 void TForm19::FormClose(TObject*, TCloseAction&) {
   RunGuarded("TForm19::FormClose()", [&] {
     frm19_tmrStart->Enabled = false;
-    TIniFile ini(Form1->zKundeIni);
+    TIniFile ini(Program()->zKundeIni);
     ini.BeginUpdate();
-    if (Form1->oKoordinaten) {
-      ini.WriteInteger("Bereiche", "KoordX", Left);
-      ini.WriteInteger("Bereiche", "KoordY", Top);
-    }
-    ini.WriteBool("Bereiche", "GrossKlein", oGrossKlein);
-    ini.WriteBool("Bereiche", "Begriff", oBegriff);
-    ini.WriteBool("Bereiche", "AusGeraet", oAusGeraet);
+    patchdialog::LageSchreiben(ini, *this, kBereichLage);
+    einstellung::Schreiben(ini, *this, kBereichEinstellungen);
     ini.UpdateFile();
   });
-  Form1->Enabled = true;
-  Form1->frm1_ToolBar1->Repaint();
+  patchdialog::Hauptfenster(true);
+  patchdialog::WerkzeugleisteZeichnen();
 }
 
 void TForm19::frm19_tmrStartTimer(TObject*) {
@@ -198,10 +205,11 @@ void TForm19::frm19_tmrStartTimer(TObject*) {
     frm19_edNeuBegr->Text = "";
     frm19_lblInfo->Caption = IntToStr(GListe()->RowCount - 1);
     frm19_cbBereich->Items->Clear();
+    const String feldtitel = Patchhost() ? Patchhost()->PatchFeldtitel() : String();
     for (int n = 2; n <= 55; ++n) {
       char nr[4];
       std::snprintf(nr, sizeof nr, "%02d", n);
-      frm19_cbBereich->Items->Add(String(nr) + " " + DateiPipe(1, n, Form1->zTGeraete, "!!"));
+      frm19_cbBereich->Items->Add(String(nr) + " " + DateiPipe(1, n, feldtitel, "!!"));
     }
     frm19_cbBereich->ItemIndex = 0;
     frm19_cbBereichChange(nullptr);
@@ -214,9 +222,9 @@ void TForm19::frm19_tmrStartTimer(TObject*) {
 }
 
 void TForm19::frm19_cbBereichChange(TObject*) {
-  const String rec = Form1->frm1_grdGeraet->Cells[1][0];
-  frm19_edBegriff->Text = FT(rec, Feldnummer());
-  frm19_stbStatus->Panels->Items[0]->Text = " Markiertes Gerät im Reiter Liste: " + FT(rec, 1);
+  const String rec = patchdialog::Geraetesatz();
+  frm19_edBegriff->Text = kit::FT(Feldnummer(), rec);
+  frm19_stbStatus->Panels->Items[0]->Text = " Markiertes Gerät im Reiter Liste: " + kit::FT(1, rec);
 }
 
 void TForm19::frm19_cbBereichDrawItem(TWinControl*, int Index, TRect Rect, TOwnerDrawState State) {
@@ -224,14 +232,14 @@ void TForm19::frm19_cbBereichDrawItem(TWinControl*, int Index, TRect Rect, TOwne
   if (Index < 0 || Index >= cb->Items->Count) return;
   const String t = cb->Items->Strings[Index];
   TCanvas* c = cb->Canvas;
-  const TColor hg = cb->Enabled ? kHellgruen : clWhite;
-  patchdialog::Zeile(c, Rect, t.substr(0, 2), clGray, hg);
+  const TColor hg = cb->Enabled ? farbe::kBlassgruen : clWhite;
+  kit::Zeile(c, Rect, t.substr(0, 2), clGray, hg);
   c->Brush->Style = bsClear;
   c->Font->Color = cb->Enabled ? clGreen : clGray;
   TRect r(Rect.Left + 21, Rect.Top, Rect.Right - 2, Rect.Bottom);
   DrawText(c, t.size() > 3 ? Trim(t.substr(3)) : String(), r, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
   c->Brush->Style = bsSolid;
-  if (State.Contains(odSelected)) patchdialog::Rahmen(c, Rect, clRed);
+  if (State.Contains(odSelected)) kit::Rahmen(c, Rect, clRed);
 }
 
 void TForm19::frm19_grpFunktionClick(TObject*) {
@@ -262,7 +270,7 @@ void TForm19::frm19_chkAusgebClick(TObject*) { oAusGeraet = frm19_chkAusgeb->Che
 
 void TForm19::frm19_btnOKClick(TObject*) {
   RunGuarded("TForm19::frm19_btnOKClick()", [&] {
-    if (Form1->ObserverMode()) {
+    if (kit::Beobachter()) {
       Application->MessageBox(kBeobachterKurz, "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
       return;
     }
@@ -272,7 +280,7 @@ void TForm19::frm19_btnOKClick(TObject*) {
     const int op = std::max(0, static_cast<int>(frm19_grpFunktion->ItemIndex));
     const String begriff = frm19_edBegriff->Text();
     const String gezeigt = begriff.empty() ? String("[keine Angabe]") : begriff;
-    if (Application->MessageBox("Wollen Sie jetzt die " + Form1->zObjektMehrzahl + "einträge vorbereiten (max. " +
+    if (Application->MessageBox("Wollen Sie jetzt die " + Program()->zObjektMehrzahl + "einträge vorbereiten (max. " +
                                     IntToStr(N) + ")?\r\rFunktion\t: " + bereiche::kOperation[op] + "\rBereich \t: " +
                                     Feldtitel() + " (" + IntToStr(n) + ")\rBegriff \t: " + gezeigt + "\r",
                                 "Sicherheitsabfrage", MB_YESNO | MB_ICONQUESTION) != IDYES)
@@ -288,16 +296,16 @@ void TForm19::frm19_btnOKClick(TObject*) {
     BalkenAnzeige(0, N, 5, "Funktion wird vorbereitet");
     int gefunden = 0, zaehler = 0, gezeigtDebug = 0;
     for (int i = 1; i <= N; ++i) {
-      if (++zaehler >= std::max(1, Form1->iBalkenSchritt)) {
+      if (++zaehler >= std::max(1, Program()->iBalkenSchritt)) {
         zaehler = 0;
         BalkenAnzeige(1, i, 0, "");
       }
       if (liste->RowHeights[i] == 0 && !oAusGeraet) continue;
       const String& rec = liste->Cells[0][i];
-      if (!FT(rec, 61).empty()) continue;
-      const String wert = FT(rec, n);
+      if (!kit::FT(61, rec).empty()) continue;
+      const String wert = kit::FT(n, rec);
       const bool passt = bereiche::Passt(wert, begriff, oGrossKlein, oBegriff);
-      if (Form1->oDebug && gezeigtDebug++ < 3)
+      if (kit::Debug() && gezeigtDebug++ < 3)
         ShowMessage("Suchbegriff zBegriff: " + begriff + "\rSuche in z1: " + wert + "\rErgebniss iPos: " +
                     (passt ? "1" : "0") + "\r\rzData:\r" + rec);
       if (passt) g->Cells[0][++gefunden] = rec;
@@ -333,7 +341,7 @@ void TForm19::frm19_imgTestClick(TObject*) {
     const int op = std::max(0, static_cast<int>(frm19_grpFunktion->ItemIndex));
     const String begriff = frm19_edBegriff->Text(), neu = frm19_edNeuBegr->Text();
     const String rec = g->Cells[0][r];
-    const String wert = FT(rec, n);
+    const String wert = kit::FT(n, rec);
     const String ergebnis = bereiche::Anwenden(op, wert, begriff, neu);
     if (modus == 1) {
       g->Cells[0][r] = DateiPipe(2, n, rec, ergebnis);
@@ -347,17 +355,17 @@ void TForm19::frm19_imgTestClick(TObject*) {
 
 void TForm19::frm19_btnInListeClick(TObject*) {
   RunGuarded("TForm19::frm19_btnInListeClick()", [&] {
-    if (Form1->ObserverMode()) {
+    if (kit::Beobachter()) {
       Application->MessageBox(kBeobachterKurz, "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
       return;
     }
     TStringGrid* g = frm19_grdListe;
     const int R = g->RowCount;
-    const String mehrzahl = Form1->zObjektMehrzahl;
+    const String mehrzahl = Program()->zObjektMehrzahl;
     if (Application->MessageBox("Wollen Sie nun wirklich alle Einträge (" + IntToStr(R - 1) +
                                     ") entsprechend Ihrer Auswahl bearbeiten!?\r\rDiese Änderungen an den " + mehrzahl +
                                     "daten können nicht rückgängig gemacht werden!\r\rWir empfehlen Ihnen, zuerst die "
-                                    "Tabelle '" + Form1->zObjektTabelle +
+                                    "Tabelle '" + Program()->zObjektTabelle +
                                     "' in der Datenbank zu sichern (exportieren).",
                                 "Sicherheitsabfrage", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
       return;
@@ -374,14 +382,14 @@ void TForm19::frm19_btnInListeClick(TObject*) {
     const int op = std::max(0, static_cast<int>(frm19_grpFunktion->ItemIndex));
     const String begriff = frm19_edBegriff->Text(), neu = frm19_edNeuBegr->Text();
     const String spalte = bereiche::Spaltenname(n);
-    const String pc = Trim(Form1->frm1_lblPCName->Caption());
+    const String pc = kit::Computer();
     int geschuetzt = 0, erledigt = 0;
     bool abbruch = false;
     for (int r = 1; r < R && !abbruch; ++r) {
       BalkenAnzeige(1, r, 0, "");
       const String rec = g->Cells[0][r];
-      const String name = FT(rec, 1);
-      if (!FT(rec, 61).empty()) {
+      const String name = kit::FT(1, rec);
+      if (!kit::FT(61, rec).empty()) {
         ++geschuetzt;
         continue;
       }
@@ -392,14 +400,14 @@ void TForm19::frm19_btnInListeClick(TObject*) {
       switch (bereiche::Schreiben(spalte, name, op, begriff, neu)) {
         case bereiche::Schreibart::Geschrieben:
           ++erledigt;
-          BerichtFunktion(3, 2, Form1->zObjektEinzahl + "-Bereichfsunktion (Bezeichnung: " + name + ")    PC: " + pc);
+          BerichtFunktion(3, 2, Program()->zObjektEinzahl + "-Bereichfsunktion (Bezeichnung: " + name + ")    PC: " + pc);
           break;
         case bereiche::Schreibart::Geschuetzt:
         case bereiche::Schreibart::Fehlt:
           ++geschuetzt;
           break;
         case bereiche::Schreibart::Fehler:
-          if (!Form1->Connected())
+          if (!kit::Verbunden())
             ShowMessage(mehrzahl + "daten bearbeiten - keine aktive Datenbankverbindung!?\r\rEine Bearbeitung der " +
                         mehrzahl + "daten ist ohne DB Anbindung nicht möglich!");
           else
@@ -423,8 +431,8 @@ void TForm19::frm19_btnInListeClick(TObject*) {
     if (erledigt > 0) {
       ShowMessage("Die " + mehrzahl + "liste auf dem Hauptbildschirm wird noch neu aus der DB geladen. Bitte auf OK "
                   "klicken und warten...");
-      Form1->frm1_MenuBearbeitenG_KomplettAktClick(nullptr);
-      if (!Form1->oDebug) Close();
+      if (Patchhost()) Patchhost()->PatchListeNeuLaden();
+      if (!kit::Debug()) Close();
     }
   });
 }
@@ -448,8 +456,8 @@ void TForm19::frm19_imgVorlageClick(TObject*) {
       ShowMessage(kMarkieren);
       return;
     }
-    Vorlagen(3, 0, Form1->zVorlagenPfad + "Vorlage_" + Form1->zObjektMehrzahl + "daten.rtf", g->Cells[0][r],
-             Element<TRichEdit>(Form1, "frm1_rtf3_Anzeige"));
+    Vorlagen(3, 0, Program()->zVorlagenPfad + "Vorlage_" + Program()->zObjektMehrzahl + "daten.rtf", g->Cells[0][r],
+             Element<TRichEdit>(Program()->Window(), "frm1_rtf3_Anzeige"));
   });
 }
 
@@ -472,21 +480,21 @@ void TForm19::frm19_grdListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
     String text;
     TColor hg = clWhite, schrift = clBlack;
     if (ARow == 0) {
-      text = FT(g->Cells[0][0], f);
-      if (Form1->oDebug) text = IntToStr(f) + ": " + text;
-      hg = kHellgruen;
+      text = kit::FT(f, g->Cells[0][0]);
+      if (kit::Debug()) text = IntToStr(f) + ": " + text;
+      hg = farbe::kBlassgruen;
     } else {
       const String rec = g->Cells[0][ARow];
-      text = FT(rec, f);
-      if (Form1->oGZeileGrau && ARow % 2 == 1) hg = patchdialog::kHellgrau;
+      text = kit::FT(f, rec);
+      if (Listenoptionen().oGZeileGrau && ARow % 2 == 1) hg = farbe::kHellgrau;
       switch (f) {
         case 1:
           schrift = clGreen;
           if (text == "__Systemeintrag__") {
             schrift = clRed;
-            hg = patchdialog::kHellgrau;
+            hg = farbe::kHellgrau;
           }
-          if (Form1->oDebug) text = "  ===> " + rec;
+          if (kit::Debug()) text = "  ===> " + rec;
           break;
         case 4: case 5: case 6: schrift = clMaroon; break;
         case 7: case 21: schrift = clGray; break;
@@ -509,11 +517,11 @@ void TForm19::frm19_grdListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
     c->Brush->Color = hg;
     c->FillRect(Rect);
     TRect t(Rect.Left + 1, Rect.Top, Rect.Right - 2, Rect.Bottom);
-    if (f == 2 && ARow > 0 && Form1->oGTypFarbe && !text.empty()) {
-      const TColor farbe = static_cast<TColor>(StrToIntDef(FT(FarbeErmitteln(1, 0, text), 1), clWhite));
+    if (f == 2 && ARow > 0 && Listenoptionen().oGTypFarbe && !text.empty()) {
+      const TColor farbe = static_cast<TColor>(StrToIntDef(kit::FT(1, FarbeErmitteln(1, 0, text)), clWhite));
       c->Brush->Color = farbe;
       c->FillRect(TRect(Rect.Left + 3, Rect.Top + 3, Rect.Left + 15, Rect.Bottom - 3));
-      if (farbe == clWhite || farbe == hg) patchdialog::Rahmen(c, TRect(Rect.Left + 3, Rect.Top + 3, Rect.Left + 15, Rect.Bottom - 3), clGray);
+      if (farbe == clWhite || farbe == hg) kit::Rahmen(c, TRect(Rect.Left + 3, Rect.Top + 3, Rect.Left + 15, Rect.Bottom - 3), clGray);
       text = "      " + text;
     }
     c->Brush->Style = bsClear;
@@ -524,15 +532,15 @@ void TForm19::frm19_grdListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
     DrawText(c, " " + text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
     c->Brush->Style = bsSolid;
     c->Pen->Color = clSkyBlue;
-    if (Form1->oGRahmenZ || ARow == 0) {
+    if (Listenoptionen().oGRahmenZ || ARow == 0) {
       c->MoveTo(Rect.Left, Rect.Bottom - 1);
       c->LineTo(Rect.Right, Rect.Bottom - 1);
     }
-    if (Form1->oGRahmenS || ARow == 0) {
+    if (Listenoptionen().oGRahmenS || ARow == 0) {
       c->MoveTo(Rect.Right - 1, Rect.Top);
       c->LineTo(Rect.Right - 1, Rect.Bottom);
     }
-    if (ARow > 0 && State.Contains(gdSelected)) patchdialog::Rahmen(c, Rect, clRed);
+    if (ARow > 0 && State.Contains(gdSelected)) kit::Rahmen(c, Rect, clRed);
   });
 }
 

@@ -4,7 +4,7 @@
 
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
+#include "app/foundation/programwindow.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
@@ -65,16 +65,17 @@ bool Passt(const String& wert, const String& begriff, bool grossKlein, bool ganz
 }
 
 String Spaltenname(int feld) {
-  TForm1& f = *Form1;
+  if (!Program()) return "";
+  ProgramWindow& f = *Program();
   const String liste = DB_TabelleLesen(42, 1, "SELECT * FROM " + QuoteIdentifier(f.zObjektTabelle) + " LIMIT 0", "|",
-                                       f.frm1_rtf1_Status);
+                                       f.StatusLog());
   if (liste == "sql_error" || liste == "db_fehler") return "";
   return DateiPipe(1, feld, liste + "|", "!!");
 }
 
 Schreibart Schreiben(const String& spalte, const String& name, int op, const String& begriff, const String& neu) {
-  TForm1& f = *Form1;
-  if (spalte.empty() || !f.Connected()) return Schreibart::Fehler;
+  if (spalte.empty() || !Program() || !Program()->Connected()) return Schreibart::Fehler;
+  ProgramWindow& f = *Program();
   const String t = QuoteIdentifier(f.zObjektTabelle), s = QuoteIdentifier(spalte);
   try {
     TSQLQuery q;
@@ -104,7 +105,7 @@ Schreibart Schreiben(const String& spalte, const String& name, int op, const Str
     }
     return Schreibart::Geschrieben;
   } catch (const std::exception& e) {
-    f.frm1_rtf1_Status->Lines->Add(String("DB Fehler: ") + e.what());
+    f.StatusLog()->Lines->Add(String("DB Fehler: ") + e.what());
     return Schreibart::Fehler;
   }
 }

@@ -6,7 +6,9 @@
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/akports.h"
+#include "app/objects/state/racks.h"
 #include "app/patches/patchintern.h"
+#include "platform/vcl/core/classes.h"
 #include "app/reports/templates.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/lists.h"
@@ -46,8 +48,8 @@ void Listenzeile(TListBox* lb, TRect r, TOwnerDrawState s, const String& text, c
     hg = clWhite;
     schrift = clGray;
   }
-  Zeile(lb->Canvas, r, text, schrift, hg, grau);
-  if (s.Contains(odSelected)) Rahmen(lb->Canvas, r, clRed);
+  kit::Zeile(lb->Canvas, r, text, schrift, hg, grau);
+  if (s.Contains(odSelected)) kit::Rahmen(lb->Canvas, r, clRed);
 }
 
 }  // namespace
@@ -60,8 +62,8 @@ void TForm13::SchrankZeigen(const String& schrank) {
   frm13_lbSchrank_2->Enabled = false;
   frm13_lbSchrank_2->Repaint();
   const String satz = SchrankSatz(schrank);
-  String gruppe = FT(satz, 5);
-  const String text = gruppe.empty() ? String() : gruppe + "  (" + FT(satz, 6) + ". Position)";
+  String gruppe = kit::FT(5, satz);
+  const String text = gruppe.empty() ? String() : gruppe + "  (" + kit::FT(6, satz) + ". Position)";
   frm13_lblDaten->Caption = satz;
   frm13_btnSchrank->Enabled = !satz.empty();
   frm13_lblSchrankGr->Caption = text;
@@ -76,7 +78,7 @@ void TForm13::frm13_lbSchrank_2Click(TObject*) {
     const String item = Eintrag(frm13_lbSchrank_2);
     if (item.empty()) return;
     const bool geraet = item == kGeraeteport;
-    const TColor hg = geraet ? kHellgruen : clWhite, schrift = geraet ? clGreen : clNavy;
+    const TColor hg = geraet ? farbe::kBlassgruen : clWhite, schrift = geraet ? clGreen : clNavy;
     for (TEdit* ed : {frm13_edPanel_2, frm13_edPorts_2}) {
       ed->Color = hg;
       ed->Font->Color = schrift;
@@ -92,13 +94,13 @@ void TForm13::frm13_lbSchrank_2Click(TObject*) {
     EingabeLayout();
     if (geraet) {
       const String t = "|" + StringReplace(frm13_lblAuswahl_2->Caption(), ":", "|", rfReplaceAll) + "|";
-      frm13_edPanel_2->Text = FT(t, 2);
-      frm13_edPorts_2->Text = FT(t, 3);
+      frm13_edPanel_2->Text = kit::FT(2, t);
+      frm13_edPorts_2->Text = kit::FT(3, t);
       frm13_btnGeraet_2Click(nullptr);
       return;
     }
     SchrankZeigen(item);
-    String layout = StringReplace(FT(frm13_lblDaten->Caption(), 40), "~~~", "|", rfReplaceAll);
+    String layout = StringReplace(kit::FT(40, frm13_lblDaten->Caption()), "~~~", "|", rfReplaceAll);
     zPanelInfo = "|";
     frm13_lbPanel_2->Items->Clear();
     frm13_lbPorts_2->Items->Clear();
@@ -106,7 +108,7 @@ void TForm13::frm13_lbSchrank_2Click(TObject*) {
       const String feld = DateiPipe(1, i, layout, "");
       if (feld.empty()) break;
       const String e = StringReplace(feld, "°", "|", rfReplaceAll);
-      const String typ = FT(e, 4), name = FT(e, 5);
+      const String typ = kit::FT(4, e), name = kit::FT(5, e);
       if (name.empty() || (oNurPorts && typ.find('_') == String::npos)) continue;
       frm13_lbPanel_2->Items->Add(name);
       zPanelInfo += name + "|" + typ + "|";
@@ -126,7 +128,7 @@ void TForm13::frm13_lbPanel_2Click(TObject*) {
   RunGuarded("TForm13::frm13_lbPanel_2Click()", [&] {
     frm13_edPorts_2->Text = "";
     frm13_lbPorts_2->Items->Clear();
-    const String layout = StringReplace(Trim(FT(frm13_lblDaten->Caption(), 40)), "~~~", "|", rfReplaceAll);
+    const String layout = StringReplace(Trim(kit::FT(40, frm13_lblDaten->Caption())), "~~~", "|", rfReplaceAll);
     const String panel = Eintrag(frm13_lbPanel_2);
     if (panel.empty()) return;
     frm13_edPanel_2->Text = panel;
@@ -139,15 +141,15 @@ void TForm13::frm13_lbPanel_2Click(TObject*) {
     String eintrag = layout.substr(anfang == String::npos ? 0 : anfang + 1);
     eintrag = eintrag.substr(0, eintrag.find('|'));
     eintrag = StringReplace(eintrag, "°", "|", rfReplaceAll);
-    if (Debug())
+    if (kit::Debug())
       ShowMessage("Ausgewähltes Panel zNamPa: " + panel + "\riPos: " + IntToStr(static_cast<int>(pos) + 1) + "\r\r" +
                   layout.substr(anfang == String::npos ? 0 : anfang + 1, 100) + "...");
     frm13_lbPorts_2->Enabled = false;
     frm13_lbPorts_2->Repaint();
-    const String typ = FT(eintrag, 4);
+    const String typ = kit::FT(4, eintrag);
     std::vector<String> ports;
     if (typ.find("Aktive_Komp") != String::npos) {
-      const String bezug = FT(eintrag, 8);
+      const String bezug = kit::FT(8, eintrag);
       if (!bezug.empty()) {
         const String antwort = AK_Komponenten(2, 0, Trim(bezug.size() > 4 ? bezug.substr(4) : String()), "");
         for (int i = 1; i <= 998; ++i) {
@@ -184,8 +186,8 @@ void TForm13::frm13_panAktuell_2Click(TObject*) {
   RunGuarded("TForm13::frm13_panAktuell_2Click()", [&] {
     String text = StringReplace(frm13_panAktuell_2->Caption(), "Aktuell:", "", rfReplaceAll);
     text = "|" + StringReplace(text, ":", "|", rfReplaceAll) + "|";
-    const String schrank = FT(text, 1), panel = FT(text, 2), port = FT(text, 3);
-    if (Debug())
+    const String schrank = kit::FT(1, text), panel = kit::FT(2, text), port = kit::FT(3, text);
+    if (kit::Debug())
       ShowMessage("Vorgabe Schrank: " + schrank + "\r\rVorgabe Panel: " + panel + "\r\rVorgabe Port-ID: " + port +
                   "\r\rzData:\r" + text);
     if (!Waehlen(frm13_lbSchrank_2, frm13_lbSchrank_2->Items->IndexOf(schrank))) return;
@@ -203,9 +205,10 @@ void TForm13::frm13_lbSchrank_2DrawItem(TWinControl*, int Index, TRect Rect, TOw
   TListBox* lb = frm13_lbSchrank_2;
   if (Index < 0 || Index >= lb->Items->Count) return;
   const String item = lb->Items->Strings[Index];
+  const RackOptions* optionen = Patchhost() ? &Patchhost()->PatchSchrankoptionen() : nullptr;
   int bild = 0;
   if (item == kGeraeteport) {
-    Listenzeile(lb, Rect, State, "       [Geräteport zuweisen]", "", clGreen, kHellgruen);
+    Listenzeile(lb, Rect, State, "       [Geräteport zuweisen]", "", clGreen, farbe::kBlassgruen);
     bild = 17;
   } else {
     String name = item, info;
@@ -214,17 +217,18 @@ void TForm13::frm13_lbSchrank_2DrawItem(TWinControl*, int Index, TRect Rect, TOw
       name = item.substr(0, p) + "  ";
       info = item.substr(p + 1);
     } else {
-      const String orte = Form1->zSchrankOrte;
+      const String orte = optionen ? optionen->zSchrankOrte : String();
       const size_t o = orte.find("|" + item + "|");
       if (o != String::npos) info = DateiPipe(1, 2, orte.substr(o), "!!");
       if (!info.empty()) name += "  ";
     }
     Listenzeile(lb, Rect, State, "       " + name, info, lb->Font->Color, lb->Color);
-    const String gruppen = Form1->zSchrankGruppen;
+    const String gruppen = optionen ? optionen->zSchrankGruppen : String();
     const size_t g = gruppen.find("|" + item + "|");
     const String gruppe = g == String::npos ? String() : DateiPipe(1, 2, gruppen.substr(g), "!!");
     int index = -1;
-    if (!gruppe.empty() && Form1->frm1_slSchrankgruppen) index = Form1->frm1_slSchrankgruppen->IndexOf(gruppe);
+    if (!gruppe.empty() && optionen && optionen->frm1_slSchrankgruppen)
+      index = optionen->frm1_slSchrankgruppen->IndexOf(gruppe);
     bild = index + 1;
     if (bild > 16) bild = 1;
   }
@@ -261,7 +265,7 @@ void TForm13::frm13_btnPruefen_2Click(TObject*) {
     const bool leise = frm13_btnPruefen_2->Tag == 1;
     frm13_btnPruefen_2->Tag = 0;
     frm13_rtfPruefen_2->Tag = 0;
-    if (!Verbunden()) {
+    if (!kit::Verbunden()) {
       ShowMessage("Prüfung nicht möglich, da kein DB Connect besteht!");
       return;
     }
@@ -292,14 +296,14 @@ void TForm13::frm13_btnPruefen_2Click(TObject*) {
       ShowMessage("Der Patch >" + p.Suchform + "< wurde bei einem anderen Gerät nicht gefunden.");
       return;
     }
-    const String name = FT(p.Datensatz, 1);
+    const String name = kit::FT(1, p.Datensatz);
     if (Application->MessageBox("Der Patch >" + p.Suchform + "<\rwurde im Gerät >" + name + "<\rim Feld '" + p.Feld +
                                     "' gefunden\rund ist damit bereits vorhanden.\r\rWollen Sie dessen Gerätedaten "
                                     "als Vorlage sehen?",
                                 "Information", MB_YESNO | MB_ICONINFORMATION) != IDYES)
       return;
-    String datei = Form1->zVorlagenPfad + "Vorlage_Gerätedaten_Lang.rtf";
-    if (!FileExists(datei)) datei = Form1->zVorlagenPfad + "Vorlage_Gerätedaten.rtf";
-    Vorlagen(3, 0, datei, p.Datensatz, Element<TRichEdit>(Form1, "frm1_rtf3_Anzeige"));
+    String datei = Program()->zVorlagenPfad + "Vorlage_Gerätedaten_Lang.rtf";
+    if (!FileExists(datei)) datei = Program()->zVorlagenPfad + "Vorlage_Gerätedaten.rtf";
+    Vorlagen(3, 0, datei, p.Datensatz, Element<TRichEdit>(Program()->Window(), "frm1_rtf3_Anzeige"));
   });
 }

@@ -8,8 +8,6 @@
 #include "app/foundation/help.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/byname.h"
-#include "app/mainwindow/commands.h"
-#include "app/mainwindow/mainform.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/rackstate.h"
 #include "app/patches/patchintern.h"
@@ -34,8 +32,40 @@ const ByNameTable kByName("patches/geraetpatch.cpp", {
     Named<TCustomForm>("Form25"),
     Named<TCustomForm>("Form27"),
     Named<TCustomForm>("Form35"),
-    Named<TComponent>("Form1", "frm1_MenuHilfe_Struktur"),
 });
+
+const char* const kPatchSektion = "Patches";
+
+// The window's position: the corner keys, and width and height as they were.
+const std::vector<einstellung::Zeile<Fensterlage>> kPatchLage = {
+    einstellung::I<Fensterlage>(kPatchSektion, "KoordX", &Fensterlage::x, 10),
+    einstellung::I<Fensterlage>(kPatchSektion, "KoordY", &Fensterlage::y, 10),
+    einstellung::I<Fensterlage>(kPatchSektion, "KoordB", &Fensterlage::b, 400),
+    einstellung::I<Fensterlage>(kPatchSektion, "KoordH", &Fensterlage::h, 400),
+};
+
+// The dialog's options. The column widths, the rack column's width (written from the grid) and the
+// occupied-ports option of the rack drawing are read and written beside the table.
+einstellung::Zeile<PatchZustand> PatchOption(const char* k, bool PatchZustand::*f, bool d) {
+  return einstellung::B<PatchZustand>(kPatchSektion, k, f, d);
+}
+const std::vector<einstellung::Zeile<PatchZustand>> kPatchEinstellungen = {
+    einstellung::I<PatchZustand>(kPatchSektion, "Splitter", &PatchZustand::iSplitter, 330),
+    PatchOption("NurPorts", &PatchZustand::oNurPorts, true),
+    PatchOption("EingabeFrei", &PatchZustand::oEingabeFrei, false),
+    PatchOption("Vorschau", &PatchZustand::oVorschau, false),
+    PatchOption("RahmenZ", &PatchZustand::oRahmenZ, false),
+    PatchOption("RahmenS", &PatchZustand::oRahmenS, false),
+    PatchOption("ZeileGrau", &PatchZustand::oZeileGrau, true),
+    PatchOption("PatchPruef", &PatchZustand::oPatchPruef, true),
+    PatchOption("PatchPanel", &PatchZustand::oPatchPanel, true),
+    PatchOption("WarnungInfo", &PatchZustand::oWarnungInfo, true),
+    PatchOption("PatchSorts", &PatchZustand::oPatchSorts, true),
+    einstellung::I<PatchZustand>(kPatchSektion, "HE_Hoehe", &PatchZustand::iHEHoehe, 13),
+    PatchOption("AutoHoehe", &PatchZustand::oAutoHoehe, true),
+    PatchOption("PanelInfoT", &PatchZustand::oPanelInfoT, true),
+    PatchOption("PanelInfo", &PatchZustand::oPanelInfo, true),
+};
 
 const char* const kOptionen[] = {"Panelauswahl nur mit Ports",      "Freie Eingabe (sonst nur Auswahl)",
                                  "Nur Icon (!) bei falschen Angaben", "Rahmen für jede Zeile zeichnen",
@@ -91,35 +121,22 @@ TImageList* RackSymbole() {
 
 namespace patchdialog {
 
-void Zeile(TCanvas* c, const TRect& r, const String& text, TColor farbe, TColor hg, const String& grau) {
-  c->Brush->Style = bsSolid;
-  c->Brush->Color = hg;
-  c->FillRect(r);
-  c->Font->Name = "Arial";
-  c->Font->Size = 8;
-  c->Font->Style = TFontStyles();
-  c->Font->Color = farbe;
-  c->Brush->Style = bsClear;
-  TRect t(r.Left + 1, r.Top, r.Right - 2, r.Bottom);
-  DrawText(c, text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
-  if (!grau.empty()) {
-    c->Font->Color = kInfoGrau;
-    TRect g(t.Left + c->TextWidth(text), t.Top, t.Right, t.Bottom);
-    DrawText(c, grau, g, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
-  }
-  c->Brush->Style = bsSolid;
+Fensterlage LageLesen(const TIniFile& ini, const std::vector<einstellung::Zeile<Fensterlage>>& zeilen) {
+  Fensterlage l;
+  einstellung::Lesen(ini, l, zeilen);
+  if (l.x < 1 || l.x > Screen->Width) l.x = 1;
+  if (l.y < 1 || l.y > Screen->Height) l.y = 1;
+  return l;
 }
 
-void Rahmen(TCanvas* c, const TRect& r, TColor farbe) {
-  c->Brush->Style = bsClear;
-  c->Pen->Color = farbe;
-  c->Pen->Width = 1;
-  c->Rectangle(r.Left, r.Top, r.Right, r.Bottom);
-  c->Brush->Style = bsSolid;
+void LageSchreiben(TIniFile& ini, const TCustomForm& f, const std::vector<einstellung::Zeile<Fensterlage>>& zeilen) {
+  if (!Program()->oKoordinaten) return;
+  const Fensterlage l{f.Left, f.Top, f.Width, f.Height};
+  einstellung::Schreiben(ini, l, zeilen);
 }
 
 TCustomForm* Aufrufer(int code) {
-  if (code < 2) return Form1;
+  if (code < 2) return Program() ? Program()->Window() : nullptr;
   if (code == 25) return Formular("Form25");
   if (code == 35) return Formular("Form35");
   return nullptr;
@@ -135,9 +152,14 @@ TForm13::TForm13(TComponent* AOwner) : TForm(AOwner) {
   SetBounds(10, 10, 1000, 500);
   ClientWidth = 990;
   ClientHeight = 460;
-  auto klick = [this](void (TForm13::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
+  PatchhaelfteBauen();
+  SchrankhaelfteBauen();
+  EingabefeldBauen();
+  EreignisseBinden();
+}
 
-  // ---- Patch half ----
+// The patch half: the device, the patch grid, its options and the hidden helpers below it.
+void TForm13::PatchhaelfteBauen() {
   frm13_panLeft = Neu<TPanel>(this, this, "frm13_panLeft", 0, 0, 460, 460);
   frm13_panLeft->Align = alLeft;
   frm13_panLeft->BevelOuter = bvNone;
@@ -193,8 +215,10 @@ TForm13::TForm13(TComponent* AOwner) : TForm(AOwner) {
   frm13_splSplitter->Left = 460;
   frm13_splSplitter->Width = 4;
   frm13_splSplitter->MinSize = 460;
+}
 
-  // ---- Rack half ----
+// The rack half: the rack of the selected row, its view with zoom and picture buttons and options.
+void TForm13::SchrankhaelfteBauen() {
   frm13_panRight = Neu<TPanel>(this, this, "frm13_panRight", 464, 0, 526, 460);
   frm13_panRight->Align = alClient;
   frm13_panRight->BevelOuter = bvNone;
@@ -270,8 +294,10 @@ TForm13::TForm13(TComponent* AOwner) : TForm(AOwner) {
   frm13_rtfPseudo = Neu<TRichEdit>(this, r, "frm13_rtfPseudo", 0, 0, 10, 10);
   frm13_rtfPseudo->Visible = false;
   frm13_imgSymbole = RackSymbole();
+}
 
-  // ---- Input panel (over the patch half while a row is edited) ----
+// The input panel, over the patch half while a row is edited.
+void TForm13::EingabefeldBauen() {
   frm13_panEingabe_2 = Neu<TPanel>(this, this, "frm13_panEingabe_2", 0, 0, 460, 460);
   frm13_panEingabe_2->Visible = false;
   frm13_panEingabe_2->Caption = "";
@@ -317,12 +343,16 @@ TForm13::TForm13(TComponent* AOwner) : TForm(AOwner) {
   frm13_btnGeraet_2->Visible = false;
   frm13_rtfPruefen_2 = Neu<TRichEdit>(this, e, "frm13_rtfPruefen_2", 395, 400, 50, 25);
   frm13_rtfPruefen_2->Visible = false;
+}
 
+// The timers and every handler of the controls.
+void TForm13::EreignisseBinden() {
+  auto klick = [this](void (TForm13::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
+  TStringGrid* g = frm13_grdPatch;
   frm13_tmrStart = Zeitgeber(this, "frm13_tmrStart", 250, klick(&TForm13::frm13_tmrStartTimer));
   frm13_tmrSelect = Zeitgeber(this, "frm13_tmrSelect", 250, klick(&TForm13::frm13_tmrSelectTimer));
   frm13_tmrHoehe = Zeitgeber(this, "frm13_tmrHoehe", 250, klick(&TForm13::frm13_tmrHoeheTimer));
 
-  // ---- Handlers ----
   OnShow = klick(&TForm13::FormShow);
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   OnResize = klick(&TForm13::FormResize);
@@ -408,28 +438,12 @@ bool TForm13::Anzeigemodus() const { return String(frm13_btnBeenden->Caption()) 
 
 void TForm13::FormShow(TObject*) {
   RunGuarded("TForm13::FormShow()", [&] {
-    TIniFile ini(Form1->zKundeIni);
-    const char* s = "Patches";
-    int x = ini.ReadInteger(s, "KoordX", 10), y = ini.ReadInteger(s, "KoordY", 10);
-    const int w = ini.ReadInteger(s, "KoordB", 400), h = ini.ReadInteger(s, "KoordH", 400);
-    String breiten = ini.ReadString(s, "GrdBreiten", "|||");
-    iSplitter = ini.ReadInteger(s, "Splitter", 330);
-    oNurPorts = ini.ReadBool(s, "NurPorts", true);
-    oEingabeFrei = ini.ReadBool(s, "EingabeFrei", false);
-    oVorschau = ini.ReadBool(s, "Vorschau", false);
-    oRahmenZ = ini.ReadBool(s, "RahmenZ", false);
-    oRahmenS = ini.ReadBool(s, "RahmenS", false);
-    oZeileGrau = ini.ReadBool(s, "ZeileGrau", true);
-    oPatchPruef = ini.ReadBool(s, "PatchPruef", true);
-    oPatchPanel = ini.ReadBool(s, "PatchPanel", true);
-    oWarnungInfo = ini.ReadBool(s, "WarnungInfo", true);
-    oPatchSorts = ini.ReadBool(s, "PatchSorts", true);
-    iHEHoehe = ini.ReadInteger(s, "HE_Hoehe", 13);
-    iSchrBreite = ini.ReadInteger(s, "SchrBreite", 350);
-    RackAnsicht.oPortsBelegt13 = ini.ReadBool(s, "PortsBelegt", true);
-    oAutoHoehe = ini.ReadBool(s, "AutoHoehe", true);
-    oPanelInfoT = ini.ReadBool(s, "PanelInfoT", true);
-    oPanelInfo = ini.ReadBool(s, "PanelInfo", true);
+    TIniFile ini(Program()->zKundeIni);
+    const Fensterlage lage = LageLesen(ini, kPatchLage);
+    String breiten = ini.ReadString(kPatchSektion, "GrdBreiten", "|||");
+    einstellung::Lesen<PatchZustand>(ini, *this, kPatchEinstellungen);
+    iSchrBreite = ini.ReadInteger(kPatchSektion, "SchrBreite", 350);
+    RackAnsicht.oPortsBelegt13 = ini.ReadBool(kPatchSektion, "PortsBelegt", true);
 
     if (iSplitter < 460) {
       iSplitter = 460;
@@ -449,10 +463,7 @@ void TForm13::FormShow(TObject*) {
     frm13_grdSchrank->ColWidths[7] = iSchrBreite;
     frm13_chkVorschau->Checked = oVorschau;
     frm13_chkPruefen_2->Checked = oPatchPruef;
-
-    if (x < 1 || x > Screen->Width) x = 1;
-    if (y < 1 || y > Screen->Height) y = 1;
-    SetBounds(x, y, w, h);
+    SetBounds(lage.x, lage.y, lage.b, lage.h);
 
     iAufrufer = Tag;
     if (TCustomForm* a = Aufrufer(iAufrufer)) a->Enabled = false;
@@ -473,46 +484,23 @@ void TForm13::FormClose(TObject*, TCloseAction&) {
     frm13_tmrSelect->Enabled = false;
     frm13_tmrHoehe->Enabled = false;
     frm13_lblPortDaten->Caption = "";
-    TIniFile ini(Form1->zKundeIni);
-    const char* s = "Patches";
+    TIniFile ini(Program()->zKundeIni);
     ini.BeginUpdate();
-    if (Form1->oKoordinaten) {
-      ini.WriteInteger(s, "KoordX", Left);
-      ini.WriteInteger(s, "KoordY", Top);
-      ini.WriteInteger(s, "KoordB", Width);
-      ini.WriteInteger(s, "KoordH", Height);
-    }
-    ini.WriteString(s, "GrdBreiten", "|" + IntToStr(frm13_grdPatch->ColWidths[1]) + "|" +
-                                         IntToStr(frm13_grdPatch->ColWidths[2]) + "|" +
-                                         IntToStr(frm13_grdPatch->ColWidths[3]) + "|");
-    ini.WriteInteger(s, "Splitter", iSplitter);
-    ini.WriteBool(s, "NurPorts", oNurPorts);
-    ini.WriteBool(s, "EingabeFrei", oEingabeFrei);
-    ini.WriteBool(s, "Vorschau", oVorschau);
-    ini.WriteBool(s, "RahmenZ", oRahmenZ);
-    ini.WriteBool(s, "RahmenS", oRahmenS);
-    ini.WriteBool(s, "ZeileGrau", oZeileGrau);
-    ini.WriteBool(s, "PatchPruef", oPatchPruef);
-    ini.WriteBool(s, "PatchPanel", oPatchPanel);
-    ini.WriteBool(s, "WarnungInfo", oWarnungInfo);
-    ini.WriteBool(s, "PatchSorts", oPatchSorts);
-    ini.WriteInteger(s, "HE_Hoehe", iHEHoehe);
-    ini.WriteInteger(s, "SchrBreite", frm13_grdSchrank->ColWidths[7]);
-    ini.WriteBool(s, "PortsBelegt", RackAnsicht.oPortsBelegt13);
-    ini.WriteBool(s, "AutoHoehe", oAutoHoehe);
-    ini.WriteBool(s, "PanelInfoT", oPanelInfoT);
-    ini.WriteBool(s, "PanelInfo", oPanelInfo);
+    LageSchreiben(ini, *this, kPatchLage);
+    ini.WriteString(kPatchSektion, "GrdBreiten", "|" + IntToStr(frm13_grdPatch->ColWidths[1]) + "|" +
+                                                IntToStr(frm13_grdPatch->ColWidths[2]) + "|" +
+                                                IntToStr(frm13_grdPatch->ColWidths[3]) + "|");
+    einstellung::Schreiben<PatchZustand>(ini, *this, kPatchEinstellungen);
+    ini.WriteInteger(kPatchSektion, "SchrBreite", frm13_grdSchrank->ColWidths[7]);
+    ini.WriteBool(kPatchSektion, "PortsBelegt", RackAnsicht.oPortsBelegt13);
     ini.UpdateFile();
   });
   if (TCustomForm* a = Aufrufer(iAufrufer)) a->Enabled = true;
   RunGuarded("TForm13::FormClose()", [&] {
-    if (Form1->frm1_panEingabe->Visible) {
-      Form1->frm1_imgCBKreuz->Tag = 99;
-      Form1->frm1_imgCBKreuzClick(nullptr);
-    }
+    if (Patchhost()) Patchhost()->PatchEingabeSchliessen();
     frm13_lbl_iRow->Tag = 0;
     frm13_lbl_iRow->Caption = "0";
-    Form1->frm1_ToolBar1->Repaint();
+    WerkzeugleisteZeichnen();
   });
 }
 
@@ -569,7 +557,7 @@ void TForm13::frm13_splSplitterCanResize(TObject*, int& NewSize, bool& Accept) {
     Accept = false;
   }
   iSplitter = NewSize;
-  if (Form1->oDebug) Caption = "Splitter iSplit: " + IntToStr(NewSize);
+  if (kit::Debug()) Caption = "Splitter iSplit: " + IntToStr(NewSize);
 }
 
 void TForm13::EingabeLayout() {
@@ -666,7 +654,7 @@ void TForm13::frm13_imgSchrankMenuClick(TObject*) {
 }
 
 void TForm13::frm13_imgStruktur2_2Click(TObject*) {
-  if (Form1) BefehlAusfuehren(*Form1, "frm1_MenuHilfe_Struktur");
+  if (Patchhost()) Patchhost()->PatchStrukturZeigen();
 }
 
 void TForm13::frm13_lblPortDatenClick(TObject*) { ShowMessage("Daten zPort: \r\r" + String(frm13_lblPortDaten->Caption())); }

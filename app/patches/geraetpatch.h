@@ -136,6 +136,13 @@ class TForm13 : public TForm, public PatchZustand {
   String Annotation(const String& schrank, const String& panel) const;  // "  (<type>)" or ""
   void ZeileSpeichern(int zeile, const String& schrank, const String& panel, const String& port);
   int iAufrufer = 1;                     // the caller code taken at show
+
+ private:
+  // The constructor's builders, one per area of the window (geraetpatch.cpp).
+  void PatchhaelfteBauen();
+  void SchrankhaelfteBauen();
+  void EingabefeldBauen();
+  void EreignisseBinden();
 };
 
 extern TForm13* Form13;

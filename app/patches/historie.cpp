@@ -9,7 +9,6 @@
 #include "app/foundation/help.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/search.h"
-#include "app/mainwindow/mainform.h"
 #include "app/objects/colours.h"
 #include "app/objects/recorddialog.h"
 #include "app/patches/patchintern.h"
@@ -47,7 +46,15 @@ String Kopie(const String& aktuell, const String& version, const String& name) {
 
 namespace {
 
-constexpr TColor kFest = static_cast<TColor>(0x00EEFFEE);
+constexpr TColor kFest = farbe::kBlassgruen;
+
+// The window's position and size.
+const std::vector<einstellung::Zeile<patchdialog::Fensterlage>> kHistorieLage = {
+    einstellung::I<patchdialog::Fensterlage>("GHistorie", "StartX", &patchdialog::Fensterlage::x, 5),
+    einstellung::I<patchdialog::Fensterlage>("GHistorie", "StartY", &patchdialog::Fensterlage::y, 5),
+    einstellung::I<patchdialog::Fensterlage>("GHistorie", "StartB", &patchdialog::Fensterlage::b, 700),
+    einstellung::I<patchdialog::Fensterlage>("GHistorie", "StartH", &patchdialog::Fensterlage::h, 500),
+};
 
 String Wert(const TStringGrid* g, int c, int r) { return DateiPipe(1, r + 1, g->Cells[c][0], ""); }
 
@@ -103,14 +110,9 @@ TForm9::TForm9(TComponent* AOwner) : TForm(AOwner) {
 
 void TForm9::FormShow(TObject*) {
   RunGuarded("TForm9::FormShow()", [&] {
-    TIniFile ini(Form1->zKundeIni);
-    int x = ini.ReadInteger("GHistorie", "StartX", 5), y = ini.ReadInteger("GHistorie", "StartY", 5);
-    const int w = std::max(ini.ReadInteger("GHistorie", "StartB", 700), 600);
-    const int h = std::max(ini.ReadInteger("GHistorie", "StartH", 500), 400);
-    if (x < 1 || x > Screen->Width) x = 1;
-    if (y < 1 || y > Screen->Height) y = 1;
-    SetBounds(x, y, w, h);
-    Form1->Enabled = false;
+    const patchdialog::Fensterlage lage = patchdialog::LageLesen(TIniFile(Program()->zKundeIni), kHistorieLage);
+    SetBounds(lage.x, lage.y, std::max(lage.b, 600), std::max(lage.h, 400));
+    patchdialog::Hauptfenster(false);
     frm9_tmrStart->Enabled = true;
   });
 }
@@ -118,19 +120,16 @@ void TForm9::FormShow(TObject*) {
 void TForm9::FormClose(TObject*, TCloseAction&) {
   RunGuarded("TForm9::FormClose()", [&] {
     frm9_tmrStart->Enabled = false;
-    if (Form1->oKoordinaten) {
-      TIniFile ini(Form1->zKundeIni);
+    if (Program()->oKoordinaten) {
+      TIniFile ini(Program()->zKundeIni);
       ini.BeginUpdate();
-      ini.WriteInteger("GHistorie", "StartX", Left);
-      ini.WriteInteger("GHistorie", "StartY", Top);
-      ini.WriteInteger("GHistorie", "StartB", Width);
-      ini.WriteInteger("GHistorie", "StartH", Height);
+      patchdialog::LageSchreiben(ini, *this, kHistorieLage);
       ini.UpdateFile();
     }
   });
-  Form1->Enabled = true;
+  patchdialog::Hauptfenster(true);
   Application->ProcessMessages();
-  Form1->frm1_ToolBar1->Repaint();
+  patchdialog::WerkzeugleisteZeichnen();
 }
 
 void TForm9::FormResize(TObject*) {
@@ -160,12 +159,12 @@ void TForm9::frm9_tmrStartTimer(TObject*) {
     TStringGrid* g = frm9_grdGeraet;
     g->Visible = false;
     g->Cells[0][0] = DateiPipe(2, 1, g->Cells[0][0], "");
-    frm9_lblGeraet->Caption = Form1->frm1_lblGeraet->Caption();
+    frm9_lblGeraet->Caption = patchdialog::Geraetename();
     g->ColCount = 2;
-    g->Cells[1][0] = DateiPipe(2, 1, Form1->frm1_grdGeraet->Cells[1][0], "Originaldaten:");
+    g->Cells[1][0] = DateiPipe(2, 1, patchdialog::Geraetesatz(), "Originaldaten:");
     g->ColWidths[1] = 200;
-    TStrings* zeilen = Form1->frm1_mem8_Historie->Lines;
-    const int n = zeilen->Count;
+    TStrings* zeilen = Patchhost() ? Patchhost()->PatchHistorie() : nullptr;
+    const int n = zeilen ? static_cast<int>(zeilen->Count) : 0;
     if (n > 0) {
       g->ColCount = n + 2;
       for (int c = 2; c < n + 2; ++c) g->Cells[c][0] = "";
@@ -189,19 +188,19 @@ void TForm9::frm9_grdGeraetDrawCell(TObject*, int ACol, int ARow, TRect& Rect, T
     TColor hg = g->FixedColor, schrift = TColor(0x00505050);
     const bool kopf = ACol == 0 || ARow == 0;
     if (kopf) {
-      text = Form1->oDebug ? " " + IntToStr(ARow + 1) + " => " + text : " " + text;
-      if (ARow == 0 && ACol == 1) hg = TColor(0x00E0E0E0);
+      text = kit::Debug() ? " " + IntToStr(ARow + 1) + " => " + text : " " + text;
+      if (ARow == 0 && ACol == 1) hg = farbe::kSilbergrau;
       if (ARow == 0) schrift = clRed;
       if (ARow == 7 || ARow == 8) {
-        hg = TColor(0x00FFEEDD);
+        hg = farbe::kHellblau;
         schrift = ARow == 7 ? clNavy : clBlue;
       }
     } else {
       text = Trim(text);
-      hg = ACol == 1 ? TColor(0x00E0E0E0) : clWhite;
-      schrift = ACol == 1 ? TColor(0x00808080) : clBlack;
+      hg = ACol == 1 ? farbe::kSilbergrau : clWhite;
+      schrift = ACol == 1 ? clGray : clBlack;
       if (ARow == 7 || ARow == 8) {
-        hg = TColor(0x00FFEEDD);
+        hg = farbe::kHellblau;
         schrift = ARow == 7 ? clNavy : clBlue;
       } else if (ARow == 19 && ACol == 1) {
         if (!text.empty() && text[0] == '!') {
@@ -222,7 +221,7 @@ void TForm9::frm9_grdGeraetDrawCell(TObject*, int ACol, int ARow, TRect& Rect, T
       } else if (ARow == 20) {
         schrift = clPurple;
       } else if (ARow == 21) {
-        schrift = TColor(0x00808080);
+        schrift = clGray;
       }
     }
     if (!g->Enabled) {
@@ -230,8 +229,8 @@ void TForm9::frm9_grdGeraetDrawCell(TObject*, int ACol, int ARow, TRect& Rect, T
       schrift = clGray;
       if (!kopf && (ARow == 1 || ARow == 13) && !text.empty()) {
         const String farben = FarbeErmitteln(ARow == 1 ? 1 : 11, 0, text);
-        hg = static_cast<TColor>(StrToIntDef(patchdialog::FT(farben, 1), hg));
-        schrift = static_cast<TColor>(StrToIntDef(patchdialog::FT(farben, 2), schrift));
+        hg = static_cast<TColor>(StrToIntDef(kit::FT(1, farben), hg));
+        schrift = static_cast<TColor>(StrToIntDef(kit::FT(2, farben), schrift));
       }
     }
     c->Brush->Color = hg;
@@ -245,7 +244,7 @@ void TForm9::frm9_grdGeraetDrawCell(TObject*, int ACol, int ARow, TRect& Rect, T
     DrawText(c, text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
     c->Brush->Style = bsSolid;
     c->Pen->Style = psSolid;
-    c->Pen->Color = kopf ? TColor(0x00008000) : TColor(0x00C0C0C0);
+    c->Pen->Color = kopf ? clGreen : TColor(0x00C0C0C0);
     c->MoveTo(Rect.Left, Rect.Bottom - 1);
     c->LineTo(Rect.Right - 1, Rect.Bottom - 1);
     c->LineTo(Rect.Right - 1, Rect.Top - 1);
@@ -262,7 +261,7 @@ void TForm9::frm9_grdGeraetDrawCell(TObject*, int ACol, int ARow, TRect& Rect, T
         c->Pen->Style = psSolid;
         c->Brush->Style = bsSolid;
       }
-      if (State.Contains(gdSelected)) patchdialog::Rahmen(c, TRect(Rect.Left + 1, Rect.Top + 1, Rect.Right - 2, Rect.Bottom - 2), clRed);
+      if (State.Contains(gdSelected)) kit::Rahmen(c, TRect(Rect.Left + 1, Rect.Top + 1, Rect.Right - 2, Rect.Bottom - 2), clRed);
     }
   });
 }
@@ -278,12 +277,8 @@ void TForm9::frm13_btnOKClick(TObject*) {
       return;
     }
     const String name = frm9_lblGeraet->Caption();
-    const String rec = historie::Kopie(Form1->frm1_grdGeraet->Cells[1][0], version, name);
-    Form1->frm1_panFelder->Visible = true;
-    Form1->frm1_grdGeraet->Cells[1][0] = rec;
-    Form1->frm1_grdGeraet->FixedColor = clLime;
-    Form1->frm1_lblGeraet->Caption = name;
-    Form1->frm1_grdGeraet->Repaint();
+    const String rec = historie::Kopie(patchdialog::Geraetesatz(), version, name);
+    if (Patchhost()) Patchhost()->PatchSatzVorlegen(rec, name);
     Application->MessageBox("Mit dem grünen Button 'Eintragen' können Sie die Historiedaten\rfür das Gerät übernehmen.\r\r"
                             "Beachten Sie bitte, daß Sie aktuellere Daten damit überschreiben!",
                             "Information", MB_OK | MB_ICONWARNING);
@@ -294,8 +289,8 @@ void TForm9::frm13_btnOKClick(TObject*) {
 void TForm9::frm9_imgGeraetInfoClick(TObject*) {
   RunGuarded("TForm9::frm9_imgGeraetInfoClick()", [&] {
     const String name = frm9_lblGeraet->Caption();
-    if (Form1->oDebug) ShowMessage("Gerätename: " + name);
-    String zeile = SuchenControl(10, 1, name, "", Form1->frm1_grd1_GListe, nullptr, false);
+    if (kit::Debug()) ShowMessage("Gerätename: " + name);
+    String zeile = SuchenControl(10, 1, name, "", patchdialog::Geraeteliste(), nullptr, false);
     if (zeile.empty()) zeile = "-1";
     frm9_grdGeraet->Enabled = false;
     if (Form2) {

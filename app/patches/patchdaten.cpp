@@ -5,7 +5,7 @@
 
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/mainform.h"
+#include "app/foundation/programwindow.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
@@ -226,20 +226,20 @@ int Treffer(std::vector<Kandidat> rows, const String& schrank, const String& pan
 
 Pruefergebnis Pruefen(const String& geraet, const String& schrank, const String& panel, const String& port) {
   Pruefergebnis p;
-  TForm1& f = *Form1;
   const std::vector<String> formen = PortFormen(port);
   p.Suchform = schrank + ":" + panel + ":" + port;
-  if (!f.Connected()) {
+  if (!Program() || !Program()->Connected()) {
     p.Fehler = "db_fehler";
     return p;
   }
+  ProgramWindow& f = *Program();
   const String t = QuoteIdentifier(f.zObjektTabelle);
   // Every search form begins with "<rack>:<panel>:", so one pattern narrows the rows for all of
   // them; the exact entries are compared here.
   const String muster = LikeMuster(schrank + ":" + panel + ":");
   const String sql = "SELECT `FELD_ID`, `01_Name`, `09_Dose`, `08_PATCHES` FROM " + t +
                      " WHERE `01_Name` <> ? AND (`09_Dose` LIKE ? ESCAPE '!' OR `08_PATCHES` LIKE ? ESCAPE '!')";
-  const String text = DB_TabelleLesen(57, 1, sql, {geraet, muster, muster}, "|", f.frm1_rtf1_Status);
+  const String text = DB_TabelleLesen(57, 1, sql, {geraet, muster, muster}, "|", f.StatusLog());
   if (text == "sql_error" || text == "db_fehler" || text == "sql_befehl?") {
     p.Fehler = text;
     return p;
@@ -265,7 +265,7 @@ Pruefergebnis Pruefen(const String& geraet, const String& schrank, const String&
   if (i < 0) return p;
   p.Feld = feld;
   const String satz = DB_TabelleLesen(55, 1, "SELECT * FROM " + t + " WHERE `FELD_ID` = ? LIMIT 1",
-                                      {IntToStr(rows[i].Schluessel)}, "|", f.frm1_rtf1_Status);
+                                      {IntToStr(rows[i].Schluessel)}, "|", f.StatusLog());
   if (satz == "sql_error" || satz == "db_fehler") {
     p.Fehler = satz;
     return p;

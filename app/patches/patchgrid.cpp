@@ -9,6 +9,7 @@
 #include "app/foundation/byname.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/recorddialog.h"
+#include "app/objects/state/racks.h"
 #include "app/patches/patchintern.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/lists.h"
@@ -36,7 +37,7 @@ String Satz(const TStringGrid* g, int r) { return g->Cells[0][r]; }
 
 // The device's row of the main window's device list as text ("-1" when missing).
 String Listenzeile(const String& name) {
-  const String z = SuchenControl(10, 1, name, "", Form1->frm1_grd1_GListe, nullptr, false);
+  const String z = SuchenControl(10, 1, name, "", Geraeteliste(), nullptr, false);
   return z.empty() ? String("-1") : z;
 }
 
@@ -57,7 +58,7 @@ String SchrankSatz(const String& schrank) {
   const TStringGrid* liste = Schrankreiter.frm1_grdS5_SchrankListe;
   if (!liste || schrank.empty()) return "";
   for (int r = 1; r < liste->RowCount; ++r)
-    if (FT(liste->Cells[0][r], 1) == schrank) return liste->Cells[0][r];
+    if (kit::FT(1, liste->Cells[0][r]) == schrank) return liste->Cells[0][r];
   return "";
 }
 
@@ -65,7 +66,7 @@ String SchrankSatz(const String& schrank) {
 
 String TForm13::Annotation(const String& schrank, const String& panel) const {
   if (!oPanelInfoT) return "";
-  const String typ = patches::PanelTyp(FT(SchrankSatz(schrank), 40), panel);
+  const String typ = patches::PanelTyp(kit::FT(40, SchrankSatz(schrank)), panel);
   return typ.empty() ? String() : "  (" + typ + ")";
 }
 
@@ -76,14 +77,14 @@ void TForm13::frm13_tmrStartTimer(TObject*) {
     frm13_chkOptsClickCheck(nullptr);
     frm13_chkOptsS->Tag = 99;
     frm13_chkOptsSClickCheck(nullptr);
-    frm13_lblInfo->Caption = Form1->frm1_lblGeraet->Caption();
+    frm13_lblInfo->Caption = Geraetename();
     frm13_edPanel_2->Text = "";
     frm13_edPorts_2->Text = "";
     frm13_lbSchrank_2->Items->Clear();
     frm13_lbPorts_2->Items->Clear();
     if (const TStringGrid* liste = Schrankreiter.frm1_grdS5_SchrankListe)
       for (int r = 1; r < liste->RowCount; ++r) {
-        const String name = FT(liste->Cells[0][r], 1);
+        const String name = kit::FT(1, liste->Cells[0][r]);
         if (!name.empty()) frm13_lbSchrank_2->Items->Add(name);
       }
     frm13_lbSchrank_2->Items->Insert(0, kGeraeteport);
@@ -104,7 +105,7 @@ void TForm13::frm13_btnAktuellClick(TObject*) {
       Caption = "Geräte Patchangaben editieren";
       frm13_btnBeenden->Caption = "&Eintragen";
       frm13_btnBeenden->SetBounds(26, frm13_btnBeenden->Top, 70, frm13_btnBeenden->Height);
-      quelle = Form1->frm1_cbBereiche->Text();
+      quelle = Patchhost() ? Patchhost()->PatchEingabetext() : String();
     } else {
       frm13_panInfo->Caption = "Nur Anzeigemodus";
       frm13_panInfo->Color = clRed;
@@ -112,9 +113,9 @@ void TForm13::frm13_btnAktuellClick(TObject*) {
       Caption = "Geräte Patchangaben anzeigen";
       frm13_btnBeenden->Caption = "Beenden";
       frm13_btnBeenden->SetBounds(6, frm13_btnBeenden->Top, 90, frm13_btnBeenden->Height);
-      quelle = patches::DosePatchText(Form1->frm1_grdGeraet->Cells[1][0]);
+      quelle = patches::DosePatchText(Geraetesatz());
     }
-    if (Debug()) ShowMessage("Übergabe |Dose|Patches| in z1:\r\r" + quelle);
+    if (kit::Debug()) ShowMessage("Übergabe |Dose|Patches| in z1:\r\r" + quelle);
     zUeberzaehlig = patches::Ueberzaehlige(quelle);
     const std::vector<String> zeilen =
         patches::ZeilenLaden(quelle, [this](const String& s, const String& p) { return Annotation(s, p); });
@@ -133,11 +134,11 @@ void TForm13::frm13_grdPatchDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
     TStringGrid* g = frm13_grdPatch;
     TCanvas* c = g->Canvas;
     const String rec = ARow == 0 ? String(g->Cells[0][0]) : Satz(g, ARow);
-    String text = FT(rec, ACol + 1), grau;
+    String text = kit::FT(ACol + 1, rec), grau;
     TColor hg = clWhite, schrift = clBlack, linie = clSkyBlue;
     const bool kopf = ARow == 0, label = ACol == 0;
     if (kopf || label) {
-      hg = kHellgruen;
+      hg = farbe::kBlassgruen;
       linie = clGreen;
       if (!kopf) schrift = ARow == 1 ? clBlue : clNavy;
     } else if (ACol == 1 && !text.empty()) {
@@ -149,7 +150,7 @@ void TForm13::frm13_grdPatchDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
         grau = text.substr(p + 1);
         text = text.substr(0, p) + "  ";
       } else {
-        const String orte = Form1->zSchrankOrte;
+        const String orte = Patchhost() ? Patchhost()->PatchSchrankoptionen().zSchrankOrte : String();
         const size_t o = orte.find("|" + text + "|");
         if (o != String::npos) {
           grau = DateiPipe(1, 2, orte.substr(o), "!!");
@@ -157,7 +158,7 @@ void TForm13::frm13_grdPatchDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
         }
       }
     } else {
-      if (oZeileGrau && ARow % 2 == 1) hg = kHellgrau;
+      if (oZeileGrau && ARow % 2 == 1) hg = farbe::kHellgrau;
       if (ACol >= 2) schrift = clNavy;
       if (ACol == 2) {
         const size_t p = text.find(" (");
@@ -173,7 +174,7 @@ void TForm13::frm13_grdPatchDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
     TRect tr(Rect.Left, Rect.Top - 1, Rect.Right, Rect.Bottom - 1);
     c->Brush->Color = hg;
     c->FillRect(Rect);
-    Zeile(c, tr, " " + text, schrift, hg, grau);
+    kit::Zeile(c, tr, " " + text, schrift, hg, grau);
     c->Pen->Color = linie;
     if (oRahmenZ || kopf || label) {
       c->MoveTo(Rect.Left, Rect.Bottom - 1);
@@ -183,12 +184,12 @@ void TForm13::frm13_grdPatchDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
       c->MoveTo(Rect.Right - 1, Rect.Top);
       c->LineTo(Rect.Right - 1, Rect.Bottom);
     }
-    if (!kopf && !label && ARow == g->Row) Rahmen(c, Rect, clRed);
+    if (!kopf && !label && ARow == g->Row) kit::Rahmen(c, Rect, clRed);
     if (label && !kopf && Editiermodus()) {
       const int w = g->ColWidths[0];
       const int h = g->RowHeights[0] - 2;
-      const bool leer = FT(rec, 2).empty() && FT(rec, 3).empty() && FT(rec, 4).empty();
-      TImageList* bilder = Form1->frm1_imgSymbole;
+      const bool leer = kit::FT(2, rec).empty() && kit::FT(3, rec).empty() && kit::FT(4, rec).empty();
+      TImageList* bilder = kit::Symbole();
       bilder->DrawHeight(c, Rect.Left + w - 23, Rect.Top + 1, leer ? 60 : 112, h);
       if (!leer) bilder->DrawHeight(c, Rect.Left + w - 41, Rect.Top + 1, 61, h);
     }
@@ -216,7 +217,7 @@ void TForm13::frm13_grdPatchMouseDown(TObject*, TMouseButton, TShiftState, int X
       g->Repaint();
       Application->ProcessMessages();
       frm13_btnBeenden->Tag = 1;
-      if (Debug())
+      if (kit::Debug())
         Caption = "X/Y: " + IntToStr(X) + "/" + IntToStr(Y) + "  ACol/ARow: " + IntToStr(c) + "/" + IntToStr(r) +
                   "  Breite Spalte 1 in iB: " + IntToStr(w);
     }
@@ -236,7 +237,7 @@ void TForm13::frm13_grdPatchMouseMove(TObject*, TShiftState, int X, int Y) {
     const String label = r == 1 ? "Dose" : "Patch";
     String text;
     if (X >= 61 && X <= 74) {
-      if (FT(Satz(g, r), 2).empty()) {
+      if (kit::FT(2, Satz(g, r)).empty()) {
         frm13_stPatch->Visible = false;
         return;
       }
@@ -247,7 +248,7 @@ void TForm13::frm13_grdPatchMouseMove(TObject*, TShiftState, int X, int Y) {
       frm13_stPatch->Visible = false;
       return;
     }
-    if (Debug())
+    if (kit::Debug())
       Caption = "X/Y: " + IntToStr(X) + "/" + IntToStr(Y) + "  ACol/ARow: " + IntToStr(c) + "/" + IntToStr(r) +
                 "  Breite Spalte 1 in iB: " + IntToStr(g->ColWidths[0]) + "  zOld/zHint: " +
                 Trim(String(frm13_stPatch->Caption())) + "/" + text;
@@ -282,9 +283,9 @@ void TForm13::frm13_grdPatchDblClick(TObject*) {
     frm13_btnBeenden->Cancel = false;
     const String label = r == 1 ? String("Dose:") : IntToStr(r - 1) + ". Patch:";
     const String rec = Satz(g, r);
-    const String schrank = patches::OhneAnmerkung(FT(rec, 2)), panel = patches::OhneAnmerkung(FT(rec, 3)),
-                 port = FT(rec, 4);
-    if (Debug()) ShowMessage("TForm13::frm13_grdPatchDblClick\r\rzData: \r\r" + rec);
+    const String schrank = patches::OhneAnmerkung(kit::FT(2, rec)), panel = patches::OhneAnmerkung(kit::FT(3, rec)),
+                 port = kit::FT(4, rec);
+    if (kit::Debug()) ShowMessage("TForm13::frm13_grdPatchDblClick\r\rzData: \r\r" + rec);
     TPanel* e = frm13_panEingabe_2;
     e->Tag = r;
     frm13_btnAbbruch_2->Cancel = true;
@@ -338,7 +339,7 @@ void TForm13::frm13_btnEintragen_2Click(TObject*) {
                                 "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
         return;
       }
-      if (!Frage("Wenn Sie ein Gerät als Dose/Patches zuordnen, dann werden\ralle eventuell vorhandenen Angaben "
+      if (!kit::Frage("Wenn Sie ein Gerät als Dose/Patches zuordnen, dann werden\ralle eventuell vorhandenen Angaben "
                  "automatisch gelöscht!\r\rSind Sie sicher, dass Sie einen Geräteport zuordnen wollen?",
                  "Sicherheitshinweis", MB_ICONWARNING))
         return;
@@ -364,7 +365,7 @@ void TForm13::frm13_btnEintragen_2Click(TObject*) {
     const String aktuell = frm13_lblAuswahl_2->Caption();
     if (schrank.empty() && panel.empty() && Trim(port).empty()) {
       if (aktuell.size() > 2) {
-        if (!Frage("Wollen Sie den aktuellen Patch wirklich löschen?\r\r=> " + aktuell, "Sicherheitsabfrage",
+        if (!kit::Frage("Wollen Sie den aktuellen Patch wirklich löschen?\r\r=> " + aktuell, "Sicherheitsabfrage",
                    MB_ICONWARNING)) {
           frm13_btnEintragen_2->Enabled = true;
           return;
@@ -376,7 +377,7 @@ void TForm13::frm13_btnEintragen_2Click(TObject*) {
       return;
     }
     const bool vollstaendig = !schrank.empty() && !panel.empty() && !Trim(port).empty();
-    if (!vollstaendig && !Frage("Ihre Angaben sind nicht vollständig: " + eintrag +
+    if (!vollstaendig && !kit::Frage("Ihre Angaben sind nicht vollständig: " + eintrag +
                                     "\r\rWollen Sie die Eingabe trotzdem eintragen?",
                                 "Sicherheitsabfrage", MB_ICONWARNING)) {
       frm13_btnEintragen_2->Enabled = true;
@@ -387,9 +388,9 @@ void TForm13::frm13_btnEintragen_2Click(TObject*) {
       frm13_btnPruefen_2Click(nullptr);
       const String gefunden = frm13_rtfPruefen_2->Text();
       if (frm13_rtfPruefen_2->Tag == 1 && gefunden.find('|') != String::npos) {
-        String name = FT(gefunden, 1);
+        String name = kit::FT(1, gefunden);
         if (name.empty()) name = "Unbekannt?";
-        if (!Frage("Der Patch wurde bereits im Gerät >" + name +
+        if (!kit::Frage("Der Patch wurde bereits im Gerät >" + name +
                        "< eingetragen.\r\rWollen Sie diesen Patch trotzdem dem aktuellen Gerät zuordnen!?",
                    "Sicherheitsabfrage", MB_ICONWARNING)) {
           frm13_btnEintragen_2->Enabled = true;
@@ -444,16 +445,16 @@ void TForm13::frm13_imgGeraZu_2Click(TObject*) {
 void TForm13::frm13_btnGeraet_2Click(TObject*) {
   RunGuarded("TForm13::frm13_btnGeraet_2Click()", [&] {
     frm13_lbGeraet_2->Items->Clear();
-    if (!Verbunden()) return;
+    if (!kit::Verbunden()) return;
     const String name = Trim(frm13_edPanel_2->Text());
-    const String sql = "SELECT * FROM " + QuoteIdentifier(Form1->zObjektTabelle) + " WHERE `01_Name` = ? LIMIT 1";
-    String rec = DB_TabelleLesen(55, 0, sql, TParamValues{name}, "|", Form1->frm1_rtf1_Status);
+    const String sql = "SELECT * FROM " + QuoteIdentifier(Program()->zObjektTabelle) + " WHERE `01_Name` = ? LIMIT 1";
+    String rec = DB_TabelleLesen(55, 0, sql, TParamValues{name}, "|", Program()->StatusLog());
     if (rec.find("sql_error") != String::npos || rec.empty() || rec == "db_fehler") return;
     rec = Trim(StringReplace(rec, "\r", String(1, static_cast<char>(143)), rfReplaceAll));
     rec = Trim(StringReplace(rec, "\n", String(1, static_cast<char>(144)), rfReplaceAll));
     const String liste = patches::EintragListe(patches::DosePatchText(rec));
     for (int i = 1; i <= patches::kZeilen; ++i) {
-      const String e = FT(liste, i);
+      const String e = kit::FT(i, liste);
       if (!e.empty()) frm13_lbGeraet_2->Items->Add(e);
     }
   });
@@ -462,7 +463,7 @@ void TForm13::frm13_btnGeraet_2Click(TObject*) {
 void TForm13::frm13_imgGeraInfo_2Click(TObject*) {
   RunGuarded("TForm13::frm13_imgGeraInfo_2Click()", [&] {
     const String name = Trim(frm13_edPanel_2->Text());
-    if (Debug()) ShowMessage("frm13_imgGeraInfo_2Click\r\rGerätename: " + name);
+    if (kit::Debug()) ShowMessage("frm13_imgGeraInfo_2Click\r\rGerätename: " + name);
     if (name.empty()) {
       Application->MessageBox("Für Geräteinformationen ordnen Sie erst ein Gerät zu.", "Sicherheitshinweis",
                               MB_OK | MB_ICONINFORMATION);
@@ -477,7 +478,7 @@ void TForm13::frm13_imgGeraInfo_2Click(TObject*) {
 void TForm13::frm13_imgRecordsClick(TObject*) {
   RunGuarded("TForm13::frm13_imgRecordsClick()", [&] {
     const String name = Trim(frm13_lblInfo->Caption());
-    if (Debug()) ShowMessage("Gerätename: " + name);
+    if (kit::Debug()) ShowMessage("Gerätename: " + name);
     frm13_grdPatch->Enabled = false;
     Datensatz(Listenzeile(name));
     frm13_grdPatch->Enabled = true;
@@ -500,13 +501,13 @@ void TForm13::frm13_btnBeendenClick(TObject*) {
     }
     std::vector<String> zeilen;
     for (int r = 1; r <= patches::kZeilen; ++r) zeilen.push_back(Satz(frm13_grdPatch, r));
-    if (oPatchSorts && Debug()) {
+    if (oPatchSorts && kit::Debug()) {
       TStringList t;
       for (int r = 2; r <= patches::kZeilen; ++r) t.Add(zeilen[r - 1].substr(std::min(zeilen[r - 1].find('|', 1), zeilen[r - 1].size())));
       try {
-        t.SaveToFile(Form1->zTempPfad + "Patches_Unsortiert.txt");
+        t.SaveToFile(Program()->zTempPfad + "Patches_Unsortiert.txt");
         t.Sort();
-        t.SaveToFile(Form1->zTempPfad + "Patches_Sortiert.txt");
+        t.SaveToFile(Program()->zTempPfad + "Patches_Sortiert.txt");
       } catch (const std::exception&) {
         // The lists are a debug aid; a temporary folder that cannot be written is passed over.
       }
@@ -514,12 +515,11 @@ void TForm13::frm13_btnBeendenClick(TObject*) {
     const String text = patches::Zurueckgeben(zeilen, oPatchSorts, zUeberzaehlig);
     const std::vector<String> zurueck = patches::ZeilenLaden(text, nullptr);
     for (int r = 1; r <= patches::kZeilen; ++r) frm13_grdPatch->Cells[0][r] = zurueck[r - 1];
-    if (Debug())
+    if (kit::Debug())
       ShowMessage("Form13::frm13_btnBeendenClick()\r\rDose: " + DateiPipe(1, 1, text, "") + "\r\rPatches: " +
                   DateiPipe(1, 2, text, ""));
-    Form1->Enabled = true;
-    Form1->frm1_cbBereiche->Text = text;
-    Form1->frm1_imgCBOKClick(nullptr);
+    Hauptfenster(true);
+    if (Patchhost()) Patchhost()->PatchEingabeUebernehmen(text);
     Close();
   });
 }

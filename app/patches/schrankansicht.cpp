@@ -12,6 +12,7 @@
 #include "app/objects/rackprogram.h"
 #include "app/objects/rackreport.h"
 #include "app/objects/rackstate.h"
+#include "app/objects/state/racks.h"
 #include "app/patches/patchintern.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -37,6 +38,10 @@ const char* const kFunktionen =
     "|084Zoom komplett|085Zoom auf optimale Breite|086Zoom auf optimale Höhe|041Zoom Plus|040Zoom Minus|---|"
     "042Externe Bildbetrachtung|053Sichern und extern bearbeiten|052Sichern und Ordner öffnen|";
 
+// The panel height of the main window's rack drawing, which the zoom fits the view to (13 without
+// a patch host, the program's default).
+int HauptHEHoehe() { return Patchhost() ? Patchhost()->PatchSchrankoptionen().iHEHoehe : RackOptions().iHEHoehe; }
+
 }  // namespace
 
 namespace patchdialog {
@@ -45,12 +50,12 @@ void SchrankansichtBinden(TForm13& f) {
   TImage* const knoepfe[8] = {f.frm13_imgZoomK, f.frm13_imgZoomB,  f.frm13_imgZoomH,   f.frm13_imgZoomP,
                               f.frm13_imgZoomM, f.frm13_imgExtPrg, f.frm13_imgExtSave, f.frm13_imgExtOpen};
   TForm13* p = &f;
-  RackZoomBinden(knoepfe, f.frm13_grdSchrank, 125, 450, [] { return Form1->iHEHoehe; },
+  RackZoomBinden(knoepfe, f.frm13_grdSchrank, 125, 450, [] { return HauptHEHoehe(); },
                  [p] { return String(p->frm13_lblSchrank->Caption()); });
   // Fitting the height hides the grid while the rows change.
   f.frm13_imgZoomH->OnClick = [p](TObject*) {
     p->frm13_grdSchrank->Visible = false;
-    RackHoeheEinpassen(p->frm13_grdSchrank, Form1->iHEHoehe);
+    RackHoeheEinpassen(p->frm13_grdSchrank, HauptHEHoehe());
     p->frm13_grdSchrank->Visible = true;
   };
   f.frm13_imgZoomK->OnClick = [p](TObject*) {
@@ -67,12 +72,12 @@ void TForm13::frm13_tmrSelectTimer(TObject*) {
   RunGuarded("TForm13::frm13_tmrSelectTimer()", [&] {
     const int r = frm13_grdPatch->Row;
     if (r < 1) return;
-    const String schrank = FT(frm13_grdPatch->Cells[0][r], 2);
+    const String schrank = kit::FT(2, frm13_grdPatch->Cells[0][r]);
     if (schrank.find("[Gerätep") != String::npos || schrank == String(frm13_lblSchrank->Caption()) || !oVorschau) return;
     String ergebnis;
-    if (Verbunden()) {
+    if (kit::Verbunden()) {
       const String sql = "SELECT * FROM `schraenke` WHERE `01_Schrankname` = ? LIMIT 1";
-      ergebnis = DB_TabelleLesen(5, 1, sql, TParamValues{schrank}, "|", Form1->frm1_rtf1_Status);
+      ergebnis = DB_TabelleLesen(5, 1, sql, TParamValues{schrank}, "|", Program()->StatusLog());
       // A failure text of the database counts as not found.
       if (ergebnis == "sql_error" || ergebnis == "db_fehler" || ergebnis == "sql_befehl?") ergebnis.clear();
     } else {
@@ -84,7 +89,7 @@ void TForm13::frm13_tmrSelectTimer(TObject*) {
     }
     if (ergebnis.size() >= 5) {
       const String satz = ergebnis.substr(1);
-      if (Debug()) ShowMessage("frm14_grdPatchSelect()::Schrankdaten geladen:\r\r=> " + satz);
+      if (kit::Debug()) ShowMessage("frm14_grdPatchSelect()::Schrankdaten geladen:\r\r=> " + satz);
       frm13_imgWarnungS_2->Visible = false;
       frm13_grdSchrank->Cells[7][1] = "";
       frm13_lblDaten->Caption = satz;
@@ -114,21 +119,27 @@ void TForm13::frm13_btnSchrVorschClick(TObject*) {
     }
     const String rec = frm13_lblDaten->Caption();
     frm13_grdSchrank->Cells[8][1] = marke;
-    const int alt = Form1->iHEHoehe;
-    Form1->iHEHoehe = iHEHoehe;
     frm13_grdSchrank->Visible = false;
-    SchrankZeichnen(2, rec, frm13_grdSchrank);
-    Form1->iHEHoehe = alt;
+    // The rack drawing reads the main window's panel height: the dialog's own for this drawing.
+    if (Patchhost()) {
+      int& hoehe = Patchhost()->PatchSchrankoptionen().iHEHoehe;
+      const int alt = hoehe;
+      hoehe = iHEHoehe;
+      SchrankZeichnen(2, rec, frm13_grdSchrank);
+      hoehe = alt;
+    } else {
+      SchrankZeichnen(2, rec, frm13_grdSchrank);
+    }
     frm13_grdSchrank->Cells[8][1] = marke;
-    const String g = FT(rec, 5);
-    frm13_lblSchrankGr->Caption = g.empty() ? String() : g + "  (" + FT(rec, 6) + ". Position)";
+    const String g = kit::FT(5, rec);
+    frm13_lblSchrankGr->Caption = g.empty() ? String() : g + "  (" + kit::FT(6, rec) + ". Position)";
     frm13_lblSchrankGr->Hint = g;
     if (frm13_grdSchrank->ColCount > 3)
       for (int c = 1; c <= 3; ++c) frm13_grdSchrank->ColWidths[c] = oPanelInfo ? 0 : 20;
     frm13_grdSchrank->ColWidths[7] = iSchrBreite;
     if (oAutoHoehe) {
       Application->ProcessMessages();
-      RackHoeheEinpassen(frm13_grdSchrank, Form1->iHEHoehe);
+      RackHoeheEinpassen(frm13_grdSchrank, HauptHEHoehe());
     }
     frm13_grdSchrank->Visible = true;
   });
@@ -140,27 +151,28 @@ void TForm13::frm13_btnPortDatenClick(TObject*) {
     if (frm13_panEingabe_2->Visible && frm13_lbSchrank_2->ItemIndex >= 0)
       schrank = frm13_lbSchrank_2->Items->Strings[frm13_lbSchrank_2->ItemIndex];
     if (schrank.empty()) {
-      if (Debug()) ShowMessage("Bitte markieren Sie erst einen Schrank.");
+      if (kit::Debug()) ShowMessage("Bitte markieren Sie erst einen Schrank.");
       return;
     }
+    if (!Geraeteliste()) return;  // no device list in this program
     frm13_chkOpts->Visible = false;
     frm13_btnPortDaten->Enabled = false;
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
-    TStringGrid* liste = Form1->frm1_grd1_GListe;
+    TStringGrid* liste = Geraeteliste();
     const int n = liste->RowCount - 1;
     frm13_proBalken->Max = std::max(n, 0);
     frm13_proBalken->Position = 0;
     frm13_proBalken->Visible = true;
     Application->ProcessMessages();
-    const String text = PortDatenSammeln(schrank, liste, std::max(1, Form1->iBalkenSchritt + 1), [this](int r) {
+    const String text = PortDatenSammeln(schrank, liste, std::max(1, Program()->iBalkenSchritt + 1), [this](int r) {
       frm13_proBalken->Position = r;
       Application->ProcessMessages();
     });
     frm13_proBalken->Position = 0;
     frm13_proBalken->Visible = false;
     frm13_lblPortDaten->Caption = text;
-    if (Debug()) ShowMessage("Alle Portdaten zGerS für den Schrank >" + schrank + "<:\r\r" + text);
+    if (kit::Debug()) ShowMessage("Alle Portdaten zGerS für den Schrank >" + schrank + "<:\r\r" + text);
     frm13_btnPortDaten->Enabled = true;
     Screen->Cursor = crDefault;
     Application->ProcessMessages();
@@ -184,16 +196,19 @@ void TForm13::frm13_grdSchrankDrawCell(TObject*, int ACol, int ARow, TRect& Rect
     String markiert;
     if (!frm13_panEingabe_2->Visible) {
       const int r = frm13_grdPatch->Row >= 1 ? frm13_grdPatch->Row : 1;
-      markiert = patches::OhneAnmerkung(FT(frm13_grdPatch->Cells[0][r], 3));
+      markiert = patches::OhneAnmerkung(kit::FT(3, frm13_grdPatch->Cells[0][r]));
     }
     iSchrBreite = frm13_grdSchrank->ColWidths[7];
-    const bool nummern = Form1->oNummern, ak = Form1->oSAKomp;
-    Form1->oNummern = true;
-    Form1->oSAKomp = true;
+    // The rack drawing reads the main window's options: numbers and components always on here.
+    RackOptions* optionen = Patchhost() ? &Patchhost()->PatchSchrankoptionen() : nullptr;
+    const bool nummern = optionen && optionen->oNummern, ak = optionen && optionen->oSAKomp;
+    if (optionen) optionen->oNummern = optionen->oSAKomp = true;
     GridZeichnen(markiert, ACol, ARow, Rect.Left, Rect.Top, Rect.Right, Rect.Bottom, State.Contains(gdSelected),
                  frm13_grdSchrank);
-    Form1->oNummern = nummern;
-    Form1->oSAKomp = ak;
+    if (optionen) {
+      optionen->oNummern = nummern;
+      optionen->oSAKomp = ak;
+    }
   });
 }
 
@@ -206,7 +221,7 @@ void TForm13::frm13_grdSchrankMouseMove(TObject*, TShiftState, int X, int Y) {
     if (!punkte.empty()) {
       const TRect zelle = g->CellRect(c, r);
       const int mx = X - zelle.Left, my = Y - zelle.Top;
-      if (Debug())
+      if (kit::Debug())
         Caption = "Spalte/Zeile: " + IntToStr(c) + "/" + IntToStr(r) + "  Maus iX/iY: " + IntToStr(mx) + "/" +
                   IntToStr(my) + "   zKoord: " + punkte;
       if (const auto t = rackdraw::FlaecheSuchen(punkte, mx, my)) {

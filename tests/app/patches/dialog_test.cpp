@@ -277,6 +277,55 @@ TEST_F(PatchDialog, RackViewLoadsTheRackOfTheSelectedRow) {
 
 namespace {
 
+// Each yes/no option of [Patches], turned against its default in the dialog, is stored under its
+// key and comes back from it on the next show.
+TEST_F(PatchDialog, EveryOptionIsStoredUnderItsKeyAndReadBack) {
+  // liste 1: the patch options, 2: the rack view's options, 0: a check box of its own.
+  const struct {
+    const char* schluessel;
+    bool standard;
+    int liste, zeile;
+  } optionen[] = {{"NurPorts", true, 1, 1},     {"EingabeFrei", false, 1, 2}, {"WarnungInfo", true, 1, 3},
+                  {"RahmenZ", false, 1, 4},     {"RahmenS", false, 1, 5},     {"ZeileGrau", true, 1, 6},
+                  {"PatchSorts", true, 1, 7},   {"PanelInfoT", true, 1, 8},   {"PortsBelegt", true, 2, 1},
+                  {"AutoHoehe", true, 2, 2},    {"PatchPanel", true, 2, 3},   {"PanelInfo", true, 2, 4},
+                  {"Vorschau", false, 0, 0},    {"PatchPruef", true, 0, 1}};
+  auto kaestchen = [](TForm13* d, int zeile) { return zeile == 0 ? d->frm13_chkVorschau : d->frm13_chkPruefen_2; };
+  auto wert = [&](TForm13* d, int liste, int zeile) -> bool {
+    if (liste == 0) return kaestchen(d, zeile)->Checked;
+    return (liste == 1 ? d->frm13_chkOpts : d->frm13_chkOptsS)->Checked[zeile];
+  };
+  Zeigen("Dose-005");
+  H()->SetModalDriver("TForm13", [&](TCustomForm* f) {
+    Starten();
+    TForm13* d = Form13;
+    for (const auto& o : optionen) {
+      ASSERT_EQ(wert(d, o.liste, o.zeile), o.standard) << o.schluessel;
+      if (o.liste == 0) {
+        kaestchen(d, o.zeile)->Checked = !o.standard;
+        if (o.zeile == 0) d->frm13_chkVorschauClick(nullptr);
+        else d->frm13_chkPruefen_2Click(nullptr);
+      } else {
+        (o.liste == 1 ? d->frm13_chkOpts : d->frm13_chkOptsS)->Checked[o.zeile] = !o.standard;
+      }
+    }
+    d->frm13_chkOptsClickCheck(nullptr);
+    d->frm13_chkOptsSClickCheck(nullptr);
+    H()->CloseBox(f);
+  });
+  Form1->frm1_img1_GeraetPatchClick(nullptr);
+  {
+    TIniFile ini(Form1->zKundeIni);
+    for (const auto& o : optionen) EXPECT_EQ(ini.ReadBool("Patches", o.schluessel, o.standard), !o.standard) << o.schluessel;
+  }
+  H()->SetModalDriver("TForm13", [&](TCustomForm* f) {
+    Starten();
+    for (const auto& o : optionen) EXPECT_EQ(wert(Form13, o.liste, o.zeile), !o.standard) << o.schluessel;
+    H()->CloseBox(f);
+  });
+  Form1->frm1_img1_GeraetPatchClick(nullptr);
+}
+
 // Settings of the three windows: limits on reading, window bounds written only when positions are
 // kept, the other keys on every close.
 TEST_F(PatchDialog, SettingsLimitsAndWindowBounds) {

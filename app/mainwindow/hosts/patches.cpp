@@ -1,0 +1,54 @@
+// The main window as the host of the patch dialog, the range functions and the device history.
+#include "app/foundation/byname.h"
+#include "app/mainwindow/commands.h"
+#include "app/mainwindow/mainform.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/stdctrls.h"
+
+namespace {
+
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("hosts/patches.cpp", {Named<TComponent>("Form1", "frm1_MenuHilfe_Struktur")});
+
+}  // namespace
+
+TStringGrid* TForm1::PatchGeraeteliste() { return frm1_grd1_GListe; }
+const DeviceListOptions& TForm1::PatchListenoptionen() { return *this; }
+RackOptions& TForm1::PatchSchrankoptionen() { return *this; }
+String TForm1::PatchFeldtitel() { return zTGeraete; }
+
+String TForm1::PatchGeraetesatz() { return frm1_grdGeraet->Cells[1][0]; }
+String TForm1::PatchGeraetename() { return frm1_lblGeraet->Caption(); }
+TStrings* TForm1::PatchHistorie() { return frm1_mem8_Historie->Lines; }
+
+void TForm1::PatchSatzVorlegen(const String& satz, const String& name) {
+  frm1_panFelder->Visible = true;
+  frm1_grdGeraet->Cells[1][0] = satz;
+  frm1_grdGeraet->FixedColor = clLime;
+  frm1_lblGeraet->Caption = name;
+  frm1_grdGeraet->Repaint();
+}
+
+String TForm1::PatchEingabetext() { return frm1_cbBereiche->Text(); }
+
+void TForm1::PatchEingabeUebernehmen(const String& text) {
+  frm1_cbBereiche->Text = text;
+  frm1_imgCBOKClick(nullptr);
+}
+
+void TForm1::PatchEingabeSchliessen() {
+  if (!frm1_panEingabe->Visible) return;
+  frm1_imgCBKreuz->Tag = 99;
+  frm1_imgCBKreuzClick(nullptr);
+}
+
+void TForm1::PatchListeZeigen() {
+  frm1_tabAuswahl->ActivePageIndex = 2;
+  frm1_tabG_Geraete->ActivePageIndex = 0;
+}
+
+void TForm1::PatchListeNeuLaden() { frm1_MenuBearbeitenG_KomplettAktClick(nullptr); }
+void TForm1::PatchWerkzeugleisteZeichnen() { frm1_ToolBar1->Repaint(); }
+void TForm1::PatchStrukturZeigen() { BefehlAusfuehren(*this, "frm1_MenuHilfe_Struktur"); }
