@@ -9,6 +9,7 @@
 #include "app/foundation/help.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
+#include "app/objects/recorddialog.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
@@ -53,13 +54,12 @@ void Hilfe(int seite) {
 
 // The calling window: the record dialog when the form Tag is 2, else the main window.
 TControl* Aufrufer(const TForm3& f) {
-  if (f.Tag == 2) return Formular("Form2");
+  if (f.Tag == 2) return Form2;
   return Form1;
 }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("frame.cpp", {
-    Named<TCustomForm>("Form2"),
     Named<TLabel>("Form1", "frm1_lblGeraet"),
     Named<TMenuItem>("Form1", "frm1_MenuKonfig_OptAllgemein"),
     Named<TStringGrid>("Form1", "frm1_grdGeraet"),

@@ -33,7 +33,7 @@ int Felder(const String& rec) {
 
 // Starts the device's edit mode in the main window, so that the changed list is stored with it.
 void Markieren() {
-  if (auto* b = Element<TButton>(&objekte::Programm(), "frm1_btnMarkieren")) {
+  if (auto* b = Element<TButton>(objekte::Programm().Window(), "frm1_btnMarkieren")) {
     b->Tag = 1;
     if (b->OnClick) b->OnClick(b);
   }
@@ -69,9 +69,9 @@ void TForm2::Zurueckschreiben(const char* handler) {
       return;
     frm2_grdQuelle->Cells[0][zeile] = daten;
     frm2_grdQuelle->Repaint();
-    TForm1& f = objekte::Programm();
-    if (iTyp() == 10) f.frm1_lbl_Tab4->Visible = true;
-    if (iTyp() == 11) f.frm1_lbl_Tab7->Visible = true;
+    GeraeteReiter& reiter = objekte::Reiter();
+    if (iTyp() == 10) reiter.frm1_lbl_Tab4->Visible = true;
+    if (iTyp() == 11) reiter.frm1_lbl_Tab7->Visible = true;
     Markieren();
     if (oAutoEnde) Close();
   })
@@ -253,7 +253,7 @@ void TForm2::frm2_imgExportClick(TObject*) {}
 void TForm2::frm2_imgSQLClick(TObject*) {
   GESCHUETZT("frm2_imgSQLClick", {
     if (!Sicherheit(1, 52, "")) return;
-    TForm1& f = objekte::Programm();
+    ProgramWindow& f = objekte::Programm();
     SpawnRequest req;
     req.Argv = {f.zProgPfad + "Ternwick_DB_Editor", "-table=" + f.zObjektTabelle, "-sqlsuche"};
     if (f.oDebug) req.Argv.push_back("-debug");
