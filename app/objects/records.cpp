@@ -5,10 +5,11 @@
 
 #include <algorithm>
 
+#include "app/foundation/byname.h"
 #include "app/foundation/database.h"
 #include "app/foundation/farben.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/byname.h"
 #include "app/objects/devicetab.h"
 #include "app/objects/programstate.h"
 #include "app/objects/rackaddress.h"
@@ -368,8 +369,7 @@ String DatenAktuell(int Modus, int Nummer, const String& Name, const String& Tex
         return "";
       }
       const String frage = "Wollen Sie das Gerät >" + name + "< " + Text + "?";
-      if (Application->MessageBox(frage, f.zObjektMehrzahl + "änderung", MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return "";
+      if (!kit::Frage(frage, f.zObjektMehrzahl + "änderung", MB_ICONQUESTION, false)) return "";
       return frage;
     }
     if (Modus >= 90 && Modus <= 93) {
