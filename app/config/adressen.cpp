@@ -14,6 +14,7 @@
 #include "app/foundation/rights.h"
 #include "app/foundation/search.h"
 #include "app/foundation/timestamp.h"
+#include "app/objects/recorddialog.h"
 #include "app/objects/state/general.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/vcl/core/sysutils.h"
@@ -61,12 +62,6 @@ void AdressZelle(TCanvas* c, const TRect& Rect, bool fest, bool zeilen, bool spa
     c->FrameRect(TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom));
   }
 }
-
-// The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("adressen.cpp", {
-    Named<TCustomForm>("Form2"),
-    Named<TLabel>("Form2", "frm2_lblAdresse"),
-});
 
 }  // namespace
 
@@ -248,7 +243,7 @@ void KonfigDialog::frm3_grdK_AdrListeDblClick(TObject*) {
     g->Tag = 0;
     const String rec = g->Cells[0][zeile];
     if (Tag == 2) {
-      if (auto* l = Element<TLabel>(Formular("Form2"), "frm2_lblAdresse")) l->Caption = rec;
+      if (Form2) Form2->frm2_lblAdresse->Caption = rec;
       Close();
       return;
     }

@@ -10,6 +10,7 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
+#include "app/objects/recorddialog.h"
 #include "app/objects/state/general.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
@@ -56,13 +57,12 @@ void Hilfe(int seite) {
 
 // The calling window: the record dialog when the form Tag is 2, else the main window.
 TControl* Aufrufer(const KonfigDialog& f) {
-  if (f.Tag == 2) return Formular("Form2");
+  if (f.Tag == 2) return Form2;
   return Program() ? Program()->Window() : nullptr;
 }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("frame.cpp", {
-    Named<TCustomForm>("Form2"),
     Named<TLabel>("Form1", "frm1_lblGeraet"),
     Named<TMenuItem>("Form1", "frm1_MenuKonfig_OptAllgemein"),
     Named<TStringGrid>("Form1", "frm1_grdGeraet"),

@@ -89,8 +89,19 @@ class TForm1 : public TForm,
   bool LoginCancelled() const;
 
   // --- Host of the reports and exports (app/reports/host.h; app/mainwindow/hosts/reports.cpp) --
+  GeneralOptions& Allgemeinoptionen() override;  // the objects' host asks for it too
 
   // --- Host of the objects (app/objects/host.h; app/mainwindow/hosts/objects.cpp) --------------
+  GeraeteReiter& Geraetereiter() override;
+  DeviceListOptions& Geraetelistenoptionen() override;
+  RackOptions& Schrankoptionen() override;
+  TStringGrid* Geraeteliste() override;      // frm1_grd1_GListe
+  String Geraetefilter() override;           // text of frm1_cb1_Filter
+  void GeraetefilterLeeren() override;
+  bool GeraeteSchrankseiteAktiv() override;  // frm1_tabGeraete shown on page 2 of frm1_tabG_Geraete
+  void GeraetelisteAufschlagen() override;   // page 2 of frm1_tabAuswahl, page 0 of frm1_tabG_Geraete
+  void FeldeingabeVerbergen() override;      // frm1_panFelder
+  void WerkzeugleisteNeuZeichnen() override;  // frm1_ToolBar1
 
   // --- Host of the component editor (app/components/host.h; app/mainwindow/hosts/components.cpp)
 

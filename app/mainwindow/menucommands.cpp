@@ -8,6 +8,7 @@
 #include "app/mainwindow/tags.h"
 #include "app/reports/analysis.h"
 #include "app/reports/journal.h"
+#include "app/reports/xmldialog.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -20,10 +21,9 @@ namespace {
 
 // Item, tab, page, right, form, mode field, mode, form tag, modal, repaint.
 const std::vector<DialogBefehl> kDialogBefehle = {
-    // "&Datei": import dialog and XML dialog.
+    // "&Datei": import dialog (the XML dialog is opened by its own command below).
     {"frm1_MenuDatei_ImportGeraet", -1, -1, 0, "Form5", "frm5_tabAuswahl", 1, 1, true, false},
     {"frm1_MenuDatei_ImportGeraetEx", -1, -1, 0, "Form5", "frm5_tabAuswahl", 2, 1, true, false},
-    {"frm1_MenuDatei_ExImXML", -1, -1, 0, "Form10", "frm10_tabAuswahl", 0, 1, false, false},
     // "&Listen": the list dialog in its list modes.
     {"frm1_MenuListeG_Komplett", -1, -1, 11, "Form6", "frm6_chkModusL", 1},
     {"frm1_MenuListeG_Persoenlich", -1, -1, 11, "Form6", "frm6_chkModusL", 99},
@@ -211,6 +211,7 @@ const ByNameTable kByName(
     "menucommands.cpp",
     {
         Named<TMenuItem>("Form1", "frm1_MenuXML_ExImport"),
+        Named<TMenuItem>("Form1", "frm1_MenuDatei_ExImXML"),
         Named<TMenuItem>("Form1", "frm1_MenuKonfig_OptAllgemein"),
         Named<TComponent>("Form1", "frm1_MenuKonfig_OptAllgemein"),
         Named<TComponent>("Form3", "frm3_btnK_Tabelle"),
@@ -269,6 +270,7 @@ void MenueBefehleBinden(TForm1& f) {
     });
   }
   Binden(f, "frm1_MenuXML_ExImport", [&f](TObject*) { BefehlAusfuehren(f, "frm1_MenuDatei_ImportGeraet"); });
+  Binden(f, "frm1_MenuDatei_ExImXML", [](TObject*) { XMLDialogOeffnen(0); });
   // The tables page selects the list named by frm1_MenuKonfig_Tabelle's Tag.
   Binden(f, "frm1_MenuKonfig_Tabelle", [&f](TObject*) {
     Ausfuehren(f, Befehl("frm1_MenuKonfig_Tabelle"),

@@ -4,6 +4,7 @@
 #include "app/foundation/byname.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
+#include "app/objects/recorddialog.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/menus.h"
@@ -12,7 +13,6 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("menupainter.cpp", {
-    Named<TCustomForm>("Form2"),
     Named<TCustomForm>("Form14"),
 });
 
@@ -134,7 +134,7 @@ void TForm1::frm1_MenuBearbeitenAdvancedDrawItem(TObject* Sender, TCanvas* ACanv
       int breite = Width;
       if (name.find("frm2_") != String::npos) {
         fueller = RGB(238, 255, 238);
-        if (TCustomForm* d = Formular("Form2")) breite = d->Width;
+        if (Form2) breite = Form2->Width;
       } else if (name.find("frm14_") != String::npos) {
         fueller = RGB(221, 238, 255);
         if (TCustomForm* d = Formular("Form14")) breite = d->Width;

@@ -4,7 +4,7 @@
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
-#include "app/mainwindow/mainform.h"
+#include "app/foundation/kit.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/core/sysutils.h"
@@ -31,7 +31,7 @@ String AK_Komponenten(int Modus, int, const String& NameArg, const String&) {
     const String text = lb ? String(lb->Items->CommaText()) : String();
     const String such = "~|" + name + "|";
     const int pos = Pos(such, text);
-    if (Form1 && Form1->oDebug)
+    if (kit::Debug())
       ShowMessage("Funktion::AK-Komponente\r\rBezeichnung: " + name + "\r\rSuche nach: >" + such +
                   "<  Position iPos: " + IntToStr(pos) + "\r\rAKs Daten zData:\r" +
                   Copy(text, pos + 1, 100) + "...\r\rPortdaten zPort:\r" + "...");
@@ -44,7 +44,7 @@ String AK_Komponenten(int Modus, int, const String& NameArg, const String&) {
       const String feld = Trim(DateiPipe(1, i, liste, ""));
       if (feld.empty()) break;
       const String element = StringReplace(feld, "°", "|", {rfReplaceAll});
-      if (Form1 && Form1->oDebug && i <= 2)
+      if (kit::Debug() && i <= 2)
         ShowMessage("Funktion::AK_Komponenten\r\rTrage Portdaten in Stringliste ein: " + element);
       const int code = StrToIntDef(Trim(DateiPipe(1, 2, element, "")), 0);
       if (code != 11 && code != 12) continue;
@@ -56,7 +56,7 @@ String AK_Komponenten(int Modus, int, const String& NameArg, const String&) {
       ergebnis = IntToStr(anzahl);
     else if (Modus == 2 || Modus == 3)
       ergebnis = IntToStr(anzahl) + "|" + ports;
-    if (Modus == 3 && Form1 && Form1->oDebug) ShowMessage("Funktionen::AK_Komponenten\r\rAK_Daten:\r\r" + ergebnis);
+    if (Modus == 3 && kit::Debug()) ShowMessage("Funktionen::AK_Komponenten\r\rAK_Daten:\r\r" + ergebnis);
   });
   return ergebnis;
 }

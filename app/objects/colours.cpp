@@ -32,12 +32,12 @@ String FarbeErmitteln(int Modus, int Code, const String& Text) {
     const bool status = Modus > 10;
     const String fallback = status ? kStatusFallback : kTypFallback;
     if (Modus == 1 || Modus == 11) {
-      const String& liste = status ? objekte::Programm().zStatusListe : objekte::Programm().zTypListe;
+      const String& liste = status ? objekte::Reiter().zStatusListe : objekte::Reiter().zTypListe;
       const size_t pos = liste.find("|" + text + "|");
       const String eintrag = pos == String::npos ? fallback : liste.substr(pos, 150);
       if (objekte::Programm().oDebug)
-        objekte::Programm().Caption = "Gefunden: " + eintrag + "    Gesucht: " + liste +
-                                      "    iPos: " + IntToStr(pos == String::npos ? 0 : int(pos) + 1);
+        objekte::Programm().Window()->Caption = "Gefunden: " + eintrag + "    Gesucht: " + liste +
+                                                "    iPos: " + IntToStr(pos == String::npos ? 0 : int(pos) + 1);
       int hintergrund = Zahl(DateiPipe(1, 2, eintrag, "!!"));
       const int code = Zahl(DateiPipe(1, 3, eintrag, "!!"));
       int schrift = Textfarbe(code, hintergrund);

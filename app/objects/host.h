@@ -4,8 +4,33 @@
 // through Objekthost(), which is nullptr in a program whose window does not offer it.
 #include "app/foundation/programwindow.h"
 
+struct DeviceListOptions;
+struct GeneralOptions;
+struct GeraeteReiter;
+struct RackOptions;
+class TStringGrid;
+
 class ObjekteHost {
  public:
+  // The device tab's record display, lock display and list tools, which this area fills.
+  virtual GeraeteReiter& Geraetereiter() = 0;
+  // The main window's option groups (app/objects/state).
+  virtual GeneralOptions& Allgemeinoptionen() = 0;
+  virtual DeviceListOptions& Geraetelistenoptionen() = 0;
+  virtual RackOptions& Schrankoptionen() = 0;
+  // The device list (one record per row in column 0).
+  virtual TStringGrid* Geraeteliste() = 0;
+  // The text of the device list's filter box ("" without one); emptied on request.
+  virtual String Geraetefilter() = 0;
+  virtual void GeraetefilterLeeren() = 0;
+  // The device tab is shown on its racks page.
+  virtual bool GeraeteSchrankseiteAktiv() = 0;
+  // Shows the device tab on its list page.
+  virtual void GeraetelisteAufschlagen() = 0;
+  // Hides the field editor's edit panel (the record was written or deleted).
+  virtual void FeldeingabeVerbergen() = 0;
+  // Repaints the tool bar (after a dialog that disabled the window).
+  virtual void WerkzeugleisteNeuZeichnen() = 0;
 
  protected:
   ~ObjekteHost() = default;

@@ -1,5 +1,7 @@
 // Record locks and protection: the state of a record's protection column, shown next to the
 // device tab's field grid.
+#include "app/foundation/farben.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/objects/devicetab.h"
 #include "app/objects/programstate.h"
@@ -36,13 +38,14 @@ bool objekte::EigeneSperre(const String& text, const String& benutzer, const Str
 }
 
 int SchlossFunktionen(int Modus, bool Geschuetzt, const String& Datensatz) {
-  TForm1& f = objekte::Programm();
+  ProgramWindow& f = objekte::Programm();
+  GeraeteReiter& r = objekte::Reiter();
   try {
-    const String rec = Datensatz.empty() ? String(f.frm1_grdGeraet->Cells[1][0]) : Datensatz;
+    const String rec = Datensatz.empty() ? String(r.frm1_grdGeraet->Cells[1][0]) : Datensatz;
     const String name = DateiPipe(1, 1, rec, "!!");
     const String schutz = DateiPipe(1, 61, rec, "!!");
-    const String computer = Trim(f.frm1_lblPCName->Caption());
-    const String benutzer = DateiPipe(1, 1, f.zAktBenutzer, "!!");
+    const String computer = kit::Computer();
+    const String benutzer = kit::Benutzer();
 
     int ergebnis = -1;
     int zustand = 0;
@@ -51,7 +54,7 @@ int SchlossFunktionen(int Modus, bool Geschuetzt, const String& Datensatz) {
       geschuetzt = Modus == 1 ? (name == kSystemeintrag || !schutz.empty()) : Geschuetzt;
       zustand = !geschuetzt ? 0 : (schutz.find(kMarker) != String::npos ? 2 : 1);
 
-      TColor panel = RGB(238, 255, 238), schrift = TColor(8421504);
+      TColor panel = farbe::kBlassgruen, schrift = clGray;
       int symbol = 48;
       String text = "Kein " + f.zObjektMehrzahl + "schutz vorhanden.";
       if (zustand == 1) {
@@ -64,21 +67,21 @@ int SchlossFunktionen(int Modus, bool Geschuetzt, const String& Datensatz) {
         const bool eigen = objekte::EigeneSperre(schutz, benutzer, computer);
         symbol = 76;
         text = schutz;
-        panel = eigen ? RGB(238, 255, 238) : clRed;
-        schrift = eigen ? (f.oDebug ? TColor(16711680) : TColor(8421504)) : clRed;
+        panel = eigen ? farbe::kBlassgruen : clRed;
+        schrift = eigen ? (f.oDebug ? clBlue : clGray) : clRed;
       }
-      f.frm1_lbl1_SchutzInfo->Font->Color = schrift;
-      f.frm1_lbl1_SchutzInfo->Caption = text;
-      f.frm1_imgSymbole->GetBitmap(symbol, f.frm1_img1_Schloss->Picture->Bitmap());
-      f.frm1_img1_Schloss->Picture->Bitmap()->Transparent = true;
-      f.frm1_img1_Schloss->Repaint();
-      f.frm1_pan1_Schloss->Color = panel;
+      r.frm1_lbl1_SchutzInfo->Font->Color = schrift;
+      r.frm1_lbl1_SchutzInfo->Caption = text;
+      kit::SymbolBitmap(r.frm1_img1_Schloss->Picture->Bitmap(), symbol);
+      r.frm1_img1_Schloss->Picture->Bitmap()->Transparent = true;
+      r.frm1_img1_Schloss->Repaint();
+      r.frm1_pan1_Schloss->Color = panel;
       ergebnis = zustand;
     }
-    f.frm1_pan1_Schloss->Tag = zustand;
-    f.frm1_img1_Schloss->Tag = zustand;
-    f.frm1_pan1_Schloss->Hint = schutz;
-    f.frm1_img1_Schloss->Hint = schutz;
+    r.frm1_pan1_Schloss->Tag = zustand;
+    r.frm1_img1_Schloss->Tag = zustand;
+    r.frm1_pan1_Schloss->Hint = schutz;
+    r.frm1_img1_Schloss->Hint = schutz;
     if (f.oDebug && ergebnis >= 0)
       Application->MessageBox("Funktionen::SchlossFunktionen\r\rBool Schutz o1: " + String(geschuetzt ? "-1" : "0") +
                                   "\r\rHint Symbol: " + schutz,

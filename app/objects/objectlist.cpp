@@ -35,7 +35,7 @@ String SystemeintragVoll() {
 // The sort column as a column of the object table; another name (from settings) is not used in
 // the statement, the list is sorted by its name column instead. "" when the table cannot be read.
 String Sortierspalte(const String& spalte) {
-  TForm1& f = objekte::Programm();
+  ProgramWindow& f = objekte::Programm();
   const String namen =
       DB_TabelleLesen(42, 1, "SELECT * FROM " + QuoteIdentifier(f.zObjektTabelle) + " LIMIT 0", "|", nullptr);
   if (namen == "sql_error" || namen == "db_fehler") return "";
@@ -46,7 +46,7 @@ String Sortierspalte(const String& spalte) {
 // Up to ten non-empty lines of the sample file into rows 1 on; the number of rows placed (at
 // least 2), or 0 when the file does not exist (the full system entry then stands in row 1).
 int Beispieldaten(TStringGrid* grid) {
-  TForm1& f = objekte::Programm();
+  ProgramWindow& f = objekte::Programm();
   grid->RowCount = 2;
   const String datei = f.zProgPfad + "Beispieldaten_" + f.zObjektMehrzahl + ".txt";
   if (!FileExists(datei)) {
@@ -64,27 +64,29 @@ int Beispieldaten(TStringGrid* grid) {
   const int n = std::max<int>(2, static_cast<int>(gesetzt.size()));
   grid->RowCount = n + 1;
   for (int r = 1; r <= n; ++r) grid->Cells[0][r] = r <= static_cast<int>(gesetzt.size()) ? gesetzt[r - 1] : String();
-  objekte::Programm().frm1_lblTab1_1->Tag = n;
+  objekte::Reiter().frm1_lblTab1_1->Tag = n;
   return n;
 }
 
-void Werkzeuge(TForm1& f, bool an) {
-  f.frm1_img1_Markierten->Enabled = an;
-  f.frm1_img1_ListeEnde->Enabled = an;
-  f.frm1_img1_AusListe->Enabled = an;
+void Werkzeuge(GeraeteReiter& r, bool an) {
+  r.frm1_img1_Markierten->Enabled = an;
+  r.frm1_img1_ListeEnde->Enabled = an;
+  r.frm1_img1_AusListe->Enabled = an;
 }
 
 }  // namespace
 
 int Aktualisieren(int Modus, int LeftCol, int SortDir, const String& OrderColumn, TStringGrid* Grid) {
-  TForm1& f = objekte::Programm();
+  ProgramWindow& f = objekte::Programm();
+  ObjekteHost& h = objekte::Host();
+  GeraeteReiter& reiter = h.Geraetereiter();
   try {
-    Werkzeuge(f, false);
-    f.frm1_btn1_Aktuell->Enabled = false;
-    f.frm1_MenuBearbeitenG_Aktualisieren->Enabled = false;
+    Werkzeuge(reiter, false);
+    reiter.frm1_btn1_Aktuell->Enabled = false;
+    reiter.frm1_MenuBearbeitenG_Aktualisieren->Enabled = false;
     if (Modus < 2) {
-      f.frm1_cb1_Filter->Text = "";
-      f.frm1_tmr1_GeraWechsel->Enabled = false;
+      h.GeraetefilterLeeren();
+      reiter.frm1_tmr1_GeraWechsel->Enabled = false;
     }
     f.iBalkenSchritt = 1;
     Screen->Cursor = crHourGlass;
@@ -92,19 +94,19 @@ int Aktualisieren(int Modus, int LeftCol, int SortDir, const String& OrderColumn
 
     const String richtung = SortDir == 1 ? "DESC" : "ASC";
     String spalte = OrderColumn;
-    if (spalte.empty()) spalte = DateiPipe(1, 1, f.zFeldGeraet, "!!");
+    if (spalte.empty()) spalte = DateiPipe(1, 1, h.Allgemeinoptionen().zFeldGeraet, "!!");
     if (spalte.empty()) spalte = "01_Name";
 
     if (Modus == 0 || Modus == 100) {
-      f.frm1_lbl_Tab1->Visible = false;
-      f.frm1_lblTab1_Hinweis->Visible = true;
+      reiter.frm1_lbl_Tab1->Visible = false;
+      reiter.frm1_lblTab1_Hinweis->Visible = true;
       // Mode 100 keeps the row heights a filter set: they are put back on the reloaded rows.
       std::vector<int> hoehen;
       if (Modus == 100)
         for (int r = 0; r < Grid->RowCount; ++r) hoehen.push_back(Grid->RowHeights[r]);
       Grid->RowCount = 2;
       Grid->Cells[0][1] = kPlatzhalter;
-      f.frm1_lblTab1_1->Tag = 1;
+      reiter.frm1_lblTab1_1->Tag = 1;
       const bool verbunden = objekte::DatenbankVerbunden();
       if (verbunden) {
         const String s = Sortierspalte(spalte);
@@ -129,7 +131,8 @@ int Aktualisieren(int Modus, int LeftCol, int SortDir, const String& OrderColumn
         if (hoehen[r] != Grid->DefaultRowHeight) Grid->RowHeights[r] = hoehen[r];
       if (Modus == 0 && n > 0) {
         int r = 1;
-        if (f.oMerkeGera && !f.zLastGeraet.empty()) r = StrToIntDef(DatenAktuell(92, 0, f.zLastGeraet, ""), 1);
+        const DeviceListOptions& liste = h.Geraetelistenoptionen();
+        if (liste.oMerkeGera && !liste.zLastGeraet.empty()) r = StrToIntDef(DatenAktuell(92, 0, liste.zLastGeraet, ""), 1);
         if (r > 1 && r < Grid->RowCount) {
           Grid->TopRow = r;
           Grid->Row = r;
@@ -139,26 +142,26 @@ int Aktualisieren(int Modus, int LeftCol, int SortDir, const String& OrderColumn
       }
       Grid->LeftCol = std::max(LeftCol, 1) - 1;
       BalkenAnzeige(2, 0, 0, "");
-      f.frm1_lblTab1_1->Caption = f.zObjektMehrzahl + " (" + IntToStr(n) + "):";
-      f.frm1_lblTab1_1->Tag = n;
-      f.frm1_lblTab1_Hinweis->Visible = false;
-      f.frm1_lbl_Tab1->Visible = n > 0;
-      Werkzeuge(f, n > 0);
-      f.frm1_stbStatus->Panels->Items[2]->Text = f.zObjektMehrzahl + ": " + IntToStr(n);
-      f.frm1_stbStatus->Panels->Items[6]->Text = " Aktualisierung = " + ZeitStempel(12, "");
-      f.frm1_stbStatus->Repaint();
+      reiter.frm1_lblTab1_1->Caption = f.zObjektMehrzahl + " (" + IntToStr(n) + "):";
+      reiter.frm1_lblTab1_1->Tag = n;
+      reiter.frm1_lblTab1_Hinweis->Visible = false;
+      reiter.frm1_lbl_Tab1->Visible = n > 0;
+      Werkzeuge(reiter, n > 0);
+      f.StatusBar()->Panels->Items[2]->Text = f.zObjektMehrzahl + ": " + IntToStr(n);
+      f.StatusBar()->Panels->Items[6]->Text = " Aktualisierung = " + ZeitStempel(12, "");
+      f.StatusBar()->Repaint();
     }
     Screen->Cursor = crDefault;
     Application->ProcessMessages();
-    f.frm1_btn1_Aktuell->Enabled = true;
-    f.frm1_MenuBearbeitenG_Aktualisieren->Enabled = true;
+    reiter.frm1_btn1_Aktuell->Enabled = true;
+    reiter.frm1_MenuBearbeitenG_Aktualisieren->Enabled = true;
     return 1;
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (const std::exception& e) {
     Screen->Cursor = crDefault;
     Application->MessageBox(e.what(), "Funktionen::Aktualisieren()", MB_OK);
-    f.Enabled = true;
+    f.Window()->Enabled = true;
     return 0;
   }
 }

@@ -1,15 +1,18 @@
 #include "app/objects/picturefiles.h"
 
 #include "app/foundation/byname.h"
-#include "app/mainwindow/mainform.h"
+#include "app/foundation/programwindow.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/forms.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/win/process.h"
 
 TSaveDialog* GrafikSpeichernDialog() {
-  auto* d = Element<TSaveDialog>(Form1, "frm1_dlgSaveBmp");
+  TForm* fenster = Program()->Window();
+  auto* d = Element<TSaveDialog>(fenster, "frm1_dlgSaveBmp");
   if (!d) {
-    d = new TSaveDialog(Form1);
+    d = new TSaveDialog(fenster);
     d->Name = "frm1_dlgSaveBmp";
     d->Title = "Grafik sichern (Bitmap)";
     d->Filter = "Bitmaps (*.bmp)|*.bmp";
@@ -19,8 +22,9 @@ TSaveDialog* GrafikSpeichernDialog() {
 }
 
 String ExternesGrafikProgramm() {
-  if (!FileExists(Form1->zExtGrafik)) Form1->zExtGrafik = "mspaint.exe";
-  return Form1->zExtGrafik;
+  ProgramWindow& f = *Program();
+  if (!FileExists(f.zExtGrafik)) f.zExtGrafik = "mspaint.exe";
+  return f.zExtGrafik;
 }
 
 String BmpNameErfragen(const String& vorschlag) {

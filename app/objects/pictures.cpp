@@ -11,7 +11,7 @@
 
 #include "app/foundation/timestamp.h"
 #include "app/foundation/byname.h"
-#include "app/mainwindow/mainform.h"
+#include "app/foundation/programwindow.h"
 #include "app/objects/picturefiles.h"
 #include "app/objects/planoverlay.h"
 #include "platform/vcl/core/files.h"
@@ -203,7 +203,7 @@ void FlaecheMalen(TBitmap& ziel, int breite, int hoehe, TGraphic* bild, const La
   ziel.SetSizeUndefined(breite, hoehe);
   TCanvas* c = ziel.Canvas;
   c->Brush->Style = bsSolid;
-  c->Brush->Color = RGB(255, 251, 240);
+  c->Brush->Color = clCream;
   c->FillRect(TRect(0, 0, breite, hoehe));
   c->StretchDraw(TRect(-l.offH, -l.offV, l.zielB - l.offH, l.zielH - l.offV), bild);
 
@@ -228,8 +228,8 @@ void FlaecheMalen(TBitmap& ziel, int breite, int hoehe, TGraphic* bild, const La
     c->Pen->Color = clBlack;
     c->Ellipse(x - s, y - s, x + s + 1, y + s + 1);
   }
-  if (o.Spur) SpurPlanZeichnen(c, a, *o.Spur, debug, Form1->zTempPfad);
-  if (o.Gelaende) GelaendePlanZeichnen(c, a, *o.Gelaende, klein, Form1->zGrafikPfad, debug);
+  if (o.Spur) SpurPlanZeichnen(c, a, *o.Spur, debug, Program()->zTempPfad);
+  if (o.Gelaende) GelaendePlanZeichnen(c, a, *o.Gelaende, klein, Program()->zGrafikPfad, debug);
 }
 
 // What a page showed last: enough to draw its whole surface again for the picture program or a
@@ -289,8 +289,8 @@ void Zeigen(TImage* img, const Seite& seite, const String& pfad, int iFaktor, in
   const int posV = seite.Vert ? static_cast<int>(seite.Vert->Position) : 0;
   l.offH = posH > 0 ? static_cast<int>(l.flaecheB * 0.01 * posH) : 0;
   l.offV = posV > 0 ? static_cast<int>(l.flaecheH * 0.01 * posV) : 0;
-  if (Form1->oDebug)
-    Form1->Caption = "sH: " + IntToStr(l.offH) + "   sV: " + IntToStr(l.offV) + " => Org-sH: " + IntToStr(posH);
+  if (Program()->oDebug)
+    Program()->Window()->Caption = "sH: " + IntToStr(l.offH) + "   sV: " + IntToStr(l.offV) + " => Org-sH: " + IntToStr(posH);
 
   Overlays o;
   o.Spur = iSeite == 25 ? PlanOverlays.Spur : nullptr;
@@ -318,7 +318,7 @@ void Zeigen(TImage* img, const Seite& seite, const String& pfad, int iFaktor, in
   const int sichtH = std::min(l.flaecheH, std::max({static_cast<int>(img->Height), static_cast<int>(Screen->Height), 1}));
   // Drawn straight into the image's picture (no copy of the surface).
   img->Picture->Assign(nullptr);
-  FlaecheMalen(*img->Picture->Bitmap(), sichtB, sichtH, bild, l, X, Y, o, klein, Form1->oDebug);
+  FlaecheMalen(*img->Picture->Bitmap(), sichtB, sichtH, bild, l, X, Y, o, klein, Program()->oDebug);
   Massstaebe()[img] = MassstabVon(l);
   v.Gezeigt = img->Picture->Graphic();
   img->Invalidate();
@@ -353,12 +353,12 @@ std::unique_ptr<TBitmap> GanzeFlaeche(const TImage* img) {
 void Weitergeben(TImage* img, int p1, const String& pfad) {
   String ziel;
   if (p1 == 2) {
-    ziel = Form1->zTempPfad + "Grafik_kx6.bmp";
+    ziel = Program()->zTempPfad + "Grafik_kx6.bmp";
   } else {
     String name = StringReplace(AnsiLowerCase(pfad), ".jpg", ".bmp", {rfReplaceAll});
     name = NurName(StringReplace(name, ".jpeg", ".bmp", {rfReplaceAll}));
-    const String vorschlag = Form1->zGrafikPfad + ZeitStempel(7, "!!") + name;
-    if (Form1->oDebug) ShowMessage("p1: " + IntToStr(p1) + "\r\rzFile:\r" + vorschlag);
+    const String vorschlag = Program()->zGrafikPfad + ZeitStempel(7, "!!") + name;
+    if (Program()->oDebug) ShowMessage("p1: " + IntToStr(p1) + "\r\rzFile:\r" + vorschlag);
     ziel = BmpNameErfragen(vorschlag);
     if (ziel.empty()) return;
   }
@@ -372,7 +372,7 @@ void Weitergeben(TImage* img, int p1, const String& pfad) {
     kopie.SaveToFile(ziel);
   }
   const String befehl = GrafikBefehl(p1 == 4, ziel);
-  if (Form1->oDebug) ShowMessage("p1: " + IntToStr(p1) + "\r\rStarte z1:\r" + befehl);
+  if (Program()->oDebug) ShowMessage("p1: " + IntToStr(p1) + "\r\rStarte z1:\r" + befehl);
   Screen->Cursor = crDefault;
   Application->ProcessMessages();
   GrafikOeffnen(p1 == 4, ziel);
@@ -413,7 +413,7 @@ int Grafiken(int p1, int iFaktor, int iBreite, int iHoehe, const String& zFile, 
     if (iBreite != 0 || iHoehe != 0) iFaktor = 0;
     String datei = zFile.empty() && seite.Datei ? String(seite.Datei->Caption()) : zFile;
     // The "/" of a coordinate suffix " (x/y)" makes no folder path.
-    if (!datei.empty() && !IstOrdnerPfad(datei.substr(0, datei.find(" (")))) datei = Form1->zGrafikPfad + datei;
+    if (!datei.empty() && !IstOrdnerPfad(datei.substr(0, datei.find(" (")))) datei = Program()->zGrafikPfad + datei;
     datei = AnsiLowerCase(datei);
     double X = 0, Y = 0;
     String pfad = datei;
@@ -425,11 +425,11 @@ int Grafiken(int p1, int iFaktor, int iBreite, int iHoehe, const String& zFile, 
       X = StrToIntDef(Trim(Copy(xy, 1, strich - 1)), 0);
       Y = StrToIntDef(Trim(Copy(xy, strich + 1, zu - strich - 1)), 0);
     }
-    if (Form1->oDebug)
+    if (Program()->oDebug)
       ShowMessage("Funktionen::Grafiken:\r\rDatei vorgeprüft zFile: " + pfad + "\r\rAkt. Grafikordner: " +
-                  Form1->zGrafikPfad + "\r\rX/Y: " + IntToStr(int(X)) + "/" + IntToStr(int(Y)));
+                  Program()->zGrafikPfad + "\r\rX/Y: " + IntToStr(int(X)) + "/" + IntToStr(int(Y)));
     bool gibt = !pfad.empty() && FileExists(pfad);
-    const String ordner = AnsiLowerCase(Form1->zGrafikPfad);
+    const String ordner = AnsiLowerCase(Program()->zGrafikPfad);
     if (!gibt && !pfad.empty() && pfad.compare(0, ordner.size(), ordner) != 0 &&
         FileExists(ordner + NurName(pfad))) {
       pfad = ordner + NurName(pfad);

@@ -1,10 +1,22 @@
 #pragma once
-// The one place where the object functions reach the main window's shared state and controls.
-#include "app/mainwindow/mainform.h"
+// The one place where the object functions reach their program: the program window's shared state
+// and the main window's side of this area (ObjekteHost: the device tab's controls, the option
+// groups and a few commands of the window).
+#include "app/foundation/programwindow.h"
+#include "app/objects/devicetab.h"
+#include "app/objects/host.h"
+#include "app/objects/state/devicelist.h"
+#include "app/objects/state/general.h"
+#include "app/objects/state/racks.h"
 
 namespace objekte {
 
-inline TForm1& Programm() { return *Form1; }
+// The program window; the object functions run only while one exists.
+inline ProgramWindow& Programm() { return *Program(); }
+// The main window's side of this area; the functions that use it run only in a program whose
+// window offers it.
+inline ObjekteHost& Host() { return *Objekthost(); }
+inline GeraeteReiter& Reiter() { return Host().Geraetereiter(); }
 
 // The status bar's database state: panel 5 holds "0" while the database is connected.
 bool DatenbankVerbunden();

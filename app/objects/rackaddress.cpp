@@ -22,7 +22,7 @@ TStrings* Eintraege(TObject* o) {
 
 // The rack with its location from the rack selection list: "rack  (location)".
 String MitStandort(const String& schrank) {
-  auto* auswahl = Element<TStringGrid>(&objekte::Programm(), "frm1_grdS_Auswahl");
+  auto* auswahl = Element<TStringGrid>(objekte::Programm().Window(), "frm1_grdS_Auswahl");
   if (!auswahl) return schrank;
   for (int r = 0; r < auswahl->RowCount; ++r) {
     const String rec = auswahl->Cells[0][r];

@@ -1,7 +1,8 @@
 #include "app/objects/rackpicture.h"
 
+#include "app/foundation/farben.h"
 #include "app/foundation/timestamp.h"
-#include "app/mainwindow/mainform.h"
+#include "app/foundation/programwindow.h"
 #include "app/objects/picturefiles.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/rackstate.h"
@@ -21,7 +22,7 @@ TForm8::TForm8(TComponent* AOwner) : TForm(AOwner) {
   frm8_panSchrZoom->Name = "frm8_panSchrZoom";
   frm8_panSchrZoom->Parent = this;
   frm8_panSchrZoom->Align = alClient;
-  frm8_panSchrZoom->Color = RGB(221, 238, 255);
+  frm8_panSchrZoom->Color = farbe::kHellblau;
   frm8_panSchrZoom->Caption = "Bitte warten. Grafik wird vorbereitet...";
   frm8_panSchrZoom->Font->Name = "Tahoma";
   frm8_panSchrZoom->Font->Style = TFontStyles() << fsBold;
@@ -78,15 +79,15 @@ bool SchrankZoom(int Modus, const String& Schrank, TObject* Grid) {
     String ziel;
     if (Modus == 1) {
       // Into the temporary folder under a name that stays inside it.
-      ziel = SafeFileNameInFolder(Form1->zTempPfad, datei);
+      ziel = SafeFileNameInFolder(Program()->zTempPfad, datei);
     } else if (Modus == 2 || Modus == 3) {
-      ziel = BmpNameErfragen(Form1->zGrafikPfad + ZeitStempel(7, "!!") + "Schrank_" + datei);
+      ziel = BmpNameErfragen(Program()->zGrafikPfad + ZeitStempel(7, "!!") + "Schrank_" + datei);
       if (ziel.empty()) return true;
     } else {
       return true;
     }
     const bool ordner = Modus == 3;
-    if (Form1->oDebug)
+    if (Program()->oDebug)
       ShowMessage("Modus: " + IntToStr(Modus) + "\r\rDatei: " + ziel + "\r\rBefehl: " + GrafikBefehl(ordner, ziel));
     Screen->Cursor = crHourGlass;
     bild.SaveToFile(ziel);

@@ -8,7 +8,8 @@
 #include "app/foundation/database.h"
 #include "app/foundation/statuslog.h"
 #include "app/foundation/byname.h"
-#include "app/mainwindow/mainform.h"
+#include "app/objects/programstate.h"
+#include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/richedit.h"
@@ -22,23 +23,24 @@ namespace rackprogram {
 namespace {
 
 bool Verbunden() {
-  return Form1 && Form1->frm1_stbStatus && Form1->frm1_stbStatus->Panels->Count > 5 &&
-         Form1->frm1_stbStatus->Panels->Items[5]->Text() == "0";
+  TStatusBar* leiste = Program() ? Program()->StatusBar() : nullptr;
+  return leiste && leiste->Panels->Count > 5 && leiste->Panels->Items[5]->Text() == "0";
 }
 
 void Unlesbar(const String& name, const String& grund) {
-  if (!Form1 || !RackAnsicht.Gemeldet.insert(name).second) return;
-  TextRTF(100, clRed, 0, "", 9, Form1->frm1_rtf1_Status,
+  if (!Program() || !RackAnsicht.Gemeldet.insert(name).second) return;
+  TextRTF(100, clRed, 0, "", 9, Program()->StatusLog(),
           "Schrankgrafik: Aktive Komponente '" + name + "' nicht lesbar: " + grund);
 }
 
 rackdraw::Komponente AusDatenbank(const String& name) {
   auto it = RackAnsicht.Komponenten.find(name);
   if (it != RackAnsicht.Komponenten.end()) return {it->second, false};
-  const String q = Form1->zHochkomma;
+  ProgramWindow& f = objekte::Programm();
+  const String q = f.zHochkomma;
   const String sql = "SELECT * FROM " + q + "ak_komponenten" + q + " WHERE " + q + "01_Bezeichnung" + q +
-                     " = " + EscapeLiteral(Form1->frm1_sqlConnect1, name) + " LIMIT 1";
-  const String text = Trim(DB_TabelleLesen(5, 1, sql, "|", Form1->frm1_rtf1_Status));
+                     " = " + EscapeLiteral(f.frm1_sqlConnect1, name) + " LIMIT 1";
+  const String text = Trim(DB_TabelleLesen(5, 1, sql, "|", f.StatusLog()));
   String satz;
   if (text == "sql_error" || text == "db_fehler" || text == "sql_befehl?")
     Unlesbar(name, text);
@@ -79,7 +81,7 @@ bool PortDaten(const TStringGrid* g) {
   const String n = g->Name();
   bool an = false;
   if (n == "frm1_grd3_Schrank") an = true;
-  if (n == "frm1_grdS1_Schrank") an = Form1->oPortsBelegt1;
+  if (n == "frm1_grdS1_Schrank") an = objekte::Host().Schrankoptionen().oPortsBelegt1;
   if (n == "frm13_grdSchrank") an = RackAnsicht.oPortsBelegt13;
   if (n == "frm15_grdPanel") an = true;
   if (n.find("frm22") != String::npos) an = RackAnsicht.oPortsBelegt22;
@@ -106,33 +108,35 @@ const rackdraw::Umgebung& UmgebungFuer(const TStringGrid* grid) {
   static const TStringGrid* fuer = nullptr;
   fuer = grid;
   rackdraw::Optionen& o = u.Opt;
-  TForm1* f = Form1;
-  if (f->iSchrankFarb == 0 || f->iSchrankFarb == clNone) f->iSchrankFarb = 16707810;
-  o.iHEHoehe = f->iHEHoehe;
-  o.iSchrankFarb = f->iSchrankFarb;
-  o.oDebug = f->oDebug;
-  o.oEntwurf = f->oEntwurf;
-  o.oPatchKabel = f->oPatchKabel;
-  o.oPortAktiv = f->oPortAktiv;
-  o.oNummern = f->oNummern;
-  o.oPortName = f->oPortName;
-  o.oSAKomp = f->oSAKomp;
-  o.Schiene = f->frm1_bmpSchiene;
+  ObjekteHost& h = objekte::Host();
+  GeneralOptions& a = h.Allgemeinoptionen();
+  const RackOptions& s = h.Schrankoptionen();
+  if (a.iSchrankFarb == 0 || a.iSchrankFarb == clNone) a.iSchrankFarb = 16707810;
+  o.iHEHoehe = s.iHEHoehe;
+  o.iSchrankFarb = a.iSchrankFarb;
+  o.oDebug = objekte::Programm().oDebug;
+  o.oEntwurf = s.oEntwurf;
+  o.oPatchKabel = s.oPatchKabel;
+  o.oPortAktiv = s.oPortAktiv;
+  o.oNummern = s.oNummern;
+  o.oPortName = s.oPortName;
+  o.oSAKomp = s.oSAKomp;
+  o.Schiene = s.frm1_bmpSchiene;
   u.PortDaten = PortDaten(grid);
   u.EditorVorschau = grid->Name() == "frm14_grd6_Vorschau";
   if (!u.KomponenteSuchen) {
     u.KomponenteSuchen = [](const String& name) { return Suchen(fuer, name); };
     u.KomponenteUnlesbar = Unlesbar;
-    u.DebugTitel = [](const String& t) { Form1->Caption = t; };
+    u.DebugTitel = [](const String& t) { objekte::Programm().Window()->Caption = t; };
     u.DebugKomponente = [](const String& name, const std::vector<String>& zeilen) {
-      if (auto* lb = Element<TListBox>(Form1, "frm1_lblS_AKs")) {
+      if (auto* lb = Element<TListBox>(objekte::Programm().Window(), "frm1_lblS_AKs")) {
         lb->Items->Clear();
         for (const String& z : zeilen) lb->Items->Add(z);
       }
       TStringList datei;
       for (const String& z : zeilen) datei.Add(z);
       try {
-        datei.SaveToFile(SafeFileNameInFolder(Form1->zTempPfad, "AK_Komponente " + name + ".txt"));
+        datei.SaveToFile(SafeFileNameInFolder(objekte::Programm().zTempPfad, "AK_Komponente " + name + ".txt"));
       } catch (const std::exception&) {
         // The trace file is a debug aid only; a temporary folder that cannot be written is ignored.
       }
@@ -144,8 +148,8 @@ const rackdraw::Umgebung& UmgebungFuer(const TStringGrid* grid) {
 String PortText(const TStringGrid* g) {
   const String n = g->Name();
   TLabel* label = nullptr;
-  if (n == "frm1_grd3_Schrank") label = Element<TLabel>(Form1, "frm1_lbl3_PortDaten");
-  if (n == "frm1_grdS1_Schrank") label = Element<TLabel>(Form1, "frm1_lblS1_PortDaten");
+  if (n == "frm1_grd3_Schrank") label = Element<TLabel>(objekte::Programm().Window(), "frm1_lbl3_PortDaten");
+  if (n == "frm1_grdS1_Schrank") label = Element<TLabel>(objekte::Programm().Window(), "frm1_lblS1_PortDaten");
   if (n == "frm13_grdSchrank") label = Element<TLabel>(Formular("Form13"), "frm13_lblPortDaten");
   return label ? String(label->Caption()) : String(g->Hint());
 }
@@ -162,7 +166,7 @@ void GeraeteInfoZeigen(TStaticText* l, const TStringGrid* g, const TRect& zelle,
 }  // namespace rackprogram
 
 bool SchrankZeichnen(int Modus, const String& Satz, TStringGrid* Grid, const TStrings* Liste) {
-  return rackdraw::SchrankFuellen(Modus, Satz, Grid, Liste, rackprogram::PortText(Grid), Form1->iHEHoehe);
+  return rackdraw::SchrankFuellen(Modus, Satz, Grid, Liste, rackprogram::PortText(Grid), objekte::Host().Schrankoptionen().iHEHoehe);
 }
 
 namespace {

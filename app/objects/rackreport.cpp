@@ -55,15 +55,15 @@ const ByNameTable kByName(
 // while the device tab shows its third page; in the other rack windows their rack control.
 // Returns false when no rack window is active.
 bool AktuellerSchrank(String& schrank) {
-  TForm1& f = objekte::Programm();
+  TForm* f = objekte::Programm().Window();
   TCustomForm* aktiv = Screen->ActiveForm;
-  if (!aktiv || aktiv == &f) {
-    if (f.frm1_tabAuswahl && f.frm1_tabAuswahl->ActivePage == f.frm1_tabGeraete && f.frm1_tabG_Geraete &&
-        f.frm1_tabG_Geraete->ActivePageIndex == 2 && f.frm1_cb3_Schrank) {
-      schrank = f.frm1_cb3_Schrank->Text;
+  if (!aktiv || aktiv == f) {
+    TComboBox* schraenke = objekte::Reiter().frm1_cb3_Schrank;
+    if (objekte::Host().GeraeteSchrankseiteAktiv() && schraenke) {
+      schrank = schraenke->Text;
       return true;
     }
-    if (auto* label = Element<TControl>(&f, "frm1_lblSchrank")) {
+    if (auto* label = Element<TControl>(f, "frm1_lblSchrank")) {
       schrank = label->Caption;
       return true;
     }
@@ -82,7 +82,7 @@ bool AktuellerSchrank(String& schrank) {
 // The rack record of a name from the main window's rack list (rows from 1; column 0 holds the
 // record); "" when there is none.
 String SchrankSatz(const String& name) {
-  auto* liste = Element<TStringGrid>(&objekte::Programm(), "frm1_grdS5_SchrankListe");
+  auto* liste = Element<TStringGrid>(objekte::Programm().Window(), "frm1_grdS5_SchrankListe");
   if (!liste) return "";
   for (int r = 1; r < liste->RowCount; ++r) {
     const String rec = liste->Cells[0][r];
@@ -128,7 +128,7 @@ struct Gepatcht {
 // shows the pass.
 std::vector<Gepatcht> GepatchteGeraete(const String& schrank, bool debug) {
   std::vector<Gepatcht> geraete;
-  TStringGrid* liste = objekte::Programm().frm1_grd1_GListe;
+  TStringGrid* liste = objekte::Host().Geraeteliste();
   if (!liste) return geraete;
   const int schritt = std::max(1, objekte::Programm().iBalkenSchritt);
   BalkenAnzeige(0, liste->RowCount, 5, "Leitungsdaten werden ermittelt");
@@ -325,7 +325,7 @@ String Schrankinhalt(int Modus, int NichtOeffnen, const String& Schrank, const S
   TRichEdit* re = nullptr;
   bool aktualisieren = false;
   try {
-    TForm1& f = objekte::Programm();
+    ProgramWindow& f = objekte::Programm();
     String schrank = Schrank;
     if (schrank.empty() && !AktuellerSchrank(schrank)) {
       ShowMessage("Funktion Schrankinhalt\r\rBitte wählen Sie erst einen Schrank aus.");
@@ -379,7 +379,7 @@ String Schrankinhalt(int Modus, int NichtOeffnen, const String& Schrank, const S
     std::vector<Gepatcht> geraete;
     String filter;
     if (Modus == 7) {
-      filter = f.frm1_cb1_Filter ? f.frm1_cb1_Filter->Text : String();
+      filter = objekte::Host().Geraetefilter();
       geraete = GepatchteGeraete(DateiPipe(1, 1, satz, ""), f.oDebug);
     }
     Bericht(Modus, satz, re).Schreiben(filter, eintraege, geraete);

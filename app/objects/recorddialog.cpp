@@ -3,7 +3,9 @@
 #include "app/objects/recorddialog_intern.h"
 
 
+#include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/help.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/neu.h"
@@ -20,30 +22,25 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
-// The dialog's settings in kunde.ini [Datensatz]: the six options with their items, then the bounds.
-struct Option {
-  const char* schluessel;
-  bool TForm2::*feld;
-  bool standard;
-  const char* text;
+// The dialog's settings in kunde.ini [Datensatz]: the six options (in the order of their items in
+// the options list, after its title), then the window's place, written only while places are kept.
+einstellung::Zeile<TForm2> Option(const char* schluessel, bool TForm2::*feld, bool standard) {
+  return einstellung::B<TForm2>("Datensatz", schluessel, feld, standard);
+}
+const std::vector<einstellung::Zeile<TForm2>> kOptionen = {
+    Option("RahmenS", &TForm2::oRahmenS, true),   Option("RahmenZ", &TForm2::oRahmenZ, false),
+    Option("ZeileOdd", &TForm2::oZeileOdd, true), Option("ZeileTop", &TForm2::oZeileTop, true),
+    Option("AutoEnde", &TForm2::oAutoEnde, false), Option("AuswahlNoDB", &TForm2::oAuswahlNoDB, true),
 };
-const Option kOptionen[] = {
-    {"RahmenS", &TForm2::oRahmenS, true, "Rahmen in Spalten anzeigen"},
-    {"RahmenZ", &TForm2::oRahmenZ, false, "Rahmen in Zeilen anzeigen"},
-    {"ZeileOdd", &TForm2::oZeileOdd, true, "Zeilen unterschiedlich einfärben"},
-    {"ZeileTop", &TForm2::oZeileTop, true, "Immer oberste Zeile zeigen"},
-    {"AutoEnde", &TForm2::oAutoEnde, false, "Nach Ändern/Neu autom. beenden"},
-    {"AuswahlNoDB", &TForm2::oAuswahlNoDB, true, "Auswahltexte aus DB anbieten (Gerätezubehör)"},
-};
-struct Grenze {
-  const char* schluessel;
-  int TForm2::*feld;
-  int standard;
-};
-const Grenze kGrenzen[] = {{"StartX", &TForm2::iStartX, 5},
-                           {"StartY", &TForm2::iStartY, 5},
-                           {"StartB", &TForm2::iStartB, 700},
-                           {"StartH", &TForm2::iStartH, 500}};
+const char* const kOptionTexte[] = {"Rahmen in Spalten anzeigen",       "Rahmen in Zeilen anzeigen",
+                                    "Zeilen unterschiedlich einfärben", "Immer oberste Zeile zeigen",
+                                    "Nach Ändern/Neu autom. beenden",   "Auswahltexte aus DB anbieten (Gerätezubehör)"};
+einstellung::Zeile<TForm2> Grenze(const char* schluessel, int TForm2::*feld, int standard) {
+  return einstellung::I<TForm2>("Datensatz", schluessel, feld, standard);
+}
+const std::vector<einstellung::Zeile<TForm2>> kGrenzen = {
+    Grenze("StartX", &TForm2::iStartX, 5), Grenze("StartY", &TForm2::iStartY, 5),
+    Grenze("StartB", &TForm2::iStartB, 700), Grenze("StartH", &TForm2::iStartH, 500)};
 
 // The window that the dialog disables while it is open, by the dialog's Tag.
 TCustomForm* Aufrufer(int tag) {
@@ -56,7 +53,7 @@ TCustomForm* Aufrufer(int tag) {
     case 22: return Formular("Form22");
     case 25: return Formular("Form25");
     case 27: return Formular("Form27");
-    default: return Form1;
+    default: return objekte::Programm().Window();
   }
 }
 
@@ -73,7 +70,7 @@ TMenuItem* Eintrag(TForm2* f, TMenuItem* parent, const char* name, const String&
 
 TImage* Bild(TForm2* f, TWinControl* parent, const char* name, int l, int t, int symbol, const String& hint) {
   TImage* b = Neu<TImage>(f, parent, name, l, t, 16, 16);
-  Form1->frm1_imgSymbole->GetBitmap(symbol, b->Picture->Bitmap());
+  kit::SymbolBild(b, symbol);
   b->Hint = hint;
   b->ShowHint = true;
   return b;
@@ -220,7 +217,7 @@ TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
 
   frm2_clbOptionen = Neu<TCheckListBox>(this, this, "frm2_clbOptionen", 40, 56, 300, 120);
   frm2_clbOptionen->Items->Add("     Optionen:");
-  for (const Option& o : kOptionen) frm2_clbOptionen->Items->Add(o.text);
+  for (const char* text : kOptionTexte) frm2_clbOptionen->Items->Add(text);
   frm2_clbOptionen->Visible = false;
 
   frm2_panEingabe = Neu<TPanel>(this, this, "frm2_panEingabe", 40, 56, 345, 27);
@@ -301,6 +298,15 @@ TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
   frm2_imgSQL->OnClick = [this](TObject* s) { frm2_imgSQLClick(s); };
 }
 
+bool DatensatzdialogZeigen(int Aufrufer, int Typ, const String& Zeile) {
+  if (!Form2) return false;
+  Form2->frm2_lblRow->Tag = Typ;
+  Form2->frm2_lblRow->Caption = Zeile;
+  Form2->Tag = Aufrufer;
+  Form2->ShowModal();
+  return true;
+}
+
 int TForm2::iTyp() const { return frm2_lblRow->Tag; }
 int TForm2::iRow() const { return StrToIntDef(Trim(frm2_lblRow->Caption()), -1); }
 String TForm2::zData() const { return frm2_grdDaten->Cells[1][0]; }
@@ -311,9 +317,9 @@ void TForm2::AufruferFreigeben(bool an) {
 
 void TForm2::FormShow(TObject*) {
   GESCHUETZT("FormShow", {
-    TIniFile ini(Form1->zKundeIni);
-    for (const Option& o : kOptionen) this->*o.feld = ini.ReadBool("Datensatz", o.schluessel, o.standard);
-    for (const Grenze& g : kGrenzen) this->*g.feld = ini.ReadInteger("Datensatz", g.schluessel, g.standard);
+    TIniFile ini(objekte::Programm().zKundeIni);
+    einstellung::Lesen(ini, *this, kOptionen);
+    einstellung::Lesen(ini, *this, kGrenzen);
     if (iStartX < 1 || iStartX > Screen->Width) iStartX = 1;
     if (iStartY < 1 || iStartY > Screen->Height) iStartY = 1;
     if (iStartB < 600) iStartB = 600;
@@ -321,10 +327,11 @@ void TForm2::FormShow(TObject*) {
     SetBounds(iStartX, iStartY, iStartB, iStartH);
 
     const int typ = iTyp();
-    TForm1& f = objekte::Programm();
+    ProgramWindow& f = objekte::Programm();
+    GeraeteReiter& reiter = objekte::Reiter();
     switch (typ) {
       case 1:
-        frm2_grdQuelle = f.frm1_grd1_GListe;
+        frm2_grdQuelle = objekte::Host().Geraeteliste();
         Caption = "Datensatz (Gerät)";
         break;
       case 7:
@@ -332,11 +339,11 @@ void TForm2::FormShow(TObject*) {
         Caption = "Datensatz (Gerät/Schrank)";
         break;
       case 10:
-        frm2_grdQuelle = f.frm1_grd4_Auftrag;
+        frm2_grdQuelle = reiter.frm1_grd4_Auftrag;
         Caption = "Datensatz (Geräteauftrag)";
         break;
       case 11:
-        frm2_grdQuelle = f.frm1_grd7_Zubehoer;
+        frm2_grdQuelle = reiter.frm1_grd7_Zubehoer;
         Caption = "Datensatz (Gerätezubehör)";
         break;
       default:
@@ -368,8 +375,8 @@ void TForm2::frm2_tmrStartTimer(TObject*) {
     frm2_tmrStart->Enabled = false;
     frm2_clbOptionen->Tag = 1;
     frm2_clbOptionenClickCheck(frm2_clbOptionen);
-    TForm1& f = objekte::Programm();
-    const int zeilen = frm2_grdQuelle == f.frm1_grd1_GListe ? 55 : frm2_grdQuelle->ColCount();
+    ProgramWindow& f = objekte::Programm();
+    const int zeilen = frm2_grdQuelle == objekte::Host().Geraeteliste() ? 55 : frm2_grdQuelle->ColCount();
     frm2_grdDaten->ColCount = 2;
     frm2_grdDaten->RowCount = zeilen;
     if (iTyp() == 10) frm2_btnAuftragZubehoer->Caption = "Auftrag eintragen";
@@ -451,9 +458,9 @@ void TForm2::frm2_clbOptionenClickCheck(TObject*) {
     frm2_clbOptionen->Tag = 0;
     if (richtung == 1) {
       frm2_clbOptionen->ItemEnabled[0] = false;
-      for (int i = 0; i < 6; ++i) frm2_clbOptionen->Checked[i + 1] = this->*kOptionen[i].feld;
+      for (int i = 0; i < 6; ++i) frm2_clbOptionen->Checked[i + 1] = this->*kOptionen[i].b;
     } else {
-      for (int i = 0; i < 6; ++i) this->*kOptionen[i].feld = frm2_clbOptionen->Checked[i + 1];
+      for (int i = 0; i < 6; ++i) this->*kOptionen[i].b = frm2_clbOptionen->Checked[i + 1];
       frm2_grdDaten->Repaint();
     }
     FormResize(this);
@@ -508,7 +515,7 @@ void TForm2::frm2_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
     c->DrawTextRect(" " + text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
     if (link && ARow == 0) {
       const int hoehe = frm2_grdDaten->RowHeights[0] - 3;
-      objekte::Programm().frm1_imgSymbole->DrawHeight(c, t.Right - 15, Rect.Top + 1, 115, hoehe);
+      kit::Symbole()->DrawHeight(c, t.Right - 15, Rect.Top + 1, 115, hoehe);
     }
     c->Pen->Color = linie;
     c->Pen->Style = psSolid;
@@ -546,7 +553,7 @@ void TForm2::FormClose(TObject*, TCloseAction&) {
   GESCHUETZT("FormClose", {
     frm2_imgP_CancelClick(this);
     frm2_clbOptionen->Visible = false;
-    TForm1& f = objekte::Programm();
+    ProgramWindow& f = objekte::Programm();
     FileSetAttr(f.zKundeIni, 0);
     TIniFile ini(f.zKundeIni);
     if (f.oKoordinaten) {
@@ -554,12 +561,12 @@ void TForm2::FormClose(TObject*, TCloseAction&) {
       iStartY = Top;
       iStartB = Width;
       iStartH = Height;
-      for (const Grenze& g : kGrenzen) ini.WriteInteger("Datensatz", g.schluessel, this->*g.feld);
+      einstellung::Schreiben(ini, *this, kGrenzen);
     }
-    for (const Option& o : kOptionen) ini.WriteBool("Datensatz", o.schluessel, this->*o.feld);
+    einstellung::Schreiben(ini, *this, kOptionen);
     AufruferFreigeben(true);
     Application->ProcessMessages();
-    f.frm1_ToolBar1->Repaint();
+    objekte::Host().WerkzeugleisteNeuZeichnen();
     if (frm2_grdQuelle) frm2_grdQuelle->Repaint();
   })
 }

@@ -4,9 +4,9 @@
 // current device written back into the main window's list. One modal window, created at the start
 // and reused by every caller.
 //
-// A caller puts the record kind into frm2_lblRow->Tag (1 device, 7 consistency-check record,
-// 10 order, 11 accessory), the row into frm2_lblRow->Caption and its window number into the
-// dialog's Tag, then opens it with ShowModal.
+// A caller opens it with DatensatzdialogZeigen: the record kind goes into frm2_lblRow->Tag
+// (1 device, 7 consistency-check record, 10 order, 11 accessory), the row into
+// frm2_lblRow->Caption and the caller's window number into the dialog's Tag.
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/vcl.h"
@@ -117,6 +117,11 @@ class TForm2 : public TForm {
 };
 
 extern TForm2* Form2;
+
+// Shows the record dialog modally on row `Zeile` of the list of record kind `Typ`, for the window
+// number `Aufrufer` (1 the main window; else the window it disables while it is open). False when
+// the dialog does not exist in this program.
+bool DatensatzdialogZeigen(int Aufrufer, int Typ, const String& Zeile);
 
 namespace datenfeld {
 // A value as the input panel stores it: without "%", "*", "|" and the double quote, and without

@@ -1,17 +1,18 @@
 // The record dialog's commands on the shown record as a whole: writing an order or accessory back
 // into the main window's list, deleting it there, navigation, the clipboard, clearing the values,
 // linking a device to an accessory, the export and the database editor's SQL search.
+#include "app/foundation/byname.h"
 #include "app/foundation/database.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
-#include "app/foundation/byname.h"
 #include "app/objects/programstate.h"
 #include "app/objects/recorddialog.h"
 #include "app/objects/recorddialog_intern.h"
 #include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"
 #include "platform/vcl/forms/grids.h"
-#include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
 
@@ -33,7 +34,7 @@ int Felder(const String& rec) {
 
 // Starts the device's edit mode in the main window, so that the changed list is stored with it.
 void Markieren() {
-  if (auto* b = Element<TButton>(&objekte::Programm(), "frm1_btnMarkieren")) {
+  if (auto* b = Element<TButton>(objekte::Programm().Window(), "frm1_btnMarkieren")) {
     b->Tag = 1;
     if (b->OnClick) b->OnClick(b);
   }
@@ -64,14 +65,13 @@ void TForm2::Zurueckschreiben(const char* handler) {
       Infomeldung("Das 1.Feld ist ein Pflichtfeld.\r\rBitte korrigieren Sie Ihre Angabe.");
       return;
     }
-    if (Application->MessageBox("Wollen Sie den aktuellen Datensatz eintragen?", "Datensatz eintragen",
-                                MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (!kit::Frage("Wollen Sie den aktuellen Datensatz eintragen?", "Datensatz eintragen", MB_ICONQUESTION, false))
       return;
     frm2_grdQuelle->Cells[0][zeile] = daten;
     frm2_grdQuelle->Repaint();
-    TForm1& f = objekte::Programm();
-    if (iTyp() == 10) f.frm1_lbl_Tab4->Visible = true;
-    if (iTyp() == 11) f.frm1_lbl_Tab7->Visible = true;
+    GeraeteReiter& reiter = objekte::Reiter();
+    if (iTyp() == 10) reiter.frm1_lbl_Tab4->Visible = true;
+    if (iTyp() == 11) reiter.frm1_lbl_Tab7->Visible = true;
     Markieren();
     if (oAutoEnde) Close();
   })
@@ -124,8 +124,8 @@ void TForm2::frm2_imgDBLoeschenClick(TObject*) {
       Infomeldung("Markieren Sie bitte erst einen gültigen Datensatz.");
       return;
     }
-    if (Application->MessageBox("Wollen Sie den aktuellen Datensatz wirklich löschen!?\r\r=> " + name + "\r\r" + daten,
-                                "Sicherheitsabfrage", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+    if (!kit::Frage("Wollen Sie den aktuellen Datensatz wirklich löschen!?\r\r=> " + name + "\r\r" + daten,
+                    "Sicherheitsabfrage", MB_ICONWARNING))
       return;
     // The consistency check's record grid is left as it is.
     if (typ == 7) return;
@@ -253,7 +253,7 @@ void TForm2::frm2_imgExportClick(TObject*) {}
 void TForm2::frm2_imgSQLClick(TObject*) {
   GESCHUETZT("frm2_imgSQLClick", {
     if (!Sicherheit(1, 52, "")) return;
-    TForm1& f = objekte::Programm();
+    ProgramWindow& f = objekte::Programm();
     SpawnRequest req;
     req.Argv = {f.zProgPfad + "Ternwick_DB_Editor", "-table=" + f.zObjektTabelle, "-sqlsuche"};
     if (f.oDebug) req.Argv.push_back("-debug");

@@ -95,7 +95,7 @@ void TForm2::frm2_tmrEingabeTimer(TObject*) {
     Application->ProcessMessages();
     TStrings* items = frm2_cbP_Eingabe->Items;
     items->Clear();
-    TForm1& f = objekte::Programm();
+    ProgramWindow& f = objekte::Programm();
     const int zeile = StrToIntDef(frm2_lblP_Row->Caption(), 0);
     const int iInd = zeile + 1;
     const String zFile = Auswahldatei(iInd);
@@ -125,7 +125,7 @@ void TForm2::frm2_tmrEingabeTimer(TObject*) {
         frm2_imgP_Editor->Hint = "Auswahldatei: " + zFile;
         const String sql = "SELECT * FROM auswahltexte WHERE " + q + "01_Auswahltext" + q + "=" +
                            EscapeLiteral(f.frm1_sqlConnect1, "Auswahltext_" + IntToStr(iInd)) + " LIMIT 1";
-        const String ergebnis = DB_TabelleLesen(5, 0, sql, "|", f.frm1_rtf1_Status);
+        const String ergebnis = DB_TabelleLesen(5, 0, sql, "|", f.StatusLog());
         const String text = DateiPipe(1, 3, ergebnis, "!!");
         if (f.oDebug) Hinweis("Dateiname KonfigOrdner zFile:\r=>" + zFile + "\r\rAuswahl aus DB zInh:\r" + text);
         String zInh = "|" + StringReplace(text, "\r", "|", rfReplaceAll) + "|";

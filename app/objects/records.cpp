@@ -5,9 +5,11 @@
 
 #include <algorithm>
 
-#include "app/foundation/database.h"
-#include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/database.h"
+#include "app/foundation/farben.h"
+#include "app/foundation/kit.h"
+#include "app/foundation/pipe.h"
 #include "app/objects/devicetab.h"
 #include "app/objects/programstate.h"
 #include "app/objects/rackaddress.h"
@@ -26,19 +28,19 @@ const char* const kSystemeintrag = "__Systemeintrag__";
 const char* const kGeraeteport = "[Geräteport]";
 const String kFehler[] = {"sql_error", "db_fehler", "sql_befehl?"};
 
-TForm1& F() { return objekte::Programm(); }
+ProgramWindow& F() { return objekte::Programm(); }
 
 void Meldung(const String& text) { Application->MessageBox(text, "Information", MB_OK | MB_ICONINFORMATION); }
 
 // Runs a control's click handler as a click would; a control that does not exist is passed over.
 void Klicken(const char* name, int tag = -1) {
-  auto* c = Element<TControl>(&F(), name);
+  auto* c = Element<TControl>(F().Window(), name);
   if (!c) return;
   if (tag >= 0) c->Tag = tag;
   if (c->OnClick) c->OnClick(c);
 }
 
-TStringGrid* Liste() { return F().frm1_grd1_GListe; }
+TStringGrid* Liste() { return objekte::Host().Geraeteliste(); }
 
 // The stored form of a record: "\" becomes character 166, then trimmed.
 String Speicherform(const String& rec) {
@@ -49,10 +51,10 @@ String Speicherform(const String& rec) {
 
 // Reads one object record by name ("" when none; "sql_error" etc. passed through).
 String DatensatzLesen(const String& name) {
-  TForm1& f = F();
+  ProgramWindow& f = F();
   const String sql = "SELECT * FROM " + QuoteIdentifier(f.zObjektTabelle) + " WHERE `01_Name` = " +
                      EscapeLiteral(f.frm1_sqlConnect1, name) + " LIMIT 1";
-  return DB_TabelleLesen(55, 0, sql, "|", f.frm1_rtf1_Status);
+  return DB_TabelleLesen(55, 0, sql, "|", f.StatusLog());
 }
 
 // The linked device's record for a LINK entry: read by name, with CR and LF as 143 and 144.
@@ -70,7 +72,7 @@ String VerknuepfterDatensatz(const String& name) {
   }
   rec = Trim(StringReplace(rec, "\r", String(1, char(143)), rfReplaceAll));
   rec = Trim(StringReplace(rec, "\n", String(1, char(144)), rfReplaceAll));
-  if (F().oDebug) F().Caption = "Funktionen::DatenAktuell\r\rzDataS aus DB: " + rec;
+  if (F().oDebug) F().Window()->Caption = "Funktionen::DatenAktuell\r\rzDataS aus DB: " + rec;
   return rec;
 }
 
@@ -105,21 +107,23 @@ void GridLeeren(TStringGrid* grid, int anzahl) {
 }
 
 String Anzeigen(const String& nameAllgemein) {
-  TForm1& f = F();
+  ProgramWindow& f = F();
+  GeraeteReiter& reiter = objekte::Reiter();
+  DeviceListOptions& o = objekte::Host().Geraetelistenoptionen();
   Screen->Cursor = crHourGlass;
   Application->ProcessMessages();
-  if (f.iAuftragAnz < 10) f.iAuftragAnz = 10;
-  if (f.iZubehoerAnz < 10) f.iZubehoerAnz = 10;
+  if (o.iAuftragAnz < 10) o.iAuftragAnz = 10;
+  if (o.iZubehoerAnz < 10) o.iZubehoerAnz = 10;
 
-  f.frm1_lblGeraet->Caption = "";
-  f.frm1_stbStatus->Panels->Items[0]->Text = " Aktuelle " + f.zObjektMehrzahl + "daten: " + nameAllgemein;
-  GridLeeren(f.frm1_grd4_Auftrag, f.iAuftragAnz);
-  f.frm1_mem5_Bemerkung->Clear();
-  if (f.frm1_mem5_Bemerkung->OnChange) f.frm1_mem5_Bemerkung->OnChange(f.frm1_mem5_Bemerkung);
-  f.frm1_rtf6_Zustaendig->Clear();
-  f.frm1_rtf6_Zustaendig->PlainText = false;
-  GridLeeren(f.frm1_grd7_Zubehoer, f.iZubehoerAnz);
-  f.frm1_mem8_Historie->Clear();
+  reiter.frm1_lblGeraet->Caption = "";
+  f.StatusBar()->Panels->Items[0]->Text = " Aktuelle " + f.zObjektMehrzahl + "daten: " + nameAllgemein;
+  GridLeeren(reiter.frm1_grd4_Auftrag, o.iAuftragAnz);
+  reiter.frm1_mem5_Bemerkung->Clear();
+  if (reiter.frm1_mem5_Bemerkung->OnChange) reiter.frm1_mem5_Bemerkung->OnChange(reiter.frm1_mem5_Bemerkung);
+  reiter.frm1_rtf6_Zustaendig->Clear();
+  reiter.frm1_rtf6_Zustaendig->PlainText = false;
+  GridLeeren(reiter.frm1_grd7_Zubehoer, o.iZubehoerAnz);
+  reiter.frm1_mem8_Historie->Clear();
 
   TStringGrid* liste = Liste();
   const int r = liste->Row;
@@ -131,7 +135,7 @@ String Anzeigen(const String& nameAllgemein) {
   String rec = liste->Cells[0][r];
   const String name = DateiPipe(1, 1, rec, "!!");
 
-  if (objekte::DatenbankVerbunden() && f.oAktAusDB) {
+  if (objekte::DatenbankVerbunden() && o.oAktAusDB) {
     const String neu = DatensatzLesen(name);
     if (!neu.empty() && neu != kFehler[0] && neu != kFehler[1] && neu != kFehler[2]) {
       rec = neu;
@@ -142,46 +146,46 @@ String Anzeigen(const String& nameAllgemein) {
   }
   if (name == kSystemeintrag) rec = DateiPipe(2, 61, rec, "Systemschutz");
 
-  f.frm1_grdGeraet->Cells[1][0] = rec;
-  f.frm1_grdGeraet->Repaint();
-  f.zLastGeraet = name;
-  f.frm1_txt_Geraet->Caption = name;
-  f.frm1_lblGeraet->Caption = name;
-  f.frm1_edUndo->Text = rec;
-  f.frm1_edUndo->Hint = rec;
+  reiter.frm1_grdGeraet->Cells[1][0] = rec;
+  reiter.frm1_grdGeraet->Repaint();
+  o.zLastGeraet = name;
+  reiter.frm1_txt_Geraet->Caption = name;
+  reiter.frm1_lblGeraet->Caption = name;
+  reiter.frm1_edUndo->Text = rec;
+  reiter.frm1_edUndo->Hint = rec;
 
-  const int auftraege = Unterliste(f.frm1_grd4_Auftrag, DateiPipe(1, 56, rec, ""), false);
-  f.iSortAuftrag = 1;
-  f.oSortAuftrag = true;
-  f.frm1_grd4_Auftrag->Visible = true;
+  const int auftraege = Unterliste(reiter.frm1_grd4_Auftrag, DateiPipe(1, 56, rec, ""), false);
+  reiter.iSortAuftrag = 1;
+  reiter.oSortAuftrag = true;
+  reiter.frm1_grd4_Auftrag->Visible = true;
 
   const String zubehoer = DateiPipe(1, 57, rec, "");
-  f.frm1_panGeraLinks->Visible = zubehoer.find("°LINK°") != String::npos;
+  reiter.frm1_panGeraLinks->Visible = zubehoer.find("°LINK°") != String::npos;
   if (f.oDebug) Meldung("Gerät: " + name + "\r\rZubehör:\r\r" + zubehoer);
-  const int teile = Unterliste(f.frm1_grd7_Zubehoer, zubehoer, true);
-  f.iSortZubehoer = 1;
-  f.oSortZubehoer = true;
-  f.frm1_grd7_Zubehoer->Visible = true;
+  const int teile = Unterliste(reiter.frm1_grd7_Zubehoer, zubehoer, true);
+  reiter.iSortZubehoer = 1;
+  reiter.oSortZubehoer = true;
+  reiter.frm1_grd7_Zubehoer->Visible = true;
 
-  f.frm1_mem5_Bemerkung->Text = DateiPipe(1, 58, rec, "");
+  reiter.frm1_mem5_Bemerkung->Text = DateiPipe(1, 58, rec, "");
   String zust = DateiPipe(1, 59, rec, "");
   if (zust == "\r" || zust == "\n" || zust == " ") zust = "";
   if (!zust.empty()) {
-    if (auto* s = dynamic_cast<TRichEditStrings*>(f.frm1_rtf6_Zustaendig->Lines)) s->LoadFromString(zust);
-    f.frm1_rtf6_Zustaendig->Lines->Add("");
+    if (auto* s = dynamic_cast<TRichEditStrings*>(reiter.frm1_rtf6_Zustaendig->Lines)) s->LoadFromString(zust);
+    reiter.frm1_rtf6_Zustaendig->Lines->Add("");
   }
   if (f.oDebug) {
-    f.frm1_lbl6_Inhalt->Caption = "Inhalt: >" + zust + "<";
-    f.frm1_lbl6_Inhalt->Hint = ">" + zust + "<";
+    reiter.frm1_lbl6_Inhalt->Caption = "Inhalt: >" + zust + "<";
+    reiter.frm1_lbl6_Inhalt->Hint = ">" + zust + "<";
   }
-  f.frm1_mem8_Historie->Text = DateiPipe(1, 60, rec, "");
+  reiter.frm1_mem8_Historie->Text = DateiPipe(1, 60, rec, "");
   Application->ProcessMessages();
   Klicken("frm1_btn2_Aktuell");
   Klicken("frm1_btn9_Aktuell");
 
   // Racks of the socket and the patches; a socket on another device's port takes that device's.
-  f.frm1_cb3_Schrank->Items->Clear();
-  const String gezeigt = f.frm1_grdGeraet->Cells[1][0];
+  reiter.frm1_cb3_Schrank->Items->Clear();
+  const String gezeigt = reiter.frm1_grdGeraet->Cells[1][0];
   auto patches = [](const String& r) {
     return "|" + DateiPipe(1, 9, r, "!!") + "|" + DateiPipe(1, 8, r, "!!") + "|";
   };
@@ -199,36 +203,36 @@ String Anzeigen(const String& nameAllgemein) {
       text = teil;
     }
   }
-  f.frm1_img3_Geraet->Visible = mark != String::npos;
-  f.frm1_lblTab3_1->Hint = mark != String::npos ? anderes : String();
+  reiter.frm1_img3_Geraet->Visible = mark != String::npos;
+  reiter.frm1_lblTab3_1->Hint = mark != String::npos ? anderes : String();
   text = StringReplace(text, ",", "|", rfReplaceAll);
   for (int i = 1; i <= 25; ++i) {
     const String e = DateiPipe(1, i, text, "");
-    if (!e.empty() && e.find(kGeraeteport) == String::npos) frm1_cb3_Schrank(0, 1, e, f.frm1_cb3_Schrank);
+    if (!e.empty() && e.find(kGeraeteport) == String::npos) frm1_cb3_Schrank(0, 1, e, reiter.frm1_cb3_Schrank);
   }
-  const bool racks = f.frm1_cb3_Schrank->Items->Count > 0;
+  const bool racks = reiter.frm1_cb3_Schrank->Items->Count > 0;
   if (!racks)
-    f.frm1_cb3_Schrank->Items->Add("[keine Angabe im Feld Dose/Patches]");
+    reiter.frm1_cb3_Schrank->Items->Add("[keine Angabe im Feld Dose/Patches]");
   else
-    f.frm1_cb3_Schrank->Items->Insert(0, "[Bitte Schrank wählen]");
-  f.frm1_cb3_Schrank->ItemIndex = 0;
-  f.frm1_lbl_Tab3->Visible = racks;
+    reiter.frm1_cb3_Schrank->Items->Insert(0, "[Bitte Schrank wählen]");
+  reiter.frm1_cb3_Schrank->ItemIndex = 0;
+  reiter.frm1_lbl_Tab3->Visible = racks;
 
-  f.frm1_lbl_Tab4->Visible = auftraege > 0;
-  f.frm1_lblTab4_1->Caption =
-      "Aufträge (" + IntToStr(auftraege) + " von " + IntToStr(f.frm1_grd4_Auftrag->RowCount - 1) + "):";
-  f.frm1_lbl_Tab7->Visible = teile > 0;
-  f.frm1_lblTab7_1->Caption =
-      "Zubehör (" + IntToStr(teile) + " von " + IntToStr(f.frm1_grd7_Zubehoer->RowCount - 1) + "):";
+  reiter.frm1_lbl_Tab4->Visible = auftraege > 0;
+  reiter.frm1_lblTab4_1->Caption =
+      "Aufträge (" + IntToStr(auftraege) + " von " + IntToStr(reiter.frm1_grd4_Auftrag->RowCount - 1) + "):";
+  reiter.frm1_lbl_Tab7->Visible = teile > 0;
+  reiter.frm1_lblTab7_1->Caption =
+      "Zubehör (" + IntToStr(teile) + " von " + IntToStr(reiter.frm1_grd7_Zubehoer->RowCount - 1) + "):";
   int zeilen = 0;
-  for (int i = 0; i < f.frm1_mem8_Historie->Lines->Count; ++i) zeilen += 1;
-  f.frm1_lbl_Tab8->Visible = zeilen > 0;
-  f.frm1_lblTab8_1->Caption = "Einträge (" + IntToStr(zeilen) + "):";
-  for (TStringGrid* g : {f.frm1_grd4_Auftrag, f.frm1_grd7_Zubehoer}) {
+  for (int i = 0; i < reiter.frm1_mem8_Historie->Lines->Count; ++i) zeilen += 1;
+  reiter.frm1_lbl_Tab8->Visible = zeilen > 0;
+  reiter.frm1_lblTab8_1->Caption = "Einträge (" + IntToStr(zeilen) + "):";
+  for (TStringGrid* g : {reiter.frm1_grd4_Auftrag, reiter.frm1_grd7_Zubehoer}) {
     g->LeftCol = 0;
     g->TopRow = 1;
   }
-  f.frm1_mem8_Historie->SelStart = 0;
+  reiter.frm1_mem8_Historie->SelStart = 0;
 
   Screen->Cursor = crDefault;
   Application->ProcessMessages();
@@ -269,9 +273,10 @@ String Namenspruefung(int nummer, const String& eingabe) {
 }
 
 String Schreiben(int modus, const String& rec, const String& name) {
-  TForm1& f = F();
+  ProgramWindow& f = F();
+  GeraeteReiter& reiter = objekte::Reiter();
   const String gespeichert = Speicherform(rec);
-  const String pc = f.frm1_lblPCName->Caption();
+  const String pc = f.ComputerCaption();
   if (modus == 150 || modus == 151) {
     if (!objekte::DatenbankVerbunden()) {
       Meldung("Gerätedaten bearbeiten - keine aktive Datenbankverbindung!?\r\r"
@@ -281,7 +286,7 @@ String Schreiben(int modus, const String& rec, const String& name) {
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
     const int ok = DB_RecordFunktion(modus == 150 ? 1 : 5, 0, f.zObjektTabelle, "01_Name", gespeichert,
-                                     f.frm1_rtf1_Status);
+                                     f.StatusLog());
     Screen->Cursor = crDefault;
     if (ok != 1) {
       Meldung("Eintragen des Datensatzes (Record) NICHT erfolgreich.\r\r"
@@ -289,10 +294,10 @@ String Schreiben(int modus, const String& rec, const String& name) {
       return "not ok";
     }
     Application->ProcessMessages();
-    DB_TabelleFunktionen(0, "", "", f.frm1_rtf1_Status);
-    if (f.frm1_grdGeraet->FixedColor() != TColor(0x00EEFFEE)) {
-      f.frm1_grdGeraet->FixedColor = TColor(0x00EEFFEE);
-      f.frm1_panFelder->Visible = false;
+    DB_TabelleFunktionen(0, "", "", f.StatusLog());
+    if (reiter.frm1_grdGeraet->FixedColor() != farbe::kBlassgruen) {
+      reiter.frm1_grdGeraet->FixedColor = farbe::kBlassgruen;
+      objekte::Host().FeldeingabeVerbergen();
     }
     BerichtFunktion(3, 2, String("Gerät ") + (modus == 150 ? "geändert" : "gelöscht") + " (" + f.zObjektEinzahl +
                               ": " + name + ")    PC: " + pc);
@@ -309,7 +314,7 @@ String Schreiben(int modus, const String& rec, const String& name) {
             f.zObjektMehrzahl + "daten ist ohne DB Anbindung nicht möglich!");
     return "db error";
   }
-  if (DB_RecordFunktion(1, 0, f.zObjektTabelle, "01_Name", gespeichert, f.frm1_rtf1_Status) != 1) {
+  if (DB_RecordFunktion(1, 0, f.zObjektTabelle, "01_Name", gespeichert, f.StatusLog()) != 1) {
     Meldung(gespeichert);
     return "not ok";
   }
@@ -333,24 +338,25 @@ const ByNameTable kByName("records.cpp", {
 bool objekte::DatenbankVerbunden() { return F().Connected(); }
 
 String DatenAktuell(int Modus, int Nummer, const String& Name, const String& Text) {
-  TForm1& f = F();
+  ProgramWindow& f = F();
+  GeraeteReiter& reiter = objekte::Reiter();
   try {
     const bool schreiben = Modus == 150 || Modus == 151 || Modus == 160 || Modus == 161;
     String name;
     if (schreiben) {
       name = DateiPipe(1, 1, Name, "!!");
       if (Modus == 150 || Modus == 151) {
-        f.frm1_lblGeraet->Caption = name;
-        f.frm1_grdGeraet->Cells[1][0] = Name;
+        reiter.frm1_lblGeraet->Caption = name;
+        reiter.frm1_grdGeraet->Cells[1][0] = Name;
       }
     } else {
-      name = Name.empty() ? String(f.frm1_lblGeraet->Caption()) : Name;
+      name = Name.empty() ? String(reiter.frm1_lblGeraet->Caption()) : Name;
     }
     if (f.oDebug) Meldung("Funktionen::DatenAktuell (" + IntToStr(Modus) + ")\r\rzName: " + name);
 
     if (schreiben) return Schreiben(Modus, Name, name);
     if (Modus == 1) return Anzeigen(name);
-    if (Modus == 2) return f.frm1_grdGeraet->Cells[1][0];
+    if (Modus == 2) return reiter.frm1_grdGeraet->Cells[1][0];
     if (Modus >= 20 && Modus <= 89) {
       if (name.empty()) {
         Meldung("Ungültiger Name.\r\rAktualisierung nicht möglich.");
@@ -359,13 +365,11 @@ String DatenAktuell(int Modus, int Nummer, const String& Name, const String& Tex
       if (Trim(name) == kSystemeintrag) {
         Meldung("Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.\r\r"
                 "Markieren Sie erst im Reiter 'Liste' einen anderen Eintrag.");
-        f.frm1_tabAuswahl->ActivePageIndex = 2;
-        f.frm1_tabG_Geraete->ActivePageIndex = 0;
+        objekte::Host().GeraetelisteAufschlagen();
         return "";
       }
       const String frage = "Wollen Sie das Gerät >" + name + "< " + Text + "?";
-      if (Application->MessageBox(frage, f.zObjektMehrzahl + "änderung", MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return "";
+      if (!kit::Frage(frage, f.zObjektMehrzahl + "änderung", MB_ICONQUESTION, false)) return "";
       return frage;
     }
     if (Modus >= 90 && Modus <= 93) {

@@ -4,8 +4,13 @@
 // through Berichthost(), which is nullptr in a program whose window does not offer it.
 #include "app/foundation/programwindow.h"
 
+struct GeneralOptions;
+
 class BerichtHost {
  public:
+  // The main window's general options: the export, HTML and XML settings, column lists and titles
+  // the exports read, and the export settings they write back.
+  virtual GeneralOptions& Allgemeinoptionen() = 0;
 
  protected:
   ~BerichtHost() = default;

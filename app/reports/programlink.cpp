@@ -1,10 +1,12 @@
 // The one place where the reports and exports read and write the main window: through the
-// program window of the foundation and the main window's option group, never the window class.
+// program window of the foundation and this area's host (the main window's option group), never
+// the window class.
 #include "app/reports/programlink.h"
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/statuslog.h"
 #include "app/foundation/programwindow.h"
+#include "app/reports/host.h"
 #include "app/objects/state/general.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
@@ -16,9 +18,12 @@
 
 namespace {
 
-// The main window's option groups that the exports read (export, HTML and XML settings, column
-// lists and titles).
-GeneralOptions* Optionen() { return dynamic_cast<GeneralOptions*>(Program()); }
+// The main window's option group that the exports read (export, HTML and XML settings, column
+// lists and titles); nullptr in a program without this area's host.
+GeneralOptions* Optionen() {
+  BerichtHost* h = Berichthost();
+  return h ? &h->Allgemeinoptionen() : nullptr;
+}
 
 }  // namespace
 

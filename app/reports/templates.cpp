@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/rights.h"
@@ -198,11 +199,11 @@ void VorlageAlleGeraete(const String& Datei) {
     return;
   }
   if (anzahl > 10 &&
-      Application->MessageBox("Sie haben mehr als 10 " + p.ObjektMehrzahl + " (Aktuell: " + IntToStr(anzahl) + ").\r\r" +
-                                  "Der Vorgang kann sehr lange dauern und zu Fehlern führen, z.B. Speicher voll.\r" +
-                                  "Reudzieren Sie die Anzahl durch Angabe von Filtern im Reiter 'Liste'.\r\r" +
-                                  "Wollen Sie den Vorgang trotzdem ausführen?",
-                              "Vorlage alle " + p.ObjektMehrzahl, MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING) != IDYES)
+      !kit::Frage("Sie haben mehr als 10 " + p.ObjektMehrzahl + " (Aktuell: " + IntToStr(anzahl) + ").\r\r" +
+                      "Der Vorgang kann sehr lange dauern und zu Fehlern führen, z.B. Speicher voll.\r" +
+                      "Reudzieren Sie die Anzahl durch Angabe von Filtern im Reiter 'Liste'.\r\r" +
+                      "Wollen Sie den Vorgang trotzdem ausführen?",
+                  "Vorlage alle " + p.ObjektMehrzahl, MB_ICONWARNING))
     return;
   TRichEdit* ziel = ArbeitsRichEdit("frm1_rtf3_Anzeige");
   Screen->Cursor = crHourGlass;

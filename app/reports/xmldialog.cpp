@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/foundation/dialoghelpers.h"
+#include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/help.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
@@ -34,6 +35,19 @@ constexpr const char* kAuswahl[] = {"01  Aktueller Mandant",     "02  Mandantenl
                                     "10  Aktuelles Gerät",       "11  Dose und Patchesliste",
                                     "12  Aktuelle Geräteliste",  "13  Alle Geräte ",
                                     "20  Aktueller Schrank",     "21  Aktuelle Schrankliste"};
+
+// The dialog's options in kunde.ini [XMLExImp], held as 1 or 0 (after the window's place, the
+// target folder and the import file, which have rules of their own).
+einstellung::Zeile<XMLDialogZustand> XmlOption(const char* schluessel, bool XMLDialogZustand::*feld, bool standard) {
+  return einstellung::B<XMLDialogZustand>("XMLExImp", schluessel, feld, standard);
+}
+const std::vector<einstellung::Zeile<XMLDialogZustand>> kXmlOptionen = {
+    XmlOption("Explorer", &XMLDialogZustand::oExplorer, true),
+    XmlOption("ShowFile", &XMLDialogZustand::oShowFile, true),
+    XmlOption("Vorhanden", &XMLDialogZustand::oVorhanden, false),
+    XmlOption("AbfrageE", &XMLDialogZustand::oAbfrageE, false),
+    XmlOption("Meldungen", &XMLDialogZustand::oMeldungen, true),
+};
 
 // What a choice exports: the main window's tab and page to show first, the grid and its kind.
 struct Ziel {
@@ -328,11 +342,7 @@ void TForm10::FormShow(TObject*) {
     frm10_ed1_Zielordner->Hint = ordner;
     frm10_ed2_Datei->Text = datei;
     frm10_ed2_Datei->Hint = datei;
-    z.oExplorer = ini.ReadInteger(s, "Explorer", 1) != 0;
-    z.oShowFile = ini.ReadInteger(s, "ShowFile", 1) != 0;
-    z.oVorhanden = ini.ReadInteger(s, "Vorhanden", 0) != 0;
-    z.oAbfrageE = ini.ReadInteger(s, "AbfrageE", 0) != 0;
-    z.oMeldungen = ini.ReadInteger(s, "Meldungen", 1) != 0;
+    einstellung::Lesen(ini, z, kXmlOptionen);
     frm10_chk1_Explorer->Checked = z.oExplorer;
     frm10_chk1_ShowFile->Checked = z.oShowFile;
     frm10_chk2_Vorhanden->Checked = z.oVorhanden;
@@ -364,11 +374,7 @@ void TForm10::FormClose(TObject*, TCloseAction&) {
       }
       ini.WriteString(s, "ZOrdner", Trim(frm10_ed1_Zielordner->Text()));
       ini.WriteString(s, "FileImp", Trim(frm10_ed2_Datei->Text()));
-      ini.WriteInteger(s, "Explorer", z.oExplorer ? 1 : 0);
-      ini.WriteInteger(s, "ShowFile", z.oShowFile ? 1 : 0);
-      ini.WriteInteger(s, "Vorhanden", z.oVorhanden ? 1 : 0);
-      ini.WriteInteger(s, "AbfrageE", z.oAbfrageE ? 1 : 0);
-      ini.WriteInteger(s, "Meldungen", z.oMeldungen ? 1 : 0);
+      einstellung::Schreiben(ini, z, kXmlOptionen);
     } catch (...) {
       // The main window is enabled again whatever happened to the settings file.
       if (MainForm()) MainForm()->Enabled = true;

@@ -2,6 +2,7 @@
 #include <exception>
 #include <fstream>
 
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/rights.h"
@@ -115,10 +116,9 @@ void TForm10::frm10_btn2_ImportClick(TObject*) {
     if (!DarfImportieren(p)) return;
     frm10_rtf2_Info->Text = "Datum\t: " + DateTimeToStr(Now()) + "\rCDATA  \t: " + Flag(kopf.CData) +
                             "\rChars  \t: " + Flag(kopf.Sonder) + "\r";
-    if (Application->MessageBox("Wollen Sie jetzt die XML Datei importieren?\r\rModul  \t: " + kopf.ModulName +
-                                    "\r\rPfad   \t: " + pfad + "\rDatei  \t: " + name + "\rZeilen \t: " +
-                                    IntToStr(zeilen.Count) + "\r\r",
-                                "Sicherheitsabfrage", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (!kit::Frage("Wollen Sie jetzt die XML Datei importieren?\r\rModul  \t: " + kopf.ModulName + "\r\rPfad   \t: " +
+                        pfad + "\rDatei  \t: " + name + "\rZeilen \t: " + IntToStr(zeilen.Count) + "\r\r",
+                    "Sicherheitsabfrage", MB_ICONQUESTION, false)) {
       zusammenfassung();
       return;
     }
@@ -137,10 +137,9 @@ void TForm10::frm10_btn2_ImportClick(TObject*) {
         Info(frm10_rtf2_Info, clRed, "Datensatz (" + IntToStr(satz.Zeile) + ") ohne Namen oder Werte - wird übersprungen.");
         continue;
       }
-      if (z.oAbfrageE &&
-          Application->MessageBox("Wollen Sie den XML-Datensatz (" + kopf.ModulName + ") importieren?\r\r" +
-                                      Copy(satz.Text, 1, 50) + "...",
-                                  "Sicherheitsabfrage", MB_YESNO | MB_ICONQUESTION) != IDYES)
+      if (z.oAbfrageE && !kit::Frage("Wollen Sie den XML-Datensatz (" + kopf.ModulName + ") importieren?\r\r" +
+                                         Copy(satz.Text, 1, 50) + "...",
+                                     "Sicherheitsabfrage", MB_ICONQUESTION, false))
         continue;
       Info(frm10_rtf2_Info, clBlue, " ");
       Info(frm10_rtf2_Info, clBlue, "Importiere Daten (" + IntToStr(satz.Zeile) + ")\t: " + satz.Text);

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/foundation/database.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/statuslog.h"
@@ -236,7 +237,7 @@ int GeraetSatzImportieren(XMLDialogZustand& z, TRichEdit* Info, const std::funct
                    "Sie finden weitere Informationen in der Statusanzeige.\r\r";
     if (p.Debug) frage += "\r\rzMaske:\r" + sql;
     frage += "Wollen Sie den Vorgang fortsetzen?";
-    if (Application->MessageBox(frage, "Sicherheitsabfrage", MB_YESNO | MB_ICONWARNING) != IDYES) return 99;
+    if (!kit::Frage(frage, "Sicherheitsabfrage", MB_ICONWARNING, false)) return 99;
   }
   Zeile(Info, clBlue, "XML-Gerät >" + name + "< importiert.", 1);
   return -1;

@@ -6,6 +6,7 @@
 
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
+#include "app/objects/recorddialog.h"
 #include "app/objects/records.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -55,15 +56,9 @@ bool TitelRand(TStringGrid* g, int spalte, int X) {
 }
 
 void Datensatzdialog(TForm1& f, int typ, int zeile, std::initializer_list<TControl*> gesperrt) {
-  TCustomForm* dlg = Formular("Form2");
-  if (!dlg) return;
+  if (!Form2) return;
   for (TControl* c : gesperrt) c->Enabled = false;
-  if (auto* l = Element<TLabel>(dlg, "frm2_lblRow")) {
-    l->Tag = typ;
-    l->Caption = IntToStr(zeile);
-  }
-  dlg->Tag = 1;
-  dlg->ShowModal();
+  DatensatzdialogZeigen(1, typ, IntToStr(zeile));
   for (TControl* c : gesperrt) {
     c->Enabled = true;
     c->Repaint();
@@ -86,8 +81,6 @@ const ByNameTable kByName("devicetab/devicetab.cpp", {
     Named<TMenuItem>("Form1", "frm1_MenuGeraet"),
     Named<TMenuItem>("Form1", "frm1_MenuGeraet_Eingabe"),
     Named<TMenuItem>("Form1", "frm1_MenuMandant_ReiterM"),
-    Named<TCustomForm>("Form2"),
-    Named<TLabel>("Form2", "frm2_lblRow"),
 });
 
 TImage* Bild(TForm1& f, TWinControl* parent, const char* name, int l, int t, int symbol, const String& hint) {

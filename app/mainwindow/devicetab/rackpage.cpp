@@ -18,6 +18,7 @@
 #include "app/objects/colours.h"
 #include "app/objects/rackpicture.h"
 #include "app/objects/rackprogram.h"
+#include "app/objects/recorddialog.h"
 #include "app/objects/rackreport.h"
 #include "app/objects/records.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -38,8 +39,6 @@ const ByNameTable kByName("devicetab/rackpage.cpp", {
     Named<TControl>("Form1", "frm1_btn3_GeraZuord"),
     Named<TComponent>("Form1", "frm1_symNetz"),
     Named<TPopupMenu>("Form1", "frm1_popSchrFunk"),
-    Named<TCustomForm>("Form2"),
-    Named<TLabel>("Form2", "frm2_lblRow"),
     Named<TCustomForm>("Form6"),
     Named<TComponent>("Form6", "frm6_chkModusL"),
 });
@@ -518,14 +517,7 @@ namespace {
 
 // Opens the record dialog on row `zeile` of the device list.
 void Datensatz(int zeile) {
-  TCustomForm* d = Formular("Form2");
-  if (!d) return;
-  d->Tag = 1;
-  if (auto* l = Element<TLabel>(d, "frm2_lblRow")) {
-    l->Tag = 1;
-    l->Caption = IntToStr(zeile);
-  }
-  d->ShowModal();
+  if (!DatensatzdialogZeigen(1, 1, IntToStr(zeile))) return;
   Werkzeugleiste();
 }
 

@@ -147,8 +147,6 @@ const ByNameTable kByName("devicetab/selection.cpp", {
     Named<TComponent>("Form1", "frm1_MenuVorlagen_AktGeraet"),
     Named<TComponent>("Form1", "frm1_MenuListeG_AktGeraetLoe"),
     Named<TComponent>("Form1", "frm1_grd3_Geraet"),
-    Named<TCustomForm>("Form2"),
-    Named<TLabel>("Form2", "frm2_lblRow"),
     Named<TCustomForm>("Form13"),
     Named<TLabel>("Form13", "frm13_lbl_iRow"),
 });

@@ -1,5 +1,6 @@
 // The dialog's frame driven as its callers drive it: page by Tag, relabelling, placement from
 // kunde.ini, the flags written at close, the assign mode's one tab and the tab drawing.
+#include "app/objects/recorddialog.h"
 #include "konfig_fixture.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -30,8 +31,8 @@ TEST_F(FrameTest, PageTagPicksThePageAndTheDialogRelabelsForTheObjectType) {
 }
 
 TEST_F(FrameTest, RecordDialogPickModeDisablesTheRecordDialogNotTheMainWindow) {
-  TForm* form2 = new TForm(nullptr);
-  form2->Name = "Form2";
+  Form2 = new TForm2(nullptr);
+  TForm* form2 = Form2;
   bool mainDisabled = false, form2Disabled = false;
   Zeigen(2, 5, [&](TForm3* d) {
     mainDisabled = !Form1->Enabled;
@@ -44,6 +45,7 @@ TEST_F(FrameTest, RecordDialogPickModeDisablesTheRecordDialogNotTheMainWindow) {
   EXPECT_TRUE(form2Disabled);
   EXPECT_TRUE(form2->Enabled);
   delete form2;
+  Form2 = nullptr;
 
   Zeigen(1, 5, [&](TForm3* d) {
     mainDisabled = !Form1->Enabled;

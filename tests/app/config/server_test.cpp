@@ -6,6 +6,7 @@
 
 #include "app/config/typen.h"
 #include "app/foundation/pipe.h"
+#include "app/objects/recorddialog.h"
 #include "konfig_fixture.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -224,11 +225,9 @@ TEST_F(ServerTest, AddressesSampleInsertUpdateDeleteAndPick) {
   EXPECT_EQ(Rows("SELECT * FROM adressen").size(), 1u);
 
   // Pick mode: the record goes to the record dialog's label and the dialog closes.
-  TForm* form2 = new TForm(nullptr);
-  form2->Name = "Form2";
-  TLabel* label = new TLabel(form2);
-  label->Name = "frm2_lblAdresse";
-  label->Parent = form2;
+  Form2 = new TForm2(nullptr);
+  TForm* form2 = Form2;
+  TLabel* label = Form2->frm2_lblAdresse;
   Zeigen(2, 5, [&](TForm3* d) {
     d->frm3_grdK_AdrListe->Row = 1;
     d->frm3_imgK_Adresse_OKClick(nullptr);
@@ -236,6 +235,7 @@ TEST_F(ServerTest, AddressesSampleInsertUpdateDeleteAndPick) {
   });
   EXPECT_EQ(DateiPipe(1, 1, label->Caption(), ""), "Firma A");
   delete form2;
+  Form2 = nullptr;
 }
 
 TEST_F(ServerTest, AddressListDrawsTheColumnOrderAndTheSearchMarks) {

@@ -7,6 +7,7 @@
 #include "app/devicetab/devicetab_fixture.h"
 #include "app/foundation/byname.h"
 #include "app/mainwindow/devicetab/detaildata.h"
+#include "app/objects/recorddialog.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/headless.h"
@@ -27,6 +28,10 @@ class DetailsTest : public DeviceTabTest {
     Form1->iAuftragAnz = 25;
     Form1->iZubehoerAnz = 50;
   }
+  void TearDown() override {
+    Form2 = nullptr;  // owned by the main window
+    DeviceTabTest::TearDown();
+  }
   TStringGrid* Auftraege() { return Form1->frm1_grd4_Auftrag; }
   TStringGrid* Zubehoer() { return Form1->frm1_grd7_Zubehoer; }
   // A dialog form under a name the tab reaches, answered by `driver` when it is shown modally.
@@ -42,11 +47,14 @@ class DetailsTest : public DeviceTabTest {
       d->ModalResult = mrOk;
     });
   }
-  // A stand-in for the record dialog with its row label.
+  // The record dialog without its own show and close steps (the tab's side is what is checked).
   void Zeilendialog(std::function<void(TCustomForm*)> driver) {
-    TForm* d = Dialog("Form2", std::move(driver));
-    auto* l = new TLabel(d);
-    l->Name = "frm2_lblRow";
+    if (!Form2) {
+      Form2 = new TForm2(Form1);
+      Form2->OnShow = nullptr;
+      Form2->OnClose = nullptr;
+    }
+    Antworten("Form2", std::move(driver));
   }
   // Saves the edit; the question before it comes unless the options leave it out.
   void Speichern() {

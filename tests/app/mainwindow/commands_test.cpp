@@ -9,6 +9,7 @@
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/rights.h"
 #include "app/mainwindow/commands.h"
+#include "app/reports/xmldialog.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
@@ -178,6 +179,21 @@ TEST_F(CommandsTest, ObserverModeRefusesTheImports) {
   Item("frm1_MenuDatei_ImportGeraetEx")->Click();
   ASSERT_EQ(gezeigt_.size(), 1u);
   EXPECT_EQ(gezeigt_[0].Modus, 2);
+}
+
+TEST_F(CommandsTest, TheXmlCommandOpensTheXmlDialogOnItsExportPage) {
+  Item("frm1_MenuDatei_ExImXML")->Click();  // a program without the dialog passes over
+  Form1->zKundeIni = dir_.string() + "/kunde.ini";
+  Form10 = new TForm10(nullptr);
+  Form10->frm10_tabAuswahl->Tag = 1;
+  Item("frm1_MenuDatei_ExImXML")->Click();
+  EXPECT_TRUE(Form10->Visible);
+  EXPECT_EQ(Form10->Tag, 1);
+  EXPECT_EQ(Form10->frm10_tabAuswahl->ActivePageIndex, 0);
+  Form10->Close();
+  EXPECT_TRUE(Form1->Enabled);
+  delete Form10;
+  Form10 = nullptr;
 }
 
 TEST_F(CommandsTest, OptionSectionsAndTablesPage) {

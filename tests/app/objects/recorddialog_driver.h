@@ -16,10 +16,7 @@ inline void DatensatzOeffnen(int typ, int zeile, int tag, std::function<void(TFo
     schritte(d);
     if (d.Visible) Headless()->Click(d.frm2_btnBeenden);
   });
-  Form2->frm2_lblRow->Tag = typ;
-  Form2->frm2_lblRow->Caption = IntToStr(zeile);
-  Form2->Tag = tag;
-  Form2->ShowModal();
+  DatensatzdialogZeigen(tag, typ, IntToStr(zeile));
   Headless()->ClearModalDriver("Form2");
 }
 
