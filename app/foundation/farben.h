@@ -16,5 +16,7 @@ constexpr TColor kHellrot = static_cast<TColor>(0x6A6AFF);     // RGB 255, 106, 
 constexpr TColor kGelbgruen = static_cast<TColor>(0x2FFFAD);   // RGB 173, 255, 47
 constexpr TColor kBlassgruen = static_cast<TColor>(0xEEFFEE);  // RGB 238, 255, 238: fixed cells, free ports
 constexpr TColor kRosa = static_cast<TColor>(0xFFDDFF);        // RGB 255, 221, 255
+constexpr TColor kMarkergruen = static_cast<TColor>(0x88CC88); // RGB 136, 204, 136: marker bars under tab headers
+constexpr TColor kTipgelb = static_cast<TColor>(0xE1FFFF);     // RGB 255, 255, 225: the colour of tool tips
 
 }  // namespace farbe
