@@ -47,6 +47,13 @@ void Linie(TCanvas* c, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
+void PaneldatenErweitertOeffnen(int Zeile, int Aufrufer) {
+  if (!Form17) return;
+  Form17->Tag = Aufrufer;
+  Form17->frm17_btnOK->Tag = Zeile;
+  Form17->ShowModal();
+}
+
 TForm17::TForm17(TComponent* AOwner) : TForm(AOwner) {
   Name = "Form17";
   Caption = "Paneldaten - Erweitert";
