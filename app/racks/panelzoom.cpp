@@ -40,7 +40,6 @@ namespace {
 const ByNameTable kByName("racks/panelzoom.cpp", {
     Named<TCustomForm>("Form13"),
     Named<TStringGrid>("Form13", "frm13_grdSchrank"),
-    Named<TCustomForm>("Form14"),
     Named<TCustomForm>("Form22"),
     Named<TCustomForm>("Form23"),
     Named<TPanel>("Form23", "frm23_panZiel"),
@@ -231,7 +230,7 @@ TCustomForm* TForm15::Aufrufer() const {
     case 0:
     case 1: return Hauptfenster();
     case 13: return Formular("Form13");
-    case 14: return Formular("Form14");
+    case 14: return Form14;
     case 22: return Formular("Form22");
     case 23: return Formular("Form23");
     case 27: return Formular("Form27");
