@@ -22,5 +22,7 @@ constexpr TColor kBlassgelb = static_cast<TColor>(0xEEFFFF);   // RGB 255, 255, 
 constexpr TColor kSandgrau = static_cast<TColor>(0xDEEFEF);    // RGB 239, 239, 222: configuration tabs
 constexpr TColor kHellgruen = static_cast<TColor>(0x99FF99);   // RGB 153, 255, 153
 constexpr TColor kMorgenblau = static_cast<TColor>(0xFFF0E0);  // RGB 224, 240, 255
+constexpr TColor kMarkergruen = static_cast<TColor>(0x88CC88); // RGB 136, 204, 136: marker bars under tab headers
+constexpr TColor kTipgelb = static_cast<TColor>(0xE1FFFF);     // RGB 255, 255, 225: the colour of tool tips
 
 }  // namespace farbe

@@ -15,6 +15,14 @@ struct Formularoeffner {
   // --- configuration dialog (app/config) ---
 
   // --- rack editor, panel zoom, extended panel data (app/racks) ---
+  // The rack editor, modal, for caller mode `Aufrufer`, on the rack the main window shows.
+  std::function<void(int Aufrufer)> Schrankeditor;
+  // The rack editor, modal, from a rack list: on `Schrank` when `Gewaehlt` (a row is chosen).
+  std::function<void(const String& Schrank, bool Gewaehlt, int Aufrufer)> SchrankeditorAuf;
+  // The tab the rack editor opens on next time (0 "Schrankdaten").
+  std::function<void(int Seite)> SchrankeditorSeite;
+  // The panel zoom, modal, on row `Zeile` of the rack grid of caller mode `Aufrufer`.
+  std::function<void(int Zeile, int Aufrufer)> Panelzoom;
 
   // --- line editor (app/lines) ---
 

@@ -9,6 +9,7 @@
 #include "app/foundation/byname.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/rackreport.h"
+#include "app/racks/panelzoom.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
@@ -23,8 +24,6 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("lines/panelbefehle.cpp", {
-    Named<TCustomForm>("Form15"),
-    Named<TComponent>("Form15", "frm15_imgHilfe"),
     Named<TCustomForm>("Form6"),
     Named<TComponent>("Form6", "frm6_chkModusL"),
 });
@@ -239,11 +238,7 @@ void TForm23::frm23_imgZ_PanelZoomClick(TObject*) {
               zeile = r;
               break;
             }
-        if (TCustomForm* zoom = Formular("Form15")) {
-          zoom->Tag = zeile;
-          if (auto* h = Element<TComponent>(zoom, "frm15_imgHilfe")) h->Tag = 23;
-          zoom->ShowModal();
-        }
+        PanelzoomOeffnen(zeile, 23);
       },
       MB_OK);
 }

@@ -1,6 +1,7 @@
 #include "app/mainwindow/assistant.h"
 
 #include "app/foundation/help.h"
+#include "app/foundation/oeffner.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/byname.h"
 #include "app/mainwindow/commands.h"
@@ -334,10 +335,7 @@ void TForm35::frm35_img1_AuswahlSClick(TObject*) {
 
 void TForm35::frm35_lbl2_10Click(TObject*) {
   Recht(29, [] {
-    if (TCustomForm* editor = Formular("Form14")) {
-      editor->Tag = 35;
-      editor->ShowModal();
-    }
+    if (const auto& editor = Oeffner().Schrankeditor) editor(35);
   });
 }
 

@@ -106,6 +106,15 @@ class TForm1 : public TForm,
   // --- Host of the component editor (app/components/host.h; app/mainwindow/hosts/components.cpp)
 
   // --- Host of the rack editor (app/racks/host.h; app/mainwindow/hosts/racks.cpp) --------------
+  RackOptions& Schrankoptionen() override { return *this; }
+  String SchranklisteFelder() override { return zFeldSchrank; }
+  TStringGrid* Geraeteliste() override { return frm1_grd1_GListe; }
+  TOpenPictureDialog* SchrankBilddialog() override { return frm1_dlgBildLaden; }
+  String GeraetefilterTyp() override;    // text of frm1_cb1_FilterTyp
+  String GeraetefilterText() override;   // text of frm1_cb1_Filter
+  bool GeraeteSchrankGezeigt(String& Name) override;  // device tab's rack page, frm1_cb3_Schrank
+  void SchranklisteNeuLaden() override;  // start tag kStartSchrankliste through frm1_tmrPrgStart
+  void WerkzeugleisteZeichnen() override;
 
   // --- Host of the line editor (app/lines/host.h; app/mainwindow/hosts/lines.cpp) --------------
 

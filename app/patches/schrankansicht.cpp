@@ -14,6 +14,7 @@
 #include "app/objects/rackstate.h"
 #include "app/objects/state/racks.h"
 #include "app/patches/patchintern.h"
+#include "app/racks/panelzoom.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/menus.h"
@@ -26,8 +27,6 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("patches/schrankansicht.cpp", {
-    Named<TCustomForm>("Form15"),
-    Named<TComponent>("Form15", "frm15_imgHilfe"),
     Named<TCustomForm>("Form23"),
     Named<TLabel>("Form23", "frm23_lblSchrank"),
     Named<TLabel>("Form23", "frm23_lblInfo"),
@@ -253,11 +252,7 @@ void TForm13::frm13_grdSchrankMouseDown(TObject*, TMouseButton Button, TShiftSta
     if (c == 4 && iNr != 0) {
       Schrankinhalt(1, 0, schrank, g->Cells[1][0], frm13_rtfPseudo);
     } else if (c == 7 && iNr != 0) {
-      if (TCustomForm* zoom = Formular("Form15")) {
-        zoom->Tag = r;
-        if (auto* h = Element<TComponent>(zoom, "frm15_imgHilfe")) h->Tag = 13;
-        zoom->ShowModal();
-      }
+      PanelzoomOeffnen(r, 13);
     } else if (c == 7) {
       ShowMessage("Schrankinformation:\r\r" + String(g->Cells[7][2]));
     } else if ((c == 8 || c == 9) && iNr != 0) {

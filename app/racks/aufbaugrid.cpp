@@ -15,8 +15,9 @@ using namespace editor14;
 
 void TForm14::Zeichnen(const String& satz, const std::vector<String>* liste) {
   // The layout grid's rows are drawn with the editor's own row unit.
-  const int alt = Form1->iHEHoehe;
-  Form1->iHEHoehe = iEditorPanelHoehe;
+  RackOptions& o = Schrankoptionen();
+  const int alt = o.iHEHoehe;
+  o.iHEHoehe = iEditorPanelHoehe;
   if (liste) {
     TStringList l;
     for (const String& e : *liste) l.Add(e);
@@ -24,7 +25,7 @@ void TForm14::Zeichnen(const String& satz, const std::vector<String>* liste) {
   } else {
     SchrankZeichnen(1, satz, frm14_grd6_Schrank);
   }
-  Form1->iHEHoehe = alt;
+  o.iHEHoehe = alt;
 }
 
 void TForm14::frm14_grd6_SchrankDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState State) {
@@ -143,7 +144,7 @@ namespace {
 
 void Rahmen(TCanvas* c, const TRect& r) {
   c->Brush->Style = bsClear;
-  c->Pen->Color = kHellrot;
+  c->Pen->Color = farbe::kHellrot;
   c->Rectangle(r.Left, r.Top, r.Right - 1, r.Bottom);
   c->Brush->Style = bsSolid;
 }
@@ -172,10 +173,10 @@ void TForm14::frm14_cb6_PanelTypDrawItem(TWinControl* Control, int Index, TRect 
     TColor farbe;
     if (!c->Enabled())
       farbe = clGray;
-    else if (c->Color == kHellrot)
+    else if (c->Color == farbe::kHellrot)
       farbe = leer ? clWhite : gruppe ? clBlue : clPurple;
     else
-      farbe = leer ? kHellrot : gruppe ? clNavy : clOlive;
+      farbe = leer ? farbe::kHellrot : gruppe ? clNavy : clOlive;
     Zeile(c->Canvas, Rect, t, farbe, c->Enabled() ? TColor(c->Color) : clWhite);
     if (State.Contains(odSelected)) Rahmen(c->Canvas, Rect);
   });
@@ -202,6 +203,6 @@ void TForm14::frm14_cb5_FunktionDrawItem(TWinControl* Control, int Index, TRect 
   if (Index < 0) return;
   RunGuarded("TForm14::frm14_cb5_FunktionDrawItem()", [&] {
     auto* c = static_cast<TComboBox*>(Control);
-    NummerUndText(c, Index, Rect, State, c->Enabled() ? kHellblau : clWhite);
+    NummerUndText(c, Index, Rect, State, c->Enabled() ? farbe::kHellblau : clWhite);
   });
 }

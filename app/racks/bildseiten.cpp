@@ -123,7 +123,7 @@ String Fotodatei(const Seite& s) {
   const int p = Pos(" (", t);
   if (p > 0) t = Trim(Copy(t, 1, p - 1));
   t = Trim(t);
-  const String pfad = Aufgeloest(t, Form1->zGrafikPfad);
+  const String pfad = Aufgeloest(t, Program()->zGrafikPfad);
   if (t.empty() || !FileExists(pfad)) {
     ShowMessage("Fotodatei fehlt?!\r\r=> " + t);
     return String();
@@ -213,7 +213,7 @@ void PlanKlick(TForm14& f, Seite& s, TMouseButton knopf, int x, int y) {
     plan = Trim(plan);
     const int h = s.Horz->Position, v = s.Vert->Position;
     int X = 0, Y = 0;
-    PlanPosition(s.Bild, x, y, Faktor(s), Aufgeloest(plan, Form1->zGrafikPfad), h, v, X, Y);
+    PlanPosition(s.Bild, x, y, Faktor(s), Aufgeloest(plan, Program()->zGrafikPfad), h, v, X, Y);
     if (Debug())
       ShowMessage("X/Y: " + IntToStr(X) + "/" + IntToStr(Y) + "\r\rSliderH: " + IntToStr(h) + "  SliderV: " + IntToStr(v));
     // The rack changes only after its first-change step (observer mode, another workstation's lock).
@@ -345,7 +345,7 @@ void TForm14::BildseitenBauen() {
   for (Seite& s : seiten) {
     s.Marker->Height = 3;
     s.Marker->Transparent = false;
-    s.Marker->Color = static_cast<TColor>(8965256);
+    s.Marker->Color = farbe::kMarkergruen;
     s.Marker->Visible = false;
   }
 
@@ -444,7 +444,7 @@ void TForm14::frm14_btn2_GrafikClick(TObject*) {
     const String name = F(1, satz);
     String aktuell, zusatz;
     ZusatzTrennen(F(k, satz), aktuell, zusatz);
-    aktuell = Aufgeloest(aktuell, Form1->zGrafikPfad);
+    aktuell = Aufgeloest(aktuell, Program()->zGrafikPfad);
     Screen->Cursor = crHourGlass;
     if (!aktuell.empty() && !FileExists(aktuell)) {
       Screen->Cursor = crDefault;
@@ -453,17 +453,18 @@ void TForm14::frm14_btn2_GrafikClick(TObject*) {
     } else if (aktuell.empty()) {
       Screen->Cursor = crDefault;
     }
-    TOpenPictureDialog* d = Form1->frm1_dlgBildLaden;
+    TOpenPictureDialog* d = Schrankhost() ? Schrankhost()->SchrankBilddialog() : nullptr;
+    if (!d) return;
     d->Options = TOpenOptions() << ofFileMustExist;
     d->Filter = kPlanFilter;  // only what the viewer reads
     d->DefaultExt = "*.jpg";
-    d->InitialDir = Form1->zGrafikPfad;
+    d->InitialDir = Program()->zGrafikPfad;
     d->FileName = aktuell;
     Screen->Cursor = crDefault;
     if (!d->Execute()) return;
     String neu = AnsiLowerCase(String(d->FileName));
     if (Debug()) ShowMessage("Auswahl Datei:\r\r" + neu + "\r\riTag: " + IntToStr(k));
-    neu = PlanDateiname(neu, Form1->zGrafikPfad);
+    neu = PlanDateiname(neu, Program()->zGrafikPfad);
     const String wert = k == 8 ? EtagenplanMitZusatz(neu, zusatz) : neu;
     if (!schrank::WertErlaubt(wert)) {
       ShowMessage("Die Zeichen '|', '°' und '~~~' sind in diesem Feld nicht erlaubt.");

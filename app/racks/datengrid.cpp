@@ -84,7 +84,7 @@ void TForm14::frm14_grd2_SchrankDrawCell(TObject*, int ACol, int ARow, TRect& Re
     TCanvas* c = g->Canvas;
     const int feld = ARow + 1;
     const String text = F(feld, g->Cells[ACol][0]);
-    TColor hg = ACol == 0 ? kHellblau : (Form1->oSZeileGrau && ARow % 2 ? kHellgrau : clWhite);
+    TColor hg = ACol == 0 ? farbe::kHellblau : (Schrankoptionen().oSZeileGrau && ARow % 2 ? farbe::kHellgrau : clWhite);
     TColor farbe = Art(feld).farbe;
     if (Trim(text) == "frei") farbe = clSilver;
     if (ACol == 2 || !g->Enabled()) farbe = clGray;
@@ -92,17 +92,17 @@ void TForm14::frm14_grd2_SchrankDrawCell(TObject*, int ACol, int ARow, TRect& Re
     if (ACol == 0 && Debug()) gezeigt = " " + IntToStr(feld) + " => " + text;
     Zeile(c, TRect(Rect.Left, Rect.Top - 1, Rect.Right, Rect.Bottom), gezeigt, farbe, hg);
     c->Pen->Color = clSkyBlue;
-    if (Form1->oSRahmenZ || ACol == 0) {
+    if (Schrankoptionen().oSRahmenZ || ACol == 0) {
       c->MoveTo(Rect.Left, Rect.Bottom - 1);
       c->LineTo(Rect.Right, Rect.Bottom - 1);
     }
-    if (Form1->oSRahmenS || ACol == 0) {
+    if (Schrankoptionen().oSRahmenS || ACol == 0) {
       c->MoveTo(Rect.Right - 1, Rect.Top);
       c->LineTo(Rect.Right - 1, Rect.Bottom);
     }
     if (ACol > 0 && State.Contains(gdSelected)) {
       c->Brush->Style = bsClear;
-      c->Pen->Color = kHellrot;
+      c->Pen->Color = farbe::kHellrot;
       c->Rectangle(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom);
       c->Brush->Style = bsSolid;
     }
@@ -110,7 +110,7 @@ void TForm14::frm14_grd2_SchrankDrawCell(TObject*, int ACol, int ARow, TRect& Re
       c->Pen->Color = clSkyBlue;
       c->MoveTo(Rect.Right - 22, Rect.Top);
       c->LineTo(Rect.Right - 22, Rect.Bottom);
-      MainSymbols()->DrawHeight(c, Rect.Right - 19, Rect.Top + 1, Art(feld).symbol, g->RowHeights[0] - 2);
+      kit::Symbole()->DrawHeight(c, Rect.Right - 19, Rect.Top + 1, Art(feld).symbol, g->RowHeights[0] - 2);
     }
   });
 }
@@ -232,18 +232,18 @@ void TForm14::frm14_grd2_SchrankSelectCell(TObject*, int, int ARow, bool& CanSel
           const String gruppe = FT(5, l->Cells[0][r]);
           if (!gruppe.empty() && gesehen.insert(gruppe).second) gruppen.push_back(gruppe);
         }
-      datei = Form1->zKonfigPfad + "Schrankgruppen.dat";
+      datei = Program()->zKonfigPfad + "Schrankgruppen.dat";
       ListeSchreiben(datei, gruppen);
     } else if (feld == 6) {
       std::vector<String> positionen;
       for (int n = 1; n <= 50; ++n) positionen.push_back(IntToStr(n) + ". Position");
-      datei = Form1->zKonfigPfad + "Schrankpositionen.dat";
+      datei = Program()->zKonfigPfad + "Schrankpositionen.dat";
       ListeSchreiben(datei, positionen);
     } else if (!tabelle.empty() && Verbunden()) {
       const String sql = "SELECT * FROM " + QuoteIdentifier(tabelle);
       TStringList liste;
       DB_TabelleLesen(67, 0, sql, "|", &liste);
-      datei = Form1->zTempPfad + "Schrankeditor_Auswahl.txt";
+      datei = Program()->zTempPfad + "Schrankeditor_Auswahl.txt";
       liste.SaveToFile(datei);
       if (Debug()) ShowMessage("zMaske: " + sql + "\r\rzData:\r" + Datensatz());
     }
@@ -303,7 +303,7 @@ void TForm14::frm14_img2_EingabeEditClick(TObject*) {
               "'01_Bezeichnung' bearbeiten.");
   EingabeSchliessen(*this);
   SpawnRequest req;
-  req.Argv = {Form1->zProgPfad + "Ternwick_DB_Editor", "-table=" + tabelle};
-  req.WorkDir = Form1->zProgPfad;
+  req.Argv = {Program()->zProgPfad + "Ternwick_DB_Editor", "-table=" + tabelle};
+  req.WorkDir = Program()->zProgPfad;
   GetLauncher().Spawn(req);
 }

@@ -4,8 +4,30 @@
 // through Schrankhost(), which is nullptr in a program whose window does not offer it.
 #include "app/foundation/programwindow.h"
 
+class TOpenPictureDialog;
+class TStringGrid;
+struct RackOptions;
+
 class SchrankHost {
  public:
+  // The rack views' options the editor and the panel zoom read and change while they are open
+  // (drawing flags, height unit, rack width, locations).
+  virtual RackOptions& Schrankoptionen() = 0;
+  // The column titles of the rack list (a pipe record, field n = column n).
+  virtual String SchranklisteFelder() = 0;
+  // The main window's device list; the record dialog shows a row of it.
+  virtual TStringGrid* Geraeteliste() = 0;
+  // The picture dialog the plans, photos and panel pictures are chosen with.
+  virtual TOpenPictureDialog* SchrankBilddialog() = 0;
+  // The device list's filter as the main window shows it: the chosen type and the filter text.
+  virtual String GeraetefilterTyp() = 0;
+  virtual String GeraetefilterText() = 0;
+  // True while the device tab shows its rack page; `Name` then is the rack chosen there.
+  virtual bool GeraeteSchrankGezeigt(String& Name) = 0;
+  // Reloads the main window's rack list (after a rack was stored or deleted).
+  virtual void SchranklisteNeuLaden() = 0;
+  // Repaints the main window's tool bar (when the window is given back after the editor).
+  virtual void WerkzeugleisteZeichnen() = 0;
 
  protected:
   ~SchrankHost() = default;

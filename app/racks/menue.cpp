@@ -23,10 +23,6 @@ const ByNameTable kByName("racks/menue.cpp", {
     Named<TMenuItem>("Form1", "frm1_MenuHilfe_Struktur"),
 });
 
-constexpr TColor kSchriftGrau = static_cast<TColor>(8421504);
-constexpr TColor kSchriftNavy = static_cast<TColor>(8388608);
-constexpr TColor kSchriftGruen = static_cast<TColor>(32768);
-
 // Opens a dialog of another part modally with the caller mode 14 (passed over while it is missing).
 void Dialog(const char* name) {
   if (TCustomForm* f = Formular(name)) {
@@ -47,7 +43,7 @@ void TForm14::frm14_MenuSchrank_SchutzEinClick(TObject*) {
   frm14_MenuSchrank_SchutzEin->Tag = 0;
   RunGuarded("TForm14::frm14_MenuSchrank_SchutzEinClick()", [&] {
     const String name = SchrankName();
-    TColor farbe = kSchriftGrau;
+    TColor farbe = clGray;
     String status = schrank::kKeinSchutz;
     String gefunden;
     if (modus == 0 || modus == 10) {
@@ -56,11 +52,11 @@ void TForm14::frm14_MenuSchrank_SchutzEinClick(TObject*) {
         ShowMessage("UPDATE `schraenke` SET `SCHUTZ` = '" + status + "' WHERE `01_Schrankname` = '" + name +
                     "' LIMIT 1");
       const schrank::Sperre s = schrank::SperreSetzen(name, status, Benutzer(), Computer(), gefunden);
-      if (s == schrank::Sperre::Gesetzt) farbe = kSchriftGruen;
+      if (s == schrank::Sperre::Gesetzt) farbe = clGreen;
       if (s == schrank::Sperre::Fremd) {
         // Another workstation holds the lock: it stays, and the label shows it.
         status = gefunden;
-        farbe = kHellrot;
+        farbe = farbe::kHellrot;
       }
       if (modus == 0)
         ShowMessage("Schutz für Schrank >" + name + "< " + (s == schrank::Sperre::Gesetzt ? "" : "NICHT ") + "gesetzt.");
@@ -70,7 +66,7 @@ void TForm14::frm14_MenuSchrank_SchutzEinClick(TObject*) {
       const schrank::Sperre s = schrank::SperreLoeschen(name, Benutzer(), Computer(), modus == 1, gefunden);
       if (s == schrank::Sperre::Fremd) {
         status = gefunden;
-        farbe = kHellrot;
+        farbe = farbe::kHellrot;
       }
       if (modus == 1)
         ShowMessage("Schutz für Schrank >" + name + "< " + (s == schrank::Sperre::Gesetzt ? "" : "NICHT ") + "gelöscht.");
@@ -84,13 +80,13 @@ void TForm14::frm14_MenuSchrank_SchutzEinClick(TObject*) {
       if (schrank::SperreFrei(status)) {
         status = schrank::kKeinSchutz;
       } else {
-        farbe = schrank::SperreEigen(status, Benutzer(), Computer()) ? kSchriftNavy : kHellrot;
+        farbe = schrank::SperreEigen(status, Benutzer(), Computer()) ? clNavy : farbe::kHellrot;
       }
     } else {
       status = frm13_lblSchutzInfo->Caption();
       farbe = frm13_lblSchutzInfo->Font->Color;
     }
-    frm13_lblSchutzInfo->Color = kHellblau;
+    frm13_lblSchutzInfo->Color = farbe::kHellblau;
     frm13_lblSchutzInfo->Font->Color = farbe;
     frm13_lblSchutzInfo->Caption = status;
   });
@@ -113,7 +109,7 @@ bool TForm14::AenderungErlaubt() {
   if (!Ungespeichert()) {
     SchutzAnzeigen(10);
     // Another workstation came first between reading and setting.
-    if (frm13_lblSchutzInfo->Font->Color == kHellrot) {
+    if (frm13_lblSchutzInfo->Font->Color == farbe::kHellrot) {
       FremdeSperre(FT(1, Datensatz()), frm13_lblSchutzInfo->Caption());
       return false;
     }
@@ -161,9 +157,9 @@ void TForm14::frm14_MenuSchrank_SQLClick(TObject*) {
   RunGuarded("TForm14::frm14_MenuSchrank_SQLClick()", [&] {
     if (!Sicherheit(1, 52, "")) return;
     SpawnRequest req;
-    req.Argv = {Form1->zProgPfad + "Ternwick_DB_Editor", "-table=schraenke", "-sqlsuche"};
+    req.Argv = {Program()->zProgPfad + "Ternwick_DB_Editor", "-table=schraenke", "-sqlsuche"};
     if (Debug()) req.Argv.push_back("-debug");
-    req.WorkDir = Form1->zProgPfad;
+    req.WorkDir = Program()->zProgPfad;
     GetLauncher().Spawn(req);
   });
 }
@@ -179,11 +175,11 @@ void TForm14::frm14_img2_HTMLClick(TObject*) {
 }
 
 void TForm14::frm14_img5_ExportClick(TObject*) {
-  Exportieren(0, 40, 0, "Schrankinhalt", Form1->zTempPfad + "Schrankdaten.rtf", frm14_rtf5_Anzeige);
+  Exportieren(0, 40, 0, "Schrankinhalt", Program()->zTempPfad + "Schrankdaten.rtf", frm14_rtf5_Anzeige);
 }
 
 void TForm14::frm14_imgStrukturClick(TObject*) {
-  if (auto* m = Element<TMenuItem>(Form1, "frm1_MenuHilfe_Struktur")) m->Click();
+  if (auto* m = Element<TMenuItem>(Hauptfenster(), "frm1_MenuHilfe_Struktur")) m->Click();
 }
 
 namespace schrankhilfe {

@@ -7,6 +7,8 @@
 #include "app/foundation/rights.h"
 #include "app/foundation/byname.h"
 #include "app/racks/editorintern.h"
+#include "app/racks/panelzoom.h"
+#include "app/racks/schrankerweitert.h"
 #include "platform/vcl/forms/buttons.h"
 #include "platform/vcl/forms/clipbrd.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -26,10 +28,6 @@ const ByNameTable kByName("racks/paneldialoge.cpp", {
     Named<TLabel>("Form23", "frm23_lblInfo"),
     Named<TComponent>("Form23", "frm23_btnAktuell"),
     Named<TComponent>("Form23", "frm23_imgSchrInfo"),
-    Named<TCustomForm>("Form17"),
-    Named<TComponent>("Form17", "frm17_btnOK"),
-    Named<TCustomForm>("Form15"),
-    Named<TComponent>("Form15", "frm15_imgHilfe"),
 });
 
 // The marked slot row of the layout grid, or -1 when a head row is marked.
@@ -209,11 +207,7 @@ void TForm14::frm14_btn6_LeitungClick(TObject*) {
 void TForm14::frm14_btn6_WeitereClick(TObject*) {
   RunGuarded("TForm14::frm14_btn6_WeitereClick()", [&] {
     const int r = SlotZeile(*this);
-    TCustomForm* weitere = Formular("Form17");
-    if (r < 0 || !weitere) return;
-    weitere->Tag = 14;
-    if (auto* ok = Element<TComponent>(weitere, "frm17_btnOK")) ok->Tag = r;
-    weitere->ShowModal();
+    if (r >= 0) PaneldatenErweitertOeffnen(r, 14);
   });
 }
 
@@ -225,11 +219,7 @@ void TForm14::frm14_img6_PanelZoomClick(TObject*) {
       ShowMessage("Markieren Sie erst ein Panel im Schrank.");
       return;
     }
-    TCustomForm* zoom = Formular("Form15");
-    if (!zoom) return;
-    zoom->Tag = r;
-    if (auto* hilfe = Element<TComponent>(zoom, "frm15_imgHilfe")) hilfe->Tag = 14;
-    zoom->ShowModal();
+    PanelzoomOeffnen(r, 14);
   });
 }
 

@@ -72,15 +72,15 @@ bool TForm14::PanelEintragen(bool Abfrage) {
     const String leitung = frm14_lbl6_Leitung->Caption();
 
     if (name.empty() && !leer) {
-      Farben(frm14_ed6_Panelname, kHellrot, clWhite);
-      Farben(frm14_cb6_AnzPort, kHellrot, clWhite);
+      Farben(frm14_ed6_Panelname, farbe::kHellrot, clWhite);
+      Farben(frm14_cb6_AnzPort, farbe::kHellrot, clWhite);
       ShowMessage("Bitte Panelbezeichnung angeben, z.B. AA oder TA usw.");
       Fokus(*this, frm14_ed6_Panelname);
       return;
     }
     // The name travels in port line entries of other racks: no separators of records or entries.
     if (!schrank::NameErlaubt(name)) {
-      Farben(frm14_ed6_Panelname, kHellrot, clWhite);
+      Farben(frm14_ed6_Panelname, farbe::kHellrot, clWhite);
       ShowMessage("Die Zeichen '|', '°', '~~~', ',' und '*' sind in der Panelbezeichnung nicht erlaubt.");
       Fokus(*this, frm14_ed6_Panelname);
       return;
@@ -88,14 +88,14 @@ bool TForm14::PanelEintragen(bool Abfrage) {
     if (!leer)
       for (int r = 4; r < g->RowCount; ++r)
         if (r != g->Row && Trim(Z(g, 5, r)) == name) {
-          Farben(frm14_ed6_Panelname, kHellrot, clWhite);
+          Farben(frm14_ed6_Panelname, farbe::kHellrot, clWhite);
           ShowMessage("Bitte eine einmalige Panelbezeichnung angeben!\r\rDie Bezeichnung >" + name +
                       "< ist bereits einem anderen Panel (Nr: " + g->Cells[0][r] + ") zugeordnet.");
           Fokus(*this, frm14_ed6_Panelname);
           return;
         }
     if (frm14_cb6_PanelTyp->Tag == 1 && ports == 0 && !leer) {
-      Farben(frm14_cb6_AnzPort, kHellrot, clWhite);
+      Farben(frm14_cb6_AnzPort, farbe::kHellrot, clWhite);
       ShowMessage("Bitte Anzahl Ports erst angeben (1...999).");
       Fokus(*this, frm14_cb6_AnzPort);
       return;
@@ -119,7 +119,7 @@ bool TForm14::PanelEintragen(bool Abfrage) {
     // The first change of the rack sets the lock; a workstation that came first refuses it.
     if (!Ungespeichert()) {
       SchutzAnzeigen(10);
-      if (frm13_lblSchutzInfo->Font->Color == kHellrot) {
+      if (frm13_lblSchutzInfo->Font->Color == farbe::kHellrot) {
         FremdeSperre(schrankName, frm13_lblSchutzInfo->Caption());
         return;
       }
@@ -191,7 +191,7 @@ void TForm14::frm14_cb6_PanelTypChange(TObject*) {
     TStringGrid* g = frm14_grd6_Schrank;
     TComboBox* typen = frm14_cb6_PanelTyp;
     if (g->Row < 4) {
-      Farben(typen, kHellgrau, clGray);
+      Farben(typen, farbe::kHellgrau, clGray);
       return;
     }
     if (frm14_pan6_Vorschau->Visible()) frm14_cb6_PanelTypEnter(typen);
@@ -204,9 +204,9 @@ void TForm14::frm14_cb6_PanelTypChange(TObject*) {
     frm14_btn6_AKAuswahl->Enabled = aktiv;
     const bool leer = schrank::IstLeer(typ);
     if (slot == 0 || typ.empty())
-      Farben(typen, kHellgrau, clGray);
+      Farben(typen, farbe::kHellgrau, clGray);
     else
-      Farben(typen, leer ? kHellrot : kHellgruen, leer ? clWhite : clBlack);
+      Farben(typen, leer ? farbe::kHellrot : farbe::kGelbgruen, leer ? clWhite : clBlack);
     frm14_btn6_PanLeer->Enabled = !leer;
     const bool mitPorts = schrank::HatPorts(typ);
     int anzahl = StrToIntDef(Trim(frm14_cb6_AnzPort->Text()), 0);
@@ -320,11 +320,11 @@ void TForm14::frm14_cb6_AnzPortChange(TObject*) {
     }
     const int n = StrToIntDef(Trim(p->Text()), 0);
     if (!p->Enabled())
-      Farben(p, kGrau, clBlack);
+      Farben(p, farbe::kSilbergrau, clBlack);
     else if (n >= 2)
-      Farben(p, kHellgruen, clBlack);
+      Farben(p, farbe::kGelbgruen, clBlack);
     else
-      Farben(p, kHellrot, clWhite);
+      Farben(p, farbe::kHellrot, clWhite);
     frm14_lblGeaendert->Visible = true;
   });
 }
@@ -344,9 +344,9 @@ void TForm14::frm14_ed6_PanelnameChange(TObject*) {
     if (schrank::IstLeer(typ))
       Farben(e, clWhite, clBlack);
     else if (typ.empty() || !name.empty())
-      Farben(e, kHellgruen, clBlack);
+      Farben(e, farbe::kGelbgruen, clBlack);
     else
-      Farben(e, kHellrot, clWhite);
+      Farben(e, farbe::kHellrot, clWhite);
     frm14_lblGeaendert->Visible = true;
     if (hinweis != "!!!" && e->Focused()) {
       frm14_grd6_Schrank->Cells[8][1] = name;

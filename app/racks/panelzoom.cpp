@@ -15,11 +15,11 @@
 #include "app/foundation/byname.h"
 #include "app/mainwindow/devicetab/devicetab.h"
 #include "app/mainwindow/devicetab/rackpage.h"
-#include "app/mainwindow/mainform.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/recorddialog.h"
 #include "app/objects/records.h"
+#include "app/racks/editorintern.h"
 #include "app/racks/schrankeditor.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -29,6 +29,8 @@
 #include "platform/vcl/forms/stdctrls.h"
 
 using namespace akbau;
+using editor14::Hauptfenster;
+using editor14::Schrankoptionen;
 
 TForm15* Form15 = nullptr;
 
@@ -38,7 +40,6 @@ namespace {
 const ByNameTable kByName("racks/panelzoom.cpp", {
     Named<TCustomForm>("Form13"),
     Named<TStringGrid>("Form13", "frm13_grdSchrank"),
-    Named<TCustomForm>("Form14"),
     Named<TCustomForm>("Form22"),
     Named<TCustomForm>("Form23"),
     Named<TPanel>("Form23", "frm23_panZiel"),
@@ -58,9 +59,14 @@ std::map<int, std::function<TStringGrid*()>>& Quellen() {
 
 const char* const kHoverHinweis = "Autom. Markierungszeit in der Tabelle: ";
 
-bool DebugModus() { return Form1 && Form1->oDebug; }
-
 }  // namespace
+
+void PanelzoomOeffnen(int Zeile, int Aufrufer) {
+  if (!Form15) return;
+  Form15->Tag = Zeile;
+  Form15->frm15_imgHilfe->Tag = Aufrufer;
+  Form15->ShowModal();
+}
 
 namespace panelzoom {
 void QuelleMelden(int aufrufer, std::function<TStringGrid*()> quelle) {
@@ -75,7 +81,7 @@ TForm15::TForm15(TComponent* AOwner) : TForm(AOwner) {
   Name = "Form15";
   Caption = "Panelzoom";
   SetBounds(10, 10, 800, 600);
-  Color = RGB(238, 238, 238);
+  Color = farbe::kHellgrau;
   KeyPreview = true;
   auto klick = [this](void (TForm15::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
 
@@ -140,7 +146,7 @@ TForm15::TForm15(TComponent* AOwner) : TForm(AOwner) {
   frm15_grdPanel->FixedRows = 0;
   frm15_grdPanel->FixedCols = 0;
   frm15_grdPanel->DefaultRowHeight = 18;
-  frm15_grdPanel->FixedColor = static_cast<TColor>(0xFFEEDD);
+  frm15_grdPanel->FixedColor = farbe::kHellblau;
   frm15_grdPanel->Font->Name = "Small Fonts";
   frm15_grdPanel->Font->Color = clNavy;
   frm15_grdPanel->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
@@ -156,7 +162,7 @@ TForm15::TForm15(TComponent* AOwner) : TForm(AOwner) {
   frm15_stGeraInfo->AutoSize = false;
   frm15_stGeraInfo->Transparent = false;
   frm15_stGeraInfo->ParentColor = false;
-  frm15_stGeraInfo->Color = static_cast<TColor>(0xE1FFFF);  // the colour of tool tips
+  frm15_stGeraInfo->Color = farbe::kTipgelb;
   frm15_stGeraInfo->BorderStyle = sbsSingle;
   frm15_stGeraInfo->Visible = false;
 
@@ -222,9 +228,9 @@ TForm15::TForm15(TComponent* AOwner) : TForm(AOwner) {
 TCustomForm* TForm15::Aufrufer() const {
   switch (frm15_imgHilfe->Tag) {
     case 0:
-    case 1: return Form1;
+    case 1: return Hauptfenster();
     case 13: return Formular("Form13");
-    case 14: return Formular("Form14");
+    case 14: return Form14;
     case 22: return Formular("Form22");
     case 23: return Formular("Form23");
     case 27: return Formular("Form27");
@@ -237,7 +243,7 @@ TStringGrid* TForm15::Quelle(int& zeile) {
   const int modus = frm15_imgHilfe->Tag;
   switch (modus) {
     case 0:
-    case 1: return Element<TStringGrid>(Form1, "frm1_grd3_Schrank");
+    case 1: return Element<TStringGrid>(Hauptfenster(), "frm1_grd3_Schrank");
     case 11:
     case 23: return Schrankreiter.frm1_grdS1_Schrank;
     case 13: return Element<TStringGrid>(Formular("Form13"), "frm13_grdSchrank");
@@ -248,7 +254,7 @@ TStringGrid* TForm15::Quelle(int& zeile) {
       auto it = Quellen().find(modus);
       if (it != Quellen().end()) g = it->second();
       else if (modus == 27) g = Element<TStringGrid>(Formular("Form27"), "frm27_grd2_Schrank");
-      if (g && DebugModus())
+      if (g && kit::Debug())
         ShowMessage("Index: " + IntToStr(g->Tag) + "\r\rZeile ARow im StringGrid: " + IntToStr(zeile));
       return g;
     }
@@ -260,11 +266,12 @@ TStringGrid* TForm15::Quelle(int& zeile) {
 
 void TForm15::FormShow(TObject*) {
   RunGuarded("TForm15::FormShow()", [&] {
-    oPatchKabelAlt = Form1->oPatchKabel;
-    Form1->oPatchKabel = false;
-    oPortNameAlt = Form1->oPortName;
-    e_ = panelzoom::Lesen(Form1->zKundeIni, Form1->iSchrBreite);
-    Form1->oPortName = e_.PortName;
+    RackOptions& o = Schrankoptionen();
+    oPatchKabelAlt = o.oPatchKabel;
+    o.oPatchKabel = false;
+    oPortNameAlt = o.oPortName;
+    e_ = panelzoom::Lesen(Program()->zKundeIni, o.iSchrBreite);
+    o.oPortName = e_.PortName;
     frm15_trbHover->Position = e_.HoverTime;
     frm15_trbHoverChange(frm15_trbHover);
     frm15_panPanel->Height = e_.Splitter;
@@ -280,7 +287,7 @@ void TForm15::FormShow(TObject*) {
       oZielVersteckt = true;
       ziel->Visible = false;
     }
-    frm15_grdGeraete->Visible = DebugModus();
+    frm15_grdGeraete->Visible = kit::Debug();
     frm15_tmrStart->Enabled = true;
   });
 }
@@ -288,8 +295,9 @@ void TForm15::FormShow(TObject*) {
 void TForm15::frm15_tmrStartTimer(TObject*) {
   frm15_tmrStart->Enabled = false;
   RunGuarded("TForm15::frm15_tmrStartTimer()", [&] {
-    const String typ = Form1->frm1_cb1_FilterTyp ? String(Form1->frm1_cb1_FilterTyp->Text()) : String();
-    const String filter = Form1->frm1_cb1_Filter ? String(Form1->frm1_cb1_Filter->Text()) : String();
+    SchrankHost* h = Schrankhost();
+    const String typ = h ? h->GeraetefilterTyp() : String();
+    const String filter = h ? h->GeraetefilterText() : String();
     frm15_lblFilter->Caption = panelzoom::FilterText(typ, filter);
     frm15_lblFilter->Visible = !String(frm15_lblFilter->Caption()).empty();
     frm15_chkSchrankOpts->Tag = 99;
@@ -310,12 +318,12 @@ void TForm15::frm15_btnAktuellClick(TObject*) {
     g->Cells[7][2] = q->Cells[7][2];
     g->RowHeights[4] = 2 * q->RowHeights[zeile];
     for (int c = 0; c < q->ColCount && c < g->ColCount; ++c) g->Cells[c][4] = q->Cells[c][zeile];
-    frm15_lblInfoS->Caption = panelzoom::SchrankText(q->Cells[7][3], Form1->zSchrankOrte);
+    frm15_lblInfoS->Caption = panelzoom::SchrankText(q->Cells[7][3], Schrankoptionen().zSchrankOrte);
     frm15_lblInfoP->Caption = g->Cells[5][4] + "   (" + g->Cells[4][4] + ")";
 
     TListView* lv = frm15_lvTabelle;
     lv->Items->Clear();
-    TStringGrid* liste = Form1->frm1_grd1_GListe;
+    TStringGrid* liste = editor14::Geraeteliste();
     frm15_grdGeraete->RowCount = std::max(2, liste ? static_cast<int>(liste->RowCount) : 2);
     const auto zeilen = panelzoom::PortZeilen(q->Cells[8][zeile], q->Cells[9][zeile], e_.GeraetEcht,
                                               [](const String& name) { return DatenAktuell(93, 0, name, ""); });
@@ -341,11 +349,12 @@ void TForm15::frm15_btnAktuellClick(TObject*) {
 // ---- Zoom grid ----
 
 void TForm15::frm15_grdPanelDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState State) {
-  const bool entwurf = Form1->oEntwurf;
-  Form1->oEntwurf = false;
+  RackOptions& o = Schrankoptionen();
+  const bool entwurf = o.oEntwurf;
+  o.oEntwurf = false;
   GridZeichnen("", ACol, ARow, Rect.Left, Rect.Top, Rect.Right, Rect.Bottom, State.Contains(gdSelected),
                frm15_grdPanel);
-  Form1->oEntwurf = entwurf;
+  o.oEntwurf = entwurf;
 }
 
 void TForm15::frm15_grdPanelMouseMove(TObject*, TShiftState, int X, int Y) {
@@ -357,7 +366,7 @@ void TForm15::frm15_grdPanelMouseMove(TObject*, TShiftState, int X, int Y) {
       const TRect zelle = g->CellRect(c, r);
       const int x = X - zelle.Left, y = Y - zelle.Top;
       const String punkte = g->Cells[14][r];
-      if (DebugModus())
+      if (kit::Debug())
         Caption = "Spalte/Zeile: " + IntToStr(c) + "/" + IntToStr(r) + "  Maus iX/iY: " + IntToStr(x) + "/" +
                   IntToStr(y) + "   zKoord: " + punkte;
       if (const auto t = rackdraw::FlaecheSuchen(punkte, x, y, [] { Application->ProcessMessages(); })) {
@@ -384,7 +393,7 @@ void TForm15::frm15_grdPanelMouseDown(TObject*, TMouseButton Button, TShiftState
 // ---- Port list ----
 
 void TForm15::Datensatz(const String& name) {
-  const String zeile = SuchenControl(10, 1, name, "", Form1->frm1_grd1_GListe, nullptr, false);
+  const String zeile = SuchenControl(10, 1, name, "", editor14::Geraeteliste(), nullptr, false);
   if (StrToIntDef(zeile, -1) < 0) {
     // The record dialog cannot show a device that the list does not hold.
     ShowMessage(panelzoom::kNichtGefunden + String("\r\r=> ") + name);
@@ -421,7 +430,7 @@ void TForm15::frm15_imgRecordsClick(TObject*) {
       return;
     }
     const String name = item->SubItems->Count > 1 ? item->SubItems->Strings[1] : String();
-    if (DebugModus()) ShowMessage("Zeile iInd: " + IntToStr(item->Index) + "\r\rName: " + name);
+    if (kit::Debug()) ShowMessage("Zeile iInd: " + IntToStr(item->Index) + "\r\rName: " + name);
     Datensatz(name);
   });
 }
@@ -460,12 +469,12 @@ void TForm15::frm15_chkSchrankOptsClickCheck(TObject*) {
   l->Tag = 0;
   if (tag == 99) {
     l->Header[0] = true;
-    l->Checked[1] = Form1->oNummern;
-    l->Checked[2] = Form1->oPortName;
+    l->Checked[1] = Schrankoptionen().oNummern;
+    l->Checked[2] = Schrankoptionen().oPortName;
     l->Checked[3] = e_.GeraetEcht;
   } else {
-    Form1->oNummern = l->Checked[1];
-    Form1->oPortName = l->Checked[2];
+    Schrankoptionen().oNummern = l->Checked[1];
+    Schrankoptionen().oPortName = l->Checked[2];
     e_.GeraetEcht = l->Checked[3];
   }
   frm15_btnBeenden->Tag = 1;
@@ -507,7 +516,7 @@ void TForm15::frm15_splSplitterCanResize(TObject*, int& NewSize, bool& Accept) {
     Accept = false;
   }
   e_.Splitter = NewSize;
-  if (DebugModus()) Caption = "Splitter iSplit: " + IntToStr(NewSize);
+  if (kit::Debug()) Caption = "Splitter iSplit: " + IntToStr(NewSize);
 }
 
 void TForm15::FormResize(TObject*) {
@@ -529,11 +538,11 @@ void TForm15::FormResize(TObject*) {
 void TForm15::frm15_btnBeendenClick(TObject*) {
   RunGuarded("TForm15::frm15_btnBeendenClick()", [&] {
     if (frm15_btnBeenden->Tag == 1) {
-      if (auto* l = Element<TCheckListBox>(Form1, "frm1_chk3_SchrankOpts"); l && l->Items->Count > 1)
-        l->Checked[1] = Form1->oNummern;
-      auto* wahl = Element<TComboBox>(Form1, "frm1_cb3_Schrank");
+      if (auto* l = Element<TCheckListBox>(Hauptfenster(), "frm1_chk3_SchrankOpts"); l && l->Items->Count > 1)
+        l->Checked[1] = Schrankoptionen().oNummern;
+      auto* wahl = Element<TComboBox>(Hauptfenster(), "frm1_cb3_Schrank");
       if (wahl && !String(wahl->Text()).empty())
-        if (auto* g = Element<TStringGrid>(Form1, "frm1_grd3_Schrank")) g->Repaint();
+        if (auto* g = Element<TStringGrid>(Hauptfenster(), "frm1_grd3_Schrank")) g->Repaint();
     }
   });
   frm15_btnBeenden->Tag = 0;
@@ -549,14 +558,14 @@ void TForm15::FormClose(TObject*, TCloseAction&) {
     e_.KoordY = Top;
     e_.KoordB = Width;
     e_.KoordH = Height;
-    e_.PortName = Form1->oPortName;
+    e_.PortName = Schrankoptionen().oPortName;
     e_.Splitter = frm15_panPanel->Height;
-    panelzoom::Schreiben(Form1->zKundeIni, e_, Form1->oKoordinaten);
+    panelzoom::Schreiben(Program()->zKundeIni, e_, Program()->oKoordinaten);
   });
   // The main window's options come back whatever failed above.
-  Form1->oPatchKabel = oPatchKabelAlt;
-  Form1->oPortName = oPortNameAlt;
-  if (auto* l = Element<TCheckListBox>(Form1, "frm1_chk3_SchrankOpts"); l && l->OnClickCheck) {
+  Schrankoptionen().oPatchKabel = oPatchKabelAlt;
+  Schrankoptionen().oPortName = oPortNameAlt;
+  if (auto* l = Element<TCheckListBox>(Hauptfenster(), "frm1_chk3_SchrankOpts"); l && l->OnClickCheck) {
     l->Tag = 99;
     l->OnClickCheck(l);
   }

@@ -74,6 +74,10 @@ class TForm15 : public TForm {
 
 extern TForm15* Form15;
 
+// Opens the panel zoom modally on row `Zeile` of the rack grid of caller mode `Aufrufer`. Passed
+// over while the zoom does not exist.
+void PanelzoomOeffnen(int Zeile, int Aufrufer);
+
 namespace panelzoom {
 // Windows whose rack grids exist only at run time (the skyline, the rack groups) tell the zoom
 // which grid their current view shows: the source is asked at each refresh for caller mode

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
 #include "app/objects/rackdraw/rackdraw.h"
 #include "platform/vcl/core/sysutils.h"
@@ -114,7 +115,7 @@ int HalbFlag(const String& feld3) {
   return !t.empty() && t[0] >= '0' && t[0] <= '9' ? t[0] - '0' : 0;
 }
 
-TColor PanelFarbe(const String& feld10) { return rackdraw::FarbText(feld10, kPanelGrau); }
+TColor PanelFarbe(const String& feld10) { return rackdraw::FarbText(feld10, farbe::kSilbergrau); }
 
 bool IstPanelEintrag(const String& text) {
   const String t = Trim(text);

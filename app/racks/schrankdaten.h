@@ -13,7 +13,6 @@ constexpr int kFeldName = 1, kFeldHE = 2, kFeldLayout = 40, kFeldSchutz = 41;
 constexpr int kNeueFelder = 120;     // fields of a new rack record
 constexpr int kMaxEintraege = 998;   // panel entries read from a layout string
 constexpr int kMaxHE = 99;
-constexpr TColor kPanelGrau = static_cast<TColor>(14737632);  // an unreadable panel colour
 
 // The record of a new rack of `he` height units (1..99): 120 fields, an empty layout of two slots
 // per height unit.

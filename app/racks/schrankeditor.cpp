@@ -8,11 +8,13 @@
 
 #include "app/foundation/database.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/oeffner.h"
 #include "app/objects/rackreport.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/racks/editorintern.h"
+#include "app/racks/panelzoom.h"
 #include "app/racks/schranklager.h"
-#include "app/mainwindow/tags.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/buttons.h"
@@ -47,6 +49,26 @@ const char* const kTypenOhneDB =
     "USV-Notstrom|[leer]||";
 const char* const kPortsOhneDB = "|1|2|4|8|10|12|15|16|19|20|22|24|25|30|32|35|40|42|48|50|52||";
 
+// The editor's keys of [SchrEdit], read when it opens and written when it closes, in the order they
+// are written. The window bounds (clamped to the screen, written only with the position option) and
+// the least rack column width stay in code.
+std::vector<einstellung::Zeile<SchrankEditorZustand>> Editorschluessel() {
+  using O = SchrankEditorZustand;
+  const char* s = "SchrEdit";
+  auto b = [s](const char* k, bool O::*f, bool d) { return einstellung::B<O>(s, k, f, d); };
+  auto i = [s](const char* k, int O::*f, int d) { return einstellung::I<O>(s, k, f, d); };
+  return {b("FilePruefen", &O::oFilePruefen, true),       b("14_PlanAuto", &O::o14_PlanAuto, true),
+          b("14_PlanStandort", &O::o14_PlanStandort, true), b("14_PlanScroll", &O::o14_PlanScroll, false),
+          b("141_PlanAuto", &O::o141_PlanAuto, true),     b("141_PlanStandort", &O::o141_PlanStandort, true),
+          b("141_PlanScroll", &O::o141_PlanScroll, false), b("147_PlanAuto", &O::o147_PlanAuto, true),
+          b("147_PlanScroll", &O::o147_PlanScroll, false), b("EditorAbfrage", &O::oEditorAbfrage, false),
+          b("AutoEintragen", &O::oAutoEintragen, true),   b("PanelName", &O::oPanelName, true),
+          b("PanelVorschau", &O::oPanelVorschau, true),   b("PanelInfo", &O::oPanelInfo, false),
+          b("Quickinfo", &O::oQuickinfo, true),           b("QuickinfoLtg", &O::oQuickinfoLtg, true),
+          i("PanelHöhe", &O::iEditorPanelHoehe, 11),       i("SchrBreite6", &O::iSchrBreite6, 380),
+          i("QuickInfoSek", &O::iQuickInfoSek, 2)};
+}
+
 // The item list of a combo from the fields of a pipe record up to the first empty one.
 void AusSatz(TStrings* items, const String& satz, int bis) {
   for (int i = 1; i <= bis; ++i) {
@@ -60,25 +82,36 @@ void AusSatz(TStrings* items, const String& satz, int bis) {
 
 namespace editor14 {
 
-void Zeile(TCanvas* c, const TRect& r, const String& text, TColor farbe, TColor hg) {
-  c->Brush->Style = bsSolid;
-  c->Brush->Color = hg;
-  c->FillRect(r);
-  c->Font->Name = "Arial";
-  c->Font->Size = 8;
-  c->Font->Style = TFontStyles();
-  c->Font->Color = farbe;
-  c->Brush->Style = bsClear;
-  TRect t(r.Left + 1, r.Top, r.Right - 2, r.Bottom);
-  DrawText(c, text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
-  c->Brush->Style = bsSolid;
-}
-
 void PanelAblageLeeren() {
   if (schrank::IstPanelEintrag(Clipboard()->AsText())) Clipboard()->AsText = "";
 }
 
 }  // namespace editor14
+
+void SchrankeditorOeffnen(int Aufrufer) {
+  if (!Form14) return;
+  Form14->Tag = Aufrufer;
+  Form14->ShowModal();
+}
+
+void SchrankeditorOeffnenAuf(const String& Schrank, bool Gewaehlt, int Aufrufer) {
+  if (!Form14) return;
+  Form14->frm14_lblSchrankTag->Caption = Schrank;
+  Form14->frm14_tmrStart->Tag = Gewaehlt ? 1 : 0;
+  SchrankeditorOeffnen(Aufrufer);
+}
+
+void SchrankeditorSeiteWaehlen(int Seite) {
+  if (Form14) Form14->frm14_tabReiter->Tag = Seite;
+}
+
+void SchrankOeffnerEintragen() {
+  Formularoeffner& o = Oeffner();
+  o.Schrankeditor = SchrankeditorOeffnen;
+  o.SchrankeditorAuf = SchrankeditorOeffnenAuf;
+  o.SchrankeditorSeite = SchrankeditorSeiteWaehlen;
+  o.Panelzoom = PanelzoomOeffnen;
+}
 
 TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   Name = "Form14";
@@ -88,47 +121,70 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   ClientWidth = 845;
   ClientHeight = 525;
 
-  // ---- Menu ----
+  MenueBauen();
+  KopfBauen();
+  DatenseiteBauen();
+  AufbauseiteBauen();
+  PaneleingabeBauen();
+  AufbauFensterBauen();
+  PlanseitenBauen();
+  InhaltseiteBauen();
+  NeuerSchrankBauen();
+  PanelDialogeBauen();
+  AufbauZoomBauen();
+  BildseitenBauen();
+  schrankhilfe::Binden(*this);
+  OnShow = Klick(&TForm14::FormShow);
+  OnClose = [this](TObject* s, TCloseAction& act) { FormClose(s, act); };
+  OnResize = Klick(&TForm14::FormResize);
+  FormResize(this);
+}
+
+TNotifyEvent TForm14::Klick(void (TForm14::*Handler)(TObject*)) {
+  return [this, Handler](TObject* s) { (this->*Handler)(s); };
+}
+
+// The main menu.
+void TForm14::MenueBauen() {
   frm14_MainMenu = new TMainMenu(this);
   frm14_MainMenu->Name = "frm14_MainMenu";
   Menu = frm14_MainMenu;
   TMenuItem* top = frm14_MainMenu->Items;
-  auto klick = [this](void (TForm14::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
   frm14_MenuSchrank_Datei = Menuepunkt(this, top, "frm14_MenuSchrank_Datei", "&Datei");
   frm14_MenuSchrank_DateiBeenden = Menuepunkt(this, frm14_MenuSchrank_Datei, "frm14_MenuSchrank_DateiBeenden",
-                                           "&Beeenden", klick(&TForm14::frm14_btnBeendenClick));
+                                           "&Beeenden", Klick(&TForm14::frm14_btnBeendenClick));
   frm14_MenuSchrank_Bearbeiten = Menuepunkt(this, top, "frm14_MenuSchrank_Bearbeiten", "&Bearbeiten");
   TMenuItem* b = frm14_MenuSchrank_Bearbeiten;
-  frm14_MenuSchrank_Neu = Menuepunkt(this, b, "frm14_MenuSchrank_Neu", "Schrank &neu", klick(&TForm14::frm14_btn2_NeuClick));
+  frm14_MenuSchrank_Neu = Menuepunkt(this, b, "frm14_MenuSchrank_Neu", "Schrank &neu", Klick(&TForm14::frm14_btn2_NeuClick));
   frm14_MenuSchrank_Kopieren =
-      Menuepunkt(this, b, "frm14_MenuSchrank_Kopieren", "Schrank &kopieren", klick(&TForm14::frm14_btn2_KopierenClick));
+      Menuepunkt(this, b, "frm14_MenuSchrank_Kopieren", "Schrank &kopieren", Klick(&TForm14::frm14_btn2_KopierenClick));
   frm14_MenuSchrank_Loeschen =
-      Menuepunkt(this, b, "frm14_MenuSchrank_Loeschen", "Schrank &löschen", klick(&TForm14::frm14_btn2_LoeschenClick));
+      Menuepunkt(this, b, "frm14_MenuSchrank_Loeschen", "Schrank &löschen", Klick(&TForm14::frm14_btn2_LoeschenClick));
   Menuepunkt(this, b, "frm14_MenuSchrank_N1", "-");
   frm14_MenuSchrank_PanelLoe =
-      Menuepunkt(this, b, "frm14_MenuSchrank_PanelLoe", "Pa&nel löschen", klick(&TForm14::frm14_btn6_PanLeerClick));
+      Menuepunkt(this, b, "frm14_MenuSchrank_PanelLoe", "Pa&nel löschen", Klick(&TForm14::frm14_btn6_PanLeerClick));
   Menuepunkt(this, b, "frm14_MenuSchrank_N2", "-");
   frm14_MenuSchrank_LoeschS = Menuepunkt(this, b, "frm14_MenuSchrank_LoeschS", "&Standortplan löschen",
-                                      klick(&TForm14::frm14_MenuSchrank_LoeschSClick));
+                                      Klick(&TForm14::frm14_MenuSchrank_LoeschSClick));
   frm14_MenuSchrank_LoeschE = Menuepunkt(this, b, "frm14_MenuSchrank_LoeschE", "&Etagenplan löschen",
-                                      klick(&TForm14::frm14_MenuSchrank_LoeschEClick));
+                                      Klick(&TForm14::frm14_MenuSchrank_LoeschEClick));
   frm14_MenuSchrank_LoeschF = Menuepunkt(this, b, "frm14_MenuSchrank_LoeschF", "Schrank&foto löschen",
-                                      klick(&TForm14::frm14_MenuSchrank_LoeschFClick));
+                                      Klick(&TForm14::frm14_MenuSchrank_LoeschFClick));
   Menuepunkt(this, b, "frm14_MenuSchrank_N3", "-");
   frm14_MenuSchrank_SchutzEin = Menuepunkt(this, b, "frm14_MenuSchrank_SchutzEin", "Schrankschutz &manuell setzen",
-                                        klick(&TForm14::frm14_MenuSchrank_SchutzEinClick));
+                                        Klick(&TForm14::frm14_MenuSchrank_SchutzEinClick));
   frm14_MenuSchrank_SchutzAus = Menuepunkt(this, b, "frm14_MenuSchrank_SchutzAus", "Schrankschutz manuell &löschen",
-                                        klick(&TForm14::frm14_MenuSchrank_SchutzAusClick));
+                                        Klick(&TForm14::frm14_MenuSchrank_SchutzAusClick));
   frm14_MenuSchrank_SchutzInfo = Menuepunkt(this, b, "frm14_MenuSchrank_SchutzInfo", "Schrankschutz a&uslesen",
-                                         klick(&TForm14::frm14_MenuSchrank_SchutzInfoClick));
+                                         Klick(&TForm14::frm14_MenuSchrank_SchutzInfoClick));
   frm14_MenuSchrank_Suchen = Menuepunkt(this, top, "frm14_MenuSchrank_Suchen", "&Suchen");
   frm14_MenuSchrank_SQL = Menuepunkt(this, frm14_MenuSchrank_Suchen, "frm14_MenuSchrank_SQL", "S&QL Suche...",
-                                  klick(&TForm14::frm14_MenuSchrank_SQLClick));
+                                  Klick(&TForm14::frm14_MenuSchrank_SQLClick));
   frm14_MenuSchrank_Zusaetze = Menuepunkt(this, top, "frm14_MenuSchrank_Zusaetze", "Zusätze");
   frm14_MenuSchrank_GebStrukt = Menuepunkt(this, frm14_MenuSchrank_Zusaetze, "frm14_MenuSchrank_GebStrukt",
-                                        "&Gebäudestrukturen...", klick(&TForm14::frm14_MenuSchrank_GebStruktClick));
+                                        "&Gebäudestrukturen...", Klick(&TForm14::frm14_MenuSchrank_GebStruktClick));
   frm14_MenuSchrank_Gruppen = Menuepunkt(this, frm14_MenuSchrank_Zusaetze, "frm14_MenuSchrank_Gruppen", "Schrank&gruppen...",
-                                      klick(&TForm14::frm14_MenuSchrank_GruppenClick));
+                                      Klick(&TForm14::frm14_MenuSchrank_GruppenClick));
   frm14_MenuSchrank_AK = Menuepunkt(this, top, "frm14_MenuSchrank_AK", "AK-Komponenten");
   frm14_MenuHilfe = Menuepunkt(this, top, "frm14_MenuHilfe", "&Hilfe");
   frm14_MenuHilfe_Hilfe = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Hilfe", "&Schrankaufbau...");
@@ -140,9 +196,12 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   frm14_MenuHilfe_Inhalt = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Inhalt", "Reiter &Inhalt...");
   Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_N2", "-");
   frm14_MenuHilfe_Struktur = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Struktur", "Strukturübersicht...",
-                                     klick(&TForm14::frm14_imgStrukturClick));
+                                     Klick(&TForm14::frm14_imgStrukturClick));
+}
 
-  // ---- Top panel ----
+// The top panel with the rack choice and the store buttons, the tabs, the closing button and the
+// timers.
+void TForm14::KopfBauen() {
   frm14_panInfo = Neu<TPanel>(this, this, "frm14_panInfo", 0, 0, 850, 42);
   frm14_panInfo->Caption = "";
   frm14_panInfo->BevelOuter = bvNone;
@@ -150,16 +209,16 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   frm14_lbl1 = Label(this, p, "frm14_lbl1", " Schränke (0):", 8, 2, 200);
   frm14_cbSchrank = Auswahlliste(this, p, "frm14_cbSchrank", 8, 17, 260, csOwnerDrawFixed);
   frm14_cbSchrank->ShowHint = true;
-  frm14_cbSchrank->OnChange = klick(&TForm14::frm14_cbSchrankChange);
+  frm14_cbSchrank->OnChange = Klick(&TForm14::frm14_cbSchrankChange);
   frm14_cbSchrank->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) {
     frm14_cbSchrankDrawItem(c, i, r, s);
   };
   frm14_lblSchutz = Label(this, p, "frm14_lblSchutz", " Schrankschutz:", 278, 2, 100);
   frm13_lblSchutzInfo = Label(this, p, "frm13_lblSchutzInfo", schrank::kKeinSchutz, 278, 20, 300);
   frm13_lblSchutzInfo->Transparent = false;
-  frm13_lblSchutzInfo->Color = kHellblau;
-  frm13_lblSchutzInfo->Font->Color = TColor(8421504);
-  for (TLabel* l : {frm14_lblSchutz, frm13_lblSchutzInfo}) l->OnClick = klick(&TForm14::frm14_MenuSchrank_SchutzInfoClick);
+  frm13_lblSchutzInfo->Color = farbe::kHellblau;
+  frm13_lblSchutzInfo->Font->Color = clGray;
+  for (TLabel* l : {frm14_lblSchutz, frm13_lblSchutzInfo}) l->OnClick = Klick(&TForm14::frm14_MenuSchrank_SchutzInfoClick);
   auto speed = [&](const char* name, const String& caption, const String& hint, int left, int breite) {
     auto* s = Neu<TSpeedButton>(this, p, name, left, 9, breite, 25);
     s->Caption = caption;
@@ -169,21 +228,21 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   };
   frm14_btn2_Eintragen = speed("frm14_btn2_Eintragen", "Eintragen", "Schrankdaten eintragen", 590, 70);
   frm14_btn2_Eintragen->Font->Color = clGreen;
-  frm14_btn2_Eintragen->OnClick = klick(&TForm14::frm14_btn2_EintragenClick);
+  frm14_btn2_Eintragen->OnClick = Klick(&TForm14::frm14_btn2_EintragenClick);
   frm14_btn2_Loeschen = speed("frm14_btn2_Loeschen", "Löschen", "Schrank löschen", 590, 60);
-  frm14_btn2_Loeschen->OnClick = klick(&TForm14::frm14_btn2_LoeschenClick);
+  frm14_btn2_Loeschen->OnClick = Klick(&TForm14::frm14_btn2_LoeschenClick);
   frm14_btn2_Neu = speed("frm14_btn2_Neu", "Neu", "Schrank neu anlegen", 655, 50);
-  frm14_btn2_Neu->OnClick = klick(&TForm14::frm14_btn2_NeuClick);
+  frm14_btn2_Neu->OnClick = Klick(&TForm14::frm14_btn2_NeuClick);
   frm14_btn2_Kopieren = speed("frm14_btn2_Kopieren", "Kopieren", "Schrank kopieren", 710, 65);
-  frm14_btn2_Kopieren->OnClick = klick(&TForm14::frm14_btn2_KopierenClick);
+  frm14_btn2_Kopieren->OnClick = Klick(&TForm14::frm14_btn2_KopierenClick);
   frm14_btn2_Abbruch = Knopf(this, p, "frm14_btn2_Abbruch", "Schrankänderungen verwerfen", 665, 9, 170);
-  frm14_btn2_Abbruch->OnClick = klick(&TForm14::frm14_btn2_AbbruchClick);
+  frm14_btn2_Abbruch->OnClick = Klick(&TForm14::frm14_btn2_AbbruchClick);
   frm14_btnListeAkt = Knopf(this, p, "frm14_btnListeAkt", "Liste akt.", 780, 9, 60);
   frm14_btnListeAkt->Visible = false;
-  frm14_btnListeAkt->OnClick = klick(&TForm14::frm14_btnListeAktClick);
+  frm14_btnListeAkt->OnClick = Klick(&TForm14::frm14_btnListeAktClick);
   frm14_lblBeModus = Label(this, this, "frm14_lblBeModus", "Beobachtermodus aktiv", 590, 44, 150);
   frm14_lblBeModus->Transparent = false;
-  frm14_lblBeModus->Color = TColor(0xF0CAA6);
+  frm14_lblBeModus->Color = clSkyBlue;
   frm14_lblBeModus->Font->Color = clBlue;
   frm14_lblBeModus->Visible = false;
   frm14_lblSchrankTag = Label(this, this, "frm14_lblSchrankTag", "", 8, 0, 10);
@@ -219,31 +278,33 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   frm14_lbl_Tab4 = marke("frm14_lbl_Tab4", 330);
   frm14_btnBeenden = Knopf(this, this, "frm14_btnBeenden", "Beenden", 700, 480, 120);
   frm14_btnBeenden->Cancel = true;
-  frm14_btnBeenden->OnClick = klick(&TForm14::frm14_btnBeendenClick);
+  frm14_btnBeenden->OnClick = Klick(&TForm14::frm14_btnBeendenClick);
 
   auto timer = [this](const char* name, int ms, TNotifyEvent h) { return Zeitgeber(this, name, ms, std::move(h)); };
-  frm14_tmrStart = timer("frm14_tmrStart", 250, klick(&TForm14::frm14_tmrStartTimer));
-  frm14_tmrWechsel = timer("frm14_tmrWechsel", 100, klick(&TForm14::frm14_tmrWechselTimer));
-  frm14_tmrQuick = timer("frm14_tmrQuick", 2000, klick(&TForm14::frm14_tmrQuickTimer));
+  frm14_tmrStart = timer("frm14_tmrStart", 250, Klick(&TForm14::frm14_tmrStartTimer));
+  frm14_tmrWechsel = timer("frm14_tmrWechsel", 100, Klick(&TForm14::frm14_tmrWechselTimer));
+  frm14_tmrQuick = timer("frm14_tmrQuick", 2000, Klick(&TForm14::frm14_tmrQuickTimer));
+}
 
-  // ---- Tab "Schrankdaten" ----
+// Tab "Schrankdaten": the data grid and its input box.
+void TForm14::DatenseiteBauen() {
   TTabSheet* d = frm14_tab2_Daten;
   frm14_btn2_Grafik = Knopf(this, d, "frm14_btn2_Grafik", "&Grafikauswahl...", 8, 2, 110);
   frm14_btn2_SchrDaten = Knopf(this, d, "frm14_btn2_SchrDaten", "A&ktualisieren", 123, 2, 100);
-  frm14_btn2_SchrDaten->OnClick = klick(&TForm14::frm14_btn2_SchrDatenClick);
+  frm14_btn2_SchrDaten->OnClick = Klick(&TForm14::frm14_btn2_SchrDatenClick);
   frm14_chk2_Pruefen = Neu<TCheckBox>(this, d, "frm14_chk2_Pruefen", 235, 6, 150, 17);
   frm14_chk2_Pruefen->Caption = "Grafikdateien &prüfen";
-  frm14_chk2_Pruefen->OnClick = klick(&TForm14::frm14_chk2_PruefenClick);
+  frm14_chk2_Pruefen->OnClick = Klick(&TForm14::frm14_chk2_PruefenClick);
   frm14_img2_Export = Bild(this, d, "frm14_img2_Export", 109, "Exportieren", 700, 6);
-  frm14_img2_Export->OnClick = klick(&TForm14::frm14_img2_ExportClick);
+  frm14_img2_Export->OnClick = Klick(&TForm14::frm14_img2_ExportClick);
   frm14_img2_HTML = Bild(this, d, "frm14_img2_HTML", 117, "HTML Dokument mit Links erstellen", 718, 6);
-  frm14_img2_HTML->OnClick = klick(&TForm14::frm14_img2_HTMLClick);
+  frm14_img2_HTML->OnClick = Klick(&TForm14::frm14_img2_HTMLClick);
   frm14_img2_Hilfe = Bild(this, d, "frm14_img2_Hilfe", 58, "Aktuelle Hilfe", 736, 6);
   frm14_grd2_Schrank = Gitter(this, d, "frm14_grd2_Schrank", 3, 36, 8, 30, 740, 310);
   TStringGrid* g2 = frm14_grd2_Schrank;
   g2->FixedRows = 0;
   g2->FixedCols = 1;
-  g2->FixedColor = kHellblau;
+  g2->FixedColor = farbe::kHellblau;
   g2->DefaultRowHeight = 18;
   g2->ColWidths[0] = 125;
   g2->ColWidths[1] = 250;
@@ -259,27 +320,29 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   g2->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) { frm14_grd2_SchrankSelectCell(s, c, r, ok); };
   frm14_pan2_Eingabe = Neu<TPanel>(this, d, "frm14_pan2_Eingabe", 134, 60, 420, 26);
   frm14_pan2_Eingabe->Caption = "";
-  frm14_pan2_Eingabe->Color = kHellblau;
+  frm14_pan2_Eingabe->Color = farbe::kHellblau;
   frm14_pan2_Eingabe->Visible = false;
   TPanel* e = frm14_pan2_Eingabe;
   frm14_cb2_Bereiche = Auswahlliste(this, e, "frm14_cb2_Bereiche", 2, 2, 248, csDropDown);
   frm14_cb2_Bereiche->AutoDropDown = true;
-  frm14_cb2_Bereiche->OnExit = klick(&TForm14::frm14_cb2_BereicheExit);
+  frm14_cb2_Bereiche->OnExit = Klick(&TForm14::frm14_cb2_BereicheExit);
   frm14_img2_EingabeOK = Bild(this, e, "frm14_img2_EingabeOK", 63, "Auswahl übernehmen", 255, 5);
-  frm14_img2_EingabeOK->OnClick = klick(&TForm14::frm14_img2_EingabeOKClick);
+  frm14_img2_EingabeOK->OnClick = Klick(&TForm14::frm14_img2_EingabeOKClick);
   frm14_img2_EingabeNo = Bild(this, e, "frm14_img2_EingabeNo", 64, "Eingabe abbrechen/löschen", 273, 5);
-  frm14_img2_EingabeNo->OnClick = klick(&TForm14::frm14_img2_EingabeNoClick);
+  frm14_img2_EingabeNo->OnClick = Klick(&TForm14::frm14_img2_EingabeNoClick);
   frm14_img2_EingabeEdit = Bild(this, e, "frm14_img2_EingabeEdit", 15, "Auswahltexte bearbeiten", 291, 5);
-  frm14_img2_EingabeEdit->OnClick = klick(&TForm14::frm14_img2_EingabeEditClick);
+  frm14_img2_EingabeEdit->OnClick = Klick(&TForm14::frm14_img2_EingabeEditClick);
   frm14_btn2_EingabeOK = Knopf(this, e, "frm14_btn2_EingabeOK", "OK", 312, 1, 50);
-  frm14_btn2_EingabeOK->OnClick = klick(&TForm14::frm14_img2_EingabeOKClick);
+  frm14_btn2_EingabeOK->OnClick = Klick(&TForm14::frm14_img2_EingabeOKClick);
   frm14_btn2_EingabeNo = Knopf(this, e, "frm14_btn2_EingabeNo", "Cancel", 365, 1, 50);
-  frm14_btn2_EingabeNo->OnClick = klick(&TForm14::frm14_img2_EingabeNoClick);
+  frm14_btn2_EingabeNo->OnClick = Klick(&TForm14::frm14_img2_EingabeNoClick);
+}
 
-  // ---- Tab "Schrankaufbau" ----
+// Tab "Schrankaufbau": its commands and the layout grid.
+void TForm14::AufbauseiteBauen() {
   TTabSheet* a = frm14_tab6_Aufbau;
   frm14_btn6_Aktuell = Knopf(this, a, "frm14_btn6_Aktuell", "A&ktualisieren", 8, 2, 95);
-  frm14_btn6_Aktuell->OnClick = klick(&TForm14::frm14_btn6_AktuellClick);
+  frm14_btn6_Aktuell->OnClick = Klick(&TForm14::frm14_btn6_AktuellClick);
   frm14_lbl6_Hoehe = Label(this, a, "frm14_lbl6_Hoehe", "Höhe je Panel:", 112, 8, 75);
   frm14_trb6_SchrHoehe = Neu<TTrackBar>(this, a, "frm14_trb6_SchrHoehe", 188, 2, 120, 24);
   frm14_trb6_SchrHoehe->Min = 5;
@@ -287,16 +350,16 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   frm14_trb6_SchrHoehe->Frequency = 5;
   frm14_trb6_SchrHoehe->LineSize = 5;
   frm14_trb6_SchrHoehe->ShowHint = true;
-  frm14_trb6_SchrHoehe->OnChange = klick(&TForm14::frm14_trb6_SchrHoeheChange);
+  frm14_trb6_SchrHoehe->OnChange = Klick(&TForm14::frm14_trb6_SchrHoeheChange);
   frm14_btn6_Reset = Knopf(this, a, "frm14_btn6_Reset", "Undo", 315, 2, 60);
   frm14_btn6_Reset->Hint = "Letzte Änderung(en) rückgängig";
   frm14_btn6_Reset->ShowHint = true;
   frm14_btn6_Reset->Enabled = false;
-  frm14_btn6_Reset->OnClick = klick(&TForm14::frm14_btn6_ResetClick);
+  frm14_btn6_Reset->OnClick = Klick(&TForm14::frm14_btn6_ResetClick);
   frm14_img6_Optionen = Bild(this, a, "frm14_img6_Optionen", 91, "Optionen einstellen", 385, 6);
-  frm14_img6_Optionen->OnClick = klick(&TForm14::frm14_img6_OptionenClick);
+  frm14_img6_Optionen->OnClick = Klick(&TForm14::frm14_img6_OptionenClick);
   frm14_imgStruktur = Bild(this, a, "frm14_imgStruktur", 119, "Strukturübersicht (PDF)", 403, 6);
-  frm14_imgStruktur->OnClick = klick(&TForm14::frm14_imgStrukturClick);
+  frm14_imgStruktur->OnClick = Klick(&TForm14::frm14_imgStrukturClick);
   frm14_img6_Hilfe = Bild(this, a, "frm14_img6_Hilfe", 58, "Aktuelle Hilfe", 421, 6);
   frm14_lb6_Reset = Neu<TListBox>(this, a, "frm14_lb6_Reset", 530, 2, 200, 40);
   frm14_lb6_Reset->Visible = false;
@@ -307,7 +370,7 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   g6->FixedCols = 1;
   g6->DefaultColWidth = 60;
   g6->DefaultRowHeight = 15;
-  g6->FixedColor = kHellblau;
+  g6->FixedColor = farbe::kHellblau;
   g6->GridLineWidth = 0;
   g6->Options = TGridOptions{goFixedVertLine, goFixedHorzLine, goRowSelect, goColSizing};
   g6->Font->Name = "Small Fonts";
@@ -321,8 +384,11 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   };
   g6->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { frm14_grd6_SchrankMouseMove(s, sh, x, y); };
   g6->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) { frm14_grd6_SchrankSelectCell(s, c, r, ok); };
+}
 
-  // The panel input.
+// The panel input right of the layout grid.
+void TForm14::PaneleingabeBauen() {
+  TTabSheet* a = frm14_tab6_Aufbau;
   frm14_pan6_Box1 = Neu<TPanel>(this, a, "frm14_pan6_Box1", 575, 30, 200, 345);
   frm14_pan6_Box1->Caption = "";
   TPanel* x = frm14_pan6_Box1;
@@ -330,38 +396,38 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   Label(this, x, "frm14_lbl6_Position", "Aktuelle Position:", 6, 22, 150);
   frm14_ed6_Info = Neu<TEdit>(this, x, "frm14_ed6_Info", 6, 36, 186, 21);
   frm14_ed6_Info->ReadOnly = true;
-  frm14_ed6_Info->OnChange = klick(&TForm14::frm14_ed6_InfoChange);
+  frm14_ed6_Info->OnChange = Klick(&TForm14::frm14_ed6_InfoChange);
   Label(this, x, "frm14_lbl6_ObenUnten", "Anzahl Höheneinheiten:", 6, 60, 150);
   frm14_cb6_ObenUnten = Auswahlliste(this, x, "frm14_cb6_ObenUnten", 6, 74, 186, csOwnerDrawFixed);
-  frm14_cb6_ObenUnten->Color = TColor(0x2FFFAD);
+  frm14_cb6_ObenUnten->Color = farbe::kGelbgruen;
   frm14_cb6_ObenUnten->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) {
     frm14_cb6_ObenUntenDrawItem(c, i, r, s);
   };
-  frm14_cb6_ObenUnten->OnChange = klick(&TForm14::frm14_cl6_FarbenChange);
+  frm14_cb6_ObenUnten->OnChange = Klick(&TForm14::frm14_cl6_FarbenChange);
   Label(this, x, "frm14_lbl6_Typ", "Panel / Typ:", 6, 98, 150);
   frm14_cb6_PanelTyp = Auswahlliste(this, x, "frm14_cb6_PanelTyp", 6, 112, 186, csOwnerDrawFixed);
-  frm14_cb6_PanelTyp->OnChange = klick(&TForm14::frm14_cb6_PanelTypChange);
-  frm14_cb6_PanelTyp->OnEnter = klick(&TForm14::frm14_cb6_PanelTypEnter);
-  frm14_cb6_PanelTyp->OnExit = klick(&TForm14::frm14_cb6_PanelTypExit);
+  frm14_cb6_PanelTyp->OnChange = Klick(&TForm14::frm14_cb6_PanelTypChange);
+  frm14_cb6_PanelTyp->OnEnter = Klick(&TForm14::frm14_cb6_PanelTypEnter);
+  frm14_cb6_PanelTyp->OnExit = Klick(&TForm14::frm14_cb6_PanelTypExit);
   frm14_cb6_PanelTyp->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) {
     frm14_cb6_PanelTypDrawItem(c, i, r, s);
   };
   frm14_lbl6_AnzPort = Label(this, x, "frm14_lbl6_AnzPort", "Portanzahl:", 6, 136, 150);
   frm14_cb6_AnzPort = Auswahlliste(this, x, "frm14_cb6_AnzPort", 6, 150, 90, csOwnerDrawFixed);
-  frm14_cb6_AnzPort->OnChange = klick(&TForm14::frm14_cb6_AnzPortChange);
-  frm14_cb6_AnzPort->OnEnter = klick(&TForm14::frm14_cb6_AnzPortEnter);
-  frm14_cb6_AnzPort->OnExit = klick(&TForm14::frm14_cb6_PanelTypExit);
+  frm14_cb6_AnzPort->OnChange = Klick(&TForm14::frm14_cb6_AnzPortChange);
+  frm14_cb6_AnzPort->OnEnter = Klick(&TForm14::frm14_cb6_AnzPortEnter);
+  frm14_cb6_AnzPort->OnExit = Klick(&TForm14::frm14_cb6_PanelTypExit);
   frm14_cb6_AnzPort->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) {
     frm14_cb6_AnzPortDrawItem(c, i, r, s);
   };
   frm14_lbl6_Name = Label(this, x, "frm14_lbl6_Name", "Panelbezeichnung:", 6, 174, 150);
   frm14_ed6_Panelname = Neu<TEdit>(this, x, "frm14_ed6_Panelname", 6, 188, 186, 21);
-  frm14_ed6_Panelname->OnChange = klick(&TForm14::frm14_ed6_PanelnameChange);
-  frm14_ed6_Panelname->OnExit = klick(&TForm14::frm14_ed6_PanelnameExit);
+  frm14_ed6_Panelname->OnChange = Klick(&TForm14::frm14_ed6_PanelnameChange);
+  frm14_ed6_Panelname->OnExit = Klick(&TForm14::frm14_ed6_PanelnameExit);
   frm14_ed6_Panelname->OnKeyPress = [this](TObject* s, char& k) { frm14_ed6_PanelnameKeyPress(s, k); };
   frm14_lbl6_Farbe = Label(this, x, "frm14_lbl6_Farbe", "Panel Hintergrundfarbe:", 6, 212, 150);
   frm14_cl6_Farben = Neu<TColorBox>(this, x, "frm14_cl6_Farben", 6, 226, 186, 21);
-  frm14_cl6_Farben->OnChange = klick(&TForm14::frm14_cl6_FarbenChange);
+  frm14_cl6_Farben->OnChange = Klick(&TForm14::frm14_cl6_FarbenChange);
   frm14_lbl6_Komponente = Label(this, x, "frm14_lbl6_Komponente", "Sonder-/Aktive Komponente:", 6, 250, 150);
   frm14_ed6_Kommentar = Neu<TEdit>(this, x, "frm14_ed6_Kommentar", 6, 264, 166, 21);
   frm14_ed6_Kommentar->ReadOnly = true;
@@ -374,12 +440,12 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   frm14_lbl6_Panel = Label(this, x, "frm14_lbl6_Panel", "0", 160, 4, 20);
   frm14_lbl6_HE = Label(this, x, "frm14_lbl6_HE", "0", 185, 4, 20);
   frm14_btn6_Ok2 = Knopf(this, x, "frm14_btn6_Ok2", "  OK", 6, 316, 70);
-  frm14_btn6_Ok2->OnClick = klick(&TForm14::frm14_btn6_Ok2Click);
+  frm14_btn6_Ok2->OnClick = Klick(&TForm14::frm14_btn6_Ok2Click);
   frm14_btn6_PanLeer = Knopf(this, x, "frm14_btn6_PanLeer", "Löschen", 80, 316, 60);
   frm14_btn6_PanLeer->Hint = "Aktuelles Panel löschen";
-  frm14_btn6_PanLeer->OnClick = klick(&TForm14::frm14_btn6_PanLeerClick);
+  frm14_btn6_PanLeer->OnClick = Klick(&TForm14::frm14_btn6_PanLeerClick);
   frm14_img6_PanLeer = Bild(this, x, "frm14_img6_PanLeer", 64, "Aktuelles Panel löschen", 145, 320);
-  frm14_img6_PanLeer->OnClick = klick(&TForm14::frm14_btn6_PanLeerClick);
+  frm14_img6_PanLeer->OnClick = Klick(&TForm14::frm14_btn6_PanLeerClick);
   frm14_lblGeaendert = Label(this, x, "frm14_lblGeaendert", "geändert", 165, 320, 45);
   frm14_lblGeaendert->Transparent = false;
   frm14_lblGeaendert->Color = clLime;
@@ -388,8 +454,12 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   frm14_grp6_Netz = Neu<TGroupBox>(this, a, "frm14_grp6_Netz", 575, 406, 200, 45);
   frm14_grp6_Netz->Caption = "Netz-/Leitungsdaten je Port:";
   frm14_btn6_Leitung = Knopf(this, frm14_grp6_Netz, "frm14_btn6_Leitung", "Lei&tungen je Port...", 8, 18, 184);
+}
 
-  // Preview of the chosen type, options, quick type box, quick info, observer panel.
+// Above the layout grid: the preview of the chosen type, the options, the quick type box, the quick
+// info and the observer panel.
+void TForm14::AufbauFensterBauen() {
+  TTabSheet* a = frm14_tab6_Aufbau;
   frm14_pan6_Vorschau = Neu<TPanel>(this, a, "frm14_pan6_Vorschau", 170, 100, 400, 25);
   frm14_pan6_Vorschau->Caption = "";
   frm14_pan6_Vorschau->Visible = false;
@@ -411,13 +481,13 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
                         "Quickinfo nicht für Leitungen"})
     frm14_chk6_SchrankOpts->Items->Add(t);
   frm14_chk6_SchrankOpts->Header[0] = true;
-  frm14_chk6_SchrankOpts->OnClickCheck = klick(&TForm14::frm14_chk6_SchrankOptsClickCheck);
+  frm14_chk6_SchrankOpts->OnClickCheck = Klick(&TForm14::frm14_chk6_SchrankOptsClickCheck);
   frm14_lbl6_QuickInfo = Label(this, frm14_pan6_SchrankOpts, "frm14_lbl6_QuickInfo", "Verzögerung Sek.:", 6, 200, 95);
   frm14_trb6_QuickInfo = Neu<TTrackBar>(this, frm14_pan6_SchrankOpts, "frm14_trb6_QuickInfo", 100, 196, 150, 24);
   frm14_trb6_QuickInfo->Min = 1;
   frm14_trb6_QuickInfo->Max = 10;
   frm14_trb6_QuickInfo->ShowHint = true;
-  frm14_trb6_QuickInfo->OnChange = klick(&TForm14::frm14_trb6_QuickInfoChange);
+  frm14_trb6_QuickInfo->OnChange = Klick(&TForm14::frm14_trb6_QuickInfoChange);
 
   frm14_pan6_Panel = Neu<TPanel>(this, a, "frm14_pan6_Panel", 200, 120, 230, 60);
   frm14_pan6_Panel->Caption = "";
@@ -427,11 +497,11 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
     frm14_cb6_PanelTypDrawItem(c, i, r, s);
   };
   frm14_img6_PanelLoe1 = Bild(this, frm14_pan6_Panel, "frm14_img6_PanelLoe1", 64, "Aktuelles Panel löschen", 208, 7);
-  frm14_img6_PanelLoe1->OnClick = klick(&TForm14::frm14_img6_PanelLoe1Click);
+  frm14_img6_PanelLoe1->OnClick = Klick(&TForm14::frm14_img6_PanelLoe1Click);
   frm14_btn6_PanelOK = Knopf(this, frm14_pan6_Panel, "frm14_btn6_PanelOK", "&OK", 4, 30, 70);
-  frm14_btn6_PanelOK->OnClick = klick(&TForm14::frm14_pan6_PanelOKClick);
+  frm14_btn6_PanelOK->OnClick = Klick(&TForm14::frm14_pan6_PanelOKClick);
   frm14_btn6_PanelCancel = Knopf(this, frm14_pan6_Panel, "frm14_btn6_PanelCancel", "&Abbrechen", 80, 30, 80);
-  frm14_btn6_PanelCancel->OnClick = klick(&TForm14::frm14_pan6_PanelCancelClick);
+  frm14_btn6_PanelCancel->OnClick = Klick(&TForm14::frm14_pan6_PanelCancelClick);
 
   frm14_panS6_SchrInfo = Neu<TPanel>(this, a, "frm14_panS6_SchrInfo", 100, 100, 300, 150);
   frm14_panS6_SchrInfo->Caption = "";
@@ -439,17 +509,20 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   frm14_rtfS6_SchrInfo = Neu<TRichEdit>(this, frm14_panS6_SchrInfo, "frm14_rtfS6_SchrInfo", 2, 2, 296, 146);
   frm14_cbS6_SchrCanvas = Auswahlliste(this, frm14_panS6_SchrInfo, "frm14_cbS6_SchrCanvas", 0, 0, 10, csDropDown);
   frm14_cbS6_SchrCanvas->Visible = false;
-  frm14_rtfS6_SchrInfo->OnDblClick = klick(&TForm14::frm14_rtfS6_SchrInfoDblClick);
+  frm14_rtfS6_SchrInfo->OnDblClick = Klick(&TForm14::frm14_rtfS6_SchrInfoDblClick);
   frm14_rtfS6_SchrInfo->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     frm14_rtfS6_SchrInfoMouseDown(s, b, sh, x, y);
   };
   frm14_panBeModus = Neu<TPanel>(this, a, "frm14_panBeModus", 575, 0, 200, 41);
   frm14_panBeModus->Caption = "Beobachtermodus aktiv";
-  frm14_panBeModus->Color = TColor(0xF0CAA6);
+  frm14_panBeModus->Color = clSkyBlue;
   frm14_panBeModus->Font->Color = clBlue;
   frm14_panBeModus->Visible = false;
+}
 
-  // ---- Tabs "Standortplan", "Etagenplan", "Foto" (their pictures are shown by the plan pages) ----
+// Tabs "Standortplan", "Etagenplan", "Foto": the file line and the help image (the plan pages show
+// the pictures).
+void TForm14::PlanseitenBauen() {
   struct Bildseite {
     TTabSheet* seite;
     const char* datei;
@@ -464,8 +537,10 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
     *s.label = Label(this, s.seite, s.datei, "", 80, 350, 600);
     *s.bild = Bild(this, s.seite, s.hilfe, 58, "Aktuelle Hilfe", 736, 6);
   }
+}
 
-  // ---- Tab "Inhalt" ----
+// Tab "Inhalt": the report choice and the report.
+void TForm14::InhaltseiteBauen() {
   TTabSheet* in = frm14_tab5_Inhalt;
   frm14_cb5_Funktion = Auswahlliste(this, in, "frm14_cb5_Funktion", 8, 4, 250, csOwnerDrawFixed);
   for (const char* t : {"01  Schrankinhalt Kurzform", "02  Schrankinhalt Langform", "", "05  Schrankleitungen",
@@ -476,14 +551,16 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
     frm14_cb5_FunktionDrawItem(c, i, r, s);
   };
   frm14_btn5_OK = Knopf(this, in, "frm14_btn5_OK", "&OK", 265, 2, 60);
-  frm14_btn5_OK->OnClick = klick(&TForm14::frm14_btn5_OKClick);
+  frm14_btn5_OK->OnClick = Klick(&TForm14::frm14_btn5_OKClick);
   frm14_img5_Export = Bild(this, in, "frm14_img5_Export", 109, "Exportieren", 718, 6);
-  frm14_img5_Export->OnClick = klick(&TForm14::frm14_img5_ExportClick);
+  frm14_img5_Export->OnClick = Klick(&TForm14::frm14_img5_ExportClick);
   frm14_img5_Hilfe = Bild(this, in, "frm14_img5_Hilfe", 58, "Aktuelle Hilfe", 736, 6);
   frm14_rtf5_Anzeige = Neu<TRichEdit>(this, in, "frm14_rtf5_Anzeige", 8, 30, 740, 310);
   frm14_rtf5_Anzeige->ReadOnly = true;
+}
 
-  // ---- New-rack box ----
+// The box of a new rack: name and height units.
+void TForm14::NeuerSchrankBauen() {
   frm14_panN_Daten = Neu<TPanel>(this, this, "frm14_panN_Daten", 10, 6, 520, 230);
   frm14_panN_Daten->Caption = "";
   frm14_panN_Daten->Visible = false;
@@ -492,7 +569,7 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   Label(this, n, "frm14_lblN_Name", "Bezeichung:", 10, 24, 80);
   frm14_edN_Name = Neu<TEdit>(this, n, "frm14_edN_Name", 95, 20, 250, 21);
   frm14_edN_Name->OnKeyPress = [this](TObject* s, char& k) { frm14_edN_NameKeyPress(s, k); };
-  frm14_edN_Name->OnChange = klick(&TForm14::frm14_edN_NameChange);
+  frm14_edN_Name->OnChange = Klick(&TForm14::frm14_edN_NameChange);
   Label(this, n, "frm14_lblN_HE", "Anzahl HE:", 10, 52, 80);
   frm14_cbN_HE = Auswahlliste(this, n, "frm14_cbN_HE", 95, 48, 80, csDropDownList);
   Label(this, n, "frm14_lblN_1", "Vertikale Ausrichtung (1 HE = 2 Panelhöhen)", 185, 52, 300);
@@ -505,21 +582,12 @@ TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {
   grenzen->Height = 30;
   Label(this, n, "frm14_lblN_4", "Diese Zeichen sind nicht erlaubt:  ( ) [ ] | ' ` ´", 10, 136, 490);
   frm14_btnN_OK = Knopf(this, n, "frm14_btnN_OK", "&OK", 290, 185, 100);
-  frm14_btnN_OK->OnClick = klick(&TForm14::frm14_btnN_OKClick);
+  frm14_btnN_OK->OnClick = Klick(&TForm14::frm14_btnN_OKClick);
   frm14_btnN_Abbrechen = Knopf(this, n, "frm14_btnN_Abbrechen", "&Abbrechen", 400, 185, 100);
-  frm14_btnN_Abbrechen->OnClick = klick(&TForm14::frm14_btnN_AbbrechenClick);
+  frm14_btnN_Abbrechen->OnClick = Klick(&TForm14::frm14_btnN_AbbrechenClick);
   frm14_imgN_Hilfe = Bild(this, n, "frm14_imgN_Hilfe", 58, "Hilfe Schrankaufbau", 470, 16);
   frm14_imgN_Struktur = Bild(this, n, "frm14_imgN_Struktur", 119, "Strukturübersicht (PDF)", 450, 16);
-  frm14_imgN_Struktur->OnClick = klick(&TForm14::frm14_imgStrukturClick);
-
-  PanelDialogeBauen();
-  AufbauZoomBauen();
-  BildseitenBauen();
-  schrankhilfe::Binden(*this);
-  OnShow = klick(&TForm14::FormShow);
-  OnClose = [this](TObject* s, TCloseAction& act) { FormClose(s, act); };
-  OnResize = klick(&TForm14::FormResize);
-  FormResize(this);
+  frm14_imgN_Struktur->OnClick = Klick(&TForm14::frm14_imgStrukturClick);
 }
 
 // ---- Shared state ----
@@ -562,29 +630,12 @@ void TForm14::Geaendert() {
 
 void TForm14::FormShow(TObject*) {
   RunGuarded("TForm14::FormShow()", [&] {
-    TIniFile ini(Form1->zKundeIni);
+    TIniFile ini(Program()->zKundeIni);
     const char* s = "SchrEdit";
     int x = ini.ReadInteger(s, "KoordX", 10), y = ini.ReadInteger(s, "KoordY", 10);
     const int w = std::max(ini.ReadInteger(s, "KoordB", 800), 850), h = std::max(ini.ReadInteger(s, "KoordH", 600), 550);
-    oFilePruefen = ini.ReadBool(s, "FilePruefen", true);
-    o14_PlanAuto = ini.ReadBool(s, "14_PlanAuto", true);
-    o14_PlanStandort = ini.ReadBool(s, "14_PlanStandort", true);
-    o14_PlanScroll = ini.ReadBool(s, "14_PlanScroll", false);
-    o141_PlanAuto = ini.ReadBool(s, "141_PlanAuto", true);
-    o141_PlanStandort = ini.ReadBool(s, "141_PlanStandort", true);
-    o141_PlanScroll = ini.ReadBool(s, "141_PlanScroll", false);
-    o147_PlanAuto = ini.ReadBool(s, "147_PlanAuto", true);
-    o147_PlanScroll = ini.ReadBool(s, "147_PlanScroll", false);
-    oEditorAbfrage = ini.ReadBool(s, "EditorAbfrage", false);
-    oAutoEintragen = ini.ReadBool(s, "AutoEintragen", true);
-    iEditorPanelHoehe = ini.ReadInteger(s, "PanelHöhe", 11);
-    iSchrBreite6 = std::max(ini.ReadInteger(s, "SchrBreite6", 380), 100);
-    oPanelName = ini.ReadBool(s, "PanelName", true);
-    oPanelVorschau = ini.ReadBool(s, "PanelVorschau", true);
-    oPanelInfo = ini.ReadBool(s, "PanelInfo", false);
-    oQuickinfo = ini.ReadBool(s, "Quickinfo", true);
-    oQuickinfoLtg = ini.ReadBool(s, "QuickinfoLtg", true);
-    iQuickInfoSek = ini.ReadInteger(s, "QuickInfoSek", 2);
+    einstellung::Lesen<SchrankEditorZustand>(ini, *this, Editorschluessel());
+    iSchrBreite6 = std::max(iSchrBreite6, 100);
     frm14_chk2_Pruefen->Checked = oFilePruefen;
     BildseitenEinstellungen(false);
     if (frm14_grd6_Schrank->ColCount > 7) frm14_grd6_Schrank->ColWidths[7] = iSchrBreite6;
@@ -598,7 +649,7 @@ void TForm14::FormShow(TObject*) {
       gebaeude->Enabled = false;
       iAufrufer = 28;
     } else {
-      Form1->Enabled = false;
+      if (TForm* haupt = Hauptfenster()) haupt->Enabled = false;
       iAufrufer = 1;
     }
     frm14_panBeModus->Height = 41;
@@ -669,9 +720,7 @@ void TForm14::frm14_tmrStartTimer(TObject*) {
     // The rack to show: the main window's rack, the device tab's rack, or the one an opener named.
     String name;
     if (Schrankreiter.frm1_lblSchrank) name = Schrankreiter.frm1_lblSchrank->Caption();
-    if (Form1->frm1_tabAuswahl->ActivePageIndex == 2 && Form1->frm1_tabG_Geraete->ActivePageIndex == 2 &&
-        Form1->frm1_cb3_Schrank)
-      name = Form1->frm1_cb3_Schrank->Text();
+    if (SchrankHost* h = Schrankhost()) h->GeraeteSchrankGezeigt(name);
     if (tag == 1) name = frm14_lblSchrankTag->Caption();
     int index = -1;
     if (Pos("[", name) == 0)
@@ -756,7 +805,8 @@ void TForm14::frm14_chk6_SchrankOptsClickCheck(TObject*) {
   TCheckListBox* l = frm14_chk6_SchrankOpts;
   const int tag = l->Tag;
   l->Tag = 0;
-  bool* flags[] = {&Form1->oNummern, &Form1->oEntwurf, &oEditorAbfrage, &oAutoEintragen, &Form1->oSAKomp,
+  RackOptions& o = Schrankoptionen();
+  bool* flags[] = {&o.oNummern, &o.oEntwurf, &oEditorAbfrage, &oAutoEintragen, &o.oSAKomp,
                    &oPanelName,      &oPanelVorschau,  &oPanelInfo,     &oQuickinfo,     &oQuickinfoLtg};
   if (tag == 0) {
     for (int i = 0; i < 10; ++i) *flags[i] = l->Checked[i + 1];
@@ -816,12 +866,12 @@ void TForm14::FormResize(TObject*) {
 void TForm14::frm14_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
   RunGuarded("TForm14::frm14_tabReiterDrawTab()", [&] {
     TCanvas* c = Control->Canvas;
-    c->Brush->Color = kHellblau;
+    c->Brush->Color = farbe::kHellblau;
     c->FillRect(Rect);
     TTabSheet* s = frm14_tabReiter->Pages[TabIndex];
     TRect t(Rect.Left, Rect.Top + 3, Rect.Right, Rect.Bottom);
     if (s->ImageIndex >= 0) {
-      MainSymbols()->Draw(c, Rect.Left + 5, Rect.Top + 3, s->ImageIndex, true);
+      kit::Symbol(c, s->ImageIndex, Rect.Left + 5, Rect.Top + 3);
       t.Left += 22;
       t.Right -= 5;
     }
@@ -870,8 +920,7 @@ void ListeErneuern(TForm14& f) {
   const int tag = f.frm14_btnBeenden->Tag;
   f.frm14_btnBeenden->Tag = 0;
   if (tag != 1) return;
-  Form1->frm1_tmrPrgStart->Tag = kStartSchrankliste;
-  Form1->frm1_tmrPrgStartTimer(Form1->frm1_tmrPrgStart);
+  if (SchrankHost* h = Schrankhost()) h->SchranklisteNeuLaden();
 }
 
 }  // namespace
@@ -893,35 +942,21 @@ void TForm14::FormClose(TObject*, TCloseAction& Action) {
   RunGuarded("TForm14::FormClose()", [&] {
     if (frm14_grd6_Schrank->ColCount > 7) iSchrBreite6 = frm14_grd6_Schrank->ColWidths[7];
     BildseitenEinstellungen(true);
-    TIniFile ini(Form1->zKundeIni);
+    TIniFile ini(Program()->zKundeIni);
     ini.BeginUpdate();
     const char* s = "SchrEdit";
-    if (Form1->oKoordinaten) {
+    if (Program()->oKoordinaten) {
       ini.WriteInteger(s, "KoordX", Left);
       ini.WriteInteger(s, "KoordY", Top);
       ini.WriteInteger(s, "KoordB", Width);
       ini.WriteInteger(s, "KoordH", Height);
     }
-    const struct {
-      const char* key;
-      bool wert;
-    } schalter[] = {{"FilePruefen", oFilePruefen},     {"14_PlanAuto", o14_PlanAuto},
-                    {"14_PlanStandort", o14_PlanStandort}, {"14_PlanScroll", o14_PlanScroll},
-                    {"141_PlanAuto", o141_PlanAuto},   {"141_PlanStandort", o141_PlanStandort},
-                    {"141_PlanScroll", o141_PlanScroll}, {"147_PlanAuto", o147_PlanAuto},
-                    {"147_PlanScroll", o147_PlanScroll}, {"EditorAbfrage", oEditorAbfrage},
-                    {"AutoEintragen", oAutoEintragen}, {"PanelName", oPanelName},
-                    {"PanelVorschau", oPanelVorschau}, {"PanelInfo", oPanelInfo},
-                    {"Quickinfo", oQuickinfo},         {"QuickinfoLtg", oQuickinfoLtg}};
-    for (const auto& e : schalter) ini.WriteBool(s, e.key, e.wert);
-    ini.WriteInteger(s, "PanelHöhe", iEditorPanelHoehe);
-    ini.WriteInteger(s, "SchrBreite6", iSchrBreite6);
-    ini.WriteInteger(s, "QuickInfoSek", iQuickInfoSek);
+    einstellung::Schreiben<SchrankEditorZustand>(ini, *this, Editorschluessel());
     ini.UpdateFile();
 
     // The main window's rack views show the drawing options changed here.
     for (const char* liste : {"frm1_chk3_SchrankOpts"})
-      if (auto* l = Element<TCheckListBox>(Form1, liste); l && l->OnClickCheck) {
+      if (auto* l = Element<TCheckListBox>(Hauptfenster(), liste); l && l->OnClickCheck) {
         l->Tag = 99;
         l->OnClickCheck(l);
       }
@@ -929,13 +964,13 @@ void TForm14::FormClose(TObject*, TCloseAction& Action) {
       l->Tag = 99;
       Schrankreiter.frm1_chkS1_SchrankOptsClickCheck(l);
     }
-    if (auto* g = Element<TStringGrid>(Form1, "frm1_grd3_Schrank")) g->Invalidate();
+    if (auto* g = Element<TStringGrid>(Hauptfenster(), "frm1_grd3_Schrank")) g->Invalidate();
     if (Schrankreiter.frm1_grdS1_Schrank) Schrankreiter.frm1_grdS1_Schrank->Invalidate();
     if (iAufrufer == 28) {
       if (TCustomForm* gebaeude = Formular("Form28")) gebaeude->Enabled = true;
     } else {
-      if (Form1->frm1_ToolBar1) Form1->frm1_ToolBar1->Repaint();
-      Form1->Enabled = true;
+      if (SchrankHost* h = Schrankhost()) h->WerkzeugleisteZeichnen();
+      if (TForm* haupt = Hauptfenster()) haupt->Enabled = true;
     }
     // The panel clipboard lives in the system clipboard.
     PanelAblageLeeren();

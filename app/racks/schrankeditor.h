@@ -232,7 +232,31 @@ class TForm14 : public TForm, public SchrankEditorZustand {
   void SchutzAnzeigen(int Modus);           // runs the lock operation with the menu item's Tag
 
  private:
+  // The constructor's builders, one per area of the window.
+  void MenueBauen();
+  void KopfBauen();
+  void DatenseiteBauen();
+  void AufbauseiteBauen();
+  void PaneleingabeBauen();
+  void AufbauFensterBauen();
+  void PlanseitenBauen();
+  void InhaltseiteBauen();
+  void NeuerSchrankBauen();
+  // A handler of this window as an event.
+  TNotifyEvent Klick(void (TForm14::*Handler)(TObject*));
+
   int iKopfZeilen = 0;
 };
 
 extern TForm14* Form14;
+
+// Opens the rack editor modally for the caller mode `Aufrufer` (its Tag), on the rack the main
+// window shows. Passed over while the editor does not exist.
+void SchrankeditorOeffnen(int Aufrufer);
+// The same from a rack list: with `Gewaehlt` (a row is chosen) the editor shows `Schrank`, else the
+// rack the main window shows.
+void SchrankeditorOeffnenAuf(const String& Schrank, bool Gewaehlt, int Aufrufer);
+// The tab the editor opens on next time (it goes back to "Schrankaufbau" after that).
+void SchrankeditorSeiteWaehlen(int Seite);
+// Fills the rack area's entries of the opener table (Oeffner()) for the libraries below it.
+void SchrankOeffnerEintragen();

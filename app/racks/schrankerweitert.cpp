@@ -10,7 +10,6 @@
 #include "app/foundation/search.h"
 #include "app/foundation/timestamp.h"
 #include "app/foundation/byname.h"
-#include "app/mainwindow/mainform.h"
 #include "app/mainwindow/pictures/viewer.h"
 #include "app/objects/pictures.h"
 #include "app/objects/recorddialog.h"
@@ -36,12 +35,7 @@ const ByNameTable kByName("racks/schrankerweitert.cpp", {
     Named<TComponent>("Form6", "frm6_chkModusL"),
 });
 
-constexpr TColor kTitelFarbe = static_cast<TColor>(0xFFEEDD);
-constexpr TColor kHellgrauHg = static_cast<TColor>(0xEEEEEE);
-constexpr TColor kBlassgruen = static_cast<TColor>(0xEEFFEE);
 const char* const kHilfeThema = "Dialog Schrankeditor - Erweiterte Paneldaten";
-
-bool ErweitertDebug() { return Form1 && Form1->oDebug; }
 
 void Linie(TCanvas* c, int x1, int y1, int x2, int y2) {
   c->Pen->Color = clSkyBlue;
@@ -53,11 +47,18 @@ void Linie(TCanvas* c, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
+void PaneldatenErweitertOeffnen(int Zeile, int Aufrufer) {
+  if (!Form17) return;
+  Form17->Tag = Aufrufer;
+  Form17->frm17_btnOK->Tag = Zeile;
+  Form17->ShowModal();
+}
+
 TForm17::TForm17(TComponent* AOwner) : TForm(AOwner) {
   Name = "Form17";
   Caption = "Paneldaten - Erweitert";
   SetBounds(10, 10, 800, 600);
-  Color = RGB(238, 238, 238);
+  Color = farbe::kHellgrau;
   KeyPreview = true;
   auto klick = [this](void (TForm17::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
 
@@ -150,7 +151,7 @@ erweitert::Werte TForm17::Werte() const {
 
 void TForm17::FormShow(TObject*) {
   RunGuarded("TForm17::FormShow()", [&] {
-    e_ = erweitert::EinstellungenLesen(Form1->zKundeIni);
+    e_ = erweitert::EinstellungenLesen(Program()->zKundeIni);
     const TRect b = erweitert::Fenster(e_, Screen->Width, Screen->Height);
     SetBounds(b.Left, b.Top, b.Width(), b.Height());
     if (Form14) Form14->Enabled = false;
@@ -167,7 +168,7 @@ void TForm17::FormShow(TObject*) {
     const int zeile = frm17_btnOK->Tag;
     TStringGrid* layout = editor ? editor->frm14_grd6_Schrank : nullptr;
     zPanel = layout && zeile >= 0 && zeile < layout->RowCount ? Trim(String(layout->Cells[11][zeile])) : String();
-    if (ErweitertDebug())
+    if (kit::Debug())
       ShowMessage("Index iRow: " + IntToStr(zeile) + "\r\rPaneldaten aus Schrank Feld 11:\r\r" + zPanel);
     const erweitert::Werte w = erweitert::Lesen(zPanel);
     for (int r = 0; r < frm17_grdAngaben->RowCount; ++r)
@@ -186,8 +187,8 @@ void TForm17::frm17_grdAngabenDrawCell(TObject*, int ACol, int ARow, TRect& Rect
     TCanvas* c = g->Canvas;
     if (ACol == 0) {
       String titel = DateiPipe(1, ARow + 1, g->Cells[0][0], "");
-      if (ErweitertDebug()) titel = IntToStr(ARow) + " => " + titel;
-      editor14::Zeile(c, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), " " + titel, clBlack, kTitelFarbe);
+      if (kit::Debug()) titel = IntToStr(ARow) + " => " + titel;
+      kit::Zeile(c, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), " " + titel, clBlack, farbe::kHellblau);
       Linie(c, Rect.Left, Rect.Bottom - 1, Rect.Right, Rect.Bottom - 1);
       Linie(c, Rect.Right - 1, Rect.Top, Rect.Right - 1, Rect.Bottom);
       return;
@@ -198,21 +199,21 @@ void TForm17::frm17_grdAngabenDrawCell(TObject*, int ACol, int ARow, TRect& Rect
       case 0:
       case 1: farbe = clRed; break;
       case 2: farbe = clNavy; break;
-      case 3: farbe = clPurple; hg = kHellgrauHg; break;
+      case 3: farbe = clPurple; hg = farbe::kHellgrau; break;
       case 4: farbe = clMaroon; break;
-      case 8: farbe = clGreen; hg = kBlassgruen; break;
+      case 8: farbe = clGreen; hg = farbe::kBlassgruen; break;
       case 9:
         if (!wert.empty() && wert[0] == '!') {
           farbe = clWhite;
           hg = clRed;
         }
         break;
-      case 10: farbe = clGray; hg = kHellgrauHg; break;
+      case 10: farbe = clGray; hg = farbe::kHellgrau; break;
       default: break;
     }
-    editor14::Zeile(c, Rect, " " + wert, farbe, hg);
-    if (Form1->oSRahmenZ) Linie(c, Rect.Left, Rect.Bottom - 1, Rect.Right, Rect.Bottom - 1);
-    if (Form1->oSRahmenS) Linie(c, Rect.Right - 1, Rect.Top, Rect.Right - 1, Rect.Bottom);
+    kit::Zeile(c, Rect, " " + wert, farbe, hg);
+    if (editor14::Schrankoptionen().oSRahmenZ) Linie(c, Rect.Left, Rect.Bottom - 1, Rect.Right, Rect.Bottom - 1);
+    if (editor14::Schrankoptionen().oSRahmenS) Linie(c, Rect.Right - 1, Rect.Top, Rect.Right - 1, Rect.Bottom);
     if (State.Contains(gdSelected)) {
       c->Brush->Style = bsClear;
       c->Pen->Color = clRed;
@@ -226,7 +227,7 @@ void TForm17::frm17_grdAngabenSelectCell(TObject*, int, int ARow, bool& CanSelec
   RunGuarded("TForm17::frm17_grdAngabenSelectCell()", [&] {
     TStringGrid* g = frm17_grdAngaben;
     frm17_btnCBKreuz->Visible = ARow == erweitert::kZeileGrafik || ARow == erweitert::kZeileGeraet;
-    if (ErweitertDebug()) Caption = "Zeile-ID= " + IntToStr(ARow);
+    if (kit::Debug()) Caption = "Zeile-ID= " + IntToStr(ARow);
     auto nebenZeile = [&](int zeile) {
       const TRect r = g->CellRect(1, zeile);
       frm17_btnCBKreuz->Top = g->Top + std::max(0, static_cast<int>(r.Top));
@@ -262,12 +263,12 @@ void TForm17::frm17_edGrafikChange(TObject*) {
     c->Brush->Color = clWhite;
     c->FillRect(TRect(0, 0, bild->Width, bild->Height));
     const String name = frm17_edGrafik->Text();
-    const String datei = erweitert::GrafikDatei(name, Form1->zGrafikPfad);
+    const String datei = erweitert::GrafikDatei(name, Program()->zGrafikPfad);
     const bool da = !name.empty() && FileExists(datei);
     frm17_btnAktuell->Enabled = da;
     frm17_btnLoeschen->Enabled = da;
     if (da) {
-      frm17_edGrafik->Color = static_cast<TColor>(0x00FF00);
+      frm17_edGrafik->Color = clLime;
       frm17_edGrafik->Font->Color = clBlack;
     } else if (!name.empty()) {
       frm17_edGrafik->Color = clRed;
@@ -288,15 +289,15 @@ void TForm17::frm17_edGrafikChange(TObject*) {
 
 void TForm17::frm17_imgEinladenClick(TObject*) {
   RunGuarded("TForm17::frm17_imgEinladenClick()", [&] {
-    TOpenPictureDialog* d = Form1->frm1_dlgBildLaden;
+    TOpenPictureDialog* d = Schrankhost() ? Schrankhost()->SchrankBilddialog() : nullptr;
     if (!d) return;
     d->Options = TOpenOptions() << ofFileMustExist;
     d->Filter = erweitert::kGrafikFilter;
     d->DefaultExt = "*.jpg";
-    d->InitialDir = Form1->zGrafikPfad;
-    d->FileName = erweitert::GrafikDatei(frm17_edGrafik->Text(), Form1->zGrafikPfad);
+    d->InitialDir = Program()->zGrafikPfad;
+    d->FileName = erweitert::GrafikDatei(frm17_edGrafik->Text(), Program()->zGrafikPfad);
     if (!d->Execute()) return;
-    const String name = PlanDateiname(d->FileName, Form1->zGrafikPfad);
+    const String name = PlanDateiname(d->FileName, Program()->zGrafikPfad);
     frm17_edGrafik->Text = name;
     frm17_grdAngaben->Cells[1][erweitert::kZeileGrafik] = name;
   });
@@ -370,8 +371,8 @@ void TForm17::frm17_imgRecordsClick(TObject*) {
                               "Gerätezuordnung", MB_OK | MB_ICONINFORMATION);
       return;
     }
-    if (ErweitertDebug()) ShowMessage("Gerätename: " + name);
-    const String zeile = SuchenControl(10, 1, name, "", Form1->frm1_grd1_GListe, nullptr, false);
+    if (kit::Debug()) ShowMessage("Gerätename: " + name);
+    const String zeile = SuchenControl(10, 1, name, "", editor14::Geraeteliste(), nullptr, false);
     if (StrToIntDef(zeile, -1) < 0) {
       // The record dialog cannot show a device that the list does not hold.
       ShowMessage("Gerät nicht gefunden!?\r\r=> " + name);
@@ -418,7 +419,7 @@ void TForm17::frm17_btnOKClick(TObject*) {
     if (editor && zeile >= 0 && zeile < editor->frm14_grd6_Schrank->RowCount) {
       TStringGrid* layout = editor->frm14_grd6_Schrank;
       const String neu = erweitert::Schreiben(Trim(String(layout->Cells[11][zeile])), w);
-      if (ErweitertDebug()) ShowMessage("Paneldaten zPanel:\r\r" + neu + "\r\rZeilenindex iRow: " + IntToStr(zeile));
+      if (kit::Debug()) ShowMessage("Paneldaten zPanel:\r\r" + neu + "\r\rZeilenindex iRow: " + IntToStr(zeile));
       layout->Cells[11][zeile] = neu;
       const bool abfrage = editor->oEditorAbfrage;
       editor->oEditorAbfrage = false;
@@ -440,7 +441,7 @@ void TForm17::FormClose(TObject*, TCloseAction&) {
     e_.B = Width;
     e_.H = Height;
     e_.Stretch = frm17_chkStretch->Checked;
-    erweitert::EinstellungenSchreiben(Form1->zKundeIni, e_, Form1->oKoordinaten);
+    erweitert::EinstellungenSchreiben(Program()->zKundeIni, e_, Program()->oKoordinaten);
   });
   frm17_btnCBKreuz->Visible = false;
   if (Form14) Form14->Enabled = true;

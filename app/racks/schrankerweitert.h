@@ -54,3 +54,7 @@ class TForm17 : public TForm {
 };
 
 extern TForm17* Form17;
+
+// Opens the extended panel data modally on row `Zeile` of the rack editor's layout grid, for the
+// caller mode `Aufrufer` (its Tag). Passed over while the dialog does not exist.
+void PaneldatenErweitertOeffnen(int Zeile, int Aufrufer);

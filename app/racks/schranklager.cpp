@@ -6,7 +6,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/statuslog.h"
-#include "app/mainwindow/mainform.h"
+#include "app/foundation/programwindow.h"
 #include "app/racks/schrankdaten.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/classes.h"
@@ -23,7 +23,7 @@ const String kTabelle = "`schraenke`";
 String Tabelle() { return kTabelle; }
 
 void Fehler(const std::exception& e) {
-  TextRTF(100, clRed, 0, "Arial", -1, Form1->frm1_rtf1_Status, "\tTabelle schraenke Fehler => " + String(e.what()));
+  TextRTF(100, clRed, 0, "Arial", -1, Program()->StatusLog(), "\tTabelle schraenke Fehler => " + String(e.what()));
 }
 
 // The record of the query's current row from column `erste` on, as the database layer reads rows.
@@ -34,7 +34,7 @@ String Zeile(TSQLQuery* q, int erste) {
   return Trim(s);
 }
 
-bool Offen() { return Form1->Connected() && DB_ConnectPruefen(0); }
+bool Offen() { return Program() && Program()->Connected() && DB_ConnectPruefen(0); }
 
 // Another workstation's lock on the row, read just before a write.
 bool FremdGesperrt(const String& name, const String& benutzer, const String& computer, String& sperre, bool& fehler) {
@@ -48,7 +48,7 @@ std::vector<String> Spalten() {
   std::vector<String> namen;
   if (!Offen()) return namen;
   try {
-    TSQLQuery* q = Form1->frm1_sqlQuery1;
+    TSQLQuery* q = Program()->frm1_sqlQuery1;
     q->Close();
     q->SQL->Text = "SELECT * FROM " + Tabelle() + " LIMIT 0";
     q->Open();
@@ -75,7 +75,7 @@ bool SchrankListe(const String& spalte, bool absteigend, std::vector<String>& ze
   const std::vector<String> namen = Spalten();
   const String sortiert = SortSpalte("|" + spalte + "|", 1, namen);
   try {
-    TSQLQuery* q = Form1->frm1_sqlQuery1;
+    TSQLQuery* q = Program()->frm1_sqlQuery1;
     q->Close();
     // No values: the plain text protocol, which reads large rows faster than a prepared statement.
     q->SQL->Text = "SELECT * FROM " + Tabelle() + " ORDER BY " + QuoteIdentifier(sortiert) + (absteigend ? " DESC" : " ASC");
@@ -103,7 +103,7 @@ Gelesen SchrankLesen(const String& name, String& satz) {
   satz.clear();
   if (!Offen()) return Gelesen::Fehler;
   try {
-    TSQLQuery* q = Form1->frm1_sqlQuery1;
+    TSQLQuery* q = Program()->frm1_sqlQuery1;
     q->Close();
     q->Open("SELECT * FROM " + Tabelle() + " WHERE `01_Schrankname` = ? LIMIT 1", {name});
     const bool da = !q->Eof;
@@ -120,7 +120,7 @@ bool NameVorhanden(const String& name, bool& fehler) {
   fehler = !Offen();
   if (fehler) return false;
   try {
-    TSQLQuery* q = Form1->frm1_sqlQuery1;
+    TSQLQuery* q = Program()->frm1_sqlQuery1;
     q->Close();
     q->Open("SELECT 1 FROM " + Tabelle() + " WHERE UPPER(TRIM(`01_Schrankname`)) = UPPER(?) LIMIT 1", {Trim(name)});
     const bool da = !q->Eof;
@@ -148,7 +148,7 @@ Ablage SchrankSchreiben(const String& satz, const String& benutzer, const String
     if (SameText(namen[k], "SCHUTZ")) wert = sperre.empty() ? String(kKeinSchutz) : sperre;
     zeile += wert + "|";
   }
-  return DB_RecordFunktion(1, 0, "schraenke", kSchluessel, zeile, Form1->frm1_rtf1_Status) == 1 ? Ablage::Erledigt
+  return DB_RecordFunktion(1, 0, "schraenke", kSchluessel, zeile, Program()->StatusLog()) == 1 ? Ablage::Erledigt
                                                                                                  : Ablage::Fehler;
 }
 
@@ -156,7 +156,7 @@ Ablage SchrankLoeschen(const String& name, const String& benutzer, const String&
   bool fehler = false;
   if (FremdGesperrt(name, benutzer, computer, sperre, fehler)) return Ablage::Gesperrt;
   if (fehler) return Ablage::Fehler;
-  return DB_RecordFunktion(5, 0, "schraenke", kSchluessel, "|" + name + "|", Form1->frm1_rtf1_Status) == 1
+  return DB_RecordFunktion(5, 0, "schraenke", kSchluessel, "|" + name + "|", Program()->StatusLog()) == 1
              ? Ablage::Erledigt
              : Ablage::Fehler;
 }

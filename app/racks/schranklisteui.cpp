@@ -33,7 +33,8 @@ void TForm14::frm14_btnListeAktClick(TObject*) {
       const TImage* sortierung = Schrankreiter.frm1_imgS5_Hilfe;
       const TLabel* richtung = Schrankreiter.frm1_lblS5_Sort;
       const int nr = sortierung && sortierung->Tag > 0 ? sortierung->Tag : 1;
-      String spalte = DateiPipe(1, nr, Form1->zFeldSchrank, "!!");
+      const String felder = Schrankhost() ? Schrankhost()->SchranklisteFelder() : String();
+      String spalte = DateiPipe(1, nr, felder, "!!");
       if (spalte.empty()) spalte = "01_Schrankname";
       schrank::SchrankListe(spalte, richtung && richtung->Tag > 0, zeilen);
     } else if (TStringGrid* g = RackListenGrid()) {
@@ -45,7 +46,7 @@ void TForm14::frm14_btnListeAktClick(TObject*) {
     items->BeginUpdate();
     frm14_cbSchrank->Clear();
     for (const String& z : zeilen)
-      if (!FT(1, z).empty()) items->Add(schrank::ComboText(z, Form1->oOhneOrte));
+      if (!FT(1, z).empty()) items->Add(schrank::ComboText(z, Schrankoptionen().oOhneOrte));
     items->EndUpdate();
     Browsen();
     frm14_lbl1->Caption = " Schränke (" + IntToStr(items->Count) + "):";
@@ -59,18 +60,18 @@ void TForm14::frm14_cbSchrankDrawItem(TWinControl* Control, int Index, TRect Rec
   const bool an = c->Enabled();
   const String text = c->Items->Strings[Index];
   const int p = Pos(" (", text);
-  Zeile(cv, Rect, p > 0 ? Trim(Copy(text, 1, p - 1)) + "  " : text, an ? clNavy : clGray, an ? kHellblau : clWhite);
+  Zeile(cv, Rect, p > 0 ? Trim(Copy(text, 1, p - 1)) + "  " : text, an ? clNavy : clGray, an ? farbe::kHellblau : clWhite);
   if (p > 0) {
     const int breite = cv->TextWidth(Trim(Copy(text, 1, p - 1)) + "  ");
     cv->Brush->Style = bsClear;
-    cv->Font->Color = kOrtGrau;
+    cv->Font->Color = farbe::kMittelgrau;
     TRect r(Rect.Left + 1 + breite, Rect.Top, Rect.Right - 2, Rect.Bottom);
     DrawText(cv, Trim(Copy(text, p, text.size())), r, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
     cv->Brush->Style = bsSolid;
   }
   if (State.Contains(odSelected)) {
     cv->Brush->Style = bsClear;
-    cv->Pen->Color = kHellrot;
+    cv->Pen->Color = farbe::kHellrot;
     cv->Rectangle(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom);
     cv->Brush->Style = bsSolid;
   }

@@ -3,7 +3,7 @@
 
 #include "app/foundation/database.h"
 #include "app/foundation/statuslog.h"
-#include "app/mainwindow/mainform.h"
+#include "app/foundation/programwindow.h"
 #include "app/objects/records.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
@@ -17,27 +17,27 @@ const char* const kSchrankTabelle = "`schraenke`";
 
 // One update with bound values; the rows it changed, -1 on failure (logged in the status log).
 int Aendern(const String& sql, const TParamValues& werte) {
-  TForm1& f = *Form1;
-  if (!f.Connected() || !DB_ConnectPruefen(0)) return -1;
+  ProgramWindow* f = Program();
+  if (!f || !f->Connected() || !DB_ConnectPruefen(0)) return -1;
   try {
-    f.frm1_sqlQuery1->Close();
-    const int n = f.frm1_sqlQuery1->ExecSQL(sql, werte);
-    if (!f.oKeineTexte) TextRTF(100, clGreen, 0, "Arial", -1, f.frm1_rtf1_Status, "\tSchrankschutz: " + sql);
+    f->frm1_sqlQuery1->Close();
+    const int n = f->frm1_sqlQuery1->ExecSQL(sql, werte);
+    if (!f->oKeineTexte) TextRTF(100, clGreen, 0, "Arial", -1, f->StatusLog(), "\tSchrankschutz: " + sql);
     return n;
   } catch (const std::exception& e) {
-    TextRTF(100, clRed, 0, "Arial", -1, f.frm1_rtf1_Status, "\tSchrankschutz Fehler => " + String(e.what()));
+    TextRTF(100, clRed, 0, "Arial", -1, f->StatusLog(), "\tSchrankschutz Fehler => " + String(e.what()));
     return -1;
   }
 }
 
 // The row's lock, or `vorhanden` false for a missing row; false after an error.
 bool Holen(const String& name, String& text, bool& vorhanden) {
-  TForm1& f = *Form1;
+  ProgramWindow* f = Program();
   text.clear();
   vorhanden = false;
-  if (!f.Connected() || !DB_ConnectPruefen(0)) return false;
+  if (!f || !f->Connected() || !DB_ConnectPruefen(0)) return false;
   try {
-    TSQLQuery* q = f.frm1_sqlQuery1;
+    TSQLQuery* q = f->frm1_sqlQuery1;
     q->Close();
     q->Open("SELECT `SCHUTZ` FROM " + String(kSchrankTabelle) + " WHERE `01_Schrankname` = ? LIMIT 1", {name});
     vorhanden = !q->Eof;
@@ -45,7 +45,7 @@ bool Holen(const String& name, String& text, bool& vorhanden) {
     q->Close();
     return true;
   } catch (const std::exception& e) {
-    TextRTF(100, clRed, 0, "Arial", -1, f.frm1_rtf1_Status, "\tSchrankschutz Fehler => " + String(e.what()));
+    TextRTF(100, clRed, 0, "Arial", -1, f->StatusLog(), "\tSchrankschutz Fehler => " + String(e.what()));
     return false;
   }
 }

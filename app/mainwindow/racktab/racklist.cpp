@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/foundation/database.h"
+#include "app/foundation/oeffner.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
@@ -18,13 +19,6 @@
 using namespace racktab;
 
 namespace {
-
-// The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("racktab/racklist.cpp", {
-    Named<TCustomForm>("Form14"),
-    Named<TLabel>("Form14", "frm14_lblSchrankTag"),
-    Named<TComponent>("Form14", "frm14_tmrStart"),
-});
 
 // Record field shown in display column c (zTabIndSchr; c+1 when it names none).
 int FeldDerSpalte(int c) {
@@ -241,12 +235,9 @@ void SchrankReiter::frm1_imgS5_EditorClick(TObject*) {
   TStringGrid* g = frm1_grdS5_SchrankListe;
   const bool zeile = g->Row >= 1;
   const String name = zeile ? Feld(g->Cells[0][g->Row], 1) : String();
-  TCustomForm* editor = Formular("Form14");
-  if (!editor) return;  // the rack editor is not part of this program yet
-  if (auto* l = Element<TLabel>(editor, "frm14_lblSchrankTag")) l->Caption = name;
-  if (auto* t = Element<TComponent>(editor, "frm14_tmrStart")) t->Tag = zeile ? 1 : 0;
-  editor->Tag = 1;
-  editor->ShowModal();
+  const auto& editor = Oeffner().SchrankeditorAuf;
+  if (!editor) return;  // the rack editor is not part of this program
+  editor(name, zeile, 1);
   if (F().frm1_ToolBar1) F().frm1_ToolBar1->Repaint();
 }
 

@@ -1,6 +1,7 @@
 // The rack menu "&Schränke": panel functions of the device tab's rack view, the rack reports of
 // the rack in the active window, reloading the racks, the rack editor, the rack groups and the
 // active-component editor. The dialogs are reached by name and passed over while missing.
+#include "app/foundation/oeffner.h"
 #include "app/foundation/rights.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
 #include "app/mainwindow/racktab/rackzoom.h"
@@ -19,8 +20,6 @@ namespace {
 const ByNameTable kByName("racktab/rackmenu.cpp", {
     Named<TComponent>("Form1", "frm1_img3_PanFunkt"),
     Named<TStringGrid>("Form1", "frm1_grd3_Schrank"),
-    Named<TCustomForm>("Form14"),
-    Named<TPageControl>("Form14", "frm14_tabReiter"),
     Named<TCustomForm>("Form27"),
     Named<TControl>("Form13", "frm13_lblSchrank"),
     Named<TControl>("Form15", "frm15_lblInfoS"),
@@ -182,13 +181,16 @@ void SchrankReiter::frm1_MenuSchrank_EditorClick(TObject*) {
   RunGuarded("TForm1::frm1_MenuSchrank_EditorClick()", [&] {
     if (!Sicherheit(1, 29, "")) return;
     SchrankAnsichtSeite();
-    Modal(Formular("Form14"), 1);
+    if (const auto& editor = Oeffner().Schrankeditor) {
+      editor(1);
+      if (F().frm1_ToolBar1) F().frm1_ToolBar1->Repaint();
+    }
   });
 }
 
 // From the rack data the editor opens on its page "Schrankdaten" (page 0) instead of the layout.
 void SchrankReiter::frm1_grdS2_SchrankDblClick(TObject* Sender) {
-  if (auto* seiten = Element<TPageControl>(Formular("Form14"), "frm14_tabReiter")) seiten->Tag = 0;
+  if (const auto& seite = Oeffner().SchrankeditorSeite) seite(0);
   frm1_MenuSchrank_EditorClick(Sender);
 }
 

@@ -1,6 +1,7 @@
 // The rack view of the rack tab (page "Ansicht") and the rack data page ("Schrankdaten"): the
 // current rack drawn by the rack drawing engine, its record field by field, and the clicks that
 // open the panel zoom, the line editor and the rack reports.
+#include "app/foundation/oeffner.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
 #include "app/mainwindow/tags.h"
 #include "app/objects/rackprogram.h"
@@ -21,8 +22,6 @@ const ByNameTable kByName("racktab/rackview.cpp", {
     Named<TLabel>("Form23", "frm23_lblInfo"),
     Named<TComponent>("Form23", "frm23_btnAktuell"),
     Named<TComponent>("Form23", "frm23_imgSchrInfo"),
-    Named<TCustomForm>("Form15"),
-    Named<TComponent>("Form15", "frm15_imgHilfe"),
     Named<TControl>("Form1", "frm1_lbl_TabS3"),
     Named<TControl>("Form1", "frm1_lbl_TabS4"),
     Named<TControl>("Form1", "frm1_lbl_TabS6"),
@@ -80,11 +79,9 @@ void PanelZoom(TStringGrid* g, int zeile, int aufrufer) {
     ShowMessage("Schrankinformation:\r\r" + g->Cells[7][2]);
     return;
   }
-  TCustomForm* zoom = Formular("Form15");
-  if (!zoom) return;  // the panel zoom is not part of this program yet
-  zoom->Tag = zeile;
-  if (auto* h = Element<TComponent>(zoom, "frm15_imgHilfe")) h->Tag = aufrufer;
-  zoom->ShowModal();
+  const auto& zoom = Oeffner().Panelzoom;
+  if (!zoom) return;  // the panel zoom is not part of this program
+  zoom(zeile, aufrufer);
   Werkzeugleiste();
 }
 }  // namespace racktab

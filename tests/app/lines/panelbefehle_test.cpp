@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/racks/panelzoom.h"
 #include "lines_fixture.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/paths.h"
@@ -150,7 +151,8 @@ TEST_F(LineCommands, HelpTopics) {
 }
 
 TEST_F(LineCommands, TargetPanelZoomBorrowsTheMainWindowsRackView) {
-  TForm* zoom = Dialog("Form15", "frm15_imgHilfe");
+  Form15 = new TForm15(nullptr);
+  TForm* zoom = Form15;
   Schrankreiter.frm1_lblSchrank->Caption = "QS";
   Schrankreiter.frm1_btnS1_SchrVorschClick(nullptr);
   int tag = -1, hilfe = -1;
@@ -202,6 +204,7 @@ TEST_F(LineCommands, TargetPanelZoomBorrowsTheMainWindowsRackView) {
   L->frm23_imgZ_PanelZoomClick(nullptr);
   EXPECT_EQ(H()->ModalForms.size(), 3u);
   delete zoom;
+  Form15 = nullptr;
 }
 
 TEST_F(LineCommands, ProtectionListNeedsRightElevenAndEditorSwitchOnlyFromTheMainWindow) {

@@ -8,6 +8,7 @@
 
 #include "app/foundation/clients.h"
 #include "app/foundation/foundation_fixture.h"
+#include "app/foundation/oeffner.h"
 #include "app/mainwindow/assistant.h"
 #include "app/mainwindow/commands.h"
 #include "platform/vcl/core/cp1252.h"
@@ -245,6 +246,11 @@ TEST_F(AssistantTest, ShownAndClosedByTheHelpCommandKeepingItsPlace) {
 TEST_F(AssistantTest, LinksCheckTheirRights) {
   TForm editor(nullptr);
   editor.Name = "Form14";
+  // The stand-in is opened as the program start's opener opens the rack editor.
+  Oeffner().Schrankeditor = [&editor](int aufrufer) {
+    editor.Tag = aufrufer;
+    editor.ShowModal();
+  };
   int gezeigt = 0;
   H()->SetModalDriver("Form14", [&](TCustomForm* f) {
     ++gezeigt;
@@ -266,6 +272,7 @@ TEST_F(AssistantTest, LinksCheckTheirRights) {
   EXPECT_EQ(Form1->frm1_tabG_Geraete->ActivePageIndex, 3);
   EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 1);
   EXPECT_TRUE(H()->ScriptDone());
+  Oeffner().Schrankeditor = nullptr;
 }
 
 }  // namespace

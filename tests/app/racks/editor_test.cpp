@@ -98,6 +98,61 @@ TEST_F(RackEditor, MainWindowOpensItOnTheDataPageFromTheRackDataAndOnTheLayoutOt
   EXPECT_EQ(seiten, (std::vector<String>{"Schrankdaten", "Schrankaufbau", "Schrankaufbau"}));
 }
 
+// Every key of [SchrEdit] reaches its option when the editor opens and is written back under the same
+// name when it closes: each value off its default.
+TEST_F(RackEditor, SettingsAreReadAndWrittenUnderTheSameKeys) {
+  const struct {
+    const char* key;
+    const char* wert;
+  } werte[] = {{"FilePruefen", "0"},     {"14_PlanAuto", "0"},    {"14_PlanStandort", "0"},  {"14_PlanScroll", "1"},
+               {"141_PlanAuto", "0"},    {"141_PlanStandort", "0"}, {"141_PlanScroll", "1"}, {"147_PlanAuto", "0"},
+               {"147_PlanScroll", "1"},  {"EditorAbfrage", "1"},  {"AutoEintragen", "0"},    {"PanelName", "0"},
+               {"PanelVorschau", "0"},   {"PanelInfo", "1"},      {"Quickinfo", "0"},        {"QuickinfoLtg", "0"},
+               {"PanelHöhe", "17"},      {"SchrBreite6", "250"},  {"QuickInfoSek", "7"}};
+  {
+    std::ofstream ini(dir_ / "Kunde" / "kunde.ini", std::ios::binary);
+    ini << "[SchrEdit]\r\n";
+    for (const auto& w : werte) ini << w.key << "=" << w.wert << "\r\n";
+  }
+  Oeffnen();
+  EXPECT_FALSE(E->oFilePruefen);
+  EXPECT_FALSE(E->frm14_chk2_Pruefen->Checked());
+  EXPECT_TRUE(E->o141_PlanScroll);
+  EXPECT_FALSE(E->o147_PlanAuto);
+  EXPECT_TRUE(E->oEditorAbfrage);
+  EXPECT_FALSE(E->oQuickinfoLtg);
+  EXPECT_EQ(E->frm14_trb6_SchrHoehe->Position(), 17);
+  EXPECT_EQ(E->frm14_grd6_Schrank->ColWidths[7], 250);
+  EXPECT_EQ(E->iQuickInfoSek, 7);
+  // The file is emptied, so that closing must write every key again.
+  std::ofstream(dir_ / "Kunde" / "kunde.ini", std::ios::binary) << "[SchrEdit]\r\n";
+  E->frm14_btnBeenden->Click();
+  TIniFile ini(Form1->zKundeIni);
+  for (const auto& w : werte) EXPECT_EQ(ini.ReadString("SchrEdit", w.key, "<fehlt>"), w.wert) << w.key;
+}
+
+// The editor shows the rack of the device tab while that tab shows its rack page, else the main
+// window's rack.
+TEST_F(RackEditor, OpensOnTheDeviceTabsRackWhileItsRackPageIsShown) {
+  Schrankreiter.frm1_lblSchrank->Caption = "R42";
+  Form1->frm1_tabAuswahl->ActivePageIndex = 2;
+  Form1->frm1_tabG_Geraete->ActivePageIndex = 2;
+  Form1->frm1_cb3_Schrank->Items->Add("A-R1");
+  Form1->frm1_cb3_Schrank->ItemIndex = 0;
+  auto zeigen = [&] {  // opened without a rack named by the opener
+    E->Show();
+    H()->AdvanceClock(250);
+    H()->AdvanceClock(100);
+  };
+  zeigen();
+  EXPECT_EQ(E->SchrankName(), "A-R1");
+  E->frm14_btnBeenden->Click();
+  Form1->frm1_tabG_Geraete->ActivePageIndex = 0;
+  zeigen();
+  EXPECT_EQ(E->SchrankName(), "R42");
+  E->frm14_btnBeenden->Click();
+}
+
 TEST_F(RackEditor, WithoutDatabaseTheBuiltInListsAndNoStoring) {
   std::ofstream(dir_ / "Kunde" / "kunde.ini", std::ios::binary) << "[SchrEdit]\r\nPanelHöhe=3\r\nSchrBreite6=40\r\n";
   Form1->frm1_btn1_dbConnect->Click();  // disconnects

@@ -124,9 +124,7 @@ class Panelzoom : public patchtest::PatchTest {
       lief = true;
       if (z->Visible()) H()->Click(z->frm15_btnBeenden);
     });
-    Form15->Tag = zeile;
-    Form15->frm15_imgHilfe->Tag = aufrufer;
-    Form15->ShowModal();
+    PanelzoomOeffnen(zeile, aufrufer);
     H()->ClearModalDriver("TForm15");
     EXPECT_TRUE(lief);
   }

@@ -201,6 +201,7 @@ class EditorTest : public RackDbTest {
     RackDbTest::SetUp();
     Form14 = new TForm14(nullptr);
     E = Form14;
+    SchrankOeffnerEintragen();  // the main window opens the editor through the opener table
   }
   void TearDown() override {
     delete Form14;

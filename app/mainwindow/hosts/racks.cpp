@@ -1,0 +1,27 @@
+// The main window as the rack editor's host: the device list's filter, the device tab's rack, the
+// reload of the rack list and the tool bar.
+#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/tags.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/lists.h"
+
+String TForm1::GeraetefilterTyp() { return frm1_cb1_FilterTyp ? String(frm1_cb1_FilterTyp->Text()) : String(); }
+
+String TForm1::GeraetefilterText() { return frm1_cb1_Filter ? String(frm1_cb1_Filter->Text()) : String(); }
+
+bool TForm1::GeraeteSchrankGezeigt(String& Name) {
+  if (frm1_tabAuswahl->ActivePageIndex != 2 || frm1_tabG_Geraete->ActivePageIndex != 2 || !frm1_cb3_Schrank)
+    return false;
+  Name = frm1_cb3_Schrank->Text();
+  return true;
+}
+
+void TForm1::SchranklisteNeuLaden() {
+  frm1_tmrPrgStart->Tag = kStartSchrankliste;
+  frm1_tmrPrgStartTimer(frm1_tmrPrgStart);
+}
+
+void TForm1::WerkzeugleisteZeichnen() {
+  if (frm1_ToolBar1) frm1_ToolBar1->Repaint();
+}
