@@ -11,6 +11,8 @@
 #include "app/objects/rackprogram.h"
 #include "app/reports/exportfrontend.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/einstellungstabelle.h"
+#include "app/objects/state/racks.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
@@ -114,10 +116,44 @@ TTrackBar* NeuHoehe(TForm33* f, TWinControl* p, const char* name, int l, int t, 
 // The window the editor was opened from: the rack editor for caller tag 14, else the main window.
 TControl* Aufrufer(const TForm33& f) {
   if (f.Tag == 14) return Formular("Form14");
-  return Form1;
+  return Program() ? Program()->Window() : nullptr;
 }
 
-String AKIni() { return Form1 ? Form1->zKundePfad + "kunde_ak.ini" : String("kunde_ak.ini"); }
+String AKIni() { return Program() ? Program()->zKundePfad + "kunde_ak.ini" : String("kunde_ak.ini"); }
+
+using Eintrag = einstellung::Zeile<AKEditorZustand>;
+
+// The keys of kunde_ak.ini that are read and written back as they stand, in the order they are
+// written. The window's place and size, the frame option and the bounds follow in code.
+const std::vector<Eintrag>& Eintraege() {
+  using einstellung::B;
+  using einstellung::I;
+  using Z = AKEditorZustand;
+  static const std::vector<Eintrag> zeilen = {
+      I<Z>("AKEditor", "Splitter", &Z::iSplitter, 200),
+      B<Z>("Auswahl", "ZeileGrau", &Z::oZeileGrau, true, false),
+      B<Z>("Element", "MultiID", &Z::oMultiID, true),
+      I<Z>("Element", "MultiIDArt", &Z::iMultiIDArt, 0),
+      B<Z>("Schrank", "Nummern", &Z::oNummernAK, false),
+      I<Z>("Schrank", "Breite", &Z::iBreite, 300),
+      I<Z>("Schrank", "BreiteVor", &Z::iBreiteVor, 300),
+      I<Z>("Schrank", "PanelHöhe", &Z::iPanelHoehe, 20),
+      I<Z>("Schrank", "EditZoomB", &Z::iZoomB, 10),
+      I<Z>("Schrank", "EditZoomH", &Z::iZoomH, 10),
+      I<Z>("Schrank", "EditZoomV", &Z::iZoomV, 10),
+      I<Z>("Schrank", "EditEbene", &Z::iEbene, 0),
+      B<Z>("Schrank", "EditPText", &Z::oEditPText, false),
+      B<Z>("Schrank", "EditKoord", &Z::oEditKoord, true),
+      B<Z>("Schrank", "EditFarbe", &Z::oEditFarbe, true),
+      B<Z>("Schrank", "EditSchau", &Z::oEditSchau, false),
+      B<Z>("Schrank", "EditTrennH", &Z::oEditTrennH, true),
+      B<Z>("Schrank", "EditTrennV", &Z::oEditTrennV, true),
+      B<Z>("Suchen", "GrossKlein", &Z::oGrossKlein, false),
+      B<Z>("Suchen", "ZelleFarbe", &Z::oZelleFarbe, true),
+      B<Z>("Suchen", "SuchAusgeb", &Z::oSuchAusgeb, false),
+  };
+  return zeilen;
+}
 
 }  // namespace
 
@@ -211,7 +247,7 @@ TForm33::TForm33(TComponent* AOwner) : TForm(AOwner) {
   frm33_grd1_Auswahl->FixedCols = 0;
   frm33_grd1_Auswahl->DefaultRowHeight = 18;
   frm33_grd1_Auswahl->DefaultDrawing = false;
-  frm33_grd1_Auswahl->FixedColor = kFix;
+  frm33_grd1_Auswahl->FixedColor = farbe::kHellblau;
   frm33_grd1_Auswahl->Cells[0][0] = kAKTitel;
   frm33_grd1_Auswahl->Options = frm33_grd1_Auswahl->Options << goRowSelect << goColSizing;
   frm33_grd1_Auswahl->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) {
@@ -402,12 +438,12 @@ TForm33::TForm33(TComponent* AOwner) : TForm(AOwner) {
     g->FixedRows = 0;
     g->FixedCols = 0;
     g->ScrollBars = ssNone;
-    g->Color = kCreme;
+    g->Color = clCream;
     g->Font->Name = "Arial";
     g->Font->Size = 7;
     g->DefaultDrawing = false;
     g->OnDrawCell = [g](TObject*, int c, int r, TRect& rc, TGridDrawState) {
-      TextZelle(g->Canvas, rc, g->Cells[c][r], g->Color == kCreme ? clNavy : kGrau, g->Color);
+      TextZelle(g->Canvas, rc, g->Cells[c][r], g->Color == clCream ? clNavy : clGray, g->Color);
     };
   }
   frm33_grd3_Oben->DefaultRowHeight = 17;
@@ -446,7 +482,7 @@ TForm33::TForm33(TComponent* AOwner) : TForm(AOwner) {
   frm33_pan3_Element = Neu<TPanel>(this, e, "frm33_pan3_Element", 345, 140, 440, 345);
   frm33_pan3_Element->Visible = false;
   frm33_pan3_Element->Caption = "";
-  frm33_pan3_Element->Color = kCreme;
+  frm33_pan3_Element->Color = clCream;
   TPanel* pe = frm33_pan3_Element;
   frm33_lbl31_Status = Label(this, pe, "frm33_lbl31_Status", "Status: ", 6, 6, 150);
   frm33_lbl31_Status->Transparent = false;
@@ -558,7 +594,7 @@ TForm33::TForm33(TComponent* AOwner) : TForm(AOwner) {
     g->DefaultRowHeight = 18;
     g->DefaultDrawing = false;
     g->GridLineWidth = 0;
-    g->FixedColor = static_cast<TColor>(0xFFEEDD);
+    g->FixedColor = farbe::kHellblau;
     g->Options = g->Options << goColSizing;
     g->OnDrawCell = [g](TObject*, int c, int r, TRect& rc, TGridDrawState st) {
       GridZeichnen("", c, r, rc.Left, rc.Top, rc.Right, rc.Bottom, st.Contains(gdSelected), g);
@@ -587,41 +623,15 @@ bool TForm33::Geaendert() const { return frm33_btn2_Eintragen->Visible(); }
 
 void TForm33::FormShow(TObject*) {
   RunGuarded("TForm33::FormShow()", [&] {
-    if (Form1) {
-      oNummernAlt = Form1->oNummern;
-      oSAKompAlt = Form1->oSAKomp;
-      Form1->oSAKomp = true;
+    KomponentenHost* host = Komponentenhost();
+    if (host) {
+      RackOptions& o = host->AKZeichenoptionen();
+      oNummernAlt = o.oNummern;
+      oSAKompAlt = o.oSAKomp;
+      o.oSAKomp = true;
     }
-    TIniFile ini(AKIni());
-    iStartX = ini.ReadInteger("AKEditor", "StartX", 10);
-    iStartY = ini.ReadInteger("AKEditor", "StartY", 10);
-    iStartB = std::max(ini.ReadInteger("AKEditor", "StartB", 800), 850);
-    iStartH = std::max(ini.ReadInteger("AKEditor", "StartH", 600), 705);
-    iSplitter = std::max(ini.ReadInteger("AKEditor", "Splitter", 200), 200);
-    oRahmenZ = oRahmenS = ini.ReadBool("Auswahl", "RahmenA", false);
-    oZeileGrau = ini.ReadBool("Auswahl", "ZeileGrau", true);
-    oMultiID = ini.ReadBool("Element", "MultiID", true);
-    iMultiIDArt = ini.ReadInteger("Element", "MultiIDArt", 0);
-    if (iMultiIDArt < 0 || iMultiIDArt > 2) iMultiIDArt = 0;
-    oNummernAK = ini.ReadBool("Schrank", "Nummern", false);
-    iBreite = ini.ReadInteger("Schrank", "Breite", 300);
-    iBreiteVor = ini.ReadInteger("Schrank", "BreiteVor", 300);
-    iPanelHoehe = std::clamp(ini.ReadInteger("Schrank", "PanelHöhe", 20), 5, 50);
-    iZoomB = std::clamp(ini.ReadInteger("Schrank", "EditZoomB", 10), 10, 30);
-    iZoomH = std::clamp(ini.ReadInteger("Schrank", "EditZoomH", 10), 10, 30);
-    iZoomV = std::clamp(ini.ReadInteger("Schrank", "EditZoomV", 10), 5, 50);
-    iEbene = ini.ReadInteger("Schrank", "EditEbene", 0);
-    if (iEbene < 0 || iEbene > 2) iEbene = 1;
-    oEditPText = ini.ReadBool("Schrank", "EditPText", false);
-    oEditKoord = ini.ReadBool("Schrank", "EditKoord", true);
-    oEditFarbe = ini.ReadBool("Schrank", "EditFarbe", true);
-    oEditSchau = ini.ReadBool("Schrank", "EditSchau", false);
-    oEditTrennH = ini.ReadBool("Schrank", "EditTrennH", true);
-    oEditTrennV = ini.ReadBool("Schrank", "EditTrennV", true);
-    oGrossKlein = ini.ReadBool("Suchen", "GrossKlein", false);
-    oZelleFarbe = ini.ReadBool("Suchen", "ZelleFarbe", true);
-    oSuchAusgeb = ini.ReadBool("Suchen", "SuchAusgeb", false);
-    if (Form1) Form1->oNummern = oNummernAK;
+    EinstellungenLesen();
+    if (host) host->AKZeichenoptionen().oNummern = oNummernAK;
 
     frm33_pan1_Oben->Height = iSplitter;
     const int dw = Screen->Width, dh = Screen->Height;
@@ -678,6 +688,36 @@ void TForm33::FormShow(TObject*) {
     FormResize(nullptr);
     frm33_tmrStart->Enabled = true;
   });
+}
+
+void TForm33::EinstellungenLesen() {
+  TIniFile ini(AKIni());
+  iStartX = ini.ReadInteger("AKEditor", "StartX", 10);
+  iStartY = ini.ReadInteger("AKEditor", "StartY", 10);
+  iStartB = std::max(ini.ReadInteger("AKEditor", "StartB", 800), 850);
+  iStartH = std::max(ini.ReadInteger("AKEditor", "StartH", 600), 705);
+  oRahmenZ = oRahmenS = ini.ReadBool("Auswahl", "RahmenA", false);
+  einstellung::Lesen(ini, static_cast<AKEditorZustand&>(*this), Eintraege());
+  iSplitter = std::max(iSplitter, 200);
+  if (iMultiIDArt < 0 || iMultiIDArt > 2) iMultiIDArt = 0;
+  iPanelHoehe = std::clamp(iPanelHoehe, 5, 50);
+  iZoomB = std::clamp(iZoomB, 10, 30);
+  iZoomH = std::clamp(iZoomH, 10, 30);
+  iZoomV = std::clamp(iZoomV, 5, 50);
+  if (iEbene < 0 || iEbene > 2) iEbene = 1;
+}
+
+void TForm33::EinstellungenSchreiben() {
+  TIniFile ini(AKIni());
+  ini.BeginUpdate();
+  if (Program() && Program()->oKoordinaten) {
+    ini.WriteInteger("AKEditor", "StartX", Left);
+    ini.WriteInteger("AKEditor", "StartY", Top);
+    ini.WriteInteger("AKEditor", "StartB", Width);
+    ini.WriteInteger("AKEditor", "StartH", Height);
+  }
+  einstellung::Schreiben(ini, static_cast<const AKEditorZustand&>(*this), Eintraege());
+  ini.UpdateFile();
 }
 
 void TForm33::frm33_tmrStartTimer(TObject*) {
@@ -751,46 +791,22 @@ void TForm33::FormClose(TObject*, TCloseAction&) {
     iBreiteVor = frm33_grd5_Vorschau->ColWidths[7];
     oMultiID = frm33_chk31_MultiID->Checked();
     iMultiIDArt = std::max(0, frm33_cb31_MultiID->ItemIndex());
-    TIniFile ini(AKIni());
-    ini.BeginUpdate();
-    if (Form1 && Form1->oKoordinaten) {
-      ini.WriteInteger("AKEditor", "StartX", Left);
-      ini.WriteInteger("AKEditor", "StartY", Top);
-      ini.WriteInteger("AKEditor", "StartB", Width);
-      ini.WriteInteger("AKEditor", "StartH", Height);
-    }
-    ini.WriteInteger("AKEditor", "Splitter", iSplitter);
-    ini.WriteBool("Element", "MultiID", oMultiID);
-    ini.WriteInteger("Element", "MultiIDArt", iMultiIDArt);
-    ini.WriteBool("Schrank", "Nummern", Form1 ? Form1->oNummern : oNummernAK);
-    ini.WriteInteger("Schrank", "Breite", iBreite);
-    ini.WriteInteger("Schrank", "BreiteVor", iBreiteVor);
-    ini.WriteInteger("Schrank", "PanelHöhe", iPanelHoehe);
-    ini.WriteInteger("Schrank", "EditZoomB", iZoomB);
-    ini.WriteInteger("Schrank", "EditZoomH", iZoomH);
-    ini.WriteInteger("Schrank", "EditZoomV", iZoomV);
-    ini.WriteInteger("Schrank", "EditEbene", std::max(0, frm33_cb3_Ebene->ItemIndex()));
-    ini.WriteBool("Schrank", "EditPText", oEditPText);
-    ini.WriteBool("Schrank", "EditKoord", oEditKoord);
-    ini.WriteBool("Schrank", "EditFarbe", oEditFarbe);
-    ini.WriteBool("Schrank", "EditSchau", oEditSchau);
-    ini.WriteBool("Schrank", "EditTrennH", oEditTrennH);
-    ini.WriteBool("Schrank", "EditTrennV", oEditTrennV);
-    ini.WriteBool("Suchen", "GrossKlein", oGrossKlein);
-    ini.WriteBool("Suchen", "ZelleFarbe", oZelleFarbe);
-    ini.WriteBool("Suchen", "SuchAusgeb", oSuchAusgeb);
-    ini.UpdateFile();
+    iEbene = std::max(0, frm33_cb3_Ebene->ItemIndex());
+    if (KomponentenHost* host = Komponentenhost()) oNummernAK = host->AKZeichenoptionen().oNummern;
+    EinstellungenSchreiben();
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (const std::exception& e) {
     Application->MessageBox(e.what(), "TForm33::FormClose()", MB_OK | MB_ICONERROR);
   }
-  if (Form1) {
-    Form1->oNummern = oNummernAlt;
-    Form1->oSAKomp = oSAKompAlt;
+  KomponentenHost* host = Komponentenhost();
+  if (host) {
+    RackOptions& o = host->AKZeichenoptionen();
+    o.oNummern = oNummernAlt;
+    o.oSAKomp = oSAKompAlt;
   }
   if (TControl* c = Aufrufer(*this)) c->Enabled = true;
-  if (Form1 && Tag != 14 && Form1->frm1_ToolBar1) Form1->frm1_ToolBar1->Invalidate();
+  if (host && Tag != 14) host->AKWerkzeugleisteNeuZeichnen();
   ZellenFreigeben();
 }
 
@@ -849,7 +865,7 @@ void TForm33::frm33_spl1_SplitterCanResize(TObject*, int& NewSize, bool& Accept)
 void TForm33::frm33_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
   RunGuarded("TForm33::frm33_tabReiterDrawTab()", [&] {
     TCanvas* c = Control->Canvas;
-    c->Brush->Color = kFix;
+    c->Brush->Color = farbe::kHellblau;
     c->FillRect(Rect);
     auto* pc = static_cast<TPageControl*>(Control);
     TTabSheet* b = nullptr;

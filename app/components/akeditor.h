@@ -117,6 +117,9 @@ class TForm33 : public TForm, public AKEditorZustand {
   String Arbeitssatz() const;
   void ArbeitssatzSetzen(const String& satz);
   bool Geaendert() const;
+  // The settings of kunde_ak.ini: read when the window is shown, written when it closes.
+  void EinstellungenLesen();
+  void EinstellungenSchreiben();
 
   // ---- Catalogue (katalog.cpp) ----
   void frm33_btn1_AktuellDBClick(TObject* Sender);

@@ -13,7 +13,7 @@ void AKEditorZeigen(int Tag, int Modus, const String& Vorgabe) {
   Form33->frm33_btnAuswahl->Tag = Modus;
   Form33->frm33_lblVorgabe->Caption = Vorgabe;
   Form33->ShowModal();
-  if (Form1 && Form1->frm1_ToolBar1) Form1->frm1_ToolBar1->Invalidate();
+  if (KomponentenHost* host = Komponentenhost()) host->AKWerkzeugleisteNeuZeichnen();
 }
 
 void AKKatalogNeuLaden(const String& Meldung) {
@@ -36,7 +36,7 @@ const ByNameTable kByName("befehle.cpp", {}, [](ByNameTable& t) {
 }  // namespace
 
 void AKBefehleVerbinden() {
-  if (!Form1) return;
+  if (!Program() || !Program()->Window()) return;
   struct Befehl {
     const char* name;
     TNotifyEvent handler;
@@ -56,7 +56,7 @@ void AKBefehleVerbinden() {
       {"frm1_MenuZusatzA_DBKomp", [](TObject*) { AKKatalogNeuLaden(""); }},
   };
   for (const Befehl& b : befehle) {
-    TComponent* k = Element<TComponent>(Form1, b.name);
+    TComponent* k = Element<TComponent>(Program()->Window(), b.name);
     if (auto* m = dynamic_cast<TMenuItem*>(k)) {
       if (!m->OnClick) m->OnClick = b.handler;
     } else if (auto* c = dynamic_cast<TControl*>(k)) {

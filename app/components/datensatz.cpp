@@ -31,8 +31,8 @@ bool InDatenbank(const String& name) {
   if (!Verbunden()) return false;
   const String sql = "SELECT " + QuoteIdentifier("01_Bezeichnung") + " FROM " + QuoteIdentifier("ak_komponenten") +
                      " WHERE " + QuoteIdentifier("01_Bezeichnung") + " = " +
-                     EscapeLiteral(Form1->frm1_sqlConnect1, name) + " LIMIT 1";
-  const String r = DB_TabelleLesen(55, 1, sql, "|", Form1->frm1_rtf1_Status);
+                     EscapeLiteral(Program()->frm1_sqlConnect1, name) + " LIMIT 1";
+  const String r = DB_TabelleLesen(55, 1, sql, "|", Program()->StatusLog());
   return !r.empty() && r[0] == '|';
 }
 
@@ -90,23 +90,23 @@ void TForm33::frm33_grd2_DatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect
     if (ACol == 0) {
       text = F(ARow + 1, g->Cells[0][0]);
       if (Debug()) text = IntToStr(ARow) + " => " + text;
-      hg = kFix;
+      hg = farbe::kHellblau;
       if (Gesperrt(ARow)) farbe = clRed;
     } else {
       text = F(ARow + 1, Arbeitssatz());
-      hg = oZeileGrau && ARow % 2 == 1 ? kHellgrau : clWhite;
+      hg = oZeileGrau && ARow % 2 == 1 ? farbe::kHellgrau : clWhite;
       switch (ARow + 1) {
         case 1: farbe = clBlue; break;
         case 2: farbe = clGreen; break;
-        case 3: farbe = kGrau; break;
+        case 3: farbe = clGray; break;
         case 5: farbe = clMaroon; break;
         case 6: farbe = clRed; break;
         default: break;
       }
     }
-    if (!g->Enabled()) farbe = kGrau;
+    if (!g->Enabled()) farbe = clGray;
     TextZelle(c, Rect, text, farbe, hg);
-    c->Pen->Color = kHimmel;
+    c->Pen->Color = clSkyBlue;
     if (oRahmenZ || ACol == 0) {
       c->MoveTo(Rect.Left, Rect.Bottom - 1);
       c->LineTo(Rect.Right, Rect.Bottom - 1);
@@ -115,7 +115,7 @@ void TForm33::frm33_grd2_DatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect
       c->MoveTo(Rect.Right - 1, Rect.Top);
       c->LineTo(Rect.Right - 1, Rect.Bottom);
     }
-    if (ACol == 1 && State.Contains(gdSelected)) RoterRahmen(c, Rect);
+    if (ACol == 1 && State.Contains(gdSelected)) kit::Rahmen(c, Rect, clRed);
   });
 }
 
@@ -139,7 +139,7 @@ void TForm33::frm33_grd2_DatenSelectCell(TObject*, int, int ARow, bool& CanSelec
       TStringList liste;
       const String sql = "SELECT * FROM " + QuoteIdentifier(tabelle);
       DB_TabelleLesen(67, 1, sql, "|", &liste);
-      const String datei = Form1->zTempPfad + "AK-Editor_Auswahl.txt";
+      const String datei = Program()->zTempPfad + "AK-Editor_Auswahl.txt";
       liste.SaveToFile(datei);
       frm33_cb2_Bereiche->Items->LoadFromFile(datei);
       if (Debug()) ShowMessage("zMaske: " + sql + "\r\rzData:\r" + Arbeitssatz());
@@ -186,10 +186,10 @@ void TForm33::frm33_img2_EingabeEditClick(TObject*) {
                 "den Inhalt der Spalten '01_Bezeichnung' bearbeiten.");
     frm33_img2_EingabeNoClick(nullptr);
     SpawnRequest req;
-    req.Argv = {Form1->zProgPfad + "Ternwick_DB_Editor", "-table=\"" + tabelle + "\""};
-    req.WorkDir = Form1->zProgPfad;
+    req.Argv = {Program()->zProgPfad + "Ternwick_DB_Editor", "-table=\"" + tabelle + "\""};
+    req.WorkDir = Program()->zProgPfad;
     if (!GetLauncher().Spawn(req).Started)
-      TextRTF(100, clRed, 0, "", 9, Form1->frm1_rtf1_Status,
+      TextRTF(100, clRed, 0, "", 9, Program()->StatusLog(),
               "Datenbankeditor konnte nicht gestartet werden: " + req.Argv[0]);
   });
 }
@@ -268,7 +268,7 @@ void TForm33::frm33_ed21_NameChange(TObject*) {
     frm33_ed21_Name->Color = gueltig ? clLime : clRed;
     frm33_ed21_Name->Font->Color = gueltig ? clBlack : clWhite;
     frm33_lbl21_Exist->Caption = "Status: " + String(vorhanden ? "Vorhanden - NICHT OK!" : "Nicht vorhanden - OK");
-    frm33_lbl21_Exist->Color = vorhanden ? clRed : kNeutral;
+    frm33_lbl21_Exist->Color = vorhanden ? clRed : farbe::kSilbergrau;
     frm33_lbl21_Exist->Font->Color = vorhanden ? clWhite : clBlack;
   });
 }
@@ -334,8 +334,9 @@ void TForm33::frm33_btn3_EintragenClick(TObject*) {
     if (Debug())
       ShowMessage("Komponente zName: " + name + "\r\rAufgabe iTag: " + IntToStr(aufgabe) + " (" + verb +
                   ")\r\rzData:\r" + satz);
-    if (!Form1->oAbfrageAk &&
-        !Frage("Wollen Sie die Komponente >" + name + "< " + verb + "?", MB_ICONQUESTION, true)) {
+    KomponentenHost* host = Komponentenhost();
+    if (!(host && host->AKOhneNachfrage()) &&
+        !kit::Frage("Wollen Sie die Komponente >" + name + "< " + verb + "?", kFrageTitel, MB_ICONQUESTION, true)) {
       ArbeitssatzSetzen(frm33_lbl2_Daten->Caption());
       return;
     }
@@ -344,7 +345,7 @@ void TForm33::frm33_btn3_EintragenClick(TObject*) {
       ShowMessage("Trage Komponente in DB ein: " + name + "\r\rAufgabe iTag: " + IntToStr(aufgabe) + " (" + verb +
                   ")\r\rz1:\r" + satz);
     Screen->Cursor = crHourGlass;
-    const int ok = DB_RecordFunktion(1, 0, "ak_komponenten", "01_Bezeichnung", satz, Form1->frm1_rtf1_Status);
+    const int ok = DB_RecordFunktion(1, 0, "ak_komponenten", "01_Bezeichnung", satz, Program()->StatusLog());
     Screen->Cursor = crDefault;
     BerichtFunktion(3, 4, "Kommponente " + verb + "   AK-Komponente: " + name + "   DB: " + (ok ? "-1" : "0"));
     if (ok) {
@@ -368,9 +369,9 @@ void TForm33::frm33_btn2_LoeschenClick(TObject*) {
       ShowMessage("Bitte markieren Sie erst eine gültige Komponente in der Auswahlliste.");
       return;
     }
-    if (!Frage("Wollen Sie wirklich die Komponente >" + name + "< komplett löschen!?", MB_ICONERROR, true)) return;
+    if (!kit::Frage("Wollen Sie wirklich die Komponente >" + name + "< komplett löschen!?", kFrageTitel, MB_ICONERROR, true)) return;
     Screen->Cursor = crHourGlass;
-    const int ok = DB_RecordFunktion(5, 0, "ak_komponenten", "01_Bezeichnung", Arbeitssatz(), Form1->frm1_rtf1_Status);
+    const int ok = DB_RecordFunktion(5, 0, "ak_komponenten", "01_Bezeichnung", Arbeitssatz(), Program()->StatusLog());
     Screen->Cursor = crDefault;
     BerichtFunktion(3, 4, "Komponente gelöscht  Komponente: " + name + "   DB: " + (ok ? "-1" : "0"));
     if (ok) {
@@ -384,7 +385,7 @@ void TForm33::frm33_btn2_LoeschenClick(TObject*) {
 }
 
 void TForm33::frm33_btn3_VerwerfenClick(TObject*) {
-  if (!Frage("Wollen Sie alle Änderungen an der aktuellen Komponente verwerfen?", MB_ICONQUESTION, false)) return;
+  if (!kit::Frage("Wollen Sie alle Änderungen an der aktuellen Komponente verwerfen?", kFrageTitel, MB_ICONQUESTION, false)) return;
   frm33_tab1_Auswahl->Enabled = true;
   frm33_grd1_Auswahl->Enabled = true;
   frm33_cb1_HE->Enabled = true;

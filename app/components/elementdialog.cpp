@@ -25,10 +25,10 @@ int Art(const String& s, int def) { return StrToIntDef(Trim(s), def); }
 void ArtFarben(int art, TColor& farbe, TColor& hg) {
   if (akomp::IstPort(art)) {
     farbe = clBlue;
-    hg = static_cast<TColor>(0xF0CAA6);
+    hg = clSkyBlue;
   } else if (art >= 1 && art <= 3) {
     farbe = clGreen;
-    hg = kGeld;
+    hg = clMoneyGreen;
   } else {
     farbe = clMaroon;
     hg = static_cast<TColor>(0xEEDDEE);
@@ -51,11 +51,11 @@ String FarbName(TColor c) {
 // The colour of a colour text as the chooser opens it (0xE0E0E0 for what is no colour).
 TColor FarbeAusText(const String& t) {
   TColor c;
-  if (t.rfind("cl", 0) == 0) return IdentToColor(t, c) ? c : kNeutral;
+  if (t.rfind("cl", 0) == 0) return IdentToColor(t, c) ? c : farbe::kSilbergrau;
   String z = t;
   if (!z.empty() && z[0] == '$') z = "0x00" + z.substr(std::min<size_t>(2, z.size()));
   int64_t v;
-  if (!TryStrToInt64(z, v) || static_cast<TColor>(v) == clNone) return kNeutral;
+  if (!TryStrToInt64(z, v) || static_cast<TColor>(v) == clNone) return farbe::kSilbergrau;
   return static_cast<TColor>(v);
 }
 
@@ -89,12 +89,12 @@ void TForm33::SymboleAnlegen() {
       case 1: Form(c, 1, clSilver, 1, 8, 24, 17, v); break;
       case 2: Form(c, 1, clSilver, 8, 1, 17, 24, v); break;
       case 3: Form(c, 1, clSilver, 4, 4, 21, 21, v); break;
-      case 4: Form(c, 40, kCreme, 1, 6, 24, 19, v); break;
-      case 5: Form(c, 50, kCreme, 6, 1, 19, 24, v); break;
+      case 4: Form(c, 40, clCream, 1, 6, 24, 19, v); break;
+      case 5: Form(c, 50, clCream, 6, 1, 19, 24, v); break;
       case 11: Form(c, 2, clSilver, 3, 3, 22, 22, v); break;
       case 12:
-        Form(c, 2, kNeutral, 3, 3, 22, 22, v);
-        c->Pen->Color = kGrau;
+        Form(c, 2, farbe::kSilbergrau, 3, 3, 22, 22, v);
+        c->Pen->Color = clGray;
         c->Ellipse(6, 6, 13, 13);
         c->Ellipse(12, 12, 19, 19);
         break;
@@ -122,18 +122,18 @@ void TForm33::frm33_grd3_SymboleDrawCell(TObject*, int ACol, int ARow, TRect& Re
     TColor farbe = clMaroon, hg = static_cast<TColor>(0xEEDDEE);
     if (name.find("Port ") != String::npos) {
       farbe = clBlue;
-      hg = static_cast<TColor>(0xF0CAA6);
+      hg = clSkyBlue;
       if (name.find("Multi") != String::npos && zLetztesElement.empty()) {
-        farbe = kGrau;
-        hg = kHellgrau;
+        farbe = clGray;
+        hg = farbe::kHellgrau;
       }
     } else if (name.find("Blende ") != String::npos) {
       farbe = clGreen;
-      hg = kGeld;
+      hg = clMoneyGreen;
     }
     if (!p->Enabled()) {
-      farbe = kGrau;
-      hg = kHellgrau;
+      farbe = clGray;
+      hg = farbe::kHellgrau;
     }
     if (ACol == 0) {
       c->Brush->Color = hg;
@@ -142,7 +142,7 @@ void TForm33::frm33_grd3_SymboleDrawCell(TObject*, int ACol, int ARow, TRect& Re
       return;
     }
     TextZelle(c, Rect, p->Cells[ACol][ARow], farbe, hg);
-    if (State.Contains(gdSelected)) RoterRahmen(c, Rect);
+    if (State.Contains(gdSelected)) kit::Rahmen(c, Rect, clRed);
   });
 }
 
@@ -174,7 +174,7 @@ void TForm33::ElementOeffnen(const String& eintrag, int zweck) {
       break;
     }
   frm33_img31_Symbol->Picture->Bitmap()->SetSize(25, 25);
-  frm33_img31_Symbol->Canvas->Brush->Color = kCreme;
+  frm33_img31_Symbol->Canvas->Brush->Color = clCream;
   frm33_img31_Symbol->Canvas->FillRect(TRect(0, 0, 25, 25));
   frm33_imgSymbole->Draw(frm33_img31_Symbol->Canvas, 0, 0, symbol - 1, true);
   frm33_img31_Symbol->Invalidate();
@@ -196,8 +196,8 @@ void TForm33::ElementOeffnen(const String& eintrag, int zweck) {
   g->Invalidate();
   frm33_btn3_Aktuell->Enabled = false;
   frm33_grd3_Symbole->Enabled = false;
-  frm33_grd3_Oben->Color = kHellgrau;
-  frm33_grd3_Links->Color = kHellgrau;
+  frm33_grd3_Oben->Color = farbe::kHellgrau;
+  frm33_grd3_Links->Color = farbe::kHellgrau;
   if (zweck == 4) {
     frm33_btn31_OKClick(nullptr);
     return;
@@ -226,8 +226,8 @@ void TForm33::frm33_btn31_OKClick(TObject*) {
     const String wort = Trim(String(g->Cells[1][3]));
     String name = Trim(String(g->Cells[1][5]));
     if (name.empty()) name = Trim(StringReplace(wort + "_" + pos, "/", "-", rfReplaceAll));
-    if (loeschen && !Frage("Wollen Sie wirklich das aktuelle Element löschen!?\r\r" + name + "  (Position " + pos + ")",
-                           MB_ICONQUESTION, false)) {
+    if (loeschen && !kit::Frage("Wollen Sie wirklich das aktuelle Element löschen!?\r\r" + name + "  (Position " + pos + ")",
+                                kFrageTitel, MB_ICONQUESTION, false)) {
       frm33_btn31_AbbrechenClick(nullptr);
       return;
     }
@@ -263,8 +263,8 @@ void TForm33::frm33_btn31_LoeschenClick(TObject*) {
 void TForm33::frm33_btn31_AbbrechenClick(TObject*) {
   iDialogZweck = 0;
   frm33_btn31_CBKreuzClick(nullptr);
-  frm33_grd3_Oben->Color = kCreme;
-  frm33_grd3_Links->Color = kCreme;
+  frm33_grd3_Oben->Color = clCream;
+  frm33_grd3_Links->Color = clCream;
   frm33_btn3_Aktuell->Enabled = true;
   frm33_grd3_Symbole->Enabled = true;
   frm33_scr3_Editor->Enabled = true;
@@ -285,7 +285,7 @@ void TForm33::frm33_grd31_ElementDrawCell(TObject*, int ACol, int ARow, TRect& R
       TColor farbe, hg;
       ArtFarben(art, farbe, hg);
       if (ARow == 0 || ARow == 1 || ARow == 3 || (ARow == 4 && !spanne) || (ARow == 6 && !akomp::IstPort(art)))
-        farbe = kGrau;
+        farbe = clGray;
       TextZelle(c, Rect, g->Cells[0][ARow], farbe, hg);
       return;
     }
@@ -293,10 +293,10 @@ void TForm33::frm33_grd31_ElementDrawCell(TObject*, int ACol, int ARow, TRect& R
     TColor farbe = clBlack, hg = clWhite;
     bool fett = false;
     switch (ARow) {
-      case 0: case 1: case 3: farbe = kGrau; hg = kNeutral; break;
-      case 4: if (!spanne) { farbe = kGrau; hg = kNeutral; } break;
+      case 0: case 1: case 3: farbe = clGray; hg = farbe::kSilbergrau; break;
+      case 4: if (!spanne) { farbe = clGray; hg = farbe::kSilbergrau; } break;
       case 5: hg = clYellow; fett = true; break;
-      case 6: if (akomp::IstPort(art)) hg = clLime; else { farbe = kGrau; hg = kNeutral; } break;
+      case 6: if (akomp::IstPort(art)) hg = clLime; else { farbe = clGray; hg = farbe::kSilbergrau; } break;
       default: break;
     }
     if (ARow == 7) {
@@ -344,7 +344,7 @@ void TForm33::frm33_grd31_ElementSelectCell(TObject*, int ACol, int ARow, bool& 
         auswahl = akomp::ZuordnungsAuswahl(anker, reihen);
         TStringList datei;
         for (const String& a : auswahl) datei.Add(a);
-        if (Form1) datei.SaveToFile(Form1->zTempPfad + "AK_Auswahl.dat");
+        if (Program()) datei.SaveToFile(Program()->zTempPfad + "AK_Auswahl.dat");
         break;
       }
       case 4: {
@@ -385,9 +385,9 @@ void TForm33::frm33_grd31_ElementSelectCell(TObject*, int ACol, int ARow, bool& 
         TStringList liste;
         if (Verbunden()) {
           DB_TabelleLesen(67, 1, "SELECT * FROM " + QuoteIdentifier("anschlusstypen"), "|", &liste);
-          liste.SaveToFile(Form1->zTempPfad + "AK-Editor_Auswahl.txt");
-        } else if (Form1 && FileExists(Form1->zKonfigPfad + "Anschlusstyp.dat")) {
-          liste.LoadFromFile(Form1->zKonfigPfad + "Anschlusstyp.dat");
+          liste.SaveToFile(Program()->zTempPfad + "AK-Editor_Auswahl.txt");
+        } else if (Program() && FileExists(Program()->zKonfigPfad + "Anschlusstyp.dat")) {
+          liste.LoadFromFile(Program()->zKonfigPfad + "Anschlusstyp.dat");
         }
         liste.Sort();
         for (int i = 0; i < liste.Count; ++i) auswahl.push_back(liste.Strings[i]);
@@ -450,8 +450,8 @@ void TForm33::frm33_btn31_CBKreuzClick(TObject*) {
 
 void TForm33::frm33_chk31_MultiIDClick(TObject*) {
   oMultiID = frm33_chk31_MultiID->Checked();
-  frm33_cb31_MultiID->Color = oMultiID ? clLime : kHellgrau;
-  frm33_cb31_MultiID->Font->Color = oMultiID ? clBlack : kGrau;
+  frm33_cb31_MultiID->Color = oMultiID ? clLime : farbe::kHellgrau;
+  frm33_cb31_MultiID->Font->Color = oMultiID ? clBlack : clGray;
 }
 
 void TForm33::frm33_cb31_MultiIDChange(TObject*) { iMultiIDArt = std::max(0, frm33_cb31_MultiID->ItemIndex()); }

@@ -24,10 +24,11 @@ const char* const kBeispieldatei = "Beispieldaten_AK-Komponenten.txt";
 // The sort column of the catalogue: field 1 of the main window's column list of ak_komponenten,
 // used only when the table has that column; else "01_Bezeichnung".
 String SortSpalte() {
-  String s = Form1 ? DateiPipe(1, 1, Form1->zFeldKompos, "!!") : String();
+  KomponentenHost* host = Komponentenhost();
+  String s = host ? DateiPipe(1, 1, host->AKSpaltenliste(), "!!") : String();
   if (s.empty() || s == "01_Bezeichnung") return "01_Bezeichnung";
   const String spalten = DB_TabelleLesen(42, 1, "SELECT * FROM " + QuoteIdentifier("ak_komponenten") + " LIMIT 0",
-                                         "|", Form1->frm1_rtf1_Status);
+                                         "|", Program()->StatusLog());
   return spalten.find("|" + s + "|") != String::npos ? s : String("01_Bezeichnung");
 }
 
@@ -68,7 +69,7 @@ void TForm33::frm33_btn1_AktuellDBClick(TObject*) {
                     "eingesetzt.\r\rEine Bearbeitung der Komponenten ist ohne DB Anbindung nicht möglich!");
       g->RowCount = 5;
       for (int r = 1; r < 5; ++r) g->Cells[0][r] = "";
-      const String datei = (Form1 ? Form1->zProgPfad : String()) + kBeispieldatei;
+      const String datei = (Program() ? Program()->zProgPfad : String()) + kBeispieldatei;
       if (FileExists(datei)) {
         TStringList zeilen;
         zeilen.LoadFromFile(datei);
@@ -137,12 +138,12 @@ void TForm33::frm33_grd1_AuswahlDrawCell(TObject*, int ACol, int ARow, TRect& Re
       switch (ACol) {
         case 0: farbe = clBlue; break;
         case 1: farbe = clGreen; break;
-        case 2: farbe = kGrau; break;
+        case 2: farbe = clGray; break;
         case 4: farbe = clMaroon; break;
         case 5: farbe = clRed; break;
         default: break;
       }
-      if (oZeileGrau && ARow % 2 == 1) hg = kHellgrau;
+      if (oZeileGrau && ARow % 2 == 1) hg = farbe::kHellgrau;
       const String such = frm33_ed1_Suche->Text();
       if (oZelleFarbe && !such.empty() && !text.empty()) {
         const bool treffer = oGrossKlein ? text.find(such) != String::npos
@@ -150,10 +151,10 @@ void TForm33::frm33_grd1_AuswahlDrawCell(TObject*, int ACol, int ARow, TRect& Re
         if (treffer) hg = clYellow;
       }
     }
-    if (!g->Enabled()) farbe = kGrau;
+    if (!g->Enabled()) farbe = clGray;
     if (Debug() && ACol == 0 && ARow > 0) text += "  => " + satz;
     TextZelle(c, Rect, text, farbe, hg);
-    c->Pen->Color = kHimmel;
+    c->Pen->Color = clSkyBlue;
     c->Pen->Width = 1;
     if (oRahmenZ || ARow == 0) {
       c->MoveTo(Rect.Left, Rect.Bottom - 1);
@@ -163,7 +164,7 @@ void TForm33::frm33_grd1_AuswahlDrawCell(TObject*, int ACol, int ARow, TRect& Re
       c->MoveTo(Rect.Right - 1, Rect.Top);
       c->LineTo(Rect.Right - 1, Rect.Bottom);
     }
-    if (ARow > 0 && State.Contains(gdSelected)) RoterRahmen(c, Rect);
+    if (ARow > 0 && State.Contains(gdSelected)) kit::Rahmen(c, Rect, clRed);
   });
 }
 
@@ -172,15 +173,15 @@ void TForm33::frm33_cb1_HEDrawItem(TWinControl*, int Index, TRect Rect, TOwnerDr
     TCanvas* c = frm33_cb1_HE->Canvas;
     const String text = frm33_cb1_HE->Items->Strings[Index];
     const bool aktiv = frm33_cb1_HE->Enabled();
-    c->Brush->Color = aktiv ? kFix : clWhite;
+    c->Brush->Color = aktiv ? farbe::kHellblau : clWhite;
     c->FillRect(Rect);
     c->Font->Name = "Courier New";
     c->Font->Size = 8;
     TColor farbe = text.rfind("[alle", 0) == 0 ? clGreen : clNavy;
-    if (!aktiv) farbe = kGrau;
+    if (!aktiv) farbe = clGray;
     TRect t(Rect.Left + 1, Rect.Top, Rect.Right, Rect.Bottom);
     Schreiben(c, text, t, DT_VCENTER | DT_LEFT, farbe, clNone);
-    if (State.Contains(odSelected)) RoterRahmen(c, Rect);
+    if (State.Contains(odSelected)) kit::Rahmen(c, Rect, clRed);
   });
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/components/akintern.h"
 #include "app/objects/rackprogram.h"
+#include "app/objects/state/racks.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
@@ -77,20 +78,25 @@ void TForm33::frm33_trb5_ZoomChange(TObject*) {
 }
 
 void TForm33::frm33_chk1_PanelOptsClickCheck(TObject*) {
-  if (!Form1 || !OptionenHaken(frm33_chk1_PanelOpts, {&Form1->oNummern})) return;
-  frm33_chk3_PanelOpts->Checked[1] = Form1->oNummern;
+  KomponentenHost* host = Komponentenhost();
+  if (!host) return;
+  bool& nummern = host->AKZeichenoptionen().oNummern;
+  if (!OptionenHaken(frm33_chk1_PanelOpts, {&nummern})) return;
+  frm33_chk3_PanelOpts->Checked[1] = nummern;
   frm33_grd1_Panel->Invalidate();
 }
 
 void TForm33::frm33_chk3_PanelOptsClickCheck(TObject*) {
-  if (!Form1) return;
+  KomponentenHost* host = Komponentenhost();
+  if (!host) return;
+  bool& nummern = host->AKZeichenoptionen().oNummern;
   const bool trennH = oEditTrennH, trennV = oEditTrennV;
   bool trenner = false;  // item 2 is the separator "-", always unchecked
   if (!OptionenHaken(frm33_chk3_PanelOpts,
-                     {&Form1->oNummern, &trenner, &oEditPText, &oEditKoord, &oEditFarbe, &oEditTrennH, &oEditTrennV}))
+                     {&nummern, &trenner, &oEditPText, &oEditKoord, &oEditFarbe, &oEditTrennH, &oEditTrennV}))
     return;
   frm33_chk3_PanelOpts->Checked[2] = false;
-  frm33_chk1_PanelOpts->Checked[1] = Form1->oNummern;
+  frm33_chk1_PanelOpts->Checked[1] = nummern;
   if (trennH == oEditTrennH && trennV == oEditTrennV) {
     frm33_btn3_ZeichnenClick(nullptr);
   } else {

@@ -247,7 +247,7 @@ void TForm33::ImageMouseMove(TObject* Sender, TShiftState, int, int) {
 void TForm33::frm33_cb3_EbeneChange(TObject*) {
   const int i = std::max(0, frm33_cb3_Ebene->ItemIndex());
   iEbene = i;
-  const TColor hg[3] = {clWhite, static_cast<TColor>(0xF0CAA6), kGeld};
+  const TColor hg[3] = {clWhite, clSkyBlue, clMoneyGreen};
   const TColor fg[3] = {clBlack, clBlue, clGreen};
   frm33_cb3_Ebene->Color = hg[i];
   frm33_cb3_Ebene->Font->Color = fg[i];

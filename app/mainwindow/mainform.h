@@ -93,6 +93,10 @@ class TForm1 : public TForm,
   // --- Host of the objects (app/objects/host.h; app/mainwindow/hosts/objects.cpp) --------------
 
   // --- Host of the component editor (app/components/host.h; app/mainwindow/hosts/components.cpp)
+  RackOptions& AKZeichenoptionen() override { return *this; }
+  String AKSpaltenliste() override { return zFeldKompos; }
+  bool AKOhneNachfrage() override { return oAbfrageAk; }
+  void AKWerkzeugleisteNeuZeichnen() override;  // frm1_ToolBar1
 
   // --- Host of the rack editor (app/racks/host.h; app/mainwindow/hosts/racks.cpp) --------------
 
