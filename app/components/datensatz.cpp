@@ -410,3 +410,85 @@ void TForm33::frm33_btnBeendenClick(TObject*) {
     Close();
   });
 }
+
+// Tab "Komponentendaten": the record grid, its field input panel and the new-record panel.
+void TForm33::DatenBauen() {
+  using namespace akbau;
+  TTabSheet* d = frm33_tab2_Daten;
+  frm33_btn2_Neu = Knopf(this, d, "frm33_btn2_Neu", "Neu", 8, 6, 90);
+  frm33_btn2_Neu->OnClick = [this](TObject* s) { frm33_btn2_NeuClick(s); };
+  frm33_btn2_Kopieren = Knopf(this, d, "frm33_btn2_Kopieren", "Kopieren", 103, 6, 90);
+  frm33_btn2_Kopieren->OnClick = [this](TObject* s) { frm33_btn2_KopierenClick(s); };
+  frm33_btn2_Loeschen = Knopf(this, d, "frm33_btn2_Loeschen", "Löschen", 198, 6, 90);
+  frm33_btn2_Loeschen->OnClick = [this](TObject* s) { frm33_btn2_LoeschenClick(s); };
+  frm33_btn2_Eintragen = Knopf(this, d, "frm33_btn2_Eintragen", "Eintragen", 293, 6, 90);
+  frm33_btn2_Eintragen->OnClick = [this](TObject* s) { frm33_btn3_EintragenClick(s); };
+  frm33_btn2_Aktuell = Knopf(this, d, "frm33_btn2_Aktuell", "Aktualisieren", 388, 6, 90);
+  frm33_btn2_Aktuell->OnClick = [this](TObject* s) { frm33_btn2_AktuellClick(s); };
+  frm33_btn2_Aktuell->Visible = false;
+  frm33_lbl2_BeModus = Label(this, d, "frm33_lbl2_BeModus", "Beobachtermodus aktiv", 490, 12, 150);
+  frm33_lbl2_BeModus->Font->Color = clRed;
+  frm33_lbl2_BeModus->Visible = false;
+  frm33_img2_Hilfe = Bild(this, d, "frm33_img2_Hilfe", 58, "Aktuelle Hilfe", 770, 10);
+  frm33_lbl2_Daten = Label(this, d, "frm33_lbl2_Daten", "", 8, 520, 700);
+  frm33_lbl2_Daten->Visible = false;
+  frm33_grd2_Daten = NeuGrid(this, d, "frm33_grd2_Daten", 2, 16, 8, 40, 770, 485);
+  frm33_grd2_Daten->FixedRows = 0;
+  frm33_grd2_Daten->FixedCols = 0;
+  frm33_grd2_Daten->Cells[0][0] = kAKTitel;
+  frm33_grd2_Daten->ColWidths[0] = 150;
+  frm33_grd2_Daten->ColWidths[1] = 600;
+  frm33_grd2_Daten->DefaultRowHeight = 19;
+  frm33_grd2_Daten->DefaultDrawing = false;
+  frm33_grd2_Daten->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+    frm33_grd2_DatenDrawCell(s, c, r, rc, st);
+  };
+  frm33_grd2_Daten->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) { frm33_grd2_DatenSelectCell(s, c, r, ok); };
+
+  frm33_pan2_Eingabe = Neu<TPanel>(this, d, "frm33_pan2_Eingabe", 160, 60, 420, 30);
+  frm33_pan2_Eingabe->Visible = false;
+  frm33_pan2_Eingabe->Caption = "";
+  frm33_cb2_Bereiche = Neu<TComboBox>(this, frm33_pan2_Eingabe, "frm33_cb2_Bereiche", 4, 4, 260, 21);
+  frm33_cb2_Bereiche->Sorted = true;
+  frm33_img2_EingabeOK = Bild(this, frm33_pan2_Eingabe, "frm33_img2_EingabeOK", 63, "Auswahl übernehmen", 270, 7);
+  frm33_img2_EingabeOK->OnClick = [this](TObject* s) { frm33_img2_EingabeOKClick(s); };
+  frm33_btn2_EingabeOK = Knopf(this, frm33_pan2_Eingabe, "frm33_btn2_EingabeOK", "OK", 290, 3, 40);
+  frm33_btn2_EingabeOK->Hint = "Auswahl übernehmen";
+  frm33_btn2_EingabeOK->OnClick = [this](TObject* s) { frm33_img2_EingabeOKClick(s); };
+  frm33_img2_EingabeNo = Bild(this, frm33_pan2_Eingabe, "frm33_img2_EingabeNo", 64, "Eingabe abbrechen/löschen", 335, 7);
+  frm33_img2_EingabeNo->OnClick = [this](TObject* s) { frm33_img2_EingabeNoClick(s); };
+  frm33_btn2_EingabeNo = Knopf(this, frm33_pan2_Eingabe, "frm33_btn2_EingabeNo", "X", 355, 3, 30);
+  frm33_btn2_EingabeNo->Hint = "Eingabe abbrechen/löschen";
+  frm33_btn2_EingabeNo->OnClick = [this](TObject* s) { frm33_img2_EingabeNoClick(s); };
+  frm33_img2_EingabeEdit = Bild(this, frm33_pan2_Eingabe, "frm33_img2_EingabeEdit", 15, "Auswahltexte bearbeiten", 395, 7);
+  frm33_img2_EingabeEdit->OnClick = [this](TObject* s) { frm33_img2_EingabeEditClick(s); };
+
+  frm33_pan2_Daten = Neu<TPanel>(this, d, "frm33_pan2_Daten", 150, 80, 460, 230);
+  frm33_pan2_Daten->Visible = false;
+  frm33_pan2_Daten->Caption = "";
+  frm33_grp21_Daten = Neu<TGroupBox>(this, frm33_pan2_Daten, "frm33_grp21_Daten", 5, 5, 450, 220);
+  TGroupBox* gr = frm33_grp21_Daten;
+  frm33_lbl21_Info = Label(this, gr, "frm33_lbl21_Info", "", 10, 20, 420);
+  frm33_lbl21_Datei = Label(this, gr, "frm33_lbl21_Datei", "", 10, 40, 420);
+  Label(this, gr, "frm33_lbl21_1", "Name:", 10, 66, 60);
+  frm33_ed21_Name = Neu<TEdit>(this, gr, "frm33_ed21_Name", 80, 62, 250, 21);
+  frm33_ed21_Name->OnChange = [this](TObject* s) { frm33_ed21_NameChange(s); };
+  frm33_ed21_Name->OnKeyPress = [this](TObject* s, char& k) { frm33_ed21_NameKeyPress(s, k); };
+  Label(this, gr, "frm33_lbl21_2", "HE:", 10, 96, 60);
+  frm33_cb21_HE = Neu<TComboBox>(this, gr, "frm33_cb21_HE", 80, 92, 80, 21);
+  frm33_cb21_HE->Style = csDropDownList;
+  frm33_cb21_HE->OnChange = [this](TObject* s) { frm33_ed21_NameChange(s); };
+  Label(this, gr, "frm33_lbl21_3", "Slots:", 180, 96, 40);
+  frm33_cb21_Slot = Neu<TComboBox>(this, gr, "frm33_cb21_Slot", 225, 92, 80, 21);
+  frm33_cb21_Slot->Style = csDropDownList;
+  frm33_cb21_Slot->OnChange = [this](TObject* s) { frm33_ed21_NameChange(s); };
+  frm33_lbl21_Exist = Label(this, gr, "frm33_lbl21_Exist", "", 10, 130, 320);
+  frm33_lbl21_Exist->Transparent = false;
+  frm33_lbl21_Daten = Label(this, gr, "frm33_lbl21_Daten", "", 10, 150, 10);
+  frm33_lbl21_Daten->Visible = false;
+  frm33_btn21_OK = Knopf(this, gr, "frm33_btn21_OK", "&OK", 230, 180, 100);
+  frm33_btn21_OK->OnClick = [this](TObject* s) { frm33_btn21_OKClick(s); };
+  frm33_btn21_Abbrechen = Knopf(this, gr, "frm33_btn21_Abbrechen", "&Abbrechen", 340, 180, 100);
+  frm33_btn21_Abbrechen->OnClick = [this](TObject* s) { frm33_btn21_AbbrechenClick(s); };
+  frm33_img21_Hilfe = Bild(this, gr, "frm33_img21_Hilfe", 58, "Aktuelle Hilfe", 425, 16);
+}

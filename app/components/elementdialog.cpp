@@ -473,3 +473,76 @@ void TForm33::frm33_img31_InfoMultiClick(TObject*) {
               "Modus x.1,x.2,...\t = z.B. A.1,A.2,A.3 oder  1.1,1.2,1.3  oder  1-1,1-2,1-3 usw.\r"
               "Modus 1.x,2.x,...\t = z.B. 1.A,2.A,3.A oder  1.1,2.1,3.1  oder  1-1,2-1,3-1 usw.");
 }
+
+// The element dialog of the tab "Editor".
+void TForm33::ElementdialogBauen() {
+  using namespace akbau;
+  frm33_pan3_Element = Neu<TPanel>(this, frm33_tab3_Editor, "frm33_pan3_Element", 345, 140, 440, 345);
+  frm33_pan3_Element->Visible = false;
+  frm33_pan3_Element->Caption = "";
+  frm33_pan3_Element->Color = clCream;
+  TPanel* pe = frm33_pan3_Element;
+  frm33_lbl31_Status = Label(this, pe, "frm33_lbl31_Status", "Status: ", 6, 6, 150);
+  frm33_lbl31_Status->Transparent = false;
+  frm33_lbl31_Info = Label(this, pe, "frm33_lbl31_Info", "", 150, 6, 250);
+  frm33_lbl31_X = Label(this, pe, "frm33_lbl31_X", "", 395, 6, 20);
+  frm33_lbl31_Y = Label(this, pe, "frm33_lbl31_Y", "", 415, 6, 20);
+  frm33_lbl31_X->Visible = false;
+  frm33_lbl31_Y->Visible = false;
+  frm33_img31_Symbol = Neu<TImage>(this, pe, "frm33_img31_Symbol", 6, 26, 25, 25);
+  frm33_lbl31_FarbeT = Label(this, pe, "frm33_lbl31_FarbeT", "Farbe Typ", 36, 32, 60);
+  frm33_img3_HilfeID = Bild(this, pe, "frm33_img3_HilfeID", 58, "Aktuelle Hilfe", 415, 30);
+  frm33_grd31_Element = NeuGrid(this, pe, "frm33_grd31_Element", 2, 11, 6, 56, 428, 224);
+  frm33_grd31_Element->FixedRows = 0;
+  frm33_grd31_Element->FixedCols = 1;
+  frm33_grd31_Element->ColWidths[0] = 120;
+  frm33_grd31_Element->ColWidths[1] = 280;
+  frm33_grd31_Element->DefaultRowHeight = 19;
+  frm33_grd31_Element->DefaultDrawing = false;
+  frm33_grd31_Element->Options = frm33_grd31_Element->Options << goEditing;
+  const char* titel[] = {"Position Y/X",  "Elementetyp",   "Panelzuordnung", "Komponente",
+                         "Anzahl Slots",  "Bezeichnung",   "Port-ID",        "Farbe Element",
+                         "Anschlusstyp",  "IP-Adresse",    "Kommentar"};
+  for (int r = 0; r < 11; ++r) frm33_grd31_Element->Cells[0][r] = titel[r];
+  frm33_grd31_Element->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+    frm33_grd31_ElementDrawCell(s, c, r, rc, st);
+  };
+  frm33_grd31_Element->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) {
+    frm33_grd31_ElementSelectCell(s, c, r, ok);
+  };
+  frm33_grd31_Element->OnKeyPress = [this](TObject* s, char& k) { frm33_grd31_ElementKeyPress(s, k); };
+  frm33_chk31_MultiID = Neu<TCheckBox>(this, pe, "frm33_chk31_MultiID", 6, 287, 150, 18);
+  frm33_chk31_MultiID->Caption = "Muliport-Modus  ID+1";
+  frm33_chk31_MultiID->OnClick = [this](TObject* s) { frm33_chk31_MultiIDClick(s); };
+  frm33_cb31_MultiID = Neu<TComboBox>(this, pe, "frm33_cb31_MultiID", 160, 285, 170, 21);
+  frm33_cb31_MultiID->Style = csDropDownList;
+  for (const char* t : akomp::kSchemaText) frm33_cb31_MultiID->Items->Add(t);
+  frm33_cb31_MultiID->OnChange = [this](TObject* s) { frm33_cb31_MultiIDChange(s); };
+  frm33_img31_InfoMulti = Bild(this, pe, "frm33_img31_InfoMulti", 81, "Informationen", 335, 288);
+  frm33_img31_InfoMulti->OnClick = [this](TObject* s) { frm33_img31_InfoMultiClick(s); };
+  frm33_btn31_OK = Knopf(this, pe, "frm33_btn31_OK", "&OK", 130, 312, 95);
+  frm33_btn31_OK->OnClick = [this](TObject* s) { frm33_btn31_OKClick(s); };
+  frm33_btn31_Abbrechen = Knopf(this, pe, "frm33_btn31_Abbrechen", "&Abbrechen", 230, 312, 95);
+  frm33_btn31_Abbrechen->OnClick = [this](TObject* s) { frm33_btn31_AbbrechenClick(s); };
+  frm33_btn31_Loeschen = Knopf(this, pe, "frm33_btn31_Loeschen", "&Löschen", 330, 312, 95);
+  frm33_btn31_Loeschen->OnClick = [this](TObject* s) { frm33_btn31_LoeschenClick(s); };
+  frm33_cb31_Bereiche = Neu<TComboBox>(this, pe, "frm33_cb31_Bereiche", 127, 100, 230, 21);
+  frm33_cb31_Bereiche->Style = csDropDownList;
+  frm33_cb31_Bereiche->DropDownCount = 20;
+  frm33_cb31_Bereiche->Visible = false;
+  frm33_cb31_Bereiche->OnExit = [this](TObject* s) { frm33_cb31_BereicheExit(s); };
+  frm33_col31_Farbe = Neu<TColorBox>(this, pe, "frm33_col31_Farbe", 127, 100, 230, 21);
+  frm33_col31_Farbe->Style = TColorBoxStyle{cbStandardColors, cbExtendedColors, cbSystemColors, cbIncludeNone,
+                                            cbCustomColor};
+  frm33_col31_Farbe->Visible = false;
+  frm33_col31_Farbe->OnChange = [this](TObject* s) { frm33_col31_FarbeExit(s); };
+  frm33_col31_Farbe->OnExit = [this](TObject* s) { frm33_col31_FarbeExit(s); };
+  frm33_btn31_CBOK = Knopf(this, pe, "frm33_btn31_CBOK", "OK", 360, 99, 35);
+  frm33_btn31_CBOK->Hint = "Auswahl übernehmen";
+  frm33_btn31_CBOK->Visible = false;
+  frm33_btn31_CBOK->OnClick = [this](TObject* s) { frm33_cb31_BereicheExit(s); };
+  frm33_btn31_CBKreuz = Knopf(this, pe, "frm33_btn31_CBKreuz", "X", 398, 99, 30);
+  frm33_btn31_CBKreuz->Hint = "Eingabe abbrechen/löschen";
+  frm33_btn31_CBKreuz->Visible = false;
+  frm33_btn31_CBKreuz->OnClick = [this](TObject* s) { frm33_btn31_CBKreuzClick(s); };
+}

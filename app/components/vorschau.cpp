@@ -113,3 +113,32 @@ void TForm33::frm33_chk5_VorschauClick(TObject*) {
 void TForm33::frm33_lb1_KomponentenDblClick(TObject*) {
   Exportieren(6, 20, 0, "Pseudo Paneldaten", "", frm33_lb1_Komponenten);
 }
+
+// Tab "Vorschau", and the rack grid look of both previews.
+void TForm33::VorschauBauen() {
+  using namespace akbau;
+  TTabSheet* v = frm33_tab5_Vorschau;
+  frm33_btn5_Aktuell = Knopf(this, v, "frm33_btn5_Aktuell", "A&ktualisieren", 8, 6, 110);
+  frm33_btn5_Aktuell->OnClick = [this](TObject* s) { frm33_btn5_AktuellClick(s); };
+  frm33_trb5_Zoom = NeuHoehe(this, v, "frm33_trb5_Zoom", 130, 6, [this](TObject* s) { frm33_trb5_ZoomChange(s); });
+  frm33_chk5_Vorschau = Neu<TCheckBox>(this, v, "frm33_chk5_Vorschau", 300, 10, 160, 18);
+  frm33_chk5_Vorschau->Caption = "A&utom. aktualisieren";
+  frm33_chk5_Vorschau->OnClick = [this](TObject* s) { frm33_chk5_VorschauClick(s); };
+  frm33_grd5_Vorschau = NeuGrid(this, v, "frm33_grd5_Vorschau", 15, 5, 8, 40, 765, 440);
+
+
+  // The previews are rack grids drawn by the rack drawing engine.
+  for (TStringGrid* g : {frm33_grd1_Panel, frm33_grd5_Vorschau}) {
+    g->FixedRows = 1;
+    g->FixedCols = 1;
+    g->DefaultColWidth = 60;
+    g->DefaultRowHeight = 18;
+    g->DefaultDrawing = false;
+    g->GridLineWidth = 0;
+    g->FixedColor = farbe::kHellblau;
+    g->Options = g->Options << goColSizing;
+    g->OnDrawCell = [g](TObject*, int c, int r, TRect& rc, TGridDrawState st) {
+      GridZeichnen("", c, r, rc.Left, rc.Top, rc.Right, rc.Bottom, st.Contains(gdSelected), g);
+    };
+  }
+}
