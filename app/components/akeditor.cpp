@@ -136,6 +136,7 @@ TForm33::TForm33(TComponent* AOwner) : TForm(AOwner) {
   InfoBauen();
 
   AKBefehleVerbinden();
+  AKOeffnerEintragen();
   OnShow = [this](TObject* s) { FormShow(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   OnResize = [this](TObject* s) { FormResize(s); };
@@ -144,6 +145,7 @@ TForm33::TForm33(TComponent* AOwner) : TForm(AOwner) {
 TForm33::~TForm33() {
   ZellenFreigeben();
   delete frm33_imgSymbole;
+  if (Form33 == this) Form33 = nullptr;
 }
 
 String TForm33::Arbeitssatz() const { return frm33_grd2_Daten->Cells[1][0]; }

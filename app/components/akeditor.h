@@ -220,5 +220,11 @@ extern const char* const kAKTitel;
 // when the editor is created): opening it modally with caller tag, call mode (0 edit, 1 pick,
 // 2 view) and preset text, and reloading the catalogue.
 void AKEditorZeigen(int Tag, int Modus, const String& Vorgabe);
+// The typed opener: shows the editor modally with caller tag, call mode and preset text.
+void AKEditorOeffnen(int Tag, int Modus, const String& Vorgabe);
+// Loads the catalogue again with the load button's tag (99: quietly, without the connection message).
+void AKKatalogLaden(int Tag);
+// Enters the editor's openers into the program's opener table (the program start calls it).
+void AKOeffnerEintragen();
 void AKKatalogNeuLaden(const String& Meldung);
 void AKBefehleVerbinden();
