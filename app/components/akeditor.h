@@ -106,6 +106,9 @@ class TForm33 : public TForm, public AKEditorZustand {
   akomp::Gitter Raster;
 
   // ---- Window (akeditor.cpp) ----
+  // The builders of the areas, called by the constructor in this order.
+  void RahmenBauen();
+  void InfoBauen();
   void FormShow(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void FormResize(TObject* Sender);
@@ -117,8 +120,12 @@ class TForm33 : public TForm, public AKEditorZustand {
   String Arbeitssatz() const;
   void ArbeitssatzSetzen(const String& satz);
   bool Geaendert() const;
+  // The settings of kunde_ak.ini: read when the window is shown, written when it closes.
+  void EinstellungenLesen();
+  void EinstellungenSchreiben();
 
   // ---- Catalogue (katalog.cpp) ----
+  void AuswahlBauen();
   void frm33_btn1_AktuellDBClick(TObject* Sender);
   void frm33_cb1_HEChange(TObject* Sender);
   void frm33_btn1_SuchenClick(TObject* Sender);
@@ -136,6 +143,7 @@ class TForm33 : public TForm, public AKEditorZustand {
   bool ImKatalog(const String& name) const;
 
   // ---- Record operations (datensatz.cpp) ----
+  void DatenBauen();
   void frm33_btn2_AktuellClick(TObject* Sender);
   void frm33_grd2_DatenDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
   void frm33_grd2_DatenSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
@@ -156,6 +164,7 @@ class TForm33 : public TForm, public AKEditorZustand {
   void Aenderungszustand();
 
   // ---- Cell grid editor (zellgitter.cpp) ----
+  void EditorBauen();
   void frm33_btn3_AktuellClick(TObject* Sender);
   void ImageMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void ImageMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
@@ -170,6 +179,7 @@ class TForm33 : public TForm, public AKEditorZustand {
   void ZelleMalen(TImage* bild, const akomp::Zelle& z);
 
   // ---- Element dialog (elementdialog.cpp) ----
+  void ElementdialogBauen();
   void frm33_grd3_SymboleDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
   void frm33_grd3_SymboleSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
   void frm33_grd31_ElementDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
@@ -190,6 +200,7 @@ class TForm33 : public TForm, public AKEditorZustand {
   void SymboleAnlegen();
 
   // ---- Previews (vorschau.cpp) ----
+  void VorschauBauen();
   void frm33_btn1_AktPanelClick(TObject* Sender);
   void frm33_btn5_AktuellClick(TObject* Sender);
   void frm33_trb1_HoeheChange(TObject* Sender);
@@ -209,5 +220,11 @@ extern const char* const kAKTitel;
 // when the editor is created): opening it modally with caller tag, call mode (0 edit, 1 pick,
 // 2 view) and preset text, and reloading the catalogue.
 void AKEditorZeigen(int Tag, int Modus, const String& Vorgabe);
+// The typed opener: shows the editor modally with caller tag, call mode and preset text.
+void AKEditorOeffnen(int Tag, int Modus, const String& Vorgabe);
+// Loads the catalogue again with the load button's tag (99: quietly, without the connection message).
+void AKKatalogLaden(int Tag);
+// Enters the editor's openers into the program's opener table (the program start calls it).
+void AKOeffnerEintragen();
 void AKKatalogNeuLaden(const String& Meldung);
 void AKBefehleVerbinden();

@@ -1,5 +1,6 @@
 #pragma once
 // Creating the component editor's controls: owner the form, a parent, a name and bounds.
+#include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
@@ -35,12 +36,9 @@ inline TButton* Knopf(TComponent* form, TWinControl* parent, const char* name, c
 inline TImage* Bild(TComponent* form, TWinControl* parent, const char* name, int symbol, const String& hint,
                     int left, int top) {
   TImage* img = Neu<TImage>(form, parent, name, left, top, 16, 16);
-  MainSymbols()->GetBitmap(symbol, img->Picture->Bitmap());
-  img->Picture->Bitmap()->Transparent = true;
-  img->Transparent = true;
+  kit::SymbolBild(img, symbol, true);
   img->Hint = hint;
   img->ShowHint = true;
-  img->Cursor = crHandPoint;
   return img;
 }
 
@@ -51,7 +49,7 @@ inline TPageControl* Reiter(TComponent* form, TWinControl* parent, const char* n
   p->Style = tsButtons;
   p->TabHeight = 24;
   p->OwnerDraw = true;
-  p->Images = MainSymbols();
+  p->Images = kit::Symbole();
   return p;
 }
 

@@ -4,23 +4,42 @@
 #include "app/components/akintern.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/oeffner.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/menus.h"
 
-void AKEditorZeigen(int Tag, int Modus, const String& Vorgabe) {
+void AKEditorOeffnen(int Tag, int Modus, const String& Vorgabe) {
   if (!Form33) return;
   Form33->Tag = Tag;
   Form33->frm33_btnAuswahl->Tag = Modus;
   Form33->frm33_lblVorgabe->Caption = Vorgabe;
   Form33->ShowModal();
-  if (Form1 && Form1->frm1_ToolBar1) Form1->frm1_ToolBar1->Invalidate();
+}
+
+void AKEditorZeigen(int Tag, int Modus, const String& Vorgabe) {
+  if (!Form33) return;
+  AKEditorOeffnen(Tag, Modus, Vorgabe);
+  if (KomponentenHost* host = Komponentenhost()) host->AKWerkzeugleisteNeuZeichnen();
+}
+
+void AKKatalogLaden(int Tag) {
+  if (!Form33) return;
+  Form33->frm33_btn1_AktuellDB->Tag = Tag;
+  Form33->frm33_btn1_AktuellDBClick(nullptr);
 }
 
 void AKKatalogNeuLaden(const String& Meldung) {
   if (!Form33) return;
-  Form33->frm33_btn1_AktuellDB->Tag = 0;
-  Form33->frm33_btn1_AktuellDBClick(nullptr);
+  AKKatalogLaden(0);
   if (!Meldung.empty()) ShowMessage(Meldung);
+}
+
+void AKOeffnerEintragen() {
+  Formularoeffner& o = Oeffner();
+  o.AKEditor = AKEditorOeffnen;
+  o.AKKatalogLaden = AKKatalogLaden;
+  o.AKKatalog = []() -> TStrings* { return Form33 ? Form33->frm33_lbAkKompo->Items : nullptr; };
+  o.AKArbeitssatz = [] { return Form33 ? Form33->Arbeitssatz() : String(); };
 }
 
 namespace {
@@ -36,7 +55,7 @@ const ByNameTable kByName("befehle.cpp", {}, [](ByNameTable& t) {
 }  // namespace
 
 void AKBefehleVerbinden() {
-  if (!Form1) return;
+  if (!Program() || !Program()->Window()) return;
   struct Befehl {
     const char* name;
     TNotifyEvent handler;
@@ -56,7 +75,7 @@ void AKBefehleVerbinden() {
       {"frm1_MenuZusatzA_DBKomp", [](TObject*) { AKKatalogNeuLaden(""); }},
   };
   for (const Befehl& b : befehle) {
-    TComponent* k = Element<TComponent>(Form1, b.name);
+    TComponent* k = Element<TComponent>(Program()->Window(), b.name);
     if (auto* m = dynamic_cast<TMenuItem*>(k)) {
       if (!m->OnClick) m->OnClick = b.handler;
     } else if (auto* c = dynamic_cast<TControl*>(k)) {

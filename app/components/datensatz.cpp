@@ -31,8 +31,8 @@ bool InDatenbank(const String& name) {
   if (!Verbunden()) return false;
   const String sql = "SELECT " + QuoteIdentifier("01_Bezeichnung") + " FROM " + QuoteIdentifier("ak_komponenten") +
                      " WHERE " + QuoteIdentifier("01_Bezeichnung") + " = " +
-                     EscapeLiteral(Form1->frm1_sqlConnect1, name) + " LIMIT 1";
-  const String r = DB_TabelleLesen(55, 1, sql, "|", Form1->frm1_rtf1_Status);
+                     EscapeLiteral(Program()->frm1_sqlConnect1, name) + " LIMIT 1";
+  const String r = DB_TabelleLesen(55, 1, sql, "|", Program()->StatusLog());
   return !r.empty() && r[0] == '|';
 }
 
@@ -90,23 +90,23 @@ void TForm33::frm33_grd2_DatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect
     if (ACol == 0) {
       text = F(ARow + 1, g->Cells[0][0]);
       if (Debug()) text = IntToStr(ARow) + " => " + text;
-      hg = kFix;
+      hg = farbe::kHellblau;
       if (Gesperrt(ARow)) farbe = clRed;
     } else {
       text = F(ARow + 1, Arbeitssatz());
-      hg = oZeileGrau && ARow % 2 == 1 ? kHellgrau : clWhite;
+      hg = oZeileGrau && ARow % 2 == 1 ? farbe::kHellgrau : clWhite;
       switch (ARow + 1) {
         case 1: farbe = clBlue; break;
         case 2: farbe = clGreen; break;
-        case 3: farbe = kGrau; break;
+        case 3: farbe = clGray; break;
         case 5: farbe = clMaroon; break;
         case 6: farbe = clRed; break;
         default: break;
       }
     }
-    if (!g->Enabled()) farbe = kGrau;
+    if (!g->Enabled()) farbe = clGray;
     TextZelle(c, Rect, text, farbe, hg);
-    c->Pen->Color = kHimmel;
+    c->Pen->Color = clSkyBlue;
     if (oRahmenZ || ACol == 0) {
       c->MoveTo(Rect.Left, Rect.Bottom - 1);
       c->LineTo(Rect.Right, Rect.Bottom - 1);
@@ -115,7 +115,7 @@ void TForm33::frm33_grd2_DatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect
       c->MoveTo(Rect.Right - 1, Rect.Top);
       c->LineTo(Rect.Right - 1, Rect.Bottom);
     }
-    if (ACol == 1 && State.Contains(gdSelected)) RoterRahmen(c, Rect);
+    if (ACol == 1 && State.Contains(gdSelected)) kit::Rahmen(c, Rect, clRed);
   });
 }
 
@@ -139,7 +139,7 @@ void TForm33::frm33_grd2_DatenSelectCell(TObject*, int, int ARow, bool& CanSelec
       TStringList liste;
       const String sql = "SELECT * FROM " + QuoteIdentifier(tabelle);
       DB_TabelleLesen(67, 1, sql, "|", &liste);
-      const String datei = Form1->zTempPfad + "AK-Editor_Auswahl.txt";
+      const String datei = Program()->zTempPfad + "AK-Editor_Auswahl.txt";
       liste.SaveToFile(datei);
       frm33_cb2_Bereiche->Items->LoadFromFile(datei);
       if (Debug()) ShowMessage("zMaske: " + sql + "\r\rzData:\r" + Arbeitssatz());
@@ -186,10 +186,10 @@ void TForm33::frm33_img2_EingabeEditClick(TObject*) {
                 "den Inhalt der Spalten '01_Bezeichnung' bearbeiten.");
     frm33_img2_EingabeNoClick(nullptr);
     SpawnRequest req;
-    req.Argv = {Form1->zProgPfad + "Ternwick_DB_Editor", "-table=\"" + tabelle + "\""};
-    req.WorkDir = Form1->zProgPfad;
+    req.Argv = {Program()->zProgPfad + "Ternwick_DB_Editor", "-table=\"" + tabelle + "\""};
+    req.WorkDir = Program()->zProgPfad;
     if (!GetLauncher().Spawn(req).Started)
-      TextRTF(100, clRed, 0, "", 9, Form1->frm1_rtf1_Status,
+      TextRTF(100, clRed, 0, "", 9, Program()->StatusLog(),
               "Datenbankeditor konnte nicht gestartet werden: " + req.Argv[0]);
   });
 }
@@ -268,7 +268,7 @@ void TForm33::frm33_ed21_NameChange(TObject*) {
     frm33_ed21_Name->Color = gueltig ? clLime : clRed;
     frm33_ed21_Name->Font->Color = gueltig ? clBlack : clWhite;
     frm33_lbl21_Exist->Caption = "Status: " + String(vorhanden ? "Vorhanden - NICHT OK!" : "Nicht vorhanden - OK");
-    frm33_lbl21_Exist->Color = vorhanden ? clRed : kNeutral;
+    frm33_lbl21_Exist->Color = vorhanden ? clRed : farbe::kSilbergrau;
     frm33_lbl21_Exist->Font->Color = vorhanden ? clWhite : clBlack;
   });
 }
@@ -334,8 +334,9 @@ void TForm33::frm33_btn3_EintragenClick(TObject*) {
     if (Debug())
       ShowMessage("Komponente zName: " + name + "\r\rAufgabe iTag: " + IntToStr(aufgabe) + " (" + verb +
                   ")\r\rzData:\r" + satz);
-    if (!Form1->oAbfrageAk &&
-        !Frage("Wollen Sie die Komponente >" + name + "< " + verb + "?", MB_ICONQUESTION, true)) {
+    KomponentenHost* host = Komponentenhost();
+    if (!(host && host->AKOhneNachfrage()) &&
+        !kit::Frage("Wollen Sie die Komponente >" + name + "< " + verb + "?", kFrageTitel, MB_ICONQUESTION, true)) {
       ArbeitssatzSetzen(frm33_lbl2_Daten->Caption());
       return;
     }
@@ -344,7 +345,7 @@ void TForm33::frm33_btn3_EintragenClick(TObject*) {
       ShowMessage("Trage Komponente in DB ein: " + name + "\r\rAufgabe iTag: " + IntToStr(aufgabe) + " (" + verb +
                   ")\r\rz1:\r" + satz);
     Screen->Cursor = crHourGlass;
-    const int ok = DB_RecordFunktion(1, 0, "ak_komponenten", "01_Bezeichnung", satz, Form1->frm1_rtf1_Status);
+    const int ok = DB_RecordFunktion(1, 0, "ak_komponenten", "01_Bezeichnung", satz, Program()->StatusLog());
     Screen->Cursor = crDefault;
     BerichtFunktion(3, 4, "Kommponente " + verb + "   AK-Komponente: " + name + "   DB: " + (ok ? "-1" : "0"));
     if (ok) {
@@ -368,9 +369,9 @@ void TForm33::frm33_btn2_LoeschenClick(TObject*) {
       ShowMessage("Bitte markieren Sie erst eine gültige Komponente in der Auswahlliste.");
       return;
     }
-    if (!Frage("Wollen Sie wirklich die Komponente >" + name + "< komplett löschen!?", MB_ICONERROR, true)) return;
+    if (!kit::Frage("Wollen Sie wirklich die Komponente >" + name + "< komplett löschen!?", kFrageTitel, MB_ICONERROR, true)) return;
     Screen->Cursor = crHourGlass;
-    const int ok = DB_RecordFunktion(5, 0, "ak_komponenten", "01_Bezeichnung", Arbeitssatz(), Form1->frm1_rtf1_Status);
+    const int ok = DB_RecordFunktion(5, 0, "ak_komponenten", "01_Bezeichnung", Arbeitssatz(), Program()->StatusLog());
     Screen->Cursor = crDefault;
     BerichtFunktion(3, 4, "Komponente gelöscht  Komponente: " + name + "   DB: " + (ok ? "-1" : "0"));
     if (ok) {
@@ -384,7 +385,7 @@ void TForm33::frm33_btn2_LoeschenClick(TObject*) {
 }
 
 void TForm33::frm33_btn3_VerwerfenClick(TObject*) {
-  if (!Frage("Wollen Sie alle Änderungen an der aktuellen Komponente verwerfen?", MB_ICONQUESTION, false)) return;
+  if (!kit::Frage("Wollen Sie alle Änderungen an der aktuellen Komponente verwerfen?", kFrageTitel, MB_ICONQUESTION, false)) return;
   frm33_tab1_Auswahl->Enabled = true;
   frm33_grd1_Auswahl->Enabled = true;
   frm33_cb1_HE->Enabled = true;
@@ -408,4 +409,86 @@ void TForm33::frm33_btnBeendenClick(TObject*) {
       return;
     Close();
   });
+}
+
+// Tab "Komponentendaten": the record grid, its field input panel and the new-record panel.
+void TForm33::DatenBauen() {
+  using namespace akbau;
+  TTabSheet* d = frm33_tab2_Daten;
+  frm33_btn2_Neu = Knopf(this, d, "frm33_btn2_Neu", "Neu", 8, 6, 90);
+  frm33_btn2_Neu->OnClick = [this](TObject* s) { frm33_btn2_NeuClick(s); };
+  frm33_btn2_Kopieren = Knopf(this, d, "frm33_btn2_Kopieren", "Kopieren", 103, 6, 90);
+  frm33_btn2_Kopieren->OnClick = [this](TObject* s) { frm33_btn2_KopierenClick(s); };
+  frm33_btn2_Loeschen = Knopf(this, d, "frm33_btn2_Loeschen", "Löschen", 198, 6, 90);
+  frm33_btn2_Loeschen->OnClick = [this](TObject* s) { frm33_btn2_LoeschenClick(s); };
+  frm33_btn2_Eintragen = Knopf(this, d, "frm33_btn2_Eintragen", "Eintragen", 293, 6, 90);
+  frm33_btn2_Eintragen->OnClick = [this](TObject* s) { frm33_btn3_EintragenClick(s); };
+  frm33_btn2_Aktuell = Knopf(this, d, "frm33_btn2_Aktuell", "Aktualisieren", 388, 6, 90);
+  frm33_btn2_Aktuell->OnClick = [this](TObject* s) { frm33_btn2_AktuellClick(s); };
+  frm33_btn2_Aktuell->Visible = false;
+  frm33_lbl2_BeModus = Label(this, d, "frm33_lbl2_BeModus", "Beobachtermodus aktiv", 490, 12, 150);
+  frm33_lbl2_BeModus->Font->Color = clRed;
+  frm33_lbl2_BeModus->Visible = false;
+  frm33_img2_Hilfe = Bild(this, d, "frm33_img2_Hilfe", 58, "Aktuelle Hilfe", 770, 10);
+  frm33_lbl2_Daten = Label(this, d, "frm33_lbl2_Daten", "", 8, 520, 700);
+  frm33_lbl2_Daten->Visible = false;
+  frm33_grd2_Daten = NeuGrid(this, d, "frm33_grd2_Daten", 2, 16, 8, 40, 770, 485);
+  frm33_grd2_Daten->FixedRows = 0;
+  frm33_grd2_Daten->FixedCols = 0;
+  frm33_grd2_Daten->Cells[0][0] = kAKTitel;
+  frm33_grd2_Daten->ColWidths[0] = 150;
+  frm33_grd2_Daten->ColWidths[1] = 600;
+  frm33_grd2_Daten->DefaultRowHeight = 19;
+  frm33_grd2_Daten->DefaultDrawing = false;
+  frm33_grd2_Daten->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+    frm33_grd2_DatenDrawCell(s, c, r, rc, st);
+  };
+  frm33_grd2_Daten->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) { frm33_grd2_DatenSelectCell(s, c, r, ok); };
+
+  frm33_pan2_Eingabe = Neu<TPanel>(this, d, "frm33_pan2_Eingabe", 160, 60, 420, 30);
+  frm33_pan2_Eingabe->Visible = false;
+  frm33_pan2_Eingabe->Caption = "";
+  frm33_cb2_Bereiche = Neu<TComboBox>(this, frm33_pan2_Eingabe, "frm33_cb2_Bereiche", 4, 4, 260, 21);
+  frm33_cb2_Bereiche->Sorted = true;
+  frm33_img2_EingabeOK = Bild(this, frm33_pan2_Eingabe, "frm33_img2_EingabeOK", 63, "Auswahl übernehmen", 270, 7);
+  frm33_img2_EingabeOK->OnClick = [this](TObject* s) { frm33_img2_EingabeOKClick(s); };
+  frm33_btn2_EingabeOK = Knopf(this, frm33_pan2_Eingabe, "frm33_btn2_EingabeOK", "OK", 290, 3, 40);
+  frm33_btn2_EingabeOK->Hint = "Auswahl übernehmen";
+  frm33_btn2_EingabeOK->OnClick = [this](TObject* s) { frm33_img2_EingabeOKClick(s); };
+  frm33_img2_EingabeNo = Bild(this, frm33_pan2_Eingabe, "frm33_img2_EingabeNo", 64, "Eingabe abbrechen/löschen", 335, 7);
+  frm33_img2_EingabeNo->OnClick = [this](TObject* s) { frm33_img2_EingabeNoClick(s); };
+  frm33_btn2_EingabeNo = Knopf(this, frm33_pan2_Eingabe, "frm33_btn2_EingabeNo", "X", 355, 3, 30);
+  frm33_btn2_EingabeNo->Hint = "Eingabe abbrechen/löschen";
+  frm33_btn2_EingabeNo->OnClick = [this](TObject* s) { frm33_img2_EingabeNoClick(s); };
+  frm33_img2_EingabeEdit = Bild(this, frm33_pan2_Eingabe, "frm33_img2_EingabeEdit", 15, "Auswahltexte bearbeiten", 395, 7);
+  frm33_img2_EingabeEdit->OnClick = [this](TObject* s) { frm33_img2_EingabeEditClick(s); };
+
+  frm33_pan2_Daten = Neu<TPanel>(this, d, "frm33_pan2_Daten", 150, 80, 460, 230);
+  frm33_pan2_Daten->Visible = false;
+  frm33_pan2_Daten->Caption = "";
+  frm33_grp21_Daten = Neu<TGroupBox>(this, frm33_pan2_Daten, "frm33_grp21_Daten", 5, 5, 450, 220);
+  TGroupBox* gr = frm33_grp21_Daten;
+  frm33_lbl21_Info = Label(this, gr, "frm33_lbl21_Info", "", 10, 20, 420);
+  frm33_lbl21_Datei = Label(this, gr, "frm33_lbl21_Datei", "", 10, 40, 420);
+  Label(this, gr, "frm33_lbl21_1", "Name:", 10, 66, 60);
+  frm33_ed21_Name = Neu<TEdit>(this, gr, "frm33_ed21_Name", 80, 62, 250, 21);
+  frm33_ed21_Name->OnChange = [this](TObject* s) { frm33_ed21_NameChange(s); };
+  frm33_ed21_Name->OnKeyPress = [this](TObject* s, char& k) { frm33_ed21_NameKeyPress(s, k); };
+  Label(this, gr, "frm33_lbl21_2", "HE:", 10, 96, 60);
+  frm33_cb21_HE = Neu<TComboBox>(this, gr, "frm33_cb21_HE", 80, 92, 80, 21);
+  frm33_cb21_HE->Style = csDropDownList;
+  frm33_cb21_HE->OnChange = [this](TObject* s) { frm33_ed21_NameChange(s); };
+  Label(this, gr, "frm33_lbl21_3", "Slots:", 180, 96, 40);
+  frm33_cb21_Slot = Neu<TComboBox>(this, gr, "frm33_cb21_Slot", 225, 92, 80, 21);
+  frm33_cb21_Slot->Style = csDropDownList;
+  frm33_cb21_Slot->OnChange = [this](TObject* s) { frm33_ed21_NameChange(s); };
+  frm33_lbl21_Exist = Label(this, gr, "frm33_lbl21_Exist", "", 10, 130, 320);
+  frm33_lbl21_Exist->Transparent = false;
+  frm33_lbl21_Daten = Label(this, gr, "frm33_lbl21_Daten", "", 10, 150, 10);
+  frm33_lbl21_Daten->Visible = false;
+  frm33_btn21_OK = Knopf(this, gr, "frm33_btn21_OK", "&OK", 230, 180, 100);
+  frm33_btn21_OK->OnClick = [this](TObject* s) { frm33_btn21_OKClick(s); };
+  frm33_btn21_Abbrechen = Knopf(this, gr, "frm33_btn21_Abbrechen", "&Abbrechen", 340, 180, 100);
+  frm33_btn21_Abbrechen->OnClick = [this](TObject* s) { frm33_btn21_AbbrechenClick(s); };
+  frm33_img21_Hilfe = Bild(this, gr, "frm33_img21_Hilfe", 58, "Aktuelle Hilfe", 425, 16);
 }

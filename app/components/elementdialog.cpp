@@ -25,10 +25,10 @@ int Art(const String& s, int def) { return StrToIntDef(Trim(s), def); }
 void ArtFarben(int art, TColor& farbe, TColor& hg) {
   if (akomp::IstPort(art)) {
     farbe = clBlue;
-    hg = static_cast<TColor>(0xF0CAA6);
+    hg = clSkyBlue;
   } else if (art >= 1 && art <= 3) {
     farbe = clGreen;
-    hg = kGeld;
+    hg = clMoneyGreen;
   } else {
     farbe = clMaroon;
     hg = static_cast<TColor>(0xEEDDEE);
@@ -51,11 +51,11 @@ String FarbName(TColor c) {
 // The colour of a colour text as the chooser opens it (0xE0E0E0 for what is no colour).
 TColor FarbeAusText(const String& t) {
   TColor c;
-  if (t.rfind("cl", 0) == 0) return IdentToColor(t, c) ? c : kNeutral;
+  if (t.rfind("cl", 0) == 0) return IdentToColor(t, c) ? c : farbe::kSilbergrau;
   String z = t;
   if (!z.empty() && z[0] == '$') z = "0x00" + z.substr(std::min<size_t>(2, z.size()));
   int64_t v;
-  if (!TryStrToInt64(z, v) || static_cast<TColor>(v) == clNone) return kNeutral;
+  if (!TryStrToInt64(z, v) || static_cast<TColor>(v) == clNone) return farbe::kSilbergrau;
   return static_cast<TColor>(v);
 }
 
@@ -89,12 +89,12 @@ void TForm33::SymboleAnlegen() {
       case 1: Form(c, 1, clSilver, 1, 8, 24, 17, v); break;
       case 2: Form(c, 1, clSilver, 8, 1, 17, 24, v); break;
       case 3: Form(c, 1, clSilver, 4, 4, 21, 21, v); break;
-      case 4: Form(c, 40, kCreme, 1, 6, 24, 19, v); break;
-      case 5: Form(c, 50, kCreme, 6, 1, 19, 24, v); break;
+      case 4: Form(c, 40, clCream, 1, 6, 24, 19, v); break;
+      case 5: Form(c, 50, clCream, 6, 1, 19, 24, v); break;
       case 11: Form(c, 2, clSilver, 3, 3, 22, 22, v); break;
       case 12:
-        Form(c, 2, kNeutral, 3, 3, 22, 22, v);
-        c->Pen->Color = kGrau;
+        Form(c, 2, farbe::kSilbergrau, 3, 3, 22, 22, v);
+        c->Pen->Color = clGray;
         c->Ellipse(6, 6, 13, 13);
         c->Ellipse(12, 12, 19, 19);
         break;
@@ -122,18 +122,18 @@ void TForm33::frm33_grd3_SymboleDrawCell(TObject*, int ACol, int ARow, TRect& Re
     TColor farbe = clMaroon, hg = static_cast<TColor>(0xEEDDEE);
     if (name.find("Port ") != String::npos) {
       farbe = clBlue;
-      hg = static_cast<TColor>(0xF0CAA6);
+      hg = clSkyBlue;
       if (name.find("Multi") != String::npos && zLetztesElement.empty()) {
-        farbe = kGrau;
-        hg = kHellgrau;
+        farbe = clGray;
+        hg = farbe::kHellgrau;
       }
     } else if (name.find("Blende ") != String::npos) {
       farbe = clGreen;
-      hg = kGeld;
+      hg = clMoneyGreen;
     }
     if (!p->Enabled()) {
-      farbe = kGrau;
-      hg = kHellgrau;
+      farbe = clGray;
+      hg = farbe::kHellgrau;
     }
     if (ACol == 0) {
       c->Brush->Color = hg;
@@ -142,7 +142,7 @@ void TForm33::frm33_grd3_SymboleDrawCell(TObject*, int ACol, int ARow, TRect& Re
       return;
     }
     TextZelle(c, Rect, p->Cells[ACol][ARow], farbe, hg);
-    if (State.Contains(gdSelected)) RoterRahmen(c, Rect);
+    if (State.Contains(gdSelected)) kit::Rahmen(c, Rect, clRed);
   });
 }
 
@@ -174,7 +174,7 @@ void TForm33::ElementOeffnen(const String& eintrag, int zweck) {
       break;
     }
   frm33_img31_Symbol->Picture->Bitmap()->SetSize(25, 25);
-  frm33_img31_Symbol->Canvas->Brush->Color = kCreme;
+  frm33_img31_Symbol->Canvas->Brush->Color = clCream;
   frm33_img31_Symbol->Canvas->FillRect(TRect(0, 0, 25, 25));
   frm33_imgSymbole->Draw(frm33_img31_Symbol->Canvas, 0, 0, symbol - 1, true);
   frm33_img31_Symbol->Invalidate();
@@ -196,8 +196,8 @@ void TForm33::ElementOeffnen(const String& eintrag, int zweck) {
   g->Invalidate();
   frm33_btn3_Aktuell->Enabled = false;
   frm33_grd3_Symbole->Enabled = false;
-  frm33_grd3_Oben->Color = kHellgrau;
-  frm33_grd3_Links->Color = kHellgrau;
+  frm33_grd3_Oben->Color = farbe::kHellgrau;
+  frm33_grd3_Links->Color = farbe::kHellgrau;
   if (zweck == 4) {
     frm33_btn31_OKClick(nullptr);
     return;
@@ -226,8 +226,8 @@ void TForm33::frm33_btn31_OKClick(TObject*) {
     const String wort = Trim(String(g->Cells[1][3]));
     String name = Trim(String(g->Cells[1][5]));
     if (name.empty()) name = Trim(StringReplace(wort + "_" + pos, "/", "-", rfReplaceAll));
-    if (loeschen && !Frage("Wollen Sie wirklich das aktuelle Element löschen!?\r\r" + name + "  (Position " + pos + ")",
-                           MB_ICONQUESTION, false)) {
+    if (loeschen && !kit::Frage("Wollen Sie wirklich das aktuelle Element löschen!?\r\r" + name + "  (Position " + pos + ")",
+                                kFrageTitel, MB_ICONQUESTION, false)) {
       frm33_btn31_AbbrechenClick(nullptr);
       return;
     }
@@ -263,8 +263,8 @@ void TForm33::frm33_btn31_LoeschenClick(TObject*) {
 void TForm33::frm33_btn31_AbbrechenClick(TObject*) {
   iDialogZweck = 0;
   frm33_btn31_CBKreuzClick(nullptr);
-  frm33_grd3_Oben->Color = kCreme;
-  frm33_grd3_Links->Color = kCreme;
+  frm33_grd3_Oben->Color = clCream;
+  frm33_grd3_Links->Color = clCream;
   frm33_btn3_Aktuell->Enabled = true;
   frm33_grd3_Symbole->Enabled = true;
   frm33_scr3_Editor->Enabled = true;
@@ -285,7 +285,7 @@ void TForm33::frm33_grd31_ElementDrawCell(TObject*, int ACol, int ARow, TRect& R
       TColor farbe, hg;
       ArtFarben(art, farbe, hg);
       if (ARow == 0 || ARow == 1 || ARow == 3 || (ARow == 4 && !spanne) || (ARow == 6 && !akomp::IstPort(art)))
-        farbe = kGrau;
+        farbe = clGray;
       TextZelle(c, Rect, g->Cells[0][ARow], farbe, hg);
       return;
     }
@@ -293,10 +293,10 @@ void TForm33::frm33_grd31_ElementDrawCell(TObject*, int ACol, int ARow, TRect& R
     TColor farbe = clBlack, hg = clWhite;
     bool fett = false;
     switch (ARow) {
-      case 0: case 1: case 3: farbe = kGrau; hg = kNeutral; break;
-      case 4: if (!spanne) { farbe = kGrau; hg = kNeutral; } break;
+      case 0: case 1: case 3: farbe = clGray; hg = farbe::kSilbergrau; break;
+      case 4: if (!spanne) { farbe = clGray; hg = farbe::kSilbergrau; } break;
       case 5: hg = clYellow; fett = true; break;
-      case 6: if (akomp::IstPort(art)) hg = clLime; else { farbe = kGrau; hg = kNeutral; } break;
+      case 6: if (akomp::IstPort(art)) hg = clLime; else { farbe = clGray; hg = farbe::kSilbergrau; } break;
       default: break;
     }
     if (ARow == 7) {
@@ -344,7 +344,7 @@ void TForm33::frm33_grd31_ElementSelectCell(TObject*, int ACol, int ARow, bool& 
         auswahl = akomp::ZuordnungsAuswahl(anker, reihen);
         TStringList datei;
         for (const String& a : auswahl) datei.Add(a);
-        if (Form1) datei.SaveToFile(Form1->zTempPfad + "AK_Auswahl.dat");
+        if (Program()) datei.SaveToFile(Program()->zTempPfad + "AK_Auswahl.dat");
         break;
       }
       case 4: {
@@ -385,9 +385,9 @@ void TForm33::frm33_grd31_ElementSelectCell(TObject*, int ACol, int ARow, bool& 
         TStringList liste;
         if (Verbunden()) {
           DB_TabelleLesen(67, 1, "SELECT * FROM " + QuoteIdentifier("anschlusstypen"), "|", &liste);
-          liste.SaveToFile(Form1->zTempPfad + "AK-Editor_Auswahl.txt");
-        } else if (Form1 && FileExists(Form1->zKonfigPfad + "Anschlusstyp.dat")) {
-          liste.LoadFromFile(Form1->zKonfigPfad + "Anschlusstyp.dat");
+          liste.SaveToFile(Program()->zTempPfad + "AK-Editor_Auswahl.txt");
+        } else if (Program() && FileExists(Program()->zKonfigPfad + "Anschlusstyp.dat")) {
+          liste.LoadFromFile(Program()->zKonfigPfad + "Anschlusstyp.dat");
         }
         liste.Sort();
         for (int i = 0; i < liste.Count; ++i) auswahl.push_back(liste.Strings[i]);
@@ -450,8 +450,8 @@ void TForm33::frm33_btn31_CBKreuzClick(TObject*) {
 
 void TForm33::frm33_chk31_MultiIDClick(TObject*) {
   oMultiID = frm33_chk31_MultiID->Checked();
-  frm33_cb31_MultiID->Color = oMultiID ? clLime : kHellgrau;
-  frm33_cb31_MultiID->Font->Color = oMultiID ? clBlack : kGrau;
+  frm33_cb31_MultiID->Color = oMultiID ? clLime : farbe::kHellgrau;
+  frm33_cb31_MultiID->Font->Color = oMultiID ? clBlack : clGray;
 }
 
 void TForm33::frm33_cb31_MultiIDChange(TObject*) { iMultiIDArt = std::max(0, frm33_cb31_MultiID->ItemIndex()); }
@@ -472,4 +472,77 @@ void TForm33::frm33_img31_InfoMultiClick(TObject*) {
               "Modus 1,2,3,4,...\t = z.B. 1,2,3,4,5...\r"
               "Modus x.1,x.2,...\t = z.B. A.1,A.2,A.3 oder  1.1,1.2,1.3  oder  1-1,1-2,1-3 usw.\r"
               "Modus 1.x,2.x,...\t = z.B. 1.A,2.A,3.A oder  1.1,2.1,3.1  oder  1-1,2-1,3-1 usw.");
+}
+
+// The element dialog of the tab "Editor".
+void TForm33::ElementdialogBauen() {
+  using namespace akbau;
+  frm33_pan3_Element = Neu<TPanel>(this, frm33_tab3_Editor, "frm33_pan3_Element", 345, 140, 440, 345);
+  frm33_pan3_Element->Visible = false;
+  frm33_pan3_Element->Caption = "";
+  frm33_pan3_Element->Color = clCream;
+  TPanel* pe = frm33_pan3_Element;
+  frm33_lbl31_Status = Label(this, pe, "frm33_lbl31_Status", "Status: ", 6, 6, 150);
+  frm33_lbl31_Status->Transparent = false;
+  frm33_lbl31_Info = Label(this, pe, "frm33_lbl31_Info", "", 150, 6, 250);
+  frm33_lbl31_X = Label(this, pe, "frm33_lbl31_X", "", 395, 6, 20);
+  frm33_lbl31_Y = Label(this, pe, "frm33_lbl31_Y", "", 415, 6, 20);
+  frm33_lbl31_X->Visible = false;
+  frm33_lbl31_Y->Visible = false;
+  frm33_img31_Symbol = Neu<TImage>(this, pe, "frm33_img31_Symbol", 6, 26, 25, 25);
+  frm33_lbl31_FarbeT = Label(this, pe, "frm33_lbl31_FarbeT", "Farbe Typ", 36, 32, 60);
+  frm33_img3_HilfeID = Bild(this, pe, "frm33_img3_HilfeID", 58, "Aktuelle Hilfe", 415, 30);
+  frm33_grd31_Element = NeuGrid(this, pe, "frm33_grd31_Element", 2, 11, 6, 56, 428, 224);
+  frm33_grd31_Element->FixedRows = 0;
+  frm33_grd31_Element->FixedCols = 1;
+  frm33_grd31_Element->ColWidths[0] = 120;
+  frm33_grd31_Element->ColWidths[1] = 280;
+  frm33_grd31_Element->DefaultRowHeight = 19;
+  frm33_grd31_Element->DefaultDrawing = false;
+  frm33_grd31_Element->Options = frm33_grd31_Element->Options << goEditing;
+  const char* titel[] = {"Position Y/X",  "Elementetyp",   "Panelzuordnung", "Komponente",
+                         "Anzahl Slots",  "Bezeichnung",   "Port-ID",        "Farbe Element",
+                         "Anschlusstyp",  "IP-Adresse",    "Kommentar"};
+  for (int r = 0; r < 11; ++r) frm33_grd31_Element->Cells[0][r] = titel[r];
+  frm33_grd31_Element->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+    frm33_grd31_ElementDrawCell(s, c, r, rc, st);
+  };
+  frm33_grd31_Element->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) {
+    frm33_grd31_ElementSelectCell(s, c, r, ok);
+  };
+  frm33_grd31_Element->OnKeyPress = [this](TObject* s, char& k) { frm33_grd31_ElementKeyPress(s, k); };
+  frm33_chk31_MultiID = Neu<TCheckBox>(this, pe, "frm33_chk31_MultiID", 6, 287, 150, 18);
+  frm33_chk31_MultiID->Caption = "Muliport-Modus  ID+1";
+  frm33_chk31_MultiID->OnClick = [this](TObject* s) { frm33_chk31_MultiIDClick(s); };
+  frm33_cb31_MultiID = Neu<TComboBox>(this, pe, "frm33_cb31_MultiID", 160, 285, 170, 21);
+  frm33_cb31_MultiID->Style = csDropDownList;
+  for (const char* t : akomp::kSchemaText) frm33_cb31_MultiID->Items->Add(t);
+  frm33_cb31_MultiID->OnChange = [this](TObject* s) { frm33_cb31_MultiIDChange(s); };
+  frm33_img31_InfoMulti = Bild(this, pe, "frm33_img31_InfoMulti", 81, "Informationen", 335, 288);
+  frm33_img31_InfoMulti->OnClick = [this](TObject* s) { frm33_img31_InfoMultiClick(s); };
+  frm33_btn31_OK = Knopf(this, pe, "frm33_btn31_OK", "&OK", 130, 312, 95);
+  frm33_btn31_OK->OnClick = [this](TObject* s) { frm33_btn31_OKClick(s); };
+  frm33_btn31_Abbrechen = Knopf(this, pe, "frm33_btn31_Abbrechen", "&Abbrechen", 230, 312, 95);
+  frm33_btn31_Abbrechen->OnClick = [this](TObject* s) { frm33_btn31_AbbrechenClick(s); };
+  frm33_btn31_Loeschen = Knopf(this, pe, "frm33_btn31_Loeschen", "&Löschen", 330, 312, 95);
+  frm33_btn31_Loeschen->OnClick = [this](TObject* s) { frm33_btn31_LoeschenClick(s); };
+  frm33_cb31_Bereiche = Neu<TComboBox>(this, pe, "frm33_cb31_Bereiche", 127, 100, 230, 21);
+  frm33_cb31_Bereiche->Style = csDropDownList;
+  frm33_cb31_Bereiche->DropDownCount = 20;
+  frm33_cb31_Bereiche->Visible = false;
+  frm33_cb31_Bereiche->OnExit = [this](TObject* s) { frm33_cb31_BereicheExit(s); };
+  frm33_col31_Farbe = Neu<TColorBox>(this, pe, "frm33_col31_Farbe", 127, 100, 230, 21);
+  frm33_col31_Farbe->Style = TColorBoxStyle{cbStandardColors, cbExtendedColors, cbSystemColors, cbIncludeNone,
+                                            cbCustomColor};
+  frm33_col31_Farbe->Visible = false;
+  frm33_col31_Farbe->OnChange = [this](TObject* s) { frm33_col31_FarbeExit(s); };
+  frm33_col31_Farbe->OnExit = [this](TObject* s) { frm33_col31_FarbeExit(s); };
+  frm33_btn31_CBOK = Knopf(this, pe, "frm33_btn31_CBOK", "OK", 360, 99, 35);
+  frm33_btn31_CBOK->Hint = "Auswahl übernehmen";
+  frm33_btn31_CBOK->Visible = false;
+  frm33_btn31_CBOK->OnClick = [this](TObject* s) { frm33_cb31_BereicheExit(s); };
+  frm33_btn31_CBKreuz = Knopf(this, pe, "frm33_btn31_CBKreuz", "X", 398, 99, 30);
+  frm33_btn31_CBKreuz->Hint = "Eingabe abbrechen/löschen";
+  frm33_btn31_CBKreuz->Visible = false;
+  frm33_btn31_CBKreuz->OnClick = [this](TObject* s) { frm33_btn31_CBKreuzClick(s); };
 }

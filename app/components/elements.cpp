@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "app/foundation/farben.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/objects/rackdraw/rackdraw.h"
 #include "platform/vcl/core/sysutils.h"
@@ -14,7 +16,7 @@ const char* const kSchemaText[3] = {"1,2,3,4,....", "x.1,x.2,x.3,x.4,...", "1.x,
 
 namespace {
 
-String F(int n, const String& satz) { return DateiPipe(1, n, satz, ""); }
+using kit::F;
 
 // The type table as the program carries it: padded pipe records, trimmed when loaded.
 const char* const kTypen[] = {
@@ -233,13 +235,13 @@ std::vector<String> ZuordnungsAuswahl(int r, int reihen) {
 }
 
 TColor FarbeEbene1(const String& text) {
-  const TColor c = rackdraw::FarbText(text, static_cast<TColor>(0xE0E0E0));
-  return c == static_cast<TColor>(0xFFFFFF) ? static_cast<TColor>(0xE0E0E0) : c;
+  const TColor c = rackdraw::FarbText(text, farbe::kSilbergrau);
+  return c == clWhite ? farbe::kSilbergrau : c;
 }
 
 TColor FarbeEbene2(const String& text, int art) {
   const String t = Trim(text);
-  if (t.empty() || t == "0") return art < 4 || art == 12 ? static_cast<TColor>(0xE0E0E0) : clWhite;
+  if (t.empty() || t == "0") return art < 4 || art == 12 ? farbe::kSilbergrau : clWhite;
   return rackdraw::FarbText(t, static_cast<TColor>(0));
 }
 

@@ -4,8 +4,19 @@
 // through Komponentenhost(), which is nullptr in a program whose window does not offer it.
 #include "app/foundation/programwindow.h"
 
+struct RackOptions;
+
 class KomponentenHost {
  public:
+  // The rack drawing options the editor shares with the main window while it is open: the port
+  // numbers (oNummern) and the component drawing of the rack previews (oSAKomp).
+  virtual RackOptions& AKZeichenoptionen() = 0;
+  // The main window's column list of ak_komponenten (its first field is the catalogue's sort column).
+  virtual String AKSpaltenliste() = 0;
+  // A component is stored without the question before (the user's choice in the main window).
+  virtual bool AKOhneNachfrage() = 0;
+  // Repaints the main window's tool bar (its component symbols follow the editor's state).
+  virtual void AKWerkzeugleisteNeuZeichnen() = 0;
 
  protected:
   ~KomponentenHost() = default;

@@ -24,10 +24,11 @@ const char* const kBeispieldatei = "Beispieldaten_AK-Komponenten.txt";
 // The sort column of the catalogue: field 1 of the main window's column list of ak_komponenten,
 // used only when the table has that column; else "01_Bezeichnung".
 String SortSpalte() {
-  String s = Form1 ? DateiPipe(1, 1, Form1->zFeldKompos, "!!") : String();
+  KomponentenHost* host = Komponentenhost();
+  String s = host ? DateiPipe(1, 1, host->AKSpaltenliste(), "!!") : String();
   if (s.empty() || s == "01_Bezeichnung") return "01_Bezeichnung";
   const String spalten = DB_TabelleLesen(42, 1, "SELECT * FROM " + QuoteIdentifier("ak_komponenten") + " LIMIT 0",
-                                         "|", Form1->frm1_rtf1_Status);
+                                         "|", Program()->StatusLog());
   return spalten.find("|" + s + "|") != String::npos ? s : String("01_Bezeichnung");
 }
 
@@ -68,7 +69,7 @@ void TForm33::frm33_btn1_AktuellDBClick(TObject*) {
                     "eingesetzt.\r\rEine Bearbeitung der Komponenten ist ohne DB Anbindung nicht möglich!");
       g->RowCount = 5;
       for (int r = 1; r < 5; ++r) g->Cells[0][r] = "";
-      const String datei = (Form1 ? Form1->zProgPfad : String()) + kBeispieldatei;
+      const String datei = (Program() ? Program()->zProgPfad : String()) + kBeispieldatei;
       if (FileExists(datei)) {
         TStringList zeilen;
         zeilen.LoadFromFile(datei);
@@ -137,12 +138,12 @@ void TForm33::frm33_grd1_AuswahlDrawCell(TObject*, int ACol, int ARow, TRect& Re
       switch (ACol) {
         case 0: farbe = clBlue; break;
         case 1: farbe = clGreen; break;
-        case 2: farbe = kGrau; break;
+        case 2: farbe = clGray; break;
         case 4: farbe = clMaroon; break;
         case 5: farbe = clRed; break;
         default: break;
       }
-      if (oZeileGrau && ARow % 2 == 1) hg = kHellgrau;
+      if (oZeileGrau && ARow % 2 == 1) hg = farbe::kHellgrau;
       const String such = frm33_ed1_Suche->Text();
       if (oZelleFarbe && !such.empty() && !text.empty()) {
         const bool treffer = oGrossKlein ? text.find(such) != String::npos
@@ -150,10 +151,10 @@ void TForm33::frm33_grd1_AuswahlDrawCell(TObject*, int ACol, int ARow, TRect& Re
         if (treffer) hg = clYellow;
       }
     }
-    if (!g->Enabled()) farbe = kGrau;
+    if (!g->Enabled()) farbe = clGray;
     if (Debug() && ACol == 0 && ARow > 0) text += "  => " + satz;
     TextZelle(c, Rect, text, farbe, hg);
-    c->Pen->Color = kHimmel;
+    c->Pen->Color = clSkyBlue;
     c->Pen->Width = 1;
     if (oRahmenZ || ARow == 0) {
       c->MoveTo(Rect.Left, Rect.Bottom - 1);
@@ -163,7 +164,7 @@ void TForm33::frm33_grd1_AuswahlDrawCell(TObject*, int ACol, int ARow, TRect& Re
       c->MoveTo(Rect.Right - 1, Rect.Top);
       c->LineTo(Rect.Right - 1, Rect.Bottom);
     }
-    if (ARow > 0 && State.Contains(gdSelected)) RoterRahmen(c, Rect);
+    if (ARow > 0 && State.Contains(gdSelected)) kit::Rahmen(c, Rect, clRed);
   });
 }
 
@@ -172,15 +173,15 @@ void TForm33::frm33_cb1_HEDrawItem(TWinControl*, int Index, TRect Rect, TOwnerDr
     TCanvas* c = frm33_cb1_HE->Canvas;
     const String text = frm33_cb1_HE->Items->Strings[Index];
     const bool aktiv = frm33_cb1_HE->Enabled();
-    c->Brush->Color = aktiv ? kFix : clWhite;
+    c->Brush->Color = aktiv ? farbe::kHellblau : clWhite;
     c->FillRect(Rect);
     c->Font->Name = "Courier New";
     c->Font->Size = 8;
     TColor farbe = text.rfind("[alle", 0) == 0 ? clGreen : clNavy;
-    if (!aktiv) farbe = kGrau;
+    if (!aktiv) farbe = clGray;
     TRect t(Rect.Left + 1, Rect.Top, Rect.Right, Rect.Bottom);
     Schreiben(c, text, t, DT_VCENTER | DT_LEFT, farbe, clNone);
-    if (State.Contains(odSelected)) RoterRahmen(c, Rect);
+    if (State.Contains(odSelected)) kit::Rahmen(c, Rect, clRed);
   });
 }
 
@@ -276,4 +277,109 @@ void TForm33::frm33_chk1_SucheOptsClickCheck(TObject*) {
 
 void TForm33::frm33_lbAkKompoDblClick(TObject*) {
   Exportieren(6, 20, 0, "Pseudo AK-Komponentendaten", "", frm33_lbAkKompo);
+}
+
+// Tab "Auswahl": the catalogue list with its filter, search and option lists above, the panel preview below.
+void TForm33::AuswahlBauen() {
+  using namespace akbau;
+  TTabSheet* a = frm33_tab1_Auswahl;
+  frm33_pan1_Oben = Neu<TPanel>(this, a, "frm33_pan1_Oben", 0, 0, 790, 200);
+  frm33_pan1_Oben->Align = alTop;
+  frm33_pan1_Oben->BevelOuter = bvNone;
+  frm33_pan1_Oben->Caption = "";
+  frm33_spl1_Splitter = Neu<TSplitter>(this, a, "frm33_spl1_Splitter", 0, 200, 790, 5);
+  frm33_spl1_Splitter->Align = alTop;
+  frm33_spl1_Splitter->OnCanResize = [this](TObject* s, int& n, bool& ok) { frm33_spl1_SplitterCanResize(s, n, ok); };
+  frm33_spl1_Splitter->OnMoved = [this](TObject* s) { FormResize(s); };
+  frm33_pan1_Unten = Neu<TPanel>(this, a, "frm33_pan1_Unten", 0, 205, 790, 300);
+  frm33_pan1_Unten->Align = alClient;
+  frm33_pan1_Unten->BevelOuter = bvNone;
+  frm33_pan1_Unten->Caption = "";
+  TPanel* o = frm33_pan1_Oben;
+  frm33_lbl1_Anzahl = Label(this, o, "frm33_lbl1_Anzahl", "Komponenten (0 von 0):", 8, 10, 170);
+  frm33_lbl1_HE = Label(this, o, "frm33_lbl1_HE", "HE:", 180, 10, 22);
+  frm33_cb1_HE = Neu<TComboBox>(this, o, "frm33_cb1_HE", 205, 6, 90, 21);
+  frm33_cb1_HE->Style = csOwnerDrawFixed;
+  frm33_cb1_HE->DropDownCount = 25;
+  frm33_cb1_HE->Items->Add("[alle]");
+  for (int i = 1; i <= 61; ++i)
+    frm33_cb1_HE->Items->Add(i % 2 ? IntToStr(i / 2) + ".5 HE" : IntToStr(i / 2) + "   HE");
+  frm33_cb1_HE->ItemIndex = 0;
+  frm33_cb1_HE->OnChange = [this](TObject* s) { frm33_cb1_HEChange(s); };
+  frm33_cb1_HE->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState st) {
+    frm33_cb1_HEDrawItem(c, i, r, st);
+  };
+  frm33_ed1_Suche = Neu<TEdit>(this, o, "frm33_ed1_Suche", 305, 6, 150, 21);
+  frm33_ed1_Suche->MaxLength = 50;
+  frm33_ed1_Suche->Text = "<Ihre Angabe>";
+  frm33_ed1_Suche->OnClick = [this](TObject* s) { frm33_ed1_SucheClick(s); };
+  frm33_btn1_Suchen = Knopf(this, o, "frm33_btn1_Suchen", "Suchen", 460, 4, 70);
+  frm33_btn1_Suchen->OnClick = [this](TObject* s) { frm33_btn1_SuchenClick(s); };
+  frm33_btn1_AktuellDB = Knopf(this, o, "frm33_btn1_AktuellDB", "AK-Daten aus DB aktualisieren", 535, 4, 180);
+  frm33_btn1_AktuellDB->OnClick = [this](TObject* s) { frm33_btn1_AktuellDBClick(s); };
+  frm33_img1_OptionenA = Bild(this, o, "frm33_img1_OptionenA", 91, "Optionen einstellen", 720, 8);
+  frm33_img1_OptionenS = Bild(this, o, "frm33_img1_OptionenS", 91, "Optionen einstellen", 438, 8);
+  frm33_img1_Export = Bild(this, o, "frm33_img1_Export", 109, "Exportieren", 740, 8);
+  frm33_img1_HTML = Bild(this, o, "frm33_img1_HTML", 117, "HTML Dokument mit Links erstellen", 758, 8);
+  frm33_img1_Hilfe = Bild(this, o, "frm33_img1_Hilfe", 58, "Aktuelle Hilfe", 776, 8);
+  frm33_grd1_Auswahl = NeuGrid(this, o, "frm33_grd1_Auswahl", 20, 2, 8, 32, 745, 130);
+  frm33_grd1_Auswahl->FixedRows = 1;
+  frm33_grd1_Auswahl->FixedCols = 0;
+  frm33_grd1_Auswahl->DefaultRowHeight = 18;
+  frm33_grd1_Auswahl->DefaultDrawing = false;
+  frm33_grd1_Auswahl->FixedColor = farbe::kHellblau;
+  frm33_grd1_Auswahl->Cells[0][0] = kAKTitel;
+  frm33_grd1_Auswahl->Options = frm33_grd1_Auswahl->Options << goRowSelect << goColSizing;
+  frm33_grd1_Auswahl->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) {
+    frm33_grd1_AuswahlSelectCell(s, c, r, ok);
+  };
+  frm33_grd1_Auswahl->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+    frm33_grd1_AuswahlDrawCell(s, c, r, rc, st);
+  };
+  frm33_grd1_Auswahl->OnDblClick = [this](TObject* s) { frm33_grd1_AuswahlDblClick(s); };
+  frm33_grd1_Auswahl->OnKeyDown = [this](TObject* s, WORD& k, TShiftState sh) { frm33_grd1_AuswahlKeyDown(s, k, sh); };
+  frm33_grd1_Auswahl->OnMouseWheelDown = [this](TObject* s, TShiftState, TPoint, bool& handled) {
+    WORD k = VK_DOWN;
+    frm33_grd1_AuswahlKeyDown(s, k, TShiftState{});
+    handled = true;
+  };
+  frm33_grd1_Auswahl->OnMouseWheelUp = [this](TObject* s, TShiftState, TPoint, bool& handled) {
+    WORD k = VK_UP;
+    frm33_grd1_AuswahlKeyDown(s, k, TShiftState{});
+    handled = true;
+  };
+  frm33_lbAkKompo = Neu<TListBox>(this, o, "frm33_lbAkKompo", 8, 100, 745, 60);
+  frm33_lbAkKompo->Visible = false;
+  frm33_lbAkKompo->OnDblClick = [this](TObject* s) { frm33_lbAkKompoDblClick(s); };
+  frm33_lbl1_AktHE = Label(this, o, "frm33_lbl1_AktHE", "", 640, 170, 80);
+  frm33_lbl1_AktHE->Visible = false;
+  frm33_lbl1_VorgabeTxt = Label(this, o, "frm33_lbl1_VorgabeTxt", "", 8, 170, 600);
+  frm33_lbl1_VorgabeTxt->Visible = false;
+  frm33_chk1_ListeOpts = NeuOptionen(this, o, "frm33_chk1_ListeOpts",
+                                     {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen",
+                                      "Jede 2. Zeile hellgrau"},
+                                     520, 26, 240);
+  frm33_chk1_ListeOpts->OnClickCheck = [this](TObject* s) { frm33_chk1_ListeOptsClickCheck(s); };
+  frm33_chk1_SucheOpts = NeuOptionen(this, o, "frm33_chk1_SucheOpts",
+                                     {"Groß-/Kleinschreibung berücksichtigen",
+                                      "Felder mit enthaltenem Suchbegriff einfärben",
+                                      "Auch in ausgeblendeten Komponenten suchen"},
+                                     240, 26, 280);
+  frm33_chk1_SucheOpts->OnClickCheck = [this](TObject* s) { frm33_chk1_SucheOptsClickCheck(s); };
+  frm33_img1_OptionenA->OnClick = [this](TObject*) { frm33_chk1_ListeOpts->Visible = !frm33_chk1_ListeOpts->Visible(); };
+  frm33_img1_OptionenS->OnClick = [this](TObject*) { frm33_chk1_SucheOpts->Visible = !frm33_chk1_SucheOpts->Visible(); };
+
+  TPanel* u = frm33_pan1_Unten;
+  frm33_btn1_AktPanel = Knopf(this, u, "frm33_btn1_AktPanel", "Panelanzeige akt&ualisieren", 8, 2, 170);
+  frm33_btn1_AktPanel->OnClick = [this](TObject* s) { frm33_btn1_AktPanelClick(s); };
+  frm33_trb1_Hoehe = NeuHoehe(this, u, "frm33_trb1_Hoehe", 190, 2, [this](TObject* s) { frm33_trb1_HoeheChange(s); });
+  frm33_img1_OptionenP = Bild(this, u, "frm33_img1_OptionenP", 91, "Optionen einstellen", 350, 6);
+  frm33_chk1_PanelOpts = NeuOptionen(this, u, "frm33_chk1_PanelOpts", {"Ports nummerieren"}, 370, 2, 180);
+  frm33_chk1_PanelOpts->OnClickCheck = [this](TObject* s) { frm33_chk1_PanelOptsClickCheck(s); };
+  frm33_img1_OptionenP->OnClick = [this](TObject*) { frm33_chk1_PanelOpts->Visible = !frm33_chk1_PanelOpts->Visible(); };
+  frm33_grd1_Panel = NeuGrid(this, u, "frm33_grd1_Panel", 15, 5, 8, 30, 745, 200);
+
+
+  frm33_img1_Export->OnClick = [this](TObject*) { Exportieren(1, 1, 0, "AK-Auswahlliste", "", frm33_grd1_Auswahl); };
+  frm33_img1_HTML->OnClick = [this](TObject*) { Exportieren(1, 30, 0, "AK-Auswahlliste", "", frm33_grd1_Auswahl); };
 }

@@ -6,6 +6,7 @@
 
 #include "app/components/akintern.h"
 #include "app/objects/rackprogram.h"
+#include "app/objects/state/racks.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
@@ -77,20 +78,25 @@ void TForm33::frm33_trb5_ZoomChange(TObject*) {
 }
 
 void TForm33::frm33_chk1_PanelOptsClickCheck(TObject*) {
-  if (!Form1 || !OptionenHaken(frm33_chk1_PanelOpts, {&Form1->oNummern})) return;
-  frm33_chk3_PanelOpts->Checked[1] = Form1->oNummern;
+  KomponentenHost* host = Komponentenhost();
+  if (!host) return;
+  bool& nummern = host->AKZeichenoptionen().oNummern;
+  if (!OptionenHaken(frm33_chk1_PanelOpts, {&nummern})) return;
+  frm33_chk3_PanelOpts->Checked[1] = nummern;
   frm33_grd1_Panel->Invalidate();
 }
 
 void TForm33::frm33_chk3_PanelOptsClickCheck(TObject*) {
-  if (!Form1) return;
+  KomponentenHost* host = Komponentenhost();
+  if (!host) return;
+  bool& nummern = host->AKZeichenoptionen().oNummern;
   const bool trennH = oEditTrennH, trennV = oEditTrennV;
   bool trenner = false;  // item 2 is the separator "-", always unchecked
   if (!OptionenHaken(frm33_chk3_PanelOpts,
-                     {&Form1->oNummern, &trenner, &oEditPText, &oEditKoord, &oEditFarbe, &oEditTrennH, &oEditTrennV}))
+                     {&nummern, &trenner, &oEditPText, &oEditKoord, &oEditFarbe, &oEditTrennH, &oEditTrennV}))
     return;
   frm33_chk3_PanelOpts->Checked[2] = false;
-  frm33_chk1_PanelOpts->Checked[1] = Form1->oNummern;
+  frm33_chk1_PanelOpts->Checked[1] = nummern;
   if (trennH == oEditTrennH && trennV == oEditTrennV) {
     frm33_btn3_ZeichnenClick(nullptr);
   } else {
@@ -106,4 +112,33 @@ void TForm33::frm33_chk5_VorschauClick(TObject*) {
 
 void TForm33::frm33_lb1_KomponentenDblClick(TObject*) {
   Exportieren(6, 20, 0, "Pseudo Paneldaten", "", frm33_lb1_Komponenten);
+}
+
+// Tab "Vorschau", and the rack grid look of both previews.
+void TForm33::VorschauBauen() {
+  using namespace akbau;
+  TTabSheet* v = frm33_tab5_Vorschau;
+  frm33_btn5_Aktuell = Knopf(this, v, "frm33_btn5_Aktuell", "A&ktualisieren", 8, 6, 110);
+  frm33_btn5_Aktuell->OnClick = [this](TObject* s) { frm33_btn5_AktuellClick(s); };
+  frm33_trb5_Zoom = NeuHoehe(this, v, "frm33_trb5_Zoom", 130, 6, [this](TObject* s) { frm33_trb5_ZoomChange(s); });
+  frm33_chk5_Vorschau = Neu<TCheckBox>(this, v, "frm33_chk5_Vorschau", 300, 10, 160, 18);
+  frm33_chk5_Vorschau->Caption = "A&utom. aktualisieren";
+  frm33_chk5_Vorschau->OnClick = [this](TObject* s) { frm33_chk5_VorschauClick(s); };
+  frm33_grd5_Vorschau = NeuGrid(this, v, "frm33_grd5_Vorschau", 15, 5, 8, 40, 765, 440);
+
+
+  // The previews are rack grids drawn by the rack drawing engine.
+  for (TStringGrid* g : {frm33_grd1_Panel, frm33_grd5_Vorschau}) {
+    g->FixedRows = 1;
+    g->FixedCols = 1;
+    g->DefaultColWidth = 60;
+    g->DefaultRowHeight = 18;
+    g->DefaultDrawing = false;
+    g->GridLineWidth = 0;
+    g->FixedColor = farbe::kHellblau;
+    g->Options = g->Options << goColSizing;
+    g->OnDrawCell = [g](TObject*, int c, int r, TRect& rc, TGridDrawState st) {
+      GridZeichnen("", c, r, rc.Left, rc.Top, rc.Right, rc.Bottom, st.Contains(gdSelected), g);
+    };
+  }
 }

@@ -247,7 +247,7 @@ void TForm33::ImageMouseMove(TObject* Sender, TShiftState, int, int) {
 void TForm33::frm33_cb3_EbeneChange(TObject*) {
   const int i = std::max(0, frm33_cb3_Ebene->ItemIndex());
   iEbene = i;
-  const TColor hg[3] = {clWhite, static_cast<TColor>(0xF0CAA6), kGeld};
+  const TColor hg[3] = {clWhite, clSkyBlue, clMoneyGreen};
   const TColor fg[3] = {clBlack, clBlue, clGreen};
   frm33_cb3_Ebene->Color = hg[i];
   frm33_cb3_Ebene->Font->Color = fg[i];
@@ -293,4 +293,107 @@ void TForm33::frm33_tmr3_ZoomTimer(TObject*) {
     }
   });
   oZoomLaeuft = false;
+}
+
+// Tab "Editor": layer and zoom, the element symbols, the cell area with its rulers and the position labels.
+void TForm33::EditorBauen() {
+  using namespace akbau;
+  TTabSheet* e = frm33_tab3_Editor;
+  frm33_cb3_Ebene = Neu<TComboBox>(this, e, "frm33_cb3_Ebene", 4, 4, 160, 21);
+  frm33_cb3_Ebene->Style = csDropDownList;
+  for (const char* t : {"0  Alle Ebenen", "1  Nur Ports/Slots", "2  Nur Blenden"}) frm33_cb3_Ebene->Items->Add(t);
+  frm33_cb3_Ebene->ItemIndex = 0;
+  frm33_cb3_Ebene->OnChange = [this](TObject* s) { frm33_cb3_EbeneChange(s); };
+  for (TTrackBar** t : {&frm33_trb3_ZoomB, &frm33_trb3_ZoomH}) {
+    const bool b = t == &frm33_trb3_ZoomB;
+    *t = Neu<TTrackBar>(this, e, b ? "frm33_trb3_ZoomB" : "frm33_trb3_ZoomH", b ? 170 : 270, 2, 95, 24);
+    (*t)->Min = 10;
+    (*t)->Max = 30;
+    (*t)->ShowHint = true;
+    (*t)->OnChange = [this](TObject* s) { frm33_trb3_ZoomChange(s); };
+  }
+  frm33_btn3_Aktuell = Knopf(this, e, "frm33_btn3_Aktuell", "Anzeige a&ktualisieren", 370, 2, 140);
+  frm33_btn3_Aktuell->OnClick = [this](TObject* s) { frm33_btn3_AktuellClick(s); };
+  frm33_btn3_Eintragen = Knopf(this, e, "frm33_btn3_Eintragen", "Eintragen", 515, 2, 80);
+  frm33_btn3_Eintragen->OnClick = [this](TObject* s) { frm33_btn3_EintragenClick(s); };
+  frm33_btn3_Verwerfen = Knopf(this, e, "frm33_btn3_Verwerfen", "Änderungen verwerfen", 600, 2, 135);
+  frm33_btn3_Verwerfen->OnClick = [this](TObject* s) { frm33_btn3_VerwerfenClick(s); };
+  frm33_btn3_Zeichnen = Knopf(this, e, "frm33_btn3_Zeichnen", "Zeichnen", 600, 28, 70);
+  frm33_btn3_Zeichnen->OnClick = [this](TObject* s) { frm33_btn3_ZeichnenClick(s); };
+  frm33_btn3_Zeichnen->Visible = false;
+  frm33_img3_Optionen = Bild(this, e, "frm33_img3_Optionen", 91, "Optionen einstellen", 740, 6);
+  frm33_img3_Info = Bild(this, e, "frm33_img3_Info", 81, "Informationen", 758, 6);
+  frm33_img3_Info->OnClick = [this](TObject* s) { frm33_img3_InfoClick(s); };
+  frm33_img3_Hilfe = Bild(this, e, "frm33_img3_Hilfe", 58, "Aktuelle Hilfe", 776, 6);
+  frm33_chk3_PanelOpts = NeuOptionen(this, e, "frm33_chk3_PanelOpts",
+                                     {"Ports nummerieren", "-", "Portinformationen (Text)",
+                                      "Leere Zellen mit Koordinaten", "HE unterschiedlich färben",
+                                      "Horizontale Trennlinien", "Vertikale Trennlinien"},
+                                     560, 26, 220);
+  frm33_chk3_PanelOpts->OnClickCheck = [this](TObject* s) { frm33_chk3_PanelOptsClickCheck(s); };
+  frm33_img3_Optionen->OnClick = [this](TObject*) { frm33_chk3_PanelOpts->Visible = !frm33_chk3_PanelOpts->Visible(); };
+
+  frm33_imgSymbole = new TImageList(25, 25);
+  frm33_grd3_Symbole = NeuGrid(this, e, "frm33_grd3_Symbole", 4, 17, 4, 32, 165, 355);
+  frm33_grd3_Symbole->FixedRows = 0;
+  frm33_grd3_Symbole->FixedCols = 0;
+  frm33_grd3_Symbole->DefaultRowHeight = 25;
+  frm33_grd3_Symbole->DefaultDrawing = false;
+  frm33_grd3_Symbole->Options = frm33_grd3_Symbole->Options << goRowSelect;
+  frm33_grd3_Symbole->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+    frm33_grd3_SymboleDrawCell(s, c, r, rc, st);
+  };
+  frm33_grd3_Symbole->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) {
+    frm33_grd3_SymboleSelectCell(s, c, r, ok);
+  };
+  SymboleAnlegen();
+
+  frm33_scr3_Editor = Neu<TScrollBox>(this, e, "frm33_scr3_Editor", 175, 32, 615, 440);
+  frm33_scr3_Editor->Color = clWhite;
+  // The rulers: one header row of slot numbers, two header columns of height units and rows.
+  frm33_grd3_Oben = NeuGrid(this, frm33_scr3_Editor, "frm33_grd3_Oben", 51, 1, 2, 0, 600, 18);
+  frm33_grd3_Links = NeuGrid(this, frm33_scr3_Editor, "frm33_grd3_Links", 2, 32, 2, 18, 61, 400);
+  for (TStringGrid* g : {frm33_grd3_Oben, frm33_grd3_Links}) {
+    g->FixedRows = 0;
+    g->FixedCols = 0;
+    g->ScrollBars = ssNone;
+    g->Color = clCream;
+    g->Font->Name = "Arial";
+    g->Font->Size = 7;
+    g->DefaultDrawing = false;
+    g->OnDrawCell = [g](TObject*, int c, int r, TRect& rc, TGridDrawState) {
+      TextZelle(g->Canvas, rc, g->Cells[c][r], g->Color == clCream ? clNavy : clGray, g->Color);
+    };
+  }
+  frm33_grd3_Oben->DefaultRowHeight = 17;
+  frm33_grd3_Links->ColWidths[0] = 40;
+  frm33_grd3_Links->ColWidths[1] = 20;
+
+  struct L {
+    TLabel** ziel;
+    const char* name;
+    const char* text;
+    int x, y, w;
+  };
+  const L labels[] = {
+      {&frm33_lbl3_10, "frm33_lbl3_10", "HE:", 4, 442, 30},
+      {&frm33_lbl3_HE, "frm33_lbl3_HE", "0", 40, 442, 40},
+      {&frm33_lbl3_30, "frm33_lbl3_30", "", 85, 442, 60},
+      {&frm33_lbl3_11, "frm33_lbl3_11", "Slots:", 4, 460, 30},
+      {&frm33_lbl3_Slot, "frm33_lbl3_Slot", "0", 40, 460, 40},
+      {&frm33_lbl3_15, "frm33_lbl3_15", "", 4, 508, 0},
+      {&frm33_lbl3_Range1, "frm33_lbl3_Range1", "Aktuell Zelle  X:", 4, 508, 160},
+      {&frm33_lbl3_16, "frm33_lbl3_16", "", 4, 526, 0},
+      {&frm33_lbl3_Range2, "frm33_lbl3_Range2", "Aktuell Zelle  Y:", 175, 526, 110},
+      {&frm33_lbl3_20, "frm33_lbl3_20", "Aktuell   Typ:", 290, 526, 70},
+      {&frm33_lbl3_aktSlot, "frm33_lbl3_aktSlot", "", 362, 526, 90},
+      {&frm33_lbl3_21, "frm33_lbl3_21", "Name:", 455, 526, 35},
+      {&frm33_lbl3_aktPanel, "frm33_lbl3_aktPanel", "", 492, 526, 130},
+      {&frm33_lbl3_22, "frm33_lbl3_22", "Port-ID:", 625, 526, 45},
+      {&frm33_lbl3_aktID, "frm33_lbl3_aktID", "", 672, 526, 110},
+      {&frm33_lbl3_BeModus, "frm33_lbl3_BeModus", "Beobachtermodus aktiv", 4, 480, 150},
+  };
+  for (const L& l : labels) *l.ziel = Label(this, e, l.name, l.text, l.x, l.y, l.w);
+  frm33_lbl3_BeModus->Font->Color = clRed;
+  frm33_lbl3_BeModus->Visible = false;
 }

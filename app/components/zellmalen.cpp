@@ -7,6 +7,7 @@
 #include "app/components/akintern.h"
 #include "app/foundation/progress.h"
 #include "app/objects/rackdraw/shapes.h"
+#include "app/objects/state/racks.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 
@@ -15,6 +16,12 @@ using namespace akintern;
 namespace {
 
 int Zahl(const String& s, int def) { return StrToIntDef(Trim(s), def); }
+
+// The main window numbers the ports (off in a program without the editor's host).
+bool PortnummernZeigen() {
+  KomponentenHost* host = Komponentenhost();
+  return host && host->AKZeichenoptionen().oNummern;
+}
 
 void ZellText(TCanvas* c, const String& t, TRect r, unsigned flags, TColor farbe, TColor hg) {
   c->Font->Name = "Arial";
@@ -33,7 +40,7 @@ void TForm33::ZelleMalen(TImage* bild, const akomp::Zelle& z) {
   const int W = R - L, H = B - T;
   const int filter = std::max(0, frm33_cb3_Ebene->ItemIndex());
   const int he = (z.Reihe + 1) / 2;
-  TColor hg = oEditFarbe ? (he % 2 ? static_cast<TColor>(0xDEEFEF) : static_cast<TColor>(0xFEEEEE)) : kNeutral;
+  TColor hg = oEditFarbe ? (he % 2 ? static_cast<TColor>(0xDEEFEF) : static_cast<TColor>(0xFEEEEE)) : farbe::kSilbergrau;
   GrundFormenImage(5, hg, L, T, R, B, bild);
   if (oEditPText) {
     ZellText(c, akomp::ZellSatz(z), TRect(L + 2, T, R, B), DT_VCENTER | DT_LEFT, clBlack, hg);
@@ -71,11 +78,11 @@ void TForm33::ZelleMalen(TImage* bild, const akomp::Zelle& z) {
     switch (art) {
       case 4:
         GrundFormenImage(1, farbe, l, t, r, b, bild);
-        GrundFormenImage(40, kCreme, l, t, r, b, bild);
+        GrundFormenImage(40, clCream, l, t, r, b, bild);
         break;
       case 5:
         GrundFormenImage(1, farbe, l + 1, t + 1, r, b, bild);
-        GrundFormenImage(50, kCreme, l + 1, t + 1, r, b, bild);
+        GrundFormenImage(50, clCream, l + 1, t + 1, r, b, bild);
         break;
       case 11:
         GrundFormenImage(5, clSilver, L, T, R, B, bild);
@@ -86,7 +93,7 @@ void TForm33::ZelleMalen(TImage* bild, const akomp::Zelle& z) {
         const int d = std::min(std::max(r - l - 4, 2), std::max((b - t - 4) / 2, 2));
         c->Brush->Style = bsSolid;
         c->Brush->Color = clWhite;
-        c->Pen->Color = kGrau;
+        c->Pen->Color = clGray;
         c->Pen->Width = 1;
         c->Ellipse(l + 2, t + 2, l + 2 + d, t + 2 + d);
         c->Ellipse(r - 2 - d, b - 2 - d, r - 2, b - 2);
@@ -117,8 +124,8 @@ void TForm33::ZelleMalen(TImage* bild, const akomp::Zelle& z) {
           TColor kasten, zeichen;
           int rand;
         };
-        static const Symbol symbole[] = {{kCreme, clNone, 1},  {clNone, kGrau, 3},    {clSilver, clNone, 1},
-                                         {clNone, clWhite, 1}, {clNone, clBlack, 1}, {kNeutral, clNone, 1}};
+        static const Symbol symbole[] = {{clCream, clNone, 1},  {clNone, clGray, 3},    {clSilver, clNone, 1},
+                                         {clNone, clWhite, 1}, {clNone, clBlack, 1}, {farbe::kSilbergrau, clNone, 1}};
         const Symbol& sy = symbole[art - 14];
         const int n = sy.rand;
         GrundFormenImage(2, sy.kasten == clNone ? farbe : sy.kasten, l + 1, t + 1, r - 1, b - 1, bild);
@@ -134,13 +141,13 @@ void TForm33::ZelleMalen(TImage* bild, const akomp::Zelle& z) {
         break;
     }
     const String id = F(7, e);
-    if (Form1 && Form1->oNummern && !id.empty()) {
-      ZellText(c, id, TRect(l + 2, t + 2, r - 1, b - 1), DT_CENTER | DT_TOP, kGrau, clWhite);
+    if (PortnummernZeigen() && !id.empty()) {
+      ZellText(c, id, TRect(l + 2, t + 2, r - 1, b - 1), DT_CENTER | DT_TOP, clGray, clWhite);
       idGeschrieben = true;
     }
   }
   if (oEditKoord && !idGeschrieben)
-    ZellText(c, IntToStr(z.Spalte) + "/" + IntToStr(z.Reihe), textRect, DT_CENTER | DT_VCENTER, kGrau, zuletzt);
+    ZellText(c, IntToStr(z.Spalte) + "/" + IntToStr(z.Reihe), textRect, DT_CENTER | DT_VCENTER, clGray, zuletzt);
 }
 
 void TForm33::frm33_btn3_ZeichnenClick(TObject*) {

@@ -11,6 +11,15 @@ struct Formularoeffner {
   // --- record dialog, rack picture (app/objects) ---
 
   // --- component editor (app/components) ---
+  // Shows the component editor modally: caller tag, call mode (0 edit, 1 pick, 2 view), preset text.
+  std::function<void(int Tag, int Modus, const String& Vorgabe)> AKEditor;
+  // Loads the catalogue again; Tag 99 (the start sequence's) loads it without the message of a
+  // missing connection.
+  std::function<void(int Tag)> AKKatalogLaden;
+  // The catalogue index: "~" + record + "°°°" per component.
+  std::function<class TStrings*()> AKKatalog;
+  // The working record of the tab "Komponentendaten" (the preview of the tab "Vorschau" draws it).
+  std::function<String()> AKArbeitssatz;
 
   // --- configuration dialog (app/config) ---
 

@@ -4,6 +4,7 @@
 #include "app/foundation/oeffner.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/oeffner.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/inifiles.h"
@@ -20,9 +21,6 @@ const ByNameTable kByName("assistant.cpp", {
     Named<TLabel>("Form13", "frm13_lbl_iRow"),
     Named<TCustomForm>("Form14"),
     Named<TCustomForm>("Form23"),
-    Named<TCustomForm>("Form33"),
-    Named<TComponent>("Form33", "frm33_btnAuswahl"),
-    Named<TLabel>("Form33", "frm33_lblVorgabe"),
     Named<TPageControl>("Form14", "frm14_tabReiter"),
     Named<TControl>("Form14", "frm14_btn6_Leitung"),
     Named<TComponent>("Form1", "frm1_MenuSchrank_NeuLaden"),
@@ -341,12 +339,7 @@ void TForm35::frm35_lbl2_10Click(TObject*) {
 
 void TForm35::frm35_lbl2_20Click(TObject*) {
   Recht(34, [] {
-    if (TCustomForm* ak = Formular("Form33")) {
-      ak->Tag = 1;
-      if (auto* b = Element<TComponent>(ak, "frm33_btnAuswahl")) b->Tag = 0;
-      if (auto* l = Element<TLabel>(ak, "frm33_lblVorgabe")) l->Caption = "";
-      ak->ShowModal();
-    }
+    if (Oeffner().AKEditor) Oeffner().AKEditor(1, 0, "");
   });
 }
 

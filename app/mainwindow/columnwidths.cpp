@@ -2,6 +2,7 @@
 // felder, else built in) and the reloads of tenants, devices, racks and components.
 #include "app/foundation/layouts.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/oeffner.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -64,8 +65,6 @@ const ByNameTable kByName("columnwidths.cpp",
                               Named<TControl>("Form1", "frm1_btn1_Aktuell"),
                               Named<TComponent>("Form1", "frm1_btn1_Aktuell"),
                               Named<TControl>("Form1", "frm1_btnS5_Aktuell"),
-                              Named<TCustomForm>("Form33"),
-                              Named<TControl>("Form33", "frm33_btn1_AktuellDB"),
                           },
                           [](ByNameTable& t) {
                             for (const Breiten& b : kBreiten) {
@@ -113,7 +112,9 @@ void StandardbreitenBinden(TForm1& f) {
   };
   bind("frm1_MenuZusatzA_DBMandant", [&f](TObject*) { Klick(&f, "frm1_btnM1_AktuellInfo"); });
   bind("frm1_MenuZusatzA_DBGeraet", [&f](TObject*) { Klick(&f, "frm1_btn1_Aktuell"); });
-  bind("frm1_MenuZusatzA_DBKomp", [](TObject*) { Klick(Formular("Form33"), "frm33_btn1_AktuellDB"); });
+  bind("frm1_MenuZusatzA_DBKomp", [](TObject*) {
+    if (Oeffner().AKKatalogLaden) Oeffner().AKKatalogLaden(0);
+  });
   bind("frm1_MenuZusatzA_DBSchrank", [&f](TObject*) { Klick(&f, "frm1_btnS5_Aktuell"); });
   bind("frm1_MenuZusatzA_DBAlle", [&f](TObject*) {
     try {
@@ -127,7 +128,7 @@ void StandardbreitenBinden(TForm1& f) {
       Zeigen(f, 3, 0);
       Application->ProcessMessages();
       Klick(&f, "frm1_btnS5_Aktuell");
-      Klick(Formular("Form33"), "frm33_btn1_AktuellDB");
+      if (Oeffner().AKKatalogLaden) Oeffner().AKKatalogLaden(0);
     } catch (const std::exception& e) {
       Application->MessageBox(e.what(), "TForm1::frm1_MenuZusatzA_DBAlleClick()", MB_OK | MB_ICONERROR);
     }

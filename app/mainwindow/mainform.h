@@ -104,6 +104,10 @@ class TForm1 : public TForm,
   void WerkzeugleisteNeuZeichnen() override;  // frm1_ToolBar1
 
   // --- Host of the component editor (app/components/host.h; app/mainwindow/hosts/components.cpp)
+  RackOptions& AKZeichenoptionen() override { return *this; }
+  String AKSpaltenliste() override { return zFeldKompos; }
+  bool AKOhneNachfrage() override { return oAbfrageAk; }
+  void AKWerkzeugleisteNeuZeichnen() override;  // frm1_ToolBar1
 
   // --- Host of the rack editor (app/racks/host.h; app/mainwindow/hosts/racks.cpp) --------------
   RackOptions& Schrankoptionen() override { return *this; }

@@ -1,6 +1,7 @@
 // The start page's link labels in the seven area tiles, the folder commands of the menu "&Datei",
 // the tab commands, and the controls elsewhere in the window that run a menu command.
 #include "app/foundation/byname.h"
+#include "app/foundation/oeffner.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "app/reports/exportfrontend.h"
@@ -221,8 +222,6 @@ const ByNameTable kByName(
         Named<TComponent>("Form1", "frm1_btnM1_Aktuell"),
         Named<TComponent>("Form1", "frm1_MenuDatei_Export"),
         Named<TMenuItem>("Form1", "frm1_MenuDatei_Export"),
-        Named<TCustomForm>("Form33"),
-        Named<TControl>("Form33", "frm33_btn1_AktuellDB"),
     },
     [](ByNameTable& t) {
       for (const Link& l : kLinks) {
@@ -332,8 +331,7 @@ void StartseiteErzeugen(TForm1& f) {
                 "nehmen Sie in den Gerätetdaten\rim Feld 'Dose' und im Feld 'Patches' vor.");
   });
   Setzen(f, "frm1_lbl_S17", [](TObject*) {
-    if (TCustomForm* ak = Formular("Form33"))
-      if (auto* knopf = Element<TControl>(ak, "frm33_btn1_AktuellDB"); knopf && knopf->OnClick) knopf->OnClick(knopf);
+    if (Oeffner().AKKatalogLaden) Oeffner().AKKatalogLaden(0);
     ShowMessage("AK-Komponenten aus Datenbank neu geladen.");
   });
   Setzen(f, "frm1_lbl3_PortDaten", [&f](TObject*) {

@@ -6,6 +6,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/timestamp.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/oeffner.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tags.h"
@@ -93,8 +94,6 @@ const ByNameTable kByName(
         Named<TComponent>("Form3", "frm3_btnK_Tabelle"),
         Named<TComponent>("Form1", "frm1_MenuHilfe_PDF_SQLAllg"),
         Named<TComponent>("Form1", "frm1_btnS5_Aktuell"),
-        Named<TCustomForm>("Form33"),
-        Named<TComponent>("Form33", "frm33_btn1_AktuellDB"),
         Named<TCustomForm>("Form35"),
         Named<TStringGrid>("Form1", "frm1_grdS_Auswahl"),
         Named<TStringGrid>("Form1", "frm1_grdS2_Schrank"),
@@ -249,7 +248,7 @@ void ListenUndAnsichten(TForm1& f) {
     f.StartInfo("Lade Schrankdaten...");
     KlickenMitTag(&f, "frm1_btnS5_Aktuell", kTagStart);
     f.StartInfo("Lade Komponentendaten...");
-    KlickenMitTag(Formular("Form33"), "frm33_btn1_AktuellDB", kTagStart);
+    if (Oeffner().AKKatalogLaden) Oeffner().AKKatalogLaden(kTagStart);
     f.frm1_panSchraenke->Visible = true;
     f.frm1_panNetze->Visible = true;
   }

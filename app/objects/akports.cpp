@@ -4,6 +4,7 @@
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/oeffner.h"
 #include "app/foundation/kit.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/lists.h"
@@ -12,10 +13,7 @@
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("akports.cpp", {
-    Named<TCustomForm>("Form33"),
-    Named<TListBox>("Form33", "frm33_lbAkKompo"),
-});
+const ByNameTable kByName("akports.cpp", {});
 
 }  // namespace
 
@@ -27,8 +25,8 @@ String AK_Komponenten(int Modus, int, const String& NameArg, const String&) {
     const int unterstrich = Pos("_", name);
     if (unterstrich > 0) name = Copy(name, unterstrich + 1, name.size());
     name = Trim(name);
-    auto* lb = Element<TListBox>(Formular("Form33"), "frm33_lbAkKompo");
-    const String text = lb ? String(lb->Items->CommaText()) : String();
+    TStrings* katalog = Oeffner().AKKatalog ? Oeffner().AKKatalog() : nullptr;
+    const String text = katalog ? String(katalog->CommaText()) : String();
     const String such = "~|" + name + "|";
     const int pos = Pos(such, text);
     if (kit::Debug())

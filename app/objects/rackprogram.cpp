@@ -8,6 +8,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/statuslog.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/oeffner.h"
 #include "app/objects/programstate.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
@@ -53,11 +54,11 @@ rackdraw::Komponente AusDatenbank(const String& name) {
 // The component editor's loaded list: items "~" + record + "°°°"; names compared in lower case.
 rackdraw::Komponente AusListe(const String& name) {
   rackdraw::Komponente k{String(), true};
-  auto* lb = Element<TListBox>(Formular("Form33"), "frm33_lbAkKompo");
-  if (!lb) return k;
+  TStrings* katalog = Oeffner().AKKatalog ? Oeffner().AKKatalog() : nullptr;
+  if (!katalog) return k;
   const String key = "~|" + AnsiLowerCase(name) + "|";
-  for (int i = 0; i < lb->Items->Count; ++i) {
-    const String item = lb->Items->Strings[i];
+  for (int i = 0; i < katalog->Count; ++i) {
+    const String item = katalog->Strings[i];
     if (AnsiLowerCase(item).find(key) != 0) continue;
     String satz = item.substr(1);
     const size_t ende = satz.rfind("°°°");
@@ -70,8 +71,7 @@ rackdraw::Komponente AusListe(const String& name) {
 
 rackdraw::Komponente Suchen(const TStringGrid* grid, const String& name) {
   if (grid && grid->Name() == "frm33_grd5_Vorschau") {
-    auto* daten = Element<TStringGrid>(Formular("Form33"), "frm33_grd2_Daten");
-    return {daten ? daten->Cells[1][0] : String(), false};
+    return {Oeffner().AKArbeitssatz ? Oeffner().AKArbeitssatz() : String(), false};
   }
   if (Verbunden()) return AusDatenbank(name);
   return AusListe(name);
@@ -91,9 +91,6 @@ bool PortDaten(const TStringGrid* g) {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("rackprogram.cpp", {
-    Named<TCustomForm>("Form33"),
-    Named<TListBox>("Form33", "frm33_lbAkKompo"),
-    Named<TStringGrid>("Form33", "frm33_grd2_Daten"),
     Named<TListBox>("Form1", "frm1_lblS_AKs"),
     Named<TLabel>("Form1", "frm1_lbl3_PortDaten"),
     Named<TLabel>("Form1", "frm1_lblS1_PortDaten"),

@@ -1,6 +1,7 @@
 // The component editor without a database: the catalogue from the sample file, the cell grid editor
 // and its element dialog driven by clicks, the drawing of the cells and the window's settings.
 #include "ak_fixture.h"
+#include "app/foundation/oeffner.h"
 #include "app/objects/akports.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/menus.h"
@@ -414,3 +415,55 @@ TEST_F(Fenster, PreviewRowHeightFollowsTheHeight) {
 }
 
 }  // namespace
+
+TEST_F(Fenster, SettingsAreReadClampedAndWrittenBackFromOneTable) {
+  AKIni("[AKEditor]\r\nSplitter=150\r\n[Auswahl]\r\nZeileGrau=0\r\nRahmenA=1\r\n[Element]\r\nMultiID=0\r\n"
+        "MultiIDArt=7\r\n[Schrank]\r\nBreite=321\r\nPanelHöhe=99\r\nEditZoomB=3\r\nEditZoomV=4\r\n"
+        "EditKoord=0\r\nEditTrennV=0\r\n[Suchen]\r\nGrossKlein=1\r\n");
+  Oeffnen();
+  EXPECT_EQ(Form33->iSplitter, 200);
+  EXPECT_FALSE(Form33->oZeileGrau);
+  EXPECT_TRUE(Form33->oRahmenZ && Form33->oRahmenS);
+  EXPECT_FALSE(Form33->oMultiID);
+  EXPECT_EQ(Form33->iMultiIDArt, 0);
+  EXPECT_EQ(Form33->iPanelHoehe, 50);
+  EXPECT_EQ(Form33->iZoomB, 10);
+  EXPECT_EQ(Form33->iZoomV, 5);
+  EXPECT_FALSE(Form33->oEditKoord);
+  EXPECT_FALSE(Form33->oEditTrennV);
+  EXPECT_TRUE(Form33->oGrossKlein);
+  Form33->Close();
+  TIniFile ini(Form1->zKundePfad + "kunde_ak.ini");
+  struct Wert {
+    const char *sektion, *schluessel, *wert;
+  };
+  // Each key as it was read (after its bounds); the read-only keys of [Auswahl] keep the file's text.
+  for (const Wert& w : {Wert{"AKEditor", "Splitter", "200"}, Wert{"Auswahl", "ZeileGrau", "0"},
+                        Wert{"Auswahl", "RahmenA", "1"}, Wert{"Element", "MultiID", "0"},
+                        Wert{"Element", "MultiIDArt", "0"}, Wert{"Schrank", "Breite", "321"},
+                        Wert{"Schrank", "PanelHöhe", "50"}, Wert{"Schrank", "EditZoomB", "10"},
+                        Wert{"Schrank", "EditZoomV", "5"}, Wert{"Schrank", "EditKoord", "0"},
+                        Wert{"Schrank", "EditTrennV", "0"}, Wert{"Schrank", "EditTrennH", "1"},
+                        Wert{"Suchen", "GrossKlein", "1"}, Wert{"Suchen", "SuchAusgeb", "0"}})
+    EXPECT_EQ(ini.ReadString(w.sektion, w.schluessel, "-"), w.wert) << w.sektion << "." << w.schluessel;
+}
+
+TEST_F(Fenster, OpenerTableReachesTheEditorWhileItExists) {
+  Oeffnen();
+  Formularoeffner& o = Oeffner();
+  ASSERT_TRUE(o.AKKatalog && o.AKArbeitssatz && o.AKKatalogLaden && o.AKEditor);
+  ASSERT_NE(o.AKKatalog(), nullptr);
+  EXPECT_EQ(o.AKKatalog(), Form33->frm33_lbAkKompo->Items);
+  EXPECT_EQ(o.AKKatalog()->Count, 4);
+  EXPECT_EQ(o.AKArbeitssatz(), Form33->Arbeitssatz());
+  Form33->frm33_lbAkKompo->Items->Clear();
+  o.AKKatalogLaden(99);  // quietly: no message about the missing connection
+  EXPECT_EQ(o.AKKatalog()->Count, 4);
+  Form33->Close();
+  delete Form33;
+  Form33 = nullptr;
+  EXPECT_EQ(o.AKKatalog(), nullptr);
+  EXPECT_EQ(o.AKArbeitssatz(), "");
+  o.AKKatalogLaden(0);
+  o.AKEditor(1, 0, "");
+}

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/foundation/oeffner.h"
 #include "app/lines/verbindungen.h"
 #include "lines_fixture.h"
 #include "platform/vcl/core/cp1252.h"
@@ -34,6 +35,12 @@ void Komponenten() {
   auto* lb = new TListBox(f);
   lb->Name = "frm33_lbAkKompo";
   lb->Parent = f;
+  // The opener table reaches the stand-in's list while the form exists.
+  Oeffner().AKKatalog = []() -> TStrings* {
+    TComponent* form = Form1 ? Form1->FindComponent("Form33") : nullptr;
+    auto* liste = form ? dynamic_cast<TListBox*>(form->FindComponent("frm33_lbAkKompo")) : nullptr;
+    return liste ? liste->Items : nullptr;
+  };
   String liste = "~~~";
   for (int i = 1; i <= 48; ++i) liste += "°1-1°11°0°°1°°" + String(i < 10 ? "0" : "") + IntToStr(i) + "°°~~~";
   String satz = "|SW-48|1|48|";

@@ -4,6 +4,7 @@
 // cells are painted by GridZeichnen on a real raster canvas.
 #include <gtest/gtest.h>
 
+#include "app/foundation/oeffner.h"
 #include "app/mainwindow/mainform.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/rackstate.h"
@@ -85,6 +86,12 @@ class RackTest : public ::testing::Test {
     auto* lb = new TListBox(f);
     lb->Name = "frm33_lbAkKompo";
     lb->Parent = f;
+    // The opener table reaches the stand-in's list while the form exists.
+    Oeffner().AKKatalog = []() -> TStrings* {
+      TComponent* form = Form1 ? Form1->FindComponent("Form33") : nullptr;
+      auto* liste = form ? dynamic_cast<TListBox*>(form->FindComponent("frm33_lbAkKompo")) : nullptr;
+      return liste ? liste->Items : nullptr;
+    };
     return lb;
   }
 };
