@@ -110,9 +110,8 @@ class TForm1 : public TForm,
   void AKWerkzeugleisteNeuZeichnen() override;  // frm1_ToolBar1
 
   // --- Host of the rack editor (app/racks/host.h; app/mainwindow/hosts/racks.cpp) --------------
-  RackOptions& Schrankoptionen() override { return *this; }
+  // Schrankoptionen() and Geraeteliste(): as for the objects above.
   String SchranklisteFelder() override { return zFeldSchrank; }
-  TStringGrid* Geraeteliste() override { return frm1_grd1_GListe; }
   TOpenPictureDialog* SchrankBilddialog() override { return frm1_dlgBildLaden; }
   String GeraetefilterTyp() override;    // text of frm1_cb1_FilterTyp
   String GeraetefilterText() override;   // text of frm1_cb1_Filter

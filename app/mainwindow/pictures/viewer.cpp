@@ -21,7 +21,10 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/graphics/jpeg.h"
 
-using namespace bildansicht;
+// Named one by one: a using-directive would carry the area's F() into the other files that a unity
+// build compiles together with this one.
+using bildansicht::Knopf;
+using bildansicht::Neu;
 
 namespace {
 
@@ -49,7 +52,7 @@ int Zeichnen(Ansicht& a, int modus, int zoom, int breite, int hoehe, const Strin
 }
 
 String Meldung(const Ansicht& a, bool ordner) {
-  const String e = F().zObjektEinzahl;
+  const String e = bildansicht::F().zObjektEinzahl;
   const String schrank = "Ordnen Sie dem aktuellen Schrank im Schrankeditor im Reiter 'Schrankdaten' im Feld '";
   if (a.Key == "2") return "Ordnen Sie dem aktuellen " + e + " im Feld 'Grafik' erst eine Grafik zu.";
   if (a.Key == "9")
@@ -62,7 +65,7 @@ String Meldung(const Ansicht& a, bool ordner) {
 }
 
 String Planfeld() {
-  return F().frm1_grdGeraet ? DateiPipe(1, 7, F().frm1_grdGeraet->Cells[1][0], "!!") : String();
+  return bildansicht::F().frm1_grdGeraet ? DateiPipe(1, 7, bildansicht::F().frm1_grdGeraet->Cells[1][0], "!!") : String();
 }
 
 void Drehung(Ansicht& a, int grad) {
@@ -75,7 +78,7 @@ void Aktualisieren(Ansicht& a) {
   const String caption = "TForm1::frm1_btn" + a.Key + "_AktuellClick()";
   if (a.Key == "2" || a.Key == "9") {
     RunGuarded(caption, [&] {
-      if (Screen->ActiveForm != &F()) return;
+      if (Screen->ActiveForm != &bildansicht::F()) return;
       String t = Planfeld();
       const size_t o = t.find("Office:");
       if (a.Key == "2")
@@ -84,7 +87,7 @@ void Aktualisieren(Ansicht& a) {
         t = o == String::npos ? String() : Trim(t.substr(o + 7));
       // A bare name lies in the graphics folder; the "/" of a coordinate suffix is no folder.
       const String name = t.substr(0, t.find(" ("));
-      if (!t.empty() && name.find('\\') == String::npos && name.find('/') == String::npos) t = F().zGrafikPfad + t;
+      if (!t.empty() && name.find('\\') == String::npos && name.find('/') == String::npos) t = bildansicht::F().zGrafikPfad + t;
       a.Datei->Caption = t;
       Zeichnen(a, 0, Zoom(a), 0, 0, t);
       a.FaktorKnopf->Enabled = true;
