@@ -30,6 +30,10 @@ GeraeteSchrank Geraeteschrank;
 
 namespace {
 
+// The rack menu's panel commands behind the entries 1 to 4 of the panel functions popup.
+const char* const kPanelBefehle[] = {"frm1_MenuSchrank_PanLtg", "frm1_MenuSchrank_PanSchrank",
+                                     "frm1_MenuSchrank_PanGeraete", "frm1_MenuSchrank_PanZoom"};
+
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("devicetab/rackpage.cpp", {
     Named<TStringGrid>("Form1", "frm1_grdS5_SchrankListe"),
@@ -42,6 +46,9 @@ const ByNameTable kByName("devicetab/rackpage.cpp", {
     Named<TLabel>("Form2", "frm2_lblRow"),
     Named<TCustomForm>("Form6"),
     Named<TComponent>("Form6", "frm6_chkModusL"),
+    Named<TComponent>("Form1", "frm1_img3_Funktionen"),
+}, [](ByNameTable& t) {
+  for (const char* name : kPanelBefehle) t.Add<TComponent>("Form1", name);
 });
 
 using racktab::F;
@@ -123,11 +130,6 @@ SchrankGeraete SchrankGeraeteSammeln(const String& rack, const TStringGrid* list
 }
 
 namespace {
-
-template <class T>
-TNotifyEvent Klick(GeraeteSchrank* s, T h) {
-  return [s, h](TObject* sender) { (s->*h)(sender); };
-}
 
 TCheckListBox* Optionen(TForm1* f, TWinControl* p, const char* name, int l, int t,
                         std::initializer_list<const char*> items) {
@@ -385,7 +387,7 @@ void GeraeteSchrank::frm1_grd3_SchrankMouseDown(TObject*, TMouseButton Button, T
     int aktion = -1, zeile = -1;
     if (t < 1) {
       if (Button == mbRight) {
-        racktab::Klick("frm1_img3_Funktionen");
+        BefehlAusfuehren(f, "frm1_img3_Funktionen");
         return;
       }
       g->MouseToCell(X, Y, aktion, zeile);
@@ -580,9 +582,7 @@ void GeraeteSchrank::frm1_img3_GListeClick(TObject*) {
 void GeraeteSchrank::frm1_img3_PanFunktClick(TObject* Sender) {
   RunGuarded("TForm1::frm1_img3_PanFunktClick()", [&] {
     if (auto* m = dynamic_cast<TMenuItem*>(Sender)) {
-      const char* befehle[] = {"frm1_MenuSchrank_PanLtg", "frm1_MenuSchrank_PanSchrank", "frm1_MenuSchrank_PanGeraete",
-                               "frm1_MenuSchrank_PanZoom"};
-      if (m->Tag >= 1 && m->Tag <= 4) racktab::Klick(befehle[m->Tag - 1]);
+      if (m->Tag >= 1 && m->Tag <= 4) BefehlAusfuehren(F(), kPanelBefehle[m->Tag - 1]);
       return;
     }
     PMenuFunktionen(1, 0, "|011Leitungen...|065Schrankdaten...|023Gerätezuordnung...|066Panelzoom...|", frm1_img3_PanFunkt);
@@ -605,8 +605,8 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
   using bildansicht::Knopf;
   using bildansicht::Neu;
   using S = GeraeteSchrank;
-  auto* liste = dynamic_cast<TWinControl*>(f->FindComponent("frm1_panG_Liste"));
-  auto* schrank = dynamic_cast<TWinControl*>(f->FindComponent("frm1_panG_Schrank"));
+  TWinControl* liste = f->frm1_panG_Liste;
+  TWinControl* schrank = f->frm1_panG_Schrank;
   if (!liste || !schrank) return;
 
   // The device list of the rack, left.
@@ -696,17 +696,17 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
   cb->ItemHeight = 14;
   cb->DropDownCount = 25;
   cb->Hint = "Schrankangaben vom aktuellen Gerät";
-  cb->OnClick = Klick(this, &S::frm1_cb3_SchrankClick);
+  cb->OnClick = racktab::Ereignis(this, &S::frm1_cb3_SchrankClick);
   cb->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState st) { frm1_cb3_SchrankDrawItem(c, i, r, st); };
-  frm1_btn3_Schrank->OnClick = Klick(this, &S::frm1_btn3_SchrankClick);
-  frm1_btn3_Aktuell->OnClick = Klick(this, &S::frm1_btn3_AktuellClick);
-  frm1_chk3_SchrankOpts->OnClickCheck = Klick(this, &S::frm1_chk3_SchrankOptsClickCheck);
-  frm1_chk3_GeraeteOpts->OnClickCheck = Klick(this, &S::frm1_chk3_GeraeteOptsClickCheck);
+  frm1_btn3_Schrank->OnClick = racktab::Ereignis(this, &S::frm1_btn3_SchrankClick);
+  frm1_btn3_Aktuell->OnClick = racktab::Ereignis(this, &S::frm1_btn3_AktuellClick);
+  frm1_chk3_SchrankOpts->OnClickCheck = racktab::Ereignis(this, &S::frm1_chk3_SchrankOptsClickCheck);
+  frm1_chk3_GeraeteOpts->OnClickCheck = racktab::Ereignis(this, &S::frm1_chk3_GeraeteOptsClickCheck);
   frm1_grd3_Geraet->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
     frm1_grd3_GeraetDrawCell(s, c, r, rc, st);
   };
   frm1_grd3_Geraet->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) { frm1_grd3_GeraetSelectCell(s, c, r, ok); };
-  frm1_tmrG_Select->OnTimer = Klick(this, &S::frm1_tmrG_SelectTimer);
+  frm1_tmrG_Select->OnTimer = racktab::Ereignis(this, &S::frm1_tmrG_SelectTimer);
   frm1_tmrHoehe->OnTimer = [this](TObject*) {
     frm1_tmrHoehe->Enabled = false;
     frm1_btn3_SchrankClick(frm1_btn3_Schrank);
@@ -720,12 +720,12 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
   frm1_grd3_Schrank->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) {
     frm1_grd3_SchrankMouseMove(s, sh, x, y);
   };
-  frm1_trb3_SchrHoehe->OnChange = Klick(this, &S::frm1_trb3_SchrHoeheChange);
-  if (f->frm1_img3_Geraet) f->frm1_img3_Geraet->OnClick = Klick(this, &S::frm1_img3_GeraetClick);
-  frm1_img3_GInfo->OnClick = Klick(this, &S::frm1_img3_GInfoClick);
-  frm1_img3_GListe->OnClick = Klick(this, &S::frm1_img3_GListeClick);
-  frm1_img3_PanFunkt->OnClick = Klick(this, &S::frm1_img3_PanFunktClick);
-  frm1_img3_SchrankMenu->OnClick = Klick(this, &S::frm1_img3_SchrankMenuClick);
+  frm1_trb3_SchrHoehe->OnChange = racktab::Ereignis(this, &S::frm1_trb3_SchrHoeheChange);
+  if (f->frm1_img3_Geraet) f->frm1_img3_Geraet->OnClick = racktab::Ereignis(this, &S::frm1_img3_GeraetClick);
+  frm1_img3_GInfo->OnClick = racktab::Ereignis(this, &S::frm1_img3_GInfoClick);
+  frm1_img3_GListe->OnClick = racktab::Ereignis(this, &S::frm1_img3_GListeClick);
+  frm1_img3_PanFunkt->OnClick = racktab::Ereignis(this, &S::frm1_img3_PanFunktClick);
+  frm1_img3_SchrankMenu->OnClick = racktab::Ereignis(this, &S::frm1_img3_SchrankMenuClick);
 
   // Zoom and picture export of the rack grid: the device tab's widths and row height unit; the
   // export names the rack of the rack choice.

@@ -1,5 +1,6 @@
 // The rack tab's controls: created on the main window's rack tab pages under the program's names,
 // with their design captions, sizes and handlers.
+#include "app/foundation/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "app/foundation/neu.h"
 #include "app/mainwindow/pictures/pictures_intern.h"
@@ -16,7 +17,17 @@ namespace {
 
 using bau::Neu;
 
-TWinControl* Seite(TForm1* f, const char* name) { return dynamic_cast<TWinControl*>(f->FindComponent(name)); }
+// The rack tab's pages, made by the window's layout, for the by-name check (docs/byname.md).
+const ByNameTable kByName("racktab/controls.cpp", {
+    Named<TWinControl>("Form1", "frm1_tabS_Ansicht"),
+    Named<TWinControl>("Form1", "frm1_tabS_Daten"),
+    Named<TWinControl>("Form1", "frm1_tabS_Liste"),
+    Named<TWinControl>("Form1", "frm1_tabS_Standortplan"),
+    Named<TWinControl>("Form1", "frm1_tabS_Etagenplan"),
+    Named<TWinControl>("Form1", "frm1_tabS_Foto"),
+});
+
+TWinControl* Seite(TForm1* f, const char* name) { return Element<TWinControl>(f, name); }
 
 TCheckListBox* Optionen(TForm1* f, TWinControl* p, const char* name, int l, int t, std::initializer_list<const char*> items) {
   auto* c = Neu<TCheckListBox>(f, p, name, l, t, 300, 18 * int(items.size() + 1));

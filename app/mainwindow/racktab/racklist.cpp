@@ -22,6 +22,8 @@ namespace {
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("racktab/racklist.cpp", {
     Named<TCustomForm>("Form14"),
+    Named<TComponent>("Form1", "frm1_MenuKonfig_Felder"),
+    Named<TComponent>("Form1", "frm1_imgS5_Funktionen"),
     Named<TLabel>("Form14", "frm14_lblSchrankTag"),
     Named<TComponent>("Form14", "frm14_tmrStart"),
 });
@@ -138,7 +140,7 @@ void SchrankReiter::frm1_grdS5_SchrankListeMouseUp(TObject*, TMouseButton Button
     int c = -1, r = -1;
     g->MouseToCell(X, Y, c, r);
     if (Button == mbRight) {
-      Klick(r == 0 ? "frm1_MenuKonfig_Felder" : "frm1_imgS5_Funktionen");
+      BefehlAusfuehren(f, r == 0 ? "frm1_MenuKonfig_Felder" : "frm1_imgS5_Funktionen");
       return;
     }
     if (Button != mbLeft || r != 0 || c < 0) return;
