@@ -16,5 +16,19 @@ constexpr TColor kHellrot = static_cast<TColor>(0x6A6AFF);     // RGB 255, 106, 
 constexpr TColor kGelbgruen = static_cast<TColor>(0x2FFFAD);   // RGB 173, 255, 47
 constexpr TColor kBlassgruen = static_cast<TColor>(0xEEFFEE);  // RGB 238, 255, 238: fixed cells, free ports
 constexpr TColor kRosa = static_cast<TColor>(0xFFDDFF);        // RGB 255, 221, 255
+constexpr TColor kRauchweiss = static_cast<TColor>(0xF5F5F5);  // RGB 245, 245, 245: the database panel
+constexpr TColor kZitronengelb = static_cast<TColor>(0x55FFFF);  // RGB 255, 255, 85: notices, changed fields
+constexpr TColor kElfenbein = static_cast<TColor>(0xEEFFFF);    // RGB 255, 255, 238
+constexpr TColor kLavendel = static_cast<TColor>(0xFEEEEE);     // RGB 238, 238, 254
+constexpr TColor kSand = static_cast<TColor>(0xDEEFEF);         // RGB 239, 239, 222
+constexpr TColor kVanille = static_cast<TColor>(0xD0F4FF);      // RGB 255, 244, 208
+constexpr TColor kDunkelgrau = static_cast<TColor>(0x606060);   // RGB 96, 96, 96: menu text
+constexpr TColor kAnthrazit = static_cast<TColor>(0x505050);    // RGB 80, 80, 80
+constexpr TColor kKupfer = static_cast<TColor>(0x4080D0);       // RGB 208, 128, 64
+constexpr TColor kKornblau = static_cast<TColor>(0xFF6A6A);     // RGB 106, 106, 255
+constexpr TColor kLachsrot = static_cast<TColor>(0x8888FF);     // RGB 255, 136, 136
+constexpr TColor kMattgruen = static_cast<TColor>(0x99DD99);    // RGB 153, 221, 153
+constexpr TColor kMintgruen = static_cast<TColor>(0xAAEEAA);    // RGB 170, 238, 170
+constexpr TColor kHellgruen = static_cast<TColor>(0x99FF99);    // RGB 153, 255, 153
 
 }  // namespace farbe

@@ -7,6 +7,9 @@
 #include <utility>
 
 #include "app/foundation/byname.h"
+#include "app/foundation/farben.h"
+#include "app/foundation/kit.h"
+#include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "app/foundation/neu.h"
 #include <type_traits>
@@ -409,15 +412,12 @@ void TForm1::LayoutKopfleiste() {
   frm1_imgHilfeAssistent->ShowHint = true;
   frm1_imgHilfe_Start = bau::Neu<TImage>(this, this, "frm1_imgHilfe_Start");
   frm1_imgHilfe_Start->SetBounds(1182, 12, 16, 16);
-  for (auto [bild, symbol] : {std::pair{frm1_imgHilfeAssistent, 19}, std::pair{frm1_imgHilfe_Start, 81}}) {
-    bild->Transparent = true;
-    frm1_imgSymbole->GetBitmap(symbol, bild->Picture->Bitmap());
-    bild->Picture->Bitmap()->Transparent = true;
-  }
+  SymbolDurchsichtig(frm1_imgHilfeAssistent, 19);
+  SymbolDurchsichtig(frm1_imgHilfe_Start, 81);
   frm1_panUpdate = bau::Neu<TPanel>(this, this, "frm1_panUpdate");
   frm1_panUpdate->SetBounds(420, 94, 267, 19);
   frm1_panUpdate->Caption = "Ein Update liegt vor - Bitte hier klicken...";
-  frm1_panUpdate->Color = RGB(255, 255, 85);
+  frm1_panUpdate->Color = farbe::kZitronengelb;
   frm1_panUpdate->Cursor = crHandPoint;
   frm1_panUpdate->Visible = false;
   frm1_panUpdate->OnClick = [this](TObject* s) { frm1_panUpdateClick(s); };
@@ -668,12 +668,12 @@ void TForm1::frm1_tabAuswahlDrawTab(TCustomTabControl* Control, int TabIndex, co
     if (!page) return;
     TColor back = Color;
     switch (page->PageIndex) {
-      case 1: back = RGB(255, 255, 238); break;
-      case 2: back = RGB(238, 255, 238); break;
-      case 3: back = RGB(221, 238, 255); break;
+      case 1: back = farbe::kElfenbein; break;
+      case 2: back = farbe::kBlassgruen; break;
+      case 3: back = farbe::kHellblau; break;
       default: break;
     }
-    if (!Enabled) back = RGB(238, 238, 238);
+    if (!Enabled) back = farbe::kHellgrau;
     TCanvas* c = Control->Canvas;
     c->Brush->Style = bsSolid;
     c->Brush->Color = back;
@@ -702,21 +702,20 @@ void TForm1::frm1_tabM_MandantDrawTab(TCustomTabControl* Control, int TabIndex, 
 
 void TForm1::frm1_tabG_GeraeteDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
   RunGuarded("TForm1::frm1_tabG_GeraeteDrawTab()",
-             [&] { DrawInnerTab(Control, frm1_imgSymbole, TabIndex, Rect, RGB(238, 255, 238)); });
+             [&] { DrawInnerTab(Control, frm1_imgSymbole, TabIndex, Rect, farbe::kBlassgruen); });
 }
 
 void TForm1::frm1_tabS_SchrankDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
   RunGuarded("TForm1::frm1_tabS_SchraenkeDrawTab()",
-             [&] { DrawInnerTab(Control, frm1_imgSymbole, TabIndex, Rect, RGB(221, 238, 255)); });
+             [&] { DrawInnerTab(Control, frm1_imgSymbole, TabIndex, Rect, farbe::kHellblau); });
 }
 
 void TForm1::frm1_tabAuswahlChanging(TObject*, bool& AllowChange) {
   if (!frm1_panFelder->Visible) return;
-  const int answer = Application->MessageBox(
+  AllowChange = kit::Frage(
       "Es wurden Gerätedaten geändert und noch nicht übernommen.\r"
       "Wollen Sie den Reiter jetzt wechseln und die Daten verwerfen?",
-      "Sicherheitsabfrage", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
-  AllowChange = answer == IDYES;
+      "Sicherheitsabfrage", MB_ICONWARNING);
 }
 
 void TForm1::frm1_tabG_GeraeteChange(TObject*) {
@@ -728,7 +727,7 @@ void TForm1::frm1_tabG_GeraeteChange(TObject*) {
   frm1_lblsuche->Caption = String("Suchen in '") + words[page] + "':";
   frm1_edSuche->Enabled = suche;
   frm1_btnSuchen->Enabled = suche;
-  frm1_lblsuche->Font->Color = suche ? RGB(0, 0, 255) : RGB(192, 192, 192);
+  frm1_lblsuche->Font->Color = suche ? clBlue : clSilver;
   frm1_lblsuche->Invalidate();
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "app/foundation/dialoghelpers.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/search.h"
@@ -54,8 +55,6 @@ const ByNameTable kByName("devicetab/rackpage.cpp", {
 using racktab::F;
 using racktab::Feld;
 
-const TColor kHellblau = RGB(221, 238, 255);
-const TColor kHellgruen = RGB(238, 255, 238);
 
 // The rack name of a combo or label text: everything from the first " (" on is decoration.
 String SchrankName(const String& text) { return Trim(text.substr(0, text.find(" ("))); }
@@ -168,7 +167,7 @@ void GeraeteSchrank::frm1_cb3_SchrankDrawItem(TWinControl*, int Index, TRect Rec
     TComboBox* cb = F().frm1_cb3_Schrank;
     TCanvas* c = cb->Canvas;
     c->Brush->Style = bsSolid;
-    c->Brush->Color = cb->Enabled ? kHellblau : clWhite;
+    c->Brush->Color = cb->Enabled ? farbe::kHellblau : clWhite;
     c->FillRect(Rect);
     c->Font->Name = "Arial";
     c->Font->Size = 8;
@@ -180,7 +179,7 @@ void GeraeteSchrank::frm1_cb3_SchrankDrawItem(TWinControl*, int Index, TRect Rec
     const int y = Rect.Top + (Rect.Height() - c->TextHeight("Xg")) / 2;
     c->TextOut(Rect.Left + 1, y, vorn);
     if (k != String::npos) {
-      c->Font->Color = RGB(176, 176, 176);
+      c->Font->Color = farbe::kMittelgrau;
       c->TextOut(Rect.Left + 1 + c->TextWidth(vorn), y, Trim(t.substr(k)));
     }
     if (State.Contains(odSelected)) {
@@ -291,7 +290,7 @@ void GeraeteSchrank::frm1_grd3_GeraetDrawCell(TObject*, int ACol, int ARow, TRec
     z.Markiert = State.Contains(gdSelected);
     bool fehler = false;
     if (ARow == 0) {
-      z.Hinten = kHellgruen;
+      z.Hinten = farbe::kBlassgruen;
       if (f.oDebug && ACol == 0) z.Text += " => " + rec;
     } else if (ACol == 0) {
       z.Schrift = clGreen;
@@ -306,7 +305,7 @@ void GeraeteSchrank::frm1_grd3_GeraetDrawCell(TObject*, int ACol, int ARow, TRec
       }
     } else if (ACol == 1 || ACol == 2) {
       z.Schrift = ACol == 1 ? clNavy : clBlue;
-      z.Hinten = kHellblau;
+      z.Hinten = farbe::kHellblau;
     } else {
       z.Schrift = clRed;
     }
@@ -623,7 +622,7 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
   frm1_grd3_Geraet->ColCount = 4;
   frm1_grd3_Geraet->RowCount = 2;
   frm1_grd3_Geraet->FixedCols = 0;
-  frm1_grd3_Geraet->Color = kHellgruen;
+  frm1_grd3_Geraet->Color = farbe::kBlassgruen;
   frm1_grd3_Geraet->ShowHint = true;
   frm1_grd3_Geraet->Options = frm1_grd3_Geraet->Options << goRowSelect << goColSizing;
   frm1_grd3_Geraet->Cells[0][0] = "|Bezeichnung|Dose|Patches|Fehler?|";
@@ -664,7 +663,7 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
   frm1_grd3_Schrank->DefaultRowHeight = 15;
   frm1_grd3_Schrank->GridLineWidth = 0;
   frm1_grd3_Schrank->Options = frm1_grd3_Schrank->Options << goColSizing;
-  frm1_grd3_Schrank->FixedColor = kHellblau;
+  frm1_grd3_Schrank->FixedColor = farbe::kHellblau;
   frm1_grd3_Schrank->Hint = "Geräteinfo";
   frm1_chk3_SchrankOpts = Optionen(f, schrank, "frm1_chk3_SchrankOpts", 4, 32,
                                    {"Ports nummerieren", "Patchkabel einzeichnen", "Schrankhintergrund einfärben",
@@ -675,7 +674,7 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
   frm1_st3_GeraInfo = Neu<TStaticText>(f, schrank, "frm1_st3_GeraInfo", 0, 0, 80, 16);
   frm1_st3_GeraInfo->Caption = " Geräteinfo ";
   frm1_st3_GeraInfo->Font->Color = clGreen;
-  frm1_st3_GeraInfo->Color = kHellgruen;
+  frm1_st3_GeraInfo->Color = farbe::kBlassgruen;
   frm1_st3_GeraInfo->Visible = false;
   frm1_tmrG_Select = new TTimer(f);
   frm1_tmrG_Select->Name = "frm1_tmrG_Select";

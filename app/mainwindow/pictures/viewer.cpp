@@ -11,6 +11,7 @@
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
+#include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "app/objects/pictures.h"
 #include "platform/vcl/core/files.h"
@@ -170,10 +171,7 @@ TImage* bildansicht::Knopf(TForm1* f, TWinControl* p, const String& name, const 
   auto* i = Neu<TImage>(f, p, name, l, t, 16, 16);
   i->Hint = hint;
   i->ShowHint = true;
-  if (f->frm1_imgSymbole) {
-    f->frm1_imgSymbole->GetBitmap(symbol, i->Picture->Bitmap());
-    i->Picture->Bitmap()->Transparent = true;
-  }
+  SymbolDurchsichtig(i, symbol);
   return i;
 }
 

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "app/foundation/database.h"
+#include "app/foundation/farben.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
@@ -204,7 +206,7 @@ void SchrankReiter::frm1_grdS5_SchrankListeDrawCell(TObject*, int ACol, int ARow
       z.Schrift = clNavy;
     }
     if (!g->Enabled) {
-      z.Hinten = TColor(0xEEEEEE);
+      z.Hinten = farbe::kHellgrau;
       z.Schrift = clGray;
     }
     z.LinieUnten = f.oSRahmenZ5 || ARow == 0;
@@ -213,9 +215,9 @@ void SchrankReiter::frm1_grdS5_SchrankListeDrawCell(TObject*, int ACol, int ARow
     if (ARow > 0 && feld == 5 && f.oGrFarben5) z.Quadrat = GruppenFarbe(Feld(g->Cells[0][ARow], 5), z.QuadratFarbe);
     z.Markiert = ARow > 0 && State.Contains(gdSelected);
     ZelleZeichnen(g->Canvas, Rect, z);
-    if (ARow == 0 && ACol + 1 == f.iSortSpalteS5 && f.frm1_imgSymbole) {
+    if (ARow == 0 && ACol + 1 == f.iSortSpalteS5) {
       TBitmap b;
-      f.frm1_imgSymbole->GetBitmap(f.oSortRichtungS5 ? 78 : 77, &b);
+      kit::SymbolBitmap(&b, f.oSortRichtungS5 ? 78 : 77);
       b.Transparent = true;
       const int h = std::min(b.Height(), g->RowHeights[0] - 3);
       g->Canvas->StretchDraw(TRect(Rect.Right - 14, Rect.Top + 5, Rect.Right - 14 + b.Width(), Rect.Top + 5 + h), &b);

@@ -1,5 +1,6 @@
 // The rack selection list (left pane of the rack tab): the racks of the rack list narrowed by the
 // filter, the rack groups derived from them, and the pick that makes a rack the current one.
+#include "app/foundation/farben.h"
 #include "app/foundation/statuslog.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
 #include "app/mainwindow/racktab/rackgroups.h"
@@ -109,7 +110,7 @@ void SchrankReiter::frm1_grdS_AuswahlDrawCell(TObject*, int ACol, int ARow, TRec
     }
     const bool inaktiv = f.frm1_tabS_Schrank->ActivePageIndex == 5;
     if (!g->Enabled || inaktiv) {
-      z.Hinten = TColor(0xEEEEEE);
+      z.Hinten = farbe::kHellgrau;
       z.Schrift = clGray;
     }
     if (inaktiv) {
