@@ -24,5 +24,14 @@ constexpr TColor kHellgruen = static_cast<TColor>(0x99FF99);   // RGB 153, 255, 
 constexpr TColor kMorgenblau = static_cast<TColor>(0xFFF0E0);  // RGB 224, 240, 255
 constexpr TColor kMarkergruen = static_cast<TColor>(0x88CC88); // RGB 136, 204, 136: marker bars under tab headers
 constexpr TColor kTipgelb = static_cast<TColor>(0xE1FFFF);     // RGB 255, 255, 225: the colour of tool tips
+constexpr TColor kRauchweiss = static_cast<TColor>(0xF5F5F5);  // RGB 245, 245, 245: the database panel
+constexpr TColor kZitronengelb = static_cast<TColor>(0x55FFFF);  // RGB 255, 255, 85: notices, changed fields
+constexpr TColor kVanille = static_cast<TColor>(0xD0F4FF);      // RGB 255, 244, 208
+constexpr TColor kAnthrazit = static_cast<TColor>(0x505050);    // RGB 80, 80, 80
+constexpr TColor kKupfer = static_cast<TColor>(0x4080D0);       // RGB 208, 128, 64
+constexpr TColor kKornblau = static_cast<TColor>(0xFF6A6A);     // RGB 106, 106, 255
+constexpr TColor kLachsrot = static_cast<TColor>(0x8888FF);     // RGB 255, 136, 136
+constexpr TColor kMattgruen = static_cast<TColor>(0x99DD99);    // RGB 153, 221, 153
+constexpr TColor kMintgruen = static_cast<TColor>(0xAAEEAA);    // RGB 170, 238, 170
 
 }  // namespace farbe

@@ -1,10 +1,12 @@
 #include "app/mainwindow/assistant.h"
 
+#include "app/foundation/farben.h"
 #include "app/foundation/help.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"
+#include "app/foundation/kit.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/inifiles.h"
@@ -39,9 +41,9 @@ struct SeitenDaten {
   const char* Thema;
 };
 const SeitenDaten kSeiten[] = {
-    {"frm35_tabGeraet", "Geräte", 23, RGB(238, 255, 238), "Reiter Geräte allgemein"},
-    {"frm35_tabSchrank", "Schränke", 13, RGB(221, 238, 255), "Reiter Schränke allgemein"},
-    {"frm35_tabLeitung", "Netze", 11, RGB(255, 221, 255), "Reiter Netze allgemein"},
+    {"frm35_tabGeraet", "Geräte", 23, farbe::kBlassgruen, "Reiter Geräte allgemein"},
+    {"frm35_tabSchrank", "Schränke", 13, farbe::kHellblau, "Reiter Schränke allgemein"},
+    {"frm35_tabLeitung", "Netze", 11, farbe::kRosa, "Reiter Netze allgemein"},
 };
 
 enum Art { kText, kRot, kLink };
@@ -69,12 +71,9 @@ class Schreiber {
     b->Name = name;
     b->Parent = panel_;
     b->SetBounds(x, y, 16, 16);
-    b->Transparent = true;
     b->Hint = hint;
     b->ShowHint = true;
-    b->Cursor = crHandPoint;
-    if (Form1 && Form1->frm1_imgSymbole) Form1->frm1_imgSymbole->GetBitmap(symbol, b->Picture->Bitmap());
-    b->Picture->Bitmap()->Transparent = true;
+    kit::SymbolBild(b, symbol, true);
     return b;
   }
   int Y() const { return y_; }
@@ -116,7 +115,7 @@ TForm35::TForm35(TComponent* AOwner) : TForm(AOwner) {
   BorderIcons = TBorderIcons{biSystemMenu};
   ClientWidth = 600;
   ClientHeight = 479;
-  Color = RGB(255, 244, 208);
+  Color = farbe::kVanille;
 
   frm35_lblMarker = new TLabel(this);
   frm35_lblMarker->Name = "frm35_lblMarker";
@@ -146,7 +145,7 @@ TForm35::TForm35(TComponent* AOwner) : TForm(AOwner) {
     b->Cursor = crHandPoint;
     b->Stretch = true;
     b->Center = true;
-    if (Form1 && Form1->frm1_imgSymbole) Form1->frm1_imgSymbole->GetBitmap(grossSymbol[i], b->Picture->Bitmap());
+    kit::SymbolBild(b, grossSymbol[i]);
     *gross[i].Bild = b;
   }
 
@@ -421,12 +420,12 @@ void TForm35::frm35_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, c
     TCanvas* c = Control->Canvas;
     TRect text = Rect;
     c->Brush->Style = bsSolid;
-    c->Brush->Color = RGB(239, 239, 222);
-    c->Font->Color = RGB(96, 96, 96);
-    if (page->ImageIndex >= 0 && Form1 && Form1->frm1_imgSymbole) {
+    c->Brush->Color = farbe::kSandgrau;
+    c->Font->Color = farbe::kDunkelgrau;
+    if (page->ImageIndex >= 0) {
       c->FillRect(Rect);
       TBitmap bmp;
-      Form1->frm1_imgSymbole->GetBitmap(page->ImageIndex, &bmp);
+      kit::SymbolBitmap(&bmp, page->ImageIndex);
       bmp.Transparent = true;
       bmp.TransparentMode = tmAuto;
       c->Draw(Rect.Left + 5, Rect.Top + 3, &bmp);

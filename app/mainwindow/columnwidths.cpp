@@ -81,7 +81,8 @@ void Zeigen(TForm1& f, int tab, int seite) {
   innen->ActivePageIndex = seite;
 }
 
-void Klick(TComponent* owner, const char* name) {
+// Runs the click handler of the update button `name` of `owner`, as a click on it would.
+void KnopfDruecken(TComponent* owner, const char* name) {
   if (auto* c = Element<TControl>(owner, name); c && c->OnClick) c->OnClick(c);
 }
 
@@ -110,24 +111,24 @@ void StandardbreitenBinden(TForm1& f) {
   auto bind = [&f](const char* item, TNotifyEvent h) {
     if (auto* m = Element<TMenuItem>(&f, item)) m->OnClick = std::move(h);
   };
-  bind("frm1_MenuZusatzA_DBMandant", [&f](TObject*) { Klick(&f, "frm1_btnM1_AktuellInfo"); });
-  bind("frm1_MenuZusatzA_DBGeraet", [&f](TObject*) { Klick(&f, "frm1_btn1_Aktuell"); });
+  bind("frm1_MenuZusatzA_DBMandant", [&f](TObject*) { KnopfDruecken(&f, "frm1_btnM1_AktuellInfo"); });
+  bind("frm1_MenuZusatzA_DBGeraet", [&f](TObject*) { KnopfDruecken(&f, "frm1_btn1_Aktuell"); });
   bind("frm1_MenuZusatzA_DBKomp", [](TObject*) {
     if (Oeffner().AKKatalogLaden) Oeffner().AKKatalogLaden(0);
   });
-  bind("frm1_MenuZusatzA_DBSchrank", [&f](TObject*) { Klick(&f, "frm1_btnS5_Aktuell"); });
+  bind("frm1_MenuZusatzA_DBSchrank", [&f](TObject*) { KnopfDruecken(&f, "frm1_btnS5_Aktuell"); });
   bind("frm1_MenuZusatzA_DBAlle", [&f](TObject*) {
     try {
       Zeigen(f, 1, 0);
       Application->ProcessMessages();
-      Klick(&f, "frm1_btnM1_AktuellInfo");
+      KnopfDruecken(&f, "frm1_btnM1_AktuellInfo");
       Zeigen(f, 2, 0);
       Application->ProcessMessages();
       if (auto* knopf = Element<TComponent>(&f, "frm1_btn1_Aktuell")) knopf->Tag = 1;
-      Klick(&f, "frm1_btn1_Aktuell");
+      KnopfDruecken(&f, "frm1_btn1_Aktuell");
       Zeigen(f, 3, 0);
       Application->ProcessMessages();
-      Klick(&f, "frm1_btnS5_Aktuell");
+      KnopfDruecken(&f, "frm1_btnS5_Aktuell");
       if (Oeffner().AKKatalogLaden) Oeffner().AKKatalogLaden(0);
     } catch (const std::exception& e) {
       Application->MessageBox(e.what(), "TForm1::frm1_MenuZusatzA_DBAlleClick()", MB_OK | MB_ICONERROR);

@@ -3,6 +3,7 @@
 #include "app/mainwindow/commands.h"
 
 #include "app/foundation/byname.h"
+#include "app/foundation/kit.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/menus.h"
@@ -30,11 +31,14 @@ TImage* SymbolBild(TForm1& f, TWinControl* parent, const char* name, int symbol,
   bild->Name = name;
   bild->Parent = parent;
   bild->SetBounds(x, y, 16, 16);
-  bild->Transparent = true;
-  f.frm1_imgSymbole->GetBitmap(symbol, bild->Picture->Bitmap());
-  bild->Picture->Bitmap()->Transparent = true;
-  bild->Cursor = crHandPoint;
+  kit::SymbolBild(bild, symbol, true);
   return bild;
+}
+
+void SymbolDurchsichtig(TImage* bild, int symbol) {
+  kit::SymbolBild(bild, symbol);
+  bild->Transparent = true;
+  bild->Picture->Bitmap()->Transparent = true;
 }
 
 bool BefehlAusfuehren(TForm1& f, const char* name) {

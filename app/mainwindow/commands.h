@@ -35,6 +35,10 @@ bool BefehlBinden(TForm1& f, const char* name, TNotifyEvent handler);
 // picture `symbol` of the symbol list, unless a part of the window created it already (then it is
 // returned as it is). nullptr when it does not exist and there is no parent.
 TImage* SymbolBild(TForm1& f, TWinControl* parent, const char* name, int symbol, int x, int y);
+// Symbol `symbol` as the transparent picture of `bild`, its pointer left as it is: the symbols of
+// the database panel, the help bar and the picture views keep the arrow, where the kit's clickable
+// symbols (kit::SymbolBild with the pointer) show the hand.
+void SymbolDurchsichtig(TImage* bild, int symbol);
 
 // --- Dialog commands --------------------------------------------------------------------------------
 // One command that opens a dialog: the tab and page it shows first (-1: none), the right it checks

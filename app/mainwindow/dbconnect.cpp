@@ -1,5 +1,6 @@
 // Main window: the connect command and the connection reset.
 #include "app/foundation/database.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/statuslog.h"
@@ -77,7 +78,7 @@ void TForm1::frm1_btn1_dbConnectClick(TObject* Sender) {
     zSonderAscii = ini.ReadString("SQL", "SonderAscii", "");
     zSQLBefehle = ini.ReadString("SQL", "SQLBefehle", "");
 
-    frm1_panDBank->Color = RGB(106, 106, 255);
+    frm1_panDBank->Color = farbe::kKornblau;
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
 
@@ -90,10 +91,10 @@ void TForm1::frm1_btn1_dbConnectClick(TObject* Sender) {
         {"\tDatenbank  \t: " + zDBTreiber, clBlue},
         {"\tDatabase   \t: " + zDBName, clBlue},
         {"\tHost Adr.  \t: " + zDBHost, clRed},
-        {"\tCompress   \t: " + janein(oDBCompress), RGB(128, 128, 128)},
-        {"\tLogin auto.\t: " + janein(oDBLoginManu), RGB(128, 128, 128)},
-        {"\tBenutzer   \t: " + zDBBenutzer, RGB(0, 128, 0)},
-        {"\tKomma      \t: " + zHochkomma, RGB(128, 0, 0)},
+        {"\tCompress   \t: " + janein(oDBCompress), clGray},
+        {"\tLogin auto.\t: " + janein(oDBLoginManu), clGray},
+        {"\tBenutzer   \t: " + zDBBenutzer, clGreen},
+        {"\tKomma      \t: " + zHochkomma, clMaroon},
     };
     const int letzte = static_cast<int>(std::size(zeilen)) - 1;
     for (int i = 0; i <= letzte; ++i)
@@ -110,7 +111,7 @@ void TForm1::frm1_btn1_dbConnectClick(TObject* Sender) {
     String zustand;
     if (DB_Connect(1, 0, "")) {
       zustand = kVerbunden;
-      frm1_panDBank->Color = RGB(238, 238, 254);
+      frm1_panDBank->Color = farbe::kBlassblau;
       frm1_lbl1_Info->Font->Color = clGreen;
     } else {
       if (oDebug && !dbEditorGestartet) {
@@ -121,7 +122,7 @@ void TForm1::frm1_btn1_dbConnectClick(TObject* Sender) {
       }
       oCatchError = true;
       zustand = kNichtVerbunden;
-      frm1_panDBank->Color = RGB(106, 106, 255);
+      frm1_panDBank->Color = farbe::kKornblau;
       frm1_lbl1_Info->Font->Color = clWhite;
     }
 

@@ -1,6 +1,8 @@
 // Main window: the database panel of the start page - collapsing and expanding it, its option
 // list, clearing and saving the status log.
+#include "app/foundation/farben.h"
 #include "app/foundation/timestamp.h"
+#include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tags.h"
 #include "platform/vcl/core/sysutils.h"
@@ -24,13 +26,6 @@ TImage* PanelSymbol(TForm1* f, const char* name, const char* hint, int left, int
   return img;
 }
 
-// The symbol's white background shows the panel through it.
-void Symbol(TForm1* f, TImage* img, int index) {
-  img->Transparent = true;
-  f->frm1_imgSymbole->GetBitmap(index, img->Picture->Bitmap());
-  img->Picture->Bitmap()->Transparent = true;
-}
-
 }  // namespace
 
 void TForm1::DBPanelErzeugen() {
@@ -43,23 +38,23 @@ void TForm1::DBPanelErzeugen() {
   frm1_panDBank->Caption = "";
   frm1_panDBank->Parent = frm1_tabStart;
   frm1_panDBank->SetBounds(8, 4, 402, 27);
-  frm1_panDBank->Color = RGB(245, 245, 245);
+  frm1_panDBank->Color = farbe::kRauchweiss;
 
   frm1_imgDBEinblenden = PanelSymbol(this, "frm1_imgDBEinblenden", "Erweitertes Panel ein-/ausblenden", 4, 5);
-  Symbol(this, frm1_imgDBEinblenden, 83);
+  SymbolDurchsichtig(frm1_imgDBEinblenden, 83);
   frm1_img2_DBStatus = PanelSymbol(this, "frm1_img2_DBStatus", "Status Datenbank", 24, 5);
-  Symbol(this, frm1_img2_DBStatus, 34);
+  SymbolDurchsichtig(frm1_img2_DBStatus, 34);
   frm1_img2_Connect->Parent = frm1_panDBank;
   frm1_img2_Connect->SetBounds(44, 5, 16, 16);
   frm1_img2_Connect->Hint = "Datenbankverbindung aufbauen/trennen";
   frm1_img2_Connect->ShowHint = true;
-  Symbol(this, frm1_img2_Connect, iDBSymbol);
+  SymbolDurchsichtig(frm1_img2_Connect, iDBSymbol);
   frm1_img2_DBReset->Parent = frm1_panDBank;
   frm1_img2_DBReset->SetBounds(64, 5, 16, 16);
   frm1_img2_DBReset->Hint = "DB Connect reseten";
   frm1_img2_DBReset->ShowHint = true;
   frm1_img2_DBReset->Visible = false;
-  Symbol(this, frm1_img2_DBReset, 89);
+  SymbolDurchsichtig(frm1_img2_DBReset, 89);
   frm1_lbl1_Info->Parent = frm1_panDBank;
   frm1_lbl1_Info->AutoSize = false;
   frm1_lbl1_Info->SetBounds(84, 7, 314, 13);
@@ -74,13 +69,13 @@ void TForm1::DBPanelErzeugen() {
   frm1_imgDBLoesch = PanelSymbol(this, "frm1_imgDBLoesch", "Anzeige löschen", 270, 37);
   frm1_imgDBSichern = PanelSymbol(this, "frm1_imgDBSichern", "Statusanzeige sichern", 290, 37);
   frm1_imgDB_Optionen = PanelSymbol(this, "frm1_imgDB_Optionen", "Optionen einstellen", 310, 37);
-  Symbol(this, frm1_imgDBLoesch, 62);
-  Symbol(this, frm1_imgDBSichern, 52);
-  Symbol(this, frm1_imgDB_Optionen, 91);
+  SymbolDurchsichtig(frm1_imgDBLoesch, 62);
+  SymbolDurchsichtig(frm1_imgDBSichern, 52);
+  SymbolDurchsichtig(frm1_imgDB_Optionen, 91);
   frm1_imgDB_Status = PanelSymbol(this, "frm1_imgDB_Status", "Anzeige exportieren", 330, 37);
   frm1_imgDBEditor = PanelSymbol(this, "frm1_imgDBEditor", "DB Editor", 350, 37);
-  Symbol(this, frm1_imgDB_Status, 1);
-  Symbol(this, frm1_imgDBEditor, 15);
+  SymbolDurchsichtig(frm1_imgDB_Status, 1);
+  SymbolDurchsichtig(frm1_imgDBEditor, 15);
   frm1_btn2_dbConnect->Parent = frm1_panDBank;
   frm1_btn2_dbConnect->SetBounds(4, 34, 150, 23);
   frm1_btn1_dbConnect->Parent = frm1_panDBank;
@@ -146,11 +141,11 @@ void TForm1::frm1_imgDBEinblendenClick(TObject*) {
     if (frm1_panDBank->Height == 27) {
       frm1_panDBank->Height = ClientHeight - 50;
       frm1_panDBank->Width = ClientWidth - 30;
-      Symbol(this, frm1_imgDBEinblenden, 33);
+      SymbolDurchsichtig(frm1_imgDBEinblenden, 33);
     } else {
       frm1_panDBank->Height = 27;
       frm1_panDBank->Width = 400;
-      Symbol(this, frm1_imgDBEinblenden, 83);
+      SymbolDurchsichtig(frm1_imgDBEinblenden, 83);
     }
     const int w = frm1_panDBank->Width;
     const int h = frm1_panDBank->Height;

@@ -7,6 +7,9 @@
 #include <utility>
 
 #include "app/foundation/byname.h"
+#include "app/foundation/farben.h"
+#include "app/foundation/kit.h"
+#include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "app/foundation/neu.h"
 #include <type_traits>
@@ -183,9 +186,9 @@ const ByNameTable kByName("layout.cpp", {}, [](ByNameTable& t) {
 
 }  // namespace
 
-void TForm1::CreateLayoutControls() {
+// The main page control below the tool bar with its four pages.
+void TForm1::LayoutHauptreiter() {
   Color = clWhite;
-  // Main page control below the tool bar, four pages.
   frm1_ToolBar1->Align = alTop;
   frm1_ToolBar1->Height = 44;
   frm1_ToolBar1->Color = clWhite;
@@ -207,8 +210,10 @@ void TForm1::CreateLayoutControls() {
     s->ImageIndex = -1;
     s->Color = clWhite;
   }
+}
 
-  // Tenant tab.
+// The tenant tab's inner page control.
+void TForm1::LayoutMandantenreiter() {
   frm1_tabM_Mandant = bau::Neu<TPageControl>(this, frm1_tabMandanten, "frm1_tabM_Mandant");
   frm1_tabM_Mandant->SetBounds(8, 30, 1258, 669);
   frm1_tabM_Mandant->Tag = 0;
@@ -216,8 +221,11 @@ void TForm1::CreateLayoutControls() {
   Page(this, frm1_tabM_Mandant, "frm1_tabM_Eingabe", "Eingabe");
   Page(this, frm1_tabM_Mandant, "frm1_tabM_Geraete", "Bereitgestellte Gerätedaten");
   Page(this, frm1_tabM_Mandant, "frm1_tabM_Standort", "Standort");
+}
 
-  // Device tab: field editor left, splitter, page control right.
+// The device tab: field editor left, splitter, page control right; the list page and the rack page's
+// panels.
+void TForm1::LayoutGeraetereiter() {
   frm1_panG_Left = bau::Neu<TPanel>(this, frm1_tabGeraete, "frm1_panG_Left");
   frm1_panG_Left->Width = 320;
   frm1_panG_Left->Align = alLeft;
@@ -272,8 +280,10 @@ void TForm1::CreateLayoutControls() {
   frm1_splG_Schrank->Align = alLeft;
   frm1_panG_Schrank = bau::Neu<TPanel>(this, gSchrank, "frm1_panG_Schrank");
   frm1_panG_Schrank->Align = alClient;
+}
 
-  // Rack tab: rack selection left, splitter, page control right.
+// The rack tab: rack selection left, splitter, page control right.
+void TForm1::LayoutSchrankreiter() {
   frm1_panS_Left = bau::Neu<TPanel>(this, frm1_tabSchraenke, "frm1_panS_Left");
   frm1_panS_Left->Width = 325;
   frm1_panS_Left->Align = alLeft;
@@ -294,7 +304,10 @@ void TForm1::CreateLayoutControls() {
   Page(this, frm1_tabS_Schrank, "frm1_tabS_Etagenplan", "Etagenplan");
   Page(this, frm1_tabS_Schrank, "frm1_tabS_Foto", "Schrankfoto");
   Page(this, frm1_tabS_Schrank, "frm1_tabS_Liste", "Schrankliste");
+}
 
+// The look of the three inner page controls: owner-drawn buttons in Arial 8.
+void TForm1::LayoutInnereReiter() {
   for (TPageControl* pc : {frm1_tabM_Mandant, frm1_tabG_Geraete, frm1_tabS_Schrank}) {
     pc->Style = tsButtons;
     pc->TabHeight = 24;
@@ -304,8 +317,10 @@ void TForm1::CreateLayoutControls() {
     pc->Font->Size = 8;
     for (int i = 0; i < pc->PageCount; ++i) pc->Pages[i]->ImageIndex = -1;
   }
+}
 
-  // Start page: the seven area tiles, staggered so that their bottoms line up.
+// The start page's seven area tiles, staggered so that their bottoms line up.
+void TForm1::LayoutStartkacheln() {
   frm1_panMandant = Tile(this, frm1_tabStart, "frm1_panMandant", 20, 90);
   frm1_panGeraete = Tile(this, frm1_tabStart, "frm1_panGeraete", 189, 80);
   frm1_panSchraenke = Tile(this, frm1_tabStart, "frm1_panSchraenke", 358, 70);
@@ -319,8 +334,10 @@ void TForm1::CreateLayoutControls() {
   updateTitel->Caption = "Letztes Update:";
   frm1_txt_Hilfe = bau::Neu<TLabel>(this, frm1_panHilfe, "frm1_txt_Hilfe");
   frm1_txt_Hilfe->SetBounds(12, 446, 140, 13);
+}
 
-  // Information panels (hidden; shown to the user as saved files).
+// The information panels of the start page (hidden; shown to the user as saved files).
+void TForm1::LayoutInfoTafeln() {
   struct InfoPanel {
     TPanel** panel;
     const char* name;
@@ -356,11 +373,14 @@ void TForm1::CreateLayoutControls() {
   frm1_rtfInfoLog->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     frm1_rtfInfoLogMouseDown(s, b, sh, x, y);
   };
+}
 
+// The bars around the main tabs: tenant and user bars, help links at the top edge, update notice,
+// logo.
+void TForm1::LayoutKopfleiste() {
   frm1_lbMandanten->Parent = frm1_tabMandanten;
   frm1_lbMandanten->Visible = false;
 
-  // Tenant and user bars beside the main tabs, help links at the top edge, update notice, logo.
   frm1_panMdtInfo = bau::Neu<TPanel>(this, this, "frm1_panMdtInfo");
   frm1_panMdtInfo->SetBounds(420, 48, 270, 19);
   frm1_lblMdtInfo = bau::Neu<TLabel>(this, frm1_panMdtInfo, "frm1_lblMdtInfo");
@@ -392,15 +412,12 @@ void TForm1::CreateLayoutControls() {
   frm1_imgHilfeAssistent->ShowHint = true;
   frm1_imgHilfe_Start = bau::Neu<TImage>(this, this, "frm1_imgHilfe_Start");
   frm1_imgHilfe_Start->SetBounds(1182, 12, 16, 16);
-  for (auto [bild, symbol] : {std::pair{frm1_imgHilfeAssistent, 19}, std::pair{frm1_imgHilfe_Start, 81}}) {
-    bild->Transparent = true;
-    frm1_imgSymbole->GetBitmap(symbol, bild->Picture->Bitmap());
-    bild->Picture->Bitmap()->Transparent = true;
-  }
+  SymbolDurchsichtig(frm1_imgHilfeAssistent, 19);
+  SymbolDurchsichtig(frm1_imgHilfe_Start, 81);
   frm1_panUpdate = bau::Neu<TPanel>(this, this, "frm1_panUpdate");
   frm1_panUpdate->SetBounds(420, 94, 267, 19);
   frm1_panUpdate->Caption = "Ein Update liegt vor - Bitte hier klicken...";
-  frm1_panUpdate->Color = RGB(255, 255, 85);
+  frm1_panUpdate->Color = farbe::kZitronengelb;
   frm1_panUpdate->Cursor = crHandPoint;
   frm1_panUpdate->Visible = false;
   frm1_panUpdate->OnClick = [this](TObject* s) { frm1_panUpdateClick(s); };
@@ -416,8 +433,10 @@ void TForm1::CreateLayoutControls() {
   frm1_memHTML = bau::Neu<TMemo>(this, frm1_tabStart, "frm1_memHTML");
   frm1_memHTML->SetBounds(20, 760, 300, 60);
   frm1_memHTML->Visible = false;
+}
 
-  // Status bar: seven owner-drawn panels.
+// The status bar's seven owner-drawn panels.
+void TForm1::LayoutStatusleiste() {
   frm1_stbStatus->Height = 25;
   frm1_stbStatus->BorderWidth = 2;
   while (frm1_stbStatus->Panels->Count > 7) frm1_stbStatus->Panels->Delete(frm1_stbStatus->Panels->Count - 1);
@@ -439,8 +458,10 @@ void TForm1::CreateLayoutControls() {
     frm1_stbStatusMouseDown(s, b, sh, x, y);
   };
   frm1_stbStatus->BringToFront();
+}
 
-  // Handlers.
+// The handlers of the tabs, splitters and the window's resize.
+void TForm1::LayoutHandlerBinden() {
   frm1_tabAuswahl->OnDrawTab = [this](TCustomTabControl* c, int i, const TRect& r, bool a) {
     frm1_tabAuswahlDrawTab(c, i, r, a);
   };
@@ -464,6 +485,19 @@ void TForm1::CreateLayoutControls() {
   for (TSplitter* s : {frm1_splG_Geraet, frm1_splG_Schrank, frm1_splS_Schraenke})
     s->OnMoved = [this](TObject* sender) { FormResize(sender); };
   OnResize = [this](TObject* s) { FormResize(s); };
+}
+
+void TForm1::CreateLayoutControls() {
+  LayoutHauptreiter();
+  LayoutMandantenreiter();
+  LayoutGeraetereiter();
+  LayoutSchrankreiter();
+  LayoutInnereReiter();
+  LayoutStartkacheln();
+  LayoutInfoTafeln();
+  LayoutKopfleiste();
+  LayoutStatusleiste();
+  LayoutHandlerBinden();
 
   // The design size; the first resize places everything.
   ClientWidth = 1312;
@@ -634,12 +668,12 @@ void TForm1::frm1_tabAuswahlDrawTab(TCustomTabControl* Control, int TabIndex, co
     if (!page) return;
     TColor back = Color;
     switch (page->PageIndex) {
-      case 1: back = RGB(255, 255, 238); break;
-      case 2: back = RGB(238, 255, 238); break;
-      case 3: back = RGB(221, 238, 255); break;
+      case 1: back = farbe::kBlassgelb; break;
+      case 2: back = farbe::kBlassgruen; break;
+      case 3: back = farbe::kHellblau; break;
       default: break;
     }
-    if (!Enabled) back = RGB(238, 238, 238);
+    if (!Enabled) back = farbe::kHellgrau;
     TCanvas* c = Control->Canvas;
     c->Brush->Style = bsSolid;
     c->Brush->Color = back;
@@ -668,21 +702,20 @@ void TForm1::frm1_tabM_MandantDrawTab(TCustomTabControl* Control, int TabIndex, 
 
 void TForm1::frm1_tabG_GeraeteDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
   RunGuarded("TForm1::frm1_tabG_GeraeteDrawTab()",
-             [&] { DrawInnerTab(Control, frm1_imgSymbole, TabIndex, Rect, RGB(238, 255, 238)); });
+             [&] { DrawInnerTab(Control, frm1_imgSymbole, TabIndex, Rect, farbe::kBlassgruen); });
 }
 
 void TForm1::frm1_tabS_SchrankDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
   RunGuarded("TForm1::frm1_tabS_SchraenkeDrawTab()",
-             [&] { DrawInnerTab(Control, frm1_imgSymbole, TabIndex, Rect, RGB(221, 238, 255)); });
+             [&] { DrawInnerTab(Control, frm1_imgSymbole, TabIndex, Rect, farbe::kHellblau); });
 }
 
 void TForm1::frm1_tabAuswahlChanging(TObject*, bool& AllowChange) {
   if (!frm1_panFelder->Visible) return;
-  const int answer = Application->MessageBox(
+  AllowChange = kit::Frage(
       "Es wurden Gerätedaten geändert und noch nicht übernommen.\r"
       "Wollen Sie den Reiter jetzt wechseln und die Daten verwerfen?",
-      "Sicherheitsabfrage", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
-  AllowChange = answer == IDYES;
+      "Sicherheitsabfrage", MB_ICONWARNING);
 }
 
 void TForm1::frm1_tabG_GeraeteChange(TObject*) {
@@ -694,7 +727,7 @@ void TForm1::frm1_tabG_GeraeteChange(TObject*) {
   frm1_lblsuche->Caption = String("Suchen in '") + words[page] + "':";
   frm1_edSuche->Enabled = suche;
   frm1_btnSuchen->Enabled = suche;
-  frm1_lblsuche->Font->Color = suche ? RGB(0, 0, 255) : RGB(192, 192, 192);
+  frm1_lblsuche->Font->Color = suche ? clBlue : clSilver;
   frm1_lblsuche->Invalidate();
 }
 

@@ -251,6 +251,17 @@ class TForm1 : public TForm,
   void frm1_panUpdateClick(TObject* Sender);
   void frm1_imgLogoClick(TObject* Sender);
   void CreateLayoutControls();
+  // Its area builders, run in this order.
+  void LayoutHauptreiter();
+  void LayoutMandantenreiter();
+  void LayoutGeraetereiter();
+  void LayoutSchrankreiter();
+  void LayoutInnereReiter();
+  void LayoutStartkacheln();
+  void LayoutInfoTafeln();
+  void LayoutKopfleiste();
+  void LayoutStatusleiste();
+  void LayoutHandlerBinden();
 
   // --- Column layouts at start and the database connection panel ------------------------------
   TTimer* frm1_tmrPrgStart;     // start timer, 500 ms; Tag = start tag (the deferred action)

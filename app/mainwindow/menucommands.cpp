@@ -3,6 +3,7 @@
 // network and configuration commands, the logo commands and the export popup.
 #include "app/foundation/rights.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/kit.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tags.h"
@@ -315,8 +316,8 @@ void MenueBefehleBinden(TForm1& f) {
   // Recently used devices.
   Binden(f, "frm1_MenuListeG_AktuelleGeraete", [&f](TObject*) { BefehlAusfuehren(f, "frm1_img1_GeraAkt"); });
   Binden(f, "frm1_MenuListeG_AktGeraetLoe", [&f](TObject*) {
-    if (Application->MessageBox("Wollen Sie die Liste der zuletzt benutzten Geräte löschen?", "Sicherheitsabfrage",
-                                MB_YESNO | MB_ICONQUESTION) == IDYES)
+    if (kit::Frage("Wollen Sie die Liste der zuletzt benutzten Geräte löschen?", "Sicherheitsabfrage", MB_ICONQUESTION,
+                   false))
       f.frm1_lb1_GeraAkt->Items->Clear();
   });
   Binden(f, "frm1_MenuListeS_Liste", [&f](TObject*) { SeiteZeigen(f, 3, 5); });

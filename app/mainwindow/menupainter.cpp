@@ -2,6 +2,7 @@
 // family of items (found by the component name) has its pair of colours, the symbol stands in a left
 // column set off by a thin line, and a menu bar's titles and its last filler item are painted too.
 #include "app/foundation/byname.h"
+#include "app/foundation/farben.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "app/objects/recorddialog.h"
@@ -22,35 +23,35 @@ struct Familie {
 };
 
 const Familie kFamilien[] = {
-    {"frm1_MenuAnalys", RGB(238, 255, 238), RGB(0, 128, 0)},
-    {"frm1_MenuDB_", RGB(238, 238, 254), RGB(96, 96, 96)},
-    {"BearbeitenG_", RGB(238, 255, 238), RGB(0, 128, 0)},
-    {"frm1_MenuKonfig", RGB(238, 238, 254), RGB(96, 96, 96)},
-    {"frm1_MenuLink", RGB(238, 255, 238), RGB(0, 128, 0)},
-    {"frm1_MenuListeG", RGB(238, 255, 238), RGB(0, 128, 0)},
-    {"m1_MenuBerichtG", RGB(238, 255, 238), RGB(0, 128, 0)},
-    {"m1_MenuBerichtK", RGB(238, 238, 254), RGB(96, 96, 96)},
-    {"m1_MenuBerichtL", RGB(255, 221, 255), RGB(128, 0, 0)},
-    {"m1_MenuBerichtM", RGB(255, 255, 238), RGB(128, 128, 0)},
-    {"m1_MenuBerichtS", RGB(221, 238, 255), RGB(0, 0, 255)},
-    {"Mandant", RGB(255, 255, 238), RGB(128, 128, 0)},
-    {"Zusatz_Netz_", RGB(255, 221, 255), RGB(128, 0, 0)},
-    {"Netze", RGB(255, 221, 255), RGB(128, 0, 0)},
-    {"MenuZusatz", RGB(239, 239, 222), RGB(96, 96, 96)},
-    {"frm1_MenuStatis", RGB(238, 255, 238), RGB(0, 128, 0)},
-    {"Schrank", RGB(221, 238, 255), RGB(0, 0, 255)},
-    {"Schraenke", RGB(221, 238, 255), RGB(0, 0, 255)},
-    {"frm1_MenuListeS", RGB(221, 238, 255), RGB(0, 0, 255)},
-    {"frm1_MenuVorlag", RGB(238, 255, 238), RGB(0, 128, 0)},
-    {"Geraet", RGB(238, 255, 238), RGB(0, 128, 0)},
-    {"Abrechnung", RGB(238, 255, 238), RGB(0, 128, 0)},
-    {"Datei_Computer", RGB(239, 239, 222), RGB(96, 96, 96)},
-    {"Zusatz_", RGB(239, 239, 222), RGB(96, 96, 96)},
-    {"enuHilfe", RGB(255, 244, 208), RGB(208, 128, 64)},
-    {"frm2_", RGB(238, 255, 238), RGB(0, 128, 0)},
+    {"frm1_MenuAnalys", farbe::kBlassgruen, clGreen},
+    {"frm1_MenuDB_", farbe::kBlassblau, farbe::kDunkelgrau},
+    {"BearbeitenG_", farbe::kBlassgruen, clGreen},
+    {"frm1_MenuKonfig", farbe::kBlassblau, farbe::kDunkelgrau},
+    {"frm1_MenuLink", farbe::kBlassgruen, clGreen},
+    {"frm1_MenuListeG", farbe::kBlassgruen, clGreen},
+    {"m1_MenuBerichtG", farbe::kBlassgruen, clGreen},
+    {"m1_MenuBerichtK", farbe::kBlassblau, farbe::kDunkelgrau},
+    {"m1_MenuBerichtL", farbe::kRosa, clMaroon},
+    {"m1_MenuBerichtM", farbe::kBlassgelb, clOlive},
+    {"m1_MenuBerichtS", farbe::kHellblau, clBlue},
+    {"Mandant", farbe::kBlassgelb, clOlive},
+    {"Zusatz_Netz_", farbe::kRosa, clMaroon},
+    {"Netze", farbe::kRosa, clMaroon},
+    {"MenuZusatz", farbe::kSandgrau, farbe::kDunkelgrau},
+    {"frm1_MenuStatis", farbe::kBlassgruen, clGreen},
+    {"Schrank", farbe::kHellblau, clBlue},
+    {"Schraenke", farbe::kHellblau, clBlue},
+    {"frm1_MenuListeS", farbe::kHellblau, clBlue},
+    {"frm1_MenuVorlag", farbe::kBlassgruen, clGreen},
+    {"Geraet", farbe::kBlassgruen, clGreen},
+    {"Abrechnung", farbe::kBlassgruen, clGreen},
+    {"Datei_Computer", farbe::kSandgrau, farbe::kDunkelgrau},
+    {"Zusatz_", farbe::kSandgrau, farbe::kDunkelgrau},
+    {"enuHilfe", farbe::kVanille, farbe::kKupfer},
+    {"frm2_", farbe::kBlassgruen, clGreen},
 };
 
-constexpr TColor kLinie = RGB(224, 224, 224);
+constexpr TColor kLinie = farbe::kSilbergrau;
 constexpr int kSymbolHaken = 58;  // a checked item's symbol
 
 void Linie(TCanvas* c, int x1, int y1, int x2, int y2) {
@@ -114,10 +115,10 @@ void TForm1::frm1_MenuBearbeitenAdvancedDrawItem(TObject* Sender, TCanvas* ACanv
     TColor hinten = familie.Gefunden ? familie.Hintergrund : static_cast<TColor>(iHGFarbe);
     TColor schrift = familie.Text;
     if (!oMenueFormCol) hinten = clBtnFace, schrift = clMenuText;
-    if (State.Contains(odSelected)) hinten = RGB(166, 202, 240), schrift = clNavy;
+    if (State.Contains(odSelected)) hinten = clSkyBlue, schrift = clNavy;
     if (!item->Enabled) {
-      schrift = RGB(192, 192, 192);
-      if (tag >= 9996) hinten = RGB(238, 238, 238);
+      schrift = clSilver;
+      if (tag >= 9996) hinten = farbe::kHellgrau;
     }
     TCanvas* c = ACanvas;
     c->Brush->Style = bsSolid;
@@ -133,10 +134,10 @@ void TForm1::frm1_MenuBearbeitenAdvancedDrawItem(TObject* Sender, TCanvas* ACanv
       TColor fueller = static_cast<TColor>(iHGFarbe);
       int breite = Width;
       if (name.find("frm2_") != String::npos) {
-        fueller = RGB(238, 255, 238);
+        fueller = farbe::kBlassgruen;
         if (Form2) breite = Form2->Width;
       } else if (name.find("frm14_") != String::npos) {
-        fueller = RGB(221, 238, 255);
+        fueller = farbe::kHellblau;
         if (TCustomForm* d = Formular("Form14")) breite = d->Width;
       }
       c->Brush->Color = fueller;
@@ -165,7 +166,7 @@ void TForm1::frm1_MenuBearbeitenAdvancedDrawItem(TObject* Sender, TCanvas* ACanv
         TBitmap bmp;
         liste->GetBitmap(symbol, &bmp);
         TColor transparent = bmp.Canvas->Pixels[0][0];
-        if (transparent == clBlack) transparent = RGB(192, 192, 192);
+        if (transparent == clBlack) transparent = clSilver;
         bmp.Transparent = true;
         bmp.TransparentColor = transparent;
         c->Draw(1, r.Top + 1, &bmp);

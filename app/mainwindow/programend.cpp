@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/foundation/clients.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/layouts.h"
 #include "app/foundation/byname.h"
 #include "app/mainwindow/mainform.h"
@@ -97,7 +98,7 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
     Cursor = crHourGlass;
     for (TPanel* p : {frm1_panMandant, frm1_panGeraete, frm1_panSchraenke, frm1_panNetze, frm1_panKonfig,
                       frm1_panTools, frm1_panHilfe}) {
-      p->Color = static_cast<TColor>(0xEEEEEE);
+      p->Color = farbe::kHellgrau;
       p->Font->Color = clSilver;
     }
     frm1_tabAuswahl->ActivePageIndex = 0;

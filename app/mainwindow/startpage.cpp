@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/foundation/clients.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/mainwindow/mainform.h"
@@ -119,7 +120,7 @@ void TForm1::frm1_panUpdateClick(TObject*) {
       frage += eintrag + "\r";
     }
     frage += "\rWollen Sie diese Updates jetzt downloaden?";
-    if (Application->MessageBox(frage, "Sicherheitsabfrage", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (!kit::Frage(frage, "Sicherheitsabfrage", MB_ICONQUESTION, false)) {
       frm1_panUpdate->Hint = "";
       frm1_panUpdate->Visible = false;
     }

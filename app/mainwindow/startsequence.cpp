@@ -3,6 +3,7 @@
 // its Tag.
 #include "app/foundation/clients.h"
 #include "app/foundation/database.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/timestamp.h"
 #include "app/foundation/byname.h"
@@ -48,13 +49,13 @@ struct Kachel {
   TColor Schrift;
 };
 const Kachel kKacheln[] = {
-    {&TForm1::frm1_panMandant, RGB(255, 255, 238), clOlive},
-    {&TForm1::frm1_panGeraete, RGB(238, 255, 238), clGreen},
-    {&TForm1::frm1_panSchraenke, RGB(221, 238, 255), clNavy},
-    {&TForm1::frm1_panNetze, RGB(255, 221, 255), clMaroon},
-    {&TForm1::frm1_panKonfig, RGB(238, 238, 254), RGB(96, 96, 96)},
-    {&TForm1::frm1_panTools, RGB(239, 239, 222), RGB(96, 96, 96)},
-    {&TForm1::frm1_panHilfe, RGB(255, 244, 208), RGB(208, 128, 64)},
+    {&TForm1::frm1_panMandant, farbe::kBlassgelb, clOlive},
+    {&TForm1::frm1_panGeraete, farbe::kBlassgruen, clGreen},
+    {&TForm1::frm1_panSchraenke, farbe::kHellblau, clNavy},
+    {&TForm1::frm1_panNetze, farbe::kRosa, clMaroon},
+    {&TForm1::frm1_panKonfig, farbe::kBlassblau, farbe::kDunkelgrau},
+    {&TForm1::frm1_panTools, farbe::kSandgrau, farbe::kDunkelgrau},
+    {&TForm1::frm1_panHilfe, farbe::kVanille, farbe::kKupfer},
 };
 
 // Runs the click handler of a button, image or menu item of a form as the handler itself would be

@@ -3,6 +3,8 @@
 // and the start timer whose ticks run the start sequence. Nothing here opens a window or reaches the database.
 #include <algorithm>
 
+#include "app/foundation/farben.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
 #include "app/mainwindow/mainform.h"
@@ -143,7 +145,7 @@ void TForm1::FormShow(TObject*) {
     // The start page tiles stay grey until the start sequence gives them their colours.
     for (TPanel* p : {frm1_panMandant, frm1_panGeraete, frm1_panSchraenke, frm1_panNetze, frm1_panKonfig,
                       frm1_panTools, frm1_panHilfe}) {
-      p->Color = static_cast<TColor>(0xEEEEEE);
+      p->Color = farbe::kHellgrau;
       p->Font->Color = clSilver;
     }
     frm1_panUpdate->Width = 0;
@@ -244,7 +246,6 @@ void TForm1::FormShow(TObject*) {
     const String text = String(e.what()) +
                         "\r\rDas Programm konnte nicht vollständig gestartet werden."
                         "\rWollen Sie das Programm beenden?";
-    if (Application->MessageBox(text, "Form1::FormShow()", MB_YESNO | MB_ICONERROR) == IDYES)
-      Close();
+    if (kit::Frage(text, "Form1::FormShow()", MB_ICONERROR, false)) Close();
   }
 }

@@ -2,6 +2,8 @@
 // message channel (a leading " ! ", " * " or " # " colours it), panel 5 is the connection flag
 // ("0" = connected) shown as a symbol.
 #include "app/foundation/byname.h"
+#include "app/foundation/farben.h"
+#include "app/foundation/kit.h"
 #include "app/mainwindow/mainform.h"
 #include "app/reports/journal.h"
 #include "platform/vcl/core/sysutils.h"
@@ -35,7 +37,7 @@ void TForm1::frm1_stbStatusDrawPanel(TStatusBar* StatusBar, TStatusPanel* Panel,
   RunGuarded("TForm1::frm1_stbStatusDrawPanel()", [&] {
     TCanvas* c = StatusBar->Canvas;
     String text = Trim(Panel->Text());
-    TColor back = RGB(255, 244, 208), ink = clNavy;
+    TColor back = farbe::kVanille, ink = clNavy;
     unsigned align = DT_LEFT;
     switch (Panel->Index) {
       case 0:
@@ -56,21 +58,21 @@ void TForm1::frm1_stbStatusDrawPanel(TStatusBar* StatusBar, TStatusPanel* Panel,
           text = Copy(text, 3, static_cast<int>(text.size()));
         }
         break;
-      case 1: back = RGB(255, 255, 238); ink = RGB(128, 128, 0); align = DT_CENTER; break;
-      case 2: back = RGB(238, 255, 238); ink = RGB(0, 128, 0); align = DT_CENTER; break;
-      case 3: back = RGB(221, 238, 255); ink = clNavy; align = DT_CENTER; break;
-      case 4: back = RGB(239, 239, 222); ink = clBlack; align = DT_CENTER; break;
+      case 1: back = farbe::kBlassgelb; ink = clOlive; align = DT_CENTER; break;
+      case 2: back = farbe::kBlassgruen; ink = clGreen; align = DT_CENTER; break;
+      case 3: back = farbe::kHellblau; ink = clNavy; align = DT_CENTER; break;
+      case 4: back = farbe::kSandgrau; ink = clBlack; align = DT_CENTER; break;
       case 5: {
         const int n = StrToIntDef(text, 0);
         c->Brush->Style = bsSolid;
-        c->Brush->Color = n != 0 ? clRed : RGB(238, 238, 254);
+        c->Brush->Color = n != 0 ? clRed : farbe::kBlassblau;
         c->FillRect(Rect);
-        if (frm1_imgSymbole) {
+        {
           TBitmap bmp;
           // The symbol list holds the "not connected" picture at iDBSymbol and the "connected" one
           // after it (as the connect image shows them), so a connected database (0) draws the
           // second one.
-          frm1_imgSymbole->GetBitmap(iDBSymbol + (n == 0 ? 1 : 0), &bmp);
+          kit::SymbolBitmap(&bmp, iDBSymbol + (n == 0 ? 1 : 0));
           bmp.Transparent = true;
           bmp.TransparentMode = tmAuto;
           c->Draw(Rect.Left + 2, Rect.Top, &bmp);
@@ -79,8 +81,8 @@ void TForm1::frm1_stbStatusDrawPanel(TStatusBar* StatusBar, TStatusPanel* Panel,
       }
       case 6:
         text = " " + text;
-        back = RGB(255, 244, 208);
-        ink = RGB(128, 128, 128);
+        back = farbe::kVanille;
+        ink = clGray;
         break;
       default: break;
     }

@@ -1,6 +1,7 @@
 // The main tool bar: sixteen buttons with a caption under a symbol, drawn by the program in the
 // colours of their areas, the export of the active page in the format chosen on the export button's
 // drop-down menu, the tab buttons "Mandant" and "Geräte", help and the line editor.
+#include "app/foundation/farben.h"
 #include "app/foundation/help.h"
 #include "app/foundation/byname.h"
 #include "app/mainwindow/commands.h"
@@ -46,10 +47,10 @@ const Werkzeugknopf kKnoepfe[] = {
 };
 
 const std::pair<const char*, TColor> kKnopfFarben[] = {
-    {"symMand", RGB(255, 255, 238)}, {"symGera", RGB(238, 255, 238)}, {"symNeu", RGB(238, 255, 238)},
-    {"symSuch", RGB(238, 255, 238)}, {"symSchr", RGB(221, 238, 255)}, {"symNetz", RGB(255, 221, 255)},
-    {"symTemp", RGB(238, 255, 238)}, {"symKonf", RGB(238, 238, 254)}, {"symSchl", RGB(239, 239, 222)},
-    {"symHilf", RGB(255, 244, 208)},
+    {"symMand", farbe::kBlassgelb}, {"symGera", farbe::kBlassgruen}, {"symNeu", farbe::kBlassgruen},
+    {"symSuch", farbe::kBlassgruen}, {"symSchr", farbe::kHellblau}, {"symNetz", farbe::kRosa},
+    {"symTemp", farbe::kBlassgruen}, {"symKonf", farbe::kBlassblau}, {"symSchl", farbe::kSandgrau},
+    {"symHilf", farbe::kVanille},
 };
 
 // What the export exports on each page: tab, page, kind of source, title and the source control.
@@ -104,7 +105,7 @@ bool SymbolHolen(TImageList* liste, int index, TBitmap& bmp, bool grau) {
   if (!liste || index < 0 || index >= liste->Count) return false;
   liste->GetBitmap(index, &bmp);
   TColor hinten = bmp.Canvas->Pixels[0][0];
-  if (hinten == clBlack) hinten = RGB(192, 192, 192);
+  if (hinten == clBlack) hinten = clSilver;
   if (grau) {
     for (int y = 0; y < bmp.Height; ++y)
       for (int x = 0; x < bmp.Width; ++x)
@@ -229,12 +230,12 @@ void TForm1::frm1_ToolBar2CustomDrawButton(TToolBar* Sender, TToolButton* Button
     TColor text = clBlack, rahmen = kKeinRahmen;
     const bool grau = State.Contains(cdsDisabled) || !Enabled;
     if (!oMenueFormCol) hinten = static_cast<TColor>(iHGFarbe);
-    if (State.Contains(cdsDisabled)) text = RGB(128, 128, 128), rahmen = kKeinRahmen, hinten = RGB(238, 238, 238);
-    if (State.Contains(cdsMarked)) text = clBlue, rahmen = RGB(128, 128, 128), hinten = RGB(166, 202, 240);
-    if (State.Contains(cdsSelected)) text = clBlue, rahmen = RGB(0, 128, 0), hinten = RGB(166, 202, 240);
-    if (State.Contains(cdsChecked)) text = RGB(128, 128, 128), rahmen = clRed, hinten = RGB(255, 251, 240);
-    if (State.Contains(cdsHot)) text = clBlue, rahmen = RGB(128, 128, 128), hinten = RGB(166, 202, 240);
-    if (!Enabled) text = RGB(128, 128, 128), hinten = RGB(238, 238, 238);
+    if (State.Contains(cdsDisabled)) text = clGray, rahmen = kKeinRahmen, hinten = farbe::kHellgrau;
+    if (State.Contains(cdsMarked)) text = clBlue, rahmen = clGray, hinten = clSkyBlue;
+    if (State.Contains(cdsSelected)) text = clBlue, rahmen = clGreen, hinten = clSkyBlue;
+    if (State.Contains(cdsChecked)) text = clGray, rahmen = clRed, hinten = clCream;
+    if (State.Contains(cdsHot)) text = clBlue, rahmen = clGray, hinten = clSkyBlue;
+    if (!Enabled) text = clGray, hinten = farbe::kHellgrau;
 
     c->Brush->Style = bsSolid;
     c->Brush->Color = hinten;

@@ -208,7 +208,7 @@ void ProgrammBefehleBinden(TForm1& f) {
         }
       }
       if (auto* info = Element<TRichEdit>(&f, "frm1_rtfN_Info"))
-        TextRTF(1, RGB(0, 0, 128), 8, "Arial", -1, info, "Aufruf: " + befehl);
+        TextRTF(1, clNavy, 8, "Arial", -1, info, "Aufruf: " + befehl);
       Starten(argv);
     });
   });

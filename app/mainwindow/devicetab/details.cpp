@@ -4,7 +4,9 @@
 
 #include <type_traits>
 
+#include "app/foundation/farben.h"
 #include "app/mainwindow/devicetab/details_intern.h"
+#include "app/foundation/kit.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -50,7 +52,7 @@ namespace geraetetab {
 TImage* Knopfbild(TForm1& f, TWinControl* parent, const char* name, int l, int symbol, const String& hint,
                   TNotifyEvent klick) {
   TImage* i = Neu<TImage>(f, parent, name, l, 6, 16, 16);
-  if (symbol >= 0 && f.frm1_imgSymbole) f.frm1_imgSymbole->GetBitmap(symbol, i->Picture->Bitmap());
+  kit::SymbolBild(i, symbol);
   i->Transparent = true;
   i->Hint = hint;
   i->ShowHint = true;
@@ -146,7 +148,7 @@ void GeraeteDetails::GeraeteDetailsErzeugen() {
     g->DefaultRowHeight = 16;
     g->GridLineWidth = 0;
     g->DefaultDrawing = false;
-    g->FixedColor = RGB(238, 255, 238);
+    g->FixedColor = farbe::kBlassgruen;
     g->Options << goRowSelect << goColSizing;
   }
   f.frm1_grd4_Auftrag->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {

@@ -4,7 +4,9 @@
 
 #include <type_traits>
 
+#include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
+#include "app/foundation/kit.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "app/objects/recorddialog.h"
 #include "app/objects/records.h"
@@ -20,8 +22,8 @@ namespace geraetetab {
 
 void Info(const String& text) { Application->MessageBox(text, "Information", MB_OK | MB_ICONINFORMATION); }
 
-bool Frage(const String& text, int flags) {
-  return Application->MessageBox(text, "Sicherheitsabfrage", MB_YESNO | flags) == IDYES;
+bool Frage(const String& text, unsigned icon, bool neinVorgabe) {
+  return kit::Frage(text, "Sicherheitsabfrage", icon, neinVorgabe);
 }
 
 bool Klicken(TComponent* owner, const char* name, int tag) {
@@ -85,7 +87,7 @@ const ByNameTable kByName("devicetab/devicetab.cpp", {
 
 TImage* Bild(TForm1& f, TWinControl* parent, const char* name, int l, int t, int symbol, const String& hint) {
   TImage* i = Neu<TImage>(f, parent, name, l, t, 16, 16);
-  if (symbol >= 0 && f.frm1_imgSymbole) f.frm1_imgSymbole->GetBitmap(symbol, i->Picture->Bitmap());
+  kit::SymbolBild(i, symbol);
   i->Transparent = true;
   i->Hint = hint;
   i->ShowHint = true;
@@ -189,7 +191,7 @@ void GeraeteTab::GeraeteTabErzeugen() {
   g->DefaultRowHeight = 16;
   g->DefaultColWidth = 100;
   g->DefaultDrawing = false;
-  g->FixedColor = RGB(238, 255, 238);
+  g->FixedColor = farbe::kBlassgruen;
   g->Options << goColSizing;
   g->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) { frm1_grd1_GListeDrawCell(s, c, r, rc, st); };
   g->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { frm1_grd1_GListeMouseUp(s, b, sh, x, y); };
@@ -241,7 +243,7 @@ void GeraeteTab::GeraeteTabErzeugen() {
   frm1_lblGeraetVorlage->Visible = false;
 
   frm1_panEingabe = Neu<TPanel>(f, f.frm1_tabGeraete, "frm1_panEingabe", 10, 100, 617, 89);
-  frm1_panEingabe->Color = TColor(0x00EEFFEE);
+  frm1_panEingabe->Color = farbe::kBlassgruen;
   frm1_panEingabe->Visible = false;
   frm1_cbBereiche = Neu<TComboBox>(f, frm1_panEingabe, "frm1_cbBereiche", 6, 30, 520, 21);
   frm1_cbBereiche->Sorted = true;

@@ -9,8 +9,8 @@ namespace geraetetab {
 
 // A message box with the caption "Information".
 void Info(const String& text);
-// "Sicherheitsabfrage" with Yes/No and the given icon (and default button flags); true on Yes.
-bool Frage(const String& text, int flags = MB_ICONQUESTION);
+// "Sicherheitsabfrage" with Yes/No and the given icon (kit::Frage); `neinVorgabe`: No preselected.
+bool Frage(const String& text, unsigned icon = MB_ICONQUESTION, bool neinVorgabe = false);
 // Runs a control's or menu item's click handler as a click would; false when it does not exist.
 // The caller's by-name table lists `name` as a TComponent.
 bool Klicken(TComponent* owner, const char* name, int tag = -1);

@@ -2,6 +2,7 @@
 // new device or a copy) and the document templates of the current device: data sheet, overview,
 // e-mail with the filled document attached, and the device a rack position holds.
 #include "app/foundation/pipe.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
 #include "app/mainwindow/devicetab/detaildata.h"
@@ -101,10 +102,10 @@ void GeraeteDetails::frm1_MenuGeraet_SubWahlSichernClick(TObject*) {
       ShowMessage("Markieren Sie erst einen gültigen " + f.zObjektMehrzahl + "eintrag.");
       return;
     }
-    if (Application->MessageBox("Wollen Sie die aktuellen " + f.zObjektMehrzahl + "daten als Vorlage für neue " +
-                                    f.zObjektMehrzahl + " sichern?" + "\r\rName\t: " + DateiPipe(1, 1, satz, "!!") +
-                                    "\rTyp \t: " + DateiPipe(1, 2, satz, "!!"),
-                                "Sicherheitsabfrage", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (!kit::Frage("Wollen Sie die aktuellen " + f.zObjektMehrzahl + "daten als Vorlage für neue " +
+                        f.zObjektMehrzahl + " sichern?" + "\r\rName\t: " + DateiPipe(1, 1, satz, "!!") +
+                        "\rTyp \t: " + DateiPipe(1, 2, satz, "!!"),
+                    "Sicherheitsabfrage", MB_ICONQUESTION, false))
       return;
     String pfad;
     for (;;) {

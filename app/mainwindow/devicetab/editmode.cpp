@@ -1,5 +1,6 @@
 // The edit mode: its start with the lock written into SCHUTZ, its end with the own lock released,
 // the edit look of the tab, and the undo list.
+#include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/timestamp.h"
 #include "app/mainwindow/devicetab/devicedata.h"
@@ -39,7 +40,7 @@ void Freigeben(TComponent* c, bool an) {
 
 void GeraeteTab::EditAnsicht(bool an) {
   TForm1& f = Self();
-  f.frm1_grdGeraet->FixedColor = an ? clLime : TColor(0x00EEFFEE);
+  f.frm1_grdGeraet->FixedColor = an ? clLime : farbe::kBlassgruen;
   f.frm1_panFelder->Visible = an;
   frm1_MenuGeraet_Eingabe->Visible = an;
   for (const char* name : kGesperrt)

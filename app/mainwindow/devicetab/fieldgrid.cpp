@@ -1,5 +1,6 @@
 // The field grid: one row per field of the shown device, drawn by field content, with the function
 // symbols of the titles, its mouse actions (input panel, clear, title functions) and its options.
+#include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
@@ -22,7 +23,7 @@ using namespace geraetetab;
 
 namespace {
 
-constexpr TColor kRahmen = TColor(0x0099DD99);
+constexpr TColor kRahmen = farbe::kMattgruen;
 
 // Rows with a function of their own: symbol, hint and the title click's command.
 struct Zeile {
@@ -107,21 +108,21 @@ void GeraeteTab::frm1_grdGeraetDrawCell(TObject* Sender, int C, int R, TRect& Re
           }
           break;
         case 6:
-          if (PlanVorhanden(f.zGrafikPfad, text)) hinter = TColor(0x00AAEEAA);
+          if (PlanVorhanden(f.zGrafikPfad, text)) hinter = farbe::kMintgruen;
           break;
-        case 7: hinter = TColor(0x00FFEEDD); schrift = clNavy; break;
+        case 7: hinter = farbe::kHellblau; schrift = clNavy; break;
         case 8:
-          hinter = TColor(0x00FFEEDD);
+          hinter = farbe::kHellblau;
           schrift = clBlue;
           if (text.find("[Geräteport]") != String::npos) {
-            hinter = TColor(0x00EEFFEE);
+            hinter = farbe::kBlassgruen;
             schrift = clGreen;
           }
           break;
         case 19:
-          if (!text.empty() && text[0] == '!') { text.erase(0, 1); hinter = TColor(0x008888FF); schrift = clMaroon; }
-          if (!text.empty() && text[0] == '*') { text.erase(0, 1); hinter = TColor(0x0099FF99); schrift = clBlack; }
-          if (!text.empty() && text[0] == '#') { text.erase(0, 1); hinter = TColor(0x0055FFFF); schrift = clBlack; }
+          if (!text.empty() && text[0] == '!') { text.erase(0, 1); hinter = farbe::kLachsrot; schrift = clMaroon; }
+          if (!text.empty() && text[0] == '*') { text.erase(0, 1); hinter = farbe::kHellgruen; schrift = clBlack; }
+          if (!text.empty() && text[0] == '#') { text.erase(0, 1); hinter = farbe::kZitronengelb; schrift = clBlack; }
           break;
         case 20: schrift = clPurple; break;
         case 21: schrift = clGray; break;
@@ -131,18 +132,18 @@ void GeraeteTab::frm1_grdGeraetDrawCell(TObject* Sender, int C, int R, TRect& Re
       text = " " + DateiPipe(1, R + 1, Trim(String(g->Cells[C][0])), "");
       if (f.oDebug && C == 0) text = " " + IntToStr(R + 1) + " =>" + text;
       hinter = g->FixedColor;
-      schrift = TColor(0x00505050);
+      schrift = farbe::kAnthrazit;
       if (R == 0) schrift = clRed;
-      if (R == 7) { schrift = clNavy; hinter = TColor(0x00FFEEDD); }
-      if (R == 8) { schrift = clBlue; hinter = TColor(0x00FFEEDD); }
+      if (R == 7) { schrift = clNavy; hinter = farbe::kHellblau; }
+      if (R == 8) { schrift = clBlue; hinter = farbe::kHellblau; }
       if (C == 0) {
         const int zustand = static_cast<int>(f.frm1_pan1_Schloss->Tag);
         if (zustand == 1 || (zustand == 2 && !EigenerText(f, f.frm1_img1_Schloss->Hint)))
-          hinter = TColor(0x00E0E0E0);
+          hinter = farbe::kSilbergrau;
       }
     }
     if (!g->Enabled) {
-      hinter = TColor(0x00EEFFEE);
+      hinter = farbe::kBlassgruen;
       schrift = clGray;
     }
     cv->Brush->Color = hinter;

@@ -1,6 +1,7 @@
 // The history page: the history dialog, a history line put back into the field grid, copying the
 // lines and deleting the history down to the newest line.
 #include "app/foundation/pipe.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
 #include "app/mainwindow/devicetab/devicedata.h"
@@ -105,9 +106,9 @@ void GeraeteTab::frm1_img8_LoeschenClick(TObject*) {
       return;
     }
     const String notiz = geraete::Aenderungsstempel(ZeitStempel(12, ""), Benutzer(f));
-    if (Application->MessageBox("Wollen Sie wirklich für das Gerät >" + f.frm1_lblGeraet->Caption() + "<" +
-                                    " die aktuellen Historieneinträge löschen!?",
-                                "Sicherheitsabfrage", MB_YESNO | MB_ICONERROR | MB_DEFBUTTON2) != IDYES)
+    if (!kit::Frage("Wollen Sie wirklich für das Gerät >" + f.frm1_lblGeraet->Caption() + "<" +
+                        " die aktuellen Historieneinträge löschen!?",
+                    "Sicherheitsabfrage", MB_ICONERROR))
       return;
     const String letzte = h->Strings[h->Count - 1];
     h->Clear();

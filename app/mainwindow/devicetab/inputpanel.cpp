@@ -349,7 +349,7 @@ void GeraeteTab::frm1_imgCBOKClick(TObject*) {
             const String text = "Die MAC-Adresse >" + wert + "< ist bereits bei einem anderen " + f.zObjektEinzahl +
                                 "\rvorhanden!\r\r" + f.zObjektEinzahl + " gefunden: " + anderes + "\r\r" +
                                 "Wollen Sie diese MAC-Adresse trotzdem dem " + f.zObjektEinzahl + " zuordnen?";
-            if (!Frage(text, MB_ICONWARNING | MB_DEFBUTTON2)) return;
+            if (!Frage(text, MB_ICONWARNING, true)) return;
           }
         } else {
           Info("Die Prüfung der MAC-Adresse ist ohne aktive Datenbankverbindung nicht möglich.");

@@ -1,5 +1,6 @@
 // The device list: full reload and complete refresh, the nine list options, the owner drawing of
 // its cells, sorting by a click on a column title, keyboard and wheel navigation, the double click.
+#include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/timestamp.h"
 #include "app/mainwindow/devicetab/devicedata.h"
@@ -24,8 +25,7 @@ const ByNameTable kByName("devicetab/list.cpp", {
     Named<TComponent>("Form1", "frm1_img1_Funktionen"),
 });
 
-constexpr TColor kRahmen = RGB(166, 202, 240);
-constexpr TColor kGrau = RGB(128, 128, 128);
+constexpr TColor kRahmen = clSkyBlue;
 
 // The option fields behind items 1 to 9 of the list options.
 bool TForm1::*const kListenOptionen[] = {&TForm1::oGRahmenZ,   &TForm1::oGRahmenS,    &TForm1::oGMitAbfrage,
@@ -104,10 +104,10 @@ void GeraeteTab::frm1_grd1_GListeDrawCell(TObject* Sender, int ACol, int ARow, T
     if (ARow == 0) {
       text = DateiPipe(1, feld, satz, "");
       if (f.oDebug) text = IntToStr(feld) + ": " + text;
-      hinter = RGB(238, 255, 238);
+      hinter = farbe::kBlassgruen;
     } else {
       text = DateiPipe(1, feld, satz, "!!");
-      if (f.oGZeileGrau && ARow % 2 == 0) hinter = RGB(238, 238, 238);
+      if (f.oGZeileGrau && ARow % 2 == 0) hinter = farbe::kHellgrau;
       if (f.oZelleFarbe) {
         String suche = f.frm1_edSuche->Text;
         String in = text;
@@ -126,9 +126,9 @@ void GeraeteTab::frm1_grd1_GListeDrawCell(TObject* Sender, int ACol, int ARow, T
     if (ARow > 0) {
       switch (feld) {
         case 1:
-          schrift = RGB(0, 128, 0);
+          schrift = clGreen;
           if (text == geraete::kSystemeintrag) {
-            hinter = RGB(238, 238, 238);
+            hinter = farbe::kHellgrau;
             schrift = clRed;
           }
           if (f.oDebug) text = "  ===> " + satz;
@@ -140,9 +140,9 @@ void GeraeteTab::frm1_grd1_GListeDrawCell(TObject* Sender, int ACol, int ARow, T
             text = "      " + name + " ";
           }
           break;
-        case 4: case 5: case 6: schrift = RGB(128, 0, 0); break;
-        case 7: case 21: schrift = kGrau; break;
-        case 8: schrift = RGB(0, 0, 128); break;
+        case 4: case 5: case 6: schrift = clMaroon; break;
+        case 7: case 21: schrift = clGray; break;
+        case 8: schrift = clNavy; break;
         case 9: schrift = clBlue; break;
         case 14:
           if (!text.empty() && f.oGStatusFarbe) {
@@ -160,7 +160,7 @@ void GeraeteTab::frm1_grd1_GListeDrawCell(TObject* Sender, int ACol, int ARow, T
             schrift = clWhite;
           }
           break;
-        case 20: schrift = RGB(128, 0, 128); break;
+        case 20: schrift = clPurple; break;
         default: break;
       }
     }
@@ -179,7 +179,7 @@ void GeraeteTab::frm1_grd1_GListeDrawCell(TObject* Sender, int ACol, int ARow, T
     TColor bezug = markiert ? clYellow : hinter;
     if (!g->Enabled) {
       bezug = clWhite;
-      schrift = kGrau;
+      schrift = clGray;
     }
     cv->Font->Name = "Arial";
     cv->Font->Size = 8;
@@ -190,7 +190,7 @@ void GeraeteTab::frm1_grd1_GListeDrawCell(TObject* Sender, int ACol, int ARow, T
     const int y = (tr.Top + tr.Bottom - cv->TextHeight("Äg")) / 2;
     cv->TextRect(tr, tr.Left, y, text);
     if ((feld == 2 || feld == 14) && !code.empty() && ARow > 0) {
-      cv->Font->Color = RGB(176, 176, 176);
+      cv->Font->Color = farbe::kMittelgrau;
       const int x = tr.Left + cv->TextWidth(text);
       cv->TextRect(TRect(x, tr.Top, tr.Right, tr.Bottom), x, y, code);
     }
@@ -201,7 +201,7 @@ void GeraeteTab::frm1_grd1_GListeDrawCell(TObject* Sender, int ACol, int ARow, T
       cv->Brush->Color = typ;
       cv->FillRect(sw);
       if (typ == clWhite || typ == bezug) {
-        cv->Brush->Color = kGrau;
+        cv->Brush->Color = clGray;
         cv->FrameRect(sw);
       }
     }

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "app/foundation/dialoghelpers.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/search.h"
@@ -31,6 +32,10 @@ GeraeteSchrank Geraeteschrank;
 
 namespace {
 
+// The rack menu's panel commands behind the entries 1 to 4 of the panel functions popup.
+const char* const kPanelBefehle[] = {"frm1_MenuSchrank_PanLtg", "frm1_MenuSchrank_PanSchrank",
+                                     "frm1_MenuSchrank_PanGeraete", "frm1_MenuSchrank_PanZoom"};
+
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("devicetab/rackpage.cpp", {
     Named<TStringGrid>("Form1", "frm1_grdS5_SchrankListe"),
@@ -41,13 +46,14 @@ const ByNameTable kByName("devicetab/rackpage.cpp", {
     Named<TPopupMenu>("Form1", "frm1_popSchrFunk"),
     Named<TCustomForm>("Form6"),
     Named<TComponent>("Form6", "frm6_chkModusL"),
+    Named<TComponent>("Form1", "frm1_img3_Funktionen"),
+}, [](ByNameTable& t) {
+  for (const char* name : kPanelBefehle) t.Add<TComponent>("Form1", name);
 });
 
 using racktab::F;
 using racktab::Feld;
 
-const TColor kHellblau = RGB(221, 238, 255);
-const TColor kHellgruen = RGB(238, 255, 238);
 
 // The rack name of a combo or label text: everything from the first " (" on is decoration.
 String SchrankName(const String& text) { return Trim(text.substr(0, text.find(" ("))); }
@@ -123,11 +129,6 @@ SchrankGeraete SchrankGeraeteSammeln(const String& rack, const TStringGrid* list
 
 namespace {
 
-template <class T>
-TNotifyEvent Klick(GeraeteSchrank* s, T h) {
-  return [s, h](TObject* sender) { (s->*h)(sender); };
-}
-
 TCheckListBox* Optionen(TForm1* f, TWinControl* p, const char* name, int l, int t,
                         std::initializer_list<const char*> items) {
   auto* c = bildansicht::Neu<TCheckListBox>(f, p, name, l, t, 300, 18 * int(items.size() + 1));
@@ -165,7 +166,7 @@ void GeraeteSchrank::frm1_cb3_SchrankDrawItem(TWinControl*, int Index, TRect Rec
     TComboBox* cb = F().frm1_cb3_Schrank;
     TCanvas* c = cb->Canvas;
     c->Brush->Style = bsSolid;
-    c->Brush->Color = cb->Enabled ? kHellblau : clWhite;
+    c->Brush->Color = cb->Enabled ? farbe::kHellblau : clWhite;
     c->FillRect(Rect);
     c->Font->Name = "Arial";
     c->Font->Size = 8;
@@ -177,7 +178,7 @@ void GeraeteSchrank::frm1_cb3_SchrankDrawItem(TWinControl*, int Index, TRect Rec
     const int y = Rect.Top + (Rect.Height() - c->TextHeight("Xg")) / 2;
     c->TextOut(Rect.Left + 1, y, vorn);
     if (k != String::npos) {
-      c->Font->Color = RGB(176, 176, 176);
+      c->Font->Color = farbe::kMittelgrau;
       c->TextOut(Rect.Left + 1 + c->TextWidth(vorn), y, Trim(t.substr(k)));
     }
     if (State.Contains(odSelected)) {
@@ -288,7 +289,7 @@ void GeraeteSchrank::frm1_grd3_GeraetDrawCell(TObject*, int ACol, int ARow, TRec
     z.Markiert = State.Contains(gdSelected);
     bool fehler = false;
     if (ARow == 0) {
-      z.Hinten = kHellgruen;
+      z.Hinten = farbe::kBlassgruen;
       if (f.oDebug && ACol == 0) z.Text += " => " + rec;
     } else if (ACol == 0) {
       z.Schrift = clGreen;
@@ -303,7 +304,7 @@ void GeraeteSchrank::frm1_grd3_GeraetDrawCell(TObject*, int ACol, int ARow, TRec
       }
     } else if (ACol == 1 || ACol == 2) {
       z.Schrift = ACol == 1 ? clNavy : clBlue;
-      z.Hinten = kHellblau;
+      z.Hinten = farbe::kHellblau;
     } else {
       z.Schrift = clRed;
     }
@@ -384,7 +385,7 @@ void GeraeteSchrank::frm1_grd3_SchrankMouseDown(TObject*, TMouseButton Button, T
     int aktion = -1, zeile = -1;
     if (t < 1) {
       if (Button == mbRight) {
-        racktab::Klick("frm1_img3_Funktionen");
+        BefehlAusfuehren(f, "frm1_img3_Funktionen");
         return;
       }
       g->MouseToCell(X, Y, aktion, zeile);
@@ -572,9 +573,7 @@ void GeraeteSchrank::frm1_img3_GListeClick(TObject*) {
 void GeraeteSchrank::frm1_img3_PanFunktClick(TObject* Sender) {
   RunGuarded("TForm1::frm1_img3_PanFunktClick()", [&] {
     if (auto* m = dynamic_cast<TMenuItem*>(Sender)) {
-      const char* befehle[] = {"frm1_MenuSchrank_PanLtg", "frm1_MenuSchrank_PanSchrank", "frm1_MenuSchrank_PanGeraete",
-                               "frm1_MenuSchrank_PanZoom"};
-      if (m->Tag >= 1 && m->Tag <= 4) racktab::Klick(befehle[m->Tag - 1]);
+      if (m->Tag >= 1 && m->Tag <= 4) BefehlAusfuehren(F(), kPanelBefehle[m->Tag - 1]);
       return;
     }
     PMenuFunktionen(1, 0, "|011Leitungen...|065Schrankdaten...|023Gerätezuordnung...|066Panelzoom...|", frm1_img3_PanFunkt);
@@ -597,8 +596,8 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
   using bildansicht::Knopf;
   using bildansicht::Neu;
   using S = GeraeteSchrank;
-  auto* liste = dynamic_cast<TWinControl*>(f->FindComponent("frm1_panG_Liste"));
-  auto* schrank = dynamic_cast<TWinControl*>(f->FindComponent("frm1_panG_Schrank"));
+  TWinControl* liste = f->frm1_panG_Liste;
+  TWinControl* schrank = f->frm1_panG_Schrank;
   if (!liste || !schrank) return;
 
   // The device list of the rack, left.
@@ -615,7 +614,7 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
   frm1_grd3_Geraet->ColCount = 4;
   frm1_grd3_Geraet->RowCount = 2;
   frm1_grd3_Geraet->FixedCols = 0;
-  frm1_grd3_Geraet->Color = kHellgruen;
+  frm1_grd3_Geraet->Color = farbe::kBlassgruen;
   frm1_grd3_Geraet->ShowHint = true;
   frm1_grd3_Geraet->Options = frm1_grd3_Geraet->Options << goRowSelect << goColSizing;
   frm1_grd3_Geraet->Cells[0][0] = "|Bezeichnung|Dose|Patches|Fehler?|";
@@ -656,7 +655,7 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
   frm1_grd3_Schrank->DefaultRowHeight = 15;
   frm1_grd3_Schrank->GridLineWidth = 0;
   frm1_grd3_Schrank->Options = frm1_grd3_Schrank->Options << goColSizing;
-  frm1_grd3_Schrank->FixedColor = kHellblau;
+  frm1_grd3_Schrank->FixedColor = farbe::kHellblau;
   frm1_grd3_Schrank->Hint = "Geräteinfo";
   frm1_chk3_SchrankOpts = Optionen(f, schrank, "frm1_chk3_SchrankOpts", 4, 32,
                                    {"Ports nummerieren", "Patchkabel einzeichnen", "Schrankhintergrund einfärben",
@@ -667,7 +666,7 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
   frm1_st3_GeraInfo = Neu<TStaticText>(f, schrank, "frm1_st3_GeraInfo", 0, 0, 80, 16);
   frm1_st3_GeraInfo->Caption = " Geräteinfo ";
   frm1_st3_GeraInfo->Font->Color = clGreen;
-  frm1_st3_GeraInfo->Color = kHellgruen;
+  frm1_st3_GeraInfo->Color = farbe::kBlassgruen;
   frm1_st3_GeraInfo->Visible = false;
   frm1_tmrG_Select = new TTimer(f);
   frm1_tmrG_Select->Name = "frm1_tmrG_Select";
@@ -688,17 +687,17 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
   cb->ItemHeight = 14;
   cb->DropDownCount = 25;
   cb->Hint = "Schrankangaben vom aktuellen Gerät";
-  cb->OnClick = Klick(this, &S::frm1_cb3_SchrankClick);
+  cb->OnClick = racktab::Ereignis(this, &S::frm1_cb3_SchrankClick);
   cb->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState st) { frm1_cb3_SchrankDrawItem(c, i, r, st); };
-  frm1_btn3_Schrank->OnClick = Klick(this, &S::frm1_btn3_SchrankClick);
-  frm1_btn3_Aktuell->OnClick = Klick(this, &S::frm1_btn3_AktuellClick);
-  frm1_chk3_SchrankOpts->OnClickCheck = Klick(this, &S::frm1_chk3_SchrankOptsClickCheck);
-  frm1_chk3_GeraeteOpts->OnClickCheck = Klick(this, &S::frm1_chk3_GeraeteOptsClickCheck);
+  frm1_btn3_Schrank->OnClick = racktab::Ereignis(this, &S::frm1_btn3_SchrankClick);
+  frm1_btn3_Aktuell->OnClick = racktab::Ereignis(this, &S::frm1_btn3_AktuellClick);
+  frm1_chk3_SchrankOpts->OnClickCheck = racktab::Ereignis(this, &S::frm1_chk3_SchrankOptsClickCheck);
+  frm1_chk3_GeraeteOpts->OnClickCheck = racktab::Ereignis(this, &S::frm1_chk3_GeraeteOptsClickCheck);
   frm1_grd3_Geraet->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
     frm1_grd3_GeraetDrawCell(s, c, r, rc, st);
   };
   frm1_grd3_Geraet->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) { frm1_grd3_GeraetSelectCell(s, c, r, ok); };
-  frm1_tmrG_Select->OnTimer = Klick(this, &S::frm1_tmrG_SelectTimer);
+  frm1_tmrG_Select->OnTimer = racktab::Ereignis(this, &S::frm1_tmrG_SelectTimer);
   frm1_tmrHoehe->OnTimer = [this](TObject*) {
     frm1_tmrHoehe->Enabled = false;
     frm1_btn3_SchrankClick(frm1_btn3_Schrank);
@@ -712,12 +711,12 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
   frm1_grd3_Schrank->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) {
     frm1_grd3_SchrankMouseMove(s, sh, x, y);
   };
-  frm1_trb3_SchrHoehe->OnChange = Klick(this, &S::frm1_trb3_SchrHoeheChange);
-  if (f->frm1_img3_Geraet) f->frm1_img3_Geraet->OnClick = Klick(this, &S::frm1_img3_GeraetClick);
-  frm1_img3_GInfo->OnClick = Klick(this, &S::frm1_img3_GInfoClick);
-  frm1_img3_GListe->OnClick = Klick(this, &S::frm1_img3_GListeClick);
-  frm1_img3_PanFunkt->OnClick = Klick(this, &S::frm1_img3_PanFunktClick);
-  frm1_img3_SchrankMenu->OnClick = Klick(this, &S::frm1_img3_SchrankMenuClick);
+  frm1_trb3_SchrHoehe->OnChange = racktab::Ereignis(this, &S::frm1_trb3_SchrHoeheChange);
+  if (f->frm1_img3_Geraet) f->frm1_img3_Geraet->OnClick = racktab::Ereignis(this, &S::frm1_img3_GeraetClick);
+  frm1_img3_GInfo->OnClick = racktab::Ereignis(this, &S::frm1_img3_GInfoClick);
+  frm1_img3_GListe->OnClick = racktab::Ereignis(this, &S::frm1_img3_GListeClick);
+  frm1_img3_PanFunkt->OnClick = racktab::Ereignis(this, &S::frm1_img3_PanFunktClick);
+  frm1_img3_SchrankMenu->OnClick = racktab::Ereignis(this, &S::frm1_img3_SchrankMenuClick);
 
   // Zoom and picture export of the rack grid: the device tab's widths and row height unit; the
   // export names the rack of the rack choice.

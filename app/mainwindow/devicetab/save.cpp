@@ -2,6 +2,7 @@
 // record, the lock cleared in the same write), new, copy, rename and delete by name, and saving the
 // shown record into a text file.
 #include "app/foundation/pipe.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
 #include "app/mainwindow/devicetab/devicedata.h"
@@ -94,8 +95,8 @@ void GeraeteTab::frm1_MenuGeraet_EintragenClick(TObject*) {
       return;
     }
     if (!f.oAbfrageGe && !f.oAutoAendG &&
-        Application->MessageBox("Wollen Sie das " + f.zObjektEinzahl + " >" + name + "< aktuell eintragen?",
-                                "Gerät/Artikel eintragen", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        !kit::Frage("Wollen Sie das " + f.zObjektEinzahl + " >" + name + "< aktuell eintragen?",
+                    "Gerät/Artikel eintragen", MB_ICONQUESTION, false)) {
       frm1_lblGeraetMouseDown(f.frm1_lblGeraet, mbRight, TShiftState(), 0, 0);
       return;
     }
@@ -188,8 +189,8 @@ void GeraeteTab::frm1_MenuGeraet_NeuClick(TObject*) {
     for (const Vorgang& x : kVorgaenge)
       if (x.tag == tag) v = &x;
     if (!v || !Sicherheit(1, v->recht, "")) return;
-    if (tag == 5 && Application->MessageBox("Wollen Sie wirklich das aktuelle Gerät >" + aktuell + "< löschen!?",
-                                            "Sicherheitsabfrage", MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING) != IDYES)
+    if (tag == 5 && !kit::Frage("Wollen Sie wirklich das aktuelle Gerät >" + aktuell + "< löschen!?",
+                                "Sicherheitsabfrage", MB_ICONWARNING))
       return;
     if (Beobachter(f)) {
       Info(kBeobachterText);

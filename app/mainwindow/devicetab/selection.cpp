@@ -1,5 +1,6 @@
 // Selection of a device: the settled selection through the device label, hiding a row, the recent
 // devices, the record and patch dialogs for the marked row, and copying and pasting a device record.
+#include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
@@ -25,7 +26,7 @@ void GeraeteTab::frm1_lblGeraetMouseDown(TObject*, TMouseButton Button, TShiftSt
       const String r = DatenAktuell(1, 0, "", "");
       f.frm1_grdGeraet->Enabled = DateiPipe(1, 1, r, "!!") == "-1";
       f.frm1_panFelder->Visible = false;
-      if (f.frm1_grdGeraet->FixedColor() != RGB(238, 255, 238)) f.frm1_grdGeraet->FixedColor = RGB(238, 255, 238);
+      if (f.frm1_grdGeraet->FixedColor() != farbe::kBlassgruen) f.frm1_grdGeraet->FixedColor = farbe::kBlassgruen;
       f.frm1_grdGeraet->Repaint();
     } else if (Button == mbMiddle) {
       Clipboard()->AsText = GezeigtName(f);

@@ -2,7 +2,9 @@
 // record dialog, LINK entries (placing, following, the list of every linked device), the clipboard
 // text, the text file and the two option lists.
 #include "app/foundation/database.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/gridfunctions.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
@@ -32,10 +34,6 @@ const ByNameTable kByName("devicetab/sublists.cpp", {
     Named<TControl>("Form6", "frm6_chkModusL"),
 });
 
-constexpr TColor kGrau = RGB(128, 128, 128);
-constexpr TColor kHellgrau = RGB(238, 238, 238);
-constexpr TColor kHellgruen = RGB(238, 255, 238);
-constexpr TColor kHimmelblau = RGB(166, 202, 240);
 
 TColor Farbwert(const String& pipe, int feld) {
   return static_cast<TColor>(StrToIntDef(DateiPipe(1, feld, pipe, "!!"), 0));
@@ -53,9 +51,9 @@ void GeraeteDetails::UnterlisteZeichnen(TStringGrid* g, bool zubehoer, int ACol,
   TColor hinter = clWhite, schrift = clBlack;
   bool link = false, typfarbe = false;
   if (ARow == 0) {
-    hinter = kHellgruen;
+    hinter = farbe::kBlassgruen;
   } else {
-    if ((zubehoer ? f.oZZeileGrau : f.oAZeileGrau) && ARow % 2 == 0) hinter = kHellgrau;
+    if ((zubehoer ? f.oZZeileGrau : f.oAZeileGrau) && ARow % 2 == 0) hinter = farbe::kHellgrau;
     if (!zubehoer) {
       if (feld == 2 || feld == 9) schrift = clRed;
       else if (feld == 3) schrift = clMaroon;
@@ -65,12 +63,12 @@ void GeraeteDetails::UnterlisteZeichnen(TStringGrid* g, bool zubehoer, int ACol,
       schrift = clGreen;
       if (text == geraete::kSystemeintrag) {
         schrift = clRed;
-        hinter = kHellgrau;
+        hinter = farbe::kHellgrau;
       }
       if (f.oDebug) text = "  ===> " + satz;
       if (DateiPipe(1, 20, satz, "!!") == "LINK") {
         link = true;
-        hinter = kHellgruen;
+        hinter = farbe::kBlassgruen;
       }
     } else if (feld == 2 && f.oZFarbeTypen && text != "<Option deaktiviert>") {
       text = "      " + text;
@@ -86,7 +84,7 @@ void GeraeteDetails::UnterlisteZeichnen(TStringGrid* g, bool zubehoer, int ACol,
   const TRect tr(R.Left + 1, R.Top - 1, R.Right - 2, R.Bottom);
   cv->Brush->Color = hinter;
   cv->FillRect(R);
-  cv->Pen->Color = kHimmelblau;
+  cv->Pen->Color = clSkyBlue;
   if ((zubehoer ? f.oZRahmenZ : f.oARahmenZ) || ARow == 0) {
     cv->MoveTo(R.Left, R.Bottom - 1);
     cv->LineTo(R.Right - 1, R.Bottom - 1);
@@ -215,9 +213,9 @@ void GeraeteDetails::frm1_img7_GeraetLinkClick(TObject*) {
       return;
     }
     if (!Trim(String(g->Cells[0][g->Row])).empty() &&
-        Application->MessageBox("In der aktuellen Zeile sind bereits Daten eingetragen.\r\r"
-                                "Wollen Sie diese durch eine Zuordnung überschreiben?",
-                                "Sicherheitsabfrage", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        !kit::Frage("In der aktuellen Zeile sind bereits Daten eingetragen.\r\r"
+                    "Wollen Sie diese durch eine Zuordnung überschreiben?",
+                    "Sicherheitsabfrage", MB_ICONQUESTION, false))
       return;
     frm1_lbl7_GeraetZ->Caption = "";
     TCustomForm* dlg = Formular("Form6");

@@ -62,7 +62,8 @@ T* E(const String& name) {
   return Element<T>(&bildansicht::F(), name.c_str());
 }
 
-void Klick(const String& name) { BefehlAusfuehren(bildansicht::F(), name.c_str()); }
+// Runs the click of the main window's control or menu item `name`.
+void PlanBefehl(const String& name) { BefehlAusfuehren(bildansicht::F(), name.c_str()); }
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("pictures/planfield.cpp",
@@ -73,6 +74,8 @@ const ByNameTable kByName("pictures/planfield.cpp",
                               Named<TComboBox>("Form1", "frm1_cbBereiche"),
                               Named<TComponent>("Form1", "frm1_imgCBOK"),
                               Named<TComponent>("Form1", "frm1_imgCBKreuz"),
+                              Named<TWinControl>("Form1", "frm1_tabG_Plan"),
+                              Named<TWinControl>("Form1", "frm1_tabG_Office"),
                           },
                           [](ByNameTable& t) {
                             for (const String k : {"2", "9"}) {
@@ -87,6 +90,7 @@ const ByNameTable kByName("pictures/planfield.cpp",
                             }
                             for (const String k : {"2", "9", "S3", "S4", "S6"})
                               t.Add<TComponent>("Form1", "frm1_img" + k + "_Funktionen");
+                            for (const String k : {"S3", "S4", "S6"}) t.Add<TImage>("Form1", "frm1_img" + k + "_Plan");
                           });
 
 // ---- Marker coordinates (device plan "2" and office plan "9") ----------------------------------------
@@ -133,7 +137,7 @@ void KoordKlick(const String& k) {
 void PlanMausDown(const String& k, TMouseButton Button, int X, int Y) {
   RunGuarded("TForm1::frm1_img" + k + "_PlanMouseDown()", [&] {
     if (Button == mbRight) {
-      Klick("frm1_img" + k + "_Funktionen");
+      PlanBefehl("frm1_img" + k + "_Funktionen");
       return;
     }
     auto* knopf = E<TButton>("frm1_btn" + k + "_Koord");
@@ -159,10 +163,10 @@ void PlanMausDown(const String& k, TMouseButton Button, int X, int Y) {
     bildansicht::F().frm1_grdGeraet->Repaint();
     if (bildansicht::F().frm1_grdGeraet->FixedColor != clLime) {
       if (auto* m = E<TComponent>("frm1_btnMarkieren")) m->Tag = 1;
-      Klick("frm1_btnMarkieren");
+      PlanBefehl("frm1_btnMarkieren");
     }
     KoordKlick(k);
-    Klick("frm1_btn" + k + "_Aktuell");
+    PlanBefehl("frm1_btn" + k + "_Aktuell");
     if (bildansicht::F().oAutoAendG) {
       bildansicht::F().frm1_tmrPrgStart->Tag = 50;
       bildansicht::F().frm1_tmrPrgStart->Enabled = true;
@@ -211,12 +215,12 @@ void PlanWaehlen(bool office) {
                                              : "    " + Trim(text.substr(text.find("Office:"))));
       }
       Application->ProcessMessages();
-      Klick("frm1_imgCBOK");
+      PlanBefehl("frm1_imgCBOK");
       if (!bildansicht::F().oFeldwechsel) bildansicht::F().frm1_tabG_Geraete->ActivePageIndex = seite;
       Application->ProcessMessages();
-      Klick("frm1_btn" + k + "_Aktuell");
+      PlanBefehl("frm1_btn" + k + "_Aktuell");
     } else {
-      Klick("frm1_imgCBKreuz");
+      PlanBefehl("frm1_imgCBKreuz");
     }
     d->Title = "Grafikdatei auswählen";
     if (bildansicht::F().frm1_grdGeraet) {
@@ -231,19 +235,18 @@ void PlanWaehlen(bool office) {
 // Binds the marker, plan choice and rack picture handlers to the views' controls.
 void PlanfeldBinden(TForm1* f) {
   // The main window is being built: its controls are found on `f`, not through Form1.
-  auto element = [f](const String& name) { return f->FindComponent(name); };
   for (const char* k : {"2", "9"}) {
     const String key = k;
-    if (auto* b = dynamic_cast<TButton*>(element("frm1_btn" + key + "_Koord")))
+    if (auto* b = Element<TButton>(f, ("frm1_btn" + key + "_Koord").c_str()))
       b->OnClick = [key](TObject*) { KoordKlick(key); };
-    if (auto* i = dynamic_cast<TImage*>(element("frm1_img" + key + "_Plan")))
+    if (auto* i = Element<TImage>(f, ("frm1_img" + key + "_Plan").c_str()))
       i->OnMouseDown = [key](TObject*, TMouseButton b, TShiftState, int x, int y) { PlanMausDown(key, b, x, y); };
   }
   for (const char* k : {"S3", "S4", "S6"}) {
     const String key = k;
-    if (auto* i = dynamic_cast<TImage*>(element("frm1_img" + key + "_Plan")))
+    if (auto* i = Element<TImage>(f, ("frm1_img" + key + "_Plan").c_str()))
       i->OnMouseUp = [key](TObject*, TMouseButton b, TShiftState, int, int) {
-        if (b == mbRight) Klick("frm1_img" + key + "_Funktionen");
+        if (b == mbRight) PlanBefehl("frm1_img" + key + "_Funktionen");
       };
   }
   auto neu = [f](TWinControl* p, const char* name, const char* caption, int l) {
@@ -253,8 +256,8 @@ void PlanfeldBinden(TForm1* f) {
     return b;
   };
   if (f->frm1_dlgBildLaden) f->frm1_dlgBildLaden->Title = "Grafikdatei auswählen";
-  auto* plan = dynamic_cast<TWinControl*>(f->FindComponent("frm1_tabG_Plan"));
-  auto* office = dynamic_cast<TWinControl*>(f->FindComponent("frm1_tabG_Office"));
+  auto* plan = Element<TWinControl>(f, "frm1_tabG_Plan");
+  auto* office = Element<TWinControl>(f, "frm1_tabG_Office");
   if (plan) neu(plan, "frm1_btn2_Eingabe", "Plan Eingabe", 700)->OnClick = [](TObject*) { PlanWaehlen(false); };
   if (office) neu(office, "frm1_btn9_Eingabe", "Office Eingabe", 700)->OnClick = [](TObject*) { PlanWaehlen(true); };
   auto bildKnopf = [f](TWinControl* p, const char* name, const char* hint) {

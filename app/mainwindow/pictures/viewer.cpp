@@ -11,6 +11,7 @@
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
+#include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "app/objects/pictures.h"
 #include "platform/vcl/core/files.h"
@@ -173,33 +174,43 @@ TImage* bildansicht::Knopf(TForm1* f, TWinControl* p, const String& name, const 
   auto* i = Neu<TImage>(f, p, name, l, t, 16, 16);
   i->Hint = hint;
   i->ShowHint = true;
-  if (f->frm1_imgSymbole) {
-    f->frm1_imgSymbole->GetBitmap(symbol, i->Picture->Bitmap());
-    i->Picture->Bitmap()->Transparent = true;
-  }
+  SymbolDurchsichtig(i, symbol);
   return i;
 }
 
+namespace {
+
+// Key, set code, page, turn and inversion, and where the tab marker stands: the control it lies
+// on and its left edge (under the page's tab).
+struct AnsichtOrt {
+  const char* key;
+  int code;
+  const char* seite;
+  bool drehen;
+  const char* markerParent;
+  int markerLeft, markerTop, markerBreite;
+};
+const AnsichtOrt kAnsichtOrte[] = {{"2", 1, "frm1_tabG_Plan", true, "frm1_panG_Right", 93, 56, 80},
+                                   {"9", 109, "frm1_tabG_Office", true, "frm1_panG_Right", 178, 56, 80},
+                                   {"M4", 110, "frm1_tabM_Standort", true, "frm1_tabM_Mandant", 304, 22, 98},
+                                   {"S3", 101, "frm1_tabS_Standortplan", false, "frm1_tabS_Schrank", 204, 22, 98},
+                                   {"S4", 102, "frm1_tabS_Etagenplan", false, "frm1_tabS_Schrank", 304, 22, 98},
+                                   {"S6", 106, "frm1_tabS_Foto", true, "frm1_tabS_Schrank", 404, 22, 98}};
+
+// The pages and marker parents of the views, made by the window's layout (docs/byname.md).
+const ByNameTable kByName("pictures/viewer.cpp", {}, [](ByNameTable& t) {
+  for (const AnsichtOrt& d : kAnsichtOrte) {
+    t.Add<TWinControl>("Form1", d.seite);
+    t.Add<TWinControl>("Form1", d.markerParent);
+  }
+});
+
+}  // namespace
+
 void BildAnsichtenErzeugen(TForm1* f) {
   ansichten.clear();
-  // Key, set code, page, turn and inversion, and where the tab marker stands: the control it lies
-  // on and its left edge (under the page's tab).
-  struct Def {
-    const char* key;
-    int code;
-    const char* seite;
-    bool drehen;
-    const char* markerParent;
-    int markerLeft, markerTop, markerBreite;
-  };
-  const Def defs[] = {{"2", 1, "frm1_tabG_Plan", true, "frm1_panG_Right", 93, 56, 80},
-                      {"9", 109, "frm1_tabG_Office", true, "frm1_panG_Right", 178, 56, 80},
-                      {"M4", 110, "frm1_tabM_Standort", true, "frm1_tabM_Mandant", 304, 22, 98},
-                      {"S3", 101, "frm1_tabS_Standortplan", false, "frm1_tabS_Schrank", 204, 22, 98},
-                      {"S4", 102, "frm1_tabS_Etagenplan", false, "frm1_tabS_Schrank", 304, 22, 98},
-                      {"S6", 106, "frm1_tabS_Foto", true, "frm1_tabS_Schrank", 404, 22, 98}};
-  for (const Def& d : defs) {
-    auto* seite = dynamic_cast<TWinControl*>(f->FindComponent(d.seite));
+  for (const AnsichtOrt& d : kAnsichtOrte) {
+    auto* seite = Element<TWinControl>(f, d.seite);
     if (!seite) continue;
     Ansicht& a = ansichten[d.key];
     a.Key = d.key;
@@ -227,7 +238,7 @@ void BildAnsichtenErzeugen(TForm1* f) {
     a.Koord->Caption = "Koordinaten bearbeiten";
     a.Koord->Enabled = false;
     if (k[0] == 'S') a.Koord->Visible = false;
-    auto* markerParent = dynamic_cast<TWinControl*>(f->FindComponent(d.markerParent));
+    auto* markerParent = Element<TWinControl>(f, d.markerParent);
     a.Marker = Neu<TLabel>(f, markerParent ? markerParent : seite, p + "lbl_Tab" + k, d.markerLeft, d.markerTop,
                            d.markerBreite, 3);
     a.Marker->Color = clLime;

@@ -12,10 +12,10 @@ using namespace racktab;
 
 namespace {
 
-template <class H>
-TNotifyEvent Klick(SchrankReiter* s, H h) {
-  return [s, h](TObject* sender) { (s->*h)(sender); };
-}
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("racktab/binding.cpp", {
+    Named<TComponent>("Form1", "frm1_imgS2_Funktionen"),
+});
 
 TMenuItem* Eintrag(TForm1* f, TMenuItem* parent, const char* name, const String& caption, TNotifyEvent click,
                    int tag = 0) {
@@ -43,10 +43,10 @@ void SchrankReiter::ErzeugenMenue(TForm1* f) {
   }
   // The main window's menu bar moves these items into its "Panelfunktionen" submenu.
   TMenuItem* panel = frm1_MenuSchrank;
-  Eintrag(f, panel, "frm1_MenuSchrank_PanGeraete", "&Gerätezuordnung...", Klick(this, &SchrankReiter::frm1_MenuSchrank_PanGeraeteClick));
-  Eintrag(f, panel, "frm1_MenuSchrank_PanZoom", "&Zoom...", Klick(this, &SchrankReiter::frm1_MenuSchrank_PanZoomClick));
-  Eintrag(f, panel, "frm1_MenuSchrank_PanLtg", "&Leitungen...", Klick(this, &SchrankReiter::frm1_MenuSchrank_PanLtgClick));
-  Eintrag(f, panel, "frm1_MenuSchrank_PanSchrank", "&Schrankdaten...", Klick(this, &SchrankReiter::frm1_MenuSchrank_PanSchrankClick));
+  Eintrag(f, panel, "frm1_MenuSchrank_PanGeraete", "&Gerätezuordnung...", Ereignis(this, &SchrankReiter::frm1_MenuSchrank_PanGeraeteClick));
+  Eintrag(f, panel, "frm1_MenuSchrank_PanZoom", "&Zoom...", Ereignis(this, &SchrankReiter::frm1_MenuSchrank_PanZoomClick));
+  Eintrag(f, panel, "frm1_MenuSchrank_PanLtg", "&Leitungen...", Ereignis(this, &SchrankReiter::frm1_MenuSchrank_PanLtgClick));
+  Eintrag(f, panel, "frm1_MenuSchrank_PanSchrank", "&Schrankdaten...", Ereignis(this, &SchrankReiter::frm1_MenuSchrank_PanSchrankClick));
   frm1_MenuSchrank_Funktionen = Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_Funktionen", "Schrankfunktionen", nullptr);
   frm1_popSchrFunk = new TPopupMenu(f);
   frm1_popSchrFunk->Name = "frm1_popSchrFunk";
@@ -71,16 +71,16 @@ void SchrankReiter::ErzeugenMenue(TForm1* f) {
        &SchrankReiter::frm1_MenuSchrank_FktGrunddatenClick}};
   int i = 0;
   for (const B& b : berichte) {
-    Eintrag(f, frm1_MenuSchrank_Funktionen, b.name, b.menu, Klick(this, b.h));
+    Eintrag(f, frm1_MenuSchrank_Funktionen, b.name, b.menu, Ereignis(this, b.h));
     auto* p = new TMenuItem(f);
     p->Name = String("frm1_popSchrFunk_") + IntToStr(++i);
     p->Caption = b.pop;
-    p->OnClick = Klick(this, b.h);
+    p->OnClick = Ereignis(this, b.h);
     frm1_popSchrFunk->Items->Add(p);
   }
-  Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_NeuLaden", "Schrankdaten neu &laden", Klick(this, &SchrankReiter::frm1_MenuSchrank_NeuLadenClick));
-  Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_Editor", "Schrank&editor...", Klick(this, &SchrankReiter::frm1_MenuSchrank_EditorClick));
-  Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_Gruppe", "Schrankgr&uppen...", Klick(this, &SchrankReiter::frm1_MenuSchrank_GruppeClick));
+  Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_NeuLaden", "Schrankdaten neu &laden", Ereignis(this, &SchrankReiter::frm1_MenuSchrank_NeuLadenClick));
+  Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_Editor", "Schrank&editor...", Ereignis(this, &SchrankReiter::frm1_MenuSchrank_EditorClick));
+  Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_Gruppe", "Schrankgr&uppen...", Ereignis(this, &SchrankReiter::frm1_MenuSchrank_GruppeClick));
   Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_AKEditor", "AK-&Komponenten Edi&tor...", nullptr);
   Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_AKAnsicht", "AK-Komponenten Ans&icht...", nullptr);
   Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_AKNeuLaden", "AK-Komponenten neu lade&n", nullptr);
@@ -88,21 +88,21 @@ void SchrankReiter::ErzeugenMenue(TForm1* f) {
 
 void SchrankReiter::Binden(TForm1* f) {
   using S = SchrankReiter;
-  frm1_btnS1_Aktuell->OnClick = Klick(this, &S::frm1_btnS1_AktuellClick);
+  frm1_btnS1_Aktuell->OnClick = Ereignis(this, &S::frm1_btnS1_AktuellClick);
   frm1_grdS_Auswahl->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) { frm1_grdS_AuswahlSelectCell(s, c, r, ok); };
-  frm1_grdS_Auswahl->OnDblClick = Klick(this, &S::frm1_grdS_AuswahlDblClick);
+  frm1_grdS_Auswahl->OnDblClick = Ereignis(this, &S::frm1_grdS_AuswahlDblClick);
   frm1_grdS_Auswahl->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
     frm1_grdS_AuswahlDrawCell(s, c, r, rc, st);
   };
-  frm1_chkS1_ListeOpts->OnClickCheck = Klick(this, &S::frm1_chkS1_ListeOptsClickCheck);
+  frm1_chkS1_ListeOpts->OnClickCheck = Ereignis(this, &S::frm1_chkS1_ListeOptsClickCheck);
   frm1_edS1_Filter->OnEnter = [this](TObject*) { frm1_edS1_Filter->SelectAll(); };
-  frm1_btnS1_Funktion->OnClick = Klick(this, &S::frm1_btnS1_FunktionClick);
+  frm1_btnS1_Funktion->OnClick = Ereignis(this, &S::frm1_btnS1_FunktionClick);
   frm1_cbS1_Funktion->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState st) {
     frm1_cbS1_FunktionDrawItem(c, i, r, st);
   };
-  frm1_imgS_Gruppen->OnClick = Klick(this, &S::frm1_MenuSchrank_GruppeClick);
+  frm1_imgS_Gruppen->OnClick = Ereignis(this, &S::frm1_MenuSchrank_GruppeClick);
 
-  frm1_btnS5_Aktuell->OnClick = Klick(this, &S::frm1_btnS5_AktuellClick);
+  frm1_btnS5_Aktuell->OnClick = Ereignis(this, &S::frm1_btnS5_AktuellClick);
   frm1_grdS5_SchrankListe->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
     frm1_grdS5_SchrankListeDrawCell(s, c, r, rc, st);
   };
@@ -112,13 +112,13 @@ void SchrankReiter::Binden(TForm1* f) {
   frm1_grdS5_SchrankListe->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) {
     frm1_grdS5_SchrankListeSelectCell(s, c, r, ok);
   };
-  frm1_grdS5_SchrankListe->OnDblClick = Klick(this, &S::frm1_imgS5_EditorClick);
-  frm1_chkS5_ListeOpts->OnClickCheck = Klick(this, &S::frm1_chkS5_ListeOptsClickCheck);
+  frm1_grdS5_SchrankListe->OnDblClick = Ereignis(this, &S::frm1_imgS5_EditorClick);
+  frm1_chkS5_ListeOpts->OnClickCheck = Ereignis(this, &S::frm1_chkS5_ListeOptsClickCheck);
 
-  frm1_btnS1_PortDaten->OnClick = Klick(this, &S::frm1_btnS1_PortDatenClick);
-  frm1_btnS1_SchrVorsch->OnClick = Klick(this, &S::frm1_btnS1_SchrVorschClick);
-  frm1_btnS_SchrDaten->OnClick = Klick(this, &S::frm1_btnS_SchrDatenClick);
-  frm1_trbS1_SchrHoehe->OnChange = Klick(this, &S::frm1_trbS1_SchrHoeheChange);
+  frm1_btnS1_PortDaten->OnClick = Ereignis(this, &S::frm1_btnS1_PortDatenClick);
+  frm1_btnS1_SchrVorsch->OnClick = Ereignis(this, &S::frm1_btnS1_SchrVorschClick);
+  frm1_btnS_SchrDaten->OnClick = Ereignis(this, &S::frm1_btnS_SchrDatenClick);
+  frm1_trbS1_SchrHoehe->OnChange = Ereignis(this, &S::frm1_trbS1_SchrHoeheChange);
   frm1_grdS1_Schrank->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     frm1_grdS1_SchrankMouseDown(s, b, sh, x, y);
   };
@@ -128,22 +128,22 @@ void SchrankReiter::Binden(TForm1* f) {
   frm1_grdS1_Schrank->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
     frm1_grdS1_SchrankDrawCell(s, c, r, rc, st);
   };
-  frm1_grdS1_Schrank->OnDblClick = Klick(this, &S::frm1_MenuSchrank_EditorClick);
-  frm1_chkS1_SchrankOpts->OnClickCheck = Klick(this, &S::frm1_chkS1_SchrankOptsClickCheck);
-  frm1_imgS1_Leitungen->OnClick = Klick(this, &S::frm1_imgS1_LeitungenClick);
-  frm1_imgS1_Editor->OnClick = Klick(this, &S::frm1_MenuSchrank_EditorClick);
+  frm1_grdS1_Schrank->OnDblClick = Ereignis(this, &S::frm1_MenuSchrank_EditorClick);
+  frm1_chkS1_SchrankOpts->OnClickCheck = Ereignis(this, &S::frm1_chkS1_SchrankOptsClickCheck);
+  frm1_imgS1_Leitungen->OnClick = Ereignis(this, &S::frm1_imgS1_LeitungenClick);
+  frm1_imgS1_Editor->OnClick = Ereignis(this, &S::frm1_MenuSchrank_EditorClick);
   frm1_grdS2_Schrank->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
     frm1_grdS2_SchrankDrawCell(s, c, r, rc, st);
   };
-  frm1_grdS2_Schrank->OnDblClick = Klick(this, &S::frm1_grdS2_SchrankDblClick);
+  frm1_grdS2_Schrank->OnDblClick = Ereignis(this, &S::frm1_grdS2_SchrankDblClick);
   frm1_grdS2_Schrank->OnMouseUp = [](TObject*, TMouseButton b, TShiftState, int, int) {
-    if (b == mbRight) racktab::Klick("frm1_imgS2_Funktionen");
+    if (b == mbRight) BefehlAusfuehren(racktab::F(), "frm1_imgS2_Funktionen");
   };
-  frm1_rtfS1_SchrInfo->OnDblClick = Klick(this, &S::frm1_rtfS1_SchrInfoDblClick);
+  frm1_rtfS1_SchrInfo->OnDblClick = Ereignis(this, &S::frm1_rtfS1_SchrInfoDblClick);
   frm1_rtfS1_SchrInfo->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     frm1_rtfS1_SchrInfoMouseDown(s, b, sh, x, y);
   };
-  frm1_lblS_AKs->OnDblClick = Klick(this, &S::frm1_lblS_AKsDblClick);
+  frm1_lblS_AKs->OnDblClick = Ereignis(this, &S::frm1_lblS_AKsDblClick);
 
   // Zoom and picture export of the rack view.
   TImage* const knoepfe[8] = {frm1_imgS1_ZoomK, frm1_imgS1_ZoomB,  frm1_imgS1_ZoomH,   frm1_imgS1_ZoomP,

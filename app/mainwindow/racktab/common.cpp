@@ -91,17 +91,6 @@ String SchrankLesen(const String& name, int modus) {
                        "USV-Notstrom", rfReplaceAll);
 }
 
-bool Klick(const char* name) {
-  TComponent* c = F().FindComponent(name);
-  if (!c) return false;
-  if (auto* item = dynamic_cast<TMenuItem*>(c)) {
-    if (item->OnClick) item->OnClick(item);
-  } else if (auto* ctl = dynamic_cast<TControl*>(c); ctl && ctl->OnClick) {
-    ctl->OnClick(ctl);
-  }
-  return true;
-}
-
 void Meldung(const String& text, const String& titel, int flags) { Application->MessageBox(text, titel, flags); }
 
 }  // namespace racktab

@@ -1,5 +1,7 @@
 // The rack tab's controls: created on the main window's rack tab pages under the program's names,
 // with their design captions, sizes and handlers.
+#include "app/foundation/byname.h"
+#include "app/foundation/farben.h"
 #include "app/mainwindow/mainform.h"
 #include "app/foundation/neu.h"
 #include "app/mainwindow/pictures/pictures_intern.h"
@@ -16,7 +18,17 @@ namespace {
 
 using bau::Neu;
 
-TWinControl* Seite(TForm1* f, const char* name) { return dynamic_cast<TWinControl*>(f->FindComponent(name)); }
+// The rack tab's pages, made by the window's layout, for the by-name check (docs/byname.md).
+const ByNameTable kByName("racktab/controls.cpp", {
+    Named<TWinControl>("Form1", "frm1_tabS_Ansicht"),
+    Named<TWinControl>("Form1", "frm1_tabS_Daten"),
+    Named<TWinControl>("Form1", "frm1_tabS_Liste"),
+    Named<TWinControl>("Form1", "frm1_tabS_Standortplan"),
+    Named<TWinControl>("Form1", "frm1_tabS_Etagenplan"),
+    Named<TWinControl>("Form1", "frm1_tabS_Foto"),
+});
+
+TWinControl* Seite(TForm1* f, const char* name) { return Element<TWinControl>(f, name); }
 
 TCheckListBox* Optionen(TForm1* f, TWinControl* p, const char* name, int l, int t, std::initializer_list<const char*> items) {
   auto* c = Neu<TCheckListBox>(f, p, name, l, t, 300, 18 * int(items.size() + 1));
@@ -47,7 +59,7 @@ void SchrankReiter::Erzeugen(TForm1* f) {
 
   // Selection list.
   frm1_lblSchrank = Neu<TLabel>(f, links, "frm1_lblSchrank", 8, 8, 305, 24);
-  frm1_lblSchrank->Color = RGB(221, 238, 255);
+  frm1_lblSchrank->Color = farbe::kHellblau;
   frm1_lblSchrank->Font->Color = clNavy;
   frm1_lblSchrank->Font->Style = TFontStyles() << fsBold;
   frm1_lblSchrank->Transparent = false;
@@ -121,13 +133,13 @@ void SchrankReiter::Erzeugen(TForm1* f) {
   frm1_grdS1_Schrank->ShowHint = true;
   frm1_grdS1_Schrank->Font->Name = "Small Fonts";
   frm1_grdS1_Schrank->Font->Color = clNavy;
-  frm1_grdS1_Schrank->FixedColor = RGB(221, 238, 255);
+  frm1_grdS1_Schrank->FixedColor = farbe::kHellblau;
   frm1_lblS1_PortDaten = Neu<TLabel>(f, ansicht, "frm1_lblS1_PortDaten", 4, 716, 600, 16);
   frm1_lblS1_PortDaten->Visible = false;
   frm1_lblS_AKs = Neu<TListBox>(f, ansicht, "frm1_lblS_AKs", 4, 736, 600, 60);
   frm1_lblS_AKs->Visible = false;
   frm1_panS1_SchrInfo = Neu<TPanel>(f, ansicht, "frm1_panS1_SchrInfo", 100, 100, 300, 100);
-  frm1_panS1_SchrInfo->Color = RGB(221, 238, 255);
+  frm1_panS1_SchrInfo->Color = farbe::kHellblau;
   frm1_panS1_SchrInfo->BevelInner = bvRaised;
   frm1_panS1_SchrInfo->BevelOuter = bvLowered;
   frm1_panS1_SchrInfo->Visible = false;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/foundation/database.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/statuslog.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
 #include "platform/dbx/sqlexpr.h"
@@ -33,7 +34,6 @@ const ByNameTable kByName("racktab/quickinfo.cpp", {}, [](ByNameTable& t) {
   }
 });
 
-const TColor kHellblau = RGB(221, 238, 255);
 const int kLeitungsTabs[] = {20, 65, 85, 110, 120, 200, 250, 290, 315, 325, 365, 415, 465, 515};
 
 String GeraetLesen(const String& geraet) {
@@ -90,7 +90,7 @@ TColor CodeFarbe(int code) {
 
 QuickinfoText QuickinfoBilden(const TStringGrid* g, int c, int r, bool ohneLeitungen, bool verbunden) {
   QuickinfoText info;
-  info.Hinten = kHellblau;
+  info.Hinten = farbe::kHellblau;
   const String eintrag = Trim(String(g->Cells[11][r]));
   const String panel = Feld(eintrag, 5);
   if (c == 6) {
@@ -106,7 +106,7 @@ QuickinfoText QuickinfoBilden(const TStringGrid* g, int c, int r, bool ohneLeitu
                 "|4 Inv.Nr.  \t: " + wert(3) + "|6 Standort \t: " + wert(4) + "|6 Bereich  \t: " + wert(5) +
                 "|6 Raum     \t: " + wert(6) + "|7 MAC Adr. \t: " + wert(10) + "|7 IP Adr.  \t: " + wert(12) +
                 "|8 Anschluss\t: " + wert(13) + "|5 Bemerkung\t: " + wert(20) + "|";
-    info.Hinten = RGB(238, 255, 238);
+    info.Hinten = farbe::kBlassgruen;
     info.Tab = 55;
   } else if (c == 7 && r == 2) {
     const String s = g->Cells[6][2];
@@ -133,7 +133,7 @@ QuickinfoText QuickinfoBilden(const TStringGrid* g, int c, int r, bool ohneLeitu
     info.Tab = 45;
   } else if (c == 9) {
     if (ohneLeitungen) return info;
-    info.Hinten = RGB(255, 221, 255);
+    info.Hinten = farbe::kRosa;
     const String daten = Trim(String(g->Cells[9][r]));
     if (daten.empty()) return info;
     info.Text = "|1 Leitungen von " + Feld(g->Cells[6][2], 1) + " - " + panel + ":|" +

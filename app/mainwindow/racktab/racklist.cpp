@@ -5,6 +5,8 @@
 
 #include "app/foundation/database.h"
 #include "app/foundation/oeffner.h"
+#include "app/foundation/farben.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
@@ -19,6 +21,12 @@
 using namespace racktab;
 
 namespace {
+
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("racktab/racklist.cpp", {
+    Named<TComponent>("Form1", "frm1_MenuKonfig_Felder"),
+    Named<TComponent>("Form1", "frm1_imgS5_Funktionen"),
+});
 
 // Record field shown in display column c (zTabIndSchr; c+1 when it names none).
 int FeldDerSpalte(int c) {
@@ -132,7 +140,7 @@ void SchrankReiter::frm1_grdS5_SchrankListeMouseUp(TObject*, TMouseButton Button
     int c = -1, r = -1;
     g->MouseToCell(X, Y, c, r);
     if (Button == mbRight) {
-      Klick(r == 0 ? "frm1_MenuKonfig_Felder" : "frm1_imgS5_Funktionen");
+      BefehlAusfuehren(f, r == 0 ? "frm1_MenuKonfig_Felder" : "frm1_imgS5_Funktionen");
       return;
     }
     if (Button != mbLeft || r != 0 || c < 0) return;
@@ -196,7 +204,7 @@ void SchrankReiter::frm1_grdS5_SchrankListeDrawCell(TObject*, int ACol, int ARow
       z.Schrift = clNavy;
     }
     if (!g->Enabled) {
-      z.Hinten = TColor(0xEEEEEE);
+      z.Hinten = farbe::kHellgrau;
       z.Schrift = clGray;
     }
     z.LinieUnten = f.oSRahmenZ5 || ARow == 0;
@@ -205,9 +213,9 @@ void SchrankReiter::frm1_grdS5_SchrankListeDrawCell(TObject*, int ACol, int ARow
     if (ARow > 0 && feld == 5 && f.oGrFarben5) z.Quadrat = GruppenFarbe(Feld(g->Cells[0][ARow], 5), z.QuadratFarbe);
     z.Markiert = ARow > 0 && State.Contains(gdSelected);
     ZelleZeichnen(g->Canvas, Rect, z);
-    if (ARow == 0 && ACol + 1 == f.iSortSpalteS5 && f.frm1_imgSymbole) {
+    if (ARow == 0 && ACol + 1 == f.iSortSpalteS5) {
       TBitmap b;
-      f.frm1_imgSymbole->GetBitmap(f.oSortRichtungS5 ? 78 : 77, &b);
+      kit::SymbolBitmap(&b, f.oSortRichtungS5 ? 78 : 77);
       b.Transparent = true;
       const int h = std::min(b.Height(), g->RowHeights[0] - 3);
       g->Canvas->StretchDraw(TRect(Rect.Right - 14, Rect.Top + 5, Rect.Right - 14 + b.Width(), Rect.Top + 5 + h), &b);

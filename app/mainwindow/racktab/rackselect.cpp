@@ -1,5 +1,6 @@
 // The rack selection list (left pane of the rack tab): the racks of the rack list narrowed by the
 // filter, the rack groups derived from them, and the pick that makes a rack the current one.
+#include "app/foundation/farben.h"
 #include "app/foundation/statuslog.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
 #include "app/mainwindow/racktab/rackgroups.h"
@@ -17,6 +18,9 @@ namespace {
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("racktab/rackselect.cpp", {
     Named<TCheckBox>("Form1", "frm1_chkS3_Plan"),
+    Named<TComponent>("Form1", "frm1_btnS3_Aktuell"),
+    Named<TComponent>("Form1", "frm1_btnS4_Aktuell"),
+    Named<TComponent>("Form1", "frm1_btnS6_Aktuell"),
     Named<TCheckBox>("Form1", "frm1_chkS4_Plan"),
     Named<TCheckBox>("Form1", "frm1_chkS6_Plan"),
 });
@@ -69,7 +73,7 @@ void SchrankReiter::frm1_btnS1_AktuellClick(TObject*) {
     if (f.oDebug) ShowMessage("frm1_btnS1_Aktuell::Schrankpläne aktualisieren");
     for (const char* k : {"S3", "S4", "S6"}) {
       auto* autoBox = Element<TCheckBox>(&f, ("frm1_chk" + String(k) + "_Plan").c_str());
-      if (autoBox && autoBox->Checked) Klick(("frm1_btn" + String(k) + "_Aktuell").c_str());
+      if (autoBox && autoBox->Checked) BefehlAusfuehren(f, ("frm1_btn" + String(k) + "_Aktuell").c_str());
     }
   });
 }
@@ -106,7 +110,7 @@ void SchrankReiter::frm1_grdS_AuswahlDrawCell(TObject*, int ACol, int ARow, TRec
     }
     const bool inaktiv = f.frm1_tabS_Schrank->ActivePageIndex == 5;
     if (!g->Enabled || inaktiv) {
-      z.Hinten = TColor(0xEEEEEE);
+      z.Hinten = farbe::kHellgrau;
       z.Schrift = clGray;
     }
     if (inaktiv) {

@@ -3,6 +3,7 @@
 // records, and the one cell painter of the rack tab's lists.
 #include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
+#include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/mainwindow/racktab/reportcall.h"
@@ -12,6 +13,11 @@
 namespace racktab {
 
 inline TForm1& F() { return *Form1; }
+// The main window's member handler `h` of the part `s` as an event.
+template <class S, class H>
+TNotifyEvent Ereignis(S* s, H h) {
+  return [s, h](TObject* sender) { (s->*h)(sender); };
+}
 // Field n of a pipe record, trimmed.
 inline String Feld(const String& rec, int n) { return DateiPipe(1, n, rec, "!!"); }
 
@@ -35,8 +41,6 @@ TColor FeldFarbe(int n);
 // 55 (without FELD_ID) or 5; "sql_error" and the other failure texts of the database layer as
 // they come.
 String SchrankLesen(const String& name, int modus);
-// Runs a Funktionen popup or other handler of the main window reached by name; false when missing.
-bool Klick(const char* name);
 // The line editor on row `zeile` of a rack grid (refused for a panel type without "_"); `aufrufer`
 // is the caller code the editor gets as its Tag, `schrank` the rack it shows.
 void PanelLeitungen(TStringGrid* g, int zeile, int aufrufer, const String& schrank);

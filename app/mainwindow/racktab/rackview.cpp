@@ -15,6 +15,9 @@ using namespace racktab;
 
 namespace {
 
+// The update buttons of the three plan pages.
+const char* const kPlanAktuell[] = {"frm1_btnS3_Aktuell", "frm1_btnS4_Aktuell", "frm1_btnS6_Aktuell"};
+
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("racktab/rackview.cpp", {
     Named<TCustomForm>("Form23"),
@@ -25,6 +28,9 @@ const ByNameTable kByName("racktab/rackview.cpp", {
     Named<TControl>("Form1", "frm1_lbl_TabS3"),
     Named<TControl>("Form1", "frm1_lbl_TabS4"),
     Named<TControl>("Form1", "frm1_lbl_TabS6"),
+    Named<TComponent>("Form1", "frm1_imgS1_Funktionen"),
+}, [](ByNameTable& t) {
+  for (const char* name : kPlanAktuell) t.Add<TComponent>("Form1", name);
 });
 
 // Half height units a rack row stands for, from its type (column 4) and half flag (column 3).
@@ -39,7 +45,7 @@ int HalbeEinheiten(const String& typ, const String& halb) {
 }
 
 void PlaeneAktualisieren() {
-  for (const char* n : {"frm1_btnS3_Aktuell", "frm1_btnS4_Aktuell", "frm1_btnS6_Aktuell"}) Klick(n);
+  for (const char* n : kPlanAktuell) BefehlAusfuehren(F(), n);
 }
 
 void Werkzeugleiste() {
@@ -174,7 +180,7 @@ void SchrankReiter::frm1_grdS1_SchrankMouseDown(TObject*, TMouseButton Button, T
     int c = -1, r = -1;
     g->MouseToCell(X, Y, c, r);
     if (Button == mbRight) {
-      Klick("frm1_imgS1_Funktionen");
+      BefehlAusfuehren(F(), "frm1_imgS1_Funktionen");
       return;
     }
     if (c < 0 || r < 0) return;

@@ -1,11 +1,10 @@
 #include "app/mainwindow/racktab/rackzoom.h"
 
-#include "app/mainwindow/racktab/racktab_intern.h"
 #include "app/objects/rackpicture.h"
+#include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/stdctrls.h"
-
-using namespace racktab;
 
 namespace {
 std::array<int, 12> Breiten(int breite4, int basis7) { return {20, 10, 20, 20, breite4, 40, 40, basis7, 10, 100, 300, 0}; }

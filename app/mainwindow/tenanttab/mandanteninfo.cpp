@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/foundation/pipe.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/rights.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "app/mainwindow/pictures/viewer.h"
@@ -109,7 +110,7 @@ void MandantenTab::frm1_btnM2_EintragenClick(TObject*) {
       return;
     }
     const String frage = "Wollen Sie die Mandanteninformationen eintragen?\r\rMandant: " + name;
-    if (Application->MessageBox(frage, "Mandanteninformationen", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (!kit::Frage(frage, "Mandanteninformationen", MB_ICONQUESTION, false)) return;
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
     const String kopf = "|" + db + "|";
@@ -148,13 +149,13 @@ void MandantenTab::frm1_btnM2_LoeschenClick(TObject*) {
     return;
   }
   if (!Sicherheit(1, 39, "")) return;
-  if (Application->MessageBox("Zum kompletten Löschen eines Mandanten inkl. aller Daten benützen\r"
-                              "Sie die Funktion 'DBank löschen' im nachfolgenden Dialog.\r\r"
-                              "Danach können Sie z.B. mit myPHPAdmin einen Importvorgang\r"
-                              "mit den Vorlagen aus dem Ordner .\\velorin_6\\datenbank_vorgaben\\\r"
-                              "durchführen.\r\r"
-                              "Wollen Sie das Datenbanktool jetzt starten?",
-                              "Information", MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING) == IDYES)
+  if (kit::Frage("Zum kompletten Löschen eines Mandanten inkl. aller Daten benützen\r"
+                 "Sie die Funktion 'DBank löschen' im nachfolgenden Dialog.\r\r"
+                 "Danach können Sie z.B. mit myPHPAdmin einen Importvorgang\r"
+                 "mit den Vorlagen aus dem Ordner .\\velorin_6\\datenbank_vorgaben\\\r"
+                 "durchführen.\r\r"
+                 "Wollen Sie das Datenbanktool jetzt starten?",
+                 "Information", MB_ICONWARNING))
     DatenbankEditor(f);
 }
 

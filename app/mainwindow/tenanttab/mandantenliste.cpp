@@ -1,6 +1,7 @@
 // The tenant list: the tenant databases of the server, their drawing with the current tenant
 // marked, the selection that shows a tenant's information, and the switch to another tenant.
 #include "app/foundation/database.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/mainwindow/devicetab/devicedata.h"
@@ -159,8 +160,7 @@ void MandantenTab::frm1_imgM1_WechselnClick(TObject*) {
       ShowMessage("Ein Wechsel ist nicht notwendig, da die ausgewählte Datenbank bereits aktiv ist.\r\r" + t);
       return;
     }
-    if (Application->MessageBox("Wollen Sie auf den markierten Mandanten wechseln?\r\r" + t, "Mandanten wechseln",
-                                MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES)
+    if (!kit::Frage("Wollen Sie auf den markierten Mandanten wechseln?\r\r" + t, "Mandanten wechseln", MB_ICONQUESTION))
       return;
     // A running edit of a device ends first, which releases this workstation's lock in the old tenant.
     if (f.Bearbeitungsmodus()) {

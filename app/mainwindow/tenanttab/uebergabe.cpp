@@ -2,6 +2,7 @@
 // hand-over file, moving them (provide, then delete here), the list of provided devices with its
 // options, removing entries, and inserting the file into the connected tenant.
 #include "app/foundation/pipe.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/rights.h"
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
@@ -101,13 +102,12 @@ bool MandantenTab::Bereitstellen(bool frage, bool nurAktuell) {
     ShowMessage(KeinEintrag(f, " bereitstellen (...)'."));
     return false;
   }
-  if (frage &&
-      Application->MessageBox("Wollen Sie jetzt die aktuellen Geräte (" + IntToStr(sichtbar) + ") aus dem Reiter 'Liste'\r" +
-                                  "für einen anderen Mandanten bereitstellen?\r\r" +
-                                  "Benutzen Sie die Filterfunktion, um nur bestimmte " + f.zObjektMehrzahl + "\r" +
-                                  "bereitzustellen. Wechseln Sie dann in den gewünschten Mandanten\r" +
-                                  "und benutzen Sie dort die Funktion 'Bereitgestellte Geräte einfügen'.\r",
-                              "Sicherheitsabfrage", MB_YESNO | MB_ICONQUESTION) != IDYES)
+  if (frage && !kit::Frage("Wollen Sie jetzt die aktuellen Geräte (" + IntToStr(sichtbar) +
+                               ") aus dem Reiter 'Liste'\r" + "für einen anderen Mandanten bereitstellen?\r\r" +
+                               "Benutzen Sie die Filterfunktion, um nur bestimmte " + f.zObjektMehrzahl + "\r" +
+                               "bereitzustellen. Wechseln Sie dann in den gewünschten Mandanten\r" +
+                               "und benutzen Sie dort die Funktion 'Bereitgestellte Geräte einfügen'.\r",
+                           "Sicherheitsabfrage", MB_ICONQUESTION, false))
     return false;
   const String datei = Datei(f);
   std::vector<String> zeilen;
@@ -153,7 +153,7 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
                         : "Wollen Sie wirklich das aktuelle Gerät >" + f.frm1_lblGeraet->Caption() + "<\r";
     frage += "jetzt den anderen Mandanten bereitstellen und dadurch in diesem\rMandanten endgültig löschen!?\r\r";
     if (alle && sichtbar > 9) frage += "Dieser Vorgang kann je nach Anzahl etliche Zeit dauern!";
-    if (Application->MessageBox(frage, "Sicherheitsabfrage", MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING) != IDYES) return;
+    if (!kit::Frage(frage, "Sicherheitsabfrage", MB_ICONWARNING)) return;
 
     auto zeigen = [&](bool an) { ListenFrei(f, an); };
     zeigen(false);
@@ -243,7 +243,7 @@ void MandantenTab::frm1_MenuMandantGBereit_KillClick(TObject*) {
       const String frage = tag == 0 ? "Wollen Sie das aktuell markierte " + f.zObjektEinzahl +
                                           " aus der\rListe der bereitgestellten " + f.zObjektMehrzahl + " entfernen?"
                                     : String("Wollen Sie die komplette Liste leeren?");
-      if (Application->MessageBox(frage, "Sicherheitsabfrage", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+      if (!kit::Frage(frage, "Sicherheitsabfrage", MB_ICONQUESTION, false)) return;
     }
     std::vector<String> zeilen;
     if (tag == 0)
@@ -274,11 +274,11 @@ void MandantenTab::Einfuegen() {
     ShowMessage(KeinEintrag(f, "liste bereitstellen'."));
     return;
   }
-  if (Application->MessageBox("Wollen Sie wirklich die bereitgestellten " + f.zObjektMehrzahl + "daten\r" + "(Anzahl: " +
-                                  IntToStr(static_cast<int>(zeilen.size())) + ") nun in die aktuelle Datenbank\r" + ">" +
-                                  f.zDBName + "< eintragen!?\r\r" + "Vorhandene gleichnamige " + f.zObjektMehrzahl +
-                                  " werden dabei überschrieben!",
-                              "Sicherheitsabfrage", MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES)
+  if (!kit::Frage("Wollen Sie wirklich die bereitgestellten " + f.zObjektMehrzahl + "daten\r" +
+                      "(Anzahl: " + IntToStr(static_cast<int>(zeilen.size())) + ") nun in die aktuelle Datenbank\r" +
+                      ">" + f.zDBName + "< eintragen!?\r\r" + "Vorhandene gleichnamige " + f.zObjektMehrzahl +
+                      " werden dabei überschrieben!",
+                  "Sicherheitsabfrage", MB_ICONQUESTION))
     return;
   Screen->Cursor = crHourGlass;
   auto zeigen = [&](bool an) { ListenFrei(f, an); };

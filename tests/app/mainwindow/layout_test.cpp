@@ -226,6 +226,8 @@ TEST_F(LayoutTest, LeavingAMainTabWithUnsavedDeviceChangesNeedsConsent) {
   H()->Click(tabs, r.Left + 5, r.Top + 5);
   EXPECT_EQ(tabs->ActivePageIndex, 2);
   EXPECT_EQ(H()->LastBox().Caption, "Sicherheitsabfrage");
+  // A warning with No preselected: Enter keeps the unsaved changes.
+  EXPECT_EQ(H()->LastBox().Flags, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
   EXPECT_EQ(H()->LastBox().Text,
             "Es wurden Gerätedaten geändert und noch nicht übernommen.\r"
             "Wollen Sie den Reiter jetzt wechseln und die Daten verwerfen?");
