@@ -283,6 +283,24 @@ class TForm23 : public TForm, public LeitungsEditorZustand {
   // The working forms of a line grid's rows (row 1 on; empty records left out).
   std::vector<String> Zeilen(const TStringGrid* g) const;
   void Optionen(TCheckListBox* liste);     // runs an option list's handler with Tag 99
+
+ private:
+  // The constructor's builders, one per area of the window (leitungseditor.cpp).
+  void MenueBauen();
+  void KopfBauen();
+  void ReiterBauen();
+  void UebersichtBauen();
+  void WertwahlBauen();
+  void ZielwahlBauen();
+  void ZielbereichBauen();
+  void VerbindungsseiteBauen();
+  void SchrankseiteBauen();
+  void StandortseiteBauen();
+  void PanelseitenBauen();
+  void ZeitgeberBauen();
+  // A handler of this form as an event.
+  TNotifyEvent Klick(void (TForm23::*Handler)(TObject*));
+  TStringGrid* Leitungsgitter(TWinControl* p, const char* name, int l, int t, int w, int h);
 };
 
 extern TForm23* Form23;

@@ -8,6 +8,7 @@
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/mainwindow/tags.h"
 
+#include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
