@@ -65,6 +65,46 @@ TEST_F(LineEditor, DisplayModeShowsButChangesNothing) {
   EXPECT_FALSE(L->Visible());
 }
 
+// Every key of [SchrankLtg] the editor reads when it opens it writes back under the same name when it
+// closes; the site plan's check boxes are written as the user left them.
+TEST_F(LineEditor, SettingsReadOnOpeningAreWrittenBackOnClosing) {
+  const struct {
+    const char* key;
+    const char* wert;  // not the default
+  } keys[] = {{"RahmenZ", "0"},      {"RahmenS", "1"},     {"TabPorts", "1"},    {"NurPorts", "0"},
+              {"PlanAuto", "0"},     {"PlanStandort", "0"}, {"PlanScroll", "1"}, {"TViewAuto", "0"},
+              {"TViewAuf", "1"},     {"TKnoten", "7"},     {"TVorschau", "0"},   {"PanelHöhe", "30"},
+              {"Breite", "400"},     {"ErwInfos", "0"},    {"AllePorts", "0"},   {"HoverTime", "750"},
+              {"Splitter", "250"},   {"SplitterV", "300"}, {"SchrBreite", "420"}, {"HE_Hoehe", "25"},
+              {"Vorschau", "0"},     {"Quickinfo", "0"}};
+  {
+    TIniFile ini(Form1->zKundeIni);
+    for (const auto& k : keys) ini.WriteString("SchrankLtg", k.key, k.wert);
+  }
+  L->frm23_imgSchrInfo->Tag = -1;
+  L->frm23_btnAktuell->Tag = 0;
+  L->Tag = 1;
+  L->Show();
+  H()->AdvanceClock(250);
+  EXPECT_TRUE(L->oTPort);
+  EXPECT_FALSE(L->oRahmenZ);
+  EXPECT_EQ(L->iHoverTime, 750);
+  EXPECT_EQ(L->iSchrankHoehe, 25);
+  EXPECT_FALSE(L->frm23_chk4_Standort->Checked());
+  EXPECT_TRUE(L->frm23_chk4_Scroll->Checked());
+  EXPECT_FALSE(L->frm23_chk6_Vorschau->Checked());
+  // What the closing writes comes from the editor, not from the file's old lines.
+  TIniFile(Form1->zKundeIni).EraseSection("SchrankLtg");
+  L->frm23_chk4_Scroll->Checked = false;
+  L->frm23_btnBeendenClick(nullptr);
+
+  TIniFile ini(Form1->zKundeIni);
+  for (const auto& k : keys) {
+    const String erwartet = String(k.key) == "PlanScroll" ? "0" : k.wert;
+    EXPECT_EQ(ini.ReadString("SchrankLtg", k.key, "?"), erwartet) << k.key;
+  }
+}
+
 TEST_F(LineEditor, TargetsReverseEntriesAndBothEndsStoredTogether) {
   EditorOeffnen("QS", 1);
   LeitungenOeffnen();
