@@ -8,6 +8,8 @@
 #include "app/lines/editorintern.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/layouts.h"
+#include "app/foundation/oeffner.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/racks/schrankeditor.h"
 #include "platform/vcl/core/inifiles.h"
@@ -929,4 +931,49 @@ void TForm23::FormClose(TObject*, TCloseAction&) {
     if (modus == 0 || modus == 1 || modus == 101)
       if (LeitungHost* h = Leitungshost()) h->WerkzeugleisteZeichnen();
   });
+}
+
+void LeitungseditorOeffnen(int Modus, const String& Schrank, const String& Panel, int Zeile, int Wahl,
+                           const String* Daten) {
+  TForm23* f = Form23;
+  if (!f) return;
+  f->frm23_lblSchrank->Caption = Schrank;
+  if (Daten) f->frm23_lblDaten->Caption = *Daten;
+  f->frm23_lblInfo->Caption = Panel;
+  if (Wahl >= 0) f->frm23_btnAktuell->Tag = Wahl;
+  f->frm23_imgSchrInfo->Tag = Zeile;
+  f->Tag = Modus;
+  f->ShowModal();
+}
+
+namespace {
+
+// The line editor's grids with the program's column titles and the rack views' widths.
+void GitterEinrichten(const String& leitungTitel, const String& schrankTitel, const String& schrankBreiten) {
+  TForm23* f = Form23;
+  if (!f) return;
+  const String leitungsBreiten = "|45|65|100|20|120|85|70|100|20|100|80|100|100|200|150|150|50||";
+  for (TStringGrid* g : {f->frm23_grd1_Leitungen, f->frm23_grdZ_Leitungen})
+    FeldDaten(12, 0, leitungTitel, leitungsBreiten, "", g);
+  FeldDaten(12, 0, leitungTitel, "|100|300||", "", f->frm23_grd1_Eingabe);
+  for (TStringGrid* g : {f->frm23_grd1_Titel, f->frm23_grdZ_Titel})
+    FeldDaten(12, 0, "|Aktueller Schrank| |Zielschrank| |Portdaten akt. Schrank|", "|210|20|375|20|930|", "", g);
+  for (TStringGrid* g : {f->frm23_grd3_Schrank, f->frm23_grd6_Schrank}) FeldDaten(12, 0, schrankTitel, schrankBreiten, "", g);
+}
+
+}  // namespace
+
+void LeitungOeffnerEintragen() {
+  Formularoeffner& o = Oeffner();
+  o.Leitungseditor = LeitungseditorOeffnen;
+  o.LeitungseditorFenster = []() -> TCustomForm* { return Form23; };
+  o.LeitungsgitterEinrichten = GitterEinrichten;
+  o.LeitungszielVerbergen = [] {
+    if (!Form23 || !Form23->frm23_panZiel->Visible()) return false;
+    Form23->frm23_panZiel->Visible = false;
+    return true;
+  };
+  o.LeitungszielZeigen = [] {
+    if (Form23) Form23->frm23_panZiel->Visible = true;
+  };
 }

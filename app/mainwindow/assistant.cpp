@@ -3,6 +3,7 @@
 #include "app/foundation/help.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/oeffner.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/inifiles.h"
@@ -18,7 +19,6 @@ const ByNameTable kByName("assistant.cpp", {
     Named<TCustomForm>("Form13"),
     Named<TLabel>("Form13", "frm13_lbl_iRow"),
     Named<TCustomForm>("Form14"),
-    Named<TCustomForm>("Form23"),
     Named<TCustomForm>("Form33"),
     Named<TComponent>("Form33", "frm33_btnAuswahl"),
     Named<TLabel>("Form33", "frm33_lblVorgabe"),
@@ -368,7 +368,7 @@ void TForm35::frm35_img3_LeitungClick(TObject*) {
         if (seiten->Pages[i]->Caption() == "Schrankaufbau") seiten->ActivePageIndex = i;
     auto* knopf = Element<TControl>(editor, "frm14_btn6_Leitung");
     if (knopf && knopf->Enabled) {
-      TCustomForm* leitungen = Formular("Form23");
+      TCustomForm* leitungen = Oeffner().LeitungseditorFenster ? Oeffner().LeitungseditorFenster() : nullptr;
       if (!(leitungen && Screen->ActiveForm == leitungen) && knopf->OnClick) knopf->OnClick(knopf);
     } else {
       ShowMessage("Markieren Sie bitte erst in der Schrankansicht ein Panel für die Leitungszuordnung\rund drücken "

@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "lines_fixture.h"
+#include "app/foundation/byname.h"
+#include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/lists.h"
 
@@ -63,6 +65,40 @@ TEST_F(LineEditor, DisplayModeShowsButChangesNothing) {
   L->frm23_btnBeendenClick(nullptr);
   EXPECT_TRUE(Form1->Enabled());
   EXPECT_FALSE(L->Visible());
+}
+
+// The rack editor's "Leitungen je Port..." opens the editor through the program's opener table in
+// edit mode on the marked slot with the rack record; the toolbar's "Netze" opens it to choose.
+TEST_F(LineEditor, CallersOpenItThroughTheOpenerTable) {
+  EditorOeffnen("QS", 1);
+  const int slot = E->frm14_grd6_Schrank->Row;
+  struct Aufruf {
+    int modus, zeile, wahl;
+    String schrank, daten;
+    bool konfig;
+  };
+  std::vector<Aufruf> aufrufe;
+  H()->SetModalDriver("Form23", [&](TCustomForm*) {
+    aufrufe.push_back({static_cast<int>(L->Tag), static_cast<int>(L->frm23_imgSchrInfo->Tag),
+                       static_cast<int>(L->frm23_btnAktuell->Tag), L->AktSchrank(), L->frm23_lblDaten->Caption(),
+                       L->oKonfigModus});
+    H()->AdvanceClock(250);
+    L->Close();
+  });
+  E->frm14_btn6_LeitungClick(nullptr);
+  Element<TToolButton>(Form1, "frm1_symNetz")->Click();
+  H()->ClearModalDriver("Form23");
+  ASSERT_EQ(aufrufe.size(), 2u);
+  EXPECT_EQ(aufrufe[0].modus, 14);
+  EXPECT_EQ(aufrufe[0].zeile, slot);
+  EXPECT_EQ(aufrufe[0].wahl, 1);
+  EXPECT_EQ(aufrufe[0].schrank, "QS");
+  EXPECT_EQ(aufrufe[0].daten, E->Datensatz());
+  EXPECT_TRUE(aufrufe[0].konfig);
+  EXPECT_EQ(aufrufe[1].modus, 1);
+  EXPECT_EQ(aufrufe[1].zeile, -1);
+  EXPECT_EQ(aufrufe[1].wahl, 0);
+  EXPECT_FALSE(aufrufe[1].konfig);
 }
 
 // Every key of [SchrankLtg] the editor reads when it opens it writes back under the same name when it
