@@ -34,6 +34,21 @@ struct Formularoeffner {
   std::function<void(int Zeile, int Aufrufer)> Panelzoom;
 
   // --- line editor (app/lines) ---
+  // The line editor, modal, for caller mode `Modus` on the panel `Panel` of rack `Schrank`; `Zeile`
+  // is the panel's row in the caller's rack grid (-1: none), `Wahl` 0 lets the user choose rack and
+  // panel, 1 loads the panel at once; `Daten` (nullptr: kept) is the caller's rack record.
+  std::function<void(int Modus, const String& Schrank, const String& Panel, int Zeile, int Wahl, const String* Daten)>
+      Leitungseditor;
+  // The line editor's window (to disable it while a dialog it opened is shown, or to ask whether it
+  // is the active one).
+  std::function<class TCustomForm*()> LeitungseditorFenster;
+  // The line editor's grids take the program's column titles and the rack views' widths.
+  std::function<void(const String& LeitungTitel, const String& SchrankTitel, const String& SchrankBreiten)>
+      LeitungsgitterEinrichten;
+  // The line editor's target pane hidden while it is shown (true: it was shown and is hidden now),
+  // and shown again.
+  std::function<bool()> LeitungszielVerbergen;
+  std::function<void()> LeitungszielZeigen;
 
   // --- patch dialog, range functions, device history (app/patches) ---
 

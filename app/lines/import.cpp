@@ -31,7 +31,7 @@ void TForm23::frm23_img1_ImportClick(TObject*) {
                             "sein.\r\rEine Titelzeile (Kopfzeile) wird automatisch erkannt und ausgefiltert.",
                             "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
     TOpenDialog* d = frm23_dlgEinladen;
-    d->InitialDir = Form1->zProgPfad;
+    d->InitialDir = Program()->zProgPfad;
     d->FileName = "";
     d->Options = TOpenOptions{ofHideReadOnly, ofPathMustExist, ofFileMustExist, ofEnableSizing};
     if (!d->Execute()) return;

@@ -32,7 +32,7 @@ String AufruferSchrank(int modus) {
   switch (modus) {
     case 0:
     case 1:
-      if (Form1->frm1_cb3_Schrank) name = Form1->frm1_cb3_Schrank->Text();
+      if (LeitungHost* h = Leitungshost()) name = h->GeraeteSchrankwahl();
       break;
     case 13:
       if (auto* l = Element<TLabel>(Formular("Form13"), "frm13_lblInfo")) name = l->Caption();
@@ -101,8 +101,8 @@ void TForm23::frm23_btnAuswahlSClick(TObject*) {
     if (Verbunden()) {
       const int t = Schrankreiter.frm1_imgS5_Hilfe ? Schrankreiter.frm1_imgS5_Hilfe->Tag : 1;
       // The column name comes from the settings: it enters the statement only as a quoted identifier.
-      const String spalte = QuoteIdentifier(kopfauswahl::SortSpalte(Form1->zFeldSchrank, t));
-      const String q = Form1->zHochkomma;
+      const String spalte = QuoteIdentifier(kopfauswahl::SortSpalte(Leitungshost() ? Leitungshost()->SchrankSpaltenliste() : String(), t));
+      const String q = Program()->zHochkomma;
       DB_TabelleLesen(66, 0, "SELECT * FROM " + q + "schraenke" + q + " ORDER BY " + spalte + " ASC", "|", &saetze);
     } else if (TStringGrid* l = Schrankreiter.frm1_grdS5_SchrankListe) {
       for (int r = 1; r < l->RowCount; ++r)

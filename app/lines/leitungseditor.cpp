@@ -7,6 +7,9 @@
 
 #include "app/lines/editorintern.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/layouts.h"
+#include "app/foundation/oeffner.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/racks/schrankeditor.h"
 #include "platform/vcl/core/inifiles.h"
@@ -34,9 +37,6 @@ const ByNameTable kByName("lines/leitungseditor.cpp", {
     Named<TStringGrid>("Form13", "frm13_grdSchrank"),
     Named<TStringGrid>("Form24", "frm24_grd5_Schrank"),
     Named<TStringGrid>("Form27", "frm27_grd2_Schrank"),
-    Named<TStringGrid>("Form1", "frm1_grd3_Schrank"),
-    Named<TCheckListBox>("Form1", "frm1_chk3_SchrankOpts"),
-    Named<TToolButton>("Form1", "frm1_symNetz"),
 });
 
 
@@ -68,13 +68,36 @@ bool Abgleichen(TCheckListBox* l, std::initializer_list<bool*> werte) {
   return !zeigen;
 }
 
+// The editor's keys of [SchrankLtg], read when it opens and written when it closes, in the order
+// they are written. The window's position (only written when the program keeps coordinates) and the
+// bounds of the column widths are handled in code.
+const std::vector<einstellung::Zeile<LeitungsEditorZustand>>& Einstellungen() {
+  using Z = LeitungsEditorZustand;
+  auto b = [](const char* k, bool Z::*f, bool d) { return einstellung::B<Z>(kSektion, k, f, d); };
+  auto i = [](const char* k, int Z::*f, int d) { return einstellung::I<Z>(kSektion, k, f, d); };
+  static const std::vector<einstellung::Zeile<Z>> zeilen = {
+      b("RahmenZ", &Z::oRahmenZ, true),         b("RahmenS", &Z::oRahmenS, false),
+      b("TabPorts", &Z::oTPort, false),         b("NurPorts", &Z::oNurPorts, true),
+      b("PlanAuto", &Z::oPlanAuto, true),       b("PlanStandort", &Z::oPlanStandort, true),
+      b("PlanScroll", &Z::oPlanScroll, false),  b("TViewAuto", &Z::oTViewAuto, true),
+      b("TViewAuf", &Z::oTViewAuf, false),      i("TKnoten", &Z::iTKnoten, 1),
+      b("TVorschau", &Z::oTVorschau, true),     i("PanelHöhe", &Z::iPanelHoehe, 20),
+      i("Breite", &Z::iBreite, 100),            b("ErwInfos", &Z::oErwInfos, true),
+      b("AllePorts", &Z::oAllePorts, true),     i("HoverTime", &Z::iHoverTime, 500),
+      i("Splitter", &Z::iSplitter, 200),        i("SplitterV", &Z::iSplitterV, 420),
+      i("SchrBreite", &Z::iSchrankBreite, 350), i("HE_Hoehe", &Z::iSchrankHoehe, 13),
+      b("Vorschau", &Z::oVorschau, true),       b("Quickinfo", &Z::oQuickinfo, true),
+  };
+  return zeilen;
+}
+
 // The caller's form of a caller mode, nullptr for modes without one.
 TCustomForm* AufruferForm(int modus) {
   switch (modus) {
     case 0:
     case 1:
     case 101:
-      return Form1;
+      return Program() ? Program()->Window() : nullptr;
     case 13:
       return Formular("Form13");
     case 14:
@@ -92,7 +115,11 @@ TCustomForm* AufruferForm(int modus) {
 
 namespace editor23 {
 
-void Symbol(TCanvas* c, int nr, int x, int y) { MainSymbols()->Draw(c, x, y, nr, true); }
+RackOptions& Schrankoptionen() {
+  static RackOptions ohneHost;
+  LeitungHost* h = Leitungshost();
+  return h ? h->Schrankansichtsoptionen() : ohneHost;
+}
 
 }  // namespace editor23
 
@@ -103,9 +130,53 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
   SetBounds(10, 10, 850, 600);
   ClientWidth = 850;
   ClientHeight = 550;
-  auto klick = [this](void (TForm23::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
 
-  // ---- Menu ----
+  MenueBauen();
+  KopfBauen();
+  ReiterBauen();
+  UebersichtBauen();
+  WertwahlBauen();
+  ZielwahlBauen();
+  ZielbereichBauen();
+  VerbindungsseiteBauen();
+  SchrankseiteBauen();
+  StandortseiteBauen();
+  PanelseitenBauen();
+  ZeitgeberBauen();
+
+  VerbindungenAnlegen();
+  PanelinfoAnlegen();
+  AnsichtenBauen();
+  frm23_cbSchrank->OnSelect = Klick(&TForm23::frm23_cbSchrankSelect);
+  frm23_cbPanels->OnSelect = Klick(&TForm23::frm23_cbPanelsSelect);
+  frm23_btnAuswahlS->OnClick = Klick(&TForm23::frm23_btnAuswahlSClick);
+  frm23_btnAuswahlP->OnClick = Klick(&TForm23::frm23_btnAuswahlPClick);
+
+  OnShow = Klick(&TForm23::FormShow);
+  OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+  OnResize = Klick(&TForm23::FormResize);
+}
+
+TNotifyEvent TForm23::Klick(void (TForm23::*Handler)(TObject*)) {
+  return [this, Handler](TObject* s) { (this->*Handler)(s); };
+}
+
+// A line grid: 17 columns, a title row, rows selected whole, drawn by the line grid's painter.
+TStringGrid* TForm23::Leitungsgitter(TWinControl* p, const char* name, int l, int t, int w, int h) {
+  TStringGrid* g = Gitter(this, p, name, 17, 2, l, t, w, h);
+  g->FixedRows = 1;
+  g->FixedCols = 0;
+  g->DefaultRowHeight = 20;
+  g->FixedColor = farbe::kRosa;
+  g->Options = TGridOptions{goRowSelect, goRangeSelect, goColSizing, goThumbTracking};
+  g->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+    frm23_grd1_LeitungenDrawCell(s, c, r, rc, st);
+  };
+  return g;
+}
+
+// The menu bar.
+void TForm23::MenueBauen() {
   frm23_MainMenu = new TMainMenu(this);
   frm23_MainMenu->Name = "frm23_MainMenu";
   Menu = frm23_MainMenu;
@@ -114,34 +185,36 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
   frm23_menuNetze_Export = Menuepunkt(this, frm23_menuDatei, "frm23_menuNetze_Export", "&Exportieren...");
   frm23_menuNetze_ExportXML = Menuepunkt(this, frm23_menuDatei, "frm23_menuNetze_ExportXML", "Export &XML...");
   frm23_menuNetze_Import =
-      Menuepunkt(this, frm23_menuDatei, "frm23_menuNetze_Import", "&Importieren...", klick(&TForm23::frm23_img1_ImportClick));
+      Menuepunkt(this, frm23_menuDatei, "frm23_menuNetze_Import", "&Importieren...", Klick(&TForm23::frm23_img1_ImportClick));
   Menuepunkt(this, frm23_menuDatei, "frm23_menuNetze_N1", "-");
   frm23_menuNetze_Beenden =
-      Menuepunkt(this, frm23_menuDatei, "frm23_menuNetze_Beenden", "&Beenden", klick(&TForm23::frm23_btnBeendenClick));
+      Menuepunkt(this, frm23_menuDatei, "frm23_menuNetze_Beenden", "&Beenden", Klick(&TForm23::frm23_btnBeendenClick));
   frm23_menuBearbeiten = Menuepunkt(this, top, "frm23_menuBearbeiten", "&Bearbeiten");
   frm23_menuNetze_AllePorts = Menuepunkt(this, frm23_menuBearbeiten, "frm23_menuNetze_AllePorts", "Alle Ports &markieren",
-                                      klick(&TForm23::frm23_img1_MarkierenClick));
+                                      Klick(&TForm23::frm23_img1_MarkierenClick));
   frm23_menuNetze_Aufheben = Menuepunkt(this, frm23_menuBearbeiten, "frm23_menuNetze_Aufheben",
-                                     "Alle Markierungen &aufheben", klick(&TForm23::frm23_img1_AufhebenClick));
+                                     "Alle Markierungen &aufheben", Klick(&TForm23::frm23_img1_AufhebenClick));
   Menuepunkt(this, frm23_menuBearbeiten, "frm23_menuNetze_N2", "-");
   frm23_menuNetze_LtgLoesch = Menuepunkt(this, frm23_menuBearbeiten, "frm23_menuNetze_LtgLoesch",
-                                      "Markierte &Leitungen löschen", klick(&TForm23::frm23_img1_LtgLoeschClick));
+                                      "Markierte &Leitungen löschen", Klick(&TForm23::frm23_img1_LtgLoeschClick));
   frm23_menuNetze_LtgInit = Menuepunkt(this, frm23_menuBearbeiten, "frm23_menuNetze_LtgInit",
-                                    "Leitungsdaten komplett löschen", klick(&TForm23::frm23_menuNetze_LtgInitClick));
+                                    "Leitungsdaten komplett löschen", Klick(&TForm23::frm23_menuNetze_LtgInitClick));
   frm23_menuSchraenke = Menuepunkt(this, top, "frm23_menuSchraenke", "&Schränke");
   frm23_menuNetze_Ansicht = Menuepunkt(this, frm23_menuSchraenke, "frm23_menuNetze_Ansicht", "&Ansicht");
   frm23_menuNetze_Standort = Menuepunkt(this, frm23_menuSchraenke, "frm23_menuNetze_Standort", "Stand&ort");
   frm23_menuNetze_Zielpanel = Menuepunkt(this, frm23_menuSchraenke, "frm23_menuNetze_Zielpanel",
-                                      "&Zielpaneldaten anzeigen", klick(&TForm23::frm23_img1_ZielpanelClick));
+                                      "&Zielpaneldaten anzeigen", Klick(&TForm23::frm23_img1_ZielpanelClick));
   frm23_menuNetze_Editor = Menuepunkt(this, frm23_menuSchraenke, "frm23_menuNetze_Editor", "Schrank&editor...",
-                                   klick(&TForm23::frm23_menuNetze_EditorClick));
+                                   Klick(&TForm23::frm23_menuNetze_EditorClick));
   frm23_menuHilfe = Menuepunkt(this, top, "frm23_menuHilfe", "&Hilfe");
   frm23_menuHilfe_Hilfe = Menuepunkt(this, frm23_menuHilfe, "frm23_menuHilfe_Hilfe", "&Hilfe...");
   frm23_menuHilfe_Struktur = Menuepunkt(this, frm23_menuHilfe, "frm23_menuHilfe_Struktur", "&Grundstruktur...");
   frm23_menuPseudo = Menuepunkt(this, top, "frm23_menuPseudo", "Pseudomenue");
   frm23_menuPseudo->Visible = false;
+}
 
-  // ---- Head ----
+// The head: rack and panel, their choosers, the mode panels and the hidden carriers.
+void TForm23::KopfBauen() {
   frm23_panKopf = Neu<TPanel>(this, this, "frm23_panKopf", 0, 0, 850, 44);
   frm23_panKopf->Caption = "";
   frm23_panKopf->BevelOuter = bvNone;
@@ -166,18 +239,18 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
   frm23_cbPanels = Auswahlliste(this, k, "frm23_cbPanels", 60, 21, 340, csOwnerDrawFixed);
   frm23_cbPanels->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) { frm23_cbPanelsDrawItem(c, i, r, s); };
   frm23_panInfo = Neu<TPanel>(this, k, "frm23_panInfo", 615, 2, 130, 20);
-  frm23_panInfo->OnClick = klick(&TForm23::frm23_panInfoClick);
+  frm23_panInfo->OnClick = Klick(&TForm23::frm23_panInfoClick);
   frm23_btnBeenden = Knopf(this, k, "frm23_btnBeenden", "&Beenden", 755, 2, 85);
   frm23_btnBeenden->Default = true;
   frm23_btnBeenden->Cancel = true;
-  frm23_btnBeenden->OnClick = klick(&TForm23::frm23_btnBeendenClick);
+  frm23_btnBeenden->OnClick = Klick(&TForm23::frm23_btnBeendenClick);
   frm23_pan1_BeModus = Neu<TPanel>(this, k, "frm23_pan1_BeModus", 615, 24, 130, 18);
   frm23_pan1_BeModus->Caption = "Beobachtermodus aktiv";
   frm23_pan1_BeModus->Color = clYellow;
   frm23_pan1_BeModus->Visible = false;
   // Developer buttons and carriers, shown in debug mode only.
   frm23_btnAktuell = Knopf(this, k, "frm23_btnAktuell", "A&ktualisieren", 520, 22, 90);
-  frm23_btnAktuell->OnClick = klick(&TForm23::frm23_btnAktuellClick);
+  frm23_btnAktuell->OnClick = Klick(&TForm23::frm23_btnAktuellClick);
   frm23_btnAuswahlS = Knopf(this, k, "frm23_btnAuswahlS", "Schränke", 520, 0, 45);
   frm23_btnAuswahlP = Knopf(this, k, "frm23_btnAuswahlP", "Panels", 565, 0, 45);
   frm23_lblDaten = Label(this, k, "frm23_lblDaten", "", 0, 0, 10);
@@ -191,8 +264,10 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
   // The carrier labels hold a rack record or a port line list (a 999-port list is about 100 KB), not
   // a caption: they keep the width the form gives them instead of measuring their text.
   for (TLabel* c : {frm23_lblDaten, frm23_lblPanelInfo, frm23_lblZ_PanelInfo}) c->AutoSize = false;
+}
 
-  // ---- Tabs ----
+// The tabs.
+void TForm23::ReiterBauen() {
   frm23_tabReiter = Reiter(this, this, "frm23_tabReiter", 4, 46, 800, 395);
   frm23_tabReiter->OnDrawTab = [this](TCustomTabControl* c, int i, const TRect& r, bool a) {
     frm23_tabReiterDrawTab(c, i, r, a);
@@ -203,22 +278,24 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
   frm23_tab4_Standort = Blatt(this, frm23_tabReiter, "frm23_tab4_Standort", "Standort", 30);
   frm23_tab5_Panel = Blatt(this, frm23_tabReiter, "frm23_tab5_Panel", "Panel", 66);
   frm23_tab2_Panelinfo = Blatt(this, frm23_tabReiter, "frm23_tab2_Panelinfo", "Panelinfo", 65);
+}
 
-  // ---- Tab "Übersicht" ----
+// Tab "Übersicht": the input grid, the title grid, the line grid, the buttons and the info panel.
+void TForm23::UebersichtBauen() {
   TTabSheet* u = frm23_tab1_Uebersicht;
   frm23_lbl1_2 = Label(this, u, "frm23_lbl1_2", "Übersicht Ports/Leitungen (0):", 6, 4, 300);
   frm23_img1_Optionen = Bild(this, u, "frm23_img1_Optionen", 91, "Optionen einstellen", 250, 2);
   frm23_img1_Optionen->OnClick = [this](TObject*) { frm23_chk1_Opts->Visible = !frm23_chk1_Opts->Visible(); };
   frm23_img1_Markieren = Bild(this, u, "frm23_img1_Markieren", 40, "Alle Einträge markieren", 270, 2);
-  frm23_img1_Markieren->OnClick = klick(&TForm23::frm23_img1_MarkierenClick);
+  frm23_img1_Markieren->OnClick = Klick(&TForm23::frm23_img1_MarkierenClick);
   frm23_img1_Aufheben = Bild(this, u, "frm23_img1_Aufheben", 41, "Markierungen aufheben", 290, 2);
-  frm23_img1_Aufheben->OnClick = klick(&TForm23::frm23_img1_AufhebenClick);
+  frm23_img1_Aufheben->OnClick = Klick(&TForm23::frm23_img1_AufhebenClick);
   frm23_img1_Import = Bild(this, u, "frm23_img1_Import", 26, "Importieren (CSV)", 310, 2);
-  frm23_img1_Import->OnClick = klick(&TForm23::frm23_img1_ImportClick);
+  frm23_img1_Import->OnClick = Klick(&TForm23::frm23_img1_ImportClick);
   frm23_img1_LtgLoesch = Bild(this, u, "frm23_img1_LtgLoesch", 64, "Alle markierten Leitungen löschen", 330, 2);
-  frm23_img1_LtgLoesch->OnClick = klick(&TForm23::frm23_img1_LtgLoeschClick);
+  frm23_img1_LtgLoesch->OnClick = Klick(&TForm23::frm23_img1_LtgLoeschClick);
   frm23_img1_Zielpanel = Bild(this, u, "frm23_img1_Zielpanel", 61, "Zielschrankdaten einblenden", 350, 2);
-  frm23_img1_Zielpanel->OnClick = klick(&TForm23::frm23_img1_ZielpanelClick);
+  frm23_img1_Zielpanel->OnClick = Klick(&TForm23::frm23_img1_ZielpanelClick);
   frm23_pan1_Anzahl = Neu<TPanel>(this, u, "frm23_pan1_Anzahl", 380, 0, 300, 20);
   frm23_pan1_Anzahl->Caption = "";
   frm23_pan1_Anzahl->BevelOuter = bvNone;
@@ -253,38 +330,26 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
     frm23_grd1_TitelMouseUp(s, b, sh, x, y);
   };
 
-  auto leitungsgrid = [&](TWinControl* p, const char* name, int l, int t, int w, int h) {
-    TStringGrid* g = Gitter(this, p, name, 17, 2, l, t, w, h);
-    g->FixedRows = 1;
-    g->FixedCols = 0;
-    g->DefaultRowHeight = 20;
-    g->FixedColor = kRosa;
-    g->Options = TGridOptions{goRowSelect, goRangeSelect, goColSizing, goThumbTracking};
-    g->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
-      frm23_grd1_LeitungenDrawCell(s, c, r, rc, st);
-    };
-    return g;
-  };
-  frm23_grd1_Leitungen = leitungsgrid(u, "frm23_grd1_Leitungen", 260, 66, 500, 265);
+  frm23_grd1_Leitungen = Leitungsgitter(u, "frm23_grd1_Leitungen", 260, 66, 500, 265);
   frm23_grd1_Leitungen->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) {
     frm23_grd1_LeitungenSelectCell(s, c, r, ok);
   };
   frm23_grd1_Leitungen->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     frm23_grd1_LeitungenMouseUp(s, b, sh, x, y);
   };
-  frm23_grd1_Leitungen->OnDblClick = klick(&TForm23::frm23_grd1_LeitungenDblClick);
+  frm23_grd1_Leitungen->OnDblClick = Klick(&TForm23::frm23_grd1_LeitungenDblClick);
 
   frm23_btn1_Eintragen = Knopf(this, u, "frm23_btn1_Eintragen", "Eintragen", 6, 372, 120);
   frm23_btn1_Eintragen->Font->Color = clGreen;
   frm23_btn1_Eintragen->ShowHint = true;
   frm23_btn1_Eintragen->Visible = false;
-  frm23_btn1_Eintragen->OnClick = klick(&TForm23::frm23_btn1_EintragenClick);
+  frm23_btn1_Eintragen->OnClick = Klick(&TForm23::frm23_btn1_EintragenClick);
   frm23_btn1_Aktuell = Knopf(this, u, "frm23_btn1_Aktuell", "Leitungsliste aktualisieren", 130, 372, 150);
-  frm23_btn1_Aktuell->OnClick = klick(&TForm23::frm23_btn1_AktuellClick);
+  frm23_btn1_Aktuell->OnClick = Klick(&TForm23::frm23_btn1_AktuellClick);
   frm23_btn1_Reorg = Knopf(this, u, "frm23_btn1_Reorg", "Leitungsliste reorganisieren", 285, 372, 150);
-  frm23_btn1_Reorg->OnClick = klick(&TForm23::frm23_btn1_ReorgClick);
+  frm23_btn1_Reorg->OnClick = Klick(&TForm23::frm23_btn1_ReorgClick);
   frm23_btn1_Porttyp = Knopf(this, u, "frm23_btn1_Porttyp", "Typ?", 440, 372, 40);
-  frm23_btn1_Porttyp->OnClick = klick(&TForm23::frm23_btn1_PorttypClick);
+  frm23_btn1_Porttyp->OnClick = Klick(&TForm23::frm23_btn1_PorttypClick);
   for (TControl* c : std::initializer_list<TControl*>{frm23_btn1_Aktuell, frm23_btn1_Reorg, frm23_btn1_Porttyp})
     c->Visible = false;
   frm23_pro1_Balken = Neu<TProgressBar>(this, u, "frm23_pro1_Balken", 260, 334, 300, 14);
@@ -301,8 +366,12 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
   frm23_chk1_Opts = Optionsliste(this, u, "frm23_chk1_Opts",
                                  {"Nur Panels mit Ports", "Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen"},
                                  250, 20, 230);
-  frm23_chk1_Opts->OnClickCheck = klick(&TForm23::frm23_chk1_OptsClickCheck);
+  frm23_chk1_Opts->OnClickCheck = Klick(&TForm23::frm23_chk1_OptsClickCheck);
+}
 
+// The value chooser of the tab "Übersicht".
+void TForm23::WertwahlBauen() {
+  TTabSheet* u = frm23_tab1_Uebersicht;
   // The value chooser.
   frm23_pan1_Eingabe = Neu<TPanel>(this, u, "frm23_pan1_Eingabe", 4, 24, 232, 34);
   frm23_pan1_Eingabe->Caption = "";
@@ -310,29 +379,33 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
   TPanel* w = frm23_pan1_Eingabe;
   frm23_cb1_Bereiche = Auswahlliste(this, w, "frm23_cb1_Bereiche", 2, 6, 150, csDropDown);
   frm23_cb1_Bereiche->ItemHeight = 16;
-  frm23_cb1_Bereiche->OnExit = klick(&TForm23::frm23_cb1_BereicheExit);
+  frm23_cb1_Bereiche->OnExit = Klick(&TForm23::frm23_cb1_BereicheExit);
   frm23_cb1_Bereiche->OnKeyPress = [](TObject*, char&) {};
   frm23_cb1_Bereiche->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) {
     frm23_cb1_BereicheDrawItem(c, i, r, s);
   };
   frm23_img1_CBOK = Bild(this, w, "frm23_img1_CBOK", 110, "Auswahl übernehmen", 156, 8);
-  frm23_img1_CBOK->OnClick = klick(&TForm23::frm23_btn1_CBOKClick);
+  frm23_img1_CBOK->OnClick = Klick(&TForm23::frm23_btn1_CBOKClick);
   frm23_img1_CBKreuz = Bild(this, w, "frm23_img1_CBKreuz", 111, "Eingabe abbrechen/löschen", 176, 8);
-  frm23_img1_CBKreuz->OnClick = klick(&TForm23::frm23_btn1_CBKreuzClick);
+  frm23_img1_CBKreuz->OnClick = Klick(&TForm23::frm23_btn1_CBKreuzClick);
   frm23_img1_CBEdit = Bild(this, w, "frm23_img1_CBEdit", 14, "<keine Auswahl>", 196, 8);
-  frm23_img1_CBEdit->OnClick = klick(&TForm23::frm23_img1_CBEditClick);
+  frm23_img1_CBEdit->OnClick = Klick(&TForm23::frm23_img1_CBEditClick);
   frm23_btn1_CBOK = Knopf(this, w, "frm23_btn1_CBOK", "OK", 2, 40, 50);
-  frm23_btn1_CBOK->OnClick = klick(&TForm23::frm23_btn1_CBOKClick);
+  frm23_btn1_CBOK->OnClick = Klick(&TForm23::frm23_btn1_CBOKClick);
   frm23_btn1_CBKreuz = Knopf(this, w, "frm23_btn1_CBKreuz", "Cancel", 56, 40, 50);
-  frm23_btn1_CBKreuz->OnClick = klick(&TForm23::frm23_btn1_CBKreuzClick);
+  frm23_btn1_CBKreuz->OnClick = Klick(&TForm23::frm23_btn1_CBKreuzClick);
   frm23_lbl1_EingRow = Label(this, w, "frm23_lbl1_EingRow", "", 110, 40, 30);
   frm23_lbl1_FeldTxt = Label(this, w, "frm23_lbl1_FeldTxt", "", 140, 40, 100);
   frm23_lbl1_Eingabe = Label(this, w, "frm23_lbl1_Eingabe", "", 2, 70, 340);
+}
 
+// The target chooser of the tab "Übersicht".
+void TForm23::ZielwahlBauen() {
+  TTabSheet* u = frm23_tab1_Uebersicht;
   // The target chooser.
   frm23_pan1_EingabeS = Neu<TPanel>(this, u, "frm23_pan1_EingabeS", 4, 24, 255, 250);
   frm23_pan1_EingabeS->Caption = "";
-  frm23_pan1_EingabeS->Color = kStahlblau;
+  frm23_pan1_EingabeS->Color = farbe::kStahlblau;
   frm23_pan1_EingabeS->Visible = false;
   TPanel* s = frm23_pan1_EingabeS;
   frm23_lbl1_Titel = Label(this, s, "frm23_lbl1_Titel", "Geben Sie die Zieldaten der Leitung(en) an:", 6, 4, 240);
@@ -344,14 +417,14 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
   Label(this, s, "frm23_lbl1_ZS", "Ziel: Schrank:", 6, 58, 100);
   frm23_cb1_Schrank = Auswahlliste(this, s, "frm23_cb1_Schrank", 6, 72, 240, csOwnerDrawFixed);
   frm23_cb1_Schrank->Sorted = true;
-  frm23_cb1_Schrank->OnSelect = klick(&TForm23::frm23_cb1_SchrankSelect);
+  frm23_cb1_Schrank->OnSelect = Klick(&TForm23::frm23_cb1_SchrankSelect);
   frm23_cb1_Schrank->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState st) {
     frm23_cbSchrankDrawItem(c, i, r, st);
   };
   Label(this, s, "frm23_lbl1_ZP", "Ziel: Panel", 6, 96, 100);
   frm23_cb1_Panel = Auswahlliste(this, s, "frm23_cb1_Panel", 6, 110, 240, csOwnerDrawFixed);
   frm23_cb1_Panel->Sorted = true;
-  frm23_cb1_Panel->OnSelect = klick(&TForm23::frm23_cb1_PanelSelect);
+  frm23_cb1_Panel->OnSelect = Klick(&TForm23::frm23_cb1_PanelSelect);
   frm23_cb1_Panel->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState st) {
     frm23_cbPanelsDrawItem(c, i, r, st);
   };
@@ -367,26 +440,30 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
     frm23_cb1_TypDrawItem(c, i, r, st);
   };
   frm23_btn1_OK = Knopf(this, s, "frm23_btn1_OK", "&Ok", 6, 216, 70);
-  frm23_btn1_OK->OnClick = klick(&TForm23::frm23_btn1_OKClick);
+  frm23_btn1_OK->OnClick = Klick(&TForm23::frm23_btn1_OKClick);
   frm23_btn1_Abbruch = Knopf(this, s, "frm23_btn1_Abbruch", "&Abbruch", 80, 216, 70);
   frm23_btn1_Abbruch->Visible = false;
-  frm23_btn1_Abbruch->OnClick = klick(&TForm23::frm23_btn1_CBKreuzClick);
+  frm23_btn1_Abbruch->OnClick = Klick(&TForm23::frm23_btn1_CBKreuzClick);
   frm23_btn1_Fuellen = Knopf(this, s, "frm23_btn1_Fuellen", "Combos füllen", 80, 216, 70);
   frm23_btn1_Fuellen->Visible = false;
-  frm23_btn1_Fuellen->OnClick = klick(&TForm23::frm23_btn1_FuellenClick);
+  frm23_btn1_Fuellen->OnClick = Klick(&TForm23::frm23_btn1_FuellenClick);
   frm23_img1_Abbruch = Bild(this, s, "frm23_img1_Abbruch", 111, "Beenden", 230, 4);
-  frm23_img1_Abbruch->OnClick = klick(&TForm23::frm23_btn1_CBKreuzClick);
+  frm23_img1_Abbruch->OnClick = Klick(&TForm23::frm23_btn1_CBKreuzClick);
   frm23_imgLoeschen = Bild(this, s, "frm23_imgLoeschen", 64, "Patch/Dose löschen", 170, 220);
-  frm23_imgLoeschen->OnClick = klick(&TForm23::frm23_imgLoeschenClick);
+  frm23_imgLoeschen->OnClick = Klick(&TForm23::frm23_imgLoeschenClick);
   frm23_imgZielpanel = Bild(this, s, "frm23_imgZielpanel", 61, "Zielschrankdaten einblenden", 190, 220);
-  frm23_imgZielpanel->OnClick = klick(&TForm23::frm23_imgZielpanelClick);
+  frm23_imgZielpanel->OnClick = Klick(&TForm23::frm23_imgZielpanelClick);
+}
 
+// The target pane of the tab "Übersicht".
+void TForm23::ZielbereichBauen() {
+  TTabSheet* u = frm23_tab1_Uebersicht;
   // The target pane.
   frm23_panZiel = Neu<TPanel>(this, u, "frm23_panZiel", 20, 20, 600, 330);
   frm23_panZiel->Caption = "";
-  frm23_panZiel->Color = kStahlblau;
+  frm23_panZiel->Color = farbe::kStahlblau;
   frm23_panZiel->Visible = false;
-  frm23_panZiel->OnResize = klick(&TForm23::frm23_panZielResize);
+  frm23_panZiel->OnResize = Klick(&TForm23::frm23_panZielResize);
   TPanel* z = frm23_panZiel;
   Label(this, z, "frm23_lblZ_10", "Zielschrank:", 6, 6, 70);
   frm23_lblZ_Schrank = Label(this, z, "frm23_lblZ_Schrank", "", 80, 6, 480);
@@ -399,7 +476,7 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
   frm23_lblZ_zData->Visible = false;
   frm23_lblZ_2 = Label(this, z, "frm23_lblZ_2", "Übersicht Ports/Leitungen (0):", 6, 56, 250);
   frm23_imgZ_Beenden = Bild(this, z, "frm23_imgZ_Beenden", 111, "Beenden", 573, 4);
-  frm23_imgZ_Beenden->OnClick = klick(&TForm23::frm23_imgZ_BeendenClick);
+  frm23_imgZ_Beenden->OnClick = Klick(&TForm23::frm23_imgZ_BeendenClick);
   frm23_grdZ_Titel = Gitter(this, z, "frm23_grdZ_Titel", 5, 1, 6, 74, 550, 42);
   frm23_grdZ_Titel->FixedRows = 0;
   frm23_grdZ_Titel->FixedCols = 0;
@@ -410,18 +487,20 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
     frm23_grd1_TitelDrawCell(sd, c, r, rc, st);
   };
   frm23_grdZ_Titel->OnSelectCell = [this](TObject* sd, int c, int r, bool& ok) { frm23_grdZ_TitelSelectCell(sd, c, r, ok); };
-  frm23_grdZ_Leitungen = leitungsgrid(z, "frm23_grdZ_Leitungen", 6, 116, 550, 145);
+  frm23_grdZ_Leitungen = Leitungsgitter(z, "frm23_grdZ_Leitungen", 6, 116, 550, 145);
   frm23_btnZ_Aktuell = Knopf(this, z, "frm23_btnZ_Aktuell", "Leitungsdaten vorbereiten", 6, 296, 160);
   frm23_btnZ_Aktuell->Visible = false;
-  frm23_btnZ_Aktuell->OnClick = klick(&TForm23::frm23_btnZ_AktuellClick);
+  frm23_btnZ_Aktuell->OnClick = Klick(&TForm23::frm23_btnZ_AktuellClick);
   frm23_btnZ_AutoZiel = Knopf(this, z, "frm23_btnZ_AutoZiel", "Leitungsdaten im Zielschrank autom. eintragen", 170, 296, 260);
-  frm23_btnZ_AutoZiel->OnClick = klick(&TForm23::frm23_btnZ_AutoZielClick);
+  frm23_btnZ_AutoZiel->OnClick = Klick(&TForm23::frm23_btnZ_AutoZielClick);
   frm23_btnZ_Eintragen = Knopf(this, z, "frm23_btnZ_Eintragen", "Eintragen", 435, 296, 90);
   frm23_btnZ_Eintragen->Font->Color = clGreen;
   frm23_btnZ_Eintragen->Visible = false;
-  frm23_btnZ_Eintragen->OnClick = klick(&TForm23::frm23_btnZ_EintragenClick);
+  frm23_btnZ_Eintragen->OnClick = Klick(&TForm23::frm23_btnZ_EintragenClick);
+}
 
-  // ---- Tab "Verbindungen": option lists and rack preview ----
+// Tab "Verbindungen": option lists and rack preview.
+void TForm23::VerbindungsseiteBauen() {
   TTabSheet* v = frm23_tab3_Verbindungen;
   frm23_lbl3_1 = Label(this, v, "frm23_lbl3_1", "", 6, 4, 350);
   frm23_cb3_Knoten = Auswahlliste(this, v, "frm23_cb3_Knoten", 360, 2, 50, csDropDownList);
@@ -436,15 +515,17 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
                                  {"Themen autom. ein-/ausklappen", "Nach Aktualisierung alle aufklappen",
                                   "Erweiterte Informationen einblenden", "Immer alle Ports aus Reiter 'Übersicht'"},
                                  6, 24, 260);
-  frm23_chk3_Opts->OnClickCheck = klick(&TForm23::frm23_chk3_OptsClickCheck);
+  frm23_chk3_Opts->OnClickCheck = Klick(&TForm23::frm23_chk3_OptsClickCheck);
   frm23_chk3_SchrankOpts =
       Optionsliste(this, v, "frm23_chk3_SchrankOpts",
                    {"Ports nummerieren", "Patchkabel einzeichnen", "Entwurfsmodus", "AK-Komponenten zeichnen",
                     "Ports mit Gerätenamen", "Mit Maus Portinfo anzeigen"},
                    270, 24, 200);
-  frm23_chk3_SchrankOpts->OnClickCheck = klick(&TForm23::frm23_chk3_SchrankOptsClickCheck);
+  frm23_chk3_SchrankOpts->OnClickCheck = Klick(&TForm23::frm23_chk3_SchrankOptsClickCheck);
+}
 
-  // ---- Tab "Schrank": rack view with its quick info ----
+// Tab "Schrank": rack view with its quick info.
+void TForm23::SchrankseiteBauen() {
   TTabSheet* r = frm23_tab6_Schrank;
   frm23_chk6_Vorschau = Neu<TCheckBox>(this, r, "frm23_chk6_Vorschau", 6, 4, 90, 17);
   frm23_chk6_Vorschau->Caption = "&Vorschau";
@@ -458,14 +539,16 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
   frm23_chk6_SchrankOpts = Optionsliste(
       this, r, "frm23_chk6_SchrankOpts",
       {"Ports nummerieren", "3D Modus (Panels)", "AK-Komponenten zeichnen", "Quickinfo für Panels zeigen"}, 250, 24, 200);
-  frm23_chk6_SchrankOpts->OnClickCheck = klick(&TForm23::frm23_chk6_SchrankOptsClickCheck);
+  frm23_chk6_SchrankOpts->OnClickCheck = Klick(&TForm23::frm23_chk6_SchrankOptsClickCheck);
   frm23_panS6_SchrInfo = Neu<TPanel>(this, r, "frm23_panS6_SchrInfo", 100, 50, 300, 150);
   frm23_panS6_SchrInfo->Visible = false;
   frm23_rtfS6_SchrInfo = Neu<TRichEdit>(this, frm23_panS6_SchrInfo, "frm23_rtfS6_SchrInfo", 2, 2, 296, 146);
   frm23_cbS6_SchrCanvas = Auswahlliste(this, r, "frm23_cbS6_SchrCanvas", 0, 0, 10, csDropDown);
   frm23_cbS6_SchrCanvas->Visible = false;
+}
 
-  // ---- Tab "Standort": site plan controls ----
+// Tab "Standort": site plan controls.
+void TForm23::StandortseiteBauen() {
   TTabSheet* o = frm23_tab4_Standort;
   frm23_btn4_Aktuell = Knopf(this, o, "frm23_btn4_Aktuell", "Aktualisieren", 6, 2, 90);
   frm23_btn4_Koord = Knopf(this, o, "frm23_btn4_Koord", "Koordinaten", 100, 2, 90);
@@ -484,24 +567,28 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
   frm23_lblTab4_5 = Label(this, o, "frm23_lblTab4_5", "", 6, 350, 500);
   frm23_lbl4_SchrData = Label(this, o, "frm23_lbl4_SchrData", "", 0, 0, 10);
   frm23_lbl4_SchrData->Visible = false;
+}
 
-  // ---- Tab "Panel" and "Panelinfo" ----
+// Tabs "Panel" and "Panelinfo".
+void TForm23::PanelseitenBauen() {
   TTabSheet* pn = frm23_tab5_Panel;
   frm23_trb5_Hover = Neu<TTrackBar>(this, pn, "frm23_trb5_Hover", 6, 2, 120, 24);
   frm23_trb5_Hover->Min = 0;
   frm23_trb5_Hover->Max = 5000;
   frm23_chk5_Opts = Optionsliste(this, pn, "frm23_chk5_Opts", {"Ports nummerieren", "Leitungsdaten mit ermitteln"},
                                  140, 24, 200);
-  frm23_chk5_Opts->OnClickCheck = klick(&TForm23::frm23_chk5_OptsClickCheck);
+  frm23_chk5_Opts->OnClickCheck = Klick(&TForm23::frm23_chk5_OptsClickCheck);
   frm23_lb2_Ports = Neu<TListBox>(this, frm23_tab2_Panelinfo, "frm23_lb2_Ports", 6, 30, 300, 250);
   frm23_lb2_Ports->Visible = false;
   frm23_chk2_TabOpts = Optionsliste(this, frm23_tab2_Panelinfo, "frm23_chk2_TabOpts", {"Ports mit Schrankdaten auflisten"},
                                     6, 24, 230);
-  frm23_chk2_TabOpts->OnClickCheck = klick(&TForm23::frm23_chk2_TabOptsClickCheck);
+  frm23_chk2_TabOpts->OnClickCheck = Klick(&TForm23::frm23_chk2_TabOptsClickCheck);
+}
 
-  // ---- Timers and the import dialog ----
-  frm23_tmrStart = Zeitgeber(this, "frm23_tmrStart", 250, klick(&TForm23::frm23_tmrStartTimer));
-  frm23_tmrSelect = Zeitgeber(this, "frm23_tmrSelect", 150, klick(&TForm23::frm23_tmrSelectTimer));
+// The timers and the import dialog.
+void TForm23::ZeitgeberBauen() {
+  frm23_tmrStart = Zeitgeber(this, "frm23_tmrStart", 250, Klick(&TForm23::frm23_tmrStartTimer));
+  frm23_tmrSelect = Zeitgeber(this, "frm23_tmrSelect", 150, Klick(&TForm23::frm23_tmrSelectTimer));
   frm23_tmrHoehe = Zeitgeber(this, "frm23_tmrHoehe", 250, [this](TObject*) {
     frm23_tmrHoehe->Enabled = false;
     frm23_btn6_SchrankClick(frm23_btn6_Schrank);
@@ -510,19 +597,8 @@ TForm23::TForm23(TComponent* AOwner) : TForm(AOwner) {
   frm23_dlgEinladen->Name = "frm23_dlgEinladen";
   frm23_dlgEinladen->Title = "Importdatei CSV einladen";
   frm23_dlgEinladen->Filter = "CSV Dateien (*.csv)|*.csv|Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*";
-
-  VerbindungenAnlegen();
-  PanelinfoAnlegen();
-  AnsichtenBauen();
-  frm23_cbSchrank->OnSelect = klick(&TForm23::frm23_cbSchrankSelect);
-  frm23_cbPanels->OnSelect = klick(&TForm23::frm23_cbPanelsSelect);
-  frm23_btnAuswahlS->OnClick = klick(&TForm23::frm23_btnAuswahlSClick);
-  frm23_btnAuswahlP->OnClick = klick(&TForm23::frm23_btnAuswahlPClick);
-
-  OnShow = klick(&TForm23::FormShow);
-  OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-  OnResize = klick(&TForm23::FormResize);
 }
+
 
 String TForm23::Eingabe() const { return frm23_grd1_Eingabe->Cells[1][0]; }
 void TForm23::EingabeSetzen(const String& satz) {
@@ -548,30 +624,9 @@ void TForm23::Optionen(TCheckListBox* liste) {
 
 void TForm23::FormShow(TObject*) {
   RunGuarded(" TForm23::FormShow()", [&] {
-    TIniFile ini(Form1->zKundeIni);
+    TIniFile ini(Program()->zKundeIni);
     const char* s = kSektion;
-    oTPort = ini.ReadBool(s, "TabPorts", false);
-    oNurPorts = ini.ReadBool(s, "NurPorts", true);
-    oRahmenZ = ini.ReadBool(s, "RahmenZ", true);
-    oRahmenS = ini.ReadBool(s, "RahmenS", false);
-    oTViewAuto = ini.ReadBool(s, "TViewAuto", true);
-    oTViewAuf = ini.ReadBool(s, "TViewAuf", false);
-    oErwInfos = ini.ReadBool(s, "ErwInfos", true);
-    oAllePorts = ini.ReadBool(s, "AllePorts", true);
-    oTVorschau = ini.ReadBool(s, "TVorschau", true);
-    oPlanAuto = ini.ReadBool(s, "PlanAuto", true);
-    oQuickinfo = ini.ReadBool(s, "Quickinfo", true);
-    iTKnoten = ini.ReadInteger(s, "TKnoten", 1);
-    iBreite = ini.ReadInteger(s, "Breite", 100);
-    iPanelHoehe = ini.ReadInteger(s, "PanelHöhe", 20);
-    iSplitter = ini.ReadInteger(s, "Splitter", 200);
-    iSplitterV = ini.ReadInteger(s, "SplitterV", 420);
-    iSchrankHoehe = ini.ReadInteger(s, "HE_Hoehe", 13);
-    iSchrankBreite = ini.ReadInteger(s, "SchrBreite", 350);
-    iHoverTime = ini.ReadInteger(s, "HoverTime", 500);
-    oPlanStandort = ini.ReadBool(s, "PlanStandort", true);
-    oPlanScroll = ini.ReadBool(s, "PlanScroll", false);
-    oVorschau = ini.ReadBool(s, "Vorschau", true);
+    einstellung::Lesen(ini, static_cast<LeitungsEditorZustand&>(*this), Einstellungen());
     frm23_chk4_Standort->Checked = oPlanStandort;
     frm23_chk4_Scroll->Checked = oPlanScroll;
     frm23_chk6_Vorschau->Checked = oVorschau;
@@ -609,7 +664,7 @@ void TForm23::FormShow(TObject*) {
     switch (modus) {
       case 0:
       case 1:
-        grid = Element<TStringGrid>(Form1, "frm1_grd3_Schrank");
+        grid = Leitungshost() ? Leitungshost()->GeraeteSchrankgitter() : nullptr;
         break;
       case 101:
         grid = Schrankreiter.frm1_grdS1_Schrank;
@@ -641,7 +696,7 @@ void TForm23::FormShow(TObject*) {
     const bool listen = !oKonfigModus && wahl == 0;
     frm23_cbSchrank->Visible = listen;
     frm23_cbPanels->Visible = listen;
-    frm23_panKopf->Font->Color = oKonfigModus || wahl == 2 ? clNavy : RGB(221, 238, 255);
+    frm23_panKopf->Font->Color = oKonfigModus || wahl == 2 ? clNavy : farbe::kHellblau;
     frm23_lblKopf->Font->Color = oKonfigModus || wahl == 2 ? clNavy : clMaroon;
     frm23_pan1_Info->Height = modus == 1 || modus == 101 ? 150 : 103;
     frm23_btnBeenden->Caption = oKonfigModus ? "&Zurück" : "&Beenden";
@@ -661,7 +716,7 @@ void TForm23::FormShow(TObject*) {
 
     Screen->Cursor = crHourGlass;
     frm23_panInfo->Caption = oKonfigModus ? "Konfigurationsmodus" : "Nur Anzeigemodus";
-    frm23_panInfo->Color = oKonfigModus ? RGB(153, 255, 153) : RGB(255, 106, 106);
+    frm23_panInfo->Color = oKonfigModus ? RGB(153, 255, 153) : farbe::kHellrot;
     frm23_panInfo->Font->Color = oKonfigModus ? clGreen : clWhite;
 
     frm23_btn1_CBKreuzClick(frm23_btn1_CBKreuz);
@@ -734,7 +789,7 @@ void TForm23::frm23_chk3_OptsClickCheck(TObject*) {
 }
 
 void TForm23::frm23_chk3_SchrankOptsClickCheck(TObject*) {
-  TForm1& f = *Form1;
+  RackOptions& f = Schrankoptionen();
   if (!Abgleichen(frm23_chk3_SchrankOpts,
                   {&f.oNummern, &f.oPatchKabel, &f.oEntwurf, &f.oSAKomp, &f.oPortName, &f.oMausInfo}))
     return;
@@ -744,7 +799,7 @@ void TForm23::frm23_chk3_SchrankOptsClickCheck(TObject*) {
 }
 
 void TForm23::frm23_chk5_OptsClickCheck(TObject*) {
-  const bool klick = Abgleichen(frm23_chk5_Opts, {&Form1->oNummern, &oLtgErmitteln});
+  const bool klick = Abgleichen(frm23_chk5_Opts, {&Schrankoptionen().oNummern, &oLtgErmitteln});
   if (klick) {
     Optionen(frm23_chk3_SchrankOpts);
     Optionen(frm23_chk6_SchrankOpts);
@@ -752,7 +807,7 @@ void TForm23::frm23_chk5_OptsClickCheck(TObject*) {
 }
 
 void TForm23::frm23_chk6_SchrankOptsClickCheck(TObject*) {
-  TForm1& f = *Form1;
+  RackOptions& f = Schrankoptionen();
   if (!Abgleichen(frm23_chk6_SchrankOpts, {&f.oNummern, &f.oEntwurf, &f.oSAKomp, &oQuickinfo})) return;
   Optionen(frm23_chk3_SchrankOpts);
   Optionen(frm23_chk5_Opts);
@@ -771,7 +826,7 @@ void TForm23::frm23_panInfoClick(TObject*) {
 
 void TForm23::frm23_menuNetze_EditorClick(TObject*) {
   if (Tag == 1) {
-    if (TToolButton* netz = Element<TToolButton>(Form1, "frm1_symNetz")) netz->Tag = 99;
+    if (LeitungHost* h = Leitungshost()) h->SchrankeditorAnfordern();
     frm23_btnBeendenClick(frm23_btnBeenden);
     return;
   }
@@ -814,10 +869,10 @@ void TForm23::frm23_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, c
   RunGuarded("TForm23::frm23_tabReiterDrawTab()", [&] {
     auto* p = static_cast<TPageControl*>(Control);
     TCanvas* c = p->Canvas;
-    c->Brush->Color = RGB(255, 221, 255);
+    c->Brush->Color = farbe::kRosa;
     c->FillRect(Rect);
     TTabSheet* s = p->Pages[TabIndex];
-    MainSymbols()->Draw(c, Rect.Left + 5, Rect.Top + 3, s->ImageIndex, true);
+    Symbol(c, s->ImageIndex, Rect.Left + 5, Rect.Top + 3);
     c->Font->Name = "Arial";
     c->Font->Size = 8;
     c->Font->Color = clMaroon;
@@ -837,35 +892,20 @@ void TForm23::FormClose(TObject*, TCloseAction&) {
     frm23_btnZ_Eintragen->Visible = false;
     iBreite = frm23_grd3_Schrank->ColCount > 7 ? static_cast<int>(frm23_grd3_Schrank->ColWidths[7]) : iBreite;
     iSchrankBreite = frm23_grd6_Schrank->ColCount > 7 ? static_cast<int>(frm23_grd6_Schrank->ColWidths[7]) : iSchrankBreite;
-    TIniFile ini(Form1->zKundeIni);
+    TIniFile ini(Program()->zKundeIni);
     ini.BeginUpdate();
     const char* s = kSektion;
-    if (Form1->oKoordinaten) {
+    if (Program()->oKoordinaten) {
       ini.WriteInteger(s, "KoordX", Left);
       ini.WriteInteger(s, "KoordY", Top);
       ini.WriteInteger(s, "KoordB", Width);
       ini.WriteInteger(s, "KoordH", Height);
     }
-    const struct {
-      const char* key;
-      bool wert;
-    } schalter[] = {{"RahmenZ", oRahmenZ},     {"RahmenS", oRahmenS},         {"TabPorts", oTPort},
-                    {"NurPorts", oNurPorts},   {"PlanAuto", oPlanAuto},       {"PlanStandort", frm23_chk4_Standort->Checked()},
-                    {"PlanScroll", frm23_chk4_Scroll->Checked()}, {"TViewAuto", oTViewAuto}, {"TViewAuf", oTViewAuf}};
-    for (const auto& e : schalter) ini.WriteBool(s, e.key, e.wert);
-    ini.WriteInteger(s, "TKnoten", iTKnoten);
-    ini.WriteBool(s, "TVorschau", oTVorschau);
-    ini.WriteInteger(s, "PanelHöhe", iPanelHoehe);
-    ini.WriteInteger(s, "Breite", iBreite);
-    ini.WriteBool(s, "ErwInfos", oErwInfos);
-    ini.WriteBool(s, "AllePorts", oAllePorts);
-    ini.WriteInteger(s, "HoverTime", iHoverTime);
-    ini.WriteInteger(s, "Splitter", iSplitter);
-    ini.WriteInteger(s, "SplitterV", iSplitterV);
-    ini.WriteInteger(s, "SchrBreite", iSchrankBreite);
-    ini.WriteInteger(s, "HE_Hoehe", iSchrankHoehe);
-    ini.WriteBool(s, "Vorschau", frm23_chk6_Vorschau->Checked());
-    ini.WriteBool(s, "Quickinfo", oQuickinfo);
+    // The site plan's and the rack view's check boxes hold these while the editor is open.
+    oPlanStandort = frm23_chk4_Standort->Checked();
+    oPlanScroll = frm23_chk4_Scroll->Checked();
+    oVorschau = frm23_chk6_Vorschau->Checked();
+    einstellung::Schreiben(ini, static_cast<const LeitungsEditorZustand&>(*this), Einstellungen());
     ini.UpdateFile();
 
     frm23_lblPanelInfo->Caption = "";
@@ -875,21 +915,65 @@ void TForm23::FormClose(TObject*, TCloseAction&) {
     frm23_grd1_Leitungen->Rows[1]->Clear();
     EingabeSetzen("");
 
-    if (auto* l = Element<TCheckListBox>(Form1, "frm1_chk3_SchrankOpts"); l && l->OnClickCheck) {
-      l->Tag = 99;
-      l->OnClickCheck(l);
-    }
+    if (LeitungHost* h = Leitungshost()) h->GeraeteSchrankoptionenZeigen();
     if (TCheckListBox* l = Schrankreiter.frm1_chkS1_SchrankOpts) {
       l->Tag = 99;
       Schrankreiter.frm1_chkS1_SchrankOptsClickCheck(l);
     }
     const int modus = Tag;
     if (modus == 14 && Form14 && Form14->frm14_chk6_SchrankOpts->Items->Count > 3) {
-      Form14->frm14_chk6_SchrankOpts->Checked[1] = Form1->oNummern;
-      Form14->frm14_chk6_SchrankOpts->Checked[2] = Form1->oEntwurf;
-      Form14->frm14_chk6_SchrankOpts->Checked[3] = Form1->oSAKomp;
+      const RackOptions& o = Schrankoptionen();
+      Form14->frm14_chk6_SchrankOpts->Checked[1] = o.oNummern;
+      Form14->frm14_chk6_SchrankOpts->Checked[2] = o.oEntwurf;
+      Form14->frm14_chk6_SchrankOpts->Checked[3] = o.oSAKomp;
     }
     if (TCustomForm* aufrufer = AufruferForm(modus)) aufrufer->Enabled = true;
-    if ((modus == 0 || modus == 1 || modus == 101) && Form1->frm1_ToolBar1) Form1->frm1_ToolBar1->Repaint();
+    if (modus == 0 || modus == 1 || modus == 101)
+      if (LeitungHost* h = Leitungshost()) h->WerkzeugleisteZeichnen();
   });
+}
+
+void LeitungseditorOeffnen(int Modus, const String& Schrank, const String& Panel, int Zeile, int Wahl,
+                           const String* Daten) {
+  TForm23* f = Form23;
+  if (!f) return;
+  f->frm23_lblSchrank->Caption = Schrank;
+  if (Daten) f->frm23_lblDaten->Caption = *Daten;
+  f->frm23_lblInfo->Caption = Panel;
+  if (Wahl >= 0) f->frm23_btnAktuell->Tag = Wahl;
+  f->frm23_imgSchrInfo->Tag = Zeile;
+  f->Tag = Modus;
+  f->ShowModal();
+}
+
+namespace {
+
+// The line editor's grids with the program's column titles and the rack views' widths.
+void GitterEinrichten(const String& leitungTitel, const String& schrankTitel, const String& schrankBreiten) {
+  TForm23* f = Form23;
+  if (!f) return;
+  const String leitungsBreiten = "|45|65|100|20|120|85|70|100|20|100|80|100|100|200|150|150|50||";
+  for (TStringGrid* g : {f->frm23_grd1_Leitungen, f->frm23_grdZ_Leitungen})
+    FeldDaten(12, 0, leitungTitel, leitungsBreiten, "", g);
+  FeldDaten(12, 0, leitungTitel, "|100|300||", "", f->frm23_grd1_Eingabe);
+  for (TStringGrid* g : {f->frm23_grd1_Titel, f->frm23_grdZ_Titel})
+    FeldDaten(12, 0, "|Aktueller Schrank| |Zielschrank| |Portdaten akt. Schrank|", "|210|20|375|20|930|", "", g);
+  for (TStringGrid* g : {f->frm23_grd3_Schrank, f->frm23_grd6_Schrank}) FeldDaten(12, 0, schrankTitel, schrankBreiten, "", g);
+}
+
+}  // namespace
+
+void LeitungOeffnerEintragen() {
+  Formularoeffner& o = Oeffner();
+  o.Leitungseditor = LeitungseditorOeffnen;
+  o.LeitungseditorFenster = []() -> TCustomForm* { return Form23; };
+  o.LeitungsgitterEinrichten = GitterEinrichten;
+  o.LeitungszielVerbergen = [] {
+    if (!Form23 || !Form23->frm23_panZiel->Visible()) return false;
+    Form23->frm23_panZiel->Visible = false;
+    return true;
+  };
+  o.LeitungszielZeigen = [] {
+    if (Form23) Form23->frm23_panZiel->Visible = true;
+  };
 }

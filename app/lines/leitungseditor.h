@@ -283,6 +283,34 @@ class TForm23 : public TForm, public LeitungsEditorZustand {
   // The working forms of a line grid's rows (row 1 on; empty records left out).
   std::vector<String> Zeilen(const TStringGrid* g) const;
   void Optionen(TCheckListBox* liste);     // runs an option list's handler with Tag 99
+
+ private:
+  // The constructor's builders, one per area of the window (leitungseditor.cpp).
+  void MenueBauen();
+  void KopfBauen();
+  void ReiterBauen();
+  void UebersichtBauen();
+  void WertwahlBauen();
+  void ZielwahlBauen();
+  void ZielbereichBauen();
+  void VerbindungsseiteBauen();
+  void SchrankseiteBauen();
+  void StandortseiteBauen();
+  void PanelseitenBauen();
+  void ZeitgeberBauen();
+  // A handler of this form as an event.
+  TNotifyEvent Klick(void (TForm23::*Handler)(TObject*));
+  TStringGrid* Leitungsgitter(TWinControl* p, const char* name, int l, int t, int w, int h);
 };
 
 extern TForm23* Form23;
+
+// Opens the line editor modal for caller mode `Modus` (1: the toolbar, 13: the patch dialog, 14:
+// the rack editor in edit mode, others: the rack views) on the panel `Panel` ("name - type  (...)")
+// of rack `Schrank`. `Zeile` is the panel's row in the caller's rack grid (-1: none); `Wahl` 0 lets
+// the user choose rack and panel, 1 loads the panel at once, a negative value keeps the last one;
+// `Daten` (nullptr: kept) is the caller's rack record.
+void LeitungseditorOeffnen(int Modus, const String& Schrank, const String& Panel, int Zeile, int Wahl = -1,
+                           const String* Daten = nullptr);
+// Enters the line editor's openers in the program's opener table (Oeffner()).
+void LeitungOeffnerEintragen();

@@ -13,7 +13,6 @@ using namespace editor23;
 namespace {
 
 const ByNameTable kByName("lines/leitungsgrid.cpp", {
-    Named<TLabel>("Form1", "frm1_txt_Netz"),
 });
 
 struct Farbe {
@@ -42,15 +41,15 @@ TColor TypMarke(const String& w) {
 Farbe FeldFarbe(int feld, const String& w) {
   switch (feld) {
     case 1:
-      return {kBlassblau, clGray};
+      return {farbe::kHellblau, clGray};
     case 2:
     case 3:
-      return {kBlassblau, clNavy};
+      return {farbe::kHellblau, clNavy};
     case 5:
     case 6:
     case 7:
     case 8:
-      return {kStahlblau, clBlue};
+      return {farbe::kStahlblau, clBlue};
     case 11:
       return Status(w);
     case 12:
@@ -76,7 +75,7 @@ void RackName(const String& text, String& name, String& zusatz) {
     zusatz = Trim(Copy(text, p + 1, static_cast<int>(text.size())));
     return;
   }
-  const String orte = Form1->zSchrankOrte;
+  const String orte = Schrankoptionen().zSchrankOrte;
   const int q = Pos("|" + text + "|", orte);
   if (q > 0 && !text.empty()) {
     zusatz = DateiPipe(1, 1, Copy(orte, q + static_cast<int>(text.size()) + 1, static_cast<int>(orte.size())), "");
@@ -110,7 +109,7 @@ void Zelle(TCanvas* c, TRect r, const String& text, Farbe f, TColor rahmen, bool
   const String zeile = " " + text;
   DrawText(c, zeile, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
   if (!zusatz.empty()) {
-    c->Font->Color = kHellgrau;
+    c->Font->Color = farbe::kMittelgrau;
     TRect z(r.Left + 1 + c->TextWidth(zeile), r.Top - 1, r.Right - 2, r.Bottom);
     DrawText(c, zusatz, z, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
   }
@@ -137,15 +136,15 @@ void TForm23::frm23_grd1_LeitungenDrawCell(TObject* Sender, int ACol, int ARow, 
     const String satz = g->Cells[0][ARow];
     String text = ARow == 0 ? DateiPipe(1, feld, String(g->Cells[0][0]), "") : FT(feld, satz);
     Farbe f;
-    TColor rahmen = kHimmelblau, marke = clWhite;
+    TColor rahmen = clSkyBlue, marke = clWhite;
     String zusatz;
     bool markeZeigen = false;
     if (ARow == 0) {
       f = {g->FixedColor, clBlack};
       rahmen = clMaroon;
-      if (ACol <= 2) f = {kBlassblau, ACol == 0 ? clGray : clNavy};
+      if (ACol <= 2) f = {farbe::kHellblau, ACol == 0 ? clGray : clNavy};
       if (ACol == 3 || ACol == 8) f = {clWhite, clGray};
-      if (ACol >= 4 && ACol <= 7) f = {kStahlblau, clBlue};
+      if (ACol >= 4 && ACol <= 7) f = {farbe::kStahlblau, clBlue};
       if (ACol == 8) text.clear();
       if (Debug()) text = IntToStr(feld) + "  " + text;
     } else {
@@ -216,8 +215,8 @@ void TForm23::frm23_grd1_EingabeDrawCell(TObject* Sender, int ACol, int ARow, TR
     if (ACol == 0) {
       String titel = DateiPipe(1, feld, String(g->Cells[0][0]), "");
       Farbe f{g->FixedColor, clBlack};
-      if (ARow <= 2) f = {kBlassblau, ARow == 0 ? clGray : clNavy};
-      if (ARow >= 4 && ARow <= 7) f = {kStahlblau, clBlue};
+      if (ARow <= 2) f = {farbe::kHellblau, ARow == 0 ? clGray : clNavy};
+      if (ARow >= 4 && ARow <= 7) f = {farbe::kStahlblau, clBlue};
       if (Debug()) titel = IntToStr(feld) + "  " + titel;
       Zelle(c, Rect, titel, f, clMaroon, true, true, g->Enabled(), "", clWhite, false);
     } else {
@@ -235,7 +234,7 @@ void TForm23::frm23_grd1_EingabeDrawCell(TObject* Sender, int ACol, int ARow, TR
         text = "      " + text;
       }
       if (ARow == 0 && Debug()) text = "0 => " + satz;
-      Zelle(c, Rect, text, f, kHimmelblau, oRahmenZ, oRahmenS, g->Enabled(), zusatz, marke, markeZeigen);
+      Zelle(c, Rect, text, f, clSkyBlue, oRahmenZ, oRahmenS, g->Enabled(), zusatz, marke, markeZeigen);
       if (ARow == 9 && Pos("ackbone", text) > 0) Symbol(c, 38, Rect.Left + 1, Rect.Top + 1);
     }
     if (ARow > 0 && State.Contains(gdSelected)) {
@@ -273,7 +272,7 @@ void TForm23::frm23_grd1_TitelDrawCell(TObject* Sender, int ACol, int, TRect& Re
         String panel = g->Cells[3][0];
         const int p = Pos("(HE", panel);
         if (p > 0) panel = Copy(panel, 1, p - 1);
-        zweiZeilen("Schrank: " + String(g->Cells[1][0]), "Panel: " + Trim(panel), {kBlassblau, clNavy});
+        zweiZeilen("Schrank: " + String(g->Cells[1][0]), "Panel: " + Trim(panel), {farbe::kHellblau, clNavy});
         break;
       }
       case 1:
@@ -282,14 +281,14 @@ void TForm23::frm23_grd1_TitelDrawCell(TObject* Sender, int ACol, int, TRect& Re
         Symbol(c, 120, r.Left + 1, r.Top + 9);
         break;
       case 2:
-        Zelle(c, r, text, {kStahlblau, clBlue}, clMaroon, true, true, true, "", clWhite, false);
+        Zelle(c, r, text, {farbe::kStahlblau, clBlue}, clMaroon, true, true, true, "", clWhite, false);
         break;
       case 3:
         Zelle(c, r, text, {clWhite, clWhite}, clMaroon, true, true, true, "", clWhite, false);
         break;
       case 4:
         r.Right = std::max(r.Right, g->ClientWidth());
-        zweiZeilen(text, "", {kRosa, clMaroon});
+        zweiZeilen(text, "", {farbe::kRosa, clMaroon});
         break;
       default:
         Zelle(c, r, text, {g->FixedColor, clBlack}, clMaroon, true, true, true, "", clWhite, false);
@@ -306,10 +305,10 @@ void TForm23::frm23_grd1_LeitungenSelectCell(TObject*, int ACol, int ARow, bool&
   RunGuarded("TForm23::frm23_grd1_LeitungenSelectCell()", [&] {
     const String satz = frm23_grd1_Leitungen->Cells[0][ARow];
     EingabeSetzen(satz);
-    if (auto* netz = Element<TLabel>(Form1, "frm1_txt_Netz")) {
+    if (LeitungHost* h = Leitungshost()) {
       const String info = frm23_lblInfo->Caption();
       const int p = Pos("  (", info);
-      netz->Caption = (p > 0 ? Trim(Copy(info, 1, p - 1)) : String()) + " - " + F(2, satz);
+      h->NetzverweisSetzen((p > 0 ? Trim(Copy(info, 1, p - 1)) : String()) + " - " + F(2, satz));
     }
     if (Debug()) ShowMessage("Portdaten zData:\r\r" + satz);
     if (ACol == 3 && oKonfigModus) {
@@ -521,7 +520,7 @@ void TForm23::frm23_tmrSelectTimer(TObject*) {
         break;
       case 14:
       case 15: {
-        const String datei = Form1->zKonfigPfad + (r == 14 ? "Steckertyp.dat" : "Leitungsart.dat");
+        const String datei = Program()->zKonfigPfad + (r == 14 ? "Steckertyp.dat" : "Leitungsart.dat");
         frm23_img1_CBEdit->Hint = "Auswahldatei: " + datei;
         if (FileExists(datei)) {
           TStringList l;

@@ -6,8 +6,8 @@
 
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
+#include "app/foundation/programwindow.h"
 #include "app/foundation/statuslog.h"
-#include "app/mainwindow/mainform.h"
 #include "app/racks/schranksperre.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
@@ -18,7 +18,7 @@ namespace leitungslager {
 namespace {
 
 void Protokoll(const String& text, TColor farbe) {
-  if (Form1->frm1_rtf1_Status) TextRTF(100, farbe, 0, "Arial", -1, Form1->frm1_rtf1_Status, "\t" + text);
+  if (TRichEdit* log = Program() ? Program()->StatusLog() : nullptr) TextRTF(100, farbe, 0, "Arial", -1, log, "\t" + text);
 }
 
 // The stored form of a value in `40_Panels`: "\" as character 166.
@@ -58,7 +58,7 @@ bool ListeEinsetzen(String& layout, const String& panel, int slot, const String&
 Ergebnis PaarSpeichern(const Ende& ziel, const Ende& quelle, const String& benutzer, const String& computer,
                        const String& sperrtext) {
   Ergebnis erg;
-  TForm1& f = *Form1;
+  ProgramWindow& f = *Program();
   if (!f.Connected() || !DB_ConnectPruefen(0)) {
     erg.fehler = "keine Datenbankverbindung";
     return erg;

@@ -47,17 +47,16 @@ struct SchrankZurueck {
 }  // namespace
 
 void TForm23::PanelinfoAnlegen() {
-  auto klick = [this](void (TForm23::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
   auto bild = [&](TWinControl* p, const char* name, int symbol, const char* hint, int l, int t,
                   void (TForm23::*h)(TObject*) = nullptr) {
     TImage* i = Bild(this, p, name, symbol, hint, l, t);
-    if (h) i->OnClick = klick(h);
+    if (h) i->OnClick = Klick(h);
     return i;
   };
   // ---- Tab "Panelinfo" ----
   TTabSheet* p = frm23_tab2_Panelinfo;
   frm23_btn2_Aktuell = Knopf(this, p, "frm23_btn2_Aktuell", "Anzeige aktualisieren", 6, 2, 140);
-  frm23_btn2_Aktuell->OnClick = klick(&TForm23::frm23_btn2_AktuellClick);
+  frm23_btn2_Aktuell->OnClick = Klick(&TForm23::frm23_btn2_AktuellClick);
   Bild(this, p, "frm23_img2_Optionen", 91, "Optionen einstellen", 152, 6)->OnClick = [this](TObject*) {
     frm23_chk2_TabOpts->Visible = !frm23_chk2_TabOpts->Visible();
     frm23_chk2_TabOpts->BringToFront();
@@ -77,8 +76,8 @@ void TForm23::PanelinfoAnlegen() {
   frm23_img1_Export = bild(u, "frm23_img1_Export", 109, "Exportieren", 690, 2, &TForm23::frm23_img1_ExportClick);
   frm23_img1_HTML = bild(u, "frm23_img1_HTML", 117, "HTML Dokument mit Links erstellen", 710, 2, &TForm23::frm23_img1_HTMLClick);
   frm23_img1_Hilfe = bild(u, "frm23_img1_Hilfe", 58, "Aktuelle Hilfe", 730, 2);
-  frm23_menuNetze_Export->OnClick = klick(&TForm23::frm23_img1_ExportClick);
-  frm23_menuNetze_ExportXML->OnClick = klick(&TForm23::frm23_menuNetze_ExportXMLClick);
+  frm23_menuNetze_Export->OnClick = Klick(&TForm23::frm23_img1_ExportClick);
+  frm23_menuNetze_ExportXML->OnClick = Klick(&TForm23::frm23_menuNetze_ExportXMLClick);
   TPanel* s = frm23_pan1_EingabeS;
   frm23_img1_Panelzoom = bild(s, "frm23_img1_Panelzoom", 66, "Panelzoom", 210, 220, &TForm23::frm23_img1_PanelzoomClick);
   frm23_img1_HilfeE = bild(s, "frm23_img1_HilfeE", 58, "Aktuelle Hilfe", 230, 220);
@@ -93,12 +92,12 @@ void TForm23::PanelinfoAnlegen() {
     c->Anchors = TAnchors{akRight, akTop};
   for (TLabel* l : {frm23_lblZ_Panel, frm23_lblZ_11}) {
     l->Cursor = crHandPoint;
-    l->OnClick = klick(&TForm23::frm23_imgZ_PanelZoomClick);
+    l->OnClick = Klick(&TForm23::frm23_imgZ_PanelZoomClick);
   }
   for (TLabel* l : {frm23_lblZ_Schutz, frm23_lblZ_15, frm23_lbl1_Panel1, frm23_lbl1_Panel2, frm23_lbl1_Panel3,
                     frm23_lbl1_Panel4}) {
     l->Cursor = crHandPoint;
-    l->OnClick = klick(&TForm23::frm23_imgZ_SchutzClick);
+    l->OnClick = Klick(&TForm23::frm23_imgZ_SchutzClick);
   }
   frm23_imgSchrEditor = bild(frm23_panKopf, "frm23_imgSchrEditor", 13, "Schrankeditor...", 510, 24,
                              &TForm23::frm23_menuNetze_EditorClick);

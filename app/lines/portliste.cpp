@@ -14,7 +14,6 @@ using namespace editor23;
 namespace {
 
 const ByNameTable kByName("lines/portliste.cpp", {
-    Named<TComboBox>("Form1", "frm1_cb3_Schrank"),
 });
 
 }  // namespace
@@ -46,7 +45,7 @@ void TForm23::frm23_btnAktuellClick(TObject*) {
     String name;
     bool kopf = false;
     if (modus == 1) {
-      if (auto* cb = Element<TComboBox>(Form1, "frm1_cb3_Schrank")) name = cb->Text();
+      if (LeitungHost* h = Leitungshost()) name = h->GeraeteSchrankwahl();
       kopf = true;
     } else if (modus == 101) {
       if (Schrankreiter.frm1_lblSchrank) name = Schrankreiter.frm1_lblSchrank->Caption();

@@ -29,7 +29,6 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("lines/schrankansichten.cpp", {
-    Named<TMenuItem>("Form1", "frm1_MenuHilfe_Struktur"),
 });
 
 const char* const kFunktionen =
@@ -41,8 +40,8 @@ bool Fehlertext(const String& s) { return s == "sql_error" || s == "db_fehler" |
 // The main window's slot height holds a line editor value only for the span of one drawing.
 class SlotHoehe {
  public:
-  explicit SlotHoehe(int wert) : alt_(Form1->iHEHoehe) { Form1->iHEHoehe = wert; }
-  ~SlotHoehe() { Form1->iHEHoehe = alt_; }
+  explicit SlotHoehe(int wert) : alt_(Schrankoptionen().iHEHoehe) { Schrankoptionen().iHEHoehe = wert; }
+  ~SlotHoehe() { Schrankoptionen().iHEHoehe = alt_; }
   SlotHoehe(const SlotHoehe&) = delete;
   SlotHoehe& operator=(const SlotHoehe&) = delete;
 
@@ -78,7 +77,7 @@ namespace schrankansicht {
 
 String SchrankSatz(const String& name, int modus, TObject* log) {
   if (Verbunden()) {
-    const String q = Form1->zHochkomma;
+    const String q = Program()->zHochkomma;
     const String sql =
         "SELECT * FROM " + q + "schraenke" + q + " WHERE " + q + "01_Schrankname" + q + " = ? LIMIT 1";
     String satz = DB_TabelleLesen(modus, 0, sql, {name}, "|", log);
@@ -97,28 +96,27 @@ int BerichtModus(const String& item) { return StrToIntDef(Trim(Copy(item, 1, 2))
 }  // namespace schrankansicht
 
 void TForm23::AnsichtenBauen() {
-  auto klick = [this](void (TForm23::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
   auto zeichnen = [this](void (TForm23::*h)(TObject*, int, int, TRect&, TGridDrawState)) {
     return [this, h](TObject* s, int c, int r, TRect& rc, TGridDrawState st) { (this->*h)(s, c, r, rc, st); };
   };
 
   // ---- Head, input, target pane: rack information ----
-  frm23_imgSchrInfo->OnClick = klick(&TForm23::frm23_imgSchrInfoClick);
+  frm23_imgSchrInfo->OnClick = Klick(&TForm23::frm23_imgSchrInfoClick);
   frm23_lblSchrank->Cursor = crHandPoint;
-  frm23_lblSchrank->OnClick = klick(&TForm23::frm23_imgSchrInfoClick);
+  frm23_lblSchrank->OnClick = Klick(&TForm23::frm23_imgSchrInfoClick);
   frm23_imgStruktur = Bild(this, frm23_panKopf, "frm23_imgStruktur", 19, "Grundstruktur", 530, 24);
-  frm23_imgStruktur->OnClick = klick(&TForm23::frm23_menuHilfe_StrukturClick);
+  frm23_imgStruktur->OnClick = Klick(&TForm23::frm23_menuHilfe_StrukturClick);
   frm23_img1_SchrankMenu = Bild(this, frm23_tab1_Uebersicht, "frm23_img1_SchrankMenu", 81, "Schrankinformationen", 670, 2);
-  frm23_img1_SchrankMenu->OnClick = klick(&TForm23::frm23_img1_SchrankMenuClick);
+  frm23_img1_SchrankMenu->OnClick = Klick(&TForm23::frm23_img1_SchrankMenuClick);
   frm23_img1_SchrInfo = Bild(this, frm23_pan1_EingabeS, "frm23_img1_SchrInfo", 81, "Schrankinformationen", 150, 220);
-  frm23_img1_SchrInfo->OnClick = klick(&TForm23::frm23_img1_SchrInfoClick);
+  frm23_img1_SchrInfo->OnClick = Klick(&TForm23::frm23_img1_SchrInfoClick);
   frm23_imgZ_SchrInfo = Bild(this, frm23_panZiel, "frm23_imgZ_SchrInfo", 81, "Schrankinformationen", 453, 4);
-  frm23_imgZ_SchrInfo->OnClick = klick(&TForm23::frm23_imgZ_SchrInfoClick);
+  frm23_imgZ_SchrInfo->OnClick = Klick(&TForm23::frm23_imgZ_SchrInfoClick);
 
   // ---- Rack information menu ----
   frm23_popSchrFunk = new TPopupMenu(this);
   frm23_popSchrFunk->Name = "frm23_popSchrFunk";
-  frm23_popSchrFunk->Images = MainSymbols();
+  frm23_popSchrFunk->Images = kit::Symbole();
   frm23_popSchrFunk->OwnerDraw = true;
   const struct {
     const char* name;
@@ -141,24 +139,24 @@ void TForm23::AnsichtenBauen() {
   };
   int n = 0;
   for (const auto& b : berichte) {
-    *b.item = Menuepunkt(this, frm23_popSchrFunk->Items, b.name, b.caption, klick(b.h));
+    *b.item = Menuepunkt(this, frm23_popSchrFunk->Items, b.name, b.caption, Klick(b.h));
     (*b.item)->ImageIndex = 81;
-    if (Form1) Form1->MenuPainter(*b.item);
+    if (Program()) Program()->MenuPainter(*b.item);
     if (++n == 2 || n == 5) {
       TMenuItem* strich = Menuepunkt(this, frm23_popSchrFunk->Items, n == 2 ? "frm23_MenuSchrank_N1" : "frm23_MenuSchrank_N2", "-");
-      if (Form1) Form1->MenuPainter(strich);
+      if (Program()) Program()->MenuPainter(strich);
     }
   }
 
   // ---- Menus "&Schränke" and "&Hilfe" ----
-  frm23_menuNetze_Ansicht->OnClick = klick(&TForm23::frm23_menuSchrank_AnsichtClick);
-  frm23_menuNetze_Standort->OnClick = klick(&TForm23::frm23_menuSchrank_StandortClick);
-  frm23_menuHilfe_Struktur->OnClick = klick(&TForm23::frm23_menuHilfe_StrukturClick);
+  frm23_menuNetze_Ansicht->OnClick = Klick(&TForm23::frm23_menuSchrank_AnsichtClick);
+  frm23_menuNetze_Standort->OnClick = Klick(&TForm23::frm23_menuSchrank_StandortClick);
+  frm23_menuHilfe_Struktur->OnClick = Klick(&TForm23::frm23_menuHilfe_StrukturClick);
 
   // ---- Tab "Schrank" ----
   TTabSheet* s = frm23_tab6_Schrank;
   frm23_btn6_Schrank = Knopf(this, s, "frm23_btn6_Schrank", "A&ktualisieren", 230, 1, 90);
-  frm23_btn6_Schrank->OnClick = klick(&TForm23::frm23_btn6_SchrankClick);
+  frm23_btn6_Schrank->OnClick = Klick(&TForm23::frm23_btn6_SchrankClick);
   frm23_img6_Optionen = Bild(this, s, "frm23_img6_Optionen", 91, "Optionen einstellen", 326, 5);
   frm23_img6_Optionen->OnClick = [this](TObject*) {
     frm23_chk6_SchrankOpts->Visible = !frm23_chk6_SchrankOpts->Visible();
@@ -175,7 +173,7 @@ void TForm23::AnsichtenBauen() {
   };
   frm23_btn6_Funktion = Knopf(this, s, "frm23_btn6_Funktion", "&OK", 564, 1, 40);
   frm23_btn6_Funktion->Enabled = false;
-  frm23_btn6_Funktion->OnClick = klick(&TForm23::frm23_btn6_FunktionClick);
+  frm23_btn6_Funktion->OnClick = Klick(&TForm23::frm23_btn6_FunktionClick);
   frm23_rtf6_Anzeige = Neu<TRichEdit>(this, s, "frm23_rtf6_Anzeige", 610, 2, 10, 10);
   frm23_rtf6_Anzeige->Visible = false;
   Schrankgitter(frm23_grd6_Schrank, 99, 15);
@@ -187,9 +185,9 @@ void TForm23::AnsichtenBauen() {
   frm23_grd6_Schrank->OnMouseMove = [this](TObject* x, TShiftState sh, int X, int Y) {
     frm23_grd6_SchrankMouseMove(x, sh, X, Y);
   };
-  frm23_grd6_Schrank->OnDblClick = klick(&TForm23::frm23_grd6_SchrankDblClick);
-  frm23_trb6_SchrHoehe->OnChange = klick(&TForm23::frm23_trb6_SchrHoeheChange);
-  frm23_rtfS6_SchrInfo->OnDblClick = klick(&TForm23::frm23_rtfS6_SchrInfoDblClick);
+  frm23_grd6_Schrank->OnDblClick = Klick(&TForm23::frm23_grd6_SchrankDblClick);
+  frm23_trb6_SchrHoehe->OnChange = Klick(&TForm23::frm23_trb6_SchrHoeheChange);
+  frm23_rtfS6_SchrInfo->OnDblClick = Klick(&TForm23::frm23_rtfS6_SchrInfoDblClick);
   frm23_tmrHoehe->OnTimer = [this](TObject*) {
     frm23_tmrHoehe->Enabled = false;
     frm23_btn6_SchrankClick(frm23_btn6_Schrank);
@@ -198,13 +196,13 @@ void TForm23::AnsichtenBauen() {
   // ---- Tab "Verbindungen", right half: the rack preview ----
   TTabSheet* v = frm23_tab3_Verbindungen;
   frm23_btn3_SchrVorsch = Knopf(this, v, "frm23_btn3_SchrVorsch", "A&ktualisieren", 430, 33, 90);
-  frm23_btn3_SchrVorsch->OnClick = klick(&TForm23::frm23_btn3_SchrVorschClick);
+  frm23_btn3_SchrVorsch->OnClick = Klick(&TForm23::frm23_btn3_SchrVorschClick);
   frm23_img3_ExtPrg = Bild(this, v, "frm23_img3_ExtPrg", 42, "Externe Bildbetrachtung", 616, 38);
-  frm23_img3_ExtPrg->OnClick = klick(&TForm23::frm23_img3_ExtPrgClick);
+  frm23_img3_ExtPrg->OnClick = Klick(&TForm23::frm23_img3_ExtPrgClick);
   frm23_img3_Funktionen = Bild(this, v, "frm23_img3_Funktionen", 74, "Funktionen", 634, 38);
-  frm23_img3_Funktionen->OnClick = klick(&TForm23::frm23_img3_FunktionenClick);
+  frm23_img3_Funktionen->OnClick = Klick(&TForm23::frm23_img3_FunktionenClick);
   frm23_img3_Schrank = Bild(this, v, "frm23_img3_Schrank", 81, "Schrankinformationen", 652, 38);
-  frm23_img3_Schrank->OnClick = klick(&TForm23::frm23_img3_SchrankClick);
+  frm23_img3_Schrank->OnClick = Klick(&TForm23::frm23_img3_SchrankClick);
   const struct {
     TImage** bild;
     const char* name;
@@ -224,20 +222,20 @@ void TForm23::AnsichtenBauen() {
   // height gives the header rows the main window's slot height.
   TImage* const zoom[5] = {frm23_img3_ZoomK, frm23_img3_ZoomB, frm23_img3_ZoomH, frm23_img3_ZoomP, frm23_img3_ZoomM};
   RackZoomBilderBinden(zoom, frm23_grd3_Schrank, {20, 0, 20, 0, 0, 40, 40, 335, 5, 100, 300, 0},
-                       [] { return Form1->iHEHoehe; });
+                       [] { return Schrankoptionen().iHEHoehe; });
   frm23_grd3_Schrank->SetBounds(430, 60, 350, 300);
   Schrankgitter(frm23_grd3_Schrank, 99, 15);
   frm23_grd3_Schrank->Options = TGridOptions{goColSizing, goThumbTracking};
   frm23_grd3_Schrank->OnDrawCell = zeichnen(&TForm23::frm23_grd3_SchrankDrawCell);
-  frm23_trb3_Hoehe->OnChange = klick(&TForm23::frm23_trb3_HoeheChange);
+  frm23_trb3_Hoehe->OnChange = Klick(&TForm23::frm23_trb3_HoeheChange);
 
   // ---- Tab "Standort": the site plan ----
   TTabSheet* o = frm23_tab4_Standort;
   frm23_btn4_Aktuell->Caption = "A&ktualisieren";
-  frm23_btn4_Aktuell->OnClick = klick(&TForm23::frm23_btn4_AktuellClick);
+  frm23_btn4_Aktuell->OnClick = Klick(&TForm23::frm23_btn4_AktuellClick);
   frm23_btn4_Koord->Visible = false;
   frm23_btn4_Faktor = Knopf(this, o, "frm23_btn4_Faktor", "Faktor:", 100, 2, 50);
-  frm23_btn4_Faktor->OnClick = klick(&TForm23::frm23_btn4_FaktorClick);
+  frm23_btn4_Faktor->OnClick = Klick(&TForm23::frm23_btn4_FaktorClick);
   frm23_cb4_Faktor->SetBounds(154, 3, 55, 21);
   for (const char* z : {"10", "25", "50", "75", "100", "150", "200", "500"}) frm23_cb4_Faktor->Items->Add(z);
   frm23_cb4_Faktor->Text = "100";
@@ -251,7 +249,7 @@ void TForm23::AnsichtenBauen() {
   };
   frm23_chk4_Plan->Left = 215;
   frm23_chk4_Standort->Left = 340;
-  frm23_chk4_Standort->OnClick = klick(&TForm23::frm23_btn4_FaktorClick);
+  frm23_chk4_Standort->OnClick = Klick(&TForm23::frm23_btn4_FaktorClick);
   const struct {
     TImage** bild;
     const char* name;
@@ -268,7 +266,7 @@ void TForm23::AnsichtenBauen() {
   x = 460;
   for (const auto& z : zoom4) {
     *z.bild = Bild(this, o, z.name, z.symbol, z.hint, x, 5);
-    (*z.bild)->OnClick = klick(z.h);
+    (*z.bild)->OnClick = Klick(z.h);
     x += 18;
   }
   frm23_chk4_Scroll->Caption = "";
@@ -292,7 +290,7 @@ void TForm23::AnsichtenBauen() {
   // ---- Tab "Panel" ----
   TTabSheet* p = frm23_tab5_Panel;
   frm23_btn5_Aktuell = Knopf(this, p, "frm23_btn5_Aktuell", "A&ktualisieren", 240, 1, 90);
-  frm23_btn5_Aktuell->OnClick = klick(&TForm23::frm23_btn5_AktuellClick);
+  frm23_btn5_Aktuell->OnClick = Klick(&TForm23::frm23_btn5_AktuellClick);
   frm23_lbl5_InfoS = Label(this, p, "frm23_lbl5_InfoS", "", 440, 6, 150);
   frm23_lbl5_InfoS->Font->Style = TFontStyles() << fsBold;
   frm23_lbl5_InfoP = Label(this, p, "frm23_lbl5_InfoP", "", 595, 6, 200);
@@ -312,7 +310,7 @@ void TForm23::AnsichtenBauen() {
   }
   frm23_trb5_Hover->Max = 2000;
   frm23_trb5_Hover->Frequency = 25;
-  frm23_trb5_Hover->OnChange = klick(&TForm23::frm23_trb5_HoverChange);
+  frm23_trb5_Hover->OnChange = Klick(&TForm23::frm23_trb5_HoverChange);
   frm23_trb5_Hover->Hint = "Autom. Markierungszeit in Tabelle in ms";
 
   frm23_lbl_Tab6 = Reitermarke(this, "frm23_lbl_Tab6", 2);
@@ -406,7 +404,7 @@ void TForm23::frm23_btn3_SchrVorschClick(TObject*) {
       ShowMessage("Bitte markieren Sie erst auf der linken Seite\reinen gültigen Schrankeintrag.");
       return;
     }
-    const String satz = schrankansicht::SchrankSatz(schrank, 5, Form1->frm1_rtf1_Status);
+    const String satz = schrankansicht::SchrankSatz(schrank, 5, Program()->StatusLog());
     if (satz.empty()) {
       NichtGefunden(schrank);
       return;
@@ -551,11 +549,12 @@ void TForm23::frm23_trb5_HoverChange(TObject*) {
 }
 
 void TForm23::frm23_grd5_PanelDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState State) {
-  const bool entwurf = Form1->oEntwurf;
-  Form1->oEntwurf = false;
+  RackOptions& o = Schrankoptionen();
+  const bool entwurf = o.oEntwurf;
+  o.oEntwurf = false;
   GridZeichnen("", ACol, ARow, Rect.Left, Rect.Top, Rect.Right, Rect.Bottom, State.Contains(gdSelected),
                frm23_grd5_Panel);
-  Form1->oEntwurf = entwurf;
+  o.oEntwurf = entwurf;
 }
 
 // ---- Reports ------------------------------------------------------------------------------------
@@ -678,5 +677,5 @@ void TForm23::frm23_menuSchrank_StandortClick(TObject*) {
 }
 
 void TForm23::frm23_menuHilfe_StrukturClick(TObject*) {
-  if (auto* m = Element<TMenuItem>(Form1, "frm1_MenuHilfe_Struktur")) m->Click();
+  if (LeitungHost* h = Leitungshost()) h->StrukturhilfeZeigen();
 }

@@ -90,11 +90,11 @@ std::optional<String> SchrankLesen(const String& name) {
   }
   // The name goes in as the connection's escaped literal: one round trip over the text protocol
   // instead of preparing, executing and closing a statement for every target rack.
-  const String q = Form1->zHochkomma;
+  const String q = Program()->zHochkomma;
   satz = DB_TabelleLesen(55, 1,
                          "SELECT * FROM " + q + "schraenke" + q + " WHERE " + q + "01_Schrankname" + q + " = " +
-                             EscapeLiteral(Form1->frm1_sqlConnect1, name) + " LIMIT 1",
-                         "|", Form1->StatusLog());
+                             EscapeLiteral(Program()->frm1_sqlConnect1, name) + " LIMIT 1",
+                         "|", Program()->StatusLog());
   return satz.empty() ? std::nullopt : std::optional<String>(std::move(satz));
 }
 
@@ -143,7 +143,6 @@ TLabel* Reitermarke(TForm23* f, const char* name, int seite) {
 
 void TForm23::VerbindungenAnlegen() {
   TTabSheet* v = frm23_tab3_Verbindungen;
-  auto klick = [this](void (TForm23::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
   frm23_ImageList = Knotenbilder();
   frm23_tv3_Verbindung = Neu<TTreeView>(this, v, "frm23_tv3_Verbindung", 6, 30, 418, 300);
   TTreeView* t = frm23_tv3_Verbindung;
@@ -164,15 +163,15 @@ void TForm23::VerbindungenAnlegen() {
     frm23_tv3_VerbindungAdvancedCustomDrawItem(s, n, st, stage, bilder, normal);
   };
   frm23_btn3_Aktuell = Knopf(this, v, "frm23_btn3_Aktuell", "A&ktualisieren", 6, 334, 100);
-  frm23_btn3_Aktuell->OnClick = klick(&TForm23::frm23_btn3_AktuellClick);
+  frm23_btn3_Aktuell->OnClick = Klick(&TForm23::frm23_btn3_AktuellClick);
   frm23_img3_Aufklappen = Bild(this, v, "frm23_img3_Aufklappen", 40, "Alle Themen werden aufgeklappt (angezeigt)", 112, 338);
-  frm23_img3_Aufklappen->OnClick = klick(&TForm23::frm23_img3_AufklappenClick);
+  frm23_img3_Aufklappen->OnClick = Klick(&TForm23::frm23_img3_AufklappenClick);
   frm23_img3_Zuklappen = Bild(this, v, "frm23_img3_Zuklappen", 41, "Alle Themen werden zugeklappt (verborgen)", 132, 338);
-  frm23_img3_Zuklappen->OnClick = klick(&TForm23::frm23_img3_ZuklappenClick);
+  frm23_img3_Zuklappen->OnClick = Klick(&TForm23::frm23_img3_ZuklappenClick);
   frm23_img3_OptsTree = Bild(this, v, "frm23_img3_OptsTree", 91, "Optionen einstellen", 152, 338);
-  frm23_img3_OptsTree->OnClick = klick(&TForm23::frm23_img3_OptsTreeClick);
+  frm23_img3_OptsTree->OnClick = Klick(&TForm23::frm23_img3_OptsTreeClick);
   frm23_img3_Uebersicht = Bild(this, v, "frm23_img3_Uebersicht", 65, "Optionsübersicht", 172, 338);
-  frm23_img3_Uebersicht->OnClick = klick(&TForm23::frm23_img3_UebersichtClick);
+  frm23_img3_Uebersicht->OnClick = Klick(&TForm23::frm23_img3_UebersichtClick);
   frm23_img3_Hilfe = Bild(this, v, "frm23_img3_Hilfe", 58, "Aktuelle Hilfe", 192, 338);
   for (TControl* c : std::initializer_list<TControl*>{frm23_btn3_Aktuell, frm23_img3_Aufklappen, frm23_img3_Zuklappen,
                                                        frm23_img3_OptsTree, frm23_img3_Uebersicht, frm23_img3_Hilfe})
@@ -189,9 +188,9 @@ void TForm23::VerbindungenAnlegen() {
 
   frm23_cb3_Knoten->Hint = "Anzahl Knoten (Ebenen) für die Verbindungen ab Quellport";
   frm23_cb3_Knoten->ShowHint = true;
-  frm23_cb3_Knoten->OnChange = klick(&TForm23::frm23_cb3_KnotenChange);
-  frm23_cb3_Knoten->OnEnter = klick(&TForm23::frm23_cb3_KnotenEnter);
-  frm23_cb3_Knoten->OnExit = klick(&TForm23::frm23_cb3_KnotenExit);
+  frm23_cb3_Knoten->OnChange = Klick(&TForm23::frm23_cb3_KnotenChange);
+  frm23_cb3_Knoten->OnEnter = Klick(&TForm23::frm23_cb3_KnotenEnter);
+  frm23_cb3_Knoten->OnExit = Klick(&TForm23::frm23_cb3_KnotenExit);
   frm23_cb3_Knoten->OnKeyPress = [this](TObject* s, char& k) { frm23_cb3_KnotenKeyPress(s, k); };
 }
 
@@ -221,7 +220,7 @@ void TForm23::frm23_btn3_AktuellClick(TObject*) {
     const String schrank = AktSchrank();
     const String info = frm23_lblInfo->Caption();
     const String panel = Pos(" - ", info) > 0 ? Vor(info, " - ") : String("?");
-    const String ort = verbindung::Ort(Form1->zSchrankOrte, schrank);
+    const String ort = verbindung::Ort(Schrankoptionen().zSchrankOrte, schrank);
     frm23_pro3_Balken->Max = g->RowCount - 1;
     frm23_pro3_Balken->Position = 0;
     frm23_pro3_Balken->Visible = true;
@@ -347,7 +346,7 @@ void TForm23::frm23_img3_UebersichtClick(TObject*) {
     }
     frm23_pro3_Balken->Visible = false;
     frm23_pro3_Balken->Position = 0;
-    const String datei = Form1->zTempPfad + "Verbindungsdaten.rtf";
+    const String datei = Program()->zTempPfad + "Verbindungsdaten.rtf";
     e->Document().SaveToFile(datei);
     Application->ProcessMessages();
     Exportieren(0, 40, 0, "", datei, e);

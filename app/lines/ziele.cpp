@@ -13,7 +13,7 @@ using namespace editor23;
 namespace {
 
 void Einfaerben(TComboBox* c, bool aktiv) {
-  c->Color = aktiv ? clWhite : kGrauHg;
+  c->Color = aktiv ? clWhite : farbe::kHellgrau;
   c->Font->Color = aktiv ? clNavy : clGray;
 }
 
@@ -32,7 +32,7 @@ void ZweiTeile(TComboBox* cb, const TRect& r, const String& item, const String& 
   Zeile(c, r, vorn, cb->Enabled() ? farbe : TColor(0x808080), cb->Enabled() ? hg : clWhite);
   if (!hinten.empty()) {
     c->Brush->Style = bsClear;
-    c->Font->Color = kHellgrau;
+    c->Font->Color = farbe::kMittelgrau;
     TRect t(r.Left + 1 + c->TextWidth(vorn), r.Top, r.Right - 2, r.Bottom);
     DrawText(c, hinten, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
     c->Brush->Style = bsSolid;
@@ -277,7 +277,7 @@ void TForm23::frm23_cb1_BereicheDrawItem(TWinControl* Control, int Index, TRect 
   RunGuarded("TForm23::frm23_cb1_BereicheDrawItem()", [&] {
     auto* cb = static_cast<TComboBox*>(Control);
     const String item = cb->Items->Strings[Index];
-    TColor hg = kBlassblau, schrift = clBlack;
+    TColor hg = farbe::kHellblau, schrift = clBlack;
     const struct {
       const char* teil;
       TColor hg, schrift;
@@ -337,10 +337,10 @@ void TForm23::frm23_cbSchrankDrawItem(TWinControl* Control, int Index, TRect Rec
     const String item = cb->Items->Strings[Index];
     const TColor farbe = Trim(item) == AktSchrank() ? clRed : clNavy;
     String zusatz;
-    const String orte = Form1->zSchrankOrte;
+    const String orte = Schrankoptionen().zSchrankOrte;
     const int q = Pos("|" + item + "|", orte);
     if (q > 0 && !item.empty()) zusatz = DateiPipe(1, 1, Copy(orte, q + static_cast<int>(item.size()) + 1, 10000), "");
-    ZweiTeile(cb, Rect, item, zusatz, cb == frm23_cb1_Schrank ? kStahlblau : TColor(0xFFEEDD), farbe,
+    ZweiTeile(cb, Rect, item, zusatz, cb == frm23_cb1_Schrank ? farbe::kStahlblau : TColor(0xFFEEDD), farbe,
               State.Contains(odSelected), 2);
   });
 }

@@ -35,7 +35,7 @@ void TForm23::frm23_img1_ZielpanelClick(TObject*) {
 
 void TForm23::frm23_imgZielpanelClick(TObject*) {
   RunGuarded("TForm23::frm23_imgZielpanelClick()", [&] {
-    TIniFile ini(Form1->zKundeIni);
+    TIniFile ini(Program()->zKundeIni);
     int x = ini.ReadInteger(kSektion, "KoordX_Ziel", 0), y = ini.ReadInteger(kSektion, "KoordY_Ziel", 0);
     int w = ini.ReadInteger(kSektion, "KoordB_Ziel", 500), h = ini.ReadInteger(kSektion, "KoordH_Ziel", 400);
     frm23_tabReiter->ActivePageIndex = 0;
@@ -57,7 +57,7 @@ void TForm23::frm23_imgZielpanelClick(TObject*) {
       panel = frm23_cb1_Panel->Text();
     }
     const String name = Vor(rack, " (");
-    const String orte = Form1->zSchrankOrte;
+    const String orte = Schrankoptionen().zSchrankOrte;
     String ort;
     const int q = Pos("|" + name + "|", orte);
     if (q > 0 && !name.empty()) ort = DateiPipe(1, 1, Copy(orte, q + static_cast<int>(name.size()) + 1, 100000), "");
@@ -225,7 +225,7 @@ void TForm23::frm23_btnZ_EintragenClick(TObject*) {
 
 void TForm23::frm23_imgZ_BeendenClick(TObject*) {
   RunGuarded("TForm23::frm23_imgZ_BeendenClick()", [&] {
-    TIniFile ini(Form1->zKundeIni);
+    TIniFile ini(Program()->zKundeIni);
     ini.BeginUpdate();
     ini.WriteInteger(kSektion, "KoordX_Ziel", frm23_panZiel->Left);
     ini.WriteInteger(kSektion, "KoordY_Ziel", frm23_panZiel->Top);

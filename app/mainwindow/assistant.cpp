@@ -22,7 +22,6 @@ const ByNameTable kByName("assistant.cpp", {
     Named<TCustomForm>("Form13"),
     Named<TLabel>("Form13", "frm13_lbl_iRow"),
     Named<TCustomForm>("Form14"),
-    Named<TCustomForm>("Form23"),
     Named<TPageControl>("Form14", "frm14_tabReiter"),
     Named<TControl>("Form14", "frm14_btn6_Leitung"),
     Named<TComponent>("Form1", "frm1_MenuSchrank_NeuLaden"),
@@ -358,7 +357,7 @@ void TForm35::frm35_img3_LeitungClick(TObject*) {
         if (seiten->Pages[i]->Caption() == "Schrankaufbau") seiten->ActivePageIndex = i;
     auto* knopf = Element<TControl>(editor, "frm14_btn6_Leitung");
     if (knopf && knopf->Enabled) {
-      TCustomForm* leitungen = Formular("Form23");
+      TCustomForm* leitungen = Oeffner().LeitungseditorFenster ? Oeffner().LeitungseditorFenster() : nullptr;
       if (!(leitungen && Screen->ActiveForm == leitungen) && knopf->OnClick) knopf->OnClick(knopf);
     } else {
       ShowMessage("Markieren Sie bitte erst in der Schrankansicht ein Panel für die Leitungszuordnung\rund drücken "

@@ -5,6 +5,7 @@
 #include "app/foundation/layouts.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/oeffner.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
@@ -74,14 +75,6 @@ const ByNameTable kByName("layoutsatstart.cpp", {
     Named<TStringGrid>("Form1", "frm1_grd3_Schrank"),
     Named<TStringGrid>("Form1", "frm1_grdS1_Schrank"),
     Named<TCustomForm>("Form3"),
-    Named<TCustomForm>("Form23"),
-    Named<TStringGrid>("Form23", "frm23_grd1_Leitungen"),
-    Named<TStringGrid>("Form23", "frm23_grdZ_Leitungen"),
-    Named<TStringGrid>("Form23", "frm23_grd1_Eingabe"),
-    Named<TStringGrid>("Form23", "frm23_grd1_Titel"),
-    Named<TStringGrid>("Form23", "frm23_grdZ_Titel"),
-    Named<TStringGrid>("Form23", "frm23_grd3_Schrank"),
-    Named<TStringGrid>("Form23", "frm23_grd6_Schrank"),
     Named<TStringGrid>("Form3", "frm3_grdK_AdrListe"),
     Named<TStringGrid>("Form3", "frm3_grdK_AdrDaten"),
     Named<TCustomForm>("Form13"),
@@ -240,17 +233,8 @@ void TForm1::LayoutsAnwenden() {
               "Gerätezuordnung|Bemerkung|AK-Komponente||",
               "|155|600|", "", g);
   // The line editor's line grids, input grid, title grids and rack views.
-  TCustomForm* leitungen = Formular("Form23");
-  const String leitungsBreiten = "|45|65|100|20|120|85|70|100|20|100|80|100|100|200|150|150|50||";
-  const String leitungsTitel = zTLeitung.empty() ? String(kLeitungTitel) : zTLeitung;
-  for (const char* name : {"frm23_grd1_Leitungen", "frm23_grdZ_Leitungen"})
-    if (auto* g = Element<TStringGrid>(leitungen, name)) FeldDaten(12, 0, leitungsTitel, leitungsBreiten, "", g);
-  if (auto* g = Element<TStringGrid>(leitungen, "frm23_grd1_Eingabe")) FeldDaten(12, 0, leitungsTitel, "|100|300||", "", g);
-  for (const char* name : {"frm23_grd1_Titel", "frm23_grdZ_Titel"})
-    if (auto* g = Element<TStringGrid>(leitungen, name))
-      FeldDaten(12, 0, "|Aktueller Schrank| |Zielschrank| |Portdaten akt. Schrank|", "|210|20|375|20|930|", "", g);
-  for (const char* name : {"frm23_grd3_Schrank", "frm23_grd6_Schrank"})
-    if (auto* g = Element<TStringGrid>(leitungen, name)) FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
+  if (Oeffner().LeitungsgitterEinrichten)
+    Oeffner().LeitungsgitterEinrichten(zTLeitung.empty() ? String(kLeitungTitel) : zTLeitung, kSchrankTitel, schrankBreiten);
   Application->ProcessMessages();
 
   PanelInfo(Grid(this, "frm1_grd3_Schrank"), oPanelInfoG);

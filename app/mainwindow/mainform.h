@@ -120,6 +120,15 @@ class TForm1 : public TForm,
   void WerkzeugleisteZeichnen() override;
 
   // --- Host of the line editor (app/lines/host.h; app/mainwindow/hosts/lines.cpp) --------------
+  RackOptions& Schrankansichtsoptionen() override { return *this; }
+  String SchrankSpaltenliste() override { return zFeldSchrank; }
+  String GeraeteSchrankwahl() override;
+  TStringGrid* GeraeteSchrankgitter() override;
+  void GeraeteSchrankoptionenZeigen() override;
+  void NetzverweisSetzen(const String& Text) override;
+  void SchrankeditorAnfordern() override;
+  void StrukturhilfeZeigen() override;
+  void WerkzeugleisteZeichnen() override;
 
   // --- Host of the patch dialog (app/patches/host.h; app/mainwindow/hosts/patches.cpp) ----------
   TStringGrid* PatchGeraeteliste() override;

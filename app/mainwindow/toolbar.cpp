@@ -4,6 +4,7 @@
 #include "app/foundation/farben.h"
 #include "app/foundation/help.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/oeffner.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tags.h"
@@ -82,11 +83,6 @@ const Ziel kZiele[] = {
 // its own, made here unless a part of the window made them before.
 const ByNameTable kByName("toolbar.cpp",
                           {
-                              Named<TCustomForm>("Form23"),
-                              Named<TLabel>("Form23", "frm23_lblSchrank"),
-                              Named<TLabel>("Form23", "frm23_lblInfo"),
-                              Named<TComponent>("Form23", "frm23_imgSchrInfo"),
-                              Named<TComponent>("Form23", "frm23_btnAktuell"),
                           },
                           [](ByNameTable& t) {
                             for (const Werkzeugknopf& k : kKnoepfe) {
@@ -191,14 +187,8 @@ void SymbolleisteErzeugen(TForm1& f) {
   // The line editor in display mode; it asks for the rack editor with the button's Tag 99.
   knopf("frm1_symNetz")->OnClick = [&f](TObject*) {
     RunGuarded("TForm1::frm1_symNetzClick()", [&] {
-      TCustomForm* editor = Formular("Form23");
-      if (!editor) return;
-      editor->Tag = 1;
-      if (auto* l = Element<TLabel>(editor, "frm23_lblSchrank")) l->Caption = "";
-      if (auto* l = Element<TLabel>(editor, "frm23_lblInfo")) l->Caption = "";
-      if (auto* c = Element<TComponent>(editor, "frm23_imgSchrInfo")) c->Tag = -1;
-      if (auto* c = Element<TComponent>(editor, "frm23_btnAktuell")) c->Tag = 0;
-      editor->ShowModal();
+      if (!Oeffner().Leitungseditor) return;
+      Oeffner().Leitungseditor(1, "", "", -1, 0, nullptr);
       TToolButton* netz = Element<TToolButton>(&f, "frm1_symNetz");
       const int tag = netz->Tag;
       netz->Tag = 0;

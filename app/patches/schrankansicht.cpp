@@ -7,6 +7,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/dialoghelpers.h"
 #include "app/foundation/byname.h"
+#include "app/lines/leitungseditor.h"
 #include "app/mainwindow/racktab/portdata.h"
 #include "app/mainwindow/racktab/rackzoom.h"
 #include "app/objects/rackprogram.h"
@@ -27,10 +28,6 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("patches/schrankansicht.cpp", {
-    Named<TCustomForm>("Form23"),
-    Named<TLabel>("Form23", "frm23_lblSchrank"),
-    Named<TLabel>("Form23", "frm23_lblInfo"),
-    Named<TComponent>("Form23", "frm23_imgSchrInfo"),
 });
 
 const char* const kFunktionen =
@@ -261,14 +258,8 @@ void TForm13::frm13_grdSchrankMouseDown(TObject*, TMouseButton Button, TShiftSta
                     "\rTyp \t: " + typ + "\rNr  \t: " + nr + "\rHE  \t: " + he + "\r");
         return;
       }
-      if (TCustomForm* ltg = Formular("Form23")) {
-        if (auto* l = Element<TLabel>(ltg, "frm23_lblSchrank")) l->Caption = schrank;
-        if (auto* l = Element<TLabel>(ltg, "frm23_lblInfo"))
-          l->Caption = Trim(name + " - " + typ + "  (HE: " + IntToStr(iHE) + " - Nr: " + IntToStr(iNr) + ")");
-        if (auto* b = Element<TComponent>(ltg, "frm23_imgSchrInfo")) b->Tag = r;
-        ltg->Tag = 13;
-        ltg->ShowModal();
-      }
+      LeitungseditorOeffnen(13, schrank, Trim(name + " - " + typ + "  (HE: " + IntToStr(iHE) + " - Nr: " + IntToStr(iNr) + ")"),
+                            r);
     }
   });
 }

@@ -6,6 +6,7 @@
 #include "app/components/akeditor.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/oeffner.h"
 #include "app/racks/editorintern.h"
 #include "app/racks/panelzoom.h"
 #include "app/racks/schrankerweitert.h"
@@ -22,12 +23,6 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("racks/paneldialoge.cpp", {
-    Named<TCustomForm>("Form23"),
-    Named<TLabel>("Form23", "frm23_lblSchrank"),
-    Named<TLabel>("Form23", "frm23_lblDaten"),
-    Named<TLabel>("Form23", "frm23_lblInfo"),
-    Named<TComponent>("Form23", "frm23_btnAktuell"),
-    Named<TComponent>("Form23", "frm23_imgSchrInfo"),
 });
 
 // The marked slot row of the layout grid, or -1 when a head row is marked.
@@ -188,19 +183,14 @@ void TForm14::frm14_btn6_LeitungClick(TObject*) {
   RunGuarded("TForm14::frm14_btn6_LeitungClick()", [&] {
     if (!Sicherheit(1, 35, "")) return;
     const int r = SlotZeile(*this);
-    TCustomForm* editor = Formular("Form23");
-    if (r < 0 || !editor) return;
+    if (r < 0 || !Oeffner().Leitungseditor) return;
     String typ;
     int anzahl = 0;
     schrank::TypTeilen(Z(frm14_grd6_Schrank, 4, r), typ, anzahl);
-    if (auto* l = Element<TLabel>(editor, "frm23_lblSchrank")) l->Caption = frm14_cbSchrank->Text();
-    if (auto* l = Element<TLabel>(editor, "frm23_lblDaten")) l->Caption = Datensatz();
-    if (auto* l = Element<TLabel>(editor, "frm23_lblInfo"))
-      l->Caption = Trim(String(frm14_ed6_Panelname->Text()) + " - " + typ + "  (" + String(frm14_ed6_Info->Text()) + ")");
-    if (auto* c = Element<TComponent>(editor, "frm23_btnAktuell")) c->Tag = 1;
-    if (auto* c = Element<TComponent>(editor, "frm23_imgSchrInfo")) c->Tag = r;
-    editor->Tag = 14;
-    editor->ShowModal();
+    const String daten = Datensatz();
+    Oeffner().Leitungseditor(14, frm14_cbSchrank->Text(),
+                             Trim(String(frm14_ed6_Panelname->Text()) + " - " + typ + "  (" + String(frm14_ed6_Info->Text()) + ")"),
+                             r, 1, &daten);
   });
 }
 

@@ -13,6 +13,7 @@
 #include "app/foundation/rights.h"
 #include "app/foundation/search.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/oeffner.h"
 #include "app/mainwindow/devicetab/devicetab.h"
 #include "app/mainwindow/devicetab/rackpage.h"
 #include "app/mainwindow/racktab/racktab.h"
@@ -41,8 +42,6 @@ const ByNameTable kByName("racks/panelzoom.cpp", {
     Named<TCustomForm>("Form13"),
     Named<TStringGrid>("Form13", "frm13_grdSchrank"),
     Named<TCustomForm>("Form22"),
-    Named<TCustomForm>("Form23"),
-    Named<TPanel>("Form23", "frm23_panZiel"),
     Named<TCustomForm>("Form27"),
     Named<TStringGrid>("Form27", "frm27_grd2_Schrank"),
     Named<TStringGrid>("Form1", "frm1_grd3_Schrank"),
@@ -232,7 +231,7 @@ TCustomForm* TForm15::Aufrufer() const {
     case 13: return Formular("Form13");
     case 14: return Form14;
     case 22: return Formular("Form22");
-    case 23: return Formular("Form23");
+    case 23: return Oeffner().LeitungseditorFenster ? Oeffner().LeitungseditorFenster() : nullptr;
     case 27: return Formular("Form27");
     default: return nullptr;
   }
@@ -283,10 +282,7 @@ void TForm15::FormShow(TObject*) {
     aufrufer_ = Aufrufer();
     if (aufrufer_) aufrufer_->Enabled = false;
     oZielVersteckt = false;
-    if (auto* ziel = Element<TPanel>(Formular("Form23"), "frm23_panZiel"); ziel && ziel->Visible()) {
-      oZielVersteckt = true;
-      ziel->Visible = false;
-    }
+    if (Oeffner().LeitungszielVerbergen) oZielVersteckt = Oeffner().LeitungszielVerbergen();
     frm15_grdGeraete->Visible = kit::Debug();
     frm15_tmrStart->Enabled = true;
   });
@@ -576,7 +572,7 @@ void TForm15::FormClose(TObject*, TCloseAction&) {
   if (aufrufer_) aufrufer_->Enabled = true;
   aufrufer_ = nullptr;
   if (oZielVersteckt)
-    if (auto* ziel = Element<TPanel>(Formular("Form23"), "frm23_panZiel")) ziel->Visible = true;
+    if (Oeffner().LeitungszielZeigen) Oeffner().LeitungszielZeigen();
   oZielVersteckt = false;
   frm15_stGeraInfo->Visible = false;
   zHoverGeraet.clear();

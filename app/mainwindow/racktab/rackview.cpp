@@ -3,6 +3,7 @@
 // open the panel zoom, the line editor and the rack reports.
 #include "app/foundation/oeffner.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
+#include "app/foundation/oeffner.h"
 #include "app/mainwindow/tags.h"
 #include "app/objects/rackprogram.h"
 #include "app/reports/exportfrontend.h"
@@ -20,11 +21,6 @@ const char* const kPlanAktuell[] = {"frm1_btnS3_Aktuell", "frm1_btnS4_Aktuell", 
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("racktab/rackview.cpp", {
-    Named<TCustomForm>("Form23"),
-    Named<TLabel>("Form23", "frm23_lblSchrank"),
-    Named<TLabel>("Form23", "frm23_lblInfo"),
-    Named<TComponent>("Form23", "frm23_btnAktuell"),
-    Named<TComponent>("Form23", "frm23_imgSchrInfo"),
     Named<TControl>("Form1", "frm1_lbl_TabS3"),
     Named<TControl>("Form1", "frm1_lbl_TabS4"),
     Named<TControl>("Form1", "frm1_lbl_TabS6"),
@@ -67,15 +63,9 @@ void PanelLeitungen(TStringGrid* g, int zeile, int aufrufer, const String& schra
             "Sicherheitshinweis", MB_OK | MB_ICONINFORMATION);
     return;
   }
-  TCustomForm* editor = Formular("Form23");
-  if (!editor) return;  // the line editor is not part of this program yet
-  if (auto* l = Element<TLabel>(editor, "frm23_lblSchrank")) l->Caption = schrank;
-  if (auto* l = Element<TLabel>(editor, "frm23_lblInfo"))
-    l->Caption = Trim(name + " - " + typ + "  (HE: " + he + " - Nr: " + nr + ")");
-  if (auto* b = Element<TComponent>(editor, "frm23_btnAktuell")) b->Tag = 0;
-  if (auto* i = Element<TComponent>(editor, "frm23_imgSchrInfo")) i->Tag = zeile;
-  editor->Tag = aufrufer;
-  editor->ShowModal();
+  if (!Oeffner().Leitungseditor) return;  // the line editor is not part of this program
+  Oeffner().Leitungseditor(aufrufer, schrank, Trim(name + " - " + typ + "  (HE: " + he + " - Nr: " + nr + ")"), zeile, 0,
+                           nullptr);
   Werkzeugleiste();
 }
 

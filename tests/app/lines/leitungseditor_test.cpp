@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "lines_fixture.h"
+#include "app/foundation/byname.h"
+#include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/lists.h"
 
@@ -63,6 +65,80 @@ TEST_F(LineEditor, DisplayModeShowsButChangesNothing) {
   L->frm23_btnBeendenClick(nullptr);
   EXPECT_TRUE(Form1->Enabled());
   EXPECT_FALSE(L->Visible());
+}
+
+// The rack editor's "Leitungen je Port..." opens the editor through the program's opener table in
+// edit mode on the marked slot with the rack record; the toolbar's "Netze" opens it to choose.
+TEST_F(LineEditor, CallersOpenItThroughTheOpenerTable) {
+  EditorOeffnen("QS", 1);
+  const int slot = E->frm14_grd6_Schrank->Row;
+  struct Aufruf {
+    int modus, zeile, wahl;
+    String schrank, daten;
+    bool konfig;
+  };
+  std::vector<Aufruf> aufrufe;
+  H()->SetModalDriver("Form23", [&](TCustomForm*) {
+    aufrufe.push_back({static_cast<int>(L->Tag), static_cast<int>(L->frm23_imgSchrInfo->Tag),
+                       static_cast<int>(L->frm23_btnAktuell->Tag), L->AktSchrank(), L->frm23_lblDaten->Caption(),
+                       L->oKonfigModus});
+    H()->AdvanceClock(250);
+    L->Close();
+  });
+  E->frm14_btn6_LeitungClick(nullptr);
+  Element<TToolButton>(Form1, "frm1_symNetz")->Click();
+  H()->ClearModalDriver("Form23");
+  ASSERT_EQ(aufrufe.size(), 2u);
+  EXPECT_EQ(aufrufe[0].modus, 14);
+  EXPECT_EQ(aufrufe[0].zeile, slot);
+  EXPECT_EQ(aufrufe[0].wahl, 1);
+  EXPECT_EQ(aufrufe[0].schrank, "QS");
+  EXPECT_EQ(aufrufe[0].daten, E->Datensatz());
+  EXPECT_TRUE(aufrufe[0].konfig);
+  EXPECT_EQ(aufrufe[1].modus, 1);
+  EXPECT_EQ(aufrufe[1].zeile, -1);
+  EXPECT_EQ(aufrufe[1].wahl, 0);
+  EXPECT_FALSE(aufrufe[1].konfig);
+}
+
+// Every key of [SchrankLtg] the editor reads when it opens it writes back under the same name when it
+// closes; the site plan's check boxes are written as the user left them.
+TEST_F(LineEditor, SettingsReadOnOpeningAreWrittenBackOnClosing) {
+  const struct {
+    const char* key;
+    const char* wert;  // not the default
+  } keys[] = {{"RahmenZ", "0"},      {"RahmenS", "1"},     {"TabPorts", "1"},    {"NurPorts", "0"},
+              {"PlanAuto", "0"},     {"PlanStandort", "0"}, {"PlanScroll", "1"}, {"TViewAuto", "0"},
+              {"TViewAuf", "1"},     {"TKnoten", "7"},     {"TVorschau", "0"},   {"PanelHöhe", "30"},
+              {"Breite", "400"},     {"ErwInfos", "0"},    {"AllePorts", "0"},   {"HoverTime", "750"},
+              {"Splitter", "250"},   {"SplitterV", "300"}, {"SchrBreite", "420"}, {"HE_Hoehe", "25"},
+              {"Vorschau", "0"},     {"Quickinfo", "0"}};
+  {
+    TIniFile ini(Form1->zKundeIni);
+    for (const auto& k : keys) ini.WriteString("SchrankLtg", k.key, k.wert);
+  }
+  L->frm23_imgSchrInfo->Tag = -1;
+  L->frm23_btnAktuell->Tag = 0;
+  L->Tag = 1;
+  L->Show();
+  H()->AdvanceClock(250);
+  EXPECT_TRUE(L->oTPort);
+  EXPECT_FALSE(L->oRahmenZ);
+  EXPECT_EQ(L->iHoverTime, 750);
+  EXPECT_EQ(L->iSchrankHoehe, 25);
+  EXPECT_FALSE(L->frm23_chk4_Standort->Checked());
+  EXPECT_TRUE(L->frm23_chk4_Scroll->Checked());
+  EXPECT_FALSE(L->frm23_chk6_Vorschau->Checked());
+  // What the closing writes comes from the editor, not from the file's old lines.
+  TIniFile(Form1->zKundeIni).EraseSection("SchrankLtg");
+  L->frm23_chk4_Scroll->Checked = false;
+  L->frm23_btnBeendenClick(nullptr);
+
+  TIniFile ini(Form1->zKundeIni);
+  for (const auto& k : keys) {
+    const String erwartet = String(k.key) == "PlanScroll" ? "0" : k.wert;
+    EXPECT_EQ(ini.ReadString("SchrankLtg", k.key, "?"), erwartet) << k.key;
+  }
 }
 
 TEST_F(LineEditor, TargetsReverseEntriesAndBothEndsStoredTogether) {

@@ -41,6 +41,7 @@ class LineDbTest : public RackDbTest {
     Einfuegen(anderer_.get(), ZielSchrank());
     Form14 = new TForm14(nullptr);
     Form23 = new TForm23(nullptr);
+    LeitungOeffnerEintragen();
     E = Form14;
     L = Form23;
     Form1->LayoutsAnwenden();

@@ -43,6 +43,7 @@ class LinesScreenTest : public screentest::AppScreenTest {
     plan.SaveToFile(Form1->zGrafikPfad + "lage.bmp");
     FormAnlegen(Form14);
     FormAnlegen(Form23);
+    LeitungOeffnerEintragen();
     Form1->LayoutsAnwenden();
     Schrankreiter.frm1_btnS5_AktuellClick(nullptr);
     BoxenSchliessen();

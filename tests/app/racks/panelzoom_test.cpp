@@ -145,6 +145,7 @@ class Panelzoom : public patchtest::PatchTest {
 TEST_F(Panelzoom, CallerModesReadTheirGridAndDisableTheirWindow) {
   Form14 = new TForm14(nullptr);
   Form23 = new TForm23(nullptr);
+  LeitungOeffnerEintragen();
   TStringGrid gruppe(nullptr);  // a rack grid made at run time by the rack groups
   gruppe.ColCount = 15;
   panelzoom::QuelleMelden(27, [&] { return &gruppe; });

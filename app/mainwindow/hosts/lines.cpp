@@ -1,0 +1,47 @@
+// The main window as the line editor's host: the device page's rack view and options, the start
+// page's network link, the rack editor's request, the structure help and the toolbar.
+#include "app/foundation/byname.h"
+#include "app/mainwindow/devicetab/rackpage.h"
+#include "app/mainwindow/mainform.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/stdctrls.h"
+
+namespace {
+
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("mainwindow/hosts/lines.cpp", {
+    Named<TLabel>("Form1", "frm1_txt_Netz"),
+    Named<TToolButton>("Form1", "frm1_symNetz"),
+    Named<TMenuItem>("Form1", "frm1_MenuHilfe_Struktur"),
+});
+
+}  // namespace
+
+String TForm1::GeraeteSchrankwahl() { return frm1_cb3_Schrank ? String(frm1_cb3_Schrank->Text()) : String(); }
+
+TStringGrid* TForm1::GeraeteSchrankgitter() { return Geraeteschrank.frm1_grd3_Schrank; }
+
+void TForm1::GeraeteSchrankoptionenZeigen() {
+  if (TCheckListBox* l = Geraeteschrank.frm1_chk3_SchrankOpts; l && l->OnClickCheck) {
+    l->Tag = 99;
+    l->OnClickCheck(l);
+  }
+}
+
+void TForm1::NetzverweisSetzen(const String& Text) {
+  if (auto* netz = Element<TLabel>(this, "frm1_txt_Netz")) netz->Caption = Text;
+}
+
+void TForm1::SchrankeditorAnfordern() {
+  if (TToolButton* netz = Element<TToolButton>(this, "frm1_symNetz")) netz->Tag = 99;
+}
+
+void TForm1::StrukturhilfeZeigen() {
+  if (auto* m = Element<TMenuItem>(this, "frm1_MenuHilfe_Struktur")) m->Click();
+}
+
+void TForm1::WerkzeugleisteZeichnen() {
+  if (frm1_ToolBar1) frm1_ToolBar1->Repaint();
+}
