@@ -340,7 +340,7 @@ void TForm33::FormClose(TObject*, TCloseAction&) {
     o.oSAKomp = oSAKompAlt;
   }
   if (TControl* c = Aufrufer(*this)) c->Enabled = true;
-  if (host && Tag != 14) host->AKWerkzeugleisteNeuZeichnen();
+  if (host && Tag != 14) Program()->RepaintToolBar();
   ZellenFreigeben();
 }
 

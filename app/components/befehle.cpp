@@ -19,7 +19,7 @@ void AKEditorOeffnen(int Tag, int Modus, const String& Vorgabe) {
 void AKEditorZeigen(int Tag, int Modus, const String& Vorgabe) {
   if (!Form33) return;
   AKEditorOeffnen(Tag, Modus, Vorgabe);
-  if (KomponentenHost* host = Komponentenhost()) host->AKWerkzeugleisteNeuZeichnen();
+  if (Program()) Program()->RepaintToolBar();
 }
 
 void AKKatalogLaden(int Tag) {

@@ -15,8 +15,6 @@ class KomponentenHost {
   virtual String AKSpaltenliste() = 0;
   // A component is stored without the question before (the user's choice in the main window).
   virtual bool AKOhneNachfrage() = 0;
-  // Repaints the main window's tool bar (its component symbols follow the editor's state).
-  virtual void AKWerkzeugleisteNeuZeichnen() = 0;
 
  protected:
   ~KomponentenHost() = default;

@@ -259,7 +259,7 @@ void AnmeldeDialog::FormClose(TObject*, TCloseAction&) {
     ShowMessage("Beenden oEnde? " + String(oEnde ? "-1" : "0") + "\r\rMerker Passwort ändern iTag: " + IntToStr(modus));
   // A login that ends without success ends the program, in debug mode too.
   if (modus == 0 && !oEnde) AnmeldungAbgebrochen();
-  SymbolleisteAuffrischen();
+  if (Program()) Program()->RepaintToolBar();
 }
 
 void AnmeldeDialog::frm4_lbl5MouseDown(TObject*, TMouseButton Button, TShiftState Shift, int, int) {

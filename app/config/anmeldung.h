@@ -40,8 +40,6 @@ class AnmeldeDialog : public TForm {
   virtual void AngemeldetZeigen(const String& Beschriftung) = 0;
   // A login that ended without success: the program ends.
   virtual void AnmeldungAbgebrochen() = 0;
-  // The dialog closed: the main window's tool bar is drawn again.
-  virtual void SymbolleisteAuffrischen() = 0;
   // Ctrl + right click on the title: debug mode switched.
   virtual void DebugUmschalten() = 0;
 

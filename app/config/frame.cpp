@@ -294,7 +294,7 @@ void KonfigDialog::FormClose(TObject*, TCloseAction&) {
   frm33_lblK_Zuordnen->Tag = 0;
   frm33_lblK_ZuordnenS->Tag = 0;
   if (TControl* aufrufer = Aufrufer(*this)) aufrufer->Enabled = true;
-  if (Tag != 2 && Program()) SymbolleisteNeuZeichnen();
+  if (Tag != 2 && Program()) Program()->RepaintToolBar();
   Screen->Cursor = crDefault;
 }
 

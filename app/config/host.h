@@ -19,8 +19,6 @@ class KonfigHost {
   // The colour lists of the device types and the states, each entry followed by ",".
   virtual String& Typliste() = 0;
   virtual String& Statusliste() = 0;
-  // Repaints the main window's tool bar (its colours follow the options).
-  virtual void SymbolleisteNeuZeichnen() = 0;
   // Lays out the head of the main window again below the tool bar (its position is an option).
   virtual void KopfbereichAnordnen() = 0;
   // Rebuilds the main window's information boxes of the folders and of the user and customer.

@@ -478,7 +478,7 @@ void KonfigDialog::frm3_btnK_Optionen_OKClick(TObject*) {
         m->Enabled = false;
         m->Enabled = true;
       }
-      SymbolleisteNeuZeichnen();
+      if (Program()) Program()->RepaintToolBar();
     } else if (nummer == 28) {
       KopfbereichAnordnen();
       Application->ProcessMessages();

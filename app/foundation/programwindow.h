@@ -65,6 +65,9 @@ class ProgramWindow : public ConnectionState, public FolderState, public UserSta
   // Gives a menu item built at run time the program's menu painter (a window without one leaves the
   // item to draw itself).
   virtual void MenuPainter(TMenuItem* Item) { (void)Item; }
+  // Paints the program's tool bar again (its buttons follow options, modes and open dialogs); a
+  // window without one does nothing.
+  virtual void RepaintToolBar() {}
 
  protected:
   ProgramWindow() = default;

@@ -26,8 +26,6 @@ class LeitungHost {
   virtual void SchrankeditorAnfordern() = 0;
   // The help on the basic structure (the help menu's entry).
   virtual void StrukturhilfeZeigen() = 0;
-  // The main window's toolbar drawn again.
-  virtual void WerkzeugleisteZeichnen() = 0;
 
  protected:
   ~LeitungHost() = default;

@@ -929,7 +929,7 @@ void TForm23::FormClose(TObject*, TCloseAction&) {
     }
     if (TCustomForm* aufrufer = AufruferForm(modus)) aufrufer->Enabled = true;
     if (modus == 0 || modus == 1 || modus == 101)
-      if (LeitungHost* h = Leitungshost()) h->WerkzeugleisteZeichnen();
+      if (Program()) Program()->RepaintToolBar();
   });
 }
 

@@ -20,7 +20,6 @@ String& TForm3::Typliste() { return Form1->zTypListe; }
 
 String& TForm3::Statusliste() { return Form1->zStatusListe; }
 
-void TForm3::SymbolleisteNeuZeichnen() { Form1->frm1_ToolBar1->Repaint(); }
 
 void TForm3::KopfbereichAnordnen() {
   TForm1& f = *Form1;

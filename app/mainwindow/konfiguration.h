@@ -13,7 +13,6 @@ class TForm3 : public KonfigDialog {
   int HistorieMax() override;
   String& Typliste() override;
   String& Statusliste() override;
-  void SymbolleisteNeuZeichnen() override;
   void KopfbereichAnordnen() override;
   void PfadInfoNeu() override;
   void KundenInfoNeu() override;

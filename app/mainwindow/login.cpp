@@ -20,6 +20,5 @@ void TForm4::AnmeldungAbgebrochen() {
   Form1->Close();
 }
 
-void TForm4::SymbolleisteAuffrischen() { Form1->frm1_ToolBar1->Invalidate(); }
 
 void TForm4::DebugUmschalten() { Form1->frm1_MenuZusatz_DebugClick(nullptr); }

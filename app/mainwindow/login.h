@@ -11,7 +11,6 @@ class TForm4 : public AnmeldeDialog {
  protected:
   void AngemeldetZeigen(const String& Beschriftung) override;
   void AnmeldungAbgebrochen() override;
-  void SymbolleisteAuffrischen() override;
   void DebugUmschalten() override;
 };
 

@@ -84,7 +84,8 @@ class TForm1 : public TForm,
   bool ObserverMode() override;      // frm1_symBeobachter's Tag 0
   String ComputerCaption() override;  // caption of frm1_lblPCName
   bool Connected() override;          // status panel kPanelVerbindung reads kVerbunden
-  void MenuPainter(TMenuItem* Item) override;  // frm1_MenuBearbeitenAdvancedDrawItem
+  void MenuPainter(TMenuItem* Item) override;
+  void RepaintToolBar() override;  // frm1_ToolBar1  // frm1_MenuBearbeitenAdvancedDrawItem
   // The login was cancelled (frm1_MenuDatei_Beenden carries kTagLoginAbgebrochen): the program ends.
   bool LoginCancelled() const;
 
@@ -101,13 +102,11 @@ class TForm1 : public TForm,
   bool GeraeteSchrankseiteAktiv() override;  // frm1_tabGeraete shown on page 2 of frm1_tabG_Geraete
   void GeraetelisteAufschlagen() override;   // page 2 of frm1_tabAuswahl, page 0 of frm1_tabG_Geraete
   void FeldeingabeVerbergen() override;      // frm1_panFelder
-  void WerkzeugleisteNeuZeichnen() override;  // frm1_ToolBar1
 
   // --- Host of the component editor (app/components/host.h; app/mainwindow/hosts/components.cpp)
   RackOptions& AKZeichenoptionen() override { return *this; }
   String AKSpaltenliste() override { return zFeldKompos; }
   bool AKOhneNachfrage() override { return oAbfrageAk; }
-  void AKWerkzeugleisteNeuZeichnen() override;  // frm1_ToolBar1
 
   // --- Host of the rack editor (app/racks/host.h; app/mainwindow/hosts/racks.cpp) --------------
   // Schrankoptionen() and Geraeteliste(): as for the objects above.
@@ -117,7 +116,6 @@ class TForm1 : public TForm,
   String GeraetefilterText() override;   // text of frm1_cb1_Filter
   bool GeraeteSchrankGezeigt(String& Name) override;  // device tab's rack page, frm1_cb3_Schrank
   void SchranklisteNeuLaden() override;  // start tag kStartSchrankliste through frm1_tmrPrgStart
-  void WerkzeugleisteZeichnen() override;
 
   // --- Host of the line editor (app/lines/host.h; app/mainwindow/hosts/lines.cpp) --------------
   RackOptions& Schrankansichtsoptionen() override { return *this; }
@@ -128,7 +126,6 @@ class TForm1 : public TForm,
   void NetzverweisSetzen(const String& Text) override;
   void SchrankeditorAnfordern() override;
   void StrukturhilfeZeigen() override;
-  void WerkzeugleisteZeichnen() override;
 
   // --- Host of the patch dialog (app/patches/host.h; app/mainwindow/hosts/patches.cpp) ----------
   TStringGrid* PatchGeraeteliste() override;
@@ -144,7 +141,6 @@ class TForm1 : public TForm,
   void PatchEingabeSchliessen() override;
   void PatchListeZeigen() override;
   void PatchListeNeuLaden() override;
-  void PatchWerkzeugleisteZeichnen() override;
   void PatchStrukturZeigen() override;
 
   // --- Controls: database page ----------------------------------------------------------------

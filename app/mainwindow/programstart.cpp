@@ -78,6 +78,10 @@ void FormulareErzeugen() {
   Application->CreateForm(Form33);
   Application->CreateForm(Form35);
   Application->CreateForm(Form99);
+  // The main window and the libraries below the editors open them through the opener table.
+  SchrankOeffnerEintragen();
+  LeitungOeffnerEintragen();
+  AKOeffnerEintragen();
 }
 
 String UpdateOrdner(const String& programmOrdner) {

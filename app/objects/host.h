@@ -29,8 +29,6 @@ class ObjekteHost {
   virtual void GeraetelisteAufschlagen() = 0;
   // Hides the field editor's edit panel (the record was written or deleted).
   virtual void FeldeingabeVerbergen() = 0;
-  // Repaints the tool bar (after a dialog that disabled the window).
-  virtual void WerkzeugleisteNeuZeichnen() = 0;
 
  protected:
   ~ObjekteHost() = default;

@@ -566,7 +566,7 @@ void TForm2::FormClose(TObject*, TCloseAction&) {
     einstellung::Schreiben(ini, *this, kOptionen);
     AufruferFreigeben(true);
     Application->ProcessMessages();
-    objekte::Host().WerkzeugleisteNeuZeichnen();
+    objekte::Programm().RepaintToolBar();
     if (frm2_grdQuelle) frm2_grdQuelle->Repaint();
   })
 }

@@ -41,8 +41,6 @@ class PatchHost {
   virtual void PatchListeZeigen() = 0;
   // Loads the device list anew from the database.
   virtual void PatchListeNeuLaden() = 0;
-  // Repaints the tool bar (its state changes while a dialog keeps the window disabled).
-  virtual void PatchWerkzeugleisteZeichnen() = 0;
   // Opens the structure overview of the help menu.
   virtual void PatchStrukturZeigen() = 0;
 

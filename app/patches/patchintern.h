@@ -35,7 +35,7 @@ inline String Geraetesatz() { return Patchhost() ? Patchhost()->PatchGeraetesatz
 inline String Geraetename() { return Patchhost() ? Patchhost()->PatchGeraetename() : String(); }
 // The main window's tool bar repainted after a dialog of this area closed.
 inline void WerkzeugleisteZeichnen() {
-  if (Patchhost()) Patchhost()->PatchWerkzeugleisteZeichnen();
+  if (Program()) Program()->RepaintToolBar();
 }
 
 // A dialog's position and size as its settings keep them. The keys are written only while the

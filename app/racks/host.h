@@ -26,8 +26,6 @@ class SchrankHost {
   virtual bool GeraeteSchrankGezeigt(String& Name) = 0;
   // Reloads the main window's rack list (after a rack was stored or deleted).
   virtual void SchranklisteNeuLaden() = 0;
-  // Repaints the main window's tool bar (when the window is given back after the editor).
-  virtual void WerkzeugleisteZeichnen() = 0;
 
  protected:
   ~SchrankHost() = default;

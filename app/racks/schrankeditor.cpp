@@ -969,7 +969,7 @@ void TForm14::FormClose(TObject*, TCloseAction& Action) {
     if (iAufrufer == 28) {
       if (TCustomForm* gebaeude = Formular("Form28")) gebaeude->Enabled = true;
     } else {
-      if (SchrankHost* h = Schrankhost()) h->WerkzeugleisteZeichnen();
+      if (Program()) Program()->RepaintToolBar();
       if (TForm* haupt = Hauptfenster()) haupt->Enabled = true;
     }
     // The panel clipboard lives in the system clipboard.

@@ -2,6 +2,3 @@
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/comctrls.h"
 
-void TForm1::AKWerkzeugleisteNeuZeichnen() {
-  if (frm1_ToolBar1) frm1_ToolBar1->Invalidate();
-}

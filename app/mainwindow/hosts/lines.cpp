@@ -42,6 +42,3 @@ void TForm1::StrukturhilfeZeigen() {
   if (auto* m = Element<TMenuItem>(this, "frm1_MenuHilfe_Struktur")) m->Click();
 }
 
-void TForm1::WerkzeugleisteZeichnen() {
-  if (frm1_ToolBar1) frm1_ToolBar1->Repaint();
-}

@@ -26,4 +26,6 @@ void TForm1::GeraetelisteAufschlagen() {
 
 void TForm1::FeldeingabeVerbergen() { frm1_panFelder->Visible = false; }
 
-void TForm1::WerkzeugleisteNeuZeichnen() { frm1_ToolBar1->Repaint(); }
+void TForm1::RepaintToolBar() {
+  if (frm1_ToolBar1) frm1_ToolBar1->Repaint();
+}

@@ -50,5 +50,4 @@ void TForm1::PatchListeZeigen() {
 }
 
 void TForm1::PatchListeNeuLaden() { frm1_MenuBearbeitenG_KomplettAktClick(nullptr); }
-void TForm1::PatchWerkzeugleisteZeichnen() { frm1_ToolBar1->Repaint(); }
 void TForm1::PatchStrukturZeigen() { BefehlAusfuehren(*this, "frm1_MenuHilfe_Struktur"); }

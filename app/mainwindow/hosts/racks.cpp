@@ -22,6 +22,3 @@ void TForm1::SchranklisteNeuLaden() {
   frm1_tmrPrgStartTimer(frm1_tmrPrgStart);
 }
 
-void TForm1::WerkzeugleisteZeichnen() {
-  if (frm1_ToolBar1) frm1_ToolBar1->Repaint();
-}

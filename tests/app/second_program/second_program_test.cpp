@@ -90,7 +90,6 @@ class TForm3 : public KonfigDialog {
   int HistorieMax() override { return 0; }
   String& Typliste() override { return Form1->typen; }
   String& Statusliste() override { return Form1->status; }
-  void SymbolleisteNeuZeichnen() override {}
   void KopfbereichAnordnen() override {}
   void PfadInfoNeu() override {}
   void KundenInfoNeu() override {}
@@ -109,7 +108,6 @@ class TForm4 : public AnmeldeDialog {
  protected:
   void AngemeldetZeigen(const String& Beschriftung) override { Form1->frm1_lblBenutzer->Caption = Beschriftung; }
   void AnmeldungAbgebrochen() override { abgebrochen = true; }
-  void SymbolleisteAuffrischen() override {}
   void DebugUmschalten() override { Form1->oDebug = !Form1->oDebug; }
 };
 TForm4* Form4 = nullptr;
