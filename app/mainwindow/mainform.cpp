@@ -17,6 +17,8 @@
 
 #include <type_traits>
 
+TForm1* Form1 = nullptr;
+
 namespace {
 
 TMenuItem* MenuItem(TForm1* form, TMenuItem* parent, const char* name, const String& caption) {

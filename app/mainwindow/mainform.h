@@ -306,4 +306,6 @@ class TForm1 : public TForm,
 
 // An inline variable: the subsystems below the main window (objects, reports) reach it without a
 // link dependency on the main window's library.
-inline TForm1* Form1 = nullptr;
+// The main window of Velorin_6, defined in the main-window library: code outside app/mainwindow
+// reaches its program through Program() and the host interfaces, never through this variable.
+extern TForm1* Form1;
