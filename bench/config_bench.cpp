@@ -25,6 +25,9 @@
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/headless.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 using bench::Exec;

@@ -20,6 +20,9 @@
 #include "platform/vcl/forms/headless.h"
 #include "platform/vcl/forms/lists.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

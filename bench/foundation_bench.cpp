@@ -28,6 +28,9 @@
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/forms/grids.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 using bench::Exec;

@@ -28,6 +28,9 @@
 #include "platform/vcl/forms/headless.h"
 #include "platform/vcl/graphics/bitmap.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 using benchzeit::BestMs;

@@ -28,6 +28,9 @@
 #include "platform/vcl/forms/headless.h"
 #include "platform/win/process.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 using bench::Exec;

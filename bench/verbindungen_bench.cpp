@@ -18,6 +18,9 @@
 #include "platform/vcl/forms/headless.h"
 #include "platform/vcl/forms/treeview.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 using bench::Median;

@@ -16,25 +16,25 @@ class BreiterMandant {
  public:
   BreiterMandant(const Aufruf& aufruf, const String& name, int rows) : mandant_(aufruf, name) {
     BreiteTabelleFuellen(mandant_.Root(), rows);
-    Form1 = new TForm1(nullptr);
+    velorin6::Form1 = new velorin6::TForm1(nullptr);
     Form99 = new TForm99(nullptr);
-    Form1->zProgPfad = mandant_.Programm();
-    Form1->oKeineTexte = true;
-    Form1->zObjektTabelle = "wide";
+    velorin6::Form1->zProgPfad = mandant_.Programm();
+    velorin6::Form1->oKeineTexte = true;
+    velorin6::Form1->zObjektTabelle = "wide";
   }
   BreiterMandant(const BreiterMandant&) = delete;
   BreiterMandant& operator=(const BreiterMandant&) = delete;
   ~BreiterMandant() {
     delete Form99;
     Form99 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+    delete velorin6::Form1;
+    velorin6::Form1 = nullptr;
   }
 
   // Connects the main window through its connect button; raises when that fails.
   void Verbinden() {
-    Form1->frm1_btn1_dbConnect->Click();
-    if (!Form1->Connected()) throw EDatabaseError("no connection");
+    velorin6::Form1->frm1_btn1_dbConnect->Click();
+    if (!velorin6::Form1->Connected()) throw EDatabaseError("no connection");
   }
   const String& Datenbank() const { return mandant_.Datenbank(); }
 

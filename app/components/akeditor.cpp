@@ -18,10 +18,13 @@
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace akbau;
 using namespace akintern;
 
-TForm33* Form33 = nullptr;
+TForm33* velorin6::Form33 = nullptr;
 
 // The titles of the component record's fields: the data grid's, and the selection list's until
 // the main window gives it the configured layout.

@@ -23,6 +23,8 @@ class TComboBox;
 class TColorBox;
 class TImageList;
 
+namespace velorin6 {
+
 class TForm33 : public TForm, public AKEditorZustand {
  public:
   explicit TForm33(TComponent* AOwner);
@@ -214,6 +216,7 @@ class TForm33 : public TForm, public AKEditorZustand {
 };
 
 extern TForm33* Form33;
+}  // namespace velorin6
 extern const char* const kAKTitel;
 
 // The main window's commands of the editor (when the main window has them, they are bound by name

@@ -8,6 +8,9 @@
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/menus.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 void AKEditorOeffnen(int Tag, int Modus, const String& Vorgabe) {
   if (!Form33) return;
   Form33->Tag = Tag;

@@ -13,6 +13,9 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/win/process.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace akintern;
 
 namespace {

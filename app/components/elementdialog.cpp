@@ -14,6 +14,9 @@
 #include "platform/vcl/graphics/colors.h"
 #include "platform/vcl/graphics/imagelist.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace akintern;
 
 namespace {

@@ -21,6 +21,9 @@
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/richedit.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 const char* const kNeueAdresse = "|<neue Adresse>||||||||||||||||||||";
 
 namespace {

@@ -20,6 +20,9 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/treeview.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 // The dialog that exists: the host of the area's code outside the dialog.

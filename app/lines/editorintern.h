@@ -50,7 +50,7 @@ String ListenSatz(const String& name);
 
 // A tab's marker: a thin red bar under the button of page `seite`, hidden until the tab's content
 // asks for attention.
-TLabel* Reitermarke(TForm23* f, const char* name, int seite);
+TLabel* Reitermarke(velorin6::TForm23* f, const char* name, int seite);
 
 // The panel header of row r of a rack grid: rack, its height units and location, the panel's height
 // units and number, name and type as label and value pairs (portliste.cpp).

@@ -3,6 +3,9 @@
 #include "app/lines/editorintern.h"
 #include "platform/vcl/core/files.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace editor23;
 
 namespace {

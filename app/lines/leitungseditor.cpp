@@ -22,10 +22,13 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/treeview.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace akbau;
 using namespace editor23;
 
-TForm23* Form23 = nullptr;
+TForm23* velorin6::Form23 = nullptr;
 
 namespace {
 

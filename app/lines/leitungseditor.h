@@ -30,6 +30,8 @@ class TImageList;
 class TListView;
 class TPopupMenu;
 
+namespace velorin6 {
+
 class TForm23 : public TForm, public LeitungsEditorZustand {
  public:
   explicit TForm23(TComponent* AOwner);
@@ -304,6 +306,7 @@ class TForm23 : public TForm, public LeitungsEditorZustand {
 };
 
 extern TForm23* Form23;
+}  // namespace velorin6
 
 // Opens the line editor modal for caller mode `Modus` (1: the toolbar, 13: the patch dialog, 14:
 // the rack editor in edit mode, others: the rack views) on the panel `Panel` ("name - type  (...)")

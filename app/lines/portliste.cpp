@@ -9,6 +9,9 @@
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace editor23;
 
 namespace {

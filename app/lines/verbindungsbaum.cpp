@@ -19,6 +19,9 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/treeview.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace akbau;
 using namespace editor23;
 

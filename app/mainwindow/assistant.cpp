@@ -13,7 +13,10 @@
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 
-TForm35* Form35 = nullptr;
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
+TForm35* velorin6::Form35 = nullptr;
 
 namespace {
 

@@ -8,6 +8,8 @@ class TPageControl;
 class TTabSheet;
 class TCustomTabControl;
 
+namespace velorin6 {
+
 class TForm35 : public TForm {
  public:
   explicit TForm35(TComponent* AOwner);
@@ -49,3 +51,4 @@ class TForm35 : public TForm {
 };
 
 extern TForm35* Form35;
+}  // namespace velorin6

@@ -8,6 +8,9 @@
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/menus.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 void BefehleErzeugen(TForm1& f) {
   MenuesAufbauen(f);
   MenueBefehleBinden(f);

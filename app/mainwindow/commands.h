@@ -11,7 +11,7 @@
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/graphics/colors.h"
 
-class TForm1;
+namespace velorin6 { class TForm1; }
 class TComponent;
 class TImage;
 class TWinControl;
@@ -21,20 +21,20 @@ class TObject;
 // Builds the main menu bar in its order, keeping the items the window created before under their
 // names, and binds the commands of the menus, the tool bar, the start page and the tab buttons.
 // Runs last in the main window's constructor.
-void BefehleErzeugen(TForm1& f);
+void BefehleErzeugen(velorin6::TForm1& f);
 
 // Runs the click handler of the main window's control or menu item `name` as a click would (a
 // disabled item included); false when it does not exist.
-bool BefehlAusfuehren(TForm1& f, const char* name);
+bool BefehlAusfuehren(velorin6::TForm1& f, const char* name);
 
 // Makes `handler` the click of the main window's menu item or control `name`; false when neither
 // exists. The caller's by-name table lists `name` as a TComponent.
-bool BefehlBinden(TForm1& f, const char* name, TNotifyEvent handler);
+bool BefehlBinden(velorin6::TForm1& f, const char* name, TNotifyEvent handler);
 
 // The picture button `name` of the main window: created on `parent` at (x, y), 16 x 16, showing
 // picture `symbol` of the symbol list, unless a part of the window created it already (then it is
 // returned as it is). nullptr when it does not exist and there is no parent.
-TImage* SymbolBild(TForm1& f, TWinControl* parent, const char* name, int symbol, int x, int y);
+TImage* SymbolBild(velorin6::TForm1& f, TWinControl* parent, const char* name, int symbol, int x, int y);
 // Symbol `symbol` as the transparent picture of `bild`, its pointer left as it is: the symbols of
 // the database panel, the help bar and the picture views keep the arrow, where the kit's clickable
 // symbols (kit::SymbolBild with the pointer) show the hand.
@@ -58,7 +58,7 @@ struct DialogBefehl {
 const std::vector<DialogBefehl>& DialogBefehle();
 
 // The writing commands: refused while observer mode is on.
-bool Beobachtet(TForm1& f);
+bool Beobachtet(velorin6::TForm1& f);
 
 // --- Owner-drawn menus ------------------------------------------------------------------------------
 // Background and text of a menu item by its component name (the family table); `gefunden` false
@@ -82,20 +82,20 @@ bool GueltigerHost(const String& host);
 
 // --- Help ---------------------------------------------------------------------------------------------
 // The text of the program information box.
-String ProgrammInformation(TForm1& f);
+String ProgrammInformation(velorin6::TForm1& f);
 // The online check for newer program files: 1 newer files were found (and put into the update
 // notice), 0 none, -1 the check failed. Unset, the check counts as failed.
-extern std::function<int(TForm1&)> OnlineVersionPruefen;
+extern std::function<int(velorin6::TForm1&)> OnlineVersionPruefen;
 
 // --- The parts of BefehleErzeugen, one per area (each in its own source) ----------------------------
-void MenuesAufbauen(TForm1& f);
-void MenueBefehleBinden(TForm1& f);
-void SymbolleisteErzeugen(TForm1& f);
-void MenueMalerBinden(TForm1& f);
-void ReiterknoepfeErzeugen(TForm1& f);
-void FunktionenErzeugen(TForm1& f);
-void StartseiteErzeugen(TForm1& f);
-void ProgrammBefehleBinden(TForm1& f);
-void HilfeBefehleBinden(TForm1& f);
-void StandardbreitenBinden(TForm1& f);
-void WeitereBefehleBinden(TForm1& f);
+void MenuesAufbauen(velorin6::TForm1& f);
+void MenueBefehleBinden(velorin6::TForm1& f);
+void SymbolleisteErzeugen(velorin6::TForm1& f);
+void MenueMalerBinden(velorin6::TForm1& f);
+void ReiterknoepfeErzeugen(velorin6::TForm1& f);
+void FunktionenErzeugen(velorin6::TForm1& f);
+void StartseiteErzeugen(velorin6::TForm1& f);
+void ProgrammBefehleBinden(velorin6::TForm1& f);
+void HilfeBefehleBinden(velorin6::TForm1& f);
+void StandardbreitenBinden(velorin6::TForm1& f);
+void WeitereBefehleBinden(velorin6::TForm1& f);

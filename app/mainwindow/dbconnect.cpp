@@ -17,6 +17,9 @@
 
 #include <iterator>
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 // The installation's default database password, used when kunde_db_editor.ini holds none; the

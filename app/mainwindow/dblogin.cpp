@@ -1,6 +1,9 @@
 // The login prompt of the database connection.
 #include "app/mainwindow/dblogin.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 TfrmDBLogin::TfrmDBLogin(TComponent* AOwner) : TForm(AOwner) {
   Name = "frmDBLogin";
   Caption = "Datenbank-Anmeldung";

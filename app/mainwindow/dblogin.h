@@ -4,6 +4,8 @@
 // "LoginManu"). OK takes the two entries; Cancel stops the connect.
 #include "platform/vcl/forms/vcl.h"
 
+namespace velorin6 {
+
 class TfrmDBLogin : public TForm {
  public:
   explicit TfrmDBLogin(TComponent* AOwner);
@@ -14,6 +16,8 @@ class TfrmDBLogin : public TForm {
   TButton* btnOk;
   TButton* btnAbbruch;
 };
+
+}  // namespace velorin6
 
 // Asks for user and password with TfrmDBLogin. True with the entries in User/Passwort on OK.
 bool DBLoginAbfrage(String& User, String& Passwort);

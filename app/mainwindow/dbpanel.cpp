@@ -14,6 +14,9 @@
 #include "platform/vcl/graphics/imagelist.h"
 #include "platform/win/process.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 TImage* PanelSymbol(TForm1* f, const char* name, const char* hint, int left, int top) {

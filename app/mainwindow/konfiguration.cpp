@@ -6,7 +6,10 @@
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/richedit.h"
 
-TForm3* Form3 = nullptr;
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
+TForm3* velorin6::Form3 = nullptr;
 
 GeneralOptions& TForm3::Konfigoptionen() { return *Form1; }
 

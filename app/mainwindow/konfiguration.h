@@ -3,6 +3,8 @@
 // main window. Created once at program start in its place among the forms.
 #include "app/config/konfig.h"
 
+namespace velorin6 {
+
 class TForm3 : public KonfigDialog {
  public:
   explicit TForm3(TComponent* AOwner) : KonfigDialog(AOwner) {}
@@ -22,3 +24,4 @@ class TForm3 : public KonfigDialog {
 };
 
 extern TForm3* Form3;
+}  // namespace velorin6

@@ -24,6 +24,9 @@
 #include "platform/vcl/graphics/bitmap.h"
 #include "platform/vcl/graphics/imagelist.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 TTabSheet* Page(TForm1* form, TPageControl* pc, const char* name, const String& caption) {

@@ -6,7 +6,10 @@
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/richedit.h"
 
-TForm4* Form4 = nullptr;
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
+TForm4* velorin6::Form4 = nullptr;
 
 void TForm4::AngemeldetZeigen(const String& Beschriftung) {
   Form1->frm1_lblBenutzer->Caption = Beschriftung;

@@ -4,6 +4,8 @@
 // Form1->frm1_MenuDatei_Beenden to 98 and closes the main window, which ends the program.
 #include "app/config/anmeldung.h"
 
+namespace velorin6 {
+
 class TForm4 : public AnmeldeDialog {
  public:
   explicit TForm4(TComponent* AOwner) : AnmeldeDialog(AOwner) {}
@@ -15,3 +17,4 @@ class TForm4 : public AnmeldeDialog {
 };
 
 extern TForm4* Form4;
+}  // namespace velorin6

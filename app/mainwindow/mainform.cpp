@@ -17,7 +17,10 @@
 
 #include <type_traits>
 
-TForm1* Form1 = nullptr;
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
+TForm1* velorin6::Form1 = nullptr;
 
 namespace {
 

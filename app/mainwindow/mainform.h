@@ -51,6 +51,8 @@ class TCustomTabControl;
 class TStatusPanel;
 class TSplitter;
 
+namespace velorin6 {
+
 class TForm1 : public TForm,
                public ProgramWindow,
                public BerichtHost,
@@ -304,8 +306,12 @@ class TForm1 : public TForm,
                                            TOwnerDrawState State);
 };
 
+}  // namespace velorin6
+
 // An inline variable: the subsystems below the main window (objects, reports) reach it without a
 // link dependency on the main window's library.
 // The main window of Velorin_6, defined in the main-window library: code outside app/mainwindow
 // reaches its program through Program() and the host interfaces, never through this variable.
+namespace velorin6 {
 extern TForm1* Form1;
+}  // namespace velorin6

@@ -8,6 +8,9 @@
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/menus.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 // One entry of a menu tree: its depth (0 = a title of the bar or a popup's item), its component

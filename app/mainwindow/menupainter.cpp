@@ -10,6 +10,9 @@
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/menus.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).

@@ -21,6 +21,9 @@
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 // The width layout strings and the grids whose current column widths they take at the end.

@@ -27,6 +27,9 @@
 #include "platform/win/instance.h"
 #include "platform/win/process.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 // Used as the lock name of the single copy, as the application title and as the main window's

@@ -26,6 +26,9 @@
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/graphics/colors.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 // ---- The installation's default user -------------------------------------------------------------

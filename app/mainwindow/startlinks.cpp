@@ -14,6 +14,9 @@
 #include "platform/vcl/forms/richedit.h"
 #include "platform/win/process.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 // A label of a tile: the tile, its name, its caption, its line (0 the title; 90 and 91 the two

@@ -22,6 +22,9 @@
 #include "platform/vcl/graphics/symbols.h"
 #include "platform/win/system.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 // The sixteen background colours of rack groups and the text colour that goes with each; the

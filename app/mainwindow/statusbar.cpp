@@ -13,6 +13,9 @@
 #include "platform/vcl/graphics/bitmap.h"
 #include "platform/vcl/graphics/imagelist.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 // Every menu command the status bar runs, for the by-name check (docs/byname.md).

@@ -13,6 +13,9 @@
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/menus.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 struct Knopf {

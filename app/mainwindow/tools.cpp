@@ -24,6 +24,9 @@
 #include "platform/vcl/forms/richedit.h"
 #include "platform/win/process.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 // The terminal that runs a shell or telnet, and the calculator (the desktop's defaults).

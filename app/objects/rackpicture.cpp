@@ -9,7 +9,10 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/core/files.h"
 
-TForm8* Form8 = nullptr;
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
+TForm8* velorin6::Form8 = nullptr;
 
 TForm8::TForm8(TComponent* AOwner) : TForm(AOwner) {
   Name = "Form8";

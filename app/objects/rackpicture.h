@@ -4,6 +4,8 @@
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/vcl.h"
 
+namespace velorin6 {
+
 class TForm8 : public TForm {
  public:
   explicit TForm8(TComponent* AOwner);
@@ -11,6 +13,7 @@ class TForm8 : public TForm {
 };
 
 extern TForm8* Form8;
+}  // namespace velorin6
 
 // Mode 1: store under the rack's file name in the temporary folder and open it in the picture
 // program; 2: ask for a name, store, open it in the picture program; 3: ask, store, open its folder.

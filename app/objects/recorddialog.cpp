@@ -18,7 +18,10 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/stdctrls.h"
 
-TForm2* Form2 = nullptr;
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
+TForm2* velorin6::Form2 = nullptr;
 
 namespace {
 

@@ -13,6 +13,8 @@
 
 class TCheckListBox;
 
+namespace velorin6 {
+
 class TForm2 : public TForm {
  public:
   explicit TForm2(TComponent* AOwner);
@@ -117,6 +119,7 @@ class TForm2 : public TForm {
 };
 
 extern TForm2* Form2;
+}  // namespace velorin6
 
 // Shows the record dialog modally on row `Zeile` of the list of record kind `Typ`, for the window
 // number `Aufrufer` (1 the main window; else the window it disables while it is open). False when

@@ -16,6 +16,9 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 void Infomeldung(const String& text) { Application->MessageBox(text, "Information", MB_OK | MB_ICONINFORMATION); }

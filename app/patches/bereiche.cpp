@@ -23,9 +23,12 @@
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace akbau;
 
-TForm19* Form19 = nullptr;
+TForm19* velorin6::Form19 = nullptr;
 
 namespace {
 

@@ -10,6 +10,8 @@
 class TRadioGroup;
 class TStatusBar;
 
+namespace velorin6 {
+
 class TForm19 : public TForm {
  public:
   explicit TForm19(TComponent* AOwner);
@@ -55,3 +57,4 @@ class TForm19 : public TForm {
 };
 
 extern TForm19* Form19;
+}  // namespace velorin6

@@ -18,6 +18,9 @@
 
 #include "app/foundation/byname.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace patchdialog;
 using patches::kGeraeteport;
 

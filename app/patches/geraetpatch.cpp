@@ -20,10 +20,13 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/graphics/imagelist.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace akbau;
 using namespace patchdialog;
 
-TForm13* Form13 = nullptr;
+TForm13* velorin6::Form13 = nullptr;
 
 namespace {
 

@@ -19,6 +19,8 @@ class TTrackBar;
 class TProgressBar;
 class TImageList;
 
+namespace velorin6 {
+
 class TForm13 : public TForm, public PatchZustand {
  public:
   explicit TForm13(TComponent* AOwner);
@@ -146,3 +148,4 @@ class TForm13 : public TForm, public PatchZustand {
 };
 
 extern TForm13* Form13;
+}  // namespace velorin6

@@ -16,9 +16,12 @@
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/stdctrls.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace akbau;
 
-TForm9* Form9 = nullptr;
+TForm9* velorin6::Form9 = nullptr;
 
 namespace historie {
 

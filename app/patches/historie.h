@@ -6,6 +6,8 @@
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/vcl.h"
 
+namespace velorin6 {
+
 class TForm9 : public TForm {
  public:
   explicit TForm9(TComponent* AOwner);
@@ -30,6 +32,7 @@ class TForm9 : public TForm {
 };
 
 extern TForm9* Form9;
+}  // namespace velorin6
 
 namespace historie {
 // The column record of a history line ("°" as "|"): the record from its first "|" on with field 1

@@ -17,6 +17,9 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/graphics/imagelist.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace patchdialog;
 using patches::kGeraeteport;
 

@@ -21,7 +21,7 @@ TCustomForm* Aufrufer(int code);
 // The rack record of the main window's rack list whose name is `schrank` ("" when none).
 String SchrankSatz(const String& schrank);
 // The zoom and picture buttons of the rack view.
-void SchrankansichtBinden(TForm13& f);
+void SchrankansichtBinden(velorin6::TForm13& f);
 
 // The program's main window enabled or disabled (a dialog of this area keeps it disabled while it
 // is open); nothing without a program window.

@@ -22,6 +22,9 @@
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace patchdialog;
 
 namespace {

@@ -11,6 +11,9 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace editor14;
 
 void TForm14::Zeichnen(const String& satz, const std::vector<String>* liste) {

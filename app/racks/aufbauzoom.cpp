@@ -8,6 +8,9 @@
 #include "app/racks/editorintern.h"
 #include "platform/vcl/forms/menus.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace akbau;
 using namespace editor14;
 

@@ -14,6 +14,9 @@
 #include "platform/vcl/graphics/symbols.h"
 #include "platform/win/process.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace editor14;
 
 namespace {

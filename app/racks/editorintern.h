@@ -60,5 +60,5 @@ void PanelAblageLeeren();
 
 namespace schrankhilfe {
 // Binds the help images and help menu items to their topics.
-void Binden(TForm14& f);
+void Binden(velorin6::TForm14& f);
 }  // namespace schrankhilfe

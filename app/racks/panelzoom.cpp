@@ -29,11 +29,14 @@
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace akbau;
 using editor14::Hauptfenster;
 using editor14::Schrankoptionen;
 
-TForm15* Form15 = nullptr;
+TForm15* velorin6::Form15 = nullptr;
 
 namespace {
 

@@ -18,6 +18,8 @@ class TStaticText;
 class TStatusBar;
 class TTrackBar;
 
+namespace velorin6 {
+
 class TForm15 : public TForm {
  public:
   explicit TForm15(TComponent* AOwner);
@@ -73,6 +75,7 @@ class TForm15 : public TForm {
 };
 
 extern TForm15* Form15;
+}  // namespace velorin6
 
 // Opens the panel zoom modally on row `Zeile` of the rack grid of caller mode `Aufrufer`. Passed
 // over while the zoom does not exist.

@@ -24,10 +24,13 @@
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace akbau;
 using namespace editor14;
 
-TForm14* Form14 = nullptr;
+TForm14* velorin6::Form14 = nullptr;
 
 namespace {
 

@@ -22,6 +22,8 @@ class TRichEdit;
 class TSpeedButton;
 class TCustomTabControl;
 
+namespace velorin6 {
+
 class TForm14 : public TForm, public SchrankEditorZustand {
  public:
   explicit TForm14(TComponent* AOwner);
@@ -249,6 +251,7 @@ class TForm14 : public TForm, public SchrankEditorZustand {
 };
 
 extern TForm14* Form14;
+}  // namespace velorin6
 
 // Opens the rack editor modally for the caller mode `Aufrufer` (its Tag), on the rack the main
 // window shows. Passed over while the editor does not exist.

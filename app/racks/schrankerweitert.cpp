@@ -22,9 +22,12 @@
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/stdctrls.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace akbau;
 
-TForm17* Form17 = nullptr;
+TForm17* velorin6::Form17 = nullptr;
 
 namespace {
 

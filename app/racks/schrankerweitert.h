@@ -11,6 +11,8 @@
 class TCheckBox;
 class TStatusBar;
 
+namespace velorin6 {
+
 class TForm17 : public TForm {
  public:
   explicit TForm17(TComponent* AOwner);
@@ -54,6 +56,7 @@ class TForm17 : public TForm {
 };
 
 extern TForm17* Form17;
+}  // namespace velorin6
 
 // Opens the extended panel data modally on row `Zeile` of the rack editor's layout grid, for the
 // caller mode `Aufrufer` (its Tag). Passed over while the dialog does not exist.

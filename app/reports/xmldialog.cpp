@@ -27,7 +27,10 @@
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/graphics/imagelist.h"
 
-TForm10* Form10 = nullptr;
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
+TForm10* velorin6::Form10 = nullptr;
 
 namespace {
 

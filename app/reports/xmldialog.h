@@ -11,6 +11,8 @@ class TRichEdit;
 class TStatusBar;
 class TComboBox;
 
+namespace velorin6 {
+
 class TForm10 : public TForm {
  public:
   explicit TForm10(TComponent* AOwner);
@@ -73,6 +75,7 @@ class TForm10 : public TForm {
 };
 
 extern TForm10* Form10;
+}  // namespace velorin6
 
 // Opens the dialog (not modal) on page Seite (0 "Export", 1 "Import") from the main window's command.
 void XMLDialogOeffnen(int Seite);

@@ -37,7 +37,7 @@ class AppScreenTest : public ScreenTest {
     if (programmOrdner) SetProgramFolderForTests(dir_.string() + "/");
     programmOrdner_ = programmOrdner;
     SetLauncher(std::make_unique<RecordingLauncher>());
-    Form1 = new TForm1(nullptr);
+    velorin6::Form1 = new velorin6::TForm1(nullptr);
     Form99 = new TForm99(nullptr);
   }
 
@@ -71,11 +71,11 @@ class AppScreenTest : public ScreenTest {
   // The main window as the user finds it once the start is over: its first show puts the start
   // page in front and disables it; the start timer rests, the page is gone, the window enabled.
   void StartBeendet() {
-    Form1->Show();
+    velorin6::Form1->Show();
     Settle();
-    Form1->frm1_tmrPrgStart->Enabled = false;
-    Form1->frm1_panInfoTafel->Visible = false;
-    Form1->Enabled = true;
+    velorin6::Form1->frm1_tmrPrgStart->Enabled = false;
+    velorin6::Form1->frm1_panInfoTafel->Visible = false;
+    velorin6::Form1->Enabled = true;
     Screen->Cursor = crDefault;
   }
 
@@ -85,8 +85,8 @@ class AppScreenTest : public ScreenTest {
     formen_.clear();
     delete Form99;
     Form99 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+    delete velorin6::Form1;
+    velorin6::Form1 = nullptr;
     SetLauncher(nullptr);
     if (programmOrdner_) SetProgramFolderForTests("");
     if (!dir_.empty()) std::filesystem::remove_all(dir_);

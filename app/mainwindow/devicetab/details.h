@@ -14,7 +14,7 @@
 class TCheckListBox;
 class TColorDialog;
 class TFontDialog;
-class TForm1;
+namespace velorin6 { class TForm1; }
 class TImage;
 class TLabel;
 class TMenuItem;
@@ -126,7 +126,7 @@ struct GeraeteDetails {
   void Bereichsfunktion(int funktion);
 
  private:
-  TForm1& Ich();
+  velorin6::TForm1& Ich();
   void UnterlisteZeichnen(TStringGrid* g, bool zubehoer, int ACol, int ARow, TRect Rect, TGridDrawState State);
   void UnterlisteMausHoch(TStringGrid* g, bool zubehoer, TMouseButton Button, TShiftState Shift, int X, int Y);
   void ZeileBearbeiten(TStringGrid* g, int typ);

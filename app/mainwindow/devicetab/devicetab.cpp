@@ -18,6 +18,9 @@
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace geraetetab {
 
 void Info(const String& text) { Application->MessageBox(text, "Information", MB_OK | MB_ICONINFORMATION); }

@@ -17,7 +17,7 @@ class TCheckBox;
 class TCheckListBox;
 class TComboBox;
 class TEdit;
-class TForm1;
+namespace velorin6 { class TForm1; }
 class TImage;
 class TLabel;
 class TMenuItem;
@@ -172,7 +172,7 @@ struct GeraeteTab {
   void frm1_MenuGeraet_PatchesClick(TObject* Sender);
 
  private:
-  TForm1& Self();
+  velorin6::TForm1& Self();
   void FilterTypEintragen();
   void MenuesErzeugen();
   void EditAnsicht(bool an);

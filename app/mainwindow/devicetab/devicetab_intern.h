@@ -15,29 +15,29 @@ bool Frage(const String& text, unsigned icon = MB_ICONQUESTION, bool neinVorgabe
 // The caller's by-name table lists `name` as a TComponent.
 bool Klicken(TComponent* owner, const char* name, int tag = -1);
 // Shows the device tab and its page `seite` (0 "Liste").
-void ReiterZeigen(TForm1& f, int seite = 0);
+void ReiterZeigen(velorin6::TForm1& f, int seite = 0);
 // The record shown in the field grid and its name.
-String Gezeigt(TForm1& f);
-String GezeigtName(TForm1& f);
+String Gezeigt(velorin6::TForm1& f);
+String GezeigtName(velorin6::TForm1& f);
 // This user's name (field 1 of zAktBenutzer, trimmed) and this computer's name.
-String Benutzer(TForm1& f);
-String Computer(TForm1& f);
+String Benutzer(velorin6::TForm1& f);
+String Computer(velorin6::TForm1& f);
 // A lock or protection text that holds both this computer's and this user's name.
-bool EigenerText(TForm1& f, const String& text);
+bool EigenerText(velorin6::TForm1& f, const String& text);
 // Observer mode is on (frm1_symBeobachter's Tag 0).
-bool Beobachter(TForm1& f);
+bool Beobachter(velorin6::TForm1& f);
 // A click at X on the title of column `spalte` lies within 4 pixels of the column's edges (it sizes
 // the column rather than sorting it).
 bool TitelRand(TStringGrid* g, int spalte, int X);
 // Shows the record dialog TForm2 for row `zeile` of the list its `typ` names (1 device list, 10
 // orders, 11 accessories) with `gesperrt` disabled meanwhile; afterwards the tool bar is repainted.
-void Datensatzdialog(TForm1& f, int typ, int zeile, std::initializer_list<TControl*> gesperrt);
+void Datensatzdialog(velorin6::TForm1& f, int typ, int zeile, std::initializer_list<TControl*> gesperrt);
 
 // A picture button of a page: the symbol, its hint shown at once, the hand cursor and its command.
-TImage* Knopfbild(TForm1& f, TWinControl* parent, const char* name, int l, int symbol, const String& hint,
+TImage* Knopfbild(velorin6::TForm1& f, TWinControl* parent, const char* name, int l, int symbol, const String& hint,
                   TNotifyEvent klick);
 // A page's hidden option list: a header item "     Optionen:" and the given items.
-TCheckListBox* Optionsliste(TForm1& f, TWinControl* parent, const char* name, std::initializer_list<const char*> texte);
+TCheckListBox* Optionsliste(velorin6::TForm1& f, TWinControl* parent, const char* name, std::initializer_list<const char*> texte);
 // A list cell's text in Arial 8, one line, vertically centred in the cell shrunk by the house rule
 // (top one pixel up, left one in, right two in) with one blank in front.
 void ZellenText(TCanvas* cv, const TRect& R, const String& text, TColor schrift, TFontStyles stil = TFontStyles());
@@ -47,7 +47,7 @@ void ZellenRahmen(TCanvas* cv, const TRect& R);
 // A control of the tab under its name: the existing one, or a new one on `parent` (the tab's own
 // control, no look-up of another part).
 template <class T>
-T* Neu(TForm1& f, TWinControl* parent, const char* name, int l, int t, int w, int h) {
+T* Neu(velorin6::TForm1& f, TWinControl* parent, const char* name, int l, int t, int w, int h) {
   return bau::NeuOderDa<T>(&f, parent, name, l, t, w, h);
 }
 

@@ -20,6 +20,9 @@
 #include "platform/vcl/forms/vcl.h"
 #include "platform/win/process.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace geraetetab;
 
 namespace {

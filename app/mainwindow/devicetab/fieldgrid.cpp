@@ -19,6 +19,9 @@
 #include "platform/vcl/graphics/imagelist.h"
 #include "platform/win/process.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace geraetetab;
 
 namespace {

@@ -9,6 +9,9 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/richedit.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace geraetesperre {
 
 namespace {

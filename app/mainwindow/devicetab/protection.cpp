@@ -15,6 +15,9 @@
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace geraetetab;
 
 void GeraeteTab::frm1_img1_SchlossClick(TObject*) {

@@ -13,7 +13,7 @@
 
 class TButton;
 class TCheckListBox;
-class TForm1;
+namespace velorin6 { class TForm1; }
 class TImage;
 class TLabel;
 class TStaticText;
@@ -78,6 +78,6 @@ struct GeraeteSchrank {
   void frm1_img3_SchrankMenuClick(TObject* Sender);
 
   // Creates the page's controls on the main window and binds the handlers.
-  void Erzeugen(TForm1* form);
+  void Erzeugen(velorin6::TForm1* form);
 };
 extern GeraeteSchrank Geraeteschrank;

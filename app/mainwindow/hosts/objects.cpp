@@ -5,6 +5,9 @@
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/stdctrls.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 GeraeteReiter& TForm1::Geraetereiter() { return *this; }
 DeviceListOptions& TForm1::Geraetelistenoptionen() { return *this; }
 RackOptions& TForm1::Schrankoptionen() { return *this; }

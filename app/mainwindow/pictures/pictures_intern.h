@@ -7,10 +7,10 @@
 namespace bildansicht {
 
 // The main window, whose picture pages these are.
-inline TForm1& F() { return *Form1; }
+inline velorin6::TForm1& F() { return *velorin6::Form1; }
 
 template <class T>
-T* Neu(TForm1* f, TWinControl* p, const String& name, int l, int t, int w, int h) {
+T* Neu(velorin6::TForm1* f, TWinControl* p, const String& name, int l, int t, int w, int h) {
   T* c = dynamic_cast<T*>(f->FindComponent(name));
   if (!c) {
     c = new T(f);
@@ -23,6 +23,6 @@ T* Neu(TForm1* f, TWinControl* p, const String& name, int l, int t, int w, int h
 }
 
 // An image button 16 x 16 with symbol `symbol` of the symbol list and its hint.
-TImage* Knopf(TForm1* f, TWinControl* p, const String& name, const String& hint, int l, int t, int symbol);
+TImage* Knopf(velorin6::TForm1* f, TWinControl* p, const String& name, const String& hint, int l, int t, int symbol);
 
 }  // namespace bildansicht

@@ -22,6 +22,9 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/graphics/jpeg.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 // Named one by one: a using-directive would carry the area's F() into the other files that a unity
 // build compiles together with this one.
 using bildansicht::Knopf;

@@ -6,7 +6,7 @@
 #include "platform/vcl/core/types.h"
 
 class TBitmap;
-class TForm1;
+namespace velorin6 { class TForm1; }
 class TImage;
 class TObject;
 
@@ -34,7 +34,7 @@ String PlanDateiname(const String& gewaehlt, const String& grafikPfad);
 void PlanPosition(const TImage* img, int X, int Y, int faktor, const String& datei, int h, int v, int& x, int& y);
 
 // Creates the views' controls on their pages and binds their handlers.
-void BildAnsichtenErzeugen(TForm1* form);
+void BildAnsichtenErzeugen(velorin6::TForm1* form);
 // Binds the marker coordinates of the device and office plans, the plan file choice and the
 // right-button popups of the rack pictures (after BildAnsichtenErzeugen).
-void PlanfeldBinden(TForm1* form);
+void PlanfeldBinden(velorin6::TForm1* form);

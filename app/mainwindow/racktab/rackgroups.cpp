@@ -9,6 +9,9 @@
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/richedit.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 SchrankinhaltFunktion SchrankinhaltAufruf;
 
 void SchrankBericht(int Modus, const String& Schrank, TRichEdit* Ziel, const String& Text) {

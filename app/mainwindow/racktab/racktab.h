@@ -11,7 +11,7 @@ class TButton;
 class TCheckBox;
 class TCheckListBox;
 class TComboBox;
-class TForm1;
+namespace velorin6 { class TForm1; }
 class TImage;
 class TLabel;
 class TListBox;
@@ -130,11 +130,11 @@ struct SchrankReiter {
   // The active-component entries are bound by the component editor when it is created.
 
   // Creates the controls on the rack tab's pages of the main window and binds the handlers.
-  void Erzeugen(TForm1* form);
+  void Erzeugen(velorin6::TForm1* form);
 
  private:
-  void ErzeugenMenue(TForm1* form);
-  void Binden(TForm1* form);
+  void ErzeugenMenue(velorin6::TForm1* form);
+  void Binden(velorin6::TForm1* form);
 };
 
 // The rack tab of the main window that exists now (filled by TForm1's constructor).

@@ -12,7 +12,7 @@
 
 namespace racktab {
 
-inline TForm1& F() { return *Form1; }
+inline velorin6::TForm1& F() { return *velorin6::Form1; }
 // The main window's member handler `h` of the part `s` as an event.
 template <class S, class H>
 TNotifyEvent Ereignis(S* s, H h) {

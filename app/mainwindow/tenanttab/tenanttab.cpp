@@ -14,6 +14,9 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "app/foundation/byname.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("tenanttab/tenanttab.cpp", {

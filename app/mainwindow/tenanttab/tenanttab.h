@@ -14,7 +14,7 @@ class TButton;
 class TCheckBox;
 class TCheckListBox;
 class TComboBox;
-class TForm1;
+namespace velorin6 { class TForm1; }
 class TImage;
 class TLabel;
 class TMenuItem;
@@ -84,7 +84,7 @@ struct MandantenTab {
   void frm1_grdM3_GListeDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
 
  private:
-  TForm1& Mf();
+  velorin6::TForm1& Mf();
   bool Bereitstellen(bool frage, bool nurAktuell);
   void Einfuegen();
   void ReiterM(int seite);

@@ -21,6 +21,9 @@
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using geraetetab::Beobachter;
 using geraetetab::EigenerText;
 using geraetetab::ReiterZeigen;

@@ -41,22 +41,22 @@ class AKTest : public FoundationTest {
     std::filesystem::create_directories(dir_ / "Kunde" / "Konfiguration");
     std::filesystem::create_directories(dir_ / "Temp");
     const String prog = dir_.string() + "/";
-    Form1->zProgPfad = prog;
-    Form1->zKundePfad = prog + "Kunde/";
-    Form1->zKonfigPfad = prog + "Kunde/Konfiguration/";
-    Form1->zKundeIni = prog + "Kunde/kunde.ini";
-    Form1->zTempPfad = prog + "Temp/";
-    Form1->zBerichtePfad = prog;
-    Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
-    Form1->frm1_symBeobachter->Tag = 1;
+    velorin6::Form1->zProgPfad = prog;
+    velorin6::Form1->zKundePfad = prog + "Kunde/";
+    velorin6::Form1->zKonfigPfad = prog + "Kunde/Konfiguration/";
+    velorin6::Form1->zKundeIni = prog + "Kunde/kunde.ini";
+    velorin6::Form1->zTempPfad = prog + "Temp/";
+    velorin6::Form1->zBerichtePfad = prog;
+    velorin6::Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
+    velorin6::Form1->frm1_symBeobachter->Tag = 1;
     Beispieldatei({Komponente("SW-24", "1", "20", {E("1-1", 3, "0", 2), E("1-3", 11, "1", 1, "1")}),
                    Komponente("Router", "1,5", "12", {E("1-2", 12, "0", 1, "A.1")}),
                    Komponente("Halb", "0.5", "10", {}), Komponente("Gross", "4", "30", {})});
-    Form33 = new TForm33(nullptr);
+    velorin6::Form33 = new velorin6::TForm33(nullptr);
   }
   void TearDown() override {
-    delete Form33;
-    Form33 = nullptr;
+    delete velorin6::Form33;
+    velorin6::Form33 = nullptr;
     std::filesystem::remove_all(dir_);
     FoundationTest::TearDown();
   }
@@ -69,15 +69,15 @@ class AKTest : public FoundationTest {
 
   // Opens the editor as a caller does (caller tag, call mode) and runs its start and selection timers.
   void Oeffnen(int tag = 1, int modus = 0) {
-    Form33->Tag = tag;
-    Form33->frm33_btnAuswahl->Tag = modus;
-    Form33->Show();
+    velorin6::Form33->Tag = tag;
+    velorin6::Form33->frm33_btnAuswahl->Tag = modus;
+    velorin6::Form33->Show();
     H()->AdvanceClock(250);
     H()->AdvanceClock(100);
   }
   // Selects the catalogue row of the component and runs the selection timer.
   void Waehlen(const String& name) {
-    TStringGrid* g = Form33->frm33_grd1_Auswahl;
+    TStringGrid* g = velorin6::Form33->frm33_grd1_Auswahl;
     for (int r = 1; r < g->RowCount; ++r)
       if (DateiPipe(1, 1, g->Cells[0][r], "") == name) {
         g->Row = r;
@@ -87,16 +87,16 @@ class AKTest : public FoundationTest {
     ADD_FAILURE() << "not in the catalogue: " << name;
   }
   TImage* Zelle(int reihe, int spalte) {
-    const int n = (reihe - 1) * Form33->Raster.Spalten + spalte - 1;
-    return Form33->Zellen.at(static_cast<size_t>(n));
+    const int n = (reihe - 1) * velorin6::Form33->Raster.Spalten + spalte - 1;
+    return velorin6::Form33->Zellen.at(static_cast<size_t>(n));
   }
   std::vector<String> Elemente() {
     std::vector<String> v;
-    for (int i = 0; i < Form33->frm33_lb1_Komponenten->Items->Count; ++i)
-      v.push_back(Form33->frm33_lb1_Komponenten->Items->Strings[i]);
+    for (int i = 0; i < velorin6::Form33->frm33_lb1_Komponenten->Items->Count; ++i)
+      v.push_back(velorin6::Form33->frm33_lb1_Komponenten->Items->Strings[i]);
     return v;
   }
-  String Wert(int row) { return Form33->frm33_grd31_Element->Cells[1][row]; }
+  String Wert(int row) { return velorin6::Form33->frm33_grd31_Element->Cells[1][row]; }
 
   std::filesystem::path dir_;
 };

@@ -6,6 +6,9 @@
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/menus.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 using namespace aktest;

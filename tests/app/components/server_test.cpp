@@ -8,6 +8,9 @@
 #include "platform/vcl/core/paths.h"
 #include "support/testdb.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 using namespace aktest;

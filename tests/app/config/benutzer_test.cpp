@@ -10,6 +10,9 @@
 #include "konfig_fixture.h"
 #include "platform/vcl/core/classes.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 const String kAnna = "|Anna|alt4711|1" + String(99, '0') + "|01.02.2026, 10:00:00  (So)||";

@@ -22,18 +22,18 @@ class KonfigTest : public FoundationTest {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "Kunde" / "Konfiguration");
     std::filesystem::create_directories(dir / "Temp");
-    Form3 = new TForm3(nullptr);
-    Form1->zProgPfad = Pfad("");
-    Form1->zKundePfad = Pfad("Kunde/");
-    Form1->zKonfigPfad = Pfad("Kunde/Konfiguration/");
-    Form1->zTempPfad = Pfad("Temp/");
-    Form1->zKundeIni = Pfad("Kunde/kunde.ini");
-    Form1->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
-    Form1->frm1_slBenutzer = new TStringList;
+    velorin6::Form3 = new velorin6::TForm3(nullptr);
+    velorin6::Form1->zProgPfad = Pfad("");
+    velorin6::Form1->zKundePfad = Pfad("Kunde/");
+    velorin6::Form1->zKonfigPfad = Pfad("Kunde/Konfiguration/");
+    velorin6::Form1->zTempPfad = Pfad("Temp/");
+    velorin6::Form1->zKundeIni = Pfad("Kunde/kunde.ini");
+    velorin6::Form1->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
+    velorin6::Form1->frm1_slBenutzer = new TStringList;
   }
   void TearDown() override {
-    delete Form3;
-    Form3 = nullptr;
+    delete velorin6::Form3;
+    velorin6::Form3 = nullptr;
     std::filesystem::remove_all(dir);
     FoundationTest::TearDown();
   }
@@ -46,15 +46,15 @@ class KonfigTest : public FoundationTest {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   // Shows the dialog modally; the driver acts while it is up, then it is closed with "Beenden".
-  void Zeigen(int formTag, int seite, std::function<void(TForm3*)> treiber = {}) {
-    Form3->Tag = formTag;
-    Form3->frm3_tabK_Konfig->Tag = seite;
+  void Zeigen(int formTag, int seite, std::function<void(velorin6::TForm3*)> treiber = {}) {
+    velorin6::Form3->Tag = formTag;
+    velorin6::Form3->frm3_tabK_Konfig->Tag = seite;
     H()->SetModalDriver("Form3", [treiber](TCustomForm* f) {
-      auto* d = static_cast<TForm3*>(f);
+      auto* d = static_cast<velorin6::TForm3*>(f);
       if (treiber) treiber(d);
       if (d->Visible) Headless()->Click(d->frm3_btnBeenden);
     });
-    Form3->ShowModal();
+    velorin6::Form3->ShowModal();
   }
 
   std::filesystem::path dir;

@@ -9,6 +9,9 @@
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/forms/richedit.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 // Groups, an option before the first group, junk, a line whose default is "007", option 7 itself,

@@ -13,6 +13,9 @@
 #include "platform/vcl/forms/richedit.h"
 #include "support/testdb.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 String DbName() { return "konfig_db_" + std::to_string(getpid()); }

@@ -18,6 +18,9 @@
 #include "support/app_screen_fixture.h"
 #include "support/testdb.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 String DbName() { return "konfig_qt_" + std::to_string(getpid()); }

@@ -13,6 +13,9 @@
 #include "platform/vcl/forms/headless.h"
 #include "platform/vcl/forms/richedit.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 using devtest::DeviceTabTest;

@@ -15,6 +15,9 @@
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/graphics/richtext.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 using devtest::DeviceTabTest;

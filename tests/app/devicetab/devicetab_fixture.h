@@ -24,21 +24,21 @@ class DeviceTabTest : public objtest::ObjectsTest {
                           "`02_Inhalt` TEXT)");
     testdb::Exec(c.get(), "INSERT INTO auswahltexte (`01_Auswahltext`, `02_Inhalt`) VALUES ('Auswahltext_4', "
                           "'Lager\rBüro 1\rKeller')");
-    Form1->zObjektTabelle = "geraete";
-    Form1->zObjektEinzahl = "Gerät";
-    Form1->zObjektMehrzahl = "Geräte";
-    Form1->zHochkomma = "`";
-    Form1->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FFFFFF|1||,";
-    Form1->zStatusListe = "|Defekt (DEF)|0x000000FF|2||,";
-    Form1->oAktAusDB = true;
-    Form1->oHistorie = true;
-    Form1->iHistorieMax = 3;
-    Form1->frm1_chk8_Historie->Checked = true;
-    Form1->oAutoAendG = false;
-    Form1->oAbfrageGe = true;
-    Form1->oFeldwechsel = false;
-    Form1->oPruefenIP = false;
-    Form1->zFeldGeraet = "";
+    velorin6::Form1->zObjektTabelle = "geraete";
+    velorin6::Form1->zObjektEinzahl = "Gerät";
+    velorin6::Form1->zObjektMehrzahl = "Geräte";
+    velorin6::Form1->zHochkomma = "`";
+    velorin6::Form1->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FFFFFF|1||,";
+    velorin6::Form1->zStatusListe = "|Defekt (DEF)|0x000000FF|2||,";
+    velorin6::Form1->oAktAusDB = true;
+    velorin6::Form1->oHistorie = true;
+    velorin6::Form1->iHistorieMax = 3;
+    velorin6::Form1->frm1_chk8_Historie->Checked = true;
+    velorin6::Form1->oAutoAendG = false;
+    velorin6::Form1->oAbfrageGe = true;
+    velorin6::Form1->oFeldwechsel = false;
+    velorin6::Form1->oPruefenIP = false;
+    velorin6::Form1->zFeldGeraet = "";
     Verbinden();
     Liste()->ColCount = 55;
     Laden();
@@ -59,7 +59,7 @@ class DeviceTabTest : public objtest::ObjectsTest {
     ASSERT_GT(r, 0) << name;
     Liste()->Row = r;
     H()->AdvanceClock(250);
-    ASSERT_EQ(Form1->frm1_lblGeraet->Caption(), name);
+    ASSERT_EQ(velorin6::Form1->frm1_lblGeraet->Caption(), name);
   }
   // Shows a device as a selection in the list does (another row first when it is marked already).
   void Zeigen(const String& name) {
@@ -70,15 +70,15 @@ class DeviceTabTest : public objtest::ObjectsTest {
     }
     Waehlen(name);
   }
-  String Feld(int n) { return DateiPipe(1, n, Form1->frm1_grdGeraet->Cells[1][0], "!!"); }
+  String Feld(int n) { return DateiPipe(1, n, velorin6::Form1->frm1_grdGeraet->Cells[1][0], "!!"); }
   // A value committed through the input panel, as a user types it and presses OK.
   void Eingeben(int zeile, const String& wert) {
-    Form1->frm1_cbBereiche->Tag = zeile;
-    Form1->frm1_tmrGeraet->Tag = 0;
-    Form1->frm1_tmrGeraetTimer(nullptr);
-    ASSERT_TRUE(Form1->frm1_panEingabe->Visible);
-    Form1->frm1_cbBereiche->Text = wert;
-    Form1->frm1_imgCBOKClick(nullptr);
+    velorin6::Form1->frm1_cbBereiche->Tag = zeile;
+    velorin6::Form1->frm1_tmrGeraet->Tag = 0;
+    velorin6::Form1->frm1_tmrGeraetTimer(nullptr);
+    ASSERT_TRUE(velorin6::Form1->frm1_panEingabe->Visible);
+    velorin6::Form1->frm1_cbBereiche->Text = wert;
+    velorin6::Form1->frm1_imgCBOKClick(nullptr);
   }
   std::vector<int> Sichtbar() {
     std::vector<int> r;

@@ -6,6 +6,9 @@
 #include "app/foundation/rights.h"
 #include "platform/vcl/forms/headless.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 using devtest::DeviceTabTest;

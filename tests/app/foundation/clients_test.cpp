@@ -14,6 +14,9 @@
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/richedit.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 String ReadBytes(const String& path) {

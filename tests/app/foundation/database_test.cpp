@@ -23,6 +23,9 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 using testdb::Socket;

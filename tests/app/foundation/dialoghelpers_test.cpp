@@ -13,6 +13,9 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/treeview.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 class DialogHelpersTest : public FoundationTest {

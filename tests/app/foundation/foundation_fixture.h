@@ -23,15 +23,15 @@ class FoundationTest : public ::testing::Test {
     auto rec = std::make_unique<RecordingLauncher>();
     launcher = rec.get();
     SetLauncher(std::move(rec));
-    Form1 = new TForm1(nullptr);
+    velorin6::Form1 = new velorin6::TForm1(nullptr);
     Form99 = new TForm99(nullptr);
   }
   void TearDown() override {
     ExpectCleanScript();
     delete Form99;
     Form99 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+    delete velorin6::Form1;
+    velorin6::Form1 = nullptr;
     SetLauncher(nullptr);
     launcher = nullptr;
     ResetNowProvider();

@@ -11,6 +11,9 @@
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/paths.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -3,6 +3,9 @@
 
 #include "platform/vcl/forms/comctrls.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 class ProgressTest : public FoundationTest {

@@ -7,6 +7,9 @@
 #include "foundation_fixture.h"
 #include "platform/vcl/core/sysutils.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 // The bytes a user record can hold: 1..255 without the control characters other than the tab, DEL and

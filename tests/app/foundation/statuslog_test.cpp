@@ -5,6 +5,9 @@
 #include "app/foundation/statuslog.h"
 #include "platform/vcl/forms/richedit.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 class StatusLogTest : public FoundationTest {

@@ -15,6 +15,9 @@
 #include "platform/vcl/forms/treeview.h"
 #include "platform/vcl/graphics/bitmap.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 using namespace linetest;

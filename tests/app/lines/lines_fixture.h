@@ -39,19 +39,19 @@ class LineDbTest : public RackDbTest {
     RackDbTest::SetUp();
     Einfuegen(anderer_.get(), QuellSchrank());
     Einfuegen(anderer_.get(), ZielSchrank());
-    Form14 = new TForm14(nullptr);
-    Form23 = new TForm23(nullptr);
+    velorin6::Form14 = new velorin6::TForm14(nullptr);
+    velorin6::Form23 = new velorin6::TForm23(nullptr);
     LeitungOeffnerEintragen();
-    E = Form14;
-    L = Form23;
-    Form1->LayoutsAnwenden();
+    E = velorin6::Form14;
+    L = velorin6::Form23;
+    velorin6::Form1->LayoutsAnwenden();
     Schrankreiter.frm1_btnS5_AktuellClick(nullptr);
   }
   void TearDown() override {
-    delete Form23;
-    Form23 = nullptr;
-    delete Form14;
-    Form14 = nullptr;
+    delete velorin6::Form23;
+    velorin6::Form23 = nullptr;
+    delete velorin6::Form14;
+    velorin6::Form14 = nullptr;
     RackDbTest::TearDown();
   }
 
@@ -141,8 +141,8 @@ class LineDbTest : public RackDbTest {
     return String((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
 
-  TForm14* E = nullptr;
-  TForm23* L = nullptr;
+  velorin6::TForm14* E = nullptr;
+  velorin6::TForm23* L = nullptr;
 };
 
 }  // namespace linetest

@@ -12,6 +12,9 @@
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 using namespace linetest;

@@ -16,6 +16,9 @@
 #include "platform/vcl/forms/treeview.h"
 #include "platform/vcl/graphics/richtext.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 using namespace linetest;

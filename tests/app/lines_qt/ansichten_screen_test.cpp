@@ -10,6 +10,9 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/treeview.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 class AnsichtenOnScreen : public linetest::LinesScreenTest {

@@ -8,6 +8,9 @@
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/treeview.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 class LeitungseditorOnScreen : public linetest::LinesScreenTest {

@@ -30,9 +30,9 @@ class LinesScreenTest : public screentest::AppScreenTest {
     racktest::Einfuegen(c.get(), QuellSchrank());
     racktest::Einfuegen(c.get(), ZielSchrank());
     racktest::Einfuegen(c.get(), DateiPipe(2, 10, DateiPipe(2, 9, racktest::FixtureRack("PL1"), "150"), "100"));
-    Form1->frm1_btn1_dbConnect->Click();
-    ASSERT_TRUE(Form1->Connected());
-    Form1->zGrafikPfad = dir_.string() + "/Grafiken/";
+    velorin6::Form1->frm1_btn1_dbConnect->Click();
+    ASSERT_TRUE(velorin6::Form1->Connected());
+    velorin6::Form1->zGrafikPfad = dir_.string() + "/Grafiken/";
     std::filesystem::create_directories(dir_ / "Grafiken");
     TBitmap plan;
     plan.SetSize(300, 200);
@@ -40,11 +40,11 @@ class LinesScreenTest : public screentest::AppScreenTest {
     plan.Canvas->FillRect(TRect(0, 0, 300, 200));
     plan.Canvas->Pen->Color = clNavy;
     plan.Canvas->Rectangle(20, 20, 280, 180);
-    plan.SaveToFile(Form1->zGrafikPfad + "lage.bmp");
-    FormAnlegen(Form14);
-    FormAnlegen(Form23);
+    plan.SaveToFile(velorin6::Form1->zGrafikPfad + "lage.bmp");
+    FormAnlegen(velorin6::Form14);
+    FormAnlegen(velorin6::Form23);
     LeitungOeffnerEintragen();
-    Form1->LayoutsAnwenden();
+    velorin6::Form1->LayoutsAnwenden();
     Schrankreiter.frm1_btnS5_AktuellClick(nullptr);
     BoxenSchliessen();
   }

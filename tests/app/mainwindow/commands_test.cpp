@@ -14,6 +14,9 @@
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 class CommandsTest : public FoundationTest {

@@ -16,6 +16,9 @@
 #include "platform/vcl/forms/richedit.h"
 #include "support/testdb.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -9,6 +9,9 @@
 #include "platform/vcl/forms/richedit.h"
 #include "tests/app/foundation/foundation_fixture.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 class LayoutTest : public FoundationTest {

@@ -17,6 +17,9 @@
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 
 inline void LoginBeantworten(const String& name, const String& passwort) {
   Headless()->SetModalDriver("TForm4", [name, passwort](TCustomForm* f) {
-    auto* d = static_cast<TForm4*>(f);
+    auto* d = static_cast<velorin6::TForm4*>(f);
     Headless()->Type(d->frm4_edName, name);
     Headless()->Type(d->frm4_edPasswort1, passwort);
     Headless()->Click(d->frm4_btnOK);

@@ -19,6 +19,9 @@
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 // Records as the configuration dialog writes them; rights: Anna may change her password (47),

@@ -8,6 +8,9 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 class MenuPainterTest : public FoundationTest {

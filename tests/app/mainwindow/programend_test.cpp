@@ -10,6 +10,9 @@
 #include "platform/vcl/forms/lists.h"
 #include "start_fixture.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 class ProgramEndTest : public StartTest {

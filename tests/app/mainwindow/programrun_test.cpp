@@ -21,6 +21,9 @@
 #include "start_fixture.h"
 #include "support/testdb.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 String ProgramRunDb() { return "programrun_" + std::to_string(getpid()); }

@@ -6,6 +6,9 @@
 #include "platform/win/instance.h"
 #include "start_fixture.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 using ProgramStartTest = StartTest;

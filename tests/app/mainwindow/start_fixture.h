@@ -27,18 +27,18 @@
 inline void ProgrammFormenFreigeben() {
   delete Form99;
   Form99 = nullptr;
-  delete Form35;
-  Form35 = nullptr;
-  delete Form8;
-  Form8 = nullptr;
-  delete Form2;
-  Form2 = nullptr;
-  delete Form4;
-  Form4 = nullptr;
-  delete Form3;
-  Form3 = nullptr;
-  delete Form1;
-  Form1 = nullptr;
+  delete velorin6::Form35;
+  velorin6::Form35 = nullptr;
+  delete velorin6::Form8;
+  velorin6::Form8 = nullptr;
+  delete velorin6::Form2;
+  velorin6::Form2 = nullptr;
+  delete velorin6::Form4;
+  velorin6::Form4 = nullptr;
+  delete velorin6::Form3;
+  velorin6::Form3 = nullptr;
+  delete velorin6::Form1;
+  velorin6::Form1 = nullptr;
 }
 
 class StartTest : public ::testing::Test {

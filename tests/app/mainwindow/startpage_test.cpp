@@ -8,6 +8,9 @@
 #include "platform/vcl/forms/richedit.h"
 #include "tests/app/foundation/foundation_fixture.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -30,6 +30,9 @@
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -3,6 +3,9 @@
 #include "platform/vcl/forms/grids.h"
 #include "start_fixture.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 class StartupTest : public StartTest {

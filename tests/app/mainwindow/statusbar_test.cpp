@@ -7,6 +7,9 @@
 #include "platform/vcl/forms/comctrls.h"
 #include "tests/app/foundation/foundation_fixture.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 class StatusBarTest : public FoundationTest {

@@ -27,6 +27,9 @@
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/win/process.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 using screentest::ScreenTest;

@@ -6,6 +6,9 @@
 #include "objects_fixture.h"
 #include "rack_fixture.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 using namespace objtest;

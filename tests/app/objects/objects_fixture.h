@@ -67,12 +67,12 @@ class ObjectsTest : public FoundationTest {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "Kunde" / "Konfiguration");
     const String prog = dir_.string() + "/";
-    Form1->zProgPfad = prog;
-    Form1->zKonfigPfad = prog + "Kunde/Konfiguration/";
-    Form1->zKundeIni = prog + "Kunde/kunde.ini";
-    Form1->zBerichtePfad = prog;
-    Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
-    Form1->frm1_lblPCName->Caption = "PC-TEST";
+    velorin6::Form1->zProgPfad = prog;
+    velorin6::Form1->zKonfigPfad = prog + "Kunde/Konfiguration/";
+    velorin6::Form1->zKundeIni = prog + "Kunde/kunde.ini";
+    velorin6::Form1->zBerichtePfad = prog;
+    velorin6::Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
+    velorin6::Form1->frm1_lblPCName->Caption = "PC-TEST";
     testdb::EditorIni(dir_ / "Kunde", DbName());
 
     auto c = testdb::RootConnection(DbName());
@@ -123,13 +123,13 @@ class ObjectsTest : public FoundationTest {
   }
 
   void Verbinden() {
-    Form1->frm1_btn1_dbConnect->Click();
+    velorin6::Form1->frm1_btn1_dbConnect->Click();
     ASSERT_EQ(Panel(5), "0");
   }
   // The list loaded from the table by name, as the start does.
   void Laden() { ASSERT_EQ(Aktualisieren(0, 1, 99, "01_Name", Liste()), 1); }
-  TStringGrid* Liste() { return Form1->frm1_grd1_GListe; }
-  String Panel(int i) { return Form1->frm1_stbStatus->Panels->Items[i]->Text; }
+  TStringGrid* Liste() { return velorin6::Form1->frm1_grd1_GListe; }
+  String Panel(int i) { return velorin6::Form1->frm1_stbStatus->Panels->Items[i]->Text; }
   String Name(int row) { return DateiPipe(1, 1, Liste()->Cells[0][row], "!!"); }
   std::vector<String> Namen() {
     std::vector<String> n;
@@ -137,7 +137,7 @@ class ObjectsTest : public FoundationTest {
     return n;
   }
   String Journal() {
-    std::ifstream in(ToSystemPath(Form1->zBerichtePfad + BerichtDatei(2)), std::ios::binary);
+    std::ifstream in(ToSystemPath(velorin6::Form1->zBerichtePfad + BerichtDatei(2)), std::ios::binary);
     return String((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
   // One column of the table by name, as stored.

@@ -24,12 +24,12 @@ inline const char* kRackTitel =
 // through GridZeichnen.
 inline TStringGrid* RackGrid(const char* name) {
   // The main window's own rack grids exist with it; others are made here.
-  auto* g = dynamic_cast<TStringGrid*>(Form1->FindComponent(name));
+  auto* g = dynamic_cast<TStringGrid*>(velorin6::Form1->FindComponent(name));
   if (!g) {
-    g = new TStringGrid(Form1);
+    g = new TStringGrid(velorin6::Form1);
     g->Name = name;
   }
-  g->Parent = Form1;
+  g->Parent = velorin6::Form1;
   g->ColCount = 15;
   g->RowCount = 5;
   g->FixedCols = 1;
@@ -51,13 +51,13 @@ class RackTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Headless()->Reset();
-    Form1 = new TForm1(nullptr);
-    Form1->oSAKomp = true;  // the settings' default ("Schrank" / "AK_Komp")
+    velorin6::Form1 = new velorin6::TForm1(nullptr);
+    velorin6::Form1->oSAKomp = true;  // the settings' default ("Schrank" / "AK_Komp")
     RackAnsicht = RackAnsichtStatus();
   }
   void TearDown() override {
-    delete Form1;
-    Form1 = nullptr;
+    delete velorin6::Form1;
+    velorin6::Form1 = nullptr;
     RackAnsicht = RackAnsichtStatus();
     ExpectCleanScript();
     EXPECT_TRUE(Headless()->Boxes.empty()) << (Headless()->Boxes.empty() ? "" : Headless()->Boxes[0].Text);
@@ -69,7 +69,7 @@ class RackTest : public ::testing::Test {
   // The port data text of a rack grid where the drawing reads it: the device tab's port data
   // label for its grid, else the grid's hint.
   static void PortDaten(TStringGrid* g, const String& text) {
-    auto* l = g->Name() == "frm1_grd3_Schrank" ? dynamic_cast<TLabel*>(Form1->FindComponent("frm1_lbl3_PortDaten")) : nullptr;
+    auto* l = g->Name() == "frm1_grd3_Schrank" ? dynamic_cast<TLabel*>(velorin6::Form1->FindComponent("frm1_lbl3_PortDaten")) : nullptr;
     if (l)
       l->Caption = text;
     else
@@ -81,14 +81,14 @@ class RackTest : public ::testing::Test {
   // The component editor's loaded list (items "~" + component record + "°°°"), as the painter and
   // the port lists read it without a database.
   static TListBox* KomponentenListe() {
-    auto* f = new TForm(Form1);
+    auto* f = new TForm(velorin6::Form1);
     f->Name = "Form33";
     auto* lb = new TListBox(f);
     lb->Name = "frm33_lbAkKompo";
     lb->Parent = f;
     // The opener table reaches the stand-in's list while the form exists.
     Oeffner().AKKatalog = []() -> TStrings* {
-      TComponent* form = Form1 ? Form1->FindComponent("Form33") : nullptr;
+      TComponent* form = velorin6::Form1 ? velorin6::Form1->FindComponent("Form33") : nullptr;
       auto* liste = form ? dynamic_cast<TListBox*>(form->FindComponent("frm33_lbAkKompo")) : nullptr;
       return liste ? liste->Items : nullptr;
     };

@@ -2,6 +2,9 @@
 // rack background, the marked panel and the head bands.
 #include "rack_fixture.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 constexpr int kLinks7 = 20 + 20 + 20 + 20 + 125 + 40 + 40;  // left edge of column 7

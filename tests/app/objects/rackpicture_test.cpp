@@ -11,6 +11,9 @@
 #include "platform/win/process.h"
 #include "rack_fixture.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 class RackPictureTest : public RackTest {

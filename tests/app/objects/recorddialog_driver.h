@@ -9,9 +9,9 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/vcl.h"
 
-inline void DatensatzOeffnen(int typ, int zeile, int tag, std::function<void(TForm2&)> schritte) {
+inline void DatensatzOeffnen(int typ, int zeile, int tag, std::function<void(velorin6::TForm2&)> schritte) {
   Headless()->SetModalDriver("Form2", [schritte](TCustomForm* f) {
-    auto& d = *static_cast<TForm2*>(f);
+    auto& d = *static_cast<velorin6::TForm2*>(f);
     Headless()->AdvanceClock(250);
     schritte(d);
     if (d.Visible) Headless()->Click(d.frm2_btnBeenden);
@@ -21,7 +21,7 @@ inline void DatensatzOeffnen(int typ, int zeile, int tag, std::function<void(TFo
 }
 
 // Clicks the value cell of row r and waits for the input panel.
-inline void WertWaehlen(TForm2& d, int r) {
+inline void WertWaehlen(velorin6::TForm2& d, int r) {
   d.frm2_grdDaten->TopRow = 0;
   d.frm2_grdDaten->LeftCol = 0;
   const TRect z = d.frm2_grdDaten->CellRect(1, r);
@@ -30,7 +30,7 @@ inline void WertWaehlen(TForm2& d, int r) {
 }
 
 // Changes the value of row r through the input panel: types over the selected value, then Enter.
-inline void WertAendern(TForm2& d, int r, const String& wert) {
+inline void WertAendern(velorin6::TForm2& d, int r, const String& wert) {
   WertWaehlen(d, r);
   Headless()->Type(d.frm2_cbP_Eingabe, wert);
   Headless()->PressKey(d.frm2_cbP_Eingabe, VK_RETURN);

@@ -13,6 +13,9 @@
 #include "platform/vcl/forms/lists.h"
 #include "recorddialog_driver.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 using objtest::Satz;

@@ -7,6 +7,9 @@
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/extctrls.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace bereiche;
 
 TEST(RangeOperations, NineOperationsAsATable) {

@@ -8,6 +8,9 @@
 #include "patches_fixture.h"
 #include "platform/vcl/core/inifiles.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace patchdriver;
 
 namespace {

@@ -24,7 +24,7 @@ inline bool Waehle(TListBox* lb, const String& text) {
 
 // A double click on the rack cell of grid row r opens the input panel.
 inline bool ZeileOeffnen(int r) {
-  TStringGrid* g = Form13->frm13_grdPatch;
+  TStringGrid* g = velorin6::Form13->frm13_grdPatch;
   g->TopRow = std::max(1, std::min(r, g->RowCount - 1));
   const TRect c = g->CellRect(1, r);
   return Headless()->DblClick(g, c.Left + 5, c.Top + 5);
@@ -33,7 +33,7 @@ inline bool ZeileOeffnen(int r) {
 // The texts of the row records of rows 1 to n.
 inline std::vector<String> Zeilen(int n = 25) {
   std::vector<String> z;
-  for (int r = 1; r <= n; ++r) z.push_back(Form13->frm13_grdPatch->Cells[0][r]);
+  for (int r = 1; r <= n; ++r) z.push_back(velorin6::Form13->frm13_grdPatch->Cells[0][r]);
   return z;
 }
 

@@ -4,6 +4,9 @@
 #include "patches_fixture.h"
 #include "app/patches/patchdaten.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 using namespace patches;
 
 namespace {

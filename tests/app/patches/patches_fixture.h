@@ -36,29 +36,29 @@ class PatchTest : public devtest::DeviceTabTest {
     DeviceTabTest::SetUp();
     auto c = testdb::RootConnection(objtest::DbName());
     for (const String& rec : PatchGeraete()) Einfuegen(c.get(), rec);
-    Form1->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FF0000|1||,";
+    velorin6::Form1->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FF0000|1||,";
     Laden();
     std::filesystem::create_directories(dir_ / "Temp");
-    Form1->zTempPfad = dir_.string() + "/Temp/";
+    velorin6::Form1->zTempPfad = dir_.string() + "/Temp/";
     TStringGrid* s = Schrankreiter.frm1_grdS5_SchrankListe;
     ASSERT_NE(s, nullptr);
     s->RowCount = 4;
     s->Cells[0][1] = Schrank("R1", "Gruppe A", Layout());
     s->Cells[0][2] = Schrank("R10", "", Layout());
     s->Cells[0][3] = Schrank("XR1", "", Layout());
-    Form1->zSchrankOrte = "|R1|Keller|R10|Dach|XR1|Hof|";
-    Form1->zSchrankGruppen = "|R1|Gruppe A|R10||XR1||";
-    Form13 = new TForm13(nullptr);
-    Form19 = new TForm19(nullptr);
-    Form9 = new TForm9(nullptr);
+    velorin6::Form1->zSchrankOrte = "|R1|Keller|R10|Dach|XR1|Hof|";
+    velorin6::Form1->zSchrankGruppen = "|R1|Gruppe A|R10||XR1||";
+    velorin6::Form13 = new velorin6::TForm13(nullptr);
+    velorin6::Form19 = new velorin6::TForm19(nullptr);
+    velorin6::Form9 = new velorin6::TForm9(nullptr);
   }
   void TearDown() override {
-    delete Form9;
-    Form9 = nullptr;
-    delete Form19;
-    Form19 = nullptr;
-    delete Form13;
-    Form13 = nullptr;
+    delete velorin6::Form9;
+    velorin6::Form9 = nullptr;
+    delete velorin6::Form19;
+    velorin6::Form19 = nullptr;
+    delete velorin6::Form13;
+    velorin6::Form13 = nullptr;
     DeviceTabTest::TearDown();
   }
 

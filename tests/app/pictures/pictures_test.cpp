@@ -11,6 +11,9 @@
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/graphics/jpeg.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 // A plan whose every pixel differs from its neighbours: red = x, green = y, blue = x ^ y.

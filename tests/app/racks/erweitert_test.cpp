@@ -14,6 +14,9 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/graphics/jpeg.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 using namespace racktest;

@@ -15,6 +15,9 @@
 #include "platform/vcl/forms/listview.h"
 #include "platform/vcl/forms/stdctrls.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 using namespace panelzoom;

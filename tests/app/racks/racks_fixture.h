@@ -98,15 +98,15 @@ inline void ProgrammOrdner(const std::filesystem::path& dir) {
   std::filesystem::create_directories(dir / "Kunde" / "Grafiken");  // the default graphics folder
   std::filesystem::create_directories(dir / "Temp");
   const String prog = dir.string() + "/";
-  Form1->zProgPfad = prog;
-  Form1->zKundePfad = prog + "Kunde/";
-  Form1->zKonfigPfad = prog + "Kunde/Konfiguration/";
-  Form1->zKundeIni = prog + "Kunde/kunde.ini";
-  Form1->zTempPfad = prog + "Temp/";
-  Form1->zBerichtePfad = prog;
-  Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
-  Form1->frm1_lblPCName->Caption = "PC1";
-  Form1->frm1_symBeobachter->Tag = 1;
+  velorin6::Form1->zProgPfad = prog;
+  velorin6::Form1->zKundePfad = prog + "Kunde/";
+  velorin6::Form1->zKonfigPfad = prog + "Kunde/Konfiguration/";
+  velorin6::Form1->zKundeIni = prog + "Kunde/kunde.ini";
+  velorin6::Form1->zTempPfad = prog + "Temp/";
+  velorin6::Form1->zBerichtePfad = prog;
+  velorin6::Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
+  velorin6::Form1->frm1_lblPCName->Caption = "PC1";
+  velorin6::Form1->frm1_symBeobachter->Tag = 1;
   testdb::EditorIni(dir / "Kunde", DbName());
 }
 
@@ -121,8 +121,8 @@ class RackDbTest : public FoundationTest {
     ProgrammOrdner(dir_);
     anderer_ = testdb::RootConnection(DbName());
     TabellenAnlegen(anderer_.get());
-    Form1->frm1_btn1_dbConnect->Click();
-    ASSERT_TRUE(Form1->Connected());
+    velorin6::Form1->frm1_btn1_dbConnect->Click();
+    ASSERT_TRUE(velorin6::Form1->Connected());
   }
   void TearDown() override {
     anderer_.reset();
@@ -148,7 +148,7 @@ class RackDbTest : public FoundationTest {
     std::ifstream in(dir_ / "Bericht_4_Schrankdaten.txt", std::ios::binary);
     return String((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
-  void Rechte(const String& rechte) { Form1->zAktBenutzer = "|Kunde||" + rechte + "||"; }
+  void Rechte(const String& rechte) { velorin6::Form1->zAktBenutzer = "|Kunde||" + rechte + "||"; }
 
   std::filesystem::path dir_;
   std::unique_ptr<TSQLConnection> anderer_;
@@ -179,7 +179,7 @@ inline void BildSchreiben(const std::filesystem::path& datei, int w, int h) {
 inline void BilderAnlegen(TSQLConnection* c, const std::filesystem::path& dir, const std::filesystem::path& grafik) {
   std::filesystem::create_directories(grafik / "sub");
   std::filesystem::create_directories(dir / "Plaene");
-  Form1->zGrafikPfad = grafik.string() + "/";
+  velorin6::Form1->zGrafikPfad = grafik.string() + "/";
   BildSchreiben(grafik / "lage.bmp", 400, 200);
   BildSchreiben(grafik / "Etage2.JPEG", 300, 150);
   BildSchreiben(grafik / "sub" / "keller.bmp", 40, 30);
@@ -199,13 +199,13 @@ class EditorTest : public RackDbTest {
  protected:
   void SetUp() override {
     RackDbTest::SetUp();
-    Form14 = new TForm14(nullptr);
-    E = Form14;
+    velorin6::Form14 = new velorin6::TForm14(nullptr);
+    E = velorin6::Form14;
     SchrankOeffnerEintragen();  // the main window opens the editor through the opener table
   }
   void TearDown() override {
-    delete Form14;
-    Form14 = nullptr;
+    delete velorin6::Form14;
+    velorin6::Form14 = nullptr;
     RackDbTest::TearDown();
   }
   void Oeffnen(const String& schrank = "R42") {
@@ -216,7 +216,7 @@ class EditorTest : public RackDbTest {
     H()->AdvanceClock(100);
   }
 
-  TForm14* E = nullptr;
+  velorin6::TForm14* E = nullptr;
 };
 
 }  // namespace racktest

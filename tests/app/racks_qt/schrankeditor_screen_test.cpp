@@ -15,6 +15,9 @@
 #include "platform/vcl/forms/menus.h"
 #include "support/app_screen_fixture.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 class SchrankeditorOnScreen : public screentest::AppScreenTest {

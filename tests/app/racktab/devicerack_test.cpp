@@ -6,6 +6,9 @@
 #include "platform/vcl/forms/extctrls.h"
 #include "racktab_fixture.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace racktest {
 namespace {
 

@@ -85,14 +85,14 @@ class RackTabTest : public FoundationTest {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "Kunde" / "Konfiguration");
     const String prog = dir_.string() + "/";
-    Form1->zProgPfad = prog;
-    Form1->zKonfigPfad = prog + "Kunde/Konfiguration/";
-    Form1->zKundeIni = prog + "Kunde/kunde.ini";
-    Form1->zGrafikPfad = prog + "Grafik/";
-    Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
-    Form1->zHochkomma = "`";
-    Form1->zFarbListe = "|clRed|clBlue|clLime|";
-    Form1->frm1_symBeobachter->Tag = 1;  // not in observer mode
+    velorin6::Form1->zProgPfad = prog;
+    velorin6::Form1->zKonfigPfad = prog + "Kunde/Konfiguration/";
+    velorin6::Form1->zKundeIni = prog + "Kunde/kunde.ini";
+    velorin6::Form1->zGrafikPfad = prog + "Grafik/";
+    velorin6::Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
+    velorin6::Form1->zHochkomma = "`";
+    velorin6::Form1->zFarbListe = "|clRed|clBlue|clLime|";
+    velorin6::Form1->frm1_symBeobachter->Tag = 1;  // not in observer mode
     testdb::EditorIni(dir_ / "Kunde", DbName());
     auto c = testdb::RootConnection(DbName());
     testdb::Exec(c.get(), "DROP TABLE IF EXISTS schraenke");
@@ -123,8 +123,8 @@ class RackTabTest : public FoundationTest {
     testdb::Exec(c, sql + ")");
   }
   void Verbinden() {
-    Form1->frm1_btn1_dbConnect->Click();
-    ASSERT_EQ(Form1->frm1_stbStatus->Panels->Items[5]->Text, "0");
+    velorin6::Form1->frm1_btn1_dbConnect->Click();
+    ASSERT_EQ(velorin6::Form1->frm1_stbStatus->Panels->Items[5]->Text, "0");
   }
   std::vector<String> Gruppentabelle() {
     auto c = testdb::RootConnection(DbName());

@@ -16,6 +16,9 @@
 #include "platform/vcl/graphics/bitmap.h"
 #include "support/app_screen_fixture.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 String Geraet(const String& name, const String& typ, const String& patches, const String& dose, const String& plan) {

@@ -16,6 +16,9 @@
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/graphics/richtext.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 // RFC 4180: fields separated by `sep`, quoted fields may hold the separator, doubled quotes and

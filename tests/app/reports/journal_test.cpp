@@ -20,6 +20,9 @@
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/richedit.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 String DbName() { return "journal_db_" + std::to_string(getpid()); }

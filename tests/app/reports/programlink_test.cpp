@@ -7,6 +7,9 @@
 #include "platform/vcl/core/inifiles.h"
 #include "report_fixture.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 class ProgramLinkTest : public ReportTest {};

@@ -25,14 +25,14 @@ class ReportTest : public FoundationTest {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "Temp");
-    Form1->zTempPfad = (dir_ / "Temp").string() + "/";
-    Form1->zVersionen = "|1.01.1703|1.00.0610|";
-    Form1->zAktBenutzer = "|Admin||1|||";
-    Form1->frm1_stbStatus->Panels->Items[5]->Text = "1";
-    Form1->zXML_Coding = "ISO-8859-1";
-    Form1->iXML_CData = 1;
-    Form1->oXML_Sonder = false;
-    Form1->zHTML_Daten = "|Arial|2|Arial;Times New Roman|11|1|";
+    velorin6::Form1->zTempPfad = (dir_ / "Temp").string() + "/";
+    velorin6::Form1->zVersionen = "|1.01.1703|1.00.0610|";
+    velorin6::Form1->zAktBenutzer = "|Admin||1|||";
+    velorin6::Form1->frm1_stbStatus->Panels->Items[5]->Text = "1";
+    velorin6::Form1->zXML_Coding = "ISO-8859-1";
+    velorin6::Form1->iXML_CData = 1;
+    velorin6::Form1->oXML_Sonder = false;
+    velorin6::Form1->zHTML_Daten = "|Arial|2|Arial;Times New Roman|11|1|";
   }
   void TearDown() override {
     std::filesystem::remove_all(dir_);
@@ -45,10 +45,10 @@ class ReportTest : public FoundationTest {
     ss << in.rdbuf();
     return ss.str();
   }
-  String Temp(const char* name) const { return Form1->zTempPfad + name; }
+  String Temp(const char* name) const { return velorin6::Form1->zTempPfad + name; }
   // The device list with a title row and one row record per device in column 0.
   void Liste(const String& titel, const std::vector<String>& saetze, int spalten = 55) {
-    TStringGrid* g = Form1->frm1_grd1_GListe;
+    TStringGrid* g = velorin6::Form1->frm1_grd1_GListe;
     g->ColCount = spalten;
     g->RowCount = static_cast<int>(saetze.size()) + 1;
     g->Cells[0][0] = titel;
@@ -59,8 +59,8 @@ class ReportTest : public FoundationTest {
   static void Verbinden(const std::filesystem::path& dir, const String& db) {
     std::filesystem::create_directories(dir / "Kunde");
     testdb::EditorIni(dir / "Kunde", db);
-    Form1->zProgPfad = dir.string() + "/";
-    Form1->frm1_btn1_dbConnect->Click();
+    velorin6::Form1->zProgPfad = dir.string() + "/";
+    velorin6::Form1->frm1_btn1_dbConnect->Click();
   }
   // The last started program's last argument (the opened file).
   String Geoeffnet() const { return launcher->Calls.empty() ? String() : launcher->Calls.back().Argv.back(); }

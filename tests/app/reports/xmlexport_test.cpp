@@ -11,6 +11,9 @@
 #include "report_fixture.h"
 #include "platform/vcl/core/classes.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 std::vector<std::string> Zeilen(const std::string& s) {

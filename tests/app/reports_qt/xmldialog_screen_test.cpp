@@ -9,6 +9,9 @@
 #include "platform/vcl/forms/lists.h"
 #include "support/app_screen_fixture.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 class XmlDialogOnScreen : public screentest::AppScreenTest {

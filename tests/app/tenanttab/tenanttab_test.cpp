@@ -10,6 +10,9 @@
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/headless.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 using devtest::DeviceTabTest;

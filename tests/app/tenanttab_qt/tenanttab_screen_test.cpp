@@ -16,6 +16,9 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "support/app_screen_fixture.h"
 
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
 namespace {
 
 String Satz(int n, std::initializer_list<std::pair<int, String>> felder) {
