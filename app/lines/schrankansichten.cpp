@@ -11,7 +11,6 @@
 #include "app/foundation/byname.h"
 #include "app/mainwindow/racktab/quickinfo.h"
 #include "app/mainwindow/racktab/racktab.h"
-#include "app/mainwindow/racktab/racktab_intern.h"
 #include "app/mainwindow/racktab/rackzoom.h"
 #include "app/objects/pictures.h"
 #include "app/objects/rackpicture.h"

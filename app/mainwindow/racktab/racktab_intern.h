@@ -46,10 +46,6 @@ String SchrankLesen(const String& name, int modus);
 void PanelLeitungen(TStringGrid* g, int zeile, int aufrufer, const String& schrank);
 // The panel zoom on row `zeile`, or the rack line for a header row.
 void PanelZoom(TStringGrid* g, int zeile, int aufrufer);
-// Half height units a rack grid row stands for, from its type (column 4) and half flag (column 3):
-// an active component twice its height units ("0.5HE" without "HE"), "[leer]" 1, a half panel 1,
-// others 2.
-int ZeilenEinheiten(const String& typ, const String& halb);
 // Message box with the main window's caption conventions.
 void Meldung(const String& text, const String& titel, int flags);
 
