@@ -8,28 +8,21 @@
 
 #include "app/foundation/clients.h"
 #include "app/foundation/programwindow.h"
+#include "support/fremdes_fenster.h"
 #include "app/foundation/progress.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/forms/vcl.h"
 
 namespace {
 
-class FakeWindow : public TForm, public ProgramWindow {
+// The window answers what the client registry records.
+class FakeWindow : public testprogramm::FremdesFenster {
  public:
-  FakeWindow() : TForm(nullptr) { RegisterProgramWindow(this); }
-  ~FakeWindow() override { UnregisterProgramWindow(this); }
-  TForm* Window() override { return this; }
-  TRichEdit* StatusLog() override { return nullptr; }
-  TStatusBar* StatusBar() override { return nullptr; }
-  ConnectControls Connect() override { return {}; }
-  TImageList* Symbols() override { return nullptr; }
-  TOpenDialog* FileDialog() override { return nullptr; }
-  void ConnectCommand() override {}
-  bool AskLogin(String&, String&) override { return false; }
-  String OnlineSince() override { return "seit heute"; }
-  bool ObserverMode() override { return true; }
-  String ComputerCaption() override { return "pc-fake"; }
-  bool Connected() override { return false; }
+  FakeWindow() {
+    online = "seit heute";
+    beobachter = true;
+    computer = "pc-fake";
+  }
 };
 
 TEST(FoundationLink, RunsAgainstAnotherProgramWindow) {

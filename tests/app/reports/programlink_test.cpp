@@ -6,6 +6,7 @@
 #include "app/reports/xmldialog.h"
 #include "platform/vcl/core/inifiles.h"
 #include "report_fixture.h"
+#include "support/fremdes_fenster.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -15,23 +16,7 @@ namespace {
 class ProgramLinkTest : public ReportTest {};
 
 // A program window of another program: the shared state, no host of the reports.
-class OhneBerichtHost : public TForm, public ProgramWindow {
- public:
-  OhneBerichtHost() : TForm(nullptr) { RegisterProgramWindow(this); }
-  ~OhneBerichtHost() override { UnregisterProgramWindow(this); }
-  TForm* Window() override { return this; }
-  TRichEdit* StatusLog() override { return nullptr; }
-  TStatusBar* StatusBar() override { return nullptr; }
-  ConnectControls Connect() override { return {}; }
-  TImageList* Symbols() override { return nullptr; }
-  TOpenDialog* FileDialog() override { return nullptr; }
-  void ConnectCommand() override {}
-  bool AskLogin(String&, String&) override { return false; }
-  String OnlineSince() override { return ""; }
-  bool ObserverMode() override { return false; }
-  String ComputerCaption() override { return "pc"; }
-  bool Connected() override { return false; }
-};
+using OhneBerichtHost = testprogramm::FremdesFenster;
 
 TEST_F(ProgramLinkTest, MainWindowOptionsAreReadAndWrittenBack) {
   Form1->zExportPrg = "prog";
