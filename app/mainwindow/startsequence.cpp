@@ -8,6 +8,7 @@
 #include "app/foundation/timestamp.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"
+#include "app/mainwindow/assistant.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tags.h"
@@ -95,7 +96,6 @@ const ByNameTable kByName(
         Named<TComponent>("Form3", "frm3_btnK_Tabelle"),
         Named<TComponent>("Form1", "frm1_MenuHilfe_PDF_SQLAllg"),
         Named<TComponent>("Form1", "frm1_btnS5_Aktuell"),
-        Named<TCustomForm>("Form35"),
         Named<TStringGrid>("Form1", "frm1_grdS_Auswahl"),
         Named<TStringGrid>("Form1", "frm1_grdS2_Schrank"),
         Named<TLabel>("Form1", "frm1_lblSchrank"),
@@ -282,7 +282,7 @@ void ListenUndAnsichten(TForm1& f) {
   Application->ProcessMessages();
   Application->ProcessMessages();
 
-  if (TCustomForm* assistent = Formular("Form35"); assistent && !assistent->Visible && f.oAssistent) {
+  if (Form35 && !Form35->Visible && f.oAssistent) {
     f.frm1_tmrPrgStart->Tag = kStartAssistent;
     f.frm1_tmrPrgStart->Enabled = true;
   }
@@ -387,7 +387,7 @@ void TForm1::frm1_tmrPrgStartTimer(TObject*) {
         ListenUndAnsichten(*this);
         break;
       case kStartAssistent:
-        if (TCustomForm* assistent = Formular("Form35")) assistent->Show();
+        if (Form35) Form35->Show();
         break;
       case kStartSchrankEditor:
         Klicken(this, "frm1_MenuSchrank_Editor");

@@ -8,6 +8,7 @@
 #include "app/foundation/help.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/byname.h"
+#include "app/mainwindow/assistant.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/rackstate.h"
 #include "app/patches/patchintern.h"
@@ -31,7 +32,6 @@ namespace {
 const ByNameTable kByName("patches/geraetpatch.cpp", {
     Named<TCustomForm>("Form25"),
     Named<TCustomForm>("Form27"),
-    Named<TCustomForm>("Form35"),
 });
 
 const char* const kPatchSektion = "Patches";
@@ -138,7 +138,7 @@ void LageSchreiben(TIniFile& ini, const TCustomForm& f, const std::vector<einste
 TCustomForm* Aufrufer(int code) {
   if (code < 2) return Program() ? Program()->Window() : nullptr;
   if (code == 25) return Formular("Form25");
-  if (code == 35) return Formular("Form35");
+  if (code == 35) return Form35;
   return nullptr;
 }
 
