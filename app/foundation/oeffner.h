@@ -22,6 +22,8 @@ struct Formularoeffner {
   std::function<String()> AKArbeitssatz;
 
   // --- configuration dialog (app/config) ---
+  // The configuration dialog, modal, for caller `Aufrufer` (its Tag) on page `Seite` (1 to 6).
+  std::function<void(int Aufrufer, int Seite)> Konfiguration;
 
   // --- rack editor, panel zoom, extended panel data (app/racks) ---
   // The rack editor, modal, for caller mode `Aufrufer`, on the rack the main window shows.

@@ -6,6 +6,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
@@ -74,9 +75,6 @@ const ByNameTable kByName("layoutsatstart.cpp", {
     Named<TStringGrid>("Form1", "frm1_grdS5_SchrankListe"),
     Named<TStringGrid>("Form1", "frm1_grd3_Schrank"),
     Named<TStringGrid>("Form1", "frm1_grdS1_Schrank"),
-    Named<TCustomForm>("Form3"),
-    Named<TStringGrid>("Form3", "frm3_grdK_AdrListe"),
-    Named<TStringGrid>("Form3", "frm3_grdK_AdrDaten"),
     Named<TCustomForm>("Form13"),
     Named<TStringGrid>("Form13", "frm13_grdPatch"),
     Named<TStringGrid>("Form13", "frm13_grdSchrank"),
@@ -84,11 +82,6 @@ const ByNameTable kByName("layoutsatstart.cpp", {
     Named<TStringGrid>("Form9", "frm9_grdGeraet"),
     Named<TCustomForm>("Form19"),
     Named<TStringGrid>("Form19", "frm19_grdListe"),
-    Named<TCustomForm>("Form33"),
-    Named<TStringGrid>("Form33", "frm33_grd1_Auswahl"),
-    Named<TStringGrid>("Form33", "frm33_grd2_Daten"),
-    Named<TStringGrid>("Form33", "frm33_grd1_Panel"),
-    Named<TStringGrid>("Form33", "frm33_grd5_Vorschau"),
     Named<TCustomForm>("Form15"),
     Named<TStringGrid>("Form15", "frm15_grdGeraete"),
     Named<TStringGrid>("Form15", "frm15_grdPanel"),
@@ -187,23 +180,25 @@ void TForm1::LayoutsAnwenden() {
   };
   for (const auto& l : listen) Anwenden(this, l.grid, l.titel, l.breiten);
   // The address list and the address input grid of the configuration dialog.
-  TCustomForm* konfig = Formular("Form3");
-  if (auto* g = Element<TStringGrid>(konfig, "frm3_grdK_AdrListe")) FeldDaten(12, 0, zTAdressen, zBAdressen, "", g);
-  if (auto* g = Element<TStringGrid>(konfig, "frm3_grdK_AdrDaten")) FeldDaten(12, 0, zTAdressen, "|150|500|", "", g);
+  if (Form3) {
+    FeldDaten(12, 0, zTAdressen, zBAdressen, "", Form3->frm3_grdK_AdrListe);
+    FeldDaten(12, 0, zTAdressen, "|150|500|", "", Form3->frm3_grdK_AdrDaten);
+  }
 
   // The component editor's catalogue, data grid and previews.
-  TCustomForm* ak = Formular("Form33");
-  if (auto* g = Element<TStringGrid>(ak, "frm33_grd1_Auswahl"); g && !zTKomponenten.empty())
-    FeldDaten(12, 100, zTKomponenten, zBKomponenten, "", g);
-  if (auto* g = Element<TStringGrid>(ak, "frm33_grd2_Daten")) FeldDaten(12, 0, kAKTitel, "|150|600|", "", g);
+  if (Form33) {
+    if (!zTKomponenten.empty()) FeldDaten(12, 100, zTKomponenten, zBKomponenten, "", Form33->frm33_grd1_Auswahl);
+    FeldDaten(12, 0, kAKTitel, "|150|600|", "", Form33->frm33_grd2_Daten);
+  }
 
   const String d = oDebug ? "125" : "0";
   const String schrankBreiten = "|20|20|20|20|125|40|40|" + IntToStr(iSchrBreite) + "|10|100|300|" + d + "|" + d +
                                 "|" + d + "|" + d + "|0||";
   for (const char* name : {"frm1_grd3_Schrank", "frm1_grdS1_Schrank"})
     Anwenden(this, name, kSchrankTitel, schrankBreiten);
-  for (const char* name : {"frm33_grd1_Panel", "frm33_grd5_Vorschau"})
-    if (auto* g = Element<TStringGrid>(ak, name)) FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
+  if (Form33)
+    for (TStringGrid* g : {Form33->frm33_grd1_Panel, Form33->frm33_grd5_Vorschau})
+      FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
 
   if (TStringGrid* g = Grid(this, "frm1_grdS2_Schrank")) g->Cells[2][0] = SchrankHinweise();
   // The patch dialog's patch grid and rack view.

@@ -79,6 +79,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form35);
   Application->CreateForm(Form99);
   // The main window and the libraries below the editors open them through the opener table.
+  KonfigOeffnerEintragen();
   SchrankOeffnerEintragen();
   LeitungOeffnerEintragen();
   AKOeffnerEintragen();

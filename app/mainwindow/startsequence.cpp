@@ -9,6 +9,7 @@
 #include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"
 #include "app/mainwindow/assistant.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tags.h"
@@ -87,7 +88,6 @@ const ByNameTable kByName(
         Named<TMenuItem>("Form1", "frm1_MenuZusatz_Clienten"),
         Named<TComponent>("Form1", "frm1_btnM3_Aktuell"),
         Named<TComponent>("Form1", "frm1_btnM1_AktuellInfo"),
-        Named<TCustomForm>("Form3"),
         Named<TComponent>("Form3", "frm3_btnK_Optionen_Aktuell"),
         Named<TComponent>("Form3", "frm3_btnK_Benutzer_Aktuell"),
         Named<TComponent>("Form3", "frm3_btnK_Typen_Aktuell"),
@@ -187,7 +187,7 @@ bool StartTeil1(TForm1& f) {
   f.frm1_panMandant->Visible = true;
 
   f.StartInfo("Aktualisiere Konfiguration...");
-  TCustomForm* konfig = Formular("Form3");
+  TCustomForm* konfig = Form3;
   Klicken(konfig, "frm3_btnK_Optionen_Aktuell");
   // The user list, and the user remembered in kunde.ini looked up in it.
   KlickenMitTag(konfig, "frm3_btnK_Benutzer_Aktuell", kTagStart);
@@ -267,7 +267,7 @@ void ListenUndAnsichten(TForm1& f) {
   Application->ProcessMessages();
 
   f.frm1_panKonfig->Visible = true;
-  KlickenMitTag(Formular("Form3"), "frm3_btnK_Tabelle", kTagTabellenStartEnde);
+  KlickenMitTag(Form3, "frm3_btnK_Tabelle", kTagTabellenStartEnde);
 
   f.frm1_panInfoTafel->Visible = false;
   f.Caption = f.zProgTitel;

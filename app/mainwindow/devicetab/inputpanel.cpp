@@ -8,6 +8,7 @@
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "app/mainwindow/devicetab/lockdb.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/tags.h"
 #include "app/objects/records.h"
 #include "platform/dbx/sqlexpr.h"
@@ -64,10 +65,6 @@ void AuswahlLaden(TForm1& f, TComboBox* cb, int feld, String& schluessel) {
 const ByNameTable kByName("devicetab/inputpanel.cpp", {
     Named<TComponent>("Form1", "frm1_btn2_Eingabe"),
     Named<TComponent>("Form1", "frm1_btn9_Eingabe"),
-    Named<TCustomForm>("Form3"),
-    Named<TComponent>("Form3", "frm3_tabK_Konfig"),
-    Named<TComponent>("Form3", "frm33_lblK_Zuordnen"),
-    Named<TComponent>("Form3", "frm33_lblK_ZuordnenS"),
     Named<TCustomForm>("Form13"),
     Named<TLabel>("Form13", "frm13_lbl_iRow"),
     Named<TMenuItem>("Form1", "frm1_MenuBearbeitenG_SucheIP"),
@@ -82,11 +79,7 @@ void GeraeteTab::frm1_tmrGeraetTimer(TObject*) {
     const int tag = static_cast<int>(frm1_tmrGeraet->Tag);
     frm1_tmrGeraet->Tag = 0;
     if (tag == 1 || tag == 13) {
-      if (TCustomForm* k = Formular("Form3")) {
-        k->Tag = 1;
-        if (auto* p = Element<TComponent>(k, "frm3_tabK_Konfig")) p->Tag = tag == 1 ? 3 : 4;
-        k->ShowModal();
-      }
+      KonfigurationZeigen(1, tag == 1 ? 3 : 4);
       f.frm1_ToolBar1->Repaint();
       return;
     }
@@ -173,8 +166,7 @@ void GeraeteTab::frm1_tmrGeraetTimer(TObject*) {
     frm1_panEingabe->BringToFront();
 
     if (feld == 2 && !f.oNoSelTyp) {
-      if (TCustomForm* k = Formular("Form3"))
-        if (auto* l = Element<TComponent>(k, "frm33_lblK_Zuordnen")) l->Tag = 1;
+      if (Form3) Form3->frm33_lblK_Zuordnen->Tag = 1;
       frm1_tmrGeraet->Tag = 1;
       frm1_tmrGeraet->Enabled = true;
     } else if (feld == 7) {
@@ -211,8 +203,7 @@ void GeraeteTab::frm1_tmrGeraetTimer(TObject*) {
       frm1_tmrGeraet->Tag = zeile;
       frm1_tmrGeraet->Enabled = true;
     } else if (feld == 14 && !f.oNoSelStat) {
-      if (TCustomForm* k = Formular("Form3"))
-        if (auto* l = Element<TComponent>(k, "frm33_lblK_ZuordnenS")) l->Tag = 13;
+      if (Form3) Form3->frm33_lblK_ZuordnenS->Tag = 13;
       frm1_tmrGeraet->Tag = 13;
       frm1_tmrGeraet->Enabled = true;
     }
