@@ -34,6 +34,17 @@ struct Formularoeffner {
   std::function<void(int Seite)> SchrankeditorSeite;
   // The panel zoom, modal, on row `Zeile` of the rack grid of caller mode `Aufrufer`.
   std::function<void(int Zeile, int Aufrufer)> Panelzoom;
+  // The windows of the rack editor, the panel zoom and the extended panel data (to disable one
+  // while a dialog it opened is shown, or to take its size).
+  std::function<class TCustomForm*()> SchrankeditorFenster;
+  std::function<class TCustomForm*()> PanelzoomFenster;
+  std::function<class TCustomForm*()> PaneldatenFenster;
+  // The grids of the rack editor, the panel zoom and the extended panel data take the program's
+  // column titles and widths: the rack views' (`SchrankTitel`, `SchrankBreiten`), the rack list's
+  // titles (`SchraenkeTitel`) with the notes title `Hinweise`, and the device list's.
+  std::function<void(const String& SchrankTitel, const String& SchrankBreiten, const String& SchraenkeTitel,
+                     const String& Hinweise, const String& GeraeteTitel, const String& GeraeteBreiten)>
+      SchrankgitterEinrichten;
 
   // --- line editor (app/lines) ---
   // The line editor, modal, for caller mode `Modus` on the panel `Panel` of rack `Schrank`; `Zeile`

@@ -21,7 +21,6 @@ namespace {
 const ByNameTable kByName("assistant.cpp", {
     Named<TCustomForm>("Form13"),
     Named<TLabel>("Form13", "frm13_lbl_iRow"),
-    Named<TCustomForm>("Form14"),
     Named<TPageControl>("Form14", "frm14_tabReiter"),
     Named<TControl>("Form14", "frm14_btn6_Leitung"),
     Named<TComponent>("Form1", "frm1_MenuSchrank_NeuLaden"),
@@ -350,7 +349,7 @@ void TForm35::frm35_lbl2_27Click(TObject*) {
 }
 
 void TForm35::frm35_img3_LeitungClick(TObject*) {
-  TCustomForm* editor = Formular("Form14");
+  TCustomForm* editor = Oeffner().SchrankeditorFenster ? Oeffner().SchrankeditorFenster() : nullptr;
   if (editor && editor->Visible) {
     if (auto* seiten = Element<TPageControl>(editor, "frm14_tabReiter"))
       for (int i = 0; i < seiten->PageCount; ++i)
@@ -370,7 +369,7 @@ void TForm35::frm35_img3_LeitungClick(TObject*) {
               "Markieren Sie zuerst in der Schrankansicht ein Panel für\r" +
               "die Leitungszuordnung und drücken Sie dann den \r" + "Button 'Leitungen je Port...'");
   frm35_lbl2_10Click(nullptr);
-  if (TCustomForm* e = Formular("Form14"))
+  if (TCustomForm* e = Oeffner().SchrankeditorFenster ? Oeffner().SchrankeditorFenster() : nullptr)
     if (auto* seiten = Element<TPageControl>(e, "frm14_tabReiter"); seiten && seiten->PageCount > 0)
       seiten->ActivePageIndex = 0;
 }

@@ -57,10 +57,6 @@ void PanelInfo(TStringGrid* g, bool aus) {
 
 // Every grid this file lays out by name, for the by-name check (docs/byname.md).
 const ByNameTable kByName("layoutsatstart.cpp", {
-    Named<TCustomForm>("Form14"),
-    Named<TStringGrid>("Form14", "frm14_grd6_Schrank"),
-    Named<TStringGrid>("Form14", "frm14_grd6_Vorschau"),
-    Named<TStringGrid>("Form14", "frm14_grd2_Schrank"),
     Named<TStringGrid>("Form1", "frm1_grd4_Auftrag"),
     Named<TStringGrid>("Form1", "frm1_grdGeraet"),
     Named<TStringGrid>("Form1", "frm1_grd1_GListe"),
@@ -82,11 +78,6 @@ const ByNameTable kByName("layoutsatstart.cpp", {
     Named<TStringGrid>("Form9", "frm9_grdGeraet"),
     Named<TCustomForm>("Form19"),
     Named<TStringGrid>("Form19", "frm19_grdListe"),
-    Named<TCustomForm>("Form15"),
-    Named<TStringGrid>("Form15", "frm15_grdGeraete"),
-    Named<TStringGrid>("Form15", "frm15_grdPanel"),
-    Named<TCustomForm>("Form17"),
-    Named<TStringGrid>("Form17", "frm17_grdAngaben"),
 });
 
 }  // namespace
@@ -209,24 +200,9 @@ void TForm1::LayoutsAnwenden() {
   if (auto* g = Element<TStringGrid>(Formular("Form9"), "frm9_grdGeraet")) FeldDaten(12, 0, zTGeraete, "|100|200|", "", g);
   // The range functions' result list takes the device list's layout.
   if (auto* g = Element<TStringGrid>(Formular("Form19"), "frm19_grdListe")) FeldDaten(12, 0, zTGeraete, zBGeraete, "", g);
-  // The rack editor's layout grid and preview, and its rack data grid with the notes.
-  TCustomForm* editor = Formular("Form14");
-  for (const char* name : {"frm14_grd6_Schrank", "frm14_grd6_Vorschau"})
-    if (auto* g = Element<TStringGrid>(editor, name)) FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
-  if (auto* g = Element<TStringGrid>(editor, "frm14_grd2_Schrank")) {
-    FeldDaten(12, 0, zTSchraenke, "|125|250|500|", "", g);
-    g->Cells[2][0] = SchrankHinweise();
-  }
-  // The panel zoom's grid and its hidden look-up grid.
-  TCustomForm* zoom = Formular("Form15");
-  if (auto* g = Element<TStringGrid>(zoom, "frm15_grdGeraete")) FeldDaten(12, 0, zTGeraete, zBGeraete, "", g);
-  if (auto* g = Element<TStringGrid>(zoom, "frm15_grdPanel")) FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
-  // The extended panel data's titles and widths.
-  if (auto* g = Element<TStringGrid>(Formular("Form17"), "frm17_grdAngaben"))
-    FeldDaten(12, 0,
-              "|Hersteller|Lieferant|Lieferdatum:|Panelgrafik|Modell|Steckertyp|Installiert am|Stromversorgung|"
-              "Gerätezuordnung|Bemerkung|AK-Komponente||",
-              "|155|600|", "", g);
+  // The rack editor's, the panel zoom's and the extended panel data's grids.
+  if (Oeffner().SchrankgitterEinrichten)
+    Oeffner().SchrankgitterEinrichten(kSchrankTitel, schrankBreiten, zTSchraenke, SchrankHinweise(), zTGeraete, zBGeraete);
   // The line editor's line grids, input grid, title grids and rack views.
   if (Oeffner().LeitungsgitterEinrichten)
     Oeffner().LeitungsgitterEinrichten(zTLeitung.empty() ? String(kLeitungTitel) : zTLeitung, kSchrankTitel, schrankBreiten);

@@ -8,6 +8,7 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/oeffner.h"
 #include "app/foundation/neu.h"
 #include "app/objects/programstate.h"
 #include "platform/vcl/core/files.h"
@@ -48,8 +49,8 @@ TCustomForm* Aufrufer(int tag) {
     case 7: return Formular("Form7");
     case 9: return Formular("Form9");
     case 13: return Formular("Form13");
-    case 15: return Formular("Form15");
-    case 17: return Formular("Form17");
+    case 15: return Oeffner().PanelzoomFenster ? Oeffner().PanelzoomFenster() : nullptr;
+    case 17: return Oeffner().PaneldatenFenster ? Oeffner().PaneldatenFenster() : nullptr;
     case 22: return Formular("Form22");
     case 25: return Formular("Form25");
     case 27: return Formular("Form27");
@@ -81,8 +82,6 @@ const ByNameTable kByName("recorddialog.cpp", {
     Named<TCustomForm>("Form7"),
     Named<TCustomForm>("Form9"),
     Named<TCustomForm>("Form13"),
-    Named<TCustomForm>("Form15"),
-    Named<TCustomForm>("Form17"),
     Named<TCustomForm>("Form22"),
     Named<TCustomForm>("Form25"),
     Named<TCustomForm>("Form27"),
