@@ -64,6 +64,27 @@ struct Formularoeffner {
   std::function<void()> LeitungszielZeigen;
 
   // --- patch dialog, range functions, device history (app/patches) ---
+  // The patch dialog, modal, for caller `Aufrufer` (its Tag).
+  std::function<void(int Aufrufer)> Patchdialog;
+  // The row of the device field editor the patch dialog writes back to (0: display only).
+  std::function<void(int Zeile)> PatchdialogZeile;
+  // The patch dialog's window (to disable it while a dialog it opened is shown), its rack view, the
+  // rack it shows and the port data line of its rack view.
+  std::function<class TCustomForm*()> PatchdialogFenster;
+  std::function<class TStringGrid*()> PatchSchrankgitter;
+  std::function<String()> PatchSchrank;
+  std::function<String()> PatchPortDaten;
+  // The device history, modal, for caller `Aufrufer` (its Tag), and its window.
+  std::function<void(int Aufrufer)> Historie;
+  std::function<class TCustomForm*()> HistorieFenster;
+  // The range functions, modal, on function `Funktion` for caller `Aufrufer` (its Tag); false when
+  // the dialog does not exist.
+  std::function<bool(int Funktion, int Aufrufer)> Bereiche;
+  // The grids of the patch dialog, the device history and the range functions take the program's
+  // column titles and widths: the rack views' and the device list's.
+  std::function<void(const String& SchrankTitel, const String& SchrankBreiten, const String& GeraeteTitel,
+                     const String& GeraeteBreiten)>
+      PatchgitterEinrichten;
 
 };
 

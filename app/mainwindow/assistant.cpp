@@ -19,8 +19,6 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("assistant.cpp", {
-    Named<TCustomForm>("Form13"),
-    Named<TLabel>("Form13", "frm13_lbl_iRow"),
     Named<TPageControl>("Form14", "frm14_tabReiter"),
     Named<TControl>("Form14", "frm14_btn6_Leitung"),
     Named<TComponent>("Form1", "frm1_MenuSchrank_NeuLaden"),
@@ -307,15 +305,9 @@ void TForm35::frm35_tabReiterChange(TObject*) {
 
 void TForm35::frm35_lbl1_10Click(TObject*) {
   Recht(25, [] {
-    if (TCustomForm* patches = Formular("Form13")) {
-      // Display mode: the edit marker is only the field editor's.
-      if (auto* l = Element<TLabel>(patches, "frm13_lbl_iRow")) {
-        l->Tag = 0;
-        l->Caption = "0";
-      }
-      patches->Tag = 35;
-      patches->ShowModal();
-    }
+    // Display mode: the edit marker is only the field editor's.
+    if (Oeffner().PatchdialogZeile) Oeffner().PatchdialogZeile(0);
+    if (Oeffner().Patchdialog) Oeffner().Patchdialog(35);
   });
 }
 

@@ -71,13 +71,6 @@ const ByNameTable kByName("layoutsatstart.cpp", {
     Named<TStringGrid>("Form1", "frm1_grdS5_SchrankListe"),
     Named<TStringGrid>("Form1", "frm1_grd3_Schrank"),
     Named<TStringGrid>("Form1", "frm1_grdS1_Schrank"),
-    Named<TCustomForm>("Form13"),
-    Named<TStringGrid>("Form13", "frm13_grdPatch"),
-    Named<TStringGrid>("Form13", "frm13_grdSchrank"),
-    Named<TCustomForm>("Form9"),
-    Named<TStringGrid>("Form9", "frm9_grdGeraet"),
-    Named<TCustomForm>("Form19"),
-    Named<TStringGrid>("Form19", "frm19_grdListe"),
 });
 
 }  // namespace
@@ -192,14 +185,8 @@ void TForm1::LayoutsAnwenden() {
       FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
 
   if (TStringGrid* g = Grid(this, "frm1_grdS2_Schrank")) g->Cells[2][0] = SchrankHinweise();
-  // The patch dialog's patch grid and rack view.
-  TCustomForm* patches = Formular("Form13");
-  if (auto* g = Element<TStringGrid>(patches, "frm13_grdPatch")) FeldDaten(12, 0, "|Nr|Schrank|Panel|Port|", "|60|100|80 |50|", "", g);
-  if (auto* g = Element<TStringGrid>(patches, "frm13_grdSchrank")) FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
-  // The history's columns: the object table's titles, widths 100 and 200.
-  if (auto* g = Element<TStringGrid>(Formular("Form9"), "frm9_grdGeraet")) FeldDaten(12, 0, zTGeraete, "|100|200|", "", g);
-  // The range functions' result list takes the device list's layout.
-  if (auto* g = Element<TStringGrid>(Formular("Form19"), "frm19_grdListe")) FeldDaten(12, 0, zTGeraete, zBGeraete, "", g);
+  // The patch dialog's, the device history's and the range functions' grids.
+  if (Oeffner().PatchgitterEinrichten) Oeffner().PatchgitterEinrichten(kSchrankTitel, schrankBreiten, zTGeraete, zBGeraete);
   // The rack editor's, the panel zoom's and the extended panel data's grids.
   if (Oeffner().SchrankgitterEinrichten)
     Oeffner().SchrankgitterEinrichten(kSchrankTitel, schrankBreiten, zTSchraenke, SchrankHinweise(), zTGeraete, zBGeraete);

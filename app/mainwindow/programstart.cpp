@@ -81,6 +81,7 @@ void FormulareErzeugen() {
   // The main window and the libraries below the editors open them through the opener table.
   KonfigOeffnerEintragen();
   SchrankOeffnerEintragen();
+  PatchOeffnerEintragen();
   LeitungOeffnerEintragen();
   AKOeffnerEintragen();
 }

@@ -47,8 +47,8 @@ const std::vector<einstellung::Zeile<TForm2>> kGrenzen = {
 TCustomForm* Aufrufer(int tag) {
   switch (tag) {
     case 7: return Formular("Form7");
-    case 9: return Formular("Form9");
-    case 13: return Formular("Form13");
+    case 9: return Oeffner().HistorieFenster ? Oeffner().HistorieFenster() : nullptr;
+    case 13: return Oeffner().PatchdialogFenster ? Oeffner().PatchdialogFenster() : nullptr;
     case 15: return Oeffner().PanelzoomFenster ? Oeffner().PanelzoomFenster() : nullptr;
     case 17: return Oeffner().PaneldatenFenster ? Oeffner().PaneldatenFenster() : nullptr;
     case 22: return Formular("Form22");
@@ -80,8 +80,6 @@ TImage* Bild(TForm2* f, TWinControl* parent, const char* name, int l, int t, int
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("recorddialog.cpp", {
     Named<TCustomForm>("Form7"),
-    Named<TCustomForm>("Form9"),
-    Named<TCustomForm>("Form13"),
     Named<TCustomForm>("Form22"),
     Named<TCustomForm>("Form25"),
     Named<TCustomForm>("Form27"),

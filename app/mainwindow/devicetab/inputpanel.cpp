@@ -4,6 +4,7 @@
 // field grid's record with its undo entry; cancel, abandon and the choice text editor.
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
+#include "app/foundation/oeffner.h"
 #include "app/foundation/rights.h"
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
@@ -65,8 +66,6 @@ void AuswahlLaden(TForm1& f, TComboBox* cb, int feld, String& schluessel) {
 const ByNameTable kByName("devicetab/inputpanel.cpp", {
     Named<TComponent>("Form1", "frm1_btn2_Eingabe"),
     Named<TComponent>("Form1", "frm1_btn9_Eingabe"),
-    Named<TCustomForm>("Form13"),
-    Named<TLabel>("Form13", "frm13_lbl_iRow"),
     Named<TMenuItem>("Form1", "frm1_MenuBearbeitenG_SucheIP"),
 });
 
@@ -85,10 +84,7 @@ void GeraeteTab::frm1_tmrGeraetTimer(TObject*) {
     }
     if (tag == 7 || tag == 8) {
       if (!Sicherheit(1, 25, "")) return;
-      if (TCustomForm* p = Formular("Form13")) {
-        p->Tag = 1;
-        p->ShowModal();
-      }
+      if (Oeffner().Patchdialog) Oeffner().Patchdialog(1);
       f.frm1_ToolBar1->Repaint();
       return;
     }
@@ -195,11 +191,7 @@ void GeraeteTab::frm1_tmrGeraetTimer(TObject*) {
     } else if (feld == 8 || feld == 9) {
       wert = "|" + DateiPipe(1, 9, rec, "!!") + "|" + DateiPipe(1, 8, rec, "!!") + "|";
       frm1_cbBereiche->Text = wert;
-      if (TCustomForm* p = Formular("Form13"))
-        if (auto* l = Element<TLabel>(p, "frm13_lbl_iRow")) {
-          l->Tag = zeile;
-          l->Caption = IntToStr(zeile);
-        }
+      if (Oeffner().PatchdialogZeile) Oeffner().PatchdialogZeile(zeile);
       frm1_tmrGeraet->Tag = zeile;
       frm1_tmrGeraet->Enabled = true;
     } else if (feld == 14 && !f.oNoSelStat) {

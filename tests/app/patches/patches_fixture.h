@@ -51,6 +51,7 @@ class PatchTest : public devtest::DeviceTabTest {
     Form13 = new TForm13(nullptr);
     Form19 = new TForm19(nullptr);
     Form9 = new TForm9(nullptr);
+    PatchOeffnerEintragen();  // the main window opens the dialogs through the opener table
   }
   void TearDown() override {
     delete Form9;
