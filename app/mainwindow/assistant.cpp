@@ -15,6 +15,10 @@
 
 TForm35* Form35 = nullptr;
 
+void AssistentZeigen() {
+  if (Form35) Form35->Show();
+}
+
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).

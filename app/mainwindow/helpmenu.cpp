@@ -90,7 +90,7 @@ void HilfeBefehleBinden(TForm1& f) {
     if (f.oAssistent)
       Form35->Close();
     else
-      Form35->Show();
+      AssistentZeigen();
   });
   Binden(f, "frm1_MenuHilfe_Internet", [](TObject*) { GetLauncher().OpenDocument(Exporteinstellungen().HerstellerWeb); });
   Binden(f, "frm1_MenuHilfe_ManuUpdate", [](TObject*) {

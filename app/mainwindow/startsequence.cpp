@@ -387,7 +387,7 @@ void TForm1::frm1_tmrPrgStartTimer(TObject*) {
         ListenUndAnsichten(*this);
         break;
       case kStartAssistent:
-        if (Form35) Form35->Show();
+        AssistentZeigen();
         break;
       case kStartSchrankEditor:
         Klicken(this, "frm1_MenuSchrank_Editor");
