@@ -11,6 +11,7 @@
 #include "app/objects/rackprogram.h"
 #include "app/reports/exportfrontend.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/oeffner.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/objects/state/racks.h"
 #include "platform/vcl/core/inifiles.h"
@@ -77,11 +78,9 @@ void TextZelle(TCanvas* c, const TRect& r, const String& text, TColor farbe, TCo
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("akeditor.cpp", {Named<TCustomForm>("Form14")});
-
 // The window the editor was opened from: the rack editor for caller tag 14, else the main window.
 TControl* Aufrufer(const TForm33& f) {
-  if (f.Tag == 14) return Formular("Form14");
+  if (f.Tag == 14) return Oeffner().SchrankeditorFenster ? Oeffner().SchrankeditorFenster() : nullptr;
   return Program() ? Program()->Window() : nullptr;
 }
 

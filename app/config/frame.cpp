@@ -144,6 +144,12 @@ KonfigDialog::~KonfigDialog() {
   if (gDialog == this) gDialog = nullptr;
 }
 
+void KonfigDialog::SeiteZeigen(int Aufrufer, int Seite) {
+  frm3_tabK_Konfig->Tag = Seite;
+  Tag = Aufrufer;
+  ShowModal();
+}
+
 void KonfigDialog::FormShow(TObject*) {
   RunGuarded("TForm3::FormShow()", [&] {
     ProgramWindow& f = HF();

@@ -34,6 +34,10 @@ class KonfigDialog : public TForm, public KonfigZustand, public KonfigHost {
   explicit KonfigDialog(TComponent* AOwner);
   ~KonfigDialog() override;
 
+  // Shows the dialog modally for the caller `Aufrufer` (its Tag: 1 main window, 2 record dialog
+  // picking an address) on page `Seite` (1 to 6).
+  void SeiteZeigen(int Aufrufer, int Seite);
+
   // --- Frame -------------------------------------------------------------------------------------
   TPageControl* frm3_tabK_Konfig;
   TTabSheet *frm3_tabK_Optionen, *frm3_tabK_Benutzer, *frm3_tabK_Typen, *frm3_tabK_Status, *frm3_tabK_Adressen,

@@ -22,6 +22,8 @@ struct Formularoeffner {
   std::function<String()> AKArbeitssatz;
 
   // --- configuration dialog (app/config) ---
+  // The configuration dialog, modal, for caller `Aufrufer` (its Tag) on page `Seite` (1 to 6).
+  std::function<void(int Aufrufer, int Seite)> Konfiguration;
 
   // --- rack editor, panel zoom, extended panel data (app/racks) ---
   // The rack editor, modal, for caller mode `Aufrufer`, on the rack the main window shows.
@@ -32,6 +34,17 @@ struct Formularoeffner {
   std::function<void(int Seite)> SchrankeditorSeite;
   // The panel zoom, modal, on row `Zeile` of the rack grid of caller mode `Aufrufer`.
   std::function<void(int Zeile, int Aufrufer)> Panelzoom;
+  // The windows of the rack editor, the panel zoom and the extended panel data (to disable one
+  // while a dialog it opened is shown, or to take its size).
+  std::function<class TCustomForm*()> SchrankeditorFenster;
+  std::function<class TCustomForm*()> PanelzoomFenster;
+  std::function<class TCustomForm*()> PaneldatenFenster;
+  // The grids of the rack editor, the panel zoom and the extended panel data take the program's
+  // column titles and widths: the rack views' (`SchrankTitel`, `SchrankBreiten`), the rack list's
+  // titles (`SchraenkeTitel`) with the notes title `Hinweise`, and the device list's.
+  std::function<void(const String& SchrankTitel, const String& SchrankBreiten, const String& SchraenkeTitel,
+                     const String& Hinweise, const String& GeraeteTitel, const String& GeraeteBreiten)>
+      SchrankgitterEinrichten;
 
   // --- line editor (app/lines) ---
   // The line editor, modal, for caller mode `Modus` on the panel `Panel` of rack `Schrank`; `Zeile`
@@ -51,6 +64,27 @@ struct Formularoeffner {
   std::function<void()> LeitungszielZeigen;
 
   // --- patch dialog, range functions, device history (app/patches) ---
+  // The patch dialog, modal, for caller `Aufrufer` (its Tag).
+  std::function<void(int Aufrufer)> Patchdialog;
+  // The row of the device field editor the patch dialog writes back to (0: display only).
+  std::function<void(int Zeile)> PatchdialogZeile;
+  // The patch dialog's window (to disable it while a dialog it opened is shown), its rack view, the
+  // rack it shows and the port data line of its rack view.
+  std::function<class TCustomForm*()> PatchdialogFenster;
+  std::function<class TStringGrid*()> PatchSchrankgitter;
+  std::function<String()> PatchSchrank;
+  std::function<String()> PatchPortDaten;
+  // The device history, modal, for caller `Aufrufer` (its Tag), and its window.
+  std::function<void(int Aufrufer)> Historie;
+  std::function<class TCustomForm*()> HistorieFenster;
+  // The range functions, modal, on function `Funktion` for caller `Aufrufer` (its Tag); false when
+  // the dialog does not exist.
+  std::function<bool(int Funktion, int Aufrufer)> Bereiche;
+  // The grids of the patch dialog, the device history and the range functions take the program's
+  // column titles and widths: the rack views' and the device list's.
+  std::function<void(const String& SchrankTitel, const String& SchrankBreiten, const String& GeraeteTitel,
+                     const String& GeraeteBreiten)>
+      PatchgitterEinrichten;
 
 };
 

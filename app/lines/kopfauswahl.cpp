@@ -9,6 +9,7 @@
 #include "app/foundation/database.h"
 #include "app/lines/editorintern.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/oeffner.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/racks/schrankeditor.h"
 #include "platform/dbx/sqlexpr.h"
@@ -23,8 +24,6 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("lines/kopfauswahl.cpp", {
-    Named<TCustomForm>("Form13"),
-    Named<TLabel>("Form13", "frm13_lblInfo"),
     Named<TCustomForm>("Form27"),
     Named<TControl>("Form27", "frm27_tabRaum"),
 });
@@ -38,7 +37,7 @@ String AufruferSchrank(int modus) {
       if (LeitungHost* h = Leitungshost()) name = h->GeraeteSchrankwahl();
       break;
     case 13:
-      if (auto* l = Element<TLabel>(Formular("Form13"), "frm13_lblInfo")) name = l->Caption();
+      if (Oeffner().PatchSchrank) name = Oeffner().PatchSchrank();
       break;
     case 14:
       if (Form14) name = Form14->SchrankName();

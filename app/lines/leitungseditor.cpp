@@ -34,10 +34,8 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("lines/leitungseditor.cpp", {
-    Named<TCustomForm>("Form13"),
     Named<TCustomForm>("Form24"),
     Named<TCustomForm>("Form27"),
-    Named<TStringGrid>("Form13", "frm13_grdSchrank"),
     Named<TStringGrid>("Form24", "frm24_grd5_Schrank"),
     Named<TStringGrid>("Form27", "frm27_grd2_Schrank"),
 });
@@ -102,7 +100,7 @@ TCustomForm* AufruferForm(int modus) {
     case 101:
       return Program() ? Program()->Window() : nullptr;
     case 13:
-      return Formular("Form13");
+      return Oeffner().PatchdialogFenster ? Oeffner().PatchdialogFenster() : nullptr;
     case 14:
       return Form14;
     case 24:
@@ -673,7 +671,7 @@ void TForm23::FormShow(TObject*) {
         grid = Schrankreiter.frm1_grdS1_Schrank;
         break;
       case 13:
-        grid = Element<TStringGrid>(Formular("Form13"), "frm13_grdSchrank");
+        grid = Oeffner().PatchSchrankgitter ? Oeffner().PatchSchrankgitter() : nullptr;
         break;
       case 14:
         grid = Form14 ? Form14->frm14_grd6_Schrank : nullptr;

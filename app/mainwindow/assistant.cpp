@@ -18,13 +18,14 @@ using namespace velorin6;
 
 TForm35* velorin6::Form35 = nullptr;
 
+void AssistentZeigen() {
+  if (Form35) Form35->Show();
+}
+
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("assistant.cpp", {
-    Named<TCustomForm>("Form13"),
-    Named<TLabel>("Form13", "frm13_lbl_iRow"),
-    Named<TCustomForm>("Form14"),
     Named<TPageControl>("Form14", "frm14_tabReiter"),
     Named<TControl>("Form14", "frm14_btn6_Leitung"),
     Named<TComponent>("Form1", "frm1_MenuSchrank_NeuLaden"),
@@ -311,15 +312,9 @@ void TForm35::frm35_tabReiterChange(TObject*) {
 
 void TForm35::frm35_lbl1_10Click(TObject*) {
   Recht(25, [] {
-    if (TCustomForm* patches = Formular("Form13")) {
-      // Display mode: the edit marker is only the field editor's.
-      if (auto* l = Element<TLabel>(patches, "frm13_lbl_iRow")) {
-        l->Tag = 0;
-        l->Caption = "0";
-      }
-      patches->Tag = 35;
-      patches->ShowModal();
-    }
+    // Display mode: the edit marker is only the field editor's.
+    if (Oeffner().PatchdialogZeile) Oeffner().PatchdialogZeile(0);
+    if (Oeffner().Patchdialog) Oeffner().Patchdialog(35);
   });
 }
 
@@ -353,7 +348,7 @@ void TForm35::frm35_lbl2_27Click(TObject*) {
 }
 
 void TForm35::frm35_img3_LeitungClick(TObject*) {
-  TCustomForm* editor = Formular("Form14");
+  TCustomForm* editor = Oeffner().SchrankeditorFenster ? Oeffner().SchrankeditorFenster() : nullptr;
   if (editor && editor->Visible) {
     if (auto* seiten = Element<TPageControl>(editor, "frm14_tabReiter"))
       for (int i = 0; i < seiten->PageCount; ++i)
@@ -373,7 +368,7 @@ void TForm35::frm35_img3_LeitungClick(TObject*) {
               "Markieren Sie zuerst in der Schrankansicht ein Panel für\r" +
               "die Leitungszuordnung und drücken Sie dann den \r" + "Button 'Leitungen je Port...'");
   frm35_lbl2_10Click(nullptr);
-  if (TCustomForm* e = Formular("Form14"))
+  if (TCustomForm* e = Oeffner().SchrankeditorFenster ? Oeffner().SchrankeditorFenster() : nullptr)
     if (auto* seiten = Element<TPageControl>(e, "frm14_tabReiter"); seiten && seiten->PageCount > 0)
       seiten->ActivePageIndex = 0;
 }

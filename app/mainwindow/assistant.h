@@ -52,3 +52,6 @@ class TForm35 : public TForm {
 
 extern TForm35* Form35;
 }  // namespace velorin6
+
+// Shows the help assistant beside the main window; passed over while it does not exist.
+void AssistentZeigen();

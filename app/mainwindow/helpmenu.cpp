@@ -4,6 +4,7 @@
 #include "app/foundation/help.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
+#include "app/mainwindow/assistant.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "app/reports/reportstate.h"
@@ -58,7 +59,6 @@ const ByNameTable kByName("helpmenu.cpp",
                               Named<TComponent>("Form1", "frm1_MenuHilfe_Email"),
                               Named<TComponent>("Form1", "frm1_MenuHilfe_UpdtPruefen"),
                               Named<TComponent>("Form1", "frm1_MenuHilfe_Information"),
-                              Named<TCustomForm>("Form35"),
                           },
                           [](ByNameTable& t) {
                             for (const Hilfe& h : kHilfe) t.Add<TComponent>("Form1", h.Item);
@@ -89,12 +89,11 @@ void HilfeBefehleBinden(TForm1& f) {
   }
   // The assistant alternates between shown and closed; it keeps oAssistent equal to its visibility.
   Binden(f, "frm1_MenuHilfe_Assistent", [&f](TObject*) {
-    TCustomForm* assistent = Formular("Form35");
-    if (!assistent) return;
+    if (!Form35) return;
     if (f.oAssistent)
-      assistent->Close();
+      Form35->Close();
     else
-      assistent->Show();
+      AssistentZeigen();
   });
   Binden(f, "frm1_MenuHilfe_Internet", [](TObject*) { GetLauncher().OpenDocument(Exporteinstellungen().HerstellerWeb); });
   Binden(f, "frm1_MenuHilfe_ManuUpdate", [](TObject*) {

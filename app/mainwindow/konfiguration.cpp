@@ -1,6 +1,7 @@
 // Velorin_6's configuration dialog TForm3: what the shared pages need of the main window.
 #include "app/mainwindow/konfiguration.h"
 
+#include "app/foundation/oeffner.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/settings.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -10,6 +11,12 @@
 using namespace velorin6;
 
 TForm3* velorin6::Form3 = nullptr;
+
+void KonfigurationZeigen(int Aufrufer, int Seite) {
+  if (Form3) Form3->SeiteZeigen(Aufrufer, Seite);
+}
+
+void KonfigOeffnerEintragen() { Oeffner().Konfiguration = KonfigurationZeigen; }
 
 GeneralOptions& TForm3::Konfigoptionen() { return *Form1; }
 

@@ -25,3 +25,9 @@ class TForm3 : public KonfigDialog {
 
 extern TForm3* Form3;
 }  // namespace velorin6
+
+// Shows the configuration dialog modally for the caller `Aufrufer` on page `Seite`; passed over
+// while the dialog does not exist.
+void KonfigurationZeigen(int Aufrufer, int Seite);
+// Enters the configuration dialog's opener in the program's opener table (Oeffner()).
+void KonfigOeffnerEintragen();

@@ -6,6 +6,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
@@ -59,10 +60,6 @@ void PanelInfo(TStringGrid* g, bool aus) {
 
 // Every grid this file lays out by name, for the by-name check (docs/byname.md).
 const ByNameTable kByName("layoutsatstart.cpp", {
-    Named<TCustomForm>("Form14"),
-    Named<TStringGrid>("Form14", "frm14_grd6_Schrank"),
-    Named<TStringGrid>("Form14", "frm14_grd6_Vorschau"),
-    Named<TStringGrid>("Form14", "frm14_grd2_Schrank"),
     Named<TStringGrid>("Form1", "frm1_grd4_Auftrag"),
     Named<TStringGrid>("Form1", "frm1_grdGeraet"),
     Named<TStringGrid>("Form1", "frm1_grd1_GListe"),
@@ -77,26 +74,6 @@ const ByNameTable kByName("layoutsatstart.cpp", {
     Named<TStringGrid>("Form1", "frm1_grdS5_SchrankListe"),
     Named<TStringGrid>("Form1", "frm1_grd3_Schrank"),
     Named<TStringGrid>("Form1", "frm1_grdS1_Schrank"),
-    Named<TCustomForm>("Form3"),
-    Named<TStringGrid>("Form3", "frm3_grdK_AdrListe"),
-    Named<TStringGrid>("Form3", "frm3_grdK_AdrDaten"),
-    Named<TCustomForm>("Form13"),
-    Named<TStringGrid>("Form13", "frm13_grdPatch"),
-    Named<TStringGrid>("Form13", "frm13_grdSchrank"),
-    Named<TCustomForm>("Form9"),
-    Named<TStringGrid>("Form9", "frm9_grdGeraet"),
-    Named<TCustomForm>("Form19"),
-    Named<TStringGrid>("Form19", "frm19_grdListe"),
-    Named<TCustomForm>("Form33"),
-    Named<TStringGrid>("Form33", "frm33_grd1_Auswahl"),
-    Named<TStringGrid>("Form33", "frm33_grd2_Daten"),
-    Named<TStringGrid>("Form33", "frm33_grd1_Panel"),
-    Named<TStringGrid>("Form33", "frm33_grd5_Vorschau"),
-    Named<TCustomForm>("Form15"),
-    Named<TStringGrid>("Form15", "frm15_grdGeraete"),
-    Named<TStringGrid>("Form15", "frm15_grdPanel"),
-    Named<TCustomForm>("Form17"),
-    Named<TStringGrid>("Form17", "frm17_grdAngaben"),
 });
 
 }  // namespace
@@ -190,51 +167,32 @@ void TForm1::LayoutsAnwenden() {
   };
   for (const auto& l : listen) Anwenden(this, l.grid, l.titel, l.breiten);
   // The address list and the address input grid of the configuration dialog.
-  TCustomForm* konfig = Formular("Form3");
-  if (auto* g = Element<TStringGrid>(konfig, "frm3_grdK_AdrListe")) FeldDaten(12, 0, zTAdressen, zBAdressen, "", g);
-  if (auto* g = Element<TStringGrid>(konfig, "frm3_grdK_AdrDaten")) FeldDaten(12, 0, zTAdressen, "|150|500|", "", g);
+  if (Form3) {
+    FeldDaten(12, 0, zTAdressen, zBAdressen, "", Form3->frm3_grdK_AdrListe);
+    FeldDaten(12, 0, zTAdressen, "|150|500|", "", Form3->frm3_grdK_AdrDaten);
+  }
 
   // The component editor's catalogue, data grid and previews.
-  TCustomForm* ak = Formular("Form33");
-  if (auto* g = Element<TStringGrid>(ak, "frm33_grd1_Auswahl"); g && !zTKomponenten.empty())
-    FeldDaten(12, 100, zTKomponenten, zBKomponenten, "", g);
-  if (auto* g = Element<TStringGrid>(ak, "frm33_grd2_Daten")) FeldDaten(12, 0, kAKTitel, "|150|600|", "", g);
+  if (Form33) {
+    if (!zTKomponenten.empty()) FeldDaten(12, 100, zTKomponenten, zBKomponenten, "", Form33->frm33_grd1_Auswahl);
+    FeldDaten(12, 0, kAKTitel, "|150|600|", "", Form33->frm33_grd2_Daten);
+  }
 
   const String d = oDebug ? "125" : "0";
   const String schrankBreiten = "|20|20|20|20|125|40|40|" + IntToStr(iSchrBreite) + "|10|100|300|" + d + "|" + d +
                                 "|" + d + "|" + d + "|0||";
   for (const char* name : {"frm1_grd3_Schrank", "frm1_grdS1_Schrank"})
     Anwenden(this, name, kSchrankTitel, schrankBreiten);
-  for (const char* name : {"frm33_grd1_Panel", "frm33_grd5_Vorschau"})
-    if (auto* g = Element<TStringGrid>(ak, name)) FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
+  if (Form33)
+    for (TStringGrid* g : {Form33->frm33_grd1_Panel, Form33->frm33_grd5_Vorschau})
+      FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
 
   if (TStringGrid* g = Grid(this, "frm1_grdS2_Schrank")) g->Cells[2][0] = SchrankHinweise();
-  // The patch dialog's patch grid and rack view.
-  TCustomForm* patches = Formular("Form13");
-  if (auto* g = Element<TStringGrid>(patches, "frm13_grdPatch")) FeldDaten(12, 0, "|Nr|Schrank|Panel|Port|", "|60|100|80 |50|", "", g);
-  if (auto* g = Element<TStringGrid>(patches, "frm13_grdSchrank")) FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
-  // The history's columns: the object table's titles, widths 100 and 200.
-  if (auto* g = Element<TStringGrid>(Formular("Form9"), "frm9_grdGeraet")) FeldDaten(12, 0, zTGeraete, "|100|200|", "", g);
-  // The range functions' result list takes the device list's layout.
-  if (auto* g = Element<TStringGrid>(Formular("Form19"), "frm19_grdListe")) FeldDaten(12, 0, zTGeraete, zBGeraete, "", g);
-  // The rack editor's layout grid and preview, and its rack data grid with the notes.
-  TCustomForm* editor = Formular("Form14");
-  for (const char* name : {"frm14_grd6_Schrank", "frm14_grd6_Vorschau"})
-    if (auto* g = Element<TStringGrid>(editor, name)) FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
-  if (auto* g = Element<TStringGrid>(editor, "frm14_grd2_Schrank")) {
-    FeldDaten(12, 0, zTSchraenke, "|125|250|500|", "", g);
-    g->Cells[2][0] = SchrankHinweise();
-  }
-  // The panel zoom's grid and its hidden look-up grid.
-  TCustomForm* zoom = Formular("Form15");
-  if (auto* g = Element<TStringGrid>(zoom, "frm15_grdGeraete")) FeldDaten(12, 0, zTGeraete, zBGeraete, "", g);
-  if (auto* g = Element<TStringGrid>(zoom, "frm15_grdPanel")) FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
-  // The extended panel data's titles and widths.
-  if (auto* g = Element<TStringGrid>(Formular("Form17"), "frm17_grdAngaben"))
-    FeldDaten(12, 0,
-              "|Hersteller|Lieferant|Lieferdatum:|Panelgrafik|Modell|Steckertyp|Installiert am|Stromversorgung|"
-              "Gerätezuordnung|Bemerkung|AK-Komponente||",
-              "|155|600|", "", g);
+  // The patch dialog's, the device history's and the range functions' grids.
+  if (Oeffner().PatchgitterEinrichten) Oeffner().PatchgitterEinrichten(kSchrankTitel, schrankBreiten, zTGeraete, zBGeraete);
+  // The rack editor's, the panel zoom's and the extended panel data's grids.
+  if (Oeffner().SchrankgitterEinrichten)
+    Oeffner().SchrankgitterEinrichten(kSchrankTitel, schrankBreiten, zTSchraenke, SchrankHinweise(), zTGeraete, zBGeraete);
   // The line editor's line grids, input grid, title grids and rack views.
   if (Oeffner().LeitungsgitterEinrichten)
     Oeffner().LeitungsgitterEinrichten(zTLeitung.empty() ? String(kLeitungTitel) : zTLeitung, kSchrankTitel, schrankBreiten);

@@ -1,7 +1,7 @@
 // The one painter of every menu item of the main window, its popups and the run-time menus: each
 // family of items (found by the component name) has its pair of colours, the symbol stands in a left
 // column set off by a thin line, and a menu bar's titles and its last filler item are painted too.
-#include "app/foundation/byname.h"
+#include "app/foundation/oeffner.h"
 #include "app/foundation/farben.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
@@ -14,11 +14,6 @@
 using namespace velorin6;
 
 namespace {
-
-// The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("menupainter.cpp", {
-    Named<TCustomForm>("Form14"),
-});
 
 struct Familie {
   const char* Text;
@@ -141,7 +136,8 @@ void TForm1::frm1_MenuBearbeitenAdvancedDrawItem(TObject* Sender, TCanvas* ACanv
         if (Form2) breite = Form2->Width;
       } else if (name.find("frm14_") != String::npos) {
         fueller = farbe::kHellblau;
-        if (TCustomForm* d = Formular("Form14")) breite = d->Width;
+        if (TCustomForm* d = Oeffner().SchrankeditorFenster ? Oeffner().SchrankeditorFenster() : nullptr)
+          breite = d->Width;
       }
       c->Brush->Color = fueller;
       c->FillRect(TRect(r.Left, r.Top, breite - 6, r.Bottom));

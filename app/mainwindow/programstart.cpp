@@ -82,7 +82,9 @@ void FormulareErzeugen() {
   Application->CreateForm(Form35);
   Application->CreateForm(Form99);
   // The main window and the libraries below the editors open them through the opener table.
+  KonfigOeffnerEintragen();
   SchrankOeffnerEintragen();
+  PatchOeffnerEintragen();
   LeitungOeffnerEintragen();
   AKOeffnerEintragen();
 }

@@ -11,6 +11,7 @@
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
 #include "app/foundation/byname.h"
+#include "app/mainwindow/assistant.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
@@ -355,7 +356,6 @@ const ByNameTable kByName(
         Named<TTrackBar>("Form1", "frm1_trb3_SchrHoehe"),
         Named<TTrackBar>("Form1", "frm1_trbS1_SchrHoehe"),
         Named<TMenuItem>("Form1", "frm1_MenuNetze_Textdatei1"),
-        Named<TCustomForm>("Form35"),
     },
     [](ByNameTable& t) {
       for (const Kaestchen& k : kKaestchen) t.Add<TCheckBox>("Form1", k.name);
@@ -477,7 +477,7 @@ bool TForm1::EinstellungenSchreiben() {
     }
     ini.WriteInteger("Anzeige", "Beobachter", static_cast<int>(frm1_symBeobachter->Tag));
     // The help assistant's position, only while its window is shown.
-    if (TCustomForm* assistent = Formular("Form35"); assistent && assistent->Visible) {
+    if (TForm35* assistent = Form35; assistent && assistent->Visible) {
       ini.WriteInteger("Assistent", "KoordX", assistent->Left);
       ini.WriteInteger("Assistent", "KoordY", assistent->Top);
     }

@@ -8,6 +8,8 @@
 #include "app/foundation/timestamp.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"
+#include "app/mainwindow/assistant.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tags.h"
@@ -89,7 +91,6 @@ const ByNameTable kByName(
         Named<TMenuItem>("Form1", "frm1_MenuZusatz_Clienten"),
         Named<TComponent>("Form1", "frm1_btnM3_Aktuell"),
         Named<TComponent>("Form1", "frm1_btnM1_AktuellInfo"),
-        Named<TCustomForm>("Form3"),
         Named<TComponent>("Form3", "frm3_btnK_Optionen_Aktuell"),
         Named<TComponent>("Form3", "frm3_btnK_Benutzer_Aktuell"),
         Named<TComponent>("Form3", "frm3_btnK_Typen_Aktuell"),
@@ -98,7 +99,6 @@ const ByNameTable kByName(
         Named<TComponent>("Form3", "frm3_btnK_Tabelle"),
         Named<TComponent>("Form1", "frm1_MenuHilfe_PDF_SQLAllg"),
         Named<TComponent>("Form1", "frm1_btnS5_Aktuell"),
-        Named<TCustomForm>("Form35"),
         Named<TStringGrid>("Form1", "frm1_grdS_Auswahl"),
         Named<TStringGrid>("Form1", "frm1_grdS2_Schrank"),
         Named<TLabel>("Form1", "frm1_lblSchrank"),
@@ -190,7 +190,7 @@ bool StartTeil1(TForm1& f) {
   f.frm1_panMandant->Visible = true;
 
   f.StartInfo("Aktualisiere Konfiguration...");
-  TCustomForm* konfig = Formular("Form3");
+  TCustomForm* konfig = Form3;
   Klicken(konfig, "frm3_btnK_Optionen_Aktuell");
   // The user list, and the user remembered in kunde.ini looked up in it.
   KlickenMitTag(konfig, "frm3_btnK_Benutzer_Aktuell", kTagStart);
@@ -270,7 +270,7 @@ void ListenUndAnsichten(TForm1& f) {
   Application->ProcessMessages();
 
   f.frm1_panKonfig->Visible = true;
-  KlickenMitTag(Formular("Form3"), "frm3_btnK_Tabelle", kTagTabellenStartEnde);
+  KlickenMitTag(Form3, "frm3_btnK_Tabelle", kTagTabellenStartEnde);
 
   f.frm1_panInfoTafel->Visible = false;
   f.Caption = f.zProgTitel;
@@ -285,7 +285,7 @@ void ListenUndAnsichten(TForm1& f) {
   Application->ProcessMessages();
   Application->ProcessMessages();
 
-  if (TCustomForm* assistent = Formular("Form35"); assistent && !assistent->Visible && f.oAssistent) {
+  if (Form35 && !Form35->Visible && f.oAssistent) {
     f.frm1_tmrPrgStart->Tag = kStartAssistent;
     f.frm1_tmrPrgStart->Enabled = true;
   }
@@ -390,7 +390,7 @@ void TForm1::frm1_tmrPrgStartTimer(TObject*) {
         ListenUndAnsichten(*this);
         break;
       case kStartAssistent:
-        if (TCustomForm* assistent = Formular("Form35")) assistent->Show();
+        AssistentZeigen();
         break;
       case kStartSchrankEditor:
         Klicken(this, "frm1_MenuSchrank_Editor");

@@ -94,8 +94,6 @@ const ByNameTable kByName("rackprogram.cpp", {
     Named<TListBox>("Form1", "frm1_lblS_AKs"),
     Named<TLabel>("Form1", "frm1_lbl3_PortDaten"),
     Named<TLabel>("Form1", "frm1_lblS1_PortDaten"),
-    Named<TCustomForm>("Form13"),
-    Named<TLabel>("Form13", "frm13_lblPortDaten"),
 });
 
 }  // namespace
@@ -147,7 +145,7 @@ String PortText(const TStringGrid* g) {
   TLabel* label = nullptr;
   if (n == "frm1_grd3_Schrank") label = Element<TLabel>(objekte::Programm().Window(), "frm1_lbl3_PortDaten");
   if (n == "frm1_grdS1_Schrank") label = Element<TLabel>(objekte::Programm().Window(), "frm1_lblS1_PortDaten");
-  if (n == "frm13_grdSchrank") label = Element<TLabel>(Formular("Form13"), "frm13_lblPortDaten");
+  if (n == "frm13_grdSchrank" && Oeffner().PatchPortDaten) return Oeffner().PatchPortDaten();
   return label ? String(label->Caption()) : String(g->Hint());
 }
 

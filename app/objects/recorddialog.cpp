@@ -8,6 +8,7 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/oeffner.h"
 #include "app/foundation/neu.h"
 #include "app/objects/programstate.h"
 #include "platform/vcl/core/files.h"
@@ -49,10 +50,10 @@ const std::vector<einstellung::Zeile<TForm2>> kGrenzen = {
 TCustomForm* Aufrufer(int tag) {
   switch (tag) {
     case 7: return Formular("Form7");
-    case 9: return Formular("Form9");
-    case 13: return Formular("Form13");
-    case 15: return Formular("Form15");
-    case 17: return Formular("Form17");
+    case 9: return Oeffner().HistorieFenster ? Oeffner().HistorieFenster() : nullptr;
+    case 13: return Oeffner().PatchdialogFenster ? Oeffner().PatchdialogFenster() : nullptr;
+    case 15: return Oeffner().PanelzoomFenster ? Oeffner().PanelzoomFenster() : nullptr;
+    case 17: return Oeffner().PaneldatenFenster ? Oeffner().PaneldatenFenster() : nullptr;
     case 22: return Formular("Form22");
     case 25: return Formular("Form25");
     case 27: return Formular("Form27");
@@ -82,10 +83,6 @@ TImage* Bild(TForm2* f, TWinControl* parent, const char* name, int l, int t, int
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("recorddialog.cpp", {
     Named<TCustomForm>("Form7"),
-    Named<TCustomForm>("Form9"),
-    Named<TCustomForm>("Form13"),
-    Named<TCustomForm>("Form15"),
-    Named<TCustomForm>("Form17"),
     Named<TCustomForm>("Form22"),
     Named<TCustomForm>("Form25"),
     Named<TCustomForm>("Form27"),

@@ -3,6 +3,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/oeffner.h"
 #include "app/objects/programstate.h"
 #include "app/objects/recorddialog.h"
 #include "app/objects/recorddialog_intern.h"
@@ -25,8 +26,6 @@ void Hinweis(const String& text) { Application->MessageBox(text, "Information", 
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("recorddialog_input.cpp", {
-    Named<TCustomForm>("Form3"),
-    Named<TComponent>("Form3", "frm3_tabK_Konfig"),
 });
 
 }  // namespace
@@ -209,11 +208,7 @@ void TForm2::frm2_imgP_EditorClick(TObject*) {
 void TForm2::frm2_imgAdressenClick(TObject*) {
   GESCHUETZT("frm2_imgAdressenClick", {
     frm2_lblAdresse->Caption = "";
-    if (TCustomForm* konfig = Formular("Form3")) {
-      konfig->Tag = 2;
-      if (auto* seiten = Element<TComponent>(konfig, "frm3_tabK_Konfig")) seiten->Tag = 5;
-      konfig->ShowModal();
-    }
+    if (Oeffner().Konfiguration) Oeffner().Konfiguration(2, 5);
     const String adresse = Trim(frm2_lblAdresse->Caption());
     if (adresse.empty()) return;
     auto feld = [&](int n) { return DateiPipe(1, n, adresse, "!!"); };

@@ -30,6 +30,14 @@ using namespace akbau;
 
 TForm19* velorin6::Form19 = nullptr;
 
+bool BereicheOeffnen(int Funktion, int Aufrufer) {
+  if (!Form19) return false;
+  Form19->frm19_grpFunktion->Tag = Funktion;
+  Form19->Tag = Aufrufer;
+  Form19->ShowModal();
+  return true;
+}
+
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).

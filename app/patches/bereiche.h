@@ -58,3 +58,7 @@ class TForm19 : public TForm {
 
 extern TForm19* Form19;
 }  // namespace velorin6
+
+// Opens the range functions modally on function `Funktion` for the caller `Aufrufer` (its Tag);
+// false (nothing done) while the dialog does not exist.
+bool BereicheOeffnen(int Funktion, int Aufrufer);

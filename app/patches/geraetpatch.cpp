@@ -8,8 +8,13 @@
 #include "app/foundation/help.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/layouts.h"
+#include "app/foundation/oeffner.h"
+#include "app/mainwindow/assistant.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/rackstate.h"
+#include "app/patches/bereiche.h"
+#include "app/patches/historie.h"
 #include "app/patches/patchintern.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/vcl/core/inifiles.h"
@@ -28,13 +33,51 @@ using namespace patchdialog;
 
 TForm13* velorin6::Form13 = nullptr;
 
+void PatchdialogOeffnen(int Aufrufer) {
+  if (!Form13) return;
+  Form13->Tag = Aufrufer;
+  Form13->ShowModal();
+}
+
+void PatchdialogZeileSetzen(int Zeile) {
+  if (!Form13) return;
+  Form13->frm13_lbl_iRow->Tag = Zeile;
+  Form13->frm13_lbl_iRow->Caption = IntToStr(Zeile);
+}
+
+void PatchgitterEinrichten(const String& SchrankTitel, const String& SchrankBreiten, const String& GeraeteTitel,
+                           const String& GeraeteBreiten) {
+  // The patch dialog's patch grid and rack view.
+  if (Form13) {
+    FeldDaten(12, 0, "|Nr|Schrank|Panel|Port|", "|60|100|80 |50|", "", Form13->frm13_grdPatch);
+    FeldDaten(12, 0, SchrankTitel, SchrankBreiten, "", Form13->frm13_grdSchrank);
+  }
+  // The history's columns: the object table's titles, widths 100 and 200.
+  if (Form9) FeldDaten(12, 0, GeraeteTitel, "|100|200|", "", Form9->frm9_grdGeraet);
+  // The range functions' result list takes the device list's layout.
+  if (Form19) FeldDaten(12, 0, GeraeteTitel, GeraeteBreiten, "", Form19->frm19_grdListe);
+}
+
+void PatchOeffnerEintragen() {
+  Formularoeffner& o = Oeffner();
+  o.Patchdialog = PatchdialogOeffnen;
+  o.PatchdialogZeile = PatchdialogZeileSetzen;
+  o.PatchdialogFenster = []() -> TCustomForm* { return Form13; };
+  o.PatchSchrankgitter = []() -> TStringGrid* { return Form13 ? Form13->frm13_grdSchrank : nullptr; };
+  o.PatchSchrank = [] { return Form13 ? String(Form13->frm13_lblInfo->Caption()) : String(); };
+  o.PatchPortDaten = [] { return Form13 ? String(Form13->frm13_lblPortDaten->Caption()) : String(); };
+  o.Historie = HistorieOeffnen;
+  o.HistorieFenster = []() -> TCustomForm* { return Form9; };
+  o.Bereiche = BereicheOeffnen;
+  o.PatchgitterEinrichten = PatchgitterEinrichten;
+}
+
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("patches/geraetpatch.cpp", {
     Named<TCustomForm>("Form25"),
     Named<TCustomForm>("Form27"),
-    Named<TCustomForm>("Form35"),
 });
 
 const char* const kPatchSektion = "Patches";
@@ -141,7 +184,7 @@ void LageSchreiben(TIniFile& ini, const TCustomForm& f, const std::vector<einste
 TCustomForm* Aufrufer(int code) {
   if (code < 2) return Program() ? Program()->Window() : nullptr;
   if (code == 25) return Formular("Form25");
-  if (code == 35) return Formular("Form35");
+  if (code == 35) return Form35;
   return nullptr;
 }
 

@@ -149,3 +149,15 @@ class TForm13 : public TForm, public PatchZustand {
 
 extern TForm13* Form13;
 }  // namespace velorin6
+
+// Opens the patch dialog modally for the caller `Aufrufer` (its Tag); passed over while the dialog
+// does not exist.
+void PatchdialogOeffnen(int Aufrufer);
+// The row of the device field editor the dialog writes back to (0: display only).
+void PatchdialogZeileSetzen(int Zeile);
+// The grids of the patch dialog, the device history and the range functions take the program's
+// column titles and widths (see Formularoeffner::PatchgitterEinrichten).
+void PatchgitterEinrichten(const String& SchrankTitel, const String& SchrankBreiten, const String& GeraeteTitel,
+                           const String& GeraeteBreiten);
+// Fills the patch area's entries of the opener table (Oeffner()) for the libraries below it.
+void PatchOeffnerEintragen();

@@ -23,6 +23,12 @@ using namespace akbau;
 
 TForm9* velorin6::Form9 = nullptr;
 
+void HistorieOeffnen(int Aufrufer) {
+  if (!Form9) return;
+  Form9->Tag = Aufrufer;
+  Form9->ShowModal();
+}
+
 namespace historie {
 
 String Spalte(const String& zeile) {

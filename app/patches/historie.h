@@ -34,6 +34,10 @@ class TForm9 : public TForm {
 extern TForm9* Form9;
 }  // namespace velorin6
 
+// Opens the device history modally for the caller `Aufrufer` (its Tag); passed over while it does
+// not exist.
+void HistorieOeffnen(int Aufrufer);
+
 namespace historie {
 // The column record of a history line ("°" as "|"): the record from its first "|" on with field 1
 // replaced by the time stamp (the header's text before " > ").

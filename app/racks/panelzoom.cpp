@@ -231,7 +231,7 @@ TCustomForm* TForm15::Aufrufer() const {
   switch (frm15_imgHilfe->Tag) {
     case 0:
     case 1: return Hauptfenster();
-    case 13: return Formular("Form13");
+    case 13: return Oeffner().PatchdialogFenster ? Oeffner().PatchdialogFenster() : nullptr;
     case 14: return Form14;
     case 22: return Formular("Form22");
     case 23: return Oeffner().LeitungseditorFenster ? Oeffner().LeitungseditorFenster() : nullptr;
@@ -248,7 +248,7 @@ TStringGrid* TForm15::Quelle(int& zeile) {
     case 1: return Element<TStringGrid>(Hauptfenster(), "frm1_grd3_Schrank");
     case 11:
     case 23: return Schrankreiter.frm1_grdS1_Schrank;
-    case 13: return Element<TStringGrid>(Formular("Form13"), "frm13_grdSchrank");
+    case 13: return Oeffner().PatchSchrankgitter ? Oeffner().PatchSchrankgitter() : nullptr;
     case 14: return Form14 ? Form14->frm14_grd6_Schrank : nullptr;
     case 22:
     case 27: {

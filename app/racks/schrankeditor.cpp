@@ -9,11 +9,13 @@
 #include "app/foundation/database.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/layouts.h"
 #include "app/foundation/oeffner.h"
 #include "app/objects/rackreport.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/racks/editorintern.h"
 #include "app/racks/panelzoom.h"
+#include "app/racks/schrankerweitert.h"
 #include "app/racks/schranklager.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/inifiles.h"
@@ -114,6 +116,32 @@ void SchrankOeffnerEintragen() {
   o.SchrankeditorAuf = SchrankeditorOeffnenAuf;
   o.SchrankeditorSeite = SchrankeditorSeiteWaehlen;
   o.Panelzoom = PanelzoomOeffnen;
+  o.SchrankeditorFenster = []() -> TCustomForm* { return Form14; };
+  o.PanelzoomFenster = []() -> TCustomForm* { return Form15; };
+  o.PaneldatenFenster = []() -> TCustomForm* { return Form17; };
+  o.SchrankgitterEinrichten = SchrankgitterEinrichten;
+}
+
+void SchrankgitterEinrichten(const String& SchrankTitel, const String& SchrankBreiten, const String& SchraenkeTitel,
+                             const String& Hinweise, const String& GeraeteTitel, const String& GeraeteBreiten) {
+  // The rack editor's layout grid and preview, and its rack data grid with the notes.
+  if (Form14) {
+    for (TStringGrid* g : {Form14->frm14_grd6_Schrank, Form14->frm14_grd6_Vorschau})
+      FeldDaten(12, 0, SchrankTitel, SchrankBreiten, "", g);
+    FeldDaten(12, 0, SchraenkeTitel, "|125|250|500|", "", Form14->frm14_grd2_Schrank);
+    Form14->frm14_grd2_Schrank->Cells[2][0] = Hinweise;
+  }
+  // The panel zoom's grid and its hidden look-up grid.
+  if (Form15) {
+    FeldDaten(12, 0, GeraeteTitel, GeraeteBreiten, "", Form15->frm15_grdGeraete);
+    FeldDaten(12, 0, SchrankTitel, SchrankBreiten, "", Form15->frm15_grdPanel);
+  }
+  // The extended panel data's titles and widths.
+  if (Form17)
+    FeldDaten(12, 0,
+              "|Hersteller|Lieferant|Lieferdatum:|Panelgrafik|Modell|Steckertyp|Installiert am|Stromversorgung|"
+              "Gerätezuordnung|Bemerkung|AK-Komponente||",
+              "|155|600|", "", Form17->frm17_grdAngaben);
 }
 
 TForm14::TForm14(TComponent* AOwner) : TForm(AOwner) {

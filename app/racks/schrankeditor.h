@@ -261,5 +261,9 @@ void SchrankeditorOeffnen(int Aufrufer);
 void SchrankeditorOeffnenAuf(const String& Schrank, bool Gewaehlt, int Aufrufer);
 // The tab the editor opens on next time (it goes back to "Schrankaufbau" after that).
 void SchrankeditorSeiteWaehlen(int Seite);
+// The rack editor's, the panel zoom's and the extended panel data's grids take the program's column
+// titles and widths (see Formularoeffner::SchrankgitterEinrichten).
+void SchrankgitterEinrichten(const String& SchrankTitel, const String& SchrankBreiten, const String& SchraenkeTitel,
+                             const String& Hinweise, const String& GeraeteTitel, const String& GeraeteBreiten);
 // Fills the rack area's entries of the opener table (Oeffner()) for the libraries below it.
 void SchrankOeffnerEintragen();

@@ -1,6 +1,7 @@
 // The history page: the history dialog, a history line put back into the field grid, copying the
 // lines and deleting the history down to the newest line.
 #include "app/foundation/pipe.h"
+#include "app/foundation/oeffner.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
@@ -26,17 +27,11 @@ String Zeile(TMemo* m) {
   return n >= 0 && n < m->Lines->Count ? String(m->Lines->Strings[n]) : String();
 }
 
-// The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("devicetab/history.cpp", {Named<TCustomForm>("Form9")});
-
 }  // namespace
 
 void GeraeteTab::frm1_img8_AnzeigenClick(TObject*) {
   RunGuarded("TForm1::frm1_img8_AnzeigenClick()", [&] {
-    if (TCustomForm* dlg = Formular("Form9")) {
-      dlg->Tag = 1;
-      dlg->ShowModal();
-    }
+    if (Oeffner().Historie) Oeffner().Historie(1);
     Self().frm1_ToolBar1->Repaint();
   });
 }

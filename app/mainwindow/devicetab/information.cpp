@@ -1,6 +1,7 @@
 // The complete information of the current device as a document, the print hint, the exports of the
 // device list and of the current device, and the range-function commands that open their dialog.
 #include "app/foundation/rights.h"
+#include "app/foundation/oeffner.h"
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
 #include "app/mainwindow/devicetab/detaildata.h"
@@ -34,8 +35,7 @@ const ByNameTable kByName("devicetab/information.cpp",
                           {Named<TMenuItem>("Form1", "frm1_MenuGeraet_InfoK"),
                            Named<TMenuItem>("Form1", "frm1_MenuDatei_Drucken"),
                            Named<TMenuItem>("Form1", "frm1_MenuDatei_Export"),
-                           Named<TMenuItem>("Form1", "frm1_MenuDatei_ExportAktGeraet"),
-                           Named<TCustomForm>("Form19"), Named<TComponent>("Form19", "frm19_grpFunktion")},
+                           Named<TMenuItem>("Form1", "frm1_MenuDatei_ExportAktGeraet")},
                           [](ByNameTable& t) {
                             for (const char* name : kBereiche) t.Add<TMenuItem>("Form1", name);
                           });
@@ -91,10 +91,6 @@ void GeraeteDetails::frm1_MenuDatei_ExportAktGeraetClick(TObject*) {
 void GeraeteDetails::Bereichsfunktion(int funktion) {
   TForm1& f = Ich();
   if (!Sicherheit(1, 24, "")) return;
-  TCustomForm* dlg = Formular("Form19");
-  if (!dlg) return;
-  if (auto* gruppe = Element<TComponent>(dlg, "frm19_grpFunktion")) gruppe->Tag = funktion;
-  dlg->Tag = 1;
-  dlg->ShowModal();
+  if (!Oeffner().Bereiche || !Oeffner().Bereiche(funktion, 1)) return;
   f.frm1_ToolBar1->Repaint();
 }

@@ -4,10 +4,12 @@
 // field grid's record with its undo entry; cancel, abandon and the choice text editor.
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
+#include "app/foundation/oeffner.h"
 #include "app/foundation/rights.h"
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "app/mainwindow/devicetab/lockdb.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/tags.h"
 #include "app/objects/records.h"
 #include "platform/dbx/sqlexpr.h"
@@ -67,12 +69,6 @@ void AuswahlLaden(TForm1& f, TComboBox* cb, int feld, String& schluessel) {
 const ByNameTable kByName("devicetab/inputpanel.cpp", {
     Named<TComponent>("Form1", "frm1_btn2_Eingabe"),
     Named<TComponent>("Form1", "frm1_btn9_Eingabe"),
-    Named<TCustomForm>("Form3"),
-    Named<TComponent>("Form3", "frm3_tabK_Konfig"),
-    Named<TComponent>("Form3", "frm33_lblK_Zuordnen"),
-    Named<TComponent>("Form3", "frm33_lblK_ZuordnenS"),
-    Named<TCustomForm>("Form13"),
-    Named<TLabel>("Form13", "frm13_lbl_iRow"),
     Named<TMenuItem>("Form1", "frm1_MenuBearbeitenG_SucheIP"),
 });
 
@@ -85,20 +81,13 @@ void GeraeteTab::frm1_tmrGeraetTimer(TObject*) {
     const int tag = static_cast<int>(frm1_tmrGeraet->Tag);
     frm1_tmrGeraet->Tag = 0;
     if (tag == 1 || tag == 13) {
-      if (TCustomForm* k = Formular("Form3")) {
-        k->Tag = 1;
-        if (auto* p = Element<TComponent>(k, "frm3_tabK_Konfig")) p->Tag = tag == 1 ? 3 : 4;
-        k->ShowModal();
-      }
+      KonfigurationZeigen(1, tag == 1 ? 3 : 4);
       f.frm1_ToolBar1->Repaint();
       return;
     }
     if (tag == 7 || tag == 8) {
       if (!Sicherheit(1, 25, "")) return;
-      if (TCustomForm* p = Formular("Form13")) {
-        p->Tag = 1;
-        p->ShowModal();
-      }
+      if (Oeffner().Patchdialog) Oeffner().Patchdialog(1);
       f.frm1_ToolBar1->Repaint();
       return;
     }
@@ -176,8 +165,7 @@ void GeraeteTab::frm1_tmrGeraetTimer(TObject*) {
     frm1_panEingabe->BringToFront();
 
     if (feld == 2 && !f.oNoSelTyp) {
-      if (TCustomForm* k = Formular("Form3"))
-        if (auto* l = Element<TComponent>(k, "frm33_lblK_Zuordnen")) l->Tag = 1;
+      if (Form3) Form3->frm33_lblK_Zuordnen->Tag = 1;
       frm1_tmrGeraet->Tag = 1;
       frm1_tmrGeraet->Enabled = true;
     } else if (feld == 7) {
@@ -206,16 +194,11 @@ void GeraeteTab::frm1_tmrGeraetTimer(TObject*) {
     } else if (feld == 8 || feld == 9) {
       wert = "|" + DateiPipe(1, 9, rec, "!!") + "|" + DateiPipe(1, 8, rec, "!!") + "|";
       frm1_cbBereiche->Text = wert;
-      if (TCustomForm* p = Formular("Form13"))
-        if (auto* l = Element<TLabel>(p, "frm13_lbl_iRow")) {
-          l->Tag = zeile;
-          l->Caption = IntToStr(zeile);
-        }
+      if (Oeffner().PatchdialogZeile) Oeffner().PatchdialogZeile(zeile);
       frm1_tmrGeraet->Tag = zeile;
       frm1_tmrGeraet->Enabled = true;
     } else if (feld == 14 && !f.oNoSelStat) {
-      if (TCustomForm* k = Formular("Form3"))
-        if (auto* l = Element<TComponent>(k, "frm33_lblK_ZuordnenS")) l->Tag = 13;
+      if (Form3) Form3->frm33_lblK_ZuordnenS->Tag = 13;
       frm1_tmrGeraet->Tag = 13;
       frm1_tmrGeraet->Enabled = true;
     }

@@ -1,6 +1,7 @@
 // Device protection: protect or release the current, the visible or all devices, show the devices
 // by protection state, the list of all protection states, and the lock symbol's menu.
 #include "app/foundation/pipe.h"
+#include "app/foundation/oeffner.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
@@ -166,14 +167,8 @@ void GeraeteTab::frm1_MenuGeraet_SchutzListeClick(TObject*) {
 
 void GeraeteTab::frm1_MenuGeraet_PatchesClick(TObject*) {
   ReiterZeigen(Self());
-  if (TCustomForm* dlg = Formular("Form13")) {
-    if (auto* l = Element<TLabel>(dlg, "frm13_lbl_iRow")) {
-      l->Caption = "0";
-      l->Tag = 0;
-    }
-    dlg->Tag = 1;
-    dlg->ShowModal();
-  }
+  if (Oeffner().PatchdialogZeile) Oeffner().PatchdialogZeile(0);
+  if (Oeffner().Patchdialog) Oeffner().Patchdialog(1);
 }
 
 namespace {
@@ -183,8 +178,6 @@ const ByNameTable kByName("devicetab/protection.cpp", {
     Named<TComponent>("Form1", "frm1_img1_Markierten"),
     Named<TCustomForm>("Form6"),
     Named<TComponent>("Form6", "frm6_chkModusL"),
-    Named<TCustomForm>("Form13"),
-    Named<TLabel>("Form13", "frm13_lbl_iRow"),
 });
 
 }  // namespace

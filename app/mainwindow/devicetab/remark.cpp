@@ -8,6 +8,7 @@
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
 #include "app/mainwindow/devicetab/detaildata.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/devicetab/details_intern.h"
 #include "app/objects/records.h"
 #include "app/reports/htmlfunctions.h"
@@ -43,8 +44,6 @@ namespace {
 const ByNameTable kByName("devicetab/remark.cpp", {
     Named<TComponent>("Form1", "frm1_img5_Funktionen"),
     Named<TComponent>("Form1", "frm1_img6_Funktionen"),
-    Named<TCustomForm>("Form3"),
-    Named<TControl>("Form3", "frm3_tabK_Konfig"),
     Named<TCustomForm>("Form6"),
     Named<TEdit>("Form6", "frm6_edSuchen"),
     Named<TControl>("Form6", "frm6_chkModusL"),
@@ -131,11 +130,7 @@ void GeraeteDetails::frm1_mem5_BemerkungDblClick(TObject*) {
       case 0:
         if (f.oDebug) ShowMessage("Benutzername z1: " + wert);
         if (!Sicherheit(1, 3, "")) return;
-        if (TCustomForm* k = Formular("Form3")) {
-          if (auto* seiten = Element<TControl>(k, "frm3_tabK_Konfig")) seiten->Tag = 2;
-          k->Tag = 1;
-          k->ShowModal();
-        }
+        KonfigurationZeigen(1, 2);
         f.frm1_ToolBar1->Repaint();
         break;
       case 1:

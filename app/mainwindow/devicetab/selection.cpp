@@ -2,6 +2,7 @@
 // devices, the record and patch dialogs for the marked row, and copying and pasting a device record.
 #include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
+#include "app/foundation/oeffner.h"
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "app/objects/records.h"
@@ -93,15 +94,9 @@ void GeraeteTab::frm1_img1_GeraetInfoClick(TObject*) {
 }
 
 void GeraeteTab::frm1_img1_GeraetPatchClick(TObject*) {
-  if (TCustomForm* dlg = Formular("Form13")) {
-    // Display mode: the edit marker is only the field editor's.
-    if (auto* l = Element<TLabel>(dlg, "frm13_lbl_iRow")) {
-      l->Tag = 0;
-      l->Caption = "0";
-    }
-    dlg->Tag = 1;
-    dlg->ShowModal();
-  }
+  // Display mode: the edit marker is only the field editor's.
+  if (Oeffner().PatchdialogZeile) Oeffner().PatchdialogZeile(0);
+  if (Oeffner().Patchdialog) Oeffner().Patchdialog(1);
   Self().frm1_ToolBar1->Repaint();
 }
 
@@ -151,8 +146,6 @@ const ByNameTable kByName("devicetab/selection.cpp", {
     Named<TComponent>("Form1", "frm1_MenuVorlagen_AktGeraet"),
     Named<TComponent>("Form1", "frm1_MenuListeG_AktGeraetLoe"),
     Named<TComponent>("Form1", "frm1_grd3_Geraet"),
-    Named<TCustomForm>("Form13"),
-    Named<TLabel>("Form13", "frm13_lbl_iRow"),
 });
 
 }  // namespace

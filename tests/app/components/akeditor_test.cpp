@@ -375,6 +375,21 @@ TEST_F(Fenster, PickCallHandsBackWholeHeightUnits) {
   EXPECT_EQ(Form33->frm33_lblRueckwert->Caption(), "");
 }
 
+TEST_F(Fenster, CalledFromTheRackEditorDisablesThatWindowInsteadOfTheMainWindow) {
+  TForm editor(nullptr);
+  Oeffner().SchrankeditorFenster = [&editor]() -> TCustomForm* { return &editor; };
+  Oeffnen(14, 1);
+  EXPECT_FALSE(editor.Enabled);
+  EXPECT_TRUE(Form1->Enabled);
+  Form33->Close();
+  EXPECT_TRUE(editor.Enabled);
+  // Without a rack editor in the program nothing is disabled.
+  Oeffner().SchrankeditorFenster = nullptr;
+  Oeffnen(14, 1);
+  EXPECT_TRUE(Form1->Enabled);
+  Form33->Close();
+}
+
 TEST_F(Fenster, MainWindowCommandsAreBoundByName) {
   // The main window's menu holds both items; the editor binds its commands to them.
   auto* ansicht = dynamic_cast<TMenuItem*>(Form1->FindComponent("frm1_MenuSchrank_AKAnsicht"));

@@ -8,6 +8,7 @@
 #include "app/devicetab/devicetab_fixture.h"
 #include "app/mainwindow/devicetab/detaildata.h"
 #include "app/patches/bereiche.h"
+#include "app/patches/geraetpatch.h"
 #include "app/reports/templates.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/dialogs.h"
@@ -264,6 +265,7 @@ TEST_F(TemplatesTest, CompleteInformationListsEverySectionAndOverwritesItsFile) 
 
 TEST_F(TemplatesTest, RangeFunctionsNeedTheirRightAndOpenTheDialogWithTheFunction) {
   Form19 = new TForm19(nullptr);
+  PatchOeffnerEintragen();  // the main window opens the dialog through the opener table
   int gezeigt = -1;
   Headless()->SetModalDriver("Form19", [&](TCustomForm* d) {
     EXPECT_EQ(d, Form19);

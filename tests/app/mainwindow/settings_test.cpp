@@ -17,6 +17,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
+#include "app/mainwindow/assistant.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
@@ -547,12 +548,20 @@ TEST_F(SettingsTest, ColumnOrderShorterThanTwoCharactersPerColumnGivesTheDefault
 TEST_F(SettingsTest, HelpAssistantPositionIsWrittenOnlyWhileItsWindowIsShown) {
   Schreibe("[Assistent]\r\nKoordX=11\r\nKoordY=22\r\n");
   Form1->EinstellungenLesen();
-  auto assistent = std::make_unique<TForm>(nullptr);
-  assistent->Name = "Form35";
+  Form35 = new TForm35(nullptr);
+  struct Weg {
+    ~Weg() {
+      delete Form35;
+      Form35 = nullptr;
+    }
+  } weg;
+  TForm35* assistent = Form35;
   assistent->SetBounds(300, 200, 220, 180);
   ASSERT_TRUE(Form1->EinstellungenSchreiben());
   EXPECT_EQ(Wert("Assistent", "KoordX") + "," + Wert("Assistent", "KoordY"), "11,22");
   assistent->Show();
+  // Showing places the window at the stored corner; it is moved away from it again.
+  assistent->SetBounds(300, 200, 220, 180);
   ASSERT_TRUE(Form1->EinstellungenSchreiben());
   EXPECT_EQ(Wert("Assistent", "KoordX") + "," + Wert("Assistent", "KoordY"), "300,200");
 }

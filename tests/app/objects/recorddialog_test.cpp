@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/foundation/foundation_fixture.h"
+#include "app/foundation/oeffner.h"
 #include "app/objects/recorddialog.h"
 #include "objects_fixture.h"
 #include "platform/vcl/core/inifiles.h"
@@ -248,6 +249,20 @@ TEST_F(RecordDialogTest, SqlSearchStartsTheDatabaseEditorOnTheObjectTable) {
   ASSERT_EQ(launcher->Calls.size(), 1u);
   const std::vector<String> argv = {"/opt/velorin/Ternwick_DB_Editor", "-table=geraete", "-sqlsuche"};
   EXPECT_EQ(launcher->Calls[0].Argv, argv);
+}
+
+TEST_F(RecordDialogTest, AddressPickerOpensTheConfigurationOnItsAddressPageOrPassesOver) {
+  std::vector<std::pair<int, int>> geoeffnet;
+  Oeffner().Konfiguration = [&](int aufrufer, int seite) { geoeffnet.emplace_back(aufrufer, seite); };
+  Form2->frm2_lblAdresse->Caption = "alt";
+  Form2->frm2_imgAdressenClick(nullptr);
+  EXPECT_EQ(geoeffnet, (std::vector<std::pair<int, int>>{{2, 5}}));
+  // A program without the configuration dialog: nothing is opened and no address taken over.
+  Oeffner().Konfiguration = nullptr;
+  Form2->frm2_lblAdresse->Caption = "alt";
+  Form2->frm2_imgAdressenClick(nullptr);
+  EXPECT_EQ(Form2->frm2_lblAdresse->Caption(), "");
+  EXPECT_TRUE(Texte().empty());
 }
 
 }  // namespace

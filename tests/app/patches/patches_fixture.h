@@ -51,6 +51,7 @@ class PatchTest : public devtest::DeviceTabTest {
     velorin6::Form13 = new velorin6::TForm13(nullptr);
     velorin6::Form19 = new velorin6::TForm19(nullptr);
     velorin6::Form9 = new velorin6::TForm9(nullptr);
+    PatchOeffnerEintragen();  // the main window opens the dialogs through the opener table
   }
   void TearDown() override {
     delete velorin6::Form9;

@@ -65,6 +65,7 @@ class PatchesOnScreen : public screentest::AppScreenTest {
     Form1->frm1_grdGeraet->Cells[1][0] = g->Cells[0][1];
     Form1->frm1_lblGeraet->Caption = "PC-1";
     FormAnlegen(Form13);
+    PatchOeffnerEintragen();  // the main window lays out the dialogs' grids through the opener table
     Form1->LayoutsAnwenden();  // titles and widths of the dialog's grids, as at program start
     BoxenSchliessen();  // every message box is closed as a user would close it; its text is kept
   }

@@ -91,7 +91,8 @@ class Erweitert : public RackDbTest {
     Form2 = new TForm2(nullptr);
     Form14 = new TForm14(nullptr);
     Form17 = new TForm17(nullptr);
-    Form1->LayoutsAnwenden();  // the data grid's titles
+    SchrankOeffnerEintragen();  // the main window lays out the rack area's grids through the opener table
+    Form1->LayoutsAnwenden();   // the data grid's titles
     E = Form14;
     E->frm14_lblSchrankTag->Caption = "R42";
     E->frm14_tmrStart->Tag = 1;
