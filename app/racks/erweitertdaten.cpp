@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/pipe.h"
 #include "app/racks/schrankdaten.h"
 #include "platform/vcl/core/inifiles.h"
@@ -44,27 +45,40 @@ String GrafikDatei(const String& name, const String& grafikPfad) {
   return name;
 }
 
+// The stretch flag is written at every close; the window's place and size only while the position
+// option is on.
+namespace {
+using EinstellungsZeile = einstellung::Zeile<Einstellungen>;
+const std::vector<EinstellungsZeile>& Immer() {
+  static const std::vector<EinstellungsZeile> zeilen = {
+      einstellung::B<Einstellungen>(kAbschnitt, "ErwStretch", &Einstellungen::Stretch, true),
+  };
+  return zeilen;
+}
+const std::vector<EinstellungsZeile>& Lage() {
+  static const std::vector<EinstellungsZeile> zeilen = {
+      einstellung::I<Einstellungen>(kAbschnitt, "KoordErwX", &Einstellungen::X, 10),
+      einstellung::I<Einstellungen>(kAbschnitt, "KoordErwY", &Einstellungen::Y, 10),
+      einstellung::I<Einstellungen>(kAbschnitt, "KoordErwB", &Einstellungen::B, 800),
+      einstellung::I<Einstellungen>(kAbschnitt, "KoordErwH", &Einstellungen::H, 600),
+  };
+  return zeilen;
+}
+}  // namespace
+
 Einstellungen EinstellungenLesen(const String& iniDatei) {
   TIniFile ini(iniDatei);
   Einstellungen e;
-  e.Stretch = ini.ReadBool(kAbschnitt, "ErwStretch", true);
-  e.X = ini.ReadInteger(kAbschnitt, "KoordErwX", 10);
-  e.Y = ini.ReadInteger(kAbschnitt, "KoordErwY", 10);
-  e.B = ini.ReadInteger(kAbschnitt, "KoordErwB", 800);
-  e.H = ini.ReadInteger(kAbschnitt, "KoordErwH", 600);
+  einstellung::Lesen(ini, e, Immer());
+  einstellung::Lesen(ini, e, Lage());
   return e;
 }
 
 void EinstellungenSchreiben(const String& iniDatei, const Einstellungen& e, bool koordinaten) {
   TIniFile ini(iniDatei);
   ini.BeginUpdate();
-  if (koordinaten) {
-    ini.WriteInteger(kAbschnitt, "KoordErwX", e.X);
-    ini.WriteInteger(kAbschnitt, "KoordErwY", e.Y);
-    ini.WriteInteger(kAbschnitt, "KoordErwB", e.B);
-    ini.WriteInteger(kAbschnitt, "KoordErwH", e.H);
-  }
-  ini.WriteBool(kAbschnitt, "ErwStretch", e.Stretch);
+  if (koordinaten) einstellung::Schreiben(ini, e, Lage());
+  einstellung::Schreiben(ini, e, Immer());
   ini.UpdateFile();
 }
 

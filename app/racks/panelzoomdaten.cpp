@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/pipe.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
@@ -11,35 +12,45 @@ namespace {
 constexpr const char* kAbschnitt = "Panel";
 }  // namespace
 
+// The keys written at every close, and the window's place and size, written only while the
+// position option is on. The panel width's default is the main window's rack width: in code.
+namespace {
+using Zeile = einstellung::Zeile<Einstellungen>;
+const std::vector<Zeile>& Immer() {
+  static const std::vector<Zeile> zeilen = {
+      einstellung::I<Einstellungen>(kAbschnitt, "HoverTime", &Einstellungen::HoverTime, 500),
+      einstellung::B<Einstellungen>(kAbschnitt, "GeraetEcht", &Einstellungen::GeraetEcht, false),
+      einstellung::B<Einstellungen>(kAbschnitt, "PortName", &Einstellungen::PortName, true),
+      einstellung::I<Einstellungen>(kAbschnitt, "Splitter", &Einstellungen::Splitter, 200),
+  };
+  return zeilen;
+}
+const std::vector<Zeile>& Lage() {
+  static const std::vector<Zeile> zeilen = {
+      einstellung::I<Einstellungen>(kAbschnitt, "KoordX", &Einstellungen::KoordX, 10),
+      einstellung::I<Einstellungen>(kAbschnitt, "KoordY", &Einstellungen::KoordY, 10),
+      einstellung::I<Einstellungen>(kAbschnitt, "KoordB", &Einstellungen::KoordB, 800),
+      einstellung::I<Einstellungen>(kAbschnitt, "KoordH", &Einstellungen::KoordH, 600),
+  };
+  return zeilen;
+}
+}  // namespace
+
 Einstellungen Lesen(const String& iniDatei, int rackBreite) {
   TIniFile ini(iniDatei);
   Einstellungen e;
-  e.KoordX = ini.ReadInteger(kAbschnitt, "KoordX", 10);
-  e.KoordY = ini.ReadInteger(kAbschnitt, "KoordY", 10);
-  e.KoordB = ini.ReadInteger(kAbschnitt, "KoordB", 800);
-  e.KoordH = ini.ReadInteger(kAbschnitt, "KoordH", 600);
-  e.GeraetEcht = ini.ReadInteger(kAbschnitt, "GeraetEcht", 0) != 0;
-  e.HoverTime = ini.ReadInteger(kAbschnitt, "HoverTime", 500);
+  einstellung::Lesen(ini, e, Lage());
+  einstellung::Lesen(ini, e, Immer());
   e.PanelBreite = ini.ReadInteger(kAbschnitt, "PanelBreite", rackBreite);
-  e.PortName = ini.ReadBool(kAbschnitt, "PortName", true);
-  e.Splitter = ini.ReadInteger(kAbschnitt, "Splitter", 200);
   return e;
 }
 
 void Schreiben(const String& iniDatei, const Einstellungen& e, bool koordinaten) {
   TIniFile ini(iniDatei);
   ini.BeginUpdate();
-  ini.WriteInteger(kAbschnitt, "HoverTime", e.HoverTime);
+  einstellung::Schreiben(ini, e, Immer());
   ini.WriteInteger(kAbschnitt, "PanelBreite", e.PanelBreite);
-  if (koordinaten) {
-    ini.WriteInteger(kAbschnitt, "KoordX", e.KoordX);
-    ini.WriteInteger(kAbschnitt, "KoordY", e.KoordY);
-    ini.WriteInteger(kAbschnitt, "KoordB", e.KoordB);
-    ini.WriteInteger(kAbschnitt, "KoordH", e.KoordH);
-  }
-  ini.WriteBool(kAbschnitt, "GeraetEcht", e.GeraetEcht);
-  ini.WriteBool(kAbschnitt, "PortName", e.PortName);
-  ini.WriteInteger(kAbschnitt, "Splitter", e.Splitter);
+  if (koordinaten) einstellung::Schreiben(ini, e, Lage());
   ini.UpdateFile();
 }
 
