@@ -130,6 +130,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   frm1_tmrThreadC->Interval = 30000;
   frm1_tmrThreadC->OnTimer = [this](TObject* s) { frm1_tmrThreadCTimer(s); };
   frm1_MenuZusatz_Debug->OnClick = [this](TObject* s) { frm1_MenuZusatz_DebugClick(s); };
+  frm1_MenuDatei_Beenden->OnClick = [this](TObject* s) { frm1_MenuDatei_BeendenClick(s); };
   frm1_MenuZusatz_Schutz->OnClick = [this](TObject* s) { frm1_MenuZusatz_SchutzClick(s); };
   frm1_MenuZusatz_Passwort->OnClick = [this](TObject* s) { frm1_MenuZusatz_PasswortClick(s); };
   frm1_lblBenutzer->OnClick = [this](TObject* s) { frm1_MenuZusatz_PasswortClick(s); };

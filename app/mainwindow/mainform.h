@@ -212,6 +212,8 @@ class TForm1 : public TForm,
   TLabel* frm1_lblM2_Beobachter;
   TTimer* frm1_tmrThreadC;              // 30 s, started at the end of the start sequence
   void frm1_MenuZusatz_DebugClick(TObject* Sender);
+  // Datei > Beenden: asks, when the main window is the active window, and ends the program on Yes.
+  void frm1_MenuDatei_BeendenClick(TObject* Sender);
   void frm1_MenuZusatz_SchutzClick(TObject* Sender);
   void frm1_MenuZusatz_PasswortClick(TObject* Sender);
   // Sender nullptr: the program re-applies the stored state (start sequence), no rights check.

@@ -5,6 +5,7 @@
 #include "app/foundation/clients.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/kit.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/cp1252.h"
@@ -143,6 +144,16 @@ void TForm1::frm1_MenuZusatz_DebugClick(TObject*) {
   } catch (const std::exception& e) {
     Application->MessageBox(e.what(), "TForm1::frm1_MenuZusatz_DebugClick()", MB_OK | MB_ICONERROR);
   }
+}
+
+void TForm1::frm1_MenuDatei_BeendenClick(TObject*) {
+  RunGuarded("TForm1::frm1_MenuDatei_BeendenClick()", [&] {
+    // Only the main window in front asks; a window that is already ending (disabled by FormClose,
+    // for example after a cancelled login) has nothing left to ask.
+    if (Screen->ActiveForm != this || !Enabled || Application->Terminated) return;
+    if (!kit::Frage("Wollen Sie das Programm wirklich beenden?", "Sicherheitsabfrage", MB_ICONQUESTION)) return;
+    Close();
+  });
 }
 
 void TForm1::frm1_MenuZusatz_SchutzClick(TObject*) {

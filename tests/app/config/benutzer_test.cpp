@@ -179,6 +179,27 @@ TEST_F(BenutzerTest, DeletingTheLoggedInUserAsksForANewLoginAndTheLastAdministra
   EXPECT_EQ(Lesen(Datei()), vorher);
 }
 
+// A user remembered in kunde.ini but missing from the user file keeps none of the rights written
+// there: the login starts without a user, and a cancelled login leaves none behind either.
+TEST_F(BenutzerTest, ForgedRightsOfAnUnknownRememberedUserAreDroppedBeforeTheLogin) {
+  Benutzerdatei({kAnna});
+  Schreiben(Form1->zKundeIni, "[Benutzer]\r\nAktuell=|Mallory||" + std::string(100, '1') + "|||\r\n");
+  Form1->EinstellungenLesen();
+  ASSERT_EQ(Feld(Form1->zAktBenutzer, 1), "Mallory");
+  ASSERT_TRUE(Sicherheit(0, 1, ""));
+  bool rechtImLogin = true;
+  H()->Answer(IDOK, "Benutzer >Mallory< nicht gefunden.");
+  H()->SetModalDriver("TForm4", [&rechtImLogin](TCustomForm* f) {
+    rechtImLogin = Sicherheit(0, 1, "");
+    Headless()->PressKey(static_cast<TForm4*>(f)->frm4_edName, VK_ESCAPE);
+  });
+  Laden(99);
+  EXPECT_FALSE(rechtImLogin);
+  EXPECT_FALSE(Sicherheit(0, 1, ""));
+  EXPECT_EQ(Form1->iAktBenutzer, -1);
+  EXPECT_EQ(Form1->frm1_MenuDatei_Beenden->Tag, 98);
+}
+
 TEST_F(BenutzerTest, TwoWorkstationsSavingInTurnLoseNothing) {
   Benutzerdatei({kAnna, kBernd});
   Form1->zAktBenutzer = "|Anna||1|||";

@@ -160,4 +160,32 @@ TEST_F(ProgramEndTest, UnwritableSettingsFileLeavesNoClientFileAndNoOpenConnecti
   EXPECT_EQ(Form1->frm1_slBenutzer, nullptr);
 }
 
+// Datei > Beenden asks first; No keeps the program, Yes ends it as the window's close does. While
+// another window is in front the command does nothing.
+TEST_F(ProgramEndTest, QuitCommandAsksAndEndsOnlyOnYes) {
+  Form1->Enabled = true;  // as after the start
+  struct Fall {
+    bool vorne;
+    int antwort;
+    bool endet;
+  };
+  for (const Fall& c : {Fall{true, IDNO, false}, Fall{false, 0, false}, Fall{true, IDYES, true}}) {
+    SCOPED_TRACE(testing::Message() << c.vorne << " " << c.antwort);
+    std::unique_ptr<TForm> anderes;
+    if (!c.vorne) {
+      anderes = std::make_unique<TForm>(nullptr);
+      anderes->Show();
+    }
+    ASSERT_EQ(Screen->ActiveForm == Form1, c.vorne);
+    if (c.antwort) Headless()->Answer(c.antwort, "Wollen Sie das Programm wirklich beenden?");
+    Headless()->ClickMenu(Form1->frm1_MenuDatei_Beenden);
+    EXPECT_TRUE(Headless()->ScriptDone());
+    if (c.antwort) {
+      EXPECT_EQ(Headless()->Boxes.back().Caption, "Sicherheitsabfrage");
+    }
+    EXPECT_EQ(Da(eigene), !c.endet);
+    EXPECT_EQ(Form1->Enabled, !c.endet);
+  }
+}
+
 }  // namespace
