@@ -9,6 +9,7 @@
 #include "app/objects/programstate.h"
 #include "app/objects/recorddialog.h"
 #include "app/objects/recorddialog_intern.h"
+#include "app/reports/exportfrontend.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"
@@ -249,9 +250,11 @@ void TForm2::frm2_imgZubehoerClick(TObject*) {
   })
 }
 
-// The export of the field grid belongs to the reports and exports; until that function exists the
-// image offers nothing.
-void TForm2::frm2_imgExportClick(TObject*) {}
+// Exports the shown record through the export front end: one "|title|value|" line per field of the
+// field grid, handed to the export program; the front end checks the export right itself.
+void TForm2::frm2_imgExportClick(TObject*) {
+  GESCHUETZT("frm2_imgExportClick", { Exportieren(2, 1, 0, "", "", frm2_grdDaten); })
+}
 
 void TForm2::frm2_imgSQLClick(TObject*) {
   GESCHUETZT("frm2_imgSQLClick", {

@@ -25,6 +25,17 @@
 
 namespace {
 
+// Opens an export's file for the user. Where no program shows it (no desktop viewer), a box and
+// the status log say where the file was written, so that the export does not end silently.
+void ExportZeigen(const String& datei, const String& geschrieben) {
+  if (GetLauncher().OpenDocument(datei)) return;
+  StatusFehler("Export ohne Anzeigeprogramm, gespeichert unter => " + geschrieben);
+  Application->MessageBox("Es wurde kein Programm gefunden, das den Export anzeigen kann.\r\r"
+                          "Die Datei wurde gespeichert unter:\r\r" + geschrieben,
+                          "Exportieren", MB_OK | MB_ICONINFORMATION);
+}
+void ExportZeigen(const String& datei) { ExportZeigen(datei, datei); }
+
 // The HTML settings record with its fallbacks: face, size, table font, table size, frame width.
 struct HTMLDaten {
   String Schrift, Groesse, TabSchrift, TabGroesse, Rahmen;
@@ -107,11 +118,11 @@ void HTMLSeite(TStringList& liste, const String& zThema, const String& datei, co
   if (TStrings* memo = HTMLPuffer()) memo->Text = b.Text;
   Screen->Cursor = crDefault;
   Application->ProcessMessages();
-  DokumentOeffnen(datei);
+  ExportZeigen(datei);
 }
 
 // Mode 40: the template export program of the options, else the desktop's program for the RTF
-// file; when that cannot open it, the text file.
+// file; when that cannot open it, the text file; when neither opens, the note names the RTF file.
 void RTFZeigen(const String& rtf, const String& txt, const ProgrammDaten& p) {
   if (p.Debug) ShowMessage("Exportprogramm für Vorlagen:\r\r=>" + p.ExportVorl);
   if (!p.ExportVorl.empty() && FileExists(p.ExportVorl)) {
@@ -122,7 +133,7 @@ void RTFZeigen(const String& rtf, const String& txt, const ProgrammDaten& p) {
     return;
   }
   if (GetLauncher().OpenDocument(rtf)) return;
-  DokumentOeffnen(txt);
+  ExportZeigen(txt, rtf);
 }
 
 }  // namespace
@@ -265,7 +276,7 @@ String Exportieren(int p1, int p2, const String& zThema, const String& zDatei, c
         Screen->Cursor = crDefault;
         Application->ProcessMessages();
         if (p1 == 11) {
-          DokumentOeffnen(zFileT);
+          ExportZeigen(zFileT);
         } else if (!p.ExportPrg.empty() && FileExists(p.ExportPrg)) {
           SpawnRequest r;
           r.Argv = {p.ExportPrg, zFileT};
@@ -282,7 +293,7 @@ String Exportieren(int p1, int p2, const String& zThema, const String& zDatei, c
       }
       case 2:
       case 20:
-        DokumentOeffnen(zFileT);
+        ExportZeigen(zFileT);
         break;
       case 30:
         HTMLSeite(liste, zThema, zFileH, p, h);
@@ -297,7 +308,7 @@ String Exportieren(int p1, int p2, const String& zThema, const String& zDatei, c
         if (TStrings* memo = HTMLPuffer()) memo->Text = puffer.Text;
         Screen->Cursor = crDefault;
         Application->ProcessMessages();
-        if (p1 == 50) DokumentOeffnen(zFileX);
+        if (p1 == 50) ExportZeigen(zFileX);
         break;
       }
       default:

@@ -251,6 +251,25 @@ TEST_F(RecordDialogTest, SqlSearchStartsTheDatabaseEditorOnTheObjectTable) {
   EXPECT_EQ(launcher->Calls[0].Argv, argv);
 }
 
+TEST_F(RecordDialogTest, ExportWritesOneTitleValueLinePerFieldForTheExportProgram) {
+  Form1->zTempPfad = dir_.string() + "/";
+  const String prg = Form1->zTempPfad + "exportprg";
+  { std::ofstream(ToSystemPath(prg)) << "#!/bin/sh\n"; }
+  Form1->zExportPrg = prg;
+  Auftraege()->Cells[0][2] = Satz(20, {{1, "Auftrag 2"}, {3, " Zeile\r\nzwei "}, {20, "ende"}});
+  DatensatzOeffnen(10, 2, 1, [&](TForm2& d) { Headless()->Click(d.frm2_imgExport); });
+  const String txt = Form1->zTempPfad + "Export.txt";
+  ASSERT_FALSE(launcher->Calls.empty());
+  EXPECT_EQ(launcher->Calls.back().Argv, (std::vector<String>{prg, txt}));
+  String erwartet;
+  for (int i = 1; i <= 20; ++i) {
+    const String wert = i == 1 ? "Auftrag 2" : i == 3 ? "Zeile\x8F\x90zwei" : i == 20 ? "ende" : "";
+    erwartet += "|Titel " + IntToStr(i) + "|" + wert + "|\r\n";
+  }
+  std::ifstream in(ToSystemPath(txt), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(erwartet));
+}
+
 TEST_F(RecordDialogTest, AddressPickerOpensTheConfigurationOnItsAddressPageOrPassesOver) {
   std::vector<std::pair<int, int>> geoeffnet;
   Oeffner().Konfiguration = [&](int aufrufer, int seite) { geoeffnet.emplace_back(aufrufer, seite); };

@@ -234,6 +234,37 @@ TEST_F(ExportTest, RtfCopyOpensInTheReaderWithOneParagraphPerLine) {
   EXPECT_TRUE(std::string(Geoeffnet()).ends_with("Export.rtf"));
 }
 
+// Without a program that shows the file (the desktop's opener cannot start), a box and the status
+// log say where the export was written: CSV, text, HTML, RTF and XML alike.
+TEST_F(ExportTest, WithoutAViewerABoxAndTheStatusLogNameTheWrittenFile) {
+  struct Fall {
+    int Modus;
+    const char* Datei;
+  };
+  for (const Fall& f : {Fall{11, "Export.txt"}, Fall{20, "Export.txt"}, Fall{30, "Export.html"},
+                        Fall{40, "Export.rtf"}, Fall{50, "Export.xml"}}) {
+    SCOPED_TRACE(f.Modus);
+    Liste(kTitel, {"|PC1|Büro|||x|"});
+    launcher->Calls.clear();
+    launcher->Default.Started = false;
+    Form1->StatusLog()->Clear();
+    const String datei = Temp(f.Datei);
+    H()->Answer(IDOK, "Die Datei wurde gespeichert unter:\r\r" + datei);
+    Exportieren(1, f.Modus, 0, "Geräte", "", Form1->frm1_grd1_GListe);
+    EXPECT_TRUE(H()->ScriptDone());
+    EXPECT_EQ(H()->LastBox().Caption, "Exportieren");
+    EXPECT_TRUE(FileExists(datei));
+    EXPECT_FALSE(launcher->Calls.empty());  // the opener was asked
+    EXPECT_NE(String(Form1->StatusLog()->Lines->Text).find("gespeichert unter => " + datei), String::npos);
+  }
+  // A viewer that starts gets the file and no box.
+  launcher->Default.Started = true;
+  const size_t boxen = H()->Boxes.size();
+  Exportieren(1, 30, 0, "Geräte", "", Form1->frm1_grd1_GListe);
+  EXPECT_EQ(H()->Boxes.size(), boxen);
+  EXPECT_EQ(Geoeffnet(), Temp("Export.html"));
+}
+
 TEST_F(ExportTest, FrontEndColumnsFiltersAndNames) {
   std::vector<String> saetze;
   String lang = "|";
