@@ -228,6 +228,12 @@ void GeraeteTab::GeraeteTabErzeugen() {
   fg->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { frm1_grdGeraetMouseDown(s, b, sh, x, y); };
   fg->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { frm1_grdGeraetMouseMove(s, sh, x, y); };
   fg->ShowHint = true;
+  // The value column is wider than the grid, so a click on a value would scroll the title column
+  // out of view for good (and the value text starts at the title column's edge): the grid stays
+  // at its first column.
+  fg->OnTopLeftChanged = [fg](TObject*) {
+    if (fg->LeftCol != 0) fg->LeftCol = 0;
+  };
   f.frm1_lblGeraet->Caption = "Aktuelles Gerät";
   f.frm1_lblGeraet->Font->Name = "Arial";
   f.frm1_lblGeraet->Font->Color = clGreen;
@@ -248,22 +254,25 @@ void GeraeteTab::GeraeteTabErzeugen() {
   frm1_panEingabe = Neu<TPanel>(f, f.frm1_tabGeraete, "frm1_panEingabe", 10, 100, 617, 89);
   frm1_panEingabe->Color = farbe::kBlassgruen;
   frm1_panEingabe->Visible = false;
-  frm1_cbBereiche = Neu<TComboBox>(f, frm1_panEingabe, "frm1_cbBereiche", 6, 30, 520, 21);
+  // The first 31 pixels, all the panel shows outside debug mode, hold the input line: combo box,
+  // choice text editor, OK and Cancel. Debug mode makes the panel 60 pixels higher for the field
+  // number, the value at opening and the information field below it.
+  frm1_cbBereiche = Neu<TComboBox>(f, frm1_panEingabe, "frm1_cbBereiche", 6, 5, 380, 21);
   frm1_cbBereiche->Sorted = true;
   frm1_cbBereiche->DropDownCount = 20;
-  frm1_edBereInfo = Neu<TEdit>(f, frm1_panEingabe, "frm1_edBereInfo", 6, 58, 520, 21);
-  frm1_edBereInfo->ReadOnly = true;
-  frm1_lblEingabe = Neu<TLabel>(f, frm1_panEingabe, "frm1_lblEingabe", 6, 4, 520, 13);
-  frm1_lblEingabe->Visible = false;
-  frm1_lblEingRow = Neu<TLabel>(f, frm1_panEingabe, "frm1_lblEingRow", 6, 10, 40, 13);
-  frm1_lblFeldTxt = Neu<TLabel>(f, frm1_panEingabe, "frm1_lblFeldTxt", 50, 10, 470, 13);
-  frm1_imgCBOK = Bild(f, frm1_panEingabe, "frm1_imgCBOK", 532, 32, 52, "Auswahl übernehmen");
-  frm1_btnCBOK = Neu<TButton>(f, frm1_panEingabe, "frm1_btnCBOK", 552, 29, 60, 23);
+  frm1_imgCBEdit = Bild(f, frm1_panEingabe, "frm1_imgCBEdit", 392, 7, 9, "Auswahltext bearbeiten");
+  frm1_imgCBOK = Bild(f, frm1_panEingabe, "frm1_imgCBOK", 414, 7, 52, "Auswahl übernehmen");
+  frm1_btnCBOK = Neu<TButton>(f, frm1_panEingabe, "frm1_btnCBOK", 432, 4, 60, 23);
   frm1_btnCBOK->Caption = "OK";
-  frm1_imgCBKreuz = Bild(f, frm1_panEingabe, "frm1_imgCBKreuz", 532, 60, 64, "Eingabe abbrechen/löschen");
-  frm1_btnCBKreuz = Neu<TButton>(f, frm1_panEingabe, "frm1_btnCBKreuz", 552, 57, 60, 23);
+  frm1_imgCBKreuz = Bild(f, frm1_panEingabe, "frm1_imgCBKreuz", 500, 7, 64, "Eingabe abbrechen/löschen");
+  frm1_btnCBKreuz = Neu<TButton>(f, frm1_panEingabe, "frm1_btnCBKreuz", 518, 4, 60, 23);
   frm1_btnCBKreuz->Caption = "Cancel";
-  frm1_imgCBEdit = Bild(f, frm1_panEingabe, "frm1_imgCBEdit", 532, 6, 9, "Auswahltext bearbeiten");
+  frm1_lblEingRow = Neu<TLabel>(f, frm1_panEingabe, "frm1_lblEingRow", 6, 36, 40, 13);
+  frm1_lblFeldTxt = Neu<TLabel>(f, frm1_panEingabe, "frm1_lblFeldTxt", 50, 36, 470, 13);
+  frm1_edBereInfo = Neu<TEdit>(f, frm1_panEingabe, "frm1_edBereInfo", 6, 54, 520, 21);
+  frm1_edBereInfo->ReadOnly = true;
+  frm1_lblEingabe = Neu<TLabel>(f, frm1_panEingabe, "frm1_lblEingabe", 6, 77, 520, 13);
+  frm1_lblEingabe->Visible = false;
   frm1_tmrGeraet = Neu<TTimer>(f, nullptr, "frm1_tmrGeraet", 0, 0, 0, 0);
   frm1_tmrGeraet->Enabled = false;
   frm1_tmrGeraet->Interval = 250;

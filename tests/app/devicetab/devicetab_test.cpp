@@ -361,4 +361,96 @@ TEST_F(DeviceTabTest, ListCellsAndFieldGridColours) {
   EXPECT_EQ(Px(g, dose.Right - 4, dose.Top + 4), TColor(0x00FFEEDD));
 }
 
+// The main window shown with the device tab in front, as the user clicks in it; the start timer
+// that its first show starts rests.
+void GeraeteReiterVorn() {
+  Form1->Show();
+  Form1->frm1_tmrPrgStart->Enabled = false;
+  Form1->Enabled = true;
+  Form1->frm1_tabAuswahl->ActivePageIndex = 2;
+  Form1->frm1_tabG_Geraete->ActivePageIndex = 0;
+}
+
+// The input panel opened by a click on a value: its input line (combo box, OK, Cancel) lies inside
+// the panel's height outside debug mode (31) and in debug mode (91), and each takes a user's click.
+TEST_F(DeviceTabTest, InputLineInsideThePanelAndClickableInBothModes) {
+  TStringGrid* g = Form1->frm1_grdGeraet;
+  TPanel* p = Form1->frm1_panEingabe;
+  Waehlen("Maus");
+  GeraeteReiterVorn();
+  for (const bool debug : {false, true}) {
+    SCOPED_TRACE(debug ? "debug" : "normal");
+    Form1->oDebug = !debug;
+    Form1->frm1_MenuZusatz_Debug->Tag = 1;
+    Form1->frm1_MenuZusatz_DebugClick(nullptr);
+    ASSERT_EQ(p->Height, debug ? 91 : 31);
+    auto oeffnen = [&] {
+      const TRect z = g->CellRect(1, 2);
+      ASSERT_TRUE(H()->Click(g, z.Left + 5, z.Top + 5));
+      H()->AdvanceClock(250);
+      ASSERT_TRUE(p->Visible);
+      ASSERT_EQ(Form1->frm1_cbBereiche->Tag, 3);
+    };
+    for (TControl* c : {static_cast<TControl*>(Form1->frm1_cbBereiche), static_cast<TControl*>(Form1->frm1_btnCBOK),
+                        static_cast<TControl*>(Form1->frm1_btnCBKreuz)}) {
+      SCOPED_TRACE(String(c->Name));
+      EXPECT_TRUE(c->Visible);
+      EXPECT_GE(c->Left, 0);
+      EXPECT_GE(c->Top, 0);
+      EXPECT_LE(c->Left + c->Width, p->ClientWidth);
+      EXPECT_LE(c->Top + c->Height, 31);
+    }
+    // The combo box takes the focus, Cancel closes without a change, OK commits the typed value.
+    const String vorher = Feld(3);
+    oeffnen();
+    EXPECT_TRUE(H()->Click(Form1->frm1_cbBereiche));
+    EXPECT_EQ(Form1->ActiveControl, Form1->frm1_cbBereiche);
+    EXPECT_TRUE(H()->Click(Form1->frm1_btnCBKreuz));
+    EXPECT_FALSE(p->Visible);
+    EXPECT_EQ(Feld(3), vorher);
+    oeffnen();
+    const String wert = debug ? "INV-D" : "INV-N";
+    Form1->frm1_cbBereiche->Text = wert;
+    EXPECT_TRUE(H()->Click(Form1->frm1_btnCBOK));
+    EXPECT_FALSE(p->Visible);
+    EXPECT_EQ(Feld(3), wert);
+    Form1->frm1_MenuGeraet_EintragenClick(nullptr);
+    EXPECT_EQ(Gespeichert("Maus", "03_InventarNr"), wert);
+    H()->AdvanceClock(2000);  // the list is filtered again and shows the saved device
+  }
+}
+
+// The titles of the field grid stay after a click on a value (which selects the value column),
+// after a reload and with another device: the title column stays in view and shows its text.
+TEST_F(DeviceTabTest, FieldTitlesStayAfterAValueClickAReloadAndAnotherDevice) {
+  TStringGrid* g = Form1->frm1_grdGeraet;
+  g->Cells[0][0] = "|Gerätename|Typ|Inventar|Standort|";
+  ASSERT_LT(g->Width, g->ColWidths[0] + g->ColWidths[1]);  // the value column reaches past the edge
+  auto titelDunkel = [&](int zeile) {
+    TBitmap* b = H()->PaintControl(g);
+    const TRect z = g->CellRect(0, zeile);
+    for (int x = z.Left + 2; x < z.Left + 60; ++x)
+      for (int y = z.Top + 2; y < z.Bottom - 2; ++y)
+        if (Px(b, x, y) == TColor(0x00505050)) return true;
+    return false;
+  };
+  Waehlen("Maus");
+  GeraeteReiterVorn();
+  ASSERT_TRUE(titelDunkel(1));
+  const TRect z = g->CellRect(1, 3);
+  ASSERT_TRUE(H()->Click(g, z.Left + 5, z.Top + 5));
+  H()->AdvanceClock(250);
+  EXPECT_EQ(g->LeftCol, 0);
+  EXPECT_EQ(g->CellRect(0, 1).Left, 0);
+  EXPECT_TRUE(Form1->frm1_panEingabe->Visible);
+  EXPECT_EQ(Form1->frm1_cbBereiche->Tag, 4);  // the clicked row's field, not a shifted one
+  EXPECT_TRUE(titelDunkel(1));
+  Form1->frm1_imgCBKreuzClick(nullptr);
+  Form1->frm1_lblGeraetMouseDown(Form1->frm1_lblGeraet, mbRight, {}, 0, 0);  // reload
+  EXPECT_TRUE(titelDunkel(2));
+  Zeigen("Drucker-1");
+  EXPECT_TRUE(titelDunkel(3));
+}
+
 }  // namespace
+

@@ -144,4 +144,79 @@ TEST_F(DeviceTabOnScreen, DocumentTemplateSubmenus) {
   Settle();
 }
 
+// A click on a value opens the input panel over the field grid. Outside debug mode (a 31 pixel
+// strip) and in it, the combo box, OK and Cancel lie inside the panel on screen and take the
+// user's clicks; the titles of the field grid stay in view. Grabbed into
+// <build>/screens/devicetab_eingabe.png and devicetab_eingabe_debug.png.
+TEST_F(DeviceTabOnScreen, InputPanelLineTakesClicksInBothModes) {
+  StartBeendet();
+  BoxenSchliessen();  // debug mode reports each click on the grid in a box
+  Form1->frm1_tabAuswahl->ActivePageIndex = 2;
+  Form1->frm1_tabG_Geraete->ActivePageIndex = 0;
+  Form1->frm1_grd1_GListe->Row = 2;
+  Form1->frm1_tmr1_GeraWechselTimer(nullptr);
+  Settle();
+  TStringGrid* fg = Form1->frm1_grdGeraet;
+  TPanel* p = Form1->frm1_panEingabe;
+  QWidget* feld = W(fg);
+  ASSERT_NE(feld, nullptr);
+  auto oeffnen = [&] {
+    const TRect z = fg->CellRect(1, 3);
+    QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(z.Left + 5, z.Top + 5));
+    Settle();
+    Form1->frm1_tmrGeraet->Enabled = false;  // its 250 ms pass at once
+    Form1->frm1_tmrGeraetTimer(nullptr);
+    Settle();
+  };
+  // The widget a click at the middle of c's widget reaches, when that point lies inside the panel.
+  auto getroffen = [&](TControl* c) -> QWidget* {
+    QWidget* panel = W(p);
+    QWidget* w = W(c);
+    if (!panel || !w || !w->isVisible()) return nullptr;
+    const QPoint mitte = w->mapTo(panel, w->rect().center());
+    if (!panel->rect().contains(w->mapTo(panel, w->rect().bottomRight()))) return nullptr;
+    QWidget* hit = panel->childAt(mitte);
+    for (QWidget* h = hit; h; h = h->parentWidget())
+      if (h == w) return hit;
+    return nullptr;
+  };
+  auto klicken = [&](TControl* c) {
+    QWidget* hit = getroffen(c);
+    if (!hit) return false;
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(W(p), W(c)->mapTo(W(p), W(c)->rect().center())));
+    Settle();
+    return true;
+  };
+  for (const bool debug : {false, true}) {
+    SCOPED_TRACE(debug ? "debug" : "normal");
+    Form1->oDebug = !debug;
+    Form1->frm1_MenuZusatz_Debug->Tag = 1;
+    Form1->frm1_MenuZusatz_DebugClick(nullptr);
+    Settle();
+    oeffnen();
+    ASSERT_TRUE(p->Visible);
+    EXPECT_EQ(W(p)->height(), debug ? 91 : 31);
+    EXPECT_EQ(fg->LeftCol, 0);
+    Shot(Form1, debug ? "devicetab_eingabe_debug" : "devicetab_eingabe");
+    for (TControl* c : {static_cast<TControl*>(Form1->frm1_cbBereiche), static_cast<TControl*>(Form1->frm1_btnCBOK),
+                        static_cast<TControl*>(Form1->frm1_btnCBKreuz)})
+      EXPECT_NE(getroffen(c), nullptr) << String(c->Name);
+    // Into the combo box, then Cancel; once more, then OK with the value unchanged.
+    EXPECT_TRUE(klicken(Form1->frm1_cbBereiche));
+    EXPECT_EQ(Form1->ActiveControl, Form1->frm1_cbBereiche);
+    EXPECT_TRUE(klicken(Form1->frm1_btnCBKreuz));
+    EXPECT_FALSE(p->Visible);
+    oeffnen();
+    ASSERT_TRUE(p->Visible);
+    EXPECT_TRUE(klicken(Form1->frm1_btnCBOK));
+    EXPECT_FALSE(p->Visible);
+    EXPECT_FALSE(Form1->Bearbeitungsmodus());
+    EXPECT_EQ(fg->LeftCol, 0);
+  }
+  Form1->frm1_MenuZusatz_Debug->Tag = 1;
+  Form1->frm1_MenuZusatz_DebugClick(nullptr);
+  vcl::input::CloseBox(Form1);
+  Settle();
+}
+
 }  // namespace
