@@ -4,6 +4,7 @@
 // those parts bind their handlers by name.
 #include <vector>
 
+#include "app/foundation/byname.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/menus.h"
@@ -14,12 +15,14 @@ using namespace velorin6;
 namespace {
 
 // One entry of a menu tree: its depth (0 = a title of the bar or a popup's item), its component
-// name (nullptr: an item whose name no part of the program uses yet) and its caption ("-" is a
-// separator).
+// name (nullptr: an item whose name no part of the program uses yet), its caption ("-" is a
+// separator) and, for an item that shares another command, the name of the menu item or control
+// whose click it runs.
 struct Eintrag {
   int Ebene;
   const char* Name;
   const char* Caption;
+  const char* Wie = nullptr;
 };
 
 // Tags the menu painter reads.
@@ -217,7 +220,7 @@ const Eintrag kHauptmenue[] = {
     {2, "frm1_MenuStatistik_StatusPort", "&Status Port"},
     {1, nullptr, "-"},
     {1, "frm1_MenuGeraet_InfoK", "Geräteinfo komplet&t..."},
-    {1, nullptr, "Akt&uelle Geräteinfo"},
+    {1, nullptr, "Akt&uelle Geräteinfo", "frm1_img1_GeraetInfo"},
     {1, "frm1_MenuGeraet_Historie", "Geräte&historie..."},
     {1, nullptr, "S&ystemeintrag erzeugen"},
 
@@ -229,7 +232,7 @@ const Eintrag kHauptmenue[] = {
     {1, "frm1_MenuDatei_GeraetMake", "Eingabe &wiederholen"},
     {1, nullptr, "-"},
     {1, nullptr, "Aktuelle Eingabe in ZW kopieren"},
-    {1, nullptr, "&Zwischenablage (Clipboard)..."},
+    {1, nullptr, "&Zwischenablage (Clipboard)...", "frm1_MenuBearbeiten_ZW"},
 
     {0, "frm1_MenuSchrank", "&Schränke"},
     {1, "frm1_MenuSchrank_Auswahl", "Schrankaus&wahl..."},
@@ -383,7 +386,7 @@ const Eintrag kHauptmenue[] = {
     {1, nullptr, "-"},
     {1, "frm1_MenuKonfig_Adressen", "&Adressenverwaltung..."},
     {1, "frm1_MenuKonfig_Benutzer", "&Benutzerverwaltung..."},
-    {1, nullptr, "Schran&kverwaltung..."},
+    {1, nullptr, "Schran&kverwaltung...", "frm1_MenuSchrank_Editor"},
     {1, nullptr, "&Komponentenverwaltung..."},
     {1, nullptr, "-"},
     {1, "frm1_MenuKonfig_Email", "&Emailsignatur bearbeiten..."},
@@ -456,6 +459,13 @@ const Popup kPopups[] = {
     {"frm1_popNetzMenue", {{0, "frm1_MenuNetze_Textdatei1", "Ausgabe in &Textdatei"}}},
 };
 
+// The names this file reaches by string, for the by-name check (docs/byname.md): the commands that
+// items sharing another command run.
+const ByNameTable kByName("menubar.cpp", {}, [](ByNameTable& t) {
+  for (const Eintrag& e : kHauptmenue)
+    if (e.Wie) t.Add<TComponent>("Form1", e.Wie);
+});
+
 // The items and popups are this file's own: made here, or reused where a part of the window created
 // them before under the same name (no look-up of another part).
 TMenuItem* Punkt(TForm1& f, const Eintrag& e) {
@@ -485,6 +495,7 @@ void Aufbauen(TForm1& f, TMenuItem* wurzel, const Eintrag* erster, const Eintrag
     eltern.resize(e->Ebene + 1);
     platz.resize(e->Ebene + 1);
     TMenuItem* item = Punkt(f, *e);
+    if (const char* ziel = e->Wie) item->OnClick = [&f, ziel](TObject*) { BefehlAusfuehren(f, ziel); };
     Einhaengen(eltern[e->Ebene], item, platz[e->Ebene]++);
     eltern.push_back(item);
     platz.push_back(0);

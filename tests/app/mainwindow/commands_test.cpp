@@ -4,13 +4,16 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "app/foundation/foundation_fixture.h"
+#include "app/foundation/oeffner.h"
 #include "app/foundation/rights.h"
 #include "app/mainwindow/commands.h"
 #include "app/reports/xmldialog.h"
 #include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/forms/clipbrd.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 
@@ -263,6 +266,41 @@ TEST_F(CommandsTest, NetworkTextFileToggle) {
   EXPECT_TRUE(Item("frm1_MenuNetze_Textdatei1")->Checked);
   Item("frm1_MenuNetze_Textdatei1")->Click();
   EXPECT_FALSE(Form1->oInTextfile);
+}
+
+// Items without a name of their own run the command they share: the rack editor from the settings
+// menu, the marked device's record from the devices menu, the clipboard viewer from the input menu.
+TEST_F(CommandsTest, UnnamedItemsRunTheCommandTheyShare) {
+  int editor = 0;
+  Oeffner().Schrankeditor = [&editor](int aufrufer) { editor = aufrufer; };
+  auto zwischenablage = [] { return dynamic_cast<TForm*>(Application->FindComponent("frmZwischenablage")); };
+  if (TForm* z = zwischenablage()) z->Hide();
+  // No device row marked: the record command answers with its hint.
+  Form1->frm1_grd1_GListe->Row = 0;
+  struct Fall {
+    const char* Menue;
+    const char* Caption;
+    std::function<void()> Erwarten;
+    std::function<bool()> Lief;
+  } faelle[] = {
+      {"frm1_MenuKonfig", "Schran&kverwaltung...", [] {}, [&editor] { return editor == 1; }},
+      {"frm1_MenuGeraet", "Akt&uelle Geräteinfo", [this] { H()->Answer(IDOK, "Bitte markieren Sie erst im Reiter"); },
+       [this] { return H()->ScriptDone(); }},
+      {"frm1_MenuGeraet_Eingabe", "&Zwischenablage (Clipboard)...", [] {},
+       [&zwischenablage] { return zwischenablage() && zwischenablage()->Visible; }},
+  };
+  for (const Fall& f : faelle) {
+    TMenuItem* menue = Item(f.Menue);
+    TMenuItem* item = nullptr;
+    for (int i = 0; menue && i < menue->Count; ++i)
+      if (menue->Items[i]->Caption == f.Caption) item = menue->Items[i];
+    ASSERT_NE(item, nullptr) << f.Caption;
+    f.Erwarten();
+    EXPECT_FALSE(f.Lief()) << f.Caption;
+    item->Click();
+    EXPECT_TRUE(f.Lief()) << f.Caption;
+  }
+  Oeffner().Schrankeditor = nullptr;
 }
 
 TEST_F(CommandsTest, MenuBarHasItsMenusInOrderWithTitleAndFillerTags) {
