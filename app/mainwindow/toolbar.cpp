@@ -99,17 +99,12 @@ const ByNameTable kByName("toolbar.cpp",
 constexpr TColor kKeinRahmen = clNone;
 
 // Copies picture `index` of the symbol list into `bmp` with the transparent colour of its top-left
-// pixel (silver when that is black); one-bit, every other pixel black, when `grau`.
-bool SymbolHolen(TImageList* liste, int index, TBitmap& bmp, bool grau) {
+// pixel (silver when that is black).
+bool SymbolHolen(TImageList* liste, int index, TBitmap& bmp) {
   if (!liste || index < 0 || index >= liste->Count) return false;
   liste->GetBitmap(index, &bmp);
   TColor hinten = bmp.Canvas->Pixels[0][0];
   if (hinten == clBlack) hinten = clSilver;
-  if (grau) {
-    for (int y = 0; y < bmp.Height; ++y)
-      for (int x = 0; x < bmp.Width; ++x)
-        if (bmp.Canvas->Pixels[x][y] != hinten) bmp.Canvas->Pixels[x][y] = clBlack;
-  }
   bmp.Transparent = true;
   bmp.TransparentColor = hinten;
   return true;
@@ -250,12 +245,16 @@ void TForm1::frm1_ToolBar2CustomDrawButton(TToolBar* Sender, TToolButton* Button
     c->Brush->Style = bsClear;
     c->DrawTextRect(Button->Caption, zeile, DT_CENTER | DT_SINGLELINE);
     c->Brush->Style = bsSolid;
+    // A disabled symbol (the button, or the whole window under a modal dialog) is drawn by the
+    // image list's own disabled look, a grey embossed outline, never as a solid black shape.
     TBitmap bmp;
-    if (SymbolHolen(frm1_imgSymbole, Button->ImageIndex, bmp, grau))
+    if (grau && frm1_imgSymbole)
+      frm1_imgSymbole->Draw(c, r.Left + breite / 2 - 8, r.Top + 5, Button->ImageIndex, false);
+    else if (SymbolHolen(frm1_imgSymbole, Button->ImageIndex, bmp))
       c->Draw(r.Left + breite / 2 - 8, r.Top + 5, &bmp);
     if (ausklapp) {
       TBitmap pfeil;
-      if (SymbolHolen(frm1_imgSymbole, 28, pfeil, false)) c->Draw(r.Right + 1, r.Bottom - 22, &pfeil);
+      if (SymbolHolen(frm1_imgSymbole, 28, pfeil)) c->Draw(r.Right + 1, r.Bottom - 22, &pfeil);
       if (rahmen != kKeinRahmen) Rahmen(c, TRect(r.Right, r.Top - 1, r.Right + 15, r.Bottom + 1), rahmen);
     }
   });

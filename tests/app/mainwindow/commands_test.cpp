@@ -399,6 +399,36 @@ TEST_F(ToolBarTest, ButtonsArePaintedInTheirAreaAndStateColours) {
   EXPECT_EQ(Innen("frm1_symMandant"), RGB(250, 250, 250));
 }
 
+// While a modal dialog disables the window, every symbol is the image list's grey disabled look on
+// the light grey button, pixel for pixel, with no black left in it.
+TEST_F(ToolBarTest, SymbolsOfTheDisabledWindowAreGreyedNotBlack) {
+  Form1->Enabled = false;
+  TBitmap* img = H()->PaintControl(Form1->frm1_ToolBar1);
+  Form1->Enabled = true;
+  TImageList* liste = Form1->frm1_imgSymbole;
+  ASSERT_NE(liste, nullptr);
+  for (int i = 0; i < 15; ++i) {
+    TToolButton* b = Form1->frm1_ToolBar1->Buttons[i];
+    TBitmap soll;
+    soll.SetSize(16, 16);
+    soll.Canvas->Brush->Color = RGB(238, 238, 238);
+    soll.Canvas->FillRect(TRect(0, 0, 16, 16));
+    liste->Draw(soll.Canvas, 0, 0, b->ImageIndex, false);
+    const TRect r = b->BoundsRect;
+    const int breite = r.Width() - (b->Style == tbsDropDown ? 15 : 0);
+    const int x0 = r.Left + breite / 2 - 8, y0 = r.Top + 5;
+    int grau = 0;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        const TColor p = img->Canvas->Pixels[x0 + x][y0 + y];
+        ASSERT_EQ(p, soll.Canvas->Pixels[x][y]) << b->Name() << " at " << x << "," << y;
+        ASSERT_NE(p, clBlack) << b->Name();
+        grau += p == RGB(128, 128, 128);
+      }
+    EXPECT_GT(grau, 0) << b->Name();
+  }
+}
+
 TEST_F(ToolBarTest, ExportOnTheStartPageAndTheTabButtons) {
   H()->Answer(IDOK, "Im aktuellen Reiter ist ein Export nicht möglich.");
   dynamic_cast<TMenuItem*>(Form1->FindComponent("Export_TXT"))->Click();

@@ -265,6 +265,35 @@ TEST_P(MainWindowOnScreen, ToolBarTilesAndAnOpenMenu) {
   EXPECT_GT(pink, menu.width() * menu.height() / 3);
 }
 
+// The window disabled, as under a modal dialog: the tool bar greys its symbols, no solid black
+// shape stands on a button.
+TEST_P(MainWindowOnScreen, DisabledWindowGreysTheToolBarSymbols) {
+  if (GetParam().width) GTEST_SKIP() << "once, at the default size";
+  Starten();
+  Form1->Enabled = false;
+  Form1->frm1_ToolBar1->Invalidate();
+  Settle();
+  const QImage shot = Shot(Form1, "mainwindow_toolbar_disabled");
+  Form1->Enabled = true;
+  ASSERT_FALSE(shot.isNull());
+  const QPoint bar = Sichtbar(Form1->frm1_ToolBar1).topLeft();
+  for (int i = 0; i < 15; ++i) {
+    TToolButton* b = Form1->frm1_ToolBar1->Buttons[i];
+    const TRect r = b->BoundsRect;
+    EXPECT_EQ(shot.pixelColor(bar + QPoint(r.Left + 3, r.Top + 3)), QColor(238, 238, 238)) << b->Name();
+    const int x0 = r.Left + (r.Width() - (b->Style == tbsDropDown ? 15 : 0)) / 2 - 8;
+    int schwarz = 0, grau = 0;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        const QColor p = shot.pixelColor(bar + QPoint(x0 + x, r.Top + 5 + y));
+        schwarz += p == QColor(0, 0, 0);
+        grau += p == QColor(128, 128, 128);
+      }
+    EXPECT_EQ(schwarz, 0) << b->Name();
+    EXPECT_GT(grau, 0) << b->Name();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Groessen, MainWindowOnScreen,
     ::testing::Values(
