@@ -81,12 +81,12 @@ void FormulareErzeugen() {
   Application->CreateForm(Form33);
   Application->CreateForm(Form35);
   Application->CreateForm(Form99);
-  // The main window and the libraries below the editors open them through the opener table.
+  // The main window and the libraries below the editors open them through the opener table (the
+  // component editor enters its own entries when it is created).
   KonfigOeffnerEintragen();
   SchrankOeffnerEintragen();
   PatchOeffnerEintragen();
   LeitungOeffnerEintragen();
-  AKOeffnerEintragen();
 }
 
 String UpdateOrdner(const String& programmOrdner) {
