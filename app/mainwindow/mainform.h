@@ -10,6 +10,8 @@
 #include "app/lines/host.h"
 #include "app/objects/host.h"
 #include "app/patches/host.h"
+#include "app/search/host.h"
+#include "app/network/host.h"
 #include "app/racks/host.h"
 #include "app/reports/host.h"
 #include "app/mainwindow/devicetab/details.h"
@@ -61,6 +63,8 @@ class TForm1 : public TForm,
                public SchrankHost,
                public LeitungHost,
                public PatchHost,
+               public SuchHost,
+               public NetzHost,
                public GeneralOptions,
                public DeviceListOptions,
                public RackOptions,
@@ -144,6 +148,12 @@ class TForm1 : public TForm,
   void PatchListeZeigen() override;
   void PatchListeNeuLaden() override;
   void PatchStrukturZeigen() override;
+
+  // --- Host of the search and list dialog (app/search/host.h; app/mainwindow/hosts/search.cpp) --
+
+  // --- Host of the template window (app/search/host.h; app/mainwindow/hosts/search.cpp) --------
+
+  // --- Host of the network views (app/network/host.h; app/mainwindow/hosts/network.cpp) --------
 
   // --- Controls: database page ----------------------------------------------------------------
   TLabel* frm1_lbl1_Info;
