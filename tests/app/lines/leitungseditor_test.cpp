@@ -352,6 +352,32 @@ TEST_F(LineImport, RefusedFilesChangeNothing) {
   EXPECT_EQ(Zeile(2), vorher);
 }
 
+TEST_F(LineImport, Utf8FileIsConvertedAndACharacterOutsideTheCodePageRefusesIt) {
+  EditorOeffnen("QS", 1);
+  LeitungenOeffnen();
+  const String vorher = Zeile(3);
+  // "→" has no Windows-1252 byte: the whole file is refused, naming the line.
+  std::string csv = "Nr.;Port_ID;Typ;x;Ziel\r\n";
+  for (int i = 1; i <= 24; ++i) csv += std::to_string(i) + ";" + std::to_string(i) + ";Port;-;" + (i == 2 ? "R \xE2\x86\x92" : "R") + "\r\n";
+  const auto datei = dir_ / "import.csv";
+  std::ofstream(datei, std::ios::binary) << csv;
+  H()->Answer(IDOK, "Achtung!");
+  H()->AnswerFile(datei.string());
+  H()->Answer(IDOK, "Zeile 3 enthält ein Zeichen (U+2192)");
+  L->frm23_img1_ImportClick(nullptr);
+  EXPECT_TRUE(H()->ScriptDone());
+  EXPECT_EQ(Zeile(3), vorher);
+  // With the byte-order mark, "Büro" and "–" (U+2013) come in as the program's own characters.
+  csv = "\xEF\xBB\xBFNr.;Port_ID;Typ;x;Ziel\r\n";
+  for (int i = 1; i <= 24; ++i) csv += std::to_string(i) + ";" + std::to_string(i) + ";LWL;-;B\xC3\xBCro \xE2\x80\x93 " + std::to_string(i) + "\r\n";
+  Importieren(csv, IDYES);
+  EXPECT_FALSE(L->Visible());
+  const auto l = leitung::ListeLesen(DateiPipe(1, 7, schrank::LayoutListe(E->Datensatz())[1], ""));
+  ASSERT_EQ(l.size(), 24u);
+  EXPECT_EQ(leitung::F(l[1], 5), "Büro – 2");
+  EXPECT_EQ(leitung::F(l[1], 3), "LWL");
+}
+
 TEST_F(LineImport, DeletingMarkedLinesAndAllLineData) {
   EditorOeffnen("QS", 1);
   LeitungenOeffnen();
