@@ -135,6 +135,28 @@ TEST_F(XmlReader, EveryExportComesBackWhateverItsTitlesAndOptions) {
   }
 }
 
+TEST_F(XmlReader, HeaderMarksCountOnALineOfTheirOwnWithinNineLines) {
+  struct Fall {
+    std::vector<String> zeilen;
+    int modul;
+    bool sonder, cdata;
+  } faelle[] = {
+      {{"<elemente>", " <Sonderzeichen>-1</Sonderzeichen> ", "<CData>0</CData>", "  <gerät>"}, 1, true, false},
+      {{"<elemente>", "<gerät>", "</gerät>", "<schrank>"}, 4, false, false},  // the later kind in the table wins
+      {{"<Sonderzeichen>1</Sonderzeichen>", "<CData>-1</CData>", "<leitung>", "<mandant>"}, 3, false, true},
+      {{"<x><![CDATA[<gerät>]]></x>", "<!-- <schrank> -->", "<CData>0<CData>-1"}, 0, false, false},
+      {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "<gerät>"}, 0, false, false},
+  };
+  for (const Fall& f : faelle) {
+    const XMLKopf k = XMLKopfLesen(f.zeilen);
+    EXPECT_EQ(k.Modul, f.modul) << f.zeilen[0];
+    EXPECT_EQ(k.Sonder, f.sonder) << f.zeilen[0];
+    EXPECT_EQ(k.CData, f.cdata) << f.zeilen[0];
+  }
+  EXPECT_EQ(XMLKopfLesen({"<schrank>"}).ModulName, "Schrank");
+  EXPECT_EQ(XMLKopfLesen({"<schrank>"}).Element, "schrank");
+}
+
 TEST_F(XmlReader, FilesOutsideTheExportLayoutAreRefusedWithTheirLine) {
   const std::vector<String> kopf = {"<?xml version=\"1.0\"?>", "<elemente>", "   <Sonderzeichen>0</Sonderzeichen>",
                                     "   <CData>-1</CData>"};
