@@ -52,7 +52,17 @@ void TForm23::frm23_img1_ImportClick(TObject*) {
       Application->MessageBox(meldung, "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
       return;
     }
-    const std::vector<String> zeilen = DateiZeilen(daten);
+    const leitung::ImportText text = leitung::ImportTextLesen(daten);
+    if (text.fehlerZeile > 0) {
+      Application->MessageBox("Die Importdatei wird nicht übernommen: Zeile " + IntToStr(text.fehlerZeile) +
+                                  (text.zeichen.empty()
+                                       ? String(" ist keine gültige UTF-8-Folge.")
+                                       : " enthält ein Zeichen (" + text.zeichen +
+                                             "), das in den Leitungsdaten nicht gespeichert werden kann."),
+                              "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+      return;
+    }
+    const std::vector<String> zeilen = DateiZeilen(text.text);
     std::vector<String> vorher;
     for (int r = 1; r <= n; ++r) vorher.push_back(g->Cells[0][r]);
     auto zuWenig = [&](size_t anzahl) {

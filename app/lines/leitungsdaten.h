@@ -82,8 +82,22 @@ size_t ZielPanel(const std::vector<String>& layout, const String& panel);
 // A value can stand in a port line entry and in the rack layout: no ",", "*", "|", "°" or "~~~".
 bool WertErlaubt(const String& wert);
 
+// The text of an import file in the program's code page. A file that begins with the UTF-8
+// byte-order mark, or that is valid UTF-8 and holds a multi-byte sequence, is UTF-8 and is
+// converted (the mark dropped); any other file is Windows-1252 as it stands. A character that
+// Windows-1252 cannot hold, or a broken sequence after the mark, is not replaced: `fehlerZeile`
+// names its line (1-based), `zeichen` the character as "U+XXXX" ("" for a broken sequence), and
+// the text is empty.
+struct ImportText {
+  String text;
+  bool utf8 = false;
+  int fehlerZeile = 0;
+  String zeichen;
+};
+ImportText ImportTextLesen(const std::string& daten);
+
 // An import file's lines split into values (";" or TAB, quoted values keep their ";", "|" also
-// separates, quotes removed); a first line whose value 1 is not a number is dropped, an empty
+// separates, quotes removed); a first line whose value 2 is not an integer or is 0 is dropped, an empty
 // line ends the data. A value with a forbidden character refuses the whole file: `fehler` then
 // names the line (1-based, in the file) and nothing is returned.
 struct Import {

@@ -86,9 +86,9 @@ void TForm10::frm10_btn2_ImportClick(TObject*) {
       zusammenfassung();
       return;
     }
-    std::vector<String> kopfzeilen;
-    for (int i = 0; i < zeilen.Count && i < 9; ++i) kopfzeilen.push_back(zeilen.Get(i));
-    const XMLKopf kopf = XMLKopfLesen(kopfzeilen);
+    std::vector<String> alle;
+    for (int i = 0; i < zeilen.Count; ++i) alle.push_back(zeilen.Get(i));
+    const XMLKopf kopf = XMLKopfLesen(alle);
     modulName = kopf.ModulName;
     Screen->Cursor = crDefault;
     if (kopf.Modul == 0) {
@@ -106,10 +106,10 @@ void TForm10::frm10_btn2_ImportClick(TObject*) {
           "Information", MB_OK | MB_ICONINFORMATION);
       return;
     }
-    // The whole file is read by the XML parser before anything is asked or written.
+    // The whole file is read before anything is asked or written.
     std::vector<XMLSatz> saetze;
     String fehler;
-    if (!XMLSaetzeLesen(pfad + name, kopf.Element, kopf.Sonder, saetze, fehler)) {
+    if (!XMLSaetzeLesen(alle, kopf, saetze, fehler)) {
       Application->MessageBox("Die Importdatei ist keine gültige XML-Datei und wird nicht importiert.\r\r" + fehler +
                                   "\r\rDatei: " + pfad + name,
                               "Information", MB_OK | MB_ICONWARNING);

@@ -1,14 +1,6 @@
 #include "app/reports/xmlimport.h"
 
-#include <libxml/parser.h>
-#include <libxml/parserInternals.h>
-#include <libxml/SAX2.h>
-#include <libxml/tree.h>
-
 #include <exception>
-#include <fstream>
-#include <memory>
-#include <sstream>
 
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
@@ -22,90 +14,40 @@
 #include "app/reports/programlink.h"
 #include "app/reports/reportstate.h"
 #include "platform/dbx/sqlexpr.h"
-#include "platform/vcl/core/cp1252.h"
-#include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/vcl.h"
 
 namespace {
 
-// "&nbsp;" is no entity of XML; the export writes it for blanks, so the reader knows it as one.
-xmlEntity* NbspEntitaet() {
-  static xmlEntity e = [] {
-    xmlEntity x{};
-    x.type = XML_ENTITY_DECL;
-    x.name = BAD_CAST "nbsp";
-    x.content = BAD_CAST " ";
-    x.orig = BAD_CAST " ";
-    x.length = 1;
-    x.etype = XML_INTERNAL_PREDEFINED_ENTITY;
-    return x;
-  }();
-  return &e;
-}
+constexpr const char* kCDataAnfang = "<![CDATA[";
+constexpr const char* kCDataEnde = "]]>";
 
-xmlEntityPtr EntitaetSuchen(void* ctx, const xmlChar* name) {
-  if (xmlEntityPtr e = xmlSAX2GetEntity(ctx, name)) return e;
-  return xmlStrEqual(name, BAD_CAST "nbsp") ? NbspEntitaet() : nullptr;
-}
-
-// The parser's UTF-8 text back to the bytes of the file (it was read as ISO-8859-1, so every
-// character is one byte).
-String Bytes(const xmlChar* utf8) {
-  String s;
-  if (!utf8) return s;
-  const auto* p = reinterpret_cast<const unsigned char*>(utf8);
-  while (*p) {
-    unsigned cp = *p;
-    int weitere = 0;
-    if (cp >= 0xF0) cp &= 0x07, weitere = 3;
-    else if (cp >= 0xE0) cp &= 0x0F, weitere = 2;
-    else if (cp >= 0xC0) cp &= 0x1F, weitere = 1;
-    ++p;
-    for (; weitere > 0 && (*p & 0xC0) == 0x80; --weitere, ++p) cp = (cp << 6) | (*p & 0x3F);
-    if (cp < 256) s += static_cast<char>(cp);
-    else s += '?';
+// One element on a line of its own, as the export writes it: "<name>value</name>" or
+// "<name><![CDATA[value]]></name>", where a "]]>" of the value is split over two sections.
+// The name is not looked at beyond finding its end tag, so any column title will do. False when
+// the line is no such element (a plain value holds no "<" or ">").
+bool ElementLesen(const String& t, String& name, String& wert) {
+  if (t.size() < 3 || t[0] != '<') return false;
+  const size_t e = t.find('>', 1);
+  if (e == String::npos || e == 1) return false;
+  name = t.substr(1, e - 1);
+  const String ende = "</" + name + ">";
+  if (t.size() < e + 1 + ende.size() || !t.ends_with(ende)) return false;
+  const String inhalt = t.substr(e + 1, t.size() - e - 1 - ende.size());
+  wert.clear();
+  if (!inhalt.starts_with(kCDataAnfang)) {
+    wert = inhalt;
+    return inhalt.find_first_of("<>") == String::npos;
   }
-  return s;
-}
-
-String Inhalt(xmlNode* element, bool sonder) {
-  String s;
-  for (xmlNode* c = element->children; c; c = c->next) {
-    if (c->type == XML_TEXT_NODE) s += Bytes(c->content);
-    else if (c->type == XML_CDATA_SECTION_NODE) s += sonder ? XMLEntitaetenZurueck(Bytes(c->content)) : Bytes(c->content);
+  for (size_t p = 0; p < inhalt.size();) {
+    if (inhalt.compare(p, 9, kCDataAnfang) != 0) return false;
+    const size_t q = inhalt.find(kCDataEnde, p + 9);
+    if (q == String::npos) return false;
+    wert += inhalt.substr(p + 9, q - p - 9);
+    p = q + 3;
   }
-  return s;
-}
-
-void Sammeln(xmlNode* n, const std::string& element, bool sonder, std::vector<XMLSatz>& saetze) {
-  for (; n; n = n->next) {
-    if (n->type != XML_ELEMENT_NODE) continue;
-    if (element == reinterpret_cast<const char*>(n->name)) {
-      XMLSatz satz;
-      satz.Zeile = static_cast<int>(xmlGetLineNo(n));
-      satz.Text = "|";
-      for (xmlNode* f = n->children; f; f = f->next) {
-        if (f->type != XML_ELEMENT_NODE) continue;
-        if (xmlStrEqual(f->name, BAD_CAST "FeldID")) {
-          satz.Nummern = Trim(Inhalt(f, false));
-          satz.MitNummern = true;
-          continue;
-        }
-        String wert = Trim(Inhalt(f, sonder));
-        if (wert.empty()) continue;
-        for (char& c : wert) {
-          if (c == '\x8F') c = '\r';
-          else if (c == '\x90') c = '\n';
-        }
-        satz.Text += wert + "|";
-      }
-      saetze.push_back(std::move(satz));
-      continue;
-    }
-    Sammeln(n->children, element, sonder, saetze);
-  }
+  return true;
 }
 
 void Zeile(TRichEdit* info, TColor farbe, const String& text, int leer = 0) {
@@ -115,11 +57,7 @@ void Zeile(TRichEdit* info, TColor farbe, const String& text, int leer = 0) {
 }  // namespace
 
 XMLKopf XMLKopfLesen(const std::vector<String>& Zeilen) {
-  String kopf;
-  for (size_t i = 0; i < Zeilen.size() && i < 9; ++i) kopf += Zeilen[i];
   XMLKopf k;
-  k.Sonder = Pos("<Sonderzeichen>-1", kopf) > 0;
-  k.CData = Pos("<CData>-1", kopf) > 0;
   const struct {
     const char* marke;
     const char* name;
@@ -129,38 +67,83 @@ XMLKopf XMLKopfLesen(const std::vector<String>& Zeilen) {
                 {"<leitung>", "Leitung", "leitung", 2},
                 {"<mandant>", "Mandant", "mandant", 3},
                 {"<schrank>", "Schrank", "schrank", 4}};
+  // Each mark is a line of its own, so a value that happens to hold one changes nothing.
+  for (size_t i = 0; i < Zeilen.size() && i < 9; ++i) {
+    const String t = Trim(Zeilen[i]);
+    if (t.starts_with("<Sonderzeichen>")) k.Sonder = t.starts_with("<Sonderzeichen>-1");
+    if (t.starts_with("<CData>")) k.CData = t.starts_with("<CData>-1");
+  }
   for (const auto& m : module)
-    if (Pos(m.marke, kopf) > 0) k.Modul = m.modul, k.ModulName = m.name, k.Element = m.element;
+    for (size_t i = 0; i < Zeilen.size() && i < 9; ++i)
+      if (Trim(Zeilen[i]) == m.marke) k.Modul = m.modul, k.ModulName = m.name, k.Element = m.element;
   return k;
 }
 
-bool XMLSaetzeLesen(const String& Datei, const String& Element, bool Sonder, std::vector<XMLSatz>& Saetze,
+bool XMLSaetzeLesen(const std::vector<String>& Zeilen, const XMLKopf& Kopf, std::vector<XMLSatz>& Saetze,
                     String& Fehler) {
-  std::ifstream in(ToSystemPath(Datei), std::ios::binary);
-  if (!in) {
-    Fehler = "Datei kann nicht gelesen werden";
+  Saetze.clear();
+  const String anfang = "<" + Kopf.Element + ">";
+  const String ende = "</" + Kopf.Element + ">";
+  auto fehler = [&](size_t i, const char* text) {
+    Fehler = "Zeile " + IntToStr(static_cast<int>(i) + 1) + ": " + text;
+    Saetze.clear();
     return false;
+  };
+  bool drin = false;
+  // The lines of the open record: its number line is the last element named FeldID (the export
+  // writes it last, so a column titled FeldID before it stays a value).
+  std::vector<std::pair<String, String>> elemente;
+  size_t letzte = Zeilen.size();
+  for (size_t i = 0; i < Zeilen.size(); ++i) {
+    const String t = Trim(Zeilen[i]);
+    if (Zeilen[i].find('\0') != String::npos) return fehler(i, "Nullbyte, die Datei ist keine Textdatei");
+    if (!t.empty()) letzte = i;
+    if (t == anfang) {
+      if (drin) return fehler(i, "Datensatz beginnt, bevor der vorige beendet ist");
+      drin = true;
+      elemente.clear();
+      Saetze.push_back(XMLSatz{});
+      Saetze.back().Zeile = static_cast<int>(i) + 1;
+      continue;
+    }
+    if (t == ende) {
+      if (!drin) return fehler(i, "Datensatzende ohne Datensatzbeginn");
+      drin = false;
+      XMLSatz& satz = Saetze.back();
+      size_t nummern = elemente.size();
+      for (size_t k = 0; k < elemente.size(); ++k)
+        if (elemente[k].first == "FeldID") nummern = k;
+      satz.Text = "|";
+      for (size_t k = 0; k < elemente.size(); ++k) {
+        if (k == nummern) {
+          satz.Nummern = Trim(elemente[k].second);
+          satz.MitNummern = true;
+          continue;
+        }
+        String wert = Trim(Kopf.Sonder ? XMLEntitaetenZurueck(elemente[k].second) : elemente[k].second);
+        if (wert.empty()) continue;
+        // Line breaks inside values travel as the characters 143 and 144.
+        for (char& c : wert) {
+          if (c == '\x8F') c = '\r';
+          else if (c == '\x90') c = '\n';
+        }
+        satz.Text += wert + "|";
+      }
+      continue;
+    }
+    if (!drin) {
+      // A record tag that shares its line with more is no layout the export writes.
+      if (t.starts_with(anfang) || t.starts_with(ende)) return fehler(i, "Datensatzmarke steht nicht allein auf der Zeile");
+      continue;
+    }
+    if (t.empty()) continue;
+    String name, wert;
+    if (!ElementLesen(t, name, wert)) return fehler(i, "keine Feldzeile (ein Element je Zeile)");
+    elemente.emplace_back(std::move(name), std::move(wert));
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  const std::string daten = ss.str();
-  std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> ctx(xmlNewParserCtxt(), xmlFreeParserCtxt);
-  if (!ctx) {
-    Fehler = "XML-Leser nicht verfügbar";
-    return false;
-  }
-  ctx->sax->getEntity = EntitaetSuchen;
-  xmlDocPtr doc = xmlCtxtReadMemory(ctx.get(), daten.data(), static_cast<int>(daten.size()), nullptr, "ISO-8859-1",
-                                    XML_PARSE_IGNORE_ENC | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
-                                        XML_PARSE_HUGE);
-  if (!doc || !ctx->wellFormed) {
-    const xmlError* e = xmlCtxtGetLastError(ctx.get());
-    Fehler = e ? "Zeile " + IntToStr(e->line) + ": " + Trim(Bytes(BAD_CAST e->message)) : String("unbekannter Fehler");
-    if (doc) xmlFreeDoc(doc);
-    return false;
-  }
-  Sammeln(xmlDocGetRootElement(doc), Cp1252ToUtf8(Element), Sonder, Saetze);
-  xmlFreeDoc(doc);
+  if (drin) return fehler(Zeilen.size() - 1, "Datei endet innerhalb eines Datensatzes (unvollständig)");
+  if (letzte == Zeilen.size() || Trim(Zeilen[letzte]) != "</elemente>")
+    return fehler(letzte == Zeilen.size() ? 0 : letzte, "Datei endet nicht mit </elemente> (unvollständig)");
   return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reading the XML export file back: the header flags and the module from the file's first lines,
-// the records through libxml2 (a file that is not well-formed is refused), and the device record
-// step that creates or updates one device.
+// the records line by line as the export lays them out (a file in another layout is refused), and
+// the device record step that creates or updates one device.
 #include <functional>
 #include <vector>
 
@@ -10,7 +10,9 @@
 class TRichEdit;
 struct XMLDialogZustand;
 
-// The header of an import file: flags and module found in its first nine lines.
+// The header of an import file: flags and module found in its first nine lines, each mark on a
+// line of its own; of several record tags the last in the order devices, lines, tenants, racks
+// wins.
 struct XMLKopf {
   bool CData = false;
   bool Sonder = false;
@@ -30,11 +32,16 @@ struct XMLSatz {
   bool MitNummern = false;
 };
 
-// Parses Datei (read as Windows code page whatever its declaration says; "&nbsp;" stands for a
-// blank) and collects the records of the element Element. Values in CDATA sections are taken
-// whole; with Sonder their entity forms are turned back; the characters 143 and 144 become CR and
-// LF again. False with a message in Fehler when the file is not well-formed XML.
-bool XMLSaetzeLesen(const String& Datei, const String& Element, bool Sonder, std::vector<XMLSatz>& Saetze,
+// Reads the records of Kopf.Element from the file's lines (Windows code page, whatever the
+// declaration says). The reader relies on the export's layout, not on XML in general: a record tag
+// on a line of its own, one element per line inside a record, element names not looked at (any
+// column title will do), the last FeldID element of a record its field numbers. A value is the
+// element's text or its CDATA sections joined; with Kopf.Sonder its entity forms are turned back
+// (nothing else is expanded); the characters 143 and 144 become CR and LF again. False, with the
+// line and reason in Fehler and no records, when the file leaves that layout: a line inside a
+// record that is no single element, a record tag sharing its line, records not closed, a null
+// byte, or a file that does not end with "</elemente>" (cut off).
+bool XMLSaetzeLesen(const std::vector<String>& Zeilen, const XMLKopf& Kopf, std::vector<XMLSatz>& Saetze,
                     String& Fehler);
 
 // The device record step on the hand-over in z (zXMLDatensatz, zXMLFelder): creates a missing

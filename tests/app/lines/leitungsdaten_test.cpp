@@ -227,6 +227,18 @@ TEST(PortLines, ImportReading) {
       EXPECT_EQ(im.zeilen[0][4], f.wert5) << f.zeilen[0];
     }
   }
+  // The title line is told by its second value: not an integer, or 0. A first port identifier that
+  // is no number makes the first data line a title; a first value that is no number does not.
+  const struct {
+    String zeile1;
+    bool titel;
+  } titel[] = {{"Nr.;Port_ID;Typ", true}, {"1;Gi0/1;Port", true}, {"1;0;Port", true},  {"1;;Port", true},
+               {"1", true},                {"Nr.;7;Port", false},   {"1;01;Port", false}, {"x;-3;Port", false}};
+  for (const auto& t : titel) {
+    const Import im = ImportLesen({t.zeile1, "2;02;Port;-;R2"});
+    EXPECT_EQ(im.titel, t.titel) << t.zeile1;
+    EXPECT_EQ(im.zeilen.size(), t.titel ? 1u : 2u) << t.zeile1;
+  }
   // "R;1" is refused as a value of the port line entry only by "," "*" "|" "°" "~~~": ";" may stay.
   const String z = ImportZeile("|003|03|Port|x|||||||", {"9", "99", "LWL", "y", "R1", "P1", "5", "LWL", "z", "Backbone"});
   EXPECT_EQ(F(z, 1), "003");
@@ -236,6 +248,37 @@ TEST(PortLines, ImportReading) {
   EXPECT_EQ(F(z, 9), "<===>");
   EXPECT_EQ(F(z, 10), "Backbone");
   EXPECT_EQ(F(z, 11), "");
+}
+
+TEST(PortLines, ImportFileEncoding) {
+  // UTF-8 (with the byte-order mark, or valid with a multi-byte sequence) is converted to the
+  // program's Windows-1252; anything else is Windows-1252 as it stands; a character Windows-1252
+  // cannot hold refuses the file, naming its line.
+  const struct {
+    std::string daten;
+    bool utf8;
+    String text;
+    int fehlerZeile;
+    String zeichen;
+  } faelle[] = {
+      {"1;01;B\xC3\xBCro;-;St\xC3\xB6rung\r\n", true, "1;01;B\xFCro;-;St\xF6rung\r\n", 0, ""},
+      {"\xEF\xBB\xBF" "1;01;Port\r\n", true, "1;01;Port\r\n", 0, ""},
+      {"\xEF\xBB\xBF" "5 \xE2\x82\xAC;\xE2\x80\x93", true, "5 \x80;\x96", 0, ""},
+      {"1;01;B\xFCro;\x80", false, "1;01;B\xFCro;\x80", 0, ""},
+      {"1;01;Port", false, "1;01;Port", 0, ""},
+      {"B\xC3\xBCro;Gr\xFC\xDF" "e", false, "B\xC3\xBCro;Gr\xFC\xDF" "e", 0, ""},   // not valid UTF-8 as a whole
+      {"\xC0\xAF;\xED\xA0\x80", false, "\xC0\xAF;\xED\xA0\x80", 0, ""},       // overlong, surrogate
+      {"1;01;Port\r\n2;02;R \xE2\x86\x92 S\r\n", true, "", 2, "U+2192"},
+      {"\xC3\xA4\n\n\xF0\x9F\x98\x80", true, "", 3, "U+1F600"},
+      {"\xEF\xBB\xBF" "1\n2;\xFF", true, "", 2, ""},
+  };
+  for (const auto& f : faelle) {
+    const ImportText t = ImportTextLesen(f.daten);
+    EXPECT_EQ(t.utf8, f.utf8) << f.daten;
+    EXPECT_EQ(t.text, f.text) << f.daten;
+    EXPECT_EQ(t.fehlerZeile, f.fehlerZeile) << f.daten;
+    EXPECT_EQ(t.zeichen, f.zeichen) << f.daten;
+  }
 }
 
 }  // namespace

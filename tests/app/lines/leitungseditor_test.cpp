@@ -296,13 +296,20 @@ TEST_F(LineEditor, TheTargetChooserTakesThePanelWhoseNameIsField5) {
 // Writes an import file and runs the import with the dialog answered.
 class LineImport : public LineDbTest {
  protected:
-  void Importieren(const String& inhalt, int antwort) {
+  // `frage`: the text of the last message, answered with `antwort`.
+  void Importieren(const String& inhalt, int antwort, const char* frage = "importiert") {
     const auto datei = dir_ / "import.csv";
     std::ofstream(datei, std::ios::binary) << inhalt;
     H()->Answer(IDOK, "Achtung!");
     H()->AnswerFile(datei.string());
-    H()->Answer(antwort, "importiert");
+    H()->Answer(antwort, frage);
     L->frm23_img1_ImportClick(nullptr);
+  }
+  // Imports with "Ja": the window hands the lines back and closes. The panel's list in the rack editor.
+  std::vector<String> Uebernehmen(const String& inhalt) {
+    Importieren(inhalt, IDYES);
+    EXPECT_FALSE(L->Visible());
+    return leitung::ListeLesen(DateiPipe(1, 7, schrank::LayoutListe(E->Datensatz())[1], ""));
   }
 };
 
@@ -317,9 +324,7 @@ TEST_F(LineImport, ImportKeepsNumbersAndIdentifiersAndNeinRestores) {
   Importieren(csv, IDNO);
   EXPECT_EQ(Zeile(5), vorher);
   EXPECT_TRUE(L->Visible());
-  Importieren(csv, IDYES);
-  EXPECT_FALSE(L->Visible());
-  const auto l = leitung::ListeLesen(DateiPipe(1, 7, schrank::LayoutListe(E->Datensatz())[1], ""));
+  const auto l = Uebernehmen(csv);
   ASSERT_EQ(l.size(), 24u);
   EXPECT_EQ(leitung::F(l[4], 1), "005");
   EXPECT_EQ(leitung::F(l[4], 2), "05");
@@ -350,6 +355,25 @@ TEST_F(LineImport, RefusedFilesChangeNothing) {
   H()->Answer(IDNO, "Leitungsdaten (0) importiert");
   L->frm23_img1_ImportClick(nullptr);
   EXPECT_EQ(Zeile(2), vorher);
+}
+
+TEST_F(LineImport, Utf8FileIsConvertedAndACharacterOutsideTheCodePageRefusesIt) {
+  EditorOeffnen("QS", 1);
+  LeitungenOeffnen();
+  const String vorher = Zeile(3);
+  // "→" has no Windows-1252 byte: the whole file is refused, naming the line.
+  std::string csv = "Nr.;Port_ID;Typ;x;Ziel\r\n";
+  for (int i = 1; i <= 24; ++i) csv += std::to_string(i) + ";" + std::to_string(i) + ";Port;-;" + (i == 2 ? "R \xE2\x86\x92" : "R") + "\r\n";
+  Importieren(csv, IDOK, "Zeile 3 enthält ein Zeichen (U+2192)");
+  EXPECT_TRUE(H()->ScriptDone());
+  EXPECT_EQ(Zeile(3), vorher);
+  // With the byte-order mark, "Büro" and "–" (U+2013) come in as the program's own characters.
+  csv = "\xEF\xBB\xBFNr.;Port_ID;Typ;x;Ziel\r\n";
+  for (int i = 1; i <= 24; ++i) csv += std::to_string(i) + ";" + std::to_string(i) + ";LWL;-;B\xC3\xBCro \xE2\x80\x93 " + std::to_string(i) + "\r\n";
+  const auto l = Uebernehmen(csv);
+  ASSERT_EQ(l.size(), 24u);
+  EXPECT_EQ(leitung::F(l[1], 5), "Büro – 2");
+  EXPECT_EQ(leitung::F(l[1], 3), "LWL");
 }
 
 TEST_F(LineImport, DeletingMarkedLinesAndAllLineData) {

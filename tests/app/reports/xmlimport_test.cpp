@@ -1,14 +1,23 @@
+// The XML reader on the export's own files: every option set and column titles that are no XML
+// names come back field for field; files that leave the export's layout are refused with their line.
 // The XML dialog against the private database server: a device list exported through the dialog
 // and imported into an empty tenant comes back field for field; the import's skip, protection and
-// overwrite paths; files that are not well-formed XML are refused before anything is written.
+// overwrite paths; broken files are refused before anything is written.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "app/reports/exportwriter.h"
+#include "app/reports/pipefields.h"
+#include "app/reports/programlink.h"
 #include "app/reports/xmldialog.h"
+#include "app/reports/xmlexport.h"
+#include "app/reports/xmlimport.h"
+#include "platform/vcl/core/classes.h"
+#include "platform/vcl/core/files.h"
 #include "report_fixture.h"
 #include "support/testdb.h"
 #include "platform/dbx/sqlexpr.h"
@@ -23,6 +32,203 @@
 using namespace velorin6;
 
 namespace {
+
+// Eighteen column titles as users give them; nine of them make element names no XML parser takes.
+const std::vector<String> kSpaltentitel = {"Gerätename", "Preis (€)",   "Port #",    "19 Zoll",  "Anzahl [Stk]", "Typ?",
+                                    "Ort, Raum",  "100%",        "A&B",       "Name \"x\"", "FeldID",      "frei",
+                                    "Trenner",    "IP Adresse",  "Bemerkung", "Seriennr.", "Hersteller",   "Standort/Raum"};
+// One value per title: tags, CDATA ends, entities, line breaks (143, 144) and marks of the header.
+const std::vector<String> kSpaltenwerte = {"<schrank>",   "1.299,00 €", "Gi0/1", "a]]>b", "Zeile eins\x8F\x90zwei",
+                                    "Müller & Söhne (GmbH)", "\"zitiert\" 'x' ß", "</gerät>", "<CData>0</CData>",
+                                    "&lol; &amp;", "7;8;", "x", "y", "10.0.0.1", "", "  SN 1  ", "a < b > c",
+                                    "Ä/Ö/Ü"};
+
+// A value as the file gives it back: the export's own losses for the option set (brackets with
+// special characters, "&" as "+" without them; without CDATA "/" as "_" and, without special
+// characters, blanks as "_" and "<", ">" as blanks), line breaks restored, trimmed.
+String Erwartet(String v, bool sonder, bool cdata) {
+  auto alle = [&](const char* a, const char* b) { v = StringReplace(v, a, b, TReplaceFlags() << rfReplaceAll); };
+  if (sonder) alle("(", ""), alle(")", "");
+  else alle("&", "+");
+  if (!cdata) {
+    alle("/", "_");
+    if (!sonder) alle(" ", "_"), alle("<", " "), alle(">", " ");
+  }
+  alle("\x8F", "\r"), alle("\x90", "\n");
+  return Trim(v);
+}
+
+// A record as field number -> value, through its FeldID list.
+std::map<int, String> NachNummern(const XMLSatz& s) {
+  std::map<int, String> m;
+  const std::vector<String> werte = PipeFelder(s.Text);
+  size_t k = 1;
+  for (const String& n : PipeFelder("|" + StringReplace(s.Nummern, ";", "|", TReplaceFlags() << rfReplaceAll)))
+    if (!n.empty()) m[StrToInt(n)] = PipeFeld(werte, k++);
+  EXPECT_EQ(k, werte.size()) << s.Text;  // every value has its number
+  return m;
+}
+
+std::vector<String> Vektor(const TStrings& t) {
+  std::vector<String> v;
+  for (int i = 0; i < t.Count; ++i) v.push_back(t.Get(i));
+  return v;
+}
+
+class XmlReader : public ReportTest {};
+
+TEST_F(XmlReader, EveryExportComesBackWhateverItsTitlesAndOptions) {
+  struct Optionen {
+    bool sonder;
+    int cdata;
+    const char* kodierung;
+  } optionen[] = {{false, 1, "ISO-8859-1"}, {true, 1, "UTF-8"}, {false, 0, "ISO-8859-1"}, {true, 0, "windows-1252"}};
+  for (const Optionen& o : optionen) {
+    ProgrammDaten p = ProgrammLesen();
+    p.XMLSonder = o.sonder;
+    p.XMLCData = o.cdata;
+    p.XMLCoding = o.kodierung;
+    // A list export of two devices and a record export of one.
+    TStringList liste, satz;
+    liste.Add("Kopfzeile: ja");
+    String titel = "|", zeile1 = "|", zeile2 = "|";
+    for (size_t i = 0; i < kSpaltentitel.size(); ++i) {
+      titel += kSpaltentitel[i] + "|";
+      zeile1 += kSpaltenwerte[i] + "|";
+      zeile2 += (kSpaltenwerte[i].empty() ? String() : kSpaltenwerte[i] + " 2") + "|";
+    }
+    liste.Add(titel);
+    liste.Add(zeile1);
+    liste.Add(zeile2);
+    satz.Add("");
+    for (size_t i = 0; i < kSpaltentitel.size(); ++i) satz.Add("|" + kSpaltentitel[i] + "|" + kSpaltenwerte[i] + "|");
+    struct Fall {
+      TStringList* text;
+      const char* thema;
+      std::vector<String> zeilen;  // the values' lines of each record
+    } faelle[] = {{&liste, "Geräteliste", {zeile1, zeile2}}, {&satz, "Gerät Einzelansicht", {zeile1}}};
+    for (const Fall& f : faelle) {
+      TStringList puffer;
+      XMLDateiSchreiben(*f.text, f.thema, Temp("x.xml"), p, puffer);
+      TStringList datei;
+      datei.LoadFromFile(Temp("x.xml"));
+      const std::vector<String> zeilen = Vektor(datei);
+      const XMLKopf kopf = XMLKopfLesen(zeilen);
+      EXPECT_EQ(kopf.Modul, 1) << o.kodierung << f.thema;  // "<schrank>" in a value decides nothing
+      EXPECT_EQ(kopf.Sonder, o.sonder);
+      EXPECT_EQ(kopf.CData, o.cdata != 0);
+      std::vector<XMLSatz> saetze;
+      String fehler;
+      ASSERT_TRUE(XMLSaetzeLesen(zeilen, kopf, saetze, fehler)) << fehler << o.kodierung << f.thema;
+      ASSERT_EQ(saetze.size(), f.zeilen.size()) << o.kodierung << f.thema;
+      for (size_t s = 0; s < saetze.size(); ++s) {
+        std::map<int, String> erwartet;
+        const std::vector<String> werte = PipeFelder(f.zeilen[s]);
+        for (int i = 1; i <= static_cast<int>(kSpaltentitel.size()); ++i) {
+          const String w = Erwartet(werte[static_cast<size_t>(i)], o.sonder, o.cdata != 0);
+          if (!w.empty() && kSpaltentitel[static_cast<size_t>(i - 1)] != "frei" && kSpaltentitel[static_cast<size_t>(i - 1)] != "Trenner")
+            erwartet[i] = w;
+        }
+        EXPECT_EQ(NachNummern(saetze[s]), erwartet) << o.kodierung << " " << f.thema << " record " << s;
+      }
+    }
+  }
+}
+
+TEST_F(XmlReader, HeaderMarksCountOnALineOfTheirOwnWithinNineLines) {
+  struct Fall {
+    std::vector<String> zeilen;
+    int modul;
+    bool sonder, cdata;
+  } faelle[] = {
+      {{"<elemente>", " <Sonderzeichen>-1</Sonderzeichen> ", "<CData>0</CData>", "  <gerät>"}, 1, true, false},
+      {{"<elemente>", "<gerät>", "</gerät>", "<schrank>"}, 4, false, false},  // the later kind in the table wins
+      {{"<Sonderzeichen>1</Sonderzeichen>", "<CData>-1</CData>", "<leitung>", "<mandant>"}, 3, false, true},
+      {{"<x><![CDATA[<gerät>]]></x>", "<!-- <schrank> -->", "<CData>0<CData>-1"}, 0, false, false},
+      {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "<gerät>"}, 0, false, false},
+  };
+  for (const Fall& f : faelle) {
+    const XMLKopf k = XMLKopfLesen(f.zeilen);
+    EXPECT_EQ(k.Modul, f.modul) << f.zeilen[0];
+    EXPECT_EQ(k.Sonder, f.sonder) << f.zeilen[0];
+    EXPECT_EQ(k.CData, f.cdata) << f.zeilen[0];
+  }
+  EXPECT_EQ(XMLKopfLesen({"<schrank>"}).ModulName, "Schrank");
+  EXPECT_EQ(XMLKopfLesen({"<schrank>"}).Element, "schrank");
+}
+
+TEST_F(XmlReader, FilesOutsideTheExportLayoutAreRefusedWithTheirLine) {
+  const std::vector<String> kopf = {"<?xml version=\"1.0\"?>", "<elemente>", "   <Sonderzeichen>0</Sonderzeichen>",
+                                    "   <CData>-1</CData>"};
+  struct Fall {
+    std::vector<String> rest;
+    const char* fehler;  // "" when the file is read
+  } faelle[] = {
+      {{"   <gerät>", "      <Name>a</Name>", "      <FeldID>1;</FeldID>", "   </gerät>"}, "Zeile 8: Datei endet nicht"},
+      {{"   <gerät>", "      <Name>a</Name>"}, "Zeile 6: Datei endet innerhalb eines Datensatzes"},
+      {{"   <gerät>", "      <Name>a</Name><Typ>b</Typ>", "   </gerät>", "</elemente>"}, "Zeile 6: keine Feldzeile"},
+      {{"   <gerät>", "      <Name><![CDATA[a</Name>", "   </gerät>", "</elemente>"}, "Zeile 6: keine Feldzeile"},
+      {{"   <gerät>", "      <Name>a</Typ>", "   </gerät>", "</elemente>"}, "Zeile 6: keine Feldzeile"},
+      {{"   <gerät>", "      <Name>a", "   </gerät>", "</elemente>"}, "Zeile 6: keine Feldzeile"},
+      {{"   <gerät>", "      <!ENTITY x \"y\">", "   </gerät>", "</elemente>"}, "Zeile 6: keine Feldzeile"},
+      {{"   <gerät><Name>x</Name></gerät>", "</elemente>"}, "Zeile 5: Datensatzmarke steht nicht allein"},
+      {{"   </gerät>", "</elemente>"}, "Zeile 5: Datensatzende ohne Datensatzbeginn"},
+      {{"   <gerät>", "   <gerät>", "   </gerät>", "</elemente>"}, "Zeile 6: Datensatz beginnt, bevor"},
+      {{"   <gerät>", String("      <Name>a\0b</Name>", 23), "   </gerät>", "</elemente>"}, "Zeile 6: Nullbyte"},
+      {{String("\x89PNG\r\0\x1A", 7), "</elemente>"}, "Zeile 5: Nullbyte"},
+      // Lines the export does not write outside records, and empty lines, are passed over.
+      {{"<!DOCTYPE elemente [<!ENTITY a \"b\">]>", "", "   <gerät>", "", "      <Name>a</Name>", "   </gerät>",
+        "</elemente>", ""},
+       ""},
+  };
+  for (const Fall& f : faelle) {
+    std::vector<String> zeilen = kopf;
+    zeilen.insert(zeilen.end(), f.rest.begin(), f.rest.end());
+    XMLKopf k;
+    k.Modul = 1, k.Element = "gerät";
+    std::vector<XMLSatz> saetze;
+    String fehler;
+    const bool gelesen = XMLSaetzeLesen(zeilen, k, saetze, fehler);
+    EXPECT_EQ(gelesen, *f.fehler == 0) << f.fehler << " / " << fehler;
+    if (!gelesen) {
+      EXPECT_TRUE(fehler.starts_with(f.fehler)) << fehler;
+      EXPECT_TRUE(saetze.empty());
+    }
+  }
+}
+
+TEST_F(XmlReader, ValuesAreTakenAsTheLinesCarryThem) {
+  // Entity forms are turned back only with the special-character flag, and only the export's own:
+  // an entity of a DOCTYPE expands to nothing. A plain value under a CDATA header is taken as it
+  // stands; a huge value line is read whole.
+  const String gross(1 << 20, 'x');
+  struct Fall {
+    bool sonder;
+    String zeile;
+    String wert;
+  } faelle[] = {
+      {true, "<Typ>M&#252;ller&nbsp;&amp;&nbsp;&lol;</Typ>", "Müller & &lol;"},
+      {false, "<Typ>M&#252;ller</Typ>", "M&#252;ller"},
+      {true, "<Typ><![CDATA[&lt;x&gt;&amp;amp;]]></Typ>", "<x>&amp;"},
+      {false, "<Typ><![CDATA[a]]]]><![CDATA[>b]]><![CDATA[]]></Typ>", "a]]>b"},
+      {false, "<Typ>PC</Typ>", "PC"},
+      {false, "<Typ>" + gross + "</Typ>", gross},
+  };
+  for (const Fall& f : faelle) {
+    const std::vector<String> zeilen = {"<!DOCTYPE elemente [<!ENTITY lol \"lol\">]>", "<elemente>",
+                                        String("<Sonderzeichen>") + (f.sonder ? "-1" : "0") + "</Sonderzeichen>",
+                                        "<CData>-1</CData>", "<gerät>", "<Name>n</Name>", f.zeile,
+                                        "<FeldID>1;2;</FeldID>", "</gerät>", "</elemente>"};
+    const XMLKopf k = XMLKopfLesen(zeilen);
+    ASSERT_EQ(k.Modul, 1);
+    std::vector<XMLSatz> saetze;
+    String fehler;
+    ASSERT_TRUE(XMLSaetzeLesen(zeilen, k, saetze, fehler)) << fehler;
+    ASSERT_EQ(saetze.size(), 1u);
+    EXPECT_EQ(saetze[0].Text, "|n|" + f.wert + "|") << f.zeile.substr(0, 60);
+    EXPECT_EQ(saetze[0].Nummern, "1;2;");
+  }
+}
 
 using testdb::Exec;
 String XmlImportDb() { return "xmlimport_db_" + std::to_string(getpid()); }
@@ -142,6 +348,44 @@ TEST_F(XmlImportTest, ExportedListComesBackIntoAnEmptyTenant) {
             std::string::npos);
 }
 
+TEST_F(XmlImportTest, TitlesThatAreNoXmlNamesImportInEveryOptionSet) {
+  String titel = "|", zeile = "|";
+  for (size_t i = 0; i < kSpaltentitel.size(); ++i) titel += kSpaltentitel[i] + "|", zeile += kSpaltenwerte[i] + "|";
+  Liste(titel, {zeile, StringReplace(zeile, "<schrank>", "Zweites", TReplaceFlags())});
+  struct Optionen {
+    bool sonder;
+    bool cdata;
+  } optionen[] = {{false, true}, {true, true}, {false, false}, {true, false}};
+  for (const Optionen& o : optionen) {
+    Exec(XmlImportRoot().get(), "DELETE FROM geraete");
+    Form10->frm10_cb1_Auswahl->ItemIndex = Form10->frm10_cb1_Auswahl->Items->IndexOf("12  Aktuelle Geräteliste");
+    Form10->frm10_chk1_Sonderzeichen->Checked = o.sonder;
+    Form10->frm10_chk1_CData->Checked = o.cdata;
+    Form10->frm10_ed1_Zielordner->Text = dir_.string() + "/";
+    Form10->frm10_btn1_ExportClick(nullptr);
+    Form10->frm10_ed2_Datei->Text = dir_.string() + "/export.xml";
+    H()->Answer(IDYES, "Wollen Sie jetzt die XML Datei importieren?");
+    H()->Answer(IDNO, "2 Daten aus der XML-Datei importiert.");
+    H()->Answer(IDOK, "Sie müssen nach Beenden dieses Dialoges");
+    Importieren();
+    EXPECT_TRUE(H()->ScriptDone()) << o.sonder << o.cdata;
+    const auto rows = Geraete();
+    ASSERT_EQ(rows.size(), 2u) << o.sonder << o.cdata;
+    // Table columns 1 to 18 hold the values of the eighteen titles ("frei", "Trenner" and the
+    // empty value are not exported); both devices carry the same values after their names.
+    for (const String& row : rows) {
+      EXPECT_EQ(PipeFeld(PipeFelder(row), 2), Erwartet(kSpaltenwerte[1], o.sonder, o.cdata));
+    }
+    const std::vector<String> felder = PipeFelder(rows[1]);
+    EXPECT_EQ(PipeFeld(felder, 1), "Zweites");
+    for (size_t i = 1; i < kSpaltentitel.size(); ++i) {
+      const String& t = kSpaltentitel[i];
+      const String w = t == "frei" || t == "Trenner" ? String() : Erwartet(kSpaltenwerte[i], o.sonder, o.cdata);
+      EXPECT_EQ(PipeFeld(felder, i + 1), w) << t << " sonder " << o.sonder << " cdata " << o.cdata;
+    }
+  }
+}
+
 TEST_F(XmlImportTest, SkipProtectionAndOverwrite) {
   auto c = XmlImportRoot();
   String werte = "'Alt', 'T'";
@@ -212,6 +456,11 @@ TEST_F(XmlImportTest, FilesThatAreNoXmlAreRefusedBeforeAnythingIsWritten) {
       {"kaputt.xml", Kopf() + satz + "   <gerät><Name>x</gerät>\r\n</elemente>\r\n", "keine gültige XML-Datei"},
       {"vier.xml", "<a>\r\n<b>\r\n</b>\r\n</a>\r\n", "Zeilen: 4"},
       {"leitung.xml", Kopf() + "   <leitung>\r\n</leitung>\r\n</elemente>\r\n", "Diese XML Datei kann nicht importiert werden."},
+      {"binaer.xml", Kopf() + "   <gerät>\r\n      <Name>a" + std::string(1, '\0') + "\x89\xFF</Name>\r\n" +
+                         "      <FeldID>1;</FeldID>\r\n   </gerät>\r\n</elemente>\r\n",
+       "Nullbyte"},
+      {"offen.xml", Kopf() + "   <gerät>\r\n      <Name>Neu</Name>\r\n      <FeldID>1;</FeldID>\r\n</elemente>\r\n",
+       "keine Feldzeile"},
   };
   for (const Fall& f : faelle) {
     Datei(f.name, f.inhalt);
@@ -220,6 +469,17 @@ TEST_F(XmlImportTest, FilesThatAreNoXmlAreRefusedBeforeAnythingIsWritten) {
     Importieren();
     EXPECT_TRUE(H()->ScriptDone()) << f.name;
   }
+  // A file larger than the read limit (one huge line) is refused by the reading itself.
+  SetFileReadLimit(1 << 16);
+  Datei("gross.xml", Kopf() + "   <gerät>\r\n      <Name>" + std::string(1 << 17, 'x') + "</Name>\r\n" +
+                         "      <FeldID>1;</FeldID>\r\n   </gerät>\r\n</elemente>\r\n");
+  H()->Answer(IDOK, "und wird nicht gelesen");
+  Importieren();
+  SetFileReadLimit(64ll << 20);
+  EXPECT_TRUE(H()->ScriptDone());
+  EXPECT_EQ(H()->LastBox().Caption, "TForm10::frm10_btn2_ImportClick()");
+  EXPECT_TRUE(Form10->frm10_btn2_Import->Enabled());
+  EXPECT_TRUE(Geraete().empty());
   // Observer mode ends the import with its message.
   Datei("gut.xml", Kopf(true, false) + "   <gerät>\r\n      <Name>M&#252;ller&nbsp;&amp;&nbsp;Co</Name>\r\n"
                                        "      <FeldID>1;</FeldID>\r\n   </gerät>\r\n</elemente>\r\n");
