@@ -1,5 +1,6 @@
 #include "app/mainwindow/mainform.h"
 #include "app/foundation/neu.h"
+#include "app/foundation/farben.h"
 
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/dblogin.h"
@@ -10,6 +11,7 @@
 
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
@@ -157,10 +159,18 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   frm1_panInfoTafel = bau::Neu<TPanel>(this, this, "frm1_panInfoTafel");
   frm1_panInfoTafel->Caption = "Programmstart - Bitte warten...  ";
   frm1_lblInfoText = bau::Neu<TLabel>(this, frm1_panInfoTafel, "frm1_lblInfoText");
-  // Centred on a window of the least size, 990 x 700.
-  frm1_panInfoTafel->SetBounds(345, 300, 300, 70);
-  frm1_panInfoTafel->VerticalAlignment = taAlignTop;
-  frm1_lblInfoText->SetBounds(10, 40, 280, 16);
+  // Centred on a window of the least size, 990 x 700: the program title on top, the panel's own
+  // caption (start, tenant switch, end) in the middle and the current step below it.
+  frm1_panInfoTafel->SetBounds(345, 295, 300, 90);
+  frm1_panInfoTafel->VerticalAlignment = taVerticalCenter;
+  auto* titel = bau::Neu<TPanel>(this, frm1_panInfoTafel, "frm1_panInfoProg");
+  titel->SetBounds(2, 2, 296, 24);
+  titel->Caption = "";
+  titel->BevelOuter = bvNone;
+  titel->Color = farbe::kHellblau;
+  titel->Font->Style = TFontStyles() << fsBold;
+  titel->Font->Color = clNavy;
+  frm1_lblInfoText->SetBounds(10, 66, 280, 16);
   frm1_lblInfoText->Alignment = taCenter;
   DBPanelErzeugen();
 

@@ -20,6 +20,7 @@
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/graphics/jpeg.h"
+#include "platform/vcl/graphics/palette.h"
 
 namespace {
 
@@ -194,8 +195,10 @@ struct Overlays {
 };
 
 // Draws the top-left `breite` x `hoehe` pixels of the page's surface into `ziel`: the cream room,
-// the zoomed picture shifted by the scroll offsets, the position mark and the overlays. Every
-// drawing is in surface coordinates, so a part of the surface shows exactly what the whole has there.
+// the zoomed picture shifted by the scroll offsets, the position mark and the overlays, reduced to
+// the 256-colour palette the surface is saved with, so the page shows what a saved file holds.
+// Every drawing is in surface coordinates, so a part of the surface shows exactly what the whole
+// has there.
 void FlaecheMalen(TBitmap& ziel, int breite, int hoehe, TGraphic* bild, const Lage& l, double X, double Y,
                   const Overlays& o, const String& klein, bool debug) {
   ziel.PixelFormat = pf8bit;
@@ -230,6 +233,7 @@ void FlaecheMalen(TBitmap& ziel, int breite, int hoehe, TGraphic* bild, const La
   }
   if (o.Spur) SpurPlanZeichnen(c, a, *o.Spur, debug, Program()->zTempPfad);
   if (o.Gelaende) GelaendePlanZeichnen(c, a, *o.Gelaende, klein, Program()->zGrafikPfad, debug);
+  ReduceToPalette(ziel);
 }
 
 // What a page showed last: enough to draw its whole surface again for the picture program or a
@@ -367,8 +371,11 @@ void Weitergeben(TImage* img, int p1, const String& pfad) {
   if (const std::unique_ptr<TBitmap> ganz = GanzeFlaeche(img)) {
     ganz->SaveToFile(ziel);
   } else {
+    // A turned or inverted picture, or one the page did not draw: saved pixel for pixel (an
+    // inversion gives colours the palette lacks).
     TBitmap kopie;
     kopie.Assign(img->Picture->Bitmap());
+    kopie.PixelFormat = pf24bit;
     kopie.SaveToFile(ziel);
   }
   const String befehl = GrafikBefehl(p1 == 4, ziel);

@@ -106,6 +106,9 @@ void GeraeteDetails::GeraeteDetailsErzeugen() {
                             [this](TObject* s) { frm1_img4_AnzeigenClick(s); });
   frm1_img4_Kopieren = Knopfbild(f, auf, "frm1_img4_Kopieren", 560, 56, "Alle Aufträge in Zwischenablage kopieren",
                             [this](TObject* s) { frm1_img4_KopierenClick(s); });
+  // The security options, where the largest number of orders is set; its click is the
+  // configuration menu's command, bound by name with the window's commands.
+  Knopfbild(f, auf, "frm1_img4_OptSich", 580, 25, "Maximale Anzahl Einträge für Aufträge einstellen", nullptr);
   frm1_chk4_ListeOpts = Optionsliste(f, auf, "frm1_chk4_ListeOpts",
                                  {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen", "Jede 2. Zeile hellgrau"});
   frm1_chk4_ListeOpts->OnClickCheck = [this](TObject* s) { frm1_chk4_ListeOptsClickCheck(s); };
@@ -127,6 +130,7 @@ void GeraeteDetails::GeraeteDetailsErzeugen() {
   frm1_img7_GeraetShow = Knopfbild(f, zub, "frm1_img7_GeraetShow", 640, 32,
                               "Aktuell markierten Link im Reiter 'Geräte' anzeigen",
                               [this](TObject* s) { frm1_img7_GeraetShowClick(s); });
+  Knopfbild(f, zub, "frm1_img7_OptSich", 660, 25, "Maximale Anzahl Einträge für Zubehör einstellen", nullptr);
   frm1_chk7_ListeOpts = Optionsliste(f, zub, "frm1_chk7_ListeOpts",
                                  {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen",
                                   "Datentypen einfärben", "Jede 2. Zeile hellgrau"});
@@ -234,6 +238,12 @@ void GeraeteDetails::GeraeteDetailsErzeugen() {
     x += 20;
   }
   TRichEdit* r = f.frm1_rtf6_Zustaendig;
+  // The text lies on a panel of the page, which the window's resize handler sizes.
+  auto* rahmen = Neu<TPanel>(f, zus, "frm1_pan6_Zustaendig", r->Left, r->Top, r->Width, r->Height);
+  rahmen->Caption = "";
+  rahmen->BevelOuter = bvNone;
+  r->Parent = rahmen;
+  r->Align = alClient;
   r->ScrollBars = ssBoth;
   r->WordWrap = false;
   r->OnChange = [this](TObject* s) { frm1_rtf6_ZustaendigChange(s); };

@@ -244,6 +244,14 @@ void GeraeteTab::GeraeteTabErzeugen() {
                                   {"Datentyp nur als Auswahltext", "Status nur als Auswahltext", "Funktionssymbole einblenden",
                                    "Automatischer Feldwechsel", "Autom. Eintragen von Änderungen"});
   frm1_imgG_GeraetOpts = Bild(f, links, "frm1_imgG_GeraetOpts", 290, 76, 25, "Optionen");
+  // The structure overview above the options, right of the edit panel; it keeps its place at the
+  // pane's right edge when the splitter moves. Its click is the help menu's command.
+  TImage* struktur = Bild(f, links, "frm1_imgG_Struktur", 290, 10, 11, "Strukturübersicht (PDF)");
+  struktur->Anchors = TAnchors{akTop, akRight};
+  // The number of fields, shown in debug mode only; the window's resize handler sets its top.
+  auto* feldAnz = Neu<TLabel>(f, links, "frm1_lblFeldAnz", 8, 654, 200, 13);
+  feldAnz->Caption = "";
+  feldAnz->Visible = false;
   frm1_img2_PlanEdit = Neu<TImage>(f, links, "frm1_img2_PlanEdit", 0, 0, 1, 1);
   frm1_img2_PlanEdit->Visible = false;
   frm1_btn9_Eingabe = Neu<TButton>(f, links, "frm1_btn9_Eingabe", 0, 0, 1, 1);
@@ -479,6 +487,14 @@ void GeraeteTab::MenuesErzeugen() {
   liste->Caption = "&Liste aller Schutzzustände";
   liste->OnClick = [this](TObject* s) { frm1_MenuGeraet_SchutzListeClick(s); };
   frm1_popSchutz->Items->Add(liste);
+  auto* trenner = new TMenuItem(&f);
+  trenner->Caption = "-";
+  frm1_popSchutz->Items->Add(trenner);
+  // Its click is the help menu's "Der Geräteschutz" (bound by name with the window's commands).
+  auto* hilfe = new TMenuItem(&f);
+  hilfe->Name = "frm1_MenuGeraet_SchutzHilfe";
+  hilfe->Caption = "Hilfe...";
+  frm1_popSchutz->Items->Add(hilfe);
 
   // File menu: undo, redo, save the input, save into a file.
   auto D = [&](const char* name, const String& caption, std::function<void(TObject*)> h) {

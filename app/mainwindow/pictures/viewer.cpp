@@ -219,7 +219,7 @@ void BildAnsichtenErzeugen(TForm1* f) {
     a.Key = d.key;
     a.Code = d.code;
     const String k = d.key, p = "frm1_";
-    auto* lbl = Neu<TLabel>(f, seite, p + "lblTab" + k + "_Titel", 4, 28, 80, 16);
+    auto* lbl = Neu<TLabel>(f, seite, p + "lblTab" + k + "_2", 4, 28, 80, 16);
     lbl->Caption = "Grafikdatei: ";
     a.Datei = Neu<TLabel>(f, seite, p + "lblTab" + k + "_5", 84, 28, 600, 16);
     auto* fk = Neu<TButton>(f, seite, p + "btn" + k + "_Faktor", 4, 2, 50, 22);

@@ -74,6 +74,11 @@ void SchrankReiter::Erzeugen(TForm1* f) {
   frm1_lblS1_1 = Neu<TLabel>(f, links, "frm1_lblS1_1", 8, 68, 200, 16);
   frm1_lblS1_1->Caption = "Schrankauswahl (0):";
   frm1_imgS_Gruppen = Bild(f, links, "frm1_imgS_Gruppen", "Schrankgruppen", 297, 68, 65);
+  // The icon row at the right end of the current rack's strip (the window's resize handler keeps
+  // their offsets from the pane's right edge, beside the options image).
+  frm1_imgS1_Export = Bild(f, links, "frm1_imgS1_Export", "Exportieren...", 219, 7, 1);
+  frm1_imgS1_HTML = Bild(f, links, "frm1_imgS1_HTML", "HTML Dokument erstellen...", 244, 7, 47);
+  frm1_imgS_Struktur = Bild(f, links, "frm1_imgS_Struktur", "Strukturübersicht (PDF)", 267, 7, 11);
   frm1_grdS_Auswahl = Raster(f, links, "frm1_grdS_Auswahl", 8, 88, 305, 560);
   frm1_grdS_Auswahl->ColCount = 3;
   frm1_grdS_Auswahl->FixedCols = 0;
@@ -173,6 +178,13 @@ void SchrankReiter::Erzeugen(TForm1* f) {
   frm1_grdS2_Schrank->Options = frm1_grdS2_Schrank->Options << goRowSelect << goColSizing;
   const int breiten[] = {125, 500, 0};
   for (int c = 0; c < 3; ++c) frm1_grdS2_Schrank->ColWidths[c] = breiten[c];
+  // Reached through the page's function popup only.
+  frm1_imgS2_Export = Bild(f, daten, "frm1_imgS2_Export", "Exportieren...", 100, 5, 1);
+  frm1_imgS2_Export->Visible = false;
+  frm1_imgS2_HTML = Bild(f, daten, "frm1_imgS2_HTML", "HTML Dokument erstellen...", 120, 5, 47);
+  frm1_imgS2_HTML->Visible = false;
+  frm1_lblS2_Daten = Neu<TLabel>(f, daten, "frm1_lblS2_Daten", 140, 7, 700, 16);
+  frm1_lblS2_Daten->Visible = false;
   frm1_lbl_TabS2 = Neu<TLabel>(f, f->frm1_tabS_Schrank, "frm1_lbl_TabS2", 104, 22, 98, 3);
   frm1_lbl_TabS2->Color = clLime;
   frm1_lbl_TabS2->Visible = false;

@@ -34,6 +34,8 @@ struct SchrankReiter {
   TLabel* frm1_lblSchrank = nullptr;  // the current rack ("Aktueller Schrank")
   TLabel* frm1_txt_Schrank = nullptr;
   TImage* frm1_imgS_Gruppen = nullptr;
+  // The pane's icon row on the current rack's strip: the rack data exports and the structure overview.
+  TImage *frm1_imgS1_Export = nullptr, *frm1_imgS1_HTML = nullptr, *frm1_imgS_Struktur = nullptr;
 
   // --- Page "Ansicht" -----------------------------------------------------------------------------
   TStringGrid* frm1_grdS1_Schrank = nullptr;
@@ -58,6 +60,9 @@ struct SchrankReiter {
   // --- Page "Schrankdaten" ------------------------------------------------------------------------
   TStringGrid* frm1_grdS2_Schrank = nullptr;
   TButton* frm1_btnS_SchrDaten = nullptr;
+  // The exports of the page's function popup (hidden images) and the debug label of the rack record.
+  TImage *frm1_imgS2_Export = nullptr, *frm1_imgS2_HTML = nullptr;
+  TLabel* frm1_lblS2_Daten = nullptr;
   TLabel *frm1_lbl_TabS2 = nullptr, *frm1_lblTabS3_5 = nullptr, *frm1_lblTabS4_5 = nullptr,
          *frm1_lblTabS6_5 = nullptr;
 

@@ -3,6 +3,7 @@
 #include "app/mainwindow/tenanttab/tenanttab.h"
 
 #include "app/mainwindow/devicetab/devicetab_intern.h"
+#include "app/foundation/farben.h"
 #include "app/mainwindow/tags.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/buttons.h"
@@ -77,6 +78,21 @@ void MandantenTab::ReiterM(int seite) {
 void MandantenTab::MandantenTabErzeugen() {
   TForm1& f = Mf();
   auto seite = [&f](const char* n) { return Element<TWinControl>(&f, n); };
+
+  // The current tenant above the inner pages; the connect handler writes its caption, a click
+  // opens the help of the tenant list.
+  auto* aktuell = Neu<TLabel>(f, f.frm1_tabMandanten, "frm1_lblMandant", 8, 6, 400, 18);
+  aktuell->Caption = "Mandant: " + f.zMandant;
+  aktuell->Hint = "Aktueller Mandant";
+  aktuell->ShowHint = true;
+  aktuell->AutoSize = false;
+  aktuell->SetBounds(8, 6, 400, 18);
+  aktuell->Transparent = false;
+  aktuell->Color = farbe::kBlassgelb;
+  aktuell->Font->Color = clNavy;
+  aktuell->Font->Style = TFontStyles() << fsBold;
+  aktuell->Layout = tlCenter;
+  aktuell->Cursor = crHandPoint;
 
   // ---- List ----
   TWinControl* liste = seite("frm1_tabM_Liste");

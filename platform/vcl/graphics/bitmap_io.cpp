@@ -3,6 +3,7 @@
 
 #include "platform/vcl/graphics/bitmap.h"
 #include "platform/vcl/graphics/bmpcodec.h"
+#include "platform/vcl/graphics/palette.h"
 
 namespace vcl_image {
 
@@ -56,4 +57,35 @@ void TBitmap::SaveToFile(const String& FileName) {
   else if (PixelFormat == pf8bit)
     bits = 8;
   vcl_image::WriteWholeFile(FileName, vcl_image::WriteBmp(vcl_image::BitmapToRaster(this), bits));
+}
+
+void ReduceToPalette(TBitmap& bitmap) {
+  const int bits = bitmap.Monochrome || bitmap.PixelFormat == pf1bit ? 1
+                   : bitmap.PixelFormat == pf4bit                    ? 4
+                   : bitmap.PixelFormat == pf8bit                    ? 8
+                                                                     : 0;
+  const int w = bitmap.Width, h = bitmap.Height;
+  if (bits == 0 || w <= 0 || h <= 0) return;
+  const std::vector<uint32_t>& palette =
+      bits == 1 ? vcl_image::Palette1() : bits == 4 ? vcl_image::Palette16() : vcl_image::Palette256();
+  // A direct-mapped cache of the colours met so far (a picture has few, or runs of equal pixels),
+  // the palette searched only on a miss; the key 0xFFFFFFFF is no 24-bit colour.
+  struct Entry {
+    uint32_t rgb = 0xFFFFFFFFu, target = 0;
+  };
+  std::vector<Entry> cache(1u << 16);
+  cairo_surface_flush(bitmap.Surface());
+  for (int y = 0; y < h; ++y) {
+    uint32_t* row = bitmap.ScanLine(y);
+    for (int x = 0; x < w; ++x) {
+      const uint32_t rgb = row[x] & 0xFFFFFFu;
+      Entry& e = cache[(rgb * 2654435761u) >> 16];
+      if (e.rgb != rgb) {
+        e.rgb = rgb;
+        e.target = palette[size_t(vcl_image::NearestColorIndex(palette, rgb))];
+      }
+      row[x] = 0xFF000000u | e.target;
+    }
+  }
+  cairo_surface_mark_dirty(bitmap.Surface());
 }

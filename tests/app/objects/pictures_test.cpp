@@ -14,6 +14,7 @@
 #include "platform/vcl/graphics/jpeg.h"
 #include "platform/win/process.h"
 #include "rack_fixture.h"
+#include "support/palettenfarbe.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -105,10 +106,10 @@ TEST_F(PicturesTest, FileInThePictureFolderWithPositionMark) {
   EXPECT_EQ(Grafiken(0, 100, 0, 0, "Plan.BMP (120/80)", img, 1), 1);
   EXPECT_EQ(label->Caption(), AnsiLowerCase(Form1->zGrafikPfad) + "plan.bmp  (120/80)");
   EXPECT_EQ(Breite(), 400);
-  EXPECT_EQ(Px(300, 250), kBild);
-  EXPECT_EQ(Px(120, 80), kMarke);
-  EXPECT_EQ(Px(126, 80), kMarke);   // radius 8 at 100 %: the outline at 127
-  EXPECT_NE(Px(129, 80), kMarke);
+  EXPECT_EQ(Px(300, 250), Palettenfarbe(kBild));
+  EXPECT_EQ(Px(120, 80), Palettenfarbe(kMarke));
+  EXPECT_EQ(Px(126, 80), Palettenfarbe(kMarke));   // radius 8 at 100 %: the outline at 127
+  EXPECT_NE(Px(129, 80), Palettenfarbe(kMarke));
   EXPECT_TRUE(koord->Enabled);
   EXPECT_TRUE(marker->Visible);
   EXPECT_EQ(faktor->Text(), "100");
@@ -133,7 +134,7 @@ TEST_F(PicturesTest, ZoomIsClampedAndScrollShiftsThePicture) {
   horz->Position = 40;
   EXPECT_EQ(Grafiken(0, 250, 0, 0, "", img, 1), 1);
   EXPECT_EQ(Breite(), 800);
-  EXPECT_EQ(Px(150, 10), kBild);    // x 550 of the zoomed picture: right of the white quarter
+  EXPECT_EQ(Px(150, 10), Palettenfarbe(kBild));    // x 550 of the zoomed picture: right of the white quarter
   EXPECT_EQ(Px(650, 10), kCreme);   // beyond the shifted picture
   EXPECT_TRUE(horz->Enabled);
 }
@@ -143,14 +144,14 @@ TEST_F(PicturesTest, FitToTheWidthKeepsTheHeight) {
   EXPECT_EQ(faktor->Text(), "100");
   EXPECT_EQ(Breite(), 600);
   EXPECT_EQ(img->Picture->Height, 600);  // of a surface 1500 high: the screen's height
-  EXPECT_EQ(Px(599, 200), kBild);
+  EXPECT_EQ(Px(599, 200), Palettenfarbe(kBild));
   EXPECT_EQ(Px(300, 310), kCreme);
   // Fit mode: the mark at the scale drawn (150 % across, 100 % down), radius 5; a click on its
   // centre gives the position back.
-  EXPECT_EQ(Px(150, 100), kMarke);
-  EXPECT_EQ(Px(150 + 3, 100), kMarke);
-  EXPECT_EQ(Px(150 - 3, 100), kMarke);
-  EXPECT_NE(Px(150 + 6, 100), kMarke);
+  EXPECT_EQ(Px(150, 100), Palettenfarbe(kMarke));
+  EXPECT_EQ(Px(150 + 3, 100), Palettenfarbe(kMarke));
+  EXPECT_EQ(Px(150 - 3, 100), Palettenfarbe(kMarke));
+  EXPECT_NE(Px(150 + 6, 100), Palettenfarbe(kMarke));
   int x = 0, y = 0;
   GrafikPunkt(img, 150, 100, x, y);
   EXPECT_EQ(TPoint(x, y), TPoint(100, 100));
@@ -228,7 +229,10 @@ TEST_F(PicturesTest, ExternalViewSaveAndFolder) {
   for (int y = 0; y < 600; y += 3)
     for (int x = 0; x < 800; x += 3)
       ASSERT_EQ(gesichert.Canvas->Pixels[x][y], seite.Canvas->Pixels[x][y]) << x << "," << y;
-  EXPECT_EQ(Px(150, 150), kMarke);  // the mark at 300 %
+  // The page shows what the file holds: its own pixels, every one of them, not only after writing.
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) ASSERT_EQ(gesichert.Canvas->Pixels[x][y], Px(x, y)) << x << "," << y;
+  EXPECT_EQ(Px(150, 150), Palettenfarbe(kMarke));  // the mark at 300 %
   EXPECT_EQ(gesichert.Canvas->Pixels[1100][850], gesichert.Canvas->Pixels[700][500]);  // the picture's colour
   // Save and open the folder: the proposal, then a refused name, then a good one.
   Headless()->AnswerFile(root + "/grafiken/x.BMP");

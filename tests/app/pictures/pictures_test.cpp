@@ -10,6 +10,8 @@
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/graphics/jpeg.h"
+#include "platform/win/process.h"
+#include "support/palettenfarbe.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -140,7 +142,7 @@ TEST_F(PictureTest, RackViewsTakeTheirFileLabelAndEnableZoomOnlyWithAPicture) {
   EXPECT_TRUE(E<TButton>("frm1_btnS3_Faktor")->Enabled());
   EXPECT_FALSE(E<TButton>("frm1_btnS3_Koord")->Visible());
   // The marker of the coordinate suffix is drawn (a red circle around 50/20).
-  EXPECT_EQ(Bild("S3")->Picture->Bitmap()->Canvas->Pixels[50][20], RGB(255, 136, 136));
+  EXPECT_EQ(Bild("S3")->Picture->Bitmap()->Canvas->Pixels[50][20], Palettenfarbe(RGB(255, 136, 136)));
 
   E<TLabel>("frm1_lblTabS4_5")->Caption = "fehlt.bmp";
   Klick("frm1_btnS4_Aktuell");
@@ -215,8 +217,13 @@ TEST_F(PictureTest, ScrollingRedrawsAtTheEndOrAlongWithTheParallelBox) {
   EXPECT_EQ(Pixel(Bild("S6")), vorher);
   E<TCheckBox>("frm1_chkS6_Scroll")->Checked = true;
   h->OnScroll(h, scTrack, pos);
-  // Shifted by 20 % of the drawn width: the first column shows the plan's column 40.
-  EXPECT_EQ(Bild("S6")->Picture->Bitmap()->ScanLine(0)[0] & 0xFF0000u, uint32_t(40) << 16);
+  // Shifted by 20 % of the drawn width: the first column shows the plan's column 40, and each
+  // following plan column five screen columns wide (in the palette's colours).
+  const uint32_t* zeile = Bild("S6")->Picture->Bitmap()->ScanLine(0);
+  for (int x = 0; x < 400; ++x) {
+    const uint32_t plan = uint32_t(40 + x / 5) << 16 | uint32_t((40 + x / 5) & 255);
+    ASSERT_EQ(zeile[x] & 0xFFFFFFu, Palettenpixel(plan)) << x;
+  }
 }
 
 // ---- Quarter turn and inversion -------------------------------------------------------------------
@@ -251,6 +258,34 @@ TEST_F(PictureTest, FourTurnsAndTwoInversionsGiveTheOriginal) {
   H()->Answer(IDOK, "Fotodatei fehlt?!");
   Klick("frm1_imgS6_Invers");
   EXPECT_TRUE(H()->ScriptDone());
+}
+
+// A picture the user turned or inverted goes to the picture program pixel for pixel as shown; one
+// drawn by the page is the shown surface in the palette's colours.
+TEST_F(PictureTest, ThePictureProgramGetsThePixelsShown) {
+  SetLauncher(std::make_unique<RecordingLauncher>());
+  Form1->zTempPfad = dir_.string() + "/";
+  Form1->zExtGrafik = "/gibt/es/nicht.exe";
+  E<TLabel>("frm1_lblTabS6_5")->Caption = "plan.bmp";
+  Klick("frm1_btnS6_Aktuell");
+  auto gleich = [&](const char* wie) {
+    SCOPED_TRACE(wie);
+    Klick("frm1_imgS6_ExtPrg");
+    TBitmap datei;
+    datei.LoadFromFile(Form1->zTempPfad + "Grafik_kx6.bmp");
+    TBitmap* b = Bild("S6")->Picture->Bitmap();
+    ASSERT_GE(datei.Width, b->Width);
+    ASSERT_GE(datei.Height, b->Height);
+    for (int y = 0; y < b->Height; ++y)
+      for (int x = 0; x < b->Width; ++x)
+        ASSERT_EQ(datei.ScanLine(y)[x] & 0xFFFFFFu, b->ScanLine(y)[x] & 0xFFFFFFu) << x << "," << y;
+  };
+  gleich("gezeichnet");
+  Klick("frm1_imgS6_Drehen");
+  gleich("gedreht");
+  Klick("frm1_imgS6_Invers");
+  gleich("invertiert");
+  SetLauncher(nullptr);
 }
 
 // ---- Marker coordinates ---------------------------------------------------------------------------

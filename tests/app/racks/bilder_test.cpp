@@ -12,6 +12,7 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/win/process.h"
+#include "support/palettenfarbe.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -72,7 +73,7 @@ class RackPictures : public EditorTest {
     int l = 1 << 30, r = -1, o = 1 << 30, u = -1;
     for (int y = 0; y < b->Height; ++y)
       for (int x = 0; x < b->Width; ++x)
-        if (b->Canvas->Pixels[x][y] == RGB(255, 136, 136)) {
+        if (b->Canvas->Pixels[x][y] == Palettenfarbe(RGB(255, 136, 136))) {
           l = std::min(l, x), r = std::max(r, x), o = std::min(o, y), u = std::max(u, y);
         }
     return r < 0 ? TPoint(-1, -1) : TPoint((l + r) / 2, (o + u) / 2);

@@ -393,6 +393,19 @@ TEST_F(TenantTest, SitePlanMarkerIsStoredInTheWorkingCopyAtTheUnzoomedPosition) 
   Form1->frm1_imgM4_PlanMouseDown(nullptr, mbLeft, {}, 10, 7);
   EXPECT_EQ(DateiPipe(1, 16, e->Cells[1][0], ""), "gelaende.bmp  (510/7)");
 
+  // Fitted to the picture control: the click is converted at the scale drawn, not at the zoom box's
+  // "100" (the middle of the control is the middle of the plan).
+  TImage* bild = Form1->frm1_imgM4_Plan;
+  bild->SetBounds(4, 48, 800, 500);
+  auto* komplett = dynamic_cast<TImage*>(Form1->FindComponent("frm1_imgM4_ZoomK"));
+  ASSERT_TRUE(komplett && komplett->OnClick);
+  komplett->OnClick(komplett);
+  EXPECT_EQ(Form1->frm1_cbM4_Faktor->Text(), "100");
+  armieren();
+  H()->Answer(IDOK, "Mit dem grünen Button 'Eintragen'");
+  Form1->frm1_imgM4_PlanMouseDown(nullptr, mbLeft, {}, 400, 250);
+  EXPECT_EQ(DateiPipe(1, 16, e->Cells[1][0], ""), "gelaende.bmp  (1000/500)");
+
   // A turned plan cannot be armed; without right 40 nothing happens.
   Form1->frm1_imgM4_Drehen->Tag = 90;
   H()->Answer(IDOK, "Die Grafik ist gedreht (90°)");

@@ -26,6 +26,7 @@
 #include "platform/vcl/graphics/canvas.h"
 #include "platform/vcl/graphics/gif.h"
 #include "platform/vcl/graphics/jpeg.h"
+#include "platform/vcl/graphics/palette.h"
 #include "platform/vcl/graphics/picture.h"
 
 using namespace vcl_image;
@@ -382,6 +383,39 @@ TEST_F(PictureFiles, BitmapLoadsFixturesAndSavesTheDepthItsPixelFormatNames) {
     EXPECT_EQ(Rgb(back.Canvas->Pixels[2][5]), c.left);
     EXPECT_EQ(Rgb(back.Canvas->Pixels[15][9]), c.right);
   }
+}
+
+// A picture reduced to its depth's palette is written pixel for pixel: the file read back equals
+// the reduced picture, and the reduction maps each colour as the writer does (nearest entry).
+TEST_F(PictureFiles, ReducedBitmapIsWrittenAsItIs) {
+  TBitmap quelle;
+  quelle.SetSize(64, 48);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x) quelle.ScanLine(y)[x] = 0xFF000000u | uint32_t(x * 4) << 16 | uint32_t(y * 5) << 8 | uint32_t((x + y) * 2);
+  struct Case { TPixelFormat pf; const std::vector<uint32_t>* pal; };
+  for (const Case& c : {Case{pf8bit, &Palette256()}, Case{pf4bit, &Palette16()}, Case{pf1bit, &Palette1()}}) {
+    SCOPED_TRACE(int(c.pf));
+    TBitmap pic;
+    pic.Assign(&quelle);
+    pic.PixelFormat = c.pf;
+    ReduceToPalette(pic);
+    for (int y = 0; y < 48; y += 7)
+      for (int x = 0; x < 64; x += 5)
+        ASSERT_EQ(pic.ScanLine(y)[x] & 0xFFFFFFu, (*c.pal)[size_t(NearestColorIndex(*c.pal, quelle.ScanLine(y)[x] & 0xFFFFFFu))])
+            << x << "," << y;
+    pic.SaveToFile(Path("reduziert.bmp"));
+    TBitmap back;
+    back.LoadFromFile(Path("reduziert.bmp"));
+    ASSERT_EQ(back.Width, 64);
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) ASSERT_EQ(back.ScanLine(y)[x] & 0xFFFFFFu, pic.ScanLine(y)[x] & 0xFFFFFFu) << x << "," << y;
+  }
+  // A 24-bit picture keeps its colours.
+  TBitmap voll;
+  voll.Assign(&quelle);
+  voll.PixelFormat = pf24bit;
+  ReduceToPalette(voll);
+  EXPECT_EQ(voll.ScanLine(10)[13], quelle.ScanLine(10)[13]);
 }
 
 TEST_F(PictureFiles, BitmapFileErrors) {
