@@ -45,7 +45,10 @@ void TForm6::PersoenlichBauen() {
   frm6_panPersoenlich->Color = farbe::kRauchweiss;
   frm6_panPersoenlich->Visible = false;
   TPanel* p = frm6_panPersoenlich;
-  Label(this, p, "frm6_lbl1_Titel", "Persönliche Listen:", 8, 6, 200)->Font->Style = TFontStyles() << fsBold;
+  TLabel* titel = Label(this, p, "frm6_lbl1_Titel", "Persönliche Listen:", 8, 6, 250);
+  titel->Font->Style = TFontStyles() << fsBold;
+  titel->AutoSize = false;
+  titel->Width = 250;
   frm6_lbl1_Felder = Label(this, p, "frm6_lbl1_Felder", "Felderauswahl:", 8, 24, 200);
   frm6_clb1_Felder = Neu<TCheckListBox>(this, p, "frm6_clb1_Felder", 8, 40, 200, 370);
   frm6_clb1_Felder->OnClickCheck = klick(&TForm6::frm6_clb1_FelderClickCheck);
@@ -84,7 +87,7 @@ void TForm6::PersoenlichBauen() {
   frm6_btn1_ListeAkt->Height = 24;
   frm6_btn1_ListeAkt->Default = true;
   frm6_btn1_ListeAkt->OnClick = klick(&TForm6::frm6_btn1_ListeAktClick);
-  frm6_btn1_Aktualisieren = Knopf(this, p, "frm6_btn1_Aktualisieren", "Pseudo aktualisieren", 160, 6, 120);
+  frm6_btn1_Aktualisieren = Knopf(this, p, "frm6_btn1_Aktualisieren", "Pseudo aktualisieren", 290, 4, 120);
   frm6_btn1_Aktualisieren->Height = 18;
   frm6_btn1_Aktualisieren->Visible = false;
   frm6_btn1_Aktualisieren->OnClick = klick(&TForm6::frm6_btn1_AktualisierenClick);
@@ -171,6 +174,10 @@ std::vector<String> TForm6::Auswahl() const {
 void TForm6::ListenSchreiben() {
   const std::vector<String> zeilen = listen::Ordnen(Auswahl());
   if (Program()) listen::Schreiben(listen::Datei(Program()->zKundePfad), zeilen);
+  // The list shows what the file now holds, so that a line the file keeps once is not offered
+  // twice (an overwrite would otherwise leave the second copy with the old mask).
+  frm6_lb1_Auswahl->Items->Clear();
+  for (const String& z : zeilen) frm6_lb1_Auswahl->Items->Add(z);
   frm6_lbl1_5->Caption = "Listenauswahl (" + IntToStr(frm6_lb1_Auswahl->Items->Count) + "):";
 }
 

@@ -76,6 +76,8 @@ void TForm6::ControlsBauen() {
   frm6_lblTitel1 = Label(this, this, "frm6_lblTitel1", "Suchangaben:", 12, 14, 400);
   frm6_lblTitel1->Font->Style = TFontStyles() << fsBold;
   frm6_lblTitel1->Font->Color = clNavy;
+  frm6_lblTitel1->AutoSize = false;
+  frm6_lblTitel1->Width = 420;
   frm6_lblSuchen = Label(this, this, "frm6_lblSuchen", "Suchvorgaben:", 230, 14, 70);
   frm6_lblSuchen->Visible = false;
   frm6_edSuchen = Neu<TEdit>(this, this, "frm6_edSuchen", 300, 10, 110, 21);
@@ -117,7 +119,7 @@ void TForm6::ControlsBauen() {
   Label(this, p, "frm6_lblHinweis",
         "Bis zu 10 Begriffe, durch Leerzeichen getrennt:  + UND,  - NICHT,  ' wörtlich,  % Leerzeichen,  "
         "* Feldauswahl",
-        84, 112, 700)
+        84, 112, 750)
       ->Font->Color = clGray;
   frm6_btnPopup = Neu<TButton>(this, p, "frm6_btnPopup", 760, 14, 20, 20);
   frm6_btnPopup->Caption = "";
@@ -151,6 +153,8 @@ void TForm6::ControlsBauen() {
   frm6_imgSchere->Visible = false;
   frm6_lblTitel5 = Label(this, this, "frm6_lblTitel5", "Daten (0):", x + 8, kSuchTop + 2, 160);
   frm6_lblTitel5->Font->Style = TFontStyles() << fsBold;
+  frm6_lblTitel5->AutoSize = false;
+  frm6_lblTitel5->Width = 160;
   frm6_btnAnzeigen = Knopf(this, this, "frm6_btnAnzeigen", "Datensatz im Reiter 'Liste' &zeigen", 470, kSuchTop - 4, 260);
   frm6_btnAnzeigen->Height = 22;
   frm6_btnAnzeigen->Visible = false;
