@@ -44,18 +44,14 @@ void TForm6::frm6_btnFilterGoClick(TObject*) {
     if (kit::Debug()) ShowMessage(suche::Uebersicht(b, text));
 
     BalkenAnzeige(0, n, 5, "Daten werden aufbereitet");
+    // The bar moves by its step: positions in between would not change what it shows.
+    const int schritt = Form99 ? std::max(1, Form99->iSchritt) : 1;
+    const suche::Filter filter(b, !gross);
     std::vector<int> treffer;
-    String klein;
     for (int r = 1; r <= n; ++r) {
-      BalkenAnzeige(1, r, 0, "");
+      if (r % schritt == 0) BalkenAnzeige(1, r, 0, "");
       if (!e_.SuchAusgeb && q->RowHeights[r] == 0) continue;
-      const std::string_view zeile = q->CellView(0, r);
-      std::string_view vergleich = zeile;
-      if (!gross) {
-        suche::Klein(zeile, klein);
-        vergleich = klein;
-      }
-      if (suche::Passt(vergleich, b)) treffer.push_back(r);
+      if (filter.Passt(q->CellView(0, r))) treffer.push_back(r);
     }
     BalkenAnzeige(2, 0, 0, "");
     Screen->Cursor = crDefault;

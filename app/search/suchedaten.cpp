@@ -2,6 +2,7 @@
 #include "app/search/suchedaten.h"
 
 #include <array>
+#include <cstring>
 
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
@@ -72,13 +73,6 @@ const std::vector<einstellung::Zeile<Einstellungen>>& Rahmen() {
 
 // ---- Term search ----------------------------------------------------------------------------------
 
-void Klein(std::string_view Text, String& ziel) {
-  const auto& t = KleinTabelle();
-  ziel.resize(Text.size());
-  char* z = ziel.data();
-  for (size_t i = 0; i < Text.size(); ++i) z[i] = static_cast<char>(t[static_cast<unsigned char>(Text[i])]);
-}
-
 Begriffe Zerlegen(const String& Text, bool GrossKlein) {
   Begriffe b;
   const String satz = "|" + StringReplace(Text, " ", "|", rfReplaceAll) + "|";
@@ -105,24 +99,85 @@ Begriffe Zerlegen(const String& Text, bool GrossKlein) {
   return b;
 }
 
-bool Gefunden(std::string_view Vergleich, std::string_view Begriff) {
-  if (Begriff.empty()) return false;
-  if (Begriff[0] != '*') return Vergleich.find(Begriff) != std::string_view::npos;
-  // A field term: characters 2 and 3 the field number (not a number: field 0), the text from 6.
-  const int feld = Begriff.size() >= 3 ? StrToIntDef(Begriff.substr(1, 2), 0) : 0;
-  const std::string_view text = Begriff.size() > 5 ? Begriff.substr(5) : std::string_view();
-  if (text.empty()) return false;
-  return PipeFieldView(Vergleich, feld, true).find(text) != std::string_view::npos;
+// How often a lower-case letter occurs in German text, rarest last; a byte that is no letter
+// here (digit, umlaut, sign) counts as rarer than all of them, the blank as the most frequent.
+int Seltenheit(unsigned char c) {
+  static const char* const kHaeufig = " enisratdhulcgmobwfkzpvjyxq";
+  const char* p = std::strchr(kHaeufig, c);
+  return c != 0 && p ? static_cast<int>(p - kHaeufig) : 100;
 }
 
-bool Passt(std::string_view Vergleich, const Begriffe& b) {
-  for (const String& t : b.Nicht)
-    if (Gefunden(Vergleich, t)) return false;
-  for (const String& t : b.Und)
-    if (!Gefunden(Vergleich, t)) return false;
-  if (b.Oder.empty()) return true;
-  for (const String& t : b.Oder)
-    if (Gefunden(Vergleich, t)) return true;
+Filter::Term Filter::Vorbereiten(const String& t, bool Klein) {
+  Term m;
+  m.text = t;
+  if (!t.empty() && t[0] == '*') {
+    // A field term: characters 2 and 3 the field number (not a number: field 0), the text from 6.
+    m.feld = t.size() >= 3 ? StrToIntDef(std::string_view(t).substr(1, 2), 0) : 0;
+    m.von = std::min<size_t>(5, t.size());
+  }
+  const std::string_view such = std::string_view(m.text).substr(m.von);
+  if (!Klein || such.empty()) return m;
+  for (size_t k = 1; k < such.size(); ++k)
+    if (Seltenheit(static_cast<unsigned char>(such[k])) > Seltenheit(static_cast<unsigned char>(such[m.anker])))
+      m.anker = k;
+  const auto& tab = KleinTabelle();
+  for (int b = 0; b < 256 && m.anzahl < 4; ++b)
+    if (tab[static_cast<size_t>(b)] == static_cast<unsigned char>(such[m.anker]))
+      m.varianten[m.anzahl++] = static_cast<unsigned char>(b);
+  return m;
+}
+
+Filter::Filter(const Begriffe& b, bool Klein) : klein_(Klein) {
+  for (const String& t : b.Und) und_.push_back(Vorbereiten(t, Klein));
+  for (const String& t : b.Nicht) nicht_.push_back(Vorbereiten(t, Klein));
+  for (const String& t : b.Oder) oder_.push_back(Vorbereiten(t, Klein));
+}
+
+// The bytes that can be the rarest byte of the term are looked for with memchr (one or two for a
+// letter), and only there is the whole term compared in lower case; a row is never copied.
+bool Filter::KleinSuchen(std::string_view Text, const Term& t) const {
+  const std::string_view such = std::string_view(t.text).substr(t.von);
+  if (t.anzahl == 0 || Text.size() < such.size()) return false;
+  const auto& tab = KleinTabelle();
+  const char* anfang = Text.data();
+  // Positions of the anchor byte at which a hit can lie.
+  const size_t erste = t.anker, letzte = Text.size() - such.size() + t.anker;
+  auto suchen = [&](int v, size_t ab) {
+    if (ab > letzte) return std::string_view::npos;
+    const void* p = std::memchr(anfang + ab, t.varianten[v], letzte + 1 - ab);
+    return p ? static_cast<size_t>(static_cast<const char*>(p) - anfang) : std::string_view::npos;
+  };
+  size_t naechste[4];
+  for (int v = 0; v < t.anzahl; ++v) naechste[v] = suchen(v, erste);
+  while (true) {
+    int beste = -1;
+    for (int v = 0; v < t.anzahl; ++v)
+      if (naechste[v] != std::string_view::npos && (beste < 0 || naechste[v] < naechste[beste])) beste = v;
+    if (beste < 0) return false;
+    const size_t start = naechste[beste] - t.anker;
+    size_t k = 0;
+    while (k < such.size() && tab[static_cast<unsigned char>(anfang[start + k])] == static_cast<unsigned char>(such[k]))
+      ++k;
+    if (k == such.size()) return true;
+    naechste[beste] = suchen(beste, naechste[beste] + 1);
+  }
+}
+
+bool Filter::Gefunden(std::string_view Satz, const Term& t) const {
+  const std::string_view such = std::string_view(t.text).substr(t.von);
+  if (such.empty()) return false;
+  const std::string_view wo = t.feld < 0 ? Satz : PipeFieldView(Satz, t.feld, true);
+  return klein_ ? KleinSuchen(wo, t) : wo.find(such) != std::string_view::npos;
+}
+
+bool Filter::Passt(std::string_view Satz) const {
+  for (const Term& t : nicht_)
+    if (Gefunden(Satz, t)) return false;
+  for (const Term& t : und_)
+    if (!Gefunden(Satz, t)) return false;
+  if (oder_.empty()) return true;
+  for (const Term& t : oder_)
+    if (Gefunden(Satz, t)) return true;
   return false;
 }
 

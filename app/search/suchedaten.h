@@ -24,13 +24,33 @@ struct Begriffe {
 // every blank turned into "|"; an empty field gives no term) and sorts them into their groups.
 Begriffe Zerlegen(const String& Text, bool GrossKlein);
 
-// True when the term occurs in the compare text: as a substring of the whole text, or, for a field
-// term "*NN=>text", in field NN (trimmed) only. An empty term is never found.
-bool Gefunden(std::string_view Vergleich, std::string_view Begriff);
+// The groups made ready for many rows. A term is found in a row record as a substring of the
+// whole record, or, for a field term "*NN=>text", in field NN (trimmed) only. With `Klein` the
+// record is compared in lower case (ANSI rules; the terms are lower case already). An empty term
+// is never found.
+class Filter {
+ public:
+  Filter(const Begriffe& b, bool Klein);
+  // True when a row record passes: no NOT term, every AND term, and one OR term when there are
+  // OR terms.
+  bool Passt(std::string_view Satz) const;
 
-// True when a row's compare text passes the groups: no NOT term, every AND term, and one OR term
-// when there are OR terms.
-bool Passt(std::string_view Vergleich, const Begriffe& b);
+ private:
+  struct Term {
+    String text;        // the term as given
+    int feld = -1;      // the field of a field term, -1 for the whole record
+    size_t von = 0;     // where the text to find starts in `text`
+    size_t anker = 0;   // the byte of the text to find that is looked for first (the rarest)
+    unsigned char varianten[4] = {};  // the bytes whose lower case is that byte
+    int anzahl = 0;
+  };
+  static Term Vorbereiten(const String& t, bool Klein);
+  bool Gefunden(std::string_view Satz, const Term& t) const;
+  bool KleinSuchen(std::string_view Text, const Term& t) const;
+
+  std::vector<Term> und_, nicht_, oder_;
+  bool klein_;
+};
 
 // The highlight list of the result grid: "0|" (case ignored) or "1|", then every AND and OR term
 // with "|" behind it (a field term with its text from character 6).
@@ -38,9 +58,6 @@ String Hervorhebung(const Begriffe& b, bool GrossKlein);
 
 // The groups as the debug mode shows them before searching.
 String Uebersicht(const Begriffe& b, const String& Text);
-
-// A compare text in lower case (ANSI rules) into `ziel`, reusing its storage.
-void Klein(std::string_view Text, String& ziel);
 
 // The words " and ", " not " and " or " between two terms, written in lower case, replaced by the
 // search's notation ("A and B" -> "A +B", "A not B" -> "A -B", "A or B" -> "A B"); the text
