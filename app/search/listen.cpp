@@ -20,7 +20,6 @@
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
 
-using akbau::Bild;
 using akbau::Knopf;
 using akbau::Label;
 using akbau::Neu;
@@ -62,27 +61,16 @@ void TForm6::PersoenlichBauen() {
   frm6_lb1_Auswahl->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) {
     frm6_lb1_AuswahlDrawItem(c, i, r, s);
   };
-  const struct {
-    TImage** bild;
-    const char* name;
-    int symbol;
-    const char* hint;
-    void (TForm6::*h)(TObject*);
-  } bilder[] = {
-      {&frm6_img1_FelderAlle, "frm6_img1_FelderAlle", 58, "Alle Felder markieren", &TForm6::frm6_img1_FelderAlleClick},
-      {&frm6_img1_FelderAufheben, "frm6_img1_FelderAufheben", 62, "Alle Feldermarkierungen aufheben",
-       &TForm6::frm6_img1_FelderAufhebenClick},
-      {&frm6_img1_Sichern, "frm6_img1_Sichern", 53, "Persönliches Menü sichern", &TForm6::frm6_img1_SichernClick},
-      {&frm6_img1_Laden, "frm6_img1_Laden", 63, "Persönliches Menü laden", &TForm6::frm6_img1_LadenClick},
-      {&frm6_img1_Loeschen, "frm6_img1_Loeschen", 61, "Persönliches Menü löschen", &TForm6::frm6_img1_LoeschenClick},
-      {&frm6_img1_Beenden, "frm6_img1_Beenden", 64, "Beenden", &TForm6::frm6_imgPersoenlichClick},
-  };
-  int x = 8;
-  for (const auto& b : bilder) {
-    *b.bild = Bild(this, p, b.name, b.symbol, b.hint, x, 418);
-    (*b.bild)->OnClick = klick(b.h);
-    x += 24;
-  }
+  Symbolreihe(
+      p,
+      {{&frm6_img1_FelderAlle, "frm6_img1_FelderAlle", 58, "Alle Felder markieren", &TForm6::frm6_img1_FelderAlleClick},
+       {&frm6_img1_FelderAufheben, "frm6_img1_FelderAufheben", 62, "Alle Feldermarkierungen aufheben",
+        &TForm6::frm6_img1_FelderAufhebenClick},
+       {&frm6_img1_Sichern, "frm6_img1_Sichern", 53, "Persönliches Menü sichern", &TForm6::frm6_img1_SichernClick},
+       {&frm6_img1_Laden, "frm6_img1_Laden", 63, "Persönliches Menü laden", &TForm6::frm6_img1_LadenClick},
+       {&frm6_img1_Loeschen, "frm6_img1_Loeschen", 61, "Persönliches Menü löschen", &TForm6::frm6_img1_LoeschenClick},
+       {&frm6_img1_Beenden, "frm6_img1_Beenden", 64, "Beenden", &TForm6::frm6_imgPersoenlichClick}},
+      8, 418, 24);
   frm6_btn1_ListeAkt = Knopf(this, p, "frm6_btn1_ListeAkt", "Tabelle neu aktualisieren", 216, 414, 196);
   frm6_btn1_ListeAkt->Height = 24;
   frm6_btn1_ListeAkt->Default = true;

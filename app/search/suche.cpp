@@ -116,40 +116,31 @@ void TForm6::ControlsBauen() {
   frm6_chkAusgeblendet = Neu<TCheckBox>(this, p, "frm6_chkAusgeblendet", 84, 80, 300, 17);
   frm6_chkAusgeblendet->Caption = "Auch in aus&geblendeten Daten suchen";
   frm6_chkAusgeblendet->OnClick = klick(&TForm6::frm6_chkAusgeblendetClick);
-  Label(this, p, "frm6_lblHinweis",
-        "Bis zu 10 Begriffe, durch Leerzeichen getrennt:  + UND,  - NICHT,  ' wörtlich,  % Leerzeichen,  "
-        "* Feldauswahl",
-        84, 112, 750)
-      ->Font->Color = clGray;
+  TLabel* hinweis = Label(this, p, "frm6_lblHinweis",
+                          "Bis zu 10 Begriffe, durch Leerzeichen getrennt:  + UND,  - NICHT,  ' wörtlich,  "
+                          "% Leerzeichen,  * Feldauswahl",
+                          84, 112);
+  hinweis->Font->Color = clGray;
+  hinweis->AutoSize = false;
+  hinweis->Width = 740;
   frm6_btnPopup = Neu<TButton>(this, p, "frm6_btnPopup", 760, 14, 20, 20);
   frm6_btnPopup->Caption = "";
   frm6_btnPopup->Visible = false;
   frm6_btnPopup->OnClick = klick(&TForm6::frm6_btnPopupClick);
 
   // The image row above the result grid.
-  const struct {
-    TImage** bild;
-    const char* name;
-    int symbol;
-    const char* hint;
-    void (TForm6::*h)(TObject*);
-  } bilder[] = {
-      {&frm6_imgHilfe, "frm6_imgHilfe", 19, "Online Hilfe", &TForm6::frm6_imgHilfeClick},
-      {&frm6_imgOptionen, "frm6_imgOptionen", 91, "Optionen für die Tabelle", &TForm6::frm6_imgOptionenClick},
-      {&frm6_imgSchere, "frm6_imgSchere", 62, "Anzeige löschen", &TForm6::frm6_imgSchereClick},
-      {&frm6_imgMarkierten, "frm6_imgMarkierten", 32, "Aktuell markierten Datensatz sichtbar machen",
-       &TForm6::frm6_imgMarkiertenClick},
-      {&frm6_imgListeEnde, "frm6_imgListeEnde", 83, "An das Ende der Liste scrollen", &TForm6::frm6_imgListeEndeClick},
-      {&frm6_imgEditor, "frm6_imgEditor", 70, "An Texteditor übergeben", &TForm6::frm6_imgEditorClick},
-      {&frm6_imgExport, "frm6_imgExport", 1, "Exportieren", &TForm6::frm6_imgExportClick},
-      {&frm6_imgPersoenlich, "frm6_imgPersoenlich", 7, "Persönliche Listen", &TForm6::frm6_imgPersoenlichClick},
-  };
-  int x = 10;
-  for (const auto& b : bilder) {
-    *b.bild = Bild(this, this, b.name, b.symbol, b.hint, x, kSuchTop);
-    (*b.bild)->OnClick = klick(b.h);
-    x += 22;
-  }
+  const int x = Symbolreihe(
+      this,
+      {{&frm6_imgHilfe, "frm6_imgHilfe", 19, "Online Hilfe", &TForm6::frm6_imgHilfeClick},
+       {&frm6_imgOptionen, "frm6_imgOptionen", 91, "Optionen für die Tabelle", &TForm6::frm6_imgOptionenClick},
+       {&frm6_imgSchere, "frm6_imgSchere", 62, "Anzeige löschen", &TForm6::frm6_imgSchereClick},
+       {&frm6_imgMarkierten, "frm6_imgMarkierten", 32, "Aktuell markierten Datensatz sichtbar machen",
+        &TForm6::frm6_imgMarkiertenClick},
+       {&frm6_imgListeEnde, "frm6_imgListeEnde", 83, "An das Ende der Liste scrollen", &TForm6::frm6_imgListeEndeClick},
+       {&frm6_imgEditor, "frm6_imgEditor", 70, "An Texteditor übergeben", &TForm6::frm6_imgEditorClick},
+       {&frm6_imgExport, "frm6_imgExport", 1, "Exportieren", &TForm6::frm6_imgExportClick},
+       {&frm6_imgPersoenlich, "frm6_imgPersoenlich", 7, "Persönliche Listen", &TForm6::frm6_imgPersoenlichClick}},
+      10, kSuchTop, 22);
   frm6_imgSchere->Visible = false;
   frm6_lblTitel5 = Label(this, this, "frm6_lblTitel5", "Daten (0):", x + 8, kSuchTop + 2, 160);
   frm6_lblTitel5->Font->Style = TFontStyles() << fsBold;
@@ -193,6 +184,15 @@ void TForm6::ControlsBauen() {
   frm6_clbOptionen->OnClickCheck = klick(&TForm6::frm6_clbOptionenClickCheck);
 
   frm6_tmrStart = akbau::Zeitgeber(this, "frm6_tmrStart", 250, klick(&TForm6::frm6_tmrStartTimer));
+}
+
+int TForm6::Symbolreihe(TWinControl* Parent, std::initializer_list<Symbolknopf> Knoepfe, int x, int y, int Abstand) {
+  for (const Symbolknopf& k : Knoepfe) {
+    *k.bild = Bild(this, Parent, k.name, k.symbol, k.hint, x, y);
+    (*k.bild)->OnClick = [this, h = k.klick](TObject* s) { (this->*h)(s); };
+    x += Abstand;
+  }
+  return x;
 }
 
 // ---- Sources and caller ----

@@ -116,6 +116,15 @@ class TForm6 : public TForm {
   std::vector<String> Auswahl() const;
 
   void Feldmenue();  // the field menu of the "*" key
+  // A row of clickable symbols on `Parent` from x, y, `Abstand` apart.
+  struct Symbolknopf {
+    TImage** bild;
+    const char* name;
+    int symbol;
+    const char* hint;
+    void (TForm6::*klick)(TObject*);
+  };
+  int Symbolreihe(TWinControl* Parent, std::initializer_list<Symbolknopf> Knoepfe, int x, int y, int Abstand);
 
   TCustomForm* gesperrt_ = nullptr;
   TPopupMenu* feldmenue_ = nullptr;

@@ -14,6 +14,7 @@
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/search/suche.h"
+#include "app/search/suche_satz.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/lists.h"
@@ -21,12 +22,6 @@
 
 namespace suchtest {
 
-// A row record of n fields with the given values.
-inline String Satz(int n, std::initializer_list<std::pair<int, String>> felder) {
-  String rec = "|" + String(static_cast<size_t>(n), '|');
-  for (const auto& [k, v] : felder) rec = DateiPipe(2, k, rec, v);
-  return rec;
-}
 
 // The devices of the main list; row 6 is hidden by the filter, "PC-1" stands twice (rows 1 and 7).
 inline std::vector<String> Geraete() {

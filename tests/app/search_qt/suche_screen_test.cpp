@@ -15,6 +15,7 @@
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "app/search/suche_satz.h"
 #include "support/app_screen_fixture.h"
 
 // The forms of Velorin_6 by their own names.
@@ -22,11 +23,7 @@ using namespace velorin6;
 
 namespace {
 
-String Satz(int n, std::initializer_list<std::pair<int, String>> felder) {
-  String rec = "|" + String(static_cast<size_t>(n), '|');
-  for (const auto& [k, v] : felder) rec = DateiPipe(2, k, rec, v);
-  return rec;
-}
+using suchtest::Satz;
 
 class SucheOnScreen : public screentest::AppScreenTest {
  protected:
