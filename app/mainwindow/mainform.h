@@ -150,6 +150,14 @@ class TForm1 : public TForm,
   void PatchStrukturZeigen() override;
 
   // --- Host of the search and list dialog (app/search/host.h; app/mainwindow/hosts/search.cpp) --
+  // Allgemeinoptionen() and Geraeteliste(): as for the objects above.
+  TStringGrid* SuchSchrankliste() override;    // frm1_grdS5_SchrankListe
+  TStringGrid* SuchSchrankgeraete() override;  // frm1_grd3_Geraet
+  TStringGrid* SuchZubehoerlinks() override;   // frm1_grd7_ZuLinks
+  TStringGrid* SuchGeraetefelder() override;   // frm1_grdGeraet
+  TLabel* SuchGeraetezuordnung(int Seite) override;  // frm1_lbl5_GeraetZ, frm1_lbl7_GeraetZ
+  TStringGrid* SuchZielZeigen(int Listenmodus) override;
+  void SuchFeldeinstellungen() override;       // frm1_MenuKonfig_Felder
 
   // --- Host of the template window (app/search/host.h; app/mainwindow/hosts/search.cpp) --------
 

@@ -17,6 +17,7 @@
 #include "app/racks/schrankerweitert.h"
 #include "app/racks/schrankeditor.h"
 #include "app/objects/recorddialog.h"
+#include "app/search/suche.h"
 #include "app/reports/xmldialog.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
@@ -68,6 +69,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form1);
   Application->CreateForm(Form3);
   Application->CreateForm(Form4);
+  Application->CreateForm(Form6);
   Application->CreateForm(Form13);
   Application->CreateForm(Form15);
   Application->CreateForm(Form17);

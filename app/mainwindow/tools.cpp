@@ -81,6 +81,7 @@ const ByNameTable kByName("tools.cpp",
                               Named<TComponent>("Form1", "frm1_MenuDB_Konfig"),
                               Named<TComponent>("Form1", "frm1_MenuDB_SQLSuche"),
                               Named<TComponent>("Form1", "frm1_MenuDB_SQLSuche1"),
+                              Named<TComponent>("Form1", "frm1_MenuBearbeitenG_SucheSQL"),
                               Named<TComponent>("Form1", "frm1_MenuKonfig_Felder"),
                               Named<TComponent>("Form1", "frm1_MenuNetze_NetzscanDB"),
                               Named<TComponent>("Form1", "frm1_MenuZusatz_QHAufrufen"),
@@ -149,6 +150,7 @@ void ProgrammBefehleBinden(TForm1& f) {
     });
   });
   Binden(f, "frm1_MenuDB_SQLSuche1", [&f](TObject*) { BefehlAusfuehren(f, "frm1_MenuDB_SQLSuche"); });
+  Binden(f, "frm1_MenuBearbeitenG_SucheSQL", [&f](TObject*) { BefehlAusfuehren(f, "frm1_MenuDB_SQLSuche"); });
   Binden(f, "frm1_MenuKonfig_Felder", [&f](TObject*) {
     if (!Sicherheit(1, 5, "")) return;
     const String p = f.zObjektMehrzahl;

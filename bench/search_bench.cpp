@@ -1,0 +1,119 @@
+// The search of the search and list dialog over the main window's device list of 100,000 records
+// of 61 fields, against a plain substring scan of the same row records in the same run that only
+// counts the hits (a second scan that keeps a copy of every hit is printed beside it). The
+// search runs as the user
+// starts it ("Suchen"), once ignoring case (the default) and once respecting it; a third run adds
+// an AND and a NOT term and a field term. Target: at most 2x the plain scan.
+// Each figure is the best of five runs; the machine's load average is printed with them.
+//
+// Run: build/bench/bench_search [devices]
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/foundation/pipe.h"
+#include "app/foundation/progress.h"
+#include "app/mainwindow/mainform.h"
+#include "app/search/suche.h"
+#include "bench/timing.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/headless.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/stdctrls.h"
+
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
+namespace {
+
+using benchzeit::BestMs;
+using benchzeit::Last;
+
+// A device record of 61 fields; every third one is a printer.
+String Geraet(int i) {
+  String rec = "|";
+  for (int f = 0; f < 61; ++f) rec += "|";
+  rec = DateiPipe(2, 1, rec, (i % 3 ? "PC-" : "Drucker-") + std::to_string(i));
+  rec = DateiPipe(2, 2, rec, i % 3 ? "PC (PC)" : "Drucker (PR)");
+  rec = DateiPipe(2, 3, rec, "INV-" + std::to_string(100000 + i));
+  rec = DateiPipe(2, 4, rec, "Raum " + std::to_string(i % 40) + " Gebäude Nord");
+  rec = DateiPipe(2, 8, rec, "R" + std::to_string(10 + i % 50) + ":P1:" + std::to_string(i % 24));
+  rec = DateiPipe(2, 12, rec, "10.0." + std::to_string(i % 256) + "." + std::to_string(i / 256 % 256));
+  rec = DateiPipe(2, 20, rec, "16.12.2026, 09:05:07 geändert von Meier");
+  rec = DateiPipe(2, 30, rec, "Bemerkung zum Gerät mit etwas längerem Text, der nichts Gesuchtes enthält");
+  return rec;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int n = argc > 1 ? std::max(100, std::atoi(argv[1])) : 100000;
+  vcl::Headless();
+  Form1 = new TForm1(nullptr);
+  Form99 = new TForm99(nullptr);
+  Form6 = new TForm6(nullptr);
+  Form1->frm1_grdGeraet->RowCount = 61;
+
+  TStringGrid* liste = Form1->frm1_grd1_GListe;
+  liste->ColCount = 61;
+  liste->RowCount = n + 1;
+  for (int i = 1; i <= n; ++i) liste->Cells[0][i] = Geraet(i);
+
+  const String begriff = "Drucker";
+  int gezaehlt = 0;
+  const double scan = BestMs([&] {
+    gezaehlt = 0;
+    for (int r = 1; r <= n; ++r) gezaehlt += liste->CellView(0, r).find(begriff) != std::string_view::npos;
+  });
+  std::vector<String> kopien;
+  const double scanKopie = BestMs([&] {
+    kopien.clear();
+    for (int r = 1; r <= n; ++r) {
+      const std::string_view rec = liste->CellView(0, r);
+      if (rec.find(begriff) != std::string_view::npos) kopien.emplace_back(rec);
+    }
+  });
+
+  struct Lauf {
+    const char* was;
+    const char* text;
+    bool gross;
+    double ms = 0;
+    int treffer = 0;
+  } laeufe[] = {
+      {"search ignoring case", "drucker", false},
+      {"search respecting case", "Drucker", true},
+      {"search with AND, NOT, field term", "drucker +nord -raum%7 *03=>INV-1", false},
+      {"search finding nothing, ignoring case", "zzdrucker", false},
+      {"search finding nothing, respecting case", "Zzdrucker", true},
+  };
+  vcl::Headless()->SetModalDriver("Form6", [&](TCustomForm* f) {
+    auto* d = static_cast<TForm6*>(f);
+    vcl::Headless()->AdvanceClock(250);
+    for (Lauf& l : laeufe) {
+      d->frm6_chkGrossKlein->Checked = l.gross;
+      d->frm6_cbFilter->Text = l.text;
+      l.ms = BestMs([&] { vcl::Headless()->Click(d->frm6_btnFilterGo); });
+      l.treffer = d->frm6_grdDaten->RowCount - 1;
+    }
+    vcl::Headless()->Click(d->frm6_btnBeenden);
+  });
+  SuchdialogOeffnen(1, 0);
+
+  std::printf("Load average before the runs: %s\n", Last().c_str());
+  std::printf("%d devices, %d records hold \"%s\"\n", n, gezaehlt, begriff.c_str());
+  std::printf("  plain substring scan counting the hits    %8.2f ms\n", scan);
+  std::printf("  plain substring scan keeping the hits     %8.2f ms\n", scanKopie);
+  for (const Lauf& l : laeufe)
+    std::printf("  %-40s %8.2f ms  ratio %.2f  (%d rows; target <= 2)\n", l.was, l.ms, l.ms / scan, l.treffer);
+  std::printf("Load average after the runs: %s\n", Last().c_str());
+  delete Form6;
+  Form6 = nullptr;
+  delete Form99;
+  Form99 = nullptr;
+  delete Form1;
+  Form1 = nullptr;
+  return 0;
+}
