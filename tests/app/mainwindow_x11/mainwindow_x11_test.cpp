@@ -365,6 +365,14 @@ TEST_F(MainWindowX11, MaximisedWindowLiesOnTheScreen) {
   };
   EXPECT_EQ(Form1->WindowState, wsMaximized);
   EXPECT_TRUE(W(Form1)->isMaximized());
+  // The window manager frames and places the maximised window on its own time: a loaded machine
+  // reports the frame before it is placed, so wait for the placement (the check below says why
+  // it failed when it never comes).
+  (void)QTest::qWaitFor(
+      [] {
+        return QGuiApplication::primaryScreen()->availableGeometry().contains(W(Form1)->frameGeometry());
+      },
+      10000);
   liegtAufDemSchirm("start");
   Shot(Form1, "x11_maximised");
 }
