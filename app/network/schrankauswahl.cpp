@@ -81,9 +81,9 @@ Schrankauswahl::Schrankauswahl(TForm* form, TWinControl* seite, const String& pr
   ed1_Filter->Text = "";
   ed1_Filter->Hint = "Max. 10 Filter mit Semikolon ; trennen";
   ed1_Filter->ShowHint = true;
-  img1_Info = Bild(form, b, n("img1_Info").c_str(), 60, "Informationen anzeigen", 166, 22);
-  imgReset = Bild(form, b, n("imgReset").c_str(), 52, "Filter und Standortauswahl löschen", 186, 22);
-  img1_Optionen = Bild(form, b, n("img1_Optionen").c_str(), 44, "Optionen einstellen", 206, 22);
+  img1_Info = Bild(form, b, n("img1_Info").c_str(), 81, "Informationen anzeigen", 166, 22);
+  imgReset = Bild(form, b, n("imgReset").c_str(), 62, "Filter und Standortauswahl löschen", 186, 22);
+  img1_Optionen = Bild(form, b, n("img1_Optionen").c_str(), 91, "Optionen einstellen", 206, 22);
   cb1_Standort = akbau::Auswahlliste(form, b, n("cb1_Standort").c_str(), 10, 46, 230, csDropDownList);
   btn1_Aktuell = Knopf(form, b, n("btn1_Aktuell").c_str(), "Schrankauswahl a&ktualisieren", 10, 72, 230);
   btn1_Aktuell->Hint = "Schrankliste neu aufbauen";
@@ -94,8 +94,8 @@ Schrankauswahl::Schrankauswahl(TForm* form, TWinControl* seite, const String& pr
   clb1_Schrank->Items->Add("Schränke:");
   clb1_Schrank->Header[0] = true;
   lbl1_Anzahl = Label(form, b, n("lbl1_Anzahl").c_str(), "Schränke: 0", 10, 326, 120);
-  img1_AlleSetzen1 = Bild(form, b, n("img1_AlleSetzen1").c_str(), 24, "Aktiviert alle Bereiche", 200, 326);
-  img1_AlleLoeschen1 = Bild(form, b, n("img1_AlleLoeschen1").c_str(), 25, "Deaktiviert alle Bereiche (bis auf den 1.Bereich)", 220, 326);
+  img1_AlleSetzen1 = Bild(form, b, n("img1_AlleSetzen1").c_str(), 58, "Aktiviert alle Bereiche", 200, 326);
+  img1_AlleLoeschen1 = Bild(form, b, n("img1_AlleLoeschen1").c_str(), 61, "Deaktiviert alle Bereiche (bis auf den 1.Bereich)", 220, 326);
   lbl1_Schrank = Label(form, b, n("lbl1_Schrank").c_str(), "Markierter Schrank:", 10, 346, 200);
   ed1_Schrank = Neu<TEdit>(form, b, n("ed1_Schrank").c_str(), 10, 362, 230, 21);
   ed1_Schrank->Text = "";

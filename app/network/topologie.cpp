@@ -77,7 +77,7 @@ void TForm24::FensterBauen() {
   frm24_tabReiter->TabHeight = 22;
   frm24_tabReiter->MultiLine = true;
   frm24_tabVorgaben = Blatt(this, frm24_tabReiter, "frm24_tabVorgaben", "Vorgaben", 7);
-  frm24_tabAnzeige = Blatt(this, frm24_tabReiter, "frm24_tabAnzeige", "Anzeige", 51);
+  frm24_tabAnzeige = Blatt(this, frm24_tabReiter, "frm24_tabAnzeige", "Anzeige", 35);
   frm24_tabGelaende = Blatt(this, frm24_tabReiter, "frm24_tabGelaende", "Gelände", 30);
   frm24_tabDaten = Blatt(this, frm24_tabReiter, "frm24_tabDaten", "Schrankdaten", 65);
   TabSheet1 = Blatt(this, frm24_tabReiter, "TabSheet1", "Schrankansicht", 13);
@@ -154,17 +154,17 @@ void TForm24::VorgabenBauen() {
                               {"Paneltypen:", "Aktive Komponente", "Hub", "LWL", "Ports", "Router", "Switch"}, 10, 20, 160, 130);
   frm24_chk1_Panel = Neu<TCheckBox>(this, frm24_box1_Panel, "frm24_chk1_Panel", 10, 155, 130, 17);
   frm24_chk1_Panel->Caption = "Paneltyp i&gnorieren";
-  frm24_img1_AlleSetzen2 = Bild(this, frm24_box1_Panel, "frm24_img1_AlleSetzen2", 24, "Aktiviert alle Bereiche", 135, 176);
+  frm24_img1_AlleSetzen2 = Bild(this, frm24_box1_Panel, "frm24_img1_AlleSetzen2", 58, "Aktiviert alle Bereiche", 135, 176);
   frm24_img1_AlleLoeschen2 =
-      Bild(this, frm24_box1_Panel, "frm24_img1_AlleLoeschen2", 25, "Deaktiviert alle Bereiche (bis auf den 1.Bereich)", 155, 176);
+      Bild(this, frm24_box1_Panel, "frm24_img1_AlleLoeschen2", 61, "Deaktiviert alle Bereiche (bis auf den 1.Bereich)", 155, 176);
   frm24_box1_Leitung = Neu<TGroupBox>(this, s, "frm24_box1_Leitung", 265, 210, 180, 115);
   frm24_box1_Leitung->Caption = "3. Leitungstypen:";
   frm24_clb1_Leitung = Typliste(this, frm24_box1_Leitung, "frm24_clb1_Leitung", {"Leitungstypen:", "Port", "LWL", "Sonstige"},
                                 10, 20, 160, 70);
-  frm24_img1_AlleSetzen3 = Bild(this, frm24_box1_Leitung, "frm24_img1_AlleSetzen3", 24, "Aktiviert alle Bereiche", 135, 94);
+  frm24_img1_AlleSetzen3 = Bild(this, frm24_box1_Leitung, "frm24_img1_AlleSetzen3", 58, "Aktiviert alle Bereiche", 135, 94);
   frm24_img1_AlleLoeschen3 =
-      Bild(this, frm24_box1_Leitung, "frm24_img1_AlleLoeschen3", 25, "Deaktiviert alle Bereiche (bis auf den 1.Bereich)", 155, 94);
-  frm24_mem1_Hinweis = Neu<TMemo>(this, s, "frm24_mem1_Hinweis", 265, 330, 180, 95);
+      Bild(this, frm24_box1_Leitung, "frm24_img1_AlleLoeschen3", 61, "Deaktiviert alle Bereiche (bis auf den 1.Bereich)", 155, 94);
+  frm24_mem1_Hinweis = Neu<TMemo>(this, s, "frm24_mem1_Hinweis", 265, 330, 210, 95);
   for (const char* z : {"Die Leitungsangaben nehmen Sie ", "im Schrankeditor im Menü ", "'Schränke' über den Reiter ",
                         "'Schrankaufbau' vor. ", "Benutzen Sie dort den Button ", "'Leitungen zu...' "})
     frm24_mem1_Hinweis->Lines->Add(z);
@@ -172,7 +172,7 @@ void TForm24::VorgabenBauen() {
   frm24_btnAnzeige = Knopf(this, s, "frm24_btnAnzeige", "&Topologie erstellen", 460, 20, 150);
   frm24_btnAnzeige->Enabled = false;
   frm24_img1_Hilfe = Bild(this, s, "frm24_img1_Hilfe", 58, "Aktuelle Hilfe", 590, 60);
-  frm24_img1_Schrank = Bild(this, s, "frm24_img1_Schrank", 65, "Schrankfunktionen", 570, 60);
+  frm24_img1_Schrank = Bild(this, s, "frm24_img1_Schrank", 107, "Schrankfunktionen", 570, 60);
 
   a.AnzeigeFreigeben = [this] { frm24_btnAnzeige->Enabled = true; };
   a.ListeGeleert = [this] { frm24_cb3_Schrank->Items->Clear(); };
@@ -226,8 +226,8 @@ void TForm24::AnzeigeBauen() {
   frm24_cb2_Faktor = Auswahlliste(this, s, "frm24_cb2_Faktor", 400, 4, 55, csDropDown);
   for (const char* z : {"25", "50", "75", "100", "125", "150", "200", "250", "300", "400", "500"}) frm24_cb2_Faktor->Items->Add(z);
   frm24_cb2_Faktor->Text = "100";
-  frm24_img2_Optionen = Bild(this, s, "frm24_img2_Optionen", 44, "Optionen einstellen", 465, 6);
-  frm24_img2_Drehen = Bild(this, s, "frm24_img2_Drehen", 38, "Kreisdrehung", 485, 6);
+  frm24_img2_Optionen = Bild(this, s, "frm24_img2_Optionen", 91, "Optionen einstellen", 465, 6);
+  frm24_img2_Drehen = Bild(this, s, "frm24_img2_Drehen", 88, "Kreisdrehung", 485, 6);
   frm24_img2_Export = Bild(this, s, "frm24_img2_Export", 109, "Exportieren", 505, 6);
   frm24_img2_HTML = Bild(this, s, "frm24_img2_HTML", 117, "HTML Dokument mit Links erstellen", 525, 6);
   frm24_img2_Hilfe = Bild(this, s, "frm24_img2_Hilfe", 58, "Aktuelle Hilfe", 545, 6);
@@ -238,8 +238,8 @@ void TForm24::AnzeigeBauen() {
   frm24_ed2_Grad = Neu<TEdit>(this, s, "frm24_ed2_Grad", 210, 28, 40, 21);
   frm24_ed2_Grad->Text = "0";
   frm24_tmr2_Drehen = Zeitgeber(this, "frm24_tmr2_Drehen", 100, nullptr);
-  frm24_img2_Grafik = Neu<TImage>(this, s, "frm24_img2_Grafik", 5, 55, 450, 300);
-  frm24_scr2_Horz = Neu<TScrollBar>(this, s, "frm24_scr2_Horz", 5, 360, 450, 16);
+  frm24_img2_Grafik = Neu<TImage>(this, s, "frm24_img2_Grafik", 45, 55, 450, 300);
+  frm24_scr2_Horz = Neu<TScrollBar>(this, s, "frm24_scr2_Horz", 45, 360, 450, 16);
   frm24_scr2_Horz->Kind = sbHorizontal;
   frm24_scr2_Vert = Neu<TScrollBar>(this, s, "frm24_scr2_Vert", 460, 55, 16, 300);
   frm24_scr2_Vert->Kind = sbVertical;
@@ -248,8 +248,8 @@ void TForm24::AnzeigeBauen() {
   frm24_chk2_Plan = Neu<TCheckBox>(this, s, "frm24_chk2_Plan", 545, 360, 60, 17);
   frm24_chk2_Plan->Caption = "Auto";
   frm24_chk2_Plan->Visible = false;
-  frm24_lbl2_50 = Label(this, s, "frm24_lbl2_50", "Datei:", 5, 380, 40);
-  frm24_lbl2_Grafik = Label(this, s, "frm24_lbl2_Grafik", "", 45, 380, 400);
+  frm24_lbl2_50 = Label(this, s, "frm24_lbl2_50", "Datei:", 45, 380, 40);
+  frm24_lbl2_Grafik = Label(this, s, "frm24_lbl2_Grafik", "", 85, 380, 400);
   frm24_lbl2_Balken = Label(this, s, "frm24_lbl2_Balken", "", 260, 30, 250);
   frm24_lbl2_Balken->Visible = false;
   frm24_lbl2_Balken->Tag = -1;
@@ -264,7 +264,7 @@ void TForm24::AnzeigeBauen() {
   frm24_rtf2_ToolTip = Neu<TRichEdit>(this, frm24_pan2_ToolTip, "frm24_rtf2_ToolTip", 2, 20, 396, 128);
   frm24_rtf2_ToolTip->Align = alClient;
   frm24_rtf2_ToolTip->ReadOnly = true;
-  frm24_img2_Beenden = Bild(this, frm24_pan2_ToolTip, "frm24_img2_Beenden", 46, "Dialog beenden", 380, 2);
+  frm24_img2_Beenden = Bild(this, frm24_pan2_ToolTip, "frm24_img2_Beenden", 64, "Dialog beenden", 380, 2);
   frm24_img2_Beenden->BringToFront();
 
   frm24_btn2_Aktuell->OnClick = klick(&TForm24::frm24_btn2_AktuellClick);
@@ -291,8 +291,8 @@ void TForm24::GelaendeBauen() {
   frm24_clb4_Schrank = Typliste(this, s, "frm24_clb4_Schrank", {"Schränke:"}, 5, 5, 190, 220);
   frm24_clb4_Schrank->Style = lbOwnerDrawFixed;
   frm24_clb4_Schrank->ItemHeight = 16;
-  frm24_img4_AlleSetzen1 = Bild(this, s, "frm24_img4_AlleSetzen1", 24, "Aktiviert alle Bereiche", 155, 228);
-  frm24_img4_AlleLoeschen1 = Bild(this, s, "frm24_img4_AlleLoeschen1", 25, "Deaktiviert alle Bereiche (bis auf den 1.Bereich)", 175, 228);
+  frm24_img4_AlleSetzen1 = Bild(this, s, "frm24_img4_AlleSetzen1", 58, "Aktiviert alle Bereiche", 155, 228);
+  frm24_img4_AlleLoeschen1 = Bild(this, s, "frm24_img4_AlleLoeschen1", 61, "Deaktiviert alle Bereiche (bis auf den 1.Bereich)", 175, 228);
   frm24_lbl4_20 = Label(this, s, "frm24_lbl4_20", "Schränke ohne Standortplan:", 5, 250, 190);
   frm24_lb4_OhnePlan = Neu<TListBox>(this, s, "frm24_lb4_OhnePlan", 5, 268, 190, 80);
   frm24_btn4_Information = Knopf(this, s, "frm24_btn4_Information", "In&formation", 5, 352, 190);
@@ -310,13 +310,13 @@ void TForm24::GelaendeBauen() {
   frm24_cb4_Faktor->Text = "100";
   frm24_chk4_Auto = Neu<TCheckBox>(this, s, "frm24_chk4_Auto", 455, 6, 120, 17);
   frm24_chk4_Auto->Caption = "Auto Aktualisieren";
-  frm24_img4_Optionen = Bild(this, s, "frm24_img4_Optionen", 44, "Optionen einstellen", 580, 6);
-  frm24_img4_SchrankInfo = Bild(this, s, "frm24_img4_SchrankInfo", 65, "Schrankfunktionen", 560, 30);
+  frm24_img4_Optionen = Bild(this, s, "frm24_img4_Optionen", 91, "Optionen einstellen", 580, 6);
+  frm24_img4_SchrankInfo = Bild(this, s, "frm24_img4_SchrankInfo", 107, "Schrankfunktionen", 560, 30);
   frm24_img4_Export = Bild(this, s, "frm24_img4_Export", 109, "Exportieren", 580, 30);
   frm24_img4_HTML = Bild(this, s, "frm24_img4_HTML", 117, "HTML Dokument mit Links erstellen", 600, 30);
   frm24_img4_Hilfe = Bild(this, s, "frm24_img4_Hilfe", 58, "Aktuelle Hilfe", 600, 6);
-  frm24_img4_Plan = Neu<TImage>(this, s, "frm24_img4_Plan", 205, 30, 300, 300);
-  frm24_scr4_Horz = Neu<TScrollBar>(this, s, "frm24_scr4_Horz", 205, 335, 300, 16);
+  frm24_img4_Plan = Neu<TImage>(this, s, "frm24_img4_Plan", 190, 30, 300, 300);
+  frm24_scr4_Horz = Neu<TScrollBar>(this, s, "frm24_scr4_Horz", 190, 335, 300, 16);
   frm24_scr4_Horz->Kind = sbHorizontal;
   frm24_scr4_Vert = Neu<TScrollBar>(this, s, "frm24_scr4_Vert", 510, 30, 16, 300);
   frm24_scr4_Vert->Kind = sbVertical;
@@ -340,7 +340,7 @@ void TForm24::GelaendeBauen() {
   frm24_rtf4_ToolTip = Neu<TRichEdit>(this, frm24_pan4_ToolTip, "frm24_rtf4_ToolTip", 2, 20, 396, 128);
   frm24_rtf4_ToolTip->Align = alClient;
   frm24_rtf4_ToolTip->ReadOnly = true;
-  frm24_img4_Beenden = Bild(this, frm24_pan4_ToolTip, "frm24_img4_Beenden", 46, "Dialog beenden", 380, 2);
+  frm24_img4_Beenden = Bild(this, frm24_pan4_ToolTip, "frm24_img4_Beenden", 64, "Dialog beenden", 380, 2);
   frm24_img4_Beenden->BringToFront();
 
   frm24_clb4_Schrank->OnClickCheck = klick(&TForm24::frm24_clb4_SchrankClickCheck);
@@ -385,7 +385,7 @@ void TForm24::SchrankseitenBauen() {
   frm24_trb5_SchrHoehe->ShowHint = true;
   frm24_chk5_Vorschau = Neu<TCheckBox>(this, v, "frm24_chk5_Vorschau", 165, 6, 80, 17);
   frm24_chk5_Vorschau->Caption = "&Vorschau";
-  frm24_img5_Optionen = Bild(this, v, "frm24_img5_Optionen", 44, "Optionen einstellen", 255, 6);
+  frm24_img5_Optionen = Bild(this, v, "frm24_img5_Optionen", 91, "Optionen einstellen", 255, 6);
   frm24_img5_Hilfe = Bild(this, v, "frm24_img5_Hilfe", 58, "Aktuelle Hilfe", 275, 6);
   frm24_btn5_PortDaten = Knopf(this, v, "frm24_btn5_PortDaten", "Portdaten", 300, 2, 80);
   frm24_btn5_PortDaten->Visible = false;

@@ -211,7 +211,11 @@ void TForm24::FormResize(TObject*) {
   frm24_btnBeenden->Top = h - 120;
   frm24_tabReiter->Width = w - 110;
   frm24_tabReiter->Height = h - 90;
-  const int H = frm24_tabReiter->Height;
+  // The sheets' rows below count from the page control's height as a tab row of 20 pixels leaves
+  // it; a taller tab row on this desktop moves them up by the difference, so the lowest row stays
+  // on the sheet.
+  const int seite = frm24_tabAnzeige->Height;
+  const int H = seite > 0 ? std::min<int>(frm24_tabReiter->Height, seite + 20) : frm24_tabReiter->Height;
   frm24_box1_Schrank->Height = H - 60;
   frm24_clb1_Schrank->Height = H - 300;
   const int u = frm24_clb1_Schrank->Top + frm24_clb1_Schrank->Height;
