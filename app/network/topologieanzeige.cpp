@@ -1,12 +1,14 @@
 // The topology dialog's picture: the link collection behind "&Topologie erstellen", the drawing
 // into the day's bitmap file, and the hit test, quick info and clicks on the picture.
 #include <algorithm>
+#include <map>
 
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
+#include "app/network/host.h"
 #include "app/network/topologie.h"
 #include "app/objects/picturefiles.h"
 #include "app/objects/pictures.h"
@@ -16,6 +18,7 @@
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/forms.h"
+#include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/graphics/bitmap.h"
 
@@ -87,6 +90,11 @@ void TForm24::Sammeln() {
   frm24_slPlan->Clear();
   Rechtecke.clear();
   const PipeFelder namen(schraenke);
+  // The rack records of the main window's rack list by name, the first row of a name (as the rack
+  // look-up finds it), read once for the whole run.
+  std::map<String, int> zeilen;
+  const TStringGrid* liste = Netzhost() ? Netzhost()->NetzSchrankliste() : nullptr;
+  for (int r = 1; liste && r < liste->RowCount; ++r) zeilen.emplace(DateiPipe(1, 1, liste->Cells[0][r], "!!"), r);
   int n = 0;
   for (size_t p = 1; p < schraenke.size(); ++p) n += schraenke[p] == '|';
   frm24_pro1_Balken->Max = std::max(n, 1);
@@ -95,7 +103,9 @@ void TForm24::Sammeln() {
     frm24_pro1_Balken->Position = k;
     const String name(namen.Feld(k, false));
     if (name.empty()) break;
-    const String satz = Schrankinhalt(98, 1, name, "", nullptr);
+    const auto z = zeilen.find(Trim(name));
+    // A rack no longer in the list: the look-up's own message, and an entry without data.
+    const String satz = z != zeilen.end() ? String(liste->Cells[0][z->second]) : Schrankinhalt(98, 1, name, "", nullptr);
     const String eintrag = topologie::Knoteneintrag(satz, panels, E.PanelIgno, leitungen);
     if (debug && k == 1)
       ShowMessage("Schrank zName: " + name + "\r\rNur Paneldaten zPanel:\r\r" +

@@ -2,7 +2,10 @@
 // hit test and quick info.
 #include "app/network/topologiedaten.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 #include "app/foundation/farben.h"
@@ -18,7 +21,21 @@ namespace {
 
 String Feld(const PipeFelder& f, int n) { return String(f.Feld(n, true)); }
 
-String Ersetzt(const String& s, const char* alt, const char* neu) { return StringReplace(s, alt, neu, rfReplaceAll); }
+// Every `alt` replaced by `neu`; the record separators of layouts and line lists are single
+// characters or "~~~", so this runs over a layout once without the general replace.
+String Ersetzt(const String& s, const char* alt, const char* neu) {
+  const std::string_view a(alt);
+  if (a.size() == 1 && std::strlen(neu) == 1) {
+    String r = s;
+    std::replace(r.begin(), r.end(), a[0], neu[0]);
+    return r;
+  }
+  String r;
+  r.reserve(s.size());
+  size_t von = 0;
+  for (size_t p = s.find(a); p != String::npos; von = p + a.size(), p = s.find(a, von)) r.append(s, von, p - von).append(neu);
+  return r.append(s, von, String::npos);
+}
 
 constexpr double kGrad = M_PI / 180.0;
 
@@ -115,46 +132,86 @@ String PanelTypNormal(const String& typ) {
   return t.compare(0, 4, "Port") == 0 ? String("Ports") : t;
 }
 
+namespace {
+
+using Sicht = std::string_view;
+
+Sicht Getrimmt(Sicht s) {
+  while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
+  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
+  return s;
+}
+
+// The fields of a text split at `trenner` as a pipe record reads them once the separators are "|":
+// field 0 before the first separator, field n only when a separator closes it. With `offen` the
+// text is framed "|" + text + "||" first, so every piece between the separators counts and the
+// last one too. Fields beyond N - 1 are not looked for (the scans are bounded anyway).
+template <size_t N>
+class Felder {
+ public:
+  Felder(Sicht text, Sicht trenner, bool offen) {
+    size_t von = 0;
+    if (offen) teile_[n_++] = Sicht();
+    for (size_t p = text.find(trenner); p != Sicht::npos && n_ < N; von = p + trenner.size(), p = text.find(trenner, von))
+      teile_[n_++] = text.substr(von, p - von);
+    if (offen && n_ < N) teile_[n_++] = text.substr(von);
+  }
+  // Field n trimmed, "" when it is missing.
+  Sicht operator[](size_t n) const { return n < n_ ? Getrimmt(teile_[n]) : Sicht(); }
+  Sicht Roh(size_t n) const { return n < n_ ? teile_[n] : Sicht(); }
+
+ private:
+  std::array<Sicht, N> teile_;
+  size_t n_ = 0;
+};
+
+}  // namespace
+
 String Knoteneintrag(const String& satz, const String& panelWahl, bool panelIgno, const String& leitungWahl) {
   String ziele = "°", links;
-  const PipeFelder sf(satz);
-  const String layout = Ersetzt(Feld(sf, 40), "~~~", "|");
-  const PipeFelder panels(layout);
-  for (int p = 1; p < 200; ++p) {
-    const String panel = Ersetzt(Feld(panels, p), "°", "|");
+  // The layout (field 40) with "~~~" taken as the separator of its panel entries, each panel entry
+  // with "°" as its field separator, the port lines split at "*" and each line at ",".
+  const Felder<201> panels(PipeFieldView(satz, 40, true), "~~~", false);
+  for (size_t p = 1; p < 200; ++p) {
+    const Sicht panel = panels[p];
     if (panel.empty()) break;
-    const PipeFelder pf(panel);
-    const String typ = Feld(pf, 4);
-    const String label = Feld(pf, 5) + " (" + typ + ")";
+    const Felder<9> pf(panel, "°", false);
+    const String typ(pf[4]);
     const String norm = PanelTypNormal(typ);
     if (norm.empty()) continue;
     if (!panelIgno && panelWahl.find("|" + norm + "|") == String::npos) continue;
-    const String zeilen = "|" + Trim(Ersetzt(String(pf.Feld(7, false)), "*", "|")) + "||";
-    const PipeFelder lf(zeilen);
-    for (int q = 1; q <= 1000; ++q) {
-      String e = Feld(lf, q);
+    const String label = String(pf[5]) + " (" + typ + ")";
+    const Felder<1002> zeilen(Getrimmt(pf.Roh(7)), "*", true);
+    for (size_t q = 1; q <= 1000; ++q) {
+      Sicht e = zeilen[q];
       if (e.size() < 4) break;
-      if (e.find(',') == String::npos) e = ",,Sonstige,," + e + ",";
-      e = "|" + Trim(Ersetzt(e, ",", "|")) + "||";
-      const PipeFelder ef(e);
-      String art = Feld(ef, 3);
+      String nackt;
+      if (e.find(',') == Sicht::npos) {
+        // A bare text: a line of type "Sonstige" to the rack the text names.
+        nackt = ",,Sonstige,," + String(e) + ",";
+        e = nackt;
+      }
+      const Felder<14> ef(Getrimmt(e), ",", true);
+      String art(ef[3]);
       if (art.empty()) art = "Sonstige";
       if (leitungWahl.find("|" + art + "|") == String::npos) continue;
-      const String ziel = Feld(ef, 5);
+      const Sicht ziel = ef[5];
       if (ziel.empty()) continue;
       // Items and links are compared whole: a link to R1 is kept beside one to XR1.
-      const String item = label + "\t=> " + ziel + ":" + Feld(ef, 6) + " (" + Feld(ef, 8) + ")°";
+      String item = label;
+      item.append("\t=> ").append(ziel).append(":").append(ef[6]).append(" (").append(ef[8]).append(")°");
       if (ziele.find("°" + item) == String::npos) ziele += item;
       // The backbone and redundancy texts as stored: the line editor writes a blank for "no backbone".
-      const bool neu = Feld(ef, 9) == "<===>";
-      const String link = ziel + "->" + art + "=>" + String(ef.Feld(neu ? 10 : 7, false)) + ">>" +
-                          String(ef.Feld(neu ? 12 : 10, false)) + "*";
+      const bool neu = ef[9] == "<===>";
+      String link(ziel);
+      link.append("->").append(art).append("=>").append(ef.Roh(neu ? 10 : 7)).append(">>").append(ef.Roh(neu ? 12 : 10)).append("*");
       if (("*" + links).find("*" + link) == String::npos) links += link;
     }
   }
   String e = "§|";
-  for (int f : {1, 2, 3, 4, 7}) e += Feld(sf, f) + "|";
-  return e + "0|0|0|0|0|" + links + "|" + ziele + "|    ===> " + satz;
+  for (int f : {1, 2, 3, 4, 7}) e.append(PipeFieldView(satz, f, true)).append("|");
+  e.reserve(e.size() + links.size() + ziele.size() + satz.size() + 32);
+  return e.append("0|0|0|0|0|").append(links).append("|").append(ziele).append("|    ===> ").append(satz);
 }
 
 // ---- Picture ------------------------------------------------------------------------------------
@@ -220,12 +277,41 @@ TRect FelderRechteck(const String& e, int erstes) {
   return TRect(z(erstes), z(erstes + 1), z(erstes + 2), z(erstes + 3));
 }
 
+// Where field n of a record starts (after its opening "|"), npos when the record has fewer fields.
+size_t Feldanfang(const String& e, int n) {
+  size_t p = 0;
+  for (int k = 0; k < n; ++k) {
+    p = e.find('|', p);
+    if (p == String::npos) return p;
+    ++p;
+  }
+  return p;
+}
+
+// Fields von..bis of a node entry replaced by `text` (its fields joined by "|"), the rest kept; a
+// shorter record is completed field by field.
+String Ersetzen(const String& e, int von, int bis, const String& text) {
+  const size_t a = Feldanfang(e, von), b = a == String::npos ? a : Feldanfang(e, bis + 1);
+  if (b == String::npos) {
+    String s = e;
+    int k = von;
+    for (size_t p = 0;; ++k) {
+      const size_t q = text.find('|', p);
+      s = DateiPipe(2, k, s, text.substr(p, q == String::npos ? String::npos : q - p));
+      if (q == String::npos) return s;
+      p = q + 1;
+    }
+  }
+  String s;
+  s.reserve(e.size() + text.size());
+  return s.append(e, 0, a).append(text).append("|").append(e, b, String::npos);
+}
+
 // Fields 6 to 10 of a node entry replaced, the rest kept.
 String Platzieren(const String& e, const TRect& r, int winkel) {
-  String s = e;
-  const int werte[] = {r.Left, r.Top, r.Right, r.Bottom, winkel};
-  for (int k = 0; k < 5; ++k) s = DateiPipe(2, 6 + k, s, IntToStr(werte[k]));
-  return s;
+  return Ersetzen(e, 6, 10,
+                  IntToStr(r.Left) + "|" + IntToStr(r.Top) + "|" + IntToStr(r.Right) + "|" + IntToStr(r.Bottom) + "|" +
+                      IntToStr(winkel));
 }
 
 void Pfeil(TCanvas* c, TPoint a, TPoint b) {
@@ -273,13 +359,12 @@ void Zeichnen(TBitmap& bild, TStrings* topologie, TStrings* verbindungen, int dr
   // Lines.
   for (int i = 0; i < n; ++i) {
     const String eintrag = topologie->Strings[i];
-    const PipeFelder ef(eintrag);
-    const String links = String(ef.Feld(11, true));
+    const String links(PipeFieldView(eintrag, 11, true));
     if (links.empty()) {
       if (schritt) schritt(++nr, "");
       continue;
     }
-    const String name = String(ef.Feld(1, true));
+    const String name(PipeFieldView(eintrag, 1, true));
     if (schritt) schritt(++nr, "Bearbeite Schrank: " + name);
     String summe = "*" + name + "*";
     const String lt = "|" + Trim(Ersetzt(links, "*", "|")) + "||";
@@ -317,7 +402,7 @@ void Zeichnen(TBitmap& bild, TStrings* topologie, TStrings* verbindungen, int dr
     }
     c->Brush->Style = bsSolid;
     if (verbindungen && i < verbindungen->Count)
-      verbindungen->Strings[i] = DateiPipe(2, 11, verbindungen->Strings[i], summe);
+      verbindungen->Strings[i] = Ersetzen(verbindungen->Strings[i], 11, 11, summe);
   }
 
   // Nodes.
