@@ -44,6 +44,52 @@ TCheckListBox* Typliste(TForm24* f, TWinControl* p, const char* name, std::initi
   return c;
 }
 
+// The controls a picture page shares (topology "2", site plan "4"): the picture with its scroll
+// bars, the scroll and auto check boxes, the zoom combo, the refresh and coordinates buttons, the
+// file label and the quick-info panel with its close symbol; `l`, `t`: the picture's corner.
+struct Bildseite {
+  TImage* Bild;
+  TScrollBar *Horz, *Vert;
+  TCheckBox *Scroll, *Plan;
+  TComboBox* Faktor;
+  TButton *Aktuell, *Koord;
+  TLabel *Datei50, *Datei;
+  TPanel* Panel;
+  TRichEdit* Info;
+  TImage* Beenden;
+};
+
+Bildseite BildseiteBauen(TForm24* f, TWinControl* s, const char* bildName, const String& z, int l, int t, int knopf) {
+  auto n = [&](const char* art, const char* rest) { return "frm24_" + String(art) + z + "_" + rest; };
+  Bildseite b;
+  b.Aktuell = Knopf(f, s, n("btn", "Aktuell").c_str(), "A&ktualisieren", knopf, 2, 100);
+  b.Koord = Knopf(f, s, n("btn", "Koord").c_str(), "Koordinaten", knopf + 105, 2, 80);
+  b.Koord->Visible = false;
+  b.Faktor = Auswahlliste(f, s, n("cb", "Faktor").c_str(), knopf + 190, 4, 55, csDropDown);
+  for (const char* w : {"25", "50", "75", "100", "125", "150", "200", "250", "300", "400", "500"}) b.Faktor->Items->Add(w);
+  b.Faktor->Text = "100";
+  b.Bild = Neu<TImage>(f, s, bildName, l, t, 450, 300);
+  b.Horz = Neu<TScrollBar>(f, s, n("scr", "Horz").c_str(), l, t + 305, 450, 16);
+  b.Horz->Kind = sbHorizontal;
+  b.Vert = Neu<TScrollBar>(f, s, n("scr", "Vert").c_str(), l + 455, t, 16, 300);
+  b.Vert->Kind = sbVertical;
+  b.Scroll = Neu<TCheckBox>(f, s, n("chk", "Scroll").c_str(), l + 475, t + 305, 60, 17);
+  b.Scroll->Caption = "Scroll";
+  b.Plan = Neu<TCheckBox>(f, s, n("chk", "Plan").c_str(), l + 540, t + 305, 60, 17);
+  b.Plan->Caption = "Auto";
+  b.Plan->Visible = false;
+  b.Datei50 = Label(f, s, n("lbl", "50").c_str(), "Datei:", l, t + 325, 40);
+  b.Datei = Label(f, s, n("lbl", "Grafik").c_str(), "", l + 40, t + 325, 400);
+  b.Panel = Neu<TPanel>(f, s, n("pan", "ToolTip").c_str(), l + 50, t + 20, 400, 150);
+  b.Panel->Visible = false;
+  b.Info = Neu<TRichEdit>(f, b.Panel, n("rtf", "ToolTip").c_str(), 2, 20, 396, 128);
+  b.Info->Align = alClient;
+  b.Info->ReadOnly = true;
+  b.Beenden = Bild(f, b.Panel, n("img", "Beenden").c_str(), 64, "Dialog beenden", 380, 2);
+  b.Beenden->BringToFront();
+  return b;
+}
+
 TLabel* Legende(TForm24* f, const char* name, const String& text, TColor hg, int top) {
   TLabel* l = Label(f, f, name, text, 660, top, 75);
   l->Color = hg;
@@ -220,12 +266,20 @@ void TForm24::AnzeigeBauen() {
   TWinControl* s = frm24_tabAnzeige;
   frm24_lbl2_1 = Label(this, s, "frm24_lbl2_1", "Grafische Anzeige:", 5, 5, 200);
   frm24_lbl2_1->Font->Style = TFontStyles() << fsBold;
-  frm24_btn2_Aktuell = Knopf(this, s, "frm24_btn2_Aktuell", "A&ktualisieren", 210, 2, 100);
-  frm24_btn2_Koord = Knopf(this, s, "frm24_btn2_Koord", "Koordinaten", 315, 2, 80);
-  frm24_btn2_Koord->Visible = false;
-  frm24_cb2_Faktor = Auswahlliste(this, s, "frm24_cb2_Faktor", 400, 4, 55, csDropDown);
-  for (const char* z : {"25", "50", "75", "100", "125", "150", "200", "250", "300", "400", "500"}) frm24_cb2_Faktor->Items->Add(z);
-  frm24_cb2_Faktor->Text = "100";
+  const Bildseite b = BildseiteBauen(this, s, "frm24_img2_Grafik", "2", 45, 55, 210);
+  frm24_img2_Grafik = b.Bild;
+  frm24_scr2_Horz = b.Horz;
+  frm24_scr2_Vert = b.Vert;
+  frm24_chk2_Scroll = b.Scroll;
+  frm24_chk2_Plan = b.Plan;
+  frm24_cb2_Faktor = b.Faktor;
+  frm24_btn2_Aktuell = b.Aktuell;
+  frm24_btn2_Koord = b.Koord;
+  frm24_lbl2_50 = b.Datei50;
+  frm24_lbl2_Grafik = b.Datei;
+  frm24_pan2_ToolTip = b.Panel;
+  frm24_rtf2_ToolTip = b.Info;
+  frm24_img2_Beenden = b.Beenden;
   frm24_img2_Optionen = Bild(this, s, "frm24_img2_Optionen", 91, "Optionen einstellen", 465, 6);
   frm24_img2_Drehen = Bild(this, s, "frm24_img2_Drehen", 88, "Kreisdrehung", 485, 6);
   frm24_img2_Export = Bild(this, s, "frm24_img2_Export", 109, "Exportieren", 505, 6);
@@ -238,18 +292,6 @@ void TForm24::AnzeigeBauen() {
   frm24_ed2_Grad = Neu<TEdit>(this, s, "frm24_ed2_Grad", 210, 28, 40, 21);
   frm24_ed2_Grad->Text = "0";
   frm24_tmr2_Drehen = Zeitgeber(this, "frm24_tmr2_Drehen", 100, nullptr);
-  frm24_img2_Grafik = Neu<TImage>(this, s, "frm24_img2_Grafik", 45, 55, 450, 300);
-  frm24_scr2_Horz = Neu<TScrollBar>(this, s, "frm24_scr2_Horz", 45, 360, 450, 16);
-  frm24_scr2_Horz->Kind = sbHorizontal;
-  frm24_scr2_Vert = Neu<TScrollBar>(this, s, "frm24_scr2_Vert", 460, 55, 16, 300);
-  frm24_scr2_Vert->Kind = sbVertical;
-  frm24_chk2_Scroll = Neu<TCheckBox>(this, s, "frm24_chk2_Scroll", 480, 360, 60, 17);
-  frm24_chk2_Scroll->Caption = "Scroll";
-  frm24_chk2_Plan = Neu<TCheckBox>(this, s, "frm24_chk2_Plan", 545, 360, 60, 17);
-  frm24_chk2_Plan->Caption = "Auto";
-  frm24_chk2_Plan->Visible = false;
-  frm24_lbl2_50 = Label(this, s, "frm24_lbl2_50", "Datei:", 45, 380, 40);
-  frm24_lbl2_Grafik = Label(this, s, "frm24_lbl2_Grafik", "", 85, 380, 400);
   frm24_lbl2_Balken = Label(this, s, "frm24_lbl2_Balken", "", 260, 30, 250);
   frm24_lbl2_Balken->Visible = false;
   frm24_lbl2_Balken->Tag = -1;
@@ -259,13 +301,6 @@ void TForm24::AnzeigeBauen() {
                                       "Dünne Verbindungslinien", "Leitung Backbone", "Leitung Kupfer", "Leitung LWL",
                                       "Leitung Redundanz", "Leitung Sonstige"},
                                      300, 28, 220);
-  frm24_pan2_ToolTip = Neu<TPanel>(this, s, "frm24_pan2_ToolTip", 50, 50, 400, 150);
-  frm24_pan2_ToolTip->Visible = false;
-  frm24_rtf2_ToolTip = Neu<TRichEdit>(this, frm24_pan2_ToolTip, "frm24_rtf2_ToolTip", 2, 20, 396, 128);
-  frm24_rtf2_ToolTip->Align = alClient;
-  frm24_rtf2_ToolTip->ReadOnly = true;
-  frm24_img2_Beenden = Bild(this, frm24_pan2_ToolTip, "frm24_img2_Beenden", 64, "Dialog beenden", 380, 2);
-  frm24_img2_Beenden->BringToFront();
 
   frm24_btn2_Aktuell->OnClick = klick(&TForm24::frm24_btn2_AktuellClick);
   frm24_chk2_GrafikOpts->OnClickCheck = klick(&TForm24::frm24_chk2_GrafikOptsClickCheck);
@@ -288,6 +323,21 @@ void TForm24::AnzeigeBauen() {
 void TForm24::GelaendeBauen() {
   auto klick = [this](void (TForm24::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
   TWinControl* s = frm24_tabGelaende;
+  const Bildseite b = BildseiteBauen(this, s, "frm24_img4_Plan", "4", 190, 30, 205);
+  frm24_img4_Plan = b.Bild;
+  frm24_scr4_Horz = b.Horz;
+  frm24_scr4_Vert = b.Vert;
+  frm24_chk4_Scroll = b.Scroll;
+  frm24_chk4_Plan = b.Plan;
+  frm24_cb4_Faktor = b.Faktor;
+  frm24_btn4_Aktuell = b.Aktuell;
+  frm24_btn4_Aktuell->Enabled = false;
+  frm24_btn4_Koord = b.Koord;
+  frm24_lbl4_50 = b.Datei50;
+  frm24_lbl4_Grafik = b.Datei;
+  frm24_pan4_ToolTip = b.Panel;
+  frm24_rtf4_ToolTip = b.Info;
+  frm24_img4_Beenden = b.Beenden;
   frm24_clb4_Schrank = Typliste(this, s, "frm24_clb4_Schrank", {"Schränke:"}, 5, 5, 190, 220);
   frm24_clb4_Schrank->Style = lbOwnerDrawFixed;
   frm24_clb4_Schrank->ItemHeight = 16;
@@ -301,13 +351,6 @@ void TForm24::GelaendeBauen() {
   frm24_pro4_Balken->Tag = -1;
   frm24_lbl4_Daten = Label(this, s, "frm24_lbl4_Daten", "", 5, 396, 190);
   frm24_lbl4_Daten->Visible = false;
-  frm24_btn4_Aktuell = Knopf(this, s, "frm24_btn4_Aktuell", "A&ktualisieren", 205, 2, 100);
-  frm24_btn4_Aktuell->Enabled = false;
-  frm24_btn4_Koord = Knopf(this, s, "frm24_btn4_Koord", "Koordinaten", 310, 2, 80);
-  frm24_btn4_Koord->Visible = false;
-  frm24_cb4_Faktor = Auswahlliste(this, s, "frm24_cb4_Faktor", 395, 4, 55, csDropDown);
-  for (const char* z : {"25", "50", "75", "100", "125", "150", "200", "250", "300", "400", "500"}) frm24_cb4_Faktor->Items->Add(z);
-  frm24_cb4_Faktor->Text = "100";
   frm24_chk4_Auto = Neu<TCheckBox>(this, s, "frm24_chk4_Auto", 455, 6, 120, 17);
   frm24_chk4_Auto->Caption = "Auto Aktualisieren";
   frm24_img4_Optionen = Bild(this, s, "frm24_img4_Optionen", 91, "Optionen einstellen", 580, 6);
@@ -315,18 +358,6 @@ void TForm24::GelaendeBauen() {
   frm24_img4_Export = Bild(this, s, "frm24_img4_Export", 109, "Exportieren", 580, 30);
   frm24_img4_HTML = Bild(this, s, "frm24_img4_HTML", 117, "HTML Dokument mit Links erstellen", 600, 30);
   frm24_img4_Hilfe = Bild(this, s, "frm24_img4_Hilfe", 58, "Aktuelle Hilfe", 600, 6);
-  frm24_img4_Plan = Neu<TImage>(this, s, "frm24_img4_Plan", 190, 30, 300, 300);
-  frm24_scr4_Horz = Neu<TScrollBar>(this, s, "frm24_scr4_Horz", 190, 335, 300, 16);
-  frm24_scr4_Horz->Kind = sbHorizontal;
-  frm24_scr4_Vert = Neu<TScrollBar>(this, s, "frm24_scr4_Vert", 510, 30, 16, 300);
-  frm24_scr4_Vert->Kind = sbVertical;
-  frm24_chk4_Scroll = Neu<TCheckBox>(this, s, "frm24_chk4_Scroll", 530, 335, 60, 17);
-  frm24_chk4_Scroll->Caption = "Scroll";
-  frm24_chk4_Plan = Neu<TCheckBox>(this, s, "frm24_chk4_Plan", 595, 335, 50, 17);
-  frm24_chk4_Plan->Caption = "Auto";
-  frm24_chk4_Plan->Visible = false;
-  frm24_lbl4_50 = Label(this, s, "frm24_lbl4_50", "Datei:", 205, 355, 45);
-  frm24_lbl4_Grafik = Label(this, s, "frm24_lbl4_Grafik", "", 250, 355, 300);
   frm24_lbl4_51 = Label(this, s, "frm24_lbl4_51", "Schrank:", 205, 375, 45);
   frm24_lbl4_Schrank = Label(this, s, "frm24_lbl4_Schrank", "", 250, 375, 300);
   frm24_chk4_GrafikOpts = Optionen24(this, s, "frm24_chk4_GrafikOpts",
@@ -335,13 +366,6 @@ void TForm24::GelaendeBauen() {
                                       "Schrank mit Bezeichnung", "Schrank mit anderem Plan rechts",
                                       "Schrank ohne Plan links anzeigen", "Überlappungen im Plan vermeiden"},
                                      380, 28, 240);
-  frm24_pan4_ToolTip = Neu<TPanel>(this, s, "frm24_pan4_ToolTip", 250, 50, 400, 150);
-  frm24_pan4_ToolTip->Visible = false;
-  frm24_rtf4_ToolTip = Neu<TRichEdit>(this, frm24_pan4_ToolTip, "frm24_rtf4_ToolTip", 2, 20, 396, 128);
-  frm24_rtf4_ToolTip->Align = alClient;
-  frm24_rtf4_ToolTip->ReadOnly = true;
-  frm24_img4_Beenden = Bild(this, frm24_pan4_ToolTip, "frm24_img4_Beenden", 64, "Dialog beenden", 380, 2);
-  frm24_img4_Beenden->BringToFront();
 
   frm24_clb4_Schrank->OnClickCheck = klick(&TForm24::frm24_clb4_SchrankClickCheck);
   frm24_clb4_Schrank->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState st) {
