@@ -74,6 +74,8 @@ const ByNameTable kByName("layoutsatstart.cpp", {
     Named<TStringGrid>("Form1", "frm1_grdS5_SchrankListe"),
     Named<TStringGrid>("Form1", "frm1_grd3_Schrank"),
     Named<TStringGrid>("Form1", "frm1_grdS1_Schrank"),
+    Named<TStringGrid>("Form24", "frm24_grd3_Schrank"),
+    Named<TStringGrid>("Form24", "frm24_grd5_Schrank"),
 });
 
 }  // namespace
@@ -188,6 +190,11 @@ void TForm1::LayoutsAnwenden() {
       FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
 
   if (TStringGrid* g = Grid(this, "frm1_grdS2_Schrank")) g->Cells[2][0] = SchrankHinweise();
+  // The topology dialog's rack data grid and rack view.
+  if (TCustomForm* f24 = Formular("Form24")) {
+    if (auto* g = Element<TStringGrid>(f24, "frm24_grd3_Schrank")) FeldDaten(12, 0, zTSchraenke, "|125|500|0|", "", g);
+    if (auto* g = Element<TStringGrid>(f24, "frm24_grd5_Schrank")) FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
+  }
   // The patch dialog's, the device history's and the range functions' grids.
   if (Oeffner().PatchgitterEinrichten) Oeffner().PatchgitterEinrichten(kSchrankTitel, schrankBreiten, zTGeraete, zBGeraete);
   // The rack editor's, the panel zoom's and the extended panel data's grids.

@@ -162,6 +162,9 @@ class TForm1 : public TForm,
   // --- Host of the template window (app/search/host.h; app/mainwindow/hosts/search.cpp) --------
 
   // --- Host of the network views (app/network/host.h; app/mainwindow/hosts/network.cpp) --------
+  TStringGrid* NetzSchrankliste() override;
+  String NetzSchrankOrte() override { return zSchrankOrte; }
+  String NetzSchrankwahl() override { return GeraeteSchrankwahl(); }
 
   // --- Controls: database page ----------------------------------------------------------------
   TLabel* frm1_lbl1_Info;

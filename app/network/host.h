@@ -4,8 +4,18 @@
 // only through Netzhost(), which is nullptr in a program whose window does not offer it.
 #include "app/foundation/programwindow.h"
 
+class TStringGrid;
+
 class NetzHost {
  public:
+  // The main window's rack list: row 0 titles, column 0 of every further row one rack record
+  // without its key (field 1 the name, 7 the site plan, 40 the layout).
+  virtual TStringGrid* NetzSchrankliste() = 0;
+  // "|<rack>|<location>|<rack>|<location>|...|" of every rack of the rack list.
+  virtual String NetzSchrankOrte() = 0;
+  // The rack chosen in the main window's rack combo ("" when there is none).
+  virtual String NetzSchrankwahl() = 0;
+
  protected:
   ~NetzHost() = default;
 };

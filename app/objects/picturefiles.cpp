@@ -23,7 +23,8 @@ TSaveDialog* GrafikSpeichernDialog() {
 
 String ExternesGrafikProgramm() {
   ProgramWindow& f = *Program();
-  if (!FileExists(f.zExtGrafik)) f.zExtGrafik = "mspaint.exe";
+  // A configured program that is not there leaves the choice to the desktop (OpenDocument).
+  if (!f.zExtGrafik.empty() && !FileExists(f.zExtGrafik)) f.zExtGrafik.clear();
   return f.zExtGrafik;
 }
 
@@ -46,13 +47,17 @@ const ByNameTable kByName("picturefiles.cpp", {Named<TSaveDialog>("Form1", "frm1
 }  // namespace
 
 String GrafikBefehl(bool ordner, const String& datei) {
-  return ordner ? "explorer \"" + Ordner(datei) + "\"" : ExternesGrafikProgramm() + " \"" + datei + "\"";
+  if (ordner) return "explorer \"" + Ordner(datei) + "\"";
+  const String programm = ExternesGrafikProgramm();
+  return (programm.empty() ? String("xdg-open") : programm) + " \"" + datei + "\"";
 }
 
 void GrafikOeffnen(bool ordner, const String& datei) {
   // Started without a shell; a program that cannot be started goes unnoticed.
   if (ordner)
     ShellExecute("explore", Ordner(datei));
+  else if (const String programm = ExternesGrafikProgramm(); !programm.empty())
+    WinExec({programm, datei});
   else
-    WinExec({ExternesGrafikProgramm(), datei});
+    GetLauncher().OpenDocument(datei);
 }

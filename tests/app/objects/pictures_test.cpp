@@ -212,8 +212,9 @@ TEST_F(PicturesTest, ExternalViewSaveAndFolder) {
   EXPECT_EQ(Breite(), 800);
   EXPECT_EQ(Grafiken(2, 200, 0, 0, "", img, 1), 1);
   ASSERT_EQ(launcher->Calls.size(), 1u);
-  EXPECT_EQ(launcher->Calls[0].Argv, (std::vector<String>{"mspaint.exe", Form1->zTempPfad + "Grafik_kx6.bmp"}));
-  EXPECT_EQ(Form1->zExtGrafik, "mspaint.exe");
+  // A configured program that is not there: the desktop opens the file.
+  EXPECT_EQ(launcher->Calls[0].Argv, (std::vector<String>{"xdg-open", Form1->zTempPfad + "Grafik_kx6.bmp"}));
+  EXPECT_EQ(Form1->zExtGrafik, "");
   // The whole zoomed picture with its mark goes to the picture program, also the part beyond the
   // screen, and the part on the screen as the page shows it.
   TBitmap gesichert, seite;
@@ -246,6 +247,13 @@ TEST_F(PicturesTest, ExternalViewSaveAndFolder) {
   EXPECT_TRUE(std::filesystem::exists(root + "/grafiken/neu.bmp"));
   ASSERT_EQ(launcher->Calls.size(), 2u);
   EXPECT_EQ(launcher->Calls[1].Argv.back(), Form1->zGrafikPfad);
+  // A program that is there gets the file as its one argument, blanks and quotes untouched.
+  const String programm = root + "/mal programm";
+  std::ofstream(programm) << "#!/bin/sh\n";
+  Form1->zExtGrafik = programm;
+  EXPECT_EQ(Grafiken(2, 200, 0, 0, "", img, 1), 1);
+  ASSERT_EQ(launcher->Calls.size(), 3u);
+  EXPECT_EQ(launcher->Calls[2].Argv, (std::vector<String>{programm, Form1->zTempPfad + "Grafik_kx6.bmp"}));
   Headless()->Boxes.clear();
 }
 

@@ -104,8 +104,9 @@ TEST_F(RackPictureTest, PictureHoldsColumnsZeroToNineAndOpensInTheProgram) {
   EXPECT_TRUE(SchrankZoom(1, "R.01  (Keller)", g));
   const String datei = root + "/R_01.bmp";
   ASSERT_EQ(launcher->Calls.size(), 1u);
-  EXPECT_EQ(launcher->Calls[0].Argv, (std::vector<String>{"mspaint.exe", datei}));
-  EXPECT_EQ(Headless()->Boxes[0].Text, "Starte externes Grafikprogramm:\r\rmspaint.exe \"" + datei + "\"");
+  // No picture program set: the desktop's program opens the file.
+  EXPECT_EQ(launcher->Calls[0].Argv, (std::vector<String>{"xdg-open", datei}));
+  EXPECT_EQ(Headless()->Boxes[0].Text, "Starte externes Grafikprogramm:\r\rxdg-open \"" + datei + "\"");
   TBitmap gelesen;
   gelesen.LoadFromFile(datei);
   EXPECT_EQ(gelesen.Width, bild.Width);
