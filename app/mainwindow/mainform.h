@@ -152,6 +152,8 @@ class TForm1 : public TForm,
   // --- Host of the search and list dialog (app/search/host.h; app/mainwindow/hosts/search.cpp) --
 
   // --- Host of the template window (app/search/host.h; app/mainwindow/hosts/search.cpp) --------
+  int Geraetefelder() override;
+  void GeraetelisteNachImport(bool Komplett) override;
 
   // --- Host of the network views (app/network/host.h; app/mainwindow/hosts/network.cpp) --------
 
