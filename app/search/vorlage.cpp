@@ -117,8 +117,6 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
   frm5_btnOrdner = Knopf(this, this, "frm5_btnOrdner", "Templateordner...", 590, 530, 120);
   frm5_btnBeenden = Knopf(this, this, "frm5_btnBeenden", "Beenden", 720, 530, 120);
   frm5_btnBeenden->Cancel = true;
-  frm5_btnOrdner->Anchors = TAnchors() << akRight << akBottom;
-  frm5_btnBeenden->Anchors = TAnchors() << akRight << akBottom;
   frm5_stbStatus = bau::Neu<TStatusBar>(this, this, "frm5_stbStatus");
   frm5_stbStatus->SimplePanel = true;
   frm5_stbStatus->Align = alBottom;
@@ -138,17 +136,17 @@ void TForm5::SeiteNullBauen() {
   frm5_clb1_Felder = bau::Neu<TCheckListBox>(this, p, "frm5_clb1_Felder", 16, 30, 280, 290);
   frm5_clb1_Felder->HeaderBackgroundColor = farbe::kRauchweiss;
   frm5_clb1_Felder->HeaderColor = clNavy;
-  frm5_img1_FelderAlle = Bild(this, p, "frm5_img1_FelderAlle", "Alle Felder markieren", 300, 30, 51);
+  frm5_img1_FelderAlle = Bild(this, p, "frm5_img1_FelderAlle", "Alle Felder markieren", 300, 30, 63);
   frm5_img1_FelderAufheben =
-      Bild(this, p, "frm5_img1_FelderAufheben", "Alle Feldermarkierungen aufheben", 300, 52, 52);
+      Bild(this, p, "frm5_img1_FelderAufheben", "Alle Feldermarkierungen aufheben", 300, 52, 64);
   frm5_lbl1_5 = Schrift(this, p, "frm5_lbl1_5", "Listenauswahl (0):", 330, 12, 200);
   frm5_lb1_Auswahl = bau::Neu<TListBox>(this, p, "frm5_lb1_Auswahl", 330, 30, 250, 290);
   frm5_lb1_Auswahl->Style = lbOwnerDrawFixed;
   frm5_lb1_Auswahl->Sorted = true;
   frm5_lb1_Auswahl->ItemHeight = 16;
-  frm5_img1_Sichern = Bild(this, p, "frm5_img1_Sichern", "Templatevorlage sichern", 584, 30, 8);
-  frm5_img1_Loeschen = Bild(this, p, "frm5_img1_Loeschen", "Templatevorlage löschen", 584, 52, 9);
-  frm5_img1_Laden = Bild(this, p, "frm5_img1_Laden", "Persönliches Menü laden", 584, 74, 23);
+  frm5_img1_Sichern = Bild(this, p, "frm5_img1_Sichern", "Templatevorlage sichern", 584, 30, 100);
+  frm5_img1_Loeschen = Bild(this, p, "frm5_img1_Loeschen", "Templatevorlage löschen", 584, 52, 61);
+  frm5_img1_Laden = Bild(this, p, "frm5_img1_Laden", "Persönliches Menü laden", 584, 74, 70);
   frm5_chk1_Feldnamen = Kasten(this, p, "frm5_chk1_Feldnamen", "Feldnamen einsetzen (statt aktuelle Titel)", 620, 30);
   frm5_chk1_Tabulator = Kasten(this, p, "frm5_chk1_Tabulator", "Tabulator vor Eingabezeichen (=)  setzen", 620, 52);
   frm5_chk1_FileZeit = Kasten(this, p, "frm5_chk1_FileZeit", "Templatedateiname mit Zeitstempel", 620, 74);
@@ -162,8 +160,8 @@ void TForm5::SeiteNullBauen() {
   frm5_ed1_OrdnerZ = bau::Neu<TEdit>(this, p, "frm5_ed1_OrdnerZ", 16, 354, 540, 21);
   frm5_ed1_OrdnerZ->ReadOnly = true;
   frm5_ed1_OrdnerZ->ShowHint = true;
-  frm5_img1_Ordner = Bild(this, p, "frm5_img1_Ordner", "Ordner auswählen", 560, 355, 24);
-  frm5_img1_Hilfe = Bild(this, p, "frm5_img1_Hilfe", "Online Hilfe", 800, 4, 48);
+  frm5_img1_Ordner = Bild(this, p, "frm5_img1_Ordner", "Ordner auswählen", 560, 355, 30);
+  frm5_img1_Hilfe = Bild(this, p, "frm5_img1_Hilfe", "Online Hilfe", 800, 4, 58);
 }
 
 void TForm5::SeiteEinsBauen() {
@@ -171,10 +169,10 @@ void TForm5::SeiteEinsBauen() {
   frm5_lbl2_Datei = Schrift(this, p, "frm5_lbl2_Datei", "Templatedatei(en):", 16, 12);
   frm5_ed2_Datei = bau::Neu<TEdit>(this, p, "frm5_ed2_Datei", 16, 30, 690, 21);
   frm5_ed2_Datei->ShowHint = true;
-  frm5_img2_Auswahl = Bild(this, p, "frm5_img2_Auswahl", "Templatevorlage auswählen", 710, 31, 23);
+  frm5_img2_Auswahl = Bild(this, p, "frm5_img2_Auswahl", "Templatevorlage auswählen", 710, 31, 30);
   frm5_lbl2_Anzahl = Schrift(this, p, "frm5_lbl2_Anzahl", "", 680, 12, 60);
-  frm5_img2_OrdnerTemplate = Bild(this, p, "frm5_img2_OrdnerTemplate", "Templateordner zeigen", 734, 31, 24);
-  frm5_img2_Hilfe = Bild(this, p, "frm5_img2_Hilfe", "Online Hilfe", 800, 4, 48);
+  frm5_img2_OrdnerTemplate = Bild(this, p, "frm5_img2_OrdnerTemplate", "Templateordner zeigen", 734, 31, 107);
+  frm5_img2_Hilfe = Bild(this, p, "frm5_img2_Hilfe", "Online Hilfe", 800, 4, 58);
   frm5_btn2_Einlesen = Knopf(this, p, "frm5_btn2_Einlesen", "Datei(en) einlesen", 16, 60);
   frm5_btn2_Import = Knopf(this, p, "frm5_btn2_Import", "Gerätedaten importieren", 176, 60);
   frm5_btn2_MultiDatei = Knopf(this, p, "frm5_btn2_MultiDatei", "Multidateien lesen", 336, 60, 120);
@@ -182,17 +180,17 @@ void TForm5::SeiteEinsBauen() {
   frm5_btn2_AdvancedIP = Knopf(this, p, "frm5_btn2_AdvancedIP", "Adv.IP Scanner lesen", 466, 60, 120);
   frm5_btn2_AdvancedIP->Visible = false;
   frm5_img2_OptionScanN =
-      Bild(this, p, "frm5_img2_OptionScanN", "Optionen einstellen für Ternwick Zarazuderud", 600, 63, 66);
-  frm5_img2_OptionScanA = Bild(this, p, "frm5_img2_OptionScanA", "Optionen einstellen für Advanced IP Scanner", 624, 63, 67);
+      Bild(this, p, "frm5_img2_OptionScanN", "Optionen einstellen für Ternwick Zarazuderud", 600, 63, 91);
+  frm5_img2_OptionScanA = Bild(this, p, "frm5_img2_OptionScanA", "Optionen einstellen für Advanced IP Scanner", 624, 63, 91);
   frm5_lbl2_Geraet = Schrift(this, p, "frm5_lbl2_Geraet", "", 16, 94, 400);
   frm5_lbl2_Geraet->Font->Style = TFontStyles() << fsBold;
   frm5_lbl2_MultiDatei = Schrift(this, p, "frm5_lbl2_MultiDatei", "", 420, 94, 400);
   frm5_lbl2_MultiDatei->Visible = false;
   frm5_clb2_Datei = bau::Neu<TCheckListBox>(this, p, "frm5_clb2_Datei", 16, 112, 760, 150);
-  frm5_img2_FelderAlle = Bild(this, p, "frm5_img2_FelderAlle", "Alle Felder markieren", 780, 112, 51);
-  frm5_img2_FelderAufheben = Bild(this, p, "frm5_img2_FelderAufheben", "Alle Feldermarkierungen aufheben", 780, 134, 52);
-  frm5_img2_Editor = Bild(this, p, "frm5_img2_Editor", "Templatedaten anzeigen und bearbeiten", 780, 156, 41);
-  frm5_img2_ExportR = Bild(this, p, "frm5_img2_ExportR", "Exportieren", 780, 270, 40);
+  frm5_img2_FelderAlle = Bild(this, p, "frm5_img2_FelderAlle", "Alle Felder markieren", 780, 112, 63);
+  frm5_img2_FelderAufheben = Bild(this, p, "frm5_img2_FelderAufheben", "Alle Feldermarkierungen aufheben", 780, 134, 64);
+  frm5_img2_Editor = Bild(this, p, "frm5_img2_Editor", "Templatedaten anzeigen und bearbeiten", 780, 156, 15);
+  frm5_img2_ExportR = Bild(this, p, "frm5_img2_ExportR", "Exportieren", 780, 270, 109);
   auto* panel = bau::Neu<TPanel>(this, p, "frm5_pan2_Status", 16, 270, 760, 200);
   frm5_rtf2_Status = Statusfeld(this, panel, "frm5_rtf2_Status");
   frm5_chk2_OptsScanN = Optionsliste(this, p, "frm5_chk2_OptsScanN", 420, 90, 225, 330);
@@ -217,15 +215,15 @@ void TForm5::SeiteZweiBauen() {
   frm5_lbl3_Datei = Schrift(this, p, "frm5_lbl3_Datei", "Importdatei:", 16, 12);
   frm5_ed3_Datei = bau::Neu<TEdit>(this, p, "frm5_ed3_Datei", 16, 30, 690, 21);
   frm5_ed3_Datei->ShowHint = true;
-  frm5_img3_Auswahl = Bild(this, p, "frm5_img3_Auswahl", "Templatedatei auswählen", 710, 31, 23);
+  frm5_img3_Auswahl = Bild(this, p, "frm5_img3_Auswahl", "Templatedatei auswählen", 710, 31, 30);
   frm5_lbl3_Anzahl = Schrift(this, p, "frm5_lbl3_Anzahl", "0", 680, 12, 60);
-  frm5_img3_Hilfe = Bild(this, p, "frm5_img3_Hilfe", "Online Hilfe", 800, 4, 48);
+  frm5_img3_Hilfe = Bild(this, p, "frm5_img3_Hilfe", "Online Hilfe", 800, 4, 58);
   frm5_btn3_Einlesen = Knopf(this, p, "frm5_btn3_Einlesen", "Datei einlesen", 16, 60);
   frm5_btn3_Import = Knopf(this, p, "frm5_btn3_Import", "Gerätedaten importieren", 176, 60);
-  frm5_img3_Optionen = Bild(this, p, "frm5_img3_Optionen", "Optionen", 340, 63, 66);
-  frm5_img3_Sortieren = Bild(this, p, "frm5_img3_Sortieren", "Spalten zuordnen (Reihenfolge)", 364, 63, 20);
-  frm5_img3_ExportG = Bild(this, p, "frm5_img3_ExportG", "Exportieren", 388, 63, 40);
-  frm5_img3_HTML = Bild(this, p, "frm5_img3_HTML", "HTML Dokument", 412, 63, 42);
+  frm5_img3_Optionen = Bild(this, p, "frm5_img3_Optionen", "Optionen", 340, 63, 91);
+  frm5_img3_Sortieren = Bild(this, p, "frm5_img3_Sortieren", "Spalten zuordnen (Reihenfolge)", 364, 63, 32);
+  frm5_img3_ExportG = Bild(this, p, "frm5_img3_ExportG", "Exportieren", 388, 63, 109);
+  frm5_img3_HTML = Bild(this, p, "frm5_img3_HTML", "HTML Dokument", 412, 63, 117);
   frm5_lbl3_AktEinlesen = Schrift(this, p, "frm5_lbl3_AktEinlesen", "", 440, 66, 360);
   frm5_grd3_GListe = bau::Neu<TStringGrid>(this, p, "frm5_grd3_GListe", 16, 94, 760, 220);
   frm5_grd3_GListe->ColCount = 55;
@@ -236,7 +234,7 @@ void TForm5::SeiteZweiBauen() {
   frm5_grd3_GListe->DefaultDrawing = false;
   frm5_pan3_Status = bau::Neu<TPanel>(this, p, "frm5_pan3_Status", 16, 320, 760, 150);
   frm5_rtf3_Status = Statusfeld(this, frm5_pan3_Status, "frm5_rtf3_Status");
-  frm5_img3_ExportR = Bild(this, p, "frm5_img3_ExportR", "Exportieren", 780, 320, 40);
+  frm5_img3_ExportR = Bild(this, p, "frm5_img3_ExportR", "Exportieren", 780, 320, 109);
   frm5_chk3_Optionen = Optionsliste(this, p, "frm5_chk3_Optionen", 340, 84, 260, 80);
   for (const char* t : {"     Optionen:", "Importdatei enthält Titelzeile", "Vorhandene Geräte ignorieren",
                         "Sicherheitsabfrage beim Importieren"})
@@ -253,9 +251,9 @@ void TForm5::SeiteZweiBauen() {
   }
   frm5_lb3_Standard->Color = farbe::kBlassgruen;
   frm5_lb3_Sortiert->DragMode = dmAutomatic;
-  frm5_img3_Standard = Bild(this, s, "frm5_img3_Standard", "Standardsortierung 1,2,3... einstellen", 8, 8, 20);
-  frm5_img3_OK = Bild(this, s, "frm5_img3_OK", "Sortierung übernehmen", 32, 8, 30);
-  frm5_img3_Cancel = Bild(this, s, "frm5_img3_Cancel", "Beenden", 56, 8, 31);
+  frm5_img3_Standard = Bild(this, s, "frm5_img3_Standard", "Standardsortierung 1,2,3... einstellen", 8, 8, 89);
+  frm5_img3_OK = Bild(this, s, "frm5_img3_OK", "Sortierung übernehmen", 32, 8, 63);
+  frm5_img3_Cancel = Bild(this, s, "frm5_img3_Cancel", "Beenden", 56, 8, 64);
   frm5_btn3_Aktuell = Knopf(this, s, "frm5_btn3_Aktuell", "Aktualisieren", 90, 6, 100);
   frm5_btn3_Aktuell->Visible = false;
   frm5_lblK_iLast1 = Schrift(this, s, "frm5_lblK_iLast1", "iLast1: -1", 200, 12, 80);
@@ -454,9 +452,10 @@ void TForm5::FormResize(TObject*) {
     int w = ClientWidth + 10, h = ClientHeight + 25;
     if (w < 800) ClientWidth = 800, w = 800;
     if (h < 500) ClientHeight = 500, h = 500;
-    frm5_tabAuswahl->Height = Height - 85;
+    // Height − 85, but no lower than leaves room for the buttons above the status bar.
+    frm5_tabAuswahl->Height = std::min(Height - 85, ClientHeight - frm5_stbStatus->Height - 8 - 33);
     frm5_tabAuswahl->Width = Width - 55;
-    frm5_proBalken->Height = Height - 85;
+    frm5_proBalken->Height = frm5_tabAuswahl->Height;
     frm5_proBalken->Left = frm5_tabAuswahl->Left + frm5_tabAuswahl->Width + 4;
     frm5_clb1_Felder->Height = h - 212;
     frm5_lb1_Auswahl->Height = h - 212;
@@ -472,9 +471,16 @@ void TForm5::FormResize(TObject*) {
     for (TControl* c : std::initializer_list<TControl*>{frm5_clb2_Datei, frm5_rtf2_Status->Parent, frm5_grd3_GListe,
                                                          frm5_pan3_Status})
       c->Width = w - 140;
-    frm5_rtf2_Status->Parent->Height = h - 470 + 130;
+    // The status panes fill the page below the lists (the page's client area ends 34 pixels above
+    // the page control's bottom: tabs and frame).
+    const int seitenHoehe = frm5_tabAuswahl->Height - 34;
+    frm5_rtf2_Status->Parent->Height = std::max(60, seitenHoehe - frm5_rtf2_Status->Parent->Top - 8);
     frm5_pan3_Status->Top = frm5_grd3_GListe->Top + frm5_grd3_GListe->Height + 6;
-    frm5_pan3_Status->Height = std::max(60, h - 470 + 60);
+    frm5_pan3_Status->Height = std::max(60, seitenHoehe - frm5_pan3_Status->Top - 8);
+    // The buttons of the whole window below the page control, at its right edge.
+    const int unten = frm5_tabAuswahl->Top + frm5_tabAuswahl->Height + 4;
+    frm5_btnBeenden->SetBounds(frm5_tabAuswahl->Left + frm5_tabAuswahl->Width - 120, unten, 120, 25);
+    frm5_btnOrdner->SetBounds(frm5_btnBeenden->Left - 130, unten, 120, 25);
     for (TImage* i : {frm5_img2_FelderAlle, frm5_img2_FelderAufheben, frm5_img2_Editor, frm5_img2_ExportR})
       i->Left = frm5_clb2_Datei->Left + frm5_clb2_Datei->Width + 4;
     frm5_img3_ExportR->Left = frm5_pan3_Status->Left + frm5_pan3_Status->Width + 4;
@@ -739,12 +745,18 @@ void TForm5::frm5_img1_OrdnerClick(TObject*) {
   });
 }
 
-void TForm5::frm5_chk1_OptionClick(TObject*) {
-  z.Feldnamen = frm5_chk1_Feldnamen->Checked;
-  z.Tabulator = frm5_chk1_Tabulator->Checked;
-  z.DateiZeit = frm5_chk1_FileZeit->Checked;
-  z.DateiOpen = frm5_chk1_FileOpen->Checked;
-  z.DateiExport = frm5_chk1_FileExport->Checked;
+void TForm5::frm5_chk1_OptionClick(TObject* Sender) {
+  // Each box stores only its own setting (setting the boxes on showing runs this too).
+  const struct {
+    TCheckBox* kasten;
+    bool vorlage::Zustand::*feld;
+  } paare[] = {{frm5_chk1_Feldnamen, &vorlage::Zustand::Feldnamen},
+               {frm5_chk1_Tabulator, &vorlage::Zustand::Tabulator},
+               {frm5_chk1_FileZeit, &vorlage::Zustand::DateiZeit},
+               {frm5_chk1_FileOpen, &vorlage::Zustand::DateiOpen},
+               {frm5_chk1_FileExport, &vorlage::Zustand::DateiExport}};
+  for (const auto& p : paare)
+    if (Sender == p.kasten) z.*p.feld = p.kasten->Checked;
 }
 
 void VorlagenOeffnen(int Seite) {
