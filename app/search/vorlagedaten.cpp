@@ -320,9 +320,11 @@ int Spalte(const String& Ordnung, int E) {
 
 String NeuerSatz(const String& Satz, const String& Ordnung, int n) {
   const std::vector<String> f = PipeFelder(Satz);
+  const std::vector<String> o = PipeFelder(Ordnung);
   String s = "|";
   for (int e = 1; e <= n; ++e) {
-    const int k = Spalte(Ordnung, e);
+    int k;
+    if (!TryStrToInt(T(PipeFeld(o, static_cast<size_t>(e))), k)) k = e;
     s += T(k > 0 ? PipeFeld(f, static_cast<size_t>(k)) : String()) + "|";
   }
   return s;

@@ -1,6 +1,10 @@
 #include "app/search/vorlageimport.h"
 
 #include <algorithm>
+#include <mysql.h>
+
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 
 #include "app/foundation/database.h"
@@ -35,6 +39,73 @@ bool HatSchutz(const std::vector<String>& Spalten) {
 }
 
 }  // namespace
+
+struct Anweisungen::Daten {
+  MYSQL* Verbindung = nullptr;
+  std::map<String, MYSQL_STMT*> Liste;
+  void Schliessen() {
+    for (auto& [sql, st] : Liste) mysql_stmt_close(st);
+    Liste.clear();
+  }
+};
+
+Anweisungen::Anweisungen() : d(std::make_unique<Daten>()) {}
+Anweisungen::~Anweisungen() { d->Schliessen(); }
+
+int Anweisungen::Ausfuehren(const String& sql, const TParamValues& Werte) {
+  ProgramWindow* f = Program();
+  MYSQL* m = f && f->frm1_sqlConnect1 ? f->frm1_sqlConnect1->Handle() : nullptr;
+  if (!m) throw Exception("keine Datenbankverbindung");
+  // Statements of an earlier connection are of no use on this one.
+  if (m != d->Verbindung) {
+    d->Schliessen();
+    d->Verbindung = m;
+  }
+  MYSQL_STMT*& st = d->Liste[sql];
+  auto fehler = [&](MYSQL_STMT* s) {
+    const String text = String(mysql_stmt_error(s)) + " (" + IntToStr(static_cast<int>(mysql_stmt_errno(s))) + ")";
+    // A statement that failed on preparing, or on a link that is gone, is not kept.
+    d->Schliessen();
+    throw Exception(text);
+  };
+  if (!st) {
+    st = mysql_stmt_init(m);
+    if (!st) throw Exception("zu wenig Speicher");
+    if (mysql_stmt_prepare(st, sql.data(), sql.size()) != 0) fehler(st);
+  }
+  if (mysql_stmt_param_count(st) != Werte.size()) throw Exception("Anzahl der Werte passt nicht zur Anweisung");
+  std::vector<MYSQL_BIND> b(Werte.size());
+  std::vector<unsigned long> laengen(Werte.size());
+  for (size_t i = 0; i < Werte.size(); ++i) {
+    std::memset(&b[i], 0, sizeof(MYSQL_BIND));
+    const TParamValue& w = Werte[i];
+    if (w.kind == TParamValue::Int) {
+      b[i].buffer_type = MYSQL_TYPE_LONGLONG;
+      b[i].buffer = const_cast<long long*>(&w.i);
+    } else if (w.kind == TParamValue::Str) {
+      b[i].buffer_type = MYSQL_TYPE_STRING;
+      b[i].buffer = const_cast<char*>(w.s.data());
+      b[i].buffer_length = laengen[i] = w.s.size();
+      b[i].length = &laengen[i];
+    } else {
+      b[i].buffer_type = MYSQL_TYPE_NULL;
+    }
+  }
+  if ((!b.empty() && mysql_stmt_bind_param(st, b.data()) != 0) || mysql_stmt_execute(st) != 0) {
+    const unsigned code = mysql_stmt_errno(st);
+    if (dbx::IsLinkLost(static_cast<int>(code))) fehler(st);
+    const String text = String(mysql_stmt_error(st)) + " (" + IntToStr(static_cast<int>(code)) + ")";
+    throw Exception(text);
+  }
+  // An UPDATE that finds its row but writes the values it holds already changes no row; the
+  // server's note "Rows matched: n" tells that it was found all the same.
+  if (const char* info = mysql_info(m)) {
+    const char* p = std::strstr(info, "matched:");
+    if (p) return std::atoi(p + 8);
+  }
+  const my_ulonglong n = mysql_stmt_affected_rows(st);
+  return n == static_cast<my_ulonglong>(-1) ? 0 : static_cast<int>(n);
+}
 
 String Speicherform(const String& Wert) {
   String s = Wert;
@@ -114,7 +185,7 @@ Bestand Finden(const std::map<String, Bestand>& Ergebnis, const String& Name) {
 
 Schreiben GeraetSchreiben(const String& Tabelle, const std::vector<String>& Spalten, const Bestand& b,
                           const String& Name, const std::vector<std::pair<int, String>>& Werte, String& Schutz,
-                          String& Fehler) {
+                          String& Fehler, Anweisungen* Vorbereitet) {
   TSQLQuery* q = Abfrage();
   if (!q || !DB_ConnectPruefen(0)) {
     Fehler = "keine Datenbankverbindung";
@@ -122,6 +193,9 @@ Schreiben GeraetSchreiben(const String& Tabelle, const std::vector<String>& Spal
   }
   const String tabelle = QuoteIdentifier(Tabelle);
   const bool schutzSpalte = HatSchutz(Spalten);
+  auto ausfuehren = [&](const String& sql, const TParamValues& werte) {
+    return Vorbereitet ? Vorbereitet->Ausfuehren(sql, werte) : q->ExecSQL(sql, werte);
+  };
   try {
     TParamValues werte;
     String sql;
@@ -134,7 +208,7 @@ Schreiben GeraetSchreiben(const String& Tabelle, const std::vector<String>& Spal
         werte.emplace_back(wert);
       }
       sql = "INSERT INTO " + tabelle + " (" + namen + ") VALUES (" + fragen + ")";
-      q->ExecSQL(sql, werte);
+      ausfuehren(sql, werte);
       return Schreiben::Neu;
     }
     String setzen;
@@ -156,7 +230,7 @@ Schreiben GeraetSchreiben(const String& Tabelle, const std::vector<String>& Spal
     if (!setzen.empty()) {
       for (const TParamValue& s : schluessel) werte.push_back(s);
       sql = "UPDATE " + tabelle + " SET " + setzen + " WHERE " + bedingung + " LIMIT 1";
-      if (q->ExecSQL(sql, werte) > 0) return Schreiben::Geaendert;
+      if (ausfuehren(sql, werte) > 0) return Schreiben::Geaendert;
     }
     // Nothing changed: the device is locked, gone, or held these values already.
     if (!schutzSpalte) return Schreiben::Geaendert;

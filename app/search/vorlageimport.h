@@ -4,9 +4,11 @@
 // as one statement: an INSERT of the whole record, or an UPDATE of the given columns that only
 // takes place while the device's lock text `SCHUTZ` is empty. Values are always bound.
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/types.h"
 
 namespace vorlage {
@@ -33,13 +35,32 @@ bool NamenSuchen(const String& Tabelle, const std::vector<String>& Namen, std::m
 // The look-up result of one name: its own entry, else the one of its stored form.
 Bestand Finden(const std::map<String, Bestand>& Ergebnis, const String& Name);
 
+// The statements of one import run, prepared once on the program's connection and executed per
+// device (each device stays one statement of its own). Gone with the object, or when the
+// connection changes.
+class Anweisungen {
+ public:
+  Anweisungen();
+  ~Anweisungen();
+  Anweisungen(const Anweisungen&) = delete;
+  Anweisungen& operator=(const Anweisungen&) = delete;
+  // Runs `sql` with the values; the affected rows, for an UPDATE the rows it matched (changed or
+  // not). Raises Exception with the server's message.
+  int Ausfuehren(const String& sql, const TParamValues& Werte);
+
+ private:
+  struct Daten;
+  std::unique_ptr<Daten> d;
+};
+
 enum class Schreiben { Neu, Geaendert, Geschuetzt, Fehler };
 // Writes one device. Without a device in `b`: one INSERT of the values (field number, value; field
 // n goes into column n). With one: one UPDATE of those columns by its key (or by name for a device
 // this run created) on condition that `SCHUTZ` is empty; when that finds no row, the lock text is
-// read for the report. `Schutz` gets the lock text, `Fehler` the server's message.
+// read for the report. `Schutz` gets the lock text, `Fehler` the server's message. With
+// `Vorbereitet` the INSERT and UPDATE run as statements prepared once for the run.
 Schreiben GeraetSchreiben(const String& Tabelle, const std::vector<String>& Spalten, const Bestand& b,
                           const String& Name, const std::vector<std::pair<int, String>>& Werte, String& Schutz,
-                          String& Fehler);
+                          String& Fehler, Anweisungen* Vorbereitet = nullptr);
 
 }  // namespace vorlage

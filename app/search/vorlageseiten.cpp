@@ -826,6 +826,7 @@ void TForm5::frm5_btn3_ImportClick(TObject*) {
       return;
     }
     const int schritt = std::max(1, p.BalkenSchritt);
+    vorlage::Anweisungen anweisungen;
     for (size_t i = 0; i < saetze.size(); ++i) {
       if (i % static_cast<size_t>(schritt) == 0) {
         frm5_proBalken->Position = static_cast<int>(i) + 1;
@@ -854,7 +855,8 @@ void TForm5::frm5_btn3_ImportClick(TObject*) {
       std::vector<std::pair<int, String>> werte;
       for (int e = 1; e <= felder; ++e) werte.emplace_back(e, vorlage::Speicherform(PipeFeld(f, static_cast<size_t>(e))));
       String schutz;
-      const vorlage::Schreiben r = vorlage::GeraetSchreiben(p.ObjektTabelle, spalten, b, name, werte, schutz, fehler);
+      const vorlage::Schreiben r =
+          vorlage::GeraetSchreiben(p.ObjektTabelle, spalten, b, name, werte, schutz, fehler, &anweisungen);
       if (r == vorlage::Schreiben::Geschuetzt) {
         Info(log, clRed, "Status Gerät \t: Geräteschutz ist aktiviert! Funktion zur Zeit nicht möglich.");
         Info(log, clMaroon, "Status Text  \t: " + schutz);

@@ -250,4 +250,35 @@ TEST_F(ImportTest, ForeignDataSeparatorsOrderVorhandenAndAbfrage) {
   EXPECT_EQ(Form5->frm5_grd3_GListe->Cells[0][2], "|Pipe Zwei|B (B)|");
 }
 
+TEST_F(ImportTest, ForeignRowsProtectedTwiceAndFailing) {
+  Geraet("Geschützt", {{2, "alt"}}, "gesperrt");
+  Oeffnen(2);
+  Fremd(Kopie("fremd_doppelt.csv", dir_ / "Temp"), true, false);
+  // The second row of a name finds the device its first row created; the too long value of
+  // column 30 fails, and No stops before the last row.
+  FremdImport({{IDNO, "Ändern des Datensatzes (Zu lang) NICHT erfolgreich."},
+               {IDNO, "Templatevorlage(n) importiert."},
+               {IDOK, "Sie müssen"}});
+  const auto rows = Geraete();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(Feld(rows[0], 2), "alt");
+  EXPECT_EQ(Feld(rows[1], 1), "Doppelt Eins");
+  EXPECT_EQ(Feld(rows[1], 2), "A (A)");
+  EXPECT_NE(Status3().find("Import ignoriert  \t: Doppelt Eins"), String::npos);
+  EXPECT_EQ(Status3().find("Importvorgang\t: Danach"), String::npos);
+
+  // With `Vorhanden` off the second row replaces what the first wrote; the protected device stays.
+  const String geschuetzt = rows[0];
+  Fremd(Kopie("fremd_doppelt.csv", dir_ / "Temp"), false, false);
+  FremdImport({{IDYES, "Ändern des Datensatzes (Zu lang) NICHT erfolgreich."},
+               {IDNO, "Templatevorlage(n) importiert."},
+               {IDOK, "Sie müssen"}});
+  const auto danach = Geraete();
+  ASSERT_EQ(danach.size(), 3u);
+  EXPECT_EQ(danach[0], geschuetzt);
+  EXPECT_EQ(Feld(danach[1], 2), "C (C)");
+  EXPECT_EQ(Feld(danach[2], 1), "Danach");
+  EXPECT_NE(Status3().find("Status Text  \t: gesperrt"), String::npos);
+}
+
 }  // namespace
