@@ -663,13 +663,7 @@ void TForm5::frm5_btn1_AktualisierenClick(TObject*) {
   });
 }
 
-void TForm5::frm5_clb1_FelderClickCheck(TObject*) {
-  if (frm5_clb1_Felder->Items->Count > 1 && !frm5_clb1_Felder->Checked[1]) {
-    frm5_clb1_Felder->Checked[1] = true;
-    Application->MessageBox("Das Feld '" + DateiPipe(1, 1, Titel(), "") + "' muss immer aktiviert sein.",
-                            "Information", MB_OK | MB_ICONINFORMATION);
-  }
-}
+void TForm5::frm5_clb1_FelderClickCheck(TObject*) { NameImmerAn(frm5_clb1_Felder, 1); }
 
 void TForm5::frm5_lb1_AuswahlClick(TObject*) {
   RunGuarded("TForm5::frm5_lb1_AuswahlClick()", [&] {

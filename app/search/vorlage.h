@@ -139,6 +139,10 @@ class TForm5 : public TForm {
   // The check list from one device, and the device label.
   void Pruefliste(const vorlage::Geraet& g);
   void GeraetAnzeigen(const String& Name);
+  // The question after an import run (close and reload the device list, or the reminder).
+  void Abschlussfrage(const String& Anzahl);
+  // The name line of a field list stays checked (with the message when it was unchecked).
+  void NameImmerAn(TCheckListBox* Liste, int Index);
   // Observer mode, connection and rights 16 and 20, each with its message.
   bool DarfImportieren();
   // The number of device fields (rows of the main window's field grid) and their titles.

@@ -126,6 +126,74 @@ bool Spaltennamen(const String& Tabelle, std::vector<String>& Spalten, String& F
   return !Spalten.empty();
 }
 
+namespace {
+
+// A row of a look-up result: the looked-up text it matched, the key and the lock text.
+void Eintragen(TSQLQuery* q, std::map<String, Bestand>& Ergebnis) {
+  for (; !q->Eof; q->Next()) {
+    const String n = q->Fields[0]->AsString;
+    if (Ergebnis.count(n) && Ergebnis[n].Da) continue;
+    Bestand b;
+    b.Da = true;
+    b.Id = StrToInt64Def(String(q->Fields[1]->AsString), 0);
+    b.Schutz = Trim(String(q->Fields[2]->AsString));
+    Ergebnis[n] = b;
+  }
+  q->Close();
+}
+
+// The names in a temporary table of the name column's character set and collation, indexed, and
+// one join: the server reads the device table once and compares each name as it compares
+// `01_Name`. False when the temporary table cannot be made (the caller looks up in blocks).
+bool UeberTabelle(TSQLQuery* q, const String& Tabelle, const std::vector<String>& alle,
+                  std::map<String, Bestand>& Ergebnis) {
+  q->Close();
+  q->Open("SELECT CHARACTER_SET_NAME, COLLATION_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+          "AND TABLE_NAME = ? AND COLUMN_NAME = '01_Name'",
+          {Tabelle});
+  const String zeichen = q->Eof ? String() : String(q->Fields[0]->AsString);
+  const String sortierung = q->Eof ? String() : String(q->Fields[1]->AsString);
+  q->Close();
+  if (!IsPlainIdentifier(zeichen) || !IsPlainIdentifier(sortierung)) return false;
+  try {
+    q->ExecSQL("DROP TEMPORARY TABLE IF EXISTS `vorlage_namen`", {});
+    q->ExecSQL("CREATE TEMPORARY TABLE `vorlage_namen` (n TEXT CHARACTER SET " + zeichen + " COLLATE " + sortierung +
+                   " NOT NULL, INDEX (n(191)))",
+               {});
+  } catch (const std::exception&) {
+    return false;
+  }
+  try {
+    for (size_t a = 0; a < alle.size(); a += 2 * kBlock) {
+      const size_t e = std::min(alle.size(), a + 2 * kBlock);
+      String sql = "INSERT INTO `vorlage_namen` (n) VALUES ";
+      TParamValues werte;
+      for (size_t i = a; i < e; ++i) {
+        sql += i == a ? "(?)" : ", (?)";
+        werte.emplace_back(alle[i]);
+      }
+      q->ExecSQL(sql, werte);
+    }
+    q->Close();
+    q->Open("SELECT t.n, g.FELD_ID, g.`SCHUTZ` FROM " + QuoteIdentifier(Tabelle) +
+                " g JOIN `vorlage_namen` t ON g.`01_Name` = t.n ORDER BY g.FELD_ID",
+            {});
+    Eintragen(q, Ergebnis);
+    q->ExecSQL("DROP TEMPORARY TABLE IF EXISTS `vorlage_namen`", {});
+  } catch (...) {
+    q->Close();
+    try {
+      q->ExecSQL("DROP TEMPORARY TABLE IF EXISTS `vorlage_namen`", {});
+    } catch (const std::exception&) {
+      // The session's temporary table goes with the connection.
+    }
+    throw;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool NamenSuchen(const String& Tabelle, const std::vector<String>& Namen, std::map<String, Bestand>& Ergebnis,
                  String& Fehler) {
   TSQLQuery* q = Abfrage();
@@ -143,10 +211,11 @@ bool NamenSuchen(const String& Tabelle, const std::vector<String>& Namen, std::m
   std::sort(alle.begin(), alle.end());
   alle.erase(std::unique(alle.begin(), alle.end()), alle.end());
   try {
+    // Many names: one pass over the table. Few, or without a temporary table: blocks of names as a
+    // derived table joined with the devices, each row naming the looked-up text it matched.
+    if (alle.size() > kBlock && UeberTabelle(q, Tabelle, alle, Ergebnis)) return true;
     for (size_t a = 0; a < alle.size(); a += kBlock) {
       const size_t e = std::min(alle.size(), a + kBlock);
-      // The names as a derived table joined with the devices: the server decides which are equal,
-      // and each row names the looked-up text it matched.
       String sql = "SELECT v.n, g.FELD_ID, g.`SCHUTZ` FROM (";
       TParamValues werte;
       for (size_t i = a; i < e; ++i) {
@@ -156,16 +225,7 @@ bool NamenSuchen(const String& Tabelle, const std::vector<String>& Namen, std::m
       sql += ") v JOIN " + QuoteIdentifier(Tabelle) + " g ON g.`01_Name` = v.n ORDER BY g.FELD_ID";
       q->Close();
       q->Open(sql, werte);
-      for (; !q->Eof; q->Next()) {
-        const String n = q->Fields[0]->AsString;
-        if (Ergebnis.count(n) && Ergebnis[n].Da) continue;
-        Bestand b;
-        b.Da = true;
-        b.Id = StrToInt64Def(String(q->Fields[1]->AsString), 0);
-        b.Schutz = Trim(String(q->Fields[2]->AsString));
-        Ergebnis[n] = b;
-      }
-      q->Close();
+      Eintragen(q, Ergebnis);
     }
     return true;
   } catch (const std::exception& ex) {

@@ -75,6 +75,27 @@ void Abweisen(TRichEdit* e, const String& datei, const std::vector<std::pair<int
                           "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
 }
 
+void KeineVerbindung() {
+  Application->MessageBox("Keine Verbindung zur Datenbank aktiv.\r\rFunktion im Moment nicht möglich!", "Information",
+                          MB_OK | MB_ICONINFORMATION);
+}
+
+// The two lines of a device whose lock text is set.
+void Geschuetzt(TRichEdit* e, const String& schutz) {
+  Info(e, clRed, "Status Gerät \t: Geräteschutz ist aktiviert! Funktion zur Zeit nicht möglich.");
+  Info(e, clMaroon, "Status Text  \t: " + schutz);
+}
+
+// A failed write: a red line, then whether the next devices are to be written.
+bool Fortsetzen(TRichEdit* e, const String& name, const String& fehler, bool debug) {
+  Info(e, clRed, "Gerät nicht eingetragen\t: " + fehler);
+  String frage = "Ändern des Datensatzes (" + name + ") NICHT erfolgreich.\r\r" +
+                 "Sie finden weitere Informationen in der Statusanzeige.\r\r";
+  if (debug) frage += "\r\rzMaske:\r" + fehler;
+  frage += "Wollen Sie den Vorgang fortsetzen?";
+  return kit::Frage(frage, "Sicherheitsabfrage", MB_ICONWARNING, false);
+}
+
 String Journalzeile(const ProgrammDaten& p, const String& name) {
   return p.ObjektEinzahl + "-Importfunktion Fremddaten (" + p.ObjektEinzahl + " eingetragen: " + name + ")    PC: " +
          kit::Computer();
@@ -85,8 +106,7 @@ String Journalzeile(const ProgrammDaten& p, const String& name) {
 bool TForm5::DarfImportieren() {
   const ProgrammDaten p = ProgrammLesen();
   if (!p.Verbunden) {
-    Application->MessageBox("Keine Verbindung zur Datenbank aktiv.\r\rFunktion im Moment nicht möglich!",
-                            "Information", MB_OK | MB_ICONINFORMATION);
+    KeineVerbindung();
     return false;
   }
   if (p.Beobachter) {
@@ -94,6 +114,30 @@ bool TForm5::DarfImportieren() {
     return false;
   }
   return Sicherheit(1, 16, "") && Sicherheit(1, 20, "");
+}
+
+void TForm5::Abschlussfrage(const String& Anzahl) {
+  GeraetelisteZeigen();
+  if (kit::Frage("Daten aus " + Anzahl + " Templatevorlage(n) importiert.\r\r" +
+                     "Wollen Sie diesen Dialog nun beenden und im Reiter\r" +
+                     "Geräte/Liste die Geräteliste neu aktualisieren?",
+                 "Sicherheitsabfrage", MB_ICONQUESTION, false)) {
+    frm5_btnBeenden->Tag = 0;
+    if (SuchHost* h = Suchhost()) h->GeraetelisteNachImport(false);
+    Close();
+  } else {
+    Application->MessageBox("Sie müssen nach Beenden dieses Dialoges noch im Reiter 'Geräte/Liste'\r"
+                            "über den Button 'Gerätedaten aus DB aktualisieren' die Liste neu aufbauen!",
+                            "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+  }
+}
+
+void TForm5::NameImmerAn(TCheckListBox* Liste, int Index) {
+  if (Liste->Items->Count > Index && !Liste->Checked[Index]) {
+    Liste->Checked[Index] = true;
+    Application->MessageBox("Das Feld '" + DateiPipe(1, 1, Titel(), "") + "' muss immer aktiviert sein.",
+                            "Information", MB_OK | MB_ICONINFORMATION);
+  }
 }
 
 // ---- Page 1 -------------------------------------------------------------------------------------
@@ -305,8 +349,7 @@ void TForm5::frm5_btn2_ImportClick(TObject*) {
   try {
     const ProgrammDaten p = ProgrammLesen();
     if (!p.Verbunden) {
-      Application->MessageBox("Keine Verbindung zur Datenbank aktiv.\r\rFunktion im Moment nicht möglich!",
-                              "Information", MB_OK | MB_ICONINFORMATION);
+      KeineVerbindung();
       return;
     }
     const int weiter = frm5_btn2_Import->Tag;
@@ -328,7 +371,8 @@ void TForm5::frm5_btn2_ImportClick(TObject*) {
       Info(log, clRed, "Spalten der Tabelle nicht lesbar\t: " + fehler);
       return;
     }
-    if (name != g.Name) g.Name = name;
+    // The device label names the device; red it names none ("unbekannt").
+    g.Name = frm5_lbl2_Geraet->Font->Color == clRed ? String() : name;
     const String grund = vorlage::Pruefen(g, static_cast<int>(spalten.size()));
     if (!grund.empty()) {
       Abweisen(log, frm5_lbl2_MultiDatei->Caption, {{g.Zeile, grund}});
@@ -345,8 +389,7 @@ void TForm5::frm5_btn2_ImportClick(TObject*) {
     const vorlage::Bestand b = vorlage::Finden(funde, name);
     if (p.Debug) ShowMessage("Daten zurück zDB:\r\r" + String(b.Da ? "vorhanden" : ""));
     if (b.Da && !b.Schutz.empty()) {
-      Info(log, clRed, "Status Gerät \t: Geräteschutz ist aktiviert! Funktion zur Zeit nicht möglich.");
-      Info(log, clMaroon, "Status Text  \t: " + b.Schutz);
+      Geschuetzt(log, b.Schutz);
       return;
     }
     // The record in memory: the default record of a new device, then the checked lines.
@@ -380,17 +423,11 @@ void TForm5::frm5_btn2_ImportClick(TObject*) {
     const vorlage::Schreiben r = vorlage::GeraetSchreiben(p.ObjektTabelle, spalten, b, name, werte, schutz, fehler);
     frm5_stbStatus->SimpleText = " " + String(b.Da ? "UPDATE " : "INSERT ") + p.ObjektTabelle + ": " + name;
     if (r == vorlage::Schreiben::Geschuetzt) {
-      Info(log, clRed, "Status Gerät \t: Geräteschutz ist aktiviert! Funktion zur Zeit nicht möglich.");
-      Info(log, clMaroon, "Status Text  \t: " + schutz);
+      Geschuetzt(log, schutz);
       return;
     }
     if (r == vorlage::Schreiben::Fehler) {
-      Info(log, clRed, "Gerät nicht eingetragen\t: " + fehler);
-      String frage = "Ändern des Datensatzes (" + name + ") NICHT erfolgreich.\r\r" +
-                     "Sie finden weitere Informationen in der Statusanzeige.\r\r";
-      if (p.Debug) frage += "\r\rzMaske:\r" + fehler;
-      frage += "Wollen Sie den Vorgang fortsetzen?";
-      if (!kit::Frage(frage, "Sicherheitsabfrage", MB_ICONWARNING, false)) frm5_btn2_Import->Tag = -99;
+      if (!Fortsetzen(log, name, fehler, p.Debug)) frm5_btn2_Import->Tag = -99;
       return;
     }
     if (r == vorlage::Schreiben::Neu) {
@@ -400,19 +437,7 @@ void TForm5::frm5_btn2_ImportClick(TObject*) {
     Info(log, clGreen, "Templatedaten >" + name + "< importiert.", 1);
     frm5_btnBeenden->Tag = 1;
     if (weiter == 1) return;
-    GeraetelisteZeigen();
-    if (kit::Frage("Daten aus " + frm5_lbl2_Anzahl->Caption() + " Templatevorlage(n) importiert.\r\r" +
-                       "Wollen Sie diesen Dialog nun beenden und im Reiter\r" +
-                       "Geräte/Liste die Geräteliste neu aktualisieren?",
-                   "Sicherheitsabfrage", MB_ICONQUESTION, false)) {
-      frm5_btnBeenden->Tag = 0;
-      if (SuchHost* h = Suchhost()) h->GeraetelisteNachImport(false);
-      Close();
-    } else {
-      Application->MessageBox("Sie müssen nach Beenden dieses Dialoges noch im Reiter 'Geräte/Liste'\r"
-                              "über den Button 'Gerätedaten aus DB aktualisieren' die Liste neu aufbauen!",
-                              "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
-    }
+    Abschlussfrage(frm5_lbl2_Anzahl->Caption);
   } catch (const std::exception& e) {
     Screen->Cursor = crDefault;
     Application->MessageBox(e.what(), "TForm5::frm5_btn2_ImportClick()", MB_OK);
@@ -468,13 +493,7 @@ void TForm5::frm5_img2_FelderAufhebenClick(TObject*) {
   frm5_img2_FelderAlleClick(nullptr);
 }
 
-void TForm5::frm5_clb2_DateiClickCheck(TObject*) {
-  if (frm5_clb2_Datei->Items->Count > 0 && !frm5_clb2_Datei->Checked[0]) {
-    frm5_clb2_Datei->Checked[0] = true;
-    Application->MessageBox("Das Feld '" + DateiPipe(1, 1, Titel(), "") + "' muss immer aktiviert sein.",
-                            "Information", MB_OK | MB_ICONINFORMATION);
-  }
-}
+void TForm5::frm5_clb2_DateiClickCheck(TObject*) { NameImmerAn(frm5_clb2_Datei, 0); }
 
 void TForm5::frm5_img2_EditorClick(TObject*) {
   RunGuarded("TForm5::frm5_img2_EditorClick()", [&] {
@@ -767,8 +786,7 @@ void TForm5::frm5_btn3_ImportClick(TObject*) {
   try {
     const ProgrammDaten p = ProgrammLesen();
     if (!p.Verbunden) {
-      Application->MessageBox("Keine Verbindung zur Datenbank aktiv.\r\rFunktion im Moment nicht möglich!",
-                              "Information", MB_OK | MB_ICONINFORMATION);
+      KeineVerbindung();
       return;
     }
     if (!kit::Frage("Sind Sie wirklich sicher, daß die Reihenfolge der zu\rimportierenden Daten der Feldervorgabe von " +
@@ -841,8 +859,7 @@ void TForm5::frm5_btn3_ImportClick(TObject*) {
         continue;
       }
       if (b.Da && !b.Schutz.empty()) {
-        Info(log, clRed, "Status Gerät \t: Geräteschutz ist aktiviert! Funktion zur Zeit nicht möglich.");
-        Info(log, clMaroon, "Status Text  \t: " + b.Schutz);
+        Geschuetzt(log, b.Schutz);
         continue;
       }
       if (z.Abfrage && !kit::Frage("Wollen Sie das Gerät >" + name + "< importieren?", "Sicherheitsabfrage",
@@ -858,17 +875,11 @@ void TForm5::frm5_btn3_ImportClick(TObject*) {
       const vorlage::Schreiben r =
           vorlage::GeraetSchreiben(p.ObjektTabelle, spalten, b, name, werte, schutz, fehler, &anweisungen);
       if (r == vorlage::Schreiben::Geschuetzt) {
-        Info(log, clRed, "Status Gerät \t: Geräteschutz ist aktiviert! Funktion zur Zeit nicht möglich.");
-        Info(log, clMaroon, "Status Text  \t: " + schutz);
+        Geschuetzt(log, schutz);
         continue;
       }
       if (r == vorlage::Schreiben::Fehler) {
-        Info(log, clRed, "Gerät nicht eingetragen\t: " + fehler);
-        String frage = "Ändern des Datensatzes (" + name + ") NICHT erfolgreich.\r\r" +
-                       "Sie finden weitere Informationen in der Statusanzeige.\r\r";
-        if (p.Debug) frage += "\r\rzMaske:\r" + fehler;
-        frage += "Wollen Sie den Vorgang fortsetzen?";
-        if (!kit::Frage(frage, "Sicherheitsabfrage", MB_ICONWARNING, false)) break;
+        if (!Fortsetzen(log, name, fehler, p.Debug)) break;
         continue;
       }
       if (r == vorlage::Schreiben::Neu) {
@@ -882,19 +893,7 @@ void TForm5::frm5_btn3_ImportClick(TObject*) {
     Info(log, clGreen, "Importdaten verarbeitet (" + datei + ").", 1);
     ende();
     frm5_btnBeenden->Tag = 1;
-    GeraetelisteZeigen();
-    if (kit::Frage("Daten aus " + frm5_lbl3_Anzahl->Caption() + " Templatevorlage(n) importiert.\r\r" +
-                       "Wollen Sie diesen Dialog nun beenden und im Reiter\r" +
-                       "Geräte/Liste die Geräteliste neu aktualisieren?",
-                   "Sicherheitsabfrage", MB_ICONQUESTION, false)) {
-      frm5_btnBeenden->Tag = 0;
-      if (SuchHost* h = Suchhost()) h->GeraetelisteNachImport(false);
-      Close();
-    } else {
-      Application->MessageBox("Sie müssen nach Beenden dieses Dialoges noch im Reiter 'Geräte/Liste'\r"
-                              "über den Button 'Gerätedaten aus DB aktualisieren' die Liste neu aufbauen!",
-                              "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
-    }
+    Abschlussfrage(frm5_lbl3_Anzahl->Caption);
   } catch (const std::exception& e) {
     ende();
     Application->MessageBox(e.what(), "TForm5::frm5_btn3_ImportClick()", MB_OK);

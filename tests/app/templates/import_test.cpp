@@ -3,6 +3,8 @@
 // first write; a failing statement; separators, the column order, `Vorhanden` and `Abfrage`.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/vcl/core/inifiles.h"
 #include "vorlage_fixture.h"
 
@@ -279,6 +281,29 @@ TEST_F(ImportTest, ForeignRowsProtectedTwiceAndFailing) {
   EXPECT_EQ(Feld(danach[1], 2), "C (C)");
   EXPECT_EQ(Feld(danach[2], 1), "Danach");
   EXPECT_NE(Status3().find("Status Text  \t: gesperrt"), String::npos);
+}
+
+TEST_F(ImportTest, NamesAreComparedByTheServerForFewAndManyRows) {
+  // The server compares without regard to case and trailing blanks, whether a few names are looked
+  // up or many (those go through one pass over the table).
+  Geraet("Haus 7", {{2, "alt"}});
+  Geraet("back\\slash", {{2, "alt"}});
+  for (const int zeilen : {3, 700}) {
+    String text = "Name;Typ\r\nHAUS 7;neu\r\nback\\slash;neu\r\n";
+    for (int i = 3; i <= zeilen; ++i) text += "Gerät " + IntToStr(zeilen) + "-" + IntToStr(i) + ";neu\r\n";
+    const String datei = (dir_ / "Temp").string() + "/viele_" + IntToStr(zeilen) + ".csv";
+    std::ofstream(ToSystemPath(datei), std::ios::binary) << text;
+    Oeffnen(2);
+    Fremd(datei, true, false);
+    FremdImport({{IDNO, "Templatevorlage(n) importiert."}, {IDOK, "Sie müssen"}});
+    Form5->Close();
+    EXPECT_NE(Status3().find("Import ignoriert  \t: HAUS 7"), String::npos) << zeilen;
+    EXPECT_NE(Status3().find("Import ignoriert  \t: back\\slash"), String::npos) << zeilen;
+  }
+  const auto rows = Geraete();
+  ASSERT_EQ(rows.size(), 2u + 1u + 698u);
+  EXPECT_EQ(Feld(rows[0], 2), "alt");
+  EXPECT_EQ(Feld(rows[1], 2), "alt");
 }
 
 }  // namespace
