@@ -141,6 +141,8 @@ class TForm5 : public TForm {
   void GeraetAnzeigen(const String& Name);
   // The question after an import run (close and reload the device list, or the reminder).
   void Abschlussfrage(const String& Anzahl);
+  // Tag protocol of a field-mark list: 99 checks the items from the mask, 0 builds the mask.
+  void MarkenListe(TCheckListBox* Liste, String& Maske);
   // The name line of a field list stays checked (with the message when it was unchecked).
   void NameImmerAn(TCheckListBox* Liste, int Index);
   // Observer mode, connection and rights 16 and 20, each with its message.

@@ -444,34 +444,24 @@ void TForm5::frm5_btn2_ImportClick(TObject*) {
   }
 }
 
+void TForm5::MarkenListe(TCheckListBox* Liste, String& Maske) {
+  const int tag = Liste->Tag;
+  Liste->Tag = 0;
+  if (tag == 99) {
+    Liste->Header[0] = true;
+    for (int i = 1; i < Liste->Items->Count; ++i) Liste->Checked[i] = vorlage::Markiert(Maske, i);
+    return;
+  }
+  Maske.clear();
+  for (int i = 1; i < Liste->Items->Count; ++i) Maske += Liste->Checked[i] ? "1" : "0";
+}
+
 void TForm5::frm5_chk2_OptsScanNClickCheck(TObject*) {
-  RunGuarded("TForm5::frm5_chk2_OptsScanNClickCheck()", [&] {
-    TCheckListBox* l = frm5_chk2_OptsScanN;
-    const int tag = l->Tag;
-    l->Tag = 0;
-    if (tag == 99) {
-      l->Header[0] = true;
-      for (int i = 1; i < l->Items->Count; ++i) l->Checked[i] = vorlage::Markiert(z.OptScanner, i);
-      return;
-    }
-    z.OptScanner.clear();
-    for (int i = 1; i < l->Items->Count; ++i) z.OptScanner += l->Checked[i] ? "1" : "0";
-  });
+  RunGuarded("TForm5::frm5_chk2_OptsScanNClickCheck()", [&] { MarkenListe(frm5_chk2_OptsScanN, z.OptScanner); });
 }
 
 void TForm5::frm5_chk2_OptsScanAClickCheck(TObject*) {
-  RunGuarded("TForm5::frm5_chk2_OptsScanAClickCheck()", [&] {
-    TCheckListBox* l = frm5_chk2_OptsScanA;
-    const int tag = l->Tag;
-    l->Tag = 0;
-    if (tag == 99) {
-      l->Header[0] = true;
-      for (int i = 1; i < l->Items->Count; ++i) l->Checked[i] = vorlage::Markiert(z.OptAdvanIP, i);
-      return;
-    }
-    z.OptAdvanIP.clear();
-    for (int i = 1; i < l->Items->Count; ++i) z.OptAdvanIP += l->Checked[i] ? "1" : "0";
-  });
+  RunGuarded("TForm5::frm5_chk2_OptsScanAClickCheck()", [&] { MarkenListe(frm5_chk2_OptsScanA, z.OptAdvanIP); });
 }
 
 void TForm5::frm5_img2_OptionScanClick(TObject* Sender) {
