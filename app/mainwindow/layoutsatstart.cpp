@@ -76,6 +76,8 @@ const ByNameTable kByName("layoutsatstart.cpp", {
     Named<TStringGrid>("Form1", "frm1_grdS1_Schrank"),
     Named<TStringGrid>("Form24", "frm24_grd3_Schrank"),
     Named<TStringGrid>("Form24", "frm24_grd5_Schrank"),
+    Named<TCustomForm>("Form5"),
+    Named<TStringGrid>("Form5", "frm5_grd3_GListe"),
 });
 
 }  // namespace
@@ -168,6 +170,8 @@ void TForm1::LayoutsAnwenden() {
       {"frm1_grdS5_SchrankListe", zTSchraenke, zBSchraenke},
   };
   for (const auto& l : listen) Anwenden(this, l.grid, l.titel, l.breiten);
+  // The template window's import grid.
+  if (TStringGrid* g = Element<TStringGrid>(Formular("Form5"), "frm5_grd3_GListe")) FeldDaten(12, 0, zTGeraete, zBGeraete, "", g);
   // The address list and the address input grid of the configuration dialog.
   if (Form3) {
     FeldDaten(12, 0, zTAdressen, zBAdressen, "", Form3->frm3_grdK_AdrListe);

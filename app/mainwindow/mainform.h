@@ -160,6 +160,8 @@ class TForm1 : public TForm,
   void SuchFeldeinstellungen() override;       // frm1_MenuKonfig_Felder
 
   // --- Host of the template window (app/search/host.h; app/mainwindow/hosts/search.cpp) --------
+  int Geraetefelder() override;
+  void GeraetelisteNachImport(bool Komplett) override;
 
   // --- Host of the network views (app/network/host.h; app/mainwindow/hosts/network.cpp) --------
   TStringGrid* NetzSchrankliste() override;

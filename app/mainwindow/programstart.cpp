@@ -20,6 +20,7 @@
 #include "app/objects/recorddialog.h"
 #include "app/search/suche.h"
 #include "app/reports/xmldialog.h"
+#include "app/search/vorlage.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
@@ -79,6 +80,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form14);
   Application->CreateForm(Form8);
   Application->CreateForm(Form9);
+  Application->CreateForm(Form5);
   Application->CreateForm(Form10);
   Application->CreateForm(Form23);
   Application->CreateForm(Form24);

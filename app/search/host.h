@@ -32,6 +32,12 @@ class SuchHost {
   virtual void SuchFeldeinstellungen() = 0;
 
   // --- The template window and its imports ---
+  // The number of device fields: the rows of the field grid of the device tab.
+  virtual int Geraetefelder() = 0;
+  // Reloads the device list after an import: `Komplett` empties the filter first and runs the
+  // complete reload, otherwise the list's reload button runs without its own question. Both show
+  // the device tab's list first.
+  virtual void GeraetelisteNachImport(bool Komplett) = 0;
 
  protected:
   ~SuchHost() = default;

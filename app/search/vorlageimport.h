@@ -1,0 +1,66 @@
+#pragma once
+// The database side of the template window's imports: the device table's column names, the
+// look-up of many device names at once (the server compares them), and the write of one device
+// as one statement: an INSERT of the whole record, or an UPDATE of the given columns that only
+// takes place while the device's lock text `SCHUTZ` is empty. Values are always bound.
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/types.h"
+
+namespace vorlage {
+
+// A device of the table as the look-up found it.
+struct Bestand {
+  bool Da = false;
+  long long Id = 0;  // FELD_ID; 0 for a device written by this run
+  String Schutz;
+};
+
+// "\" as the program's record write stores it (the character 166).
+String Speicherform(const String& Wert);
+
+// The data column names of the table (without FELD_ID), in table order; false with the reason
+// when they cannot be read.
+bool Spaltennamen(const String& Tabelle, std::vector<String>& Spalten, String& Fehler);
+
+// Looks up every name (as given and in its stored form) in batches; a name of the result maps to
+// the first device (lowest FELD_ID) the server finds equal to it. False with the reason on a
+// failure of the database.
+bool NamenSuchen(const String& Tabelle, const std::vector<String>& Namen, std::map<String, Bestand>& Ergebnis,
+                 String& Fehler);
+// The look-up result of one name: its own entry, else the one of its stored form.
+Bestand Finden(const std::map<String, Bestand>& Ergebnis, const String& Name);
+
+// The statements of one import run, prepared once on the program's connection and executed per
+// device (each device stays one statement of its own). Gone with the object, or when the
+// connection changes.
+class Anweisungen {
+ public:
+  Anweisungen();
+  ~Anweisungen();
+  Anweisungen(const Anweisungen&) = delete;
+  Anweisungen& operator=(const Anweisungen&) = delete;
+  // Runs `sql` with the values; the affected rows, for an UPDATE the rows it matched (changed or
+  // not). Raises Exception with the server's message.
+  int Ausfuehren(const String& sql, const TParamValues& Werte);
+
+ private:
+  struct Daten;
+  std::unique_ptr<Daten> d;
+};
+
+enum class Schreiben { Neu, Geaendert, Geschuetzt, Fehler };
+// Writes one device. Without a device in `b`: one INSERT of the values (field number, value; field
+// n goes into column n). With one: one UPDATE of those columns by its key (or by name for a device
+// this run created) on condition that `SCHUTZ` is empty; when that finds no row, the lock text is
+// read for the report. `Schutz` gets the lock text, `Fehler` the server's message. With
+// `Vorbereitet` the INSERT and UPDATE run as statements prepared once for the run.
+Schreiben GeraetSchreiben(const String& Tabelle, const std::vector<String>& Spalten, const Bestand& b,
+                          const String& Name, const std::vector<std::pair<int, String>>& Werte, String& Schutz,
+                          String& Fehler, Anweisungen* Vorbereitet = nullptr);
+
+}  // namespace vorlage

@@ -1,0 +1,309 @@
+// Both imports of the template window against the private database server: devices created and
+// changed, protected devices left alone, values stored as typed; files refused whole before the
+// first write; a failing statement; separators, the column order, `Vorhanden` and `Abfrage`.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/vcl/core/inifiles.h"
+#include "vorlage_fixture.h"
+
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
+namespace {
+
+class ImportTest : public VorlageTest {
+ protected:
+  void SetUp() override {
+    VorlageTest::SetUp();
+    TIniFile(Form1->zKundeIni).WriteString("Template", "TempPfad", (dir_ / "Templates").string() + "/");
+    Verbinden();
+  }
+  // Page 1: the files as the chooser gives them, read at once.
+  void Waehlen(const std::vector<String>& dateien) {
+    H()->AnswerFiles(dateien);
+    H()->Click(Form5->frm5_img2_Auswahl);
+  }
+  // Page 2: the file chosen and read, with the options given.
+  void Fremd(const String& datei, bool vorhanden, bool abfrage) {
+    Form5->z.Vorhanden = vorhanden;
+    Form5->z.Abfrage = abfrage;
+    H()->AnswerFile(datei);
+    H()->Click(Form5->frm5_img3_Auswahl);
+  }
+  // Page 2's import, the boxes after its first question answered in order.
+  void FremdImport(const std::vector<std::pair<int, String>>& antworten = {}) {
+    H()->Answer(IDYES, "Wollen Sie den Import jetzt wirklich durchführen?");
+    for (const auto& [r, text] : antworten) H()->Answer(r, text);
+    H()->Click(Form5->frm5_btn3_Import);
+  }
+};
+
+TEST_F(ImportTest, TemplateCreatesADeviceWithItsCheckedFieldsAsTyped) {
+  Oeffnen(1);
+  Waehlen({Kopie("Templatevorlage_Drucker.txt")});
+  EXPECT_EQ(Form5->frm5_ed2_Datei->Text(), "'" + (dir_ / "Templates").string() + "/Templatevorlage_Drucker.txt'");
+  EXPECT_EQ(Form5->frm5_lbl2_Geraet->Caption(), "Drucker Süd");
+  ASSERT_TRUE(Form5->frm5_btn2_Import->Enabled);
+  ASSERT_EQ(Form5->frm5_clb2_Datei->Items->Count, 5);
+  // The MAC line unchecked is reported and not written.
+  Form5->frm5_clb2_Datei->Checked[2] = false;
+  H()->Answer(IDNO, "Daten aus 1 Templatevorlage(n) importiert.");
+  H()->Answer(IDOK, "Sie müssen nach Beenden dieses Dialoges");
+  H()->Click(Form5->frm5_btn2_Import);
+  const auto rows = Geraete();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(Feld(rows[0], 1), "Drucker Süd");
+  EXPECT_EQ(Feld(rows[0], 2), "Drucker (DRU)");
+  EXPECT_EQ(Feld(rows[0], 10), "");
+  EXPECT_EQ(Feld(rows[0], 12), "10.0.0.5");
+  EXPECT_EQ(Feld(rows[0], 14), "Sonstiges (SON)");
+  EXPECT_EQ(Feld(rows[0], 20), "O'Neil sagt C:\\temp\\x");
+  EXPECT_EQ(Feld(rows[0], 21), "Automatisch");
+  EXPECT_EQ(Feld(rows[0], 22), "16.12.2026, 09:05:07 > Automatisch");
+  EXPECT_NE(Status2().find("Status Checked (2)\t: Feld nicht importieren  ==>  10  MAC-Adresse"), String::npos);
+  EXPECT_NE(Status2().find("Aktuelle Zeile (4)\t: 'Feld=Inhalt'  ==>  20_F=O'Neil sagt C:\\temp\\x"), String::npos);
+  EXPECT_NE(Status2().find("Templatedaten >Drucker Süd< importiert."), String::npos);
+  EXPECT_EQ(Form5->frm5_btnBeenden->Tag, 1);
+  EXPECT_NE(Lesen(Form1->zBerichtePfad + "Bericht_2_Gerätedaten.txt").find("Gerät durch Template neu erzeugt. Aktuell: Drucker Süd"),
+            std::string::npos);
+
+  // The column-name form for the same device changes only its checked fields.
+  Waehlen({Kopie("Templatevorlage_Spalten.txt")});
+  H()->Answer(IDNO, "importiert.");
+  H()->Answer(IDOK, "Sie müssen");
+  H()->Click(Form5->frm5_btn2_Import);
+  const auto danach = Geraete();
+  ASSERT_EQ(danach.size(), 1u);
+  for (int f = 1; f <= 61; ++f)
+    EXPECT_EQ(Feld(danach[0], f), f == 12 ? "10.0.0.9" : f == 14 ? "Aktiv (AKT)" : Feld(rows[0], f)) << f;
+}
+
+TEST_F(ImportTest, ProtectedDeviceIsLeftAloneAndRightsAndObserverModeAreChecked) {
+  Geraet("Drucker Süd", {{2, "alt"}}, "gesperrt von X");
+  const String summe = Pruefsumme();
+  Oeffnen(1);
+  Waehlen({Kopie("Templatevorlage_Drucker.txt")});
+  H()->Click(Form5->frm5_btn2_Import);
+  EXPECT_NE(Status2().find("Status Gerät \t: Geräteschutz ist aktiviert! Funktion zur Zeit nicht möglich."), String::npos);
+  EXPECT_NE(Status2().find("Status Text  \t: gesperrt von X"), String::npos);
+  EXPECT_EQ(Pruefsumme(), summe);
+
+  Form1->frm1_symBeobachter->Tag = 0;
+  H()->Answer(IDOK, "Beobachtermodus");
+  H()->Click(Form5->frm5_btn2_Import);
+  Form1->frm1_symBeobachter->Tag = 1;
+  // A user without right 16 ("Gerät neu").
+  Form1->zAktBenutzer = "|Hans||0" + String(14, '1') + "0" + String(10, '1') + "|||";
+  H()->Answer(IDOK, "Ihre Benutzerrechte sind nicht ausreichend");
+  H()->Click(Form5->frm5_btn2_Import);
+  EXPECT_EQ(Pruefsumme(), summe);
+}
+
+TEST_F(ImportTest, RefusedFilesWriteNothing) {
+  Geraet("Bestand", {{2, "x"}});
+  const String summe = Pruefsumme();
+  Oeffnen(1);
+  struct Fall {
+    const char* datei;
+    const char* meldung;
+  } faelle[] = {
+      {"Templatevorlage_ohne_Name.txt", "Der Gerätename aus der Templatevorlage ist ungültig."},
+      {"Templatevorlage_System.txt", "Der Gerätename aus der Templatevorlage ist ungültig."},
+      {"Leerer Host TW-Zarazuderud.txt", "Fehlerhafte Zeilen: 2"},
+  };
+  for (const Fall& f : faelle) {
+    H()->Answer(IDOK, f.meldung);
+    if (String(f.meldung).find("Fehlerhafte") == String::npos) {
+      Waehlen({Kopie(f.datei)});
+      EXPECT_FALSE(Form5->frm5_btn2_Import->Enabled) << f.datei;
+    } else {
+      Waehlen({Kopie(f.datei)});
+      EXPECT_NE(Status2().find("Zeile 2\t: Gerätename leer"), String::npos) << Status2();
+    }
+    EXPECT_TRUE(H()->ScriptDone()) << f.datei;
+    EXPECT_EQ(Pruefsumme(), summe) << f.datei;
+  }
+  // A checked field that names no column: the import refuses it whole.
+  Waehlen({Kopie("Templatevorlage_Feld77.txt")});
+  H()->Answer(IDOK, "Fehlerhafte Zeilen: 1");
+  H()->Click(Form5->frm5_btn2_Import);
+  EXPECT_NE(Status2().find("Feld 77 ohne Spalte"), String::npos);
+  EXPECT_EQ(Pruefsumme(), summe);
+
+  // Foreign files: not text, an "<ERROR: ...>" row, the system entry, an empty name.
+  Form5->frm5_tabAuswahl->ActivePageIndex = 2;
+  const struct {
+    const char* datei;
+    const char* zeilen;
+  } fremd[] = {{"binaer.dat", "Fehlerhafte Zeilen: 2, 3"},
+               {"fremd_zeichen.txt", "Fehlerhafte Zeilen: 3"},
+               {"fremd_fehler.csv", "Fehlerhafte Zeilen: 3"},
+               {"fremd_system.csv", "Fehlerhafte Zeilen: 2"},
+               {"fremd_ohne_name.csv", "Fehlerhafte Zeilen: 2"}};
+  for (const auto& f : fremd) {
+    Fremd(Kopie(f.datei, dir_ / "Temp"), false, false);
+    FremdImport({{IDOK, f.zeilen}});
+    EXPECT_TRUE(H()->ScriptDone()) << f.datei;
+    EXPECT_EQ(Pruefsumme(), summe) << f.datei;
+  }
+  EXPECT_NE(Status3().find("Gerätendaten Fehler!? \t: |<ERROR: a|b>|"), String::npos);
+}
+
+TEST_F(ImportTest, ScannerFileImportsEveryRowAndAsksOnce) {
+  TIniFile(Form1->zKundeIni).WriteString("Template", "OptScanner", "11111111111111111110");
+  Geraet("pc-02", {{12, "alt"}, {20, "bleibt"}});
+  Oeffnen(1);
+  H()->Answer(IDNO, "Daten aus 1 Templatevorlage(n) importiert.");
+  H()->Answer(IDOK, "Sie müssen");
+  Waehlen({Kopie("Templatevorlage aus TW-Zarazuderud.txt")});
+  const auto rows = Geraete();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(Feld(rows[0], 1), "pc-02");
+  EXPECT_EQ(Feld(rows[0], 12), "10.0.0.12");
+  EXPECT_EQ(Feld(rows[0], 20), "bleibt");
+  EXPECT_EQ(Feld(rows[2], 1), "pc-03");
+  EXPECT_EQ(Feld(rows[2], 10), "AA-BB-CC-00-00-03");
+  EXPECT_EQ(Feld(rows[2], 20), "Per Template neu erzeugt");
+}
+
+TEST_F(ImportTest, FailingStatementAsksAndLeavesTheDeviceAsItWas) {
+  // Column 30 holds four characters: the longer value makes the UPDATE fail as a whole.
+  Geraet("Drucker Süd", {{2, "alt"}});
+  const String summe = Pruefsumme();
+  Oeffnen(1);
+  Waehlen({Kopie("Templatevorlage_Drucker.txt")});
+  Form5->frm5_clb2_Datei->Items->Add("30  Zu lang\t = fuenf Zeichen und mehr");
+  Form5->frm5_clb2_Datei->Checked[5] = true;
+  H()->Answer(IDNO, "Ändern des Datensatzes (Drucker Süd) NICHT erfolgreich.");
+  H()->Click(Form5->frm5_btn2_Import);
+  EXPECT_EQ(Pruefsumme(), summe);
+  EXPECT_EQ(Form5->frm5_btnBeenden->Tag, 0);
+  EXPECT_NE(Status2().find("Gerät nicht eingetragen"), String::npos);
+}
+
+TEST_F(ImportTest, ForeignDataSeparatorsOrderVorhandenAndAbfrage) {
+  Geraet("Fremd Äpfel", {{2, "alt"}, {30, "x"}});
+  Oeffnen(2);
+  // CSV with ";": the existing device is only reported while `Vorhanden` is on.
+  Fremd(Kopie("fremd_cp1252.csv", dir_ / "Temp"), true, false);
+  EXPECT_EQ(Form5->z.Trenner, ';');
+  ASSERT_EQ(Form5->frm5_grd3_GListe->RowCount, 3);
+  // Swap 10 and 12 in the sort list by dragging and take it over.
+  H()->Click(Form5->frm5_img3_Sortieren);
+  TListBox* l = Form5->frm5_lb3_Sortiert;
+  ASSERT_TRUE(Form5->frm5_pan3_Sortierung->Visible);
+  EXPECT_EQ(l->Items->Strings[9], "10  mac-1");
+  const TRect von = l->ItemRect(9), nach = l->ItemRect(11);
+  l->TopIndex = 0;
+  H()->MouseDown(l, mbLeft, {}, 20, von.Top + 4);
+  H()->MouseMove(l, TShiftState() << ssLeft, 20, von.Top + 12);
+  H()->MouseMove(l, TShiftState() << ssLeft, 20, nach.Top + 4);
+  H()->MouseUp(l, mbLeft, {}, 20, nach.Top + 4);
+  EXPECT_EQ(l->Items->Strings[9], "12  ip-1");
+  EXPECT_EQ(l->Items->Strings[11], "10  mac-1");
+  EXPECT_EQ(Form5->z.iLast1, 10);
+  EXPECT_EQ(Form5->z.iLast2, 12);
+  H()->Answer(IDYES, "Sind Sie wirklich sicher, daß die Reihenfolge der Daten");
+  H()->Click(Form5->frm5_img3_OK);
+  EXPECT_EQ(vorlage::Spalte(Form5->z.SortIDs, 10), 12);
+  FremdImport({{IDNO, "Templatevorlage(n) importiert."}, {IDOK, "Sie müssen"}});
+  auto rows = Geraete();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(Feld(rows[0], 2), "alt");
+  EXPECT_NE(Status3().find("Import ignoriert  \t: Fremd Äpfel"), String::npos);
+  // The new device carries the row's values, "\" in the stored form, 10 and 12 swapped.
+  EXPECT_EQ(Feld(rows[1], 1), "Fremd B\xA6x");
+  EXPECT_EQ(Feld(rows[1], 2), "PC (PC)");
+  EXPECT_EQ(Feld(rows[1], 10), "ip-2");
+  EXPECT_EQ(Feld(rows[1], 12), "mac-2");
+  EXPECT_EQ(Feld(rows[1], 20), "");
+
+  // `Abfrage` on: No writes nothing, Yes replaces the whole record of the existing device.
+  const String summe = Pruefsumme();
+  Fremd(Kopie("fremd_cp1252.csv", dir_ / "Temp"), false, true);
+  FremdImport({{IDNO, "Wollen Sie das Gerät >Fremd Äpfel< importieren?"},
+               {IDNO, "Wollen Sie das Gerät >Fremd B\\x< importieren?"},
+               {IDNO, "Templatevorlage(n) importiert."},
+               {IDOK, "Sie müssen"}});
+  EXPECT_EQ(Pruefsumme(), summe);
+  EXPECT_NE(Status3().find("Import manuell abgelehnt  \t: Fremd Äpfel"), String::npos);
+  FremdImport({{IDYES, "Wollen Sie das Gerät >Fremd Äpfel< importieren?"},
+               {IDNO, "Wollen Sie das Gerät >Fremd B\\x< importieren?"},
+               {IDNO, "Templatevorlage(n) importiert."},
+               {IDOK, "Sie müssen"}});
+  rows = Geraete();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(Feld(rows[0], 2), "Server (SRV)");
+  EXPECT_EQ(Feld(rows[0], 10), "ip-1");
+  EXPECT_EQ(Feld(rows[0], 30), "");
+  EXPECT_EQ(TIniFile(Form1->zKundeIni).ReadString("Template", "ExportFile", "?"), "?");
+  Form5->Close();
+  EXPECT_EQ(TIniFile(Form1->zKundeIni).ReadString("Template", "ExportFile", ""),
+            LowerCase((dir_ / "Temp").string() + "/fremd_cp1252.csv"));
+
+  // UTF-8 with TAB and a ".txt" whose lines hold "|".
+  Oeffnen(2);
+  Fremd(Kopie("fremd_utf8.txt", dir_ / "Temp"), true, false);
+  EXPECT_EQ(Form5->z.Trenner, '\t');
+  Fremd(Kopie("fremd_pipe.txt", dir_ / "Temp"), true, false);
+  EXPECT_EQ(Form5->z.Trenner, '|');
+  EXPECT_EQ(Form5->frm5_grd3_GListe->Cells[0][2], "|Pipe Zwei|B (B)|");
+}
+
+TEST_F(ImportTest, ForeignRowsProtectedTwiceAndFailing) {
+  Geraet("Geschützt", {{2, "alt"}}, "gesperrt");
+  Oeffnen(2);
+  Fremd(Kopie("fremd_doppelt.csv", dir_ / "Temp"), true, false);
+  // The second row of a name finds the device its first row created; the too long value of
+  // column 30 fails, and No stops before the last row.
+  FremdImport({{IDNO, "Ändern des Datensatzes (Zu lang) NICHT erfolgreich."},
+               {IDNO, "Templatevorlage(n) importiert."},
+               {IDOK, "Sie müssen"}});
+  const auto rows = Geraete();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(Feld(rows[0], 2), "alt");
+  EXPECT_EQ(Feld(rows[1], 1), "Doppelt Eins");
+  EXPECT_EQ(Feld(rows[1], 2), "A (A)");
+  EXPECT_NE(Status3().find("Import ignoriert  \t: Doppelt Eins"), String::npos);
+  EXPECT_EQ(Status3().find("Importvorgang\t: Danach"), String::npos);
+
+  // With `Vorhanden` off the second row replaces what the first wrote; the protected device stays.
+  const String geschuetzt = rows[0];
+  Fremd(Kopie("fremd_doppelt.csv", dir_ / "Temp"), false, false);
+  FremdImport({{IDYES, "Ändern des Datensatzes (Zu lang) NICHT erfolgreich."},
+               {IDNO, "Templatevorlage(n) importiert."},
+               {IDOK, "Sie müssen"}});
+  const auto danach = Geraete();
+  ASSERT_EQ(danach.size(), 3u);
+  EXPECT_EQ(danach[0], geschuetzt);
+  EXPECT_EQ(Feld(danach[1], 2), "C (C)");
+  EXPECT_EQ(Feld(danach[2], 1), "Danach");
+  EXPECT_NE(Status3().find("Status Text  \t: gesperrt"), String::npos);
+}
+
+TEST_F(ImportTest, NamesAreComparedByTheServerForFewAndManyRows) {
+  // The server compares without regard to case and trailing blanks, whether a few names are looked
+  // up or many (those go through one pass over the table).
+  Geraet("Haus 7", {{2, "alt"}});
+  Geraet("back\\slash", {{2, "alt"}});
+  for (const int zeilen : {3, 700}) {
+    String text = "Name;Typ\r\nHAUS 7;neu\r\nback\\slash;neu\r\n";
+    for (int i = 3; i <= zeilen; ++i) text += "Gerät " + IntToStr(zeilen) + "-" + IntToStr(i) + ";neu\r\n";
+    const String datei = (dir_ / "Temp").string() + "/viele_" + IntToStr(zeilen) + ".csv";
+    std::ofstream(ToSystemPath(datei), std::ios::binary) << text;
+    Oeffnen(2);
+    Fremd(datei, true, false);
+    FremdImport({{IDNO, "Templatevorlage(n) importiert."}, {IDOK, "Sie müssen"}});
+    Form5->Close();
+    EXPECT_NE(Status3().find("Import ignoriert  \t: HAUS 7"), String::npos) << zeilen;
+    EXPECT_NE(Status3().find("Import ignoriert  \t: back\\slash"), String::npos) << zeilen;
+  }
+  const auto rows = Geraete();
+  ASSERT_EQ(rows.size(), 2u + 1u + 698u);
+  EXPECT_EQ(Feld(rows[0], 2), "alt");
+  EXPECT_EQ(Feld(rows[1], 2), "alt");
+}
+
+}  // namespace

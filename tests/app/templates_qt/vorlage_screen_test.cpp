@@ -1,0 +1,128 @@
+// The template window on screen (Qt backend, no database): its three pages with a field list,
+// template sets, a read template file and a read foreign file with the sort panel; its buttons and
+// pictures clicked (every message box closed as a user would), Escape and the close box. Pictures
+// go to <build>/screens/ for a person to look at.
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "app/mainwindow/mainform.h"
+#include "app/search/vorlage.h"
+#include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "support/app_screen_fixture.h"
+
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
+namespace {
+
+class VorlageOnScreen : public screentest::AppScreenTest {
+ protected:
+  void SetUp() override {
+    HauptfensterAnlegen("vorlage_screen");
+    for (const char* d : {"Temp", "Templates", "Kunde/Konfiguration"}) std::filesystem::create_directories(dir_ / d);
+    std::ofstream(dir_ / "Kunde" / "Konfiguration" / "Templatevorlagen.txt", std::ios::binary)
+        << "|Drucker|1000000001010000000100|\r\n|Server|1111|\r\n";
+    Form1->zProgPfad = dir_.string() + "/";
+    Form1->zTempPfad = (dir_ / "Temp").string() + "/";
+    Form1->zKundeIni = (dir_ / "kunde.ini").string();
+    std::ofstream(dir_ / "kunde.ini", std::ios::binary)
+        << "[Template]\r\nKoordB=1000\r\nKoordH=640\r\nTempPfad=" << (dir_ / "Templates").string() << "/\r\n";
+    Form1->zAktBenutzer = "|Admin||1|||";
+    String titel = "|Gerätename|Gerätetyp|";
+    for (int i = 3; i <= 61; ++i) titel += "Titel " + IntToStr(i) + "|";
+    Form1->zTGeraete = titel;
+    Form1->zBGeraete = "|150|120|80|80|80|80|80|80|80|120|80|120|";
+    FormAnlegen(Form5);
+    Form1->LayoutsAnwenden();
+    BoxenSchliessen();
+  }
+  static void Klick(TControl* c) {
+    QTest::mouseClick(W(c), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    Settle();
+  }
+  void Oeffnen(int seite) {
+    Form5->frm5_tabAuswahl->Tag = seite;
+    Form5->Tag = 1;
+    Form5->Show();
+    for (int i = 0; i < 20 && Form5->frm5_tmrStart->Enabled; ++i) QTest::qWait(25);
+    Settle();
+  }
+  String Fixture(const char* name) {
+    const auto z = dir_ / "Templates" / name;
+    std::filesystem::copy_file(std::filesystem::path(VELORIN_FIXTURES) / "search" / name, z,
+                               std::filesystem::copy_options::overwrite_existing);
+    return z.string();
+  }
+};
+
+TEST_F(VorlageOnScreen, ThreePagesAnswerClicksEscapeAndTheCloseBox) {
+  Oeffnen(0);
+  EXPECT_FALSE(Form1->Enabled);
+  EXPECT_EQ(Form5->frm5_lb1_Auswahl->Items->Count, 2);
+  Form5->frm5_lb1_Auswahl->ItemIndex = 0;
+  Form5->frm5_lb1_AuswahlClick(nullptr);
+  Settle();
+  const QImage seite0 = Shot(Form5, "vorlage_seite0");
+  ASSERT_FALSE(seite0.isNull());
+  EXPECT_GE(seite0.width(), 800);
+  Klick(Form5->frm5_btn1_ListeAkt);  // writes a template file and opens the folder
+  Klick(Form5->frm5_img1_FelderAlle);
+  Klick(Form5->frm5_img1_FelderAufheben);
+  Klick(Form5->frm5_img1_Laden);
+  bool datei = false;
+  for (const auto& e : std::filesystem::directory_iterator(dir_ / "Templates"))
+    datei = datei || e.path().filename().string().find("KX6_Templatevorlage") != std::string::npos;
+  EXPECT_TRUE(datei);
+
+  // Page 1 with a template file read.
+  Form5->frm5_tabAuswahl->ActivePageIndex = 1;
+  Form5->frm5_ed2_Datei->Text = "'" + Fixture("Templatevorlage_Drucker.txt") + "'";
+  Settle();
+  ASSERT_TRUE(Form5->frm5_btn2_Einlesen->Enabled);
+  Klick(Form5->frm5_btn2_Einlesen);
+  EXPECT_EQ(Form5->frm5_lbl2_Geraet->Caption(), "Drucker Süd");
+  Klick(Form5->frm5_img2_OptionScanN);
+  EXPECT_TRUE(Form5->frm5_chk2_OptsScanN->Visible);
+  const QImage seite1 = Shot(Form5, "vorlage_seite1");
+  ASSERT_FALSE(seite1.isNull());
+  Klick(Form5->frm5_img2_OptionScanN);
+  Klick(Form5->frm5_btn2_Import);  // no database: the connection message
+  EXPECT_NE(texte.find("Keine Verbindung zur Datenbank aktiv."), std::string::npos) << texte;
+
+  // Page 2 with a foreign file read and the sort panel open.
+  Form5->frm5_tabAuswahl->ActivePageIndex = 2;
+  Form5->frm5_ed3_Datei->Text = Fixture("fremd_cp1252.csv");
+  Settle();
+  Klick(Form5->frm5_btn3_Einlesen);
+  EXPECT_EQ(Form5->frm5_grd3_GListe->RowCount, 3);
+  const QImage seite2 = Shot(Form5, "vorlage_seite2");
+  ASSERT_FALSE(seite2.isNull());
+  Klick(Form5->frm5_img3_Sortieren);
+  EXPECT_TRUE(Form5->frm5_pan3_Sortierung->Visible);
+  const QImage sortierung = Shot(Form5, "vorlage_sortierung");
+  ASSERT_FALSE(sortierung.isNull());
+  Klick(Form5->frm5_img3_Cancel);
+  EXPECT_FALSE(Form5->frm5_pan3_Sortierung->Visible);
+  Klick(Form5->frm5_img3_Optionen);
+  EXPECT_TRUE(Form5->frm5_chk3_Optionen->Visible);
+  Klick(Form5->frm5_img3_Optionen);
+
+  QTest::keyClick(W(Form5), Qt::Key_Escape);
+  Settle();
+  EXPECT_FALSE(Form5->Visible);
+  EXPECT_TRUE(Form1->Enabled);
+  // Reopened, the close box closes it as well.
+  Oeffnen(2);
+  EXPECT_EQ(Form5->frm5_ed3_Datei->Text(), LowerCase(Fixture("fremd_cp1252.csv")));
+  W(Form5)->close();
+  Settle();
+  EXPECT_FALSE(Form5->Visible);
+  EXPECT_TRUE(Form1->Enabled);
+}
+
+}  // namespace
