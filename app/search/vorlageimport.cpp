@@ -13,6 +13,7 @@
 #include "app/reports/pipefields.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/richedit.h"
 
 namespace vorlage {
 

@@ -13,6 +13,7 @@
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
 #include "app/objects/colours.h"
+#include "app/reports/exportfrontend.h"
 #include "app/reports/exportwriter.h"
 #include "app/reports/journal.h"
 #include "app/reports/programlink.h"
