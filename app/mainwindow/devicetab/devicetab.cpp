@@ -359,7 +359,12 @@ void GeraeteTab::GeraeteTabErzeugen() {
   frm1_tmrGeraet->OnTimer = [this](TObject* s) { frm1_tmrGeraetTimer(s); };
   frm1_cbBereiche->OnChange = [this](TObject* s) { frm1_cbBereicheChange(s); };
   frm1_cbBereiche->OnKeyPress = [this](TObject* s, char& k) { frm1_cbBereicheKeyPress(s, k); };
-  frm1_cbBereiche->OnExit = [this](TObject* s) { frm1_cbBereicheExit(s); };
+  // The Cancel button takes the focus before its click: the commit of that focus change is left
+  // out, so the click cancels the typed value as the cancel image (which takes no focus) does.
+  frm1_cbBereiche->OnExit = [this, &f](TObject* s) {
+    if (f.ActiveControl == frm1_btnCBKreuz) return;
+    frm1_cbBereicheExit(s);
+  };
   frm1_imgCBOK->OnClick = [this](TObject* s) { frm1_imgCBOKClick(s); };
   frm1_btnCBOK->OnClick = [this](TObject* s) { frm1_imgCBOKClick(s); };
   frm1_imgCBKreuz->OnClick = [this](TObject* s) { frm1_imgCBKreuzClick(s); };
