@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -106,18 +107,23 @@ class MainWindowOnScreen : public ScreenTest, public ::testing::WithParamInterfa
         boxText += modal->windowTitle().toStdString();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) boxText += ": " + box->text().toStdString();
         boxText += "; ";
+        if (beiBox) beiBox(modal);
         modal->close();
       }
     });
     boxen.start(50);
     Form1->Show();
-    for (int i = 0; i < 200 && (Form1->frm1_panInfoTafel->Visible || Form1->frm1_tmrPrgStart->Enabled); ++i)
+    for (int i = 0; i < 200 && !Application->Terminated &&
+                    (Form1->frm1_panInfoTafel->Visible || Form1->frm1_tmrPrgStart->Enabled);
+         ++i)
       QTest::qWait(25);
     boxen.stop();
     Settle();
   }
 
   std::string root, prog, boxText;
+  // Called with each modal window before it is closed.
+  std::function<void(QWidget*)> beiBox;
 };
 
 // Every control of a form whose caption or text is its component name.
@@ -291,6 +297,47 @@ TEST_P(MainWindowOnScreen, DisabledWindowGreysTheToolBarSymbols) {
       }
     EXPECT_EQ(schwarz, 0) << b->Name();
     EXPECT_GT(grau, 0) << b->Name();
+  }
+}
+
+// A window stored as maximised is maximised before the first box of the start: the debug boxes and
+// the login dialog find it whole on the screen, its status bar above the screen's bottom edge.
+TEST_P(MainWindowOnScreen, MaximisedBeforeTheFirstBoxOfTheStart) {
+  if (GetParam().width) GTEST_SKIP() << "for the maximised window";
+  struct Fall {
+    const char* name;
+    std::vector<String> parameter;
+    const char* passwort;
+  };
+  const Fall faelle[] = {
+      {"debug", {"-nostart", "-debug"}, "0"},
+      {"login", {"-nostart"}, "1"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    std::ofstream(prog + "Kunde/kunde.ini") << "[Allgemein]\r\nPasswort=" << fall.passwort << "\r\nNoUpdate=1\r\n";
+    SetParamsForTests(fall.parameter);
+    int boxen = 0;
+    beiBox = [&boxen](QWidget* modal) {
+      ++boxen;
+      SCOPED_TRACE(modal->windowTitle().toStdString());
+      if (boxen > 1) return;
+      EXPECT_EQ(Form1->WindowState, wsMaximized);
+      QWidget* fenster = W(Form1);
+      EXPECT_TRUE(fenster->isMaximized());
+      const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+      EXPECT_EQ(fenster->frameGeometry(), schirm);
+      QWidget* bar = W(Form1->frm1_stbStatus);
+      const QRect unten(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+      EXPECT_TRUE(schirm.contains(unten)) << unten.y() << "+" << unten.height();
+    };
+    boxText.clear();
+    Starten();
+    EXPECT_GE(boxen, 1) << boxText;
+    beiBox = nullptr;
+    ProgrammFormenFreigeben();
+    Application->ResetState();
+    Settle();
   }
 }
 
