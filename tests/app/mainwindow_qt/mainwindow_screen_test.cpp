@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "support/geometrie.h"
 #include "support/optionsdatei.h"
 #include "app/foundation/progress.h"
 #include "app/mainwindow/login.h"
@@ -338,6 +339,38 @@ TEST_P(MainWindowOnScreen, MaximisedBeforeTheFirstBoxOfTheStart) {
     ProgrammFormenFreigeben();
     Application->ResetState();
     Settle();
+  }
+}
+
+// The head rows of the device list, the history and the rack view: each control inside its page,
+// its text whole ("Maximale Anzahl Einträge für Historie: 3", "Höhe je Panel:", "Aktualisieren"),
+// no picture over a button, a text or another picture.
+TEST_P(MainWindowOnScreen, HeadRowsOfThePagesLeaveEachControlItsRoom) {
+  if (GetParam().width) GTEST_SKIP() << "at the demo's screen";
+  Starten();
+  struct Seite {
+    int haupt;  // page of frm1_tabAuswahl
+    TPageControl* reiter;
+    const char* blatt;
+  };
+  const Seite seiten[] = {
+      {2, Form1->frm1_tabG_Geraete, "frm1_tabG_Liste"},
+      {2, Form1->frm1_tabG_Geraete, "frm1_tabG_Historie"},
+      {3, Form1->frm1_tabS_Schrank, "frm1_tabS_Ansicht"},
+  };
+  for (const Seite& s : seiten) {
+    SCOPED_TRACE(s.blatt);
+    auto* blatt = dynamic_cast<TTabSheet*>(Form1->FindComponent(s.blatt));
+    ASSERT_NE(blatt, nullptr);
+    Form1->frm1_tabAuswahl->ActivePageIndex = s.haupt;
+    s.reiter->ActivePage = blatt;
+    Settle();
+    Shot(Form1, (std::string("mainwindow_") + s.blatt).c_str());
+    // The rack view's editor picture belongs to the rack list beside it (placed there by the
+    // window's layout); only the head row is checked here.
+    std::set<const TControl*> andere;
+    if (auto* editor = dynamic_cast<TControl*>(Form1->FindComponent("frm1_imgS1_Editor"))) andere.insert(editor);
+    EXPECT_EQ(screentest::GeometrieFehler(blatt, andere), "");
   }
 }
 
