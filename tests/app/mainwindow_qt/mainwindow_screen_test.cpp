@@ -374,6 +374,47 @@ TEST_P(MainWindowOnScreen, HeadRowsOfThePagesLeaveEachControlItsRoom) {
   }
 }
 
+// The help row right of the tool bar ("Strukturübersicht", "Hilfeassistent" and their pictures)
+// covers no tool button: during the start (the Tools and Hilfe tiles still hidden), after it, and in
+// debug mode with the "Debug" button; it stays inside the window.
+TEST_P(MainWindowOnScreen, HelpRowBesideTheToolBarCoversNoButton) {
+  if (GetParam().width) GTEST_SKIP() << "at the demo's screen";
+  Starten();
+  auto pruefen = [](const char* wann) {
+    SCOPED_TRACE(wann);
+    TToolBar* bar = Form1->frm1_ToolBar1;
+    for (const char* name : {"frm1_lblHilfeStruktur", "frm1_lblHilfeAssistent", "frm1_imgHilfeAssistent",
+                             "frm1_imgHilfe_Start"}) {
+      auto* c = dynamic_cast<TControl*>(Form1->FindComponent(name));
+      ASSERT_NE(c, nullptr) << name;
+      EXPECT_LE(c->Left + c->Width, Form1->ClientWidth) << name;
+      for (int i = 0; i < bar->ButtonCount; ++i) {
+        TToolButton* b = bar->Buttons[i];
+        if (!b->Visible) continue;
+        const int links = bar->Left + b->Left, oben = bar->Top + b->Top;
+        const bool frei = c->Left >= links + b->Width || c->Left + c->Width <= links || c->Top >= oben + b->Height ||
+                          c->Top + c->Height <= oben;
+        EXPECT_TRUE(frei) << name << " covers " << b->Name();
+      }
+    }
+  };
+  pruefen("started");
+  Form1->frm1_MenuZusatz_Debug->Tag = 1;  // silent
+  Form1->frm1_MenuZusatz_DebugClick(nullptr);
+  Settle();
+  ASSERT_TRUE(Form1->oDebug);
+  pruefen("debug");
+  Shot(Form1, "mainwindow_debug_toolbar");
+  Form1->frm1_MenuZusatz_Debug->Tag = 1;
+  Form1->frm1_MenuZusatz_DebugClick(nullptr);
+  // As during the start: the two right tiles hidden, the window laid out again.
+  Form1->frm1_panTools->Visible = false;
+  Form1->frm1_panHilfe->Visible = false;
+  Form1->FormResize(Form1);
+  Settle();
+  pruefen("start");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Groessen, MainWindowOnScreen,
     ::testing::Values(
