@@ -126,6 +126,9 @@ bool StartTeil1(TForm1& f) {
   f.frm1_panKonfig->Visible = false;
   f.frm1_panTools->Visible = false;
   f.frm1_panHilfe->Visible = false;
+  // The tiles of the right are hidden until the start has ended: the help row beside the tool bar
+  // keeps clear of its buttons meanwhile.
+  f.HilfeKopfAnordnen();
 
   if (!f.oNoUpdate) {
     // With Tag 1 the update panel shows itself only when an online check left a list of updates.

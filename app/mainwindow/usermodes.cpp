@@ -128,7 +128,7 @@ void TForm1::frm1_MenuZusatz_DebugClick(TObject*) {
     frm1_MenuZusatz_Debug->Checked = oDebug;
     if (auto* knopf = Element<TToolButton>(this, "frm1_symDebug")) knopf->Down = oDebug;
     // The "Debug" button comes and goes: the help row right of the tool bar follows.
-    HilfeKopfAnordnen((frm1_panTools->Visible ? 171 : 0) + (frm1_panHilfe->Visible ? 171 : 0));
+    HilfeKopfAnordnen();
     if (auto* l = Element<TControl>(this, "frm1_lblGeraet")) l->ShowHint = oDebug;
 
     const int d = oDebug ? 1 : 0;

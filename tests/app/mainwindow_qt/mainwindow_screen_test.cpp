@@ -413,6 +413,14 @@ TEST_P(MainWindowOnScreen, HelpRowBesideTheToolBarCoversNoButton) {
   Form1->FormResize(Form1);
   Settle();
   pruefen("start");
+  // The start's first tick hides them itself.
+  Form1->frm1_panTools->Visible = true;
+  Form1->frm1_panHilfe->Visible = true;
+  Form1->FormResize(Form1);
+  Form1->frm1_tmrPrgStart->Tag = 0;
+  Form1->frm1_tmrPrgStartTimer(nullptr);
+  Settle();
+  pruefen("first tick");
 }
 
 INSTANTIATE_TEST_SUITE_P(
