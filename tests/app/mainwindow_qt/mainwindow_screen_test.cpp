@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QFontMetrics>
 #include <QMenuBar>
+#include <QWidgetAction>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -24,9 +26,11 @@
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/start_fixture.h"
 #include "platform/qt/screen_fixture.h"
+#include "platform/qt/text.h"
 #include "platform/qt/view.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/menus.h"
 #include "platform/win/process.h"
 
 // The forms of Velorin_6 by their own names.
@@ -421,6 +425,65 @@ TEST_P(MainWindowOnScreen, HelpRowBesideTheToolBarCoversNoButton) {
   Form1->frm1_tmrPrgStartTimer(nullptr);
   Settle();
   pruefen("first tick");
+}
+
+// In debug mode every item of the bar's menus shows its symbol number after the caption: the
+// menus are wide enough that caption and shortcut keep a gap, measured in the fonts the painter
+// draws them in (the menu's own font for the caption, Arial 8 for the shortcut).
+TEST_P(MainWindowOnScreen, DebugMenuItemsKeepCaptionAndShortcutApart) {
+  if (GetParam().width) GTEST_SKIP() << "at the demo's screen";
+  Starten();
+  // Debug mode reports in boxes; each is closed as a user would and its text kept.
+  QTimer boxen;
+  QObject::connect(&boxen, &QTimer::timeout, [this] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) boxText += box->text().toStdString() + "; ";
+      modal->close();
+    }
+  });
+  boxen.start(50);
+  Form1->frm1_MenuZusatz_Debug->Tag = 1;  // silent
+  Form1->frm1_MenuZusatz_DebugClick(nullptr);
+  Settle();
+  ASSERT_TRUE(Form1->oDebug);
+  TFont normal, arial;
+  arial.Name = "Arial";
+  arial.Size = 8;
+  const QFontMetrics text(vcl::qt::ToQtFont(normal)), kurz(vcl::qt::ToQtFont(arial));
+  auto* fenster = static_cast<vcl::qt::FormWindow*>(W(Form1));
+  TMenuItem* leiste = Form1->frm1_Menu1->Items;
+  int geprueft = 0;
+  bool gespeichert = false;
+  for (int i = 0; i < leiste->Count; ++i) {
+    TMenuItem* titel = leiste->Items[i];
+    QMenu* menu = nullptr;
+    for (QAction* a : fenster->MenuBar()->actions())
+      if (a->menu() && a->text() == vcl::qt::ToQt(titel->Caption)) menu = a->menu();
+    if (!titel->Visible || !menu) continue;
+    SCOPED_TRACE(titel->Name());
+    menu->popup(fenster->mapToGlobal(QPoint(10, 30)));
+    QTest::qWait(50);
+    int breite = 0;
+    for (QAction* a : menu->actions())
+      if (auto* wa = qobject_cast<QWidgetAction*>(a); wa && wa->defaultWidget())
+        breite = std::max(breite, wa->defaultWidget()->width());
+    for (int j = 0; j < titel->Count; ++j) {
+      TMenuItem* item = titel->Items[j];
+      if (!item->Visible || item->ShortCut == 0) continue;
+      const String caption =
+          StripHotkey(item->Caption) + " (iSymb: " + IntToStr(item->Checked ? 58 : item->ImageIndex) + ")   ";
+      const int noetig = 25 + text.horizontalAdvance(vcl::qt::ToQt(caption)) + 8 +
+                         kurz.horizontalAdvance(vcl::qt::ToQt(ShortCutToText(item->ShortCut))) + 11;
+      EXPECT_GE(breite, noetig) << item->Name();
+      ++geprueft;
+    }
+    if (geprueft && !gespeichert)  // the first menu with shortcuts, for a person to look at
+      gespeichert = menu->grab().save(QStringLiteral(VELORIN_BUILD_DIR "/screens/mainwindow_menu_debug.png"));
+    menu->close();
+  }
+  EXPECT_GT(geprueft, 0);
+  Form1->frm1_MenuZusatz_Debug->Tag = 1;
+  Form1->frm1_MenuZusatz_DebugClick(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
