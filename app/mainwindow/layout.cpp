@@ -4,6 +4,7 @@
 // the colour of their area.
 #include <functional>
 #include <initializer_list>
+#include <algorithm>
 #include <utility>
 
 #include "app/foundation/byname.h"
@@ -565,10 +566,7 @@ void TForm1::FormResize(TObject*) {
 
     frm1_stbStatus->Panels->Items[0]->Width = W - 685;
     Set({"frm1_panBenutzer"}, Left, 696, Width_, W - 670);
-    Set1({"frm1_lblHilfeStruktur"}, Left, T + 628);
-    Set1({"frm1_lblHilfeAssistent"}, Left, T + 728);
-    Set1({"frm1_imgHilfeAssistent"}, Left, T + 813);
-    Set1({"frm1_imgHilfe_Start"}, Left, T + 840);
+    HilfeKopfAnordnen();
     Set({"frm1_tabAuswahl"}, Width_, W - 40, Height_, H - 90);
     Set1({"frm1_panInfoKunde", "frm1_panInfoPfade", "frm1_panInfoLog"}, Height_, HeightOf("frm1_tabAuswahl") - 598);
     Set1({"frm1_panInfoLog"}, Width_, T + 170);
@@ -739,3 +737,22 @@ void TForm1::frm1_tabS_SchrankChange(TObject*) {
 }
 
 void TForm1::frm1_symStartClick(TObject*) { frm1_tabAuswahl->ActivePageIndex = 0; }
+
+void TForm1::HilfeKopfAnordnen() {
+  const int T = (frm1_panTools->Visible ? 171 : 0) + (frm1_panHilfe->Visible ? 171 : 0);
+  // The tool bar's buttons reach further than the places assume (all of them during the start,
+  // while the two tiles are hidden, and "Debug" in debug mode): once the window shows, the help
+  // row starts 10 pixels right of the last visible button.
+  int rechts = 0;
+  for (int i = 0; i < frm1_ToolBar1->ButtonCount; ++i) {
+    TToolButton* b = frm1_ToolBar1->Buttons[i];
+    if (b->Visible) rechts = std::max(rechts, static_cast<int>(frm1_ToolBar1->Left + b->Left + b->Width));
+  }
+  const int versatz = oGestartet ? std::max(0, rechts + 10 - (T + 628)) : 0;
+  const std::pair<const char*, int> plaetze[] = {{"frm1_lblHilfeStruktur", 628},
+                                                 {"frm1_lblHilfeAssistent", 728},
+                                                 {"frm1_imgHilfeAssistent", 813},
+                                                 {"frm1_imgHilfe_Start", 840}};
+  for (auto [name, x] : plaetze)
+    if (auto* c = Element<TControl>(this, name)) c->Left = T + x + versatz;
+}

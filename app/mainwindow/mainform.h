@@ -264,6 +264,10 @@ class TForm1 : public TForm,
   TMemo* frm1_memHTML;
   TOpenPictureDialog* frm1_dlgBildLaden;
   void FormResize(TObject* Sender);
+  // The help labels and pictures right of the tool bar at their places for the tile offset (171
+  // for each of the Tools and Hilfe tiles shown); once the window is on the screen, moved right as
+  // far as the tool bar's visible buttons reach beyond them.
+  void HilfeKopfAnordnen();
   void frm1_splG_GeraetCanResize(TObject* Sender, int& NewSize, bool& Accept);
   void frm1_splG_SchrankCanResize(TObject* Sender, int& NewSize, bool& Accept);
   void frm1_splS_SchraenkeCanResize(TObject* Sender, int& NewSize, bool& Accept);

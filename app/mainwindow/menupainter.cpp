@@ -1,6 +1,8 @@
 // The one painter of every menu item of the main window, its popups and the run-time menus: each
 // family of items (found by the component name) has its pair of colours, the symbol stands in a left
 // column set off by a thin line, and a menu bar's titles and its last filler item are painted too.
+#include <algorithm>
+
 #include "app/foundation/oeffner.h"
 #include "app/foundation/farben.h"
 #include "app/mainwindow/commands.h"
@@ -67,6 +69,30 @@ TImageList* Bilder(TMenuItem* item) {
   return wurzel->Menu() ? wurzel->Menu()->Images : nullptr;
 }
 
+// The width an item needs as the painter draws it: the caption (with the symbol number in debug
+// mode) from 25 pixels in, a gap of 12, the shortcut in Arial 8 right-aligned 11 pixels before the
+// right edge (without a shortcut the caption's text rectangle ends 25 before it). A bar title and
+// a separator keep the menu's own measure.
+void Messen(const TForm1& f, TObject* sender, TCanvas* c, int& breite) {
+  auto* item = dynamic_cast<TMenuItem*>(sender);
+  if (!item || item->IsLine() || item->Tag > 9997) return;
+  String caption = StripHotkey(item->Caption);
+  if (f.oDebug) caption += " (iSymb: " + IntToStr(item->Checked ? kSymbolHaken : item->ImageIndex) + ")";
+  int noetig = 25 + c->TextWidth(caption + "   ");
+  if (item->ShortCut != 0) {
+    const String altName = c->Font->Name;
+    const int altGroesse = c->Font->Size;
+    c->Font->Name = "Arial";
+    c->Font->Size = 8;
+    noetig += 12 + c->TextWidth(ShortCutToText(item->ShortCut)) + 11;
+    c->Font->Name = altName;
+    c->Font->Size = altGroesse;
+  } else {
+    noetig += 25;
+  }
+  breite = std::max(breite, noetig);
+}
+
 // Every menu item the window owns gets the painter; items of popup menus are owned by their menu.
 void Binden(TForm1& f, TComponent* owner) {
   for (int i = 0; i < owner->ComponentCount; ++i) {
@@ -75,6 +101,7 @@ void Binden(TForm1& f, TComponent* owner) {
       item->OnAdvancedDrawItem = [&f](TObject* s, TCanvas* cv, const TRect& r, TOwnerDrawState st) {
         f.frm1_MenuBearbeitenAdvancedDrawItem(s, cv, r, st);
       };
+      item->OnMeasureItem = [&f](TObject* s, TCanvas* cv, int& w, int&) { Messen(f, s, cv, w); };
     } else if (dynamic_cast<TMenu*>(c)) {
       Binden(f, c);
     }
@@ -95,6 +122,7 @@ void TForm1::MenuPainter(TMenuItem* Item) {
   Item->OnAdvancedDrawItem = [this](TObject* s, TCanvas* cv, const TRect& r, TOwnerDrawState st) {
     frm1_MenuBearbeitenAdvancedDrawItem(s, cv, r, st);
   };
+  Item->OnMeasureItem = [this](TObject* s, TCanvas* cv, int& w, int&) { Messen(*this, s, cv, w); };
 }
 
 void TForm1::frm1_MenuBearbeitenAdvancedDrawItem(TObject* Sender, TCanvas* ACanvas, const TRect& ARect,

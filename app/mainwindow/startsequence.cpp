@@ -120,9 +120,15 @@ const ByNameTable kByName(
 // Returns false when the login at the start was not given: the main window is closing then and
 // the sequence stops.
 bool StartTeil1(TForm1& f) {
+  // A window stored as maximised is maximised before anything of the start can show a box: the
+  // login and the debug boxes find it whole on the screen, its status bar above the screen's edge.
+  if (f.oMaximiert) f.WindowState = wsMaximized;
   f.frm1_panKonfig->Visible = false;
   f.frm1_panTools->Visible = false;
   f.frm1_panHilfe->Visible = false;
+  // The tiles of the right are hidden until the start has ended: the help row beside the tool bar
+  // keeps clear of its buttons meanwhile.
+  f.HilfeKopfAnordnen();
 
   if (!f.oNoUpdate) {
     // With Tag 1 the update panel shows itself only when an online check left a list of updates.
@@ -170,7 +176,9 @@ bool StartTeil1(TForm1& f) {
   if (f.iHGFarbe == 0 || f.iHGFarbe == clNone) f.iHGFarbe = clBtnFace;
   f.Color = static_cast<TColor>(f.iHGFarbe);
   f.frm1_stbStatus->Color = static_cast<TColor>(f.iHGFarbe);
-  f.WindowState = wsNormal;
+  // The normal state, unless the window is stored as maximised: it stays so through the boxes and
+  // the login that follow.
+  f.WindowState = f.oMaximiert ? wsMaximized : wsNormal;
 
   f.StartInfo("Prüfe Clienten...");
   Clienten(1);

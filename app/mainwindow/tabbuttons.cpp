@@ -2,6 +2,7 @@
 // view, show or hide the page's option list, open the column setup of the page's table and open the
 // manual at the page's topic.
 #include <cstdlib>
+#include <vector>
 
 #include "app/foundation/help.h"
 #include "app/foundation/byname.h"
@@ -12,6 +13,7 @@
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/stdctrls.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -175,6 +177,45 @@ const Hilfe kHilfe[] = {
     {"frm1_img8_Hilfe", "frm1_tabG_Historie", "* - Historie", 720},
 };
 
+// --- Head rows ---------------------------------------------------------------------------------------
+
+// The head rows of the pages whose own controls leave the common places of the picture buttons no
+// room: from x on, the controls one after the other, each keeping its own top (pictures 2 pixels
+// apart, a button 4). A reload button is made wide enough for its caption first.
+struct Kopfzeile {
+  int Left;
+  std::vector<const char*> Namen;
+};
+const Kopfzeile kKopfzeilen[] = {
+    // The device list: right of the count, the list's pictures, the reload, the device's own.
+    {562,
+     {"frm1_img1_Funktionen", "frm1_img1_Markierten", "frm1_img1_ListeEnde", "frm1_img1_AusListe",
+      "frm1_img1_Optionen", "frm1_img1_OptFilter", "frm1_img1_TabSort", "frm1_img1_Hilfe", "frm1_btn1_Aktuell",
+      "frm1_img1_GeraAkt", "frm1_img1_GeraetInfo", "frm1_img1_GeraetPatch", "frm1_img1_Mandanten",
+      "frm1_img1_MandantenLoe"}},
+    // The history: right of the text of the maximum count.
+    {540,
+     {"frm1_img8_Funktionen", "frm1_img8_Edit", "frm1_img8_KopierenZW", "frm1_img8_Anzeigen", "frm1_img8_Loeschen",
+      "frm1_img8_OptSich", "frm1_img8_Hilfe"}},
+    // The rack view: right of the zoom pictures (two rows of four beside the panel height).
+    {790, {"frm1_imgS1_Funktionen", "frm1_imgS1_Optionen", "frm1_imgS1_Hilfe", "frm1_imgS1_Leitungen"}},
+};
+
+void KopfzeilenAnordnen(TForm1& f) {
+  if (auto* aktuell = Element<TControl>(&f, "frm1_btn1_Aktuell")) aktuell->Width = 78;
+  for (const Kopfzeile& k : kKopfzeilen) {
+    int x = k.Left;
+    for (const char* name : k.Namen) {
+      auto* c = Element<TControl>(&f, name);
+      if (!c) continue;
+      const bool knopf = dynamic_cast<TButtonControl*>(c) != nullptr;
+      if (knopf) x += 2;
+      c->Left = x;
+      x += c->Width + (knopf ? 4 : 2);
+    }
+  }
+}
+
 // Labels and panels that run a help button's command as well.
 const std::pair<const char*, const char*> kHilfeAuch[] = {
     {"frm1_lbl_M20", "frm1_imgHilfe_Mandant"},   {"frm1_lbl_G20", "frm1_imgHilfe_Geraete"},
@@ -205,6 +246,9 @@ const ByNameTable kByName("tabbuttons.cpp",
                             }
                             for (const Spalten& s : kSpalten) blatt(s.Blatt);
                             for (const Hilfe& h : kHilfe) blatt(h.Blatt);
+                            for (const Kopfzeile& k : kKopfzeilen)
+                              for (const char* name : k.Namen) t.Add<TControl>("Form1", name);
+                            t.Add<TControl>("Form1", "frm1_btn1_Aktuell");
                             for (auto [name, knopf] : kHilfeAuch) {
                               t.Add<TControl>("Form1", name);
                               t.Add<TComponent>("Form1", knopf);
@@ -270,4 +314,5 @@ void ReiterknoepfeErzeugen(TForm1& f) {
     const char* ziel = knopf;
     if (auto* c = Element<TControl>(&f, name)) c->OnClick = [&f, ziel](TObject*) { BefehlAusfuehren(f, ziel); };
   }
+  KopfzeilenAnordnen(f);
 }

@@ -127,6 +127,8 @@ void TForm1::frm1_MenuZusatz_DebugClick(TObject*) {
     for (const Steuerelement& e : kDebugElemente) Sichtbar(Finden(e), oDebug);
     frm1_MenuZusatz_Debug->Checked = oDebug;
     if (auto* knopf = Element<TToolButton>(this, "frm1_symDebug")) knopf->Down = oDebug;
+    // The "Debug" button comes and goes: the help row right of the tool bar follows.
+    HilfeKopfAnordnen();
     if (auto* l = Element<TControl>(this, "frm1_lblGeraet")) l->ShowHint = oDebug;
 
     const int d = oDebug ? 1 : 0;

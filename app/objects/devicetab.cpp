@@ -105,7 +105,7 @@ void GeraeteReiter::GeraeteReiterErzeugen(TForm* form) {
   frm1_rtf6_Zustaendig = Neu<TRichEdit>(form, "frm1_tabG_Zustaendig", "frm1_rtf6_Zustaendig", 4, 32, 850, 500);
   frm1_lbl6_Inhalt = Neu<TLabel>(form, "frm1_tabG_Zustaendig", "frm1_lbl6_Inhalt", 8, 8, 400, 13);
   frm1_mem8_Historie = Neu<TMemo>(form, "frm1_tabG_Historie", "frm1_mem8_Historie", 4, 32, 850, 500);
-  frm1_lblTab8_1 = Neu<TLabel>(form, "frm1_tabG_Historie", "frm1_lblTab8_1", 8, 8, 200, 13);
+  frm1_lblTab8_1 = Neu<TLabel>(form, "frm1_tabG_Historie", "frm1_lblTab8_1", 8, 8, 88, 13);
   frm1_cb3_Schrank = Neu<TComboBox>(form, "frm1_panG_Liste", "frm1_cb3_Schrank", 4, 4, 170, 21);
   frm1_lblTab3_1 = Neu<TLabel>(form, "frm1_panG_Liste", "frm1_lblTab3_1", 4, 30, 170, 13);
   frm1_img3_Geraet = Neu<TImage>(form, "frm1_panG_Liste", "frm1_img3_Geraet", 4, 48, 16, 16);

@@ -49,7 +49,8 @@ void TForm14::PanelDialogeBauen() {
   frm14_img6_ZW->OnClick = klick(&TForm14::frm14_img6_ZWClick);
   frm14_img6_PanelZoom = Bild(this, a, "frm14_img6_PanelZoom", 66, "Aktuelles Panel zoomen", 493, 6);
   frm14_img6_PanelZoom->OnClick = klick(&TForm14::frm14_img6_PanelZoomClick);
-  frm14_btn6_AKEditor = Knopf(this, frm14_pan6_Box1, "frm14_btn6_AKEditor", "A&K Editor", 176, 288, 20);
+  frm14_btn6_AKEditor = Knopf(this, frm14_pan6_Box1, "frm14_btn6_AKEditor", "A&K Editor", 116, 211, 58);
+  frm14_btn6_AKEditor->Height = 21;
   frm14_btn6_AKEditor->OnClick = klick(&TForm14::frm14_btn6_AKEditorClick);
   frm14_btn6_AKAuswahl->OnClick = klick(&TForm14::frm14_btn6_AKAuswahlClick);
   frm14_lbl6_AKDatei->OnClick = klick(&TForm14::frm14_btn6_AKAuswahlClick);

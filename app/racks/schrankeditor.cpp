@@ -375,7 +375,7 @@ void TForm14::AufbauseiteBauen() {
   frm14_btn6_Aktuell = Knopf(this, a, "frm14_btn6_Aktuell", "A&ktualisieren", 8, 2, 95);
   frm14_btn6_Aktuell->OnClick = Klick(&TForm14::frm14_btn6_AktuellClick);
   frm14_lbl6_Hoehe = Label(this, a, "frm14_lbl6_Hoehe", "Höhe je Panel:", 112, 8, 75);
-  frm14_trb6_SchrHoehe = Neu<TTrackBar>(this, a, "frm14_trb6_SchrHoehe", 188, 2, 120, 24);
+  frm14_trb6_SchrHoehe = Neu<TTrackBar>(this, a, "frm14_trb6_SchrHoehe", 192, 2, 118, 24);
   frm14_trb6_SchrHoehe->Min = 5;
   frm14_trb6_SchrHoehe->Max = 50;
   frm14_trb6_SchrHoehe->Frequency = 5;
@@ -420,71 +420,78 @@ void TForm14::AufbauseiteBauen() {
 // The panel input right of the layout grid.
 void TForm14::PaneleingabeBauen() {
   TTabSheet* a = frm14_tab6_Aufbau;
-  frm14_pan6_Box1 = Neu<TPanel>(this, a, "frm14_pan6_Box1", 575, 30, 200, 345);
+  // The box, the "Weitere Paneldaten" button and the line group below it fit into the tab at the
+  // window's least size (a tab 393 pixels high): the position and the port count share a row.
+  frm14_pan6_Box1 = Neu<TPanel>(this, a, "frm14_pan6_Box1", 575, 30, 200, 290);
   frm14_pan6_Box1->Caption = "";
   TPanel* x = frm14_pan6_Box1;
-  Label(this, x, "frm14_lbl6_Titel", "Aktuelle Paneldaten:", 6, 4, 186)->Font->Style = TFontStyles() << fsBold;
-  Label(this, x, "frm14_lbl6_Position", "Aktuelle Position:", 6, 22, 150);
-  frm14_ed6_Info = Neu<TEdit>(this, x, "frm14_ed6_Info", 6, 36, 186, 21);
+  TLabel* titel = Label(this, x, "frm14_lbl6_Titel", "Aktuelle Paneldaten:", 6, 2, 186);
+  titel->AutoSize = false;
+  titel->Width = 186;
+  titel->Font->Style = TFontStyles() << fsBold;
+  Label(this, x, "frm14_lbl6_Position", "Aktuelle Position:", 6, 17, 100);
+  frm14_ed6_Info = Neu<TEdit>(this, x, "frm14_ed6_Info", 6, 31, 100, 21);
   frm14_ed6_Info->ReadOnly = true;
   frm14_ed6_Info->OnChange = Klick(&TForm14::frm14_ed6_InfoChange);
-  Label(this, x, "frm14_lbl6_ObenUnten", "Anzahl Höheneinheiten:", 6, 60, 150);
-  frm14_cb6_ObenUnten = Auswahlliste(this, x, "frm14_cb6_ObenUnten", 6, 74, 186, csOwnerDrawFixed);
+  Label(this, x, "frm14_lbl6_ObenUnten", "Anzahl Höheneinheiten:", 6, 53, 150);
+  frm14_cb6_ObenUnten = Auswahlliste(this, x, "frm14_cb6_ObenUnten", 6, 67, 186, csOwnerDrawFixed);
   frm14_cb6_ObenUnten->Color = farbe::kGelbgruen;
   frm14_cb6_ObenUnten->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) {
     frm14_cb6_ObenUntenDrawItem(c, i, r, s);
   };
   frm14_cb6_ObenUnten->OnChange = Klick(&TForm14::frm14_cl6_FarbenChange);
-  Label(this, x, "frm14_lbl6_Typ", "Panel / Typ:", 6, 98, 150);
-  frm14_cb6_PanelTyp = Auswahlliste(this, x, "frm14_cb6_PanelTyp", 6, 112, 186, csOwnerDrawFixed);
+  Label(this, x, "frm14_lbl6_Typ", "Panel / Typ:", 6, 89, 150);
+  frm14_cb6_PanelTyp = Auswahlliste(this, x, "frm14_cb6_PanelTyp", 6, 103, 186, csOwnerDrawFixed);
   frm14_cb6_PanelTyp->OnChange = Klick(&TForm14::frm14_cb6_PanelTypChange);
   frm14_cb6_PanelTyp->OnEnter = Klick(&TForm14::frm14_cb6_PanelTypEnter);
   frm14_cb6_PanelTyp->OnExit = Klick(&TForm14::frm14_cb6_PanelTypExit);
   frm14_cb6_PanelTyp->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) {
     frm14_cb6_PanelTypDrawItem(c, i, r, s);
   };
-  frm14_lbl6_AnzPort = Label(this, x, "frm14_lbl6_AnzPort", "Portanzahl:", 6, 136, 150);
-  frm14_cb6_AnzPort = Auswahlliste(this, x, "frm14_cb6_AnzPort", 6, 150, 90, csOwnerDrawFixed);
+  frm14_lbl6_AnzPort = Label(this, x, "frm14_lbl6_AnzPort", "Portanzahl:", 112, 17, 80);
+  frm14_cb6_AnzPort = Auswahlliste(this, x, "frm14_cb6_AnzPort", 112, 31, 80, csOwnerDrawFixed);
   frm14_cb6_AnzPort->OnChange = Klick(&TForm14::frm14_cb6_AnzPortChange);
   frm14_cb6_AnzPort->OnEnter = Klick(&TForm14::frm14_cb6_AnzPortEnter);
   frm14_cb6_AnzPort->OnExit = Klick(&TForm14::frm14_cb6_PanelTypExit);
   frm14_cb6_AnzPort->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) {
     frm14_cb6_AnzPortDrawItem(c, i, r, s);
   };
-  frm14_lbl6_Name = Label(this, x, "frm14_lbl6_Name", "Panelbezeichnung:", 6, 174, 150);
-  frm14_ed6_Panelname = Neu<TEdit>(this, x, "frm14_ed6_Panelname", 6, 188, 186, 21);
+  frm14_lbl6_Name = Label(this, x, "frm14_lbl6_Name", "Panelbezeichnung:", 6, 125, 150);
+  frm14_ed6_Panelname = Neu<TEdit>(this, x, "frm14_ed6_Panelname", 6, 139, 186, 21);
   frm14_ed6_Panelname->OnChange = Klick(&TForm14::frm14_ed6_PanelnameChange);
   frm14_ed6_Panelname->OnExit = Klick(&TForm14::frm14_ed6_PanelnameExit);
   frm14_ed6_Panelname->OnKeyPress = [this](TObject* s, char& k) { frm14_ed6_PanelnameKeyPress(s, k); };
-  frm14_lbl6_Farbe = Label(this, x, "frm14_lbl6_Farbe", "Panel Hintergrundfarbe:", 6, 212, 150);
-  frm14_cl6_Farben = Neu<TColorBox>(this, x, "frm14_cl6_Farben", 6, 226, 186, 21);
+  frm14_lbl6_Farbe = Label(this, x, "frm14_lbl6_Farbe", "Panel Hintergrundfarbe:", 6, 161, 150);
+  frm14_cl6_Farben = Neu<TColorBox>(this, x, "frm14_cl6_Farben", 6, 175, 186, 21);
   frm14_cl6_Farben->OnChange = Klick(&TForm14::frm14_cl6_FarbenChange);
-  frm14_lbl6_Komponente = Label(this, x, "frm14_lbl6_Komponente", "Sonder-/Aktive Komponente:", 6, 250, 150);
-  frm14_ed6_Kommentar = Neu<TEdit>(this, x, "frm14_ed6_Kommentar", 6, 264, 166, 21);
+  frm14_lbl6_Komponente = Label(this, x, "frm14_lbl6_Komponente", "Sonder-/Aktive Komponente:", 6, 197, 186);
+  frm14_ed6_Kommentar = Neu<TEdit>(this, x, "frm14_ed6_Kommentar", 6, 211, 106, 21);
   frm14_ed6_Kommentar->ReadOnly = true;
-  frm14_btn6_AKAuswahl = Knopf(this, x, "frm14_btn6_AKAuswahl", "Komponentenaus&wahl...", 6, 288, 166);
-  frm14_img6_AKHinweis = Bild(this, x, "frm14_img6_AKHinweis", 81, "Aktive Komponente aus der Liste auswählen", 176, 267);
-  frm14_lbl6_AKDatei = Label(this, x, "frm14_lbl6_AKDatei", "AK: Keine Zuordnung", 6, 312, 186);
+  frm14_btn6_AKAuswahl = Knopf(this, x, "frm14_btn6_AKAuswahl", "Komponentenaus&wahl...", 6, 234, 186);
+  frm14_img6_AKHinweis = Bild(this, x, "frm14_img6_AKHinweis", 81, "Aktive Komponente aus der Liste auswählen", 178, 213);
+  frm14_lbl6_AKDatei = Label(this, x, "frm14_lbl6_AKDatei", "AK: Keine Zuordnung", 6, 262, 186);
   frm14_lbl6_AKDatei->Visible = false;
   frm14_lbl6_Leitung = Label(this, x, "frm14_lbl6_Leitung", "", 6, 0, 10);
   frm14_lbl6_Leitung->Visible = false;
   frm14_lbl6_Panel = Label(this, x, "frm14_lbl6_Panel", "0", 160, 4, 20);
   frm14_lbl6_HE = Label(this, x, "frm14_lbl6_HE", "0", 185, 4, 20);
-  frm14_btn6_Ok2 = Knopf(this, x, "frm14_btn6_Ok2", "  OK", 6, 316, 70);
+  frm14_btn6_Ok2 = Knopf(this, x, "frm14_btn6_Ok2", "  OK", 6, 261, 52);
   frm14_btn6_Ok2->OnClick = Klick(&TForm14::frm14_btn6_Ok2Click);
-  frm14_btn6_PanLeer = Knopf(this, x, "frm14_btn6_PanLeer", "Löschen", 80, 316, 60);
+  frm14_btn6_PanLeer = Knopf(this, x, "frm14_btn6_PanLeer", "Löschen", 62, 261, 58);
   frm14_btn6_PanLeer->Hint = "Aktuelles Panel löschen";
   frm14_btn6_PanLeer->OnClick = Klick(&TForm14::frm14_btn6_PanLeerClick);
-  frm14_img6_PanLeer = Bild(this, x, "frm14_img6_PanLeer", 64, "Aktuelles Panel löschen", 145, 320);
+  frm14_img6_PanLeer = Bild(this, x, "frm14_img6_PanLeer", 64, "Aktuelles Panel löschen", 124, 265);
   frm14_img6_PanLeer->OnClick = Klick(&TForm14::frm14_btn6_PanLeerClick);
-  frm14_lblGeaendert = Label(this, x, "frm14_lblGeaendert", "geändert", 165, 320, 45);
+  frm14_lblGeaendert = Label(this, x, "frm14_lblGeaendert", "geändert", 144, 266, 52);
+  frm14_lblGeaendert->AutoSize = false;
+  frm14_lblGeaendert->Width = 52;
   frm14_lblGeaendert->Transparent = false;
   frm14_lblGeaendert->Color = clLime;
   frm14_lblGeaendert->Visible = false;
-  frm14_btn6_Weitere = Knopf(this, a, "frm14_btn6_Weitere", "&Weitere Paneldaten...", 575, 380, 200);
-  frm14_grp6_Netz = Neu<TGroupBox>(this, a, "frm14_grp6_Netz", 575, 406, 200, 45);
+  frm14_btn6_Weitere = Knopf(this, a, "frm14_btn6_Weitere", "&Weitere Paneldaten...", 575, 322, 200);
+  frm14_grp6_Netz = Neu<TGroupBox>(this, a, "frm14_grp6_Netz", 575, 350, 200, 42);
   frm14_grp6_Netz->Caption = "Netz-/Leitungsdaten je Port:";
-  frm14_btn6_Leitung = Knopf(this, frm14_grp6_Netz, "frm14_btn6_Leitung", "Lei&tungen je Port...", 8, 18, 184);
+  frm14_btn6_Leitung = Knopf(this, frm14_grp6_Netz, "frm14_btn6_Leitung", "Lei&tungen je Port...", 8, 14, 184);
 }
 
 // Above the layout grid: the preview of the chosen type, the options, the quick type box, the quick

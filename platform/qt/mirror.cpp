@@ -970,6 +970,11 @@ void ScreenImpl::Update(Mirror& m) {
         ShowRichText(e, doc);
       }
       e->setReadOnly(rich->ReadOnly);
+      if (!c->ParentColor) {  // the programs colour their rich edits (quick infos, notes)
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Base, ToQtColor(c->Color));
+        e->setPalette(pal);
+      }
       e->setLineWrapMode(rich->WordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
       bool h = rich->ScrollBars == ssHorizontal || rich->ScrollBars == ssBoth;
       bool v = rich->ScrollBars == ssVertical || rich->ScrollBars == ssBoth;

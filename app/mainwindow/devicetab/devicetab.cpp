@@ -147,14 +147,14 @@ void GeraeteTab::GeraeteTabErzeugen() {
   frm1_btn1_FilterGo->Caption = "Filtern";
   frm1_img1_FilterK = Bild(f, liste, "frm1_img1_FilterK", 268, 6, 64, "Filter löschen + komplette Aktualisierung");
   frm1_img1_Filter = Bild(f, liste, "frm1_img1_Filter", 288, 6, 19, "Filterinformationen");
-  frm1_cb1_FilterTyp = Neu<TComboBox>(f, liste, "frm1_cb1_FilterTyp", 310, 4, 190, 21);
+  frm1_cb1_FilterTyp = Neu<TComboBox>(f, liste, "frm1_cb1_FilterTyp", 310, 4, 160, 21);
   frm1_cb1_FilterTyp->Style = csOwnerDrawFixed;
   frm1_cb1_FilterTyp->Sorted = true;
   frm1_cb1_FilterTyp->ItemHeight = 14;
   frm1_cb1_FilterTyp->DropDownCount = 30;
   FilterTypEintragen();
-  f.frm1_lblTab1_1->SetBounds(508, 8, 110, 13);
-  f.frm1_lblTab1_Hinweis->SetBounds(508, 20, 220, 13);
+  f.frm1_lblTab1_1->SetBounds(476, 8, 86, 13);
+  f.frm1_lblTab1_Hinweis->SetBounds(476, 20, 220, 13);
   frm1_btn1_Popup = Neu<TButton>(f, liste, "frm1_btn1_Popup", 0, 0, 10, 10);
   frm1_btn1_Popup->Visible = false;
   frm1_img1_GeraAkt = Bild(f, liste, "frm1_img1_GeraAkt", 780, 6, 21, "Zuletzt bearbeitete Geräte/Artikel");
@@ -302,10 +302,10 @@ void GeraeteTab::GeraeteTabErzeugen() {
 
   // ---- History page ----
   TWinControl* histo = Element<TWinControl>(&f, "frm1_tabG_Historie");
-  frm1_chk8_Historie = Neu<TCheckBox>(f, histo, "frm1_chk8_Historie", 220, 6, 170, 17);
+  frm1_chk8_Historie = Neu<TCheckBox>(f, histo, "frm1_chk8_Historie", 100, 6, 170, 17);
   frm1_chk8_Historie->Caption = "Änderungen protokollieren";
   frm1_chk8_Historie->Checked = f.oHistorie;
-  frm1_lbl8_HistoMax = Neu<TLabel>(f, histo, "frm1_lbl8_HistoMax", 400, 8, 260, 13);
+  frm1_lbl8_HistoMax = Neu<TLabel>(f, histo, "frm1_lbl8_HistoMax", 276, 8, 250, 13);
   frm1_lbl8_HistoMax->Caption = "Maximale Anzahl Einträge für Historie: " + IntToStr(f.iHistorieMax);
   frm1_img8_Edit = Bild(f, histo, "frm1_img8_Edit", 670, 6, 52, "Aktuelle Zeile an Gerätefelder übergeben");
   frm1_img8_Edit->Enabled = false;
@@ -367,7 +367,12 @@ void GeraeteTab::GeraeteTabErzeugen() {
   frm1_tmrGeraet->OnTimer = [this](TObject* s) { frm1_tmrGeraetTimer(s); };
   frm1_cbBereiche->OnChange = [this](TObject* s) { frm1_cbBereicheChange(s); };
   frm1_cbBereiche->OnKeyPress = [this](TObject* s, char& k) { frm1_cbBereicheKeyPress(s, k); };
-  frm1_cbBereiche->OnExit = [this](TObject* s) { frm1_cbBereicheExit(s); };
+  // The Cancel button takes the focus before its click: the commit of that focus change is left
+  // out, so the click cancels the typed value as the cancel image (which takes no focus) does.
+  frm1_cbBereiche->OnExit = [this, &f](TObject* s) {
+    if (f.ActiveControl == frm1_btnCBKreuz) return;
+    frm1_cbBereicheExit(s);
+  };
   frm1_imgCBOK->OnClick = [this](TObject* s) { frm1_imgCBOKClick(s); };
   frm1_btnCBOK->OnClick = [this](TObject* s) { frm1_imgCBOKClick(s); };
   frm1_imgCBKreuz->OnClick = [this](TObject* s) { frm1_imgCBKreuzClick(s); };

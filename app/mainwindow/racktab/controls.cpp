@@ -108,9 +108,9 @@ void SchrankReiter::Erzeugen(TForm1* f) {
   frm1_btnS1_SchrVorsch->Caption = "A&ktualisieren";
   frm1_btnS1_PortDaten = Neu<TButton>(f, ansicht, "frm1_btnS1_PortDaten", 452, 3, 70, 23);
   frm1_btnS1_PortDaten->Caption = "Portdaten";
-  auto* hoehe = Neu<TLabel>(f, ansicht, "frm1_lblS1_Hoehe", 530, 7, 80, 16);
+  auto* hoehe = Neu<TLabel>(f, ansicht, "frm1_lblS1_Hoehe", 526, 7, 86, 16);
   hoehe->Caption = "Höhe je Panel:";
-  frm1_trbS1_SchrHoehe = Neu<TTrackBar>(f, ansicht, "frm1_trbS1_SchrHoehe", 610, 2, 120, 26);
+  frm1_trbS1_SchrHoehe = Neu<TTrackBar>(f, ansicht, "frm1_trbS1_SchrHoehe", 614, 2, 100, 26);
   frm1_trbS1_SchrHoehe->Min = 5;
   frm1_trbS1_SchrHoehe->Max = 50;
   frm1_trbS1_SchrHoehe->Frequency = 5;
@@ -127,9 +127,9 @@ void SchrankReiter::Erzeugen(TForm1* f) {
                              "frm1_imgS1_ZoomM",  "frm1_imgS1_ExtPrg", "frm1_imgS1_ExtSave", "frm1_imgS1_ExtOpen"};
   const int zoomSymbole[] = {70, 71, 72, 73, 74, 75, 76, 77};
   for (int i = 0; i < 8; ++i)
-    *zoomBilder[i] = Bild(f, ansicht, zoomNamen[i], zoomHints[i], 740 + 18 * (i % 4), 2 + 14 * (i / 4), zoomSymbole[i]);
+    *zoomBilder[i] = Bild(f, ansicht, zoomNamen[i], zoomHints[i], 716 + 18 * (i % 4), 16 * (i / 4), zoomSymbole[i]);
   for (int i = 5; i < 8; ++i) (*zoomBilder[i])->Visible = false;
-  frm1_imgS1_Leitungen = Bild(f, ansicht, "frm1_imgS1_Leitungen", "Leitungsanzeige", 820, 2, 11);
+  frm1_imgS1_Leitungen = Bild(f, ansicht, "frm1_imgS1_Leitungen", "Leitungsanzeige", 844, 2, 11);
   frm1_imgS1_Leitungen->Visible = false;
   frm1_imgS1_Editor = Bild(f, ansicht, "frm1_imgS1_Editor", "Schrankeditor", 838, 2, 66);
   frm1_grdS1_Schrank = Raster(f, ansicht, "frm1_grdS1_Schrank", 4, 32, 880, 680);

@@ -198,6 +198,17 @@ void SchrankReiter::frm1_grdS1_SchrankMouseMove(TObject* Sender, TShiftState, in
       breite = std::max(breite, mass->TextWidth(tab == String::npos ? text : text.substr(tab + 1)));
       ++zeilen;
     }
+    // No empty line after the last one; the view starts at the first line (the appending left the
+    // caret, and with it the view, at the end).
+    const int laenge = t->GetTextLen();
+    if (laenge > 0) {
+      t->SelStart = laenge - 1;
+      t->SelLength = 1;
+      const String ende = t->SelText;
+      if (ende == "\n" || ende == "\r" || ende == "\r\n") t->SelText = "";
+    }
+    t->SelStart = 0;
+    t->SelLength = 0;
     if (c == 9 && zeilen > 1) breite = 200;
     h.Mass->Tag = c;
     h.Panel->Tag = r;

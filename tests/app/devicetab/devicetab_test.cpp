@@ -420,6 +420,40 @@ TEST_F(DeviceTabTest, InputLineInsideThePanelAndClickableInBothModes) {
   }
 }
 
+// A value typed into the combo box and then cancelled, by the Cancel button (which takes the focus
+// from the combo box first) or by the cancel image: the field keeps its value, no edit mode starts
+// and the device list is usable again.
+TEST_F(DeviceTabTest, TypedValueCancelledByButtonOrImageIsNotTaken) {
+  TStringGrid* g = Form1->frm1_grdGeraet;
+  Waehlen("Maus");
+  GeraeteReiterVorn();
+  const String vorher = Feld(3);
+  for (TControl* abbruch : {static_cast<TControl*>(Form1->frm1_btnCBKreuz),
+                            static_cast<TControl*>(Form1->frm1_imgCBKreuz)}) {
+    SCOPED_TRACE(String(abbruch->Name));
+    const TRect z = g->CellRect(1, 2);
+    ASSERT_TRUE(H()->Click(g, z.Left + 5, z.Top + 5));
+    H()->AdvanceClock(250);
+    ASSERT_TRUE(Form1->frm1_panEingabe->Visible);
+    ASSERT_TRUE(H()->Type(Form1->frm1_cbBereiche, "INV-X"));
+    ASSERT_EQ(Form1->ActiveControl, Form1->frm1_cbBereiche);
+    EXPECT_TRUE(H()->Click(abbruch));
+    EXPECT_FALSE(Form1->frm1_panEingabe->Visible);
+    EXPECT_EQ(Feld(3), vorher);
+    EXPECT_FALSE(Form1->Bearbeitungsmodus());
+    EXPECT_TRUE(Form1->frm1_grd1_GListe->Enabled);
+  }
+  // OK after typing takes the value (the focus change commits, the click finds it taken).
+  const TRect z = g->CellRect(1, 2);
+  ASSERT_TRUE(H()->Click(g, z.Left + 5, z.Top + 5));
+  H()->AdvanceClock(250);
+  ASSERT_TRUE(H()->Type(Form1->frm1_cbBereiche, "INV-Y"));
+  EXPECT_TRUE(H()->Click(Form1->frm1_btnCBOK));
+  EXPECT_EQ(Feld(3), "INV-Y");
+  EXPECT_TRUE(Form1->Bearbeitungsmodus());
+  Form1->frm1_imgEingabeNoClick(nullptr);
+}
+
 // The titles of the field grid stay after a click on a value (which selects the value column),
 // after a reload and with another device: the title column stays in view and shows its text.
 TEST_F(DeviceTabTest, FieldTitlesStayAfterAValueClickAReloadAndAnotherDevice) {

@@ -201,11 +201,18 @@ TEST_F(DeviceTabOnScreen, InputPanelLineTakesClicksInBothModes) {
     for (TControl* c : {static_cast<TControl*>(Form1->frm1_cbBereiche), static_cast<TControl*>(Form1->frm1_btnCBOK),
                         static_cast<TControl*>(Form1->frm1_btnCBKreuz)})
       EXPECT_NE(getroffen(c), nullptr) << String(c->Name);
-    // Into the combo box, then Cancel; once more, then OK with the value unchanged.
+    // Into the combo box, a value typed, then Cancel: the field keeps its value, no edit mode
+    // starts. Once more, then OK with the value unchanged.
+    const String vorher = DateiPipe(1, 4, fg->Cells[1][0], "!!");
     EXPECT_TRUE(klicken(Form1->frm1_cbBereiche));
     EXPECT_EQ(Form1->ActiveControl, Form1->frm1_cbBereiche);
+    QTest::keyClicks(W(Form1->frm1_cbBereiche), "Getippt");
+    Settle();
+    EXPECT_EQ(Form1->frm1_cbBereiche->Text(), "Getippt");
     EXPECT_TRUE(klicken(Form1->frm1_btnCBKreuz));
     EXPECT_FALSE(p->Visible);
+    EXPECT_EQ(DateiPipe(1, 4, fg->Cells[1][0], "!!"), vorher);
+    EXPECT_FALSE(Form1->Bearbeitungsmodus());
     oeffnen();
     ASSERT_TRUE(p->Visible);
     EXPECT_TRUE(klicken(Form1->frm1_btnCBOK));

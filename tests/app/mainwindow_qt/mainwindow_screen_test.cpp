@@ -6,25 +6,31 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QFontMetrics>
 #include <QMenuBar>
+#include <QWidgetAction>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "support/geometrie.h"
 #include "support/optionsdatei.h"
 #include "app/foundation/progress.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/start_fixture.h"
 #include "platform/qt/screen_fixture.h"
+#include "platform/qt/text.h"
 #include "platform/qt/view.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/menus.h"
 #include "platform/win/process.h"
 
 // The forms of Velorin_6 by their own names.
@@ -106,18 +112,23 @@ class MainWindowOnScreen : public ScreenTest, public ::testing::WithParamInterfa
         boxText += modal->windowTitle().toStdString();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) boxText += ": " + box->text().toStdString();
         boxText += "; ";
+        if (beiBox) beiBox(modal);
         modal->close();
       }
     });
     boxen.start(50);
     Form1->Show();
-    for (int i = 0; i < 200 && (Form1->frm1_panInfoTafel->Visible || Form1->frm1_tmrPrgStart->Enabled); ++i)
+    for (int i = 0; i < 200 && !Application->Terminated &&
+                    (Form1->frm1_panInfoTafel->Visible || Form1->frm1_tmrPrgStart->Enabled);
+         ++i)
       QTest::qWait(25);
     boxen.stop();
     Settle();
   }
 
   std::string root, prog, boxText;
+  // Called with each modal window before it is closed.
+  std::function<void(QWidget*)> beiBox;
 };
 
 // Every control of a form whose caption or text is its component name.
@@ -292,6 +303,187 @@ TEST_P(MainWindowOnScreen, DisabledWindowGreysTheToolBarSymbols) {
     EXPECT_EQ(schwarz, 0) << b->Name();
     EXPECT_GT(grau, 0) << b->Name();
   }
+}
+
+// A window stored as maximised is maximised before the first box of the start: the debug boxes and
+// the login dialog find it whole on the screen, its status bar above the screen's bottom edge.
+TEST_P(MainWindowOnScreen, MaximisedBeforeTheFirstBoxOfTheStart) {
+  if (GetParam().width) GTEST_SKIP() << "for the maximised window";
+  struct Fall {
+    const char* name;
+    std::vector<String> parameter;
+    const char* passwort;
+  };
+  const Fall faelle[] = {
+      {"debug", {"-nostart", "-debug"}, "0"},
+      {"login", {"-nostart"}, "1"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    std::ofstream(prog + "Kunde/kunde.ini") << "[Allgemein]\r\nPasswort=" << fall.passwort << "\r\nNoUpdate=1\r\n";
+    SetParamsForTests(fall.parameter);
+    int boxen = 0;
+    beiBox = [&boxen](QWidget* modal) {
+      ++boxen;
+      SCOPED_TRACE(modal->windowTitle().toStdString());
+      if (boxen > 1) return;
+      EXPECT_EQ(Form1->WindowState, wsMaximized);
+      QWidget* fenster = W(Form1);
+      EXPECT_TRUE(fenster->isMaximized());
+      const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+      EXPECT_EQ(fenster->frameGeometry(), schirm);
+      QWidget* bar = W(Form1->frm1_stbStatus);
+      const QRect unten(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+      EXPECT_TRUE(schirm.contains(unten)) << unten.y() << "+" << unten.height();
+    };
+    boxText.clear();
+    Starten();
+    EXPECT_GE(boxen, 1) << boxText;
+    beiBox = nullptr;
+    ProgrammFormenFreigeben();
+    Application->ResetState();
+    Settle();
+  }
+}
+
+// The head rows of the device list, the history and the rack view: each control inside its page,
+// its text whole ("Maximale Anzahl Einträge für Historie: 3", "Höhe je Panel:", "Aktualisieren"),
+// no picture over a button, a text or another picture.
+TEST_P(MainWindowOnScreen, HeadRowsOfThePagesLeaveEachControlItsRoom) {
+  if (GetParam().width) GTEST_SKIP() << "at the demo's screen";
+  Starten();
+  struct Seite {
+    int haupt;  // page of frm1_tabAuswahl
+    TPageControl* reiter;
+    const char* blatt;
+  };
+  const Seite seiten[] = {
+      {2, Form1->frm1_tabG_Geraete, "frm1_tabG_Liste"},
+      {2, Form1->frm1_tabG_Geraete, "frm1_tabG_Historie"},
+      {3, Form1->frm1_tabS_Schrank, "frm1_tabS_Ansicht"},
+  };
+  for (const Seite& s : seiten) {
+    SCOPED_TRACE(s.blatt);
+    auto* blatt = dynamic_cast<TTabSheet*>(Form1->FindComponent(s.blatt));
+    ASSERT_NE(blatt, nullptr);
+    Form1->frm1_tabAuswahl->ActivePageIndex = s.haupt;
+    s.reiter->ActivePage = blatt;
+    Settle();
+    Shot(Form1, (std::string("mainwindow_") + s.blatt).c_str());
+    // The rack view's editor picture belongs to the rack list beside it (placed there by the
+    // window's layout); only the head row is checked here.
+    std::set<const TControl*> andere;
+    if (auto* editor = dynamic_cast<TControl*>(Form1->FindComponent("frm1_imgS1_Editor"))) andere.insert(editor);
+    EXPECT_EQ(screentest::GeometrieFehler(blatt, andere), "");
+  }
+}
+
+// The help row right of the tool bar ("Strukturübersicht", "Hilfeassistent" and their pictures)
+// covers no tool button: during the start (the Tools and Hilfe tiles still hidden), after it, and in
+// debug mode with the "Debug" button; it stays inside the window.
+TEST_P(MainWindowOnScreen, HelpRowBesideTheToolBarCoversNoButton) {
+  if (GetParam().width) GTEST_SKIP() << "at the demo's screen";
+  Starten();
+  auto pruefen = [](const char* wann) {
+    SCOPED_TRACE(wann);
+    TToolBar* bar = Form1->frm1_ToolBar1;
+    for (const char* name : {"frm1_lblHilfeStruktur", "frm1_lblHilfeAssistent", "frm1_imgHilfeAssistent",
+                             "frm1_imgHilfe_Start"}) {
+      auto* c = dynamic_cast<TControl*>(Form1->FindComponent(name));
+      ASSERT_NE(c, nullptr) << name;
+      EXPECT_LE(c->Left + c->Width, Form1->ClientWidth) << name;
+      for (int i = 0; i < bar->ButtonCount; ++i) {
+        TToolButton* b = bar->Buttons[i];
+        if (!b->Visible) continue;
+        const int links = bar->Left + b->Left, oben = bar->Top + b->Top;
+        const bool frei = c->Left >= links + b->Width || c->Left + c->Width <= links || c->Top >= oben + b->Height ||
+                          c->Top + c->Height <= oben;
+        EXPECT_TRUE(frei) << name << " covers " << b->Name();
+      }
+    }
+  };
+  pruefen("started");
+  Form1->frm1_MenuZusatz_Debug->Tag = 1;  // silent
+  Form1->frm1_MenuZusatz_DebugClick(nullptr);
+  Settle();
+  ASSERT_TRUE(Form1->oDebug);
+  pruefen("debug");
+  Shot(Form1, "mainwindow_debug_toolbar");
+  Form1->frm1_MenuZusatz_Debug->Tag = 1;
+  Form1->frm1_MenuZusatz_DebugClick(nullptr);
+  // As during the start: the two right tiles hidden, the window laid out again.
+  Form1->frm1_panTools->Visible = false;
+  Form1->frm1_panHilfe->Visible = false;
+  Form1->FormResize(Form1);
+  Settle();
+  pruefen("start");
+  // The start's first tick hides them itself.
+  Form1->frm1_panTools->Visible = true;
+  Form1->frm1_panHilfe->Visible = true;
+  Form1->FormResize(Form1);
+  Form1->frm1_tmrPrgStart->Tag = 0;
+  Form1->frm1_tmrPrgStartTimer(nullptr);
+  Settle();
+  pruefen("first tick");
+}
+
+// In debug mode every item of the bar's menus shows its symbol number after the caption: the
+// menus are wide enough that caption and shortcut keep a gap, measured in the fonts the painter
+// draws them in (the menu's own font for the caption, Arial 8 for the shortcut).
+TEST_P(MainWindowOnScreen, DebugMenuItemsKeepCaptionAndShortcutApart) {
+  if (GetParam().width) GTEST_SKIP() << "at the demo's screen";
+  Starten();
+  // Debug mode reports in boxes; each is closed as a user would and its text kept.
+  QTimer boxen;
+  QObject::connect(&boxen, &QTimer::timeout, [this] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) boxText += box->text().toStdString() + "; ";
+      modal->close();
+    }
+  });
+  boxen.start(50);
+  Form1->frm1_MenuZusatz_Debug->Tag = 1;  // silent
+  Form1->frm1_MenuZusatz_DebugClick(nullptr);
+  Settle();
+  ASSERT_TRUE(Form1->oDebug);
+  TFont normal, arial;
+  arial.Name = "Arial";
+  arial.Size = 8;
+  const QFontMetrics text(vcl::qt::ToQtFont(normal)), kurz(vcl::qt::ToQtFont(arial));
+  auto* fenster = static_cast<vcl::qt::FormWindow*>(W(Form1));
+  TMenuItem* leiste = Form1->frm1_Menu1->Items;
+  int geprueft = 0;
+  bool gespeichert = false;
+  for (int i = 0; i < leiste->Count; ++i) {
+    TMenuItem* titel = leiste->Items[i];
+    QMenu* menu = nullptr;
+    for (QAction* a : fenster->MenuBar()->actions())
+      if (a->menu() && a->text() == vcl::qt::ToQt(titel->Caption)) menu = a->menu();
+    if (!titel->Visible || !menu) continue;
+    SCOPED_TRACE(titel->Name());
+    menu->popup(fenster->mapToGlobal(QPoint(10, 30)));
+    QTest::qWait(50);
+    int breite = 0;
+    for (QAction* a : menu->actions())
+      if (auto* wa = qobject_cast<QWidgetAction*>(a); wa && wa->defaultWidget())
+        breite = std::max(breite, wa->defaultWidget()->width());
+    for (int j = 0; j < titel->Count; ++j) {
+      TMenuItem* item = titel->Items[j];
+      if (!item->Visible || item->ShortCut == 0) continue;
+      const String caption =
+          StripHotkey(item->Caption) + " (iSymb: " + IntToStr(item->Checked ? 58 : item->ImageIndex) + ")   ";
+      const int noetig = 25 + text.horizontalAdvance(vcl::qt::ToQt(caption)) + 8 +
+                         kurz.horizontalAdvance(vcl::qt::ToQt(ShortCutToText(item->ShortCut))) + 11;
+      EXPECT_GE(breite, noetig) << item->Name();
+      ++geprueft;
+    }
+    if (geprueft && !gespeichert)  // the first menu with shortcuts, for a person to look at
+      gespeichert = menu->grab().save(QStringLiteral(VELORIN_BUILD_DIR "/screens/mainwindow_menu_debug.png"));
+    menu->close();
+  }
+  EXPECT_GT(geprueft, 0);
+  Form1->frm1_MenuZusatz_Debug->Tag = 1;
+  Form1->frm1_MenuZusatz_DebugClick(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,6 +14,7 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
 #include "support/app_screen_fixture.h"
+#include "support/geometrie.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -125,6 +126,40 @@ TEST_F(SchrankeditorOnScreen, LayoutDataGridNewBoxMenusAndClosing) {
   vcl::input::CloseBox(Form14);
   Settle();
   EXPECT_FALSE(Form14->Visible());
+}
+
+// At its least size, 850 x 550, the tab "Schrankaufbau" shows all of the panel input, the
+// "Weitere Paneldaten" and "Leitungen je Port" buttons and the changed mark: each control inside
+// its parent, its text whole, none covering another.
+TEST_F(SchrankeditorOnScreen, LeastSizeShowsThePanelInputWhole) {
+  Oeffnen();
+  TForm14* e = Form14;
+  e->SetBounds(e->Left, e->Top, 850, 550);
+  Settle();
+  // The window's least size: the resize gives the client area its least size.
+  ASSERT_EQ(e->ClientWidth, 850);
+  ASSERT_EQ(e->ClientHeight, 550);
+  e->frm14_lblGeaendert->Visible = true;  // the mark shows while the input holds changes
+  Settle();
+  const QImage bild = Shot(e, "schrankeditor_850x550");
+  ASSERT_FALSE(bild.isNull());
+  // The boxes that open over the grid on demand lie over it on purpose.
+  const std::set<const TControl*> schwebend = {e->frm14_pan6_Vorschau, e->frm14_pan6_SchrankOpts, e->frm14_pan6_Panel,
+                                               e->frm14_panS6_SchrInfo, e->frm14_lb6_Reset, e->frm14_panBeModus};
+  EXPECT_EQ(screentest::GeometrieFehler(e->frm14_tab6_Aufbau, schwebend), "");
+  for (TControl* c : std::initializer_list<TControl*>{e->frm14_btn6_Leitung, e->frm14_btn6_Weitere, e->frm14_lblGeaendert,
+                                                      e->frm14_btn6_Ok2}) {
+    SCOPED_TRACE(c->Name());
+    QWidget* w = W(c);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    // Whole inside the window's client area.
+    const QRect r(w->mapTo(W(e), QPoint(0, 0)), w->size());
+    EXPECT_TRUE(W(e)->rect().contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+  }
+  e->frm14_lblGeaendert->Visible = false;
+  vcl::input::CloseBox(e);
+  Settle();
 }
 
 // The tabs "Standortplan", "Etagenplan" and "Foto" of the rack P1 with generated pictures: zoom,

@@ -3,7 +3,9 @@
 // tab's rack page with the rack's devices; the device plan with a marker set by a click. Every
 // message box is closed as a user closes it; the window is closed by its close box at the end.
 // Screenshots go to <build>/screens/ for a person to look at.
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 
 #include "../racks/racks_fixture.h"
 #include "app/mainwindow/devicetab/rackpage.h"
@@ -102,7 +104,19 @@ TEST_F(RacksOnScreen, RackTabWithQuickInfoAndZoom) {
   vcl::input::MouseMove(g, TShiftState(), z.Left + 20, z.Top + 3);
   Settle();
   EXPECT_TRUE(s.frm1_panS1_SchrInfo->Visible());
-  Shot(Form1, "racktab_quickinfo");
+  const QImage info = Shot(Form1, "racktab_quickinfo");
+  // The panel's info opens at its first line ("Typ"), with no empty line after the last, on the
+  // panel's light blue.
+  TRichEdit* t = s.frm1_rtfS1_SchrInfo;
+  ASSERT_GE(t->Lines->Count, 2);
+  EXPECT_NE(String(t->Lines->Strings[0]).find("Typ"), String::npos);
+  EXPECT_NE(String(t->Lines->Strings[1]).find("Kürzel"), String::npos);
+  EXPECT_FALSE(Trim(String(t->Lines->Strings[t->Lines->Count - 1])).empty());
+  auto* text = W<QTextEdit>(t);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->verticalScrollBar()->value(), 0);
+  const QPoint ecke = text->viewport()->mapTo(text->window(), QPoint(text->viewport()->width() - 4, 2));
+  EXPECT_EQ(info.pixelColor(ecke), QColor(221, 238, 255));
   vcl::input::CloseBox(Form1);
   Settle();
 }
