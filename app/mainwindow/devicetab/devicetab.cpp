@@ -395,7 +395,7 @@ void GeraeteTab::MenuesErzeugen() {
   B("frm1_MenuBearbeitenG_KomplettAkt", "&Komplette Aktualisierung", [this](TObject* s) { frm1_MenuBearbeitenG_KomplettAktClick(s); });
   B("frm1_MenuBearbeitenG_GeraetAkt", "&Gerät einzeln aktualisieren", [this](TObject* s) { frm1_MenuBearbeitenG_GeraetAktClick(s); });
   B("frm1_MenuBearbeitenG_SucheDirekt", "&Direkte Suche", [this](TObject* s) { frm1_MenuBearbeitenG_SucheDirektClick(s); });
-  B("frm1_MenuBearbeitenG_SucheErw", "&Erweiterte Suche...", [this](TObject* s) { frm1_imgSucheErwClick(s); });
+  B("frm1_MenuBearbeitenG_SucheErweitert", "&Erweiterte Suche...", [this](TObject* s) { frm1_imgSucheErwClick(s); });
   B("frm1_MenuBearbeitenG_FilterK", "F&ilter löschen + komplette Aktualisierung", [this](TObject* s) { frm1_img1_FilterKClick(s); });
   B("frm1_MenuBearbeitenG_ZWKopie", "&In ZW kopieren", [this](TObject* s) { frm1_MenuBearbeitenG_ZWKopieClick(s); });
   B("frm1_MenuBearbeitenG_ZWEinfuegen", "Aus ZW ein&fügen", [this](TObject* s) { frm1_MenuBearbeitenG_ZWEinfuegenClick(s); });
