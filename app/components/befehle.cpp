@@ -2,7 +2,6 @@
 // items and labels belong to the main window; the editor binds its handlers to those that exist
 // when it is created (a command the main window does not have yet is passed over).
 #include "app/components/akintern.h"
-#include "app/foundation/rights.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -49,8 +48,8 @@ namespace {
 
 // The main window's commands the component editor binds, by name (docs/byname.md): a menu item
 // or a control, whichever the window has.
-const char* const kBefehle[] = {"frm1_MenuSchrank_AKAnsicht", "frm1_MenuSchrank_AKEditor",
-                                "frm1_MenuSchrank_AKNeuLaden", "frm1_lbl_S17", "frm1_MenuZusatzA_DBKomp"};
+const char* const kBefehle[] = {"frm1_MenuSchrank_AKAnsicht", "frm1_MenuSchrank_AKNeuLaden", "frm1_lbl_S17",
+                                "frm1_MenuZusatzA_DBKomp"};
 const ByNameTable kByName("befehle.cpp", {}, [](ByNameTable& t) {
   for (const char* name : kBefehle) t.Add<TComponent>("Form1", name);
 });
@@ -65,10 +64,6 @@ void AKBefehleVerbinden() {
   };
   const Befehl befehle[] = {
       {"frm1_MenuSchrank_AKAnsicht", [](TObject*) { AKEditorZeigen(1, 2, ""); }},
-      {"frm1_MenuSchrank_AKEditor",
-       [](TObject*) {
-         if (Sicherheit(1, 34, "")) AKEditorZeigen(1, 0, "");
-       }},
       {"frm1_MenuSchrank_AKNeuLaden",
        [](TObject*) {
          AKKatalogNeuLaden("Komponenten wurden neu geladen.\r\rAnzeige und Bearbeitung im Dialog AK_Editor (Menü "

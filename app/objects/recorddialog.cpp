@@ -130,8 +130,8 @@ TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
   frm2_MenuNavigation_Letzter->ShortCut = ShortCut(VK_F8, TShiftState());
   frm2_MenuHilfe = Eintrag(this, top, "frm2_MenuHilfe", "&Hilfe", 9999);
   frm2_MenuHilfe_Online = Eintrag(this, frm2_MenuHilfe, "frm2_MenuHilfe_Online", "&Online Hilfe...");
-  frm2_MenuPseudo = Eintrag(this, top, "frm2_MenuPseudo", "Pseudomenue", 9998);
-  frm2_MenuPseudo->Enabled = false;
+  frm2_MenuGeraet_Pseudo = Eintrag(this, top, "frm2_MenuGeraet_Pseudo", "Pseudomenue", 9998);
+  frm2_MenuGeraet_Pseudo->Enabled = false;
 
   // The column of function images on the left.
   const struct {

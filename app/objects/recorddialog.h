@@ -60,7 +60,7 @@ class TForm2 : public TForm {
       *frm2_MenuBearbeiten_Loeschen, *frm2_MenuBearbeiten_Refresh;
   TMenuItem *frm2_MenuNavigation, *frm2_MenuNavigation_Erster, *frm2_MenuNavigation_Zurueck,
       *frm2_MenuNavigation_Vor, *frm2_MenuNavigation_Letzter;
-  TMenuItem *frm2_MenuHilfe, *frm2_MenuHilfe_Online, *frm2_MenuPseudo;
+  TMenuItem *frm2_MenuHilfe, *frm2_MenuHilfe_Online, *frm2_MenuGeraet_Pseudo;
 
   // --- Opening, layout, drawing, closing --------------------------------------------------------
   void FormShow(TObject* Sender);

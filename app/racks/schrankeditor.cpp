@@ -228,6 +228,12 @@ void TForm14::MenueBauen() {
   Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_N2", "-");
   frm14_MenuHilfe_Struktur = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Struktur", "Strukturübersicht...",
                                      Klick(&TForm14::frm14_imgStrukturClick));
+  // The disabled filler at the end of the bar (tag 9998 for the menu painter). The screen's menu
+  // bar fills its width itself and would show it as a grey title, as on the main window.
+  frm14_MenuSchrank_Pseudo = Menuepunkt(this, top, "frm14_MenuSchrank_Pseudo", "Pseudomenue");
+  frm14_MenuSchrank_Pseudo->Tag = 9998;
+  frm14_MenuSchrank_Pseudo->Enabled = false;
+  frm14_MenuSchrank_Pseudo->Visible = false;
 }
 
 // The top panel with the rack choice and the store buttons, the tabs, the closing button and the

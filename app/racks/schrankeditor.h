@@ -50,7 +50,8 @@ class TForm14 : public TForm, public SchrankEditorZustand {
       *frm14_MenuSchrank_Suchen, *frm14_MenuSchrank_SQL, *frm14_MenuSchrank_Zusaetze, *frm14_MenuSchrank_GebStrukt,
       *frm14_MenuSchrank_Gruppen, *frm14_MenuSchrank_AK, *frm14_MenuHilfe, *frm14_MenuHilfe_Hilfe,
       *frm14_MenuHilfe_Daten, *frm14_MenuHilfe_Aufbau, *frm14_MenuHilfe_Standort, *frm14_MenuHilfe_Etage,
-      *frm14_MenuHilfe_Inhalt, *frm14_MenuHilfe_Struktur;
+      *frm14_MenuHilfe_Inhalt, *frm14_MenuHilfe_Struktur,
+      *frm14_MenuSchrank_Pseudo;
 
   // ---- Tab "Schrankdaten" ----
   TStringGrid* frm14_grd2_Schrank;

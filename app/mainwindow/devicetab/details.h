@@ -53,6 +53,7 @@ struct GeraeteDetails {
   TMenuItem *frm1_MenuGeraet_SubWahlNeu = nullptr, *frm1_MenuGeraet_SubLastN = nullptr,
             *frm1_MenuGeraet_SubLastK = nullptr;
   TButton* frm1_btn3_GeraZuord = nullptr;  // hidden: Hint the device of a rack position, Tag 1 popup open
+  TButton* frm1_btnVorlage = nullptr;      // hidden: carries the click of the document template items
   TPopupMenu* frm1_popGeraZuord = nullptr;
 
   void GeraeteDetailsErzeugen();

@@ -56,6 +56,11 @@ void GeraeteDetails::GeraeteVorlagenErzeugen() {
   frm1_btn3_GeraZuord->Caption = "Gerätzuordnung";
   frm1_btn3_GeraZuord->Visible = false;
   frm1_btn3_GeraZuord->OnClick = [this](TObject* s) { frm1_btn3_GeraZuordClick(s); };
+  // The document template items run the click this button carries; from the button itself (no
+  // item as sender) it does nothing.
+  frm1_btnVorlage = Neu<TButton>(f, f.frm1_panG_Right, "frm1_btnVorlage", 0, 0, 1, 1);
+  frm1_btnVorlage->Visible = false;
+  frm1_btnVorlage->OnClick = [](TObject* s) { VorlagenMenueKlick(s); };
   frm1_popGeraZuord = Neu<TPopupMenu>(f, nullptr, "frm1_popGeraZuord", 0, 0, 0, 0);
   for (int tag : {1, 0, 2}) {
     auto* i = new TMenuItem(frm1_popGeraZuord);

@@ -84,7 +84,8 @@ void SchrankReiter::ErzeugenMenue(TForm1* f) {
   Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_NeuLaden", "Schrankdaten neu &laden", Ereignis(this, &SchrankReiter::frm1_MenuSchrank_NeuLadenClick));
   Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_Editor", "Schrank&editor...", Ereignis(this, &SchrankReiter::frm1_MenuSchrank_EditorClick));
   Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_Gruppe", "Schrankgr&uppen...", Ereignis(this, &SchrankReiter::frm1_MenuSchrank_GruppeClick));
-  Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_AKEditor", "AK-&Komponenten Edi&tor...", nullptr);
+  Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_AKEditor", "AK-&Komponenten Edi&tor...",
+          Ereignis(this, &SchrankReiter::frm1_MenuSchrank_AKEditorClick));
   Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_AKAnsicht", "AK-Komponenten Ans&icht...", nullptr);
   Eintrag(f, frm1_MenuSchrank, "frm1_MenuSchrank_AKNeuLaden", "AK-Komponenten neu lade&n", nullptr);
 }

@@ -194,6 +194,15 @@ void SchrankReiter::frm1_grdS2_SchrankDblClick(TObject* Sender) {
   frm1_MenuSchrank_EditorClick(Sender);
 }
 
+// The component editor as the full editor: caller tag 1, call mode 0, no preset.
+void SchrankReiter::frm1_MenuSchrank_AKEditorClick(TObject*) {
+  if (!Sicherheit(1, 34, "")) return;
+  if (const auto& editor = Oeffner().AKEditor) {
+    editor(1, 0, "");
+    if (F().frm1_ToolBar1) F().frm1_ToolBar1->Repaint();
+  }
+}
+
 void SchrankReiter::frm1_MenuSchrank_GruppeClick(TObject*) {
   SchrankAnsichtSeite();
   if (!Sicherheit(1, 30, "")) return;

@@ -132,7 +132,9 @@ struct SchrankReiter {
   void frm1_MenuSchrank_EditorClick(TObject* Sender);
   void frm1_grdS2_SchrankDblClick(TObject* Sender);
   void frm1_MenuSchrank_GruppeClick(TObject* Sender);
-  // The active-component entries are bound by the component editor when it is created.
+  // The component editor for editing (right 34); the view and reload entries are bound by the
+  // component editor when it is created.
+  void frm1_MenuSchrank_AKEditorClick(TObject* Sender);
 
   // Creates the controls on the rack tab's pages of the main window and binds the handlers.
   void Erzeugen(velorin6::TForm1* form);

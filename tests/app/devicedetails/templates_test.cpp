@@ -206,6 +206,33 @@ TEST_F(TemplatesTest, EveryVisibleDeviceGetsItsDocumentUntilCancel) {
   EXPECT_TRUE(Headless()->LastBox().Flags & MB_DEFBUTTON2);
 }
 
+// The hidden button carries the click of the generated template items: with an item as sender it
+// fills that item's template, from the button itself it does nothing.
+TEST_F(TemplatesTest, TheHiddenTemplateButtonCarriesTheTemplateItemsClick) {
+  Dokument("Vorlage_Blatt.rtf", "<G_NAM>");
+  Vorlagen(1, 0, "", "", nullptr);
+  TButton* knopf = Form1->frm1_btnVorlage;
+  ASSERT_NE(knopf, nullptr);
+  EXPECT_EQ(Form1->FindComponent("frm1_btnVorlage"), knopf);
+  EXPECT_FALSE(knopf->Visible());
+  ASSERT_TRUE(static_cast<bool>(knopf->OnClick));
+  Headless()->FailOnUnexpectedBox = true;
+  knopf->OnClick(knopf);
+  DeleteFile(Form1->zVorlagenPfad + "Vorlage_Blatt.rtf");
+  for (const char* menue : {"frm1_MenuVorlagen_SubAktGeraet", "frm1_MenuVorlagen_SubDirekt"}) {
+    SCOPED_TRACE(menue);
+    auto* m = dynamic_cast<TMenuItem*>(Form1->FindComponent(menue));
+    ASSERT_TRUE(m && m->Count == 1);
+    // The item's own click and the button's click with the item as sender do the same: both
+    // report the missing template file.
+    Headless()->Answer(IDOK, Form1->zVorlagenPfad + "Vorlage_Blatt.rtf");
+    m->Items[0]->Click();
+    Headless()->Answer(IDOK, Form1->zVorlagenPfad + "Vorlage_Blatt.rtf");
+    knopf->OnClick(m->Items[0]);
+    EXPECT_TRUE(Headless()->ScriptDone());
+  }
+}
+
 TEST_F(TemplatesTest, TheDeviceOfARackPositionIsShownOrFilledIntoItsDataSheet) {
   Dokument("Vorlage_Gerätedaten.rtf", "Stammdaten <G_NAM> <G_INV>");
   Zeigen("PC-A");

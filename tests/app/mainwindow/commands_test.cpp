@@ -288,6 +288,13 @@ TEST_F(CommandsTest, UnnamedItemsRunTheCommandTheyShare) {
        [this] { return H()->ScriptDone(); }},
       {"frm1_MenuGeraet_Eingabe", "&Zwischenablage (Clipboard)...", [] {},
        [&zwischenablage] { return zwischenablage() && zwischenablage()->Visible; }},
+      // The plan field's input opens on the site plan choice at once, without asking which plan.
+      {"frm1_MenuGeraet", "Gerätestandort einge&ben", [this] { H()->CancelDialog(); },
+       [this] {
+         H()->AdvanceClock(300);
+         return !H()->Dialogs.empty() && H()->Dialogs.back().Title == "Standortplan auswählen" &&
+                H()->Popups.empty() && Form1->frm1_tabG_Geraete->ActivePageIndex == 1;
+       }},
   };
   for (const Fall& f : faelle) {
     TMenuItem* menue = Item(f.Menue);
@@ -301,6 +308,91 @@ TEST_F(CommandsTest, UnnamedItemsRunTheCommandTheyShare) {
     EXPECT_TRUE(f.Lief()) << f.Caption;
   }
   Oeffner().Schrankeditor = nullptr;
+}
+
+// The full component editor: from the rack menu and from the settings menu, behind right 34,
+// caller tag 1, call mode 0 (edit) and no preset.
+TEST_F(CommandsTest, ComponentEditorEntriesCheckTheirRightAndOpenTheFullEditor) {
+  struct Aufruf {
+    int Tag, Modus;
+    String Vorgabe;
+  };
+  std::vector<Aufruf> aufrufe;
+  const auto alt = Oeffner().AKEditor;
+  Oeffner().AKEditor = [&aufrufe](int tag, int modus, const String& vorgabe) { aufrufe.push_back({tag, modus, vorgabe}); };
+  TMenuItem* einstellungen = nullptr;
+  for (int i = 0; i < Item("frm1_MenuKonfig")->Count; ++i)
+    if (Item("frm1_MenuKonfig")->Items[i]->Caption == "&Komponentenverwaltung...")
+      einstellungen = Item("frm1_MenuKonfig")->Items[i];
+  ASSERT_NE(einstellungen, nullptr);
+  for (TMenuItem* item : {Item("frm1_MenuSchrank_AKEditor"), einstellungen}) {
+    SCOPED_TRACE(item->Caption());
+    aufrufe.clear();
+    Alle(34);
+    H()->Answer(IDOK, "Geprüftes Benutzerrecht: S 34  AK-Komponenten editieren");
+    item->Click();
+    EXPECT_TRUE(H()->ScriptDone());
+    EXPECT_TRUE(aufrufe.empty());
+    Alle();
+    item->Click();
+    ASSERT_EQ(aufrufe.size(), 1u);
+    EXPECT_EQ(aufrufe[0].Tag, 1);
+    EXPECT_EQ(aufrufe[0].Modus, 0);
+    EXPECT_EQ(aufrufe[0].Vorgabe, "");
+  }
+  // A program without the editor passes the entry over.
+  Oeffner().AKEditor = nullptr;
+  Item("frm1_MenuSchrank_AKEditor")->Click();
+  Oeffner().AKEditor = alt;
+}
+
+// Each command stands once in the menu bar, at its place: no submenu holds two items of one
+// caption, and the items the tabs created under their names are the ones the bar shows.
+TEST_F(CommandsTest, EveryMenuItemStandsOnceAtItsPlace) {
+  std::function<void(TMenuItem*)> pruefen = [&](TMenuItem* menue) {
+    std::map<String, int> captions;
+    for (int i = 0; i < menue->Count; ++i) {
+      TMenuItem* item = menue->Items[i];
+      if (item->Caption != "-") {
+        EXPECT_EQ(++captions[item->Caption], 1) << menue->Caption() << " > " << item->Caption();
+      }
+      pruefen(item);
+    }
+  };
+  pruefen(Form1->frm1_Menu1->Items);
+  struct Platz {
+    const char* Name;
+    const char* Menue;
+    int Index;
+  } plaetze[] = {
+      {"frm1_MenuBearbeitenG_SucheDirekt", "frm1_MenuBearbeiten", 0},
+      {"frm1_MenuBearbeitenG_SucheErweitert", "frm1_MenuBearbeiten", 1},
+      {"frm1_MenuBearbeitenG_ZWKopie", "frm1_MenuBearbeiten", 12},
+      {"frm1_MenuBearbeiten_ZW", "frm1_MenuBearbeiten", 14},
+      {"frm1_MenuBearbeitenG_FilterK", "frm1_MenuBearbeitenG_KomplettAkt", -1},
+      {"frm1_MenuGeraet_Schutz", "frm1_MenuGeraet", 9},
+      {"frm1_MenuGeraet_SchutzSetAkt", "frm1_MenuGeraet_Schutz", 0},
+      {"frm1_MenuGeraet_SchutzDelAlle", "frm1_MenuGeraet_Schutz", 7},
+      {"frm1_MenuGeraet_SchutzReiterF", "frm1_MenuGeraet_Schutz", 9},
+      {"frm1_MenuGeraet_SchutzReiterG", "frm1_MenuGeraet_Schutz", 10},
+      {"frm1_MenuGeraet_SchutzListe", "frm1_MenuGeraet_Schutz", 13},
+      {"frm1_MenuGeraet_EingabeNo", "frm1_MenuGeraet_Eingabe", 1},
+      {"frm1_MenuGeraet_EingabeZW", "frm1_MenuGeraet_Eingabe", 6},
+  };
+  for (const Platz& p : plaetze) {
+    SCOPED_TRACE(p.Name);
+    TMenuItem* item = Item(p.Name);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->OnClick || item->Count > 0);
+    if (p.Index < 0) {
+      // Beside its sibling, in the same submenu.
+      EXPECT_EQ(item->Parent, Item(p.Menue)->Parent);
+    } else {
+      ASSERT_EQ(item->Parent, Item(p.Menue));
+      EXPECT_EQ(item->Parent->Items[p.Index], item);
+    }
+  }
+  EXPECT_EQ(Form1->FindComponent("frm1_MenuBearbeitenG_SucheErw"), nullptr);
 }
 
 TEST_F(CommandsTest, MenuBarHasItsMenusInOrderWithTitleAndFillerTags) {

@@ -1,0 +1,360 @@
+// Every menu item of the main window and of the dialogs it opens, clicked on screen (Qt backend) in
+// one program start: the forms are created as the program creates them, without a database. Each
+// enabled item with a command is clicked, every box and modal window it opens is closed, and the
+// click must show something: a box, a window, a popup, a launched program or a changed state of
+// the forms. An item without a command, or whose click shows nothing, stands in menu_not_built.txt
+// (form | item | which later work builds it); a listed item that shows something is reported. One
+// open menu per form is grabbed into <build>/screens/.
+#include <unistd.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QAbstractButton>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/components/akeditor.h"
+#include "app/lines/leitungseditor.h"
+#include "app/mainwindow/konfiguration.h"
+#include "app/mainwindow/mainform.h"
+#include "app/mainwindow/programstart.h"
+#include "app/objects/recorddialog.h"
+#include "app/reports/templates.h"
+#include "app/patches/geraetpatch.h"
+#include "app/racks/schrankeditor.h"
+#include "platform/qt/view.h"
+#include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/paths.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/win/process.h"
+#include "support/app_screen_fixture.h"
+#include "support/optionsdatei.h"
+
+// The forms of Velorin_6 by their own names.
+using namespace velorin6;
+
+namespace {
+
+// "Form1 | frm1_MenuDatei_Export" or "Form1 | &Netze > Netz&werk > &Ping..." -> the reason.
+std::map<std::string, std::string> NichtGebaut() {
+  std::map<std::string, std::string> liste;
+  std::ifstream in(VELORIN_MENU_NOT_BUILT);
+  for (std::string zeile; std::getline(in, zeile);) {
+    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+    if (zeile.empty() || zeile[0] == '#') continue;
+    const size_t a = zeile.find(" | "), b = zeile.find(" | ", a == std::string::npos ? 0 : a + 3);
+    if (a == std::string::npos || b == std::string::npos) {
+      ADD_FAILURE() << "menu_not_built.txt: no reason in \"" << zeile << "\"";
+      continue;
+    }
+    liste[zeile.substr(0, b)] = zeile.substr(b + 3);
+  }
+  return liste;
+}
+
+// What a user could notice of the forms: shown windows, captions, texts, positions, checks, pages,
+// grid rows, status panels, timers and menu items.
+std::string Zustand() {
+  std::string z;
+  auto zahl = [&z](long long v) { z += std::to_string(v) + ","; };
+  for (int f = 0; f < Screen->FormCount; ++f) {
+    TCustomForm* form = Screen->Forms[f];
+    z += form->Name() + ":" + (form->ActiveControl ? String(form->ActiveControl->Name()) : String()) + ":";
+    for (int i = 0; i < form->ComponentCount; ++i) {
+      TComponent* c = form->Components[i];
+      zahl(c->Tag);
+      if (auto* k = dynamic_cast<TControl*>(c)) {
+        z += k->Caption() + ";";
+        zahl(k->Visible());
+        zahl(k->Enabled());
+        zahl(k->Left);
+        zahl(k->Top);
+        zahl(k->Width);
+        zahl(k->Height);
+      }
+      if (auto* e = dynamic_cast<TCustomEdit*>(c)) z += e->Text() + ";";
+      if (auto* e = dynamic_cast<TCustomComboBox*>(c)) z += e->Text() + ";";
+      if (auto* e = dynamic_cast<TCheckBox*>(c)) zahl(e->Checked());
+      if (auto* p = dynamic_cast<TPageControl*>(c)) zahl(p->ActivePageIndex);
+      if (auto* g = dynamic_cast<TStringGrid*>(c)) {
+        zahl(g->RowCount);
+        zahl(g->Row);
+        zahl(g->Col);
+        for (int r = 0; r < g->RowCount && r < 3; ++r) z += g->Cells[0][r] + g->Cells[1][r] + ";";
+      }
+      if (auto* s = dynamic_cast<TStatusBar*>(c))
+        for (int p = 0; p < s->Panels->Count; ++p) z += s->Panels->Items[p]->Text + ";";
+      if (auto* t = dynamic_cast<TTimer*>(c)) zahl(t->Enabled);
+      if (auto* m = dynamic_cast<TMenuItem*>(c)) {
+        z += m->Caption() + ";";
+        zahl(m->Checked);
+        zahl(m->Enabled);
+        zahl(m->Visible);
+        zahl(m->Count);
+      }
+    }
+  }
+  return z;
+}
+
+// Counts the windows shown: boxes, dialogs, forms and popups.
+class Fensterzaehler : public QObject {
+ public:
+  int Gezeigt = 0;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) ++Gezeigt;
+    return false;
+  }
+};
+
+class MenuWalk : public screentest::AppScreenTest {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("menu_walk_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir_);
+    const std::string prog = dir_.string() + "/";
+    std::filesystem::create_directories(prog + "Kunde/Konfiguration");
+    std::ofstream(prog + "Kunde/kunde.ini") << "[Allgemein]\r\nPasswort=0\r\nNoUpdate=1\r\n";
+    OptionsdateiAnlegen(prog + "Kunde/Konfiguration");
+    std::ofstream(prog + "Kunde/Konfiguration/benutzer.ini") << "|Kunde||0" << std::string(98, '1') << "||\r\n";
+    SetProgramFolderForTests(prog);
+    SetParamsForTests({"-nostart"});
+    auto launcher = std::make_unique<RecordingLauncher>();
+    launcher_ = launcher.get();
+    SetLauncher(std::move(launcher));
+    FormulareErzeugen();
+    StartBeendet();
+    // Every right, so that the commands get past their checks.
+    Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
+    // One document template, so that the three template submenus hold an item each.
+    std::filesystem::create_directories(Form1->zVorlagenPfad);
+    std::ofstream(Form1->zVorlagenPfad + "Vorlage_Blatt.rtf") << "{\\rtf1 <G_NAM>}";
+    Vorlagen(1, 0, "", "", nullptr);
+    Antworter();
+    qApp->installEventFilter(&fenster_);
+  }
+  void TearDown() override {
+    qApp->removeEventFilter(&fenster_);
+    helfer_.stop();
+    // The forms in the reverse order of their creation; the main window and the progress window
+    // last, by the fixture.
+    for (int i = Screen->FormCount - 1; i >= 0; --i) {
+      TCustomForm* f = Screen->Forms[i];
+      if (f != Form1 && f != Form99) delete f;
+    }
+    Form2 = nullptr;
+    Form3 = nullptr;
+    Form13 = nullptr;
+    Form14 = nullptr;
+    Form23 = nullptr;
+    Form33 = nullptr;
+    AppScreenTest::TearDown();
+    SetParamsForTests({});
+    SetProgramFolderForTests("");
+  }
+  // Every 30 ms, as a user who agrees to everything: a box gets its Yes or OK (a question with Yes
+  // and No cannot be closed, and No to "leave the editor?" would keep the editor open), a popup and
+  // a file dialog are closed, any other modal window goes through its close box. Every window
+  // counts, nested ones too.
+  void Antworter() {
+    helfer_.callOnTimeout([this] {
+      bool boxen = false;
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->isVisible()) continue;
+        boxen = true;
+        texte += box->text().toStdString() + "; ";
+        QAbstractButton* ja = box->escapeButton() ? box->escapeButton() : static_cast<QAbstractButton*>(box->defaultButton());
+        for (QAbstractButton* b : box->buttons())
+          if (box->buttonRole(b) == QMessageBox::YesRole || box->buttonRole(b) == QMessageBox::AcceptRole) ja = b;
+        if (!ja && !box->buttons().isEmpty()) ja = box->buttons().first();
+        if (ja) ja->click();
+      }
+      // Windows close only while no box is open: closing may ask first, and a second close while
+      // that question waits would ask again inside it.
+      if (boxen) return;
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        if (qobject_cast<QMenu*>(w) && w != offenesMenue_) {
+          w->close();
+        } else if (auto* d = qobject_cast<QDialog*>(w); d && !qobject_cast<QMessageBox*>(w)) {
+          d->reject();
+        } else if (w->isModal() && !qobject_cast<QMessageBox*>(w)) {
+          w->close();
+        }
+      }
+    });
+    helfer_.start(30);
+  }
+
+  // The items of a menu, depth first, each with its path of captions.
+  struct Punkt {
+    std::string Pfad;
+    std::vector<int> Indizes;
+  };
+  static void Sammeln(TMenuItem* menue, const std::string& pfad, std::vector<int> indizes, std::vector<Punkt>& out) {
+    for (int i = 0; i < menue->Count; ++i) {
+      TMenuItem* item = menue->Items[i];
+      if (item->Caption == "-") continue;
+      std::vector<int> weiter = indizes;
+      weiter.push_back(i);
+      const std::string p = pfad.empty() ? item->Caption() : pfad + " > " + item->Caption();
+      out.push_back({p, weiter});
+      Sammeln(item, p, weiter, out);
+    }
+  }
+  static TMenuItem* Folgen(TMenuItem* wurzel, const Punkt& p) {
+    TMenuItem* item = wurzel;
+    for (int i : p.Indizes) {
+      if (!item || i >= item->Count) return nullptr;
+      item = item->Items[i];
+    }
+    return item;
+  }
+
+  // Walks the main menu and the named popup menus of `form`: returns the keys of the items that
+  // are dead (no command, or a click that changes nothing) and of the items that surely did
+  // something (a box, a window or a launched program).
+  void Gehen(TCustomForm* form, std::set<std::string>& tot, std::set<std::string>& lebt) {
+    std::vector<std::pair<TMenuItem*, std::string>> wurzeln;
+    if (auto* f = dynamic_cast<TForm*>(form); f && f->Menu) wurzeln.push_back({f->Menu->Items, ""});
+    for (int i = 0; i < form->ComponentCount; ++i)
+      if (auto* p = dynamic_cast<TPopupMenu*>(form->Components[i]); p && !p->Name().empty())
+        wurzeln.push_back({p->Items, p->Name()});
+    for (const auto& [wurzel, name] : wurzeln) {
+      std::vector<Punkt> punkte;
+      Sammeln(wurzel, name, {}, punkte);
+      for (const Punkt& p : punkte) {
+        TMenuItem* item = Folgen(wurzel, p);
+        if (!item || item->Count > 0 || item->Tag == 9998) continue;  // gone, a submenu or the bar's filler
+        // The list is UTF-8, the program's texts are not.
+        const std::string schluessel =
+            Cp1252ToUtf8(form->Name() + " | " + (item->Name().empty() ? p.Pfad : std::string(item->Name())));
+        if (kNichtKlicken.count(schluessel)) continue;
+        if (!item->OnClick) {
+          tot.insert(schluessel);
+          continue;
+        }
+        if (!item->Enabled || !item->Visible) continue;
+        const std::string vorher = Zustand();
+        const size_t aufrufe = launcher_->Calls.size(), texte = this->texte.size();
+        const int gezeigt = fenster_.Gezeigt;
+        // The click as the window system delivers it, then whatever it started on the event loop.
+        if (std::getenv("MENU_WALK_TRACE")) std::cerr << "click " << schluessel << " / " << p.Pfad << std::endl;
+        item->Click();
+        QTest::qWait(40);
+        // A box, a window or a launched program is sure; a changed state may also come from a
+        // timer of a window shown before, so it only keeps the item off the dead ones.
+        const bool sicher = launcher_->Calls.size() != aufrufe || this->texte.size() != texte || fenster_.Gezeigt != gezeigt;
+        if (sicher) lebt.insert(schluessel);
+        else if (Zustand() == vorher) tot.insert(schluessel);
+        // A window the command showed without waiting goes again; the walk's form stays.
+        for (int i = 0; i < Screen->FormCount; ++i) {
+          TCustomForm* f = Screen->Forms[i];
+          if (f != Form1 && f != form && f->Visible) f->Hide();
+        }
+        if (!form->Visible) form->Show();
+        Form1->Enabled = true;
+        form->Enabled = true;
+      }
+    }
+  }
+
+  // Opens the first menu of the form's bar on screen and grabs it.
+  void MenueAufnehmen(TCustomForm* form, const char* bild) {
+    Settle();  // the bar mirrors the menu items as they are now
+    auto* fenster = static_cast<vcl::qt::FormWindow*>(W(form));
+    ASSERT_NE(fenster->MenuBar(), nullptr);
+    QPointer<QMenu> menue;
+    for (QAction* a : fenster->MenuBar()->actions())
+      if (!menue && a->menu() && a->isVisible()) menue = a->menu();
+    ASSERT_NE(menue, nullptr);
+    offenesMenue_ = menue;  // the helper leaves it open
+    menue->popup(fenster->mapToGlobal(QPoint(20, 20)));
+    QTest::qWait(100);
+    ASSERT_FALSE(menue.isNull());
+    const QImage png = menue->grab().toImage();
+    menue->close();
+    offenesMenue_ = nullptr;
+    EXPECT_FALSE(png.isNull());
+    png.save(QString::fromStdString(std::string(VELORIN_BUILD_DIR "/screens/") + bild + ".png"));
+  }
+
+  // Items not clicked here: the walk would end with them. Their own tests click them.
+  const std::set<std::string> kNichtKlicken = {
+      "Form1 | frm1_MenuDatei_Beenden",  // ends the program (program end tests)
+      // Open the rack editor modally; the walk shows and walks it as a form of its own. Its
+      // close asks about unsaved changes while its start timer shows boxes, which the walk's
+      // answers cannot always end (the rack editor's screen test opens and closes it).
+      "Form1 | frm1_MenuSchrank_Editor",
+      "Form1 | &Eigenschaften > Schran&kverwaltung...",
+      "Form23 | frm23_menuNetze_Editor",
+  };
+  RecordingLauncher* launcher_ = nullptr;
+  Fensterzaehler fenster_;
+  QTimer helfer_;
+  QWidget* offenesMenue_ = nullptr;
+};
+
+TEST_F(MenuWalk, EveryItemOfEveryMenuDoesSomethingOrIsListedAsNotBuilt) {
+  struct Formular {
+    TCustomForm* form;
+    const char* bild;  // the open menu's screenshot; nullptr for a form without a menu bar
+  };
+  const Formular formulare[] = {
+      {Form1, "menuwalk_mainwindow"}, {Form14, "menuwalk_rackeditor"}, {Form23, "menuwalk_lineeditor"},
+      {Form33, nullptr},          {Form3, nullptr},                 {Form13, nullptr},
+  };
+  // The menu bars that the painter fills to the window's edge end in their disabled filler.
+  for (TForm* f : std::initializer_list<TForm*>{Form1, Form2, Form14}) {
+    SCOPED_TRACE(f->Name());
+    ASSERT_NE(f->Menu, nullptr);
+    TMenuItem* bar = f->Menu->Items;
+    TMenuItem* fueller = bar->Items[bar->Count - 1];
+    EXPECT_EQ(fueller->Tag, 9998);
+    EXPECT_FALSE(fueller->Enabled);
+    EXPECT_EQ(fueller->OnClick, nullptr);
+  }
+  EXPECT_EQ(Form2->FindComponent("frm2_MenuGeraet_Pseudo")->Tag, 9998);
+  EXPECT_EQ(Form14->FindComponent("frm14_MenuSchrank_Pseudo")->Tag, 9998);
+
+  std::set<std::string> tot, lebt;
+  for (const Formular& f : formulare) {
+    ASSERT_NE(f.form, nullptr);
+    SCOPED_TRACE(f.form->Name());
+    if (f.form != Form1) {
+      // Shown without waiting, so that its menu is on screen while the walk clicks it.
+      f.form->Show();
+      QTest::qWait(300);
+    }
+    if (f.bild) MenueAufnehmen(f.form, f.bild);
+    Gehen(f.form, tot, lebt);
+    if (f.form != Form1) f.form->Hide();
+  }
+  const std::map<std::string, std::string> liste = NichtGebaut();
+  for (const std::string& k : tot)
+    EXPECT_TRUE(liste.count(k)) << k << ": no command or its click shows nothing (not built? list it in menu_not_built.txt)";
+  // A listed item that showed something may be built now, or met a box of a timer: a notice only.
+  for (const auto& [k, grund] : liste)
+    if (lebt.count(k)) std::cout << k << " showed something: built now? (menu_not_built.txt)\n";
+  std::cout << "menu walk: " << lebt.size() << " items did something, " << tot.size() << " are listed\n";
+}
+
+}  // namespace
