@@ -265,10 +265,12 @@ class MenuWalk : public screentest::AppScreenTest {
         const bool sicher = launcher_->Calls.size() != aufrufe || this->texte.size() != texte || fenster_.Gezeigt != gezeigt;
         if (sicher) lebt.insert(schluessel);
         else if (Zustand() == vorher) tot.insert(schluessel);
-        // A window the command showed without waiting goes again; the walk's form stays.
+        // A window the command showed without waiting is closed again as a user closes it (its
+        // close handler runs, so toggles such as the assistant's know it is gone); the walk's form
+        // stays.
         for (int i = 0; i < Screen->FormCount; ++i) {
           TCustomForm* f = Screen->Forms[i];
-          if (f != Form1 && f != form && f->Visible) f->Hide();
+          if (f != Form1 && f != form && f->Visible) f->Close();
         }
         if (!form->Visible) form->Show();
         Form1->Enabled = true;
