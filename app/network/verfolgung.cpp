@@ -24,7 +24,7 @@ TCheckBox* Haken(TForm25* f, TWinControl* p, const char* name, const String& tex
 }
 
 TLabel* Legende(TForm25* f, TWinControl* p, const char* name, const String& text, TColor hg, int top) {
-  TLabel* l = Label(f, p, name, text, 24, top, 80);
+  TLabel* l = Label(f, p, name, text, 24, top, 82);
   l->Color = hg;
   l->Transparent = false;
   return l;
@@ -56,6 +56,7 @@ void TForm25::FensterBauen() {
   auto klick = [this](void (TForm25::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
   frm25_panGeraet = Neu<TPanel>(this, this, "frm25_panGeraet", 1, 1, 925, 38);
   frm25_panGeraet->Color = farbe::kRosa;
+  frm25_panGeraet->Caption = "";
   frm25_lblG0 = Label(this, frm25_panGeraet, "frm25_lblG0", "Gerät:", 10, 12, 40);
   frm25_lblG0->Font->Style = TFontStyles() << fsBold;
   frm25_lblGeraet = Label(this, frm25_panGeraet, "frm25_lblGeraet", "", 55, 12, 250);
@@ -88,6 +89,7 @@ void TForm25::FensterBauen() {
 
   frm25_panLegende = Neu<TPanel>(this, this, "frm25_panLegende", 810, 200, 110, 90);
   frm25_panLegende->Color = farbe::kRosa;
+  frm25_panLegende->Caption = "";
   Label(this, frm25_panLegende, "frm25_lblLegende0", "Legende:", 5, 5, 80)->Font->Style = TFontStyles() << fsBold;
   frm25_lblLegendeG = Legende(this, frm25_panLegende, "frm25_lblLegendeG", " Aktuelles   Gerät ", RGB(255, 136, 136), 25);
   frm25_lblLegendeS = Legende(this, frm25_panLegende, "frm25_lblLegendeS", "Schrank", RGB(136, 136, 255), 45);
@@ -152,11 +154,11 @@ void TForm25::PlanBauen() {
   frm25_chk1_Standort->Enabled = false;
   frm25_chk2_Pruefen = Haken(this, s, "frm25_chk2_Pruefen", "Grafikdateien &prüfen", 435, 8, 130);
   frm25_chk2_Pruefen->Visible = false;
-  frm25_img1_Optionen = Bild(this, s, "frm25_img1_Optionen", 91, "Optionen einstellen", 555, 8);
-  frm25_img1_Export = Bild(this, s, "frm25_img1_Export", 109, "Exportieren", 575, 8);
-  frm25_img1_HTML = Bild(this, s, "frm25_img1_HTML", 117, "HTML Dokument erstellen", 595, 8);
-  frm25_img1_SchrInfo = Bild(this, s, "frm25_img1_SchrInfo", 107, "Schrankinformationen", 615, 8);
-  frm25_img1_Hilfe = Bild(this, s, "frm25_img1_Hilfe", 58, "Aktuelle Hilfe", 635, 8);
+  frm25_img1_Optionen = Bild(this, s, "frm25_img1_Optionen", 91, "Optionen einstellen", 555, 3);
+  frm25_img1_Export = Bild(this, s, "frm25_img1_Export", 109, "Exportieren", 575, 3);
+  frm25_img1_HTML = Bild(this, s, "frm25_img1_HTML", 117, "HTML Dokument erstellen", 595, 3);
+  frm25_img1_SchrInfo = Bild(this, s, "frm25_img1_SchrInfo", 107, "Schrankinformationen", 615, 3);
+  frm25_img1_Hilfe = Bild(this, s, "frm25_img1_Hilfe", 58, "Aktuelle Hilfe", 635, 3);
   frm25_chk1_GrafikOpts = Neu<TCheckListBox>(this, s, "frm25_chk1_GrafikOpts", 400, 30, 230, 4 * 18 + 4);
   for (const char* i : {"     Optionen:", "Verbindungslinien zeichnen", "Dünne Verbindungslinien",
                         "Überlappungen im Plan vermeiden"})
@@ -188,9 +190,9 @@ void TForm25::PlanBauen() {
   frm25_lbl1_GPlan->Visible = false;
   frm25_lbl1_GKoord->Visible = false;
 
-  frm25_lbl1_0 = Label(this, s, "frm25_lbl1_0", "Schrankauswahl (0):", 600, 14, 170);
+  frm25_lbl1_0 = Label(this, s, "frm25_lbl1_0", "Schrankauswahl (0):", 600, 22, 170);
   frm25_lbl1_0->Tag = -1;
-  frm25_clb1_Schrank = Neu<TCheckListBox>(this, s, "frm25_clb1_Schrank", 600, 35, 175, 430);
+  frm25_clb1_Schrank = Neu<TCheckListBox>(this, s, "frm25_clb1_Schrank", 600, 38, 175, 430);
   frm25_clb1_Schrank->Style = lbOwnerDrawFixed;
   frm25_img1_AlleSetzen1 = Bild(this, s, "frm25_img1_AlleSetzen1", 58, "Aktiviert alle Bereiche", 600, 470);
   frm25_img1_AlleLoeschen1 =
@@ -201,8 +203,10 @@ void TForm25::PlanBauen() {
 
   frm25_pan1_ToolTip = Neu<TPanel>(this, s, "frm25_pan1_ToolTip", 50, 60, 320, 200);
   frm25_pan1_ToolTip->Visible = false;
+  frm25_pan1_ToolTip->Caption = "";
   frm25_pan1_Symbole = Neu<TPanel>(this, frm25_pan1_ToolTip, "frm25_pan1_Symbole", 0, 0, 320, 20);
   frm25_pan1_Symbole->Align = alTop;
+  frm25_pan1_Symbole->Caption = "";
   frm25_rtf1_ToolTip = Neu<TRichEdit>(this, frm25_pan1_ToolTip, "frm25_rtf1_ToolTip", 0, 20, 320, 180);
   frm25_rtf1_ToolTip->Align = alClient;
   frm25_rtf1_ToolTip->ReadOnly = true;

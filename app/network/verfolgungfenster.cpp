@@ -156,7 +156,7 @@ void TForm25::FormResize(TObject*) {
   frm25_lbl3_Grafik->Width = W - 360;
   frm25_lbl1_0->Left = W - 210;
   frm25_clb1_Schrank->Left = W - 210;
-  frm25_clb1_Schrank->Height = H - 110;
+  frm25_clb1_Schrank->Height = H - 113;
   frm25_img1_AlleSetzen1->Left = W - 210;
   frm25_img1_AlleLoeschen1->Left = W - 190;
   frm25_btn1_AktSchrank->Left = W - 120;
