@@ -76,6 +76,8 @@ const ByNameTable kByName("layoutsatstart.cpp", {
     Named<TStringGrid>("Form1", "frm1_grdS1_Schrank"),
     Named<TStringGrid>("Form24", "frm24_grd3_Schrank"),
     Named<TStringGrid>("Form24", "frm24_grd5_Schrank"),
+    Named<TStringGrid>("Form25", "frm25_grd2_Schrank"),
+    Named<TStringGrid>("Form25", "frm25_grd3_Patch"),
     Named<TCustomForm>("Form5"),
     Named<TStringGrid>("Form5", "frm5_grd3_GListe"),
 });
@@ -198,6 +200,12 @@ void TForm1::LayoutsAnwenden() {
   if (TCustomForm* f24 = Formular("Form24")) {
     if (auto* g = Element<TStringGrid>(f24, "frm24_grd3_Schrank")) FeldDaten(12, 0, zTSchraenke, "|125|500|0|", "", g);
     if (auto* g = Element<TStringGrid>(f24, "frm24_grd5_Schrank")) FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
+  }
+  // The trace dialog's rack data grid and slot grid.
+  if (TCustomForm* f25 = Formular("Form25")) {
+    if (auto* g = Element<TStringGrid>(f25, "frm25_grd2_Schrank")) FeldDaten(12, 0, zTSchraenke, "|125|500|0|", "", g);
+    if (auto* g = Element<TStringGrid>(f25, "frm25_grd3_Patch"))
+      FeldDaten(12, 0, "|Nr|Schrank|Panel|Port|Standort|Standortplan|", "|60|150|80|50|250|500|", "", g);
   }
   // The patch dialog's, the device history's and the range functions' grids.
   if (Oeffner().PatchgitterEinrichten) Oeffner().PatchgitterEinrichten(kSchrankTitel, schrankBreiten, zTGeraete, zBGeraete);

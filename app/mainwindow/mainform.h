@@ -167,6 +167,8 @@ class TForm1 : public TForm,
   TStringGrid* NetzSchrankliste() override;
   String NetzSchrankOrte() override { return zSchrankOrte; }
   String NetzSchrankwahl() override { return GeraeteSchrankwahl(); }
+  String NetzGeraetesatz() override;
+  TStringGrid* NetzGeraeteliste() override;
 
   // --- Controls: database page ----------------------------------------------------------------
   TLabel* frm1_lbl1_Info;

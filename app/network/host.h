@@ -15,6 +15,10 @@ class NetzHost {
   virtual String NetzSchrankOrte() = 0;
   // The rack chosen in the main window's rack combo ("" when there is none).
   virtual String NetzSchrankwahl() = 0;
+  // The current device of the device tab: its record in the field grid.
+  virtual String NetzGeraetesatz() = 0;
+  // The device list of the main window (one device record per row in column 0).
+  virtual TStringGrid* NetzGeraeteliste() = 0;
 
  protected:
   ~NetzHost() = default;
