@@ -238,7 +238,10 @@ void TForm24::FormResize(TObject*) {
   frm24_lbl2_50->Top = H - 35;
   frm24_lbl2_Grafik->Top = H - 35;
   frm24_lbl2_Grafik->Width = w - 290;
-  frm24_clb4_Schrank->Height = H - 280;
+  // The site plan's rack list starts below its count label "Schrankauswahl (n):", 17 pixels lower
+  // than the layout has it; its button "Akt. Liste" stands beside the check-all images.
+  frm24_clb4_Schrank->Height = H - 297;
+  frm24_btn4_AktSchrank->Top = H - 276;
   frm24_img4_AlleSetzen1->Top = H - 272;
   frm24_img4_AlleLoeschen1->Top = H - 272;
   frm24_lbl4_20->Top = H - 190;
