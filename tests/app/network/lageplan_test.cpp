@@ -88,11 +88,12 @@ TEST_F(LageplanTest, RacksOnThePlanWithSideColumnsAndOverlapMoves) {
   EXPECT_EQ(Kreis(3), "121,6,129,14,125,10");
   EXPECT_EQ(DateiPipe(1, 6, D->frm24_slVerbindungen->Strings[1], ""), "44");
   EXPECT_EQ(DateiPipe(1, 7, D->frm24_slVerbindungen->Strings[1], ""), "25");
-  TCanvas* img = D->frm24_img4_Plan->Picture->Bitmap()->Canvas;
+  // Every drawing puts a new picture into the image.
+  auto px = [&](int x, int y) { return TColor(D->frm24_img4_Plan->Picture->Bitmap()->Canvas->Pixels[x][y]); };
   // Off the centres, where the connection lines end.
-  EXPECT_EQ(img->Pixels[41][22], RGB(0, 0, 255));  // blue fill
-  EXPECT_EQ(img->Pixels[36][25], clWhite);           // moved: white outline
-  EXPECT_EQ(img->Pixels[126][8], RGB(255, 0, 0));  // right column: red
+  EXPECT_EQ(px(41, 22), RGB(0, 0, 255));  // blue fill
+  EXPECT_EQ(px(36, 25), clWhite);           // moved: white outline
+  EXPECT_EQ(px(126, 8), RGB(255, 0, 0));  // right column: red
 
   // Left column on, overlap moves off; refreshing again does not move R2 off its own last circle.
   D->E.optSchOhne = true;
@@ -100,7 +101,7 @@ TEST_F(LageplanTest, RacksOnThePlanWithSideColumnsAndOverlapMoves) {
   D->frm24_btn4_AktuellClick(nullptr);
   EXPECT_EQ(Kreis(1), "42,32,58,48,50,40");
   EXPECT_EQ(Kreis(2), "1,6,9,14,5,10");
-  EXPECT_EQ(img->Pixels[4][8], RGB(192, 192, 192));  // left column: silver
+  EXPECT_EQ(px(4, 8), RGB(192, 192, 192));  // left column: silver
   D->frm24_btn4_AktuellClick(nullptr);
   EXPECT_EQ(Kreis(1), "42,32,58,48,50,40");
   // An unticked rack is not drawn, keeps 0, 0, 0, 0 and leaves no plan point behind.
