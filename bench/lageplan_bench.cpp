@@ -1,5 +1,5 @@
 // The site plan of the topology dialog with 300 racks (96 ports each, lines to about five other
-// racks): one refresh ("A&ktualisieren" on the tab "Gelände": the ticks, the plan loaded and drawn,
+// racks, bench/netzschrank.h): one refresh ("A&ktualisieren" on the tab "Gelände": the ticks, the plan loaded and drawn,
 // the racks placed with "Überlappungen im Plan vermeiden", side columns, names and connection
 // lines) against a plain load and draw of the same plan by the picture routine without racks.
 // Racks stand in groups of three close points, so most of them are moved off another circle.
@@ -18,6 +18,7 @@
 #include "app/network/topologie.h"
 #include "app/objects/pictures.h"
 #include "app/racks/schrankdaten.h"
+#include "bench/netzschrank.h"
 #include "bench/timing.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -31,31 +32,15 @@ namespace {
 constexpr int kRacks = 300;
 String g_plan;
 
-String Name(int i) { return "R" + IntToStr(i); }
-
-// Rack i: four panels of 24 ports, ports 1 to 5 wired to the racks i+1 .. i+5; on the plan in
-// groups of three points 4 pixels apart; every 20th on another plan, every 25th without one.
+// Rack i with its lines; on the plan in groups of three points 4 pixels apart; every 20th on
+// another plan, every 25th without one.
 String Rack(int i) {
-  String s = schrank::NeuerSchrank(Name(i), 42);
-  s = DateiPipe(2, 3, s, "Ort " + IntToStr(i % 17));
+  String s = benchnetz::Schrank(i, kRacks);
   const String plan = i % 25 == 0 ? String() : i % 20 == 0 ? String("anderer.bmp") : String("werk.bmp");
   s = DateiPipe(2, 7, s, plan);
   const int g = i / 3;
   s = DateiPipe(2, 9, s, IntToStr(40 + (g % 20) * 55 + (i % 3) * 4));
-  s = DateiPipe(2, 10, s, IntToStr(40 + (g / 20) * 55 + (i % 3) * 4));
-  const char* typen[] = {"Ports_24", "LWL_SC", "Switch_24", "Ports_24"};
-  for (int p = 0; p < 4; ++p) {
-    String linien;
-    for (int q = 1; q <= 24; ++q) {
-      const String ziel = q <= 5 ? Name((i + q) % kRacks) : String();
-      const String typ = p == 1 ? "LWL" : q == 3 ? "Sonstige" : "Port";
-      linien += IntToStr(q) + "," + IntToStr(q) + "," + typ + ",-," + ziel + ",P" + IntToStr(p) + "," + IntToStr(q) + "," + typ +
-                ",<===>, ,In Betrieb,Nein,,,RJ45,Cat7,Nein,*";
-    }
-    s = schrank::EintragSetzen(s, 1 + 2 * p, "|00" + IntToStr(1 + 2 * p) + "|" + IntToStr(42 - 2 * p) + "|0|" + typen[p] + "|P" +
-                                                 IntToStr(p) + "||" + linien + "|||255|");
-  }
-  return s;
+  return DateiPipe(2, 10, s, IntToStr(40 + (g / 20) * 55 + (i % 3) * 4));
 }
 
 }  // namespace
