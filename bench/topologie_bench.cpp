@@ -17,6 +17,7 @@
 #include "app/network/topologie.h"
 #include "app/racks/schrankdaten.h"
 #include "app/objects/pictures.h"
+#include "bench/netzschrank.h"
 #include "bench/timing.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -31,26 +32,7 @@ constexpr int kRacks = 300;
 String g_datei;
 TBitmap* g_bild = nullptr;
 
-String Name(int i) { return "R" + IntToStr(i); }
-
-// Rack i: four panels of 24 ports; ports 1 to 5 of each panel wired to the racks i+1 .. i+5.
-String Rack(int i) {
-  String s = schrank::NeuerSchrank(Name(i), 42);
-  s = DateiPipe(2, 3, s, "Ort " + IntToStr(i % 17));
-  const char* typen[] = {"Ports_24", "LWL_SC", "Switch_24", "Ports_24"};
-  for (int p = 0; p < 4; ++p) {
-    String linien;
-    for (int q = 1; q <= 24; ++q) {
-      const String ziel = q <= 5 ? Name((i + q) % kRacks) : String();
-      const String typ = p == 1 ? "LWL" : q == 3 ? "Sonstige" : "Port";
-      linien += IntToStr(q) + "," + IntToStr(q) + "," + typ + ",-," + ziel + ",P" + IntToStr(p) + "," + IntToStr(q) + "," + typ +
-                ",<===>," + (q == 2 ? "Backbone" : " ") + ",In Betrieb," + (q == 4 ? "Ja" : "Nein") + ",,,RJ45,Cat7,Nein,*";
-    }
-    s = schrank::EintragSetzen(s, 1 + 2 * p, "|00" + IntToStr(1 + 2 * p) + "|" + IntToStr(42 - 2 * p) + "|0|" + typen[p] + "|P" +
-                                                 IntToStr(p) + "||" + linien + "|||255|");
-  }
-  return s;
-}
+String Rack(int i) { return benchnetz::Schrank(i, kRacks); }
 
 // The plain pass: every layout split into panels and port lines, each line into its comma fields,
 // the target looked up, and the lines drawn into a 750 x 750 bitmap written as BMP.

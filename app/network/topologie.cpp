@@ -66,7 +66,7 @@ Bildseite BildseiteBauen(TForm24* f, TWinControl* s, const char* bildName, const
   b.Koord = Knopf(f, s, n("btn", "Koord").c_str(), "Koordinaten", knopf + 105, 2, 80);
   b.Koord->Visible = false;
   b.Faktor = Auswahlliste(f, s, n("cb", "Faktor").c_str(), knopf + 190, 4, 55, csDropDown);
-  for (const char* w : {"25", "50", "75", "100", "125", "150", "200", "250", "300", "400", "500"}) b.Faktor->Items->Add(w);
+  for (const char* w : {"10", "25", "50", "75", "100", "150", "200", "500"}) b.Faktor->Items->Add(w);
   b.Faktor->Text = "100";
   b.Bild = Neu<TImage>(f, s, bildName, l, t, 450, 300);
   b.Horz = Neu<TScrollBar>(f, s, n("scr", "Horz").c_str(), l, t + 305, 450, 16);
@@ -109,12 +109,9 @@ TForm24::TForm24(TComponent* AOwner) : TForm(AOwner) {
   AnzeigeBauen();
   GelaendeBauen();
   SchrankseitenBauen();
-}
-
-TForm24::~TForm24() {
-  delete frm24_slTopologie;
-  delete frm24_slVerbindungen;
-  delete frm24_slPlan;
+  LageplanBauen();
+  DrehungBauen();
+  BildsteuerungBauen();
 }
 
 void TForm24::FensterBauen() {
@@ -323,7 +320,7 @@ void TForm24::AnzeigeBauen() {
 void TForm24::GelaendeBauen() {
   auto klick = [this](void (TForm24::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
   TWinControl* s = frm24_tabGelaende;
-  const Bildseite b = BildseiteBauen(this, s, "frm24_img4_Plan", "4", 190, 30, 205);
+  const Bildseite b = BildseiteBauen(this, s, "frm24_img4_Plan", "4", 190, 52, 205);
   frm24_img4_Plan = b.Bild;
   frm24_scr4_Horz = b.Horz;
   frm24_scr4_Vert = b.Vert;

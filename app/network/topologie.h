@@ -2,11 +2,13 @@
 // TForm24 "Topologien": the racks of a selection and the lines between them as a circle picture
 // (tabs "Vorgaben" and "Anzeige"), the same racks on their site plans ("Gelände"), and the data and
 // view of one rack ("Schrankdaten", "Schrankansicht"). Settings in kunde.ini [Topologie].
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "app/network/schrankauswahl.h"
 #include "app/network/topologiedaten.h"
+#include "app/objects/planoverlay.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/richedit.h"
@@ -150,7 +152,79 @@ class TForm24 : public TForm {
   void frm24_rtf2_ToolTipMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void frm24_img2_BeendenClick(TObject* Sender);
 
+  // --- Site plan view (lageplan.cpp): the rack lists of the tab "Gelände", the refresh, the mouse
+  // on the plan, the location plan of the tab "Vorgaben"
+  TImage* frm24_img1_Standort;
+  TLabel* frm24_lbl4_0;
+  TButton* frm24_btn4_AktSchrank;
+  // What the picture routine draws onto the site plan (page 244): the lists and the options.
+  GelaendePlanDaten Plandaten;
+  void frm24_btn4_AktSchrankClick(TObject* Sender);
+  void frm24_btn4_AktuellClick(TObject* Sender);
+  void frm24_lb4_OhnePlanDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State);
+  void frm24_lb4_OhnePlanDblClick(TObject* Sender);
+  void frm24_img1_StandortClick(TObject* Sender);
+  void frm24_img4_PlanMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void frm24_img4_PlanMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void frm24_rtf4_ToolTipMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void frm24_img4_BeendenClick(TObject* Sender);
+  // The site plan drawn again at `zoom` (or fitted) from the ticks kept in frm24_slPlan.
+  void Lageplan(int p1, int zoom, int breite, int hoehe, const String& datei);
+
+  // --- Rotation of the topology circle (drehung.cpp)
+  void frm24_img2_DrehenClick(TObject* Sender);
+  void frm24_trb2_DrehenChange(TObject* Sender);
+  void frm24_ed2_GradChange(TObject* Sender);
+  void frm24_ed2_GradEnter(TObject* Sender);
+  void frm24_ed2_GradKeyPress(TObject* Sender, char& Key);
+  void frm24_tmr2_DrehenTimer(TObject* Sender);
+
+  // --- Picture panel controls of the topology picture ("2") and the site plan ("4")
+  // (bildsteuerung.cpp)
+  TButton *frm24_btn2_Faktor, *frm24_btn4_Faktor;
+  TImage *frm24_img2_ZoomK, *frm24_img2_ZoomB, *frm24_img2_ZoomH, *frm24_img2_ZoomP, *frm24_img2_ZoomM,
+      *frm24_img2_ExtPrg, *frm24_img2_ExtSave, *frm24_img2_ExtOpen, *frm24_img2_Funktionen;
+  TImage *frm24_img4_ZoomK, *frm24_img4_ZoomB, *frm24_img4_ZoomH, *frm24_img4_ZoomP, *frm24_img4_ZoomM,
+      *frm24_img4_ExtPrg, *frm24_img4_ExtSave, *frm24_img4_ExtOpen, *frm24_img4_Funktionen;
+  void frm24_img2_ZoomKClick(TObject* Sender);
+  void frm24_img2_ZoomBClick(TObject* Sender);
+  void frm24_img2_ZoomHClick(TObject* Sender);
+  void frm24_img2_ZoomPClick(TObject* Sender);
+  void frm24_img2_ZoomMClick(TObject* Sender);
+  void frm24_btn2_FaktorClick(TObject* Sender);
+  void frm24_img2_ExtPrgClick(TObject* Sender);
+  void frm24_img2_ExtSaveClick(TObject* Sender);
+  void frm24_img2_ExtOpenClick(TObject* Sender);
+  void frm24_img2_FunktionenClick(TObject* Sender);
+  void frm24_scr2_HorzScroll(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos);
+  void frm24_scr2_VertScroll(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos);
+  void frm24_img2_ExportClick(TObject* Sender);
+  void frm24_img2_HTMLClick(TObject* Sender);
+  void frm24_img4_ZoomKClick(TObject* Sender);
+  void frm24_img4_ZoomBClick(TObject* Sender);
+  void frm24_img4_ZoomHClick(TObject* Sender);
+  void frm24_img4_ZoomPClick(TObject* Sender);
+  void frm24_img4_ZoomMClick(TObject* Sender);
+  void frm24_btn4_FaktorClick(TObject* Sender);
+  void frm24_img4_ExtPrgClick(TObject* Sender);
+  void frm24_img4_ExtSaveClick(TObject* Sender);
+  void frm24_img4_ExtOpenClick(TObject* Sender);
+  void frm24_img4_FunktionenClick(TObject* Sender);
+  void frm24_scr4_HorzScroll(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos);
+  void frm24_scr4_VertScroll(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos);
+  void frm24_img4_ExportClick(TObject* Sender);
+  void frm24_img4_HTMLClick(TObject* Sender);
+
  private:
+  void LageplanBauen();
+  void DrehungBauen();
+  void BildsteuerungBauen();
+  // The quick info of a node entry built into a picture's panel, placed by the mouse position.
+  void QuickinfoAufbauen(TImage* img, TPanel* panel, TRichEdit* r, const String& eintrag, bool mitVerbindungen,
+                         int X, int Y);
+  // Left, middle and right click on a rack circle; `rechts` opens the rack functions menu.
+  void KreisKlick(const String& eintrag, TMouseButton Button, const std::function<void()>& rechts);
+
   void VorgabenBauen();
   void AnzeigeBauen();
   void GelaendeBauen();

@@ -183,33 +183,7 @@ void TForm24::frm24_img2_GrafikMouseMove(TObject*, TShiftState, int X, int Y) {
     const String hover = treffer ? topologie::Hovertext(frm24_slTopologie->Strings[i]) : String();
     if (hover == LetzterHover2) return;
     TRichEdit* r = frm24_rtf2_ToolTip;
-    if (treffer) {
-      const String eintrag = frm24_slTopologie->Strings[i];
-      r->Clear();
-      r->DefAttributes->Name = "Small Fonts";
-      r->DefAttributes->Size = 7;
-      r->DefAttributes->Color = clMaroon;
-      r->Color = static_cast<TColor>(0xFFEEDD);
-      img->Canvas->Font->Name = "Small Fonts";
-      img->Canvas->Font->Size = 7;
-      r->Paragraph->Alignment = taLeftJustify;
-      r->Paragraph->TabCount = 3;
-      const String stops = "|20 |150    |250                     |";
-      for (int t = 0; t < 3; ++t) {
-        const int v = StrToIntDef(DateiPipe(1, t + 1, stops, "!!"), 25);
-        r->Paragraph->Tab[t] = v;
-      }
-      r->Hint = DateiPipe(1, 1, eintrag, "!!");
-      for (const topologie::Infozeile& z : topologie::Quickinfo(eintrag, E.Anzeige.optInfo, kit::Debug()))
-        TextRTF(z.Leer, z.Farbe, z.Groesse, z.Schrift, -1, r, z.Text);
-      const int zeilenHoehe = img->Canvas->TextHeight("XXX");
-      const topologie::Panellage l = topologie::PanelLage(img->Left, img->Top, img->Width, img->Height, X, Y,
-                                                          r->Lines->Count, zeilenHoehe);
-      frm24_pan2_ToolTip->ClientWidth = 400;
-      frm24_pan2_ToolTip->ClientHeight = l.Hoehe;
-      frm24_pan2_ToolTip->Left = l.Left;
-      frm24_pan2_ToolTip->Top = l.Top;
-    }
+    if (treffer) QuickinfoAufbauen(img, frm24_pan2_ToolTip, r, frm24_slTopologie->Strings[i], E.Anzeige.optInfo, X, Y);
     r->SelStart = 0;
     Application->ProcessMessages();
     frm24_pan2_ToolTip->Visible = treffer;
@@ -219,6 +193,34 @@ void TForm24::frm24_img2_GrafikMouseMove(TObject*, TShiftState, int X, int Y) {
   });
 }
 
+void TForm24::QuickinfoAufbauen(TImage* img, TPanel* panel, TRichEdit* r, const String& eintrag, bool mitVerbindungen,
+                                int X, int Y) {
+  r->Clear();
+  r->DefAttributes->Name = "Small Fonts";
+  r->DefAttributes->Size = 7;
+  r->DefAttributes->Color = clMaroon;
+  r->Color = static_cast<TColor>(0xFFEEDD);
+  img->Canvas->Font->Name = "Small Fonts";
+  img->Canvas->Font->Size = 7;
+  r->Paragraph->Alignment = taLeftJustify;
+  r->Paragraph->TabCount = 3;
+  const String stops = "|20 |150    |250                     |";
+  for (int t = 0; t < 3; ++t) {
+    const int v = StrToIntDef(DateiPipe(1, t + 1, stops, "!!"), 25);
+    r->Paragraph->Tab[t] = v;
+  }
+  r->Hint = DateiPipe(1, 1, eintrag, "!!");
+  for (const topologie::Infozeile& z : topologie::Quickinfo(eintrag, mitVerbindungen, kit::Debug()))
+    TextRTF(z.Leer, z.Farbe, z.Groesse, z.Schrift, -1, r, z.Text);
+  const int zeilenHoehe = img->Canvas->TextHeight("XXX");
+  const topologie::Panellage l =
+      topologie::PanelLage(img->Left, img->Top, img->Width, img->Height, X, Y, r->Lines->Count, zeilenHoehe);
+  panel->ClientWidth = 400;
+  panel->ClientHeight = l.Hoehe;
+  panel->Left = l.Left;
+  panel->Top = l.Top;
+}
+
 void TForm24::frm24_img2_GrafikMouseDown(TObject*, TMouseButton Button, TShiftState, int, int) {
   RunGuarded("TForm24::frm24_img2_GrafikMouseDown()", [&] {
     const int i = frm24_lbl2_Balken->Tag;
@@ -226,30 +228,35 @@ void TForm24::frm24_img2_GrafikMouseDown(TObject*, TMouseButton Button, TShiftSt
       ShowMessage("Bitte klicken Sie auf einen Schrankkreis für weitere Funktionen.");
       return;
     }
-    const String eintrag = frm24_slTopologie->Strings[i];
-    if (Button == mbLeft) {
-      ShowMessage(topologie::Schrankdaten(eintrag));
-    } else if (Button == mbRight) {
+    KreisKlick(frm24_slTopologie->Strings[i], Button, [&] {
       // The rack functions menu acts on the rack in the marked-rack edit while its command runs.
       const String vorher = frm24_ed1_Schrank->Text();
-      frm24_ed1_Schrank->Text = DateiPipe(1, 1, eintrag, "!!");
+      frm24_ed1_Schrank->Text = DateiPipe(1, 1, frm24_slTopologie->Strings[i], "!!");
       if (frm24_img1_Schrank->OnClick) frm24_img1_Schrank->OnClick(frm24_img1_Schrank);
       Application->ProcessMessages();
       frm24_ed1_Schrank->Text = vorher;
-    } else if (Button == mbMiddle) {
-      String plan = DateiPipe(1, 5, eintrag, "!!");
-      if (plan.empty()) return;  // a rack without a site plan opens nothing
-      if (plan.find('\\') == String::npos && plan.find('/') == String::npos) plan = Program()->zGrafikPfad + plan;
-      const String programm = ExternesGrafikProgramm();
-      ShowMessage("Externes Grafikprogramm: " + (programm.empty() ? String("xdg-open") : programm) +
-                  "\r\rStandortplan: " + plan);
-      Screen->Cursor = crHourGlass;
-      Application->ProcessMessages();
-      GrafikOeffnen(false, plan);
-      Screen->Cursor = crDefault;
-      Application->ProcessMessages();
-    }
+    });
   });
+}
+
+void TForm24::KreisKlick(const String& eintrag, TMouseButton Button, const std::function<void()>& rechts) {
+  if (Button == mbLeft) {
+    ShowMessage(topologie::Schrankdaten(eintrag));
+  } else if (Button == mbRight) {
+    rechts();
+  } else if (Button == mbMiddle) {
+    String plan = DateiPipe(1, 5, eintrag, "!!");
+    if (plan.empty()) return;  // a rack without a site plan opens nothing
+    if (plan.find('\\') == String::npos && plan.find('/') == String::npos) plan = Program()->zGrafikPfad + plan;
+    const String programm = ExternesGrafikProgramm();
+    ShowMessage("Externes Grafikprogramm: " + (programm.empty() ? String("xdg-open") : programm) +
+                "\r\rStandortplan: " + plan);
+    Screen->Cursor = crHourGlass;
+    Application->ProcessMessages();
+    GrafikOeffnen(false, plan);
+    Screen->Cursor = crDefault;
+    Application->ProcessMessages();
+  }
 }
 
 void TForm24::frm24_rtf2_ToolTipMouseDown(TObject*, TMouseButton Button, TShiftState, int, int) {

@@ -5,6 +5,7 @@
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
+#include "app/foundation/programwindow.h"
 #include "app/network/topologie.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
@@ -237,7 +238,10 @@ void TForm24::FormResize(TObject*) {
   frm24_lbl2_50->Top = H - 35;
   frm24_lbl2_Grafik->Top = H - 35;
   frm24_lbl2_Grafik->Width = w - 290;
-  frm24_clb4_Schrank->Height = H - 280;
+  // The site plan's rack list starts below its count label "Schrankauswahl (n):", 17 pixels lower
+  // than the layout has it; its button "Akt. Liste" stands beside the check-all images.
+  frm24_clb4_Schrank->Height = H - 297;
+  frm24_btn4_AktSchrank->Top = H - 276;
   frm24_img4_AlleSetzen1->Top = H - 272;
   frm24_img4_AlleLoeschen1->Top = H - 272;
   frm24_lbl4_20->Top = H - 190;
@@ -245,13 +249,15 @@ void TForm24::FormResize(TObject*) {
   frm24_btn4_Information->Top = H - 71;
   frm24_pro4_Balken->Top = H - 47;
   frm24_img4_Plan->Width = w - 335;
-  frm24_img4_Plan->Height = H - 125;
+  // The plan starts below the row of its panel symbols (22 pixels lower than the topology picture's
+  // layout has it), so it and its vertical bar end at the same place.
+  frm24_img4_Plan->Height = H - 147;
   frm24_chk4_Scroll->Left = w - 142;
   frm24_chk4_Scroll->Top = H - 73;
   frm24_scr4_Horz->Top = H - 75;
   frm24_scr4_Horz->Width = w - 335;
   frm24_scr4_Vert->Left = w - 144;
-  frm24_scr4_Vert->Height = H - 125;
+  frm24_scr4_Vert->Height = H - 147;
   frm24_lbl4_50->Top = H - 55;
   frm24_lbl4_Grafik->Top = H - 55;
   frm24_lbl4_Grafik->Width = w - 435;

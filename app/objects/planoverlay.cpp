@@ -1,6 +1,9 @@
 #include "app/objects/planoverlay.h"
 
 #include <cmath>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "app/foundation/pipe.h"
 #include "platform/vcl/core/cp1252.h"
@@ -15,15 +18,27 @@ String F(int n, const String& s) { return Trim(DateiPipe(1, n, s, "")); }
 double Kommazahl(const String& s) { return StrToFloatDef(StringReplace(s, ".", ",", {rfReplaceAll}), 0); }
 String I(double v) { return IntToStr(static_cast<int64_t>(v)); }
 
+// The click area of a rack (left, top, right, bottom); an empty entry has none (all 0).
+struct Kreisfeld {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+std::vector<Kreisfeld> Kreisfelder(TStrings* koord) {
+  std::vector<Kreisfeld> felder(koord->Count);
+  for (int j = 0; j < koord->Count; ++j) {
+    const String e = koord->Strings[j];
+    if (!e.empty()) felder[j] = {Kommazahl(F(2, e)), Kommazahl(F(3, e)), Kommazahl(F(4, e)), Kommazahl(F(5, e))};
+  }
+  return felder;
+}
+
 // Moves the mark (x, y) of rack i off the click areas it lies in; true when it was moved.
-bool Platzieren(TStrings* koord, int i, double& x, double& y, double s) {
+bool Platzieren(const std::vector<Kreisfeld>& felder, int i, double& x, double& y, double s) {
   bool bewegt = false;
   for (int zuege = 0; zuege < 10;) {
     bool getroffen = false;
-    for (int j = 0; j < koord->Count; ++j) {
-      const String e = koord->Strings[j];
-      if (e.empty()) continue;
-      const double x1 = Kommazahl(F(2, e)), y1 = Kommazahl(F(3, e)), x2 = Kommazahl(F(4, e)), y2 = Kommazahl(F(5, e));
+    for (const Kreisfeld& f : felder) {
+      const double x1 = f.x1, y1 = f.y1, x2 = f.x2, y2 = f.y2;
       if (!(x1 < x && x < x2 && y1 < y && y < y2)) continue;
       // New place by the rack's index: base corner (0 = x1/y1, 1 = x2/y2) and steps of s.
       static const int kBx[] = {0, 0, 1, 1, 1, 0, 0, 0, 0, 0}, kDx[] = {-1, 0, 1, 1, 1, 0, -1, -1, -2, 2};
@@ -38,6 +53,10 @@ bool Platzieren(TStrings* koord, int i, double& x, double& y, double s) {
     if (!getroffen) break;
   }
   return bewegt;
+}
+
+bool Platzieren(TStrings* koord, int i, double& x, double& y, double s) {
+  return Platzieren(Kreisfelder(koord), i, x, y, s);
 }
 
 void Marke(TCanvas* c, double x, double y, double s, TColor fuellung, TColor rand) {
@@ -100,6 +119,8 @@ void GelaendePlanZeichnen(TCanvas* c, const PlanAbbildung& a, GelaendePlanDaten&
   if (!d.Koord || !d.Knoten) return;
   String ausgelassen = "|";
   int links = 0, rechts = 0;
+  // The click areas read once; each drawn rack's area is kept up to date beside its entry.
+  std::vector<Kreisfeld> felder = Kreisfelder(d.Koord);
   for (int i = 0; i < d.Koord->Count && i < d.Knoten->Count; ++i) {
     if (F(1, d.Koord->Strings[i]) == "0") continue;
     const String knoten = d.Knoten->Strings[i];
@@ -139,7 +160,8 @@ void GelaendePlanZeichnen(TCanvas* c, const PlanAbbildung& a, GelaendePlanDaten&
     double x = a.X(X), y = a.Y(Y);
     int s = a.Radius();
     if (seite != 0 && s > 4) s = 4;
-    const bool bewegt = d.oVermeiden && Platzieren(d.Koord, i, x, y, s);
+    const bool bewegt = d.oVermeiden && Platzieren(felder, i, x, y, s);
+    felder[i] = {std::trunc(x - s), std::trunc(y - s), std::trunc(x + s), std::trunc(y + s)};
     d.Koord->Strings[i] = "|1|" + I(x - s) + "|" + I(y - s) + "|" + I(x + s) + "|" + I(y + s) + "|" + I(x) + "|" +
                           I(y) + "|***" + satz;
     String k = DateiPipe(2, 6, knoten, I(x));
@@ -165,7 +187,13 @@ void GelaendePlanZeichnen(TCanvas* c, const PlanAbbildung& a, GelaendePlanDaten&
   c->Pen->Style = psSolid;
   c->Pen->Width = d.oDuenn ? 1 : 2;
   const bool typen = d.oVerbP || d.oVerbL || d.oVerbS;
-  const String alle = d.Knoten->CommaText() + "§|";
+  // The plan point of the first node entry of every rack name, for the line ends (read once per
+  // drawing).
+  std::unordered_map<String, std::pair<double, double>> punktVon;
+  for (int i = d.Knoten->Count - 1; i >= 0; --i) {
+    const String knoten = d.Knoten->Strings[i];
+    punktVon[F(1, knoten)] = {Kommazahl(F(6, knoten)), Kommazahl(F(7, knoten))};
+  }
   for (int i = 0; i < d.Knoten->Count; ++i) {
     const String knoten = d.Knoten->Strings[i];
     const String name = F(1, knoten);
@@ -192,10 +220,9 @@ void GelaendePlanZeichnen(TCanvas* c, const PlanAbbildung& a, GelaendePlanDaten&
                     "\r\rTyp/Farbe i2: " + String(1, typ));
       if (d.oSameS && ziel != d.Markiert) continue;
       if (!d.oSchRght && ausgelassen.find("|" + ziel + "|") != String::npos) continue;
-      const size_t p = alle.find("§|" + ziel + "|");
-      if (p == String::npos) continue;
-      const String rest = alle.substr(p, 999);
-      const double ex = Kommazahl(F(6, rest)), ey = Kommazahl(F(7, rest));
+      const auto z = punktVon.find(ziel);
+      if (z == punktVon.end()) continue;
+      const auto [ex, ey] = z->second;
       if ((sx == 0 && sy == 0) || (ex == 0 && ey == 0)) continue;
       c->Pen->Color = farbe;
       c->MoveTo(static_cast<int>(sx) + versatz, static_cast<int>(sy) + versatz);

@@ -136,6 +136,8 @@ TEST_F(NetzTest, TopologyBuiltDrawnAndSaved) {
   EXPECT_EQ(D->frm24_slTopologie->Count, 0);
   AlleSetzen(D->frm24_clb1_Leitung, true);
 
+  // The collection alone: the site plan's rebuild after it has its own tests (lageplan_test.cpp).
+  D->GelaendeSchraenke = nullptr;
   D->frm24_btnAnzeigeClick(nullptr);
   ASSERT_EQ(D->frm24_slTopologie->Count, 4);
   EXPECT_EQ(D->frm24_clb1_Schrank->Hint, "|R1|R2|R3|XR1|");
