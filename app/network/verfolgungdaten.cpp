@@ -5,6 +5,7 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/objects/rackaddress.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 
 namespace verfolgung {
