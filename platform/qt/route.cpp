@@ -151,6 +151,16 @@ bool ScreenImpl::eventFilter(QObject* o, QEvent* e) {
       }
     return false;
   }
+  if (e->type() == QEvent::Leave) {
+    // The pointer left a control: reported once, by the control's own widget (a scroll area's
+    // viewport and scroll bars report their own leaving within it).
+    TControl* c = ControlOf(o);
+    if (c && o == WidgetOf(c) && !dynamic_cast<FormWindow*>(o)) {
+      input::MouseLeave(c);
+      AfterEvent();
+    }
+    return false;
+  }
   switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

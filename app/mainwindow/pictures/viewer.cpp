@@ -222,6 +222,9 @@ void BildAnsichtenErzeugen(TForm1* f) {
     auto* lbl = Neu<TLabel>(f, seite, p + "lblTab" + k + "_2", 4, 28, 80, 16);
     lbl->Caption = "Grafikdatei: ";
     a.Datei = Neu<TLabel>(f, seite, p + "lblTab" + k + "_5", 84, 28, 600, 16);
+    // The picture and its scroll bars below the head row; on the rack tab the picture's height
+    // (the window's height less 257) leaves room above its horizontal scroll bar only from 28 on.
+    const int oben = k[0] == 'S' ? 28 : 48;
     auto* fk = Neu<TButton>(f, seite, p + "btn" + k + "_Faktor", 4, 2, 50, 22);
     fk->Caption = "Faktor:";
     a.FaktorKnopf = fk;
@@ -246,10 +249,12 @@ void BildAnsichtenErzeugen(TForm1* f) {
                            d.markerBreite, 3);
     a.Marker->Color = clLime;
     a.Marker->Visible = false;
-    a.Bild = Neu<TImage>(f, seite, p + "img" + k + "_Plan", 4, 48, 820, 600);
+    a.Bild = Neu<TImage>(f, seite, p + "img" + k + "_Plan", 4, oben, 820, 600);
     a.Horz = Neu<TScrollBar>(f, seite, p + "scr" + k + "_Horz", 4, 650, 820, 17);
-    a.Vert = Neu<TScrollBar>(f, seite, p + "scr" + k + "_Vert", 826, 48, 17, 600);
+    // Turning a scroll bar upright swaps its width and height: upright first, then its bounds.
+    a.Vert = Neu<TScrollBar>(f, seite, p + "scr" + k + "_Vert", 826, 48, 600, 17);
     a.Vert->Kind = sbVertical;
+    a.Vert->SetBounds(826, oben, 17, 600);
     for (TScrollBar* s : {a.Horz, a.Vert}) {
       s->Min = 0;
       s->Max = 100;

@@ -133,6 +133,8 @@ void SchrankReiter::Binden(TForm1* f) {
   frm1_grdS1_Schrank->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) {
     frm1_grdS1_SchrankMouseMove(s, sh, x, y);
   };
+  frm1_grdS1_Schrank->OnMouseLeave = Ereignis(this, &S::frm1_grdS1_SchrankMouseLeave);
+  frm1_rtfS1_SchrInfo->OnMouseLeave = Ereignis(this, &S::frm1_grdS1_SchrankMouseLeave);
   frm1_grdS1_Schrank->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
     frm1_grdS1_SchrankDrawCell(s, c, r, rc, st);
   };

@@ -69,7 +69,9 @@ void SchrankReiter::Erzeugen(TForm1* f) {
   frm1_lblSchrank->Layout = tlCenter;
   frm1_edS1_Filter = Neu<TEdit>(f, links, "frm1_edS1_Filter", 8, 40, 200, 21);
   frm1_edS1_Filter->Text = "";
-  frm1_btnS1_Aktuell = Neu<TButton>(f, links, "frm1_btnS1_Aktuell", 214, 39, 99, 23);
+  // The window's resize handler keeps the button's left at the pane's width less 80: 78 wide, it
+  // ends inside the pane.
+  frm1_btnS1_Aktuell = Neu<TButton>(f, links, "frm1_btnS1_Aktuell", 245, 39, 78, 23);
   frm1_btnS1_Aktuell->Caption = "A&ktualisieren";
   frm1_lblS1_1 = Neu<TLabel>(f, links, "frm1_lblS1_1", 8, 68, 200, 16);
   frm1_lblS1_1->Caption = "Schrankauswahl (0):";
@@ -79,6 +81,7 @@ void SchrankReiter::Erzeugen(TForm1* f) {
   frm1_imgS1_Export = Bild(f, links, "frm1_imgS1_Export", "Exportieren...", 219, 7, 1);
   frm1_imgS1_HTML = Bild(f, links, "frm1_imgS1_HTML", "HTML Dokument erstellen...", 244, 7, 47);
   frm1_imgS_Struktur = Bild(f, links, "frm1_imgS_Struktur", "Strukturübersicht (PDF)", 267, 7, 11);
+  frm1_imgS1_Editor = Bild(f, links, "frm1_imgS1_Editor", "Schrankeditor", 173, 7, 66);
   frm1_grdS_Auswahl = Raster(f, links, "frm1_grdS_Auswahl", 8, 88, 305, 560);
   frm1_grdS_Auswahl->ColCount = 3;
   frm1_grdS_Auswahl->FixedCols = 0;
@@ -131,7 +134,6 @@ void SchrankReiter::Erzeugen(TForm1* f) {
   for (int i = 5; i < 8; ++i) (*zoomBilder[i])->Visible = false;
   frm1_imgS1_Leitungen = Bild(f, ansicht, "frm1_imgS1_Leitungen", "Leitungsanzeige", 844, 2, 11);
   frm1_imgS1_Leitungen->Visible = false;
-  frm1_imgS1_Editor = Bild(f, ansicht, "frm1_imgS1_Editor", "Schrankeditor", 838, 2, 66);
   frm1_grdS1_Schrank = Raster(f, ansicht, "frm1_grdS1_Schrank", 4, 32, 880, 680);
   frm1_grdS1_Schrank->ColCount = 15;
   frm1_grdS1_Schrank->DefaultColWidth = 60;

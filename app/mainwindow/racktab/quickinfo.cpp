@@ -10,6 +10,7 @@
 #include "app/foundation/statuslog.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
 #include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
@@ -36,6 +37,10 @@ const ByNameTable kByName("racktab/quickinfo.cpp", {}, [](ByNameTable& t) {
     t.Add<TComboBox>(w[0], w[3]);
   }
 });
+
+// The height a quick info panel needs beyond its lines: two bevels of the panel (2 + 2), the rich
+// edit's frame (2 + 2) and the margins inside it (4 + 4).
+const int kQuickinfoRand = 16;
 
 const int kLeitungsTabs[] = {20, 65, 85, 110, 120, 200, 250, 290, 315, 325, 365, 415, 465, 515};
 
@@ -82,6 +87,12 @@ Gastgeber GastgeberFuer(TObject* sender) {
   if (n == "frm24_grd5_Schrank")
     setze("frm24_panS5_SchrInfo", "frm24_rtfS5_SchrInfo", "frm24_cbS5_SchrCanvas", Quickinfo.Topologie);
   return g;
+}
+
+// The pointer lies over the control.
+bool UnterZeiger(const TControl* c) {
+  const TPoint p = c->ScreenToClient(Mouse->CursorPos);
+  return p.x >= 0 && p.y >= 0 && p.x < c->Width && p.y < c->Height;
 }
 
 TColor CodeFarbe(int code) {
@@ -213,7 +224,10 @@ void SchrankReiter::frm1_grdS1_SchrankMouseMove(TObject* Sender, TShiftState, in
     h.Mass->Tag = c;
     h.Panel->Tag = r;
     const int w = breite + info.Tab + 50;
-    const int hoehe = (mass->TextHeight("H") - 1) * zeilen + 5;
+    // Every line takes the font's whole line height (the height of "H" on the measuring canvas),
+    // and the panel's bevels and the rich edit's frame and inner margins come on top, so that the
+    // last line shows without scrolling.
+    const int hoehe = mass->TextHeight("H") * zeilen + kQuickinfoRand;
     int left = std::max(2, X + g->Left() + 10);
     int top = std::max(2, zelle.Top + g->Top() + 5);
     if (g->Width() < w + left) left = g->Width() - w - 10;
@@ -222,5 +236,13 @@ void SchrankReiter::frm1_grdS1_SchrankMouseMove(TObject* Sender, TShiftState, in
     h.Panel->Color = info.Hinten;
     h.Panel->Visible = !info.Leer();
     if (!info.Leer()) h.Panel->BringToFront();
+  });
+}
+
+void SchrankReiter::frm1_grdS1_SchrankMouseLeave(TObject*) {
+  RunGuarded("TForm1::frm1_grdS1_SchrankMouseLeave()", [&] {
+    if (!frm1_panS1_SchrInfo->Visible) return;
+    if (UnterZeiger(frm1_grdS1_Schrank) || UnterZeiger(frm1_panS1_SchrInfo)) return;
+    frm1_panS1_SchrInfo->Visible = false;
   });
 }

@@ -116,6 +116,9 @@ struct SchrankReiter {
 
   // --- Quick info: every rack grid forwards its mouse moves here ---------------------------------
   void frm1_grdS1_SchrankMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  // The pointer left the rack grid or its quick info: the quick info goes unless the pointer is
+  // now over the other of the two.
+  void frm1_grdS1_SchrankMouseLeave(TObject* Sender);
 
   // --- Rack menu ----------------------------------------------------------------------------------
   void frm1_MenuSchrank_PanGeraeteClick(TObject* Sender);

@@ -208,6 +208,8 @@ private:
   TMouseEvent OnMouseDown;
   TMouseEvent OnMouseUp;
   TMouseMoveEvent OnMouseMove;
+  // The pointer has left the control (after the last OnMouseMove over it).
+  TNotifyEvent OnMouseLeave;
   TNotifyEvent OnResize;
   TMouseWheelEvent OnMouseWheel;
   TMouseWheelUpDownEvent OnMouseWheelDown;
@@ -221,6 +223,7 @@ private:
   virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
   virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
   virtual void MouseMove(TShiftState Shift, int X, int Y);
+  virtual void MouseLeave();
   // OnMouseWheel, then (unhandled) OnMouseWheelDown/Up; true when a handler took it.
   virtual bool MouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
   // OnContextPopup; true when the handler took it (no automatic popup then).

@@ -399,6 +399,11 @@ bool HeadlessBackend::MouseMove(TControl* c, TShiftState Shift, int X, int Y) {
   Point(c, X, Y);
   VCL_HEADLESS_INPUT(input::MouseMove(c, Shift, X, Y));
 }
+bool HeadlessBackend::MouseLeave(TControl* c, TPoint to) {
+  cursor_x_ = to.x;
+  cursor_y_ = to.y;
+  VCL_HEADLESS_INPUT(input::MouseLeave(c));
+}
 bool HeadlessBackend::MouseWheel(TControl* c, int WheelDelta, TShiftState Shift, int X, int Y) {
   Point(c, X, Y);
   VCL_HEADLESS_INPUT(input::MouseWheel(c, WheelDelta, Shift, X, Y));

@@ -136,6 +136,8 @@ class HeadlessBackend : public Backend {
   bool MouseDown(TControl* c, TMouseButton Button, TShiftState Shift, int X, int Y);
   bool MouseUp(TControl* c, TMouseButton Button, TShiftState Shift, int X, int Y);
   bool MouseMove(TControl* c, TShiftState Shift, int X, int Y);
+  // The pointer moves away from c to the screen point `to`: c's OnMouseLeave.
+  bool MouseLeave(TControl* c, TPoint to);
   bool MouseWheel(TControl* c, int WheelDelta, TShiftState Shift = {}, int X = -1, int Y = -1);
   bool KeyDown(TWinControl* c, WORD Key, TShiftState Shift = {});
   bool KeyUp(TWinControl* c, WORD Key, TShiftState Shift = {});

@@ -240,6 +240,12 @@ bool MouseMove(TControl* c, TShiftState Shift, int X, int Y) {
   return true;
 }
 
+bool MouseLeave(TControl* c) {
+  if (!AcceptsInput(c)) return false;
+  Guard(c, [&] { c->MouseLeave(); });
+  return true;
+}
+
 bool MouseWheel(TControl* c, int WheelDelta, TShiftState Shift, int X, int Y) {
   if (!AcceptsInput(c)) return false;
   Centre(c, X, Y);

@@ -28,6 +28,9 @@ bool RightClick(TControl* c, int X = -1, int Y = -1, TShiftState Shift = {});
 bool MouseDown(TControl* c, TMouseButton Button, TShiftState Shift, int X, int Y);
 bool MouseUp(TControl* c, TMouseButton Button, TShiftState Shift, int X, int Y);
 bool MouseMove(TControl* c, TShiftState Shift, int X, int Y);
+// The pointer leaves c: OnMouseLeave (the headless backend's tests fire it; the screen backend
+// when the window system reports the pointer gone from the control's widget).
+bool MouseLeave(TControl* c);
 // The wheel over c (WheelDelta 120 per notch, negative = towards the user) at client X, Y.
 bool MouseWheel(TControl* c, int WheelDelta, TShiftState Shift = {}, int X = -1, int Y = -1);
 

@@ -17,6 +17,8 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "support/geometrie.h"
@@ -375,6 +377,114 @@ TEST_P(MainWindowOnScreen, HeadRowsOfThePagesLeaveEachControlItsRoom) {
     std::set<const TControl*> andere;
     if (auto* editor = dynamic_cast<TControl*>(Form1->FindComponent("frm1_imgS1_Editor"))) andere.insert(editor);
     EXPECT_EQ(screentest::GeometrieFehler(blatt, andere), "");
+  }
+}
+
+// The geometry faults of a check, each without its numbers: "<control>: outside <parent>",
+// "<control>: overlaps <other>", "<control>: \"<text>\"".
+std::set<std::string> FehlerOhneZahlen(const std::string& fehler) {
+  std::set<std::string> out;
+  std::istringstream in(fehler);
+  for (std::string zeile; std::getline(in, zeile);) {
+    for (const char* schnitt : {" (", " needs ", " is "})
+      if (const size_t i = zeile.find(schnitt); i != std::string::npos) zeile.resize(i);
+    out.insert(zeile);
+  }
+  return out;
+}
+
+// Every page of the window, the inner pages of the tenant, device and rack tabs one by one, as a
+// user sees it after the start, through the geometry check; each page is grabbed into
+// <build>/screens/. The faults still open are listed: where the window's fixed sizes and places
+// give no room (tiles taller than the start page, the icon strip on the current rack's label, the
+// file label wider than its page, the tab controls' widths at this screen) or where controls of
+// other parts of the window lie. A fault not listed fails.
+TEST_P(MainWindowOnScreen, EveryPageOfTheWindowPassesTheGeometryCheck) {
+  if (GetParam().width) GTEST_SKIP() << "at the demo's screen";
+  const std::set<std::string> offen = {
+      "frm1_ToolBar1: overlaps frm1_lblHilfeStruktur",
+      "frm1_ToolBar1: overlaps frm1_lblHilfeAssistent",
+      "frm1_ToolBar1: overlaps frm1_imgHilfeAssistent",
+      "frm1_ToolBar1: overlaps frm1_imgHilfe_Start",
+      "frm1_tabAuswahl: outside Form1",
+      "frm1_tabAuswahl: overlaps frm1_panMdtInfo",
+      "frm1_tabAuswahl: overlaps frm1_panBenutzer",
+      "frm1_tabAuswahl: overlaps frm1_stbStatus",
+      "frm1_panMandant: outside frm1_tabStart",
+      "frm1_lbl_M0: overlaps frm1_imgMandant",
+      "frm1_lbl_M0: overlaps frm1_imgHilfe_Mandant",
+      "frm1_lbl_M15: \"Mandantendaten aktualisieren\"",
+      "frm1_lbl_M16: \"Mandantendaten exportieren\"",
+      "frm1_panGeraete: outside frm1_tabStart",
+      "frm1_lbl_G0: overlaps frm1_imgGeraete",
+      "frm1_lbl_G0: overlaps frm1_imgHilfe_Geraete",
+      "frm1_panSchraenke: outside frm1_tabStart",
+      "frm1_lbl_S0: overlaps frm1_imgSchrank",
+      "frm1_lbl_S0: overlaps frm1_imgHilfe_Schraenke",
+      "frm1_lbl_S17: \"Aktive Komponenten neu laden\"",
+      "frm1_panNetze: outside frm1_tabStart",
+      "frm1_lbl_N0: overlaps frm1_imgHilfe_Netze",
+      "frm1_panKonfig: outside frm1_tabStart",
+      "frm1_lbl_K0: overlaps frm1_imgKonfig",
+      "frm1_lbl_K0: overlaps frm1_imgHilfe_Konfig",
+      "frm1_panTools: outside frm1_tabStart",
+      "frm1_lbl_T0: overlaps frm1_imgTools",
+      "frm1_lbl_T0: overlaps frm1_imgHilfe_Tools",
+      "frm1_panHilfe: outside frm1_tabStart",
+      "frm1_lbl_H0: overlaps frm1_imgHilfe",
+      "frm1_lbl_H0: overlaps frm1_imgHilfe_Hilfe",
+      "frm1_ed3_DBName: outside frm1_panDBank",
+      "frm1_imgDBLoesch: outside frm1_panDBank",
+      "frm1_imgDBSichern: outside frm1_panDBank",
+      "frm1_imgDB_Optionen: outside frm1_panDBank",
+      "frm1_imgDB_Status: outside frm1_panDBank",
+      "frm1_imgDBEditor: outside frm1_panDBank",
+      "frm1_btn2_dbConnect: outside frm1_panDBank",
+      "frm1_pan8_Info: outside frm1_panDBank",
+      "frm1_pan1_Status: outside frm1_panDBank",
+      "frm1_panBenutzer: outside Form1",
+      "frm1_panLogo: outside Form1",
+      "frm1_tabM_Mandant: overlaps frm1_lblM2_Beobachter",
+      "frm1_lblM1_Info: \"Mandanten",
+      "frm1_btnM2_Loeschen: overlaps frm1_imgM2_Funktionen",
+      "frm1_lblTabM4_5: outside frm1_tabM_Standort",
+      "frm1_grdGeraet: outside frm1_panG_Left",
+      "frm1_tabG_Geraete: outside frm1_panG_Right",
+      "frm1_panG_Schrank: overlaps frm1_img3_Funktionen",
+      "frm1_panG_Schrank: overlaps frm1_img3_Optionen",
+      "frm1_panG_Schrank: overlaps frm1_img3_OptGeraet",
+      "frm1_panG_Schrank: overlaps frm1_img3_Hilfe",
+      "frm1_img3_Optionen: overlaps frm1_img3_OptGeraet",
+      "frm1_img5_Anzeigen: overlaps frm1_img5_Funktionen",
+      "frm1_img6_FormatC: overlaps frm1_img6_Funktionen",
+      "frm1_img7_GeraetListe: overlaps frm1_img7_Funktionen",
+      "frm1_img7_GeraetInfo: overlaps frm1_img7_Markierten",
+      "frm1_img7_GeraetShow: overlaps frm1_img7_ListeEnde",
+      "frm1_lblSchrank: overlaps frm1_imgS1_Export",
+      "frm1_lblSchrank: overlaps frm1_imgS1_HTML",
+      "frm1_lblSchrank: overlaps frm1_imgS_Struktur",
+      "frm1_lblSchrank: overlaps frm1_imgS1_Editor",
+      "frm1_lblSchrank: overlaps frm1_imgS1_OptionenL",
+      "frm1_tabS_Schrank: outside frm1_panS_Right",
+      "frm1_lblTabS3_5: outside frm1_tabS_Standortplan",
+      "frm1_lblTabS4_5: outside frm1_tabS_Etagenplan",
+      "frm1_lblTabS6_5: outside frm1_tabS_Foto",
+  };
+  Starten();
+  TPageControl* haupt = Form1->frm1_tabAuswahl;
+  TPageControl* innen[] = {nullptr, Form1->frm1_tabM_Mandant, Form1->frm1_tabG_Geraete, Form1->frm1_tabS_Schrank};
+  for (int h = 0; h < haupt->PageCount; ++h) {
+    haupt->ActivePageIndex = h;
+    TPageControl* reiter = h < 4 ? innen[h] : nullptr;
+    const int seiten = reiter ? reiter->PageCount : 1;
+    for (int s = 0; s < seiten; ++s) {
+      if (reiter) reiter->ActivePageIndex = s;
+      const std::string name = reiter ? reiter->Pages[s]->Name() : haupt->Pages[h]->Name();
+      SCOPED_TRACE(name);
+      Settle();
+      Shot(Form1, ("mainwindow_seite_" + name).c_str());
+      for (const std::string& f : FehlerOhneZahlen(screentest::GeometrieFehler(Form1))) EXPECT_TRUE(offen.count(f)) << f;
+    }
   }
 }
 

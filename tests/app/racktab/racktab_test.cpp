@@ -7,6 +7,7 @@
 #include "racktab_fixture.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
 #include "app/objects/colours.h"
+#include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/richedit.h"
 
 // The forms of Velorin_6 by their own names.
@@ -272,6 +273,16 @@ TEST_F(RackList, QuickInfoLinesWidthAndPlace) {
   EXPECT_EQ(p->Width(), 315);
   EXPECT_LE(p->Left() + p->Width(), g->Width());
   EXPECT_EQ(p->Tag, 4);
+  // The pointer leaves the grid: onto the quick info the info stays, anywhere else it goes.
+  Mouse->CursorPos = p->ClientToScreen(TPoint(5, 5));
+  g->MouseLeave();
+  EXPECT_TRUE(p->Visible());
+  Mouse->CursorPos = g->ClientToScreen(TPoint(-20, -20));
+  S().frm1_rtfS1_SchrInfo->MouseLeave();
+  EXPECT_FALSE(p->Visible());
+  p->Visible = true;
+  g->MouseLeave();
+  EXPECT_FALSE(p->Visible());
   const TRect leer = g->CellRect(7, 6);  // the empty slot has no panel name: hidden
   S().frm1_grdS1_SchrankMouseMove(g, TShiftState(), leer.Left + 2, leer.Top + 2);
   EXPECT_FALSE(p->Visible());

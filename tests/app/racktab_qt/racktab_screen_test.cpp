@@ -117,6 +117,22 @@ TEST_F(RacksOnScreen, RackTabWithQuickInfoAndZoom) {
   EXPECT_EQ(text->verticalScrollBar()->value(), 0);
   const QPoint ecke = text->viewport()->mapTo(text->window(), QPoint(text->viewport()->width() - 4, 2));
   EXPECT_EQ(info.pixelColor(ecke), QColor(221, 238, 255));
+  // Every line shows without scrolling, the last one ("Bemerkung") too; so do the ten lines of
+  // the rack's own info over its heading.
+  EXPECT_EQ(text->verticalScrollBar()->maximum(), 0) << t->Lines->Count << " lines in " << text->height();
+  const TRect kopf = g->CellRect(7, 2);
+  vcl::input::MouseMove(g, TShiftState(), kopf.Left + 20, kopf.Top + 3);
+  Settle();
+  EXPECT_EQ(t->Lines->Count, 10);
+  EXPECT_EQ(text->verticalScrollBar()->maximum(), 0) << text->height();
+  Shot(Form1, "racktab_quickinfo_schrank");
+  // The pointer moves from the grid onto the rack list beside it: the quick info goes.
+  QWidget* raster = W(g);
+  QTest::mouseMove(raster, QPoint(raster->width() / 2, 40));
+  Settle();
+  QTest::mouseMove(W(s.frm1_grdS_Auswahl), QPoint(20, 20));
+  Settle();
+  EXPECT_FALSE(s.frm1_panS1_SchrInfo->Visible());
   vcl::input::CloseBox(Form1);
   Settle();
 }

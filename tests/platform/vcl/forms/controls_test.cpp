@@ -200,6 +200,29 @@ TEST_F(ControlsTest, VisibleChangesMoveTheChangeMarkAndReachTheBackend) {
   EXPECT_EQ(backend.changes - before, 4);
 }
 
+// OnMouseLeave runs when the pointer leaves a control that takes input; the handler reads where
+// the pointer went. A hidden or disabled control gets no leave.
+TEST_F(ControlsTest, OnMouseLeaveRunsWithThePointerWhereItWent) {
+  auto* panel = Add<TPanel>();
+  panel->SetBounds(10, 10, 100, 50);
+  std::vector<TPoint> gegangen;
+  panel->OnMouseLeave = [&](TObject* s) {
+    EXPECT_EQ(s, panel);
+    gegangen.push_back(panel->ScreenToClient(Mouse->CursorPos));
+  };
+  form->Show();
+  EXPECT_TRUE(H()->MouseLeave(panel, panel->ClientToScreen(TPoint(120, 5))));
+  ASSERT_EQ(gegangen.size(), 1u);
+  EXPECT_EQ(gegangen[0].x, 120);
+  EXPECT_EQ(gegangen[0].y, 5);
+  panel->Enabled = false;
+  EXPECT_FALSE(H()->MouseLeave(panel, TPoint(0, 0)));
+  panel->Enabled = true;
+  panel->Visible = false;
+  EXPECT_FALSE(H()->MouseLeave(panel, TPoint(0, 0)));
+  EXPECT_EQ(gegangen.size(), 1u);
+}
+
 TEST_F(ControlsTest, AHintChangedInOnMouseMoveIsShownAtOnce) {
   auto* panel = Add<TPanel>();
   panel->SetBounds(0, 0, 200, 100);
