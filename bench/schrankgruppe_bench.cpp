@@ -6,6 +6,7 @@
 //
 //   build/bench/bench_schrankgruppe [devices]
 #include <cstdio>
+#include <map>
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
@@ -14,6 +15,8 @@
 #include "app/objects/rackprogram.h"
 #include "app/racks/schrankdaten.h"
 #include "app/racks/schrankgruppe.h"
+#include "app/racks/schrankstreifen.h"
+#include "app/objects/colours.h"
 #include "bench/timing.h"
 #include "platform/vcl/forms/headless.h"
 
@@ -35,12 +38,14 @@ String Rack(int k) {
   return s;
 }
 
-// Device i: a socket and two patches, a third of them in the 26 racks of the group, the rest in 200 others.
+// Device i: a socket and two patches; every twelfth device (about 8,300, near the 8,736 ports of
+// the group) in the 26 racks of the group, the rest in 200 other racks.
 String Geraet(int i) {
   String rec = "|" + String(61, '|');
   rec = DateiPipe(2, 1, rec, "PC-" + Nr(i));
   rec = DateiPipe(2, 2, rec, i % 3 ? "PC (PC)" : "Drucker (PR)");
-  auto rack = [&](int x) { return "R" + Nr(x % 3 == 0 ? 1 + x % 26 : 100 + x % 200); };
+  const bool gruppe = i % 12 == 0;
+  auto rack = [&](int x) { return "R" + Nr(gruppe ? 1 + x % 26 : 100 + x % 200); };
   rec = DateiPipe(2, 8, rec, rack(i) + ":P" + Nr(1 + i % 14) + ":" + Nr(1 + i % 24) + "," + rack(i + 1) + ":P" +
                                  Nr(1 + (i / 7) % 14) + ":" + Nr(1 + (i / 3) % 24));
   rec = DateiPipe(2, 9, rec, rack(i + 2) + ":P1:" + Nr(1 + i % 24));
@@ -71,32 +76,54 @@ int main(int argc, char** argv) {
   std::vector<String> racks;
   for (int k = 1; k <= 26; ++k) racks.push_back(w->frm27_grd1_Liste->Cells[0][k] = Rack(k));
 
-  // Baseline: one pass over fields 1, 2, 8, 9, the 26 fills and their first paint.
-  std::vector<TStringGrid*> eigene;
-  for (int k = 0; k < 26; ++k) {
-    auto* g = new TStringGrid(w);
-    g->Parent = w;
-    g->SetBounds(0, 30, 300, 640);
-    g->ColCount = 15;
-    g->Name = "frm27_grdBench" + Nr(k);
-    eigene.push_back(g);
-  }
+  std::vector<String> namen;
+  for (int k = 1; k <= 26; ++k) namen.push_back("R" + Nr(k));
+  // Baseline: one pass over fields 1, 2, 8, 9, and the 26 racks filled into new grids of the
+  // view's look (only the drawing column, 300 pixels, the window's row height unit, the same port
+  // lists in their hints, which the fill copies from) and painted for the first time.
+  std::map<String, String> portlisten =
+      schrankstreifen::PortListen(namen, liste, [](const String& t) { return FarbeErmitteln(1, 0, t); });
+  Form1->iHEHoehe = 20;
   size_t laenge = 0;
+  double malenEigen = 0;
   const double basis = BestMs([&] {
     for (int r = 1; r <= n; ++r) {
       const String& rec = liste->Cells[0][r];
       for (int f : {1, 2, 8, 9}) laenge += DateiPipe(1, f, rec, "").size();
     }
-    for (int k = 0; k < 26; ++k) SchrankZeichnen(1, racks[k], eigene[k]);
-    Malen(eigene);
+    std::vector<TStringGrid*> eigene;
+    for (int k = 0; k < 26; ++k) {
+      auto* g = new TStringGrid(w);
+      g->Parent = w->frm27_scr7_Box;
+      g->SetBounds(k * 300 + 3, 30, 300, 645);
+      g->ColCount = 15;
+      g->Name = "frm27_grdBench" + Nr(k);
+      for (int c = 0; c < 15; ++c) g->ColWidths[c] = c == 7 ? 300 : 0;
+      g->OnDrawCell = [g](TObject*, int c, int r, TRect& re, TGridDrawState st) {
+        GridZeichnen("", c, r, re.Left, re.Top, re.Right, re.Bottom, st.Contains(gdSelected), g);
+      };
+      g->Hint = portlisten.at(namen[k]);
+      SchrankZeichnen(1, racks[k], g);
+      eigene.push_back(g);
+    }
+    malenEigen = bench::Zeit([&] { Malen(eigene); }) * 1e3;
+    for (TStringGrid* g : eigene) g->Free();
   });
+  Form1->iHEHoehe = 13;
   const double bauen = BestMs([&] {
     w->frm27_btn7_AktuellClick(nullptr);
     Malen(w->frm27_grdAnsicht);
   });
+  size_t portlaenge = 0;
+  const double ports = BestMs([&] {
+    portlisten = schrankstreifen::PortListen(namen, liste, [](const String& t) { return FarbeErmitteln(1, 0, t); });
+    portlaenge = portlisten.at("R1").size();
+  });
+  std::printf("  (first paint of the baseline's grids in its last run: %.2f ms)\n", malenEigen);
   std::printf("Load average before the runs: %s\n", Last().c_str());
   std::printf("%d devices, group view of %d racks\n", n, w->frm27_tabRaum->Tag);
   std::printf("  field pass + fills + first paint   %8.2f ms\n", basis);
+  std::printf("  of it: port lists of the 26 racks  %8.2f ms (%zu characters for R1)\n", ports, portlaenge);
   std::printf("  group view build + first paint     %8.2f ms  ratio %.2f  (target <= 2)\n", bauen, bauen / basis);
 
   // 999 hot spots in one drawing cell; the pointer on none of them (every entry is read).

@@ -408,14 +408,14 @@ void TForm27::GridMouseMove(TObject* Sender, TShiftState, int X, int Y) {
     int c = -1, r = -1;
     g->MouseToCell(X, Y, c, r);
     if (c == 7 && r >= 0 && Schrankoptionen().oMausInfo) {
-      const String koord = Trim(String(g->Cells[14][r]));
-      if (!koord.empty()) {
+      const String koord = g->Cells[14][r];  // blanks around the list change none of its fields
+      if (koord.find_first_not_of(" \t\r\n") != String::npos) {
         const TRect z = g->CellRect(c, r);
         const int iX = X - z.Left, iY = Y - z.Top;
         if (kit::Debug())
           Caption = "Spalte/Zeile: " + IntToStr(c) + "/" + IntToStr(r) + "  Maus iX/iY: " + IntToStr(iX) + "/" +
                     IntToStr(iY) + "   zKoord: " + koord;
-        const auto t = rackdraw::FlaecheSuchen(koord, iX, iY, [] { Application->ProcessMessages(); });
+        const auto t = rackdraw::FlaecheSuchen(koord, iX, iY);
         if (t) {
           if (t->Text == zGeraAkt) return;
           zGeraAkt = t->Text;

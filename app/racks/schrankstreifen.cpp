@@ -21,14 +21,20 @@ String NachDoppelpunkt(const String& Caption) {
 
 namespace {
 
-// The socket and patch fields of a device record: "|" + patches + "|" + socket + "|" with every ","
-// a field separator, split into its fields 1 to the last.
-std::vector<std::string_view> Eintraege(const String& text) {
-  std::vector<std::string_view> out;
-  size_t start = 1;
-  for (size_t p = text.find('|', start); p != String::npos; start = p + 1, p = text.find('|', start))
-    out.emplace_back(text.data() + start, p - start);
-  return out;
+// The socket and patch entries of a device record: its patch list (field 8) and its socket (field
+// 9), trimmed, each split at ",", in this order (as "|" + patches + "|" + socket + "|" with every
+// "," a separator gives them); an empty list is one empty entry.
+void Eintraege(std::string_view satz, std::vector<std::string_view>& out) {
+  out.clear();
+  for (int feld : {8, 9}) {
+    const std::string_view t = PipeFieldView(satz, feld, true);
+    size_t start = 0;
+    for (size_t p = t.find(','); ; p = t.find(',', start)) {
+      out.push_back(t.substr(start, (p == std::string_view::npos ? t.size() : p) - start));
+      if (p == std::string_view::npos) break;
+      start = p + 1;
+    }
+  }
 }
 
 // The rack of an entry "rack:panel:port" ("" when the entry holds no ":").
@@ -48,15 +54,11 @@ std::map<String, String> PortListen(const std::vector<String>& Schraenke, const 
   if (!Geraete) return listen;
   std::unordered_map<String, String> farben;
   std::vector<String*> ziele;
-  String text;
+  std::vector<std::string_view> felder;
   for (int r = 1; r < Geraete->RowCount; ++r) {
     if (Schritt) Schritt(r);
-    const String& satz = Geraete->Cells[0][r];
-    PipeFelder f(satz);
-    text = "|";
-    text.append(Trim(f.Feld(8, true))).append("|").append(Trim(f.Feld(9, true))).append("|");
-    std::replace(text.begin(), text.end(), ',', '|');
-    const std::vector<std::string_view> felder = Eintraege(text);
+    const std::string_view satz = Geraete->CellView(0, r);
+    Eintraege(satz, felder);
     ziele.clear();
     for (std::string_view e : felder) {
       auto it = gesucht.find(SchrankVon(e));
@@ -64,8 +66,8 @@ std::map<String, String> PortListen(const std::vector<String>& Schraenke, const 
         ziele.push_back(it->second);
     }
     if (ziele.empty()) continue;
-    const String name(f.Feld(1, true));
-    const String typ(f.Feld(2, false));
+    const String name(PipeFieldView(satz, 1, true));
+    const String typ(PipeFieldView(satz, 2, false));
     auto fa = farben.find(typ);
     if (fa == farben.end()) fa = farben.emplace(typ, Farbe ? DateiPipe(1, 1, Farbe(typ), "") : String("0")).first;
     String teil;
