@@ -89,7 +89,15 @@ TForm27::TForm27(TComponent* AOwner) : TForm(AOwner) {
   OnShow = [this](TObject* s) { FormShow(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   OnResize = [this](TObject* s) { FormResize(s); };
-  // The panel zoom reads the group view's grid of the current rack while that page is shown.
+}
+
+// While the window is open the panel zoom reads the group view's grid of the current rack when
+// that page is shown, else the single rack view.
+void TForm27::ZoomQuelleMelden(bool an) {
+  if (!an) {
+    panelzoom::QuelleMelden(27, {});
+    return;
+  }
   panelzoom::QuelleMelden(27, [this]() -> TStringGrid* {
     if (frm27_tabReiter->ActivePage() == frm27_tabRaum) {
       const int i = frm27_lblSchrank->Tag;
@@ -98,8 +106,6 @@ TForm27::TForm27(TComponent* AOwner) : TForm(AOwner) {
     return frm27_grd2_Schrank;
   });
 }
-
-TForm27::~TForm27() { panelzoom::QuelleMelden(27, {}); }
 
 int TForm27::Ansichten() const { return frm27_tabRaum->Tag; }
 
@@ -255,6 +261,7 @@ void TForm27::FormShow(TObject*) {
   }
   frm27_tabReiter->ActivePage = frm27_tabGruppen;
   frm27_tabRaum->Tag = 0;
+  ZoomQuelleMelden(true);
   if (TCustomForm* a = Aufrufer()) a->Enabled = false;
   frm27_stbStatus->SimpleText = " Aktualisierung: " + ZeitStempel(12, "");
   Application->ProcessMessages();
@@ -489,6 +496,7 @@ void TForm27::FormClose(TObject*, TCloseAction&) {
   });
   // The caller comes back and the group view goes whatever failed above.
   if (TCustomForm* a = Aufrufer()) a->Enabled = true;
+  ZoomQuelleMelden(false);
   AnsichtenFreigeben();
   frm27_st1_GeraInfo->Visible = false;
   zGeraAkt = "";

@@ -24,7 +24,6 @@ namespace velorin6 {
 class TForm27 : public TForm {
  public:
   explicit TForm27(TComponent* AOwner);
-  ~TForm27() override;
 
   // Header and tabs.
   TPanel* frm27_panOben;
@@ -149,6 +148,7 @@ class TForm27 : public TForm {
   void Markieren(int i);
   void SchrankZeichnenHier(const String& satz, TStringGrid* g);
   TCustomForm* Aufrufer() const;
+  void ZoomQuelleMelden(bool an);
   String Geraet() const;
   bool HatDaten(int i) const;
 };
