@@ -17,6 +17,7 @@
 #include "app/lines/leitungseditor.h"
 #include "app/racks/panelzoom.h"
 #include "app/racks/schrankerweitert.h"
+#include "app/racks/schrankgruppe.h"
 #include "app/racks/schrankeditor.h"
 #include "app/objects/recorddialog.h"
 #include "app/search/suche.h"
@@ -86,6 +87,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form23);
   Application->CreateForm(Form24);
   Application->CreateForm(Form25);
+  Application->CreateForm(Form27);
   Application->CreateForm(Form33);
   Application->CreateForm(Form35);
   Application->CreateForm(Form99);

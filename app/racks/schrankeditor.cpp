@@ -16,6 +16,7 @@
 #include "app/racks/editorintern.h"
 #include "app/racks/panelzoom.h"
 #include "app/racks/schrankerweitert.h"
+#include "app/racks/schrankgruppe.h"
 #include "app/racks/schranklager.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/inifiles.h"
@@ -130,6 +131,12 @@ void SchrankgitterEinrichten(const String& SchrankTitel, const String& SchrankBr
       FeldDaten(12, 0, SchrankTitel, SchrankBreiten, "", g);
     FeldDaten(12, 0, SchraenkeTitel, "|125|250|500|", "", Form14->frm14_grd2_Schrank);
     Form14->frm14_grd2_Schrank->Cells[2][0] = Hinweise;
+  }
+  // The rack group window's rack list, rack data grid and single rack view.
+  if (Form27) {
+    FeldDaten(12, 0, "|Bezeichnung|Standort|Gruppe|Schranktyp|HE|", "|100|200|250|200|50|", "", Form27->frm27_grd1_Liste);
+    FeldDaten(12, 0, SchraenkeTitel, "|125|500|0|", "", Form27->frm27_grd1_Schrank);
+    FeldDaten(12, 0, SchrankTitel, SchrankBreiten, "", Form27->frm27_grd2_Schrank);
   }
   // The panel zoom's grid and its hidden look-up grid.
   if (Form15) {

@@ -105,6 +105,7 @@ void SchrankReiter::Binden(TForm1* f) {
     frm1_cbS1_FunktionDrawItem(c, i, r, st);
   };
   frm1_imgS_Gruppen->OnClick = Ereignis(this, &S::frm1_MenuSchrank_GruppeClick);
+  frm1_imgS1_Gruppe->OnClick = Ereignis(this, &S::frm1_MenuSchrank_GruppeClick);
   frm1_imgS1_Export->OnClick = Ereignis(this, &S::frm1_imgS2_ExportClick);
   frm1_imgS1_HTML->OnClick = Ereignis(this, &S::frm1_imgS2_HTMLClick);
   frm1_imgS2_Export->OnClick = Ereignis(this, &S::frm1_imgS2_ExportClick);

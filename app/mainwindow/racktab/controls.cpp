@@ -78,6 +78,7 @@ void SchrankReiter::Erzeugen(TForm1* f) {
   frm1_imgS_Gruppen = Bild(f, links, "frm1_imgS_Gruppen", "Schrankgruppen", 297, 68, 65);
   // The icon row at the right end of the current rack's strip (the window's resize handler keeps
   // their offsets from the pane's right edge, beside the options image).
+  frm1_imgS1_Gruppe = Bild(f, links, "frm1_imgS1_Gruppe", "Schrankgruppen", 196, 7, 65);
   frm1_imgS1_Export = Bild(f, links, "frm1_imgS1_Export", "Exportieren...", 219, 7, 1);
   frm1_imgS1_HTML = Bild(f, links, "frm1_imgS1_HTML", "HTML Dokument erstellen...", 244, 7, 47);
   frm1_imgS_Struktur = Bild(f, links, "frm1_imgS_Struktur", "Strukturübersicht (PDF)", 267, 7, 11);

@@ -36,6 +36,7 @@ struct SchrankReiter {
   TImage* frm1_imgS_Gruppen = nullptr;
   // The pane's icon row on the current rack's strip: the rack data exports and the structure overview.
   TImage *frm1_imgS1_Export = nullptr, *frm1_imgS1_HTML = nullptr, *frm1_imgS_Struktur = nullptr;
+  TImage* frm1_imgS1_Gruppe = nullptr;  // opens the rack group window
 
   // --- Page "Ansicht" -----------------------------------------------------------------------------
   TStringGrid* frm1_grdS1_Schrank = nullptr;
