@@ -109,6 +109,7 @@ TForm24::TForm24(TComponent* AOwner) : TForm(AOwner) {
   AnzeigeBauen();
   GelaendeBauen();
   SchrankseitenBauen();
+  Schrankteil = std::make_unique<Schrankdatenansicht>(*this);
 }
 
 TForm24::~TForm24() {
@@ -230,7 +231,10 @@ void TForm24::VorgabenBauen() {
   a.Markiert = [this](const String& name, const String& ort) {
     frm24_lbl3_Schrank->Caption = name + " (" + ort + ")";
     const int i = frm24_cb3_Schrank->Items->IndexOf(name);
-    if (i >= 0) frm24_cb3_Schrank->ItemIndex = i;
+    if (i >= 0) {
+      frm24_cb3_Schrank->ItemIndex = i;
+      Schrankteil->cb3_SchrankClick(nullptr);
+    }
   };
   a.Doppelklick = [this] {
     frm24_tabReiter->ActivePageIndex = 4;
