@@ -76,6 +76,8 @@ const ByNameTable kByName("layoutsatstart.cpp", {
     Named<TStringGrid>("Form1", "frm1_grdS1_Schrank"),
     Named<TStringGrid>("Form24", "frm24_grd3_Schrank"),
     Named<TStringGrid>("Form24", "frm24_grd5_Schrank"),
+    Named<TStringGrid>("Form30", "frm30_grd4_Schrank"),
+    Named<TStringGrid>("Form30", "frm30_grd5_Tabelle"),
     Named<TCustomForm>("Form5"),
     Named<TStringGrid>("Form5", "frm5_grd3_GListe"),
 });
@@ -198,6 +200,13 @@ void TForm1::LayoutsAnwenden() {
   if (TCustomForm* f24 = Formular("Form24")) {
     if (auto* g = Element<TStringGrid>(f24, "frm24_grd3_Schrank")) FeldDaten(12, 0, zTSchraenke, "|125|500|0|", "", g);
     if (auto* g = Element<TStringGrid>(f24, "frm24_grd5_Schrank")) FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
+  }
+  // The network schema's rack data grid and component table.
+  if (TCustomForm* f30 = Formular("Form30")) {
+    if (auto* g = Element<TStringGrid>(f30, "frm30_grd4_Schrank")) FeldDaten(12, 0, zTSchraenke, "|125|500|0|", "", g);
+    if (auto* g = Element<TStringGrid>(f30, "frm30_grd5_Tabelle"))
+      FeldDaten(12, 0, "|Nr.|Schrank|ID|HE|Art|Paneltyp|Panelname|Gerät|Verbindungen nach...||",
+                "|50|85|45|45|45|100|100|100|500||", "", g);
   }
   // The patch dialog's, the device history's and the range functions' grids.
   if (Oeffner().PatchgitterEinrichten) Oeffner().PatchgitterEinrichten(kSchrankTitel, schrankBreiten, zTGeraete, zBGeraete);

@@ -8,6 +8,7 @@
 #include "app/mainwindow/assistant.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
+#include "app/network/schema.h"
 #include "app/network/topologie.h"
 #include "app/objects/rackpicture.h"
 #include "app/patches/bereiche.h"
@@ -84,6 +85,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form10);
   Application->CreateForm(Form23);
   Application->CreateForm(Form24);
+  Application->CreateForm(Form30);
   Application->CreateForm(Form33);
   Application->CreateForm(Form35);
   Application->CreateForm(Form99);

@@ -180,7 +180,14 @@ void Schrankauswahl::btn1_AktuellClick(TObject*) {
     const String markieren = (tag == 0 || tag == 1) && Netzhost() ? Netzhost()->NetzSchrankwahl() : String();
     Screen->Cursor = crDefault;
     Application->ProcessMessages();
-    if (n >= 2) {
+    if (Vormarkiert) {
+      const String vorher = Vormarkiert();
+      const int k = n >= 1 && !vorher.empty() ? l->Items->IndexOf(vorher) : -1;
+      if (k > 0) {
+        l->ItemIndex = k;
+        clb1_SchrankClick(nullptr);
+      }
+    } else if (n >= 2) {
       const int k = markieren.empty() ? -1 : l->Items->IndexOf(markieren);
       l->ItemIndex = k > 0 ? k : 1;
       clb1_SchrankClick(nullptr);

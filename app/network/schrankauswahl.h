@@ -51,6 +51,9 @@ class Schrankauswahl {
   std::function<void(int anzahl)> Aufgebaut;
   std::function<void()> Doppelklick;
   std::function<void(bool)> MarkierungFreigeben;
+  // The rack to mark again after a build instead of the main window's rack (network schema: the
+  // rack marked before; one no longer listed marks nothing).
+  std::function<String()> Vormarkiert;
 
   void btn1_AktuellClick(TObject* Sender);
   void ed1_FilterKeyPress(TObject* Sender, char& Key);
