@@ -64,8 +64,7 @@ TForm30::TForm30(TComponent* AOwner) : TForm(AOwner) {
   frm30_tabSymbole = Blatt(this, frm30_tabReiter, "frm30_tabSymbole", "Symbole", 55);
   frm30_tabAnzeige = Blatt(this, frm30_tabReiter, "frm30_tabAnzeige", "Anzeige", 29);
   frm30_tabKomponente = Blatt(this, frm30_tabReiter, "frm30_tabKomponente", "Komponenten", 66);
-  frm30_btnAnzeige = Knopf(this, this, "frm30_btnAnzeige", "Netzkomponenten an&zeigen", 750, 30, 95);
-  frm30_btnAnzeige->Height = 40;
+  frm30_btnAnzeige = Knopf(this, this, "frm30_btnAnzeige", "Netzkomponenten an&zeigen", 5, 605, 180);
   frm30_btnAnzeige->Default = true;
   frm30_btnBeenden = Knopf(this, this, "frm30_btnBeenden", "&Beenden", 750, 570, 95);
   frm30_btnBeenden->Cancel = true;
@@ -104,7 +103,7 @@ void TForm30::VorgabenBauen() {
   frm30_pan1_Right = Neu<TPanel>(this, s, "frm30_pan1_Right", 270, 2, 260, 560);
   frm30_pan1_Right->BevelOuter = bvNone;
   TWinControl* r = frm30_pan1_Right;
-  Label(this, r, "frm30_lbl1_Panel", "2. Komponenten:", 5, 5, 150)->Font->Style = TFontStyles() << fsBold;
+  Label(this, r, "frm30_lbl1_Panel", "2. Komponenten:", 5, 5, 200)->Font->Style = TFontStyles() << fsBold;
   frm30_clb1_Panel = Neu<TCheckListBox>(this, r, "frm30_clb1_Panel", 5, 25, 240, 280);
   frm30_clb1_Panel->Style = lbOwnerDrawFixed;
   frm30_clb1_Panel->ItemHeight = 30;
@@ -165,7 +164,7 @@ void TForm30::SeitenBauen() {
   frm30_btn2_Aktuell = Knopf(this, s, "frm30_btn2_Aktuell", "Aktualisieren", 320, 3, 100);
   frm30_img2_Bearbeiten = Bild(this, s, "frm30_img2_Bearbeiten", 53, "Aktuelles Symbol bearbeiten", 430, 6);
   frm30_img2_Hilfe = Bild(this, s, "frm30_img2_Hilfe", 58, "Aktuelle Hilfe", 450, 6);
-  frm30_grd2_Symbole = Gitter(this, s, "frm30_grd2_Symbole", 3, 8, 5, 30, 560, 290);
+  frm30_grd2_Symbole = Gitter(this, s, "frm30_grd2_Symbole", 3, 8, 5, 30, 560, 300);
   frm30_grd2_Symbole->FixedRows = 0;
   frm30_grd2_Symbole->FixedCols = 0;
   frm30_grd2_Symbole->DefaultRowHeight = 35;

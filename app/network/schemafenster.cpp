@@ -144,7 +144,7 @@ void TForm30::FormResize(TObject*) {
   }
   frm30_tabReiter->Width = W - 110;
   frm30_tabReiter->Height = H - 110;
-  frm30_btnAnzeige->Left = W - 100;
+  frm30_btnAnzeige->Top = H - 100;
   frm30_btnBeenden->Left = W - 100;
   frm30_btnBeenden->Top = H - 140;
   frm30_pan1_Schrank->Height = H - 150;
@@ -156,10 +156,15 @@ void TForm30::FormResize(TObject*) {
   frm30_img1_AlleSetzen2->Top = u + 3;
   frm30_img1_AlleLoeschen2->Top = u + 3;
   frm30_chk1_NoLtg->Top = u + 25;
+  frm30_lblSchrank->Top = u + 50;
+  frm30_img1_Schrank->Top = u + 46;
   frm30_grd4_Schrank->Height = H - 190;
   frm30_grd4_Schrank->Width = W - 135;
   frm30_grd2_Symbole->Width = W - 225;
   frm30_pro3_Balken->Top = H - 173;
+  // The progress bar stands right of the file name, which shares its row.
+  frm30_pro3_Balken->Left = W - 355;
+  frm30_pro3_Balken->Width = 160;
   frm30_img3_Grafik->Width = W - 185;
   frm30_img3_Grafik->Height = H - 250;
   frm30_chk3_Scroll->Left = W - 142;

@@ -79,6 +79,9 @@ Schrankdatenansicht::Schrankdatenansicht(TForm24& f) : f_(f) {
   g3->ColWidths[0] = 125;
   g3->ColWidths[1] = 500;
   f.frm24_cb3_Schrank->Style = csOwnerDrawFixed;
+  f.frm24_chk3_Pruefen->Visible = false;
+  f.frm24_lbl3_Schrank->AutoSize = false;
+  f.frm24_lbl3_Schrank->Width = 390;
   img3_SchrankInfo = Bild(&f, d, "frm24_img3_SchrankInfo", 107, "Schrankfunktionen", 620, 6);
 
   // Tab "Schrankansicht": the rack grid of 15 columns and 99 rows.
@@ -91,13 +94,13 @@ Schrankdatenansicht::Schrankdatenansicht(TForm24& f) : f_(f) {
   g5->Options = TGridOptions{goRowSelect, goColSizing, goThumbTracking};
   f.frm24_trb5_SchrHoehe->Frequency = 5;
   f.frm24_trb5_SchrHoehe->LineSize = 5;
-  btn5_SchrVorsch = Knopf(&f, v, "frm24_btn5_SchrVorsch", "A&ktualisieren", 590, 2, 90);
+  btn5_SchrVorsch = Knopf(&f, v, "frm24_btn5_SchrVorsch", "A&ktualisieren", 530, 2, 90);
   tmrHoehe = akbau::Zeitgeber(&f, "frm24_tmrHoehe", 250, klick(&Schrankdatenansicht::tmrHoeheTimer));
   pro5_Balken = Neu<TProgressBar>(&f, v, "frm24_pro5_Balken", 300, 26, 180, 12);
   pro5_Balken->Visible = false;
-  img5_SchrankInfo = Bild(&f, v, "frm24_img5_SchrankInfo", 107, "Schrankfunktionen", 485, 6);
-  img5_Leitungen = Bild(&f, v, "frm24_img5_Leitungen", 15, "Leitungsanzeige", 505, 6);
-  img5_Funktionen = Bild(&f, v, "frm24_img5_Funktionen", 11, "Funktionen", 525, 6);
+  img5_SchrankInfo = Bild(&f, v, "frm24_img5_SchrankInfo", 107, "Schrankfunktionen", 465, 6);
+  img5_Leitungen = Bild(&f, v, "frm24_img5_Leitungen", 15, "Leitungsanzeige", 485, 6);
+  img5_Funktionen = Bild(&f, v, "frm24_img5_Funktionen", 11, "Funktionen", 505, 6);
   const struct {
     TImage** bild;
     const char* name;
