@@ -32,16 +32,6 @@ TForm30* velorin6::Form30 = nullptr;
 
 namespace {
 
-TCheckListBox* Optionsliste30(TForm30* f, TWinControl* p, const char* name, std::initializer_list<const char*> items, int l,
-                              int t, int w) {
-  auto* c = Neu<TCheckListBox>(f, p, name, l, t, w, 18 * (static_cast<int>(items.size()) + 1) + 4);
-  c->Items->Add("     Optionen:");
-  for (const char* i : items) c->Items->Add(i);
-  c->Header[0] = true;
-  c->Visible = false;
-  return c;
-}
-
 TCheckBox* Haken(TForm30* f, TWinControl* p, const char* name, const String& text, int l, int t, int w) {
   auto* c = Neu<TCheckBox>(f, p, name, l, t, w, 17);
   c->Caption = text;
@@ -103,7 +93,10 @@ void TForm30::VorgabenBauen() {
   frm30_pan1_Right = Neu<TPanel>(this, s, "frm30_pan1_Right", 270, 2, 260, 560);
   frm30_pan1_Right->BevelOuter = bvNone;
   TWinControl* r = frm30_pan1_Right;
-  Label(this, r, "frm30_lbl1_Panel", "2. Komponenten:", 5, 5, 200)->Font->Style = TFontStyles() << fsBold;
+  TLabel* kopf = Label(this, r, "frm30_lbl1_Panel", "2. Komponenten:", 5, 5, 200);
+  kopf->Font->Style = TFontStyles() << fsBold;
+  kopf->AutoSize = false;
+  kopf->Width = 200;
   frm30_clb1_Panel = Neu<TCheckListBox>(this, r, "frm30_clb1_Panel", 5, 25, 240, 280);
   frm30_clb1_Panel->Style = lbOwnerDrawFixed;
   frm30_clb1_Panel->ItemHeight = 30;
@@ -257,7 +250,7 @@ void TForm30::AnzeigeBauen() {
   frm30_lbl3_50 = Label(this, s, "frm30_lbl3_50", "Grafikdatei: ", 5, 510, 70);
   frm30_lbl3_Grafik = Label(this, s, "frm30_lbl3_Grafik", "", 75, 510, 415);
   frm30_pro3_Balken = Neu<TProgressBar>(this, s, "frm30_pro3_Balken", 5, 527, 300, 12);
-  frm30_chk3_GrafikOpts = Optionsliste30(this, s, "frm30_chk3_GrafikOpts",
+  frm30_chk3_GrafikOpts = Optionsliste(this, s, "frm30_chk3_GrafikOpts",
                                          {"Komponentenname anzeigen", "Quickinfo mit Verbindungen", "Richtungspfeile ausgeben",
                                           "Aktuellen Schrank markieren", "Dünne Verbindungslinien"},
                                          330, 28, 220);

@@ -42,21 +42,6 @@ const std::vector<einstellung::Zeile<S>> kSchluessel30 = {
     einstellung::B<S>(kSchema, "optAktSchr", &S::optAktSchr, true), einstellung::B<S>(kSchema, "optLinie", &S::optLinie, true),
     einstellung::B<S>(kSchema, "NoLtg", &S::NoLtg, true),          einstellung::B<S>(kSchema, "GrKlein2", &S::GrKlein2, false)};
 
-// Tag 99 shows the flags in the list, Tag 0 (a user's click) takes the checks; true for a click.
-bool Abgleich30(TCheckListBox* l, const std::vector<bool*>& flags) {
-  const int tag = l->Tag;
-  l->Tag = 0;
-  const int n = std::min(static_cast<int>(flags.size()), l->Items->Count - 1);
-  if (tag == 99) {
-    l->Header[0] = true;
-    for (int i = 0; i < n; ++i) l->Checked[i + 1] = *flags[static_cast<size_t>(i)];
-    return false;
-  }
-  if (tag != 0) return false;
-  for (int i = 0; i < n; ++i) *flags[static_cast<size_t>(i)] = l->Checked[i + 1];
-  return true;
-}
-
 }  // namespace
 
 void TForm30::EinstellungenLesen() {
@@ -205,13 +190,10 @@ void TForm30::frm30_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, c
   });
 }
 
-void TForm30::frm30_chk1_SucheOptsClickCheck(TObject*) {
-  topologie::Filteroptionen& o = Auswahl->Optionen;
-  Abgleich30(frm30_chk1_SucheOpts, {&o.GrKlein, &o.NurName, &o.SchrAdd, &o.ListeSE});
-}
+void TForm30::frm30_chk1_SucheOptsClickCheck(TObject* Sender) { Auswahl->chk1_SucheOptsClickCheck(Sender); }
 
 void TForm30::frm30_chk3_GrafikOptsClickCheck(TObject*) {
-  if (Abgleich30(frm30_chk3_GrafikOpts, {&E.optName, &E.optInfo, &E.optPfeil, &E.optAktSchr, &E.optLinie}))
+  if (OptionenAbgleichen(frm30_chk3_GrafikOpts, {&E.optName, &E.optInfo, &E.optPfeil, &E.optAktSchr, &E.optLinie}))
     frm30_btn3_AktuellClick(nullptr);
 }
 

@@ -28,12 +28,7 @@ namespace {
 
 TCheckListBox* Optionen24(TForm24* f, TWinControl* p, const char* name, std::initializer_list<const char*> items, int l,
                           int t, int w) {
-  auto* c = Neu<TCheckListBox>(f, p, name, l, t, w, 18 * (static_cast<int>(items.size()) + 1) + 4);
-  c->Items->Add("     Optionen:");
-  for (const char* i : items) c->Items->Add(i);
-  c->Header[0] = true;
-  c->Visible = false;
-  return c;
+  return Optionsliste(f, p, name, items, l, t, w);
 }
 
 TCheckListBox* Typliste(TForm24* f, TWinControl* p, const char* name, std::initializer_list<const char*> items, int l,
