@@ -78,6 +78,8 @@ const ByNameTable kByName("layoutsatstart.cpp", {
     Named<TStringGrid>("Form24", "frm24_grd5_Schrank"),
     Named<TStringGrid>("Form25", "frm25_grd2_Schrank"),
     Named<TStringGrid>("Form25", "frm25_grd3_Patch"),
+    Named<TStringGrid>("Form30", "frm30_grd4_Schrank"),
+    Named<TStringGrid>("Form30", "frm30_grd5_Tabelle"),
     Named<TCustomForm>("Form5"),
     Named<TStringGrid>("Form5", "frm5_grd3_GListe"),
 });
@@ -206,6 +208,12 @@ void TForm1::LayoutsAnwenden() {
     if (auto* g = Element<TStringGrid>(f25, "frm25_grd2_Schrank")) FeldDaten(12, 0, zTSchraenke, "|125|500|0|", "", g);
     if (auto* g = Element<TStringGrid>(f25, "frm25_grd3_Patch"))
       FeldDaten(12, 0, "|Nr|Schrank|Panel|Port|Standort|Standortplan|", "|60|150|80|50|250|500|", "", g);
+  // The network schema's rack data grid and component table.
+  if (TCustomForm* f30 = Formular("Form30")) {
+    if (auto* g = Element<TStringGrid>(f30, "frm30_grd4_Schrank")) FeldDaten(12, 0, zTSchraenke, "|125|500|0|", "", g);
+    if (auto* g = Element<TStringGrid>(f30, "frm30_grd5_Tabelle"))
+      FeldDaten(12, 0, "|Nr.|Schrank|ID|HE|Art|Paneltyp|Panelname|Gerät|Verbindungen nach...||",
+                "|50|85|45|45|45|100|100|100|500||", "", g);
   }
   // The patch dialog's, the device history's and the range functions' grids.
   if (Oeffner().PatchgitterEinrichten) Oeffner().PatchgitterEinrichten(kSchrankTitel, schrankBreiten, zTGeraete, zBGeraete);

@@ -8,6 +8,7 @@
 #include "app/mainwindow/assistant.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
+#include "app/network/schema.h"
 #include "app/network/topologie.h"
 #include "app/network/verfolgung.h"
 #include "app/objects/rackpicture.h"
@@ -88,6 +89,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form24);
   Application->CreateForm(Form25);
   Application->CreateForm(Form27);
+  Application->CreateForm(Form30);
   Application->CreateForm(Form33);
   Application->CreateForm(Form35);
   Application->CreateForm(Form99);

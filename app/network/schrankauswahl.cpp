@@ -40,6 +40,30 @@ void AlleSetzen(TCheckListBox* l, bool an) {
   for (int i = 1; i < l->Items->Count; ++i) l->Checked[i] = an;
 }
 
+TCheckListBox* Optionsliste(TForm* form, TWinControl* parent, const char* name, std::initializer_list<const char*> items,
+                            int left, int top, int width) {
+  auto* c = Neu<TCheckListBox>(form, parent, name, left, top, width, 18 * (static_cast<int>(items.size()) + 1) + 4);
+  c->Items->Add("     Optionen:");
+  for (const char* i : items) c->Items->Add(i);
+  c->Header[0] = true;
+  c->Visible = false;
+  return c;
+}
+
+bool OptionenAbgleichen(TCheckListBox* l, const std::vector<bool*>& flags) {
+  const int tag = l->Tag;
+  l->Tag = 0;
+  const int n = std::min(static_cast<int>(flags.size()), l->Items->Count - 1);
+  if (tag == 99) {
+    l->Header[0] = true;
+    for (int i = 0; i < n; ++i) l->Checked[i + 1] = *flags[static_cast<size_t>(i)];
+    return false;
+  }
+  if (tag != 0) return false;
+  for (int i = 0; i < n; ++i) *flags[static_cast<size_t>(i)] = l->Checked[i + 1];
+  return true;
+}
+
 String Schrankname(const String& text) {
   const size_t p = text.find(" (");
   return Trim(p == String::npos ? text : text.substr(0, p));
@@ -180,7 +204,14 @@ void Schrankauswahl::btn1_AktuellClick(TObject*) {
     const String markieren = (tag == 0 || tag == 1) && Netzhost() ? Netzhost()->NetzSchrankwahl() : String();
     Screen->Cursor = crDefault;
     Application->ProcessMessages();
-    if (n >= 2) {
+    if (Vormarkiert) {
+      const String vorher = Vormarkiert();
+      const int k = n >= 1 && !vorher.empty() ? l->Items->IndexOf(vorher) : -1;
+      if (k > 0) {
+        l->ItemIndex = k;
+        clb1_SchrankClick(nullptr);
+      }
+    } else if (n >= 2) {
       const int k = markieren.empty() ? -1 : l->Items->IndexOf(markieren);
       l->ItemIndex = k > 0 ? k : 1;
       clb1_SchrankClick(nullptr);

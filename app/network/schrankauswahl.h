@@ -4,6 +4,7 @@
 // options and the related racks. The topology and the network schema dialog each hold one, its
 // controls named under the dialog's prefix ("frm24_ed1_Filter", "frm30_ed1_Filter").
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "app/network/topologiedaten.h"
@@ -21,6 +22,12 @@ String Auswahltext(const TCheckListBox* l);
 void KopfFaerben(TCheckListBox* l, TColor alle, TColor alleText);
 // Checks or unchecks items 1 to the end.
 void AlleSetzen(TCheckListBox* l, bool an);
+// An option list: the header "     Optionen:" and the items, hidden until its symbol shows it.
+TCheckListBox* Optionsliste(TForm* form, TWinControl* parent, const char* name, std::initializer_list<const char*> items,
+                            int left, int top, int width);
+// The option list protocol: Tag 99 shows the flags as the check marks of items 1 to n, Tag 0 (a
+// user's click) takes the check marks into the flags; the Tag is reset. True for a user's click.
+bool OptionenAbgleichen(TCheckListBox* l, const std::vector<bool*>& flags);
 // The rack name of a list text "<name>  (<text>)": the text before the first " (", trimmed.
 String Schrankname(const String& text);
 
@@ -51,6 +58,9 @@ class Schrankauswahl {
   std::function<void(int anzahl)> Aufgebaut;
   std::function<void()> Doppelklick;
   std::function<void(bool)> MarkierungFreigeben;
+  // The rack to mark again after a build instead of the main window's rack (network schema: the
+  // rack marked before; one no longer listed marks nothing).
+  std::function<String()> Vormarkiert;
 
   void btn1_AktuellClick(TObject* Sender);
   void ed1_FilterKeyPress(TObject* Sender, char& Key);

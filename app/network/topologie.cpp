@@ -28,12 +28,7 @@ namespace {
 
 TCheckListBox* Optionen24(TForm24* f, TWinControl* p, const char* name, std::initializer_list<const char*> items, int l,
                           int t, int w) {
-  auto* c = Neu<TCheckListBox>(f, p, name, l, t, w, 18 * (static_cast<int>(items.size()) + 1) + 4);
-  c->Items->Add("     Optionen:");
-  for (const char* i : items) c->Items->Add(i);
-  c->Header[0] = true;
-  c->Visible = false;
-  return c;
+  return Optionsliste(f, p, name, items, l, t, w);
 }
 
 TCheckListBox* Typliste(TForm24* f, TWinControl* p, const char* name, std::initializer_list<const char*> items, int l,
@@ -112,6 +107,13 @@ TForm24::TForm24(TComponent* AOwner) : TForm(AOwner) {
   LageplanBauen();
   DrehungBauen();
   BildsteuerungBauen();
+  Schrankteil = std::make_unique<Schrankdatenansicht>(*this);
+}
+
+TForm24::~TForm24() {
+  delete frm24_slTopologie;
+  delete frm24_slVerbindungen;
+  delete frm24_slPlan;
 }
 
 void TForm24::FensterBauen() {
@@ -227,7 +229,10 @@ void TForm24::VorgabenBauen() {
   a.Markiert = [this](const String& name, const String& ort) {
     frm24_lbl3_Schrank->Caption = name + " (" + ort + ")";
     const int i = frm24_cb3_Schrank->Items->IndexOf(name);
-    if (i >= 0) frm24_cb3_Schrank->ItemIndex = i;
+    if (i >= 0) {
+      frm24_cb3_Schrank->ItemIndex = i;
+      Schrankteil->cb3_SchrankClick(nullptr);
+    }
   };
   a.Doppelklick = [this] {
     frm24_tabReiter->ActivePageIndex = 4;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/network/schrankauswahl.h"
+#include "app/network/schrankdatenansicht.h"
 #include "app/network/topologiedaten.h"
 #include "app/objects/planoverlay.h"
 #include "platform/vcl/core/classes.h"
@@ -104,6 +105,9 @@ class TForm24 : public TForm {
   TCheckListBox* frm24_chk5_SchrankOpts;
   TImage *frm24_img5_Optionen, *frm24_img5_Hilfe;
   TTrackBar* frm24_trb5_SchrHoehe;
+
+  // The rack data and rack view of these two tabs (app/network/schrankdatenansicht.h).
+  std::unique_ptr<Schrankdatenansicht> Schrankteil;
 
   // --- Run-time state
   TStringList *frm24_slTopologie = nullptr, *frm24_slVerbindungen = nullptr, *frm24_slPlan = nullptr;

@@ -64,23 +64,6 @@ const std::vector<einstellung::Zeile<O>> kAnzeige = {
     einstellung::B<O>(kSek, "optLtg4", &O::optLtg4, true),     einstellung::B<O>(kSek, "optLtg5", &O::optLtg5, true),
 };
 
-// The pattern of the three option lists: Tag 99 shows the flags, Tag 0 (a user's click) takes the
-// check marks; true for a user's click.
-bool Abgleichen(TCheckListBox* l, const std::vector<bool*>& flags) {
-  const int tag = l->Tag;
-  l->Tag = 0;
-  if (tag == 99) {
-    l->Header[0] = true;
-    for (size_t i = 0; i < flags.size() && static_cast<int>(i) + 1 < l->Items->Count; ++i)
-      l->Checked[static_cast<int>(i) + 1] = *flags[i];
-    return false;
-  }
-  if (tag != 0) return false;
-  for (size_t i = 0; i < flags.size() && static_cast<int>(i) + 1 < l->Items->Count; ++i)
-    *flags[i] = l->Checked[static_cast<int>(i) + 1];
-  return true;
-}
-
 }  // namespace
 
 void TForm24::EinstellungenLesen() {
@@ -324,20 +307,20 @@ void TForm24::frm24_btnBeendenClick(TObject*) { Close(); }
 
 void TForm24::frm24_chk2_GrafikOptsClickCheck(TObject*) {
   O& o = E.Anzeige;
-  if (Abgleichen(frm24_chk2_GrafikOpts, {&o.optName, &o.optFarbe, &o.optInfo, &o.optPfeil, &o.optAktSchr, &o.optKreis,
+  if (OptionenAbgleichen(frm24_chk2_GrafikOpts, {&o.optName, &o.optFarbe, &o.optInfo, &o.optPfeil, &o.optAktSchr, &o.optKreis,
                                          &o.optLinie, &o.optLtg1, &o.optLtg2, &o.optLtg3, &o.optLtg4, &o.optLtg5}))
     frm24_btn2_AktuellClick(nullptr);
 }
 
 void TForm24::frm24_chk4_GrafikOptsClickCheck(TObject*) {
-  if (Abgleichen(frm24_chk4_GrafikOpts, {&E.Linien4, &E.LineDuenn4, &E.optInfo4, &E.optVerbP, &E.optVerbL, &E.optVerbS,
+  if (OptionenAbgleichen(frm24_chk4_GrafikOpts, {&E.Linien4, &E.LineDuenn4, &E.optInfo4, &E.optVerbP, &E.optVerbL, &E.optVerbS,
                                          &E.optSameS, &E.optAktSch4, &E.optSchRght, &E.optSchOhne, &E.Vermeiden}) &&
       frm24_btn4_Aktuell->OnClick)
     frm24_btn4_Aktuell->OnClick(frm24_btn4_Aktuell);
 }
 
 void TForm24::frm24_chk5_SchrankOptsClickCheck(TObject*) {
-  Abgleichen(frm24_chk5_SchrankOpts, {&E.Nummern, &E.Entwurf, &E.AK_Komp, &E.Quickinfo, &E.PanelInfo});
+  OptionenAbgleichen(frm24_chk5_SchrankOpts, {&E.Nummern, &E.Entwurf, &E.AK_Komp, &E.Quickinfo, &E.PanelInfo});
   TStringGrid* g = frm24_grd5_Schrank;
   if (g->ColCount > 3)
     for (int c = 1; c <= 3; ++c) g->ColWidths[c] = E.PanelInfo ? 0 : 20;
