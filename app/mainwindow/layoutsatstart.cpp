@@ -77,6 +77,7 @@ const ByNameTable kByName("layoutsatstart.cpp", {
     Named<TStringGrid>("Form24", "frm24_grd3_Schrank"),
     Named<TStringGrid>("Form24", "frm24_grd5_Schrank"),
     Named<TCustomForm>("Form5"),
+    Named<TStringGrid>("Form21", "frm21_grdStatistik"),
     Named<TStringGrid>("Form5", "frm5_grd3_GListe"),
 });
 
@@ -199,6 +200,9 @@ void TForm1::LayoutsAnwenden() {
     if (auto* g = Element<TStringGrid>(f24, "frm24_grd3_Schrank")) FeldDaten(12, 0, zTSchraenke, "|125|500|0|", "", g);
     if (auto* g = Element<TStringGrid>(f24, "frm24_grd5_Schrank")) FeldDaten(12, 0, kSchrankTitel, schrankBreiten, "", g);
   }
+  // The statistics dialog's list.
+  if (auto* g = Element<TStringGrid>(Formular("Form21"), "frm21_grdStatistik"))
+    FeldDaten(12, 0, "|Bezeichnung|Anzahl|Prozent %|", "|200|65|65|", "", g);
   // The patch dialog's, the device history's and the range functions' grids.
   if (Oeffner().PatchgitterEinrichten) Oeffner().PatchgitterEinrichten(kSchrankTitel, schrankBreiten, zTGeraete, zBGeraete);
   // The rack editor's, the panel zoom's and the extended panel data's grids.
