@@ -134,13 +134,13 @@ void TForm21::AuswahlBauen() {
   frm21_imgAuswahl = Bild(this, this, "frm21_imgAuswahl", 24, "Pfad für Excelprogramm einstellen", 612, 148);
   frm21_imgAuswahl->OnClick = klick(&TForm21::frm21_imgAuswahlClick);
 
-  frm21_btnErstellen = Knopf(this, this, "frm21_btnErstellen", "Statisk &erstellen", 640, 28, 80);
+  frm21_btnErstellen = Knopf(this, this, "frm21_btnErstellen", "Statisk &erstellen", 640, 28, 85);
   frm21_btnErstellen->Default = true;
   frm21_btnErstellen->OnClick = klick(&TForm21::frm21_btnErstellenClick);
-  frm21_btnBeenden = Knopf(this, this, "frm21_btnBeenden", "&Beenden", 640, 58, 80);
+  frm21_btnBeenden = Knopf(this, this, "frm21_btnBeenden", "&Beenden", 640, 58, 85);
   frm21_btnBeenden->Cancel = true;
   frm21_btnBeenden->OnClick = klick(&TForm21::frm21_btnBeendenClick);
-  frm21_btnExcel = Knopf(this, this, "frm21_btnExcel", "MS &Excel...", 640, 144, 80);
+  frm21_btnExcel = Knopf(this, this, "frm21_btnExcel", "MS &Excel...", 640, 144, 85);
   frm21_btnExcel->OnClick = klick(&TForm21::frm21_btnExcelClick);
 
   frm21_dlgOpen = new TOpenDialog(this);
