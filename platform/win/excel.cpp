@@ -91,14 +91,10 @@ double Pixels(double points) { return points * 96.0 / 72.0; }
 
 }  // namespace
 
-void SpreadsheetApp::SetCellValue(int row, int col, const String& value) { cells_[{row, col}].Value = value; }
+void SpreadsheetApp::SetCellValue(int row, int col, const String& value) { cells_.push_back({row, col, value}); }
 
 void SpreadsheetApp::SetCellFont(int row, int col, const String& name, double size, bool bold, unsigned color) {
-  Cell& c = cells_[{row, col}];
-  c.FontName = name;
-  c.FontSize = size;
-  c.Bold = bold;
-  c.Color = color;
+  fonts_.push_back({row, col, name, size, bold, color});
 }
 
 void SpreadsheetApp::SetColumnAlignment(const String& column, int alignment) {
@@ -113,8 +109,8 @@ void SpreadsheetApp::AutoFitColumn(const String& column) {
   const int c = ColumnNumber(column);
   if (!c) return;
   size_t longest = 0;
-  for (const auto& [pos, cell] : cells_)
-    if (pos.second == c) longest = std::max(longest, cell.Value.size());
+  for (const Cell& cell : cells_)
+    if (cell.Col == c) longest = std::max(longest, cell.Value.size());
   width_[c] = static_cast<double>(longest);
 }
 
@@ -144,25 +140,28 @@ bool SpreadsheetApp::SaveAs(const String& fileName, String& error) const {
   lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.c_str());
 
   // One format per distinct font and alignment; a cell's own font keeps its column's alignment.
+  std::map<std::pair<int, int>, const Font*> eigene;
+  for (const Font& f : fonts_) eigene[{f.Row, f.Col}] = &f;
   std::map<std::tuple<String, double, bool, unsigned, int>, lxw_format*> formats;
-  const auto format = [&](const Cell* cell, int col) -> lxw_format* {
+  const auto format = [&](int row, int col) -> lxw_format* {
     const auto a = alignment_.find(col);
     const int align = a == alignment_.end() ? 0 : a->second;
-    if (!align && (!cell || !cell->FontName)) return nullptr;
-    const bool font = cell && cell->FontName;
-    const auto key = std::make_tuple(font ? *cell->FontName : String(), font ? cell->FontSize : 0.0, font && cell->Bold,
-                                     font ? cell->Color : 0u, align);
+    const auto e = row ? eigene.find({row, col}) : eigene.end();
+    const Font* font = e == eigene.end() ? nullptr : e->second;
+    if (!align && !font) return nullptr;
+    const auto key = std::make_tuple(font ? font->Name : String(), font ? font->Size : 0.0, font && font->Bold,
+                                     font ? font->Color : 0u, align);
     lxw_format*& f = formats[key];
     if (!f) {
       f = workbook_add_format(wb);
       if (align) format_set_align(f, Alignment(align));
       if (font) {
-        const std::string name = Cp1252ToUtf8(*cell->FontName);
+        const std::string name = Cp1252ToUtf8(font->Name);
         format_set_font_name(f, name.c_str());
-        if (cell->FontSize > 0) format_set_font_size(f, cell->FontSize);
-        if (cell->Bold) format_set_bold(f);
+        if (font->Size > 0) format_set_font_size(f, font->Size);
+        if (font->Bold) format_set_bold(f);
         // 0x00BBGGRR to RGB.
-        const unsigned c = cell->Color;
+        const unsigned c = font->Color;
         format_set_font_color(f, static_cast<lxw_color_t>(((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF)));
       }
     }
@@ -170,15 +169,19 @@ bool SpreadsheetApp::SaveAs(const String& fileName, String& error) const {
   };
 
   for (const auto& [col, w] : width_)
-    worksheet_set_column(ws, static_cast<lxw_col_t>(col - 1), static_cast<lxw_col_t>(col - 1), w, format(nullptr, col));
+    worksheet_set_column(ws, static_cast<lxw_col_t>(col - 1), static_cast<lxw_col_t>(col - 1), w, format(0, col));
   for (const auto& [col, a] : alignment_)
     if (!width_.count(col))
       worksheet_set_column(ws, static_cast<lxw_col_t>(col - 1), static_cast<lxw_col_t>(col - 1), LXW_DEF_COL_WIDTH,
-                           format(nullptr, col));
-  for (const auto& [pos, cell] : cells_) {
-    const auto r = static_cast<lxw_row_t>(pos.first - 1);
-    const auto c = static_cast<lxw_col_t>(pos.second - 1);
-    lxw_format* f = format(&cell, pos.second);
+                           format(0, col));
+  // A cell with a font but no value is written empty with its format; a value written again
+  // replaces the earlier one.
+  for (const Font& f : fonts_)
+    worksheet_write_blank(ws, static_cast<lxw_row_t>(f.Row - 1), static_cast<lxw_col_t>(f.Col - 1), format(f.Row, f.Col));
+  for (const Cell& cell : cells_) {
+    const auto r = static_cast<lxw_row_t>(cell.Row - 1);
+    const auto c = static_cast<lxw_col_t>(cell.Col - 1);
+    lxw_format* f = format(cell.Row, cell.Col);
     double n = 0;
     if (WholeNumber(cell.Value, n))
       worksheet_write_number(ws, r, c, n, f);

@@ -4,7 +4,6 @@
 // columns count from 1, columns and ranges are named by letters ("C", "B3:C7"), colours are
 // 0x00BBGGRR and sizes and positions are points. Texts are CP1252.
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "platform/vcl/core/types.h"
@@ -37,9 +36,13 @@ class SpreadsheetApp {
   bool SaveAs(const String& fileName, String& error) const;
 
   struct Cell {
+    int Row = 0, Col = 0;
     String Value;
-    std::optional<String> FontName;
-    double FontSize = 0;
+  };
+  struct Font {
+    int Row = 0, Col = 0;
+    String Name;
+    double Size = 0;
     bool Bold = false;
     unsigned Color = 0;
   };
@@ -51,7 +54,10 @@ class SpreadsheetApp {
 
  private:
   String sheetName_ = "Tabelle1";
-  std::map<std::pair<int, int>, Cell> cells_;
+  // The values in the order they were set (a later value of a cell replaces the earlier one) and
+  // the few cells with a font of their own: kept small, so that a large sheet costs little memory.
+  std::vector<Cell> cells_;
+  std::vector<Font> fonts_;
   std::map<int, int> alignment_;   // column (1-based) -> alignment
   std::map<int, double> width_;    // column (1-based) -> width
   String selection_;
