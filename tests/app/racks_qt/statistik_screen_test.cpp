@@ -91,6 +91,12 @@ TEST_F(StatistikOnScreen, ChartListOptionsExportAndClosing) {
     EXPECT_EQ(Balken(bild, f, 0), std::make_pair(100, 120));
     EXPECT_EQ(Balken(bild, f, 1).first, 50);
     EXPECT_EQ(Balken(bild, f, 2).first, 30);
+    // The list: odd rows grey, even rows white.
+    TStringGrid* l = f->frm21_grdStatistik;
+    for (auto [zeile, farbe] : {std::pair{1, QColor(238, 238, 238)}, {2, QColor(Qt::white)}, {3, QColor(238, 238, 238)}}) {
+      const TRect z = l->CellRect(1, zeile);
+      EXPECT_EQ(QColor(bild.pixel(W(l)->mapTo(W(f)->window(), QPoint(z.Right - 8, z.Top + 5)))), farbe) << zeile;
+    }
     // The options list: the names under the bars off.
     EXPECT_TRUE(vcl::input::Click(f->frm21_imgOptionen));
     Settle();
