@@ -81,6 +81,7 @@ const ByNameTable kByName("layoutsatstart.cpp", {
     Named<TStringGrid>("Form30", "frm30_grd4_Schrank"),
     Named<TStringGrid>("Form30", "frm30_grd5_Tabelle"),
     Named<TCustomForm>("Form5"),
+    Named<TStringGrid>("Form21", "frm21_grdStatistik"),
     Named<TStringGrid>("Form5", "frm5_grd3_GListe"),
 });
 
@@ -215,6 +216,9 @@ void TForm1::LayoutsAnwenden() {
       FeldDaten(12, 0, "|Nr.|Schrank|ID|HE|Art|Paneltyp|Panelname|Gerät|Verbindungen nach...||",
                 "|50|85|45|45|45|100|100|100|500||", "", g);
   }
+  // The statistics dialog's list.
+  if (auto* g = Element<TStringGrid>(Formular("Form21"), "frm21_grdStatistik"))
+    FeldDaten(12, 0, "|Bezeichnung|Anzahl|Prozent %|", "|200|65|65|", "", g);
   // The patch dialog's, the device history's and the range functions' grids.
   if (Oeffner().PatchgitterEinrichten) Oeffner().PatchgitterEinrichten(kSchrankTitel, schrankBreiten, zTGeraete, zBGeraete);
   // The rack editor's, the panel zoom's and the extended panel data's grids.

@@ -20,6 +20,7 @@
 #include "app/racks/schrankerweitert.h"
 #include "app/racks/schrankgruppe.h"
 #include "app/racks/schrankeditor.h"
+#include "app/racks/statistik.h"
 #include "app/objects/recorddialog.h"
 #include "app/search/suche.h"
 #include "app/reports/xmldialog.h"
@@ -79,6 +80,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form15);
   Application->CreateForm(Form17);
   Application->CreateForm(Form19);
+  Application->CreateForm(Form21);
   Application->CreateForm(Form2);
   Application->CreateForm(Form14);
   Application->CreateForm(Form8);

@@ -253,3 +253,10 @@ int WinExec(const std::vector<String>& argv) {
   request.Argv = argv;
   return GetLauncher().Spawn(request).Started ? 33 : SE_ERR_FNF;
 }
+
+bool ExecutableFileExists(const String& path) {
+  if (path.empty() || IsForeignPath(path)) return false;
+  const std::string sys = ToSystemPath(path);
+  struct stat st;
+  return ::stat(sys.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(sys.c_str(), X_OK) == 0;
+}

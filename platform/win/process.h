@@ -76,3 +76,6 @@ int ShellExecute(const String& operation, const String& file, const std::vector<
                  const String& dir = String());
 // Starts a program without waiting (the result is rarely checked).
 int WinExec(const std::vector<String>& argv);
+
+// True when `path` names an existing regular file that this user may run.
+bool ExecutableFileExists(const String& path);
