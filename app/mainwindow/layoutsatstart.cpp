@@ -209,6 +209,7 @@ void TForm1::LayoutsAnwenden() {
     if (auto* g = Element<TStringGrid>(f25, "frm25_grd2_Schrank")) FeldDaten(12, 0, zTSchraenke, "|125|500|0|", "", g);
     if (auto* g = Element<TStringGrid>(f25, "frm25_grd3_Patch"))
       FeldDaten(12, 0, "|Nr|Schrank|Panel|Port|Standort|Standortplan|", "|60|150|80|50|250|500|", "", g);
+  }
   // The network schema's rack data grid and component table.
   if (TCustomForm* f30 = Formular("Form30")) {
     if (auto* g = Element<TStringGrid>(f30, "frm30_grd4_Schrank")) FeldDaten(12, 0, zTSchraenke, "|125|500|0|", "", g);

@@ -110,12 +110,6 @@ TForm24::TForm24(TComponent* AOwner) : TForm(AOwner) {
   Schrankteil = std::make_unique<Schrankdatenansicht>(*this);
 }
 
-TForm24::~TForm24() {
-  delete frm24_slTopologie;
-  delete frm24_slVerbindungen;
-  delete frm24_slPlan;
-}
-
 void TForm24::FensterBauen() {
   auto klick = [this](void (TForm24::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
   frm24_tabReiter = Reiter(this, this, "frm24_tabReiter", 5, 5, 640, 500);

@@ -6,6 +6,7 @@
 #include "app/objects/planoverlay.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/vcl.h"
 

@@ -7,6 +7,7 @@
 #include "app/foundation/farben.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
+#include "app/foundation/programwindow.h"
 #include "app/network/verfolgung.h"
 #include "app/network/verfolgungdaten.h"
 #include "app/objects/pictures.h"

@@ -49,7 +49,7 @@ TComponent* Hauptfenster();
 TComponent* HauptElement(const char* Name);
 template <class T>
 T* HauptElementAls(const char* Name) {
-  return Element<T>(Hauptfenster(), Name);
+  return Element<T>(::Hauptfenster(), Name);
 }
 // A hidden rich edit of the main window used as a working document ("frm1_rtfPseudo",
 // "frm1_rtf3_Anzeige"); created on the main window under that name when it is not there yet.
