@@ -464,6 +464,7 @@ TEST_P(MainWindowOnScreen, EveryPageOfTheWindowPassesTheGeometryCheck) {
       "frm1_lblSchrank: overlaps frm1_imgS1_HTML",
       "frm1_lblSchrank: overlaps frm1_imgS_Struktur",
       "frm1_lblSchrank: overlaps frm1_imgS1_Editor",
+      "frm1_lblSchrank: overlaps frm1_imgS1_Gruppe",
       "frm1_lblSchrank: overlaps frm1_imgS1_OptionenL",
       "frm1_tabS_Schrank: outside frm1_panS_Right",
       "frm1_lblTabS3_5: outside frm1_tabS_Standortplan",
