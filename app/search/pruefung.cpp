@@ -63,8 +63,11 @@ TImage* Bild(TForm7* f, TWinControl* p, const char* name, const char* hint, int 
   return i;
 }
 
-TLabel* Schrift(TForm7* f, TWinControl* p, const char* name, const char* text, int x, int y, int w = 300) {
+TLabel* Schrift(TForm7* f, TWinControl* p, const char* name, const char* text, int x, int y, int w = 300,
+                bool fett = false) {
   auto* l = bau::Neu<TLabel>(f, p, name, x, y, w, 14);
+  l->AutoSize = false;
+  if (fett) l->Font->Style = TFontStyles() << fsBold;
   l->Caption = text;
   return l;
 }
@@ -260,8 +263,7 @@ void TForm7::Bauen() {
   }
   frm7_pan1_Info = bau::Neu<TPanel>(this, p, "frm7_pan1_Info", 12, 395, 780, 70);
   frm7_pan1_Info->Caption = "";
-  Schrift(this, frm7_pan1_Info, "frm7_lbl1_Info1", "Bitte beachten Sie:", 10, 6, 700)->Font->Style =
-      TFontStyles() << fsBold;
+  Schrift(this, frm7_pan1_Info, "frm7_lbl1_Info1", "Bitte beachten Sie:", 10, 6, 700, true);
   Schrift(this, frm7_pan1_Info, "frm7_lbl1_Info2", "Eine Prüfung kann ja nach vorgegebenen Optionen sehr lange dauern.",
           10, 24, 760);
   Schrift(this, frm7_pan1_Info, "frm7_lbl1_Info3",
@@ -272,10 +274,9 @@ void TForm7::Bauen() {
 
   // Page "Ergebnis".
   TTabSheet* e = frm7_tabErgebnis;
-  frm7_lbl1_Titel = Schrift(this, e, "frm7_lbl1_Titel", "Prüfungsergebnis (0):", 12, 8, 250);
-  frm7_lbl1_Titel->Font->Style = TFontStyles() << fsBold;
+  frm7_lbl1_Titel = Schrift(this, e, "frm7_lbl1_Titel", "Prüfungsergebnis (0):", 12, 8, 250, true);
   frm7_lbl2_Hinweis =
-      Schrift(this, e, "frm7_lbl2_Hinweis", "In Klammern [] steht jeweils die Feld-ID aus der Datenbank.", 270, 8, 400);
+      Schrift(this, e, "frm7_lbl2_Hinweis", "In Klammern [] steht jeweils die Feld-ID aus der Datenbank.", 270, 8, 500);
   frm7_trv2_Ergebnis = bau::Neu<TTreeView>(this, e, "frm7_trv2_Ergebnis", 12, 28, 780, 420);
   frm7_trv2_Ergebnis->ReadOnly = true;
   frm7_trv2_Ergebnis->RowSelect = true;
@@ -307,8 +308,7 @@ void TForm7::Bauen() {
 
   // Page "Status".
   TTabSheet* s = frm7_tabStatus;
-  frm7_lbl3_Titel = Schrift(this, s, "frm7_lbl3_Titel", "Datenbankmeldungen:", 12, 8, 250);
-  frm7_lbl3_Titel->Font->Style = TFontStyles() << fsBold;
+  frm7_lbl3_Titel = Schrift(this, s, "frm7_lbl3_Titel", "Datenbankmeldungen:", 12, 8, 250, true);
   frm7_pan3_Status = bau::Neu<TPanel>(this, s, "frm7_pan3_Status", 12, 28, 780, 420);
   frm7_rtf3_Status = bau::Neu<TRichEdit>(this, frm7_pan3_Status, "frm7_rtf3_Status");
   frm7_rtf3_Status->Align = alClient;
@@ -527,6 +527,8 @@ void TForm7::FormResize(TObject*) {
     frm7_img1_Hilfe->Left = rechts;
     frm7_grd2_Pseudo->Top = frm7_trv2_Ergebnis->Top + frm7_trv2_Ergebnis->Height + 2;
     frm7_grd2_Pseudo->Width = frm7_trv2_Ergebnis->Width;
+    frm7_pan1_Info->Width = frm7_tabAuswahl->Width - 40;
+    for (int i = 0; i < frm7_pan1_Info->ControlCount; ++i) frm7_pan1_Info->Controls[i]->Width = frm7_pan1_Info->Width - 20;
     frm7_btnBeenden->Left = frm7_tabAuswahl->Left + frm7_tabAuswahl->Width - frm7_btnBeenden->Width;
   });
 }
@@ -700,6 +702,8 @@ void TForm7::frm7_btn1_StartenClick(TObject*) {
     if (z.oEbeneAufkl) TreeView(2, 0, "", frm7_trv2_Ergebnis);
     Application->ProcessMessages();
     frm7_tabAuswahl->ActivePageIndex = 1;
+    // The start button lies on the page now hidden: the tree takes the focus (keys reach the window).
+    if (Visible && frm7_trv2_Ergebnis->CanFocus()) frm7_trv2_Ergebnis->SetFocus();
   });
 }
 

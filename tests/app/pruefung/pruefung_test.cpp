@@ -137,41 +137,6 @@ pruefung::Baum KomponentenEinzeln(const std::vector<pruefung::Quelle>& zeilen, c
 
 // ---- Fixtures -----------------------------------------------------------------------------------
 
-// Devices in the table (key order) and in the device list; "pc1" is hidden in the list, "Beispiel"
-// exists only there, "Srv4" only in the table (its patch has a trailing blank: LIKE does not pad).
-class GeraetePruefung : public PruefungTest {
- protected:
-  void SetUp() override {
-    PruefungTest::SetUp();
-    Tabelle("geraete", 12, Geraetespalten());
-    const std::vector<std::vector<std::pair<int, String>>> tabelle = {
-        {{1, "PC1"}, {3, "100"}, {8, "S1:P1:1"}, {9, "D1"}, {10, "AA-BB"}, {12, "10.0.0.1"}},
-        {{1, "PC2"}, {3, "100"}, {8, "S1:P1:2"}, {9, "D2"}, {10, "aa-bb"}, {12, "10.0.0.1"}},
-        {{1, "pc1"}},
-        {{1, "Drucker"}, {3, "300"}, {9, "D1"}},
-        {{1, "Srv1"}, {8, "S1:P1:1"}, {9, "D5"}, {12, "10.0.0.5 "}},
-        {{1, "Srv2"}, {8, "A_1"}, {9, "D6"}, {12, "10.0.0.5"}},
-        {{1, "Srv3"}, {8, "AB1"}, {9, "D7"}},
-        {{1, "Srv4"}, {8, "S1:P1:1 "}, {9, "D8"}},
-    };
-    std::vector<String> liste;
-    for (const auto& z : tabelle) {
-      Zeile("geraete", z);
-      if (z[0].second != "Srv4" && z[0].second != "pc1") liste.push_back(Satz(12, z));
-    }
-    liste.push_back(Satz(12, {{1, "Beispiel"}, {3, "100"}}));
-    liste.push_back(Satz(12, {{1, "pc1"}}));
-    Liste(Form1->frm1_grd1_GListe, liste);
-    Form1->frm1_grd1_GListe->RowHeights[8] = 0;
-    Verbinden();
-  }
-  pruefung::Lauf Lauf() {
-    pruefung::Lauf l;
-    l.Zeilen = pruefung::Quellzeilen(Form1->frm1_grd1_GListe, Form1->oDebug);
-    return l;
-  }
-};
-
 const std::vector<std::string> kGeraeteAlle = {
     "0|PC1   [1]|0",
     "1|Gerätename doppelt: PC1|4",

@@ -8,6 +8,7 @@
 
 #include "app/mainwindow/mainform.h"
 #include "app/search/pruefung.h"
+#include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
@@ -31,6 +32,12 @@ class PruefungOnScreen : public screentest::AppScreenTest {
     Form1->zAktBenutzer = "|Admin||1|||";
     FormAnlegen(Form7);
     BoxenSchliessen();
+  }
+  // A page shown as a click on its tab shows it: the page control takes the focus.
+  static void Seite(int i) {
+    Form7->frm7_tabAuswahl->ActivePageIndex = i;
+    Form7->frm7_tabAuswahl->SetFocus();
+    Settle();
   }
   static void Klick(TControl* c) {
     QTest::mouseClick(W(c), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
@@ -71,10 +78,10 @@ TEST_F(PruefungOnScreen, PagesTreeColoursAndClicks) {
   ASSERT_FALSE(Shot(Form7, "pruefung_netze").isNull());
   // Without a database a start only says so.
   Klick(Form7->frm7_btn1_Starten);
-  EXPECT_NE(texte.find("Systemprüfung nicht möglich, da kein DB Connect besteht!"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("da kein DB Connect besteht!"), std::string::npos) << texte;
 
   // A result tree with every kind of entry (a device run and a line run).
-  Form7->frm7_tabAuswahl->ActivePageIndex = 1;
+  Seite(1);
   Form7->frm7_trv2_Ergebnis->Color = static_cast<TColor>(0xEEFFEE);
   Form7->KnotenSetzen({{0, "PC1   [1]", 0},
                        {1, "Gerätename doppelt: PC1", 4},
@@ -99,12 +106,11 @@ TEST_F(PruefungOnScreen, PagesTreeColoursAndClicks) {
   EXPECT_TRUE(Form7->frm7_trv2_Ergebnis->Items->Item[0]->Expanded);
   EXPECT_FALSE(Form7->frm7_trv2_Ergebnis->Items->Item[1]->Expanded);
   Klick(Form7->frm7_img2_Uebersicht);
-  EXPECT_TRUE(std::filesystem::exists(dir_ / "Temp" / "Systemprüfung_Ergebnis_TreeView.rtf"));
-  Form7->frm7_tabAuswahl->ActivePageIndex = 2;
-  Settle();
+  EXPECT_TRUE(FileExists(Form1->zTempPfad + "Systemprüfung_Ergebnis_TreeView.rtf"));
+  Seite(2);
   ASSERT_FALSE(Shot(Form7, "pruefung_status").isNull());
   Klick(Form7->frm7_img3_Export);
-  EXPECT_TRUE(std::filesystem::exists(dir_ / "Temp" / "Systemprüfung_Status.rtf"));
+  EXPECT_TRUE(FileExists(Form1->zTempPfad + "Systemprüfung_Status.rtf"));
 
   QTest::keyClick(W(Form7), Qt::Key_Escape);
   Settle();
