@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <span>
 
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
@@ -37,14 +38,20 @@ bool Fehler(const String& r) { return r == "sql_error" || r == "db_fehler" || r 
 struct Vergleich {
   bool Fehler = false;
   std::vector<int> Wert, WertLaenge;                     // per given value: class, characters
-  std::unordered_map<int, int> Klasse, Laenge;           // per table row (FELD_ID)
-  std::unordered_map<int, std::vector<int>> Gruppe;      // class -> table rows, ascending keys
+  std::unordered_map<int, std::pair<int, int>> Zeile;    // per table row (FELD_ID): class, characters
   std::unordered_map<int, String> Text;                  // per table row: its value (when asked)
+  // The table rows by class, ascending keys within a class: Bereich gives each class its span.
+  std::vector<int> Schluessel;
+  std::unordered_map<int, std::pair<size_t, size_t>> Bereich;
 
-  const std::vector<int>& Zeilen(int klasse) const {
-    static const std::vector<int> keine;
-    auto it = Gruppe.find(klasse);
-    return it == Gruppe.end() ? keine : it->second;
+  std::span<const int> Zeilen(int klasse) const {
+    auto it = Bereich.find(klasse);
+    if (it == Bereich.end()) return {};
+    return std::span<const int>(Schluessel).subspan(it->second.first, it->second.second);
+  }
+  int Klasse(int id) const {
+    auto it = Zeile.find(id);
+    return it == Zeile.end() ? 0 : it->second.first;
   }
 };
 
@@ -81,8 +88,8 @@ String Json(const std::vector<String>& Werte) {
   return j + "]";
 }
 
-// Splits a mode-57 result ("count|q|n|rank|len|value|NEXT_DATA:...") into its rows; each row's
-// first four fields are numbers, the rest up to the closing "|" is the value.
+// Splits a mode-57 result ("count|id|length|weight|value|NEXT_DATA:...") into its rows: two
+// numbers, the weight text, and the rest up to the closing "|" as the value.
 template <class F>
 void Zeilenweise(const String& r, F&& zeile) {
   const String marke = "NEXT_DATA:";
@@ -90,16 +97,19 @@ void Zeilenweise(const String& r, F&& zeile) {
   while (p != String::npos && p < r.size()) {
     const size_t ende = r.find(marke, p);
     if (ende == String::npos) break;
-    std::string_view z(r.data() + p + 1, ende - p - 1);  // "q|n|rank|len|value|"
-    int zahl[4] = {};
+    std::string_view z(r.data() + p + 1, ende - p - 1);
+    int zahl[2] = {};
+    std::string_view gewicht;
     bool gut = true;
-    for (int k = 0; k < 4 && gut; ++k) {
+    for (int k = 0; k < 3 && gut; ++k) {
       const size_t t = z.find('|');
-      gut = t != std::string_view::npos && TryStrToInt(z.substr(0, t), zahl[k]);
+      gut = t != std::string_view::npos;
+      if (gut && k < 2) gut = TryStrToInt(z.substr(0, t), zahl[k]);
+      if (gut && k == 2) gewicht = z.substr(0, t);
       z.remove_prefix(t == std::string_view::npos ? z.size() : t + 1);
     }
     if (!z.empty() && z.back() == '|') z.remove_suffix(1);
-    if (gut) zeile(zahl[0], zahl[1], zahl[2], zahl[3], z);
+    if (gut) zeile(zahl[0], zahl[1], gewicht, z);
     p = ende + marke.size();
   }
 }
@@ -114,38 +124,91 @@ String Kollation(const String& Tabelle, const String& Spalte, TRichEdit* Log) {
   return Kollationsname(k) ? k : String();
 }
 
+// The classes of equal values of one column: the server gives each value its weight string in the
+// column's collation (WEIGHT_STRING, the key it compares by), read once with the column; values of
+// equal weight are equal as "=" finds them. A collation that pads with blanks compares without
+// trailing blanks, so the weight of trailing blanks is cut off. The given values take the class of
+// a table value of the same bytes; the others get their weights from the server in one statement.
 Vergleich Vergleichen(const String& Tabelle, const String& Spalte, const std::vector<String>& Werte, bool MitText,
-                      TRichEdit* Log) {
+                      TRichEdit* Log, bool NurWerte = false) {
   Vergleich v;
   v.Wert.assign(Werte.size(), 0);
   v.WertLaenge.assign(Werte.size(), 0);
   const String koll = Kollation(Tabelle, Spalte, Log);
+  const String mit = koll.empty() ? String() : " COLLATE " + koll;
+  String blank;
+  if (!koll.empty() && koll.find("nopad") == String::npos) {
+    const String r = DB_TabelleLesen(5, 0, "SELECT HEX(WEIGHT_STRING(CONVERT(' ' USING latin1)" + mit + "))", "|", Log);
+    if (!Fehler(r)) blank = DateiPipe(1, 1, r, "!!");
+  }
+  // Keys are views into the two results, which live to the end of the function.
+  String rTabelle, rFremd;
+  std::unordered_map<std::string_view, int> klassen;
+  auto klasse = [&](std::string_view gewicht) {
+    if (!blank.empty())
+      while (gewicht.size() >= blank.size() && gewicht.substr(gewicht.size() - blank.size()) == blank)
+        gewicht.remove_suffix(blank.size());
+    return klassen.emplace(gewicht, static_cast<int>(klassen.size()) + 1).first->second;
+  };
+  std::unordered_map<std::string_view, std::pair<int, int>> bytes;  // value -> (class, length)
   const String s = QuoteIdentifier(Spalte);
-  const String sql =
-      "SELECT u.q, u.n, DENSE_RANK() OVER (ORDER BY u.w), CHAR_LENGTH(u.w), " +
-      String(MitText ? "IF(u.q = 0, u.w, '')" : "''") + " FROM (SELECT 0 AS q, `FELD_ID` AS n, " + s + " AS w FROM " +
-      QuoteIdentifier(Tabelle) + " WHERE " + s + " IS NOT NULL UNION ALL SELECT 1, j.n, j.w" +
-      (koll.empty() ? String() : " COLLATE " + koll) +
-      " FROM JSON_TABLE(?, '$[*]' COLUMNS (n INT PATH '$[0]', w TEXT CHARACTER SET latin1 PATH '$[1]')) AS j) AS u";
-  const String r = DB_TabelleLesen(57, 0, sql, TParamValues{Json(Werte)}, "|", Log);
-  if (Fehler(r)) {
+  if (!NurWerte) {
+    rTabelle = DB_TabelleLesen(57, 0,
+                               "SELECT `FELD_ID`, CHAR_LENGTH(" + s + "), HEX(WEIGHT_STRING(" + s + ")), " + s +
+                                   " FROM " + QuoteIdentifier(Tabelle) + " WHERE " + s + " IS NOT NULL",
+                               TParamValues{}, "|", Log);
+    if (Fehler(rTabelle)) {
+      v.Fehler = true;
+      return v;
+    }
+    const size_t zeilen = static_cast<size_t>(std::max(0, StrToIntDef(rTabelle.substr(0, rTabelle.find('|')), 0)));
+    klassen.reserve(zeilen);
+    bytes.reserve(zeilen);
+    v.Zeile.reserve(zeilen);
+    std::vector<std::pair<int, int>> paare;  // (class, key)
+    paare.reserve(zeilen);
+    Zeilenweise(rTabelle, [&](int id, int laenge, std::string_view gewicht, std::string_view w) {
+      const int k = klasse(gewicht);
+      v.Zeile[id] = {k, laenge};
+      paare.emplace_back(k, id);
+      if (MitText) v.Text[id] = String(w);
+      bytes.emplace(w, std::make_pair(k, laenge));
+    });
+    std::sort(paare.begin(), paare.end());
+    v.Schluessel.reserve(paare.size());
+    for (size_t i = 0; i < paare.size(); ++i) {
+      if (i == 0 || paare[i].first != paare[i - 1].first) v.Bereich[paare[i].first] = {i, 0};
+      ++v.Bereich[paare[i].first].second;
+      v.Schluessel.push_back(paare[i].second);
+    }
+  }
+  std::vector<String> fremd;
+  std::vector<size_t> fremdIndex;
+  for (size_t i = 0; i < Werte.size(); ++i) {
+    auto it = bytes.find(std::string_view(Werte[i]));
+    if (it != bytes.end()) {
+      v.Wert[i] = it->second.first;
+      v.WertLaenge[i] = it->second.second;
+    } else {
+      fremdIndex.push_back(i);
+      fremd.push_back(Werte[i]);
+    }
+  }
+  if (fremd.empty()) return v;
+  rFremd = DB_TabelleLesen(
+      57, 0,
+      "SELECT j.n, CHAR_LENGTH(j.w), HEX(WEIGHT_STRING(j.w" + mit +
+          ")), '' FROM JSON_TABLE(?, '$[*]' COLUMNS (n INT PATH '$[0]', w TEXT CHARACTER SET latin1 PATH '$[1]')) AS j",
+      TParamValues{Json(fremd)}, "|", Log);
+  if (Fehler(rFremd)) {
     v.Fehler = true;
     return v;
   }
-  Zeilenweise(r, [&](int q, int n, int rang, int laenge, std::string_view w) {
-    if (q == 1) {
-      if (n >= 0 && static_cast<size_t>(n) < Werte.size()) {
-        v.Wert[static_cast<size_t>(n)] = rang;
-        v.WertLaenge[static_cast<size_t>(n)] = laenge;
-      }
-      return;
-    }
-    v.Klasse[n] = rang;
-    v.Laenge[n] = laenge;
-    v.Gruppe[rang].push_back(n);
-    if (MitText) v.Text[n] = String(w);
+  Zeilenweise(rFremd, [&](int n, int laenge, std::string_view gewicht, std::string_view) {
+    if (n < 0 || static_cast<size_t>(n) >= fremd.size()) return;
+    v.Wert[fremdIndex[static_cast<size_t>(n)]] = klasse(gewicht);
+    v.WertLaenge[fremdIndex[static_cast<size_t>(n)]] = laenge;
   });
-  for (auto& [k, zeilen] : v.Gruppe) std::sort(zeilen.begin(), zeilen.end());
   return v;
 }
 
@@ -202,16 +265,16 @@ struct Eintrag {
 };
 
 String Schluesseltext(const Vergleich& namen, int klasse) {
-  const std::vector<int>& z = namen.Zeilen(klasse);
+  const std::span<const int> z = namen.Zeilen(klasse);
   return z.empty() ? String() : IntToStr(z.front());
 }
 
 // The rows of a duplicate query "column equals the value and the name differs from the row's name".
-std::vector<int> AndererName(const std::vector<int>& zeilen, const Vergleich& namen, int nameKlasse) {
+std::vector<int> AndererName(std::span<const int> zeilen, const Vergleich& namen, int nameKlasse) {
   std::vector<int> r;
   for (int id : zeilen) {
-    auto it = namen.Klasse.find(id);
-    if (it != namen.Klasse.end() && it->second != nameKlasse) r.push_back(id);
+    const int k = namen.Klasse(id);
+    if (k != 0 && k != nameKlasse) r.push_back(id);
   }
   return r;
 }
@@ -401,7 +464,7 @@ void Geraete(const Lauf& l, const Zustand& z, Baum& b) {
     const int nameKlasse = vName.Wert[static_cast<size_t>(namen.Index[n])];
     Eintrag e{b, r.Name + "   [" + Schluesseltext(vName, nameKlasse) + "]", 0};
     if (z.oGeraet1 && !r.Name.empty()) {
-      const std::vector<int>& gleich = vName.Zeilen(nameKlasse);
+      const std::span<const int> gleich = vName.Zeilen(nameKlasse);
       if (gleich.size() > 1) {
         e.Befund("Gerätename doppelt: " + r.Name, 4);
         for (int id : gleich) e.Verweis(FeldIdVerweis(vName, id));
@@ -427,11 +490,12 @@ void Geraete(const Lauf& l, const Zustand& z, Baum& b) {
         } else {
           // Without wildcards LIKE is "=" without padding: equal class and equal length.
           for (int id : vPatch.Zeilen(vPatch.Wert[x]))
-            if (vPatch.Laenge.at(id) == vPatch.WertLaenge[x]) gefunden.insert(id);
+            if (vPatch.Zeile.at(id).second == vPatch.WertLaenge[x]) gefunden.insert(id);
         }
       }
       if (fehler) continue;
-      const std::vector<int> r5 = AndererName({gefunden.begin(), gefunden.end()}, vName, nameKlasse);
+      const std::vector<int> liste(gefunden.begin(), gefunden.end());
+      const std::vector<int> r5 = AndererName(liste, vName, nameKlasse);
       if (!r5.empty()) {
         e.Befund("Dose-/Patchangabe doppelt: " + Trim(text), 20);
         for (int id : r5) e.Verweis(NameUndSchluessel(vName, id));
@@ -492,7 +556,7 @@ void Schraenke(const Lauf& l, const Zustand& z, Baum& b) {
     const int nameKlasse = vName.Wert[static_cast<size_t>(namen.Index[i])];
     Eintrag e{b, name + "   [" + Schluesseltext(vName, nameKlasse) + "]", 24};
     if (z.oSchrank1 && !name.empty()) {
-      const std::vector<int>& gleich = vName.Zeilen(nameKlasse);
+      const std::span<const int> gleich = vName.Zeilen(nameKlasse);
       if (gleich.size() > 1) {
         e.Befund("Schrankname doppelt: " + name, 4);
         for (int id : gleich) e.Verweis(FeldIdVerweis(vName, id));
@@ -506,10 +570,7 @@ void Schraenke(const Lauf& l, const Zustand& z, Baum& b) {
       const auto x = static_cast<size_t>(akName.Index[i]);
       const int hoeheKlasse = vAkHoehe.Wert[x];
       bool gefunden = false;
-      for (int id : vAkName.Zeilen(vAkName.Wert[x])) {
-        auto it = vAkHoehe.Klasse.find(id);
-        gefunden = gefunden || (it != vAkHoehe.Klasse.end() && it->second == hoeheKlasse);
-      }
+      for (int id : vAkName.Zeilen(vAkName.Wert[x])) gefunden = gefunden || vAkHoehe.Klasse(id) == hoeheKlasse;
       if (!gefunden) {
         const String text = Trim(akText[i]) == "()" ? String(kKeine) : akText[i];
         e.Befund("Keine AK-Komponenten gefunden: " + text, 20);
@@ -537,7 +598,7 @@ void Komponenten(const Lauf& l, const Zustand& z, Baum& b) {
     const int nameKlasse = vName.Wert[static_cast<size_t>(namen.Index[i])];
     Eintrag e{b, name + "   [" + Schluesseltext(vName, nameKlasse) + "]", 26};
     if (z.oKomponenten1 && !name.empty()) {
-      const std::vector<int>& gleich = vName.Zeilen(nameKlasse);
+      const std::span<const int> gleich = vName.Zeilen(nameKlasse);
       if (gleich.size() > 1) {
         e.Befund("Komponentenbezeichnung doppelt: " + name, 4);
         for (int id : gleich) e.Verweis(FeldIdVerweis(vName, id));
@@ -553,28 +614,98 @@ void Komponenten(const Lauf& l, const Zustand& z, Baum& b) {
 
 namespace {
 
-// The look-ups of port targets, each asked once per run: -1 failed read, 0 none, 1 found.
+// The look-ups of port targets: -1 failed read, 0 none, 1 found. Prepared for all targets of a run
+// at once: the target racks ranked with the rack names, and the panel names ranked with the
+// fields of the target racks' layout strings (a LIKE '%°panel°%' finds the panel exactly when one
+// field between two "°" is equal to it character by character: equal class and equal length). A
+// panel name holding a LIKE wildcard or "°" is asked by its own statement, once per run.
 struct Ziele {
   TRichEdit* Log = nullptr;
   std::map<String, int> Schrank;
   std::map<std::pair<String, String>, int> Panel;
+  Vergleich vZiel;
+  std::map<String, size_t> zielIndex;
+  bool layoutFehler = false;
+  std::unordered_map<int, std::set<std::pair<int, int>>> felder;  // rack -> (class, length) of its fields
+  std::map<String, std::pair<int, int>> panelKlasse;
 
-  static int Antwort(const String& r) { return Fehler(r) ? -1 : (r.empty() ? 0 : 1); }
+  static bool Eigen(const String& p) { return p.find_first_of("%_\\\xB0") != String::npos; }
+
+  void Vorbereiten(const std::vector<String>& racks, const std::vector<std::pair<String, String>>& paare) {
+    std::vector<String> liste;
+    for (const String& r : racks)
+      if (zielIndex.emplace(r, liste.size()).second) liste.push_back(r);
+    if (liste.empty()) return;
+    vZiel = Vergleichen("schraenke", "01_Schrankname", liste, false, Log);
+    std::set<String> namen;
+    std::set<size_t> laengen;
+    for (const auto& [r, p] : paare)
+      if (!Eigen(p) && namen.insert(p).second) laengen.insert(p.size());
+    if (vZiel.Fehler || namen.empty()) return;
+    const String r = DB_TabelleLesen(57, 0, "SELECT `FELD_ID`, `40_Panels` FROM `schraenke`", TParamValues{}, "|", Log);
+    if (Fehler(r)) {
+      layoutFehler = true;
+      return;
+    }
+    std::vector<String> werte(namen.begin(), namen.end());
+    std::vector<std::pair<int, String>> feldwerte;  // rack, field
+    const String marke = "NEXT_DATA:";
+    for (size_t p = r.find('|'); p != String::npos;) {
+      const size_t ende = r.find(marke, p);
+      if (ende == String::npos) break;
+      const std::string_view zeile(r.data() + p + 1, ende - p - 1);  // "id|layout|"
+      const size_t t = zeile.find('|');
+      int id = 0;
+      if (t != std::string_view::npos && TryStrToInt(zeile.substr(0, t), id)) {
+        std::string_view layout = zeile.substr(t + 1);
+        if (!layout.empty() && layout.back() == '|') layout.remove_suffix(1);
+        for (size_t a = layout.find('\xB0'); a != std::string_view::npos;) {
+          const size_t e = layout.find('\xB0', a + 1);
+          if (e == std::string_view::npos) break;
+          if (laengen.count(e - a - 1)) feldwerte.emplace_back(id, String(layout.substr(a + 1, e - a - 1)));
+          a = e;
+        }
+      }
+      p = ende + marke.size();
+    }
+    for (const auto& [id, f] : feldwerte) werte.push_back(f);
+    const Vergleich v = Vergleichen("schraenke", "40_Panels", werte, false, Log, true);
+    if (v.Fehler) {
+      layoutFehler = true;
+      return;
+    }
+    size_t i = 0;
+    for (const String& n : namen) panelKlasse[n] = {v.Wert[i], v.WertLaenge[i]}, ++i;
+    for (const auto& [id, f] : feldwerte) felder[id].insert({v.Wert[i], v.WertLaenge[i]}), ++i;
+  }
+
   int SchrankDa(const String& s) {
-    auto it = Schrank.find(s);
-    if (it != Schrank.end()) return it->second;
-    const int a = Antwort(DB_TabelleLesen(5, 0, "SELECT * FROM `schraenke` WHERE `01_Schrankname` = ? LIMIT 1",
-                                          TParamValues{s}, "|", Log));
-    return Schrank.emplace(s, a).first->second;
+    auto it = zielIndex.find(s);
+    if (it == zielIndex.end()) return 0;
+    if (vZiel.Fehler) return -1;
+    return vZiel.Zeilen(vZiel.Wert[it->second]).empty() ? 0 : 1;
   }
   int PanelDa(const String& s, const String& p) {
     auto it = Panel.find({s, p});
     if (it != Panel.end()) return it->second;
-    const int a = Antwort(
-        DB_TabelleLesen(5, 0, "SELECT * FROM `schraenke` WHERE `01_Schrankname` = ? AND `40_Panels` LIKE ? LIMIT 1",
-                        TParamValues{s, "%°" + p + "°%"}, "|", Log));
+    int a = 0;
+    if (Eigen(p)) {
+      a = Antwort(DB_TabelleLesen(5, 0, "SELECT * FROM `schraenke` WHERE `01_Schrankname` = ? AND `40_Panels` LIKE ? LIMIT 1",
+                                  TParamValues{s, "%\xB0" + p + "\xB0%"}, "|", Log));
+    } else if (vZiel.Fehler || layoutFehler) {
+      a = -1;
+    } else {
+      const auto k = panelKlasse.find(p);
+      const auto z = zielIndex.find(s);
+      if (k != panelKlasse.end() && z != zielIndex.end())
+        for (int id : vZiel.Zeilen(vZiel.Wert[z->second])) {
+          auto f = felder.find(id);
+          if (f != felder.end() && f->second.count(k->second)) a = 1;
+        }
+    }
     return Panel.emplace(std::make_pair(s, p), a).first->second;
   }
+  static int Antwort(const String& r) { return Fehler(r) ? -1 : (r.empty() ? 0 : 1); }
 };
 
 // The panel entries of a layout string ("~~~" between them), at most 199.
@@ -596,8 +727,29 @@ void Netze(const Lauf& l, const Zustand& z, Baum& b) {
   Wertliste namen;
   for (const Quelle& q : l.Zeilen) namen.Zeile(true, Feld(q.Satz, 1));
   const Vergleich vName = Falls(true, namen, "schraenke", "01_Schrankname", l.Log);
-  Ziele ziele{l.Log, {}, {}};
   const bool portsPruefen = !AlleAus({z.oNetz2, z.oNetz3, z.oNetz4, z.oNetz5, z.oNetz6});
+  // Every port target of the run, asked for at once (a target more than the run needs does no harm).
+  Ziele ziele;
+  ziele.Log = l.Log;
+  if (portsPruefen && (z.oNetz5 || z.oNetz6) && !vName.Fehler) {
+    std::vector<String> racks;
+    std::vector<std::pair<String, String>> paare;
+    for (const Quelle& q : l.Zeilen)
+      for (const String& panel : Panels(Feld(q.Satz, 40))) {
+        const String ports = "|" + Ersetzt(Feld(Ersetzt(panel, "°", "|"), 7), "*", "|") + "|";
+        for (int n = 1; n <= 999; ++n) {
+          String eintrag = DateiPipe(1, n, ports, "");
+          if (eintrag.empty()) break;
+          if (eintrag.find(',') == String::npos) eintrag = ",,,," + eintrag + ",,,";
+          const String f = "|" + Ersetzt(eintrag, ",", "|") + "|";
+          const String zs = DateiPipe(1, 5, f, "");
+          if (zs.empty()) continue;
+          racks.push_back(zs);
+          if (z.oNetz6) paare.emplace_back(zs, DateiPipe(1, 6, f, ""));
+        }
+      }
+    ziele.Vorbereiten(racks, paare);
+  }
   for (size_t i = 0; i < l.Zeilen.size(); ++i) {
     Schritt(l, i);
     const String& s = l.Zeilen[i].Satz;

@@ -3,10 +3,10 @@
 // tree as a flat list of nodes, the four check runs (devices, racks, active components, lines), the
 // look-up key of a result entry and the report file.
 //
-// The runs read each compared column once per run instead of one statement per row: the server
-// ranks the table's values together with the values of the examined rows (bound as one JSON
-// parameter) in the column's own collation, so two values are equal exactly when the server's "="
-// finds them equal. The tree is the one the per-row statements give.
+// The runs read each compared column once per run instead of one statement per row, each value with
+// the server's weight string in the column's collation (the key "=" compares by), so two values
+// are equal exactly when the server finds them equal. The tree is the one the per-row statements
+// give.
 #include <functional>
 #include <map>
 #include <string>

@@ -335,7 +335,10 @@ TEST_F(SchrankPruefung, RackChecksGiveEntriesWithTheirOwnKeys) {
 TEST_F(SchrankPruefung, LineChecksNameEachFailingPortUnderItsPanel) {
   auto c = Root();
   testdb::Exec(c.get(), "TRUNCATE TABLE schraenke");
-  const String ports = "1,a,b,c,R2,PY,3*2,a,b,c,,,*3,a,b,c,Nix,P,1*Bare*5,a,b,c,R2,PX,7*";
+  // Ports 5 to 7 find R2's panel "PX" (exactly, case-blind, through a wildcard); port 8's "PX " does
+  // not (LIKE does not pad).
+  const String ports =
+      "1,a,b,c,R2,PY,3*2,a,b,c,,,*3,a,b,c,Nix,P,1*Bare*5,a,b,c,R2,PX,7*6,a,b,c,r2,px,1*7,a,b,c,R2,P_,1*8,a,b,c,R2,PX ,1*";
   const std::vector<std::vector<std::pair<int, String>>> racks = {
       {{1, "L1"}, {2, "42"},
        {40, Panel("3", "Patch_24", "P1", ports, "") + "~~~" + Panel("4", "Patch_24", "P2", "", "") + "~~~" +
@@ -360,12 +363,13 @@ TEST_F(SchrankPruefung, LineChecksNameEachFailingPortUnderItsPanel) {
                 "2|2 .Angabe:  Schrankangabe fehlt!       Ziel => Schrank:Panel:Port = ::|19",
                 "2|3 .Angabe:  Zielschrank existiert nicht: Nix       Ziel => Schrank:Panel:Port = Nix:P:1|19",
                 "2|4 .Angabe:  Panelangabe fehlt!       Ziel => Schrank:Panel:Port = Bare::|19",
+                "2|8 .Angabe:  Zielpanel im Schrank >R2< existiert nicht: PX        Ziel => Schrank:Panel:Port = R2:PX :1|19",
                 "1|Leitungsangaben Panel fehlen: P2  (" + std::string(p2) + ")|4",
                 "0|L2   [2]|24",
                 "1|Panelangaben fehlen komplett: <keine Angabe>|4",
             }));
-  // L1's entry came with a port finding (not counted), L2's with its own finding: 4 ports + 1.
-  EXPECT_EQ(b.Anzahl, 5);
+  // L1's entry came with a port finding (not counted), L2's with its own finding: 5 ports + 1.
+  EXPECT_EQ(b.Anzahl, 6);
 }
 
 // ---- Components, from the component editor's own list ---------------------------------------
