@@ -33,8 +33,8 @@ bool Fehler(const String& r) { return r == "sql_error" || r == "db_fehler" || r 
 // ---- One comparison of a column with many values -------------------------------------------------
 
 // The server's classes of equal values: the values of one column of a table and the given values,
-// ranked together in the column's collation (equal rank = equal as "=" compares them). Rows whose
-// column is NULL have no class; a given value always has one.
+// one class per weight string in the column's collation (equal weight = equal as "=" compares
+// them). Rows whose column is NULL have no class; a given value always has one.
 struct Vergleich {
   bool Fehler = false;
   std::vector<int> Wert, WertLaenge;                     // per given value: class, characters
