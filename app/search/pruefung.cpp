@@ -19,6 +19,7 @@
 #include "app/reports/exportfrontend.h"
 #include "app/reports/exportwriter.h"
 #include "app/reports/programlink.h"
+#include "app/search/bauteile.h"
 #include "app/search/host.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
@@ -55,13 +56,7 @@ TColor Kopffarbe(int g) { return g == 1 ? clGreen : g == 4 ? clMaroon : clNavy; 
 
 TForm* Hauptform() { return dynamic_cast<TForm*>(Hauptfenster()); }
 
-TImage* Bild(TForm7* f, TWinControl* p, const char* name, const char* hint, int x, int y, int symbol) {
-  auto* i = bau::Neu<TImage>(f, p, name, x, y, 18, 18);
-  i->Hint = hint;
-  i->ShowHint = true;
-  kit::SymbolBild(i, symbol, true);
-  return i;
-}
+using suchbau::Bild;
 
 TLabel* Schrift(TForm7* f, TWinControl* p, const char* name, const char* text, int x, int y, int w = 300,
                 bool fett = false) {
@@ -72,11 +67,7 @@ TLabel* Schrift(TForm7* f, TWinControl* p, const char* name, const char* text, i
   return l;
 }
 
-TButton* Knopf(TForm7* f, TWinControl* p, const char* name, const char* text, int x, int y, int w = 150) {
-  auto* b = bau::Neu<TButton>(f, p, name, x, y, w, 25);
-  b->Caption = text;
-  return b;
-}
+using suchbau::Knopf;
 
 TPanel* Wartetafel(TForm7* f, TWinControl* p, const char* name) {
   auto* t = bau::Neu<TPanel>(f, p, name, 150, 120, 360, 40);
