@@ -163,6 +163,9 @@ class TForm1 : public TForm,
   int Geraetefelder() override;
   void GeraetelisteNachImport(bool Komplett) override;
 
+  // --- Host of the system check (app/search/host.h; app/mainwindow/hosts/search.cpp) ----------
+  void PruefMenueMalen(TObject* Sender, TCanvas* Canvas, const TRect& Rect, TOwnerDrawState State) override;
+
   // --- Host of the network views (app/network/host.h; app/mainwindow/hosts/network.cpp) --------
   TStringGrid* NetzSchrankliste() override;
   String NetzSchrankOrte() override { return zSchrankOrte; }

@@ -22,6 +22,7 @@
 #include "app/racks/schrankeditor.h"
 #include "app/racks/statistik.h"
 #include "app/objects/recorddialog.h"
+#include "app/search/pruefung.h"
 #include "app/search/suche.h"
 #include "app/reports/xmldialog.h"
 #include "app/search/vorlage.h"
@@ -83,6 +84,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form21);
   Application->CreateForm(Form2);
   Application->CreateForm(Form14);
+  Application->CreateForm(Form7);
   Application->CreateForm(Form8);
   Application->CreateForm(Form9);
   Application->CreateForm(Form5);

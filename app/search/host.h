@@ -4,8 +4,10 @@
 // Code of this area reaches it only through Suchhost(), which is nullptr in a program whose window
 // does not offer it.
 #include "app/foundation/programwindow.h"
+#include "platform/vcl/forms/controls.h"
 
 struct GeneralOptions;
+class TCanvas;
 class TLabel;
 class TStringGrid;
 
@@ -38,6 +40,10 @@ class SuchHost {
   // complete reload, otherwise the list's reload button runs without its own question. Both show
   // the device tab's list first.
   virtual void GeraetelisteNachImport(bool Komplett) = 0;
+
+  // --- The system check ---
+  // Draws an item of the check window's level menu with the main window's menu painter.
+  virtual void PruefMenueMalen(TObject* Sender, TCanvas* Canvas, const TRect& Rect, TOwnerDrawState State) = 0;
 
  protected:
   ~SuchHost() = default;

@@ -14,6 +14,7 @@
 #include "app/reports/exportfrontend.h"
 #include "app/reports/exportwriter.h"
 #include "app/reports/programlink.h"
+#include "app/search/bauteile.h"
 #include "app/search/host.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
@@ -37,14 +38,7 @@ namespace {
 
 TForm* Hauptform() { return dynamic_cast<TForm*>(Hauptfenster()); }
 
-// A symbol picture that is clicked like a button.
-TImage* Bild(TForm5* f, TWinControl* p, const char* name, const char* hint, int x, int y, int symbol) {
-  auto* i = bau::Neu<TImage>(f, p, name, x, y, 18, 18);
-  i->Hint = hint;
-  i->ShowHint = true;
-  kit::SymbolBild(i, symbol, true);
-  return i;
-}
+using suchbau::Bild;
 
 TLabel* Schrift(TForm5* f, TWinControl* p, const char* name, const char* text, int x, int y, int w = 300) {
   auto* l = bau::Neu<TLabel>(f, p, name, x, y, w, 14);
@@ -52,11 +46,7 @@ TLabel* Schrift(TForm5* f, TWinControl* p, const char* name, const char* text, i
   return l;
 }
 
-TButton* Knopf(TForm5* f, TWinControl* p, const char* name, const char* text, int x, int y, int w = 150) {
-  auto* b = bau::Neu<TButton>(f, p, name, x, y, w, 25);
-  b->Caption = text;
-  return b;
-}
+using suchbau::Knopf;
 
 TCheckBox* Kasten(TForm5* f, TWinControl* p, const char* name, const char* text, int x, int y) {
   auto* c = bau::Neu<TCheckBox>(f, p, name, x, y, 330, 17);

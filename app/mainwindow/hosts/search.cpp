@@ -74,3 +74,9 @@ void TForm1::GeraetelisteNachImport(bool Komplett) {
     frm1_btn1_AktuellClick(frm1_btn1_Aktuell);
   }
 }
+
+// --- The system check ---
+
+void TForm1::PruefMenueMalen(TObject* Sender, TCanvas* Canvas, const TRect& Rect, TOwnerDrawState State) {
+  frm1_MenuBearbeitenAdvancedDrawItem(Sender, Canvas, Rect, State);
+}
