@@ -131,7 +131,10 @@ class MenuWalk : public screentest::AppScreenTest {
     std::filesystem::remove_all(dir_);
     const std::string prog = dir_.string() + "/";
     std::filesystem::create_directories(prog + "Kunde/Konfiguration");
-    std::ofstream(prog + "Kunde/kunde.ini") << "[Allgemein]\r\nPasswort=0\r\nNoUpdate=1\r\n";
+    // The help assistant off: the start would show it on a timer of its own, and its menu command
+    // switches on that setting, so the click would meet whichever state the start had reached.
+    std::ofstream(prog + "Kunde/kunde.ini") << "[Allgemein]\r\nPasswort=0\r\nNoUpdate=1\r\n"
+                                            << "[Assistent]\r\nAktiv=0\r\n";
     OptionsdateiAnlegen(prog + "Kunde/Konfiguration");
     std::ofstream(prog + "Kunde/Konfiguration/benutzer.ini") << "|Kunde||0" << std::string(98, '1') << "||\r\n";
     SetProgramFolderForTests(prog);
