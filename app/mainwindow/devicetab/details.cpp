@@ -2,6 +2,7 @@
 // commands of the device menu and the links popup bound once the menu bar exists.
 #include "app/mainwindow/devicetab/details.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "app/foundation/farben.h"
@@ -83,6 +84,27 @@ void ZellenText(TCanvas* cv, const TRect& R, const String& text, TColor schrift,
   const TRect tr(R.Left + 1, R.Top - 1, R.Right - 2, R.Bottom);
   cv->TextRect(tr, tr.Left, (tr.Top + tr.Bottom - cv->TextHeight("Äg")) / 2, " " + text);
   cv->Brush->Style = bsSolid;
+}
+
+void SpaltenAufText(TStringGrid* g, int bisZeile, const std::function<String(int, int)>& text,
+                    const std::function<int(int, int)>& symbol) {
+  TCanvas* cv = g->Canvas;
+  cv->Font->Name = "Arial";
+  cv->Font->Size = 8;
+  cv->Font->Style = TFontStyles();
+  // The text rectangle of ZellenText leaves one pixel on the left and two on the right, and the
+  // text starts with one blank.
+  for (int c = 0; c < g->ColCount; ++c) {
+    if (g->ColWidths[c] <= 0) continue;
+    int breite = g->ColWidths[c];
+    for (int r = 0; r <= bisZeile && r < g->RowCount; ++r) {
+      const String t = text(c, r);
+      if (t.empty()) continue;
+      const int rechts = std::max(2, symbol ? symbol(c, r) : 0);
+      breite = std::max(breite, cv->TextWidth(" " + t) + 1 + rechts);
+    }
+    if (breite > g->ColWidths[c]) g->ColWidths[c] = breite;
+  }
 }
 
 void ZellenRahmen(TCanvas* cv, const TRect& R) {

@@ -94,6 +94,8 @@ struct GeraeteTab {
   void frm1_MenuBearbeitenG_GeraetAktClick(TObject* Sender);
   void frm1_chk1_ListeOptsClickCheck(TObject* Sender);
   void frm1_grd1_GListeDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
+  // Widens the shown columns of the list whose width cannot hold their title as it is drawn.
+  void GListeTitelBreiten();
   void frm1_grd1_GListeMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void frm1_grd1_GListeKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
   void frm1_grd1_GListeMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);

@@ -1,5 +1,7 @@
 #pragma once
 // Helpers shared by the device tab's source files.
+#include <functional>
+
 #include "app/foundation/byname.h"
 #include "app/mainwindow/devicetab/devicetab.h"
 #include "app/mainwindow/mainform.h"
@@ -41,6 +43,12 @@ TCheckListBox* Optionsliste(velorin6::TForm1& f, TWinControl* parent, const char
 // A list cell's text in Arial 8, one line, vertically centred in the cell shrunk by the house rule
 // (top one pixel up, left one in, right two in) with one blank in front.
 void ZellenText(TCanvas* cv, const TRect& R, const String& text, TColor schrift, TFontStyles stil = TFontStyles());
+// Widens every shown column (width above 0) of `g` that is narrower than one of its texts drawn
+// by ZellenText; `text(spalte, zeile)` gives the text of a cell, rows 0 to `bisZeile` count, and
+// `symbol(spalte, zeile)`, when given, the pixels a symbol takes at the cell's right edge.
+// Hidden columns stay hidden, wider columns keep their width.
+void SpaltenAufText(TStringGrid* g, int bisZeile, const std::function<String(int, int)>& text,
+                    const std::function<int(int, int)>& symbol = {});
 // The red frame of a selected cell, one pixel narrower on the right.
 void ZellenRahmen(TCanvas* cv, const TRect& R);
 

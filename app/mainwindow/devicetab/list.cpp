@@ -93,6 +93,30 @@ void GeraeteTab::frm1_chk1_ListeOptsClickCheck(TObject*) {
   c->Tag = 0;
 }
 
+namespace {
+
+// The room of the sort mark at the right edge of the sorted column's title.
+constexpr int kSortMarke = 14;
+
+// The title of column `spalte` as frm1_grd1_GListeDrawCell draws it.
+String GListeTitel(const TForm1& f, const TStringGrid* g, int spalte) {
+  const int feld = geraete::SpaltenFeld(f.zTabIndGera, spalte);
+  String text = DateiPipe(1, feld, g->Cells[0][0], "");
+  if (f.oDebug) text = IntToStr(feld) + ": " + text;
+  return text;
+}
+
+}  // namespace
+
+void GeraeteTab::GListeTitelBreiten() {
+  const TForm1& f = Self();
+  TStringGrid* g = f.frm1_grd1_GListe;
+  if (!g) return;
+  geraetetab::SpaltenAufText(
+      g, 0, [&f, g](int c, int) { return GListeTitel(f, g, c); },
+      [&f](int c, int) { return geraete::SpaltenFeld(f.zTabIndGera, c) == f.iSortSpalteG ? kSortMarke : 0; });
+}
+
 void GeraeteTab::frm1_grd1_GListeDrawCell(TObject* Sender, int ACol, int ARow, TRect& R, TGridDrawState) {
   TForm1& f = Self();
   RunGuarded("TForm1::frm1_grd1_GListeDrawCell()", [&] {
@@ -105,8 +129,7 @@ void GeraeteTab::frm1_grd1_GListeDrawCell(TObject* Sender, int ACol, int ARow, T
     TColor hinter = clWhite, schrift = clBlack;
     bool markiert = false;
     if (ARow == 0) {
-      text = DateiPipe(1, feld, satz, "");
-      if (f.oDebug) text = IntToStr(feld) + ": " + text;
+      text = GListeTitel(f, g, ACol);
       hinter = farbe::kBlassgruen;
     } else {
       text = DateiPipe(1, feld, satz, "!!");
@@ -213,7 +236,7 @@ void GeraeteTab::frm1_grd1_GListeDrawCell(TObject* Sender, int ACol, int ARow, T
       cv->FrameRect(TRect(R.Left, R.Top, R.Right - 1, R.Bottom));
     }
     if (ARow == 0 && feld == f.iSortSpalteG && f.frm1_imgSymbole)
-      f.frm1_imgSymbole->DrawHeight(cv, R.Right - 14, R.Top + 3, f.oSortRichtungG ? 78 : 77, g->RowHeights[0] - 3);
+      f.frm1_imgSymbole->DrawHeight(cv, R.Right - kSortMarke, R.Top + 3, f.oSortRichtungG ? 78 : 77, g->RowHeights[0] - 3);
   });
 }
 
@@ -255,6 +278,7 @@ void GeraeteTab::frm1_grd1_GListeMouseUp(TObject* Sender, TMouseButton Button, T
     if (f.oDebug)
       Info("Spalte: " + IntToStr(spalte) + "\rFeld: " + IntToStr(n) + "\rSortierung: " + sortierung +
            "\r\rSpalten: " + f.zFeldGeraet + "\r" + f.zTabIndGera);
+    GListeTitelBreiten();
     g->Visible = false;
     Aktualisieren(0, g->LeftCol + 1, f.oSortRichtungG ? 0 : 1, sortierung, g);
     if (f.oSortFilter && !filter.empty()) {

@@ -85,6 +85,7 @@ void MandantenTab::frm1_btnM1_AktuellInfoClick(TObject*) {
       if (Trim(satz).empty()) continue;
       g->Cells[0][r] = mandanten::MitInfo(satz, zeilen, n);
     }
+    MListeBreiten();
     g->Repaint();
     Screen->Cursor = crDefault;
   });

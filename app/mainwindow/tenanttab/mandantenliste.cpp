@@ -63,6 +63,7 @@ void MandantenTab::frm1_btnM1_AktuellClick(TObject*) {
     for (int r = 1; r < g->RowCount; ++r) g->Cells[0][r] = "";
     for (size_t k = 0; k < liste.size(); ++k) g->Cells[0][static_cast<int>(k) + 1] = mandanten::NeuerSatz(liste[k], g->ColCount);
     g->RowCount = static_cast<int>(liste.size()) + 1;
+    MListeBreiten();
     g->Visible = true;
     g->Repaint();
     Screen->Cursor = crDefault;
@@ -75,6 +76,21 @@ void MandantenTab::frm1_btnM1_AktuellClick(TObject*) {
   });
 }
 
+namespace {
+
+// The text of a cell as frm1_grdM1_MListeDrawCell draws it (without the debug record).
+String MListeText(const TForm1& f, const TStringGrid* g, int spalte, int zeile) {
+  return Trim(DateiPipe(1, geraete::SpaltenFeld(f.zTabIndMand, spalte), g->Cells[0][zeile], "!!"));
+}
+
+}  // namespace
+
+void MandantenTab::MListeBreiten() {
+  const TForm1& f = Mf();
+  TStringGrid* g = frm1_grdM1_MListe;
+  if (g) geraetetab::SpaltenAufText(g, g->RowCount - 1, [&f, g](int c, int r) { return MListeText(f, g, c, r); });
+}
+
 void MandantenTab::frm1_grdM1_MListeDrawCell(TObject* Sender, int ACol, int ARow, TRect& R, TGridDrawState) {
   TForm1& f = Mf();
   RunGuarded("TForm1::frm1_grdM1_MListeDrawCell()", [&] {
@@ -85,7 +101,7 @@ void MandantenTab::frm1_grdM1_MListeDrawCell(TObject* Sender, int ACol, int ARow
     const TColor linie = clOlive;
     const String satz = g->Cells[0][ARow];
     const int k = geraete::SpaltenFeld(f.zTabIndMand, ACol);
-    String text = DateiPipe(1, k, satz, "!!");
+    String text = MListeText(f, g, ACol, ARow);
     TRect zelle = R;
     bool ausgenommen = false;
     if (ARow == 0) {

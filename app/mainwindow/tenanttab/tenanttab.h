@@ -56,6 +56,8 @@ struct MandantenTab {
   // --- Tenant list and switch (list page) ------------------------------------------------------
   void frm1_btnM1_AktuellClick(TObject* Sender);
   void frm1_grdM1_MListeDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
+  // Widens the shown columns of the list whose width cannot hold their title or an entry as drawn.
+  void MListeBreiten();
   void frm1_grdM1_MListeSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
   void frm1_imgM1_WechselnClick(TObject* Sender);
   void frm1_chkM1_ListeOptsClickCheck(TObject* Sender);

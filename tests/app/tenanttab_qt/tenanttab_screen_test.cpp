@@ -11,6 +11,7 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
+#include "platform/vcl/graphics/bitmap.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
@@ -111,6 +112,87 @@ TEST_F(TenantTabOnScreen, ProvidedDevicesFromTheHandOverFile) {
   const QImage bild = Shot(Form1, "tenanttab_bereitgestellt");
   const TRect typ = g->CellRect(1, 1);
   EXPECT_EQ(Farbe(bild, W(g), W(Form1)->window(), typ.Left + 8, typ.Top + 8), RGB(255, 0, 0));  // type swatch
+  vcl::input::CloseBox(Form1);
+  Settle();
+}
+
+// The texts of a list as its drawing shows them ("Arial" 8, one blank in front, the text rectangle
+// one pixel in on the left and two on the right) against the widths of its shown columns; one line
+// per cut text. `felder[c]` is the record field column c shows; the title of column `sortiert`
+// ends before the sort mark, 14 pixels from the right edge. The width is measured by a canvas, the
+// text engine the grid draws its cells with.
+std::string Abgeschnitten(const TStringGrid* g, int bisZeile, const std::vector<int>& felder, int sortiert = -1) {
+  TBitmap bild;
+  bild.Width = 8;
+  bild.Height = 8;
+  TCanvas* cv = bild.Canvas;
+  cv->Font->Name = "Arial";
+  cv->Font->Size = 8;
+  std::string fehler;
+  for (int c = 0; c < g->ColCount; ++c) {
+    if (g->ColWidths[c] <= 0) continue;
+    for (int r = 0; r <= bisZeile; ++r) {
+      const String text = Trim(DateiPipe(1, felder[static_cast<size_t>(c)], g->Cells[0][r], ""));
+      if (text.empty()) continue;
+      const int breite = cv->TextWidth(" " + text);
+      const int raum = g->ColWidths[c] - 1 - (c == sortiert && r == 0 ? 14 : 2);
+      if (breite > raum)
+        fehler += g->Name() + " [" + std::to_string(c) + "," + std::to_string(r) + "] \"" + text + "\" needs " +
+                  std::to_string(breite) + " of " + std::to_string(raum) + "\n";
+    }
+  }
+  return fehler;
+}
+
+// Stored layouts with widths too narrow for their titles, and a tenant whose name and company are
+// longer than their columns: every shown title and entry fits its cell, hidden columns stay
+// hidden, wider columns keep their width, and the tenant list keeps its column order.
+TEST_F(TenantTabOnScreen, LongTitlesAndTenantNamesFitTheirColumns) {
+  Zeigen(0);
+  Form1->zTMandant = "|Datenbank|Mandant|Firma|Straße|PLZ|Ort|Telefon|E-Mail|Ansprechpartner|Abteilung|Kostenstelle|"
+                     "Vertrag|Bemerkung|frei|frei|Standort|";
+  Form1->zBMandant = "|45|150|75|50|100|100|75|50|100|50|0|50|50|50|50|250|";
+  Form1->zTabIndMand = "|2|1|";  // the tenant's name first, then the database
+  Form1->zTGeraete = "|Gerätename|Typ|Inventar-Nr.|Standort|Seriennummer|Zuständigkeitsbereich|Bemerkungstext|";
+  Form1->zBGeraete = "|60|150|40|0|50|60|300|";
+  Form1->zTabIndGera = "";
+  Form1->LayoutsAnwenden();
+  mandanten::InfoSpeichern(Form1->zKonfigPfad + "Mandantendaten.dat",
+                           "|velorin_6|Stadtwerke Nordhafen Versorgungsgesellschaft|Nordhafener Netzbetrieb und "
+                           "Telekommunikation GmbH|Am Großen Hafenbecken 117|||||||||||Werksgelände Nordhafen|");
+  QTest::mouseClick(W(Form1->frm1_btnM1_AktuellInfo), Qt::LeftButton);
+  Settle();
+  TStringGrid* m = Form1->frm1_grdM1_MListe;
+  ASSERT_EQ(m->RowCount, 2);
+  std::vector<int> felder(static_cast<size_t>(m->ColCount));
+  for (int c = 0; c < m->ColCount; ++c) felder[static_cast<size_t>(c)] = c + 1;
+  std::swap(felder[0], felder[1]);
+  EXPECT_EQ(Abgeschnitten(m, 1, felder), "");
+  EXPECT_EQ(Trim(DateiPipe(1, 2, m->Cells[0][1], "")), "Stadtwerke Nordhafen Versorgungsgesellschaft");
+  EXPECT_EQ(m->ColWidths[10], 0);   // "Kostenstelle" stays hidden
+  EXPECT_EQ(m->ColWidths[15], 250);  // "Standort" is wide enough already
+  Shot(Form1, "tenanttab_lange_namen");
+
+  Form1->frm1_tabAuswahl->ActivePageIndex = 2;
+  Form1->frm1_tabG_Geraete->ActivePageIndex = 0;
+  Settle();
+  TStringGrid* g = Form1->frm1_grd1_GListe;
+  std::vector<int> spalten(static_cast<size_t>(g->ColCount));
+  for (int c = 0; c < g->ColCount; ++c) spalten[static_cast<size_t>(c)] = c + 1;
+  ASSERT_EQ(Form1->iSortSpalteG, 1);
+  EXPECT_EQ(Abgeschnitten(g, 0, spalten, 0), "");
+  EXPECT_EQ(g->ColWidths[1], 150);
+  EXPECT_EQ(g->ColWidths[3], 0);  // "Standort" stays hidden
+  EXPECT_EQ(g->ColWidths[6], 300);
+  // A click on a title sorts by that column (the notice of the missing database is closed): its
+  // title keeps room for the sort mark.
+  BoxenSchliessen();
+  const TRect titel = g->CellRect(4, 0);
+  QTest::mouseClick(W(g), Qt::LeftButton, {}, QPoint((titel.Left + titel.Right) / 2, (titel.Top + titel.Bottom) / 2));
+  Settle();
+  ASSERT_EQ(Form1->iSortSpalteG, 5);
+  EXPECT_EQ(Abgeschnitten(g, 0, spalten, 4), "");
+  Shot(Form1, "geraeteliste_lange_titel");
   vcl::input::CloseBox(Form1);
   Settle();
 }
