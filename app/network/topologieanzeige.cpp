@@ -212,7 +212,8 @@ void TForm24::QuickinfoAufbauen(TImage* img, TPanel* panel, TRichEdit* r, const 
   r->Hint = DateiPipe(1, 1, eintrag, "!!");
   for (const topologie::Infozeile& z : topologie::Quickinfo(eintrag, mitVerbindungen, kit::Debug()))
     TextRTF(z.Leer, z.Farbe, z.Groesse, z.Schrift, -1, r, z.Text);
-  const int zeilenHoehe = img->Canvas->TextHeight("XXX");
+  // One line of the quick info: the font's line height (the same for any one-line text).
+  const int zeilenHoehe = img->Canvas->TextHeight("Hg");
   const topologie::Panellage l =
       topologie::PanelLage(img->Left, img->Top, img->Width, img->Height, X, Y, r->Lines->Count, zeilenHoehe);
   panel->ClientWidth = 400;
