@@ -165,6 +165,7 @@ class TForm1 : public TForm,
 
   // --- Host of the system check (app/search/host.h; app/mainwindow/hosts/search.cpp) ----------
   void PruefMenueMalen(TObject* Sender, TCanvas* Canvas, const TRect& Rect, TOwnerDrawState State) override;
+  String SuchMandant() override;
 
   // --- Host of the network views (app/network/host.h; app/mainwindow/hosts/network.cpp) --------
   TStringGrid* NetzSchrankliste() override;
@@ -172,6 +173,9 @@ class TForm1 : public TForm,
   String NetzSchrankwahl() override { return GeraeteSchrankwahl(); }
   String NetzGeraetesatz() override;
   TStringGrid* NetzGeraeteliste() override;
+  TPopupMenu* NetzSchrankfunktionen() override;
+  void NetzSchrankeditorNachVerfolgung() override;
+  void NetzSchrankeditorAnforderungVerwerfen() override;
 
   // --- Controls: database page ----------------------------------------------------------------
   TLabel* frm1_lbl1_Info;

@@ -4,6 +4,7 @@
 // only through Netzhost(), which is nullptr in a program whose window does not offer it.
 #include "app/foundation/programwindow.h"
 
+class TPopupMenu;
 class TStringGrid;
 
 class NetzHost {
@@ -19,6 +20,13 @@ class NetzHost {
   virtual String NetzGeraetesatz() = 0;
   // The device list of the main window (one device record per row in column 0).
   virtual TStringGrid* NetzGeraeteliste() = 0;
+  // The rack tab's popup of rack functions (they act on the rack the calling view marks).
+  virtual TPopupMenu* NetzSchrankfunktionen() = 0;
+  // Asks the main window to open the rack editor once the device trace has closed.
+  virtual void NetzSchrankeditorNachVerfolgung() = 0;
+  // Drops a request for the rack editor left by the line editor: it hands over to the rack editor
+  // only when the main window opened it, not when a network view did.
+  virtual void NetzSchrankeditorAnforderungVerwerfen() = 0;
 
  protected:
   ~NetzHost() = default;

@@ -25,7 +25,7 @@ using namespace velorin6;
 namespace {
 
 // The main window's rack functions menu, popped up over the list of racks without a site plan.
-const ByNameTable kByName("lageplan.cpp", {Named<TForm>("Form1"), Named<TPopupMenu>("Form1", "frm1_popSchrFunk")});
+const ByNameTable kByName("lageplan.cpp", {Named<TForm>("Form1")});
 
 }  // namespace
 
@@ -156,7 +156,7 @@ void TForm24::frm24_lb4_OhnePlanDblClick(TObject*) {
     }
     // The rack functions act on the item marked in this list.
     frm24_btn4_Information->Tag = 41;
-    auto* menue = Element<TPopupMenu>(Formular("Form1"), "frm1_popSchrFunk");
+    TPopupMenu* menue = Netzhost() ? Netzhost()->NetzSchrankfunktionen() : nullptr;
     if (!menue) return;
     const TPoint p = Mouse->CursorPos;
     menue->Popup(p.x - 135, p.y - 10);

@@ -5,7 +5,7 @@
 #include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/network/host.h"
 #include "app/network/schema.h"
 #include "app/network/schemadaten.h"
 #include "app/network/schrankdaten.h"
@@ -202,7 +202,7 @@ void TForm30::frm30_img1_SchrankClick(TObject*) {
       ShowMessage("Bitte markieren Sie erst einen Schrank in der Auflistung unten.");
       return;
     }
-    TPopupMenu* menue = Schrankreiter.frm1_popSchrFunk;
+    TPopupMenu* menue = Netzhost() ? Netzhost()->NetzSchrankfunktionen() : nullptr;
     if (!menue) return;
     const TPoint p = frm30_img1_Schrank->Parent->ClientToScreen(TPoint(frm30_img1_Schrank->Left, frm30_img1_Schrank->Top));
     menue->Popup(p.x, p.y);

@@ -41,7 +41,6 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("network/schrankdatenansicht.cpp", {
-    Named<TComponent>("Form1", "frm1_symNetz"),
 });
 
 const char* const kRackFunktionen =
@@ -364,8 +363,7 @@ void Schrankdatenansicht::img5_LeitungenClick(TObject*) {
     }
     LeitungseditorOeffnen(24, schrank, schrankdaten::Panelinfo(nr, he, typ, name), r, 0);
     // The line editor hands over to the rack editor only when the main window opened it.
-    if (Program())
-      if (auto* netz = Element<TComponent>(Program()->Window(), "frm1_symNetz")) netz->Tag = 0;
+    if (Netzhost()) Netzhost()->NetzSchrankeditorAnforderungVerwerfen();
   });
 }
 
@@ -425,7 +423,7 @@ void Schrankdatenansicht::SchrankMenue(int code) {
       return;
     }
     f_.frm24_btn4_Information->Tag = code;
-    TPopupMenu* menue = Schrankreiter.frm1_popSchrFunk;
+    TPopupMenu* menue = Netzhost() ? Netzhost()->NetzSchrankfunktionen() : nullptr;
     if (!menue) return;
     const TPoint p = Mouse->CursorPos;
     menue->Popup(p.x - 135, p.y - 10);

@@ -8,7 +8,6 @@
 #include "app/foundation/oeffner.h"
 #include "app/foundation/search.h"
 #include "app/foundation/statuslog.h"
-#include "app/mainwindow/racktab/racktab.h"
 #include "app/network/host.h"
 #include "app/network/verfolgung.h"
 #include "app/network/verfolgungdaten.h"
@@ -31,12 +30,6 @@
 using namespace velorin6;
 
 namespace {
-
-// The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("network/verfolgungplan.cpp", {
-    Named<TComponent>("Form1", "frm1_MenuNetze_Geraeteverfolgung"),
-    Named<TComponent>("Form1", "frm1_rtf3_Anzeige"),
-});
 
 using kit::F;
 
@@ -307,8 +300,7 @@ void TForm25::frm25_btnGVorlageClick(TObject*) {
   RunGuarded("TForm25::frm25_btnGVorlageClick()", [&] {
     String datei = Program()->zVorlagenPfad + "Vorlage_Gerätedaten_Lang.rtf";
     if (!FileExists(datei)) datei = Program()->zVorlagenPfad + "Vorlage_Gerätedaten.rtf";
-    Vorlagen(3, 0, datei, Netzhost() ? Netzhost()->NetzGeraetesatz() : String(),
-             Element<TRichEdit>(Program()->Window(), "frm1_rtf3_Anzeige"));
+    Vorlagen(3, 0, datei, Netzhost() ? Netzhost()->NetzGeraetesatz() : String(), nullptr);
   });
 }
 
@@ -324,7 +316,7 @@ void TForm25::frm25_btnGPatchClick(TObject*) {
 
 void TForm25::frm25_btnSchrEditClick(TObject*) {
   RunGuarded("TForm25::frm25_btnSchrEditClick()", [&] {
-    if (auto* item = Element<TMenuItem>(Program()->Window(), "frm1_MenuNetze_Geraeteverfolgung")) item->Tag = 1;
+    if (Netzhost()) Netzhost()->NetzSchrankeditorNachVerfolgung();
     Close();
   });
 }
@@ -333,7 +325,7 @@ void TForm25::frm25_img2_SchrInfoClick(TObject* Sender) {
   RunGuarded("TForm25::frm25_img2_SchrInfoClick()", [&] {
     // The rack functions take their rack from here: Tag 1 the quick info's rack, else the chosen one.
     if (Sender != frm25_img1_SchrankMenu) frm25_img1_SchrInfo->Tag = 0;
-    TPopupMenu* menue = Schrankreiter.frm1_popSchrFunk;
+    TPopupMenu* menue = Netzhost() ? Netzhost()->NetzSchrankfunktionen() : nullptr;
     if (!menue) return;
     const TPoint p = Mouse->CursorPos;
     menue->Popup(p.x - 135, p.y - 10);

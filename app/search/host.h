@@ -42,6 +42,8 @@ class SuchHost {
   virtual void GeraetelisteNachImport(bool Komplett) = 0;
 
   // --- The system check ---
+  // The tenant the main window shows (its tenant label), named in the check's report.
+  virtual String SuchMandant() = 0;
   // Draws an item of the check window's level menu with the main window's menu painter.
   virtual void PruefMenueMalen(TObject* Sender, TCanvas* Canvas, const TRect& Rect, TOwnerDrawState State) = 0;
 

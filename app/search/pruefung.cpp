@@ -47,7 +47,6 @@ namespace {
 const ByNameTable kByName("pruefung.cpp", {
     Named<TCustomForm>("Form33"),
     Named<TStringGrid>("Form33", "frm33_grd1_Auswahl"),
-    Named<TLabel>("Form1", "frm1_txt_Mandant"),
 });
 
 // The group colours: devices green, racks and components blue, lines pink; the run options sand.
@@ -848,9 +847,9 @@ void TForm7::frm7_img2_UebersichtClick(TObject*) {
     rtf->Paragraph->Tab[1] = 50;
     rtf->Paragraph->Tab[2] = 200;
     rtf->Paragraph->Alignment = taLeftJustify;
-    auto* mandant = HauptElementAls<TLabel>("frm1_txt_Mandant");
+    const String mandant = Suchhost() ? Suchhost()->SuchMandant() : String();
     TextRTF(0, clBlue, 10, "Arial", 0, rtf, "Aktuelle Konfigurationsdaten: " + p.ProgTitel);
-    TextRTF(1, clBlue, 10, "Arial", -1, rtf, "Aktueller Mandant: " + (mandant ? String(mandant->Caption) : String()));
+    TextRTF(1, clBlue, 10, "Arial", -1, rtf, "Aktueller Mandant: " + mandant);
     TextRTF(1, clRed, 10, "Arial", 0, rtf, ZeitStempel(12, ""));
     static const char* const vorsatz[] = {"", "   ", "   \t", "   \t\t", "   \t\t     "};
     for (const pruefung::Knoten& k : Knoten()) {

@@ -21,6 +21,7 @@ const ByNameTable kByName("hosts/search.cpp", {
     Named<TStringGrid>("Form1", "frm1_grd3_Geraet"),
     Named<TStringGrid>("Form1", "frm1_grd7_Zubehoer"),
     Named<TComponent>("Form1", "frm1_MenuKonfig_Felder"),
+    Named<TLabel>("Form1", "frm1_txt_Mandant"),
 });
 }  // namespace
 
@@ -79,4 +80,9 @@ void TForm1::GeraetelisteNachImport(bool Komplett) {
 
 void TForm1::PruefMenueMalen(TObject* Sender, TCanvas* Canvas, const TRect& Rect, TOwnerDrawState State) {
   frm1_MenuBearbeitenAdvancedDrawItem(Sender, Canvas, Rect, State);
+}
+
+String TForm1::SuchMandant() {
+  auto* mandant = Element<TLabel>(this, "frm1_txt_Mandant");
+  return mandant ? String(mandant->Caption) : String();
 }
