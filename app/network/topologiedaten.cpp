@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <unordered_set>
 
 #include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
@@ -150,25 +151,29 @@ template <size_t N>
 class Felder {
  public:
   Felder(Sicht text, Sicht trenner, bool offen) {
+    // Only the fields found are stored: a bound of 1,000 lines must not cost 1,000 slots per panel.
+    teile_.reserve(std::min<size_t>(N, 32));
     size_t von = 0;
-    if (offen) teile_[n_++] = Sicht();
-    for (size_t p = text.find(trenner); p != Sicht::npos && n_ < N; von = p + trenner.size(), p = text.find(trenner, von))
-      teile_[n_++] = text.substr(von, p - von);
-    if (offen && n_ < N) teile_[n_++] = text.substr(von);
+    if (offen) teile_.emplace_back();
+    for (size_t p = text.find(trenner); p != Sicht::npos && teile_.size() < N;
+         von = p + trenner.size(), p = text.find(trenner, von))
+      teile_.push_back(text.substr(von, p - von));
+    if (offen && teile_.size() < N) teile_.push_back(text.substr(von));
   }
   // Field n trimmed, "" when it is missing.
-  Sicht operator[](size_t n) const { return n < n_ ? Getrimmt(teile_[n]) : Sicht(); }
-  Sicht Roh(size_t n) const { return n < n_ ? teile_[n] : Sicht(); }
+  Sicht operator[](size_t n) const { return n < teile_.size() ? Getrimmt(teile_[n]) : Sicht(); }
+  Sicht Roh(size_t n) const { return n < teile_.size() ? teile_[n] : Sicht(); }
 
  private:
-  std::array<Sicht, N> teile_;
-  size_t n_ = 0;
+  std::vector<Sicht> teile_;
 };
 
 }  // namespace
 
 String Knoteneintrag(const String& satz, const String& panelWahl, bool panelIgno, const String& leitungWahl) {
   String ziele = "°", links;
+  // Items and links already taken: each is kept once, compared whole (none holds its separator).
+  std::unordered_set<String> itemsGesehen, linksGesehen;
   // The layout (field 40) with "~~~" taken as the separator of its panel entries, each panel entry
   // with "°" as its field separator, the port lines split at "*" and each line at ",".
   const Felder<201> panels(PipeFieldView(satz, 40, true), "~~~", false);
@@ -200,12 +205,12 @@ String Knoteneintrag(const String& satz, const String& panelWahl, bool panelIgno
       // Items and links are compared whole: a link to R1 is kept beside one to XR1.
       String item = label;
       item.append("\t=> ").append(ziel).append(":").append(ef[6]).append(" (").append(ef[8]).append(")°");
-      if (ziele.find("°" + item) == String::npos) ziele += item;
+      if (itemsGesehen.insert(item).second) ziele += item;
       // The backbone and redundancy texts as stored: the line editor writes a blank for "no backbone".
       const bool neu = ef[9] == "<===>";
       String link(ziel);
       link.append("->").append(art).append("=>").append(ef.Roh(neu ? 10 : 7)).append(">>").append(ef.Roh(neu ? 12 : 10)).append("*");
-      if (("*" + links).find("*" + link) == String::npos) links += link;
+      if (linksGesehen.insert(link).second) links += link;
     }
   }
   String e = "§|";
