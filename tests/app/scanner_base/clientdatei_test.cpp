@@ -3,6 +3,8 @@
 // the program deleting only a file that holds this scanner's record.
 #include "app/scanner/clientdatei.h"
 
+#include <cstdio>
+
 #include "app/foundation/clients.h"
 #include "platform/vcl/core/files.h"
 #include "scanner_window.h"
@@ -70,6 +72,16 @@ TEST_F(ClientTest, CountAndListTakeEveryWorkstationsFile) {
   EXPECT_EQ(scanner::Clienten(7), "");
   EXPECT_EQ(f->frm1_lblPCName->Caption(), "pc-haupt");
   EXPECT_EQ(scanner::Clienten(0), "pc-haupt");
+}
+
+TEST_F(ClientTest, TheComputersOwnAddressIsAnIPv4Address) {
+  scanner::SetIPAdresseProvider(nullptr);
+  const String adresse = scanner::IPAdresse();
+  int teile[4];
+  char rest = 0;
+  EXPECT_EQ(std::sscanf(adresse.c_str(), "%d.%d.%d.%d%c", &teile[0], &teile[1], &teile[2], &teile[3], &rest), 4)
+      << adresse;
+  for (int t : teile) EXPECT_TRUE(t >= 0 && t <= 255) << adresse;
 }
 
 TEST_F(ClientTest, AMissingConfigurationFolderFailsRegisteringOnly) {

@@ -172,16 +172,17 @@ TEST_F(ExportTest, NamedFilesMustExistAndRight55IsNeeded) {
 
 TEST_F(ExportTest, ExportProgramAndSemicolonTextTakeThePipesAway) {
   const String text = Temp("Export.txt");
-  const std::string inhalt = "Kopfzeile: ja    Rahmen: ja    Spalten: 3    Stil:\r\n|a|b|c|\r\nx|y|\r\n";
+  // Only a "|" at either end goes: a last field without its closing "|" keeps its last character.
+  const std::string inhalt = "Kopfzeile: ja    Rahmen: ja    Spalten: 3    Stil:\r\n|a|b|c|\r\nx|y|\r\n|p|q\r\n";
   struct Fall {
     int modus, trenner;
     std::string text;
   };
   const Fall faelle[] = {
-      {11, 0, "a;b;c\r\nx;y\r\n"},
-      {1, 9, "a\tb\tc\r\nx\ty\r\n"},
-      {1, 0, "|a|b|c|\r\nx|y|\r\n"},    // 0 and 124 keep the records; the control line goes
-      {1, 124, "|a|b|c|\r\nx|y|\r\n"},
+      {11, 0, "a;b;c\r\nx;y\r\np;q\r\n"},
+      {1, 9, "a\tb\tc\r\nx\ty\r\np\tq\r\n"},
+      {1, 0, "|a|b|c|\r\nx|y|\r\n|p|q\r\n"},    // 0 and 124 keep the records; the control line goes
+      {1, 124, "|a|b|c|\r\nx|y|\r\n|p|q\r\n"},
   };
   const String prg = Temp("exportprg");
   { std::ofstream(ToSystemPath(prg)) << "#!/bin/sh\n"; }
@@ -202,7 +203,7 @@ TEST_F(ExportTest, ExportProgramAndSemicolonTextTakeThePipesAway) {
   DatenErsetzen(inhalt, text);
   H()->Answer(IDOK, "Das angegebene Exportprogramm kann nicht gefunden werden!?");
   EXPECT_EQ(scanner::Exportieren(1, 0, "Scanliste", ""), "ERROR EXPORTPROGRAMM");
-  EXPECT_EQ(LoadFileData(text), "a\tb\tc\r\nx\ty\r\n");
+  EXPECT_EQ(LoadFileData(text), "a\tb\tc\r\nx\ty\r\np\tq\r\n");
   // Modes 2 and 20 open the file unchanged.
   for (int modus : {2, 20}) {
     DatenErsetzen(inhalt, text);
