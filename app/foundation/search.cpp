@@ -220,13 +220,19 @@ bool ListPass(Search& s, TCustomListBox* list, int from, int to) {
   return false;
 }
 
-void SearchList(Search& s, TCustomListBox* list) {
-  const int count = list->Items->Count;
-  int start = list->ItemIndex + 1;
+// A search of `count` items from the one after `current` (-1: none) to the last; at the end the
+// question, and on yes the items before the start. pass(from, to) is true at a hit.
+template <class Pass>
+void PassesWithWrap(Search& s, int count, int current, Pass pass) {
+  int start = current + 1;
   if (start >= count || start < 0) start = 0;
-  if (ListPass(s, list, start, count - 1)) return;
-  if (AskWrap()) ListPass(s, list, 0, start - 1);
+  if (pass(start, count - 1)) return;
+  if (AskWrap()) pass(0, start - 1);
   SetCaption(s.button, "Suchen");
+}
+
+void SearchList(Search& s, TCustomListBox* list) {
+  PassesWithWrap(s, list->Items->Count, list->ItemIndex, [&](int from, int to) { return ListPass(s, list, from, to); });
 }
 
 bool TreePass(Search& s, TTreeView* tree, int from, int to) {
@@ -251,12 +257,8 @@ bool TreePass(Search& s, TTreeView* tree, int from, int to) {
 // Kind 5: the nodes in their order through the whole tree (absolute index), from the node after
 // the selected one; without a selected node from the first.
 void SearchTree(Search& s, TTreeView* tree) {
-  const int count = tree->Items->Count;
-  int start = tree->Selected ? tree->Selected->AbsoluteIndex + 1 : 0;
-  if (start >= count || start < 0) start = 0;
-  if (TreePass(s, tree, start, count - 1)) return;
-  if (AskWrap()) TreePass(s, tree, 0, start - 1);
-  SetCaption(s.button, "Suchen");
+  PassesWithWrap(s, tree->Items->Count, tree->Selected ? tree->Selected->AbsoluteIndex() : -1,
+                 [&](int from, int to) { return TreePass(s, tree, from, to); });
 }
 
 String LookUp(Search& s, TStringGrid* grid, int n) {

@@ -109,31 +109,23 @@ String IPAdresse() {
 String Clienten(int Modus, int Reserviert, const String& Text, TStrings* Liste) {
   (void)Reserviert;
   (void)Text;
-  try {
+  String ergebnis;
+  // Counting and listing report their own failures under the same caption.
+  RunGuarded("FunktionAllgemein: Clienten()", [&] {
     ProgramWindow* f = Program();
     const String name = ::Clienten(0);
     const String adresse = IPAdresse();
     Beschriften(f, name, adresse);
-    switch (Modus) {
-      case 0:
-        return name;
-      case 1:
-        if (!f) throw Exception("Clienten: kein Hauptfenster");
-        return Schreiben(f, name, adresse);
-      case 2:
-        return ::Clienten(2);
-      case 3:
-        return ::Clienten(3, Liste);
-      default:
-        return String();
+    if (Modus == 0) {
+      ergebnis = name;
+    } else if (Modus == 1) {
+      if (!f) throw Exception("Clienten: kein Hauptfenster");
+      ergebnis = Schreiben(f, name, adresse);
+    } else if (Modus == 2 || Modus == 3) {
+      ergebnis = ::Clienten(Modus, Liste);
     }
-  } catch (const vcl::EHeadlessScript&) {
-    throw;
-  } catch (const std::exception& e) {
-    Screen->Cursor = crDefault;
-    Application->MessageBox(e.what(), "FunktionAllgemein: Clienten()", MB_OK);
-    return String();
-  }
+  }, MB_OK);
+  return ergebnis;
 }
 
 bool ClientdateiEntfernen() {
