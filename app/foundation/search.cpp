@@ -136,12 +136,18 @@ bool GridPass(Search& s, TStringGrid* grid, int n, const std::vector<int>& exclu
   return false;
 }
 
+// The first row a grid search looks at: the one after the marked row; the first data row when the
+// marked row is the last one (or none is marked).
+int GridStart(TStringGrid* grid) {
+  const int start = grid->Row + 1;
+  return start >= grid->RowCount || start < grid->FixedRows() ? grid->FixedRows() : start;
+}
+
 void SearchGrid(Search& s, TStringGrid* grid, int n, const String& exclusions) {
   const std::vector<int> excluded = ExclusionFields(exclusions);
   const int rows = grid->RowCount;
-  int start = grid->Row + 1;
+  const int start = GridStart(grid);
   const int first = grid->FixedRows();
-  if (start >= rows || start < first) start = first;
   if (GridPass(s, grid, n, excluded, start, rows - 1, start)) return;
   if (AskWrap()) GridPass(s, grid, n, excluded, first, start - 1, start);
   SetCaption(s.button, "Suchen");
@@ -149,13 +155,9 @@ void SearchGrid(Search& s, TStringGrid* grid, int n, const String& exclusions) {
 
 // Kind 11: the record of the first matching row after the marked one; no question at the end.
 String FindGridRecord(Search& s, TStringGrid* grid, int n, const String& exclusions) {
-  const std::vector<int> excluded = ExclusionFields(exclusions);
-  const int rows = grid->RowCount;
-  int start = grid->Row + 1;
-  const int first = grid->FixedRows();
-  if (start >= rows || start < first) start = first;
+  const int start = GridStart(grid);
   String found;
-  GridPass(s, grid, n, excluded, start, rows - 1, start, &found);
+  GridPass(s, grid, n, ExclusionFields(exclusions), start, grid->RowCount - 1, start, &found);
   return found;
 }
 

@@ -133,15 +133,10 @@ bool ClientdateiEntfernen() {
   if (!f) return false;
   const String name = ::Clienten(0);
   const String pfad = Dateipfad(f, name);
-  if (!FileExists(pfad)) return false;
+  std::string daten;
+  if (ReadFileData(pfad, daten) != TFileReadResult::Ok) return false;
   TStringList datei;
-  try {
-    datei.LoadFromFile(pfad);
-  } catch (const vcl::EHeadlessScript&) {
-    throw;
-  } catch (const std::exception&) {
-    return false;
-  }
+  datei.Text = daten;
   if (datei.Count < 8 || Pos(kLetzteMarke, datei.Get(7)) != 1) return false;
   const String satz = datei.Get(0);
   const Werte w = EigeneWerte(f, name, String());

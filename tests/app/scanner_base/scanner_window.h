@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/foundation/clients.h"
+#include "app/foundation/neu.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/programwindow.h"
 #include "app/objects/state/general.h"
@@ -35,15 +36,16 @@ class TForm1 : public TForm, public ProgramWindow, public BerichtHost {
   explicit TForm1(TComponent* owner) : TForm(owner) {
     Name = "Form1";
     SetBounds(0, 0, 800, 600);
-    frm1_rtf1_Status = Neu<TRichEdit>("frm1_rtf1_Status");
-    frm1_rtf5_Logbuch = Neu<TRichEdit>("frm1_rtf5_Logbuch");
-    frm1_lblComputer = Neu<TLabel>("frm1_lblComputer");
-    frm1_lblPCName = Neu<TLabel>("frm1_lblPCName");
-    frm1_lblIP = Neu<TLabel>("frm1_lblIP");
-    frm1_stbStatus = Neu<TStatusBar>("frm1_stbStatus");
+    using bau::Neu;
+    frm1_rtf1_Status = Neu<TRichEdit>(this, this, "frm1_rtf1_Status");
+    frm1_rtf5_Logbuch = Neu<TRichEdit>(this, this, "frm1_rtf5_Logbuch");
+    frm1_lblComputer = Neu<TLabel>(this, this, "frm1_lblComputer");
+    frm1_lblPCName = Neu<TLabel>(this, this, "frm1_lblPCName");
+    frm1_lblIP = Neu<TLabel>(this, this, "frm1_lblIP");
+    frm1_stbStatus = Neu<TStatusBar>(this, this, "frm1_stbStatus");
     for (int i = 0; i < 7; ++i) frm1_stbStatus->Panels->Add();
-    frm1_grd3_Liste = Neu<TStringGrid>("frm1_grd3_Liste");
-    frm1_memHTML = Neu<TMemo>("frm1_memHTML");
+    frm1_grd3_Liste = Neu<TStringGrid>(this, this, "frm1_grd3_Liste");
+    frm1_memHTML = Neu<TMemo>(this, this, "frm1_memHTML");
     frm1_memHTML->Visible = false;
     RegisterProgramWindow(this);
   }
@@ -72,15 +74,6 @@ class TForm1 : public TForm, public ProgramWindow, public BerichtHost {
   TMemo* frm1_memHTML;
   GeneralOptions optionen;
   String online = "16.12.2026, 08:00:00";
-
- private:
-  template <class T>
-  T* Neu(const char* name) {
-    T* c = new T(this);
-    c->Name = name;
-    c->Parent = this;
-    return c;
-  }
 };
 
 // A rights string without the administrator flag: every right (with 55) or every right but 55.
