@@ -321,16 +321,32 @@ void ShowLastRow(int n, TStringGrid* grid) {
   }
 }
 
+// Mode 32: the first row that a filter left visible (height above 0) becomes the top row.
+void ShowFirstRow(int n, TStringGrid* grid) {
+  if (grid->RowCount <= 1) return;
+  const int top = grid->TopRow;
+  int first = 0;
+  for (int r = 1; r < grid->RowCount && first == 0; ++r)
+    if (grid->RowHeights[r] > 0) first = r;
+  if (first == 0) return;
+  grid->LeftCol = grid->FixedCols();
+  grid->TopRow = first;
+  if (n == 1 && first >= top && first <= top + grid->VisibleRowCount())
+    ShowMessage("Der erste Datensatz ist bereits sichtbar.\rFunktion daher nicht notwendig.");
+}
+
 }  // namespace
 
 String GridFunktionen(int iModus, int iNum, const String& zText, TStringGrid* Grid) {
   RunGuarded("FunktionenAllgemein::GridFunktionen()", [&] {
-    if (iModus != 2 && iModus != 20 && iModus != 30 && iModus != 31) return;
+    if (iModus != 2 && iModus != 20 && iModus != 30 && iModus != 31 && iModus != 32) return;
     if (!Grid) throw Exception("Keine Tabelle angegeben.");
     if (iModus == 30)
       ShowMarkedRow(iNum, Grid);
     else if (iModus == 31)
       ShowLastRow(iNum, Grid);
+    else if (iModus == 32)
+      ShowFirstRow(iNum, Grid);
     else
       SortGrid(iModus, iNum, foundation::TextIsYes(zText), Grid);
   });

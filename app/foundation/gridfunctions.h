@@ -8,8 +8,9 @@ class TStringGrid;
 // iModus 20: sort by field iNum of the row records in column 0 (dates dd.mm.yyyy [hh:mm:ss] and
 //            percentages sort by their value);
 //        2:  sort by field iNum of the record built from every cell of a row (field k = column k-1);
-//        30: bring the marked row into view; 31: bring the last row into view (iNum 1: say so when
-//            it is visible already).
+//        30: bring the marked row into view; 31: bring the last row into view; 32: make the first
+//            row a filter left visible (height above 0) the top row (iNum 1: say so when it is
+//            visible already).
 // zText is the direction of the sorting modes: a number other than 0 or "True" means descending.
 // Returns the empty text; failures are shown in a box captioned
 // "FunktionenAllgemein::GridFunktionen()", and the grid, the progress window and the cursor are

@@ -11,6 +11,7 @@
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/treeview.h"
 #include "platform/vcl/forms/vcl.h"
 
 namespace {
@@ -98,8 +99,10 @@ struct Search {
   String Prepare(const String& text) const { return matchCase ? text : AnsiLowerCase(text); }
 };
 
-// One pass over the grid rows [from, to]; true at a hit.
-bool GridPass(Search& s, TStringGrid* grid, int n, const std::vector<int>& excluded, int from, int to, int start) {
+// One pass over the grid rows [from, to]; true at a hit. With `found` the hit's record is handed
+// back there and nothing is selected.
+bool GridPass(Search& s, TStringGrid* grid, int n, const std::vector<int>& excluded, int from, int to, int start,
+              String* found = nullptr) {
   for (int r = from; r <= to; ++r) {
     s.progress.Count(r);
     if (n == 1) {
@@ -115,6 +118,10 @@ bool GridPass(Search& s, TStringGrid* grid, int n, const std::vector<int>& exclu
     if (Debug() && r < 3)
       ShowMessage("zSuche= " + s.term + "\riPos= " + IntToStr(pos) + "\rStart iInd/Ende iMax: " + IntToStr(start) +
                   "/" + IntToStr(to) + "\r\rzData:\r" + record);
+    if (pos > 0 && found) {
+      *found = grid->Cells[0][r];
+      return true;
+    }
     if (pos > 0) {
       // A hidden row becomes visible first, so that it can be the marked row.
       grid->RowHeights[r] = grid->DefaultRowHeight();
@@ -129,15 +136,29 @@ bool GridPass(Search& s, TStringGrid* grid, int n, const std::vector<int>& exclu
   return false;
 }
 
+// The first row a grid search looks at: the one after the marked row; the first data row when the
+// marked row is the last one (or none is marked).
+int GridStart(TStringGrid* grid) {
+  const int start = grid->Row + 1;
+  return start >= grid->RowCount || start < grid->FixedRows() ? grid->FixedRows() : start;
+}
+
 void SearchGrid(Search& s, TStringGrid* grid, int n, const String& exclusions) {
   const std::vector<int> excluded = ExclusionFields(exclusions);
   const int rows = grid->RowCount;
-  int start = grid->Row + 1;
+  const int start = GridStart(grid);
   const int first = grid->FixedRows();
-  if (start >= rows || start < first) start = first;
   if (GridPass(s, grid, n, excluded, start, rows - 1, start)) return;
   if (AskWrap()) GridPass(s, grid, n, excluded, first, start - 1, start);
   SetCaption(s.button, "Suchen");
+}
+
+// Kind 11: the record of the first matching row after the marked one; no question at the end.
+String FindGridRecord(Search& s, TStringGrid* grid, int n, const String& exclusions) {
+  const int start = GridStart(grid);
+  String found;
+  GridPass(s, grid, n, ExclusionFields(exclusions), start, grid->RowCount - 1, start, &found);
+  return found;
 }
 
 // The text of a memo or rich edit with positions as SelStart counts them.
@@ -201,13 +222,45 @@ bool ListPass(Search& s, TCustomListBox* list, int from, int to) {
   return false;
 }
 
-void SearchList(Search& s, TCustomListBox* list) {
-  const int count = list->Items->Count;
-  int start = list->ItemIndex + 1;
+// A search of `count` items from the one after `current` (-1: none) to the last; at the end the
+// question, and on yes the items before the start. pass(from, to) is true at a hit.
+template <class Pass>
+void PassesWithWrap(Search& s, int count, int current, Pass pass) {
+  int start = current + 1;
   if (start >= count || start < 0) start = 0;
-  if (ListPass(s, list, start, count - 1)) return;
-  if (AskWrap()) ListPass(s, list, 0, start - 1);
+  if (pass(start, count - 1)) return;
+  if (AskWrap()) pass(0, start - 1);
   SetCaption(s.button, "Suchen");
+}
+
+void SearchList(Search& s, TCustomListBox* list) {
+  PassesWithWrap(s, list->Items->Count, list->ItemIndex, [&](int from, int to) { return ListPass(s, list, from, to); });
+}
+
+bool TreePass(Search& s, TTreeView* tree, int from, int to) {
+  const bool expand = Program() ? Program()->oSuchEbene : true;
+  for (int i = from; i <= to; ++i) {
+    s.progress.Count(i);
+    TTreeNode* node = tree->Items->Item[i];
+    if (Debug() && i < 3)
+      ShowMessage("zSuche= " + s.term + "\riPos= " + IntToStr(Pos(s.term, s.Prepare(node->Text))) +
+                  "\rStart iInd/Ende iMax: " + IntToStr(from) + "/" + IntToStr(to) + "\r\rzData:\r" + node->Text());
+    if (Pos(s.term, s.Prepare(node->Text)) > 0) {
+      node->MakeVisible();
+      if (expand) node->Expand(true);
+      tree->Selected = node;
+      SetCaption(s.button, "Weiter...");
+      return true;
+    }
+  }
+  return false;
+}
+
+// Kind 5: the nodes in their order through the whole tree (absolute index), from the node after
+// the selected one; without a selected node from the first.
+void SearchTree(Search& s, TTreeView* tree) {
+  PassesWithWrap(s, tree->Items->Count, tree->Selected ? tree->Selected->AbsoluteIndex() : -1,
+                 [&](int from, int to) { return TreePass(s, tree, from, to); });
 }
 
 String LookUp(Search& s, TStringGrid* grid, int n) {
@@ -233,7 +286,8 @@ String SuchenControl(int iModus, int iNum, const String& zSuche, const String& z
       ShowMessage("Bitte geben Sie erst einen Suchbegriff an.");
       return;
     }
-    if (iModus != 1 && iModus != 2 && iModus != 3 && iModus != 4 && iModus != 10) return;
+    if (iModus != 1 && iModus != 2 && iModus != 3 && iModus != 4 && iModus != 5 && iModus != 10 && iModus != 11)
+      return;
     Search s;
     s.matchCase = oCase;
     s.term = s.Prepare(zSuche);
@@ -273,6 +327,18 @@ String SuchenControl(int iModus, int iNum, const String& zSuche, const String& z
         auto* list = Require<TCustomListBox>(Control);
         state.OpenProgress(list->Items->Count);
         SearchList(s, list);
+        break;
+      }
+      case 5: {
+        auto* tree = Require<TTreeView>(Control);
+        state.OpenProgress(tree->Items->Count);
+        SearchTree(s, tree);
+        break;
+      }
+      case 11: {
+        auto* grid = Require<TStringGrid>(Control);
+        state.OpenProgress(grid->RowCount);
+        result = FindGridRecord(s, grid, iNum, zAusnahme);
         break;
       }
       case 10: {

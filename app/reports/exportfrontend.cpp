@@ -39,10 +39,11 @@ String Zeile(String s) {
   return Trim(s);
 }
 
-// The numbers of a column-ID list up to its first field that is no number.
-std::vector<int> SpaltenIDs(const String& liste, int spalten) {
+// The numbers of a column-ID list from field `ab` on, up to its first field that is no number and
+// at most up to field `spalten`.
+std::vector<int> SpaltenIDs(const String& liste, int ab, int spalten) {
   std::vector<int> ids;
-  for (int i = 1; i <= spalten; ++i) {
+  for (int i = ab; i <= spalten; ++i) {
     int id;
     if (!TryStrToInt(DateiPipe(1, i, liste, "!!"), id)) break;
     ids.push_back(id);
@@ -57,11 +58,11 @@ String Auswahl(const std::vector<String>& felder, const std::vector<int>& ids) {
 }
 
 // Kind 1: a grid whose column 0 holds each row's record and whose cell (0, 0) the titles.
-int ZeilenGrid(TStringGrid* g, const String& zPara, bool mitListe, TStringList& out) {
+int ZeilenGrid(TStringGrid* g, const String& zPara, int ab, bool mitListe, TStringList& out) {
   String kopf = g->Cells[0][0];
   if (const int p = Pos("|", kopf); p > 1) kopf = kopf.substr(static_cast<size_t>(p - 1));
   const int spalten = g->ColCount;
-  const std::vector<int> ids = mitListe ? SpaltenIDs(zPara, spalten) : std::vector<int>();
+  const std::vector<int> ids = mitListe ? SpaltenIDs(zPara, ab, spalten) : std::vector<int>();
   if (ProgrammLesen().Debug)
     ShowMessage("Kopfdaten zKopf:\r" + kopf + "\r\rParameter IDs zPara:\r=> " + zPara);
   const int zeilen = g->RowCount;
@@ -154,12 +155,17 @@ void RTFKopie(const TStringList& zeilen, const String& datei) {
 
 String Exportieren(int Art, int Modus, int Listenkopf, const String& zThema, const String& zPara,
                    TObject* Quelle) {
+  return Exportieren(ExportRegeln(), Art, Modus, Listenkopf, zThema, zPara, Quelle);
+}
+
+String Exportieren(const ExportRegeln& Regeln, int Art, int Modus, int Listenkopf, const String& zThema,
+                   const String& zPara, TObject* Quelle) {
   try {
-    if (!Sicherheit(1, 56, "")) return String();
+    if (!Sicherheit(1, Regeln.Recht, "")) return String();
     const ProgrammDaten p = ProgrammLesen();
     const bool mitListe = Pos("|", zPara) > 0;
     String ziel = mitListe ? String() : zPara;
-    if (!ziel.empty() && Pos(".rtf", ziel) == 0 && !FileExists(ziel)) {
+    if (!ziel.empty() && (Regeln.RtfPruefen || Pos(".rtf", ziel) == 0) && !FileExists(ziel)) {
       ShowMessage("Exportieren - Datei nicht gefunden!?\r\r=> " + ziel);
       return "ERROR FILE";
     }
@@ -181,7 +187,7 @@ String Exportieren(int Art, int Modus, int Listenkopf, const String& zThema, con
     bool geschrieben = true;
     switch (Art) {
       case 1: {
-        const int n = ZeilenGrid(Als<TStringGrid>(Quelle), zPara, mitListe, liste);
+        const int n = ZeilenGrid(Als<TStringGrid>(Quelle), zPara, Regeln.ListeAb, mitListe, liste);
         if (kopf) liste.Insert(0, Kopfzeile(1, Modus, n));
         break;
       }
@@ -234,9 +240,9 @@ String Exportieren(int Art, int Modus, int Listenkopf, const String& zThema, con
     Application->ProcessMessages();
     // The writer takes the lines just written instead of reading the file back.
     if (geschrieben)
-      Exportieren(Modus, 0, zThema, zPara, txt, liste);
+      Exportieren(Regeln, Modus, 0, zThema, zPara, txt, liste);
     else
-      Exportieren(Modus, 0, zThema, zPara);
+      Exportieren(Regeln, Modus, 0, zThema, zPara);
     Screen->Cursor = crDefault;
     Application->ProcessMessages();
     return txt;

@@ -55,15 +55,20 @@ HTMLDaten HTMLDatenLesen(const String& satz) {
 }
 
 void HTMLSeite(TStringList& liste, const String& zThema, const String& datei, const ProgrammDaten& p,
-               const HTMLDaten& h) {
+               const HTMLDaten& roh, bool hersteller) {
   TStringList b;
   const String thema = HTMLForm(zThema);
   const String titel = HTMLForm(p.ProgTitel);
+  const String version = HTMLForm(p.Version);
+  // The fonts of the settings go into attribute values: escaped, so a quote cannot end them.
+  HTMLDaten h = roh;
+  h.Schrift = HTMLForm(h.Schrift);
+  h.TabSchrift = HTMLForm(h.TabSchrift);
   const ExportEinstellungen& e = Exporteinstellungen();
   b.Add("<html>");
   b.Add("<head>");
-  b.Add("<meta name= \"description\" content=\"" + titel + "   V" + p.Version + "\">");
-  b.Add("<meta name= \"author\" content=\"Firma " + e.HerstellerName + "\">");
+  b.Add("<meta name= \"description\" content=\"" + titel + "   V" + version + "\">");
+  if (hersteller) b.Add("<meta name= \"author\" content=\"Firma " + e.HerstellerName + "\">");
   b.Add("<meta name= \"keywords\" content=\"" + titel + "," + thema + "\">");
   b.Add("<meta name= \"robots\" content=\"noindex\">");
   b.Add(" ");
@@ -107,10 +112,14 @@ void HTMLSeite(TStringList& liste, const String& zThema, const String& datei, co
   b.Add("<br><br>");
   b.Add("<hr>");
   b.Add("<style=\"font-family:" + h.Schrift + ";  font-size:" + h.Groesse + "px; color:black\";>");
-  b.Add("<p>" + titel + "     V" + p.Version + ": <a href=\"" + HTMLForm(e.HerstellerWeb) + "\">" +
-        e.HerstellerName + "</a></p>");
-  b.Add("<p>Kontakt zu " + e.HerstellerName + ": ");
-  b.Add("<a href=\"mailto:" + HTMLForm(e.HerstellerMail) + "\">" + HTMLForm(e.HerstellerMail) + "</a></p>");
+  if (hersteller) {
+    b.Add("<p>" + titel + "     V" + version + ": <a href=\"" + HTMLForm(e.HerstellerWeb) + "\">" +
+          e.HerstellerName + "</a></p>");
+    b.Add("<p>Kontakt zu " + e.HerstellerName + ": ");
+    b.Add("<a href=\"mailto:" + HTMLForm(e.HerstellerMail) + "\">" + HTMLForm(e.HerstellerMail) + "</a></p>");
+  } else {
+    b.Add("<p>" + titel + "     V" + version + "</p>");
+  }
   b.Add("</body>");
   b.Add("</html>");
   ZeilenErsetzen(b, datei);
@@ -219,11 +228,21 @@ bool OhneZeilenumbruch(const TStringList& zeilen) {
 
 String Exportieren(int p1, int p2, const String& zThema, const String& zDatei) {
   TStringList keine;
-  return Exportieren(p1, p2, zThema, zDatei, String(), keine);
+  return Exportieren(ExportRegeln(), p1, p2, zThema, zDatei, String(), keine);
 }
 
 String Exportieren(int p1, int p2, const String& zThema, const String& zDatei, const String& Geschrieben,
                    TStringList& Zeilen) {
+  return Exportieren(ExportRegeln(), p1, p2, zThema, zDatei, Geschrieben, Zeilen);
+}
+
+String Exportieren(const ExportRegeln& Regeln, int p1, int p2, const String& zThema, const String& zDatei) {
+  TStringList keine;
+  return Exportieren(Regeln, p1, p2, zThema, zDatei, String(), keine);
+}
+
+String Exportieren(const ExportRegeln& Regeln, int p1, int p2, const String& zThema, const String& zDatei,
+                   const String& Geschrieben, TStringList& Zeilen) {
   try {
     ProgrammDaten p = ProgrammLesen();
     String zFileT = p.TempPfad + "Export.txt";
@@ -296,7 +315,7 @@ String Exportieren(int p1, int p2, const String& zThema, const String& zDatei, c
         ExportZeigen(zFileT);
         break;
       case 30:
-        HTMLSeite(liste, zThema, zFileH, p, h);
+        HTMLSeite(liste, zThema, zFileH, p, h, Regeln.Hersteller);
         break;
       case 40:
         RTFZeigen(zDatei.empty() ? zFileR : zDatei, zFileT, p);

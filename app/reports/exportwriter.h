@@ -9,6 +9,17 @@
 class TStrings;
 class TStringList;
 
+// What sets one program's exports apart from Velorin_6's (the defaults): the right every export
+// needs, the first field of a column list that holds a field number (the fields before it are the
+// caller's own), whether a named ".rtf" file must exist as well, and whether the HTML page names
+// the maker (its author line and the contact lines under the table).
+struct ExportRegeln {
+  int Recht = 56;
+  int ListeAb = 1;
+  bool RtfPruefen = false;
+  bool Hersteller = true;
+};
+
 // p1: 1 export program, 2 and 20 text editor, 11 ";"-separated text in the editor, 30 HTML page,
 // 40 RTF viewer, 50 XML file opened, 51 XML file not opened; other values write nothing.
 // p2: what zDatei names (1 text file, 2 RTF, 3 HTML, 4 XML file); a name holding ".txt" is always the
@@ -21,6 +32,10 @@ String Exportieren(int p1, int p2, const String& zThema, const String& zDatei);
 // of reading the file back.
 String Exportieren(int p1, int p2, const String& zThema, const String& zDatei, const String& Geschrieben,
                    TStringList& Zeilen);
+// Both under another program's rules.
+String Exportieren(const ExportRegeln& Regeln, int p1, int p2, const String& zThema, const String& zDatei);
+String Exportieren(const ExportRegeln& Regeln, int p1, int p2, const String& zThema, const String& zDatei,
+                   const String& Geschrieben, TStringList& Zeilen);
 
 // The separator conversion of modes 1 and 11 for one line: the outer "|" go, the fields are joined
 // by Trenner, and a field holding the separator, a quote or a line break is quoted (RFC 4180).

@@ -17,13 +17,6 @@
 
 namespace {
 
-// Appends one line with CR LF in a single write to the end of the file (created when missing).
-// The file is never read and rewritten, so entries that other workstations append meanwhile stay.
-void ZeileAnhaengen(const String& Pfad, const String& Zeile) {
-  if (Pfad.empty()) throw EFCreateError("Keine Berichtsdatei für diese Berichtsart");
-  AppendFileData(Pfad, Zeile + "\r\n");
-}
-
 // A value of the journal row: a "|" inside would split the pipe record, so it becomes "¦".
 String Feldwert(String s) {
   for (char& c : s)
@@ -43,6 +36,16 @@ bool StartTafelVerborgen(ProgramWindow* f) {
 }
 
 }  // namespace
+
+void BerichtAnhaengen(const String& Pfad, const String& Zeile) {
+  if (Pfad.empty()) throw EFCreateError("Keine Berichtsdatei für diese Berichtsart");
+  AppendFileData(Pfad, Zeile + "\r\n");
+}
+
+String BerichtZeile(const String& Zeit, const String& Text) {
+  const ProgramWindow* f = Program();
+  return Zeit + "User: " + DateiPipe(1, 1, f ? f->zAktBenutzer : String(), "!!") + "   " + Text;
+}
 
 String BerichtDatei(int Art) {
   switch (Art) {
@@ -70,7 +73,7 @@ bool BerichtFunktion(int Typ, int Art, const String& Text) {
       if (!pfad.empty()) GetLauncher().OpenDocument(pfad);
     } else if (Typ == 3) {
       const String zeit = ZeitStempel(1, "");
-      ZeileAnhaengen(pfad, zeit + "User: " + benutzer + "   " + Text);
+      BerichtAnhaengen(pfad, BerichtZeile(zeit, Text));
       Application->ProcessMessages();
       if (auto* pane = Element<TRichEdit>(f->Window(), "frm1_rtfInfoLog"))
         pane->Lines->Add(zeit + "\t User: " + benutzer + "\t " + Text);

@@ -14,3 +14,12 @@ String BerichtDatei(int Art);
 // user holds right 73 and the database is connected. Type below 1: nothing. Returns false when the
 // file could not be written (after a message box), without connection or when the insert failed.
 bool BerichtFunktion(int Typ, int Art, const String& Text);
+
+// The pieces every program's journal shares. BerichtZeile: one entry as the files keep it: Zeit
+// (the caller's ZeitStempel mode 1: "dd.mm.yyyy, hh:nn:ss" and two blanks), "User: ", the logged-in
+// user's name (field 1 of the program window's zAktBenutzer, trimmed), three blanks and Text.
+String BerichtZeile(const String& Zeit, const String& Text);
+// Appends Zeile with CR LF in a single write to the end of the file (created when missing). The file
+// is never read and rewritten, so entries that other workstations append meanwhile stay; an empty
+// path (a kind without a file) and a link in the file's place are refused with an exception.
+void BerichtAnhaengen(const String& Pfad, const String& Zeile);

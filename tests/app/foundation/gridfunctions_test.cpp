@@ -311,6 +311,32 @@ TEST_F(GridFunctionsTest, Mode31BringsTheLastRowIntoView) {
   EXPECT_TRUE(H()->ScriptDone());
 }
 
+TEST_F(GridFunctionsTest, Mode32MakesTheFirstVisibleRowTheTopRow) {
+  grid->ColCount = 3;
+  grid->RowCount = 101;
+  H()->FailOnUnexpectedBox = true;
+  // A filter hid rows 1 to 29: row 30 comes to the top, without a word.
+  for (int r = 1; r < 30; ++r) grid->RowHeights[r] = 0;
+  grid->TopRow = 80;
+  grid->LeftCol = 2;
+  GridFunktionen(32, 1, "", grid);
+  EXPECT_EQ(grid->TopRow, 30);
+  EXPECT_EQ(grid->LeftCol, 1);
+  // Shown already: it says so when asked, and is silent otherwise.
+  H()->Answer(IDOK, "Der erste Datensatz ist bereits sichtbar.\rFunktion daher nicht notwendig.");
+  GridFunktionen(32, 1, "", grid);
+  GridFunktionen(32, 0, "", grid);
+  EXPECT_EQ(grid->TopRow, 30);
+  // Every row hidden, or no data row: nothing moves and nothing is said.
+  for (int r = 30; r < 101; ++r) grid->RowHeights[r] = 0;
+  grid->TopRow = 50;
+  GridFunktionen(32, 1, "", grid);
+  EXPECT_EQ(grid->TopRow, 50);
+  grid->RowCount = 1;
+  GridFunktionen(32, 1, "", grid);
+  EXPECT_TRUE(H()->ScriptDone());
+}
+
 TEST_F(GridFunctionsTest, AFailureWhileScrollingIsReportedWithTheFunctionsCaption) {
   grid->ColCount = 3;
   grid->RowCount = 51;

@@ -9,6 +9,7 @@
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/treeview.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -229,6 +230,61 @@ TEST_F(SearchTest, FileListSearchSelectsAndScrollsToTheItemAndWraps) {
   SuchenControl(4, 0, "alpha", "", list, button, false);
   EXPECT_EQ(list->ItemIndex, 0);
   EXPECT_TRUE(H()->ScriptDone());
+}
+
+TEST_F(SearchTest, RecordSearchReturnsTheNextMatchingRecordWithoutSelectingOrAsking) {
+  grid->Row = 1;
+  EXPECT_EQ(SuchenControl(11, 0, "router", "", grid, button, false), "|Router Süd|Dach|");
+  EXPECT_EQ(grid->Row, 1);
+  EXPECT_EQ(button->Caption(), "Suchen");
+  // No second pass from the top; hidden rows count unless asked to skip them; excluded fields.
+  grid->Row = 5;
+  EXPECT_EQ(SuchenControl(11, 0, "switch", "", grid, button, false), "");
+  grid->Row = 1;
+  grid->RowHeights[5] = 0;
+  EXPECT_EQ(SuchenControl(11, 1, "router", "", grid, button, false), "");
+  EXPECT_EQ(SuchenControl(11, 0, "router", "", grid, button, false), "|Router Süd|Dach|");
+  EXPECT_EQ(SuchenControl(11, 0, "keller", "|2|", grid, button, false), "");
+  // From the last row it starts at row 1.
+  grid->Row = 6;
+  EXPECT_EQ(SuchenControl(11, 0, "Router", "", grid, button, true), "|Router Nord|Keller|");
+  EXPECT_TRUE(H()->Boxes.empty());
+  ExpectRestored();
+}
+
+TEST_F(SearchTest, TreeSearchSelectsShowsAndExpandsTheNextNodeAndWraps) {
+  auto* tree = new TTreeView(host.get());
+  tree->Parent = host.get();
+  tree->SetBounds(0, 0, 200, 40);
+  TTreeNode* netz = tree->Items->Add(nullptr, "Netz 10.0.0");
+  TTreeNode* router = tree->Items->AddChild(netz, "Router Nord");
+  tree->Items->AddChild(router, "Port 1");
+  TTreeNode* netz2 = tree->Items->Add(nullptr, "Netz 10.0.1");
+  TTreeNode* drucker = tree->Items->AddChild(netz2, "Drucker Flur");
+  tree->Items->AddChild(drucker, "Fach 2");
+  // Nothing selected: from the first node on; the hit's parents open, it opens with its children.
+  SuchenControl(5, 0, "ROUTER", "", tree, button, false);
+  EXPECT_EQ(tree->Selected, router);
+  EXPECT_TRUE(netz->Expanded);
+  EXPECT_TRUE(router->Expanded);
+  EXPECT_EQ(button->Caption(), "Weiter...");
+  // Past the end the question; the second pass reaches the nodes before the start.
+  tree->Selected = drucker;
+  H()->Answer(IDYES, kWrap);
+  SuchenControl(5, 0, "netz 10.0.0", "", tree, button, false);
+  EXPECT_EQ(tree->Selected, netz);
+  EXPECT_EQ(button->Caption(), "Suchen");
+  // With oSuchEbene off a hit is shown but not opened; case-sensitive search.
+  Form1->oSuchEbene = false;
+  SuchenControl(5, 0, "Drucker", "", tree, button, true);
+  EXPECT_EQ(tree->Selected, drucker);
+  EXPECT_FALSE(drucker->Expanded);
+  EXPECT_TRUE(netz2->Expanded);
+  H()->Answer(IDNO, kWrap);
+  SuchenControl(5, 0, "drucker", "", tree, button, true);
+  EXPECT_EQ(tree->Selected, drucker);
+  EXPECT_TRUE(H()->ScriptDone());
+  ExpectRestored();
 }
 
 TEST_F(SearchTest, LookUpReturnsTheRowOfAnExactFieldValueOrMinusOne) {
