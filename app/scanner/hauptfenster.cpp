@@ -288,8 +288,8 @@ void TForm1::FlaechenBauen() {
   frm1_lbl1_Info = label(frm1_panDBank, "frm1_lbl1_Info", "Keine DB Verbindung", 8, 10, 400);
   frm1_panToolbar = panel(this, "frm1_panToolbar", 420, 46, 420, 34);
   frm1_lblComputer = label(frm1_panToolbar, "frm1_lblComputer", "Computer:", 8, 2, 300);
-  frm1_lblBenutzer = label(frm1_panToolbar, "frm1_lblBenutzer", "Benutzer:", 8, 18, 200);
-  frm1_lblOnline = label(frm1_panToolbar, "frm1_lblOnline", "Online seit:", 215, 18, 200);
+  frm1_lblBenutzer = label(frm1_panToolbar, "frm1_lblBenutzer", "Benutzer:", 8, 18, 170);
+  frm1_lblOnline = label(frm1_panToolbar, "frm1_lblOnline", "Online seit:", 180, 18, 235);
   frm1_lblPCName = label(frm1_panToolbar, "frm1_lblPCName", "", 320, 2, 10);
   frm1_lblIP = label(frm1_panToolbar, "frm1_lblIP", "", 335, 2, 10);
   frm1_lblPCName->Visible = false;

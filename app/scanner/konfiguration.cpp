@@ -183,6 +183,7 @@ TForm3::TForm3(TComponent* AOwner) : KonfigDialog(AOwner) {
   // Users: the enter buttons' captions, a white owner-drawn list, the plain rights list.
   frm3_btnK_Benutzer_OK->Caption = "Aktuelle Rechte dem atk. Benutzer &eintragen";
   frm3_btnK_Benutzer_AktAlle->Caption = "Aktuelles Recht allen Benutzern eintragen";
+  frm3_btnK_Benutzer_OK->Width = frm3_btnK_Benutzer_AktAlle->Width;
   frm3_imgK_Benutzer_Loeschen->Hint = "Aktuellen Benutzer löschen";
   frm3_lbK_Benutzer_Liste->Color = clWhite;
   frm3_lbK_Benutzer_Liste->Style = lbOwnerDrawFixed;
