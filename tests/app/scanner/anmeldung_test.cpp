@@ -159,6 +159,19 @@ TEST_F(ScannerAnmeldung, PasswordChangeReplacesOnlyTheOwnLineAndKeepsAnotherProg
   EXPECT_TRUE(passwords::Check(DateiPipe(1, 2, Form1->zAktBenutzer, ""), "neues-pw").Accepted);
 }
 
+TEST_F(ScannerAnmeldung, APasswordChangeWithABadUserPositionIsRefusedBeforeAnyChange) {
+  for (int position : {-1, 4, 99}) {
+    Form1->iAktBenutzer = position;
+    Form1->zAktBenutzer = zeilen[0];
+    Headless()->Boxes.clear();
+    Zeigen(1, "", "neues-pw", "neues-pw");
+    ASSERT_FALSE(Headless()->Boxes.empty()) << position;
+    EXPECT_EQ(Headless()->Boxes[0].Caption, "TForm4::frm4_btnOKClick()");
+    EXPECT_EQ(Form1->zAktBenutzer, zeilen[0]);
+    EXPECT_EQ(DateiSaetze(), zeilen);
+  }
+}
+
 TEST_F(ScannerAnmeldung, PasswordChangeNeedsRight47) {
   Form1->iAktBenutzer = BenutzerSuchen("Bernd");
   bool gezeigt = false;
