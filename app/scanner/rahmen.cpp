@@ -384,7 +384,7 @@ void TForm1::frm1_menuKX_AufrufenClick(TObject* Sender) {
     if (item) item->Tag = 0;
     const String programm = Hauptprogramm();
     if (!FileExists(programm)) {
-      Application->MessageBox("Die Software >Velorin 6 - Netzwerkmanagement<\rkann nicht gefunden werden.\r\r"
+      Application->MessageBox("Die Software >Velorin 4 - Netzwerkmanagement<\rkann nicht gefunden werden.\r\r"
                               "Informationen dazu finden Sie unter " + String(kHerstellerWeb),
                               "Information", MB_OK | MB_ICONINFORMATION);
       GetLauncher().OpenDocument(kProduktSeite);
