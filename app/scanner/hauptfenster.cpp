@@ -419,6 +419,8 @@ void TForm1::FlaechenBauen() {
   frm1_tmrPrgStart->OnTimer = [this](TObject* s) { frm1_tmrPrgStartTimer(s); };
 }
 
+TImageList* TForm1::Symbols() { return MainSymbols(); }
+
 String TForm1::OnlineSince() { return frm1_rtfInfoKunde->Hint; }
 String TForm1::ComputerCaption() { return frm1_lblPCName->Caption; }
 bool TForm1::Connected() { return Trim(frm1_stbStatus->Panels->Items[5]->Text()) == "0"; }

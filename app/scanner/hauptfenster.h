@@ -32,6 +32,9 @@ struct MenueFarbe {
   bool Gefunden;
 };
 MenueFarbe MenueFamilie(const String& Name);
+// A tab of the scanner's page controls: filled with the colour, the page's symbol at 5, 4 (the
+// caption then 22 further right and 5 narrower), the caption centred 7 below the top in navy.
+void ReiterMalen(TCanvas* c, const TRect& Rect, TTabSheet* Blatt, TColor Hintergrund, TImageList* Bilder);
 // The status panel hit at X by the panel widths from the left; a click right of all panels is the
 // last panel.
 int StatusPanelBei(const TStatusBar* Leiste, int X);
@@ -46,7 +49,9 @@ class TForm1 : public TForm, public ProgramWindow, public ScannerZustand {
   TRichEdit* StatusLog() override { return frm1_rtf1_Status; }
   TStatusBar* StatusBar() override { return frm1_stbStatus; }
   ConnectControls Connect() override { return {}; }
-  TImageList* Symbols() override { return frm1_imgSymbole; }
+  // The shared dialogs and functions name the pictures of the main program's symbol list; the
+  // scanner's frame draws from its own list frm1_imgSymbole.
+  TImageList* Symbols() override;
   TOpenDialog* FileDialog() override { return frm1_dlgOeffnen; }
   void ConnectCommand() override {}
   bool AskLogin(String&, String&) override { return false; }

@@ -377,30 +377,8 @@ void TForm3::frm3_tabK_KonfigDrawTab(TCustomTabControl* Control, int TabIndex, c
   RunGuarded("TForm3::frm3_tabK_KonfigDrawTab()", [&] {
     TTabSheet* blatt = static_cast<TPageControl*>(Control)->PageOfTab(TabIndex);
     if (!blatt) return;
-    TCanvas* c = Control->Canvas;
-    c->Brush->Style = bsSolid;
-    c->Brush->Color = Form1 ? static_cast<TColor>(Form1->iHGFarbe) : clBtnFace;
-    c->FillRect(Rect);
-    TRect text = Rect;
-    if (blatt->ImageIndex >= 0) {
-      TImageList* bilder = Form1 ? Form1->frm1_imgSymbole : nullptr;
-      if (bilder && blatt->ImageIndex < bilder->Count) {
-        TBitmap bmp;
-        bilder->GetBitmap(blatt->ImageIndex, &bmp);
-        bmp.Transparent = true;
-        bmp.TransparentColor = bmp.Canvas->Pixels[0][0];
-        c->Draw(Rect.Left + 5, Rect.Top + 4, &bmp);
-      }
-      text.Left += 22;
-      text.Right -= 5;
-    }
-    text.Top += 7;
-    c->Font->Name = "MS Sans Serif";
-    c->Font->Size = 8;
-    c->Font->Color = clNavy;
-    c->Brush->Style = bsClear;
-    c->DrawTextRect(blatt->Caption, text, DT_CENTER | DT_SINGLELINE);
-    c->Brush->Style = bsSolid;
+    ReiterMalen(Control->Canvas, Rect, blatt, Form1 ? static_cast<TColor>(Form1->iHGFarbe) : clBtnFace,
+                Form1 ? Form1->frm1_imgSymbole : nullptr);
   });
 }
 

@@ -85,6 +85,25 @@ TColor KnopfFarbe(const String& Name, TColor Fenster) {
   return Fenster;
 }
 
+void ReiterMalen(TCanvas* c, const TRect& Rect, TTabSheet* Blatt, TColor Hintergrund, TImageList* Bilder) {
+  c->Brush->Style = bsSolid;
+  c->Brush->Color = Hintergrund;
+  c->FillRect(Rect);
+  TRect text = Rect;
+  if (Blatt->ImageIndex >= 0) {
+    if (TBitmap bmp; Bild(Bilder, Blatt->ImageIndex, bmp)) c->Draw(Rect.Left + 5, Rect.Top + 4, &bmp);
+    text.Left += 22;
+    text.Right -= 5;
+  }
+  text.Top += 7;
+  c->Font->Name = "MS Sans Serif";
+  c->Font->Size = 8;
+  c->Font->Color = clNavy;
+  c->Brush->Style = bsClear;
+  c->DrawTextRect(Blatt->Caption, text, DT_CENTER | DT_SINGLELINE);
+  c->Brush->Style = bsSolid;
+}
+
 int StatusPanelBei(const TStatusBar* Leiste, int X) {
   int rechts = 0;
   const int anzahl = Leiste->Panels->Count;
@@ -163,24 +182,7 @@ void TForm1::frm1_tabAuswahlDrawTab(TCustomTabControl* Control, int TabIndex, co
     else if (index == 3) hinten = farbe::kRosa;
     else if (index == 5) hinten = farbe::kHellblau;
     if (!Enabled) hinten = farbe::kHellgrau;
-    TCanvas* c = Control->Canvas;
-    c->Brush->Style = bsSolid;
-    c->Brush->Color = hinten;
-    c->FillRect(Rect);
-    TRect text = Rect;
-    TBitmap bmp;
-    if (Bild(frm1_imgSymbole, blatt->ImageIndex, bmp)) {
-      c->Draw(Rect.Left + 5, Rect.Top + 4, &bmp);
-      text.Left += 22;
-      text.Right -= 5;
-    }
-    text.Top += 7;
-    c->Font->Name = "MS Sans Serif";
-    c->Font->Size = 8;
-    c->Font->Color = clNavy;
-    c->Brush->Style = bsClear;
-    c->DrawTextRect(blatt->Caption, text, DT_CENTER | DT_SINGLELINE);
-    c->Brush->Style = bsSolid;
+    ReiterMalen(Control->Canvas, Rect, blatt, hinten, frm1_imgSymbole);
   });
 }
 
