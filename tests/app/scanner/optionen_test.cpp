@@ -131,6 +131,19 @@ TEST_F(ScannerOptionen, TheNetworkPasswordNeverGoesIntoTheOptionsFile) {
   EXPECT_EQ(Form1->zScanPasswort, "Geheim!42");
 }
 
+TEST_F(ScannerOptionen, TheOverviewListsTheValuesWithoutTheNetworkPassword) {
+  std::filesystem::create_directories(dir / "Temp");
+  Form1->zScanPasswort = "Geheim!42";
+  Form1->iGetMacAnz = 6;
+  Form3->frm3_btnK_Optionen_AktuellClick(Form3->frm3_btnK_Optionen_Aktuell);
+  Form3->frm3_imgK_UebersichtClick(Form3->frm3_imgK_Uebersicht);
+  const std::string text = Lesen(Pfad("Temp/Aktuelle_Konfigurationsdaten.txt"));
+  EXPECT_NE(text.find("Aktuelle Konfigurationsdaten: "), std::string::npos);
+  EXPECT_NE(text.find("070  Adapterzeilen je Rechner\t6"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Geheim!42"), std::string::npos);
+  EXPECT_EQ(Lesen(Pfad("Temp/Aktuelle_Konfigurationsdaten.rtf")).find("Geheim!42"), std::string::npos);
+}
+
 TEST_F(ScannerOptionen, WithoutRight4NothingIsStored) {
   Form1->zAktBenutzer = "|Bernd||0" + String(99, '1') + "|||";
   Form1->zAktBenutzer = DateiPipe(2, 3, Form1->zAktBenutzer, "0110" + String(96, '1'));

@@ -224,6 +224,13 @@ TEST_F(ScannerOnScreen, MenuCommandsTabsAndTheInformationPanelAnswer) {
   EXPECT_NE(texte_.find("kann nicht gefunden werden."), std::string::npos) << texte_;
   auto* launcher = static_cast<RecordingLauncher*>(&GetLauncher());
   EXPECT_FALSE(launcher->Calls.empty());
+
+  // The close box ends the program: the settings are written, the client file goes.
+  W(Form1)->window()->close();
+  Settle();
+  EXPECT_FALSE(Form1->Visible);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "Kunde" / "kunde_Zarazuderud.ini"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "Kunde" / "Konfiguration" / "Client_pc-scan.dat"));
 }
 
 TEST_F(ScannerOnScreen, TheConfigurationDialogAndTheLoginOnScreen) {
