@@ -136,6 +136,5 @@ String StandardAktBenutzer(const String& Zeit);
 // The network password as the settings file holds it: protected for this user of the computer
 // (geheimnis.h); a stored value that cannot be unprotected is taken as plain text.
 String ScanPasswortLesen(const TIniFile& Ini);
-void ScanPasswortSchreiben(TIniFile& Ini, const String& Passwort);
 
 }  // namespace scanner

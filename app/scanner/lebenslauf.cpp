@@ -43,10 +43,6 @@ String StandardAktBenutzer(const String& Zeit) {
 
 String ScanPasswortLesen(const TIniFile& Ini) { return GeheimnisOeffnen(Ini.ReadString("Scannen", "UserPassw", "")); }
 
-void ScanPasswortSchreiben(TIniFile& Ini, const String& Passwort) {
-  Ini.WriteString("Scannen", "UserPassw", GeheimnisSchuetzen(Passwort));
-}
-
 void TForm1::EinstellungenLesen() {
   TIniFile ini(zKundeIni);
   iStartX = ini.ReadInteger("Anzeige", "StartX", 5);
@@ -75,6 +71,17 @@ void TForm1::EinstellungenLesen() {
 }
 
 void TForm1::EinstellungenSchreiben() {
+  // The network password is protected before anything is written: when that fails, its stored
+  // value stays as it was and every other setting is written all the same.
+  String passwort;
+  bool passwortSchreiben = true;
+  try {
+    passwort = GeheimnisSchuetzen(zScanPasswort);
+  } catch (const std::exception& e) {
+    passwortSchreiben = false;
+    Application->MessageBox(String("Das Netzwerkpasswort kann nicht geschützt gespeichert werden.\r\r") + e.what(),
+                            "TForm1::FormClose()", MB_OK | MB_ICONWARNING);
+  }
   FileSetAttr(zKundeIni, 0);
   TIniFile ini(zKundeIni);
   ini.BeginUpdate();
@@ -85,7 +92,7 @@ void TForm1::EinstellungenSchreiben() {
     ini.WriteInteger("Anzeige", "StartH", Height);
   }
   einstellung::Schreiben(ini, *this, ScannerEinstellungen<TForm1>());
-  ScanPasswortSchreiben(ini, zScanPasswort);
+  if (passwortSchreiben) ini.WriteString("Scannen", "UserPassw", passwort);
   const String* felder[] = {&zBerichtePfad, &zHTMLPfad, &zKonfigPfad, &zUpdatePfad};
   for (size_t i = 0; i < std::size(kNetzOrdner); ++i) {
     const auto u = zNetzKonfiguriert.find(kNetzOrdner[i].schluessel);

@@ -133,6 +133,20 @@ TEST_F(ScannerTest, TheNetworkPasswordIsStoredProtectedAndReadBack) {
   EXPECT_NE(ScanPasswortLesen(ini), "Geheim!42");
 }
 
+TEST_F(ScannerTest, APasswordThatCannotBeProtectedLeavesItsStoredValueAndTheOtherSettingsAreWritten) {
+  Schreiben(Pfad("Kunde/kunde_Zarazuderud.ini"), "[Allgemein]\r\nPasswort=0\r\n[Scannen]\r\nUserPassw=alt\r\n");
+  Starten();
+  // No place for the user's key: its folder is a file.
+  Schreiben(Pfad("xdg/velorin"), "kein Ordner");
+  Form1->zScanPasswort = "Geheim!42";
+  Form1->iGetMacAnz = 7;
+  Headless()->Answer(IDOK, "Das Netzwerkpasswort kann nicht geschützt gespeichert werden.");
+  Form1->Close();
+  TIniFile ini(Pfad("Kunde/kunde_Zarazuderud.ini"));
+  EXPECT_EQ(ini.ReadString("Scannen", "UserPassw", ""), "alt");
+  EXPECT_EQ(ini.ReadInteger("Scannen", "GetMacAnz", 0), 7);
+}
+
 TEST_F(ScannerTest, ClosingRemovesOnlyTheScannersOwnClientFile) {
   Schreiben(Pfad("Kunde/kunde_Zarazuderud.ini"), "[Allgemein]\r\nPasswort=0\r\n");
   Starten();
