@@ -1,7 +1,9 @@
 // The scanner's options: the shipped options file in the dialog's tree (six groups), storing an
 // option into the file and the main window's setting, the values looked up, the restart message,
 // the network password kept out of the file, and right 4.
+#include "app/config/benutzerdatei.h"
 #include "app/foundation/pipe.h"
+#include "app/foundation/rights.h"
 #include "platform/vcl/core/sysutils.h"
 #include "scanner_fixture.h"
 
@@ -152,6 +154,34 @@ TEST_F(ScannerOptionen, WithoutRight4NothingIsStored) {
   EXPECT_EQ(Form1->iExportID, 9);
   EXPECT_EQ(Lesen(Pfad("Kunde/Konfiguration/Optionen_Zarazuderud.dat")), vorher);
   EXPECT_NE(Headless()->LastBox().Text.find("Ihre Benutzerrechte sind nicht ausreichend"), std::string::npos);
+}
+
+TEST_F(ScannerOptionen, EnteringAUserNeedsRight3AndTheMainProgramFindsTheEntry) {
+  Form1->frm1_slBenutzer = new TStringList;
+  TStringList datei;
+  datei.Add(Codierer(2, kCodiererBenutzer, "|Admin|x|" + String(100, '1') + "|||"));
+  Schreiben(Pfad("Kunde/Konfiguration/benutzer.ini"), datei.Text());
+  Form3->frm3_btnK_Benutzer_Aktuell->Tag = 99;
+  Form3->frm3_btnK_Benutzer_AktuellClick(Form3->frm3_btnK_Benutzer_Aktuell);
+  const std::string vorher = Lesen(Pfad("Kunde/Konfiguration/benutzer.ini"));
+  auto eintragen = [] {
+    Form3->frm3_edK_Benutzer_Name->Text = "Carla";
+    Form3->frm3_edK_Benutzer_Pass1->Text = "carla-pw";
+    Form3->frm3_edK_Benutzer_Pass2->Text = "carla-pw";
+    Form3->frm3_imgK_Benutzer_AlleClick(nullptr);
+    Form3->frm3_btnK_Benutzer_OKClick(Form3->frm3_btnK_Benutzer_OK);
+  };
+  // Without right 3: the refusal, the file as it was.
+  Form1->zAktBenutzer = DateiPipe(2, 3, Form1->zAktBenutzer, "010" + String(97, '1'));
+  eintragen();
+  EXPECT_NE(Headless()->LastBox().Text.find("Ihre Benutzerrechte sind nicht ausreichend"), std::string::npos);
+  EXPECT_EQ(Lesen(Pfad("Kunde/Konfiguration/benutzer.ini")), vorher);
+  // With it: the shared user file holds Carla, as every program of the installation reads it.
+  Form1->zAktBenutzer = DateiPipe(2, 3, Form1->zAktBenutzer, String(100, '1'));
+  eintragen();
+  Form1->frm1_slBenutzer->Clear();
+  BenutzerDateiLaden();
+  EXPECT_GE(BenutzerSuchen("Carla"), 0);
 }
 
 TEST_F(ScannerOptionen, TheOptionCommandsOpenTheirGroupAndOnlyTwoTabsShow) {
