@@ -176,9 +176,16 @@ TForm3::TForm3(TComponent* AOwner) : KonfigDialog(AOwner) {
   frm3_tabK_Konfig->OnDrawTab = [this](TCustomTabControl* c, int i, const TRect& r, bool a) {
     frm3_tabK_KonfigDrawTab(c, i, r, a);
   };
-  // The options tree of the scanner has no drawing of its own.
+  // The options tree of the scanner has no drawing of its own, and no colour chooser: an option of
+  // kind 3 offers no input.
   frm3_trvK_Optionen->OnCustomDrawItem = nullptr;
   frm3_imgK_Optionen_Farbe->Visible = false;
+  frm3_trvK_Optionen->OnChange = [this](TObject* s, TTreeNode* n) {
+    frm3_trvK_OptionenChange(s, n);
+    if (Trim(DateiPipe(1, 3, frm3_trvK_Optionen->Hint, "")) != "3") return;
+    frm3_edK_Optionen_Eingabe->Visible = false;
+    frm3_imgK_Optionen_Farbe->Visible = false;
+  };
 
   // Users: the enter buttons' captions, a white owner-drawn list, the plain rights list.
   frm3_btnK_Benutzer_OK->Caption = "Aktuelle Rechte dem atk. Benutzer &eintragen";

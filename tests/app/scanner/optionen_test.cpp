@@ -101,6 +101,33 @@ TEST_F(ScannerOptionen, StoresAsATable) {
   EXPECT_TRUE(Form1->frm1_ed4_Benutzer->ReadOnly);
 }
 
+TEST_F(ScannerOptionen, EachInputKindShowsItsControlAndKind3None) {
+  // A file with one option of every kind in one group.
+  TStringList d;
+  d.Add("|000|101|0|Allgemein|||||");
+  const struct {
+    int nummer, kind;
+    bool edit, check, combo;
+  } faelle[] = {{2, 1, true, false, false}, {1, 2, false, true, false}, {10, 3, false, false, false},
+                {11, 4, true, false, false}, {60, 5, true, false, false}, {70, 6, false, false, true},
+                {22, 7, false, false, true}};
+  for (const auto& f : faelle) d.Add("|" + Format("%3.3d", f.nummer) + "|99|" + IntToStr(f.kind) + "|Option|4|1|9|Info||");
+  d.Add("|999|");
+  d.SaveToFile(Pfad("Kunde/Konfiguration/Optionen_Zarazuderud.dat"));
+  Form3->frm3_btnK_Optionen_AktuellClick(Form3->frm3_btnK_Optionen_Aktuell);
+  TTreeView* baum = Form3->frm3_trvK_Optionen;
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.kind);
+    for (int i = 0; i < baum->Items->Count; ++i)
+      if (Copy(baum->Items->Item[i]->Text(), 1, 3) == Format("%3.3d", f.nummer)) baum->Selected = baum->Items->Item[i];
+    ASSERT_NE(baum->Selected, nullptr);
+    EXPECT_EQ(Form3->frm3_edK_Optionen_Eingabe->Visible, f.edit);
+    EXPECT_EQ(Form3->frm3_chkK_Optionen_Eingabe->Visible, f.check);
+    EXPECT_EQ(Form3->frm3_cbK_Optionen_Eingabe->Visible, f.combo);
+    EXPECT_FALSE(Form3->frm3_imgK_Optionen_Farbe->Visible);
+  }
+}
+
 TEST_F(ScannerOptionen, UnreadableValuesTakeTheDefaultsOfTheTable) {
   const struct {
     int nummer;
