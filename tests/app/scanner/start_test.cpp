@@ -100,6 +100,29 @@ TEST_F(ScannerTest, ARememberedUserTakesItsRightsFromTheUserFile) {
   Form1->Close();
 }
 
+TEST_F(ScannerTest, ARememberedUserMissingFromTheFileHasNoRightsUntilTheLogin) {
+  Schreiben(Pfad("Kunde/kunde_Zarazuderud.ini"),
+            "[Allgemein]\r\nPasswort=0\r\n[Benutzer]\r\nAktuell=|Zora||" + String(100, '1') + "|||\r\n");
+  TStringList datei;
+  datei.Add(Codierer(2, kCodiererBenutzer, "|Admin|geheim1|" + String(100, '1') + "|||"));
+  Schreiben(Pfad("Kunde/Konfiguration/benutzer.ini"), datei.Text());
+  bool rechteWaehrendAnmeldung = true;
+  Headless()->SetModalDriver("Form4", [&](TCustomForm*) {
+    rechteWaehrendAnmeldung = Sicherheit(0, 4, "");
+    Headless()->Type(Form4->frm4_edName, "Admin");
+    Headless()->Type(Form4->frm4_edPasswort1, "geheim1");
+    Headless()->Click(Form4->frm4_btnOK);
+  });
+  Starten();
+  std::string texte;
+  for (const auto& b : Headless()->Boxes) texte += b.Text + "\n";
+  EXPECT_NE(texte.find("Benutzer >Zora< nicht gefunden."), std::string::npos);
+  EXPECT_FALSE(rechteWaehrendAnmeldung);
+  EXPECT_EQ(DateiPipe(1, 1, Form1->zAktBenutzer, ""), "Admin");
+  EXPECT_EQ(Headless()->ModalForms, std::vector<String>{"Form4"});  // asked once, not again for Passwort
+  Form1->Close();
+}
+
 TEST_F(ScannerTest, AnUnreachableSharedFolderIsKeptInTheSettingsFile) {
   Schreiben(Pfad("Kunde/kunde_Zarazuderud.ini"),
             "[Allgemein]\r\nPasswort=0\r\n[Netzwerk]\r\nBerichte=/nirgendwo/berichte/\r\nHTML=" + Pfad("geteilt/html/") +
