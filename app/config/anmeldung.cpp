@@ -236,14 +236,16 @@ void AnmeldeDialog::PasswortAendern() {
     Fokus(frm4_edPasswort1);
     return;
   }
+  // The own line of the user list: a position that is none is refused before anything changes.
+  if (f->iAktBenutzer < 0 || f->iAktBenutzer >= f->frm1_slBenutzer->Count)
+    throw Exception("Ungültige Position des aktuellen Benutzers: " + IntToStr(f->iAktBenutzer));
   const String hash = passwords::Hash(p1);
   frm4_edPasswort1->Text = "";
   frm4_edPasswort2->Text = "";
   const String rec = DateiPipe(2, 2, BenutzerDatensatz(f->zAktBenutzer), hash);
   if (f->oDebug) ShowMessage("Benutzerdaten neu: " + Verdeckt(rec));
   f->zAktBenutzer = rec;
-  if (f->iAktBenutzer >= 0 && f->iAktBenutzer < f->frm1_slBenutzer->Count)
-    f->frm1_slBenutzer->Strings[f->iAktBenutzer] = Codierer(2, kCodiererBenutzer, rec);
+  f->frm1_slBenutzer->Strings[f->iAktBenutzer] = Codierer(2, kCodiererBenutzer, rec);
   BenutzerDateiSchreiben(kit::FT(1, rec), hash);
   oEnde = true;
   Close();

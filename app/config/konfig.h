@@ -208,6 +208,12 @@ class KonfigDialog : public TForm, public KonfigZustand, public KonfigHost {
   void frm3_imgK_Tabelle_Opt1Click(TObject* Sender);
   void frm3_imgK_Tabelle_DBClick(TObject* Sender);
 
+ protected:
+  // The program's options file and the current value text of option Nummer ("" for a number
+  // without a setting); each program has its own options. By default the main program's.
+  virtual String OptionenDatei();
+  virtual String OptionAktuell(int Nummer);
+
  private:
   // The pages' controls, each created by its page's source file.
   void OptionenErzeugen();

@@ -76,7 +76,6 @@ String Drei(int nummer) { return Format("%3.3d", nummer); }
 // Replaces the file with the lines in one step (old or new file, never half of one).
 void Ersetzen(const String& datei, TStrings& zeilen) { ReplaceFileData(datei, zeilen.GetTextStr()); }
 
-String OptionsDatei() { return HF().zKonfigPfad + "Optionen_kx6.dat"; }
 
 // The value of the option kind's input control.
 enum Kind { kEdit = 1, kCheck = 2, kFarbe = 3, kProgramm = 4, kOrdner = 5, kListe = 6, kFrei = 7 };
@@ -235,7 +234,7 @@ void KonfigDialog::OptionenErzeugen() {
 void KonfigDialog::frm3_btnK_Optionen_AktuellClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Optionen_AktuellClick()", [&] {
     frm3_btnK_Optionen_Aktuell->Tag = 0;
-    const String datei = OptionsDatei();
+    const String datei = OptionenDatei();
     if (!FileExists(datei)) {
       ShowMessage("Kann Optionsdatei nicht laden!?\r\r=> " + datei);
       return;
@@ -468,7 +467,7 @@ void KonfigDialog::frm3_btnK_Optionen_OKClick(TObject*) {
     kopie.Assign(zeilen);
     if (OptionInZeilen(kopie, nummer, wert)) {
       zeilen->Assign(&kopie);
-      Ersetzen(OptionsDatei(), kopie);
+      Ersetzen(OptionenDatei(), kopie);
     }
     OptionSetzen(nummer, wert);
 
@@ -514,6 +513,9 @@ void KonfigDialog::frm3_lblK_ErmittelnClick(TObject*) {
     const int nummer = frm3_lblK_Ermitteln->Tag;
     frm3_lblK_Ermitteln->Tag = 0;
     if (nummer == 0) return;
-    frm3_lblK_Ermitteln->Caption = OptionWert(nummer);
+    frm3_lblK_Ermitteln->Caption = OptionAktuell(nummer);
   });
 }
+
+String KonfigDialog::OptionenDatei() { return HF().zKonfigPfad + "Optionen_kx6.dat"; }
+String KonfigDialog::OptionAktuell(int Nummer) { return OptionWert(Nummer); }

@@ -1,0 +1,436 @@
+// The scanner's configuration dialog: its option table, storing and looking up an option, the show
+// and close of its frame, the drawing of its tabs and user list, the address page's sample address
+// and the scanner's rights list.
+#include "app/scanner/konfiguration.h"
+
+#include <algorithm>
+
+#include "app/config/adressen.h"
+#include "app/foundation/farben.h"
+#include "app/foundation/kit.h"
+#include "app/foundation/pipe.h"
+#include "app/foundation/rights.h"
+#include "app/foundation/timestamp.h"
+#include "app/objects/state/general.h"
+#include "app/scanner/hauptfenster.h"
+#include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/files.h"
+#include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+
+namespace scanner {
+
+TForm3* Form3 = nullptr;
+
+namespace {
+
+// How an option's value travels.
+enum class Art { Ja, Zahl, Text, Abteilung, HTML, Ordner };
+
+struct Option {
+  int nummer;
+  Art art;
+  bool TForm1::*ja = nullptr;
+  int TForm1::*zahl = nullptr;
+  String TForm1::*text = nullptr;
+  int standard = 0;          // yes/no (1 = yes) or number for a value that cannot be read
+  const char* netz = "";     // the [Netzwerk] key of a folder option
+};
+
+Option Ja(int n, bool TForm1::*f, bool d) { return {n, Art::Ja, f, nullptr, nullptr, d ? 1 : 0}; }
+Option Zahl(int n, int TForm1::*f, int d) { return {n, Art::Zahl, nullptr, f, nullptr, d}; }
+Option Text(int n, String TForm1::*f) { return {n, Art::Text, nullptr, nullptr, f}; }
+Option Teil(int n, Art a, String TForm1::*f) { return {n, a, nullptr, nullptr, f}; }
+Option Ordner(int n, String TForm1::*f, const char* netz) { return {n, Art::Ordner, nullptr, nullptr, f, 0, netz}; }
+
+const std::vector<Option>& Optionen() {
+  using F = TForm1;
+  static const std::vector<Option> optionen = {
+      Ja(1, &F::oKoordinaten, true),
+      Text(2, &F::zExportPrg),
+      Zahl(3, &F::iExportID, 9),
+      Teil(4, Art::Abteilung, &F::zAbteilung),
+      Teil(5, Art::Abteilung, &F::zAbteilung),
+      Teil(6, Art::Abteilung, &F::zAbteilung),
+      Teil(7, Art::Abteilung, &F::zAbteilung),
+      Teil(8, Art::Abteilung, &F::zAbteilung),
+      Teil(9, Art::Abteilung, &F::zAbteilung),
+      Text(10, &F::zExportVorl),
+      Text(11, &F::zHauptprogramm),
+      Ja(20, &F::oMenueWindows, false),
+      Ja(21, &F::oMenueFormCol, true),
+      Teil(22, Art::HTML, &F::zHTML_Daten),
+      Teil(23, Art::HTML, &F::zHTML_Daten),
+      Teil(24, Art::HTML, &F::zHTML_Daten),
+      Teil(25, Art::HTML, &F::zHTML_Daten),
+      Teil(26, Art::HTML, &F::zHTML_Daten),
+      Ordner(60, &F::zBerichtePfad, "Berichte"),
+      Ordner(61, &F::zHTMLPfad, "HTML"),
+      Ordner(62, &F::zKonfigPfad, "Konfig"),
+      Ordner(63, &F::zUpdatePfad, "Update"),
+      Zahl(70, &F::iGetMacAnz, 4),
+      Text(71, &F::zScanBenutzer),
+      Text(72, &F::zScanPasswort),
+      Ja(73, &F::oUserEingab, false),
+      Ja(80, &F::oPasswort, true),
+      Ja(81, &F::oMaximiert, true),
+      Ja(82, &F::oNoUpdate, true),
+      Ja(83, &F::oDBAutoStart, true),
+      Ja(84, &F::oAutoGeraete, true),
+  };
+  return optionen;
+}
+
+constexpr int kPasswortOption = 72;
+
+const Option* Suchen(int nummer) {
+  for (const Option& o : Optionen())
+    if (o.nummer == nummer) return &o;
+  return nullptr;
+}
+
+// The field of the department record (options 4 to 9) or of the HTML record (22 to 26).
+int TeilFeld(const Option& o) { return o.art == Art::Abteilung ? o.nummer - 3 : o.nummer - 21; }
+
+bool AlsJa(const String& wert, bool standard) {
+  const String w = Trim(wert);
+  int n = 0;
+  if (TryStrToInt(w, n)) return n != 0;
+  if (SameText(w, "True")) return true;
+  if (SameText(w, "False")) return false;
+  return standard;
+}
+
+// The scanner's rights list: number, two blanks and the name; free numbers stand alone.
+const char* const kRechte[75] = {
+    "Administrator (ersetzt alle Rechte)", "DB Editor Konfiguration", "Benutzerverwaltung", "Optionen ",
+    "Felderverwaltung", "Gerätetypen (Farben)", "Adressenverwaltung", "Feld Status (Farben)", "Auswahltexte editieren",
+    "", "Listen ", "Analysen", "Statistiken", "", "", "Gerät neu", "Gerät kopieren", "Gerät umbenennen",
+    "Gerät löschen", "Gerät editieren", "Gerät Schutz setzen ", "Gerät Schutz löschen ", "Geräte Historie löschen",
+    "Geräte Bereichsverwaltung", "Geräte Dose/Patches", "Schrank neu", "Schrank kopieren", "Schrank löschen",
+    "Schrank editieren", "Schrankgruppen", "AK-Komponenten neu", "AK-Komponenten kopieren", "AK-Komponenten löschen",
+    "AK-Komponenten editieren", "", "Mandant neu", "Mandant kopieren", "Mandant umbenennen", "Mandant löschen",
+    "Mandant editieren", "Mandant wechseln", "Geräte bereitstellen (Kopieren)", "Geräte bereitstellen (Löschen)",
+    "Bereitgestellte Geräte einfügen", "", "Beobachtermodus umschalten", "Mitarbeiter Passwort ändern",
+    "Geräteschutz einzeln bearbeiten", "Geräteschutz alle bearbeiten", "", "Erweitertes Suchen ", "SQL Suche in DB", "",
+    "", "Vorlagen aufrufen", "Exportieren ", "", "Clienten", "Clienten Updates", "", "Netztopologien",
+    "Geräteverfolgung", "Geräteskyline", "Netzkomponenten", "Gebäudestrukturen", "Zarazuderud", "Lokale Rechner", "",
+    "", "", "Quarvo_ZizoVezu Anfrage", "", "", "", ""};
+
+// Page, caption and symbol of the scanner's tabs (pages 3 and 4 are never shown).
+const int kSeitenSymbole[] = {7, 109, 110, 112, 48, -1};
+
+}  // namespace
+
+String ScannerOptionWert(int Nummer) {
+  const Option* o = Suchen(Nummer);
+  if (!o || !Form1 || Nummer == kPasswortOption) return String();
+  TForm1& f = *Form1;
+  switch (o->art) {
+    case Art::Ja: return f.*o->ja ? "-1" : "0";
+    case Art::Zahl: return IntToStr(f.*o->zahl);
+    case Art::Abteilung:
+    case Art::HTML: return DateiPipe(1, TeilFeld(*o), f.*o->text, "!!");
+    case Art::Text:
+    case Art::Ordner: return f.*o->text;
+  }
+  return String();
+}
+
+void ScannerOptionSetzen(int Nummer, const String& Wert) {
+  const Option* o = Suchen(Nummer);
+  if (!o || !Form1) return;
+  TForm1& f = *Form1;
+  switch (o->art) {
+    case Art::Ja: f.*o->ja = AlsJa(Wert, o->standard != 0); break;
+    case Art::Zahl: {
+      int n = 0;
+      f.*o->zahl = TryStrToInt(Trim(Wert), n) ? n : o->standard;
+      break;
+    }
+    case Art::Abteilung:
+    case Art::HTML: f.*o->text = DateiPipe(2, TeilFeld(*o), f.*o->text, Wert); break;
+    case Art::Text:
+      // The network password is never shown in the dialog: an empty entry keeps it.
+      if (Nummer == kPasswortOption && Wert.empty()) break;
+      f.*o->text = Wert;
+      break;
+    case Art::Ordner:
+      f.*o->text = Wert;
+      // A folder chosen in this run is written back as chosen.
+      f.zNetzKonfiguriert.erase(o->netz);
+      break;
+  }
+}
+
+bool ScannerOptionNeustart(int Nummer) { return Nummer == 20 || (Nummer >= 60 && Nummer <= 69); }
+
+TForm3::TForm3(TComponent* AOwner) : KonfigDialog(AOwner) {
+  BorderIcons = TBorderIcons{biSystemMenu};
+  frm3_tabK_Konfig->Style = tsTabs;
+  frm3_tabK_Konfig->TabHeight = 22;
+  frm3_tabK_Konfig->TabWidth = 95;
+  for (int i = 0; i < frm3_tabK_Konfig->PageCount && i < 6; ++i)
+    frm3_tabK_Konfig->Pages[i]->ImageIndex = kSeitenSymbole[i];
+  frm3_tabK_Konfig->OnDrawTab = [this](TCustomTabControl* c, int i, const TRect& r, bool a) {
+    frm3_tabK_KonfigDrawTab(c, i, r, a);
+  };
+  // The options tree of the scanner has no drawing of its own, and no colour chooser: an option of
+  // kind 3 offers no input.
+  frm3_trvK_Optionen->OnCustomDrawItem = nullptr;
+  frm3_imgK_Optionen_Farbe->Visible = false;
+  frm3_trvK_Optionen->OnChange = [this](TObject* s, TTreeNode* n) {
+    frm3_trvK_OptionenChange(s, n);
+    if (Trim(DateiPipe(1, 3, frm3_trvK_Optionen->Hint, "")) != "3") return;
+    frm3_edK_Optionen_Eingabe->Visible = false;
+    frm3_imgK_Optionen_Farbe->Visible = false;
+  };
+
+  // Users: the enter buttons' captions, a white owner-drawn list, the plain rights list.
+  frm3_btnK_Benutzer_OK->Caption = "Aktuelle Rechte dem atk. Benutzer &eintragen";
+  frm3_btnK_Benutzer_AktAlle->Caption = "Aktuelles Recht allen Benutzern eintragen";
+  frm3_btnK_Benutzer_OK->Width = frm3_btnK_Benutzer_AktAlle->Width;
+  frm3_imgK_Benutzer_Loeschen->Hint = "Aktuellen Benutzer löschen";
+  frm3_lbK_Benutzer_Liste->Color = clWhite;
+  frm3_lbK_Benutzer_Liste->Style = lbOwnerDrawFixed;
+  frm3_lbK_Benutzer_Liste->ItemHeight = 14;
+  frm3_lbK_Benutzer_Liste->Font->Name = "Courier New";
+  frm3_lbK_Benutzer_Liste->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState st) {
+    frm3_lbK_Benutzer_ListeDrawItem(c, i, r, st);
+  };
+  TCheckListBox* rechte = frm3_chkK_Benutzer_Rechte;
+  rechte->OnDrawItem = nullptr;
+  rechte->Style = lbStandard;
+  rechte->Items->Clear();
+  for (int n = 1; n <= 75; ++n) {
+    const String name = kRechte[n - 1];
+    rechte->Items->Add(Format("%2.2d", n) + (name.empty() ? String() : "  " + name));
+  }
+
+  OnShow = [this](TObject* s) { FormShow(s); };
+  OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+  OnResize = [this](TObject* s) { FormResize(s); };
+  frm3_btnK_Optionen_OK->OnClick = [this](TObject* s) { frm3_btnK_Optionen_OKClick(s); };
+  frm3_btnK_Adresse_GrdAkt->OnClick = [this](TObject* s) { frm3_btnK_Adresse_GrdAktClick(s); };
+  frm3_btnK_Adresse_EingabeOk->OnClick = [this](TObject* s) { frm3_btnK_Adresse_EingabeOkClick(s); };
+  frm3_btnK_Adresse_EingabeLoe->OnClick = [this](TObject* s) { frm3_btnK_Adresse_EingabeLoeClick(s); };
+  FormResize(this);
+}
+
+GeneralOptions& TForm3::Konfigoptionen() {
+  // The scanner keeps no column order of the address list: column c shows field c + 1.
+  static GeneralOptions optionen;
+  return optionen;
+}
+
+String TForm3::OptionenDatei() { return Form1->zKonfigPfad + kOptionenDatei; }
+String TForm3::OptionAktuell(int Nummer) { return ScannerOptionWert(Nummer); }
+
+void TForm3::PfadInfoNeu() {}
+void TForm3::KundenInfoNeu() { Form1->frm1_rtfInfoKundeMouseDown(Form1->frm1_rtfInfoKunde, mbMiddle, {}, 0, 0); }
+void TForm3::BenutzerBeschriften(const String& Text) { Form1->frm1_lblBenutzer->Caption = Text; }
+
+bool TForm3::NeuAnmelden() {
+  AnmeldungGelaufen = true;
+  Form1->frm1_menuZusatz_SchutzClick(Form1);
+  // A login left without success has closed the program already.
+  return true;
+}
+
+void TForm3::FormShow(TObject*) {
+  RunGuarded("TForm3::FormShow()", [&] {
+    TForm1& f = *Form1;
+    TIniFile ini(f.zKundeIni);
+    int x = ini.ReadInteger("Konfig", "StartX", 5);
+    int y = ini.ReadInteger("Konfig", "StartY", 5);
+    int b = std::max(ini.ReadInteger("Konfig", "StartB", 900), 650);
+    int h = std::max(ini.ReadInteger("Konfig", "StartH", 600), 500);
+    einstellung::Lesen<KonfigZustand>(ini, *this, KonfigEinstellungen());
+    if (x < 1 || x > Screen->Width) x = 1;
+    if (y < 1 || y > Screen->Height) y = 1;
+    SetBounds(x, y, b, h);
+    const int seite = std::clamp(static_cast<int>(frm3_tabK_Konfig->Tag) - 1, 0, 4);
+    for (int i = 0; i < frm3_tabK_Konfig->PageCount; ++i) frm3_tabK_Konfig->Pages[i]->TabVisible = i < 2;
+    frm3_tabK_Konfig->ActivePageIndex = seite;
+    if (seite == 0) {
+      const int gruppe = f.frm1_menuKonfig_OptAllgemein->Tag;
+      f.frm1_menuKonfig_OptAllgemein->Tag = 0;
+      frm3_trvK_Optionen->FullCollapse();
+      int zaehler = 0;
+      for (int i = 0; i < frm3_trvK_Optionen->Items->Count; ++i) {
+        TTreeNode* n = frm3_trvK_Optionen->Items->Item[i];
+        if (n->Level != 0 || ++zaehler != gruppe + 1) continue;
+        frm3_trvK_Optionen->Selected = n;
+        n->Expanded = true;
+        if (i + 1 < frm3_trvK_Optionen->Items->Count) frm3_trvK_Optionen->Selected = frm3_trvK_Optionen->Items->Item[i + 1];
+        break;
+      }
+    }
+    for (TCheckListBox* l : {frm3_chkK_Adresse_Opt1, frm3_chkK_Adresse_OptS}) {
+      l->Tag = 99;
+      if (l->OnClickCheck) l->OnClickCheck(l);
+    }
+    frm3_grdK_AdrListe->ColCount = 21;
+    f.Enabled = false;
+    frm3_imgK_Adresse_OK->Visible = Tag == 2;
+    frm3_imgK_Adresse_Loesch->Visible = Tag == 1;
+    frm3_imgK_Adresse_Neu->Visible = Tag == 1;
+    frm3_btnK_Typen_OK->Caption = "Gerätetyp &eintragen";
+    frm3_btnK_Status_OK->Caption = "Statustext &eintragen";
+    frm3_btnK_Optionen_OK->Enabled = false;
+  });
+}
+
+void TForm3::FormClose(TObject*, TCloseAction&) {
+  RunGuarded("TForm3::FormClose()", [&] {
+    TForm1& f = *Form1;
+    FileSetAttr(f.zKundeIni, 0);
+    TIniFile ini(f.zKundeIni);
+    if (f.oKoordinaten) {
+      ini.WriteInteger("Konfig", "StartX", Left);
+      ini.WriteInteger("Konfig", "StartY", Top);
+      ini.WriteInteger("Konfig", "StartB", Width);
+      ini.WriteInteger("Konfig", "StartH", Height);
+    }
+    // Only the address list's flags: the scanner has no column-order page.
+    for (const auto& z : KonfigEinstellungen())
+      if (String(z.sektion) == "Adressen") einstellung::Schreiben<KonfigZustand>(ini, *this, {z});
+  });
+  frm33_lblK_Zuordnen->Tag = 0;
+  frm33_lblK_ZuordnenS->Tag = 0;
+  Form1->Enabled = true;
+  Form1->RepaintToolBar();
+}
+
+void TForm3::FormResize(TObject* Sender) {
+  KonfigDialog::FormResize(Sender);
+  RunGuarded("TForm3::FormResize()", [&] {
+    const int PH = frm3_tabK_Konfig->Height;
+    frm3_btnBeenden->Left = ClientWidth + 10 - 117;
+    frm3_chkK_Benutzer_Rechte->Height = std::max(frm3_lbK_Benutzer_Liste->Height - 238, 40);
+    frm3_btnK_Benutzer_AktAlle->Top = PH - 90;
+    frm3_btnK_Benutzer_OK->Top = PH - 65;
+    frm3_lbK_Typen_Liste->Height = PH - 55;
+    frm3_lbK_Status_Liste->Height = PH - 55;
+  });
+}
+
+void TForm3::frm3_btnK_Optionen_OKClick(TObject*) {
+  RunGuarded("TForm3::frm3_btnK_Optionen_OKClick()", [&] {
+    // Storing an option changes the settings of every user of this installation.
+    if (!Sicherheit(1, 4, "")) return;
+    const String auswahl = frm3_trvK_Optionen->Hint;
+    int nummer = 0, kind = 0;
+    if (!TryStrToInt(Trim(DateiPipe(1, 1, auswahl, "")), nummer) || nummer == 0) return;
+    TryStrToInt(Trim(DateiPipe(1, 3, auswahl, "")), kind);
+    String wert;
+    switch (kind) {
+      case 1:
+      case 4:
+      case 5: wert = frm3_edK_Optionen_Eingabe->Text; break;
+      case 2: wert = frm3_chkK_Optionen_Eingabe->Checked ? "-1" : "0"; break;
+      case 6:
+      case 7: wert = frm3_cbK_Optionen_Eingabe->Text; break;
+      default: break;
+    }
+    TForm1& f = *Form1;
+    TStrings* zeilen = frm3_memK_Optionen_Daten->Lines;
+    const String marke = "|" + Format("%3.3d", nummer) + "|";
+    for (int i = 0; i < zeilen->Count; ++i) {
+      if (Pos(marke, String(zeilen->Strings[i])) == 0) continue;
+      zeilen->Strings[i] = DateiPipe(2, 9, zeilen->Strings[i], nummer == kPasswortOption ? String() : wert);
+      ReplaceFileData(OptionenDatei(), zeilen->GetTextStr());
+      break;
+    }
+    ScannerOptionSetzen(nummer, wert);
+    f.frm1_ed4_Benutzer->Text = f.zScanBenutzer;
+    f.frm1_ed4_Password->Text = f.zScanPasswort;
+    f.frm1_ed4_Benutzer->ReadOnly = !f.oUserEingab;
+    f.frm1_ed4_Password->ReadOnly = !f.oUserEingab;
+    if (nummer == 21) f.RepaintToolBar();
+    if (ScannerOptionNeustart(nummer))
+      ShowMessage("Bitte starten Sie " + f.zProgTitel + " neu,\rdamit die Änderung wirksam wird.");
+    frm3_btnK_Optionen_OK->Enabled = false;
+  });
+}
+
+void TForm3::frm3_lbK_Benutzer_ListeDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State) {
+  RunGuarded("TForm3::frm3_lbK_Benutzer_ListeDrawItem()", [&] {
+    auto* liste = static_cast<TListBox*>(Control);
+    TCanvas* c = liste->Canvas;
+    c->Brush->Style = bsSolid;
+    c->Brush->Color = clWhite;
+    c->FillRect(Rect);
+    const String rec = liste->Items->Strings[Index];
+    String text = Format("%3.3d", Index) + "  " + DateiPipe(1, 1, rec, "");
+    if (Form1 && Form1->oDebug)
+      text = Format("%3.3d", Index) + "  " + DateiPipe(2, 2, rec, "****") + " >>> " + DateiPipe(1, 1, rec, "");
+    TColor hinten = Index % 2 == 1 ? farbe::kHellgrau : clWhite, schrift = clBlack;
+    if (State.Contains(odSelected)) hinten = clHighlight, schrift = clHighlightText;
+    if (!liste->Enabled) hinten = farbe::kHellgrau, schrift = static_cast<TColor>(0x808080);
+    const TRect flaeche(3, Rect.Top + 1, Rect.Right - 1, Rect.Bottom);
+    c->Brush->Color = hinten;
+    c->FillRect(flaeche);
+    c->Font->Color = schrift;
+    c->Brush->Style = bsClear;
+    TRect zeile(flaeche.Left + 4, flaeche.Top, flaeche.Right, flaeche.Bottom);
+    c->DrawTextRect(text, zeile, DT_SINGLELINE | DT_VCENTER);
+    c->Brush->Style = bsSolid;
+  });
+}
+
+void TForm3::frm3_tabK_KonfigDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
+  RunGuarded("TForm3::frm3_tabK_KonfigDrawTab()", [&] {
+    TTabSheet* blatt = static_cast<TPageControl*>(Control)->PageOfTab(TabIndex);
+    if (!blatt) return;
+    ReiterMalen(Control->Canvas, Rect, blatt, Form1 ? static_cast<TColor>(Form1->iHGFarbe) : clBtnFace,
+                Form1 ? Form1->frm1_imgSymbole : nullptr);
+  });
+}
+
+void TForm3::frm3_btnK_Adresse_GrdAktClick(TObject*) {
+  RunGuarded("TForm3::frm3_btnK_Adresse_GrdAktClick()", [&] {
+    TStringGrid* g = frm3_grdK_AdrListe;
+    g->RowCount = 3;
+    g->Cells[0][1] = BeispielAdresse();
+    g->Cells[0][2] = kNeueAdresse;
+    frm3_lblK_Adresse1->Caption = "Adressen (1):";
+    const String zeit = " Aktualisierung = " + ZeitStempel(12, "");
+    Form1->frm1_stbStatus->Panels->Items[6]->Text = zeit;
+    Form1->frm1_stbStatus->Repaint();
+    frm3_stbStatus->SimpleText = "Adressen: " + zeit;
+  });
+}
+
+void TForm3::frm3_btnK_Adresse_EingabeOkClick(TObject*) {
+  RunGuarded("TForm3::frm3_btnK_Adresse_EingabeOkClick()", [&] {
+    frm3_btnK_Adresse_EingabeOk->Tag = 0;
+    const String name = Trim(frm3_edK_Adresse_Name->Text());
+    if (name.empty() || Pos("<neu", name) > 0) {
+      ShowMessage("Die Adressbezeichnung ist nicht gültig. Bitte korrigieren Sie die Angabe.\r\r=> " + name);
+      frm3_edK_Adresse_Name->SelectAll();
+      if (frm3_edK_Adresse_Name->CanFocus()) frm3_edK_Adresse_Name->SetFocus();
+      return;
+    }
+    frm3_panK_Adresse_Eingabe->Visible = false;
+    frm3_grdK_AdrListe->Enabled = true;
+    Screen->Cursor = crHourGlass;
+    // Nothing is stored: the list shows the sample address again.
+    frm3_btnK_Adresse_GrdAktClick(frm3_btnK_Adresse_GrdAkt);
+    Application->ProcessMessages();
+    Screen->Cursor = crDefault;
+  });
+}
+
+void TForm3::frm3_btnK_Adresse_EingabeLoeClick(TObject*) {
+  RunGuarded("TForm3::frm3_btnK_Adresse_EingabeLoeClick()", [&] {
+    if (Application->MessageBox("Wollen Sie wiklich die aktuelle Adresse löschen!?\r\r=> " + frm3_edK_Adresse_Name->Text(),
+                                "Adresse löschen", MB_YESNO | MB_ICONERROR | MB_DEFBUTTON2) != IDYES)
+      return;
+    frm3_btnK_Adresse_EingabeOk->Tag = 99;
+    frm3_btnK_Adresse_EingabeOkClick(frm3_btnK_Adresse_EingabeOk);
+  });
+}
+
+}  // namespace scanner

@@ -1,0 +1,43 @@
+#include "app/scanner/programmstart.h"
+
+#include "app/scanner/anmeldung.h"
+#include "app/scanner/hauptfenster.h"
+#include "app/scanner/konfiguration.h"
+#include "platform/vcl/forms/signals.h"
+#include "platform/vcl/forms/vcl.h"
+
+namespace scanner {
+
+void FormulareErzeugen() {
+  Application->MainFormOnTaskBar = true;
+  Application->CreateForm(Form1);
+  // The record dialog TForm2 comes here.
+  Application->CreateForm(Form3);
+  Application->CreateForm(Form4);
+  // The search dialog TForm6 comes here.
+}
+
+int ProgrammStart() {
+  try {
+    Application->Initialize();
+    Application->Title = "Ternwick Zarazuderud";
+    // Logout and shutdown (SIGTERM) and Ctrl+C (SIGINT) end the program through its normal end.
+    struct Signale {
+      Signale() { vcl::InstallEndSignals(); }
+      ~Signale() { vcl::RemoveEndSignals(); }
+    } signale;
+    FormulareErzeugen();
+    Application->Run();
+    return 0;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
+  } catch (Exception& e) {
+    Application->ShowException(&e);
+  } catch (...) {
+    Exception fremd("");
+    Application->ShowException(&fremd);
+  }
+  return 1;
+}
+
+}  // namespace scanner

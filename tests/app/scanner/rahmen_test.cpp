@@ -1,0 +1,125 @@
+// The scanner main window's frame rules: the colour families of menu items and tool buttons, a menu
+// item painted on a bitmap under the colour option and its states, the status bar's click targets,
+// the smallest window size and the debug switch.
+#include "platform/vcl/graphics/bitmap.h"
+#include "scanner_fixture.h"
+
+using namespace scanner;
+
+namespace {
+
+TEST_F(ScannerTest, MenuAndButtonColourFamiliesFirstMatchWins) {
+  const struct {
+    const char* name;
+    bool gefunden;
+    TColor hinten, schrift;
+  } menues[] = {
+      {"frm1_MenuKonfig_DB", true, static_cast<TColor>(0xFEEEEE), static_cast<TColor>(0x606060)},
+      {"frm1_menuBearbeiten_Suchen", true, static_cast<TColor>(0xEEFFEE), clGreen},
+      {"frm1_menuKonfig_OptAllgemein", true, static_cast<TColor>(0xFEEEEE), static_cast<TColor>(0x606060)},
+      {"frm1_menuNetz_Telnet", true, static_cast<TColor>(0xFFDDFF), clMaroon},
+      {"frm1_menuKX_Aufrufen", true, static_cast<TColor>(0xFFEEDD), clBlue},
+      {"frm1_menuZusatz_Reiter4", true, static_cast<TColor>(0xFFDDFF), clMaroon},
+      {"frm1_menuZusatz_Reiter6", true, static_cast<TColor>(0xFFEEDD), clMaroon},
+      {"frm1_menuZusatz_Reiter5", false, clNone, clMenuText},
+      {"frm1_menudatei_beenden", false, clNone, clMenuText},
+  };
+  for (const auto& m : menues) {
+    const MenueFarbe f = MenueFamilie(m.name);
+    EXPECT_EQ(f.Gefunden, m.gefunden) << m.name;
+    if (m.gefunden) {
+      EXPECT_EQ(f.Hintergrund, m.hinten) << m.name;
+    }
+    EXPECT_EQ(f.Schrift, m.schrift) << m.name;
+  }
+  const struct {
+    const char* name;
+    TColor farbe;
+  } knoepfe[] = {{"frm1_symScannen", static_cast<TColor>(0xEEFFEE)}, {"frm1_symListe", static_cast<TColor>(0xEEFFEE)},
+                 {"frm1_symCMD", static_cast<TColor>(0xFFDDFF)},     {"frm1_symSQL", static_cast<TColor>(0xFFEEDD)},
+                 {"frm1_symKonfig", static_cast<TColor>(0xFEEEEE)},  {"frm1_symSchutz", clYellow}};
+  for (const auto& k : knoepfe) EXPECT_EQ(KnopfFarbe(k.name, clYellow), k.farbe) << k.name;
+}
+
+TEST_F(ScannerTest, AMenuItemIsPaintedInItsFamilyUnderTheColourOption) {
+  TBitmap bmp;
+  bmp.SetSize(200, 20);
+  TMenuItem* telnet = dynamic_cast<TMenuItem*>(Form1->FindComponent("frm1_menuNetz_Telnet"));
+  ASSERT_NE(telnet, nullptr);
+  const struct {
+    bool farbig;
+    TOwnerDrawState zustand;
+    TColor hinten;
+  } faelle[] = {{true, {}, static_cast<TColor>(0xFFDDFF)},
+                {false, {}, clBtnFace},
+                {true, TOwnerDrawState() << odSelected, clSkyBlue}};
+  for (const auto& f : faelle) {
+    Form1->oMenueFormCol = f.farbig;
+    telnet->DrawItem(bmp.Canvas, TRect(0, 0, 200, 20), f.zustand);
+    // Right of the symbol column and past the caption's end.
+    EXPECT_EQ(ColorToRGB(bmp.Canvas->Pixels[190][3]), ColorToRGB(f.hinten)) << f.farbig;
+    // The symbol column's line pair.
+    EXPECT_EQ(ColorToRGB(bmp.Canvas->Pixels[19][10]), 0xE0E0E0);
+    EXPECT_EQ(ColorToRGB(bmp.Canvas->Pixels[20][10]), 0xFFFFFF);
+  }
+  // A disabled menu title gets the light grey background.
+  Form1->oMenueFormCol = true;
+  Form1->frm1_menuPseudo->Enabled = true;
+  TMenuItem* titel = Form1->frm1_menuNetz;
+  titel->Enabled = false;
+  titel->DrawItem(bmp.Canvas, TRect(0, 0, 200, 20), {});
+  EXPECT_EQ(ColorToRGB(bmp.Canvas->Pixels[190][3]), 0xEEEEEE);
+  titel->Enabled = true;
+}
+
+TEST_F(ScannerTest, StatusBarClicksFindTheirPanel) {
+  TStatusBar* bar = Form1->frm1_stbStatus;
+  const struct {
+    int x, panel;
+  } faelle[] = {{0, 0}, {250, 0}, {251, 1}, {273, 1}, {274, 2}, {473, 3}, {548, 4}, {549, 5}, {573, 5}, {574, 6}, {5000, 6}};
+  for (const auto& f : faelle) EXPECT_EQ(StatusPanelBei(bar, f.x), f.panel) << f.x;
+  // Panel 1 shows the scanner tab, panel 2 the entries; the right button and panel 6 the about box.
+  Form1->frm1_stbStatusMouseDown(bar, mbLeft, {}, 260, 5);
+  EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 0);
+  Form1->frm1_stbStatusMouseDown(bar, mbLeft, {}, 300, 5);
+  EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 1);
+  for (int x : {10, 600}) {
+    Headless()->Answer(IDOK, "Ternwick Zarazuderud   V1.00.0503 BETA");
+    Form1->frm1_stbStatusMouseDown(bar, x == 10 ? mbRight : mbLeft, {}, x, 5);
+  }
+}
+
+TEST_F(ScannerTest, TheWindowKeepsItsSmallestSizeAndTheDebugSwitchShowsItsControls) {
+  Form1->SetBounds(5, 5, 500, 400);
+  Form1->FormResize(Form1);
+  EXPECT_GE(Form1->Width, 750);
+  EXPECT_GE(Form1->Height, 600);
+  EXPECT_FALSE(Form1->frm1_symDebug->Visible);
+  Form1->frm1_menuZusatz_AdminDebugClick(nullptr);
+  EXPECT_TRUE(Form1->oDebug);
+  EXPECT_TRUE(Form1->frm1_symDebug->Visible);
+  EXPECT_EQ(Form1->frm1_pan1_Info->Width, 47);
+  EXPECT_TRUE(Form1->frm1_pan2_Info->Visible);
+  Form1->frm1_menuZusatz_AdminDebugClick(nullptr);
+  EXPECT_FALSE(Form1->frm1_symDebug->Visible);
+  EXPECT_EQ(Form1->frm1_pan1_Info->Width, 247);
+}
+
+TEST_F(ScannerTest, TheMainProgramLinkFindsTheProgramOrNamesItsPage) {
+  Form1->zProgPfad = Pfad("");
+  // Missing: the box, then the product page, whatever the mode.
+  for (int modus : {0, 1, 2, 10}) {
+    Headless()->Answer(IDOK, "kann nicht gefunden werden.");
+    Form1->frm1_menuKX_Aufrufen->Tag = modus;
+    Form1->frm1_menuKX_AufrufenClick(Form1->frm1_menuKX_Aufrufen);
+    EXPECT_EQ(Form1->frm1_menuKX_Aufrufen->Tag, 0);
+  }
+  // Present beside the scanner: started by its path alone.
+  Schreiben(Pfad("Velorin_6"), "#!/bin/sh\n");
+  const size_t vorher = launcher->Calls.size();
+  Form1->frm1_menuKX_AufrufenClick(Form1->frm1_menuKX_Aufrufen);
+  ASSERT_EQ(launcher->Calls.size(), vorher + 1);
+  EXPECT_EQ(launcher->Calls.back().Argv, (std::vector<String>{Pfad("Velorin_6")}));
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#pragma once
+// Every scanner test starts in an empty program folder of its own with the scanner's forms (main
+// window, configuration, login) on a fresh headless script, a fixed clock, a recording launcher, a
+// fixed computer name and a key folder of its own for the protected network password. A test ends
+// with a clean script.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/foundation/clients.h"
+#include "app/foundation/progress.h"
+#include "app/scanner/anmeldung.h"
+#include "app/scanner/hauptfenster.h"
+#include "app/scanner/konfiguration.h"
+#include "platform/vcl/core/classes.h"
+#include "platform/vcl/core/datetime.h"
+#include "platform/vcl/core/paths.h"
+#include "platform/vcl/forms/vcl.h"
+#include "platform/win/process.h"
+#include "support/headless_checks.h"
+
+class ScannerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Headless()->Reset();
+    now = EncodeDate(2026, 12, 16) + EncodeTime(9, 5, 7, 42);
+    SetNowProvider([this] { return now; });
+    auto rec = std::make_unique<RecordingLauncher>();
+    launcher = rec.get();
+    SetLauncher(std::move(rec));
+    SetComputerNameProvider([] { return String("pc-scan"); });
+    dir = std::filesystem::temp_directory_path() / ("scanner_test_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    setenv("XDG_CONFIG_HOME", (dir / "xdg").c_str(), 1);
+    SetProgramFolderForTests(Pfad(""));
+    SetParamsForTests({Pfad("Ternwick_Zarazuderud")});
+    scanner::Form1 = new scanner::TForm1(nullptr);
+    scanner::Form3 = new scanner::TForm3(nullptr);
+    scanner::Form4 = new scanner::TForm4(nullptr);
+    Form99 = new TForm99(nullptr);
+  }
+  void TearDown() override {
+    ExpectCleanScript();
+    delete Form99;
+    Form99 = nullptr;
+    delete scanner::Form4;
+    delete scanner::Form3;
+    delete scanner::Form1;
+    scanner::Form4 = nullptr, scanner::Form3 = nullptr, scanner::Form1 = nullptr;
+    SetProgramFolderForTests("");
+    SetParamsForTests({});
+    SetComputerNameProvider(nullptr);
+    SetLauncher(nullptr);
+    ResetNowProvider();
+    unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::remove_all(dir);
+    Headless()->Reset();
+  }
+
+  String Pfad(const std::string& rel) const { return (dir / rel).string(); }
+  static std::string Lesen(const String& pfad) {
+    std::ifstream in(pfad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static void Schreiben(const String& pfad, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(pfad).parent_path());
+    std::ofstream(pfad, std::ios::binary) << text;
+  }
+  // The shipped options file in the configuration folder.
+  void OptionsdateiAnlegen() {
+    std::filesystem::create_directories(dir / "Kunde" / "Konfiguration");
+    std::filesystem::copy_file(std::filesystem::path(VELORIN_FIXTURES) / ".." / ".." / "data" / "Optionen_Zarazuderud.dat",
+                               dir / "Kunde" / "Konfiguration" / "Optionen_Zarazuderud.dat");
+  }
+  // The login the start asks for: user and password typed, OK clicked.
+  void AnmeldungBeantworten(const String& name, const String& passwort) {
+    Headless()->SetModalDriver("Form4", [name, passwort](TCustomForm*) {
+      Headless()->Type(scanner::Form4->frm4_edName, name);
+      Headless()->Type(scanner::Form4->frm4_edPasswort1, passwort);
+      Headless()->Click(scanner::Form4->frm4_btnOK);
+      if (scanner::Form4->Visible) Headless()->CloseBox(scanner::Form4);
+    });
+  }
+  // The first show and the start timer's one tick.
+  void Starten() {
+    scanner::Form1->Show();
+    Headless()->AdvanceClock(300);
+  }
+
+  TDateTime now;
+  RecordingLauncher* launcher = nullptr;
+  std::filesystem::path dir;
+};

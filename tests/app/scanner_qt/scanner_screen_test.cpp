@@ -1,0 +1,301 @@
+// The scanner's main window and its dialogs on screen, started in a program folder of its own with
+// two users: the frame's colours checked by pixel (menu titles and items, tool buttons, tabs, status
+// panels), every menu command of the frame clicked, the configuration dialog's pages and the login
+// shown, Escape and the close box, and a picture of each in build/screens.
+#include <unistd.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "app/foundation/clients.h"
+#include "app/foundation/progress.h"
+#include "app/foundation/rights.h"
+#include "app/scanner/anmeldung.h"
+#include "app/scanner/hauptfenster.h"
+#include "app/scanner/konfiguration.h"
+#include "platform/qt/view.h"
+#include "platform/vcl/core/classes.h"
+#include "platform/vcl/core/paths.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/win/process.h"
+#include "platform/qt/screen_fixture.h"
+
+using namespace scanner;
+
+namespace {
+
+QColor Farbe(TColor c) {
+  const int rgb = ColorToRGB(c);
+  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+// The part of a control that the window shows, in window coordinates.
+QRect Sichtbar(TControl* c) {
+  QWidget* w = screentest::ScreenTest::W(c);
+  QRect r(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+  for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) r &= QRect(p->mapTo(w->window(), QPoint(0, 0)), p->size());
+  return r;
+}
+
+class ScannerOnScreen : public screentest::ScreenTest {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("scanner_screen_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "Kunde" / "Konfiguration");
+    setenv("XDG_CONFIG_HOME", (dir_ / "xdg").c_str(), 1);
+    std::filesystem::copy_file(std::filesystem::path(VELORIN_FIXTURES) / ".." / ".." / "data" / "Optionen_Zarazuderud.dat",
+                               dir_ / "Kunde" / "Konfiguration" / "Optionen_Zarazuderud.dat");
+    TStringList benutzer;
+    benutzer.Add(Codierer(2, kCodiererBenutzer, "|Admin|admin-pw|" + String(100, '1') + "|01.12.2026, 10:00:00  (Di)||"));
+    benutzer.Add(Codierer(2, kCodiererBenutzer, "|Bernd|bernd-pw|0" + String(99, '1') + "|01.12.2026, 10:00:00  (Di)||"));
+    benutzer.SaveToFile((dir_ / "Kunde" / "Konfiguration" / "benutzer.ini").string());
+    // The remembered user Admin; no login at each start.
+    std::ofstream((dir_ / "Kunde" / "kunde_Zarazuderud.ini").string(), std::ios::binary)
+        << "[Allgemein]\r\nPasswort=0\r\n[Benutzer]\r\nAktuell=|Admin|||||\r\n";
+    SetProgramFolderForTests(dir_.string() + "/");
+    SetParamsForTests({dir_.string() + "/Ternwick_Zarazuderud"});
+    SetLauncher(std::make_unique<RecordingLauncher>());
+    SetComputerNameProvider([] { return String("pc-scan"); });
+    Form1 = new TForm1(nullptr);
+    Form3 = new TForm3(nullptr);
+    Form4 = new TForm4(nullptr);
+    Form99 = new TForm99(nullptr);
+    // Every message box is closed as a user would; its text is kept.
+    helfer_.callOnTimeout([this] {
+      if (QWidget* p = QApplication::activePopupWidget()) {
+        p->close();
+        return;
+      }
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+          texte_ += box->text().toStdString() + "; ";
+          modal->close();
+        }
+      }
+    });
+    helfer_.start(30);
+  }
+  void TearDown() override {
+    helfer_.stop();
+    delete Form99;
+    delete Form4;
+    delete Form3;
+    delete Form1;
+    Form99 = nullptr, Form4 = nullptr, Form3 = nullptr, Form1 = nullptr;
+    SetComputerNameProvider(nullptr);
+    SetLauncher(nullptr);
+    SetProgramFolderForTests("");
+    SetParamsForTests({});
+    unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::remove_all(dir_);
+    ScreenTest::TearDown();
+  }
+  void Starten() {
+    Form1->Show();
+    Settle();
+    QTest::qWait(400);  // the start timer's one tick
+    Settle();
+  }
+  static void Klick(TControl* c) {
+    QTest::mouseClick(W(c), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    Settle();
+  }
+
+  std::filesystem::path dir_;
+  QTimer helfer_;
+  std::string texte_;
+};
+
+TEST_F(ScannerOnScreen, TheFrameShowsItsColoursInMenusToolButtonsTabsAndStatusPanels) {
+  Starten();
+  ASSERT_FALSE(Form1->frm1_panInfoTafel->Visible) << "the start sequence did not end";
+  EXPECT_EQ(Form1->frm1_lblBenutzer->Caption(), "Benutzer: Admin");
+  const QImage shot = Shot(Form1, "scanner_hauptfenster");
+  ASSERT_FALSE(shot.isNull());
+
+  // Tool buttons in their colours: scan and search green, shell pink, SQL light blue, options pale
+  // blue; the protection button on the window colour.
+  const QPoint leiste = Sichtbar(Form1->frm1_ToolBar1).topLeft();
+  const struct {
+    TToolButton* knopf;
+    QColor farbe;
+  } knoepfe[] = {{Form1->frm1_symScannen, QColor(238, 255, 238)}, {Form1->frm1_symSuchen, QColor(238, 255, 238)},
+                 {Form1->frm1_symCMD, QColor(255, 221, 255)},     {Form1->frm1_symSQL, QColor(221, 238, 255)},
+                 {Form1->frm1_symKonfig, QColor(238, 238, 254)},  {Form1->frm1_symSchutz, Farbe(Form1->iHGFarbe)}};
+  for (const auto& k : knoepfe) {
+    const TRect r = k.knopf->BoundsRect;
+    EXPECT_EQ(shot.pixelColor(leiste + QPoint(r.Left + 3, r.Top + 3)), k.farbe) << k.knopf->Name();
+  }
+  EXPECT_FALSE(Form1->frm1_symDebug->Visible);
+
+  // Tabs: the scan tabs green, network pink, information the window colour, Velorin light blue.
+  TPageControl* seiten = Form1->frm1_tabAuswahl;
+  const QPoint reiter = Sichtbar(seiten).topLeft();
+  const QColor tabFarben[] = {QColor(238, 255, 238), QColor(238, 255, 238), QColor(238, 255, 238),
+                              QColor(255, 221, 255), Farbe(Form1->iHGFarbe),  QColor(221, 238, 255)};
+  for (int i = 0; i < 6; ++i) {
+    const TRect r = seiten->TabRect(i);
+    EXPECT_EQ(shot.pixelColor(reiter + QPoint(r.Right - 4, r.Top + 3)), tabFarben[i]) << i;
+  }
+
+  // Status panels: 5 "1" (not connected) on its dark blue; 2 and 3 on the window colour.
+  TStatusBar* bar = Form1->frm1_stbStatus;
+  const QPoint unten = Sichtbar(bar).topLeft();
+  int links = 0;
+  for (int i = 0; i < 5; ++i) links += bar->Panels->Items[i]->Width;
+  EXPECT_EQ(bar->Panels->Items[5]->Text(), "1");
+  EXPECT_EQ(shot.pixelColor(unten + QPoint(links + bar->Panels->Items[5]->Width - 3, 3)), QColor(0x88, 0x55, 0x55));
+  EXPECT_EQ(bar->Panels->Items[3]->Text(), "pc-scan");
+  EXPECT_EQ(bar->Panels->Items[6]->Text(), "Version 1.00.0503 BETA");
+
+  // A warning in panel 0 is drawn on yellow.
+  bar->Panels->Items[0]->Text = "! Bitte warten... Netzfunktion wird ausgeführt.";
+  bar->Invalidate();
+  Settle();
+  const QImage warnung = Shot(Form1, "scanner_statuswarnung");
+  EXPECT_EQ(warnung.pixelColor(unten + QPoint(bar->Panels->Items[0]->Width - 4, 3)), QColor(255, 255, 0));
+
+  // The menu "&Netzwerk" opened: its items are pink; "&Velorin" light blue.
+  auto* fenster = static_cast<vcl::qt::FormWindow*>(W(Form1));
+  const struct {
+    const char* titel;
+    QColor farbe;
+    const char* bild;
+  } menues[] = {{"Netzwerk", QColor(255, 221, 255), "scanner_menu_netzwerk"},
+                {"Velorin", QColor(221, 238, 255), "scanner_menu_velorin"},
+                {"Eigenschaften", QColor(238, 238, 254), "scanner_menu_eigenschaften"}};
+  for (const auto& m : menues) {
+    QMenu* menu = nullptr;
+    for (QAction* a : fenster->MenuBar()->actions())
+      if (a->text().contains(QString::fromLatin1(m.titel))) menu = a->menu();
+    ASSERT_NE(menu, nullptr) << m.titel;
+    menu->popup(fenster->mapToGlobal(QPoint(200, 40)));
+    QTest::qWait(100);
+    const QImage bild = menu->grab().toImage();
+    bild.save(QString::fromLatin1(VELORIN_BUILD_DIR "/screens/") + m.bild + ".png");
+    menu->close();
+    int treffer = 0;
+    for (int y = 0; y < bild.height(); ++y)
+      for (int x = 0; x < bild.width(); ++x) treffer += bild.pixelColor(x, y) == m.farbe;
+    EXPECT_GT(treffer, bild.width() * bild.height() / 3) << m.titel;
+  }
+
+  // Debug mode shows the debug button and the symbol numbers in the menus.
+  Form1->frm1_menuZusatz_AdminDebug->Click();
+  Settle();
+  EXPECT_TRUE(Form1->frm1_symDebug->Visible);
+  Shot(Form1, "scanner_hauptfenster_debug");
+  Form1->frm1_menuZusatz_AdminDebug->Click();
+  Settle();
+  EXPECT_FALSE(Form1->frm1_symDebug->Visible);
+}
+
+TEST_F(ScannerOnScreen, MenuCommandsTabsAndTheInformationPanelAnswer) {
+  Starten();
+  // The tab commands, the status bar's panels 1 and 2.
+  for (int i = 0; i < 6; ++i) {
+    Form1->Reiter(i);
+    Settle();
+    EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, i);
+  }
+  Form1->Reiter(4);
+  Settle();
+  Shot(Form1, "scanner_informationen");
+  EXPECT_NE(Form1->frm1_rtfInfoKunde->Lines->Text().find("Aktueller Benutzer\t: Admin"), std::string::npos);
+  // Every command of the frame runs without an error box (the main program is missing: its box).
+  texte_.clear();
+  for (int i = 0; i < Form1->ComponentCount; ++i) {
+    auto* m = dynamic_cast<TMenuItem*>(Form1->Components[i]);
+    if (!m || m->Count > 0 || m->IsLine() || !m->OnClick) continue;
+    const String name = m->Name;
+    if (name == "frm1_menuDatei_Beenden" || name.find("OptAllgemein") != String::npos || name.find("menuKonfig_Opt") != String::npos ||
+        name == "frm1_menuZusatz_Schutz" || name == "frm1_menuZusatz_Passwort" || name == "frm1_menuKX_Einstellungen")
+      continue;
+    m->Click();
+    Settle();
+  }
+  EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
+  EXPECT_NE(texte_.find("kann nicht gefunden werden."), std::string::npos) << texte_;
+  auto* launcher = static_cast<RecordingLauncher*>(&GetLauncher());
+  EXPECT_FALSE(launcher->Calls.empty());
+
+  // The close box ends the program: the settings are written, the client file goes.
+  W(Form1)->window()->close();
+  Settle();
+  EXPECT_FALSE(Form1->Visible);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "Kunde" / "kunde_Zarazuderud.ini"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "Kunde" / "Konfiguration" / "Client_pc-scan.dat"));
+}
+
+TEST_F(ScannerOnScreen, TheConfigurationDialogAndTheLoginOnScreen) {
+  Starten();
+  // Options: the group "Scannen" opened from the menu.
+  Form1->frm1_menuKonfig_OptAllgemein->Tag = 3;
+  Form3->Tag = 1;
+  Form3->frm3_tabK_Konfig->Tag = 1;
+  Form3->Show();
+  Settle();
+  EXPECT_FALSE(Form1->Enabled);
+  ASSERT_NE(Form3->frm3_trvK_Optionen->Selected, nullptr);
+  EXPECT_EQ(Form3->frm3_trvK_Optionen->Selected->Text(), "070  Adapterzeilen je Rechner");
+  const QImage optionen = Shot(Form3, "scanner_konfig_optionen");
+  // The tabs "Optionen" and "Benutzer" only, drawn on the window colour.
+  TPageControl* seiten = Form3->frm3_tabK_Konfig;
+  const TRect tab = seiten->TabRect(1);
+  EXPECT_EQ(optionen.pixelColor(Sichtbar(seiten).topLeft() + QPoint(tab.Right - 4, tab.Top + 3)), Farbe(Form1->iHGFarbe));
+  Klick(Form3->frm3_imgK_Aufklappen);
+  Klick(Form3->frm3_imgK_Zuklappen);
+
+  // Users: the list numbered, the second row light grey.
+  seiten->ActivePage = Form3->frm3_tabK_Benutzer;
+  Form3->frm3_lbK_Benutzer_Liste->ItemIndex = -1;
+  Settle();
+  const QImage benutzer = Shot(Form3, "scanner_konfig_benutzer");
+  const QRect liste = Sichtbar(Form3->frm3_lbK_Benutzer_Liste);
+  EXPECT_EQ(benutzer.pixelColor(liste.topLeft() + QPoint(liste.width() - 10, 14 + 7)), QColor(238, 238, 238));
+  EXPECT_EQ(benutzer.pixelColor(liste.topLeft() + QPoint(liste.width() - 10, 7)), QColor(255, 255, 255));
+  Klick(Form3->frm3_imgK_Benutzer_Alle);
+  Klick(Form3->frm3_imgK_Benutzer_Keine);
+  // Escape closes the dialog and gives the main window back.
+  QTest::keyClick(W(Form3), Qt::Key_Escape);
+  Settle();
+  EXPECT_FALSE(Form3->Visible);
+  EXPECT_TRUE(Form1->Enabled);
+
+  // The address pick: the sample address without a tab; the close box closes it.
+  Form3->frm3_btnK_Adresse_GrdAktClick(Form3->frm3_btnK_Adresse_GrdAkt);
+  Form3->Tag = 2;
+  Form3->frm3_tabK_Konfig->Tag = 5;
+  Form3->Show();
+  Settle();
+  Shot(Form3, "scanner_konfig_adressen");
+  W(Form3)->window()->close();
+  Settle();
+  EXPECT_FALSE(Form3->Visible);
+
+  // The login in its two modes.
+  Form4->frm4_btnOK->Tag = 0;
+  Form4->Show();
+  Settle();
+  EXPECT_FALSE(Form4->frm4_btnOK->Enabled);
+  Shot(Form4, "scanner_anmeldung");
+  Form4->oEnde = true;  // leaving it here would end the program
+  W(Form4)->window()->close();
+  Settle();
+  Form4->frm4_btnOK->Tag = 1;
+  Form4->Show();
+  Settle();
+  Shot(Form4, "scanner_passwort_aendern");
+  QTest::keyClick(W(Form4), Qt::Key_Escape);
+  Settle();
+  EXPECT_FALSE(Form4->Visible);
+  EXPECT_TRUE(Form1->Enabled);
+}
+
+}  // namespace
