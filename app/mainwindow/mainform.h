@@ -172,6 +172,13 @@ class TForm1 : public TForm,
   String NetzSchrankwahl() override { return GeraeteSchrankwahl(); }
   String NetzGeraetesatz() override;
   TStringGrid* NetzGeraeteliste() override;
+  void NetzGeraetelisteZeigen() override;
+  void NetzBedienungSperren(bool Gesperrt) override;
+  void NetzGeraetesatzSetzen(const String& Satz) override;
+  bool NetzGeraetGeschuetzt() override;
+  void NetzGeraetGeaendert() override;
+  TPoint NetzFeldgitterPunkt() override;
+  String NetzTerminal() override;
 
   // --- Controls: database page ----------------------------------------------------------------
   TLabel* frm1_lbl1_Info;
