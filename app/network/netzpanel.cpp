@@ -322,15 +322,15 @@ void NetzpanelBauen(TForm* f) {
     void (*Klick)();
   };
   static const Knopf knoepfe[] = {
-      {"frm1_imgN_Befehl", "Letzten Befehl wiederholen", 100, 256, netzpanel::BefehlClick},
-      {"frm1_imgN_Export", "Exportieren", 27, 286, [] {
+      {"frm1_imgN_Befehl", "Letzten Befehl wiederholen", 15, 256, netzpanel::BefehlClick},
+      {"frm1_imgN_Export", "Exportieren", 30, 286, [] {
          if (auto* info = Teil<TRichEdit>("frm1_rtfN_Info")) Exportieren(4, 40, 0, "Netzwerk Logbuch", "", info);
        }},
-      {"frm1_imgN_CMD", "CMD (Shell)", 99, 310, [] {
+      {"frm1_imgN_CMD", "CMD (Shell)", 10, 310, [] {
          if (auto* m = Teil<TComponent>("frm1_MenuZusatz_CMDShell"))
            if (auto* item = dynamic_cast<TMenuItem*>(m)) item->Click();
        }},
-      {"frm1_imgN_ZWKopieren", "In Zwischenablage kopieren", 41, 334, [] {
+      {"frm1_imgN_ZWKopieren", "In Zwischenablage kopieren", 31, 334, [] {
          auto* info = Teil<TRichEdit>("frm1_rtfN_Info");
          if (!info) return;
          info->SelectAll();
@@ -339,10 +339,10 @@ void NetzpanelBauen(TForm* f) {
          info->SelLength = 0;
          ShowMessage("Loganzeige in Zwischenablage kopiert.");
        }},
-      {"frm1_imgN_ZW", "Zwischenablage (Clipboard)", 42, 358, [] {
+      {"frm1_imgN_ZW", "Zwischenablage (Clipboard)", 33, 358, [] {
          if (auto* m = dynamic_cast<TMenuItem*>(Teil<TComponent>("frm1_MenuBearbeiten_ZW"))) m->Click();
        }},
-      {"frnm1_imgN_Schere", "Anzeige löschen", 47, 382, ScherenClick},
+      {"frnm1_imgN_Schere", "Anzeige löschen", 34, 382, ScherenClick},
       {"frm1_imgN_Schliessen", "Panelanzeige beenden", 17, 510, netzpanel::SchliessenClick},
   };
   for (const Knopf& k : knoepfe) {
@@ -358,6 +358,7 @@ void NetzpanelBauen(TForm* f) {
   rtf->Align = alClient;
   rtf->ReadOnly = true;
   rtf->ScrollBars = ssBoth;
+  rtf->WordWrap = false;
   auto* ergebnis = bau::Neu<TLabel>(f, panel, "frm1_lblN_Rueckgabe", 10, 375, 300, 13);
   ergebnis->Font->Style = TFontStyles() << fsBold;
   panel->OnResize = [](TObject*) { PanelGroesse(); };
