@@ -7,6 +7,7 @@
 #include "app/foundation/programwindow.h"
 #include "app/network/host.h"
 #include "app/network/netzdaten.h"
+#include "app/network/netzpanel.h"
 #include "app/reports/exportwriter.h"
 #include "platform/net/netcommands.h"
 #include "platform/vcl/core/files.h"
@@ -33,13 +34,6 @@ const ByNameTable kByName("network/netzfunktionen.cpp", {
 });
 
 TForm* Hauptfenster() { return Program() ? Program()->Window() : nullptr; }
-
-void Statuszeile(const String& Text) {
-  if (TStatusBar* bar = Program() ? Program()->StatusBar() : nullptr) {
-    bar->Panels->Items[0]->Text = Text;
-    bar->Repaint();
-  }
-}
 
 // The list window of a caller code (18, 29), else nullptr.
 TForm* Liste(int Aufrufer) {
@@ -79,7 +73,7 @@ String Netzfunktionen(int Nummer, int InDatei, const String& ZielVorgabe, int Au
       freigeben();
       return String();
     }
-    Statuszeile("! Bitte warten... Netzfunktion wird ausgeführt.");
+    netzpanel::Status("! Bitte warten... Netzfunktion wird ausgeführt.");
     if (Nummer == 25) {
       Application->MessageBox(netzdaten::Klassentabelle(), "Information", MB_OK | MB_ICONINFORMATION);
     } else if (NetCommandKnown(Nummer)) {
@@ -110,7 +104,7 @@ String Netzfunktionen(int Nummer, int InDatei, const String& ZielVorgabe, int Au
       }
     }
     freigeben();
-    Statuszeile(" Netzfunktion ausgeführt.");
+    netzpanel::Status(" Netzfunktion ausgeführt.");
   } catch (const std::exception& e) {
     Application->MessageBox(e.what(), "Funktionen::Netzfunktionen()", MB_OK | MB_ICONSTOP);
     freigeben();
@@ -152,14 +146,12 @@ void FunktionenClick() {
     } else if (aufrufer == 1) {
       if (Netzhost()) Netzhost()->NetzGeraetelisteZeigen();
       const String mehrzahl = Program() ? Program()->zObjektMehrzahl : String("Geräte");
-      const String einzahl = Program() ? Program()->zObjektEinzahl : String("Gerät");
       if (name.empty()) {
         ShowMessage("Bitte markieren Sie erst einen gültigen " + mehrzahl + "eintrag.");
         return;
       }
       if (name == "__Systemeintrag__") {
-        ShowMessage("Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.\r\r"
-                    "Markieren Sie erst im Reiter 'Liste' ein anderes " + einzahl + ".");
+        netzpanel::SystemeintragMelden();
         return;
       }
       if (Netzhost()) punkt = Netzhost()->NetzFeldgitterPunkt();

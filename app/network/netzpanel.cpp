@@ -68,13 +68,6 @@ void Log(int Leerzeilen, TColor Farbe, int Stil, const String& Text) {
   if (auto* info = Teil<TRichEdit>("frm1_rtfN_Info")) TextRTF(Leerzeilen, Farbe, 8, "Arial", Stil, info, Text);
 }
 
-void PanelStatus(const String& Text) {
-  if (TStatusBar* bar = Program() ? Program()->StatusBar() : nullptr) {
-    bar->Panels->Items[0]->Text = Text;
-    bar->Repaint();
-  }
-}
-
 // The reply event of the ICMP client: one navy line per reply by the client's Tag.
 void Antwort(const EchoReply& r) {
   RunGuarded("TForm1::frm1_indIcmpClientReply()", [&] {
@@ -166,6 +159,19 @@ String IpAdresse(const String& Host, bool IpFehlerMelden) {
 }
 
 namespace netzpanel {
+
+void Status(const String& Text) {
+  if (TStatusBar* bar = Program() ? Program()->StatusBar() : nullptr) {
+    bar->Panels->Items[0]->Text = Text;
+    bar->Repaint();
+  }
+}
+
+void SystemeintragMelden() {
+  ShowMessage("Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.\r\r"
+              "Markieren Sie erst im Reiter 'Liste' ein anderes " +
+              (Program() ? Program()->zObjektEinzahl : String("Gerät")) + ".");
+}
 
 void BefehlClick() {
   RunGuarded("TForm1::frm1_imgN_BefehlClick()", [&] {
@@ -266,18 +272,17 @@ void IpErmittelnClick() {
       return;
     }
     if (name == "__Systemeintrag__") {
-      ShowMessage("Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.\r\r"
-                  "Markieren Sie erst im Reiter 'Liste' ein anderes " + einzahl + ".");
+      SystemeintragMelden();
       return;
     }
-    PanelStatus("! Bitte warten... Netzfunktion wird ausgeführt.");
+    Status("! Bitte warten... Netzfunktion wird ausgeführt.");
     Uebergabe() = rechner;
     if (auto* item = Teil<TMenuItem>("frm1_MenuGeraet_Ping1")) item->Tag = 1;
     Ping1Click();
     Application->ProcessMessages();
     auto* ergebnis = Teil<TLabel>("frm1_lblN_Rueckgabe");
     const String adresse = ergebnis ? ergebnis->Caption() : String();
-    PanelStatus(" Netzfunktion ausgeführt.");
+    Status(" Netzfunktion ausgeführt.");
     if (adresse.empty()) {
       ShowMessage("IP Adresse konnte nicht ermittelt werden!?\r\r" + mehrzahl + "name: " + name);
       return;

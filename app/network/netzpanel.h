@@ -27,4 +27,9 @@ void Ping1Click();           // "&Ping...": the mode by the Tag of frm1_MenuGera
 void IpErmittelnClick();     // "Für Gerät IP er&mitteln"
 void BefehlClick();          // "Letzten Befehl wiederholen"
 void SchliessenClick();      // "Panelanzeige beenden"
+
+// Shared by the network tools: panel 0 of the status bar set and repainted, and the message that
+// refuses the system entry.
+void Status(const String& Text);
+void SystemeintragMelden();
 }  // namespace netzpanel
