@@ -49,7 +49,16 @@ class NetzpanelOnScreen : public screentest::AppScreenTest {
   T* Teil(const char* name) {
     return dynamic_cast<T*>(Form1->FindComponent(name));
   }
+  // The network functions popup: grabbed for a person to look at, then closed without a choice.
+  bool Popup(QWidget* p) override {
+    if (!popupBild.isNull()) return false;
+    popupBild = p->grab().toImage();
+    popupBild.save(QStringLiteral(VELORIN_BUILD_DIR "/screens/netzpopup.png"));
+    p->close();
+    return true;
+  }
   ScriptedPinger* pinger = nullptr;
+  QImage popupBild;
 };
 
 TEST_F(NetzpanelOnScreen, PingOpensThePanelWithItsLogAndTheCloseImageHidesIt) {
@@ -93,6 +102,19 @@ TEST_F(NetzpanelOnScreen, PingOpensThePanelWithItsLogAndTheCloseImageHidesIt) {
   Settle();
   vcl::input::CloseBox(Form1);
   Settle();
+}
+
+TEST_F(NetzpanelOnScreen, TheNetworkFunctionsPopupOpensBesideTheFieldGrid) {
+  StartBeendet();
+  BoxenSchliessen();
+  auto* funktionen = Teil<TMenuItem>("frm1_MenuNetze_Funktionen");
+  funktionen->Tag = 1;
+  funktionen->Click();
+  Settle();
+  ASSERT_FALSE(popupBild.isNull());
+  EXPECT_GT(popupBild.height(), 12 * 16);  // every item in view
+  EXPECT_EQ(Teil<TPopupMenu>("frm1_popNetzMenue")->Tag, 0);
+  EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 2);
 }
 
 }  // namespace
