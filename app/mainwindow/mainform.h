@@ -176,6 +176,13 @@ class TForm1 : public TForm,
   TPopupMenu* NetzSchrankfunktionen() override;
   void NetzSchrankeditorNachVerfolgung() override;
   void NetzSchrankeditorAnforderungVerwerfen() override;
+  void NetzGeraetelisteZeigen() override;
+  void NetzBedienungSperren(bool Gesperrt) override;
+  void NetzGeraetesatzSetzen(const String& Satz) override;
+  bool NetzGeraetGeschuetzt() override;
+  void NetzGeraetGeaendert() override;
+  TPoint NetzFeldgitterPunkt() override;
+  String NetzTerminal() override;
 
   // --- Controls: database page ----------------------------------------------------------------
   TLabel* frm1_lbl1_Info;

@@ -8,6 +8,7 @@
 #include "app/mainwindow/assistant.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
+#include "app/network/netzpanel.h"
 #include "app/network/schema.h"
 #include "app/network/topologie.h"
 #include "app/network/verfolgung.h"
@@ -74,6 +75,8 @@ bool UpdateUebergeben(SingleInstance& instanz) {
 void FormulareErzeugen() {
   Application->MainFormOnTaskBar = true;
   Application->CreateForm(Form1);
+  // The network tools (ping panel, network commands, IP search) on the main window.
+  NetzwerkzeugeEinrichten(Form1);
   Application->CreateForm(Form3);
   Application->CreateForm(Form4);
   Application->CreateForm(Form6);

@@ -3,6 +3,7 @@
 // window of Velorin_6 implements it (app/mainwindow/hosts/network.cpp). Code of this area reaches it
 // only through Netzhost(), which is nullptr in a program whose window does not offer it.
 #include "app/foundation/programwindow.h"
+#include "platform/vcl/graphics/types.h"
 
 class TPopupMenu;
 class TStringGrid;
@@ -27,6 +28,26 @@ class NetzHost {
   // Drops a request for the rack editor left by the line editor: it hands over to the rack editor
   // only when the main window opened it, not when a network view did.
   virtual void NetzSchrankeditorAnforderungVerwerfen() = 0;
+
+  // --- The network tools: ping panel, network commands, IP search ---
+  // Shows the device tab "Geräte  F7" with its page "Liste".
+  virtual void NetzGeraetelisteZeigen() = 0;
+  // Disables (or enables again) the eleven main menus, the tool bar and the main page control
+  // while the network output panel is open, and repaints tool bar and page control.
+  virtual void NetzBedienungSperren(bool Gesperrt) = 0;
+  // Puts a changed record of the current device back into the field grid and shows its name in
+  // the current-device label.
+  virtual void NetzGeraetesatzSetzen(const String& Satz) = 0;
+  // The current device is protected (the protection panel's Tag is 1 or more).
+  virtual bool NetzGeraetGeschuetzt() = 0;
+  // After a change of the field grid: saves the device at once when changes are saved at once
+  // (oAutoAendG), else shows the edit view (lime field grid, edit panel) for the user to decide.
+  virtual void NetzGeraetGeaendert() = 0;
+  // Screen position below row 11 of the field grid, where the network functions popup opens for
+  // the current device.
+  virtual TPoint NetzFeldgitterPunkt() = 0;
+  // The terminal program that runs console commands (the main window's shell command uses it).
+  virtual String NetzTerminal() = 0;
 
  protected:
   ~NetzHost() = default;

@@ -1,9 +1,17 @@
 // The main window as the host of the network views.
 #include "app/mainwindow/mainform.h"
+#include "app/foundation/byname.h"
+#include "app/foundation/pipe.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/foundation/byname.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/menus.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/stdctrls.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -30,3 +38,57 @@ void TForm1::NetzSchrankeditorNachVerfolgung() {
 void TForm1::NetzSchrankeditorAnforderungVerwerfen() {
   if (auto* netz = Element<TToolButton>(this, "frm1_symNetz")) netz->Tag = 0;
 }
+// --- The network tools ---
+
+namespace {
+
+// The main menus that the network output panel disables while it is open.
+const char* const kNetzGesperrt[] = {"frm1_MenuDatei",   "frm1_MenuBearbeiten",     "frm1_MenuMandanten",
+                                     "frm1_MenuGeraet",  "frm1_MenuGeraet_Eingabe", "frm1_MenuAnalysen",
+                                     "frm1_MenuVorlagen", "frm1_MenuSchrank",       "frm1_MenuNetze",
+                                     "frm1_MenuZusatz",  "frm1_MenuKonfig"};
+
+// The names the network host reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kNetzByName("hosts/network.cpp", {}, [](ByNameTable& t) {
+  for (const char* name : kNetzGesperrt) t.Add<TMenuItem>("Form1", name);
+});
+
+}  // namespace
+
+void TForm1::NetzGeraetelisteZeigen() {
+  frm1_tabAuswahl->ActivePageIndex = 2;
+  frm1_tabG_Geraete->ActivePageIndex = 0;
+}
+
+void TForm1::NetzBedienungSperren(bool Gesperrt) {
+  for (const char* name : kNetzGesperrt)
+    if (auto* m = Element<TMenuItem>(this, name)) m->Enabled = !Gesperrt;
+  frm1_ToolBar1->Enabled = !Gesperrt;
+  frm1_tabAuswahl->Enabled = !Gesperrt;
+  frm1_ToolBar1->Repaint();
+  frm1_tabAuswahl->Repaint();
+}
+
+void TForm1::NetzGeraetesatzSetzen(const String& Satz) {
+  frm1_grdGeraet->Cells[1][0] = Satz;
+  frm1_lblGeraet->Caption = Trim(DateiPipe(1, 1, Satz, "!!"));
+}
+
+bool TForm1::NetzGeraetGeschuetzt() { return frm1_pan1_Schloss->Tag >= 1; }
+
+void TForm1::NetzGeraetGeaendert() {
+  if (oAutoAendG) {
+    frm1_MenuGeraet_EintragenClick(nullptr);
+    return;
+  }
+  frm1_grdGeraet->FixedColor = clLime;
+  frm1_grdGeraet->Repaint();
+  frm1_panFelder->Visible = true;
+}
+
+TPoint TForm1::NetzFeldgitterPunkt() {
+  const TRect zelle = frm1_grdGeraet->CellRect(0, 11);
+  return TPoint(frm1_grdGeraet->Left + 75, frm1_grdGeraet->Top + zelle.Top + 2 * frm1_grdGeraet->DefaultRowHeight);
+}
+
+String TForm1::NetzTerminal() { return "x-terminal-emulator"; }

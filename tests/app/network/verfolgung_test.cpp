@@ -9,6 +9,7 @@
 #include "app/network/verfolgung.h"
 #include "app/network/verfolgungdaten.h"
 #include "app/objects/recorddialog.h"
+#include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/graphics/bitmap.h"
 
 // The forms of Velorin_6 by their own names.

@@ -1,0 +1,372 @@
+#include "app/network/netzpanel.h"
+
+#include "app/foundation/byname.h"
+#include "app/foundation/kit.h"
+#include "app/foundation/neu.h"
+#include "app/foundation/pipe.h"
+#include "app/foundation/programwindow.h"
+#include "app/foundation/statuslog.h"
+#include "app/network/host.h"
+#include "app/network/netzdaten.h"
+#include "app/reports/exportfrontend.h"
+#include "platform/net/ping.h"
+#include "platform/net/resolve.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/forms.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+
+namespace {
+
+// The ICMP client of the main window: it keeps the settings of the last call.
+struct IcmpClient {
+  IpVersion Version = IpVersion::V4;
+  String Host = "127.0.0.1";
+  int TimeoutMs = 5000;
+  int Tag = 0;  // 0 resolve, 1 ping: the reply line's format
+};
+IcmpClient& Client() {
+  static IcmpClient client;
+  return client;
+}
+
+// The name "Für Gerät IP er&mitteln" hands over to the panel.
+String& Uebergabe() {
+  static String name;
+  return name;
+}
+
+const ByNameTable kByName("network/netzpanel.cpp", {
+    Named<TPanel>("Form1", "frm1_panNetz"),
+    Named<TPanel>("Form1", "frm1_panN_Info"),
+    Named<TImage>("Form1", "frm1_imgN_Schliessen"),
+    Named<TEdit>("Form1", "frm1_edN_HostAdr"),
+    Named<TComboBox>("Form1", "frm1_cbN_IpVersion"),
+    Named<TImage>("Form1", "frm1_imgN_Befehl"),
+    Named<TLabel>("Form1", "frm1_lblN_Rueckgabe"),
+    Named<TRichEdit>("Form1", "frm1_rtfN_Info"),
+    Named<TMenuItem>("Form1", "frm1_MenuGeraet_Ping1"),
+    Named<TComponent>("Form1", "frm1_MenuZusatz_CMDShell"),
+    Named<TComponent>("Form1", "frm1_MenuBearbeiten_ZW"),
+    Named<TStringGrid>("Form18", "frm18_grdTabelle"),
+    Named<TComponent>("Form14"),
+    Named<TComponent>("Form18"),
+});
+
+TForm* Fenster() { return Program() ? Program()->Window() : nullptr; }
+template <class T>
+T* Teil(const char* name) {
+  return Element<T>(Fenster(), name);
+}
+
+void Log(int Leerzeilen, TColor Farbe, int Stil, const String& Text) {
+  if (auto* info = Teil<TRichEdit>("frm1_rtfN_Info")) TextRTF(Leerzeilen, Farbe, 8, "Arial", Stil, info, Text);
+}
+
+// The reply event of the ICMP client: one navy line per reply by the client's Tag.
+void Antwort(const EchoReply& r) {
+  RunGuarded("TForm1::frm1_indIcmpClientReply()", [&] {
+    const String zeile = netzdaten::AntwortZeile(Client().Tag, r);
+    if (!zeile.empty()) Log(0, clNavy, -1, zeile);
+  }, MB_OK);
+}
+
+void ScherenClick() {
+  auto* info = Teil<TRichEdit>("frm1_rtfN_Info");
+  if (!info) return;
+  info->Clear();
+  info->PlainText = false;
+  info->Paragraph->TabCount = 5;
+  for (int i = 0; i < 5; ++i) info->Paragraph->Tab[i] = 100 + 50 * i;
+}
+
+void PanelGroesse() {
+  auto* panel = Teil<TPanel>("frm1_panNetz");
+  if (!panel) return;
+  const int w = panel->ClientWidth, h = panel->ClientHeight;
+  if (auto* b = Teil<TImage>("frm1_imgN_Schliessen")) b->Left = w - 40;
+  if (auto* p = Teil<TPanel>("frm1_panN_Info")) {
+    p->Width = w - 60;
+    p->Height = h - 60;
+  }
+  if (auto* l = Teil<TLabel>("frm1_lblN_Rueckgabe")) l->Top = h - 25;
+}
+
+}  // namespace
+
+String IpFunktionen(int Modus, int Anzahl, const String& Host, const String& VersionText) {
+  if (Host.empty()) {
+    ShowMessage("Keinen gültigen Host angegeben!");
+    return String();
+  }
+  auto sanduhr = [Anzahl](TCursor c) {
+    if (Anzahl <= 0) return;
+    Screen->Cursor = c;
+    Application->ProcessMessages();
+  };
+  sanduhr(crHourGlass);
+  const String version = VersionText.empty() ? "Id_IPv6" : VersionText;
+  IcmpClient& client = Client();
+  client.Version = version == "Id_IPv6" ? IpVersion::V6 : IpVersion::V4;
+  client.Host = Host;
+  client.TimeoutMs = 5000;
+  client.Tag = Modus;
+  String ergebnis;
+  try {
+    if (Modus == 0) {
+      // The lookup stays IPv4 whatever the version says.
+      const String adresse = FirstIPv4(Host);
+      if (adresse.empty()) {
+        ergebnis = "<Error - nicht ermittelbar>";
+      } else {
+        if (Anzahl == 1)
+          Application->MessageBox("Ermittelte IP-Adresse:\r\rHostname    \t: " + Host + "\r" + "IP-Version   \t: " +
+                                      version + "\r" + "IP-Adresse   \t: " + adresse + "\r" + "Familie      \t: " +
+                                      "2" + "\r",
+                                  "IP-Adresse Ermitteln", MB_OK | MB_ICONINFORMATION);
+        ergebnis = adresse;
+      }
+    } else if (Modus == 1) {
+      client.TimeoutMs = 1000;
+      for (int i = 0; i < (Anzahl < 1 ? 1 : Anzahl); ++i) {
+        Antwort(GetPinger().Echo(Host, client.Version, client.TimeoutMs, Host, 0));
+        Application->ProcessMessages();
+      }
+      ergebnis = "ok";
+    }
+  } catch (const EchoError& e) {
+    Log(1, clRed, 0, "Icmp-Error (" + String(e.what()) + "): Eventuell fehlen Administratorrechte!");
+    Screen->Cursor = crDefault;
+    return "Error IP!";
+  }
+  sanduhr(crDefault);
+  return ergebnis;
+}
+
+String IpAdresse(const String& Host, bool IpFehlerMelden) {
+  String adresse;
+  RunGuarded("Funktionen::IpAdresse()", [&] {
+    if (kit::Debug()) ShowMessage("Funktionen.h::IpAdresse\r\rIP Ermitteln für: " + Host);
+    adresse = LowerCase(FirstIPv4(Host));
+    if (adresse.empty() && IpFehlerMelden) ShowMessage("IP_Adresse kann nicht ermittelt werden!?\r\rComputer: " + Host);
+  });
+  return adresse;
+}
+
+namespace netzpanel {
+
+void Status(const String& Text) {
+  if (TStatusBar* bar = Program() ? Program()->StatusBar() : nullptr) {
+    bar->Panels->Items[0]->Text = Text;
+    bar->Repaint();
+  }
+}
+
+void SystemeintragMelden() {
+  ShowMessage("Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.\r\r"
+              "Markieren Sie erst im Reiter 'Liste' ein anderes " +
+              (Program() ? Program()->zObjektEinzahl : String("Gerät")) + ".");
+}
+
+void BefehlClick() {
+  RunGuarded("TForm1::frm1_imgN_BefehlClick()", [&] {
+    auto* edit = Teil<TEdit>("frm1_edN_HostAdr");
+    auto* befehl = Teil<TImage>("frm1_imgN_Befehl");
+    auto* version = Teil<TComboBox>("frm1_cbN_IpVersion");
+    if (!edit || !befehl || !version) return;
+    String host = edit->Text();
+    const String versionText = "Id_" + version->Text();
+    if (host.empty() && Netzhost()) {
+      host = Trim(DateiPipe(1, 12, Netzhost()->NetzGeraetesatz(), "!!"));
+      edit->Text = host;
+    }
+    if (host.empty()) {
+      ShowMessage("Bitte geben Sie erst eine Host-/IP-Adresse an.");
+      if (edit->CanFocus()) edit->SetFocus();
+      return;
+    }
+    String ergebnis;
+    Client().Version = versionText == "Id_IPv6" ? IpVersion::V6 : IpVersion::V4;
+    if (befehl->Tag == 0) {
+      befehl->Hint = "Letzten Befehl wiederholen (PING)";
+      Log(0, clBlue, -1, "");
+      Log(0, clBlue, -1, "3x PING ausführen für: " + host);
+      ergebnis = IpFunktionen(1, 3, host, versionText);
+      Log(1, clBlue, -1, "Ping ausführen beendet: " + ergebnis);
+    } else if (befehl->Tag == 1) {
+      befehl->Hint = "Letzten Befehl wiederholen (IP-Adresse ermitteln)";
+      Log(0, clBlue, -1, "");
+      Log(0, clBlue, -1, "IP-Adresse ermitteln aus: " + host);
+      ergebnis = IpFunktionen(0, 1, host, versionText);
+      Log(1, clBlue, -1, "IP-Adresse ermitteln beendet: " + ergebnis);
+    }
+    if (ergebnis.find("Error") != String::npos) ergebnis.clear();
+    if (auto* l = Teil<TLabel>("frm1_lblN_Rueckgabe")) l->Caption = ergebnis;
+  });
+}
+
+void Ping1Click() {
+  RunGuarded("TForm1::frm1_MenuGeraet_Ping1Click()", [&] {
+    auto* item = Teil<TMenuItem>("frm1_MenuGeraet_Ping1");
+    auto* panel = Teil<TPanel>("frm1_panNetz");
+    TForm* f = Fenster();
+    if (!item || !panel || !f) return;
+    const int modus = static_cast<int>(item->Tag);
+    item->Tag = 0;
+    NetzHost* host = Netzhost();
+    if (host) host->NetzBedienungSperren(true);
+    panel->SetBounds(50, 50, 550, f->Height - 350);
+    panel->Visible = true;
+    panel->BringToFront();
+    Application->ProcessMessages();
+    if (host) host->NetzGeraetelisteZeigen();
+    if (auto* edit = Teil<TEdit>("frm1_edN_HostAdr")) edit->Text = modus == 1 ? Uebergabe() : String();
+    if (auto* l = Teil<TLabel>("frm1_lblN_Rueckgabe")) l->Caption = "";
+    if (auto* befehl = Teil<TImage>("frm1_imgN_Befehl")) befehl->Tag = modus;
+    BefehlClick();
+  });
+}
+
+void SchliessenClick() {
+  RunGuarded("TForm1::frm1_imgN_SchliessenClick()", [&] {
+    if (NetzHost* host = Netzhost()) host->NetzBedienungSperren(false);
+    if (auto* befehl = Teil<TImage>("frm1_imgN_Befehl")) befehl->Tag = 0;
+    if (auto* panel = Teil<TPanel>("frm1_panNetz")) panel->Visible = false;
+    ScherenClick();
+  });
+}
+
+void IpErmittelnClick() {
+  RunGuarded("TForm1::frm1_MenuGeraet_IpErmittelnClick()", [&] {
+    const String mehrzahl = Program() ? Program()->zObjektMehrzahl : String("Geräte");
+    const String einzahl = Program() ? Program()->zObjektEinzahl : String("Gerät");
+    TCustomForm* aktiv = Screen->ActiveForm;
+    if (TComponent* editor = Formular("Form14"); editor && aktiv == editor) {
+      ShowMessage("In diesem Dialog ist diese Funktion nicht möglich.");
+      return;
+    }
+    // The local computer list: its marked row's computer row (field 2 the device's name, field 5
+    // the computer name, which is resolved).
+    String satz, name, rechner;
+    const bool ausListe = Formular("Form18") && aktiv == Formular("Form18");
+    if (ausListe) {
+      auto* grid = Element<TStringGrid>(Formular("Form18"), "frm18_grdTabelle");
+      if (!grid || grid->Row < 1) {
+        ShowMessage("Bitte markieren Sie in der Auflistung erst einen Eintrag mit einem " + mehrzahl + "namen.");
+        return;
+      }
+      satz = grid->Cells[0][grid->Row];
+      name = Trim(DateiPipe(1, 2, satz, "!!"));
+      rechner = Trim(DateiPipe(1, 5, satz, "!!"));
+    } else {
+      satz = Netzhost() ? Netzhost()->NetzGeraetesatz() : String();
+      name = rechner = Trim(DateiPipe(1, 1, satz, "!!"));
+    }
+    if (name.empty() || rechner.empty()) {
+      ShowMessage("Markierter Eintrag hat keinen gültigen " + mehrzahl + "namen.");
+      return;
+    }
+    if (name == "__Systemeintrag__") {
+      SystemeintragMelden();
+      return;
+    }
+    Status("! Bitte warten... Netzfunktion wird ausgeführt.");
+    Uebergabe() = rechner;
+    if (auto* item = Teil<TMenuItem>("frm1_MenuGeraet_Ping1")) item->Tag = 1;
+    Ping1Click();
+    Application->ProcessMessages();
+    auto* ergebnis = Teil<TLabel>("frm1_lblN_Rueckgabe");
+    const String adresse = ergebnis ? ergebnis->Caption() : String();
+    Status(" Netzfunktion ausgeführt.");
+    if (adresse.empty()) {
+      ShowMessage("IP Adresse konnte nicht ermittelt werden!?\r\r" + mehrzahl + "name: " + name);
+      return;
+    }
+    SchliessenClick();
+    Application->ProcessMessages();
+    if (ausListe) {
+      ShowMessage("Für das aktuelle Gerät >" + name + "<" + "ist die ermittelte IP-Adresse: " + adresse);
+      return;
+    }
+    NetzHost* host = Netzhost();
+    if (!host) return;
+    if (host->NetzGeraetGeschuetzt()) {
+      ShowMessage("Dieses " + einzahl + " hat aktiven Schutz und kann daher im\rMoment nicht von Ihnen bearbeitet werden.");
+      return;
+    }
+    const String text = "Wollen Sie die ermittelte IP-Adresse >" + adresse + "< für das\r\raktuelle " + einzahl + " >" +
+                        name + "< im Feld TCP/IP eintragen?\r\rAktuelle Angabe: " + Trim(DateiPipe(1, 12, satz, "!!"));
+    if (Application->MessageBox(text, "Sicherheitsabfrage", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    host->NetzGeraetesatzSetzen(DateiPipe(2, 12, satz, adresse));
+    host->NetzGeraetGeaendert();
+  });
+}
+
+}  // namespace netzpanel
+
+// The panel and its controls, made once on the main window.
+void NetzpanelBauen(TForm* f) {
+  if (f->FindComponent("frm1_panNetz")) return;
+  auto* panel = bau::Neu<TPanel>(f, f, "frm1_panNetz", 50, 50, 550, 400);
+  panel->Visible = false;
+  auto* edit = bau::Neu<TEdit>(f, panel, "frm1_edN_HostAdr", 10, 8, 170, 21);
+  edit->Text = "127.0.0.1";
+  auto* version = bau::Neu<TComboBox>(f, panel, "frm1_cbN_IpVersion", 186, 8, 60, 21);
+  version->Items->Add("IPv4");
+  version->Items->Add("IPv6");
+  version->ItemIndex = 0;
+  struct Knopf {
+    const char* Name;
+    const char* Hint;
+    int Symbol, X;
+    void (*Klick)();
+  };
+  static const Knopf knoepfe[] = {
+      {"frm1_imgN_Befehl", "Letzten Befehl wiederholen", 15, 256, netzpanel::BefehlClick},
+      {"frm1_imgN_Export", "Exportieren", 30, 286, [] {
+         if (auto* info = Teil<TRichEdit>("frm1_rtfN_Info")) Exportieren(4, 40, 0, "Netzwerk Logbuch", "", info);
+       }},
+      {"frm1_imgN_CMD", "CMD (Shell)", 10, 310, [] {
+         if (auto* m = Teil<TComponent>("frm1_MenuZusatz_CMDShell"))
+           if (auto* item = dynamic_cast<TMenuItem*>(m)) item->Click();
+       }},
+      {"frm1_imgN_ZWKopieren", "In Zwischenablage kopieren", 31, 334, [] {
+         auto* info = Teil<TRichEdit>("frm1_rtfN_Info");
+         if (!info) return;
+         info->SelectAll();
+         info->CopyToClipboard();
+         info->SelStart = 0;
+         info->SelLength = 0;
+         ShowMessage("Loganzeige in Zwischenablage kopiert.");
+       }},
+      {"frm1_imgN_ZW", "Zwischenablage (Clipboard)", 33, 358, [] {
+         if (auto* m = dynamic_cast<TMenuItem*>(Teil<TComponent>("frm1_MenuBearbeiten_ZW"))) m->Click();
+       }},
+      {"frnm1_imgN_Schere", "Anzeige löschen", 34, 382, ScherenClick},
+      {"frm1_imgN_Schliessen", "Panelanzeige beenden", 17, 510, netzpanel::SchliessenClick},
+  };
+  for (const Knopf& k : knoepfe) {
+    auto* bild = bau::Neu<TImage>(f, panel, k.Name, k.X, 10, 16, 16);
+    kit::SymbolBild(bild, k.Symbol, true);
+    bild->Hint = k.Hint;
+    bild->ShowHint = true;
+    auto* klick = k.Klick;
+    bild->OnClick = [klick](TObject*) { klick(); };
+  }
+  auto* info = bau::Neu<TPanel>(f, panel, "frm1_panN_Info", 10, 35, 490, 340);
+  auto* rtf = bau::Neu<TRichEdit>(f, info, "frm1_rtfN_Info", 0, 0, 490, 340);
+  rtf->Align = alClient;
+  rtf->ReadOnly = true;
+  rtf->ScrollBars = ssBoth;
+  rtf->WordWrap = false;
+  auto* ergebnis = bau::Neu<TLabel>(f, panel, "frm1_lblN_Rueckgabe", 10, 375, 300, 13);
+  ergebnis->Font->Style = TFontStyles() << fsBold;
+  panel->OnResize = [](TObject*) { PanelGroesse(); };
+  ScherenClick();
+  PanelGroesse();
+}
