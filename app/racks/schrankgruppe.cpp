@@ -36,7 +36,6 @@ namespace {
 const ByNameTable kByName("racks/schrankgruppe.cpp", {
     Named<TCustomForm>("Form13"),
     Named<TControl>("Form13", "frm13_lblSchrankGr"),
-    Named<TCheckListBox>("Form1", "frm1_chk3_SchrankOpts"),
 });
 
 }  // namespace
@@ -488,8 +487,8 @@ void TForm27::FormClose(TObject*, TCloseAction&) {
     e_.KoordB = Width;
     e_.KoordH = Height;
     schrankgruppe::Schreiben(Program()->zKundeIni, e_, Program()->oKoordinaten);
-    for (TCheckListBox* l : {Element<TCheckListBox>(Hauptfenster(), "frm1_chk3_SchrankOpts"), Schrankreiter.frm1_chkS1_SchrankOpts}) {
-      if (!l || !l->OnClickCheck) continue;
+    if (SchrankHost* h = Schrankhost()) h->SchrankoptionenZeigen();
+    if (TCheckListBox* l = Schrankreiter.frm1_chkS1_SchrankOpts; l && l->OnClickCheck) {
       l->Tag = 99;
       l->OnClickCheck(l);
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/foundation/byname.h"
+#include "app/foundation/help.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/progress.h"
 #include "app/mainwindow/racktab/racktab.h"
@@ -13,9 +14,11 @@
 #include "app/racks/panelzoom.h"
 #include "app/racks/schrankgruppeintern.h"
 #include "app/reports/templates.h"
+#include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
 
 using namespace velorin6;
@@ -24,8 +27,6 @@ using editor14::Hauptfenster;
 using editor14::Schrankoptionen;
 
 namespace {
-
-const ByNameTable kByName("racks/schrankgruppeansicht.cpp", {Named<TRichEdit>("Form1", "frm1_rtf3_Anzeige")});
 
 // Column widths from a layout pipe record (column c takes field c + 1).
 void Breiten(TStringGrid* g, const String& layout) {
@@ -389,7 +390,8 @@ void TForm27::GridMouseDown(TObject* Sender, TMouseButton, TShiftState, int X, i
       String vorlage = pfad + "Vorlage_Gerätedaten_Lang.rtf";
       if (!FileExists(vorlage)) vorlage = pfad + "Vorlage_Gerätedaten.rtf";
       // The clicked device's own record from the main list (empty: the main window's current device).
-      Vorlagen(3, 0, vorlage, gruppe27::GeraetSatz(geraet), Element<TRichEdit>(Hauptfenster(), "frm1_rtf3_Anzeige"));
+      SchrankHost* h = Schrankhost();
+      Vorlagen(3, 0, vorlage, gruppe27::GeraetSatz(geraet), h ? h->Anzeigedokument() : nullptr);
     } else if (c == 7 && nr <= 0) {
       ShowMessage("Schrankinformation:\r\r" + String(g->Cells[7][2]));
     } else if (c == 7) {
