@@ -29,17 +29,8 @@ String Schrank(const String& name, const String& gruppe, const String& pos = "")
   return DateiPipe(2, 6, s, pos);
 }
 
-// A grid with the records in column 0 of rows 1...
-void Liste(TStringGrid* g, const std::vector<String>& saetze) {
-  g->RowCount = int(saetze.size()) + 1;
-  for (size_t i = 0; i < saetze.size(); ++i) g->Cells[0][int(i) + 1] = saetze[i];
-}
-
-String Geraet(std::initializer_list<std::pair<int, String>> felder) {
-  String s = "|" + String(30, '|');
-  for (const auto& [k, v] : felder) s = DateiPipe(2, k, s, v);
-  return s;
-}
+using racktest::Geraet;
+using racktest::Liste;
 
 // ---- Selector and group list ------------------------------------------------------------------
 
