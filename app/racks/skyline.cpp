@@ -23,7 +23,6 @@
 #include "app/reports/exportfrontend.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
-#include "platform/vcl/forms/buttons.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/lists.h"
@@ -101,9 +100,10 @@ void TForm22::KopfBauen() {
     c->OnClick = klick(&TForm22::frm22_imgRecordsClick);
   }
   frm22_imgSchrankInfo = Bild(this, o, "frm22_imgSchrankInfo", 81, "Schrankinformationen", 315, 12);
-  frm22_lbl0 = Label(this, o, "frm22_lbl0", "       Schrank:", 333, 13, 70);
+  frm22_lbl0 = Label(this, o, "frm22_lbl0", "       Schrank:", 322, 13, 82);
   frm22_lblSchrank = Label(this, o, "frm22_lblSchrank", "", 405, 13, 210);
   frm22_lblSchrank->AutoSize = false;
+  frm22_lblSchrank->Width = 210;
   frm22_lblSchrank->Font->Style = TFontStyles() << fsBold;
   frm22_lblSchrank->Font->Color = clRed;
   frm22_lblSchrank->Hint = "Aktuelle Schrankauswahl";
@@ -354,7 +354,7 @@ void TForm22::FormResize(TObject*) {
   for (int m = 1; m <= Panels(); ++m) grdPanel[m - 1]->Width = w - 225;
 }
 
-void TForm22::FreigebenAlle() {
+void TForm22::Freigeben() {
   frm22_tabSchrank->Tag = 0;
   for (size_t i = 0; i < grdSchrank.size(); ++i) {
     grdSchrank[i]->Free();
@@ -382,7 +382,7 @@ void TForm22::FormClose(TObject*, TCloseAction&) {
     skyline::Schreiben(Program()->zKundeIni, e_, Program()->oKoordinaten);
   });
   // The run-time grids go and the main window comes back whatever failed above.
-  FreigebenAlle();
+  Freigeben();
   frm22_lblSchrank->Caption = "";
   frm22_lblSchrank->Tag = 0;
   frm22_st1_GeraInfo->Visible = false;

@@ -10,7 +10,6 @@
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/vcl.h"
 
-class TBitBtn;
 class TCheckListBox;
 class TPageControl;
 class TScrollBox;
@@ -58,7 +57,7 @@ class TForm22 : public TForm {
   // Tags of frm22_tabSchrank and frm22_tabPanel.
   std::vector<TStringGrid*> grdSchrank, grdPanel;
   std::vector<TLabel*> lblSchrTitel, lblSchrInfo;
-  std::vector<TBitBtn*> btnSchrFunk;
+  std::vector<TImage*> btnSchrFunk;  // the rack functions buttons, as the program's symbols
   std::vector<int> panelSchrank;  // the rack each panel grid was built from
 
   skyline::Einstellungen e_;
@@ -97,15 +96,16 @@ class TForm22 : public TForm {
 
   int Schraenke() const;
   int Panels() const;
+  // Frees the run-time controls of the last build; both counts go to 0.
+  void Freigeben();
 
  private:
   void KopfBauen();
   void SchrankSeiteBauen();
   void PanelSeiteBauen();
   void DoseSeiteBauen();
-  void FreigebenAlle();
   void ZoomQuelleMelden(bool an);
-  void SchrankBauen(int k, const String& name, int fensterHoehe, TBitmap* glyph);
+  void SchrankBauen(int k, const String& name, int fensterHoehe);
   void PanelBauen(int m, int k, int zeile);
   void Markieren(int k);
   void GeraetedatenDialog(const String& name);

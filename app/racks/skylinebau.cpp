@@ -25,7 +25,6 @@
 #include "app/reports/templates.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
-#include "platform/vcl/forms/buttons.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
@@ -79,7 +78,7 @@ void GridEinrichten(TStringGrid* g, TColor fest) {
 
 // ---- Build ----
 
-void TForm22::SchrankBauen(int k, const String& name, int fensterHoehe, TBitmap* glyph) {
+void TForm22::SchrankBauen(int k, const String& name, int fensterHoehe) {
   const int x = 5 + (k - 1) * e_.iBreite;
   const String nr = schrankstreifen::Name("", k);
   auto* g = Neu<TStringGrid>(this, frm22_scr1_Box, String("frm22_grd1_Schrank" + nr).c_str(), x, 30, e_.iBreite,
@@ -103,13 +102,11 @@ void TForm22::SchrankBauen(int k, const String& name, int fensterHoehe, TBitmap*
   g->LeftCol = 5;
   grdSchrank.push_back(g);
 
-  auto* b = Neu<TBitBtn>(this, frm22_scr1_Box, "", x, 10, 20, 20);
-  b->Caption = "";
-  b->Glyph->Assign(glyph);
+  auto* b = Neu<TImage>(this, frm22_scr1_Box, "", x, 10, 20, 20);
+  kit::SymbolBild(b, 107, true);
   b->Hint = "Schrankfunktionen";
   b->ShowHint = true;
   b->Tag = k;
-  b->Cursor = crHandPoint;
   b->OnClick = [this](TObject* s) { SchrFunkClick(s); };
   btnSchrFunk.push_back(b);
   auto* info = Neu<TLabel>(this, frm22_scr1_Box, "", x + 22, 0, 20, 15);
@@ -169,11 +166,6 @@ void TForm22::frm22_btnAktuellClick(TObject*) {
     frm22_btnAktuell->Enabled = false;
     frm22_btnAktuell->Default = false;
     const int fensterHoehe = Height;
-    TBitmap glyph;
-    glyph.SetSize(16, 16);
-    glyph.Canvas->Brush->Color = clWhite;
-    glyph.Canvas->FillRect(TRect(0, 0, 16, 16));
-    kit::Symbol(glyph.Canvas, 107, 0, 0);
 
     // The path of the current device, or of the device its device port names.
     String satz = liste->Cells[0][liste->Row];
@@ -220,7 +212,7 @@ void TForm22::frm22_btnAktuellClick(TObject*) {
     for (size_t i = 0; i < namen.size(); ++i) {
       const int k = int(i) + 1;
       const String schrankSatz = Schrankinhalt(98, 1, namen[i], "", nullptr);
-      SchrankBauen(k, namen[i], fensterHoehe, &glyph);
+      SchrankBauen(k, namen[i], fensterHoehe);
       TStringGrid* g = grdSchrank.back();
       g->Hint = ports.at(namen[i]);
       {

@@ -395,4 +395,46 @@ TEST_F(Schrankgruppe, GroupViewPicturesNeedAMarkedRackWithinTheViews) {
   });
 }
 
+TEST_F(Schrankgruppe, GroupViewShowsNinetyNineRacksAtMost) {
+  std::vector<String> saetze;
+  for (int i = 1; i <= 101; ++i) saetze.push_back(Gruppiert(schrank::NeuerSchrank("G" + IntToStr(1000 + i), 2), "Viele"));
+  Liste(Schrankreiter.frm1_grdS5_SchrankListe, saetze);
+  Oeffnen(1, [&](TForm27* w) {
+    Gruppe(w, 1);
+    ASSERT_EQ(w->frm27_lbl1_11->Caption(), "Gruppenschränke (101):");
+    H()->Answer(IDOK, schrankgruppe::kZuViele);
+    w->frm27_btnAktuellClick(nullptr);
+    EXPECT_TRUE(H()->ScriptDone());
+    ASSERT_EQ(w->Ansichten(), 99);
+    EXPECT_EQ(w->frm27_grdAnsicht.back()->Name, "frm27_grd7_Schrank99");
+    EXPECT_EQ(w->frm27_lblAnsicht.back()->Caption(), "99. Schrank: G1099");
+    EXPECT_TRUE(w->frm27_btn7_Aktuell->Enabled());  // enabled again after a build
+  });
+}
+
+TEST_F(Schrankgruppe, PreviewTakesTheReadsFailureCodesAsNoRack) {
+  Oeffnen(1, [&](TForm27* w) {
+    w->frm27_lblSchrank->Caption = "R42";
+    w->frm27_btn2_SchrVorschClick(nullptr);
+    ASSERT_EQ(DateiPipe(1, 1, w->frm27_grd2_Schrank->Cells[1][0], ""), "R42");
+    // Not in the table, the table gone (sql_error), no connection (db_fehler): the rack is not found
+    // and the view keeps what it showed.
+    H()->Answer(IDOK, "Schrankansicht nicht möglich.\rSchrankdaten nicht gefunden!?\r\r=>Fehlt");
+    w->frm27_lblSchrank->Caption = "Fehlt";
+    w->frm27_btn2_SchrVorschClick(nullptr);
+    EXPECT_TRUE(H()->ScriptDone());
+    Exec("RENAME TABLE schraenke TO schraenke_weg");
+    w->frm27_lblSchrank->Caption = "R42";
+    H()->Answer(IDOK, "Schrankansicht nicht möglich.\rSchrankdaten nicht gefunden!?\r\r=>R42");
+    w->frm27_btn2_SchrVorschClick(nullptr);
+    Exec("RENAME TABLE schraenke_weg TO schraenke");
+    Form1->frm1_btn1_dbConnect->Click();  // disconnects
+    ASSERT_FALSE(Form1->Connected());
+    H()->Answer(IDOK, "Schrankansicht nicht möglich.\rSchrankdaten nicht gefunden!?\r\r=>R42");
+    w->frm27_btn2_SchrVorschClick(nullptr);
+    EXPECT_TRUE(H()->ScriptDone());
+    EXPECT_EQ(DateiPipe(1, 1, w->frm27_grd2_Schrank->Cells[1][0], ""), "R42");
+  });
+}
+
 }  // namespace

@@ -55,6 +55,7 @@ class SkylineOnScreen : public screentest::AppScreenTest {
     Form1->zTypListe = "|PC (PC)|0x00FF9900|1||,|Drucker (PR)|0x000000FF|2||,";
     Form1->oPatchKabel = true;
     Form1->oMausInfo = true;
+    Form1->zSchrankOrte = "|R1|Keller Raum 101|R2|Keller Raum 201|R3|Halle|";
     TStringGrid* g = Form1->frm1_grd1_GListe;
     g->RowCount = 3;
     g->Cells[0][1] = GeraetSatz22({{1, "PC-1"}, {2, "PC (PC)"}, {8, "R1:A:5,R2:B:3,R1:B:5"}, {9, "R3:A:3"}});
