@@ -437,4 +437,25 @@ TEST_F(Schrankgruppe, PreviewTakesTheReadsFailureCodesAsNoRack) {
   });
 }
 
+TEST_F(Schrankgruppe, PlanZoomStaysBetweenTenAndFiveHundred) {
+  racktest::BilderAnlegen(anderer_.get(), dir_, dir_ / "grafik");
+  Oeffnen(1, [&](TForm27* w) {
+    for (int seite : {0, 1}) {
+      TForm27::Plan& p = w->plan_[seite];
+      p.Datei->Caption = seite == 0 ? "lage.bmp" : "etage2.jpeg  (41/13)";
+      // Zoom plus (4) and minus (5) step by 10 from the box's factor ("-" counts 100), kept in 10..500.
+      const struct {
+        const char* box;
+        int art;
+        const char* danach;
+      } faelle[] = {{"490", 4, "500"}, {"500", 4, "500"}, {"20", 5, "10"}, {"10", 5, "10"}, {"-", 4, "110"}, {"75", 5, "65"}};
+      for (const auto& f : faelle) {
+        p.Faktor->Text = f.box;
+        w->PlanZoom(seite, f.art);
+        EXPECT_EQ(p.Faktor->Text(), f.danach) << seite << ": " << f.box << " " << f.art;
+      }
+    }
+  });
+}
+
 }  // namespace
