@@ -3,9 +3,8 @@
 
 #include <algorithm>
 
-#include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/pipe.h"
-#include "platform/vcl/core/inifiles.h"
+#include "app/racks/fensterlage.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"
 
@@ -58,28 +57,14 @@ bool Passt(const String& wert, const String& wahl, const char* alle) {
 
 }  // namespace
 
-Einstellungen Lesen(const String& iniDatei) {
-  TIniFile ini(iniDatei);
-  Einstellungen e;
-  einstellung::Lesen(ini, e, Lage());
-  einstellung::Lesen(ini, e, Immer());
-  return e;
-}
+Einstellungen Lesen(const String& iniDatei) { return fensterlage::Lesen(iniDatei, Lage(), Immer()); }
 
 void Schreiben(const String& iniDatei, const Einstellungen& e, bool koordinaten) {
-  TIniFile ini(iniDatei);
-  ini.BeginUpdate();
-  if (koordinaten) einstellung::Schreiben(ini, e, Lage());
-  einstellung::Schreiben(ini, e, Immer());
-  ini.UpdateFile();
+  fensterlage::Schreiben(iniDatei, e, Lage(), Immer(), koordinaten);
 }
 
 TRect Fenster(const Einstellungen& e, int bildschirmBreite, int bildschirmHoehe) {
-  int x = e.KoordX, y = e.KoordY;
-  if (x < 1 || x > bildschirmBreite) x = 1;
-  if (y < 1 || y > bildschirmHoehe) y = 1;
-  const int w = std::max(e.KoordB, 800), h = std::max(e.KoordH, 550);
-  return TRect(x, y, x + w, y + h);
+  return fensterlage::Fenster(e.KoordX, e.KoordY, e.KoordB, e.KoordH, 800, 550, bildschirmBreite, bildschirmHoehe);
 }
 
 std::vector<String> Gebaeude(const TStringGrid* Schraenke) {

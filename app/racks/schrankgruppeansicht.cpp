@@ -407,40 +407,27 @@ void TForm27::GridMouseMove(TObject* Sender, TShiftState, int X, int Y) {
     auto* g = dynamic_cast<TStringGrid*>(Sender);
     if (!g || !g->Visible()) return;
     const bool einzeln = g == frm27_grd2_Schrank;
-    int c = -1, r = -1;
-    g->MouseToCell(X, Y, c, r);
-    if (c == 7 && r >= 0 && Schrankoptionen().oMausInfo) {
-      const String koord = g->Cells[14][r];  // blanks around the list change none of its fields
-      if (koord.find_first_not_of(" \t\r\n") != String::npos) {
-        const TRect z = g->CellRect(c, r);
-        const int iX = X - z.Left, iY = Y - z.Top;
-        if (kit::Debug())
-          Caption = "Spalte/Zeile: " + IntToStr(c) + "/" + IntToStr(r) + "  Maus iX/iY: " + IntToStr(iX) + "/" +
-                    IntToStr(iY) + "   zKoord: " + koord;
-        const auto t = rackdraw::FlaecheSuchen(koord, iX, iY);
-        if (t) {
-          if (t->Text == zGeraAkt) return;
-          zGeraAkt = t->Text;
-          const int dx = einzeln ? 20 : 50, dy = einzeln ? 60 : 90;
-          TStaticText* s = frm27_st1_GeraInfo;
-          s->Caption = " " + t->Text + " ";
-          s->Left = z.Left + dx + t->x1 + g->Left;
-          s->Top = z.Top + dy + g->Top - s->Height + 25;
-          s->Width = int(String(s->Caption()).size()) * s->Font->Size;
-          s->Visible = true;
-          s->BringToFront();
-          TLabel* l = einzeln ? frm27_lbl2_Geraet : frm27_lbl7_Geraet;
-          l->Caption = gruppe27::kGeraetText + t->Text;
-          l->Hint = t->Text;
-          return;
-        }
-      }
+    TRect z;
+    String koord;
+    const auto t = schrankstreifen::Treffer(g, X, Y, Schrankoptionen().oMausInfo, z, koord);
+    if (kit::Debug() && !koord.empty()) {
+      int c = -1, r = -1;
+      g->MouseToCell(X, Y, c, r);
+      Caption = "Spalte/Zeile: " + IntToStr(c) + "/" + IntToStr(r) + "  Maus iX/iY: " + IntToStr(X - z.Left) + "/" +
+                IntToStr(Y - z.Top) + "   zKoord: " + koord;
     }
-    zGeraAkt = "";
-    if (frm27_st1_GeraInfo->Visible()) {
-      frm27_st1_GeraInfo->Visible = false;
-      g->Invalidate();
+    if (!t) {
+      zGeraAkt = "";
+      schrankstreifen::GeraetInfoVerbergen(frm27_st1_GeraInfo, g);
+      return;
     }
+    if (t->Text == zGeraAkt) return;
+    zGeraAkt = t->Text;
+    const int dx = einzeln ? 20 : 50, dy = einzeln ? 60 : 90;
+    schrankstreifen::GeraetInfoZeigen(frm27_st1_GeraInfo, t->Text, z.Left + dx + t->x1 + g->Left, z.Top + dy + g->Top + 25);
+    TLabel* l = einzeln ? frm27_lbl2_Geraet : frm27_lbl7_Geraet;
+    l->Caption = gruppe27::kGeraetText + t->Text;
+    l->Hint = t->Text;
   });
 }
 
@@ -518,15 +505,7 @@ void TForm27::frm27_trb7_BreiteChange(TObject*) {
   RunGuarded("TForm27::frm27_trb7_BreiteChange()", [&] {
     e_.iGrBreite = frm27_trb7_Breite->Position;
     frm27_trb7_Breite->Hint = "Aktuelle Breite: " + IntToStr(e_.iGrBreite);
-    for (int i = 1; i <= Ansichten(); ++i) {
-      const int x = (i - 1) * e_.iGrBreite + 5;
-      TStringGrid* g = frm27_grdAnsicht[i - 1];
-      g->SetBounds(x, g->Top, e_.iGrBreite, g->Height);
-      if (e_.oGrNurSchrank) g->ColWidths[7] = e_.iGrBreite;
-      frm27_imgMenue[i - 1]->Left = x;
-      TLabel* l = frm27_lblAnsicht[i - 1];
-      l->SetBounds(x + 22, l->Top, g->Width - 23, l->Height);
-    }
+    schrankstreifen::BreiteAnwenden(frm27_grdAnsicht, frm27_imgMenue, frm27_lblAnsicht, e_.iGrBreite, e_.oGrNurSchrank);
   });
 }
 
@@ -538,15 +517,6 @@ void TForm27::frm27_trb7_HoeheChange(TObject*) {
       frm27_scr7_Box->VertScrollBar->Position = 0;
       Application->ProcessMessages();
     }
-    std::vector<int> hoehen;
-    for (TStringGrid* g : frm27_grdAnsicht) {
-      hoehen.push_back(schrankstreifen::ZeilenHoehen(g, e_.iGrPanelHoehe));
-      g->Height = hoehen.back();
-    }
-    const std::vector<int> oben = schrankstreifen::Oben(hoehen, e_.oGrAbBoden);
-    for (size_t k = 0; k < frm27_grdAnsicht.size(); ++k) {
-      Application->ProcessMessages();
-      frm27_grdAnsicht[k]->Top = oben[k];
-    }
+    schrankstreifen::HoeheAnwenden(frm27_grdAnsicht, e_.iGrPanelHoehe, e_.oGrAbBoden, [] { Application->ProcessMessages(); });
   });
 }

@@ -4,9 +4,14 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "app/components/bauen.h"
+#include "app/foundation/farben.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/stdctrls.h"
 
 namespace schrankstreifen {
 
@@ -138,6 +143,91 @@ void Parallel(const std::vector<TStringGrid*>& Grids, int LeftCol, int TopRow, c
     g->TopRow = std::min(TopRow, g->RowCount - 1);
     if (Zwischen) Zwischen();
   }
+}
+
+void BreiteAnwenden(const std::vector<TStringGrid*>& Grids, const std::vector<TImage*>& Knoepfe,
+                    const std::vector<TLabel*>& Titel, int Breite, bool NurSchrank) {
+  for (size_t i = 0; i < Grids.size(); ++i) {
+    const int x = int(i) * Breite + 5;
+    TStringGrid* g = Grids[i];
+    g->SetBounds(x, g->Top, Breite, g->Height);
+    if (NurSchrank) g->ColWidths[7] = Breite;
+    if (i < Knoepfe.size()) Knoepfe[i]->Left = x;
+    if (i < Titel.size()) Titel[i]->SetBounds(x + 22, Titel[i]->Top, g->Width - 23, Titel[i]->Height);
+  }
+}
+
+void HoeheAnwenden(const std::vector<TStringGrid*>& Grids, int Einheit, bool AbBoden, const std::function<void()>& Zwischen) {
+  std::vector<int> hoehen;
+  for (TStringGrid* g : Grids) {
+    hoehen.push_back(ZeilenHoehen(g, Einheit));
+    g->Height = hoehen.back();
+  }
+  const std::vector<int> oben = Oben(hoehen, AbBoden);
+  for (size_t i = 0; i < Grids.size(); ++i) {
+    if (Zwischen) Zwischen();
+    Grids[i]->Top = oben[i];
+  }
+}
+
+std::optional<rackdraw::Trefferflaeche> Treffer(TStringGrid* g, int X, int Y, bool An, TRect& Zelle, String& Koord) {
+  int c = -1, r = -1;
+  g->MouseToCell(X, Y, c, r);
+  if (c != 7 || r < 0 || !An) return std::nullopt;
+  Koord = g->Cells[14][r];  // blanks around the list change none of its fields: not trimmed
+  if (Koord.find_first_not_of(" \t\r\n") == String::npos) {
+    Koord.clear();
+    return std::nullopt;
+  }
+  Zelle = g->CellRect(c, r);
+  return rackdraw::FlaecheSuchen(Koord, X - Zelle.Left, Y - Zelle.Top);
+}
+
+TStaticText* GeraetInfo(TComponent* Form, TWinControl* Parent, const char* Name) {
+  auto* s = akbau::Neu<TStaticText>(Form, Parent, Name, 0, 0, 80, 17);
+  s->Caption = " Geräteinfo ";
+  s->AutoSize = false;
+  s->Transparent = false;
+  s->ParentColor = false;
+  s->Color = farbe::kTipgelb;
+  s->BorderStyle = sbsSingle;
+  s->Font->Size = 8;
+  s->Visible = false;
+  return s;
+}
+
+void GeraetInfoZeigen(TStaticText* s, const String& Geraet, int Left, int Top) {
+  s->Caption = " " + Geraet + " ";
+  s->Left = Left;
+  s->Top = Top - s->Height;
+  s->Width = int(String(s->Caption()).size()) * s->Font->Size;
+  s->Visible = true;
+  s->BringToFront();
+}
+
+void GeraetInfoVerbergen(TStaticText* s, TStringGrid* g) {
+  if (!s->Visible()) return;
+  s->Visible = false;
+  g->Invalidate();
+}
+
+void ReiterZeichnen(TCanvas* c, TTabSheet* Blatt, const TRect& r, TColor Grund, TColor Schrift) {
+  c->Brush->Color = Grund;
+  TRect t = r;
+  if (Blatt->ImageIndex >= 0) {
+    c->FillRect(r);
+    kit::Symbol(c, Blatt->ImageIndex, r.Left + 5, r.Top + 3);
+    t.Left += 22;
+    t.Right -= 5;
+  }
+  t.Top += 3;
+  c->FillRect(t);
+  c->Font->Name = "Arial";
+  c->Font->Size = 8;
+  c->Font->Color = Schrift;
+  c->Brush->Style = bsClear;
+  DrawText(c, Blatt->Caption(), t, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+  c->Brush->Style = bsSolid;
 }
 
 }  // namespace schrankstreifen

@@ -5,11 +5,20 @@
 // scrolling, the view number in a run-time name and the scope guard of the drawing's row height.
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "app/objects/rackdraw/rackdraw.h"
 #include "platform/vcl/core/types.h"
 
+class TCanvas;
+class TComponent;
+class TImage;
+class TLabel;
+class TStaticText;
 class TStringGrid;
+class TTabSheet;
+class TWinControl;
 
 namespace schrankstreifen {
 
@@ -48,6 +57,28 @@ std::vector<int> Oben(const std::vector<int>& Hoehen, bool AbBoden);
 // Brings every grid to the given left column and top row, each clamped to its own last column and
 // row; `Zwischen` runs after each grid.
 void Parallel(const std::vector<TStringGrid*>& Grids, int LeftCol, int TopRow, const std::function<void()>& Zwischen = {});
+
+// The grids' left edges from `Breite` (strip k at 5 + (k - 1) x Breite, its button there, its title
+// 22 further and 23 narrower than the grid); with `NurSchrank` the drawing column takes the width.
+void BreiteAnwenden(const std::vector<TStringGrid*>& Grids, const std::vector<TImage*>& Knoepfe,
+                    const std::vector<TLabel*>& Titel, int Breite, bool NurSchrank);
+// Every grid's rows and height from the half units at `Einheit`, then the tops on one floor line
+// (or all at 30); `Zwischen` runs before each top is set.
+void HoeheAnwenden(const std::vector<TStringGrid*>& Grids, int Einheit, bool AbBoden,
+                   const std::function<void()>& Zwischen = {});
+
+// The device under the pointer at (X, Y) of a grid: only in the drawing column (7) with `An` and a
+// hot spot list in column 14 of the row. `Zelle` the drawing cell, `Koord` its list.
+std::optional<rackdraw::Trefferflaeche> Treffer(TStringGrid* g, int X, int Y, bool An, TRect& Zelle, String& Koord);
+// The windows' device label under the pointer: a tool-tip coloured static text, hidden.
+TStaticText* GeraetInfo(TComponent* Form, TWinControl* Parent, const char* Name);
+// Shows it with " device " at (Left, Top - its height), as wide as its caption.
+void GeraetInfoZeigen(TStaticText* s, const String& Geraet, int Left, int Top);
+// Hides it and repaints the grid when it was shown.
+void GeraetInfoVerbergen(TStaticText* s, TStringGrid* g);
+
+// A button-style tab: the sheet's symbol at the left, its caption centred in Arial 8.
+void ReiterZeichnen(TCanvas* c, TTabSheet* Blatt, const TRect& r, TColor Grund, TColor Schrift);
 
 // Sets a flag or a number for its scope and restores the old value on leaving, also on an exception.
 template <class T>

@@ -123,40 +123,14 @@ void TForm22::KopfBauen() {
 
   frm22_tabReiter = Reiter(this, this, "frm22_tabReiter", 8, 46, 815, 370);
   frm22_tabReiter->OnDrawTab = [this](TCustomTabControl* c, int i, const TRect& r, bool) {
-    RunGuarded("TForm22::frm22_tabReiterDrawTab()", [&] {
-      TCanvas* cv = c->Canvas;
-      TTabSheet* s = frm22_tabReiter->Pages[i];
-      cv->Brush->Color = farbe::kRosa;
-      TRect t = r;
-      if (s->ImageIndex >= 0) {
-        cv->FillRect(r);
-        kit::Symbol(cv, s->ImageIndex, r.Left + 5, r.Top + 3);
-        t.Left += 22;
-        t.Right -= 5;
-      }
-      t.Top += 3;
-      cv->FillRect(t);
-      cv->Font->Name = "Arial";
-      cv->Font->Size = 8;
-      cv->Font->Color = clPurple;
-      cv->Brush->Style = bsClear;
-      DrawText(cv, s->Caption(), t, DT_SINGLELINE | DT_CENTER);
-      cv->Brush->Style = bsSolid;
-    });
+    RunGuarded("TForm22::frm22_tabReiterDrawTab()",
+               [&] { schrankstreifen::ReiterZeichnen(c->Canvas, frm22_tabReiter->Pages[i], r, farbe::kRosa, clPurple); });
   };
   frm22_tabSchrank = Blatt(this, frm22_tabReiter, "frm22_tabSchrank", "Schränke", 13);
   frm22_tabPanel = Blatt(this, frm22_tabReiter, "frm22_tabPanel", "Panels", 14);
   frm22_tabDose = Blatt(this, frm22_tabReiter, "frm22_tabDose", "Dose+Patches", 21);
 
-  frm22_st1_GeraInfo = Neu<TStaticText>(this, this, "frm22_st1_GeraInfo", 0, 0, 80, 17);
-  frm22_st1_GeraInfo->Caption = " Geräteinfo ";
-  frm22_st1_GeraInfo->AutoSize = false;
-  frm22_st1_GeraInfo->Transparent = false;
-  frm22_st1_GeraInfo->ParentColor = false;
-  frm22_st1_GeraInfo->Color = farbe::kTipgelb;
-  frm22_st1_GeraInfo->BorderStyle = sbsSingle;
-  frm22_st1_GeraInfo->Font->Size = 8;
-  frm22_st1_GeraInfo->Visible = false;
+  frm22_st1_GeraInfo = schrankstreifen::GeraetInfo(this, this, "frm22_st1_GeraInfo");
   frm22_tmrStart = Zeitgeber(this, "frm22_tmrStart", 250, klick(&TForm22::frm22_tmrStartTimer));
 }
 

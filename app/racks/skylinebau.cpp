@@ -14,7 +14,6 @@
 #include "app/objects/colours.h"
 #include "app/objects/devicetab.h"
 #include "app/objects/host.h"
-#include "app/objects/rackdraw/rackdraw.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/rackreport.h"
 #include "app/objects/rackstate.h"
@@ -195,12 +194,20 @@ void TForm22::frm22_btnAktuellClick(TObject*) {
     // Patch rows and one rack grid per rack met on the path.
     const skyline::Aufbau a = skyline::Zeilen(pfad);
     std::vector<String> namen;
+    String gemerkt = "|";  // the racks met so far, for the debug trace
     for (const skyline::Zeile& z : a.Zeilen) {
+      if (kit::Debug())
+        ShowMessage("zPatch: " + z.Schrank + ":" + z.Panel + ":" + z.Port + "\rSchrankname: " + z.Schrank +
+                    "\r\rzSchrank: " + gemerkt + "\r\rSchrankdaten: \r" +
+                    Schrankinhalt(98, 1, z.Schrank, "!!", nullptr).substr(0, 100) + "...");
       String r = frm22_grd3_Patch->Cells[0][z.Nr];
       r = DateiPipe(2, 2, r, z.Schrank);
       r = DateiPipe(2, 3, r, z.Panel);
       frm22_grd3_Patch->Cells[0][z.Nr] = DateiPipe(2, 4, r, z.Port);
-      if (z.Neu) namen.push_back(z.Schrank);
+      if (z.Neu) {
+        namen.push_back(z.Schrank);
+        gemerkt += z.Schrank + "(" + IntToStr(z.Schranknummer) + ")|";
+      }
     }
     // The port lists of all racks from one pass over the device list.
     BalkenAnzeige(0, liste->RowCount - 1, 5, "Gerätedaten für Schrank generieren");
@@ -384,35 +391,23 @@ void TForm22::GridMouseMove(TObject* Sender, TShiftState, int X, int Y) {
   RunGuarded("TForm22::GridMouseMove()", [&] {
     auto* g = dynamic_cast<TStringGrid*>(Sender);
     if (!g || !g->Visible()) return;
-    int c = -1, r = -1;
-    g->MouseToCell(X, Y, c, r);
-    if (c == 7 && r >= 0 && Schrankoptionen().oMausInfo) {
-      const String koord = Trim(String(g->Cells[14][r]));
-      if (!koord.empty()) {
-        const TRect z = g->CellRect(c, r);
-        const int iX = X - z.Left, iY = Y - z.Top;
-        if (kit::Debug())
-          Caption = "Spalte/Zeile: " + IntToStr(c) + "/" + IntToStr(r) + "  Maus iX/iY: " + IntToStr(iX) + "/" +
-                    IntToStr(iY) + "   zKoord: " + koord;
-        if (const auto t = rackdraw::FlaecheSuchen(koord, iX, iY)) {
-          if (t->Text == zGeraAkt) return;
-          zGeraAkt = t->Text;
-          TStaticText* s = frm22_st1_GeraInfo;
-          s->Caption = " " + t->Text + " ";
-          s->Left = t->x1 + z.Left + g->Left;
-          s->Top = z.Top + g->Top - s->Height + 100;
-          s->Width = int(String(s->Caption()).size()) * s->Font->Size;
-          s->Visible = true;
-          s->BringToFront();
-          return;
-        }
-      }
+    TRect z;
+    String koord;
+    const auto t = schrankstreifen::Treffer(g, X, Y, Schrankoptionen().oMausInfo, z, koord);
+    if (kit::Debug() && !koord.empty()) {
+      int c = -1, r = -1;
+      g->MouseToCell(X, Y, c, r);
+      Caption = "Spalte/Zeile: " + IntToStr(c) + "/" + IntToStr(r) + "  Maus iX/iY: " + IntToStr(X - z.Left) + "/" +
+                IntToStr(Y - z.Top) + "   zKoord: " + koord;
     }
-    zGeraAkt = "";
-    if (frm22_st1_GeraInfo->Visible()) {
-      frm22_st1_GeraInfo->Visible = false;
-      g->Invalidate();
+    if (!t) {
+      zGeraAkt = "";
+      schrankstreifen::GeraetInfoVerbergen(frm22_st1_GeraInfo, g);
+      return;
     }
+    if (t->Text == zGeraAkt) return;
+    zGeraAkt = t->Text;
+    schrankstreifen::GeraetInfoZeigen(frm22_st1_GeraInfo, t->Text, t->x1 + z.Left + g->Left, z.Top + g->Top + 100);
   });
 }
 
@@ -431,15 +426,7 @@ void TForm22::frm22_trb1_BreiteChange(TObject*) {
   RunGuarded("TForm22::frm22_trb1_BreiteChange()", [&] {
     e_.iBreite = frm22_trb1_Breite->Position;
     frm22_trb1_Breite->Hint = "Aktuelle Breite: " + IntToStr(e_.iBreite);
-    for (int k = 1; k <= Schraenke(); ++k) {
-      const int x = (k - 1) * e_.iBreite;
-      TStringGrid* g = grdSchrank[k - 1];
-      g->SetBounds(x + 5, g->Top, e_.iBreite, g->Height);
-      if (e_.oNurSchrank) g->ColWidths[7] = e_.iBreite;
-      btnSchrFunk[k - 1]->Left = x + 5;
-      TLabel* l = lblSchrTitel[k - 1];
-      l->SetBounds(x + 27, l->Top, g->Width - 23, l->Height);
-    }
+    schrankstreifen::BreiteAnwenden(grdSchrank, btnSchrFunk, lblSchrTitel, e_.iBreite, e_.oNurSchrank);
   });
 }
 
@@ -451,17 +438,7 @@ void TForm22::frm22_trb1_HoeheChange(TObject*) {
       frm22_scr1_Box->VertScrollBar->Position = 0;
       Application->ProcessMessages();
     }
-    std::vector<int> hoehen;
-    for (int k = 1; k <= Schraenke(); ++k) {
-      TStringGrid* g = grdSchrank[k - 1];
-      hoehen.push_back(schrankstreifen::ZeilenHoehen(g, e_.iHoehe));
-      g->Height = hoehen.back();
-    }
-    const std::vector<int> oben = schrankstreifen::Oben(hoehen, e_.oAbBoden);
-    for (size_t i = 0; i < oben.size(); ++i) {
-      Application->ProcessMessages();
-      grdSchrank[i]->Top = oben[i];
-    }
+    schrankstreifen::HoeheAnwenden(grdSchrank, e_.iHoehe, e_.oAbBoden, [] { Application->ProcessMessages(); });
   });
 }
 

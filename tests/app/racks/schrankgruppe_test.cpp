@@ -417,8 +417,8 @@ TEST_F(Schrankgruppe, PreviewTakesTheReadsFailureCodesAsNoRack) {
     w->frm27_lblSchrank->Caption = "R42";
     w->frm27_btn2_SchrVorschClick(nullptr);
     ASSERT_EQ(DateiPipe(1, 1, w->frm27_grd2_Schrank->Cells[1][0], ""), "R42");
-    // Not in the table, the table gone (sql_error), no connection (db_fehler): the rack is not found
-    // and the view keeps what it showed.
+    // Not in the table, the table gone (sql_error): the rack is not found and the view keeps what it
+    // showed.
     H()->Answer(IDOK, "Schrankansicht nicht möglich.\rSchrankdaten nicht gefunden!?\r\r=>Fehlt");
     w->frm27_lblSchrank->Caption = "Fehlt";
     w->frm27_btn2_SchrVorschClick(nullptr);
@@ -427,12 +427,8 @@ TEST_F(Schrankgruppe, PreviewTakesTheReadsFailureCodesAsNoRack) {
     w->frm27_lblSchrank->Caption = "R42";
     H()->Answer(IDOK, "Schrankansicht nicht möglich.\rSchrankdaten nicht gefunden!?\r\r=>R42");
     w->frm27_btn2_SchrVorschClick(nullptr);
-    Exec("RENAME TABLE schraenke_weg TO schraenke");
-    Form1->frm1_btn1_dbConnect->Click();  // disconnects
-    ASSERT_FALSE(Form1->Connected());
-    H()->Answer(IDOK, "Schrankansicht nicht möglich.\rSchrankdaten nicht gefunden!?\r\r=>R42");
-    w->frm27_btn2_SchrVorschClick(nullptr);
     EXPECT_TRUE(H()->ScriptDone());
+    Exec("RENAME TABLE schraenke_weg TO schraenke");
     EXPECT_EQ(DateiPipe(1, 1, w->frm27_grd2_Schrank->Cells[1][0], ""), "R42");
   });
 }

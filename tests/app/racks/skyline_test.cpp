@@ -284,6 +284,13 @@ TEST_F(Skyline, StartChecksAndManualStart) {
     EXPECT_EQ(w->Schraenke(), 0);
     EXPECT_TRUE(w->frm22_btnAktuell->Enabled());
   });
+  // An empty device label: the button stays off, the start check still builds.
+  Geraete({Geraet({{1, "PC-4"}, {9, "S2:P1:1"}})});
+  Form1->frm1_lblGeraet->Caption = "";
+  Oeffnen([&](TForm22* w) {
+    EXPECT_FALSE(w->frm22_btnAktuell->Enabled());
+    EXPECT_EQ(w->Schraenke(), 1);
+  });
   // Start off: the rows are labelled, nothing built until the button; patches only pass the check.
   {
     TIniFile ini(Form1->zKundeIni);
