@@ -340,13 +340,8 @@ void TForm27::frm27_btn2_GeraeteClick(TObject*) {
 }
 
 void TForm27::frm27_btn7_GridClick(TObject*) {
-  RunGuarded("TForm27::frm27_btn7_GridClick()", [&] {
-    const int k = frm27_btn7_Grid->Tag;
-    if (k < 1 || k > Ansichten()) return;
-    TStringGrid* q = frm27_grdAnsicht[k - 1];
-    schrankstreifen::Solange<bool> aus(e_.oGrParallel, false);
-    schrankstreifen::Parallel(frm27_grdAnsicht, q->LeftCol, q->TopRow, [] { Application->ProcessMessages(); });
-  });
+  RunGuarded("TForm27::frm27_btn7_GridClick()",
+             [&] { schrankstreifen::ParallelNach(frm27_grdAnsicht, frm27_btn7_Grid->Tag, e_.oGrParallel); });
 }
 
 void TForm27::SpaltenAnwenden() {
@@ -407,38 +402,21 @@ void TForm27::GridMouseMove(TObject* Sender, TShiftState, int X, int Y) {
     auto* g = dynamic_cast<TStringGrid*>(Sender);
     if (!g || !g->Visible()) return;
     const bool einzeln = g == frm27_grd2_Schrank;
-    TRect z;
-    String koord;
-    const auto t = schrankstreifen::Treffer(g, X, Y, Schrankoptionen().oMausInfo, z, koord);
-    if (kit::Debug() && !koord.empty()) {
-      int c = -1, r = -1;
-      g->MouseToCell(X, Y, c, r);
-      Caption = "Spalte/Zeile: " + IntToStr(c) + "/" + IntToStr(r) + "  Maus iX/iY: " + IntToStr(X - z.Left) + "/" +
-                IntToStr(Y - z.Top) + "   zKoord: " + koord;
-    }
-    if (!t) {
-      zGeraAkt = "";
-      schrankstreifen::GeraetInfoVerbergen(frm27_st1_GeraInfo, g);
+    if (!schrankstreifen::Zeiger(this, g, X, Y, Schrankoptionen().oMausInfo, frm27_st1_GeraInfo, zGeraAkt,
+                                 einzeln ? 20 : 50, einzeln ? 85 : 115))
       return;
-    }
-    if (t->Text == zGeraAkt) return;
-    zGeraAkt = t->Text;
-    const int dx = einzeln ? 20 : 50, dy = einzeln ? 60 : 90;
-    schrankstreifen::GeraetInfoZeigen(frm27_st1_GeraInfo, t->Text, z.Left + dx + t->x1 + g->Left, z.Top + dy + g->Top + 25);
     TLabel* l = einzeln ? frm27_lbl2_Geraet : frm27_lbl7_Geraet;
-    l->Caption = gruppe27::kGeraetText + t->Text;
-    l->Hint = t->Text;
+    l->Caption = gruppe27::kGeraetText + zGeraAkt;
+    l->Hint = zGeraAkt;
   });
 }
 
 void TForm27::GridTopLeftChangedS(TObject* Sender) {
   RunGuarded("TForm27::GridTopLeftChangedS()", [&] {
-    auto* g = dynamic_cast<TStringGrid*>(Sender);
-    if (!g || !g->Visible() || !e_.oGrParallel) return;
-    const int i = schrankstreifen::Nummer(g->Name);
-    if (i < 1 || i > Ansichten()) return;
-    frm27_btn7_Grid->Tag = i;
-    frm27_btn7_GridClick(frm27_btn7_Grid);
+    if (const int i = schrankstreifen::ScrollNummer(Sender, e_.oGrParallel, Ansichten())) {
+      frm27_btn7_Grid->Tag = i;
+      frm27_btn7_GridClick(frm27_btn7_Grid);
+    }
   });
 }
 
@@ -513,10 +491,6 @@ void TForm27::frm27_trb7_HoeheChange(TObject*) {
   RunGuarded("TForm27::frm27_trb7_HoeheChange()", [&] {
     e_.iGrPanelHoehe = frm27_trb7_Hoehe->Position;
     frm27_trb7_Hoehe->Hint = "Aktuelle Panelhöhe: " + IntToStr(e_.iGrPanelHoehe);
-    if (frm27_scr7_Box->VertScrollBar->Position > 0) {
-      frm27_scr7_Box->VertScrollBar->Position = 0;
-      Application->ProcessMessages();
-    }
-    schrankstreifen::HoeheAnwenden(frm27_grdAnsicht, e_.iGrPanelHoehe, e_.oGrAbBoden, [] { Application->ProcessMessages(); });
+    schrankstreifen::HoeheAnwenden(frm27_scr7_Box, frm27_grdAnsicht, e_.iGrPanelHoehe, e_.oGrAbBoden);
   });
 }

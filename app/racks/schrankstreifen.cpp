@@ -10,6 +10,7 @@
 #include "app/foundation/pipe.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/stdctrls.h"
 
@@ -145,6 +146,19 @@ void Parallel(const std::vector<TStringGrid*>& Grids, int LeftCol, int TopRow, c
   }
 }
 
+int ScrollNummer(TObject* Sender, bool An, int Anzahl) {
+  auto* g = dynamic_cast<TStringGrid*>(Sender);
+  if (!g || !g->Visible() || !An) return 0;
+  const int k = Nummer(g->Name);
+  return k >= 1 && k <= Anzahl ? k : 0;
+}
+
+void ParallelNach(const std::vector<TStringGrid*>& Grids, int k, bool& An) {
+  if (k < 1 || k > int(Grids.size())) return;
+  Solange<bool> aus(An, false);
+  Parallel(Grids, Grids[k - 1]->LeftCol, Grids[k - 1]->TopRow, [] { Application->ProcessMessages(); });
+}
+
 void BreiteAnwenden(const std::vector<TStringGrid*>& Grids, const std::vector<TImage*>& Knoepfe,
                     const std::vector<TLabel*>& Titel, int Breite, bool NurSchrank) {
   for (size_t i = 0; i < Grids.size(); ++i) {
@@ -157,7 +171,11 @@ void BreiteAnwenden(const std::vector<TStringGrid*>& Grids, const std::vector<TI
   }
 }
 
-void HoeheAnwenden(const std::vector<TStringGrid*>& Grids, int Einheit, bool AbBoden, const std::function<void()>& Zwischen) {
+void HoeheAnwenden(TScrollBox* Box, const std::vector<TStringGrid*>& Grids, int Einheit, bool AbBoden) {
+  if (Box && Box->VertScrollBar->Position > 0) {
+    Box->VertScrollBar->Position = 0;
+    Application->ProcessMessages();
+  }
   std::vector<int> hoehen;
   for (TStringGrid* g : Grids) {
     hoehen.push_back(ZeilenHoehen(g, Einheit));
@@ -165,7 +183,7 @@ void HoeheAnwenden(const std::vector<TStringGrid*>& Grids, int Einheit, bool AbB
   }
   const std::vector<int> oben = Oben(hoehen, AbBoden);
   for (size_t i = 0; i < Grids.size(); ++i) {
-    if (Zwischen) Zwischen();
+    Application->ProcessMessages();
     Grids[i]->Top = oben[i];
   }
 }
@@ -196,19 +214,34 @@ TStaticText* GeraetInfo(TComponent* Form, TWinControl* Parent, const char* Name)
   return s;
 }
 
-void GeraetInfoZeigen(TStaticText* s, const String& Geraet, int Left, int Top) {
-  s->Caption = " " + Geraet + " ";
-  s->Left = Left;
-  s->Top = Top - s->Height;
-  s->Width = int(String(s->Caption()).size()) * s->Font->Size;
-  s->Visible = true;
-  s->BringToFront();
-}
-
-void GeraetInfoVerbergen(TStaticText* s, TStringGrid* g) {
-  if (!s->Visible()) return;
-  s->Visible = false;
-  g->Invalidate();
+bool Zeiger(TCustomForm* Fenster, TStringGrid* g, int X, int Y, bool An, TStaticText* Info, String& Aktuell, int Dx,
+            int Dy) {
+  TRect z;
+  String koord;
+  const auto t = Treffer(g, X, Y, An, z, koord);
+  if (kit::Debug() && !koord.empty()) {
+    int c = -1, r = -1;
+    g->MouseToCell(X, Y, c, r);
+    Fenster->Caption = "Spalte/Zeile: " + IntToStr(c) + "/" + IntToStr(r) + "  Maus iX/iY: " + IntToStr(X - z.Left) +
+                       "/" + IntToStr(Y - z.Top) + "   zKoord: " + koord;
+  }
+  if (!t) {
+    Aktuell = "";
+    if (Info->Visible()) {
+      Info->Visible = false;
+      g->Invalidate();
+    }
+    return false;
+  }
+  if (t->Text == Aktuell) return false;
+  Aktuell = t->Text;
+  Info->Caption = " " + t->Text + " ";
+  Info->Left = z.Left + t->x1 + Dx + g->Left;
+  Info->Top = z.Top + Dy + g->Top - Info->Height;
+  Info->Width = int(String(Info->Caption()).size()) * Info->Font->Size;
+  Info->Visible = true;
+  Info->BringToFront();
+  return true;
 }
 
 void ReiterZeichnen(TCanvas* c, TTabSheet* Blatt, const TRect& r, TColor Grund, TColor Schrift) {

@@ -288,42 +288,30 @@ void TForm22::frm22_btn1_GeraeteClick(TObject*) {
 }
 
 void TForm22::frm22_btn1_GridClick(TObject*) {
-  RunGuarded("TForm22::frm22_btn1_GridClick()", [&] {
-    TStringGrid* q = Gitter(grdSchrank, frm22_btn1_Grid->Tag);
-    if (!q) return;
-    schrankstreifen::Solange<bool> aus(e_.oParallel1, false);
-    schrankstreifen::Parallel(grdSchrank, q->LeftCol, q->TopRow, [] { Application->ProcessMessages(); });
-  });
+  RunGuarded("TForm22::frm22_btn1_GridClick()",
+             [&] { schrankstreifen::ParallelNach(grdSchrank, frm22_btn1_Grid->Tag, e_.oParallel1); });
 }
 
 void TForm22::frm22_btn2_GridClick(TObject*) {
-  RunGuarded("TForm22::frm22_btn2_GridClick()", [&] {
-    TStringGrid* q = Gitter(grdPanel, frm22_btn2_Grid->Tag);
-    if (!q) return;
-    schrankstreifen::Solange<bool> aus(e_.oParallel2, false);
-    schrankstreifen::Parallel(grdPanel, q->LeftCol, q->TopRow, [] { Application->ProcessMessages(); });
-  });
+  RunGuarded("TForm22::frm22_btn2_GridClick()",
+             [&] { schrankstreifen::ParallelNach(grdPanel, frm22_btn2_Grid->Tag, e_.oParallel2); });
 }
 
 void TForm22::GridTopLeftChangedS(TObject* Sender) {
   RunGuarded("TForm22::GridTopLeftChangedS()", [&] {
-    auto* g = dynamic_cast<TStringGrid*>(Sender);
-    if (!g || !g->Visible() || !e_.oParallel1) return;
-    const int k = schrankstreifen::Nummer(g->Name);
-    if (k < 1 || k > Schraenke()) return;
-    frm22_btn1_Grid->Tag = k;
-    frm22_btn1_GridClick(frm22_btn1_Grid);
+    if (const int k = schrankstreifen::ScrollNummer(Sender, e_.oParallel1, Schraenke())) {
+      frm22_btn1_Grid->Tag = k;
+      frm22_btn1_GridClick(frm22_btn1_Grid);
+    }
   });
 }
 
 void TForm22::GridTopLeftChangedK(TObject* Sender) {
   RunGuarded("TForm22::GridTopLeftChangedK()", [&] {
-    auto* g = dynamic_cast<TStringGrid*>(Sender);
-    if (!g || !g->Visible() || !e_.oParallel2) return;
-    const int k = schrankstreifen::Nummer(g->Name);
-    if (k < 1 || k > Panels()) return;
-    frm22_btn2_Grid->Tag = k;
-    frm22_btn2_GridClick(frm22_btn2_Grid);
+    if (const int k = schrankstreifen::ScrollNummer(Sender, e_.oParallel2, Panels())) {
+      frm22_btn2_Grid->Tag = k;
+      frm22_btn2_GridClick(frm22_btn2_Grid);
+    }
   });
 }
 
@@ -390,24 +378,8 @@ void TForm22::GridMouseDownK(TObject* Sender, TMouseButton Button, TShiftState S
 void TForm22::GridMouseMove(TObject* Sender, TShiftState, int X, int Y) {
   RunGuarded("TForm22::GridMouseMove()", [&] {
     auto* g = dynamic_cast<TStringGrid*>(Sender);
-    if (!g || !g->Visible()) return;
-    TRect z;
-    String koord;
-    const auto t = schrankstreifen::Treffer(g, X, Y, Schrankoptionen().oMausInfo, z, koord);
-    if (kit::Debug() && !koord.empty()) {
-      int c = -1, r = -1;
-      g->MouseToCell(X, Y, c, r);
-      Caption = "Spalte/Zeile: " + IntToStr(c) + "/" + IntToStr(r) + "  Maus iX/iY: " + IntToStr(X - z.Left) + "/" +
-                IntToStr(Y - z.Top) + "   zKoord: " + koord;
-    }
-    if (!t) {
-      zGeraAkt = "";
-      schrankstreifen::GeraetInfoVerbergen(frm22_st1_GeraInfo, g);
-      return;
-    }
-    if (t->Text == zGeraAkt) return;
-    zGeraAkt = t->Text;
-    schrankstreifen::GeraetInfoZeigen(frm22_st1_GeraInfo, t->Text, t->x1 + z.Left + g->Left, z.Top + g->Top + 100);
+    if (g && g->Visible())
+      schrankstreifen::Zeiger(this, g, X, Y, Schrankoptionen().oMausInfo, frm22_st1_GeraInfo, zGeraAkt, 0, 100);
   });
 }
 
@@ -434,11 +406,7 @@ void TForm22::frm22_trb1_HoeheChange(TObject*) {
   RunGuarded("TForm22::frm22_trb1_HoeheChange()", [&] {
     e_.iHoehe = frm22_trb1_Hoehe->Position;
     frm22_trb1_Hoehe->Hint = "Aktuelle Panelhöhe: " + IntToStr(e_.iHoehe);
-    if (frm22_scr1_Box->VertScrollBar->Position > 0) {
-      frm22_scr1_Box->VertScrollBar->Position = 0;
-      Application->ProcessMessages();
-    }
-    schrankstreifen::HoeheAnwenden(grdSchrank, e_.iHoehe, e_.oAbBoden, [] { Application->ProcessMessages(); });
+    schrankstreifen::HoeheAnwenden(frm22_scr1_Box, grdSchrank, e_.iHoehe, e_.oAbBoden);
   });
 }
 
@@ -464,10 +432,7 @@ void TForm22::frm22_chk1_SchrankOptsClickCheck(TObject*) {
       SpaltenSetzen(g, e_.oNurSchrank ? kNurSchrank : "|20|0|20|0|100|40|40|335|5|100|300|0|0|0|0|", 0);
       if (e_.oNurSchrank) g->ColWidths[7] = g->Width;
     }
-    if (abBoden != e_.oAbBoden) {
-      frm22_scr1_Box->VertScrollBar->Position = 0;
-      frm22_trb1_HoeheChange(frm22_trb1_Hoehe);
-    }
+    if (abBoden != e_.oAbBoden) frm22_trb1_HoeheChange(frm22_trb1_Hoehe);  // scrolls the box to the top first
   });
 }
 
