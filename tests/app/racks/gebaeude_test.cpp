@@ -9,6 +9,7 @@
 #include "app/racks/gebaeude.h"
 #include "app/racks/gebaeudedaten.h"
 #include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
@@ -184,6 +185,16 @@ TEST_F(Gebaeude, ListsTreeDoubleClicksAndSettings) {
     w->frm28_trvAnzeige->Selected = w->frm28_trvAnzeige->Items->Item[0];
     w->frm28_trvAnzeigeDblClick(nullptr);
     EXPECT_EQ(w->frm28_cbRaum->Text(), "102");
+
+    // The overview: the tree as an RTF document in the temporary folder, handed to the document program.
+    const size_t vorher = launcher->Calls.size();
+    H()->Click(w->frm28_btnDokument);
+    std::ifstream in(ToSystemPath(Form1->zTempPfad + "Aktuelle_Gebäudestrukturen.rtf"), std::ios::binary);
+    const String rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(rtf.find("Aktuelle Geb"), String::npos);
+    EXPECT_NE(rtf.find("HE-Anzahl : 12"), String::npos);
+    EXPECT_NE(rtf.find("A6"), String::npos);
+    EXPECT_GT(launcher->Calls.size(), vorher);
 
     // The list again after the question: No keeps it.
     H()->Answer(IDNO, "Wollen Sie die Gebäudeliste neu aufbauen?");

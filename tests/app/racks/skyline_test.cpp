@@ -358,6 +358,9 @@ TEST_F(Skyline, PointerScrollingTrackbarsAndFloorLine) {
     EXPECT_TRUE(w->frm22_st1_GeraInfo->Visible());
     EXPECT_EQ(w->frm22_st1_GeraInfo->Caption(), " PC-1 ");
     EXPECT_EQ(w->frm22_st1_GeraInfo->Left(), x1 + z.Left + g->Left());
+    w->frm22_st1_GeraInfo->Left = 0;
+    w->GridMouseMove(g, TShiftState(), z.Left + (x1 + x2) / 2 + 1, my);  // the same device: shown once
+    EXPECT_EQ(w->frm22_st1_GeraInfo->Left(), 0);
     w->GridMouseMove(g, TShiftState(), z.Left + x2, my);
     EXPECT_FALSE(w->frm22_st1_GeraInfo->Visible());
     EXPECT_EQ(w->zGeraAkt, "");
