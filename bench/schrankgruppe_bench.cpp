@@ -1,8 +1,10 @@
 // The rack group window's group view: 26 racks of 42 height units over a device list of 100,000
-// devices. The build (port lists, drawing fills, patch marker) and the first paint of the 26 views
+// devices, and the device skyline over 25 of those racks. The build (port lists, drawing fills, patch marker) and the first paint of the 26 views
 // against one DateiPipe pass over the list's fields 1, 2, 8 and 9 plus the same racks' drawing fills
 // and first paint; then a pointer move over a cell of 999 hot spots against a plain walk over the
-// 999 rectangles. No database.
+// 999 rectangles. The skyline of a device whose socket and patches pass 25 racks: its build (path,
+// port lists, drawing fills, markers, panel grids) and the first paint of its rack grids against the
+// same field pass plus the 25 racks' fills and first paint. No database.
 //
 //   build/bench/bench_schrankgruppe [devices]
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include "app/racks/schrankdaten.h"
 #include "app/racks/schrankgruppe.h"
 #include "app/racks/schrankstreifen.h"
+#include "app/racks/skyline.h"
 #include "app/objects/colours.h"
 #include "bench/timing.h"
 #include "platform/vcl/forms/headless.h"
@@ -56,6 +59,42 @@ void Malen(const std::vector<TStringGrid*>& grids) {
   for (TStringGrid* g : grids) vcl::Headless()->PaintControl(g);
 }
 
+// The field pass over the list and the first `anzahl` racks filled into new grids of the views'
+// look (only the drawing column, 300 pixels, the port lists in their hints) and painted.
+double Grundlinie(TStringGrid* liste, int n, const std::vector<String>& racks, const std::vector<String>& namen,
+                  const std::map<String, String>& portlisten, TWinControl* box, int anzahl, size_t& laenge,
+                  double& malen) {
+  return BestMs([&] {
+    for (int r = 1; r <= n; ++r) {
+      const String& rec = liste->Cells[0][r];
+      for (int f : {1, 2, 8, 9}) laenge += DateiPipe(1, f, rec, "").size();
+    }
+    std::vector<TStringGrid*> eigene;
+    for (int k = 0; k < anzahl; ++k) {
+      auto* g = new TStringGrid(box->Owner());
+      g->Parent = box;
+      g->SetBounds(k * 300 + 3, 30, 300, 645);
+      g->ColCount = 15;
+      g->Name = "frm27_grdBench" + Nr(k);
+      for (int c = 0; c < 15; ++c) g->ColWidths[c] = c == 7 ? 300 : 0;
+      g->OnDrawCell = [g](TObject*, int c, int r, TRect& re, TGridDrawState st) {
+        GridZeichnen("", c, r, re.Left, re.Top, re.Right, re.Bottom, st.Contains(gdSelected), g);
+      };
+      g->Hint = portlisten.at(namen[k]);
+      SchrankZeichnen(1, racks[k], g);
+      eigene.push_back(g);
+    }
+    malen = bench::Zeit([&] { Malen(eigene); }) * 1e3;
+    for (TStringGrid* g : eigene) g->Free();
+  });
+}
+
+// Before each skyline build: the last build's grids go, the 99-panel message is answered.
+void SkylineLeeren() {
+  Form22->Freigeben();
+  vcl::Headless()->Answer(IDOK, skyline::kZuVielePanels);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,29 +125,7 @@ int main(int argc, char** argv) {
   Form1->iHEHoehe = 20;
   size_t laenge = 0;
   double malenEigen = 0;
-  const double basis = BestMs([&] {
-    for (int r = 1; r <= n; ++r) {
-      const String& rec = liste->Cells[0][r];
-      for (int f : {1, 2, 8, 9}) laenge += DateiPipe(1, f, rec, "").size();
-    }
-    std::vector<TStringGrid*> eigene;
-    for (int k = 0; k < 26; ++k) {
-      auto* g = new TStringGrid(w);
-      g->Parent = w->frm27_scr7_Box;
-      g->SetBounds(k * 300 + 3, 30, 300, 645);
-      g->ColCount = 15;
-      g->Name = "frm27_grdBench" + Nr(k);
-      for (int c = 0; c < 15; ++c) g->ColWidths[c] = c == 7 ? 300 : 0;
-      g->OnDrawCell = [g](TObject*, int c, int r, TRect& re, TGridDrawState st) {
-        GridZeichnen("", c, r, re.Left, re.Top, re.Right, re.Bottom, st.Contains(gdSelected), g);
-      };
-      g->Hint = portlisten.at(namen[k]);
-      SchrankZeichnen(1, racks[k], g);
-      eigene.push_back(g);
-    }
-    malenEigen = bench::Zeit([&] { Malen(eigene); }) * 1e3;
-    for (TStringGrid* g : eigene) g->Free();
-  });
+  const double basis = Grundlinie(liste, n, racks, namen, portlisten, w->frm27_scr7_Box, 26, laenge, malenEigen);
   Form1->iHEHoehe = 13;
   const double bauen = BestMs([&] {
     w->frm27_btn7_AktuellClick(nullptr);
@@ -155,6 +172,36 @@ int main(int argc, char** argv) {
   std::printf("Pointer over 999 hot spots, 1000 moves (%d hits)\n", treffer);
   std::printf("  plain walk over the rectangles     %8.2f ms\n", walk);
   std::printf("  GridMouseMove                      %8.2f ms  ratio %.2f  (target <= 2)\n", zeiger, zeiger / walk);
+
+  // The skyline: device 1 with its socket in R1 and patches through R2 to R25.
+  Form22 = new TForm22(nullptr);
+  TForm22* sky = Form22;
+  sky->SetBounds(0, 0, 1400, 900);
+  TStringGrid* schraenke = Schrankreiter.frm1_grdS5_SchrankListe;
+  schraenke->RowCount = 27;
+  for (int k = 1; k <= 26; ++k) schraenke->Cells[0][k] = racks[k - 1];
+  String patches;
+  for (int k = 2; k <= 25; ++k) patches += (k > 2 ? "," : "") + ("R" + Nr(k) + ":P" + Nr(1 + k % 14) + ":3");
+  liste->Cells[0][1] = DateiPipe(2, 9, DateiPipe(2, 8, liste->Cells[0][1], patches), "R1:P1:3");
+  liste->Row = 1;
+  Form1->frm1_lblGeraet->Caption = "PC-1";
+  std::vector<String> namen25(namen.begin(), namen.begin() + 25);
+  portlisten = schrankstreifen::PortListen(namen25, liste, [](const String& t) { return FarbeErmitteln(1, 0, t); });
+  Form1->iHEHoehe = 20;
+  const double basis25 = Grundlinie(liste, n, racks, namen25, portlisten, sky->frm22_scr1_Box, 25, laenge, malenEigen);
+  Form1->iHEHoehe = 13;
+  const double skyline = BestMs(
+      [&] {
+        sky->frm22_btnAktuellClick(nullptr);
+        Malen(sky->grdSchrank);
+      },
+      SkylineLeeren);
+  std::printf("Skyline of %d racks, %d panel grids\n", sky->Schraenke(), sky->Panels());
+  std::printf("  field pass + fills + first paint   %8.2f ms\n", basis25);
+  std::printf("  skyline build + first paint        %8.2f ms  ratio %.2f  (target <= 2)\n", skyline, skyline / basis25);
+  sky->Freigeben();
+  delete Form22;
+  Form22 = nullptr;
   std::printf("Load average after the runs: %s (%zu)\n", Last().c_str(), laenge);
   delete Form27;
   Form27 = nullptr;

@@ -82,6 +82,7 @@ const ByNameTable kByName("layoutsatstart.cpp", {
     Named<TStringGrid>("Form30", "frm30_grd5_Tabelle"),
     Named<TCustomForm>("Form5"),
     Named<TStringGrid>("Form21", "frm21_grdStatistik"),
+    Named<TStringGrid>("Form22", "frm22_grd3_Patch"),
     Named<TStringGrid>("Form5", "frm5_grd3_GListe"),
 });
 
@@ -221,6 +222,9 @@ void TForm1::LayoutsAnwenden() {
       FeldDaten(12, 0, "|Nr.|Schrank|ID|HE|Art|Paneltyp|Panelname|Gerät|Verbindungen nach...||",
                 "|50|85|45|45|45|100|100|100|500||", "", g);
   }
+  // The skyline's patch list.
+  if (auto* g = Element<TStringGrid>(Formular("Form22"), "frm22_grd3_Patch"))
+    FeldDaten(12, 0, "|Nr|Schrank|Panel|Port|", "|60|200|100|50|", "", g);
   // The statistics dialog's list.
   if (auto* g = Element<TStringGrid>(Formular("Form21"), "frm21_grdStatistik"))
     FeldDaten(12, 0, "|Bezeichnung|Anzahl|Prozent %|", "|200|65|65|", "", g);

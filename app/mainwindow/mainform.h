@@ -122,6 +122,8 @@ class TForm1 : public TForm,
   String GeraetefilterText() override;   // text of frm1_cb1_Filter
   bool GeraeteSchrankGezeigt(String& Name) override;  // device tab's rack page, frm1_cb3_Schrank
   void SchranklisteNeuLaden() override;  // start tag kStartSchrankliste through frm1_tmrPrgStart
+  TRichEdit* Anzeigedokument() override;  // frm1_rtf3_Anzeige
+  void SchrankoptionenZeigen() override;  // frm1_chk3_SchrankOpts with Tag 99
 
   // --- Host of the line editor (app/lines/host.h; app/mainwindow/hosts/lines.cpp) --------------
   RackOptions& Schrankansichtsoptionen() override { return *this; }

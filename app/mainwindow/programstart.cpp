@@ -19,8 +19,10 @@
 #include "app/lines/leitungseditor.h"
 #include "app/racks/panelzoom.h"
 #include "app/racks/schrankerweitert.h"
+#include "app/racks/gebaeude.h"
 #include "app/racks/schrankgruppe.h"
 #include "app/racks/schrankeditor.h"
+#include "app/racks/skyline.h"
 #include "app/racks/statistik.h"
 #include "app/objects/recorddialog.h"
 #include "app/search/pruefung.h"
@@ -85,6 +87,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form17);
   Application->CreateForm(Form19);
   Application->CreateForm(Form21);
+  Application->CreateForm(Form22);
   Application->CreateForm(Form2);
   Application->CreateForm(Form14);
   Application->CreateForm(Form7);
@@ -96,6 +99,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form24);
   Application->CreateForm(Form25);
   Application->CreateForm(Form27);
+  Application->CreateForm(Form28);
   Application->CreateForm(Form30);
   Application->CreateForm(Form33);
   Application->CreateForm(Form35);

@@ -5,6 +5,7 @@
 #include "app/foundation/programwindow.h"
 
 class TOpenPictureDialog;
+class TRichEdit;
 class TStringGrid;
 struct RackOptions;
 
@@ -26,6 +27,11 @@ class SchrankHost {
   virtual bool GeraeteSchrankGezeigt(String& Name) = 0;
   // Reloads the main window's rack list (after a rack was stored or deleted).
   virtual void SchranklisteNeuLaden() = 0;
+  // The main window's document display (the device data documents are filled into it).
+  virtual TRichEdit* Anzeigedokument() = 0;
+  // The device tab's rack option list shows the shared rack options as they stand and its rack
+  // view is repainted (after a window changed the options).
+  virtual void SchrankoptionenZeigen() = 0;
 
  protected:
   ~SchrankHost() = default;

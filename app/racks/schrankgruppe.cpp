@@ -36,7 +36,6 @@ namespace {
 const ByNameTable kByName("racks/schrankgruppe.cpp", {
     Named<TCustomForm>("Form13"),
     Named<TControl>("Form13", "frm13_lblSchrankGr"),
-    Named<TCheckListBox>("Form1", "frm1_chk3_SchrankOpts"),
 });
 
 }  // namespace
@@ -136,26 +135,8 @@ void TForm27::KopfBauen() {
 
   frm27_tabReiter = Reiter(this, this, "frm27_tabReiter", 8, 46, 890, 425);
   frm27_tabReiter->OnDrawTab = [this](TCustomTabControl* c, int i, const TRect& r, bool) {
-    RunGuarded("TForm27::frm27_tabReiterDrawTab()", [&] {
-      TCanvas* cv = c->Canvas;
-      cv->Brush->Color = farbe::kHellblau;
-      TTabSheet* s = frm27_tabReiter->Pages[i];
-      TRect t(r.Left, r.Top, r.Right, r.Bottom);
-      if (s->ImageIndex >= 0) {
-        cv->FillRect(r);
-        kit::Symbol(cv, s->ImageIndex, r.Left + 5, r.Top + 3);
-        t.Left += 22;
-        t.Right -= 5;
-      }
-      t.Top += 3;
-      cv->FillRect(t);
-      cv->Font->Name = "Arial";
-      cv->Font->Size = 8;
-      cv->Font->Color = clNavy;
-      cv->Brush->Style = bsClear;
-      DrawText(cv, s->Caption(), t, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
-      cv->Brush->Style = bsSolid;
-    });
+    RunGuarded("TForm27::frm27_tabReiterDrawTab()",
+               [&] { schrankstreifen::ReiterZeichnen(c->Canvas, frm27_tabReiter->Pages[i], r, farbe::kHellblau, clNavy); });
   };
   frm27_tabReiter->OnChange = klick(&TForm27::frm27_tabReiterChange);
   auto blatt = [this](const char* n, const char* c, int b) { return Blatt(this, frm27_tabReiter, n, c, b); };
@@ -168,15 +149,7 @@ void TForm27::KopfBauen() {
   frm27_tabLeer->Enabled = false;
   frm27_tabRaum = blatt("frm27_tabRaum", "Schrankansicht Gruppe", 14);
 
-  frm27_st1_GeraInfo = Neu<TStaticText>(this, this, "frm27_st1_GeraInfo", 0, 0, 80, 17);
-  frm27_st1_GeraInfo->Caption = " Geräteinfo ";
-  frm27_st1_GeraInfo->AutoSize = false;
-  frm27_st1_GeraInfo->Transparent = false;
-  frm27_st1_GeraInfo->ParentColor = false;
-  frm27_st1_GeraInfo->Color = farbe::kTipgelb;
-  frm27_st1_GeraInfo->BorderStyle = sbsSingle;
-  frm27_st1_GeraInfo->Font->Size = 8;
-  frm27_st1_GeraInfo->Visible = false;
+  frm27_st1_GeraInfo = schrankstreifen::GeraetInfo(this, this, "frm27_st1_GeraInfo");
   frm27_tmrStart = Zeitgeber(this, "frm27_tmrStart", 250, klick(&TForm27::frm27_tmrStartTimer));
 }
 
@@ -488,8 +461,8 @@ void TForm27::FormClose(TObject*, TCloseAction&) {
     e_.KoordB = Width;
     e_.KoordH = Height;
     schrankgruppe::Schreiben(Program()->zKundeIni, e_, Program()->oKoordinaten);
-    for (TCheckListBox* l : {Element<TCheckListBox>(Hauptfenster(), "frm1_chk3_SchrankOpts"), Schrankreiter.frm1_chkS1_SchrankOpts}) {
-      if (!l || !l->OnClickCheck) continue;
+    if (SchrankHost* h = Schrankhost()) h->SchrankoptionenZeigen();
+    if (TCheckListBox* l = Schrankreiter.frm1_chkS1_SchrankOpts; l && l->OnClickCheck) {
       l->Tag = 99;
       l->OnClickCheck(l);
     }

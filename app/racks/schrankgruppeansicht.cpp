@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/foundation/byname.h"
+#include "app/foundation/help.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/progress.h"
 #include "app/mainwindow/racktab/racktab.h"
@@ -13,9 +14,11 @@
 #include "app/racks/panelzoom.h"
 #include "app/racks/schrankgruppeintern.h"
 #include "app/reports/templates.h"
+#include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
 
 using namespace velorin6;
@@ -24,8 +27,6 @@ using editor14::Hauptfenster;
 using editor14::Schrankoptionen;
 
 namespace {
-
-const ByNameTable kByName("racks/schrankgruppeansicht.cpp", {Named<TRichEdit>("Form1", "frm1_rtf3_Anzeige")});
 
 // Column widths from a layout pipe record (column c takes field c + 1).
 void Breiten(TStringGrid* g, const String& layout) {
@@ -339,13 +340,8 @@ void TForm27::frm27_btn2_GeraeteClick(TObject*) {
 }
 
 void TForm27::frm27_btn7_GridClick(TObject*) {
-  RunGuarded("TForm27::frm27_btn7_GridClick()", [&] {
-    const int k = frm27_btn7_Grid->Tag;
-    if (k < 1 || k > Ansichten()) return;
-    TStringGrid* q = frm27_grdAnsicht[k - 1];
-    schrankstreifen::Solange<bool> aus(e_.oGrParallel, false);
-    schrankstreifen::Parallel(frm27_grdAnsicht, q->LeftCol, q->TopRow, [] { Application->ProcessMessages(); });
-  });
+  RunGuarded("TForm27::frm27_btn7_GridClick()",
+             [&] { schrankstreifen::ParallelNach(frm27_grdAnsicht, frm27_btn7_Grid->Tag, e_.oGrParallel); });
 }
 
 void TForm27::SpaltenAnwenden() {
@@ -389,7 +385,8 @@ void TForm27::GridMouseDown(TObject* Sender, TMouseButton, TShiftState, int X, i
       String vorlage = pfad + "Vorlage_Gerätedaten_Lang.rtf";
       if (!FileExists(vorlage)) vorlage = pfad + "Vorlage_Gerätedaten.rtf";
       // The clicked device's own record from the main list (empty: the main window's current device).
-      Vorlagen(3, 0, vorlage, gruppe27::GeraetSatz(geraet), Element<TRichEdit>(Hauptfenster(), "frm1_rtf3_Anzeige"));
+      SchrankHost* h = Schrankhost();
+      Vorlagen(3, 0, vorlage, gruppe27::GeraetSatz(geraet), h ? h->Anzeigedokument() : nullptr);
     } else if (c == 7 && nr <= 0) {
       ShowMessage("Schrankinformation:\r\r" + String(g->Cells[7][2]));
     } else if (c == 7) {
@@ -405,51 +402,21 @@ void TForm27::GridMouseMove(TObject* Sender, TShiftState, int X, int Y) {
     auto* g = dynamic_cast<TStringGrid*>(Sender);
     if (!g || !g->Visible()) return;
     const bool einzeln = g == frm27_grd2_Schrank;
-    int c = -1, r = -1;
-    g->MouseToCell(X, Y, c, r);
-    if (c == 7 && r >= 0 && Schrankoptionen().oMausInfo) {
-      const String koord = g->Cells[14][r];  // blanks around the list change none of its fields
-      if (koord.find_first_not_of(" \t\r\n") != String::npos) {
-        const TRect z = g->CellRect(c, r);
-        const int iX = X - z.Left, iY = Y - z.Top;
-        if (kit::Debug())
-          Caption = "Spalte/Zeile: " + IntToStr(c) + "/" + IntToStr(r) + "  Maus iX/iY: " + IntToStr(iX) + "/" +
-                    IntToStr(iY) + "   zKoord: " + koord;
-        const auto t = rackdraw::FlaecheSuchen(koord, iX, iY);
-        if (t) {
-          if (t->Text == zGeraAkt) return;
-          zGeraAkt = t->Text;
-          const int dx = einzeln ? 20 : 50, dy = einzeln ? 60 : 90;
-          TStaticText* s = frm27_st1_GeraInfo;
-          s->Caption = " " + t->Text + " ";
-          s->Left = z.Left + dx + t->x1 + g->Left;
-          s->Top = z.Top + dy + g->Top - s->Height + 25;
-          s->Width = int(String(s->Caption()).size()) * s->Font->Size;
-          s->Visible = true;
-          s->BringToFront();
-          TLabel* l = einzeln ? frm27_lbl2_Geraet : frm27_lbl7_Geraet;
-          l->Caption = gruppe27::kGeraetText + t->Text;
-          l->Hint = t->Text;
-          return;
-        }
-      }
-    }
-    zGeraAkt = "";
-    if (frm27_st1_GeraInfo->Visible()) {
-      frm27_st1_GeraInfo->Visible = false;
-      g->Invalidate();
-    }
+    if (!schrankstreifen::Zeiger(this, g, X, Y, Schrankoptionen().oMausInfo, frm27_st1_GeraInfo, zGeraAkt,
+                                 einzeln ? 20 : 50, einzeln ? 85 : 115))
+      return;
+    TLabel* l = einzeln ? frm27_lbl2_Geraet : frm27_lbl7_Geraet;
+    l->Caption = gruppe27::kGeraetText + zGeraAkt;
+    l->Hint = zGeraAkt;
   });
 }
 
 void TForm27::GridTopLeftChangedS(TObject* Sender) {
   RunGuarded("TForm27::GridTopLeftChangedS()", [&] {
-    auto* g = dynamic_cast<TStringGrid*>(Sender);
-    if (!g || !g->Visible() || !e_.oGrParallel) return;
-    const int i = schrankstreifen::Nummer(g->Name);
-    if (i < 1 || i > Ansichten()) return;
-    frm27_btn7_Grid->Tag = i;
-    frm27_btn7_GridClick(frm27_btn7_Grid);
+    if (const int i = schrankstreifen::ScrollNummer(Sender, e_.oGrParallel, Ansichten())) {
+      frm27_btn7_Grid->Tag = i;
+      frm27_btn7_GridClick(frm27_btn7_Grid);
+    }
   });
 }
 
@@ -516,15 +483,7 @@ void TForm27::frm27_trb7_BreiteChange(TObject*) {
   RunGuarded("TForm27::frm27_trb7_BreiteChange()", [&] {
     e_.iGrBreite = frm27_trb7_Breite->Position;
     frm27_trb7_Breite->Hint = "Aktuelle Breite: " + IntToStr(e_.iGrBreite);
-    for (int i = 1; i <= Ansichten(); ++i) {
-      const int x = (i - 1) * e_.iGrBreite + 5;
-      TStringGrid* g = frm27_grdAnsicht[i - 1];
-      g->SetBounds(x, g->Top, e_.iGrBreite, g->Height);
-      if (e_.oGrNurSchrank) g->ColWidths[7] = e_.iGrBreite;
-      frm27_imgMenue[i - 1]->Left = x;
-      TLabel* l = frm27_lblAnsicht[i - 1];
-      l->SetBounds(x + 22, l->Top, g->Width - 23, l->Height);
-    }
+    schrankstreifen::BreiteAnwenden(frm27_grdAnsicht, frm27_imgMenue, frm27_lblAnsicht, e_.iGrBreite, e_.oGrNurSchrank);
   });
 }
 
@@ -532,19 +491,6 @@ void TForm27::frm27_trb7_HoeheChange(TObject*) {
   RunGuarded("TForm27::frm27_trb7_HoeheChange()", [&] {
     e_.iGrPanelHoehe = frm27_trb7_Hoehe->Position;
     frm27_trb7_Hoehe->Hint = "Aktuelle Panelhöhe: " + IntToStr(e_.iGrPanelHoehe);
-    if (frm27_scr7_Box->VertScrollBar->Position > 0) {
-      frm27_scr7_Box->VertScrollBar->Position = 0;
-      Application->ProcessMessages();
-    }
-    std::vector<int> hoehen;
-    for (TStringGrid* g : frm27_grdAnsicht) {
-      hoehen.push_back(schrankstreifen::ZeilenHoehen(g, e_.iGrPanelHoehe));
-      g->Height = hoehen.back();
-    }
-    const std::vector<int> oben = schrankstreifen::Oben(hoehen, e_.oGrAbBoden);
-    for (size_t k = 0; k < frm27_grdAnsicht.size(); ++k) {
-      Application->ProcessMessages();
-      frm27_grdAnsicht[k]->Top = oben[k];
-    }
+    schrankstreifen::HoeheAnwenden(frm27_scr7_Box, frm27_grdAnsicht, e_.iGrPanelHoehe, e_.oGrAbBoden);
   });
 }

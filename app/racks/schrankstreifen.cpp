@@ -4,9 +4,15 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "app/components/bauen.h"
+#include "app/foundation/farben.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/stdctrls.h"
 
 namespace schrankstreifen {
 
@@ -138,6 +144,123 @@ void Parallel(const std::vector<TStringGrid*>& Grids, int LeftCol, int TopRow, c
     g->TopRow = std::min(TopRow, g->RowCount - 1);
     if (Zwischen) Zwischen();
   }
+}
+
+int ScrollNummer(TObject* Sender, bool An, int Anzahl) {
+  auto* g = dynamic_cast<TStringGrid*>(Sender);
+  if (!g || !g->Visible() || !An) return 0;
+  const int k = Nummer(g->Name);
+  return k >= 1 && k <= Anzahl ? k : 0;
+}
+
+void ParallelNach(const std::vector<TStringGrid*>& Grids, int k, bool& An) {
+  if (k < 1 || k > int(Grids.size())) return;
+  Solange<bool> aus(An, false);
+  Parallel(Grids, Grids[k - 1]->LeftCol, Grids[k - 1]->TopRow, [] { Application->ProcessMessages(); });
+}
+
+void BreiteAnwenden(const std::vector<TStringGrid*>& Grids, const std::vector<TImage*>& Knoepfe,
+                    const std::vector<TLabel*>& Titel, int Breite, bool NurSchrank) {
+  for (size_t i = 0; i < Grids.size(); ++i) {
+    const int x = int(i) * Breite + 5;
+    TStringGrid* g = Grids[i];
+    g->SetBounds(x, g->Top, Breite, g->Height);
+    if (NurSchrank) g->ColWidths[7] = Breite;
+    if (i < Knoepfe.size()) Knoepfe[i]->Left = x;
+    if (i < Titel.size()) Titel[i]->SetBounds(x + 22, Titel[i]->Top, g->Width - 23, Titel[i]->Height);
+  }
+}
+
+void HoeheAnwenden(TScrollBox* Box, const std::vector<TStringGrid*>& Grids, int Einheit, bool AbBoden) {
+  if (Box && Box->VertScrollBar->Position > 0) {
+    Box->VertScrollBar->Position = 0;
+    Application->ProcessMessages();
+  }
+  std::vector<int> hoehen;
+  for (TStringGrid* g : Grids) {
+    hoehen.push_back(ZeilenHoehen(g, Einheit));
+    g->Height = hoehen.back();
+  }
+  const std::vector<int> oben = Oben(hoehen, AbBoden);
+  for (size_t i = 0; i < Grids.size(); ++i) {
+    Application->ProcessMessages();
+    Grids[i]->Top = oben[i];
+  }
+}
+
+std::optional<rackdraw::Trefferflaeche> Treffer(TStringGrid* g, int X, int Y, bool An, TRect& Zelle, String& Koord) {
+  int c = -1, r = -1;
+  g->MouseToCell(X, Y, c, r);
+  if (c != 7 || r < 0 || !An) return std::nullopt;
+  Koord = g->Cells[14][r];  // blanks around the list change none of its fields: not trimmed
+  if (Koord.find_first_not_of(" \t\r\n") == String::npos) {
+    Koord.clear();
+    return std::nullopt;
+  }
+  Zelle = g->CellRect(c, r);
+  return rackdraw::FlaecheSuchen(Koord, X - Zelle.Left, Y - Zelle.Top);
+}
+
+TStaticText* GeraetInfo(TComponent* Form, TWinControl* Parent, const char* Name) {
+  auto* s = akbau::Neu<TStaticText>(Form, Parent, Name, 0, 0, 80, 17);
+  s->Caption = " Geräteinfo ";
+  s->AutoSize = false;
+  s->Transparent = false;
+  s->ParentColor = false;
+  s->Color = farbe::kTipgelb;
+  s->BorderStyle = sbsSingle;
+  s->Font->Size = 8;
+  s->Visible = false;
+  return s;
+}
+
+bool Zeiger(TCustomForm* Fenster, TStringGrid* g, int X, int Y, bool An, TStaticText* Info, String& Aktuell, int Dx,
+            int Dy) {
+  TRect z;
+  String koord;
+  const auto t = Treffer(g, X, Y, An, z, koord);
+  if (kit::Debug() && !koord.empty()) {
+    int c = -1, r = -1;
+    g->MouseToCell(X, Y, c, r);
+    Fenster->Caption = "Spalte/Zeile: " + IntToStr(c) + "/" + IntToStr(r) + "  Maus iX/iY: " + IntToStr(X - z.Left) +
+                       "/" + IntToStr(Y - z.Top) + "   zKoord: " + koord;
+  }
+  if (!t) {
+    Aktuell = "";
+    if (Info->Visible()) {
+      Info->Visible = false;
+      g->Invalidate();
+    }
+    return false;
+  }
+  if (t->Text == Aktuell) return false;
+  Aktuell = t->Text;
+  Info->Caption = " " + t->Text + " ";
+  Info->Left = z.Left + t->x1 + Dx + g->Left;
+  Info->Top = z.Top + Dy + g->Top - Info->Height;
+  Info->Width = int(String(Info->Caption()).size()) * Info->Font->Size;
+  Info->Visible = true;
+  Info->BringToFront();
+  return true;
+}
+
+void ReiterZeichnen(TCanvas* c, TTabSheet* Blatt, const TRect& r, TColor Grund, TColor Schrift) {
+  c->Brush->Color = Grund;
+  TRect t = r;
+  if (Blatt->ImageIndex >= 0) {
+    c->FillRect(r);
+    kit::Symbol(c, Blatt->ImageIndex, r.Left + 5, r.Top + 3);
+    t.Left += 22;
+    t.Right -= 5;
+  }
+  t.Top += 3;
+  c->FillRect(t);
+  c->Font->Name = "Arial";
+  c->Font->Size = 8;
+  c->Font->Color = Schrift;
+  c->Brush->Style = bsClear;
+  DrawText(c, Blatt->Caption(), t, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+  c->Brush->Style = bsSolid;
 }
 
 }  // namespace schrankstreifen

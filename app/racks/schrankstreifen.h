@@ -5,11 +5,22 @@
 // scrolling, the view number in a run-time name and the scope guard of the drawing's row height.
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "app/objects/rackdraw/rackdraw.h"
 #include "platform/vcl/core/types.h"
 
+class TCanvas;
+class TComponent;
+class TCustomForm;
+class TImage;
+class TLabel;
+class TScrollBox;
+class TStaticText;
 class TStringGrid;
+class TTabSheet;
+class TWinControl;
 
 namespace schrankstreifen {
 
@@ -48,6 +59,37 @@ std::vector<int> Oben(const std::vector<int>& Hoehen, bool AbBoden);
 // Brings every grid to the given left column and top row, each clamped to its own last column and
 // row; `Zwischen` runs after each grid.
 void Parallel(const std::vector<TStringGrid*>& Grids, int LeftCol, int TopRow, const std::function<void()>& Zwischen = {});
+
+// The grids' left edges from `Breite` (strip k at 5 + (k - 1) x Breite, its button there, its title
+// 22 further and 23 narrower than the grid); with `NurSchrank` the drawing column takes the width.
+void BreiteAnwenden(const std::vector<TStringGrid*>& Grids, const std::vector<TImage*>& Knoepfe,
+                    const std::vector<TLabel*>& Titel, int Breite, bool NurSchrank);
+// The scroll box back at its top, every grid's rows and height from the half units at `Einheit`,
+// then the tops on one floor line (or all at 30); pending messages run in between.
+void HoeheAnwenden(TScrollBox* Box, const std::vector<TStringGrid*>& Grids, int Einheit, bool AbBoden);
+
+// The device under the pointer at (X, Y) of a grid: only in the drawing column (7) with `An` and a
+// hot spot list in column 14 of the row. `Zelle` the drawing cell, `Koord` its list.
+std::optional<rackdraw::Trefferflaeche> Treffer(TStringGrid* g, int X, int Y, bool An, TRect& Zelle, String& Koord);
+// The windows' device label under the pointer: a tool-tip coloured static text, hidden.
+TStaticText* GeraetInfo(TComponent* Form, TWinControl* Parent, const char* Name);
+// The pointer over a rack grid: the device of the hot spot under it shown once in `Info` (`Aktuell`
+// holds it) at the drawing cell's left + x1 + `Dx`, its bottom at the cell's top + `Dy` (grid
+// coordinates moved by the grid's place); off a hot spot the label is hidden and `Aktuell` emptied.
+// In debug mode the window's caption names the cell, the point and the list. True when a device was
+// newly shown.
+bool Zeiger(TCustomForm* Fenster, TStringGrid* g, int X, int Y, bool An, TStaticText* Info, String& Aktuell, int Dx,
+            int Dy);
+
+// A button-style tab: the sheet's symbol at the left, its caption centred in Arial 8.
+void ReiterZeichnen(TCanvas* c, TTabSheet* Blatt, const TRect& r, TColor Grund, TColor Schrift);
+
+// The view number of a run-time grid whose top left cell changed: the number in its name when it
+// is a visible string grid, `An` (parallel scrolling) is on and the number is 1 to `Anzahl`; else 0.
+int ScrollNummer(TObject* Sender, bool An, int Anzahl);
+// Brings every grid to the top left cell of grid k (1..; nothing without it) with `An` switched off
+// meanwhile, so that the grids' own events start no further pass; pending messages run after each.
+void ParallelNach(const std::vector<TStringGrid*>& Grids, int k, bool& An);
 
 // Sets a flag or a number for its scope and restores the old value on leaving, also on an exception.
 template <class T>

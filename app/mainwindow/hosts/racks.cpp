@@ -1,7 +1,9 @@
-// The main window as the rack editor's host: the device list's filter, the device tab's rack, the
-// reload of the rack list and the tool bar.
+// The main window as the rack windows' host: the device list's filter, the device tab's rack and its option
+// list, the document display, the reload of the rack list and the tool bar.
+#include "app/mainwindow/devicetab/rackpage.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tags.h"
+#include "app/reports/programlink.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/lists.h"
@@ -25,3 +27,12 @@ void TForm1::SchranklisteNeuLaden() {
   frm1_tmrPrgStartTimer(frm1_tmrPrgStart);
 }
 
+
+TRichEdit* TForm1::Anzeigedokument() { return ArbeitsRichEdit("frm1_rtf3_Anzeige"); }
+
+void TForm1::SchrankoptionenZeigen() {
+  TCheckListBox* l = Geraeteschrank.frm1_chk3_SchrankOpts;
+  if (!l) return;
+  l->Tag = 99;
+  Geraeteschrank.frm1_chk3_SchrankOptsClickCheck(l);
+}

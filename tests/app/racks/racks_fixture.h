@@ -49,6 +49,19 @@ inline String FixtureRack(const String& name = "R42") {
   return s;
 }
 
+// A grid with the records in column 0 of rows 1...
+inline void Liste(TStringGrid* g, const std::vector<String>& saetze) {
+  g->RowCount = int(saetze.size()) + 1;
+  for (size_t i = 0; i < saetze.size(); ++i) g->Cells[0][int(i) + 1] = saetze[i];
+}
+
+// A device record with the given fields.
+inline String Geraet(std::initializer_list<std::pair<int, String>> felder) {
+  String s = "|" + String(30, '|');
+  for (const auto& [k, v] : felder) s = DateiPipe(2, k, s, v);
+  return s;
+}
+
 // The tenant tables the editor reads, with types, counts, locations, the fixture rack R42 and A-R1.
 inline void Einfuegen(TSQLConnection* c, const String& satz) {
   String sql = "INSERT INTO schraenke VALUES (NULL";

@@ -29,17 +29,8 @@ String Schrank(const String& name, const String& gruppe, const String& pos = "")
   return DateiPipe(2, 6, s, pos);
 }
 
-// A grid with the records in column 0 of rows 1...
-void Liste(TStringGrid* g, const std::vector<String>& saetze) {
-  g->RowCount = int(saetze.size()) + 1;
-  for (size_t i = 0; i < saetze.size(); ++i) g->Cells[0][int(i) + 1] = saetze[i];
-}
-
-String Geraet(std::initializer_list<std::pair<int, String>> felder) {
-  String s = "|" + String(30, '|');
-  for (const auto& [k, v] : felder) s = DateiPipe(2, k, s, v);
-  return s;
-}
+using racktest::Geraet;
+using racktest::Liste;
 
 // ---- Selector and group list ------------------------------------------------------------------
 
@@ -401,6 +392,65 @@ TEST_F(Schrankgruppe, GroupViewPicturesNeedAMarkedRackWithinTheViews) {
     w->frm27_btn7_Grid->Tag = 5;
     H()->Answer(IDOK, "Schrankindex konnte nicht ermittelt werden!?\r\rIndex iTag: 5\r\rAnzahl Schränke i2: 0");
     w->GruppeExtern(1);
+  });
+}
+
+TEST_F(Schrankgruppe, GroupViewShowsNinetyNineRacksAtMost) {
+  std::vector<String> saetze;
+  for (int i = 1; i <= 101; ++i) saetze.push_back(Gruppiert(schrank::NeuerSchrank("G" + IntToStr(1000 + i), 2), "Viele"));
+  Liste(Schrankreiter.frm1_grdS5_SchrankListe, saetze);
+  Oeffnen(1, [&](TForm27* w) {
+    Gruppe(w, 1);
+    ASSERT_EQ(w->frm27_lbl1_11->Caption(), "Gruppenschränke (101):");
+    H()->Answer(IDOK, schrankgruppe::kZuViele);
+    w->frm27_btnAktuellClick(nullptr);
+    EXPECT_TRUE(H()->ScriptDone());
+    ASSERT_EQ(w->Ansichten(), 99);
+    EXPECT_EQ(w->frm27_grdAnsicht.back()->Name, "frm27_grd7_Schrank99");
+    EXPECT_EQ(w->frm27_lblAnsicht.back()->Caption(), "99. Schrank: G1099");
+    EXPECT_TRUE(w->frm27_btn7_Aktuell->Enabled());  // enabled again after a build
+  });
+}
+
+TEST_F(Schrankgruppe, PreviewTakesTheReadsFailureCodesAsNoRack) {
+  Oeffnen(1, [&](TForm27* w) {
+    w->frm27_lblSchrank->Caption = "R42";
+    w->frm27_btn2_SchrVorschClick(nullptr);
+    ASSERT_EQ(DateiPipe(1, 1, w->frm27_grd2_Schrank->Cells[1][0], ""), "R42");
+    // Not in the table, the table gone (sql_error): the rack is not found and the view keeps what it
+    // showed.
+    H()->Answer(IDOK, "Schrankansicht nicht möglich.\rSchrankdaten nicht gefunden!?\r\r=>Fehlt");
+    w->frm27_lblSchrank->Caption = "Fehlt";
+    w->frm27_btn2_SchrVorschClick(nullptr);
+    EXPECT_TRUE(H()->ScriptDone());
+    Exec("RENAME TABLE schraenke TO schraenke_weg");
+    w->frm27_lblSchrank->Caption = "R42";
+    H()->Answer(IDOK, "Schrankansicht nicht möglich.\rSchrankdaten nicht gefunden!?\r\r=>R42");
+    w->frm27_btn2_SchrVorschClick(nullptr);
+    EXPECT_TRUE(H()->ScriptDone());
+    Exec("RENAME TABLE schraenke_weg TO schraenke");
+    EXPECT_EQ(DateiPipe(1, 1, w->frm27_grd2_Schrank->Cells[1][0], ""), "R42");
+  });
+}
+
+TEST_F(Schrankgruppe, PlanZoomStaysBetweenTenAndFiveHundred) {
+  racktest::BilderAnlegen(anderer_.get(), dir_, dir_ / "grafik");
+  Oeffnen(1, [&](TForm27* w) {
+    for (int seite : {0, 1}) {
+      TForm27::Plan& p = w->plan_[seite];
+      p.Datei->Caption = seite == 0 ? "lage.bmp" : "etage2.jpeg  (41/13)";
+      // Zoom plus (4) and minus (5) step by 10 from the box's factor ("-" counts 100), kept in 10..500.
+      const struct {
+        const char* box;
+        int art;
+        const char* danach;
+      } faelle[] = {{"490", 4, "500"}, {"500", 4, "500"}, {"20", 5, "10"}, {"10", 5, "10"}, {"-", 4, "110"}, {"75", 5, "65"}};
+      for (const auto& f : faelle) {
+        p.Faktor->Text = f.box;
+        w->PlanZoom(seite, f.art);
+        EXPECT_EQ(p.Faktor->Text(), f.danach) << seite << ": " << f.box << " " << f.art;
+      }
+    }
   });
 }
 
