@@ -44,7 +44,7 @@ struct ScannerZustand {
   // [Thread]
   int iPrioritaet = 2;
   // [TreeView]
-  bool oAutoScan = true, oAufklappen = false, oServerInfo = true, oSuchEbene = true, oHotTrack = true,
+  bool oAutoScan = true, oAufklappen = false, oServerInfo = true, oHotTrack = true,
        oAutoExpand = true;
 };
 

@@ -15,6 +15,7 @@
 #include "app/scanner/konfiguration.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/win/process.h"
 
