@@ -172,6 +172,16 @@ class TForm1 : public TForm,
   String NetzSchrankwahl() override { return GeraeteSchrankwahl(); }
   String NetzGeraetesatz() override;
   TStringGrid* NetzGeraeteliste() override;
+  void NetzClientenZeigen(int Anzahl, const String& Text, bool Fenstertitel) override;
+  void NetzThreadTimer(bool An) override;
+  int NetzPrioritaet() override { return iPrioritaet; }
+  String NetzUpdateliste() override;
+  void NetzUpdatelisteSetzen(const String& Liste, bool Zeigen) override;
+  void NetzInfotafel(const String& Text) override;
+  void NetzKundeninfoNeu() override;
+  String NetzGeraetename() override;
+  void NetzGeraetelisteZeigen() override { GeraetelisteAufschlagen(); }
+  void NetzOptionenAllgemein() override;
 
   // --- Controls: database page ----------------------------------------------------------------
   TLabel* frm1_lbl1_Info;

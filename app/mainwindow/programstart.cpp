@@ -8,6 +8,7 @@
 #include "app/mainwindow/assistant.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
+#include "app/network/netzoeffner.h"
 #include "app/network/schema.h"
 #include "app/network/topologie.h"
 #include "app/network/verfolgung.h"
@@ -103,6 +104,7 @@ void FormulareErzeugen() {
   SchrankOeffnerEintragen();
   PatchOeffnerEintragen();
   LeitungOeffnerEintragen();
+  NetzOeffnerEintragen();
 }
 
 String UpdateOrdner(const String& programmOrdner) {
