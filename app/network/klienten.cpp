@@ -259,7 +259,7 @@ void ThreadClients::MsgSenden(int Art) {
         Namensliste l;
         l.zNamen = zAusgangDateien;
         l.iAnzahl = iAusgangAnz;
-        Zustellen(*d_, v_, l, [] { return ZeitStempel(9, ""); });
+        Zustellen(*d_, v_, l, [] { return ZeitStempel(9, "!!"); });
         break;
       }
       case 4: {
