@@ -202,6 +202,7 @@ class TForm1 : public TForm,
   TStatusBar* frm1_stbStatus;
   TLabel* frm1_lblBenutzer;
   TLabel* frm1_lblPCName;
+  TLabel* frm1_lblOnline;  // "Online seit" on the user bar
   TToolButton* frm1_symBeobachter;  // Tag 0 while observer mode is on (shown pressed)
   TToolBar* frm1_ToolBar1;
   TImageList* frm1_imgSymbole;

@@ -9,6 +9,7 @@
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "app/network/netzoeffner.h"
+#include "app/network/quarvo.h"
 #include "app/network/schema.h"
 #include "app/network/topologie.h"
 #include "app/network/verfolgung.h"
@@ -95,6 +96,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form25);
   Application->CreateForm(Form27);
   Application->CreateForm(Form30);
+  Application->CreateForm(Form31);
   Application->CreateForm(Form33);
   Application->CreateForm(Form35);
   Application->CreateForm(Form99);

@@ -9,6 +9,7 @@
 #include "app/network/host.h"
 #include "app/network/klienten.h"
 #include "app/network/programmupdate.h"
+#include "app/network/quarvo.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/forms/vcl.h"
@@ -61,6 +62,7 @@ void NetzOeffnerEintragen() {
   o.KlientenZyklus = [] { ZyklusStarten(); };
   o.KlientenZyklusBeenden = [] { ZyklusBeenden(); };
   o.ProgrammUpdate = [](int Typ) { return update::ProgrammUpdate(Typ); };
+  o.QuarvoZizoVezu = [](int Modus, const String& Name) { return QuarvoZizoVezu(Modus, Name); };
   OnlineVersionPruefen = [](velorin6::TForm1&) {
     ProgramWindow* p = Program();
     if (!p || !update::ServerLesen(p->zProgPfad).Gueltig) return -1;

@@ -160,6 +160,7 @@ void GeraeteTab::GeraeteTabErzeugen() {
   frm1_img1_GeraAkt = Bild(f, liste, "frm1_img1_GeraAkt", 780, 6, 21, "Zuletzt bearbeitete Geräte/Artikel");
   frm1_img1_GeraetInfo = Bild(f, liste, "frm1_img1_GeraetInfo", 800, 6, 3, "Aktuelle Geräte-/Artikeldaten");
   frm1_img1_GeraetPatch = Bild(f, liste, "frm1_img1_GeraetPatch", 820, 6, 11, "Aktuelle Gerätepatches");
+  frm1_img1_QH = Bild(f, liste, "frm1_img1_QH", 840, 6, 14, "Quarvo_ZizoVezu - Auftragsmanagement");
   f.frm1_img1_AusListe->Hint = "Markiertes Gerät in der Liste ausblenden";
   frm1_lbl1_GridC = Neu<TLabel>(f, liste, "frm1_lbl1_GridC", 730, 20, 20, 10);
   frm1_lbl1_GridR = Neu<TLabel>(f, liste, "frm1_lbl1_GridR", 752, 20, 20, 10);
