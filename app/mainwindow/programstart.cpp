@@ -8,6 +8,7 @@
 #include "app/mainwindow/assistant.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
+#include "app/network/cliententool.h"
 #include "app/network/netzoeffner.h"
 #include "app/network/quarvo.h"
 #include "app/network/schema.h"
@@ -81,6 +82,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form6);
   Application->CreateForm(Form13);
   Application->CreateForm(Form15);
+  Application->CreateForm(Form16);
   Application->CreateForm(Form17);
   Application->CreateForm(Form19);
   Application->CreateForm(Form21);

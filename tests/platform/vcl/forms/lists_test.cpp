@@ -318,6 +318,15 @@ TEST_F(ListsTest, FileListBoxMatchesMasksCaseInsensitively) {
   EXPECT_EQ(fl->FileName, IncludeTrailingPathDelimiter(fl->Directory) + "b.dat");
   fl->FileName = IncludeTrailingPathDelimiter(fl->Directory) + "Übersicht.dat";
   EXPECT_EQ(fl->Items->Strings[fl->ItemIndex], "Übersicht.dat");
+
+  // Folders only, in brackets after "[.]" and "[..]"; with files, both.
+  fl->Mask = "*.*";
+  fl->FileType = TFileType() << ftDirectory;
+  fl->Update();
+  EXPECT_EQ(ItemsOf(fl->Items), (std::vector<String>{"[.]", "[..]", "[Unterordner.dat]"}));
+  fl->FileType = TFileType() << ftDirectory << ftNormal;
+  fl->Mask = "*.txt";
+  EXPECT_EQ(ItemsOf(fl->Items), (std::vector<String>{"[.]", "[..]", "2024-01  Bericht.txt", "[Unterordner.dat]"}));
   fs::remove_all(dir);
 }
 
