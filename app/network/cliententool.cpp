@@ -104,7 +104,7 @@ TForm16::TForm16(TComponent* AOwner) : TForm(AOwner) {
   frm16_grd1_Client->FixedCols = 1;
   frm16_grd1_Client->FixedColor = kGrau;
   frm16_grd1_Client->DefaultRowHeight = 19;
-  frm16_grd1_Client->Options = TGridOptions() << goColSizing << goRowSelect;
+  frm16_grd1_Client->Options = TGridOptions() << goColSizing;
   frm16_grd1_Client->ShowHint = true;
   frm16_grd1_Client->Cells[0][0] = cliententool::kTitel;
   frm16_lbl1_Anzahl = Label(this, u, "frm16_lbl1_Anzahl", "Clienten aktuell: 0", 8, 260, 200);
@@ -112,7 +112,6 @@ TForm16::TForm16(TComponent* AOwner) : TForm(AOwner) {
   frm16_btn1_Aktuell = Knopf(this, u, "frm16_btn1_Aktuell", "A&ktualisieren", 548, 8, 90);
   frm16_chk1_AutoCheck = Neu<TCheckBox>(this, u, "frm16_chk1_AutoCheck", 548, 40, 95, 40);
   frm16_chk1_AutoCheck->Caption = "Autom. aktualisieren alle 5 Minute(n)";
-  frm16_chk1_AutoCheck->WordWrap = true;
   frm16_trb1_Minuten = Neu<TTrackBar>(this, u, "frm16_trb1_Minuten", 548, 84, 95, 30);
   frm16_trb1_Minuten->Min = 1;
   frm16_trb1_Minuten->Max = 15;
@@ -124,15 +123,15 @@ TForm16::TForm16(TComponent* AOwner) : TForm(AOwner) {
 
   TTabSheet* p = frm16_tab2_Update;
   frm16_img2_Kopieren = Bild(this, p, "frm16_img2_Kopieren", 33, "Quelldateien auswählen", 8, 8);
-  frm16_img2_Aktuell = Bild(this, p, "frm16_img2_Aktuell", 64, "Updateliste aktualisieren", 28, 8);
-  frm16_img2_AktuellU = Bild(this, p, "frm16_img2_AktuellU", 64, "Userliste aktualisieren", 218, 8);
+  frm16_img2_Aktuell = Bild(this, p, "frm16_img2_Aktuell", 21, "Updateliste aktualisieren", 28, 8);
+  frm16_img2_AktuellU = Bild(this, p, "frm16_img2_AktuellU", 21, "Userliste aktualisieren", 218, 8);
   frm16_img2_OrdnerUpdate = Bild(this, p, "frm16_img2_OrdnerUpdate", 30, "Updateordner anzeigen", 48, 8);
   frm16_img2_OrdnerUser = Bild(this, p, "frm16_img2_OrdnerUser", 30, "Userordner anzeigen", 238, 8);
   frm16_img2_Textfile = Bild(this, p, "frm16_img2_Textfile", 2, "Updateliste (update_kx4.txt)", 68, 8);
   frm16_img2_INILesen = Bild(this, p, "frm16_img2_INILesen", 3, "Kunde.ini der User auslesen", 258, 8);
   frm16_img2_INILesenNetz =
       Bild(this, p, "frm16_img2_INILesenNetz", 3, "Kunde.ini der User auslesen (nur Rubrik Netzwerk)", 278, 8);
-  frm16_img2_Anleitung = Bild(this, p, "frm16_img2_Anleitung", 117, "Anleitung Netzwerk im PDF Dokument", 400, 8);
+  frm16_img2_Anleitung = Bild(this, p, "frm16_img2_Anleitung", 11, "Anleitung Netzwerk im PDF Dokument", 400, 8);
   frm16_img2_Export = Bild(this, p, "frm16_img2_Export", 109, "HTML Dokument mit Links erstellen", 420, 8);
   frm16_img2_Hilfe = Bild(this, p, "frm16_img2_Hilfe", 58, "Aktuelle Hilfe", 440, 8);
   frm16_flb2_Update = Neu<TFileListBox>(this, p, "frm16_flb2_Update", 8, 30, 180, 180);
@@ -144,7 +143,10 @@ TForm16::TForm16(TComponent* AOwner) : TForm(AOwner) {
   frm16_lbl2_Akt1->Font->Color = clNavy;
   frm16_lbl2_Akt2 = Label(this, p, "frm16_lbl2_Akt2", " Letzte Aktualisierung: ", 8, 260, 370);
   frm16_lbl2_Akt2->Font->Color = clMaroon;
-  for (TLabel* l : {frm16_lbl2_Akt1, frm16_lbl2_Akt2}) l->Transparent = false;
+  for (TLabel* l : {frm16_lbl2_Akt1, frm16_lbl2_Akt2, frm16_lbl2_1}) {
+    l->Transparent = false;
+    l->AutoSize = false;
+  }
   frm16_btn2_Updaten = Knopf(this, p, "frm16_btn2_Updaten", "Update starten", 388, 216, 120);
   frm16_btn2_Updaten->Enabled = false;
   frm16_rtf2_Pseudo = Neu<TRichEdit>(this, p, "frm16_rtf2_Pseudo", 388, 245, 250, 40);
@@ -246,15 +248,21 @@ void TForm16::FormResize(TObject*) {
   frm16_tabReiter->SetBounds(frm16_tabReiter->Left, frm16_tabReiter->Top, W - 50, H - 80);
   frm16_lbl1_Anzahl->Top = H - 140;
   frm16_grd1_Client->SetBounds(8, 8, W - 120, H - 190);
-  frm16_btn1_Aktuell->Left = W - 150;
-  frm16_chk1_AutoCheck->Left = W - 150;
-  frm16_trb1_Minuten->Left = W - 150;
-  frm16_img1_Export->Left = W - 150;
-  frm16_img1_Hilfe->Left = W - 130;
-  frm16_flb2_User->Height = H - 370 > 40 ? H - 370 + 150 : 190;
-  frm16_flb2_Update->Height = frm16_flb2_User->Height;
+  // The refresh row below the grid, the export and help images at its right end.
+  const int zeile = H - 172;
+  frm16_btn1_Aktuell->SetBounds(8, zeile, 100, 25);
+  frm16_chk1_AutoCheck->SetBounds(120, zeile + 4, 230, 17);
+  frm16_trb1_Minuten->SetBounds(355, zeile, 150, 28);
+  frm16_img1_Export->SetBounds(W - 152, zeile + 4, 16, 16);
+  frm16_img1_Hilfe->SetBounds(W - 132, zeile + 4, 16, 16);
+  // The two file lists above their labels; the log list beside them.
+  frm16_flb2_User->Height = H - 220;
+  frm16_flb2_Update->Height = H - 220;
+  frm16_lbl2_Akt1->SetBounds(8, H - 182, 185, 14);
+  frm16_lbl2_1->SetBounds(198, H - 182, 185, 14);
   frm16_lb2_Logbuch->SetBounds(388, 30, W - 440, H - 185);
-  frm16_lbl2_Akt2->Top = H - 140;
+  frm16_lbl2_Akt2->SetBounds(8, H - 140, 370, 14);
+  frm16_btn2_Updaten->Top = H - 150;
   frm16_btnBeenden->SetBounds(W - 150, H - 68, 95, 25);
 }
 

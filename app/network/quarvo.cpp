@@ -120,7 +120,7 @@ TForm31::TForm31(TComponent* AOwner) : TForm(AOwner) {
   frm31_chkGrKlein->Caption = "Groß-/Klein beachten";
   frm31_lblZeit = Label(this, this, "frm31_lblZeit", " Letzte Aktualisierung = ", 400, 38, 300);
   frm31_lblZeit->Font->Color = clNavy;
-  frm31_imgOptionen = Bild(this, this, "frm31_imgOptionen", 54, "Optionen einstellen", 10, 38);
+  frm31_imgOptionen = Bild(this, this, "frm31_imgOptionen", 91, "Optionen einstellen", 10, 38);
   frm31_imgInfo = Bild(this, this, "frm31_imgInfo", 19, "Filterinformationen", 30, 38);
   frm31_imgExport = Bild(this, this, "frm31_imgExport", 109, "Exportieren", 50, 38);
   frm31_imgHTML = Bild(this, this, "frm31_imgHTML", 117, "HTML Dokument mit Links erstellen", 70, 38);
@@ -145,6 +145,7 @@ TForm31::TForm31(TComponent* AOwner) : TForm(AOwner) {
 
   frm31_panLegende = Neu<TPanel>(this, this, "frm31_panLegende", 690, 60, 100, 190);
   frm31_panLegende->BevelOuter = bvNone;
+  frm31_panLegende->Caption = "";
   static const char* const kBilder[8] = {"frm31_imgLegende1", "frm31_imgLegende2", "frm31_imgLegende3", "frm31_imgLegende4",
                                          "frm31_imgLegende5", "frm31_imgLegende6", "frm31_imgLegende7", "frm31_imgLegende8"};
   static const char* const kTexte[8] = {"frm31_lblLegende1", "frm31_lblLegende2", "frm31_lblLegende3", "frm31_lblLegende4",
