@@ -197,6 +197,7 @@ void TForm1::frm1_symBeobachterClick(TObject* Sender) {
     frm1_symBeobachter->Tag = an ? 0 : 1;
     frm1_symBeobachter->Down = an;
     frm1_lblBeModus->Visible = an;
+    frm1_lblOnline->Visible = !an;
     frm1_lblM2_Beobachter->Height = 40;
     frm1_lblM2_Beobachter->Visible = an;
     for (const Steuerelement& e : kBeobachterElemente) Sichtbar(Finden(e), an);

@@ -330,6 +330,8 @@ bool ProgrammUpdate(int Typ) {
     const Server server = ServerLesen(p->zProgPfad);
     // Without an update server of the installation the start skips the check.
     if (Typ == 5 && !server.Gueltig) return false;
+    // The start's installation and check pass over a missing list quietly; the downloads say so.
+    if ((Typ == 1 || Typ == 5) && !FileExists(listenPfad)) return false;
     if (!ListeVorhanden(listenPfad)) return false;
     Screen->Cursor = crHourGlass;
     const std::vector<String> liste = DateiZeilen(listenPfad);

@@ -274,9 +274,11 @@ TEST_F(UpdateTest, AnsweringNoOrMissingSetupChangesNothing) {
   EXPECT_FALSE(update::ProgrammUpdate(3));
   EXPECT_TRUE(Inhalt(upd).empty());
 
+  // Without the list the start's installation passes quietly; a download names the missing list.
   fs::remove(prog / "update_kx6.txt");
-  H()->Answer(IDOK, "Inhaltsdatei fehlt");
   EXPECT_FALSE(update::ProgrammUpdate(1));
+  H()->Answer(IDOK, "Inhaltsdatei fehlt");
+  EXPECT_FALSE(update::ProgrammUpdate(4));
 }
 
 }  // namespace

@@ -319,14 +319,15 @@ TEST_F(ListsTest, FileListBoxMatchesMasksCaseInsensitively) {
   fl->FileName = IncludeTrailingPathDelimiter(fl->Directory) + "Übersicht.dat";
   EXPECT_EQ(fl->Items->Strings[fl->ItemIndex], "Übersicht.dat");
 
-  // Folders only, in brackets after "[.]" and "[..]"; with files, both.
+  // Folders only, in brackets with "[.]" and "[..]"; with files, both (the list is sorted).
   fl->Mask = "*.*";
   fl->FileType = TFileType() << ftDirectory;
   fl->Update();
-  EXPECT_EQ(ItemsOf(fl->Items), (std::vector<String>{"[.]", "[..]", "[Unterordner.dat]"}));
+  EXPECT_EQ(ItemsOf(fl->Items), (std::vector<String>{"[..]", "[.]", "[Unterordner.dat]"}));
   fl->FileType = TFileType() << ftDirectory << ftNormal;
   fl->Mask = "*.txt";
-  EXPECT_EQ(ItemsOf(fl->Items), (std::vector<String>{"[.]", "[..]", "2024-01  Bericht.txt", "[Unterordner.dat]"}));
+  EXPECT_EQ(ItemsOf(fl->Items),
+            (std::vector<String>{"[..]", "[.]", "[Unterordner.dat]", "2024-01  Bericht.txt", "c.txt"}));
   fs::remove_all(dir);
 }
 
