@@ -18,6 +18,7 @@
 #include "app/foundation/timestamp.h"
 #include "app/network/cliententooldaten.h"
 #include "app/network/host.h"
+#include "app/network/zelle.h"
 #include "app/network/klienten.h"
 #include "app/network/programmupdate.h"
 #include "app/reports/exportfrontend.h"
@@ -195,6 +196,16 @@ void TForm16::Log(const String& Text) {
 
 bool TForm16::Recht59() { return Sicherheit(1, 59, ""); }
 
+String TForm16::Benutzerschritt(const String& Eintrag, int n, const String& Text) {
+  BalkenAnzeige(1, n, 0, "");
+  frm16_flb2_User->ItemIndex = frm16_flb2_User->Items->IndexOf(Eintrag);
+  const String name = cliententool::Benutzer(Eintrag);
+  frm16_lbl2_Akt1->Caption = Text + name;
+  Log("");
+  Log("USER: " + name);
+  return name;
+}
+
 void TForm16::FormShow(TObject*) {
   RunGuarded("TForm16::FormShow()", [&] {
     Lage l;
@@ -343,13 +354,7 @@ void TForm16::frm16_grd1_ClientDrawCell(TObject*, int ACol, int ARow, TRect& Rec
       schrift = clGray;
     }
     if (kit::Debug() && ACol == 0) text += "  => " + satz;
-    c->Brush->Color = hg;
-    c->FillRect(Rect);
-    TRect r = Rect;
-    r.Top += 1;
-    r.Left += 1;
-    r.Right -= 2;
-    kit::Zeile(c, r, " " + text, schrift, hg);
+    netz::Zelle(c, Rect, text, schrift, hg);
     if (fest) {
       c->Pen->Color = clOlive;
       c->MoveTo(Rect.Left, Rect.Bottom - 1);
@@ -467,12 +472,7 @@ void TForm16::frm16_btn2_UpdatenClick(TObject*) {
     frm16_lb2_Logbuch->Items->Clear();
     int n = 0;
     for (const String& eintrag : user) {
-      BalkenAnzeige(1, ++n, 0, "");
-      frm16_flb2_User->ItemIndex = frm16_flb2_User->Items->IndexOf(eintrag);
-      const String name = cliententool::Benutzer(eintrag);
-      frm16_lbl2_Akt1->Caption = " Update Ordner: " + name;
-      Log("");
-      Log("USER: " + name);
+      const String name = Benutzerschritt(eintrag, ++n, " Update Ordner: ");
       String teil;
       const String ziel = cliententool::Updateordner(userPfad, name, teil);
       const bool da = DirectoryExists(ziel);
@@ -534,12 +534,7 @@ void TForm16::frm16_img2_INILesenClick(TObject*) {
     rtf->Paragraph->Tab[0] = 150;
     int n = 0;
     for (const String& eintrag : user) {
-      BalkenAnzeige(1, ++n, 0, "");
-      frm16_flb2_User->ItemIndex = frm16_flb2_User->Items->IndexOf(eintrag);
-      const String name = cliententool::Benutzer(eintrag);
-      frm16_lbl2_Akt1->Caption = " Lese Ordner: " + name;
-      Log("");
-      Log("USER: " + name);
+      const String name = Benutzerschritt(eintrag, ++n, " Lese Ordner: ");
       const String datei = cliententool::KundeIni(Program()->zUserPfad, name);
       const bool da = FileExists(datei);
       Log(String(da ? "" : "NOT ") + "OK: " + datei);

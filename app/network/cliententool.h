@@ -60,6 +60,8 @@ class TForm16 : public TForm {
  private:
   void Log(const String& Text);
   bool Recht59();
+  // One user folder of a run: the progress moved, the entry selected, label and log written.
+  String Benutzerschritt(const String& Eintrag, int n, const String& Text);
 };
 
 extern TForm16* Form16;

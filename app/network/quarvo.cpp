@@ -11,6 +11,7 @@
 #include "app/foundation/search.h"
 #include "app/foundation/timestamp.h"
 #include "app/network/host.h"
+#include "app/network/zelle.h"
 #include "app/network/klienten.h"
 #include "app/objects/state/general.h"
 #include "app/reports/exportfrontend.h"
@@ -385,13 +386,7 @@ void TForm31::frm31_grdListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
       }
     }
     if (kit::Debug() && ACol == 0) text += "  => " + satz;
-    c->Brush->Color = hg;
-    c->FillRect(Rect);
-    TRect r = Rect;
-    r.Top += 1;
-    r.Left += 1;
-    r.Right -= 2;
-    kit::Zeile(c, r, " " + text, schrift, hg);
+    netz::Zelle(c, Rect, text, schrift, hg);
     c->Pen->Color = clSkyBlue;
     if (kopf || Optionen.RahmenZ) {
       c->MoveTo(Rect.Left, Rect.Bottom - 1);
@@ -403,7 +398,7 @@ void TForm31::frm31_grdListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
     }
     if (!kopf && ACol == 3) {
       int symbol = -1;
-      if (TryStrToInt(DateiPipe(1, 20, satz, ""), symbol) && symbol >= 0) kit::Symbol(c, symbol, r.Left + 2, Rect.Top + 1);
+      if (TryStrToInt(DateiPipe(1, 20, satz, ""), symbol) && symbol >= 0) kit::Symbol(c, symbol, Rect.Left + 3, Rect.Top + 1);
     }
     if (!kopf && State.Contains(gdSelected)) kit::Rahmen(c, Rect, clRed);
   });
