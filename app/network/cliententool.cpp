@@ -196,6 +196,17 @@ void TForm16::Log(const String& Text) {
 
 bool TForm16::Recht59() { return Sicherheit(1, 59, ""); }
 
+bool TForm16::LaufBeginnen(const std::vector<String>& User) {
+  if (User.empty()) {
+    ShowMessage("Keine Userordner zum Updaten vorhanden.\r\rBenutzen Sie die Reiter 'Daten' und 'Userordner', um "
+                "welche anzulegen.");
+    return false;
+  }
+  frm16_btnBeenden->Enabled = false;
+  Screen->Cursor = crHourGlass;
+  return true;
+}
+
 String TForm16::Benutzerschritt(const String& Eintrag, int n, const String& Text) {
   BalkenAnzeige(1, n, 0, "");
   frm16_flb2_User->ItemIndex = frm16_flb2_User->Items->IndexOf(Eintrag);
@@ -456,13 +467,7 @@ void TForm16::frm16_btn2_UpdatenClick(TObject*) {
       ShowMessage("Keine Dateien zum Updaten vorhanden.\r\rBenutzen Sie im Menü Hilfe die Funktion 'Autom. Update'.");
       return;
     }
-    if (user.empty()) {
-      ShowMessage("Keine Userordner zum Updaten vorhanden.\r\rBenutzen Sie die Reiter 'Daten' und 'Userordner', um "
-                  "welche anzulegen.");
-      return;
-    }
-    frm16_btnBeenden->Enabled = false;
-    Screen->Cursor = crHourGlass;
+    if (!LaufBeginnen(user)) return;
     const String alt1 = frm16_lbl2_Akt1->Caption, alt2 = frm16_lbl2_Akt2->Caption;
     frm16_lbl2_Akt1->Color = clRed;
     frm16_lbl2_Akt1->Font->Color = clWhite;
@@ -516,13 +521,7 @@ void TForm16::frm16_img2_INILesenClick(TObject*) {
     if (tag == 1) frage += "\r\rEs wird nur die Rubrik [Netzwerk] ausgelesen.";
     if (!kit::Frage(frage, "Sicherheitsabfrage", MB_ICONQUESTION, false)) return;
     const std::vector<String> user = Benutzerliste(frm16_flb2_User);
-    if (user.empty()) {
-      ShowMessage("Keine Userordner zum Updaten vorhanden.\r\rBenutzen Sie die Reiter 'Daten' und 'Userordner', um "
-                  "welche anzulegen.");
-      return;
-    }
-    frm16_btnBeenden->Enabled = false;
-    Screen->Cursor = crHourGlass;
+    if (!LaufBeginnen(user)) return;
     const String alt2 = frm16_lbl2_Akt2->Caption;
     frm16_lbl2_Akt2->Color = clLime;
     frm16_lbl2_Akt2->Font->Color = clGreen;

@@ -2,6 +2,8 @@
 // TForm16 "Cliententool": the running workstations from their client files (page "User") and the
 // distribution of update files into the users' program folders with a report of their kunde.ini
 // (page "Update").
+#include <vector>
+
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
@@ -60,6 +62,9 @@ class TForm16 : public TForm {
  private:
   void Log(const String& Text);
   bool Recht59();
+  // The start of a run over the user folders: false (after the message) when there is none, else
+  // "&Beenden" disabled and the busy cursor.
+  bool LaufBeginnen(const std::vector<String>& User);
   // One user folder of a run: the progress moved, the entry selected, label and log written.
   String Benutzerschritt(const String& Eintrag, int n, const String& Text);
 };
