@@ -86,6 +86,14 @@ struct Formularoeffner {
                      const String& GeraeteBreiten)>
       PatchgitterEinrichten;
 
+  // --- client thread, program update, help-desk link (app/network) ---
+  // Starts one cycle of the client thread; ends a running cycle and waits for it (the window closes).
+  std::function<void()> KlientenZyklus;
+  std::function<void()> KlientenZyklusBeenden;
+  // The program update of type 1 (install), 3 (download all), 4 (download announced), 5 (check).
+  std::function<bool(int Typ)> ProgrammUpdate;
+  // The help-desk link: mode 1 starts the program, 2 and 3 load the orders for `Name`.
+  std::function<String(int Modus, const String& Name)> QuarvoZizoVezu;
 };
 
 // The program's table; the program start fills it.

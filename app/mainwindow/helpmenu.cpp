@@ -2,6 +2,7 @@
 // page and support address, the online version check and the program information.
 #include "app/foundation/clients.h"
 #include "app/foundation/help.h"
+#include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
 #include "app/mainwindow/assistant.h"
@@ -58,6 +59,7 @@ const ByNameTable kByName("helpmenu.cpp",
                               Named<TComponent>("Form1", "frm1_MenuHilfe_ManuUpdate"),
                               Named<TComponent>("Form1", "frm1_MenuHilfe_Email"),
                               Named<TComponent>("Form1", "frm1_MenuHilfe_UpdtPruefen"),
+                              Named<TComponent>("Form1", "frm1_MenuHilfe_AutoUpdate"),
                               Named<TComponent>("Form1", "frm1_MenuHilfe_Information"),
                           },
                           [](ByNameTable& t) {
@@ -114,6 +116,16 @@ void HilfeBefehleBinden(TForm1& f) {
         f.frm1_panUpdateClick(f.frm1_panUpdate);
       else if (ergebnis == 0)
         Application->MessageBox("Es sind keine neueren Versionen verfügbar.", "Information", MB_OK | MB_ICONINFORMATION);
+      else
+        Application->MessageBox("Die Prüfung auf neuere Versionen ist fehlgeschlagen.", "Information",
+                                MB_OK | MB_ICONWARNING);
+    });
+  });
+  // Downloads every file of the update list after a question (the program update, type 3).
+  Binden(f, "frm1_MenuHilfe_AutoUpdate", [](TObject*) {
+    RunGuarded("TForm1::frm1_MenuHilfe_AutoUpdateClick()", [&] {
+      if (Oeffner().ProgrammUpdate)
+        Oeffner().ProgrammUpdate(3);
       else
         Application->MessageBox("Die Prüfung auf neuere Versionen ist fehlgeschlagen.", "Information",
                                 MB_OK | MB_ICONWARNING);

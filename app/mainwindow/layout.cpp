@@ -397,6 +397,11 @@ void TForm1::LayoutKopfleiste() {
   frm1_lblBenutzer->SetBounds(6, 3, 130, 13);
   frm1_lblPCName->Parent = frm1_panBenutzer;
   frm1_lblPCName->SetBounds(355, 3, 150, 13);  // after "Computer:" (290)
+  // Since when this workstation is online (the login writes the time); the observer marker takes
+  // its place while observer mode is on.
+  frm1_lblOnline = bau::Neu<TLabel>(this, frm1_panBenutzer, "frm1_lblOnline");
+  frm1_lblOnline->SetBounds(138, 3, 150, 13);
+  frm1_lblOnline->Caption = "Online seit";
   // The observer markers: on the user bar beside the user (in view also at the least window
   // width), and on the tenant tab beside its page buttons.
   frm1_lblBeModus->Parent = frm1_panBenutzer;

@@ -83,6 +83,8 @@ const ByNameTable kByName("layoutsatstart.cpp", {
     Named<TCustomForm>("Form5"),
     Named<TStringGrid>("Form21", "frm21_grdStatistik"),
     Named<TStringGrid>("Form22", "frm22_grd3_Patch"),
+    Named<TStringGrid>("Form16", "frm16_grd1_Client"),
+    Named<TStringGrid>("Form31", "frm31_grdListe"),
     Named<TStringGrid>("Form5", "frm5_grd3_GListe"),
 });
 
@@ -225,6 +227,15 @@ void TForm1::LayoutsAnwenden() {
   // The skyline's patch list.
   if (auto* g = Element<TStringGrid>(Formular("Form22"), "frm22_grd3_Patch"))
     FeldDaten(12, 0, "|Nr|Schrank|Panel|Port|", "|60|200|100|50|", "", g);
+  // The client tool's client list and the help-desk order list.
+  if (auto* g = Element<TStringGrid>(Formular("Form16"), "frm16_grd1_Client"))
+    FeldDaten(12, 0, "|Nr.|Client-PC|Aktiver Benutzer|Online seit|Version|Reserve|Programmpfad|Updatepfad||", zBClienten,
+              "", g);
+  if (auto* g = Element<TStringGrid>(Formular("Form31"), "frm31_grdListe"))
+    FeldDaten(12, 0,
+              "|AuftragsNr.|Auftrag|Datum/Zeit|Status|Prio|Zugeordnet|Annahme|Standort|Betrifft|Erledigt am|Gemeldet "
+              "durch|Meldungsart|Zeitaufwand|Absender|Kategorie|Termin|Barcode||||||",
+              "|105|150|145|100|45|100|100|100|125|100|100|100|85|100|100|100|75|||||", "", g);
   // The statistics dialog's list.
   if (auto* g = Element<TStringGrid>(Formular("Form21"), "frm21_grdStatistik"))
     FeldDaten(12, 0, "|Bezeichnung|Anzahl|Prozent %|", "|200|65|65|", "", g);

@@ -178,13 +178,22 @@ class TForm1 : public TForm,
   TPopupMenu* NetzSchrankfunktionen() override;
   void NetzSchrankeditorNachVerfolgung() override;
   void NetzSchrankeditorAnforderungVerwerfen() override;
-  void NetzGeraetelisteZeigen() override;
   void NetzBedienungSperren(bool Gesperrt) override;
   void NetzGeraetesatzSetzen(const String& Satz) override;
   bool NetzGeraetGeschuetzt() override;
   void NetzGeraetGeaendert() override;
   TPoint NetzFeldgitterPunkt() override;
   String NetzTerminal() override;
+  void NetzClientenZeigen(int Anzahl, const String& Text, bool Fenstertitel) override;
+  void NetzThreadTimer(bool An) override;
+  int NetzPrioritaet() override { return iPrioritaet; }
+  String NetzUpdateliste() override;
+  void NetzUpdatelisteSetzen(const String& Liste, bool Zeigen) override;
+  void NetzInfotafel(const String& Text) override;
+  void NetzKundeninfoNeu() override;
+  String NetzGeraetename() override;
+  void NetzGeraetelisteZeigen() override { GeraetelisteAufschlagen(); }
+  void NetzOptionenAllgemein() override;
 
   // --- Controls: database page ----------------------------------------------------------------
   TLabel* frm1_lbl1_Info;
@@ -205,6 +214,7 @@ class TForm1 : public TForm,
   TStatusBar* frm1_stbStatus;
   TLabel* frm1_lblBenutzer;
   TLabel* frm1_lblPCName;
+  TLabel* frm1_lblOnline;  // "Online seit" on the user bar
   TToolButton* frm1_symBeobachter;  // Tag 0 while observer mode is on (shown pressed)
   TToolBar* frm1_ToolBar1;
   TImageList* frm1_imgSymbole;

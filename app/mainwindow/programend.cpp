@@ -5,6 +5,7 @@
 // one failure does not leave the client file, an open connection or the temporary files behind.
 #include <functional>
 
+#include "app/foundation/oeffner.h"
 #include "app/foundation/clients.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/layouts.h"
@@ -117,6 +118,7 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
       if (auto* t = Element<TTimer>(this, name)) t->Enabled = false;
     frm1_tmrPrgStart->Enabled = false;
     frm1_tmrThreadC->Enabled = false;
+    if (Oeffner().KlientenZyklusBeenden) Oeffner().KlientenZyklusBeenden();
   });
 
   Schritt([this, layoutsAngewendet] {

@@ -9,6 +9,9 @@
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "app/network/netzpanel.h"
+#include "app/network/cliententool.h"
+#include "app/network/netzoeffner.h"
+#include "app/network/quarvo.h"
 #include "app/network/schema.h"
 #include "app/network/topologie.h"
 #include "app/network/verfolgung.h"
@@ -84,6 +87,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form6);
   Application->CreateForm(Form13);
   Application->CreateForm(Form15);
+  Application->CreateForm(Form16);
   Application->CreateForm(Form17);
   Application->CreateForm(Form19);
   Application->CreateForm(Form21);
@@ -101,6 +105,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form27);
   Application->CreateForm(Form28);
   Application->CreateForm(Form30);
+  Application->CreateForm(Form31);
   Application->CreateForm(Form33);
   Application->CreateForm(Form35);
   Application->CreateForm(Form99);
@@ -110,6 +115,7 @@ void FormulareErzeugen() {
   SchrankOeffnerEintragen();
   PatchOeffnerEintragen();
   LeitungOeffnerEintragen();
+  NetzOeffnerEintragen();
 }
 
 String UpdateOrdner(const String& programmOrdner) {

@@ -2,6 +2,7 @@
 // and the customer logo.
 #include <memory>
 
+#include "app/foundation/oeffner.h"
 #include "app/foundation/clients.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
@@ -126,6 +127,9 @@ void TForm1::frm1_panUpdateClick(TObject*) {
     if (!kit::Frage(frage, "Sicherheitsabfrage", MB_ICONQUESTION, false)) {
       frm1_panUpdate->Hint = "";
       frm1_panUpdate->Visible = false;
+    } else if (Oeffner().ProgrammUpdate) {
+      // The download empties the hint and hides the panel itself.
+      Oeffner().ProgrammUpdate(4);
     }
   });
 }

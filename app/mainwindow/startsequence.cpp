@@ -131,6 +131,14 @@ bool StartTeil1(TForm1& f) {
   f.HilfeKopfAnordnen();
 
   if (!f.oNoUpdate) {
+    if (Oeffner().ProgrammUpdate) {
+      Oeffner().ProgrammUpdate(1);
+      Application->ProcessMessages();
+      if (f.oUpdateWeb) {
+        f.frm1_lblInfoText->Caption = "Prüfe Online auf Updates...";
+        Oeffner().ProgrammUpdate(5);
+      }
+    }
     // With Tag 1 the update panel shows itself only when an online check left a list of updates.
     f.frm1_panUpdate->Tag = 1;
     f.frm1_panUpdateClick(f.frm1_panUpdate);

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/statuslog.h"
@@ -165,6 +166,10 @@ void ProgrammBefehleBinden(TForm1& f) {
 
   // The help-desk program.
   Binden(f, "frm1_MenuZusatz_QHAufrufen", [&f](TObject*) {
+    if (Oeffner().QuarvoZizoVezu) {
+      Oeffner().QuarvoZizoVezu(1, "");
+      return;
+    }
     const String programm = Trim(f.zQZizoVezu);
     if (!programm.empty() && FileExists(programm)) {
       Starten({programm});

@@ -2,6 +2,7 @@
 //
 // Debug mode and observer mode reach controls of the main window and of the dialogs by name, so a
 // control takes part as soon as its form creates it under that name.
+#include "app/foundation/oeffner.h"
 #include "app/foundation/clients.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/byname.h"
@@ -196,6 +197,7 @@ void TForm1::frm1_symBeobachterClick(TObject* Sender) {
     frm1_symBeobachter->Tag = an ? 0 : 1;
     frm1_symBeobachter->Down = an;
     frm1_lblBeModus->Visible = an;
+    frm1_lblOnline->Visible = !an;
     frm1_lblM2_Beobachter->Height = 40;
     frm1_lblM2_Beobachter->Visible = an;
     for (const Steuerelement& e : kBeobachterElemente) Sichtbar(Finden(e), an);
@@ -211,6 +213,8 @@ void TForm1::frm1_symBeobachterClick(TObject* Sender) {
 void TForm1::frm1_tmrThreadCTimer(TObject*) {
   try {
     frm1_tmrThreadC->Enabled = false;
+    // The cycle switches the timer on again when it has ended.
+    if (Oeffner().KlientenZyklus) Oeffner().KlientenZyklus();
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (const std::exception& e) {

@@ -30,8 +30,6 @@ class NetzHost {
   virtual void NetzSchrankeditorAnforderungVerwerfen() = 0;
 
   // --- The network tools: ping panel, network commands, IP search ---
-  // Shows the device tab "Geräte  F7" with its page "Liste".
-  virtual void NetzGeraetelisteZeigen() = 0;
   // Disables (or enables again) the eleven main menus, the tool bar and the main page control
   // while the network output panel is open, and repaints tool bar and page control.
   virtual void NetzBedienungSperren(bool Gesperrt) = 0;
@@ -48,6 +46,25 @@ class NetzHost {
   virtual TPoint NetzFeldgitterPunkt() = 0;
   // The terminal program that runs console commands (the main window's shell command uses it).
   virtual String NetzTerminal() = 0;
+  // The number of running workstations shown: the Tag of frm1_MenuZusatz_Clienten, status panel 4
+  // as `Text` + count, in debug mode the caption "Anzahl Clienten: " + count (with `Fenstertitel`).
+  virtual void NetzClientenZeigen(int Anzahl, const String& Text, bool Fenstertitel) = 0;
+  // The client thread's timer frm1_tmrThreadC switched on or off.
+  virtual void NetzThreadTimer(bool An) = 0;
+  // kunde.ini [Thread] Priorität.
+  virtual int NetzPrioritaet() = 0;
+  // The update notice panel frm1_panUpdate: its hint (the announcement list) and visibility.
+  virtual String NetzUpdateliste() = 0;
+  virtual void NetzUpdatelisteSetzen(const String& Liste, bool Zeigen) = 0;
+  // The panel frm1_panInfoTafel with the text of frm1_lblInfoText while a download runs ("" hides it).
+  virtual void NetzInfotafel(const String& Text) = 0;
+  // The customer information panel rebuilt (after an installed update).
+  virtual void NetzKundeninfoNeu() = 0;
+  // The caption of the current-device label frm1_lblGeraet; the device tab's list page shown.
+  virtual String NetzGeraetename() = 0;
+  virtual void NetzGeraetelisteZeigen() = 0;
+  // The main window's general options page (configuration dialog).
+  virtual void NetzOptionenAllgemein() = 0;
 
  protected:
   ~NetzHost() = default;

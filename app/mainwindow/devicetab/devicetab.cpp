@@ -147,7 +147,7 @@ void GeraeteTab::GeraeteTabErzeugen() {
   frm1_btn1_FilterGo->Caption = "Filtern";
   frm1_img1_FilterK = Bild(f, liste, "frm1_img1_FilterK", 268, 6, 64, "Filter löschen + komplette Aktualisierung");
   frm1_img1_Filter = Bild(f, liste, "frm1_img1_Filter", 288, 6, 19, "Filterinformationen");
-  frm1_cb1_FilterTyp = Neu<TComboBox>(f, liste, "frm1_cb1_FilterTyp", 310, 4, 160, 21);
+  frm1_cb1_FilterTyp = Neu<TComboBox>(f, liste, "frm1_cb1_FilterTyp", 310, 4, 140, 21);
   frm1_cb1_FilterTyp->Style = csOwnerDrawFixed;
   frm1_cb1_FilterTyp->Sorted = true;
   frm1_cb1_FilterTyp->ItemHeight = 14;
@@ -160,6 +160,7 @@ void GeraeteTab::GeraeteTabErzeugen() {
   frm1_img1_GeraAkt = Bild(f, liste, "frm1_img1_GeraAkt", 780, 6, 21, "Zuletzt bearbeitete Geräte/Artikel");
   frm1_img1_GeraetInfo = Bild(f, liste, "frm1_img1_GeraetInfo", 800, 6, 3, "Aktuelle Geräte-/Artikeldaten");
   frm1_img1_GeraetPatch = Bild(f, liste, "frm1_img1_GeraetPatch", 820, 6, 11, "Aktuelle Gerätepatches");
+  frm1_img1_QH = Bild(f, liste, "frm1_img1_QH", 454, 6, 14, "Quarvo_ZizoVezu - Auftragsmanagement");
   f.frm1_img1_AusListe->Hint = "Markiertes Gerät in der Liste ausblenden";
   frm1_lbl1_GridC = Neu<TLabel>(f, liste, "frm1_lbl1_GridC", 730, 20, 20, 10);
   frm1_lbl1_GridR = Neu<TLabel>(f, liste, "frm1_lbl1_GridR", 752, 20, 20, 10);

@@ -38,6 +38,7 @@ struct GeraeteTab {
   TImage* frm1_img1_GeraAkt = nullptr;            // recent devices
   TImage* frm1_img1_GeraetInfo = nullptr;         // record dialog
   TImage* frm1_img1_GeraetPatch = nullptr;        // patch dialog
+  TImage* frm1_img1_QH = nullptr;                 // help-desk order list (frm1_MenuZusatz_QHGezielt)
   TImage* frm1_imgSucheErw = nullptr;             // extended search
   TImage* frm1_imgGeraLinks = nullptr;            // the device links to other devices
   TLabel* frm1_lbl1_GridC = nullptr;              // debug: column and row under the mouse

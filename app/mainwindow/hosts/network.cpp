@@ -2,6 +2,7 @@
 #include "app/mainwindow/mainform.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/pipe.h"
+#include "app/mainwindow/commands.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/foundation/byname.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -55,10 +56,6 @@ const ByNameTable kNetzByName("hosts/network.cpp", {}, [](ByNameTable& t) {
 
 }  // namespace
 
-void TForm1::NetzGeraetelisteZeigen() {
-  frm1_tabAuswahl->ActivePageIndex = 2;
-  frm1_tabG_Geraete->ActivePageIndex = 0;
-}
 
 void TForm1::NetzBedienungSperren(bool Gesperrt) {
   for (const char* name : kNetzGesperrt)
@@ -92,3 +89,31 @@ TPoint TForm1::NetzFeldgitterPunkt() {
 }
 
 String TForm1::NetzTerminal() { return "x-terminal-emulator"; }
+void TForm1::NetzClientenZeigen(int Anzahl, const String& Text, bool Fenstertitel) {
+  if (auto* clienten = Element<TMenuItem>(this, "frm1_MenuZusatz_Clienten")) clienten->Tag = Anzahl;
+  frm1_stbStatus->Panels->Items[4]->Text = Text + IntToStr(Anzahl);
+  frm1_stbStatus->Repaint();
+  if (Fenstertitel && oDebug) Caption = "Anzahl Clienten: " + IntToStr(Anzahl);
+}
+
+void TForm1::NetzThreadTimer(bool An) { frm1_tmrThreadC->Enabled = An; }
+
+String TForm1::NetzUpdateliste() { return frm1_panUpdate->Hint; }
+
+void TForm1::NetzUpdatelisteSetzen(const String& Liste, bool Zeigen) {
+  frm1_panUpdate->Hint = Liste;
+  frm1_panUpdate->Visible = Zeigen;
+}
+
+void TForm1::NetzInfotafel(const String& Text) {
+  frm1_panInfoTafel->Caption = Text.empty() ? String() : String("Autom. Update - Bitte warten...");
+  frm1_panInfoTafel->Visible = !Text.empty();
+  frm1_lblInfoText->Caption = Text;
+  frm1_panInfoTafel->Repaint();
+}
+
+void TForm1::NetzKundeninfoNeu() { frm1_rtfInfoKundeMouseDown(frm1_rtfInfoKunde, mbMiddle, TShiftState(), 0, 0); }
+
+String TForm1::NetzGeraetename() { return Geraetereiter().frm1_lblGeraet->Caption; }
+
+void TForm1::NetzOptionenAllgemein() { BefehlAusfuehren(*this, "frm1_MenuKonfig_OptAllgemein"); }

@@ -753,9 +753,19 @@ void TFileListBox::ReadFileNames() {
   Items->BeginUpdate();
   Items->Clear();
   TSearchRec rec;
-  if (!directory_.empty() && FindFirst(IncludeTrailingPathDelimiter(directory_) + "*", faReadOnly | faArchive, rec) == 0) {
+  const bool ordner = FileType.Contains(ftDirectory);
+  if (ordner && !directory_.empty() && DirectoryExists(directory_)) {
+    Items->Add("[.]");
+    Items->Add("[..]");
+  }
+  if (!directory_.empty() &&
+      FindFirst(IncludeTrailingPathDelimiter(directory_) + "*", faReadOnly | faArchive | (ordner ? faDirectory : 0), rec) == 0) {
     do {
-      if (rec.Attr & faDirectory) continue;
+      if (rec.Attr & faDirectory) {
+        if (ordner) Items->Add("[" + rec.Name + "]");
+        continue;
+      }
+      if (!FileType.Contains(ftNormal)) continue;
       for (const String& m : masks)
         if (MatchesFileMask(rec.Name, m)) {
           Items->Add(rec.Name);

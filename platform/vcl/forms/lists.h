@@ -273,6 +273,11 @@ class TCheckListBox : public TCustomListBox {
 // The files of a folder that match Mask ("*.dat;*.txt", Windows wildcards, case-insensitive),
 // sorted by name; folders and hidden files are left out. Names are CP1252 as the programs store
 // them.
+// What a file list shows: ftNormal the files, ftDirectory the folders as "[name]" (after "[.]" and
+// "[..]", as the VCL lists them).
+enum TFileAttr { ftReadOnly, ftHidden, ftSystem, ftVolumeID, ftDirectory, ftArchive, ftNormal };
+using TFileType = vcl::EnumSet<TFileAttr>;
+
 class TFileListBox : public TCustomListBox {
  private:
   String GetDirectory() const { return directory_; }
@@ -292,6 +297,8 @@ class TFileListBox : public TCustomListBox {
   // folder when the name has one).
   VCL_PROPERTY(TFileListBox, String, FileName, GetFileName, SetFileName);
   TNotifyEvent OnChange;
+  // Read at the next Update (or folder or mask change).
+  TFileType FileType = TFileType() << ftNormal;
 
   // Reads the folder again (Update in the VCL).
   void Update();

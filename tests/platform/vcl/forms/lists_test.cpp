@@ -318,6 +318,16 @@ TEST_F(ListsTest, FileListBoxMatchesMasksCaseInsensitively) {
   EXPECT_EQ(fl->FileName, IncludeTrailingPathDelimiter(fl->Directory) + "b.dat");
   fl->FileName = IncludeTrailingPathDelimiter(fl->Directory) + "Übersicht.dat";
   EXPECT_EQ(fl->Items->Strings[fl->ItemIndex], "Übersicht.dat");
+
+  // Folders only, in brackets with "[.]" and "[..]"; with files, both (the list is sorted).
+  fl->Mask = "*.*";
+  fl->FileType = TFileType() << ftDirectory;
+  fl->Update();
+  EXPECT_EQ(ItemsOf(fl->Items), (std::vector<String>{"[..]", "[.]", "[Unterordner.dat]"}));
+  fl->FileType = TFileType() << ftDirectory << ftNormal;
+  fl->Mask = "*.txt";
+  EXPECT_EQ(ItemsOf(fl->Items),
+            (std::vector<String>{"[..]", "[.]", "[Unterordner.dat]", "2024-01  Bericht.txt", "c.txt"}));
   fs::remove_all(dir);
 }
 
