@@ -24,10 +24,16 @@ class TStringGrid;
 // are not evaluated.
 bool DB_Connect(int Modus, int Flag, const String& Parameter);
 // Mode 0: the main connection is open, after at most one reconnect through the connect handler.
-// Mode 1: the second connection is open. Any other mode: true.
+// Mode 1: the second connection is open. Mode 5: the main connection is open (no reconnect, no
+// message). Any other mode: true.
 bool DB_ConnectPruefen(int Modus);
 // Disconnects and reconnects by clicking the connect button twice, with Tag on the button each time.
 bool DB_ConnectReset(int Tag, TButton* Button);
+
+// Reads the connection settings of a kunde_db_editor.ini ([Datenbank] and [SQL]) into the program
+// window's connection state; `Bankname` is the database when the file names none. The stored
+// password is unscrambled (the installation's default when none is stored).
+void DBEinstellungenLesen(const String& Datei, const String& Bankname);
 
 // The installation's default database password: used when kunde_db_editor.ini holds none.
 // One setting for the whole program; the connect handler reads it through this function.

@@ -23,7 +23,8 @@ class TPanel;
 class TRichEdit;
 class TStatusBar;
 
-// The controls that show the state of the main connection.
+// The controls that show the state of the main connection; a program without one of them leaves it
+// nullptr.
 struct ConnectControls {
   TLabel* Info = nullptr;             // "DB Verbindung aktiv - ..." in green, red otherwise
   TButton* Buttons[2] = {};           // the connect buttons: caption and Enabled follow the state
