@@ -36,6 +36,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   oIndex1 = true;
   oKoordinaten = true;
   oCatchError = false;
+  oSpaltenCache = true;
 
   frm1_MainMenu = new TMainMenu(this);
   frm1_MainMenu->Name = "frm1_MainMenu";

@@ -42,6 +42,7 @@ class TForm1 : public TForm, public ProgramWindow, public BerichtHost, public Ge
   GeneralOptions& Allgemeinoptionen() override { return *this; }
   int ExportRecht() override { return 55; }
   bool NullFelderExport(TStringGrid* Grid) override;
+  bool SortiertDatumUndProzent() override { return false; }  // every sort key is text
 
   // --- Program facts and settings ---------------------------------------------------------------
   String zVersion = "1.29.2106";

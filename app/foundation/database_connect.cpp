@@ -158,6 +158,8 @@ bool DB_Connect(int, int, const String& Parameter) {
     const String p = Parameter.empty() ? StandardParameter(f->zDBName) : Parameter;
     const String datenbank = DateiPipe(1, 3, p, "!!");
     String status = "DB Disconnect";
+    f->zLetzteTabelle.clear();
+    f->zLetzteFelder.clear();
 
     if (c->Connected) {
       c->Close();

@@ -10,6 +10,7 @@
 #include "app/foundation/database_intern.h"
 #include "app/foundation/programwindow.h"
 #include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
@@ -357,6 +358,14 @@ int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, TRich
     q->SQL->Clear();
     q->SQL->Text = SQL;
     q->ExecSQL(true);
+    // A statement that changes tables makes the kept column list stale.
+    const String wort = UpperCase(Trim(SQL).substr(0, 7));
+    for (const char* ddl : {"ALTER", "CREATE", "DROP", "RENAME"}) {
+      if (wort.rfind(ddl, 0) == 0) {
+        f->zLetzteTabelle.clear();
+        f->zLetzteFelder.clear();
+      }
+    }
     Application->ProcessMessages();
     return 1;
   } catch (const vcl::EHeadlessScript&) {

@@ -69,6 +69,9 @@ class ProgramWindow : public ConnectionState, public FolderState, public UserSta
   // Paints the program's tool bar again (its buttons follow options, modes and open dialogs); a
   // window without one does nothing.
   virtual void RepaintToolBar() {}
+  // Whether the row sort (GridFunktionen mode 20) orders date and percentage keys by their value;
+  // a program that compares every key as text says no.
+  virtual bool SortiertDatumUndProzent() { return true; }
 
  protected:
   ProgramWindow() = default;
