@@ -184,18 +184,19 @@ TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
   frm2_grdDaten->GridLineWidth = 0;
   frm2_grdDaten->Options = frm2_grdDaten->Options << goColSizing << goEditing;
 
-  frm2_btnAendern = Neu<TButton>(this, this, "frm2_btnAendern", 590, 40, 100, 38);
+  frm2_btnAendern = Neu<TButton>(this, this, "frm2_btnAendern", 530, 40, 160, 25);
   frm2_btnAendern->Caption = "Datensatz in &DB ändern";
   frm2_btnAendern->Enabled = false;
-  frm2_btnNeu = Neu<TButton>(this, this, "frm2_btnNeu", 590, 84, 100, 38);
+  frm2_btnNeu = Neu<TButton>(this, this, "frm2_btnNeu", 530, 70, 160, 25);
   frm2_btnNeu->Caption = "Datensatz in DB &neu";
   frm2_btnNeu->Enabled = false;
-  frm2_btnBeenden = Neu<TButton>(this, this, "frm2_btnBeenden", 590, 128, 100, 25);
+  frm2_btnBeenden = Neu<TButton>(this, this, "frm2_btnBeenden", 530, 110, 160, 25);
   frm2_btnBeenden->Caption = "&Beenden";
-  frm2_btnAktuell = Neu<TButton>(this, this, "frm2_btnAktuell", 590, 160, 100, 25);
+  frm2_btnBeenden->Cancel = true;
+  frm2_btnAktuell = Neu<TButton>(this, this, "frm2_btnAktuell", 530, 140, 160, 25);
   frm2_btnAktuell->Caption = "A&ktuell";
   frm2_btnAktuell->Visible = false;
-  frm2_lblRow = Neu<TLabel>(this, this, "frm2_lblRow", 590, 192, 100, 13);
+  frm2_lblRow = Neu<TLabel>(this, this, "frm2_lblRow", 530, 170, 160, 13);
   frm2_lblRow->Hint = "Row aus Form1";
   frm2_lblRow->Font->Color = clRed;
   frm2_lblRow->Visible = false;
@@ -216,15 +217,15 @@ TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
   frm2_imgP_Edit = Bild(this, frm2_panEingabe, "frm2_imgP_Edit", 276, 5, 62, "Zwischen Edit-/Auswahlfeld umschalten");
   frm2_imgP_ZWKopieren = Bild(this, frm2_panEingabe, "frm2_imgP_ZWKopieren", 296, 5, 31, "In ZW kopieren");
   frm2_imgP_ZWAnzeigen = Bild(this, frm2_panEingabe, "frm2_imgP_ZWAnzeigen", 316, 5, 33, "Clipboard (ZW) anzeigen");
-  frm2_btnP_OK = Neu<TButton>(this, frm2_panEingabe, "frm2_btnP_OK", 345, 2, 30, 23);
+  frm2_btnP_OK = Neu<TButton>(this, frm2_panEingabe, "frm2_btnP_OK", 306, 30, 40, 23);
   frm2_btnP_OK->Caption = "OK";
-  frm2_btnP_Cancel = Neu<TButton>(this, frm2_panEingabe, "frm2_btnP_Cancel", 378, 2, 30, 23);
+  frm2_btnP_Cancel = Neu<TButton>(this, frm2_panEingabe, "frm2_btnP_Cancel", 350, 30, 54, 23);
   frm2_btnP_Cancel->Caption = "Cancel";
-  frm2_lblP_Col = Neu<TLabel>(this, frm2_panEingabe, "frm2_lblP_Col", 310, 30, 40, 13);
+  frm2_lblP_Col = Neu<TLabel>(this, frm2_panEingabe, "frm2_lblP_Col", 310, 60, 40, 13);
   frm2_lblP_Col->Caption = "-1";
-  frm2_lblP_Row = Neu<TLabel>(this, frm2_panEingabe, "frm2_lblP_Row", 310, 48, 40, 13);
+  frm2_lblP_Row = Neu<TLabel>(this, frm2_panEingabe, "frm2_lblP_Row", 310, 78, 40, 13);
   frm2_lblP_Row->Caption = "-1";
-  frm2_lblP_Text = Neu<TLabel>(this, frm2_panEingabe, "frm2_lblP_Text", 310, 66, 90, 13);
+  frm2_lblP_Text = Neu<TLabel>(this, frm2_panEingabe, "frm2_lblP_Text", 310, 96, 90, 13);
   for (TLabel* l : {frm2_lblP_Col, frm2_lblP_Row, frm2_lblP_Text}) l->Visible = false;
 
   frm2_tmrStart = new TTimer(this);
@@ -377,8 +378,7 @@ void TForm2::frm2_btnAktuellClick(TObject*) {
     Screen->Cursor = crDefault;
     if (frm2_grdDaten->CanFocus()) frm2_grdDaten->SetFocus();
     const int zeile = Index1() && frm2_grdDaten->RowCount > 2 ? 2 : 1;
-    frm2_grdDaten->Col = 1;
-    frm2_grdDaten->Row = zeile;
+    frm2_grdDaten->Selection = TGridRect(1, zeile, 1, zeile);
   });
 }
 
@@ -437,13 +437,13 @@ void TForm2::frm2_clbOptionenClickCheck(TObject*) {
 void TForm2::FormResize(TObject*) {
   const int b = ClientWidth, h = ClientHeight;
   const int unten = Index1() ? 26 : 6;
-  frm2_grdDaten->SetBounds(40, 56, b - 150 > 200 ? b - 150 : 200, h - 56 - unten > 100 ? h - 56 - unten : 100);
+  frm2_grdDaten->SetBounds(40, 56, b - 220 > 200 ? b - 220 : 200, h - 56 - unten > 100 ? h - 56 - unten : 100);
   frm2_imgWarnung->SetBounds(40, h - 22, 16, 16);
   frm2_lblWarnung->SetBounds(60, h - 20, 440, 13);
   for (TControl* c : {static_cast<TControl*>(frm2_btnAendern), static_cast<TControl*>(frm2_btnNeu),
                       static_cast<TControl*>(frm2_btnBeenden), static_cast<TControl*>(frm2_btnAktuell),
                       static_cast<TControl*>(frm2_lblRow)})
-    c->Left = b - 104;
+    c->Left = b - 170;
 }
 
 void TForm2::frm2_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState State) {

@@ -116,6 +116,8 @@ void TForm2::Eingabe(bool Offen) {
   for (TMenuItem* m : {frm2_MenuDatei, frm2_MenuBearbeiten, frm2_MenuNavigation}) m->Enabled = !Offen;
   frm2_panNavi->Visible = !Offen;
   frm2_grdDaten->Enabled = !Offen;
+  // While the panel is open, Escape cancels the input instead of leaving the dialog.
+  frm2_btnBeenden->Cancel = !Offen;
 }
 
 void TForm2::frm2_grdDatenSelectCell(TObject*, int ACol, int ARow, bool& CanSelect) {
