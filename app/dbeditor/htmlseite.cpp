@@ -27,41 +27,6 @@ void Zellen(TStrings* puffer, int n, const String& satz, const String& ausrichtu
   }
 }
 
-String Seite(int modus, const String& text, TStrings* puffer) {
-  ProgramWindow* f = Program();
-  Screen->Cursor = crHourGlass;
-  puffer->Clear();
-  puffer->Add("<HTML>");
-  puffer->Add("<BODY>");
-  puffer->Add("<BODY BGCOLOR=#FFFFFF>");
-  const String html = Trim(HTMLForm(text)) + " \r";
-  if (f->oDebug) ShowMessage("Übergabe HTML_Funktion: " + html);
-  TStringList zeilen;
-  zeilen.Text = html;
-  for (int i = 0; i < zeilen.Count; ++i) {
-    String z = zeilen.Strings[i];
-    if (z.empty()) {
-      z = " ";
-    } else {
-      z = ::HTML_Funktionen(4, 7, z, "file=", "", puffer);
-      z = ::HTML_Funktionen(4, 7, z, "jpeg=", "", puffer);
-      z = ::HTML_Funktionen(8, 8, z, "image=", "", puffer);
-      z = ::HTML_Funktionen(5, 7, z, "mail=", "", puffer);
-      z = ::HTML_Funktionen(7, 6, z, "web=", "", puffer);
-      z = ::HTML_Funktionen(6, 0, z, "", "", puffer);
-    }
-    puffer->Add("<br>");
-    puffer->Add(z);
-  }
-  puffer->Add("</body>");
-  puffer->Add("</html>");
-  const String datei = f->zTempPfad + "export.html";
-  puffer->SaveToFile(datei);
-  Screen->Cursor = crDefault;
-  if (modus == 3 && !GetLauncher().OpenDocument(datei)) StatusFehler("Seite kann nicht geöffnet werden => " + datei);
-  return String();
-}
-
 String Zweibuchstaben(String s) {
   static const char* const kPaare[][2] = {{"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"Ä", "Ae"},
                                           {"Ö", "Oe"}, {"Ü", "Ue"}, {"ß", "ss"}};
@@ -80,7 +45,7 @@ String HTML_Funktionen(int Modus, int n, const String& Text, const String& Marke
       case 1: return HTMLForm(Text);
       case 2: Zellen(puffer, n, Text, Weiter); return Text;
       case 3:
-      case 30: return Seite(Modus, Text, puffer);
+      case 30: return HTMLTextSeite(Text, puffer, false, Modus == 3);
       case 4:
       case 5:
       case 6:

@@ -50,7 +50,9 @@ void SetDBStandardPasswort(const String& Passwort);
 //   56 / 57 row count + rows each ended by "NEXT_DATA:" (56 without the first column);
 //   6 / 66 / 67 row records into a string list (67: first data column only);
 //   10 / 11 column description (into a list box, or as text);  40 / 42 column names as one line.
-// Failures: "db_fehler" (no connection), "sql_befehl?" (no statement), "sql_error".
+// Failures: "db_fehler" (no connection), "sql_befehl?" (no statement), "sql_error" (also for a
+// statement that does not only read: SELECT, SHOW, DESCRIBE, EXPLAIN, WITH, VALUES, TABLE; such a
+// statement is never sent).
 // Separator: empty = zImportTrenn; "TAB" = a tab character.
 String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Trenn, TObject* Ziel);
 // The same with values bound to the "?" placeholders of SQL, one value per placeholder in order.

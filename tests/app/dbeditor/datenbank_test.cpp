@@ -80,6 +80,24 @@ TEST_F(Datenbank, ReadingModesGiveTheSharedLayersTexts) {
   EXPECT_EQ(lb.Items->Strings[11], "0|0|0|");
 }
 
+TEST_F(Datenbank, AReadRunsOnceAndNeverWrites) {
+  Verbinden();
+  F()->oCatchError = true;
+  struct Fall {
+    String sql, erwartet;
+  } faelle[] = {
+      {"INSERT INTO leer VALUES (1, 'x')", "sql_error"},
+      {"  update adressen SET Ort = 'x'", "sql_error"},
+      {"/* SELECT */ DELETE FROM adressen", "sql_error"},
+      {"(SELECT a FROM leer)", "|0|1||"},
+      {"/* alle */ select Name FROM adressen WHERE Ort = 'UPDATE'", "|0|1||"},
+      {"show tables", "|3|1||"},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(DB_TabelleLesen(0, 0, f.sql, "", nullptr), f.erwartet) << f.sql;
+  EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM leer"), std::vector<String>{"|0|"});
+  EXPECT_EQ(Zeilen("SELECT Ort FROM adressen ORDER BY Name"), (std::vector<String>{"|Ulm|", "|K\xF6ln|", "|Bonn|"}));
+}
+
 TEST_F(Datenbank, WithoutAConnectionEveryReadSaysSo) {
   std::ofstream(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
       << "[Datenbank]\r\nDatabase=" << testdb::Socket() << "_fehlt\r\nBankname=x\r\nBenutzer=root\r\nErrorCatch=1\r\n";
