@@ -5,6 +5,7 @@
 //   tools/testdb start build/testdb
 //   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_db_tabellelesen [rows] [repeats]
 //   tools/testdb stop build/testdb
+// bench_dbeditor_tabellelesen is the same read through the database editor's main window.
 // It creates a database of its own (found_bench_<pid>) with one table of 60 TEXT columns and
 // 100,000 rows of short values, reads it both ways, prints the times and the ratio
 // DB_TabelleLesen / bare client (target: at most 1.5), and drops the database again.
@@ -22,14 +23,26 @@
 
 #include "app/foundation/database.h"
 #include "app/foundation/progress.h"
+#ifdef VELORIN_BENCH_DBEDITOR
+#include "app/dbeditor/hauptfenster.h"
+#else
 #include "app/mainwindow/mainform.h"
+#endif
 #include "bench/benchdata.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/forms/grids.h"
 
+#ifdef VELORIN_BENCH_DBEDITOR
+using dbeditor::Form1;
+using dbeditor::TForm1;
+// The editor's connect command.
+void Verbinden() { Form1->frm1_btn2_dbConnect->Click(); }
+#else
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
+void Verbinden() { Form1->frm1_btn1_dbConnect->Click(); }
+#endif
 
 namespace {
 
@@ -65,13 +78,13 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(prog / "Kunde");
     {
       std::ofstream o(prog / "Kunde" / "kunde_db_editor.ini", std::ios::binary);
-      o << "[Datenbank]\r\nDatabase=" << socket << "\r\nBankname=" << db << "\r\nBenutzer=root\r\n";
+      o << "[Datenbank]\r\nDatabase=" << socket << "\r\nBankname=" << db << "\r\nBenutzer=root\r\nKeineTexte=1\r\n";
     }
     Form1 = new TForm1(nullptr);
     Form99 = new TForm99(nullptr);
     Form1->zProgPfad = prog.string() + "/";
     Form1->oKeineTexte = true;
-    Form1->frm1_btn1_dbConnect->Click();
+    Verbinden();
     if (!Form1->frm1_sqlConnect1 || !Form1->frm1_sqlConnect1->Connected) throw EDatabaseError("no connection");
 
     MYSQL* bare = mysql_init(nullptr);

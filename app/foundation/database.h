@@ -24,10 +24,16 @@ class TStringGrid;
 // are not evaluated.
 bool DB_Connect(int Modus, int Flag, const String& Parameter);
 // Mode 0: the main connection is open, after at most one reconnect through the connect handler.
-// Mode 1: the second connection is open. Any other mode: true.
+// Mode 1: the second connection is open. Mode 5: the main connection is open (no reconnect, no
+// message). Any other mode: true.
 bool DB_ConnectPruefen(int Modus);
 // Disconnects and reconnects by clicking the connect button twice, with Tag on the button each time.
 bool DB_ConnectReset(int Tag, TButton* Button);
+
+// Reads the connection settings of a kunde_db_editor.ini ([Datenbank] and [SQL]) into the program
+// window's connection state; `Bankname` is the database when the file names none. The stored
+// password is unscrambled (the installation's default when none is stored).
+void DBEinstellungenLesen(const String& Datei, const String& Bankname);
 
 // The installation's default database password: used when kunde_db_editor.ini holds none.
 // One setting for the whole program; the connect handler reads it through this function.
@@ -44,7 +50,9 @@ void SetDBStandardPasswort(const String& Passwort);
 //   56 / 57 row count + rows each ended by "NEXT_DATA:" (56 without the first column);
 //   6 / 66 / 67 row records into a string list (67: first data column only);
 //   10 / 11 column description (into a list box, or as text);  40 / 42 column names as one line.
-// Failures: "db_fehler" (no connection), "sql_befehl?" (no statement), "sql_error".
+// Failures: "db_fehler" (no connection), "sql_befehl?" (no statement), "sql_error" (also for a
+// statement that does not only read: SELECT, SHOW, DESCRIBE, EXPLAIN, WITH, VALUES, TABLE; such a
+// statement is never sent).
 // Separator: empty = zImportTrenn; "TAB" = a tab character.
 String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Trenn, TObject* Ziel);
 // The same with values bound to the "?" placeholders of SQL, one value per placeholder in order.

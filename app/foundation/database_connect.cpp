@@ -2,6 +2,7 @@
 #include "app/foundation/database.h"
 
 #include "app/foundation/pipe.h"
+#include "app/foundation/rights.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
@@ -10,6 +11,7 @@
 #include "platform/dbx/secrets.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/exceptions.h"
+#include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/richedit.h"
@@ -35,12 +37,13 @@ bool TextAlsBool(const String& s, bool Default) {
 void ZeigeSymbol(int Index) {
   ProgramWindow* f = Program();
   const ConnectControls k = f->Connect();
-  k.MenuConnect->ImageIndex = Index;
-  if (f->Symbols()) f->Symbols()->GetBitmap(Index, k.Symbol->Picture->Bitmap);
+  if (k.MenuConnect) k.MenuConnect->ImageIndex = Index;
+  if (f->Symbols() && k.Symbol) f->Symbols()->GetBitmap(Index, k.Symbol->Picture->Bitmap);
 }
 
 void ConnectButtons(const String& Caption, bool Enabled) {
   for (TButton* b : Program()->Connect().Buttons) {
+    if (!b) continue;
     b->Caption = Caption;
     b->Enabled = Enabled;
   }
@@ -129,11 +132,11 @@ namespace {
 void VerbindungVerloren(const String& Grund) {
   ProgramWindow* f = Program();
   const ConnectControls k = f->Connect();
-  k.Info->Caption = "DB Verbindung unterbrochen - " + ZeitStempel(12, "");
-  k.Info->Font->Color = clRed;
+  if (k.Info) k.Info->Caption = "DB Verbindung unterbrochen - " + ZeitStempel(12, "");
+  if (k.Info) k.Info->Font->Color = clRed;
   ConnectButtons("Datenbank  &verbinden", true);
-  k.MenuReset->Enabled = false;
-  k.Reset->Visible = false;
+  if (k.MenuReset) k.MenuReset->Enabled = false;
+  if (k.Reset) k.Reset->Visible = false;
   ZeigeSymbol(f->iDBSymbol);
   f->StatusBar()->Panels->Items[0]->Text = " Status: DB Disconnect   Zeit: " + ZeitStempel(12, "");
   dbintern::Log(100, clRed, f->StatusLog(), "\tDatenbankverbindung verloren => " + f->zDBName + ": " + Grund);
@@ -155,11 +158,13 @@ bool DB_Connect(int, int, const String& Parameter) {
     const String p = Parameter.empty() ? StandardParameter(f->zDBName) : Parameter;
     const String datenbank = DateiPipe(1, 3, p, "!!");
     String status = "DB Disconnect";
+    f->zLetzteTabelle.clear();
+    f->zLetzteFelder.clear();
 
     if (c->Connected) {
       c->Close();
-      k.Info->Caption = "DB Verbindung nicht aktiv - " + ZeitStempel(12, "");
-      k.Info->Font->Color = clRed;
+      if (k.Info) k.Info->Caption = "DB Verbindung nicht aktiv - " + ZeitStempel(12, "");
+      if (k.Info) k.Info->Font->Color = clRed;
       ConnectButtons("Datenbank  &verbinden", true);
       Log(100, clMaroon, f->StatusLog(), "\tDatenbank getrennt => " + datenbank);
       ergebnis = false;
@@ -181,8 +186,8 @@ bool DB_Connect(int, int, const String& Parameter) {
       c->Open();
 
       status = "DB Connect";
-      k.Info->Caption = "DB Verbindung aktiv - " + ZeitStempel(12, "");
-      k.Info->Font->Color = RGB(96, 96, 96);
+      if (k.Info) k.Info->Caption = "DB Verbindung aktiv - " + ZeitStempel(12, "");
+      if (k.Info) k.Info->Font->Color = RGB(96, 96, 96);
       ConnectButtons("Datenbank  &trennen", true);
       Log(0, clGreen, f->StatusLog(), " ");
       Log(100, clGreen, f->StatusLog(),
@@ -193,17 +198,17 @@ bool DB_Connect(int, int, const String& Parameter) {
               " s, Schreiben " + IntToStr(c->WriteTimeout) + " s");
       f->frm1_sqlQuery1->SQLConnection = c;
       f->frm1_sqlQuery1->ParamCheck = false;
-      c->GetTableNames(k.Tables->Items, false);
-      k.TablesTitle->Caption = "Tabellen (" + IntToStr(k.Tables->Items->Count) + "):";
-      k.DatabaseName->Text = f->zDBName;
+      if (k.Tables) c->GetTableNames(k.Tables->Items, false);
+      if (k.Tables && k.TablesTitle) k.TablesTitle->Caption = "Tabellen (" + IntToStr(k.Tables->Items->Count) + "):";
+      if (k.DatabaseName) k.DatabaseName->Text = f->zDBName;
       Screen->Cursor = crDefault;
       Application->ProcessMessages();
       ergebnis = true;
     }
 
     f->StatusBar()->Panels->Items[0]->Text = " Status: " + status + "   Zeit: " + ZeitStempel(12, "");
-    k.MenuReset->Enabled = ergebnis;
-    k.Reset->Visible = ergebnis;
+    if (k.MenuReset) k.MenuReset->Enabled = ergebnis;
+    if (k.Reset) k.Reset->Visible = ergebnis;
     ZeigeSymbol(ergebnis ? f->iDBSymbol + 1 : f->iDBSymbol);
     Screen->Cursor = crDefault;
     return ergebnis;
@@ -211,12 +216,12 @@ bool DB_Connect(int, int, const String& Parameter) {
     throw;
   } catch (...) {
     const String ursache = Ursache();
-    k.MenuReset->Enabled = false;
-    k.Reset->Visible = false;
+    if (k.MenuReset) k.MenuReset->Enabled = false;
+    if (k.Reset) k.Reset->Visible = false;
     ConnectButtons("Datenbank  &verbinden", true);
-    k.Info->Caption = "DB Verbindungsfehler!? - " + ZeitStempel(12, "");
-    k.Info->Font->Color = clRed;
-    k.MenuConnect->ImageIndex = f->iDBSymbol;
+    if (k.Info) k.Info->Caption = "DB Verbindungsfehler!? - " + ZeitStempel(12, "");
+    if (k.Info) k.Info->Font->Color = clRed;
+    if (k.MenuConnect) k.MenuConnect->ImageIndex = f->iDBSymbol;
     Log(100, clRed, f->StatusLog(), "\tDatenbank >" + f->zDBName + "< Fehler!?" + ursache);
     Screen->Cursor = crDefault;
     if (!f->oCatchError)
@@ -226,11 +231,56 @@ bool DB_Connect(int, int, const String& Parameter) {
   }
 }
 
+// ---- Settings ----------------------------------------------------------------------------------
+
+namespace {
+
+// The installation's default database password, used when kunde_db_editor.ini holds none; the
+// shipped value unless the installation sets another one.
+String& StandardPasswort() {
+  static String value = "5183";
+  return value;
+}
+
+}  // namespace
+
+String DBStandardPasswort() { return StandardPasswort(); }
+void SetDBStandardPasswort(const String& Passwort) { StandardPasswort() = Passwort; }
+
+void DBEinstellungenLesen(const String& Datei, const String& Bankname) {
+  ProgramWindow* f = Program();
+  TIniFile ini(Datei);
+  f->zDBTreiber = ini.ReadString("Datenbank", "Datenbank", "MySQL");
+  f->zDBHost = ini.ReadString("Datenbank", "Database", "localhost");
+  f->zDBName = ini.ReadString("Datenbank", "Bankname", Bankname);
+  f->oDBCompress = ini.ReadBool("Datenbank", "Compress", false);
+  f->oDBLoginManu = ini.ReadBool("Datenbank", "LoginManu", false);
+  f->oDBEncrypted = ini.ReadBool("Datenbank", "Encrypted", false);
+  // A time-out of 0 or less would wait without limit: such a value gives the default.
+  auto zeit = [&ini](const char* schluessel, int standard) {
+    const int s = ini.ReadInteger("Datenbank", schluessel, standard);
+    return s > 0 ? s : standard;
+  };
+  f->iDBZeitVerbinden = zeit("ZeitVerbinden", 10);
+  f->iDBZeitLesen = zeit("ZeitLesen", 30);
+  f->iDBZeitSchreiben = zeit("ZeitSchreiben", 30);
+  f->zDBBenutzer = ini.ReadString("Datenbank", "Benutzer", "Kunde");
+  const String gespeichert = ini.ReadString("Datenbank", "Passwort", "");
+  f->zDBPasswort = gespeichert.empty() ? String() : Codierer(1, kCodiererDBPasswort, gespeichert);
+  if (f->zDBPasswort.empty()) f->zDBPasswort = DBStandardPasswort();
+  f->zHochkomma = ini.ReadString("Datenbank", "Hochkomma", "");
+  f->zImportTrenn = ini.ReadString("Datenbank", "ImportTrenn", "|");
+  f->oCatchError = ini.ReadBool("Datenbank", "CatchError", true);
+  f->zSonderAscii = ini.ReadString("SQL", "SonderAscii", "");
+  f->zSQLBefehle = ini.ReadString("SQL", "SQLBefehle", "");
+}
+
 // ---- DB_ConnectPruefen -------------------------------------------------------------------------
 
 bool DB_ConnectPruefen(int Modus) {
   ProgramWindow* f = Program();
   try {
+    if (Modus == 5) return f->frm1_sqlConnect1 && f->frm1_sqlConnect1->Connected;
     if (Modus == 0) {
       if (!f->frm1_sqlConnect1 || !f->frm1_sqlConnect1->Connected) {
         f->ConnectCommand();
@@ -253,7 +303,7 @@ bool DB_ConnectPruefen(int Modus) {
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (...) {
-    f->Connect().MenuConnect->Checked = false;
+    if (TMenuItem* m = f->Connect().MenuConnect) m->Checked = false;
     Screen->Cursor = crDefault;
     Log(100, clRed, f->StatusLog(), "\tDatenbank -> " + f->zDBName + "< Fehler!?");
     if (!f->oCatchError)

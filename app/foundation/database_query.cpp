@@ -1,5 +1,6 @@
 // Reading query results into the program's text forms, and statements without result rows.
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "app/foundation/database.h"
@@ -10,6 +11,7 @@
 #include "app/foundation/database_intern.h"
 #include "app/foundation/programwindow.h"
 #include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
@@ -143,6 +145,33 @@ String Spaltenbeschreibung(int Modus, TSQLQuery* q, int nZeilen, int nSpalten, T
 
 // The body of both forms of DB_TabelleLesen: `Werte` null runs SQL as text, otherwise as a prepared
 // statement with these values bound to its "?" placeholders.
+// Whether a statement only reads: its first word (after blanks, opening brackets and comments) is
+// one of the reading statements. A read never writes: anything else is refused before it is sent.
+bool NurLesend(const String& SQL) {
+  size_t i = 0;
+  const size_t n = SQL.size();
+  while (i < n) {
+    const char c = SQL[i];
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '(') {
+      ++i;
+    } else if (SQL.compare(i, 2, "/*") == 0) {
+      const size_t e = SQL.find("*/", i + 2);
+      i = e == String::npos ? n : e + 2;
+    } else if (c == '#' || SQL.compare(i, 3, "-- ") == 0) {
+      const size_t e = SQL.find('\n', i);
+      i = e == String::npos ? n : e + 1;
+    } else {
+      break;
+    }
+  }
+  size_t j = i;
+  while (j < n && std::isalpha(static_cast<unsigned char>(SQL[j]))) ++j;
+  const String wort = UpperCase(SQL.substr(i, j - i));
+  for (const char* w : {"SELECT", "SHOW", "DESCRIBE", "DESC", "EXPLAIN", "WITH", "VALUES", "TABLE"})
+    if (wort == w) return true;
+  return false;
+}
+
 String TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues* Werte, const String& Trenn,
                     TObject* Ziel_) {
   ProgramWindow* f = Program();
@@ -158,6 +187,7 @@ String TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues*
 
     q->Close();
     q->SQL->Clear();
+    if (!NurLesend(SQL)) throw EDatabaseError("Nur lesende Anweisungen");
     if (Werte) {
       q->Open(SQL, *Werte);
     } else {
@@ -357,6 +387,14 @@ int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, TRich
     q->SQL->Clear();
     q->SQL->Text = SQL;
     q->ExecSQL(true);
+    // A statement that changes tables makes the kept column list stale.
+    const String wort = UpperCase(Trim(SQL).substr(0, 7));
+    for (const char* ddl : {"ALTER", "CREATE", "DROP", "RENAME"}) {
+      if (wort.rfind(ddl, 0) == 0) {
+        f->zLetzteTabelle.clear();
+        f->zLetzteFelder.clear();
+      }
+    }
     Application->ProcessMessages();
     return 1;
   } catch (const vcl::EHeadlessScript&) {

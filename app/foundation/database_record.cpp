@@ -106,10 +106,17 @@ int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String&
       return 1;
     }
 
-    // The data column names in table order, read for every write.
+    // The data column names in table order, read for every write, or kept per database and table
+    // while the program keeps them.
     const String namenSQL = "SELECT * FROM " + tabelle + " LIMIT 0";
-    String spalten = DB_TabelleLesen(40, 0, namenSQL, "|", f->StatusLog());
+    const String schluessel = f->zDBName + "." + Tabelle;
+    const bool gemerkt = f->oSpaltenCache && f->zLetzteTabelle == schluessel && !f->zLetzteFelder.empty();
+    String spalten = gemerkt ? f->zLetzteFelder : DB_TabelleLesen(40, 0, namenSQL, "|", f->StatusLog());
     if (IstFehler(spalten)) return 0;
+    if (f->oSpaltenCache && !gemerkt) {
+      f->zLetzteTabelle = schluessel;
+      f->zLetzteFelder = spalten;
+    }
     std::vector<String> namen = Felder(spalten);
     if (!namen.empty() && SameText(Trim(namen[0]), "FELD_ID")) {
       namen.erase(namen.begin());
@@ -126,7 +133,7 @@ int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String&
               " Felder statt " + IntToStr(static_cast<int>(namen.size())));
       return 0;
     }
-    if (Leise != 1) {
+    if (Leise != 1 && !gemerkt) {
       Log(101, clGreen, LogZiel, "\tSQL-Befehl:");
       Log(1, clGreen, LogZiel, "\t \t \t" + namenSQL);
     }

@@ -207,10 +207,11 @@ void SortRecords(int field, bool descending, TStringGrid* grid, ProgressStep& pr
   std::vector<std::string_view> records(static_cast<size_t>(n));
   std::unordered_map<std::string_view, int32_t> keyIds;
   bool onlyRecords = true;  // no data row holds text beside column 0
+  const bool datumProzent = !Program() || Program()->SortiertDatumUndProzent();
   for (int i = 0; i < n; ++i) {
     records[i] = grid->CellView(0, i + 1);
     if (onlyRecords && !grid->RowEmptyAfter(0, i + 1)) onlyRecords = false;
-    keys[i] = foundation::GridSortKey(String(PipeFieldView(records[i], field, true)), true) + "***";
+    keys[i] = foundation::GridSortKey(String(PipeFieldView(records[i], field, true)), datumProzent) + "***";
     primaries[i] = AnsiPrimaryKey(keys[i]);
     const String head = AnsiPrimaryKey(records[i].substr(0, 32));
     const std::string_view h(head);

@@ -6,7 +6,8 @@
 class TStringGrid;
 
 // iModus 20: sort by field iNum of the row records in column 0 (dates dd.mm.yyyy [hh:mm:ss] and
-//            percentages sort by their value);
+//            percentages sort by their value unless the program window compares every key as
+//            text, SortiertDatumUndProzent);
 //        2:  sort by field iNum of the record built from every cell of a row (field k = column k-1);
 //        30: bring the marked row into view; 31: bring the last row into view; 32: make the first
 //            row a filter left visible (height above 0) the top row (iNum 1: say so when it is

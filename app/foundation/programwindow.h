@@ -23,7 +23,8 @@ class TPanel;
 class TRichEdit;
 class TStatusBar;
 
-// The controls that show the state of the main connection.
+// The controls that show the state of the main connection; a program without one of them leaves it
+// nullptr.
 struct ConnectControls {
   TLabel* Info = nullptr;             // "DB Verbindung aktiv - ..." in green, red otherwise
   TButton* Buttons[2] = {};           // the connect buttons: caption and Enabled follow the state
@@ -68,6 +69,9 @@ class ProgramWindow : public ConnectionState, public FolderState, public UserSta
   // Paints the program's tool bar again (its buttons follow options, modes and open dialogs); a
   // window without one does nothing.
   virtual void RepaintToolBar() {}
+  // Whether the row sort (GridFunktionen mode 20) orders date and percentage keys by their value;
+  // a program that compares every key as text says no.
+  virtual bool SortiertDatumUndProzent() { return true; }
 
  protected:
   ProgramWindow() = default;

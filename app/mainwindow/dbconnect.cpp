@@ -22,13 +22,6 @@ using namespace velorin6;
 
 namespace {
 
-// The installation's default database password, used when kunde_db_editor.ini holds none; the
-// shipped value unless the installation sets another one.
-String& StandardPasswort() {
-  static String value = "5183";
-  return value;
-}
-
 // The database editor is started by a failed connect in debug mode only once per program run.
 bool dbEditorGestartet = false;
 
@@ -45,8 +38,6 @@ const ByNameTable kByName("dbconnect.cpp", {
 
 }  // namespace
 
-String DBStandardPasswort() { return StandardPasswort(); }
-void SetDBStandardPasswort(const String& Passwort) { StandardPasswort() = Passwort; }
 
 void TForm1::frm1_btn1_dbConnectClick(TObject* Sender) {
   try {
@@ -56,30 +47,7 @@ void TForm1::frm1_btn1_dbConnectClick(TObject* Sender) {
 
     const String prog = IncludeTrailingPathDelimiter(zProgPfad.empty() ? ProgramFolder() : zProgPfad);
     const String kunde = zKundePfad.empty() ? prog + "Kunde/" : zKundePfad;
-    TIniFile ini(kunde + "kunde_db_editor.ini");
-    zDBTreiber = ini.ReadString("Datenbank", "Datenbank", "MySQL");
-    zDBHost = ini.ReadString("Datenbank", "Database", "localhost");
-    zDBName = ini.ReadString("Datenbank", "Bankname", "velorin_6");
-    oDBCompress = ini.ReadBool("Datenbank", "Compress", false);
-    oDBLoginManu = ini.ReadBool("Datenbank", "LoginManu", false);
-    oDBEncrypted = ini.ReadBool("Datenbank", "Encrypted", false);
-    // A time-out of 0 or less would wait without limit: such a value gives the default.
-    auto zeit = [&ini](const char* schluessel, int standard) {
-      const int s = ini.ReadInteger("Datenbank", schluessel, standard);
-      return s > 0 ? s : standard;
-    };
-    iDBZeitVerbinden = zeit("ZeitVerbinden", 10);
-    iDBZeitLesen = zeit("ZeitLesen", 30);
-    iDBZeitSchreiben = zeit("ZeitSchreiben", 30);
-    zDBBenutzer = ini.ReadString("Datenbank", "Benutzer", "Kunde");
-    const String gespeichert = ini.ReadString("Datenbank", "Passwort", "");
-    zDBPasswort = gespeichert.empty() ? String() : Codierer(1, kCodiererDBPasswort, gespeichert);
-    if (zDBPasswort.empty()) zDBPasswort = DBStandardPasswort();
-    zHochkomma = ini.ReadString("Datenbank", "Hochkomma", "");
-    zImportTrenn = ini.ReadString("Datenbank", "ImportTrenn", "|");
-    oCatchError = ini.ReadBool("Datenbank", "CatchError", true);
-    zSonderAscii = ini.ReadString("SQL", "SonderAscii", "");
-    zSQLBefehle = ini.ReadString("SQL", "SQLBefehle", "");
+    DBEinstellungenLesen(kunde + "kunde_db_editor.ini", "velorin_6");
 
     frm1_panDBank->Color = farbe::kKornblau;
     Screen->Cursor = crHourGlass;

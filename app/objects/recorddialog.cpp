@@ -7,6 +7,7 @@
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
+#include "app/objects/recorddialog_kopf.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/neu.h"
@@ -157,36 +158,7 @@ TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
     y += 26;
   }
 
-  frm2_lblTitel = Neu<TLabel>(this, this, "frm2_lblTitel", 40, 6, 418, 18);
-  frm2_lblTitel->AutoSize = false;
-  frm2_lblTitel->Alignment = taCenter;
-  frm2_lblTitel->Transparent = false;
-  frm2_lblTitel->Color = RGB(238, 255, 238);
-  frm2_lblTitel->Font->Color = clBlue;
-  frm2_lblTitel->Font->Style = TFontStyles() << fsBold;
-  frm2_panNavi = Neu<TPanel>(this, this, "frm2_panNavi", 40, 28, 190, 24);
-  frm2_panNavi->BevelOuter = bvNone;
-  const struct {
-    TImage* TForm2::*feld;
-    const char* name;
-    int symbol;
-    const char* hint;
-  } navi[] = {
-      {&TForm2::frm2_imgDBStart, "frm2_imgDBStart", 50, "Erster Datensatz/Record   (F5)"},
-      {&TForm2::frm2_imgDBZurueck, "frm2_imgDBZurueck", 51, "Einen Datensatz zurück   (F6)"},
-      {&TForm2::frm2_imgDBLoeschen, "frm2_imgDBLoeschen", 52, "Datensatz/Record löschen   (F4)"},
-      {&TForm2::frm2_imgDBRefresh, "frm2_imgDBRefresh", 53, "Datensatz/Record aktualisieren  (F9)"},
-      {&TForm2::frm2_imgDBAendern, "frm2_imgDBAendern", 54, "Datensatz/Record eintragen   (F3)"},
-      {&TForm2::frm2_imgDBVor, "frm2_imgDBVor", 55, "Einen Datensatz vor   (F7)"},
-      {&TForm2::frm2_imgDBEnde, "frm2_imgDBEnde", 56, "Letzter Datensatz/Record   F8"},
-  };
-  int x = 4;
-  for (const auto& b : navi) {
-    this->*b.feld = Bild(this, frm2_panNavi, b.name, x, 4, b.symbol, b.hint);
-    x += 26;
-  }
-  frm2_lblIndex = Neu<TLabel>(this, this, "frm2_lblIndex", 240, 32, 200, 13);
-  frm2_lblIndex->Font->Color = clGreen;
+  datenfeld::KopfBauen(this, 418);
 
   frm2_grdDaten = Neu<TStringGrid>(this, this, "frm2_grdDaten", 40, 56, 428, 415);
   frm2_grdDaten->ColCount = 2;

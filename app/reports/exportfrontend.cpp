@@ -9,6 +9,7 @@
 #include "app/foundation/progress.h"
 #include "app/foundation/rights.h"
 #include "app/reports/exportwriter.h"
+#include "app/reports/host.h"
 #include "app/reports/pipefields.h"
 #include "app/reports/programlink.h"
 #include "platform/vcl/core/classes.h"
@@ -66,6 +67,8 @@ int ZeilenGrid(TStringGrid* g, const String& zPara, int ab, bool mitListe, TStri
   if (ProgrammLesen().Debug)
     ShowMessage("Kopfdaten zKopf:\r" + kopf + "\r\rParameter IDs zPara:\r=> " + zPara);
   const int zeilen = g->RowCount;
+  BerichtHost* host = Berichthost();
+  const bool nullen = spalten > 55 && (!host || host->NullFelderExport(g));
   BalkenAnzeige(0, zeilen, 5, "Export wird vorbereitet");
   out.Add(mitListe ? Auswahl(PipeFelder(kopf), ids) : kopf);
   const int schritt = zeilen / 20 > 1 ? zeilen / 20 : 1;
@@ -74,9 +77,9 @@ int ZeilenGrid(TStringGrid* g, const String& zPara, int ab, bool mitListe, TStri
     if (r % schritt == 0) BalkenAnzeige(1, r, 0, "");
     if (g->RowHeights[r] == 0) continue;
     String satz(g->CellView(0, r));
-    if (spalten > 55 || mitListe) {
+    if (nullen || mitListe) {
       std::vector<String> felder = PipeFelder(satz);
-      if (spalten > 55) {
+      if (nullen) {
         if (felder.size() < 61) felder.resize(61);
         for (size_t i = 56; i <= 60; ++i) felder[i] = "0";
       }
@@ -155,7 +158,10 @@ void RTFKopie(const TStringList& zeilen, const String& datei) {
 
 String Exportieren(int Art, int Modus, int Listenkopf, const String& zThema, const String& zPara,
                    TObject* Quelle) {
-  return Exportieren(ExportRegeln(), Art, Modus, Listenkopf, zThema, zPara, Quelle);
+  // The export right is the program's own (Velorin_6 56, the database editor 55).
+  ExportRegeln regeln;
+  if (BerichtHost* host = Berichthost()) regeln.Recht = host->ExportRecht();
+  return Exportieren(regeln, Art, Modus, Listenkopf, zThema, zPara, Quelle);
 }
 
 String Exportieren(const ExportRegeln& Regeln, int Art, int Modus, int Listenkopf, const String& zThema,
@@ -239,10 +245,12 @@ String Exportieren(const ExportRegeln& Regeln, int Art, int Modus, int Listenkop
     if (p.Debug) GetLauncher().OpenDocument(p.TempPfad);
     Application->ProcessMessages();
     // The writer takes the lines just written instead of reading the file back.
+    // The separated outputs take an option above 8 as their separator's character code.
+    const int option = (Modus == 1 || Modus == 11) && Listenkopf > 8 ? Listenkopf : 0;
     if (geschrieben)
-      Exportieren(Regeln, Modus, 0, zThema, zPara, txt, liste);
+      Exportieren(Regeln, Modus, option, zThema, zPara, txt, liste);
     else
-      Exportieren(Regeln, Modus, 0, zThema, zPara);
+      Exportieren(Regeln, Modus, option, zThema, zPara);
     Screen->Cursor = crDefault;
     Application->ProcessMessages();
     return txt;

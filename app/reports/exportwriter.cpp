@@ -281,8 +281,9 @@ String Exportieren(const ExportRegeln& Regeln, int p1, int p2, const String& zTh
       case 11: {
         // Each line is converted as it is written; a first line that is a control line
         // ("Spalten: ...") is left out.
-        const bool umwandeln = p1 == 11 || (p.ExportID != 0 && p.ExportID != 124);
-        const char trenner = p1 == 11 ? ';' : static_cast<char>(p.ExportID);
+        // An option above 8 is the separator's character code (9: tabs).
+        const bool umwandeln = p1 == 11 || p2 > 8 || (p.ExportID != 0 && p.ExportID != 124);
+        const char trenner = p2 > 8 ? static_cast<char>(p2) : p1 == 11 ? ';' : static_cast<char>(p.ExportID);
         StromErsetzen(zFileT, [&](std::ostream& out) {
           const int n = liste.Count;
           for (int i = 0; i < n; ++i) {

@@ -23,7 +23,8 @@ struct ExportRegeln {
 // p1: 1 export program, 2 and 20 text editor, 11 ";"-separated text in the editor, 30 HTML page,
 // 40 RTF viewer, 50 XML file opened, 51 XML file not opened; other values write nothing.
 // p2: what zDatei names (1 text file, 2 RTF, 3 HTML, 4 XML file); a name holding ".txt" is always the
-// text file. For mode 40 any non-empty zDatei is the RTF file.
+// text file. Above 8 it is the separator's character code of modes 1 and 11 (9: tabs). For mode
+// 40 any non-empty zDatei is the RTF file.
 // Returns the text file's path, "ERROR EXPORTPROGRAMM" when mode 1 finds no export program,
 // "ERROR" after a failure box captioned "FunktionAllgemein.h: Exportieren".
 String Exportieren(int p1, int p2, const String& zThema, const String& zDatei);

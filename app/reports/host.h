@@ -5,12 +5,21 @@
 #include "app/foundation/programwindow.h"
 
 struct GeneralOptions;
+class TStringGrid;
 
 class BerichtHost {
  public:
   // The main window's general options: the export, HTML and XML settings, column lists and titles
   // the exports read, and the export settings they write back.
   virtual GeneralOptions& Allgemeinoptionen() = 0;
+  // The user right an export needs.
+  virtual int ExportRecht() { return 56; }
+  // Whether the export of a grid of row records with more than 55 columns writes "0" into fields
+  // 56 to 60 (the device list's internal fields).
+  virtual bool NullFelderExport(TStringGrid* Grid) {
+    (void)Grid;
+    return true;
+  }
 
  protected:
   ~BerichtHost() = default;

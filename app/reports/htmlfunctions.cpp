@@ -144,7 +144,7 @@ String Hervorheben(const String& zeile) {
          "<FONT COLOR=\"#000000\"> " + zeile.substr(static_cast<size_t>(z));
 }
 
-String Datensatzseite(const String& text, TStrings* puffer) {
+String Datensatzseite(const String& text, TStrings* puffer, bool geraete, bool oeffnen) {
   const ProgrammDaten p = ProgrammLesen();
   Screen->Cursor = crHourGlass;
   Application->ProcessMessages();
@@ -164,7 +164,7 @@ String Datensatzseite(const String& text, TStrings* puffer) {
       z = LinkUmwandeln(4, z, "file=", puffer, p);
       z = LinkUmwandeln(4, z, "jpeg=", puffer, p);
       z = LinkUmwandeln(8, z, "image=", puffer, p);
-      z = LinkUmwandeln(9, z, "geraet=", puffer, p);
+      if (geraete) z = LinkUmwandeln(9, z, "geraet=", puffer, p);
       z = LinkUmwandeln(5, z, "mail=", puffer, p);
       z = LinkUmwandeln(7, z, "web=", puffer, p);
       z = Hervorheben(z);
@@ -178,11 +178,15 @@ String Datensatzseite(const String& text, TStrings* puffer) {
   puffer->SaveToFile(datei);
   Screen->Cursor = crDefault;
   Application->ProcessMessages();
-  if (!GetLauncher().OpenDocument(datei)) StatusFehler("Seite kann nicht geöffnet werden => " + datei);
+  if (oeffnen && !GetLauncher().OpenDocument(datei)) StatusFehler("Seite kann nicht geöffnet werden => " + datei);
   return String();
 }
 
 }  // namespace
+
+String HTMLTextSeite(const String& Text, TStrings* Puffer, bool Geraete, bool Oeffnen) {
+  return Datensatzseite(Text, Puffer, Geraete, Oeffnen);
+}
 
 String HTMLForm(const String& Text) {
   String s;
@@ -262,7 +266,7 @@ String HTML_Funktionen(int Modus, int Anzahl, const String& Text, const String& 
     switch (Modus) {
       case 1: return HTMLForm(Text);
       case 2: HTMLZellen(puffer, Anzahl, Text); return Text;
-      case 3: return Datensatzseite(Text, puffer);
+      case 3: return Datensatzseite(Text, puffer, true, true);
       case 4: {
         const ProgrammDaten p = ProgrammLesen();
         return LinkUmwandeln(4, Text, Prefix.empty() ? String("file=") : Prefix, puffer, p);

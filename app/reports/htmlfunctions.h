@@ -20,6 +20,10 @@ class TStrings;
 String HTML_Funktionen(int Modus, int Anzahl, const String& Text, const String& Prefix, const String& Weiter,
                        TStrings* Puffer = nullptr);
 
+// The page of mode 3 into Puffer, saved as "export.html" in the temporary folder: with Geraete the
+// "geraet=" references become device tables; with Oeffnen the page is opened.
+String HTMLTextSeite(const String& Text, TStrings* Puffer, bool Geraete, bool Oeffnen);
+
 // The pieces, also used directly by the writers.
 String HTMLForm(const String& Text);
 void HTMLZellen(TStrings* Puffer, int Anzahl, const String& Datensatz);

@@ -25,4 +25,9 @@ struct ConnectionState {
   bool oKeineTexte = false;  // no detailed trace lines of the database layer
   int iDBSymbol = 73;        // "not connected" symbol; "connected" is the next index
   int iBalkenSchritt = 1;    // progress step of long loops
+  // The column list DB_RecordFunktion read last, kept while oSpaltenCache is on: the key
+  // (database + "." + table) and its column names as a pipe record. Cleared on connect, on
+  // disconnect and after a statement that changes tables (ALTER, CREATE, DROP, RENAME).
+  bool oSpaltenCache = false;
+  String zLetzteTabelle, zLetzteFelder;
 };

@@ -1,0 +1,120 @@
+#pragma once
+// Every database editor test starts with a fresh headless script, the editor's main window Form1,
+// its record dialog Form2 and the progress window Form99, a fixed clock and a recording launcher,
+// in a program folder of its own whose Kunde/kunde_db_editor.ini names the test server's database
+// of the suite. The fixture tables are made anew for every test:
+//   geraete   FELD_ID and 60 text columns `01_Name` .. `60_Feld` (the device table);
+//   adressen  three columns without FELD_ID (`Name` is the key), values with quotes, backslashes,
+//             umlauts, line breaks and the bytes 143, 144 and 166.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/dbeditor/datensatz.h"
+#include "app/dbeditor/hauptfenster.h"
+#include "app/foundation/progress.h"
+#include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/datetime.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/vcl.h"
+#include "platform/win/process.h"
+#include "support/headless_checks.h"
+#include "support/testdb.h"
+
+namespace editortest {
+
+inline String DbName() { return "dbeditor_" + std::to_string(getpid()); }
+
+// The adressen rows as the fixture writes them (Name, Ort, Notiz).
+inline const char* const kNotiz = "Zeile 1\r\nZeile 2 mit 'Quote' und \\ Backslash \x8F\x90 \xA6 Größe";
+
+class EditorTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { testdb::SuiteDatabase(DbName()); }
+  static void TearDownTestSuite() { testdb::DropDatabase(DbName()); }
+
+  void SetUp() override {
+    Headless()->Reset();
+    now = EncodeDate(2026, 12, 16) + EncodeTime(9, 5, 7, 42);
+    SetNowProvider([this] { return now; });
+    auto rec = std::make_unique<RecordingLauncher>();
+    launcher = rec.get();
+    SetLauncher(std::move(rec));
+    dir_ = std::filesystem::temp_directory_path() / ("dbeditor_test_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir_);
+    for (const char* d : {"Kunde", "Temp", "Kunde/konfiguration"}) std::filesystem::create_directories(dir_ / d);
+    testdb::EditorIni(dir_ / "Kunde", DbName());
+    dbeditor::Form1 = new dbeditor::TForm1(nullptr);
+    dbeditor::Form2 = new dbeditor::TForm2(nullptr);
+    Form99 = new TForm99(nullptr);
+    F()->zProgPfad = dir_.string() + "/";
+    F()->zTempPfad = dir_.string() + "/Temp/";
+    F()->zKonfigPfad = dir_.string() + "/Kunde/konfiguration/";
+    F()->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
+
+    auto c = testdb::RootConnection(DbName());
+    testdb::Exec(c.get(), "DROP TABLE IF EXISTS geraete, adressen, leer");
+    String spalten;
+    for (int i = 1; i <= 60; ++i) spalten += ", `" + Format2(i) + (i == 1 ? "_Name" : "_Feld") + "` TEXT";
+    testdb::Exec(c.get(), "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY" + spalten + ")");
+    String werte;
+    for (int i = 1; i <= 60; ++i) werte += ", 'w" + std::to_string(i) + "'";
+    testdb::Exec(c.get(), "INSERT INTO geraete VALUES (1" + werte + "), (2" + werte + ")");
+    testdb::Exec(c.get(), "UPDATE geraete SET `01_Name` = CONCAT('PC', FELD_ID)");
+    testdb::Exec(c.get(), "CREATE TABLE adressen (Name VARCHAR(40) PRIMARY KEY, Ort TEXT, Notiz TEXT)");
+    testdb::Exec(c.get(), "INSERT INTO adressen VALUES ('Berta', 'Köln', " + EscapeLiteral(c.get(), kNotiz) +
+                              "), ('Anton', 'Ulm', ''), ('O''Neil', 'Bonn', NULL)");
+    testdb::Exec(c.get(), "CREATE TABLE leer (a INT, b TEXT)");
+  }
+  void TearDown() override {
+    ExpectCleanScript();
+    delete Form99;
+    Form99 = nullptr;
+    delete dbeditor::Form2;
+    dbeditor::Form2 = nullptr;
+    delete dbeditor::Form1;
+    dbeditor::Form1 = nullptr;
+    SetLauncher(nullptr);
+    launcher = nullptr;
+    ResetNowProvider();
+    Headless()->Reset();
+    std::filesystem::remove_all(dir_);
+  }
+
+  static String Format2(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
+  static dbeditor::TForm1* F() { return dbeditor::Form1; }
+  void Verbinden() {
+    F()->frm1_btn2_dbConnect->Click();
+    ASSERT_TRUE(F()->Connected());
+  }
+  String Status() { return F()->frm1_rtf1_Status->Lines->Text; }
+  // The rows of a table as pipe records of every column, in key order.
+  static std::vector<String> Zeilen(const String& sql) {
+    auto c = testdb::RootConnection(DbName());
+    TSQLQuery q;
+    q.SQLConnection = c.get();
+    q.SQL->Text = sql;
+    q.Open();
+    std::vector<String> out;
+    for (; !q.Eof; q.Next()) {
+      String s = "|";
+      for (int i = 0; i < q.FieldCount; ++i) s += q.Fields[i]->AsString + "|";
+      out.push_back(s);
+    }
+    return out;
+  }
+  static void Exec(const String& sql) {
+    auto c = testdb::RootConnection(DbName());
+    testdb::Exec(c.get(), sql);
+  }
+
+  TDateTime now;
+  RecordingLauncher* launcher = nullptr;
+  std::filesystem::path dir_;
+};
+
+}  // namespace editortest
