@@ -7,6 +7,8 @@
 // Every function reports its own failures (status log line, message box unless oCatchError) and
 // returns its failure value; none lets an exception out. Values enter statements only as escaped
 // literals or bound parameters; table and column names are quoted or checked.
+#include <functional>
+
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
@@ -53,6 +55,9 @@ String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValu
 // Executes a statement without result rows (modes 1 to 3); 1 on success or when nothing ran, 0 on
 // failure or without connection.
 int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, TRichEdit* Log);
+// The same for one statement, reporting failures alike: the rows it changed (for UPDATE: rows whose
+// values changed), -1 on failure or without connection.
+int DB_Ausfuehren(const String& Name, const String& SQL, TRichEdit* Log);
 
 // ---- Records ---------------------------------------------------------------------------------
 
@@ -62,6 +67,22 @@ int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, TRich
 // connection, or when the record's field count differs from the table's data columns.
 int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen,
                       const String& Daten, TRichEdit* Log);
+
+// A record lock that guards writes and deletes: the column that holds the lock text, and the test
+// whether a text lets this workstation write (an empty column is tested like any text).
+struct DB_Sperre {
+  String Spalte;
+  std::function<bool(const String& Text)> Frei;
+};
+// Result of DB_RecordFunktion when the lock refused the write or delete: nothing was written.
+constexpr int kDB_Gesperrt = 2;
+// Modes 1 and 5 guarded by a lock: the write or delete applies only while the row's lock column
+// still holds the text that was tested (one conditional statement, decided by the changed-row
+// count; a row changed in between is tested again). A row whose lock `Sperre.Frei` refuses gives
+// kDB_Gesperrt and is left as it is; a row that is not there is inserted (mode 1) or counts as
+// deleted (mode 5).
+int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen,
+                      const String& Daten, TRichEdit* Log, const DB_Sperre& Sperre);
 
 // ---- Server users and databases ----------------------------------------------------------------
 

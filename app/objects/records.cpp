@@ -285,9 +285,15 @@ String Schreiben(int modus, const String& rec, const String& name) {
     }
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
+    // Written or deleted only while SCHUTZ is empty or holds this workstation's own text.
+    const String benutzer = kit::Benutzer(), computer = kit::Computer();
+    const DB_Sperre sperre{"SCHUTZ", [&](const String& text) {
+                             return Trim(text).empty() || objekte::EigeneSperre(text, benutzer, computer);
+                           }};
     const int ok = DB_RecordFunktion(modus == 150 ? 1 : 5, 0, f.zObjektTabelle, "01_Name", gespeichert,
-                                     f.StatusLog());
+                                     f.StatusLog(), sperre);
     Screen->Cursor = crDefault;
+    if (ok == kDB_Gesperrt) return "gesperrt";
     if (ok != 1) {
       Meldung("Eintragen des Datensatzes (Record) NICHT erfolgreich.\r\r"
               "Sie finden weitere Informationen im Datenbank Logbuch.");
