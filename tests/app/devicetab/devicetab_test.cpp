@@ -116,6 +116,24 @@ TEST_F(DeviceTabTest, FirstChangeLocksOtherWorkstationIsRefusedSaveStampsAndRele
   EXPECT_NE(Journal().find("Gerät geändert (Gerät: Maus)"), String::npos);
 }
 
+// A save that found the device free (the automatic save outside the edit mode) while another
+// workstation takes the lock before the write: nothing is written, that workstation keeps its lock
+// and the save is refused as for a locked device.
+TEST_F(DeviceTabTest, ALockTakenDuringTheSaveIsKeptAndTheSaveRefused) {
+  Waehlen("Maus");
+  const String fremd = "x > Anders  (PC: PC-ANDERS) - wird zur Zeit bearbeitet";
+  Form1->frm1_grdGeraet->Cells[1][0] = DateiPipe(2, 3, Form1->frm1_grdGeraet->Cells[1][0], "INV-NEU");
+  // The other workstation's lock arrives with the first message turn after the save's lock test.
+  Application->Post([&] { EXPECT_EQ(FremdSperren("Maus", fremd), 1); });
+  H()->Answer(IDOK, "Das aktuelle Gerät >Maus< ist zur Zeit gesperrt.");
+  Form1->frm1_MenuGeraet_EintragenClick(nullptr);
+  EXPECT_EQ(H()->LastBox().Caption, "Sicherheitshinweis");
+  EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), fremd);
+  EXPECT_EQ(Gespeichert("Maus", "03_InventarNr"), "INV-M");
+  EXPECT_EQ(Journal().find("Gerät geändert (Gerät: Maus)"), String::npos);
+  EXPECT_FALSE(Form1->Bearbeitungsmodus());
+}
+
 TEST_F(DeviceTabTest, ForeignLockRefusesTheFieldWithItsText) {
   const String fremd = "16.12.2026, 08:00:00  (Mi) > Anders  (PC: PC-ANDERS) - wird zur Zeit bearbeitet  ";
   ASSERT_EQ(FremdSperren("Maus", fremd), 1);  // of two racing locks the first wins
