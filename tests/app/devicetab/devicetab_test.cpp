@@ -1,10 +1,13 @@
 // The device tab against the private server: list keys and sorting, the settle timer, filter, the
 // lock between two workstations, save, undo, new/copy/rename/delete with their refusals, paste,
 // history and protection, and the pixels of the list and the field grid.
+#include <signal.h>
+
 #include "devicetab_fixture.h"
 
 #include "app/foundation/rights.h"
 #include "platform/vcl/forms/headless.h"
+#include "support/arbeitsplatz.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -132,6 +135,52 @@ TEST_F(DeviceTabTest, ALockTakenDuringTheSaveIsKeptAndTheSaveRefused) {
   EXPECT_EQ(Gespeichert("Maus", "03_InventarNr"), "INV-M");
   EXPECT_EQ(Journal().find("Gerät geändert (Gerät: Maus)"), String::npos);
   EXPECT_FALSE(Form1->Bearbeitungsmodus());
+}
+
+// A workstation killed in the edit mode leaves its lock: it refuses another workstation's save
+// until the same user shows the device on that computer and leaves it, or a protection command
+// releases it.
+TEST_F(DeviceTabTest, ALockLeftByAKilledWorkstationIsReleasedAsTheUserOrTheProtectionCommandsDo) {
+  auto getoetet = [&](const String& name) {
+    const int status = arbeitsplatz::Lauf(Form1, objtest::DbName(), [&] {
+      Waehlen(name);
+      Eingeben(2, "INV-TOT");
+      raise(SIGKILL);
+      return false;
+    });
+    ASSERT_TRUE(arbeitsplatz::Getoetet(status)) << status;
+    ASSERT_EQ(Gespeichert(name, "SCHUTZ"), kMeineSperre);
+    ASSERT_NE(Gespeichert(name, "03_InventarNr"), "INV-TOT");
+  };
+  auto andererArbeitsplatz = [&](bool an) {
+    Form1->frm1_lblPCName->Caption = an ? "PC-ANDERS" : "PC-TEST";
+    Form1->zAktBenutzer = String(an ? "|Anders||" : "|Kunde||") + String(99, '1') + "||";
+  };
+
+  // The same user shows the device on the same computer and leaves it.
+  getoetet("Maus");
+  andererArbeitsplatz(true);
+  Zeigen("Maus");
+  Form1->frm1_grdGeraet->Cells[1][0] = DateiPipe(2, 3, Form1->frm1_grdGeraet->Cells[1][0], "INV-B");
+  H()->Answer(IDOK, "Das aktuelle Gerät >Maus< ist zur Zeit gesperrt.");
+  Form1->frm1_MenuGeraet_EintragenClick(nullptr);
+  EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), kMeineSperre);
+  Zeigen("Drucker-1");
+  EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), kMeineSperre);  // another workstation's leaving frees nothing
+  andererArbeitsplatz(false);
+  Zeigen("Maus");
+  Zeigen("Drucker-1");
+  EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), "");
+
+  // The protection command "Aktuelles Gerät freigeben" of another workstation.
+  getoetet("Switch-1");
+  andererArbeitsplatz(true);
+  Zeigen("Switch-1");
+  H()->Answer(IDYES, "das aktuelle Gerät >Switch-1< freigeben?");
+  Form1->frm1_MenuGeraet_SchutzSetAlleShow->Tag = 6;
+  Form1->frm1_MenuGeraet_SchutzSetAlleShowClick(nullptr);
+  EXPECT_EQ(Gespeichert("Switch-1", "SCHUTZ"), "");
+  andererArbeitsplatz(false);
 }
 
 TEST_F(DeviceTabTest, ForeignLockRefusesTheFieldWithItsText) {
