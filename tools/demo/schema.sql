@@ -344,7 +344,15 @@ CREATE TABLE IF NOT EXISTS `raum` (
 ) ENGINE = InnoDB CHARACTER SET latin1 COLLATE latin1_general_ci;
 
 -- The name keys for tables made before them. A table that holds a name twice cannot take its key:
--- the server stops the load with "Duplicate entry '<name>' for key 'name'".
+-- the names held more than once are listed first (table, name, count), then the server stops the
+-- load at the first such table with "Duplicate entry '<name>' for key 'name'".
+SELECT 'geraete' AS `Tabelle`, `01_Name` AS `doppelter Name`, COUNT(*) AS `Anzahl` FROM `geraete` GROUP BY `01_Name` HAVING COUNT(*) > 1;
+SELECT 'schraenke' AS `Tabelle`, `01_Schrankname` AS `doppelter Name`, COUNT(*) AS `Anzahl` FROM `schraenke` GROUP BY `01_Schrankname` HAVING COUNT(*) > 1;
+SELECT 'ak_komponenten' AS `Tabelle`, `01_Bezeichnung` AS `doppelter Name`, COUNT(*) AS `Anzahl` FROM `ak_komponenten` GROUP BY `01_Bezeichnung` HAVING COUNT(*) > 1;
+SELECT 'auswahltexte' AS `Tabelle`, `01_Auswahltext` AS `doppelter Name`, COUNT(*) AS `Anzahl` FROM `auswahltexte` GROUP BY `01_Auswahltext` HAVING COUNT(*) > 1;
+SELECT 'geraetetypen' AS `Tabelle`, `01_Bezeichnung` AS `doppelter Name`, COUNT(*) AS `Anzahl` FROM `geraetetypen` GROUP BY `01_Bezeichnung` HAVING COUNT(*) > 1;
+SELECT 'geraetestatus' AS `Tabelle`, `01_Bezeichnung` AS `doppelter Name`, COUNT(*) AS `Anzahl` FROM `geraetestatus` GROUP BY `01_Bezeichnung` HAVING COUNT(*) > 1;
+SELECT 'adressen' AS `Tabelle`, CONCAT_WS(' / ', `01_Name`, `02_Zusatz`) AS `doppelter Name`, COUNT(*) AS `Anzahl` FROM `adressen` GROUP BY `01_Name`, `02_Zusatz` HAVING COUNT(*) > 1;
 ALTER TABLE `geraete` ADD UNIQUE KEY IF NOT EXISTS `name` (`01_Name`);
 ALTER TABLE `schraenke` ADD UNIQUE KEY IF NOT EXISTS `name` (`01_Schrankname`);
 ALTER TABLE `ak_komponenten` ADD UNIQUE KEY IF NOT EXISTS `name` (`01_Bezeichnung`);
