@@ -64,7 +64,8 @@ int DB_Ausfuehren(const String& Name, const String& SQL, TRichEdit* Log);
 // Mode 1: update the row with the record's key values, or insert it; mode 101: insert; mode 5:
 // delete the row with these key values. Key: one column name (value = field 1) or a pipe record of
 // up to 10 leading key columns. Result 1 on success (other modes: 1), 0 on failure, without
-// connection, or when the record's field count differs from the table's data columns.
+// connection, or when the record's field count differs from the table's data columns; mode 101
+// gives kDB_Vorhanden and writes nothing when a unique key of the table (the name) is taken.
 int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen,
                       const String& Daten, TRichEdit* Log);
 
@@ -76,6 +77,8 @@ struct DB_Sperre {
 };
 // Result of DB_RecordFunktion when the lock refused the write or delete: nothing was written.
 constexpr int kDB_Gesperrt = 2;
+// Result of DB_RecordFunktion mode 101 when a row of that unique key exists: nothing was written.
+constexpr int kDB_Vorhanden = 3;
 // Modes 1 and 5 guarded by a lock: the write or delete applies only while the row's lock column
 // still holds the text that was tested (one conditional statement, decided by the changed-row
 // count; a row changed in between is tested again). A row whose lock `Sperre.Frei` refuses gives

@@ -210,10 +210,8 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
         gleich += Spalte(namen[k]) + " = VALUES(" + Spalte(namen[k]) + ")";
       }
       String sql = "INSERT INTO " + tabelle + " (" + liste + ") VALUES (" + vals + ")";
-      if (Modus == 1) {
-        const String erste = ErsteSchluesselspalte(FNamen);
-        sql += " ON DUPLICATE KEY UPDATE " + (gleichsetzen ? gleich : erste + " = " + erste);
-      }
+      const String erste = ErsteSchluesselspalte(FNamen);
+      sql += " ON DUPLICATE KEY UPDATE " + (Modus == 1 && gleichsetzen ? gleich : erste + " = " + erste);
       return sql;
     };
     auto suchen = [&](const String& bedingung) {
@@ -262,6 +260,16 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
       vorhanden = !z1.empty();
     }
     const String sql = vorhanden ? aenderung(bedingung) : einfuegen(true);
+    if (Modus == 101) {
+      // A row whose unique key the record takes is left alone.
+      const int n = DB_Ausfuehren(Tabelle, sql, f->StatusLog());
+      if (n < 0) return fehlschlag();
+      if (n == 0) {
+        Log(100, clRed, f->StatusLog(), "\tDatensatz bereits vorhanden => " + Tabelle + ": " + Feld(Daten, 1));
+        return kDB_Vorhanden;
+      }
+      return 1;
+    }
     if (DB_TabelleFunktionen(1, Tabelle, sql, f->StatusLog()) == 0) return fehlschlag();
     return 1;
   } catch (const vcl::EHeadlessScript&) {

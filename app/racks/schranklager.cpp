@@ -150,7 +150,8 @@ bool NameVorhanden(const String& name, bool& fehler) {
   }
 }
 
-Ablage SchrankSchreiben(const String& satz, const String& benutzer, const String& computer, String& sperre) {
+Ablage SchrankSchreiben(const String& satz, const String& benutzer, const String& computer, String& sperre,
+                        bool neu) {
   const String name = DateiPipe(1, kFeldName, satz, "!!");
   bool fehler = false;
   if (FremdGesperrt(name, benutzer, computer, sperre, fehler)) return Ablage::Gesperrt;
@@ -164,6 +165,10 @@ Ablage SchrankSchreiben(const String& satz, const String& benutzer, const String
     String wert = DateiPipe(1, static_cast<int>(k) + 1, gespeichert, "");
     if (SameText(namen[k], "SCHUTZ")) wert = sperre.empty() ? String(kKeinSchutz) : sperre;
     zeile += wert + "|";
+  }
+  if (neu) {
+    const int n = DB_RecordFunktion(101, 0, "schraenke", kSchluessel, zeile, Program()->StatusLog());
+    return n == kDB_Vorhanden ? Ablage::Vorhanden : n == 1 ? Ablage::Erledigt : Ablage::Fehler;
   }
   return Ergebnis(
       DB_RecordFunktion(1, 0, "schraenke", kSchluessel, zeile, Program()->StatusLog(), Waechter(benutzer, computer)),

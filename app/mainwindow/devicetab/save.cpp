@@ -270,8 +270,11 @@ void GeraeteTab::frm1_MenuGeraet_NeuClick(TObject*) {
         rec = tag == 20 ? DateiPipe(2, 61, rec, "") : OhneSperre(rec);
         break;
     }
-    const String ergebnis = DatenAktuell(modus, 0, rec, "");
+    // A new name is only inserted: a device of that name stored meanwhile by another workstation
+    // is refused as the name check above refuses it.
+    const String ergebnis = DatenAktuell(modus, modus == 150 ? 1 : 0, rec, "");
     if (ergebnis == "gesperrt") GesperrtMelden(f, DateiPipe(1, 1, rec, "!!"));
+    if (ergebnis == "vorhanden") Info("Ein Gerät mit diesem Namen ist bereits vorhanden.");
     if (ergebnis == "ok") {
       BerichtFunktion(3, 2, f.zObjektEinzahl + " " + v->bericht + ". Aktuell: " + alt + "  Neu: " + neu);
       if (tag == 1) {

@@ -230,6 +230,33 @@ TEST_F(DeviceTabTest, UndoUnwindsAndAnotherSelectionReleasesOnlyTheOwnLock) {
   EXPECT_EQ(Gespeichert("PC-C", "SCHUTZ"), objtest::kFremdLock);
 }
 
+// Another workstation stores a device of the new name after the name check and before the write
+// (with the table's unique name key): new, copy and rename leave that device as it is and refuse
+// as the name check does; the renamed device keeps its old name.
+TEST_F(DeviceTabTest, ANameTakenMeanwhileIsNeverOverwrittenByNewCopyOrRename) {
+  auto pc2 = testdb::RootConnection(objtest::DbName());
+  testdb::Exec(pc2.get(), "ALTER TABLE geraete ADD UNIQUE KEY `name` (`01_Name`)");
+  const struct {
+    int tag;
+    const char* name;
+  } faelle[] = {{0, "Neu-X"}, {2, "Kopie-X"}, {1, "Umbenannt-X"}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.tag);
+    Waehlen("PC-A");
+    H()->AnswerInput(f.name);
+    Application->Post([&] {
+      testdb::Exec(pc2.get(), "INSERT INTO geraete (`01_Name`, `03_InventarNr`) VALUES ('" + String(f.name) +
+                                  "', 'PC2')");
+    });
+    H()->Answer(IDOK, "Ein Gerät mit diesem Namen ist bereits vorhanden.");
+    Form1->frm1_MenuGeraet_Neu->Tag = f.tag;
+    Form1->frm1_MenuGeraet_NeuClick(nullptr);
+    EXPECT_EQ(Gespeichert(f.name, "03_InventarNr"), "PC2");
+    EXPECT_EQ(Gespeichert("PC-A", "03_InventarNr"), "INV-1");
+    EXPECT_EQ(Journal().find(String("Neu: ") + f.name), String::npos);
+  }
+}
+
 TEST_F(DeviceTabTest, NewCopyRenameAndDelete) {
   Waehlen("PC-A");
   H()->AnswerInput("Neu-1");

@@ -59,6 +59,20 @@ TEST_F(Lager, NamesAreComparedCaseBlind) {
   EXPECT_FALSE(NameVorhanden("R42' OR '1'='1", fehler));
 }
 
+// A new rack or copy whose name another workstation stored since the name check (any letter case)
+// is not written over that rack.
+TEST_F(Lager, ANewRackNeverReplacesOneOfItsName) {
+  String sperre;
+  const String vorher = Spalte("R42", "40_Panels");
+  for (const char* name : {"R42", "r42"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(SchrankSchreiben(NeuerSchrank(name, 12), "Kunde", "PC1", sperre, true), Ablage::Vorhanden);
+    EXPECT_EQ(Spalte("R42", "40_Panels"), vorher);
+  }
+  EXPECT_EQ(SchrankSchreiben(NeuerSchrank("R43", 12), "Kunde", "PC1", sperre, true), Ablage::Erledigt);
+  EXPECT_EQ(Spalte("R43", "02_HE"), "12");
+}
+
 TEST_F(Lager, LockIsHeldByOneWorkstation) {
   String gefunden;
   const String meine = Sperrtext("16.12.2026 09:05:07", "Kunde", "PC1");
