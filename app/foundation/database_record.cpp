@@ -262,9 +262,9 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
     const String sql = vorhanden ? aenderung(bedingung) : einfuegen(true);
     if (Modus == 101) {
       // A row whose unique key the record takes is left alone.
-      const int n = DB_Ausfuehren(Tabelle, sql, f->StatusLog());
-      if (n < 0) return fehlschlag();
-      if (n == 0) {
+      const int eingefuegt = DB_Ausfuehren(Tabelle, sql, f->StatusLog());
+      if (eingefuegt < 0) return fehlschlag();
+      if (eingefuegt == 0) {
         Log(100, clRed, f->StatusLog(), "\tDatensatz bereits vorhanden => " + Tabelle + ": " + Feld(Daten, 1));
         return kDB_Vorhanden;
       }
