@@ -7,6 +7,8 @@
 // Every function reports its own failures (status log line, message box unless oCatchError) and
 // returns its failure value; none lets an exception out. Values enter statements only as escaped
 // literals or bound parameters; table and column names are quoted or checked.
+#include <functional>
+
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
@@ -61,15 +63,37 @@ String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValu
 // Executes a statement without result rows (modes 1 to 3); 1 on success or when nothing ran, 0 on
 // failure or without connection.
 int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, TRichEdit* Log);
+// The same for one statement, reporting failures alike: the rows it changed (for UPDATE: rows whose
+// values changed), -1 on failure or without connection.
+int DB_Ausfuehren(const String& Name, const String& SQL, TRichEdit* Log);
 
 // ---- Records ---------------------------------------------------------------------------------
 
 // Mode 1: update the row with the record's key values, or insert it; mode 101: insert; mode 5:
 // delete the row with these key values. Key: one column name (value = field 1) or a pipe record of
 // up to 10 leading key columns. Result 1 on success (other modes: 1), 0 on failure, without
-// connection, or when the record's field count differs from the table's data columns.
+// connection, or when the record's field count differs from the table's data columns; mode 101
+// gives kDB_Vorhanden and writes nothing when a unique key of the table (the name) is taken.
 int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen,
                       const String& Daten, TRichEdit* Log);
+
+// A record lock that guards writes and deletes: the column that holds the lock text, and the test
+// whether a text lets this workstation write (an empty column is tested like any text).
+struct DB_Sperre {
+  String Spalte;
+  std::function<bool(const String& Text)> Frei;
+};
+// Result of DB_RecordFunktion when the lock refused the write or delete: nothing was written.
+constexpr int kDB_Gesperrt = 2;
+// Result of DB_RecordFunktion mode 101 when a row of that unique key exists: nothing was written.
+constexpr int kDB_Vorhanden = 3;
+// Modes 1 and 5 guarded by a lock: the write or delete applies only while the row's lock column
+// still holds the text that was tested (one conditional statement, decided by the changed-row
+// count; a row changed in between is tested again). A row whose lock `Sperre.Frei` refuses gives
+// kDB_Gesperrt and is left as it is; a row that is not there is inserted (mode 1) or counts as
+// deleted (mode 5).
+int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen,
+                      const String& Daten, TRichEdit* Log, const DB_Sperre& Sperre);
 
 // ---- Server users and databases ----------------------------------------------------------------
 

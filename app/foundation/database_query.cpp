@@ -372,11 +372,11 @@ String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValu
   return TabelleLesen(Modus, Leise, SQL, &Werte, Trenn, Ziel);
 }
 
-int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, TRichEdit* LogZiel) {
+namespace {
+
+// One statement on the main query: the rows it changed, -1 on failure (reported).
+int Ausfuehren(const String& Name, const String& SQL, TRichEdit* LogZiel) {
   ProgramWindow* f = Program();
-  if (!DB_ConnectPruefen(0)) return 0;
-  if (Name.empty() || SQL.empty()) return 1;
-  if (Modus < 1 || Modus > 3) return 1;
   try {
     if (Tracing()) {
       Log(100, clGreen, LogZiel, "\tTabellen-Befehl:");
@@ -386,7 +386,7 @@ int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, TRich
     q->Close();
     q->SQL->Clear();
     q->SQL->Text = SQL;
-    q->ExecSQL(true);
+    const int n = q->ExecSQL(true);
     // A statement that changes tables makes the kept column list stale.
     const String wort = UpperCase(Trim(SQL).substr(0, 7));
     for (const char* ddl : {"ALTER", "CREATE", "DROP", "RENAME"}) {
@@ -396,7 +396,7 @@ int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, TRich
       }
     }
     Application->ProcessMessages();
-    return 1;
+    return n;
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (...) {
@@ -404,6 +404,20 @@ int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, TRich
     if (!f->oCatchError)
       Application->MessageBox("Form1 -> Tabellenfunktion Fehler!\r\rName/SQL: " + Name + " / " + Zeigbar(SQL),
                               "FunktionDatenbank::DB_TabelleFunktionen", MB_OK | MB_ICONWARNING);
-    return 0;
+    return -1;
   }
+}
+
+}  // namespace
+
+int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, TRichEdit* LogZiel) {
+  if (!DB_ConnectPruefen(0)) return 0;
+  if (Name.empty() || SQL.empty()) return 1;
+  if (Modus < 1 || Modus > 3) return 1;
+  return Ausfuehren(Name, SQL, LogZiel) < 0 ? 0 : 1;
+}
+
+int DB_Ausfuehren(const String& Name, const String& SQL, TRichEdit* LogZiel) {
+  if (!DB_ConnectPruefen(0)) return -1;
+  return Ausfuehren(Name, SQL, LogZiel);
 }

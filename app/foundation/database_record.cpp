@@ -79,12 +79,34 @@ String Bedingung(const String& FNamen, const String& Daten) {
 
 bool IstFehler(const String& s) { return s == "sql_error" || s == "db_fehler" || s == "sql_befehl?"; }
 
+// The first key column (quoted), for the no-change assignment of a guarded insert.
+String ErsteSchluesselspalte(const String& FNamen) {
+  return Bezeichner(FNamen.find('|') == String::npos ? Trim(FNamen) : Feld(FNamen, 1));
+}
+
+// The lock column of the row `bedingung` picks, read with the main query: `da` when the row
+// exists, `text` its lock text (NULL read as empty).
+void SperreLesen(const String& tabelle, const String& bedingung, const String& spalte, bool& da, String& text) {
+  TSQLQuery* q = Program()->frm1_sqlQuery1;
+  q->Close();
+  q->SQL->Text = "SELECT COALESCE(" + spalte + ", '') FROM " + tabelle + " WHERE " + bedingung + " LIMIT 1";
+  q->Open();
+  da = !q->Eof;
+  text = da ? String(q->Fields[0]->AsString) : String();
+  q->Close();
+}
+
+// The condition that the row's lock column still holds `text`.
+String SperreUnveraendert(const String& spalte, const String& text) {
+  return " AND COALESCE(" + spalte + ", '') = " + Literal(text);
+}
+
+constexpr int kVersuche = 5;
+
 String Anfang(const String& s) { return s.substr(0, std::min<size_t>(100, s.size())); }
 
-}  // namespace
-
-int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen, const String& Daten,
-                      TRichEdit* LogZiel) {
+int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen, const String& Daten,
+                   TRichEdit* LogZiel, const DB_Sperre* sperre) {
   ProgramWindow* f = Program();
   if (!DB_ConnectPruefen(0)) return 0;
   try {
@@ -95,15 +117,38 @@ int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String&
 
     const String tabelle = Bezeichner(Tabelle);
     if (Modus == 5) {
-      const String sql = "DELETE FROM " + tabelle + " WHERE " + Bedingung(FNamen, Daten) + " LIMIT 1";
-      if (f->oDebug) ShowMessage("FunktionDatenbank::DB_RecordFunktion\r\rLösche Datensatz...\r\r" + sql);
-      if (DB_TabelleFunktionen(1, Tabelle, sql, f->StatusLog()) == 0) {
+      const String bedingung = Bedingung(FNamen, Daten);
+      const String loeschen = "DELETE FROM " + tabelle + " WHERE " + bedingung;
+      auto fehlschlag = [] {
         ShowMessage(
             "Löschen des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen im Reiter "
             "'Status'.");
         return 0;
+      };
+      if (!sperre) {
+        const String sql = loeschen + " LIMIT 1";
+        if (f->oDebug) ShowMessage("FunktionDatenbank::DB_RecordFunktion\r\rLösche Datensatz...\r\r" + sql);
+        if (DB_TabelleFunktionen(1, Tabelle, sql, f->StatusLog()) == 0) return fehlschlag();
+        return 1;
       }
-      return 1;
+      // Deleted only while the lock column still holds the text that was tested.
+      const String spalte = Bezeichner(sperre->Spalte);
+      for (int versuch = 0; versuch < kVersuche; ++versuch) {
+        bool da = false;
+        String text;
+        SperreLesen(tabelle, bedingung, spalte, da, text);
+        if (!da) return 1;
+        if (!sperre->Frei(text)) {
+          Log(100, clRed, f->StatusLog(), "\tDatensatz gesperrt => " + Tabelle + ": " + Feld(Daten, 1));
+          return kDB_Gesperrt;
+        }
+        const String sql = loeschen + SperreUnveraendert(spalte, text) + " LIMIT 1";
+        if (f->oDebug) ShowMessage("FunktionDatenbank::DB_RecordFunktion\r\rLösche Datensatz...\r\r" + sql);
+        const int n = DB_Ausfuehren(Tabelle, sql, f->StatusLog());
+        if (n < 0) return fehlschlag();
+        if (n > 0) return 1;
+      }
+      return fehlschlag();
     }
 
     // The data column names in table order, read for every write, or kept per database and table
@@ -139,23 +184,14 @@ int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String&
     }
 
     const int n = std::min<int>(kMaxSpalten, static_cast<int>(namen.size()));
-    String sql;
-    bool vorhanden = false;
-    String bedingung;
-    if (Modus == 1) {
-      bedingung = Bedingung(FNamen, Daten);
-      const String suche = "SELECT * FROM " + tabelle + " WHERE " + bedingung + " LIMIT 1";
-      if (f->oDebug)
-        ShowMessage("zWhere: WHERE " + bedingung + " LIMIT 1\r\rBedingung z2: \r\r" + suche);
-      const String z1 = Trim(DB_TabelleLesen(5, 0, suche, "|", LogZiel));
-      if (f->oDebug)
-        ShowMessage("FunktionDatenbank::DB_RecordFunktion\r\rAnfrage Prüfung z2:\r" + suche +
-                    "\r\rRückgabewert z1 (Len z1=" + IntToStr(static_cast<int>(z1.size())) + "):\r>" + z1 +
-                    "<\r\rErgebnis oNeu: " + (z1.empty() ? "-1" : "0"));
-      if (IstFehler(z1)) return 0;
-      vorhanden = !z1.empty();
-    }
-    if (vorhanden) {
+    auto fehlschlag = [] {
+      ShowMessage(
+          "Ändern des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen in der "
+          "Statusanzeige des DB-Panels.");
+      return 0;
+    };
+    auto aenderung = [&](const String& bedingung) {
+      String sql;
       sql.reserve(64 + static_cast<size_t>(n) * 32 + Daten.size());
       sql += "UPDATE " + tabelle + " SET ";
       for (int k = 0; k < n; ++k) {
@@ -163,26 +199,85 @@ int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String&
         if (k) sql += ", ";
         sql += Spalte(namen[k]) + " = " + Literal(Trim(werte[k]));
       }
-      sql += " WHERE " + bedingung + " LIMIT 1";
-    } else {
-      String liste, vals;
+      return sql + " WHERE " + bedingung + " LIMIT 1";
+    };
+    // The insert; a row of that key written meanwhile by another workstation is updated instead
+    // (`gleichsetzen`) or left alone (the guarded write then tests that row's lock).
+    auto einfuegen = [&](bool gleichsetzen) {
+      String liste, vals, gleich;
       for (int k = 0; k < n; ++k) {
         if (namen[k].empty()) break;
         if (k) {
           liste += ", ";
           vals += ", ";
+          gleich += ", ";
         }
         liste += Spalte(namen[k]);
         vals += Literal(Trim(werte[k]));
+        gleich += Spalte(namen[k]) + " = VALUES(" + Spalte(namen[k]) + ")";
       }
-      sql = "INSERT INTO " + tabelle + " (" + liste + ") VALUES (" + vals + ")";
+      String sql = "INSERT INTO " + tabelle + " (" + liste + ") VALUES (" + vals + ")";
+      const String erste = ErsteSchluesselspalte(FNamen);
+      sql += " ON DUPLICATE KEY UPDATE " + (Modus == 1 && gleichsetzen ? gleich : erste + " = " + erste);
+      return sql;
+    };
+    auto suchen = [&](const String& bedingung) {
+      const String suche = "SELECT * FROM " + tabelle + " WHERE " + bedingung + " LIMIT 1";
+      if (f->oDebug) ShowMessage("zWhere: WHERE " + bedingung + " LIMIT 1\r\rBedingung z2: \r\r" + suche);
+      const String z1 = Trim(DB_TabelleLesen(5, 0, suche, "|", LogZiel));
+      if (f->oDebug)
+        ShowMessage("FunktionDatenbank::DB_RecordFunktion\r\rAnfrage Prüfung z2:\r" + suche +
+                    "\r\rRückgabewert z1 (Len z1=" + IntToStr(static_cast<int>(z1.size())) + "):\r>" + z1 +
+                    "<\r\rErgebnis oNeu: " + (z1.empty() ? "-1" : "0"));
+      return z1;
+    };
+
+    if (Modus == 1 && sperre) {
+      // Written only while the lock column still holds the text that was tested.
+      const String bedingung = Bedingung(FNamen, Daten);
+      const String spalte = Bezeichner(sperre->Spalte);
+      bool aktualisiert = false;
+      String getestet;
+      for (int versuch = 0; versuch < kVersuche; ++versuch) {
+        bool da = false;
+        String text;
+        SperreLesen(tabelle, bedingung, spalte, da, text);
+        // An update that changed nothing while the lock stayed: the row holds the record already.
+        if (aktualisiert && da && text == getestet) return 1;
+        if (da && !sperre->Frei(text)) {
+          Log(100, clRed, f->StatusLog(), "\tDatensatz gesperrt => " + Tabelle + ": " + Feld(Daten, 1));
+          return kDB_Gesperrt;
+        }
+        const String sql = da ? aenderung(bedingung + SperreUnveraendert(spalte, text)) : einfuegen(false);
+        const int geaendert = DB_Ausfuehren(Tabelle, sql, f->StatusLog());
+        if (geaendert < 0) return fehlschlag();
+        if (geaendert > 0) return 1;
+        aktualisiert = da;
+        getestet = text;
+      }
+      return fehlschlag();
     }
-    if (DB_TabelleFunktionen(1, Tabelle, sql, f->StatusLog()) == 0) {
-      ShowMessage(
-          "Ändern des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen in der "
-          "Statusanzeige des DB-Panels.");
-      return 0;
+
+    bool vorhanden = false;
+    String bedingung;
+    if (Modus == 1) {
+      bedingung = Bedingung(FNamen, Daten);
+      const String z1 = suchen(bedingung);
+      if (IstFehler(z1)) return 0;
+      vorhanden = !z1.empty();
     }
+    const String sql = vorhanden ? aenderung(bedingung) : einfuegen(true);
+    if (Modus == 101) {
+      // A row whose unique key the record takes is left alone.
+      const int eingefuegt = DB_Ausfuehren(Tabelle, sql, f->StatusLog());
+      if (eingefuegt < 0) return fehlschlag();
+      if (eingefuegt == 0) {
+        Log(100, clRed, f->StatusLog(), "\tDatensatz bereits vorhanden => " + Tabelle + ": " + Feld(Daten, 1));
+        return kDB_Vorhanden;
+      }
+      return 1;
+    }
+    if (DB_TabelleFunktionen(1, Tabelle, sql, f->StatusLog()) == 0) return fehlschlag();
     return 1;
   } catch (const vcl::EHeadlessScript&) {
     throw;
@@ -197,4 +292,16 @@ int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String&
                               MB_OK | MB_ICONWARNING);
     return 0;
   }
+}
+
+}  // namespace
+
+int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen, const String& Daten,
+                      TRichEdit* LogZiel) {
+  return RecordFunktion(Modus, Leise, Tabelle, FNamen, Daten, LogZiel, nullptr);
+}
+
+int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen, const String& Daten,
+                      TRichEdit* LogZiel, const DB_Sperre& Sperre) {
+  return RecordFunktion(Modus, Leise, Tabelle, FNamen, Daten, LogZiel, &Sperre);
 }

@@ -2,6 +2,7 @@
 #include "app/lines/leitungslager.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 #include "app/foundation/database.h"
@@ -55,8 +56,9 @@ bool ListeEinsetzen(String& layout, const String& panel, int slot, const String&
   return false;
 }
 
-Ergebnis PaarSpeichern(const Ende& ziel, const Ende& quelle, const String& benutzer, const String& computer,
-                       const String& sperrtext) {
+std::function<void(Schritt)> Haltepunkt;
+
+Ergebnis PaarSpeichern(const Ende& ziel, const Ende& quelle, const String& benutzer, const String& computer) {
   Ergebnis erg;
   ProgramWindow& f = *Program();
   if (!f.Connected() || !DB_ConnectPruefen(0)) {
@@ -67,65 +69,48 @@ Ergebnis PaarSpeichern(const Ende& ziel, const Ende& quelle, const String& benut
   std::vector<String> schraenke = {ziel.schrank};
   if (!einSchrank) schraenke.push_back(quelle.schrank);
 
-  // The locks: taken where free (and released again at the end), kept where they are our own.
-  std::vector<String> genommen;
-  auto freigeben = [&] {
-    for (const String& s : genommen) {
-      String gefunden;
-      schrank::SperreLoeschen(s, benutzer, computer, false, gefunden);
-    }
-  };
-  for (const String& s : schraenke) {
-    String vorher;
-    if (!schrank::SperreLesen(s, vorher)) {
-      freigeben();
-      erg.schrank = s;
-      erg.fehler = "Schrankschutz nicht lesbar";
-      return erg;
-    }
-    if (schrank::SperreEigen(vorher, benutzer, computer)) continue;
-    String gefunden;
-    const schrank::Sperre r = schrank::SperreSetzen(s, sperrtext, benutzer, computer, gefunden);
-    if (r != schrank::Sperre::Gesetzt) {
-      freigeben();
-      erg.schrank = s;
-      erg.sperre = gefunden;
-      erg.status = r == schrank::Sperre::Fremd ? Paar::Gesperrt : Paar::Fehler;
-      if (r == schrank::Sperre::Fehler) erg.fehler = "Schrank nicht gefunden oder Datenbankfehler";
-      return erg;
-    }
-    genommen.push_back(s);
-  }
-
+  // No lock text is written: the transaction's row locks keep other stores off both rows until
+  // the commit, and a connection that dies takes them with it.
   TSQLQuery* q = f.frm1_sqlQuery1;
   bool offen = false;
+  auto zurueck = [&] {
+    q->Close();
+    q->ExecSQL("ROLLBACK", {});
+    offen = false;
+  };
   try {
     q->Close();
     q->ExecSQL("START TRANSACTION", {});
     offen = true;
-    // Both rows as they are now, locked until the end of the transaction.
+    // Both rows as they are now, locked until the end of the transaction; another workstation's
+    // lock text refuses the store.
     std::vector<String> layouts;
     for (const String& s : schraenke) {
       q->Close();
-      q->Open("SELECT `40_Panels` FROM `schraenke` WHERE `01_Schrankname` = ? LIMIT 1 FOR UPDATE", {s});
+      q->Open("SELECT `40_Panels`, `SCHUTZ` FROM `schraenke` WHERE `01_Schrankname` = ? LIMIT 1 FOR UPDATE", {s});
       if (q->Eof) throw std::runtime_error("Schrank nicht gefunden: " + s);
       layouts.push_back(q->Fields[0]->AsString);
+      const String sperre = Trim(String(q->Fields[1]->AsString));
       q->Close();
+      if (!schrank::SperreFrei(sperre) && !schrank::SperreEigen(sperre, benutzer, computer)) {
+        zurueck();
+        erg.schrank = s;
+        erg.sperre = sperre;
+        erg.status = Paar::Gesperrt;
+        return erg;
+      }
     }
+    if (Haltepunkt) Haltepunkt(Schritt::Gelesen);
     String& zielLayout = layouts[0];
     String& quellLayout = einSchrank ? layouts[0] : layouts[1];
     if (!ListeEinsetzen(zielLayout, ziel.panel, ziel.slot, Gespeichert(ziel.liste))) {
-      q->ExecSQL("ROLLBACK", {});
-      offen = false;
-      freigeben();
+      zurueck();
       erg.status = Paar::ZielPanelFehlt;
       erg.schrank = ziel.schrank;
       return erg;
     }
     if (!ListeEinsetzen(quellLayout, quelle.panel, quelle.slot, Gespeichert(quelle.liste))) {
-      q->ExecSQL("ROLLBACK", {});
-      offen = false;
-      freigeben();
+      zurueck();
       erg.status = Paar::QuellPanelFehlt;
       erg.schrank = quelle.schrank;
       return erg;
@@ -134,6 +119,7 @@ Ergebnis PaarSpeichern(const Ende& ziel, const Ende& quelle, const String& benut
       q->ExecSQL("UPDATE `schraenke` SET `40_Panels` = ? WHERE `01_Schrankname` = ? LIMIT 1",
                  {layouts[i], schraenke[i]});
       Protokoll("Leitungsdaten eingetragen: " + schraenke[i], clGreen);
+      if (Haltepunkt) Haltepunkt(Schritt::Geschrieben);
     }
     q->ExecSQL("COMMIT", {});
     offen = false;
@@ -143,15 +129,13 @@ Ergebnis PaarSpeichern(const Ende& ziel, const Ende& quelle, const String& benut
     Protokoll("Leitungsdaten Fehler => " + erg.fehler, clRed);
     if (offen) {
       try {
-        q->Close();
-        q->ExecSQL("ROLLBACK", {});
+        zurueck();
       } catch (const std::exception&) {
         // A lost connection ends the transaction on the server; nothing was committed.
       }
     }
     erg.status = Paar::Fehler;
   }
-  freigeben();
   return erg;
 }
 

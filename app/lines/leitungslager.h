@@ -1,9 +1,11 @@
 #pragma once
 // Storing both ends of the lines of a panel in `schraenke` together: the target panel's port line
 // list (the reverse entries) and the source panel's list are written in one transaction, each
-// changing field 7 of one panel entry of the row's `40_Panels` as the row holds it now. Both racks'
-// locks are taken by conditional update first; a lock held by another workstation refuses the
+// changing field 7 of one panel entry of the row's `40_Panels` as the row holds it now. Both rows
+// are held by the transaction's row locks; a lock text held by another workstation refuses the
 // store before anything is written. Any failure rolls back both rows. Values are bound.
+#include <functional>
+
 #include "platform/vcl/core/types.h"
 
 namespace leitungslager {
@@ -29,8 +31,14 @@ struct Ergebnis {
 // is none.
 bool ListeEinsetzen(String& layout, const String& panel, int slot, const String& liste);
 
-// Stores the target end, then the source end (one write when both are in one rack).
-Ergebnis PaarSpeichern(const Ende& ziel, const Ende& quelle, const String& benutzer, const String& computer,
-                       const String& sperrtext);
+// Stores the target end, then the source end (one write when both are in one rack), in one
+// transaction that holds both rack rows with their row locks; a rack whose lock text is neither
+// free nor this user's on this computer refuses the store (Paar::Gesperrt). No lock text is set.
+Ergebnis PaarSpeichern(const Ende& ziel, const Ende& quelle, const String& benutzer, const String& computer);
+
+// The steps of PaarSpeichern at which Haltepunkt (empty in the program) is called: both rows read
+// and locked; one row written (before the commit).
+enum class Schritt { Gelesen, Geschrieben };
+extern std::function<void(Schritt)> Haltepunkt;
 
 }  // namespace leitungslager

@@ -184,8 +184,7 @@ void TForm23::frm23_btnZ_EintragenClick(TObject*) {
                           leitung::ListeSchreiben(Zeilen(frm23_grd1_Leitungen))};
     if (Debug()) ShowMessage("Sichere jetzt den Schrank: " + TR + "\r\rzData:\r" + z.liste);
     Screen->Cursor = crHourGlass;
-    const String sperrtext = schrank::Sperrtext(ZeitStempel(12, ""), Benutzer(), Computer());
-    const leitungslager::Ergebnis e = leitungslager::PaarSpeichern(z, q, Benutzer(), Computer(), sperrtext);
+    const leitungslager::Ergebnis e = leitungslager::PaarSpeichern(z, q, Benutzer(), Computer());
     Screen->Cursor = crDefault;
     switch (e.status) {
       case leitungslager::Paar::Erledigt:

@@ -272,7 +272,7 @@ String Namenspruefung(int nummer, const String& eingabe) {
   return name;
 }
 
-String Schreiben(int modus, const String& rec, const String& name) {
+String Schreiben(int modus, const String& rec, const String& name, bool neu) {
   ProgramWindow& f = F();
   GeraeteReiter& reiter = objekte::Reiter();
   const String gespeichert = Speicherform(rec);
@@ -285,9 +285,18 @@ String Schreiben(int modus, const String& rec, const String& name) {
     }
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
-    const int ok = DB_RecordFunktion(modus == 150 ? 1 : 5, 0, f.zObjektTabelle, "01_Name", gespeichert,
-                                     f.StatusLog());
+    // Written or deleted only while SCHUTZ is empty or holds this workstation's own text.
+    const String benutzer = kit::Benutzer(), computer = kit::Computer();
+    const DB_Sperre sperre{"SCHUTZ", [&](const String& text) {
+                             return Trim(text).empty() || objekte::EigeneSperre(text, benutzer, computer);
+                           }};
+    const int ok = modus == 150 && neu
+                       ? DB_RecordFunktion(101, 0, f.zObjektTabelle, "01_Name", gespeichert, f.StatusLog())
+                       : DB_RecordFunktion(modus == 150 ? 1 : 5, 0, f.zObjektTabelle, "01_Name", gespeichert,
+                                           f.StatusLog(), sperre);
     Screen->Cursor = crDefault;
+    if (ok == kDB_Gesperrt) return "gesperrt";
+    if (ok == kDB_Vorhanden) return "vorhanden";
     if (ok != 1) {
       Meldung("Eintragen des Datensatzes (Record) NICHT erfolgreich.\r\r"
               "Sie finden weitere Informationen im Datenbank Logbuch.");
@@ -354,7 +363,7 @@ String DatenAktuell(int Modus, int Nummer, const String& Name, const String& Tex
     }
     if (f.oDebug) Meldung("Funktionen::DatenAktuell (" + IntToStr(Modus) + ")\r\rzName: " + name);
 
-    if (schreiben) return Schreiben(Modus, Name, name);
+    if (schreiben) return Schreiben(Modus, Name, name, Nummer == 1);
     if (Modus == 1) return Anzeigen(name);
     if (Modus == 2) return reiter.frm1_grdGeraet->Cells[1][0];
     if (Modus >= 20 && Modus <= 89) {

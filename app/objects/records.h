@@ -8,7 +8,10 @@ class TStringGrid;
 // The record operation of the mode (see docs/objects.md): 1 show the device list's current row on
 // the device tab, 2 the shown record, 20-89 change confirmation, 90/91 find and select, 92 find
 // (row), 93 find (record), 98 select row Nummer, 100 clean a new name, 150 write, 151 delete,
-// 160 range write, 161 import write. Unknown modes give "".
+// 160 range write, 161 import write. Unknown modes give "". Modes 150 and 151 write or delete only
+// while SCHUTZ is empty or holds this workstation's own text, else they give "gesperrt" without a
+// message and leave the row as it is. Mode 150 with Nummer 1 stores a new name: it only inserts,
+// and gives "vorhanden" without a message when a device of that name exists.
 String DatenAktuell(int Modus, int Nummer, const String& Name, const String& Text);
 
 // Lock state of an object record (empty: the record shown in the field grid), shown on the device

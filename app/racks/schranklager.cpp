@@ -42,6 +42,23 @@ bool FremdGesperrt(const String& name, const String& benutzer, const String& com
   return !fehler && !SperreFrei(sperre) && !SperreEigen(sperre, benutzer, computer);
 }
 
+// The guard of the writes and deletes: applied only while the row's lock is free or this
+// workstation's own, tested by the statement itself.
+DB_Sperre Waechter(const String& benutzer, const String& computer) {
+  return DB_Sperre{"SCHUTZ", [benutzer, computer](const String& text) {
+                     return SperreFrei(text) || SperreEigen(text, benutzer, computer);
+                   }};
+}
+
+// The result of a guarded write or delete; a refusal reads the lock that refused it into `sperre`.
+Ablage Ergebnis(int ergebnis, const String& name, String& sperre) {
+  if (ergebnis == kDB_Gesperrt) {
+    SperreLesen(name, sperre);
+    return Ablage::Gesperrt;
+  }
+  return ergebnis == 1 ? Ablage::Erledigt : Ablage::Fehler;
+}
+
 }  // namespace
 
 std::vector<String> Spalten() {
@@ -133,7 +150,8 @@ bool NameVorhanden(const String& name, bool& fehler) {
   }
 }
 
-Ablage SchrankSchreiben(const String& satz, const String& benutzer, const String& computer, String& sperre) {
+Ablage SchrankSchreiben(const String& satz, const String& benutzer, const String& computer, String& sperre,
+                        bool neu) {
   const String name = DateiPipe(1, kFeldName, satz, "!!");
   bool fehler = false;
   if (FremdGesperrt(name, benutzer, computer, sperre, fehler)) return Ablage::Gesperrt;
@@ -148,17 +166,22 @@ Ablage SchrankSchreiben(const String& satz, const String& benutzer, const String
     if (SameText(namen[k], "SCHUTZ")) wert = sperre.empty() ? String(kKeinSchutz) : sperre;
     zeile += wert + "|";
   }
-  return DB_RecordFunktion(1, 0, "schraenke", kSchluessel, zeile, Program()->StatusLog()) == 1 ? Ablage::Erledigt
-                                                                                                 : Ablage::Fehler;
+  if (neu) {
+    const int n = DB_RecordFunktion(101, 0, "schraenke", kSchluessel, zeile, Program()->StatusLog());
+    return n == kDB_Vorhanden ? Ablage::Vorhanden : n == 1 ? Ablage::Erledigt : Ablage::Fehler;
+  }
+  return Ergebnis(
+      DB_RecordFunktion(1, 0, "schraenke", kSchluessel, zeile, Program()->StatusLog(), Waechter(benutzer, computer)),
+      name, sperre);
 }
 
 Ablage SchrankLoeschen(const String& name, const String& benutzer, const String& computer, String& sperre) {
   bool fehler = false;
   if (FremdGesperrt(name, benutzer, computer, sperre, fehler)) return Ablage::Gesperrt;
   if (fehler) return Ablage::Fehler;
-  return DB_RecordFunktion(5, 0, "schraenke", kSchluessel, "|" + name + "|", Program()->StatusLog()) == 1
-             ? Ablage::Erledigt
-             : Ablage::Fehler;
+  return Ergebnis(DB_RecordFunktion(5, 0, "schraenke", kSchluessel, "|" + name + "|", Program()->StatusLog(),
+                                   Waechter(benutzer, computer)),
+                 name, sperre);
 }
 
 String JournalSpeichern(const String& verb, const String& name, bool ok) {

@@ -30,10 +30,12 @@ Gelesen SchrankLesen(const String& name, String& satz);
 // A rack of this name exists, whatever its letter case; `fehler` after a database error.
 bool NameVorhanden(const String& name, bool& fehler);
 
-enum class Ablage { Erledigt, Gesperrt, Fehler };
+enum class Ablage { Erledigt, Gesperrt, Vorhanden, Fehler };
 // Stores the record (its stored form, fitted to the table's columns) unless another workstation
-// holds the rack's lock (its text in `sperre`); the lock column is written as the row holds it.
-Ablage SchrankSchreiben(const String& satz, const String& benutzer, const String& computer, String& sperre);
+// holds the rack's lock (its text in `sperre`); the lock column is written as the row holds it. A new
+// rack or copy (`neu`) is only inserted: a rack of that name stored meanwhile gives Vorhanden.
+Ablage SchrankSchreiben(const String& satz, const String& benutzer, const String& computer, String& sperre,
+                        bool neu = false);
 // Deletes the rack unless another workstation holds its lock.
 Ablage SchrankLoeschen(const String& name, const String& benutzer, const String& computer, String& sperre);
 

@@ -167,12 +167,18 @@ void TForm14::frm14_btn2_EintragenClick(TObject*) {
       Screen->Cursor = crHourGlass;
       Application->ProcessMessages();
       String sperre;
-      const schrank::Ablage ergebnis = schrank::SchrankSchreiben(Datensatz(), Benutzer(), Computer(), sperre);
+      const schrank::Ablage ergebnis =
+          schrank::SchrankSchreiben(Datensatz(), Benutzer(), Computer(), sperre, modus == 1 || modus == 2);
       Screen->Cursor = vorher;
       const bool ok = ergebnis == schrank::Ablage::Erledigt;
       BerichtFunktion(3, 4, schrank::JournalSpeichern(verb, name, ok));
       if (ergebnis == schrank::Ablage::Gesperrt) {
         FremdeSperre(name, sperre);
+        return;
+      }
+      // Another workstation stored a rack of the new name since the name was checked.
+      if (ergebnis == schrank::Ablage::Vorhanden) {
+        ShowMessage("Bitte geben Sie eine andere Bezeichnung für den Schrank an.");
         return;
       }
       if (!ok) {

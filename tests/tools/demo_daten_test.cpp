@@ -349,4 +349,41 @@ TEST_F(DemoDaten, DeviceHistoriesReadBackAsEarlierRecordsOfTheDevice) {
   EXPECT_GT(zeilen, 0);
 }
 
+// An older tenant whose tables were made without the name keys: loading schema.sql over it lists
+// every name held more than once and stops before its key; once the duplicates are gone the load
+// adds the keys, and a second row of a name is refused from then on.
+TEST(DemoSchema, NameKeysReachAnOlderTenantWhoseDuplicatesAreListedByName) {
+  const String db = "demo_alt_" + std::to_string(getpid());
+  testdb::SuiteDatabase(db);
+  auto c = testdb::RootConnection(db);
+  testdb::Exec(c.get(), "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Name` TEXT NOT NULL "
+                        "DEFAULT '', `SCHUTZ` TEXT NOT NULL DEFAULT '')");
+  testdb::Exec(c.get(), "CREATE TABLE schraenke (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Schrankname` TEXT NOT "
+                        "NULL DEFAULT '')");
+  testdb::Exec(c.get(), "INSERT INTO geraete (`01_Name`) VALUES ('Drucker-Süd'), ('Drucker-Süd'), ('PC-1')");
+  testdb::Exec(c.get(), "INSERT INTO schraenke (`01_Schrankname`) VALUES ('R1'), ('R1'), ('R2')");
+  const fs::path aus = fs::temp_directory_path() / ("demo_alt_" + std::to_string(getpid()) + ".txt");
+  const std::string laden = "sed -e 's/`velorin_6`/`" + db + "`/' " + (kQuelle / "tools/demo/schema.sql").string() +
+                            " | " + (kQuelle / "tools/testdb").string() + " client " +
+                            std::getenv("VELORIN_TESTDB_DIR") + " --default-character-set=latin1 > " + aus.string() +
+                            " 2>&1";
+  EXPECT_NE(std::system(laden.c_str()), 0);
+  std::ifstream in(aus, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(text.find("geraete\tDrucker-Süd\t2"), std::string::npos) << text;
+  EXPECT_NE(text.find("schraenke\tR1\t2"), std::string::npos) << text;
+  EXPECT_EQ(text.find("PC-1"), std::string::npos) << text;
+  EXPECT_NE(text.find("Duplicate entry"), std::string::npos) << text;
+
+  testdb::Exec(c.get(), "DELETE FROM geraete WHERE `01_Name` = 'Drucker-Süd' LIMIT 1");
+  testdb::Exec(c.get(), "DELETE FROM schraenke WHERE `01_Schrankname` = 'R1' LIMIT 1");
+  EXPECT_EQ(std::system(laden.c_str()), 0);
+  for (const char* t : {"geraete", "schraenke", "ak_komponenten", "auswahltexte", "adressen"})
+    EXPECT_EQ(testdb::PipeRows(c.get(), "SHOW INDEX FROM " + String(t) + " WHERE Key_name = 'name'").size() > 0, true)
+        << t;
+  EXPECT_THROW(testdb::Exec(c.get(), "INSERT INTO geraete (`01_Name`) VALUES ('pc-1')"), EDatabaseError);
+  fs::remove(aus);
+  testdb::DropDatabase(db);
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 -- Tables of a tenant database of Velorin_6: the key column FELD_ID first, then the data columns
 -- as latin1 TEXT named with their two-digit position (the programs address columns by position).
 -- The columns have an empty default, so that a row can be inserted with only some columns named.
+-- The tables whose records are keyed by name carry a unique key `name` over the whole name (a
+-- hash-based key, since the columns are TEXT), so that two workstations storing one name make one row.
 -- Loaded by tools/run-demo with the client option --default-character-set=latin1.
 CREATE DATABASE IF NOT EXISTS `velorin_6` DEFAULT CHARACTER SET latin1 COLLATE latin1_german1_ci;
 USE `velorin_6`;
@@ -68,6 +70,7 @@ CREATE TABLE IF NOT EXISTS `geraete` (
   `59_Zustaendig` TEXT NOT NULL DEFAULT '',
   `60_Historie` TEXT NOT NULL DEFAULT '',
   `SCHUTZ` TEXT NOT NULL DEFAULT '',
+  UNIQUE KEY `name` (`01_Name`),
   PRIMARY KEY (`FELD_ID`)
 ) ENGINE = InnoDB CHARACTER SET latin1 COLLATE latin1_general_ci;
 
@@ -114,6 +117,7 @@ CREATE TABLE IF NOT EXISTS `schraenke` (
   `39_Frei` TEXT NOT NULL DEFAULT '',
   `40_Panels` TEXT NOT NULL DEFAULT '',
   `SCHUTZ` TEXT NOT NULL DEFAULT '',
+  UNIQUE KEY `name` (`01_Schrankname`),
   PRIMARY KEY (`FELD_ID`)
 ) ENGINE = InnoDB CHARACTER SET latin1 COLLATE latin1_general_ci;
 
@@ -139,6 +143,7 @@ CREATE TABLE IF NOT EXISTS `ak_komponenten` (
   `18_Frei` TEXT NOT NULL DEFAULT '',
   `19_Frei` TEXT NOT NULL DEFAULT '',
   `20_Elemente` TEXT NOT NULL DEFAULT '',
+  UNIQUE KEY `name` (`01_Bezeichnung`),
   PRIMARY KEY (`FELD_ID`)
 ) ENGINE = InnoDB CHARACTER SET latin1 COLLATE latin1_general_ci;
 
@@ -213,6 +218,7 @@ CREATE TABLE IF NOT EXISTS `auswahltexte` (
   `FELD_ID` INT NOT NULL AUTO_INCREMENT,
   `01_Auswahltext` TEXT NOT NULL DEFAULT '',
   `02_Inhalt` TEXT NOT NULL DEFAULT '',
+  UNIQUE KEY `name` (`01_Auswahltext`),
   PRIMARY KEY (`FELD_ID`)
 ) ENGINE = InnoDB CHARACTER SET latin1 COLLATE latin1_general_ci;
 
@@ -221,6 +227,7 @@ CREATE TABLE IF NOT EXISTS `geraetetypen` (
   `01_Bezeichnung` TEXT NOT NULL DEFAULT '',
   `02_Farbe` TEXT NOT NULL DEFAULT '',
   `03_Textfarbe` TEXT NOT NULL DEFAULT '',
+  UNIQUE KEY `name` (`01_Bezeichnung`),
   PRIMARY KEY (`FELD_ID`)
 ) ENGINE = InnoDB CHARACTER SET latin1 COLLATE latin1_general_ci;
 
@@ -229,6 +236,7 @@ CREATE TABLE IF NOT EXISTS `geraetestatus` (
   `01_Bezeichnung` TEXT NOT NULL DEFAULT '',
   `02_Farbe` TEXT NOT NULL DEFAULT '',
   `03_Textfarbe` TEXT NOT NULL DEFAULT '',
+  UNIQUE KEY `name` (`01_Bezeichnung`),
   PRIMARY KEY (`FELD_ID`)
 ) ENGINE = InnoDB CHARACTER SET latin1 COLLATE latin1_general_ci;
 
@@ -255,6 +263,7 @@ CREATE TABLE IF NOT EXISTS `adressen` (
   `19_Frei` TEXT NOT NULL DEFAULT '',
   `20_Frei` TEXT NOT NULL DEFAULT '',
   `21_Frei` TEXT NOT NULL DEFAULT '',
+  UNIQUE KEY `name` (`01_Name`, `02_Zusatz`),
   PRIMARY KEY (`FELD_ID`)
 ) ENGINE = InnoDB CHARACTER SET latin1 COLLATE latin1_general_ci;
 
@@ -333,3 +342,21 @@ CREATE TABLE IF NOT EXISTS `raum` (
   `01_Bezeichnung` TEXT NOT NULL DEFAULT '',
   PRIMARY KEY (`FELD_ID`)
 ) ENGINE = InnoDB CHARACTER SET latin1 COLLATE latin1_general_ci;
+
+-- The name keys for tables made before them. A table that holds a name twice cannot take its key:
+-- the names held more than once are listed first (table, name, count), then the server stops the
+-- load at the first such table with "Duplicate entry '<name>' for key 'name'".
+SELECT 'geraete' AS `Tabelle`, `01_Name` AS `doppelter Name`, COUNT(*) AS `Anzahl` FROM `geraete` GROUP BY `01_Name` HAVING COUNT(*) > 1;
+SELECT 'schraenke' AS `Tabelle`, `01_Schrankname` AS `doppelter Name`, COUNT(*) AS `Anzahl` FROM `schraenke` GROUP BY `01_Schrankname` HAVING COUNT(*) > 1;
+SELECT 'ak_komponenten' AS `Tabelle`, `01_Bezeichnung` AS `doppelter Name`, COUNT(*) AS `Anzahl` FROM `ak_komponenten` GROUP BY `01_Bezeichnung` HAVING COUNT(*) > 1;
+SELECT 'auswahltexte' AS `Tabelle`, `01_Auswahltext` AS `doppelter Name`, COUNT(*) AS `Anzahl` FROM `auswahltexte` GROUP BY `01_Auswahltext` HAVING COUNT(*) > 1;
+SELECT 'geraetetypen' AS `Tabelle`, `01_Bezeichnung` AS `doppelter Name`, COUNT(*) AS `Anzahl` FROM `geraetetypen` GROUP BY `01_Bezeichnung` HAVING COUNT(*) > 1;
+SELECT 'geraetestatus' AS `Tabelle`, `01_Bezeichnung` AS `doppelter Name`, COUNT(*) AS `Anzahl` FROM `geraetestatus` GROUP BY `01_Bezeichnung` HAVING COUNT(*) > 1;
+SELECT 'adressen' AS `Tabelle`, CONCAT_WS(' / ', `01_Name`, `02_Zusatz`) AS `doppelter Name`, COUNT(*) AS `Anzahl` FROM `adressen` GROUP BY `01_Name`, `02_Zusatz` HAVING COUNT(*) > 1;
+ALTER TABLE `geraete` ADD UNIQUE KEY IF NOT EXISTS `name` (`01_Name`);
+ALTER TABLE `schraenke` ADD UNIQUE KEY IF NOT EXISTS `name` (`01_Schrankname`);
+ALTER TABLE `ak_komponenten` ADD UNIQUE KEY IF NOT EXISTS `name` (`01_Bezeichnung`);
+ALTER TABLE `auswahltexte` ADD UNIQUE KEY IF NOT EXISTS `name` (`01_Auswahltext`);
+ALTER TABLE `geraetetypen` ADD UNIQUE KEY IF NOT EXISTS `name` (`01_Bezeichnung`);
+ALTER TABLE `geraetestatus` ADD UNIQUE KEY IF NOT EXISTS `name` (`01_Bezeichnung`);
+ALTER TABLE `adressen` ADD UNIQUE KEY IF NOT EXISTS `name` (`01_Name`, `02_Zusatz`);

@@ -53,6 +53,12 @@ String Computer(TForm1& f) { return Trim(f.frm1_lblPCName->Caption()); }
 bool EigenerText(TForm1& f, const String& text) { return objekte::EigeneSperre(text, Benutzer(f), Computer(f)); }
 bool Beobachter(TForm1& f) { return f.frm1_symBeobachter->Tag == 0; }
 
+void GesperrtMelden(TForm1& f, const String& name) {
+  Application->MessageBox("Das aktuelle " + f.zObjektEinzahl + " >" + name + "< ist zur Zeit gesperrt.\r\r"
+                          "Eine Bearbeitung ist daher im Moment nicht möglich.",
+                          "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+}
+
 bool TitelRand(TStringGrid* g, int spalte, int X) {
   int links = 0;
   for (int c = g->LeftCol; c < spalte; ++c) links += g->ColWidths[c];

@@ -26,6 +26,8 @@ String Benutzer(velorin6::TForm1& f);
 String Computer(velorin6::TForm1& f);
 // A lock or protection text that holds both this computer's and this user's name.
 bool EigenerText(velorin6::TForm1& f, const String& text);
+// The warning that the device `name` is locked by another workstation ("Sicherheitshinweis").
+void GesperrtMelden(velorin6::TForm1& f, const String& name);
 // Observer mode is on (frm1_symBeobachter's Tag 0).
 bool Beobachter(velorin6::TForm1& f);
 // A click at X on the title of column `spalte` lies within 4 pixels of the column's edges (it sizes

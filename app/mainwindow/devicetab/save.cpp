@@ -90,11 +90,13 @@ void GeraeteTab::frm1_MenuGeraet_EintragenClick(TObject*) {
     if (f.oDebug && !schutz.empty())
       Info("Schutz besteht:\r\rGerät/Artikel: " + name + "\r\rzPC: " + Computer(f) + "\rzUser: " + Benutzer(f) +
            "\rSchutztyp iSchl: " + IntToStr(static_cast<int>(f.frm1_pan1_Schloss->Tag)));
-    if (!Trim(schutz).empty() && !EigenerText(f, schutz)) {
-      Application->MessageBox("Das aktuelle " + f.zObjektEinzahl + " >" + name + "< ist zur Zeit gesperrt.\r\r"
-                              "Eine Bearbeitung ist daher im Moment nicht möglich.",
-                              "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+    // Refused: the changes are discarded and the device is shown as its list row holds it.
+    auto gesperrt = [&] {
+      GesperrtMelden(f, name);
       frm1_lblGeraetMouseDown(f.frm1_lblGeraet, mbRight, TShiftState(), 0, 0);
+    };
+    if (!Trim(schutz).empty() && !EigenerText(f, schutz)) {
+      gesperrt();
       return;
     }
     if (!f.oAbfrageGe && !f.oAutoAendG &&
@@ -144,7 +146,15 @@ void GeraeteTab::frm1_MenuGeraet_EintragenClick(TObject*) {
     f.frm1_lblsuche->Caption = "Suchen in 'Liste':";
     if (f.oDebug) Info("Trage Daten ein = zData:\r\r" + rec);
 
-    if (DatenAktuell(150, 0, rec, "eintragen") != "ok") {
+    const String geschrieben = DatenAktuell(150, 0, rec, "eintragen");
+    if (geschrieben == "gesperrt") {
+      // Another workstation took the lock after the test above: its lock stays, nothing is written.
+      f.frm1_grdGeraet->Cells[1][0] = vorher;
+      f.frm1_mem8_Historie->Text = bisherHistorie;
+      gesperrt();
+      return;
+    }
+    if (geschrieben != "ok") {
       // A failed write keeps the edit mode, the lock and every value.
       f.frm1_grdGeraet->Cells[1][0] = vorher;
       f.frm1_lblGeraet->Caption = name;
@@ -260,11 +270,18 @@ void GeraeteTab::frm1_MenuGeraet_NeuClick(TObject*) {
         rec = tag == 20 ? DateiPipe(2, 61, rec, "") : OhneSperre(rec);
         break;
     }
-    const String ergebnis = DatenAktuell(modus, 0, rec, "");
+    // A new name is only inserted: a device of that name stored meanwhile by another workstation
+    // is refused as the name check above refuses it.
+    const String ergebnis = DatenAktuell(modus, modus == 150 ? 1 : 0, rec, "");
+    if (ergebnis == "gesperrt") GesperrtMelden(f, DateiPipe(1, 1, rec, "!!"));
+    if (ergebnis == "vorhanden") Info("Ein Gerät mit diesem Namen ist bereits vorhanden.");
     if (ergebnis == "ok") {
       BerichtFunktion(3, 2, f.zObjektEinzahl + " " + v->bericht + ". Aktuell: " + alt + "  Neu: " + neu);
-      if (tag == 1 && DatenAktuell(151, 0, DateiPipe(2, 1, quelle, alt), "") == "ok")
-        BerichtFunktion(3, 2, f.zObjektEinzahl + " gelöscht. Aktuell: " + alt + "  Neu: " + neu);
+      if (tag == 1) {
+        const String alter = DatenAktuell(151, 0, DateiPipe(2, 1, quelle, alt), "");
+        if (alter == "ok") BerichtFunktion(3, 2, f.zObjektEinzahl + " gelöscht. Aktuell: " + alt + "  Neu: " + neu);
+        else if (alter == "gesperrt") GesperrtMelden(f, alt);
+      }
     }
     frm1_MenuBearbeitenG_KomplettAktClick(nullptr);
     Application->ProcessMessages();

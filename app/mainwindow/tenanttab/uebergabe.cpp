@@ -26,6 +26,7 @@ using namespace velorin6;
 
 using geraetetab::Beobachter;
 using geraetetab::EigenerText;
+using geraetetab::GesperrtMelden;
 using geraetetab::ReiterZeigen;
 
 namespace {
@@ -181,10 +182,31 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
     Panel0(f, " !  Lösche " + f.zObjektMehrzahl + "daten im aktuellen Mandanten. Bitte warten...");
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
+    // A device that another workstation locked since the list was loaded stays here: it is not
+    // deleted, and its line leaves the hand-over file again, so that it lives in one tenant only.
+    std::vector<String> gesperrt;
     for (const String& satz : saetze) {
-      if (DatenAktuell(151, 0, satz, "") == "ok")
+      const String ergebnis = DatenAktuell(151, 0, satz, "");
+      if (ergebnis == "ok")
         BerichtFunktion(3, 2, "Mandantenverwaltung - " + f.zObjektEinzahl + " gelöscht. Aktuell: " +
                                   DateiPipe(1, 1, satz, "!!"));
+      else if (ergebnis == "gesperrt")
+        gesperrt.push_back(satz);
+    }
+    if (!gesperrt.empty()) {
+      std::vector<String> zeilen = mandanten::UebergabeLesen(Datei(f));
+      for (const String& satz : gesperrt) {
+        const String zeile = mandanten::UebergabeZeile(satz);
+        for (auto it = zeilen.rbegin(); it != zeilen.rend(); ++it)
+          if (*it == zeile) {
+            zeilen.erase(std::next(it).base());
+            break;
+          }
+      }
+      mandanten::UebergabeSchreiben(Datei(f), zeilen);
+      frm1_btnM3_Aktuell->Tag = 2;
+      frm1_btnM3_AktuellClick(frm1_btnM3_Aktuell);
+      for (const String& satz : gesperrt) GesperrtMelden(f, DateiPipe(1, 1, satz, "!!"));
     }
     zeigen(true);
     Application->ProcessMessages();

@@ -1,10 +1,13 @@
 // The device tab against the private server: list keys and sorting, the settle timer, filter, the
 // lock between two workstations, save, undo, new/copy/rename/delete with their refusals, paste,
 // history and protection, and the pixels of the list and the field grid.
+#include <signal.h>
+
 #include "devicetab_fixture.h"
 
 #include "app/foundation/rights.h"
 #include "platform/vcl/forms/headless.h"
+#include "support/arbeitsplatz.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -116,6 +119,70 @@ TEST_F(DeviceTabTest, FirstChangeLocksOtherWorkstationIsRefusedSaveStampsAndRele
   EXPECT_NE(Journal().find("Gerät geändert (Gerät: Maus)"), String::npos);
 }
 
+// A save that found the device free (the automatic save outside the edit mode) while another
+// workstation takes the lock before the write: nothing is written, that workstation keeps its lock
+// and the save is refused as for a locked device.
+TEST_F(DeviceTabTest, ALockTakenDuringTheSaveIsKeptAndTheSaveRefused) {
+  Waehlen("Maus");
+  const String fremd = "x > Anders  (PC: PC-ANDERS) - wird zur Zeit bearbeitet";
+  Form1->frm1_grdGeraet->Cells[1][0] = DateiPipe(2, 3, Form1->frm1_grdGeraet->Cells[1][0], "INV-NEU");
+  // The other workstation's lock arrives with the first message turn after the save's lock test.
+  Application->Post([&] { EXPECT_EQ(FremdSperren("Maus", fremd), 1); });
+  H()->Answer(IDOK, "Das aktuelle Gerät >Maus< ist zur Zeit gesperrt.");
+  Form1->frm1_MenuGeraet_EintragenClick(nullptr);
+  EXPECT_EQ(H()->LastBox().Caption, "Sicherheitshinweis");
+  EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), fremd);
+  EXPECT_EQ(Gespeichert("Maus", "03_InventarNr"), "INV-M");
+  EXPECT_EQ(Journal().find("Gerät geändert (Gerät: Maus)"), String::npos);
+  EXPECT_FALSE(Form1->Bearbeitungsmodus());
+}
+
+// A workstation killed in the edit mode leaves its lock: it refuses another workstation's save
+// until the same user shows the device on that computer and leaves it, or a protection command
+// releases it.
+TEST_F(DeviceTabTest, ALockLeftByAKilledWorkstationIsReleasedAsTheUserOrTheProtectionCommandsDo) {
+  auto getoetet = [&](const String& name) {
+    const int status = arbeitsplatz::Lauf(Form1, objtest::DbName(), [&] {
+      Waehlen(name);
+      Eingeben(2, "INV-TOT");
+      raise(SIGKILL);
+      return false;
+    });
+    ASSERT_TRUE(arbeitsplatz::Getoetet(status)) << status;
+    ASSERT_EQ(Gespeichert(name, "SCHUTZ"), kMeineSperre);
+    ASSERT_NE(Gespeichert(name, "03_InventarNr"), "INV-TOT");
+  };
+  auto andererArbeitsplatz = [&](bool an) {
+    Form1->frm1_lblPCName->Caption = an ? "PC-ANDERS" : "PC-TEST";
+    Form1->zAktBenutzer = String(an ? "|Anders||" : "|Kunde||") + String(99, '1') + "||";
+  };
+
+  // The same user shows the device on the same computer and leaves it.
+  getoetet("Maus");
+  andererArbeitsplatz(true);
+  Zeigen("Maus");
+  Form1->frm1_grdGeraet->Cells[1][0] = DateiPipe(2, 3, Form1->frm1_grdGeraet->Cells[1][0], "INV-B");
+  H()->Answer(IDOK, "Das aktuelle Gerät >Maus< ist zur Zeit gesperrt.");
+  Form1->frm1_MenuGeraet_EintragenClick(nullptr);
+  EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), kMeineSperre);
+  Zeigen("Drucker-1");
+  EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), kMeineSperre);  // another workstation's leaving frees nothing
+  andererArbeitsplatz(false);
+  Zeigen("Maus");
+  Zeigen("Drucker-1");
+  EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), "");
+
+  // The protection command "Aktuelles Gerät freigeben" of another workstation.
+  getoetet("Switch-1");
+  andererArbeitsplatz(true);
+  Zeigen("Switch-1");
+  H()->Answer(IDYES, "das aktuelle Gerät >Switch-1< freigeben?");
+  Form1->frm1_MenuGeraet_SchutzSetAlleShow->Tag = 6;
+  Form1->frm1_MenuGeraet_SchutzSetAlleShowClick(nullptr);
+  EXPECT_EQ(Gespeichert("Switch-1", "SCHUTZ"), "");
+  andererArbeitsplatz(false);
+}
+
 TEST_F(DeviceTabTest, ForeignLockRefusesTheFieldWithItsText) {
   const String fremd = "16.12.2026, 08:00:00  (Mi) > Anders  (PC: PC-ANDERS) - wird zur Zeit bearbeitet  ";
   ASSERT_EQ(FremdSperren("Maus", fremd), 1);  // of two racing locks the first wins
@@ -161,6 +228,33 @@ TEST_F(DeviceTabTest, UndoUnwindsAndAnotherSelectionReleasesOnlyTheOwnLock) {
   EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), "");
   EXPECT_EQ(Gespeichert("Maus", "03_InventarNr"), "INV-M");
   EXPECT_EQ(Gespeichert("PC-C", "SCHUTZ"), objtest::kFremdLock);
+}
+
+// Another workstation stores a device of the new name after the name check and before the write
+// (with the table's unique name key): new, copy and rename leave that device as it is and refuse
+// as the name check does; the renamed device keeps its old name.
+TEST_F(DeviceTabTest, ANameTakenMeanwhileIsNeverOverwrittenByNewCopyOrRename) {
+  auto pc2 = testdb::RootConnection(objtest::DbName());
+  testdb::Exec(pc2.get(), "ALTER TABLE geraete ADD UNIQUE KEY `name` (`01_Name`)");
+  const struct {
+    int tag;
+    const char* name;
+  } faelle[] = {{0, "Neu-X"}, {2, "Kopie-X"}, {1, "Umbenannt-X"}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.tag);
+    Waehlen("PC-A");
+    H()->AnswerInput(f.name);
+    Application->Post([&] {
+      testdb::Exec(pc2.get(), "INSERT INTO geraete (`01_Name`, `03_InventarNr`) VALUES ('" + String(f.name) +
+                                  "', 'PC2')");
+    });
+    H()->Answer(IDOK, "Ein Gerät mit diesem Namen ist bereits vorhanden.");
+    Form1->frm1_MenuGeraet_Neu->Tag = f.tag;
+    Form1->frm1_MenuGeraet_NeuClick(nullptr);
+    EXPECT_EQ(Gespeichert(f.name, "03_InventarNr"), "PC2");
+    EXPECT_EQ(Gespeichert("PC-A", "03_InventarNr"), "INV-1");
+    EXPECT_EQ(Journal().find(String("Neu: ") + f.name), String::npos);
+  }
 }
 
 TEST_F(DeviceTabTest, NewCopyRenameAndDelete) {

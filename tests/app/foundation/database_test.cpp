@@ -2,6 +2,7 @@
 // mode, record write and delete, server functions on the second connection.
 #include <gtest/gtest.h>
 #include "support/testdb.h"
+#include "support/arbeitsplatz.h"
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -485,6 +486,102 @@ TEST_F(DatabaseTest, RecordWithWrongFieldCountOrBadNameIsRefused) {
   // A failed look-up writes nothing.
   EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete", "|01_Name|gibtsnicht|", "|PC1|a|b|", log), 0);
   EXPECT_EQ(Rows("SELECT `02_Zusatz` FROM geraete WHERE FELD_ID = 7"), std::vector<String>{"A"});
+}
+
+// A table keyed by name with a lock column, as the device and rack tables are.
+void SperrTabelle() {
+  auto c = Root();
+  Exec(c.get(), "DROP TABLE IF EXISTS sperrbar");
+  Exec(c.get(),
+       "CREATE TABLE sperrbar (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Name` TEXT NOT NULL DEFAULT '', "
+       "`02_Wert` TEXT NOT NULL DEFAULT '', `SCHUTZ` TEXT NOT NULL DEFAULT '', UNIQUE KEY `name` (`01_Name`))");
+  Exec(c.get(), "INSERT INTO sperrbar (`01_Name`, `02_Wert`, `SCHUTZ`) VALUES ('frei', 'alt', ''), "
+                "('eigen', 'alt', 'eigen'), ('fremd', 'alt', 'fremd')");
+}
+
+// The guard of this workstation: a free or own lock lets it write.
+const DB_Sperre kEigen{"SCHUTZ", [](const String& t) { return t.empty() || t == "eigen"; }};
+
+TEST_F(DatabaseTest, GuardedWriteAndDeleteApplyOnlyWhileTheLockIsFreeOrOwn) {
+  Verbinden();
+  SperrTabelle();
+  TRichEdit* log = Form1->frm1_rtf1_Status;
+  const struct {
+    const char* name;
+    int schreiben, loeschen;  // results of the guarded write and delete
+    const char* danach;       // the row after the write ("" when the delete took it)
+  } faelle[] = {
+      {"frei", 1, 1, ""},
+      {"eigen", 1, 1, ""},
+      {"fremd", kDB_Gesperrt, kDB_Gesperrt, "fremd|alt|fremd"},
+      {"neu", 1, 1, ""},  // not there: inserted, then deleted
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const String name = f.name;
+    const String schutz = name == "fremd" ? "fremd" : name == "eigen" ? "eigen" : "";
+    EXPECT_EQ(DB_RecordFunktion(1, 0, "sperrbar", "01_Name", "|" + name + "|neu|" + schutz + "|", log, kEigen),
+              f.schreiben);
+    if (f.schreiben == 1) {
+      EXPECT_EQ(Rows("SELECT `02_Wert` FROM sperrbar WHERE `01_Name` = '" + name + "'"), std::vector<String>{"neu"});
+    }
+    EXPECT_EQ(DB_RecordFunktion(5, 0, "sperrbar", "01_Name", "|" + name + "|", log, kEigen), f.loeschen);
+    const std::vector<String> rest = Rows("SELECT `01_Name`, `02_Wert`, `SCHUTZ` FROM sperrbar WHERE `01_Name` = '" +
+                                          name + "'");
+    EXPECT_EQ(rest, String(f.danach).empty() ? std::vector<String>{} : std::vector<String>{f.danach});
+  }
+  EXPECT_NE(StatusText().find("Datensatz gesperrt => sperrbar: fremd"), String::npos);
+  // Deleting a row that is not there is done.
+  EXPECT_EQ(DB_RecordFunktion(5, 0, "sperrbar", "01_Name", "|weg|", log, kEigen), 1);
+}
+
+// Another workstation takes the lock after this one tested it and before its statement runs (the
+// test runs inside the guard's test): the statement finds the lock changed and writes nothing.
+TEST_F(DatabaseTest, ALockTakenBetweenTestAndStatementRefusesTheWriteAndTheDelete) {
+  Verbinden();
+  SperrTabelle();
+  TRichEdit* log = Form1->frm1_rtf1_Status;
+  auto zweiter = Root();  // the other workstation
+  for (const int modus : {1, 5}) {
+    SCOPED_TRACE(modus);
+    Exec(zweiter.get(), "UPDATE sperrbar SET `SCHUTZ` = '', `02_Wert` = 'alt' WHERE `01_Name` = 'frei'");
+    int tests = 0;
+    const DB_Sperre dazwischen{"SCHUTZ", [&](const String& t) {
+                                 if (++tests == 1)
+                                   Exec(zweiter.get(), "UPDATE sperrbar SET `SCHUTZ` = 'PC2 - wird zur Zeit bearbeitet' "
+                                                       "WHERE `01_Name` = 'frei'");
+                                 return t.empty() || t == "eigen";
+                               }};
+    EXPECT_EQ(DB_RecordFunktion(modus, 0, "sperrbar", "01_Name", "|frei|neu||", log, dazwischen), kDB_Gesperrt);
+    EXPECT_EQ(tests, 2);  // tested again after the statement changed nothing
+    EXPECT_EQ(Rows("SELECT `02_Wert`, `SCHUTZ` FROM sperrbar WHERE `01_Name` = 'frei'"),
+              std::vector<String>{"alt|PC2 - wird zur Zeit bearbeitet"});
+  }
+}
+
+// Two workstations (two processes, each with its own connection) store the same new names at the
+// same time: every write succeeds and each name has one row, the later write's.
+TEST_F(DatabaseTest, TwoWritersRacingOnOneNameMakeOneRow) {
+  Verbinden();
+  SperrTabelle();
+  constexpr int kNamen = 150;
+  auto schreiben = [](const String& wer) {
+    int fehler = 0;
+    for (int i = 0; i < kNamen; ++i) {
+      const String satz = "|n" + std::to_string(i) + "|" + wer + "||";
+      if (DB_RecordFunktion(1, 0, "sperrbar", "01_Name", satz, Form1->frm1_rtf1_Status) != 1) ++fehler;
+      if (DB_RecordFunktion(1, 0, "sperrbar", "01_Name", satz, Form1->frm1_rtf1_Status, kEigen) != 1) ++fehler;
+    }
+    return fehler;
+  };
+  const pid_t kind = arbeitsplatz::Starten(Form1, DbName(), [&] { return schreiben("B") == 0; });
+  ASSERT_GT(kind, 0);
+  const int fehlerA = schreiben("A");
+  EXPECT_EQ(fehlerA, 0);
+  EXPECT_TRUE(arbeitsplatz::Erfolgreich(arbeitsplatz::Warten(kind)));
+  EXPECT_EQ(Rows("SELECT COUNT(*), COUNT(DISTINCT `01_Name`) FROM sperrbar WHERE `01_Name` LIKE 'n%'"),
+            std::vector<String>{std::to_string(kNamen) + "|" + std::to_string(kNamen)});
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM sperrbar WHERE `01_Name` LIKE 'n%' AND `02_Wert` NOT IN ('A', 'B')")[0], "0");
 }
 
 // ---- Server functions --------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 // The rack editor TForm14 on the headless backend against the private test server: opening and its
 // settings, new and copy with their refusals, the panel applies on the 42 HE fixture rack, the
 // rack data grid, and the rack lock against a second connection playing another workstation.
+#include <signal.h>
+
 #include "racks_fixture.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/racks/schrankeditor.h"
@@ -9,6 +11,7 @@
 #include "platform/vcl/forms/buttons.h"
 #include "platform/vcl/forms/clipbrd.h"
 #include "platform/vcl/forms/lists.h"
+#include "support/arbeitsplatz.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -349,6 +352,53 @@ TEST_F(RackEditor, AnotherWorkstationsLockRefusesEveryChange) {
   E->frm14_MenuSchrank_SchutzAus->Click();
   EXPECT_EQ(Spalte("R42", "SCHUTZ"), "<kein Schutz vorhanden>");
   EXPECT_TRUE(H()->ScriptDone());
+}
+
+// A rack editor killed after its first change leaves the rack lock: another workstation cannot
+// store the rack; the lock goes when its owner stores the rack, or when somebody with right 50
+// clears it by hand.
+TEST_F(RackEditor, ALockLeftByAKilledEditorGoesWithTheOwnersStoreOrByHand) {
+  std::ofstream(dir_ / "Kunde" / "kunde.ini", std::ios::binary) << "[SchrEdit]\r\nAutoEintragen=0\r\n";
+  auto getoetet = [&] {
+    const int status = arbeitsplatz::Lauf(Form1, DbName(), [&] {
+      Oeffnen();
+      Markieren(9);
+      Typ("Blindpanel");
+      E->frm14_btn6_Ok2->Click();
+      raise(SIGKILL);
+      return false;
+    });
+    ASSERT_TRUE(arbeitsplatz::Getoetet(status)) << status;
+    ASSERT_NE(Spalte("R42", "SCHUTZ").find("> Kunde  (PC: PC1) - wird zur Zeit bearbeitet"), String::npos);
+  };
+  auto rechte50 = String(49, '1') + "1" + String(49, '1');
+
+  getoetet();
+  const String sperre = Spalte("R42", "SCHUTZ");
+  String satz, gefunden;
+  ASSERT_EQ(schrank::SchrankLesen("R42", satz), schrank::Gelesen::Da);
+  EXPECT_EQ(schrank::SchrankSchreiben(DateiPipe(2, 29, satz, "PC2"), "Meier", "PC2", gefunden),
+            schrank::Ablage::Gesperrt);
+  EXPECT_EQ(gefunden, sperre);
+  // The owner opens the rack, changes it and stores it: the lock is cleared quietly.
+  Oeffnen();
+  Markieren(9);
+  Typ("Blindpanel");
+  E->frm14_btn6_Ok2->Click();
+  E->frm14_btn2_Eintragen->Click();
+  EXPECT_EQ(Spalte("R42", "SCHUTZ"), "<kein Schutz vorhanden>");
+  EXPECT_NE(Spalte("R42", "40_Panels").find("°009°"), String::npos);
+  E->frm14_btnBeenden->Click();
+
+  // Another user with right 50 on another computer clears it by hand.
+  getoetet();
+  Form1->frm1_lblPCName->Caption = "PC2";
+  Rechte(rechte50);
+  Oeffnen();
+  H()->Answer(IDOK, "gelöscht.");
+  E->frm14_MenuSchrank_SchutzAus->Click();
+  EXPECT_EQ(Spalte("R42", "SCHUTZ"), "<kein Schutz vorhanden>");
+  Form1->frm1_lblPCName->Caption = "PC1";
 }
 
 TEST_F(RackEditor, ObserverModeWritesNothingNotEvenTheLock) {

@@ -1,6 +1,7 @@
 // Rack list, rack rows, storing and deleting, and the rack lock against the private test server,
 // with a second connection playing another workstation.
 #include "racks_fixture.h"
+#include "support/arbeitsplatz.h"
 #include "app/racks/schranklager.h"
 #include "app/racks/schranksperre.h"
 
@@ -58,6 +59,20 @@ TEST_F(Lager, NamesAreComparedCaseBlind) {
   EXPECT_FALSE(NameVorhanden("R42' OR '1'='1", fehler));
 }
 
+// A new rack or copy whose name another workstation stored since the name check (any letter case)
+// is not written over that rack.
+TEST_F(Lager, ANewRackNeverReplacesOneOfItsName) {
+  String sperre;
+  const String vorher = Spalte("R42", "40_Panels");
+  for (const char* name : {"R42", "r42"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(SchrankSchreiben(NeuerSchrank(name, 12), "Kunde", "PC1", sperre, true), Ablage::Vorhanden);
+    EXPECT_EQ(Spalte("R42", "40_Panels"), vorher);
+  }
+  EXPECT_EQ(SchrankSchreiben(NeuerSchrank("R43", 12), "Kunde", "PC1", sperre, true), Ablage::Erledigt);
+  EXPECT_EQ(Spalte("R43", "02_HE"), "12");
+}
+
 TEST_F(Lager, LockIsHeldByOneWorkstation) {
   String gefunden;
   const String meine = Sperrtext("16.12.2026 09:05:07", "Kunde", "PC1");
@@ -106,6 +121,35 @@ TEST_F(Lager, ForeignLockRefusesStoreAndDelete) {
   EXPECT_EQ(Spalte("R42", "SCHUTZ"), meine);
   ASSERT_EQ(SchrankLoeschen("R42", "Kunde", "PC1", sperre), Ablage::Erledigt);
   EXPECT_EQ(Spalte("R42", "01_Schrankname"), "<keine Zeile>");
+}
+
+// Two workstations at once: PC2 takes its lock, checks that it still holds it and releases it,
+// again and again, while PC1 stores and deletes the rack. No store or delete of PC1 may wipe a lock
+// PC2 holds; each is done or refused as locked.
+TEST_F(Lager, StoresAndDeletesNeverWipeALockAnotherWorkstationHolds) {
+  constexpr int kRunden = 300;
+  String satz, sperre;
+  ASSERT_EQ(SchrankLesen("R42", satz), Gelesen::Da);
+  const pid_t pc2 = arbeitsplatz::Starten(velorin6::Form1, DbName(), [] {
+    int weg = 0;
+    for (int i = 0; i < kRunden; ++i) {
+      const String meine = Sperrtext(std::to_string(i), "Meier", "PC2");
+      String gefunden, jetzt;
+      if (SperreSetzen("R42", meine, "Meier", "PC2", gefunden) != Sperre::Gesetzt) continue;
+      if (!SperreLesen("R42", jetzt) || jetzt != meine) ++weg;
+      SperreLoeschen("R42", "Meier", "PC2", false, gefunden);
+    }
+    return weg == 0;
+  });
+  ASSERT_GT(pc2, 0);
+  int fehler = 0;
+  for (int i = 0; i < kRunden; ++i) {
+    const Ablage a = i % 10 == 9 ? SchrankLoeschen("R42", "Kunde", "PC1", sperre)
+                                 : SchrankSchreiben(DateiPipe(2, 29, satz, std::to_string(i)), "Kunde", "PC1", sperre);
+    if (a == Ablage::Fehler) ++fehler;
+  }
+  EXPECT_TRUE(arbeitsplatz::Erfolgreich(arbeitsplatz::Warten(pc2))) << "a lock of PC2 was wiped";
+  EXPECT_EQ(fehler, 0);
 }
 
 TEST(LagerTexte, JournalLines) {

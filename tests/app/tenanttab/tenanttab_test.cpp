@@ -332,6 +332,33 @@ TEST_F(TenantTest, MoveDeletesOnlyWhatItHandedOverAndRefusesWithoutTheProvisionR
   EXPECT_NE(Journal().find("Mandantenverwaltung - Gerät gelöscht. Aktuell: PC-A"), String::npos);
 }
 
+// Another workstation takes a device after this one loaded its list: the move leaves that device
+// here, warns as the save does, and takes its line out of the hand-over file again.
+TEST_F(TenantTest, MoveLeavesADeviceLockedSinceTheListWasLoaded) {
+  Form1->frm1_btn1_AktuellClick(nullptr);
+  auto pc2 = testdb::RootConnection(objtest::DbName());
+  testdb::Exec(pc2.get(), "UPDATE geraete SET `SCHUTZ` = " + EscapeLiteral(pc2.get(), objtest::kFremdLock) +
+                              " WHERE `01_Name` = 'PC-A'");
+  H()->Answer(IDYES, "endgültig löschen");
+  H()->Answer(IDOK, "bereitgestellt");
+  H()->Answer(IDOK, "sind bereitgestellt");
+  H()->Answer(IDOK, "Das aktuelle Gerät >PC-A< ist zur Zeit gesperrt.\r\rEine Bearbeitung ist daher im Moment nicht "
+                    "möglich.");
+  Form1->frm1_img1_MandantenLoe->Tag = 1;
+  Form1->frm1_img1_MandantenLoeClick(nullptr);
+  EXPECT_EQ(H()->LastBox().Caption, "Sicherheitshinweis");
+  EXPECT_EQ(Gespeichert("PC-A", "SCHUTZ"), objtest::kFremdLock);
+  EXPECT_EQ(Gespeichert("Maus", "01_Name"), "<keine Zeile>");
+  const std::string datei = LoadFileData(Uebergabe());
+  EXPECT_EQ(datei.find("|PC-A|"), std::string::npos);
+  EXPECT_NE(datei.find("|Maus|"), std::string::npos);
+  EXPECT_EQ(Journal().find("gelöscht. Aktuell: PC-A"), String::npos);
+  EXPECT_NE(Journal().find("gelöscht. Aktuell: Maus"), String::npos);
+  EXPECT_EQ(Form1->frm1_lblM3_Info->Caption().find("PC-A"), String::npos);
+  for (int r = 1; r < Form1->frm1_grdM3_GListe->RowCount; ++r)
+    EXPECT_NE(DateiPipe(1, 1, Form1->frm1_grdM3_GListe->Cells[0][r], "!!"), "PC-A");
+}
+
 TEST_F(TenantTest, RemovingEntriesRewritesTheFile) {
   mandanten::UebergabeSchreiben(Uebergabe(), {"|Eins|", "|Zwei|", "kein Satz"});
   Form1->frm1_btnM3_AktuellClick(nullptr);
