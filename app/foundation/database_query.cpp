@@ -374,6 +374,31 @@ String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValu
 
 namespace {
 
+// The server's deadlock error: InnoDB rolled back the transaction that held the statement.
+constexpr int kDeadlock = 1213;
+
+// Whether the connection has a transaction open (the server's session flag).
+bool InTransaktion(TSQLQuery* q) {
+  q->Open("SELECT @@in_transaction", {});
+  const bool offen = !q->Eof && q->Fields[0]->AsString() == "1";
+  q->Close();
+  return offen;
+}
+
+// Runs the statement; a deadlock of a statement that was its own transaction (autocommit) is run
+// once more, since the server undid it whole. Inside an open transaction the caller decides.
+int Ausfuehren1(TSQLQuery* q, const String& SQL) {
+  try {
+    return q->ExecSQL(true);
+  } catch (const dbx::EServerError& e) {
+    if (e.ErrorCode != kDeadlock || InTransaktion(q)) throw;
+  }
+  q->Close();
+  q->SQL->Clear();
+  q->SQL->Text = SQL;
+  return q->ExecSQL(true);
+}
+
 // One statement on the main query: the rows it changed, -1 on failure (reported).
 int Ausfuehren(const String& Name, const String& SQL, TRichEdit* LogZiel) {
   ProgramWindow* f = Program();
@@ -386,7 +411,7 @@ int Ausfuehren(const String& Name, const String& SQL, TRichEdit* LogZiel) {
     q->Close();
     q->SQL->Clear();
     q->SQL->Text = SQL;
-    const int n = q->ExecSQL(true);
+    const int n = Ausfuehren1(q, SQL);
     // A statement that changes tables makes the kept column list stale.
     const String wort = UpperCase(Trim(SQL).substr(0, 7));
     for (const char* ddl : {"ALTER", "CREATE", "DROP", "RENAME"}) {

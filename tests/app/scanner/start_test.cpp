@@ -6,7 +6,8 @@
 #include "app/config/benutzerdatei.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
-#include "app/reports/journal.h"
+#include "app/foundation/timestamp.h"
+#include "app/scanner/journal.h"
 #include "app/scanner/geheimnis.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
@@ -66,7 +67,8 @@ TEST_F(ScannerTest, FirstStartInAnEmptyFolderMakesTheFoldersAndWritesTheDefaults
 
   Form1->Close();
   WieGolden(Pfad("Kunde/kunde_Zarazuderud.ini"), VELORIN_FIXTURES "/scanner/kunde_Zarazuderud_erststart.ini", Pfad(""));
-  const std::string bericht = Lesen(Pfad("Kunde/Berichte/") + BerichtDatei(1));
+  // The scanner's journal is monthly: "yyyy-mm" and two blanks before the kind's file name.
+  const std::string bericht = Lesen(Pfad("Kunde/Berichte/") + ZeitStempel(8, "") + scanner::BerichtDatei(1));
   EXPECT_NE(bericht.find("Programmstart (Version: 1.00.0503 BETA / CMD: "), std::string::npos);
   EXPECT_NE(bericht.find("Programm beendet (PC: pc-scan)"), std::string::npos);
   // The scanner's own client file goes with it.
