@@ -86,6 +86,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   OnShow = [this](TObject* s) { FormShow(s); };
   // While the new program is awaited the window stays: it has to confirm or take back the update.
   OnCloseQuery = [this](TObject*, bool& CanClose) { CanClose = !frm1_tmrStart->Enabled; };
+  // A closed window replaces nothing any more.
+  OnClose = [this](TObject*, TCloseAction&) { frm1_tmrTimer1->Enabled = false; };
   frm1_tmrTimer1->OnTimer = [this](TObject* s) { frm1_tmrTimer1Timer(s); };
   frm1_tmrStart->OnTimer = [this](TObject* s) { frm1_tmrStartTimer(s); };
   frm1_btnManuell->OnClick = [this](TObject* s) { frm1_btnManuellClick(s); };
