@@ -101,7 +101,8 @@ String GetSpecialFolderLocation(int Csidl) {
         const String ordner = Trim(r.Output);
         if (r.Started && r.ExitCode == 0 && !ordner.empty() && ordner[0] == '/')
           return ExcludeTrailingPathDelimiter(ordner);
-        return Umgebungsordner("HOME", "") + "Desktop";
+        const char* home = std::getenv("HOME");
+        return Utf8ToCp1252(home ? home : "") + "/Desktop";
       }
       case CSIDL_STARTMENU:
         return Umgebungsordner("XDG_DATA_HOME", ".local/share") + "/applications";
