@@ -185,7 +185,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   frm1_3_cbProgramme->Sorted = true;
   frm1_3_cbProgramme->Visible = false;
   frm1_3_cbProgramme->Enabled = false;
-  frm1_3_memHinweis = Neu<TMemo>(this, TabSheet3, "frm1_3_memHinweis", 24, 150, 490, 70);
+  frm1_3_memHinweis = Neu<TMemo>(this, TabSheet3, "frm1_3_memHinweis", 12, 150, 520, 74);
   frm1_3_memHinweis->ReadOnly = true;
   frm1_3_memHinweis->Color = clBtnFace;
   frm1_3_memHinweis->Font->Color = clGray;
