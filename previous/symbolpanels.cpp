@@ -322,10 +322,16 @@ void TSymbolpanels::Platzieren(bool links) {
     for (const auto& [p, k] : rechtsbuendig)
       if (TToolButton* b = Knopf(k)) p->Left = b->Left + 13 + b->Width - p->Width;
   }
-  const int unten = oben + hoehe;
-  for (TControl* c : std::initializer_list<TControl*>{f_.frm1_panDBank, f_.frm1_panMdtInfo, f_.frm1_panBenutzer})
-    c->Top = unten;
-  f_.frm1_tabAuswahl->Top = unten + f_.frm1_panDBank->Height + 10;
+  // The areas below: the tenant and user bars and the main page control (and the database panel
+  // where it lies on the window itself) keep their distances below the strip. The strip and its gap
+  // take the room of the panel's height + 3 pixels, nothing when it is off.
+  if (bereiche_.empty()) {
+    for (TControl* c : std::initializer_list<TControl*>{f_.frm1_panDBank, f_.frm1_panMdtInfo, f_.frm1_panBenutzer,
+                                                        f_.frm1_tabAuswahl, f_.frm1_panUpdate})
+      if (c->Parent() == &f_) bereiche_.push_back({c, c->Top});
+  }
+  const int versatz = oSymbolpanel ? hoehe + 3 : 0;
+  for (const Bereich& b : bereiche_) b.control->Top = b.oben + versatz;
   for (int c : {0, 1, 3, 4, 5, 6, 7}) Panel(c)->BringToFront();
 }
 
@@ -343,7 +349,10 @@ TSymbolpanels::~TSymbolpanels() {
 }
 
 void SymbolpanelsAnlegen() {
-  new TSymbolpanels(velorin6::Form1);
+  // The main window is the program's main form (created first).
+  auto* hauptfenster = dynamic_cast<velorin6::TForm1*>(Application->MainForm());
+  if (!hauptfenster) return;
+  new TSymbolpanels(hauptfenster);
   OptionenDesProgramms(kOptionenDatei, {{kSymbolpanelOption,
                                          [] { return String(!gPanels || gPanels->oSymbolpanel ? "-1" : "0"); },
                                          [](const String& w) {

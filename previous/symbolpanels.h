@@ -3,6 +3,8 @@
 // the group of commands the mouse is over (devices, tenants, racks, networks, tools, help,
 // configuration); each picture runs one of the main window's commands by its name. [Anzeige]
 // Symbolpanel of kunde.ini (option 28) switches the strips off.
+#include <vector>
+
 #include "platform/vcl/forms/vcl.h"
 
 class TPanel;
@@ -70,6 +72,13 @@ class TSymbolpanels : public TComponent {
 
  private:
   velorin6::TForm1& f_;
+  // The places of the areas below the strip as the main window lays them out (taken at the first
+  // placing); the strip moves them down by its height and gap.
+  struct Bereich {
+    TControl* control;
+    int oben;
+  };
+  std::vector<Bereich> bereiche_;
   TToolButton* Knopf(const char* name) const;
   int Code() const;
   void CodeSetzen(int code);

@@ -43,8 +43,10 @@ TEST_F(Velorin5, StartsUnderItsOwnTitleWithThePanelsPlaced) {
     EXPECT_EQ(p->Panel(code)->Top, Oben()) << code;
     EXPECT_EQ(p->Panel(code)->Height, 23) << code;
   }
-  EXPECT_EQ(Form1->frm1_panDBank->Top, Oben() + 23);
-  EXPECT_EQ(Form1->frm1_tabAuswahl->Top, Oben() + 23 + Form1->frm1_panDBank->Height + 10);
+  // The areas below keep their distances under the strip; the database panel on the start page
+  // stays where it is.
+  EXPECT_EQ(Form1->frm1_panMdtInfo->Top, Oben() + 23 + 4);  // 4 below the strip as below the tool bar
+  EXPECT_EQ(Form1->frm1_panDBank->Top, 4);
   // Left edges: 13 pixels right of the button, or ending with it (shifted by the same 13).
   TToolButton* mandant = Knopf("frm1_symMandant");
   ASSERT_NE(mandant, nullptr);
@@ -109,11 +111,14 @@ TEST_F(Velorin5, MouseMovesAndPageChangesChooseThePanel) {
 
 TEST_F(Velorin5, Option28SwitchesThePanelsOffAndOn) {
   Starten();
-  const int dbank = Form1->frm1_panDBank->Height;
+  const int seiten = Form1->frm1_tabAuswahl->Top;
+  const int mandant = Form1->frm1_panMdtInfo->Top;
   OptionSetzen(28, "0");
   EXPECT_EQ(OptionWert(28), "0");
   for (int code : {0, 1, 3, 4, 5, 6, 7}) EXPECT_EQ(p->Panel(code)->Height, 0);
-  EXPECT_EQ(Form1->frm1_tabAuswahl->Top, Oben() + dbank + 10);
+  // Without the strip the areas move up by its height and gap.
+  EXPECT_EQ(Form1->frm1_tabAuswahl->Top, seiten - 26);
+  EXPECT_EQ(Form1->frm1_panMdtInfo->Top, mandant - 26);
   Knopf("frm1_symMandant")->OnMouseMove(nullptr, TShiftState(), 0, 0);
   EXPECT_EQ(p->Sichtbar(), nullptr);  // the handlers change nothing while off
   // Anything that does not read as no turns them on again; a panel shows with the next move.
@@ -122,7 +127,7 @@ TEST_F(Velorin5, Option28SwitchesThePanelsOffAndOn) {
     OptionSetzen(28, wert);
     EXPECT_EQ(OptionWert(28), "-1");
     EXPECT_EQ(p->frm1_panSymboleG->Height, 23);
-    EXPECT_EQ(Form1->frm1_tabAuswahl->Top, Oben() + 23 + dbank + 10);
+    EXPECT_EQ(Form1->frm1_tabAuswahl->Top, seiten);
   }
   Knopf("frm1_symMandant")->OnMouseMove(nullptr, TShiftState(), 0, 0);
   EXPECT_EQ(p->Sichtbar(), p->frm1_panSymboleM);
