@@ -10,6 +10,7 @@
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/singleform.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/win/process.h"
@@ -476,19 +477,6 @@ void TForm1::frm1_btnInfoClick(TObject*) {
 
 void TForm1::frm1_btnAbbrechenClick(TObject*) { Close(); }
 
-int SetupStart() {
-  try {
-    Application->Initialize();
-    Application->Title = kSetupCaption;
-    Application->MainFormOnTaskBar = true;
-    Application->CreateForm(Form1);
-    Application->Run();
-  } catch (const vcl::EHeadlessScript&) {
-    throw;
-  } catch (Exception& e) {
-    Application->ShowException(&e);
-  }
-  return 0;
-}
+int SetupStart() { return RunSingleFormProgram(kSetupCaption, Form1); }
 
 }  // namespace setupkx6

@@ -3,6 +3,7 @@
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/singleform.h"
 #include "platform/win/instance.h"
 #include "platform/win/process.h"
 #include "platform/win/system.h"
@@ -216,19 +217,6 @@ void TForm1::frm1_btnOKClick(TObject*) {
 
 void TForm1::frm1_btnAbbrechenClick(TObject*) { Close(); }
 
-int UpdaterStart() {
-  try {
-    Application->Initialize();
-    Application->Title = kUpdaterTitel;
-    Application->MainFormOnTaskBar = true;
-    Application->CreateForm(Form1);
-    Application->Run();
-  } catch (const vcl::EHeadlessScript&) {
-    throw;
-  } catch (Exception& e) {
-    Application->ShowException(&e);
-  }
-  return 0;
-}
+int UpdaterStart() { return RunSingleFormProgram(kUpdaterTitel, Form1); }
 
 }  // namespace updatekx6

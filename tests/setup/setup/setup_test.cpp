@@ -20,6 +20,7 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/win/process.h"
+#include "setup/dateien.h"
 #include "setup/setup/funktionensetup.h"
 #include "setup/setup/setupform.h"
 
@@ -28,16 +29,8 @@ using namespace setupkx6;
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Lesen(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void Schreiben(const fs::path& p, const std::string& inhalt) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << inhalt;
-}
+using setuptest::Lesen;
+using setuptest::Schreiben;
 
 // desktop-file-validate on a written link: its complaints, "" when it is valid.
 std::string Pruefen(const fs::path& datei) {

@@ -17,17 +17,15 @@
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/win/process.h"
+#include "setup/dateien.h"
 #include "setup/setup/setupform.h"
 #include "setup/update/updateform.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void Schreiben(const fs::path& p, const std::string& inhalt) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << inhalt;
-}
+using setuptest::Lesen;
+using setuptest::Schreiben;
 
 class SetupOnScreen : public screentest::ScreenTest {
  protected:

@@ -22,6 +22,7 @@
 #include "platform/vcl/forms/headless.h"
 #include "platform/win/instance.h"
 #include "platform/win/process.h"
+#include "setup/dateien.h"
 #include "setup/update/einspielen.h"
 #include "setup/update/updateform.h"
 
@@ -30,16 +31,8 @@ using namespace updatekx6;
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Lesen(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void Schreiben(const fs::path& p, const std::string& inhalt) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << inhalt;
-}
+using setuptest::Lesen;
+using setuptest::Schreiben;
 
 class Updater : public ::testing::Test {
  protected:
