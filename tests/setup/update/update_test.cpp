@@ -284,6 +284,24 @@ TEST_F(Updater, ManualReplacementWithoutSourceSaysSo) {
   EXPECT_EQ(Lesen(Ziel()), "alt");
 }
 
+// Under a debugger "&Manuell" replaces at once and no program is started afterwards.
+TEST_F(Updater, DeveloperModeReplacesAtOnceWithoutStart) {
+  Anlegen("alt", "neu");
+  RecordingLauncher* l = Aufzeichnen();
+  Zeigen();
+  Form1->oEntwickler = true;  // as when the window is shown under a debugger
+  Form1->frm1_btnManuell->Visible = true;
+  EXPECT_TRUE(Headless()->Click(Form1->frm1_btnManuell));
+  EXPECT_FALSE(Form1->frm1_tmrTimer1->Enabled());
+  EXPECT_EQ(Lesen(Ziel()), "neu");
+  EXPECT_TRUE(l->Calls.empty());
+  EXPECT_EQ(Schluessel("Update"), "1");
+  EXPECT_TRUE(Form1->frm1_btnOK->Enabled());
+  EXPECT_TRUE(Headless()->Click(Form1->frm1_btnOK));
+  EXPECT_TRUE(l->Calls.empty());
+  EXPECT_FALSE(Form1->Visible());
+}
+
 // The updater is ended at each point of the replacement: a complete program, old or new, lies in
 // the main program's place every time, and a later run still brings the update in.
 TEST_F(Updater, KilledAtEveryStepLeavesACompleteProgram) {
