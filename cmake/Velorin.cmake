@@ -1,10 +1,14 @@
 # Helpers shared by every folder of the tree.
 
-# velorin_library(<target> [DEPS <libs...>])
-# A static library made of every .cpp in the current folder (new files are picked up at configure time).
+# velorin_library(<target> [DEPS <libs...>] [EXCLUDE <files...>])
+# A static library made of every .cpp in the current folder but the EXCLUDE files (new files are
+# picked up at configure time).
 function(velorin_library target)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(x ${A_EXCLUDE})
+    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${x})
+  endforeach()
   if(NOT srcs)
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})

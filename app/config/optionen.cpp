@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "app/config/erzeugen.h"
 #include "app/config/hauptfenster.h"
@@ -76,6 +77,21 @@ String Drei(int nummer) { return Format("%3.3d", nummer); }
 // Replaces the file with the lines in one step (old or new file, never half of one).
 void Ersetzen(const String& datei, TStrings& zeilen) { ReplaceFileData(datei, zeilen.GetTextStr()); }
 
+struct ProgrammOptionen {
+  String datei = "Optionen_kx6.dat";
+  std::vector<EigeneOption> eigene;
+};
+ProgrammOptionen& Programmoptionen() {
+  static ProgrammOptionen p;
+  return p;
+}
+const EigeneOption* Eigene(int nummer) {
+  for (const EigeneOption& e : Programmoptionen().eigene)
+    if (e.nummer == nummer) return &e;
+  return nullptr;
+}
+
+String OptionsDatei() { return HF().zKonfigPfad + Programmoptionen().datei; }
 
 // The value of the option kind's input control.
 enum Kind { kEdit = 1, kCheck = 2, kFarbe = 3, kProgramm = 4, kOrdner = 5, kListe = 6, kFrei = 7 };
@@ -121,7 +137,13 @@ const std::vector<int>& OptionNummern() {
   return v;
 }
 
+void OptionenDesProgramms(const String& datei, std::vector<EigeneOption> eigene) {
+  Programmoptionen().datei = datei;
+  Programmoptionen().eigene = std::move(eigene);
+}
+
 String OptionWert(int Nummer) {
+  if (const EigeneOption* e = Eigene(Nummer)) return e->wert();
   const Option* o = Suchen(Nummer);
   EinstellungsFeld f;
   KonfigHost* h = Konfighost();
@@ -138,6 +160,10 @@ String OptionWert(int Nummer) {
 }
 
 void OptionSetzen(int Nummer, const String& Wert) {
+  if (const EigeneOption* e = Eigene(Nummer)) {
+    e->setzen(Wert);
+    return;
+  }
   const Option* o = Suchen(Nummer);
   EinstellungsFeld f;
   KonfigHost* h = Konfighost();
@@ -478,7 +504,7 @@ void KonfigDialog::frm3_btnK_Optionen_OKClick(TObject*) {
         m->Enabled = true;
       }
       if (Program()) Program()->RepaintToolBar();
-    } else if (nummer == 28) {
+    } else if (nummer == 28 && !Eigene(28)) {
       KopfbereichAnordnen();
       Application->ProcessMessages();
     } else if (nummer >= 60 && nummer <= 79) {
@@ -517,5 +543,5 @@ void KonfigDialog::frm3_lblK_ErmittelnClick(TObject*) {
   });
 }
 
-String KonfigDialog::OptionenDatei() { return HF().zKonfigPfad + "Optionen_kx6.dat"; }
+String KonfigDialog::OptionenDatei() { return OptionsDatei(); }
 String KonfigDialog::OptionAktuell(int Nummer) { return OptionWert(Nummer); }

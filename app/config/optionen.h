@@ -2,6 +2,9 @@
 // The numbered options: the options file "Optionen_kx6.dat" (one pipe record per line: number,
 // group mark, kind, caption, default, from, to, info, value) and the option table that maps an
 // option number to a setting of the main window (the kunde.ini key of its settings table).
+#include <functional>
+#include <vector>
+
 #include "platform/vcl/core/classes.h"
 
 // Field 1 trimmed as an integer; 998 when it is no number.
@@ -23,3 +26,14 @@ bool OptionInZeilen(TStrings& Zeilen, int Nummer, const String& Wert);
 
 // The option numbers that have a setting, in ascending order.
 const std::vector<int>& OptionNummern();
+
+// A program's own option in place of the table's entry of that number (the previous release's
+// option 28): its value as text, and what an entered value does (re-placing windows included).
+struct EigeneOption {
+  int nummer;
+  std::function<String()> wert;
+  std::function<void(const String&)> setzen;
+};
+// The options file's name in the configuration folder ("Optionen_kx6.dat" until a program sets
+// its own) and the program's own options.
+void OptionenDesProgramms(const String& datei, std::vector<EigeneOption> eigene);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string_view>
 
+#include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/vcl.h"
 
 namespace {

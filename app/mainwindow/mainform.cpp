@@ -36,9 +36,15 @@ TMenuItem* MenuItem(TForm1* form, TMenuItem* parent, const char* name, const Str
 
 }  // namespace
 
+String& velorin6::ProgrammTitel() {
+  static String titel = "Velorin 6";
+  return titel;
+}
+
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   RegisterProgramWindow(this);
   Name = "Form1";
+  zProgTitel = ProgrammTitel();
   Caption = zProgTitel;
   SetBounds(0, 0, 1024, 740);
 

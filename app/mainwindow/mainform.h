@@ -371,4 +371,7 @@ class TForm1 : public TForm,
 // reaches its program through Program() and the host interfaces, never through this variable.
 namespace velorin6 {
 extern TForm1* Form1;
+// The program's title: its single-copy lock, application title and main window caption ("Velorin 6";
+// the previous release's start sets "Velorin 5" before the forms exist).
+String& ProgrammTitel();
 }  // namespace velorin6

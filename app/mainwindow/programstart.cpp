@@ -46,9 +46,6 @@ using namespace velorin6;
 
 namespace {
 
-// Used as the lock name of the single copy, as the application title and as the main window's
-// caption.
-constexpr const char* kProgTitel = "Velorin 6";
 // The updater lies beside this program (the file name is matched without regard to letter case).
 constexpr const char* kUpdater = "update_kx6";
 
@@ -130,20 +127,23 @@ String UpdateOrdner(const String& programmOrdner) {
   return Trim(ordner).empty() ? standard : ordner;
 }
 
-int ProgrammStart() {
+int ProgrammStart(const String& titel, const std::function<void()>& nachFormularen) {
   try {
-    SingleInstance instanz(kProgTitel);
+    // The title is the lock name of the single copy, the application title and the main window's
+    // caption.
+    ProgrammTitel() = titel;
+    SingleInstance instanz(titel);
     if (!instanz.IsFirst()) {
       instanz.ActivateFirst();
       Application->MessageBox(
-          "Das Programm ist bereits aktiv. Es kann nicht erneut gestartet werden !", kProgTitel,
+          "Das Programm ist bereits aktiv. Es kann nicht erneut gestartet werden !", titel,
           MB_OK);
       return 0;
     }
 
     Application->Initialize();
     Application->HelpFile = "";
-    Application->Title = kProgTitel;
+    Application->Title = titel;
     Application->ProcessMessages();
 
     if (UpdateUebergeben(instanz)) return 0;
@@ -160,6 +160,7 @@ int ProgrammStart() {
       ~Signale() { vcl::RemoveEndSignals(); }
     } signale;
     FormulareErzeugen();
+    if (nachFormularen) nachFormularen();
     Application->Run();
     return 0;
   } catch (const vcl::EHeadlessScript&) {

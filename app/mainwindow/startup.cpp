@@ -85,7 +85,7 @@ void TForm1::FormShow(TObject*) {
   try {
     // Switches: case-sensitive and only with the blank in front.
     zVersionen = "|1.01.1703|1.00.0610|1.00.0610 BETA|";
-    zProgTitel = "Velorin 6";
+    zProgTitel = ProgrammTitel();
     zHilfeThemen = "Hilfethemen_KX6.txt";
     zKommandozeile = CmdLine();
     oDebug = IsDebuggerPresent() || Pos(" -debug", zKommandozeile) > 0;

@@ -5,12 +5,16 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "platform/vcl/core/cp1252.h"
@@ -49,7 +53,31 @@ bool PeerIsUs(int fd) {
   return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == ::geteuid();
 }
 
+std::string LockFileName(const String& title) {
+  return Cp1252ToUtf8(SafeFileNameInFolder(String(), title)) + ".lock";
+}
+
 }  // namespace
+
+bool InstanceLockHeld(const String& title) {
+  struct stat st;
+  if (::stat((InstanceFolder() + "/" + LockFileName(title)).c_str(), &st) != 0) return false;
+  std::ifstream locks("/proc/locks");
+  // "1: FLOCK  ADVISORY  WRITE 4711 fd:01:123456 0 EOF": kind, pid and the file as major:minor:inode.
+  std::string line;
+  while (std::getline(locks, line)) {
+    std::istringstream in(line);
+    std::string nr, kind, mode, access, pid, file;
+    if (!(in >> nr >> kind)) continue;
+    // Waiting requests ("1: -> FLOCK ...") hold nothing.
+    if (kind != "FLOCK" || !(in >> mode >> access >> pid >> file)) continue;
+    unsigned major = 0, minor = 0;
+    unsigned long long inode = 0;
+    if (std::sscanf(file.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3) continue;
+    if (inode == st.st_ino && major == ::major(st.st_dev) && minor == ::minor(st.st_dev)) return true;
+  }
+  return false;
+}
 
 SingleInstance::SingleInstance(const String& title) {
   const std::string dir = InstanceFolder();
@@ -59,7 +87,7 @@ SingleInstance::SingleInstance(const String& title) {
   }
   const std::string name = Cp1252ToUtf8(SafeFileNameInFolder(String(), title));
   socketPath_ = dir + "/" + name + ".sock";
-  lockFd_ = ::open((dir + "/" + name + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  lockFd_ = ::open((dir + "/" + LockFileName(title)).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (lockFd_ < 0) {
     first_ = true;
     return;

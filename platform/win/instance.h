@@ -11,6 +11,10 @@
 
 #include "platform/vcl/core/types.h"
 
+// True while some process holds the lock of `title` (looked up in /proc/locks; the lock is not
+// taken, so a copy starting at the same moment is not kept from starting).
+bool InstanceLockHeld(const String& title);
+
 class SingleInstance {
  public:
   explicit SingleInstance(const String& title);

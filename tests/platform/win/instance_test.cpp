@@ -137,3 +137,25 @@ TEST_F(Instance, OnlyTheFixedRequestActivates) {
 }
 
 }  // namespace
+
+TEST(InstanceLock, SeenHeldWhileACopyRunsWithoutBeingTaken) {
+  char tmpl[] = "/tmp/velorin-lockheld-XXXXXX";
+  ASSERT_NE(::mkdtemp(tmpl), nullptr);
+  ::setenv("XDG_RUNTIME_DIR", tmpl, 1);
+  EXPECT_FALSE(InstanceLockHeld("Velorin 6"));  // no lock file yet
+  {
+    SingleInstance first("Velorin 6");
+    ASSERT_TRUE(first.IsFirst());
+    EXPECT_TRUE(InstanceLockHeld("Velorin 6"));
+    EXPECT_FALSE(InstanceLockHeld("Velorin 5"));
+    first.Release();
+    EXPECT_FALSE(InstanceLockHeld("Velorin 6"));
+  }
+  // Looking did not take the lock: a new copy is the first.
+  EXPECT_FALSE(InstanceLockHeld("Velorin 6"));
+  SingleInstance again("Velorin 6");
+  EXPECT_TRUE(again.IsFirst());
+  again.Release();
+  ::unsetenv("XDG_RUNTIME_DIR");
+  fs::remove_all(tmpl);
+}

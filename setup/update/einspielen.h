@@ -1,0 +1,55 @@
+#pragma once
+// The updater's work on disk: where the update waits, how the main program's file is replaced so
+// that a complete program lies in its place at every moment, and how the replacement is confirmed
+// or taken back.
+#include <functional>
+
+#include "platform/vcl/core/datetime.h"
+#include "platform/vcl/core/types.h"
+
+namespace updatekx6 {
+
+// The main program's file in the program folder and in the update folder.
+inline constexpr const char* kProgrammDatei = "Velorin_6";
+// Title and single-copy lock of the main program: a started copy that holds it is running.
+inline constexpr const char* kProgrammTitel = "Velorin 6";
+
+struct Pfade {
+  String programmOrdner;  // with a trailing separator
+  String einstellungen;   // "Kunde/kunde.ini" below it
+  String updateOrdner;    // [Netzwerk] Update, taken unchanged; else programmOrdner + "Update/"
+  String quelle;          // updateOrdner + kProgrammDatei
+  String ziel;            // programmOrdner + kProgrammDatei
+};
+
+Pfade PfadeErmitteln(const String& programmOrdner);
+
+// What lies where while a replaced program waits for its confirmation.
+struct Einspielung {
+  String ziel;       // the new program
+  String alt;        // the old program, kept beside it
+  String quelle;     // where the update lay
+  String beiseite;   // where it lies now, so that the main program does not offer it again
+};
+
+// Points of the replacement at which a test seam may end the process.
+enum class Schritt { Kopiert, Geprueft, AltBehalten, Ersetzt, QuelleBeiseite, QuelleGeloescht, Eingetragen, Zurueck };
+void SetSchrittHakenForTests(std::function<void(Schritt)> haken);
+
+// Copies the update beside the program (flushed, size and SHA-256 compared with the source, made
+// executable), keeps the old program as "<name>.alt", renames the copy over the program (one atomic
+// step) and puts the source aside. False with nothing changed but a removed temporary copy when a
+// step fails (folder not writable, source unreadable, copy differing).
+bool Einspielen(const Pfade& pfade, Einspielung& e);
+
+// The new program runs: the source that was put aside and the old copy go, and [Kunde] Datum
+// (the moment the replacement began) and Update = 1 are written.
+void Bestaetigen(const Pfade& pfade, const Einspielung& e, TDateTime beginn);
+
+// The new program did not start: the old program and the source go back where they were.
+void Zuruecknehmen(const Einspielung& e);
+
+// True when the file's SHA-256 could be taken; `out` gets its 32 bytes.
+bool DateiPruefsumme(const String& datei, std::string& out);
+
+}  // namespace updatekx6

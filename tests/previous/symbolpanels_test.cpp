@@ -1,0 +1,161 @@
+// Velorin_5: its start under its own title and lock, the symbol panels switched by panel code,
+// mouse moves and page changes, option 28 and the setting in kunde.ini, and a picture's command.
+#include "previous/symbolpanels.h"
+
+#include <filesystem>
+
+#include "app/config/optionen.h"
+#include "app/mainwindow/programstart.h"
+#include "app/mainwindow/start_fixture.h"
+#include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/extctrls.h"
+
+using namespace velorin6;
+using namespace velorin5;
+
+namespace {
+
+class Velorin5 : public StartTest {
+ protected:
+  void Starten() {
+    ASSERT_EQ(ProgrammStart(kTitel, SymbolpanelsAnlegen), 0);
+    ASSERT_NE(Form1, nullptr);
+    p = Symbolpanels();
+    ASSERT_NE(p, nullptr);
+  }
+  TToolButton* Knopf(const char* name) { return dynamic_cast<TToolButton*>(Form1->FindComponent(name)); }
+  int Oben() { return Form1->frm1_ToolBar1->Top + Form1->frm1_ToolBar1->Height + 3; }
+
+  TSymbolpanels* p = nullptr;
+};
+
+TEST_F(Velorin5, StartsUnderItsOwnTitleWithThePanelsPlaced) {
+  Starten();
+  EXPECT_EQ(Application->Title, "Velorin 5");
+  EXPECT_EQ(Form1->Caption(), "Velorin 5");
+  EXPECT_EQ(Form1->zProgTitel, "Velorin 5");
+  // The single copy was locked under the program's own title.
+  EXPECT_TRUE(Da(root + "/run/velorin/Velorin 5.lock"));
+  EXPECT_FALSE(Da(root + "/run/velorin/Velorin 6.lock"));
+  EXPECT_EQ(p->Sichtbar(), nullptr);
+  for (int code : {0, 1, 3, 4, 5, 6, 7}) {
+    EXPECT_EQ(p->Panel(code)->Top, Oben()) << code;
+    EXPECT_EQ(p->Panel(code)->Height, 23) << code;
+  }
+  // The areas below keep their distances under the strip; the database panel on the start page
+  // stays where it is.
+  EXPECT_EQ(Form1->frm1_panMdtInfo->Top, Oben() + 23 + 4);  // 4 below the strip as below the tool bar
+  EXPECT_EQ(Form1->frm1_panDBank->Top, 4);
+  // Left edges: 13 pixels right of the button, or ending with it (shifted by the same 13).
+  TToolButton* mandant = Knopf("frm1_symMandant");
+  ASSERT_NE(mandant, nullptr);
+  EXPECT_EQ(p->frm1_panSymboleM->Left, mandant->Left + 13);
+  TToolButton* hilfe = Knopf("frm1_symHilfe");
+  ASSERT_NE(hilfe, nullptr);
+  EXPECT_EQ(p->frm1_panSymboleH->Left + p->frm1_panSymboleH->Width, hilfe->Left + 13 + hilfe->Width);
+  // The hint of the manual's picture as the previous release has it.
+  EXPECT_EQ(p->Bild("frm1_imgH_Handbuch")->Hint(), "Gerätepatches");
+}
+
+TEST_F(Velorin5, PanelCodesShowOnePanelAtMost) {
+  Starten();
+  TToolButton* geraet = Knopf("frm1_symGeraet");
+  ASSERT_NE(geraet, nullptr);
+  struct Fall {
+    int code;
+    TPanel* sichtbar;
+  } faelle[] = {
+      {1, p->frm1_panSymboleM}, {0, p->frm1_panSymboleG}, {3, p->frm1_panSymboleS}, {2, p->frm1_panSymboleS},
+      {4, p->frm1_panSymboleN}, {9, p->frm1_panSymboleN}, {5, p->frm1_panSymboleT}, {6, p->frm1_panSymboleH},
+      {7, p->frm1_panSymboleK}, {-1, nullptr},          {2, nullptr},
+  };
+  for (const Fall& f : faelle) {
+    geraet->Tag = f.code;
+    p->frm1_symGeraetMouseMove(geraet, TShiftState(), 0, 0);
+    EXPECT_EQ(p->Sichtbar(), f.sichtbar) << f.code;
+    EXPECT_EQ(geraet->Tag, 0);
+  }
+}
+
+TEST_F(Velorin5, MouseMovesAndPageChangesChooseThePanel) {
+  Starten();
+  struct Fall {
+    TControl* ueber;
+    TPanel* sichtbar;
+  } faelle[] = {
+      {Knopf("frm1_symMandant"), p->frm1_panSymboleM}, {Knopf("frm1_symSuchen"), p->frm1_panSymboleG},
+      {Knopf("frm1_symNetz"), p->frm1_panSymboleN},    {Knopf("frm1_symExport"), nullptr},
+      {Knopf("frm1_symGeraet"), p->frm1_panSymboleG},  {Knopf("frm1_symSchrank"), p->frm1_panSymboleS},
+      {Knopf("frm1_symKonfig"), p->frm1_panSymboleK},  {Knopf("frm1_symSchloss"), p->frm1_panSymboleT},
+      {Knopf("frm1_symHilfe"), p->frm1_panSymboleH},   {Form1->frm1_panNetze, p->frm1_panSymboleN},
+  };
+  for (const Fall& f : faelle) {
+    ASSERT_NE(f.ueber, nullptr);
+    ASSERT_TRUE(f.ueber->OnMouseMove) << f.ueber->Name();
+    f.ueber->OnMouseMove(f.ueber, TShiftState(), 3, 3);
+    EXPECT_EQ(p->Sichtbar(), f.sichtbar) << f.ueber->Name();
+  }
+  // Pages: start = help, tenants, devices, racks; a later page keeps the panel.
+  const std::pair<int, TPanel*> seiten[] = {
+      {1, p->frm1_panSymboleM}, {0, p->frm1_panSymboleH}, {3, p->frm1_panSymboleS}, {2, p->frm1_panSymboleG}};
+  for (const auto& [seite, panel] : seiten) {
+    Form1->frm1_tabAuswahl->ActivePageIndex = seite;
+    Form1->frm1_tabAuswahl->OnChange(Form1->frm1_tabAuswahl);
+    EXPECT_EQ(p->Sichtbar(), panel) << seite;
+    EXPECT_EQ(Knopf("frm1_symGeraet")->Tag, 0);
+  }
+  p->frm1_tabAuswahlChange(nullptr);  // page 2 again: devices
+  EXPECT_EQ(p->Sichtbar(), p->frm1_panSymboleG);
+}
+
+TEST_F(Velorin5, Option28SwitchesThePanelsOffAndOn) {
+  Starten();
+  const int seiten = Form1->frm1_tabAuswahl->Top;
+  const int mandant = Form1->frm1_panMdtInfo->Top;
+  OptionSetzen(28, "0");
+  EXPECT_EQ(OptionWert(28), "0");
+  for (int code : {0, 1, 3, 4, 5, 6, 7}) EXPECT_EQ(p->Panel(code)->Height, 0);
+  // Without the strip the areas move up by its height and gap.
+  EXPECT_EQ(Form1->frm1_tabAuswahl->Top, seiten - 26);
+  EXPECT_EQ(Form1->frm1_panMdtInfo->Top, mandant - 26);
+  Knopf("frm1_symMandant")->OnMouseMove(nullptr, TShiftState(), 0, 0);
+  EXPECT_EQ(p->Sichtbar(), nullptr);  // the handlers change nothing while off
+  // Anything that does not read as no turns them on again; a panel shows with the next move.
+  for (const char* wert : {"-1", "ja"}) {
+    OptionSetzen(28, "0");
+    OptionSetzen(28, wert);
+    EXPECT_EQ(OptionWert(28), "-1");
+    EXPECT_EQ(p->frm1_panSymboleG->Height, 23);
+    EXPECT_EQ(Form1->frm1_tabAuswahl->Top, seiten);
+  }
+  Knopf("frm1_symMandant")->OnMouseMove(nullptr, TShiftState(), 0, 0);
+  EXPECT_EQ(p->Sichtbar(), p->frm1_panSymboleM);
+}
+
+TEST_F(Velorin5, TheSettingIsReadAtShowAndWrittenAtClose) {
+  std::filesystem::create_directories(prog + "Kunde");
+  TIniFile(String(prog + "Kunde/kunde.ini")).WriteBool("Anzeige", "Symbolpanel", false);
+  Starten();
+  EXPECT_FALSE(p->oSymbolpanel);
+  EXPECT_EQ(p->frm1_panSymboleK->Height, 0);
+  OptionSetzen(28, "-1");
+  TCloseAction a = caFree;
+  Form1->OnClose(Form1, a);
+  EXPECT_EQ(TIniFile(String(prog + "Kunde/kunde.ini")).ReadString("Anzeige", "Symbolpanel", ""), "1");
+}
+
+TEST_F(Velorin5, APictureRunsItsCommandByName) {
+  Starten();
+  TControl* ordner = p->Bild("frm1_imgH_Ordner");
+  ASSERT_NE(ordner, nullptr);
+  ASSERT_TRUE(ordner->OnClick);
+  launcher->Calls.clear();
+  ordner->OnClick(ordner);
+  ASSERT_FALSE(launcher->Calls.empty());
+  EXPECT_EQ(launcher->Calls.back().Argv.back(), Form1->zProgPfad);
+  // A command the main window does not have is passed over.
+  for (const char* name : {"frm1_imgN_ScannerInt", "frm1_imgT_ZizoVezu"}) p->Bild(name)->OnClick(nullptr);
+}
+
+}  // namespace

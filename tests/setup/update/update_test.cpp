@@ -1,0 +1,365 @@
+// The updater: its paths, the countdown on the test clock, a good and a broken update with real
+// programs in the main program's place, refusals, Esc, and a kill at every step of the replacement.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/core/datetime.h"
+#include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/core/paths.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/headless.h"
+#include "platform/win/instance.h"
+#include "platform/win/process.h"
+#include "setup/dateien.h"
+#include "setup/update/einspielen.h"
+#include "setup/update/updateform.h"
+
+using namespace updatekx6;
+
+namespace {
+
+namespace fs = std::filesystem;
+using setuptest::Lesen;
+using setuptest::Schreiben;
+
+class Updater : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Headless()->Reset();
+    dir_ = fs::temp_directory_path() /
+           ("update_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+            std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "lauf");
+    fs::permissions(dir_ / "lauf", fs::perms::owner_all);
+    // Locks of this test's programs live in its own runtime folder.
+    ::setenv("XDG_RUNTIME_DIR", (dir_ / "lauf").c_str(), 1);
+    SetProgramFolderForTests(dir_.string() + "/");
+    SetNowProvider([] { return EncodeDate(2013, 3, 5) + EncodeTime(14, 7, 9, 0); });
+  }
+
+  void TearDown() override {
+    for (pid_t pid : gestartet_) ::kill(pid, SIGKILL);
+    if (Form1) {
+      delete Form1;
+      Form1 = nullptr;
+    }
+    SetSchrittHakenForTests(nullptr);
+    SetLauncher(nullptr);
+    ResetNowProvider();
+    SetProgramFolderForTests("");
+    ::unsetenv("XDG_RUNTIME_DIR");
+    ::unsetenv("VELORIN_TEST_MELDUNG");
+    fs::permissions(dir_, fs::perms::owner_all);
+    fs::remove_all(dir_);
+  }
+
+  // The old program in the program folder and the update in the update folder.
+  void Anlegen(const std::string& alt, const std::string& neu) {
+    Schreiben(Ziel(), alt);
+    fs::permissions(Ziel(), fs::perms::owner_all);
+    Schreiben(Quelle(), neu);
+    fs::create_directories(dir_ / "Kunde");
+  }
+  void ProgrammeAnlegen(const char* alt, const char* neu) { Anlegen(Lesen(alt), Lesen(neu)); }
+
+  fs::path Ziel() const { return dir_ / "Velorin_6"; }
+  fs::path Quelle() const { return dir_ / "Update" / "Velorin_6"; }
+  std::string Schluessel(const char* key) const {
+    return TIniFile(String(dir_.string() + "/Kunde/kunde.ini")).ReadString("Kunde", key, "-");
+  }
+
+  RecordingLauncher* Aufzeichnen() {
+    auto l = std::make_unique<RecordingLauncher>();
+    RecordingLauncher* p = l.get();
+    SetLauncher(std::move(l));
+    return p;
+  }
+
+  void Zeigen() {
+    Form1 = new TForm1(nullptr);
+    Form1->Show();
+  }
+  void Countdown() { Headless()->AdvanceClock(6000); }
+
+  // A FIFO that a started test program reports its process id into once it holds its lock.
+  void MeldungOeffnen() {
+    const std::string fifo = (dir_ / "meldung").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    meldung_ = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(meldung_, 0);
+    ::setenv("VELORIN_TEST_MELDUNG", fifo.c_str(), 1);
+  }
+  // Waits (at most 20 s, as the updater does) for the next started program to hold its lock.
+  pid_t LaeuftNach() {
+    pollfd p{meldung_, POLLIN, 0};
+    if (::poll(&p, 1, 20000) != 1) return -1;
+    char buf[32] = {};
+    if (::read(meldung_, buf, sizeof buf - 1) <= 0) return -1;
+    const pid_t pid = std::atoi(buf);
+    gestartet_.push_back(pid);
+    return pid;
+  }
+
+  fs::path dir_;
+  int meldung_ = -1;
+  std::vector<pid_t> gestartet_;
+};
+
+TEST_F(Updater, PathsFollowTheSettingsFile) {
+  struct Fall {
+    const char* eintrag;  // nullptr: no [Netzwerk] Update
+    std::string quelle;
+  } faelle[] = {
+      {nullptr, dir_.string() + "/Update/Velorin_6"},
+      {"", dir_.string() + "/Update/Velorin_6"},
+      {"/srv/neu/", "/srv/neu/Velorin_6"},
+      // Taken unchanged: without its separator the name is glued on.
+      {"/srv/neu", "/srv/neuVelorin_6"},
+  };
+  for (const Fall& f : faelle) {
+    fs::remove_all(dir_ / "Kunde");
+    fs::create_directories(dir_ / "Kunde");
+    if (f.eintrag) TIniFile(String(dir_.string() + "/Kunde/Kunde.ini")).WriteString("Netzwerk", "Update", f.eintrag);
+    const Pfade p = PfadeErmitteln(dir_.string());
+    EXPECT_EQ(p.quelle, f.quelle) << (f.eintrag ? f.eintrag : "(none)");
+    EXPECT_EQ(p.ziel, dir_.string() + "/Velorin_6");
+  }
+}
+
+TEST_F(Updater, CountsDownFiveSecondsAndReplacesAtTheSixthTick) {
+  Anlegen("alt", "neu");
+  RecordingLauncher* l = Aufzeichnen();
+  SingleInstance laeuft("Velorin 6");  // the started program "comes up" at once
+  Zeigen();
+  EXPECT_EQ(Form1->Caption(), "Update - Velorin 6");
+  EXPECT_EQ(Form1->frm1_lblQuelle->Caption(), Quelle().string());
+  EXPECT_FALSE(Form1->frm1_btnManuell->Visible());
+  EXPECT_EQ(Form1->frm1_lblBalken->Caption(), "Abfrage in x Sekunden:");
+  for (int s = 4; s >= 0; --s) {
+    Headless()->AdvanceClock(1000);
+    EXPECT_EQ(Form1->frm1_lblBalken->Caption(), "Einspielen des Updates in " + std::to_string(s) + " Sekunde(n):");
+    EXPECT_EQ(Form1->frm1_proBalken->Position(), 5 - s);
+    EXPECT_EQ(Lesen(Ziel()), "alt");
+  }
+  EXPECT_TRUE(l->Calls.empty());
+  Headless()->AdvanceClock(1000);
+  EXPECT_EQ(Lesen(Ziel()), "neu");
+  ASSERT_EQ(l->Calls.size(), 1u);
+  EXPECT_EQ(l->Calls[0].Argv, std::vector<String>{Ziel().string()});
+  // Confirmed at the next look at the lock.
+  Headless()->AdvanceClock(kStartPruefungMs);
+  EXPECT_FALSE(Form1->Visible());
+  EXPECT_FALSE(fs::exists(Quelle()));
+  EXPECT_FALSE(fs::exists(dir_ / "Update" / "Velorin_6.eingespielt"));
+  EXPECT_FALSE(fs::exists(dir_ / "Velorin_6.alt"));
+  EXPECT_EQ(Schluessel("Datum"), "05.03.2013, 14:07:09");
+  EXPECT_EQ(Schluessel("Update"), "1");
+  EXPECT_TRUE(fs::status(Ziel()).permissions() == (fs::status(Ziel()).permissions() | fs::perms::owner_exec));
+  EXPECT_TRUE(Headless()->Boxes.empty());
+  laeuft.Release();
+}
+
+TEST_F(Updater, GoodUpdateStartsTheNewProgramAndRecordsIt) {
+  ProgrammeAnlegen(PROG_ENDE, PROG_SPERRE);
+  MeldungOeffnen();
+  Zeigen();
+  Countdown();
+  const pid_t neu = LaeuftNach();
+  ASSERT_GT(neu, 0) << "the new program did not come up";
+  EXPECT_EQ(Lesen(Ziel()), Lesen(PROG_SPERRE));
+  Headless()->AdvanceClock(kStartPruefungMs);
+  EXPECT_FALSE(Form1->Visible());
+  EXPECT_FALSE(fs::exists(Quelle()));
+  EXPECT_FALSE(fs::exists(dir_ / "Velorin_6.alt"));
+  EXPECT_EQ(Schluessel("Update"), "1");
+  EXPECT_EQ(Schluessel("Datum"), "05.03.2013, 14:07:09");
+}
+
+TEST_F(Updater, BrokenUpdateBringsBackAndStartsTheOldProgram) {
+  ProgrammeAnlegen(PROG_SPERRE, PROG_ENDE);
+  const std::string alt = Lesen(Ziel());
+  MeldungOeffnen();
+  Zeigen();
+  Countdown();
+  EXPECT_EQ(Lesen(Ziel()), Lesen(PROG_ENDE));
+  Headless()->AdvanceClock(kStartFristMs - kStartPruefungMs);
+  EXPECT_TRUE(Form1->Visible());  // still waiting
+  EXPECT_TRUE(Headless()->Boxes.empty());
+  Headless()->AdvanceClock(kStartPruefungMs);
+  ASSERT_EQ(Headless()->Boxes.size(), 1u);
+  EXPECT_NE(Headless()->Boxes[0].Text.find("Update (EXE) konnte NICHT eingespielt werden?!"), std::string::npos);
+  EXPECT_EQ(Lesen(Ziel()), alt);
+  EXPECT_GT(LaeuftNach(), 0) << "the old program was not started again";
+  EXPECT_EQ(Lesen(Quelle()), Lesen(PROG_ENDE));
+  EXPECT_FALSE(fs::exists(dir_ / "Velorin_6.alt"));
+  EXPECT_EQ(Schluessel("Datum"), "-");
+  EXPECT_EQ(Schluessel("Update"), "-");
+  EXPECT_FALSE(Form1->Visible());
+}
+
+TEST_F(Updater, RefusedReplacementRestartsTheOldProgramAndKeepsTheUpdate) {
+  struct Fall {
+    const char* name;
+    std::function<void(const fs::path&)> sperren;
+    bool ohneRoot;
+  } faelle[] = {
+      // Something lies where the copy has to go.
+      {"blocked", [](const fs::path& d) { fs::create_directories(d / ".Velorin_6.neu" / "x"); }, false},
+      {"read-only folder", [](const fs::path& d) { fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec); },
+       true},
+  };
+  for (const Fall& f : faelle) {
+    if (f.ohneRoot && ::geteuid() == 0) continue;  // root writes anyway
+    SCOPED_TRACE(f.name);
+    Headless()->Reset();
+    Anlegen("alt", "neu");
+    RecordingLauncher* l = Aufzeichnen();
+    f.sperren(dir_);
+    Zeigen();
+    Countdown();
+    fs::permissions(dir_, fs::perms::owner_all);
+    ASSERT_EQ(Headless()->Boxes.size(), 1u);
+    EXPECT_EQ(Headless()->Boxes[0].Text, "Update (EXE) konnte NICHT eingespielt werden?!\r\rDatei >" +
+                                             Quelle().string() +
+                                             "<\r\rSollte der nächste Versuch ebenfalls nicht gehen,\r"
+                                             "benutzen Sie den Button Abbrechen und löschen Sie den\r"
+                                             "Inhalt des Ordners ..\\Update\\");
+    EXPECT_EQ(Lesen(Ziel()), "alt");
+    EXPECT_EQ(Lesen(Quelle()), "neu");
+    ASSERT_EQ(l->Calls.size(), 1u);  // the old program again
+    EXPECT_EQ(l->Calls[0].Argv, std::vector<String>{Ziel().string()});
+    EXPECT_EQ(Schluessel("Update"), "-");
+    EXPECT_FALSE(Form1->Visible());
+    delete Form1;
+    Form1 = nullptr;
+    fs::remove_all(dir_ / ".Velorin_6.neu");
+  }
+}
+
+TEST_F(Updater, EscapeOrAMissingUpdateEndsWithoutChange) {
+  // Esc during the countdown.
+  Anlegen("alt", "neu");
+  RecordingLauncher* l = Aufzeichnen();
+  Zeigen();
+  Headless()->AdvanceClock(2000);
+  EXPECT_TRUE(Headless()->PressKey(Form1, VK_ESCAPE));
+  EXPECT_FALSE(Form1->Visible());
+  Headless()->AdvanceClock(10000);
+  EXPECT_EQ(Lesen(Ziel()), "alt");
+  EXPECT_EQ(Lesen(Quelle()), "neu");
+  delete Form1;
+  Form1 = nullptr;
+
+  // No update waiting: the window closes at once, silently, and nothing starts.
+  fs::remove(Quelle());
+  Zeigen();
+  EXPECT_FALSE(Form1->Visible());
+  EXPECT_TRUE(l->Calls.empty());
+  EXPECT_TRUE(Headless()->Boxes.empty());
+  EXPECT_EQ(Schluessel("Update"), "-");
+}
+
+TEST_F(Updater, ManualReplacementWithoutSourceSaysSo) {
+  Anlegen("alt", "neu");
+  Aufzeichnen();
+  Zeigen();
+  fs::remove(Quelle());
+  Form1->frm1_btnManuellClick(nullptr);
+  ASSERT_EQ(Headless()->Boxes.size(), 1u);
+  EXPECT_EQ(Headless()->Boxes[0].Text, "Quelldatei (Update) nicht gefunden!?\r\r=>" + Quelle().string());
+  EXPECT_TRUE(Form1->Visible());
+  EXPECT_EQ(Lesen(Ziel()), "alt");
+}
+
+// Under a debugger "&Manuell" replaces at once and no program is started afterwards.
+TEST_F(Updater, DeveloperModeReplacesAtOnceWithoutStart) {
+  Anlegen("alt", "neu");
+  RecordingLauncher* l = Aufzeichnen();
+  Zeigen();
+  Form1->oEntwickler = true;  // as when the window is shown under a debugger
+  Form1->frm1_btnManuell->Visible = true;
+  EXPECT_TRUE(Headless()->Click(Form1->frm1_btnManuell));
+  EXPECT_FALSE(Form1->frm1_tmrTimer1->Enabled());
+  EXPECT_EQ(Lesen(Ziel()), "neu");
+  EXPECT_TRUE(l->Calls.empty());
+  EXPECT_EQ(Schluessel("Update"), "1");
+  EXPECT_TRUE(Form1->frm1_btnOK->Enabled());
+  EXPECT_TRUE(Headless()->Click(Form1->frm1_btnOK));
+  EXPECT_TRUE(l->Calls.empty());
+  EXPECT_FALSE(Form1->Visible());
+}
+
+// The updater is ended at each point of the replacement: a complete program, old or new, lies in
+// the main program's place every time, and a later run still brings the update in.
+TEST_F(Updater, KilledAtEveryStepLeavesACompleteProgram) {
+  const std::string alt(200000, 'a');
+  const std::string neu(300000, 'n');
+  const Schritt schritte[] = {Schritt::Kopiert,         Schritt::Geprueft,    Schritt::AltBehalten,
+                              Schritt::Ersetzt,         Schritt::QuelleBeiseite, Schritt::QuelleGeloescht,
+                              Schritt::Eingetragen,     Schritt::Zurueck};
+  for (Schritt s : schritte) {
+    SCOPED_TRACE(static_cast<int>(s));
+    fs::remove_all(dir_ / "Update");
+    fs::remove(dir_ / "Velorin_6.alt");
+    Anlegen(alt, neu);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      SetSchrittHakenForTests([s](Schritt jetzt) {
+        if (jetzt == s) ::_exit(0);
+      });
+      const Pfade p = PfadeErmitteln(dir_.string());
+      Einspielung e;
+      if (!Einspielen(p, e)) ::_exit(2);
+      if (s == Schritt::Zurueck) Zuruecknehmen(e);
+      else Bestaetigen(p, e, Now());
+      ::_exit(1);  // the step was never reached
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    const std::string jetzt = Lesen(Ziel());
+    EXPECT_TRUE(jetzt == alt || jetzt == neu) << jetzt.size() << " bytes";
+    EXPECT_EQ(::access(Ziel().c_str(), X_OK), 0);
+    // When the update is still offered, a new run brings it in.
+    if (fs::exists(Quelle())) {
+      const Pfade p = PfadeErmitteln(dir_.string());
+      Einspielung e;
+      ASSERT_TRUE(Einspielen(p, e));
+      EXPECT_EQ(Lesen(Ziel()), neu);
+    }
+  }
+}
+
+// Velorin_6 hands over by starting "update_kx6" from its folder; the launcher finds Update_KX6.
+TEST_F(Updater, RealUpdaterStartsThroughTheSystemLauncher) {
+  fs::copy_file(PROG_UPDATER, dir_ / "Update_KX6");
+  Schreiben(Ziel(), "alt");
+  SpawnRequest req;
+  req.Argv = {dir_.string() + "/update_kx6"};
+  req.WorkDir = dir_.string();
+  req.Wait = true;
+  req.TimeoutMs = 60000;
+  const SpawnResult r = GetLauncher().Spawn(req);
+  EXPECT_TRUE(r.Started);
+  EXPECT_FALSE(r.TimedOut);
+  // Nothing waits in the update folder: it ends at once, without a change.
+  EXPECT_EQ(r.ExitCode, 0);
+  EXPECT_EQ(Lesen(Ziel()), "alt");
+}
+
+}  // namespace
