@@ -8,6 +8,8 @@
 // returns its failure value; none lets an exception out. Values enter statements only as escaped
 // literals or bound parameters; table and column names are quoted or checked.
 #include <functional>
+#include <span>
+#include <string_view>
 
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"
@@ -60,6 +62,13 @@ String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Tr
 // The same with values bound to the "?" placeholders of SQL, one value per placeholder in order.
 String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues& Werte, const String& Trenn,
                        TObject* Ziel);
+// Runs a SELECT with values bound to its "?" placeholders on the main query and hands each row to
+// `Zeile` as views of its columns (NULL: an empty view), valid during that call only; the values are
+// the stored bytes (character 166 is not turned back into "\\"). Failures are reported as
+// DB_TabelleLesen reports them; returns false on a failure or without connection. For callers that
+// read many rows of a few columns and keep them in their own structures.
+bool DB_ZeilenLesen(const String& SQL, const TParamValues& Werte, TRichEdit* Log,
+                    const std::function<void(std::span<const std::string_view> Spalten)>& Zeile);
 // Executes a statement without result rows (modes 1 to 3); 1 on success or when nothing ran, 0 on
 // failure or without connection.
 int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, TRichEdit* Log);

@@ -145,6 +145,21 @@ String Spaltenbeschreibung(int Modus, TSQLQuery* q, int nZeilen, int nSpalten, T
 
 // The body of both forms of DB_TabelleLesen: `Werte` null runs SQL as text, otherwise as a prepared
 // statement with these values bound to its "?" placeholders.
+// Inside a catch block of a read: the query closed, the bar hidden, the failure logged and shown
+// (unless oCatchError).
+void Fehlschlag(TSQLQuery* q, TRichEdit* status, const String& SQL, bool balken) {
+  const String ursache = Ursache();
+  try {
+    q->Close();
+  } catch (...) {
+  }
+  if (balken) BalkenAnzeige(2, 0, 0, "");
+  Log(100, clRed, status, "\tSQL Fehler => " + Zeigbar(SQL) + ursache);
+  if (!Program()->oCatchError)
+    Application->MessageBox("Form1 -> SQL Fehler!\r\rSQL: " + Zeigbar(SQL), "FunktionDatenbank::DB_TabelleLesen",
+                            MB_OK | MB_ICONWARNING);
+}
+
 // Whether a statement only reads: its first word (after blanks, opening brackets and comments) is
 // one of the reading statements. A read never writes: anything else is refused before it is sent.
 bool NurLesend(const String& SQL) {
@@ -370,6 +385,40 @@ String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Tr
 String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues& Werte, const String& Trenn,
                        TObject* Ziel) {
   return TabelleLesen(Modus, Leise, SQL, &Werte, Trenn, Ziel);
+}
+
+bool DB_ZeilenLesen(const String& SQL, const TParamValues& Werte, TRichEdit* LogZiel,
+                    const std::function<void(std::span<const std::string_view>)>& Zeile) {
+  ProgramWindow* f = Program();
+  if (!DB_ConnectPruefen(0) || SQL.empty()) return false;
+  TSQLQuery* q = f->frm1_sqlQuery1;
+  try {
+    if (Tracing()) Log(100, clRed, LogZiel, "\tSQL-Befehl: " + Zeigbar(SQL));
+    q->Close();
+    q->SQL->Clear();
+    // Without values the text protocol: its rows stay in the client library's buffer, uncopied.
+    if (Werte.empty()) {
+      q->SQL->Text = SQL;
+      q->Open();
+    } else {
+      q->Open(SQL, Werte);
+    }
+    const int n = q->FieldCount;
+    std::vector<TField*> felder;
+    for (int i = 0; i < n; ++i) felder.push_back(q->Fields[i]);
+    std::vector<std::string_view> spalten(static_cast<size_t>(n));
+    for (q->First(); !q->Eof; q->Next()) {
+      for (int i = 0; i < n; ++i) spalten[static_cast<size_t>(i)] = felder[static_cast<size_t>(i)]->AsView();
+      Zeile(spalten);
+    }
+    q->Close();
+    return true;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
+  } catch (...) {
+    Fehlschlag(q, f->StatusLog(), SQL, false);
+    return false;
+  }
 }
 
 namespace {

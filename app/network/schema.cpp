@@ -17,6 +17,7 @@
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "app/objects/pictures.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/forms.h"
@@ -232,9 +233,6 @@ void TForm30::AnzeigeBauen() {
   frm30_img3_ExtPrg = Bild(this, s, "frm30_img3_ExtPrg", 42, "Externe Bildbetrachtung", 335, 6);
   frm30_img3_ExtSave = Bild(this, s, "frm30_img3_ExtSave", 53, "Sichern und extern bearbeiten", 355, 6);
   frm30_img3_ExtOpen = Bild(this, s, "frm30_img3_ExtOpen", 52, "Sichern und Ordner öffnen", 375, 6);
-  for (TImage* b : {frm30_img3_ZoomK, frm30_img3_ZoomB, frm30_img3_ZoomH, frm30_img3_ExtPrg, frm30_img3_ExtSave,
-                    frm30_img3_ExtOpen})
-    b->Visible = false;
   frm30_img3_Optionen = Bild(this, s, "frm30_img3_Optionen", 91, "Optionen einstellen", 400, 6);
   frm30_img3_Hilfe = Bild(this, s, "frm30_img3_Hilfe", 58, "Aktuelle Hilfe", 420, 6);
   frm30_chk3_Auto = Haken(this, s, "frm30_chk3_Auto", "Auto Aktualisieren", 445, 6, 130);
@@ -278,6 +276,42 @@ void TForm30::AnzeigeBauen() {
   frm30_btn3_Faktor->OnClick = [this](TObject*) { RunGuarded("TForm30::frm30_btn3_FaktorClick()", [&] { Zeigen(Zoom()); }); };
   frm24_imgS4_ZoomP->OnClick = [this](TObject*) { RunGuarded("TForm30::frm24_imgS4_ZoomPClick()", [&] { Zeigen(Zoom() + 10); }); };
   frm30_img3_ZoomM->OnClick = [this](TObject*) { RunGuarded("TForm30::frm30_img3_ZoomMClick()", [&] { Zeigen(Zoom() - 10); }); };
+  // Zoom to fit the image's width, height or both: the scroll bars go back to 0 first.
+  const struct {
+    TImage* bild;
+    const char* handler;
+    bool breite, hoehe;
+  } einpassen[] = {{frm30_img3_ZoomK, "TForm30::frm30_img3_ZoomKClick()", true, true},
+                   {frm30_img3_ZoomB, "TForm30::frm30_img3_ZoomBClick()", true, false},
+                   {frm30_img3_ZoomH, "TForm30::frm30_img3_ZoomHClick()", false, true}};
+  for (const auto& e : einpassen)
+    e.bild->OnClick = [this, e](TObject*) {
+      RunGuarded(e.handler, [&] {
+        frm30_scr3_Horz->Position = 0;
+        frm30_scr3_Vert->Position = 0;
+        Grafiken(0, 0, e.breite ? static_cast<int>(frm30_img3_Grafik->Width) : 0,
+                 e.hoehe ? static_cast<int>(frm30_img3_Grafik->Height) : 0, "", frm30_img3_Grafik, 30);
+      });
+    };
+  // The file shown in the external viewer (2), saved and edited (3), saved with its folder opened (4).
+  const struct {
+    TImage* bild;
+    const char* handler;
+    int modus;
+  } extern_[] = {{frm30_img3_ExtPrg, "TForm30::frm30_img3_ExtPrgClick()", 2},
+                 {frm30_img3_ExtSave, "TForm30::frm30_img3_ExtSaveClick()", 3},
+                 {frm30_img3_ExtOpen, "TForm30::frm30_img3_ExtOpenClick()", 4}};
+  for (const auto& e : extern_)
+    e.bild->OnClick = [this, e](TObject*) {
+      RunGuarded(e.handler, [&] {
+        const String datei = frm30_lbl3_Grafik->Caption();
+        if (datei.empty()) {
+          ShowMessage("Aktualisieren Sie erst die Anzeige, so daß eine Grafik angezeigt wird.");
+          return;
+        }
+        Grafiken(e.modus, Zoom(), 0, 0, datei, frm30_img3_Grafik, 30);
+      });
+    };
   frm30_cb3_Faktor->OnKeyPress = [](TObject*, char& k) {
     if (!(k >= '0' && k <= '9') && k != '-' && k != '\b') k = 0;
   };

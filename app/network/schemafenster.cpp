@@ -54,18 +54,8 @@ void TForm30::EinstellungenLesen() {
 void TForm30::EinstellungenSchreiben() {
   TIniFile ini(Program()->zKundeIni);
   ini.BeginUpdate();
-  if (Program()->oKoordinaten) {
-    E.KoordX = Left;
-    E.KoordY = Top;
-    E.KoordB = Width;
-    E.KoordH = Height;
-    einstellung::Schreiben(ini, E, kLage30);
-  }
-  const topologie::Filteroptionen& f = Auswahl->Optionen;
-  E.GrKlein = f.GrKlein;
-  E.NurName = f.NurName;
-  E.SchrAdd = f.SchrAdd;
-  E.ListeSE = f.ListeSE;
+  FensterlageSchreiben(ini, this, E, kLage30, Program()->oKoordinaten);
+  FilterUebernehmen(E, Auswahl->Optionen);
   einstellung::Schreiben(ini, E, kSchluessel30);
   ini.UpdateFile();
 }
@@ -81,10 +71,7 @@ void TForm30::FormShow(TObject*) {
     frm30_cb3_Faktor->Text = "100";
     frm30_scr3_Horz->Position = 0;
     frm30_scr3_Vert->Position = 0;
-    int x = E.KoordX, y = E.KoordY;
-    if (x < 1 || x > Screen->Width) x = 1;
-    if (y < 1 || y > Screen->Height) y = 1;
-    SetBounds(x, y, std::max(E.KoordB, 800), std::max(E.KoordH, 600));
+    FensterlageSetzen(this, E, 800, 600);
     frm30_bmpSymbole.clear();
     for (size_t i = 0; i < schema::Arten().size(); ++i) {
       auto b = std::make_unique<TBitmap>();
@@ -118,15 +105,8 @@ void TForm30::FormClose(TObject*, TCloseAction&) {
 }
 
 void TForm30::FormResize(TObject*) {
-  int W = ClientWidth + 5, H = ClientHeight + 25;
-  if (W < 850) {
-    ClientWidth = 850;
-    W = 850;
-  }
-  if (H < 705) {
-    ClientHeight = 705;
-    H = 705;
-  }
+  const TPoint flaeche = Mindestflaeche(this, 5, 850, 705);
+  const int W = flaeche.x, H = flaeche.y;
   frm30_tabReiter->Width = W - 110;
   frm30_tabReiter->Height = H - 110;
   frm30_btnAnzeige->Top = H - 100;
@@ -170,23 +150,8 @@ void TForm30::FormResize(TObject*) {
 
 void TForm30::frm30_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
   RunGuarded("TForm30::frm30_tabReiterDrawTab()", [&] {
-    TCanvas* c = Control->Canvas;
-    TTabSheet* blatt = frm30_tabReiter->Pages[TabIndex];
-    c->Brush->Color = farbe::kHellblau;
-    c->FillRect(Rect);
-    TRect t = Rect;
-    if (blatt->ImageIndex >= 0) {
-      kit::Symbol(c, blatt->ImageIndex, Rect.Left + 5, Rect.Top + 4);
-      t.Left += 22;
-      t.Right -= 5;
-    }
-    t.Top += 7;
-    c->Font->Name = "MS Sans Serif";
-    c->Font->Size = 8;
-    c->Font->Color = clNavy;
-    c->Brush->Style = bsClear;
-    c->DrawTextRect(blatt->Caption(), t, DT_CENTER | DT_SINGLELINE);
-    c->Brush->Style = bsSolid;
+    ReiterZeichnen(Control->Canvas, frm30_tabReiter->Pages[TabIndex], Rect,
+                   {farbe::kHellblau, clNavy, "MS Sans Serif", 4, 7});
   });
 }
 

@@ -50,6 +50,37 @@ TCheckListBox* Optionsliste(TForm* form, TWinControl* parent, const char* name, 
   return c;
 }
 
+void ReiterZeichnen(TCanvas* c, TTabSheet* blatt, const TRect& Rect, const Reiterstil& stil) {
+  c->Brush->Color = stil.Grund;
+  c->Font->Color = stil.Schrift;
+  c->Font->Name = stil.Schriftart;
+  c->Font->Size = 8;
+  TRect t = Rect;
+  c->FillRect(Rect);
+  if (blatt->ImageIndex >= 0) {
+    kit::Symbol(c, blatt->ImageIndex, Rect.Left + 5, Rect.Top + stil.SymbolOben);
+    t.Left += 22;
+    t.Right -= 5;
+  }
+  t.Top += stil.TextOben;
+  c->Brush->Style = bsClear;
+  c->DrawTextRect(blatt->Caption(), t, DT_CENTER | DT_SINGLELINE);
+  c->Brush->Style = bsSolid;
+}
+
+TPoint Mindestflaeche(TForm* f, int rand, int minBreite, int minHoehe) {
+  int w = f->ClientWidth + rand, h = f->ClientHeight + 25;
+  if (w < minBreite) {
+    f->ClientWidth = minBreite;
+    w = minBreite;
+  }
+  if (h < minHoehe) {
+    f->ClientHeight = minHoehe;
+    h = minHoehe;
+  }
+  return TPoint(w, h);
+}
+
 bool OptionenAbgleichen(TCheckListBox* l, const std::vector<bool*>& flags) {
   const int tag = l->Tag;
   l->Tag = 0;

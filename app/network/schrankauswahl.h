@@ -3,10 +3,12 @@
 // choice, the rack check list built from the main window's rack list, the marked rack, the filter
 // options and the related racks. The topology and the network schema dialog each hold one, its
 // controls named under the dialog's prefix ("frm24_ed1_Filter", "frm30_ed1_Filter").
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <vector>
 
+#include "app/foundation/einstellungstabelle.h"
 #include "app/network/topologiedaten.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -28,6 +30,50 @@ TCheckListBox* Optionsliste(TForm* form, TWinControl* parent, const char* name, 
 // The option list protocol: Tag 99 shows the flags as the check marks of items 1 to n, Tag 0 (a
 // user's click) takes the check marks into the flags; the Tag is reset. True for a user's click.
 bool OptionenAbgleichen(TCheckListBox* l, const std::vector<bool*>& flags);
+// A tab of the network views' page controls: the ground filled, the page's symbol at (5, symbolOben),
+// the caption centred `textOben` pixels below the tab's top in the font and colour given.
+struct Reiterstil {
+  TColor Grund, Schrift;
+  const char* Schriftart;
+  int SymbolOben, TextOben;
+};
+void ReiterZeichnen(TCanvas* c, TTabSheet* blatt, const TRect& Rect, const Reiterstil& stil);
+
+// The window at the stored place of its settings (KoordX, KoordY; a place off the screen: 1) with
+// at least the given size.
+template <class E>
+void FensterlageSetzen(TForm* f, const E& e, int minBreite, int minHoehe) {
+  int x = e.KoordX, y = e.KoordY;
+  if (x < 1 || x > Screen->Width) x = 1;
+  if (y < 1 || y > Screen->Height) y = 1;
+  f->SetBounds(x, y, std::max(e.KoordB, minBreite), std::max(e.KoordH, minHoehe));
+}
+// With `merken` (the program keeps window places) the window's place and size into the settings
+// and written by `lage`.
+template <class E>
+void FensterlageSchreiben(TIniFile& ini, const TForm* f, E& e, const std::vector<einstellung::Zeile<E>>& lage,
+                          bool merken) {
+  if (!merken) return;
+  e.KoordX = f->Left;
+  e.KoordY = f->Top;
+  e.KoordB = f->Width;
+  e.KoordH = f->Height;
+  einstellung::Schreiben(ini, e, lage);
+}
+
+// The width and height a window's layout computes with (the client size plus `rand` and 25); a
+// client area below minBreite x minHoehe is enlarged to it first, and those are the sizes then.
+TPoint Mindestflaeche(TForm* f, int rand, int minBreite, int minHoehe);
+
+// The rack filter's options taken into the settings (GrKlein, NurName, SchrAdd, ListeSE).
+template <class E>
+void FilterUebernehmen(E& e, const topologie::Filteroptionen& f) {
+  e.GrKlein = f.GrKlein;
+  e.NurName = f.NurName;
+  e.SchrAdd = f.SchrAdd;
+  e.ListeSE = f.ListeSE;
+}
+
 // The rack name of a list text "<name>  (<text>)": the text before the first " (", trimmed.
 String Schrankname(const String& text);
 

@@ -131,8 +131,9 @@ Schrankdatenansicht::Schrankdatenansicht(TForm24& f) : f_(f) {
   img1_SchrAnsicht = Bild(&f, f.frm24_tabVorgaben, "frm24_img1_SchrAnsicht", 13, "Schrankansicht", 550, 60);
   img2_SchrAnsicht = Bild(&f, f.frm24_pan2_ToolTip, "frm24_img2_SchrAnsicht", 13, "Schrankansicht", 340, 2);
   img2_SchrankMenu = Bild(&f, f.frm24_pan2_ToolTip, "frm24_img2_SchrankMenu", 107, "Schrankinformationen", 360, 2);
-  img2_SchrAnsicht->BringToFront();
-  img2_SchrankMenu->BringToFront();
+  img4_SchrAnsicht = Bild(&f, f.frm24_pan4_ToolTip, "frm24_img4_SchrAnsicht", 13, "Schrankansicht", 340, 2);
+  img4_SchrankMenu = Bild(&f, f.frm24_pan4_ToolTip, "frm24_img4_SchrankMenu", 107, "Schrankinformationen", 360, 2);
+  for (TImage* i : {img2_SchrAnsicht, img2_SchrankMenu, img4_SchrAnsicht, img4_SchrankMenu}) i->BringToFront();
 
   f.frm24_cb3_Schrank->OnClick = klick(&Schrankdatenansicht::cb3_SchrankClick);
   f.frm24_cb3_Schrank->OnChange = klick(&Schrankdatenansicht::cb3_SchrankClick);
@@ -152,6 +153,8 @@ Schrankdatenansicht::Schrankdatenansicht(TForm24& f) : f_(f) {
   f.frm24_rtfS5_SchrInfo->OnDblClick = klick(&Schrankdatenansicht::rtfS5_SchrInfoDblClick);
   img1_SchrAnsicht->OnClick = [this](TObject*) { SchrAnsichtClick(1); };
   img2_SchrAnsicht->OnClick = [this](TObject*) { SchrAnsichtClick(2); };
+  img4_SchrAnsicht->OnClick = [this](TObject*) { SchrAnsichtClick(4); };
+  img4_SchrankMenu->OnClick = [this](TObject*) { SchrankMenue(42); };
   f.frm24_img1_Schrank->OnClick = [this](TObject*) { SchrankMenue(0); };
   img2_SchrankMenu->OnClick = [this](TObject*) { SchrankMenue(2); };
   img3_SchrankInfo->OnClick = [this](TObject*) { SchrankMenue(3); };

@@ -23,7 +23,7 @@ class Schrankdatenansicht {
   TTimer* tmrHoehe;
   TProgressBar* pro5_Balken;
   TImage *img3_SchrankInfo, *img5_SchrankInfo, *img5_Leitungen, *img5_Funktionen, *img1_SchrAnsicht, *img2_SchrAnsicht,
-      *img2_SchrankMenu;
+      *img2_SchrankMenu, *img4_SchrAnsicht, *img4_SchrankMenu;
   TImage *img5_ZoomK, *img5_ZoomB, *img5_ZoomH, *img5_ZoomP, *img5_ZoomM, *img5_ExtPrg, *img5_ExtSave, *img5_ExtOpen;
   // How often the rack view was drawn (the panel height's timer draws it once after the last move).
   int Zeichnungen = 0;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <type_traits>
 #include <unordered_set>
 
 #include "app/foundation/farben.h"
@@ -151,21 +152,31 @@ template <size_t N>
 class Felder {
  public:
   Felder(Sicht text, Sicht trenner, bool offen) {
-    // Only the fields found are stored: a bound of 1,000 lines must not cost 1,000 slots per panel.
-    teile_.reserve(std::min<size_t>(N, 32));
+    // Only the fields found are stored: a bound of 1,000 lines must not cost 1,000 slots per panel;
+    // a few fields (a port line's) stay on the stack, since there is one such split per port.
+    if constexpr (!kKlein) teile_.reserve(std::min<size_t>(N, 32));
     size_t von = 0;
-    if (offen) teile_.emplace_back();
-    for (size_t p = text.find(trenner); p != Sicht::npos && teile_.size() < N;
+    if (offen) Dazu(Sicht());
+    for (size_t p = text.find(trenner); p != Sicht::npos && anzahl_ < N;
          von = p + trenner.size(), p = text.find(trenner, von))
-      teile_.push_back(text.substr(von, p - von));
-    if (offen && teile_.size() < N) teile_.push_back(text.substr(von));
+      Dazu(text.substr(von, p - von));
+    if (offen && anzahl_ < N) Dazu(text.substr(von));
   }
   // Field n trimmed, "" when it is missing.
-  Sicht operator[](size_t n) const { return n < teile_.size() ? Getrimmt(teile_[n]) : Sicht(); }
-  Sicht Roh(size_t n) const { return n < teile_.size() ? teile_[n] : Sicht(); }
+  Sicht operator[](size_t n) const { return n < anzahl_ ? Getrimmt(teile_[n]) : Sicht(); }
+  Sicht Roh(size_t n) const { return n < anzahl_ ? teile_[n] : Sicht(); }
 
  private:
-  std::vector<Sicht> teile_;
+  static constexpr bool kKlein = N <= 16;
+  void Dazu(Sicht s) {
+    if constexpr (kKlein)
+      teile_[anzahl_] = s;
+    else
+      teile_.push_back(s);
+    ++anzahl_;
+  }
+  std::conditional_t<kKlein, std::array<Sicht, N>, std::vector<Sicht>> teile_{};
+  size_t anzahl_ = 0;
 };
 
 }  // namespace

@@ -77,18 +77,8 @@ void TForm24::EinstellungenLesen() {
 void TForm24::EinstellungenSchreiben() {
   TIniFile ini(Program()->zKundeIni);
   ini.BeginUpdate();
-  if (Program()->oKoordinaten) {
-    E.KoordX = Left;
-    E.KoordY = Top;
-    E.KoordB = Width;
-    E.KoordH = Height;
-    einstellung::Schreiben(ini, E, kLage);
-  }
-  const topologie::Filteroptionen& f = Auswahl->Optionen;
-  E.GrKlein = f.GrKlein;
-  E.NurName = f.NurName;
-  E.SchrAdd = f.SchrAdd;
-  E.ListeSE = f.ListeSE;
+  FensterlageSchreiben(ini, this, E, kLage, Program()->oKoordinaten);
+  FilterUebernehmen(E, Auswahl->Optionen);
   E.Drehung = iDrehung;
   E.Vorschau = frm24_chk5_Vorschau->Checked;
   einstellung::Schreiben(ini, E, Schluessel());
@@ -116,10 +106,7 @@ void TForm24::FormShow(TObject*) {
     frm24_trb5_SchrHoehe->Position = hoehe;
     frm24_trb5_SchrHoehe->Hint = "Aktuelle Panelhöhe: " + IntToStr(hoehe);
     if (frm24_grd5_Schrank->ColCount > 7) frm24_grd5_Schrank->ColWidths[7] = E.SchrBreite;
-    int x = E.KoordX, y = E.KoordY;
-    if (x < 1 || x > Screen->Width) x = 1;
-    if (y < 1 || y > Screen->Height) y = 1;
-    SetBounds(x, y, std::max(E.KoordB, 750), std::max(E.KoordH, 550));
+    FensterlageSetzen(this, E, 750, 550);
     for (TCheckListBox* l : {frm24_clb1_Schrank, frm24_clb1_Panel, frm24_clb1_Leitung, frm24_clb4_Schrank}) l->Header[0] = true;
     if (Program()) Program()->Window()->Enabled = false;
     for (TStringList** l : {&frm24_slTopologie, &frm24_slVerbindungen, &frm24_slPlan}) {
@@ -178,15 +165,8 @@ void TForm24::FormClose(TObject*, TCloseAction&) {
 }
 
 void TForm24::FormResize(TObject*) {
-  int w = ClientWidth + 5, h = ClientHeight + 25;
-  if (w < 750) {
-    ClientWidth = 750;
-    w = 750;
-  }
-  if (h < 590) {
-    ClientHeight = 590;
-    h = 590;
-  }
+  const TPoint flaeche = Mindestflaeche(this, 5, 750, 590);
+  const int w = flaeche.x, h = flaeche.y;
   frm24_lblLegende0->Left = w - 90;
   for (TControl* c : std::initializer_list<TControl*>{frm24_lblLegende1, frm24_lblLegende2, frm24_lblLegende3, frm24_lblLegende4,
                                                      frm24_lblLegendeB, frm24_lblLegendeR, frm24_imgLegendeB, frm24_imgLegendeR})
@@ -268,24 +248,9 @@ void TForm24::frm24_tabReiterChange(TObject*) {
 
 void TForm24::frm24_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
   RunGuarded("TForm24::frm24_tabReiterDrawTab()", [&] {
-    TCanvas* c = Control->Canvas;
-    TTabSheet* blatt = frm24_tabReiter->Pages[TabIndex];
     const bool vorne = TabIndex <= 2;
-    c->Brush->Color = vorne ? farbe::kRosa : farbe::kHellblau;
-    c->Font->Color = vorne ? clMaroon : clNavy;
-    c->Font->Name = "Arial";
-    c->Font->Size = 8;
-    TRect t = Rect;
-    c->FillRect(Rect);
-    if (blatt->ImageIndex >= 0) {
-      kit::Symbol(c, blatt->ImageIndex, Rect.Left + 5, Rect.Top + 3);
-      t.Left += 22;
-      t.Right -= 5;
-    }
-    t.Top += 3;
-    c->Brush->Style = bsClear;
-    c->DrawTextRect(blatt->Caption(), t, DT_CENTER | DT_SINGLELINE);
-    c->Brush->Style = bsSolid;
+    ReiterZeichnen(Control->Canvas, frm24_tabReiter->Pages[TabIndex], Rect,
+                   {vorne ? farbe::kRosa : farbe::kHellblau, vorne ? clMaroon : clNavy, "Arial", 3, 3});
   });
 }
 

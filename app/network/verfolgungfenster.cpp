@@ -8,6 +8,7 @@
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/programwindow.h"
+#include "app/network/schrankauswahl.h"
 #include "app/network/verfolgung.h"
 #include "app/network/verfolgungdaten.h"
 #include "app/objects/pictures.h"
@@ -65,13 +66,7 @@ void TForm25::EinstellungenLesen() {
 void TForm25::EinstellungenSchreiben() {
   TIniFile ini(Program()->zKundeIni);
   ini.BeginUpdate();
-  if (Program()->oKoordinaten) {
-    E.KoordX = Left;
-    E.KoordY = Top;
-    E.KoordB = Width;
-    E.KoordH = Height;
-    einstellung::Schreiben(ini, E, kFensterlage);
-  }
+  FensterlageSchreiben(ini, this, E, kFensterlage, Program()->oKoordinaten);
   einstellung::Schreiben(ini, E, kFlags);
   ini.UpdateFile();
 }
@@ -86,10 +81,7 @@ void TForm25::FormShow(TObject*) {
     frm25_cb1_Faktor->Text = "100";
     frm25_scr1_Horz->Position = 0;
     frm25_scr1_Vert->Position = 0;
-    int x = E.KoordX, y = E.KoordY;
-    if (x < 1 || x > Screen->Width) x = 1;
-    if (y < 1 || y > Screen->Height) y = 1;
-    SetBounds(x, y, std::max(E.KoordB, 500), std::max(E.KoordH, 400));
+    FensterlageSetzen(this, E, 500, 400);
     if (Program()) Program()->Window()->Enabled = false;
     for (TStringList** l : {&frm25_slSchrDaten, &frm25_slSchrKoord}) {
       delete *l;
@@ -124,15 +116,8 @@ void TForm25::FormClose(TObject*, TCloseAction&) {
 }
 
 void TForm25::FormResize(TObject*) {
-  int w = ClientWidth + 10, h = ClientHeight + 25;
-  if (w < 925) {
-    ClientWidth = 925;
-    w = 925;
-  }
-  if (h < 705) {
-    ClientHeight = 705;
-    h = 705;
-  }
+  const TPoint flaeche = Mindestflaeche(this, 10, 925, 705);
+  const int w = flaeche.x, h = flaeche.y;
   for (TControl* c : std::initializer_list<TControl*>{frm25_btnGVorlage, frm25_btnGInfo, frm25_btnGPatch,
                                                        frm25_btnSchrEdit, frm25_btnBeenden, frm25_panLegende})
     c->Left = w - 115;
@@ -184,23 +169,9 @@ void TForm25::frm25_tabReiterChange(TObject*) {
 
 void TForm25::frm25_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
   RunGuarded("TForm25::frm25_tabReiterDrawTab()", [&] {
-    TCanvas* c = Control->Canvas;
-    TTabSheet* blatt = frm25_tabReiter->Pages[TabIndex];
-    c->Brush->Color = TabIndex == 1 ? farbe::kHellblau : farbe::kRosa;
-    c->Font->Color = TabIndex == 0 ? clMaroon : TabIndex == 1 ? clNavy : clGreen;
-    c->Font->Name = "Arial";
-    c->Font->Size = 8;
-    TRect t = Rect;
-    c->FillRect(Rect);
-    if (blatt->ImageIndex >= 0) {
-      kit::Symbol(c, blatt->ImageIndex, Rect.Left + 5, Rect.Top + 3);
-      t.Left += 22;
-      t.Right -= 5;
-    }
-    t.Top += 3;
-    c->Brush->Style = bsClear;
-    c->DrawTextRect(blatt->Caption(), t, DT_CENTER | DT_SINGLELINE);
-    c->Brush->Style = bsSolid;
+    ReiterZeichnen(Control->Canvas, frm25_tabReiter->Pages[TabIndex], Rect,
+                   {TabIndex == 1 ? farbe::kHellblau : farbe::kRosa,
+                    TabIndex == 0 ? clMaroon : TabIndex == 1 ? clNavy : clGreen, "Arial", 3, 3});
   });
 }
 

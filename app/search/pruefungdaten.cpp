@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <set>
 #include <span>
 
@@ -88,31 +89,36 @@ String Json(const std::vector<String>& Werte) {
   return j + "]";
 }
 
-// Splits a mode-57 result ("count|id|length|weight|value|NEXT_DATA:...") into its rows: two
-// numbers, the weight text, and the rest up to the closing "|" as the value.
-template <class F>
-void Zeilenweise(const String& r, F&& zeile) {
-  const String marke = "NEXT_DATA:";
-  size_t p = r.find('|');
-  while (p != String::npos && p < r.size()) {
-    const size_t ende = r.find(marke, p);
-    if (ende == String::npos) break;
-    std::string_view z(r.data() + p + 1, ende - p - 1);
-    int zahl[2] = {};
-    std::string_view gewicht;
-    bool gut = true;
-    for (int k = 0; k < 3 && gut; ++k) {
-      const size_t t = z.find('|');
-      gut = t != std::string_view::npos;
-      if (gut && k < 2) gut = TryStrToInt(z.substr(0, t), zahl[k]);
-      if (gut && k == 2) gewicht = z.substr(0, t);
-      z.remove_prefix(t == std::string_view::npos ? z.size() : t + 1);
-    }
-    if (!z.empty() && z.back() == '|') z.remove_suffix(1);
-    if (gut) zeile(zahl[0], zahl[1], gewicht, z);
-    p = ende + marke.size();
+// The rows of a statement of four columns (number, number, weight, value) kept in one text: the
+// weights and values of all rows follow each other in `Lager`, each row keeps where its own stand.
+// Character 166 of a value reads as a backslash, as the text forms of the database layer give it.
+struct Zeilen {
+  struct Z {
+    int Zahl[2];
+    size_t Gewicht, GewichtLaenge, Wert, WertLaenge;
+  };
+  String Lager;
+  std::vector<Z> Liste;
+  bool Gelesen = false;
+
+  Zeilen(const String& SQL, const TParamValues& Werte, TRichEdit* Log) {
+    Gelesen = DB_ZeilenLesen(SQL, Werte, Log, [&](std::span<const std::string_view> c) {
+      if (c.size() < 4) return;
+      Z z{};
+      if (!TryStrToInt(c[0], z.Zahl[0]) || !TryStrToInt(c[1], z.Zahl[1])) return;
+      z.Gewicht = Lager.size();
+      z.GewichtLaenge = c[2].size();
+      Lager.append(c[2]);
+      z.Wert = Lager.size();
+      z.WertLaenge = c[3].size();
+      Lager.append(c[3]);
+      Liste.push_back(z);
+    });
+    std::replace(Lager.begin(), Lager.end(), static_cast<char>(166), '\\');
   }
-}
+  std::string_view Gewicht(const Z& z) const { return std::string_view(Lager).substr(z.Gewicht, z.GewichtLaenge); }
+  std::string_view Wert(const Z& z) const { return std::string_view(Lager).substr(z.Wert, z.WertLaenge); }
+};
 
 // The collation of a table's column ("" for a column without one, or when it does not exist).
 String Kollation(const String& Tabelle, const String& Spalte, TRichEdit* Log) {
@@ -142,7 +148,7 @@ Vergleich Vergleichen(const String& Tabelle, const String& Spalte, const std::ve
     if (!Fehler(r)) blank = DateiPipe(1, 1, r, "!!");
   }
   // Keys are views into the two results, which live to the end of the function.
-  String rTabelle, rFremd;
+  std::unique_ptr<Zeilen> rTabelle;
   std::unordered_map<std::string_view, int> klassen;
   auto klasse = [&](std::string_view gewicht) {
     if (!blank.empty())
@@ -153,27 +159,28 @@ Vergleich Vergleichen(const String& Tabelle, const String& Spalte, const std::ve
   std::unordered_map<std::string_view, std::pair<int, int>> bytes;  // value -> (class, length)
   const String s = QuoteIdentifier(Spalte);
   if (!NurWerte) {
-    rTabelle = DB_TabelleLesen(57, 0,
-                               "SELECT `FELD_ID`, CHAR_LENGTH(" + s + "), HEX(WEIGHT_STRING(" + s + ")), " + s +
-                                   " FROM " + QuoteIdentifier(Tabelle) + " WHERE " + s + " IS NOT NULL",
-                               TParamValues{}, "|", Log);
-    if (Fehler(rTabelle)) {
+    rTabelle = std::make_unique<Zeilen>("SELECT `FELD_ID`, CHAR_LENGTH(" + s + "), HEX(WEIGHT_STRING(" + s + ")), " + s +
+                                            " FROM " + QuoteIdentifier(Tabelle) + " WHERE " + s + " IS NOT NULL",
+                                        TParamValues{}, Log);
+    if (!rTabelle->Gelesen) {
       v.Fehler = true;
       return v;
     }
-    const size_t zeilen = static_cast<size_t>(std::max(0, StrToIntDef(rTabelle.substr(0, rTabelle.find('|')), 0)));
+    const size_t zeilen = rTabelle->Liste.size();
     klassen.reserve(zeilen);
     bytes.reserve(zeilen);
     v.Zeile.reserve(zeilen);
     std::vector<std::pair<int, int>> paare;  // (class, key)
     paare.reserve(zeilen);
-    Zeilenweise(rTabelle, [&](int id, int laenge, std::string_view gewicht, std::string_view w) {
-      const int k = klasse(gewicht);
+    for (const Zeilen::Z& zeile : rTabelle->Liste) {
+      const int id = zeile.Zahl[0], laenge = zeile.Zahl[1];
+      const std::string_view w = rTabelle->Wert(zeile);
+      const int k = klasse(rTabelle->Gewicht(zeile));
       v.Zeile[id] = {k, laenge};
       paare.emplace_back(k, id);
       if (MitText) v.Text[id] = String(w);
       bytes.emplace(w, std::make_pair(k, laenge));
-    });
+    }
     std::sort(paare.begin(), paare.end());
     v.Schluessel.reserve(paare.size());
     for (size_t i = 0; i < paare.size(); ++i) {
@@ -195,20 +202,20 @@ Vergleich Vergleichen(const String& Tabelle, const String& Spalte, const std::ve
     }
   }
   if (fremd.empty()) return v;
-  rFremd = DB_TabelleLesen(
-      57, 0,
+  const Zeilen rFremd(
       "SELECT j.n, CHAR_LENGTH(j.w), HEX(WEIGHT_STRING(j.w" + mit +
           ")), '' FROM JSON_TABLE(?, '$[*]' COLUMNS (n INT PATH '$[0]', w TEXT CHARACTER SET latin1 PATH '$[1]')) AS j",
-      TParamValues{Json(fremd)}, "|", Log);
-  if (Fehler(rFremd)) {
+      TParamValues{Json(fremd)}, Log);
+  if (!rFremd.Gelesen) {
     v.Fehler = true;
     return v;
   }
-  Zeilenweise(rFremd, [&](int n, int laenge, std::string_view gewicht, std::string_view) {
-    if (n < 0 || static_cast<size_t>(n) >= fremd.size()) return;
-    v.Wert[fremdIndex[static_cast<size_t>(n)]] = klasse(gewicht);
-    v.WertLaenge[fremdIndex[static_cast<size_t>(n)]] = laenge;
-  });
+  for (const Zeilen::Z& zeile : rFremd.Liste) {
+    const int n = zeile.Zahl[0];
+    if (n < 0 || static_cast<size_t>(n) >= fremd.size()) continue;
+    v.Wert[fremdIndex[static_cast<size_t>(n)]] = klasse(rFremd.Gewicht(zeile));
+    v.WertLaenge[fremdIndex[static_cast<size_t>(n)]] = zeile.Zahl[1];
+  }
   return v;
 }
 
@@ -642,31 +649,28 @@ struct Ziele {
     for (const auto& [r, p] : paare)
       if (!Eigen(p) && namen.insert(p).second) laengen.insert(p.size());
     if (vZiel.Fehler || namen.empty()) return;
-    const String r = DB_TabelleLesen(57, 0, "SELECT `FELD_ID`, `40_Panels` FROM `schraenke`", TParamValues{}, "|", Log);
-    if (Fehler(r)) {
-      layoutFehler = true;
-      return;
-    }
     std::vector<String> werte(namen.begin(), namen.end());
     std::vector<std::pair<int, String>> feldwerte;  // rack, field
-    const String marke = "NEXT_DATA:";
-    for (size_t p = r.find('|'); p != String::npos;) {
-      const size_t ende = r.find(marke, p);
-      if (ende == String::npos) break;
-      const std::string_view zeile(r.data() + p + 1, ende - p - 1);  // "id|layout|"
-      const size_t t = zeile.find('|');
-      int id = 0;
-      if (t != std::string_view::npos && TryStrToInt(zeile.substr(0, t), id)) {
-        std::string_view layout = zeile.substr(t + 1);
-        if (!layout.empty() && layout.back() == '|') layout.remove_suffix(1);
-        for (size_t a = layout.find('\xB0'); a != std::string_view::npos;) {
-          const size_t e = layout.find('\xB0', a + 1);
-          if (e == std::string_view::npos) break;
-          if (laengen.count(e - a - 1)) feldwerte.emplace_back(id, String(layout.substr(a + 1, e - a - 1)));
-          a = e;
-        }
-      }
-      p = ende + marke.size();
+    const bool gelesen = DB_ZeilenLesen(
+        "SELECT `FELD_ID`, `40_Panels` FROM `schraenke`", TParamValues{}, Log, [&](std::span<const std::string_view> c) {
+          int id = 0;
+          if (c.size() < 2 || !TryStrToInt(c[0], id)) return;
+          const std::string_view layout = c[1];
+          for (size_t a = layout.find('\xB0'); a != std::string_view::npos;) {
+            const size_t e = layout.find('\xB0', a + 1);
+            if (e == std::string_view::npos) break;
+            if (laengen.count(e - a - 1)) {
+              // Character 166 reads as a backslash, as the text forms of the database layer give it.
+              String f(layout.substr(a + 1, e - a - 1));
+              std::replace(f.begin(), f.end(), static_cast<char>(166), '\\');
+              feldwerte.emplace_back(id, std::move(f));
+            }
+            a = e;
+          }
+        });
+    if (!gelesen) {
+      layoutFehler = true;
+      return;
     }
     for (const auto& [id, f] : feldwerte) werte.push_back(f);
     const Vergleich v = Vergleichen("schraenke", "40_Panels", werte, false, Log, true);

@@ -7,7 +7,8 @@
                           histories.
                           Also writes tools/demo/nord.sql, the second tenant "velorin_6_nord".
   demo_daten.py dateien P writes the files of the program folder P that belong to the demo: the site
-                          and floor plan pictures in Kunde/Grafiken, the tenant information
+                          and floor plan pictures and the schema symbols (from data/) in
+                          Kunde/Grafiken, the tenant information
                           Kunde/Konfiguration/Mandantendaten.dat and the provided devices in
                           Temp/Geräte_Bereitstellung.txt (files that exist are kept).
 
@@ -439,6 +440,12 @@ def dateien(prog):
     grafik = os.path.join(prog, "Kunde", "Grafiken")
     schreiben(os.path.join(grafik, LAGEPLAN[0]), lageplan(), True)
     schreiben(os.path.join(grafik, ETAGENPLAN_EG[0]), etagenplan_eg(), True)
+    # The schema dialog's component symbols, read from the graphics folder (kept when present).
+    daten = os.path.join(HIER, "..", "..", "data")
+    for name in sorted(os.listdir(daten)):
+        if name.startswith("Schemasymbol_") and name.endswith(".bmp"):
+            with open(os.path.join(daten, name), "rb") as f:
+                schreiben(os.path.join(grafik, name), f.read(), True)
     schreiben(os.path.join(prog, "Kunde", "Konfiguration", "Mandantendaten.dat"),
               "".join("|" + "|".join(m) + "|\r\n" for m in MANDANTEN))
     geraete = geraete_zeilen()

@@ -20,7 +20,11 @@ RasterImage BitmapToRaster(TBitmap* bitmap) {
 }
 
 void RasterToBitmap(const RasterImage& image, TBitmap* bitmap) {
-  bitmap->SetSize(image.Width, image.Height);
+  // Every pixel is written below: the new surface need not be painted white first.
+  if (image.Pixels.empty())
+    bitmap->SetSize(image.Width, image.Height);
+  else
+    bitmap->SetSizeUndefined(image.Width, image.Height);
   switch (image.SourceBits) {
     case 1: bitmap->PixelFormat = pf1bit; break;
     case 4: bitmap->PixelFormat = pf4bit; break;

@@ -310,6 +310,39 @@ TEST_F(DatabaseTest, TextModesOfTheResult) {
         << "mode " << f.modus << " " << f.sql;
 }
 
+// The row reader hands over the stored bytes of every column (NULL as an empty view), with and
+// without bound values; a failure is reported like the text modes' and gives false.
+TEST_F(DatabaseTest, RowReaderGivesTheStoredBytesOfEachRow) {
+  Verbinden();
+  TRichEdit* log = Form1->frm1_rtf1_Status;
+  struct Fall {
+    String sql;
+    TParamValues werte;
+    std::vector<std::vector<String>> erwartet;
+  } faelle[] = {
+      {"SELECT FELD_ID, `02_Zusatz`, `03_Ort` FROM geraete ORDER BY FELD_ID",
+       {},
+       {{"7", "A", "B"}, {"8", "x\xA6y", ""}, {"9", "C", "D"}}},
+      {"SELECT `01_Name` FROM geraete WHERE FELD_ID > ? ORDER BY FELD_ID", {TParamValue(7)}, {{"USV_Notstrom"}, {""}}},
+      {"SELECT `01_Name` FROM geraete WHERE FELD_ID = 0", {}, {}},
+  };
+  for (const Fall& f : faelle) {
+    std::vector<std::vector<String>> zeilen;
+    EXPECT_TRUE(DB_ZeilenLesen(f.sql, f.werte, log, [&](std::span<const std::string_view> c) {
+      zeilen.emplace_back(c.begin(), c.end());
+    })) << f.sql;
+    EXPECT_EQ(zeilen, f.erwartet) << f.sql;
+  }
+  EXPECT_NE(StatusText().find("\tSQL-Befehl: SELECT `01_Name` FROM geraete WHERE FELD_ID = 0"), String::npos);
+
+  bool gerufen = false;
+  EXPECT_FALSE(DB_ZeilenLesen("SELEKT 3", {}, log, [&](std::span<const std::string_view>) { gerufen = true; }));
+  EXPECT_FALSE(gerufen);
+  EXPECT_NE(StatusText().find("\tSQL Fehler => SELEKT 3"), String::npos);
+  EXPECT_FALSE(DB_ZeilenLesen("", {}, log, [&](std::span<const std::string_view>) { gerufen = true; }));
+  EXPECT_FALSE(gerufen);
+}
+
 TEST_F(DatabaseTest, GridAndListModes) {
   Verbinden();
   TStringGrid grid(nullptr);

@@ -203,6 +203,15 @@ TEST_F(LageplanTest, HitTestQuickInfoAndMouseButtonsOnThePlan) {
   EXPECT_EQ(D->frm24_pro4_Balken->Tag, -1);
   H()->Answer(IDOK, "Bitte klicken Sie auf einen Schrankkreis für weitere Funktionen.");
   D->frm24_img4_PlanMouseDown(img, mbLeft, TShiftState(), 0, 0);
+  // The panel's symbols: the hovered rack on the tab "Schrankansicht", and the rack functions
+  // with the site plan panel's origin.
+  D->frm24_img4_PlanMouseMove(img, TShiftState(), 104, 82);
+  vcl::input::Click(dynamic_cast<TImage*>(D->FindComponent("frm24_img4_SchrankMenu")));
+  EXPECT_EQ(D->frm24_btn4_Information->Tag, 42);
+  vcl::input::Click(dynamic_cast<TImage*>(D->FindComponent("frm24_img4_SchrAnsicht")));
+  EXPECT_EQ(D->frm24_tabReiter->ActivePageIndex, 4);
+  EXPECT_EQ(Schrankname(D->frm24_lbl3_Schrank->Caption()), "R1");
+  D->frm24_tabReiter->ActivePageIndex = 2;
   // A refresh hides the panel.
   D->frm24_img4_PlanMouseMove(img, TShiftState(), 104, 82);
   D->frm24_btn4_AktuellClick(nullptr);

@@ -188,6 +188,24 @@ TEST_F(SchemaTest, CollectionTablePictureAndMarkedRack) {
   S->frm30_img3_Grafik->OnMouseDown(S->frm30_img3_Grafik, mbLeft, TShiftState() << ssLeft, 10 + 3 * 75 + 3, 50);
   EXPECT_EQ(S->frm30_ed1_Schrank->Text(), "XR1");
 
+  // Fitting the picture puts both scroll bars back to 0; the external viewer gets the picture
+  // shown, and without a file shown the user is asked to refresh first.
+  S->frm30_tabReiter->ActivePage = S->frm30_tabAnzeige;
+  for (TImage* passend : {S->frm30_img3_ZoomK, S->frm30_img3_ZoomB, S->frm30_img3_ZoomH}) {
+    S->frm30_scr3_Horz->Position = 20;
+    S->frm30_scr3_Vert->Position = 30;
+    vcl::input::Click(passend);
+    EXPECT_EQ(S->frm30_scr3_Horz->Position, 0);
+    EXPECT_EQ(S->frm30_scr3_Vert->Position, 0);
+  }
+  vcl::input::Click(S->frm30_img3_ExtPrg);
+  ASSERT_EQ(launcher->Calls.size(), 1u);
+  EXPECT_EQ(launcher->Calls[0].Argv, (std::vector<String>{"xdg-open", Form1->zTempPfad + "Grafik_kx6.bmp"}));
+  S->frm30_lbl3_Grafik->Caption = "";
+  H()->Answer(IDOK, "Aktualisieren Sie erst die Anzeige, so daß eine Grafik angezeigt wird.");
+  vcl::input::Click(S->frm30_img3_ExtOpen);
+  EXPECT_EQ(launcher->Calls.size(), 1u);
+
   S->Close();
   const TIniFile ini(Form1->zKundeIni);
   EXPECT_FALSE(ini.ReadBool("Schema", "optPfeil", true));

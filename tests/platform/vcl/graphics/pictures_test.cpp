@@ -385,6 +385,25 @@ TEST_F(PictureFiles, BitmapLoadsFixturesAndSavesTheDepthItsPixelFormatNames) {
   }
 }
 
+// A file read into a bitmap that held another picture (larger, smaller, the same size) replaces
+// every pixel: nothing of the old picture or of an unpainted surface shows through.
+TEST_F(PictureFiles, LoadingReplacesEveryPixelOfTheOldPicture) {
+  for (const char* file : {"rgb24.bmp", "rle8.bmp", "pal4.bmp"}) {
+    for (const TPoint alt : {TPoint(30, 20), TPoint(4, 3), TPoint(9, 7)}) {
+      SCOPED_TRACE(std::string(file) + " over " + std::to_string(alt.x) + "x" + std::to_string(alt.y));
+      TBitmap bmp;
+      bmp.SetSize(alt.x, alt.y);
+      bmp.Canvas->Brush->Color = clFuchsia;
+      bmp.Canvas->FillRect(TRect(0, 0, alt.x, alt.y));
+      bmp.LoadFromFile(Fixture(file));
+      ASSERT_EQ(bmp.Width, 9);
+      ASSERT_EQ(bmp.Height, 7);
+      for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x) EXPECT_EQ(Rgb(bmp.Canvas->Pixels[x][y]), Expected(x, y)) << x << "," << y;
+    }
+  }
+}
+
 // A picture reduced to its depth's palette is written pixel for pixel: the file read back equals
 // the reduced picture, and the reduction maps each colour as the writer does (nearest entry).
 TEST_F(PictureFiles, ReducedBitmapIsWrittenAsItIs) {
