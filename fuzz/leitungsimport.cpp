@@ -6,31 +6,13 @@
 #include "app/lines/leitungsdaten.h"
 #include "fuzz/fuzz.h"
 
-namespace {
-
-std::vector<String> Zeilen(const std::string& daten) {
-  std::vector<String> out;
-  size_t start = 0;
-  while (start < daten.size()) {
-    size_t ende = daten.find('\n', start);
-    if (ende == std::string::npos) ende = daten.size();
-    String z = daten.substr(start, ende - start);
-    if (!z.empty() && z.back() == '\r') z.pop_back();
-    out.push_back(std::move(z));
-    start = ende + 1;
-  }
-  return out;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const leitung::ImportText text = leitung::ImportTextLesen(std::string(fuzz::Text(data, size)));
   if (text.fehlerZeile > 0) {
     if (!text.text.empty()) fuzz::Verstoss("abgelehnter Text nicht leer", text.text);
     return 0;
   }
-  const leitung::Import im = leitung::ImportLesen(Zeilen(text.text));
+  const leitung::Import im = leitung::ImportLesen(leitung::ImportZeilen(text.text));
   if (im.fehlerZeile > 0 && !im.zeilen.empty()) fuzz::Verstoss("abgelehnte Datei mit Zeilen", im.fehler);
   if (!im.trennzeichen || im.fehlerZeile > 0) return 0;
   const String form = "|P001|Port 1|a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|";
