@@ -118,16 +118,6 @@ const ByNameTable kByName("optionen.cpp", {
 
 // ---- Data work -------------------------------------------------------------------------------
 
-int OptionNummer(const String& Zeile) {
-  int n = 0;
-  return TryStrToInt(Feld(Zeile, 1), n) ? n : 998;
-}
-
-int OptionGruppe(const String& Zeile) {
-  int n = 0;
-  return TryStrToInt(Feld(Zeile, 2), n) ? n : 99;
-}
-
 const std::vector<int>& OptionNummern() {
   static const std::vector<int> v = [] {
     std::vector<int> n;
@@ -178,15 +168,6 @@ void OptionSetzen(int Nummer, const String& Wert) {
     case Art::Abteilung:
     case Art::HTML: *f.text = DateiPipe(2, TeilFeld(*o), *f.text, Wert); break;
   }
-}
-
-bool OptionInZeilen(TStrings& Zeilen, int Nummer, const String& Wert) {
-  for (int i = 0; i < Zeilen.Count; ++i)
-    if (OptionNummer(Zeilen.Strings[i]) == Nummer) {
-      Zeilen.Strings[i] = DateiPipe(2, 9, Zeilen.Strings[i], Wert);
-      return true;
-    }
-  return false;
 }
 
 // ---- Page ------------------------------------------------------------------------------------
@@ -334,10 +315,9 @@ void KonfigDialog::frm3_trvK_OptionenChange(TObject*, TTreeNode* Node) {
           break;
         case kListe: {
           frm3_cbK_Optionen_Eingabe->Style = csDropDownList;
-          int von = 0, bis = 0;
-          TryStrToInt(Feld(auswahl, 6), von);
-          TryStrToInt(Feld(auswahl, 7), bis);
-          for (int n = von; n < bis; ++n) frm3_cbK_Optionen_Eingabe->Items->Add(IntToStr(n));
+          frm3_cbK_Optionen_Eingabe->Items->BeginUpdate();
+          for (const String& n : OptionListe(auswahl)) frm3_cbK_Optionen_Eingabe->Items->Add(n);
+          frm3_cbK_Optionen_Eingabe->Items->EndUpdate();
           if (wert.empty()) wert = Feld(auswahl, 5);
           frm3_cbK_Optionen_Eingabe->ItemIndex = frm3_cbK_Optionen_Eingabe->Items->IndexOf(wert);
           break;

@@ -5,12 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "app/config/optionsdatei.h"
 #include "platform/vcl/core/classes.h"
-
-// Field 1 trimmed as an integer; 998 when it is no number.
-int OptionNummer(const String& Zeile);
-// Field 2 trimmed as an integer; 99 when it is missing or no number. Above 100 the line is a group.
-int OptionGruppe(const String& Zeile);
 
 // The current value of option Nummer as text: yes/no "-1"/"0", integers in decimal, the colour in
 // the colour-name form, texts and folders as they are; "" for a number without a setting.
@@ -20,9 +16,6 @@ String OptionWert(int Nummer);
 // setting keeps its value), the department and HTML records field by field, texts as they are.
 // Numbers without a setting change nothing.
 void OptionSetzen(int Nummer, const String& Wert);
-
-// The first line whose field 1 is Nummer gets Wert as its field 9; false when there is none.
-bool OptionInZeilen(TStrings& Zeilen, int Nummer, const String& Wert);
 
 // The option numbers that have a setting, in ascending order.
 const std::vector<int>& OptionNummern();

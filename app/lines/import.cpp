@@ -8,24 +8,6 @@ using namespace velorin6;
 
 using namespace editor23;
 
-namespace {
-
-std::vector<String> DateiZeilen(const std::string& daten) {
-  std::vector<String> out;
-  size_t start = 0;
-  while (start < daten.size()) {
-    size_t ende = daten.find('\n', start);
-    if (ende == std::string::npos) ende = daten.size();
-    String z = daten.substr(start, ende - start);
-    if (!z.empty() && z.back() == '\r') z.pop_back();
-    out.push_back(std::move(z));
-    start = ende + 1;
-  }
-  return out;
-}
-
-}  // namespace
-
 void TForm23::frm23_img1_ImportClick(TObject*) {
   RunGuarded("TForm23::frm23_img1_ImportClick()", [&] {
     Application->MessageBox("Achtung!\r\rDer Aufbau der Importdatei muss exakt dem Aufbau der Tabelle "
@@ -62,7 +44,7 @@ void TForm23::frm23_img1_ImportClick(TObject*) {
                               "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
       return;
     }
-    const std::vector<String> zeilen = DateiZeilen(text.text);
+    const std::vector<String> zeilen = leitung::ImportZeilen(text.text);
     std::vector<String> vorher;
     for (int r = 1; r <= n; ++r) vorher.push_back(g->Cells[0][r]);
     auto zuWenig = [&](size_t anzahl) {

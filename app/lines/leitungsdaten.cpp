@@ -554,6 +554,20 @@ std::vector<String> Werte(const String& zeile) {
 
 }  // namespace
 
+std::vector<String> ImportZeilen(const std::string& text) {
+  std::vector<String> out;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t ende = text.find('\n', start);
+    if (ende == std::string::npos) ende = text.size();
+    String z = text.substr(start, ende - start);
+    if (!z.empty() && z.back() == '\r') z.pop_back();
+    out.push_back(std::move(z));
+    start = ende + 1;
+  }
+  return out;
+}
+
 Import ImportLesen(const std::vector<String>& zeilen) {
   Import im;
   for (size_t i = 0; i < zeilen.size(); ++i) {

@@ -96,6 +96,10 @@ struct ImportText {
 };
 ImportText ImportTextLesen(const std::string& daten);
 
+// The lines of an import text: LF ends a line, a CR before it is dropped, a last line without its
+// end counts.
+std::vector<String> ImportZeilen(const std::string& text);
+
 // An import file's lines split into values (";" or TAB, quoted values keep their ";", "|" also
 // separates, quotes removed); a first line whose value 2 is not an integer or is 0 is dropped, an empty
 // line ends the data. A value with a forbidden character refuses the whole file: `fehler` then

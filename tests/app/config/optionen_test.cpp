@@ -210,4 +210,33 @@ TEST_F(OptionenTest, ShippedFileHoldsEveryOptionInItsGroupsWithTheRightKinds) {
   EXPECT_EQ(arten[28], 3);
 }
 
+// The choice list of a kind 6 line: field 6 up to field 7 minus 1, a field that is no number counts
+// as 0; a range from a damaged line is cut to its first kOptionListeMax numbers.
+TEST(OptionListeTest, RangeOfTheLineWithinItsLimit) {
+  struct Fall {
+    const char* zeile;
+    size_t anzahl;
+    const char* erste;
+    const char* letzte;
+  };
+  const Fall faelle[] = {
+      {"|013|99|6|MAC|007|1|6|Info||", 5, "1", "5"},
+      {"|013|99|6|MAC|007| -2 |1|Info||", 3, "-2", "0"},
+      {"|013|99|6|MAC|007|x|3|Info||", 3, "0", "2"},
+      {"|013|99|6|MAC|007|5|5|Info||", 0, "", ""},
+      {"|013|99|6|MAC|007|9|2|Info||", 0, "", ""},
+      {"|013|99|6|MAC|", 0, "", ""},
+      {"|013|99|6|MAC|007|0|2000000000|Info||", kOptionListeMax, "0", "9999"},
+      {"|013|99|6|MAC|007|-2147483648|2147483647|Info||", kOptionListeMax, "-2147483648", "-2147473649"},
+      {"|013|99|6|MAC|007|2147483640|2147483647|Info||", 7, "2147483640", "2147483646"},
+  };
+  for (const Fall& f : faelle) {
+    const std::vector<String> l = OptionListe(f.zeile);
+    ASSERT_EQ(l.size(), f.anzahl) << f.zeile;
+    if (l.empty()) continue;
+    EXPECT_EQ(l.front(), f.erste) << f.zeile;
+    EXPECT_EQ(l.back(), f.letzte) << f.zeile;
+  }
+}
+
 }  // namespace

@@ -1,0 +1,43 @@
+#include "app/config/optionsdatei.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "app/foundation/pipe.h"
+#include "platform/vcl/core/sysutils.h"
+
+namespace {
+
+String OptionFeld(const String& zeile, int n) { return DateiPipe(1, n, zeile, "!!"); }
+
+}  // namespace
+
+int OptionNummer(const String& Zeile) {
+  int n = 0;
+  return TryStrToInt(OptionFeld(Zeile, 1), n) ? n : 998;
+}
+
+int OptionGruppe(const String& Zeile) {
+  int n = 0;
+  return TryStrToInt(OptionFeld(Zeile, 2), n) ? n : 99;
+}
+
+bool OptionInZeilen(TStrings& Zeilen, int Nummer, const String& Wert) {
+  for (int i = 0; i < Zeilen.Count; ++i)
+    if (OptionNummer(Zeilen.Strings[i]) == Nummer) {
+      Zeilen.Strings[i] = DateiPipe(2, 9, Zeilen.Strings[i], Wert);
+      return true;
+    }
+  return false;
+}
+
+std::vector<String> OptionListe(const String& Zeile) {
+  int von = 0, bis = 0;
+  if (!TryStrToInt(OptionFeld(Zeile, 6), von)) von = 0;
+  if (!TryStrToInt(OptionFeld(Zeile, 7), bis)) bis = 0;
+  std::vector<String> liste;
+  const int64_t anzahl = std::clamp<int64_t>(int64_t{bis} - von, 0, kOptionListeMax);
+  liste.reserve(static_cast<size_t>(anzahl));
+  for (int64_t n = von; n < von + anzahl; ++n) liste.push_back(IntToStr(static_cast<int>(n)));
+  return liste;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The lines of the options file "Optionen_kx6.dat" (one pipe record per line: number, group mark,
+// kind, caption, default, from, to, info, value), read without the dialog.
+#include <vector>
+
+#include "platform/vcl/core/classes.h"
+
+// Field 1 trimmed as an integer; 998 when it is no number.
+int OptionNummer(const String& Zeile);
+// Field 2 trimmed as an integer; 99 when it is missing or no number. Above 100 the line is a group.
+int OptionGruppe(const String& Zeile);
+
+// The first line whose field 1 is Nummer gets Wert as its field 9; false when there is none.
+bool OptionInZeilen(TStrings& Zeilen, int Nummer, const String& Wert);
+
+// Most entries a choice list (kind 6) offers: a range from a damaged line (0 to 2,000,000,000)
+// would otherwise fill the combo box for minutes and take gigabytes.
+constexpr int kOptionListeMax = 10000;
+// The choice list of a kind 6 line: the whole numbers from field 6 up to field 7 minus 1 (a field
+// that is no number counts as 0), at most kOptionListeMax of them.
+std::vector<String> OptionListe(const String& Zeile);
