@@ -41,10 +41,11 @@ void Transaktion::Oeffnen() {
   imStapel_ = 0;
 }
 
-void Transaktion::Geschrieben() {
+bool Transaktion::Geschrieben() {
   Schreibpunkt();
-  if (!offen_) return;
-  if (++imStapel_ >= groesse_) Abschliessen();
+  if (!offen_ || ++imStapel_ < groesse_) return false;
+  Abschliessen();
+  return true;
 }
 
 void Transaktion::Abschliessen() {

@@ -12,7 +12,8 @@ namespace stapel {
 constexpr int kGroesse = 500;
 
 // One bulk write. Oeffnen() before a record's statements starts the batch's transaction when none
-// is open; Geschrieben() after them counts the record and commits the batch when it is full.
+// is open; Geschrieben() after them counts the record and commits the batch when it is full (true
+// then, so that what follows a commit, such as journal lines, can follow it).
 // Abschliessen() commits what is open (at the end, and before the user is asked anything, so that
 // no row stays locked while a question waits). The destructor rolls back a batch still open: an
 // exception leaves the committed batches only.
@@ -24,7 +25,7 @@ class Transaktion {
   Transaktion& operator=(const Transaktion&) = delete;
 
   void Oeffnen();
-  void Geschrieben();
+  bool Geschrieben();
   void Abschliessen();
   // Rolls back the open batch (a write of it failed and the whole run stops).
   void Verwerfen();
