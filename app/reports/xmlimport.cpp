@@ -237,7 +237,7 @@ int GeraetSatzImportieren(XMLDialogZustand& z, TRichEdit* Info, const std::funct
       return kit::Frage(frage, "Sicherheitsabfrage", MB_ICONWARNING, false) ? 0 : 99;
     }
   }
-  if (neuesGeraet) BerichtFunktion(3, 2, "Gerät durch XML-Import neu erzeugt. Aktuell: " + name);
+  if (neuesGeraet) z.zBerichte.push_back("Gerät durch XML-Import neu erzeugt. Aktuell: " + name);
   Zeile(Info, clBlue, "XML-Gerät >" + name + "< importiert.", 1);
   return -1;
 }
