@@ -46,7 +46,8 @@ void TabelleNeu(TSQLConnection* c) {
   bench::Exec(c, "DROP TABLE IF EXISTS geraete");
   String sql = "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY";
   for (const String& s : Spalten()) sql += ", " + QuoteIdentifier(s) + " TEXT";
-  bench::Exec(c, sql + ")");
+  // The name is looked up for every device: keyed, as the tenant schema keys it.
+  bench::Exec(c, sql + ", KEY (`01_Name`(64)))");
 }
 
 // Device n of the hand-over: 61 fields of demo values, a remark with a line break, no lock.
