@@ -2,11 +2,13 @@
 //  1. CSV export (export front end + writer mode 11) of a device list of 100,000 rows x 60 fields
 //     against the server's own "SELECT ... INTO OUTFILE" of the same rows (ratio, target <= 2);
 //  2. XML export (mode 51) of 10,000 devices and their import through the XML dialog into an
-//     empty device table.
+//     empty device table, against the bare client writing the same rows in the same batches of
+//     500 (per device the look-up of its name and one INSERT; ratio, target <= 1.5), repeated.
 //
 //   tools/testdb start build/testdb
 //   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_reports [rows] [repeats] [xml devices]
 //   tools/testdb stop build/testdb
+#include <mysql.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -116,17 +118,48 @@ int main(int argc, char** argv) {
     Form1->iXML_CData = 1;
     const double tx = Zeit([&] { Exportieren(1, 51, 0, "Geräte", "", g); });
     Form10->frm10_ed2_Datei->Text = Form1->zTempPfad + "Export.xml";
-    Headless()->Answer(IDYES);
-    Headless()->Answer(IDNO);
-    Headless()->Answer(IDOK);
-    const double ti = Zeit([&] { Form10->frm10_btn2_ImportClick(nullptr); });
+    MYSQL* bare = bench::BareClient(aufruf.Socket, db);
+    std::vector<std::string> zeilen;
+    std::vector<double> ti, tb;
+    for (int i = 0; i < aufruf.Repeats; ++i) {
+      Exec(&root, "TRUNCATE TABLE geraete");
+      Headless()->Answer(IDYES);
+      Headless()->Answer(IDNO);
+      Headless()->Answer(IDOK);
+      ti.push_back(Zeit([&] { Form10->frm10_btn2_ImportClick(nullptr); }));
+      // The rows the import wrote, written again by the bare client into the empty table.
+      bench::ReadBare(bare, "SELECT * FROM geraete ORDER BY FELD_ID", zeilen);
+      Exec(&root, "TRUNCATE TABLE geraete");
+      const String liste = StringReplace(spalten.substr(1, spalten.size() - 2), "|", "`, `", TReplaceFlags() << rfReplaceAll);
+      tb.push_back(Zeit([&] {
+        for (size_t r = 1; r < zeilen.size(); ++r) {
+          if (r % 500 == 1) bench::BareExec(bare, "START TRANSACTION");
+          const String& z = zeilen[r];
+          String werte;
+          size_t p = 0;
+          String name;
+          for (size_t q; (q = z.find('|', p + 1)) != String::npos; p = q) {
+            const String v = bench::BareLiteral(bare, z.substr(p + 1, q - p - 1));
+            if (name.empty()) name = v;
+            werte += (werte.empty() ? "" : ", ") + v;
+          }
+          bench::BareExec(bare, "SELECT * FROM geraete WHERE `01_Name` = " + name + " LIMIT 1");
+          bench::BareExec(bare, "INSERT INTO geraete (`" + liste + "`) VALUES (" + werte + ")");
+          if (r % 500 == 0 || r + 1 == zeilen.size()) bench::BareExec(bare, "COMMIT");
+        }
+      }));
+      std::printf("XML run %d: import %.3f s, bare client %.3f s\n", i + 1, ti.back(), tb.back());
+    }
+    mysql_close(bare);
     TSQLQuery q;
     q.SQLConnection = &root;
     q.SQL->Text = "SELECT COUNT(*) FROM geraete";
     q.Open();
     const String anzahl = q.Fields[0]->AsString;
-    std::printf("XML: export of %d devices %.3f s (%ju bytes), import %.3f s (%s devices in the table)\n", xmlGeraete, tx,
-                static_cast<uintmax_t>(std::filesystem::file_size(prog / "Temp" / "Export.xml")), ti, anzahl.c_str());
+    std::printf("XML: export of %d devices %.3f s (%ju bytes); median of %d: import %.3f s, bare client %.3f s, "
+                "ratio %.2f (target <= 1.50; %s devices in the table)\n",
+                xmlGeraete, tx, static_cast<uintmax_t>(std::filesystem::file_size(prog / "Temp" / "Export.xml")),
+                aufruf.Repeats, Median(ti), Median(tb), Median(ti) / Median(tb), anzahl.c_str());
 
     delete Form10;
     Form10 = nullptr;

@@ -1,6 +1,7 @@
 // The insertion of provided devices into an empty tenant ("Bereitgestellte Geräte einfügen": the
 // hand-over file read, each device checked and written, the list reloaded) against the bare client
-// sending the same SELECT and INSERT per record into the same empty table, in the same run.
+// sending the same SELECT and INSERT per record into the same empty table, committed in the same
+// batches of 500, in the same run.
 //
 //   tools/testdb start build/testdb
 //   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_tenanttab [devices] [repeats]
@@ -45,7 +46,8 @@ void TabelleNeu(TSQLConnection* c) {
   bench::Exec(c, "DROP TABLE IF EXISTS geraete");
   String sql = "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY";
   for (const String& s : Spalten()) sql += ", " + QuoteIdentifier(s) + " TEXT";
-  bench::Exec(c, sql + ")");
+  // The name is looked up for every device: keyed, as the tenant schema keys it.
+  bench::Exec(c, sql + ", KEY (`01_Name`(64)))");
 }
 
 // Device n of the hand-over: 61 fields of demo values, a remark with a line break, no lock.
@@ -106,12 +108,15 @@ int main(int argc, char** argv) {
       String liste;
       for (size_t k = 0; k < spalten.size(); ++k) liste += (k ? ", " : "") + QuoteIdentifier(spalten[k]);
       auto t0 = Clock::now();
-      for (const String& z : zeilen) {
+      for (size_t r = 0; r < zeilen.size(); ++r) {
+        const String& z = zeilen[r];
+        if (r % 500 == 0) bench::BareExec(bare, "START TRANSACTION");
         const String satz = mandanten::UebergabeSatz(z, false, false, false, false, false);
         bench::BareExec(bare, "SELECT * FROM `geraete` WHERE `01_Name` = " + bench::BareLiteral(bare, DateiPipe(1, 1, satz, "")) + " LIMIT 1");
         String werte;
         for (int f = 1; f <= 61; ++f) werte += (f > 1 ? ", " : "") + bench::BareLiteral(bare, Trim(DateiPipe(1, f, satz, "")));
         bench::BareExec(bare, "INSERT INTO `geraete` (" + liste + ") VALUES (" + werte + ")");
+        if (r % 500 == 499 || r + 1 == zeilen.size()) bench::BareExec(bare, "COMMIT");
       }
       tb.push_back(bench::Seconds(Clock::now() - t0));
 

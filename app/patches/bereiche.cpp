@@ -4,11 +4,13 @@
 #include "app/patches/bereiche.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/components/bauen.h"
 #include "app/foundation/help.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
+#include "app/foundation/stapel.h"
 #include "app/foundation/byname.h"
 #include "app/objects/colours.h"
 #include "app/objects/state/devicelist.h"
@@ -396,6 +398,10 @@ void TForm19::frm19_btnInListeClick(TObject*) {
     const String pc = kit::Computer();
     int geschuetzt = 0, erledigt = 0;
     bool abbruch = false;
+    // All changes in one transaction: a crash or a failed write leaves every device as it was, so
+    // that a rerun never applies a change twice ("Anhängen"). The journal lines follow the commit.
+    stapel::Transaktion transaktion(Program()->frm1_sqlConnect1, R);
+    std::vector<String> geschrieben;
     for (int r = 1; r < R && !abbruch; ++r) {
       BalkenAnzeige(1, r, 0, "");
       const String rec = g->Cells[0][r];
@@ -408,16 +414,21 @@ void TForm19::frm19_btnInListeClick(TObject*) {
       frm19_imgMarkiertenClick(nullptr);
       frm19_imgTest->Tag = 1;
       frm19_imgTestClick(nullptr);
+      transaktion.Oeffnen();
       switch (bereiche::Schreiben(spalte, name, op, begriff, neu)) {
         case bereiche::Schreibart::Geschrieben:
           ++erledigt;
-          BerichtFunktion(3, 2, Program()->zObjektEinzahl + "-Bereichfsunktion (Bezeichnung: " + name + ")    PC: " + pc);
+          geschrieben.push_back(name);
+          transaktion.Geschrieben();
           break;
         case bereiche::Schreibart::Geschuetzt:
         case bereiche::Schreibart::Fehlt:
           ++geschuetzt;
           break;
         case bereiche::Schreibart::Fehler:
+          transaktion.Verwerfen();
+          erledigt = 0;
+          geschrieben.clear();
           if (!kit::Verbunden())
             ShowMessage(mehrzahl + "daten bearbeiten - keine aktive Datenbankverbindung!?\r\rEine Bearbeitung der " +
                         mehrzahl + "daten ist ohne DB Anbindung nicht möglich!");
@@ -427,6 +438,9 @@ void TForm19::frm19_btnInListeClick(TObject*) {
           break;
       }
     }
+    transaktion.Abschliessen();
+    for (const String& name : geschrieben)
+      BerichtFunktion(3, 2, Program()->zObjektEinzahl + "-Bereichfsunktion (Bezeichnung: " + name + ")    PC: " + pc);
     if (geschuetzt > 0)
       ShowMessage("Mind.1 Eintrag konnte wegen Schutz nicht\rbearbeitet werden.Wiederholen Sie zu einem späteren "
                   "Zeitpunkt diese Funktion.\r\rAnzahl nicht bearbeiteter Einträge: " +

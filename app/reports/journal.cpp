@@ -59,6 +59,60 @@ String BerichtDatei(int Art) {
   }
 }
 
+namespace {
+
+// The journal row of an entry in `berichte`, for users with right 73 on a connected tenant.
+bool BerichtInDB(ProgramWindow* f, const String& benutzer, const String& Text) {
+  if (!Sicherheit(0, 73, "")) return true;
+  if (!f->Connected()) {
+    if (f->oDebug && StartTafelVerborgen(f))
+      ShowMessage(
+          "Keine Datenbank Connect - keine aktive Datenbankverbindung!?\r\rEine Sichern der Berichte ist ohne "
+          "DB Anbindung nicht möglich!");
+    return false;
+  }
+  const String version = DateiPipe(1, 1, f->zVersionen, "!!");
+  const String zeile = "|" + ZeitStempel(12, "!!") + "|" + Feldwert(f->ComputerCaption()) + "|" +
+                       Feldwert(benutzer) + "|" + Feldwert(Text) + "|V" + Feldwert(version) + "|";
+  if (DB_RecordFunktion(101, f->oKeineTexte ? 1 : 0, "berichte", "01_Datum_Zeit", zeile, f->StatusLog()) == 1)
+    return true;
+  if (f->oDebug && StartTafelVerborgen(f))
+    ShowMessage(
+        "Meldung (Berichte) konnte nicht in DB eingetragen werden!?\r\rBenutzen Sie das DB Editortool und "
+        "prüfen Sie die Datenbank >velorin_6< (Tabelle 'berichte')!");
+  return false;
+}
+
+// The journal rows of several entries in one INSERT; one entry, or a table whose columns are not
+// the five of a journal row, the way of a single entry.
+bool BerichteInDB(ProgramWindow* f, const String& benutzer, const std::vector<String>& Texte) {
+  if (!Sicherheit(0, 73, "")) return true;
+  std::vector<String> namen;
+  if (Texte.size() > 1 && f->Connected()) {
+    const String spalten = DB_TabelleLesen(40, 1, "SELECT * FROM `berichte` LIMIT 0", "|", f->StatusLog());
+    for (size_t p = spalten.find('|'), q; p != String::npos && (q = spalten.find('|', p + 1)) != String::npos; p = q)
+      namen.push_back(Trim(spalten.substr(p + 1, q - p - 1)));
+    if (!namen.empty() && SameText(namen[0], "FELD_ID")) namen.erase(namen.begin());
+  }
+  if (namen.size() != 5) {
+    bool ok = true;
+    for (const String& t : Texte) ok = BerichtInDB(f, benutzer, t) && ok;
+    return ok;
+  }
+  TSQLConnection* c = f->frm1_sqlConnect1;
+  const String zeit = ZeitStempel(12, "!!");
+  const String vorne = EscapeLiteral(c, zeit) + ", " + EscapeLiteral(c, Feldwert(f->ComputerCaption())) + ", " +
+                       EscapeLiteral(c, Feldwert(benutzer)) + ", ";
+  const String hinten = ", " + EscapeLiteral(c, "V" + Feldwert(DateiPipe(1, 1, f->zVersionen, "!!"))) + ")";
+  String sql = "INSERT INTO `berichte` (";
+  for (size_t i = 0; i < namen.size(); ++i) sql += (i ? ", " : "") + QuoteIdentifier(namen[i]);
+  sql += ") VALUES ";
+  for (size_t i = 0; i < Texte.size(); ++i) sql += (i ? ", (" : "(") + vorne + EscapeLiteral(c, Trim(Feldwert(Texte[i]))) + hinten;
+  return DB_TabelleFunktionen(1, "berichte", sql, f->StatusLog()) == 1;
+}
+
+}  // namespace
+
 bool BerichtFunktion(int Typ, int Art, const String& Text) {
   ProgramWindow* f = Program();
   if (Typ < 1) return true;
@@ -79,26 +133,31 @@ bool BerichtFunktion(int Typ, int Art, const String& Text) {
         pane->Lines->Add(zeit + "\t User: " + benutzer + "\t " + Text);
     }
     if (Typ < 2) return true;
-
-    if (!Sicherheit(0, 73, "")) return true;
-    if (!f->Connected()) {
-      if (f->oDebug && StartTafelVerborgen(f))
-        ShowMessage(
-            "Keine Datenbank Connect - keine aktive Datenbankverbindung!?\r\rEine Sichern der Berichte ist ohne "
-            "DB Anbindung nicht möglich!");
-      return false;
-    }
-    const String version = DateiPipe(1, 1, f->zVersionen, "!!");
-    const String zeile = "|" + ZeitStempel(12, "!!") + "|" + Feldwert(f->ComputerCaption()) + "|" +
-                         Feldwert(benutzer) + "|" + Feldwert(Text) + "|V" + Feldwert(version) + "|";
-    if (DB_RecordFunktion(101, f->oKeineTexte ? 1 : 0, "berichte", "01_Datum_Zeit", zeile, f->StatusLog()) ==
-        1)
-      return true;
-    if (f->oDebug && StartTafelVerborgen(f))
-      ShowMessage(
-          "Meldung (Berichte) konnte nicht in DB eingetragen werden!?\r\rBenutzen Sie das DB Editortool und "
-          "prüfen Sie die Datenbank >velorin_6< (Tabelle 'berichte')!");
+    return BerichtInDB(f, benutzer, Text);
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
+  } catch (const std::exception& e) {
+    Application->MessageBox(e.what(), "Funktionen::BerichtFunktion()", MB_OK);
     return false;
+  }
+}
+
+bool BerichteAnhaengen(int Art, const std::vector<String>& Texte) {
+  ProgramWindow* f = Program();
+  if (Texte.empty()) return true;
+  try {
+    if (!f) throw Exception("Kein Hauptfenster");
+    const String datei = BerichtDatei(Art);
+    if (datei.empty()) throw EFCreateError("Keine Berichtsdatei für diese Berichtsart");
+    const String benutzer = DateiPipe(1, 1, f->zAktBenutzer, "!!");
+    const String zeit = ZeitStempel(1, "");
+    String zeilen;
+    for (const String& t : Texte) zeilen += zeit + "User: " + benutzer + "   " + t + "\r\n";
+    AppendFileData(f->zBerichtePfad + datei, zeilen);
+    Application->ProcessMessages();
+    if (auto* pane = Element<TRichEdit>(f->Window(), "frm1_rtfInfoLog"))
+      for (const String& t : Texte) pane->Lines->Add(zeit + "\t User: " + benutzer + "\t " + t);
+    return BerichteInDB(f, benutzer, Texte);
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (const std::exception& e) {

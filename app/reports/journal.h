@@ -2,6 +2,8 @@
 // The journal: one line per event in a topic file of the reports folder (zBerichtePfad),
 // the same event in the journal pane of the start page and, for users with right 73, a row of the
 // table `berichte` of the connected tenant database.
+#include <vector>
+
 #include "platform/vcl/core/types.h"
 
 // The file name of a topic (kind 1 "Bericht_1_Allgemein.txt" ... 6 "Bericht_6_Leitungen.txt");
@@ -23,3 +25,7 @@ String BerichtZeile(const String& Zeit, const String& Text);
 // is never read and rewritten, so entries that other workstations append meanwhile stay; an empty
 // path (a kind without a file) and a link in the file's place are refused with an exception.
 void BerichtAnhaengen(const String& Pfad, const String& Zeile);
+// Type 3 for several entries at once (a bulk write's batch): all lines appended to the topic file
+// in one write, then to the journal pane and, as BerichtFunktion does, into `berichte`. Nothing for
+// an empty list; false as BerichtFunktion.
+bool BerichteAnhaengen(int Art, const std::vector<String>& Texte);

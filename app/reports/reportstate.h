@@ -1,6 +1,8 @@
 #pragma once
 // Settings and state of the reports and exports that belong to no window: the maker's contact
 // lines of the HTML export and the fields of the XML dialog that outlive one showing.
+#include <vector>
+
 #include "platform/vcl/core/types.h"
 
 struct ExportEinstellungen {
@@ -22,4 +24,5 @@ struct XMLDialogZustand {
   bool oMeldungen = false;  // failure messages of the import are shown
   String zXMLDatensatz;     // field numbers + "***" + record text of the record being imported
   String zXMLFelder;        // column names of the imported module's table
+  std::vector<String> zBerichte;  // journal entries of written devices, appended once their batch is committed
 };

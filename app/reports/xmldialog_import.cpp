@@ -4,10 +4,13 @@
 
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
+#include "app/foundation/programwindow.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/rights.h"
+#include "app/foundation/stapel.h"
 #include "app/foundation/statuslog.h"
 #include "app/reports/exportwriter.h"
+#include "app/reports/journal.h"
 #include "app/reports/programlink.h"
 #include "app/reports/xmldialog.h"
 #include "app/reports/xmlimport.h"
@@ -130,6 +133,15 @@ void TForm10::frm10_btn2_ImportClick(TObject*) {
     z.zXMLFelder = kopf.Modul == 1 ? p.FeldGeraet : p.FeldSchrank;
     bool importiert = false;
     BalkenAnzeige(0, zeilen.Count, 5, "XML Daten importieren");
+    // The devices are committed in batches: a crash leaves whole batches, a rerun skips what they
+    // hold as present and writes the rest.
+    stapel::Transaktion stapel(Program()->frm1_sqlConnect1);
+    z.zBerichte.clear();
+    // The journal names the devices of a batch once the batch is committed.
+    auto berichten = [&] {
+      BerichteAnhaengen(2, z.zBerichte);
+      z.zBerichte.clear();
+    };
     for (const XMLSatz& satz : saetze) {
       BalkenAnzeige(1, satz.Zeile, 0, "");
       if (!satz.MitNummern) {
@@ -140,6 +152,10 @@ void TForm10::frm10_btn2_ImportClick(TObject*) {
         Info(frm10_rtf2_Info, clRed, "Datensatz (" + IntToStr(satz.Zeile) + ") ohne Namen oder Werte - wird übersprungen.");
         continue;
       }
+      if (z.oAbfrageE) {
+        stapel.Abschliessen();
+        berichten();
+      }
       if (z.oAbfrageE && !kit::Frage("Wollen Sie den XML-Datensatz (" + kopf.ModulName + ") importieren?\r\r" +
                                          Copy(satz.Text, 1, 50) + "...",
                                      "Sicherheitsabfrage", MB_ICONQUESTION, false))
@@ -148,14 +164,21 @@ void TForm10::frm10_btn2_ImportClick(TObject*) {
       Info(frm10_rtf2_Info, clBlue, "Importiere Daten (" + IntToStr(satz.Zeile) + ")\t: " + satz.Text);
       z.zXMLDatensatz = satz.Nummern + "***" + satz.Text;
       if (kopf.Modul == 1) {
+        stapel.Oeffnen();
         frm10_btn2_ImportGClick(nullptr);
         const int ergebnis = frm10_btn2_ImportG->Tag;
-        if (ergebnis == -1) ++anzahl, importiert = true;
+        if (ergebnis == -1) {
+          ++anzahl;
+          importiert = true;
+          if (stapel.Geschrieben()) berichten();
+        }
         if (ergebnis == 99) break;
       } else {
         frm10_btn2_ImportSClick(nullptr);
       }
     }
+    stapel.Abschliessen();
+    berichten();
     BalkenAnzeige(2, 0, 0, "");
     if (importiert && kopf.Modul == 1) {
       Screen->Cursor = crDefault;
@@ -194,6 +217,10 @@ void TForm10::frm10_btn2_ImportGClick(TObject* Sender) {
     frm10_btn2_ImportG->Tag = GeraetSatzImportieren(z, frm10_rtf2_Info, [this](const String& s) {
       frm10_stbStatus->SimpleText = s;
     });
+    if (Sender) {
+      BerichteAnhaengen(2, z.zBerichte);
+      z.zBerichte.clear();
+    }
   } catch (const std::exception& e) {
     frm10_btn2_ImportG->Tag = 0;
     Application->MessageBox(e.what(), "TForm10::frm10_btn2_ImportGClick()", MB_OK);

@@ -1,6 +1,8 @@
 #include "app/reports/xmlimport.h"
 
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
@@ -170,7 +172,26 @@ int GeraetSatzImportieren(XMLDialogZustand& z, TRichEdit* Info, const std::funct
   const std::vector<String> spalten = PipeFelder(z.zXMLFelder.substr(std::min(z.zXMLFelder.find('|'), z.zXMLFelder.size())));
   const size_t spaltenAnzahl = spalten.size() > 0 ? spalten.size() - 1 : 0;
 
-  if (db.empty()) {
+  // The file's values by field number: the entries of the number list up to the first empty one or
+  // 999; a number outside the table's columns names no column.
+  const std::vector<String> nr = PipeFelder(nummern);
+  const std::vector<String> werte = PipeFelder(satz);
+  std::vector<std::pair<size_t, String>> felder;
+  for (size_t k = 1; k <= 54; ++k) {
+    const String eintrag = Trim(PipeFeld(nr, k));
+    if (eintrag.empty()) break;
+    int n;
+    if (!TryStrToInt(eintrag, n)) n = 999;
+    if (n == 999) break;
+    if (n < 1 || static_cast<size_t>(n) > spaltenAnzahl) continue;
+    felder.emplace_back(static_cast<size_t>(n), Trim(PipeFeld(werte, k)));
+  }
+
+  // A device is written whole by one statement: a new one as one INSERT of its defaults and the
+  // file's values, an existing one as one UPDATE of all the file's fields.
+  String sql;
+  const bool neuesGeraet = db.empty();
+  if (neuesGeraet) {
     if (p.Debug) ShowMessage("Geräte erst neu anlegen: " + name);
     std::vector<String> neu(std::max<size_t>(spaltenAnzahl, 55) + 1);
     neu[1] = name;
@@ -179,14 +200,13 @@ int GeraetSatzImportieren(XMLDialogZustand& z, TRichEdit* Info, const std::funct
     neu[20] = "Per XML-Import neu erzeugt";
     neu[21] = "Automatisch";
     neu[22] = ZeitStempel(1, "!!") + " > Automatisch";
-    // The record has one field per column of the table.
-    String datensatz = "|";
-    for (size_t i = 1; i <= spaltenAnzahl; ++i) datensatz += neu[i] + "|";
-    if (DB_RecordFunktion(101, 1, p.ObjektTabelle, "01_Name", datensatz, Info) != 1) {
-      Zeile(Info, clRed, "Status Gerät \t: Gerät >" + name + "< konnte nicht angelegt werden.");
-      return 0;
+    for (const auto& [n, wert] : felder) neu[n] = wert;
+    String liste, vals;
+    for (size_t i = 1; i <= spaltenAnzahl; ++i) {
+      liste += (i > 1 ? ", " : "") + QuoteIdentifier(Trim(spalten[i]));
+      vals += (i > 1 ? ", " : "") + SqlText(Trim(neu[i]));
     }
-    BerichtFunktion(3, 2, "Gerät durch XML-Import neu erzeugt. Aktuell: " + name);
+    sql = "INSERT INTO " + tabelle + " (" + liste + ") VALUES (" + vals + ")";
   } else {
     const String schutz = DateiPipe(1, 61, db, "!!");
     if (!schutz.empty()) {
@@ -198,30 +218,26 @@ int GeraetSatzImportieren(XMLDialogZustand& z, TRichEdit* Info, const std::funct
       Zeile(Info, clRed, "Status Gerät \t: Gerät >" + name + "< ist bereits vorhanden und wird nicht überschrieben.");
       return 0;
     }
+    String setzen;
+    for (const auto& [n, wert] : felder)
+      setzen += (setzen.empty() ? "" : ", ") + QuoteIdentifier(Trim(spalten[n])) + " = " + SqlText(wert);
+    if (!setzen.empty()) sql = "UPDATE " + tabelle + " SET " + setzen + " WHERE `01_Name` = " + SqlText(name) + " LIMIT 1";
   }
-
-  const std::vector<String> nr = PipeFelder(nummern);
-  const std::vector<String> werte = PipeFelder(satz);
-  for (size_t k = 1; k <= 54; ++k) {
-    const String eintrag = Trim(PipeFeld(nr, k));
-    if (eintrag.empty()) break;
-    int n;
-    if (!TryStrToInt(eintrag, n)) n = 999;
-    if (n == 999) break;
-    // A field number outside the table's columns names no column.
-    if (n < 1 || static_cast<size_t>(n) > spaltenAnzahl) continue;
-    const String spalte = Trim(spalten[static_cast<size_t>(n)]);
-    const String wert = Trim(PipeFeld(werte, k));
-    const String sql = "UPDATE " + tabelle + " SET " + QuoteIdentifier(spalte) + " = " + SqlText(wert) +
-                       " WHERE `01_Name` = " + SqlText(name) + " LIMIT 1";
-    if (Status) Status(" " + sql);
-    if (DB_TabelleFunktionen(1, p.ObjektTabelle, sql, Info) == 1) continue;
-    String frage = "Ändern des Datensatzes (" + name + ") NICHT erfolgreich.\r\r" +
-                   "Sie finden weitere Informationen in der Statusanzeige.\r\r";
-    if (p.Debug) frage += "\r\rzMaske:\r" + sql;
-    frage += "Wollen Sie den Vorgang fortsetzen?";
-    if (!kit::Frage(frage, "Sicherheitsabfrage", MB_ICONWARNING, false)) return 99;
+  if (!sql.empty()) {
+    if (Status) Status(" " + sql.substr(0, std::min<size_t>(sql.size(), 200)));
+    if (DB_TabelleFunktionen(1, p.ObjektTabelle, sql, Info) != 1) {
+      if (neuesGeraet) {
+        Zeile(Info, clRed, "Status Gerät \t: Gerät >" + name + "< konnte nicht angelegt werden.");
+        return 0;
+      }
+      String frage = "Ändern des Datensatzes (" + name + ") NICHT erfolgreich.\r\r" +
+                     "Sie finden weitere Informationen in der Statusanzeige.\r\r";
+      if (p.Debug) frage += "\r\rzMaske:\r" + sql;
+      frage += "Wollen Sie den Vorgang fortsetzen?";
+      return kit::Frage(frage, "Sicherheitsabfrage", MB_ICONWARNING, false) ? 0 : 99;
+    }
   }
+  if (neuesGeraet) z.zBerichte.push_back("Gerät durch XML-Import neu erzeugt. Aktuell: " + name);
   Zeile(Info, clBlue, "XML-Gerät >" + name + "< importiert.", 1);
   return -1;
 }

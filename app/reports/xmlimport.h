@@ -45,7 +45,9 @@ bool XMLSaetzeLesen(const std::vector<String>& Zeilen, const XMLKopf& Kopf, std:
                     String& Fehler);
 
 // The device record step on the hand-over in z (zXMLDatensatz, zXMLFelder): creates a missing
-// device, refuses a protected one (and, unless overwriting is on, an existing one), then writes
-// every field of the record, one statement per field. Status shows each statement. Returns -1
+// device, refuses a protected one (and, unless overwriting is on, an existing one). A device is
+// written whole by one statement: a new one as one INSERT of its defaults and the record's fields,
+// an existing one as one UPDATE of the record's fields; the journal entry of a new device is added
+// to z.zBerichte for the caller to append. Status shows the statement. Returns -1
 // imported, 0 not imported, 99 stop the import.
 int GeraetSatzImportieren(XMLDialogZustand& z, TRichEdit* Info, const std::function<void(const String&)>& Status);

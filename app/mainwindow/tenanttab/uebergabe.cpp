@@ -4,6 +4,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/rights.h"
+#include "app/foundation/stapel.h"
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "app/mainwindow/tenanttab/tenantdata.h"
@@ -182,17 +183,27 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
     Panel0(f, " !  Lösche " + f.zObjektMehrzahl + "daten im aktuellen Mandanten. Bitte warten...");
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
-    // A device that another workstation locked since the list was loaded stays here: it is not
-    // deleted, and its line leaves the hand-over file again, so that it lives in one tenant only.
-    std::vector<String> gesperrt;
+    // The deletes in batches: a crash leaves whole batches deleted; the journal names a device once
+    // its batch is committed. A device that another workstation locked since the list was loaded
+    // stays here: it is not deleted, and its line leaves the hand-over file again, so that it lives
+    // in one tenant only.
+    stapel::Transaktion stapel(f.frm1_sqlConnect1);
+    std::vector<String> geloescht, gesperrt;
+    auto melden = [&] {
+      for (const String& name : geloescht)
+        BerichtFunktion(3, 2, "Mandantenverwaltung - " + f.zObjektEinzahl + " gelöscht. Aktuell: " + name);
+      geloescht.clear();
+    };
     for (const String& satz : saetze) {
+      stapel.Oeffnen();
       const String ergebnis = DatenAktuell(151, 0, satz, "");
-      if (ergebnis == "ok")
-        BerichtFunktion(3, 2, "Mandantenverwaltung - " + f.zObjektEinzahl + " gelöscht. Aktuell: " +
-                                  DateiPipe(1, 1, satz, "!!"));
-      else if (ergebnis == "gesperrt")
-        gesperrt.push_back(satz);
+      if (ergebnis == "gesperrt") gesperrt.push_back(satz);
+      if (ergebnis != "ok") continue;
+      geloescht.push_back(DateiPipe(1, 1, satz, "!!"));
+      if (stapel.Geschrieben()) melden();
     }
+    stapel.Abschliessen();
+    melden();
     if (!gesperrt.empty()) {
       std::vector<String> zeilen = mandanten::UebergabeLesen(Datei(f));
       for (const String& satz : gesperrt) {
@@ -310,6 +321,9 @@ void MandantenTab::Einfuegen() {
   zeigen(false);
   Panel0(f, " !  Füge " + f.zObjektMehrzahl + "daten in " + f.zObjektMehrzahl + "liste ein. Bitte warten...");
   int eingefuegt = 0, fehler = 0;
+  // The devices in batches: a crash leaves whole batches; the file stays until all arrived, and a
+  // rerun overwrites what the committed batches hold.
+  stapel::Transaktion stapel(f.frm1_sqlConnect1);
   for (const String& zeile : zeilen) {
     Application->ProcessMessages();
     if (zeile.empty() || zeile[0] != '|') continue;
@@ -322,13 +336,15 @@ void MandantenTab::Einfuegen() {
     // edits in this tenant is not overwritten.
     if (DateiPipe(1, geraete::kFelder, satz, "").find(geraete::kBearbeitet) != String::npos)
       satz = DateiPipe(2, geraete::kFelder, satz, "");
+    stapel.Oeffnen();
     if (f.Connected() && !FremdeSperre(f, name).empty()) {
       ++fehler;
       continue;
     }
-    if (DatenAktuell(150, 0, satz, "eintragen") == "ok") ++eingefuegt;
+    if (DatenAktuell(150, 0, satz, "eintragen") == "ok") ++eingefuegt, stapel.Geschrieben();
     else ++fehler;
   }
+  stapel.Abschliessen();
   Panel0(f, " " + f.zObjektMehrzahl + "daten (" + IntToStr(eingefuegt) + ") sind eingetragen.");
   zeigen(true);
   Panel0(f, " Einfügen der " + f.zObjektMehrzahl + " in " + f.zObjektMehrzahl + "liste erledigt.");

@@ -4,6 +4,7 @@
 
 #include "app/patches/bereichsdaten.h"
 #include "patches_fixture.h"
+#include "support/abbruch.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/extctrls.h"
 
@@ -108,6 +109,43 @@ TEST_F(RangeDialog, PrepareThenWriteWhileOthersLockChangeAndDelete) {
   EXPECT_EQ(DateiPipe(1, 4, Liste()->Cells[0][StrToInt(DatenAktuell(92, 0, "Drucker-2", ""))], "!!"), "EDV Raum-X");
   TIniFile ini(Form1->zKundeIni);
   EXPECT_FALSE(ini.ReadBool("Bereiche", "GrossKlein", true));
+}
+
+TEST_F(RangeDialog, KilledWriteLeavesEveryDeviceAsItWasAndTheRerunAppendsOnce) {
+  // "Anhängen" of "-X" to the location of the three prepared devices.
+  auto schreiben = [&] {
+    Oeffnen(0, [&](TForm19* d) {
+      Bereich(d, 4);
+      d->frm19_edBegriff->Text = "r";
+      H()->Answer(IDYES, "vorbereiten");
+      H()->Click(d->frm19_btnOK);
+      ASSERT_EQ(Ergebnis(d), (std::vector<String>{"Drucker-2", "Maus", "PC-A"}));
+      d->frm19_edNeuBegr->Text = "-X";
+      H()->Answer(IDYES, "wirklich alle Einträge (3)");
+      H()->Answer(IDOK, "neu aus der DB geladen");
+      H()->Click(d->frm19_btnInListe);
+    });
+  };
+  const std::vector<std::pair<String, String>> vorher = {
+      {"Drucker-2", Gespeichert("Drucker-2", "04_Standort")},
+      {"Maus", Gespeichert("Maus", "04_Standort")},
+      {"PC-A", Gespeichert("PC-A", "04_Standort")}};
+  // The child works on a connection of its own.
+  Form1->frm1_btn1_dbConnect->Click();
+  ASSERT_FALSE(Form1->frm1_sqlConnect1->Connected);
+  for (const int tot : {1, 2, 3}) {
+    EXPECT_TRUE(abbruch::GetoetetBeimSchreiben(tot, [&] {
+      Form1->frm1_btn1_dbConnect->Click();
+      schreiben();
+    })) << tot;
+    // Checked through a connection of its own: nothing of the killed run is left.
+    for (const auto& [name, wert] : vorher) EXPECT_EQ(Gespeichert(name, "04_Standort"), wert) << name << " " << tot;
+  }
+  Form1->frm1_btn1_dbConnect->Click();
+  ASSERT_TRUE(Form1->frm1_sqlConnect1->Connected);
+  schreiben();
+  for (const auto& [name, wert] : vorher) EXPECT_EQ(Gespeichert(name, "04_Standort"), wert + "-X") << name;
+  EXPECT_NE(Journal().find("Bezeichnung: PC-A"), String::npos);
 }
 
 TEST_F(RangeDialog, TestCallHiddenRowsNoMatchAndObserverMode) {

@@ -195,6 +195,23 @@ TEST_F(JournalDbTest, RowKeepsQuotesUmlautsAndBackslashes) {
   EXPECT_NE(Datei(2).find("User: Jörg   " + text + "\r\n"), std::string::npos);
 }
 
+TEST_F(JournalDbTest, ABatchOfEntriesGivesTheRowsAndLinesOfSingleEntries) {
+  Form1->zAktBenutzer = kMitBerichtRecht;
+  const std::vector<String> texte = {"  Gerät \"Drucker 'Büro'\" geändert; C:\\Temp\\x; --  ", "Pfad a|b", "Drei"};
+  for (const String& t : texte) EXPECT_TRUE(BerichtFunktion(3, 2, t));
+  const auto einzeln = Zeilen();
+  const std::string datei = Datei(2);
+  Exec(Root().get(), "DELETE FROM berichte");
+  std::filesystem::remove(ToSystemPath(Form1->zBerichtePfad + BerichtDatei(2)));
+  pane_->Lines->Clear();
+  EXPECT_TRUE(BerichteAnhaengen(2, texte));
+  EXPECT_EQ(Zeilen(), einzeln);
+  EXPECT_EQ(Datei(2), datei);
+  EXPECT_EQ(pane_->Lines->Count, 3);
+  EXPECT_TRUE(BerichteAnhaengen(2, {}));
+  EXPECT_EQ(Zeilen().size(), 3u);
+}
+
 TEST_F(JournalDbTest, OnlyRight73WritesRowsAndOpeningAFileWritesAnEmptyText) {
   EXPECT_TRUE(BerichtFunktion(3, 4, "Schrank A"));  // no right 73
   EXPECT_TRUE(Zeilen().empty());

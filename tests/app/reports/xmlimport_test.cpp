@@ -19,6 +19,7 @@
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
 #include "report_fixture.h"
+#include "support/abbruch.h"
 #include "support/testdb.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/files.h"
@@ -495,6 +496,63 @@ TEST_F(XmlImportTest, FilesThatAreNoXmlAreRefusedBeforeAnythingIsWritten) {
   Importieren();
   ASSERT_EQ(Geraete().size(), 1u);
   EXPECT_TRUE(Geraete()[0].starts_with("|Müller & Co|"));
+}
+
+TEST_F(XmlImportTest, KilledImportLeavesWholeBatchesAndTheRerunWritesTheRestOnce) {
+  // 1,200 devices of 54 fields each; field f of device d holds "d.f".
+  constexpr int kGeraete = 1200;
+  std::string inhalt = Kopf();
+  for (int d = 1; d <= kGeraete; ++d) {
+    std::string nummern;
+    inhalt += "   <gerät>\r\n      <Name>Gerät " + std::to_string(d) + "</Name>\r\n";
+    for (int f = 2; f <= 54; ++f) inhalt += "      <F" + std::to_string(f) + ">" + std::to_string(d) + "." + std::to_string(f) + "</F" + std::to_string(f) + ">\r\n";
+    for (int f = 1; f <= 54; ++f) nummern += std::to_string(f) + ";";
+    inhalt += "      <FeldID>" + nummern + "</FeldID>\r\n   </gerät>\r\n";
+  }
+  Datei("gross.xml", inhalt + "</elemente>\r\n");
+  auto c = XmlImportRoot();
+  // Every device in the table carries all its fields.
+  auto pruefen = [&](size_t anzahl) {
+    const std::vector<String> rows = Geraete();
+    ASSERT_EQ(rows.size(), anzahl);
+    for (const String& row : rows) {
+      const std::vector<String> felder = PipeFelder(row);
+      const String d = PipeFeld(felder, 1).substr(6);
+      for (size_t f = 2; f <= 54; ++f) ASSERT_EQ(PipeFeld(felder, f), d + "." + IntToStr(static_cast<int>(f))) << row;
+    }
+    TSQLQuery q;
+    q.SQLConnection = c.get();
+    q.Open("SELECT COUNT(DISTINCT `01_Name`) FROM geraete", {});
+    EXPECT_EQ(q.Fields[0]->AsInteger, static_cast<int>(anzahl));
+  };
+  auto importieren = [&] {
+    H()->Answer(IDYES, "Wollen Sie jetzt die XML Datei importieren?");
+    H()->Answer(IDNO);
+    H()->Answer(IDOK);
+    Importieren();
+  };
+  // The child opens a connection of its own.
+  Form1->frm1_btn1_dbConnect->Click();
+  ASSERT_FALSE(Form1->frm1_sqlConnect1->Connected);
+  struct Fall {
+    int tot;        // killed after this device was written
+    size_t bleibt;  // devices of the committed batches
+  } faelle[] = {{1, 0}, {500, 0}, {501, 500}, {1100, 1000}};
+  for (const Fall& f : faelle) {
+    Exec(c.get(), "DELETE FROM geraete");
+    EXPECT_TRUE(abbruch::GetoetetBeimSchreiben(f.tot, [&] {
+      Form1->frm1_btn1_dbConnect->Click();
+      importieren();
+    })) << f.tot;
+    pruefen(f.bleibt);
+  }
+  // The rerun after the last kill skips the committed devices as present and writes the rest.
+  Form1->frm1_btn1_dbConnect->Click();
+  ASSERT_TRUE(Form1->frm1_sqlConnect1->Connected);
+  importieren();
+  pruefen(kGeraete);
+  EXPECT_NE(Info().find("Gerät >Gerät 1000< ist bereits vorhanden"), String::npos);
+  EXPECT_EQ(Info().find("Gerät >Gerät 1001< ist bereits vorhanden"), String::npos);
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 // the tenant information file, and the hand-over of devices from one tenant into another.
 #include <sys/stat.h>
 
+#include <array>
+
 #include "app/devicetab/devicetab_fixture.h"
 #include "app/foundation/byname.h"
 #include "app/mainwindow/tenanttab/tenantdata.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/headless.h"
+#include "support/abbruch.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -357,6 +360,94 @@ TEST_F(TenantTest, MoveLeavesADeviceLockedSinceTheListWasLoaded) {
   EXPECT_EQ(Form1->frm1_lblM3_Info->Caption().find("PC-A"), String::npos);
   for (int r = 1; r < Form1->frm1_grdM3_GListe->RowCount; ++r)
     EXPECT_NE(DateiPipe(1, 1, Form1->frm1_grdM3_GListe->Cells[0][r], "!!"), "PC-A");
+}
+
+// Killed hand-overs and moves: whole batches of 500 only, and a rerun that finishes without duplicates.
+class TenantBulkTest : public TenantTest {
+ protected:
+  static constexpr int kGeraete = 1200;
+  // The devices "Bulk-1" ... with "Inv-<n>" as inventory number.
+  static String BulkGeraete(int bis) {
+    return "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + IntToStr(bis) +
+           ") SELECT CONCAT('Bulk-', i), CONCAT('Inv-', i) FROM n";
+  }
+  // Devices named Bulk-n in a tenant: all, those whole (inventory number matching), distinct names.
+  static std::array<int, 3> Bulk(const String& db) {
+    auto c = testdb::RootConnection(db);
+    TSQLQuery q;
+    q.SQLConnection = c.get();
+    q.Open("SELECT COUNT(*), COALESCE(SUM(`03_InventarNr` = CONCAT('Inv-', SUBSTRING(`01_Name`, 6))), 0), "
+           "COUNT(DISTINCT `01_Name`) FROM geraete WHERE `01_Name` LIKE 'Bulk-%'", {});
+    return {q.Fields[0]->AsInteger, q.Fields[1]->AsInteger, q.Fields[2]->AsInteger};
+  }
+  // The child connects on its own; the parent's connection is closed meanwhile.
+  void Trennen() {
+    Form1->frm1_btn1_dbConnect->Click();
+    ASSERT_FALSE(Form1->frm1_sqlConnect1->Connected);
+  }
+  void Einfuegen() {
+    H()->Answer(IDYES, "eintragen!?");
+    H()->DefaultBoxAnswer = IDOK;
+    Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
+    Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
+  }
+  void Verschieben() {
+    H()->Answer(IDYES, "endgültig löschen");
+    H()->DefaultBoxAnswer = IDOK;
+    Form1->frm1_img1_MandantenLoe->Tag = 1;
+    Form1->frm1_img1_MandantenLoeClick(nullptr);
+  }
+};
+
+TEST_F(TenantBulkTest, KilledHandOverLeavesWholeBatchesAndTheRerunFinishesIt) {
+  std::vector<String> zeilen;
+  for (int n = 1; n <= kGeraete; ++n)
+    zeilen.push_back(mandanten::UebergabeZeile(Geraet({{1, "Bulk-" + IntToStr(n)}, {3, "Inv-" + IntToStr(n)}})));
+  mandanten::UebergabeSchreiben(Uebergabe(), zeilen);
+  Trennen();
+  struct Fall {
+    int tot;
+    int bleibt;
+  } faelle[] = {{500, 0}, {501, 500}, {1100, 1000}};
+  auto c = testdb::RootConnection(objtest::DbName());
+  for (const Fall& f : faelle) {
+    testdb::Exec(c.get(), "DELETE FROM geraete WHERE `01_Name` LIKE 'Bulk-%'");
+    EXPECT_TRUE(abbruch::GetoetetBeimSchreiben(f.tot, [&] {
+      Form1->frm1_btn1_dbConnect->Click();
+      Einfuegen();
+    })) << f.tot;
+    EXPECT_EQ(Bulk(objtest::DbName()), (std::array<int, 3>{f.bleibt, f.bleibt, f.bleibt})) << f.tot;
+    EXPECT_TRUE(FileExists(Uebergabe()));
+  }
+  Form1->frm1_btn1_dbConnect->Click();
+  Einfuegen();
+  EXPECT_EQ(Bulk(objtest::DbName()), (std::array<int, 3>{kGeraete, kGeraete, kGeraete}));
+  EXPECT_FALSE(FileExists(Uebergabe()));
+}
+
+TEST_F(TenantBulkTest, KilledMoveDeletesWholeBatchesAndTheRerunHandsOverWithoutDuplicates) {
+  auto c = testdb::RootConnection(objtest::DbName());
+  testdb::Exec(c.get(), "SET STATEMENT max_recursive_iterations = 100000 FOR INSERT INTO geraete (`01_Name`, `03_InventarNr`) " +
+                            BulkGeraete(kGeraete));
+  Form1->frm1_btn1_AktuellClick(nullptr);
+  Trennen();
+  EXPECT_TRUE(abbruch::GetoetetBeimSchreiben(501, [&] {
+    Form1->frm1_btn1_dbConnect->Click();
+    Verschieben();
+  }));
+  EXPECT_EQ(Bulk(objtest::DbName()), (std::array<int, 3>{kGeraete - 500, kGeraete - 500, kGeraete - 500}));
+  // The file was written whole before the first delete.
+  int bereit = 0;
+  for (const String& z : mandanten::UebergabeLesen(Uebergabe())) bereit += z.starts_with("|Bulk-");
+  EXPECT_EQ(bereit, kGeraete);
+  // The rerun moves the rest; the file then names the first batch twice, the target gets each once.
+  Form1->frm1_btn1_dbConnect->Click();
+  Form1->frm1_btn1_AktuellClick(nullptr);
+  Verschieben();
+  EXPECT_EQ(Bulk(objtest::DbName())[0], 0);
+  Wechseln(Zweit());
+  Einfuegen();
+  EXPECT_EQ(Bulk(Zweit()), (std::array<int, 3>{kGeraete, kGeraete, kGeraete}));
 }
 
 TEST_F(TenantTest, RemovingEntriesRewritesTheFile) {

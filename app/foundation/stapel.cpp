@@ -1,0 +1,65 @@
+#include "app/foundation/stapel.h"
+
+#include <exception>
+#include <utility>
+
+#include "platform/dbx/sqlexpr.h"
+
+namespace stapel {
+
+namespace {
+std::function<void()>& Punkt() {
+  static std::function<void()> f;
+  return f;
+}
+}  // namespace
+
+void SetSchreibpunkt(std::function<void()> f) { Punkt() = std::move(f); }
+
+void Schreibpunkt() {
+  if (Punkt()) Punkt()();
+}
+
+void Transaktion::Befehl(const char* sql) {
+  TSQLQuery q;
+  q.SQLConnection = c_;
+  q.ExecSQL(sql, {});
+}
+
+Transaktion::~Transaktion() {
+  try {
+    Verwerfen();
+  } catch (const std::exception&) {
+    // A lost connection ends the transaction on the server; nothing of the batch was committed.
+  }
+}
+
+void Transaktion::Oeffnen() {
+  if (offen_ || !c_ || !c_->Connected) return;
+  Befehl("START TRANSACTION");
+  offen_ = true;
+  imStapel_ = 0;
+}
+
+bool Transaktion::Geschrieben() {
+  Schreibpunkt();
+  if (!offen_ || ++imStapel_ < groesse_) return false;
+  Abschliessen();
+  return true;
+}
+
+void Transaktion::Abschliessen() {
+  if (!offen_) return;
+  offen_ = false;
+  imStapel_ = 0;
+  if (c_ && c_->Connected) Befehl("COMMIT");
+}
+
+void Transaktion::Verwerfen() {
+  if (!offen_) return;
+  offen_ = false;
+  imStapel_ = 0;
+  if (c_ && c_->Connected) Befehl("ROLLBACK");
+}
+
+}  // namespace stapel

@@ -1,0 +1,47 @@
+#pragma once
+// Bulk writes of the main connection (imports, moves, hand-overs, range functions) in batches: the
+// records of a batch are committed together, so that a crash or a lost connection leaves whole
+// batches only and a rerun finds every record either written or not at all.
+#include <functional>
+
+class TSQLConnection;
+
+namespace stapel {
+
+// Records per transaction.
+constexpr int kGroesse = 500;
+
+// One bulk write. Oeffnen() before a record's statements starts the batch's transaction when none
+// is open; Geschrieben() after them counts the record and commits the batch when it is full (true
+// then, so that what follows a commit, such as journal lines, can follow it).
+// Abschliessen() commits what is open (at the end, and before the user is asked anything, so that
+// no row stays locked while a question waits). The destructor rolls back a batch still open: an
+// exception leaves the committed batches only.
+class Transaktion {
+ public:
+  explicit Transaktion(TSQLConnection* c, int groesse = kGroesse) : c_(c), groesse_(groesse > 0 ? groesse : 1) {}
+  ~Transaktion();
+  Transaktion(const Transaktion&) = delete;
+  Transaktion& operator=(const Transaktion&) = delete;
+
+  void Oeffnen();
+  bool Geschrieben();
+  void Abschliessen();
+  // Rolls back the open batch (a write of it failed and the whole run stops).
+  void Verwerfen();
+  bool Offen() const { return offen_; }
+
+ private:
+  void Befehl(const char* sql);
+  TSQLConnection* c_;
+  int groesse_;
+  int imStapel_ = 0;
+  bool offen_ = false;
+};
+
+// Test seam: called after every record a bulk write has written, before its batch may be
+// committed. Empty = nothing.
+void SetSchreibpunkt(std::function<void()> f);
+void Schreibpunkt();
+
+}  // namespace stapel
