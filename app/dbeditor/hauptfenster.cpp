@@ -26,7 +26,7 @@ using bau::Neu;
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   Name = "Form1";
-  Caption = "Ternwick_DB_Editor";
+  Caption = "Ternwick DB_Editor";
   SetBounds(0, 0, 800, 600);
   zProgTitel = "Ternwick_DB_Editor";
   zVersionen = "|" + zVersion + "|";
@@ -73,9 +73,8 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   frm1_rtfPseudo = Neu<TRichEdit>(this, this, "frm1_rtfPseudo", 0, 0, 10, 10);
   frm1_rtfPseudo->Visible = false;
   frm1_proBalken = Neu<TProgressBar>(this, this, "frm1_proBalken", 782, 40, 12, 480);
-  frm1_stbStatus = Neu<TStatusBar>(this, this, "frm1_stbStatus");
-  for (int i = 0; i < 7; ++i) frm1_stbStatus->Panels->Add();
   frm1_imgSymbole = MainSymbols();
+  RahmenBauen();
   RegisterProgramWindow(this);
 }
 
@@ -90,6 +89,7 @@ TForm1::~TForm1() {
 ConnectControls TForm1::Connect() {
   ConnectControls k;
   k.Buttons[0] = frm1_btn2_dbConnect;
+  k.Tables = frm1_lb2_Tabellen;
   return k;
 }
 
@@ -117,7 +117,12 @@ void TForm1::DatenbankEinstellungenLesen() {
 void TForm1::frm1_btn2_dbConnectClick(TObject*) {
   RunGuarded("TForm1::frm1_btn2_dbConnectClick()", [&] {
     if (!Connected()) DatenbankEinstellungenLesen();
-    frm1_MenuDB_DBConnect->Checked = DB_Connect(1, 0, "");
+    const bool verbunden = DB_Connect(1, 0, "");
+    frm1_MenuDB_DBConnect->Checked = verbunden;
+    if (!verbunden && frm1_lb2_Tabellen) frm1_lb2_Tabellen->Clear();
+    // The editor's panels: the database and the connection light.
+    frm1_stbStatus->Panels->Items[1]->Text = " Datenbank: " + zDBName;
+    frm1_stbStatus->Panels->Items[2]->Text = verbunden ? "1" : "0";
   });
 }
 
