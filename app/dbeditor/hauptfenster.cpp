@@ -41,6 +41,22 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   frm1_MainMenu = new TMainMenu(this);
   frm1_MainMenu->Name = "frm1_MainMenu";
   Menu = frm1_MainMenu;
+  frm1_MenuDatei = new TMenuItem(this);
+  frm1_MenuDatei->Name = "frm1_MenuDatei";
+  frm1_MenuDatei->Caption = "&Datei";
+  frm1_MainMenu->Items->Add(frm1_MenuDatei);
+  frm1_MenuDatei_Beenden = new TMenuItem(this);
+  frm1_MenuDatei_Beenden->Name = "frm1_MenuDatei_Beenden";
+  frm1_MenuDatei_Beenden->Caption = "&Beenden";
+  frm1_MenuDatei->Add(frm1_MenuDatei_Beenden);
+  frm1_MenuDatei_Beenden->OnClick = [this](TObject*) { Close(); };
+  frm1_MenuKonfig = new TMenuItem(this);
+  frm1_MenuKonfig->Name = "frm1_MenuKonfig";
+  frm1_MenuKonfig->Caption = "&Konfiguration";
+  frm1_MenuKonfig_OptAllgemein = new TMenuItem(this);
+  frm1_MenuKonfig_OptAllgemein->Name = "frm1_MenuKonfig_OptAllgemein";
+  frm1_MenuKonfig_OptAllgemein->Caption = "Optionen &Allgemein...";
+  frm1_MenuKonfig->Add(frm1_MenuKonfig_OptAllgemein);
   frm1_MenuDB = new TMenuItem(this);
   frm1_MenuDB->Name = "frm1_MenuDB";
   frm1_MenuDB->Caption = "&Datenbank";
@@ -50,6 +66,21 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   frm1_MenuDB_DBConnect->Caption = "Datenbank &verbinden";
   frm1_MenuDB->Add(frm1_MenuDB_DBConnect);
   frm1_MenuDB_DBConnect->OnClick = [this](TObject* s) { frm1_btn2_dbConnectClick(s); };
+  frm1_MenuZusatz = new TMenuItem(this);
+  frm1_MenuZusatz->Name = "frm1_MenuZusatz";
+  frm1_MenuZusatz->Caption = "&Zusätze";
+  frm1_MainMenu->Items->Add(frm1_MenuZusatz);
+  frm1_MenuZusatz_Schutz = new TMenuItem(this);
+  frm1_MenuZusatz_Schutz->Name = "frm1_MenuZusatz_Schutz";
+  frm1_MenuZusatz_Schutz->Caption = "&Zugriffsschutz...";
+  frm1_MenuZusatz->Add(frm1_MenuZusatz_Schutz);
+  frm1_MenuZusatz_Schutz->OnClick = [this](TObject* s) { frm1_MenuZusatz_SchutzClick(s); };
+  frm1_MenuZusatz_Passwort = new TMenuItem(this);
+  frm1_MenuZusatz_Passwort->Name = "frm1_MenuZusatz_Passwort";
+  frm1_MenuZusatz_Passwort->Caption = "Pass&wort ändern...";
+  frm1_MenuZusatz->Add(frm1_MenuZusatz_Passwort);
+  frm1_MenuZusatz_Passwort->OnClick = [this](TObject* s) { frm1_MenuZusatz_PasswortClick(s); };
+  frm1_MainMenu->Items->Add(frm1_MenuKonfig);
 
   frm1_btn2_dbConnect = Neu<TButton>(this, this, "frm1_btn2_dbConnect", 8, 8, 150, 25);
   frm1_btn2_dbConnect->Caption = "Datenbank  &verbinden";
@@ -74,12 +105,15 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   frm1_rtfPseudo->Visible = false;
   frm1_proBalken = Neu<TProgressBar>(this, this, "frm1_proBalken", 782, 40, 12, 480);
   frm1_imgSymbole = MainSymbols();
+  frm1_slBenutzer = new TStringList();
   RahmenBauen();
   RegisterProgramWindow(this);
 }
 
 TForm1::~TForm1() {
   UnregisterProgramWindow(this);
+  delete frm1_slBenutzer;
+  frm1_slBenutzer = nullptr;
   delete frm1_sqlQuery1;
   delete frm1_sqlConnect1;
   delete frm1_sqlQuery2;

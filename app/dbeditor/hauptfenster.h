@@ -100,7 +100,13 @@ class TForm1 : public TForm,
   TTimer* frm1_tmrConnect;
   TComboBox* frm1_cb2_Database;
   TListBox* frm1_lb2_Tabellen;
-  TMenuItem* frm1_MenuDatei_Exit;
+  TMenuItem* frm1_MenuDatei;
+  TMenuItem* frm1_MenuDatei_Beenden;  // Tag 98: the end marker of an abandoned login
+  TMenuItem* frm1_MenuZusatz;
+  TMenuItem* frm1_MenuZusatz_Schutz;
+  TMenuItem* frm1_MenuZusatz_Passwort;
+  TMenuItem* frm1_MenuKonfig;
+  TMenuItem* frm1_MenuKonfig_OptAllgemein;  // Tag: heading of the options page to open
   TMainMenu* frm1_MainMenu;
   TMenuItem* frm1_MenuDB;
   TMenuItem* frm1_MenuDB_DBConnect;
@@ -124,6 +130,9 @@ class TForm1 : public TForm,
   // search options of the command line.
   void frm1_tmrConnectTimer(TObject* Sender);
   void frm1_tabReiterChange(TObject* Sender);
+  // The login dialog: user change (login) and password change, modal.
+  void frm1_MenuZusatz_SchutzClick(TObject* Sender);
+  void frm1_MenuZusatz_PasswortClick(TObject* Sender);
   // Draws one panel of the status bar (panel 2: the connection light).
   void StatusPanelZeichnen(TStatusBar* Leiste, TStatusPanel* Panel, const TRect& Rect);
   // Opens the table marked in the connection tab's table list on the records page.

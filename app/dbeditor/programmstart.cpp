@@ -3,7 +3,9 @@
 
 #include <memory>
 
+#include "app/dbeditor/anmeldung.h"
 #include "app/dbeditor/datensatz.h"
+#include "app/dbeditor/konfiguration.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/progress.h"
 #include "platform/vcl/core/files.h"
@@ -26,7 +28,8 @@ constexpr const char* kUpdater = "Update_Ternwick DB_Editor";
 void FormulareErzeugen() {
   Application->MainFormOnTaskBar = true;
   Application->CreateForm(Form1);
-  // The login dialog TForm4 and the configuration dialog TForm3 come here.
+  Application->CreateForm(Form4);
+  Application->CreateForm(Form3);
   Application->CreateForm(Form2);
   // The field administration TForm5, the search dialog TForm6 and the SQL search TForm7 come here.
   Application->CreateForm(Form99);

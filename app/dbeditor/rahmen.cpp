@@ -2,7 +2,9 @@
 // resize, close), the settings file and the one-shot start timer with the command line's options.
 #include <cmath>
 
+#include "app/dbeditor/anmeldung.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/konfiguration.h"
 #include "app/dbeditor/startparameter.h"
 #include "app/config/benutzerdatei.h"
 #include "app/foundation/database.h"
@@ -118,6 +120,8 @@ void TForm1::RahmenBauen() {
   frm1_lblBenutzer->Caption = "Aktueller Benutzer:";
   frm1_lblOnline = Neu<TLabel>(this, this, "frm1_lblOnline", 320, 500, 300, 13);
   frm1_lblOnline->Caption = "Online seit:";
+  frm1_lblBenutzer->OnClick = [this](TObject* s) { frm1_MenuZusatz_SchutzClick(s); };
+  frm1_lblOnline->OnClick = [this](TObject* s) { frm1_MenuZusatz_SchutzClick(s); };
 
   frm1_stbStatus = Neu<TStatusBar>(this, this, "frm1_stbStatus");
   const struct {
@@ -228,10 +232,11 @@ void TForm1::EinstellungenLesen() {
   zNetzKonfig = ini.ReadString("Netzwerk", "Konfig", "");
   zUpdateDatum = ini.ReadString("Kunde", "Datum", "unbekannt");
   oUpdateKunde = ini.ReadBool("Kunde", "Update", false);
-  // The network folders when they exist, else the local ones (created when missing).
-  const String bericht = PfadPruefen(1, 1, zNetzBericht, zBerichtePfad, "Berichte");
+  // The network folders when they exist, else the local ones (created when missing); the message
+  // only when a stored folder cannot be reached.
+  const String bericht = PfadPruefen(1, zNetzBericht.empty() ? 0 : 1, zNetzBericht, zBerichtePfad, "Berichte");
   if (bericht != "ERROR") zBerichtePfad = bericht;
-  const String konfig = PfadPruefen(1, 1, zNetzKonfig, zKonfigPfad, "Konfigurations");
+  const String konfig = PfadPruefen(1, zNetzKonfig.empty() ? 0 : 1, zNetzKonfig, zKonfigPfad, "Konfigurations");
   if (konfig != "ERROR") zKonfigPfad = konfig;
 }
 
@@ -290,6 +295,8 @@ void TForm1::FormShow(TObject*) {
     iAktBenutzer = 0;
     oDebug = IsDebuggerPresent();
     OrdnerSetzen();
+    // The options file stays in the local configuration folder whatever [Netzwerk] Konfig says.
+    if (Form3) Form3->zOptionenDatei = zKonfigPfad + kOptionenDatei;
     EinstellungenLesen();
     zExportVorl = zExportPrg;
 
@@ -356,6 +363,20 @@ void TForm1::frm1_tabReiterChange(TObject*) {
   });
 }
 
+void TForm1::frm1_MenuZusatz_SchutzClick(TObject*) {
+  RunGuarded("TForm1::frm1_MenuZusatz_SchutzClick()", [&] {
+    Form4->frm4_btnOK->Tag = 0;
+    Form4->ShowModal();
+  });
+}
+
+void TForm1::frm1_MenuZusatz_PasswortClick(TObject*) {
+  RunGuarded("TForm1::frm1_MenuZusatz_PasswortClick()", [&] {
+    Form4->frm4_btnOK->Tag = 1;
+    Form4->ShowModal();
+  });
+}
+
 void TForm1::frm1_lb2_TabellenDblClick(TObject*) {
   RunGuarded("TForm1::frm1_lb2_TabellenDblClick()", [&] {
     const int i = frm1_lb2_Tabellen->ItemIndex;
@@ -370,6 +391,16 @@ void TForm1::frm1_lb2_TabellenDblClick(TObject*) {
 void TForm1::frm1_tmrConnectTimer(TObject*) {
   RunGuarded("TForm1::frm1_tmrConnectTimer()", [&] {
     frm1_tmrConnect->Enabled = false;
+    // The options and the users (the current user checked), then the login when asked for.
+    if (Form3) {
+      Form3->frm3_btnK_Optionen_AktuellClick(nullptr);
+      Form3->frm3_btnK_Benutzer_Aktuell->Tag = 99;
+      Form3->frm3_btnK_Benutzer_AktuellClick(nullptr);
+    }
+    if (oPasswort && Form4) {
+      frm1_MenuZusatz_SchutzClick(nullptr);
+      if (frm1_MenuDatei_Beenden->Tag == 98) return;
+    }
     if (oStartMaxi) WindowState = wsMaximized;
     Application->ProcessMessages();
     frm1_btn2_dbConnectClick(nullptr);

@@ -221,6 +221,7 @@ TEST_F(DbEditorStart, TimerConnectsAndOpensPageAndTable) {
   for (const auto& c : faelle) {
     Start(c.args);
     F()->oStartMaxi = false;
+    F()->oPasswort = false;
     F()->frm1_tmrConnectTimer(nullptr);
     EXPECT_FALSE(F()->frm1_tmrConnect->Enabled);
     EXPECT_TRUE(F()->Connected());
