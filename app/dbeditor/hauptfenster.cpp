@@ -57,6 +57,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   frm1_MenuKonfig_OptAllgemein->Name = "frm1_MenuKonfig_OptAllgemein";
   frm1_MenuKonfig_OptAllgemein->Caption = "Optionen &Allgemein...";
   frm1_MenuKonfig->Add(frm1_MenuKonfig_OptAllgemein);
+  frm1_MenuKonfig_OptAllgemein->OnClick = [this](TObject*) { OptionenZeigen(0); };
   frm1_MenuDB = new TMenuItem(this);
   frm1_MenuDB->Name = "frm1_MenuDB";
   frm1_MenuDB->Caption = "&Datenbank";

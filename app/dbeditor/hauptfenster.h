@@ -133,6 +133,8 @@ class TForm1 : public TForm,
   // The login dialog: user change (login) and password change, modal.
   void frm1_MenuZusatz_SchutzClick(TObject* Sender);
   void frm1_MenuZusatz_PasswortClick(TObject* Sender);
+  // The configuration dialog on its options page, heading Gruppe opened (0 the first), modal.
+  void OptionenZeigen(int Gruppe);
   // Draws one panel of the status bar (panel 2: the connection light).
   void StatusPanelZeichnen(TStatusBar* Leiste, TStatusPanel* Panel, const TRect& Rect);
   // Opens the table marked in the connection tab's table list on the records page.

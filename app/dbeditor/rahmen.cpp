@@ -377,6 +377,15 @@ void TForm1::frm1_MenuZusatz_PasswortClick(TObject*) {
   });
 }
 
+void TForm1::OptionenZeigen(int Gruppe) {
+  RunGuarded("TForm1::frm1_MenuKonfig_OptAllgemeinClick()", [&] {
+    Form3->frm3_tabK_Konfig->Tag = 1;
+    Form3->Tag = 1;
+    frm1_MenuKonfig_OptAllgemein->Tag = Gruppe;
+    Form3->ShowModal();
+  });
+}
+
 void TForm1::frm1_lb2_TabellenDblClick(TObject*) {
   RunGuarded("TForm1::frm1_lb2_TabellenDblClick()", [&] {
     const int i = frm1_lb2_Tabellen->ItemIndex;
