@@ -102,6 +102,13 @@ class TForm1 : public TForm,
   TListBox* frm1_lb2_Tabellen;
   TMenuItem* frm1_MenuDatei;
   TMenuItem* frm1_MenuDatei_Beenden;  // Tag 98: the end marker of an abandoned login
+  // The Tables page.
+  TEdit* frm1_ed3_DBName;
+  TButton *frm1_btn3_DBAnlegen, *frm1_btn3_DBLoesch, *frm1_btn3_TabelleNeu, *frm1_btn3_TabelleLoe,
+      *frm1_btn3_TabelleLeer, *frm1_btn3_TabelleName, *frm1_btn3_Kollation, *frm1_btnKonvert;
+  TComboBox *frm1_cb3_TabelleName, *frm1_cb3_Kollation;
+  TEdit* frm1_ed3_TabelleName;
+  TRichEdit* frm1_rtf3_Status;
   TMenuItem* frm1_MenuZusatz;
   TMenuItem* frm1_MenuZusatz_Schutz;
   TMenuItem* frm1_MenuZusatz_Passwort;
@@ -135,6 +142,22 @@ class TForm1 : public TForm,
   void frm1_MenuZusatz_PasswortClick(TObject* Sender);
   // The configuration dialog on its options page, heading Gruppe opened (0 the first), modal.
   void OptionenZeigen(int Gruppe);
+
+  // --- Tables page (tabellen.cpp) ---
+  void TabellenSeiteBauen();
+  // The page's table chooser and database name after a connect or disconnect.
+  void TabellenAuffuellen();
+  void frm1_ed3_DBNameChange(TObject* Sender);
+  void frm1_cb3_TabelleNameChange(TObject* Sender);
+  void frm1_ed3_TabelleNameChange(TObject* Sender);
+  void frm1_btn3_DBAnlegenClick(TObject* Sender);
+  void frm1_btn3_DBLoeschClick(TObject* Sender);
+  void frm1_img3_NeuTabelleClick(TObject* Sender);
+  // Tag 1 with the table in the hint: an importer's request (import page's log).
+  void frm1_btn3_TabelleLeerClick(TObject* Sender);
+  void frm1_btn3_TabelleLoeClick(TObject* Sender);
+  void frm1_btn3_TabelleNameClick(TObject* Sender);
+  void frm1_btnKonvertClick(TObject* Sender);
   // Draws one panel of the status bar (panel 2: the connection light).
   void StatusPanelZeichnen(TStatusBar* Leiste, TStatusPanel* Panel, const TRect& Rect);
   // Opens the table marked in the connection tab's table list on the records page.

@@ -104,6 +104,7 @@ void TForm1::RahmenBauen() {
   frm1_cb2_Database->Sorted = true;
   frm1_lb2_Tabellen = Neu<TListBox>(this, frm1_tabKonfig, "frm1_lb2_Tabellen", 220, 8, 200, 380);
   frm1_lb2_Tabellen->OnDblClick = [this](TObject* s) { frm1_lb2_TabellenDblClick(s); };
+  TabellenSeiteBauen();
   frm1_rtf1_Status->Parent = frm1_tabStatus;
   frm1_rtf1_Status->SetBounds(8, 8, 780, 380);
   frm1_rtf4_Status->Parent = frm1_tabImport;
@@ -318,6 +319,9 @@ void TForm1::FormShow(TObject*) {
         "Benutzer: " + Trim(DateiPipe(1, 1, zAktBenutzer, "")) + " (ID: " + IntToStr(iAktBenutzer + 1) + ")";
     frm1_lblOnline->Caption = "Online seit: " + zStartZeit;
     frm1_stbStatus->Panels->Items[3]->Text = "Version " + zVersion;
+    // The stored collation when it is listed, else the second entry.
+    const int kollation = frm1_cb3_Kollation->Items->IndexOf(zKollation);
+    frm1_cb3_Kollation->ItemIndex = kollation >= 0 ? kollation : 1;
     iBalkenSchritt = 0;
     frm1_tmrConnect->Enabled = true;
   });
