@@ -17,7 +17,6 @@
 
 namespace dbeditor {
 
-TColor ReiterFarbe(int Index);
 
 TForm3* Form3 = nullptr;
 
@@ -171,6 +170,15 @@ TForm3::TForm3(TComponent* AOwner) : KonfigDialog(AOwner) {
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   frm3_btnK_Optionen_Aktuell->OnClick = [this](TObject* s) { frm3_btnK_Optionen_AktuellClick(s); };
   frm3_btnK_Optionen_OK->OnClick = [this](TObject* s) { frm3_btnK_Optionen_OKClick(s); };
+  frm3_btnK_Benutzer_Aktuell->OnClick = [this](TObject* s) { frm3_btnK_Benutzer_AktuellClick(s); };
+}
+
+void TForm3::frm3_btnK_Benutzer_AktuellClick(TObject* Sender) {
+  const String vorher = Form1->frm1_lblOnline->Caption;
+  KonfigDialog::frm3_btnK_Benutzer_AktuellClick(Sender);
+  // The editor's label names what the time stands for.
+  const String jetzt = Form1->frm1_lblOnline->Caption;
+  if (jetzt != vorher && jetzt.rfind("Online seit: ", 0) != 0) Form1->frm1_lblOnline->Caption = "Online seit: " + jetzt;
 }
 
 GeneralOptions& TForm3::Konfigoptionen() { return *Form1; }
@@ -293,19 +301,8 @@ void TForm3::FormClose(TObject*, TCloseAction&) {
 
 void TForm3::frm3_tabK_KonfigDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
   RunGuarded("TForm3::frm3_tabK_KonfigDrawTab()", [&] {
-    TCanvas* c = Control->Canvas;
-    c->Brush->Style = bsSolid;
-    c->Brush->Color = RGB(0xEE, 0xEE, 0xEE);
-    c->FillRect(Rect);
-    TRect t = Rect;
-    t.Top += 7;
-    c->Font->Name = "MS Sans Serif";
-    c->Font->Size = 8;
-    c->Font->Color = clNavy;
-    c->Brush->Style = bsClear;
-    const String titel = TabIndex == 0 ? "Optionen" : "Benutzer";
-    c->DrawTextRect(titel, t, DT_CENTER | DT_SINGLELINE);
-    c->Brush->Style = bsSolid;
+    // The main window's tab painter, in the window colour with navy text.
+    ReiterZeichnen(Control->Canvas, Rect, TabIndex == 0 ? "Optionen" : "Benutzer", RGB(0xEE, 0xEE, 0xEE), clNavy);
   });
 }
 

@@ -27,6 +27,8 @@ class TForm3 : public KonfigDialog {
   void FormClose(TObject* Sender, TCloseAction& Action);
   void frm3_btnK_Optionen_AktuellClick(TObject* Sender);
   void frm3_btnK_Optionen_OKClick(TObject* Sender);
+  // The shared users routine (Tag of the button: 99 load, 0 save), the online label prefixed.
+  void frm3_btnK_Benutzer_AktuellClick(TObject* Sender);
   void frm3_tabK_KonfigDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool Active);
 
   // --- Host ---

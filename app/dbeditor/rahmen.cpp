@@ -67,6 +67,20 @@ TColor ReiterFarbe(int Index) {
   return kHellgelb;
 }
 
+void ReiterZeichnen(TCanvas* c, const TRect& Rect, const String& Titel, TColor Grund, TColor Schrift) {
+  c->Brush->Style = bsSolid;
+  c->Brush->Color = Grund;
+  c->FillRect(Rect);
+  TRect t = Rect;
+  t.Top += 7;
+  c->Font->Name = "MS Sans Serif";
+  c->Font->Size = 8;
+  c->Font->Color = Schrift;
+  c->Brush->Style = bsClear;
+  c->DrawTextRect(Titel, t, DT_CENTER | DT_SINGLELINE);
+  c->Brush->Style = bsSolid;
+}
+
 void TForm1::RahmenBauen() {
   frm1_tabReiter = Neu<TPageControl>(this, this, "frm1_tabReiter", 5, 5, 845, 470);
   frm1_tabReiter->OwnerDraw = true;
@@ -80,20 +94,8 @@ void TForm1::RahmenBauen() {
     *blaetter[i] = s;
   }
   frm1_tabReiter->OnDrawTab = [this](TCustomTabControl* c, int i, const TRect& r, bool) {
-    RunGuarded("TForm1::frm1_tabReiterDrawTab()", [&] {
-      TCanvas* cv = c->Canvas;
-      cv->Brush->Style = bsSolid;
-      cv->Brush->Color = ReiterFarbe(i);
-      cv->FillRect(r);
-      TRect t = r;
-      t.Top += 7;
-      cv->Font->Name = "MS Sans Serif";
-      cv->Font->Size = 8;
-      cv->Font->Color = clBlack;
-      cv->Brush->Style = bsClear;
-      cv->DrawTextRect(frm1_tabReiter->Pages[i]->Caption, t, DT_CENTER | DT_SINGLELINE);
-      cv->Brush->Style = bsSolid;
-    });
+    RunGuarded("TForm1::frm1_tabReiterDrawTab()",
+               [&] { ReiterZeichnen(c->Canvas, r, frm1_tabReiter->Pages[i]->Caption, ReiterFarbe(i), clBlack); });
   };
   frm1_tabReiter->OnChange = [this](TObject* s) { frm1_tabReiterChange(s); };
 

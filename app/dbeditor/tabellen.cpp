@@ -111,7 +111,7 @@ void TForm1::TabellenSeiteBauen() {
   frm1_ed3_TabelleName = Neu<TEdit>(this, s, "frm1_ed3_TabelleName", 8, 114, 200, 21);
   frm1_ed3_TabelleName->Text = "<neuer Name>";
   frm1_ed3_TabelleName->OnChange = [this](TObject* x) { frm1_ed3_TabelleNameChange(x); };
-  frm1_btn3_TabelleName = Neu<TButton>(this, s, "frm1_btn3_TabelleName", 216, 112, 120, 25);
+  frm1_btn3_TabelleName = Neu<TButton>(this, s, "frm1_btn3_TabelleName", 216, 112, 140, 25);
   frm1_btn3_TabelleName->Caption = "Tabelle umbenennen";
   frm1_btn3_TabelleName->Enabled = false;
   frm1_btn3_TabelleName->OnClick = [this](TObject* x) { frm1_btn3_TabelleNameClick(x); };
@@ -120,14 +120,14 @@ void TForm1::TabellenSeiteBauen() {
   for (const char* k : kKollationen) frm1_cb3_Kollation->Items->Add(k);
   frm1_cb3_Kollation->ItemIndex = 1;
   frm1_cb3_Kollation->OnChange = [this](TObject*) { frm1_btn3_Kollation->Enabled = true; };
-  frm1_btn3_Kollation = Neu<TButton>(this, s, "frm1_btn3_Kollation", 216, 144, 120, 25);
+  frm1_btn3_Kollation = Neu<TButton>(this, s, "frm1_btn3_Kollation", 216, 144, 140, 25);
   frm1_btn3_Kollation->Caption = "Kollation übernehmen";
   frm1_btn3_Kollation->Enabled = false;
   frm1_btn3_Kollation->OnClick = [this](TObject*) {
     if (KollationZulaessig(frm1_cb3_Kollation->Text)) zKollation = frm1_cb3_Kollation->Text;
     frm1_btn3_Kollation->Enabled = false;
   };
-  frm1_btnKonvert = Neu<TButton>(this, s, "frm1_btnKonvert", 342, 144, 120, 25);
+  frm1_btnKonvert = Neu<TButton>(this, s, "frm1_btnKonvert", 362, 144, 120, 25);
   frm1_btnKonvert->Caption = "Kon&vertieren";
   frm1_btnKonvert->OnClick = [this](TObject* x) { frm1_btnKonvertClick(x); };
   Neu<TLabel>(this, s, "frm1_lbl3_Status", 8, 180, 250, 13)->Caption = "Fortschritt und Status:";

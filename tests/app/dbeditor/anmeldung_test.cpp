@@ -81,6 +81,7 @@ TEST_F(DbEditorAnmeldung, StartLoginAgainstTheMainProgramsUserFile) {
       EXPECT_EQ(DateiPipe(1, 1, F()->zAktBenutzer, ""), "Berta");
       EXPECT_EQ(F()->iAktBenutzer, 1);
       EXPECT_EQ(F()->frm1_lblBenutzer->Caption(), "Benutzer: Berta (ID: 2)");
+      EXPECT_EQ(F()->frm1_lblOnline->Caption().rfind("Online seit: ", 0), 0u);
       EXPECT_TRUE(F()->Connected()) << "the start goes on";
       F()->frm1_btn2_dbConnect->Click();
     } else {
