@@ -303,7 +303,7 @@ void TForm1::FormShow(TObject*) {
     EinstellungenLesen();
     zExportVorl = zExportPrg;
 
-    zKommandozeile = KommandozeileKlein(CmdLine());
+    zKommandozeile = StartArgumente();
     if (StartOption(zKommandozeile, " -db")) oDBStartProg = false;
     if (StartOption(zKommandozeile, " -debug")) oDebug = true;
     if (StartOption(zKommandozeile, " -max")) oStartMaxi = true;

@@ -2,11 +2,18 @@
 #include "app/dbeditor/startparameter.h"
 
 #include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
 
 namespace dbeditor {
 
 String KommandozeileKlein(const String& Kommandozeile) { return AnsiLowerCase(Kommandozeile); }
+
+String StartArgumente() {
+  String zeile;
+  for (int i = 1; i <= ParamCount(); ++i) zeile += " " + ParamStr(i);
+  return KommandozeileKlein(zeile);
+}
 
 bool StartOption(const String& Kommandozeile, const String& Option) {
   return Kommandozeile.find(Option) != String::npos;

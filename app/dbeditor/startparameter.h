@@ -9,6 +9,10 @@ namespace dbeditor {
 // The whole command line in lower case (umlauts included), as the options are searched in it.
 String KommandozeileKlein(const String& Kommandozeile);
 
+// The program's arguments (not its path, whose folder names might hold an option's text), each
+// after a blank, in lower case.
+String StartArgumente();
+
 // True when the command line holds the option text (" -debug", "-showtab=", ...).
 bool StartOption(const String& Kommandozeile, const String& Option);
 

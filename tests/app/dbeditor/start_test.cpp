@@ -159,7 +159,9 @@ TEST_F(DbEditorStart, StoredValuesSurviveARestartAndOptionsChangeThem) {
     out << text << "[Netzwerk]\r\nBerichte=/nirgends/\r\n[Allgemein]\r\nExportID=x\r\nDB_Laden=nein\r\n"
         << "[Anzeige]\r\nStartMaxi=0\r\n";
   }
-  Start({"-max", "-db"});
+  Start({"-MAX", "-db"});
+  // Only the arguments, in lower case: the program's own path is no part of it.
+  EXPECT_EQ(F()->zKommandozeile, " -max -db");
   // Non-numbers read as the defaults; a hand-written "Berichte" is not read back.
   EXPECT_EQ(F()->iExportID, 9);
   EXPECT_TRUE(F()->oDBLaden);
