@@ -26,7 +26,7 @@ using bau::Neu;
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   Name = "Form1";
-  Caption = "Ternwick_DB_Editor";
+  Caption = "Ternwick DB_Editor";
   SetBounds(0, 0, 800, 600);
   zProgTitel = "Ternwick_DB_Editor";
   zVersionen = "|" + zVersion + "|";
@@ -41,6 +41,23 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   frm1_MainMenu = new TMainMenu(this);
   frm1_MainMenu->Name = "frm1_MainMenu";
   Menu = frm1_MainMenu;
+  frm1_MenuDatei = new TMenuItem(this);
+  frm1_MenuDatei->Name = "frm1_MenuDatei";
+  frm1_MenuDatei->Caption = "&Datei";
+  frm1_MainMenu->Items->Add(frm1_MenuDatei);
+  frm1_MenuDatei_Beenden = new TMenuItem(this);
+  frm1_MenuDatei_Beenden->Name = "frm1_MenuDatei_Beenden";
+  frm1_MenuDatei_Beenden->Caption = "&Beenden";
+  frm1_MenuDatei->Add(frm1_MenuDatei_Beenden);
+  frm1_MenuDatei_Beenden->OnClick = [this](TObject*) { Close(); };
+  frm1_MenuKonfig = new TMenuItem(this);
+  frm1_MenuKonfig->Name = "frm1_MenuKonfig";
+  frm1_MenuKonfig->Caption = "&Konfiguration";
+  frm1_MenuKonfig_OptAllgemein = new TMenuItem(this);
+  frm1_MenuKonfig_OptAllgemein->Name = "frm1_MenuKonfig_OptAllgemein";
+  frm1_MenuKonfig_OptAllgemein->Caption = "Optionen &Allgemein...";
+  frm1_MenuKonfig->Add(frm1_MenuKonfig_OptAllgemein);
+  frm1_MenuKonfig_OptAllgemein->OnClick = [this](TObject*) { OptionenZeigen(0); };
   frm1_MenuDB = new TMenuItem(this);
   frm1_MenuDB->Name = "frm1_MenuDB";
   frm1_MenuDB->Caption = "&Datenbank";
@@ -50,6 +67,21 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   frm1_MenuDB_DBConnect->Caption = "Datenbank &verbinden";
   frm1_MenuDB->Add(frm1_MenuDB_DBConnect);
   frm1_MenuDB_DBConnect->OnClick = [this](TObject* s) { frm1_btn2_dbConnectClick(s); };
+  frm1_MenuZusatz = new TMenuItem(this);
+  frm1_MenuZusatz->Name = "frm1_MenuZusatz";
+  frm1_MenuZusatz->Caption = "&Zusätze";
+  frm1_MainMenu->Items->Add(frm1_MenuZusatz);
+  frm1_MenuZusatz_Schutz = new TMenuItem(this);
+  frm1_MenuZusatz_Schutz->Name = "frm1_MenuZusatz_Schutz";
+  frm1_MenuZusatz_Schutz->Caption = "&Zugriffsschutz...";
+  frm1_MenuZusatz->Add(frm1_MenuZusatz_Schutz);
+  frm1_MenuZusatz_Schutz->OnClick = [this](TObject* s) { frm1_MenuZusatz_SchutzClick(s); };
+  frm1_MenuZusatz_Passwort = new TMenuItem(this);
+  frm1_MenuZusatz_Passwort->Name = "frm1_MenuZusatz_Passwort";
+  frm1_MenuZusatz_Passwort->Caption = "Pass&wort ändern...";
+  frm1_MenuZusatz->Add(frm1_MenuZusatz_Passwort);
+  frm1_MenuZusatz_Passwort->OnClick = [this](TObject* s) { frm1_MenuZusatz_PasswortClick(s); };
+  frm1_MainMenu->Items->Add(frm1_MenuKonfig);
 
   frm1_btn2_dbConnect = Neu<TButton>(this, this, "frm1_btn2_dbConnect", 8, 8, 150, 25);
   frm1_btn2_dbConnect->Caption = "Datenbank  &verbinden";
@@ -73,14 +105,16 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   frm1_rtfPseudo = Neu<TRichEdit>(this, this, "frm1_rtfPseudo", 0, 0, 10, 10);
   frm1_rtfPseudo->Visible = false;
   frm1_proBalken = Neu<TProgressBar>(this, this, "frm1_proBalken", 782, 40, 12, 480);
-  frm1_stbStatus = Neu<TStatusBar>(this, this, "frm1_stbStatus");
-  for (int i = 0; i < 7; ++i) frm1_stbStatus->Panels->Add();
   frm1_imgSymbole = MainSymbols();
+  frm1_slBenutzer = new TStringList();
+  RahmenBauen();
   RegisterProgramWindow(this);
 }
 
 TForm1::~TForm1() {
   UnregisterProgramWindow(this);
+  delete frm1_slBenutzer;
+  frm1_slBenutzer = nullptr;
   delete frm1_sqlQuery1;
   delete frm1_sqlConnect1;
   delete frm1_sqlQuery2;
@@ -90,6 +124,7 @@ TForm1::~TForm1() {
 ConnectControls TForm1::Connect() {
   ConnectControls k;
   k.Buttons[0] = frm1_btn2_dbConnect;
+  k.Tables = frm1_lb2_Tabellen;
   return k;
 }
 
@@ -117,7 +152,13 @@ void TForm1::DatenbankEinstellungenLesen() {
 void TForm1::frm1_btn2_dbConnectClick(TObject*) {
   RunGuarded("TForm1::frm1_btn2_dbConnectClick()", [&] {
     if (!Connected()) DatenbankEinstellungenLesen();
-    frm1_MenuDB_DBConnect->Checked = DB_Connect(1, 0, "");
+    const bool verbunden = DB_Connect(1, 0, "");
+    frm1_MenuDB_DBConnect->Checked = verbunden;
+    if (!verbunden && frm1_lb2_Tabellen) frm1_lb2_Tabellen->Clear();
+    // The editor's panels: the database and the connection light.
+    frm1_stbStatus->Panels->Items[1]->Text = " Datenbank: " + zDBName;
+    frm1_stbStatus->Panels->Items[2]->Text = verbunden ? "1" : "0";
+    if (frm1_cb3_TabelleName) TabellenAuffuellen();
   });
 }
 

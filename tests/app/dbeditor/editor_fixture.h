@@ -1,6 +1,6 @@
 #pragma once
 // Every database editor test starts with a fresh headless script, the editor's main window Form1,
-// its record dialog Form2 and the progress window Form99, a fixed clock and a recording launcher,
+// its login and configuration dialogs Form4 and Form3, its record dialog Form2 and the progress window Form99, a fixed clock and a recording launcher,
 // in a program folder of its own whose Kunde/kunde_db_editor.ini names the test server's database
 // of the suite. The fixture tables are made anew for every test:
 //   geraete   FELD_ID and 60 text columns `01_Name` .. `60_Feld` (the device table);
@@ -13,7 +13,9 @@
 #include <fstream>
 #include <memory>
 
+#include "app/dbeditor/anmeldung.h"
 #include "app/dbeditor/datensatz.h"
+#include "app/dbeditor/konfiguration.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/progress.h"
 #include "platform/dbx/sqlexpr.h"
@@ -49,6 +51,8 @@ class EditorTest : public ::testing::Test {
     for (const char* d : {"Kunde", "Temp", "Kunde/konfiguration"}) std::filesystem::create_directories(dir_ / d);
     testdb::EditorIni(dir_ / "Kunde", DbName());
     dbeditor::Form1 = new dbeditor::TForm1(nullptr);
+    dbeditor::Form4 = new dbeditor::TForm4(nullptr);
+    dbeditor::Form3 = new dbeditor::TForm3(nullptr);
     dbeditor::Form2 = new dbeditor::TForm2(nullptr);
     Form99 = new TForm99(nullptr);
     F()->zProgPfad = dir_.string() + "/";
@@ -76,6 +80,10 @@ class EditorTest : public ::testing::Test {
     Form99 = nullptr;
     delete dbeditor::Form2;
     dbeditor::Form2 = nullptr;
+    delete dbeditor::Form3;
+    dbeditor::Form3 = nullptr;
+    delete dbeditor::Form4;
+    dbeditor::Form4 = nullptr;
     delete dbeditor::Form1;
     dbeditor::Form1 = nullptr;
     SetLauncher(nullptr);

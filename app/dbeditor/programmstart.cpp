@@ -1,0 +1,92 @@
+// The database editor's entry.
+#include "app/dbeditor/programmstart.h"
+
+#include <memory>
+
+#include "app/dbeditor/anmeldung.h"
+#include "app/dbeditor/datensatz.h"
+#include "app/dbeditor/konfiguration.h"
+#include "app/dbeditor/hauptfenster.h"
+#include "app/foundation/progress.h"
+#include "platform/vcl/core/files.h"
+#include "platform/vcl/core/paths.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/signals.h"
+#include "platform/vcl/forms/vcl.h"
+#include "platform/win/instance.h"
+#include "platform/win/process.h"
+
+namespace dbeditor {
+
+namespace {
+
+constexpr const char* kUpdater = "Update_Ternwick DB_Editor";
+
+}  // namespace
+
+void FormulareErzeugen() {
+  Application->MainFormOnTaskBar = true;
+  Application->CreateForm(Form1);
+  Application->CreateForm(Form4);
+  Application->CreateForm(Form3);
+  Application->CreateForm(Form2);
+  // The field administration TForm5, the search dialog TForm6 and the SQL search TForm7 come here.
+  Application->CreateForm(Form99);
+}
+
+bool UpdateAngeboten(const String& ProgPfad, const String& ExeName) {
+  const String prog = IncludeTrailingPathDelimiter(ProgPfad);
+  // Without its updater beside the program there is nothing to hand over to.
+  if (ExeName.empty() || !FileExists(prog + "Update/" + ExeName) || !FileExists(prog + kUpdater)) return false;
+  const String text = "Starte Programmupdate für Software >" + ExeName + "<\r\r" +
+                      "Wollen Sie das Update jetzt durchführen (empfohlen)?";
+  if (Application->MessageBox(text, "Updatevorgang", MB_YESNO | MB_ICONQUESTION) == IDNO) return false;
+  SpawnRequest req;
+  req.Argv = {prog + kUpdater};
+  req.WorkDir = prog;
+  GetLauncher().Spawn(req);
+  return true;
+}
+
+int ProgrammStart() {
+  try {
+    SingleInstance instanz(kProgTitel);
+    if (!instanz.IsFirst()) {
+      instanz.ActivateFirst();
+      Application->MessageBox("Das Programm ist bereits aktiv. Es kann nicht erneut gestartet werden!", kProgTitel,
+                              MB_OK);
+      return 0;
+    }
+    Application->Initialize();
+    if (UpdateAngeboten(ProgramFolder(), ExtractFileName(ParamStr(0)))) {
+      instanz.Release();
+      return 0;
+    }
+    // A second copy asks this one to come to the front; the requests are taken up by a timer.
+    instanz.OnActivate = [] { Application->BringToFront(); };
+    std::unique_ptr<TTimer> anfragen(new TTimer(nullptr));
+    anfragen->Interval = 250;
+    anfragen->OnTimer = [&instanz](TObject*) { instanz.PollActivation(0); };
+    // Logout and shutdown (SIGTERM) and Ctrl+C (SIGINT) end the program through its normal end.
+    struct Signale {
+      Signale() { vcl::InstallEndSignals(); }
+      ~Signale() { vcl::RemoveEndSignals(); }
+    } signale;
+    FormulareErzeugen();
+    Application->Title = kProgTitel;
+    Application->ProcessMessages();
+    Application->Run();
+    return 0;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
+  } catch (Exception& e) {
+    Application->ShowException(&e);
+  } catch (...) {
+    Exception fremd("");
+    Application->ShowException(&fremd);
+  }
+  return 1;
+}
+
+}  // namespace dbeditor

@@ -1,0 +1,169 @@
+// The database editor's main window, configuration dialog and login dialog on screen: every page
+// shown, the status bar and tab colours checked by pixel, the menu commands clicked, Escape and the
+// close box; pictures go to <build>/screens/ for a person to look at.
+#include <unistd.h>
+
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/dbeditor/anmeldung.h"
+#include "app/dbeditor/datensatz.h"
+#include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/konfiguration.h"
+#include "app/foundation/progress.h"
+#include "platform/vcl/core/paths.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/input.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/win/process.h"
+#include "platform/qt/screen_fixture.h"
+
+namespace {
+
+using dbeditor::Form1;
+using dbeditor::Form3;
+using dbeditor::Form4;
+
+class EditorStartOnScreen : public screentest::ScreenTest {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("dbeditor_start_screen_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "Kunde" / "Konfiguration");
+    std::filesystem::create_directories(dir_ / "Temp");
+    std::ofstream(dir_ / "Kunde" / "Konfiguration" / "Optionen_DB_Editor.dat", std::ios::binary)
+        << "|000|101||Allgemein|\r\n|001|1|2|Fensterpositionen speichern||||Info: Fenster||\r\n"
+        << "|002|1|4|Export Programm||||Info: Programm||\r\n|003|1|6|Trennzeichen (ASCII)|9|1|128|Info||\r\n"
+        << "|000|101||Anzeige|\r\n|020|1|1|HTML Schriftart||||Info||\r\n"
+        << "|000|101||Drucker|\r\n|030|1|1|Druck Schriftart||||Info||\r\n|999|1|1|Ende|\r\n";
+    SetLauncher(std::make_unique<RecordingLauncher>());
+    SetParamsForTests({"-"});
+    Form1 = new dbeditor::TForm1(nullptr);
+    Form4 = new dbeditor::TForm4(nullptr);
+    Form3 = new dbeditor::TForm3(nullptr);
+    dbeditor::Form2 = new dbeditor::TForm2(nullptr);
+    Form99 = new TForm99(nullptr);
+    Form1->zProgPfad = dir_.string() + "/";
+    // Every box is closed as a user would; its text is kept.
+    helfer.callOnTimeout([this] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+          texte += box->text().toStdString() + "; ";
+          modal->close();
+        }
+      }
+    });
+    helfer.start(30);
+    Form1->Show();
+    // The start timer (login and connect) is not run here: the window is looked at as shown.
+    Form1->frm1_tmrConnect->Enabled = false;
+    Form1->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
+    // Without a user file the users page lists the two default users (after its message).
+    Form3->frm3_btnK_Benutzer_Aktuell->Tag = 99;
+    Form3->frm3_btnK_Benutzer_AktuellClick(nullptr);
+    Settle();
+    texte.clear();
+  }
+  void TearDown() override {
+    helfer.stop();
+    delete Form99;
+    Form99 = nullptr;
+    delete dbeditor::Form2;
+    dbeditor::Form2 = nullptr;
+    delete Form3;
+    Form3 = nullptr;
+    delete Form4;
+    Form4 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+    SetParamsForTests({});
+    SetLauncher(nullptr);
+    std::filesystem::remove_all(dir_);
+    ScreenTest::TearDown();
+  }
+  static QColor Farbe(const QImage& bild, TControl* c, int x, int y) {
+    QWidget* w = W(c);
+    const QPoint p = w->mapTo(w->window(), QPoint(x, y));
+    return QColor(bild.pixel(p * bild.devicePixelRatio()));
+  }
+
+  std::filesystem::path dir_;
+  QTimer helfer;
+  std::string texte;
+};
+
+TEST_F(EditorStartOnScreen, PagesStatusBarAndTabsAsDrawn) {
+  const char* const namen[] = {"konfig", "status", "tables", "fields", "records", "export", "import", "benutzer"};
+  for (int i = 0; i < 8; ++i) {
+    Form1->frm1_tabReiter->ActivePageIndex = i;
+    Settle();
+    ASSERT_FALSE(Shot(Form1, (String("dbeditor_main_") + namen[i]).c_str()).isNull());
+  }
+  // Not connected: panel 2 "0" paints panel 1 red; the tabs of Tables, Fields, Records pale blue,
+  // export and import pale green, the others pale yellow.
+  Form1->frm1_stbStatus->Panels->Items[1]->Text = " Datenbank: velorin_4";
+  Form1->frm1_stbStatus->Panels->Items[2]->Text = "0";
+  Form1->frm1_tabReiter->ActivePageIndex = 0;
+  Settle();
+  const QImage bild = Shot(Form1, "dbeditor_main");
+  EXPECT_EQ(Farbe(bild, Form1->frm1_stbStatus, 352, 4), QColor(255, 0, 0));
+  const struct {
+    int tab;
+    QColor farbe;
+  } reiter[] = {{2, QColor(0xDD, 0xEE, 0xFF)}, {5, QColor(0xEE, 0xFF, 0xEE)}, {7, QColor(0xFF, 0xFF, 0xEE)}};
+  for (const auto& r : reiter) {
+    const TRect t = Form1->frm1_tabReiter->TabRect(r.tab);
+    EXPECT_EQ(Farbe(bild, Form1->frm1_tabReiter, t.Left + 3, t.Top + 3), r.farbe) << r.tab;
+  }
+}
+
+TEST_F(EditorStartOnScreen, ConfigurationDialogByMenuEscapeAndCloseBox) {
+  // The options page by its menu command, opened on the first heading.
+  QTimer::singleShot(300, [this] {
+    Shot(Form3, "dbeditor_konfig_optionen");
+    Form3->frm3_tabK_Konfig->ActivePageIndex = 1;
+    Form3->frm3_lbK_Benutzer_Liste->ItemIndex = 0;
+    Form3->frm3_lbK_Benutzer_ListeClick(nullptr);
+    Settle();
+    Shot(Form3, "dbeditor_konfig_benutzer");
+    QTest::keyClick(W(Form3), Qt::Key_Escape);
+  });
+  vcl::input::ClickMenu(Form1->frm1_MenuKonfig_OptAllgemein);
+  Settle();
+  EXPECT_FALSE(Form3->Visible);
+  EXPECT_TRUE(Form1->Enabled);
+  EXPECT_EQ(Form3->frm3_trvK_Optionen->Items->Count, 8);
+  QTimer::singleShot(300, [] { W(Form3)->close(); });
+  vcl::input::ClickMenu(Form1->frm1_MenuKonfig_OptAllgemein);
+  Settle();
+  EXPECT_FALSE(Form3->Visible);
+  EXPECT_TRUE(Form1->Enabled);
+  EXPECT_EQ(texte, "");
+}
+
+TEST_F(EditorStartOnScreen, LoginDialogChangeModeEscapeAndLoginCloseBox) {
+  QTimer::singleShot(300, [] {
+    Shot(Form4, "dbeditor_passwort_aendern");
+    QTest::keyClick(W(Form4), Qt::Key_Escape);
+  });
+  vcl::input::ClickMenu(Form1->frm1_MenuZusatz_Passwort);
+  Settle();
+  EXPECT_FALSE(Form4->Visible);
+  EXPECT_TRUE(Form1->Visible);
+  // The login: the close box without a login ends the program (the end marker).
+  QTimer::singleShot(300, [] {
+    Shot(Form4, "dbeditor_login");
+    W(Form4)->close();
+  });
+  vcl::input::ClickMenu(Form1->frm1_MenuZusatz_Schutz);
+  Settle();
+  EXPECT_FALSE(Form4->Visible);
+  EXPECT_EQ(Form1->frm1_MenuDatei_Beenden->Tag, 98);
+}
+
+}  // namespace
