@@ -8,9 +8,11 @@
 #include "app/mainwindow/assistant.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
+#include "app/network/lokalepc.h"
 #include "app/network/schema.h"
 #include "app/network/topologie.h"
 #include "app/network/verfolgung.h"
+#include "app/network/zarazuderud.h"
 #include "app/objects/rackpicture.h"
 #include "app/patches/bereiche.h"
 #include "app/patches/geraetpatch.h"
@@ -80,6 +82,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form13);
   Application->CreateForm(Form15);
   Application->CreateForm(Form17);
+  Application->CreateForm(Form18);
   Application->CreateForm(Form19);
   Application->CreateForm(Form21);
   Application->CreateForm(Form2);
@@ -93,6 +96,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form24);
   Application->CreateForm(Form25);
   Application->CreateForm(Form27);
+  Application->CreateForm(Form29);
   Application->CreateForm(Form30);
   Application->CreateForm(Form33);
   Application->CreateForm(Form35);

@@ -6,6 +6,7 @@
 
 #include "app/network/verfolgungdaten.h"
 #include "platform/vcl/core/classes.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 
 namespace {

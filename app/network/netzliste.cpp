@@ -1,0 +1,101 @@
+// The saved lists, the search and the cell painter of the two network lists.
+#include "app/network/netzliste.h"
+
+#include "app/foundation/kit.h"
+#include "app/foundation/search.h"
+#include "platform/vcl/core/classes.h"
+#include "platform/vcl/core/files.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/graphics/canvas.h"
+
+namespace netzliste {
+
+namespace {
+constexpr const char* kVorgabe = "<Ihre Angabe>";
+}
+
+int Laden(const String& Datei, TStringGrid* g, TStatusBar* s, int Symbolspalte) {
+  TStringList l;
+  l.LoadFromFile(Datei);
+  g->Visible = false;
+  g->RowCount = l.Count + 1;
+  g->ColWidths[Symbolspalte] = kit::Debug() ? 50 : 0;
+  s->SimpleText = l.Count > 0 ? l.Get(0) : String();
+  int n = 0;
+  for (int i = 1; i < l.Count; ++i) {
+    if (l.Get(i).empty()) continue;
+    ++n;
+    g->Cells[0][n] = l.Get(i);
+  }
+  g->RowCount = n + 1 < 2 ? 2 : n + 1;
+  if (n == 0) g->Cells[0][1] = "";
+  g->Visible = true;
+  return n;
+}
+
+void Sichern(const String& Datei, TStringGrid* g, TStatusBar* s) {
+  TStringList l;
+  l.Add(s->SimpleText);
+  for (int r = 1; r < g->RowCount; ++r) l.Add(g->Cells[0][r]);
+  l.SaveToFile(Datei);
+}
+
+void Leeren(TStringGrid* g) {
+  g->RowCount = 2;
+  for (int c = 0; c < g->ColCount; ++c) g->Cells[c][1] = "";
+}
+
+void SucheKlick(TEdit* ed, TButton* btn) {
+  btn->Caption = "Suchen";
+  btn->Default = true;
+  if (ed->Text().find(kVorgabe) != String::npos) ed->SelectAll();
+}
+
+void Suchen(TEdit* ed, TButton* btn, TStringGrid* g, bool GrossKlein) {
+  const String t = ed->Text();
+  if (!t.empty() && t != kVorgabe) {
+    SuchenControl(1, 0, t, "", g, btn, GrossKlein);
+    return;
+  }
+  ShowMessage("Bitte geben Sie erst einen Suchbegriff an!");
+  btn->Caption = "Suchen";
+  if (ed->CanFocus()) ed->SetFocus();
+}
+
+void Zelle(TCanvas* c, const TRect& r, const String& Text, TColor Schrift, TColor Hintergrund, int Einzug,
+           bool Zentriert) {
+  c->Brush->Style = bsSolid;
+  c->Brush->Color = Hintergrund;
+  c->FillRect(r);
+  c->Pen->Style = psSolid;
+  c->Pen->Color = clMaroon;
+  c->MoveTo(r.Left, r.Bottom - 1);
+  c->LineTo(r.Right, r.Bottom - 1);
+  c->MoveTo(r.Right - 1, r.Top);
+  c->LineTo(r.Right - 1, r.Bottom);
+  c->Brush->Style = bsClear;
+  c->Font->Name = "Arial";
+  c->Font->Size = 8;
+  c->Font->Style = TFontStyles();
+  c->Font->Color = Schrift;
+  TRect t(r.Left + Einzug, r.Top - 1, r.Right - 2, r.Bottom - 1);
+  DrawText(c, Text, t, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | (Zentriert ? DT_CENTER : DT_LEFT));
+  c->Brush->Style = bsSolid;
+}
+
+String Adresse(TStringGrid* g, int Feld) {
+  if (g->Row < 1) {
+    ShowMessage("Bitte markieren Sie in der Tabelle erst einen Eintrag.");
+    return "";
+  }
+  const String a = kit::FT(Feld, g->Cells[0][g->Row]);
+  if (a.size() > 4 && a.find('.') != String::npos) return a;
+  ShowMessage("TCP/IP Adresse nicht gültig! => " + a);
+  return "";
+}
+
+}  // namespace netzliste
