@@ -314,9 +314,11 @@ void TForm29::frm29_chkOptsClickCheck(TObject*) {
     l->Checked[1] = false;
   }
   // Legend order: Allgemein, Domänen, Drucker, Netz LW, Ohne Angabe, Server/PC = option items 2 to 7.
+  // The images follow their option; the labels stay clickable (so that a kind that is off can be
+  // switched on through its legend) and turn grey instead.
   for (int i = 0; i < 6; ++i) {
     frm29_imgLegende[i]->Enabled = E.Arten.*kArtFelder[i];
-    frm29_lblLegende[i]->Enabled = E.Arten.*kArtFelder[i];
+    frm29_lblLegende[i]->Font->Color = E.Arten.*kArtFelder[i] ? clWindowText : clGray;
   }
 }
 
