@@ -104,7 +104,7 @@ TForm18::TForm18(TComponent* AOwner) : TForm(AOwner) {
   g->Cells[0][0] = lokalepc::kTitel;
   FeldDaten(12, 0, lokalepc::kTitel, lokalepc::kBreiten, "", g);
 
-  frm18_chkOpts = Neu<TCheckListBox>(this, this, "frm18_chkOpts", 10, 45, 280, 132);
+  frm18_chkOpts = Neu<TCheckListBox>(this, this, "frm18_chkOpts", 10, 45, 280, 110);
   for (const char* t : {"     Optionen:", "Bei Start sofort aktualisieren", "IP Adresse auflösen", "MAC Adresse ermitteln",
                         "IP Auflösefehler melden", "Zugehöriges Gerät nach IP ermitteln",
                         "Zugehöriges Gerät nach Name ermitteln", "Autom. Sichern bis nächstem Aufruf"})
@@ -194,6 +194,7 @@ void TForm18::FormShow(TObject*) {
       frm18_lblFilter->Font->Color = l->Font->Color;
     }
     SetBounds(E.KoordX, E.KoordY, E.KoordB, E.KoordH);
+    FormResize(nullptr);
     frm18_chkGrKlein->Checked = E.oGrossKlein;
     frm18_edSuche->Text = "<Ihre Angabe>";
     frm18_btnSuchen->Caption = "&Suchen";
@@ -487,15 +488,14 @@ void TForm18::FormClose(TObject*, TCloseAction&) {
 }
 
 void TForm18::FormResize(TObject*) {
-  int W = ClientWidth + 10, H = ClientHeight + 25;
-  if (ClientWidth < 690) {
-    ClientWidth = 700;
-    W = 700;
-  }
-  if (ClientHeight < 530) {
-    ClientHeight = 555;
-    H = 555;
-  }
+  // Both sides are measured before either is set: setting one resizes the window again.
+  if (inResize_) return;
+  inResize_ = true;
+  const bool schmal = ClientWidth < 690, flach = ClientHeight < 530;
+  const int W = schmal ? 700 : ClientWidth + 10, H = flach ? 555 : ClientHeight + 25;
+  if (schmal) ClientWidth = 700;
+  if (flach) ClientHeight = 555;
+  inResize_ = false;
   for (TControl* c : std::initializer_list<TControl*>{frm18_btnAktuell, frm18_btnPing, frm18_btnNetzMenue, frm18_btnInfo,
                                                        frm18_btnBeenden, frm18_lblSuche, frm18_edSuche, frm18_chkGrKlein,
                                                        frm18_btnSuchen, frm18_panLegende})

@@ -60,6 +60,7 @@ class TForm18 : public TForm {
   void frm18_btnBeendenClick(TObject* Sender);
 
  private:
+  bool inResize_ = false;
   void LegendeBauen();
   // The adapter address of one computer (command 8, its output file parsed).
   String MacErmitteln(const String& Name);

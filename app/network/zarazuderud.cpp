@@ -161,11 +161,12 @@ TForm29::TForm29(TComponent* AOwner) : TForm(AOwner) {
   g->Options = TGridOptions() << goRowSelect << goColSizing << goThumbTracking;
   FeldDaten(12, 0, zarazuderud::kTitel, zarazuderud::kBreiten, "", g);
 
-  frm29_chkOpts = Neu<TCheckListBox>(this, this, "frm29_chkOpts", 10, 40, 250, 170);
+  frm29_chkOpts = Neu<TCheckListBox>(this, this, "frm29_chkOpts", 10, 40, 250, 136);
   for (const char* t : {"     Optionen:", "Bei Start sofort aktualisieren", "01  Allgemein", "02  Domänen", "03  Drucker",
                         "04  Netzlaufwerke", "05  Ohne Angabe", "06  Server/PC", "", "Autom. Sichern bis nächstem Aufruf"})
     frm29_chkOpts->Items->Add(t);
   frm29_chkOpts->Header[0] = true;
+  frm29_chkOpts->Header[8] = true;  // the unused empty line has no check box
   frm29_chkOpts->Visible = false;
 
   frm29_btnScannen = Knopf(this, this, "frm29_btnScannen", "S&cannen", 495, 40, 95);
@@ -252,6 +253,7 @@ void TForm29::FormShow(TObject*) {
       einstellung::Lesen(ini, E.Arten, kArten29);
     }
     SetBounds(E.KoordX, E.KoordY, E.KoordB, E.KoordH);
+    FormResize(nullptr);
     frm29_chkGrKlein->Checked = E.oGrossKlein;
     frm29_edSuche->Text = "<Ihre Angabe>";
     frm29_btnSuchen->Caption = "&Suchen";
@@ -480,15 +482,14 @@ void TForm29::FormClose(TObject*, TCloseAction&) {
 }
 
 void TForm29::FormResize(TObject*) {
-  int W = ClientWidth + 10, H = ClientHeight + 25;
-  if (ClientWidth < 590) {
-    ClientWidth = 600;
-    W = 600;
-  }
-  if (ClientHeight < 475) {
-    ClientHeight = 500;
-    H = 500;
-  }
+  // Both sides are measured before either is set: setting one resizes the window again.
+  if (inResize_) return;
+  inResize_ = true;
+  const bool schmal = ClientWidth < 590, flach = ClientHeight < 475;
+  const int W = schmal ? 600 : ClientWidth + 10, H = flach ? 500 : ClientHeight + 25;
+  if (schmal) ClientWidth = 600;
+  if (flach) ClientHeight = 500;
+  inResize_ = false;
   for (TControl* c : std::initializer_list<TControl*>{frm29_btnScannen, frm29_btnIPScan, frm29_btnPing,
                                                        frm29_btnNetzMenue, frm29_btnBeenden, frm29_lblSuche,
                                                        frm29_edSuche, frm29_chkGrKlein, frm29_btnSuchen})

@@ -69,6 +69,7 @@ class TForm29 : public TForm {
   void frm29_btnBeendenClick(TObject* Sender);
 
  private:
+  bool inResize_ = false;
   void SymboleBauen();
   void LegendeBauen();
   std::vector<TNetResource_Record> Datensaetze;

@@ -1,11 +1,13 @@
 #pragma once
 // A network neighbourhood for tests: the browser answers from tables instead of the network.
 // NetzFakeSetzen() installs a fresh one and returns it; the caller resets with net::SetBrowser(nullptr).
+#include <fstream>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/net/smb.h"
+#include "platform/win/process.h"
 
 namespace netztest {
 
@@ -27,6 +29,22 @@ struct FakeNetz : net::Browser {
   std::vector<String> Ipv4Addresses(const String& host) override {
     auto it = Adressen.find(host);
     return it == Adressen.end() ? std::vector<String>{} : it->second;
+  }
+};
+
+// Records every start; a start with its output into a file writes the prepared text for the
+// command's last argument there. Targets listed in `Fehlstart` cannot be started.
+struct AusgabeLauncher : Launcher {
+  std::vector<SpawnRequest> Calls;
+  std::map<String, String> Ausgabe;
+  std::vector<String> Fehlstart;
+  SpawnResult Spawn(const SpawnRequest& r) override {
+    Calls.push_back(r);
+    const String ziel = r.Argv.empty() ? String() : r.Argv.back();
+    for (const String& f : Fehlstart)
+      if (f == ziel) return SpawnResult{false, false, -1, String()};
+    if (r.Capture == OutputCapture::ToFile) std::ofstream(r.OutputFile, std::ios::binary) << Ausgabe[ziel];
+    return SpawnResult{true, false, 0, String()};
   }
 };
 

@@ -20,22 +20,6 @@
 
 namespace netztest {
 
-// Records every start; a start with its output into a file writes the prepared text for the
-// command's last argument there. Targets listed in `Fehlstart` cannot be started.
-struct AusgabeLauncher : Launcher {
-  std::vector<SpawnRequest> Calls;
-  std::map<String, String> Ausgabe;
-  std::vector<String> Fehlstart;
-  SpawnResult Spawn(const SpawnRequest& r) override {
-    Calls.push_back(r);
-    const String ziel = r.Argv.empty() ? String() : r.Argv.back();
-    for (const String& f : Fehlstart)
-      if (f == ziel) return SpawnResult{false, false, -1, String()};
-    if (r.Capture == OutputCapture::ToFile) std::ofstream(r.OutputFile, std::ios::binary) << Ausgabe[ziel];
-    return SpawnResult{true, false, 0, String()};
-  }
-};
-
 class NetzlistenTest : public ::testing::Test {
  protected:
   void SetUp() override {
