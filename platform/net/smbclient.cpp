@@ -36,7 +36,8 @@ std::string OhneSchraegstriche(const std::string& s) {
 class SambaBrowser : public Browser {
  public:
   ~SambaBrowser() override {
-    if (ctx_) smbc_free_context(ctx_, 1);
+    for (SMBCCTX* c : ctx_)
+      if (c) smbc_free_context(c, 1);
   }
 
   std::vector<Resource> Children(const Resource* parent) override {
@@ -52,13 +53,14 @@ class SambaBrowser : public Browser {
     }
     switch (parent->Display) {
       case DisplayType::Network:
-        Lesen("smb://", out);
+        Lesen("smb://", out, kBrowse);
         break;
       case DisplayType::Domain:
-        Lesen("smb://" + Cp1252ToUtf8(parent->RemoteName) + "/", out);
+        Lesen("smb://" + Cp1252ToUtf8(parent->RemoteName) + "/", out, kBrowse);
         break;
       case DisplayType::Server:
-        Lesen("smb://" + Cp1252ToUtf8(OhneSchraegstriche(parent->RemoteName)) + "/", out, OhneSchraegstriche(parent->RemoteName));
+        Lesen("smb://" + Cp1252ToUtf8(OhneSchraegstriche(parent->RemoteName)) + "/", out, kShares,
+              OhneSchraegstriche(parent->RemoteName));
         break;
       default:
         break;
@@ -75,14 +77,14 @@ class SambaBrowser : public Browser {
 
   ServerList Servers() override {
     ServerList l;
-    SMBCCTX* c = Kontext();
+    SMBCCTX* c = Kontext(kBrowse);
     if (!c) {
       l.Result = kNoBrowserServers;
       return l;
     }
     const char* wg = smbc_getWorkgroup(c);
     std::vector<Resource> gefunden;
-    if (!Lesen("smb://" + std::string(wg ? wg : "WORKGROUP") + "/", gefunden)) {
+    if (!Lesen("smb://" + std::string(wg ? wg : "WORKGROUP") + "/", gefunden, kBrowse)) {
       l.Result = kNoBrowserServers;
       return l;
     }
@@ -100,11 +102,15 @@ class SambaBrowser : public Browser {
   std::vector<String> Ipv4Addresses(const String& host) override { return ResolveIpv4(host); }
 
  private:
-  SMBCCTX* Kontext() {
-    if (ctx_ || failed_) return ctx_;
+  // The browse lists of workgroups and servers travel over SMB1 only; shares are listed over
+  // whatever the server offers.
+  enum Art { kBrowse = 0, kShares = 1 };
+
+  SMBCCTX* Kontext(Art art) {
+    if (ctx_[art] || failed_[art]) return ctx_[art];
     SMBCCTX* c = smbc_new_context();
     if (!c) {
-      failed_ = true;
+      failed_[art] = true;
       return nullptr;
     }
     smbc_setDebug(c, 0);
@@ -114,18 +120,18 @@ class SambaBrowser : public Browser {
     smbc_setFunctionAuthDataWithContext(c, GastAnmeldung);
     if (!smbc_init_context(c)) {
       smbc_free_context(c, 0);
-      failed_ = true;
+      failed_[art] = true;
       return nullptr;
     }
-    smbc_setOptionProtocols(c, "NT1", "SMB3");
-    ctx_ = c;
-    return ctx_;
+    smbc_setOptionProtocols(c, "NT1", art == kBrowse ? "NT1" : "SMB3");
+    ctx_[art] = c;
+    return c;
   }
 
   // The entries of one browse address; false when it cannot be opened. `server`: the shares'
   // server name, for their remote names.
-  bool Lesen(const std::string& url, std::vector<Resource>& out, const std::string& server = "") {
-    SMBCCTX* c = Kontext();
+  bool Lesen(const std::string& url, std::vector<Resource>& out, Art art, const std::string& server = "") {
+    SMBCCTX* c = Kontext(art);
     if (!c) return false;
     SMBCFILE* dir = smbc_getFunctionOpendir(c)(c, url.c_str());
     if (!dir) return false;
@@ -164,8 +170,8 @@ class SambaBrowser : public Browser {
     return true;
   }
 
-  SMBCCTX* ctx_ = nullptr;
-  bool failed_ = false;
+  SMBCCTX* ctx_[2] = {nullptr, nullptr};
+  bool failed_[2] = {false, false};
 };
 
 }  // namespace
