@@ -458,44 +458,21 @@ void TForm18::frm18_imgHilfeClick(TObject*) { HilfeFunktion(1, 0, "Dialog Lokale
 
 void TForm18::frm18_btnBeendenClick(TObject*) {
   RunGuarded("TForm18::frm18_btnBeendenClick()", [&] {
-    if (E.oAutoSicher) {
-      Screen->Cursor = crHourGlass;
-      netzliste::Sichern(Datei18(), frm18_grdTabelle, frm18_stbStatus);
-      Screen->Cursor = crDefault;
-    }
-    Close();
+    netzliste::Beenden(this, E.oAutoSicher, Datei18(), frm18_grdTabelle, frm18_stbStatus);
   });
 }
 
 void TForm18::FormClose(TObject*, TCloseAction&) {
   RunGuarded("TForm18::FormClose()", [&] {
     frm18_tmrAktuell->Enabled = false;
-    if (!Program()) return;
-    TIniFile ini(Program()->zKundeIni);
-    ini.BeginUpdate();
-    if (Program()->oKoordinaten) {
-      E.KoordX = Left;
-      E.KoordY = Top;
-      E.KoordB = Width;
-      E.KoordH = Height;
-      einstellung::Schreiben(ini, E, kLage18);
-    }
-    einstellung::Schreiben(ini, E, kOptionen18);
-    einstellung::Schreiben(ini, E, kSonst18);
-    ini.UpdateFile();
+    netzliste::Schreiben<E18>(this, E, &E18::KoordX, &E18::KoordY, &E18::KoordB, &E18::KoordH, kLage18, {&kOptionen18, &kSonst18});
   });
   if (TForm* h = Haupt()) h->Enabled = true;
 }
 
 void TForm18::FormResize(TObject*) {
-  // Both sides are measured before either is set: setting one resizes the window again.
-  if (inResize_) return;
-  inResize_ = true;
-  const bool schmal = ClientWidth < 690, flach = ClientHeight < 530;
-  const int W = schmal ? 700 : ClientWidth + 10, H = flach ? 555 : ClientHeight + 25;
-  if (schmal) ClientWidth = 700;
-  if (flach) ClientHeight = 555;
-  inResize_ = false;
+  int W = 0, H = 0;
+  if (!netzliste::Mindestgroesse(this, 690, 700, 530, 555, inResize_, W, H)) return;
   for (TControl* c : std::initializer_list<TControl*>{frm18_btnAktuell, frm18_btnPing, frm18_btnNetzMenue, frm18_btnInfo,
                                                        frm18_btnBeenden, frm18_lblSuche, frm18_edSuche, frm18_chkGrKlein,
                                                        frm18_btnSuchen, frm18_panLegende})

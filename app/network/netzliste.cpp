@@ -44,6 +44,28 @@ void Sichern(const String& Datei, TStringGrid* g, TStatusBar* s) {
   l.SaveToFile(Datei);
 }
 
+void Beenden(TForm* f, bool Sichern, const String& Datei, TStringGrid* g, TStatusBar* s) {
+  if (Sichern) {
+    Screen->Cursor = crHourGlass;
+    netzliste::Sichern(Datei, g, s);
+    Screen->Cursor = crDefault;
+  }
+  f->Close();
+}
+
+bool Mindestgroesse(TForm* f, int minB, int setzB, int minH, int setzH, bool& laeuft, int& W, int& H) {
+  // Both sides are measured before either is set: setting one resizes the window again.
+  if (laeuft) return false;
+  laeuft = true;
+  const bool schmal = f->ClientWidth < minB, flach = f->ClientHeight < minH;
+  W = schmal ? setzB : f->ClientWidth + 10;
+  H = flach ? setzH : f->ClientHeight + 25;
+  if (schmal) f->ClientWidth = setzB;
+  if (flach) f->ClientHeight = setzH;
+  laeuft = false;
+  return true;
+}
+
 void Leeren(TStringGrid* g) {
   g->RowCount = 2;
   for (int c = 0; c < g->ColCount; ++c) g->Cells[c][1] = "";

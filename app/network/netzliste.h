@@ -1,7 +1,12 @@
 #pragma once
 // What the two network lists share: a saved list in the temporary folder (status line, then one
 // row record per line), the search edit and button, and one owner-drawn cell.
+#include <vector>
+
+#include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/programwindow.h"
 #include "platform/vcl/core/types.h"
+#include "platform/vcl/forms/forms.h"
 #include "platform/vcl/graphics/colors.h"
 
 class TCanvas;
@@ -19,6 +24,31 @@ namespace netzliste {
 int Laden(const String& Datei, TStringGrid* g, TStatusBar* s, int Symbolspalte);
 // Writes the status bar's text and column 0 of rows 1 to the last, CR LF line ends.
 void Sichern(const String& Datei, TStringGrid* g, TStatusBar* s);
+// "&Beenden": with `Sichern` the saved list is written (hourglass meanwhile), then the window closes.
+void Beenden(TForm* f, bool Sichern, const String& Datei, TStringGrid* g, TStatusBar* s);
+// The minimum size of a list window: when the client is narrower than `minB` (flatter than `minH`)
+// it is set to `setzB` (`setzH`). W and H are the widths and heights the layout works with (client
+// + 10 and + 25, or the set values). False while a resize that this one caused is running.
+bool Mindestgroesse(TForm* f, int minB, int setzB, int minH, int setzH, bool& laeuft, int& W, int& H);
+// At closing: the window's position (only while the program keeps window positions) and the
+// further rows written into kunde.ini.
+template <class O>
+void Schreiben(TForm* f, O& e, int O::*x, int O::*y, int O::*b, int O::*h, const std::vector<einstellung::Zeile<O>>& lage,
+               const std::vector<const std::vector<einstellung::Zeile<O>>*>& weitere) {
+  if (!Program()) return;
+  TIniFile ini(Program()->zKundeIni);
+  ini.BeginUpdate();
+  if (Program()->oKoordinaten) {
+    e.*x = f->Left;
+    e.*y = f->Top;
+    e.*b = f->Width;
+    e.*h = f->Height;
+    einstellung::Schreiben(ini, e, lage);
+  }
+  for (const auto* z : weitere) einstellung::Schreiben(ini, e, *z);
+  ini.UpdateFile();
+}
+
 // Empties the grid to one empty row.
 void Leeren(TStringGrid* g);
 // The search edit clicked: the button's caption "Suchen", the button the default, the whole text

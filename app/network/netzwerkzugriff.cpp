@@ -56,7 +56,7 @@ std::vector<String> Befehl(int Nr, const String& Ziel) {
     case 5: return {"nmblookup", "-A", Ziel};
     case 6: return {"findmnt", "-t", "cifs,smb3,nfs,nfs4"};
     case 7: return {"ip", "neigh"};
-    case 8: return {"nmblookup", "-A", Ziel};
+    case 8: return {"nmblookup", "-S", Ziel};  // the name, then its node status with the adapter address
     default: return {};
   }
 }

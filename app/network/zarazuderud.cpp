@@ -452,44 +452,25 @@ void TForm29::frm29_imgHilfeClick(TObject*) { HilfeFunktion(1, 0, "Dialog Zarazu
 
 void TForm29::frm29_btnBeendenClick(TObject*) {
   RunGuarded("TForm29::frm29_btnBeendenClick()", [&] {
-    if (E.oAutoSicher) {
-      Screen->Cursor = crHourGlass;
-      netzliste::Sichern(Datei29(), frm29_grdTabelle, frm29_stbStatus);
-      Screen->Cursor = crDefault;
-    }
-    Close();
+    netzliste::Beenden(this, E.oAutoSicher, Datei29(), frm29_grdTabelle, frm29_stbStatus);
   });
 }
 
 void TForm29::FormClose(TObject*, TCloseAction&) {
   RunGuarded("TForm29::FormClose()", [&] {
     frm29_tmrStart->Enabled = false;
-    if (!Program()) return;
-    TIniFile ini(Program()->zKundeIni);
-    ini.BeginUpdate();
-    if (Program()->oKoordinaten) {
-      E.KoordX = Left;
-      E.KoordY = Top;
-      E.KoordB = Width;
-      E.KoordH = Height;
-      einstellung::Schreiben(ini, E, kLage29);
+    netzliste::Schreiben<E29>(this, E, &E29::KoordX, &E29::KoordY, &E29::KoordB, &E29::KoordH, kLage29, {&kSonst29});
+    if (Program()) {
+      TIniFile ini(Program()->zKundeIni);
+      einstellung::Schreiben(ini, E.Arten, kArten29);
     }
-    einstellung::Schreiben(ini, E, kSonst29);
-    einstellung::Schreiben(ini, E.Arten, kArten29);
-    ini.UpdateFile();
   });
   if (TForm* h = Haupt29()) h->Enabled = true;
 }
 
 void TForm29::FormResize(TObject*) {
-  // Both sides are measured before either is set: setting one resizes the window again.
-  if (inResize_) return;
-  inResize_ = true;
-  const bool schmal = ClientWidth < 590, flach = ClientHeight < 475;
-  const int W = schmal ? 600 : ClientWidth + 10, H = flach ? 500 : ClientHeight + 25;
-  if (schmal) ClientWidth = 600;
-  if (flach) ClientHeight = 500;
-  inResize_ = false;
+  int W = 0, H = 0;
+  if (!netzliste::Mindestgroesse(this, 590, 600, 475, 500, inResize_, W, H)) return;
   for (TControl* c : std::initializer_list<TControl*>{frm29_btnScannen, frm29_btnIPScan, frm29_btnPing,
                                                        frm29_btnNetzMenue, frm29_btnBeenden, frm29_lblSuche,
                                                        frm29_edSuche, frm29_chkGrKlein, frm29_btnSuchen})

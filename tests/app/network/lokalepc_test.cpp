@@ -111,12 +111,12 @@ TEST_F(LokalePcFenster, RefreshFiltersNumbersMatchesAndMarks) {
   // The adapter lookup: command 8 per computer, its output file deleted first, so a start that
   // failed leaves no earlier computer's output behind.
   ASSERT_EQ(launcher->Calls.size(), 3u);
-  EXPECT_EQ(launcher->Calls[0].Argv, (std::vector<String>{"nmblookup", "-A", "PC-01"}));
+  EXPECT_EQ(launcher->Calls[0].Argv, (std::vector<String>{"nmblookup", "-S", "PC-01"}));
   EXPECT_EQ(launcher->Calls[0].OutputFile, Pfad("Netzdaten_Mac.txt"));
   EXPECT_GT(launcher->Calls[0].TimeoutMs, 0);
   bool fehler = false;
   for (const vcl::RecordedBox& b : Headless()->Boxes)
-    fehler = fehler || b.Text == "Fehler beim Starten vom Programm!?\r\r=>nmblookup -A Buero-PC";
+    fehler = fehler || b.Text == "Fehler beim Starten vom Programm!?\r\r=>nmblookup -S Buero-PC";
   EXPECT_TRUE(fehler);
   EXPECT_EQ(Form18->frm18_lbl1->Caption(), "Einträge (3)");
   EXPECT_EQ(Form18->frm18_stbStatus->SimpleText().rfind(" Letzte Aktualisierung = ", 0), 0u);
