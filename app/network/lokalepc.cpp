@@ -85,24 +85,10 @@ TForm18::TForm18(TComponent* AOwner) : TForm(AOwner) {
   frm18_lblInfo->Font->Color = clNavy;
   frm18_lblTCP = Label(this, this, "frm18_lblTCP", "", 0, 0, 10);
   frm18_lblTCP->Visible = false;
-  frm18_imgOptionen = Bild(this, this, "frm18_imgOptionen", 91, "Optionen einstellen", 455, 10);
-  frm18_imgExport = Bild(this, this, "frm18_imgExport", 109, "Exportieren", 480, 10);
-  frm18_imgHTML = Bild(this, this, "frm18_imgHTML", 117, "HTML Dokument mit Links erstellen", 500, 10);
-  frm18_imgHilfe = Bild(this, this, "frm18_imgHilfe", 58, "Aktuelle Hilfe", 520, 10);
+  netzliste::Werkzeuge(this, "frm18_", 460, 10, frm18_imgOptionen, frm18_imgExport, frm18_imgHTML, frm18_imgHilfe);
 
-  frm18_grdTabelle = Neu<TStringGrid>(this, this, "frm18_grdTabelle", 10, 45, 543, 385);
+  frm18_grdTabelle = netzliste::Gitter(this, "frm18_grdTabelle", 13, 10, 45, 543, 385, lokalepc::kTitel, lokalepc::kBreiten);
   TStringGrid* g = frm18_grdTabelle;
-  g->ColCount = 13;
-  g->RowCount = 2;
-  g->FixedCols = 0;
-  g->FixedRows = 1;
-  g->DefaultRowHeight = 18;
-  g->DefaultDrawing = false;
-  g->FixedColor = farbe::kRosa;
-  g->GridLineWidth = 0;
-  g->Options = TGridOptions() << goRowSelect << goColSizing << goThumbTracking;
-  g->Cells[0][0] = lokalepc::kTitel;
-  FeldDaten(12, 0, lokalepc::kTitel, lokalepc::kBreiten, "", g);
 
   frm18_chkOpts = Neu<TCheckListBox>(this, this, "frm18_chkOpts", 10, 45, 280, 110);
   for (const char* t : {"     Optionen:", "Bei Start sofort aktualisieren", "IP Adresse auflösen", "MAC Adresse ermitteln",

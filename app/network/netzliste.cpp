@@ -1,7 +1,10 @@
 // The saved lists, the search and the cell painter of the two network lists.
 #include "app/network/netzliste.h"
 
+#include "app/components/bauen.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
+#include "app/foundation/layouts.h"
 #include "app/foundation/search.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
@@ -64,6 +67,30 @@ bool Mindestgroesse(TForm* f, int minB, int setzB, int minH, int setzH, bool& la
   if (flach) f->ClientHeight = setzH;
   laeuft = false;
   return true;
+}
+
+TStringGrid* Gitter(TForm* f, const char* Name, int Spalten, int x, int y, int b, int h, const String& Titel,
+                    const String& Breiten) {
+  auto* g = akbau::Neu<TStringGrid>(f, f, Name, x, y, b, h);
+  g->ColCount = Spalten;
+  g->RowCount = 2;
+  g->FixedCols = 0;
+  g->FixedRows = 1;
+  g->DefaultRowHeight = 18;
+  g->DefaultDrawing = false;
+  g->FixedColor = farbe::kRosa;
+  g->GridLineWidth = 0;
+  g->Options = TGridOptions() << goRowSelect << goColSizing << goThumbTracking;
+  FeldDaten(12, 0, Titel, Breiten, "", g);
+  return g;
+}
+
+void Werkzeuge(TForm* f, const String& Praefix, int x, int y, TImage*& Optionen, TImage*& Export, TImage*& Html,
+               TImage*& Hilfe) {
+  Optionen = akbau::Bild(f, f, (Praefix + "imgOptionen").c_str(), 91, "Optionen einstellen", x, y);
+  Export = akbau::Bild(f, f, (Praefix + "imgExport").c_str(), 109, "Exportieren", x + 20, y);
+  Html = akbau::Bild(f, f, (Praefix + "imgHTML").c_str(), 117, "HTML Dokument mit Links erstellen", x + 40, y);
+  Hilfe = akbau::Bild(f, f, (Praefix + "imgHilfe").c_str(), 58, "Aktuelle Hilfe", x + 60, y);
 }
 
 void Leeren(TStringGrid* g) {

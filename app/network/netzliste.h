@@ -14,6 +14,7 @@ class TStringGrid;
 class TStatusBar;
 class TEdit;
 class TButton;
+class TImage;
 struct TRect;
 
 namespace netzliste {
@@ -48,6 +49,15 @@ void Schreiben(TForm* f, O& e, int O::*x, int O::*y, int O::*b, int O::*h, const
   for (const auto* z : weitere) einstellung::Schreiben(ini, e, *z);
   ini.UpdateFile();
 }
+
+// The list grid of a window: `Spalten` columns, one fixed title row, rows of 18 pixels, row select,
+// column sizing, no grid lines, owner drawing, the title record and column widths given.
+TStringGrid* Gitter(TForm* f, const char* Name, int Spalten, int x, int y, int b, int h, const String& Titel,
+                    const String& Breiten);
+// The tool images "Optionen einstellen", "Exportieren", "HTML Dokument mit Links erstellen" and
+// "Aktuelle Hilfe" of a window, named <prefix>imgOptionen ... from x on, 20 pixels apart.
+void Werkzeuge(TForm* f, const String& Praefix, int x, int y, TImage*& Optionen, TImage*& Export, TImage*& Html,
+               TImage*& Hilfe);
 
 // Empties the grid to one empty row.
 void Leeren(TStringGrid* g);

@@ -143,23 +143,10 @@ TForm29::TForm29(TComponent* AOwner) : TForm(AOwner) {
   frm29_lblTCP->Visible = false;
   frm29_aniScan = Neu<TAnimate>(this, this, "frm29_aniScan", 400, 5, 40, 30);
   frm29_aniScan->CommonAVI = aviFindComputer;
-  frm29_imgOptionen = Bild(this, this, "frm29_imgOptionen", 91, "Optionen einstellen", 340, 2);
-  frm29_imgExport = Bild(this, this, "frm29_imgExport", 109, "Exportieren", 360, 2);
-  frm29_imgHTML = Bild(this, this, "frm29_imgHTML", 117, "HTML Dokument mit Links erstellen", 380, 2);
-  frm29_imgHilfe = Bild(this, this, "frm29_imgHilfe", 58, "Aktuelle Hilfe", 400, 2);
+  netzliste::Werkzeuge(this, "frm29_", 340, 2, frm29_imgOptionen, frm29_imgExport, frm29_imgHTML, frm29_imgHilfe);
 
-  frm29_grdTabelle = Neu<TStringGrid>(this, this, "frm29_grdTabelle", 10, 40, 443, 340);
+  frm29_grdTabelle = netzliste::Gitter(this, "frm29_grdTabelle", 7, 10, 40, 443, 340, zarazuderud::kTitel, zarazuderud::kBreiten);
   TStringGrid* g = frm29_grdTabelle;
-  g->ColCount = 7;
-  g->RowCount = 2;
-  g->FixedCols = 0;
-  g->FixedRows = 1;
-  g->DefaultRowHeight = 18;
-  g->DefaultDrawing = false;
-  g->FixedColor = farbe::kRosa;
-  g->GridLineWidth = 0;
-  g->Options = TGridOptions() << goRowSelect << goColSizing << goThumbTracking;
-  FeldDaten(12, 0, zarazuderud::kTitel, zarazuderud::kBreiten, "", g);
 
   frm29_chkOpts = Neu<TCheckListBox>(this, this, "frm29_chkOpts", 10, 40, 250, 136);
   for (const char* t : {"     Optionen:", "Bei Start sofort aktualisieren", "01  Allgemein", "02  Domänen", "03  Drucker",
