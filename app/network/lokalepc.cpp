@@ -339,13 +339,8 @@ void TForm18::frm18_grdTabelleDrawCell(TObject*, int ACol, int ARow, TRect& Rect
     TCanvas* c = g->Canvas;
     const String satz = g->Cells[0][ARow];
     String text = " " + kit::F(ACol + 1, satz);
-    TRect r = Rect;
     TColor hg = clWhite, schrift = clBlack;
-    if (ARow == 0) {
-      r.Right -= 1;
-      hg = g->FixedColor;
-      schrift = clMaroon;
-    } else {
+    if (ARow > 0) {
       if (ACol == 3) text = " =>";
       if (ACol <= 2) {
         hg = farbe::kBlassgruen;
@@ -356,23 +351,12 @@ void TForm18::frm18_grdTabelleDrawCell(TObject*, int ACol, int ARow, TRect& Rect
         }
       } else if (ACol == 3) {
         schrift = clGray;
-      } else if (ACol <= 7) {
-        hg = farbe::kBlassrosa;
-        schrift = clBlue;
-      } else if (ACol <= 11) {
-        hg = farbe::kBlassrosa;
-        schrift = clNavy;
       } else {
-        hg = clGray;
-        schrift = clNavy;
+        hg = ACol <= 11 ? farbe::kBlassrosa : clGray;
+        schrift = ACol <= 7 ? clBlue : clNavy;
       }
     }
-    if (!g->Enabled) {
-      hg = farbe::kHellgrau;
-      schrift = clGray;
-    }
-    if (ACol == 0 && ARow > 0 && kit::Debug()) text += "  => " + satz;
-    netzliste::Zelle(c, r, text, schrift, hg, ACol == 0 ? 21 : 1, ACol == 3 && ARow > 0);
+    netzliste::Zeichnen(g, ACol, ARow, Rect, text, schrift, hg, ACol == 3);
     if (ACol == 0 && ARow > 0) {
       const int nr = StrToIntDef(kit::FT(13, satz), lokalepc::kComputer);
       kit::Symbol(c, nr, Rect.Left + 1, Rect.Top + 1);

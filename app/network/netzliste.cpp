@@ -136,6 +136,23 @@ void Zelle(TCanvas* c, const TRect& r, const String& Text, TColor Schrift, TColo
   c->Brush->Style = bsSolid;
 }
 
+void Zeichnen(TStringGrid* g, int ACol, int ARow, const TRect& Rect, String Text, TColor Schrift, TColor Hintergrund,
+              bool Zentriert) {
+  TRect r = Rect;
+  if (ARow == 0) {
+    r.Right -= 1;
+    Hintergrund = g->FixedColor;
+    Schrift = clMaroon;
+    Zentriert = false;
+  }
+  if (!g->Enabled) {
+    Hintergrund = farbe::kHellgrau;
+    Schrift = clGray;
+  }
+  if (ACol == 0 && ARow > 0 && kit::Debug()) Text += "  => " + g->Cells[0][ARow];
+  Zelle(g->Canvas, r, Text, Schrift, Hintergrund, ACol == 0 ? 21 : 1, Zentriert);
+}
+
 String Adresse(TStringGrid* g, int Feld) {
   if (g->Row < 1) {
     ShowMessage("Bitte markieren Sie in der Tabelle erst einen Eintrag.");

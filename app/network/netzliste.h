@@ -70,6 +70,11 @@ void Suchen(TEdit* ed, TButton* btn, TStringGrid* g, bool GrossKlein);
 // and the right edge.
 void Zelle(TCanvas* c, const TRect& r, const String& Text, TColor Schrift, TColor Hintergrund, int Einzug,
            bool Zentriert);
+// One cell of a list grid: the title row in the grid's fixed colour with maroon text (its rectangle
+// one pixel narrower), a disabled grid grey with grey text, in debug mode column 0 of a data row
+// followed by "  => " and the whole record; a data row in the colours given.
+void Zeichnen(TStringGrid* g, int ACol, int ARow, const TRect& Rect, String Text, TColor Schrift, TColor Hintergrund,
+              bool Zentriert);
 // The address of the marked row (field `Feld`, trimmed) when it is longer than 4 characters and
 // holds "."; "" after the message that refused it or asked for a row.
 String Adresse(TStringGrid* g, int Feld);

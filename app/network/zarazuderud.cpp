@@ -373,25 +373,9 @@ void TForm29::frm29_grdTabelleDrawCell(TObject*, int ACol, int ARow, TRect& Rect
     TStringGrid* g = frm29_grdTabelle;
     TCanvas* c = g->Canvas;
     const String satz = g->Cells[0][ARow];
-    String text = " " + kit::F(ACol + 1, satz);
-    TRect r = Rect;
-    TColor hg = clWhite, schrift = clBlack;
-    if (ARow == 0) {
-      r.Right -= 1;
-      hg = g->FixedColor;
-      schrift = clMaroon;
-    } else {
-      static const TColor kSchrift[7] = {clMaroon, clNavy, clBlue, clBlue, clGreen, clRed, clNavy};
-      schrift = kSchrift[ACol < 7 ? ACol : 6];
-      if (ACol == 0) hg = g->FixedColor;
-      else if (ARow % 2 == 1) hg = farbe::kHellgrau;
-    }
-    if (!g->Enabled) {
-      hg = farbe::kHellgrau;
-      schrift = clGray;
-    }
-    if (ACol == 0 && ARow > 0 && kit::Debug()) text += "  => " + satz;
-    netzliste::Zelle(c, r, text, schrift, hg, ACol == 0 ? 21 : 1, false);
+    static const TColor kSchrift[7] = {clMaroon, clNavy, clBlue, clBlue, clGreen, clRed, clNavy};
+    const TColor hg = ACol == 0 ? g->FixedColor : ARow % 2 == 1 ? farbe::kHellgrau : clWhite;
+    netzliste::Zeichnen(g, ACol, ARow, Rect, " " + kit::F(ACol + 1, satz), kSchrift[ACol < 7 ? ACol : 6], hg, false);
     if (ACol == 0 && ARow > 0) {
       const int nr = StrToIntDef(kit::FT(7, satz), -1);
       if (nr >= 0) frm29_imgSymbole->Draw(c, Rect.Left + 2, Rect.Top, nr);
