@@ -14,8 +14,11 @@
 #include "app/foundation/timestamp.h"
 #include "app/network/host.h"
 #include "app/network/netzliste.h"
-#include "app/network/netzwerkzugriff.h"
+#include "app/network/netzfunktionen.h"
+#include "app/network/netzpanel.h"
 #include "app/reports/exportfrontend.h"
+#include "app/reports/exportwriter.h"
+#include "platform/net/netcommands.h"
 #include "platform/net/smb.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
@@ -221,13 +224,15 @@ void TForm18::frm18_tmrAktuellTimer(TObject*) {
 
 String TForm18::MacErmitteln(const String& Name) {
   const String datei = (Program() ? Program()->zTempPfad : String()) + "Netzdaten_Mac.txt";
+  if (FileExists(datei)) DeleteFile(datei);
   Screen->Cursor = crHourGlass;
-  const bool gestartet = netzwerk::MacAbfrage(Name, datei);
-  Screen->Cursor = crHourGlass;
-  if (!gestartet) {
+  const NetCommandRun lauf = IsNetTarget(Name) ? RunNetCommand(8, Name, kNetzbefehlZeitMs) : NetCommandRun{};
+  if (!lauf.Started) {
     String zeile;
-    for (const String& a : netzwerk::Befehl(8, Name)) zeile += (zeile.empty() ? "" : " ") + a;
+    for (const String& a : NetCommandArgv(8, Name)) zeile += (zeile.empty() ? "" : " ") + a;
     ShowMessage("Fehler beim Starten vom Programm!?\r\r=>" + zeile);
+  } else {
+    DatenErsetzen(lauf.Output, datei);
   }
   std::vector<String> zeilen;
   if (FileExists(datei)) {
@@ -293,7 +298,7 @@ void TForm18::frm18_btnAktuellClick(TObject*) {
         r.Minor = s.VersionMinor;
         r.Typbits = s.Type;
         r.Kommentar = s.Comment;
-        if (E.oTCP_IP) r.Adresse = netzwerk::IpAdresse(s.Name, E.oIPError);
+        if (E.oTCP_IP) r.Adresse = IpAdresse(s.Name, E.oIPError);
         if (E.oMAC && !s.Name.empty()) r.Mac = MacErmitteln(s.Name);
         r.Symbol = AnsiLowerCase(s.Name) == eigener ? lokalepc::kEigenerPc : lokalepc::kComputer;
         if (r.Adresse.empty()) {
@@ -374,14 +379,14 @@ void TForm18::frm18_btnPingClick(TObject*) {
   if (a.empty()) return;
   ShowMessage("Starte Ping auf " + a);
   frm18_lblTCP->Caption = a;
-  netzwerk::Netzfunktionen(1, 1, "", netzwerk::kLokalePcs);
+  Netzfunktionen(1, 1, "", 18);
 }
 
 void TForm18::frm18_btnNetzMenueClick(TObject*) {
   const String a = MarkierteAdresse();
   if (a.empty()) return;
   frm18_lblTCP->Caption = a;
-  netzwerk::NetzMenue(netzwerk::kLokalePcs);
+  netzfunktionen::MenueFuer(18);
 }
 
 void TForm18::frm18_edSucheClick(TObject*) { netzliste::SucheKlick(frm18_edSuche, frm18_btnSuchen); }

@@ -11,7 +11,7 @@
 #include "app/foundation/programwindow.h"
 #include "app/foundation/timestamp.h"
 #include "app/network/netzliste.h"
-#include "app/network/netzwerkzugriff.h"
+#include "app/network/netzfunktionen.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
@@ -390,14 +390,14 @@ void TForm29::frm29_btnPingClick(TObject*) {
   if (a.empty()) return;
   ShowMessage("Starte Ping auf " + a);
   frm29_lblTCP->Caption = a;
-  netzwerk::Netzfunktionen(1, 1, "", netzwerk::kRessourcen);
+  Netzfunktionen(1, 1, "", 29);
 }
 
 void TForm29::frm29_btnNetzMenueClick(TObject*) {
   const String a = netzliste::Adresse(frm29_grdTabelle, 3);
   if (a.empty()) return;
   frm29_lblTCP->Caption = a;
-  netzwerk::NetzMenue(netzwerk::kRessourcen);
+  netzfunktionen::MenueFuer(29);
 }
 
 void TForm29::frm29_btnIPScanClick(TObject*) {

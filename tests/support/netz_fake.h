@@ -1,11 +1,13 @@
 #pragma once
-// A network neighbourhood for tests: the browser answers from tables instead of the network.
-// NetzFakeSetzen() installs a fresh one and returns it; the caller resets with net::SetBrowser(nullptr).
+// A network neighbourhood for tests: the browser and the name resolver answer from tables instead of
+// the network. NetzFakeSetzen() installs a fresh one and returns it; the caller resets with
+// net::SetBrowser(nullptr) and SetResolver(nullptr).
 #include <fstream>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "platform/net/resolve.h"
 #include "platform/net/smb.h"
 #include "platform/win/process.h"
 
@@ -32,8 +34,17 @@ struct FakeNetz : net::Browser {
   }
 };
 
-// Records every start; a start with its output into a file writes the prepared text for the
-// command's last argument there. Targets listed in `Fehlstart` cannot be started.
+// The name lookup of the programs answered from the fake neighbourhood's address table (IPv4 only).
+struct NetzResolver : Resolver {
+  explicit NetzResolver(FakeNetz* n) : Netz(n) {}
+  FakeNetz* Netz;
+  std::vector<String> Lookup(const String& host, IpVersion version) override {
+    return version == IpVersion::V4 ? Netz->Ipv4Addresses(host) : std::vector<String>{};
+  }
+};
+
+// Records every start; a start with its output caught (into a file or a string) gets the prepared
+// text for the command's last argument. Targets listed in `Fehlstart` cannot be started.
 struct AusgabeLauncher : Launcher {
   std::vector<SpawnRequest> Calls;
   std::map<String, String> Ausgabe;
@@ -44,7 +55,7 @@ struct AusgabeLauncher : Launcher {
     for (const String& f : Fehlstart)
       if (f == ziel) return SpawnResult{false, false, -1, String()};
     if (r.Capture == OutputCapture::ToFile) std::ofstream(r.OutputFile, std::ios::binary) << Ausgabe[ziel];
-    return SpawnResult{true, false, 0, String()};
+    return SpawnResult{true, false, 0, r.Capture == OutputCapture::ToString ? Ausgabe[ziel] : String()};
   }
 };
 
@@ -52,6 +63,7 @@ inline FakeNetz* NetzFakeSetzen() {
   auto f = std::make_unique<FakeNetz>();
   FakeNetz* p = f.get();
   net::SetBrowser(std::move(f));
+  SetResolver(std::make_unique<NetzResolver>(p));
   return p;
 }
 

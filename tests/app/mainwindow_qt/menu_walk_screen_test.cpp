@@ -174,6 +174,7 @@ class MenuWalk : public screentest::AppScreenTest {
     AppScreenTest::TearDown();
     SetParamsForTests({});
     net::SetBrowser(nullptr);
+    SetResolver(nullptr);
     SetProgramFolderForTests("");
   }
   // Every 30 ms, as a user who agrees to everything: a box gets its Yes or OK (a question with Yes

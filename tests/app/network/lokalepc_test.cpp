@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "app/foundation/kit.h"
+#include "app/network/netzpanel.h"
 #include "netzlisten_fixture.h"
+#include "platform/net/netcommands.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
 
 // The forms of Velorin_6 by their own names.
@@ -108,15 +111,21 @@ TEST_F(LokalePcFenster, RefreshFiltersNumbersMatchesAndMarks) {
   EXPECT_EQ(z[0], "|00002|pc-01|PC (PC)|Scan:|PC-01|192.0.2.10|00-1a-2b-3c-4d-5e|PDC|0|0.0|8|Empfang|125|");
   EXPECT_EQ(z[1], "|00004|Drucker3|DR (Drucker)|Scan:|Mein-PC|192.0.2.20|" + String(lokalepc::kMacUnbekannt) + "|PC|0|0.0|0||123|");
   EXPECT_EQ(z[2], "|00005|Buero-PC|PC (PC)|Scan:|Buero-PC||" + String(lokalepc::kMacUnbekannt) + "|PC|0|0.0|0||124|");
-  // The adapter lookup: command 8 per computer, its output file deleted first, so a start that
-  // failed leaves no earlier computer's output behind.
-  ASSERT_EQ(launcher->Calls.size(), 3u);
-  EXPECT_EQ(launcher->Calls[0].Argv, (std::vector<String>{"nmblookup", "-S", "PC-01"}));
-  EXPECT_EQ(launcher->Calls[0].OutputFile, Pfad("Netzdaten_Mac.txt"));
-  EXPECT_GT(launcher->Calls[0].TimeoutMs, 0);
+  // The adapter lookup: network command 8 per computer (its ping first, then the neighbour table
+  // or the NetBIOS status), its output file deleted first, so a start that failed leaves no
+  // earlier computer's output behind.
+  ASSERT_FALSE(launcher->Calls.empty());
+  EXPECT_EQ(launcher->Calls[0].Argv, NetCommandArgv(8, "PC-01"));
+  bool nmb = false;
+  for (const SpawnRequest& c : launcher->Calls) {
+    EXPECT_GT(c.TimeoutMs, 0);
+    nmb = nmb || c.Argv == std::vector<String>{"nmblookup", "-A", "PC-01"};
+  }
+  EXPECT_TRUE(nmb);
+  EXPECT_FALSE(FileExists(Pfad("Netzdaten_Mac.txt")));
   bool fehler = false;
   for (const vcl::RecordedBox& b : Headless()->Boxes)
-    fehler = fehler || b.Text == "Fehler beim Starten vom Programm!?\r\r=>nmblookup -S Buero-PC";
+    fehler = fehler || b.Text == "Fehler beim Starten vom Programm!?\r\r=>ping -c 1 -W 1 Buero-PC";
   EXPECT_TRUE(fehler);
   EXPECT_EQ(Form18->frm18_lbl1->Caption(), "Einträge (3)");
   EXPECT_EQ(Form18->frm18_stbStatus->SimpleText().rfind(" Letzte Aktualisierung = ", 0), 0u);
@@ -218,13 +227,43 @@ TEST_F(LokalePcFenster, PingAndMoreTakeTheMarkedAddress) {
   EXPECT_EQ(Headless()->LastBox().Text, "TCP/IP Adresse nicht gültig! => 1.2");
   g->Row = 1;
   launcher->Calls.clear();
+  launcher->Ausgabe["192.0.2.1"] = "64 bytes from 192.0.2.1: icmp_seq=1\n";
   Headless()->Click(Form18->frm18_btnPing);
   EXPECT_EQ(Headless()->LastBox().Text, "Starte Ping auf 192.0.2.1");
   EXPECT_EQ(Form18->frm18_lblTCP->Caption(), "192.0.2.1");
   ASSERT_FALSE(launcher->Calls.empty());
-  EXPECT_EQ(launcher->Calls[0].Argv.back(), "192.0.2.1");
-  EXPECT_EQ(launcher->Calls[0].OutputFile, Pfad("Netzdaten.txt"));
+  EXPECT_EQ(launcher->Calls[0].Argv, NetCommandArgv(1, "192.0.2.1"));
+  EXPECT_NE(Lesen(Pfad("Netzdaten.txt")).find("64 bytes from 192.0.2.1"), std::string::npos);
   EXPECT_TRUE(Form18->Enabled);
+  Form18->Close();
+}
+
+// "&Weitere...": the main window's network functions popup beside the button, its command run for
+// the marked row's address with the list as caller (disabled while it runs).
+TEST_F(LokalePcFenster, MoreOpensTheNetworkPopupBesideItsButton) {
+  Buero();
+  NetzwerkzeugeEinrichten(Form1);
+  Oeffnen(Form18);
+  Form18->Left = 120;
+  Form18->Top = 40;
+  Form18->frm18_grdTabelle->Row = 1;
+  launcher->Calls.clear();
+  auto* ping = dynamic_cast<TMenuItem*>(Form1->FindComponent("frm1_MenuZusatz_Netz_PingEinfach"));
+  ASSERT_NE(ping, nullptr);
+  Headless()->ChoosePopup(ping);
+  Headless()->Click(Form18->frm18_btnNetzMenue);
+  ASSERT_FALSE(Headless()->Popups.empty());
+  const vcl::RecordedPopup& p = Headless()->Popups.back();
+  EXPECT_EQ(p.MenuName, "frm1_popNetzMenue");
+  EXPECT_EQ(p.X, 120 + Form18->frm18_btnNetzMenue->Left + 5);
+  EXPECT_EQ(p.Y, 40 + Form18->frm18_btnNetzMenue->Top + 5);
+  EXPECT_EQ(Form18->frm18_lblTCP->Caption(), "192.0.2.1");
+  ASSERT_FALSE(launcher->Calls.empty());
+  EXPECT_EQ(launcher->Calls[0].Argv, NetCommandArgv(1, "192.0.2.1"));
+  EXPECT_TRUE(Form18->Enabled);
+  auto* popup = dynamic_cast<TPopupMenu*>(Form1->FindComponent("frm1_popNetzMenue"));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Tag, 0);
   Form18->Close();
 }
 

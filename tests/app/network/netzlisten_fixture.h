@@ -48,6 +48,7 @@ class NetzlistenTest : public ::testing::Test {
     velorin6::Form1 = nullptr;
     SetComputerNameProvider({});
     net::SetBrowser(nullptr);
+    SetResolver(nullptr);
     SetLauncher(nullptr);
     std::filesystem::remove_all(dir);
     Headless()->Reset();

@@ -62,6 +62,7 @@ class NetzlistenOnScreen : public screentest::AppScreenTest {
   void TearDown() override {
     screentest::AppScreenTest::TearDown();
     net::SetBrowser(nullptr);
+    SetResolver(nullptr);
   }
   // The scan's question is answered with Yes; every other box is closed.
   bool Antworten(QWidget* modal) override {
