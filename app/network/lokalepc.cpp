@@ -372,22 +372,9 @@ void TForm18::frm18_grdTabelleDrawCell(TObject*, int ACol, int ARow, TRect& Rect
   });
 }
 
-String TForm18::MarkierteAdresse() { return netzliste::Adresse(frm18_grdTabelle, 6); }
+void TForm18::frm18_btnPingClick(TObject*) { netzliste::Ping(frm18_grdTabelle, 6, frm18_lblTCP, 18); }
 
-void TForm18::frm18_btnPingClick(TObject*) {
-  const String a = MarkierteAdresse();
-  if (a.empty()) return;
-  ShowMessage("Starte Ping auf " + a);
-  frm18_lblTCP->Caption = a;
-  Netzfunktionen(1, 1, "", 18);
-}
-
-void TForm18::frm18_btnNetzMenueClick(TObject*) {
-  const String a = MarkierteAdresse();
-  if (a.empty()) return;
-  frm18_lblTCP->Caption = a;
-  netzfunktionen::MenueFuer(18);
-}
+void TForm18::frm18_btnNetzMenueClick(TObject*) { netzliste::Weitere(frm18_grdTabelle, 6, frm18_lblTCP, 18); }
 
 void TForm18::frm18_edSucheClick(TObject*) { netzliste::SucheKlick(frm18_edSuche, frm18_btnSuchen); }
 

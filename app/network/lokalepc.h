@@ -64,8 +64,6 @@ class TForm18 : public TForm {
   void LegendeBauen();
   // The adapter address of one computer (command 8, its output file parsed).
   String MacErmitteln(const String& Name);
-  // The address of the marked row, or "" after the message that refused it.
-  String MarkierteAdresse();
 };
 
 extern TForm18* Form18;

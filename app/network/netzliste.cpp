@@ -6,6 +6,7 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/layouts.h"
 #include "app/foundation/search.h"
+#include "app/network/netzfunktionen.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
@@ -162,6 +163,21 @@ String Adresse(TStringGrid* g, int Feld) {
   if (a.size() > 4 && a.find('.') != String::npos) return a;
   ShowMessage("TCP/IP Adresse nicht gültig! => " + a);
   return "";
+}
+
+void Ping(TStringGrid* g, int Feld, TLabel* Ziel, int Aufrufer) {
+  const String a = Adresse(g, Feld);
+  if (a.empty()) return;
+  ShowMessage("Starte Ping auf " + a);
+  Ziel->Caption = a;
+  Netzfunktionen(1, 1, "", Aufrufer);
+}
+
+void Weitere(TStringGrid* g, int Feld, TLabel* Ziel, int Aufrufer) {
+  const String a = Adresse(g, Feld);
+  if (a.empty()) return;
+  Ziel->Caption = a;
+  netzfunktionen::MenueFuer(Aufrufer);
 }
 
 }  // namespace netzliste

@@ -15,6 +15,7 @@ class TStatusBar;
 class TEdit;
 class TButton;
 class TImage;
+class TLabel;
 struct TRect;
 
 namespace netzliste {
@@ -78,5 +79,10 @@ void Zeichnen(TStringGrid* g, int ACol, int ARow, const TRect& Rect, String Text
 // The address of the marked row (field `Feld`, trimmed) when it is longer than 4 characters and
 // holds "."; "" after the message that refused it or asked for a row.
 String Adresse(TStringGrid* g, int Feld);
+// "&Ping" and "&Weitere...": the marked row's address (field `Feld`) into the list's target label,
+// then the ping (network command 1 into the text file) or the network functions popup, both for
+// the list's caller code `Aufrufer`. Nothing runs without a valid address.
+void Ping(TStringGrid* g, int Feld, TLabel* Ziel, int Aufrufer);
+void Weitere(TStringGrid* g, int Feld, TLabel* Ziel, int Aufrufer);
 
 }  // namespace netzliste

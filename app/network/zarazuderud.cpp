@@ -11,7 +11,6 @@
 #include "app/foundation/programwindow.h"
 #include "app/foundation/timestamp.h"
 #include "app/network/netzliste.h"
-#include "app/network/netzfunktionen.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
@@ -385,20 +384,9 @@ void TForm29::frm29_grdTabelleDrawCell(TObject*, int ACol, int ARow, TRect& Rect
   });
 }
 
-void TForm29::frm29_btnPingClick(TObject*) {
-  const String a = netzliste::Adresse(frm29_grdTabelle, 3);
-  if (a.empty()) return;
-  ShowMessage("Starte Ping auf " + a);
-  frm29_lblTCP->Caption = a;
-  Netzfunktionen(1, 1, "", 29);
-}
+void TForm29::frm29_btnPingClick(TObject*) { netzliste::Ping(frm29_grdTabelle, 3, frm29_lblTCP, 29); }
 
-void TForm29::frm29_btnNetzMenueClick(TObject*) {
-  const String a = netzliste::Adresse(frm29_grdTabelle, 3);
-  if (a.empty()) return;
-  frm29_lblTCP->Caption = a;
-  netzfunktionen::MenueFuer(29);
-}
+void TForm29::frm29_btnNetzMenueClick(TObject*) { netzliste::Weitere(frm29_grdTabelle, 3, frm29_lblTCP, 29); }
 
 void TForm29::frm29_btnIPScanClick(TObject*) {
   const String p = Trim(E.zIPScanner);

@@ -74,6 +74,15 @@ class NetzlistenOnScreen : public screentest::AppScreenTest {
         }
     return false;
   }
+  // The network functions popup of "&Weitere...": its place noted and grabbed for a person to
+  // look at, then closed without a choice.
+  bool Popup(QWidget* p) override {
+    popupPunkt_ = p->pos();
+    ++popups_;
+    p->grab().save(QStringLiteral(VELORIN_BUILD_DIR "/screens/netzlisten_popup.png"));
+    p->close();
+    return true;
+  }
   template <class F, class B>
   void Oeffnen(F* f, B fertig) {
     f->Tag = 1;
@@ -83,6 +92,8 @@ class NetzlistenOnScreen : public screentest::AppScreenTest {
   }
   netztest::FakeNetz* netz_ = nullptr;
   netztest::AusgabeLauncher* launcher_ = nullptr;
+  QPoint popupPunkt_;
+  int popups_ = 0;
 };
 
 TEST_F(NetzlistenOnScreen, LocalComputerList) {
@@ -137,6 +148,9 @@ TEST_F(NetzlistenOnScreen, NetworkResourceList) {
   vcl::input::Click(d->frm29_btnNetzMenue);
   Settle();
   EXPECT_EQ(d->frm29_lblTCP->Caption(), "192.0.2.10");  // the new list marks its first row
+  // The popup opens at the window's place plus the button's, beside the button.
+  ASSERT_EQ(popups_, 1);
+  EXPECT_EQ(popupPunkt_, QPoint(d->Left + d->frm29_btnNetzMenue->Left + 5, d->Top + d->frm29_btnNetzMenue->Top + 5));
   EXPECT_TRUE(vcl::input::PressKey(d->frm29_grdTabelle, VK_ESCAPE));
   Settle();
   EXPECT_FALSE(d->Visible());
