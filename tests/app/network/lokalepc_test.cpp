@@ -4,13 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "app/foundation/kit.h"
-#include "app/network/netzpanel.h"
 #include "netzlisten_fixture.h"
 #include "platform/net/netcommands.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
-#include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
 
 // The forms of Velorin_6 by their own names.
@@ -242,28 +240,11 @@ TEST_F(LokalePcFenster, PingAndMoreTakeTheMarkedAddress) {
 // the marked row's address with the list as caller (disabled while it runs).
 TEST_F(LokalePcFenster, MoreOpensTheNetworkPopupBesideItsButton) {
   Buero();
-  NetzwerkzeugeEinrichten(Form1);
   Oeffnen(Form18);
-  Form18->Left = 120;
-  Form18->Top = 40;
-  Form18->frm18_grdTabelle->Row = 1;
-  launcher->Calls.clear();
-  auto* ping = dynamic_cast<TMenuItem*>(Form1->FindComponent("frm1_MenuZusatz_Netz_PingEinfach"));
-  ASSERT_NE(ping, nullptr);
-  Headless()->ChoosePopup(ping);
-  Headless()->Click(Form18->frm18_btnNetzMenue);
-  ASSERT_FALSE(Headless()->Popups.empty());
-  const vcl::RecordedPopup& p = Headless()->Popups.back();
-  EXPECT_EQ(p.MenuName, "frm1_popNetzMenue");
-  EXPECT_EQ(p.X, 120 + Form18->frm18_btnNetzMenue->Left + 5);
-  EXPECT_EQ(p.Y, 40 + Form18->frm18_btnNetzMenue->Top + 5);
+  WeitereWaehlen(Form18, Form18->frm18_grdTabelle, 1, Form18->frm18_btnNetzMenue, "frm1_MenuZusatz_Netz_PingEinfach");
   EXPECT_EQ(Form18->frm18_lblTCP->Caption(), "192.0.2.1");
   ASSERT_FALSE(launcher->Calls.empty());
   EXPECT_EQ(launcher->Calls[0].Argv, NetCommandArgv(1, "192.0.2.1"));
-  EXPECT_TRUE(Form18->Enabled);
-  auto* popup = dynamic_cast<TPopupMenu*>(Form1->FindComponent("frm1_popNetzMenue"));
-  ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->Tag, 0);
   Form18->Close();
 }
 

@@ -12,9 +12,11 @@
 #include "app/foundation/clients.h"
 #include "app/mainwindow/mainform.h"
 #include "app/network/lokalepc.h"
+#include "app/network/netzpanel.h"
 #include "app/network/zarazuderud.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/headless.h"
+#include "platform/vcl/forms/menus.h"
 #include "platform/win/process.h"
 #include "support/netz_fake.h"
 
@@ -87,6 +89,29 @@ class NetzlistenTest : public ::testing::Test {
     f->Tag = 1;
     f->Show();
     Headless()->AdvanceClock(500);
+  }
+  // "&Weitere..." of a shown list moved to (120, 40), with row `Zeile` marked and the popup item
+  // `Befehl` chosen: the main window's network functions popup opens beside the button, and the
+  // caller code it carried is gone afterwards. The starts of the command are left in `launcher`.
+  void WeitereWaehlen(TForm* f, TStringGrid* g, int Zeile, TControl* Knopf, const char* Befehl) {
+    NetzwerkzeugeEinrichten(velorin6::Form1);
+    f->Left = 120;
+    f->Top = 40;
+    g->Row = Zeile;
+    launcher->Calls.clear();
+    auto* item = dynamic_cast<TMenuItem*>(velorin6::Form1->FindComponent(Befehl));
+    ASSERT_NE(item, nullptr);
+    Headless()->ChoosePopup(item);
+    Headless()->Click(Knopf);
+    ASSERT_FALSE(Headless()->Popups.empty());
+    const vcl::RecordedPopup& p = Headless()->Popups.back();
+    EXPECT_EQ(p.MenuName, "frm1_popNetzMenue");
+    EXPECT_EQ(p.X, 120 + Knopf->Left + 5);
+    EXPECT_EQ(p.Y, 40 + Knopf->Top + 5);
+    auto* popup = dynamic_cast<TPopupMenu*>(velorin6::Form1->FindComponent("frm1_popNetzMenue"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Tag, 0);
+    EXPECT_TRUE(f->Enabled);
   }
   std::vector<String> Zeilen(TStringGrid* g) {
     std::vector<String> out;

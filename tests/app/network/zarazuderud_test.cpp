@@ -4,13 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "app/foundation/kit.h"
-#include "app/network/netzpanel.h"
 #include "netzlisten_fixture.h"
 #include "platform/net/netcommands.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
-#include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
 
 // The forms of Velorin_6 by their own names.
@@ -270,25 +268,11 @@ TEST_F(ZarazuderudFenster, PingNeedsAnAddressAndGridColours) {
 // the marked row's address with the list as caller.
 TEST_F(ZarazuderudFenster, MoreOpensTheNetworkPopupBesideItsButton) {
   Headless()->Answer(IDYES);
-  NetzwerkzeugeEinrichten(Form1);
   Oeffnen(Form29);
-  Form29->Left = 60;
-  Form29->Top = 30;
-  Form29->frm29_grdTabelle->Row = 2;
-  launcher->Calls.clear();
-  auto* trace = dynamic_cast<TMenuItem*>(Form1->FindComponent("frm1_MenuZusatz_Netz_Trace"));
-  ASSERT_NE(trace, nullptr);
-  Headless()->ChoosePopup(trace);
-  Headless()->Click(Form29->frm29_btnNetzMenue);
-  ASSERT_FALSE(Headless()->Popups.empty());
-  const vcl::RecordedPopup& p = Headless()->Popups.back();
-  EXPECT_EQ(p.MenuName, "frm1_popNetzMenue");
-  EXPECT_EQ(p.X, 60 + Form29->frm29_btnNetzMenue->Left + 5);
-  EXPECT_EQ(p.Y, 30 + Form29->frm29_btnNetzMenue->Top + 5);
+  WeitereWaehlen(Form29, Form29->frm29_grdTabelle, 2, Form29->frm29_btnNetzMenue, "frm1_MenuZusatz_Netz_Trace");
   EXPECT_EQ(Form29->frm29_lblTCP->Caption(), "192.0.2.10");
   ASSERT_FALSE(launcher->Calls.empty());
   EXPECT_EQ(launcher->Calls[0].Argv, NetCommandArgv(4, "192.0.2.10"));
-  EXPECT_TRUE(Form29->Enabled);
   Form29->Close();
 }
 
