@@ -248,6 +248,18 @@ TEST_F(LokalePcFenster, MoreOpensTheNetworkPopupBesideItsButton) {
   Form18->Close();
 }
 
+// "Für Gerät IP er&mitteln" from the list's popup resolves the marked row's computer name (field 5)
+// and only reports the address for the row's device name (field 2): the list is no device record.
+TEST_F(LokalePcFenster, FindingTheAddressTakesTheMarkedComputer) {
+  Buero();
+  Oeffnen(Form18);
+  Headless()->Answer(IDOK, "Ermittelte IP-Adresse:");
+  WeitereWaehlen(Form18, Form18->frm18_grdTabelle, 2, Form18->frm18_btnNetzMenue, "frm1_MenuZusatz_Netz_IpErmitteln");
+  EXPECT_TRUE(Headless()->ScriptDone());
+  EXPECT_EQ(Headless()->LastBox().Text, "Für das aktuelle Gerät >pc-01<ist die ermittelte IP-Adresse: 192.0.2.10");
+  Form18->Close();
+}
+
 TEST_F(LokalePcFenster, OptionsListSearchCaseAndFilterEdit) {
   Buero();
   Ini("[LokalePC]\nAutoAkt=0\nMAC=0\nGrossKlein=-1\n");
