@@ -34,5 +34,6 @@ constexpr TColor kLachsrot = static_cast<TColor>(0x8888FF);     // RGB 255, 136,
 constexpr TColor kMattgruen = static_cast<TColor>(0x99DD99);    // RGB 153, 221, 153
 constexpr TColor kMintgruen = static_cast<TColor>(0xAAEEAA);    // RGB 170, 238, 170
 constexpr TColor kLichtgrau = static_cast<TColor>(0xDDDDDD);    // RGB 221, 221, 221: the topology's background circle
+constexpr TColor kBlassrosa = static_cast<TColor>(0xFFF8FF);    // RGB 255, 248, 255: scanned data of the local computer list
 
 }  // namespace farbe

@@ -85,6 +85,8 @@ const ByNameTable kByName("layoutsatstart.cpp", {
     Named<TStringGrid>("Form22", "frm22_grd3_Patch"),
     Named<TStringGrid>("Form16", "frm16_grd1_Client"),
     Named<TStringGrid>("Form31", "frm31_grdListe"),
+    Named<TStringGrid>("Form18", "frm18_grdTabelle"),
+    Named<TStringGrid>("Form29", "frm29_grdTabelle"),
     Named<TStringGrid>("Form5", "frm5_grd3_GListe"),
 });
 
@@ -239,6 +241,12 @@ void TForm1::LayoutsAnwenden() {
   // The statistics dialog's list.
   if (auto* g = Element<TStringGrid>(Formular("Form21"), "frm21_grdStatistik"))
     FeldDaten(12, 0, "|Bezeichnung|Anzahl|Prozent %|", "|200|65|65|", "", g);
+  // The local computer list and the network resource list.
+  if (auto* g = Element<TStringGrid>(Formular("Form18"), "frm18_grdTabelle"))
+    FeldDaten(12, 0, "|Nr.|Gerätename|Gerätetyp|=>|Computername|IP Adresse|MAC Adresse|Gerät|ID|Version|Typ|Kommentar|",
+              "|75|150|200|25|150|110|110|50|50|50|50|200||", "", g);
+  if (auto* g = Element<TStringGrid>(Formular("Form29"), "frm29_grdTabelle"))
+    FeldDaten(12, 0, "|Nr.|Host|IP-Adresse|Laufwerk|Provider|Netztyp||", "|60|200|110|65|200|250||", "", g);
   // The patch dialog's, the device history's and the range functions' grids.
   if (Oeffner().PatchgitterEinrichten) Oeffner().PatchgitterEinrichten(kSchrankTitel, schrankBreiten, zTGeraete, zBGeraete);
   // The rack editor's, the panel zoom's and the extended panel data's grids.

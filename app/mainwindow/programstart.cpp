@@ -12,9 +12,11 @@
 #include "app/network/cliententool.h"
 #include "app/network/netzoeffner.h"
 #include "app/network/quarvo.h"
+#include "app/network/lokalepc.h"
 #include "app/network/schema.h"
 #include "app/network/topologie.h"
 #include "app/network/verfolgung.h"
+#include "app/network/zarazuderud.h"
 #include "app/objects/rackpicture.h"
 #include "app/patches/bereiche.h"
 #include "app/patches/geraetpatch.h"
@@ -86,6 +88,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form15);
   Application->CreateForm(Form16);
   Application->CreateForm(Form17);
+  Application->CreateForm(Form18);
   Application->CreateForm(Form19);
   Application->CreateForm(Form21);
   Application->CreateForm(Form22);
@@ -101,6 +104,7 @@ void FormulareErzeugen() {
   Application->CreateForm(Form25);
   Application->CreateForm(Form27);
   Application->CreateForm(Form28);
+  Application->CreateForm(Form29);
   Application->CreateForm(Form30);
   Application->CreateForm(Form31);
   Application->CreateForm(Form33);

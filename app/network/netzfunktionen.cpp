@@ -163,4 +163,9 @@ void FunktionenClick() {
   });
 }
 
+void MenueFuer(int Aufrufer) {
+  if (auto* item = Element<TMenuItem>(Hauptfenster(), "frm1_MenuNetze_Funktionen")) item->Tag = Aufrufer;
+  FunktionenClick();
+}
+
 }  // namespace netzfunktionen

@@ -19,6 +19,8 @@ namespace netzfunktionen {
 // "Direkte Netz&funktionen": pops up the network functions popup for the caller code in the Tag of
 // frm1_MenuNetze_Funktionen.
 void FunktionenClick();
+// The popup for a list window: caller code `Aufrufer` (18, 29) into the Tag, then as above.
+void MenueFuer(int Aufrufer);
 // A command item of the popup or of the "Netz&werk" submenu: command `Nummer` for the caller code
 // in the popup's Tag (read and reset); "IP Config" (2) always for code 1 and into the text file
 // only while "Ausgabe in &Textdatei" is checked.

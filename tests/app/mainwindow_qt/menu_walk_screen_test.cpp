@@ -43,6 +43,7 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
 #include "support/app_screen_fixture.h"
+#include "support/netz_fake.h"
 #include "support/optionsdatei.h"
 
 // The forms of Velorin_6 by their own names.
@@ -142,6 +143,8 @@ class MenuWalk : public screentest::AppScreenTest {
     auto launcher = std::make_unique<RecordingLauncher>();
     launcher_ = launcher.get();
     SetLauncher(std::move(launcher));
+    // The network lists browse an empty neighbourhood instead of the network.
+    netztest::NetzFakeSetzen();
     FormulareErzeugen();
     StartBeendet();
     // Every right, so that the commands get past their checks.
@@ -170,6 +173,8 @@ class MenuWalk : public screentest::AppScreenTest {
     Form33 = nullptr;
     AppScreenTest::TearDown();
     SetParamsForTests({});
+    net::SetBrowser(nullptr);
+    SetResolver(nullptr);
     SetProgramFolderForTests("");
   }
   // Every 30 ms, as a user who agrees to everything: a box gets its Yes or OK (a question with Yes
