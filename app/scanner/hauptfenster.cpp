@@ -78,7 +78,8 @@ void TForm1::MenueBauen() {
   frm1_menuDatei = titel("frm1_menuDatei", "&Datei");
   Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Laden", "Scanliste &laden...", -1, "Ctrl+O", [this] { Reiter(1); });
   Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Sichern", "Scanliste &sichern...", 20, "Ctrl+S", [this] { Reiter(1); });
-  Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Computer", "&Computer...", 37, "", nichts);
+  Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Computer", "&Computer...", 37, "",
+          [this] { zNetzwerk->frm1_img4_ComputerClick(); });
   Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Programm", "&Programmordner...", 16, "", [this] { Ordner(zProgPfad); });
   TMenuItem* ordner = Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Ordner", "&Ordner");
   Eintrag(this, ordner, "frm1_menuDatei_OrdBerichte", "&Berichteordner...", -1, "", [this] { Ordner(zBerichtePfad); });
@@ -104,7 +105,8 @@ void TForm1::MenueBauen() {
   frm1_menuNetz = titel("frm1_menuNetz", "&Netzwerk");
   // Ctrl+S belongs to "Scanliste sichern", which comes first in the menu.
   Eintrag(this, frm1_menuNetz, "frm1_menuNetz_CMD", "&CMD Shell...", 22, "", nichts);
-  Eintrag(this, frm1_menuNetz, "frm1_menuNetz_Telnet", "&Telnet aufrufen...", 41, "Ctrl+T", nichts);
+  Eintrag(this, frm1_menuNetz, "frm1_menuNetz_Telnet", "&Telnet aufrufen...", 41, "Ctrl+T",
+          [this] { zNetzwerk->frm1_cmd4_TelnetAdrClick(); });
   Eintrag(this, frm1_menuNetz, "frm1_menuNetz_IPCalc", "IP-&Rechner...", 19, "Ctrl+R", nichts);
   Eintrag(this, frm1_menuNetz, "frm1_menuNetz_NetzVerwaltung", "Netz&werkverwaltung...", -1, "", nichts);
 
@@ -404,6 +406,7 @@ void TForm1::FlaechenBauen() {
   frm1_stbStatus->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     frm1_stbStatusMouseDown(s, b, sh, x, y);
   };
+  zNetzwerk = std::make_unique<scanner::NetzwerkReiter>(this, frm1_tab4_Netzwerk, frm1_stbStatus);
 
   // The start panel, in front of everything until the start sequence is over.
   frm1_panInfoTafel = bau::Neu<TPanel>(this, this, "frm1_panInfoTafel", 250, 200, 350, 90);

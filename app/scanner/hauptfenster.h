@@ -7,8 +7,11 @@
 // timer, whose one tick loads options and users, registers the workstation and fills the panels;
 // closing writes the settings back and removes the workstation's client file. The frame's drawing,
 // clicks, layout and commands are in rahmen.cpp; the controls are made in hauptfenster.cpp.
+#include <memory>
+
 #include "app/foundation/programwindow.h"
 #include "app/scanner/einstellungen.h"
+#include "app/scanner/netzwerkreiter.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -89,6 +92,8 @@ class TForm1 : public TForm, public ProgramWindow, public ScannerZustand {
   TImage *frm1_img5_Hilfe, *frm1_img5_Export, *frm1_img5_ExportL, *frm1_img5_Schere, *frm1_img5_ZWKopieren,
       *frm1_img5_ZW;
   TEdit *frm1_ed4_Benutzer, *frm1_ed4_Password;
+  // The address tools of the network tab.
+  std::unique_ptr<scanner::NetzwerkReiter> zNetzwerk;
   TTimer* frm1_tmrPrgStart;
   // The scan's lists (filled by the scan and the address tools).
   TStringList *frm1_slScanliste = nullptr, *frm1_slIPWatch = nullptr, *frm1_slDomains = nullptr,

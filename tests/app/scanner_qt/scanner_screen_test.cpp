@@ -1,7 +1,8 @@
 // The scanner's main window and its dialogs on screen, started in a program folder of its own with
 // two users: the frame's colours checked by pixel (menu titles and items, tool buttons, tabs, status
 // panels), every menu command of the frame clicked, the configuration dialog's pages and the login
-// shown, Escape and the close box, and a picture of each in build/screens.
+// shown, the network tab's address tools clicked, Escape and the close box, and a picture of each in
+// build/screens.
 #include <unistd.h>
 
 #include <QApplication>
@@ -16,8 +17,11 @@
 #include "app/foundation/progress.h"
 #include "app/foundation/rights.h"
 #include "app/scanner/anmeldung.h"
+#include "app/scanner/clientdatei.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/konfiguration.h"
+#include "platform/net/ping.h"
+#include "platform/net/resolve.h"
 #include "platform/qt/view.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/paths.h"
@@ -41,6 +45,15 @@ QRect Sichtbar(TControl* c) {
   for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) r &= QRect(p->mapTo(w->window(), QPoint(0, 0)), p->size());
   return r;
 }
+
+// Answers "localhost" only, so that the network tab's lookup needs no system resolver.
+class NetzwerkTabelle : public Resolver {
+ public:
+  std::vector<String> Lookup(const String& host, IpVersion) override {
+    if (host == "localhost") return {"127.0.0.1"};
+    return {};
+  }
+};
 
 class ScannerOnScreen : public screentest::ScreenTest {
  protected:
@@ -296,6 +309,44 @@ TEST_F(ScannerOnScreen, TheConfigurationDialogAndTheLoginOnScreen) {
   Settle();
   EXPECT_FALSE(Form4->Visible);
   EXPECT_TRUE(Form1->Enabled);
+}
+
+TEST_F(ScannerOnScreen, TheAddressToolsAnswerClicksAndFillTheLog) {
+  SetResolver(std::make_unique<NetzwerkTabelle>());
+  SetPinger(std::make_unique<ScriptedPinger>());
+  scanner::SetIPAdresseProvider([] { return String("192.0.2.7"); });
+  Starten();
+  scanner::Form1->Reiter(3);
+  Settle();
+  scanner::NetzwerkReiter* n = scanner::Form1->zNetzwerk.get();
+  texte_.clear();
+  Klick(n->frm1_btn4_IpErmitteln);
+  EXPECT_NE(texte_.find("127.0.0.1"), std::string::npos) << texte_;
+  EXPECT_EQ(n->frm1_cb4_HostAdr->Text(), "127.0.0.1");
+  Klick(n->frm1_btn4_Ping);
+  Klick(n->frm1_btn4_IpWatch);
+  Klick(n->frm1_cmd4_TelnetAdr);
+  Klick(n->frm1_img4_InfoTelnet);
+  EXPECT_NE(texte_.find("Telnet"), std::string::npos) << texte_;
+  Klick(n->frm1_img4_AuswahlLo1);
+  EXPECT_EQ(n->frm1_cb4_HostAdr->Text(), "localhost");
+  const String log = n->frm1_rtf4_Info->Lines->Text();
+  for (const char* zeile : {"Ergebnis >localhost<\t: 127.0.0.1", "3x PING ausführen für: 127.0.0.1",
+                            "Ping ausführen beendet.", "Aktuelle IP-Adresse\t: 192.0.2.7", "Aufruf: telnet 127.0.0.1"})
+    EXPECT_NE(log.find(zeile), String::npos) << zeile;
+  auto* launcher = static_cast<RecordingLauncher*>(&GetLauncher());
+  ASSERT_EQ(launcher->Calls.size(), 1u);
+  Shot(scanner::Form1, "scanner_netzwerk");
+  // Escape on the tab leaves the window open; the close box ends it.
+  QTest::keyClick(W(n->frm1_cb4_HostAdr), Qt::Key_Escape);
+  Settle();
+  EXPECT_TRUE(scanner::Form1->Visible);
+  W(scanner::Form1)->window()->close();
+  Settle();
+  EXPECT_FALSE(scanner::Form1->Visible);
+  scanner::SetIPAdresseProvider(nullptr);
+  SetPinger(nullptr);
+  SetResolver(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,169 @@
+// The address tools of the scanner's network tab: address lookup and echo requests through a
+// table resolver and a scripted pinger, the reply lines, the ping count, the host history and the
+// telnet call.
+#include "app/scanner/adresswerkzeuge.h"
+
+#include <map>
+
+#include "platform/net/ping.h"
+#include "platform/net/resolve.h"
+#include "platform/vcl/core/classes.h"
+#include "platform/vcl/forms/headless.h"
+#include "scanner_window.h"
+
+namespace {
+
+using scannertest::ScannerTest;
+
+// Answers from a fixed table; records the versions asked for.
+class TabellenResolver : public Resolver {
+ public:
+  std::vector<String> Lookup(const String& host, IpVersion version) override {
+    versionen.push_back(version);
+    auto it = tabelle.find(host);
+    return it == tabelle.end() ? std::vector<String>{} : it->second;
+  }
+  std::map<String, std::vector<String>> tabelle{{"pc-a", {"192.0.2.10", "192.0.2.11"}},
+                                                 {"192.0.2.5", {"192.0.2.5"}}};
+  std::vector<IpVersion> versionen;
+};
+
+class AdresswerkzeugeTest : public ScannerTest {
+ protected:
+  void SetUp() override {
+    ScannerTest::SetUp();
+    auto r = std::make_unique<TabellenResolver>();
+    resolver = r.get();
+    SetResolver(std::move(r));
+    auto p = std::make_unique<ScriptedPinger>();
+    pinger = p.get();
+    SetPinger(std::move(p));
+  }
+  void TearDown() override {
+    SetResolver(nullptr);
+    SetPinger(nullptr);
+    ScannerTest::TearDown();
+  }
+  std::vector<String> Boxtexte() {
+    std::vector<String> t;
+    for (const auto& b : Headless()->Boxes) t.push_back(b.Text);
+    return t;
+  }
+  TabellenResolver* resolver = nullptr;
+  ScriptedPinger* pinger = nullptr;
+};
+
+TEST_F(AdresswerkzeugeTest, LookupTakesTheFirstIPv4AddressWhateverTheVersionAndShowsItsBoxOnlyForCountOne) {
+  EXPECT_EQ(scanner::IpFunktionen(0, 1, "pc-a", "Id_IPv6"), "192.0.2.10");
+  ASSERT_EQ(Headless()->Boxes.size(), 1u);
+  EXPECT_EQ(Headless()->Boxes[0].Caption, "IP-Adresse Ermitteln");
+  EXPECT_EQ(Headless()->Boxes[0].Text,
+            "Ermittelte IP-Adresse:\r\rHostname    \t: pc-a\rIP-Version   \t: Id_IPv6\r"
+            "IP-Adresse   \t: 192.0.2.10\rFamilie      \t: 2\r");
+  for (IpVersion v : resolver->versionen) EXPECT_EQ(v, IpVersion::V4);
+
+  // A dotted address comes back as it is; the scan's call (count 0, no version) shows no box.
+  Headless()->Boxes.clear();
+  EXPECT_EQ(scanner::IpFunktionen(0, 0, "192.0.2.5", ""), "192.0.2.5");
+  EXPECT_TRUE(Headless()->Boxes.empty());
+}
+
+TEST_F(AdresswerkzeugeTest, FailuresGiveErrorIpAndAnEmptyHostIsRefused) {
+  EXPECT_EQ(scanner::IpFunktionen(0, 1, "niemand", "Id_IPv4"), "Error IP!");
+  EXPECT_TRUE(Headless()->Boxes.empty());  // no result box, no error box outside debug mode
+  EXPECT_EQ(Screen->Cursor, crDefault);
+
+  f->oDebug = true;
+  EXPECT_EQ(scanner::IpFunktionen(0, 1, "niemand", "Id_IPv4"), "Error IP!");
+  ASSERT_EQ(Headless()->Boxes.size(), 1u);
+  EXPECT_EQ(Headless()->Boxes[0].Caption, "FunktionNetzwerk::IpFunktionen()");
+  f->oDebug = false;
+  Headless()->Boxes.clear();
+
+  pinger->Fail = "kein Socket";
+  EXPECT_EQ(scanner::IpFunktionen(1, 2, "pc-a", "Id_IPv4"), "Error IP!");
+  EXPECT_EQ(Screen->Cursor, crDefault);
+
+  EXPECT_EQ(scanner::IpFunktionen(0, 1, "", "Id_IPv4"), "");
+  EXPECT_EQ(Boxtexte(), (std::vector<String>{"Keinen gültigen Host angegeben!"}));
+}
+
+TEST_F(AdresswerkzeugeTest, PingSendsCountRequestsOfTheVersionAndHandsEveryReplyOn) {
+  struct Fall {
+    int anzahl;
+    const char* version;
+    size_t gesendet;
+    IpVersion ip;
+  };
+  const Fall faelle[] = {{3, "Id_IPv4", 3, IpVersion::V4},
+                         {0, "Id_IPv4", 1, IpVersion::V4},
+                         {2, "Id_IPv6", 2, IpVersion::V6},
+                         {1, "", 1, IpVersion::V6}};
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.anzahl);
+    pinger->Calls.clear();
+    EchoReply ok;
+    ok.Received = true;
+    ok.Ttl = 64;
+    ok.HostName = "pc-a";
+    ok.FromAddress = "192.0.2.10";
+    ok.Message = "Echo Reply";
+    pinger->Answers = {ok};
+    std::vector<String> zeilen;
+    EXPECT_EQ(scanner::IpFunktionen(1, fall.anzahl, "pc-a", fall.version,
+                                    [&](const EchoReply& a, int tag) { zeilen.push_back(scanner::EchoZeile(a, tag)); }),
+              "ok");
+    ASSERT_EQ(pinger->Calls.size(), fall.gesendet);
+    ASSERT_EQ(zeilen.size(), fall.gesendet);
+    for (const auto& c : pinger->Calls) {
+      EXPECT_EQ(c.Host, "pc-a");
+      EXPECT_EQ(c.Data, "pc-a");
+      EXPECT_EQ(c.TimeoutMs, 1000);
+      EXPECT_EQ(c.Version, fall.ip);
+    }
+    EXPECT_EQ(zeilen[0],
+              "  PING TTL: 64ms\tvon Host: pc-a\tvon IP  : 192.0.2.10\tReDirect: \tMessage : Echo Reply");
+  }
+}
+
+TEST(EchoZeile, TagZeroLogsTheMessageOnly) {
+  EchoReply a;
+  a.Message = "Timeout";
+  EXPECT_EQ(scanner::EchoZeile(a, 0), "Message : Timeout");
+}
+
+TEST(PingAnzahl, TheCountBoxTextOrThree) {
+  const std::pair<const char*, int> faelle[] = {{"1", 1}, {"50", 50}, {"", 3}, {" ", 3}, {"x", 3}, {"-2", 3}, {"5a", 3}};
+  for (const auto& [text, anzahl] : faelle) EXPECT_EQ(scanner::PingAnzahl(text), anzahl) << text;
+}
+
+TEST(HostMerken, NewTextsGoOnTopKnownOnesAndEmptyAreIgnoredAndTheListKeeps51) {
+  TStringList liste;
+  EXPECT_TRUE(scanner::HostMerken(liste, "a"));
+  EXPECT_TRUE(scanner::HostMerken(liste, "b"));
+  EXPECT_FALSE(scanner::HostMerken(liste, "a"));
+  EXPECT_FALSE(scanner::HostMerken(liste, ""));
+  ASSERT_EQ(liste.Count, 2);
+  EXPECT_EQ(liste.Get(0), "b");
+  EXPECT_EQ(liste.Get(1), "a");
+
+  liste.Clear();
+  for (int i = 0; i < 51; ++i) liste.Add("h" + std::to_string(i));
+  EXPECT_TRUE(scanner::HostMerken(liste, "neu"));
+  ASSERT_EQ(liste.Count, 51);
+  EXPECT_EQ(liste.Get(0), "neu");
+  EXPECT_EQ(liste.Get(50), "h49");  // the oldest (last) one went
+  EXPECT_EQ(liste.IndexOf("h50"), -1);
+}
+
+TEST(TelnetAufruf, TheHostIsOneArgumentAndOnlyAnAdmissibleOne) {
+  EXPECT_EQ(scanner::TelnetAufruf("x; rm y", true), (std::vector<String>{"telnet"}));
+  EXPECT_EQ(scanner::TelnetAufruf("pc-a.example", false), (std::vector<String>{"telnet", "pc-a.example"}));
+  EXPECT_EQ(scanner::TelnetAufruf("fe80::1%eth0", false), (std::vector<String>{"telnet", "fe80::1%eth0"}));
+  for (const char* boese : {"h; rm x", "-l root", "a b", "$(id)", "a|b", "", "`id`"}) {
+    EXPECT_FALSE(scanner::HostZulaessig(boese)) << boese;
+    EXPECT_TRUE(scanner::TelnetAufruf(boese, false).empty()) << boese;
+  }
+}
+
+}  // namespace
