@@ -3,6 +3,8 @@
 // closing sequence (settings written back, the own client file removed, the journal line).
 #include <algorithm>
 
+#include "app/scanner/clientdatei.h"
+#include "app/scanner/journal.h"
 #include "app/config/benutzerdatei.h"
 #include "app/foundation/clients.h"
 #include "app/foundation/dialoghelpers.h"
@@ -10,7 +12,6 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
-#include "app/reports/journal.h"
 #include "app/scanner/anmeldung.h"
 #include "app/scanner/geheimnis.h"
 #include "app/scanner/hauptfenster.h"
@@ -122,7 +123,7 @@ void TForm1::FormShow(TObject*) {
     for (const String& o : {zKundePfad, zTempPfad, zBerichtePfad}) ForceDirectories(o);
     zKommandozeile = CmdLine();
     oDebug = Pos("-debug", zKommandozeile) > 0 || IsDebuggerPresent();
-    BerichtFunktion(3, 1, "Programmstart (Version: " + kit::FT(1, zVersionen) + " / CMD: " + zKommandozeile);
+    scanner::BerichtFunktion(3, 1, "Programmstart (Version: " + kit::FT(1, zVersionen) + " / CMD: " + zKommandozeile);
 
     if (!frm1_sqlConnect1) frm1_sqlConnect1 = new TSQLConnection;
     if (!frm1_sqlConnect2) frm1_sqlConnect2 = new TSQLConnection;
@@ -176,7 +177,7 @@ void TForm1::frm1_tmrPrgStartTimer(TObject*) {
   frm1_tmrPrgStart->Tag = 0;
   if (tag == 0) {
     RunGuarded("TForm1::frm1_tmrPrgStartTimer()", [&] {
-      BerichtFunktion(3, 1, "Programmstart beendet (Pfad: " + zProgPfad + ")");
+      scanner::BerichtFunktion(3, 1, "Programmstart beendet (Pfad: " + zProgPfad + ")");
       Info(*this, "Aktualisiere Ansichten....");
       Info(*this, "Bereite Optionen vor...");
       Form3->frm3_btnK_Optionen_Aktuell->Tag = 99;
@@ -195,12 +196,12 @@ void TForm1::frm1_tmrPrgStartTimer(TObject*) {
       frm1_stbStatus->Panels->Items[6]->Text = "Version " + kit::FT(1, zVersionen);
 
       Info(*this, "Prüfe Clienten...");
-      const String computer = Clienten(0);
+      const String computer = scanner::Clienten(0);
       frm1_lblPCName->Caption = computer;
       frm1_lblComputer->Caption = "Computer: " + computer + "  (" + frm1_lblIP->Caption() + ")";
-      Clienten(1);
+      scanner::Clienten(1);
       int anzahl = 1;
-      if (!TryStrToInt(Clienten(2), anzahl)) anzahl = 1;
+      if (!TryStrToInt(scanner::Clienten(2), anzahl)) anzahl = 1;
       frm1_menuZusatz_Clienten->Tag = anzahl;
       frm1_stbStatus->Panels->Items[3]->Text = frm1_lblPCName->Caption();
       frm1_stbStatus->Panels->Items[4]->Text = "Clienten: " + IntToStr(anzahl);
@@ -245,7 +246,7 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
     Info(*this, "Sichere Scanliste...");
 
     Info(*this, "Beende Clientenverhältniss...");
-    const String computer = Clienten(0);
+    const String computer = scanner::Clienten(0);
     const String datei = zKonfigPfad + "Client_" + computer + ".dat";
     // Only this scanner's own record: the main program on the same workstation keeps its file.
     if (FileExists(datei)) {
@@ -271,7 +272,7 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
     delete frm1_sqlConnect2;
     frm1_sqlQuery1 = frm1_sqlQuery2 = nullptr;
     frm1_sqlConnect1 = frm1_sqlConnect2 = nullptr;
-    BerichtFunktion(3, 1, "Programm beendet (PC: " + computer + ")");
+    scanner::BerichtFunktion(3, 1, "Programm beendet (PC: " + computer + ")");
   });
 }
 

@@ -3,6 +3,8 @@
 // main program, the information panel and the about box.
 #include <algorithm>
 
+#include "app/scanner/clientdatei.h"
+#include "app/scanner/journal.h"
 #include "app/foundation/clients.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
@@ -461,7 +463,7 @@ void TForm1::InfoBox() {
   TIniFile ini(kundeIni);
   const String datum = ini.ReadString("Kunde", "Datum", "unbekannt");
   const bool update = ini.ReadBool("Kunde", "Update", false);
-  const String computer = Clienten(0);
+  const String computer = scanner::Clienten(0);
   Application->MessageBox(zProgTitel + "   V" + kit::FT(1, zVersionen) + "\r\rDatum    \t: " + datum + "\rUpdate?  \t: " +
                               (update ? "-1" : "0") + "\r\rEigener PC\t: " + computer +
                               "\r\rTernwick Software\r" + kHerstellerWeb,

@@ -69,7 +69,9 @@ TEST_F(ScannerTest, FirstStartInAnEmptyFolderMakesTheFoldersAndWritesTheDefaults
   WieGolden(Pfad("Kunde/kunde_Zarazuderud.ini"), VELORIN_FIXTURES "/scanner/kunde_Zarazuderud_erststart.ini", Pfad(""));
   // The scanner's journal is monthly: "yyyy-mm" and two blanks before the kind's file name.
   const std::string bericht = Lesen(Pfad("Kunde/Berichte/") + ZeitStempel(8, "") + scanner::BerichtDatei(1));
-  EXPECT_NE(bericht.find("Programmstart (Version: 1.00.0503 BETA / CMD: "), std::string::npos);
+  std::string berichte;
+  for (const auto& e : std::filesystem::directory_iterator(Pfad("Kunde/Berichte/"))) berichte += e.path().filename().string() + "; ";
+  EXPECT_NE(bericht.find("Programmstart (Version: 1.00.0503 BETA / CMD: "), std::string::npos) << berichte;
   EXPECT_NE(bericht.find("Programm beendet (PC: pc-scan)"), std::string::npos);
   // The scanner's own client file goes with it.
   EXPECT_FALSE(FileExists(Pfad("Kunde/Konfiguration/Client_pc-scan.dat")));
