@@ -1,4 +1,5 @@
 // The database editor's login dialog over the shared one.
+#include "app/foundation/programwindow.h"
 #include "app/dbeditor/anmeldung.h"
 
 #include "app/dbeditor/hauptfenster.h"
@@ -44,6 +45,6 @@ void TForm4::AnmeldungAbgebrochen() {
   Form1->Close();
 }
 
-void TForm4::DebugUmschalten() { Form1->oDebug = !Form1->oDebug; }
+void TForm4::DebugUmschalten() { Program()->oDebug = !Program()->oDebug; }
 
 }  // namespace dbeditor

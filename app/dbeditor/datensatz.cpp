@@ -1,5 +1,6 @@
 // The database editor's record dialog: creation, showing, the field grid, the row load,
 // navigation, options, drawing and closing.
+#include "app/foundation/programwindow.h"
 #include "app/dbeditor/datensatz.h"
 
 #include "app/dbeditor/hauptfenster.h"
@@ -60,7 +61,7 @@ bool* OptionFeld(TForm2* f, int item) {
   return felder[item - 1];
 }
 
-String Einstellungsdatei() { return IncludeTrailingPathDelimiter(Form1->zProgPfad) + "Kunde/kunde_db_editor.ini"; }
+String Einstellungsdatei() { return IncludeTrailingPathDelimiter(Program()->zProgPfad) + "Kunde/kunde_db_editor.ini"; }
 
 TMenuItem* Eintrag(TForm2* f, TMenuItem* parent, const char* name, const String& caption, WORD taste = 0,
                    TShiftState shift = TShiftState()) {
@@ -277,8 +278,8 @@ void TForm2::FormShow(TObject*) {
     if (Tag < 2) grdQuelle = Form1->frm1_grd6_Inhalt;
     Form1->Enabled = false;
     frm2_grdDaten->Options = frm2_grdDaten->Options << goEditing;
-    frm2_btnAktuell->Visible = Form1->oDebug;
-    frm2_lblRow->Visible = Form1->oDebug;
+    frm2_btnAktuell->Visible = Program()->oDebug;
+    frm2_lblRow->Visible = Program()->oDebug;
     frm2_tmrStart->Enabled = true;
   });
 }
@@ -340,7 +341,7 @@ void TForm2::frm2_btnAktuellClick(TObject*) {
     const String satz = grdQuelle->Cells[0][r];
     frm2_lblIndex->Caption = "Index: " + IntToStr(r) + " von " + IntToStr(letzte);
     frm2_clbOptionen->Visible = false;
-    if (Form1->oDebug) Caption = "iTag: " + IntToStr(tag) + "   iRow: " + IntToStr(r) + "  Inhalt zData: " + satz;
+    if (Program()->oDebug) Caption = "iTag: " + IntToStr(tag) + "   iRow: " + IntToStr(r) + "  Inhalt zData: " + satz;
     Screen->Cursor = crHourGlass;
     for (int k = 1; k < frm2_grdDaten->RowCount; ++k) frm2_grdDaten->Cells[1][k] = kit::FT(k, satz);
     zSchluessel = frm2_grdDaten->Cells[1][1];

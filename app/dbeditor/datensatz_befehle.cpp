@@ -2,6 +2,7 @@
 // and the export.
 #include <set>
 
+#include "app/foundation/programwindow.h"
 #include "app/dbeditor/datenbank.h"
 #include "app/dbeditor/datensatz.h"
 #include "app/dbeditor/hauptfenster.h"
@@ -30,7 +31,7 @@ const char* const kLoeschenOk = "Löschen des Datensatzes (Record) erfolgreich."
 const char* const kLoeschenFehler = "Löschen des Datensatzes (Record) NICHT erfolgreich.";
 const char* const kWeitere = "\r\rSie finden weitere Informationen im Reiter 'Status'.";
 
-String Literal(const String& Wert) { return EscapeLiteral(Form1->frm1_sqlConnect1, Wert); }
+String Literal(const String& Wert) { return EscapeLiteral(Program()->frm1_sqlConnect1, Wert); }
 
 // CR LF and LF CR as a single CR, trimmed after each replacement.
 String EinCR(String s) {
@@ -61,7 +62,7 @@ bool ZeileDa(const String& Tabelle, const Feld& Schluessel) {
   return DateiPipe(1, 1, s, "!!") == "1";
 }
 
-void Fehlerzeile(const String& Text) { TextRTF(100, clRed, 8, "Arial", -1, Form1->frm1_rtf1_Status, Text); }
+void Fehlerzeile(const String& Text) { TextRTF(100, clRed, 8, "Arial", -1, Program()->StatusLog(), Text); }
 
 }  // namespace
 
@@ -207,7 +208,7 @@ void TForm2::frm2_imgP_CancelClick(TObject*) {
     Eingabe(false);
     frm2_grdDaten->Invalidate();
     if (frm2_grdDaten->CanFocus()) frm2_grdDaten->SetFocus();
-    if (Form1->oDebug)
+    if (Program()->oDebug)
       Caption = "iCol/iRow: " + IntToStr(col) + "/" + IntToStr(row) + "   zTxt: " + frm2_lblP_Text->Caption();
   });
 }
@@ -270,13 +271,13 @@ void TForm2::frm2_btnAendernClick(TObject*) {
         sql = NeuSQL(tabelle, felder, Literal);
       }
       if (ok) {
-        if (Form1->oDebug)
+        if (Program()->oDebug)
           ShowMessage("Trage Datensatz/Record ein:\r\r" + werte + "\r\rzMaske:\r\r" + sql + "\r\rAufgabe iTag: " +
                       IntToStr(tag));
-        ok = DB_TabelleFunktionen(1, tabelle, sql, Form1->frm1_rtf1_Status) != 0;
+        ok = DB_TabelleFunktionen(1, tabelle, sql, Program()->StatusLog()) != 0;
       }
     }
-    if (oInfoZeigen || Form1->oDebug) ShowMessage(ok ? String(kEintragenOk) : String(kEintragenFehler) + kWeitere);
+    if (oInfoZeigen || Program()->oDebug) ShowMessage(ok ? String(kEintragenOk) : String(kEintragenFehler) + kWeitere);
     Form1->frm1_stbStatus->Panels->Items[0]->Text =
         " " + ZeitStempel(12, "") + ": " + (ok ? kEintragenOk : kEintragenFehler);
     if (!ok) return;
@@ -300,8 +301,8 @@ void TForm2::frm2_imgDBLoeschenClick(TObject*) {
     bool ok = DB_ConnectPruefen(0) && Spalten(tabelle).count(UpperCase(schluessel.Name)) && ZeileDa(tabelle, schluessel);
     if (ok) {
       const String sql = LoeschenSQL(tabelle, schluessel, Literal);
-      if (Form1->oDebug) ShowMessage("Lösche Datensatz...\r\r" + sql);
-      ok = DB_TabelleFunktionen(1, tabelle, sql, Form1->frm1_rtf1_Status) != 0;
+      if (Program()->oDebug) ShowMessage("Lösche Datensatz...\r\r" + sql);
+      ok = DB_TabelleFunktionen(1, tabelle, sql, Program()->StatusLog()) != 0;
     } else {
       Fehlerzeile("\tDatensatz nicht gefunden => " + tabelle + ": " + schluessel.Name + "=" + schluessel.Wert);
     }
