@@ -159,6 +159,7 @@ void TForm1::frm1_btn2_dbConnectClick(TObject*) {
     frm1_stbStatus->Panels->Items[1]->Text = " Datenbank: " + zDBName;
     frm1_stbStatus->Panels->Items[2]->Text = verbunden ? "1" : "0";
     if (frm1_cb3_TabelleName) TabellenAuffuellen();
+    if (frm1_cb7_Tabelle) FelderAuffuellen();
   });
 }
 

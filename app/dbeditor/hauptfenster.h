@@ -7,9 +7,13 @@
 #include "app/foundation/programwindow.h"
 #include "app/objects/state/general.h"
 #include "app/reports/host.h"
+#include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/vcl.h"
 
 class TCanvas;
+class TCheckBox;
+class TCheckListBox;
+class TImage;
 class TComboBox;
 class TImageList;
 class TLabel;
@@ -124,6 +128,20 @@ class TForm1 : public TForm,
   TStringGrid* frm1_grd6_Inhalt;
   TListBox* frm1_lb6_Felder;
   TListBox* frm1_lb7_Felder;
+  // The Fields page (felderseite.cpp).
+  TComboBox *frm1_cb7_Tabelle, *frm1_cb7_Sortieren;
+  TButton *frm1_btn7_Aktuell, *frm1_btn7_SortierenAZ, *frm1_btn7_SortierenZA;
+  TCheckBox* frm1_chk7_Sortiert;
+  TLabel *frm1_lbl7_Tabelle, *frm1_lbl7_Titel15;
+  TStringGrid* frm1_grd7_Fields;
+  TCheckListBox* frm1_clb7_Optionen;
+  TImage *frm1_img7_Optionen, *frm1_img7_Bearbeiten, *frm1_img7_Markierten, *frm1_img7_ListeEnde,
+      *frm1_img7_Editor, *frm1_img7_Export, *frm1_img7_Schere, *frm1_img7_Hilfe;
+  TPanel* frm1_pan7_Info;
+  // The column description records of the last reading (names, types, data sizes, numbers,
+  // indexes, is-index flags, sizes, null flags) and its field count.
+  String zFelderSaetze[8];
+  int iFelderAnzahl = 0;
   TMemo* frm1_memHTML;
   TRichEdit* frm1_rtfPseudo;
   TImageList* frm1_imgSymbole;
@@ -159,6 +177,22 @@ class TForm1 : public TForm,
   void frm1_btn3_TabelleLoeClick(TObject* Sender);
   void frm1_btn3_TabelleNameClick(TObject* Sender);
   void frm1_btnKonvertClick(TObject* Sender);
+  // --- Fields page (felderseite.cpp) ---
+  void FelderSeiteBauen();
+  // The page's table chooser after a connect or disconnect.
+  void FelderAuffuellen();
+  void frm1_btn7_AktuellClick(TObject* Sender);
+  // Tag 1 on frm1_btn7_SortierenAZ: descending.
+  void frm1_btn7_SortierenAZClick(TObject* Sender);
+  void frm1_btn7_SortierenZAClick(TObject* Sender);
+  void frm1_chk7_SortiertClick(TObject* Sender);
+  void frm1_img7_OptionenClick(TObject* Sender);
+  // Tag 99: the stored flags into the list (program start).
+  void frm1_clb7_OptionenClickCheck(TObject* Sender);
+  // Opens the field administration dialog on the marked field.
+  void frm1_img7_BearbeitenClick(TObject* Sender);
+  void frm1_grd7_FieldsDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
+  void frm1_img7_SchereClick(TObject* Sender);
   // Draws one panel of the status bar (panel 2: the connection light).
   void StatusPanelZeichnen(TStatusBar* Leiste, TStatusPanel* Panel, const TRect& Rect);
   // Opens the table marked in the connection tab's table list on the records page.

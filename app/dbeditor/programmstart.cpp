@@ -5,6 +5,7 @@
 
 #include "app/dbeditor/anmeldung.h"
 #include "app/dbeditor/datensatz.h"
+#include "app/dbeditor/feldverwaltung.h"
 #include "app/dbeditor/konfiguration.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/progress.h"
@@ -31,7 +32,8 @@ void FormulareErzeugen() {
   Application->CreateForm(Form4);
   Application->CreateForm(Form3);
   Application->CreateForm(Form2);
-  // The field administration TForm5, the search dialog TForm6 and the SQL search TForm7 come here.
+  Application->CreateForm(Form5);
+  // The search dialog TForm6 and the SQL search TForm7 come here.
   Application->CreateForm(Form99);
 }
 

@@ -107,6 +107,7 @@ void TForm1::RahmenBauen() {
   frm1_lb2_Tabellen = Neu<TListBox>(this, frm1_tabKonfig, "frm1_lb2_Tabellen", 220, 8, 200, 380);
   frm1_lb2_Tabellen->OnDblClick = [this](TObject* s) { frm1_lb2_TabellenDblClick(s); };
   TabellenSeiteBauen();
+  FelderSeiteBauen();
   frm1_rtf1_Status->Parent = frm1_tabStatus;
   frm1_rtf1_Status->SetBounds(8, 8, 780, 380);
   frm1_rtf4_Status->Parent = frm1_tabImport;
@@ -349,6 +350,8 @@ void TForm1::FormResize(TObject*) {
     frm1_rtf1_Status->SetBounds(8, 8, W - 65, H - 90);
     frm1_lb2_Tabellen->Height = H - 85;
     frm1_grd6_Inhalt->SetBounds(8, 36, W - 40, H - 300 > 100 ? H - 300 : 100);
+    frm1_grd7_Fields->SetBounds(32, 86, W - 55, H - 150 > 100 ? H - 150 : 100);
+    frm1_pan7_Info->SetBounds(32, 86 + frm1_grd7_Fields->Height + 6, W - 55, 20);
   });
 }
 
@@ -417,6 +420,8 @@ void TForm1::frm1_tmrConnectTimer(TObject*) {
       if (frm1_MenuDatei_Beenden->Tag == 98) return;
     }
     if (oStartMaxi) WindowState = wsMaximized;
+    frm1_clb7_Optionen->Tag = 99;
+    frm1_clb7_OptionenClickCheck(nullptr);
     Application->ProcessMessages();
     frm1_btn2_dbConnectClick(nullptr);
     Screen->Cursor = crDefault;

@@ -1,6 +1,6 @@
 #pragma once
 // Every database editor test starts with a fresh headless script, the editor's main window Form1,
-// its login and configuration dialogs Form4 and Form3, its record dialog Form2 and the progress window Form99, a fixed clock and a recording launcher,
+// its login and configuration dialogs Form4 and Form3, its record dialog Form2, its field administration Form5 and the progress window Form99, a fixed clock and a recording launcher,
 // in a program folder of its own whose Kunde/kunde_db_editor.ini names the test server's database
 // of the suite. The fixture tables are made anew for every test:
 //   geraete   FELD_ID and 60 text columns `01_Name` .. `60_Feld` (the device table);
@@ -15,6 +15,7 @@
 
 #include "app/dbeditor/anmeldung.h"
 #include "app/dbeditor/datensatz.h"
+#include "app/dbeditor/feldverwaltung.h"
 #include "app/dbeditor/konfiguration.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/progress.h"
@@ -54,6 +55,7 @@ class EditorTest : public ::testing::Test {
     dbeditor::Form4 = new dbeditor::TForm4(nullptr);
     dbeditor::Form3 = new dbeditor::TForm3(nullptr);
     dbeditor::Form2 = new dbeditor::TForm2(nullptr);
+    dbeditor::Form5 = new dbeditor::TForm5(nullptr);
     Form99 = new TForm99(nullptr);
     F()->zProgPfad = dir_.string() + "/";
     F()->zTempPfad = dir_.string() + "/Temp/";
@@ -78,6 +80,8 @@ class EditorTest : public ::testing::Test {
     ExpectCleanScript();
     delete Form99;
     Form99 = nullptr;
+    delete dbeditor::Form5;
+    dbeditor::Form5 = nullptr;
     delete dbeditor::Form2;
     dbeditor::Form2 = nullptr;
     delete dbeditor::Form3;
