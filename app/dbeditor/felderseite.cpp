@@ -107,6 +107,7 @@ void TForm1::FelderSeiteBauen() {
   frm1_grd7_Fields->FixedRows = 1;
   frm1_grd7_Fields->DefaultRowHeight = 18;
   frm1_grd7_Fields->DefaultDrawing = false;
+  frm1_grd7_Fields->GridLineWidth = 0;  // the cells draw their own lines
   frm1_grd7_Fields->Options = frm1_grd7_Fields->Options << goRowSelect << goColSizing;
   frm1_grd7_Fields->Cells[0][0] = kFelderTitel;
   for (int c = 0; c < 12; ++c) frm1_grd7_Fields->ColWidths[c] = kFelderBreiten[c];

@@ -510,9 +510,9 @@ void TForm5::FormResize(TObject*) {
       h = 480;
     }
     frm5_lblOriginal->Width = w - 40;
-    frm5_lblTitel->Width = w - 170;
+    frm5_lblTitel->Width = w - 215;
     // The command buttons are wider than the layout rule's column (their captions need 160 pixels):
-    // grid and buttons moved 45 and 60 pixels to the left.
+    // title, grid and buttons moved 45 and 60 pixels to the left.
     frm5_grdDaten->SetBounds(frm5_grdDaten->Left, frm5_grdDaten->Top, w - 215,
                              h - 175 - (frm5_imgSchloss->Visible ? 25 : 0));
     for (TButton* b : {frm5_btnAktuell, frm5_btnAendern, frm5_btnNeuVorne, frm5_btnNeuMitte, frm5_btnNeuHinten,
