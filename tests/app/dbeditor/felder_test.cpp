@@ -8,6 +8,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
 #include "editor_fixture.h"
+#include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/clipbrd.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
@@ -328,6 +329,69 @@ TEST_F(Felder, TheProtectedFirstFieldIsRefusedOnEveryPath) {
   });
   EXPECT_EQ(Spalten("felder"), vorher);
   EXPECT_TRUE(Headless()->ScriptDone());
+}
+
+TEST_F(Felder, RefusedRightsChangeNothing) {
+  Liste("felder");
+  const auto vorher = Spalten("felder");
+  // Rights 20 to 25 missing (right 4 opens the dialog).
+  String rechte(100, '0');
+  rechte[3] = '1';
+  F()->zAktBenutzer = "|Gast||" + rechte + "|||";
+  Oeffnen(2, [&] {
+    Eingeben(1, "Neu");
+    const std::function<void()> wege[] = {
+        [] { Headless()->Click(Form5->frm5_btnAendern); },    [] { Headless()->Click(Form5->frm5_btnNeuHinten); },
+        [] { Headless()->Click(Form5->frm5_btnNeuVorne); },   [] { Headless()->Click(Form5->frm5_imgFeldLoeschen); },
+        [] { Headless()->Click(Form5->frm5_btnPrimary); },    [] { Headless()->Click(Form5->frm5_btnUnique); },
+        [] { Headless()->Click(Form5->frm5_btnIndex); },
+    };
+    for (const auto& weg : wege) {
+      Headless()->Answer(IDOK, "Ihre Benutzerrechte sind nicht ausreichend");
+      weg();
+    }
+  });
+  EXPECT_EQ(Spalten("felder"), vorher);
+  // Without right 4 the dialog does not open.
+  F()->zAktBenutzer = "|Gast||" + String(100, '0') + "|||";
+  Headless()->Answer(IDOK, "Ihre Benutzerrechte sind nicht ausreichend");
+  F()->frm1_img7_BearbeitenClick(nullptr);
+  EXPECT_TRUE(Headless()->ModalForms.size() == 1);
+}
+
+TEST_F(Felder, SettingsKeptOnClosingAndAutomaticEnd) {
+  {
+    TIniFile ini(dir_.string() + "/Kunde/kunde_db_editor.ini");
+    ini.WriteInteger("FieldVerw", "StartX", -5);
+    ini.WriteInteger("FieldVerw", "StartB", 300);
+    ini.WriteBool("FieldVerw", "AutoEnde", true);
+    ini.WriteBool("Datensatz", "Index1", false);
+    ini.UpdateFile();
+  }
+  Liste("felder");
+  bool gelaufen = false;
+  Headless()->SetModalDriver("Form5", [&](TCustomForm*) {
+    Headless()->AdvanceClock(300);
+    EXPECT_EQ(Form5->Left(), 1);
+    EXPECT_EQ(Form5->Width(), 600);
+    EXPECT_FALSE(Form5->frm5_lblWarnung->Visible);  // protection off: field 1 like any other
+    EXPECT_TRUE(Form5->frm5_grdDaten->Enabled);
+    Form5->Left = 40;
+    Eingeben(1, "Schluessel");
+    Headless()->Answer(IDYES);
+    Headless()->Answer(IDOK, "Eintragen des Feldes (Field) erfolgreich.");
+    Headless()->Click(Form5->frm5_btnAendern);  // AutoEnde: quits and reads the list again
+    gelaufen = true;  // the dialog has ended itself: no "Beenden" here
+  });
+  F()->frm1_grd7_Fields->Row = 1;
+  F()->frm1_img7_BearbeitenClick(nullptr);
+  EXPECT_TRUE(gelaufen);
+  EXPECT_EQ(kit::FT(1, Feld(1)), "Schluessel");
+  TIniFile ini(dir_.string() + "/Kunde/kunde_db_editor.ini");
+  EXPECT_EQ(ini.ReadInteger("FieldVerw", "StartX", 0), 40);
+  EXPECT_EQ(ini.ReadInteger("FieldVerw", "StartB", 0), 600);
+  EXPECT_TRUE(ini.ReadBool("FieldVerw", "AutoEnde", false));
+  EXPECT_FALSE(ini.ReadBool("Datensatz", "Index1", true));
 }
 
 TEST_F(Felder, NavigationWrapsAndAFieldOutsideTheListIsRefused) {
