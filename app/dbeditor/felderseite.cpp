@@ -4,6 +4,7 @@
 
 #include "app/dbeditor/feldverwaltung.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/rasterzelle.h"
 #include "app/foundation/database.h"
 #include "app/foundation/gridfunctions.h"
 #include "app/foundation/help.h"
@@ -343,24 +344,7 @@ void TForm1::frm1_grd7_FieldsDrawCell(TObject*, int ACol, int ARow, TRect& Rect,
     c->Brush->Style = bsSolid;
     c->Brush->Color = grund;
     c->FillRect(r);
-    c->Pen->Color = linie;
-    c->Pen->Style = psSolid;
-    c->Pen->Width = 1;
-    if (oFRahmenZ || rand) {
-      c->MoveTo(r.Left, r.Bottom - 1);
-      c->LineTo(r.Right - 1, r.Bottom - 1);
-    }
-    if (oFRahmenS || rand) {
-      c->MoveTo(r.Right - 1, r.Top);
-      c->LineTo(r.Right - 1, r.Bottom);
-    }
-    c->Font->Name = "Arial";
-    c->Font->Size = 8;
-    c->Font->Style = TFontStyles();
-    c->Font->Color = schrift;
-    c->Brush->Style = bsClear;
-    TRect t(r.Left + 1, r.Top - 1, r.Right - 2, r.Bottom - 1);
-    c->DrawTextRect(" " + text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+    ZelleLinienUndText(c, r, linie, oFRahmenZ || rand, oFRahmenS || rand, schrift, text);
     c->Brush->Style = bsSolid;
     if (ARow > 0 && ARow == frm1_grd7_Fields->Row) {
       c->Pen->Color = RGB(128, 0, 0);
