@@ -186,8 +186,7 @@ void TForm5::frm5_btnPopFieldClick(TObject* Sender) {
   RunGuarded("TForm5::frm5_btnPopFieldClick()", [&] {
     auto* m = dynamic_cast<TMenuItem*>(Sender);
     const String name = m ? String(m->Caption) : String();
-    // The separator and the cancel entry are told apart by their names: a field may be called so.
-    if (!m || name.empty() || m->Name == "Trenn1" || m->Name == "Abbruch") return;
+    if (!m || name.empty() || name == "-" || name == "Abbruch") return;
     frm5_lblPopField->Caption = name;
     frm5_btnAendern->Tag = 1;
     frm5_imgFeldOk->Tag = 2;

@@ -394,6 +394,33 @@ TEST_F(Felder, SettingsKeptOnClosingAndAutomaticEnd) {
   EXPECT_FALSE(ini.ReadBool("Datensatz", "Index1", true));
 }
 
+TEST_F(Felder, FieldMenuInColumnsOf25AndItsCancelEntries) {
+  Liste("geraete");  // FELD_ID and 60 columns
+  Oeffnen(2, [&] {
+    Eingeben(1, "Neu");
+    for (int mal = 0; mal < 2; ++mal) {  // built anew at every click
+      Headless()->ClosePopup();
+      Headless()->Click(Form5->frm5_btnNeuMitte);
+    }
+    TMenuItem* menu = Form5->frm5_popFields->Items;
+    ASSERT_EQ(menu->Count, 63);
+    EXPECT_EQ(menu->Items[0]->Caption(), "FELD_ID");
+    EXPECT_EQ(menu->Items[24]->Break, TMenuItem::mbNone);
+    EXPECT_EQ(menu->Items[25]->Break, TMenuItem::mbBarBreak);
+    EXPECT_EQ(menu->Items[50]->Break, TMenuItem::mbBarBreak);
+    EXPECT_EQ(menu->Items[62]->Caption(), "Abbruch");
+    // The separator and "Abbruch" start nothing.
+    Form5->frm5_btnPopFieldClick(menu->Items[61]);
+    Headless()->ChoosePopup("Abbruch");
+    Headless()->Click(Form5->frm5_btnNeuMitte);
+  });
+  EXPECT_EQ(Headless()->Popups.size(), 3u);
+  EXPECT_TRUE(Headless()->Boxes.empty());  // no question: nothing started
+  EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = "
+                   "'geraete'"),
+            std::vector<String>{"|61|"});
+}
+
 TEST_F(Felder, NavigationWrapsAndAFieldOutsideTheListIsRefused) {
   Liste("felder");
   Oeffnen(1, [&] {
