@@ -111,6 +111,8 @@ class EditorFieldsOnScreen : public screentest::ScreenTest {
 TEST_F(EditorFieldsOnScreen, FieldListAndFieldDialog) {
   Form1->Show();
   Form1->frm1_tmrConnect->Enabled = false;  // no login and no connect: the window as shown
+  Form1->frm1_clb7_Optionen->Tag = 99;  // the options list as the start timer fills it
+  Form1->frm1_clb7_OptionenClickCheck(nullptr);
   Form1->frm1_tabReiter->ActivePage = Form1->frm1_tabFields;
   Form1->frm1_grd7_Fields->Row = 2;
   Settle();
@@ -123,6 +125,8 @@ TEST_F(EditorFieldsOnScreen, FieldListAndFieldDialog) {
   EXPECT_EQ(Farbe(liste, g, 3, 3), QColor(255, 255, 255));
   Klick(Form1->frm1_img7_Optionen);
   EXPECT_TRUE(Form1->frm1_clb7_Optionen->Visible);
+  EXPECT_TRUE(Form1->frm1_clb7_Optionen->Checked[1]);
+  EXPECT_FALSE(Form1->frm1_clb7_Optionen->Checked[2]);
   Shot(Form1, "dbeditor_fields_options");
   Klick(Form1->frm1_img7_Optionen);
 
