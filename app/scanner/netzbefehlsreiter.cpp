@@ -122,8 +122,18 @@ void NetzBefehlsReiter::PopupsBauen() {
     p->Images = f_.frm1_imgSymbole;
     return p;
   };
-  auto befehl = [](int nummer, int inDatei) {
-    return [nummer, inDatei] { Netzfunktionen(nummer, inDatei, ""); };
+  // The commands of both popups: their items in the two menus, the number, into the file or not.
+  const struct {
+    const char *cmd, *cmdText, *netz, *netzText;
+    int nummer, inDatei;
+  } kBefehle[] = {
+      {"frm1_popCMD_IPConfig", "IP&Config /all...", "frm1_popNetz_IpConfig1", "03  &IP Config...", 2, 1},
+      {"frm1_popCMD_NetStat", "&NetStat...", "frm1_popNetz_NetStat1", "04  &NetStat...", 3, 1},
+      {"frm1_popCMD_Tracert", "&Traceroute...", "frm1_popNetz_Trace1", "05  Trace&Route...", 4, 0},
+      {"frm1_popCMD_NBTStat", "NBTStat -a...", "frm1_popNetz_NbtStat1", "06  N&btStat...", 5, 0},
+      {"frm1_popCMD_NetUse", "Net &Use...", "frm1_popNetz_NetUse1", "07  Net&Use...", 6, 1},
+      {"frm1_popCMD_ARP", "A&RP -a...", "frm1_popNetz_ARP1", "08  &ARP...", 7, 1},
+      {"frm1_popCMD_TcpIP", "&TCP/IP Info...", "frm1_popNetz_IpInfo1", "25  TCP/IP Information", 25, 1},
   };
   // The drop-down menu of the tool button "Shell" and the context menu of the entries tree.
   frm1_popCMD = popup("frm1_popCMD");
@@ -132,27 +142,18 @@ void NetzBefehlsReiter::PopupsBauen() {
   Punkt(&f_, cmd, "frm1_popCMD_IPAdresse", "&IP-Adresse ermitteln...");
   Punkt(&f_, cmd, "frm1_popCMD_MACAdresse", "&MAC-Adresse ermitteln...");
   Punkt(&f_, cmd, "frm1_popCMD_N1", "-");
-  Punkt(&f_, cmd, "frm1_popCMD_IPConfig", "IP&Config /all...", befehl(2, 1));
-  Punkt(&f_, cmd, "frm1_popCMD_NetStat", "&NetStat...", befehl(3, 1));
-  Punkt(&f_, cmd, "frm1_popCMD_Tracert", "&Traceroute...", befehl(4, 0));
-  Punkt(&f_, cmd, "frm1_popCMD_NBTStat", "NBTStat -a...", befehl(5, 0));
-  Punkt(&f_, cmd, "frm1_popCMD_NetUse", "Net &Use...", befehl(6, 1));
-  Punkt(&f_, cmd, "frm1_popCMD_ARP", "A&RP -a...", befehl(7, 1));
-  Punkt(&f_, cmd, "frm1_popCMD_N2", "-");
-  Punkt(&f_, cmd, "frm1_popCMD_TcpIP", "&TCP/IP Info...", befehl(25, 1));
-  f_.frm1_symCMD->DropdownMenu = frm1_popCMD;
-
   // "Weitere Netzwerkfunktionen": also the image's context menu.
   frm1_popNetzMenue = popup("frm1_popNetzMenue");
   TMenuItem* netz = frm1_popNetzMenue->Items;
   Punkt(&f_, netz, "frm1_popNetz_Ping1", "01  &Ping...", [this] { f_.zNetzwerk->frm1_btn4_IpErmittelnClick(); });
-  Punkt(&f_, netz, "frm1_popNetz_IpConfig1", "03  &IP Config...", befehl(2, 1));
-  Punkt(&f_, netz, "frm1_popNetz_NetStat1", "04  &NetStat...", befehl(3, 1));
-  Punkt(&f_, netz, "frm1_popNetz_Trace1", "05  Trace&Route...", befehl(4, 0));
-  Punkt(&f_, netz, "frm1_popNetz_NbtStat1", "06  N&btStat...", befehl(5, 0));
-  Punkt(&f_, netz, "frm1_popNetz_NetUse1", "07  Net&Use...", befehl(6, 1));
-  Punkt(&f_, netz, "frm1_popNetz_ARP1", "08  &ARP...", befehl(7, 1));
-  Punkt(&f_, netz, "frm1_popNetz_IpInfo1", "25  TCP/IP Information", befehl(25, 1));
+  for (const auto& b : kBefehle) {
+    const int nummer = b.nummer, inDatei = b.inDatei;
+    auto lauf = [nummer, inDatei] { Netzfunktionen(nummer, inDatei, ""); };
+    if (nummer == 25) Punkt(&f_, cmd, "frm1_popCMD_N2", "-");
+    Punkt(&f_, cmd, b.cmd, b.cmdText, lauf);
+    Punkt(&f_, netz, b.netz, b.netzText, lauf);
+  }
+  f_.frm1_symCMD->DropdownMenu = frm1_popCMD;
   Punkt(&f_, netz, "frm1_popNetz_N1", "-");
   Punkt(&f_, netz, "frm1_popNetz_Abbrechen", "&Abbrechen");
   frm1_img4_Netzfunktionen->PopupMenu = frm1_popNetzMenue;

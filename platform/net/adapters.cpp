@@ -6,7 +6,6 @@
 
 #include "platform/net/netcommands.h"
 #include "platform/net/resolve.h"
-#include "platform/win/process.h"
 
 namespace {
 
@@ -56,22 +55,14 @@ std::vector<String> AdapterLinesFrom(const String& address, const String& nodeSt
 AdapterQuery QueryAdapters(const String& target, int timeoutMs) {
   AdapterQuery q;
   if (!IsNetTarget(target)) return q;
-  auto run = [timeoutMs](std::vector<String> argv) {
-    SpawnRequest req;
-    req.Argv = std::move(argv);
-    req.Wait = true;
-    req.Capture = OutputCapture::ToString;
-    req.TimeoutMs = timeoutMs;
-    return GetLauncher().Spawn(req);
-  };
-  const SpawnResult status = run(NetCommandArgv(9, target));
+  const SpawnResult status = RunNetTool(NetCommandArgv(9, target), timeoutMs);
   q.Started = status.Started;
   q.TimedOut = status.TimedOut;
   if (!q.Started) return q;
   const String address = FirstIPv4(target);
   String neighbours;
   if (!address.empty()) {
-    const SpawnResult n = run({"ip", "neigh", "show", address});
+    const SpawnResult n = RunNetTool({"ip", "neigh", "show", address}, timeoutMs);
     q.TimedOut |= n.TimedOut;
     neighbours = n.Output;
   }

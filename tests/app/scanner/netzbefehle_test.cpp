@@ -363,6 +363,31 @@ TEST_F(NetzbefehleTest, TheTabsSmallCommands) {
   EXPECT_EQ(n->frm1_rtf4_Info->Lines->Count, 0);
 }
 
+// Notes the window's state at each start.
+class ZustandLauncher : public Launcher {
+ public:
+  SpawnResult Spawn(const SpawnRequest&) override {
+    Zustaende.push_back({Form1->Enabled, Form1->frm1_stbStatus->Panels->Items[0]->Text()});
+    return {true, false, 0, ""};
+  }
+  std::vector<std::pair<bool, String>> Zustaende;
+};
+
+TEST_F(NetzbefehleTest, WhileACommandRunsTheWindowIsDisabledAndTheStatusAsksToWait) {
+  auto z = std::make_unique<ZustandLauncher>();
+  ZustandLauncher* l = z.get();
+  SetLauncher(std::move(z));
+  Netzfunktionen(3, 1, "");
+  Netzfunktionen(4, 0, "pc-a");
+  ASSERT_EQ(l->Zustaende.size(), 3u);  // two commands and the viewer of the first
+  for (const auto& [aktiv, status] : l->Zustaende) {
+    EXPECT_FALSE(aktiv);
+    EXPECT_EQ(status, "! Bitte warten... Netzfunktion wird ausgeführt.");
+  }
+  EXPECT_TRUE(Form1->Enabled);
+  EXPECT_EQ(Status(), " Netzfunktion ausgeführt.");
+}
+
 // Real tools: the loopback lookup and ping, and commands 2 and 7 with their output in the file.
 // Only the viewer is recorded.
 class DurchLauncher : public Launcher {
