@@ -104,11 +104,13 @@ void TForm1::MenueBauen() {
 
   frm1_menuNetz = titel("frm1_menuNetz", "&Netzwerk");
   // Ctrl+S belongs to "Scanliste sichern", which comes first in the menu.
-  Eintrag(this, frm1_menuNetz, "frm1_menuNetz_CMD", "&CMD Shell...", 22, "", nichts);
+  Eintrag(this, frm1_menuNetz, "frm1_menuNetz_CMD", "&CMD Shell...", 22, "", [this] { zNetzBefehle->frm1_btn4_CMDClick(); });
   Eintrag(this, frm1_menuNetz, "frm1_menuNetz_Telnet", "&Telnet aufrufen...", 41, "Ctrl+T",
           [this] { zNetzwerk->frm1_cmd4_TelnetAdrClick(); });
-  Eintrag(this, frm1_menuNetz, "frm1_menuNetz_IPCalc", "IP-&Rechner...", 19, "Ctrl+R", nichts);
-  Eintrag(this, frm1_menuNetz, "frm1_menuNetz_NetzVerwaltung", "Netz&werkverwaltung...", -1, "", nichts);
+  Eintrag(this, frm1_menuNetz, "frm1_menuNetz_IPCalc", "IP-&Rechner...", 19, "Ctrl+R",
+          [this] { zNetzBefehle->frm1_menuNetz_IPCalcClick(); });
+  Eintrag(this, frm1_menuNetz, "frm1_menuNetz_NetzVerwaltung", "Netz&werkverwaltung...", -1, "",
+          [this] { zNetzBefehle->frm1_menuNetz_NetzVerwaltungClick(); });
 
   frm1_menuKX = titel("frm1_menuKX", "&Velorin");
   auto link = [this](TMenuItem* m, int modus) {
@@ -123,8 +125,10 @@ void TForm1::MenueBauen() {
   frm1_menuKX_Abfragen = Eintrag(this, frm1_menuKX, "frm1_menuKX_Abfragen", "Eintrag aus Velorin a&bfragen...", 26);
   link(frm1_menuKX_Abfragen, 2);
   Eintrag(this, frm1_menuKX, "frm1_menuKX_N1", "-");
-  Eintrag(this, frm1_menuKX, "frm1_menuKX_AktKX", "Akt. Server/PC für KX vorbereiten", 39, "", nichts);
-  Eintrag(this, frm1_menuKX, "frm1_menuKX_AlleKX", "Alle Server/PC für KX vorbereiten", 40, "", nichts);
+  Eintrag(this, frm1_menuKX, "frm1_menuKX_UebergabeAkt", "Akt. Server/PC für KX vorbereiten", 39, "",
+          [this] { zUebergabe->frm1_img3_KX4UebergabeAktClick(); });
+  Eintrag(this, frm1_menuKX, "frm1_menuKX_UebergabeAlle", "Alle Server/PC für KX vorbereiten", 40, "",
+          [this] { zUebergabe->frm1_img3_KX4UebergabeAlleClick(); });
   frm1_menuKX_Template = Eintrag(this, frm1_menuKX, "frm1_menuKX_Template", "&Templateordner...", 16);
   link(frm1_menuKX_Template, 1);
   Eintrag(this, frm1_menuKX, "frm1_menuKX_Einstellungen", "All&gemeine Einstellungen...", 0, "", [this] { OptionenZeigen(0); });
@@ -262,7 +266,7 @@ void TForm1::WerkzeugeBauen() {
   frm1_symSuchen = knopf("frm1_symSuchen", "Suchen", 3, [this] { Reiter(2); });
   frm1_symListe = knopf("frm1_symListe", "Listen", 4, nichts);
   trenner("frm1_symTrenn1");
-  frm1_symCMD = knopf("frm1_symCMD", "Shell", 22, nichts);
+  frm1_symCMD = knopf("frm1_symCMD", "Shell", 22, [this] { zNetzBefehle->frm1_btn4_CMDClick(); });
   frm1_symCMD->Style = tbsDropDown;
   frm1_symSQL = knopf("frm1_symSQL", "SQL Suche", 32, nichts);
   trenner("frm1_symTrenn2");
@@ -407,6 +411,8 @@ void TForm1::FlaechenBauen() {
     frm1_stbStatusMouseDown(s, b, sh, x, y);
   };
   zNetzwerk = std::make_unique<scanner::NetzwerkReiter>(this, frm1_tab4_Netzwerk, frm1_stbStatus);
+  zNetzBefehle = std::make_unique<scanner::NetzBefehlsReiter>(*this);
+  zUebergabe = std::make_unique<scanner::Uebergabe>(*this);
 
   // The start panel, in front of everything until the start sequence is over.
   frm1_panInfoTafel = bau::Neu<TPanel>(this, this, "frm1_panInfoTafel", 250, 200, 350, 90);

@@ -11,7 +11,9 @@
 
 #include "app/foundation/programwindow.h"
 #include "app/scanner/einstellungen.h"
+#include "app/scanner/netzbefehlsreiter.h"
 #include "app/scanner/netzwerkreiter.h"
+#include "app/scanner/uebergabe.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -94,6 +96,9 @@ class TForm1 : public TForm, public ProgramWindow, public ScannerZustand {
   TEdit *frm1_ed4_Benutzer, *frm1_ed4_Password;
   // The address tools of the network tab.
   std::unique_ptr<scanner::NetzwerkReiter> zNetzwerk;
+  // The network commands, drive mapping and adapter query; the hand-over file.
+  std::unique_ptr<scanner::NetzBefehlsReiter> zNetzBefehle;
+  std::unique_ptr<scanner::Uebergabe> zUebergabe;
   TTimer* frm1_tmrPrgStart;
   // The scan's lists (filled by the scan and the address tools).
   TStringList *frm1_slScanliste = nullptr, *frm1_slIPWatch = nullptr, *frm1_slDomains = nullptr,

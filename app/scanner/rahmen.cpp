@@ -421,7 +421,7 @@ void TForm1::frm1_rtfInfoKundeMouseDown(TObject*, TMouseButton Button, TShiftSta
     if (Button == mbLeft) {
       const String datei = zTempPfad + "Aktuelle_Kundeninformationen.rtf";
       p->Lines->SaveToFile(datei);
-      Exportieren(0, 40, 0, "Aktuelle Kundeninformation", datei, p);
+      ::Exportieren(0, 40, 0, "Aktuelle Kundeninformation", datei, p);
       return;
     }
     if (Button == mbRight) {

@@ -1,11 +1,12 @@
 // The scanner's main window and its dialogs on screen, started in a program folder of its own with
 // two users: the frame's colours checked by pixel (menu titles and items, tool buttons, tabs, status
 // panels), every menu command of the frame clicked, the configuration dialog's pages and the login
-// shown, the network tab's address tools clicked, Escape and the close box, and a picture of each in
-// build/screens.
+// shown, the network tab's address tools and network commands clicked, the hand-over images, Escape
+// and the close box, and a picture of each in build/screens.
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -89,6 +90,10 @@ class ScannerOnScreen : public screentest::ScreenTest {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
           texte_ += box->text().toStdString() + "; ";
           modal->close();
+        } else if (auto* eingabe = qobject_cast<QDialog*>(modal)) {
+          // An input box is cancelled.
+          texte_ += "Eingabe " + eingabe->windowTitle().toStdString() + "; ";
+          eingabe->reject();
         }
       }
     });
@@ -346,6 +351,51 @@ TEST_F(ScannerOnScreen, TheAddressToolsAnswerClicksAndFillTheLog) {
   EXPECT_FALSE(scanner::Form1->Visible);
   scanner::SetIPAdresseProvider(nullptr);
   SetPinger(nullptr);
+  SetResolver(nullptr);
+}
+
+TEST_F(ScannerOnScreen, TheNetworkCommandsAndTheHandOverImagesAnswerClicks) {
+  SetResolver(std::make_unique<NetzwerkTabelle>());
+  Starten();
+  scanner::Form1->Reiter(3);
+  Settle();
+  NetzBefehlsReiter* b = Form1->zNetzBefehle.get();
+  NetzwerkReiter* n = Form1->zNetzwerk.get();
+  auto* launcher = static_cast<RecordingLauncher*>(&GetLauncher());
+  launcher->Calls.clear();
+  texte_.clear();
+  QTest::keyClicks(W(Form1->frm1_ed4_Benutzer), "admin");
+  Settle();
+  EXPECT_EQ(Form1->zScanBenutzer, "admin");
+  Klick(b->frm1_chk4_Password);
+  EXPECT_TRUE(b->frm1_chk4_Password->Checked);
+  EXPECT_EQ(Form1->frm1_ed4_Password->PasswordChar, '\0');
+  Klick(b->frm1_btn4_Adapter);
+  Klick(b->frm1_btn4_CMD);
+  // The popup opens at the image and is closed again.
+  Klick(b->frm1_img4_Netzfunktionen);
+  EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
+  ASSERT_GE(launcher->Calls.size(), 2u);
+  EXPECT_EQ(launcher->Calls[0].Argv, (std::vector<String>{"nmblookup", "-A", "localhost"}));
+  EXPECT_EQ(launcher->Calls.back().Argv, (std::vector<String>{"x-terminal-emulator"}));
+  const String log = n->frm1_rtf4_Info->Lines->Text();
+  for (const char* zeile : {"Adapterinfos ermitteln für: localhost", "Ergebnis für >localhost<: ", "Aufruf: x-terminal-emulator"})
+    EXPECT_NE(log.find(zeile), String::npos) << zeile;
+  Shot(Form1, "scanner_netzbefehle");
+
+  // The hand-over images: without a scan list there is nothing to hand over.
+  Form1->Reiter(2);
+  Settle();
+  Shot(Form1, "scanner_liste_uebergabe");
+  Klick(Form1->zUebergabe->frm1_img3_KX4UebergabeAkt);
+  Form1->Reiter(1);
+  Settle();
+  Shot(Form1, "scanner_eintraege_mapping");
+  Klick(b->frm1_img2_Mapping);
+  EXPECT_NE(texte_.find("Keine Laufwerksangabe"), std::string::npos) << texte_;
+  EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
+  W(Form1)->window()->close();
+  Settle();
   SetResolver(nullptr);
 }
 
