@@ -38,9 +38,11 @@ DatenbankFlaeche::DatenbankFlaeche(TForm1& Fenster) : f_(Fenster) {
   p->SetBounds(p->Left, p->Top, 400, 27);
   f_.frm1_lbl1_Info->SetBounds(26, 7, 250, 13);
   f_.frm1_lbl1_Info->OnClick = [this](TObject*) { frm1_MenuDB_StatusClick(); };
+  // Symbols below 100 from the scanner's own list, from 100 on the shared list's picture - 100.
   auto bild = [&](const char* name, int symbol, const char* hint, int x, int y) {
     TImage* b = bau::Neu<TImage>(&f_, p, name, x, y, 16, 16);
-    kit::SymbolBild(b, symbol, true);
+    if (symbol >= 100) kit::SymbolBild(b, symbol - 100, true);
+    else if (f_.frm1_imgSymbole) f_.frm1_imgSymbole->GetBitmap(symbol, b->Picture->Bitmap);
     b->Hint = hint;
     b->ShowHint = true;
     return b;
@@ -78,11 +80,11 @@ DatenbankFlaeche::DatenbankFlaeche(TForm1& Fenster) : f_(Fenster) {
   frm1_ed3_DBName->ReadOnly = true;
   frm1_ed3_DBName->ShowHint = true;
   frm1_ed3_DBName->OnChange = [this](TObject*) { frm1_ed3_DBName->Hint = frm1_ed3_DBName->Text; };
-  frm1_imgDBLoesch = bild("frm1_imgDBLoesch", 9, "Anzeige löschen", 220, 34);
+  frm1_imgDBLoesch = bild("frm1_imgDBLoesch", 161, "Anzeige löschen", 220, 34);
   frm1_imgDBLoesch->OnClick = [this](TObject*) { frm1_imgDBLoeschClick(); };
-  frm1_imgDBSichern = bild("frm1_imgDBSichern", 20, "Statusanzeige sichern", 240, 34);
+  frm1_imgDBSichern = bild("frm1_imgDBSichern", 152, "Statusanzeige sichern", 240, 34);
   frm1_imgDBSichern->OnClick = [this](TObject*) { frm1_imgDBSichernClick(); };
-  frm1_imgDB_Status = bild("frm1_imgDB_Status", 8, "Anzeige exportieren", 260, 34);
+  frm1_imgDB_Status = bild("frm1_imgDB_Status", 101, "Anzeige exportieren", 260, 34);
   frm1_imgDB_Status->OnClick = [this](TObject*) { frm1_MenuDB_StatusClick(); };
   TRichEdit* log = f_.frm1_rtf1_Status;
   log->Parent = p;
@@ -96,7 +98,7 @@ DatenbankFlaeche::DatenbankFlaeche(TForm1& Fenster) : f_(Fenster) {
   frm1_lb2_Tabellen->Visible = false;
   frm1_lb2_Tabellen->OnDblClick = [this](TObject*) { frm1_lb2_TabellenDblClick(); };
 
-  frm1_chkDB_Opts = bau::Neu<TCheckListBox>(&f_, p, "frm1_chkDB_Opts", 120, 32, 270, 40);
+  frm1_chkDB_Opts = bau::Neu<TCheckListBox>(&f_, p, "frm1_chkDB_Opts", 290, 32, 270, 40);
   frm1_chkDB_Opts->Items->Add("     Optionen:");
   frm1_chkDB_Opts->Items->Add("Ausführliche Infomeldungen unterdrücken");
   frm1_chkDB_Opts->Visible = false;
@@ -226,6 +228,10 @@ void DatenbankFlaeche::frm1_imgDBEinblendenClick() {
       p->SetBounds(p->Left, p->Top, 400, 27);
     }
     const bool offen = p->Height > 30;
+    // The unfolded panel covers the tabs and the progress bar; they are hidden under it, as the screen backend stacks
+    // a control brought to the front only when it is new.
+    f_.frm1_tabAuswahl->Visible = !offen;
+    f_.frm1_proBalken->Visible = !offen;
     TRichEdit* log = f_.frm1_rtf1_Status;
     log->Visible = offen;
     frm1_lb2_Tabellen->Visible = offen;

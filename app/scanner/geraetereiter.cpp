@@ -59,12 +59,12 @@ GeraeteReiter::GeraeteReiter(TForm1& Fenster) : f_(Fenster) {
   frm1_btn6_Suchen = bau::Neu<TButton>(&f_, blatt, "frm1_btn6_Suchen", 264, 3, 70, 23);
   frm1_btn6_Suchen->Caption = "&Suchen";
   frm1_btn6_Suchen->OnClick = [this](TObject*) { frm1_btn6_SuchenClick(); };
-  frm1_img6_OptionenS = bild("frm1_img6_OptionenS", 0, "Optionen", 340);
+  frm1_img6_OptionenS = bild("frm1_img6_OptionenS", 91, "Optionen", 340);
   frm1_img6_OptionenS->OnClick = [this](TObject*) { frm1_img6_OptionenSClick(); };
   frm1_img6_ListeStart = bild("frm1_img6_ListeStart", 33, "Zum Listenanfang", 370);
-  frm1_img6_ListeMarke = bild("frm1_img6_ListeMarke", 34, "Zur markierten Zeile", 390);
-  frm1_img6_ListeEnde = bild("frm1_img6_ListeEnde", 35, "Zum Listenende", 410);
-  frm1_img6_OptionenL = bild("frm1_img6_OptionenL", 0, "Optionen", 440);
+  frm1_img6_ListeMarke = bild("frm1_img6_ListeMarke", 32, "Zur markierten Zeile", 390);
+  frm1_img6_ListeEnde = bild("frm1_img6_ListeEnde", 83, "Zum Listenende", 410);
+  frm1_img6_OptionenL = bild("frm1_img6_OptionenL", 91, "Optionen", 440);
   frm1_img6_OptionenL->OnClick = [this](TObject*) { frm1_img6_OptionenLClick(); };
   frm1_btn6_Aktuell = bau::Neu<TButton>(&f_, blatt, "frm1_btn6_Aktuell", 470, 3, 140, 23);
   frm1_btn6_Aktuell->Caption = "Aus DB aktualisieren";
