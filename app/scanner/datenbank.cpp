@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/foundation/database.h"
+#include "app/foundation/dbeinstellungen.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/rights.h"
@@ -126,22 +127,7 @@ void DatenbankFlaeche::frm1_btn1_dbConnectClick(TObject*) {
     Application->ProcessMessages();
 
     // The settings in the status log; the password is never written.
-    auto janein = [](bool b) { return String(b ? "-1" : "0"); };
-    const struct {
-      String text;
-      TColor farbe;
-    } zeilen[] = {
-        {"\tDatenbank  \t: " + f_.zDBTreiber, clBlue},
-        {"\tDatabase   \t: " + f_.zDBName, clBlue},
-        {"\tHost Adr.  \t: " + f_.zDBHost, clRed},
-        {"\tCompress   \t: " + janein(f_.oDBCompress), clGray},
-        {"\tLogin auto.\t: " + janein(f_.oDBLoginManu), clGray},
-        {"\tBenutzer   \t: " + f_.zDBBenutzer, clGreen},
-        {"\tKomma      \t: " + f_.zHochkomma, clMaroon},
-    };
-    const int letzte = static_cast<int>(std::size(zeilen)) - 1;
-    for (int i = 0; i <= letzte; ++i)
-      TextRTF(i == letzte ? 2 : 0, zeilen[i].farbe, 8, "Arial", -1, log, zeilen[i].text);
+    DBEinstellungenZeigen(log);
 
     const bool warOffen = f_.frm1_sqlConnect1 && f_.frm1_sqlConnect1->Connected;
     // The panel is red while the attempt runs: a failed connect shows no box of its own.

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/foundation/database.h"
+#include "app/foundation/geraetefarben.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/layouts.h"
 #include "app/foundation/pipe.h"
@@ -164,25 +165,8 @@ void GeraetZelleMalen(TCanvas* c, TStringGrid* Grid, int Spalte, int Zeile, TRec
       const bool drin = w.GrossKlein ? Pos(w.Suche, text) > 0 : Pos(AnsiLowerCase(w.Suche), AnsiLowerCase(text)) > 0;
       if (drin) hinten = clYellow;
     }
-    switch (p) {
-      case 1:
-        schrift = clGreen;
-        if (text == "__Systemeintrag__") {
-          hinten = RGB(238, 238, 238);
-          schrift = clRed;
-          if (w.Debug) text = "  ===> " + satz;
-        }
-        break;
-      case 4: case 5: case 6: schrift = clMaroon; break;
-      case 7: case 21: schrift = clGray; break;
-      case 8: schrift = clNavy; break;
-      case 9: schrift = clBlue; break;
-      case 19:
-        if (!text.empty() && text[0] == '!') hinten = clRed, schrift = clWhite;
-        break;
-      case 20: schrift = clPurple; break;
-      default: break;
-    }
+    farbe::GeraeteFeld(p, text, hinten, schrift);
+    if (p == 1 && text == "__Systemeintrag__" && w.Debug) text = "  ===> " + satz;
   }
   text = " " + text;
   TRect feld(Rect.Left + 1, Rect.Top - 1, Rect.Right - 2, Rect.Bottom - 1);

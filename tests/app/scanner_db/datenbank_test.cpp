@@ -176,4 +176,26 @@ TEST_F(DatenbankTest, PanelFoldsOutAndBack) {
   EXPECT_FALSE(Db().frm1_lb2_Tabellen->Visible);
 }
 
+// The start connects and loads the devices when the settings say so.
+class StartMitDatenbank : public ScannerDbTest {
+ protected:
+  void VorDemZeigen() override {
+    OptionsdateiAnlegen();
+    Schreiben(Pfad("Kunde/kunde_Zarazuderud.ini"),
+              "[Allgemein]\r\nAutoStart=1\r\n[Datenbank]\r\nAutoStart=1\r\nTGeraete=|Alt|\r\n");
+  }
+};
+
+TEST_F(StartMitDatenbank, ConnectsAndLoadsTheDevices) {
+  AnmeldungBeantworten("Kunde", "5183");
+  Headless()->Answer(IDOK, "Benutzerdaten");
+  Headless()->Answer(IDYES, "gesamte Liste aller Geräte");
+  Headless()->AdvanceClock(300);
+  EXPECT_EQ(Panel(5), "0") << Log();
+  EXPECT_EQ(Namen().size(), 4u);
+  EXPECT_EQ(Reiter().frm1_lblTab6_1->Caption(), "Geräte (4):");
+  // The stored titles went into row 0 before the connection.
+  EXPECT_EQ(Grid()->Cells[0][0], "|Alt|");
+}
+
 }  // namespace

@@ -102,6 +102,7 @@ class ScannerDbTest : public ScannerTest {
   void SetUp() override {
     ScannerTest::SetUp();
     scanner::TForm1* f = scanner::Form1;
+    VorDemZeigen();
     // Shown, as the user sees it; the start timer is not run.
     f->Show();
     Headless()->Boxes.clear();  // the folder checks of the first show
@@ -115,6 +116,9 @@ class ScannerDbTest : public ScannerTest {
     f->zAktBenutzer = "|Admin||1" + String(98, '1') + "||";
     Ini(kPasswort, false);
   }
+  // Runs in the empty program folder before the window is first shown.
+  virtual void VorDemZeigen() {}
+
   void TearDown() override {
     if (scanner::Form1->frm1_sqlConnect1 && scanner::Form1->frm1_sqlConnect1->Connected)
       scanner::Form1->frm1_sqlConnect1->Close();
