@@ -387,6 +387,9 @@ TEST_F(ScannerOnScreen, TheDevicesTabShowsTheSampleDevicesAndTheDatabasePanel) {
   Klick(r.frm1_img6_OptionenL);
   Klick(r.frm1_img6_OptionenS);
   EXPECT_TRUE(r.frm1_clb6_OptionenL->Visible);
+  texte_.clear();
+  Klick(r.frm1_btn6_Aktuell);
+  EXPECT_NE(texte_.find("Wollen Sie jetzt die gesamte Liste aller Ger"), std::string::npos) << texte_;
   Shot(Form1, "scanner_geraete_optionen");
   Klick(r.frm1_img6_OptionenL);
   Klick(r.frm1_img6_OptionenS);
@@ -398,6 +401,14 @@ TEST_F(ScannerOnScreen, TheDevicesTabShowsTheSampleDevicesAndTheDatabasePanel) {
   Klick(d.frm1_imgDB_Optionen);
   Shot(Form1, "scanner_datenbank");
   Klick(d.frm1_imgDB_Optionen);
+  // Saved with a time stamp, exported, cleared; without a connection the reload asks and is refused.
+  texte_.clear();
+  Klick(d.frm1_imgDBSichern);
+  Klick(d.frm1_imgDB_Status);
+  Klick(d.frm1_imgDBLoesch);
+  EXPECT_EQ(Form1->frm1_rtf1_Status->Lines->Count, 0);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "Temp" / "Datenbank_Status.rtf"));
+  EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
   Klick(d.frm1_imgDBEinblenden);
   EXPECT_EQ(Form1->frm1_panDBank->Height, 27);
 
