@@ -121,7 +121,8 @@ void TForm1::MenueBauen() {
   };
   frm1_menuKX_Aufrufen = Eintrag(this, frm1_menuKX, "frm1_menuKX_Aufrufen", "&Aufrufen...", 25);
   link(frm1_menuKX_Aufrufen, 0);
-  Eintrag(this, frm1_menuKX, "frm1_menuKX_Geraete", "&Geräteliste aktualisieren...", -1, "", [this] { Reiter(5); });
+  frm1_menuKX_ListeLaden = Eintrag(this, frm1_menuKX, "frm1_menuKX_ListeLaden", "&Geräteliste aktualisieren...", -1, "",
+                                   [this] { zGeraete->frm1_menuKX_ListeLadenClick(); });
   frm1_menuKX_Abfragen = Eintrag(this, frm1_menuKX, "frm1_menuKX_Abfragen", "Eintrag aus Velorin a&bfragen...", 26);
   link(frm1_menuKX_Abfragen, 2);
   Eintrag(this, frm1_menuKX, "frm1_menuKX_N1", "-");
@@ -168,8 +169,10 @@ void TForm1::MenueBauen() {
   frm1_menuZusatz_AdminDebug->OnClick = [this](TObject* s) { frm1_menuZusatz_AdminDebugClick(s); };
   frm1_menuZusatz_AdminStatus = Eintrag(this, admin, "frm1_menuZusatz_AdminStatus", "&Status Kundendaten...", -1, "",
                                         [this] { frm1_rtfInfoKundeMouseDown(frm1_rtfInfoKunde, mbLeft, {}, 0, 0); });
-  Eintrag(this, admin, "frm1_menuZusatz_GeraetT", "Geräteliste Standard&texte", -1, "", nichts);
-  Eintrag(this, admin, "frm1_menuZusatz_GeraetB", "Geräteliste Standard&breiten", -1, "", nichts);
+  Eintrag(this, admin, "frm1_menuZusatz_GeraetT", "Geräteliste Standard&texte", -1, "",
+          [this] { zGeraete->frm1_menuZusatz_GeraetTClick(); });
+  Eintrag(this, admin, "frm1_menuZusatz_GeraetB", "Geräteliste Standard&breiten", -1, "",
+          [this] { zGeraete->frm1_menuZusatz_GeraetBClick(); });
 
   frm1_menuKonfig = titel("frm1_menuKonfig", "&Eigenschaften");
   const struct {
@@ -194,11 +197,13 @@ void TForm1::MenueBauen() {
   }
   Eintrag(this, frm1_menuKonfig, "frm1_menuKonfig_N1", "-");
   TMenuItem* db = Eintrag(this, frm1_menuKonfig, "frm1_MenuKonfig_DB", "Datenbank Velorin");
-  Eintrag(this, db, "frm1_MenuDB_DBConnect", "DB Connect", 29);
-  Eintrag(this, db, "frm1_MenuDB_DBReset", "Verbindung &reseten", 30, "", nichts)->Enabled = false;
-  Eintrag(this, db, "frm1_MenuDB_Status", "Status (Verbindung)...", -1, "", nichts);
+  frm1_MenuDB_DBConnect = Eintrag(this, db, "frm1_MenuDB_DBConnect", "DB Connect", 28);
+  frm1_MenuDB_DBReset = Eintrag(this, db, "frm1_MenuDB_DBReset", "Verbindung &reseten", 30, "",
+                                [this] { zDatenbank->frm1_MenuDB_DBResetClick(); });
+  frm1_MenuDB_DBReset->Enabled = false;
+  Eintrag(this, db, "frm1_MenuDB_Status", "Status (Verbindung)...", -1, "", [this] { zDatenbank->frm1_MenuDB_StatusClick(); });
   Eintrag(this, db, "frm1_MenuDB_Konfig", "&Konfiguration...", 31);
-  Eintrag(this, db, "frm1_MenuDB_SQLSuche", "S&QL-Suche...", 32, "", nichts);
+  Eintrag(this, db, "frm1_MenuDB_SQLSuche", "S&QL-Suche...", 32, "", [this] { zDatenbank->frm1_MenuDB_SQLSucheClick(); });
   frm1_menuKonfig_Benutzer = Eintrag(this, frm1_menuKonfig, "frm1_menuKonfig_Benutzer", "&Benutzerverwaltung...", -1, "Ctrl+B", [] {
     Application->MessageBox("Die Benutzerverwaltung ist nur über die Software Velorin\rab Version 4 möglich.\r\r"
                             "Informationen dazu finden Sie unter " + String(kHerstellerWeb),
@@ -268,7 +273,7 @@ void TForm1::WerkzeugeBauen() {
   trenner("frm1_symTrenn1");
   frm1_symCMD = knopf("frm1_symCMD", "Shell", 22, [this] { zNetzBefehle->frm1_btn4_CMDClick(); });
   frm1_symCMD->Style = tbsDropDown;
-  frm1_symSQL = knopf("frm1_symSQL", "SQL Suche", 32, nichts);
+  frm1_symSQL = knopf("frm1_symSQL", "SQL Suche", 32, [this] { zDatenbank->frm1_MenuDB_SQLSucheClick(); });
   trenner("frm1_symTrenn2");
   frm1_symKonfig = knopf("frm1_symKonfig", "Optionen", 0, [this] { OptionenZeigen(0); });
   trenner("frm1_symTrenn3");
@@ -384,7 +389,7 @@ void TForm1::FlaechenBauen() {
     ShowClipboardViewer();
   };
   frm1_img5_ZW->OnClick = [](TObject*) { ShowClipboardViewer(); };
-  // Database tab: the status log.
+  // The status log: on the database panel (datenbank.cpp).
   frm1_rtf1_Status = bau::Neu<TRichEdit>(this, frm1_tab6_Velorin, "frm1_rtf1_Status", 8, 8, 760, 340);
   frm1_rtf1_Status->ReadOnly = true;
   frm1_rtfPseudo = bau::Neu<TRichEdit>(this, this, "frm1_rtfPseudo", 600, 4, 40, 20);
@@ -413,6 +418,8 @@ void TForm1::FlaechenBauen() {
   zNetzwerk = std::make_unique<scanner::NetzwerkReiter>(this, frm1_tab4_Netzwerk, frm1_stbStatus);
   zNetzBefehle = std::make_unique<scanner::NetzBefehlsReiter>(*this);
   zUebergabe = std::make_unique<scanner::Uebergabe>(*this);
+  zDatenbank = std::make_unique<scanner::DatenbankFlaeche>(*this);
+  zGeraete = std::make_unique<scanner::GeraeteReiter>(*this);
 
   // The start panel, in front of everything until the start sequence is over.
   frm1_panInfoTafel = bau::Neu<TPanel>(this, this, "frm1_panInfoTafel", 250, 200, 350, 90);

@@ -10,8 +10,10 @@
 #include <memory>
 
 #include "app/foundation/programwindow.h"
+#include "app/scanner/datenbank.h"
 #include "app/scanner/einstellungen.h"
 #include "app/scanner/netzbefehlsreiter.h"
+#include "app/scanner/geraetereiter.h"
 #include "app/scanner/netzwerkreiter.h"
 #include "app/scanner/uebergabe.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -53,12 +55,13 @@ class TForm1 : public TForm, public ProgramWindow, public ScannerZustand {
   TForm* Window() override { return this; }
   TRichEdit* StatusLog() override { return frm1_rtf1_Status; }
   TStatusBar* StatusBar() override { return frm1_stbStatus; }
-  ConnectControls Connect() override { return {}; }
+  // The database panel's controls (datenbank.cpp); the connect symbol is the scanner's own.
+  ConnectControls Connect() override;
   // The shared dialogs and functions name the pictures of the main program's symbol list; the
   // scanner's frame draws from its own list frm1_imgSymbole.
   TImageList* Symbols() override;
   TOpenDialog* FileDialog() override { return frm1_dlgOeffnen; }
-  void ConnectCommand() override {}
+  void ConnectCommand() override { zDatenbank->frm1_btn2_dbConnectClick(nullptr); }
   bool AskLogin(String&, String&) override { return false; }
   String OnlineSince() override;
   bool ObserverMode() override { return false; }
@@ -94,6 +97,10 @@ class TForm1 : public TForm, public ProgramWindow, public ScannerZustand {
   TImage *frm1_img5_Hilfe, *frm1_img5_Export, *frm1_img5_ExportL, *frm1_img5_Schere, *frm1_img5_ZWKopieren,
       *frm1_img5_ZW;
   TEdit *frm1_ed4_Benutzer, *frm1_ed4_Password;
+  TMenuItem *frm1_MenuDB_DBConnect = nullptr, *frm1_MenuDB_DBReset = nullptr, *frm1_menuKX_ListeLaden = nullptr;
+  // The database panel and the devices tab.
+  std::unique_ptr<scanner::DatenbankFlaeche> zDatenbank;
+  std::unique_ptr<scanner::GeraeteReiter> zGeraete;
   // The address tools of the network tab.
   std::unique_ptr<scanner::NetzwerkReiter> zNetzwerk;
   // The network commands, drive mapping and adapter query; the hand-over file.
@@ -111,6 +118,9 @@ class TForm1 : public TForm, public ProgramWindow, public ScannerZustand {
   // Loads the settings file into the state (FormShow steps 7 to 11) and writes it back.
   void EinstellungenLesen();
   void EinstellungenSchreiben();
+  // Start: the column names of `geraete` (zFeldGe), the device grid's titles and widths from
+  // `felder` when connected, applied to the grid.
+  void GeraeteSpaltenLesen();
   // The configured shared folder of a [Netzwerk] key that could not be reached: written back as it
   // was configured, the local folder stands in for this run only.
   std::map<String, String> zNetzKonfiguriert;

@@ -331,7 +331,7 @@ void TForm1::FormResize(TObject*) {
     const int W = frm1_tabAuswahl->Width, H = frm1_tabAuswahl->Height;
     frm1_rtfInfoKunde->Width = W - 60;
     frm1_rtf5_Logbuch->SetBounds(frm1_rtf5_Logbuch->Left, frm1_rtf5_Logbuch->Top, W - 60, std::max(H - 300, 20));
-    frm1_rtf1_Status->Width = W - 60;
+    zGeraete->Anordnen(W - 8, H - 32);
   });
 }
 

@@ -400,3 +400,74 @@ TEST_F(ScannerOnScreen, TheNetworkCommandsAndTheHandOverImagesAnswerClicks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The devices tab with the sample devices (no database): loaded by its menu command, searched with
+// yellow hits, its option lists and the database panel folded out; Escape and the close box.
+TEST_F(ScannerOnScreen, TheDevicesTabShowsTheSampleDevicesAndTheDatabasePanel) {
+  std::ofstream(dir_ / "Beispieldaten_Geräte.txt", std::ios::binary)
+      << "|__Systemeintrag__|Unbekannt (?\?)||||||||||||Sonstiges (SON)||||||! Nicht löschen|Automatisch|\n"
+      << "|Drucker-Flur|Drucker (PR)|INV-7|Flur|EG|1.01|||||||10.0.0.9||||||!defekt|Toner tauschen|\n"
+      << "|PC-Empfang|PC (PC)|INV-8|Empfang|EG|0.12|||||||10.0.0.12|||||||Neu|\n";
+  Starten();
+  GeraeteReiter& r = *Form1->zGeraete;
+  Form1->zTabIndGera = "";
+  Form1->frm1_menuKX_ListeLaden->Click();
+  Settle();
+  EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 5);
+  EXPECT_EQ(r.frm1_lblTab6_1->Caption(), "Geräte (3):");
+  EXPECT_NE(texte_.find("keine Datenbankverbindung"), std::string::npos) << texte_;
+  r.frm1_grd6_Geraete->Cells[0][0] = "|Name|Typ|Inventar|Standort|Bereich|Raum|Grafik|Patches|Dose|MAC|Subnetz|IP|";
+
+  // The search text colours its hits yellow; the button goes to the next one.
+  QTest::mouseClick(W(r.frm1_ed6_Suchen), Qt::LeftButton);
+  QTest::keyClick(W(r.frm1_ed6_Suchen), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(W(r.frm1_ed6_Suchen), "eg");
+  Settle();
+  Klick(r.frm1_btn6_Suchen);
+  EXPECT_EQ(r.frm1_grd6_Geraete->Row, 2) << r.frm1_ed6_Suchen->Text() << " | " << texte_;
+  const QImage bild = W(Form1)->window()->grab().toImage();
+  // The hit "EG" in column 4 of row 2 (Drucker-Flur), and field 19 "!defekt" red, in the window.
+  const TRect z = r.frm1_grd6_Geraete->CellRect(4, 2);
+  const QPoint p = W(r.frm1_grd6_Geraete)->mapTo(W(Form1)->window(), QPoint(z.Right - 6, z.Top + 4));
+  EXPECT_EQ(bild.pixelColor(p), QColor(255, 255, 0));
+  Shot(Form1, "scanner_geraete");
+
+  Klick(r.frm1_img6_OptionenL);
+  Klick(r.frm1_img6_OptionenS);
+  EXPECT_TRUE(r.frm1_clb6_OptionenL->Visible);
+  texte_.clear();
+  Klick(r.frm1_btn6_Aktuell);
+  EXPECT_NE(texte_.find("Wollen Sie jetzt die gesamte Liste aller Ger"), std::string::npos) << texte_;
+  Shot(Form1, "scanner_geraete_optionen");
+  Klick(r.frm1_img6_OptionenL);
+  Klick(r.frm1_img6_OptionenS);
+
+  // The database panel folded out over the window, and in again.
+  DatenbankFlaeche& d = *Form1->zDatenbank;
+  Klick(d.frm1_imgDBEinblenden);
+  EXPECT_TRUE(Form1->frm1_rtf1_Status->Visible);
+  Klick(d.frm1_imgDB_Optionen);
+  Shot(Form1, "scanner_datenbank");
+  Klick(d.frm1_imgDB_Optionen);
+  // Saved with a time stamp, exported, cleared; without a connection the reload asks and is refused.
+  texte_.clear();
+  Klick(d.frm1_imgDBSichern);
+  Klick(d.frm1_imgDB_Status);
+  Klick(d.frm1_imgDBLoesch);
+  EXPECT_EQ(Form1->frm1_rtf1_Status->Lines->Count, 0);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "Temp" / "Datenbank_Status.rtf"));
+  EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
+  Klick(d.frm1_imgDBEinblenden);
+  EXPECT_EQ(Form1->frm1_panDBank->Height, 27);
+
+  QTest::keyClick(W(r.frm1_grd6_Geraete), Qt::Key_Escape);
+  Settle();
+  EXPECT_TRUE(Form1->Visible);
+  W(Form1)->window()->close();
+  Settle();
+  EXPECT_FALSE(Form1->Visible);
+}
+
+}  // namespace
