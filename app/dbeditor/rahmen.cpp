@@ -82,7 +82,7 @@ void ReiterZeichnen(TCanvas* c, const TRect& Rect, const String& Titel, TColor G
 }
 
 void TForm1::RahmenBauen() {
-  frm1_tabReiter = Neu<TPageControl>(this, this, "frm1_tabReiter", 5, 5, 845, 470);
+  frm1_tabReiter = Neu<TPageControl>(this, this, "frm1_tabReiter", 5, 46, 845, 470);
   frm1_tabReiter->OwnerDraw = true;
   TTabSheet** blaetter[] = {&frm1_tabKonfig, &frm1_tabStatus,   &frm1_tabTabellen, &frm1_tabFields,
                             &frm1_tabRecords, &frm1_tabExport, &frm1_tabImport,   &frm1_tabBenutzer};
@@ -100,13 +100,15 @@ void TForm1::RahmenBauen() {
   frm1_tabReiter->OnChange = [this](TObject* s) { frm1_tabReiterChange(s); };
 
   // The foundation's controls on their pages.
-  frm1_btn2_dbConnect->Parent = frm1_tabKonfig;
-  frm1_btn2_dbConnect->SetBounds(8, 8, 150, 25);
   frm1_cb2_Database = Neu<TComboBox>(this, frm1_tabKonfig, "frm1_cb2_Database", 8, 44, 200, 21);
   frm1_cb2_Database->Sorted = true;
   frm1_lb2_Tabellen = Neu<TListBox>(this, frm1_tabKonfig, "frm1_lb2_Tabellen", 220, 8, 200, 380);
   frm1_lb2_Tabellen->OnDblClick = [this](TObject* s) { frm1_lb2_TabellenDblClick(s); };
+  VerbindungSeiteBauen();
   TabellenSeiteBauen();
+  StatusSeiteBauen();
+  BenutzerSeiteBauen();
+  SymbolleisteBauen();
   frm1_rtf1_Status->Parent = frm1_tabStatus;
   frm1_rtf1_Status->SetBounds(8, 8, 780, 380);
   frm1_rtf4_Status->Parent = frm1_tabImport;
@@ -301,6 +303,7 @@ void TForm1::FormShow(TObject*) {
     // The options file stays in the local configuration folder whatever [Netzwerk] Konfig says.
     if (Form3) Form3->zOptionenDatei = zKonfigPfad + kOptionenDatei;
     EinstellungenLesen();
+    VerbindungZeigen();
     zExportVorl = zExportPrg;
 
     zKommandozeile = StartArgumente();
@@ -347,7 +350,10 @@ void TForm1::FormResize(TObject*) {
     frm1_lblOnline->Top = h - 100;
     const int W = w - 55, H = h - 150;
     frm1_rtf1_Status->SetBounds(8, 8, W - 65, H - 90);
+    StatusSymboleSetzen(W - 45);
     frm1_lb2_Tabellen->Height = H - 85;
+    frm1_lb2_DBanken->Height = H - 85;
+    frm1_grd8_Benutzer->SetBounds(8, 70, W - 40, H - 110 > 100 ? H - 110 : 100);
     frm1_grd6_Inhalt->SetBounds(8, 36, W - 40, H - 300 > 100 ? H - 300 : 100);
   });
 }
@@ -366,6 +372,7 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
 void TForm1::frm1_tabReiterChange(TObject*) {
   RunGuarded("TForm1::frm1_tabReiterChange()", [&] {
     if (oDebug) Caption = "iTab: " + IntToStr(frm1_tabReiter->ActivePageIndex);
+    frm1_MenuBearbeiten_InZW->Enabled = frm1_tabReiter->ActivePageIndex != 0;
   });
 }
 
@@ -416,9 +423,18 @@ void TForm1::frm1_tmrConnectTimer(TObject*) {
       frm1_MenuZusatz_SchutzClick(nullptr);
       if (frm1_MenuDatei_Beenden->Tag == 98) return;
     }
+    frm1_clb1_Optionen->Tag = 99;
+    frm1_clb1_OptionenClickCheck(nullptr);
+    frm1_clb8_Optionen->Tag = 99;
+    frm1_clb8_OptionenClickCheck(nullptr);
     if (oStartMaxi) WindowState = wsMaximized;
+    if (StartOption(zKommandozeile, "-profile=")) {
+      frm1_img2_ProfilLaden->Tag = 1;
+      frm1_img2_ProfilLadenClick(nullptr);
+    }
     Application->ProcessMessages();
     frm1_btn2_dbConnectClick(nullptr);
+    frm1_lbl2_Hinweis->Tag = 0;
     Screen->Cursor = crDefault;
     Application->ProcessMessages();
 
