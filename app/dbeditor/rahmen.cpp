@@ -203,7 +203,7 @@ void TForm1::OrdnerSetzen() {
   zTempPfad = zProgPfad + "Temp/";
   zProfilPfad = zKundePfad + "Profile/";
   zDBEditorIni = zKundePfad + kEditorIni;
-  zHilfeThemen = zProgPfad + "Hilfethemen_db_editor.txt";
+  zHilfeThemen = "Hilfethemen_db_editor.txt";  // in the program folder (the help puts that in front)
 }
 
 void TForm1::EinstellungenLesen() {
