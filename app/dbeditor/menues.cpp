@@ -369,7 +369,10 @@ void TForm1::MenueBauen() {
     if (p.Ebene < 2) eltern[p.Ebene + 1] = item;
   }
   auto punkt = [this](const char* name) { return dynamic_cast<TMenuItem*>(FindComponent(name)); };
+  // The filler shows no caption (a menu bar that draws its own top-level items would show it).
   punkt("frm1_MenuPseudo")->Tag = kMFueller;
+  punkt("frm1_MenuPseudo")->Caption = "";
+  punkt("frm1_MenuPseudo")->Enabled = false;
   frm1_MenuDatei = punkt("frm1_MenuDatei");
   frm1_MenuDatei_Beenden = punkt("frm1_MenuDatei_Beenden");
   frm1_MenuBearbeiten_InZW = punkt("frm1_MenuBearbeiten_InZW");

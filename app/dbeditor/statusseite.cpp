@@ -34,6 +34,9 @@ void Zeile1(TRichEdit* Log, TColor Farbe, const String& Text, bool Stempel, bool
 void TForm1::StatusSeiteBauen() {
   using bau::Neu;
   TWinControl* s = frm1_tabStatus;
+  // The log first on the page, so that the option list lies over it.
+  frm1_rtf1_Status->Parent = s;
+  frm1_rtf1_Status->SetBounds(8, 8, 780, 380);
   frm1_rtf1_Status->ScrollBars = ssBoth;
   frm1_rtf1_Status->ReadOnly = true;
   frm1_rtf1_Status->OnDblClick = [this](TObject* x) { frm1_img1_ExportClick(x); };

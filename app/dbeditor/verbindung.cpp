@@ -234,11 +234,13 @@ void TForm1::VerbindungSeiteBauen() {
   frm1_btn2_OK->Caption = "Angaben über&nehmen";
   frm1_btn2_OK->Enabled = false;
   frm1_btn2_OK->OnClick = [this](TObject* x) { frm1_btn2_OKClick(x); };
-  frm1_lbl2_Hinweis = Neu<TLabel>(this, s, "frm1_lbl2_Hinweis", 16, 380, 344, 40);
+  frm1_lbl2_Hinweis = Neu<TLabel>(this, s, "frm1_lbl2_Hinweis", 16, 378, 352, 44);
+  frm1_lbl2_Hinweis->AutoSize = false;
+  frm1_lbl2_Hinweis->WordWrap = true;
+  frm1_lbl2_Hinweis->SetBounds(16, 378, 352, 44);
   frm1_lbl2_Hinweis->Caption =
       "Ihre Änderungen werden erst nach Trennen und erneutem Verbinden der Datenbank wirksam (Button 'Datenbank "
       "verbinden').";
-  frm1_lbl2_Hinweis->WordWrap = true;
   frm1_lbl2_Hinweis->Transparent = false;
   frm1_lbl2_Hinweis->Color = clYellow;
   frm1_lbl2_Hinweis->Font->Color = clRed;
