@@ -310,6 +310,11 @@ void TForm1::FormShow(TObject*) {
     if (StartOption(zKommandozeile, " -db")) oDBStartProg = false;
     if (StartOption(zKommandozeile, " -debug")) oDebug = true;
     if (StartOption(zKommandozeile, " -max")) oStartMaxi = true;
+    // The starting debug state through the debug switch: its controls shown, its menu item checked.
+    if (oDebug) {
+      oDebug = false;
+      frm1_MenuZusatz_DebugClick(nullptr);
+    }
     TextRTF(0, clGray, 8, "Arial", 4, frm1_rtf1_Status, " ");
     TextRTF(100, clGray, 8, "Arial", 4, frm1_rtf1_Status, "\tStartparameter CMD => " + zKommandozeile);
 
