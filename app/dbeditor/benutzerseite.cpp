@@ -2,6 +2,7 @@
 #include "app/dbeditor/benutzerseite.h"
 
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/seitenbau.h"
 #include "app/dbeditor/tabellen.h"
 #include "app/foundation/database.h"
 #include "app/foundation/help.h"
@@ -36,7 +37,8 @@ void TForm1::BenutzerSeiteBauen() {
   Neu<TLabel>(this, s, "frm1_lbl8_Tabelle", 200, 33, 75, 13)->Caption = "User Tabelle:";
   frm1_ed8_Tabelle = Neu<TEdit>(this, s, "frm1_ed8_Tabelle", 278, 30, 120, 21);
   frm1_ed8_Tabelle->Text = "user";
-  for (TEdit* e : {frm1_ed8_Datenbank, frm1_ed8_Tabelle}) e->OnChange = [this](TObject* x) { frm1_cb2_DatenbankChange(x); };
+  for (TEdit* e : {frm1_ed8_Datenbank, frm1_ed8_Tabelle})
+    e->OnChange = [this](TObject* x) { frm1_cb2_DatenbankChange(x); };
   frm1_btn8_Standard = Neu<TButton>(this, s, "frm1_btn8_Standard", 406, 28, 80, 25);
   frm1_btn8_Standard->Caption = "Stan&dard";
   frm1_btn8_Standard->OnClick = [this](TObject* x) { frm1_btn8_StandardClick(x); };
@@ -48,16 +50,13 @@ void TForm1::BenutzerSeiteBauen() {
   frm1_pan8_Info = Neu<TPanel>(this, s, "frm1_pan8_Info", 560, 4, 260, 20);
   frm1_pan8_Info->Caption = "Informationen";
   auto bild = [&](TImage*& ziel, const char* name, int symbol, const char* hint, int x, TNotifyEvent klick) {
-    ziel = Neu<TImage>(this, s, name, x, 52, 16, 16);
-    kit::SymbolBild(ziel, symbol, true);
-    ziel->Hint = hint;
-    ziel->ShowHint = true;
-    ziel->OnClick = std::move(klick);
+    ziel = SeitenSymbol(this, s, name, symbol, hint, x, 52, std::move(klick));
   };
   bild(frm1_img8_Optionen, "frm1_img8_Optionen", 91, "Optionen für die Tabelle", 740,
        [this](TObject* x) { frm1_img8_OptionenClick(x); });
   bild(frm1_img8_Export, "frm1_img8_Export", 109, "Exportieren", 762, [this](TObject* x) { frm1_img8_ExportClick(x); });
-  bild(frm1_img8_Schere, "frm1_img8_Schere", 62, "Anzeige löschen", 784, [this](TObject* x) { frm1_img8_SchereClick(x); });
+  bild(frm1_img8_Schere, "frm1_img8_Schere", 62, "Anzeige löschen", 784,
+       [this](TObject* x) { frm1_img8_SchereClick(x); });
   frm1_img8_Schere->Visible = false;
   bild(frm1_img8_Hilfe, "frm1_img8_Hilfe", 19, "Online Hilfe", 806, [this](TObject* x) { frm1_img8_HilfeClick(x); });
 
@@ -113,10 +112,7 @@ void TForm1::frm1_btn8_StandardClick(TObject*) {
 }
 
 void TForm1::frm1_img8_OptionenClick(TObject*) {
-  RunGuarded("TForm1::frm1_img8_OptionenClick()", [&] {
-    frm1_clb8_Optionen->Visible = !frm1_clb8_Optionen->Visible;
-    if (frm1_clb8_Optionen->Visible) frm1_clb8_Optionen->BringToFront();
-  });
+  RunGuarded("TForm1::frm1_img8_OptionenClick()", [&] { OptionenUmschalten(frm1_clb8_Optionen); });
 }
 
 void TForm1::frm1_clb8_OptionenClickCheck(TObject*) {

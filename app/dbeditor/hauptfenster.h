@@ -64,6 +64,8 @@ class TForm1 : public TForm,
   int ExportRecht() override { return 55; }
   bool NullFelderExport(TStringGrid* Grid) override;
   bool SortiertDatumUndProzent() override { return false; }  // every sort key is text
+  // The menus of the editor's dialogs are drawn like the main menu (menues.cpp).
+  void MenuPainter(TMenuItem* Item) override;
 
   // --- Program facts and settings ---------------------------------------------------------------
   String zVersion = "1.29.2106";

@@ -47,17 +47,22 @@ struct MFamilie {
   TColor Schrift, Grund;
 };
 constexpr MFamilie kMFamilien[] = {
-    {"frm1_MenuBearbeiten_Fields", kMNavy, kMHellblau}, {"frm1_MenuBearbeiten_Record", kMNavy, kMHellblau},
-    {"frm1_MenuDatei_Profil", kMOliv, kMHellgelb},      {"frm1_MenuZusatz_Php", kMOliv, kMHellgelb},
-    {"frm1_MenuKonfig_", kMGrau, kMLavendel},           {"frm1_MenuDB_Fields", kMNavy, kMHellblau},
-    {"frm1_MenuDB_Records", kMNavy, kMHellblau},        {"frm1_MenuDB_Tabelle", kMNavy, kMHellblau},
-    {"frm1_MenuDB_AusDBEx", kMGruen, kMHellgruen},      {"frm1_MenuDB_InDBImp", kMGruen, kMHellgruen},
+    {"frm1_MenuBearbeiten_Fields", kMNavy, kMHellblau},
+    {"frm1_MenuBearbeiten_Record", kMNavy, kMHellblau},
+    {"frm1_MenuDatei_Profil", kMOliv, kMHellgelb},
+    {"frm1_MenuZusatz_Php", kMOliv, kMHellgelb},
+    {"frm1_MenuKonfig_", kMGrau, kMLavendel},
+    {"frm1_MenuDB_Fields", kMNavy, kMHellblau},
+    {"frm1_MenuDB_Records", kMNavy, kMHellblau},
+    {"frm1_MenuDB_Tabelle", kMNavy, kMHellblau},
+    {"frm1_MenuDB_AusDBEx", kMGruen, kMHellgruen},
+    {"frm1_MenuDB_InDBImp", kMGruen, kMHellgruen},
     {"frm1_MenuDB_", kMOliv, kMHellgelb},
 };
 
 // The controls the menu commands reach on pages and in dialogs that other parts of the editor build.
 constexpr const char* kDebugFelder1[] = {
-    "frm1_memPseudo",  "frm2_lbPseudo",     "frm1_lbl4_Datei",   "frm1_lbl4_Ordner",  "frm1_lbl4_Pfad",
+    "frm1_memPseudo",    "frm2_lbPseudo",     "frm1_lbl4_Datei",     "frm1_lbl4_Ordner",  "frm1_lbl4_Pfad",
     "frm1_lbl4_Tabelle", "frm1_btn4_Dateien", "frm1_btn4_EineDatei", "frm1_lbl7_Tabelle", "frm1_lblDatenrueckgabe"};
 constexpr const char* kDebugFelder2[] = {"frm2_btnP_OK", "frm2_lblP_Col", "frm2_lblP_Row"};
 constexpr const char* kDebugFelder5[] = {"frm5_lblPopField", "frm5_btnPopField"};
@@ -155,9 +160,7 @@ void DatumsBereich(int Bereich, TDateTime Heute, String& Von, String& Bis) {
   Word j, m, t;
   DecodeDate(heute, j, m, t);
   switch (Bereich) {
-    case 0:
-      von = bis = IncDay(heute, -1);
-      break;
+    case 0: von = bis = IncDay(heute, -1); break;
     case 5:
     case 10: {
       von = IncDay(heute, 1 - DayOfTheWeek(heute) - (Bereich == 10 ? 7 : 0));
@@ -181,8 +184,7 @@ void DatumsBereich(int Bereich, TDateTime Heute, String& Von, String& Bis) {
       bis = EncodeDate(jahr, 12, 31);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   Von = DatumText(von);
   Bis = DatumText(bis);
@@ -204,9 +206,9 @@ TColor SymbolleistenGrund(const String& Name) {
 
 String SupportMailLink(const String& Adresse, const String& Programm, const String& Version) {
   const String zeile = "%0D%0A";
-  return "mailto:" + Adresse + "?subject=" + MProzent("[Ihre Anfrage]") + "&body=" +
-         MProzent(Programm + " (" + Version + ")") + zeile + zeile + MProzent("Ihre Nachricht an uns:") + zeile +
-         MProzent("?");
+  return "mailto:" + Adresse + "?subject=" + MProzent("[Ihre Anfrage]") +
+         "&body=" + MProzent(Programm + " (" + Version + ")") + zeile + zeile + MProzent("Ihre Nachricht an uns:") +
+         zeile + MProzent("?");
 }
 
 // ---- The menus -----------------------------------------------------------------------------------
@@ -266,9 +268,11 @@ void TForm1::MenueBauen() {
        [this](TObject* s) { frm1_MenuBearbeiten_InZWClick(s); }},
       {1, "frm1_MenuBearbeiten_ZW", "&Zwischenablage...", "Strg+Z", 16, [](TObject*) { ShowClipboardViewer(); }},
       {1, "", "-", "", -1, nullptr},
-      {1, "frm1_MenuBearbeiten_Fields", "Datensatz bearbeiten (&Fields)...", "Strg+F", -1, seite(3, [this] {
-         if (auto* b = Element<TImage>(this, "frm1_img7_Bearbeiten"); b && b->OnClick) b->OnClick(b);
-       })},
+      {1, "frm1_MenuBearbeiten_Fields", "Datensatz bearbeiten (&Fields)...", "Strg+F", -1,
+       seite(3,
+             [this] {
+               if (auto* b = Element<TImage>(this, "frm1_img7_Bearbeiten"); b && b->OnClick) b->OnClick(b);
+             })},
       {1, "frm1_MenuBearbeiten_Record", "&Datensatz bearbeiten (&Record)...", "Strg+R", -1,
        seite(4, [this] { frm1_img6_BearbeitenClick(nullptr); })},
       {1, "", "-", "", -1, nullptr},
@@ -276,7 +280,8 @@ void TForm1::MenueBauen() {
        [this](TObject* s) { frm1_MenuBearbeiten_SQLSucheClick(s); }},
 
       {0, "frm1_MenuDB", "Da&tenbank", "", -1, nullptr},
-      {1, "frm1_MenuDB_Zugangsdaten", "&Zugangsdaten...", "F3", 27, seite(0, [this] { MFokus(frm1_ed2_Hostname, true); })},
+      {1, "frm1_MenuDB_Zugangsdaten", "&Zugangsdaten...", "F3", 27,
+       seite(0, [this] { MFokus(frm1_ed2_Hostname, true); })},
       {1, "frm1_MenuDB_Status", "DB &Status", "F4", 2, [this](TObject* s) { frm1_MenuDB_StatusClick(s); }},
       {1, "", "-", "", -1, nullptr},
       {1, "frm1_MenuDB_Tabellen", "&Tabellenfunktionen (Tables)...", "F5", 28,
@@ -290,7 +295,8 @@ void TForm1::MenueBauen() {
       {1, "frm1_MenuDB_InDBImp", "In DB &importieren...", "", -1,
        seite(6, [this] { MFokus(Element<TComboBox>(this, "frm1_cb4_Software")); })},
       {1, "", "-", "", -1, nullptr},
-      {1, "frm1_MenuDB_DBConnect", "Datenbank &verbinden", "Strg+K", 0, [this](TObject* s) { frm1_btn2_dbConnectClick(s); }},
+      {1, "frm1_MenuDB_DBConnect", "Datenbank &verbinden", "Strg+K", 0,
+       [this](TObject* s) { frm1_btn2_dbConnectClick(s); }},
       {1, "frm1_MenuDB_DBReset", "Datenbankverbindung reseten", "Strg+Alt+R", 41,
        [this](TObject* s) { frm1_MenuDB_DBResetClick(s); }},
 
@@ -298,7 +304,8 @@ void TForm1::MenueBauen() {
       {1, "frm1_MenuZusatz_PhpMyAdmin", "&phpMyAdmin...", "Strg+P", -1,
        [this](TObject*) { MOeffnen(this, zPhpMyAdminURL); }},
       {1, "", "-", "", -1, nullptr},
-      {1, "frm1_MenuZusatz_Schutz", "&Zugriffsschutz...", "", 19, [this](TObject* s) { frm1_MenuZusatz_SchutzClick(s); }},
+      {1, "frm1_MenuZusatz_Schutz", "&Zugriffsschutz...", "", 19,
+       [this](TObject* s) { frm1_MenuZusatz_SchutzClick(s); }},
       {1, "frm1_MenuZusatz_Passwort", "Pass&wort ändern...", "", -1,
        [this](TObject* s) { frm1_MenuZusatz_PasswortClick(s); }},
       {1, "", "-", "", -1, nullptr},
@@ -321,7 +328,8 @@ void TForm1::MenueBauen() {
       {1, "frm1_MenuKonfig_OptDrucken", "Optionen &Drucken...", "Strg+3", 25, optionen(2)},
       {1, "frm1_MenuKonfig_OptNetzwerk", "Optionen &Netzwerk...", "Strg+4", 11, optionen(3)},
       {1, "frm1_MenuKonfig_OptPrgStart", "Optionen &Programmstart...", "Strg+5", -1, optionen(4)},
-      {1, "frm1_MenuKonfig_OptSQL", "Optionen &SQL...", "Strg+6", -1, [this](TObject* s) { frm1_MenuKonfig_OptSQLClick(s); }},
+      {1, "frm1_MenuKonfig_OptSQL", "Optionen &SQL...", "Strg+6", -1,
+       [this](TObject* s) { frm1_MenuKonfig_OptSQLClick(s); }},
       {1, "", "-", "", -1, nullptr},
       {1, "frm1_MenuKonfig_Benutzer", "Benutzerverwaltung...", "Strg+B", 17,
        [this](TObject* s) { frm1_MenuKonfig_BenutzerClick(s); }},
@@ -446,6 +454,12 @@ void TForm1::MenueBauen() {
     };
     a.Menue->Items->Add(item);
   }
+}
+
+void TForm1::MenuPainter(TMenuItem* Item) {
+  Item->OnAdvancedDrawItem = [this](TObject* s, TCanvas* c, const TRect& r, TOwnerDrawState st) {
+    frm1_MenuDatei_BeendenAdvancedDrawItem(s, c, r, st);
+  };
 }
 
 void TForm1::SymbolleisteBauen() {
@@ -625,15 +639,13 @@ void TForm1::frm1_MenuKonfig_BenutzerClick(TObject*) {
 }
 
 void TForm1::frm1_MenuHilfe_InstallMySQLClick(TObject*) {
-  RunGuarded("TForm1::frm1_MenuHilfe_InstallMySQLClick()",
-             [&] { HilfeFunktion(1, 0, "Einrichtung von MySQL", ""); });
+  RunGuarded("TForm1::frm1_MenuHilfe_InstallMySQLClick()", [&] { HilfeFunktion(1, 0, "Einrichtung von MySQL", ""); });
 }
 
 void TForm1::frm1_MenuHilfe_InformationClick(TObject*) {
   RunGuarded("TForm1::frm1_MenuHilfe_InformationClick()", [&] {
-    ShowMessage(zProgTitel + "   V" + zVersion + "\r\r" + "Datum     \t: " + zUpdateDatum + "\r" +
-                "Update?   \t: " + (oUpdateKunde ? "-1" : "0") + "\r\r" + "Eigener PC\t: " +
-                AnsiLowerCase(Clienten(0, 0, "", nullptr)));
+    ShowMessage(zProgTitel + "   V" + zVersion + "\r\r" + "Datum     \t: " + zUpdateDatum + "\r" + "Update?   \t: " +
+                (oUpdateKunde ? "-1" : "0") + "\r\r" + "Eigener PC\t: " + AnsiLowerCase(Clienten(0, 0, "", nullptr)));
   });
 }
 

@@ -2,6 +2,7 @@
 // word-wrap option; the page's second connect button and the connection label.
 #include "app/dbeditor/datenbank.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/seitenbau.h"
 #include "app/foundation/database.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
@@ -41,11 +42,7 @@ void TForm1::StatusSeiteBauen() {
   frm1_rtf1_Status->ReadOnly = true;
   frm1_rtf1_Status->OnDblClick = [this](TObject* x) { frm1_img1_ExportClick(x); };
   auto bild = [&](TImage*& ziel, const char* name, int symbol, const char* hint, TNotifyEvent klick) {
-    ziel = Neu<TImage>(this, s, name, 0, 0, 16, 16);
-    kit::SymbolBild(ziel, symbol, true);
-    ziel->Hint = hint;
-    ziel->ShowHint = true;
-    ziel->OnClick = std::move(klick);
+    ziel = SeitenSymbol(this, s, name, symbol, hint, 0, 0, std::move(klick));
   };
   bild(frm1_img1_Optionen, "frm1_img1_Optionen", 91, "Optionen für die Anzeige",
        [this](TObject* x) { frm1_img1_OptionenClick(x); });
@@ -73,8 +70,8 @@ void TForm1::StatusSeiteBauen() {
 }
 
 void TForm1::StatusSymboleSetzen(int x) {
-  TImage* bilder[] = {frm1_img1_Optionen,   frm1_img1_Infos, frm1_img1_Export, frm1_img1_Schere,
-                      frm1_img1_LogSichern, frm1_img1_Hilfe};
+  TImage* bilder[] = {frm1_img1_Optionen, frm1_img1_Infos,      frm1_img1_Export,
+                      frm1_img1_Schere,   frm1_img1_LogSichern, frm1_img1_Hilfe};
   int y = 8;
   for (TImage* b : bilder) {
     b->SetBounds(x, y, 16, 16);
@@ -119,13 +116,10 @@ void TForm1::frm1_img1_InfosClick(TObject*) {
 
 void TForm1::frm1_img1_LogSichernClick(TObject*) {
   RunGuarded("TForm1::frm1_img1_LogSichernClick()", [&] {
-    frm1_dlgSichern->Title = "Loganzeige sichern";
-    frm1_dlgSichern->InitialDir = zBerichtePfad;
-    frm1_dlgSichern->Filter = "Logbuchdateien (rtf)|rtf";
-    frm1_dlgSichern->FileName = ZeitStempel(10, "") + " Loganzeige " + frm1_cb2_Database->Text() + ".rtf";
-    if (!frm1_dlgSichern->Execute()) return;
-    const String datei = frm1_dlgSichern->FileName;
-    if (datei.size() <= 4) return;
+    const String datei =
+        DateiZumSichern(frm1_dlgSichern, "Loganzeige sichern", zBerichtePfad, "Logbuchdateien (rtf)|rtf",
+                        ZeitStempel(10, "") + " Loganzeige " + frm1_cb2_Database->Text() + ".rtf");
+    if (datei.empty()) return;
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
     frm1_tabReiter->ActivePage = frm1_tabStatus;
@@ -152,10 +146,7 @@ void TForm1::frm1_img1_SchereClick(TObject*) {
 }
 
 void TForm1::frm1_img1_OptionenClick(TObject*) {
-  RunGuarded("TForm1::frm1_img1_OptionenClick()", [&] {
-    frm1_clb1_Optionen->Visible = !frm1_clb1_Optionen->Visible;
-    if (frm1_clb1_Optionen->Visible) frm1_clb1_Optionen->BringToFront();
-  });
+  RunGuarded("TForm1::frm1_img1_OptionenClick()", [&] { OptionenUmschalten(frm1_clb1_Optionen); });
 }
 
 void TForm1::frm1_clb1_OptionenClickCheck(TObject*) {

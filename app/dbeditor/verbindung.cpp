@@ -3,6 +3,7 @@
 #include "app/dbeditor/verbindung.h"
 
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/seitenbau.h"
 #include "app/dbeditor/startparameter.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/database.h"
@@ -156,13 +157,8 @@ void TForm1::VerbindungSeiteBauen() {
   auto label = [&](const char* name, const char* text, int y) {
     Neu<TLabel>(this, s, name, 16, y + 3, 90, 13)->Caption = text;
   };
-  auto bild = [&](TImage*& ziel, TWinControl* eltern, const char* name, int symbol, const char* hint, int x, int y,
-                  TNotifyEvent klick) {
-    ziel = Neu<TImage>(this, eltern, name, x, y, 16, 16);
-    kit::SymbolBild(ziel, symbol, true);
-    ziel->Hint = hint;
-    ziel->ShowHint = true;
-    ziel->OnClick = std::move(klick);
+  auto bild = [&](TImage*& ziel, const char* name, int symbol, const char* hint, int x, int y, TNotifyEvent klick) {
+    ziel = SeitenSymbol(this, s, name, symbol, hint, x, y, std::move(klick));
   };
   auto aenderung = [this](TObject* x) { frm1_cb2_DatenbankChange(x); };
   auto box = [&](TCheckBox*& ziel, const char* name, const char* label, const char* text, int y) {
@@ -174,18 +170,18 @@ void TForm1::VerbindungSeiteBauen() {
 
   frm1_btn2_dbConnect->Parent = s;
   frm1_btn2_dbConnect->SetBounds(16, 12, 150, 25);
-  bild(frm1_img2_Connect, s, "frm1_img2_Connect", iDBSymbol, "Aktueller Status der DB Verbindung", 176, 16,
+  bild(frm1_img2_Connect, "frm1_img2_Connect", iDBSymbol, "Aktueller Status der DB Verbindung", 176, 16,
        [this](TObject* x) { frm1_btn2_dbConnectClick(x); });
-  bild(frm1_img2_DBReset, s, "frm1_img2_DBReset", 89, "Aktuelle DB Verbindung reseten", 198, 16,
+  bild(frm1_img2_DBReset, "frm1_img2_DBReset", 89, "Aktuelle DB Verbindung reseten", 198, 16,
        [this](TObject* x) { frm1_MenuDB_DBResetClick(x); });
   frm1_img2_DBReset->Visible = false;
-  bild(frm1_img2_ProfilSichern, s, "frm1_img2_ProfilSichern", 52, "Profil sichern", 230, 16,
+  bild(frm1_img2_ProfilSichern, "frm1_img2_ProfilSichern", 52, "Profil sichern", 230, 16,
        [this](TObject* x) { frm1_img2_ProfilSichernClick(x); });
-  bild(frm1_img2_ProfilLaden, s, "frm1_img2_ProfilLaden", 108, "Profil einladen", 252, 16,
+  bild(frm1_img2_ProfilLaden, "frm1_img2_ProfilLaden", 108, "Profil einladen", 252, 16,
        [this](TObject* x) { frm1_img2_ProfilLadenClick(x); });
-  bild(frm1_img1_InstallMySQL, s, "frm1_img1_InstallMySQL", 81, "Informationen für die Einrichtung von MySQL", 274,
-       16, [this](TObject* x) { frm1_MenuHilfe_InstallMySQLClick(x); });
-  bild(frm1_img2_Hilfe, s, "frm1_img2_Hilfe", 19, "Online Hilfe", 296, 16,
+  bild(frm1_img1_InstallMySQL, "frm1_img1_InstallMySQL", 81, "Informationen für die Einrichtung von MySQL", 274, 16,
+       [this](TObject* x) { frm1_MenuHilfe_InstallMySQLClick(x); });
+  bild(frm1_img2_Hilfe, "frm1_img2_Hilfe", 19, "Online Hilfe", 296, 16,
        [this](TObject* x) { frm1_img2_HilfeClick(x); });
 
   label("frm1_lbl2_Datenbank", "Datenbank:", 50);
@@ -250,9 +246,9 @@ void TForm1::VerbindungSeiteBauen() {
 
   frm1_lbl2_DBanken = Neu<TLabel>(this, s, "frm1_lbl2_DBanken", 390, 18, 150, 13);
   frm1_lbl2_DBanken->Caption = "DBanken (0):";
-  bild(frm1_img2_DBsLesen, s, "frm1_img2_DBsLesen", 89, "Datenbankenauswahl aktualisieren", 540, 16,
+  bild(frm1_img2_DBsLesen, "frm1_img2_DBsLesen", 89, "Datenbankenauswahl aktualisieren", 540, 16,
        [this](TObject* x) { frm1_img2_DBsLesenClick(x); });
-  bild(frm1_img2_ExportDB, s, "frm1_img2_ExportDB", 109, "Exportieren", 562, 16,
+  bild(frm1_img2_ExportDB, "frm1_img2_ExportDB", 109, "Exportieren", 562, 16,
        [this](TObject* x) { frm1_img2_ExportDBClick(x); });
   frm1_lb2_DBanken = Neu<TListBox>(this, s, "frm1_lb2_DBanken", 390, 36, 190, 380);
   frm1_lb2_DBanken->Sorted = true;
@@ -264,7 +260,7 @@ void TForm1::VerbindungSeiteBauen() {
 
   frm1_lbl2_Tabellen = Neu<TLabel>(this, s, "frm1_lbl2_Tabellen", 596, 18, 150, 13);
   frm1_lbl2_Tabellen->Caption = "Tabellen (0):";
-  bild(frm1_img2_ExportT, s, "frm1_img2_ExportT", 109, "Exportieren", 768, 16,
+  bild(frm1_img2_ExportT, "frm1_img2_ExportT", 109, "Exportieren", 768, 16,
        [this](TObject* x) { frm1_img2_ExportTClick(x); });
   frm1_lb2_Tabellen->Parent = s;
   frm1_lb2_Tabellen->SetBounds(596, 36, 190, 380);
@@ -421,8 +417,8 @@ void TForm1::frm1_btn2_DBankClick(TObject*) {
     frm1_lb2_DBanken->Items->Clear();
     // The list needs no default database: an account without rights on "mysql" lists its own.
     const String parameter = "|" + zDBTreiber + "|" + zDBHost + "||" + (oDBCompress ? "-1" : "0") + "|" +
-                             (oDBLoginManu ? "-1" : "0") + "|" + (oDBEncrypted ? "-1" : "0") + "|" + zDBBenutzer +
-                             "|" + zDBPasswort + "|";
+                             (oDBLoginManu ? "-1" : "0") + "|" + (oDBEncrypted ? "-1" : "0") + "|" + zDBBenutzer + "|" +
+                             zDBPasswort + "|";
     DB_BenutzerFunktionen(3, parameter, "SHOW DATABASES", frm1_lb2_DBanken, frm1_rtf1_Status);
     frm1_lbl2_DBanken->Caption = "DBanken (" + IntToStr(frm1_lb2_DBanken->Items->Count) + "):";
   });
@@ -447,10 +443,9 @@ void TForm1::frm1_lb2_DBankenDblClick(TObject*) {
     const String vorher = frm1_cb2_Database->Text;
     const String neu = frm1_lb2_DBanken->Items->Strings[i];
     frm1_cb2_Database->Text = neu;
-    const String frage = vorher == neu
-                             ? "Wollen Sie die aktuelle Verbindung reseten?\r\rAktuelle DB: " + vorher
-                             : "Wollen Sie die Datenbankanbindung wechseln?\r\rAktuelle DB\t: " + vorher +
-                                   "\rNeue DB\t\t: " + neu;
+    const String frage = vorher == neu ? "Wollen Sie die aktuelle Verbindung reseten?\r\rAktuelle DB: " + vorher
+                                       : "Wollen Sie die Datenbankanbindung wechseln?\r\rAktuelle DB\t: " + vorher +
+                                             "\rNeue DB\t\t: " + neu;
     if (Application->MessageBox(frage, "Sicherheitsabfrage", MB_YESNO | MB_ICONQUESTION) != IDYES) {
       frm1_cb2_Database->Text = vorher;
       return;
@@ -477,13 +472,9 @@ void TForm1::frm1_img2_HilfeClick(TObject*) {
 
 void TForm1::frm1_img2_ProfilSichernClick(TObject*) {
   RunGuarded("TForm1::frm1_img2_ProfilSichernClick()", [&] {
-    frm1_dlgSichern->Title = "Profildaten sichern";
-    frm1_dlgSichern->InitialDir = zProfilPfad;
-    frm1_dlgSichern->Filter = "Profildateien (txt)|txt";
-    frm1_dlgSichern->FileName = ZeitStempel(7, "") + " Profil  " + frm1_cb2_Database->Text() + ".txt";
-    if (!frm1_dlgSichern->Execute()) return;
-    const String datei = frm1_dlgSichern->FileName;
-    if (datei.size() <= 4) return;
+    const String datei = DateiZumSichern(frm1_dlgSichern, "Profildaten sichern", zProfilPfad, "Profildateien (txt)|txt",
+                                         ZeitStempel(7, "") + " Profil  " + frm1_cb2_Database->Text() + ".txt");
+    if (datei.empty()) return;
     Screen->Cursor = crHourGlass;
     Verbindungsprofil p;
     p.Art = frm1_cb2_Datenbank->Text;

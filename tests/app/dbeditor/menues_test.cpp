@@ -26,12 +26,12 @@ TEST(DbEditorMenues, DateRangesFollowIsoWeeksMonthsAndYears) {
     const char* von;
     const char* bis;
   } faelle[] = {
-      {2024, 12, 31, 5, "2024-12-30", "2025-01-05"},  {2024, 12, 31, 10, "2024-12-23", "2024-12-29"},
-      {2021, 1, 1, 5, "2020-12-28", "2021-01-03"},    {2021, 1, 1, 10, "2020-12-21", "2020-12-27"},
-      {2025, 1, 15, 11, "2024-12-01", "2024-12-31"},  {2024, 2, 10, 6, "2024-02-01", "2024-02-29"},
-      {2021, 1, 1, 0, "2020-12-31", "2020-12-31"},    {2021, 1, 1, 1, "2021-01-01", "2021-01-01"},
-      {2021, 1, 1, 12, "2020-01-01", "2020-12-31"},   {2021, 3, 7, 7, "2021-01-01", "2021-12-31"},
-      {2021, 3, 7, 5, "2021-03-01", "2021-03-07"},    {2021, 3, 7, 3, "2021-03-07", "2021-03-07"},
+      {2024, 12, 31, 5, "2024-12-30", "2025-01-05"}, {2024, 12, 31, 10, "2024-12-23", "2024-12-29"},
+      {2021, 1, 1, 5, "2020-12-28", "2021-01-03"},   {2021, 1, 1, 10, "2020-12-21", "2020-12-27"},
+      {2025, 1, 15, 11, "2024-12-01", "2024-12-31"}, {2024, 2, 10, 6, "2024-02-01", "2024-02-29"},
+      {2021, 1, 1, 0, "2020-12-31", "2020-12-31"},   {2021, 1, 1, 1, "2021-01-01", "2021-01-01"},
+      {2021, 1, 1, 12, "2020-01-01", "2020-12-31"},  {2021, 3, 7, 7, "2021-01-01", "2021-12-31"},
+      {2021, 3, 7, 5, "2021-03-01", "2021-03-07"},   {2021, 3, 7, 3, "2021-03-07", "2021-03-07"},
   };
   for (const auto& f : faelle) {
     String von, bis;
@@ -123,7 +123,7 @@ TEST_F(DbEditorMenueBefehle, PageItemsSwitchPagesAndRunTheirCommands) {
   const struct {
     const char* punkt;
     int seite;
-  } faelle[] = {{"frm1_MenuDB_Tabellen", 2}, {"frm1_MenuDB_Fields", 3},   {"frm1_MenuDB_Records", 4},
+  } faelle[] = {{"frm1_MenuDB_Tabellen", 2}, {"frm1_MenuDB_Fields", 3},  {"frm1_MenuDB_Records", 4},
                 {"frm1_MenuDB_AusDBExp", 5}, {"frm1_MenuDB_InDBImp", 6}, {"frm1_MenuDB_Zugangsdaten", 0}};
   for (const auto& f : faelle) {
     Punkt(f.punkt)->Click();
@@ -166,7 +166,8 @@ TEST_F(DbEditorMenueBefehle, CopyOfTheShownDisplayByPage) {
   F()->frm1_tabReiter->ActivePageIndex = 3;
   F()->frm1_MenuBearbeiten_InZWClick(nullptr);
   EXPECT_EQ(Clipboard()->AsText, "|Name|Ort|\r\n|Anton|Ulm|\r\n|Berta|Köln|\r\n");
-  EXPECT_EQ(Headless()->LastBox().Text, "Keine Daten in der aktuellen Anzeige.\r\rDie Zwischenablage bleibt unverändert.");
+  EXPECT_EQ(Headless()->LastBox().Text,
+            "Keine Daten in der aktuellen Anzeige.\r\rDie Zwischenablage bleibt unverändert.");
   // Page 0 has the item disabled.
   F()->frm1_tabReiter->ActivePageIndex = 0;
   F()->frm1_tabReiterChange(nullptr);
@@ -179,8 +180,8 @@ TEST_F(DbEditorMenueBefehle, DialogsDebugInformationAndExit) {
   std::filesystem::create_directories(F()->zKonfigPfad.c_str());
   {
     std::ofstream out((F()->zKonfigPfad + "Optionen_DB_Editor.dat").c_str(), std::ios::binary);
-    const char* const titel[] = {"Allgemein", "Anzeige", "Drucken", "Netzwerk", "Programmstart", "Sicherheit",
-                                 "SQL Einstellungen"};
+    const char* const titel[] = {"Allgemein",     "Anzeige",    "Drucken",          "Netzwerk",
+                                 "Programmstart", "Sicherheit", "SQL Einstellungen"};
     const char* const nummern[] = {"001", "020", "030", "033", "070", "080", "060"};
     for (int i = 0; i < 7; ++i)
       out << "|000|101||" << titel[i] << "|\r\n|" << nummern[i] << "|1|1|Option " << nummern[i] << "||\r\n";
@@ -261,14 +262,13 @@ TEST_F(DbEditorMenueBefehle, DateAndTimeItemsFillTheSearchDialogOnlyFromItsSymbo
   delete suche;
 }
 
-
 TEST_F(DbEditorMenueBefehle, HelpItemsOpenTheManualWithTheTopicsFileOfTheProgramFolder) {
   F()->OrdnerSetzen();
   const String programm = ChangeFileExt(ExtractFileName(ParamStr(0)), "");
   std::ofstream(dir_ / "Hilfethemen_db_editor.txt") << "Reiter Konfiguration 12\r\n";
   std::ofstream(dir_ / ("Handbuch_" + programm + ".pdf").c_str()) << "%PDF";
-  for (const char* n : {"frm1_MenuHilfe_Hilfe", "frm1_MenuHilfe_Inhalt", "frm1_MenuHilfe_Begriffe",
-                        "frm1_MenuHilfe_InstallMySQL"}) {
+  for (const char* n :
+       {"frm1_MenuHilfe_Hilfe", "frm1_MenuHilfe_Inhalt", "frm1_MenuHilfe_Begriffe", "frm1_MenuHilfe_InstallMySQL"}) {
     launcher->Calls.clear();
     Punkt(n)->Click();
     EXPECT_EQ(Start(), "xdg-open " + F()->zProgPfad + "Handbuch_" + programm + ".pdf") << n;
@@ -277,6 +277,78 @@ TEST_F(DbEditorMenueBefehle, HelpItemsOpenTheManualWithTheTopicsFileOfTheProgram
   F()->frm1_img2_HilfeClick(nullptr);
   EXPECT_EQ(launcher->Calls.size(), 1u);
   for (const auto& b : Headless()->Boxes) EXPECT_EQ(b.Text.find("nicht gefunden"), String::npos) << b.Text;
+}
+
+TEST_F(DbEditorMenueBefehle, OptionGroupsDocumentsSearchDialogAndToolButtons) {
+  // Each option item opens the configuration dialog on its heading.
+  std::filesystem::create_directories(F()->zKonfigPfad.c_str());
+  {
+    std::ofstream out((F()->zKonfigPfad + "Optionen_DB_Editor.dat").c_str(), std::ios::binary);
+    for (int i = 0; i < 7; ++i)
+      out << "|000|101||Gruppe " << i << "|\r\n|0" << 10 + i << "|1|1|Option " << i << "||\r\n";
+    out << "|999|1|1|Ende|\r\n";
+  }
+  dbeditor::Form3->zOptionenDatei = F()->zKonfigPfad + "Optionen_DB_Editor.dat";
+  String gewaehlt;
+  Headless()->SetModalDriver("Form3", [&](TCustomForm* f) {
+    TTreeNode* n = dbeditor::Form3->frm3_trvK_Optionen->Selected;
+    gewaehlt = n ? String(n->Text) : String("-");
+    f->ModalResult = mrCancel;
+  });
+  const char* const gruppen[] = {"frm1_MenuKonfig_OptAllgemein", "frm1_MenuKonfig_OptAnzeige",
+                                 "frm1_MenuKonfig_OptDrucken", "frm1_MenuKonfig_OptNetzwerk",
+                                 "frm1_MenuKonfig_OptPrgStart"};
+  for (int i = 0; i < 5; ++i) {
+    Punkt(gruppen[i])->Click();
+    EXPECT_EQ(gewaehlt, "0" + std::to_string(10 + i) + "  Option " + std::to_string(i)) << gruppen[i];
+  }
+  Headless()->ClearModalDriver("Form3");
+
+  // The start parameter document and the topics file open through the launcher.
+  std::ofstream(dir_ / "Startparameter_Ternwick_DB_Editor.pdf") << "%PDF";
+  std::ofstream(dir_ / "Hilfethemen_db_editor.txt") << "Thema 3\r\n";
+  launcher->Calls.clear();
+  Punkt("frm1_MenuHilfe_StartPara")->Click();
+  EXPECT_EQ(Start(), "xdg-open " + dir_.string() + "/Startparameter_Ternwick_DB_Editor.pdf");
+  launcher->Calls.clear();
+  Punkt("frm1_MenuHilfe_ThemenEdit")->Click();
+  ASSERT_FALSE(launcher->Calls.empty());
+  EXPECT_EQ(launcher->Calls.front().Argv.back(), dir_.string() + "/Hilfethemen_db_editor.txt");
+
+  // The clipboard viewer stands in for the clipboard program.
+  Clipboard()->AsText = "im Viewer";
+  Punkt("frm1_MenuBearbeiten_ZW")->Click();
+  EXPECT_NE(Application->FindComponent("frmZwischenablage"), nullptr);
+
+  // The SQL search: its dialog (here a stand-in) modal with Tag 1, after right 35.
+  auto* suche = new TForm(nullptr);
+  suche->Name = "Form7";
+  int tag = -1;
+  Headless()->SetModalDriver("Form7", [&](TCustomForm* f) {
+    tag = f->Tag;
+    f->ModalResult = mrCancel;
+  });
+  Verbinden();
+  Punkt("frm1_MenuBearbeiten_SQLSuche")->Click();
+  EXPECT_EQ(tag, 1);
+  Headless()->ClearModalDriver("Form7");
+  delete suche;
+
+  // The edit item of the fields page: that page, its command passed over while the page is not built.
+  Punkt("frm1_MenuBearbeiten_Fields")->Click();
+  EXPECT_EQ(F()->frm1_tabReiter->ActivePageIndex, 3);
+
+  // Tool buttons run their items.
+  const struct {
+    const char* knopf;
+    int seite;
+  } knoepfe[] = {{"frm1_symTables", 2}, {"frm1_symRecords", 4}, {"frm1_symDBKonfig", 0}, {"frm1_symFields", 3}};
+  for (const auto& k : knoepfe) {
+    dynamic_cast<TToolButton*>(F()->FindComponent(k.knopf))->Click();
+    EXPECT_EQ(F()->frm1_tabReiter->ActivePageIndex, k.seite) << k.knopf;
+  }
+  F()->frm1_symDBConnect->Click();
+  EXPECT_FALSE(F()->Connected());
 }
 
 }  // namespace

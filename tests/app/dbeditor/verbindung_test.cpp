@@ -40,9 +40,9 @@ TEST(DbEditorProfil, TextRoundTripAndYesNoLines) {
   const struct {
     const char* zeile;
     bool standard, ergebnis;
-  } faelle[] = {{"-1", false, true}, {"1", false, true},     {"17", false, true},   {"TRUE", false, true},
-                {"0", true, false},  {"00", true, false},    {"False", true, false}, {"ja", true, true},
-                {"ja", false, false}, {"", true, true},      {"-", false, false}};
+  } faelle[] = {{"-1", false, true},  {"1", false, true},  {"17", false, true},    {"TRUE", false, true},
+                {"0", true, false},   {"00", true, false}, {"False", true, false}, {"ja", true, true},
+                {"ja", false, false}, {"", true, true},    {"-", false, false}};
   for (const auto& f : faelle) EXPECT_EQ(dbeditor::ProfilJaNein(f.zeile, f.standard), f.ergebnis) << f.zeile;
   // Missing lines: connect with the program stays on, the others off.
   const Verbindungsprofil kurz = dbeditor::ProfilLesen("MySQL\r\nhost\r\n");
@@ -242,7 +242,8 @@ TEST_F(DbEditorVerbindung, ProfilesSavedLoadedAndRefused) {
     F()->zKommandozeile = zeile;
     F()->frm1_img2_ProfilLaden->Tag = 1;
     F()->frm1_img2_ProfilLadenClick(nullptr);
-    EXPECT_EQ(Headless()->LastBox().Text.substr(0, 56), "Profildatei nicht gefunden/nicht zulässig (Typ .txt)!?\r\r") << zeile;
+    EXPECT_EQ(Headless()->LastBox().Text.substr(0, 56), "Profildatei nicht gefunden/nicht zulässig (Typ .txt)!?\r\r")
+        << zeile;
     EXPECT_TRUE(F()->oDBCompress) << zeile;
   }
 
