@@ -15,6 +15,7 @@
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
 #include "app/reports/exportfrontend.h"
+#include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -69,24 +70,6 @@ void VGrau(TForm1* f, const String& Text) {
   TextRTF(100, clGray, 8, "Arial", 4, f->frm1_rtf1_Status, Text);
 }
 
-// The lines of a file text without their line ends (CR LF, LF or CR).
-std::vector<String> VZeilen(const String& Text) {
-  std::vector<String> z;
-  String zeile;
-  for (size_t i = 0; i < Text.size(); ++i) {
-    const char c = Text[i];
-    if (c == '\r' || c == '\n') {
-      z.push_back(zeile);
-      zeile.clear();
-      if (c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
-    } else {
-      zeile += c;
-    }
-  }
-  if (!zeile.empty()) z.push_back(zeile);
-  return z;
-}
-
 }  // namespace
 
 // ---- Profiles and checks -------------------------------------------------------------------------
@@ -123,7 +106,10 @@ String ProfilText(const Verbindungsprofil& p) {
 }
 
 Verbindungsprofil ProfilLesen(const String& Text) {
-  std::vector<String> z = VZeilen(Text);
+  TStringList zeilen;
+  zeilen.Text = Text;  // lines ended by CR LF, LF or CR
+  std::vector<String> z;
+  for (int i = 0; i < zeilen.Count; ++i) z.push_back(zeilen.Strings[i]);
   z.resize(kProfilZeilen);
   Verbindungsprofil p;
   p.Art = z[0];
