@@ -1,0 +1,64 @@
+#pragma once
+// The owner-drawn lists of row records that the records page, the search dialog and the SQL search
+// share: one cell painter with the look each of them asks for, the header click that sorts, and the
+// grid's fixed set-up.
+#include <functional>
+
+#include "platform/vcl/forms/grids.h"
+
+class TCheckListBox;
+
+namespace dbeditor {
+
+struct GitterStil {
+  bool RahmenS = true, RahmenZ = false, ZeileOdd = true;
+  TColor NrGrund = RGB(221, 238, 255), NrSchrift = clNavy;  // column 0 of a data row
+  int SortSpalte = 0;
+  bool Absteigend = false;
+  bool SortRahmen = true;  // the sort column's header framed in blue (ascending) or red
+  int SymbolAbstand = 17;  // the sort symbol's left edge, pixels left of the cell's right edge
+  bool Debug = false;      // the "Nr." header also shows the text before the record's first "|"
+  // A data cell's text that turns its background yellow (may be empty).
+  std::function<bool(const String& Text)> Gelb;
+  // A header name shown lime with green text (may be empty).
+  std::function<bool(const String& Name)> Hervor;
+};
+
+// Draws cell (ACol, ARow) of a grid whose column 0 holds the row records: column c shows field c of
+// the row's record (the header row: of the names record), column 0 "Nr." and the row numbers.
+void ZelleZeichnen(TStringGrid* g, int ACol, int ARow, const TRect& Rect, const GitterStil& Stil);
+
+// The column a mouse release sorts by: a left-button release over the header row of a column above 0,
+// at least 4 pixels inside the column's borders as shown; 0 for any other release.
+int SortKlick(TStringGrid* g, TMouseButton Button, int X, int Y);
+
+// The fixed set-up of these grids: one fixed row and column, column sizing, whole-row selection,
+// default column width 100, row height 18, no grid lines, drawn by the owner.
+void GitterEinrichten(TStringGrid* g);
+
+// The option list of the three drawing options: the header item and the flags ticked (Tag 99 /
+// mode 1 of the lists), or the flags read back from the ticks.
+void AnzeigeOptionenSetzen(TCheckListBox* Liste, bool RahmenS, bool RahmenZ, bool ZeileOdd);
+void AnzeigeOptionenLesen(TCheckListBox* Liste, bool& RahmenS, bool& RahmenZ, bool& ZeileOdd);
+// The list with its header and the three drawing options.
+void AnzeigeOptionenFuellen(TCheckListBox* Liste);
+
+// The result of a list emptied: two columns and two rows, row 1's record "||".
+void GitterLeeren(TStringGrid* g);
+
+}  // namespace dbeditor
+
+class TComponent;
+class TImage;
+class TWinControl;
+namespace dbeditor {
+// A clickable 16 x 16 symbol of the program's list with its hint.
+TImage* Symbolbild(TComponent* Owner, TWinControl* Parent, const char* Name, int Left, int Top, int Symbol,
+                   const String& Hint);
+}  // namespace dbeditor
+
+class TPopupMenu;
+namespace dbeditor {
+// Opens a pop-up menu at the mouse position.
+void PopupBeiMaus(TPopupMenu* Menu);
+}  // namespace dbeditor
