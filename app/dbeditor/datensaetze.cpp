@@ -146,6 +146,12 @@ void TForm1::DatensaetzeSeiteBauen() {
 }
 
 void TForm1::DatensaetzeTabellen() {
+  // The SQL search's table lists and database name follow every connect as well.
+  if (Form7) {
+    Form7->frm7_cb1_Tabelle->Items->Assign(frm1_lb2_Tabellen->Items);
+    Form7->frm7_cb2_Tabelle->Items->Assign(frm1_lb2_Tabellen->Items);
+    Form7->frm7_ed1_DBName->Text = Connected() ? zDBName : String();
+  }
   frm1_lbl6_Sonderzeichen->Visible = !zSonderAscii.empty();
   frm1_lb6_Felder->Visible = oDebug;
   frm1_cb6_Tabelle->Items->Assign(frm1_lb2_Tabellen->Items);

@@ -166,8 +166,8 @@ std::vector<Vorgabe> VorgabenLesen(const std::vector<String>& Zeilen) {
     const String z = "|" + Zeilen[i];
     for (const char* k : {"Feld1", "Feld2", "Feld3", "Datum von", "Datum bis", "Uhr von", "Uhr bis"}) {
       if (z.compare(0, std::strlen(k) + 1, "|" + String(k)) != 0) continue;
-      v.push_back({k, DateiPipe(1, 1, z, "!!"), DateiPipe(1, 2, z, "!!"), DateiPipe(1, 3, z, "!!"),
-                   DateiPipe(1, 4, z, "!!")});
+      v.push_back({k, DateiPipe(1, 2, z, "!!"), DateiPipe(1, 3, z, "!!"), DateiPipe(1, 4, z, "!!"),
+                   DateiPipe(1, 5, z, "!!")});
     }
   }
   return v;
