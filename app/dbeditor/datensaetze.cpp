@@ -1,6 +1,8 @@
 // The main window's records page: the rows of a table, or of one SELECT typed into the mask, in an
 // owner-drawn list of row records, sorted by a header click, searched, exported, and handed to the
 // record dialog and the search dialog.
+#include <cstdlib>
+
 #include "app/dbeditor/datenbank.h"
 #include "app/dbeditor/gitter.h"
 #include "app/dbeditor/hauptfenster.h"
@@ -51,7 +53,7 @@ void TForm1::DatensaetzeSeiteBauen() {
   Beschriftung(this, "frm1_lbl6_Maske", 8, 40, "Maske (SELECT):");
   frm1_ed6_Maske = Neu<TEdit>(this, s, "frm1_ed6_Maske", 100, 36, 520, 21);
   frm1_ed6_Maske->Text = "SELECT * FROM adressen";
-  frm1_img6_Sonderzeichen = Symbolbild(this, s, "frm1_img6_Sonderzeichen", 628, 38, 25, "Ungültige Sonderzeichen festlegen");
+  frm1_img6_Sonderzeichen = Symbolbild(this, s, "frm1_img6_Sonderzeichen", 628, 38, 91, "Ungültige Sonderzeichen festlegen");
   frm1_lbl6_Sonderzeichen = Beschriftung(this, "frm1_lbl6_Sonderzeichen", 648, 40, "mind. 1 Filter aktiv");
   frm1_lbl6_Sonderzeichen->Font->Color = clRed;
   frm1_lbl6_Warnung = Beschriftung(this, "frm1_lbl6_Warnung", 100, 60, "Die Maske darf nur eine SELECT Anweisung enthalten.");
@@ -74,21 +76,21 @@ void TForm1::DatensaetzeSeiteBauen() {
     int symbol;
     const char* hint;
   } bilder[] = {
-      {&TForm1::frm1_img6_OptSuchen, "frm1_img6_OptSuchen", 24, "Optionen für die Suche"},
-      {&TForm1::frm1_img6_Suchen, "frm1_img6_Suchen", 38, "Suchen/Liste"},
-      {&TForm1::frm1_img6_SQLSuche, "frm1_img6_SQLSuche", 44, "SQL Suche"},
-      {&TForm1::frm1_img6_Bearbeiten, "frm1_img6_Bearbeiten", 5, "Markierten Datensatz bearbeiten"},
-      {&TForm1::frm1_img6_Markierten, "frm1_img6_Markierten", 36, "Aktuell markierten Datensatz sichtbar machen"},
-      {&TForm1::frm1_img6_ListeEnde, "frm1_img6_ListeEnde", 37, "Zum letzten sichtbaren Datensatz wechseln"},
-      {&TForm1::frm1_img6_Editor, "frm1_img6_Editor", 35, "An Texteditor übergeben"},
-      {&TForm1::frm1_img6_Export, "frm1_img6_Export", 30, "Exportieren"},
-      {&TForm1::frm1_img6_Schere, "frm1_img6_Schere", 34, "Anzeige löschen"},
-      {&TForm1::frm1_img6_Optionen, "frm1_img6_Optionen", 24, "Optionen für die Tabelle"},
-      {&TForm1::frm1_img6_Hilfe, "frm1_img6_Hilfe", 9, "Online Hilfe"},
+      {&TForm1::frm1_img6_OptSuchen, "frm1_img6_OptSuchen", 91, "Optionen für die Suche"},
+      {&TForm1::frm1_img6_Suchen, "frm1_img6_Suchen", 4, "Suchen/Liste"},
+      {&TForm1::frm1_img6_SQLSuche, "frm1_img6_SQLSuche", -kSymbolSQLSuche, "SQL Suche"},
+      {&TForm1::frm1_img6_Bearbeiten, "frm1_img6_Bearbeiten", 15, "Markierten Datensatz bearbeiten"},
+      {&TForm1::frm1_img6_Markierten, "frm1_img6_Markierten", 32, "Aktuell markierten Datensatz sichtbar machen"},
+      {&TForm1::frm1_img6_ListeEnde, "frm1_img6_ListeEnde", 83, "Zum letzten sichtbaren Datensatz wechseln"},
+      {&TForm1::frm1_img6_Editor, "frm1_img6_Editor", 70, "An Texteditor übergeben"},
+      {&TForm1::frm1_img6_Export, "frm1_img6_Export", 1, "Exportieren"},
+      {&TForm1::frm1_img6_Schere, "frm1_img6_Schere", 62, "Anzeige löschen"},
+      {&TForm1::frm1_img6_Optionen, "frm1_img6_Optionen", 91, "Optionen für die Tabelle"},
+      {&TForm1::frm1_img6_Hilfe, "frm1_img6_Hilfe", -kSymbolHilfe, "Online Hilfe"},
   };
   int x = 452;
   for (const auto& b : bilder) {
-    this->*b.feld = Symbolbild(this, s, b.name, x, 112, b.symbol, b.hint);
+    this->*b.feld = Symbolbild(this, s, b.name, x, 112, std::abs(b.symbol), b.hint, b.symbol < 0);
     x += 26;
   }
   frm1_grd6_Inhalt->Parent = s;

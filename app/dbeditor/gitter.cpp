@@ -4,6 +4,8 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "platform/vcl/forms/lists.h"
+#include "platform/vcl/graphics/imagelist.h"
+#include "platform/vcl/graphics/symbols.h"
 
 namespace dbeditor {
 
@@ -63,7 +65,8 @@ void ZelleZeichnen(TStringGrid* g, int ACol, int ARow, const TRect& Rect, const 
       c->Pen->Color = Stil.Absteigend ? clRed : clBlue;
       c->Rectangle(Rect.Left + 1, Rect.Top + 1, Rect.Right - 2, Rect.Bottom - 2);
     }
-    kit::Symbol(c, Stil.Absteigend ? 24 : 23, Rect.Right - Stil.SymbolAbstand, Rect.Top + 1);
+    // The sort marks of the editor's list: 23 ascending, 24 descending.
+    EditorSymbols()->Draw(c, Rect.Right - Stil.SymbolAbstand, Rect.Top + 1, Stil.Absteigend ? 24 : 23, true);
   } else if (ARow > 0 && ARow == g->Row) {
     c->Pen->Color = clRed;
     c->Rectangle(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom);
@@ -130,9 +133,16 @@ void GitterLeeren(TStringGrid* g) {
 
 namespace dbeditor {
 TImage* Symbolbild(TComponent* Owner, TWinControl* Parent, const char* Name, int Left, int Top, int Symbol,
-                   const String& Hint) {
+                   const String& Hint, bool Editor) {
   TImage* b = bau::Neu<TImage>(Owner, Parent, Name, Left, Top, 16, 16);
-  kit::SymbolBild(b, Symbol, true);
+  if (Editor) {
+    EditorSymbols()->GetBitmap(Symbol, b->Picture->Bitmap());
+    b->Picture->Bitmap()->Transparent = true;
+    b->Transparent = true;
+    b->Cursor = crHandPoint;
+  } else {
+    kit::SymbolBild(b, Symbol, true);
+  }
   b->Hint = Hint;
   b->ShowHint = true;
   return b;

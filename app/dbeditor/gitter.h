@@ -50,11 +50,15 @@ void GitterLeeren(TStringGrid* g);
 
 class TComponent;
 class TImage;
+class TImageList;
 class TWinControl;
 namespace dbeditor {
-// A clickable 16 x 16 symbol of the program's list with its hint.
+// A clickable 16 x 16 symbol with its hint: of the program's list, or of the editor's own list
+// (sort marks, book, SQL search) when Editor is set.
 TImage* Symbolbild(TComponent* Owner, TWinControl* Parent, const char* Name, int Left, int Top, int Symbol,
-                   const String& Hint);
+                   const String& Hint, bool Editor = false);
+// The editor's own symbols used here.
+inline constexpr int kSymbolHilfe = 40, kSymbolSQLSuche = 44, kSymbolZwischenablage = 16, kSymbolLaden = 5;
 }  // namespace dbeditor
 
 class TPopupMenu;

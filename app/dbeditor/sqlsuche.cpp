@@ -4,6 +4,7 @@
 #include "app/dbeditor/sqlsuche.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/dbeditor/datenbank.h"
@@ -213,6 +214,7 @@ TForm7::TForm7(TComponent* AOwner) : TForm(AOwner) {
 void TForm7::Bauen() {
   frm7_tabReiter = Neu<TPageControl>(this, this, "frm7_tabReiter", 5, 5, 775, 480);
   frm7_tabReiter->OwnerDraw = true;
+  frm7_tabReiter->TabWidth = 160;  // the caption behind the page's symbol
   TTabSheet** seiten[] = {&frm7_tab1_Vorgaben, &frm7_tab2_Ergebnis, &frm7_tab3_Status};
   const char* titel[] = {"Vorgaben", "Ergebnis / Funktionen", "SQL Statusmeldungen"};
   const char* namen[] = {"frm7_tab1_Vorgaben", "frm7_tab2_Ergebnis", "frm7_tab3_Status"};
@@ -248,7 +250,7 @@ void TForm7::Bauen() {
     return c;
   };
   label(p, "frm7_lbl1_DBName", 8, 10, "Datenbank:");
-  frm7_ed1_DBName = Neu<TEdit>(this, p, "frm7_ed1_DBName", 70, 6, 150, 21);
+  frm7_ed1_DBName = Neu<TEdit>(this, p, "frm7_ed1_DBName", 78, 6, 150, 21);
   frm7_ed1_DBName->ReadOnly = true;
   frm7_ed1_DBName->Color = kGrau;
   label(p, "frm7_lbl1_Tabelle", 235, 10, "Tabelle:");
@@ -257,7 +259,7 @@ void TForm7::Bauen() {
   frm7_btn1_Felder = Neu<TButton>(this, p, "frm7_btn1_Felder", 490, 5, 200, 23);
   frm7_btn1_Felder->Caption = "Felderauswahl aktualisieren";
 
-  frm7_grp1_Angaben = Neu<TGroupBox>(this, p, "frm7_grp1_Angaben", 8, 32, 750, 262);
+  frm7_grp1_Angaben = Neu<TGroupBox>(this, p, "frm7_grp1_Angaben", 8, 32, 750, 292);
   frm7_grp1_Angaben->Caption = "Such-/Befehlsangaben:";
   TGroupBox* g = frm7_grp1_Angaben;
   label(g, "frm7_lbl1_Feld", 10, 18, "Suche im Feld:");
@@ -287,52 +289,53 @@ void TForm7::Bauen() {
   frm7_cb1_Bedingung3->Visible = false;
   label(g, "frm7_lbl1_Platzhalter", 290, 114, "%  kann als Platzhalter verwendet werden.");
 
-  label(g, "frm7_lbl1_FeldDate", 10, 134, "Zeitvergleich Datum nach Feld x:");
-  frm7_cb1_FeldDate = liste(g, "frm7_cb1_FeldDate", 10, 150, 155);
-  label(g, "frm7_lbl1_Date1", 172, 134, "Date von:");
-  frm7_ed1_Date1 = Neu<TEdit>(this, g, "frm7_ed1_Date1", 172, 150, 90, 21);
-  frm7_img1_Datum1 = Symbolbild(this, g, "frm7_img1_Datum1", 265, 152, 27, "Datum von");
-  label(g, "frm7_lbl1_Date2", 290, 134, "Date bis:");
-  frm7_ed1_Date2 = Neu<TEdit>(this, g, "frm7_ed1_Date2", 290, 150, 90, 21);
-  frm7_img1_Datum2 = Symbolbild(this, g, "frm7_img1_Datum2", 383, 152, 27, "Datum bis");
-  frm7_img1_AuswahlD = Symbolbild(this, g, "frm7_img1_AuswahlD", 405, 152, 28, "Voredefinierten Zeitbereich auswählen");
+  // Date and time rows: field, from, to, the aids; the format note below the row.
+  label(g, "frm7_lbl1_FeldDate", 10, 130, "Zeitvergleich Datum nach Feld x:");
+  frm7_cb1_FeldDate = liste(g, "frm7_cb1_FeldDate", 10, 146, 155);
+  label(g, "frm7_lbl1_Date1", 212, 130, "Date von:");
+  frm7_ed1_Date1 = Neu<TEdit>(this, g, "frm7_ed1_Date1", 212, 146, 80, 21);
+  frm7_img1_Datum1 = Symbolbild(this, g, "frm7_img1_Datum1", 294, 148, 92, "Datum von");
+  label(g, "frm7_lbl1_Date2", 318, 130, "Date bis:");
+  frm7_ed1_Date2 = Neu<TEdit>(this, g, "frm7_ed1_Date2", 318, 146, 80, 21);
+  frm7_img1_Datum2 = Symbolbild(this, g, "frm7_img1_Datum2", 400, 148, 92, "Datum bis");
+  frm7_img1_AuswahlD = Symbolbild(this, g, "frm7_img1_AuswahlD", 422, 148, 28, "Voredefinierten Zeitbereich auswählen");
   frm7_img1_SchereD =
-      Symbolbild(this, g, "frm7_img1_SchereD", 427, 152, 34, "Datumsangabe löschen (Abfrage ist dann nur 'Date von')");
-  label(g, "frm7_lbl1_InfoDate", 452, 154, "Info: MySQL Date-Format =  yyyy-mm-dd");
-  frm7_img1_DateInhalt = Symbolbild(this, g, "frm7_img1_DateInhalt", 660, 152, 42, "Inhalt?");
+      Symbolbild(this, g, "frm7_img1_SchereD", 444, 148, 62, "Datumsangabe löschen (Abfrage ist dann nur 'Date von')");
+  label(g, "frm7_lbl1_InfoDate", 212, 170, "Info: MySQL Date-Format =  yyyy-mm-dd");
+  frm7_img1_DateInhalt = Symbolbild(this, g, "frm7_img1_DateInhalt", 466, 148, 81, "Inhalt?");
   frm7_img1_DateInhalt->Visible = false;
 
-  label(g, "frm7_lbl1_FeldTime", 10, 178, "Zeitvergleich Uhrzeit nach Feld x:");
-  frm7_cb1_FeldTime = liste(g, "frm7_cb1_FeldTime", 10, 194, 155);
-  label(g, "frm7_lbl1_Time1", 172, 178, "Time von:");
-  frm7_cb1_Time1 = liste(g, "frm7_cb1_Time1", 172, 194, 90);
-  label(g, "frm7_lbl1_Time2", 290, 178, "Time bis:");
-  frm7_cb1_Time2 = liste(g, "frm7_cb1_Time2", 290, 194, 90);
-  frm7_img1_AuswahlT = Symbolbild(this, g, "frm7_img1_AuswahlT", 405, 196, 28, "Voredefinierten Zeitbereich auswählen");
-  frm7_img1_SchereT = Symbolbild(this, g, "frm7_img1_SchereT", 427, 196, 34, "Uhrzeitangabe auf Ende des Tages setzen");
-  label(g, "frm7_lbl1_InfoTime", 452, 198, "Info: MySQL Time-Format =  hh:mm:ss");
-  frm7_img1_TimeInhalt = Symbolbild(this, g, "frm7_img1_TimeInhalt", 660, 196, 42, "Inhalt?");
+  label(g, "frm7_lbl1_FeldTime", 10, 188, "Zeitvergleich Uhrzeit nach Feld x:");
+  frm7_cb1_FeldTime = liste(g, "frm7_cb1_FeldTime", 10, 204, 155);
+  label(g, "frm7_lbl1_Time1", 212, 188, "Time von:");
+  frm7_cb1_Time1 = liste(g, "frm7_cb1_Time1", 212, 204, 80);
+  label(g, "frm7_lbl1_Time2", 318, 188, "Time bis:");
+  frm7_cb1_Time2 = liste(g, "frm7_cb1_Time2", 318, 204, 80);
+  frm7_img1_AuswahlT = Symbolbild(this, g, "frm7_img1_AuswahlT", 422, 206, 28, "Voredefinierten Zeitbereich auswählen");
+  frm7_img1_SchereT = Symbolbild(this, g, "frm7_img1_SchereT", 444, 206, 62, "Uhrzeitangabe auf Ende des Tages setzen");
+  label(g, "frm7_lbl1_InfoTime", 212, 228, "Info: MySQL Time-Format =  hh:mm:ss");
+  frm7_img1_TimeInhalt = Symbolbild(this, g, "frm7_img1_TimeInhalt", 466, 206, 81, "Inhalt?");
   frm7_img1_TimeInhalt->Visible = false;
 
-  label(g, "frm7_lbl1_FeldSort", 10, 220, "Sortieren nach:");
-  frm7_cb1_FeldSort = liste(g, "frm7_cb1_FeldSort", 10, 234, 155);
-  frm7_cb1_Sortierung = liste(g, "frm7_cb1_Sortierung", 172, 234, 110);
+  label(g, "frm7_lbl1_FeldSort", 10, 246, "Sortieren nach:");
+  frm7_cb1_FeldSort = liste(g, "frm7_cb1_FeldSort", 10, 262, 155);
+  frm7_cb1_Sortierung = liste(g, "frm7_cb1_Sortierung", 212, 262, 110);
   frm7_cb1_Sortierung->Items->Add("Aufsteigend");
   frm7_cb1_Sortierung->Items->Add("Absteigend");
   frm7_cb1_Sortierung->ItemIndex = 0;
-  label(g, "frm7_lbl1_Limit", 290, 220, "Limit Ergebniss:");
-  frm7_cb1_Limit = liste(g, "frm7_cb1_Limit", 290, 234, 90);
+  label(g, "frm7_lbl1_Limit", 340, 246, "Limit Ergebniss:");
+  frm7_cb1_Limit = liste(g, "frm7_cb1_Limit", 340, 262, 90);
   for (const char* l : kLimits) frm7_cb1_Limit->Items->Add(l);
   frm7_cb1_Limit->ItemIndex = 0;
 
   label(g, "frm7_lbl1_Felder", 560, 18, "Ausgabe der Felder im Ergebnis:");
-  frm7_clb1_Felder = Neu<TCheckListBox>(this, g, "frm7_clb1_Felder", 560, 34, 180, 200);
-  frm7_img1_AlleSetzen = Symbolbild(this, g, "frm7_img1_AlleSetzen", 560, 238, 60, "Alle markieren");
-  frm7_img1_AlleLoeschen = Symbolbild(this, g, "frm7_img1_AlleLoeschen", 582, 238, 61, "Markierung aufheben");
+  frm7_clb1_Felder = Neu<TCheckListBox>(this, g, "frm7_clb1_Felder", 560, 34, 180, 226);
+  frm7_img1_AlleSetzen = Symbolbild(this, g, "frm7_img1_AlleSetzen", 560, 264, 58, "Alle markieren");
+  frm7_img1_AlleLoeschen = Symbolbild(this, g, "frm7_img1_AlleLoeschen", 582, 264, 61, "Markierung aufheben");
 
-  frm7_btn1_Aktuell = Neu<TButton>(this, p, "frm7_btn1_Aktuell", 8, 300, 260, 25);
+  frm7_btn1_Aktuell = Neu<TButton>(this, p, "frm7_btn1_Aktuell", 8, 330, 260, 25);
   frm7_btn1_Aktuell->Caption = "SQL-Befehl nach den Vorgaben aktualisieren";
-  frm7_btn1_Senden = Neu<TButton>(this, p, "frm7_btn1_Senden", 276, 300, 200, 25);
+  frm7_btn1_Senden = Neu<TButton>(this, p, "frm7_btn1_Senden", 276, 330, 200, 25);
   frm7_btn1_Senden->Caption = "SQL Abfrage an DB senden";
   frm7_btn1_Senden->Default = true;
   const struct {
@@ -341,31 +344,31 @@ void TForm7::Bauen() {
     int symbol;
     const char* hint;
   } bilder[] = {
-      {&TForm7::frm7_img1_SQL_Sichern, "frm7_img1_SQL_Sichern", 31, "SQL Befehl sichern"},
-      {&TForm7::frm7_img1_SQL_Laden, "frm7_img1_SQL_Laden", 32, "SQL Befehl laden"},
-      {&TForm7::frm7_img1_ZW_Kopieren, "frm7_img1_ZW_Kopieren", 31, "In Zwischenablage kopieren"},
-      {&TForm7::frm7_img1_ZW_Anzeigen, "frm7_img1_ZW_Anzeigen", 33, "Zwischenablage anzeigen"},
-      {&TForm7::frm7_img1_Export, "frm7_img1_Export", 30, "Exportieren"},
-      {&TForm7::frm7_img1_Schere, "frm7_img1_Schere", 34, "SQL Befehle und Anzeige löschen"},
-      {&TForm7::frm7_img1_Hilfe, "frm7_img1_Hilfe", 9, "Online Hilfe"},
+      {&TForm7::frm7_img1_SQL_Sichern, "frm7_img1_SQL_Sichern", 52, "SQL Befehl sichern"},
+      {&TForm7::frm7_img1_SQL_Laden, "frm7_img1_SQL_Laden", -kSymbolLaden, "SQL Befehl laden"},
+      {&TForm7::frm7_img1_ZW_Kopieren, "frm7_img1_ZW_Kopieren", 56, "In Zwischenablage kopieren"},
+      {&TForm7::frm7_img1_ZW_Anzeigen, "frm7_img1_ZW_Anzeigen", -kSymbolZwischenablage, "Zwischenablage anzeigen"},
+      {&TForm7::frm7_img1_Export, "frm7_img1_Export", 1, "Exportieren"},
+      {&TForm7::frm7_img1_Schere, "frm7_img1_Schere", 62, "SQL Befehle und Anzeige löschen"},
+      {&TForm7::frm7_img1_Hilfe, "frm7_img1_Hilfe", -kSymbolHilfe, "Online Hilfe"},
   };
   int x = 570;
   for (const auto& b : bilder) {
-    this->*b.feld = Symbolbild(this, p, b.name, x, 304, b.symbol, b.hint);
+    this->*b.feld = Symbolbild(this, p, b.name, x, 334, std::abs(b.symbol), b.hint, b.symbol < 0);
     x += 26;
   }
-  frm7_mem1_SQL = Neu<TMemo>(this, p, "frm7_mem1_SQL", 8, 330, 750, 90);
+  frm7_mem1_SQL = Neu<TMemo>(this, p, "frm7_mem1_SQL", 8, 360, 750, 66);
   frm7_mem1_SQL->Text = "SELECT * FROM ";
   frm7_mem1_SQL->ScrollBars = ssVertical;
   frm7_btn1_SuchFile = Neu<TButton>(this, p, "frm7_btn1_SuchFile", 8, 426, 200, 23);
   frm7_btn1_SuchFile->Caption = "Suchvorgaben aus File einsetzen";
   frm7_lbl1_SuchProg = label(p, "frm7_lbl1_SuchProg", 216, 430, "Programm:");
   frm7_lbl1_SuchFile = label(p, "frm7_lbl1_SuchFile", 400, 430, "File");
-  frm7_img1_SuchEdit = Symbolbild(this, p, "frm7_img1_SuchEdit", 740, 428, 35, "Vorgabedatei existieren");
+  frm7_img1_SuchEdit = Symbolbild(this, p, "frm7_img1_SuchEdit", 740, 428, 15, "Vorgabedatei existieren");
   for (TControl* c : {static_cast<TControl*>(frm7_btn1_SuchFile), static_cast<TControl*>(frm7_lbl1_SuchProg),
                       static_cast<TControl*>(frm7_lbl1_SuchFile), static_cast<TControl*>(frm7_img1_SuchEdit)})
     c->Visible = false;
-  frm7_pan1_Kalender = Neu<TPanel>(this, p, "frm7_pan1_Kalender", 172, 255, 230, 180);
+  frm7_pan1_Kalender = Neu<TPanel>(this, p, "frm7_pan1_Kalender", 212, 255, 230, 180);
   frm7_kalKalender = Neu<TMonthCalendar>(this, frm7_pan1_Kalender, "frm7_kalKalender", 4, 4, 222, 172);
   frm7_pan1_Kalender->Visible = false;
   frm7_lb1_Daten = Neu<TListBox>(this, p, "frm7_lb1_Daten", 500, 426, 230, 24);
@@ -556,7 +559,7 @@ void TForm7::FormResize(TObject*) {
     }
     frm7_tabReiter->SetBounds(frm7_tabReiter->Left, frm7_tabReiter->Top, w - 40, h - 100);
     frm7_grp1_Angaben->Width = w - 80;
-    frm7_mem1_SQL->SetBounds(frm7_mem1_SQL->Left, frm7_mem1_SQL->Top, w - 110, std::max(40, h - 577 + 90));
+    frm7_mem1_SQL->SetBounds(frm7_mem1_SQL->Left, frm7_mem1_SQL->Top, w - 110, std::max(40, h - 577 + 66));
     frm7_lbl1_SuchFile->Width = w - 633;
     frm7_grd2_Daten->SetBounds(frm7_grd2_Daten->Left, frm7_grd2_Daten->Top, w - 100, h - 190);
     frm7_pan3_Status->SetBounds(frm7_pan3_Status->Left, frm7_pan3_Status->Top, w - 100, h - 190);

@@ -1,5 +1,7 @@
 // The SQL search's run and results: the statement sent read-only, the result grid drawn and sorted,
 // its exports, and page "SQL Statusmeldungen" with the database layer's lines of the last run.
+#include <cstdlib>
+
 #include "app/dbeditor/datenbank.h"
 #include "app/dbeditor/gitter.h"
 #include "app/dbeditor/hauptfenster.h"
@@ -61,16 +63,16 @@ void TForm7::BauenErgebnis() {
     int symbol;
     const char* hint;
   } bilder[] = {
-      {&TForm7::frm7_img2_Markierten, "frm7_img2_Markierten", 36, "Aktuell markierten Datensatz sichtbar machen"},
-      {&TForm7::frm7_img2_ListeEnde, "frm7_img2_ListeEnde", 37, "Zum letzten Datensatz wechseln"},
-      {&TForm7::frm7_img2_HTML, "frm7_img2_HTML", 50, "HTML Dokument"},
-      {&TForm7::frm7_img2_Export, "frm7_img2_Export", 49, "Exportieren"},
-      {&TForm7::frm7_img2_Optionen, "frm7_img2_Optionen", 24, "Optionen für die Tabelle"},
-      {&TForm7::frm7_img2_Hilfe, "frm7_img2_Hilfe", 9, "Online Hilfe"},
+      {&TForm7::frm7_img2_Markierten, "frm7_img2_Markierten", 32, "Aktuell markierten Datensatz sichtbar machen"},
+      {&TForm7::frm7_img2_ListeEnde, "frm7_img2_ListeEnde", 83, "Zum letzten Datensatz wechseln"},
+      {&TForm7::frm7_img2_HTML, "frm7_img2_HTML", 47, "HTML Dokument"},
+      {&TForm7::frm7_img2_Export, "frm7_img2_Export", 109, "Exportieren"},
+      {&TForm7::frm7_img2_Optionen, "frm7_img2_Optionen", 91, "Optionen für die Tabelle"},
+      {&TForm7::frm7_img2_Hilfe, "frm7_img2_Hilfe", -kSymbolHilfe, "Online Hilfe"},
   };
   int x = 580;
   for (const auto& b : bilder) {
-    this->*b.feld = Symbolbild(this, p, b.name, x, 10, b.symbol, b.hint);
+    this->*b.feld = Symbolbild(this, p, b.name, x, 10, std::abs(b.symbol), b.hint, b.symbol < 0);
     x += 26;
   }
   frm7_grd2_Daten = Neu<TStringGrid>(this, p, "frm7_grd2_Daten", 8, 36, 735, 390);
@@ -96,7 +98,7 @@ void TForm7::BauenErgebnis() {
   frm7_pan2_Auswahl = Neu<TPanel>(this, p, "frm7_pan2_Auswahl", 120, 90, 460, 190);
   frm7_pan2_Auswahl->Visible = false;
   TPanel* a = frm7_pan2_Auswahl;
-  frm7_img2_Cancel = Symbolbild(this, a, "frm7_img2_Cancel", 436, 6, 61, "Auswahl abbrechen");
+  frm7_img2_Cancel = Symbolbild(this, a, "frm7_img2_Cancel", 436, 6, 64, "Auswahl abbrechen");
   auto label = [&](const char* name, int l, int t, const String& text) {
     TLabel* b = Neu<TLabel>(this, a, name, l, t, 0, 13);
     b->AutoSize = true;
@@ -123,10 +125,10 @@ void TForm7::BauenErgebnis() {
   TLabel* l = Neu<TLabel>(this, s, "frm7_lbl3_Status", 8, 12, 0, 13);
   l->AutoSize = true;
   l->Caption = "Statusmeldungen:";
-  frm7_img3_Optionen = Symbolbild(this, s, "frm7_img3_Optionen", 640, 10, 24, "Optionen für die Anzeige");
-  frm7_img3_Export = Symbolbild(this, s, "frm7_img3_Export", 666, 10, 30, "Exportieren");
-  frm7_img3_LogSichern = Symbolbild(this, s, "frm7_img3_LogSichern", 692, 10, 31, "Loganzeige sichern");
-  frm7_img3_Hilfe = Symbolbild(this, s, "frm7_img3_Hilfe", 718, 10, 9, "Online Hilfe");
+  frm7_img3_Optionen = Symbolbild(this, s, "frm7_img3_Optionen", 640, 10, 91, "Optionen für die Anzeige");
+  frm7_img3_Export = Symbolbild(this, s, "frm7_img3_Export", 666, 10, 1, "Exportieren");
+  frm7_img3_LogSichern = Symbolbild(this, s, "frm7_img3_LogSichern", 692, 10, 52, "Loganzeige sichern");
+  frm7_img3_Hilfe = Symbolbild(this, s, "frm7_img3_Hilfe", 718, 10, kSymbolHilfe, "Online Hilfe", true);
   frm7_pan3_Status = Neu<TPanel>(this, s, "frm7_pan3_Status", 8, 36, 735, 390);
   frm7_rtf3_Status = Neu<TRichEdit>(this, frm7_pan3_Status, "frm7_rtf3_Status", 2, 2, 731, 386);
   frm7_rtf3_Status->Align = alClient;
@@ -348,7 +350,7 @@ void TForm7::frm7_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, con
     c->Brush->Style = bsSolid;
     c->Brush->Color = Form1->Color;
     c->FillRect(Rect);
-    const int symbole[] = {25, 44, 42};
+    const int symbole[] = {7, 0, 34};
     kit::Symbol(c, symbole[TabIndex], Rect.Left + 5, Rect.Top + 4);
     TRect t(Rect.Left + 22, Rect.Top + 7, Rect.Right - 5, Rect.Bottom);
     c->Font->Name = "MS Sans Serif";

@@ -142,7 +142,7 @@ TForm6::TForm6(TComponent* AOwner) : TForm(AOwner) {
   frm6_cbSuchen = Neu<TComboBox>(this, this, "frm6_cbSuchen", 90, 36, 400, 21);
   frm6_cbSuchen->Text = kIhreAngabe;
   frm6_cbSuchen->DropDownCount = 25;
-  frm6_imgInformation = Symbolbild(this, this, "frm6_imgInformation", 496, 38, 42, "Informationen für Suchangaben");
+  frm6_imgInformation = Symbolbild(this, this, "frm6_imgInformation", 496, 38, 81, "Informationen für Suchangaben");
   frm6_chkGrossKlein = Neu<TCheckBox>(this, this, "frm6_chkGrossKlein", 90, 64, 250, 17);
   frm6_chkGrossKlein->Caption = "&Gross-/Kleinschreibung beachten";
   frm6_btnSuchen = Neu<TButton>(this, this, "frm6_btnSuchen", 520, 34, 100, 25);
@@ -152,17 +152,17 @@ TForm6::TForm6(TComponent* AOwner) : TForm(AOwner) {
   frm6_btnBeenden = Neu<TButton>(this, this, "frm6_btnBeenden", 780, 8, 110, 25);
   frm6_btnBeenden->Caption = "&Beenden";
   frm6_btnBeenden->Cancel = true;
-  frm6_btnAnzeigen = Neu<TButton>(this, this, "frm6_btnAnzeigen", 780, 36, 110, 25);
+  frm6_btnAnzeigen = Neu<TButton>(this, this, "frm6_btnAnzeigen", 730, 36, 160, 25);
   frm6_btnAnzeigen->Caption = "Im Reiter 'Record' &zeigen";
   frm6_lblTitel5 = label("frm6_lblTitel5", 10, 100, "Daten (0):");
-  frm6_imgOptionen = Symbolbild(this, this, "frm6_imgOptionen", 100, 98, 24, "Optionen für die Tabelle");
+  frm6_imgOptionen = Symbolbild(this, this, "frm6_imgOptionen", 100, 98, 91, "Optionen für die Tabelle");
   frm6_imgMarkierten =
-      Symbolbild(this, this, "frm6_imgMarkierten", 720, 98, 36, "Aktuell markierten Datensatz sichtbar machen");
-  frm6_imgListeEnde = Symbolbild(this, this, "frm6_imgListeEnde", 746, 98, 37, "Zum letzten Datensatz wechseln");
-  frm6_imgEditor = Symbolbild(this, this, "frm6_imgEditor", 772, 98, 35, "An Texteditor übergeben");
-  frm6_imgExport = Symbolbild(this, this, "frm6_imgExport", 798, 98, 30, "Exportieren");
-  frm6_imgSchere = Symbolbild(this, this, "frm6_imgSchere", 824, 98, 34, "Anzeige löschen");
-  frm6_imgHilfe = Symbolbild(this, this, "frm6_imgHilfe", 850, 98, 9, "Online Hilfe");
+      Symbolbild(this, this, "frm6_imgMarkierten", 720, 98, 32, "Aktuell markierten Datensatz sichtbar machen");
+  frm6_imgListeEnde = Symbolbild(this, this, "frm6_imgListeEnde", 746, 98, 83, "Zum letzten Datensatz wechseln");
+  frm6_imgEditor = Symbolbild(this, this, "frm6_imgEditor", 772, 98, 70, "An Texteditor übergeben");
+  frm6_imgExport = Symbolbild(this, this, "frm6_imgExport", 798, 98, 1, "Exportieren");
+  frm6_imgSchere = Symbolbild(this, this, "frm6_imgSchere", 824, 98, 62, "Anzeige löschen");
+  frm6_imgHilfe = Symbolbild(this, this, "frm6_imgHilfe", 850, 98, kSymbolHilfe, "Online Hilfe", true);
   frm6_grdDaten = Neu<TStringGrid>(this, this, "frm6_grdDaten", 10, 120, 845, 300);
   GitterEinrichten(frm6_grdDaten);
   frm6_grdDaten->ColCount = 30;
@@ -488,7 +488,7 @@ void TForm6::FormResize(TObject*) {
     frm6_proBalken->Height = frm6_grdDaten->Height;
     frm6_proBalken->Left = w - 40;
     frm6_btnBeenden->Left = w - 120;
-    frm6_btnAnzeigen->Left = w - 120;
+    frm6_btnAnzeigen->Left = w - 170;  // its caption is wider than the button the place leaves
     frm6_imgMarkierten->Left = w - 180;
     frm6_imgListeEnde->Left = w - 154;
     frm6_imgEditor->Left = w - 128;
