@@ -70,12 +70,7 @@ void TForm1::DatensaetzeSeiteBauen() {
   frm1_ed6_Suche->Text = kKeinSuchbegriff;
   frm1_btn6_Suchen = Neu<TButton>(this, s, "frm1_btn6_Suchen", 374, 109, 70, 23);
   frm1_btn6_Suchen->Caption = "S&uchen";
-  const struct {
-    TImage* TForm1::*feld;
-    const char* name;
-    int symbol;
-    const char* hint;
-  } bilder[] = {
+  const Bildzeile<TForm1> bilder[] = {
       {&TForm1::frm1_img6_OptSuchen, "frm1_img6_OptSuchen", 91, "Optionen für die Suche"},
       {&TForm1::frm1_img6_Suchen, "frm1_img6_Suchen", 4, "Suchen/Liste"},
       {&TForm1::frm1_img6_SQLSuche, "frm1_img6_SQLSuche", -kSymbolSQLSuche, "SQL Suche"},
@@ -88,11 +83,7 @@ void TForm1::DatensaetzeSeiteBauen() {
       {&TForm1::frm1_img6_Optionen, "frm1_img6_Optionen", 91, "Optionen für die Tabelle"},
       {&TForm1::frm1_img6_Hilfe, "frm1_img6_Hilfe", -kSymbolHilfe, "Online Hilfe"},
   };
-  int x = 452;
-  for (const auto& b : bilder) {
-    this->*b.feld = Symbolbild(this, s, b.name, x, 112, std::abs(b.symbol), b.hint, b.symbol < 0);
-    x += 26;
-  }
+  Bildreihe(this, s, bilder, 452, 112);
   frm1_grd6_Inhalt->Parent = s;
   frm1_grd6_Inhalt->SetBounds(8, 132, 780, 300);
   GitterEinrichten(frm1_grd6_Inhalt);

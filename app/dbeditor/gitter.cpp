@@ -1,6 +1,8 @@
 // The owner-drawn row-record lists of the records page, the search dialog and the SQL search.
 #include "app/dbeditor/gitter.h"
 
+#include <algorithm>
+
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "platform/vcl/forms/lists.h"
@@ -155,5 +157,17 @@ namespace dbeditor {
 void PopupBeiMaus(TPopupMenu* Menu) {
   const TPoint p = Mouse->CursorPos;
   Menu->Popup(p.x, p.y);
+}
+}  // namespace dbeditor
+
+#include "platform/vcl/forms/forms.h"
+
+namespace dbeditor {
+void FensterPlatzieren(TForm* Dialog, int& X, int& Y, int& B, int& H, int MinB, int MinH) {
+  if (X < 1 || X > Screen->Width) X = 1;
+  if (Y < 1 || Y > Screen->Height) Y = 1;
+  B = std::max(B, MinB);
+  H = std::max(H, MinH);
+  Dialog->SetBounds(X, Y, B, H);
 }
 }  // namespace dbeditor

@@ -66,3 +66,28 @@ namespace dbeditor {
 // Opens a pop-up menu at the mouse position.
 void PopupBeiMaus(TPopupMenu* Menu);
 }  // namespace dbeditor
+
+class TForm;
+namespace dbeditor {
+// A dialog placed as its settings say: a left or top outside the desktop becomes 1, the size at
+// least MinB x MinH (the values are corrected too).
+void FensterPlatzieren(TForm* Dialog, int& X, int& Y, int& B, int& H, int MinB, int MinH);
+
+// One symbol of a row of symbols: the form's field, its name, the symbol (negative: of the
+// editor's own list) and its hint.
+template <class F>
+struct Bildzeile {
+  TImage* F::*feld;
+  const char* name;
+  int symbol;
+  const char* hint;
+};
+// The symbols side by side from x, 26 pixels apart.
+template <class F, size_t N>
+void Bildreihe(F* Form, TWinControl* Parent, const Bildzeile<F> (&Bilder)[N], int x, int y) {
+  for (const Bildzeile<F>& b : Bilder) {
+    Form->*b.feld = Symbolbild(Form, Parent, b.name, x, y, b.symbol < 0 ? -b.symbol : b.symbol, b.hint, b.symbol < 0);
+    x += 26;
+  }
+}
+}  // namespace dbeditor

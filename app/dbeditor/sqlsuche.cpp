@@ -338,12 +338,7 @@ void TForm7::Bauen() {
   frm7_btn1_Senden = Neu<TButton>(this, p, "frm7_btn1_Senden", 276, 330, 200, 25);
   frm7_btn1_Senden->Caption = "SQL Abfrage an DB senden";
   frm7_btn1_Senden->Default = true;
-  const struct {
-    TImage* TForm7::*feld;
-    const char* name;
-    int symbol;
-    const char* hint;
-  } bilder[] = {
+  const Bildzeile<TForm7> bilder[] = {
       {&TForm7::frm7_img1_SQL_Sichern, "frm7_img1_SQL_Sichern", 52, "SQL Befehl sichern"},
       {&TForm7::frm7_img1_SQL_Laden, "frm7_img1_SQL_Laden", -kSymbolLaden, "SQL Befehl laden"},
       {&TForm7::frm7_img1_ZW_Kopieren, "frm7_img1_ZW_Kopieren", 56, "In Zwischenablage kopieren"},
@@ -352,11 +347,7 @@ void TForm7::Bauen() {
       {&TForm7::frm7_img1_Schere, "frm7_img1_Schere", 62, "SQL Befehle und Anzeige löschen"},
       {&TForm7::frm7_img1_Hilfe, "frm7_img1_Hilfe", -kSymbolHilfe, "Online Hilfe"},
   };
-  int x = 570;
-  for (const auto& b : bilder) {
-    this->*b.feld = Symbolbild(this, p, b.name, x, 334, std::abs(b.symbol), b.hint, b.symbol < 0);
-    x += 26;
-  }
+  Bildreihe(this, p, bilder, 570, 334);
   frm7_mem1_SQL = Neu<TMemo>(this, p, "frm7_mem1_SQL", 8, 360, 750, 66);
   frm7_mem1_SQL->Text = "SELECT * FROM ";
   frm7_mem1_SQL->ScrollBars = ssVertical;
@@ -448,11 +439,7 @@ void TForm7::FormShow(TObject*) {
     TIniFile ini(Form1->zDBEditorIni);
     einstellung::Lesen(ini, *this, SQLSucheFenster());
     einstellung::Lesen(ini, *this, SQLSucheEinstellungen());
-    if (iStartX < 1 || iStartX > Screen->Width) iStartX = 1;
-    if (iStartY < 1 || iStartY > Screen->Height) iStartY = 1;
-    if (iStartB < 815) iStartB = 815;
-    if (iStartH < 580) iStartH = 580;
-    SetBounds(iStartX, iStartY, iStartB, iStartH);
+    FensterPlatzieren(this, iStartX, iStartY, iStartB, iStartH, 815, 580);
     Form1->Enabled = false;
     const std::vector<String> zeiten = Uhrzeiten();
     for (TComboBox* c : {frm7_cb1_Time1, frm7_cb1_Time2}) {

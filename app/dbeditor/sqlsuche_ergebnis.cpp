@@ -33,7 +33,7 @@ namespace {
 
 TRichEditStrings* Dokument(TRichEdit* r) { return static_cast<TRichEditStrings*>(r->Lines); }
 
-TMenuItem* Eintrag(TForm7* f, const char* name, const String& caption) {
+TMenuItem* PopupEintrag(TForm7* f, const char* name, const String& caption) {
   TMenuItem* m = new TMenuItem(f);
   m->Name = name;
   m->Caption = caption;
@@ -41,7 +41,7 @@ TMenuItem* Eintrag(TForm7* f, const char* name, const String& caption) {
   return m;
 }
 
-void Trenner(TForm7* f) {
+void PopupTrenner(TForm7* f) {
   TMenuItem* m = new TMenuItem(f);
   m->Caption = "-";
   f->frm7_popFunktionen->Items->Add(m);
@@ -57,12 +57,7 @@ void TForm7::BauenErgebnis() {
   frm7_lbl2_Titel->AutoSize = true;
   frm7_lbl2_Titel->Caption = "Inhalt der Tabelle (0):";
   frm7_pro2_Balken = Neu<TProgressBar>(this, p, "frm7_pro2_Balken", 340, 12, 200, 12);
-  const struct {
-    TImage* TForm7::*feld;
-    const char* name;
-    int symbol;
-    const char* hint;
-  } bilder[] = {
+  const Bildzeile<TForm7> bilder[] = {
       {&TForm7::frm7_img2_Markierten, "frm7_img2_Markierten", 32, "Aktuell markierten Datensatz sichtbar machen"},
       {&TForm7::frm7_img2_ListeEnde, "frm7_img2_ListeEnde", 83, "Zum letzten Datensatz wechseln"},
       {&TForm7::frm7_img2_HTML, "frm7_img2_HTML", 47, "HTML Dokument"},
@@ -70,11 +65,7 @@ void TForm7::BauenErgebnis() {
       {&TForm7::frm7_img2_Optionen, "frm7_img2_Optionen", 91, "Optionen für die Tabelle"},
       {&TForm7::frm7_img2_Hilfe, "frm7_img2_Hilfe", -kSymbolHilfe, "Online Hilfe"},
   };
-  int x = 580;
-  for (const auto& b : bilder) {
-    this->*b.feld = Symbolbild(this, p, b.name, x, 10, std::abs(b.symbol), b.hint, b.symbol < 0);
-    x += 26;
-  }
+  Bildreihe(this, p, bilder, 580, 10);
   frm7_grd2_Daten = Neu<TStringGrid>(this, p, "frm7_grd2_Daten", 8, 36, 735, 390);
   GitterEinrichten(frm7_grd2_Daten);
   frm7_grd2_Daten->ColWidths[0] = 45;
@@ -84,16 +75,16 @@ void TForm7::BauenErgebnis() {
 
   frm7_popFunktionen = new TPopupMenu(this);
   frm7_popFunktionen->Name = "frm7_popFunktionen";
-  frm7_menuAlleLoeschen = Eintrag(this, "frm7_menuAlleLoeschen", "Alle Datensätze &löschen");
-  Trenner(this);
-  frm7_menuDatenKopieren = Eintrag(this, "frm7_menuDatenKopieren", "Datensätze in andere Tabelle &kopieren");
-  frm7_menuDatenVerschieben = Eintrag(this, "frm7_menuDatenVerschieben", "Datensätze in andere Tabelle &verschieben");
-  Trenner(this);
-  frm7_menuSichernCSV = Eintrag(this, "frm7_menuSichernCSV", "Datensätze in Textdatei sichern (CSV)");
-  frm7_menuSichernTAB = Eintrag(this, "frm7_menuSichernTAB", "Datensätze in Textdatei sichern (TAB)");
-  Trenner(this);
-  frm7_menuExportHTML = Eintrag(this, "frm7_menuExportHTML", "Datensätze exportieren (HTML)...");
-  frm7_menuExportDirekt = Eintrag(this, "frm7_menuExportDirekt", "Datensätze direkt exportieren...");
+  frm7_menuAlleLoeschen = PopupEintrag(this, "frm7_menuAlleLoeschen", "Alle Datensätze &löschen");
+  PopupTrenner(this);
+  frm7_menuDatenKopieren = PopupEintrag(this, "frm7_menuDatenKopieren", "Datensätze in andere Tabelle &kopieren");
+  frm7_menuDatenVerschieben = PopupEintrag(this, "frm7_menuDatenVerschieben", "Datensätze in andere Tabelle &verschieben");
+  PopupTrenner(this);
+  frm7_menuSichernCSV = PopupEintrag(this, "frm7_menuSichernCSV", "Datensätze in Textdatei sichern (CSV)");
+  frm7_menuSichernTAB = PopupEintrag(this, "frm7_menuSichernTAB", "Datensätze in Textdatei sichern (TAB)");
+  PopupTrenner(this);
+  frm7_menuExportHTML = PopupEintrag(this, "frm7_menuExportHTML", "Datensätze exportieren (HTML)...");
+  frm7_menuExportDirekt = PopupEintrag(this, "frm7_menuExportDirekt", "Datensätze direkt exportieren...");
 
   frm7_pan2_Auswahl = Neu<TPanel>(this, p, "frm7_pan2_Auswahl", 120, 90, 460, 190);
   frm7_pan2_Auswahl->Visible = false;

@@ -158,8 +158,10 @@ void TForm7::frm7_menuAlleLoeschenClick(TObject*) {
       ShowMessage("Es ist kein Datensatz für diese Funktion vorhanden.");
       return;
     }
-    // Deleting and moving take rows away: right 32; copying writes into another table: 30 and 31.
-    if (modus == 1 ? !(Sicherheit(1, 30, "") && Sicherheit(1, 31, "")) : !Sicherheit(1, 32, "")) return;
+    // Copying writes new or changed rows into another table: rights 30 and 31; deleting takes rows
+    // away: right 32; moving does both.
+    const bool schreiben = modus == 0 || (Sicherheit(1, 30, "") && Sicherheit(1, 31, ""));
+    if (!schreiben || (modus != 1 && !Sicherheit(1, 32, ""))) return;
     if (!DB_ConnectPruefen(0)) {
       ShowMessage("Kein Connect zur Datenbank. Funktion zur Zeit nicht möglich.");
       return;

@@ -234,11 +234,7 @@ void TForm6::FormShow(TObject*) {
       const String z = Trim(ini.ReadString("Suchen", ("Filter_" + IntToStr(n)).c_str(), ""));
       if (!z.empty()) h->Add(z);
     }
-    if (iStartX < 1 || iStartX > Screen->Width) iStartX = 1;
-    if (iStartY < 1 || iStartY > Screen->Height) iStartY = 1;
-    if (iStartB < 500) iStartB = 500;
-    if (iStartH < 400) iStartH = 400;
-    SetBounds(iStartX, iStartY, iStartB, iStartH);
+    FensterPlatzieren(this, iStartX, iStartY, iStartB, iStartH, 500, 400);
     frm6_chkGrossKlein->Checked = oSuchGrossKlein;
     frm6_lblSuchen->Visible = Form1->oDebug;
     frm6_edSuchen->Visible = Form1->oDebug;
