@@ -171,3 +171,16 @@ void FensterPlatzieren(TForm* Dialog, int& X, int& Y, int& B, int& H, int MinB, 
   Dialog->SetBounds(X, Y, B, H);
 }
 }  // namespace dbeditor
+
+namespace dbeditor {
+void Mindestgroesse(TForm* Dialog, int& w, int& h, int MinW, int SetzeB, int MinH, int SetzeH) {
+  if (w < MinW) {
+    Dialog->Width = SetzeB;
+    w = SetzeB;
+  }
+  if (h < MinH) {
+    Dialog->Height = SetzeH;
+    h = SetzeH;
+  }
+}
+}  // namespace dbeditor

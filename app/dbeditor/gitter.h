@@ -3,6 +3,10 @@
 // share: one cell painter with the look each of them asks for, the header click that sorts, and the
 // grid's fixed set-up.
 #include <functional>
+#include <vector>
+
+#include "app/foundation/einstellungstabelle.h"
+#include "platform/vcl/core/files.h"
 
 #include "platform/vcl/forms/grids.h"
 
@@ -90,4 +94,29 @@ void Bildreihe(F* Form, TWinControl* Parent, const Bildzeile<F> (&Bilder)[N], in
     x += 26;
   }
 }
+}  // namespace dbeditor
+
+namespace dbeditor {
+// The closing of a dialog that keeps its settings in kunde_db_editor.ini (made writable first):
+// its window place only while [Anzeige] Koordinaten is on, the other keys always; `mehr` writes
+// further keys before the file is saved.
+template <class F>
+void DialogSchreiben(F& Dialog, const String& Datei, bool Koordinaten, const std::vector<einstellung::Zeile<F>>& Fenster,
+                     const std::vector<einstellung::Zeile<F>>& Rest, const std::function<void(TIniFile&)>& mehr = {}) {
+  if (FileExists(Datei)) FileSetAttr(Datei, 0);
+  TIniFile ini(Datei);
+  if (Koordinaten) {
+    Dialog.iStartX = Dialog.Left;
+    Dialog.iStartY = Dialog.Top;
+    Dialog.iStartB = Dialog.Width;
+    Dialog.iStartH = Dialog.Height;
+    einstellung::Schreiben(ini, Dialog, Fenster);
+  }
+  einstellung::Schreiben(ini, Dialog, Rest);
+  if (mehr) mehr(ini);
+  ini.UpdateFile();
+}
+// The least size of a resized dialog: w (client width + 10) below MinW sets the window's width to
+// SetzeB and w to it; h (client height + 50) below MinH sets the height to SetzeH and h to it.
+void Mindestgroesse(TForm* Dialog, int& w, int& h, int MinW, int SetzeB, int MinH, int SetzeH);
 }  // namespace dbeditor

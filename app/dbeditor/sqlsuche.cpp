@@ -517,18 +517,7 @@ void TForm7::frm7_tmrStartTimer(TObject*) {
 void TForm7::FormClose(TObject*, TCloseAction&) {
   RunGuarded("TForm7::FormClose()", [&] {
     frm7_img2_CancelClick(nullptr);
-    const String datei = Form1->zDBEditorIni;
-    if (FileExists(datei)) FileSetAttr(datei, 0);
-    TIniFile ini(datei);
-    if (Form1->oKoordinaten) {
-      iStartX = Left;
-      iStartY = Top;
-      iStartB = Width;
-      iStartH = Height;
-      einstellung::Schreiben(ini, *this, SQLSucheFenster());
-    }
-    einstellung::Schreiben(ini, *this, SQLSucheEinstellungen());
-    ini.UpdateFile();
+    DialogSchreiben(*this, Form1->zDBEditorIni, Form1->oKoordinaten, SQLSucheFenster(), SQLSucheEinstellungen());
   });
   Form1->Enabled = true;
 }
@@ -536,14 +525,7 @@ void TForm7::FormClose(TObject*, TCloseAction&) {
 void TForm7::FormResize(TObject*) {
   RunGuarded("TForm7::FormResize()", [&] {
     int w = ClientWidth + 10, h = ClientHeight + 50;
-    if (w < 815) {
-      Width = 815;
-      w = 815;
-    }
-    if (h < 580) {
-      Height = 580;
-      h = 580;
-    }
+    Mindestgroesse(this, w, h, 815, 815, 580, 580);
     frm7_tabReiter->SetBounds(frm7_tabReiter->Left, frm7_tabReiter->Top, w - 40, h - 100);
     frm7_grp1_Angaben->Width = w - 80;
     frm7_mem1_SQL->SetBounds(frm7_mem1_SQL->Left, frm7_mem1_SQL->Top, w - 110, std::max(40, h - 577 + 66));

@@ -448,22 +448,14 @@ void TForm6::frm6_imgInformationClick(TObject*) {
 void TForm6::FormClose(TObject*, TCloseAction&) {
   RunGuarded("TForm6::FormClose()", [&] {
     frm6_clbOptionen->Visible = false;
-    const String datei = Form1->zDBEditorIni;
-    if (FileExists(datei)) FileSetAttr(datei, 0);
-    TIniFile ini(datei);
-    if (Form1->oKoordinaten) {
-      iStartX = Left;
-      iStartY = Top;
-      iStartB = Width;
-      iStartH = Height;
-      einstellung::Schreiben(ini, *this, SuchenFenster());
-    }
-    einstellung::Schreiben(ini, *this, SuchenEinstellungen());
-    TStrings* h = frm6_cbSuchen->Items;
-    for (int n = 1; n <= kHistorie; ++n)
-      ini.WriteString("Suchen", ("Filter_" + IntToStr(n)).c_str(), n <= h->Count ? Trim(String(h->Strings[n - 1])) : String());
-    ini.WriteString("Suchen", "Aktuell", Trim(frm6_cbSuchen->Text()));
-    ini.UpdateFile();
+    DialogSchreiben(*this, Form1->zDBEditorIni, Form1->oKoordinaten, SuchenFenster(), SuchenEinstellungen(),
+                    [this](TIniFile& ini) {
+                      TStrings* h = frm6_cbSuchen->Items;
+                      for (int n = 1; n <= kHistorie; ++n)
+                        ini.WriteString("Suchen", ("Filter_" + IntToStr(n)).c_str(),
+                                        n <= h->Count ? Trim(String(h->Strings[n - 1])) : String());
+                      ini.WriteString("Suchen", "Aktuell", Trim(frm6_cbSuchen->Text()));
+                    });
   });
   Form1->Enabled = true;
 }
@@ -471,14 +463,7 @@ void TForm6::FormClose(TObject*, TCloseAction&) {
 void TForm6::FormResize(TObject*) {
   RunGuarded("TForm6::FormResize()", [&] {
     int w = ClientWidth + 10, h = ClientHeight + 50;
-    if (ClientWidth < 590) {
-      Width = 600;
-      w = 600;
-    }
-    if (ClientHeight < 430) {
-      Height = 460;
-      h = 460;
-    }
+    Mindestgroesse(this, w, h, 600, 600, 480, 460);
     frm6_grdDaten->Width = w - 55;
     frm6_grdDaten->Height = h - 350 > 100 ? h - 350 : 100;
     frm6_proBalken->Height = frm6_grdDaten->Height;
