@@ -50,8 +50,6 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   frm1_btn6_Aktuell->OnClick = [this](TObject* s) { frm1_btn6_AktuellClick(s); };
   frm1_pan6_Info = Neu<TPanel>(this, this, "frm1_pan6_Info", 196, 250, 582, 22);
   frm1_grd6_Inhalt = Neu<TStringGrid>(this, this, "frm1_grd6_Inhalt", 8, 276, 770, 250);
-  frm1_grd6_Inhalt->FixedCols = 0;
-  frm1_grd6_Inhalt->OnDblClick = [this](TObject* s) { frm1_img6_BearbeitenClick(s); };
   frm1_lb6_Felder = Neu<TListBox>(this, this, "frm1_lb6_Felder", 0, 0, 10, 10);
   frm1_lb6_Felder->Visible = false;
   frm1_lb7_Felder = Neu<TListBox>(this, this, "frm1_lb7_Felder", 0, 0, 10, 10);
@@ -111,20 +109,6 @@ void TForm1::DatenbankEinstellungenLesen() {
   oCatchError = ini.ReadBool("Datenbank", "ErrorCatch", ini.ReadBool("Datenbank", "CatchError", false));
   oKeineTexte = oEinstellungKeineTexte = ini.ReadBool("Datenbank", "KeineTexte", false);
   if (zSonderAscii.empty()) zSonderAscii = " äöüÜÖÄ*~+#;.:?ß!§$%&/´°^<>|";
-}
-
-void TForm1::frm1_btn6_AktuellClick(TObject*) {
-  RunGuarded("TForm1::frm1_btn6_AktuellClick()", [&] {
-    const String tabelle = Trim(frm1_pan6_Info->Hint());
-    if (tabelle.empty()) return;
-    const String sql = "SELECT * FROM " + QuoteIdentifier(tabelle);
-    DB_TabelleLesen(11, 1, sql, "", frm1_lb6_Felder);
-    frm1_grd6_Inhalt->RowCount = 2;
-    const String z = DB_TabelleLesen(2, 1, sql, "", frm1_grd6_Inhalt);
-    if (z == "sql_error" || z == "db_fehler") return;
-    DB_TabelleLesen(3, 1, sql, "", frm1_grd6_Inhalt);
-    frm1_grd6_Inhalt->FixedRows = 1;
-  });
 }
 
 void TForm1::frm1_img6_BearbeitenClick(TObject*) {

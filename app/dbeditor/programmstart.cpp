@@ -8,6 +8,8 @@
 #include "app/dbeditor/feldverwaltung.h"
 #include "app/dbeditor/konfiguration.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/sqlsuche.h"
+#include "app/dbeditor/suche.h"
 #include "app/foundation/progress.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
@@ -33,7 +35,8 @@ void FormulareErzeugen() {
   Application->CreateForm(Form3);
   Application->CreateForm(Form2);
   Application->CreateForm(Form5);
-  // The search dialog TForm6 and the SQL search TForm7 come here.
+  Application->CreateForm(Form6);
+  Application->CreateForm(Form7);
   Application->CreateForm(Form99);
 }
 

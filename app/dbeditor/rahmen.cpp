@@ -114,12 +114,7 @@ void TForm1::RahmenBauen() {
   frm1_rtf1_Status->SetBounds(8, 8, 780, 380);
   frm1_rtf4_Status->Parent = frm1_tabImport;
   frm1_rtf4_Status->SetBounds(8, 8, 600, 300);
-  frm1_btn6_Aktuell->Parent = frm1_tabRecords;
-  frm1_btn6_Aktuell->SetBounds(8, 8, 180, 22);
-  frm1_pan6_Info->Parent = frm1_tabRecords;
-  frm1_pan6_Info->SetBounds(196, 8, 582, 22);
-  frm1_grd6_Inhalt->Parent = frm1_tabRecords;
-  frm1_grd6_Inhalt->SetBounds(8, 36, 780, 350);
+  DatensaetzeSeiteBauen();
   frm1_proBalken->SetBounds(855, 30, 12, 420);
 
   frm1_lblBenutzer = Neu<TLabel>(this, this, "frm1_lblBenutzer", 8, 500, 300, 13);
@@ -360,7 +355,7 @@ void TForm1::FormResize(TObject*) {
     frm1_lb2_Tabellen->Height = H - 85;
     frm1_lb2_DBanken->Height = H - 85;
     frm1_grd8_Benutzer->SetBounds(8, 70, W - 40, H - 110 > 100 ? H - 110 : 100);
-    frm1_grd6_Inhalt->SetBounds(8, 36, W - 40, H - 300 > 100 ? H - 300 : 100);
+    frm1_grd6_Inhalt->SetBounds(8, 132, W - 40, H - 170 > 100 ? H - 170 : 100);
     frm1_grd7_Fields->SetBounds(32, 86, W - 55, H - 150 > 100 ? H - 150 : 100);
     frm1_pan7_Info->SetBounds(32, 86 + frm1_grd7_Fields->Height + 6, W - 55, 20);
   });
@@ -411,8 +406,10 @@ void TForm1::frm1_lb2_TabellenDblClick(TObject*) {
   RunGuarded("TForm1::frm1_lb2_TabellenDblClick()", [&] {
     const int i = frm1_lb2_Tabellen->ItemIndex;
     if (i < 0) return;
-    frm1_pan6_Info->Hint = frm1_lb2_Tabellen->Items->Strings[i];
-    frm1_pan6_Info->Caption = " Tabelle: " + frm1_lb2_Tabellen->Items->Strings[i];
+    const int t = frm1_cb6_Tabelle->Items->IndexOf(frm1_lb2_Tabellen->Items->Strings[i]);
+    if (t < 0) return;
+    frm1_cb6_Tabelle->ItemIndex = t;
+    frm1_cb6_TabelleChange(nullptr);
     frm1_tabReiter->ActivePage = frm1_tabRecords;
     frm1_btn6_AktuellClick(nullptr);
   });

@@ -385,6 +385,7 @@ void TForm1::frm1_btn2_dbConnectClick(TObject*) {
     for (const char* n : kVStandardKnoepfe)
       if (auto* b = Element<TButton>(this, n)) b->Enabled = tabellen->Count > 0;
     TabellenAuffuellen();
+    DatensaetzeTabellen();
     if (tabellen->Count == 0) return;
     for (TComboBox* c : waehler) c->ItemIndex = 0;
     for (const char* n : kVWaehlerMitAenderung)

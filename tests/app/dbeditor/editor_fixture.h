@@ -18,11 +18,14 @@
 #include "app/dbeditor/feldverwaltung.h"
 #include "app/dbeditor/konfiguration.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/sqlsuche.h"
+#include "app/dbeditor/suche.h"
 #include "app/foundation/progress.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/datetime.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/vcl.h"
 #include "platform/win/process.h"
 #include "support/headless_checks.h"
@@ -56,6 +59,8 @@ class EditorTest : public ::testing::Test {
     dbeditor::Form3 = new dbeditor::TForm3(nullptr);
     dbeditor::Form2 = new dbeditor::TForm2(nullptr);
     dbeditor::Form5 = new dbeditor::TForm5(nullptr);
+    dbeditor::Form6 = new dbeditor::TForm6(nullptr);
+    dbeditor::Form7 = new dbeditor::TForm7(nullptr);
     Form99 = new TForm99(nullptr);
     F()->zProgPfad = dir_.string() + "/";
     F()->zTempPfad = dir_.string() + "/Temp/";
@@ -80,6 +85,10 @@ class EditorTest : public ::testing::Test {
     ExpectCleanScript();
     delete Form99;
     Form99 = nullptr;
+    delete dbeditor::Form7;
+    dbeditor::Form7 = nullptr;
+    delete dbeditor::Form6;
+    dbeditor::Form6 = nullptr;
     delete dbeditor::Form5;
     dbeditor::Form5 = nullptr;
     delete dbeditor::Form2;
@@ -104,6 +113,12 @@ class EditorTest : public ::testing::Test {
     ASSERT_TRUE(F()->Connected());
   }
   String Status() { return F()->frm1_rtf1_Status->Lines->Text; }
+  // The records page reads a table as a user chooses it: the table list, then the read button.
+  static void Anzeigen(const String& name) {
+    F()->frm1_cb6_Tabelle->ItemIndex = F()->frm1_cb6_Tabelle->Items->IndexOf(name);
+    F()->frm1_cb6_TabelleChange(nullptr);
+    F()->frm1_btn6_AktuellClick(nullptr);
+  }
   // The rows of a table as pipe records of every column, in key order.
   static std::vector<String> Zeilen(const String& sql) {
     auto c = testdb::RootConnection(DbName());
