@@ -9,6 +9,7 @@
 #include "app/foundation/programwindow.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/statuslog.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"

@@ -8,6 +8,7 @@
 #include "app/foundation/rights.h"
 #include "app/foundation/statuslog.h"
 #include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"

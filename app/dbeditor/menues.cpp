@@ -15,6 +15,7 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/statuslog.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -7,6 +7,7 @@
 #include "app/foundation/programwindow.h"
 #include "app/foundation/statuslog.h"
 #include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/forms/backend.h"
 #include "platform/vcl/forms/grids.h"

@@ -111,6 +111,7 @@ class EditorFieldsOnScreen : public screentest::ScreenTest {
 TEST_F(EditorFieldsOnScreen, FieldListAndFieldDialog) {
   Form1->Show();
   Form1->frm1_tmrConnect->Enabled = false;  // no login and no connect: the window as shown
+  Form1->DatenbankSeitenFreigeben(true);     // the database pages as a connect leaves them
   Form1->frm1_clb7_Optionen->Tag = 99;  // the options list as the start timer fills it
   Form1->frm1_clb7_OptionenClickCheck(nullptr);
   Form1->frm1_tabReiter->ActivePage = Form1->frm1_tabFields;
