@@ -244,7 +244,7 @@ void TForm1::EinstellungenLesen() {
 void TForm1::VerbindungSchreiben() {
   TIniFile ini(zDBEditorIni);
   einstellung::Schreiben(ini, *this, VerbindungEinstellungen<TForm1>());
-  ini.WriteString("Datenbank", "Passwort", Codierer(2, kCodiererDBPasswort, zDBPasswort));
+  ini.WriteString("Datenbank", "Passwort", CodiertAlsIniWert(Codierer(2, kCodiererDBPasswort, zDBPasswort)));
   einstellung::Schreiben(ini, *this, VerbindungEinstellungenNachPasswort<TForm1>());
   ini.UpdateFile();
 }
@@ -274,7 +274,7 @@ void TForm1::EinstellungenSchreiben() {
     ini.WriteInteger("Datenbank", "StartH", iStartH);
   }
   einstellung::Schreiben(ini, *this, VerbindungEinstellungen<TForm1>());
-  ini.WriteString("Datenbank", "Passwort", Codierer(2, kCodiererDBPasswort, zDBPasswort));
+  ini.WriteString("Datenbank", "Passwort", CodiertAlsIniWert(Codierer(2, kCodiererDBPasswort, zDBPasswort)));
   einstellung::Schreiben(ini, *this, VerbindungEinstellungenNachPasswort<TForm1>());
   for (int n = 1; n <= kDatenbankHistorie; ++n) {
     const String name = n <= frm1_cb2_Database->Items->Count ? Trim(String(frm1_cb2_Database->Items->Strings[n - 1])) : String();
