@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -79,7 +80,7 @@ class ScannerOnScreen : public screentest::ScreenTest {
     Form3 = new TForm3(nullptr);
     Form4 = new TForm4(nullptr);
     Form99 = new TForm99(nullptr);
-    // Every message box is closed as a user would; its text is kept.
+    // Every message box and file dialog is closed as a user would; a box's text is kept.
     helfer_.callOnTimeout([this] {
       if (QWidget* p = QApplication::activePopupWidget()) {
         p->close();
@@ -89,6 +90,8 @@ class ScannerOnScreen : public screentest::ScreenTest {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
           texte_ += box->text().toStdString() + "; ";
           modal->close();
+        } else if (auto* datei = qobject_cast<QFileDialog*>(modal)) {
+          datei->reject();
         }
       }
     });
