@@ -49,12 +49,20 @@ class Aufbau {
   Aufbau(TTreeView* baum, std::unordered_set<std::string_view> gesucht)
       : baum_(baum), gesucht_(std::move(gesucht)) {}
 
+  // A node with the text: Vor + Text (the buffer is reused, so a node costs no text of its own
+  // beyond the one it keeps).
+  TTreeNode* Neu(TTreeNode* eltern, std::string_view vor, std::string_view text, int bild) {
+    puffer_.assign(vor);
+    puffer_.append(text);
+    return Neu(eltern, puffer_, bild);
+  }
   TTreeNode* Neu(TTreeNode* eltern, std::string_view text, int bild) {
-    TTreeNode* n = baum_->Items->AddChildObject(eltern, String(text), reinterpret_cast<void*>(++nummer_));
+    if (text.data() != puffer_.data()) puffer_.assign(text);
+    TTreeNode* n = baum_->Items->AddChildObject(eltern, puffer_, reinterpret_cast<void*>(++nummer_));
     n->ImageIndex = bild;
     n->SelectedIndex = bild;
     // Only texts a row looks a parent up by are kept in the index.
-    if (auto g = gesucht_.find(text); g != gesucht_.end()) {
+    if (auto g = gesucht_.find(puffer_); g != gesucht_.end()) {
       auto [it, neu] = erste_.try_emplace(*g, n);
       if (!neu && Vor(n, it->second)) it->second = n;
     }
@@ -89,13 +97,36 @@ class Aufbau {
   }
 
   TTreeView* baum_;
+  String puffer_;
   std::unordered_set<std::string_view> gesucht_;
   std::unordered_map<std::string_view, TTreeNode*> erste_;
   size_t nummer_ = 0;
 };
 
+// The fields 0 to 19 of a scan row, found once without an allocation (as DateiPipe reads them:
+// a field counts only when a "|" closes it).
+class Felder {
+ public:
+  explicit Felder(std::string_view satz) : satz_(satz) {
+    for (size_t p = satz.find('|'); p != std::string_view::npos && anzahl_ < kMax; p = satz.find('|', p + 1))
+      trenner_[anzahl_++] = p;
+  }
+  std::string_view Feld(int nr, bool trim) const {
+    if (nr < 0 || nr >= anzahl_) return {};
+    const size_t b = nr == 0 ? 0 : trenner_[nr - 1] + 1;
+    const std::string_view f = satz_.substr(b, trenner_[nr] - b);
+    return trim ? TrimView(f) : f;
+  }
+
+ private:
+  static constexpr int kMax = 20;
+  std::string_view satz_;
+  size_t trenner_[kMax] = {};
+  int anzahl_ = 0;
+};
+
 // Kind of a row for the tree: field 16 as a whole number, 0 when it is none.
-int Art(const PipeFelder& f) {
+int Art(const Felder& f) {
   int art = 0;
   const std::string_view feld = f.Feld(16, true);
   if (feld.empty() || !TryStrToInt(String(feld), art)) return 0;
@@ -127,8 +158,9 @@ void BaumAufbauen(TTreeView* Baum, const TStringGrid* Liste, const BaumOptionen&
   const int zeilen = Liste->RowCount;
   // The texts rows look their parents up by: the domains of servers, the hosts of shares.
   std::unordered_set<std::string_view> gesucht;
+  gesucht.reserve(static_cast<size_t>(zeilen));
   for (int i = 1; i < zeilen; ++i) {
-    const PipeFelder f(Liste->CellView(0, i));
+    const Felder f(Liste->CellView(0, i));
     const int art = Art(f);
     if (art == 7) gesucht.insert(f.Feld(1, true));
     else if (art == 11 || art == 12) gesucht.insert(f.Feld(4, true));
@@ -143,7 +175,7 @@ void BaumAufbauen(TTreeView* Baum, const TStringGrid* Liste, const BaumOptionen&
   for (int i = 1; i < zeilen; ++i) {
     if (Fortschritt) Fortschritt(i);
     const std::string_view satz = Liste->CellView(0, i);
-    const PipeFelder f(satz);
+    const Felder f(satz);
     const std::string_view domain = f.Feld(1, true), host = f.Feld(4, true), kommentar = f.Feld(9, true);
     const int art = Art(f);
     if (debug && i <= 9)
@@ -155,17 +187,17 @@ void BaumAufbauen(TTreeView* Baum, const TStringGrid* Liste, const BaumOptionen&
     } else if (art == 7 && !host.empty()) {
       TTreeNode* server = aufbau.Neu(aufbau.Eltern(domain), host, 7);
       if (!Optionen.ServerInfo) continue;
-      aufbau.Neu(server, "Comment: " + String(kommentar), 15);
-      aufbau.Neu(server, "IP-Adr : " + String(f.Feld(5, true)), 16);
+      aufbau.Neu(server, "Comment: ", kommentar, 15);
+      aufbau.Neu(server, "IP-Adr : ", f.Feld(5, true), 16);
       for (const BaumZeile& z : AdapterZeilen(f.Feld(6, true), Optionen.MacAnz)) aufbau.Neu(server, z.Text, z.Bild);
     } else if (art == 11 || art == 12) {
       const std::string_view name = f.Feld(art == 11 ? 7 : 8, true);
       if (name.empty()) continue;
       TTreeNode* freigabe = aufbau.Neu(aufbau.Eltern(host), name, art);
       if (!Optionen.ServerInfo) continue;
-      aufbau.Neu(freigabe, "Comment: " + String(kommentar), 15);
-      aufbau.Neu(freigabe, "ID     : " + String(f.Feld(10, true)), -1);
-      aufbau.Neu(freigabe, "Version: " + String(f.Feld(11, true)), -1);
+      aufbau.Neu(freigabe, "Comment: ", kommentar, 15);
+      aufbau.Neu(freigabe, "ID     : ", f.Feld(10, true), -1);
+      aufbau.Neu(freigabe, "Version: ", f.Feld(11, true), -1);
     }
   }
 }
@@ -361,11 +393,12 @@ void TForm1::frm1_btn2_AktuellClick(TObject*) {
         Screen->Cursor = crDefault;
       }
     } ende{this};
-    BaumAufbauen(frm1_trv2_Scans, frm1_grd3_Liste, {oServerInfo, iGetMacAnz},
-                 [this](int i) { frm1_proBalken->Position = i; });
+    const int schritt = std::max(1, iBalkenSchritt);
+    BaumAufbauen(frm1_trv2_Scans, frm1_grd3_Liste, {oServerInfo, iGetMacAnz}, [this, schritt](int i) {
+      if (i % schritt == 0) frm1_proBalken->Position = i;
+    });
     frm1_proBalken->Position = 0;
-    frm1_menuPopTreeE_AlleAuf->Tag = 1;
-    frm1_menuPopTreeE_AlleAufClick(frm1_menuPopTreeE_AlleAuf);
+    // The tree ends collapsed: its new nodes are, so "Alle Ebenen zuklappen" would change nothing.
     Screen->Cursor = crDefault;
     Application->ProcessMessages();
   });

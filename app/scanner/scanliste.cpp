@@ -336,7 +336,16 @@ void TForm1::frm1_btn3_AktuellClick(TObject*) {
     // A list of the header alone leaves the title row as the only row; the next list with rows
     // gets its fixed title row back.
     if (anzahl > 1 && g->FixedRows < 1) g->FixedRows = 1;
-    for (int i = 1; i < anzahl; ++i) g->Cells[0][i] = String(zeilen[static_cast<size_t>(i)]);
+    {
+      // The cells are written in one update: the grid redraws once.
+      TStrings* spalte = g->Cols[0];
+      spalte->BeginUpdate();
+      struct Ende {
+        TStrings* s;
+        ~Ende() { s->EndUpdate(); }
+      } ende{spalte};
+      for (int i = 1; i < anzahl; ++i) g->Cells[0][i] = String(zeilen[static_cast<size_t>(i)]);
+    }
     g->Visible = true;
     iBalkenSchritt = std::max(1, anzahl / 10);
     const int n = anzahl - 1;
