@@ -23,6 +23,7 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/graphics/bitmap.h"
 #include "platform/vcl/graphics/imagelist.h"
+#include "platform/vcl/graphics/symbols.h"
 
 namespace scanner {
 
@@ -246,9 +247,13 @@ TImageList* BaumSymbole() {
 void TForm1::EintraegeBauen() {
   using bau::Neu;
   TTabSheet* b = frm1_tab2_Eintraege;
-  auto bild = [this](TWinControl* p, const char* name, int symbol, const char* hint, int left, int top) {
+  // The tab's images: pictures of the scanner's own list (S) or of the shared one (G).
+  TImageList* S = frm1_imgSymbole;
+  TImageList* G = MainSymbols();
+  auto bild = [this](TWinControl* p, const char* name, TImageList* liste, int symbol, const char* hint, int left,
+                     int top) {
     TImage* img = Neu<TImage>(this, p, name, left, top, 16, 16);
-    kit::SymbolBild(img, symbol, true);
+    BildSetzen(img, liste, symbol);
     img->Hint = hint;
     img->ShowHint = true;
     return img;
@@ -260,7 +265,8 @@ void TForm1::EintraegeBauen() {
     l->Visible = false;
     return l;
   };
-  frm1_lbl2_Info = Neu<TLabel>(this, b, "frm1_lbl2_Info", 262, 12, 500, 13);
+  frm1_lbl2_Info = Neu<TLabel>(this, b, "frm1_lbl2_Info", 262, 12, 520, 13);
+  frm1_lbl2_Info->AutoSize = false;  // the scan's description may be long: the label keeps the room it has
   frm1_lbl2_Info->Caption = "  Keine Daten vorhanden.";
   frm1_lbl2_Info->Font->Color = clNavy;
   frm1_pan2_Info->BringToFront();
@@ -272,10 +278,10 @@ void TForm1::EintraegeBauen() {
   frm1_ed2_SuchenT->Text = "<Ihre Angabe bitte>";
   frm1_btn2_SuchenT = Neu<TButton>(this, l, "frm1_btn2_SuchenT", 168, 31, 75, 23);
   frm1_btn2_SuchenT->Caption = "&Suchen";
-  frm1_img2_Hilfe = bild(l, "frm1_img2_Hilfe", 2, "Online Hilfe", 4, 60);
-  frm1_img2_OptionenT = bild(l, "frm1_img2_OptionenT", 0, "Optionen", 24, 60);
-  frm1_img2_Ebenen = bild(l, "frm1_img2_Ebenen", 45, "Ebenen auf-/zuklappen", 44, 60);
-  frm3_img2_Uebersicht = bild(l, "frm3_img2_Uebersicht", 12, "Optionsübersicht", 64, 60);
+  frm1_img2_Hilfe = bild(l, "frm1_img2_Hilfe", S, 2, "Online Hilfe", 4, 60);
+  frm1_img2_OptionenT = bild(l, "frm1_img2_OptionenT", S, 0, "Optionen", 24, 60);
+  frm1_img2_Ebenen = bild(l, "frm1_img2_Ebenen", G, 28, "Ebenen auf-/zuklappen", 44, 60);
+  frm3_img2_Uebersicht = bild(l, "frm3_img2_Uebersicht", G, 70, "Optionsübersicht", 64, 60);
   TTreeView* t = frm1_trv2_Scans = Neu<TTreeView>(this, l, "frm1_trv2_Scans", 4, 80, 242, 280);
   t->ReadOnly = true;
   t->SortType = stText;
@@ -292,12 +298,13 @@ void TForm1::EintraegeBauen() {
   TPanel* r = frm1_pan2_Scanliste = Neu<TPanel>(this, b, "frm1_pan2_Scanliste", 256, 36, 520, 330);
   r->BevelOuter = bvNone;
   frm1_lbl2_Eintrag = Neu<TLabel>(this, r, "frm1_lbl2_Eintrag", 4, 6, 200, 13);
-  frm1_lbl2_Eintrag->Caption = "Eintragsinformationen:";
   frm1_lbl2_Eintrag->Font->Style = TFontStyles() << fsBold;
-  frm1_img2_OptionenE = bild(r, "frm1_img2_OptionenE", 0, "Optionen", 220, 4);
-  frm1_img2_ExportE = bild(r, "frm1_img2_ExportE", 8, "Exportieren", 240, 4);
-  frm1_img2_HTMLE = bild(r, "frm1_img2_HTMLEClick", 11, "HTML Dokument erstellen", 260, 4);
-  TStringGrid* g = frm1_grd2_Eintrag = Neu<TStringGrid>(this, r, "frm1_grd2_Eintrag", 4, 26, 510, 11 * 18 + 4);
+  frm1_lbl2_Eintrag->Caption = "Eintragsinformationen:";
+  frm1_img2_OptionenE = bild(r, "frm1_img2_OptionenE", S, 0, "Optionen", 240, 4);
+  frm1_img2_ExportE = bild(r, "frm1_img2_ExportE", G, 109, "Exportieren", 260, 4);
+  frm1_img2_HTMLE = bild(r, "frm1_img2_HTMLEClick", G, 47, "HTML Dokument erstellen", 280, 4);
+  // Eleven rows and room for the scroll bar of the wide value column.
+  TStringGrid* g = frm1_grd2_Eintrag = Neu<TStringGrid>(this, r, "frm1_grd2_Eintrag", 4, 26, 510, 11 * 18 + 22);
   g->ColCount = 2;
   g->RowCount = 11;
   g->FixedCols = 0;
@@ -309,7 +316,7 @@ void TForm1::EintraegeBauen() {
   g->ColWidths[0] = 125;
   g->ColWidths[1] = 1000;
   g->Cells[0][0] = kScanTitel;
-  frm1_clb2_OptionenE = optionen(r, "frm1_clb2_OptionenE", 220, 22,
+  frm1_clb2_OptionenE = optionen(r, "frm1_clb2_OptionenE", 240, 22,
                                  {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen"});
   frm1_btn2_AktuellE = Neu<TButton>(this, r, "frm1_btn2_AktuellE", 300, 2, 50, 20);
   frm1_btn2_AktuellE->Caption = "Aktuell";
@@ -541,7 +548,8 @@ void TForm1::frm1_grd3_GeraetDrawCell(TObject*, int ACol, int ARow, TRect& Rect,
     TRect t(r.Left + 1, r.Top - 1, r.Right - 2, r.Bottom - 1);
     c->DrawTextRect(" " + text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
     c->Brush->Style = bsSolid;
-    if (ARow > 0 && State.Contains(gdSelected)) kit::Rahmen(c, TRect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1), clRed);
+    if (ARow > 0 && State.Contains(gdSelected))
+      kit::Rahmen(c, TRect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1), clRed);
   });
 }
 

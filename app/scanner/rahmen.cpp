@@ -332,6 +332,13 @@ void TForm1::FormResize(TObject*) {
     frm1_rtfInfoKunde->Width = W - 60;
     frm1_rtf5_Logbuch->SetBounds(frm1_rtf5_Logbuch->Left, frm1_rtf5_Logbuch->Top, W - 60, std::max(H - 300, 20));
     frm1_rtf1_Status->Width = W - 60;
+    // The list and entries tabs: the grids and the tree take the room.
+    frm1_grd3_Liste->SetBounds(4, 30, std::max(W - 20, 100), std::max(H - 70, 60));
+    frm1_trv2_Scans->Height = std::max(H - 120, 60);
+    frm1_lbl2_Info->Width = std::max(W - 280, 100);
+    frm1_pan2_Scanliste->SetBounds(frm1_pan2_TreeView->Width + 6, 36, std::max(W - frm1_pan2_TreeView->Width - 16, 100),
+                                   std::max(H - 70, 60));
+    frm1_grd2_Eintrag->Width = frm1_pan2_Scanliste->Width - 8;
   });
 }
 

@@ -12,6 +12,7 @@
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/graphics/colors.h"
 
+class TImage;
 class TImageList;
 
 namespace scanner {
@@ -60,5 +61,7 @@ bool SuchTreffer(const String& Zelltext, const String& Satz);
 TImageList* ArtSymbole();
 // The colour a kind code is drawn in (its picture's main colour).
 TColor ArtFarbe(int Art);
+// Picture Nr of the list as the clickable picture of an image (transparent, hand pointer).
+void BildSetzen(TImage* Bild, TImageList* Liste, int Nr);
 
 }  // namespace scanner

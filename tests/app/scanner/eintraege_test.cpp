@@ -1,9 +1,13 @@
 // The scanner's entries tab on the main window: the result tree built from fixed list grids
 // (parents in tree order, adapter lines, the fall-back parents and the root "<unbekannt>"), the
-// entry grid a node selection shows, the entry look-up, the level menu, the tree's menus by level
-// and the options.
+// entry grid a node selection shows, the entry look-up, the level menu, the tree's menus by level,
+// the options and the colours of the tree's lines.
 #include "app/scanner/eintraege.h"
 
+#include <cstdlib>
+
+#include "app/foundation/farben.h"
+#include "app/foundation/pipe.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/scanliste.h"
 #include "platform/vcl/forms/headless.h"
@@ -301,6 +305,45 @@ TEST_F(EintraegeTest, TheOptionListsTakeAndShowTheFlags) {
     l.liste->OnClickCheck(l.liste);
     for (size_t i = 0; i < l.flags.size(); ++i) EXPECT_EQ(*l.flags[i], i % 2 != 0);
   }
+}
+
+TEST_F(EintraegeTest, EachTreeLineIsDrawnInTheColourOfItsImage) {
+  Liste({ScanZeile({{1, "TESTWG"}, {16, "1"}}), kSrv1, kDaten, kDrucker,
+         ScanZeile({{1, "TESTWG"}, {4, "SRV2"}, {5, "<Option deaktiviert>"}, {6, "<Option deaktiviert>"}, {16, "7"}})});
+  Bauen();
+  TTreeView* t = Form1->frm1_trv2_Scans;
+  t->SetBounds(0, 0, 260, 600);
+  Form1->frm1_menuPopTreeE_AlleAuf->Click();
+  TBitmap* b = H()->PaintControl(t);
+  auto anteil = [&](const String& text, TColor farbe) {
+    const TRect r = Knoten(text)->DisplayRect(true);
+    const int rot = farbe & 0xFF, gruen = (farbe >> 8) & 0xFF, blau = (farbe >> 16) & 0xFF;
+    int n = 0;
+    for (int x = r.Left; x < r.Right; ++x)
+      for (int y = r.Top; y < r.Bottom; ++y) {
+        const int p = b->Canvas->Pixels[x][y];
+        n += std::abs((p & 0xFF) - rot) + std::abs(((p >> 8) & 0xFF) - gruen) + std::abs(((p >> 16) & 0xFF) - blau) <= 40;
+      }
+    return n;
+  };
+  const struct {
+    const char* text;
+    TColor farbe;
+  } faelle[] = {
+      {"TESTWG", clNavy},
+      {"SRV1", clMaroon},
+      {"daten", farbe::kViolettblau},
+      {"lp1", farbe::kPflaume},
+      {"Comment: Datei", clGreen},
+      {"IP-Adr : 192.0.2.11", clTeal},
+      {"Adapter: eth0", clOlive},
+      {"IP-Adr : <Option deaktiviert>", clSilver},
+      {"Adapter: <Option deaktiviert>", clSilver},
+      {"00-11", clGray},
+  };
+  for (const auto& f : faelle) EXPECT_GT(anteil(f.text, f.farbe), 5) << f.text;
+  EXPECT_EQ(anteil("IP-Adr : <Option deaktiviert>", clTeal), 0);
+  EXPECT_EQ(anteil("SRV1", clNavy), 0);
 }
 
 }  // namespace
