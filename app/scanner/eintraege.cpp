@@ -532,22 +532,7 @@ void TForm1::frm1_grd3_GeraetDrawCell(TObject*, int ACol, int ARow, TRect& Rect,
         default: break;
       }
     }
-    c->Brush->Style = bsSolid;
-    c->Brush->Color = hinten;
-    c->FillRect(r);
-    c->Pen->Color = clSkyBlue;
-    c->Pen->Width = 1;
-    if (oERahmenZ || ACol == 0) c->MoveTo(r.Left, r.Bottom - 1), c->LineTo(r.Right, r.Bottom - 1);
-    if (oERahmenS || ACol == 0) c->MoveTo(r.Right - 1, r.Top), c->LineTo(r.Right - 1, r.Bottom);
-    if (!g->Enabled) schrift = clGray;
-    c->Font->Name = "Arial";
-    c->Font->Size = 8;
-    c->Font->Style = TFontStyles();
-    c->Font->Color = schrift;
-    c->Brush->Style = bsClear;
-    TRect t(r.Left + 1, r.Top - 1, r.Right - 2, r.Bottom - 1);
-    c->DrawTextRect(" " + text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
-    c->Brush->Style = bsSolid;
+    ZelleMalen(c, r, text, g->Enabled ? schrift : clGray, hinten, oERahmenZ || ACol == 0, oERahmenS || ACol == 0);
     if (ARow > 0 && State.Contains(gdSelected))
       kit::Rahmen(c, TRect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1), clRed);
   });
@@ -576,34 +561,14 @@ void TForm1::frm1_menuPopTreeE_AlleAufClick(TObject*) {
 }
 
 void TForm1::frm1_clb2_OptionenTClickCheck(TObject*) {
-  TCheckListBox* l = frm1_clb2_OptionenT;
-  const int tag = l->Tag;
-  l->Tag = 0;
-  bool* const flags[] = {&oAutoScan, &oAufklappen, &oServerInfo, &oSuchEbene, &oHotTrack, &oAutoExpand};
-  if (tag == 0) {
-    for (int i = 0; i < 6; ++i) *flags[i] = l->Checked[i + 1];
-  } else if (tag == 99) {
-    l->Header[0] = true;
-    for (int i = 0; i < 6; ++i) l->Checked[i + 1] = *flags[i];
-  }
+  OptionenAbgleichen(frm1_clb2_OptionenT, {&oAutoScan, &oAufklappen, &oServerInfo, &oSuchEbene, &oHotTrack, &oAutoExpand});
   frm1_trv2_Scans->HotTrack = oHotTrack;
   frm1_trv2_Scans->AutoExpand = oAutoExpand;
   frm1_trv2_Scans->Invalidate();
 }
 
 void TForm1::frm1_clb2_OptionenEClickCheck(TObject*) {
-  TCheckListBox* l = frm1_clb2_OptionenE;
-  const int tag = l->Tag;
-  l->Tag = 0;
-  if (tag == 0) {
-    oERahmenZ = l->Checked[1];
-    oERahmenS = l->Checked[2];
-    frm1_grd2_Eintrag->Invalidate();
-  } else if (tag == 99) {
-    l->Header[0] = true;
-    l->Checked[1] = oERahmenZ;
-    l->Checked[2] = oERahmenS;
-  }
+  if (OptionenAbgleichen(frm1_clb2_OptionenE, {&oERahmenZ, &oERahmenS}) == 0) frm1_grd2_Eintrag->Invalidate();
 }
 
 }  // namespace scanner

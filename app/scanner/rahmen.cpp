@@ -347,6 +347,8 @@ void TForm1::DebugAnzeigen() {
   frm1_ToolBar1->ArrangeButtons();
   frm1_rtfPseudo->Visible = oDebug;
   frm1_memHTML->Visible = oDebug;
+  frm1_btn3_Aktuell->Visible = oDebug;
+  frm1_btn3_Info->Visible = oDebug;
   if (Form3) Form3->frm3_btnK_Optionen_Aktuell->Visible = oDebug;
   frm1_pan1_Info->Width = oDebug ? 47 : 247;
   frm1_pan2_Info->Width = oDebug ? 20 : 400;

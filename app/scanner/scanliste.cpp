@@ -56,6 +56,38 @@ void BildSetzen(TImage* Bild, TImageList* Liste, int Nr) {
   Bild->Cursor = crHandPoint;
 }
 
+void ZelleMalen(TCanvas* c, const TRect& r, const String& Text, TColor Schrift, TColor Hintergrund, bool LinieUnten,
+                bool LinieRechts) {
+  c->Brush->Style = bsSolid;
+  c->Brush->Color = Hintergrund;
+  c->FillRect(r);
+  c->Pen->Color = clSkyBlue;
+  c->Pen->Width = 1;
+  if (LinieUnten) c->MoveTo(r.Left, r.Bottom - 1), c->LineTo(r.Right, r.Bottom - 1);
+  if (LinieRechts) c->MoveTo(r.Right - 1, r.Top), c->LineTo(r.Right - 1, r.Bottom);
+  c->Font->Name = "Arial";
+  c->Font->Size = 8;
+  c->Font->Style = TFontStyles();
+  c->Font->Color = Schrift;
+  c->Brush->Style = bsClear;
+  TRect t(r.Left + 1, r.Top - 1, r.Right - 2, r.Bottom - 1);
+  c->DrawTextRect(" " + Text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+  c->Brush->Style = bsSolid;
+}
+
+int OptionenAbgleichen(TCheckListBox* Liste, std::initializer_list<bool*> Flags) {
+  const int tag = Liste->Tag;
+  Liste->Tag = 0;
+  int i = 1;
+  for (bool* f : Flags) {
+    if (tag == 0) *f = Liste->Checked[i];
+    if (tag == 99) Liste->Checked[i] = *f;
+    ++i;
+  }
+  if (tag == 99) Liste->Header[0] = true;
+  return tag;
+}
+
 String ScanlisteKopf(const String& Zeit, const String& Beschreibung) { return "|*|" + Zeit + "|" + Beschreibung + "||"; }
 
 std::string ScanlisteText(const String& Kopf, const std::vector<std::string_view>& Zeilen) {
@@ -412,22 +444,7 @@ void TForm1::frm1_grd3_ListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
       if (SuchTreffer(z.Text, suche)) z.Hintergrund = clYellow;
       if (oDebug) Caption = "Suche nach: " + suche;
     }
-    c->Brush->Style = bsSolid;
-    c->Brush->Color = z.Hintergrund;
-    c->FillRect(r);
-    c->Pen->Color = clSkyBlue;
-    c->Pen->Width = 1;
-    if (oLRahmenZ || ARow == 0) c->MoveTo(r.Left, r.Bottom - 1), c->LineTo(r.Right, r.Bottom - 1);
-    if (oLRahmenS || ARow == 0) c->MoveTo(r.Right - 1, r.Top), c->LineTo(r.Right - 1, r.Bottom);
-    if (!g->Enabled) z.Schrift = clGray;
-    c->Font->Name = "Arial";
-    c->Font->Size = 8;
-    c->Font->Style = TFontStyles();
-    c->Font->Color = z.Schrift;
-    c->Brush->Style = bsClear;
-    TRect t(r.Left + 1, r.Top - 1, r.Right - 2, r.Bottom);
-    c->DrawTextRect(" " + z.Text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
-    c->Brush->Style = bsSolid;
+    ZelleMalen(c, r, z.Text, g->Enabled ? z.Schrift : clGray, z.Hintergrund, oLRahmenZ || ARow == 0, oLRahmenS || ARow == 0);
     if (ACol == 1 && ARow > 0) {
       const int art = ScanArt(satz);
       if (art >= 0 && art < frm1_imgIcons->Count) {
@@ -475,33 +492,10 @@ void TForm1::frm1_btn3_SuchenClick(TObject*) {
 }
 
 void TForm1::frm1_clb3_OptionenLClickCheck(TObject*) {
-  TCheckListBox* l = frm1_clb3_OptionenL;
-  const int tag = l->Tag;
-  l->Tag = 0;
-  if (tag == 0) {
-    oLRahmenZ = l->Checked[1];
-    oLRahmenS = l->Checked[2];
-    oLZeileGrau = l->Checked[3];
-    frm1_grd3_Liste->Invalidate();
-  } else if (tag == 99) {
-    l->Header[0] = true;
-    l->Checked[1] = oLRahmenZ;
-    l->Checked[2] = oLRahmenS;
-    l->Checked[3] = oLZeileGrau;
-  }
+  if (OptionenAbgleichen(frm1_clb3_OptionenL, {&oLRahmenZ, &oLRahmenS, &oLZeileGrau}) == 0) frm1_grd3_Liste->Invalidate();
 }
 
-void TForm1::frm1_clb3_OptionenSClickCheck(TObject*) {
-  TCheckListBox* l = frm1_clb3_OptionenS;
-  const int tag = l->Tag;
-  l->Tag = 0;
-  if (tag == 0) {
-    oEintragGrKl = l->Checked[1];
-  } else if (tag == 99) {
-    l->Header[0] = true;
-    l->Checked[1] = oEintragGrKl;
-  }
-}
+void TForm1::frm1_clb3_OptionenSClickCheck(TObject*) { OptionenAbgleichen(frm1_clb3_OptionenS, {&oEintragGrKl}); }
 
 void TForm1::frm1_img3_DatenfeldClick(TObject*) {
   const int zeile = frm1_grd3_Liste->Row;

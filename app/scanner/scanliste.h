@@ -5,6 +5,7 @@
 // the grid holds them, each line ended by CR LF, in the program's code page byte for byte.
 // Here: the file's text both ways, the look of a list cell, the search marks and the pictures of
 // the kinds; the tab's handlers are TForm1's (scanliste.cpp).
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +13,11 @@
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/graphics/colors.h"
 
+class TCanvas;
+class TCheckListBox;
 class TImage;
 class TImageList;
+struct TRect;
 
 namespace scanner {
 
@@ -63,5 +67,15 @@ TImageList* ArtSymbole();
 TColor ArtFarbe(int Art);
 // Picture Nr of the list as the clickable picture of an image (transparent, hand pointer).
 void BildSetzen(TImage* Bild, TImageList* Liste, int Nr);
+
+// One cell of the scanner's grids: the background filled, sky blue lines along the bottom and the
+// right edge as asked, then " " + text in Arial 8 on one line, vertically centred, one pixel up,
+// one pixel in from the left and two from the right.
+void ZelleMalen(TCanvas* c, const TRect& r, const String& Text, TColor Schrift, TColor Hintergrund, bool LinieUnten,
+                bool LinieRechts);
+// The click of an option list (item 0 a header, items 1 on the flags): Tag 0 takes the flags from
+// the ticks, Tag 99 marks the header and ticks the items from the flags. Returns the Tag, which is
+// reset to 0.
+int OptionenAbgleichen(TCheckListBox* Liste, std::initializer_list<bool*> Flags);
 
 }  // namespace scanner
