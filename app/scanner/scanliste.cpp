@@ -41,6 +41,17 @@ constexpr const char* kLeereZeile = "||";
 
 bool Enthaelt(std::string_view text, std::string_view teil) { return text.find(teil) != std::string_view::npos; }
 
+// The file dialog with the scan list's two file types; false on Cancel, else the file chosen.
+bool Waehlen(TOpenDialog* d, const String& titel, const String& name, const String& ordner, String& datei) {
+  d->Title = titel;
+  d->Filter = kDateitypen;
+  d->FileName = name;
+  d->InitialDir = ordner;
+  if (!d->Execute()) return false;
+  datei = d->FileName;
+  return true;
+}
+
 // The wait cursor until the end of the scope.
 struct Warten {
   Warten() { Screen->Cursor = crHourGlass; }
@@ -350,13 +361,7 @@ void TForm1::frm1_btn3_AktuellClick(TObject*) {
     frm1_btn3_Aktuell->Tag = 0;
     String datei = zKonfigPfad + kScanlisteDatei;
     if (tag == 1) {
-      TOpenDialog* d = frm1_dlgEinladen;
-      d->Title = "Daten einladen";
-      d->Filter = kDateitypen;
-      d->FileName = "*.txt";
-      d->InitialDir = ExtractFilePath(datei);
-      if (!d->Execute()) return;
-      datei = d->FileName;
+      if (!Waehlen(frm1_dlgEinladen, "Daten einladen", "*.txt", ExtractFilePath(datei), datei)) return;
       if (oDebug) ShowMessage("Daten laden zFile: " + datei);
     }
     if (!FileExists(datei)) {
@@ -410,15 +415,7 @@ void TForm1::frm1_menuPopSL_SichernClick(TObject*) {
     const int tag = frm1_menuPopSL_Sichern->Tag;
     frm1_menuPopSL_Sichern->Tag = 0;
     String datei = zKonfigPfad + kScanlisteDatei;
-    if (tag == 0) {
-      TSaveDialog* d = frm1_dlgSichern;
-      d->Title = "Daten sichern";
-      d->Filter = kDateitypen;
-      d->FileName = datei;
-      d->InitialDir = ExtractFilePath(datei);
-      if (!d->Execute()) return;
-      datei = d->FileName;
-    }
+    if (tag == 0 && !Waehlen(frm1_dlgSichern, "Daten sichern", datei, ExtractFilePath(datei), datei)) return;
     if (tag == 1 && oDebug) ShowMessage("Daten sichern in zFile: " + datei);
     Warten warten;
     const TStringGrid* g = frm1_grd3_Liste;
