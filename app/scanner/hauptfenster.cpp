@@ -76,8 +76,15 @@ void TForm1::MenueBauen() {
   auto nichts = [] {};  // a command whose tab comes later: the item is there, its click does nothing
 
   frm1_menuDatei = titel("frm1_menuDatei", "&Datei");
-  Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Laden", "Scanliste &laden...", -1, "Ctrl+O", [this] { Reiter(1); });
-  Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Sichern", "Scanliste &sichern...", 20, "Ctrl+S", [this] { Reiter(1); });
+  Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Laden", "Scanliste &laden...", -1, "Ctrl+O", [this] {
+    Reiter(1);
+    frm1_menuPopSL_LadenClick(frm1_menuPopSL_Laden);
+  });
+  Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Sichern", "Scanliste &sichern...", 20, "Ctrl+S", [this] {
+    Reiter(1);
+    frm1_menuPopSL_Sichern->Tag = 0;
+    frm1_menuPopSL_SichernClick(frm1_menuPopSL_Sichern);
+  });
   Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Computer", "&Computer...", 37, "",
           [this] { zNetzwerk->frm1_img4_ComputerClick(); });
   Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Programm", "&Programmordner...", 16, "", [this] { Ordner(zProgPfad); });
@@ -420,6 +427,8 @@ void TForm1::FlaechenBauen() {
   zUebergabe = std::make_unique<scanner::Uebergabe>(*this);
   zDatenbank = std::make_unique<scanner::DatenbankFlaeche>(*this);
   zGeraete = std::make_unique<scanner::GeraeteReiter>(*this);
+  EintraegeBauen();
+  ListeBauen();
 
   // The start panel, in front of everything until the start sequence is over.
   frm1_panInfoTafel = bau::Neu<TPanel>(this, this, "frm1_panInfoTafel", 250, 200, 350, 90);

@@ -196,6 +196,10 @@ void TForm1::frm1_tmrPrgStartTimer(TObject*) {
       zDatenbank->frm1_chkDB_OptsClickCheck();
       zGeraete->frm1_clb6_OptionenLClickCheck();
       zGeraete->frm1_clb6_OptionenSClickCheck();
+      for (TCheckListBox* l : {frm1_clb2_OptionenT, frm1_clb2_OptionenE, frm1_clb3_OptionenL, frm1_clb3_OptionenS}) {
+        l->Tag = 99;
+        l->OnClickCheck(l);
+      }
 
       if (iHGFarbe == 0 || iHGFarbe == 0x1FFFFFFF) iHGFarbe = 0xF5F5F5;
       Color = static_cast<TColor>(iHGFarbe);
@@ -222,12 +226,14 @@ void TForm1::frm1_tmrPrgStartTimer(TObject*) {
       frm1_lblOnline->Caption = "Online seit: " + jetzt;
       frm1_lblBenutzer->Caption = "Benutzer: " + DateiPipe(1, 1, zAktBenutzer, "!!");
 
-      // The choice lists, the scan list and the entries tree, the database and the main program's
-      // devices are loaded by their tabs.
+      // The choice lists, the database and the main program's devices are loaded by their tabs.
       Info(*this, "Lade Auswahltexte...");
       Info(*this, "Bereite Listen/Tabellen vor...");
       GeraeteSpaltenLesen();
       Info(*this, "Lade Scanliste...");
+      frm1_btn3_Aktuell->Tag = 0;
+      frm1_btn3_AktuellClick(frm1_btn3_Aktuell);
+      frm1_btn2_AktuellClick(frm1_btn2_Aktuell);
       if (oDBAutoStart) {
         Info(*this, "Starte DB Connect....");
         zDatenbank->frm1_btn2_dbConnectClick(this);
@@ -278,6 +284,8 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
     EinstellungenSchreiben();
     Info(*this, "Sichere Auswahltexte...");
     Info(*this, "Sichere Scanliste...");
+    frm1_menuPopSL_Sichern->Tag = 1;
+    frm1_menuPopSL_SichernClick(frm1_menuPopSL_Sichern);
 
     Info(*this, "Beende Clientenverhältniss...");
     const String computer = scanner::Clienten(0);

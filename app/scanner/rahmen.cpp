@@ -332,6 +332,14 @@ void TForm1::FormResize(TObject*) {
     frm1_rtfInfoKunde->Width = W - 60;
     frm1_rtf5_Logbuch->SetBounds(frm1_rtf5_Logbuch->Left, frm1_rtf5_Logbuch->Top, W - 60, std::max(H - 300, 20));
     zGeraete->Anordnen(W - 8, H - 32);
+    frm1_rtf1_Status->Width = W - 60;
+    // The list and entries tabs: the grids and the tree take the room.
+    frm1_grd3_Liste->SetBounds(4, 30, std::max(W - 20, 100), std::max(H - 70, 60));
+    frm1_trv2_Scans->Height = std::max(H - 120, 60);
+    frm1_lbl2_Info->Width = std::max(W - 280, 100);
+    frm1_pan2_Scanliste->SetBounds(frm1_pan2_TreeView->Width + 6, 36, std::max(W - frm1_pan2_TreeView->Width - 16, 100),
+                                   std::max(H - 70, 60));
+    frm1_grd2_Eintrag->Width = frm1_pan2_Scanliste->Width - 8;
   });
 }
 
@@ -340,6 +348,8 @@ void TForm1::DebugAnzeigen() {
   frm1_ToolBar1->ArrangeButtons();
   frm1_rtfPseudo->Visible = oDebug;
   frm1_memHTML->Visible = oDebug;
+  frm1_btn3_Aktuell->Visible = oDebug;
+  frm1_btn3_Info->Visible = oDebug;
   if (Form3) Form3->frm3_btnK_Optionen_Aktuell->Visible = oDebug;
   frm1_pan1_Info->Width = oDebug ? 47 : 247;
   frm1_pan2_Info->Width = oDebug ? 20 : 400;

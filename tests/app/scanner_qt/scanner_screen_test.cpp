@@ -1,12 +1,14 @@
 // The scanner's main window and its dialogs on screen, started in a program folder of its own with
 // two users: the frame's colours checked by pixel (menu titles and items, tool buttons, tabs, status
 // panels), every menu command of the frame clicked, the configuration dialog's pages and the login
-// shown, the network tab's address tools and network commands clicked, the hand-over images, Escape
-// and the close box, and a picture of each in build/screens.
+// shown, the network tab's address tools and network commands clicked, the hand-over images, the
+// list and entries tabs on a loaded scan list, Escape and the close box, and a picture of each in
+// build/screens.
 #include <unistd.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -15,6 +17,8 @@
 #include <fstream>
 
 #include "app/foundation/clients.h"
+#include "app/foundation/farben.h"
+#include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/rights.h"
 #include "app/scanner/anmeldung.h"
@@ -80,7 +84,7 @@ class ScannerOnScreen : public screentest::ScreenTest {
     Form3 = new TForm3(nullptr);
     Form4 = new TForm4(nullptr);
     Form99 = new TForm99(nullptr);
-    // Every message box is closed as a user would; its text is kept.
+    // Every message box and file dialog is closed as a user would; a box's text is kept.
     helfer_.callOnTimeout([this] {
       if (QWidget* p = QApplication::activePopupWidget()) {
         p->close();
@@ -90,6 +94,8 @@ class ScannerOnScreen : public screentest::ScreenTest {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
           texte_ += box->text().toStdString() + "; ";
           modal->close();
+        } else if (auto* datei = qobject_cast<QFileDialog*>(modal)) {
+          datei->reject();
         } else if (auto* eingabe = qobject_cast<QDialog*>(modal)) {
           // An input box is cancelled.
           texte_ += "Eingabe " + eingabe->windowTitle().toStdString() + "; ";
@@ -468,6 +474,164 @@ TEST_F(ScannerOnScreen, TheDevicesTabShowsTheSampleDevicesAndTheDatabasePanel) {
   W(Form1)->window()->close();
   Settle();
   EXPECT_FALSE(Form1->Visible);
+// A pixel of this colour or close to it (text is drawn smoothed).
+bool Nahe(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 40;
+}
+
+// A scan row of 20 fields with the given fields set.
+String ScanZeile(std::initializer_list<std::pair<int, const char*>> felder) {
+  String f[21];
+  for (const auto& [nr, text] : felder) f[nr] = text;
+  String z = "|";
+  for (int i = 1; i <= 20; ++i) z += f[i] + "|";
+  return z;
+}
+
+TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
+  // The scan list the start loads: a workgroup, two servers, their shares and a printer share.
+  std::ofstream((dir_ / "Kunde" / "Konfiguration" / "Scanliste_Aktuell.txt").string(), std::ios::binary)
+      << "|*|16.12.2026, 09:05:07  (Mi)  | 16.12.2026, 09:05:07  (Mi)  Scan von [alle Domains/Workgroups]||\r\n"
+      << ScanZeile({{1, "TESTWG"}, {2, "Domäne/WG"}, {3, "Microsoft Windows Network"}, {15, "TESTWG"}, {16, "1"}}) << "\r\n"
+      << ScanZeile({{1, "TESTWG"}, {2, "Server/PC"}, {3, "Microsoft Windows Network"}, {4, "SRV1"}, {5, "192.0.2.11"},
+                    {6, "eth0,00-11-22-33-44-55,192.0.2.11,255.255.255.0"}, {9, "Dateiserver"}, {15, "SRV1"}, {16, "7"}})
+      << "\r\n"
+      << ScanZeile({{1, "TESTWG"}, {2, "Server/PC"}, {3, "Microsoft Windows Network"}, {4, "SRV2"},
+                    {5, "<Option deaktiviert>"}, {6, "<Option deaktiviert>"}, {15, "SRV2"}, {16, "7"}})
+      << "\r\n"
+      << ScanZeile({{1, "TESTWG"}, {2, "Share"}, {3, "Microsoft Windows Network"}, {4, "SRV1"}, {7, "daten"},
+                    {9, "Daten"}, {15, "\\\\SRV1\\daten"}, {16, "11"}})
+      << "\r\n"
+      << ScanZeile({{1, "TESTWG"}, {2, "Share"}, {3, "Microsoft Windows Network"}, {4, "SRV1"}, {8, "laser"},
+                    {9, "Drucker"}, {15, "\\\\SRV1\\laser"}, {16, "12"}})
+      << "\r\n";
+  Starten();
+  ASSERT_FALSE(Form1->frm1_panInfoTafel->Visible) << "the start sequence did not end";
+  EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 1);
+  EXPECT_EQ(Form1->frm1_lbl3_Titel10->Caption(), "Scanergebnis (5):");
+
+  // The list tab: kind pictures in their colours, the host of a server maroon, the address of an
+  // option turned off silver, every second row light grey.
+  Form1->Reiter(2);
+  Settle();
+  TStringGrid* g = Form1->frm1_grd3_Liste;
+  QImage bild = Shot(Form1, "scanner_liste");
+  const QPoint o = Sichtbar(g).topLeft();
+  auto zaehlen = [&](const QImage& b, int spalte, int zeile, const QColor& farbe) {
+    const TRect r = g->CellRect(spalte, zeile);
+    int n = 0;
+    // Inside the cell, clear of the grid's border and the neighbours' edges.
+    for (int x = r.Left + 3; x < r.Right - 3; ++x)
+      for (int y = r.Top + 3; y < r.Bottom - 3; ++y) n += Nahe(b.pixelColor(o + QPoint(x, y)), farbe);
+    return n;
+  };
+  EXPECT_GT(zaehlen(bild, 1, 1, Farbe(clNavy)), 15);
+  EXPECT_GT(zaehlen(bild, 1, 2, Farbe(clMaroon)), 15);
+  EXPECT_GT(zaehlen(bild, 1, 4, Farbe(farbe::kViolettblau)), 15);
+  EXPECT_GT(zaehlen(bild, 1, 5, Farbe(farbe::kPflaume)), 15);
+  EXPECT_GT(zaehlen(bild, 3, 2, Farbe(clMaroon)), 3);
+  EXPECT_GT(zaehlen(bild, 4, 3, Farbe(clSilver)), 3);
+  auto hinten = [&](int zeile) { return bild.pixelColor(o + QPoint(g->CellRect(2, zeile).Right - 6, g->CellRect(2, zeile).Top + 4)); };
+  EXPECT_EQ(hinten(2), Farbe(farbe::kHellgrau));
+  EXPECT_EQ(hinten(3), QColor(255, 255, 255));
+
+  // The search: the next row holding the text selected, every cell holding it yellow.
+  Form1->frm1_ed3_Suchen->Text = "srv1";
+  Klick(Form1->frm1_btn3_Suchen);
+  g->TopRow = 1;  // (the search scrolled the found row to the top)
+  g->LeftCol = 0;
+  Settle();
+  bild = Shot(Form1, "scanner_liste_suche");
+  EXPECT_EQ(g->Row, 2);
+  EXPECT_EQ(Form1->frm1_btn3_Suchen->Caption(), "Weiter...");
+  EXPECT_GT(zaehlen(bild, 3, 4, QColor(255, 255, 0)), 100);
+  EXPECT_EQ(zaehlen(bild, 3, 3, QColor(255, 255, 0)), 0);
+
+  // The tab's images and options answer; Escape leaves the window open.
+  Klick(Form1->frm1_img3_OptionenL);
+  EXPECT_TRUE(Form1->frm1_clb3_OptionenL->Visible);
+  Shot(Form1, "scanner_liste_optionen");
+  Klick(Form1->frm1_img3_OptionenL);
+  Klick(Form1->frm1_img3_OptionenS);
+  Klick(Form1->frm1_img3_OptionenS);
+  for (TImage* b : {Form1->frm1_img3_ListeEnde, Form1->frm1_img3_ListeStart, Form1->frm1_img3_ListeMarke,
+                    Form1->frm1_img3_Datenfeld, Form1->frm1_img3_ExportG, Form1->frm1_img3_HTMLG, Form1->frm1_img3_Hilfe,
+                    Form1->frm1_img3_SaveLoad})
+    Klick(b);
+  QTest::keyClick(W(g), Qt::Key_Escape);
+  Settle();
+  EXPECT_TRUE(Form1->Visible);
+  // A double click on a row shows it on the entries tab.
+  g->Row = 3;
+  QTest::mouseDClick(W(g), Qt::LeftButton, Qt::NoModifier, QPoint(g->CellRect(0, 3).Left + 5, g->CellRect(0, 3).Top + 5));
+  Settle();
+  EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 1);
+  EXPECT_EQ(DateiPipe(1, 4, Form1->frm1_grd2_Eintrag->Cells[1][0], "!!"), "SRV2");
+
+  // The entries tab: the tree rebuilt, opened by level, a share selected: its server's row with the
+  // share in the entry grid.
+  Klick(Form1->frm1_btn2_Aktuell);
+  Form1->frm1_menuPopTreeE_AlleAuf->Tag = 0;
+  Form1->frm1_menuPopTreeE_AlleAufClick(Form1->frm1_menuPopTreeE_AlleAuf);
+  Settle();
+  TTreeView* t = Form1->frm1_trv2_Scans;
+  TTreeNode* daten = nullptr;
+  for (TTreeNode* n = t->Items->GetFirstNode(); n; n = n->GetNext())
+    if (n->Text() == "daten") daten = n;
+  ASSERT_NE(daten, nullptr);
+  const TRect r = daten->DisplayRect(true);
+  QTest::mouseClick(W(t), Qt::LeftButton, Qt::NoModifier, QPoint(r.Left + 3, r.Top + 4));
+  QTest::qWait(120);  // the tree reports the selection after 50 ms
+  Settle();
+  EXPECT_EQ(t->Selected, daten);
+  const String zeile = Form1->frm1_grd2_Eintrag->Cells[1][0];
+  EXPECT_EQ(DateiPipe(1, 4, zeile, "!!"), "SRV1");
+  EXPECT_EQ(DateiPipe(1, 7, zeile, "!!"), "daten");
+  bild = Shot(Form1, "scanner_eintraege");
+  // The server's node in maroon, its address line teal, the entry grid's title column light green.
+  TTreeNode* srv1 = daten->Parent;
+  const QPoint to = Sichtbar(t).topLeft();
+  auto zaehlenT = [&](TTreeNode* n, const QColor& farbe) {
+    const TRect rr = n->DisplayRect(true);
+    int k = 0;
+    for (int x = rr.Left; x < rr.Right; ++x)
+      for (int y = rr.Top; y < rr.Bottom; ++y) k += Nahe(bild.pixelColor(to + QPoint(x, y)), farbe);
+    return k;
+  };
+  EXPECT_GT(zaehlenT(srv1, Farbe(clMaroon)), 5);
+  for (TTreeNode* n = srv1->getFirstChild(); n; n = n->GetNextSibling())
+    if (n->ImageIndex == 16) {
+      EXPECT_GT(zaehlenT(n, Farbe(clTeal)), 5);
+    }
+  const TRect titel = Form1->frm1_grd2_Eintrag->CellRect(0, 3);
+  EXPECT_EQ(bild.pixelColor(Sichtbar(Form1->frm1_grd2_Eintrag).topLeft() + QPoint(titel.Right - 10, titel.Top + 3)),
+            Farbe(farbe::kBlassgruen));
+
+  // The tab's images answer; the search finds a node.
+  for (TImage* b : {Form1->frm1_img2_OptionenT, Form1->frm1_img2_OptionenT, Form1->frm1_img2_OptionenE,
+                    Form1->frm1_img2_OptionenE, Form1->frm1_img2_Ebenen, Form1->frm1_img2_ExportE, Form1->frm1_img2_HTMLE,
+                    Form1->frm1_img2_Hilfe, Form1->frm3_img2_Uebersicht})
+    Klick(b);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "Temp" / "Aktuelle_Scandaten_TreeView.rtf"));
+  Form1->frm1_ed2_SuchenT->Text = "laser";
+  Klick(Form1->frm1_btn2_SuchenT);
+  ASSERT_NE(t->Selected, nullptr);
+  EXPECT_EQ(t->Selected->Text(), "laser");
+  Klick(Form1->frm1_img2_OptionenT);
+  Shot(Form1, "scanner_eintraege_optionen");
+  Klick(Form1->frm1_img2_OptionenT);
+  EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
+  QTest::keyClick(W(t), Qt::Key_Escape);
+  Settle();
+  EXPECT_TRUE(Form1->Visible);
+
+  // The close box saves the list back.
+  W(Form1)->window()->close();
+  Settle();
+  EXPECT_FALSE(Form1->Visible);
+  std::ifstream in((dir_ / "Kunde" / "Konfiguration" / "Scanliste_Aktuell.txt").string(), std::ios::binary);
+  const std::string gespeichert((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(gespeichert.find("  Scan von [alle Domains/Workgroups]||\r\n|TESTWG|"), std::string::npos) << gespeichert;
 }
 
 }  // namespace
