@@ -474,6 +474,8 @@ TEST_F(ScannerOnScreen, TheDevicesTabShowsTheSampleDevicesAndTheDatabasePanel) {
   W(Form1)->window()->close();
   Settle();
   EXPECT_FALSE(Form1->Visible);
+}
+
 // A pixel of this colour or close to it (text is drawn smoothed).
 bool Nahe(const QColor& a, const QColor& b) {
   return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 40;
