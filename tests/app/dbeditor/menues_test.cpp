@@ -229,14 +229,15 @@ TEST_F(DbEditorMenueBefehle, DialogsDebugInformationAndExit) {
 }
 
 TEST_F(DbEditorMenueBefehle, DateAndTimeItemsFillTheSearchDialogOnlyFromItsSymbol) {
-  // A stand-in for the SQL search dialog with the fields the items fill.
-  auto* suche = new TForm(nullptr);
-  suche->Name = "Form7";
-  auto* symbol = bau::Neu<TImage>(suche, suche, "frm7_img1_AuswahlD", 0, 0, 16, 16);
-  auto* von = bau::Neu<TEdit>(suche, suche, "frm7_ed1_Date1", 0, 20, 80, 21);
-  auto* bis = bau::Neu<TEdit>(suche, suche, "frm7_ed1_Date2", 0, 40, 80, 21);
-  auto* t1 = bau::Neu<TComboBox>(suche, suche, "frm7_cb1_Time1", 0, 60, 80, 21);
-  auto* t2 = bau::Neu<TComboBox>(suche, suche, "frm7_cb1_Time2", 0, 80, 80, 21);
+  // The SQL search dialog's fields the items fill.
+  dbeditor::TForm7* Form7 = dbeditor::Form7;
+  auto* symbol = Form7->frm7_img1_AuswahlD;
+  auto* von = Form7->frm7_ed1_Date1;
+  auto* bis = Form7->frm7_ed1_Date2;
+  auto* t1 = Form7->frm7_cb1_Time1;
+  auto* t2 = Form7->frm7_cb1_Time2;
+  t1->Items->Clear();
+  t2->Items->Clear();
   for (const char* z : {"00:00:00", "08:00:00", "12:00:00", "16:00:00", "23:59:00"}) {
     t1->Items->Add(z);
     t2->Items->Add(z);
@@ -259,7 +260,6 @@ TEST_F(DbEditorMenueBefehle, DateAndTimeItemsFillTheSearchDialogOnlyFromItsSymbo
   F()->frm1_menuAuswahlTimeGClick(nullptr);
   EXPECT_EQ(String(t1->Text()), "00:00:00");
   EXPECT_EQ(String(t2->Text()), "23:59:00");
-  delete suche;
 }
 
 TEST_F(DbEditorMenueBefehle, HelpItemsOpenTheManualWithTheTopicsFileOfTheProgramFolder) {

@@ -73,6 +73,7 @@ class EditorSearchOnScreen : public screentest::ScreenTest {
     helfer.start(30);
     Form1->Show();
     Form1->frm1_tmrConnect->Enabled = false;
+    Form1->DatenbankSeitenFreigeben(true);  // the database pages as a connect leaves them
     Form1->frm1_tabReiter->ActivePage = Form1->frm1_tabRecords;
     Form1->frm1_clb6_OptionenClickCheck(nullptr);  // Tag 99: the options shown as stored
     Fuellen(Form1->frm1_grd6_Inhalt);
