@@ -184,7 +184,9 @@ bool AltImport::SpaltenLesen() {
 
 bool AltImport::Datei(int Nr, const String& Name, const std::vector<String>& Zeilen) {
   if (q_ == Produkt::Velorin) {
-    if (auto werte = altimport::VelorinDatei(modus_, Zeilen, Name, spalten_)) {
+    altimport::Anzeige zeigen;
+    if (f_->oDebug) zeigen = [](const String& t) { ShowMessage(t); };
+    if (auto werte = altimport::VelorinDatei(modus_, Zeilen, Name, spalten_, zeigen)) {
       f_->frm1_proBalken->Position = static_cast<int>(Zeilen.size());
       Application->ProcessMessages();
       if (Detail())

@@ -57,10 +57,13 @@ void DatumZeit(const String& Zeitstempel, String& Datum, String& Zeit);
 // (0: only "profile.dat", 1: every other file, any other kind: every file).
 bool PellmoorNimmt(int Art, const String& PfadKlein);
 
+// Shows an intermediate text of a record rule (debug mode); empty: nothing is shown.
+using Anzeige = std::function<void(const String& Text)>;
+
 // The main program's older releases, one row per file (modes 2 to 5): the file's lines, its name as
 // listed; nullopt for a mode that imports line by line.
 std::optional<std::vector<String>> VelorinDatei(int Modus, const std::vector<String>& Zeilen, const String& Dateiname,
-                                                int Spalten);
+                                                int Spalten, const Anzeige& Zeigen = {});
 // Help-desk record rule of a mode for line k (from 1) of a file; nullopt: the line is skipped. The
 // record is the line's record filled up with Spalten + 2 "|".
 std::optional<std::vector<String>> QuarvoSatz(int Modus, int k, const String& Zeile, const String& Satz, int Spalten);

@@ -27,11 +27,12 @@ String Gefuellt(const String& Satz, int Spalten) { return Satz + String(static_c
 String AbZweitemZeichen(const String& s) { return s.size() > 2 ? s.substr(2) : String(); }
 
 // Device file: line 1 the device record, the code lines 95 to 99 the lists and texts of fields 56 to 61.
-std::vector<String> Geraet(const std::vector<String>& Zeilen, int Spalten) {
+std::vector<String> Geraet(const std::vector<String>& Zeilen, int Spalten, const Anzeige& Zeigen) {
   String satz = Zeilen.empty() ? String() : Zeilen[0];
   if (satz.rfind("00", 0) == 0) satz.erase(0, 2);
   satz = Trim(satz);
   if (satz.rfind("|", 0) != 0) satz = "|" + satz + "|";
+  if (Zeigen) Zeigen("Zeile 1  00:\r\r=> " + satz);
   satz = Alle(satz, "\\", "\xA6");
   std::vector<String> w = Werte(Gefuellt(satz, Spalten), Spalten);
   String auftraege = kListe, zubehoer = kListe, bemerkung, zustaendig;
@@ -40,6 +41,8 @@ std::vector<String> Geraet(const std::vector<String>& Zeilen, int Spalten) {
     const String& z = Zeilen[i];
     if (z.empty()) continue;
     const int code = StrToIntDef(z.substr(0, 2), 0);
+    if (Zeigen && code != 0 && i <= 2)
+      Zeigen("Zeile " + IntToStr(static_cast<int>(i)) + "  " + IntToStr(code) + ":\r\r=> " + z);
     switch (code) {
       case 95:
         historie.push_back(Trim(AbZweitemZeichen(Trim(Alle(Alle(z, "|", "\xB0"), "\\", "\xA6")))));
@@ -69,13 +72,14 @@ std::vector<String> Geraet(const std::vector<String>& Zeilen, int Spalten) {
 }
 
 // The entries of a rack or component file (lines 2 on, empty ones left out) as one "~~~" list.
-String Eintragsliste(const std::vector<String>& Zeilen, bool Schrank) {
+String Eintragsliste(const std::vector<String>& Zeilen, bool Schrank, const Anzeige& Zeigen) {
   String liste = kListe;
   for (size_t i = 1; i < Zeilen.size(); ++i) {
     if (Zeilen[i].empty()) continue;
     String z = Alle(Zeilen[i], "'", "");
     z = Alle(z, " - ", "_");
     z = Alle(z, "|", "\xB0");
+    if (Zeigen && i == 1) Zeigen("Zeile 1:\r\r=> " + (Schrank ? z : "\xB0" + z));
     if (Schrank) {
       const size_t p = z.find('\xB0');
       z = p == String::npos ? String() : z.substr(p);
@@ -88,7 +92,7 @@ String Eintragsliste(const std::vector<String>& Zeilen, bool Schrank) {
 }
 
 // Rack file: line 1 the rack's fields (two groups around "|*|"), the other lines its panels.
-std::vector<String> Schrank(const std::vector<String>& Zeilen, int Spalten) {
+std::vector<String> Schrank(const std::vector<String>& Zeilen, int Spalten, const Anzeige& Zeigen) {
   String z = Alle(Zeilen.empty() ? String() : Zeilen[0], "|000", "");
   const size_t p = z.find('|');
   z = Trim(p == String::npos ? String() : z.substr(p));
@@ -101,14 +105,16 @@ std::vector<String> Schrank(const std::vector<String>& Zeilen, int Spalten) {
   } else {
     w = Werte(Gefuellt(AlsSatz(z), Spalten), Spalten);
   }
+  if (Zeigen) Zeigen("Zeile 1  000:\r\r=> " + z);
   Setzen(w, 20, "*");
-  Setzen(w, 40, StringReplace(Eintragsliste(Zeilen, true), ".dat", "", rfReplaceAll | rfIgnoreCase));
+  Setzen(w, 40, StringReplace(Eintragsliste(Zeilen, true, Zeigen), ".dat", "", rfReplaceAll | rfIgnoreCase));
   return w;
 }
 
 // Component file "<n>HE_<name>.dat": line 1 the component's fields behind "0-0", the other lines its
 // elements.
-std::vector<String> Komponente(const std::vector<String>& Zeilen, const String& Dateiname, int Spalten) {
+std::vector<String> Komponente(const std::vector<String>& Zeilen, const String& Dateiname, int Spalten,
+                               const Anzeige& Zeigen) {
   String z = Zeilen.empty() ? String() : Zeilen[0];
   if (const size_t p = z.find("0-0|"); p != String::npos) z = z.substr(p + 3);
   std::vector<String> w = Werte(Gefuellt(AlsSatz(Trim(z)), Spalten), Spalten);
@@ -116,9 +122,11 @@ std::vector<String> Komponente(const std::vector<String>& Zeilen, const String& 
   // component's).
   const String klein = AnsiLowerCase(Dateiname);
   const size_t p = klein.find("he_");
-  Setzen(w, 1, Alle(p == String::npos ? String() : klein.substr(p + 3), ".dat", ""));
+  const String teil = p == String::npos ? String() : klein.substr(p + 3);
+  if (Zeigen) Zeigen("File zDatei: " + teil);
+  Setzen(w, 1, Alle(teil, ".dat", ""));
   Setzen(w, 19, Dateiname);
-  Setzen(w, 20, Eintragsliste(Zeilen, false));
+  Setzen(w, 20, Eintragsliste(Zeilen, false, Zeigen));
   return w;
 }
 
@@ -164,11 +172,11 @@ bool PellmoorNimmt(int Art, const String& PfadKlein) {
 }
 
 std::optional<std::vector<String>> VelorinDatei(int Modus, const std::vector<String>& Zeilen, const String& Dateiname,
-                                                int Spalten) {
+                                                int Spalten, const Anzeige& Zeigen) {
   switch (Modus) {
-    case 2: return Geraet(Zeilen, Spalten);
-    case 3: return Schrank(Zeilen, Spalten);
-    case 4: return Komponente(Zeilen, Dateiname, Spalten);
+    case 2: return Geraet(Zeilen, Spalten, Zeigen);
+    case 3: return Schrank(Zeilen, Spalten, Zeigen);
+    case 4: return Komponente(Zeilen, Dateiname, Spalten, Zeigen);
     case 5: return Auswahltext(Zeilen, Dateiname, Spalten);
     default: return std::nullopt;
   }

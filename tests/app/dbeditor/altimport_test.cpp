@@ -139,6 +139,8 @@ TEST_F(AltImport, VelorinDeviceRackAndComponentFiles) {
   F()->oDebug = true;
   ASSERT_TRUE(Lauf(dbeditor::Import_Velorin, "Velorin_3", "|Geräte|*.dat|geraete|60|2|kunde\\geraete\\|"));
   EXPECT_TRUE(Box("Funktion Importieren - zImpo:"));
+  EXPECT_TRUE(Box("Zeile 1  00:\r\r=> |PC02|Lager|"));
+  EXPECT_TRUE(Box("Zeile 2  96:\r\r=> 96Herr "));
   F()->oDebug = false;
   // Only the last three history lines; a "|" in a remark stays in that remark; values are
   // trimmed; field 61 is beyond the table's columns.
