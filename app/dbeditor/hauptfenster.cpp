@@ -63,6 +63,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   frm1_proBalken = Neu<TProgressBar>(this, this, "frm1_proBalken", 782, 40, 12, 480);
   frm1_imgSymbole = MainSymbols();
   frm1_slBenutzer = new TStringList();
+  frm1_slImport = new TStringList();
   RahmenBauen();
   RegisterProgramWindow(this);
 }
@@ -71,6 +72,8 @@ TForm1::~TForm1() {
   UnregisterProgramWindow(this);
   delete frm1_slBenutzer;
   frm1_slBenutzer = nullptr;
+  delete frm1_slImport;
+  frm1_slImport = nullptr;
   delete frm1_sqlQuery1;
   delete frm1_sqlConnect1;
   delete frm1_sqlQuery2;

@@ -35,6 +35,7 @@ class TRichEdit;
 class TStatusBar;
 class TStatusPanel;
 class TStringGrid;
+class TStringList;
 
 namespace dbeditor {
 
@@ -149,6 +150,9 @@ class TForm1 : public TForm,
   // indexes, is-index flags, sizes, null flags) and its field count.
   String zFelderSaetze[8];
   int iFelderAnzahl = 0;
+  // The import page's mapping list: one pipe record per row of the chosen source (display name, file
+  // pattern, table, column count, mode, folder); the importers read the row they are given.
+  TStringList* frm1_slImport = nullptr;
   TMemo* frm1_memHTML;
   TRichEdit* frm1_rtfPseudo;
   TImageList* frm1_imgSymbole;

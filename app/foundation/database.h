@@ -72,6 +72,8 @@ bool DB_ZeilenLesen(const String& SQL, const TParamValues& Werte, TRichEdit* Log
 // Executes a statement without result rows (modes 1 to 3); 1 on success or when nothing ran, 0 on
 // failure or without connection.
 int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, TRichEdit* Log);
+// The same with values bound to the "?" placeholders of SQL, one value per placeholder in order.
+int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, const TParamValues& Werte, TRichEdit* Log);
 // The same for one statement, reporting failures alike: the rows it changed (for UPDATE: rows whose
 // values changed), -1 on failure or without connection.
 int DB_Ausfuehren(const String& Name, const String& SQL, TRichEdit* Log);
