@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "editor_fixture.h"
+#include "app/foundation/database.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
