@@ -240,12 +240,24 @@ String Anzeigen(const String& nameAllgemein) {
   return String("|-1|") + (zustand > 0 ? "-1" : "0") + "|";
 }
 
+// Whether field 1 of the row record `z`, trimmed, is `name`. A bulk write looks up every record it
+// writes in a list of thousands of rows: a name right after the leading "|" is decided by its bytes
+// in place, any other form the way DateiPipe reads it.
+bool NameIst(std::string_view z, const String& name) {
+  if (z.size() < 2 || z[0] != '|' || static_cast<unsigned char>(z[1]) <= ' ') return PipeFieldView(z, 1, true) == name;
+  if (z.compare(1, name.size(), name) != 0) return false;
+  for (size_t i = 1 + name.size(); i < z.size(); ++i) {
+    if (z[i] == '|') return true;
+    if (static_cast<unsigned char>(z[i]) > ' ') return false;
+  }
+  return PipeFieldView(z, 1, true) == name;
+}
+
 // The first row of the device list whose name (field 1, trimmed) is exactly `name`; -1 when none.
 int Finden(const String& name) {
   TStringGrid* liste = Liste();
-  // Read in place: a bulk write looks up every record it writes in a list of thousands of rows.
   for (int r = 1; r < liste->RowCount; ++r)
-    if (PipeFieldView(liste->CellView(0, r), 1, true) == name) return r;
+    if (NameIst(liste->CellView(0, r), name)) return r;
   return -1;
 }
 
