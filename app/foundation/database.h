@@ -93,6 +93,13 @@ int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String&
 struct DB_Sperre {
   String Spalte;
   std::function<bool(const String& Text)> Frei;
+  // The row's lock as the caller read it before in the same run (`Da`: the row was there): the
+  // first attempt tests this text instead of reading the row again, so that a bulk write that
+  // knows the lock sends one statement per record. The statement's condition still decides; a
+  // delete looks again for a row the caller did not find.
+  bool Gelesen = false;
+  bool Da = false;
+  String Text = String();
 };
 // Result of DB_RecordFunktion when the lock refused the write or delete: nothing was written.
 constexpr int kDB_Gesperrt = 2;
@@ -105,6 +112,19 @@ constexpr int kDB_Vorhanden = 3;
 // deleted (mode 5).
 int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen,
                       const String& Daten, TRichEdit* Log, const DB_Sperre& Sperre);
+
+// Keeps the column list DB_RecordFunktion reads while it lives (a bulk write reads it once instead
+// of once per record), starting and ending with an empty cache, so that no list outlives the run.
+class DB_SpaltenMerken {
+ public:
+  DB_SpaltenMerken();
+  ~DB_SpaltenMerken();
+  DB_SpaltenMerken(const DB_SpaltenMerken&) = delete;
+  DB_SpaltenMerken& operator=(const DB_SpaltenMerken&) = delete;
+
+ private:
+  bool vorher_ = false;
+};
 
 // ---- Server users and databases ----------------------------------------------------------------
 
