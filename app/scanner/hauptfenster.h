@@ -12,6 +12,7 @@
 #include "app/foundation/programwindow.h"
 #include "app/scanner/einstellungen.h"
 #include "app/scanner/netzwerkreiter.h"
+#include "app/scanner/scannerreiter.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -94,6 +95,8 @@ class TForm1 : public TForm, public ProgramWindow, public ScannerZustand {
   TEdit *frm1_ed4_Benutzer, *frm1_ed4_Password;
   // The address tools of the network tab.
   std::unique_ptr<scanner::NetzwerkReiter> zNetzwerk;
+  // The scanner tab: choice boxes, scan buttons, options, scan log and the scan run.
+  std::unique_ptr<scanner::ScannerReiter> zScanner;
   TTimer* frm1_tmrPrgStart;
   // The scan's lists (filled by the scan and the address tools).
   TStringList *frm1_slScanliste = nullptr, *frm1_slIPWatch = nullptr, *frm1_slDomains = nullptr,
