@@ -65,6 +65,8 @@ class FensterZiel : public LaufZiel {
   String DomainSatz() override { return r_.frm1_lbl1_DomainWG->Caption(); }
   void DomainSatzSetzen(const String& s) override { r_.frm1_lbl1_DomainWG->Caption = s; }
   void Eintrag(const ScanEintrag& e) override {
+    // The window closed during the run: its lists are gone, the finds are dropped.
+    if (!f_.frm1_slScanliste) return;
     f_.frm1_slScanliste->Add(e.Zeile);
     TComboBox* box = nullptr;
     TStringList* liste = nullptr;
@@ -99,6 +101,7 @@ class FensterZiel : public LaufZiel {
   std::vector<String> Seitenliste(int art) override {
     TStringList* l = art == 1 ? f_.frm1_slDomains : f_.frm1_slServer;
     std::vector<String> out;
+    if (!l) return out;
     for (int i = 0; i < l->Count; ++i) out.push_back(l->Strings[i]);
     return out;
   }
@@ -465,6 +468,11 @@ void ScannerReiter::Lauf(int Tiefe) {
     arbeiter.join();
     Application->ProcessMessages();
     if (fehler) std::rethrow_exception(fehler);
+    // The window was closed while the walk ran: nothing is left to fill.
+    if (!f_.frm1_slScanliste) {
+      Screen->Cursor = crDefault;
+      return;
+    }
 
     const String beschreibung = "Scan von " + frm1_cb1_DomainWG->Text() + Beschreibungsende(Tiefe, frm1_cb1_ServerPC->Text());
     if (TLabel* info = Element<TLabel>(&f_, "frm1_lbl2_Info")) info->Caption = " " + ZeitStempel(12, "") + " " + beschreibung;

@@ -168,4 +168,23 @@ TEST_F(ScanlaufTest, ChoiceListsAndOptions) {
   EXPECT_FALSE(f->oScanIpAdr);
 }
 
+TEST_F(ScanlaufTest, ClosingTheWindowDuringTheRunDropsTheRestOfTheWalk) {
+  // The close box while the walk opens the second domain: the window's lists go with the close.
+  struct Schliessend : net::Enumerator {
+    net::Enumerator* n = nullptr;
+    uint32_t Open(uint32_t t, const net::NetResource* s, std::unique_ptr<net::EnumHandle>& h) override {
+      if (s && s->RemoteName == "BUERO") Application->Synchronize([] { Headless()->CloseBox(scanner::Form1); });
+      return n->Open(t, s, h);
+    }
+  };
+  r->Aufzaehler = [this] {
+    auto v = std::make_unique<Schliessend>();
+    v->n = &netz;
+    return v;
+  };
+  Headless()->Click(r->frm1_btn1_ScanBoth);
+  EXPECT_EQ(f->frm1_slScanliste, nullptr);
+  EXPECT_FALSE(f->Visible);
+}
+
 }  // namespace
