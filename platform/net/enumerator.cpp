@@ -109,9 +109,13 @@ class Nachbarschaft : public Enumerator {
     return out;
   }
 
+  // An entry found both ways is listed once; a comment only one way knows is kept.
   static void Dazu(std::vector<NetResource>& e, NetResource r) {
-    for (const NetResource& x : e)
-      if (GleichOhneFall(x.RemoteName, r.RemoteName)) return;
+    for (NetResource& x : e)
+      if (GleichOhneFall(x.RemoteName, r.RemoteName)) {
+        if (x.Comment.empty()) x.Comment = r.Comment;
+        return;
+      }
     e.push_back(std::move(r));
   }
 
@@ -123,8 +127,14 @@ class Nachbarschaft : public Enumerator {
     bool ok = false;
     for (const Resource& r : Browse(&netz, ok))
       if (r.Display == DisplayType::Domain) Dazu(e, Eintrag(kDisplayDomain, kUsageContainer, r.RemoteName, r.Comment));
+    // A workgroup the browse list misses carries, as there, the name of its master browser.
     for (const NodeStatus& s : Sweep())
-      if (const std::string wg = s.Workgroup(); !wg.empty()) Dazu(e, Eintrag(kDisplayDomain, kUsageContainer, wg, ""));
+      if (const std::string wg = s.Workgroup(); !wg.empty()) {
+        String master;
+        for (const NodeStatus& m : Sweep())
+          if (GleichOhneFall(m.MasterOf(), wg)) master = m.HostName();
+        Dazu(e, Eintrag(kDisplayDomain, kUsageContainer, wg, master));
+      }
   }
 
   void Server(const String& gruppe, std::vector<NetResource>& e) {

@@ -137,6 +137,12 @@ std::string NodeStatus::Workgroup() const {
   return "";
 }
 
+std::string NodeStatus::MasterOf() const {
+  for (const NetbiosName& n : Names)
+    if (!n.Group && n.Suffix == 0x1D) return n.Name;
+  return "";
+}
+
 std::vector<Ipv4Network> LocalIpv4Networks() {
   std::vector<Ipv4Network> out;
   ifaddrs* liste = nullptr;

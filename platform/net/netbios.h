@@ -22,6 +22,8 @@ struct NodeStatus {
   std::string HostName() const;
   // Its workgroup or domain: its group name of suffix 0x00; "".
   std::string Workgroup() const;
+  // The workgroup whose local master browser it is (its unique name of suffix 0x1D); "".
+  std::string MasterOf() const;
 };
 
 struct Ipv4Network {

@@ -7,6 +7,7 @@
 #include "platform/net/enumerator.h"
 #include "platform/net/netbios.h"
 #include "support/netns.h"
+#include "support/netz_fake.h"
 
 namespace {
 
@@ -52,11 +53,12 @@ TEST(Netbios, RequestsAndAnswers) {
 
   std::vector<net::NetbiosName> namen;
   ASSERT_TRUE(net::ParseNodeStatus(Antwort({{"NURNAME", 0x00, false}, {"TESTWG", 0x00, true}, {"NURNAME", 0x20, false},
-                                            {"__MSBROWSE__", 0x01, true}}),
+                                            {"__MSBROWSE__", 0x01, true}, {"TESTWG", 0x1D, false}}),
                                    namen));
   net::NodeStatus s{A(192, 0, 2, 4), namen};
   EXPECT_EQ(s.HostName(), "NURNAME");
   EXPECT_EQ(s.Workgroup(), "TESTWG");
+  EXPECT_EQ(s.MasterOf(), "TESTWG");
   EXPECT_EQ(namen[3].Name, "__MSBROWSE__");
   EXPECT_TRUE(namen[3].Group);
   // Refused: our own request, a cut answer, an error answer.
@@ -138,6 +140,33 @@ TEST_F(NetbiosRig, TheEnumeratorWalksTheNeighbourhood) {
   srv.RemoteName = "\\\\NURNAME";
   EXPECT_TRUE(lesen(net::kTypeDisk, &srv, rc).empty());
   EXPECT_EQ(rc, net::kErrorBadNetPath);
+}
+
+TEST_F(NetbiosRig, TheSweepAloneFindsTheWorkgroupWithItsMasterAndItsServers) {
+  // A browser that lists nothing: everything comes from the node-status answers.
+  net::SetBrowser(std::make_unique<netztest::FakeNetz>());
+  std::unique_ptr<net::Enumerator> e = net::MakeNeighbourhoodEnumerator(1000);
+  net::NetResource netz;
+  netz.DisplayType = net::kDisplayNetwork;
+  netz.RemoteName = "SMB";
+  std::unique_ptr<net::EnumHandle> h;
+  ASSERT_EQ(e->Open(0, &netz, h), net::kNoError);
+  uint32_t n = 0xFFFFFFFFu;
+  std::vector<net::NetResource> gruppen;
+  EXPECT_EQ(h->Next(n, gruppen), net::kNoError);
+  ASSERT_EQ(gruppen.size(), 1u);
+  EXPECT_EQ(gruppen[0].RemoteName, "TESTWG");
+  EXPECT_EQ(gruppen[0].Comment, "VELORINSRV");
+  net::NetResource wg;
+  wg.RemoteName = "TESTWG";
+  ASSERT_EQ(e->Open(0, &wg, h), net::kNoError);
+  std::vector<net::NetResource> server;
+  n = 0xFFFFFFFFu;
+  EXPECT_EQ(h->Next(n, server), net::kNoError);
+  std::vector<String> namen;
+  for (const auto& r : server) namen.push_back(r.RemoteName);
+  EXPECT_EQ(namen, (std::vector<String>{"\\\\VELORINSRV", "\\\\VELORINPC", "\\\\NURNAME"}));
+  net::SetBrowser(nullptr);
 }
 
 }  // namespace
