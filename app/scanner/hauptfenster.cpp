@@ -344,7 +344,7 @@ void TForm1::FlaechenBauen() {
     this->*r.blatt = b;
   }
 
-  // Scanner tab: the scan-running panel (its tab's content comes with the scan).
+  // Scanner tab: the scan-running panel (placed and captioned by the tab, scannerreiter.cpp).
   frm1_pan1_Info = panel(frm1_tab1_Scanner, "frm1_pan1_Info", 8, 8, 247, 24);
   frm1_pan1_Info->Visible = false;
   // Entries tab: the hint that no scan data exist yet, and the tree panel.
@@ -429,6 +429,7 @@ void TForm1::FlaechenBauen() {
   zGeraete = std::make_unique<scanner::GeraeteReiter>(*this);
   EintraegeBauen();
   ListeBauen();
+  zScanner = std::make_unique<scanner::ScannerReiter>(*this);
 
   // The start panel, in front of everything until the start sequence is over.
   frm1_panInfoTafel = bau::Neu<TPanel>(this, this, "frm1_panInfoTafel", 250, 200, 350, 90);

@@ -16,6 +16,7 @@
 #include "app/scanner/geraetereiter.h"
 #include "app/scanner/netzwerkreiter.h"
 #include "app/scanner/uebergabe.h"
+#include "app/scanner/scannerreiter.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -109,6 +110,8 @@ class TForm1 : public TForm, public ProgramWindow, public ScannerZustand {
   // The network commands, drive mapping and adapter query; the hand-over file.
   std::unique_ptr<scanner::NetzBefehlsReiter> zNetzBefehle;
   std::unique_ptr<scanner::Uebergabe> zUebergabe;
+  // The scanner tab: choice boxes, scan buttons, options, scan log and the scan run.
+  std::unique_ptr<scanner::ScannerReiter> zScanner;
   TTimer* frm1_tmrPrgStart;
   // The scan's lists (filled by the scan and the address tools).
   TStringList *frm1_slScanliste = nullptr, *frm1_slIPWatch = nullptr, *frm1_slDomains = nullptr,

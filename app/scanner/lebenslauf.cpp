@@ -185,6 +185,8 @@ void TForm1::frm1_tmrPrgStartTimer(TObject*) {
       Info(*this, "Bereite Optionen vor...");
       Form3->frm3_btnK_Optionen_Aktuell->Tag = 99;
       Form3->frm3_btnK_Optionen_AktuellClick(Form3->frm3_btnK_Optionen_Aktuell);
+      zScanner->frm1_clb1_Optionen->Tag = 99;
+      zScanner->frm1_clb1_OptionenClickCheck();
       Form3->frm3_btnK_Benutzer_Aktuell->Tag = 99;
       Form3->AnmeldungGelaufen = false;
       Form3->frm3_btnK_Benutzer_AktuellClick(Form3->frm3_btnK_Benutzer_Aktuell);
@@ -226,8 +228,12 @@ void TForm1::frm1_tmrPrgStartTimer(TObject*) {
       frm1_lblOnline->Caption = "Online seit: " + jetzt;
       frm1_lblBenutzer->Caption = "Benutzer: " + DateiPipe(1, 1, zAktBenutzer, "!!");
 
-      // The choice lists, the database and the main program's devices are loaded by their tabs.
+      // The choice boxes are loaded here; the database and the main program's devices by their tabs.
       Info(*this, "Lade Auswahltexte...");
+      for (int tag : {0, 1, 2, 3, 9}) {
+        zScanner->frm1_btn1_Combos->Tag = tag;
+        zScanner->frm1_btn1_CombosClick();
+      }
       Info(*this, "Bereite Listen/Tabellen vor...");
       GeraeteSpaltenLesen();
       Info(*this, "Lade Scanliste...");
@@ -283,6 +289,10 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
     zBGeraete = FeldDaten(21, 0, "", "", "", zGeraete->frm1_grd6_Geraete);
     EinstellungenSchreiben();
     Info(*this, "Sichere Auswahltexte...");
+    for (int tag : {10, 11, 12, 13, 19}) {
+      zScanner->frm1_btn1_Combos->Tag = tag;
+      zScanner->frm1_btn1_CombosClick();
+    }
     Info(*this, "Sichere Scanliste...");
     frm1_menuPopSL_Sichern->Tag = 1;
     frm1_menuPopSL_SichernClick(frm1_menuPopSL_Sichern);

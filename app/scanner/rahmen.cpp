@@ -351,6 +351,10 @@ void TForm1::DebugAnzeigen() {
   frm1_btn3_Aktuell->Visible = oDebug;
   frm1_btn3_Info->Visible = oDebug;
   if (Form3) Form3->frm3_btnK_Optionen_Aktuell->Visible = oDebug;
+  if (zScanner) {
+    zScanner->frm1_lbl1_DomainWG->Visible = oDebug;
+    zScanner->frm1_btn1_Combos->Visible = oDebug;
+  }
   frm1_pan1_Info->Width = oDebug ? 47 : 247;
   frm1_pan2_Info->Width = oDebug ? 20 : 400;
   frm1_pan2_Info->Visible = oDebug;

@@ -33,6 +33,7 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/win/process.h"
 #include "platform/qt/screen_fixture.h"
+#include "support/netz_fake.h"
 
 using namespace scanner;
 
@@ -634,6 +635,79 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
   std::ifstream in((dir_ / "Kunde" / "Konfiguration" / "Scanliste_Aktuell.txt").string(), std::ios::binary);
   const std::string gespeichert((std::istreambuf_iterator<char>(in)), {});
   EXPECT_NE(gespeichert.find("  Scan von [alle Domains/Workgroups]||\r\n|TESTWG|"), std::string::npos) << gespeichert;
+TEST_F(ScannerOnScreen, AScanByClicksFillsTheScannerTab) {
+  Starten();
+  scanner::ScannerReiter* r = Form1->zScanner.get();
+  auto* netz = new netztest::NachbarschaftsTabelle;
+  std::unique_ptr<netztest::NachbarschaftsTabelle> halter(netz);
+  using netztest::Res;
+  netz->Inhalt[""] = {Res(net::kDisplayNetwork, net::kUsageContainer, "SMB")};
+  netz->Inhalt["SMB"] = {Res(net::kDisplayDomain, net::kUsageContainer, "TESTWG", "VELORINSRV")};
+  netz->Inhalt["TESTWG"] = {Res(net::kDisplayServer, net::kUsageContainer, "\\\\VELORINSRV", "Testserver"),
+                            Res(net::kDisplayServer, net::kUsageContainer, "\\\\NURNAME")};
+  netz->Inhalt["\\\\VELORINSRV"] = {
+      Res(net::kDisplayShare, net::kUsageConnectable, "\\\\VELORINSRV\\daten", "Daten", net::kTypeDisk),
+      Res(net::kDisplayShareAdmin, net::kUsageConnectable, "\\\\VELORINSRV\\verwaltung$", "Verwaltung", net::kTypeDisk),
+      Res(net::kDisplayShare, net::kUsageConnectable, "\\\\VELORINSRV\\Laserdrucker 2. OG", "Laserdrucker", net::kTypePrint)};
+  netz->OeffnenFehler["\\\\NURNAME"] = net::kErrorBadNetPath;
+  r->Aufzaehler = [netz] {
+    struct Verweis : net::Enumerator {
+      net::Enumerator* n = nullptr;
+      uint32_t Open(uint32_t t, const net::NetResource* s, std::unique_ptr<net::EnumHandle>& h) override {
+        return n->Open(t, s, h);
+      }
+    };
+    auto v = std::make_unique<Verweis>();
+    v->n = netz;
+    return v;
+  };
+  r->Nachschlag.Adresse = [](const String& h) { return h == "VELORINSRV" ? String("192.0.2.2") : String("192.0.2.4"); };
+  r->Nachschlag.Adapter = [](const String&) { return String("02-00-00-00-00-02"); };
+
+  Klick(Form1->frm1_symScannen);  // the tool button: the scanner tab and the domain scan
+  EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 0);
+  EXPECT_EQ(Form1->frm1_slScanliste->Count, 2);
+  Klick(r->frm1_btn1_ScanBoth);
+  EXPECT_EQ(Form1->frm1_slScanliste->Count, 7);
+  EXPECT_TRUE(r->frm1_grp1_Optionen->Enabled);
+  EXPECT_FALSE(Form1->frm1_pan1_Info->Visible);
+  EXPECT_TRUE(Form1->frm1_tab3_Liste->TabVisible);
+  const String log = r->frm1_rtf1_Info->Lines->Text();
+  for (const char* zeile : {"Domain/Workgroup: \tTESTWG\tKommentar: VELORINSRV", "Domäne/WG: TESTWG\tVELORINSRV\tKommentar: Testserver",
+                            "  Laufwerk/Freigabe:\tverwaltung$\tKommentar: Verwaltung",
+                            "  Drucker/Freigaben:\tLaserdrucker 2. OG\tKommentar: Laserdrucker",
+                            "=> Fehler beim Scan der Drucker/Freigaben!?", "Scanvorgang beendet - "})
+    EXPECT_NE(log.find(zeile), String::npos) << zeile;
+  const QImage shot = Shot(Form1, "scanner_scanreiter");
+  ASSERT_FALSE(shot.isNull());
+  // The failing printer server's line in red in the log's last page.
+  const QRect logFlaeche = Sichtbar(r->frm1_rtf1_Info);
+  int rot = 0;
+  for (int y = logFlaeche.top(); y < logFlaeche.bottom(); ++y)
+    for (int x = logFlaeche.left(); x < logFlaeche.right(); ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      rot += c.red() > 180 && c.green() < 90 && c.blue() < 90;  // text is smoothed at its edges
+    }
+  EXPECT_GT(rot, 10);
+
+  // The options over the group box, the reset images, the clipboard copy.
+  Klick(r->frm1_img1_Optionen);
+  EXPECT_TRUE(r->frm1_clb1_Optionen->Visible);
+  Shot(Form1, "scanner_scanoptionen");
+  Klick(r->frm1_img1_Pfeil1);
+  EXPECT_FALSE(r->frm1_clb1_Optionen->Visible);
+  Klick(r->frm1_img1_AuswahlLo2);
+  EXPECT_EQ(r->frm1_cb1_ServerPC->Items->Count, 1);
+  Klick(r->frm1_img1_ZWkopieren);
+  Klick(r->frm1_img1_Schere);
+  EXPECT_EQ(r->frm1_rtf1_Info->Lines->Text(), "");
+  // Escape on the tab leaves the window open; the close box ends it.
+  QTest::keyClick(W(r->frm1_cb1_DomainWG), Qt::Key_Escape);
+  Settle();
+  EXPECT_TRUE(Form1->Visible);
+  W(Form1)->window()->close();
+  Settle();
+  EXPECT_FALSE(Form1->Visible);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "app/foundation/clients.h"
 #include "app/foundation/kit.h"
+#include "support/netns.h"
 #include "app/mainwindow/mainform.h"
 #include "app/network/lokalepc.h"
 #include "app/network/zarazuderud.h"
@@ -27,7 +28,7 @@ namespace {
 class SambaListen : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(std::getenv("VELORIN_SAMBA_RIG"), nullptr) << "run through ctest: tests/support/samba_rig.sh starts the server";
+    ASSERT_EQ(netzraum::Aufbauen(), "");
     Headless()->Reset();
     dir = std::filesystem::temp_directory_path() / ("samba_listen_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
@@ -75,7 +76,7 @@ TEST_F(SambaListen, LocalComputerList) {
   Oeffnen(Form18);
   const std::vector<String> z = Zeilen(Form18->frm18_grdTabelle);
   ASSERT_EQ(z.size(), 1u);
-  EXPECT_EQ(z[0], "|00001|Velorinsrv|SRV (Server)|Scan:|VELORINSRV|192.0.2.2|00-00-00-00-00-00|PC|0|0.0|0|Testserver|125|");
+  EXPECT_EQ(z[0], "|00001|Velorinsrv|SRV (Server)|Scan:|VELORINSRV|192.0.2.2|02-00-00-00-00-02|PC|0|0.0|0|Testserver|125|");
   Headless()->Click(Form18->frm18_btnBeenden);
   {
     TIniFile ini(Form1->zKundeIni);
@@ -95,8 +96,8 @@ TEST_F(SambaListen, NetworkResourceList) {
       if (kit::F(2, s) == host) return s;
     return String();
   };
-  EXPECT_EQ(kit::F(6, zeile("BUERO")), "Domäne");
-  EXPECT_EQ(kit::F(7, zeile("BUERO")), "8");
+  EXPECT_EQ(kit::F(6, zeile("TESTWG")), "Domäne");
+  EXPECT_EQ(kit::F(7, zeile("TESTWG")), "8");
   EXPECT_EQ(kit::F(3, zeile("\\\\VELORINSRV")), "192.0.2.2");
   EXPECT_EQ(kit::F(6, zeile("\\\\VELORINSRV")), "Server//pc");
   EXPECT_EQ(kit::F(6, zeile("\\\\VELORINSRV\\Laserdrucker 2. OG")), "Drucker:Laserdrucker 2. OG");
