@@ -635,6 +635,8 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
   std::ifstream in((dir_ / "Kunde" / "Konfiguration" / "Scanliste_Aktuell.txt").string(), std::ios::binary);
   const std::string gespeichert((std::istreambuf_iterator<char>(in)), {});
   EXPECT_NE(gespeichert.find("  Scan von [alle Domains/Workgroups]||\r\n|TESTWG|"), std::string::npos) << gespeichert;
+}
+
 TEST_F(ScannerOnScreen, AScanByClicksFillsTheScannerTab) {
   Starten();
   scanner::ScannerReiter* r = Form1->zScanner.get();
