@@ -134,7 +134,7 @@ void TForm6::Bauen() {
       {&frm6_imgListeEnde, "frm6_imgListeEnde", 83, "An das Ende der Liste scrollen", nullptr},
       {&frm6_imgEditor, "frm6_imgEditor", 70, "An Texteditor übergeben", &TForm6::frm6_imgEditorClick},
       {&frm6_imgExport, "frm6_imgExport", 1, "Exportieren", &TForm6::frm6_imgExportClick},
-      {&frm6_imgHTML, "frm6_imgHTML", 20, "HTML", &TForm6::frm6_imgHTMLClick},
+      {&frm6_imgHTML, "frm6_imgHTML", 117, "HTML Dokument", &TForm6::frm6_imgHTMLClick},
   };
   int x = 10;
   for (const auto& r : reihe) {
@@ -194,9 +194,9 @@ void TForm6::Bauen() {
   frm6_btn1_ListeAkt = knopf(p, "frm6_btn1_ListeAkt", "Tabelle neu aktualisieren", 260, 416, 150);
   frm6_btn1_ListeAkt->OnClick = klick(&TForm6::frm6_btn1_ListeAktClick);
   auto dispatch = [this](int tag) { return [this, tag](TObject*) { Dispatch(tag); }; };
-  frm6_img1_FelderAlle = bild(p, "frm6_img1_FelderAlle", 93, "Alle Felder markieren", 8, 420, nullptr);
+  frm6_img1_FelderAlle = bild(p, "frm6_img1_FelderAlle", 58, "Alle Felder markieren", 8, 420, nullptr);
   frm6_img1_FelderAlle->OnClick = dispatch(1);
-  frm6_img1_FelderAufheben = bild(p, "frm6_img1_FelderAufheben", 94, "Alle Feldermarkierungen aufheben", 30, 420, nullptr);
+  frm6_img1_FelderAufheben = bild(p, "frm6_img1_FelderAufheben", 62, "Alle Feldermarkierungen aufheben", 30, 420, nullptr);
   frm6_img1_FelderAufheben->OnClick = dispatch(2);
   frm6_img1_Sichern = bild(p, "frm6_img1_Sichern", 9, "Persönliches Menü sichern", 60, 420, nullptr);
   frm6_img1_Sichern->OnClick = dispatch(11);
@@ -472,8 +472,9 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
         const String hint = g->Hint;
         if (!hint.empty() && !text.empty()) {
           const String vergleich = hint[0] == '0' ? AnsiLowerCase(text) : text;
+          // The hint "0|term|term|...": its terms are fields 1 to 49 behind the case flag.
           for (int i = 1; i < 50; ++i) {
-            const String t = DateiPipe(1, i + 1, hint, "");
+            const String t = DateiPipe(1, i, hint, "");
             if (t.empty()) break;
             if (vergleich.find(t) != String::npos) {
               hinter = clYellow;

@@ -289,6 +289,13 @@ TEST_F(SuchdialogTest, DeviceGridIsTheSourceForTheDevicesCaller) {
         EXPECT_EQ(d->frm6_btnAnzeigen->Caption(), "Gerät im Reiter 'Velorin' an&zeigen");
         Suchen(d, "drucker");
         EXPECT_EQ(Namen(d), N({"Beta-Drucker"}));
+        // Drawn: the hit's cell yellow, the number column pale green.
+        TBitmap* bild = Headless()->PaintControl(d->frm6_grdDaten);
+        ASSERT_NE(bild, nullptr);
+        const TRect z = d->frm6_grdDaten->CellRect(2, 1);
+        EXPECT_EQ(bild->Canvas->Pixels[z.Right - 6][z.Top + 4], clYellow);
+        const TRect n = d->frm6_grdDaten->CellRect(0, 1);
+        EXPECT_EQ(bild->Canvas->Pixels[n.Left + 30][n.Top + 4], RGB(238, 255, 238));
       },
       true);
 }
