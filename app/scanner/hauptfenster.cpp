@@ -2,6 +2,8 @@
 // shared code as the program window.
 #include "app/scanner/hauptfenster.h"
 
+#include "app/scanner/suchdialog.h"
+
 #include "app/foundation/farben.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
@@ -73,7 +75,6 @@ void TForm1::MenueBauen() {
     m->Tag = 9999;
     return m;
   };
-  auto nichts = [] {};  // a command whose tab comes later: the item is there, its click does nothing
 
   frm1_menuDatei = titel("frm1_menuDatei", "&Datei");
   Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Laden", "Scanliste &laden...", -1, "Ctrl+O", [this] {
@@ -100,14 +101,29 @@ void TForm1::MenueBauen() {
   frm1_menuDatei_Beenden->OnClick = [this](TObject* s) { frm1_menuDatei_BeendenClick(s); };
 
   frm1_menuBearbeiten = titel("frm1_menuBearbeiten", "&Bearbeiten");
-  Eintrag(this, frm1_menuBearbeiten, "frm1_menuBearbeiten_Suchen", "&Suchen...", 3, "Ctrl+F", [this] { Reiter(2); });
+  Eintrag(this, frm1_menuBearbeiten, "frm1_menuBearbeiten_Suchen", "&Suchen...", 3, "Ctrl+F", [this] {
+    Reiter(2);
+    SuchdialogZeigen(false, 0);
+  });
 
   frm1_menuListen = titel("frm1_menuListen", "&Listen");
-  Eintrag(this, frm1_menuListen, "frm1_menuListe_Komplett", "&Komplette Liste...", 4, "Ctrl+L", nichts);
-  Eintrag(this, frm1_menuListen, "frm1_menuListe_Domains", "&Domän-/Workgroupliste...", 42, "Ctrl+F1", nichts);
-  Eintrag(this, frm1_menuListen, "frm1_menuListe_Server", "&Server-/PC Liste...", 43, "Ctrl+F2", nichts);
-  Eintrag(this, frm1_menuListen, "frm1_menuListe_Laufwerke", "&Laufwerke-/Freigabenliste...", 16, "Ctrl+F3", nichts);
-  Eintrag(this, frm1_menuListen, "frm1_menuListe_Drucker", "D&rucker-/Freigabenliste...", 44, "Ctrl+F4", nichts);
+  Eintrag(this, frm1_menuListen, "frm1_menuListe_Komplett", "&Komplette Liste...", 4, "Ctrl+L", [this] { ListeZeigen(); });
+  Eintrag(this, frm1_menuListen, "frm1_menuListe_Domains", "&Domän-/Workgroupliste...", 42, "Ctrl+F1", [this] {
+    Reiter(2);
+    SuchdialogZeigen(false, 5);
+  });
+  Eintrag(this, frm1_menuListen, "frm1_menuListe_Server", "&Server-/PC Liste...", 43, "Ctrl+F2", [this] {
+    Reiter(2);
+    SuchdialogZeigen(false, 6);
+  });
+  Eintrag(this, frm1_menuListen, "frm1_menuListe_Laufwerke", "&Laufwerke-/Freigabenliste...", 16, "Ctrl+F3", [this] {
+    Reiter(2);
+    SuchdialogZeigen(false, 7);
+  });
+  Eintrag(this, frm1_menuListen, "frm1_menuListe_Drucker", "D&rucker-/Freigabenliste...", 44, "Ctrl+F4", [this] {
+    Reiter(2);
+    SuchdialogZeigen(false, 8);
+  });
 
   frm1_menuNetz = titel("frm1_menuNetz", "&Netzwerk");
   // Ctrl+S belongs to "Scanliste sichern", which comes first in the menu.
@@ -273,10 +289,12 @@ void TForm1::WerkzeugeBauen() {
     b->Style = tbsSeparator;
     b->Width = 8;
   };
-  auto nichts = [] {};
   frm1_symScannen = knopf("frm1_symScannen", "Scannen", 5, [this] { Reiter(0); });
-  frm1_symSuchen = knopf("frm1_symSuchen", "Suchen", 3, [this] { Reiter(2); });
-  frm1_symListe = knopf("frm1_symListe", "Listen", 4, nichts);
+  frm1_symSuchen = knopf("frm1_symSuchen", "Suchen", 3, [this] {
+    Reiter(2);
+    SuchdialogZeigen(false, 0);
+  });
+  frm1_symListe = knopf("frm1_symListe", "Listen", 4, [this] { ListeZeigen(); });
   trenner("frm1_symTrenn1");
   frm1_symCMD = knopf("frm1_symCMD", "Shell", 22, [this] { zNetzBefehle->frm1_btn4_CMDClick(); });
   frm1_symCMD->Style = tbsDropDown;

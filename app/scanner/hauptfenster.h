@@ -153,6 +153,8 @@ class TForm1 : public TForm, public ProgramWindow, public ScannerZustand {
   void InfoBox();
   void Ordner(const String& Pfad);
   void Reiter(int Index);
+  // "&Komplette Liste..." and the tool button "Listen": the search dialog's complete list.
+  void ListeZeigen();
   // The main program: the setting, else Velorin_6 beside the scanner.
   String Hauptprogramm() const;
 

@@ -13,6 +13,8 @@
 #include "app/reports/exportfrontend.h"
 #include "app/scanner/anmeldung.h"
 #include "app/scanner/hauptfenster.h"
+
+#include "app/scanner/suchdialog.h"
 #include "app/scanner/hersteller.h"
 #include "app/scanner/konfiguration.h"
 #include "platform/vcl/core/files.h"
@@ -395,6 +397,13 @@ void TForm1::frm1_menuZusatz_PasswortClick(TObject*) {
 void TForm1::Ordner(const String& Pfad) { ShellExecute("explore", Pfad); }
 
 void TForm1::Reiter(int Index) { frm1_tabAuswahl->ActivePageIndex = Index; }
+
+void TForm1::ListeZeigen() {
+  // The complete list of the devices while their tab is shown, else of the scan list.
+  const bool geraete = frm1_tabAuswahl->ActivePage == frm1_tab6_Velorin;
+  if (!geraete) Reiter(2);
+  SuchdialogZeigen(geraete, 1);
+}
 
 void TForm1::frm1_menuKX_AufrufenClick(TObject* Sender) {
   RunGuarded("TForm1::frm1_menuKX_AufrufenClick()", [&] {

@@ -25,6 +25,8 @@
 #include "app/scanner/clientdatei.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/konfiguration.h"
+#include "app/scanner/suchdialog.h"
+#include "app/scanner/geraetereiter.h"
 #include "platform/net/ping.h"
 #include "platform/net/resolve.h"
 #include "platform/qt/view.h"
@@ -713,3 +715,64 @@ TEST_F(ScannerOnScreen, AScanByClicksFillsTheScannerTab) {
 }
 
 }  // namespace
+
+TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
+  std::ofstream(dir_ / "Beispieldaten_Geräte.txt", std::ios::binary)
+      << "|Drucker-Flur|Drucker (PR)|INV-7|Flur|EG|1.01|||||||10.0.0.9|\n"
+      << "|PC-Empfang|PC (PC)|INV-8|Empfang|EG|0.12|||||||10.0.0.12|\n"
+      << "|Switch-Keller|Switch (SW)|INV-9|Keller|UG|0.01|||||||10.0.0.1|\n";
+  Starten();
+  Form1->zTabIndGera = "";
+  Form1->frm1_menuKX_ListeLaden->Click();
+  Settle();
+  TStringGrid* geraete = Form1->zGeraete->frm1_grd6_Geraete;
+  geraete->Cells[0][0] = "|Name|Typ|Inventar|Standort|Bereich|Raum|Grafik|Patches|Dose|MAC|Subnetz|IP|";
+  Form6 = new TForm6(nullptr);
+  texte_.clear();
+
+  // The search face on the devices: two hits, "EG" highlighted yellow.
+  Form6->frm6_btnListeAkt->Tag = 1;
+  Form6->frm6_chkModusL->Tag = 0;
+  Form6->Show();
+  Settle();
+  QTest::qWait(400);
+  Settle();
+  EXPECT_FALSE(Form1->Enabled);
+  QTest::mouseClick(W(Form6->frm6_cbFilter), Qt::LeftButton);
+  QTest::keyClicks(W(Form6->frm6_cbFilter), "eg");
+  Settle();
+  Klick(Form6->frm6_btnFilterGo);
+  EXPECT_EQ(Form6->frm6_lblTitel5->Caption(), "Daten (2):") << texte_;
+  Klick(Form6->frm6_imgOptionen);
+  EXPECT_TRUE(Form6->frm6_clbOptionen->Visible);
+  Klick(Form6->frm6_imgOptionen);
+  Klick(Form6->frm6_imgInformation);
+  const QImage suche = Shot(Form6, "scanner_suchen");
+  const TRect z = Form6->frm6_grdDaten->CellRect(5, 1);
+  const QPoint p = W(Form6->frm6_grdDaten)->mapTo(W(Form6)->window(), QPoint(z.Right - 6, z.Top + 4));
+  EXPECT_EQ(suche.pixelColor(p), QColor(255, 255, 0));
+  QTest::keyClick(W(Form6), Qt::Key_Escape);
+  Settle();
+  EXPECT_FALSE(Form6->Visible);
+  EXPECT_TRUE(Form1->Enabled);
+
+  // The complete list with the personal-list panel; the close box closes it.
+  Form6->frm6_chkModusL->Tag = 1;
+  Form6->Show();
+  Settle();
+  QTest::qWait(400);
+  Settle();
+  EXPECT_EQ(Form6->frm6_lblTitel5->Caption(), "Daten (3):");
+  Klick(Form6->frm6_imgPersoenlich);
+  Klick(Form6->frm6_img1_FelderAufheben);
+  Klick(Form6->frm6_btn1_ListeAkt);
+  Shot(Form6, "scanner_listen");
+  Klick(Form6->frm6_img1_Beenden);
+  W(Form6)->window()->close();
+  Settle();
+  EXPECT_FALSE(Form6->Visible);
+  EXPECT_TRUE(Form1->Enabled);
+  EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
+  delete Form6;
+  Form6 = nullptr;
+}
