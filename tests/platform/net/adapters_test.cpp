@@ -91,11 +91,11 @@ struct AdapterRig : ::testing::Test {
 };
 
 TEST_F(AdapterRig, ATestHostWithoutNetBiosGivesItsNeighbourEntry) {
-  const AdapterQuery q = QueryAdapters(netzraum::kTesthost, 20000);
+  const AdapterQuery q = QueryAdapters(netzraum::kNurPing[0], 20000);
   ASSERT_TRUE(q.Started) << "is nmblookup (samba-common-bin) installed?";
   ASSERT_EQ(q.Lines.size(), 1u);
-  EXPECT_EQ(q.Lines[0].rfind("\"vlr0\",\"ARP\",\"", 0), 0u) << q.Lines[0];
-  EXPECT_NE(q.Lines[0].find(String("\"") + netzraum::kTesthost + "\""), String::npos) << q.Lines[0];
+  EXPECT_EQ(q.Lines[0].rfind("\"eth0\",\"ARP\",\"02-00-00-00-00-05\"", 0), 0u) << q.Lines[0];
+  EXPECT_NE(q.Lines[0].find(String("\"") + netzraum::kNurPing[0] + "\""), String::npos) << q.Lines[0];
 }
 
 }  // namespace
