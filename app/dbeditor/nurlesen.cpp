@@ -148,26 +148,6 @@ String Lauf(const String& SQL, const std::function<void(TSQLQuery*)>& Ergebnis) 
   }
 }
 
-String TypName(TFieldType t) {
-  switch (t) {
-    case ftString: return "String";
-    case ftSmallint: return "Smallint";
-    case ftInteger: return "Integer";
-    case ftWord: return "Word";
-    case ftBoolean: return "Bool";
-    case ftFloat: return "Float";
-    case ftDate: return "Date";
-    case ftTime: return "Time";
-    case ftDateTime: return "DateTime";
-    case ftMemo: return "Memo";
-    case ftGraphic: return "Graphic";
-    case ftWideString: return "WideString";
-    case ftVariant: return "Variant";
-    case ftTimeStamp: return "TimeStamp";
-    default: return "Unknown";
-  }
-}
-
 void Beschreibung(TSQLQuery* q, TListBox* Felder) {
   const int m = q->FieldCount;
   auto flag = [](bool b) { return String(b ? "-1" : "0"); };
@@ -177,7 +157,7 @@ void Beschreibung(TSQLQuery* q, TListBox* Felder) {
   for (int i = 0; i < m; ++i) {
     TField* fld = q->Fields[i];
     namen += fld->FieldName + "|";
-    typen += TypName(fld->DataType) + "|";
+    typen += DB_FeldTypname(fld->DataType) + "|";
     groessen += IntToStr(fld->DataSize) + "|";
     nummern += IntToStr(fld->FieldNo) + "|";
     indizes += IntToStr(fld->Index) + "|";

@@ -58,6 +58,9 @@ void SetDBStandardPasswort(const String& Passwort);
 // statement that does not only read: SELECT, SHOW, DESCRIBE, EXPLAIN, WITH, VALUES, TABLE; such a
 // statement is never sent).
 // Separator: empty = zImportTrenn; "TAB" = a tab character.
+// The type name the column descriptions show ("String", "Smallint", "Integer", "Word", "Bool", "Float",
+// "Date", "Time", "DateTime", "Memo", "Graphic", "WideString", "Variant", "TimeStamp", else "Unknown").
+String DB_FeldTypname(TFieldType t);
 String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Trenn, TObject* Ziel);
 // The same with values bound to the "?" placeholders of SQL, one value per placeholder in order.
 String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues& Werte, const String& Trenn,

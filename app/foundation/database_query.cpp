@@ -93,25 +93,6 @@ T* Ziel(TObject* o) {
   return t;
 }
 
-String Typname(TFieldType t) {
-  switch (t) {
-    case ftString: return "String";
-    case ftSmallint: return "Smallint";
-    case ftInteger: return "Integer";
-    case ftWord: return "Word";
-    case ftBoolean: return "Bool";
-    case ftFloat: return "Float";
-    case ftDate: return "Date";
-    case ftTime: return "Time";
-    case ftDateTime: return "DateTime";
-    case ftMemo: return "Memo";
-    case ftGraphic: return "Graphic";
-    case ftWideString: return "WideString";
-    case ftVariant: return "Variant";
-    case ftTimeStamp: return "TimeStamp";
-    default: return "Unknown";
-  }
-}
 
 String Spaltenbeschreibung(int Modus, TSQLQuery* q, int nZeilen, int nSpalten, TObject* o) {
   TListBox* lb = nullptr;
@@ -123,7 +104,7 @@ String Spaltenbeschreibung(int Modus, TSQLQuery* q, int nZeilen, int nSpalten, T
   for (int i = 0; i < nSpalten; ++i) {
     TField* fld = q->Fields[i];
     namen += fld->FieldName + "|";
-    typen += (Modus == 11 ? Typname(fld->DataType) : String()) + "|";
+    typen += (Modus == 11 ? DB_FeldTypname(fld->DataType) : String()) + "|";
     groessen += IntToStr(fld->DataSize) + "|";
     nummern += IntToStr(fld->FieldNo) + "|";
     indizes += IntToStr(fld->Index) + "|";
@@ -377,6 +358,26 @@ String TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues*
 }
 
 }  // namespace
+
+String DB_FeldTypname(TFieldType t) {
+  switch (t) {
+    case ftString: return "String";
+    case ftSmallint: return "Smallint";
+    case ftInteger: return "Integer";
+    case ftWord: return "Word";
+    case ftBoolean: return "Bool";
+    case ftFloat: return "Float";
+    case ftDate: return "Date";
+    case ftTime: return "Time";
+    case ftDateTime: return "DateTime";
+    case ftMemo: return "Memo";
+    case ftGraphic: return "Graphic";
+    case ftWideString: return "WideString";
+    case ftVariant: return "Variant";
+    case ftTimeStamp: return "TimeStamp";
+    default: return "Unknown";
+  }
+}
 
 String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Trenn, TObject* Ziel) {
   return TabelleLesen(Modus, Leise, SQL, nullptr, Trenn, Ziel);
