@@ -1,6 +1,6 @@
 // The record dialog's commands on the shown record as a whole: writing an order or accessory back
-// into the main window's list, deleting it there, navigation, the clipboard, clearing the values,
-// linking a device to an accessory, the export and the database editor's SQL search.
+// into the main window's list, deleting it there, the clipboard, linking a device to an accessory,
+// the export and the database editor's SQL search.
 #include "app/foundation/byname.h"
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
@@ -28,13 +28,6 @@ const char* const kLink =
     "Dieser Datensatz kann nicht bearbeitet werden,\rda es sich nur um eine Verknüpfung handelt (LINK).";
 
 bool IstLink(const String& rec) { return rec.find("|LINK|") != String::npos; }
-
-// Number of fields of a pipe record ("|a|b|" has 2).
-int Felder(const String& rec) {
-  int n = 0;
-  for (char c : rec) n += c == '|';
-  return n > 0 ? n - 1 : 0;
-}
 
 // Starts the device's edit mode in the main window, so that the changed list is stored with it.
 void Markieren() {
@@ -139,42 +132,6 @@ void TForm2::frm2_imgDBLoeschenClick(TObject*) {
   })
 }
 
-void TForm2::frm2_imgDBRefreshClick(TObject*) {
-  GESCHUETZT("frm2_imgDBRefreshClick", {
-    if (iTyp() == 7) return;
-    Laden(iRow());
-    Infomeldung("Datensatz aktualisiert (refresht).");
-  })
-}
-
-void TForm2::frm2_imgDBStartClick(TObject*) {
-  GESCHUETZT("frm2_imgDBStartClick", {
-    if (iTyp() != 7) Laden(1);
-  })
-}
-
-void TForm2::frm2_imgDBZurueckClick(TObject*) {
-  GESCHUETZT("frm2_imgDBZurueckClick", {
-    if (iTyp() == 7) return;
-    const int z = iRow() - 1;
-    Laden(z < 1 ? frm2_grdQuelle->RowCount - 1 : z);
-  })
-}
-
-void TForm2::frm2_imgDBVorClick(TObject*) {
-  GESCHUETZT("frm2_imgDBVorClick", {
-    if (iTyp() == 7) return;
-    const int z = iRow() + 1;
-    Laden(z > frm2_grdQuelle->RowCount - 1 ? 1 : z);
-  })
-}
-
-void TForm2::frm2_imgDBEndeClick(TObject*) {
-  GESCHUETZT("frm2_imgDBEndeClick", {
-    if (iTyp() != 7) Laden(frm2_grdQuelle->RowCount - 1);
-  })
-}
-
 void TForm2::frm2_imgZWKopierenClick(TObject*) {
   GESCHUETZT("frm2_imgZWKopierenClick", {
     Screen->Cursor = crHourGlass;
@@ -190,7 +147,8 @@ void TForm2::frm2_imgZWEinfuegenClick(TObject*) {
     // A record fits when it is a pipe record of the shown record's field count whose values hold
     // none of the separators of the stored sub-record lists.
     const bool passt = !text.empty() && text[0] == '|' && text.find("°") == String::npos &&
-                       text.find("~~~") == String::npos && (zData().empty() || Felder(text) == Felder(zData()));
+                       text.find("~~~") == String::npos &&
+                       (zData().empty() || datenfeld::Felderzahl(text) == datenfeld::Felderzahl(zData()));
     if (!passt) {
       Infomeldung("Keine passenden Daten in Zwischenablage verfügbar.\r\rEinfügen daher nicht möglich.\r\r=>\r" + text);
       return;
@@ -199,30 +157,6 @@ void TForm2::frm2_imgZWEinfuegenClick(TObject*) {
     frm2_grdDaten->Cells[1][0] = text;
     frm2_grdDaten->Repaint();
     Screen->Cursor = crDefault;
-  })
-}
-
-void TForm2::frm2_imgZWClipboardClick(TObject*) {
-  GESCHUETZT("frm2_imgZWClipboardClick", {
-    SpawnRequest req;
-    req.Argv = {"clipbrd.exe"};
-    GetLauncher().Spawn(req);
-  })
-}
-
-void TForm2::frm2_imgSchereClick(TObject*) {
-  GESCHUETZT("frm2_imgSchereClick", {
-    String rec = zData();
-    const int felder = Felder(rec);
-    for (int i = 2; i <= frm2_grdDaten->RowCount && i <= felder; ++i) rec = DateiPipe(2, i, rec, "");
-    frm2_grdDaten->Cells[1][0] = rec;
-    auto waehlen = frm2_grdDaten->OnSelectCell;
-    frm2_grdDaten->OnSelectCell = nullptr;
-    frm2_grdDaten->Col = 1;
-    if (frm2_grdDaten->RowCount > 1) frm2_grdDaten->Row = 1;
-    frm2_grdDaten->OnSelectCell = waehlen;
-    frm2_grdDaten->Repaint();
-    if (frm2_grdDaten->CanFocus()) frm2_grdDaten->SetFocus();
   })
 }
 

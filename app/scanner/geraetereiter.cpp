@@ -5,6 +5,7 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/search.h"
+#include "app/scanner/datensatzdialog.h"
 #include "app/scanner/geraetetabelle.h"
 #include "app/scanner/hauptfenster.h"
 #include "platform/vcl/forms/grids.h"
@@ -69,6 +70,8 @@ GeraeteReiter::GeraeteReiter(TForm1& Fenster) : f_(Fenster) {
   frm1_btn6_Aktuell = bau::Neu<TButton>(&f_, blatt, "frm1_btn6_Aktuell", 470, 3, 140, 23);
   frm1_btn6_Aktuell->Caption = "Aus DB aktualisieren";
   frm1_btn6_Aktuell->OnClick = [this](TObject*) { frm1_btn6_AktuellClick(); };
+  frm1_img6_Datenfeld = bild("frm1_img6_Datenfeld", 3, "Datensätze anzeigen", 620);
+  frm1_img6_Datenfeld->OnClick = [this](TObject*) { frm1_img6_DatenfeldClick(); };
 
   TStringGrid* g = bau::Neu<TStringGrid>(&f_, blatt, "frm1_grd6_Geraete", 0, 30, 780, 340);
   frm1_grd6_Geraete = g;
@@ -81,6 +84,7 @@ GeraeteReiter::GeraeteReiter(TForm1& Fenster) : f_(Fenster) {
   g->FixedColor = RGB(238, 255, 238);
   g->Options = g->Options << goRowSelect << goColSizing << goThumbTracking;
   g->Cells[0][1] = kBasisKurz;
+  g->OnDblClick = [this](TObject*) { frm1_img6_DatenfeldClick(); };
   g->OnDrawCell = [this, g](TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState State) {
     RunGuarded("TForm1::frm1_grd6_GeraeteDrawCell()", [&] {
       GeraeteMalweise w;
@@ -126,6 +130,8 @@ void GeraeteReiter::frm1_menuKX_ListeLadenClick() {
     Aktualisieren(0, 0, 0, "01_Name", frm1_grd6_Geraete);
   });
 }
+
+void GeraeteReiter::frm1_img6_DatenfeldClick() { DatensatzZeigen(2, frm1_grd6_Geraete); }
 
 void GeraeteReiter::frm1_btn6_SuchenClick() {
   RunGuarded("TForm1::frm1_btn6_SuchenClick()", [&] {

@@ -28,6 +28,8 @@ class GeraeteReiter {
   void frm1_menuKX_ListeLadenClick();
   void frm1_btn6_SuchenClick();
   void frm1_ed6_SuchenClick();
+  // "Datensätze anzeigen" and the double click on the grid: the marked device in the record dialog.
+  void frm1_img6_DatenfeldClick();
   void frm1_img6_OptionenLClick();
   void frm1_img6_OptionenSClick();
   void frm1_clb6_OptionenLClickCheck();
@@ -41,7 +43,8 @@ class GeraeteReiter {
   TLabel* frm1_lblTab6_1;
   TEdit* frm1_ed6_Suchen;
   TButton *frm1_btn6_Suchen, *frm1_btn6_Aktuell;
-  TImage *frm1_img6_OptionenL, *frm1_img6_OptionenS, *frm1_img6_ListeStart, *frm1_img6_ListeEnde, *frm1_img6_ListeMarke;
+  TImage *frm1_img6_OptionenL, *frm1_img6_OptionenS, *frm1_img6_ListeStart, *frm1_img6_ListeEnde, *frm1_img6_ListeMarke,
+      *frm1_img6_Datenfeld;
   TCheckListBox *frm1_clb6_OptionenL, *frm1_clb6_OptionenS;
 
  private:

@@ -1,6 +1,7 @@
 #include "app/scanner/programmstart.h"
 
 #include "app/scanner/anmeldung.h"
+#include "app/scanner/datensatzdialog.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/konfiguration.h"
 #include "app/scanner/suchdialog.h"
@@ -12,7 +13,7 @@ namespace scanner {
 void FormulareErzeugen() {
   Application->MainFormOnTaskBar = true;
   Application->CreateForm(Form1);
-  // The record dialog TForm2 comes here.
+  Application->CreateForm(Form2);
   Application->CreateForm(Form3);
   Application->CreateForm(Form4);
   Application->CreateForm(Form6);

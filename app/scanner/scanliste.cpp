@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/gridfunctions.h"
 #include "app/foundation/help.h"
@@ -16,6 +15,7 @@
 #include "app/foundation/search.h"
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
+#include "app/scanner/datensatzdialog.h"
 #include "app/scanner/export.h"
 #include "app/scanner/hauptfenster.h"
 #include "platform/vcl/core/files.h"
@@ -28,12 +28,6 @@
 namespace scanner {
 
 namespace {
-
-// The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("scanner/scanliste.cpp", {
-    Named<TCustomForm>("Form2"),
-    Named<TLabel>("Form2", "frm2_lblRow"),
-});
 
 constexpr const char* kDateitypen = "Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*";
 constexpr const char* kLeererKopf = "|*|<keine Zeitangabe vorhanden>|<Keine Daten vorhanden>||";
@@ -494,18 +488,7 @@ void TForm1::frm1_clb3_OptionenLClickCheck(TObject*) {
 
 void TForm1::frm1_clb3_OptionenSClickCheck(TObject*) { OptionenAbgleichen(frm1_clb3_OptionenS, {&oEintragGrKl}); }
 
-void TForm1::frm1_img3_DatenfeldClick(TObject*) {
-  const int zeile = frm1_grd3_Liste->Row;
-  if (zeile < 1 || zeile >= frm1_grd3_Liste->RowCount) return;
-  // The record dialog, once the program has one.
-  TCustomForm* dialog = Formular("Form2");
-  TLabel* nummer = Element<TLabel>(dialog, "frm2_lblRow");
-  if (!dialog || !nummer) return;
-  nummer->Caption = IntToStr(zeile);
-  nummer->Tag = 1;
-  dialog->Tag = 1;
-  dialog->ShowModal();
-}
+void TForm1::frm1_img3_DatenfeldClick(TObject*) { DatensatzZeigen(1, frm1_grd3_Liste); }
 
 void TForm1::frm3_img2_UebersichtClick(TObject*) {
   RunGuarded("TForm1::frm1_img2_ScansClick()", [&] {

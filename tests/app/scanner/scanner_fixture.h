@@ -1,6 +1,6 @@
 #pragma once
 // Every scanner test starts in an empty program folder of its own with the scanner's forms (main
-// window, configuration, login) on a fresh headless script, a fixed clock, a recording launcher, a
+// window, record dialog, configuration, login) on a fresh headless script, a fixed clock, a recording launcher, a
 // fixed computer name and a key folder of its own for the protected network password. A test ends
 // with a clean script.
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "app/foundation/clients.h"
 #include "app/foundation/progress.h"
 #include "app/scanner/anmeldung.h"
+#include "app/scanner/datensatzdialog.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/konfiguration.h"
 #include "platform/vcl/core/classes.h"
@@ -51,6 +52,7 @@ class ScannerTest : public ::testing::Test {
     SetProgramFolderForTests(Pfad(""));
     SetParamsForTests({Pfad("Ternwick_Zarazuderud")});
     scanner::Form1 = new scanner::TForm1(nullptr);
+    scanner::Form2 = new scanner::TForm2(nullptr);
     scanner::Form3 = new scanner::TForm3(nullptr);
     scanner::Form4 = new scanner::TForm4(nullptr);
     Form99 = new TForm99(nullptr);
@@ -61,8 +63,9 @@ class ScannerTest : public ::testing::Test {
     Form99 = nullptr;
     delete scanner::Form4;
     delete scanner::Form3;
+    delete scanner::Form2;
     delete scanner::Form1;
-    scanner::Form4 = nullptr, scanner::Form3 = nullptr, scanner::Form1 = nullptr;
+    scanner::Form4 = nullptr, scanner::Form3 = nullptr, scanner::Form2 = nullptr, scanner::Form1 = nullptr;
     SetProgramFolderForTests("");
     SetParamsForTests({});
     SetComputerNameProvider(nullptr);

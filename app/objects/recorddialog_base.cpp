@@ -1,0 +1,507 @@
+// The record dialog's shared part: creation, opening, record load, layout, options, cell drawing,
+// navigation, clearing, the clipboard viewer, help and closing.
+#include "app/objects/recorddialog_base.h"
+
+#include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/help.h"
+#include "app/foundation/kit.h"
+#include "app/foundation/neu.h"
+#include "app/foundation/pipe.h"
+#include "app/foundation/programwindow.h"
+#include "app/objects/recorddialog_intern.h"
+#include "app/objects/recorddialog_kopf.h"
+#include "platform/vcl/core/files.h"
+#include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/graphics/imagelist.h"
+#include "platform/win/process.h"
+
+namespace {
+
+using D = DatensatzDialog;
+
+// The dialog's settings in [Datensatz]: the six options (in the order of their items in the options
+// list, after its title), then the window's place, written only while places are kept.
+einstellung::Zeile<D> Option(const char* schluessel, bool D::*feld, bool standard) {
+  return einstellung::B<D>("Datensatz", schluessel, feld, standard);
+}
+const std::vector<einstellung::Zeile<D>> kOptionen = {
+    Option("RahmenS", &D::oRahmenS, true),   Option("RahmenZ", &D::oRahmenZ, false),
+    Option("ZeileOdd", &D::oZeileOdd, true), Option("ZeileTop", &D::oZeileTop, true),
+    Option("AutoEnde", &D::oAutoEnde, false), Option("AuswahlNoDB", &D::oAuswahlNoDB, true),
+};
+const char* const kOptionTexte[] = {"Rahmen in Spalten anzeigen",       "Rahmen in Zeilen anzeigen",
+                                    "Zeilen unterschiedlich einfärben", "Immer oberste Zeile zeigen",
+                                    "Nach Ändern/Neu autom. beenden",   "Auswahltexte aus DB anbieten (Gerätezubehör)"};
+einstellung::Zeile<D> Grenze(const char* schluessel, int D::*feld, int standard) {
+  return einstellung::I<D>("Datensatz", schluessel, feld, standard);
+}
+const std::vector<einstellung::Zeile<D>> kGrenzen = {
+    Grenze("StartX", &D::iStartX, 5), Grenze("StartY", &D::iStartY, 5),
+    Grenze("StartB", &D::iStartB, 700), Grenze("StartH", &D::iStartH, 500)};
+
+TMenuItem* Eintrag(D* f, TMenuItem* parent, const char* name, const String& caption, int tag = 0) {
+  auto* m = new TMenuItem(f);
+  m->Name = name;
+  m->Caption = caption;
+  m->Tag = tag;
+  parent->Add(m);
+  return m;
+}
+
+void Kurzwahl(TMenuItem* m, unsigned short taste, TShiftState zusatz = TShiftState()) {
+  m->ShortCut = ShortCut(taste, zusatz);
+}
+
+ProgramWindow& Fenster() { return *Program(); }
+
+}  // namespace
+
+int datenfeld::Felderzahl(const String& rec) {
+  int n = 0;
+  for (char c : rec) n += c == '|';
+  return n > 0 ? n - 1 : 0;
+}
+
+DatensatzDialog::DatensatzDialog(TComponent* AOwner, int bilderOben) : TForm(AOwner) {
+  using bau::Neu;
+  Name = "Form2";
+  Caption = "Dialog Datensatzverwaltung";
+  Color = RGB(238, 238, 238);
+  KeyPreview = true;
+  SetBounds(5, 5, 604, 650);
+  ClientWidth = 588;
+  ClientHeight = 590;
+
+  frm2_MainMenu = new TMainMenu(this);
+  frm2_MainMenu->Name = "frm2_MainMenu";
+  Menu = frm2_MainMenu;
+  TMenuItem* top = frm2_MainMenu->Items;
+  frm2_MenuDatei = Eintrag(this, top, "frm2_MenuDatei", "&Datei", 9999);
+  frm2_MenuDatei_Beenden = Eintrag(this, frm2_MenuDatei, "frm2_MenuDatei_Beenden", "&Beenden");
+  Kurzwahl(frm2_MenuDatei_Beenden, VK_F4, TShiftState{ssAlt});
+  frm2_MenuBearbeiten = Eintrag(this, top, "frm2_MenuBearbeiten", "&Bearbeiten", 9999);
+  frm2_MenuBearbeiten_Neu = Eintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_Neu", "Datensatz &neu");
+  Kurzwahl(frm2_MenuBearbeiten_Neu, VK_F2);
+  frm2_MenuBearbeiten_N1 = Eintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_N1", "-");
+  frm2_MenuBearbeiten_Eintragen =
+      Eintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_Eintragen", "Datensatz &eintragen");
+  Kurzwahl(frm2_MenuBearbeiten_Eintragen, VK_F3);
+  frm2_MenuBearbeiten_Loeschen = Eintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_Loeschen", "Datensatz &löschen");
+  Kurzwahl(frm2_MenuBearbeiten_Loeschen, VK_F4);
+  frm2_MenuBearbeiten_Refresh = Eintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_Refresh", "Datensatz &Refresh");
+  Kurzwahl(frm2_MenuBearbeiten_Refresh, VK_F9);
+  frm2_MenuNavigation = Eintrag(this, top, "frm2_MenuNavigation", "&Navigation", 9999);
+  frm2_MenuNavigation_Erster = Eintrag(this, frm2_MenuNavigation, "frm2_MenuNavigation_Erster", "&Erster Datensatz");
+  Kurzwahl(frm2_MenuNavigation_Erster, VK_F5);
+  frm2_MenuNavigation_Zurueck =
+      Eintrag(this, frm2_MenuNavigation, "frm2_MenuNavigation_Zurueck", "Einen Datensatz &zurück");
+  Kurzwahl(frm2_MenuNavigation_Zurueck, VK_F6);
+  frm2_MenuNavigation_Vor = Eintrag(this, frm2_MenuNavigation, "frm2_MenuNavigation_Vor", "Einen Datensatz &vor");
+  Kurzwahl(frm2_MenuNavigation_Vor, VK_F7);
+  frm2_MenuNavigation_Letzter = Eintrag(this, frm2_MenuNavigation, "frm2_MenuNavigation_Letzter", "&Letzer Datensatz");
+  Kurzwahl(frm2_MenuNavigation_Letzter, VK_F8);
+  frm2_MenuHilfe = Eintrag(this, top, "frm2_MenuHilfe", "&Hilfe", 9999);
+  frm2_MenuHilfe_Online = Eintrag(this, frm2_MenuHilfe, "frm2_MenuHilfe_Online", "&Online Hilfe...");
+  frm2_MenuGeraet_Pseudo = Eintrag(this, top, "frm2_MenuGeraet_Pseudo", "Pseudomenue", 9998);
+  frm2_MenuGeraet_Pseudo->Enabled = false;
+
+  // The column of function images on the left.
+  const struct {
+    TImage* D::*feld;
+    const char* name;
+    int symbol;
+    const char* hint;
+  } bilder[] = {
+      {&D::frm2_imgHilfe, "frm2_imgHilfe", 9, "Online Hilfe"},
+      {&D::frm2_imgOptionen, "frm2_imgOptionen", 24, "Optionen für die Tabelle"},
+      {&D::frm2_imgExport, "frm2_imgExport", 30, "Exportieren"},
+      {&D::frm2_imgZWKopieren, "frm2_imgZWKopieren", 31, "In ZW kopieren"},
+      {&D::frm2_imgZWEinfuegen, "frm2_imgZWEinfuegen", 32, "Aus ZW einfügen"},
+      {&D::frm2_imgZWClipboard, "frm2_imgZWClipboard", 33, "Zwischenablage"},
+      {&D::frm2_imgSchere, "frm2_imgSchere", 34, "Anzeige löschen"},
+      {&D::frm2_imgAdressen, "frm2_imgAdressen", 40, "Adressenverwaltung"},
+      {&D::frm2_imgZubehoer, "frm2_imgZubehoer", 115, "Gerät dem Zubehör zuordnen"},
+  };
+  int y = bilderOben;
+  for (const auto& b : bilder) {
+    TImage* bild = Neu<TImage>(this, this, b.name, 10, y, 16, 16);
+    kit::SymbolBild(bild, b.symbol);
+    bild->Hint = b.hint;
+    bild->ShowHint = true;
+    this->*b.feld = bild;
+    y += 26;
+  }
+
+  datenfeld::KopfBauen(this, 418);
+
+  frm2_grdDaten = Neu<TStringGrid>(this, this, "frm2_grdDaten", 40, 56, 428, 415);
+  frm2_grdDaten->ColCount = 2;
+  frm2_grdDaten->RowCount = 2;
+  frm2_grdDaten->FixedCols = 0;
+  frm2_grdDaten->FixedRows = 0;
+  frm2_grdDaten->DefaultRowHeight = 18;
+  frm2_grdDaten->DefaultDrawing = false;
+  frm2_grdDaten->Options = frm2_grdDaten->Options << goColSizing;
+  frm2_grdDaten->ColWidths[0] = 125;
+  frm2_grdDaten->ColWidths[1] = 500;
+
+  frm2_btnBeenden = Neu<TButton>(this, this, "frm2_btnBeenden", 493, 40, 90, 25);
+  frm2_btnBeenden->Caption = "&Beenden";
+  frm2_btnBeenden->Cancel = true;
+  frm2_btnAuftragZubehoer = Neu<TButton>(this, this, "frm2_btnAuftragZubehoer", 493, 72, 90, 38);
+  frm2_btnAuftragZubehoer->Caption = "Auftrag/ Zubehör eintragen";
+  frm2_btnAuftragZubehoer->Enabled = false;
+  frm2_btnAktuell = Neu<TButton>(this, this, "frm2_btnAktuell", 493, 118, 90, 25);
+  frm2_btnAktuell->Caption = "A&ktuell";
+  frm2_btnAktuell->Visible = false;
+  frm2_lblRow = Neu<TLabel>(this, this, "frm2_lblRow", 493, 148, 90, 13);
+  frm2_lblRow->Font->Color = clRed;
+  frm2_lblRow->Visible = false;
+  frm2_lblAdresse = Neu<TLabel>(this, this, "frm2_lblAdresse", 40, 546, 420, 13);
+  frm2_lblAdresse->Caption = "Adresse aus Adressverwaltung oder Gerät aus Suchen";
+  frm2_lblAdresse->Visible = false;
+
+  frm2_clbOptionen = Neu<TCheckListBox>(this, this, "frm2_clbOptionen", 40, 56, 300, 120);
+  frm2_clbOptionen->Items->Add("     Optionen:");
+  for (const char* text : kOptionTexte) frm2_clbOptionen->Items->Add(text);
+  frm2_clbOptionen->Visible = false;
+
+  frm2_tmrStart = new TTimer(this);
+  frm2_tmrStart->Name = "frm2_tmrStart";
+  frm2_tmrStart->Enabled = false;
+  frm2_tmrStart->Interval = 250;
+
+  OnShow = [this](TObject* s) { FormShow(s); };
+  OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+  OnResize = [this](TObject* s) { FormResize(s); };
+  frm2_tmrStart->OnTimer = [this](TObject* s) { frm2_tmrStartTimer(s); };
+  frm2_btnAktuell->OnClick = [this](TObject* s) { frm2_btnAktuellClick(s); };
+  frm2_btnBeenden->OnClick = [this](TObject* s) { frm2_btnBeendenClick(s); };
+  frm2_MenuDatei_Beenden->OnClick = [this](TObject* s) { frm2_MenuDatei_BeendenClick(s); };
+  frm2_clbOptionen->OnClickCheck = [this](TObject* s) { frm2_clbOptionenClickCheck(s); };
+  frm2_imgOptionen->OnClick = [this](TObject* s) { frm2_imgOptionenClick(s); };
+  frm2_grdDaten->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
+    frm2_grdDatenDrawCell(s, c, r, rc, st);
+  };
+  frm2_imgHilfe->OnClick = [this](TObject* s) { frm2_imgHilfeClick(s); };
+  frm2_MenuHilfe_Online->OnClick = [this](TObject* s) { frm2_imgHilfeClick(s); };
+  frm2_MenuBearbeiten_Refresh->OnClick = [this](TObject* s) { frm2_imgDBRefreshClick(s); };
+  frm2_imgDBRefresh->OnClick = [this](TObject* s) { frm2_imgDBRefreshClick(s); };
+  frm2_MenuNavigation_Erster->OnClick = [this](TObject* s) { frm2_imgDBStartClick(s); };
+  frm2_imgDBStart->OnClick = [this](TObject* s) { frm2_imgDBStartClick(s); };
+  frm2_MenuNavigation_Zurueck->OnClick = [this](TObject* s) { frm2_imgDBZurueckClick(s); };
+  frm2_imgDBZurueck->OnClick = [this](TObject* s) { frm2_imgDBZurueckClick(s); };
+  frm2_MenuNavigation_Vor->OnClick = [this](TObject* s) { frm2_imgDBVorClick(s); };
+  frm2_imgDBVor->OnClick = [this](TObject* s) { frm2_imgDBVorClick(s); };
+  frm2_MenuNavigation_Letzter->OnClick = [this](TObject* s) { frm2_imgDBEndeClick(s); };
+  frm2_imgDBEnde->OnClick = [this](TObject* s) { frm2_imgDBEndeClick(s); };
+  frm2_imgZWClipboard->OnClick = [this](TObject* s) { frm2_imgZWClipboardClick(s); };
+  frm2_imgSchere->OnClick = [this](TObject* s) { frm2_imgSchereClick(s); };
+}
+
+int DatensatzDialog::iTyp() const { return frm2_lblRow->Tag; }
+int DatensatzDialog::iRow() const { return StrToIntDef(Trim(frm2_lblRow->Caption()), -1); }
+String DatensatzDialog::zData() const { return frm2_grdDaten->Cells[1][0]; }
+
+String DatensatzDialog::Datensatz(int zeile) { return frm2_grdQuelle->Cells[0][zeile]; }
+
+void DatensatzDialog::AufruferFreigeben(bool an) {
+  if (TCustomForm* f = Aufrufer()) f->Enabled = an;
+}
+
+void DatensatzDialog::WertZelleWaehlen(int r) {
+  auto waehlen = frm2_grdDaten->OnSelectCell;
+  frm2_grdDaten->OnSelectCell = nullptr;
+  frm2_grdDaten->EditorMode = false;
+  frm2_grdDaten->Col = 1;
+  if (r < frm2_grdDaten->RowCount) frm2_grdDaten->Row = r;
+  frm2_grdDaten->OnSelectCell = waehlen;
+}
+
+void DatensatzDialog::FormShow(TObject*) {
+  GESCHUETZT("FormShow", {
+    TIniFile ini(Fenster().zKundeIni);
+    einstellung::Lesen(ini, *this, kOptionen);
+    einstellung::Lesen(ini, *this, kGrenzen);
+    if (iStartX < 1 || iStartX > Screen->Width) iStartX = 1;
+    if (iStartY < 1 || iStartY > Screen->Height) iStartY = 1;
+    if (iStartB < 600) iStartB = 600;
+    if (iStartH < 400) iStartH = 400;
+    SetBounds(iStartX, iStartY, iStartB, iStartH);
+    Vorbereiten();
+    AufruferFreigeben(false);
+    const bool debug = Fenster().oDebug;
+    frm2_btnAktuell->Visible = debug;
+    frm2_lblRow->Visible = debug;
+    frm2_lblRow->Hint = "Row aus Form1";
+    frm2_tmrStart->Enabled = true;
+  })
+}
+
+void DatensatzDialog::frm2_tmrStartTimer(TObject*) {
+  GESCHUETZT("frm2_tmrStartTimer", {
+    frm2_tmrStart->Enabled = false;
+    frm2_clbOptionen->Tag = 1;
+    frm2_clbOptionenClickCheck(frm2_clbOptionen);
+    if (!frm2_grdQuelle) return;
+    const int zeilen = Zeilen();
+    frm2_grdDaten->ColCount = 2;
+    frm2_grdDaten->RowCount = zeilen;
+    if (iTyp() == 10) frm2_btnAuftragZubehoer->Caption = "Auftrag eintragen";
+    if (iTyp() == 11) frm2_btnAuftragZubehoer->Caption = "Zubehör eintragen";
+    frm2_grdDaten->Cells[0][0] = frm2_grdQuelle->Cells[0][0];
+    frm2_grdDaten->ColWidths[0] = 125;
+    frm2_grdDaten->ColWidths[1] = 500;
+    if (Fenster().oDebug)
+      Application->MessageBox("Aufruf iTyp: " + IntToStr(iTyp()) + "\r\rAnzahl Zeilen: " + IntToStr(zeilen),
+                              "Information", MB_OK);
+    Application->ProcessMessages();
+    frm2_btnAktuellClick(frm2_btnAktuell);
+    Application->ProcessMessages();
+  })
+}
+
+void DatensatzDialog::frm2_btnAktuellClick(TObject*) {
+  GESCHUETZT("frm2_btnAktuellClick", {
+    if (!frm2_grdQuelle) return;
+    const int zeile = iRow();
+    const int letzte = frm2_grdQuelle->RowCount - 1;
+    if (zeile <= 0 || zeile > letzte) {
+      Application->MessageBox("Indexfehler!?\r\rAktueller Index\t: " + IntToStr(zeile) +
+                                  "\rBereich von-bis\t: 0 bis " + IntToStr(letzte),
+                              "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+      return;
+    }
+    const int tag = frm2_btnAktuell->Tag;
+    const String daten = Datensatz(zeile);
+    frm2_lblIndex->Caption = "Index: " + IntToStr(zeile) + " von " + IntToStr(letzte);
+    frm2_lblTitel->Caption = "Datensatz: " + DateiPipe(1, 1, daten, "!!");
+    frm2_clbOptionen->Visible = false;
+    if (Fenster().oDebug)
+      Caption = "iTag: " + IntToStr(tag) + "   iRow: " + IntToStr(zeile) + "  Inhalt zData: " + daten;
+    Screen->Cursor = crHourGlass;
+    frm2_grdDaten->Cells[1][0] = daten;
+    Geladen();
+    if (oZeileTop) frm2_grdDaten->TopRow = 0;
+    frm2_grdDaten->Repaint();
+    Screen->Cursor = crDefault;
+    // Selecting the name's value cell opens no input panel.
+    WertZelleWaehlen(0);
+    frm2_grdDaten->LeftCol = 0;  // the value column is wider than the grid: keep the titles in view
+    if (frm2_grdDaten->CanFocus()) frm2_grdDaten->SetFocus();
+  })
+}
+
+void DatensatzDialog::Laden(int zeile) {
+  frm2_lblRow->Caption = IntToStr(zeile);
+  frm2_btnAktuellClick(frm2_btnAktuell);
+}
+
+void DatensatzDialog::FormResize(TObject*) {
+  GESCHUETZT("FormResize", {
+    int w = ClientWidth() + 10;
+    if (w < 600) {
+      Width = 600;
+      w = 600;
+    }
+    int h = ClientHeight() + 50;
+    if (h < 400) {
+      Height = 400;
+      h = 400;
+    }
+    frm2_lblTitel->Width = w - 170;
+    frm2_grdDaten->Width = w - 170;
+    frm2_grdDaten->Height = h - 175 - (IndexGeschuetzt() ? 25 : 0);
+    for (TButton* b : {frm2_btnAktuell, frm2_btnBeenden, frm2_btnAuftragZubehoer}) b->Left = w - 105;
+    frm2_lblRow->Left = w - 105;
+    frm2_lblAdresse->Top = h - 94;
+    Anordnen(w, h);
+  })
+}
+
+void DatensatzDialog::frm2_clbOptionenClickCheck(TObject*) {
+  GESCHUETZT("frm2_clbOptionenClickCheck", {
+    const int richtung = frm2_clbOptionen->Tag;
+    frm2_clbOptionen->Tag = 0;
+    if (richtung == 1) {
+      frm2_clbOptionen->ItemEnabled[0] = false;
+      for (int i = 0; i < 6; ++i) frm2_clbOptionen->Checked[i + 1] = this->*kOptionen[i].b;
+    } else {
+      for (int i = 0; i < 6; ++i) this->*kOptionen[i].b = frm2_clbOptionen->Checked[i + 1];
+      frm2_grdDaten->Repaint();
+    }
+    FormResize(this);
+  })
+}
+
+void DatensatzDialog::frm2_imgOptionenClick(TObject*) {
+  GESCHUETZT("frm2_imgOptionenClick", {
+    frm2_clbOptionen->Visible = !frm2_clbOptionen->Visible;
+    if (frm2_clbOptionen->Visible) frm2_clbOptionen->BringToFront();
+  })
+}
+
+void DatensatzDialog::frm2_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState State) {
+  GESCHUETZT("frm2_grdDatenDrawCell", {
+    if (Rect.Right - Rect.Left <= 0 || Rect.Bottom - Rect.Top <= 0) return;
+    TCanvas* c = frm2_grdDaten->Canvas;
+    const String kopf = frm2_grdDaten->Cells[0][0];
+    const String daten = frm2_grdDaten->Cells[1][0];
+    String text = DateiPipe(1, ARow + 1, ACol == 0 ? kopf : daten, "!!");
+    const bool link = ACol == 1 && daten.find("|LINK|") != String::npos;
+    TColor grund = clWhite, schrift = clBlack, linie = RGB(166, 202, 240);
+    TFontStyles stil;
+    TRect r = Rect;
+    if (!frm2_grdDaten->Enabled) {
+      schrift = RGB(128, 128, 128);
+    } else if (ACol == 1) {
+      if (ARow == 0) {
+        schrift = clRed;
+        if (link) stil = TFontStyles() << fsUnderline;
+      }
+      if (oZeileOdd && ARow % 2 == 1) grund = RGB(238, 238, 238);
+      if (link) {
+        grund = RGB(238, 238, 238);
+        schrift = RGB(128, 128, 128);
+      }
+    } else {
+      grund = RGB(238, 255, 238);
+      schrift = clBlack;
+      linie = RGB(0, 128, 0);
+      r.Right -= 1;
+      if (ARow == 0 && Fenster().oDebug) text += "  => " + kopf;
+    }
+    c->Brush->Color = grund;
+    c->Brush->Style = bsSolid;
+    c->FillRect(r);
+    c->Font->Name = "Arial";
+    c->Font->Size = 8;
+    c->Font->Color = schrift;
+    c->Font->Style = stil;
+    TRect t(r.Left + 1, r.Top - 1, r.Right - 2, r.Bottom - 1);
+    c->DrawTextRect(" " + text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+    if (link && ARow == 0) {
+      const int hoehe = frm2_grdDaten->RowHeights[0] - 3;
+      TImageList* bilder = zLinkBilder ? zLinkBilder : kit::Symbole();
+      bilder->DrawHeight(c, t.Right - 15, Rect.Top + 1, iLinkBild, hoehe);
+    }
+    c->Pen->Color = linie;
+    c->Pen->Style = psSolid;
+    c->Pen->Width = 1;
+    const bool unten = ACol == 0 || oRahmenZ, rechts = ACol == 0 || oRahmenS;
+    if (unten) {
+      c->MoveTo(r.Left, Rect.Bottom - 1);
+      c->LineTo(r.Right, Rect.Bottom - 1);
+    }
+    if (rechts) {
+      c->MoveTo(r.Right - 1, Rect.Top);
+      c->LineTo(r.Right - 1, Rect.Bottom);
+    }
+    if (State.Contains(gdSelected) || (ACol == frm2_grdDaten->Col() && ARow == frm2_grdDaten->Row())) {
+      c->Brush->Style = bsClear;
+      c->Pen->Color = clRed;
+      c->Rectangle(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom);
+    }
+  })
+}
+
+void DatensatzDialog::frm2_imgHilfeClick(TObject*) {
+  GESCHUETZT("frm2_imgHilfeClick", { HilfeFunktion(1, 0, "Dialog Datenverwaltung (Records)", ""); })
+}
+
+void DatensatzDialog::frm2_btnBeendenClick(TObject*) {
+  GESCHUETZT("frm2_btnBeendenClick", {
+    frm2_btnBeenden->Tag = 0;
+    Close();
+  })
+}
+
+void DatensatzDialog::frm2_MenuDatei_BeendenClick(TObject*) {
+  GESCHUETZT("frm2_MenuDatei_BeendenClick", { Close(); })
+}
+
+void DatensatzDialog::FormClose(TObject*, TCloseAction&) {
+  GESCHUETZT("FormClose", {
+    EingabeAbbrechen();
+    frm2_clbOptionen->Visible = false;
+    ProgramWindow& f = Fenster();
+    FileSetAttr(f.zKundeIni, 0);
+    TIniFile ini(f.zKundeIni);
+    if (f.oKoordinaten) {
+      iStartX = Left;
+      iStartY = Top;
+      iStartB = Width;
+      iStartH = Height;
+      einstellung::Schreiben(ini, *this, kGrenzen);
+    }
+    einstellung::Schreiben(ini, *this, kOptionen);
+    OptionenSchreiben(ini);
+    AufruferFreigeben(true);
+    Application->ProcessMessages();
+    f.RepaintToolBar();
+    if (frm2_grdQuelle) frm2_grdQuelle->Repaint();
+  })
+}
+
+void DatensatzDialog::frm2_imgDBRefreshClick(TObject*) {
+  GESCHUETZT("frm2_imgDBRefreshClick", {
+    if (!Navigierbar() || !frm2_grdQuelle) return;
+    Laden(iRow());
+    Application->MessageBox("Datensatz aktualisiert (refresht).", "Information", MB_OK | MB_ICONINFORMATION);
+  })
+}
+
+void DatensatzDialog::frm2_imgDBStartClick(TObject*) {
+  GESCHUETZT("frm2_imgDBStartClick", {
+    if (Navigierbar() && frm2_grdQuelle) Laden(1);
+  })
+}
+
+void DatensatzDialog::frm2_imgDBZurueckClick(TObject*) {
+  GESCHUETZT("frm2_imgDBZurueckClick", {
+    if (!Navigierbar() || !frm2_grdQuelle) return;
+    const int z = iRow() - 1;
+    Laden(z < 1 ? frm2_grdQuelle->RowCount - 1 : z);
+  })
+}
+
+void DatensatzDialog::frm2_imgDBVorClick(TObject*) {
+  GESCHUETZT("frm2_imgDBVorClick", {
+    if (!Navigierbar() || !frm2_grdQuelle) return;
+    const int z = iRow() + 1;
+    Laden(z > frm2_grdQuelle->RowCount - 1 ? 1 : z);
+  })
+}
+
+void DatensatzDialog::frm2_imgDBEndeClick(TObject*) {
+  GESCHUETZT("frm2_imgDBEndeClick", {
+    if (Navigierbar() && frm2_grdQuelle) Laden(frm2_grdQuelle->RowCount - 1);
+  })
+}
+
+void DatensatzDialog::frm2_imgZWClipboardClick(TObject*) {
+  GESCHUETZT("frm2_imgZWClipboardClick", {
+    SpawnRequest req;
+    req.Argv = {"clipbrd.exe"};
+    GetLauncher().Spawn(req);
+  })
+}
+
+// Empties the values from row 1 on (the name in row 0 stays) and selects the first emptied value,
+// the second one while the first field is a protected index.
+void DatensatzDialog::frm2_imgSchereClick(TObject*) {
+  GESCHUETZT("frm2_imgSchereClick", {
+    String rec = zData();
+    const int felder = datenfeld::Felderzahl(rec);
+    for (int i = 2; i <= frm2_grdDaten->RowCount && i <= felder; ++i) rec = DateiPipe(2, i, rec, "");
+    frm2_grdDaten->Cells[1][0] = rec;
+    WertZelleWaehlen(IndexGeschuetzt() ? 2 : 1);
+    frm2_grdDaten->Repaint();
+    if (frm2_grdDaten->CanFocus()) frm2_grdDaten->SetFocus();
+  })
+}

@@ -1,0 +1,124 @@
+#pragma once
+// The record dialog of the programs (unit Datenfeld): one row record of another window's grid shown
+// as a table of field titles and values. This base holds what every program's dialog does alike:
+// its controls and menu, the options of [Datensatz] in the program's settings file, opening with
+// the window's bounds, the record load with its index check, the layout, the option list, the cell
+// drawing, the navigation that wraps around, clearing the values, the clipboard viewer, help and
+// closing.
+//
+// Each program derives its own TForm2 and tells through the functions under "Program" which grid
+// and caption a caller type has, which window is disabled while the dialog is open and what its own
+// commands add (velorin6::TForm2 in recorddialog.h, scanner::TForm2 in app/scanner).
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/vcl.h"
+
+class TCheckListBox;
+class TIniFile;
+class TImageList;
+
+namespace datenfeld {
+// Number of fields of a pipe record ("|a|b|" has 2, "" none).
+int Felderzahl(const String& rec);
+}  // namespace datenfeld
+
+class DatensatzDialog : public TForm {
+ public:
+  // --- Options of [Datensatz] in the program's settings file ---------------------------------
+  bool oRahmenS = true, oRahmenZ = false, oZeileOdd = true, oZeileTop = true, oAutoEnde = false,
+       oAuswahlNoDB = true;
+  int iStartX = 5, iStartY = 5, iStartB = 700, iStartH = 500;
+
+  // --- Record and source ---------------------------------------------------------------------
+  TStringGrid* frm2_grdQuelle = nullptr;  // the caller's grid (not owned)
+  int iTyp() const;                       // caller type, the Tag of frm2_lblRow
+  int iRow() const;                       // the row label as a number, -1 when none
+  String zData() const;                   // the shown record (cell (1,0) of the field grid)
+
+  // --- Controls --------------------------------------------------------------------------------
+  TStringGrid* frm2_grdDaten;
+  TLabel* frm2_lblTitel;
+  TLabel* frm2_lblIndex;
+  TLabel* frm2_lblRow;
+  TLabel* frm2_lblAdresse;
+  TPanel* frm2_panNavi;
+  TImage *frm2_imgDBStart, *frm2_imgDBZurueck, *frm2_imgDBLoeschen, *frm2_imgDBRefresh, *frm2_imgDBAendern,
+      *frm2_imgDBVor, *frm2_imgDBEnde;
+  TImage *frm2_imgHilfe, *frm2_imgOptionen, *frm2_imgExport, *frm2_imgZWKopieren, *frm2_imgZWEinfuegen,
+      *frm2_imgZWClipboard, *frm2_imgSchere, *frm2_imgAdressen, *frm2_imgZubehoer;
+  TButton* frm2_btnBeenden;
+  TButton* frm2_btnAuftragZubehoer;
+  TButton* frm2_btnAktuell;
+  TCheckListBox* frm2_clbOptionen;
+  TTimer* frm2_tmrStart;
+  TMainMenu* frm2_MainMenu;
+  TMenuItem *frm2_MenuDatei, *frm2_MenuDatei_Beenden;
+  TMenuItem *frm2_MenuBearbeiten, *frm2_MenuBearbeiten_Neu, *frm2_MenuBearbeiten_N1, *frm2_MenuBearbeiten_Eintragen,
+      *frm2_MenuBearbeiten_Loeschen, *frm2_MenuBearbeiten_Refresh;
+  TMenuItem *frm2_MenuNavigation, *frm2_MenuNavigation_Erster, *frm2_MenuNavigation_Zurueck,
+      *frm2_MenuNavigation_Vor, *frm2_MenuNavigation_Letzter;
+  TMenuItem *frm2_MenuHilfe, *frm2_MenuHilfe_Online, *frm2_MenuGeraet_Pseudo;
+
+  // --- Opening, record load, layout, drawing, closing ---------------------------------------------
+  void FormShow(TObject* Sender);
+  void frm2_tmrStartTimer(TObject* Sender);
+  void frm2_btnAktuellClick(TObject* Sender);
+  void FormResize(TObject* Sender);
+  void frm2_clbOptionenClickCheck(TObject* Sender);
+  void frm2_imgOptionenClick(TObject* Sender);
+  void frm2_grdDatenDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
+  void frm2_imgHilfeClick(TObject* Sender);
+  void frm2_btnBeendenClick(TObject* Sender);
+  void frm2_MenuDatei_BeendenClick(TObject* Sender);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+
+  // --- Navigation and the commands on the shown values -------------------------------------------
+  void frm2_imgDBRefreshClick(TObject* Sender);
+  void frm2_imgDBStartClick(TObject* Sender);
+  void frm2_imgDBZurueckClick(TObject* Sender);
+  void frm2_imgDBVorClick(TObject* Sender);
+  void frm2_imgDBEndeClick(TObject* Sender);
+  void frm2_imgZWClipboardClick(TObject* Sender);
+  void frm2_imgSchereClick(TObject* Sender);
+
+ protected:
+  // Builds the dialog's controls; the column of function images starts at `bilderOben` (a program
+  // puts images of its own above it).
+  DatensatzDialog(TComponent* AOwner, int bilderOben);
+
+  // --- Program: what a program's dialog adds ---
+  // FormShow: the source grid and caption of the caller type, the editing switch and the controls
+  // the type shows.
+  virtual void Vorbereiten() = 0;
+  // The window disabled while the dialog is open (by the dialog's Tag); nullptr for none.
+  virtual TCustomForm* Aufrufer() = 0;
+  // Rows of the field grid when the start timer sizes it.
+  virtual int Zeilen() = 0;
+  // The record shown for a row of the source grid: its row record.
+  virtual String Datensatz(int zeile);
+  // After a record has been put into the field grid.
+  virtual void Geladen() {}
+  // Whether the navigation (and refresh) work for the caller type.
+  virtual bool Navigierbar() const { return true; }
+  // Whether the first field is protected as an index (the program's index protection).
+  virtual bool IndexGeschuetzt() const { return false; }
+  // The program's own controls laid out after the shared ones (w, h as FormResize computes them).
+  virtual void Anordnen(int w, int h) {
+    (void)w;
+    (void)h;
+  }
+  // FormClose: an open input is cancelled first.
+  virtual void EingabeAbbrechen() {}
+  // FormClose: keys of its own written after the options.
+  virtual void OptionenSchreiben(TIniFile& ini) { (void)ini; }
+
+  // The symbol list and picture of the link mark in row 0 of a LINK record.
+  TImageList* zLinkBilder = nullptr;
+  int iLinkBild = 115;
+
+  // Row label = zeile, then the record load.
+  void Laden(int zeile);
+  void AufruferFreigeben(bool an);
+  // Selects cell (1, r) without running the grid's cell-selection handler.
+  void WertZelleWaehlen(int r);
+};
