@@ -60,13 +60,12 @@ TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 40) {
   // The menu "&Bearbeiten" is not offered by the scanner's dialog.
   frm2_MenuBearbeiten->Visible = false;
 
-  frm2_btnAendern = Neu<TButton>(this, this, "frm2_btnAendern", 493, 176, 90, 38);
+  // The write buttons below the grid (their captions are wider than the button column).
+  frm2_btnAendern = Neu<TButton>(this, this, "frm2_btnAendern", 40, 510, 140, 25);
   frm2_btnAendern->Caption = "Datensatz in &DB ändern";
-  frm2_btnAendern->WordWrap = true;
   frm2_btnAendern->Enabled = false;
-  frm2_btnNeu = Neu<TButton>(this, this, "frm2_btnNeu", 493, 220, 90, 38);
+  frm2_btnNeu = Neu<TButton>(this, this, "frm2_btnNeu", 186, 510, 140, 25);
   frm2_btnNeu->Caption = "Datensatz in DB &neu";
-  frm2_btnNeu->WordWrap = true;
   frm2_btnNeu->Enabled = false;
   frm2_imgWarnung = Neu<TImage>(this, this, "frm2_imgWarnung", 40, 490, 16, 16);
   BildSetzen(frm2_imgWarnung, ScannerSymbols(), kWarnBild);
@@ -157,8 +156,8 @@ void TForm2::Geladen() {
 
 bool TForm2::IndexGeschuetzt() const { return Form1 && Form1->oIndex1; }
 
-void TForm2::Anordnen(int w, int h) {
-  for (TButton* b : {frm2_btnAendern, frm2_btnNeu}) b->Left = w - 105;
+void TForm2::Anordnen(int, int h) {
+  for (TButton* b : {frm2_btnAendern, frm2_btnNeu}) b->Top = h - 80;
   frm2_imgWarnung->Top = h - 110;
   frm2_lblWarnung->Top = h - 108;
   frm2_imgWarnung->Visible = IndexGeschuetzt();

@@ -2,8 +2,8 @@
 // two users: the frame's colours checked by pixel (menu titles and items, tool buttons, tabs, status
 // panels), every menu command of the frame clicked, the configuration dialog's pages and the login
 // shown, the network tab's address tools and network commands clicked, the hand-over images, the
-// list and entries tabs on a loaded scan list, Escape and the close box, and a picture of each in
-// build/screens.
+// list and entries tabs on a loaded scan list, the record dialog on both grids, Escape and the close
+// box, and a picture of each in build/screens.
 #include <unistd.h>
 
 #include <QApplication>
@@ -23,6 +23,7 @@
 #include "app/foundation/rights.h"
 #include "app/scanner/anmeldung.h"
 #include "app/scanner/clientdatei.h"
+#include "app/scanner/datensatzdialog.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/konfiguration.h"
 #include "app/scanner/suchdialog.h"
@@ -31,8 +32,10 @@
 #include "platform/net/resolve.h"
 #include "platform/qt/view.h"
 #include "platform/vcl/core/classes.h"
+#include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/input.h"
 #include "platform/win/process.h"
 #include "platform/qt/screen_fixture.h"
 #include "support/netz_fake.h"
@@ -775,4 +778,98 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
   EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
   delete Form6;
   Form6 = nullptr;
+}
+
+namespace {
+
+// Opens the record dialog as the grids' images do, without waiting in its modal loop, and waits for
+// its record load.
+void DatensatzOeffnen(int typ, int zeile) {
+  Form2->frm2_lblRow->Caption = IntToStr(zeile);
+  Form2->frm2_lblRow->Tag = typ;
+  Form2->Tag = 1;
+  Form2->frm2_lblIndex->Caption = "";
+  Form2->Show();
+  for (int i = 0; i < 40 && Form2->frm2_lblIndex->Caption().empty(); ++i) QTest::qWait(25);
+  screentest::ScreenTest::Settle();
+}
+
+// The colour of a pixel of a cell of the dialog's field grid in a picture of the dialog.
+QColor Zelle(const QImage& bild, int spalte, int zeile, int dx, int dy) {
+  const TRect z = Form2->frm2_grdDaten->CellRect(spalte, zeile);
+  QWidget* grid = screentest::ScreenTest::W(Form2->frm2_grdDaten);
+  const QPoint p = grid->mapTo(grid->window(), QPoint(z.Left + dx, z.Top + dy));
+  return QColor(bild.pixel(p * bild.devicePixelRatio()));
+}
+
+}  // namespace
+
+TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
+  std::ofstream(dir_ / "Beispieldaten_Geräte.txt", std::ios::binary)
+      << "|Drucker-Flur|Drucker (PR)|INV-7|Flur|EG|1.01|||||||10.0.0.9||||||!defekt|Toner tauschen|\n"
+      << "|PC-Empfang|PC (PC)|INV-8|Empfang|EG|0.12|||||||10.0.0.12|||||||Neu|\n"
+      << "|Maus-Empfang|Zubehör (ZU)|INV-9|Empfang|EG|0.12||||||||||||||LINK|\n";
+  Starten();
+  Form1->zTabIndGera = "";
+  Form1->frm1_menuKX_ListeLaden->Click();
+  Settle();
+  TStringGrid* geraete = Form1->zGeraete->frm1_grd6_Geraete;
+  geraete->Cells[0][0] = "|Name|Typ|Inventar|Standort|Bereich|Raum|Grafik|Patches|Dose|MAC|Subnetz|IP|";
+  {
+    // Wide enough for the whole value column with the link mark at its right edge.
+    TIniFile ini(Form1->zKundeIni);
+    ini.WriteInteger("Datensatz", "StartB", 900);
+  }
+  Form2 = new TForm2(nullptr);
+  texte_.clear();
+
+  DatensatzOeffnen(2, 2);
+  ASSERT_EQ(Form2->frm2_lblIndex->Caption(), "Index: 2 von 3");
+  EXPECT_EQ(Form2->frm2_lblTitel->Caption(), "Datensatz: PC-Empfang");
+  EXPECT_FALSE(Form1->Enabled);
+  QImage bild = Shot(Form2, "scanner_datensatz_geraet");
+  ASSERT_FALSE(bild.isNull());
+  EXPECT_EQ(Zelle(bild, 0, 1, 3, 3), QColor(238, 255, 238));  // the title column
+  EXPECT_EQ(Zelle(bild, 1, 1, 60, 3), QColor(238, 238, 238));  // an odd value row
+  EXPECT_EQ(Zelle(bild, 1, 2, 60, 3), QColor(255, 255, 255));
+
+  // Forward to the linked accessory, then around to the first row.
+  vcl::input::ClickMenu(Form2->frm2_MenuNavigation_Vor);
+  Settle();
+  ASSERT_EQ(Form2->iRow(), 3);
+  bild = Shot(Form2, "scanner_datensatz_link");
+  EXPECT_EQ(Zelle(bild, 1, 2, 60, 3), QColor(238, 238, 238));
+  vcl::input::PressKey(Form2->frm2_grdDaten, VK_F7);
+  Settle();
+  EXPECT_EQ(Form2->iRow(), 1);
+  Klick(Form2->frm2_imgOptionen);
+  EXPECT_TRUE(Form2->frm2_clbOptionen->Visible);
+  Shot(Form2, "scanner_datensatz_optionen");
+  Klick(Form2->frm2_imgOptionen);
+  Klick(Form2->frm2_imgZWKopieren);
+  EXPECT_NE(texte_.find("Aktuelle Daten (Record) in Zwischenablage kopiert."), std::string::npos) << texte_;
+  vcl::input::PressKey(Form2->frm2_grdDaten, VK_ESCAPE);
+  Settle();
+  EXPECT_FALSE(Form2->Visible);
+  EXPECT_TRUE(Form1->Enabled);
+
+  // A scan row of the list tab; the close box closes the dialog.
+  TStringGrid* liste = Form1->frm1_grd3_Liste;
+  liste->RowCount = 3;
+  liste->Cells[0][1] = ScanZeile({{1, "TESTWG"}, {2, "Server/PC"}, {4, "SRV1"}, {5, "192.0.2.11"}, {16, "7"}});
+  liste->Cells[0][2] = ScanZeile({{1, "TESTWG"}, {2, "Freigabe"}, {4, "SRV1"}, {7, "daten"}, {16, "11"}});
+  DatensatzOeffnen(1, 1);
+  ASSERT_EQ(Form2->Caption(), "Datensatz (Eintrag)");
+  EXPECT_EQ(Form2->frm2_grdDaten->RowCount, 20);
+  Shot(Form2, "scanner_datensatz_eintrag");
+  vcl::input::ClickMenu(Form2->frm2_MenuNavigation_Zurueck);
+  Settle();
+  EXPECT_EQ(Form2->iRow(), 2);
+  W(Form2)->window()->close();
+  Settle();
+  EXPECT_FALSE(Form2->Visible);
+  EXPECT_TRUE(Form1->Enabled);
+  EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
+  delete Form2;
+  Form2 = nullptr;
 }
