@@ -1,9 +1,11 @@
 // The device grid from the tenant's `geraete`: both sort orders, the order column taken only from
 // the table's columns, the stored backslash, the standard titles and widths from `felder` (a
-// missing row changes nothing) and the start's reading of field names, titles and widths.
+// missing row changes nothing), the start's reading of field names, titles and widths, and a loaded
+// device in the record dialog.
 #include <algorithm>
 
 #include "app/foundation/layouts.h"
+#include "app/scanner/datensatzdialog.h"
 #include "scanner_db_fixture.h"
 
 using namespace scanner;
@@ -128,6 +130,35 @@ TEST_F(GeraeteTabelleTest, TheStartReadsFieldNamesTitlesAndWidthsAndKeepsStoredO
   EXPECT_EQ(Form1->zTGeraete, "|Mein Name|");
   EXPECT_EQ(Form1->zBGeraete, "|50|51|");
   EXPECT_EQ(Grid()->Cells[0][0], "|Mein Name|");
+}
+
+// A device of the table in the record dialog, opened by a double click on its row: the titles of
+// `felder`, one data row per column of `geraete` (FELD_ID left out) and its place in the grid.
+TEST_F(GeraeteTabelleTest, ALoadedDeviceOpensFieldByFieldInTheRecordDialog) {
+  Form1->frm1_tmrPrgStart->Enabled = false;  // the dialog's clock steps must not start the login
+  Verbinden();
+  Form1->GeraeteSpaltenLesen();
+  ASSERT_EQ(Aktualisieren(0, 0, 0, "01_Name", Grid()), 1);
+  const std::vector<String> namen = Namen();
+  const int beta = static_cast<int>(std::find(namen.begin(), namen.end(), "Beta-PC") - namen.begin()) + 1;
+  Grid()->Row = beta;
+  Form1->Reiter(5);
+  bool gezeigt = false;
+  Headless()->SetModalDriver("Form2", [&](TCustomForm*) {
+    Headless()->AdvanceClock(250);
+    gezeigt = true;
+    TForm2& d = *Form2;
+    EXPECT_EQ(d.Caption(), "Datensatz (Gerät)");
+    EXPECT_EQ(d.frm2_lblTitel->Caption(), "Datensatz: Beta-PC");
+    EXPECT_EQ(d.frm2_lblIndex->Caption(), "Index: " + IntToStr(beta) + " von 4");
+    EXPECT_EQ(d.frm2_grdDaten->RowCount, 61);
+    EXPECT_EQ(DateiPipe(1, 1, d.frm2_grdDaten->Cells[0][0], ""), "Gerätename");
+    EXPECT_EQ(DateiPipe(1, 12, d.zData(), ""), "10.0.0.2");
+    Headless()->Click(d.frm2_btnBeenden);
+  });
+  Headless()->DblClick(Grid());
+  Headless()->ClearModalDriver("Form2");
+  EXPECT_TRUE(gezeigt);
 }
 
 }  // namespace
