@@ -23,13 +23,6 @@ using namespace scanner;
 
 namespace {
 
-// A device row record of 61 fields with the given ones set.
-String Geraet(std::initializer_list<std::pair<int, String>> felder) {
-  String r = "|" + String(61, '|');
-  for (const auto& [n, v] : felder) r = DateiPipe(2, n, r, v);
-  return r;
-}
-
 class DatensatzDialogTest : public ScannerTest {
  protected:
   void SetUp() override {

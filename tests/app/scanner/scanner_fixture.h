@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "app/foundation/clients.h"
+#include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
 #include "app/scanner/anmeldung.h"
 #include "app/scanner/datensatzdialog.h"
@@ -33,6 +34,13 @@ inline String ScanZeile(std::initializer_list<std::pair<int, const char*>> felde
   String z = "|";
   for (int i = 1; i <= 20; ++i) z += f[i] + "|";
   return z;
+}
+
+// A device row record of 61 fields (the data columns of `geraete`) with the given ones set.
+inline String Geraet(std::initializer_list<std::pair<int, String>> felder) {
+  String r = "|" + String(61, '|');
+  for (const auto& [n, v] : felder) r = DateiPipe(2, n, r, v);
+  return r;
 }
 
 class ScannerTest : public ::testing::Test {

@@ -43,13 +43,6 @@ inline std::vector<String> Spalten() {
   return s;
 }
 
-// A row record of 61 fields with the given ones set.
-inline String Geraet(std::initializer_list<std::pair<int, String>> felder) {
-  String r = "|" + String(61, '|');
-  for (const auto& [n, v] : felder) r = DateiPipe(2, n, r, v);
-  return r;
-}
-
 class ScannerDbTest : public ScannerTest {
  protected:
   static void SetUpTestSuite() {

@@ -136,6 +136,14 @@ class ScannerOnScreen : public screentest::ScreenTest {
     QTest::mouseClick(W(c), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     Settle();
   }
+  // The devices of the sample file in the device grid by the menu command, with titles.
+  static void GeraeteLaden() {
+    Form1->zTabIndGera = "";
+    Form1->frm1_menuKX_ListeLaden->Click();
+    Settle();
+    Form1->zGeraete->frm1_grd6_Geraete->Cells[0][0] =
+        "|Name|Typ|Inventar|Standort|Bereich|Raum|Grafik|Patches|Dose|MAC|Subnetz|IP|";
+  }
 
   std::filesystem::path dir_;
   QTimer helfer_;
@@ -725,11 +733,7 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
       << "|PC-Empfang|PC (PC)|INV-8|Empfang|EG|0.12|||||||10.0.0.12|\n"
       << "|Switch-Keller|Switch (SW)|INV-9|Keller|UG|0.01|||||||10.0.0.1|\n";
   Starten();
-  Form1->zTabIndGera = "";
-  Form1->frm1_menuKX_ListeLaden->Click();
-  Settle();
-  TStringGrid* geraete = Form1->zGeraete->frm1_grd6_Geraete;
-  geraete->Cells[0][0] = "|Name|Typ|Inventar|Standort|Bereich|Raum|Grafik|Patches|Dose|MAC|Subnetz|IP|";
+  GeraeteLaden();
   Form6 = new TForm6(nullptr);
   texte_.clear();
 
@@ -810,11 +814,7 @@ TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
       << "|PC-Empfang|PC (PC)|INV-8|Empfang|EG|0.12|||||||10.0.0.12|||||||Neu|\n"
       << "|Maus-Empfang|Zubehör (ZU)|INV-9|Empfang|EG|0.12||||||||||||||LINK|\n";
   Starten();
-  Form1->zTabIndGera = "";
-  Form1->frm1_menuKX_ListeLaden->Click();
-  Settle();
-  TStringGrid* geraete = Form1->zGeraete->frm1_grd6_Geraete;
-  geraete->Cells[0][0] = "|Name|Typ|Inventar|Standort|Bereich|Raum|Grafik|Patches|Dose|MAC|Subnetz|IP|";
+  GeraeteLaden();
   {
     // Wide enough for the whole value column with the link mark at its right edge.
     TIniFile ini(Form1->zKundeIni);
