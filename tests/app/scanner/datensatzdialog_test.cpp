@@ -45,8 +45,9 @@ class DatensatzDialogTest : public ScannerTest {
     g->Cells[0][3] = Geraet({{1, "Zeta-Switch"}, {2, "Switch (SW)"}, {20, "LINK"}});
     TStringGrid* l = Liste();
     l->RowCount = 4;
-    for (int r = 1; r <= 3; ++r)
-      l->Cells[0][r] = ScanZeile({{1, "TESTWG"}, {4, r == 1 ? "SRV1" : r == 2 ? "PC2" : "PC3"}, {16, "7"}});
+    l->Cells[0][1] = ScanZeile({{1, "WG-Nord"}, {4, "SRV1"}, {16, "7"}});
+    l->Cells[0][2] = ScanZeile({{1, "WG-Mitte"}, {4, "PC2"}, {16, "7"}});
+    l->Cells[0][3] = ScanZeile({{1, "WG-Sued"}, {4, "PC3"}, {16, "7"}});
   }
   static TStringGrid* Geraete() { return Form1->zGeraete->frm1_grd6_Geraete; }
   static TStringGrid* Liste() { return Form1->frm1_grd3_Liste; }
@@ -79,11 +80,6 @@ class DatensatzDialogTest : public ScannerTest {
     Headless()->Click(bild);
   }
   static String Name(const TForm2& d) { return DateiPipe(1, 1, d.zData(), ""); }
-  std::vector<String> Texte() const {
-    std::vector<String> t;
-    for (const auto& b : Headless()->Boxes) t.push_back(b.Text);
-    return t;
-  }
 };
 
 TEST_F(DatensatzDialogTest, BothGridsShowTheMarkedRowFieldByFieldAndWrapAround) {
@@ -96,7 +92,7 @@ TEST_F(DatensatzDialogTest, BothGridsShowTheMarkedRowFieldByFieldAndWrapAround) 
     std::vector<int> felder;        // data rows per shown row
   } faelle[] = {
       {"scan list image", Liste(), [] { Klick(2, Form1->frm1_img3_Datenfeld); }, "Datensatz (Eintrag)",
-       {"TESTWG", "TESTWG", "TESTWG"}, {20, 20, 20}},
+       {"WG-Nord", "WG-Mitte", "WG-Sued"}, {20, 20, 20}},
       {"device image", Geraete(), [] { Klick(5, Form1->zGeraete->frm1_img6_Datenfeld); },
        "Datensatz (Gerät)", {"Alpha-Drucker", "Kurz", "Zeta-Switch"}, {61, 2, 61}},
       {"device double click", Geraete(), [] { Form1->Reiter(5); Headless()->DblClick(Geraete()); }, "Datensatz (Gerät)",
