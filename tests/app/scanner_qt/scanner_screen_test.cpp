@@ -848,12 +848,22 @@ TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
   Klick(Form2->frm2_imgOptionen);
   Klick(Form2->frm2_imgZWKopieren);
   EXPECT_NE(texte_.find("Aktuelle Daten (Record) in Zwischenablage kopiert."), std::string::npos) << texte_;
+  // The values cleared, then pasted back from the copied lines.
+  Klick(Form2->frm2_imgSchere);
+  EXPECT_EQ(DateiPipe(1, 2, Form2->zData(), ""), "");
+  Klick(Form2->frm2_imgZWEinfuegen);
+  EXPECT_EQ(DateiPipe(1, 2, Form2->zData(), ""), "Drucker (PR)");
+  Klick(Form2->frm2_imgZWClipboard);
+  Klick(Form2->frm2_imgHilfe);
+  vcl::input::ClickMenu(Form2->frm2_MenuHilfe_Online);
+  Settle();
+  EXPECT_TRUE(Form2->Visible);
   vcl::input::PressKey(Form2->frm2_grdDaten, VK_ESCAPE);
   Settle();
   EXPECT_FALSE(Form2->Visible);
   EXPECT_TRUE(Form1->Enabled);
 
-  // A scan row of the list tab; the close box closes the dialog.
+  // A scan row of the list tab; the menu, the button and the close box close the dialog.
   TStringGrid* liste = Form1->frm1_grd3_Liste;
   liste->RowCount = 3;
   liste->Cells[0][1] = ScanZeile({{1, "TESTWG"}, {2, "Server/PC"}, {4, "SRV1"}, {5, "192.0.2.11"}, {16, "7"}});
@@ -865,6 +875,13 @@ TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
   vcl::input::ClickMenu(Form2->frm2_MenuNavigation_Zurueck);
   Settle();
   EXPECT_EQ(Form2->iRow(), 2);
+  vcl::input::ClickMenu(Form2->frm2_MenuDatei_Beenden);
+  Settle();
+  EXPECT_FALSE(Form2->Visible);
+  DatensatzOeffnen(1, 2);
+  Klick(Form2->frm2_btnBeenden);
+  EXPECT_FALSE(Form2->Visible);
+  DatensatzOeffnen(1, 1);
   W(Form2)->window()->close();
   Settle();
   EXPECT_FALSE(Form2->Visible);
