@@ -31,8 +31,8 @@ struct EditorZustand {
   bool oImTabLoeschen = true, oImTabLeeren = false, oImKeinDoppelt = true, oImErrorIgnore = true,
        oImWordWrap = true, oImAbfrageAuto = false, oImNoTexte = true;
   String zQuellOrdner;
-  // The folders that stand for the drive letters of a source's program folder candidates (a pipe
-  // record, "$HOME" the home folder; empty: the home folder and /opt).
+  // [DB_Import] QuellWurzeln, read only: the folders that stand for the drive letters of a source's
+  // program folder candidates (a pipe record, "$HOME" the home folder; empty: the home folder and /opt).
   String zQuellWurzeln;
   int iImportPause = 100;
   // [Fields]
@@ -126,7 +126,6 @@ std::vector<einstellung::Zeile<S>> SeitenEinstellungen() {
       B<S>("DB_Import", "WordWrap", &S::oImWordWrap, true),
       B<S>("DB_Import", "AbfrageAuto", &S::oImAbfrageAuto, false),
       Z<S>("DB_Import", "QuellOrdner", &S::zQuellOrdner, ""),
-      Z<S>("DB_Import", "QuellWurzeln", &S::zQuellWurzeln, ""),
       B<S>("DB_Import", "Notexte", &S::oImNoTexte, true),
       I<S>("DB_Import", "ImportPause", &S::iImportPause, 100),
       B<S>("Fields", "RahmenS", &S::oFRahmenS, true),

@@ -214,6 +214,7 @@ void TForm1::EinstellungenLesen() {
   einstellung::Lesen(ini, *this, SchlussEinstellungen<TForm1>());
   oKeineTexte = oEinstellungKeineTexte;
   oCatchError = ini.ReadBool("Datenbank", "ErrorCatch", false);
+  zQuellWurzeln = ini.ReadString("DB_Import", "QuellWurzeln", "");
   iStartX = ini.ReadInteger("Datenbank", "StartX", 5);
   iStartY = ini.ReadInteger("Datenbank", "StartY", 5);
   iStartB = ini.ReadInteger("Datenbank", "StartB", 900);
