@@ -139,11 +139,13 @@ ImportSeite::ImportSeite(TForm1& f) : f_(f) {
   frm1_clb4_Optionen->Tag = 99;
 
   // The single-file panel, over the status log while it is shown.
-  TPanel* p = frm1_pan4_DateiImport = Neu<TPanel>(&f, s, "frm1_pan4_DateiImport", 268, 146, 520, 280);
+  TPanel* p = frm1_pan4_DateiImport = Neu<TPanel>(&f, s, "frm1_pan4_DateiImport", 268, 166, 520, 260);
   p->Visible = false;
   p->Caption = "";
   TLabel* t = label(p, "frm1_lbl4_1_Titel", 10, 8, "Angaben für Import einer Datei:");
   t->Font->Style = TFontStyles() << fsBold;
+  t->AutoSize = false;
+  t->SetBounds(10, 8, 400, 16);
   label(p, "frm1_lbl4_1_Datei", 10, 36, "Datei:");
   frm1_ed4_1_Datei = Neu<TEdit>(&f, p, "frm1_ed4_1_Datei", 120, 32, 360, 21);
   frm1_ed4_1_Datei->ReadOnly = true;
@@ -172,10 +174,10 @@ ImportSeite::ImportSeite(TForm1& f) : f_(f) {
   hinweis->WordWrap = true;
   hinweis->SetBounds(120, 190, 380, 30);
   hinweis->Font->Color = clMaroon;
-  frm1_btn4_1_OK = Neu<TButton>(&f, p, "frm1_btn4_1_OK", 120, 236, 110, 25);
+  frm1_btn4_1_OK = Neu<TButton>(&f, p, "frm1_btn4_1_OK", 120, 228, 110, 25);
   frm1_btn4_1_OK->Caption = "Übernehmen";
   frm1_btn4_1_OK->Enabled = false;
-  frm1_btn4_1_Cancel = Neu<TButton>(&f, p, "frm1_btn4_1_Cancel", 240, 236, 110, 25);
+  frm1_btn4_1_Cancel = Neu<TButton>(&f, p, "frm1_btn4_1_Cancel", 240, 228, 110, 25);
   frm1_btn4_1_Cancel->Caption = "Abbrechen";
   frm1_dlgImport = Neu<TOpenDialog>(&f, nullptr, "frm1_dlgImport");
 
