@@ -311,7 +311,9 @@ class StrengerModus {
     DB_ZeilenLesen("SELECT @@SESSION.sql_mode", {}, log_, [&](std::span<const std::string_view> s) {
       if (!s.empty()) vorher_ = String(s[0]);
     });
-    DB_TabelleFunktionen(1, "sql_mode", "SET SESSION sql_mode = CONCAT(@@SESSION.sql_mode, ',STRICT_ALL_TABLES')", log_);
+    DB_TabelleFunktionen(1, "sql_mode",
+                         "SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), 'STRICT_ALL_TABLES')",
+                         log_);
   }
   ~StrengerModus() { DB_TabelleFunktionen(1, "sql_mode", "SET SESSION sql_mode = ?", {vorher_}, log_); }
   StrengerModus(const StrengerModus&) = delete;

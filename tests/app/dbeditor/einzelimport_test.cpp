@@ -8,6 +8,8 @@
 #include "app/dbeditor/einzelimport.h"
 #include "app/dbeditor/importseite.h"
 #include "app/dbeditor/sqlsuche.h"
+#include "app/foundation/database.h"
+#include "app/foundation/kit.h"
 #include "editor_fixture.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -203,6 +205,8 @@ TEST_F(Einzelimport, RowsTheServerRefusesWithTheSwitchOnAndOff) {
   const std::string lang(70000, 'x');
   const std::string inhalt = "a;1\nb;2\nc;" + lang + "\nd;4\n";
   F()->oImAbfrageAuto = true;
+  // A session that would cut the value short instead of refusing it: the import is strict all the same.
+  ASSERT_EQ(DB_TabelleFunktionen(1, "x", "SET SESSION sql_mode = ''", F()->frm1_rtf4_Status), 1);
   // Off: the first refused row ends it; nothing is kept, the old table stays.
   Datei(inhalt);
   Parameter("adressen", 3, 2, false, false);
@@ -212,6 +216,7 @@ TEST_F(Einzelimport, RowsTheServerRefusesWithTheSwitchOnAndOff) {
   EXPECT_NE(Log().find("\tZeile 3 abgewiesen:\tImport abgebrochen, nichts importiert"), String::npos);
   EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM adressen"), std::vector<String>{"|3|"});
   EXPECT_TRUE(Zeilen("SHOW TABLES LIKE '\\_einzelimport%'").empty());
+  EXPECT_EQ(DB_TabelleLesen(4, 1, "SELECT @@SESSION.sql_mode", "|", F()->frm1_rtf4_Status), "||");  // given back
   // On: the refused row is skipped and listed, the others kept in file order with their keys in a row.
   Datei(inhalt);
   Parameter("adressen", 3, 2, false, true);
