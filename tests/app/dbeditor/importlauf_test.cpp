@@ -148,4 +148,29 @@ TEST_F(ImportLauf, SingleFileSourceWithoutOneFileAsksForIt) {
   EXPECT_FALSE(S()->frm1_pan4_DateiImport->Visible);
 }
 
+TEST_F(ImportLauf, FolderEditAndColumnBoxRules) {
+  const struct {
+    const char* text;
+    bool warnung;
+  } ordner[] = {{"/home/a/velorin_3/kunde/", false},
+                {"\\\\server\\freigabe\\velorin_3\\", true},
+                {"smb://server/freigabe/", true},
+                {"  c:\\velorin_3\\  ", false}};
+  for (const auto& o : ordner) {
+    S()->frm1_ed4_DateiOrdner->Text = o.text;
+    EXPECT_EQ(S()->frm1_img4_Warnung->Visible, o.warnung) << o.text;
+  }
+  // The column box takes digits (two at most), backspace and Enter.
+  const struct {
+    const char* text;
+    char taste, bleibt;
+  } tasten[] = {{"1", '5', '5'}, {"1", 'a', 0}, {"12", '3', 0}, {"12", '\b', '\b'}, {"12", '\r', '\r'}, {"", '-', 0}};
+  for (const auto& t : tasten) {
+    S()->frm1_cb4_1_Spalten->Text = t.text;
+    char k = t.taste;
+    S()->frm1_cb4_1_SpaltenKeyPress(nullptr, k);
+    EXPECT_EQ(k, t.bleibt) << t.text << " " << t.taste;
+  }
+}
+
 }  // namespace
