@@ -159,11 +159,8 @@ void TForm1::frm1_cb6_TabelleChange(TObject*) {
   RunGuarded("TForm1::frm1_cb6_TabelleChange()", [&] {
     const String tabelle = frm1_cb6_Tabelle->Text;
     const String maske = Trim(frm1_ed6_Maske->Text());
-    const size_t p = maske.find("FROM ");
-    if (p == String::npos) return;
-    const String vorne = maske.substr(0, p + 5);
-    const String rest = Trim(maske.substr(p + 5)) + " ";
-    const String hinten = rest.substr(rest.find(' '), rest.size() - rest.find(' ') - 1);
+    String vorne, hinten;
+    if (!MaskeTeilen(maske, vorne, hinten)) return;
     frm1_ed6_Maske->Text = Trim(vorne + zHochkomma + tabelle + zHochkomma + hinten);
     frm1_btn6_Aktuell->Enabled = true;
     if (oDebug)

@@ -31,6 +31,9 @@ struct EditorZustand {
   bool oImTabLoeschen = true, oImTabLeeren = false, oImKeinDoppelt = true, oImErrorIgnore = true,
        oImWordWrap = true, oImAbfrageAuto = false, oImNoTexte = true;
   String zQuellOrdner;
+  // [DB_Import] QuellWurzeln, read only: the folders that stand for the drive letters of a source's
+  // program folder candidates (a pipe record, "$HOME" the home folder; empty: the home folder and /opt).
+  String zQuellWurzeln;
   int iImportPause = 100;
   // [Fields]
   bool oFRahmenS = true, oFRahmenZ = false, oFZeileOdd = true, oFSortieren = false;

@@ -3,6 +3,8 @@
 #include "app/dbeditor/hauptfenster.h"
 
 #include "app/dbeditor/datensatz.h"
+#include "app/dbeditor/exportseite.h"
+#include "app/dbeditor/importseite.h"
 #include "app/foundation/database.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/rights.h"

@@ -3,6 +3,8 @@
 // dialog, exports, pages and client registry work on. It is the editor's program window and offers
 // the exports their host (export, HTML and record-dialog settings). The tabs, menus and the start
 // sequence around these controls are built on it by the editor's program start.
+#include <memory>
+
 #include "app/dbeditor/einstellungen.h"
 #include "app/foundation/programwindow.h"
 #include "app/objects/state/general.h"
@@ -38,6 +40,9 @@ class TStringGrid;
 class TStringList;
 
 namespace dbeditor {
+
+class ExportSeite;
+class ImportSeite;
 
 class TForm1 : public TForm,
                public ProgramWindow,
@@ -153,6 +158,9 @@ class TForm1 : public TForm,
   // The import page's mapping list: one pipe record per row of the chosen source (display name, file
   // pattern, table, column count, mode, folder); the importers read the row they are given.
   TStringList* frm1_slImport = nullptr;
+  // The import and export pages (importseite.h, exportseite.h), built by RahmenBauen.
+  std::unique_ptr<ImportSeite> Importseite;
+  std::unique_ptr<ExportSeite> Exportseite;
   TMemo* frm1_memHTML;
   TRichEdit* frm1_rtfPseudo;
   TImageList* frm1_imgSymbole;

@@ -221,6 +221,15 @@ String NurLesendLesen(const String& SQL, TListBox* Felder, TStringGrid* Grid) {
   });
 }
 
+bool MaskeTeilen(const String& Maske, String& Vorne, String& Hinten) {
+  const size_t p = Maske.find("FROM ");
+  if (p == String::npos) return false;
+  Vorne = Maske.substr(0, p + 5);
+  const String rest = Trim(Maske.substr(p + 5)) + " ";
+  Hinten = rest.substr(rest.find(' '), rest.size() - rest.find(' ') - 1);
+  return true;
+}
+
 namespace nurlesen {
 String OhneTextpruefung(const String& SQL, const std::function<void(TSQLQuery*)>& Ergebnis) {
   return Lauf(SQL, Ergebnis);

@@ -34,6 +34,11 @@ String NurLesendLesen(const String& SQL, const std::function<void(TSQLQuery*)>& 
 // at least two rows). Either target may be null.
 String NurLesendLesen(const String& SQL, TListBox* Felder, TStringGrid* Grid);
 
+// The parts of a statement mask around its table (the records and export pages put the chosen
+// table in): everything up to and with "FROM ", and everything after the name that follows it;
+// false when the mask has no "FROM ".
+bool MaskeTeilen(const String& Maske, String& Vorne, String& Hinten);
+
 namespace nurlesen {
 // The run without the text check: only the server's read-only transaction guards it. For the
 // tests that show the transaction stops what the text check would have refused.

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "app/dbeditor/anmeldung.h"
+#include "app/dbeditor/exportseite.h"
+#include "app/dbeditor/importseite.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/konfiguration.h"
 #include "app/dbeditor/startparameter.h"
@@ -112,9 +114,9 @@ void TForm1::RahmenBauen() {
   SymbolleisteBauen();
   frm1_rtf1_Status->Parent = frm1_tabStatus;
   frm1_rtf1_Status->SetBounds(8, 8, 780, 380);
-  frm1_rtf4_Status->Parent = frm1_tabImport;
-  frm1_rtf4_Status->SetBounds(8, 8, 600, 300);
   DatensaetzeSeiteBauen();
+  Exportseite = std::make_unique<ExportSeite>(*this);
+  Importseite = std::make_unique<ImportSeite>(*this);
   frm1_proBalken->SetBounds(855, 30, 12, 420);
 
   frm1_lblBenutzer = Neu<TLabel>(this, this, "frm1_lblBenutzer", 8, 500, 300, 13);
@@ -212,6 +214,7 @@ void TForm1::EinstellungenLesen() {
   einstellung::Lesen(ini, *this, SchlussEinstellungen<TForm1>());
   oKeineTexte = oEinstellungKeineTexte;
   oCatchError = ini.ReadBool("Datenbank", "ErrorCatch", false);
+  zQuellWurzeln = ini.ReadString("DB_Import", "QuellWurzeln", "");
   iStartX = ini.ReadInteger("Datenbank", "StartX", 5);
   iStartY = ini.ReadInteger("Datenbank", "StartY", 5);
   iStartB = ini.ReadInteger("Datenbank", "StartB", 900);
@@ -358,6 +361,8 @@ void TForm1::FormResize(TObject*) {
     frm1_grd6_Inhalt->SetBounds(8, 132, W - 40, H - 170 > 100 ? H - 170 : 100);
     frm1_grd7_Fields->SetBounds(32, 86, W - 55, H - 150 > 100 ? H - 150 : 100);
     frm1_pan7_Info->SetBounds(32, 86 + frm1_grd7_Fields->Height + 6, W - 55, 20);
+    Exportseite->Groesse(W, H);
+    Importseite->Groesse(W, H);
   });
 }
 
@@ -435,6 +440,11 @@ void TForm1::frm1_tmrConnectTimer(TObject*) {
     if (oStartMaxi) WindowState = wsMaximized;
     frm1_clb7_Optionen->Tag = 99;
     frm1_clb7_OptionenClickCheck(nullptr);
+    Exportseite->frm1_clb5_Optionen->Tag = 99;
+    Exportseite->frm1_clb5_OptionenClickCheck(nullptr);
+    Importseite->frm1_clb4_Optionen->Tag = 99;
+    Importseite->frm1_clb4_OptionenClickCheck(nullptr);
+    Importseite->frm1_cb4_SoftwareChange(nullptr);
     if (StartOption(zKommandozeile, "-profile=")) {
       frm1_img2_ProfilLaden->Tag = 1;
       frm1_img2_ProfilLadenClick(nullptr);

@@ -1,0 +1,164 @@
+// The database editor's import and export pages on screen: the import page with a source chosen,
+// its options, the single-file panel and the status log; the export page with a read in its
+// display, its options and its symbols clicked (every box closed as a user would); pictures go to
+// <build>/screens/ for a person to look at.
+#include <unistd.h>
+
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/dbeditor/exportseite.h"
+#include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/importseite.h"
+#include "app/foundation/progress.h"
+#include "app/foundation/statuslog.h"
+#include "platform/qt/screen_fixture.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/input.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/win/process.h"
+
+namespace {
+
+using dbeditor::Form1;
+
+class EditorImportExportOnScreen : public screentest::ScreenTest {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("dbeditor_impexp_screen_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir_);
+    for (const char* d : {"Kunde", "Temp", "Velorin_3/Kunde/Konfiguration"}) std::filesystem::create_directories(dir_ / d);
+    for (const char* d : {"Velorin_3/Kunde/Konfiguration/Adressen.dat", "daten.txt"})
+      std::ofstream(dir_ / d) << "Name;Ort\r\nMeier;Berlin\r\n";
+    SetLauncher(std::make_unique<RecordingLauncher>());
+    Form1 = new dbeditor::TForm1(nullptr);
+    Form99 = new TForm99(nullptr);
+    Form1->zProgPfad = dir_.string() + "/";
+    Form1->zTempPfad = dir_.string() + "/Temp/";
+    Form1->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
+    helfer.callOnTimeout([this] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) texte += box->text().toStdString() + "; ";
+        modal->close();
+      }
+    });
+    helfer.start(30);
+  }
+  void TearDown() override {
+    helfer.stop();
+    delete Form99;
+    Form99 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+    SetLauncher(nullptr);
+    std::filesystem::remove_all(dir_);
+    ScreenTest::TearDown();
+  }
+  static void Klick(TControl* c) {
+    vcl::input::Click(c, 5, 5);
+    Settle();
+  }
+  void Anzeigen() {
+    Form1->Show();
+    Form1->frm1_tmrConnect->Enabled = false;  // no login and no connect: the window as shown
+    Form1->DatenbankSeitenFreigeben(true);
+    Settle();
+  }
+
+  std::filesystem::path dir_;
+  QTimer helfer;
+  std::string texte;
+};
+
+TEST_F(EditorImportExportOnScreen, ImportPage) {
+  Anzeigen();
+  dbeditor::ImportSeite* s = Form1->Importseite.get();
+  Form1->zQuellOrdner = dir_.string() + "/Velorin_3/";  // after the settings are read at show
+  s->frm1_clb4_Optionen->Tag = 99;  // as the start timer shows the stored flags
+  s->frm1_clb4_OptionenClickCheck(nullptr);
+  Form1->frm1_tabReiter->ActivePage = Form1->frm1_tabImport;
+  s->frm1_cb4_Software->ItemIndex = 4;
+  s->frm1_cb4_SoftwareChange(nullptr);
+  s->frm1_cb4_Daten->ItemIndex = 1;
+  s->frm1_cb4_DatenChange(nullptr);
+  Settle();
+  EXPECT_EQ(s->frm1_lbl4_Titel2->Caption(), "Dateien (1):") << texte;
+  EXPECT_TRUE(s->frm1_btn4_Importieren->Enabled);
+  EXPECT_FALSE(s->frm1_clb4_Optionen->Visible);  // shown at start, hidden by the file list refresh
+  Klick(s->frm1_img4_Optionen);
+  EXPECT_TRUE(s->frm1_clb4_Optionen->Visible);
+  EXPECT_TRUE(s->frm1_clb4_Optionen->Checked[2]);
+  Shot(Form1, "dbeditor_import_options");
+  Klick(s->frm1_img4_Optionen);
+  TextRTF(0, clBlue, 8, "Arial", 4, Form1->frm1_rtf4_Status, "\tTabelle     \tadressen");
+  TextRTF(100, clGreen, 8, "Arial", 4, Form1->frm1_rtf4_Status, "\tImportieren beendet => -1");
+  Klick(s->frm1_img1_FilesAkt);
+  Shot(Form1, "dbeditor_import");
+  // The preview of the listed file and of nothing marked, help, export of the log: boxes closed.
+  Klick(s->frm1_img4_EditorD);
+  Klick(s->frm1_img4_Hilfe);
+  Klick(s->frm1_img4_Schere);
+  EXPECT_EQ(String(Form1->frm1_rtf4_Status->Lines->Text), "");
+  QTest::qWait(100);
+  EXPECT_NE(texte.find("Es ist in der Dateiliste kein Eintrag markiert."), std::string::npos) << texte;
+
+  // The single-file panel over the log, opened as the folder choice opens it; Escape leaves the page
+  // usable, "Abbrechen" closes it.
+  s->frm1_cb4_Software->ItemIndex = 0;
+  s->frm1_cb4_SoftwareChange(nullptr);
+  s->frm1_ed4_1_Datei->Text = dir_.string() + "/daten.txt";
+  s->frm1_pan4_DateiImport->Visible = true;
+  s->frm1_pan4_DateiImport->BringToFront();
+  Settle();
+  EXPECT_TRUE(s->frm1_btn4_1_OK->Enabled);  // the preset name
+  s->frm1_ed4_1_Tabelle->Text = "  ";
+  EXPECT_FALSE(s->frm1_btn4_1_OK->Enabled);
+  s->frm1_ed4_1_Tabelle->Text = "neu";
+  EXPECT_TRUE(s->frm1_btn4_1_OK->Enabled);
+  Shot(Form1, "dbeditor_import_datei");
+  QTest::keyClick(W(Form1), Qt::Key_Escape);
+  Settle();
+  Klick(s->frm1_btn4_1_Cancel);
+  EXPECT_FALSE(s->frm1_pan4_DateiImport->Visible);
+  EXPECT_TRUE(Form1->Visible);
+}
+
+TEST_F(EditorImportExportOnScreen, ExportPage) {
+  Anzeigen();
+  dbeditor::ExportSeite* s = Form1->Exportseite.get();
+  s->frm1_clb5_Optionen->Tag = 99;
+  s->frm1_clb5_OptionenClickCheck(nullptr);
+  Form1->frm1_tabReiter->ActivePage = Form1->frm1_tabExport;
+  TRichEdit* a = s->frm1_rtf5_Status;
+  TextRTF(100, clBlue, 8, "Arial", 4, a, "\tLese Datenbankinformationen aus für Export...");
+  TextRTF(101, clNavy, 8, "Arial", 4, a, "\tDB Name\tVelorin_4");
+  TextRTF(0, clRed, 8, "Arial", 4, a, "\tFields ;Name;Ort");
+  TextRTF(0, clMaroon, 8, "Arial", 4, a, "\tIndex 0;Meier;Berlin");
+  TextRTF(0, clMaroon, 8, "Arial", 4, a, "\tIndex 1;Schulz;Köln");
+  Settle();
+  Shot(Form1, "dbeditor_export");
+  Klick(s->frm1_img5_Optionen);
+  EXPECT_TRUE(s->frm1_clb5_Optionen->Visible);
+  Shot(Form1, "dbeditor_export_options");
+  Klick(s->frm1_img5_Optionen);
+  Klick(s->frm1_img5_Information);
+  Klick(s->frm1_img5_Export);  // no export program: the writer's box
+  QTest::qWait(100);
+  EXPECT_NE(texte.find("Besondere Trennzeichen:"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Das angegebene Exportprogramm kann nicht gefunden werden!?"), std::string::npos) << texte;
+  Klick(s->frm1_img5_Schere);
+  EXPECT_EQ(String(a->Lines->Text), "");
+  QTest::keyClick(W(Form1), Qt::Key_Escape);
+  Settle();
+  EXPECT_TRUE(Form1->Visible);
+}
+
+}  // namespace
