@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -37,18 +36,10 @@ using namespace velorin6;
 namespace {
 
 using bench::Exec;
+using bench::Fragen;
 using bench::kColumns;
 using bench::Median;
 using bench::Zeit;
-
-// The server's count of statements received so far (of every connection).
-long Fragen(TSQLConnection* c) {
-  TSQLQuery q;
-  q.SQLConnection = c;
-  q.SQL->Text = "SHOW GLOBAL STATUS LIKE 'Questions'";
-  q.Open();
-  return std::atol(String(q.Fields[1]->AsString).c_str());
-}
 
 }  // namespace
 
