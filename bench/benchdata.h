@@ -194,4 +194,13 @@ inline size_t ReadBare(MYSQL* m, const String& sql, std::vector<std::string>& ro
   return bytes;
 }
 
+// The server's count of statements received so far (of every connection).
+inline long Fragen(TSQLConnection* c) {
+  TSQLQuery q;
+  q.SQLConnection = c;
+  q.SQL->Text = "SHOW GLOBAL STATUS LIKE 'Questions'";
+  q.Open();
+  return std::atol(String(q.Fields[1]->AsString).c_str());
+}
+
 }  // namespace bench

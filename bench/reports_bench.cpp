@@ -36,6 +36,7 @@ using namespace velorin6;
 namespace {
 
 using bench::Exec;
+using bench::Fragen;
 using bench::kColumns;
 using bench::Median;
 using bench::Zeit;
@@ -125,16 +126,20 @@ int main(int argc, char** argv) {
     MYSQL* bare = bench::BareClient(aufruf.Socket, db);
     std::vector<std::string> zeilen;
     std::vector<double> ti, tb;
+    double fi = 0, fb = 0;
     for (int i = 0; i < aufruf.Repeats; ++i) {
       Exec(&root, "TRUNCATE TABLE geraete");
       Headless()->Answer(IDYES);
       Headless()->Answer(IDNO);
       Headless()->Answer(IDOK);
+      long f0 = Fragen(&root);
       ti.push_back(Zeit([&] { Form10->frm10_btn2_ImportClick(nullptr); }));
+      fi = static_cast<double>(Fragen(&root) - f0 - 1) / xmlGeraete;
       // The rows the import wrote, written again by the bare client into the empty table.
       bench::ReadBare(bare, "SELECT * FROM geraete ORDER BY FELD_ID", zeilen);
       Exec(&root, "TRUNCATE TABLE geraete");
       const String liste = StringReplace(spalten.substr(1, spalten.size() - 2), "|", "`, `", TReplaceFlags() << rfReplaceAll);
+      f0 = Fragen(&root);
       tb.push_back(Zeit([&] {
         for (size_t r = 1; r < zeilen.size(); ++r) {
           if (r % 500 == 1) bench::BareExec(bare, "START TRANSACTION");
@@ -152,6 +157,7 @@ int main(int argc, char** argv) {
           if (r % 500 == 0 || r + 1 == zeilen.size()) bench::BareExec(bare, "COMMIT");
         }
       }));
+      fb = static_cast<double>(Fragen(&root) - f0 - 1) / xmlGeraete;
       std::printf("XML run %d: import %.3f s, bare client %.3f s\n", i + 1, ti.back(), tb.back());
     }
     mysql_close(bare);
@@ -164,6 +170,7 @@ int main(int argc, char** argv) {
                 "ratio %.2f (target <= 1.50; %s devices in the table)\n",
                 xmlGeraete, tx, static_cast<uintmax_t>(std::filesystem::file_size(prog / "Temp" / "Export.xml")),
                 aufruf.Repeats, Median(ti), Median(tb), Median(ti) / Median(tb), anzahl.c_str());
+    std::printf("XML: statements per device: bare client %.2f, import %.2f\n", fb, fi);
 
     delete Form10;
     Form10 = nullptr;

@@ -61,15 +61,6 @@ void TabelleNeu(TSQLConnection* c) {
                  "`02_Computer` TEXT, `03_Benutzer` TEXT, `04_Text` TEXT, `05_Version` TEXT)");
 }
 
-// The server's count of statements received so far (of every connection).
-long Fragen(TSQLConnection* c) {
-  TSQLQuery q;
-  q.SQLConnection = c;
-  q.SQL->Text = "SHOW GLOBAL STATUS LIKE 'Questions'";
-  q.Open();
-  return std::atol(String(q.Fields[1]->AsString).c_str());
-}
-
 // Device n of the hand-over: 61 fields of demo values, a remark with a line break, no lock.
 String Geraet(int n) {
   String rec = "|";
@@ -128,7 +119,7 @@ int main(int argc, char** argv) {
       const std::vector<String> spalten = Spalten();
       String liste;
       for (size_t k = 0; k < spalten.size(); ++k) liste += (k ? ", " : "") + QuoteIdentifier(spalten[k]);
-      long f0 = Fragen(&root);
+      long f0 = bench::Fragen(&root);
       auto t0 = Clock::now();
       for (size_t r = 0; r < zeilen.size(); ++r) {
         const String& z = zeilen[r];
@@ -141,18 +132,18 @@ int main(int argc, char** argv) {
         if (r % 500 == 499 || r + 1 == zeilen.size()) bench::BareExec(bare, "COMMIT");
       }
       tb.push_back(bench::Seconds(Clock::now() - t0));
-      fb = static_cast<double>(Fragen(&root) - f0 - 1) / geraete;
+      fb = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
 
       // The program: the same devices from the hand-over file, the question answered with Yes.
       TabelleNeu(&root);
       mandanten::UebergabeSchreiben(datei, zeilen);
       Headless()->Answer(IDYES, "eintragen!?");
-      f0 = Fragen(&root);
+      f0 = bench::Fragen(&root);
       t0 = Clock::now();
       Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
       Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
       tp.push_back(bench::Seconds(Clock::now() - t0));
-      fp = static_cast<double>(Fragen(&root) - f0 - 1) / geraete;
+      fp = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
       TSQLQuery q;
       q.SQLConnection = &root;
       q.Open("SELECT COUNT(*) FROM geraete", {});
@@ -185,7 +176,7 @@ int main(int argc, char** argv) {
     std::vector<double> vb, vp;
     for (int i = 0; i < repeats; ++i) {
       fuellen();
-      long f0 = Fragen(&root);
+      long f0 = bench::Fragen(&root);
       auto t0 = Clock::now();
       for (size_t r = 0; r < zeilen.size(); ++r) {
         if (r % 500 == 0) bench::BareExec(bare, "START TRANSACTION");
@@ -194,19 +185,19 @@ int main(int argc, char** argv) {
         if (r % 500 == 499 || r + 1 == zeilen.size()) bench::BareExec(bare, "COMMIT");
       }
       vb.push_back(bench::Seconds(Clock::now() - t0));
-      fb = static_cast<double>(Fragen(&root) - f0 - 1) / geraete;
+      fb = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
 
       fuellen();
       Form1->frm1_btn1_AktuellClick(nullptr);
       DeleteFile(datei);
       Headless()->Answer(IDYES, "endgültig löschen");
       Headless()->DefaultBoxAnswer = IDOK;
-      f0 = Fragen(&root);
+      f0 = bench::Fragen(&root);
       t0 = Clock::now();
       Form1->frm1_img1_MandantenLoe->Tag = 1;
       Form1->frm1_img1_MandantenLoeClick(nullptr);
       vp.push_back(bench::Seconds(Clock::now() - t0));
-      fp = static_cast<double>(Fragen(&root) - f0 - 1) / geraete;
+      fp = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
       Headless()->DefaultBoxAnswer = 0;
       TSQLQuery q;
       q.SQLConnection = &root;

@@ -30,6 +30,8 @@ class Transaktion {
   // Rolls back the open batch (a write of it failed and the whole run stops).
   void Verwerfen();
   bool Offen() const { return offen_; }
+  // The records the batch takes before Geschrieben() commits it.
+  int Frei() const { return offen_ ? groesse_ - imStapel_ : groesse_; }
 
  private:
   void Befehl(const char* sql);

@@ -4,6 +4,8 @@
 #include "app/objects/records.h"
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 #include "app/foundation/byname.h"
 #include "app/foundation/database.h"
@@ -253,9 +255,45 @@ bool NameIst(std::string_view z, const String& name) {
   return PipeFieldView(z, 1, true) == name;
 }
 
+// The running objekte::Schreiblauf: the index of the device list's names (first row of each name),
+// built at the first look-up for this list of this length, and the record that the name label and
+// the field grid take when the run ends.
+struct Lauf {
+  TStringGrid* liste = nullptr;
+  int zeilen = -1;
+  std::unordered_map<String, int> index;
+  bool anzeigen = false;
+  String name;
+  String satz;
+};
+
+std::unique_ptr<Lauf>& LaufJetzt() {
+  static std::unique_ptr<Lauf> l;
+  return l;
+}
+
+void IndexBauen(Lauf& l, TStringGrid* liste) {
+  l.liste = liste;
+  l.zeilen = liste->RowCount;
+  l.index.clear();
+  l.index.reserve(static_cast<size_t>(std::max(0, l.zeilen)));
+  for (int r = 1; r < l.zeilen; ++r) l.index.emplace(String(PipeFieldView(liste->CellView(0, r), 1, true)), r);
+}
+
 // The first row of the device list whose name (field 1, trimmed) is exactly `name`; -1 when none.
 int Finden(const String& name) {
   TStringGrid* liste = Liste();
+  if (Lauf* l = LaufJetzt().get()) {
+    if (l->liste != liste || l->zeilen != liste->RowCount) IndexBauen(*l, liste);
+    for (int versuch = 0; versuch < 2; ++versuch) {
+      const auto it = l->index.find(name);
+      if (it == l->index.end()) return -1;
+      if (it->second < liste->RowCount && NameIst(liste->CellView(0, it->second), name)) return it->second;
+      // The row holds another name now: the list was filled anew meanwhile.
+      IndexBauen(*l, liste);
+    }
+    return -1;
+  }
   for (int r = 1; r < liste->RowCount; ++r)
     if (NameIst(liste->CellView(0, r), name)) return r;
   return -1;
@@ -379,8 +417,14 @@ String Aktuell(int Modus, int Nummer, const String& Name, const String& Text, co
     if (schreiben) {
       name = DateiPipe(1, 1, Name, "!!");
       if (Modus == 150 || Modus == 151) {
-        reiter.frm1_lblGeraet->Caption = name;
-        reiter.frm1_grdGeraet->Cells[1][0] = Name;
+        if (Lauf* l = LaufJetzt().get()) {
+          l->anzeigen = true;
+          l->name = name;
+          l->satz = Name;
+        } else {
+          reiter.frm1_lblGeraet->Caption = name;
+          reiter.frm1_grdGeraet->Cells[1][0] = Name;
+        }
       }
     } else {
       name = Name.empty() ? String(reiter.frm1_lblGeraet->Caption()) : Name;
@@ -434,6 +478,25 @@ String Aktuell(int Modus, int Nummer, const String& Name, const String& Text, co
 }
 
 }  // namespace
+
+objekte::Schreiblauf::Schreiblauf() {
+  if (LaufJetzt()) return;
+  LaufJetzt() = std::make_unique<Lauf>();
+  aktiv_ = true;
+}
+
+objekte::Schreiblauf::~Schreiblauf() {
+  if (!aktiv_) return;
+  const std::unique_ptr<Lauf> l = std::move(LaufJetzt());
+  if (!l->anzeigen) return;
+  try {
+    GeraeteReiter& reiter = objekte::Reiter();
+    reiter.frm1_lblGeraet->Caption = l->name;
+    reiter.frm1_grdGeraet->Cells[1][0] = l->satz;
+  } catch (const std::exception&) {
+    // A form torn down meanwhile: nothing left to show the record on.
+  }
+}
 
 String DatenAktuell(int Modus, int Nummer, const String& Name, const String& Text) {
   return Aktuell(Modus, Nummer, Name, Text, nullptr, nullptr);

@@ -30,6 +30,26 @@ struct Sperrstand {
 String DatenAktuell(int Modus, int Nummer, const String& Name, const String& Text, const objekte::Sperrstand& Gelesen,
                     std::vector<String>& Berichte);
 
+namespace objekte {
+// A bulk write's run of modes 150 and 151 (a hand-over or a move of thousands of devices). While it
+// lives, the list row of a written record is found through an index of the device list's names,
+// built at the first look-up, instead of a search through the list per record; and the device
+// tab's name label and field grid take the last written record once, when the run ends, instead
+// of every record in turn (the label measures its caption each time). The device list changes only
+// through these writes meanwhile; a row that no longer holds the name it was indexed by, or a list
+// of another length, makes the index be built again. Runs do not nest: an inner one does nothing.
+class Schreiblauf {
+ public:
+  Schreiblauf();
+  ~Schreiblauf();
+  Schreiblauf(const Schreiblauf&) = delete;
+  Schreiblauf& operator=(const Schreiblauf&) = delete;
+
+ private:
+  bool aktiv_ = false;
+};
+}  // namespace objekte
+
 // Lock state of an object record (empty: the record shown in the field grid), shown on the device
 // tab: 0 free, 1 protected, 2 being edited; mode 1 decides the protection from the record, mode 0
 // takes Geschuetzt; any other mode only resets the Tags and gives -1.

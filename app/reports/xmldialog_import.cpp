@@ -30,8 +30,6 @@ namespace {
 
 String Flag(bool b) { return b ? "-1" : "0"; }
 
-void Info(TRichEdit* e, TColor farbe, const String& text) { TextRTF(0, farbe, 8, "Arial", -1, e, text); }
-
 // Observer mode, connection and rights: the import ends before anything is written when one fails.
 bool DarfImportieren(const ProgrammDaten& p) {
   if (!p.Verbunden) {
@@ -142,41 +140,23 @@ void TForm10::frm10_btn2_ImportClick(TObject*) {
       BerichteAnhaengen(2, z.zBerichte);
       z.zBerichte.clear();
     };
-    for (const XMLSatz& satz : saetze) {
-      BalkenAnzeige(1, satz.Zeile, 0, "");
-      if (!satz.MitNummern) {
-        Info(frm10_rtf2_Info, clRed, "Datensatz (" + IntToStr(satz.Zeile) + ") ohne FeldID - wird übersprungen.");
-        continue;
-      }
-      if (DateiPipe(1, 1, satz.Text, "!!").empty()) {
-        Info(frm10_rtf2_Info, clRed, "Datensatz (" + IntToStr(satz.Zeile) + ") ohne Namen oder Werte - wird übersprungen.");
-        continue;
-      }
-      if (z.oAbfrageE) {
-        stapel.Abschliessen();
-        berichten();
-      }
-      if (z.oAbfrageE && !kit::Frage("Wollen Sie den XML-Datensatz (" + kopf.ModulName + ") importieren?\r\r" +
-                                         Copy(satz.Text, 1, 50) + "...",
-                                     "Sicherheitsabfrage", MB_ICONQUESTION, false))
-        continue;
-      Info(frm10_rtf2_Info, clBlue, " ");
-      Info(frm10_rtf2_Info, clBlue, "Importiere Daten (" + IntToStr(satz.Zeile) + ")\t: " + satz.Text);
-      z.zXMLDatensatz = satz.Nummern + "***" + satz.Text;
-      if (kopf.Modul == 1) {
-        stapel.Oeffnen();
-        frm10_btn2_ImportGClick(nullptr);
-        const int ergebnis = frm10_btn2_ImportG->Tag;
-        if (ergebnis == -1) {
-          ++anzahl;
-          importiert = true;
-          if (stapel.Geschrieben()) berichten();
-        }
-        if (ergebnis == 99) break;
-      } else {
+    XMLImportLauf lauf;
+    lauf.Geraete = kopf.Modul == 1;
+    lauf.Frage = z.oAbfrageE;
+    // Traced statements show in the window one by one: then every device is written on its own.
+    lauf.Zusammen = !p.Debug && Program()->oKeineTexte;
+    lauf.ModulName = kopf.ModulName;
+    lauf.Status = [this](const String& s) { frm10_stbStatus->SimpleText = s; };
+    lauf.Berichten = berichten;
+    lauf.Einzeln = [&] {
+      if (kopf.Modul != 1) {
         frm10_btn2_ImportSClick(nullptr);
+        return 0;
       }
-    }
+      frm10_btn2_ImportGClick(nullptr);
+      return static_cast<int>(frm10_btn2_ImportG->Tag);
+    };
+    anzahl = XMLSaetzeImportieren(saetze, z, frm10_rtf2_Info, lauf, stapel, importiert);
     stapel.Abschliessen();
     berichten();
     BalkenAnzeige(2, 0, 0, "");

@@ -9,6 +9,9 @@
 
 class TRichEdit;
 struct XMLDialogZustand;
+namespace stapel {
+class Transaktion;
+}
 
 // The header of an import file: flags and module found in its first nine lines, each mark on a
 // line of its own; of several record tags the last in the order devices, lines, tenants, racks
@@ -51,3 +54,31 @@ bool XMLSaetzeLesen(const std::vector<String>& Zeilen, const XMLKopf& Kopf, std:
 // to z.zBerichte for the caller to append. Status shows the statement. Returns -1
 // imported, 0 not imported, 99 stop the import.
 int GeraetSatzImportieren(XMLDialogZustand& z, TRichEdit* Info, const std::function<void(const String&)>& Status);
+
+// How XMLSaetzeImportieren runs the records of a file.
+struct XMLImportLauf {
+  bool Geraete = false;  // device records: written in Stapel's batches and counted
+  bool Frage = false;    // every record is confirmed first (the batch is committed before asking)
+  // New devices are inserted together (see XMLSaetzeImportieren); only for devices without the
+  // question and while statements are not traced into the window.
+  bool Zusammen = false;
+  String ModulName;
+  // The single step of the record in z.zXMLDatensatz: -1 imported, 0 not, 99 stop the import.
+  std::function<int()> Einzeln;
+  std::function<void(const String&)> Status;
+  // Appends z.zBerichte to the journal and empties it (after a commit).
+  std::function<void()> Berichten;
+};
+
+// Imports the records in file order: a record without field numbers or name is passed over with
+// its line in Info, every other one is shown in Info and taken by Lauf.Einzeln; the imported devices
+// are counted (the result), each counted after it is written, Stapel committing its batches.
+// With Lauf.Zusammen the devices of a batch are looked up by one read first: a device it finds new
+// (no row of that name, no earlier device of the batch whose name the name column's collation takes
+// for the same) waits and is inserted with the others of its batch by one multi-row INSERT (one
+// INSERT per device when that fails); any other device takes Lauf.Einzeln after what waits is
+// written. Each device ends as the single step would end it: the same lines in Info in the same
+// order, the same journal entries, the same count; Info gets a batch's lines once it is written.
+// Importiert tells whether a device was imported; a step that gives 99 ends the run.
+int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z, TRichEdit* Info,
+                         const XMLImportLauf& Lauf, stapel::Transaktion& Stapel, bool& Importiert);

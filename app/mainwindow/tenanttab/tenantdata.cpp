@@ -113,8 +113,13 @@ std::vector<String> UebergabeLesen(const String& datei) {
 }
 
 void UebergabeSchreiben(const String& datei, const std::vector<String>& zeilen) {
+  // Sized once: thousands of lines of a hand-over grow the text to megabytes, and growing it line by
+  // line copies it over and over into fresh memory.
+  size_t groesse = 0;
+  for (const String& z : zeilen) groesse += z.size() + 2;
   std::string daten;
-  for (const String& z : zeilen) daten += z + "\r\n";
+  daten.reserve(groesse);
+  for (const String& z : zeilen) daten.append(z).append("\r\n");
   ReplaceFileData(datei, daten);
 }
 

@@ -208,18 +208,21 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
       geloescht.clear();
       berichte.clear();
     };
-    for (const String& satz : saetze) {
-      stapel.Oeffnen();
-      // The lock as the list shows it: the delete applies only while the row still holds it.
-      const objekte::Sperrstand sperre{true, DateiPipe(1, geraete::kFelder, satz, "")};
-      const String ergebnis = DatenAktuell(151, 0, satz, "", sperre, berichte);
-      if (ergebnis == "gesperrt") gesperrt.push_back(satz);
-      if (ergebnis != "ok") continue;
-      geloescht.push_back(DateiPipe(1, 1, satz, "!!"));
-      if (stapel.Geschrieben()) melden();
+    {
+      const objekte::Schreiblauf lauf;
+      for (const String& satz : saetze) {
+        stapel.Oeffnen();
+        // The lock as the list shows it: the delete applies only while the row still holds it.
+        const objekte::Sperrstand sperre{true, DateiPipe(1, geraete::kFelder, satz, "")};
+        const String ergebnis = DatenAktuell(151, 0, satz, "", sperre, berichte);
+        if (ergebnis == "gesperrt") gesperrt.push_back(satz);
+        if (ergebnis != "ok") continue;
+        geloescht.push_back(DateiPipe(1, 1, satz, "!!"));
+        if (stapel.Geschrieben()) melden();
+      }
+      stapel.Abschliessen();
+      melden();
     }
-    stapel.Abschliessen();
-    melden();
     if (!gesperrt.empty()) {
       std::vector<String> zeilen = mandanten::UebergabeLesen(Datei(f));
       for (const String& satz : gesperrt) {
@@ -347,36 +350,40 @@ void MandantenTab::Einfuegen() {
     BerichteAnhaengen(2, berichte);
     berichte.clear();
   };
-  for (const String& zeile : zeilen) {
-    Application->ProcessMessages();
-    if (zeile.empty() || zeile[0] != '|') continue;
-    const String name = DateiPipe(1, 1, zeile, "!!");
-    if (name == geraete::kSystemeintrag) continue;
-    if (f.oDebug) ShowMessage("Trage Daten ein = zData:\r\r" + zeile);
-    Panel0(f, " *  Trage " + f.zObjektEinzahl + " ein: " + name + "...");
-    String satz = mandanten::UebergabeSatz(zeile, f.oLoeschAuft, f.oLoeschZube, f.oLoeschBeme, f.oLoeschZust, f.oLoeschHist);
-    // An edit lock of the source tenant means nothing here; a device that another workstation
-    // edits in this tenant is not overwritten.
-    if (DateiPipe(1, geraete::kFelder, satz, "").find(geraete::kBearbeitet) != String::npos)
-      satz = DateiPipe(2, geraete::kFelder, satz, "");
-    stapel.Oeffnen();
-    String ergebnis;
-    if (f.Connected()) {
-      const objekte::Sperrstand sperre = SperreLesen(f, name);
-      if (!FremdeSperre(f, sperre).empty()) {
+  {
+    const objekte::Schreiblauf lauf;
+    for (const String& zeile : zeilen) {
+      Application->ProcessMessages();
+      if (zeile.empty() || zeile[0] != '|') continue;
+      const String name = DateiPipe(1, 1, zeile, "!!");
+      if (name == geraete::kSystemeintrag) continue;
+      if (f.oDebug) ShowMessage("Trage Daten ein = zData:\r\r" + zeile);
+      Panel0(f, " *  Trage " + f.zObjektEinzahl + " ein: " + name + "...");
+      String satz =
+          mandanten::UebergabeSatz(zeile, f.oLoeschAuft, f.oLoeschZube, f.oLoeschBeme, f.oLoeschZust, f.oLoeschHist);
+      // An edit lock of the source tenant means nothing here; a device that another workstation
+      // edits in this tenant is not overwritten.
+      if (DateiPipe(1, geraete::kFelder, satz, "").find(geraete::kBearbeitet) != String::npos)
+        satz = DateiPipe(2, geraete::kFelder, satz, "");
+      stapel.Oeffnen();
+      String ergebnis;
+      if (f.Connected()) {
+        const objekte::Sperrstand sperre = SperreLesen(f, name);
+        if (!FremdeSperre(f, sperre).empty()) {
+          ++fehler;
+          continue;
+        }
+        ergebnis = DatenAktuell(150, 0, satz, "eintragen", sperre, berichte);
+      } else {
+        ergebnis = DatenAktuell(150, 0, satz, "eintragen");
+      }
+      if (ergebnis != "ok") {
         ++fehler;
         continue;
       }
-      ergebnis = DatenAktuell(150, 0, satz, "eintragen", sperre, berichte);
-    } else {
-      ergebnis = DatenAktuell(150, 0, satz, "eintragen");
+      ++eingefuegt;
+      if (stapel.Geschrieben()) berichten();
     }
-    if (ergebnis != "ok") {
-      ++fehler;
-      continue;
-    }
-    ++eingefuegt;
-    if (stapel.Geschrieben()) berichten();
   }
   stapel.Abschliessen();
   berichten();

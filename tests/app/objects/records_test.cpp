@@ -274,4 +274,42 @@ TEST_F(RecordsTest, WriteRenameAndDeleteWithJournalLines) {
   EXPECT_EQ(DatenAktuell(160, 0, Geraet({{1, "PC-OFF"}}), ""), "db error");
 }
 
+// A bulk write's run looks list rows up in an index of the names: the first row of a name, a row
+// that moved or a row added since the index was built; the name label and field grid show the last
+// record once the run ends.
+TEST_F(RecordsTest, BulkRunFindsRowsThroughItsIndexAndShowsTheLastRecordAtItsEnd) {
+  Verbinden();
+  Laden();
+  Liste()->RowCount = 7;
+  Liste()->Cells[0][6] = "|PC-A|zweite|";
+  Form1->frm1_lblGeraet->Caption = "vorher";
+  String b;
+  {
+    const objekte::Schreiblauf lauf;
+    const String a = DateiPipe(2, 3, DatenAktuell(93, 0, "PC-A", ""), "INV-7");
+    EXPECT_EQ(DatenAktuell(150, 0, a, ""), "ok");
+    EXPECT_EQ(Liste()->Cells[0][2], a);
+    EXPECT_EQ(Liste()->Cells[0][6], "|PC-A|zweite|");
+    EXPECT_EQ(DatenAktuell(150, 0, Geraet({{1, "PC-NEU"}}), ""), "ok");
+    EXPECT_EQ(Name(1), "Maus");
+    EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "vorher");
+
+    // PC-A and PC-B change rows; a device joins the list.
+    const String pcb = Liste()->Cells[0][3];
+    Liste()->Cells[0][3] = Liste()->Cells[0][2];
+    Liste()->Cells[0][2] = pcb;
+    Liste()->RowCount = 8;
+    Liste()->Cells[0][7] = "| PC-Z |";
+    EXPECT_EQ(DatenAktuell(92, 0, "PC-Z", ""), "7");
+    b = DateiPipe(2, 3, DatenAktuell(93, 0, "PC-B", ""), "INV-8");
+    EXPECT_EQ(DatenAktuell(150, 0, b, ""), "ok");
+    EXPECT_EQ(Liste()->Cells[0][2], b);
+    EXPECT_EQ(Liste()->Cells[0][3], a);
+    EXPECT_EQ(DatenAktuell(92, 0, "PC-A", ""), "3");
+  }
+  EXPECT_EQ(Gespeichert("PC-B", "03_InventarNr"), "INV-8");
+  EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "PC-B");
+  EXPECT_EQ(Form1->frm1_grdGeraet->Cells[1][0], b);
+}
+
 }  // namespace

@@ -242,7 +242,9 @@ String Spalten() {
   return s + "SCHUTZ|";
 }
 
-class XmlImportTest : public ReportTest {
+// Every import test runs with statements traced into the info window (each device written on its
+// own) and without (the program's setting by default: new devices inserted by batches).
+class XmlImportTest : public ReportTest, public testing::WithParamInterface<bool> {
  protected:
   static void SetUpTestSuite() { testdb::SuiteDatabase(XmlImportDb()); }
   static void TearDownTestSuite() { testdb::DropDatabase(XmlImportDb()); }
@@ -259,6 +261,7 @@ class XmlImportTest : public ReportTest {
     Form1->zFeldGeraet = Spalten();
     Form1->frm1_symBeobachter->Tag = 1;
     Verbinden(dir_, XmlImportDb());
+    Form1->oKeineTexte = GetParam();
     ASSERT_EQ(Form1->frm1_stbStatus->Panels->Items[5]->Text(), "0");
     Form10 = new TForm10(nullptr);
     XMLDialogOeffnen(1);
@@ -294,7 +297,7 @@ std::string Kopf(bool sonder = false, bool cdata = true) {
          "   <CData>" + (cdata ? "-1" : "0") + "</CData>\r\n";
 }
 
-TEST_F(XmlImportTest, ExportedListComesBackIntoAnEmptyTenant) {
+TEST_P(XmlImportTest, ExportedListComesBackIntoAnEmptyTenant) {
   // The choice tabs show the main window's symbols.
   ASSERT_NE(Form1->Symbols(), nullptr);
   EXPECT_EQ(Form10->frm10_tabAuswahl->Images, Form1->Symbols());
@@ -349,7 +352,7 @@ TEST_F(XmlImportTest, ExportedListComesBackIntoAnEmptyTenant) {
             std::string::npos);
 }
 
-TEST_F(XmlImportTest, TitlesThatAreNoXmlNamesImportInEveryOptionSet) {
+TEST_P(XmlImportTest, TitlesThatAreNoXmlNamesImportInEveryOptionSet) {
   String titel = "|", zeile = "|";
   for (size_t i = 0; i < kSpaltentitel.size(); ++i) titel += kSpaltentitel[i] + "|", zeile += kSpaltenwerte[i] + "|";
   Liste(titel, {zeile, StringReplace(zeile, "<schrank>", "Zweites", TReplaceFlags())});
@@ -387,7 +390,7 @@ TEST_F(XmlImportTest, TitlesThatAreNoXmlNamesImportInEveryOptionSet) {
   }
 }
 
-TEST_F(XmlImportTest, SkipProtectionAndOverwrite) {
+TEST_P(XmlImportTest, SkipProtectionAndOverwrite) {
   auto c = XmlImportRoot();
   String werte = "'Alt', 'T'";
   for (int i = 3; i <= 60; ++i) werte += ", ''";
@@ -446,7 +449,7 @@ TEST_F(XmlImportTest, SkipProtectionAndOverwrite) {
   EXPECT_TRUE(rows[0].starts_with("|O'Neil \"1\"|PC|"));
 }
 
-TEST_F(XmlImportTest, FilesThatAreNoXmlAreRefusedBeforeAnythingIsWritten) {
+TEST_P(XmlImportTest, FilesThatAreNoXmlAreRefusedBeforeAnythingIsWritten) {
   const std::string satz = "   <gerät>\r\n      <Name>Neu</Name>\r\n      <FeldID>1;</FeldID>\r\n   </gerät>\r\n";
   struct Fall {
     const char* name;
@@ -498,7 +501,7 @@ TEST_F(XmlImportTest, FilesThatAreNoXmlAreRefusedBeforeAnythingIsWritten) {
   EXPECT_TRUE(Geraete()[0].starts_with("|Müller & Co|"));
 }
 
-TEST_F(XmlImportTest, KilledImportLeavesWholeBatchesAndTheRerunWritesTheRestOnce) {
+TEST_P(XmlImportTest, KilledImportLeavesWholeBatchesAndTheRerunWritesTheRestOnce) {
   // 1,200 devices of 54 fields each; field f of device d holds "d.f".
   constexpr int kGeraete = 1200;
   std::string inhalt = Kopf();
@@ -554,5 +557,68 @@ TEST_F(XmlImportTest, KilledImportLeavesWholeBatchesAndTheRerunWritesTheRestOnce
   EXPECT_NE(Info().find("Gerät >Gerät 1000< ist bereits vorhanden"), String::npos);
   EXPECT_EQ(Info().find("Gerät >Gerät 1001< ist bereits vorhanden"), String::npos);
 }
+
+// Imported by batches, every device ends as the single step ends it: a file of new devices, names
+// the table's collation takes for one (in the file and in the table), protected and present devices,
+// records passed over and a value too long for its column (the batch's INSERT fails, each device is
+// then inserted alone) leaves the same rows, info lines and journal as one device at a time (every
+// record confirmed).
+class XmlImportBatchTest : public XmlImportTest {};
+
+TEST_P(XmlImportBatchTest, BatchesEndEachDeviceAsTheSingleStep) {
+  auto c = XmlImportRoot();
+  auto geraet = [](const std::string& name, const std::string& typ) {
+    return "   <gerät>\r\n      <Name><![CDATA[" + name + "]]></Name>\r\n      <Typ>" + typ +
+           "</Typ>\r\n      <FeldID>1;2;</FeldID>\r\n   </gerät>\r\n";
+  };
+  std::string inhalt = Kopf();
+  const char* namen[] = {"Neu 1", "Alt", "Neu 2", "NEU 1", "Geschützt", "GESCHÜTZT", "Neu 3", "neu 2", "Alt"};
+  for (const char* n : namen) inhalt += geraet(n, std::string("T-") + n);
+  inhalt += "   <gerät>\r\n      <Name>OhneNummern</Name>\r\n   </gerät>\r\n";
+  inhalt += geraet("Zu lang", std::string(70000, 'x')) + geraet("Neu 4", "T") + "</elemente>\r\n";
+  Datei("gemischt.xml", inhalt);
+  const String journal = Form1->zBerichtePfad + "Bericht_2_Gerätedaten.txt";
+  struct Lauf {
+    std::vector<String> rows;
+    String info;
+    std::string journal;
+  };
+  auto lauf = [&](bool einzeln) {
+    Exec(c.get(), "DELETE FROM geraete");
+    Exec(c.get(), "INSERT INTO geraete (`01_Name`, `02_F`) VALUES ('alt', 'bleibt')");
+    Exec(c.get(), "INSERT INTO geraete (`01_Name`, SCHUTZ) VALUES ('Geschützt', 'Systemschutz')");
+    std::filesystem::remove(ToSystemPath(journal));
+    Form10->frm10_rtf2_Info->Clear();
+    Form10->frm10_chk2_Abfrage->Checked = einzeln;
+    H()->Answer(IDYES, "Wollen Sie jetzt die XML Datei importieren?");
+    if (einzeln)
+      for (int i = 0; i < 11; ++i) H()->Answer(IDYES, "Wollen Sie den XML-Datensatz (Gerät) importieren?");
+    H()->Answer(IDNO, "4 Daten aus der XML-Datei importiert.");
+    H()->Answer(IDOK, "Sie müssen nach Beenden dieses Dialoges");
+    Importieren();
+    EXPECT_TRUE(H()->ScriptDone()) << einzeln;
+    const String info = Info();
+    return Lauf{Geraete(), info.substr(info.find("Importiere Daten")), Lesen(journal)};
+  };
+  const Lauf zusammen = lauf(false);
+  const Lauf einzeln = lauf(true);
+  EXPECT_EQ(zusammen.rows, einzeln.rows);
+  EXPECT_EQ(zusammen.info, einzeln.info);
+  EXPECT_EQ(zusammen.journal, einzeln.journal);
+  // What the single step makes of the file: each name once, the present and protected ones kept.
+  ASSERT_EQ(zusammen.rows.size(), 6u);
+  EXPECT_TRUE(zusammen.rows[0].starts_with("|alt|bleibt|"));
+  EXPECT_TRUE(zusammen.rows[1].starts_with("|Geschützt||"));
+  EXPECT_TRUE(zusammen.rows[2].starts_with("|Neu 1|T-Neu 1|"));
+  EXPECT_NE(zusammen.info.find("Gerät >NEU 1< ist bereits vorhanden"), String::npos);
+  EXPECT_NE(zusammen.info.find("Gerät >Zu lang< konnte nicht angelegt werden."), String::npos);
+  EXPECT_NE(zusammen.info.find("XML-Gerät >Neu 4< importiert."), String::npos);
+  EXPECT_NE(zusammen.journal.find("Aktuell: Neu 3"), std::string::npos);
+}
+
+std::string Art(const testing::TestParamInfo<bool>& i) { return i.param ? "Zusammen" : "Einzeln"; }
+INSTANTIATE_TEST_SUITE_P(, XmlImportTest, testing::Bool(), Art);
+// Compares the batches (statements not traced) with the single step in one run.
+INSTANTIATE_TEST_SUITE_P(, XmlImportBatchTest, testing::Values(true), Art);
 
 }  // namespace
