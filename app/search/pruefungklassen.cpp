@@ -138,7 +138,7 @@ class Klassentafel {
   explicit Klassentafel(size_t erwartet) {
     Groesse(erwartet + erwartet / 2 + 64);
     stelle_.reserve(erwartet);
-    lager_.reserve(erwartet * 8);
+    lager_.reserve(erwartet * 16);
   }
   // The class of a weight, a new one for a weight not met before.
   int Klasse(std::string_view w) {
