@@ -204,12 +204,11 @@ bool Doppelt(const Klassen& k, const Wertliste& w, size_t i, int nameKlasse, Ein
   Befunde(k, k.Gleiche(static_cast<size_t>(w.Spalte), w.Von(i)), nameKlasse, e, was, wert, bild);
   return true;
 }
-bool Doppelt(const Klassen& k, Vorgabe& v, bool laeuft, std::string_view wert, int nameKlasse, Eintrag& e,
-             const char* was, int bild) {
+bool Doppelt(const Klassen& k, const Vorgabe& v, bool laeuft, int klasse, std::string_view wert, int nameKlasse,
+             Eintrag& e, const char* was, int bild) {
   if (!laeuft) return true;
   if (v.Fehler) return false;
-  int laenge = 0;
-  Befunde(k, k.Gleiche(static_cast<size_t>(v.Spalte()), v.Klasse(wert, laenge)), nameKlasse, e, was, wert, bild);
+  Befunde(k, k.Gleiche(static_cast<size_t>(v.Spalte()), klasse), nameKlasse, e, was, wert, bild);
   return true;
 }
 
@@ -358,56 +357,101 @@ void Geraete(const Lauf& l, const Zustand& z, Baum& b) {
   }
   Muster like{l.Objekttabelle, "08_Patches", l.Log, {}};
 
+  // The rows go in blocks: a block's values are classed column by column (each column's table stays
+  // at hand in the processor's caches), then its rows get their entries in order.
+  constexpr size_t kBlock = 512;
+  struct Zeile {
+    bool Da;  // examined (not hidden)
+    Felder F;
+    size_t Von, Bis;  // its socket and patch entries in `eintraege`
+    int Name, Inv, Ip, Mac;
+  };
+  std::vector<Zeile> block;
+  std::vector<std::string_view> eintraege;
+  std::vector<int> dKlasse, pKlasse, pLaenge;
   std::vector<int> gefunden;
-  for (size_t i = 0; i < l.Zeilen.size(); ++i) {
-    Schritt(l, i);
-    if (z.oAusgeblGera && l.Zeilen[i].Versteckt) continue;
-    const PipeFelder f(l.Zeilen[i].Satz);
-    const Felder r = lesen(f);
-    if (z.oStatusAkt && l.Status) Melden(l, "Prüfe " + l.Objekteinzahl + ": " + String(r.Name));
-    if (name.Fehler) continue;
-    int laenge = 0;
-    const int nameKlasse = name.Klasse(r.Name, laenge);
-    Eintrag e{b, r.Name, k, nameKlasse, 0};
-    if (z.oGeraet1 && !r.Name.empty()) {
-      const std::span<const int> gleich = k.Gleiche(0, nameKlasse);
-      if (gleich.size() > 1) {
-        e.Befund("Gerätename doppelt: " + String(r.Name), 4);
-        for (int g : gleich) e.Verweis(FeldIdVerweis(k, g));
+  int laenge = 0;
+  auto klassieren = [&](Vorgabe& v, bool an, int Zeile::*klasse, std::string_view Felder::*feld) {
+    if (!an || v.Fehler) return;
+    for (Zeile& r : block)
+      if (r.Da && !(r.F.*feld).empty()) r.*klasse = v.Klasse(r.F.*feld, laenge);
+  };
+  for (size_t a = 0; a < l.Zeilen.size(); a += kBlock) {
+    const size_t e = std::min(l.Zeilen.size(), a + kBlock);
+    block.clear();
+    eintraege.clear();
+    for (size_t i = a; i < e; ++i) {
+      Zeile r{!(z.oAusgeblGera && l.Zeilen[i].Versteckt), {}, eintraege.size(), 0, 0, 0, 0, 0};
+      if (r.Da) {
+        const PipeFelder f(l.Zeilen[i].Satz);
+        r.F = lesen(f);
+        eintraege.insert(eintraege.end(), teile.begin(), teile.end());
       }
+      r.Bis = eintraege.size();
+      block.push_back(r);
     }
-    if (!Doppelt(k, inv, z.oGeraet2 && !r.Inv.empty(), r.Inv, nameKlasse, e, "Inventarnummer doppelt: ", 1)) continue;
-    if (!Doppelt(k, ip, z.oGeraet3 && !r.Ip.empty(), r.Ip, nameKlasse, e, "IP-Adresse doppelt: ", 2)) continue;
-    if (!Doppelt(k, mac, z.oGeraet4 && !r.Mac.empty(), r.Mac, nameKlasse, e, "MAC-Adresse doppelt: ", 3)) continue;
-    if (!teile.empty()) {
-      if (dose.Fehler || patch.Fehler) continue;
-      gefunden.clear();
-      bool fehler = false;
-      for (size_t j = 0; j < teile.size() && !fehler; ++j) {
-        const std::string_view w = teile[j];
-        const std::span<const int> d = k.Gleiche(static_cast<size_t>(sDose), dose.Klasse(w, laenge));
-        gefunden.insert(gefunden.end(), d.begin(), d.end());
-        if (Platzhalter(w)) {
-          const auto& m = like.Zeilen(String(w));
-          fehler = m.first;
-          for (int id : m.second)
-            if (const int g = k.ZeileVon(id); g >= 0) gefunden.push_back(g);
-        } else {
-          // Without wildcards LIKE is "=" without padding: equal class and equal length.
-          const int klasse = patch.Klasse(w, laenge);
-          for (int g : k.Gleiche(static_cast<size_t>(sPatch), klasse))
-            if (k.Laenge(static_cast<size_t>(sPatch), g) == laenge) gefunden.push_back(g);
+    if (!name.Fehler)
+      for (Zeile& r : block)
+        if (r.Da) r.Name = name.Klasse(r.F.Name, laenge);
+    klassieren(inv, z.oGeraet2, &Zeile::Inv, &Felder::Inv);
+    klassieren(ip, z.oGeraet3, &Zeile::Ip, &Felder::Ip);
+    klassieren(mac, z.oGeraet4, &Zeile::Mac, &Felder::Mac);
+    dKlasse.assign(eintraege.size(), 0);
+    pKlasse.assign(eintraege.size(), 0);
+    pLaenge.assign(eintraege.size(), 0);
+    if (!dose.Fehler && !patch.Fehler) {
+      for (size_t j = 0; j < eintraege.size(); ++j) dKlasse[j] = dose.Klasse(eintraege[j], laenge);
+      for (size_t j = 0; j < eintraege.size(); ++j) pKlasse[j] = patch.Klasse(eintraege[j], pLaenge[j]);
+    }
+
+    for (size_t i = a; i < e; ++i) {
+      Schritt(l, i);
+      const Zeile& r = block[i - a];
+      if (!r.Da) continue;  // hidden row
+      if (z.oStatusAkt && l.Status) Melden(l, "Prüfe " + l.Objekteinzahl + ": " + String(r.F.Name));
+      if (name.Fehler) continue;
+      Eintrag eintrag{b, r.F.Name, k, r.Name, 0};
+      if (z.oGeraet1 && !r.F.Name.empty()) {
+        const std::span<const int> gleich = k.Gleiche(0, r.Name);
+        if (gleich.size() > 1) {
+          eintrag.Befund("Gerätename doppelt: " + String(r.F.Name), 4);
+          for (int g : gleich) eintrag.Verweis(FeldIdVerweis(k, g));
         }
       }
-      if (fehler) continue;
-      std::sort(gefunden.begin(), gefunden.end());
-      gefunden.erase(std::unique(gefunden.begin(), gefunden.end()), gefunden.end());
-      String text;
-      for (std::string_view t : teile) text += String(t) + "  ";
-      Befunde(k, gefunden, nameKlasse, e, "Dose-/Patchangabe doppelt: ", Trim(text), 20);
+      if (!Doppelt(k, inv, z.oGeraet2 && !r.F.Inv.empty(), r.Inv, r.F.Inv, r.Name, eintrag, "Inventarnummer doppelt: ", 1))
+        continue;
+      if (!Doppelt(k, ip, z.oGeraet3 && !r.F.Ip.empty(), r.Ip, r.F.Ip, r.Name, eintrag, "IP-Adresse doppelt: ", 2)) continue;
+      if (!Doppelt(k, mac, z.oGeraet4 && !r.F.Mac.empty(), r.Mac, r.F.Mac, r.Name, eintrag, "MAC-Adresse doppelt: ", 3))
+        continue;
+      if (r.Bis > r.Von) {
+        if (dose.Fehler || patch.Fehler) continue;
+        gefunden.clear();
+        bool fehler = false;
+        for (size_t j = r.Von; j < r.Bis && !fehler; ++j) {
+          const std::string_view w = eintraege[j];
+          const std::span<const int> d = k.Gleiche(static_cast<size_t>(sDose), dKlasse[j]);
+          gefunden.insert(gefunden.end(), d.begin(), d.end());
+          if (Platzhalter(w)) {
+            const auto& m = like.Zeilen(String(w));
+            fehler = m.first;
+            for (int id : m.second)
+              if (const int g = k.ZeileVon(id); g >= 0) gefunden.push_back(g);
+          } else {
+            // Without wildcards LIKE is "=" without padding: equal class and equal length.
+            for (int g : k.Gleiche(static_cast<size_t>(sPatch), pKlasse[j]))
+              if (k.Laenge(static_cast<size_t>(sPatch), g) == pLaenge[j]) gefunden.push_back(g);
+          }
+        }
+        if (fehler) continue;
+        std::sort(gefunden.begin(), gefunden.end());
+        gefunden.erase(std::unique(gefunden.begin(), gefunden.end()), gefunden.end());
+        String text;
+        for (size_t j = r.Von; j < r.Bis; ++j) text += String(eintraege[j]) + "  ";
+        Befunde(k, gefunden, r.Name, eintrag, "Dose-/Patchangabe doppelt: ", Trim(text), 20);
+      }
+      if (z.oGeraet6 && r.F.Dose.empty()) eintrag.Befund(String("Keine Dose angegeben: ") + kKeine, 20);
+      if (z.oGeraet7 && r.F.Patches.empty()) eintrag.Befund(String("Keine Patches angegeben: ") + kKeine, 20);
     }
-    if (z.oGeraet6 && r.Dose.empty()) e.Befund(String("Keine Dose angegeben: ") + kKeine, 20);
-    if (z.oGeraet7 && r.Patches.empty()) e.Befund(String("Keine Patches angegeben: ") + kKeine, 20);
   }
 }
 

@@ -140,13 +140,14 @@ class Klassentafel {
     stelle_.reserve(erwartet);
     lager_.reserve(erwartet * 16);
   }
-  // The class of a weight, a new one for a weight not met before.
-  int Klasse(std::string_view w) {
+  // The class of a weight, a new one for a weight not met before (0 with `neu` false).
+  int Klasse(std::string_view w, bool neu = true) {
     if (static_cast<size_t>(anzahl_) * 4 >= tafel_.size() * 3) Groesse(tafel_.size() * 2);
     const auto h = static_cast<uint32_t>(std::hash<std::string_view>{}(w));
     for (size_t i = Platz(h);; i = i + 1 == tafel_.size() ? 0 : i + 1) {
       Fach& f = tafel_[i];
       if (f.Klasse == 0) {
+        if (!neu) return 0;
         f = {h, ++anzahl_};
         stelle_.emplace_back(static_cast<uint32_t>(lager_.size()), static_cast<uint32_t>(w.size()));
         lager_.append(w);
@@ -337,7 +338,7 @@ bool Klassen::Client(size_t Spalte) const { return !spalten_[Spalte].Fehler && s
 int Klassen::Wert(size_t Spalte, std::string_view Wert, int& Laenge) {
   Laenge = static_cast<int>(Wert.size());
   const auto& s = spalten_[Spalte];
-  return s.Tafel->Klasse(s.Raum->Wert(Wert));
+  return s.Tafel->Klasse(s.Raum->Wert(Wert), false);
 }
 
 bool Klassen::Werte(size_t Spalte, std::span<const std::string_view> Werte, std::vector<int>& Klasse, std::vector<int>& Laenge) {
@@ -346,7 +347,10 @@ bool Klassen::Werte(size_t Spalte, std::span<const std::string_view> Werte, std:
   const auto& s = spalten_[Spalte];
   if (s.Fehler) return false;
   if (s.Raum->Client) {
-    for (size_t i = 0; i < Werte.size(); ++i) Klasse[i] = Wert(Spalte, Werte[i], Laenge[i]);
+    for (size_t i = 0; i < Werte.size(); ++i) {
+      Klasse[i] = s.Tafel->Klasse(s.Raum->Wert(Werte[i]));
+      Laenge[i] = static_cast<int>(Werte[i].size());
+    }
     return true;
   }
   if (Werte.empty()) return true;

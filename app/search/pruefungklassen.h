@@ -57,9 +57,11 @@ class Klassen {
   std::string_view Text(int Zeile) const;
   // The rows whose value in the column is of the class, ascending.
   std::span<const int> Gleiche(size_t Spalte, int Klasse) const;
-  // The classes and lengths of outside values in the column's collation; false on a failed read.
+  // The classes and lengths of outside values in the column's collation (equal values, also among
+  // themselves, of one class); false on a failed read.
   bool Werte(size_t Spalte, std::span<const std::string_view> Werte, std::vector<int>& Klasse, std::vector<int>& Laenge);
-  // The class of one outside value of a column compared on the client (see Client).
+  // The class of the table's values equal to an outside value of a column compared on the client
+  // (see Client); 0 when the table has none.
   int Wert(size_t Spalte, std::string_view Wert, int& Laenge);
   // Whether the column's values are classed on the client (Wert may be used).
   bool Client(size_t Spalte) const;
