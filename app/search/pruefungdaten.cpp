@@ -133,9 +133,9 @@ struct Spaltenwahl {
   }
 };
 
-// The classes of the values the rows of a run compare in one column, asked row by row: on the
-// client each at once; for a column whose weights come from the server, every value collected
-// before (Sammeln) is classed in one statement (Klassieren).
+// The classes of the values the rows of a run compare in one column, asked block by block: on the
+// client at once; for a column whose weights come from the server, every value collected before
+// (Sammeln) is classed in one statement (Klassieren).
 class Vorgabe {
  public:
   Vorgabe(Klassen& k, int spalte)
@@ -150,11 +150,20 @@ class Vorgabe {
     Fehler = !k_.Werte(static_cast<size_t>(spalte_), liste_, klasse, laenge);
     for (size_t i = 0; i < liste_.size(); ++i) gesammelt_[liste_[i]] = {klasse[i], laenge[i]};
   }
-  int Klasse(std::string_view w, int& laenge) {
-    if (client_) return k_.Wert(static_cast<size_t>(spalte_), w, laenge);
-    const auto it = gesammelt_.find(w);
-    laenge = it == gesammelt_.end() ? 0 : it->second.second;
-    return it == gesammelt_.end() ? 0 : it->second.first;
+  // The classes and lengths of values (all collected before, for a column from the server).
+  void Block(std::span<const std::string_view> werte, std::vector<int>& klasse, std::vector<int>& laenge) {
+    laenge.resize(werte.size());
+    if (client_) {
+      k_.Finden(static_cast<size_t>(spalte_), werte, klasse);
+      for (size_t i = 0; i < werte.size(); ++i) laenge[i] = static_cast<int>(werte[i].size());
+      return;
+    }
+    klasse.resize(werte.size());
+    for (size_t i = 0; i < werte.size(); ++i) {
+      const auto it = gesammelt_.find(werte[i]);
+      klasse[i] = it == gesammelt_.end() ? 0 : it->second.first;
+      laenge[i] = it == gesammelt_.end() ? 0 : it->second.second;
+    }
   }
 
  private:
@@ -369,12 +378,21 @@ void Geraete(const Lauf& l, const Zustand& z, Baum& b) {
   std::vector<Zeile> block;
   std::vector<std::string_view> eintraege;
   std::vector<int> dKlasse, pKlasse, pLaenge;
-  std::vector<int> gefunden;
-  int laenge = 0;
-  auto klassieren = [&](Vorgabe& v, bool an, int Zeile::*klasse, std::string_view Felder::*feld) {
+  std::vector<int> gefunden, klassen, laengen;
+  std::vector<std::string_view> werte;
+  std::vector<size_t> wo;
+  // The classes of a block's values of one field (empty ones only with `leer`).
+  auto klassieren = [&](Vorgabe& v, bool an, bool leer, int Zeile::*klasse, std::string_view Felder::*feld) {
     if (!an || v.Fehler) return;
-    for (Zeile& r : block)
-      if (r.Da && !(r.F.*feld).empty()) r.*klasse = v.Klasse(r.F.*feld, laenge);
+    werte.clear();
+    wo.clear();
+    for (size_t j = 0; j < block.size(); ++j)
+      if (block[j].Da && (leer || !(block[j].F.*feld).empty())) {
+        werte.push_back(block[j].F.*feld);
+        wo.push_back(j);
+      }
+    v.Block(werte, klassen, laengen);
+    for (size_t x = 0; x < wo.size(); ++x) block[wo[x]].*klasse = klassen[x];
   };
   for (size_t a = 0; a < l.Zeilen.size(); a += kBlock) {
     const size_t e = std::min(l.Zeilen.size(), a + kBlock);
@@ -390,18 +408,13 @@ void Geraete(const Lauf& l, const Zustand& z, Baum& b) {
       r.Bis = eintraege.size();
       block.push_back(r);
     }
-    if (!name.Fehler)
-      for (Zeile& r : block)
-        if (r.Da) r.Name = name.Klasse(r.F.Name, laenge);
-    klassieren(inv, z.oGeraet2, &Zeile::Inv, &Felder::Inv);
-    klassieren(ip, z.oGeraet3, &Zeile::Ip, &Felder::Ip);
-    klassieren(mac, z.oGeraet4, &Zeile::Mac, &Felder::Mac);
-    dKlasse.assign(eintraege.size(), 0);
-    pKlasse.assign(eintraege.size(), 0);
-    pLaenge.assign(eintraege.size(), 0);
-    if (!dose.Fehler && !patch.Fehler) {
-      for (size_t j = 0; j < eintraege.size(); ++j) dKlasse[j] = dose.Klasse(eintraege[j], laenge);
-      for (size_t j = 0; j < eintraege.size(); ++j) pKlasse[j] = patch.Klasse(eintraege[j], pLaenge[j]);
+    klassieren(name, true, true, &Zeile::Name, &Felder::Name);
+    klassieren(inv, z.oGeraet2, false, &Zeile::Inv, &Felder::Inv);
+    klassieren(ip, z.oGeraet3, false, &Zeile::Ip, &Felder::Ip);
+    klassieren(mac, z.oGeraet4, false, &Zeile::Mac, &Felder::Mac);
+    if (!eintraege.empty() && !dose.Fehler && !patch.Fehler) {
+      dose.Block(eintraege, dKlasse, laengen);
+      patch.Block(eintraege, pKlasse, pLaenge);
     }
 
     for (size_t i = a; i < e; ++i) {

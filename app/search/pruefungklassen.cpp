@@ -140,10 +140,11 @@ class Klassentafel {
     stelle_.reserve(erwartet);
     lager_.reserve(erwartet * 16);
   }
+  static uint32_t Hash(std::string_view w) { return static_cast<uint32_t>(std::hash<std::string_view>{}(w)); }
   // The class of a weight, a new one for a weight not met before (0 with `neu` false).
-  int Klasse(std::string_view w, bool neu = true) {
+  int Klasse(std::string_view w, bool neu = true) { return Klasse(w, Hash(w), neu); }
+  int Klasse(std::string_view w, uint32_t h, bool neu) {
     if (static_cast<size_t>(anzahl_) * 4 >= tafel_.size() * 3) Groesse(tafel_.size() * 2);
-    const auto h = static_cast<uint32_t>(std::hash<std::string_view>{}(w));
     for (size_t i = Platz(h);; i = i + 1 == tafel_.size() ? 0 : i + 1) {
       Fach& f = tafel_[i];
       if (f.Klasse == 0) {
@@ -158,6 +159,22 @@ class Klassentafel {
         if (l == w.size() && std::memcmp(lager_.data() + a, w.data(), w.size()) == 0) return f.Klasse;
       }
     }
+  }
+  // Weights to class later all at once (Abarbeiten), the class of each going to ziel[Index]: each
+  // slot is fetched ahead of its turn, so the look-ups of a batch overlap their waits for memory.
+  void Stapeln(std::string_view w, size_t index) {
+    posten_.push_back({static_cast<uint32_t>(stapel_.size()), static_cast<uint32_t>(w.size()), Hash(w), index});
+    stapel_.append(w);
+  }
+  void Abarbeiten(bool neu, std::vector<int>& ziel) {
+    constexpr size_t kVoraus = 8;
+    for (size_t i = 0; i < posten_.size(); ++i) {
+      if (i + kVoraus < posten_.size()) __builtin_prefetch(&tafel_[Platz(posten_[i + kVoraus].Hash)]);
+      const Posten& p = posten_[i];
+      ziel[p.Index] = Klasse(std::string_view(stapel_).substr(p.Stelle, p.Laenge), p.Hash, neu);
+    }
+    posten_.clear();
+    stapel_.clear();
   }
   int Anzahl() const { return anzahl_; }
 
@@ -178,8 +195,14 @@ class Klassentafel {
     }
   }
 
+  struct Posten {
+    uint32_t Stelle, Laenge, Hash;
+    size_t Index;
+  };
   std::vector<Fach> tafel_;
   std::vector<std::pair<uint32_t, uint32_t>> stelle_;  // per class: where its weight stands in lager_
+  std::string stapel_;
+  std::vector<Posten> posten_;
   std::string lager_;
   int anzahl_ = 0;
 };
@@ -254,9 +277,16 @@ void Klassen::Lesen(const String& Tabelle) {
       n += 2;
     }
   }
+  // The weights are classed in batches of rows (see Klassentafel::Stapeln).
+  constexpr size_t kStapel = 256;
+  auto abarbeiten = [&] {
+    for (Spalte& s : spalten_)
+      if (!s.Fehler) s.Tafel->Abarbeiten(true, s.Klasse);
+  };
   const bool gelesen =
       DB_ZeilenLesen(sql + " FROM " + QuoteIdentifier(Tabelle), TParamValues{}, log_, [&](std::span<const std::string_view> c) {
         if (c.size() < n) return;
+        if (ids_.size() % kStapel == 0) abarbeiten();
         ids_.push_back(Zahl(c[0]));
         for (size_t i = 0; i < spalten_.size(); ++i) {
           Spalte& s = spalten_[i];
@@ -266,19 +296,21 @@ void Klassen::Lesen(const String& Tabelle) {
             textStelle_.emplace_back(static_cast<uint32_t>(text_.size()), static_cast<uint32_t>(v.size()));
             text_.append(v);
           }
+          // NULL keeps class 0; a value's class comes with its batch.
           int laenge = 0;
-          if (s.Null && c[stellen[i].Null] == "1") {
-            s.Klasse.push_back(0);
-          } else if (s.Raum->Client) {
-            s.Klasse.push_back(s.Tafel->Klasse(s.Raum->Wert(v)));
+          s.Klasse.push_back(0);
+          const bool null = s.Null && c[stellen[i].Null] == "1";
+          if (!null && s.Raum->Client) {
+            s.Tafel->Stapeln(s.Raum->Wert(v), s.Klasse.size() - 1);
             laenge = static_cast<int>(v.size());
-          } else {
-            s.Klasse.push_back(s.Tafel->Klasse(s.Raum->Ohne(c[stellen[i].Gewicht])));
+          } else if (!null) {
+            s.Tafel->Stapeln(s.Raum->Ohne(c[stellen[i].Gewicht]), s.Klasse.size() - 1);
             laenge = Zahl(c[stellen[i].Gewicht + 1]);
           }
           if (s.MitLaenge) s.Laenge.push_back(laenge);
         }
       });
+  abarbeiten();
   if (!gelesen) {
     for (Spalte& s : spalten_) s.Fehler = true;
     return;
@@ -335,10 +367,11 @@ std::span<const int> Klassen::Gleiche(size_t Spalte, int Klasse) const {
 
 bool Klassen::Client(size_t Spalte) const { return !spalten_[Spalte].Fehler && spalten_[Spalte].Raum->Client; }
 
-int Klassen::Wert(size_t Spalte, std::string_view Wert, int& Laenge) {
-  Laenge = static_cast<int>(Wert.size());
+void Klassen::Finden(size_t Spalte, std::span<const std::string_view> Werte, std::vector<int>& Klasse) {
   const auto& s = spalten_[Spalte];
-  return s.Tafel->Klasse(s.Raum->Wert(Wert), false);
+  Klasse.assign(Werte.size(), 0);
+  for (size_t i = 0; i < Werte.size(); ++i) s.Tafel->Stapeln(s.Raum->Wert(Werte[i]), i);
+  s.Tafel->Abarbeiten(false, Klasse);
 }
 
 bool Klassen::Werte(size_t Spalte, std::span<const std::string_view> Werte, std::vector<int>& Klasse, std::vector<int>& Laenge) {

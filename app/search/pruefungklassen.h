@@ -60,10 +60,10 @@ class Klassen {
   // The classes and lengths of outside values in the column's collation (equal values, also among
   // themselves, of one class); false on a failed read.
   bool Werte(size_t Spalte, std::span<const std::string_view> Werte, std::vector<int>& Klasse, std::vector<int>& Laenge);
-  // The class of the table's values equal to an outside value of a column compared on the client
-  // (see Client); 0 when the table has none.
-  int Wert(size_t Spalte, std::string_view Wert, int& Laenge);
-  // Whether the column's values are classed on the client (Wert may be used).
+  // The classes of the table's values equal to outside values of a column compared on the client
+  // (see Client); 0 for a value the table has none of.
+  void Finden(size_t Spalte, std::span<const std::string_view> Werte, std::vector<int>& Klasse);
+  // Whether the column's values are classed on the client (Finden may be used).
   bool Client(size_t Spalte) const;
 
  private:
