@@ -708,7 +708,14 @@ struct Ziele {
       }
     if (Fehler || namen.empty()) return;
     Klassen felder("schraenke", {{"40_Panels"}}, Log, namen.size(), false);
-    std::vector<std::pair<int, String>> feldwerte;  // rack, field
+    // The fields of a length some panel name has: (rack, where in `text`, length), the characters
+    // in `text` one field after another.
+    struct Feld {
+      int Id;
+      uint32_t Stelle, Laenge;
+    };
+    std::vector<Feld> feldwerte;
+    String text;
     const bool gelesen = DB_ZeilenLesen(
         "SELECT `FELD_ID`, `40_Panels` FROM `schraenke`", TParamValues{}, Log, [&](std::span<const std::string_view> c) {
           int id = 0;
@@ -718,10 +725,8 @@ struct Ziele {
             const size_t e = layout.find('\xB0', a + 1);
             if (e == std::string_view::npos) break;
             if (laengen.count(e - a - 1)) {
-              // Character 166 reads as a backslash, as the text forms of the database layer give it.
-              String f(layout.substr(a + 1, e - a - 1));
-              std::replace(f.begin(), f.end(), static_cast<char>(166), '\\');
-              feldwerte.emplace_back(id, std::move(f));
+              feldwerte.push_back({id, static_cast<uint32_t>(text.size()), static_cast<uint32_t>(e - a - 1)});
+              text.append(layout.substr(a + 1, e - a - 1));
             }
             a = e;
           }
@@ -730,8 +735,10 @@ struct Ziele {
       LayoutFehler = true;
       return;
     }
+    // Character 166 reads as a backslash, as the text forms of the database layer give it.
+    std::replace(text.begin(), text.end(), static_cast<char>(166), '\\');
     std::vector<std::string_view> werte(namen);
-    for (const auto& [id, f] : feldwerte) werte.push_back(f);
+    for (const Feld& f : feldwerte) werte.push_back(std::string_view(text).substr(f.Stelle, f.Laenge));
     if (!felder.Werte(0, werte, klasse, laenge)) {
       LayoutFehler = true;
       return;
@@ -739,18 +746,29 @@ struct Ziele {
     for (size_t i = 0; i < namen.size(); ++i) Panelklasse[namen[i]] = {klasse[i], laenge[i]};
     for (size_t i = 0; i < feldwerte.size(); ++i) {
       const size_t j = namen.size() + i;
-      if (const int zeile = Namen.ZeileVon(feldwerte[i].first); zeile >= 0) Felder.emplace_back(zeile, klasse[j], laenge[j]);
+      if (const int zeile = Namen.ZeileVon(feldwerte[i].Id); zeile >= 0) Felder.emplace_back(zeile, klasse[j], laenge[j]);
     }
     std::sort(Felder.begin(), Felder.end());
   }
 
   int SchrankDa(std::string_view s) {
+    // The ports of a panel mostly lead to one rack and panel: the last answer is asked first.
+    if (letzterSchrank_.Da && s == letzterSchrank_.Schrank) return letzterSchrank_.Antwort;
+    letzterSchrank_ = {true, s, {}, SchrankSuchen(s)};
+    return letzterSchrank_.Antwort;
+  }
+  int SchrankSuchen(std::string_view s) {
     auto it = Schrank.find(s);
     if (it == Schrank.end()) return 0;
     if (Fehler) return -1;
     return Namen.Gleiche(0, it->second).empty() ? 0 : 1;
   }
   int PanelDa(std::string_view s, std::string_view p) {
+    if (letztesPanel_.Da && s == letztesPanel_.Schrank && p == letztesPanel_.Panel) return letztesPanel_.Antwort;
+    letztesPanel_ = {true, s, p, PanelSuchen(s, p)};
+    return letztesPanel_.Antwort;
+  }
+  int PanelSuchen(std::string_view s, std::string_view p) {
     std::string schluessel(s);
     schluessel += '\x01';
     schluessel += p;
@@ -773,6 +791,14 @@ struct Ziele {
     return Panel.emplace(std::move(schluessel), a).first->second;
   }
   static int Antwort(const String& r) { return pruefung::Fehler(r) ? -1 : (r.empty() ? 0 : 1); }
+
+ private:
+  struct Letzte {
+    bool Da = false;
+    std::string_view Schrank, Panel;
+    int Antwort = 0;
+  };
+  Letzte letzterSchrank_, letztesPanel_;
 };
 
 }  // namespace
@@ -799,8 +825,9 @@ void Netze(const Lauf& l, const Zustand& z, Baum& b) {
         const Panelfelder p(panel);
         Ports(p.Feld(7), [&](const Port& port) {
           if (port.Schrank.empty()) return;
-          racks.push_back(port.Schrank);
-          if (z.oNetz6) panels.push_back(port.Panel);
+          // Ports after each other mostly name the same target: it is listed once.
+          if (racks.empty() || racks.back() != port.Schrank) racks.push_back(port.Schrank);
+          if (z.oNetz6 && (panels.empty() || panels.back() != port.Panel)) panels.push_back(port.Panel);
         });
       });
     ziele.Vorbereiten(racks, panels);
