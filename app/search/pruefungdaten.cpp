@@ -95,7 +95,6 @@ struct Eintrag {
   void Verweis(const String& t) { b.Liste.push_back({2, t, 19}); }
 };
 
-
 // The rows of a duplicate query "column equals the value and the name differs from the row's name"
 // (column 0 of `k` holds the names).
 std::vector<int> AndererName(std::span<const int> zeilen, const Klassen& k, int nameKlasse) {
@@ -139,8 +138,10 @@ struct Spaltenwahl {
 class Vorgabe {
  public:
   Vorgabe(Klassen& k, int spalte)
-      : k_(k), spalte_(spalte), client_(spalte < 0 || k.Client(static_cast<size_t>(spalte))),
-        Fehler(spalte >= 0 && k.Fehler(static_cast<size_t>(spalte))) {}
+      : Fehler(spalte >= 0 && k.Fehler(static_cast<size_t>(spalte))), k_(k), spalte_(spalte),
+        client_(spalte < 0 || k.Client(static_cast<size_t>(spalte))) {}
+  // The column failed (or its statement for the collected values).
+  bool Fehler;
   int Spalte() const { return spalte_; }
   bool Sammelt() const { return !client_ && !Fehler; }
   void Sammeln(std::string_view w) { liste_.push_back(w); }
@@ -172,9 +173,6 @@ class Vorgabe {
   bool client_;
   std::vector<std::string_view> liste_;
   std::unordered_map<std::string_view, std::pair<int, int>> gesammelt_;
-
- public:
-  bool Fehler;
 };
 
 // Values of the rows that run a check, the index of each row's value (-1: the check does not run),
@@ -194,6 +192,19 @@ struct Wertliste {
   }
   int Von(size_t i) const { return Klasse[static_cast<size_t>(Index[i])]; }
 };
+
+// The names and, where rows need them, the inventory numbers of a run's rows classed in one read of
+// the table.
+std::unique_ptr<Klassen> NameUndNummer(const Lauf& l, const String& tabelle, const char* name, const char* nummer,
+                                       Wertliste& namen, Wertliste& nummern) {
+  Spaltenwahl wahl;
+  namen.Spalte = wahl.Dazu(true, name);
+  nummern.Spalte = wahl.Dazu(nummern.Noetig(), nummer);
+  auto k = std::make_unique<Klassen>(tabelle, wahl.Namen, l.Log, l.Zeilen.size());
+  namen.Klassieren(*k);
+  nummern.Klassieren(*k);
+  return k;
+}
 
 // The finding `was` + `wert` of a duplicate look-up and a reference per row found whose name
 // differs from the row's name; nothing when there is none.
@@ -504,12 +515,8 @@ void Schraenke(const Lauf& l, const Zustand& z, Baum& b) {
     akHoehe.Zeile(ak, akHoehen[i]);
   }
   if (l.Zeilen.empty()) return;
-  Spaltenwahl wahl;
-  namen.Spalte = wahl.Dazu(true, "01_Schrankname");
-  inv.Spalte = wahl.Dazu(inv.Noetig(), "25_InventarNr");
-  Klassen k("schraenke", wahl.Namen, l.Log, l.Zeilen.size());
-  namen.Klassieren(k);
-  inv.Klassieren(k);
+  const std::unique_ptr<Klassen> schraenke = NameUndNummer(l, "schraenke", "01_Schrankname", "25_InventarNr", namen, inv);
+  const Klassen& k = *schraenke;
   std::unique_ptr<Klassen> ak;
   if (akName.Noetig()) {
     ak = std::make_unique<Klassen>("ak_komponenten", std::vector<Klassen::Wunsch>{{"01_Bezeichnung"}, {"02_HE"}}, l.Log,
@@ -562,12 +569,9 @@ void Komponenten(const Lauf& l, const Zustand& z, Baum& b) {
     inv.Zeile(z.oKomponenten2 && StrToIntDef(String(nr), 0) > 0, nr);
   }
   if (l.Zeilen.empty()) return;
-  Spaltenwahl wahl;
-  namen.Spalte = wahl.Dazu(true, "01_Bezeichnung");
-  inv.Spalte = wahl.Dazu(inv.Noetig(), "09_InventarNr");
-  Klassen k("ak_komponenten", wahl.Namen, l.Log, l.Zeilen.size());
-  namen.Klassieren(k);
-  inv.Klassieren(k);
+  const std::unique_ptr<Klassen> komponenten =
+      NameUndNummer(l, "ak_komponenten", "01_Bezeichnung", "09_InventarNr", namen, inv);
+  const Klassen& k = *komponenten;
   for (size_t i = 0; i < l.Zeilen.size(); ++i) {
     Schritt(l, i);
     const String& s = l.Zeilen[i].Satz;
