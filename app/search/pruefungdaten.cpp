@@ -5,10 +5,14 @@
 #include <memory>
 #include <set>
 #include <span>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
 
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/timestamp.h"
+#include "app/search/pruefungklassen.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"
@@ -30,194 +34,6 @@ String Ersetzt(const String& s, const String& alt, const String& neu) {
 }
 
 bool Fehler(const String& r) { return r == "sql_error" || r == "db_fehler" || r == "sql_befehl?"; }
-
-// ---- One comparison of a column with many values -------------------------------------------------
-
-// The server's classes of equal values: the values of one column of a table and the given values,
-// one class per weight string in the column's collation (equal weight = equal as "=" compares
-// them). Rows whose column is NULL have no class; a given value always has one.
-struct Vergleich {
-  bool Fehler = false;
-  std::vector<int> Wert, WertLaenge;                     // per given value: class, characters
-  std::unordered_map<int, std::pair<int, int>> Zeile;    // per table row (FELD_ID): class, characters
-  std::unordered_map<int, String> Text;                  // per table row: its value (when asked)
-  // The table rows by class, ascending keys within a class: Bereich gives each class its span.
-  std::vector<int> Schluessel;
-  std::unordered_map<int, std::pair<size_t, size_t>> Bereich;
-
-  std::span<const int> Zeilen(int klasse) const {
-    auto it = Bereich.find(klasse);
-    if (it == Bereich.end()) return {};
-    return std::span<const int>(Schluessel).subspan(it->second.first, it->second.second);
-  }
-  int Klasse(int id) const {
-    auto it = Zeile.find(id);
-    return it == Zeile.end() ? 0 : it->second.first;
-  }
-};
-
-// Identifiers of collations are letters, digits and "_" only; anything else is not used.
-bool Kollationsname(const String& s) {
-  if (s.empty()) return false;
-  for (char c : s)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
-  return true;
-}
-
-String Json(const std::vector<String>& Werte) {
-  String j = "[";
-  j.reserve(Werte.size() * 24);
-  static const char* hex = "0123456789abcdef";
-  for (size_t i = 0; i < Werte.size(); ++i) {
-    if (i) j += ',';
-    j += '[' + std::to_string(i) + ",\"";
-    for (char c : Werte[i]) {
-      const auto u = static_cast<unsigned char>(c);
-      if (c == '"' || c == '\\') {
-        j += '\\';
-        j += c;
-      } else if (u < 0x20) {
-        j += "\\u00";
-        j += hex[u >> 4];
-        j += hex[u & 15];
-      } else {
-        j += c;
-      }
-    }
-    j += "\"]";
-  }
-  return j + "]";
-}
-
-// The rows of a statement of four columns (number, number, weight, value) kept in one text: the
-// weights and values of all rows follow each other in `Lager`, each row keeps where its own stand.
-// Character 166 of a value reads as a backslash, as the text forms of the database layer give it.
-struct Zeilen {
-  struct Z {
-    int Zahl[2];
-    size_t Gewicht, GewichtLaenge, Wert, WertLaenge;
-  };
-  String Lager;
-  std::vector<Z> Liste;
-  bool Gelesen = false;
-
-  Zeilen(const String& SQL, const TParamValues& Werte, TRichEdit* Log) {
-    Gelesen = DB_ZeilenLesen(SQL, Werte, Log, [&](std::span<const std::string_view> c) {
-      if (c.size() < 4) return;
-      Z z{};
-      if (!TryStrToInt(c[0], z.Zahl[0]) || !TryStrToInt(c[1], z.Zahl[1])) return;
-      z.Gewicht = Lager.size();
-      z.GewichtLaenge = c[2].size();
-      Lager.append(c[2]);
-      z.Wert = Lager.size();
-      z.WertLaenge = c[3].size();
-      Lager.append(c[3]);
-      Liste.push_back(z);
-    });
-    std::replace(Lager.begin(), Lager.end(), static_cast<char>(166), '\\');
-  }
-  std::string_view Gewicht(const Z& z) const { return std::string_view(Lager).substr(z.Gewicht, z.GewichtLaenge); }
-  std::string_view Wert(const Z& z) const { return std::string_view(Lager).substr(z.Wert, z.WertLaenge); }
-};
-
-// The collation of a table's column ("" for a column without one, or when it does not exist).
-String Kollation(const String& Tabelle, const String& Spalte, TRichEdit* Log) {
-  const String r = DB_TabelleLesen(5, 0,
-                                   "SELECT COLLATION_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
-                                   "AND TABLE_NAME = ? AND COLUMN_NAME = ? LIMIT 1",
-                                   TParamValues{Tabelle, Spalte}, "|", Log);
-  const String k = Fehler(r) ? String() : DateiPipe(1, 1, r, "!!");
-  return Kollationsname(k) ? k : String();
-}
-
-// The classes of equal values of one column: the server gives each value its weight string in the
-// column's collation (WEIGHT_STRING, the key it compares by), read once with the column; values of
-// equal weight are equal as "=" finds them. A collation that pads with blanks compares without
-// trailing blanks, so the weight of trailing blanks is cut off. The given values take the class of
-// a table value of the same bytes; the others get their weights from the server in one statement.
-Vergleich Vergleichen(const String& Tabelle, const String& Spalte, const std::vector<String>& Werte, bool MitText,
-                      TRichEdit* Log, bool NurWerte = false) {
-  Vergleich v;
-  v.Wert.assign(Werte.size(), 0);
-  v.WertLaenge.assign(Werte.size(), 0);
-  const String koll = Kollation(Tabelle, Spalte, Log);
-  const String mit = koll.empty() ? String() : " COLLATE " + koll;
-  String blank;
-  if (!koll.empty() && koll.find("nopad") == String::npos) {
-    const String r = DB_TabelleLesen(5, 0, "SELECT HEX(WEIGHT_STRING(CONVERT(' ' USING latin1)" + mit + "))", "|", Log);
-    if (!Fehler(r)) blank = DateiPipe(1, 1, r, "!!");
-  }
-  // Keys are views into the two results, which live to the end of the function.
-  std::unique_ptr<Zeilen> rTabelle;
-  std::unordered_map<std::string_view, int> klassen;
-  auto klasse = [&](std::string_view gewicht) {
-    if (!blank.empty())
-      while (gewicht.size() >= blank.size() && gewicht.substr(gewicht.size() - blank.size()) == blank)
-        gewicht.remove_suffix(blank.size());
-    return klassen.emplace(gewicht, static_cast<int>(klassen.size()) + 1).first->second;
-  };
-  std::unordered_map<std::string_view, std::pair<int, int>> bytes;  // value -> (class, length)
-  const String s = QuoteIdentifier(Spalte);
-  if (!NurWerte) {
-    rTabelle = std::make_unique<Zeilen>("SELECT `FELD_ID`, CHAR_LENGTH(" + s + "), HEX(WEIGHT_STRING(" + s + ")), " + s +
-                                            " FROM " + QuoteIdentifier(Tabelle) + " WHERE " + s + " IS NOT NULL",
-                                        TParamValues{}, Log);
-    if (!rTabelle->Gelesen) {
-      v.Fehler = true;
-      return v;
-    }
-    const size_t zeilen = rTabelle->Liste.size();
-    klassen.reserve(zeilen);
-    bytes.reserve(zeilen);
-    v.Zeile.reserve(zeilen);
-    std::vector<std::pair<int, int>> paare;  // (class, key)
-    paare.reserve(zeilen);
-    for (const Zeilen::Z& zeile : rTabelle->Liste) {
-      const int id = zeile.Zahl[0], laenge = zeile.Zahl[1];
-      const std::string_view w = rTabelle->Wert(zeile);
-      const int k = klasse(rTabelle->Gewicht(zeile));
-      v.Zeile[id] = {k, laenge};
-      paare.emplace_back(k, id);
-      if (MitText) v.Text[id] = String(w);
-      bytes.emplace(w, std::make_pair(k, laenge));
-    }
-    std::sort(paare.begin(), paare.end());
-    v.Schluessel.reserve(paare.size());
-    for (size_t i = 0; i < paare.size(); ++i) {
-      if (i == 0 || paare[i].first != paare[i - 1].first) v.Bereich[paare[i].first] = {i, 0};
-      ++v.Bereich[paare[i].first].second;
-      v.Schluessel.push_back(paare[i].second);
-    }
-  }
-  std::vector<String> fremd;
-  std::vector<size_t> fremdIndex;
-  for (size_t i = 0; i < Werte.size(); ++i) {
-    auto it = bytes.find(std::string_view(Werte[i]));
-    if (it != bytes.end()) {
-      v.Wert[i] = it->second.first;
-      v.WertLaenge[i] = it->second.second;
-    } else {
-      fremdIndex.push_back(i);
-      fremd.push_back(Werte[i]);
-    }
-  }
-  if (fremd.empty()) return v;
-  const Zeilen rFremd(
-      "SELECT j.n, CHAR_LENGTH(j.w), HEX(WEIGHT_STRING(j.w" + mit +
-          ")), '' FROM JSON_TABLE(?, '$[*]' COLUMNS (n INT PATH '$[0]', w TEXT CHARACTER SET latin1 PATH '$[1]')) AS j",
-      TParamValues{Json(fremd)}, Log);
-  if (!rFremd.Gelesen) {
-    v.Fehler = true;
-    return v;
-  }
-  for (const Zeilen::Z& zeile : rFremd.Liste) {
-    const int n = zeile.Zahl[0];
-    if (n < 0 || static_cast<size_t>(n) >= fremd.size()) continue;
-    v.Wert[fremdIndex[static_cast<size_t>(n)]] = klasse(rFremd.Gewicht(zeile));
-    v.WertLaenge[fremdIndex[static_cast<size_t>(n)]] = zeile.Zahl[1];
-  }
-  return v;
-}
 
 // Rows of a LIKE pattern on one column, each pattern read once per run.
 struct Muster {
@@ -246,21 +62,29 @@ struct Muster {
   }
 };
 
-bool Platzhalter(const String& e) { return e.find_first_of("%_\\") != String::npos; }
+bool Platzhalter(std::string_view e) { return e.find_first_of("%_\\") != std::string_view::npos; }
 
 // ---- Building the tree of one run ---------------------------------------------------------------
+
+String Schluesseltext(const Klassen& k, int klasse) {
+  const std::span<const int> z = k.Gleiche(0, klasse);
+  return z.empty() ? String() : IntToStr(k.Id(z.front()));
+}
 
 // The entry of the current row, added at its first finding.
 struct Eintrag {
   Baum& b;
-  String Text;
+  std::string_view Name;
+  const Klassen& k;
+  int Klasse;
   int Bild;
   bool Da = false;
   bool Zaehlen = true;
 
+  // The text: the name and the key of the first row of that name.
   void Sicher() {
     if (Da) return;
-    b.Liste.push_back({0, Text, Bild});
+    b.Liste.push_back({0, String(Name) + "   [" + Schluesseltext(k, Klasse) + "]", Bild});
     if (Zaehlen) ++b.Anzahl;
     Da = true;
   }
@@ -271,29 +95,23 @@ struct Eintrag {
   void Verweis(const String& t) { b.Liste.push_back({2, t, 19}); }
 };
 
-String Schluesseltext(const Vergleich& namen, int klasse) {
-  const std::span<const int> z = namen.Zeilen(klasse);
-  return z.empty() ? String() : IntToStr(z.front());
-}
-
-// The rows of a duplicate query "column equals the value and the name differs from the row's name".
-std::vector<int> AndererName(std::span<const int> zeilen, const Vergleich& namen, int nameKlasse) {
+// The rows of a duplicate query "column equals the value and the name differs from the row's name"
+// (column 0 of `k` holds the names).
+std::vector<int> AndererName(std::span<const int> zeilen, const Klassen& k, int nameKlasse) {
   std::vector<int> r;
-  for (int id : zeilen) {
-    const int k = namen.Klasse(id);
-    if (k != 0 && k != nameKlasse) r.push_back(id);
+  for (int z : zeilen) {
+    const int n = k.Klasse(0, z);
+    if (n != 0 && n != nameKlasse) r.push_back(z);
   }
   return r;
 }
 
-String NameUndSchluessel(const Vergleich& namen, int id) {
-  auto it = namen.Text.find(id);
-  return (it == namen.Text.end() ? String() : it->second) + "   [" + IntToStr(id) + "]";
+String NameUndSchluessel(const Klassen& k, int zeile) {
+  return String(k.Text(zeile)) + "   [" + IntToStr(k.Id(zeile)) + "]";
 }
 
-String FeldIdVerweis(const Vergleich& namen, int id) {
-  auto it = namen.Text.find(id);
-  return "Feld-ID: " + IntToStr(id) + " (" + (it == namen.Text.end() ? String() : it->second) + ")";
+String FeldIdVerweis(const Klassen& k, int zeile) {
+  return "Feld-ID: " + IntToStr(k.Id(zeile)) + " (" + String(k.Text(zeile)) + ")";
 }
 
 void Melden(const Lauf& l, const String& t) {
@@ -304,32 +122,113 @@ void Schritt(const Lauf& l, size_t i) {
   if (l.Fortschritt) l.Fortschritt(static_cast<int>(i) + 1);
 }
 
-// Values of the rows that run a check, and the index of each row's value (-1: the check does not run).
-struct Wertliste {
-  std::vector<String> Liste;
-  std::vector<int> Index;
-  void Zeile(bool laeuft, const String& w) {
-    Index.push_back(laeuft ? static_cast<int>(Liste.size()) : -1);
-    if (laeuft) Liste.push_back(w);
+// The columns a run reads of one table, in one statement: each column once, the names first.
+struct Spaltenwahl {
+  std::vector<Klassen::Wunsch> Namen;
+  int Dazu(bool noetig, const String& name, bool laenge = false) {
+    if (!noetig) return -1;
+    Namen.push_back({name, laenge});
+    return static_cast<int>(Namen.size()) - 1;
   }
 };
 
-Vergleich Falls(bool an, const Wertliste& w, const String& tabelle, const String& spalte, TRichEdit* log,
-                bool text = false) {
-  if (!an || w.Liste.empty()) return {};
-  return Vergleichen(tabelle, spalte, w.Liste, text, log);
+// The classes of the values the rows of a run compare in one column, asked block by block: on the
+// client at once; for a column whose weights come from the server, every value collected before
+// (Sammeln) is classed in one statement (Klassieren).
+class Vorgabe {
+ public:
+  Vorgabe(Klassen& k, int spalte)
+      : Fehler(spalte >= 0 && k.Fehler(static_cast<size_t>(spalte))), k_(k), spalte_(spalte),
+        client_(spalte < 0 || k.Client(static_cast<size_t>(spalte))) {}
+  // The column failed (or its statement for the collected values).
+  bool Fehler;
+  int Spalte() const { return spalte_; }
+  bool Sammelt() const { return !client_ && !Fehler; }
+  void Sammeln(std::string_view w) { liste_.push_back(w); }
+  void Klassieren() {
+    if (!Sammelt()) return;
+    std::vector<int> klasse, laenge;
+    Fehler = !k_.Werte(static_cast<size_t>(spalte_), liste_, klasse, laenge);
+    for (size_t i = 0; i < liste_.size(); ++i) gesammelt_[liste_[i]] = {klasse[i], laenge[i]};
+  }
+  // The classes and lengths of values (all collected before, for a column from the server).
+  void Block(std::span<const std::string_view> werte, std::vector<int>& klasse, std::vector<int>& laenge) {
+    laenge.resize(werte.size());
+    if (client_) {
+      k_.Finden(static_cast<size_t>(spalte_), werte, klasse);
+      for (size_t i = 0; i < werte.size(); ++i) laenge[i] = static_cast<int>(werte[i].size());
+      return;
+    }
+    klasse.resize(werte.size());
+    for (size_t i = 0; i < werte.size(); ++i) {
+      const auto it = gesammelt_.find(werte[i]);
+      klasse[i] = it == gesammelt_.end() ? 0 : it->second.first;
+      laenge[i] = it == gesammelt_.end() ? 0 : it->second.second;
+    }
+  }
+
+ private:
+  Klassen& k_;
+  int spalte_;
+  bool client_;
+  std::vector<std::string_view> liste_;
+  std::unordered_map<std::string_view, std::pair<int, int>> gesammelt_;
+};
+
+// Values of the rows that run a check, the index of each row's value (-1: the check does not run),
+// and after Klassieren each value's class and length in its column.
+struct Wertliste {
+  std::vector<std::string_view> Liste;
+  std::vector<int> Index, Klasse, Laenge;
+  int Spalte = -1;
+  bool Fehler = false;
+  void Zeile(bool laeuft, std::string_view w) {
+    Index.push_back(laeuft ? static_cast<int>(Liste.size()) : -1);
+    if (laeuft) Liste.push_back(w);
+  }
+  bool Noetig() const { return !Liste.empty(); }
+  void Klassieren(Klassen& k) {
+    if (Spalte >= 0) Fehler = !k.Werte(static_cast<size_t>(Spalte), Liste, Klasse, Laenge);
+  }
+  int Von(size_t i) const { return Klasse[static_cast<size_t>(Index[i])]; }
+};
+
+// The names and, where rows need them, the inventory numbers of a run's rows classed in one read of
+// the table.
+std::unique_ptr<Klassen> NameUndNummer(const Lauf& l, const String& tabelle, const char* name, const char* nummer,
+                                       Wertliste& namen, Wertliste& nummern) {
+  Spaltenwahl wahl;
+  namen.Spalte = wahl.Dazu(true, name);
+  nummern.Spalte = wahl.Dazu(nummern.Noetig(), nummer);
+  auto k = std::make_unique<Klassen>(tabelle, wahl.Namen, l.Log, l.Zeilen.size());
+  namen.Klassieren(*k);
+  nummern.Klassieren(*k);
+  return k;
 }
 
-// A duplicate check of one value: ends the row (false) on a failed read; adds the finding and a
-// reference per row found.
-bool Doppelt(const Vergleich& v, const Wertliste& w, size_t i, const Vergleich& namen, int nameKlasse, Eintrag& e,
-             const String& text, int bild) {
+// The finding `was` + `wert` of a duplicate look-up and a reference per row found whose name
+// differs from the row's name; nothing when there is none.
+void Befunde(const Klassen& k, std::span<const int> zeilen, int nameKlasse, Eintrag& e, const char* was,
+             std::string_view wert, int bild) {
+  const std::vector<int> r = AndererName(zeilen, k, nameKlasse);
+  if (r.empty()) return;
+  e.Befund(was + String(wert), bild);
+  for (int z : r) e.Verweis(NameUndSchluessel(k, z));
+}
+
+// A duplicate check of one value: ends the row (false) on a failed read.
+bool Doppelt(const Klassen& k, const Wertliste& w, size_t i, int nameKlasse, Eintrag& e, const char* was,
+             std::string_view wert, int bild) {
   if (w.Index[i] < 0) return true;
+  if (w.Fehler) return false;
+  Befunde(k, k.Gleiche(static_cast<size_t>(w.Spalte), w.Von(i)), nameKlasse, e, was, wert, bild);
+  return true;
+}
+bool Doppelt(const Klassen& k, const Vorgabe& v, bool laeuft, int klasse, std::string_view wert, int nameKlasse,
+             Eintrag& e, const char* was, int bild) {
+  if (!laeuft) return true;
   if (v.Fehler) return false;
-  const std::vector<int> r = AndererName(v.Zeilen(v.Wert[static_cast<size_t>(w.Index[i])]), namen, nameKlasse);
-  if (r.empty()) return true;
-  e.Befund(text, bild);
-  for (int id : r) e.Verweis(NameUndSchluessel(namen, id));
+  Befunde(k, k.Gleiche(static_cast<size_t>(v.Spalte()), klasse), nameKlasse, e, was, wert, bild);
   return true;
 }
 
@@ -413,103 +312,170 @@ std::vector<Quelle> Quellzeilen(TStringGrid* Liste, bool Debug) {
   return q;
 }
 
+namespace {
+
+// The entries of socket and patches as views into them: fields 1 to 25 of "|" + Dose + "|" +
+// Patches + "|" with "," read as "|", empty ones left out.
+template <class F>
+void DosePatchTeile(std::string_view Dose, std::string_view Patches, F&& f) {
+  int feld = 0;
+  for (const std::string_view teil : {Dose, Patches}) {
+    for (size_t a = 0; feld < 25; ++feld) {
+      const size_t e = teil.find_first_of(",|", a);
+      const std::string_view t = teil.substr(a, e == std::string_view::npos ? std::string_view::npos : e - a);
+      if (!t.empty()) f(t);
+      if (e == std::string_view::npos) {
+        ++feld;
+        break;
+      }
+      a = e + 1;
+    }
+  }
+}
+
+}  // namespace
+
 std::vector<String> DosePatchEintraege(const String& Dose, const String& Patches) {
-  const String liste = Ersetzt("|" + Dose + "|" + Patches + "|", ",", "|");
   std::vector<String> e;
-  for (int n = 1; n <= 25; ++n)
-    if (String f = DateiPipe(1, n, liste, ""); !f.empty()) e.push_back(f);
+  DosePatchTeile(Dose, Patches, [&](std::string_view t) { e.emplace_back(t); });
   return e;
 }
 
 // ---- Device checks --------------------------------------------------------------------------------
 
 void Geraete(const Lauf& l, const Zustand& z, Baum& b) {
-  struct Zeile {
-    size_t Index;
-    String Name, Inv, Patches, Dose, Mac, Ip;
-    std::vector<String> Eintraege;
+  if (l.Zeilen.empty()) return;
+  Spaltenwahl wahl;
+  const int sName = wahl.Dazu(true, "01_Name"), sInv = wahl.Dazu(z.oGeraet2, "03_InventarNr"),
+            sIp = wahl.Dazu(z.oGeraet3, "12_TCP_IP"), sMac = wahl.Dazu(z.oGeraet4, "10_MAC_Adresse"),
+            sDose = wahl.Dazu(z.oGeraet5, "09_Dose"), sPatch = wahl.Dazu(z.oGeraet5, "08_Patches", true);
+  Klassen k(l.Objekttabelle, wahl.Namen, l.Log, l.Zeilen.size());
+  Vorgabe name(k, sName), inv(k, sInv), ip(k, sIp), mac(k, sMac), dose(k, sDose), patch(k, sPatch);
+  std::vector<std::string_view> teile;
+  // The fields of a row the checks read, and its socket and patch entries.
+  struct Felder {
+    std::string_view Name, Inv, Patches, Dose, Mac, Ip;
   };
-  std::vector<Zeile> zeilen;
-  Wertliste namen, inv, ip, mac, eintrag;
-  std::vector<std::vector<int>> eintragIndex;
-  for (size_t i = 0; i < l.Zeilen.size(); ++i) {
-    if (z.oAusgeblGera && l.Zeilen[i].Versteckt) continue;
-    const String& s = l.Zeilen[i].Satz;
-    Zeile r{i, Feld(s, 1), Feld(s, 3), Feld(s, 8), Feld(s, 9), Feld(s, 10), Feld(s, 12), {}};
-    namen.Zeile(true, r.Name);
-    inv.Zeile(z.oGeraet2 && !r.Inv.empty(), r.Inv);
-    ip.Zeile(z.oGeraet3 && !r.Ip.empty(), r.Ip);
-    mac.Zeile(z.oGeraet4 && !r.Mac.empty(), r.Mac);
-    std::vector<int> idx;
-    if (z.oGeraet5 && (!r.Dose.empty() || !r.Patches.empty())) {
-      r.Eintraege = DosePatchEintraege(r.Dose, r.Patches);
-      for (const String& e : r.Eintraege) {
-        idx.push_back(static_cast<int>(eintrag.Liste.size()));
-        eintrag.Liste.push_back(e);
-      }
+  auto lesen = [&](const PipeFelder& f) {
+    Felder r{f.Feld(1, true), f.Feld(3, true), f.Feld(8, true), f.Feld(9, true), f.Feld(10, true), f.Feld(12, true)};
+    teile.clear();
+    if (z.oGeraet5 && (!r.Dose.empty() || !r.Patches.empty()))
+      DosePatchTeile(r.Dose, r.Patches, [&](std::string_view t) { teile.push_back(t); });
+    return r;
+  };
+  if (name.Sammelt() || inv.Sammelt() || ip.Sammelt() || mac.Sammelt() || dose.Sammelt() || patch.Sammelt()) {
+    for (const Quelle& q : l.Zeilen) {
+      const PipeFelder f(q.Satz);
+      const Felder r = lesen(f);
+      for (auto [v, w] : {std::pair{&name, r.Name}, {&inv, r.Inv}, {&ip, r.Ip}, {&mac, r.Mac}})
+        if (v->Sammelt()) v->Sammeln(w);
+      for (std::string_view t : teile)
+        for (Vorgabe* v : {&dose, &patch})
+          if (v->Sammelt()) v->Sammeln(t);
     }
-    eintragIndex.push_back(std::move(idx));
-    zeilen.push_back(std::move(r));
+    for (Vorgabe* v : {&name, &inv, &ip, &mac, &dose, &patch}) v->Klassieren();
   }
-  const String t = l.Objekttabelle;
-  const Vergleich vName = Falls(true, namen, t, "01_Name", l.Log, true);
-  const Vergleich vInv = Falls(true, inv, t, "03_InventarNr", l.Log);
-  const Vergleich vIp = Falls(true, ip, t, "12_TCP_IP", l.Log);
-  const Vergleich vMac = Falls(true, mac, t, "10_MAC_Adresse", l.Log);
-  const Vergleich vDose = Falls(true, eintrag, t, "09_Dose", l.Log);
-  const Vergleich vPatch = Falls(true, eintrag, t, "08_Patches", l.Log);
-  Muster like{t, "08_Patches", l.Log, {}};
+  Muster like{l.Objekttabelle, "08_Patches", l.Log, {}};
 
-  size_t k = 0;
-  for (size_t i = 0; i < l.Zeilen.size(); ++i) {
-    Schritt(l, i);
-    if (k >= zeilen.size() || zeilen[k].Index != i) continue;  // hidden row
-    const size_t n = k++;
-    const Zeile& r = zeilen[n];
-    if (z.oStatusAkt) Melden(l, "Prüfe " + l.Objekteinzahl + ": " + r.Name);
-    if (vName.Fehler) continue;
-    const int nameKlasse = vName.Wert[static_cast<size_t>(namen.Index[n])];
-    Eintrag e{b, r.Name + "   [" + Schluesseltext(vName, nameKlasse) + "]", 0};
-    if (z.oGeraet1 && !r.Name.empty()) {
-      const std::span<const int> gleich = vName.Zeilen(nameKlasse);
-      if (gleich.size() > 1) {
-        e.Befund("Gerätename doppelt: " + r.Name, 4);
-        for (int id : gleich) e.Verweis(FeldIdVerweis(vName, id));
+  // The rows go in blocks: a block's values are classed column by column (each column's table stays
+  // at hand in the processor's caches), then its rows get their entries in order.
+  constexpr size_t kBlock = 512;
+  struct Zeile {
+    bool Da;  // examined (not hidden)
+    Felder F;
+    size_t Von, Bis;  // its socket and patch entries in `eintraege`
+    int Name, Inv, Ip, Mac;
+  };
+  std::vector<Zeile> block;
+  std::vector<std::string_view> eintraege;
+  std::vector<int> dKlasse, pKlasse, pLaenge;
+  std::vector<int> gefunden, klassen, laengen;
+  std::vector<std::string_view> werte;
+  std::vector<size_t> wo;
+  // The classes of a block's values of one field (empty ones only with `leer`).
+  auto klassieren = [&](Vorgabe& v, bool an, bool leer, int Zeile::*klasse, std::string_view Felder::*feld) {
+    if (!an || v.Fehler) return;
+    werte.clear();
+    wo.clear();
+    for (size_t j = 0; j < block.size(); ++j)
+      if (block[j].Da && (leer || !(block[j].F.*feld).empty())) {
+        werte.push_back(block[j].F.*feld);
+        wo.push_back(j);
       }
+    v.Block(werte, klassen, laengen);
+    for (size_t x = 0; x < wo.size(); ++x) block[wo[x]].*klasse = klassen[x];
+  };
+  for (size_t a = 0; a < l.Zeilen.size(); a += kBlock) {
+    const size_t e = std::min(l.Zeilen.size(), a + kBlock);
+    block.clear();
+    eintraege.clear();
+    for (size_t i = a; i < e; ++i) {
+      Zeile r{!(z.oAusgeblGera && l.Zeilen[i].Versteckt), {}, eintraege.size(), 0, 0, 0, 0, 0};
+      if (r.Da) {
+        const PipeFelder f(l.Zeilen[i].Satz);
+        r.F = lesen(f);
+        eintraege.insert(eintraege.end(), teile.begin(), teile.end());
+      }
+      r.Bis = eintraege.size();
+      block.push_back(r);
     }
-    if (!Doppelt(vInv, inv, n, vName, nameKlasse, e, "Inventarnummer doppelt: " + r.Inv, 1)) continue;
-    if (!Doppelt(vIp, ip, n, vName, nameKlasse, e, "IP-Adresse doppelt: " + r.Ip, 2)) continue;
-    if (!Doppelt(vMac, mac, n, vName, nameKlasse, e, "MAC-Adresse doppelt: " + r.Mac, 3)) continue;
-    if (!eintragIndex[n].empty()) {
-      if (vDose.Fehler || vPatch.Fehler) continue;
-      std::set<int> gefunden;
-      bool fehler = false;
-      String text;
-      for (size_t j = 0; j < r.Eintraege.size() && !fehler; ++j) {
-        const String& w = r.Eintraege[j];
-        const auto x = static_cast<size_t>(eintragIndex[n][j]);
-        text += w + "  ";
-        for (int id : vDose.Zeilen(vDose.Wert[x])) gefunden.insert(id);
-        if (Platzhalter(w)) {
-          const auto& m = like.Zeilen(w);
-          fehler = m.first;
-          gefunden.insert(m.second.begin(), m.second.end());
-        } else {
-          // Without wildcards LIKE is "=" without padding: equal class and equal length.
-          for (int id : vPatch.Zeilen(vPatch.Wert[x]))
-            if (vPatch.Zeile.at(id).second == vPatch.WertLaenge[x]) gefunden.insert(id);
+    klassieren(name, true, true, &Zeile::Name, &Felder::Name);
+    klassieren(inv, z.oGeraet2, false, &Zeile::Inv, &Felder::Inv);
+    klassieren(ip, z.oGeraet3, false, &Zeile::Ip, &Felder::Ip);
+    klassieren(mac, z.oGeraet4, false, &Zeile::Mac, &Felder::Mac);
+    if (!eintraege.empty() && !dose.Fehler && !patch.Fehler) {
+      dose.Block(eintraege, dKlasse, laengen);
+      patch.Block(eintraege, pKlasse, pLaenge);
+    }
+
+    for (size_t i = a; i < e; ++i) {
+      Schritt(l, i);
+      const Zeile& r = block[i - a];
+      if (!r.Da) continue;  // hidden row
+      if (z.oStatusAkt && l.Status) Melden(l, "Prüfe " + l.Objekteinzahl + ": " + String(r.F.Name));
+      if (name.Fehler) continue;
+      Eintrag eintrag{b, r.F.Name, k, r.Name, 0};
+      if (z.oGeraet1 && !r.F.Name.empty()) {
+        const std::span<const int> gleich = k.Gleiche(0, r.Name);
+        if (gleich.size() > 1) {
+          eintrag.Befund("Gerätename doppelt: " + String(r.F.Name), 4);
+          for (int g : gleich) eintrag.Verweis(FeldIdVerweis(k, g));
         }
       }
-      if (fehler) continue;
-      const std::vector<int> liste(gefunden.begin(), gefunden.end());
-      const std::vector<int> r5 = AndererName(liste, vName, nameKlasse);
-      if (!r5.empty()) {
-        e.Befund("Dose-/Patchangabe doppelt: " + Trim(text), 20);
-        for (int id : r5) e.Verweis(NameUndSchluessel(vName, id));
+      if (!Doppelt(k, inv, z.oGeraet2 && !r.F.Inv.empty(), r.Inv, r.F.Inv, r.Name, eintrag, "Inventarnummer doppelt: ", 1))
+        continue;
+      if (!Doppelt(k, ip, z.oGeraet3 && !r.F.Ip.empty(), r.Ip, r.F.Ip, r.Name, eintrag, "IP-Adresse doppelt: ", 2)) continue;
+      if (!Doppelt(k, mac, z.oGeraet4 && !r.F.Mac.empty(), r.Mac, r.F.Mac, r.Name, eintrag, "MAC-Adresse doppelt: ", 3))
+        continue;
+      if (r.Bis > r.Von) {
+        if (dose.Fehler || patch.Fehler) continue;
+        gefunden.clear();
+        bool fehler = false;
+        for (size_t j = r.Von; j < r.Bis && !fehler; ++j) {
+          const std::string_view w = eintraege[j];
+          const std::span<const int> d = k.Gleiche(static_cast<size_t>(sDose), dKlasse[j]);
+          gefunden.insert(gefunden.end(), d.begin(), d.end());
+          if (Platzhalter(w)) {
+            const auto& m = like.Zeilen(String(w));
+            fehler = m.first;
+            for (int id : m.second)
+              if (const int g = k.ZeileVon(id); g >= 0) gefunden.push_back(g);
+          } else {
+            // Without wildcards LIKE is "=" without padding: equal class and equal length.
+            for (int g : k.Gleiche(static_cast<size_t>(sPatch), pKlasse[j]))
+              if (k.Laenge(static_cast<size_t>(sPatch), g) == pLaenge[j]) gefunden.push_back(g);
+          }
+        }
+        if (fehler) continue;
+        std::sort(gefunden.begin(), gefunden.end());
+        gefunden.erase(std::unique(gefunden.begin(), gefunden.end()), gefunden.end());
+        String text;
+        for (size_t j = r.Von; j < r.Bis; ++j) text += String(eintraege[j]) + "  ";
+        Befunde(k, gefunden, r.Name, eintrag, "Dose-/Patchangabe doppelt: ", Trim(text), 20);
       }
+      if (z.oGeraet6 && r.F.Dose.empty()) eintrag.Befund(String("Keine Dose angegeben: ") + kKeine, 20);
+      if (z.oGeraet7 && r.F.Patches.empty()) eintrag.Befund(String("Keine Patches angegeben: ") + kKeine, 20);
     }
-    if (z.oGeraet6 && r.Dose.empty()) e.Befund(String("Keine Dose angegeben: ") + kKeine, 20);
-    if (z.oGeraet7 && r.Patches.empty()) e.Befund(String("Keine Patches angegeben: ") + kKeine, 20);
   }
 }
 
@@ -537,50 +503,56 @@ bool AKPanel(const String& Layout, String& Name, String& Hoehe) {
 
 void Schraenke(const Lauf& l, const Zustand& z, Baum& b) {
   Wertliste namen, inv, akName, akHoehe;
-  std::vector<String> akText;
-  for (const Quelle& q : l.Zeilen) {
-    const String& s = q.Satz;
-    const String inr = Feld(s, 25);
-    namen.Zeile(true, Feld(s, 1));
-    inv.Zeile(z.oSchrank2 && StrToIntDef(inr, 0) > 0, inr);
-    String name, hoehe;
-    const bool ak = z.oSchrank6 && AKPanel(Feld(s, 40), name, hoehe);
-    akName.Zeile(ak, name);
-    akHoehe.Zeile(ak, hoehe);
-    akText.push_back(name + " (" + hoehe + ")");
+  // The components' names and heights; the lists keep views into them.
+  std::vector<String> akNamen(l.Zeilen.size()), akHoehen(l.Zeilen.size());
+  for (size_t i = 0; i < l.Zeilen.size(); ++i) {
+    const PipeFelder f(l.Zeilen[i].Satz);
+    const std::string_view inr = f.Feld(25, true);
+    namen.Zeile(true, f.Feld(1, true));
+    inv.Zeile(z.oSchrank2 && StrToIntDef(String(inr), 0) > 0, inr);
+    const bool ak = z.oSchrank6 && AKPanel(String(f.Feld(40, true)), akNamen[i], akHoehen[i]);
+    akName.Zeile(ak, akNamen[i]);
+    akHoehe.Zeile(ak, akHoehen[i]);
   }
-  const Vergleich vName = Falls(true, namen, "schraenke", "01_Schrankname", l.Log, true);
-  const Vergleich vInv = Falls(true, inv, "schraenke", "25_InventarNr", l.Log);
-  const Vergleich vAkName = Falls(true, akName, "ak_komponenten", "01_Bezeichnung", l.Log);
-  const Vergleich vAkHoehe = Falls(true, akHoehe, "ak_komponenten", "02_HE", l.Log);
+  if (l.Zeilen.empty()) return;
+  const std::unique_ptr<Klassen> schraenke = NameUndNummer(l, "schraenke", "01_Schrankname", "25_InventarNr", namen, inv);
+  const Klassen& k = *schraenke;
+  std::unique_ptr<Klassen> ak;
+  if (akName.Noetig()) {
+    ak = std::make_unique<Klassen>("ak_komponenten", std::vector<Klassen::Wunsch>{{"01_Bezeichnung"}, {"02_HE"}}, l.Log,
+                                   akName.Liste.size());
+    akName.Spalte = 0;
+    akHoehe.Spalte = 1;
+    akName.Klassieren(*ak);
+    akHoehe.Klassieren(*ak);
+  }
 
   for (size_t i = 0; i < l.Zeilen.size(); ++i) {
     Schritt(l, i);
     const String& s = l.Zeilen[i].Satz;
     const String name = Feld(s, 1);
     if (z.oStatusAkt) Melden(l, "Prüfe Schrank: " + name);
-    if (vName.Fehler) continue;
-    const int nameKlasse = vName.Wert[static_cast<size_t>(namen.Index[i])];
-    Eintrag e{b, name + "   [" + Schluesseltext(vName, nameKlasse) + "]", 24};
+    if (namen.Fehler) continue;
+    const int nameKlasse = namen.Von(i);
+    Eintrag e{b, name, k, nameKlasse, 24};
     if (z.oSchrank1 && !name.empty()) {
-      const std::span<const int> gleich = vName.Zeilen(nameKlasse);
+      const std::span<const int> gleich = k.Gleiche(0, nameKlasse);
       if (gleich.size() > 1) {
         e.Befund("Schrankname doppelt: " + name, 4);
-        for (int id : gleich) e.Verweis(FeldIdVerweis(vName, id));
+        for (int g : gleich) e.Verweis(FeldIdVerweis(k, g));
       }
     }
-    if (!Doppelt(vInv, inv, i, vName, nameKlasse, e, "Inventarnummer doppelt: " + Feld(s, 25), 1)) continue;
+    if (!Doppelt(k, inv, i, nameKlasse, e, "Inventarnummer doppelt: ", Feld(s, 25), 1)) continue;
     if (z.oSchrank3 && Feld(s, 7).empty()) e.Befund(String("Kein Standortplan angegeben: ") + kKeine, 25);
     if (z.oSchrank4 && Feld(s, 8).empty()) e.Befund(String("Kein Etagenplan angegeben: ") + kKeine, 25);
     if (z.oSchrank5 && Feld(s, 12).empty()) e.Befund(String("Kein Schrankfoto angegeben: ") + kKeine, 25);
-    if (akName.Index[i] >= 0 && !vAkName.Fehler && !vAkHoehe.Fehler) {
-      const auto x = static_cast<size_t>(akName.Index[i]);
-      const int hoeheKlasse = vAkHoehe.Wert[x];
+    if (akName.Index[i] >= 0 && !akName.Fehler && !akHoehe.Fehler) {
+      const int hoeheKlasse = akHoehe.Von(i);
       bool gefunden = false;
-      for (int id : vAkName.Zeilen(vAkName.Wert[x])) gefunden = gefunden || vAkHoehe.Klasse(id) == hoeheKlasse;
+      for (int g : ak->Gleiche(0, akName.Von(i))) gefunden = gefunden || ak->Klasse(1, g) == hoeheKlasse;
       if (!gefunden) {
-        const String text = Trim(akText[i]) == "()" ? String(kKeine) : akText[i];
-        e.Befund("Keine AK-Komponenten gefunden: " + text, 20);
+        const String akText = akNamen[i] + " (" + akHoehen[i] + ")";
+        e.Befund("Keine AK-Komponenten gefunden: " + (Trim(akText) == "()" ? String(kKeine) : akText), 20);
       }
     }
   }
@@ -591,27 +563,31 @@ void Schraenke(const Lauf& l, const Zustand& z, Baum& b) {
 void Komponenten(const Lauf& l, const Zustand& z, Baum& b) {
   Wertliste namen, inv;
   for (const Quelle& q : l.Zeilen) {
-    namen.Zeile(true, Feld(q.Satz, 1));
-    inv.Zeile(z.oKomponenten2 && StrToIntDef(Feld(q.Satz, 9), 0) > 0, Feld(q.Satz, 9));
+    const PipeFelder f(q.Satz);
+    const std::string_view nr = f.Feld(9, true);
+    namen.Zeile(true, f.Feld(1, true));
+    inv.Zeile(z.oKomponenten2 && StrToIntDef(String(nr), 0) > 0, nr);
   }
-  const Vergleich vName = Falls(true, namen, "ak_komponenten", "01_Bezeichnung", l.Log, true);
-  const Vergleich vInv = Falls(true, inv, "ak_komponenten", "09_InventarNr", l.Log);
+  if (l.Zeilen.empty()) return;
+  const std::unique_ptr<Klassen> komponenten =
+      NameUndNummer(l, "ak_komponenten", "01_Bezeichnung", "09_InventarNr", namen, inv);
+  const Klassen& k = *komponenten;
   for (size_t i = 0; i < l.Zeilen.size(); ++i) {
     Schritt(l, i);
     const String& s = l.Zeilen[i].Satz;
     const String name = Feld(s, 1);
     if (z.oStatusAkt) Melden(l, "Prüfe Komponente: " + name);
-    if (vName.Fehler) continue;
-    const int nameKlasse = vName.Wert[static_cast<size_t>(namen.Index[i])];
-    Eintrag e{b, name + "   [" + Schluesseltext(vName, nameKlasse) + "]", 26};
+    if (namen.Fehler) continue;
+    const int nameKlasse = namen.Von(i);
+    Eintrag e{b, name, k, nameKlasse, 26};
     if (z.oKomponenten1 && !name.empty()) {
-      const std::span<const int> gleich = vName.Zeilen(nameKlasse);
+      const std::span<const int> gleich = k.Gleiche(0, nameKlasse);
       if (gleich.size() > 1) {
         e.Befund("Komponentenbezeichnung doppelt: " + name, 4);
-        for (int id : gleich) e.Verweis(FeldIdVerweis(vName, id));
+        for (int g : gleich) e.Verweis(FeldIdVerweis(k, g));
       }
     }
-    if (!Doppelt(vInv, inv, i, vName, nameKlasse, e, "Inventarnummer doppelt: " + Feld(s, 9), 1)) continue;
+    if (!Doppelt(k, inv, i, nameKlasse, e, "Inventarnummer doppelt: ", Feld(s, 9), 1)) continue;
     if (z.oKomponenten3 && Feld(s, 20).size() < 5)
       e.Befund(String("Keine Ports/Blenden angegeben: ") + kKeine, 20);
   }
@@ -621,36 +597,129 @@ void Komponenten(const Lauf& l, const Zustand& z, Baum& b) {
 
 namespace {
 
+// One port line of a panel: "nr,a,b,c,rack,panel,port" (a line without "," names the rack only).
+struct Port {
+  int Nr;
+  std::string_view Eintrag, Schrank, Panel, Ziel;
+  bool Komma;
+  // The line as its fields in a pipe record, as the debug text shows it.
+  String Felder() const {
+    const String e = Komma ? String(Eintrag) : ",,,," + String(Eintrag) + ",,,";
+    return "|" + Ersetzt(e, ",", "|") + "|";
+  }
+};
+
+// The port lines of a panel's port field ("*" between them) in order, up to the first empty one
+// and at most 999.
+template <class F>
+void Ports(std::string_view Feld7, F&& f) {
+  size_t a = 0;
+  for (int n = 1; n <= 999 && a <= Feld7.size(); ++n) {
+    const size_t e = Feld7.find('*', a);
+    const std::string_view eintrag = Feld7.substr(a, e == std::string_view::npos ? std::string_view::npos : e - a);
+    if (eintrag.empty()) break;
+    Port p{n, eintrag, {}, {}, {}, eintrag.find(',') != std::string_view::npos};
+    if (!p.Komma) {
+      p.Schrank = eintrag;
+    } else {
+      std::string_view teile[7];
+      size_t t = 0;
+      for (size_t b = 0; t < 7; ++t) {
+        const size_t c = eintrag.find(',', b);
+        teile[t] = eintrag.substr(b, c == std::string_view::npos ? std::string_view::npos : c - b);
+        if (c == std::string_view::npos) break;
+        b = c + 1;
+      }
+      p.Schrank = teile[4];
+      p.Panel = teile[5];
+      p.Ziel = teile[6];
+    }
+    f(p);
+    if (e == std::string_view::npos) break;
+    a = e + 1;
+  }
+}
+
+// The panel entries of a layout string ("~~~" between them), at most 199.
+template <class F>
+void Panels(std::string_view Layout, F&& f) {
+  size_t a = 0;
+  for (int n = 0; n < 199; ++n) {
+    const size_t e = Layout.find("~~~", a);
+    f(Layout.substr(a, e == std::string_view::npos ? std::string_view::npos : e - a));
+    if (e == std::string_view::npos) break;
+    a = e + 3;
+  }
+}
+
+// A panel entry's fields ("°" between them, field 0 before the first) as DateiPipe reads them
+// trimmed from the entry with "°" turned into "|"; fields 0 to 7 only.
+class Panelfelder {
+ public:
+  explicit Panelfelder(std::string_view panel) : text_(panel) {
+    for (size_t p = panel.find('\xB0'); p != std::string_view::npos && n_ < 8; p = panel.find('\xB0', p + 1))
+      sep_[n_++] = p;
+  }
+  std::string_view Feld(int n) const {
+    if (n < 0 || n >= n_) return {};
+    const size_t a = n == 0 ? 0 : sep_[n - 1] + 1;
+    return TrimView(text_.substr(a, sep_[n] - a));
+  }
+  // The entry with "°" turned into "|".
+  String Pipe() const {
+    String p(text_);
+    std::replace(p.begin(), p.end(), '\xB0', '|');
+    return p;
+  }
+
+ private:
+  std::string_view text_;
+  size_t sep_[8] = {};
+  int n_ = 0;
+};
+
 // The look-ups of port targets: -1 failed read, 0 none, 1 found. Prepared for all targets of a run
-// at once: the target racks ranked with the rack names, and the panel names ranked with the
-// fields of the target racks' layout strings (a LIKE '%°panel°%' finds the panel exactly when one
-// field between two "°" is equal to it character by character: equal class and equal length). A
-// panel name holding a LIKE wildcard or "°" is asked by its own statement, once per run.
+// at once: the target racks classed with the rack names, and the panel names classed with the
+// fields of the racks' layout strings (a LIKE '%°panel°%' finds the panel exactly when one field
+// between two "°" is equal to it character by character: equal class and equal length). A panel
+// name holding a LIKE wildcard or "°" is asked by its own statement, once per run.
 struct Ziele {
-  TRichEdit* Log = nullptr;
-  std::map<String, int> Schrank;
-  std::map<std::pair<String, String>, int> Panel;
-  Vergleich vZiel;
-  std::map<String, size_t> zielIndex;
-  bool layoutFehler = false;
-  std::unordered_map<int, std::set<std::pair<int, int>>> felder;  // rack -> (class, length) of its fields
-  std::map<String, std::pair<int, int>> panelKlasse;
+  Ziele(Klassen& namen, TRichEdit* log) : Namen(namen), Log(log) {}
+  Klassen& Namen;  // column 0: the rack names
+  TRichEdit* Log;
+  bool Fehler = false, LayoutFehler = false;
+  std::unordered_map<std::string_view, int> Schrank;      // target rack -> class of its name
+  std::unordered_map<std::string_view, std::pair<int, int>> Panelklasse;  // panel -> class, length
+  std::vector<std::tuple<int, int, int>> Felder;           // (rack row, class, length) of layout fields
+  std::unordered_map<std::string, int> Panel;              // rack + "\x01" + panel -> answer
 
-  static bool Eigen(const String& p) { return p.find_first_of("%_\\\xB0") != String::npos; }
+  static bool Eigen(std::string_view p) { return p.find_first_of("%_\\\xB0") != std::string_view::npos; }
 
-  void Vorbereiten(const std::vector<String>& racks, const std::vector<std::pair<String, String>>& paare) {
-    std::vector<String> liste;
-    for (const String& r : racks)
-      if (zielIndex.emplace(r, liste.size()).second) liste.push_back(r);
+  void Vorbereiten(const std::vector<std::string_view>& racks, const std::vector<std::string_view>& panels) {
+    std::vector<std::string_view> liste;
+    for (std::string_view r : racks)
+      if (Schrank.emplace(r, 0).second) liste.push_back(r);
     if (liste.empty()) return;
-    vZiel = Vergleichen("schraenke", "01_Schrankname", liste, false, Log);
-    std::set<String> namen;
+    std::vector<int> klasse, laenge;
+    Fehler = !Namen.Werte(0, liste, klasse, laenge);
+    for (size_t i = 0; i < liste.size(); ++i) Schrank[liste[i]] = klasse[i];
+    std::vector<std::string_view> namen;
     std::set<size_t> laengen;
-    for (const auto& [r, p] : paare)
-      if (!Eigen(p) && namen.insert(p).second) laengen.insert(p.size());
-    if (vZiel.Fehler || namen.empty()) return;
-    std::vector<String> werte(namen.begin(), namen.end());
-    std::vector<std::pair<int, String>> feldwerte;  // rack, field
+    for (std::string_view p : panels)
+      if (!Eigen(p) && Panelklasse.emplace(p, std::make_pair(0, 0)).second) {
+        namen.push_back(p);
+        laengen.insert(p.size());
+      }
+    if (Fehler || namen.empty()) return;
+    Klassen felder("schraenke", {{"40_Panels"}}, Log, namen.size(), false);
+    // The fields of a length some panel name has: (rack, where in `text`, length), the characters
+    // in `text` one field after another.
+    struct Feld {
+      int Id;
+      uint32_t Stelle, Laenge;
+    };
+    std::vector<Feld> feldwerte;
+    String text;
     const bool gelesen = DB_ZeilenLesen(
         "SELECT `FELD_ID`, `40_Panels` FROM `schraenke`", TParamValues{}, Log, [&](std::span<const std::string_view> c) {
           int id = 0;
@@ -660,131 +729,140 @@ struct Ziele {
             const size_t e = layout.find('\xB0', a + 1);
             if (e == std::string_view::npos) break;
             if (laengen.count(e - a - 1)) {
-              // Character 166 reads as a backslash, as the text forms of the database layer give it.
-              String f(layout.substr(a + 1, e - a - 1));
-              std::replace(f.begin(), f.end(), static_cast<char>(166), '\\');
-              feldwerte.emplace_back(id, std::move(f));
+              feldwerte.push_back({id, static_cast<uint32_t>(text.size()), static_cast<uint32_t>(e - a - 1)});
+              text.append(layout.substr(a + 1, e - a - 1));
             }
             a = e;
           }
         });
-    if (!gelesen) {
-      layoutFehler = true;
+    if (!gelesen || felder.Fehler(0)) {
+      LayoutFehler = true;
       return;
     }
-    for (const auto& [id, f] : feldwerte) werte.push_back(f);
-    const Vergleich v = Vergleichen("schraenke", "40_Panels", werte, false, Log, true);
-    if (v.Fehler) {
-      layoutFehler = true;
+    // Character 166 reads as a backslash, as the text forms of the database layer give it.
+    std::replace(text.begin(), text.end(), static_cast<char>(166), '\\');
+    std::vector<std::string_view> werte(namen);
+    for (const Feld& f : feldwerte) werte.push_back(std::string_view(text).substr(f.Stelle, f.Laenge));
+    if (!felder.Werte(0, werte, klasse, laenge)) {
+      LayoutFehler = true;
       return;
     }
-    size_t i = 0;
-    for (const String& n : namen) panelKlasse[n] = {v.Wert[i], v.WertLaenge[i]}, ++i;
-    for (const auto& [id, f] : feldwerte) felder[id].insert({v.Wert[i], v.WertLaenge[i]}), ++i;
+    for (size_t i = 0; i < namen.size(); ++i) Panelklasse[namen[i]] = {klasse[i], laenge[i]};
+    for (size_t i = 0; i < feldwerte.size(); ++i) {
+      const size_t j = namen.size() + i;
+      if (const int zeile = Namen.ZeileVon(feldwerte[i].Id); zeile >= 0) Felder.emplace_back(zeile, klasse[j], laenge[j]);
+    }
+    std::sort(Felder.begin(), Felder.end());
   }
 
-  int SchrankDa(const String& s) {
-    auto it = zielIndex.find(s);
-    if (it == zielIndex.end()) return 0;
-    if (vZiel.Fehler) return -1;
-    return vZiel.Zeilen(vZiel.Wert[it->second]).empty() ? 0 : 1;
+  int SchrankDa(std::string_view s) {
+    // The ports of a panel mostly lead to one rack and panel: the last answer is asked first.
+    if (letzterSchrank_.Da && s == letzterSchrank_.Schrank) return letzterSchrank_.Antwort;
+    letzterSchrank_ = {true, s, {}, SchrankSuchen(s)};
+    return letzterSchrank_.Antwort;
   }
-  int PanelDa(const String& s, const String& p) {
-    auto it = Panel.find({s, p});
+  int SchrankSuchen(std::string_view s) {
+    auto it = Schrank.find(s);
+    if (it == Schrank.end()) return 0;
+    if (Fehler) return -1;
+    return Namen.Gleiche(0, it->second).empty() ? 0 : 1;
+  }
+  int PanelDa(std::string_view s, std::string_view p) {
+    if (letztesPanel_.Da && s == letztesPanel_.Schrank && p == letztesPanel_.Panel) return letztesPanel_.Antwort;
+    letztesPanel_ = {true, s, p, PanelSuchen(s, p)};
+    return letztesPanel_.Antwort;
+  }
+  int PanelSuchen(std::string_view s, std::string_view p) {
+    std::string schluessel(s);
+    schluessel += '\x01';
+    schluessel += p;
+    auto it = Panel.find(schluessel);
     if (it != Panel.end()) return it->second;
     int a = 0;
     if (Eigen(p)) {
       a = Antwort(DB_TabelleLesen(5, 0, "SELECT * FROM `schraenke` WHERE `01_Schrankname` = ? AND `40_Panels` LIKE ? LIMIT 1",
-                                  TParamValues{s, "%\xB0" + p + "\xB0%"}, "|", Log));
-    } else if (vZiel.Fehler || layoutFehler) {
+                                  TParamValues{String(s), "%\xB0" + String(p) + "\xB0%"}, "|", Log));
+    } else if (Fehler || LayoutFehler) {
       a = -1;
     } else {
-      const auto k = panelKlasse.find(p);
-      const auto z = zielIndex.find(s);
-      if (k != panelKlasse.end() && z != zielIndex.end())
-        for (int id : vZiel.Zeilen(vZiel.Wert[z->second])) {
-          auto f = felder.find(id);
-          if (f != felder.end() && f->second.count(k->second)) a = 1;
-        }
+      const auto k = Panelklasse.find(p);
+      const auto z = Schrank.find(s);
+      if (k != Panelklasse.end() && z != Schrank.end())
+        for (int zeile : Namen.Gleiche(0, z->second))
+          if (std::binary_search(Felder.begin(), Felder.end(), std::make_tuple(zeile, k->second.first, k->second.second)))
+            a = 1;
     }
-    return Panel.emplace(std::make_pair(s, p), a).first->second;
+    return Panel.emplace(std::move(schluessel), a).first->second;
   }
-  static int Antwort(const String& r) { return Fehler(r) ? -1 : (r.empty() ? 0 : 1); }
-};
+  static int Antwort(const String& r) { return pruefung::Fehler(r) ? -1 : (r.empty() ? 0 : 1); }
 
-// The panel entries of a layout string ("~~~" between them), at most 199.
-std::vector<String> Panels(const String& Layout) {
-  std::vector<String> p;
-  size_t a = 0;
-  while (p.size() < 199) {
-    const size_t e = Layout.find("~~~", a);
-    p.push_back(Layout.substr(a, e == String::npos ? String::npos : e - a));
-    if (e == String::npos) break;
-    a = e + 3;
-  }
-  return p;
-}
+ private:
+  struct Letzte {
+    bool Da = false;
+    std::string_view Schrank, Panel;
+    int Antwort = 0;
+  };
+  Letzte letzterSchrank_, letztesPanel_;
+};
 
 }  // namespace
 
 void Netze(const Lauf& l, const Zustand& z, Baum& b) {
   Wertliste namen;
-  for (const Quelle& q : l.Zeilen) namen.Zeile(true, Feld(q.Satz, 1));
-  const Vergleich vName = Falls(true, namen, "schraenke", "01_Schrankname", l.Log);
+  std::vector<PipeFelder> saetze;
+  saetze.reserve(l.Zeilen.size());
+  for (const Quelle& q : l.Zeilen) {
+    saetze.emplace_back(q.Satz);
+    namen.Zeile(true, saetze.back().Feld(1, true));
+  }
+  if (l.Zeilen.empty()) return;
+  Klassen k("schraenke", {{"01_Schrankname"}}, l.Log, l.Zeilen.size());
+  namen.Spalte = 0;
+  namen.Klassieren(k);
   const bool portsPruefen = !AlleAus({z.oNetz2, z.oNetz3, z.oNetz4, z.oNetz5, z.oNetz6});
   // Every port target of the run, asked for at once (a target more than the run needs does no harm).
-  Ziele ziele;
-  ziele.Log = l.Log;
-  if (portsPruefen && (z.oNetz5 || z.oNetz6) && !vName.Fehler) {
-    std::vector<String> racks;
-    std::vector<std::pair<String, String>> paare;
-    for (const Quelle& q : l.Zeilen)
-      for (const String& panel : Panels(Feld(q.Satz, 40))) {
-        const String ports = "|" + Ersetzt(Feld(Ersetzt(panel, "°", "|"), 7), "*", "|") + "|";
-        for (int n = 1; n <= 999; ++n) {
-          String eintrag = DateiPipe(1, n, ports, "");
-          if (eintrag.empty()) break;
-          if (eintrag.find(',') == String::npos) eintrag = ",,,," + eintrag + ",,,";
-          const String f = "|" + Ersetzt(eintrag, ",", "|") + "|";
-          const String zs = DateiPipe(1, 5, f, "");
-          if (zs.empty()) continue;
-          racks.push_back(zs);
-          if (z.oNetz6) paare.emplace_back(zs, DateiPipe(1, 6, f, ""));
-        }
-      }
-    ziele.Vorbereiten(racks, paare);
+  Ziele ziele{k, l.Log};
+  if (portsPruefen && (z.oNetz5 || z.oNetz6) && !namen.Fehler) {
+    std::vector<std::string_view> racks, panels;
+    for (const PipeFelder& s : saetze)
+      Panels(s.Feld(40, true), [&](std::string_view panel) {
+        const Panelfelder p(panel);
+        Ports(p.Feld(7), [&](const Port& port) {
+          if (port.Schrank.empty()) return;
+          // Ports after each other mostly name the same target: it is listed once.
+          if (racks.empty() || racks.back() != port.Schrank) racks.push_back(port.Schrank);
+          if (z.oNetz6 && (panels.empty() || panels.back() != port.Panel)) panels.push_back(port.Panel);
+        });
+      });
+    ziele.Vorbereiten(racks, panels);
   }
   for (size_t i = 0; i < l.Zeilen.size(); ++i) {
     Schritt(l, i);
-    const String& s = l.Zeilen[i].Satz;
-    const String name = Feld(s, 1), he = Feld(s, 2), layout = Feld(s, 40);
-    if (vName.Fehler) continue;
-    Eintrag e{b, name + "   [" + Schluesseltext(vName, vName.Wert[static_cast<size_t>(namen.Index[i])]) + "]", 24};
+    const PipeFelder& s = saetze[i];
+    const std::string_view name = s.Feld(1, true), he = s.Feld(2, true), layout = s.Feld(40, true);
+    if (namen.Fehler) continue;
+    Eintrag e{b, name, k, namen.Von(i), 24};
     if (z.oNetz1 && layout.size() < 5) {
       e.Befund(String("Panelangaben fehlen komplett: ") + kKeine, 4);
       continue;
     }
-    if (z.oStatusAkt) Melden(l, "Prüfe Schrank: " + name + " mit " + he + " HE");
-    for (const String& panel : Panels(layout)) {
-      const String p = Ersetzt(panel, "°", "|");
-      const String pname = Feld(p, 5), ptyp = Feld(p, 4);
-      if (pname.empty() || pname == "[leer]" || ptyp.find('_') == String::npos) continue;
-      const String f7 = Feld(p, 7);
-      const String ports = "|" + Ersetzt(f7, "*", "|") + "|";
+    if (z.oStatusAkt && l.Status) Melden(l, "Prüfe Schrank: " + String(name) + " mit " + String(he) + " HE");
+    Panels(layout, [&](std::string_view panel) {
+      const Panelfelder p(panel);
+      const std::string_view pname = p.Feld(5), ptyp = p.Feld(4);
+      if (pname.empty() || pname == "[leer]" || ptyp.find('_') == std::string_view::npos) return;
+      const std::string_view f7 = p.Feld(7);
       if (z.oNetz1 && f7.size() < 3) {
-        e.Befund("Leitungsangaben Panel fehlen: " + pname + "  (" + Ersetzt(p, "~", "") + ")", 4);
-        continue;
+        e.Befund("Leitungsangaben Panel fehlen: " + String(pname) + "  (" + Ersetzt(p.Pipe(), "~", "") + ")", 4);
+        return;
       }
-      if (z.oStatusAkt)
-        Melden(l, "Prüfe Schrank (HE)    Panel / Typ: " + name + " (HE: " + he + ")    " + pname + " / " + ptyp);
-      if (!portsPruefen) continue;
+      if (z.oStatusAkt && l.Status)
+        Melden(l, "Prüfe Schrank (HE)    Panel / Typ: " + String(name) + " (HE: " + String(he) + ")    " + String(pname) +
+                      " / " + String(ptyp));
+      if (!portsPruefen) return;
       bool panelDa = false;
-      for (int n = 1; n <= 999; ++n) {
-        String eintrag = DateiPipe(1, n, ports, "");
-        if (eintrag.empty()) break;
-        if (eintrag.find(',') == String::npos) eintrag = ",,,," + eintrag + ",,,";
-        const String f = "|" + Ersetzt(eintrag, ",", "|") + "|";
-        const String zs = DateiPipe(1, 5, f, ""), zp = DateiPipe(1, 6, f, ""), zport = DateiPipe(1, 7, f, "");
+      Ports(f7, [&](const Port& port) {
+        const std::string_view zs = port.Schrank, zp = port.Panel, zport = port.Ziel;
         String text;
         if (z.oNetz2 && zs.empty()) text = "Schrankangabe fehlt!";
         else if (z.oNetz3 && zp.empty()) text = "Panelangabe fehlt!";
@@ -792,27 +870,29 @@ void Netze(const Lauf& l, const Zustand& z, Baum& b) {
         else if (!zs.empty() && (z.oNetz5 || z.oNetz6)) {
           // A failed read passes over the port.
           const int schrank = z.oNetz5 ? ziele.SchrankDa(zs) : 1;
-          if (schrank == 0) text = "Zielschrank existiert nicht: " + zs;
+          if (schrank == 0) text = "Zielschrank existiert nicht: " + String(zs);
           else if (schrank == 1 && z.oNetz6 && ziele.PanelDa(zs, zp) == 0)
-            text = "Zielpanel im Schrank >" + zs + "< existiert nicht: " + zp;
+            text = "Zielpanel im Schrank >" + String(zs) + "< existiert nicht: " + String(zp);
         }
-        if (text.empty()) continue;
+        if (text.empty()) return;
         if (!e.Da) {
           e.Zaehlen = false;
           e.Sicher();
         }
         if (!panelDa) {
-          b.Liste.push_back({1, "Panel: " + pname + "    Typ: " + ptyp + "    HE: " + Feld(p, 2), 20});
+          b.Liste.push_back({1, "Panel: " + String(pname) + "    Typ: " + String(ptyp) + "    HE: " + String(p.Feld(2)), 20});
           panelDa = true;
         }
-        String befund = IntToStr(n) + " .Angabe:  " + text + "       Ziel => Schrank:Panel:Port = " + zs + ":" + zp + ":" + zport;
-        if (l.Debug) befund += "   Leitungsangabe: " + f;
+        String befund = IntToStr(port.Nr) + " .Angabe:  " + text + "       Ziel => Schrank:Panel:Port = " + String(zs) +
+                        ":" + String(zp) + ":" + String(zport);
+        if (l.Debug) befund += "   Leitungsangabe: " + port.Felder();
         b.Liste.push_back({2, befund, 19});
         ++b.Anzahl;
-      }
-    }
+      });
+    });
   }
 }
+
 
 // ---- Look-up key and report -----------------------------------------------------------------------
 

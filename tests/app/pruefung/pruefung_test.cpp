@@ -222,6 +222,48 @@ TEST_F(GeraetePruefung, GivesTheTreeOfThePerRowStatementsForEveryOptionSet) {
   EXPECT_EQ(b.Anzahl, 0);
 }
 
+TEST_F(GeraetePruefung, ComparesAsTheColumnsCollationDoes) {
+  // Values the collations tell apart differently: umlauts against their two-letter forms, case,
+  // trailing blanks (padded or not), and a column of another character set (weights from the server).
+  const std::vector<std::vector<std::pair<int, String>>> mehr = {
+      {{1, "Müller"}, {3, "Straße"}, {8, "Fuß"}, {10, "ÄÖ"}, {12, "x "}},
+      {{1, "Mueller"}, {3, "Strasse"}, {8, "Fuss"}, {10, "AEOE"}, {12, "X"}},
+      {{1, "MÜLLER "}, {3, "STRASSE"}, {9, "fuß"}, {10, "äö"}, {12, "x"}},
+  };
+  std::vector<String> liste;
+  for (const auto& z : mehr) {
+    Zeile("geraete", z);
+    liste.push_back(Satz(12, z));
+  }
+  Liste(Form1->frm1_grd1_GListe, liste);
+  // Per collation: lines the tree has and lines it has not (Müller, Mueller and "MÜLLER " are rows
+  // 9 to 11; the list's names are trimmed).
+  const struct {
+    const char* kollation;
+    std::vector<std::string> da, nicht;
+  } faelle[] = {
+      {"latin1 COLLATE latin1_german2_ci", {"1|Gerätename doppelt: Müller|4", "2|Feld-ID: 10 (Mueller)|19"}, {}},
+      {"latin1 COLLATE latin1_general_ci", {"1|Gerätename doppelt: Müller|4"}, {"2|Feld-ID: 10 (Mueller)|19"}},
+      {"latin1 COLLATE latin1_bin", {}, {"1|Gerätename doppelt: Müller|4"}},
+      {"latin1 COLLATE latin1_swedish_nopad_ci", {}, {"1|Gerätename doppelt: Müller|4"}},
+      {"utf8mb4 COLLATE utf8mb4_general_ci", {"1|Gerätename doppelt: Müller|4"}, {"2|Feld-ID: 10 (Mueller)|19"}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.kollation);
+    for (int n : {1, 3, 8, 9, 10, 12})
+      testdb::Exec(Root().get(), "ALTER TABLE geraete MODIFY " + QuoteIdentifier(Spalte("geraete", n)) +
+                                     " TEXT CHARACTER SET " + f.kollation + " NOT NULL DEFAULT ''");
+    pruefung::Baum b;
+    pruefung::Geraete(Lauf(), pruefung::Zustand{}, b);
+    const pruefung::Baum r = GeraeteEinzeln(Lauf().Zeilen, pruefung::Zustand{});
+    EXPECT_EQ(Zeilen(b.Liste), Zeilen(r.Liste));
+    EXPECT_EQ(b.Anzahl, r.Anzahl);
+    const auto z = Zeilen(b.Liste);
+    for (const auto& t : f.da) EXPECT_NE(std::find(z.begin(), z.end(), t), z.end()) << t;
+    for (const auto& t : f.nicht) EXPECT_EQ(std::find(z.begin(), z.end(), t), z.end()) << t;
+  }
+}
+
 TEST_F(GeraetePruefung, DebugModeExaminesRowsOneToFourOnly) {
   Form1->oDebug = true;
   pruefung::Baum b;
