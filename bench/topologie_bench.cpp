@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <filesystem>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "app/foundation/pipe.h"
@@ -36,7 +37,7 @@ String Rack(int i) { return benchnetz::Schrank(i, kRacks); }
 
 // The plain pass: every layout split into panels and port lines, each line into its comma fields,
 // the target looked up, and the lines drawn into a 750 x 750 bitmap written as BMP.
-void Plain(const std::vector<String>& racks, const String& datei) {
+[[gnu::noinline]] void Plain(const std::vector<String>& racks, const String& datei) {
   std::vector<std::pair<int, int>> linien;
   std::map<String, int> index;
   for (size_t i = 0; i < racks.size(); ++i) index[DateiPipe(1, 1, racks[i], "")] = static_cast<int>(i);
@@ -80,6 +81,11 @@ void Plain(const std::vector<String>& racks, const String& datei) {
 }  // namespace
 
 int main() {
+  // Large blocks from the heap and freed memory kept there: every pass reuses memory the same way,
+  // so neither figure depends on which large blocks an earlier pass happened to free (the C
+  // library's moving threshold would otherwise hand some passes fresh pages on every run).
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("topologie_bench_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir / "Temp");
   Headless()->FailOnUnexpectedBox = false;

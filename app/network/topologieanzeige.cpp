@@ -2,6 +2,7 @@
 // into the day's bitmap file, and the hit test, quick info and clicks on the picture.
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
@@ -144,8 +145,8 @@ void TForm24::frm24_btn2_AktuellClick(TObject*) {
       frm24_lbl2_1->Caption = "Grafische Anzeige (" + IntToStr(n) + "):";
       BalkenAnzeige(0, 3 * n, 5, "Topologie wird erstellt");
     }
-    TBitmap bild;
-    topologie::Zeichnen(bild, frm24_slTopologie, frm24_slVerbindungen, iDrehung, zoom, markiert, E.Anzeige, Rechtecke,
+    auto bild = std::make_unique<TBitmap>();
+    topologie::Zeichnen(*bild, frm24_slTopologie, frm24_slVerbindungen, iDrehung, zoom, markiert, E.Anzeige, Rechtecke,
                         [&](int schritt, const String& text) {
                           BalkenAnzeige(1, schritt, 0, "");
                           if (!text.empty()) {
@@ -156,7 +157,8 @@ void TForm24::frm24_btn2_AktuellClick(TObject*) {
     if (n > 0) BalkenAnzeige(2, 0, 0, "");
     const String datei = Bilddatei();
     frm24_lbl2_Grafik->Caption = datei;
-    bild.SaveToFile(datei);
+    // Shown from memory below: the picture page does not read the file back.
+    GrafikSchreiben(std::move(bild), datei);
     frm24_lbl2_Balken->Visible = false;
     frm24_btn2_Aktuell->Enabled = true;
     Screen->Cursor = crDefault;
