@@ -304,30 +304,28 @@ size_t Feldanfang(const String& e, int n) {
   return p;
 }
 
-// Fields von..bis of a node entry replaced by `text` (its fields joined by "|"), the rest kept; a
-// shorter record is completed field by field.
-String Ersetzen(const String& e, int von, int bis, const String& text) {
+// Fields von..bis of a node entry replaced by `text` (its fields joined by "|") in place, the rest
+// kept; a shorter record is completed field by field.
+void Ersetzen(String& e, int von, int bis, const String& text) {
   const size_t a = Feldanfang(e, von), b = a == String::npos ? a : Feldanfang(e, bis + 1);
   if (b == String::npos) {
-    String s = e;
     int k = von;
     for (size_t p = 0;; ++k) {
       const size_t q = text.find('|', p);
-      s = DateiPipe(2, k, s, text.substr(p, q == String::npos ? String::npos : q - p));
-      if (q == String::npos) return s;
+      e = DateiPipe(2, k, e, text.substr(p, q == String::npos ? String::npos : q - p));
+      if (q == String::npos) return;
       p = q + 1;
     }
   }
-  String s;
-  s.reserve(e.size() + text.size());
-  return s.append(e, 0, a).append(text).append("|").append(e, b, String::npos);
+  // The closing "|" of field `bis` stays where it is.
+  e.replace(a, b - 1 - a, text);
 }
 
-// Fields 6 to 10 of a node entry replaced, the rest kept.
-String Platzieren(const String& e, const TRect& r, int winkel) {
-  return Ersetzen(e, 6, 10,
-                  IntToStr(r.Left) + "|" + IntToStr(r.Top) + "|" + IntToStr(r.Right) + "|" + IntToStr(r.Bottom) + "|" +
-                      IntToStr(winkel));
+// Fields 6 to 10 of a node entry replaced in place, the rest kept.
+void Platzieren(String& e, const TRect& r, int winkel) {
+  Ersetzen(e, 6, 10,
+           IntToStr(r.Left) + "|" + IntToStr(r.Top) + "|" + IntToStr(r.Right) + "|" + IntToStr(r.Bottom) + "|" +
+               IntToStr(winkel));
 }
 
 void Pfeil(TCanvas* c, TPoint a, TPoint b) {
@@ -345,7 +343,8 @@ void Zeichnen(TBitmap& bild, TStrings* topologie, TStrings* verbindungen, int dr
               const String& markiert, const Anzeigeoptionen& o, std::vector<TRect>& rechtecke,
               const std::function<void(int, const String&)>& schritt) {
   bild.PixelFormat = pf8bit;
-  bild.SetSize(kBild, kBild);
+  // Every pixel is filled below.
+  if (bild.Width != kBild || bild.Height != kBild) bild.SetSizeUndefined(kBild, kBild);
   TCanvas* c = bild.Canvas;
   c->Brush->Style = bsSolid;
   c->Brush->Color = clWhite;
@@ -363,27 +362,33 @@ void Zeichnen(TBitmap& bild, TStrings* topologie, TStrings* verbindungen, int dr
   const double step = 360.0 / n;
   int nr = 0;
   std::map<String, int> index;  // rack name -> first entry
+  // Each entry (which carries its whole rack record) is read and written once; the drawing below
+  // works on the names and links taken from it.
+  std::vector<String> namen(n), kurz(n), links(n);
   for (int i = 0; i < n; ++i) {
     int winkel = 0;
     const TRect r = Knotenplatz(i, n, drehung, winkel);
-    topologie->Strings[i] = Platzieren(topologie->Strings[i], r, winkel);
+    String e = topologie->Strings[i];
+    Platzieren(e, r, winkel);
+    namen[i] = String(PipeFieldView(e, 1, false));
+    kurz[i] = String(PipeFieldView(e, 1, true));
+    links[i] = String(PipeFieldView(e, 11, true));
+    topologie->Put(i, std::move(e));
     rechtecke.push_back(r);
-    index.emplace(DateiPipe(1, 1, topologie->Strings[i], ""), i);
+    index.emplace(namen[i], i);
     if (schritt) schritt(++nr, "");
   }
 
   // Lines.
   for (int i = 0; i < n; ++i) {
-    const String eintrag = topologie->Strings[i];
-    const String links(PipeFieldView(eintrag, 11, true));
-    if (links.empty()) {
+    if (links[i].empty()) {
       if (schritt) schritt(++nr, "");
       continue;
     }
-    const String name(PipeFieldView(eintrag, 1, true));
+    const String& name = kurz[i];
     if (schritt) schritt(++nr, "Bearbeite Schrank: " + name);
     String summe = "*" + name + "*";
-    const String lt = "|" + Trim(Ersetzt(links, "*", "|")) + "||";
+    const String lt = "|" + Trim(Ersetzt(links[i], "*", "|")) + "||";
     const PipeFelder lff(lt);
     for (int j = 1; j < 1000; ++j) {
       const String link = Feld(lff, j);
@@ -417,8 +422,11 @@ void Zeichnen(TBitmap& bild, TStrings* topologie, TStrings* verbindungen, int dr
       }
     }
     c->Brush->Style = bsSolid;
-    if (verbindungen && i < verbindungen->Count)
-      verbindungen->Strings[i] = Ersetzen(verbindungen->Strings[i], 11, 11, summe);
+    if (verbindungen && i < verbindungen->Count) {
+      String v = verbindungen->Strings[i];
+      Ersetzen(v, 11, 11, summe);
+      verbindungen->Put(i, std::move(v));
+    }
   }
 
   // Nodes.
@@ -435,7 +443,7 @@ void Zeichnen(TBitmap& bild, TStrings* topologie, TStrings* verbindungen, int dr
       farbe = Knotenfarbe(farbnr);
       farbnr = farbnr % 15 + 1;
     }
-    const String name = DateiPipe(1, 1, topologie->Strings[i], "");
+    const String& name = namen[i];
     c->Pen->Style = psSolid;
     c->Pen->Width = 1;
     c->Brush->Style = bsSolid;
