@@ -37,6 +37,8 @@ String Rack(int i) { return benchnetz::Schrank(i, kRacks); }
 
 // The plain pass: every layout split into panels and port lines, each line into its comma fields,
 // the target looked up, and the lines drawn into a 750 x 750 bitmap written as BMP.
+size_t g_linien = 0;  // the lines the last plain pass drew
+
 [[gnu::noinline]] void Plain(const std::vector<String>& racks, const String& datei) {
   std::vector<std::pair<int, int>> linien;
   std::map<String, int> index;
@@ -49,8 +51,10 @@ String Rack(int i) { return benchnetz::Schrank(i, kRacks); }
       const size_t b = layout.find("~~~", a);
       if (b == String::npos) break;
       const String panel = layout.substr(a, b - a);
+      // The port lines are field 7 of the panel entry, which starts with its "°": between the 7th
+      // and the 8th "°".
       size_t f = 0;
-      for (int k = 0; k < 7 && f != String::npos; ++k) f = panel.find("°", f + 1);
+      for (int k = 0; k < 6 && f != String::npos; ++k) f = panel.find("°", f + 1);
       const size_t g = f == String::npos ? f : panel.find("°", f + 1);
       if (g == String::npos) continue;
       const String liste = panel.substr(f + 1, g - f - 1);
@@ -76,6 +80,7 @@ String Rack(int i) { return benchnetz::Schrank(i, kRacks); }
     bild.Canvas->LineTo(b.Left + 7, b.Top + 7);
   }
   bild.SaveToFile(datei);
+  g_linien = linien.size();
 }
 
 }  // namespace
@@ -134,6 +139,7 @@ int main() {
   }
   const double erstellen = benchzeit::BestMs([] { Form24->frm24_btnAnzeigeClick(nullptr); });
   const double plain = benchzeit::BestMs([&] { Plain(racks, (dir / "plain.bmp").string()); });
+  std::printf("lines of the plain pass: %zu\n", g_linien);
   std::printf("links of rack 0: %s\n", DateiPipe(1, 11, Form24->frm24_slVerbindungen->Strings[0], "").c_str());
   std::printf("Topologie erstellen:  %8.2f ms\nplain pass + BMP:     %8.2f ms\nratio:                %5.2f\n", erstellen,
               plain, erstellen / plain);
