@@ -157,9 +157,20 @@ class Felder {
     if constexpr (!kKlein) teile_.reserve(std::min<size_t>(N, 32));
     size_t von = 0;
     if (offen) Dazu(Sicht());
-    for (size_t p = text.find(trenner); p != Sicht::npos && anzahl_ < N;
-         von = p + trenner.size(), p = text.find(trenner, von))
-      Dazu(text.substr(von, p - von));
+    if (trenner.size() == 1 && text.size() <= kKurz) {
+      // A short text (a port line, an empty panel) is walked byte by byte: cheaper than a search
+      // per field.
+      const char t = trenner[0];
+      for (size_t p = 0; p < text.size() && anzahl_ < N; ++p)
+        if (text[p] == t) {
+          Dazu(text.substr(von, p - von));
+          von = p + 1;
+        }
+    } else {
+      for (size_t p = text.find(trenner); p != Sicht::npos && anzahl_ < N;
+           von = p + trenner.size(), p = text.find(trenner, von))
+        Dazu(text.substr(von, p - von));
+    }
     if (offen && anzahl_ < N) Dazu(text.substr(von));
   }
   // Field n trimmed, "" when it is missing.
@@ -168,6 +179,7 @@ class Felder {
 
  private:
   static constexpr bool kKlein = N <= 16;
+  static constexpr size_t kKurz = 256;
   void Dazu(Sicht s) {
     if constexpr (kKlein)
       teile_[anzahl_] = s;
@@ -178,6 +190,13 @@ class Felder {
   std::conditional_t<kKlein, std::array<Sicht, N>, std::vector<Sicht>> teile_{};
   size_t anzahl_ = 0;
 };
+
+// Whether "|" + wert + "|" occurs in a selection text ("|Port|LWL|"), without building it.
+bool Gewaehlt(const String& wahl, Sicht wert) {
+  for (size_t p = wahl.find(wert); p != String::npos; p = wahl.find(wert, p + 1))
+    if (p > 0 && wahl[p - 1] == '|' && p + wert.size() < wahl.size() && wahl[p + wert.size()] == '|') return true;
+  return false;
+}
 
 }  // namespace
 
@@ -195,7 +214,7 @@ String Knoteneintrag(const String& satz, const String& panelWahl, bool panelIgno
     const String typ(pf[4]);
     const String norm = PanelTypNormal(typ);
     if (norm.empty()) continue;
-    if (!panelIgno && panelWahl.find("|" + norm + "|") == String::npos) continue;
+    if (!panelIgno && !Gewaehlt(panelWahl, norm)) continue;
     const String label = String(pf[5]) + " (" + typ + ")";
     const Felder<1002> zeilen(Getrimmt(pf.Roh(7)), "*", true);
     for (size_t q = 1; q <= 1000; ++q) {
@@ -208,9 +227,9 @@ String Knoteneintrag(const String& satz, const String& panelWahl, bool panelIgno
         e = nackt;
       }
       const Felder<14> ef(Getrimmt(e), ",", true);
-      String art(ef[3]);
+      Sicht art = ef[3];
       if (art.empty()) art = "Sonstige";
-      if (leitungWahl.find("|" + art + "|") == String::npos) continue;
+      if (!Gewaehlt(leitungWahl, art)) continue;
       const Sicht ziel = ef[5];
       if (ziel.empty()) continue;
       // Items and links are compared whole: a link to R1 is kept beside one to XR1.
