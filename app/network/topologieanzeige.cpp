@@ -105,12 +105,15 @@ void TForm24::Sammeln() {
     const String name(namen.Feld(k, false));
     if (name.empty()) break;
     const auto z = zeilen.find(Trim(name));
-    // A rack no longer in the list: the look-up's own message, and an entry without data.
-    const String satz = z != zeilen.end() ? String(liste->Cells[0][z->second]) : Schrankinhalt(98, 1, name, "", nullptr);
+    // The record is read where the rack list holds it (the loop lets no messages run); a rack no
+    // longer in the list: the look-up's own message, and an entry without data.
+    String fehlt;
+    if (z == zeilen.end()) fehlt = Schrankinhalt(98, 1, name, "", nullptr);
+    const std::string_view satz = z != zeilen.end() ? liste->CellView(0, z->second) : std::string_view(fehlt);
     const String eintrag = topologie::Knoteneintrag(satz, panels, E.PanelIgno, leitungen);
     if (debug && k == 1)
       ShowMessage("Schrank zName: " + name + "\r\rNur Paneldaten zPanel:\r\r" +
-                  StringReplace(DateiPipe(1, 40, satz, ""), "~~~", "|", rfReplaceAll));
+                  StringReplace(String(PipeFieldView(satz, 40, false)), "~~~", "|", rfReplaceAll));
     if (debug && k <= 3) ShowMessage("Schrankdaten zusammen: \r\r" + eintrag);
     frm24_slTopologie->Add(eintrag);
     frm24_slVerbindungen->Add(eintrag);

@@ -191,6 +191,34 @@ class Felder {
   size_t anzahl_ = 0;
 };
 
+// The pieces appended to a text kept once each: a piece appended again (compared whole) is taken
+// back. The pieces are remembered by their place in the text, so none is copied.
+class Einmalig {
+ public:
+  explicit Einmalig(String& text) : text_(text), gesehen_(16, Hash{&text}, Gleich{&text}) {}
+  // After appending the piece that starts at `anfang`.
+  void Pruefen(size_t anfang) {
+    if (!gesehen_.insert({anfang, text_.size() - anfang}).second) text_.resize(anfang);
+  }
+
+ private:
+  struct Stueck {
+    size_t von, n;
+  };
+  struct Hash {
+    const String* text;
+    size_t operator()(const Stueck& s) const { return std::hash<Sicht>{}(Sicht(*text).substr(s.von, s.n)); }
+  };
+  struct Gleich {
+    const String* text;
+    bool operator()(const Stueck& a, const Stueck& b) const {
+      return Sicht(*text).substr(a.von, a.n) == Sicht(*text).substr(b.von, b.n);
+    }
+  };
+  String& text_;
+  std::unordered_set<Stueck, Hash, Gleich> gesehen_;
+};
+
 // Whether "|" + wert + "|" occurs in a selection text ("|Port|LWL|"), without building it.
 bool Gewaehlt(const String& wahl, Sicht wert) {
   for (size_t p = wahl.find(wert); p != String::npos; p = wahl.find(wert, p + 1))
@@ -200,10 +228,10 @@ bool Gewaehlt(const String& wahl, Sicht wert) {
 
 }  // namespace
 
-String Knoteneintrag(const String& satz, const String& panelWahl, bool panelIgno, const String& leitungWahl) {
+String Knoteneintrag(std::string_view satz, const String& panelWahl, bool panelIgno, const String& leitungWahl) {
   String ziele = "°", links;
   // Items and links already taken: each is kept once, compared whole (none holds its separator).
-  std::unordered_set<String> itemsGesehen, linksGesehen;
+  Einmalig itemsGesehen(ziele), linksGesehen(links);
   // The layout (field 40) with "~~~" taken as the separator of its panel entries, each panel entry
   // with "°" as its field separator, the port lines split at "*" and each line at ",".
   const Felder<201> panels(PipeFieldView(satz, 40, true), "~~~", false);
@@ -233,14 +261,14 @@ String Knoteneintrag(const String& satz, const String& panelWahl, bool panelIgno
       const Sicht ziel = ef[5];
       if (ziel.empty()) continue;
       // Items and links are compared whole: a link to R1 is kept beside one to XR1.
-      String item = label;
-      item.append("\t=> ").append(ziel).append(":").append(ef[6]).append(" (").append(ef[8]).append(")°");
-      if (itemsGesehen.insert(item).second) ziele += item;
+      const size_t item = ziele.size();
+      ziele.append(label).append("\t=> ").append(ziel).append(":").append(ef[6]).append(" (").append(ef[8]).append(")°");
+      itemsGesehen.Pruefen(item);
       // The backbone and redundancy texts as stored: the line editor writes a blank for "no backbone".
       const bool neu = ef[9] == "<===>";
-      String link(ziel);
-      link.append("->").append(art).append("=>").append(ef.Roh(neu ? 10 : 7)).append(">>").append(ef.Roh(neu ? 12 : 10)).append("*");
-      if (linksGesehen.insert(link).second) links += link;
+      const size_t link = links.size();
+      links.append(ziel).append("->").append(art).append("=>").append(ef.Roh(neu ? 10 : 7)).append(">>").append(ef.Roh(neu ? 12 : 10)).append("*");
+      linksGesehen.Pruefen(link);
     }
   }
   String e = "§|";
@@ -474,11 +502,12 @@ void Zeichnen(TBitmap& bild, TStrings* topologie, TStrings* verbindungen, int dr
     c->Brush->Color = farbe;
     c->Ellipse(r);
     if (o.optName) {
-      const TRect b = Beschriftung(r, alpha, c->TextWidth(name), c->TextHeight(name));
+      const int tw = c->TextWidth(name), th = c->TextHeight(name);  // the font's size stays the same below
+      const TRect b = Beschriftung(r, alpha, tw, th);
       c->Brush->Color = clCream;
       c->FillRect(b);
       c->Font->Color = clNavy;
-      c->TextOut(b.Left + (b.Width() - c->TextWidth(name)) / 2, b.Top + (b.Height() - c->TextHeight(name)) / 2, name);
+      c->TextOut(b.Left + (b.Width() - tw) / 2, b.Top + (b.Height() - th) / 2, name);
       c->Brush->Color = clGray;
       c->FrameRect(b);
     }
