@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <filesystem>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "app/foundation/pipe.h"
@@ -36,7 +37,9 @@ String Rack(int i) { return benchnetz::Schrank(i, kRacks); }
 
 // The plain pass: every layout split into panels and port lines, each line into its comma fields,
 // the target looked up, and the lines drawn into a 750 x 750 bitmap written as BMP.
-void Plain(const std::vector<String>& racks, const String& datei) {
+size_t g_linien = 0;  // the lines the last plain pass drew
+
+[[gnu::noinline]] void Plain(const std::vector<String>& racks, const String& datei) {
   std::vector<std::pair<int, int>> linien;
   std::map<String, int> index;
   for (size_t i = 0; i < racks.size(); ++i) index[DateiPipe(1, 1, racks[i], "")] = static_cast<int>(i);
@@ -48,8 +51,10 @@ void Plain(const std::vector<String>& racks, const String& datei) {
       const size_t b = layout.find("~~~", a);
       if (b == String::npos) break;
       const String panel = layout.substr(a, b - a);
+      // The port lines are field 7 of the panel entry, which starts with its "°": between the 7th
+      // and the 8th "°".
       size_t f = 0;
-      for (int k = 0; k < 7 && f != String::npos; ++k) f = panel.find("°", f + 1);
+      for (int k = 0; k < 6 && f != String::npos; ++k) f = panel.find("°", f + 1);
       const size_t g = f == String::npos ? f : panel.find("°", f + 1);
       if (g == String::npos) continue;
       const String liste = panel.substr(f + 1, g - f - 1);
@@ -75,11 +80,17 @@ void Plain(const std::vector<String>& racks, const String& datei) {
     bild.Canvas->LineTo(b.Left + 7, b.Top + 7);
   }
   bild.SaveToFile(datei);
+  g_linien = linien.size();
 }
 
 }  // namespace
 
 int main() {
+  // Large blocks from the heap and freed memory kept there: every pass reuses memory the same way,
+  // so neither figure depends on which large blocks an earlier pass happened to free (the C
+  // library's moving threshold would otherwise hand some passes fresh pages on every run).
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("topologie_bench_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir / "Temp");
   Headless()->FailOnUnexpectedBox = false;
@@ -128,6 +139,7 @@ int main() {
   }
   const double erstellen = benchzeit::BestMs([] { Form24->frm24_btnAnzeigeClick(nullptr); });
   const double plain = benchzeit::BestMs([&] { Plain(racks, (dir / "plain.bmp").string()); });
+  std::printf("lines of the plain pass: %zu\n", g_linien);
   std::printf("links of rack 0: %s\n", DateiPipe(1, 11, Form24->frm24_slVerbindungen->Strings[0], "").c_str());
   std::printf("Topologie erstellen:  %8.2f ms\nplain pass + BMP:     %8.2f ms\nratio:                %5.2f\n", erstellen,
               plain, erstellen / plain);

@@ -2,6 +2,7 @@
 // into the day's bitmap file, and the hit test, quick info and clicks on the picture.
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
@@ -104,12 +105,15 @@ void TForm24::Sammeln() {
     const String name(namen.Feld(k, false));
     if (name.empty()) break;
     const auto z = zeilen.find(Trim(name));
-    // A rack no longer in the list: the look-up's own message, and an entry without data.
-    const String satz = z != zeilen.end() ? String(liste->Cells[0][z->second]) : Schrankinhalt(98, 1, name, "", nullptr);
+    // The record is read where the rack list holds it (the loop lets no messages run); a rack no
+    // longer in the list: the look-up's own message, and an entry without data.
+    String fehlt;
+    if (z == zeilen.end()) fehlt = Schrankinhalt(98, 1, name, "", nullptr);
+    const std::string_view satz = z != zeilen.end() ? liste->CellView(0, z->second) : std::string_view(fehlt);
     const String eintrag = topologie::Knoteneintrag(satz, panels, E.PanelIgno, leitungen);
     if (debug && k == 1)
       ShowMessage("Schrank zName: " + name + "\r\rNur Paneldaten zPanel:\r\r" +
-                  StringReplace(DateiPipe(1, 40, satz, ""), "~~~", "|", rfReplaceAll));
+                  StringReplace(String(PipeFieldView(satz, 40, false)), "~~~", "|", rfReplaceAll));
     if (debug && k <= 3) ShowMessage("Schrankdaten zusammen: \r\r" + eintrag);
     frm24_slTopologie->Add(eintrag);
     frm24_slVerbindungen->Add(eintrag);
@@ -144,8 +148,8 @@ void TForm24::frm24_btn2_AktuellClick(TObject*) {
       frm24_lbl2_1->Caption = "Grafische Anzeige (" + IntToStr(n) + "):";
       BalkenAnzeige(0, 3 * n, 5, "Topologie wird erstellt");
     }
-    TBitmap bild;
-    topologie::Zeichnen(bild, frm24_slTopologie, frm24_slVerbindungen, iDrehung, zoom, markiert, E.Anzeige, Rechtecke,
+    auto bild = std::make_unique<TBitmap>();
+    topologie::Zeichnen(*bild, frm24_slTopologie, frm24_slVerbindungen, iDrehung, zoom, markiert, E.Anzeige, Rechtecke,
                         [&](int schritt, const String& text) {
                           BalkenAnzeige(1, schritt, 0, "");
                           if (!text.empty()) {
@@ -156,7 +160,8 @@ void TForm24::frm24_btn2_AktuellClick(TObject*) {
     if (n > 0) BalkenAnzeige(2, 0, 0, "");
     const String datei = Bilddatei();
     frm24_lbl2_Grafik->Caption = datei;
-    bild.SaveToFile(datei);
+    // Shown from memory below: the picture page does not read the file back.
+    GrafikSchreiben(std::move(bild), datei);
     frm24_lbl2_Balken->Visible = false;
     frm24_btn2_Aktuell->Enabled = true;
     Screen->Cursor = crDefault;

@@ -157,9 +157,20 @@ class Felder {
     if constexpr (!kKlein) teile_.reserve(std::min<size_t>(N, 32));
     size_t von = 0;
     if (offen) Dazu(Sicht());
-    for (size_t p = text.find(trenner); p != Sicht::npos && anzahl_ < N;
-         von = p + trenner.size(), p = text.find(trenner, von))
-      Dazu(text.substr(von, p - von));
+    if (trenner.size() == 1 && text.size() <= kKurz) {
+      // A short text (a port line, an empty panel) is walked byte by byte: cheaper than a search
+      // per field.
+      const char t = trenner[0];
+      for (size_t p = 0; p < text.size() && anzahl_ < N; ++p)
+        if (text[p] == t) {
+          Dazu(text.substr(von, p - von));
+          von = p + 1;
+        }
+    } else {
+      for (size_t p = text.find(trenner); p != Sicht::npos && anzahl_ < N;
+           von = p + trenner.size(), p = text.find(trenner, von))
+        Dazu(text.substr(von, p - von));
+    }
     if (offen && anzahl_ < N) Dazu(text.substr(von));
   }
   // Field n trimmed, "" when it is missing.
@@ -168,6 +179,7 @@ class Felder {
 
  private:
   static constexpr bool kKlein = N <= 16;
+  static constexpr size_t kKurz = 256;
   void Dazu(Sicht s) {
     if constexpr (kKlein)
       teile_[anzahl_] = s;
@@ -179,12 +191,47 @@ class Felder {
   size_t anzahl_ = 0;
 };
 
+// The pieces appended to a text kept once each: a piece appended again (compared whole) is taken
+// back. The pieces are remembered by their place in the text, so none is copied.
+class Einmalig {
+ public:
+  explicit Einmalig(String& text) : text_(text), gesehen_(16, Hash{&text}, Gleich{&text}) {}
+  // After appending the piece that starts at `anfang`.
+  void Pruefen(size_t anfang) {
+    if (!gesehen_.insert({anfang, text_.size() - anfang}).second) text_.resize(anfang);
+  }
+
+ private:
+  struct Stueck {
+    size_t von, n;
+  };
+  struct Hash {
+    const String* text;
+    size_t operator()(const Stueck& s) const { return std::hash<Sicht>{}(Sicht(*text).substr(s.von, s.n)); }
+  };
+  struct Gleich {
+    const String* text;
+    bool operator()(const Stueck& a, const Stueck& b) const {
+      return Sicht(*text).substr(a.von, a.n) == Sicht(*text).substr(b.von, b.n);
+    }
+  };
+  String& text_;
+  std::unordered_set<Stueck, Hash, Gleich> gesehen_;
+};
+
+// Whether "|" + wert + "|" occurs in a selection text ("|Port|LWL|"), without building it.
+bool Gewaehlt(const String& wahl, Sicht wert) {
+  for (size_t p = wahl.find(wert); p != String::npos; p = wahl.find(wert, p + 1))
+    if (p > 0 && wahl[p - 1] == '|' && p + wert.size() < wahl.size() && wahl[p + wert.size()] == '|') return true;
+  return false;
+}
+
 }  // namespace
 
-String Knoteneintrag(const String& satz, const String& panelWahl, bool panelIgno, const String& leitungWahl) {
+String Knoteneintrag(std::string_view satz, const String& panelWahl, bool panelIgno, const String& leitungWahl) {
   String ziele = "°", links;
   // Items and links already taken: each is kept once, compared whole (none holds its separator).
-  std::unordered_set<String> itemsGesehen, linksGesehen;
+  Einmalig itemsGesehen(ziele), linksGesehen(links);
   // The layout (field 40) with "~~~" taken as the separator of its panel entries, each panel entry
   // with "°" as its field separator, the port lines split at "*" and each line at ",".
   const Felder<201> panels(PipeFieldView(satz, 40, true), "~~~", false);
@@ -195,7 +242,7 @@ String Knoteneintrag(const String& satz, const String& panelWahl, bool panelIgno
     const String typ(pf[4]);
     const String norm = PanelTypNormal(typ);
     if (norm.empty()) continue;
-    if (!panelIgno && panelWahl.find("|" + norm + "|") == String::npos) continue;
+    if (!panelIgno && !Gewaehlt(panelWahl, norm)) continue;
     const String label = String(pf[5]) + " (" + typ + ")";
     const Felder<1002> zeilen(Getrimmt(pf.Roh(7)), "*", true);
     for (size_t q = 1; q <= 1000; ++q) {
@@ -208,20 +255,20 @@ String Knoteneintrag(const String& satz, const String& panelWahl, bool panelIgno
         e = nackt;
       }
       const Felder<14> ef(Getrimmt(e), ",", true);
-      String art(ef[3]);
+      Sicht art = ef[3];
       if (art.empty()) art = "Sonstige";
-      if (leitungWahl.find("|" + art + "|") == String::npos) continue;
+      if (!Gewaehlt(leitungWahl, art)) continue;
       const Sicht ziel = ef[5];
       if (ziel.empty()) continue;
       // Items and links are compared whole: a link to R1 is kept beside one to XR1.
-      String item = label;
-      item.append("\t=> ").append(ziel).append(":").append(ef[6]).append(" (").append(ef[8]).append(")°");
-      if (itemsGesehen.insert(item).second) ziele += item;
+      const size_t item = ziele.size();
+      ziele.append(label).append("\t=> ").append(ziel).append(":").append(ef[6]).append(" (").append(ef[8]).append(")°");
+      itemsGesehen.Pruefen(item);
       // The backbone and redundancy texts as stored: the line editor writes a blank for "no backbone".
       const bool neu = ef[9] == "<===>";
-      String link(ziel);
-      link.append("->").append(art).append("=>").append(ef.Roh(neu ? 10 : 7)).append(">>").append(ef.Roh(neu ? 12 : 10)).append("*");
-      if (linksGesehen.insert(link).second) links += link;
+      const size_t link = links.size();
+      links.append(ziel).append("->").append(art).append("=>").append(ef.Roh(neu ? 10 : 7)).append(">>").append(ef.Roh(neu ? 12 : 10)).append("*");
+      linksGesehen.Pruefen(link);
     }
   }
   String e = "§|";
@@ -304,30 +351,28 @@ size_t Feldanfang(const String& e, int n) {
   return p;
 }
 
-// Fields von..bis of a node entry replaced by `text` (its fields joined by "|"), the rest kept; a
-// shorter record is completed field by field.
-String Ersetzen(const String& e, int von, int bis, const String& text) {
+// Fields von..bis of a node entry replaced by `text` (its fields joined by "|") in place, the rest
+// kept; a shorter record is completed field by field.
+void Ersetzen(String& e, int von, int bis, const String& text) {
   const size_t a = Feldanfang(e, von), b = a == String::npos ? a : Feldanfang(e, bis + 1);
   if (b == String::npos) {
-    String s = e;
     int k = von;
     for (size_t p = 0;; ++k) {
       const size_t q = text.find('|', p);
-      s = DateiPipe(2, k, s, text.substr(p, q == String::npos ? String::npos : q - p));
-      if (q == String::npos) return s;
+      e = DateiPipe(2, k, e, text.substr(p, q == String::npos ? String::npos : q - p));
+      if (q == String::npos) return;
       p = q + 1;
     }
   }
-  String s;
-  s.reserve(e.size() + text.size());
-  return s.append(e, 0, a).append(text).append("|").append(e, b, String::npos);
+  // The closing "|" of field `bis` stays where it is.
+  e.replace(a, b - 1 - a, text);
 }
 
-// Fields 6 to 10 of a node entry replaced, the rest kept.
-String Platzieren(const String& e, const TRect& r, int winkel) {
-  return Ersetzen(e, 6, 10,
-                  IntToStr(r.Left) + "|" + IntToStr(r.Top) + "|" + IntToStr(r.Right) + "|" + IntToStr(r.Bottom) + "|" +
-                      IntToStr(winkel));
+// Fields 6 to 10 of a node entry replaced in place, the rest kept.
+void Platzieren(String& e, const TRect& r, int winkel) {
+  Ersetzen(e, 6, 10,
+           IntToStr(r.Left) + "|" + IntToStr(r.Top) + "|" + IntToStr(r.Right) + "|" + IntToStr(r.Bottom) + "|" +
+               IntToStr(winkel));
 }
 
 void Pfeil(TCanvas* c, TPoint a, TPoint b) {
@@ -345,7 +390,8 @@ void Zeichnen(TBitmap& bild, TStrings* topologie, TStrings* verbindungen, int dr
               const String& markiert, const Anzeigeoptionen& o, std::vector<TRect>& rechtecke,
               const std::function<void(int, const String&)>& schritt) {
   bild.PixelFormat = pf8bit;
-  bild.SetSize(kBild, kBild);
+  // Every pixel is filled below.
+  if (bild.Width != kBild || bild.Height != kBild) bild.SetSizeUndefined(kBild, kBild);
   TCanvas* c = bild.Canvas;
   c->Brush->Style = bsSolid;
   c->Brush->Color = clWhite;
@@ -363,27 +409,33 @@ void Zeichnen(TBitmap& bild, TStrings* topologie, TStrings* verbindungen, int dr
   const double step = 360.0 / n;
   int nr = 0;
   std::map<String, int> index;  // rack name -> first entry
+  // Each entry (which carries its whole rack record) is read and written once; the drawing below
+  // works on the names and links taken from it.
+  std::vector<String> namen(n), kurz(n), links(n);
   for (int i = 0; i < n; ++i) {
     int winkel = 0;
     const TRect r = Knotenplatz(i, n, drehung, winkel);
-    topologie->Strings[i] = Platzieren(topologie->Strings[i], r, winkel);
+    String e = topologie->Strings[i];
+    Platzieren(e, r, winkel);
+    namen[i] = String(PipeFieldView(e, 1, false));
+    kurz[i] = String(PipeFieldView(e, 1, true));
+    links[i] = String(PipeFieldView(e, 11, true));
+    topologie->Put(i, std::move(e));
     rechtecke.push_back(r);
-    index.emplace(DateiPipe(1, 1, topologie->Strings[i], ""), i);
+    index.emplace(namen[i], i);
     if (schritt) schritt(++nr, "");
   }
 
   // Lines.
   for (int i = 0; i < n; ++i) {
-    const String eintrag = topologie->Strings[i];
-    const String links(PipeFieldView(eintrag, 11, true));
-    if (links.empty()) {
+    if (links[i].empty()) {
       if (schritt) schritt(++nr, "");
       continue;
     }
-    const String name(PipeFieldView(eintrag, 1, true));
+    const String& name = kurz[i];
     if (schritt) schritt(++nr, "Bearbeite Schrank: " + name);
     String summe = "*" + name + "*";
-    const String lt = "|" + Trim(Ersetzt(links, "*", "|")) + "||";
+    const String lt = "|" + Trim(Ersetzt(links[i], "*", "|")) + "||";
     const PipeFelder lff(lt);
     for (int j = 1; j < 1000; ++j) {
       const String link = Feld(lff, j);
@@ -417,8 +469,11 @@ void Zeichnen(TBitmap& bild, TStrings* topologie, TStrings* verbindungen, int dr
       }
     }
     c->Brush->Style = bsSolid;
-    if (verbindungen && i < verbindungen->Count)
-      verbindungen->Strings[i] = Ersetzen(verbindungen->Strings[i], 11, 11, summe);
+    if (verbindungen && i < verbindungen->Count) {
+      String v = verbindungen->Strings[i];
+      Ersetzen(v, 11, 11, summe);
+      verbindungen->Put(i, std::move(v));
+    }
   }
 
   // Nodes.
@@ -435,7 +490,7 @@ void Zeichnen(TBitmap& bild, TStrings* topologie, TStrings* verbindungen, int dr
       farbe = Knotenfarbe(farbnr);
       farbnr = farbnr % 15 + 1;
     }
-    const String name = DateiPipe(1, 1, topologie->Strings[i], "");
+    const String& name = namen[i];
     c->Pen->Style = psSolid;
     c->Pen->Width = 1;
     c->Brush->Style = bsSolid;
@@ -447,11 +502,12 @@ void Zeichnen(TBitmap& bild, TStrings* topologie, TStrings* verbindungen, int dr
     c->Brush->Color = farbe;
     c->Ellipse(r);
     if (o.optName) {
-      const TRect b = Beschriftung(r, alpha, c->TextWidth(name), c->TextHeight(name));
+      const int tw = c->TextWidth(name), th = c->TextHeight(name);  // the font's size stays the same below
+      const TRect b = Beschriftung(r, alpha, tw, th);
       c->Brush->Color = clCream;
       c->FillRect(b);
       c->Font->Color = clNavy;
-      c->TextOut(b.Left + (b.Width() - c->TextWidth(name)) / 2, b.Top + (b.Height() - c->TextHeight(name)) / 2, name);
+      c->TextOut(b.Left + (b.Width() - tw) / 2, b.Top + (b.Height() - th) / 2, name);
       c->Brush->Color = clGray;
       c->FrameRect(b);
     }

@@ -3,6 +3,7 @@
 // targets of a rack's port lines, the topology link collection, the placement and drawing of the
 // topology picture, and the hit test and quick info on it.
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/vcl/core/types.h"
@@ -44,8 +45,9 @@ std::vector<String> Zielschraenke(const String& satz);
 String PanelTypNormal(const String& typ);
 // The topology node entry of one rack record: "§|name|HE|location|type|plan|0|0|0|0|0|<links>|
 // <target list>|    ===> <rack record>". `panelWahl` and `leitungWahl` are the selection texts
-// ("|Ports|LWL|"); with `panelIgno` the panel types are not consulted.
-String Knoteneintrag(const String& satz, const String& panelWahl, bool panelIgno, const String& leitungWahl);
+// ("|Ports|LWL|"); with `panelIgno` the panel types are not consulted. The record is read in place
+// (a view of a grid cell will do) and copied once, into the entry.
+String Knoteneintrag(std::string_view satz, const String& panelWahl, bool panelIgno, const String& leitungWahl);
 
 // ---- Picture ------------------------------------------------------------------------------------
 

@@ -112,28 +112,32 @@ class FensterPuffer {
   TCustomForm* f_;
 };
 
-// The picture read last, kept while its file stays the same (name, size, time of change): zoom and
-// scroll steps redraw it without decoding a large plan again.
+// The picture read (or written) last, kept while its file stays the same (the file itself, its size
+// and time of change): zoom and scroll steps redraw it without decoding a large plan again.
 struct GelesenesBild {
-  String Pfad;
+  std::filesystem::path Datei;
   std::uintmax_t Groesse = 0;
   std::filesystem::file_time_type Zeit;
   std::unique_ptr<TPicture> Bild;
 };
+GelesenesBild& Gelesen() {
+  static GelesenesBild letztes;
+  return letztes;
+}
 
 // The format comes from the file's content, so ".jpeg" or a picture under another ending is read.
 TGraphic* BildLesen(const String& pfad) {
-  static GelesenesBild letztes;
+  GelesenesBild& letztes = Gelesen();
   std::error_code fehler;
   const std::filesystem::path datei(ToSystemPath(pfad));
   const auto groesse = std::filesystem::file_size(datei, fehler);
   const auto zeit = std::filesystem::last_write_time(datei, fehler);
-  if (letztes.Bild && !fehler && letztes.Pfad == pfad && letztes.Groesse == groesse && letztes.Zeit == zeit)
+  if (letztes.Bild && !fehler && letztes.Datei == datei && letztes.Groesse == groesse && letztes.Zeit == zeit)
     return letztes.Bild->Graphic();
   letztes.Bild.reset();
   auto bild = std::make_unique<TPicture>();
   bild->LoadFromFile(pfad);
-  letztes = GelesenesBild{pfad, groesse, zeit, std::move(bild)};
+  letztes = GelesenesBild{datei, groesse, zeit, std::move(bild)};
   return letztes.Bild->Graphic();
 }
 
@@ -386,6 +390,29 @@ void Weitergeben(TImage* img, int p1, const String& pfad) {
 }
 
 }  // namespace
+
+void GrafikSchreiben(std::unique_ptr<TBitmap> bild, const String& datei) {
+  bild->SaveToFile(datei);
+  // What the file holds and the reader would give: the pixels in the palette of the file's colour
+  // depth, the depth as the pixel format, every other setting fresh.
+  ReduceToPalette(*bild);
+  const bool palette = bild->Monochrome || bild->PixelFormat == pf1bit || bild->PixelFormat == pf4bit ||
+                       bild->PixelFormat == pf8bit;
+  auto gelesen = std::make_unique<TBitmap>();
+  gelesen->SwapPixels(*bild);
+  gelesen->PixelFormat = !palette ? pf24bit : bild->Monochrome ? pf1bit : bild->PixelFormat;
+  bild.reset();
+  std::error_code fehler;
+  const std::filesystem::path pfad(ToSystemPath(datei));
+  const auto groesse = std::filesystem::file_size(pfad, fehler);
+  const auto zeit = std::filesystem::last_write_time(pfad, fehler);
+  GelesenesBild& letztes = Gelesen();
+  letztes.Bild.reset();
+  if (fehler) return;  // read back when shown
+  auto p = std::make_unique<TPicture>();
+  p->Take(std::move(gelesen));
+  letztes = GelesenesBild{pfad, groesse, zeit, std::move(p)};
+}
 
 void GrafikGanz(TImage* img) {
   if (!img) return;

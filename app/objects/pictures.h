@@ -2,6 +2,8 @@
 // The picture pages of every window: a plan or photo file shown in an image control, zoomed by a
 // percentage or fitted, scrolled, with the position mark and, on the trace and site plans, the
 // racks; and the page's picture handed to the picture program or saved.
+#include <memory>
+
 #include "platform/vcl/forms/vcl.h"
 
 // p1: 0 show, 1 load without drawing, 2 external view, 3 save and edit, 4 save and open the folder.
@@ -16,6 +18,11 @@ int Grafiken(int p1, int iFaktor, int iBreite, int iHoehe, const String& zFile, 
 // down. The position mark is drawn on the pixel that gives its position back. False for an image
 // that shows no drawn file.
 bool GrafikPunkt(const TImage* img, int x, int y, int& X, int& Y);
+
+// Writes the bitmap as a BMP file and keeps what the file then holds as the file's picture: the
+// page that shows the file next (Grafiken) takes it from memory instead of reading it back. The
+// file is the one SaveToFile writes.
+void GrafikSchreiben(std::unique_ptr<TBitmap> bild, const String& datei);
 
 // A page draws only the part of its surface it can show. This makes the image's picture the whole
 // surface of what it shows, for work on every pixel of it (a quarter turn, an inversion); from

@@ -294,12 +294,22 @@ std::vector<uint8_t> WriteBmp(const RasterImage& image, int bits) {
   }
 
   std::unordered_map<uint32_t, uint8_t> cache;
+  // Pictures are mostly runs of one colour: the colour before is checked first.
+  uint32_t lastRgb = 0xFFFFFFFFu;
+  uint8_t lastIndex = 0;
   auto index = [&](uint32_t rgb) -> uint8_t {
     rgb &= 0xFFFFFF;
+    if (rgb == lastRgb) return lastIndex;
     auto it = cache.find(rgb);
-    if (it != cache.end()) return it->second;
-    uint8_t i = uint8_t(NearestColorIndex(*palette, rgb));
-    cache.emplace(rgb, i);
+    uint8_t i;
+    if (it != cache.end()) {
+      i = it->second;
+    } else {
+      i = uint8_t(NearestColorIndex(*palette, rgb));
+      cache.emplace(rgb, i);
+    }
+    lastRgb = rgb;
+    lastIndex = i;
     return i;
   };
   for (int y = 0; y < h; ++y) {

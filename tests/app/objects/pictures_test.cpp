@@ -7,7 +7,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/objects/planoverlay.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -204,6 +207,46 @@ TEST_F(PicturesTest, JpegGifAndOversizedZoom) {
   EXPECT_NE(Headless()->Boxes[0].Text.find("zu groß"), String::npos);
   EXPECT_EQ(img->Picture->Width, 1);
   Headless()->Boxes.clear();
+}
+
+// A picture written and kept for the page: the file is the one SaveToFile writes, and the page shows
+// from memory exactly what it shows of the same file read from disk, in each colour depth.
+TEST_F(PicturesTest, WrittenPictureIsShownAsItsFileHoldsIt) {
+  const struct {
+    TPixelFormat format;
+    bool mono;
+  } faelle[] = {{pf8bit, false}, {pf4bit, false}, {pf1bit, false}, {pfDevice, true}, {pf24bit, false}, {pf32bit, false}};
+  auto seite = [&](const String& datei) {
+    EXPECT_EQ(Grafiken(0, 150, 0, 0, datei, img, 1), 1);
+    std::vector<uint32_t> px;
+    TBitmap* b = img->Picture->Bitmap();
+    for (int y = 0; y < b->Height; ++y) px.insert(px.end(), b->ScanLine(y), b->ScanLine(y) + b->Width);
+    return px;
+  };
+  for (const auto& f : faelle) {
+    auto bild = std::make_unique<TBitmap>();
+    bild->PixelFormat = f.format;
+    bild->Monochrome = f.mono;
+    bild->SetSize(300, 40);
+    bild->Canvas->Brush->Color = kBild;
+    bild->Canvas->FillRect(TRect(0, 0, 300, 40));
+    // Colours off every palette.
+    for (int x = 0; x < 256; ++x)
+      for (int y = 0; y < 20; ++y) bild->Canvas->Pixels[x][y] = RGB(x, 255 - x, (x * 7 + y * 13) & 0xFF);
+    TBitmap kopie;
+    kopie.Assign(bild.get());
+    kopie.SaveToFile(root + "/temp/vorher.bmp");
+    GrafikSchreiben(std::move(bild), root + "/temp/Neu.bmp");
+    auto bytes = [](const std::string& pfad) {
+      std::ifstream in(pfad, std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    ASSERT_EQ(bytes(root + "/temp/Neu.bmp"), bytes(root + "/temp/vorher.bmp")) << f.format;
+    const std::vector<uint32_t> ausSpeicher = seite(root + "/temp/neu.bmp");
+    std::filesystem::copy_file(root + "/temp/Neu.bmp", root + "/grafiken/kopie.bmp",
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_TRUE(ausSpeicher == seite("kopie.bmp")) << f.format << " " << f.mono;
+  }
 }
 
 TEST_F(PicturesTest, ExternalViewSaveAndFolder) {
