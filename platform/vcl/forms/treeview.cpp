@@ -1,6 +1,7 @@
 #include "platform/vcl/forms/treeview.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/graphics/imagelist.h"
@@ -18,9 +19,8 @@ bool SortsByText(TSortType t) { return t == stText || t == stBoth; }
 // ---------------------------------------------------------------------------------------------
 // TTreeNode
 
-TTreeNode::~TTreeNode() {
-  for (TTreeNode* c : children_) delete c;
-}
+// The children are freed by TTreeNodes::ReleaseSubtree.
+TTreeNode::~TTreeNode() = default;
 
 TCustomTreeView* TTreeNode::GetTreeView() const { return owner_->owner_; }
 
@@ -245,8 +245,40 @@ TTreeNode* TTreeNode::GetPrevVisible() const {
 // ---------------------------------------------------------------------------------------------
 // TTreeNodes
 
+struct TTreeNodes::Slot {
+  alignas(TTreeNode) unsigned char bytes[sizeof(TTreeNode)];
+};
+
+namespace {
+constexpr size_t kSlotsPerBlock = 1024;
+}
+
+TTreeNodes::TTreeNodes(TCustomTreeView* AOwner) : owner_(AOwner) {}
+
 TTreeNodes::~TTreeNodes() {
-  for (TTreeNode* n : roots_) delete n;
+  for (TTreeNode* n : roots_) ReleaseSubtree(n);
+}
+
+TTreeNode* TTreeNodes::MakeNode(TTreeNode* parent) {
+  void* slot = free_;
+  if (slot) {
+    free_ = *static_cast<void**>(slot);
+  } else {
+    if (block_ < blocks_.size() && block_used_ == kSlotsPerBlock) ++block_, block_used_ = 0;
+    if (block_ == blocks_.size()) blocks_.push_back(std::unique_ptr<Slot[]>(new Slot[kSlotsPerBlock]));
+    slot = &blocks_[block_][block_used_++];
+  }
+  ++count_;
+  return new (slot) TTreeNode(this, parent);
+}
+
+int TTreeNodes::ReleaseSubtree(TTreeNode* node) {
+  int n = 1;
+  for (TTreeNode* c : node->children_) n += ReleaseSubtree(c);
+  node->~TTreeNode();
+  *reinterpret_cast<void**>(node) = free_;
+  free_ = node;
+  return n;
 }
 
 const std::vector<TTreeNode*>& TTreeNodes::Flat() const {
@@ -265,7 +297,7 @@ const std::vector<TTreeNode*>& TTreeNodes::Flat() const {
   return flat_;
 }
 
-int TTreeNodes::GetCount() const { return static_cast<int>(Flat().size()); }
+int TTreeNodes::GetCount() const { return count_; }
 
 TTreeNode* TTreeNodes::GetNodeAt(int i) const {
   const auto& f = Flat();
@@ -284,13 +316,20 @@ void TTreeNodes::Invalidate() {
 TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, int index, const String& S, void* Ptr, bool sortable) {
   auto& v = SiblingsOf(parent);
   if (sortable && SortsByText(owner_->sort_type_)) {
-    auto it = std::upper_bound(v.begin(), v.end(), S,
-                               [](const String& s, const TTreeNode* n) { return AnsiCompareText(s, n->text_) < 0; });
-    index = static_cast<int>(it - v.begin());
+    // Texts that come in order go to the end without a search.
+    if (v.empty() || AnsiCompareText(S, v.back()->text_) >= 0) {
+      index = static_cast<int>(v.size());
+    } else {
+      auto it = std::upper_bound(v.begin(), v.end(), S,
+                                 [](const String& s, const TTreeNode* n) { return AnsiCompareText(s, n->text_) < 0; });
+      index = static_cast<int>(it - v.begin());
+    }
   }
-  auto* node = new TTreeNode(this, parent);
+  TTreeNode* node = MakeNode(parent);
   node->text_ = S;
   node->Data = Ptr;
+  // Room for a few children at once: most parents get several, each growth step costs an allocation.
+  if (v.capacity() == 0) v.reserve(4);
   v.insert(v.begin() + std::clamp(index, 0, static_cast<int>(v.size())), node);
   if (parent) parent->has_children_set_ = false;
   Invalidate();
@@ -331,7 +370,7 @@ void TTreeNodes::FreeNode(TTreeNode* node) {
   auto& v = SiblingsOf(node->parent_);
   v.erase(std::remove(v.begin(), v.end(), node), v.end());
   if (node->parent_ && node->parent_->children_.empty()) node->parent_->expanded_ = false;
-  delete node;
+  count_ -= ReleaseSubtree(node);
   Invalidate();
 }
 
@@ -344,8 +383,13 @@ void TTreeNodes::Clear() {
   owner_->clearing_ = true;
   owner_->selected_ = nullptr;
   owner_->change_timer_->Enabled = false;
-  for (TTreeNode* n : roots_) delete n;
+  for (TTreeNode* n : roots_) ReleaseSubtree(n);
   roots_.clear();
+  count_ = 0;
+  // Every slot is unused again: the next nodes fill the blocks from the first on.
+  free_ = nullptr;
+  block_ = 0;
+  block_used_ = 0;
   owner_->clearing_ = false;
   owner_->top_row_ = 0;
   Invalidate();

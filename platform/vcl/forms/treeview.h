@@ -48,35 +48,37 @@ class TTreeNode : public TObject {
   TCustomTreeView* GetTreeView() const;
 
  public:
+  // Nodes are made and freed by their TTreeNodes (Add..., Insert..., Delete, Clear), never by new
+  // and delete.
   TTreeNode(TTreeNodes* AOwner, TTreeNode* AParent) : owner_(AOwner), parent_(AParent) {}
   ~TTreeNode() override;
 
-  VCL_PROPERTY(TTreeNode, String, Text, GetText, SetText);
+  VCL_INLINE_PROPERTY(TTreeNode, String, Text, GetText, SetText);
   // Free for the program (never read by the tree).
   void* Data = nullptr;
-  VCL_READONLY(TTreeNode, TTreeNode*, Parent, GetParent);
+  VCL_INLINE_READONLY(TTreeNode, TTreeNode*, Parent, GetParent);
   // 0 for a root node.
-  VCL_READONLY(TTreeNode, int, Level, GetLevel);
+  VCL_INLINE_READONLY(TTreeNode, int, Level, GetLevel);
   // Position among its siblings.
-  VCL_READONLY(TTreeNode, int, Index, GetIndex);
-  VCL_READONLY(TTreeNode, int, Count, GetCount);
-  VCL_INDEXED_READONLY(TTreeNode, TTreeNode*, int, Item, GetItem);
+  VCL_INLINE_READONLY(TTreeNode, int, Index, GetIndex);
+  VCL_INLINE_READONLY(TTreeNode, int, Count, GetCount);
+  VCL_INLINE_INDEXED_READONLY(TTreeNode, TTreeNode*, int, Item, GetItem);
   // Position in the whole tree (depth first, as Items->Item[i]).
-  VCL_READONLY(TTreeNode, int, AbsoluteIndex, GetAbsoluteIndex);
+  VCL_INLINE_READONLY(TTreeNode, int, AbsoluteIndex, GetAbsoluteIndex);
   // True with children; may be set to show a button before the children are added.
-  VCL_PROPERTY(TTreeNode, bool, HasChildren, GetHasChildren, SetHasChildren);
-  VCL_PROPERTY(TTreeNode, bool, Expanded, GetExpanded, SetExpanded);
-  VCL_PROPERTY(TTreeNode, bool, Selected, GetSelected, SetSelected);
+  VCL_INLINE_PROPERTY(TTreeNode, bool, HasChildren, GetHasChildren, SetHasChildren);
+  VCL_INLINE_PROPERTY(TTreeNode, bool, Expanded, GetExpanded, SetExpanded);
+  VCL_INLINE_PROPERTY(TTreeNode, bool, Selected, GetSelected, SetSelected);
   // The focus rectangle sits on the selected node; setting true selects the node.
-  VCL_PROPERTY(TTreeNode, bool, Focused, GetFocused, SetFocused);
-  VCL_PROPERTY(TTreeNode, int, ImageIndex, GetImageIndex, SetImageIndex);
-  VCL_PROPERTY(TTreeNode, int, SelectedIndex, GetSelectedIndex, SetSelectedIndex);
-  VCL_PROPERTY(TTreeNode, int, StateIndex, GetStateIndex, SetStateIndex);
-  VCL_PROPERTY(TTreeNode, int, OverlayIndex, GetOverlayIndex, SetOverlayIndex);
+  VCL_INLINE_PROPERTY(TTreeNode, bool, Focused, GetFocused, SetFocused);
+  VCL_INLINE_PROPERTY(TTreeNode, int, ImageIndex, GetImageIndex, SetImageIndex);
+  VCL_INLINE_PROPERTY(TTreeNode, int, SelectedIndex, GetSelectedIndex, SetSelectedIndex);
+  VCL_INLINE_PROPERTY(TTreeNode, int, StateIndex, GetStateIndex, SetStateIndex);
+  VCL_INLINE_PROPERTY(TTreeNode, int, OverlayIndex, GetOverlayIndex, SetOverlayIndex);
   // Every parent is expanded.
-  VCL_READONLY(TTreeNode, bool, IsVisible, GetIsVisible);
-  VCL_READONLY(TTreeNode, TTreeNodes*, Owner, GetOwner);
-  VCL_READONLY(TTreeNode, TCustomTreeView*, TreeView, GetTreeView);
+  VCL_INLINE_READONLY(TTreeNode, bool, IsVisible, GetIsVisible);
+  VCL_INLINE_READONLY(TTreeNode, TTreeNodes*, Owner, GetOwner);
+  VCL_INLINE_READONLY(TTreeNode, TCustomTreeView*, TreeView, GetTreeView);
 
   // Expanding runs OnExpanding (may refuse, may add children) and OnExpanded; collapsing runs
   // OnCollapsing (may refuse) and OnCollapsed. Recurse applies it to every descendant too.
@@ -137,7 +139,7 @@ class TTreeNodes : public TObject {
   TCustomTreeView* GetOwner() const { return owner_; }
 
  public:
-  explicit TTreeNodes(TCustomTreeView* AOwner) : owner_(AOwner) {}
+  explicit TTreeNodes(TCustomTreeView* AOwner);
   ~TTreeNodes() override;
 
   // Adds S as the last sibling of Sibling (a root node when Sibling is nullptr); with a sorting
@@ -179,9 +181,21 @@ class TTreeNodes : public TObject {
   void FreeNode(TTreeNode* node);
   void Invalidate();
   const std::vector<TTreeNode*>& Flat() const;
+  // The nodes live in blocks of slots owned here: a new node takes a freed slot or the next unused
+  // one, a freed node's slot goes back to the free list, Clear makes every slot unused again (the
+  // blocks stay for the next fill). A tree of many nodes costs no allocation per node.
+  TTreeNode* MakeNode(TTreeNode* parent);
+  // Destroys node and its children and returns their slots; the count of nodes freed.
+  int ReleaseSubtree(TTreeNode* node);
 
   TCustomTreeView* owner_;
   std::vector<TTreeNode*> roots_;
+  int count_ = 0;  // nodes in the tree
+  struct Slot;
+  std::vector<std::unique_ptr<Slot[]>> blocks_;
+  size_t block_ = 0;      // the block new slots are taken from
+  size_t block_used_ = 0;  // slots of that block taken
+  void* free_ = nullptr;   // freed slots, each holding the next one
   mutable std::vector<TTreeNode*> flat_;
   mutable bool flat_valid_ = false;
 };
