@@ -55,9 +55,13 @@ class Textindex {
     marken_[i] = Marke(h);
     plaetze_[i] = {text, nullptr};
     ++anzahl_;
+    laengen_ |= LaengenBit(text);
+    anfaenge_[Anfang(text) / 64] |= AnfangsBit(text);
   }
   // The place of the text, nullptr when it is not looked up by any row.
   TTreeNode** Knoten(std::string_view text) {
+    // Texts of a length or first byte no looked-up text has are let go without a hash.
+    if (!(laengen_ & LaengenBit(text)) || !(anfaenge_[Anfang(text) / 64] & AnfangsBit(text))) return nullptr;
     const size_t i = Suchen(text, Streuwert(text));
     return marken_[i] ? &plaetze_[i].knoten : nullptr;
   }
@@ -68,6 +72,9 @@ class Textindex {
     TTreeNode* knoten;
   };
   static uint8_t Marke(uint64_t h) { return static_cast<uint8_t>(0x80 | (h >> 57)); }
+  static uint64_t LaengenBit(std::string_view t) { return uint64_t{1} << (t.size() % 64); }
+  static unsigned Anfang(std::string_view t) { return t.empty() ? 0u : static_cast<unsigned char>(t[0]); }
+  static uint64_t AnfangsBit(std::string_view t) { return uint64_t{1} << (Anfang(t) % 64); }
   static uint64_t Streuwert(std::string_view t) {
     uint64_t h = t.size() * 0x9E3779B97F4A7C15ull;
     const char* p = t.data();
@@ -108,6 +115,8 @@ class Textindex {
   std::vector<uint8_t> marken_;
   std::vector<Platz> plaetze_;
   size_t maske_ = 0, anzahl_ = 0;
+  uint64_t laengen_ = 0;           // lengths (mod 64) of the texts taken
+  uint64_t anfaenge_[4] = {};      // their first bytes
 };
 
 // Builds the tree: the nodes made here carry their insertion number in Data, so that the order of

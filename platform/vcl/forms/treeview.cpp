@@ -17,7 +17,54 @@ bool SortsByText(TSortType t) { return t == stText || t == stBoth; }
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
+// The child lists' room
+
+namespace vcl_detail {
+
+namespace {
+constexpr size_t kListBlockBytes = 64 * 1024;
+// The size class of a list of this many bytes: 0 for up to 32, 1 for up to 64, ...
+int ListClass(size_t bytes) {
+  int k = 0;
+  while ((size_t{32} << k) < bytes) ++k;
+  return k;
+}
+}  // namespace
+
+void* ChildArena::Take(size_t bytes) {
+  const int k = ListClass(bytes);
+  if (k >= kClasses) return ::operator new(bytes);
+  if (void* p = free_[k]) {
+    free_[k] = *static_cast<void**>(p);
+    return p;
+  }
+  const size_t size = size_t{32} << k;
+  if (blocks_.empty() || used_ + size > kListBlockBytes) {
+    blocks_.push_back(std::unique_ptr<char[]>(new char[kListBlockBytes]));
+    used_ = 0;
+  }
+  void* p = blocks_.back().get() + used_;
+  used_ += size;
+  return p;
+}
+
+void ChildArena::Give(void* p, size_t bytes) noexcept {
+  const int k = ListClass(bytes);
+  if (k >= kClasses) {
+    ::operator delete(p);
+    return;
+  }
+  *static_cast<void**>(p) = free_[k];
+  free_[k] = p;
+}
+
+}  // namespace vcl_detail
+
+// ---------------------------------------------------------------------------------------------
 // TTreeNode
+
+TTreeNode::TTreeNode(TTreeNodes* AOwner, TTreeNode* AParent)
+    : owner_(AOwner), parent_(AParent), children_(vcl_detail::ChildAllocator<TTreeNode*>(&AOwner->lists_)) {}
 
 // The children are freed by TTreeNodes::ReleaseSubtree.
 TTreeNode::~TTreeNode() = default;
@@ -116,7 +163,7 @@ void TTreeNode::Expand(bool Recurse) {
     }
   }
   if (Recurse) {
-    std::vector<TTreeNode*> kids = children_;
+    std::vector<TTreeNode*> kids(children_.begin(), children_.end());
     for (TTreeNode* c : kids) c->Expand(true);
   }
 }
@@ -135,7 +182,7 @@ void TTreeNode::Collapse(bool Recurse) {
     }
   }
   if (Recurse) {
-    std::vector<TTreeNode*> kids = children_;
+    std::vector<TTreeNode*> kids(children_.begin(), children_.end());
     for (TTreeNode* c : kids) c->Collapse(true);
   }
 }
@@ -253,7 +300,8 @@ namespace {
 constexpr size_t kSlotsPerBlock = 1024;
 }
 
-TTreeNodes::TTreeNodes(TCustomTreeView* AOwner) : owner_(AOwner) {}
+TTreeNodes::TTreeNodes(TCustomTreeView* AOwner)
+    : owner_(AOwner), roots_(vcl_detail::ChildAllocator<TTreeNode*>(&lists_)) {}
 
 TTreeNodes::~TTreeNodes() {
   for (TTreeNode* n : roots_) ReleaseSubtree(n);
@@ -507,7 +555,7 @@ int TCustomTreeView::CompareNodes(TTreeNode* a, TTreeNode* b) {
   return AnsiCompareText(a->text_, b->text_);
 }
 
-void TCustomTreeView::SortSiblings(std::vector<TTreeNode*>& v, bool recurse) {
+void TCustomTreeView::SortSiblings(TTreeNodeList& v, bool recurse) {
   std::stable_sort(v.begin(), v.end(), [this](TTreeNode* a, TTreeNode* b) { return CompareNodes(a, b) < 0; });
   if (recurse)
     for (TTreeNode* n : v) SortSiblings(n->children_, true);
@@ -520,14 +568,14 @@ void TCustomTreeView::AlphaSort(bool Recurse) {
 
 void TCustomTreeView::FullExpand() {
   Items->BeginUpdate();
-  std::vector<TTreeNode*> roots = Items->roots_;
+  std::vector<TTreeNode*> roots(Items->roots_.begin(), Items->roots_.end());
   for (TTreeNode* n : roots) n->Expand(true);
   Items->EndUpdate();
 }
 
 void TCustomTreeView::FullCollapse() {
   Items->BeginUpdate();
-  std::vector<TTreeNode*> roots = Items->roots_;
+  std::vector<TTreeNode*> roots(Items->roots_.begin(), Items->roots_.end());
   for (TTreeNode* n : roots) n->Collapse(true);
   Items->EndUpdate();
 }

@@ -12,10 +12,48 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/graphics/imagelist.h"
 
+class TTreeNode;
 class TTreeNodes;
 class TCustomTreeView;
 
 enum TSortType { stNone, stData, stText, stBoth };
+
+namespace vcl_detail {
+
+// Room for the child lists of one tree: arrays of 32, 64 ... 4096 bytes cut from blocks the tree
+// keeps, a freed array kept for the next list of its size; longer lists from the heap. A tree of
+// many small parents costs no allocation per list.
+class ChildArena {
+ public:
+  ChildArena() = default;
+  ChildArena(const ChildArena&) = delete;
+  ChildArena& operator=(const ChildArena&) = delete;
+  void* Take(size_t bytes);
+  void Give(void* p, size_t bytes) noexcept;
+
+ private:
+  static constexpr int kClasses = 8;
+  void* free_[kClasses] = {};
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  size_t used_ = 0;  // bytes taken of the last block
+};
+
+template <class T>
+struct ChildAllocator {
+  using value_type = T;
+  explicit ChildAllocator(ChildArena* a) noexcept : arena(a) {}
+  template <class U>
+  ChildAllocator(const ChildAllocator<U>& o) noexcept : arena(o.arena) {}
+  T* allocate(size_t n) { return static_cast<T*>(arena->Take(n * sizeof(T))); }
+  void deallocate(T* p, size_t n) noexcept { arena->Give(p, n * sizeof(T)); }
+  friend bool operator==(const ChildAllocator& a, const ChildAllocator& b) { return a.arena == b.arena; }
+  ChildArena* arena;
+};
+
+}  // namespace vcl_detail
+
+// The children of a node, or the roots, in their order.
+using TTreeNodeList = std::vector<TTreeNode*, vcl_detail::ChildAllocator<TTreeNode*>>;
 
 class TTreeNode : public TObject {
  private:
@@ -50,7 +88,7 @@ class TTreeNode : public TObject {
  public:
   // Nodes are made and freed by their TTreeNodes (Add..., Insert..., Delete, Clear), never by new
   // and delete.
-  TTreeNode(TTreeNodes* AOwner, TTreeNode* AParent) : owner_(AOwner), parent_(AParent) {}
+  TTreeNode(TTreeNodes* AOwner, TTreeNode* AParent);
   ~TTreeNode() override;
 
   VCL_INLINE_PROPERTY(TTreeNode, String, Text, GetText, SetText);
@@ -121,7 +159,7 @@ class TTreeNode : public TObject {
   String text_;
   TTreeNodes* owner_;
   TTreeNode* parent_;
-  std::vector<TTreeNode*> children_;
+  TTreeNodeList children_;
   bool expanded_ = false;
   bool has_children_set_ = false;
   bool has_children_ = false;
@@ -175,8 +213,8 @@ class TTreeNodes : public TObject {
   enum class Where { First, Last };
   TTreeNode* InsertNode(TTreeNode* parent, int index, const String& S, void* Ptr, bool sortable);
   TTreeNode* AddAt(TTreeNode* parent, Where where, const String& S, void* Ptr);
-  std::vector<TTreeNode*>& SiblingsOf(TTreeNode* parent) { return parent ? parent->children_ : roots_; }
-  const std::vector<TTreeNode*>& SiblingsOf(const TTreeNode* parent) const { return parent ? parent->children_ : roots_; }
+  TTreeNodeList& SiblingsOf(TTreeNode* parent) { return parent ? parent->children_ : roots_; }
+  const TTreeNodeList& SiblingsOf(const TTreeNode* parent) const { return parent ? parent->children_ : roots_; }
   // Removes node from its parent's list and frees it (children first).
   void FreeNode(TTreeNode* node);
   void Invalidate();
@@ -189,7 +227,8 @@ class TTreeNodes : public TObject {
   int ReleaseSubtree(TTreeNode* node);
 
   TCustomTreeView* owner_;
-  std::vector<TTreeNode*> roots_;
+  vcl_detail::ChildArena lists_;  // before every list that takes room from it
+  TTreeNodeList roots_;
   int count_ = 0;  // nodes in the tree
   struct Slot;
   std::vector<std::unique_ptr<Slot[]>> blocks_;
@@ -297,7 +336,7 @@ class TCustomTreeView : public TCustomControl {
   void SelectNode(TTreeNode* Node, bool ask);
   // Sorting compare of two siblings.
   int CompareNodes(TTreeNode* a, TTreeNode* b);
-  void SortSiblings(std::vector<TTreeNode*>& v, bool recurse);
+  void SortSiblings(TTreeNodeList& v, bool recurse);
   // A node is going away (before its children are freed).
   void NodeDeleting(TTreeNode* Node);
   void NodesChanged();
