@@ -207,7 +207,7 @@ class Felder {
  private:
   static constexpr int kMax = 20;
   std::string_view satz_;
-  size_t trenner_[kMax] = {};
+  size_t trenner_[kMax];  // the first anzahl_ are set
   int anzahl_ = 0;
 };
 

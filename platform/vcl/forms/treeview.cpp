@@ -39,13 +39,20 @@ void* ChildArena::Take(size_t bytes) {
     return p;
   }
   const size_t size = size_t{32} << k;
-  if (blocks_.empty() || used_ + size > kListBlockBytes) {
+  if (block_ < blocks_.size() && used_ + size > kListBlockBytes) ++block_, used_ = 0;
+  if (block_ == blocks_.size()) {
     blocks_.push_back(std::unique_ptr<char[]>(new char[kListBlockBytes]));
     used_ = 0;
   }
-  void* p = blocks_.back().get() + used_;
+  void* p = blocks_[block_].get() + used_;
   used_ += size;
   return p;
+}
+
+void ChildArena::Reset() noexcept {
+  for (void*& f : free_) f = nullptr;
+  block_ = 0;
+  used_ = 0;
 }
 
 void ChildArena::Give(void* p, size_t bytes) noexcept {
@@ -432,8 +439,10 @@ void TTreeNodes::Clear() {
   owner_->selected_ = nullptr;
   owner_->change_timer_->Enabled = false;
   for (TTreeNode* n : roots_) ReleaseSubtree(n);
-  roots_.clear();
+  TTreeNodeList(vcl_detail::ChildAllocator<TTreeNode*>(&lists_)).swap(roots_);
   count_ = 0;
+  // No list is left: the next lists, like the next nodes, fill the kept blocks in order.
+  lists_.Reset();
   // Every slot is unused again: the next nodes fill the blocks from the first on.
   free_ = nullptr;
   block_ = 0;

@@ -30,12 +30,15 @@ class ChildArena {
   ChildArena& operator=(const ChildArena&) = delete;
   void* Take(size_t bytes);
   void Give(void* p, size_t bytes) noexcept;
+  // Every list is gone: the blocks are cut again from the first on, in order.
+  void Reset() noexcept;
 
  private:
   static constexpr int kClasses = 8;
   void* free_[kClasses] = {};
   std::vector<std::unique_ptr<char[]>> blocks_;
-  size_t used_ = 0;  // bytes taken of the last block
+  size_t block_ = 0;  // the block lists are cut from
+  size_t used_ = 0;   // bytes taken of it
 };
 
 template <class T>
