@@ -4,9 +4,10 @@
 #include "app/scanner/eintraege.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "app/foundation/byname.h"
 #include "app/foundation/dialoghelpers.h"
@@ -36,19 +37,94 @@ const ByNameTable kByName("scanner/eintraege.cpp", {
 
 bool Enthaelt(std::string_view text, std::string_view teil) { return text.find(teil) != std::string_view::npos; }
 
-String Ersetzt(std::string_view text, char alt) {
-  String s(text);
-  std::replace(s.begin(), s.end(), alt, '|');
-  return "|" + s + "|";
-}
+// The texts rows look their parents up by, each with the first node in tree order that has it:
+// open addressing over a table of a power of two (the texts are views into the list grid's rows).
+// A byte per place (empty, or 7 bits of the hash) is looked at first: most node texts are not
+// looked up by any row, and their search ends in that small array.
+class Textindex {
+ public:
+  Textindex() { Neu(64); }
+  void Aufnehmen(std::string_view text) {
+    const uint64_t h = Streuwert(text);
+    const size_t i = Suchen(text, h);
+    if (marken_[i]) return;
+    if ((anzahl_ + 1) * 2 > marken_.size()) {
+      Vergroessern();
+      return Aufnehmen(text);
+    }
+    marken_[i] = Marke(h);
+    plaetze_[i] = {text, nullptr};
+    ++anzahl_;
+    laengen_ |= LaengenBit(text);
+    anfaenge_[Anfang(text) / 64] |= AnfangsBit(text);
+  }
+  // The place of the text, nullptr when it is not looked up by any row.
+  TTreeNode** Knoten(std::string_view text) {
+    // Texts of a length or first byte no looked-up text has are let go without a hash.
+    if (!(laengen_ & LaengenBit(text)) || !(anfaenge_[Anfang(text) / 64] & AnfangsBit(text))) return nullptr;
+    const size_t i = Suchen(text, Streuwert(text));
+    return marken_[i] ? &plaetze_[i].knoten : nullptr;
+  }
+
+ private:
+  struct Platz {
+    std::string_view text;
+    TTreeNode* knoten;
+  };
+  static uint8_t Marke(uint64_t h) { return static_cast<uint8_t>(0x80 | (h >> 57)); }
+  static uint64_t LaengenBit(std::string_view t) { return uint64_t{1} << (t.size() % 64); }
+  static unsigned Anfang(std::string_view t) { return t.empty() ? 0u : static_cast<unsigned char>(t[0]); }
+  static uint64_t AnfangsBit(std::string_view t) { return uint64_t{1} << (Anfang(t) % 64); }
+  static uint64_t Streuwert(std::string_view t) {
+    uint64_t h = t.size() * 0x9E3779B97F4A7C15ull;
+    const char* p = t.data();
+    size_t n = t.size();
+    for (; n >= 8; p += 8, n -= 8) {
+      uint64_t w;
+      std::memcpy(&w, p, 8);
+      h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+      h ^= h >> 32;
+    }
+    if (n > 0) {
+      uint64_t w = 0;
+      std::memcpy(&w, p, n);
+      h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
+    }
+    return h ^ (h >> 29);
+  }
+  // The place of the text or the empty place where it would go.
+  size_t Suchen(std::string_view text, uint64_t h) const {
+    const uint8_t marke = Marke(h);
+    for (size_t i = h & maske_;; i = (i + 1) & maske_) {
+      if (!marken_[i] || (marken_[i] == marke && plaetze_[i].text == text)) return i;
+    }
+  }
+  void Neu(size_t groesse) {
+    marken_.assign(groesse, 0);
+    plaetze_.assign(groesse, Platz{});
+    maske_ = groesse - 1;
+    anzahl_ = 0;
+  }
+  void Vergroessern() {
+    std::vector<Platz> alt;
+    for (size_t i = 0; i < marken_.size(); ++i)
+      if (marken_[i]) alt.push_back(plaetze_[i]);
+    Neu(marken_.size() * 2);
+    for (const Platz& p : alt) Aufnehmen(p.text);
+  }
+  std::vector<uint8_t> marken_;
+  std::vector<Platz> plaetze_;
+  size_t maske_ = 0, anzahl_ = 0;
+  uint64_t laengen_ = 0;           // lengths (mod 64) of the texts taken
+  uint64_t anfaenge_[4] = {};      // their first bytes
+};
 
 // Builds the tree: the nodes made here carry their insertion number in Data, so that the order of
 // two nodes in the tree (siblings sorted by text, equal texts in the order they came) is found
 // without walking the tree.
 class Aufbau {
  public:
-  Aufbau(TTreeView* baum, std::unordered_set<std::string_view> gesucht)
-      : baum_(baum), gesucht_(std::move(gesucht)) {}
+  Aufbau(TTreeView* baum, Textindex& gesucht) : baum_(baum), gesucht_(gesucht) {}
 
   // A node with the text: Vor + Text (the buffer is reused, so a node costs no text of its own
   // beyond the one it keeps).
@@ -63,17 +139,14 @@ class Aufbau {
     n->ImageIndex = bild;
     n->SelectedIndex = bild;
     // Only texts a row looks a parent up by are kept in the index.
-    if (auto g = gesucht_.find(puffer_); g != gesucht_.end()) {
-      auto [it, neu] = erste_.try_emplace(*g, n);
-      if (!neu && Vor(n, it->second)) it->second = n;
-    }
+    if (TTreeNode** erster = gesucht_.Knoten(puffer_); erster && (!*erster || Vor(n, *erster))) *erster = n;
     return n;
   }
 
   // The first node in tree order with exactly this text; the tree's first node without one; a new
   // root "<unbekannt>" while the tree is empty.
   TTreeNode* Eltern(std::string_view text) {
-    if (auto it = erste_.find(text); it != erste_.end()) return it->second;
+    if (TTreeNode** erster = gesucht_.Knoten(text); erster && *erster) return *erster;
     if (TTreeNode* erste = baum_->Items->GetFirstNode()) return erste;
     return Neu(nullptr, kUnbekannt, 1);
   }
@@ -99,8 +172,7 @@ class Aufbau {
 
   TTreeView* baum_;
   String puffer_;
-  std::unordered_set<std::string_view> gesucht_;
-  std::unordered_map<std::string_view, TTreeNode*> erste_;
+  Textindex& gesucht_;
   size_t nummer_ = 0;
 };
 
@@ -109,8 +181,21 @@ class Aufbau {
 class Felder {
  public:
   explicit Felder(std::string_view satz) : satz_(satz) {
-    for (size_t p = satz.find('|'); p != std::string_view::npos && anzahl_ < kMax; p = satz.find('|', p + 1))
-      trenner_[anzahl_++] = p;
+    // Fields are short: eight bytes at a time are tested for "|" (a word's "|" bytes as a mask),
+    // cheaper than a library search per separator.
+    static_assert(std::endian::native == std::endian::little, "the first byte of a word is its lowest");
+    constexpr uint64_t kEins = 0x0101010101010101ull, kSieben = 0x7F7F7F7F7F7F7F7Full;
+    size_t p = 0;
+    for (; p + 8 <= satz.size() && anzahl_ < kMax; p += 8) {
+      uint64_t w;
+      std::memcpy(&w, satz.data() + p, 8);
+      const uint64_t x = w ^ (kEins * '|');
+      uint64_t treffer = ~(((x & kSieben) + kSieben) | x | kSieben);
+      for (; treffer && anzahl_ < kMax; treffer &= treffer - 1)
+        trenner_[anzahl_++] = p + static_cast<size_t>(std::countr_zero(treffer) >> 3);
+    }
+    for (; p < satz.size() && anzahl_ < kMax; ++p)
+      if (satz[p] == '|') trenner_[anzahl_++] = p;
   }
   std::string_view Feld(int nr, bool trim) const {
     if (nr < 0 || nr >= anzahl_) return {};
@@ -122,7 +207,7 @@ class Felder {
  private:
   static constexpr int kMax = 20;
   std::string_view satz_;
-  size_t trenner_[kMax] = {};
+  size_t trenner_[kMax];  // the first anzahl_ are set
   int anzahl_ = 0;
 };
 
@@ -136,21 +221,36 @@ int Art(const Felder& f) {
 
 }  // namespace
 
+namespace {
+
+// The adapter lines of AdapterZeilen handed to Zeile(prefix, text, image) as views, without a copy.
+template <class F>
+void AdapterZeilenJe(std::string_view Daten, int MacAnz, F&& Zeile) {
+  auto teil = [](std::string_view& rest, char trenner) {
+    const size_t p = rest.find(trenner);
+    const std::string_view t = rest.substr(0, p);
+    rest = p == std::string_view::npos ? std::string_view() : rest.substr(p + 1);
+    return t;
+  };
+  std::string_view adapter = Daten;
+  for (int i = 1; i <= 24 && adapter.data() != nullptr; ++i) {
+    std::string_view werte = TrimView(teil(adapter, ';'));
+    if (werte.empty()) continue;
+    const std::string_view name = TrimView(teil(werte, ','));
+    if (name.empty()) continue;
+    Zeile("Adapter: ", name, 17);
+    for (int k = 2; k <= MacAnz && werte.data() != nullptr; ++k)
+      if (const std::string_view wert = TrimView(teil(werte, ',')); !wert.empty()) Zeile("", wert, -1);
+  }
+}
+
+}  // namespace
+
 std::vector<BaumZeile> AdapterZeilen(std::string_view Daten, int MacAnz) {
   std::vector<BaumZeile> zeilen;
-  const String adapter = Ersetzt(Daten, ';');
-  const PipeFelder liste(adapter);
-  for (int i = 1; i <= 24; ++i) {
-    const std::string_view eintrag = liste.Feld(i, true);
-    if (eintrag.empty()) continue;
-    const String werte = Ersetzt(eintrag, ',');
-    const PipeFelder w(werte);
-    const std::string_view name = w.Feld(1, true);
-    if (name.empty()) continue;
-    zeilen.push_back({"Adapter: " + String(name), 17});
-    for (int k = 2; k <= MacAnz; ++k)
-      if (const std::string_view wert = w.Feld(k, true); !wert.empty()) zeilen.push_back({String(wert), -1});
-  }
+  AdapterZeilenJe(Daten, MacAnz, [&](std::string_view vor, std::string_view text, int bild) {
+    zeilen.push_back({String(vor) + String(text), bild});
+  });
   return zeilen;
 }
 
@@ -158,15 +258,14 @@ void BaumAufbauen(TTreeView* Baum, const TStringGrid* Liste, const BaumOptionen&
                   const std::function<void(int)>& Fortschritt) {
   const int zeilen = Liste->RowCount;
   // The texts rows look their parents up by: the domains of servers, the hosts of shares.
-  std::unordered_set<std::string_view> gesucht;
-  gesucht.reserve(static_cast<size_t>(zeilen));
+  Textindex gesucht;
   for (int i = 1; i < zeilen; ++i) {
     const Felder f(Liste->CellView(0, i));
     const int art = Art(f);
-    if (art == 7) gesucht.insert(f.Feld(1, true));
-    else if (art == 11 || art == 12) gesucht.insert(f.Feld(4, true));
+    if (art == 7) gesucht.Aufnehmen(f.Feld(1, true));
+    else if (art == 11 || art == 12) gesucht.Aufnehmen(f.Feld(4, true));
   }
-  Aufbau aufbau(Baum, std::move(gesucht));
+  Aufbau aufbau(Baum, gesucht);
   struct Aktualisierung {
     TTreeNodes* n;
     ~Aktualisierung() { n->EndUpdate(); }
@@ -190,7 +289,9 @@ void BaumAufbauen(TTreeView* Baum, const TStringGrid* Liste, const BaumOptionen&
       if (!Optionen.ServerInfo) continue;
       aufbau.Neu(server, "Comment: ", kommentar, 15);
       aufbau.Neu(server, "IP-Adr : ", f.Feld(5, true), 16);
-      for (const BaumZeile& z : AdapterZeilen(f.Feld(6, true), Optionen.MacAnz)) aufbau.Neu(server, z.Text, z.Bild);
+      AdapterZeilenJe(f.Feld(6, true), Optionen.MacAnz, [&](std::string_view vor, std::string_view text, int bild) {
+        aufbau.Neu(server, vor, text, bild);
+      });
     } else if (art == 11 || art == 12) {
       const std::string_view name = f.Feld(art == 11 ? 7 : 8, true);
       if (name.empty()) continue;

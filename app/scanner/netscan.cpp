@@ -10,6 +10,7 @@
 
 #include "app/foundation/kit.h"
 #include "app/foundation/timestamp.h"
+#include "app/scanner/netzbefehle.h"
 #include "platform/vcl/core/sysutils.h"
 
 namespace scanner {
@@ -81,7 +82,7 @@ ScanNachschlag StandardNachschlag() {
       std::lock_guard<std::mutex> lock(g_adapterMutex);
       f = g_adapter;
     }
-    return f ? f(host) : String();
+    return f ? f(host) : AdapterDaten(host, ScanNachschlag{}.AdapterMs);
   };
   return n;
 }

@@ -43,7 +43,9 @@ struct ScanNachschlag {
   int AdresseMs = 5000, AdapterMs = 10000;
 };
 // The look-ups the scan run uses: the address by net::HostAddress ("Error IP!" when it is not
-// found); the adapter data by the function set with AdapterAbfrageSetzen (empty without one).
+// found); the adapter data by the adapter query of the network tools (AdapterDaten, as
+// MacFunktionen gives it), or by the function set with AdapterAbfrageSetzen (an empty function
+// goes back to the adapter query).
 ScanNachschlag StandardNachschlag();
 void AdapterAbfrageSetzen(std::function<String(const String& Host)> Abfrage);
 

@@ -239,6 +239,18 @@ String MacFunktionen(const String& Host, TRichEdit* Log) {
   }
 }
 
+String AdapterDaten(const String& Host, int LimitMs) {
+  if (!IsNetTarget(Host)) return "Error!";
+  const AdapterQuery abfrage = QueryAdapters(Host, LimitMs);
+  if (!abfrage.Started) return "Error!";
+  String ergebnis;
+  for (String zeile : abfrage.Lines) {
+    zeile.erase(std::remove(zeile.begin(), zeile.end(), '"'), zeile.end());
+    ergebnis += zeile + ";";
+  }
+  return ergebnis;
+}
+
 std::vector<String> AdapterLogZeilen(const String& Ergebnis) {
   std::vector<String> zeilen;
   const std::vector<String> felder = Teilen(Ergebnis, ';');

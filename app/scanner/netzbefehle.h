@@ -50,6 +50,11 @@ String NetzFunktionen(int Modus, const String& Laufwerk, const String& Konto, in
 // earlier one. Debug lines go to Log (may be null). GUI thread.
 String MacFunktionen(const String& Host, TRichEdit* Log);
 
+// The adapter lines of Host as MacFunktionen gives them ("" when the query found none, "Error!"
+// when it could not run or the host is refused), the query stopped after LimitMs; no file, no log
+// and no message box, so any thread may ask (the scan's look-up per server or PC).
+String AdapterDaten(const String& Host, int LimitMs);
+
 // The log lines of the adapter data r of MacFunktionen: for each of its first 24 lines, values 1,
 // 3 and 2 (trimmed) separated by tabs.
 std::vector<String> AdapterLogZeilen(const String& Ergebnis);

@@ -4,6 +4,7 @@
 #include "app/scanner/scanliste.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "app/foundation/farben.h"
@@ -113,9 +114,18 @@ std::vector<std::string_view> ScanlisteZeilen(std::string_view Daten) {
   if (Daten.empty()) return {kLeererKopf, kLeereZeile};
   std::vector<std::string_view> zeilen;
   zeilen.reserve(static_cast<size_t>(std::count(Daten.begin(), Daten.end(), '\n')) + 1);
+  // The next CR and the next LF are each found by a byte search and kept until passed (one
+  // search per line end instead of a test of every byte against both).
+  auto naechstes = [&](char c, size_t ab) {
+    const void* p = ab < Daten.size() ? std::memchr(Daten.data() + ab, c, Daten.size() - ab) : nullptr;
+    return p ? static_cast<size_t>(static_cast<const char*>(p) - Daten.data()) : std::string_view::npos;
+  };
+  size_t cr = naechstes('\r', 0), lf = naechstes('\n', 0);
   size_t anfang = 0;
   while (anfang < Daten.size()) {
-    size_t ende = Daten.find_first_of("\r\n", anfang);
+    if (cr < anfang) cr = naechstes('\r', anfang);
+    if (lf < anfang) lf = naechstes('\n', anfang);
+    const size_t ende = std::min(cr, lf);
     if (ende == std::string_view::npos) {
       zeilen.push_back(Daten.substr(anfang));
       break;

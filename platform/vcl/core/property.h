@@ -173,6 +173,55 @@ class Indexed2Property {
   Owner* self_;
 };
 
+// Proxies without storage, for classes with very many objects (tree nodes): each proxy of a class
+// is a type of its own (its getter differs), declared [[no_unique_address]], so every one of them
+// sits at the start of its owner and finds the owner at its own address. A class using them keeps
+// its proxies of distinct types and checks in a test that each proxy's address is its owner's.
+template <class Owner, class T, T (Owner::*Getter)() const, void (Owner::*Setter)(T)>
+class InlineProperty : public vcl_detail::ValueOps<InlineProperty<Owner, T, Getter, Setter>, T> {
+ public:
+  InlineProperty() = default;
+  InlineProperty(const InlineProperty&) = delete;
+  InlineProperty& operator=(const InlineProperty& other) { set(other.get()); return *this; }
+  InlineProperty& operator=(const T& v) { set(v); return *this; }
+  template <class U>
+    requires(std::is_convertible_v<U, T> && !std::is_same_v<std::decay_t<U>, InlineProperty>)
+  InlineProperty& operator=(U&& v) { set(T(std::forward<U>(v))); return *this; }
+  operator T() const { return get(); }
+  T operator()() const { return get(); }
+  T operator->() const requires std::is_pointer_v<T> { return get(); }
+  T get() const { return (owner()->*Getter)(); }
+  void set(T v) { (owner()->*Setter)(std::move(v)); }
+  InlineProperty& operator+=(const T& v) { set(get() + v); return *this; }
+  InlineProperty& operator-=(const T& v) requires requires(T a) { a - a; } { set(get() - v); return *this; }
+  InlineProperty& operator++() requires requires(T a) { ++a; } { T v = get(); ++v; set(v); return *this; }
+  InlineProperty& operator--() requires requires(T a) { --a; } { T v = get(); --v; set(v); return *this; }
+
+ private:
+  Owner* owner() const { return reinterpret_cast<Owner*>(const_cast<InlineProperty*>(this)); }
+};
+
+template <class Owner, class T, T (Owner::*Getter)() const>
+class InlineReadOnlyProperty : public vcl_detail::ValueOps<InlineReadOnlyProperty<Owner, T, Getter>, T> {
+ public:
+  InlineReadOnlyProperty() = default;
+  InlineReadOnlyProperty(const InlineReadOnlyProperty&) = delete;
+  InlineReadOnlyProperty& operator=(const InlineReadOnlyProperty&) { return *this; }
+  operator T() const { return get(); }
+  T operator()() const { return get(); }
+  T operator->() const requires std::is_pointer_v<T> { return get(); }
+  T get() const { return (reinterpret_cast<const Owner*>(this)->*Getter)(); }
+};
+
+template <class Owner, class T, class Idx, T (Owner::*Getter)(Idx) const>
+class InlineReadOnlyIndexedProperty {
+ public:
+  InlineReadOnlyIndexedProperty() = default;
+  InlineReadOnlyIndexedProperty(const InlineReadOnlyIndexedProperty&) = delete;
+  InlineReadOnlyIndexedProperty& operator=(const InlineReadOnlyIndexedProperty&) = delete;
+  T operator[](Idx i) const { return (reinterpret_cast<const Owner*>(this)->*Getter)(i); }
+};
+
 #define VCL_PROPERTY(Owner, Type, Name, Getter, Setter) \
   Property<Owner, Type, &Owner::Getter, &Owner::Setter> Name{this}
 #define VCL_READONLY(Owner, Type, Name, Getter) ReadOnlyProperty<Owner, Type, &Owner::Getter> Name{this}
@@ -182,3 +231,9 @@ class Indexed2Property {
   ReadOnlyIndexedProperty<Owner, Type, IdxType, &Owner::Getter> Name{this}
 #define VCL_INDEXED2(Owner, Type, Name, Getter, Setter) \
   Indexed2Property<Owner, Type, &Owner::Getter, &Owner::Setter> Name{this}
+#define VCL_INLINE_PROPERTY(Owner, Type, Name, Getter, Setter) \
+  [[no_unique_address]] InlineProperty<Owner, Type, &Owner::Getter, &Owner::Setter> Name
+#define VCL_INLINE_READONLY(Owner, Type, Name, Getter) \
+  [[no_unique_address]] InlineReadOnlyProperty<Owner, Type, &Owner::Getter> Name
+#define VCL_INLINE_INDEXED_READONLY(Owner, Type, IdxType, Name, Getter) \
+  [[no_unique_address]] InlineReadOnlyIndexedProperty<Owner, Type, IdxType, &Owner::Getter> Name

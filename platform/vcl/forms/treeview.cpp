@@ -1,6 +1,7 @@
 #include "platform/vcl/forms/treeview.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/graphics/imagelist.h"
@@ -16,11 +17,64 @@ bool SortsByText(TSortType t) { return t == stText || t == stBoth; }
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
+// The child lists' room
+
+namespace vcl_detail {
+
+namespace {
+constexpr size_t kListBlockBytes = 64 * 1024;
+// The size class of a list of this many bytes: 0 for up to 32, 1 for up to 64, ...
+int ListClass(size_t bytes) {
+  int k = 0;
+  while ((size_t{32} << k) < bytes) ++k;
+  return k;
+}
+}  // namespace
+
+void* ChildArena::Take(size_t bytes) {
+  const int k = ListClass(bytes);
+  if (k >= kClasses) return ::operator new(bytes);
+  if (void* p = free_[k]) {
+    free_[k] = *static_cast<void**>(p);
+    return p;
+  }
+  const size_t size = size_t{32} << k;
+  if (block_ < blocks_.size() && used_ + size > kListBlockBytes) ++block_, used_ = 0;
+  if (block_ == blocks_.size()) {
+    blocks_.push_back(std::unique_ptr<char[]>(new char[kListBlockBytes]));
+    used_ = 0;
+  }
+  void* p = blocks_[block_].get() + used_;
+  used_ += size;
+  return p;
+}
+
+void ChildArena::Reset() noexcept {
+  for (void*& f : free_) f = nullptr;
+  block_ = 0;
+  used_ = 0;
+}
+
+void ChildArena::Give(void* p, size_t bytes) noexcept {
+  const int k = ListClass(bytes);
+  if (k >= kClasses) {
+    ::operator delete(p);
+    return;
+  }
+  *static_cast<void**>(p) = free_[k];
+  free_[k] = p;
+}
+
+}  // namespace vcl_detail
+
+// ---------------------------------------------------------------------------------------------
 // TTreeNode
 
-TTreeNode::~TTreeNode() {
-  for (TTreeNode* c : children_) delete c;
-}
+TTreeNode::TTreeNode(TTreeNodes* AOwner, TTreeNode* AParent)
+    : owner_(AOwner), parent_(AParent), children_(vcl_detail::ChildAllocator<TTreeNode*>(&AOwner->lists_)) {}
+
+// The children are freed by TTreeNodes::ReleaseSubtree.
+TTreeNode::~TTreeNode() = default;
 
 TCustomTreeView* TTreeNode::GetTreeView() const { return owner_->owner_; }
 
@@ -116,7 +170,7 @@ void TTreeNode::Expand(bool Recurse) {
     }
   }
   if (Recurse) {
-    std::vector<TTreeNode*> kids = children_;
+    std::vector<TTreeNode*> kids(children_.begin(), children_.end());
     for (TTreeNode* c : kids) c->Expand(true);
   }
 }
@@ -135,7 +189,7 @@ void TTreeNode::Collapse(bool Recurse) {
     }
   }
   if (Recurse) {
-    std::vector<TTreeNode*> kids = children_;
+    std::vector<TTreeNode*> kids(children_.begin(), children_.end());
     for (TTreeNode* c : kids) c->Collapse(true);
   }
 }
@@ -245,8 +299,41 @@ TTreeNode* TTreeNode::GetPrevVisible() const {
 // ---------------------------------------------------------------------------------------------
 // TTreeNodes
 
+struct TTreeNodes::Slot {
+  alignas(TTreeNode) unsigned char bytes[sizeof(TTreeNode)];
+};
+
+namespace {
+constexpr size_t kSlotsPerBlock = 1024;
+}
+
+TTreeNodes::TTreeNodes(TCustomTreeView* AOwner)
+    : owner_(AOwner), roots_(vcl_detail::ChildAllocator<TTreeNode*>(&lists_)) {}
+
 TTreeNodes::~TTreeNodes() {
-  for (TTreeNode* n : roots_) delete n;
+  for (TTreeNode* n : roots_) ReleaseSubtree(n);
+}
+
+TTreeNode* TTreeNodes::MakeNode(TTreeNode* parent) {
+  void* slot = free_;
+  if (slot) {
+    free_ = *static_cast<void**>(slot);
+  } else {
+    if (block_ < blocks_.size() && block_used_ == kSlotsPerBlock) ++block_, block_used_ = 0;
+    if (block_ == blocks_.size()) blocks_.push_back(std::unique_ptr<Slot[]>(new Slot[kSlotsPerBlock]));
+    slot = &blocks_[block_][block_used_++];
+  }
+  ++count_;
+  return new (slot) TTreeNode(this, parent);
+}
+
+int TTreeNodes::ReleaseSubtree(TTreeNode* node) {
+  int n = 1;
+  for (TTreeNode* c : node->children_) n += ReleaseSubtree(c);
+  node->~TTreeNode();
+  *reinterpret_cast<void**>(node) = free_;
+  free_ = node;
+  return n;
 }
 
 const std::vector<TTreeNode*>& TTreeNodes::Flat() const {
@@ -265,7 +352,7 @@ const std::vector<TTreeNode*>& TTreeNodes::Flat() const {
   return flat_;
 }
 
-int TTreeNodes::GetCount() const { return static_cast<int>(Flat().size()); }
+int TTreeNodes::GetCount() const { return count_; }
 
 TTreeNode* TTreeNodes::GetNodeAt(int i) const {
   const auto& f = Flat();
@@ -284,13 +371,20 @@ void TTreeNodes::Invalidate() {
 TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, int index, const String& S, void* Ptr, bool sortable) {
   auto& v = SiblingsOf(parent);
   if (sortable && SortsByText(owner_->sort_type_)) {
-    auto it = std::upper_bound(v.begin(), v.end(), S,
-                               [](const String& s, const TTreeNode* n) { return AnsiCompareText(s, n->text_) < 0; });
-    index = static_cast<int>(it - v.begin());
+    // Texts that come in order go to the end without a search.
+    if (v.empty() || AnsiCompareText(S, v.back()->text_) >= 0) {
+      index = static_cast<int>(v.size());
+    } else {
+      auto it = std::upper_bound(v.begin(), v.end(), S,
+                                 [](const String& s, const TTreeNode* n) { return AnsiCompareText(s, n->text_) < 0; });
+      index = static_cast<int>(it - v.begin());
+    }
   }
-  auto* node = new TTreeNode(this, parent);
+  TTreeNode* node = MakeNode(parent);
   node->text_ = S;
   node->Data = Ptr;
+  // Room for a few children at once: most parents get several, each growth step costs an allocation.
+  if (v.capacity() == 0) v.reserve(4);
   v.insert(v.begin() + std::clamp(index, 0, static_cast<int>(v.size())), node);
   if (parent) parent->has_children_set_ = false;
   Invalidate();
@@ -331,7 +425,7 @@ void TTreeNodes::FreeNode(TTreeNode* node) {
   auto& v = SiblingsOf(node->parent_);
   v.erase(std::remove(v.begin(), v.end(), node), v.end());
   if (node->parent_ && node->parent_->children_.empty()) node->parent_->expanded_ = false;
-  delete node;
+  count_ -= ReleaseSubtree(node);
   Invalidate();
 }
 
@@ -344,8 +438,15 @@ void TTreeNodes::Clear() {
   owner_->clearing_ = true;
   owner_->selected_ = nullptr;
   owner_->change_timer_->Enabled = false;
-  for (TTreeNode* n : roots_) delete n;
-  roots_.clear();
+  for (TTreeNode* n : roots_) ReleaseSubtree(n);
+  TTreeNodeList(vcl_detail::ChildAllocator<TTreeNode*>(&lists_)).swap(roots_);
+  count_ = 0;
+  // No list is left: the next lists, like the next nodes, fill the kept blocks in order.
+  lists_.Reset();
+  // Every slot is unused again: the next nodes fill the blocks from the first on.
+  free_ = nullptr;
+  block_ = 0;
+  block_used_ = 0;
   owner_->clearing_ = false;
   owner_->top_row_ = 0;
   Invalidate();
@@ -463,7 +564,7 @@ int TCustomTreeView::CompareNodes(TTreeNode* a, TTreeNode* b) {
   return AnsiCompareText(a->text_, b->text_);
 }
 
-void TCustomTreeView::SortSiblings(std::vector<TTreeNode*>& v, bool recurse) {
+void TCustomTreeView::SortSiblings(TTreeNodeList& v, bool recurse) {
   std::stable_sort(v.begin(), v.end(), [this](TTreeNode* a, TTreeNode* b) { return CompareNodes(a, b) < 0; });
   if (recurse)
     for (TTreeNode* n : v) SortSiblings(n->children_, true);
@@ -476,14 +577,14 @@ void TCustomTreeView::AlphaSort(bool Recurse) {
 
 void TCustomTreeView::FullExpand() {
   Items->BeginUpdate();
-  std::vector<TTreeNode*> roots = Items->roots_;
+  std::vector<TTreeNode*> roots(Items->roots_.begin(), Items->roots_.end());
   for (TTreeNode* n : roots) n->Expand(true);
   Items->EndUpdate();
 }
 
 void TCustomTreeView::FullCollapse() {
   Items->BeginUpdate();
-  std::vector<TTreeNode*> roots = Items->roots_;
+  std::vector<TTreeNode*> roots(Items->roots_.begin(), Items->roots_.end());
   for (TTreeNode* n : roots) n->Collapse(true);
   Items->EndUpdate();
 }

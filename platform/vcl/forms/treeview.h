@@ -12,10 +12,51 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/graphics/imagelist.h"
 
+class TTreeNode;
 class TTreeNodes;
 class TCustomTreeView;
 
 enum TSortType { stNone, stData, stText, stBoth };
+
+namespace vcl_detail {
+
+// Room for the child lists of one tree: arrays of 32, 64 ... 4096 bytes cut from blocks the tree
+// keeps, a freed array kept for the next list of its size; longer lists from the heap. A tree of
+// many small parents costs no allocation per list.
+class ChildArena {
+ public:
+  ChildArena() = default;
+  ChildArena(const ChildArena&) = delete;
+  ChildArena& operator=(const ChildArena&) = delete;
+  void* Take(size_t bytes);
+  void Give(void* p, size_t bytes) noexcept;
+  // Every list is gone: the blocks are cut again from the first on, in order.
+  void Reset() noexcept;
+
+ private:
+  static constexpr int kClasses = 8;
+  void* free_[kClasses] = {};
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  size_t block_ = 0;  // the block lists are cut from
+  size_t used_ = 0;   // bytes taken of it
+};
+
+template <class T>
+struct ChildAllocator {
+  using value_type = T;
+  explicit ChildAllocator(ChildArena* a) noexcept : arena(a) {}
+  template <class U>
+  ChildAllocator(const ChildAllocator<U>& o) noexcept : arena(o.arena) {}
+  T* allocate(size_t n) { return static_cast<T*>(arena->Take(n * sizeof(T))); }
+  void deallocate(T* p, size_t n) noexcept { arena->Give(p, n * sizeof(T)); }
+  friend bool operator==(const ChildAllocator& a, const ChildAllocator& b) { return a.arena == b.arena; }
+  ChildArena* arena;
+};
+
+}  // namespace vcl_detail
+
+// The children of a node, or the roots, in their order.
+using TTreeNodeList = std::vector<TTreeNode*, vcl_detail::ChildAllocator<TTreeNode*>>;
 
 class TTreeNode : public TObject {
  private:
@@ -48,35 +89,37 @@ class TTreeNode : public TObject {
   TCustomTreeView* GetTreeView() const;
 
  public:
-  TTreeNode(TTreeNodes* AOwner, TTreeNode* AParent) : owner_(AOwner), parent_(AParent) {}
+  // Nodes are made and freed by their TTreeNodes (Add..., Insert..., Delete, Clear), never by new
+  // and delete.
+  TTreeNode(TTreeNodes* AOwner, TTreeNode* AParent);
   ~TTreeNode() override;
 
-  VCL_PROPERTY(TTreeNode, String, Text, GetText, SetText);
+  VCL_INLINE_PROPERTY(TTreeNode, String, Text, GetText, SetText);
   // Free for the program (never read by the tree).
   void* Data = nullptr;
-  VCL_READONLY(TTreeNode, TTreeNode*, Parent, GetParent);
+  VCL_INLINE_READONLY(TTreeNode, TTreeNode*, Parent, GetParent);
   // 0 for a root node.
-  VCL_READONLY(TTreeNode, int, Level, GetLevel);
+  VCL_INLINE_READONLY(TTreeNode, int, Level, GetLevel);
   // Position among its siblings.
-  VCL_READONLY(TTreeNode, int, Index, GetIndex);
-  VCL_READONLY(TTreeNode, int, Count, GetCount);
-  VCL_INDEXED_READONLY(TTreeNode, TTreeNode*, int, Item, GetItem);
+  VCL_INLINE_READONLY(TTreeNode, int, Index, GetIndex);
+  VCL_INLINE_READONLY(TTreeNode, int, Count, GetCount);
+  VCL_INLINE_INDEXED_READONLY(TTreeNode, TTreeNode*, int, Item, GetItem);
   // Position in the whole tree (depth first, as Items->Item[i]).
-  VCL_READONLY(TTreeNode, int, AbsoluteIndex, GetAbsoluteIndex);
+  VCL_INLINE_READONLY(TTreeNode, int, AbsoluteIndex, GetAbsoluteIndex);
   // True with children; may be set to show a button before the children are added.
-  VCL_PROPERTY(TTreeNode, bool, HasChildren, GetHasChildren, SetHasChildren);
-  VCL_PROPERTY(TTreeNode, bool, Expanded, GetExpanded, SetExpanded);
-  VCL_PROPERTY(TTreeNode, bool, Selected, GetSelected, SetSelected);
+  VCL_INLINE_PROPERTY(TTreeNode, bool, HasChildren, GetHasChildren, SetHasChildren);
+  VCL_INLINE_PROPERTY(TTreeNode, bool, Expanded, GetExpanded, SetExpanded);
+  VCL_INLINE_PROPERTY(TTreeNode, bool, Selected, GetSelected, SetSelected);
   // The focus rectangle sits on the selected node; setting true selects the node.
-  VCL_PROPERTY(TTreeNode, bool, Focused, GetFocused, SetFocused);
-  VCL_PROPERTY(TTreeNode, int, ImageIndex, GetImageIndex, SetImageIndex);
-  VCL_PROPERTY(TTreeNode, int, SelectedIndex, GetSelectedIndex, SetSelectedIndex);
-  VCL_PROPERTY(TTreeNode, int, StateIndex, GetStateIndex, SetStateIndex);
-  VCL_PROPERTY(TTreeNode, int, OverlayIndex, GetOverlayIndex, SetOverlayIndex);
+  VCL_INLINE_PROPERTY(TTreeNode, bool, Focused, GetFocused, SetFocused);
+  VCL_INLINE_PROPERTY(TTreeNode, int, ImageIndex, GetImageIndex, SetImageIndex);
+  VCL_INLINE_PROPERTY(TTreeNode, int, SelectedIndex, GetSelectedIndex, SetSelectedIndex);
+  VCL_INLINE_PROPERTY(TTreeNode, int, StateIndex, GetStateIndex, SetStateIndex);
+  VCL_INLINE_PROPERTY(TTreeNode, int, OverlayIndex, GetOverlayIndex, SetOverlayIndex);
   // Every parent is expanded.
-  VCL_READONLY(TTreeNode, bool, IsVisible, GetIsVisible);
-  VCL_READONLY(TTreeNode, TTreeNodes*, Owner, GetOwner);
-  VCL_READONLY(TTreeNode, TCustomTreeView*, TreeView, GetTreeView);
+  VCL_INLINE_READONLY(TTreeNode, bool, IsVisible, GetIsVisible);
+  VCL_INLINE_READONLY(TTreeNode, TTreeNodes*, Owner, GetOwner);
+  VCL_INLINE_READONLY(TTreeNode, TCustomTreeView*, TreeView, GetTreeView);
 
   // Expanding runs OnExpanding (may refuse, may add children) and OnExpanded; collapsing runs
   // OnCollapsing (may refuse) and OnCollapsed. Recurse applies it to every descendant too.
@@ -119,7 +162,7 @@ class TTreeNode : public TObject {
   String text_;
   TTreeNodes* owner_;
   TTreeNode* parent_;
-  std::vector<TTreeNode*> children_;
+  TTreeNodeList children_;
   bool expanded_ = false;
   bool has_children_set_ = false;
   bool has_children_ = false;
@@ -137,7 +180,7 @@ class TTreeNodes : public TObject {
   TCustomTreeView* GetOwner() const { return owner_; }
 
  public:
-  explicit TTreeNodes(TCustomTreeView* AOwner) : owner_(AOwner) {}
+  explicit TTreeNodes(TCustomTreeView* AOwner);
   ~TTreeNodes() override;
 
   // Adds S as the last sibling of Sibling (a root node when Sibling is nullptr); with a sorting
@@ -173,15 +216,28 @@ class TTreeNodes : public TObject {
   enum class Where { First, Last };
   TTreeNode* InsertNode(TTreeNode* parent, int index, const String& S, void* Ptr, bool sortable);
   TTreeNode* AddAt(TTreeNode* parent, Where where, const String& S, void* Ptr);
-  std::vector<TTreeNode*>& SiblingsOf(TTreeNode* parent) { return parent ? parent->children_ : roots_; }
-  const std::vector<TTreeNode*>& SiblingsOf(const TTreeNode* parent) const { return parent ? parent->children_ : roots_; }
+  TTreeNodeList& SiblingsOf(TTreeNode* parent) { return parent ? parent->children_ : roots_; }
+  const TTreeNodeList& SiblingsOf(const TTreeNode* parent) const { return parent ? parent->children_ : roots_; }
   // Removes node from its parent's list and frees it (children first).
   void FreeNode(TTreeNode* node);
   void Invalidate();
   const std::vector<TTreeNode*>& Flat() const;
+  // The nodes live in blocks of slots owned here: a new node takes a freed slot or the next unused
+  // one, a freed node's slot goes back to the free list, Clear makes every slot unused again (the
+  // blocks stay for the next fill). A tree of many nodes costs no allocation per node.
+  TTreeNode* MakeNode(TTreeNode* parent);
+  // Destroys node and its children and returns their slots; the count of nodes freed.
+  int ReleaseSubtree(TTreeNode* node);
 
   TCustomTreeView* owner_;
-  std::vector<TTreeNode*> roots_;
+  vcl_detail::ChildArena lists_;  // before every list that takes room from it
+  TTreeNodeList roots_;
+  int count_ = 0;  // nodes in the tree
+  struct Slot;
+  std::vector<std::unique_ptr<Slot[]>> blocks_;
+  size_t block_ = 0;      // the block new slots are taken from
+  size_t block_used_ = 0;  // slots of that block taken
+  void* free_ = nullptr;   // freed slots, each holding the next one
   mutable std::vector<TTreeNode*> flat_;
   mutable bool flat_valid_ = false;
 };
@@ -283,7 +339,7 @@ class TCustomTreeView : public TCustomControl {
   void SelectNode(TTreeNode* Node, bool ask);
   // Sorting compare of two siblings.
   int CompareNodes(TTreeNode* a, TTreeNode* b);
-  void SortSiblings(std::vector<TTreeNode*>& v, bool recurse);
+  void SortSiblings(TTreeNodeList& v, bool recurse);
   // A node is going away (before its children are freed).
   void NodeDeleting(TTreeNode* Node);
   void NodesChanged();

@@ -11,6 +11,7 @@
 #include "app/foundation/neu.h"
 #include "app/scanner/adresswerkzeuge.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/netscan.h"
 #include "platform/net/drives.h"
 #include "platform/net/resolve.h"
 #include "platform/vcl/core/paths.h"
@@ -246,6 +247,46 @@ TEST_F(NetzbefehleTest, AdapterLinesAreLoggedAsValuesOneThreeTwoAndAnOldFileNeve
   launcher->Calls.clear();
   EXPECT_EQ(MacFunktionen("h; rm x", nullptr), "Error!");
   EXPECT_TRUE(launcher->Calls.empty());
+}
+
+TEST_F(NetzbefehleTest, TheScansAdapterLookUpAsksTheAdapterQueryWithinItsLimit) {
+  // The scan's look-up per server: MacFunktionen's lines without its file, within the scan's 10 s.
+  const String status = "\tPC-A           <00> -         B <ACTIVE>\n\tMAC Address = 00-11-22-33-44-55\n";
+  const String nachbar = "192.0.2.10 dev eth0 lladdr 0a:0b:0c:0d:0e:0f REACHABLE\n";
+  const struct {
+    const char* Host;
+    std::vector<SpawnResult> Antworten;
+    const char* Erwartet;
+    size_t Aufrufe;
+  } faelle[] = {
+      {"pc-a",
+       {{true, false, 0, status}, {true, false, 0, nachbar}},
+       "PC-A,NetBIOS,00-11-22-33-44-55,192.0.2.10;eth0,ARP,0A-0B-0C-0D-0E-0F,192.0.2.10;",
+       2},
+      {"pc-a", {{true, false, 0, ""}, {true, false, 0, ""}}, "", 2},
+      {"pc-a", {{false, false, -1, ""}}, "Error!", 1},
+      {"h; rm x", {}, "Error!", 0},
+  };
+  const scanner::ScanNachschlag nachschlag = scanner::StandardNachschlag();
+  for (const auto& f : faelle) {
+    launcher->Calls.clear();
+    launcher->Answers.assign(f.Antworten.begin(), f.Antworten.end());
+    EXPECT_EQ(nachschlag.Adapter(f.Host), f.Erwartet) << f.Host;
+    ASSERT_EQ(launcher->Calls.size(), f.Aufrufe) << f.Host;
+    if (f.Aufrufe > 0) {
+      EXPECT_EQ(launcher->Calls[0].Argv, (Argv{"nmblookup", "-A", f.Host}));
+      for (const SpawnRequest& r : launcher->Calls) EXPECT_EQ(r.TimeoutMs, nachschlag.AdapterMs);
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(Pfad("Temp/Netzadapter_Informationen.txt")));
+  // A look-up set in its place answers instead; an empty one gives the query back.
+  scanner::AdapterAbfrageSetzen([](const String& host) { return "fest:" + host; });
+  EXPECT_EQ(nachschlag.Adapter("pc-a"), "fest:pc-a");
+  scanner::AdapterAbfrageSetzen({});
+  launcher->Calls.clear();
+  launcher->Answers = {{true, false, 0, status}, {true, false, 0, ""}};
+  EXPECT_EQ(nachschlag.Adapter("pc-a"), "PC-A,NetBIOS,00-11-22-33-44-55,192.0.2.10;");
+  EXPECT_EQ(launcher->Calls.size(), 2u);
 }
 
 TEST_F(NetzbefehleTest, TheAccountNeverReachesACommandLineOrTheDebugLog) {

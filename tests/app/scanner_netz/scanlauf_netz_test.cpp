@@ -22,7 +22,9 @@ std::vector<String> operator+(std::vector<String> a, const std::vector<String>& 
   return a;
 }
 
-// The rows of the rig by kind; I and M stand for the address and adapter fields of a row.
+// The rows of the rig by kind; I and M stand for the address and adapter fields of a row. A server's
+// adapter data: Samba's node-status answer (its NetBIOS name, no adapter address) and the client's
+// neighbour entry; NURNAME, a NetBIOS name only, is no address the node-status query takes.
 std::vector<String> Domains(const String& i, const String& m) {
   return {"|TESTWG|Domäne/WG|SMB||" + i + "|" + m + "|||VELORINSRV||||||TESTWG|1|||||",
           "||Netzwerk|SMB||" + i + "|" + m + "|||||||||SMB|5|||||"};
@@ -30,12 +32,15 @@ std::vector<String> Domains(const String& i, const String& m) {
 std::vector<String> Server(bool ip, bool mac) {
   std::vector<String> z;
   const struct {
-    const char *Name, *Adresse, *Kommentar;
-  } s[] = {{"NURNAME", "192.0.2.4", "Nur Namensdienst"}, {"VELORINPC", "192.0.2.3", "Zweiter Server"},
-           {"VELORINSRV", "192.0.2.2", "Testserver"}};
+    const char *Name, *Adresse, *Kommentar, *Adapter;
+  } s[] = {{"NURNAME", "192.0.2.4", "Nur Namensdienst", ""},
+           {"VELORINPC", "192.0.2.3", "Zweiter Server",
+            "VELORINPC,NetBIOS,00-00-00-00-00-00,192.0.2.3;eth0,ARP,02-00-00-00-00-03,192.0.2.3;"},
+           {"VELORINSRV", "192.0.2.2", "Testserver",
+            "VELORINSRV,NetBIOS,00-00-00-00-00-00,192.0.2.2;eth0,ARP,02-00-00-00-00-02,192.0.2.2;"}};
   for (const auto& x : s)
     z.push_back(String("|TESTWG|Server/PC|SMB|") + x.Name + "|" + (ip ? x.Adresse : "<Option deaktiviert>") + "|" +
-                (mac ? "mac:" + String(x.Name) : String("<Option deaktiviert>")) + "|||" + x.Kommentar + "||||||" +
+                (mac ? x.Adapter : "<Option deaktiviert>") + "|||" + x.Kommentar + "||||||" +
                 x.Name + "|7|||||");
   return z;
 }
@@ -61,11 +66,9 @@ class ScanImNetzraum : public ScannerTest {
     Starten();
     r = scanner::Form1->zScanner.get();
     scanner::Form1->Reiter(0);
-    scanner::AdapterAbfrageSetzen([](const String& host) { return "mac:" + host; });
-  }
-  void TearDown() override {
-    scanner::AdapterAbfrageSetzen({});
-    ScannerTest::TearDown();
+    // The adapter query runs its tools for real: node status and neighbour table of the rig.
+    SetLauncher(nullptr);
+    launcher = nullptr;
   }
   std::vector<String> Log() const { return Liste(r->frm1_rtf1_Info->Lines); }
   bool ImLog(const String& zeile) const {

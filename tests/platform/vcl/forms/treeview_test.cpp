@@ -100,6 +100,69 @@ TEST_F(TreeViewTest, AddFirstInsertAndSortedAdds) {
   EXPECT_EQ(a->Item[0], e2);
 }
 
+TEST_F(TreeViewTest, SortedAddsKeepEqualTextsInTheirOrder) {
+  tv->SortType = stText;
+  // In order (each goes to the end), before the others, and equal texts after their equals.
+  TTreeNode* erste = tv->Items->AddChild(e2, "Raum 201");
+  tv->Items->AddChild(e2, "Raum 202");
+  tv->Items->AddChild(e2, "Flur");
+  TTreeNode* zweite = tv->Items->AddChild(e2, "raum 201");
+  tv->Items->AddChild(e2, "Treppe");
+  EXPECT_EQ(e2->Count, 5);
+  std::vector<String> texte;
+  for (int i = 0; i < e2->Count; ++i) texte.push_back(e2->Item[i]->Text);
+  EXPECT_EQ(texte, (std::vector<String>{"Flur", "Raum 201", "raum 201", "Raum 202", "Treppe"}));
+  EXPECT_LT(erste->Index, zweite->Index);
+}
+
+TEST_F(TreeViewTest, FreedNodesComeBackFresh) {
+  // Nodes freed by Delete or Clear give their room to new ones: a new node has no data, pictures
+  // or children of the node that was there before.
+  r101->Data = &tv;
+  r101->ImageIndex = 3;
+  r101->StateIndex = 2;
+  tv->Items->AddChild(r101, "Schrank");
+  r101->Expand(false);
+  tv->Items->Delete(e1);
+  EXPECT_EQ(tv->Items->Count, 3);
+  for (int runde = 0; runde < 2; ++runde) {
+    std::vector<TTreeNode*> neue;
+    for (int i = 0; i < 1500; ++i) neue.push_back(tv->Items->AddChild(b, "Platz " + std::to_string(i)));
+    EXPECT_EQ(tv->Items->Count, 1503);
+    for (TTreeNode* n : neue) {
+      ASSERT_EQ(n->Data, nullptr);
+      ASSERT_EQ(n->ImageIndex, -1);
+      ASSERT_EQ(n->StateIndex, -1);
+      ASSERT_FALSE(n->HasChildren);
+      ASSERT_FALSE(n->Expanded);
+      ASSERT_EQ(n->Parent, b);
+    }
+    EXPECT_EQ(tv->Items->Item[1502]->Text, "Platz 1499");
+    EXPECT_EQ(tv->Items->Item[1502]->AbsoluteIndex, 1502);
+    b->DeleteChildren();
+    EXPECT_EQ(tv->Items->Count, 3);
+  }
+  tv->Items->Clear();
+  a = tv->Items->Add(nullptr, "Neu");
+  EXPECT_EQ(tv->Items->Count, 1);
+  EXPECT_EQ(Texts(), std::vector<String>{"Neu"});
+  EXPECT_EQ(a->Count, 0);
+}
+
+TEST_F(TreeViewTest, EveryNodePropertyReachesItsNode) {
+  // The node's proxies keep no pointer: each must sit where its node starts.
+  const void* n = r101;
+  const void* proxies[] = {&r101->Text,         &r101->Parent,        &r101->Level,        &r101->Index,
+                           &r101->Count,        &r101->Item,          &r101->AbsoluteIndex, &r101->HasChildren,
+                           &r101->Expanded,     &r101->Selected,      &r101->Focused,      &r101->ImageIndex,
+                           &r101->SelectedIndex, &r101->StateIndex,   &r101->OverlayIndex, &r101->IsVisible,
+                           &r101->Owner,        &r101->TreeView};
+  for (const void* p : proxies) EXPECT_EQ(p, n);
+  EXPECT_EQ(r101->Parent, e1);
+  EXPECT_EQ(r101->Level, 2);
+  EXPECT_EQ(r102->Index, 1);
+}
+
 TEST_F(TreeViewTest, DeleteNodesAndSubtrees) {
   void* data = &tv;
   r102->Data = data;
