@@ -1,19 +1,18 @@
-// The database editor's record dialog: creation, showing, the field grid, the row load,
-// navigation, options, drawing and closing.
+// The database editor's record dialog: creation, showing, the field grid, the row load, options,
+// layout, drawing and leaving.
 #include "app/foundation/programwindow.h"
 #include "app/dbeditor/datensatz.h"
 
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/rasterzelle.h"
 #include "app/foundation/einstellungstabelle.h"
-#include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
-#include "app/objects/recorddialog_kopf.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
@@ -27,8 +26,8 @@ namespace {
 
 using bau::Neu;
 
-// [Datensatz] of kunde_db_editor.ini: the dialog's options in the order of their items (Index1,
-// item 5, is the main window's and handled apart), and the window's place.
+// [Datensatz] of kunde_db_editor.ini: the dialog's options (Index1 is the main window's and handled
+// apart); the window's place is the shared dialog's.
 einstellung::Zeile<TForm2> Option(const char* schluessel, bool TForm2::*feld, bool standard) {
   return einstellung::B<TForm2>("Datensatz", schluessel, feld, standard);
 }
@@ -38,12 +37,6 @@ const std::vector<einstellung::Zeile<TForm2>> kOptionen = {
     Option("AutoEnde", &TForm2::oAutoEnde, false),    Option("AutoSicher", &TForm2::oAutoSicher, true),
     Option("MitAbfrage", &TForm2::oMitAbfrage, false), Option("InfoZeigen", &TForm2::oInfoZeigen, false),
 };
-einstellung::Zeile<TForm2> Grenze(const char* schluessel, int TForm2::*feld, int standard) {
-  return einstellung::I<TForm2>("Datensatz", schluessel, feld, standard);
-}
-const std::vector<einstellung::Zeile<TForm2>> kGrenzen = {
-    Grenze("StartX", &TForm2::iStartX, 5), Grenze("StartY", &TForm2::iStartY, 5),
-    Grenze("StartB", &TForm2::iStartB, 700), Grenze("StartH", &TForm2::iStartH, 500)};
 
 const char* const kOptionTexte[] = {"Rahmen in Spalten anzeigen",
                                     "Rahmen in Zeilen anzeigen",
@@ -55,21 +48,10 @@ const char* const kOptionTexte[] = {"Rahmen in Spalten anzeigen",
                                     "Sicherheitsabfragen bei Änderungen",
                                     "Informationsmeldungen anzeigen"};
 
-// The options as check-list items 1 to 9 (item 5 is Index1).
-bool* OptionFeld(TForm2* f, int item) {
-  bool* felder[] = {&f->oRahmenS,  &f->oRahmenZ,    &f->oZeileOdd,   &f->oZeileTop,  &Form1->oIndex1,
-                    &f->oAutoEnde, &f->oAutoSicher, &f->oMitAbfrage, &f->oInfoZeigen};
-  return felder[item - 1];
-}
-
-String Einstellungsdatei() { return IncludeTrailingPathDelimiter(Program()->zProgPfad) + "Kunde/kunde_db_editor.ini"; }
-
-TMenuItem* Eintrag(TForm2* f, TMenuItem* parent, const char* name, const String& caption, WORD taste = 0,
-                   TShiftState shift = TShiftState()) {
+TMenuItem* Eintrag(TForm2* f, TMenuItem* parent, const char* name, const String& caption) {
   auto* m = new TMenuItem(f);
   m->Name = name;
   m->Caption = caption;
-  if (taste) m->ShortCut = ShortCut(taste, shift);
   parent->Add(m);
   return m;
 }
@@ -84,101 +66,64 @@ TImage* Bild(TForm2* f, TWinControl* parent, const char* name, int l, int t, int
 
 }  // namespace
 
-TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
-  Name = "Form2";
+TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 40) {
   Caption = "Datensatz (Record)";
-  Color = RGB(238, 238, 238);
-  KeyPreview = true;
-  SetBounds(5, 5, 700, 500);
 
-  frm2_MainMenu = new TMainMenu(this);
-  frm2_MainMenu->Name = "frm2_MainMenu";
-  Menu = frm2_MainMenu;
-  TMenuItem* top = frm2_MainMenu->Items;
-  frm2_MenuDatei = Eintrag(this, top, "frm2_MenuDatei", "&Datei");
-  frm2_MenuDatei_Beenden = Eintrag(this, frm2_MenuDatei, "frm2_MenuDatei_Beenden", "&Beenden", VK_F4, {ssAlt});
-  frm2_MenuBearbeiten = Eintrag(this, top, "frm2_MenuBearbeiten", "&Bearbeiten");
-  frm2_MenuBearbeiten_Neu = Eintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_Neu", "Datensatz in DB &neu", VK_F2);
-  frm2_MenuBearbeiten_Eintragen =
-      Eintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_Eintragen", "Datensatz &eintragen", VK_F3);
-  frm2_MenuBearbeiten_Loeschen =
-      Eintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_Loeschen", "Datensatz &löschen", VK_F4);
-  frm2_MenuBearbeiten_Refresh =
-      Eintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_Refresh", "Datensatz &Refresh", VK_F9);
+  // The menu: no separator and no pseudo item; clearing, the options and the clipboard viewer
+  // are menu items too.
+  frm2_MenuBearbeiten_Neu->Caption = "Datensatz in DB &neu";
+  frm2_MenuBearbeiten_N1->Visible = false;
   frm2_MenuBearbeiten_Leeren = Eintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_Leeren", "Anzeige löschen");
   frm2_MenuBearbeiten_Optionen =
       Eintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_Optionen", "Optionen für die Tabelle");
-  frm2_MenuNavigation = Eintrag(this, top, "frm2_MenuNavigation", "&Navigation");
-  frm2_MenuNavigation_Erster =
-      Eintrag(this, frm2_MenuNavigation, "frm2_MenuNavigation_Erster", "&Erster Datensatz", VK_F5);
-  frm2_MenuNavigation_Zurueck =
-      Eintrag(this, frm2_MenuNavigation, "frm2_MenuNavigation_Zurueck", "Einen Datensatz &zurück", VK_F6);
-  frm2_MenuNavigation_Vor = Eintrag(this, frm2_MenuNavigation, "frm2_MenuNavigation_Vor", "Einen Datensatz &vor", VK_F7);
-  frm2_MenuNavigation_Letzter =
-      Eintrag(this, frm2_MenuNavigation, "frm2_MenuNavigation_Letzter", "&Letzer Datensatz", VK_F8);
-  frm2_MenuHilfe = Eintrag(this, top, "frm2_MenuHilfe", "&Hilfe");
-  frm2_MenuHilfe_Online = Eintrag(this, frm2_MenuHilfe, "frm2_MenuHilfe_Online", "Online Hilfe");
+  frm2_MenuHilfe_Online->Caption = "Online Hilfe";
   frm2_MenuHilfe_Zwischenablage = Eintrag(this, frm2_MenuHilfe, "frm2_MenuHilfe_Zwischenablage", "Zwischenablage");
+  frm2_MenuGeraet_Pseudo->Visible = false;
 
-  // The column of function images on the left.
-  const struct {
-    TImage* TForm2::*feld;
-    const char* name;
-    int symbol;
-    const char* hint;
-  } bilder[] = {
-      {&TForm2::frm2_imgHilfe, "frm2_imgHilfe", 9, "Online Hilfe"},
-      {&TForm2::frm2_imgOptionen, "frm2_imgOptionen", 24, "Optionen für die Tabelle"},
-      {&TForm2::frm2_imgExport, "frm2_imgExport", 30, "Exportieren"},
-      {&TForm2::frm2_imgZWKopieren, "frm2_imgZWKopieren", 31, "In ZW kopieren"},
-      {&TForm2::frm2_imgZWEinfuegen, "frm2_imgZWEinfuegen", 32, "Aus ZW einfügen"},
-      {&TForm2::frm2_imgZWClipboard, "frm2_imgZWClipboard", 33, "Zwischenablage"},
-      {&TForm2::frm2_imgSchere, "frm2_imgSchere", 34, "Anzeige löschen"},
-  };
-  int y = 40;
-  for (const auto& b : bilder) {
-    this->*b.feld = Bild(this, this, b.name, 10, y, b.symbol, b.hint);
-    y += 26;
+  // The column of function images: without the address book and the device link; each shows the
+  // hand cursor.
+  for (TImage* b : {frm2_imgAdressen, frm2_imgZubehoer}) b->Visible = false;
+  for (TImage* b : {frm2_imgHilfe, frm2_imgOptionen, frm2_imgExport, frm2_imgZWKopieren, frm2_imgZWEinfuegen,
+                    frm2_imgZWClipboard, frm2_imgSchere}) {
+    b->Picture->Bitmap()->Transparent = true;
+    b->Transparent = true;
+    b->Cursor = crHandPoint;
   }
 
-  datenfeld::KopfBauen(this, 440);
+  frm2_lblTitel->Width = 440;
   frm2_imgWarnung = Neu<TImage>(this, this, "frm2_imgWarnung", 40, 430, 16, 16);
   kit::SymbolBild(frm2_imgWarnung, 42);
   frm2_lblWarnung = Neu<TLabel>(this, this, "frm2_lblWarnung", 60, 432, 440, 13);
   frm2_lblWarnung->Caption = "Erstes Feld ist INDEX und daher geschützt (siehe Optionen links oben)";
   frm2_lblWarnung->Font->Color = clRed;
 
-  frm2_grdDaten = Neu<TStringGrid>(this, this, "frm2_grdDaten", 40, 56, 540, 370);
+  // The field grid: a title row over one row per field, six columns, the values editable.
+  frm2_grdDaten->SetBounds(40, 56, 540, 370);
   frm2_grdDaten->ColCount = 6;
-  frm2_grdDaten->RowCount = 2;
-  frm2_grdDaten->FixedCols = 0;
   frm2_grdDaten->FixedRows = 1;
-  frm2_grdDaten->DefaultRowHeight = 18;
-  frm2_grdDaten->DefaultDrawing = false;
   frm2_grdDaten->GridLineWidth = 0;
-  frm2_grdDaten->Options = frm2_grdDaten->Options << goColSizing << goEditing;
+  frm2_grdDaten->Options = frm2_grdDaten->Options << goEditing;
 
+  // The buttons on the right: writing, then leaving; no write-back button.
+  frm2_btnAuftragZubehoer->Visible = false;
   frm2_btnAendern = Neu<TButton>(this, this, "frm2_btnAendern", 530, 40, 160, 25);
   frm2_btnAendern->Caption = "Datensatz in &DB ändern";
   frm2_btnAendern->Enabled = false;
   frm2_btnNeu = Neu<TButton>(this, this, "frm2_btnNeu", 530, 70, 160, 25);
   frm2_btnNeu->Caption = "Datensatz in DB &neu";
   frm2_btnNeu->Enabled = false;
-  frm2_btnBeenden = Neu<TButton>(this, this, "frm2_btnBeenden", 530, 110, 160, 25);
-  frm2_btnBeenden->Caption = "&Beenden";
-  frm2_btnBeenden->Cancel = true;
-  frm2_btnAktuell = Neu<TButton>(this, this, "frm2_btnAktuell", 530, 140, 160, 25);
-  frm2_btnAktuell->Caption = "A&ktuell";
-  frm2_btnAktuell->Visible = false;
-  frm2_lblRow = Neu<TLabel>(this, this, "frm2_lblRow", 530, 170, 160, 13);
+  frm2_btnNeu->TabOrder = frm2_btnBeenden->TabOrder;  // the write buttons come before "Beenden"
+  frm2_btnAendern->TabOrder = frm2_btnNeu->TabOrder;
+  frm2_btnBeenden->SetBounds(530, 110, 160, 25);
+  frm2_btnAktuell->SetBounds(530, 140, 160, 25);
+  frm2_lblRow->SetBounds(530, 170, 160, 13);
   frm2_lblRow->Hint = "Row aus Form1";
-  frm2_lblRow->Font->Color = clRed;
-  frm2_lblRow->Visible = false;
 
-  frm2_clbOptionen = Neu<TCheckListBox>(this, this, "frm2_clbOptionen", 40, 56, 300, 160);
+  frm2_clbOptionen->SetBounds(40, 56, 300, 160);
+  frm2_clbOptionen->Items->Clear();
   frm2_clbOptionen->Items->Add("     Optionen:");
   for (const char* text : kOptionTexte) frm2_clbOptionen->Items->Add(text);
-  frm2_clbOptionen->Visible = false;
+  frm2_clbOptionen->Header[0] = true;
 
   frm2_panEingabe = Neu<TPanel>(this, this, "frm2_panEingabe", 40, 56, 345, 27);
   frm2_panEingabe->Color = RGB(238, 255, 238);
@@ -202,22 +147,8 @@ TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
   frm2_lblP_Text = Neu<TLabel>(this, frm2_panEingabe, "frm2_lblP_Text", 310, 96, 90, 13);
   for (TLabel* l : {frm2_lblP_Col, frm2_lblP_Row, frm2_lblP_Text}) l->Visible = false;
 
-  frm2_tmrStart = new TTimer(this);
-  frm2_tmrStart->Name = "frm2_tmrStart";
-  frm2_tmrStart->Enabled = false;
-  frm2_tmrStart->Interval = 250;
-
-  OnShow = [this](TObject* s) { FormShow(s); };
-  OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-  OnResize = [this](TObject* s) { FormResize(s); };
-  frm2_tmrStart->OnTimer = [this](TObject* s) { frm2_tmrStartTimer(s); };
-  frm2_btnAktuell->OnClick = [this](TObject* s) { frm2_btnAktuellClick(s); };
-  frm2_btnBeenden->OnClick = [this](TObject* s) { frm2_btnBeendenClick(s); };
+  // Leaving by the menu reads the records tab again after a write, as the button does.
   frm2_MenuDatei_Beenden->OnClick = [this](TObject* s) { frm2_btnBeendenClick(s); };
-  frm2_clbOptionen->OnClickCheck = [this](TObject* s) { frm2_clbOptionenClickCheck(s); };
-  frm2_grdDaten->OnDrawCell = [this](TObject* s, int c, int r, TRect& rc, TGridDrawState st) {
-    frm2_grdDatenDrawCell(s, c, r, rc, st);
-  };
   frm2_grdDaten->OnSelectCell = [this](TObject* s, int c, int r, bool& ok) { frm2_grdDatenSelectCell(s, c, r, ok); };
   frm2_grdDaten->OnGetEditText = [this](TObject* s, int c, int r, String& v) { frm2_grdDatenGetEditText(s, c, r, v); };
   frm2_cbP_Eingabe->OnKeyPress = [this](TObject* s, char& k) { frm2_cbP_EingabeKeyPress(s, k); };
@@ -228,61 +159,59 @@ TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
   frm2_imgP_Edit->OnClick = [this](TObject* s) { frm2_imgP_EditClick(s); };
   frm2_imgP_ZWKopieren->OnClick = [this](TObject* s) { frm2_imgP_ZWKopierenClick(s); };
   frm2_imgP_ZWAnzeigen->OnClick = [this](TObject* s) { frm2_imgP_ZWAnzeigenClick(s); };
-  for (TObject* o : {static_cast<TObject*>(frm2_btnAendern), static_cast<TObject*>(frm2_imgDBAendern),
-                     static_cast<TObject*>(frm2_MenuBearbeiten_Eintragen)}) {
-    if (auto* c = dynamic_cast<TControl*>(o)) c->OnClick = [this](TObject* s) { frm2_btnAendernClick(s); };
-    if (auto* m = dynamic_cast<TMenuItem*>(o)) m->OnClick = [this](TObject* s) { frm2_btnAendernClick(s); };
-  }
+  for (TControl* c : {static_cast<TControl*>(frm2_btnAendern), static_cast<TControl*>(frm2_imgDBAendern)})
+    c->OnClick = [this](TObject* s) { frm2_btnAendernClick(s); };
+  frm2_MenuBearbeiten_Eintragen->OnClick = [this](TObject* s) { frm2_btnAendernClick(s); };
   frm2_btnNeu->OnClick = [this](TObject* s) { frm2_btnNeuClick(s); };
   frm2_MenuBearbeiten_Neu->OnClick = [this](TObject* s) { frm2_btnNeuClick(s); };
   frm2_imgDBLoeschen->OnClick = [this](TObject* s) { frm2_imgDBLoeschenClick(s); };
   frm2_MenuBearbeiten_Loeschen->OnClick = [this](TObject* s) { frm2_imgDBLoeschenClick(s); };
-  frm2_imgDBRefresh->OnClick = [this](TObject* s) { frm2_imgDBRefreshClick(s); };
-  frm2_MenuBearbeiten_Refresh->OnClick = [this](TObject* s) { frm2_imgDBRefreshClick(s); };
-  frm2_imgSchere->OnClick = [this](TObject* s) { frm2_imgSchereClick(s); };
   frm2_MenuBearbeiten_Leeren->OnClick = [this](TObject* s) { frm2_imgSchereClick(s); };
-  frm2_imgOptionen->OnClick = [this](TObject* s) { frm2_imgOptionenClick(s); };
   frm2_MenuBearbeiten_Optionen->OnClick = [this](TObject* s) { frm2_imgOptionenClick(s); };
-  frm2_imgDBStart->OnClick = [this](TObject* s) { frm2_imgDBStartClick(s); };
-  frm2_MenuNavigation_Erster->OnClick = [this](TObject* s) { frm2_imgDBStartClick(s); };
-  frm2_imgDBZurueck->OnClick = [this](TObject* s) { frm2_imgDBZurueckClick(s); };
-  frm2_MenuNavigation_Zurueck->OnClick = [this](TObject* s) { frm2_imgDBZurueckClick(s); };
-  frm2_imgDBVor->OnClick = [this](TObject* s) { frm2_imgDBVorClick(s); };
-  frm2_MenuNavigation_Vor->OnClick = [this](TObject* s) { frm2_imgDBVorClick(s); };
-  frm2_imgDBEnde->OnClick = [this](TObject* s) { frm2_imgDBEndeClick(s); };
-  frm2_MenuNavigation_Letzter->OnClick = [this](TObject* s) { frm2_imgDBEndeClick(s); };
-  frm2_imgHilfe->OnClick = [this](TObject* s) { frm2_imgHilfeClick(s); };
-  frm2_MenuHilfe_Online->OnClick = [this](TObject* s) { frm2_imgHilfeClick(s); };
-  frm2_imgZWClipboard->OnClick = [this](TObject* s) { frm2_imgZWClipboardClick(s); };
   frm2_MenuHilfe_Zwischenablage->OnClick = [this](TObject* s) { frm2_imgZWClipboardClick(s); };
   frm2_imgZWKopieren->OnClick = [this](TObject* s) { frm2_imgZWKopierenClick(s); };
   frm2_imgZWEinfuegen->OnClick = [this](TObject* s) { frm2_imgZWEinfuegenClick(s); };
   frm2_imgExport->OnClick = [this](TObject* s) { frm2_imgExportClick(s); };
+
+  SetBounds(5, 5, 700, 500);
 }
 
-bool TForm2::Index1() const { return Form1->oIndex1; }
+bool TForm2::Index1() const { return Form1 && Form1->oIndex1; }
 
 String TForm2::Tabelle() const { return kit::FT(2, frm2_lblTitel->Hint); }
 
-void TForm2::FormShow(TObject*) {
-  RunGuarded("TForm2::FormShow()", [&] {
-    TIniFile ini(Einstellungsdatei());
-    einstellung::Lesen(ini, *this, kGrenzen);
-    einstellung::Lesen(ini, *this, kOptionen);
-    Form1->oIndex1 = ini.ReadBool("Datensatz", "Index1", true);
-    if (iStartX < 1 || iStartX > Screen->Width) iStartX = 1;
-    if (iStartY < 1 || iStartY > Screen->Height) iStartY = 1;
-    if (iStartB < 600) iStartB = 600;
-    if (iStartH < 400) iStartH = 400;
-    SetBounds(iStartX, iStartY, iStartB, iStartH);
-    Caption = "Datensatz (Record)";
-    if (Tag < 2) grdQuelle = Form1->frm1_grd6_Inhalt;
-    Form1->Enabled = false;
-    frm2_grdDaten->Options = frm2_grdDaten->Options << goEditing;
-    frm2_btnAktuell->Visible = Program()->oDebug;
-    frm2_lblRow->Visible = Program()->oDebug;
-    frm2_tmrStart->Enabled = true;
-  });
+String TForm2::Einstellungsdatei() const {
+  return IncludeTrailingPathDelimiter(Program()->zProgPfad) + "Kunde/kunde_db_editor.ini";
+}
+
+// The options as items 1 to 9 (item 5 is Index1).
+std::vector<bool*> TForm2::Optionen() {
+  return {&oRahmenS, &oRahmenZ, &oZeileOdd, &oZeileTop, &Form1->oIndex1, &oAutoEnde, &oAutoSicher, &oMitAbfrage,
+          &oInfoZeigen};
+}
+
+void TForm2::OptionenLesen(TIniFile& ini) {
+  einstellung::Lesen(ini, *this, kOptionen);
+  Form1->oIndex1 = ini.ReadBool("Datensatz", "Index1", true);
+}
+
+void TForm2::OptionenSchreiben(TIniFile& ini) {
+  einstellung::Schreiben(ini, *this, kOptionen);
+  ini.WriteBool("Datensatz", "Index1", Form1->oIndex1);
+}
+
+TCustomForm* TForm2::Aufrufer() { return Form1; }
+
+void TForm2::Vorbereiten() {
+  Caption = "Datensatz (Record)";
+  if (Tag < 2) frm2_grdQuelle = Form1->frm1_grd6_Inhalt;
+  frm2_grdDaten->Options = frm2_grdDaten->Options << goEditing;
+}
+
+// One row per field of the result below the title row.
+int TForm2::Zeilen() {
+  const int zeilen = frm2_grdQuelle ? frm2_grdQuelle->ColCount() : 2;
+  return zeilen < 2 ? 2 : zeilen;
 }
 
 void TForm2::frm2_tmrStartTimer(TObject*) {
@@ -309,8 +238,7 @@ void TForm2::frm2_tmrStartTimer(TObject*) {
       frm2_grdDaten->ColWidths[c] = spalten[c].breite;
       frm2_grdDaten->Cells[c][0] = spalten[c].titel;
     }
-    const int zeilen = grdQuelle ? grdQuelle->ColCount : 2;
-    frm2_grdDaten->RowCount = zeilen < 2 ? 2 : zeilen;
+    frm2_grdDaten->RowCount = Zeilen();
     for (int k = 1; k < frm2_grdDaten->RowCount; ++k) {
       frm2_grdDaten->Cells[0][k] = kit::FT(k, zFeldNamen);
       frm2_grdDaten->Cells[2][k] = kit::FT(k, zFeldTypen);
@@ -327,93 +255,39 @@ void TForm2::frm2_tmrStartTimer(TObject*) {
   });
 }
 
-void TForm2::frm2_btnAktuellClick(TObject*) {
-  RunGuarded("TForm2::frm2_btnAktuellClick()", [&] {
-    const int r = StrToIntDef(Trim(frm2_lblRow->Caption()), -1);
-    const int letzte = grdQuelle ? grdQuelle->RowCount - 1 : 0;
-    if (r < 1 || r > letzte) {
-      Application->MessageBox("Indexfehler!?\r\rAktueller Index\t: " + IntToStr(r) + "\rBereich von-bis\t: 0 bis " +
-                                  IntToStr(letzte),
-                              "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
-      return;
-    }
-    const int tag = frm2_btnAktuell->Tag;
-    frm2_btnAktuell->Tag = 0;
-    const String satz = grdQuelle->Cells[0][r];
-    frm2_lblIndex->Caption = "Index: " + IntToStr(r) + " von " + IntToStr(letzte);
-    frm2_clbOptionen->Visible = false;
-    if (Program()->oDebug) Caption = "iTag: " + IntToStr(tag) + "   iRow: " + IntToStr(r) + "  Inhalt zData: " + satz;
-    Screen->Cursor = crHourGlass;
-    for (int k = 1; k < frm2_grdDaten->RowCount; ++k) frm2_grdDaten->Cells[1][k] = kit::FT(k, satz);
-    zSchluessel = frm2_grdDaten->Cells[1][1];
-    if (oZeileTop) frm2_grdDaten->TopRow = 1;
-    frm2_btnAendern->Enabled = false;
-    frm2_btnNeu->Enabled = false;
-    Screen->Cursor = crDefault;
-    if (frm2_grdDaten->CanFocus()) frm2_grdDaten->SetFocus();
-    const int zeile = Index1() && frm2_grdDaten->RowCount > 2 ? 2 : 1;
-    frm2_grdDaten->Selection = TGridRect(1, zeile, 1, zeile);
-  });
+// The row record's fields into the value column; the key value as loaded.
+void TForm2::Einsetzen(const String& satz) {
+  for (int k = 1; k < frm2_grdDaten->RowCount; ++k) frm2_grdDaten->Cells[1][k] = kit::FT(k, satz);
+  zSchluessel = frm2_grdDaten->Cells[1][1];
 }
 
-void TForm2::Laden(int Zeile) {
-  frm2_lblRow->Caption = IntToStr(Zeile);
-  frm2_btnAktuell->Tag = 0;
-  frm2_btnAktuellClick(frm2_btnAktuell);
+// A loaded row counts as unchanged: nothing to write.
+void TForm2::Geladen() {
+  frm2_btnAendern->Enabled = false;
+  frm2_btnNeu->Enabled = false;
 }
 
-void TForm2::frm2_imgDBStartClick(TObject*) { Laden(1); }
-
-void TForm2::frm2_imgDBZurueckClick(TObject*) {
-  const int r = StrToIntDef(Trim(frm2_lblRow->Caption()), 1) - 1;
-  Laden(r < 1 && grdQuelle ? grdQuelle->RowCount - 1 : r);
+// The value of the first field, of the second while the first is the protected index.
+void TForm2::ErsteZelleWaehlen() {
+  const int zeile = Index1() && frm2_grdDaten->RowCount > 2 ? 2 : 1;
+  frm2_grdDaten->Selection = TGridRect(1, zeile, 1, zeile);
 }
 
-void TForm2::frm2_imgDBVorClick(TObject*) {
-  const int r = StrToIntDef(Trim(frm2_lblRow->Caption()), 0) + 1;
-  Laden(grdQuelle && r > grdQuelle->RowCount - 1 ? 1 : r);
-}
-
-void TForm2::frm2_imgDBEndeClick(TObject*) { Laden(grdQuelle ? grdQuelle->RowCount - 1 : 0); }
-
-void TForm2::frm2_imgDBRefreshClick(TObject*) { Laden(StrToIntDef(Trim(frm2_lblRow->Caption()), -1)); }
-
+// Empties every value, the key's too.
 void TForm2::frm2_imgSchereClick(TObject*) {
   for (int k = 1; k < frm2_grdDaten->RowCount; ++k) frm2_grdDaten->Cells[1][k] = "";
   frm2_grdDaten->Invalidate();
-}
-
-void TForm2::frm2_imgOptionenClick(TObject*) {
-  frm2_clbOptionen->Tag = 1;
-  frm2_clbOptionenClickCheck(frm2_clbOptionen);
-  frm2_clbOptionen->Visible = !frm2_clbOptionen->Visible;
-  if (frm2_clbOptionen->Visible) frm2_clbOptionen->BringToFront();
-}
-
-void TForm2::frm2_imgHilfeClick(TObject*) { HilfeFunktion(1, 0, "Dialog Datenverwaltung (Records)", ""); }
-
-void TForm2::frm2_clbOptionenClickCheck(TObject*) {
-  RunGuarded("TForm2::frm2_clbOptionenClickCheck()", [&] {
-    if (frm2_clbOptionen->Tag == 0) {
-      for (int i = 1; i <= 9; ++i) *OptionFeld(this, i) = frm2_clbOptionen->Checked[i];
-      frm2_grdDaten->Invalidate();
-    } else {
-      frm2_clbOptionen->Tag = 0;
-      frm2_clbOptionen->Header[0] = true;
-      for (int i = 1; i <= 9; ++i) frm2_clbOptionen->Checked[i] = *OptionFeld(this, i);
-    }
-    frm2_imgWarnung->Visible = Index1();
-    frm2_lblWarnung->Visible = Index1();
-    FormResize(this);
-  });
 }
 
 void TForm2::FormResize(TObject*) {
   const int b = ClientWidth, h = ClientHeight;
   const int unten = Index1() ? 26 : 6;
   frm2_grdDaten->SetBounds(40, 56, b - 220 > 200 ? b - 220 : 200, h - 56 - unten > 100 ? h - 56 - unten : 100);
+  // The index warning below the grid, shown while the first field is protected.
   frm2_imgWarnung->SetBounds(40, h - 22, 16, 16);
   frm2_lblWarnung->SetBounds(60, h - 20, 440, 13);
+  frm2_imgWarnung->Visible = Index1();
+  frm2_lblWarnung->Visible = Index1();
   for (TControl* c : {static_cast<TControl*>(frm2_btnAendern), static_cast<TControl*>(frm2_btnNeu),
                       static_cast<TControl*>(frm2_btnBeenden), static_cast<TControl*>(frm2_btnAktuell),
                       static_cast<TControl*>(frm2_lblRow)})
@@ -457,6 +331,7 @@ void TForm2::frm2_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
   });
 }
 
+// After a write or delete (Tag 99) the main window reads the records tab again.
 void TForm2::frm2_btnBeendenClick(TObject*) {
   RunGuarded("TForm2::frm2_btnBeendenClick()", [&] {
     const int tag = frm2_btnBeenden->Tag;
@@ -466,24 +341,6 @@ void TForm2::frm2_btnBeendenClick(TObject*) {
       Form1->frm1_btn6_AktuellClick(Form1->frm1_btn6_Aktuell);
     }
     Close();
-  });
-}
-
-void TForm2::FormClose(TObject*, TCloseAction&) {
-  RunGuarded("TForm2::FormClose()", [&] {
-    frm2_imgP_CancelClick(this);
-    frm2_clbOptionen->Visible = false;
-    TIniFile ini(Einstellungsdatei());
-    if (Form1->oKoordinaten) {
-      iStartX = Left;
-      iStartY = Top;
-      iStartB = Width;
-      iStartH = Height;
-      einstellung::Schreiben(ini, *this, kGrenzen);
-    }
-    einstellung::Schreiben(ini, *this, kOptionen);
-    ini.WriteBool("Datensatz", "Index1", Form1->oIndex1);
-    Form1->Enabled = true;
   });
 }
 

@@ -3,57 +3,38 @@
 // vertical field grid of name, value, type, size, position and field number; values are edited in
 // an input panel and written back as a change of the row or as a new row; the row can be deleted,
 // stepped through, copied to and pasted from the clipboard and exported.
+//
+// Built on the record dialog the programs share (app/objects/recorddialog_base.h): controls, menu,
+// opening, the record load with its index check, navigation, help, the clipboard viewer and closing
+// come from there; this dialog has its own field grid, start, layout, drawing, clearing, options
+// and leaving.
 #include <vector>
 
-#include "platform/vcl/forms/grids.h"
-#include "platform/vcl/forms/lists.h"
-#include "platform/vcl/forms/vcl.h"
+#include "app/objects/recorddialog_base.h"
 
-class TCheckListBox;
 class TRichEdit;
 
 namespace dbeditor {
 
-class TForm2 : public TForm {
+class TForm2 : public DatensatzDialog {
  public:
   explicit TForm2(TComponent* AOwner);
 
   // --- State ----------------------------------------------------------------------------------
-  TStringGrid* grdQuelle = nullptr;  // the main window's records grid (not owned)
+  // The source grid frm2_grdQuelle is the main window's records grid.
   String zFeldNamen, zFeldTypen, zFeldLaengen, zFeldNummern, zFeldIndex;
-  // Options of [Datensatz] in kunde_db_editor.ini (Index1 is the main window's oIndex1).
-  bool oRahmenS = true, oRahmenZ = false, oZeileOdd = true, oZeileTop = true, oAutoEnde = false,
-       oAutoSicher = true, oMitAbfrage = false, oInfoZeigen = false;
-  int iStartX = 5, iStartY = 5, iStartB = 700, iStartH = 500;
+  // Options of [Datensatz] in kunde_db_editor.ini beside the shared ones (Index1 is the main
+  // window's oIndex1).
+  bool oAutoSicher = true, oMitAbfrage = false, oInfoZeigen = false;
   // The key value of the row as it was loaded: a change is written to that row.
   String zSchluessel;
 
-  // --- Controls --------------------------------------------------------------------------------
-  TMainMenu* frm2_MainMenu;
-  TMenuItem *frm2_MenuDatei, *frm2_MenuDatei_Beenden;
-  TMenuItem *frm2_MenuBearbeiten, *frm2_MenuBearbeiten_Neu, *frm2_MenuBearbeiten_Eintragen,
-      *frm2_MenuBearbeiten_Loeschen, *frm2_MenuBearbeiten_Refresh, *frm2_MenuBearbeiten_Leeren,
-      *frm2_MenuBearbeiten_Optionen;
-  TMenuItem *frm2_MenuNavigation, *frm2_MenuNavigation_Erster, *frm2_MenuNavigation_Zurueck,
-      *frm2_MenuNavigation_Vor, *frm2_MenuNavigation_Letzter;
-  TMenuItem *frm2_MenuHilfe, *frm2_MenuHilfe_Online, *frm2_MenuHilfe_Zwischenablage;
-  TLabel* frm2_lblTitel;
-  TLabel* frm2_lblIndex;
-  TLabel* frm2_lblRow;
-  TPanel* frm2_panNavi;
-  TImage *frm2_imgDBStart, *frm2_imgDBZurueck, *frm2_imgDBLoeschen, *frm2_imgDBRefresh, *frm2_imgDBAendern,
-      *frm2_imgDBVor, *frm2_imgDBEnde;
-  TImage *frm2_imgHilfe, *frm2_imgOptionen, *frm2_imgExport, *frm2_imgZWKopieren, *frm2_imgZWEinfuegen,
-      *frm2_imgZWClipboard, *frm2_imgSchere;
+  // --- Controls of its own ------------------------------------------------------------------------
+  TMenuItem *frm2_MenuBearbeiten_Leeren, *frm2_MenuBearbeiten_Optionen, *frm2_MenuHilfe_Zwischenablage;
   TImage* frm2_imgWarnung;
   TLabel* frm2_lblWarnung;
-  TStringGrid* frm2_grdDaten;
   TButton* frm2_btnAendern;
   TButton* frm2_btnNeu;
-  TButton* frm2_btnBeenden;
-  TButton* frm2_btnAktuell;
-  TCheckListBox* frm2_clbOptionen;
-  TTimer* frm2_tmrStart;
   // Input panel.
   TPanel* frm2_panEingabe;
   TComboBox* frm2_cbP_Eingabe;
@@ -63,17 +44,14 @@ class TForm2 : public TForm {
   TLabel *frm2_lblP_Col, *frm2_lblP_Row, *frm2_lblP_Text;
 
   // --- Handlers ----------------------------------------------------------------------------------
-  void FormShow(TObject* Sender);
-  void FormResize(TObject* Sender);
-  void FormClose(TObject* Sender, TCloseAction& Action);
-  void frm2_tmrStartTimer(TObject* Sender);
-  void frm2_btnAktuellClick(TObject* Sender);
+  void FormResize(TObject* Sender) override;
+  void frm2_tmrStartTimer(TObject* Sender) override;
   void frm2_btnAendernClick(TObject* Sender);
   void frm2_btnNeuClick(TObject* Sender);
   void frm2_imgDBLoeschenClick(TObject* Sender);
   void frm2_grdDatenSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
   void frm2_grdDatenGetEditText(TObject* Sender, int ACol, int ARow, String& Value);
-  void frm2_grdDatenDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
+  void frm2_grdDatenDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State) override;
   void frm2_imgP_OKClick(TObject* Sender);
   void frm2_imgP_CancelClick(TObject* Sender);
   void frm2_imgP_EditClick(TObject* Sender);
@@ -83,21 +61,23 @@ class TForm2 : public TForm {
   void frm2_imgZWKopierenClick(TObject* Sender);
   void frm2_imgZWEinfuegenClick(TObject* Sender);
   void frm2_imgExportClick(TObject* Sender);
-  void frm2_clbOptionenClickCheck(TObject* Sender);
-  void frm2_btnBeendenClick(TObject* Sender);
-  // Navigation, refresh, clearing, options, help and clipboard viewer.
-  void frm2_imgDBStartClick(TObject* Sender);
-  void frm2_imgDBZurueckClick(TObject* Sender);
-  void frm2_imgDBVorClick(TObject* Sender);
-  void frm2_imgDBEndeClick(TObject* Sender);
-  void frm2_imgDBRefreshClick(TObject* Sender);
-  void frm2_imgSchereClick(TObject* Sender);
-  void frm2_imgOptionenClick(TObject* Sender);
-  void frm2_imgHilfeClick(TObject* Sender);
-  void frm2_imgZWClipboardClick(TObject* Sender);
+  void frm2_imgSchereClick(TObject* Sender) override;
+  void frm2_btnBeendenClick(TObject* Sender) override;
+
+ protected:
+  void Vorbereiten() override;
+  TCustomForm* Aufrufer() override;
+  int Zeilen() override;
+  void Einsetzen(const String& satz) override;
+  void Geladen() override;
+  void ErsteZelleWaehlen() override;
+  void EingabeAbbrechen() override { frm2_imgP_CancelClick(this); }
+  String Einstellungsdatei() const override;
+  std::vector<bool*> Optionen() override;
+  void OptionenLesen(TIniFile& ini) override;
+  void OptionenSchreiben(TIniFile& ini) override;
 
  private:
-  void Laden(int Zeile);
   void Eingabe(bool Offen);
   bool Index1() const;
   String Tabelle() const;

@@ -20,7 +20,6 @@
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
-#include "platform/win/process.h"
 
 namespace dbeditor {
 
@@ -217,12 +216,6 @@ void TForm2::frm2_imgP_CancelClick(TObject*) {
 void TForm2::frm2_imgP_ZWKopierenClick(TObject*) { Clipboard()->AsText = frm2_rtfP_Edit->SelText; }
 
 void TForm2::frm2_imgP_ZWAnzeigenClick(TObject*) { frm2_imgZWClipboardClick(this); }
-
-void TForm2::frm2_imgZWClipboardClick(TObject*) {
-  SpawnRequest req;
-  req.Argv = {"clipbrd.exe"};
-  GetLauncher().Spawn(req);
-}
 
 // ---- Writing and deleting -------------------------------------------------------------------------
 

@@ -210,6 +210,29 @@ String DatensatzDialog::zData() const { return frm2_grdDaten->Cells[1][0]; }
 
 String DatensatzDialog::Datensatz(int zeile) { return frm2_grdQuelle->Cells[0][zeile]; }
 
+void DatensatzDialog::Einsetzen(const String& daten) {
+  frm2_lblTitel->Caption = "Datensatz: " + DateiPipe(1, 1, daten, "!!");
+  frm2_grdDaten->Cells[1][0] = daten;
+}
+
+// Selecting the name's value cell opens no input panel.
+void DatensatzDialog::ErsteZelleWaehlen() {
+  WertZelleWaehlen(0);
+  frm2_grdDaten->LeftCol = 0;  // the value column is wider than the grid: keep the titles in view
+}
+
+String DatensatzDialog::Einstellungsdatei() const { return Fenster().zKundeIni; }
+
+std::vector<bool*> DatensatzDialog::Optionen() {
+  std::vector<bool*> felder;
+  for (const auto& z : kOptionen) felder.push_back(&(this->*z.b));
+  return felder;
+}
+
+void DatensatzDialog::OptionenLesen(TIniFile& ini) { einstellung::Lesen(ini, *this, kOptionen); }
+
+void DatensatzDialog::OptionenSchreiben(TIniFile& ini) { einstellung::Schreiben(ini, *this, kOptionen); }
+
 void DatensatzDialog::AufruferFreigeben(bool an) {
   if (TCustomForm* f = Aufrufer()) f->Enabled = an;
 }
@@ -225,8 +248,8 @@ void DatensatzDialog::WertZelleWaehlen(int r) {
 
 void DatensatzDialog::FormShow(TObject*) {
   GESCHUETZT("FormShow", {
-    TIniFile ini(Fenster().zKundeIni);
-    einstellung::Lesen(ini, *this, kOptionen);
+    TIniFile ini(Einstellungsdatei());
+    OptionenLesen(ini);
     einstellung::Lesen(ini, *this, kGrenzen);
     if (iStartX < 1 || iStartX > Screen->Width) iStartX = 1;
     if (iStartY < 1 || iStartY > Screen->Height) iStartY = 1;
@@ -280,19 +303,16 @@ void DatensatzDialog::frm2_btnAktuellClick(TObject*) {
     const int tag = frm2_btnAktuell->Tag;
     const String daten = Datensatz(zeile);
     frm2_lblIndex->Caption = "Index: " + IntToStr(zeile) + " von " + IntToStr(letzte);
-    frm2_lblTitel->Caption = "Datensatz: " + DateiPipe(1, 1, daten, "!!");
     frm2_clbOptionen->Visible = false;
     if (Fenster().oDebug)
       Caption = "iTag: " + IntToStr(tag) + "   iRow: " + IntToStr(zeile) + "  Inhalt zData: " + daten;
     Screen->Cursor = crHourGlass;
-    frm2_grdDaten->Cells[1][0] = daten;
+    Einsetzen(daten);
     Geladen();
-    if (oZeileTop) frm2_grdDaten->TopRow = 0;
+    if (oZeileTop) frm2_grdDaten->TopRow = 0;  // the first row under the fixed ones
     frm2_grdDaten->Repaint();
     Screen->Cursor = crDefault;
-    // Selecting the name's value cell opens no input panel.
-    WertZelleWaehlen(0);
-    frm2_grdDaten->LeftCol = 0;  // the value column is wider than the grid: keep the titles in view
+    ErsteZelleWaehlen();
     if (frm2_grdDaten->CanFocus()) frm2_grdDaten->SetFocus();
   })
 }
@@ -328,11 +348,12 @@ void DatensatzDialog::frm2_clbOptionenClickCheck(TObject*) {
   GESCHUETZT("frm2_clbOptionenClickCheck", {
     const int richtung = frm2_clbOptionen->Tag;
     frm2_clbOptionen->Tag = 0;
+    const std::vector<bool*> optionen = Optionen();
     if (richtung == 1) {
       frm2_clbOptionen->ItemEnabled[0] = false;
-      for (int i = 0; i < 6; ++i) frm2_clbOptionen->Checked[i + 1] = this->*kOptionen[i].b;
+      for (size_t i = 0; i < optionen.size(); ++i) frm2_clbOptionen->Checked[int(i) + 1] = *optionen[i];
     } else {
-      for (int i = 0; i < 6; ++i) this->*kOptionen[i].b = frm2_clbOptionen->Checked[i + 1];
+      for (size_t i = 0; i < optionen.size(); ++i) *optionen[i] = frm2_clbOptionen->Checked[int(i) + 1];
       frm2_grdDaten->Repaint();
     }
     FormResize(this);
@@ -430,8 +451,9 @@ void DatensatzDialog::FormClose(TObject*, TCloseAction&) {
     EingabeAbbrechen();
     frm2_clbOptionen->Visible = false;
     ProgramWindow& f = Fenster();
-    FileSetAttr(f.zKundeIni, 0);
-    TIniFile ini(f.zKundeIni);
+    const String datei = Einstellungsdatei();
+    FileSetAttr(datei, 0);
+    TIniFile ini(datei);
     if (f.oKoordinaten) {
       iStartX = Left;
       iStartY = Top;
@@ -439,7 +461,6 @@ void DatensatzDialog::FormClose(TObject*, TCloseAction&) {
       iStartH = Height;
       einstellung::Schreiben(ini, *this, kGrenzen);
     }
-    einstellung::Schreiben(ini, *this, kOptionen);
     OptionenSchreiben(ini);
     AufruferFreigeben(true);
     Application->ProcessMessages();

@@ -8,7 +8,11 @@
 //
 // Each program derives its own TForm2 and tells through the functions under "Program" which grid
 // and caption a caller type has, which window is disabled while the dialog is open and what its own
-// commands add (velorin6::TForm2 in recorddialog.h, scanner::TForm2 in app/scanner).
+// commands add (velorin6::TForm2 in recorddialog.h, scanner::TForm2 in app/scanner, the database
+// editor's dbeditor::TForm2). A program whose start, layout, drawing, clearing or leaving by
+// "&Beenden" differs as a whole overrides that handler.
+#include <vector>
+
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/vcl.h"
@@ -61,14 +65,14 @@ class DatensatzDialog : public TForm {
 
   // --- Opening, record load, layout, drawing, closing ---------------------------------------------
   void FormShow(TObject* Sender);
-  void frm2_tmrStartTimer(TObject* Sender);
+  virtual void frm2_tmrStartTimer(TObject* Sender);
   void frm2_btnAktuellClick(TObject* Sender);
-  void FormResize(TObject* Sender);
+  virtual void FormResize(TObject* Sender);
   void frm2_clbOptionenClickCheck(TObject* Sender);
   void frm2_imgOptionenClick(TObject* Sender);
-  void frm2_grdDatenDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
+  virtual void frm2_grdDatenDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
   void frm2_imgHilfeClick(TObject* Sender);
-  void frm2_btnBeendenClick(TObject* Sender);
+  virtual void frm2_btnBeendenClick(TObject* Sender);
   void frm2_MenuDatei_BeendenClick(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
 
@@ -79,7 +83,7 @@ class DatensatzDialog : public TForm {
   void frm2_imgDBVorClick(TObject* Sender);
   void frm2_imgDBEndeClick(TObject* Sender);
   void frm2_imgZWClipboardClick(TObject* Sender);
-  void frm2_imgSchereClick(TObject* Sender);
+  virtual void frm2_imgSchereClick(TObject* Sender);
 
  protected:
   // Builds the dialog's controls; the column of function images starts at `bilderOben` (a program
@@ -96,8 +100,13 @@ class DatensatzDialog : public TForm {
   virtual int Zeilen() = 0;
   // The record shown for a row of the source grid: its row record.
   virtual String Datensatz(int zeile);
+  // Puts a loaded record into the field grid: the record into cell (1,0), its name into the title.
+  virtual void Einsetzen(const String& daten);
   // After a record has been put into the field grid.
   virtual void Geladen() {}
+  // After a load: the cell selected (without the grid's cell-selection handler), the value of row 0,
+  // with the titles scrolled into view.
+  virtual void ErsteZelleWaehlen();
   // Whether the navigation (and refresh) work for the caller type.
   virtual bool Navigierbar() const { return true; }
   // Whether the first field is protected as an index (the program's index protection).
@@ -109,8 +118,13 @@ class DatensatzDialog : public TForm {
   }
   // FormClose: an open input is cancelled first.
   virtual void EingabeAbbrechen() {}
-  // FormClose: keys of its own written after the options.
-  virtual void OptionenSchreiben(TIniFile& ini) { (void)ini; }
+  // The settings file that holds [Datensatz]: the program's zKundeIni.
+  virtual String Einstellungsdatei() const;
+  // The options as the items 1 to n of the options list show them, in their order.
+  virtual std::vector<bool*> Optionen();
+  // FormShow and FormClose: the options' keys in [Datensatz] (the six of the options list).
+  virtual void OptionenLesen(TIniFile& ini);
+  virtual void OptionenSchreiben(TIniFile& ini);
 
   // The symbol list and picture of the link mark in row 0 of a LINK record.
   TImageList* zLinkBilder = nullptr;

@@ -164,7 +164,11 @@ void TForm2::Anordnen(int, int h) {
   frm2_lblWarnung->Visible = IndexGeschuetzt();
 }
 
-void TForm2::OptionenSchreiben(TIniFile& ini) { ini.WriteBool("Datensatz", "Index1", Form1->oIndex1); }
+// The shared options, then the main window's index protection.
+void TForm2::OptionenSchreiben(TIniFile& ini) {
+  DatensatzDialog::OptionenSchreiben(ini);
+  ini.WriteBool("Datensatz", "Index1", Form1->oIndex1);
+}
 
 // Only values can be selected; while the first field is protected, not the one of row 1 either.
 void TForm2::frm2_grdDatenSelectCell(TObject*, int ACol, int ARow, bool& CanSelect) {

@@ -180,7 +180,7 @@ TEST_F(Datensatzdialog, DeletesTheRowAfterAskingAndRefusedRightsChangeNothing) {
             (std::vector<String>{"|Anton|Ulm|", "|Berta|K\xF6ln|"}));
 }
 
-TEST_F(Datensatzdialog, NavigationWrapsAndARowOutsideTheGridIsRefused) {
+TEST_F(Datensatzdialog, NavigationWrapsRefreshReloadsAndARowOutsideTheGridIsRefused) {
   Oeffnen(1, [&] {
     struct Schritt {
       TMenuItem* menu;
@@ -196,6 +196,11 @@ TEST_F(Datensatzdialog, NavigationWrapsAndARowOutsideTheGridIsRefused) {
       Headless()->ClickMenu(s.menu);
       EXPECT_EQ(Wert(1), s.name) << s.menu->Caption();
     }
+    // Refresh loads the row again: a value not written is dropped.
+    Form2->frm2_grdDaten->Cells[1][2] = "Jena";
+    Headless()->Answer(IDOK, "Datensatz aktualisiert (refresht).");
+    Headless()->ClickMenu(Form2->frm2_MenuBearbeiten_Refresh);
+    EXPECT_EQ(Wert(2), "Ulm");
     Form2->frm2_lblRow->Caption = "7";
     Headless()->Answer(IDOK, "Indexfehler!?\r\rAktueller Index\t: 7\rBereich von-bis\t: 0 bis 3");
     Form2->frm2_btnAktuellClick(nullptr);
