@@ -6,6 +6,8 @@
 // The main window inherits this struct. MandantenTabErzeugen creates the pages' controls and binds
 // their handlers; MandantenMenues binds the menu commands once the menu bar exists. Data work lives
 // in free functions (tenantdata.h).
+#include <vector>
+
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/forms/controls.h"
 #include "platform/vcl/forms/grids.h"
@@ -87,8 +89,11 @@ struct MandantenTab {
 
  private:
   velorin6::TForm1& Mf();
-  bool Bereitstellen(bool frage, bool nurAktuell);
+  // Provides the marked or the visible devices; a move passes the records it took (`saetze`), the
+  // rows it may delete, so that the list is not walked a second time.
+  bool Bereitstellen(bool frage, bool nurAktuell, const std::vector<String>* saetze = nullptr);
+  // The list of provided devices filled from the lines of the hand-over file.
+  void BereitListe(int tag, const std::vector<String>& zeilen);
   void Einfuegen();
   void ReiterM(int seite);
-  bool verschieben_ = false;  // the provision runs for a move: only rows the move may delete
 };

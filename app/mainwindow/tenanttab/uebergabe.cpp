@@ -110,7 +110,7 @@ static std::vector<String> Auswahl(TForm1& f, bool nurAktuell, bool verschieben)
   return s;
 }
 
-bool MandantenTab::Bereitstellen(bool frage, bool nurAktuell) {
+bool MandantenTab::Bereitstellen(bool frage, bool nurAktuell, const std::vector<String>* saetze) {
   TForm1& f = Mf();
   if (!Sicherheit(1, 42, "")) return false;
   ReiterZeigen(f, 0);
@@ -130,12 +130,16 @@ bool MandantenTab::Bereitstellen(bool frage, bool nurAktuell) {
   std::vector<String> zeilen;
   if (!f.oAutoLoech) zeilen = mandanten::UebergabeLesen(datei);
   Screen->Cursor = crHourGlass;
-  for (const String& satz : Auswahl(f, nurAktuell, verschieben_)) zeilen.push_back(mandanten::UebergabeZeile(satz));
+  const std::vector<String> auswahl = saetze ? std::vector<String>() : Auswahl(f, nurAktuell, false);
+  const std::vector<String>& neu = saetze ? *saetze : auswahl;
+  zeilen.reserve(zeilen.size() + neu.size());
+  for (const String& satz : neu) zeilen.push_back(mandanten::UebergabeZeile(satz));
   mandanten::UebergabeSchreiben(datei, zeilen);
   Screen->Cursor = crDefault;
   ShowMessage(f.zObjektMehrzahl + "daten bereitgestellt: " + IntToStr(static_cast<int>(zeilen.size())));
+  // The list shows the lines just written: the file is not read back.
   frm1_btnM3_Aktuell->Tag = 0;
-  frm1_btnM3_AktuellClick(frm1_btnM3_Aktuell);
+  RunGuarded("TForm1::frm1_btnM3_AktuellClick()", [&] { BereitListe(0, zeilen); });
   return true;
 }
 
@@ -176,16 +180,13 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
     zeigen(false);
     // The records are taken before anything is written or deleted.
     const std::vector<String> saetze = Auswahl(f, !alle, true);
-    verschieben_ = true;
     bool bereit = false;
     try {
-      bereit = Bereitstellen(false, !alle);
+      bereit = Bereitstellen(false, !alle, &saetze);
     } catch (...) {
-      verschieben_ = false;
       zeigen(true);
       throw;
     }
-    verschieben_ = false;
     if (!bereit) {
       zeigen(true);
       return;
@@ -248,35 +249,42 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
 }
 
 void MandantenTab::frm1_btnM3_AktuellClick(TObject*) {
-  TForm1& f = Mf();
   RunGuarded("TForm1::frm1_btnM3_AktuellClick()", [&] {
     const int tag = frm1_btnM3_Aktuell->Tag;
     frm1_btnM3_Aktuell->Tag = 0;
-    frm1_chkM3_ListeOpts->Visible = false;
-    if (tag == 0) ReiterM(2);
-    if (tag < 0 || tag > 2) return;
-    TStringGrid* g = frm1_grdM3_GListe;
-    auto info = [&](int n) {
-      frm1_lblM3_Info->Caption = "Bereitgestellte " + f.zObjektMehrzahl + "daten (" + IntToStr(n) + "):";
-    };
-    info(0);
-    g->RowCount = 2;
-    g->Cells[0][1] = "|<keine " + f.zObjektMehrzahl + "daten>|";
-    g->Repaint();
-    const std::vector<String> zeilen = mandanten::UebergabeLesen(Datei(f));
-    if (!zeilen.empty()) {
-      g->Visible = false;
-      g->RowCount = static_cast<int>(zeilen.size()) + 1;
-      for (size_t i = 0; i < zeilen.size(); ++i)
-        g->Cells[0][static_cast<int>(i) + 1] = !zeilen[i].empty() && zeilen[i][0] == '|' ? zeilen[i] : String();
-      info(static_cast<int>(zeilen.size()));
-      g->Visible = true;
-      g->Repaint();
-    } else if (tag != 2) {
-      ShowMessage("Es sind noch keine " + f.zObjektMehrzahl + " bereitgestellt.\r\rBenutzen Sie erst die Funktion '" +
-                  f.zObjektMehrzahl + " bereitstellen'.");
+    if (tag < 0 || tag > 2) {
+      BereitListe(tag, {});
+      return;
     }
+    BereitListe(tag, mandanten::UebergabeLesen(Datei(Mf())));
   });
+}
+
+void MandantenTab::BereitListe(int tag, const std::vector<String>& zeilen) {
+  TForm1& f = Mf();
+  frm1_chkM3_ListeOpts->Visible = false;
+  if (tag == 0) ReiterM(2);
+  if (tag < 0 || tag > 2) return;
+  TStringGrid* g = frm1_grdM3_GListe;
+  auto info = [&](int n) {
+    frm1_lblM3_Info->Caption = "Bereitgestellte " + f.zObjektMehrzahl + "daten (" + IntToStr(n) + "):";
+  };
+  info(0);
+  g->RowCount = 2;
+  g->Cells[0][1] = "|<keine " + f.zObjektMehrzahl + "daten>|";
+  g->Repaint();
+  if (!zeilen.empty()) {
+    g->Visible = false;
+    g->RowCount = static_cast<int>(zeilen.size()) + 1;
+    for (size_t i = 0; i < zeilen.size(); ++i)
+      g->Cells[0][static_cast<int>(i) + 1] = !zeilen[i].empty() && zeilen[i][0] == '|' ? zeilen[i] : String();
+    info(static_cast<int>(zeilen.size()));
+    g->Visible = true;
+    g->Repaint();
+  } else if (tag != 2) {
+    ShowMessage("Es sind noch keine " + f.zObjektMehrzahl + " bereitgestellt.\r\rBenutzen Sie erst die Funktion '" +
+                f.zObjektMehrzahl + " bereitstellen'.");
+  }
 }
 
 void MandantenTab::frm1_MenuMandantGBereit_KillClick(TObject*) {
