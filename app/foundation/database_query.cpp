@@ -465,7 +465,8 @@ int Ausfuehren(const String& Name, const String& SQL, TRichEdit* LogZiel, const 
     if (!Werte) q->SQL->Text = SQL;
     const int n = Ausfuehren1(q, SQL, Werte);
     // A statement that changes tables makes the kept column list stale.
-    const String wort = UpperCase(Trim(SQL).substr(0, 7));
+    // Only the first word is looked at: the statement (megabytes for a batch) is not copied.
+    const String wort = UpperCase(String(TrimView(SQL).substr(0, 7)));
     for (const char* ddl : {"ALTER", "CREATE", "DROP", "RENAME"}) {
       if (wort.rfind(ddl, 0) == 0) {
         f->zLetzteTabelle.clear();

@@ -93,8 +93,18 @@ void InfoSpeichern(const String& datei, const String& satz) {
 String UebergabeDatei(const String& tempPfad, const String& mehrzahl) { return tempPfad + mehrzahl + "_Bereitstellung.txt"; }
 
 String UebergabeZeile(const String& satz) {
-  String s = Trim(StringReplace(satz, "\r", String(1, char(143)), rfReplaceAll));
-  return Trim(StringReplace(s, "\n", String(1, char(144)), rfReplaceAll));
+  // One copy per record: the ends are trimmed as they stand once CR is 143 (an LF at an end goes, a
+  // CR stays), then the breaks inside are replaced; the ends left are printable, so no second trim.
+  const auto rand = [](char c) { return c != '\r' && static_cast<unsigned char>(c) <= ' '; };
+  size_t a = 0, e = satz.size();
+  while (a < e && rand(satz[a])) ++a;
+  while (e > a && rand(satz[e - 1])) --e;
+  String s(satz, a, e - a);
+  for (char& c : s) {
+    if (c == '\r') c = char(143);
+    else if (c == '\n') c = char(144);
+  }
+  return s;
 }
 
 String UebergabeSatz(const String& zeile, bool auftraege, bool zubehoer, bool bemerkung, bool zustaendig,

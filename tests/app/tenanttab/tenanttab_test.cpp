@@ -262,6 +262,27 @@ TEST_F(TenantTest, UnreachableTenantLeavesItsNameForTheNextStart) {
   EXPECT_NE(Mandantenbericht().find("Mandant gewechselt: <noch nicht eingelesen> / " + fehlt), String::npos);
 }
 
+// A record as a line of the hand-over file: breaks inside become 143 and 144, an LF or a blank at an
+// end goes while a CR at an end stays as 143; the insertion turns them back.
+TEST(HandOverLine, BreaksInsideAndAtTheEnds) {
+  struct Fall {
+    const char* satz;
+    const char* zeile;
+    const char* zurueck;
+  } faelle[] = {
+      {"|a|b\r\nc|", "|a|b\x8F\x90" "c|", "|a|b\r\nc|"},
+      {"|x\ny|", "|x\x90y|", "|x\ny|"},
+      {" \n|a|\r\n", "|a|\x8F", "|a|"},
+      {"\r |a| \n", "\x8F |a|", "|a|"},
+      {" \t ", "", ""},
+  };
+  for (const Fall& f : faelle) {
+    const String zeile = mandanten::UebergabeZeile(f.satz);
+    EXPECT_EQ(zeile, f.zeile) << f.satz;
+    EXPECT_EQ(mandanten::UebergabeSatz(zeile, false, false, false, false, false), f.zurueck) << f.satz;
+  }
+}
+
 TEST_F(TenantTest, HandOverCarriesLineBreaksSkipsTheSystemEntryAndDeletesTheFileOnlyWhenAllArrived) {
   auto c = testdb::RootConnection(objtest::DbName());
   testdb::Exec(c.get(), "UPDATE geraete SET `58_F58` = 'Zeile 1\r\nZeile 2', `59_F59` = 'rtf' WHERE `01_Name` = 'Drucker-1'");
