@@ -146,7 +146,14 @@ class Aufbau {
   // The first node in tree order with exactly this text; the tree's first node without one; a new
   // root "<unbekannt>" while the tree is empty.
   TTreeNode* Eltern(std::string_view text) {
-    if (TTreeNode** erster = gesucht_.Knoten(text); erster && *erster) return *erster;
+    // The rows of a server's shares follow each other: their host's place is kept from the last
+    // search (the place, not its node, as a later node with the text may come first in the tree).
+    if (!gesucht_worden_ || text != letzterText_) {
+      gesucht_worden_ = true;
+      letzterText_ = text;
+      letzterPlatz_ = gesucht_.Knoten(text);
+    }
+    if (TTreeNode** erster = letzterPlatz_; erster && *erster) return *erster;
     if (TTreeNode* erste = baum_->Items->GetFirstNode()) return erste;
     return Neu(nullptr, kUnbekannt, 1);
   }
@@ -174,6 +181,9 @@ class Aufbau {
   String puffer_;
   Textindex& gesucht_;
   size_t nummer_ = 0;
+  bool gesucht_worden_ = false;  // letzterText_ has been searched
+  std::string_view letzterText_;
+  TTreeNode** letzterPlatz_ = nullptr;
 };
 
 // The fields 0 to 19 of a scan row, found once without an allocation (as DateiPipe reads them:
@@ -215,6 +225,10 @@ class Felder {
 int Art(const Felder& f) {
   int art = 0;
   const std::string_view feld = f.Feld(16, true);
+  // The kinds are one or two digits: read without a conversion; anything else as StrToInt reads it.
+  if (feld.size() == 1 && feld[0] >= '0' && feld[0] <= '9') return feld[0] - '0';
+  if (feld.size() == 2 && feld[0] >= '1' && feld[0] <= '9' && feld[1] >= '0' && feld[1] <= '9')
+    return (feld[0] - '0') * 10 + feld[1] - '0';
   if (feld.empty() || !TryStrToInt(String(feld), art)) return 0;
   return art;
 }

@@ -113,7 +113,13 @@ std::string ScanlisteText(const String& Kopf, const std::vector<std::string_view
 std::vector<std::string_view> ScanlisteZeilen(std::string_view Daten) {
   if (Daten.empty()) return {kLeererKopf, kLeereZeile};
   std::vector<std::string_view> zeilen;
-  zeilen.reserve(static_cast<size_t>(std::count(Daten.begin(), Daten.end(), '\n')) + 1);
+  // Room for every line: the LFs counted by a byte search from one to the next (a line is long,
+  // the search far quicker than a test of each byte).
+  size_t lfs = 0;
+  for (const char *p = Daten.data(), *ende = p + Daten.size();
+       (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(ende - p)))) != nullptr; ++p)
+    ++lfs;
+  zeilen.reserve(lfs + 1);
   // The next CR and the next LF are each found by a byte search and kept until passed (one
   // search per line end instead of a test of every byte against both).
   auto naechstes = [&](char c, size_t ab) {

@@ -248,6 +248,15 @@ String AnsiPrimaryKey(std::string_view s) {
   while (units.Next(u)) key += static_cast<char>(kRanks.rank[u.primary]);
   return key;
 }
+uint64_t AnsiPrimaryPrefix(std::string_view s) {
+  static constexpr PrimaryRanks kRanks;
+  uint64_t key = 0;
+  int shift = 56;
+  // A byte gives at most two units: the first eight units come from the first eight bytes.
+  UnitStream units(s.substr(0, 8));
+  for (Unit u; shift >= 0 && units.Next(u); shift -= 8) key |= uint64_t{kRanks.rank[u.primary]} << shift;
+  return key;
+}
 int AnsiCompareStr(std::string_view a, std::string_view b) { return Collate(a, b, true); }
 bool AnsiSameText(std::string_view a, std::string_view b) { return Collate(a, b, false) == 0; }
 bool AnsiSameStr(std::string_view a, std::string_view b) { return a == b; }

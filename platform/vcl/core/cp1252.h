@@ -1,6 +1,7 @@
 #pragma once
 // Windows-1252 text: conversion at the boundaries (file names, screen, Cairo/Pango, terminal),
 // German case mapping and collation. Fixed in code, independent of the machine's locale.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,9 @@ bool AnsiSameStr(std::string_view a, std::string_view b);
 // byte-wise gives the order AnsiCompareText gives; equal keys leave the decision to AnsiCompareText
 // (accents). One byte per collation unit, so long lists sort without the collation per comparison.
 String AnsiPrimaryKey(std::string_view s);
+// The first eight bytes of AnsiPrimaryKey(s) as a number, the first byte highest, missing bytes 0:
+// texts whose numbers differ compare as the numbers do (AnsiCompareText and AnsiCompareStr).
+uint64_t AnsiPrimaryPrefix(std::string_view s);
 // Plain byte-wise compare with ASCII case folding (VCL CompareText / SameText).
 int CompareText(std::string_view a, std::string_view b);
 bool SameText(std::string_view a, std::string_view b);

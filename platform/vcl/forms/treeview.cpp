@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <type_traits>
 
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/graphics/imagelist.h"
@@ -81,6 +82,7 @@ TCustomTreeView* TTreeNode::GetTreeView() const { return owner_->owner_; }
 void TTreeNode::SetText(String v) {
   if (v == text_) return;
   text_ = std::move(v);
+  key_ = AnsiPrimaryPrefix(text_);
   TCustomTreeView* tv = GetTreeView();
   if (SortsByText(tv->sort_type_)) tv->SortSiblings(owner_->SiblingsOf(parent_), false);
   owner_->Invalidate();
@@ -299,8 +301,11 @@ TTreeNode* TTreeNode::GetPrevVisible() const {
 // ---------------------------------------------------------------------------------------------
 // TTreeNodes
 
+// A slot holds a node at its start, and the text buffer of the slot's last node: a node made in the
+// slot takes that buffer over, so refilling a cleared tree costs no allocation per long text.
 struct TTreeNodes::Slot {
   alignas(TTreeNode) unsigned char bytes[sizeof(TTreeNode)];
+  String spare;
 };
 
 namespace {
@@ -314,22 +319,28 @@ TTreeNodes::~TTreeNodes() {
   for (TTreeNode* n : roots_) ReleaseSubtree(n);
 }
 
-TTreeNode* TTreeNodes::MakeNode(TTreeNode* parent) {
+TTreeNode* TTreeNodes::MakeNode(TTreeNode* parent, const String& text, uint64_t key) {
   void* slot = free_;
   if (slot) {
     free_ = *static_cast<void**>(slot);
   } else {
     if (block_ < blocks_.size() && block_used_ == kSlotsPerBlock) ++block_, block_used_ = 0;
-    if (block_ == blocks_.size()) blocks_.push_back(std::unique_ptr<Slot[]>(new Slot[kSlotsPerBlock]));
+    if (block_ == blocks_.size()) blocks_.push_back(std::make_unique<Slot[]>(kSlotsPerBlock));
     slot = &blocks_[block_][block_used_++];
   }
   ++count_;
-  return new (slot) TTreeNode(this, parent);
+  TTreeNode* node = new (slot) TTreeNode(this, parent);
+  node->text_.swap(static_cast<Slot*>(slot)->spare);
+  node->text_.assign(text);
+  node->key_ = key;
+  return node;
 }
 
 int TTreeNodes::ReleaseSubtree(TTreeNode* node) {
   int n = 1;
   for (TTreeNode* c : node->children_) n += ReleaseSubtree(c);
+  static_assert(std::is_standard_layout_v<Slot>, "a node's address is its slot's");
+  reinterpret_cast<Slot*>(node)->spare.swap(node->text_);
   node->~TTreeNode();
   *reinterpret_cast<void**>(node) = free_;
   free_ = node;
@@ -370,18 +381,21 @@ void TTreeNodes::Invalidate() {
 
 TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, int index, const String& S, void* Ptr, bool sortable) {
   auto& v = SiblingsOf(parent);
+  const uint64_t key = AnsiPrimaryPrefix(S);
   if (sortable && SortsByText(owner_->sort_type_)) {
+    // The keys decide where they differ; the collation only for texts of equal beginnings.
+    auto compare = [&S, key](const TTreeNode* n) {
+      return key != n->key_ ? (key < n->key_ ? -1 : 1) : AnsiCompareText(S, n->text_);
+    };
     // Texts that come in order go to the end without a search.
-    if (v.empty() || AnsiCompareText(S, v.back()->text_) >= 0) {
+    if (v.empty() || compare(v.back()) >= 0) {
       index = static_cast<int>(v.size());
     } else {
-      auto it = std::upper_bound(v.begin(), v.end(), S,
-                                 [](const String& s, const TTreeNode* n) { return AnsiCompareText(s, n->text_) < 0; });
+      auto it = std::upper_bound(v.begin(), v.end(), 0, [&](int, const TTreeNode* n) { return compare(n) < 0; });
       index = static_cast<int>(it - v.begin());
     }
   }
-  TTreeNode* node = MakeNode(parent);
-  node->text_ = S;
+  TTreeNode* node = MakeNode(parent, S, key);
   node->Data = Ptr;
   // Room for a few children at once: most parents get several, each growth step costs an allocation.
   if (v.capacity() == 0) v.reserve(4);

@@ -160,6 +160,7 @@ class TTreeNode : public TObject {
   friend class TTreeNodes;
   friend class TCustomTreeView;
   String text_;
+  uint64_t key_ = 0;  // AnsiPrimaryPrefix(text_): most sorted inserts compare by it alone
   TTreeNodes* owner_;
   TTreeNode* parent_;
   TTreeNodeList children_;
@@ -224,8 +225,9 @@ class TTreeNodes : public TObject {
   const std::vector<TTreeNode*>& Flat() const;
   // The nodes live in blocks of slots owned here: a new node takes a freed slot or the next unused
   // one, a freed node's slot goes back to the free list, Clear makes every slot unused again (the
-  // blocks stay for the next fill). A tree of many nodes costs no allocation per node.
-  TTreeNode* MakeNode(TTreeNode* parent);
+  // blocks, and the text buffers their slots keep, stay for the next fill). A tree of many nodes
+  // costs no allocation per node.
+  TTreeNode* MakeNode(TTreeNode* parent, const String& text, uint64_t key);
   // Destroys node and its children and returns their slots; the count of nodes freed.
   int ReleaseSubtree(TTreeNode* node);
 

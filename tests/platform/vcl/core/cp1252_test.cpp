@@ -94,3 +94,22 @@ TEST(Cp1252, PrimaryKeyAgreesWithTheCollation) {
       }
     }
 }
+
+// The key's first eight bytes as a number, for texts around eight units long: expansions
+// straddling the eighth unit, texts equal up to it and beyond, and differing only after it.
+TEST(Cp1252, PrimaryPrefixAgreesWithTheCollation) {
+  const std::vector<String> texts = {"",          "abcdefg",   "abcdefgh",  "abcdefghi", "ABCDEFGHJ", "abcdefgß",
+                                     "abcdefgss", "abcdefgs",  "abcdefgst", "abcdefgÆ",  "abcdefgae", "abcdefgä",
+                                     "abcdefga",  "abcdefgz",  "Comment: ", "IP-Adr : ", "00-11-22",  "10.1.0.1",
+                                     "ßßßß",      "ssssssss",  "ssssssst",  "\xFF\x01",   "-",         "0"};
+  for (const String& a : texts)
+    for (const String& b : texts) {
+      const uint64_t ka = AnsiPrimaryPrefix(a), kb = AnsiPrimaryPrefix(b);
+      if (ka != kb) {
+        EXPECT_EQ(ka < kb, AnsiCompareText(a, b) < 0) << "'" << a << "' vs '" << b << "'";
+        EXPECT_EQ(ka < kb, AnsiCompareStr(a, b) < 0) << "'" << a << "' vs '" << b << "'";
+      } else if (AnsiPrimaryKey(a).substr(0, 8) != AnsiPrimaryKey(b).substr(0, 8)) {
+        ADD_FAILURE() << "equal numbers for different key beginnings: '" << a << "' vs '" << b << "'";
+      }
+    }
+}

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/forms/forms.h"
 #include "platform/vcl/graphics/bitmap.h"
 #include "platform/vcl/graphics/imagelist.h"
@@ -113,6 +116,42 @@ TEST_F(TreeViewTest, SortedAddsKeepEqualTextsInTheirOrder) {
   for (int i = 0; i < e2->Count; ++i) texte.push_back(e2->Item[i]->Text);
   EXPECT_EQ(texte, (std::vector<String>{"Flur", "Raum 201", "raum 201", "Raum 202", "Treppe"}));
   EXPECT_LT(erste->Index, zweite->Index);
+}
+
+// Sorted adds of texts that differ only after their first eight letters, by accents, by case or
+// by an expansion ("ß" as "ss") go where the collation sorts them, equal texts in their order.
+TEST_F(TreeViewTest, SortedAddsOfLongTextsFollowTheCollation) {
+  tv->SortType = stText;
+  const std::vector<String> texte = {"Rechner 0815 B", "Rechner 0815 a", "Rechner 0815", "Rechner 0815 Ä",
+                                     "Rechnerß",       "Rechnerss",      "Rechners",     "rechner 0815 b",
+                                     "Rechnerst",      "Rechner 0815 A", "Rechner",      "Rechner 0815 ä"};
+  for (const String& t : texte) tv->Items->AddChild(e2, t);
+  std::vector<String> erwartet = texte;
+  std::stable_sort(erwartet.begin(), erwartet.end(),
+                   [](const String& x, const String& y) { return AnsiCompareText(x, y) < 0; });
+  std::vector<String> ist;
+  for (int i = 0; i < e2->Count; ++i) ist.push_back(e2->Item[i]->Text);
+  EXPECT_EQ(ist, erwartet);
+}
+
+// A cleared tree filled again, and a node freed and its room taken: every node shows its own text,
+// longer or shorter than the one its room held before.
+TEST_F(TreeViewTest, RefilledNodesShowTheirOwnTexts) {
+  auto fuellen = [&](const String& vor) {
+    std::vector<TTreeNode*> knoten;
+    for (int i = 0; i < 40; ++i) knoten.push_back(tv->Items->AddChild(nullptr, vor + std::to_string(i)));
+    return knoten;
+  };
+  tv->Items->Clear();
+  fuellen("ein recht langer Knotentext Nummer ");
+  for (const String vor : {"kurz ", "ein noch viel längerer Knotentext als der erste Nummer ", ""}) {
+    tv->Items->Clear();
+    const std::vector<TTreeNode*> knoten = fuellen(vor);
+    for (int i = 0; i < 40; ++i) ASSERT_EQ(knoten[i]->Text, vor + std::to_string(i));
+  }
+  TTreeNode* alt = tv->Items->AddChild(nullptr, "ein langer Text, der gleich frei wird");
+  alt->Delete();
+  EXPECT_EQ(tv->Items->AddChild(nullptr, "x")->Text, "x");
 }
 
 TEST_F(TreeViewTest, FreedNodesComeBackFresh) {
