@@ -55,12 +55,7 @@ class EditorRecordDialogOnScreen : public screentest::ScreenTest {
     g->Cells[0][3] = "|O'Neil|Bonn||Lieferadresse: Hof 3|";
     Form1->frm1_pan6_Info->Hint = "adressen";
     // Every box is closed as a user would; its text is kept.
-    helfer.callOnTimeout([this] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) texte += box->text().toStdString() + "; ";
-        modal->close();
-      }
-    });
+    helfer.callOnTimeout([this] { CloseModal(texte); });
     helfer.start(30);
   }
   void TearDown() override {

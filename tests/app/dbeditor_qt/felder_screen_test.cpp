@@ -61,12 +61,7 @@ class EditorFieldsOnScreen : public screentest::ScreenTest {
                         static_cast<TControl*>(Form1->frm1_img7_Schere)})
       c->Visible = true;
     // Every box is closed as a user would; its text is kept.
-    helfer.callOnTimeout([this] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) texte += box->text().toStdString() + "; ";
-        modal->close();
-      }
-    });
+    helfer.callOnTimeout([this] { CloseModal(texte); });
     helfer.start(30);
   }
   void TearDown() override {

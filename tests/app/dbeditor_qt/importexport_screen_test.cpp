@@ -44,12 +44,7 @@ class EditorImportExportOnScreen : public screentest::ScreenTest {
     Form1->zProgPfad = dir_.string() + "/";
     Form1->zTempPfad = dir_.string() + "/Temp/";
     Form1->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
-    helfer.callOnTimeout([this] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) texte += box->text().toStdString() + "; ";
-        modal->close();
-      }
-    });
+    helfer.callOnTimeout([this] { CloseModal(texte); });
     helfer.start(30);
   }
   void TearDown() override {

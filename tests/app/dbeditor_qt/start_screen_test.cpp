@@ -57,14 +57,7 @@ class EditorStartOnScreen : public screentest::ScreenTest {
     Form99 = new TForm99(nullptr);
     Form1->zProgPfad = dir_.string() + "/";
     // Every box is closed as a user would; its text is kept.
-    helfer.callOnTimeout([this] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-          texte += box->text().toStdString() + "; ";
-          modal->close();
-        }
-      }
-    });
+    helfer.callOnTimeout([this] { CloseModal(texte, true); });
     helfer.start(30);
     Form1->Show();
     // The start timer (login and connect) is not run here: the window is looked at as shown.

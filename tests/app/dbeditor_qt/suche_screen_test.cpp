@@ -62,14 +62,7 @@ class EditorSearchOnScreen : public screentest::ScreenTest {
     Form1->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
     Form1->oCatchError = true;
     Form1->frm1_tmrConnect->Enabled = false;
-    helfer.callOnTimeout([this] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-          texte += box->text().toStdString() + "; ";
-          modal->close();
-        }
-      }
-    });
+    helfer.callOnTimeout([this] { CloseModal(texte, true); });
     helfer.start(30);
     Form1->Show();
     Form1->frm1_tmrConnect->Enabled = false;

@@ -1,6 +1,7 @@
 #include "screen_fixture.h"
 
 #include <QDir>
+#include <QMessageBox>
 #include <cstdlib>
 
 namespace screentest {
@@ -49,6 +50,14 @@ void ScreenTest::Settle() {
   // Widgets of freed controls go once the event loop is back at its top; a test has no loop.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   Backend().Sync();
+}
+
+void ScreenTest::CloseModal(std::string& texts, bool boxesOnly) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal) return;
+  auto* box = qobject_cast<QMessageBox*>(modal);
+  if (box) texts += box->text().toStdString() + "; ";
+  if (box || !boxesOnly) modal->close();
 }
 
 QImage ScreenTest::Shot(const TCustomForm* form, const char* name) {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QTest>
 #include <QWidget>
+#include <string>
 
 #include "platform/qt/view.h"
 #include "platform/vcl/forms/forms.h"
@@ -33,6 +34,9 @@ class ScreenTest : public ::testing::Test {
   static void Settle();
   // Grabs the form's window, writes it as <build>/screens/<name>.png and returns it.
   static QImage Shot(const TCustomForm* form, const char* name);
+  // Closes the open modal window as a user would and keeps a message box's text in `texts`
+  // ("<text>; " each); with `boxesOnly`, other modal windows stay for the test to answer.
+  static void CloseModal(std::string& texts, bool boxesOnly = false);
 };
 
 }  // namespace screentest
