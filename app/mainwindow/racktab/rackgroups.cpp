@@ -27,10 +27,13 @@ bool SchrankgruppenSchreiben(const TStringList& gruppen, TRichEdit* log, bool de
   if (!c || !c->Connected) return false;
   const String q = Form1->zHochkomma.empty() ? String("`") : Form1->zHochkomma;
   const String tabelle = q + "schrankgruppen" + q;
-  String insert = "INSERT INTO " + tabelle + " (" + q + "01_Bezeichnung" + q + ") VALUES ";
+  // The rows get the keys 1...n: every refill writes the row of key 1, so that two refills always
+  // meet on one row, also on an empty table (whose gap lock holds on one node of a cluster only).
+  String insert = "INSERT INTO " + tabelle + " (" + q + "FELD_ID" + q + ", " + q + "01_Bezeichnung" + q + ") VALUES ";
   TParamValues werte;
   for (int i = 0; i < gruppen.Count; ++i) {
-    insert += i ? ", (?)" : "(?)";
+    insert += i ? ", (?, ?)" : "(?, ?)";
+    werte.push_back(i + 1);
     werte.push_back(String(gruppen.Strings[i]));
   }
   if (debug) ShowMessage("frm1_btnS1_Aktuell::Schrankgruppen laden\r\rzMaske:\rDELETE FROM " + tabelle);
@@ -40,10 +43,10 @@ bool SchrankgruppenSchreiben(const TStringList& gruppen, TRichEdit* log, bool de
     sql.SQL->Text = text;
     sql.ExecSQL(true);
   };
-  // The refill is one transaction: the DELETE holds every row (and the gaps) until the commit, so
-  // that refills of other workstations wait for it on this server, and on a cluster the later of
-  // two refills on different nodes loses certification (1213) and runs once more as a whole. No
-  // named lock: it would hold on one node of a cluster only. DELETE, not TRUNCATE, which commits.
+  // The refill is one transaction: its rows stay locked until the commit, so that a refill of
+  // another workstation waits for it on this server, and on a cluster the later of two refills on
+  // different nodes loses certification (1213); either way the loser runs once more as a whole.
+  // No named lock: it would hold on one node of a cluster only. DELETE, not TRUNCATE, which commits.
   auto versuch = [&] {
     bool offen = false;
     try {
