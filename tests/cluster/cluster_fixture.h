@@ -140,17 +140,29 @@ class Zweiter {
   }
   // The child's exit code (-1 when it did not end normally).
   int Ende() {
+    if (fertig_) return code_;
     int status = -1;
     if (kind_ > 0) waitpid(kind_, &status, 0);
     fertig_ = true;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    code_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return code_;
   }
   bool Laeuft() const { return kind_ > 0; }
+  // True once the child has ended (its exit code then comes from Ende()).
+  bool Beendet() {
+    int status = 0;
+    if (kind_ <= 0 || fertig_) return true;
+    if (waitpid(kind_, &status, WNOHANG) != kind_) return false;
+    fertig_ = true;
+    code_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return true;
+  }
 
  private:
   int bereit_[2] = {-1, -1}, los_[2] = {-1, -1};
   pid_t kind_ = -1;
   bool fertig_ = false;
+  int code_ = -1;
 };
 
 class ClusterTest : public objtest::ObjectsTest {

@@ -301,15 +301,22 @@ TEST_F(Cluster, HotBackupDuringWritesRestoresEveryCommittedRow) {
       return 0;
     };
   };
+  A(1);
   auto n1 = Root(1, Db());
   const String anzahl = "SELECT COUNT(*) FROM geraete WHERE `01_Name` LIKE ?";
   {
     Zweiter a(Db(), Adresse(1), schreiber("WA"));
     Zweiter b(Db(), Adresse(2), schreiber("WB"));
+    // Ends the writers also when an assertion leaves the block (before a and b wait for them).
+    struct Anhalten {
+      std::atomic<int>* h;
+      ~Anhalten() { h->store(1); }
+    } anhalten{halt};
     a.Los();
     b.Los();
     // Until both write (polled through node 1).
     while (StrToInt(Wert(n1.get(), anzahl, {"WA-%"})) < 20 || StrToInt(Wert(n1.get(), anzahl, {"WB-%"})) < 20) {
+      ASSERT_FALSE(a.Beendet() || b.Beendet()) << "a writer stopped: " << a.Ende() << " " << b.Ende();
     }
     const std::string befehl = std::string(VELORIN_SOURCE_DIR) + "/tools/backup take " + ziel.string() +
                                " --socket=" + GaleraDir() + "/n3/mysqld.sock --user=root >/dev/null";
