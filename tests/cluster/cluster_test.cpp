@@ -43,6 +43,25 @@ bool Gruppen(std::initializer_list<const char*> namen) {
   return SchrankgruppenSchreiben(l, velorin6::Form1->frm1_rtf1_Status, false);
 }
 
+// Every row of the table as key -> CRC32 of all its columns.
+std::map<String, String> Zeilen(TSQLConnection* c, const String& db, const String& tabelle) {
+  TSQLQuery k;
+  k.SQLConnection = c;
+  k.Open("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ? "
+         "ORDER BY ORDINAL_POSITION",
+         {db, tabelle});
+  String spalten;
+  for (; !k.Eof; k.Next()) spalten += (spalten.empty() ? "" : ", ") + QuoteIdentifier(k.Fields[0]->AsString);
+  TSQLQuery q;
+  q.SQLConnection = c;
+  q.Open("SELECT `FELD_ID`, CRC32(CONCAT_WS('|', " + spalten + ")) FROM " + QuoteIdentifier(db) + "." +
+             QuoteIdentifier(tabelle),
+         {});
+  std::map<String, String> out;
+  for (; !q.Eof; q.Next()) out[q.Fields[0]->AsString] = q.Fields[1]->AsString;
+  return out;
+}
+
 class Cluster : public ClusterTest {
  protected:
   void TearDown() override {
@@ -363,11 +382,22 @@ TEST_F(Cluster, HotBackupDuringWritesRestoresEveryCommittedRow) {
   EXPECT_EQ(Wert(r.get(), summe), Wert(n1.get(), summe));
   auto quelle = Pruefsummen(1, Db());
   auto wieder = Pruefsummen(r.get(), Db());
-  quelle.erase("geraete");
-  wieder.erase("geraete");
+  // The journal the saves append to: every restored row is the source's row of that key (the two
+  // nodes hand out interleaved keys, so the rows at the position are no range of keys).
+  const auto journal = Zeilen(r.get(), Db(), "berichte");
+  const auto quellJournal = Zeilen(n1.get(), Db(), "berichte");
+  int fehlt = 0;
+  for (const auto& [id, crc] : journal) fehlt += !quellJournal.count(id) || quellJournal.at(id) != crc;
+  EXPECT_EQ(fehlt, 0);
+  EXPECT_LT(journal.size(), quellJournal.size());
+  for (const char* t : {"geraete", "berichte"}) {
+    quelle.erase(t);
+    wieder.erase(t);
+  }
   EXPECT_EQ(wieder, quelle);
-  std::printf("backup round trip: %d of %d device saves at the backup's position, %zu other tables equal\n", gesichert,
-              geschrieben, quelle.size());
+  std::printf("backup round trip: %d of %d device saves and %zu of %zu journal rows at the backup's position, "
+              "%zu other tables equal\n",
+              gesichert, geschrieben, journal.size(), quellJournal.size(), quelle.size());
 }
 
 }  // namespace
