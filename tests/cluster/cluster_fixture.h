@@ -115,6 +115,10 @@ class Zweiter {
   Zweiter(const String& db, const String& host, std::function<int()> werk) {
     if (pipe(bereit_) != 0 || pipe(los_) != 0) return;
     kind_ = fork();
+    // The parent keeps no writing end of `bereit_`: a child that ends before it is ready then gives
+    // the parent's read an end of file instead of a wait for ever. (It keeps the reading end of
+    // `los_`, so that Los() to a child that has ended raises no SIGPIPE.)
+    Schliessen(kind_ == 0 ? bereit_[0] : bereit_[1]);
     if (kind_ == 0) {
       int code = 99;
       try {
@@ -131,7 +135,7 @@ class Zweiter {
     if (read(bereit_[0], &b, 1) != 1) kind_ = -1;
   }
   ~Zweiter() {
-    for (int fd : {bereit_[0], bereit_[1], los_[0], los_[1]}) close(fd);
+    for (int* fd : {&bereit_[0], &bereit_[1], &los_[0], &los_[1]}) Schliessen(*fd);
     if (kind_ > 0 && !fertig_) Ende();
   }
   void Los() {
@@ -159,6 +163,10 @@ class Zweiter {
   }
 
  private:
+  static void Schliessen(int& fd) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
   int bereit_[2] = {-1, -1}, los_[2] = {-1, -1};
   pid_t kind_ = -1;
   bool fertig_ = false;

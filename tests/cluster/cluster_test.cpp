@@ -320,6 +320,9 @@ TEST_F(Cluster, HotBackupDuringWritesRestoresEveryCommittedRow) {
       return 0;
     };
   };
+  // Every node back after the kill rounds (B writes on node 2, the backup reads node 3).
+  ASSERT_EQ(Galera("wait", 2), 0);
+  ASSERT_EQ(Galera("wait", 3), 0);
   A(1);
   auto n1 = Root(1, Db());
   const String anzahl = "SELECT COUNT(*) FROM geraete WHERE `01_Name` LIKE ?";
@@ -335,7 +338,11 @@ TEST_F(Cluster, HotBackupDuringWritesRestoresEveryCommittedRow) {
     b.Los();
     // Until both write (polled through node 1).
     while (StrToInt(Wert(n1.get(), anzahl, {"WA-%"})) < 20 || StrToInt(Wert(n1.get(), anzahl, {"WB-%"})) < 20) {
-      ASSERT_FALSE(a.Beendet() || b.Beendet()) << "a writer stopped: " << a.Ende() << " " << b.Ende();
+      // The other writer is stopped before the exit codes are waited for.
+      if (a.Beendet() || b.Beendet()) {
+        halt->store(1);
+        FAIL() << "a writer stopped: " << a.Ende() << " " << b.Ende();
+      }
     }
     const std::string befehl = std::string(VELORIN_SOURCE_DIR) + "/tools/backup take " + ziel.string() +
                                " --socket=" + GaleraDir() + "/n3/mysqld.sock --user=root >/dev/null";
