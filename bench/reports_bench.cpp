@@ -114,6 +114,10 @@ int main(int argc, char** argv) {
     }
     spalten += "SCHUTZ|";
     Exec(&root, create + ", SCHUTZ TEXT NOT NULL DEFAULT '', KEY (`01_Name`(64))) CHARACTER SET latin1");
+    // The journal table of a tenant, as the setup creates it: the import journals a batch's new
+    // devices in one statement (without it, it would try each line on its own).
+    Exec(&root, "CREATE TABLE berichte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Datum_Zeit` TEXT, `02_Computer` TEXT, "
+                "`03_Benutzer` TEXT, `04_Text` TEXT, `05_Version` TEXT) CHARACTER SET latin1");
     Form1->zFeldGeraet = spalten;
     Form1->iXML_CData = 1;
     const double tx = Zeit([&] { Exportieren(1, 51, 0, "Geräte", "", g); });

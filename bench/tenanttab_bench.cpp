@@ -2,6 +2,10 @@
 // hand-over file read, each device checked and written, the list reloaded) against the bare client
 // sending the same SELECT and INSERT per record into the same empty table, committed in the same
 // batches of 500, in the same run.
+// Then the move of every listed device (the hand-over file written, each
+// device deleted while its lock is free, the journal, the list reloaded) against the bare client
+// sending the same lock-guarded DELETE per device in the same batches of 500. Each part gives the
+// statements per device the program and the bare client sent (the server's question count).
 //
 //   tools/testdb start build/testdb
 //   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_tenanttab [devices] [repeats]
@@ -9,7 +13,9 @@
 #include <mysql.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +25,7 @@
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tenanttab/tenantdata.h"
 #include "bench/benchdata.h"
+#include "bench/timing.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -48,6 +55,19 @@ void TabelleNeu(TSQLConnection* c) {
   for (const String& s : Spalten()) sql += ", " + QuoteIdentifier(s) + " TEXT";
   // The name is looked up for every device: keyed, as the tenant schema keys it.
   bench::Exec(c, sql + ", KEY (`01_Name`(64)))");
+  // The journal table of a tenant, as the setup creates it: the journal writes a batch's lines in
+  // one statement (without it, it would try each line on its own).
+  bench::Exec(c, "CREATE TABLE IF NOT EXISTS berichte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Datum_Zeit` TEXT, "
+                 "`02_Computer` TEXT, `03_Benutzer` TEXT, `04_Text` TEXT, `05_Version` TEXT)");
+}
+
+// The server's count of statements received so far (of every connection).
+long Fragen(TSQLConnection* c) {
+  TSQLQuery q;
+  q.SQLConnection = c;
+  q.SQL->Text = "SHOW GLOBAL STATUS LIKE 'Questions'";
+  q.Open();
+  return std::atol(String(q.Fields[1]->AsString).c_str());
 }
 
 // Device n of the hand-over: 61 fields of demo values, a remark with a line break, no lock.
@@ -101,12 +121,14 @@ int main(int argc, char** argv) {
     for (int n = 0; n < geraete; ++n) zeilen.push_back(mandanten::UebergabeZeile(Geraet(n)));
     const String datei = mandanten::UebergabeDatei(Form1->zTempPfad, Form1->zObjektMehrzahl);
     std::vector<double> tb, tp;
+    double fb = 0, fp = 0;
     for (int i = 0; i < repeats; ++i) {
       // The bare client: per device the look-up of its name and the insert of its 61 columns.
       TabelleNeu(&root);
       const std::vector<String> spalten = Spalten();
       String liste;
       for (size_t k = 0; k < spalten.size(); ++k) liste += (k ? ", " : "") + QuoteIdentifier(spalten[k]);
+      long f0 = Fragen(&root);
       auto t0 = Clock::now();
       for (size_t r = 0; r < zeilen.size(); ++r) {
         const String& z = zeilen[r];
@@ -119,15 +141,18 @@ int main(int argc, char** argv) {
         if (r % 500 == 499 || r + 1 == zeilen.size()) bench::BareExec(bare, "COMMIT");
       }
       tb.push_back(bench::Seconds(Clock::now() - t0));
+      fb = static_cast<double>(Fragen(&root) - f0 - 1) / geraete;
 
       // The program: the same devices from the hand-over file, the question answered with Yes.
       TabelleNeu(&root);
       mandanten::UebergabeSchreiben(datei, zeilen);
       Headless()->Answer(IDYES, "eintragen!?");
+      f0 = Fragen(&root);
       t0 = Clock::now();
       Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
       Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
       tp.push_back(bench::Seconds(Clock::now() - t0));
+      fp = static_cast<double>(Fragen(&root) - f0 - 1) / geraete;
       TSQLQuery q;
       q.SQLConnection = &root;
       q.Open("SELECT COUNT(*) FROM geraete", {});
@@ -136,9 +161,66 @@ int main(int argc, char** argv) {
       std::printf("run %d: bare client %.2f s, insertion of provided devices %.2f s (%d devices, list %d rows)\n", i + 1,
                   tb.back(), tp.back(), n, Form1->frm1_grd1_GListe->RowCount - 1);
     }
-    mysql_close(bare);
     std::printf("median of %d: bare client %.2f s, insertion %.2f s, ratio %.2f (target <= 1.50)\n", repeats,
                 bench::Median(tb), bench::Median(tp), bench::Median(tp) / bench::Median(tb));
+    std::printf("statements per device: bare client %.2f, insertion %.2f\n", fb, fp);
+
+    // The move: the same devices in the table, the list loaded, every listed device moved away.
+    const std::vector<String> spalten = Spalten();
+    String liste;
+    for (size_t k = 0; k < spalten.size(); ++k) liste += (k ? ", " : "") + QuoteIdentifier(spalten[k]);
+    auto fuellen = [&] {
+      TabelleNeu(&root);
+      for (size_t r = 0; r < zeilen.size(); r += 500) {
+        String sql = "INSERT INTO `geraete` (" + liste + ") VALUES ";
+        for (size_t k = r; k < std::min(zeilen.size(), r + 500); ++k) {
+          const String satz = mandanten::UebergabeSatz(zeilen[k], false, false, false, false, false);
+          sql += k > r ? ", (" : "(";
+          for (int f = 1; f <= 61; ++f) sql += (f > 1 ? ", " : "") + bench::BareLiteral(bare, Trim(DateiPipe(1, f, satz, "")));
+          sql += ")";
+        }
+        bench::BareExec(bare, sql);
+      }
+    };
+    std::vector<double> vb, vp;
+    for (int i = 0; i < repeats; ++i) {
+      fuellen();
+      long f0 = Fragen(&root);
+      auto t0 = Clock::now();
+      for (size_t r = 0; r < zeilen.size(); ++r) {
+        if (r % 500 == 0) bench::BareExec(bare, "START TRANSACTION");
+        bench::BareExec(bare, "DELETE FROM `geraete` WHERE `01_Name` = " + bench::BareLiteral(bare, DateiPipe(1, 1, zeilen[r], "!!")) +
+                                  " AND COALESCE(`SCHUTZ`, '') = '' LIMIT 1");
+        if (r % 500 == 499 || r + 1 == zeilen.size()) bench::BareExec(bare, "COMMIT");
+      }
+      vb.push_back(bench::Seconds(Clock::now() - t0));
+      fb = static_cast<double>(Fragen(&root) - f0 - 1) / geraete;
+
+      fuellen();
+      Form1->frm1_btn1_AktuellClick(nullptr);
+      DeleteFile(datei);
+      Headless()->Answer(IDYES, "endgültig löschen");
+      Headless()->DefaultBoxAnswer = IDOK;
+      f0 = Fragen(&root);
+      t0 = Clock::now();
+      Form1->frm1_img1_MandantenLoe->Tag = 1;
+      Form1->frm1_img1_MandantenLoeClick(nullptr);
+      vp.push_back(bench::Seconds(Clock::now() - t0));
+      fp = static_cast<double>(Fragen(&root) - f0 - 1) / geraete;
+      Headless()->DefaultBoxAnswer = 0;
+      TSQLQuery q;
+      q.SQLConnection = &root;
+      q.Open("SELECT COUNT(*) FROM geraete", {});
+      const int n = q.Fields[0]->AsInteger;
+      if (n != 0 || mandanten::UebergabeLesen(datei).size() != zeilen.size())
+        throw EDatabaseError("move left " + std::to_string(n) + " devices");
+      std::printf("run %d: bare client %.2f s, move %.2f s (%d devices)\n", i + 1, vb.back(), vp.back(), geraete);
+    }
+    mysql_close(bare);
+    std::printf("median of %d: bare client %.2f s, move %.2f s, ratio %.2f (target <= 1.50)\n", repeats,
+                bench::Median(vb), bench::Median(vp), bench::Median(vp) / bench::Median(vb));
+    std::printf("statements per device: bare client %.2f, move %.2f\n", fb, fp);
+    std::printf("load: %s\n", benchzeit::Last().c_str());
   } catch (const Exception& e) {
     std::fprintf(stderr, "error: %s\n", e.Message.c_str());
   }

@@ -48,11 +48,13 @@ function(velorin_subsystem folder)
   set(VELORIN_SUBSYSTEMS ${VELORIN_SUBSYSTEMS} ${target} PARENT_SCOPE)
 endfunction()
 
-# velorin_tests(<target> [DB] [LIBS <libs...>])
+# velorin_tests(<target> [DB] [NETZ] [LOCK <resource>] [LIBS <libs...>])
 # One GoogleTest program made of every .cpp in the current folder. DB tests run against the private
 # MariaDB server; they find it through VELORIN_TESTDB_DIR (socket <dir>/mysqld.sock, root without password).
+# NETZ tests join the network rig of the run (tests/support/netns.h, fixture netzraum). LOCK: a
+# resource no two of the program's tests use at the same time (ctest RESOURCE_LOCK).
 function(velorin_tests target)
-  cmake_parse_arguments(A "DB" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "DB;NETZ" "LOCK" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -64,9 +66,30 @@ function(velorin_tests target)
     VELORIN_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
     VELORIN_BUILD_DIR="${CMAKE_BINARY_DIR}")
   # The program's name is each test's label: `ctest -L test_qt` runs one program's tests.
-  set(props ENVIRONMENT "VELORIN_TESTDB_DIR=${VELORIN_TESTDB_DIR}" LABELS ${target})
+  set(fixtures "")
+  set(locks ${A_LOCK})
   if(A_DB)
-    list(APPEND props FIXTURES_REQUIRED testdb RESOURCE_LOCK ${target}_db)
+    list(APPEND fixtures testdb)
+    list(APPEND locks ${target}_db)
   endif()
+  if(A_NETZ)
+    target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/netns.cpp)
+    list(APPEND fixtures netzraum)
+  endif()
+  set(props ENVIRONMENT "VELORIN_TESTDB_DIR=${VELORIN_TESTDB_DIR}" LABELS ${target})
   gtest_discover_tests(${target} PROPERTIES ${props} DISCOVERY_TIMEOUT 60)
+  # Fixtures and locks are lists, which test discovery would split: a file read after the
+  # discovered tests sets them on every test of the program.
+  if(fixtures OR locks)
+    set(extra ${CMAKE_CURRENT_BINARY_DIR}/${target}_eigenschaften.cmake)
+    file(WRITE ${extra} "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES")
+    if(fixtures)
+      file(APPEND ${extra} " FIXTURES_REQUIRED \"${fixtures}\"")
+    endif()
+    if(locks)
+      file(APPEND ${extra} " RESOURCE_LOCK \"${locks}\"")
+    endif()
+    file(APPEND ${extra} ")\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${extra})
+  endif()
 endfunction()

@@ -4,6 +4,7 @@
 #include "app/dbeditor/datensatz.h"
 
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/rasterzelle.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
@@ -447,24 +448,8 @@ void TForm2::frm2_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
       if (TImageList* s = Form1->frm1_imgSymbole) s->Draw(c, r.Right - 20, r.Top + 1, 42);
       schrift = RGB(128, 128, 128);
     }
-    c->Pen->Color = linie;
-    c->Pen->Style = psSolid;
-    c->Pen->Width = 1;
-    if (oRahmenZ || ARow == 0 || ACol == 0) {
-      c->MoveTo(r.Left, r.Bottom - 1);
-      c->LineTo(r.Right - 1, r.Bottom - 1);
-    }
-    if (oRahmenS || ARow == 0 || ACol == 0) {
-      c->MoveTo(r.Right - 1, r.Top);
-      c->LineTo(r.Right - 1, r.Bottom);
-    }
-    c->Font->Name = "Arial";
-    c->Font->Size = 8;
-    c->Font->Style = TFontStyles();
-    c->Font->Color = schrift;
-    c->Brush->Style = bsClear;
-    TRect t(r.Left + 1, r.Top - 1, r.Right - 2, r.Bottom);
-    c->DrawTextRect(" " + frm2_grdDaten->Cells[ACol][ARow], t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+    ZelleLinienUndText(c, r, linie, oRahmenZ || ARow == 0 || ACol == 0, oRahmenS || ARow == 0 || ACol == 0, schrift,
+                       frm2_grdDaten->Cells[ACol][ARow]);
     if (State.Contains(gdSelected)) {
       c->Pen->Color = clRed;
       c->Rectangle(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom);

@@ -14,6 +14,7 @@
 #include "app/foundation/timestamp.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/menus.h"

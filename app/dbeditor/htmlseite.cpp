@@ -14,28 +14,6 @@
 
 namespace dbeditor {
 
-namespace {
-
-void Zellen(TStrings* puffer, int n, const String& satz, const String& ausrichtung) {
-  static const char* const kAusrichtung[] = {"left", "right", "center"};
-  for (int i = 1; i <= (n < 1 ? 1 : n); ++i) {
-    String zelle = DateiPipe(1, i, satz, "!!");
-    if (zelle.empty()) zelle = "&#160;";
-    const int a = StrToIntDef(DateiPipe(1, i, ausrichtung, "!!"), 0);
-    puffer->Add("  <td align=\"" + String(kAusrichtung[a >= 0 && a <= 2 ? a : 0]) + "\" nowrap > " + zelle +
-                " </td>");
-  }
-}
-
-String Zweibuchstaben(String s) {
-  static const char* const kPaare[][2] = {{"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"Ä", "Ae"},
-                                          {"Ö", "Oe"}, {"Ü", "Ue"}, {"ß", "ss"}};
-  for (const auto& p : kPaare) s = StringReplace(s, p[0], p[1], TReplaceFlags() << rfReplaceAll);
-  return s;
-}
-
-}  // namespace
-
 String HTML_Funktionen(int Modus, int n, const String& Text, const String& Marke, const String& Weiter) {
   try {
     TStringList eigener;
@@ -43,7 +21,7 @@ String HTML_Funktionen(int Modus, int n, const String& Text, const String& Marke
     if (!puffer) puffer = &eigener;
     switch (Modus) {
       case 1: return HTMLForm(Text);
-      case 2: Zellen(puffer, n, Text, Weiter); return Text;
+      case 2: HTMLZellen(puffer, n, Text, Weiter, false); return Text;
       case 3:
       case 30: return HTMLTextSeite(Text, puffer, false, Modus == 3);
       case 4:

@@ -8,6 +8,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/timestamp.h"
 #include "app/objects/state/general.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"

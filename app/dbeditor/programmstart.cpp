@@ -5,8 +5,11 @@
 
 #include "app/dbeditor/anmeldung.h"
 #include "app/dbeditor/datensatz.h"
+#include "app/dbeditor/feldverwaltung.h"
 #include "app/dbeditor/konfiguration.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/sqlsuche.h"
+#include "app/dbeditor/suche.h"
 #include "app/foundation/progress.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
@@ -31,7 +34,9 @@ void FormulareErzeugen() {
   Application->CreateForm(Form4);
   Application->CreateForm(Form3);
   Application->CreateForm(Form2);
-  // The field administration TForm5, the search dialog TForm6 and the SQL search TForm7 come here.
+  Application->CreateForm(Form5);
+  Application->CreateForm(Form6);
+  Application->CreateForm(Form7);
   Application->CreateForm(Form99);
 }
 

@@ -82,7 +82,7 @@ void ReiterZeichnen(TCanvas* c, const TRect& Rect, const String& Titel, TColor G
 }
 
 void TForm1::RahmenBauen() {
-  frm1_tabReiter = Neu<TPageControl>(this, this, "frm1_tabReiter", 5, 5, 845, 470);
+  frm1_tabReiter = Neu<TPageControl>(this, this, "frm1_tabReiter", 5, 46, 845, 470);
   frm1_tabReiter->OwnerDraw = true;
   TTabSheet** blaetter[] = {&frm1_tabKonfig, &frm1_tabStatus,   &frm1_tabTabellen, &frm1_tabFields,
                             &frm1_tabRecords, &frm1_tabExport, &frm1_tabImport,   &frm1_tabBenutzer};
@@ -100,23 +100,21 @@ void TForm1::RahmenBauen() {
   frm1_tabReiter->OnChange = [this](TObject* s) { frm1_tabReiterChange(s); };
 
   // The foundation's controls on their pages.
-  frm1_btn2_dbConnect->Parent = frm1_tabKonfig;
-  frm1_btn2_dbConnect->SetBounds(8, 8, 150, 25);
   frm1_cb2_Database = Neu<TComboBox>(this, frm1_tabKonfig, "frm1_cb2_Database", 8, 44, 200, 21);
   frm1_cb2_Database->Sorted = true;
   frm1_lb2_Tabellen = Neu<TListBox>(this, frm1_tabKonfig, "frm1_lb2_Tabellen", 220, 8, 200, 380);
   frm1_lb2_Tabellen->OnDblClick = [this](TObject* s) { frm1_lb2_TabellenDblClick(s); };
+  VerbindungSeiteBauen();
   TabellenSeiteBauen();
+  FelderSeiteBauen();
+  StatusSeiteBauen();
+  BenutzerSeiteBauen();
+  SymbolleisteBauen();
   frm1_rtf1_Status->Parent = frm1_tabStatus;
   frm1_rtf1_Status->SetBounds(8, 8, 780, 380);
   frm1_rtf4_Status->Parent = frm1_tabImport;
   frm1_rtf4_Status->SetBounds(8, 8, 600, 300);
-  frm1_btn6_Aktuell->Parent = frm1_tabRecords;
-  frm1_btn6_Aktuell->SetBounds(8, 8, 180, 22);
-  frm1_pan6_Info->Parent = frm1_tabRecords;
-  frm1_pan6_Info->SetBounds(196, 8, 582, 22);
-  frm1_grd6_Inhalt->Parent = frm1_tabRecords;
-  frm1_grd6_Inhalt->SetBounds(8, 36, 780, 350);
+  DatensaetzeSeiteBauen();
   frm1_proBalken->SetBounds(855, 30, 12, 420);
 
   frm1_lblBenutzer = Neu<TLabel>(this, this, "frm1_lblBenutzer", 8, 500, 300, 13);
@@ -201,7 +199,7 @@ void TForm1::OrdnerSetzen() {
   zTempPfad = zProgPfad + "Temp/";
   zProfilPfad = zKundePfad + "Profile/";
   zDBEditorIni = zKundePfad + kEditorIni;
-  zHilfeThemen = zProgPfad + "Hilfethemen_db_editor.txt";
+  zHilfeThemen = "Hilfethemen_db_editor.txt";  // in the program folder (the help puts that in front)
 }
 
 void TForm1::EinstellungenLesen() {
@@ -246,7 +244,7 @@ void TForm1::EinstellungenLesen() {
 void TForm1::VerbindungSchreiben() {
   TIniFile ini(zDBEditorIni);
   einstellung::Schreiben(ini, *this, VerbindungEinstellungen<TForm1>());
-  ini.WriteString("Datenbank", "Passwort", Codierer(2, kCodiererDBPasswort, zDBPasswort));
+  ini.WriteString("Datenbank", "Passwort", CodiertAlsIniWert(Codierer(2, kCodiererDBPasswort, zDBPasswort)));
   einstellung::Schreiben(ini, *this, VerbindungEinstellungenNachPasswort<TForm1>());
   ini.UpdateFile();
 }
@@ -276,7 +274,7 @@ void TForm1::EinstellungenSchreiben() {
     ini.WriteInteger("Datenbank", "StartH", iStartH);
   }
   einstellung::Schreiben(ini, *this, VerbindungEinstellungen<TForm1>());
-  ini.WriteString("Datenbank", "Passwort", Codierer(2, kCodiererDBPasswort, zDBPasswort));
+  ini.WriteString("Datenbank", "Passwort", CodiertAlsIniWert(Codierer(2, kCodiererDBPasswort, zDBPasswort)));
   einstellung::Schreiben(ini, *this, VerbindungEinstellungenNachPasswort<TForm1>());
   for (int n = 1; n <= kDatenbankHistorie; ++n) {
     const String name = n <= frm1_cb2_Database->Items->Count ? Trim(String(frm1_cb2_Database->Items->Strings[n - 1])) : String();
@@ -301,12 +299,18 @@ void TForm1::FormShow(TObject*) {
     // The options file stays in the local configuration folder whatever [Netzwerk] Konfig says.
     if (Form3) Form3->zOptionenDatei = zKonfigPfad + kOptionenDatei;
     EinstellungenLesen();
+    VerbindungZeigen();
     zExportVorl = zExportPrg;
 
     zKommandozeile = StartArgumente();
     if (StartOption(zKommandozeile, " -db")) oDBStartProg = false;
     if (StartOption(zKommandozeile, " -debug")) oDebug = true;
     if (StartOption(zKommandozeile, " -max")) oStartMaxi = true;
+    // The starting debug state through the debug switch: its controls shown, its menu item checked.
+    if (oDebug) {
+      oDebug = false;
+      frm1_MenuZusatz_DebugClick(nullptr);
+    }
     TextRTF(0, clGray, 8, "Arial", 4, frm1_rtf1_Status, " ");
     TextRTF(100, clGray, 8, "Arial", 4, frm1_rtf1_Status, "\tStartparameter CMD => " + zKommandozeile);
 
@@ -347,8 +351,13 @@ void TForm1::FormResize(TObject*) {
     frm1_lblOnline->Top = h - 100;
     const int W = w - 55, H = h - 150;
     frm1_rtf1_Status->SetBounds(8, 8, W - 65, H - 90);
+    StatusSymboleSetzen(W - 45);
     frm1_lb2_Tabellen->Height = H - 85;
-    frm1_grd6_Inhalt->SetBounds(8, 36, W - 40, H - 300 > 100 ? H - 300 : 100);
+    frm1_lb2_DBanken->Height = H - 85;
+    frm1_grd8_Benutzer->SetBounds(8, 70, W - 40, H - 110 > 100 ? H - 110 : 100);
+    frm1_grd6_Inhalt->SetBounds(8, 132, W - 40, H - 170 > 100 ? H - 170 : 100);
+    frm1_grd7_Fields->SetBounds(32, 86, W - 55, H - 150 > 100 ? H - 150 : 100);
+    frm1_pan7_Info->SetBounds(32, 86 + frm1_grd7_Fields->Height + 6, W - 55, 20);
   });
 }
 
@@ -366,6 +375,7 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
 void TForm1::frm1_tabReiterChange(TObject*) {
   RunGuarded("TForm1::frm1_tabReiterChange()", [&] {
     if (oDebug) Caption = "iTab: " + IntToStr(frm1_tabReiter->ActivePageIndex);
+    frm1_MenuBearbeiten_InZW->Enabled = frm1_tabReiter->ActivePageIndex != 0;
   });
 }
 
@@ -396,8 +406,10 @@ void TForm1::frm1_lb2_TabellenDblClick(TObject*) {
   RunGuarded("TForm1::frm1_lb2_TabellenDblClick()", [&] {
     const int i = frm1_lb2_Tabellen->ItemIndex;
     if (i < 0) return;
-    frm1_pan6_Info->Hint = frm1_lb2_Tabellen->Items->Strings[i];
-    frm1_pan6_Info->Caption = " Tabelle: " + frm1_lb2_Tabellen->Items->Strings[i];
+    const int t = frm1_cb6_Tabelle->Items->IndexOf(frm1_lb2_Tabellen->Items->Strings[i]);
+    if (t < 0) return;
+    frm1_cb6_Tabelle->ItemIndex = t;
+    frm1_cb6_TabelleChange(nullptr);
     frm1_tabReiter->ActivePage = frm1_tabRecords;
     frm1_btn6_AktuellClick(nullptr);
   });
@@ -416,9 +428,20 @@ void TForm1::frm1_tmrConnectTimer(TObject*) {
       frm1_MenuZusatz_SchutzClick(nullptr);
       if (frm1_MenuDatei_Beenden->Tag == 98) return;
     }
+    frm1_clb1_Optionen->Tag = 99;
+    frm1_clb1_OptionenClickCheck(nullptr);
+    frm1_clb8_Optionen->Tag = 99;
+    frm1_clb8_OptionenClickCheck(nullptr);
     if (oStartMaxi) WindowState = wsMaximized;
+    frm1_clb7_Optionen->Tag = 99;
+    frm1_clb7_OptionenClickCheck(nullptr);
+    if (StartOption(zKommandozeile, "-profile=")) {
+      frm1_img2_ProfilLaden->Tag = 1;
+      frm1_img2_ProfilLadenClick(nullptr);
+    }
     Application->ProcessMessages();
     frm1_btn2_dbConnectClick(nullptr);
+    frm1_lbl2_Hinweis->Tag = 0;
     Screen->Cursor = crDefault;
     Application->ProcessMessages();
 

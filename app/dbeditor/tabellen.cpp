@@ -9,6 +9,7 @@
 #include "app/foundation/rights.h"
 #include "app/foundation/statuslog.h"
 #include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"

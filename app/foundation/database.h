@@ -58,6 +58,9 @@ void SetDBStandardPasswort(const String& Passwort);
 // statement that does not only read: SELECT, SHOW, DESCRIBE, EXPLAIN, WITH, VALUES, TABLE; such a
 // statement is never sent).
 // Separator: empty = zImportTrenn; "TAB" = a tab character.
+// The type name the column descriptions show ("String", "Smallint", "Integer", "Word", "Bool", "Float",
+// "Date", "Time", "DateTime", "Memo", "Graphic", "WideString", "Variant", "TimeStamp", else "Unknown").
+String DB_FeldTypname(TFieldType t);
 String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Trenn, TObject* Ziel);
 // The same with values bound to the "?" placeholders of SQL, one value per placeholder in order.
 String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues& Werte, const String& Trenn,
@@ -72,6 +75,8 @@ bool DB_ZeilenLesen(const String& SQL, const TParamValues& Werte, TRichEdit* Log
 // Executes a statement without result rows (modes 1 to 3); 1 on success or when nothing ran, 0 on
 // failure or without connection.
 int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, TRichEdit* Log);
+// The same with values bound to the "?" placeholders of SQL, one value per placeholder in order.
+int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, const TParamValues& Werte, TRichEdit* Log);
 // The same for one statement, reporting failures alike: the rows it changed (for UPDATE: rows whose
 // values changed), -1 on failure or without connection.
 int DB_Ausfuehren(const String& Name, const String& SQL, TRichEdit* Log);
@@ -91,6 +96,13 @@ int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String&
 struct DB_Sperre {
   String Spalte;
   std::function<bool(const String& Text)> Frei;
+  // The row's lock as the caller read it before in the same run (`Da`: the row was there): the
+  // first attempt tests this text instead of reading the row again, so that a bulk write that
+  // knows the lock sends one statement per record. The statement's condition still decides; a
+  // delete looks again for a row the caller did not find.
+  bool Gelesen = false;
+  bool Da = false;
+  String Text = String();
 };
 // Result of DB_RecordFunktion when the lock refused the write or delete: nothing was written.
 constexpr int kDB_Gesperrt = 2;
@@ -103,6 +115,19 @@ constexpr int kDB_Vorhanden = 3;
 // deleted (mode 5).
 int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen,
                       const String& Daten, TRichEdit* Log, const DB_Sperre& Sperre);
+
+// Keeps the column list DB_RecordFunktion reads while it lives (a bulk write reads it once instead
+// of once per record), starting and ending with an empty cache, so that no list outlives the run.
+class DB_SpaltenMerken {
+ public:
+  DB_SpaltenMerken();
+  ~DB_SpaltenMerken();
+  DB_SpaltenMerken(const DB_SpaltenMerken&) = delete;
+  DB_SpaltenMerken& operator=(const DB_SpaltenMerken&) = delete;
+
+ private:
+  bool vorher_ = false;
+};
 
 // ---- Server users and databases ----------------------------------------------------------------
 

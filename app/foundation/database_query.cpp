@@ -93,25 +93,6 @@ T* Ziel(TObject* o) {
   return t;
 }
 
-String Typname(TFieldType t) {
-  switch (t) {
-    case ftString: return "String";
-    case ftSmallint: return "Smallint";
-    case ftInteger: return "Integer";
-    case ftWord: return "Word";
-    case ftBoolean: return "Bool";
-    case ftFloat: return "Float";
-    case ftDate: return "Date";
-    case ftTime: return "Time";
-    case ftDateTime: return "DateTime";
-    case ftMemo: return "Memo";
-    case ftGraphic: return "Graphic";
-    case ftWideString: return "WideString";
-    case ftVariant: return "Variant";
-    case ftTimeStamp: return "TimeStamp";
-    default: return "Unknown";
-  }
-}
 
 String Spaltenbeschreibung(int Modus, TSQLQuery* q, int nZeilen, int nSpalten, TObject* o) {
   TListBox* lb = nullptr;
@@ -123,7 +104,7 @@ String Spaltenbeschreibung(int Modus, TSQLQuery* q, int nZeilen, int nSpalten, T
   for (int i = 0; i < nSpalten; ++i) {
     TField* fld = q->Fields[i];
     namen += fld->FieldName + "|";
-    typen += (Modus == 11 ? Typname(fld->DataType) : String()) + "|";
+    typen += (Modus == 11 ? DB_FeldTypname(fld->DataType) : String()) + "|";
     groessen += IntToStr(fld->DataSize) + "|";
     nummern += IntToStr(fld->FieldNo) + "|";
     indizes += IntToStr(fld->Index) + "|";
@@ -378,6 +359,26 @@ String TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues*
 
 }  // namespace
 
+String DB_FeldTypname(TFieldType t) {
+  switch (t) {
+    case ftString: return "String";
+    case ftSmallint: return "Smallint";
+    case ftInteger: return "Integer";
+    case ftWord: return "Word";
+    case ftBoolean: return "Bool";
+    case ftFloat: return "Float";
+    case ftDate: return "Date";
+    case ftTime: return "Time";
+    case ftDateTime: return "DateTime";
+    case ftMemo: return "Memo";
+    case ftGraphic: return "Graphic";
+    case ftWideString: return "WideString";
+    case ftVariant: return "Variant";
+    case ftTimeStamp: return "TimeStamp";
+    default: return "Unknown";
+  }
+}
+
 String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Trenn, TObject* Ziel) {
   return TabelleLesen(Modus, Leise, SQL, nullptr, Trenn, Ziel);
 }
@@ -436,20 +437,22 @@ bool InTransaktion(TSQLQuery* q) {
 
 // Runs the statement; a deadlock of a statement that was its own transaction (autocommit) is run
 // once more, since the server undid it whole. Inside an open transaction the caller decides.
-int Ausfuehren1(TSQLQuery* q, const String& SQL) {
+int Ausfuehren1(TSQLQuery* q, const String& SQL, const TParamValues* Werte) {
   try {
-    return q->ExecSQL(true);
+    return Werte ? q->ExecSQL(SQL, *Werte) : q->ExecSQL(true);
   } catch (const dbx::EServerError& e) {
     if (e.ErrorCode != kDeadlock || InTransaktion(q)) throw;
   }
   q->Close();
   q->SQL->Clear();
+  if (Werte) return q->ExecSQL(SQL, *Werte);
   q->SQL->Text = SQL;
   return q->ExecSQL(true);
 }
 
-// One statement on the main query: the rows it changed, -1 on failure (reported).
-int Ausfuehren(const String& Name, const String& SQL, TRichEdit* LogZiel) {
+// One statement on the main query (with `Werte` bound to its "?" placeholders): the rows it changed,
+// -1 on failure (reported; the trace and the failure show the statement, never bound values).
+int Ausfuehren(const String& Name, const String& SQL, TRichEdit* LogZiel, const TParamValues* Werte = nullptr) {
   ProgramWindow* f = Program();
   try {
     if (Tracing()) {
@@ -459,8 +462,8 @@ int Ausfuehren(const String& Name, const String& SQL, TRichEdit* LogZiel) {
     TSQLQuery* q = f->frm1_sqlQuery1;
     q->Close();
     q->SQL->Clear();
-    q->SQL->Text = SQL;
-    const int n = Ausfuehren1(q, SQL);
+    if (!Werte) q->SQL->Text = SQL;
+    const int n = Ausfuehren1(q, SQL, Werte);
     // A statement that changes tables makes the kept column list stale.
     const String wort = UpperCase(Trim(SQL).substr(0, 7));
     for (const char* ddl : {"ALTER", "CREATE", "DROP", "RENAME"}) {
@@ -489,6 +492,14 @@ int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, TRich
   if (Name.empty() || SQL.empty()) return 1;
   if (Modus < 1 || Modus > 3) return 1;
   return Ausfuehren(Name, SQL, LogZiel) < 0 ? 0 : 1;
+}
+
+int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, const TParamValues& Werte,
+                         TRichEdit* LogZiel) {
+  if (!DB_ConnectPruefen(0)) return 0;
+  if (Name.empty() || SQL.empty()) return 1;
+  if (Modus < 1 || Modus > 3) return 1;
+  return Ausfuehren(Name, SQL, LogZiel, &Werte) < 0 ? 0 : 1;
 }
 
 int DB_Ausfuehren(const String& Name, const String& SQL, TRichEdit* LogZiel) {

@@ -134,9 +134,10 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
       // Deleted only while the lock column still holds the text that was tested.
       const String spalte = Bezeichner(sperre->Spalte);
       for (int versuch = 0; versuch < kVersuche; ++versuch) {
-        bool da = false;
-        String text;
-        SperreLesen(tabelle, bedingung, spalte, da, text);
+        bool da = sperre->Da;
+        String text = sperre->Text;
+        // A row the caller did not find is looked for again: a delete never counts on its absence.
+        if (versuch > 0 || !sperre->Gelesen || !da) SperreLesen(tabelle, bedingung, spalte, da, text);
         if (!da) return 1;
         if (!sperre->Frei(text)) {
           Log(100, clRed, f->StatusLog(), "\tDatensatz gesperrt => " + Tabelle + ": " + Feld(Daten, 1));
@@ -239,9 +240,9 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
       bool aktualisiert = false;
       String getestet;
       for (int versuch = 0; versuch < kVersuche; ++versuch) {
-        bool da = false;
-        String text;
-        SperreLesen(tabelle, bedingung, spalte, da, text);
+        bool da = sperre->Da;
+        String text = sperre->Text;
+        if (versuch > 0 || !sperre->Gelesen) SperreLesen(tabelle, bedingung, spalte, da, text);
         // An update that changed nothing while the lock stayed: the row holds the record already.
         if (aktualisiert && da && text == getestet) return 1;
         if (da && !sperre->Frei(text)) {
@@ -304,4 +305,22 @@ int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String&
 int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen, const String& Daten,
                       TRichEdit* LogZiel, const DB_Sperre& Sperre) {
   return RecordFunktion(Modus, Leise, Tabelle, FNamen, Daten, LogZiel, &Sperre);
+}
+
+DB_SpaltenMerken::DB_SpaltenMerken() {
+  ProgramWindow* f = Program();
+  if (!f) return;
+  vorher_ = f->oSpaltenCache;
+  if (vorher_) return;
+  f->zLetzteTabelle.clear();
+  f->zLetzteFelder.clear();
+  f->oSpaltenCache = true;
+}
+
+DB_SpaltenMerken::~DB_SpaltenMerken() {
+  ProgramWindow* f = Program();
+  if (!f || vorher_) return;
+  f->oSpaltenCache = false;
+  f->zLetzteTabelle.clear();
+  f->zLetzteFelder.clear();
 }

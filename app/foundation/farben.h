@@ -35,5 +35,7 @@ constexpr TColor kMattgruen = static_cast<TColor>(0x99DD99);    // RGB 153, 221,
 constexpr TColor kMintgruen = static_cast<TColor>(0xAAEEAA);    // RGB 170, 238, 170
 constexpr TColor kLichtgrau = static_cast<TColor>(0xDDDDDD);    // RGB 221, 221, 221: the topology's background circle
 constexpr TColor kBlassrosa = static_cast<TColor>(0xFFF8FF);    // RGB 255, 248, 255: scanned data of the local computer list
+constexpr TColor kViolettblau = static_cast<TColor>(0xFF0088);  // RGB 136, 0, 255: the scanner's shares
+constexpr TColor kPflaume = static_cast<TColor>(0xAA4466);      // RGB 102, 68, 170: the scanner's printer shares
 
 }  // namespace farbe

@@ -36,6 +36,15 @@ String Codierer(int mode, int key, const String& text) {
   }
 }
 
+String CodiertAlsIniWert(const String& codiert) {
+  if (codiert.empty()) return codiert;
+  // The bytes the profile functions count as blanks at the ends of a value.
+  auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == '\x1A'; };
+  const char a = codiert.front(), z = codiert.back();
+  const bool gequotet = codiert.size() >= 2 && (a == '"' || a == '\'') && z == a;
+  return blank(a) || blank(z) || gequotet ? "\"" + codiert + "\"" : codiert;
+}
+
 // --- Right check -------------------------------------------------------------------------------
 
 namespace {

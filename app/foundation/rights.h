@@ -31,3 +31,9 @@ constexpr int kCodiererDBPasswort = 0xEE;
 // "". The result has the length of the text; scrambling and then unscrambling with the same key
 // gives the text back.
 String Codierer(int mode, int key, const String& text);
+
+// A scrambled text as the value of an INI key. The profile functions drop blanks at both ends of a
+// value and a pair of quotes around it, and a scrambled password can begin or end with either (a
+// "1" or "0" scrambles to a blank under the database key); such a value is written inside double
+// quotes, which the reader takes off again. Other values are returned as they are.
+String CodiertAlsIniWert(const String& codiert);

@@ -23,7 +23,9 @@ void Schreibpunkt() {
 void Transaktion::Befehl(const char* sql) {
   TSQLQuery q;
   q.SQLConnection = c_;
-  q.ExecSQL(sql, {});
+  // A plain statement: one round trip, where a prepared one takes two.
+  q.SQL->Text = sql;
+  q.ExecSQL();
 }
 
 Transaktion::~Transaktion() {

@@ -1,5 +1,6 @@
 // Main window: the connect command and the connection reset.
 #include "app/foundation/database.h"
+#include "app/foundation/dbeinstellungen.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
@@ -54,22 +55,7 @@ void TForm1::frm1_btn1_dbConnectClick(TObject* Sender) {
     Application->ProcessMessages();
 
     // The settings in the status log; the password is never written.
-    auto janein = [](bool b) { return String(b ? "-1" : "0"); };
-    const struct {
-      String text;
-      TColor farbe;
-    } zeilen[] = {
-        {"\tDatenbank  \t: " + zDBTreiber, clBlue},
-        {"\tDatabase   \t: " + zDBName, clBlue},
-        {"\tHost Adr.  \t: " + zDBHost, clRed},
-        {"\tCompress   \t: " + janein(oDBCompress), clGray},
-        {"\tLogin auto.\t: " + janein(oDBLoginManu), clGray},
-        {"\tBenutzer   \t: " + zDBBenutzer, clGreen},
-        {"\tKomma      \t: " + zHochkomma, clMaroon},
-    };
-    const int letzte = static_cast<int>(std::size(zeilen)) - 1;
-    for (int i = 0; i <= letzte; ++i)
-      TextRTF(i == letzte ? 2 : 0, zeilen[i].farbe, 8, "Arial", -1, frm1_rtf1_Status, zeilen[i].text);
+    DBEinstellungenZeigen(frm1_rtf1_Status);
 
     // The database is the current tenant.
     zMandant = zDBName;

@@ -240,11 +240,24 @@ String Anzeigen(const String& nameAllgemein) {
   return String("|-1|") + (zustand > 0 ? "-1" : "0") + "|";
 }
 
+// Whether field 1 of the row record `z`, trimmed, is `name`. A bulk write looks up every record it
+// writes in a list of thousands of rows: a name right after the leading "|" is decided by its bytes
+// in place, any other form the way DateiPipe reads it.
+bool NameIst(std::string_view z, const String& name) {
+  if (z.size() < 2 || z[0] != '|' || static_cast<unsigned char>(z[1]) <= ' ') return PipeFieldView(z, 1, true) == name;
+  if (z.compare(1, name.size(), name) != 0) return false;
+  for (size_t i = 1 + name.size(); i < z.size(); ++i) {
+    if (z[i] == '|') return true;
+    if (static_cast<unsigned char>(z[i]) > ' ') return false;
+  }
+  return PipeFieldView(z, 1, true) == name;
+}
+
 // The first row of the device list whose name (field 1, trimmed) is exactly `name`; -1 when none.
 int Finden(const String& name) {
   TStringGrid* liste = Liste();
   for (int r = 1; r < liste->RowCount; ++r)
-    if (DateiPipe(1, 1, liste->Cells[0][r], "!!") == name) return r;
+    if (NameIst(liste->CellView(0, r), name)) return r;
   return -1;
 }
 
@@ -272,7 +285,8 @@ String Namenspruefung(int nummer, const String& eingabe) {
   return name;
 }
 
-String Schreiben(int modus, const String& rec, const String& name, bool neu) {
+String Schreiben(int modus, const String& rec, const String& name, bool neu, const objekte::Sperrstand* gelesen,
+                 std::vector<String>* berichte) {
   ProgramWindow& f = F();
   GeraeteReiter& reiter = objekte::Reiter();
   const String gespeichert = Speicherform(rec);
@@ -287,9 +301,14 @@ String Schreiben(int modus, const String& rec, const String& name, bool neu) {
     Application->ProcessMessages();
     // Written or deleted only while SCHUTZ is empty or holds this workstation's own text.
     const String benutzer = kit::Benutzer(), computer = kit::Computer();
-    const DB_Sperre sperre{"SCHUTZ", [&](const String& text) {
-                             return Trim(text).empty() || objekte::EigeneSperre(text, benutzer, computer);
-                           }};
+    DB_Sperre sperre{"SCHUTZ", [&](const String& text) {
+                       return Trim(text).empty() || objekte::EigeneSperre(text, benutzer, computer);
+                     }};
+    if (gelesen) {
+      sperre.Gelesen = true;
+      sperre.Da = gelesen->Da;
+      sperre.Text = gelesen->Text;
+    }
     const int ok = modus == 150 && neu
                        ? DB_RecordFunktion(101, 0, f.zObjektTabelle, "01_Name", gespeichert, f.StatusLog())
                        : DB_RecordFunktion(modus == 150 ? 1 : 5, 0, f.zObjektTabelle, "01_Name", gespeichert,
@@ -308,8 +327,10 @@ String Schreiben(int modus, const String& rec, const String& name, bool neu) {
       reiter.frm1_grdGeraet->FixedColor = farbe::kBlassgruen;
       objekte::Host().FeldeingabeVerbergen();
     }
-    BerichtFunktion(3, 2, String("Gerät ") + (modus == 150 ? "geändert" : "gelöscht") + " (" + f.zObjektEinzahl +
-                              ": " + name + ")    PC: " + pc);
+    const String bericht = String("Gerät ") + (modus == 150 ? "geändert" : "gelöscht") + " (" + f.zObjektEinzahl +
+                           ": " + name + ")    PC: " + pc;
+    if (berichte) berichte->push_back(bericht);
+    else BerichtFunktion(3, 2, bericht);
     // The written record goes into the list row of that name; without such a row the list stays.
     const int zeile = Finden(name);
     if (zeile > 0) {
@@ -346,7 +367,10 @@ const ByNameTable kByName("records.cpp", {
 
 bool objekte::DatenbankVerbunden() { return F().Connected(); }
 
-String DatenAktuell(int Modus, int Nummer, const String& Name, const String& Text) {
+namespace {
+
+String Aktuell(int Modus, int Nummer, const String& Name, const String& Text, const objekte::Sperrstand* Gelesen,
+              std::vector<String>* Berichte) {
   ProgramWindow& f = F();
   GeraeteReiter& reiter = objekte::Reiter();
   try {
@@ -363,7 +387,7 @@ String DatenAktuell(int Modus, int Nummer, const String& Name, const String& Tex
     }
     if (f.oDebug) Meldung("Funktionen::DatenAktuell (" + IntToStr(Modus) + ")\r\rzName: " + name);
 
-    if (schreiben) return Schreiben(Modus, Name, name, Nummer == 1);
+    if (schreiben) return Schreiben(Modus, Name, name, Nummer == 1, Gelesen, Berichte);
     if (Modus == 1) return Anzeigen(name);
     if (Modus == 2) return reiter.frm1_grdGeraet->Cells[1][0];
     if (Modus >= 20 && Modus <= 89) {
@@ -407,4 +431,15 @@ String DatenAktuell(int Modus, int Nummer, const String& Name, const String& Tex
     Application->MessageBox(e.what(), "Funktionen::DatenAktuell()", MB_OK | MB_ICONERROR);
     return "";
   }
+}
+
+}  // namespace
+
+String DatenAktuell(int Modus, int Nummer, const String& Name, const String& Text) {
+  return Aktuell(Modus, Nummer, Name, Text, nullptr, nullptr);
+}
+
+String DatenAktuell(int Modus, int Nummer, const String& Name, const String& Text, const objekte::Sperrstand& Gelesen,
+                    std::vector<String>& Berichte) {
+  return Aktuell(Modus, Nummer, Name, Text, &Gelesen, &Berichte);
 }

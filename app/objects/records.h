@@ -1,6 +1,8 @@
 #pragma once
 // Record operations on the current object type (devices): show, find, check, write and delete a
 // record, its lock state, and the object list reload.
+#include <vector>
+
 #include "platform/vcl/core/types.h"
 
 class TStringGrid;
@@ -13,6 +15,20 @@ class TStringGrid;
 // message and leave the row as it is. Mode 150 with Nummer 1 stores a new name: it only inserts,
 // and gives "vorhanden" without a message when a device of that name exists.
 String DatenAktuell(int Modus, int Nummer, const String& Name, const String& Text);
+
+namespace objekte {
+// The SCHUTZ of a device row as a bulk write read it before (`Da`: the row was there).
+struct Sperrstand {
+  bool Da = false;
+  String Text = String();
+};
+}  // namespace objekte
+// Modes 150 and 151 of a bulk write (a hand-over or a move) in a batch transaction: the write or
+// delete tests the row's SCHUTZ as the caller read it (`Gelesen`) first instead of reading the row
+// again, and the journal line is added to `Berichte` instead of being written, for the caller to
+// write once its batch is committed. The outcome is the same as without them.
+String DatenAktuell(int Modus, int Nummer, const String& Name, const String& Text, const objekte::Sperrstand& Gelesen,
+                    std::vector<String>& Berichte);
 
 // Lock state of an object record (empty: the record shown in the field grid), shown on the device
 // tab: 0 free, 1 protected, 2 being edited; mode 1 decides the protection from the record, mode 0

@@ -12,6 +12,7 @@
 #include "app/foundation/progress.h"
 #include "app/foundation/stapel.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/geraetefarben.h"
 #include "app/objects/colours.h"
 #include "app/objects/state/devicelist.h"
 #include "app/patches/bereichsdaten.h"
@@ -512,28 +513,8 @@ void TForm19::frm19_grdListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
       const String rec = g->Cells[0][ARow];
       text = kit::FT(f, rec);
       if (Listenoptionen().oGZeileGrau && ARow % 2 == 1) hg = farbe::kHellgrau;
-      switch (f) {
-        case 1:
-          schrift = clGreen;
-          if (text == "__Systemeintrag__") {
-            schrift = clRed;
-            hg = farbe::kHellgrau;
-          }
-          if (kit::Debug()) text = "  ===> " + rec;
-          break;
-        case 4: case 5: case 6: schrift = clMaroon; break;
-        case 7: case 21: schrift = clGray; break;
-        case 8: schrift = clNavy; break;
-        case 9: schrift = clBlue; break;
-        case 19:
-          if (!text.empty() && text[0] == '!') {
-            schrift = clWhite;
-            hg = clRed;
-          }
-          break;
-        case 20: schrift = clPurple; break;
-        default: break;
-      }
+      farbe::GeraeteFeld(f, text, hg, schrift);
+      if (f == 1 && text == "__Systemeintrag__" && kit::Debug()) text = "  ===> " + rec;
     }
     if (!g->Enabled) {
       schrift = clGray;

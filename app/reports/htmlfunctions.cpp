@@ -144,8 +144,9 @@ String Hervorheben(const String& zeile) {
          "<FONT COLOR=\"#000000\"> " + zeile.substr(static_cast<size_t>(z));
 }
 
-String Datensatzseite(const String& text, TStrings* puffer, bool geraete, bool oeffnen) {
-  const ProgrammDaten p = ProgrammLesen();
+String Datensatzseite(const String& text, TStrings* puffer, bool geraete, bool oeffnen, const String& titel) {
+  ProgrammDaten p = ProgrammLesen();
+  if (!titel.empty()) p.TGeraete = titel;
   Screen->Cursor = crHourGlass;
   Application->ProcessMessages();
   puffer->Clear();
@@ -184,8 +185,14 @@ String Datensatzseite(const String& text, TStrings* puffer, bool geraete, bool o
 
 }  // namespace
 
-String HTMLTextSeite(const String& Text, TStrings* Puffer, bool Geraete, bool Oeffnen) {
-  return Datensatzseite(Text, Puffer, Geraete, Oeffnen);
+String HTMLTextSeite(const String& Text, TStrings* Puffer, bool Geraete, bool Oeffnen, const String& Titel) {
+  return Datensatzseite(Text, Puffer, Geraete, Oeffnen, Titel);
+}
+
+String HTMLLink(int Art, const String& Zeile, const String& Prefix, TStrings* Puffer, const String& Titel) {
+  ProgrammDaten p = ProgrammLesen();
+  if (!Titel.empty()) p.TGeraete = Titel;
+  return Art == 6 ? Hervorheben(Zeile) : LinkUmwandeln(Art, Zeile, Prefix, Puffer, p);
 }
 
 String HTMLForm(const String& Text) {
@@ -217,6 +224,26 @@ void HTMLZellen(TStrings* Puffer, int Anzahl, const String& Datensatz) {
   const int n = Anzahl < 1 ? 1 : Anzahl;
   for (int i = 1; i <= n; ++i)
     Puffer->Add("  <td align=\"left\" nowrap > " + DateiPipe(1, i, satz, "!!") + " </td>");
+}
+
+void HTMLZellen(TStrings* Puffer, int Anzahl, const String& Datensatz, const String& Ausrichtung, bool Trimmen) {
+  static const char* const kAusrichtung[] = {"left", "right", "center"};
+  for (int i = 1; i <= (Anzahl < 1 ? 1 : Anzahl); ++i) {
+    String zelle = DateiPipe(1, i, Datensatz, "!!");
+    if (Trimmen) zelle = Trim(zelle);
+    if (zelle.empty()) zelle = "&#160;";
+    const int a = StrToIntDef(Trim(DateiPipe(1, i, Ausrichtung, "!!")), 0);
+    Puffer->Add("  <td align=\"" + String(kAusrichtung[a >= 0 && a <= 2 ? a : 0]) + "\" nowrap > " + zelle +
+                " </td>");
+  }
+}
+
+String Zweibuchstaben(const String& Text) {
+  static const char* const kPaare[][2] = {{"\xE4", "ae"}, {"\xF6", "oe"}, {"\xFC", "ue"}, {"\xC4", "Ae"},
+                                          {"\xD6", "Oe"}, {"\xDC", "Ue"}, {"\xDF", "ss"}};
+  String s = Text;
+  for (const auto& p : kPaare) s = Ersetzen(s, p[0], p[1]);
+  return s;
 }
 
 String XMLEntitaeten(const String& Wert) {
@@ -266,7 +293,7 @@ String HTML_Funktionen(int Modus, int Anzahl, const String& Text, const String& 
     switch (Modus) {
       case 1: return HTMLForm(Text);
       case 2: HTMLZellen(puffer, Anzahl, Text); return Text;
-      case 3: return Datensatzseite(Text, puffer, true, true);
+      case 3: return Datensatzseite(Text, puffer, true, true, String());
       case 4: {
         const ProgrammDaten p = ProgrammLesen();
         return LinkUmwandeln(4, Text, Prefix.empty() ? String("file=") : Prefix, puffer, p);

@@ -21,11 +21,21 @@ String HTML_Funktionen(int Modus, int Anzahl, const String& Text, const String& 
                        TStrings* Puffer = nullptr);
 
 // The page of mode 3 into Puffer, saved as "export.html" in the temporary folder: with Geraete the
-// "geraet=" references become device tables; with Oeffnen the page is opened.
-String HTMLTextSeite(const String& Text, TStrings* Puffer, bool Geraete, bool Oeffnen);
+// "geraet=" references become device tables (their left cells the fields of Titel, else of the
+// program's device titles); with Oeffnen the page is opened.
+String HTMLTextSeite(const String& Text, TStrings* Puffer, bool Geraete, bool Oeffnen, const String& Titel = String());
+// The first link of one kind in a line in HTML form converted (Art 4 file/jpeg with its Prefix,
+// 5 mail, 7 web, 8 image, 9 device, 6 the first bracketed part highlighted); Titel as above.
+String HTMLLink(int Art, const String& Zeile, const String& Prefix, TStrings* Puffer, const String& Titel = String());
 
 // The pieces, also used directly by the writers.
 String HTMLForm(const String& Text);
 void HTMLZellen(TStrings* Puffer, int Anzahl, const String& Datensatz);
+// Anzahl (0 counts as 1) cells of the pipe record Datensatz, an empty one as "&#160;", aligned by
+// the codes of the pipe record Ausrichtung (0 or missing left, 1 right, 2 center); with Trimmen
+// each value trimmed first.
+void HTMLZellen(TStrings* Puffer, int Anzahl, const String& Datensatz, const String& Ausrichtung, bool Trimmen);
+// Umlauts and "ß" written in two letters ("ae" ... "ss"), in the order ä ö ü Ä Ö Ü ß.
+String Zweibuchstaben(const String& Text);
 String XMLEntitaeten(const String& Wert);
 String XMLEntitaetenZurueck(const String& Wert);

@@ -47,6 +47,8 @@ ProgrammDaten ProgrammLesen() {
   d.Verbunden = leiste && leiste->Panels->Count > 5 && leiste->Panels->Items[5]->Text() == "0";
   d.Beobachter = f->ObserverMode();
   if (auto* filter = HauptElementAls<TComboBox>("frm1_cb1_Filter")) d.FilterText = filter->Text;
+  // The rich-text program is program state: also a program without the general options has it.
+  d.ExportVorl = f->zExportVorl;
   if (GeneralOptions* o = Optionen()) {
     d.TGeraete = o->zTGeraete;
     d.FeldGeraet = o->zFeldGeraet;
@@ -54,7 +56,6 @@ ProgrammDaten ProgrammLesen() {
     d.Abteilung = o->zAbteilung;
     d.HTMLDaten = o->zHTML_Daten;
     d.ExportPrg = o->zExportPrg;
-    d.ExportVorl = f->zExportVorl;
     d.ExportID = o->iExportID;
     d.XMLCoding = o->zXML_Coding;
     d.XMLSonder = o->oXML_Sonder;

@@ -2,6 +2,8 @@
 // shared code as the program window.
 #include "app/scanner/hauptfenster.h"
 
+#include "app/scanner/suchdialog.h"
+
 #include "app/foundation/farben.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
@@ -73,11 +75,17 @@ void TForm1::MenueBauen() {
     m->Tag = 9999;
     return m;
   };
-  auto nichts = [] {};  // a command whose tab comes later: the item is there, its click does nothing
 
   frm1_menuDatei = titel("frm1_menuDatei", "&Datei");
-  Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Laden", "Scanliste &laden...", -1, "Ctrl+O", [this] { Reiter(1); });
-  Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Sichern", "Scanliste &sichern...", 20, "Ctrl+S", [this] { Reiter(1); });
+  Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Laden", "Scanliste &laden...", -1, "Ctrl+O", [this] {
+    Reiter(1);
+    frm1_menuPopSL_LadenClick(frm1_menuPopSL_Laden);
+  });
+  Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Sichern", "Scanliste &sichern...", 20, "Ctrl+S", [this] {
+    Reiter(1);
+    frm1_menuPopSL_Sichern->Tag = 0;
+    frm1_menuPopSL_SichernClick(frm1_menuPopSL_Sichern);
+  });
   Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Computer", "&Computer...", 37, "",
           [this] { zNetzwerk->frm1_img4_ComputerClick(); });
   Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Programm", "&Programmordner...", 16, "", [this] { Ordner(zProgPfad); });
@@ -93,22 +101,39 @@ void TForm1::MenueBauen() {
   frm1_menuDatei_Beenden->OnClick = [this](TObject* s) { frm1_menuDatei_BeendenClick(s); };
 
   frm1_menuBearbeiten = titel("frm1_menuBearbeiten", "&Bearbeiten");
-  Eintrag(this, frm1_menuBearbeiten, "frm1_menuBearbeiten_Suchen", "&Suchen...", 3, "Ctrl+F", [this] { Reiter(2); });
+  Eintrag(this, frm1_menuBearbeiten, "frm1_menuBearbeiten_Suchen", "&Suchen...", 3, "Ctrl+F", [this] {
+    Reiter(2);
+    SuchdialogZeigen(false, 0);
+  });
 
   frm1_menuListen = titel("frm1_menuListen", "&Listen");
-  Eintrag(this, frm1_menuListen, "frm1_menuListe_Komplett", "&Komplette Liste...", 4, "Ctrl+L", nichts);
-  Eintrag(this, frm1_menuListen, "frm1_menuListe_Domains", "&Domän-/Workgroupliste...", 42, "Ctrl+F1", nichts);
-  Eintrag(this, frm1_menuListen, "frm1_menuListe_Server", "&Server-/PC Liste...", 43, "Ctrl+F2", nichts);
-  Eintrag(this, frm1_menuListen, "frm1_menuListe_Laufwerke", "&Laufwerke-/Freigabenliste...", 16, "Ctrl+F3", nichts);
-  Eintrag(this, frm1_menuListen, "frm1_menuListe_Drucker", "D&rucker-/Freigabenliste...", 44, "Ctrl+F4", nichts);
+  Eintrag(this, frm1_menuListen, "frm1_menuListe_Komplett", "&Komplette Liste...", 4, "Ctrl+L", [this] { ListeZeigen(); });
+  Eintrag(this, frm1_menuListen, "frm1_menuListe_Domains", "&Domän-/Workgroupliste...", 42, "Ctrl+F1", [this] {
+    Reiter(2);
+    SuchdialogZeigen(false, 5);
+  });
+  Eintrag(this, frm1_menuListen, "frm1_menuListe_Server", "&Server-/PC Liste...", 43, "Ctrl+F2", [this] {
+    Reiter(2);
+    SuchdialogZeigen(false, 6);
+  });
+  Eintrag(this, frm1_menuListen, "frm1_menuListe_Laufwerke", "&Laufwerke-/Freigabenliste...", 16, "Ctrl+F3", [this] {
+    Reiter(2);
+    SuchdialogZeigen(false, 7);
+  });
+  Eintrag(this, frm1_menuListen, "frm1_menuListe_Drucker", "D&rucker-/Freigabenliste...", 44, "Ctrl+F4", [this] {
+    Reiter(2);
+    SuchdialogZeigen(false, 8);
+  });
 
   frm1_menuNetz = titel("frm1_menuNetz", "&Netzwerk");
   // Ctrl+S belongs to "Scanliste sichern", which comes first in the menu.
-  Eintrag(this, frm1_menuNetz, "frm1_menuNetz_CMD", "&CMD Shell...", 22, "", nichts);
+  Eintrag(this, frm1_menuNetz, "frm1_menuNetz_CMD", "&CMD Shell...", 22, "", [this] { zNetzBefehle->frm1_btn4_CMDClick(); });
   Eintrag(this, frm1_menuNetz, "frm1_menuNetz_Telnet", "&Telnet aufrufen...", 41, "Ctrl+T",
           [this] { zNetzwerk->frm1_cmd4_TelnetAdrClick(); });
-  Eintrag(this, frm1_menuNetz, "frm1_menuNetz_IPCalc", "IP-&Rechner...", 19, "Ctrl+R", nichts);
-  Eintrag(this, frm1_menuNetz, "frm1_menuNetz_NetzVerwaltung", "Netz&werkverwaltung...", -1, "", nichts);
+  Eintrag(this, frm1_menuNetz, "frm1_menuNetz_IPCalc", "IP-&Rechner...", 19, "Ctrl+R",
+          [this] { zNetzBefehle->frm1_menuNetz_IPCalcClick(); });
+  Eintrag(this, frm1_menuNetz, "frm1_menuNetz_NetzVerwaltung", "Netz&werkverwaltung...", -1, "",
+          [this] { zNetzBefehle->frm1_menuNetz_NetzVerwaltungClick(); });
 
   frm1_menuKX = titel("frm1_menuKX", "&Velorin");
   auto link = [this](TMenuItem* m, int modus) {
@@ -119,12 +144,15 @@ void TForm1::MenueBauen() {
   };
   frm1_menuKX_Aufrufen = Eintrag(this, frm1_menuKX, "frm1_menuKX_Aufrufen", "&Aufrufen...", 25);
   link(frm1_menuKX_Aufrufen, 0);
-  Eintrag(this, frm1_menuKX, "frm1_menuKX_Geraete", "&Geräteliste aktualisieren...", -1, "", [this] { Reiter(5); });
+  frm1_menuKX_ListeLaden = Eintrag(this, frm1_menuKX, "frm1_menuKX_ListeLaden", "&Geräteliste aktualisieren...", -1, "",
+                                   [this] { zGeraete->frm1_menuKX_ListeLadenClick(); });
   frm1_menuKX_Abfragen = Eintrag(this, frm1_menuKX, "frm1_menuKX_Abfragen", "Eintrag aus Velorin a&bfragen...", 26);
   link(frm1_menuKX_Abfragen, 2);
   Eintrag(this, frm1_menuKX, "frm1_menuKX_N1", "-");
-  Eintrag(this, frm1_menuKX, "frm1_menuKX_AktKX", "Akt. Server/PC für KX vorbereiten", 39, "", nichts);
-  Eintrag(this, frm1_menuKX, "frm1_menuKX_AlleKX", "Alle Server/PC für KX vorbereiten", 40, "", nichts);
+  Eintrag(this, frm1_menuKX, "frm1_menuKX_UebergabeAkt", "Akt. Server/PC für KX vorbereiten", 39, "",
+          [this] { zUebergabe->frm1_img3_KX4UebergabeAktClick(); });
+  Eintrag(this, frm1_menuKX, "frm1_menuKX_UebergabeAlle", "Alle Server/PC für KX vorbereiten", 40, "",
+          [this] { zUebergabe->frm1_img3_KX4UebergabeAlleClick(); });
   frm1_menuKX_Template = Eintrag(this, frm1_menuKX, "frm1_menuKX_Template", "&Templateordner...", 16);
   link(frm1_menuKX_Template, 1);
   Eintrag(this, frm1_menuKX, "frm1_menuKX_Einstellungen", "All&gemeine Einstellungen...", 0, "", [this] { OptionenZeigen(0); });
@@ -164,8 +192,10 @@ void TForm1::MenueBauen() {
   frm1_menuZusatz_AdminDebug->OnClick = [this](TObject* s) { frm1_menuZusatz_AdminDebugClick(s); };
   frm1_menuZusatz_AdminStatus = Eintrag(this, admin, "frm1_menuZusatz_AdminStatus", "&Status Kundendaten...", -1, "",
                                         [this] { frm1_rtfInfoKundeMouseDown(frm1_rtfInfoKunde, mbLeft, {}, 0, 0); });
-  Eintrag(this, admin, "frm1_menuZusatz_GeraetT", "Geräteliste Standard&texte", -1, "", nichts);
-  Eintrag(this, admin, "frm1_menuZusatz_GeraetB", "Geräteliste Standard&breiten", -1, "", nichts);
+  Eintrag(this, admin, "frm1_menuZusatz_GeraetT", "Geräteliste Standard&texte", -1, "",
+          [this] { zGeraete->frm1_menuZusatz_GeraetTClick(); });
+  Eintrag(this, admin, "frm1_menuZusatz_GeraetB", "Geräteliste Standard&breiten", -1, "",
+          [this] { zGeraete->frm1_menuZusatz_GeraetBClick(); });
 
   frm1_menuKonfig = titel("frm1_menuKonfig", "&Eigenschaften");
   const struct {
@@ -190,11 +220,13 @@ void TForm1::MenueBauen() {
   }
   Eintrag(this, frm1_menuKonfig, "frm1_menuKonfig_N1", "-");
   TMenuItem* db = Eintrag(this, frm1_menuKonfig, "frm1_MenuKonfig_DB", "Datenbank Velorin");
-  Eintrag(this, db, "frm1_MenuDB_DBConnect", "DB Connect", 29);
-  Eintrag(this, db, "frm1_MenuDB_DBReset", "Verbindung &reseten", 30, "", nichts)->Enabled = false;
-  Eintrag(this, db, "frm1_MenuDB_Status", "Status (Verbindung)...", -1, "", nichts);
+  frm1_MenuDB_DBConnect = Eintrag(this, db, "frm1_MenuDB_DBConnect", "DB Connect", 28);
+  frm1_MenuDB_DBReset = Eintrag(this, db, "frm1_MenuDB_DBReset", "Verbindung &reseten", 30, "",
+                                [this] { zDatenbank->frm1_MenuDB_DBResetClick(); });
+  frm1_MenuDB_DBReset->Enabled = false;
+  Eintrag(this, db, "frm1_MenuDB_Status", "Status (Verbindung)...", -1, "", [this] { zDatenbank->frm1_MenuDB_StatusClick(); });
   Eintrag(this, db, "frm1_MenuDB_Konfig", "&Konfiguration...", 31);
-  Eintrag(this, db, "frm1_MenuDB_SQLSuche", "S&QL-Suche...", 32, "", nichts);
+  Eintrag(this, db, "frm1_MenuDB_SQLSuche", "S&QL-Suche...", 32, "", [this] { zDatenbank->frm1_MenuDB_SQLSucheClick(); });
   frm1_menuKonfig_Benutzer = Eintrag(this, frm1_menuKonfig, "frm1_menuKonfig_Benutzer", "&Benutzerverwaltung...", -1, "Ctrl+B", [] {
     Application->MessageBox("Die Benutzerverwaltung ist nur über die Software Velorin\rab Version 4 möglich.\r\r"
                             "Informationen dazu finden Sie unter " + String(kHerstellerWeb),
@@ -257,14 +289,16 @@ void TForm1::WerkzeugeBauen() {
     b->Style = tbsSeparator;
     b->Width = 8;
   };
-  auto nichts = [] {};
   frm1_symScannen = knopf("frm1_symScannen", "Scannen", 5, [this] { Reiter(0); });
-  frm1_symSuchen = knopf("frm1_symSuchen", "Suchen", 3, [this] { Reiter(2); });
-  frm1_symListe = knopf("frm1_symListe", "Listen", 4, nichts);
+  frm1_symSuchen = knopf("frm1_symSuchen", "Suchen", 3, [this] {
+    Reiter(2);
+    SuchdialogZeigen(false, 0);
+  });
+  frm1_symListe = knopf("frm1_symListe", "Listen", 4, [this] { ListeZeigen(); });
   trenner("frm1_symTrenn1");
-  frm1_symCMD = knopf("frm1_symCMD", "Shell", 22, nichts);
+  frm1_symCMD = knopf("frm1_symCMD", "Shell", 22, [this] { zNetzBefehle->frm1_btn4_CMDClick(); });
   frm1_symCMD->Style = tbsDropDown;
-  frm1_symSQL = knopf("frm1_symSQL", "SQL Suche", 32, nichts);
+  frm1_symSQL = knopf("frm1_symSQL", "SQL Suche", 32, [this] { zDatenbank->frm1_MenuDB_SQLSucheClick(); });
   trenner("frm1_symTrenn2");
   frm1_symKonfig = knopf("frm1_symKonfig", "Optionen", 0, [this] { OptionenZeigen(0); });
   trenner("frm1_symTrenn3");
@@ -328,7 +362,7 @@ void TForm1::FlaechenBauen() {
     this->*r.blatt = b;
   }
 
-  // Scanner tab: the scan-running panel (its tab's content comes with the scan).
+  // Scanner tab: the scan-running panel (placed and captioned by the tab, scannerreiter.cpp).
   frm1_pan1_Info = panel(frm1_tab1_Scanner, "frm1_pan1_Info", 8, 8, 247, 24);
   frm1_pan1_Info->Visible = false;
   // Entries tab: the hint that no scan data exist yet, and the tree panel.
@@ -380,7 +414,7 @@ void TForm1::FlaechenBauen() {
     ShowClipboardViewer();
   };
   frm1_img5_ZW->OnClick = [](TObject*) { ShowClipboardViewer(); };
-  // Database tab: the status log.
+  // The status log: on the database panel (datenbank.cpp).
   frm1_rtf1_Status = bau::Neu<TRichEdit>(this, frm1_tab6_Velorin, "frm1_rtf1_Status", 8, 8, 760, 340);
   frm1_rtf1_Status->ReadOnly = true;
   frm1_rtfPseudo = bau::Neu<TRichEdit>(this, this, "frm1_rtfPseudo", 600, 4, 40, 20);
@@ -407,6 +441,13 @@ void TForm1::FlaechenBauen() {
     frm1_stbStatusMouseDown(s, b, sh, x, y);
   };
   zNetzwerk = std::make_unique<scanner::NetzwerkReiter>(this, frm1_tab4_Netzwerk, frm1_stbStatus);
+  zNetzBefehle = std::make_unique<scanner::NetzBefehlsReiter>(*this);
+  zUebergabe = std::make_unique<scanner::Uebergabe>(*this);
+  zDatenbank = std::make_unique<scanner::DatenbankFlaeche>(*this);
+  zGeraete = std::make_unique<scanner::GeraeteReiter>(*this);
+  EintraegeBauen();
+  ListeBauen();
+  zScanner = std::make_unique<scanner::ScannerReiter>(*this);
 
   // The start panel, in front of everything until the start sequence is over.
   frm1_panInfoTafel = bau::Neu<TPanel>(this, this, "frm1_panInfoTafel", 250, 200, 350, 90);

@@ -10,14 +10,22 @@
 #include <memory>
 
 #include "app/foundation/programwindow.h"
+#include "app/scanner/datenbank.h"
 #include "app/scanner/einstellungen.h"
+#include "app/scanner/netzbefehlsreiter.h"
+#include "app/scanner/geraetereiter.h"
 #include "app/scanner/netzwerkreiter.h"
+#include "app/scanner/uebergabe.h"
+#include "app/scanner/scannerreiter.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 #include "platform/vcl/forms/vcl.h"
 
 class TStringList;
@@ -51,12 +59,13 @@ class TForm1 : public TForm, public ProgramWindow, public ScannerZustand {
   TForm* Window() override { return this; }
   TRichEdit* StatusLog() override { return frm1_rtf1_Status; }
   TStatusBar* StatusBar() override { return frm1_stbStatus; }
-  ConnectControls Connect() override { return {}; }
+  // The database panel's controls (datenbank.cpp); the connect symbol is the scanner's own.
+  ConnectControls Connect() override;
   // The shared dialogs and functions name the pictures of the main program's symbol list; the
   // scanner's frame draws from its own list frm1_imgSymbole.
   TImageList* Symbols() override;
   TOpenDialog* FileDialog() override { return frm1_dlgOeffnen; }
-  void ConnectCommand() override {}
+  void ConnectCommand() override { zDatenbank->frm1_btn2_dbConnectClick(nullptr); }
   bool AskLogin(String&, String&) override { return false; }
   String OnlineSince() override;
   bool ObserverMode() override { return false; }
@@ -92,8 +101,17 @@ class TForm1 : public TForm, public ProgramWindow, public ScannerZustand {
   TImage *frm1_img5_Hilfe, *frm1_img5_Export, *frm1_img5_ExportL, *frm1_img5_Schere, *frm1_img5_ZWKopieren,
       *frm1_img5_ZW;
   TEdit *frm1_ed4_Benutzer, *frm1_ed4_Password;
+  TMenuItem *frm1_MenuDB_DBConnect = nullptr, *frm1_MenuDB_DBReset = nullptr, *frm1_menuKX_ListeLaden = nullptr;
+  // The database panel and the devices tab.
+  std::unique_ptr<scanner::DatenbankFlaeche> zDatenbank;
+  std::unique_ptr<scanner::GeraeteReiter> zGeraete;
   // The address tools of the network tab.
   std::unique_ptr<scanner::NetzwerkReiter> zNetzwerk;
+  // The network commands, drive mapping and adapter query; the hand-over file.
+  std::unique_ptr<scanner::NetzBefehlsReiter> zNetzBefehle;
+  std::unique_ptr<scanner::Uebergabe> zUebergabe;
+  // The scanner tab: choice boxes, scan buttons, options, scan log and the scan run.
+  std::unique_ptr<scanner::ScannerReiter> zScanner;
   TTimer* frm1_tmrPrgStart;
   // The scan's lists (filled by the scan and the address tools).
   TStringList *frm1_slScanliste = nullptr, *frm1_slIPWatch = nullptr, *frm1_slDomains = nullptr,
@@ -106,6 +124,9 @@ class TForm1 : public TForm, public ProgramWindow, public ScannerZustand {
   // Loads the settings file into the state (FormShow steps 7 to 11) and writes it back.
   void EinstellungenLesen();
   void EinstellungenSchreiben();
+  // Start: the column names of `geraete` (zFeldGe), the device grid's titles and widths from
+  // `felder` when connected, applied to the grid.
+  void GeraeteSpaltenLesen();
   // The configured shared folder of a [Netzwerk] key that could not be reached: written back as it
   // was configured, the local folder stands in for this run only.
   std::map<String, String> zNetzKonfiguriert;
@@ -132,11 +153,67 @@ class TForm1 : public TForm, public ProgramWindow, public ScannerZustand {
   void InfoBox();
   void Ordner(const String& Pfad);
   void Reiter(int Index);
+  // "&Komplette Liste..." and the tool button "Listen": the search dialog's complete list.
+  void ListeZeigen();
   // The main program: the setting, else Velorin_6 beside the scanner.
   String Hauptprogramm() const;
 
+  // --- Entries tab (eintraege.cpp) ---
+  TLabel *frm1_lbl2_Info, *frm1_lbl2_Eintrag;
+  TPanel* frm1_pan2_Scanliste;
+  TTreeView* frm1_trv2_Scans;
+  TStringGrid* frm1_grd2_Eintrag;
+  TEdit *frm1_ed2_SuchenT, *frm1_ed2_Angabe;
+  TButton *frm1_btn2_Aktuell, *frm1_btn2_SuchenT, *frm1_btn2_AktuellE;
+  TCheckListBox *frm1_clb2_OptionenT, *frm1_clb2_OptionenE;
+  TImage *frm1_img2_Hilfe, *frm1_img2_OptionenT, *frm1_img2_Ebenen, *frm1_img2_OptionenE, *frm1_img2_ExportE,
+      *frm1_img2_HTMLE, *frm3_img2_Uebersicht;
+  TPopupMenu *frm1_popTreeEbene, *frm1_popCMD, *frm1_popTreeSP;
+  TMenuItem* frm1_menuPopTreeE_AlleAuf;
+  // The tree's pictures by image index (1, 7, 11, 12, 15, 16, 17).
+  TImageList* frm1_imgIconWS;
+  void frm1_btn2_AktuellClick(TObject* Sender);
+  void frm1_btn2_AktuellEClick(TObject* Sender);
+  void frm1_trv2_ScansChange(TObject* Sender, TTreeNode* Node);
+  void frm1_trv2_ScansContextPopup(TObject* Sender, TPoint MousePos, bool& Handled);
+  void frm1_trv2_ScansCustomDrawItem(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState State,
+                                     bool& DefaultDraw);
+  void frm1_grd3_GeraetDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
+  void frm1_btn2_SuchenTClick(TObject* Sender);
+  void frm1_clb2_OptionenTClickCheck(TObject* Sender);
+  void frm1_clb2_OptionenEClickCheck(TObject* Sender);
+  void frm1_menuPopTreeE_AlleAufClick(TObject* Sender);
+
+  // --- List tab (scanliste.cpp) ---
+  TLabel* frm1_lbl3_Titel10;
+  TStringGrid* frm1_grd3_Liste;
+  TEdit* frm1_ed3_Suchen;
+  TButton *frm1_btn3_Aktuell, *frm1_btn3_Suchen, *frm1_btn3_Info;
+  TCheckListBox *frm1_clb3_OptionenL, *frm1_clb3_OptionenS;
+  TImage *frm1_img3_SaveLoad, *frm1_img3_OptionenL, *frm1_img3_OptionenS, *frm1_img3_ListeStart, *frm1_img3_ListeMarke,
+      *frm1_img3_ListeEnde, *frm1_img3_ExportG, *frm1_img3_HTMLG, *frm1_img3_Datenfeld, *frm1_img3_Hilfe;
+  TPopupMenu* frm1_popSaveLoad;
+  TMenuItem *frm1_menuPopSL_Laden, *frm1_menuPopSL_Sichern;
+  TOpenDialog* frm1_dlgEinladen;
+  TSaveDialog* frm1_dlgSichern;
+  // The kind symbols of the list grid, by kind code.
+  TImageList* frm1_imgIcons;
+  void frm1_btn3_AktuellClick(TObject* Sender);
+  void frm1_menuPopSL_LadenClick(TObject* Sender);
+  void frm1_menuPopSL_SichernClick(TObject* Sender);
+  void frm1_grd3_ListeDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
+  void frm1_grd3_ListeSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
+  void frm1_grd3_ListeDblClick(TObject* Sender);
+  void frm1_btn3_SuchenClick(TObject* Sender);
+  void frm1_clb3_OptionenLClickCheck(TObject* Sender);
+  void frm1_clb3_OptionenSClickCheck(TObject* Sender);
+  void frm1_img3_DatenfeldClick(TObject* Sender);
+  void frm3_img2_UebersichtClick(TObject* Sender);
+
  private:
   bool gezeigt_ = false;
+  void EintraegeBauen();
+  void ListeBauen();
   void MenueBauen();
   void WerkzeugeBauen();
   void FlaechenBauen();

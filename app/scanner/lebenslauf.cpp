@@ -8,7 +8,9 @@
 #include "app/config/benutzerdatei.h"
 #include "app/foundation/clients.h"
 #include "app/foundation/dialoghelpers.h"
+#include "app/foundation/database.h"
 #include "app/foundation/kit.h"
+#include "app/foundation/layouts.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
@@ -22,6 +24,8 @@
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/win/system.h"
 
 namespace scanner {
@@ -29,7 +33,6 @@ namespace scanner {
 namespace {
 
 // Columns of the device grid: its column order runs from "|1|" to "54|".
-constexpr int kGeraeteSpalten = 55;
 
 void Info(TForm1& f, const String& text) {
   f.frm1_lblInfoText->Caption = text;
@@ -182,12 +185,23 @@ void TForm1::frm1_tmrPrgStartTimer(TObject*) {
       Info(*this, "Bereite Optionen vor...");
       Form3->frm3_btnK_Optionen_Aktuell->Tag = 99;
       Form3->frm3_btnK_Optionen_AktuellClick(Form3->frm3_btnK_Optionen_Aktuell);
+      zScanner->frm1_clb1_Optionen->Tag = 99;
+      zScanner->frm1_clb1_OptionenClickCheck();
       Form3->frm3_btnK_Benutzer_Aktuell->Tag = 99;
       Form3->AnmeldungGelaufen = false;
       Form3->frm3_btnK_Benutzer_AktuellClick(Form3->frm3_btnK_Benutzer_Aktuell);
       // With [Allgemein] Passwort on, every start asks for the login; leaving it ends the program.
       if (oPasswort && !Form3->AnmeldungGelaufen && !Form4->ProgrammEndet) frm1_menuZusatz_SchutzClick(this);
       if (Form4->ProgrammEndet) return;
+      for (TCheckListBox* l : {zDatenbank->frm1_chkDB_Opts, zGeraete->frm1_clb6_OptionenL, zGeraete->frm1_clb6_OptionenS})
+        l->Tag = 99;
+      zDatenbank->frm1_chkDB_OptsClickCheck();
+      zGeraete->frm1_clb6_OptionenLClickCheck();
+      zGeraete->frm1_clb6_OptionenSClickCheck();
+      for (TCheckListBox* l : {frm1_clb2_OptionenT, frm1_clb2_OptionenE, frm1_clb3_OptionenL, frm1_clb3_OptionenS}) {
+        l->Tag = 99;
+        l->OnClickCheck(l);
+      }
 
       if (iHGFarbe == 0 || iHGFarbe == 0x1FFFFFFF) iHGFarbe = 0xF5F5F5;
       Color = static_cast<TColor>(iHGFarbe);
@@ -214,12 +228,25 @@ void TForm1::frm1_tmrPrgStartTimer(TObject*) {
       frm1_lblOnline->Caption = "Online seit: " + jetzt;
       frm1_lblBenutzer->Caption = "Benutzer: " + DateiPipe(1, 1, zAktBenutzer, "!!");
 
-      // The choice lists, the scan list and the entries tree, the database and the main program's
-      // devices are loaded by their tabs.
+      // The choice boxes are loaded here; the database and the main program's devices by their tabs.
       Info(*this, "Lade Auswahltexte...");
+      for (int tag : {0, 1, 2, 3, 9}) {
+        zScanner->frm1_btn1_Combos->Tag = tag;
+        zScanner->frm1_btn1_CombosClick();
+      }
       Info(*this, "Bereite Listen/Tabellen vor...");
+      GeraeteSpaltenLesen();
       Info(*this, "Lade Scanliste...");
+      frm1_btn3_Aktuell->Tag = 0;
+      frm1_btn3_AktuellClick(frm1_btn3_Aktuell);
+      frm1_btn2_AktuellClick(frm1_btn2_Aktuell);
+      if (oDBAutoStart) {
+        Info(*this, "Starte DB Connect....");
+        zDatenbank->frm1_btn2_dbConnectClick(this);
+        Application->ProcessMessages();
+      }
       Info(*this, "Lade Velorin Geräteliste...");
+      if (oAutoGeraete) zGeraete->frm1_btn6_AktuellClick();
 
       Screen->Cursor = crDefault;
       frm1_tabAuswahl->ActivePageIndex = frm1_pan2_Info->Visible ? 0 : 1;
@@ -229,6 +256,24 @@ void TForm1::frm1_tmrPrgStartTimer(TObject*) {
   }
   Screen->Cursor = crDefault;
   Application->ProcessMessages();
+}
+
+void TForm1::GeraeteSpaltenLesen() {
+  TStringGrid* g = zGeraete->frm1_grd6_Geraete;
+  if (Connected()) {
+    const String felder = DB_TabelleLesen(42, 0, "SELECT * FROM `geraete`", "|", frm1_rtf1_Status);
+    // Only a field list: the failure texts never start with the separator.
+    if (!felder.empty() && felder[0] == '|') zFeldGe = felder;
+    // A row that is missing or cannot be read keeps the stored records.
+    const String titel = FeldDaten(0, 0, "felder", "Geraete_Titel", "", g);
+    if (!titel.empty()) zTGeraete = titel;
+    zBGeraete = FeldDaten(0, 100, "felder", "Geraete_Breite", zBGeraete, g);
+  }
+  // Titles into row 0; a column without a stored width keeps the grid's default width.
+  FeldDaten(10, 0, zTGeraete, "", "", g);
+  FeldDaten(11, 100, "", zBGeraete, "", g);
+  if (oDebug)
+    ShowMessage("zBGeraete:\r" + zBGeraete + "\r\rzTGeraete:\r" + zTGeraete + "\r\rzFeldGe:\r" + zFeldGe);
 }
 
 void TForm1::FormClose(TObject*, TCloseAction&) {
@@ -241,9 +286,16 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
     Info(*this, "Starte Sicherungen...");
     Enabled = false;
     iSplitterSc = frm1_pan2_TreeView->Width;
+    zBGeraete = FeldDaten(21, 0, "", "", "", zGeraete->frm1_grd6_Geraete);
     EinstellungenSchreiben();
     Info(*this, "Sichere Auswahltexte...");
+    for (int tag : {10, 11, 12, 13, 19}) {
+      zScanner->frm1_btn1_Combos->Tag = tag;
+      zScanner->frm1_btn1_CombosClick();
+    }
     Info(*this, "Sichere Scanliste...");
+    frm1_menuPopSL_Sichern->Tag = 1;
+    frm1_menuPopSL_SichernClick(frm1_menuPopSL_Sichern);
 
     Info(*this, "Beende Clientenverhältniss...");
     const String computer = scanner::Clienten(0);

@@ -3,6 +3,7 @@
 #include "app/scanner/anmeldung.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/konfiguration.h"
+#include "app/scanner/suchdialog.h"
 #include "platform/vcl/forms/signals.h"
 #include "platform/vcl/forms/vcl.h"
 
@@ -14,7 +15,7 @@ void FormulareErzeugen() {
   // The record dialog TForm2 comes here.
   Application->CreateForm(Form3);
   Application->CreateForm(Form4);
-  // The search dialog TForm6 comes here.
+  Application->CreateForm(Form6);
 }
 
 int ProgrammStart() {

@@ -13,6 +13,8 @@
 #include "app/reports/exportfrontend.h"
 #include "app/scanner/anmeldung.h"
 #include "app/scanner/hauptfenster.h"
+
+#include "app/scanner/suchdialog.h"
 #include "app/scanner/hersteller.h"
 #include "app/scanner/konfiguration.h"
 #include "platform/vcl/core/files.h"
@@ -331,7 +333,15 @@ void TForm1::FormResize(TObject*) {
     const int W = frm1_tabAuswahl->Width, H = frm1_tabAuswahl->Height;
     frm1_rtfInfoKunde->Width = W - 60;
     frm1_rtf5_Logbuch->SetBounds(frm1_rtf5_Logbuch->Left, frm1_rtf5_Logbuch->Top, W - 60, std::max(H - 300, 20));
+    zGeraete->Anordnen(W - 8, H - 32);
     frm1_rtf1_Status->Width = W - 60;
+    // The list and entries tabs: the grids and the tree take the room.
+    frm1_grd3_Liste->SetBounds(4, 30, std::max(W - 20, 100), std::max(H - 70, 60));
+    frm1_trv2_Scans->Height = std::max(H - 120, 60);
+    frm1_lbl2_Info->Width = std::max(W - 280, 100);
+    frm1_pan2_Scanliste->SetBounds(frm1_pan2_TreeView->Width + 6, 36, std::max(W - frm1_pan2_TreeView->Width - 16, 100),
+                                   std::max(H - 70, 60));
+    frm1_grd2_Eintrag->Width = frm1_pan2_Scanliste->Width - 8;
   });
 }
 
@@ -340,7 +350,13 @@ void TForm1::DebugAnzeigen() {
   frm1_ToolBar1->ArrangeButtons();
   frm1_rtfPseudo->Visible = oDebug;
   frm1_memHTML->Visible = oDebug;
+  frm1_btn3_Aktuell->Visible = oDebug;
+  frm1_btn3_Info->Visible = oDebug;
   if (Form3) Form3->frm3_btnK_Optionen_Aktuell->Visible = oDebug;
+  if (zScanner) {
+    zScanner->frm1_lbl1_DomainWG->Visible = oDebug;
+    zScanner->frm1_btn1_Combos->Visible = oDebug;
+  }
   frm1_pan1_Info->Width = oDebug ? 47 : 247;
   frm1_pan2_Info->Width = oDebug ? 20 : 400;
   frm1_pan2_Info->Visible = oDebug;
@@ -382,6 +398,13 @@ void TForm1::Ordner(const String& Pfad) { ShellExecute("explore", Pfad); }
 
 void TForm1::Reiter(int Index) { frm1_tabAuswahl->ActivePageIndex = Index; }
 
+void TForm1::ListeZeigen() {
+  // The complete list of the devices while their tab is shown, else of the scan list.
+  const bool geraete = frm1_tabAuswahl->ActivePage == frm1_tab6_Velorin;
+  if (!geraete) Reiter(2);
+  SuchdialogZeigen(geraete, 1);
+}
+
 void TForm1::frm1_menuKX_AufrufenClick(TObject* Sender) {
   RunGuarded("TForm1::frm1_menuKX_AufrufenClick()", [&] {
     auto* item = dynamic_cast<TMenuItem*>(Sender);
@@ -421,7 +444,7 @@ void TForm1::frm1_rtfInfoKundeMouseDown(TObject*, TMouseButton Button, TShiftSta
     if (Button == mbLeft) {
       const String datei = zTempPfad + "Aktuelle_Kundeninformationen.rtf";
       p->Lines->SaveToFile(datei);
-      Exportieren(0, 40, 0, "Aktuelle Kundeninformation", datei, p);
+      ::Exportieren(0, 40, 0, "Aktuelle Kundeninformation", datei, p);
       return;
     }
     if (Button == mbRight) {

@@ -8,7 +8,7 @@
 #include "app/foundation/timestamp.h"
 #include "app/objects/state/general.h"
 #include "app/search/host.h"
-#include "app/search/listendaten.h"
+#include "app/foundation/listendaten.h"
 #include "app/search/suche.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -53,7 +53,6 @@ const ByNameTable kByName("pruefung.cpp", {
 TColor Gruppenfarbe(int g) { return g == 1 ? farbe::kBlassgruen : g == 4 ? farbe::kRosa : farbe::kHellblau; }
 TColor Kopffarbe(int g) { return g == 1 ? clGreen : g == 4 ? clMaroon : clNavy; }
 
-TForm* Hauptform() { return dynamic_cast<TForm*>(Hauptfenster()); }
 
 using suchbau::Bild;
 
@@ -464,7 +463,7 @@ void TForm7::FormShow(TObject*) {
     if (z.StartH < 500) z.StartH = 500;
     SetBounds(z.StartX, z.StartY, z.StartB, z.StartH);
     Application->ProcessMessages();
-    if (Hauptform()) Hauptform()->Enabled = false;
+    if (suchbau::Hauptform()) suchbau::Hauptform()->Enabled = false;
     if (ProgramWindow* f = Program()) f->RepaintToolBar();
     for (int g = 1; g <= 4; ++g) Liste(g)->Header[0] = true;
     frm7_cbAuswahl->ItemIndex = frm7_btn1_Starten->Tag - 1;
@@ -494,7 +493,7 @@ void TForm7::FormClose(TObject*, TCloseAction&) {
       }
       pruefung::FlaggenSchreiben(ini, z);
     }
-    if (Hauptform()) Hauptform()->Enabled = true;
+    if (suchbau::Hauptform()) suchbau::Hauptform()->Enabled = true;
     if (ProgramWindow* f = Program()) f->RepaintToolBar();
   });
 }

@@ -36,7 +36,6 @@ TForm5* velorin6::Form5 = nullptr;
 namespace {
 
 
-TForm* Hauptform() { return dynamic_cast<TForm*>(Hauptfenster()); }
 
 using suchbau::Bild;
 
@@ -391,7 +390,7 @@ void TForm5::FormShow(TObject*) {
     if (x > Screen->Width) x = 1;
     if (y > Screen->Height) y = 1;
     SetBounds(x, y, std::max(800, z.KoordB), std::max(500, z.KoordH));
-    if (Tag < 2 && Hauptform()) Hauptform()->Enabled = false;
+    if (Tag < 2 && suchbau::Hauptform()) suchbau::Hauptform()->Enabled = false;
     frm5_chk2_OptsScanA->Visible = false;
     frm5_chk2_OptsScanN->Visible = false;
     frm5_chk1_Feldnamen->Checked = z.Feldnamen;
@@ -427,11 +426,11 @@ void TForm5::FormClose(TObject*, TCloseAction&) {
       ini.WriteString(s, "TempPfad", z.TempPfad);
       einstellung::Schreiben(ini, z, vorlage::Einstellungen());
     } catch (...) {
-      if (Hauptform()) Hauptform()->Enabled = true;
+      if (suchbau::Hauptform()) suchbau::Hauptform()->Enabled = true;
       Screen->Cursor = crDefault;
       throw;
     }
-    if (Hauptform()) Hauptform()->Enabled = true;
+    if (suchbau::Hauptform()) suchbau::Hauptform()->Enabled = true;
     if (ProgramWindow* f = Program()) f->RepaintToolBar();
     Screen->Cursor = crDefault;
   });

@@ -6,9 +6,7 @@
 #include "platform/net/resolve.h"
 #include "platform/win/process.h"
 
-namespace {
-
-SpawnResult Ausfuehren(std::vector<String> argv, int timeoutMs) {
+SpawnResult RunNetTool(std::vector<String> argv, int timeoutMs) {
   SpawnRequest req;
   req.Argv = std::move(argv);
   req.Wait = true;
@@ -16,8 +14,6 @@ SpawnResult Ausfuehren(std::vector<String> argv, int timeoutMs) {
   req.TimeoutMs = timeoutMs;
   return GetLauncher().Spawn(req);
 }
-
-}  // namespace
 
 bool NetCommandKnown(int number) { return number >= 1 && number <= 9; }
 
@@ -62,7 +58,7 @@ NetCommandRun RunNetCommand(int number, const String& target, int timeoutMs) {
   NetCommandRun run;
   std::vector<String> argv = NetCommandArgv(number, target);
   if (argv.empty()) return run;
-  SpawnResult r = Ausfuehren(argv, timeoutMs);
+  SpawnResult r = RunNetTool(argv, timeoutMs);
   run.Started = r.Started;
   run.TimedOut = r.TimedOut;
   if (number != 8) {
@@ -71,14 +67,14 @@ NetCommandRun RunNetCommand(int number, const String& target, int timeoutMs) {
   }
   // The ping has put the target into the neighbour table (when it is on a local link).
   if (const String adresse = FirstIPv4(target); !adresse.empty()) {
-    r = Ausfuehren({"ip", "neigh", "show", adresse}, timeoutMs);
+    r = RunNetTool({"ip", "neigh", "show", adresse}, timeoutMs);
     run.TimedOut |= r.TimedOut;
     if (String zeile = MacLineFromNeighbours(r.Output); !zeile.empty()) {
       run.Output = zeile + "\n";
       return run;
     }
   }
-  r = Ausfuehren({"nmblookup", "-A", target}, timeoutMs);
+  r = RunNetTool({"nmblookup", "-A", target}, timeoutMs);
   run.TimedOut |= r.TimedOut;
   static const std::regex mac(R"(MAC Address = [0-9A-Fa-f]{2}(?:-[0-9A-Fa-f]{2}){5})");
   std::smatch m;

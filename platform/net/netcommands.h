@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/vcl/core/types.h"
+#include "platform/win/process.h"
 
 // Numbers 1 ping, 2 interfaces, 3 sockets, 4 route trace, 5 NetBIOS status, 6 mounted network
 // shares, 7 neighbour table, 8 adapter (MAC) address of the target, 9 NetBIOS status of the target.
@@ -24,6 +25,9 @@ struct NetCommandRun {
   bool TimedOut = false;  // a program was stopped at the time limit
   String Output;          // what the programs wrote to standard output, one after the other
 };
+
+// Runs one tool through the launcher, waited for at most `timeoutMs`, its standard output caught.
+SpawnResult RunNetTool(std::vector<String> argv, int timeoutMs);
 
 // Runs command `number` for `target` through the launcher; each program may run `timeoutMs`.
 // Command 8 prints "MAC Address = xx-xx-xx-xx-xx-xx" from the neighbour table, else from

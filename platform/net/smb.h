@@ -47,6 +47,11 @@ class Browser {
   // The resources below `parent`; nullptr: the top of the network (one network entry per provider).
   // A resource that cannot be opened gives nothing.
   virtual std::vector<Resource> Children(const Resource* parent) = 0;
+  // The same, telling a resource that cannot be opened (false) from one without children.
+  virtual bool List(const Resource* parent, std::vector<Resource>& out) {
+    out = Children(parent);
+    return true;
+  }
   // This computer's connected network file systems.
   virtual std::vector<Resource> Connected() = 0;
   // The servers of this computer's workgroup.

@@ -42,6 +42,12 @@ class SambaBrowser : public Browser {
 
   std::vector<Resource> Children(const Resource* parent) override {
     std::vector<Resource> out;
+    List(parent, out);
+    return out;
+  }
+
+  bool List(const Resource* parent, std::vector<Resource>& out) override {
+    out.clear();
     if (!parent) {
       Resource r;
       r.Display = DisplayType::Network;
@@ -49,23 +55,19 @@ class SambaBrowser : public Browser {
       r.Provider = kProvider;
       r.Container = true;
       out.push_back(r);
-      return out;
+      return true;
     }
     switch (parent->Display) {
       case DisplayType::Network:
-        Lesen("smb://", out, kBrowse);
-        break;
+        return Lesen("smb://", out, kBrowse);
       case DisplayType::Domain:
-        Lesen("smb://" + Cp1252ToUtf8(parent->RemoteName) + "/", out, kBrowse);
-        break;
+        return Lesen("smb://" + Cp1252ToUtf8(parent->RemoteName) + "/", out, kBrowse);
       case DisplayType::Server:
-        Lesen("smb://" + Cp1252ToUtf8(OhneSchraegstriche(parent->RemoteName)) + "/", out, kShares,
-              OhneSchraegstriche(parent->RemoteName));
-        break;
+        return Lesen("smb://" + Cp1252ToUtf8(OhneSchraegstriche(parent->RemoteName)) + "/", out, kShares,
+                     OhneSchraegstriche(parent->RemoteName));
       default:
-        break;
+        return false;
     }
-    return out;
   }
 
   std::vector<Resource> Connected() override {

@@ -4,9 +4,12 @@
 // net::SetBrowser(nullptr) and SetResolver(nullptr).
 #include <fstream>
 #include <map>
+#include <set>
+#include <stdexcept>
 #include <memory>
 #include <vector>
 
+#include "platform/net/enumerator.h"
 #include "platform/net/resolve.h"
 #include "platform/net/smb.h"
 #include "platform/win/process.h"
@@ -97,5 +100,59 @@ inline void Buero(FakeNetz* f) {
   lw.LocalName = "/mnt/daten";
   f->Verbunden = {lw};
 }
+
+// A NETRESOURCE record of the enumerator.
+inline net::NetResource Res(uint32_t display, uint32_t usage, const String& name, const String& kommentar = "",
+                            uint32_t type = net::kTypeAny) {
+  net::NetResource r;
+  r.Scope = net::kScopeGlobalNet;
+  r.DisplayType = display;
+  r.Usage = usage;
+  r.Type = type;
+  r.RemoteName = name;
+  r.Comment = kommentar;
+  r.Provider = "SMB";
+  return r;
+}
+
+// The enumerator's neighbourhood as a table: a container's entries by its remote name ("" the top);
+// codes of failing open, enumeration and close calls by remote name; containers whose open call
+// throws; the containers and types each open was asked for.
+struct NachbarschaftsTabelle : net::Enumerator {
+  std::map<String, std::vector<net::NetResource>> Inhalt;
+  std::map<String, uint32_t> OeffnenFehler, LesenFehler, SchliessenFehler;
+  std::set<String> Ausnahme;
+  std::vector<std::pair<String, uint32_t>> Geoeffnet;
+
+  struct Handle : net::EnumHandle {
+    std::vector<net::NetResource> e;
+    uint32_t lesenFehler = 0, schliessenFehler = 0;
+    size_t pos = 0;
+    uint32_t Next(uint32_t& count, std::vector<net::NetResource>& out) override {
+      out.clear();
+      // One entry per call, so that an error can fall between two entries.
+      if (pos >= 1 && lesenFehler) return lesenFehler;
+      if (pos >= e.size()) return net::kErrorNoMoreItems;
+      out.push_back(e[pos++]);
+      count = 1;
+      return net::kNoError;
+    }
+    uint32_t Close() override { return schliessenFehler; }
+  };
+
+  uint32_t Open(uint32_t type, const net::NetResource* start, std::unique_ptr<net::EnumHandle>& h) override {
+    const String name = start ? start->RemoteName : String();
+    Geoeffnet.emplace_back(name, type);
+    if (Ausnahme.count(name)) throw std::runtime_error("Ausnahme bei " + name);
+    if (OeffnenFehler.count(name)) return OeffnenFehler[name];
+    auto x = std::make_unique<Handle>();
+    for (const net::NetResource& r : Inhalt[name])
+      if (type == net::kTypeAny || r.Type == net::kTypeAny || r.Type == type) x->e.push_back(r);
+    x->lesenFehler = LesenFehler.count(name) ? LesenFehler[name] : 0;
+    x->schliessenFehler = SchliessenFehler.count(name) ? SchliessenFehler[name] : 0;
+    h = std::move(x);
+    return net::kNoError;
+  }
+};
 
 }  // namespace netztest

@@ -1,8 +1,9 @@
 // The hand-over of devices between tenants: providing the current or the visible devices into the
 // hand-over file, moving them (provide, then delete here), the list of provided devices with its
 // options, removing entries, and inserting the file into the connected tenant.
-#include "app/foundation/pipe.h"
+#include "app/foundation/database.h"
 #include "app/foundation/kit.h"
+#include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/stapel.h"
 #include "app/mainwindow/devicetab/devicedata.h"
@@ -56,14 +57,25 @@ bool Verschiebbar(TForm1& f, const String& satz) {
   return schutz.empty() || EigenerText(f, schutz);
 }
 
-// The edit lock text another workstation holds on the device `name` in the connected tenant ("" when
-// none, or when the device does not exist).
-String FremdeSperre(TForm1& f, const String& name) {
+// The SCHUTZ of the device `name` in the connected tenant, read once per inserted device: it decides
+// whether another workstation edits the device, and the write tests the same text.
+objekte::Sperrstand SperreLesen(TForm1& f, const String& name) {
   TSQLQuery q;
   q.SQLConnection = f.frm1_sqlConnect1;
-  q.Open("SELECT `SCHUTZ` FROM " + QuoteIdentifier(f.zObjektTabelle) + " WHERE `01_Name` = ? LIMIT 1", {name});
-  if (q.Eof) return String();
-  const String schutz = Trim(String(q.Fields[0]->AsString));
+  q.SQL->Text = "SELECT COALESCE(`SCHUTZ`, '') FROM " + QuoteIdentifier(f.zObjektTabelle) +
+                " WHERE `01_Name` = " + EscapeLiteral(f.frm1_sqlConnect1, name) + " LIMIT 1";
+  q.Open();
+  objekte::Sperrstand s;
+  s.Da = !q.Eof;
+  if (s.Da) s.Text = q.Fields[0]->AsString;
+  return s;
+}
+
+// The edit lock text another workstation holds on the device ("" when none, or when the device does
+// not exist).
+String FremdeSperre(TForm1& f, const objekte::Sperrstand& s) {
+  if (!s.Da) return String();
+  const String schutz = Trim(s.Text);
   if (schutz.find(geraete::kBearbeitet) == String::npos || EigenerText(f, schutz)) return String();
   return schutz;
 }
@@ -188,15 +200,19 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
     // stays here: it is not deleted, and its line leaves the hand-over file again, so that it lives
     // in one tenant only.
     stapel::Transaktion stapel(f.frm1_sqlConnect1);
-    std::vector<String> geloescht, gesperrt;
+    std::vector<String> geloescht, gesperrt, berichte;
     auto melden = [&] {
       for (const String& name : geloescht)
-        BerichtFunktion(3, 2, "Mandantenverwaltung - " + f.zObjektEinzahl + " gelöscht. Aktuell: " + name);
+        berichte.push_back("Mandantenverwaltung - " + f.zObjektEinzahl + " gelöscht. Aktuell: " + name);
+      BerichteAnhaengen(2, berichte);
       geloescht.clear();
+      berichte.clear();
     };
     for (const String& satz : saetze) {
       stapel.Oeffnen();
-      const String ergebnis = DatenAktuell(151, 0, satz, "");
+      // The lock as the list shows it: the delete applies only while the row still holds it.
+      const objekte::Sperrstand sperre{true, DateiPipe(1, geraete::kFelder, satz, "")};
+      const String ergebnis = DatenAktuell(151, 0, satz, "", sperre, berichte);
       if (ergebnis == "gesperrt") gesperrt.push_back(satz);
       if (ergebnis != "ok") continue;
       geloescht.push_back(DateiPipe(1, 1, satz, "!!"));
@@ -324,6 +340,13 @@ void MandantenTab::Einfuegen() {
   // The devices in batches: a crash leaves whole batches; the file stays until all arrived, and a
   // rerun overwrites what the committed batches hold.
   stapel::Transaktion stapel(f.frm1_sqlConnect1);
+  const DB_SpaltenMerken spalten;
+  // The journal names the devices of a batch once the batch is committed.
+  std::vector<String> berichte;
+  auto berichten = [&] {
+    BerichteAnhaengen(2, berichte);
+    berichte.clear();
+  };
   for (const String& zeile : zeilen) {
     Application->ProcessMessages();
     if (zeile.empty() || zeile[0] != '|') continue;
@@ -337,14 +360,26 @@ void MandantenTab::Einfuegen() {
     if (DateiPipe(1, geraete::kFelder, satz, "").find(geraete::kBearbeitet) != String::npos)
       satz = DateiPipe(2, geraete::kFelder, satz, "");
     stapel.Oeffnen();
-    if (f.Connected() && !FremdeSperre(f, name).empty()) {
+    String ergebnis;
+    if (f.Connected()) {
+      const objekte::Sperrstand sperre = SperreLesen(f, name);
+      if (!FremdeSperre(f, sperre).empty()) {
+        ++fehler;
+        continue;
+      }
+      ergebnis = DatenAktuell(150, 0, satz, "eintragen", sperre, berichte);
+    } else {
+      ergebnis = DatenAktuell(150, 0, satz, "eintragen");
+    }
+    if (ergebnis != "ok") {
       ++fehler;
       continue;
     }
-    if (DatenAktuell(150, 0, satz, "eintragen") == "ok") ++eingefuegt, stapel.Geschrieben();
-    else ++fehler;
+    ++eingefuegt;
+    if (stapel.Geschrieben()) berichten();
   }
   stapel.Abschliessen();
+  berichten();
   Panel0(f, " " + f.zObjektMehrzahl + "daten (" + IntToStr(eingefuegt) + ") sind eingetragen.");
   zeigen(true);
   Panel0(f, " Einfügen der " + f.zObjektMehrzahl + " in " + f.zObjektMehrzahl + "liste erledigt.");

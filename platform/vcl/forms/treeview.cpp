@@ -550,6 +550,8 @@ void TCustomTreeView::Paint() {
     int y = (r - top_row_) * RowHeight;
     if (y >= h) break;
     TTreeNode* node = rows[r];
+    // The text's rectangle is measured with the tree's font before the handlers set the row's.
+    const TRect tr = RowSelect ? TRect(0, y, w, y + RowHeight) : node->DisplayRect(true);
     TCustomDrawState st;
     bool sel = node == selected_ && (Focused() || !HideSelection);
     if (sel) st << cdsSelected;
@@ -587,7 +589,6 @@ void TCustomTreeView::Paint() {
       }
       c->Brush->Color = brush;
     }
-    TRect tr = RowSelect ? TRect(0, y, w, y + RowHeight) : node->DisplayRect(true);
     c->FillRect(tr);
     // State picture, then the node's picture (SelectedIndex while selected), then the text.
     int px = x0;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -203,7 +204,10 @@ TEST_F(KlientenTest, TimerStartsACycleAndClosingEndsARunningOne) {
   Form1->frm1_tmrThreadC->Enabled = true;
   H()->AdvanceClock(30000);
   EXPECT_FALSE(Form1->frm1_tmrThreadC->Enabled);
-  for (int i = 0; i < 100000 && !Form1->frm1_tmrThreadC->Enabled; ++i) {
+  // The cycle runs on a real thread: wait for its end by the wall clock (at most 30 s), not by a
+  // count of turns, which a loaded machine used up before the thread was done.
+  const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!Form1->frm1_tmrThreadC->Enabled && std::chrono::steady_clock::now() < ende) {
     Application->ProcessMessages();
     std::this_thread::yield();
   }

@@ -27,8 +27,7 @@ using editortest::EditorTest;
 class Ausgabe : public EditorTest {
  protected:
   void Tabelle(const String& name) {
-    F()->frm1_pan6_Info->Hint = name;
-    F()->frm1_btn6_AktuellClick(nullptr);
+    Anzeigen(name);
   }
   String Datei(const char* name) { return LoadFileData(F()->zTempPfad + name); }
   // Every start the launcher saw, one line per start with its arguments joined by blanks.

@@ -25,8 +25,7 @@ class Datensatzdialog : public EditorTest {
   }
   // The records tab shows the table (rows in key order: Anton, Berta, O'Neil).
   void Tabelle(const String& name) {
-    F()->frm1_pan6_Info->Hint = name;
-    F()->frm1_btn6_AktuellClick(nullptr);
+    Anzeigen(name);
   }
   // Opens the dialog on row `zeile` of the records grid; `schritte` runs while it is shown (after
   // its start), then "Beenden" closes it.

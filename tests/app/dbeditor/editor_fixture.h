@@ -1,6 +1,6 @@
 #pragma once
 // Every database editor test starts with a fresh headless script, the editor's main window Form1,
-// its login and configuration dialogs Form4 and Form3, its record dialog Form2 and the progress window Form99, a fixed clock and a recording launcher,
+// its login and configuration dialogs Form4 and Form3, its record dialog Form2, its field administration Form5 and the progress window Form99, a fixed clock and a recording launcher,
 // in a program folder of its own whose Kunde/kunde_db_editor.ini names the test server's database
 // of the suite. The fixture tables are made anew for every test:
 //   geraete   FELD_ID and 60 text columns `01_Name` .. `60_Feld` (the device table);
@@ -15,13 +15,17 @@
 
 #include "app/dbeditor/anmeldung.h"
 #include "app/dbeditor/datensatz.h"
+#include "app/dbeditor/feldverwaltung.h"
 #include "app/dbeditor/konfiguration.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/sqlsuche.h"
+#include "app/dbeditor/suche.h"
 #include "app/foundation/progress.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/datetime.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/vcl.h"
 #include "platform/win/process.h"
 #include "support/headless_checks.h"
@@ -54,6 +58,9 @@ class EditorTest : public ::testing::Test {
     dbeditor::Form4 = new dbeditor::TForm4(nullptr);
     dbeditor::Form3 = new dbeditor::TForm3(nullptr);
     dbeditor::Form2 = new dbeditor::TForm2(nullptr);
+    dbeditor::Form5 = new dbeditor::TForm5(nullptr);
+    dbeditor::Form6 = new dbeditor::TForm6(nullptr);
+    dbeditor::Form7 = new dbeditor::TForm7(nullptr);
     Form99 = new TForm99(nullptr);
     F()->zProgPfad = dir_.string() + "/";
     F()->zTempPfad = dir_.string() + "/Temp/";
@@ -78,6 +85,12 @@ class EditorTest : public ::testing::Test {
     ExpectCleanScript();
     delete Form99;
     Form99 = nullptr;
+    delete dbeditor::Form7;
+    dbeditor::Form7 = nullptr;
+    delete dbeditor::Form6;
+    dbeditor::Form6 = nullptr;
+    delete dbeditor::Form5;
+    dbeditor::Form5 = nullptr;
     delete dbeditor::Form2;
     dbeditor::Form2 = nullptr;
     delete dbeditor::Form3;
@@ -100,6 +113,12 @@ class EditorTest : public ::testing::Test {
     ASSERT_TRUE(F()->Connected());
   }
   String Status() { return F()->frm1_rtf1_Status->Lines->Text; }
+  // The records page reads a table as a user chooses it: the table list, then the read button.
+  static void Anzeigen(const String& name) {
+    F()->frm1_cb6_Tabelle->ItemIndex = F()->frm1_cb6_Tabelle->Items->IndexOf(name);
+    F()->frm1_cb6_TabelleChange(nullptr);
+    F()->frm1_btn6_AktuellClick(nullptr);
+  }
   // The rows of a table as pipe records of every column, in key order.
   static std::vector<String> Zeilen(const String& sql) {
     auto c = testdb::RootConnection(DbName());

@@ -200,6 +200,22 @@ TEST_F(DbEditorStart, WindowPlaceIsWrittenOnlyWithKoordinaten) {
   EXPECT_EQ(ini.ReadString("Anzeige", "Koordinaten", ""), "0");
 }
 
+// Scrambled passwords that begin or end with a blank or look quoted are read back whole, by this
+// program and by the shared reader of the other programs.
+TEST_F(DbEditorStart, EveryPasswordSurvivesTheSettingsFile) {
+  Start();
+  for (const String pw : {"Konto#4711", "1abc", "abc1", "3xy3", "geheim12"}) {
+    F()->zDBPasswort = pw;
+    F()->VerbindungSchreiben();
+    F()->zDBPasswort.clear();
+    DBEinstellungenLesen(Ini(), "x");
+    EXPECT_EQ(F()->zDBPasswort, pw);
+  }
+  // An ordinary password is written as before, without quotes.
+  EXPECT_EQ(TIniFile(Ini()).ReadString("Datenbank", "Passwort", ""), Codierer(2, kCodiererDBPasswort, "geheim12"));
+  EXPECT_NE(Datei().find("Passwort=" + Codierer(2, kCodiererDBPasswort, "geheim12") + "\r\n"), String::npos);
+}
+
 TEST_F(DbEditorStart, ReadOnlyFileIsWrittenAllTheSame) {
   Start();
   std::filesystem::permissions(Ini().c_str(), std::filesystem::perms::owner_read);

@@ -3,6 +3,8 @@
 // close box; pictures go to <build>/screens/ for a person to look at.
 #include <unistd.h>
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +19,11 @@
 #include "app/foundation/progress.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/richedit.h"
+#include "platform/qt/view.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
@@ -164,6 +171,116 @@ TEST_F(EditorStartOnScreen, LoginDialogChangeModeEscapeAndLoginCloseBox) {
   Settle();
   EXPECT_FALSE(Form4->Visible);
   EXPECT_EQ(Form1->frm1_MenuDatei_Beenden->Tag, 98);
+}
+
+// The menus of the main window as drawn by the editor's painter: the families' colours, the filler
+// to the window's edge; the tool bar's buttons by name and state.
+TEST_F(EditorStartOnScreen, MenusAndToolBarAsDrawn) {
+  Settle();
+  auto* fenster = static_cast<vcl::qt::FormWindow*>(W(Form1));
+  ASSERT_NE(fenster->MenuBar(), nullptr);
+  const struct {
+    QString titel;
+    const char* bild;
+    int zeile;  // an item of the menu (from 0, separators counted) whose background is checked
+    QColor grund;
+  } menues[] = {{"Datei", "dbeditor_menu_datei", 0, QColor(255, 255, 238)},
+                {"Bearbeiten", "dbeditor_menu_bearbeiten", 3, QColor(221, 238, 255)},
+                {"Datenbank", "dbeditor_menu_datenbank", 7, QColor(238, 255, 238)},
+                {screentest::Q(u"Zusätze"), "dbeditor_menu_zusaetze", 0, QColor(255, 255, 238)},
+                {"Konfiguration", "dbeditor_menu_konfiguration", 0, QColor(238, 238, 254)},
+                {"Hilfe", "dbeditor_menu_hilfe", 0, QColor(238, 238, 238)}};
+  for (const auto& m : menues) {
+    QMenu* menu = nullptr;
+    for (QAction* a : fenster->MenuBar()->actions())
+      if (a->text().remove('&') == m.titel) menu = a->menu();
+    ASSERT_NE(menu, nullptr) << m.bild;
+    menu->popup(fenster->mapToGlobal(QPoint(40, 30)));
+    QTest::qWait(50);
+    const QImage bild = menu->grab().toImage();
+    bild.save(QString::fromUtf8(VELORIN_BUILD_DIR "/screens/") + m.bild + ".png");
+    const QRect r = menu->actionGeometry(menu->actions().at(m.zeile));
+    EXPECT_EQ(bild.pixelColor(r.right() - 8, r.center().y()), m.grund) << m.bild;
+    menu->close();
+  }
+  // The date pop-up of the SQL search dialog.
+  QTimer::singleShot(200, [] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      menu->grab().toImage().save(QStringLiteral(VELORIN_BUILD_DIR "/screens/dbeditor_menu_datum.png"));
+      menu->close();
+    }
+  });
+  Form1->frm1_popAuswahlDate->Popup(100, 100);
+  Settle();
+
+  // Tool bar: connect and configuration light yellow, the database pages grey while disconnected,
+  // the options lavender, the SQL search (not a page) light blue.
+  const QImage bild = Shot(Form1, "dbeditor_toolbar");
+  const struct {
+    TToolButton* knopf;
+    QColor grund;
+  } knoepfe[] = {{Form1->frm1_symDBConnect, QColor(255, 255, 238)},
+                 {Form1->frm1_symTables, QColor(238, 238, 238)},
+                 {dynamic_cast<TToolButton*>(Form1->FindComponent("frm1_symOptionen")), QColor(238, 238, 254)},
+                 {dynamic_cast<TToolButton*>(Form1->FindComponent("frm1_symSQLSuche")), QColor(221, 238, 255)}};
+  for (const auto& k : knoepfe) {
+    ASSERT_NE(k.knopf, nullptr);
+    EXPECT_EQ(Farbe(bild, Form1->frm1_tlbSymbole, k.knopf->Left + 3, k.knopf->Top + 3), k.grund) << k.knopf->Name();
+  }
+  EXPECT_EQ(texte, "");
+}
+
+// The pages with content: the connection page with a database list, the status log, the accounts
+// grid in its colours; exit asked and answered No, then the close box.
+TEST_F(EditorStartOnScreen, FilledPagesAndExit) {
+  for (const char* d : {"information_schema", "mysql", "velorin_4"}) Form1->frm1_lb2_DBanken->Items->Add(d);
+  Form1->frm1_lbl2_DBanken->Caption = "DBanken (3):";
+  for (const char* t : {"adressen", "geraete", "mandanten"}) Form1->frm1_lb2_Tabellen->Items->Add(t);
+  Form1->frm1_lbl2_Tabellen->Caption = "Tabellen (3):";
+  Form1->frm1_lbl2_Hinweis->Visible = true;
+  Form1->frm1_tabReiter->ActivePageIndex = 0;
+  Settle();
+  Shot(Form1, "dbeditor_main_konfig_gefuellt");
+
+  Form1->frm1_tabReiter->ActivePageIndex = 1;
+  vcl::input::Click(Form1->frm1_img1_Optionen);
+  Settle();
+  EXPECT_TRUE(Form1->frm1_clb1_Optionen->Visible);
+  Shot(Form1, "dbeditor_main_status_optionen");
+  vcl::input::Click(Form1->frm1_img1_Optionen);
+  Settle();
+  EXPECT_FALSE(Form1->frm1_clb1_Optionen->Visible);
+
+  TStringGrid* g = Form1->frm1_grd8_Benutzer;
+  g->RowCount = 4;
+  g->Cells[0][1] = "|root|localhost|";
+  g->Cells[0][2] = "|kunde|%|";
+  g->Cells[0][3] = "|kunde|localhost|";
+  g->Row = 3;
+  Form1->frm1_lbl8_Titel->Caption = "Benutzerdaten (3):";
+  Form1->frm1_tabReiter->ActivePageIndex = 7;
+  Settle();
+  const QImage bild = Shot(Form1, "dbeditor_main_benutzer_gefuellt");
+  auto zelle = [&](int c, int r) {
+    const TRect z = g->CellRect(c, r);
+    return Farbe(bild, g, z.Left + 2, z.Top + 2);
+  };
+  EXPECT_EQ(zelle(1, 0), QColor(166, 202, 240));  // title row
+  EXPECT_EQ(zelle(0, 1), QColor(238, 255, 238));  // number column
+  EXPECT_EQ(zelle(1, 1), QColor(255, 255, 255));
+  EXPECT_EQ(zelle(1, 2), QColor(238, 238, 238));  // even rows while ZeileOdd is on
+  EXPECT_EQ(g->CellRect(3, 1).Right - g->CellRect(3, 1).Left, 0);  // the password column is not shown
+
+  // Exit: the question closed (No), the window stays; then the close box ends it.
+  Form1->BringToFront();
+  QApplication::setActiveWindow(W(Form1));
+  Settle();
+  vcl::input::ClickMenu(Form1->frm1_MenuDatei_Beenden);
+  Settle();
+  EXPECT_TRUE(Form1->Visible);
+  vcl::input::CloseBox(Form1);
+  Settle();
+  EXPECT_FALSE(Form1->Visible);
 }
 
 }  // namespace

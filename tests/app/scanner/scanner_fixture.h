@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/foundation/clients.h"
 #include "app/foundation/progress.h"
@@ -23,6 +24,15 @@
 #include "platform/vcl/forms/vcl.h"
 #include "platform/win/process.h"
 #include "support/headless_checks.h"
+
+// A scan row of 20 fields with the given fields set ({{1, "WG"}, {16, "7"}}).
+inline String ScanZeile(std::initializer_list<std::pair<int, const char*>> felder) {
+  String f[21];
+  for (const auto& [nr, text] : felder) f[nr] = text;
+  String z = "|";
+  for (int i = 1; i <= 20; ++i) z += f[i] + "|";
+  return z;
+}
 
 class ScannerTest : public ::testing::Test {
  protected:

@@ -1,11 +1,14 @@
 // The scanner's main window and its dialogs on screen, started in a program folder of its own with
 // two users: the frame's colours checked by pixel (menu titles and items, tool buttons, tabs, status
 // panels), every menu command of the frame clicked, the configuration dialog's pages and the login
-// shown, the network tab's address tools clicked, Escape and the close box, and a picture of each in
+// shown, the network tab's address tools and network commands clicked, the hand-over images, the
+// list and entries tabs on a loaded scan list, Escape and the close box, and a picture of each in
 // build/screens.
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -14,12 +17,16 @@
 #include <fstream>
 
 #include "app/foundation/clients.h"
+#include "app/foundation/farben.h"
+#include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/rights.h"
 #include "app/scanner/anmeldung.h"
 #include "app/scanner/clientdatei.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/konfiguration.h"
+#include "app/scanner/suchdialog.h"
+#include "app/scanner/geraetereiter.h"
 #include "platform/net/ping.h"
 #include "platform/net/resolve.h"
 #include "platform/qt/view.h"
@@ -28,6 +35,7 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/win/process.h"
 #include "platform/qt/screen_fixture.h"
+#include "support/netz_fake.h"
 
 using namespace scanner;
 
@@ -79,7 +87,7 @@ class ScannerOnScreen : public screentest::ScreenTest {
     Form3 = new TForm3(nullptr);
     Form4 = new TForm4(nullptr);
     Form99 = new TForm99(nullptr);
-    // Every message box is closed as a user would; its text is kept.
+    // Every message box and file dialog is closed as a user would; a box's text is kept.
     helfer_.callOnTimeout([this] {
       if (QWidget* p = QApplication::activePopupWidget()) {
         p->close();
@@ -89,6 +97,12 @@ class ScannerOnScreen : public screentest::ScreenTest {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
           texte_ += box->text().toStdString() + "; ";
           modal->close();
+        } else if (auto* datei = qobject_cast<QFileDialog*>(modal)) {
+          datei->reject();
+        } else if (auto* eingabe = qobject_cast<QDialog*>(modal)) {
+          // An input box is cancelled.
+          texte_ += "Eingabe " + eingabe->windowTitle().toStdString() + "; ";
+          eingabe->reject();
         }
       }
     });
@@ -349,4 +363,416 @@ TEST_F(ScannerOnScreen, TheAddressToolsAnswerClicksAndFillTheLog) {
   SetResolver(nullptr);
 }
 
+TEST_F(ScannerOnScreen, TheNetworkCommandsAndTheHandOverImagesAnswerClicks) {
+  SetResolver(std::make_unique<NetzwerkTabelle>());
+  Starten();
+  scanner::Form1->Reiter(3);
+  Settle();
+  NetzBefehlsReiter* b = Form1->zNetzBefehle.get();
+  NetzwerkReiter* n = Form1->zNetzwerk.get();
+  auto* launcher = static_cast<RecordingLauncher*>(&GetLauncher());
+  launcher->Calls.clear();
+  texte_.clear();
+  QTest::keyClicks(W(Form1->frm1_ed4_Benutzer), "admin");
+  Settle();
+  EXPECT_EQ(Form1->zScanBenutzer, "admin");
+  Klick(b->frm1_chk4_Password);
+  EXPECT_TRUE(b->frm1_chk4_Password->Checked);
+  EXPECT_EQ(Form1->frm1_ed4_Password->PasswordChar, '\0');
+  Klick(b->frm1_btn4_Adapter);
+  Klick(b->frm1_btn4_CMD);
+  // The popup opens at the image and is closed again.
+  Klick(b->frm1_img4_Netzfunktionen);
+  EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
+  ASSERT_GE(launcher->Calls.size(), 2u);
+  EXPECT_EQ(launcher->Calls[0].Argv, (std::vector<String>{"nmblookup", "-A", "localhost"}));
+  EXPECT_EQ(launcher->Calls.back().Argv, (std::vector<String>{"x-terminal-emulator"}));
+  const String log = n->frm1_rtf4_Info->Lines->Text();
+  for (const char* zeile : {"Adapterinfos ermitteln für: localhost", "Ergebnis für >localhost<: ", "Aufruf: x-terminal-emulator"})
+    EXPECT_NE(log.find(zeile), String::npos) << zeile;
+  Shot(Form1, "scanner_netzbefehle");
+
+  // The hand-over images: without a scan list there is nothing to hand over.
+  Form1->Reiter(2);
+  Settle();
+  Shot(Form1, "scanner_liste_uebergabe");
+  Klick(Form1->zUebergabe->frm1_img3_KX4UebergabeAkt);
+  Form1->Reiter(1);
+  Settle();
+  Shot(Form1, "scanner_eintraege_mapping");
+  Klick(b->frm1_img2_Mapping);
+  EXPECT_NE(texte_.find("Keine Laufwerksangabe"), std::string::npos) << texte_;
+  EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
+  W(Form1)->window()->close();
+  Settle();
+  SetResolver(nullptr);
+}
+
 }  // namespace
+
+namespace {
+
+// The devices tab with the sample devices (no database): loaded by its menu command, searched with
+// yellow hits, its option lists and the database panel folded out; Escape and the close box.
+TEST_F(ScannerOnScreen, TheDevicesTabShowsTheSampleDevicesAndTheDatabasePanel) {
+  std::ofstream(dir_ / "Beispieldaten_Geräte.txt", std::ios::binary)
+      << "|__Systemeintrag__|Unbekannt (?\?)||||||||||||Sonstiges (SON)||||||! Nicht löschen|Automatisch|\n"
+      << "|Drucker-Flur|Drucker (PR)|INV-7|Flur|EG|1.01|||||||10.0.0.9||||||!defekt|Toner tauschen|\n"
+      << "|PC-Empfang|PC (PC)|INV-8|Empfang|EG|0.12|||||||10.0.0.12|||||||Neu|\n";
+  Starten();
+  GeraeteReiter& r = *Form1->zGeraete;
+  Form1->zTabIndGera = "";
+  Form1->frm1_menuKX_ListeLaden->Click();
+  Settle();
+  EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 5);
+  EXPECT_EQ(r.frm1_lblTab6_1->Caption(), "Geräte (3):");
+  EXPECT_NE(texte_.find("keine Datenbankverbindung"), std::string::npos) << texte_;
+  r.frm1_grd6_Geraete->Cells[0][0] = "|Name|Typ|Inventar|Standort|Bereich|Raum|Grafik|Patches|Dose|MAC|Subnetz|IP|";
+
+  // The search text colours its hits yellow; the button goes to the next one.
+  QTest::mouseClick(W(r.frm1_ed6_Suchen), Qt::LeftButton);
+  QTest::keyClick(W(r.frm1_ed6_Suchen), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(W(r.frm1_ed6_Suchen), "eg");
+  Settle();
+  Klick(r.frm1_btn6_Suchen);
+  EXPECT_EQ(r.frm1_grd6_Geraete->Row, 2) << r.frm1_ed6_Suchen->Text() << " | " << texte_;
+  const QImage bild = W(Form1)->window()->grab().toImage();
+  // The hit "EG" in column 4 of row 2 (Drucker-Flur), and field 19 "!defekt" red, in the window.
+  const TRect z = r.frm1_grd6_Geraete->CellRect(4, 2);
+  const QPoint p = W(r.frm1_grd6_Geraete)->mapTo(W(Form1)->window(), QPoint(z.Right - 6, z.Top + 4));
+  EXPECT_EQ(bild.pixelColor(p), QColor(255, 255, 0));
+  Shot(Form1, "scanner_geraete");
+
+  Klick(r.frm1_img6_OptionenL);
+  Klick(r.frm1_img6_OptionenS);
+  EXPECT_TRUE(r.frm1_clb6_OptionenL->Visible);
+  texte_.clear();
+  Klick(r.frm1_btn6_Aktuell);
+  EXPECT_NE(texte_.find("Wollen Sie jetzt die gesamte Liste aller Ger"), std::string::npos) << texte_;
+  Shot(Form1, "scanner_geraete_optionen");
+  Klick(r.frm1_img6_OptionenL);
+  Klick(r.frm1_img6_OptionenS);
+
+  // The database panel folded out over the window, and in again.
+  DatenbankFlaeche& d = *Form1->zDatenbank;
+  Klick(d.frm1_imgDBEinblenden);
+  EXPECT_TRUE(Form1->frm1_rtf1_Status->Visible);
+  Klick(d.frm1_imgDB_Optionen);
+  Shot(Form1, "scanner_datenbank");
+  Klick(d.frm1_imgDB_Optionen);
+  // Saved with a time stamp, exported, cleared; without a connection the reload asks and is refused.
+  texte_.clear();
+  Klick(d.frm1_imgDBSichern);
+  Klick(d.frm1_imgDB_Status);
+  Klick(d.frm1_imgDBLoesch);
+  EXPECT_EQ(Form1->frm1_rtf1_Status->Lines->Count, 0);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "Temp" / "Datenbank_Status.rtf"));
+  EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
+  Klick(d.frm1_imgDBEinblenden);
+  EXPECT_EQ(Form1->frm1_panDBank->Height, 27);
+
+  QTest::keyClick(W(r.frm1_grd6_Geraete), Qt::Key_Escape);
+  Settle();
+  EXPECT_TRUE(Form1->Visible);
+  W(Form1)->window()->close();
+  Settle();
+  EXPECT_FALSE(Form1->Visible);
+}
+
+// A pixel of this colour or close to it (text is drawn smoothed).
+bool Nahe(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 40;
+}
+
+// A scan row of 20 fields with the given fields set.
+String ScanZeile(std::initializer_list<std::pair<int, const char*>> felder) {
+  String f[21];
+  for (const auto& [nr, text] : felder) f[nr] = text;
+  String z = "|";
+  for (int i = 1; i <= 20; ++i) z += f[i] + "|";
+  return z;
+}
+
+TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
+  // The scan list the start loads: a workgroup, two servers, their shares and a printer share.
+  std::ofstream((dir_ / "Kunde" / "Konfiguration" / "Scanliste_Aktuell.txt").string(), std::ios::binary)
+      << "|*|16.12.2026, 09:05:07  (Mi)  | 16.12.2026, 09:05:07  (Mi)  Scan von [alle Domains/Workgroups]||\r\n"
+      << ScanZeile({{1, "TESTWG"}, {2, "Domäne/WG"}, {3, "Microsoft Windows Network"}, {15, "TESTWG"}, {16, "1"}}) << "\r\n"
+      << ScanZeile({{1, "TESTWG"}, {2, "Server/PC"}, {3, "Microsoft Windows Network"}, {4, "SRV1"}, {5, "192.0.2.11"},
+                    {6, "eth0,00-11-22-33-44-55,192.0.2.11,255.255.255.0"}, {9, "Dateiserver"}, {15, "SRV1"}, {16, "7"}})
+      << "\r\n"
+      << ScanZeile({{1, "TESTWG"}, {2, "Server/PC"}, {3, "Microsoft Windows Network"}, {4, "SRV2"},
+                    {5, "<Option deaktiviert>"}, {6, "<Option deaktiviert>"}, {15, "SRV2"}, {16, "7"}})
+      << "\r\n"
+      << ScanZeile({{1, "TESTWG"}, {2, "Share"}, {3, "Microsoft Windows Network"}, {4, "SRV1"}, {7, "daten"},
+                    {9, "Daten"}, {15, "\\\\SRV1\\daten"}, {16, "11"}})
+      << "\r\n"
+      << ScanZeile({{1, "TESTWG"}, {2, "Share"}, {3, "Microsoft Windows Network"}, {4, "SRV1"}, {8, "laser"},
+                    {9, "Drucker"}, {15, "\\\\SRV1\\laser"}, {16, "12"}})
+      << "\r\n";
+  Starten();
+  ASSERT_FALSE(Form1->frm1_panInfoTafel->Visible) << "the start sequence did not end";
+  EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 1);
+  EXPECT_EQ(Form1->frm1_lbl3_Titel10->Caption(), "Scanergebnis (5):");
+
+  // The list tab: kind pictures in their colours, the host of a server maroon, the address of an
+  // option turned off silver, every second row light grey.
+  Form1->Reiter(2);
+  Settle();
+  TStringGrid* g = Form1->frm1_grd3_Liste;
+  QImage bild = Shot(Form1, "scanner_liste");
+  const QPoint o = Sichtbar(g).topLeft();
+  auto zaehlen = [&](const QImage& b, int spalte, int zeile, const QColor& farbe) {
+    const TRect r = g->CellRect(spalte, zeile);
+    int n = 0;
+    // Inside the cell, clear of the grid's border and the neighbours' edges.
+    for (int x = r.Left + 3; x < r.Right - 3; ++x)
+      for (int y = r.Top + 3; y < r.Bottom - 3; ++y) n += Nahe(b.pixelColor(o + QPoint(x, y)), farbe);
+    return n;
+  };
+  EXPECT_GT(zaehlen(bild, 1, 1, Farbe(clNavy)), 15);
+  EXPECT_GT(zaehlen(bild, 1, 2, Farbe(clMaroon)), 15);
+  EXPECT_GT(zaehlen(bild, 1, 4, Farbe(farbe::kViolettblau)), 15);
+  EXPECT_GT(zaehlen(bild, 1, 5, Farbe(farbe::kPflaume)), 15);
+  EXPECT_GT(zaehlen(bild, 3, 2, Farbe(clMaroon)), 3);
+  EXPECT_GT(zaehlen(bild, 4, 3, Farbe(clSilver)), 3);
+  auto hinten = [&](int zeile) { return bild.pixelColor(o + QPoint(g->CellRect(2, zeile).Right - 6, g->CellRect(2, zeile).Top + 4)); };
+  EXPECT_EQ(hinten(2), Farbe(farbe::kHellgrau));
+  EXPECT_EQ(hinten(3), QColor(255, 255, 255));
+
+  // The search: the next row holding the text selected, every cell holding it yellow.
+  Form1->frm1_ed3_Suchen->Text = "srv1";
+  Klick(Form1->frm1_btn3_Suchen);
+  g->TopRow = 1;  // (the search scrolled the found row to the top)
+  g->LeftCol = 0;
+  Settle();
+  bild = Shot(Form1, "scanner_liste_suche");
+  EXPECT_EQ(g->Row, 2);
+  EXPECT_EQ(Form1->frm1_btn3_Suchen->Caption(), "Weiter...");
+  EXPECT_GT(zaehlen(bild, 3, 4, QColor(255, 255, 0)), 100);
+  EXPECT_EQ(zaehlen(bild, 3, 3, QColor(255, 255, 0)), 0);
+
+  // The tab's images and options answer; Escape leaves the window open.
+  Klick(Form1->frm1_img3_OptionenL);
+  EXPECT_TRUE(Form1->frm1_clb3_OptionenL->Visible);
+  Shot(Form1, "scanner_liste_optionen");
+  Klick(Form1->frm1_img3_OptionenL);
+  Klick(Form1->frm1_img3_OptionenS);
+  Klick(Form1->frm1_img3_OptionenS);
+  for (TImage* b : {Form1->frm1_img3_ListeEnde, Form1->frm1_img3_ListeStart, Form1->frm1_img3_ListeMarke,
+                    Form1->frm1_img3_Datenfeld, Form1->frm1_img3_ExportG, Form1->frm1_img3_HTMLG, Form1->frm1_img3_Hilfe,
+                    Form1->frm1_img3_SaveLoad})
+    Klick(b);
+  QTest::keyClick(W(g), Qt::Key_Escape);
+  Settle();
+  EXPECT_TRUE(Form1->Visible);
+  // A double click on a row shows it on the entries tab.
+  g->Row = 3;
+  QTest::mouseDClick(W(g), Qt::LeftButton, Qt::NoModifier, QPoint(g->CellRect(0, 3).Left + 5, g->CellRect(0, 3).Top + 5));
+  Settle();
+  EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 1);
+  EXPECT_EQ(DateiPipe(1, 4, Form1->frm1_grd2_Eintrag->Cells[1][0], "!!"), "SRV2");
+
+  // The entries tab: the tree rebuilt, opened by level, a share selected: its server's row with the
+  // share in the entry grid.
+  Klick(Form1->frm1_btn2_Aktuell);
+  Form1->frm1_menuPopTreeE_AlleAuf->Tag = 0;
+  Form1->frm1_menuPopTreeE_AlleAufClick(Form1->frm1_menuPopTreeE_AlleAuf);
+  Settle();
+  TTreeView* t = Form1->frm1_trv2_Scans;
+  TTreeNode* daten = nullptr;
+  for (TTreeNode* n = t->Items->GetFirstNode(); n; n = n->GetNext())
+    if (n->Text() == "daten") daten = n;
+  ASSERT_NE(daten, nullptr);
+  const TRect r = daten->DisplayRect(true);
+  QTest::mouseClick(W(t), Qt::LeftButton, Qt::NoModifier, QPoint(r.Left + 3, r.Top + 4));
+  QTest::qWait(120);  // the tree reports the selection after 50 ms
+  Settle();
+  EXPECT_EQ(t->Selected, daten);
+  const String zeile = Form1->frm1_grd2_Eintrag->Cells[1][0];
+  EXPECT_EQ(DateiPipe(1, 4, zeile, "!!"), "SRV1");
+  EXPECT_EQ(DateiPipe(1, 7, zeile, "!!"), "daten");
+  bild = Shot(Form1, "scanner_eintraege");
+  // The server's node in maroon, its address line teal, the entry grid's title column light green.
+  TTreeNode* srv1 = daten->Parent;
+  const QPoint to = Sichtbar(t).topLeft();
+  auto zaehlenT = [&](TTreeNode* n, const QColor& farbe) {
+    const TRect rr = n->DisplayRect(true);
+    int k = 0;
+    for (int x = rr.Left; x < rr.Right; ++x)
+      for (int y = rr.Top; y < rr.Bottom; ++y) k += Nahe(bild.pixelColor(to + QPoint(x, y)), farbe);
+    return k;
+  };
+  EXPECT_GT(zaehlenT(srv1, Farbe(clMaroon)), 5);
+  for (TTreeNode* n = srv1->getFirstChild(); n; n = n->GetNextSibling())
+    if (n->ImageIndex == 16) {
+      EXPECT_GT(zaehlenT(n, Farbe(clTeal)), 5);
+    }
+  const TRect titel = Form1->frm1_grd2_Eintrag->CellRect(0, 3);
+  EXPECT_EQ(bild.pixelColor(Sichtbar(Form1->frm1_grd2_Eintrag).topLeft() + QPoint(titel.Right - 10, titel.Top + 3)),
+            Farbe(farbe::kBlassgruen));
+
+  // The tab's images answer; the search finds a node.
+  for (TImage* b : {Form1->frm1_img2_OptionenT, Form1->frm1_img2_OptionenT, Form1->frm1_img2_OptionenE,
+                    Form1->frm1_img2_OptionenE, Form1->frm1_img2_Ebenen, Form1->frm1_img2_ExportE, Form1->frm1_img2_HTMLE,
+                    Form1->frm1_img2_Hilfe, Form1->frm3_img2_Uebersicht})
+    Klick(b);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "Temp" / "Aktuelle_Scandaten_TreeView.rtf"));
+  Form1->frm1_ed2_SuchenT->Text = "laser";
+  Klick(Form1->frm1_btn2_SuchenT);
+  ASSERT_NE(t->Selected, nullptr);
+  EXPECT_EQ(t->Selected->Text(), "laser");
+  Klick(Form1->frm1_img2_OptionenT);
+  Shot(Form1, "scanner_eintraege_optionen");
+  Klick(Form1->frm1_img2_OptionenT);
+  EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
+  QTest::keyClick(W(t), Qt::Key_Escape);
+  Settle();
+  EXPECT_TRUE(Form1->Visible);
+
+  // The close box saves the list back.
+  W(Form1)->window()->close();
+  Settle();
+  EXPECT_FALSE(Form1->Visible);
+  std::ifstream in((dir_ / "Kunde" / "Konfiguration" / "Scanliste_Aktuell.txt").string(), std::ios::binary);
+  const std::string gespeichert((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(gespeichert.find("  Scan von [alle Domains/Workgroups]||\r\n|TESTWG|"), std::string::npos) << gespeichert;
+}
+
+TEST_F(ScannerOnScreen, AScanByClicksFillsTheScannerTab) {
+  Starten();
+  scanner::ScannerReiter* r = Form1->zScanner.get();
+  auto* netz = new netztest::NachbarschaftsTabelle;
+  std::unique_ptr<netztest::NachbarschaftsTabelle> halter(netz);
+  using netztest::Res;
+  netz->Inhalt[""] = {Res(net::kDisplayNetwork, net::kUsageContainer, "SMB")};
+  netz->Inhalt["SMB"] = {Res(net::kDisplayDomain, net::kUsageContainer, "TESTWG", "VELORINSRV")};
+  netz->Inhalt["TESTWG"] = {Res(net::kDisplayServer, net::kUsageContainer, "\\\\VELORINSRV", "Testserver"),
+                            Res(net::kDisplayServer, net::kUsageContainer, "\\\\NURNAME")};
+  netz->Inhalt["\\\\VELORINSRV"] = {
+      Res(net::kDisplayShare, net::kUsageConnectable, "\\\\VELORINSRV\\daten", "Daten", net::kTypeDisk),
+      Res(net::kDisplayShareAdmin, net::kUsageConnectable, "\\\\VELORINSRV\\verwaltung$", "Verwaltung", net::kTypeDisk),
+      Res(net::kDisplayShare, net::kUsageConnectable, "\\\\VELORINSRV\\Laserdrucker 2. OG", "Laserdrucker", net::kTypePrint)};
+  netz->OeffnenFehler["\\\\NURNAME"] = net::kErrorBadNetPath;
+  r->Aufzaehler = [netz] {
+    struct Verweis : net::Enumerator {
+      net::Enumerator* n = nullptr;
+      uint32_t Open(uint32_t t, const net::NetResource* s, std::unique_ptr<net::EnumHandle>& h) override {
+        return n->Open(t, s, h);
+      }
+    };
+    auto v = std::make_unique<Verweis>();
+    v->n = netz;
+    return v;
+  };
+  r->Nachschlag.Adresse = [](const String& h) { return h == "VELORINSRV" ? String("192.0.2.2") : String("192.0.2.4"); };
+  r->Nachschlag.Adapter = [](const String&) { return String("02-00-00-00-00-02"); };
+
+  Klick(Form1->frm1_symScannen);  // the tool button: the scanner tab and the domain scan
+  EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 0);
+  EXPECT_EQ(Form1->frm1_slScanliste->Count, 2);
+  Klick(r->frm1_btn1_ScanBoth);
+  EXPECT_EQ(Form1->frm1_slScanliste->Count, 7);
+  EXPECT_TRUE(r->frm1_grp1_Optionen->Enabled);
+  EXPECT_FALSE(Form1->frm1_pan1_Info->Visible);
+  EXPECT_TRUE(Form1->frm1_tab3_Liste->TabVisible);
+  const String log = r->frm1_rtf1_Info->Lines->Text();
+  for (const char* zeile : {"Domain/Workgroup: \tTESTWG\tKommentar: VELORINSRV", "Domäne/WG: TESTWG\tVELORINSRV\tKommentar: Testserver",
+                            "  Laufwerk/Freigabe:\tverwaltung$\tKommentar: Verwaltung",
+                            "  Drucker/Freigaben:\tLaserdrucker 2. OG\tKommentar: Laserdrucker",
+                            "=> Fehler beim Scan der Drucker/Freigaben!?", "Scanvorgang beendet - "})
+    EXPECT_NE(log.find(zeile), String::npos) << zeile;
+  const QImage shot = Shot(Form1, "scanner_scanreiter");
+  ASSERT_FALSE(shot.isNull());
+  // The failing printer server's line in red in the log's last page.
+  const QRect logFlaeche = Sichtbar(r->frm1_rtf1_Info);
+  int rot = 0;
+  for (int y = logFlaeche.top(); y < logFlaeche.bottom(); ++y)
+    for (int x = logFlaeche.left(); x < logFlaeche.right(); ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      rot += c.red() > 180 && c.green() < 90 && c.blue() < 90;  // text is smoothed at its edges
+    }
+  EXPECT_GT(rot, 10);
+
+  // The options over the group box, the reset images, the clipboard copy.
+  Klick(r->frm1_img1_Optionen);
+  EXPECT_TRUE(r->frm1_clb1_Optionen->Visible);
+  Shot(Form1, "scanner_scanoptionen");
+  Klick(r->frm1_img1_Pfeil1);
+  EXPECT_FALSE(r->frm1_clb1_Optionen->Visible);
+  Klick(r->frm1_img1_AuswahlLo2);
+  EXPECT_EQ(r->frm1_cb1_ServerPC->Items->Count, 1);
+  Klick(r->frm1_img1_ZWkopieren);
+  Klick(r->frm1_img1_Schere);
+  EXPECT_EQ(r->frm1_rtf1_Info->Lines->Text(), "");
+  // Escape on the tab leaves the window open; the close box ends it.
+  QTest::keyClick(W(r->frm1_cb1_DomainWG), Qt::Key_Escape);
+  Settle();
+  EXPECT_TRUE(Form1->Visible);
+  W(Form1)->window()->close();
+  Settle();
+  EXPECT_FALSE(Form1->Visible);
+}
+
+}  // namespace
+
+TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
+  std::ofstream(dir_ / "Beispieldaten_Geräte.txt", std::ios::binary)
+      << "|Drucker-Flur|Drucker (PR)|INV-7|Flur|EG|1.01|||||||10.0.0.9|\n"
+      << "|PC-Empfang|PC (PC)|INV-8|Empfang|EG|0.12|||||||10.0.0.12|\n"
+      << "|Switch-Keller|Switch (SW)|INV-9|Keller|UG|0.01|||||||10.0.0.1|\n";
+  Starten();
+  Form1->zTabIndGera = "";
+  Form1->frm1_menuKX_ListeLaden->Click();
+  Settle();
+  TStringGrid* geraete = Form1->zGeraete->frm1_grd6_Geraete;
+  geraete->Cells[0][0] = "|Name|Typ|Inventar|Standort|Bereich|Raum|Grafik|Patches|Dose|MAC|Subnetz|IP|";
+  Form6 = new TForm6(nullptr);
+  texte_.clear();
+
+  // The search face on the devices: two hits, "EG" highlighted yellow.
+  Form6->frm6_btnListeAkt->Tag = 1;
+  Form6->frm6_chkModusL->Tag = 0;
+  Form6->Show();
+  Settle();
+  QTest::qWait(400);
+  Settle();
+  EXPECT_FALSE(Form1->Enabled);
+  QTest::mouseClick(W(Form6->frm6_cbFilter), Qt::LeftButton);
+  QTest::keyClicks(W(Form6->frm6_cbFilter), "eg");
+  Settle();
+  Klick(Form6->frm6_btnFilterGo);
+  EXPECT_EQ(Form6->frm6_lblTitel5->Caption(), "Daten (2):") << texte_;
+  Klick(Form6->frm6_imgOptionen);
+  EXPECT_TRUE(Form6->frm6_clbOptionen->Visible);
+  Klick(Form6->frm6_imgOptionen);
+  Klick(Form6->frm6_imgInformation);
+  const QImage suche = Shot(Form6, "scanner_suchen");
+  const TRect z = Form6->frm6_grdDaten->CellRect(5, 1);
+  const QPoint p = W(Form6->frm6_grdDaten)->mapTo(W(Form6)->window(), QPoint(z.Right - 6, z.Top + 4));
+  EXPECT_EQ(suche.pixelColor(p), QColor(255, 255, 0));
+  QTest::keyClick(W(Form6), Qt::Key_Escape);
+  Settle();
+  EXPECT_FALSE(Form6->Visible);
+  EXPECT_TRUE(Form1->Enabled);
+
+  // The complete list with the personal-list panel; the close box closes it.
+  Form6->frm6_chkModusL->Tag = 1;
+  Form6->Show();
+  Settle();
+  QTest::qWait(400);
+  Settle();
+  EXPECT_EQ(Form6->frm6_lblTitel5->Caption(), "Daten (3):");
+  Klick(Form6->frm6_imgPersoenlich);
+  Klick(Form6->frm6_img1_FelderAufheben);
+  Klick(Form6->frm6_btn1_ListeAkt);
+  Shot(Form6, "scanner_listen");
+  Klick(Form6->frm6_img1_Beenden);
+  W(Form6)->window()->close();
+  Settle();
+  EXPECT_FALSE(Form6->Visible);
+  EXPECT_TRUE(Form1->Enabled);
+  EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
+  delete Form6;
+  Form6 = nullptr;
+}

@@ -380,6 +380,13 @@ class TenantBulkTest : public TenantTest {
            "COUNT(DISTINCT `01_Name`) FROM geraete WHERE `01_Name` LIKE 'Bulk-%'", {});
     return {q.Fields[0]->AsInteger, q.Fields[1]->AsInteger, q.Fields[2]->AsInteger};
   }
+  // Journal lines holding `text`: a line names a device once its batch is committed.
+  int ImJournal(const String& text) {
+    const String j = Journal();
+    int n = 0;
+    for (size_t p = j.find(text); p != String::npos; p = j.find(text, p + 1)) ++n;
+    return n;
+  }
   // The child connects on its own; the parent's connection is closed meanwhile.
   void Trennen() {
     Form1->frm1_btn1_dbConnect->Click();
@@ -412,11 +419,13 @@ TEST_F(TenantBulkTest, KilledHandOverLeavesWholeBatchesAndTheRerunFinishesIt) {
   auto c = testdb::RootConnection(objtest::DbName());
   for (const Fall& f : faelle) {
     testdb::Exec(c.get(), "DELETE FROM geraete WHERE `01_Name` LIKE 'Bulk-%'");
+    const int vorher = ImJournal("geändert (Gerät: Bulk-");
     EXPECT_TRUE(abbruch::GetoetetBeimSchreiben(f.tot, [&] {
       Form1->frm1_btn1_dbConnect->Click();
       Einfuegen();
     })) << f.tot;
     EXPECT_EQ(Bulk(objtest::DbName()), (std::array<int, 3>{f.bleibt, f.bleibt, f.bleibt})) << f.tot;
+    EXPECT_EQ(ImJournal("geändert (Gerät: Bulk-") - vorher, f.bleibt) << f.tot;
     EXPECT_TRUE(FileExists(Uebergabe()));
   }
   Form1->frm1_btn1_dbConnect->Click();
@@ -436,6 +445,8 @@ TEST_F(TenantBulkTest, KilledMoveDeletesWholeBatchesAndTheRerunHandsOverWithoutD
     Verschieben();
   }));
   EXPECT_EQ(Bulk(objtest::DbName()), (std::array<int, 3>{kGeraete - 500, kGeraete - 500, kGeraete - 500}));
+  EXPECT_EQ(ImJournal("gelöscht (Gerät: Bulk-"), 500);
+  EXPECT_EQ(ImJournal("Mandantenverwaltung - Gerät gelöscht. Aktuell: Bulk-"), 500);
   // The file was written whole before the first delete.
   int bereit = 0;
   for (const String& z : mandanten::UebergabeLesen(Uebergabe())) bereit += z.starts_with("|Bulk-");

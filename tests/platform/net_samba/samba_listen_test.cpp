@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "app/foundation/clients.h"
 #include "app/foundation/kit.h"
+#include "support/netns.h"
 #include "app/mainwindow/mainform.h"
 #include "app/network/lokalepc.h"
 #include "app/network/zarazuderud.h"
+#include "platform/net/smb.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/headless.h"
@@ -27,7 +31,8 @@ namespace {
 class SambaListen : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(std::getenv("VELORIN_SAMBA_RIG"), nullptr) << "run through ctest: tests/support/samba_rig.sh starts the server";
+    ASSERT_EQ(netzraum::Aufbauen(), "");
+    ASSERT_TRUE(BrowseListeVollstaendig());
     Headless()->Reset();
     dir = std::filesystem::temp_directory_path() / ("samba_listen_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
@@ -56,6 +61,17 @@ class SambaListen : public ::testing::Test {
     std::filesystem::remove_all(dir);
     Headless()->Reset();
   }
+  // The rig's master browser learns the other hosts some time after its election; the lists below
+  // count them, so the tests wait (at most two minutes) until the browse list names all three.
+  static bool BrowseListeVollstaendig() {
+    static bool fertig = false;
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!fertig && std::chrono::steady_clock::now() < ende) {
+      fertig = net::GetBrowser().Servers().Entries.size() >= 3;
+      if (!fertig) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    return fertig;
+  }
   template <class F>
   void Oeffnen(F* f) {
     f->Tag = 1;
@@ -75,7 +91,7 @@ TEST_F(SambaListen, LocalComputerList) {
   Oeffnen(Form18);
   const std::vector<String> z = Zeilen(Form18->frm18_grdTabelle);
   ASSERT_EQ(z.size(), 1u);
-  EXPECT_EQ(z[0], "|00001|Velorinsrv|SRV (Server)|Scan:|VELORINSRV|192.0.2.2|00-00-00-00-00-00|PC|0|0.0|0|Testserver|125|");
+  EXPECT_EQ(z[0], "|00003|Velorinsrv|SRV (Server)|Scan:|VELORINSRV|192.0.2.2|02-00-00-00-00-02|PC|0|0.0|0|Testserver|125|");
   Headless()->Click(Form18->frm18_btnBeenden);
   {
     TIniFile ini(Form1->zKundeIni);
@@ -95,17 +111,17 @@ TEST_F(SambaListen, NetworkResourceList) {
       if (kit::F(2, s) == host) return s;
     return String();
   };
-  EXPECT_EQ(kit::F(6, zeile("BUERO")), "Domäne");
-  EXPECT_EQ(kit::F(7, zeile("BUERO")), "8");
+  EXPECT_EQ(kit::F(6, zeile("TESTWG")), "Domäne");
+  EXPECT_EQ(kit::F(7, zeile("TESTWG")), "8");
   EXPECT_EQ(kit::F(3, zeile("\\\\VELORINSRV")), "192.0.2.2");
   EXPECT_EQ(kit::F(6, zeile("\\\\VELORINSRV")), "Server//pc");
   EXPECT_EQ(kit::F(6, zeile("\\\\VELORINSRV\\Laserdrucker 2. OG")), "Drucker:Laserdrucker 2. OG");
   EXPECT_EQ(kit::F(7, zeile("\\\\VELORINSRV\\Laserdrucker 2. OG")), "3");
   EXPECT_EQ(kit::F(6, zeile("\\\\VELORINSRV\\daten")), "Netzlaufwerk");
   EXPECT_EQ(zeile("\\\\VELORINSRV\\IPC$"), "");  // no kind: never listed
-  // Found counts the network entry and the IPC share, which are not listed.
+  // Found counts the network entry and the two servers' IPC shares, which are not listed.
   const String n = IntToStr(static_cast<int>(z.size()));
-  EXPECT_EQ(Form29->frm29_lblInfo->Caption(), "Scanliste (" + n + " von " + IntToStr(static_cast<int>(z.size()) + 2) + "):");
+  EXPECT_EQ(Form29->frm29_lblInfo->Caption(), "Scanliste (" + n + " von " + IntToStr(static_cast<int>(z.size()) + 3) + "):");
   // The saved list read back.
   Form29->frm29_chkOpts->Checked[1] = false;
   Form29->frm29_chkOpts->Checked[9] = true;

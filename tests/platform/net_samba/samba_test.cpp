@@ -6,13 +6,14 @@
 #include <cstdlib>
 
 #include "platform/net/smb.h"
+#include "support/netns.h"
 
 namespace {
 
 class SambaNachbarschaft : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(std::getenv("VELORIN_SAMBA_RIG"), nullptr) << "run through ctest: tests/support/samba_rig.sh starts the server";
+    ASSERT_EQ(netzraum::Aufbauen(), "");
   }
   const net::Resource* Finden(const std::vector<net::Resource>& l, const String& name) {
     for (const net::Resource& r : l)
@@ -28,7 +29,7 @@ TEST_F(SambaNachbarschaft, WorkgroupServerAndShares) {
   EXPECT_EQ(oben[0].Display, net::DisplayType::Network);
 
   const std::vector<net::Resource> gruppen = b.Children(&oben[0]);
-  const net::Resource* buero = Finden(gruppen, "BUERO");
+  const net::Resource* buero = Finden(gruppen, "TESTWG");
   ASSERT_NE(buero, nullptr) << gruppen.size();
   EXPECT_EQ(buero->Display, net::DisplayType::Domain);
 

@@ -1,5 +1,5 @@
 // The personal lists' file: reading, ordering and writing the lines, and the masks they keep.
-#include "app/search/listendaten.h"
+#include "app/foundation/listendaten.h"
 
 #include <algorithm>
 #include <set>

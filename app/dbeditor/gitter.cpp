@@ -1,0 +1,186 @@
+// The owner-drawn row-record lists of the records page, the search dialog and the SQL search.
+#include "app/dbeditor/gitter.h"
+
+#include <algorithm>
+
+#include "app/foundation/kit.h"
+#include "app/foundation/pipe.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/graphics/imagelist.h"
+#include "platform/vcl/graphics/symbols.h"
+
+namespace dbeditor {
+
+void ZelleZeichnen(TStringGrid* g, int ACol, int ARow, const TRect& Rect, const GitterStil& Stil) {
+  if (Rect.Right - Rect.Left <= 0 || Rect.Bottom - Rect.Top <= 0) return;
+  TCanvas* c = g->Canvas;
+  TColor grund = clWhite, schrift = clBlack, linie = RGB(166, 202, 240);
+  TRect r = Rect;
+  const String satz = g->Cells[0][ARow];
+  String text = ACol > 0 ? DateiPipe(1, ACol, satz, "!!") : String();
+  if (ARow == 0) {
+    if (ACol == 0) text = Stil.Debug ? "Nr. => " + satz.substr(0, satz.find('|')) : String("Nr.");
+  } else if (ACol == 0) {
+    text = IntToStr(ARow);
+  }
+  if (!g->Enabled) {
+    schrift = RGB(128, 128, 128);
+  } else if (ARow == 0) {
+    grund = RGB(166, 202, 240);
+    linie = RGB(0, 0, 255);
+    if (ACol > 0 && Stil.Hervor && Stil.Hervor(text)) {
+      grund = clLime;
+      schrift = clGreen;
+    }
+  } else if (ACol > 0) {
+    if (Stil.ZeileOdd && ARow % 2 == 0) grund = RGB(238, 238, 238);
+    if (Stil.Gelb && Stil.Gelb(" " + text)) grund = clYellow;
+  } else {
+    grund = Stil.NrGrund;
+    schrift = Stil.NrSchrift;
+    linie = RGB(0, 128, 0);
+  }
+  if (ARow == 0 || ACol == 0) r.Right -= 1;
+  c->Brush->Style = bsSolid;
+  c->Brush->Color = grund;
+  c->FillRect(r);
+  c->Pen->Style = psSolid;
+  c->Pen->Width = 1;
+  c->Pen->Color = linie;
+  if (Stil.RahmenZ || ARow == 0 || ACol == 0) {
+    c->MoveTo(r.Left, r.Bottom - 1);
+    c->LineTo(r.Right - 1, r.Bottom - 1);
+  }
+  if (Stil.RahmenS || ARow == 0 || ACol == 0) {
+    c->MoveTo(r.Right - 1, r.Top);
+    c->LineTo(r.Right - 1, r.Bottom);
+  }
+  c->Font->Name = "Arial";
+  c->Font->Size = 8;
+  c->Font->Style = TFontStyles();
+  c->Font->Color = schrift;
+  c->Brush->Style = bsClear;
+  TRect t(r.Left + 1, r.Top - 1, r.Right - 2, r.Bottom);
+  c->DrawTextRect(" " + text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+  if (ARow == 0 && ACol > 0 && ACol == Stil.SortSpalte) {
+    if (Stil.SortRahmen) {
+      c->Pen->Color = Stil.Absteigend ? clRed : clBlue;
+      c->Rectangle(Rect.Left + 1, Rect.Top + 1, Rect.Right - 2, Rect.Bottom - 2);
+    }
+    // The sort marks of the editor's list: 23 ascending, 24 descending.
+    EditorSymbols()->Draw(c, Rect.Right - Stil.SymbolAbstand, Rect.Top + 1, Stil.Absteigend ? 24 : 23, true);
+  } else if (ARow > 0 && ARow == g->Row) {
+    c->Pen->Color = clRed;
+    c->Rectangle(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom);
+  }
+  c->Brush->Style = bsSolid;
+}
+
+int SortKlick(TStringGrid* g, TMouseButton Button, int X, int Y) {
+  if (Button != mbLeft) return 0;
+  int spalte = -1, zeile = -1;
+  g->MouseToCell(X, Y, spalte, zeile);
+  if (zeile != 0 || spalte < 1) return 0;
+  const TRect z = g->CellRect(spalte, 0);
+  if (X < z.Left + 4 || X > z.Right - 4) return 0;  // a column resize
+  return spalte;
+}
+
+void GitterEinrichten(TStringGrid* g) {
+  g->FixedCols = 1;
+  g->FixedRows = 1;
+  g->DefaultColWidth = 100;
+  g->DefaultRowHeight = 18;
+  g->GridLineWidth = 0;
+  g->DefaultDrawing = false;
+  g->Options = g->Options << goColSizing << goRowSelect;
+  g->ScrollBars = ssBoth;
+}
+
+namespace {
+constexpr const char* kAnzeigeOptionen[] = {"Rahmen in Spalten anzeigen", "Rahmen in Zeilen anzeigen",
+                                     "Zeilen unterschiedlich einfärben"};
+}
+
+void AnzeigeOptionenFuellen(TCheckListBox* Liste) {
+  Liste->Items->Clear();
+  Liste->Items->Add("     Optionen:");
+  for (const char* t : kAnzeigeOptionen) Liste->Items->Add(t);
+  Liste->Header[0] = true;
+}
+
+void AnzeigeOptionenSetzen(TCheckListBox* Liste, bool RahmenS, bool RahmenZ, bool ZeileOdd) {
+  Liste->Header[0] = true;
+  Liste->Checked[1] = RahmenS;
+  Liste->Checked[2] = RahmenZ;
+  Liste->Checked[3] = ZeileOdd;
+}
+
+void AnzeigeOptionenLesen(TCheckListBox* Liste, bool& RahmenS, bool& RahmenZ, bool& ZeileOdd) {
+  RahmenS = Liste->Checked[1];
+  RahmenZ = Liste->Checked[2];
+  ZeileOdd = Liste->Checked[3];
+}
+
+void GitterLeeren(TStringGrid* g) {
+  g->ColCount = 2;
+  g->RowCount = 2;
+  g->Cells[0][1] = "||";
+}
+
+}  // namespace dbeditor
+
+#include "app/foundation/neu.h"
+#include "platform/vcl/forms/extctrls.h"
+
+namespace dbeditor {
+TImage* Symbolbild(TComponent* Owner, TWinControl* Parent, const char* Name, int Left, int Top, int Symbol,
+                   const String& Hint, bool Editor) {
+  TImage* b = bau::Neu<TImage>(Owner, Parent, Name, Left, Top, 16, 16);
+  if (Editor) {
+    EditorSymbols()->GetBitmap(Symbol, b->Picture->Bitmap());
+    b->Picture->Bitmap()->Transparent = true;
+    b->Transparent = true;
+    b->Cursor = crHandPoint;
+  } else {
+    kit::SymbolBild(b, Symbol, true);
+  }
+  b->Hint = Hint;
+  b->ShowHint = true;
+  return b;
+}
+}  // namespace dbeditor
+
+#include "platform/vcl/forms/menus.h"
+
+namespace dbeditor {
+void PopupBeiMaus(TPopupMenu* Menu) {
+  const TPoint p = Mouse->CursorPos;
+  Menu->Popup(p.x, p.y);
+}
+}  // namespace dbeditor
+
+#include "platform/vcl/forms/forms.h"
+
+namespace dbeditor {
+void FensterPlatzieren(TForm* Dialog, int& X, int& Y, int& B, int& H, int MinB, int MinH) {
+  if (X < 1 || X > Screen->Width) X = 1;
+  if (Y < 1 || Y > Screen->Height) Y = 1;
+  B = std::max(B, MinB);
+  H = std::max(H, MinH);
+  Dialog->SetBounds(X, Y, B, H);
+}
+}  // namespace dbeditor
+
+namespace dbeditor {
+void Mindestgroesse(TForm* Dialog, int& w, int& h, int MinW, int SetzeB, int MinH, int SetzeH) {
+  if (w < MinW) {
+    Dialog->Width = SetzeB;
+    w = SetzeB;
+  }
+  if (h < MinH) {
+    Dialog->Height = SetzeH;
+    h = SetzeH;
+  }
+}
+}  // namespace dbeditor

@@ -1,0 +1,38 @@
+// Pieces the pages of the editor's main window share.
+#include "app/dbeditor/seitenbau.h"
+
+#include "app/foundation/kit.h"
+#include "app/foundation/neu.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/lists.h"
+
+namespace dbeditor {
+
+TImage* SeitenSymbol(TComponent* Owner, TWinControl* Parent, const char* Name, int Symbol, const char* Hint, int X,
+                     int Y, TNotifyEvent Klick) {
+  TImage* b = bau::Neu<TImage>(Owner, Parent, Name, X, Y, 16, 16);
+  kit::SymbolBild(b, Symbol, true);
+  b->Hint = Hint;
+  b->ShowHint = true;
+  b->OnClick = std::move(Klick);
+  return b;
+}
+
+void OptionenUmschalten(TCheckListBox* Liste) {
+  Liste->Visible = !Liste->Visible;
+  if (Liste->Visible) Liste->BringToFront();
+}
+
+String DateiZumSichern(TSaveDialog* Dialog, const String& Titel, const String& Ordner, const String& Filter,
+                       const String& Vorschlag) {
+  Dialog->Title = Titel;
+  Dialog->InitialDir = Ordner;
+  Dialog->Filter = Filter;
+  Dialog->FileName = Vorschlag;
+  if (!Dialog->Execute()) return String();
+  const String datei = Dialog->FileName;
+  return datei.size() <= 4 ? String() : datei;
+}
+
+}  // namespace dbeditor

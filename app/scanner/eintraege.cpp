@@ -1,0 +1,574 @@
+// The scanner's entries tab: the result tree from the list grid's rows, the entry grid of one scan
+// row, the selection that shows a node's server, the search in the tree, expanding by level, the
+// options of tree and grid, export, HTML page and help.
+#include "app/scanner/eintraege.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "app/foundation/byname.h"
+#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/farben.h"
+#include "app/foundation/help.h"
+#include "app/foundation/kit.h"
+#include "app/foundation/neu.h"
+#include "app/foundation/pipe.h"
+#include "app/foundation/search.h"
+#include "app/scanner/export.h"
+#include "app/scanner/hauptfenster.h"
+#include "app/scanner/scanliste.h"
+#include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/graphics/bitmap.h"
+#include "platform/vcl/graphics/imagelist.h"
+#include "platform/vcl/graphics/symbols.h"
+
+namespace scanner {
+
+namespace {
+
+// The names this file reaches by string, for the by-name check (docs/byname.md).
+const ByNameTable kByName("scanner/eintraege.cpp", {
+    Named<TImage>("Form1", "frm1_img2_KX4"),
+});
+
+bool Enthaelt(std::string_view text, std::string_view teil) { return text.find(teil) != std::string_view::npos; }
+
+String Ersetzt(std::string_view text, char alt) {
+  String s(text);
+  std::replace(s.begin(), s.end(), alt, '|');
+  return "|" + s + "|";
+}
+
+// Builds the tree: the nodes made here carry their insertion number in Data, so that the order of
+// two nodes in the tree (siblings sorted by text, equal texts in the order they came) is found
+// without walking the tree.
+class Aufbau {
+ public:
+  Aufbau(TTreeView* baum, std::unordered_set<std::string_view> gesucht)
+      : baum_(baum), gesucht_(std::move(gesucht)) {}
+
+  // A node with the text: Vor + Text (the buffer is reused, so a node costs no text of its own
+  // beyond the one it keeps).
+  TTreeNode* Neu(TTreeNode* eltern, std::string_view vor, std::string_view text, int bild) {
+    puffer_.assign(vor);
+    puffer_.append(text);
+    return Neu(eltern, puffer_, bild);
+  }
+  TTreeNode* Neu(TTreeNode* eltern, std::string_view text, int bild) {
+    if (text.data() != puffer_.data()) puffer_.assign(text);
+    TTreeNode* n = baum_->Items->AddChildObject(eltern, puffer_, reinterpret_cast<void*>(++nummer_));
+    n->ImageIndex = bild;
+    n->SelectedIndex = bild;
+    // Only texts a row looks a parent up by are kept in the index.
+    if (auto g = gesucht_.find(puffer_); g != gesucht_.end()) {
+      auto [it, neu] = erste_.try_emplace(*g, n);
+      if (!neu && Vor(n, it->second)) it->second = n;
+    }
+    return n;
+  }
+
+  // The first node in tree order with exactly this text; the tree's first node without one; a new
+  // root "<unbekannt>" while the tree is empty.
+  TTreeNode* Eltern(std::string_view text) {
+    if (auto it = erste_.find(text); it != erste_.end()) return it->second;
+    if (TTreeNode* erste = baum_->Items->GetFirstNode()) return erste;
+    return Neu(nullptr, kUnbekannt, 1);
+  }
+
+ private:
+  static size_t Nummer(const TTreeNode* n) { return reinterpret_cast<size_t>(n->Data); }
+  static int Tiefe(const TTreeNode* n) {
+    int t = 0;
+    for (const TTreeNode* p = n->Parent; p; p = p->Parent) ++t;
+    return t;
+  }
+  // True when a comes before b in tree order.
+  static bool Vor(const TTreeNode* a, const TTreeNode* b) {
+    int ta = Tiefe(a), tb = Tiefe(b);
+    const bool aTiefer = ta > tb;
+    while (ta > tb) a = a->Parent, --ta;
+    while (tb > ta) b = b->Parent, --tb;
+    if (a == b) return !aTiefer;  // an ancestor comes before its descendants
+    while (a->Parent != b->Parent) a = a->Parent, b = b->Parent;
+    const int v = AnsiCompareText(a->Text(), b->Text());
+    return v != 0 ? v < 0 : Nummer(a) < Nummer(b);
+  }
+
+  TTreeView* baum_;
+  String puffer_;
+  std::unordered_set<std::string_view> gesucht_;
+  std::unordered_map<std::string_view, TTreeNode*> erste_;
+  size_t nummer_ = 0;
+};
+
+// The fields 0 to 19 of a scan row, found once without an allocation (as DateiPipe reads them:
+// a field counts only when a "|" closes it).
+class Felder {
+ public:
+  explicit Felder(std::string_view satz) : satz_(satz) {
+    for (size_t p = satz.find('|'); p != std::string_view::npos && anzahl_ < kMax; p = satz.find('|', p + 1))
+      trenner_[anzahl_++] = p;
+  }
+  std::string_view Feld(int nr, bool trim) const {
+    if (nr < 0 || nr >= anzahl_) return {};
+    const size_t b = nr == 0 ? 0 : trenner_[nr - 1] + 1;
+    const std::string_view f = satz_.substr(b, trenner_[nr] - b);
+    return trim ? TrimView(f) : f;
+  }
+
+ private:
+  static constexpr int kMax = 20;
+  std::string_view satz_;
+  size_t trenner_[kMax] = {};
+  int anzahl_ = 0;
+};
+
+// Kind of a row for the tree: field 16 as a whole number, 0 when it is none.
+int Art(const Felder& f) {
+  int art = 0;
+  const std::string_view feld = f.Feld(16, true);
+  if (feld.empty() || !TryStrToInt(String(feld), art)) return 0;
+  return art;
+}
+
+}  // namespace
+
+std::vector<BaumZeile> AdapterZeilen(std::string_view Daten, int MacAnz) {
+  std::vector<BaumZeile> zeilen;
+  const String adapter = Ersetzt(Daten, ';');
+  const PipeFelder liste(adapter);
+  for (int i = 1; i <= 24; ++i) {
+    const std::string_view eintrag = liste.Feld(i, true);
+    if (eintrag.empty()) continue;
+    const String werte = Ersetzt(eintrag, ',');
+    const PipeFelder w(werte);
+    const std::string_view name = w.Feld(1, true);
+    if (name.empty()) continue;
+    zeilen.push_back({"Adapter: " + String(name), 17});
+    for (int k = 2; k <= MacAnz; ++k)
+      if (const std::string_view wert = w.Feld(k, true); !wert.empty()) zeilen.push_back({String(wert), -1});
+  }
+  return zeilen;
+}
+
+void BaumAufbauen(TTreeView* Baum, const TStringGrid* Liste, const BaumOptionen& Optionen,
+                  const std::function<void(int)>& Fortschritt) {
+  const int zeilen = Liste->RowCount;
+  // The texts rows look their parents up by: the domains of servers, the hosts of shares.
+  std::unordered_set<std::string_view> gesucht;
+  gesucht.reserve(static_cast<size_t>(zeilen));
+  for (int i = 1; i < zeilen; ++i) {
+    const Felder f(Liste->CellView(0, i));
+    const int art = Art(f);
+    if (art == 7) gesucht.insert(f.Feld(1, true));
+    else if (art == 11 || art == 12) gesucht.insert(f.Feld(4, true));
+  }
+  Aufbau aufbau(Baum, std::move(gesucht));
+  struct Aktualisierung {
+    TTreeNodes* n;
+    ~Aktualisierung() { n->EndUpdate(); }
+  } aktualisierung{Baum->Items};
+  Baum->Items->BeginUpdate();
+  const bool debug = kit::Debug();
+  for (int i = 1; i < zeilen; ++i) {
+    if (Fortschritt) Fortschritt(i);
+    const std::string_view satz = Liste->CellView(0, i);
+    const Felder f(satz);
+    const std::string_view domain = f.Feld(1, true), host = f.Feld(4, true), kommentar = f.Feld(9, true);
+    const int art = Art(f);
+    if (debug && i <= 9)
+      ShowMessage("Index: " + IntToStr(i) + "\r\rzTyp: " + String(f.Feld(2, true)) + "   iTyp: " + IntToStr(art) +
+                  "\r\rDomän: " + String(domain) + "\rServer: " + String(host) + "\rLaufwerk: " +
+                  String(f.Feld(7, true)) + "\rDrucker: " + String(f.Feld(8, true)) + "\r\rzData: " + String(satz));
+    if (art == 1 && !domain.empty()) {
+      aufbau.Neu(nullptr, domain, 1);
+    } else if (art == 7 && !host.empty()) {
+      TTreeNode* server = aufbau.Neu(aufbau.Eltern(domain), host, 7);
+      if (!Optionen.ServerInfo) continue;
+      aufbau.Neu(server, "Comment: ", kommentar, 15);
+      aufbau.Neu(server, "IP-Adr : ", f.Feld(5, true), 16);
+      for (const BaumZeile& z : AdapterZeilen(f.Feld(6, true), Optionen.MacAnz)) aufbau.Neu(server, z.Text, z.Bild);
+    } else if (art == 11 || art == 12) {
+      const std::string_view name = f.Feld(art == 11 ? 7 : 8, true);
+      if (name.empty()) continue;
+      TTreeNode* freigabe = aufbau.Neu(aufbau.Eltern(host), name, art);
+      if (!Optionen.ServerInfo) continue;
+      aufbau.Neu(freigabe, "Comment: ", kommentar, 15);
+      aufbau.Neu(freigabe, "ID     : ", f.Feld(10, true), -1);
+      aufbau.Neu(freigabe, "Version: ", f.Feld(11, true), -1);
+    }
+  }
+}
+
+String EintragSuchen(const TStringGrid* Liste, const String& Host) {
+  for (int i = 1; i < Liste->RowCount; ++i) {
+    const std::string_view satz = Liste->CellView(0, i);
+    if (PipeFieldView(satz, 15, true) == Host) return String(satz);
+  }
+  return kKeineDaten;
+}
+
+TImageList* BaumSymbole() {
+  static std::unique_ptr<TImageList> liste = [] {
+    auto l = std::make_unique<TImageList>(16, 16);
+    TImageList* arten = ArtSymbole();
+    TBitmap leer;
+    leer.SetSize(16, 16);
+    leer.Canvas->Brush->Color = clWhite;
+    leer.Canvas->FillRect(TRect(0, 0, 16, 16));
+    for (int i = 0; i <= 17; ++i) {
+      TBitmap bmp;
+      if (i == 1 || i == 7 || i == 11 || i == 12) {
+        arten->GetBitmap(i, &bmp);
+      } else if (i >= 15) {
+        // Information lines: a small sheet in the line's colour.
+        bmp.SetSize(16, 16);
+        TCanvas* c = bmp.Canvas;
+        c->Brush->Color = clWhite;
+        c->FillRect(TRect(0, 0, 16, 16));
+        const TColor f = i == 15 ? clGreen : i == 16 ? clTeal : clOlive;
+        c->Pen->Color = f;
+        c->Brush->Color = clCream;
+        c->Rectangle(3, 2, 13, 14);
+        for (int y = 5; y <= 11; y += 3) c->MoveTo(5, y), c->LineTo(11, y);
+      } else {
+        bmp.Assign(&leer);
+      }
+      l->AddMasked(&bmp, clWhite);
+    }
+    return l;
+  }();
+  return liste.get();
+}
+
+void TForm1::EintraegeBauen() {
+  using bau::Neu;
+  TTabSheet* b = frm1_tab2_Eintraege;
+  // The tab's images: pictures of the scanner's own list (S) or of the shared one (G).
+  TImageList* S = frm1_imgSymbole;
+  TImageList* G = MainSymbols();
+  auto bild = [this](TWinControl* p, const char* name, TImageList* liste, int symbol, const char* hint, int left,
+                     int top) {
+    TImage* img = Neu<TImage>(this, p, name, left, top, 16, 16);
+    BildSetzen(img, liste, symbol);
+    img->Hint = hint;
+    img->ShowHint = true;
+    return img;
+  };
+  auto optionen = [this](TWinControl* p, const char* name, int left, int top, std::initializer_list<const char*> texte) {
+    TCheckListBox* l = Neu<TCheckListBox>(this, p, name, left, top, 240, 16 * static_cast<int>(texte.size()) + 22);
+    l->Items->Add("     Optionen:");
+    for (const char* t : texte) l->Items->Add(t);
+    l->Visible = false;
+    return l;
+  };
+  frm1_lbl2_Info = Neu<TLabel>(this, b, "frm1_lbl2_Info", 262, 12, 520, 13);
+  frm1_lbl2_Info->AutoSize = false;  // the scan's description may be long: the label keeps the room it has
+  frm1_lbl2_Info->Caption = "  Keine Daten vorhanden.";
+  frm1_lbl2_Info->Font->Color = clNavy;
+  frm1_pan2_Info->BringToFront();
+
+  TPanel* l = frm1_pan2_TreeView;
+  frm1_btn2_Aktuell = Neu<TButton>(this, l, "frm1_btn2_Aktuell", 4, 4, 150, 23);
+  frm1_btn2_Aktuell->Caption = "Anzeige aktualisieren";
+  frm1_ed2_SuchenT = Neu<TEdit>(this, l, "frm1_ed2_SuchenT", 4, 32, 160, 21);
+  frm1_ed2_SuchenT->Text = "<Ihre Angabe bitte>";
+  frm1_btn2_SuchenT = Neu<TButton>(this, l, "frm1_btn2_SuchenT", 168, 31, 75, 23);
+  frm1_btn2_SuchenT->Caption = "&Suchen";
+  frm1_img2_Hilfe = bild(l, "frm1_img2_Hilfe", S, 2, "Online Hilfe", 4, 60);
+  frm1_img2_OptionenT = bild(l, "frm1_img2_OptionenT", S, 0, "Optionen", 24, 60);
+  frm1_img2_Ebenen = bild(l, "frm1_img2_Ebenen", G, 28, "Ebenen auf-/zuklappen", 44, 60);
+  frm3_img2_Uebersicht = bild(l, "frm3_img2_Uebersicht", G, 70, "Optionsübersicht", 64, 60);
+  TTreeView* t = frm1_trv2_Scans = Neu<TTreeView>(this, l, "frm1_trv2_Scans", 4, 80, 242, 280);
+  t->ReadOnly = true;
+  t->SortType = stText;
+  t->HideSelection = false;
+  t->RightClickSelect = true;
+  t->ChangeDelay = 50;
+  t->Indent = 19;
+  t->Images = frm1_imgIconWS = BaumSymbole();
+  frm1_clb2_OptionenT = optionen(l, "frm1_clb2_OptionenT", 4, 80,
+                                 {"Autom. aktualisieren nach Scannen", "Nach Aktualisieren Themen aufklappen",
+                                  "Bei Server/PC ausführliche Infos", "Bei Suchergebnis Thema aufklappen",
+                                  "HotTrack aktivieren (Automarkierung)", "Autom. Auf-/Zuklappen der Themen"});
+
+  TPanel* r = frm1_pan2_Scanliste = Neu<TPanel>(this, b, "frm1_pan2_Scanliste", 256, 36, 520, 330);
+  r->BevelOuter = bvNone;
+  frm1_lbl2_Eintrag = Neu<TLabel>(this, r, "frm1_lbl2_Eintrag", 4, 6, 200, 13);
+  frm1_lbl2_Eintrag->Font->Style = TFontStyles() << fsBold;
+  frm1_lbl2_Eintrag->Caption = "Eintragsinformationen:";
+  frm1_img2_OptionenE = bild(r, "frm1_img2_OptionenE", S, 0, "Optionen", 240, 4);
+  frm1_img2_ExportE = bild(r, "frm1_img2_ExportE", G, 109, "Exportieren", 260, 4);
+  frm1_img2_HTMLE = bild(r, "frm1_img2_HTMLEClick", G, 47, "HTML Dokument erstellen", 280, 4);
+  // Eleven rows and room for the scroll bar of the wide value column.
+  TStringGrid* g = frm1_grd2_Eintrag = Neu<TStringGrid>(this, r, "frm1_grd2_Eintrag", 4, 26, 510, 11 * 18 + 22);
+  g->ColCount = 2;
+  g->RowCount = 11;
+  g->FixedCols = 0;
+  g->FixedRows = 0;
+  g->DefaultRowHeight = 18;
+  g->DefaultDrawing = false;
+  g->GridLineWidth = 0;
+  g->FixedColor = farbe::kBlassgruen;
+  g->ColWidths[0] = 125;
+  g->ColWidths[1] = 1000;
+  g->Cells[0][0] = kScanTitel;
+  frm1_clb2_OptionenE = optionen(r, "frm1_clb2_OptionenE", 240, 22,
+                                 {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen"});
+  frm1_btn2_AktuellE = Neu<TButton>(this, r, "frm1_btn2_AktuellE", 300, 2, 50, 20);
+  frm1_btn2_AktuellE->Caption = "Aktuell";
+  frm1_btn2_AktuellE->Visible = false;
+  frm1_ed2_Angabe = Neu<TEdit>(this, r, "frm1_ed2_Angabe", 354, 2, 100, 20);
+  frm1_ed2_Angabe->Visible = false;
+
+  frm1_popTreeEbene = Neu<TPopupMenu>(this, nullptr, "frm1_popTreeEbene");
+  // The tree's menus of the network commands and of a server are filled by their tools.
+  frm1_popCMD = bau::NeuOderDa<TPopupMenu>(this, nullptr, "frm1_popCMD", 0, 0, 0, 0);
+  frm1_popTreeSP = bau::NeuOderDa<TPopupMenu>(this, nullptr, "frm1_popTreeSP", 0, 0, 0, 0);
+  t->PopupMenu = frm1_popCMD;
+  const struct {
+    const char* name;
+    String caption;
+    int tag;
+  } kEbenen[] = {
+      {"frm1_menuPopTreeE_AlleAuf", "Alle Ebenen &aufklappen" + String(20, ' '), 0},
+      {"frm1_menuPopTreeE_AlleZu", "Alle Ebenen &zuklappen", 1},
+      {"frm1_menuPopTreeE_Domain", "&Domäne/WG aufklappen", 2},
+      {"frm1_menuPopTreeE_Server", "&Server/PC aufklappen", 4},
+      {"frm1_menuPopTreeE_Freigaben", "&Freigaben aufklappen", 6},
+      {"frm1_menuPopTreeE_Info", "&Info aufklappen", 8},
+  };
+  for (const auto& e : kEbenen) {
+    TMenuItem* m = Neu<TMenuItem>(this, nullptr, e.name);
+    m->Caption = e.caption;
+    frm1_popTreeEbene->Items->Add(m);
+    if (e.tag == 0) {
+      frm1_menuPopTreeE_AlleAuf = m;
+      m->OnClick = [this](TObject* s) { frm1_menuPopTreeE_AlleAufClick(s); };
+      continue;
+    }
+    const int tag = e.tag;
+    m->Visible = tag != 8;
+    m->OnClick = [this, tag](TObject*) {
+      frm1_menuPopTreeE_AlleAuf->Tag = tag;
+      frm1_menuPopTreeE_AlleAufClick(frm1_menuPopTreeE_AlleAuf);
+    };
+  }
+
+  frm1_btn2_Aktuell->OnClick = [this](TObject* s) { frm1_btn2_AktuellClick(s); };
+  frm1_btn2_AktuellE->OnClick = [this](TObject* s) { frm1_btn2_AktuellEClick(s); };
+  frm1_btn2_SuchenT->OnClick = [this](TObject* s) { frm1_btn2_SuchenTClick(s); };
+  frm1_ed2_SuchenT->OnClick = [this](TObject*) {
+    frm1_ed2_SuchenT->SelectAll();
+    frm1_ed2_SuchenT->SetFocus();
+  };
+  t->OnChange = [this](TObject* s, TTreeNode* n) { frm1_trv2_ScansChange(s, n); };
+  t->OnContextPopup = [this](TObject* s, TPoint p, bool& h) { frm1_trv2_ScansContextPopup(s, p, h); };
+  t->OnCustomDrawItem = [this](TCustomTreeView* s, TTreeNode* n, TCustomDrawState st, bool& d) {
+    frm1_trv2_ScansCustomDrawItem(s, n, st, d);
+  };
+  g->OnDrawCell = [this](TObject* s, int c, int row, TRect& rect, TGridDrawState st) {
+    frm1_grd3_GeraetDrawCell(s, c, row, rect, st);
+  };
+  frm1_clb2_OptionenT->OnClickCheck = [this](TObject* s) { frm1_clb2_OptionenTClickCheck(s); };
+  frm1_clb2_OptionenE->OnClickCheck = [this](TObject* s) { frm1_clb2_OptionenEClickCheck(s); };
+  frm1_img2_OptionenT->OnClick = [this](TObject*) { frm1_clb2_OptionenT->Visible = !frm1_clb2_OptionenT->Visible; };
+  frm1_img2_OptionenE->OnClick = [this](TObject*) { frm1_clb2_OptionenE->Visible = !frm1_clb2_OptionenE->Visible; };
+  frm1_img2_Ebenen->OnClick = [this](TObject*) {
+    const TPoint p = Mouse->CursorPos;
+    frm1_popTreeEbene->Popup(p.x, p.y);
+  };
+  frm1_img2_ExportE->OnClick = [this](TObject*) { scanner::Exportieren(2, 1, 0, "Eintrag", "", frm1_grd2_Eintrag); };
+  frm1_img2_HTMLE->OnClick = [this](TObject*) { scanner::Exportieren(2, 30, 0, "Eintrag", "", frm1_grd2_Eintrag); };
+  frm1_img2_Hilfe->OnClick = [](TObject*) { HilfeFunktion(1, 0, "Reiter Einträge", ""); };
+  frm3_img2_Uebersicht->OnClick = [this](TObject* s) { frm3_img2_UebersichtClick(s); };
+}
+
+void TForm1::frm1_btn2_AktuellClick(TObject*) {
+  RunGuarded("TForm1::frm1_btn2_AktuellClick()", [&] {
+    frm1_trv2_Scans->Items->Clear();
+    frm1_proBalken->Max = frm1_grd3_Liste->RowCount + 1;
+    Screen->Cursor = crHourGlass;
+    Application->ProcessMessages();
+    struct Ende {
+      TForm1* f;
+      ~Ende() {
+        f->frm1_proBalken->Position = 0;
+        Screen->Cursor = crDefault;
+      }
+    } ende{this};
+    const int schritt = std::max(1, iBalkenSchritt);
+    BaumAufbauen(frm1_trv2_Scans, frm1_grd3_Liste, {oServerInfo, iGetMacAnz}, [this, schritt](int i) {
+      if (i % schritt == 0) frm1_proBalken->Position = i;
+    });
+    frm1_proBalken->Position = 0;
+    // The tree ends collapsed: its new nodes are, so "Alle Ebenen zuklappen" would change nothing.
+    Screen->Cursor = crDefault;
+    Application->ProcessMessages();
+  });
+}
+
+void TForm1::frm1_btn2_AktuellEClick(TObject*) {
+  RunGuarded(" TForm1::frm1_btn2_AktuellEClick()", [&] {
+    const int tag = frm1_btn2_AktuellE->Tag;
+    frm1_btn2_AktuellE->Tag = 0;
+    const String host = Trim(frm1_ed2_Angabe->Text());
+    if (host.empty() || Enthaelt(host, "<Ihre")) {
+      ShowMessage("Bitte geben Sie eine gültige Angabe ein.");
+      if (host.empty()) frm1_ed2_Angabe->Text = "<Ihre Angabe bitte>";
+      return;
+    }
+    frm1_clb2_OptionenE->Visible = false;
+    Screen->Cursor = crHourGlass;
+    if (tag == 1) {
+      frm1_grd2_Eintrag->Cells[1][0] = EintragSuchen(frm1_grd3_Liste, host);
+      frm1_grd2_Eintrag->Invalidate();
+    }
+    Screen->Cursor = crDefault;
+  });
+}
+
+void TForm1::frm1_trv2_ScansChange(TObject*, TTreeNode* Node) {
+  RunGuarded("TForm1::frm1_trv2_ScansChange()", [&] {
+    if (!Node) return;
+    const int ebene = Node->Level;
+    if (oDebug) Caption = "OnChange  iLvl: " + IntToStr(ebene) + "   zTxt: " + Node->Text();
+    if (TImage* kx = Element<TImage>(this, "frm1_img2_KX4")) kx->Visible = ebene == 1;
+    auto zeigen = [this](const String& host) {
+      if (host == frm1_ed2_Angabe->Text()) return;
+      frm1_ed2_Angabe->Text = host;
+      frm1_btn2_AktuellE->Tag = 1;
+      frm1_btn2_AktuellEClick(frm1_btn2_AktuellE);
+    };
+    if (ebene == 1) {
+      zeigen(Node->Text);
+      return;
+    }
+    if (ebene != 2 && ebene != 3) return;
+    TTreeNode* n = ebene == 3 ? Node->Parent : Node;
+    zeigen(n->Parent->Text);
+    Application->ProcessMessages();
+    String satz = frm1_grd2_Eintrag->Cells[1][0];
+    satz = DateiPipe(2, 7, satz, "");
+    satz = DateiPipe(2, 8, satz, "");
+    if (n->ImageIndex == 11) satz = DateiPipe(2, 7, satz, n->Text);
+    if (n->ImageIndex == 12) satz = DateiPipe(2, 8, satz, n->Text);
+    frm1_grd2_Eintrag->Cells[1][0] = satz;
+    frm1_grd2_Eintrag->Invalidate();
+  });
+}
+
+void TForm1::frm1_trv2_ScansContextPopup(TObject*, TPoint MousePos, bool&) {
+  RunGuarded("TForm1::frm1_trv2_ScansContextPopup()", [&] {
+    TTreeNode* n = frm1_trv2_Scans->GetNodeAt(MousePos.x, MousePos.y);
+    if (!n) return;
+    const int ebene = n->Level;
+    if (oDebug) Caption = "Rechte Maustaste iLvl: " + IntToStr(ebene) + "   zTxt: " + n->Text();
+    if (ebene == 1) frm1_trv2_Scans->PopupMenu = frm1_popTreeSP;
+    else if (ebene != 2) frm1_trv2_Scans->PopupMenu = frm1_popCMD;
+  });
+}
+
+void TForm1::frm1_trv2_ScansCustomDrawItem(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState State, bool&) {
+  RunGuarded("TForm1::frm1_trv2_ScansCustomDrawItem()", [&] {
+    if (State.Contains(cdsSelected) || State.Contains(cdsHot)) return;
+    TCanvas* c = Sender->Canvas;
+    const bool option = Enthaelt(Node->Text(), "<Option");
+    TColor farbe = clGray;
+    String schrift = "Tahoma";
+    switch (Node->ImageIndex) {
+      case 1: farbe = clNavy; break;
+      case 7: farbe = clMaroon; break;
+      case 11: farbe = farbe::kViolettblau; break;
+      case 12: farbe = farbe::kPflaume; break;
+      case 15: farbe = clGreen, schrift = "Courier New"; break;
+      case 16: farbe = option ? clSilver : clTeal, schrift = "Courier New"; break;
+      case 17: farbe = option ? clSilver : clOlive, schrift = "Courier New"; break;
+      default: break;
+    }
+    c->Brush->Style = bsSolid;
+    c->Brush->Color = clWhite;
+    c->Font->Name = schrift;
+    c->Font->Size = 8;
+    c->Font->Style = TFontStyles();
+    c->Font->Color = farbe;
+  });
+}
+
+void TForm1::frm1_grd3_GeraetDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState State) {
+  if (Rect.Width() == 0 || Rect.Height() == 0) return;
+  RunGuarded("TForm1::frm1_grd2_GeraetDrawCell()", [&] {
+    TStringGrid* g = frm1_grd2_Eintrag;
+    TCanvas* c = g->Canvas;
+    const int feld = ARow + 1;
+    TRect r = Rect;
+    TColor hinten = clWhite, schrift = clBlack;
+    String text;
+    if (ACol == 0) {
+      text = String(PipeFieldView(g->CellView(0, 0), feld, true));
+      hinten = g->FixedColor;
+      r.Right -= 1;
+    } else {
+      const std::string_view satz = g->CellView(1, 0);
+      text = String(PipeFieldView(satz, feld, true));
+      const bool option = Enthaelt(text, "<Option");
+      switch (feld) {
+        case 1:
+          schrift = clNavy;
+          if (oDebug) text += " => " + String(satz);
+          break;
+        case 2: schrift = clGreen; break;
+        case 4: schrift = clMaroon; break;
+        case 5:
+        case 6: schrift = option ? clSilver : clBlack; break;
+        case 7: schrift = farbe::kViolettblau; break;
+        case 8: schrift = farbe::kPflaume; break;
+        case 9: schrift = clGreen; break;
+        case 10:
+        case 11: schrift = clGray; break;
+        default: break;
+      }
+    }
+    ZelleMalen(c, r, text, g->Enabled ? schrift : clGray, hinten, oERahmenZ || ACol == 0, oERahmenS || ACol == 0);
+    if (ARow > 0 && State.Contains(gdSelected))
+      kit::Rahmen(c, TRect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1), clRed);
+  });
+}
+
+void TForm1::frm1_btn2_SuchenTClick(TObject*) {
+  RunGuarded("TForm1::frm1_btn2_SuchenTClick()", [&] {
+    SuchenControl(5, 0, Trim(frm1_ed2_SuchenT->Text()), "", frm1_trv2_Scans, frm1_btn2_SuchenT, false);
+  });
+}
+
+void TForm1::frm1_menuPopTreeE_AlleAufClick(TObject*) {
+  RunGuarded("TForm1::frm1_menuPop_AlleAufClick()", [&] {
+    const int tag = frm1_menuPopTreeE_AlleAuf->Tag;
+    frm1_menuPopTreeE_AlleAuf->Tag = 0;
+    switch (tag) {
+      case 0: TreeView(0, 0, "", frm1_trv2_Scans); break;
+      case 1: TreeView(1, 0, "", frm1_trv2_Scans); break;
+      case 2: TreeView(2, 0, "", frm1_trv2_Scans); break;
+      case 4: TreeView(2, 1, "", frm1_trv2_Scans); break;
+      case 6: TreeView(2, 2, "", frm1_trv2_Scans); break;
+      case 8: TreeView(2, 3, "", frm1_trv2_Scans); break;
+      default: break;
+    }
+  });
+}
+
+void TForm1::frm1_clb2_OptionenTClickCheck(TObject*) {
+  OptionenAbgleichen(frm1_clb2_OptionenT, {&oAutoScan, &oAufklappen, &oServerInfo, &oSuchEbene, &oHotTrack, &oAutoExpand});
+  frm1_trv2_Scans->HotTrack = oHotTrack;
+  frm1_trv2_Scans->AutoExpand = oAutoExpand;
+  frm1_trv2_Scans->Invalidate();
+}
+
+void TForm1::frm1_clb2_OptionenEClickCheck(TObject*) {
+  if (OptionenAbgleichen(frm1_clb2_OptionenE, {&oERahmenZ, &oERahmenS}) == 0) frm1_grd2_Eintrag->Invalidate();
+}
+
+}  // namespace scanner

@@ -1,0 +1,92 @@
+// The scanner's search dialog: one search ("S&uchen") over 20,000 devices in the device grid,
+// against a plain loop that runs the same substring comparisons (each record in lower case, every
+// OR, AND and NOT term looked for with std::string::find) over the same 20,000 row records, in
+// the same run, alternating (target: at most 2).
+//   build/bench/bench_scanner_suche [rows] [repeats]
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/foundation/pipe.h"
+#include "app/foundation/progress.h"
+#include "app/scanner/geraetereiter.h"
+#include "app/scanner/hauptfenster.h"
+#include "app/scanner/suchdialog.h"
+#include "bench/benchdata.h"
+#include "bench/timing.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/grids.h"
+
+int main(int argc, char** argv) {
+  const int rows = argc > 1 ? std::atoi(argv[1]) : 20000;
+  const int repeats = argc > 2 ? std::atoi(argv[2]) : 7;
+  scanner::Form1 = new scanner::TForm1(nullptr);
+  Form99 = new TForm99(nullptr);
+  scanner::Form6 = new scanner::TForm6(nullptr);
+  scanner::TForm1* f = scanner::Form1;
+  TStringGrid* grid = f->zGeraete->frm1_grd6_Geraete;
+  grid->ColCount = 61;
+  grid->RowCount = rows + 1;
+  std::vector<std::string> saetze;
+  saetze.reserve(static_cast<size_t>(rows));
+  for (int r = 0; r < rows; ++r) {
+    String s = "|Gerät-" + std::to_string(r * 7919 % rows) + "|";
+    for (int i = 2; i <= 61; ++i) s += bench::Value(r, i) + "|";
+    grid->Cells[0][r + 1] = s;
+    saetze.push_back(s);
+  }
+  scanner::TForm6* d = scanner::Form6;
+  d->grdQuelle = grid;
+  const String text = "gerät-12 gerät-777 +raum -etage3";
+  const std::vector<std::string> oder = {"gerät-12", "gerät-777"}, und = {"raum"}, nicht = {"etage3"};
+
+  std::vector<double> ta, tb;
+  int trefferA = 0, trefferB = 0;
+  for (int i = 0; i < repeats; ++i) {
+    for (int seite = 0; seite < 2; ++seite) {
+      const bool schleife = (seite == 0) == (i % 2 == 0);
+      const double t = bench::Zeit([&] {
+        if (!schleife) {
+          d->frm6_cbFilter->Text = text;
+          d->frm6_btnFilterGoClick(nullptr);
+          trefferA = 0;
+          for (int r = 1; r < d->frm6_grdDaten->RowCount; ++r) trefferA += d->frm6_grdDaten->Cells[0][r].get().empty() ? 0 : 1;
+          return;
+        }
+        trefferB = 0;
+        std::vector<std::string> treffer;
+        for (const std::string& s : saetze) {
+          std::string k = s;
+          for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+          bool ok = true;
+          for (const auto& t : nicht) ok = ok && k.find(t) == std::string::npos;
+          for (const auto& t : und) ok = ok && k.find(t) != std::string::npos;
+          if (ok) {
+            bool eins = false;
+            for (const auto& t : oder) eins = eins || k.find(t) != std::string::npos;
+            ok = eins;
+          }
+          if (ok) treffer.push_back("|" + std::to_string(++trefferB) + s);
+        }
+      });
+      (schleife ? tb : ta).push_back(t);
+    }
+    std::printf("run %d: plain loop %.4f s, search dialog %.4f s (%d / %d hits)\n", i + 1, tb.back(), ta.back(),
+                trefferB, trefferA);
+  }
+  delete scanner::Form6;
+  delete Form99;
+  delete scanner::Form1;
+  if (trefferA != trefferB) {
+    std::fprintf(stderr, "the two searches differ: %d vs %d hits\n", trefferA, trefferB);
+    return 1;
+  }
+  const double ba = *std::min_element(ta.begin(), ta.end()), bb = *std::min_element(tb.begin(), tb.end());
+  std::printf("median of %d: plain loop %.4f s, search dialog %.4f s, ratio %.2f (target <= 2.00)\n", repeats,
+              bench::Median(tb), bench::Median(ta), bench::Median(ta) / bench::Median(tb));
+  std::printf("best of %d:   plain loop %.4f s, search dialog %.4f s, ratio %.2f\n", repeats, bb, ba, ba / bb);
+  return 0;
+}

@@ -1,0 +1,198 @@
+// The database editor's Fields page and field administration dialog on screen: the field list of a
+// table, the dialog on a field and on the protected first field, stepped through by menu, the input
+// panel on the type row, the options shown, the images clicked (every box closed as a user would),
+// Escape and the close box; pictures go to <build>/screens/ for a person to look at.
+#include <unistd.h>
+
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+
+#include "app/dbeditor/felderseite.h"
+#include "app/dbeditor/feldverwaltung.h"
+#include "app/dbeditor/hauptfenster.h"
+#include "app/foundation/progress.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/input.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/win/process.h"
+#include "platform/qt/screen_fixture.h"
+
+namespace {
+
+using dbeditor::Form1;
+using dbeditor::Form5;
+
+class EditorFieldsOnScreen : public screentest::ScreenTest {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("dbeditor_fields_screen_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "Kunde");
+    std::filesystem::create_directories(dir_ / "Temp");
+    SetLauncher(std::make_unique<RecordingLauncher>());
+    Form1 = new dbeditor::TForm1(nullptr);
+    Form5 = new dbeditor::TForm5(nullptr);
+    Form99 = new TForm99(nullptr);
+    Form1->zProgPfad = dir_.string() + "/";
+    Form1->zTempPfad = dir_.string() + "/Temp/";
+    Form1->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
+    // The Fields page as a reading of the table adressen leaves it.
+    TStrings* felder = Form1->frm1_lb7_Felder->Items;
+    for (const char* z : {"|FELD_ID|Name|Ort|Notiz|", "|Integer|String|String|Memo|", "|4|41|41|0|", "|1|2|3|4|",
+                          "|0|1|2|3|", "4", "|0|0|0|0|", "|0|40|40|0|", "|0|0|-1|-1|"})
+      felder->Add(z);
+    TStringGrid* g = Form1->frm1_grd7_Fields;
+    g->RowCount = 5;
+    g->Cells[0][1] = "|FELD_ID|Integer|4|0|1|0|0||||0|";
+    g->Cells[0][2] = "|Name|String|41|1|2|0|40|latin1_german1_ci|||0|";
+    g->Cells[0][3] = "|Ort|String|41|2|3|0|40|latin1_german1_ci|||-1|";
+    g->Cells[0][4] = "|Notiz|Memo|0|3|4|0|0|latin1_general_ci|||-1|";
+    Form1->frm1_pan7_Info->Hint = "adressen";
+    Form1->frm1_pan7_Info->Caption = "Datenbank: Velorin_4     Tabelle: adressen     16.12.2026, 09:05:07";
+    Form1->frm1_lbl7_Titel15->Caption = "Inhalt der Tabelle (4):";
+    for (TControl* c : {static_cast<TControl*>(Form1->frm1_img7_Markierten), static_cast<TControl*>(Form1->frm1_img7_ListeEnde),
+                        static_cast<TControl*>(Form1->frm1_img7_Editor), static_cast<TControl*>(Form1->frm1_img7_Export),
+                        static_cast<TControl*>(Form1->frm1_img7_Schere)})
+      c->Visible = true;
+    // Every box is closed as a user would; its text is kept.
+    helfer.callOnTimeout([this] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) texte += box->text().toStdString() + "; ";
+        modal->close();
+      }
+    });
+    helfer.start(30);
+  }
+  void TearDown() override {
+    helfer.stop();
+    delete Form99;
+    Form99 = nullptr;
+    delete Form5;
+    Form5 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+    SetLauncher(nullptr);
+    std::filesystem::remove_all(dir_);
+    ScreenTest::TearDown();
+  }
+  void Oeffnen(int feld) {
+    Form5->frm5_lblTitel->Caption = "MySQL : adressen";
+    Form5->frm5_lblTitel->Hint = "|MySQL|adressen|||";
+    Form5->frm5_lblRow->Caption = IntToStr(feld);
+    Form5->frm5_lblIndex->Caption = "";
+    Form5->Tag = 1;
+    Form5->Show();
+    for (int i = 0; i < 40 && Form5->frm5_lblIndex->Caption().empty(); ++i) QTest::qWait(25);
+    Settle();
+  }
+  static void Klick(TControl* c) {
+    vcl::input::Click(c, 5, 5);
+    Settle();
+  }
+  // The colour of a grid cell near its bottom-right corner in a picture of its window.
+  static QColor Farbe(const QImage& bild, TStringGrid* g, int c, int r) {
+    QWidget* w = W(g);
+    const TRect z = g->CellRect(c, r);
+    const QPoint p = w->mapTo(w->window(), QPoint(z.Right - 4, z.Bottom - 4));
+    return QColor(bild.pixel(p * bild.devicePixelRatio()));
+  }
+
+  std::filesystem::path dir_;
+  QTimer helfer;
+  std::string texte;
+};
+
+TEST_F(EditorFieldsOnScreen, FieldListAndFieldDialog) {
+  Form1->Show();
+  Form1->frm1_tmrConnect->Enabled = false;  // no login and no connect: the window as shown
+  Form1->DatenbankSeitenFreigeben(true);     // the database pages as a connect leaves them
+  Form1->frm1_clb7_Optionen->Tag = 99;  // the options list as the start timer fills it
+  Form1->frm1_clb7_OptionenClickCheck(nullptr);
+  Form1->frm1_tabReiter->ActivePage = Form1->frm1_tabFields;
+  Form1->frm1_grd7_Fields->Row = 2;
+  Settle();
+  const QImage liste = Shot(Form1, "dbeditor_fields");
+  ASSERT_FALSE(liste.isNull());
+  TStringGrid* g = Form1->frm1_grd7_Fields;
+  EXPECT_EQ(Farbe(liste, g, 3, 0), QColor(166, 202, 240));  // title row
+  EXPECT_EQ(Farbe(liste, g, 0, 3), QColor(221, 238, 255));  // number column
+  EXPECT_EQ(Farbe(liste, g, 3, 4), QColor(238, 238, 238));  // an even row is grey
+  EXPECT_EQ(Farbe(liste, g, 3, 3), QColor(255, 255, 255));
+  Klick(Form1->frm1_img7_Optionen);
+  EXPECT_TRUE(Form1->frm1_clb7_Optionen->Visible);
+  EXPECT_TRUE(Form1->frm1_clb7_Optionen->Checked[1]);
+  EXPECT_FALSE(Form1->frm1_clb7_Optionen->Checked[2]);
+  Shot(Form1, "dbeditor_fields_options");
+  Klick(Form1->frm1_img7_Optionen);
+
+  Oeffnen(2);
+  ASSERT_EQ(Form5->frm5_lblIndex->Caption(), "Feld: 2 von 4");
+  EXPECT_FALSE(Form1->Enabled);
+  EXPECT_EQ(Form5->frm5_grdDaten->Cells[1][1], "Name");
+  EXPECT_FALSE(Form5->frm5_btnAendern->Enabled);  // until input is taken over
+  EXPECT_FALSE(Form5->frm5_btnNeuHinten->Enabled);
+  EXPECT_FALSE(Form5->frm5_panEingabe->Visible);
+  const QImage dialog = Shot(Form5, "dbeditor_fielddialog");
+  ASSERT_FALSE(dialog.isNull());
+  TStringGrid* d = Form5->frm5_grdDaten;
+  EXPECT_EQ(Farbe(dialog, d, 1, 0), QColor(166, 202, 240));
+  EXPECT_EQ(Farbe(dialog, d, 0, 3), QColor(238, 255, 238));
+  EXPECT_EQ(Farbe(dialog, d, 1, 4), QColor(238, 238, 238));
+
+  // The input panel on the type row: the type list, the loaded type picked.
+  String wert;
+  Form5->frm5_grdDatenGetEditText(d, 1, 2, wert);
+  Settle();
+  ASSERT_TRUE(Form5->frm5_panEingabe->Visible);
+  EXPECT_EQ(Form5->frm5_cbP_Eingabe->Text(), "STRING");
+  Shot(Form5, "dbeditor_fielddialog_input");
+  QTest::keyClick(W(Form5), Qt::Key_Escape);
+  Settle();
+  EXPECT_FALSE(Form5->frm5_panEingabe->Visible);
+  EXPECT_TRUE(Form5->Visible);
+
+  // The protected first field, by menu.
+  vcl::input::ClickMenu(Form5->frm5_MenuNavigation_Erstes);
+  Settle();
+  EXPECT_EQ(d->Cells[1][1], "FELD_ID");
+  EXPECT_TRUE(Form5->frm5_lblWarnung->Visible);
+  Shot(Form5, "dbeditor_fielddialog_protected");
+  vcl::input::ClickMenu(Form5->frm5_MenuNavigation_Letztes);
+  Settle();
+  EXPECT_EQ(d->Cells[1][1], "Notiz");
+
+  Klick(Form5->frm5_imgOptionen);
+  EXPECT_TRUE(Form5->frm5_clbOptionen->Visible);
+  Shot(Form5, "dbeditor_fielddialog_options");
+  Klick(Form5->frm5_imgOptionen);
+  for (TControl* c : {static_cast<TControl*>(Form5->frm5_imgZWKopieren), static_cast<TControl*>(Form5->frm5_imgExport),
+                      static_cast<TControl*>(Form5->frm5_imgHilfe), static_cast<TControl*>(Form5->frm5_imgZWClipboard),
+                      static_cast<TControl*>(Form5->frm5_imgFeldRefresh)})
+    Klick(c);
+  QTest::qWait(100);
+  EXPECT_NE(texte.find("Aktuelle Felddaten (Field) in Zwischenablage kopiert."), std::string::npos) << texte;
+  EXPECT_TRUE(Form5->Visible);
+
+  vcl::input::PressKey(d, VK_ESCAPE);
+  Settle();
+  EXPECT_FALSE(Form5->Visible);
+  EXPECT_TRUE(Form1->Enabled);
+
+  Oeffnen(3);
+  QTest::keyClick(W(Form5), Qt::Key_F4, Qt::AltModifier);
+  Settle();
+  if (Form5->Visible) {
+    W(Form5)->close();  // the close box
+    Settle();
+  }
+  EXPECT_FALSE(Form5->Visible);
+  EXPECT_TRUE(Form1->Enabled);
+}
+
+}  // namespace

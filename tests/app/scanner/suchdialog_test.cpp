@@ -1,0 +1,301 @@
+// The scanner's search and list dialog on the scan list and the device grid of the main window:
+// the term rules of a search, the list modes by kind of scan row, hidden rows, showing a row in its
+// tab, and personal lists saved, overwritten and deleted.
+#include "app/scanner/suchdialog.h"
+
+#include <functional>
+#include <vector>
+
+#include "app/foundation/pipe.h"
+#include "app/scanner/geraetereiter.h"
+#include "app/scanner/suchliste.h"
+#include "platform/vcl/forms/lists.h"
+#include "scanner_fixture.h"
+
+using scanner::Form6;
+using scanner::TForm6;
+
+namespace {
+
+// A scan row of 20 fields: name, address (field 5) and kind (field 16).
+String Scanzeile(const String& name, const String& adresse, int art, const String& text = "") {
+  String r = "|" + String(20, '|');
+  r = DateiPipe(2, 1, r, name);
+  r = DateiPipe(2, 3, r, text);
+  r = DateiPipe(2, 5, r, adresse);
+  return DateiPipe(2, 16, r, IntToStr(art));
+}
+
+class SuchdialogTest : public ScannerTest {
+ protected:
+  void SetUp() override {
+    ScannerTest::SetUp();
+    scanner::TForm1* f = scanner::Form1;
+    f->zKundePfad = Pfad("Kunde/");
+    f->zKundeIni = Pfad("Kunde/kunde_Zarazuderud.ini");
+    std::filesystem::create_directories(dir / "Kunde");
+    liste = f->frm1_grd3_Liste;  // the list tab's scan list grid
+    liste->ColCount = 20;
+    liste->RowCount = 7;
+    String titel = "|";
+    for (int k = 1; k <= 20; ++k) titel += "Feld" + IntToStr(k) + "|";
+    liste->Cells[0][0] = titel;
+    const String zeilen[] = {
+        Scanzeile("ARBEIT", "", 1, "Workgroup"),
+        Scanzeile("Server-Alpha", "10.0.0.5", 7, "Drucker EDV"),
+        Scanzeile("pc-beta", "10.0.0.50", 7, "EDV Raum"),
+        Scanzeile("\\\\server-alpha\\daten", "10.0.0.5", 11, "Freigabe"),
+        Scanzeile("Drucker-Flur", "10.0.0.9", 12, "Drucker Flur"),
+        Scanzeile("pc-verborgen", "10.0.5.1", 7, "EDV"),
+    };
+    for (int r = 1; r <= 6; ++r) liste->Cells[0][r] = zeilen[r - 1];
+    for (int c = 0; c < 20; ++c) liste->ColWidths[c] = 60;
+    liste->RowHeights[6] = 0;  // hidden
+    Form6 = new TForm6(nullptr);
+  }
+  void TearDown() override {
+    Headless()->ClearModalDriver("Form6");
+    delete Form6;
+    Form6 = nullptr;
+    ScannerTest::TearDown();
+  }
+
+  // Shows the dialog on the scan list (or the device grid) in list mode `modus`; `innen` runs
+  // after the start timer, and a dialog still open afterwards is closed with "&Beenden".
+  void Oeffnen(int modus, const std::function<void(TForm6*)>& innen, bool geraete = false) {
+    bool lief = false;
+    Headless()->SetModalDriver("Form6", [&](TCustomForm*) {
+      EXPECT_FALSE(scanner::Form1->Enabled);
+      Headless()->AdvanceClock(250);
+      innen(Form6);
+      lief = true;
+      if (Form6->Visible()) Headless()->Click(Form6->frm6_btnBeenden);
+    });
+    scanner::SuchdialogZeigen(geraete, modus);
+    Headless()->ClearModalDriver("Form6");
+    EXPECT_TRUE(lief);
+    EXPECT_TRUE(scanner::Form1->Enabled);
+  }
+  static void Suchen(TForm6* d, const String& text) {
+    d->frm6_cbFilter->Text = text;
+    Headless()->Click(d->frm6_btnFilterGo);
+  }
+  // The names (field 2 of the result record) of the result rows.
+  static std::vector<String> Namen(TForm6* d) {
+    std::vector<String> n;
+    for (int r = 1; r < d->frm6_grdDaten->RowCount; ++r) {
+      const String name = DateiPipe(1, 2, d->frm6_grdDaten->Cells[0][r], "");
+      if (!name.empty()) n.push_back(name);
+    }
+    return n;
+  }
+
+  TStringGrid* liste = nullptr;
+};
+
+using N = std::vector<String>;
+
+TEST_F(SuchdialogTest, SearchTermsFindTheirRows) {
+  const struct {
+    const char* text;
+    N namen;
+  } faelle[] = {
+      {"beta flur", {"pc-beta", "Drucker-Flur"}},                  // OR, letter case ignored
+      {"edv +drucker", {"Server-Alpha"}},                          // AND
+      {"edv -raum", {"Server-Alpha", "pc-verborgen"}},             // NOT
+      {"'-alpha", {"Server-Alpha", "\\\\server-alpha\\daten"}},    // literal: "-" is no sign
+      {"drucker%edv", {"Server-Alpha"}},                           // a blank inside a term
+      {"*05=>10.0.0.5", {"Server-Alpha", "pc-beta", "\\\\server-alpha\\daten"}},  // field 5 only
+      {"*03=>10.0.0.5", {}},
+      {"q1 q2 q3 q4 q5 q6 q7 q8 q9 q10 flur", {}},                 // the eleventh term is ignored
+      {"x          flur", {}},                                     // blanks use up term places
+      {"x         flur", {"Drucker-Flur"}},
+      {"+", {}},                                                   // an empty term matches nothing
+      {"EDV Raum", {"Server-Alpha", "pc-beta", "pc-verborgen"}},
+  };
+  Oeffnen(0, [&](TForm6* d) {
+    EXPECT_EQ(d->Caption(), "Dialog Suchen");
+    EXPECT_TRUE(d->frm6_panSuchen->Visible());
+    EXPECT_EQ(d->frm6_btnAnzeigen->Caption(), "Datensatz im Reiter 'Scanliste' &zeigen");
+    for (const auto& f : faelle) {
+      Suchen(d, f.text);
+      EXPECT_EQ(Namen(d), f.namen) << f.text;
+      EXPECT_EQ(d->frm6_lblTitel5->Caption(), "Daten (" + IntToStr(int(f.namen.size())) + "):");
+    }
+    // Letter case respected on request.
+    Headless()->Click(d->frm6_chkGrossKlein);
+    Suchen(d, "server");
+    EXPECT_EQ(Namen(d), N({"\\\\server-alpha\\daten"}));
+    EXPECT_EQ(d->frm6_grdDaten->Hint(), "1|server|");
+    // The number of the source row is field 1.
+    EXPECT_EQ(DateiPipe(1, 1, d->frm6_grdDaten->Cells[0][1], ""), "4");
+    // An empty text is refused.
+    Suchen(d, "  ");
+    EXPECT_EQ(Headless()->Boxes.back().Text, "Bitte geben Sie erst Filterbegriffe an.");
+    Headless()->Boxes.clear();
+  });
+}
+
+TEST_F(SuchdialogTest, WordsAreRewrittenAsWholeWords) {
+  Oeffnen(0, [&](TForm6* d) {
+    const struct {
+      const char* getippt;
+      const char* wird;
+    } faelle[] = {{"pc and drucker", "pc +drucker"},
+                  {"pc not raum", "pc -raum"},
+                  {"pc or flur", "pc flur"},
+                  {"band andere", "band andere"},
+                  {"pc ornat", "pc ornat"}};
+    for (const auto& f : faelle) {
+      d->frm6_cbFilter->Text = "";
+      Headless()->Type(d->frm6_cbFilter, f.getippt);
+      EXPECT_EQ(d->frm6_cbFilter->Text(), f.wird) << f.getippt;
+    }
+  });
+}
+
+TEST_F(SuchdialogTest, ListModesListTheirKindOfScanRow) {
+  const struct {
+    int modus;
+    const char* titel;
+    N namen;
+  } faelle[] = {
+      {5, "Domain/Workgroup", {"ARBEIT"}},
+      {6, "Server-/PC Liste", {"Server-Alpha", "pc-beta"}},
+      {7, "Laufwerke/Freigaben", {"\\\\server-alpha\\daten"}},
+      {8, "Drucker/Freigaben", {"Drucker-Flur"}},
+      {1, "Komplette Liste", {"ARBEIT", "Server-Alpha", "pc-beta", "\\\\server-alpha\\daten", "Drucker-Flur"}},
+  };
+  for (const auto& f : faelle) {
+    Oeffnen(f.modus, [&](TForm6* d) {
+      EXPECT_EQ(d->Caption(), "Dialog Listen");
+      EXPECT_FALSE(d->frm6_panSuchen->Visible());
+      EXPECT_EQ(d->frm6_lblTitel1->Caption(), f.titel);
+      EXPECT_EQ(Namen(d), f.namen) << f.modus;
+      // The first ten fields are shown in the kind lists; column 0 is the number.
+      EXPECT_EQ(d->frm6_grdDaten->ColCount, 21);
+      EXPECT_EQ(d->frm6_grdDaten->ColWidths[0], 45);
+      EXPECT_EQ(d->frm6_grdDaten->ColWidths[10], 60);
+      EXPECT_EQ(d->frm6_grdDaten->ColWidths[11], f.modus == 1 ? 60 : 0);
+    });
+  }
+  // Hidden rows are listed with the option "Ausgeblendete Einträge auflisten".
+  Oeffnen(6, [&](TForm6* d) {
+    EXPECT_EQ(d->frm6_clbOptionen->Items->Strings[4], "Ausgeblendete Einträge auflisten");
+    d->frm6_clbOptionen->Checked[4] = true;
+    d->frm6_clbOptionenClickCheck(d->frm6_clbOptionen);
+    EXPECT_EQ(Namen(d), N({"Server-Alpha", "pc-beta", "pc-verborgen"}));
+  });
+}
+
+TEST_F(SuchdialogTest, HiddenRowIsFoundOnRequestAndShownInItsTab) {
+  Oeffnen(0, [&](TForm6* d) {
+    EXPECT_TRUE(d->frm6_chkAusgeblendet->Checked);  // the default of SuchAusgeb
+    Headless()->Click(d->frm6_chkAusgeblendet);
+    Suchen(d, "verborgen");
+    EXPECT_EQ(Namen(d), N{});
+    Headless()->Click(d->frm6_chkAusgeblendet);
+    Suchen(d, "verborgen");
+    ASSERT_EQ(Namen(d), N({"pc-verborgen"}));
+    d->frm6_grdDaten->Row = 1;
+    Headless()->Click(d->frm6_btnAnzeigen);
+    EXPECT_NE(d->ModalResult, mrNone);
+  });
+  EXPECT_EQ(liste->Row, 6);
+  EXPECT_GT(liste->RowHeights[6], 0);
+  // The settings were written on closing: the history and the search options.
+  const std::string ini = Lesen(Pfad("Kunde/kunde_Zarazuderud.ini"));
+  EXPECT_NE(ini.find("Filter_1=verborgen"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("SuchAusgeb=1"), std::string::npos);
+  // The show button on an empty result closes without moving the source grid.
+  liste->Row = 2;
+  Oeffnen(0, [&](TForm6* d) {
+    Suchen(d, "niemand");
+    EXPECT_FALSE(d->frm6_btnAnzeigen->Visible());
+    Headless()->DblClick(d->frm6_grdDaten);
+    EXPECT_NE(d->ModalResult, mrNone);
+  });
+  EXPECT_EQ(liste->Row, 2);
+}
+
+TEST_F(SuchdialogTest, PersonalListsAreSavedOverwrittenAndDeleted) {
+  // The one file of the configuration folder (its name is written in the platform's file names).
+  auto liste_datei = [&] {
+    std::string text;
+    if (std::filesystem::exists(dir / "Kunde" / "Konfiguration"))
+      for (const auto& e : std::filesystem::directory_iterator(dir / "Kunde" / "Konfiguration")) {
+        EXPECT_NE(e.path().filename().string().find("_Listen.txt"), std::string::npos);
+        text = Lesen(e.path().string());
+      }
+    return text;
+  };
+  Oeffnen(1, [&](TForm6* d) {
+    EXPECT_EQ(d->frm6_lbl1_Auswahl->Caption(), "Listenauswahl (0):");
+    Headless()->Click(d->frm6_imgPersoenlich);
+    TCheckListBox* felder = d->frm6_clb1_Felder;
+    ASSERT_EQ(felder->Items->Count, 21);
+    EXPECT_EQ(felder->Items->Strings[5], "05  Feld5");
+    Headless()->Click(d->frm6_img1_FelderAufheben);
+    EXPECT_TRUE(felder->Checked[1]);
+    EXPECT_FALSE(felder->Checked[2]);
+    felder->Checked[5] = true;
+    Headless()->AnswerInput("Adressen");
+    Headless()->Click(d->frm6_img1_Sichern);
+    EXPECT_EQ(d->frm6_lbl1_Auswahl->Caption(), "Listenauswahl (1):");
+    EXPECT_EQ(liste_datei(), "|Adressen|10001000000000000000|\r\n");
+
+    // The same title again asks before it replaces the entry.
+    Headless()->Click(d->frm6_img1_FelderAlle);
+    Headless()->AnswerInput("Adressen");
+    Headless()->Answer(IDNO, "Diese Menübezeichnung ist bereits vorhanden.");
+    Headless()->Click(d->frm6_img1_Sichern);
+    EXPECT_EQ(liste_datei(), "|Adressen|10001000000000000000|\r\n");
+    Headless()->AnswerInput("Adressen");
+    Headless()->Answer(IDYES, "Diese Menübezeichnung ist bereits vorhanden.");
+    Headless()->Click(d->frm6_img1_Sichern);
+    EXPECT_EQ(liste_datei(), "|Adressen|" + std::string(20, '1') + "|\r\n");
+
+    // Item 1 cannot be cleared.
+    scanner::Form1->zTGeraete = "|Gerätename|Typ|";
+    felder->Checked[1] = false;
+    d->frm6_clb1_FelderClickCheck(felder);
+    EXPECT_TRUE(felder->Checked[1]);
+    EXPECT_EQ(Headless()->Boxes.back().Text, "Das Feld 'Gerätename' muss immer aktiviert sein.");
+    Headless()->Boxes.clear();
+
+    // Delete: refused without a selected list, asked with one.
+    d->frm6_lb1_Auswahl->ItemIndex = -1;
+    Headless()->Click(d->frm6_img1_Loeschen);
+    EXPECT_EQ(Headless()->Boxes.back().Text, "Markieren Sie erst in der rechten Liste ein persönliches Menü.");
+    d->frm6_lb1_Auswahl->ItemIndex = 0;
+    Headless()->Answer(IDYES, "Wollen Sie das aktuelle persönliche Menü löschen?\r\r=> Adressen");
+    Headless()->Click(d->frm6_img1_Loeschen);
+    EXPECT_EQ(d->frm6_lbl1_Auswahl->Caption(), "Listenauswahl (0):");
+    EXPECT_EQ(liste_datei(), "");
+    Headless()->Boxes.clear();
+  });
+}
+
+TEST_F(SuchdialogTest, DeviceGridIsTheSourceForTheDevicesCaller) {
+  TStringGrid* g = scanner::Form1->zGeraete->frm1_grd6_Geraete;
+  g->RowCount = 3;
+  g->Cells[0][1] = "|Alpha-PC|PC|";
+  g->Cells[0][2] = "|Beta-Drucker|Drucker|";
+  Oeffnen(
+      0,
+      [&](TForm6* d) {
+        EXPECT_EQ(d->frm6_btnAnzeigen->Caption(), "Gerät im Reiter 'Velorin' an&zeigen");
+        Suchen(d, "drucker");
+        EXPECT_EQ(Namen(d), N({"Beta-Drucker"}));
+        // Drawn: the hit's cell yellow, the number column pale green.
+        TBitmap* bild = Headless()->PaintControl(d->frm6_grdDaten);
+        ASSERT_NE(bild, nullptr);
+        const TRect z = d->frm6_grdDaten->CellRect(2, 1);
+        EXPECT_EQ(bild->Canvas->Pixels[z.Right - 6][z.Top + 4], clYellow);
+        const TRect n = d->frm6_grdDaten->CellRect(0, 1);
+        EXPECT_EQ(bild->Canvas->Pixels[n.Left + 30][n.Top + 4], RGB(238, 255, 238));
+      },
+      true);
+}
+
+}  // namespace
