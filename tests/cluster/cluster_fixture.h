@@ -196,6 +196,14 @@ class ClusterTest : public objtest::ObjectsTest {
     racktest::Einfuegen(c.get(), linetest::ZielSchrank());
     velorin6::Form1->oCatchError = true;
     velorin6::Form1->oKeineTexte = true;
+    // The set-up wrote through node 1; a workstation on node 2 or 3 starts once its node has applied
+    // it (a causal read there waits for that). A node that is down or still joining is skipped.
+    for (int knoten : {2, 3}) {
+      try {
+        Wert(Root(knoten, Db()).get(), "SELECT COUNT(*) FROM geraete");
+      } catch (...) {
+      }
+    }
   }
 
   // Workstation A (the main window) on node `knoten` (0: the balancer).

@@ -252,9 +252,9 @@ TEST_F(Cluster, NodeKilledInTheMiddleOfASave) {
   int verloren = 0, gesperrt = 0, gleich = 0;
   auto zurueck = [&](int knoten) {
     ASSERT_EQ(Galera("wait", knoten), 0);
-    const auto eins = Pruefsummen(1, Db());
-    EXPECT_EQ(Pruefsummen(knoten, Db()), eins);
-    gleich += Pruefsummen(knoten, Db()) == eins;
+    const auto eins = Pruefsummen(1, Db()), zurueckgekehrt = Pruefsummen(knoten, Db());
+    EXPECT_EQ(zurueckgekehrt, eins);
+    gleich += zurueckgekehrt == eins;
   };
   for (int runde = 0; runde < 20; ++runde) {
     SCOPED_TRACE(runde);
