@@ -87,20 +87,36 @@ Ergebnis PaarSpeichern(const Ende& ziel, const Ende& quelle, const String& benut
       q->Close();
       q->ExecSQL("START TRANSACTION", {});
       offen = true;
-      // Both rows as they are now, locked until the end of the transaction; another workstation's
-      // lock text refuses the store.
-      std::vector<String> layouts;
+      // Both rows as they are now, in one read, locked until the end of the transaction; another
+      // workstation's lock text refuses the store. Each row says which of the racks it is (the
+      // server compares the names as the single reads did).
+      TSQLConnection* c = f.frm1_sqlConnect1;
+      String namen, welche;
       for (const String& s : schraenke) {
-        q->Close();
-        q->Open("SELECT `40_Panels`, `SCHUTZ` FROM `schraenke` WHERE `01_Schrankname` = ? LIMIT 1 FOR UPDATE", {s});
-        if (q->Eof) throw std::runtime_error("Schrank nicht gefunden: " + s);
-        layouts.push_back(q->Fields[0]->AsString);
-        const String sperre = Trim(String(q->Fields[1]->AsString));
-        q->Close();
-        if (!schrank::SperreFrei(sperre) && !schrank::SperreEigen(sperre, benutzer, computer)) {
+        namen += (namen.empty() ? "" : ", ") + EscapeLiteral(c, s);
+        welche += "`01_Schrankname` = " + EscapeLiteral(c, s) + ", ";
+      }
+      q->Close();
+      q->SQL->Text = "SELECT " + welche + "`40_Panels`, `SCHUTZ` FROM `schraenke` WHERE `01_Schrankname` IN (" + namen +
+                     ") FOR UPDATE";
+      q->Open();
+      const int n = static_cast<int>(schraenke.size());
+      std::vector<String> layouts(schraenke.size()), sperren(schraenke.size());
+      std::vector<bool> da(schraenke.size(), false);
+      for (; !q->Eof; q->Next())
+        for (int i = 0; i < n; ++i)
+          if (!da[i] && q->Fields[i]->AsString == "1") {
+            da[i] = true;
+            layouts[i] = q->Fields[n]->AsString;
+            sperren[i] = Trim(String(q->Fields[n + 1]->AsString));
+          }
+      q->Close();
+      for (int i = 0; i < n; ++i) {
+        if (!da[i]) throw std::runtime_error("Schrank nicht gefunden: " + schraenke[i]);
+        if (!schrank::SperreFrei(sperren[i]) && !schrank::SperreEigen(sperren[i], benutzer, computer)) {
           zurueck();
-          e.schrank = s;
-          e.sperre = sperre;
+          e.schrank = schraenke[i];
+          e.sperre = sperren[i];
           e.status = Paar::Gesperrt;
           return e;
         }
@@ -120,11 +136,15 @@ Ergebnis PaarSpeichern(const Ende& ziel, const Ende& quelle, const String& benut
         e.schrank = quelle.schrank;
         return e;
       }
-      for (size_t i = 0; i < schraenke.size(); ++i) {
-        q->ExecSQL("UPDATE `schraenke` SET `40_Panels` = ? WHERE `01_Schrankname` = ? LIMIT 1",
-                   {layouts[i], schraenke[i]});
+      // Both rows in one statement; a name given twice (the same row) takes the later layout, as
+      // two writes in turn would leave it.
+      String fall;
+      for (int i = n - 1; i >= 0; --i)
+        fall += " WHEN `01_Schrankname` = " + EscapeLiteral(c, schraenke[i]) + " THEN " + EscapeLiteral(c, layouts[i]);
+      q->SQL->Text = "UPDATE `schraenke` SET `40_Panels` = CASE" + fall + " END WHERE `01_Schrankname` IN (" + namen + ")";
+      q->ExecSQL(true);
+      for (int i = 0; i < n; ++i)
         if (Haltepunkt) Haltepunkt(Schritt::Geschrieben);
-      }
       q->ExecSQL("COMMIT", {});
       offen = false;
       for (const String& s : schraenke) Protokoll("Leitungsdaten eingetragen: " + s, clGreen);
