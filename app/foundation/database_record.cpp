@@ -138,15 +138,7 @@ bool NamenUndSperreLesen(const String& sql, const String& spalte, String& namen,
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (...) {
-    const String ursache = Ursache();
-    try {
-      q->Close();
-    } catch (...) {
-    }
-    Log(100, clRed, f->StatusLog(), "\tSQL Fehler => " + Zeigbar(sql) + ursache);
-    if (!f->oCatchError)
-      Application->MessageBox("Form1 -> SQL Fehler!\r\rSQL: " + Zeigbar(sql), "FunktionDatenbank::DB_TabelleLesen",
-                              MB_OK | MB_ICONWARNING);
+    Lesefehler(q, f->StatusLog(), sql);
     fehler = true;
     return false;
   }
