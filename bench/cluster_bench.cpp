@@ -1,8 +1,9 @@
 // The program's write paths and the device list on one server against the three-node Galera cluster
-// behind haproxy, in the same run, both over TCP: a device save with its lock (lock, save, free),
-// a line pair store (both ends in one transaction) and the object list of 10,000 devices. Prints
-// the best of the runs, the ratios (targets: write paths <= 3x, list load <= 1.5x) and the round
-// trips and write sets each write path sends.
+// behind haproxy, in the same run, both over TCP and with the same statements: a device save with
+// its lock (the lock taken, then the record written with the lock freed in the same statement, as
+// the device tab saves), a line pair store (both ends in one transaction) and the object list of
+// 10,000 devices. Prints the best and the median of the runs, the ratios (targets: write paths
+// <= 3x, list load <= 1.5x) and the round trips and write sets each write path sends.
 //
 //   tools/testdb start build/testdb
 //   tools/galera start build/galera
@@ -10,12 +11,14 @@
 //   tools/galera stop build/galera; tools/testdb stop build/testdb
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <vector>
 
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
@@ -37,7 +40,7 @@ using namespace velorin6;
 namespace {
 
 constexpr int kGeraete = 10000;
-constexpr int kSchreiben = 30;  // writes per timed run
+constexpr int kSchreiben = 40;  // writes per timed run
 
 TSQLConnection* Verbindung(const String& host, const String& user, const String& db) {
   auto* c = new TSQLConnection;
@@ -116,7 +119,7 @@ Zaehler Zaehlen(TSQLConnection* c) {
 }
 
 struct Ergebnis {
-  double speichern = 0, paar = 0, liste = 0;  // ms per write, ms per store, ms per list load
+  std::vector<double> speichern, paar, liste;  // per run: ms per write, ms per store, ms per list load
   double fahrtenSpeichern = 0, fahrtenPaar = 0, saetzeSpeichern = 0, saetzePaar = 0;
 };
 
@@ -142,7 +145,7 @@ Ergebnis Messen(const String& name, const String& rootHost, const String& host, 
   if (!Form1->Connected()) throw EDatabaseError("no connection to " + host);
   TSQLConnection* c = Form1->frm1_sqlConnect1;
   const String sperre = geraete::Sperrtext("18.12.2026 09:00:00", "Kunde", "PC-BENCH");
-  Ergebnis e{1e30, 1e30, 1e30};
+  Ergebnis e;
   int nr = 0;
   for (int r = 0; r < repeats; ++r) {
     Zaehler z0 = Zaehlen(c);
@@ -153,13 +156,13 @@ Ergebnis Messen(const String& name, const String& rootHost, const String& host, 
         String rec = "|" + String(61, '|');
         rec = DateiPipe(2, 1, rec, n);
         rec = DateiPipe(2, 3, rec, "INV-" + IntToStr(nr));
-        rec = DateiPipe(2, 61, rec, sperre);
+        // The saved record's SCHUTZ is empty: the write frees the lock it was made under.
+        rec = DateiPipe(2, 61, rec, "");
         if (DatenAktuell(150, 0, rec, "") != "ok") throw EDatabaseError("save failed");
-        if (geraetesperre::Schreiben(*Form1, n, "") != 1) throw EDatabaseError("free failed");
       }
     });
     Zaehler z1 = Zaehlen(c);
-    e.speichern = std::min(e.speichern, ts * 1e3 / kSchreiben);
+    e.speichern.push_back(ts * 1e3 / kSchreiben);
     // The status query itself is one round trip.
     e.fahrtenSpeichern = double(z1.fahrten - z0.fahrten - 1) / kSchreiben;
     e.saetzeSpeichern = double(z1.schreibsaetze - z0.schreibsaetze) / kSchreiben;
@@ -174,7 +177,7 @@ Ergebnis Messen(const String& name, const String& rootHost, const String& host, 
       }
     });
     z1 = Zaehlen(c);
-    e.paar = std::min(e.paar, tp * 1e3 / kSchreiben);
+    e.paar.push_back(tp * 1e3 / kSchreiben);
     e.fahrtenPaar = double(z1.fahrten - z0.fahrten - 1) / kSchreiben;
     e.saetzePaar = double(z1.schreibsaetze - z0.schreibsaetze) / kSchreiben;
 
@@ -183,7 +186,7 @@ Ergebnis Messen(const String& name, const String& rootHost, const String& host, 
       if (Aktualisieren(0, 1, 99, "01_Name", g) != 1) throw EDatabaseError("list load failed");
     });
     if (g->RowCount != kGeraete + 1) throw EDatabaseError("list holds " + IntToStr(g->RowCount - 1) + " rows");
-    e.liste = std::min(e.liste, tl * 1e3);
+    e.liste.push_back(tl * 1e3);
     std::printf("%s run %d: device save with lock %.2f ms, pair store %.2f ms, list of %d %.1f ms\n", name.c_str(), r + 1,
                 ts * 1e3 / kSchreiben, tp * 1e3 / kSchreiben, kGeraete, tl * 1e3);
   }
@@ -230,13 +233,20 @@ int main(int argc, char** argv) {
     const Ergebnis s = Messen("single", String(single) + "/mysqld.sock", "127.0.0.1:" + port, repeats);
     const Ergebnis k = Messen("cluster", String(cluster) + "/n1/mysqld.sock", "127.0.0.1:" + ports.at("balancer"), repeats);
     std::printf("load after: %s\n", benchzeit::Last().c_str());
-    std::printf("best of %d          single      cluster     ratio (target)\n", repeats);
-    std::printf("device save w/ lock %7.2f ms  %7.2f ms  %5.2f (<= 3)\n", s.speichern, k.speichern, k.speichern / s.speichern);
-    std::printf("line pair store     %7.2f ms  %7.2f ms  %5.2f (<= 3)\n", s.paar, k.paar, k.paar / s.paar);
-    std::printf("list of %d      %7.1f ms  %7.1f ms  %5.2f (<= 1.5)\n", kGeraete, s.liste, k.liste, k.liste / s.liste);
-    std::printf("round trips per device save with lock: %.1f (write sets certified: %.1f)\n", k.fahrtenSpeichern,
-                k.saetzeSpeichern);
-    std::printf("round trips per line pair store:       %.1f (write sets certified: %.1f)\n", k.fahrtenPaar, k.saetzePaar);
+    const auto zeile = [](const char* was, const std::vector<double>& a, const std::vector<double>& b, double ziel) {
+      const double ba = *std::min_element(a.begin(), a.end()), bb = *std::min_element(b.begin(), b.end());
+      const double ma = bench::Median(a), mb = bench::Median(b);
+      std::printf("%-20s %7.2f %7.2f ms  %7.2f %7.2f ms  %5.2f %5.2f (<= %.1f)\n", was, ba, ma, bb, mb, bb / ba, mb / ma,
+                  ziel);
+    };
+    std::printf("%d runs             single best/median  cluster best/median  ratio best/median\n", repeats);
+    zeile("device save w/ lock", s.speichern, k.speichern, 3);
+    zeile("line pair store", s.paar, k.paar, 3);
+    zeile("list of 10000", s.liste, k.liste, 1.5);
+    std::printf("round trips per device save with lock: single %.1f, cluster %.1f (write sets certified: %.1f)\n",
+                s.fahrtenSpeichern, k.fahrtenSpeichern, k.saetzeSpeichern);
+    std::printf("round trips per line pair store:       single %.1f, cluster %.1f (write sets certified: %.1f)\n",
+                s.fahrtenPaar, k.fahrtenPaar, k.saetzePaar);
   } catch (const Exception& e) {
     std::fprintf(stderr, "error: %s\n", e.Message.c_str());
     return 1;
