@@ -2,8 +2,9 @@
 // behind haproxy, in the same run, both over TCP and with the same statements: a device save with
 // its lock (the lock taken, then the record written with the lock freed in the same statement, as
 // the device tab saves), a line pair store (both ends in one transaction) and the object list of
-// 10,000 devices. Prints the best and the median of the runs, the ratios (targets: write paths
-// <= 3x, list load <= 1.5x) and the round trips and write sets each write path sends.
+// 10,000 devices, the runs alternating between the servers. Prints the best and the median of the
+// runs, the ratios (targets: write paths <= 3x, list load <= 1.5x) and the round trips and write
+// sets each write path sends.
 //
 //   tools/testdb start build/testdb
 //   tools/galera start build/galera
@@ -123,7 +124,8 @@ struct Ergebnis {
   double fahrtenSpeichern = 0, fahrtenPaar = 0, saetzeSpeichern = 0, saetzePaar = 0;
 };
 
-Ergebnis Messen(const String& name, const String& rootHost, const String& host, int repeats) {
+// One run (number `runde`) on a fresh tenant.
+Ergebnis Messen(const String& name, const String& rootHost, const String& host, int runde) {
   const String db = "cluster_bench_" + std::to_string(getpid());
   std::unique_ptr<TSQLConnection> root(Verbindung(rootHost, "root", ""));
   Mandant(root.get(), db);
@@ -147,7 +149,8 @@ Ergebnis Messen(const String& name, const String& rootHost, const String& host, 
   const String sperre = geraete::Sperrtext("18.12.2026 09:00:00", "Kunde", "PC-BENCH");
   Ergebnis e;
   int nr = 0;
-  for (int r = 0; r < repeats; ++r) {
+  {
+    const int r = runde;
     Zaehler z0 = Zaehlen(c);
     const double ts = bench::Zeit([&] {
       for (int i = 0; i < kSchreiben; ++i, ++nr) {
@@ -230,8 +233,20 @@ int main(int argc, char** argv) {
     portDatei >> port;
     const auto ports = Ports(std::string(cluster) + "/ports");
     std::printf("load before: %s\n", benchzeit::Last().c_str());
-    const Ergebnis s = Messen("single", String(single) + "/mysqld.sock", "127.0.0.1:" + port, repeats);
-    const Ergebnis k = Messen("cluster", String(cluster) + "/n1/mysqld.sock", "127.0.0.1:" + ports.at("balancer"), repeats);
+    // The runs alternate between the servers, so that both see the machine's load alike.
+    Ergebnis s, k;
+    const auto dazu = [](Ergebnis& e, const Ergebnis& lauf) {
+      std::vector<double> speichern = e.speichern, paar = e.paar, liste = e.liste;
+      speichern.push_back(lauf.speichern[0]);
+      paar.push_back(lauf.paar[0]);
+      liste.push_back(lauf.liste[0]);
+      e = lauf;
+      e.speichern = speichern, e.paar = paar, e.liste = liste;
+    };
+    for (int r = 0; r < repeats; ++r) {
+      dazu(s, Messen("single", String(single) + "/mysqld.sock", "127.0.0.1:" + port, r));
+      dazu(k, Messen("cluster", String(cluster) + "/n1/mysqld.sock", "127.0.0.1:" + ports.at("balancer"), r));
+    }
     std::printf("load after: %s\n", benchzeit::Last().c_str());
     const auto zeile = [](const char* was, const std::vector<double>& a, const std::vector<double>& b, double ziel) {
       const double ba = *std::min_element(a.begin(), a.end()), bb = *std::min_element(b.begin(), b.end());
