@@ -36,7 +36,7 @@ String SqlDatenbankLoeschen(const String& Name) { return "DROP DATABASE " + Quot
 String SqlTabelleNeu(const String& Name, const String& Kollation) {
   return "CREATE TABLE " + QuoteIdentifier(Name) +
          " (`FELD_ID` INT NOT NULL AUTO_INCREMENT , PRIMARY KEY ( `FELD_ID` ) , UNIQUE (`FELD_ID`))"
-         " ENGINE = MYISAM CHARACTER SET latin1 COLLATE " +
+         " ENGINE = InnoDB CHARACTER SET latin1 COLLATE " +
          Kollation;
 }
 String SqlTabelleLeeren(const String& Name) { return "TRUNCATE " + QuoteIdentifier(Name); }

@@ -5,6 +5,7 @@
 
 class TRichEdit;
 class TSQLConnection;
+class TSQLQuery;
 
 namespace dbintern {
 
@@ -27,6 +28,9 @@ String OhnePasswort(const String& Parameter);
 // Inside a catch block: the cause of a failed connect or statement as " (Zugriff verweigert)",
 // " (Zeitüberschreitung)" ..., or "" when it has none to tell.
 String Ursache();
+// Inside a catch block of a read: the query closed, the failure logged with its cause and shown as
+// DB_TabelleLesen shows it (unless oCatchError).
+void Lesefehler(TSQLQuery* q, TRichEdit* status, const String& SQL);
 // Sets driver texts, host, database, encryption, user, password and the time-outs from a parameter
 // record and the main window's settings.
 void Konfiguriere(TSQLConnection* c, const String& Parameter, const String& Name);

@@ -507,3 +507,6 @@ int DB_Ausfuehren(const String& Name, const String& SQL, TRichEdit* LogZiel) {
   if (!DB_ConnectPruefen(0)) return -1;
   return Ausfuehren(Name, SQL, LogZiel);
 }
+
+// A failed read reported as DB_TabelleLesen reports it.
+void dbintern::Lesefehler(TSQLQuery* q, TRichEdit* status, const String& SQL) { Fehlschlag(q, status, SQL, false); }

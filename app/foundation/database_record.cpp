@@ -103,6 +103,47 @@ String SperreUnveraendert(const String& spalte, const String& text) {
 
 constexpr int kVersuche = 5;
 
+// The column names of `tabelle` as the column-name read gives them ("|name|name|...", "\" for
+// character 166, trimmed), and the lock column of the row `bedingung` picks, from one read of that
+// row: a guarded write needs both and so sends one read instead of two. False when the table has
+// no column `spalte` (the caller reads the lock itself then); a failed read is reported like the
+// column-name read and gives `fehler`.
+bool NamenUndSperreLesen(const String& sql, const String& spalte, String& namen, bool& da, String& text,
+                         bool& fehler) {
+  ProgramWindow* f = Program();
+  TSQLQuery* q = f->frm1_sqlQuery1;
+  fehler = false;
+  try {
+    q->Close();
+    q->SQL->Clear();
+    q->SQL->Text = sql;
+    q->Open();
+    if (Tracing()) Log(100, clRed, f->StatusLog(), "\tSQL-Befehl: " + Zeigbar(sql));
+    int sperrfeld = -1;
+    namen = "|";
+    for (int i = 0; i < q->FieldCount; ++i) {
+      const String n = q->Fields[i]->FieldName;
+      namen += n + "|";
+      if (sperrfeld < 0 && SameText(n, spalte)) sperrfeld = i;
+    }
+    for (char& c : namen)
+      if (c == '\xA6') c = '\\';
+    namen = Trim(namen);
+    if (Tracing()) Log(0, clMaroon, f->StatusLog(), "\tFielddata: " + namen);
+    q->First();
+    da = !q->Eof;
+    text = da && sperrfeld >= 0 ? String(q->Fields[sperrfeld]->AsString) : String();
+    q->Close();
+    return sperrfeld >= 0;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
+  } catch (...) {
+    Lesefehler(q, f->StatusLog(), sql);
+    fehler = true;
+    return false;
+  }
+}
+
 String Anfang(const String& s) { return s.substr(0, std::min<size_t>(100, s.size())); }
 
 int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen, const String& Daten,
@@ -154,10 +195,30 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
 
     // The data column names in table order, read for every write, or kept per database and table
     // while the program keeps them.
-    const String namenSQL = "SELECT * FROM " + tabelle + " LIMIT 0";
+    String namenSQL = "SELECT * FROM " + tabelle + " LIMIT 0";
     const String schluessel = f->zDBName + "." + Tabelle;
     const bool gemerkt = f->oSpaltenCache && f->zLetzteTabelle == schluessel && !f->zLetzteFelder.empty();
-    String spalten = gemerkt ? f->zLetzteFelder : DB_TabelleLesen(40, 0, namenSQL, "|", f->StatusLog());
+    // A guarded write that reads the row's lock first reads the column names with it: the names of
+    // the row read's columns are those of the table.
+    bool vorgelesen = false, vorDa = false;
+    String vorText, spalten;
+    String vorBedingung;
+    if (!gemerkt && Modus == 1 && sperre && !sperre->Gelesen) {
+      try {
+        vorBedingung = Bedingung(FNamen, Daten);
+      } catch (...) {
+        // The key cannot be named: the write goes its usual way and reports it there.
+        vorBedingung.clear();
+      }
+    }
+    if (!vorBedingung.empty()) {
+      namenSQL = "SELECT * FROM " + tabelle + " WHERE " + vorBedingung + " LIMIT 1";
+      bool fehler = false;
+      vorgelesen = NamenUndSperreLesen(namenSQL, sperre->Spalte, spalten, vorDa, vorText, fehler);
+      if (fehler) return 0;
+    } else {
+      spalten = gemerkt ? f->zLetzteFelder : DB_TabelleLesen(40, 0, namenSQL, "|", f->StatusLog());
+    }
     if (IstFehler(spalten)) return 0;
     if (f->oSpaltenCache && !gemerkt) {
       f->zLetzteTabelle = schluessel;
@@ -240,9 +301,9 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
       bool aktualisiert = false;
       String getestet;
       for (int versuch = 0; versuch < kVersuche; ++versuch) {
-        bool da = sperre->Da;
-        String text = sperre->Text;
-        if (versuch > 0 || !sperre->Gelesen) SperreLesen(tabelle, bedingung, spalte, da, text);
+        bool da = vorgelesen ? vorDa : sperre->Da;
+        String text = vorgelesen ? vorText : sperre->Text;
+        if (versuch > 0 || !(sperre->Gelesen || vorgelesen)) SperreLesen(tabelle, bedingung, spalte, da, text);
         // An update that changed nothing while the lock stayed: the row holds the record already.
         if (aktualisiert && da && text == getestet) return 1;
         if (da && !sperre->Frei(text)) {

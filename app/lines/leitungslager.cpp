@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/foundation/database.h"
+#include "app/foundation/konflikt.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/statuslog.h"
@@ -72,68 +73,100 @@ Ergebnis PaarSpeichern(const Ende& ziel, const Ende& quelle, const String& benut
   // No lock text is written: the transaction's row locks keep other stores off both rows until
   // the commit, and a connection that dies takes them with it.
   TSQLQuery* q = f.frm1_sqlQuery1;
-  bool offen = false;
-  auto zurueck = [&] {
-    q->Close();
-    q->ExecSQL("ROLLBACK", {});
-    offen = false;
+  // One whole try: an error rolls back what it opened and leaves by the exception; a conflict
+  // (1213) runs it once more from the start, reading both rows afresh.
+  auto versuch = [&]() -> Ergebnis {
+    Ergebnis e;
+    bool offen = false;
+    auto zurueck = [&] {
+      offen = false;
+      q->Close();
+      q->ExecSQL("ROLLBACK", {});
+    };
+    try {
+      q->Close();
+      q->ExecSQL("START TRANSACTION", {});
+      offen = true;
+      // Both rows as they are now, in one read, locked until the end of the transaction; another
+      // workstation's lock text refuses the store. Each row says which of the racks it is (the
+      // server compares the names as the single reads did).
+      TSQLConnection* c = f.frm1_sqlConnect1;
+      String namen, welche;
+      for (const String& s : schraenke) {
+        namen += (namen.empty() ? "" : ", ") + EscapeLiteral(c, s);
+        welche += "`01_Schrankname` = " + EscapeLiteral(c, s) + ", ";
+      }
+      q->Close();
+      q->SQL->Text = "SELECT " + welche + "`40_Panels`, `SCHUTZ` FROM `schraenke` WHERE `01_Schrankname` IN (" + namen +
+                     ") FOR UPDATE";
+      q->Open();
+      const int n = static_cast<int>(schraenke.size());
+      std::vector<String> layouts(schraenke.size()), sperren(schraenke.size());
+      std::vector<bool> da(schraenke.size(), false);
+      for (; !q->Eof; q->Next())
+        for (int i = 0; i < n; ++i)
+          if (!da[i] && q->Fields[i]->AsString == "1") {
+            da[i] = true;
+            layouts[i] = q->Fields[n]->AsString;
+            sperren[i] = Trim(String(q->Fields[n + 1]->AsString));
+          }
+      q->Close();
+      for (int i = 0; i < n; ++i) {
+        if (!da[i]) throw std::runtime_error("Schrank nicht gefunden: " + schraenke[i]);
+        if (!schrank::SperreFrei(sperren[i]) && !schrank::SperreEigen(sperren[i], benutzer, computer)) {
+          zurueck();
+          e.schrank = schraenke[i];
+          e.sperre = sperren[i];
+          e.status = Paar::Gesperrt;
+          return e;
+        }
+      }
+      if (Haltepunkt) Haltepunkt(Schritt::Gelesen);
+      String& zielLayout = layouts[0];
+      String& quellLayout = einSchrank ? layouts[0] : layouts[1];
+      if (!ListeEinsetzen(zielLayout, ziel.panel, ziel.slot, Gespeichert(ziel.liste))) {
+        zurueck();
+        e.status = Paar::ZielPanelFehlt;
+        e.schrank = ziel.schrank;
+        return e;
+      }
+      if (!ListeEinsetzen(quellLayout, quelle.panel, quelle.slot, Gespeichert(quelle.liste))) {
+        zurueck();
+        e.status = Paar::QuellPanelFehlt;
+        e.schrank = quelle.schrank;
+        return e;
+      }
+      // Both rows in one statement; a name given twice (the same row) takes the later layout, as
+      // two writes in turn would leave it.
+      String fall;
+      for (int i = n - 1; i >= 0; --i)
+        fall += " WHEN `01_Schrankname` = " + EscapeLiteral(c, schraenke[i]) + " THEN " + EscapeLiteral(c, layouts[i]);
+      q->SQL->Text = "UPDATE `schraenke` SET `40_Panels` = CASE" + fall + " END WHERE `01_Schrankname` IN (" + namen + ")";
+      q->ExecSQL(true);
+      for (int i = 0; i < n; ++i)
+        if (Haltepunkt) Haltepunkt(Schritt::Geschrieben);
+      q->ExecSQL("COMMIT", {});
+      offen = false;
+      for (const String& s : schraenke) Protokoll("Leitungsdaten eingetragen: " + s, clGreen);
+      e.status = Paar::Erledigt;
+      return e;
+    } catch (const std::exception&) {
+      if (offen) {
+        try {
+          zurueck();
+        } catch (const std::exception&) {
+          // A lost connection ends the transaction on the server; nothing was committed.
+        }
+      }
+      throw;
+    }
   };
   try {
-    q->Close();
-    q->ExecSQL("START TRANSACTION", {});
-    offen = true;
-    // Both rows as they are now, locked until the end of the transaction; another workstation's
-    // lock text refuses the store.
-    std::vector<String> layouts;
-    for (const String& s : schraenke) {
-      q->Close();
-      q->Open("SELECT `40_Panels`, `SCHUTZ` FROM `schraenke` WHERE `01_Schrankname` = ? LIMIT 1 FOR UPDATE", {s});
-      if (q->Eof) throw std::runtime_error("Schrank nicht gefunden: " + s);
-      layouts.push_back(q->Fields[0]->AsString);
-      const String sperre = Trim(String(q->Fields[1]->AsString));
-      q->Close();
-      if (!schrank::SperreFrei(sperre) && !schrank::SperreEigen(sperre, benutzer, computer)) {
-        zurueck();
-        erg.schrank = s;
-        erg.sperre = sperre;
-        erg.status = Paar::Gesperrt;
-        return erg;
-      }
-    }
-    if (Haltepunkt) Haltepunkt(Schritt::Gelesen);
-    String& zielLayout = layouts[0];
-    String& quellLayout = einSchrank ? layouts[0] : layouts[1];
-    if (!ListeEinsetzen(zielLayout, ziel.panel, ziel.slot, Gespeichert(ziel.liste))) {
-      zurueck();
-      erg.status = Paar::ZielPanelFehlt;
-      erg.schrank = ziel.schrank;
-      return erg;
-    }
-    if (!ListeEinsetzen(quellLayout, quelle.panel, quelle.slot, Gespeichert(quelle.liste))) {
-      zurueck();
-      erg.status = Paar::QuellPanelFehlt;
-      erg.schrank = quelle.schrank;
-      return erg;
-    }
-    for (size_t i = 0; i < schraenke.size(); ++i) {
-      q->ExecSQL("UPDATE `schraenke` SET `40_Panels` = ? WHERE `01_Schrankname` = ? LIMIT 1",
-                 {layouts[i], schraenke[i]});
-      Protokoll("Leitungsdaten eingetragen: " + schraenke[i], clGreen);
-      if (Haltepunkt) Haltepunkt(Schritt::Geschrieben);
-    }
-    q->ExecSQL("COMMIT", {});
-    offen = false;
-    erg.status = Paar::Erledigt;
+    erg = konflikt::EinmalWiederholt(versuch);
   } catch (const std::exception& e) {
+    erg = Ergebnis{};
     erg.fehler = e.what();
     Protokoll("Leitungsdaten Fehler => " + erg.fehler, clRed);
-    if (offen) {
-      try {
-        zurueck();
-      } catch (const std::exception&) {
-        // A lost connection ends the transaction on the server; nothing was committed.
-      }
-    }
     erg.status = Paar::Fehler;
   }
   return erg;

@@ -1,6 +1,9 @@
 #include <mysql.h>
+#include <mysqld_error.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include "platform/dbx/sqlexpr.h"
@@ -218,6 +221,63 @@ StmtPtr Execute(TSQLConnection* c, const String& sql, const TParamValues& params
   return st;
 }
 
+// `sql` with every "?" placeholder replaced by its value as an escaped literal, so that a statement
+// run once costs one round trip instead of a prepare and an execute. Empty when the text cannot be
+// built safely: a comment in the statement (the server's own placeholder count decides there), a
+// float without a literal form, or a count that does not match (the prepared path reports it).
+String Inlined(MYSQL* m, const String& sql, const TParamValues& params) {
+  String out;
+  out.reserve(sql.size() + 16 * params.size());
+  size_t next = 0;
+  for (size_t i = 0; i < sql.size(); ++i) {
+    const char ch = sql[i];
+    if (ch == '\'' || ch == '"' || ch == '`') {
+      // A quoted text or name: copied up to its closing quote (doubled quotes and, outside
+      // names, backslash escapes stay inside).
+      size_t j = i + 1;
+      for (; j < sql.size(); ++j) {
+        if (sql[j] == '\\' && ch != '`') ++j;
+        else if (sql[j] == ch) {
+          if (j + 1 < sql.size() && sql[j + 1] == ch) ++j;
+          else break;
+        }
+      }
+      if (j >= sql.size()) return {};
+      out.append(sql, i, j - i + 1);
+      i = j;
+    } else if (ch == '#' || (ch == '-' && sql.compare(i, 2, "--") == 0) || (ch == '/' && sql.compare(i, 2, "/*") == 0)) {
+      return {};
+    } else if (ch == '?') {
+      if (next >= params.size()) return {};
+      const TParamValue& p = params[next++];
+      switch (p.kind) {
+        case TParamValue::Null: out += "NULL"; break;
+        case TParamValue::Int: out += std::to_string(p.i); break;
+        case TParamValue::Float: {
+          if (!std::isfinite(p.d)) return {};
+          char b[40];
+          std::snprintf(b, sizeof b, "%.17e", p.d);  // with an exponent: a DOUBLE literal, exact
+          out += b;
+          break;
+        }
+        case TParamValue::Str: {
+          const size_t at = out.size();
+          out.resize(at + p.s.size() * 2 + 3);
+          out[at] = '\'';
+          const unsigned long n = mysql_real_escape_string(m, out.data() + at + 1, p.s.data(), p.s.size());
+          out.resize(at + 1 + n);
+          out += '\'';
+          break;
+        }
+      }
+    } else {
+      out += ch;
+    }
+  }
+  if (next != params.size()) return {};
+  return out;
+}
+
 }  // namespace
 
 void TSQLQuery::Open(const String& sql, const TParamValues& params) {
@@ -295,6 +355,18 @@ int TSQLQuery::ExecSQL(const String& sql, const TParamValues& params) {
   Close();
   SQL->Text = sql;
   TSQLConnection* c = Connection();
+  // Sent as one text statement with escaped literals. A statement the server cannot parse ran not
+  // at all: it goes the prepared way once more, whose message names no value.
+  if (const String text = Inlined(c->Handle(), sql, params); !text.empty()) {
+    MYSQL* m = c->Handle();
+    if (mysql_real_query(m, text.data(), text.size()) == 0) {
+      if (MYSQL_RES* r = mysql_store_result(m)) mysql_free_result(r);
+      const my_ulonglong n = mysql_affected_rows(m);
+      DrainResults(m);
+      return n == static_cast<my_ulonglong>(-1) ? 0 : static_cast<int>(n);
+    }
+    if (mysql_errno(m) != ER_PARSE_ERROR) c->RaiseServerError("Fehler in der SQL-Anweisung", sql);
+  }
   const auto fail = [&](const String& what, MYSQL_STMT* st) {
     c->RaiseError(what, mysql_stmt_error(st), mysql_stmt_errno(st), sql);
   };

@@ -1,5 +1,6 @@
 #include "app/mainwindow/racktab/rackgroups.h"
 
+#include "app/foundation/konflikt.h"
 #include "app/foundation/statuslog.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/racktab/reportcall.h"
@@ -26,10 +27,13 @@ bool SchrankgruppenSchreiben(const TStringList& gruppen, TRichEdit* log, bool de
   if (!c || !c->Connected) return false;
   const String q = Form1->zHochkomma.empty() ? String("`") : Form1->zHochkomma;
   const String tabelle = q + "schrankgruppen" + q;
-  String insert = "INSERT INTO " + tabelle + " (" + q + "01_Bezeichnung" + q + ") VALUES ";
+  // The rows get the keys 1...n: every refill writes the row of key 1, so that two refills always
+  // meet on one row, also on an empty table (whose gap lock holds on one node of a cluster only).
+  String insert = "INSERT INTO " + tabelle + " (" + q + "FELD_ID" + q + ", " + q + "01_Bezeichnung" + q + ") VALUES ";
   TParamValues werte;
   for (int i = 0; i < gruppen.Count; ++i) {
-    insert += i ? ", (?)" : "(?)";
+    insert += i ? ", (?, ?)" : "(?, ?)";
+    werte.push_back(i + 1);
     werte.push_back(String(gruppen.Strings[i]));
   }
   if (debug) ShowMessage("frm1_btnS1_Aktuell::Schrankgruppen laden\r\rzMaske:\rDELETE FROM " + tabelle);
@@ -39,32 +43,31 @@ bool SchrankgruppenSchreiben(const TStringList& gruppen, TRichEdit* log, bool de
     sql.SQL->Text = text;
     sql.ExecSQL(true);
   };
-  bool gesperrt = false;
-  try {
-    // The named lock keeps refills of other workstations out also where the table cannot take
-    // part in a transaction (MyISAM).
-    sql.Open("SELECT GET_LOCK('velorin_schrankgruppen', 10)", {});
-    gesperrt = sql.Fields[0]->AsInteger == 1;
-    sql.Close();
-    direkt("START TRANSACTION");
-    direkt("DELETE FROM " + tabelle);
-    if (!werte.empty()) sql.ExecSQL(insert, werte);
-    direkt("COMMIT");
-  } catch (const EDatabaseError& e) {
+  // The refill is one transaction: its rows stay locked until the commit, so that a refill of
+  // another workstation waits for it on this server, and on a cluster the later of two refills on
+  // different nodes loses certification (1213); either way the loser runs once more as a whole.
+  // No named lock: it would hold on one node of a cluster only. DELETE, not TRUNCATE, which commits.
+  auto versuch = [&] {
+    bool offen = false;
     try {
-      direkt("ROLLBACK");
+      direkt("START TRANSACTION");
+      offen = true;
+      direkt("DELETE FROM " + tabelle);
+      if (!werte.empty()) sql.ExecSQL(insert, werte);
+      direkt("COMMIT");
     } catch (const EDatabaseError&) {
+      if (offen) try {
+          direkt("ROLLBACK");
+        } catch (const EDatabaseError&) {
+        }
+      throw;
     }
+  };
+  try {
+    konflikt::EinmalWiederholt(versuch);
+  } catch (const EDatabaseError& e) {
     TextRTF(100, clRed, 0, "", 4, log, "schrankgruppen: " + String(e.what()));
-    if (gesperrt) try {
-        sql.Open("SELECT RELEASE_LOCK('velorin_schrankgruppen')", {});
-      } catch (const EDatabaseError&) {
-      }
     return false;
   }
-  if (gesperrt) try {
-      sql.Open("SELECT RELEASE_LOCK('velorin_schrankgruppen')", {});
-    } catch (const EDatabaseError&) {
-    }
   return true;
 }

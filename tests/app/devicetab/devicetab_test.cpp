@@ -99,6 +99,14 @@ TEST_F(DeviceTabTest, FilterShowsMatchingRowsCountsThemAndKeepsAHistory) {
   EXPECT_EQ(static_cast<int>(Sichtbar().size()), Liste()->RowCount - 1);
 }
 
+// The UPDATE statements the program's session has sent.
+long long Aenderungen() {
+  TSQLQuery q;
+  q.SQLConnection = Form1->frm1_sqlConnect1;
+  q.Open("SHOW SESSION STATUS LIKE 'Com_update'", {});
+  return StrToInt64Def(String(q.Fields[1]->AsString), -1);
+}
+
 TEST_F(DeviceTabTest, FirstChangeLocksOtherWorkstationIsRefusedSaveStampsAndReleases) {
   Waehlen("Maus");
   Eingeben(2, "INV-NEU");
@@ -108,9 +116,13 @@ TEST_F(DeviceTabTest, FirstChangeLocksOtherWorkstationIsRefusedSaveStampsAndRele
   EXPECT_FALSE(Form1->frm1_grd1_GListe->Enabled);
   EXPECT_EQ(FremdSperren("Maus", "x > Anders  (PC: PC-ANDERS) - wird zur Zeit bearbeitet"), 0);
 
+  const long long aenderungen = Aenderungen();
   Form1->frm1_MenuGeraet_EintragenClick(nullptr);
   EXPECT_FALSE(Form1->Bearbeitungsmodus());
   EXPECT_EQ(Gespeichert("Maus", "SCHUTZ"), "");
+  // The record and its freed lock go in one statement (one write set on a cluster), no second
+  // statement releases the lock after the save.
+  EXPECT_EQ(Aenderungen() - aenderungen, 1);
   EXPECT_EQ(Gespeichert("Maus", "03_InventarNr"), "INV-NEU");
   EXPECT_EQ(Gespeichert("Maus", "22_F22"), kStempel);
   const String historie = Gespeichert("Maus", "60_F60");

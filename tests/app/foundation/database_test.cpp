@@ -568,6 +568,22 @@ TEST_F(DatabaseTest, GuardedWriteAndDeleteApplyOnlyWhileTheLockIsFreeOrOwn) {
   EXPECT_EQ(DB_RecordFunktion(5, 0, "sperrbar", "01_Name", "|weg|", log, kEigen), 1);
 }
 
+// The lock as NULL counts as free; a guard on a column the table lacks fails the write, which then
+// writes nothing.
+TEST_F(DatabaseTest, GuardedWriteTakesANullLockAsFreeAndFailsOnAMissingLockColumn) {
+  Verbinden();
+  SperrTabelle();
+  TRichEdit* log = Form1->frm1_rtf1_Status;
+  auto c = Root();
+  Exec(c.get(), "ALTER TABLE sperrbar MODIFY `SCHUTZ` TEXT NULL");
+  Exec(c.get(), "UPDATE sperrbar SET `SCHUTZ` = NULL WHERE `01_Name` = 'frei'");
+  EXPECT_EQ(DB_RecordFunktion(1, 0, "sperrbar", "01_Name", "|frei|neu||", log, kEigen), 1);
+  EXPECT_EQ(Rows("SELECT `02_Wert`, `SCHUTZ` FROM sperrbar WHERE `01_Name` = 'frei'"), std::vector<String>{"neu|"});
+  const DB_Sperre fehlt{"SPERRE", [](const String&) { return true; }};
+  EXPECT_EQ(DB_RecordFunktion(1, 0, "sperrbar", "01_Name", "|eigen|neu|eigen|", log, fehlt), 0);
+  EXPECT_EQ(Rows("SELECT `02_Wert` FROM sperrbar WHERE `01_Name` = 'eigen'"), std::vector<String>{"alt"});
+}
+
 // Another workstation takes the lock after this one tested it and before its statement runs (the
 // test runs inside the guard's test): the statement finds the lock changed and writes nothing.
 TEST_F(DatabaseTest, ALockTakenBetweenTestAndStatementRefusesTheWriteAndTheDelete) {

@@ -70,4 +70,41 @@ TEST_F(PaarLager, LocksRefuseOrStayButAreNeverWritten) {
   EXPECT_EQ(Spalte("ZS", "SCHUTZ"), "<kein Schutz vorhanden>");
 }
 
+// Which rows a store writes: both ends in two racks, both ends in one rack (both panels of its one
+// row), and a missing rack or panel, which writes neither row.
+TEST_F(PaarLager, WritesBothEndsOrNothing) {
+  struct Fall {
+    leitungslager::Ende ziel, quelle;
+    Paar status;
+    const char* schrank;  // the rack named by the outcome
+    bool zs, qs;          // the list is in ZS's, QS's row afterwards
+    int qsMal;            // times the list stands in QS's row
+  };
+  const Fall faelle[] = {
+      {{"ZS", "T1", 0, "L"}, {"QS", "P1", 1, "L"}, Paar::Erledigt, "", true, true, 1},
+      {{"QS", "P2", 0, "L"}, {"QS", "P1", 1, "L"}, Paar::Erledigt, "", false, true, 2},
+      {{"XS", "T1", 0, "L"}, {"QS", "P1", 1, "L"}, Paar::Fehler, "", false, false, 0},
+      {{"ZS", "T1", 0, "L"}, {"XS", "P1", 1, "L"}, Paar::Fehler, "", false, false, 0},
+      {{"ZS", "T9", 0, "L"}, {"QS", "P1", 1, "L"}, Paar::ZielPanelFehlt, "ZS", false, false, 0},
+      {{"ZS", "T1", 0, "L"}, {"QS", "P9", 1, "L"}, Paar::QuellPanelFehlt, "QS", false, false, 0},
+  };
+  int nr = 0;
+  for (Fall f : faelle) {
+    SCOPED_TRACE(nr);
+    const String liste = "1,1,RJ45,-,ZS,T1,1,RJ45,<===>,,,,,Fall " + IntToStr(nr++) + ",*";
+    f.ziel.liste = f.quelle.liste = liste;
+    const auto e = leitungslager::PaarSpeichern(f.ziel, f.quelle, "Kunde", "PC1");
+    EXPECT_EQ(e.status, f.status) << e.fehler;
+    EXPECT_EQ(e.schrank, f.schrank);
+    if (f.status == Paar::Fehler) {
+      EXPECT_NE(Pos("Schrank nicht gefunden: XS", e.fehler), 0) << e.fehler;
+    }
+    const String zs = Spalte("ZS", "40_Panels"), qs = Spalte("QS", "40_Panels");
+    EXPECT_EQ(Pos(liste, zs) != 0, f.zs);
+    int mal = 0;
+    for (size_t p = qs.find(liste); p != String::npos; p = qs.find(liste, p + 1)) ++mal;
+    EXPECT_EQ(mal, f.qsMal);
+  }
+}
+
 }  // namespace

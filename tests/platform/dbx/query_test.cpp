@@ -287,3 +287,34 @@ TEST_F(DbxQuery, ErrorsCarryTheServerMessageButNoSecrets) {
   // The connection keeps working after errors.
   EXPECT_EQ(Scalar(conn.get(), "SELECT 5"), "5");
 }
+
+// A statement with values run once goes as one text statement (no prepare round trip): question
+// marks in quoted texts and names are no placeholders, texts and floats arrive exactly, a comment
+// sends it the prepared way, and a statement the server cannot parse names none of its values.
+TEST(DbxQueryText, ValuesRunOnceGoAsEscapedTextInOneRoundTrip) {
+  auto conn = RootConnection();
+  TSQLQuery q;
+  q.SQLConnection = conn.get();
+  Exec(conn.get(), "CREATE TABLE tx (`a?` INT PRIMARY KEY, s VARCHAR(60), d DOUBLE)");
+  const auto prepares = [&] { return Scalar(conn.get(), "SHOW SESSION STATUS LIKE 'Com_stmt_prepare'"); };
+  const String vorher = prepares();
+  const String text = "O'Brien \\ ? \"x\" ;--" + String("\xE4\0", 2);
+  EXPECT_EQ(q.ExecSQL("INSERT INTO tx (`a?`, s, d) VALUES (?, CONCAT(?, '?''?\\'', \"?\"), ?)", {1, text, 0.1}), 1);
+  EXPECT_EQ(q.ExecSQL("UPDATE tx SET d = d + ? WHERE `a?` = ? AND s <> ?", {-0.5, 1, nullptr}), 0);
+  EXPECT_EQ(prepares(), vorher);
+  EXPECT_EQ(q.ExecSQL("INSERT INTO tx VALUES (?, ?, ?) -- ?", {2, "k", 1.5}), 1);
+  q.Open("SELECT s, d = ? FROM tx WHERE `a?` = ?", {0.1, 1});
+  EXPECT_EQ(Hex(q.Fields[0]->AsString), Hex(text + "?'?'?"));
+  EXPECT_EQ(q.Fields[1]->AsString.get(), "1");
+  q.Close();
+
+  String msg;
+  try {
+    q.ExecSQL("UPDATE tx SET s = ? WHERE WHERE", {"Wert-4711"});
+  } catch (const EDatabaseError& e) {
+    msg = e.Message;
+  }
+  EXPECT_NE(msg.find("SQL syntax"), String::npos) << msg;
+  EXPECT_EQ(msg.find("Wert-4711"), String::npos) << msg;
+  EXPECT_EQ(Scalar(conn.get(), "SELECT COUNT(*) FROM tx"), "2");
+}
