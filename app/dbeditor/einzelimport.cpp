@@ -176,11 +176,11 @@ String FehlerMeldung(int Zeile, const String& Grund) {
 }
 
 String SqlTabelle(const String& Tabelle, const std::vector<String>& Namen, const String& Kollation) {
-  String sql = "CREATE TABLE " + QuoteIdentifier(Tabelle) + " (`FELD_ID` INT NOT NULL AUTO_INCREMENT , ";
-  for (const String& n : Namen) sql += QuoteIdentifier(n) + " TEXT NOT NULL , ";
-  sql += "PRIMARY KEY (`FELD_ID`) , UNIQUE (`FELD_ID`)) ENGINE = MYISAM CHARACTER SET latin1 COLLATE " +
+  String spalten;
+  for (const String& n : Namen) spalten += QuoteIdentifier(n) + " TEXT NOT NULL , ";
+  return "CREATE TABLE " + QuoteIdentifier(Tabelle) + " (`FELD_ID` INT NOT NULL AUTO_INCREMENT , " + spalten +
+         "PRIMARY KEY (`FELD_ID`) , UNIQUE (`FELD_ID`)) ENGINE = InnoDB CHARACTER SET latin1 COLLATE " +
          (KollationZulaessig(Kollation) ? Kollation : String("latin1_general_ci"));
-  return sql;
 }
 
 }  // namespace einzelimport
