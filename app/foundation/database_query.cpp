@@ -10,6 +10,7 @@
 #include "app/foundation/timestamp.h"
 #include "app/foundation/database_intern.h"
 #include "app/foundation/programwindow.h"
+#include "platform/dbx/db.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/exceptions.h"
@@ -359,25 +360,8 @@ String TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues*
 
 }  // namespace
 
-String DB_FeldTypname(TFieldType t) {
-  switch (t) {
-    case ftString: return "String";
-    case ftSmallint: return "Smallint";
-    case ftInteger: return "Integer";
-    case ftWord: return "Word";
-    case ftBoolean: return "Bool";
-    case ftFloat: return "Float";
-    case ftDate: return "Date";
-    case ftTime: return "Time";
-    case ftDateTime: return "DateTime";
-    case ftMemo: return "Memo";
-    case ftGraphic: return "Graphic";
-    case ftWideString: return "WideString";
-    case ftVariant: return "Variant";
-    case ftTimeStamp: return "TimeStamp";
-    default: return "Unknown";
-  }
-}
+// The platform's type names, but a boolean field is "Bool" in the editor's lists.
+String DB_FeldTypname(TFieldType t) { return t == ftBoolean ? String("Bool") : FieldTypeName(t); }
 
 String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Trenn, TObject* Ziel) {
   return TabelleLesen(Modus, Leise, SQL, nullptr, Trenn, Ziel);
