@@ -1,6 +1,7 @@
 // The program's write paths on a three-node Galera cluster: two workstations on different nodes,
 // the same record locked from both at once, conflicting writes (1213 retried once as a whole, then
-// reported; 1205 reported at once), a node killed in the middle of a save, and its rejoin.
+// reported; 1205 reported at once), the bulk writes (range function, hand-over between tenants),
+// a node killed in the middle of a save, and its rejoin.
 #include <gtest/gtest.h>
 
 #include <sys/mman.h>
@@ -14,8 +15,15 @@
 #include "app/lines/leitungslager.h"
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/lockdb.h"
+#include "app/foundation/stapel.h"
 #include "app/mainwindow/racktab/rackgroups.h"
+#include "app/mainwindow/tenanttab/tenantdata.h"
+#include "app/patches/bereichsdaten.h"
+#include "app/patches/patchdaten.h"
+#include "platform/vcl/core/files.h"
+#include "platform/vcl/forms/headless.h"
 #include "app/objects/records.h"
+#include "app/racks/schranklager.h"
 #include "app/racks/schranksperre.h"
 #include "cluster_fixture.h"
 
@@ -81,8 +89,8 @@ class Cluster : public ClusterTest {
   }
 };
 
-// Workstation A on node 1 and B on node 2 take turns on the device, the rack, a line pair and the
-// rack groups; each sees the other's lock and the other's stored data, read through node 3.
+// Workstation A on node 1 and B on node 2 take turns on the device, the rack (lock and store), a
+// line pair and the rack groups; each sees the other's lock and the other's stored data, read through node 3.
 TEST_F(Cluster, TwoWorkstationsOnTwoNodesShareLocksAndData) {
   A(1);
   auto n3 = Root(3, Db());
@@ -99,8 +107,12 @@ TEST_F(Cluster, TwoWorkstationsOnTwoNodesShareLocksAndData) {
       const auto schrank = schrank::SperreSetzen("QS", SchrankSperre("PC-ZWEI"), "Kunde", "PC-ZWEI", g);
       const String gespeichert = DatenAktuell(150, 0, Maus("INV-B"), "");
       const auto paar = Paarweise("von B").status;
+      String satz, sperre;
+      const bool gelesen = schrank::SchrankLesen("QS", satz) == schrank::Gelesen::Da;
+      const auto ablage = schrank::SchrankSchreiben(DateiPipe(2, 3, satz, "Halle B"), "Kunde", "PC-ZWEI", sperre);
       return (!geraet ? 0 : 1) | (schrank == schrank::Sperre::Fremd && g == SchrankSperre("PC-TEST") ? 0 : 2) |
-             (gespeichert == "gesperrt" ? 0 : 4) | (paar == Paar::Gesperrt ? 0 : 8);
+             (gespeichert == "gesperrt" ? 0 : 4) | (paar == Paar::Gesperrt ? 0 : 8) |
+             (gelesen && ablage == schrank::Ablage::Gesperrt ? 0 : 16);
     });
     ASSERT_TRUE(zwei.Laeuft());
     zwei.Los();
@@ -111,6 +123,12 @@ TEST_F(Cluster, TwoWorkstationsOnTwoNodesShareLocksAndData) {
   // A saves under its lock, stores the pair and refills the groups, then frees both locks.
   EXPECT_EQ(DatenAktuell(150, 0, Maus("INV-A"), ""), "ok");
   EXPECT_EQ(Paarweise("von A").status, Paar::Erledigt);
+  {
+    // The rack stored under A's lock, with the pair's entries it holds now.
+    String satz, sperre;
+    ASSERT_EQ(schrank::SchrankLesen("QS", satz), schrank::Gelesen::Da);
+    EXPECT_EQ(schrank::SchrankSchreiben(DateiPipe(2, 3, satz, "Halle A"), "Kunde", "PC-TEST", sperre), schrank::Ablage::Erledigt);
+  }
   EXPECT_TRUE(Gruppen({"Nord", "Sued"}));
   // The saved record carries its own (empty) lock field: freeing finds nothing left to change.
   EXPECT_GE(geraetesperre::Schreiben(*velorin6::Form1, "Maus", ""), 0);
@@ -118,6 +136,7 @@ TEST_F(Cluster, TwoWorkstationsOnTwoNodesShareLocksAndData) {
   EXPECT_EQ(schrank::SperreLoeschen("QS", "Kunde", "PC-TEST", false, gefunden), schrank::Sperre::Gesetzt);
   EXPECT_EQ(Wert(n3.get(), "SELECT `03_InventarNr` FROM geraete WHERE `01_Name` = 'Maus'"), "INV-A");
   EXPECT_NE(Pos("von A", Panels(n3.get(), "QS")), 0);
+  EXPECT_EQ(Wert(n3.get(), "SELECT `03_Standort` FROM schraenke WHERE `01_Schrankname` = 'QS'"), "Halle A");
   EXPECT_EQ(Gruppenliste(n3.get()), "Nord,Sued,");
 
   // Now B gets through on node 2 the same ways.
@@ -238,6 +257,116 @@ TEST_F(Cluster, ConflictsAreRetriedOnceAsAWholeThenReported) {
     EXPECT_TRUE(liste == "A1,A2," || liste == "B1,B2,B3,") << liste;
   }
   std::printf("conflicts retried in this test: %d\n", konflikt::Wiederholungen() - vorher);
+}
+
+// The bulk writes and the patch store with A on node 1 and B on node 2, checked through node 3:
+// B locks "Maus"; A's range function appends to the location of three devices in one transaction
+// and leaves the locked one; A stores the patch dialog's result with PC-A, and B's check against
+// other devices finds it; A moves its devices to the other tenant (the ones B or another
+// workstation holds stay), and B inserts them there.
+TEST_F(Cluster, RangeFunctionPatchStoreAndHandOverOnTwoNodes) {
+  const String ziel = Db() + "_b";
+  {
+    auto r = Root(1, "");
+    testdb::Exec(r.get(), "DROP DATABASE IF EXISTS " + QuoteIdentifier(ziel));
+    testdb::Exec(r.get(), "CREATE DATABASE " + QuoteIdentifier(ziel) + " CHARACTER SET latin1");
+    testdb::Exec(r.get(), "CREATE TABLE " + QuoteIdentifier(ziel) + ".geraete LIKE " + QuoteIdentifier(Db()) + ".geraete");
+  }
+  struct Weg {
+    String db;
+    ~Weg() { testdb::DropDatabase(db); }
+  } weg{ziel};
+  auto& f = *velorin6::Form1;
+  f.zObjektTabelle = "geraete";
+  f.zObjektEinzahl = "Gerät";
+  f.zObjektMehrzahl = "Geräte";
+  f.zHochkomma = "`";
+  f.zTempPfad = dir_.string() + "/Temp/";
+  std::filesystem::create_directories(dir_ / "Temp");
+  f.zDBName = Db();
+  f.zMandant = Db();
+  f.frm1_symBeobachter->Tag = 1;
+  A(1);
+  auto n3 = Root(3, Db());
+  {
+    Zweiter zwei(Db(), Adresse(2), [] { return geraetesperre::Setzen(*velorin6::Form1, "Maus", GeraeteSperre("PC-ZWEI"), "") ? 0 : 1; });
+    zwei.Los();
+    ASSERT_EQ(zwei.Ende(), 0);
+  }
+
+  // The range function "Anhängen" of "-X" to the location, as the range dialog writes.
+  const String spalte = bereiche::Spaltenname(4);
+  ASSERT_EQ(spalte, "04_Standort");
+  {
+    stapel::Transaktion t(f.frm1_sqlConnect1);
+    for (const auto& [name, art] : {std::pair<const char*, bereiche::Schreibart>{"PC-A", bereiche::Schreibart::Geschrieben},
+                                    {"Maus", bereiche::Schreibart::Geschuetzt},
+                                    {"PC-C", bereiche::Schreibart::Geschuetzt}}) {
+      t.Oeffnen();
+      EXPECT_EQ(bereiche::Schreiben(spalte, name, 0, "", "-X"), art) << name;
+      if (art == bereiche::Schreibart::Geschrieben) t.Geschrieben();
+    }
+    t.Abschliessen();
+  }
+  EXPECT_EQ(Wert(n3.get(), "SELECT `04_Standort` FROM geraete WHERE `01_Name` = 'PC-A'"), "Büro 1-X");
+  EXPECT_EQ(Wert(n3.get(), "SELECT `04_Standort` FROM geraete WHERE `01_Name` = 'Maus'"), "Lager");
+
+  // The patch dialog's result: a third patch on panel P1 of rack QS, handed back and stored with
+  // the device under its lock.
+  String pcA = objtest::ObjectsTest::Mandant()[1];
+  std::vector<String> zeilen = patches::ZeilenLaden(patches::DosePatchText(pcA), [](const String&, const String&) { return String(); });
+  zeilen[3] = DateiPipe(2, 4, DateiPipe(2, 3, DateiPipe(2, 2, zeilen[3], "QS"), "P1"), "5");
+  const String zurueck = patches::Zurueckgeben(zeilen, false);
+  // (The loaded entry without panel and port comes back with its two separators.)
+  EXPECT_EQ(zurueck, "|R2:P3:4|R1:P1:12,S01.001AA7::,QS:P1:5|");
+  pcA = DateiPipe(2, 4, pcA, "Büro 1-X");
+  pcA = DateiPipe(2, 9, pcA, DateiPipe(1, 1, zurueck, ""));
+  pcA = DateiPipe(2, 8, pcA, DateiPipe(1, 2, zurueck, ""));
+  ASSERT_TRUE(geraetesperre::Setzen(f, "PC-A", GeraeteSperre("PC-TEST"), ""));
+  EXPECT_EQ(DatenAktuell(150, 0, pcA, ""), "ok");
+  EXPECT_EQ(Wert(n3.get(), "SELECT `08_PATCHES` FROM geraete WHERE `01_Name` = 'PC-A'"), "R1:P1:12,S01.001AA7::,QS:P1:5");
+  EXPECT_EQ(Wert(n3.get(), "SELECT `SCHUTZ` FROM geraete WHERE `01_Name` = 'PC-A'"), "");
+  {
+    Zweiter zwei(Db(), Adresse(2), [] {
+      // B reads what A's node certified before (a causal read), as a user would after A's save.
+      testdb::Exec(velorin6::Form1->frm1_sqlConnect1, "SET SESSION wsrep_sync_wait = 1");
+      const patches::Pruefergebnis p = patches::Pruefen("Maus", "QS", "P1", "5");
+      return DateiPipe(1, 1, p.Datensatz, "") == "PC-A" && p.Feld == "Patches" ? 0 : 1;
+    });
+    zwei.Los();
+    EXPECT_EQ(zwei.Ende(), 0);
+  }
+
+  // The move: every visible device is handed over and deleted here, but the system entry and the
+  // devices another workstation holds (Maus by B, PC-C).
+  f.frm1_btn1_AktuellClick(nullptr);
+  Headless()->Answer(IDYES, "endgültig löschen");
+  Headless()->DefaultBoxAnswer = IDOK;
+  f.frm1_img1_MandantenLoe->Tag = 1;
+  f.frm1_img1_MandantenLoeClick(nullptr);
+  const String anzahl = "SELECT COUNT(*) FROM geraete WHERE `01_Name` IN ('PC-A', 'PC-B')";
+  EXPECT_EQ(Wert(n3.get(), anzahl), "0");
+  EXPECT_EQ(Wert(n3.get(), "SELECT COUNT(*) FROM geraete WHERE `01_Name` IN ('Maus', 'PC-C', '__Systemeintrag__')"), "3");
+  ASSERT_TRUE(FileExists(mandanten::UebergabeDatei(f.zTempPfad, f.zObjektMehrzahl)));
+
+  // B, in the other tenant on node 2, inserts what was handed over.
+  {
+    Zweiter zwei(ziel, Adresse(2), [ziel] {
+      velorin6::Form1->zDBName = ziel;
+      Headless()->Answer(IDYES, "eintragen!?");
+      Headless()->DefaultBoxAnswer = IDOK;
+      velorin6::Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
+      velorin6::Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
+      return 0;
+    });
+    zwei.Los();
+    EXPECT_EQ(zwei.Ende(), 0);
+  }
+  auto n3b = Root(3, ziel);
+  EXPECT_EQ(Wert(n3b.get(), anzahl), "2");
+  EXPECT_EQ(Wert(n3b.get(), "SELECT `08_PATCHES` FROM geraete WHERE `01_Name` = 'PC-A'"), "R1:P1:12,S01.001AA7::,QS:P1:5");
+  EXPECT_EQ(Wert(n3b.get(), "SELECT `04_Standort` FROM geraete WHERE `01_Name` = 'PC-A'"), "Büro 1-X");
+  EXPECT_FALSE(FileExists(mandanten::UebergabeDatei(f.zTempPfad, f.zObjektMehrzahl)));
 }
 
 // 20 rounds: workstation A on node 2 or 3 holds the device lock and is killed with its node in the
