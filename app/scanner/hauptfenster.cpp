@@ -407,6 +407,8 @@ void TForm1::FlaechenBauen() {
   }
   frm1_img5_Hilfe->OnClick = [](TObject*) { HilfeFunktion(1, 0, "Reiter Netzwerk", ""); };
   frm1_img5_Export->OnClick = [this](TObject*) { frm1_rtfInfoKundeMouseDown(frm1_rtfInfoKunde, mbLeft, {}, 0, 0); };
+  frm1_img5_ExportL->OnClick = [this](TObject* s) { frm1_img5_ExportLClick(s); };
+  frm1_rtf5_Logbuch->OnDblClick = [this](TObject* s) { frm1_img5_ExportLClick(s); };
   frm1_img5_Schere->OnClick = [this](TObject*) { frm1_rtf5_Logbuch->Clear(); };
   frm1_img5_ZWKopieren->OnClick = [this](TObject*) {
     Clipboard()->AsText = frm1_rtf5_Logbuch->Lines->Text();

@@ -145,6 +145,8 @@ class TForm1 : public TForm, public ProgramWindow, public ScannerZustand {
   void DebugAnzeigen();
   void frm1_menuKX_AufrufenClick(TObject* Sender);
   void frm1_rtfInfoKundeMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  // "Exportieren" of the journal pane (also a double click into it).
+  void frm1_img5_ExportLClick(TObject* Sender);
   void frm1_menuDatei_BeendenClick(TObject* Sender);
   void frm1_menuZusatz_SchutzClick(TObject* Sender);
   void frm1_menuZusatz_PasswortClick(TObject* Sender);

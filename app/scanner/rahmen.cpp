@@ -438,6 +438,15 @@ void TForm1::frm1_menuKX_AufrufenClick(TObject* Sender) {
   });
 }
 
+// The journal pane as rich text in the temporary folder, shown as the information panel's export is.
+void TForm1::frm1_img5_ExportLClick(TObject*) {
+  RunGuarded("TForm1::frm1_img5_ExportLClick()", [&] {
+    const String datei = zTempPfad + "Aktuelles_Logbuch.rtf";
+    frm1_rtf5_Logbuch->Lines->SaveToFile(datei);
+    ::Exportieren(0, 40, 0, "Aktuelles Logbuch", datei, frm1_rtf5_Logbuch);
+  });
+}
+
 void TForm1::frm1_rtfInfoKundeMouseDown(TObject*, TMouseButton Button, TShiftState, int, int) {
   RunGuarded("TForm1::frm1_rtfInfoKundeMouseDown()", [&] {
     TRichEdit* p = frm1_rtfInfoKunde;

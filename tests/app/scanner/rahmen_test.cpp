@@ -1,6 +1,6 @@
 // The scanner main window's frame rules: the colour families of menu items and tool buttons, a menu
 // item painted on a bitmap under the colour option and its states, the status bar's click targets,
-// the smallest window size and the debug switch.
+// the smallest window size and the debug switch, and the export of the journal pane.
 #include "platform/vcl/graphics/bitmap.h"
 #include "scanner_fixture.h"
 
@@ -120,6 +120,29 @@ TEST_F(ScannerTest, TheMainProgramLinkFindsTheProgramOrNamesItsPage) {
   Form1->frm1_menuKX_AufrufenClick(Form1->frm1_menuKX_Aufrufen);
   ASSERT_EQ(launcher->Calls.size(), vorher + 1);
   EXPECT_EQ(launcher->Calls.back().Argv, (std::vector<String>{Pfad("Velorin_6")}));
+}
+
+// The journal pane's "Exportieren" and a double click into the pane both save it as rich text in
+// the temporary folder and hand the file to the viewer.
+TEST_F(ScannerTest, TheJournalPaneIsExportedByItsImageAndByADoubleClick) {
+  Form1->zTempPfad = Pfad("");
+  Form1->zAktBenutzer = "|Anna||" + String(100, '1') + "|||";  // right 55: exports
+  const std::filesystem::path datei = dir / "Aktuelles_Logbuch.rtf";
+  for (const bool doppelt : {false, true}) {
+    SCOPED_TRACE(doppelt ? "double click" : "image");
+    std::filesystem::remove(datei);
+    Form1->frm1_rtf5_Logbuch->Clear();
+    Form1->frm1_rtf5_Logbuch->Lines->Add(doppelt ? "Zeile B" : "Zeile A");
+    const size_t vorher = launcher->Calls.size();
+    if (doppelt) Form1->frm1_rtf5_Logbuch->OnDblClick(Form1->frm1_rtf5_Logbuch);
+    else Form1->frm1_img5_ExportL->OnClick(Form1->frm1_img5_ExportL);
+    ASSERT_TRUE(std::filesystem::exists(datei));
+    std::ifstream in(datei, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(doppelt ? "Zeile B" : "Zeile A"), std::string::npos);
+    ASSERT_EQ(launcher->Calls.size(), vorher + 1);
+    EXPECT_TRUE(std::string(launcher->Calls.back().Argv.back()).ends_with("Aktuelles_Logbuch.rtf"));
+  }
 }
 
 }  // namespace

@@ -246,6 +246,15 @@ TEST_F(ScannerOnScreen, MenuCommandsTabsAndTheInformationPanelAnswer) {
   Settle();
   Shot(Form1, "scanner_informationen");
   EXPECT_NE(Form1->frm1_rtfInfoKunde->Lines->Text().find("Aktueller Benutzer\t: Admin"), std::string::npos);
+  {
+    // The journal pane's export image hands the pane, saved as rich text, to the viewer.
+    auto* l = static_cast<RecordingLauncher*>(&GetLauncher());
+    const size_t vorher = l->Calls.size();
+    QTest::mouseClick(W(Form1->frm1_img5_ExportL), Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(l->Calls.size(), vorher + 1);
+    EXPECT_TRUE(std::string(l->Calls.back().Argv.back()).ends_with("Aktuelles_Logbuch.rtf"));
+  }
   // Every command of the frame runs without an error box (the main program is missing: its box).
   texte_.clear();
   for (int i = 0; i < Form1->ComponentCount; ++i) {
