@@ -1,13 +1,19 @@
 #include "platform/net/adapters.h"
 
+#include <algorithm>
 #include <cctype>
 #include <regex>
 #include <sstream>
 
+#include "platform/net/enumerator.h"
 #include "platform/net/netcommands.h"
 #include "platform/net/resolve.h"
 
 namespace {
+
+// How long a NetBIOS name query waits for the answer of a name the system resolver does not know
+// (the platform's limit for a name look-up).
+constexpr int kNamensfrageMs = 5000;
 
 String Wert(const String& text) {
   String w = text;
@@ -55,11 +61,13 @@ std::vector<String> AdapterLinesFrom(const String& address, const String& nodeSt
 AdapterQuery QueryAdapters(const String& target, int timeoutMs) {
   AdapterQuery q;
   if (!IsNetTarget(target)) return q;
-  const SpawnResult status = RunNetTool(NetCommandArgv(9, target), timeoutMs);
+  // The node-status query and the neighbour table take addresses: a name goes through the system
+  // resolver, then through a NetBIOS name query (a host a scan found by its NetBIOS name alone).
+  const String address = net::HostAddress(target, std::min(timeoutMs, kNamensfrageMs));
+  const SpawnResult status = RunNetTool(NetCommandArgv(9, address.empty() ? target : address), timeoutMs);
   q.Started = status.Started;
   q.TimedOut = status.TimedOut;
   if (!q.Started) return q;
-  const String address = FirstIPv4(target);
   String neighbours;
   if (!address.empty()) {
     const SpawnResult n = RunNetTool({"ip", "neigh", "show", address}, timeoutMs);

@@ -21,5 +21,6 @@ struct AdapterQuery {
 
 // Asks `target` (a host name or address; refused unless IsNetTarget) for its node status
 // (`nmblookup -A`), then reads its neighbour entry (`ip neigh show <address>`), each through the
-// launcher with `timeoutMs`.
+// launcher with `timeoutMs`. A name is asked for by its address (net::HostAddress: the system
+// resolver, then a NetBIOS name query).
 AdapterQuery QueryAdapters(const String& target, int timeoutMs);

@@ -224,7 +224,8 @@ TEST_F(NetzbefehleTest, AdapterLinesAreLoggedAsValuesOneThreeTwoAndAnOldFileNeve
                        {true, false, 0, "192.0.2.10 dev eth0 lladdr 0a:0b:0c:0d:0e:0f REACHABLE\n"}};
   b->frm1_btn4_AdapterClick();
   ASSERT_EQ(launcher->Calls.size(), 2u);
-  EXPECT_EQ(launcher->Calls[0].Argv, (Argv{"nmblookup", "-A", "pc-a"}));
+  // The node status is asked of the host's address.
+  EXPECT_EQ(launcher->Calls[0].Argv, (Argv{"nmblookup", "-A", "192.0.2.10"}));
   EXPECT_EQ(launcher->Calls[0].TimeoutMs, kNetzbefehlZeitMs);
   EXPECT_EQ(launcher->Calls[1].Argv, (Argv{"ip", "neigh", "show", "192.0.2.10"}));
   EXPECT_EQ(Lesen(datei),
@@ -274,7 +275,7 @@ TEST_F(NetzbefehleTest, TheScansAdapterLookUpAsksTheAdapterQueryWithinItsLimit) 
     EXPECT_EQ(nachschlag.Adapter(f.Host), f.Erwartet) << f.Host;
     ASSERT_EQ(launcher->Calls.size(), f.Aufrufe) << f.Host;
     if (f.Aufrufe > 0) {
-      EXPECT_EQ(launcher->Calls[0].Argv, (Argv{"nmblookup", "-A", f.Host}));
+      EXPECT_EQ(launcher->Calls[0].Argv, (Argv{"nmblookup", "-A", "192.0.2.10"}));
       for (const SpawnRequest& r : launcher->Calls) EXPECT_EQ(r.TimeoutMs, nachschlag.AdapterMs);
     }
   }

@@ -24,7 +24,7 @@ std::vector<String> operator+(std::vector<String> a, const std::vector<String>& 
 
 // The rows of the rig by kind; I and M stand for the address and adapter fields of a row. A server's
 // adapter data: Samba's node-status answer (its NetBIOS name, no adapter address) and the client's
-// neighbour entry; NURNAME, a NetBIOS name only, is no address the node-status query takes.
+// neighbour entry; NURNAME, a NetBIOS name only, is asked for by the address its name query gives.
 std::vector<String> Domains(const String& i, const String& m) {
   return {"|TESTWG|Domäne/WG|SMB||" + i + "|" + m + "|||VELORINSRV||||||TESTWG|1|||||",
           "||Netzwerk|SMB||" + i + "|" + m + "|||||||||SMB|5|||||"};
@@ -33,7 +33,8 @@ std::vector<String> Server(bool ip, bool mac) {
   std::vector<String> z;
   const struct {
     const char *Name, *Adresse, *Kommentar, *Adapter;
-  } s[] = {{"NURNAME", "192.0.2.4", "Nur Namensdienst", ""},
+  } s[] = {{"NURNAME", "192.0.2.4", "Nur Namensdienst",
+            "NURNAME,NetBIOS,00-00-00-00-00-00,192.0.2.4;eth0,ARP,02-00-00-00-00-04,192.0.2.4;"},
            {"VELORINPC", "192.0.2.3", "Zweiter Server",
             "VELORINPC,NetBIOS,00-00-00-00-00-00,192.0.2.3;eth0,ARP,02-00-00-00-00-03,192.0.2.3;"},
            {"VELORINSRV", "192.0.2.2", "Testserver",

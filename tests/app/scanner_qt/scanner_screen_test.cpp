@@ -405,7 +405,7 @@ TEST_F(ScannerOnScreen, TheNetworkCommandsAndTheHandOverImagesAnswerClicks) {
   Klick(b->frm1_img4_Netzfunktionen);
   EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
   ASSERT_GE(launcher->Calls.size(), 2u);
-  EXPECT_EQ(launcher->Calls[0].Argv, (std::vector<String>{"nmblookup", "-A", "localhost"}));
+  EXPECT_EQ(launcher->Calls[0].Argv, (std::vector<String>{"nmblookup", "-A", "127.0.0.1"}));
   EXPECT_EQ(launcher->Calls.back().Argv, (std::vector<String>{"x-terminal-emulator"}));
   const String log = n->frm1_rtf4_Info->Lines->Text();
   for (const char* zeile : {"Adapterinfos ermitteln für: localhost", "Ergebnis für >localhost<: ", "Aufruf: x-terminal-emulator"})

@@ -49,7 +49,7 @@ struct Recorded : ::testing::Test {
   void TearDown() override { SetLauncher(nullptr); }
 };
 
-TEST_F(Recorded, TheQueryRunsNodeStatusThenTheNeighbourEntryAndRefusesANonHost) {
+TEST_F(Recorded, TheQueryRunsNodeStatusThenTheNeighbourEntryByAddressAndRefusesANonHost) {
   launcher->Answers = {{true, false, 0, "\tMAC Address = 00-11-22-33-44-55\n"}, {true, false, 0, ""}};
   const AdapterQuery q = QueryAdapters("192.0.2.7", 4000);
   ASSERT_EQ(launcher->Calls.size(), 2u);
@@ -57,6 +57,13 @@ TEST_F(Recorded, TheQueryRunsNodeStatusThenTheNeighbourEntryAndRefusesANonHost) 
   EXPECT_EQ(launcher->Calls[1].Argv, (Argv{"ip", "neigh", "show", "192.0.2.7"}));
   for (const SpawnRequest& r : launcher->Calls) EXPECT_EQ(r.TimeoutMs, 4000);
   EXPECT_EQ(q.Lines, (Lines{"\"\",\"NetBIOS\",\"00-11-22-33-44-55\",\"192.0.2.7\""}));
+
+  // A name is asked for by its address.
+  launcher->Calls.clear();
+  launcher->Answers = {{true, false, 0, ""}, {true, false, 0, ""}};
+  QueryAdapters("localhost", 4000);
+  ASSERT_EQ(launcher->Calls.size(), 2u);
+  EXPECT_EQ(launcher->Calls[0].Argv, (Argv{"nmblookup", "-A", "127.0.0.1"}));
 
   launcher->Calls.clear();
   for (const char* host : {"h; rm x", "-A", ""}) EXPECT_FALSE(QueryAdapters(host, 4000).Started) << host;
