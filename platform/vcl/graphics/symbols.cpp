@@ -221,7 +221,8 @@ enum class G {
   Rotate, Invert, Options, History, RackFunctions, Import, ExportBox, ApplyEmpty, Link, HtmlLink,
   Target, ArrowRight, OwnPc, PcError, Pc, Info, Debug, Help, Search, Scan, Book, Mail, Exit, Calculator,
   Disk, Terminal, Program, Query, Refresh, Database, Sql, Telnet, Printer, Domain, Servers, Prepare,
-  PrepareAll, Computer, Entries, PanelState, Tables, Fields, Records, Protect, Print, DbConfig, Copy
+  PrepareAll, Computer, Entries, PanelState, Tables, Fields, Records, Protect, Print, DbConfig, Copy,
+  ArrowLeft, DiskApply
 };
 
 void DrawGlyph(Painter& p, G g) {
@@ -564,6 +565,11 @@ void DrawGlyph(Painter& p, G g) {
       p.Fill(7, 7, 8, 8, kRed);
       break;
     case G::ArrowRight: ArrowRight(p, 2, 4, 13, kBlue); break;
+    case G::ArrowLeft: ArrowLeft(p, 2, 4, 13, kBlue); break;
+    case G::DiskApply:
+      Disk(p, 1, 1, kBlue);
+      CheckMark(p, 9, 13, kGreen);
+      break;
     case G::OwnPc:
       Monitor(p, 1, 2, 14, 10, kLightGreen);
       p.Fill(5, 5, 10, 6, kGreen);
@@ -826,8 +832,11 @@ const Table& MainTable() {
       {47, {"HTML-Dokument / Update", G::Html}},
       {48, {"Kein Schutz (frei)", G::LockOpen}},
       {50, {"Feld Status", G::StatusField}},
+      {51, {"Einen Datensatz / ein Feld zurück", G::ArrowLeft}},
       {52, {"Sichern und Ordner öffnen", G::Folder}},
       {53, {"Sichern und extern bearbeiten", G::DiskEdit}},
+      {54, {"Datensatz / Feld eintragen", G::DiskApply}},
+      {55, {"Einen Datensatz / ein Feld vor", G::ArrowRight}},
       {56, {"In die Zwischenablage kopieren", G::Clipboard}},
       {58, {"Häkchen (gewählter Menüpunkt)", G::Check}},
       {60, {"Neu anlegen", G::New}},
