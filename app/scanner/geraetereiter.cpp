@@ -8,6 +8,7 @@
 #include "app/scanner/datensatzdialog.h"
 #include "app/scanner/geraetetabelle.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/suchdialog.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 
@@ -72,6 +73,8 @@ GeraeteReiter::GeraeteReiter(TForm1& Fenster) : f_(Fenster) {
   frm1_btn6_Aktuell->OnClick = [this](TObject*) { frm1_btn6_AktuellClick(); };
   frm1_img6_Datenfeld = bild("frm1_img6_Datenfeld", 3, "Datensätze anzeigen", 620);
   frm1_img6_Datenfeld->OnClick = [this](TObject*) { frm1_img6_DatenfeldClick(); };
+  frm1_img6_Suchen = bild("frm1_img6_Suchen", 4, "Erweiterte Suche aufrufen", 640);
+  frm1_img6_Suchen->OnClick = [this](TObject*) { frm1_img6_SuchenClick(); };
 
   TStringGrid* g = bau::Neu<TStringGrid>(&f_, blatt, "frm1_grd6_Geraete", 0, 30, 780, 340);
   frm1_grd6_Geraete = g;
@@ -132,6 +135,10 @@ void GeraeteReiter::frm1_menuKX_ListeLadenClick() {
 }
 
 void GeraeteReiter::frm1_img6_DatenfeldClick() { DatensatzZeigen(2, frm1_grd6_Geraete); }
+
+void GeraeteReiter::frm1_img6_SuchenClick() {
+  RunGuarded("TForm1::frm1_img6_SuchenClick()", [] { SuchdialogZeigen(true, 0); });
+}
 
 void GeraeteReiter::frm1_btn6_SuchenClick() {
   RunGuarded("TForm1::frm1_btn6_SuchenClick()", [&] {

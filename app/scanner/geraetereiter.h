@@ -30,6 +30,8 @@ class GeraeteReiter {
   void frm1_ed6_SuchenClick();
   // "Datensätze anzeigen" and the double click on the grid: the marked device in the record dialog.
   void frm1_img6_DatenfeldClick();
+  // "Erweiterte Suche aufrufen": the search dialog in search mode on the device grid.
+  void frm1_img6_SuchenClick();
   void frm1_img6_OptionenLClick();
   void frm1_img6_OptionenSClick();
   void frm1_clb6_OptionenLClickCheck();
@@ -44,7 +46,7 @@ class GeraeteReiter {
   TEdit* frm1_ed6_Suchen;
   TButton *frm1_btn6_Suchen, *frm1_btn6_Aktuell;
   TImage *frm1_img6_OptionenL, *frm1_img6_OptionenS, *frm1_img6_ListeStart, *frm1_img6_ListeEnde, *frm1_img6_ListeMarke,
-      *frm1_img6_Datenfeld;
+      *frm1_img6_Datenfeld, *frm1_img6_Suchen;
   TCheckListBox *frm1_clb6_OptionenL, *frm1_clb6_OptionenS;
 
  private:

@@ -62,7 +62,9 @@ class SuchdialogTest : public ScannerTest {
 
   // Shows the dialog on the scan list (or the device grid) in list mode `modus`; `innen` runs
   // after the start timer, and a dialog still open afterwards is closed with "&Beenden".
-  void Oeffnen(int modus, const std::function<void(TForm6*)>& innen, bool geraete = false) {
+  // `aufruf` opens it as a caller does (else SuchdialogZeigen with `geraete` and `modus`).
+  void Oeffnen(int modus, const std::function<void(TForm6*)>& innen, bool geraete = false,
+               const std::function<void()>& aufruf = {}) {
     bool lief = false;
     Headless()->SetModalDriver("Form6", [&](TCustomForm*) {
       EXPECT_FALSE(scanner::Form1->Enabled);
@@ -71,7 +73,8 @@ class SuchdialogTest : public ScannerTest {
       lief = true;
       if (Form6->Visible()) Headless()->Click(Form6->frm6_btnBeenden);
     });
-    scanner::SuchdialogZeigen(geraete, modus);
+    if (aufruf) aufruf();
+    else scanner::SuchdialogZeigen(geraete, modus);
     Headless()->ClearModalDriver("Form6");
     EXPECT_TRUE(lief);
     EXPECT_TRUE(scanner::Form1->Enabled);
@@ -276,6 +279,7 @@ TEST_F(SuchdialogTest, PersonalListsAreSavedOverwrittenAndDeleted) {
   });
 }
 
+// Opened by the devices tab's image "Erweiterte Suche aufrufen": search mode on the device grid.
 TEST_F(SuchdialogTest, DeviceGridIsTheSourceForTheDevicesCaller) {
   TStringGrid* g = scanner::Form1->zGeraete->frm1_grd6_Geraete;
   g->RowCount = 3;
@@ -295,7 +299,7 @@ TEST_F(SuchdialogTest, DeviceGridIsTheSourceForTheDevicesCaller) {
         const TRect n = d->frm6_grdDaten->CellRect(0, 1);
         EXPECT_EQ(bild->Canvas->Pixels[n.Left + 30][n.Top + 4], RGB(238, 255, 238));
       },
-      true);
+      true, [] { scanner::Form1->zGeraete->frm1_img6_Suchen->OnClick(nullptr); });
 }
 
 }  // namespace

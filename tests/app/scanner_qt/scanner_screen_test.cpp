@@ -788,6 +788,27 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
   Settle();
   EXPECT_FALSE(Form6->Visible);
   EXPECT_TRUE(Form1->Enabled);
+
+  // The devices tab's image "Erweiterte Suche aufrufen" opens it modally in search mode on the
+  // device grid; its close box closes it.
+  Form1->Reiter(5);
+  Settle();
+  // Read once its start timer has run (or after 5 s), then closed.
+  String titel;
+  int runden = 0;
+  QTimer warten;
+  warten.callOnTimeout([&] {
+    if (!Form6->Visible() || (Form6->frm6_tmrStart->Enabled && ++runden < 100)) return;
+    titel = Form6->Caption() + " / " + Form6->frm6_btnAnzeigen->Caption();
+    warten.stop();
+    W(Form6)->window()->close();
+  });
+  warten.start(50);
+  Klick(Form1->zGeraete->frm1_img6_Suchen);
+  warten.stop();
+  EXPECT_EQ(titel, "Dialog Suchen / Gerät im Reiter 'Velorin' an&zeigen");
+  EXPECT_FALSE(Form6->Visible);
+  EXPECT_TRUE(Form1->Enabled);
   EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
   delete Form6;
   Form6 = nullptr;
