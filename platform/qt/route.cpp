@@ -299,9 +299,12 @@ bool ScreenImpl::RouteWheel(TControl* c, QObject*, QEvent* e) {
 
 bool ScreenImpl::RouteKey(TControl* target, QObject*, QEvent* e) {
   auto* ke = static_cast<QKeyEvent*>(e);
-  // Keys go to the control whose widget has them; a form passes them to its active control.
+  // Keys go to the control whose widget has them; a form passes them to its active control. An
+  // active control that was hidden or disabled since has lost the focus: the form takes the keys
+  // itself (its default and cancel buttons still answer Enter and Escape).
   auto* c = dynamic_cast<TWinControl*>(target);
-  if (auto* f = dynamic_cast<TCustomForm*>(target); f && f->ActiveControl) c = f->ActiveControl;
+  if (auto* f = dynamic_cast<TCustomForm*>(target); f && f->ActiveControl && input::AcceptsInput(f->ActiveControl))
+    c = f->ActiveControl;
   if (!c) return false;
   TShiftState shift = ShiftOf(ke->modifiers());
   WORD vk = VirtualKey(ke->key());

@@ -790,18 +790,25 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
   EXPECT_TRUE(Form1->Enabled);
 
   // The devices tab's image "Erweiterte Suche aufrufen" opens it modally in search mode on the
-  // device grid; its close box closes it.
+  // device grid; Escape closes it.
   Form1->Reiter(5);
   Settle();
-  // Read once its start timer has run (or after 5 s), then closed.
+  // Read once its start timer has run (or after 5 s); then Escape, which reaches the cancel
+  // button "Beenden" though the control that had the focus in list mode is hidden in search mode.
+  // Should it not close the dialog within 2 s, the close box does.
   String titel;
-  int runden = 0;
+  int runden = 0, danach = 0;
   QTimer warten;
   warten.callOnTimeout([&] {
-    if (!Form6->Visible() || (Form6->frm6_tmrStart->Enabled && ++runden < 100)) return;
-    titel = Form6->Caption() + " / " + Form6->frm6_btnAnzeigen->Caption();
-    warten.stop();
-    W(Form6)->window()->close();
+    if (!Form6->Visible()) return;
+    if (titel.empty()) {
+      if (Form6->frm6_tmrStart->Enabled && ++runden < 100) return;
+      titel = Form6->Caption() + " / " + Form6->frm6_btnAnzeigen->Caption();
+      QTest::keyClick(W(Form6), Qt::Key_Escape);
+    } else if (++danach == 40) {
+      titel += " (Escape ohne Wirkung)";
+      W(Form6)->window()->close();
+    }
   });
   warten.start(50);
   Klick(Form1->zGeraete->frm1_img6_Suchen);
