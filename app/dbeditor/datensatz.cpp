@@ -64,6 +64,10 @@ TImage* Bild(TForm2* f, TWinControl* parent, const char* name, int l, int t, int
   return b;
 }
 
+
+// This program's main window, reached as the registered program window (nullptr before it exists).
+TForm1* Hauptfenster() { return ProgramAls<TForm1>(); }
+
 }  // namespace
 
 TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 40) {
@@ -176,7 +180,7 @@ TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 40) {
   SetBounds(5, 5, 700, 500);
 }
 
-bool TForm2::Index1() const { return Form1 && Form1->oIndex1; }
+bool TForm2::Index1() const { return Hauptfenster() && Hauptfenster()->oIndex1; }
 
 String TForm2::Tabelle() const { return kit::FT(2, frm2_lblTitel->Hint); }
 
@@ -186,25 +190,25 @@ String TForm2::Einstellungsdatei() const {
 
 // The options as items 1 to 9 (item 5 is Index1).
 std::vector<bool*> TForm2::Optionen() {
-  return {&oRahmenS, &oRahmenZ, &oZeileOdd, &oZeileTop, &Form1->oIndex1, &oAutoEnde, &oAutoSicher, &oMitAbfrage,
-          &oInfoZeigen};
+  return {&oRahmenS,  &oRahmenZ,   &oZeileOdd,    &oZeileTop,  &Hauptfenster()->oIndex1,
+          &oAutoEnde, &oAutoSicher, &oMitAbfrage, &oInfoZeigen};
 }
 
 void TForm2::OptionenLesen(TIniFile& ini) {
   einstellung::Lesen(ini, *this, kOptionen);
-  Form1->oIndex1 = ini.ReadBool("Datensatz", "Index1", true);
+  Hauptfenster()->oIndex1 = ini.ReadBool("Datensatz", "Index1", true);
 }
 
 void TForm2::OptionenSchreiben(TIniFile& ini) {
   einstellung::Schreiben(ini, *this, kOptionen);
-  ini.WriteBool("Datensatz", "Index1", Form1->oIndex1);
+  ini.WriteBool("Datensatz", "Index1", Hauptfenster()->oIndex1);
 }
 
-TCustomForm* TForm2::Aufrufer() { return Form1; }
+TCustomForm* TForm2::Aufrufer() { return Hauptfenster(); }
 
 void TForm2::Vorbereiten() {
   Caption = "Datensatz (Record)";
-  if (Tag < 2) frm2_grdQuelle = Form1->frm1_grd6_Inhalt;
+  if (Tag < 2) frm2_grdQuelle = Hauptfenster()->frm1_grd6_Inhalt;
   frm2_grdDaten->Options = frm2_grdDaten->Options << goEditing;
 }
 
@@ -217,7 +221,7 @@ int TForm2::Zeilen() {
 void TForm2::frm2_tmrStartTimer(TObject*) {
   frm2_tmrStart->Enabled = false;
   RunGuarded("TForm2::frm2_tmrStartTimer()", [&] {
-    TStrings* info = Form1->frm1_lb6_Felder->Items;
+    TStrings* info = Hauptfenster()->frm1_lb6_Felder->Items;
     if (info->Count < 5) {
       zFeldNamen = "|?|";
       zFeldTypen = zFeldLaengen = zFeldNummern = zFeldIndex = "||";
@@ -319,7 +323,7 @@ void TForm2::frm2_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
     c->Brush->Style = bsSolid;
     c->FillRect(r);
     if (Index1() && ACol == 0 && ARow == 1) {
-      if (TImageList* s = Form1->frm1_imgSymbole) s->Draw(c, r.Right - 20, r.Top + 1, 42);
+      if (TImageList* s = Hauptfenster()->frm1_imgSymbole) s->Draw(c, r.Right - 20, r.Top + 1, 42);
       schrift = RGB(128, 128, 128);
     }
     ZelleLinienUndText(c, r, linie, oRahmenZ || ARow == 0 || ACol == 0, oRahmenS || ARow == 0 || ACol == 0, schrift,
@@ -337,8 +341,8 @@ void TForm2::frm2_btnBeendenClick(TObject*) {
     const int tag = frm2_btnBeenden->Tag;
     frm2_btnBeenden->Tag = 0;
     if (tag == 99) {
-      Form1->Enabled = true;
-      Form1->frm1_btn6_AktuellClick(Form1->frm1_btn6_Aktuell);
+      Hauptfenster()->Enabled = true;
+      Hauptfenster()->frm1_btn6_AktuellClick(Hauptfenster()->frm1_btn6_Aktuell);
     }
     Close();
   });

@@ -6,6 +6,7 @@
 
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
+#include "app/foundation/programwindow.h"
 #include "app/objects/recorddialog_intern.h"
 #include "app/scanner/export.h"
 #include "app/scanner/hauptfenster.h"
@@ -29,6 +30,10 @@ constexpr int kLinkBild = 135;
 constexpr int kWarnBild = 42;
 
 void DatensatzMeldung(const String& text) { Application->MessageBox(text, "Information", MB_OK | MB_ICONINFORMATION); }
+
+
+// This program's main window, reached as the registered program window (nullptr before it exists).
+TForm1* Hauptfenster() { return ProgramAls<TForm1>(); }
 
 }  // namespace
 
@@ -96,17 +101,17 @@ void DatensatzZeigen(int Typ, TStringGrid* Gitter) {
 
 TCustomForm* TForm2::Aufrufer() {
   if (Tag == 3) return Form3;
-  return Form1;
+  return Hauptfenster();
 }
 
 void TForm2::Vorbereiten() {
-  Form1->oIndex1 = false;
+  Hauptfenster()->oIndex1 = false;
   const int typ = iTyp();
   if (typ == 1) {
-    frm2_grdQuelle = Form1->frm1_grd3_Liste;
+    frm2_grdQuelle = Hauptfenster()->frm1_grd3_Liste;
     Caption = "Datensatz (Eintrag)";
   } else if (typ == 2) {
-    frm2_grdQuelle = Form1->zGeraete->frm1_grd6_Geraete;
+    frm2_grdQuelle = Hauptfenster()->zGeraete->frm1_grd6_Geraete;
     Caption = "Datensatz (Gerät)";
   } else {
     Caption = "";
@@ -154,7 +159,7 @@ void TForm2::Geladen() {
   frm2_btnNeu->Enabled = false;
 }
 
-bool TForm2::IndexGeschuetzt() const { return Form1 && Form1->oIndex1; }
+bool TForm2::IndexGeschuetzt() const { return Hauptfenster() && Hauptfenster()->oIndex1; }
 
 void TForm2::Anordnen(int, int h) {
   for (TButton* b : {frm2_btnAendern, frm2_btnNeu}) b->Top = h - 80;
@@ -167,7 +172,7 @@ void TForm2::Anordnen(int, int h) {
 // The shared options, then the main window's index protection.
 void TForm2::OptionenSchreiben(TIniFile& ini) {
   DatensatzDialog::OptionenSchreiben(ini);
-  ini.WriteBool("Datensatz", "Index1", Form1->oIndex1);
+  ini.WriteBool("Datensatz", "Index1", Hauptfenster()->oIndex1);
 }
 
 // Only values can be selected; while the first field is protected, not the one of row 1 either.
