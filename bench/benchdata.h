@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "bench/timing.h"
@@ -201,6 +202,108 @@ inline long Fragen(TSQLConnection* c) {
   q.SQL->Text = "SHOW GLOBAL STATUS LIKE 'Questions'";
   q.Open();
   return std::atol(String(q.Fields[1]->AsString).c_str());
+}
+
+// What a floor sent to the server: statements, rows it wrote, bytes of its statements. Every
+// benchmark prints its floor's work beside its own, so that a ratio says against what it stands.
+struct Arbeit {
+  long Anweisungen = 0;
+  long Neu = 0;
+  long Geaendert = 0;
+  long Geloescht = 0;
+  size_t Bytes = 0;
+};
+
+inline void Zeigen(const char* wer, const Arbeit& a, int saetze) {
+  std::printf("%s: %ld statements (%.3f per record), rows inserted %ld, updated %ld, deleted %ld, %zu bytes of SQL\n",
+              wer, a.Anweisungen, saetze ? static_cast<double>(a.Anweisungen) / saetze : 0.0, a.Neu, a.Geaendert,
+              a.Geloescht, a.Bytes);
+}
+
+// The floor of a bulk write of named records with the bare client, per transaction of `stapel`
+// records: one "SELECT FELD_ID, <name> ... WHERE <name> IN (...) FOR UPDATE" tells which exist, one
+// multi-row INSERT writes the new ones and, with `aendern`, overwrites the existing ones in the
+// same statement (ON DUPLICATE KEY UPDATE over FELD_ID); without it existing records are left.
+// `zeilen` holds each record's values in the order of `spalten`, the name first.
+inline Arbeit StapelSchreiben(MYSQL* m, const String& tabelle, const std::vector<String>& spalten,
+                              const std::vector<std::vector<String>>& zeilen, bool aendern, size_t stapel = 500) {
+  Arbeit a;
+  auto senden = [&](const String& sql) {
+    BareExec(m, sql);
+    ++a.Anweisungen;
+    a.Bytes += sql.size();
+  };
+  String liste = "`FELD_ID`", setzen;
+  for (size_t k = 0; k < spalten.size(); ++k) {
+    liste += ", " + QuoteIdentifier(spalten[k]);
+    setzen += (k ? ", " : "") + QuoteIdentifier(spalten[k]) + " = VALUES(" + QuoteIdentifier(spalten[k]) + ")";
+  }
+  const String name = QuoteIdentifier(spalten.at(0));
+  std::unordered_map<std::string, std::string> da;
+  for (size_t anfang = 0; anfang < zeilen.size(); anfang += stapel) {
+    const size_t ende = std::min(zeilen.size(), anfang + stapel);
+    senden("START TRANSACTION");
+    String sql = "SELECT `FELD_ID`, " + name + " FROM " + QuoteIdentifier(tabelle) + " WHERE " + name + " IN (";
+    for (size_t r = anfang; r < ende; ++r) sql += (r > anfang ? ", " : "") + BareLiteral(m, zeilen[r][0]);
+    sql += ") FOR UPDATE";
+    if (mysql_real_query(m, sql.data(), sql.size()) != 0) throw EDatabaseError(mysql_error(m));
+    ++a.Anweisungen;
+    a.Bytes += sql.size();
+    da.clear();
+    if (MYSQL_RES* res = mysql_store_result(m)) {
+      while (MYSQL_ROW row = mysql_fetch_row(res))
+        if (row[0] && row[1]) da.emplace(row[1], row[0]);
+      mysql_free_result(res);
+    }
+    String ins = "INSERT INTO " + QuoteIdentifier(tabelle) + " (" + liste + ") VALUES ";
+    size_t n = 0;
+    for (size_t r = anfang; r < ende; ++r) {
+      const auto gefunden = da.find(zeilen[r][0]);
+      if (gefunden != da.end() && !aendern) continue;
+      (gefunden == da.end() ? a.Neu : a.Geaendert) += 1;
+      ins += n++ ? ", (" : "(";
+      ins += gefunden == da.end() ? String("NULL") : String(gefunden->second);
+      for (const String& v : zeilen[r]) ins += ", " + BareLiteral(m, v);
+      ins += ")";
+    }
+    if (n) senden(aendern ? ins + " ON DUPLICATE KEY UPDATE " + setzen : ins);
+    senden("COMMIT");
+  }
+  return a;
+}
+
+// The floor of a bulk delete of named records that only a free lock allows, per transaction of
+// `stapel` names: one "SELECT FELD_ID ... IN (...) AND <lock> = '' FOR UPDATE" and one
+// "DELETE ... WHERE FELD_ID IN (...)" of the rows it found.
+inline Arbeit StapelLoeschen(MYSQL* m, const String& tabelle, const String& namensspalte, const String& sperre,
+                             const std::vector<String>& namen, size_t stapel = 500) {
+  Arbeit a;
+  const String name = QuoteIdentifier(namensspalte);
+  for (size_t anfang = 0; anfang < namen.size(); anfang += stapel) {
+    const size_t ende = std::min(namen.size(), anfang + stapel);
+    BareExec(m, "START TRANSACTION");
+    String sql = "SELECT `FELD_ID` FROM " + QuoteIdentifier(tabelle) + " WHERE " + name + " IN (";
+    for (size_t r = anfang; r < ende; ++r) sql += (r > anfang ? ", " : "") + BareLiteral(m, namen[r]);
+    sql += ") AND COALESCE(" + QuoteIdentifier(sperre) + ", '') = '' FOR UPDATE";
+    if (mysql_real_query(m, sql.data(), sql.size()) != 0) throw EDatabaseError(mysql_error(m));
+    a.Bytes += sql.size();
+    String ids;
+    if (MYSQL_RES* res = mysql_store_result(m)) {
+      while (MYSQL_ROW row = mysql_fetch_row(res))
+        if (row[0]) ids += (ids.empty() ? "" : ", ") + String(row[0]);
+      a.Geloescht += static_cast<long>(mysql_num_rows(res));
+      mysql_free_result(res);
+    }
+    a.Anweisungen += 3;
+    if (!ids.empty()) {
+      const String del = "DELETE FROM " + QuoteIdentifier(tabelle) + " WHERE `FELD_ID` IN (" + ids + ")";
+      BareExec(m, del);
+      a.Bytes += del.size();
+      ++a.Anweisungen;
+    }
+    BareExec(m, "COMMIT");
+  }
+  return a;
 }
 
 }  // namespace bench

@@ -2,8 +2,10 @@
 //  1. CSV export (export front end + writer mode 11) of a device list of 100,000 rows x 60 fields
 //     against the server's own "SELECT ... INTO OUTFILE" of the same rows (ratio, target <= 2);
 //  2. XML export (mode 51) of 10,000 devices and their import through the XML dialog into an
-//     empty device table, against the bare client writing the same rows in the same batches of
-//     500 (per device the look-up of its name and one INSERT; ratio, target <= 1.5), repeated.
+//     empty device table, against the batched bare client writing the same rows (per batch of 500
+//     one look-up of the batch's names FOR UPDATE and one multi-row INSERT; ratio, target <= 1.5),
+//     repeated; then their re-import into a table of 100,000 that holds them, existing devices
+//     overwritten, against the same batches overwriting them in their INSERT (target <= 1.5).
 //
 //   tools/testdb start build/testdb
 //   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_reports [rows] [repeats] [xml devices]
@@ -124,53 +126,94 @@ int main(int argc, char** argv) {
     const double tx = Zeit([&] { Exportieren(1, 51, 0, "Geräte", "", g); });
     Form10->frm10_ed2_Datei->Text = Form1->zTempPfad + "Export.xml";
     MYSQL* bare = bench::BareClient(aufruf.Socket, db);
-    std::vector<std::string> zeilen;
-    std::vector<double> ti, tb;
-    double fi = 0, fb = 0;
-    for (int i = 0; i < aufruf.Repeats; ++i) {
-      Exec(&root, "TRUNCATE TABLE geraete");
+    // The floor: the rows the import wrote, written again by the bare client in batches of 500, per
+    // batch one look-up of the batch's names FOR UPDATE and one multi-row INSERT.
+    std::vector<String> spaltenListe;
+    for (size_t p = 1, q; (q = spalten.find('|', p)) != String::npos; p = q + 1) spaltenListe.push_back(spalten.substr(p, q - p));
+    auto werteLesen = [&] {
+      std::vector<std::string> zeilen;
+      bench::ReadBare(bare, "SELECT * FROM geraete ORDER BY FELD_ID", zeilen);
+      std::vector<std::vector<String>> werte;
+      for (size_t r = 1; r < zeilen.size(); ++r) {
+        std::vector<String> v;
+        for (size_t p = 1, q; (q = zeilen[r].find('|', p)) != String::npos; p = q + 1) v.push_back(zeilen[r].substr(p, q - p));
+        werte.push_back(std::move(v));
+      }
+      return werte;
+    };
+    auto importieren = [&] {
       Headless()->Answer(IDYES);
       Headless()->Answer(IDNO);
       Headless()->Answer(IDOK);
-      long f0 = Fragen(&root);
-      ti.push_back(Zeit([&] { Form10->frm10_btn2_ImportClick(nullptr); }));
-      fi = static_cast<double>(Fragen(&root) - f0 - 1) / xmlGeraete;
-      // The rows the import wrote, written again by the bare client into the empty table.
-      bench::ReadBare(bare, "SELECT * FROM geraete ORDER BY FELD_ID", zeilen);
+      Form10->frm10_btn2_ImportClick(nullptr);
+    };
+    std::vector<double> ti, tb;
+    double fi = 0;
+    bench::Arbeit boden;
+    std::vector<std::vector<String>> werte;
+    for (int i = 0; i < aufruf.Repeats; ++i) {
       Exec(&root, "TRUNCATE TABLE geraete");
-      const String liste = StringReplace(spalten.substr(1, spalten.size() - 2), "|", "`, `", TReplaceFlags() << rfReplaceAll);
-      f0 = Fragen(&root);
-      tb.push_back(Zeit([&] {
-        for (size_t r = 1; r < zeilen.size(); ++r) {
-          if (r % 500 == 1) bench::BareExec(bare, "START TRANSACTION");
-          const String& z = zeilen[r];
-          String werte;
-          size_t p = 0;
-          String name;
-          for (size_t q; (q = z.find('|', p + 1)) != String::npos; p = q) {
-            const String v = bench::BareLiteral(bare, z.substr(p + 1, q - p - 1));
-            if (name.empty()) name = v;
-            werte += (werte.empty() ? "" : ", ") + v;
-          }
-          bench::BareExec(bare, "SELECT * FROM geraete WHERE `01_Name` = " + name + " LIMIT 1");
-          bench::BareExec(bare, "INSERT INTO geraete (`" + liste + "`) VALUES (" + werte + ")");
-          if (r % 500 == 0 || r + 1 == zeilen.size()) bench::BareExec(bare, "COMMIT");
-        }
-      }));
-      fb = static_cast<double>(Fragen(&root) - f0 - 1) / xmlGeraete;
-      std::printf("XML run %d: import %.3f s, bare client %.3f s\n", i + 1, ti.back(), tb.back());
+      long f0 = Fragen(&root);
+      ti.push_back(Zeit(importieren));
+      fi = static_cast<double>(Fragen(&root) - f0 - 1) / xmlGeraete;
+      werte = werteLesen();
+      Exec(&root, "TRUNCATE TABLE geraete");
+      tb.push_back(Zeit([&] { boden = bench::StapelSchreiben(bare, "geraete", spaltenListe, werte, false); }));
+      std::printf("XML run %d: import %.3f s, batched bare client %.3f s\n", i + 1, ti.back(), tb.back());
     }
-    mysql_close(bare);
-    TSQLQuery q;
-    q.SQLConnection = &root;
-    q.SQL->Text = "SELECT COUNT(*) FROM geraete";
-    q.Open();
-    const String anzahl = q.Fields[0]->AsString;
-    std::printf("XML: export of %d devices %.3f s (%ju bytes); median of %d: import %.3f s, bare client %.3f s, "
+    auto zaehlen = [&] {
+      TSQLQuery q;
+      q.SQLConnection = &root;
+      q.SQL->Text = "SELECT COUNT(*) FROM geraete";
+      q.Open();
+      return String(q.Fields[0]->AsString);
+    };
+    std::printf("XML: export of %d devices %.3f s (%ju bytes); median of %d: import %.3f s, batched bare client %.3f s, "
                 "ratio %.2f (target <= 1.50; %s devices in the table)\n",
                 xmlGeraete, tx, static_cast<uintmax_t>(std::filesystem::file_size(prog / "Temp" / "Export.xml")),
-                aufruf.Repeats, Median(ti), Median(tb), Median(ti) / Median(tb), anzahl.c_str());
-    std::printf("XML: statements per device: bare client %.2f, import %.2f\n", fb, fi);
+                aufruf.Repeats, Median(ti), Median(tb), Median(ti) / Median(tb), zaehlen().c_str());
+    std::printf("XML: import %.3f statements per device\n", fi);
+    bench::Zeigen("XML floor", boden, xmlGeraete);
+
+    // Re-import: the same devices into a table of 100,000 that already holds them (one field of
+    // each changed since), existing devices overwritten; the floor overwrites them in its batches.
+    const int andere = 100000 - xmlGeraete;
+    if (andere > 0) {
+      String auswahl = "CONCAT('Anderes Gerät ', seq)";
+      for (size_t k = 1; k < spaltenListe.size(); ++k) auswahl += ", 'anders'";
+      String liste;
+      for (size_t k = 0; k < spaltenListe.size(); ++k) liste += (k ? ", " : "") + QuoteIdentifier(spaltenListe[k]);
+      Exec(&root, "INSERT INTO geraete (" + liste + ") SELECT " + auswahl + " FROM seq_1_to_" + std::to_string(andere));
+    }
+    const String alt = "UPDATE geraete SET " + QuoteIdentifier(spaltenListe.at(1)) + " = 'alt' WHERE `01_Name` LIKE 'Gerät %'";
+    Form10->frm10_chk2_Vorhanden->Checked = true;
+    std::vector<double> ri, rb;
+    double fr = 0;
+    for (int i = 0; i < aufruf.Repeats; ++i) {
+      Exec(&root, alt);
+      long f0 = Fragen(&root);
+      ri.push_back(Zeit(importieren));
+      fr = static_cast<double>(Fragen(&root) - f0 - 1) / xmlGeraete;
+      Exec(&root, alt);
+      rb.push_back(Zeit([&] { boden = bench::StapelSchreiben(bare, "geraete", spaltenListe, werte, true); }));
+      std::printf("XML re-import run %d: import %.3f s, batched bare client %.3f s\n", i + 1, ri.back(), rb.back());
+    }
+    std::printf("XML re-import of %d devices into %s: median of %d: import %.3f s, batched bare client %.3f s, ratio %.2f "
+                "(target <= 1.50)\n",
+                xmlGeraete, zaehlen().c_str(), aufruf.Repeats, Median(ri), Median(rb), Median(ri) / Median(rb));
+    std::printf("XML re-import: import %.3f statements per device\n", fr);
+    bench::Zeigen("XML re-import floor", boden, xmlGeraete);
+    // The look-up of a device by its name must use the name's key, not a scan of the table.
+    {
+      TSQLQuery q;
+      q.SQLConnection = &root;
+      q.SQL->Text = "EXPLAIN SELECT * FROM geraete WHERE `01_Name` = 'Gerät 1' LIMIT 1";
+      q.Open();
+      const String schluessel = q.FieldByName("key")->AsString;
+      std::printf("XML: the name look-up uses key %s%s\n", schluessel.empty() ? "(none)" : schluessel.c_str(),
+                  schluessel.empty() ? ": a SCAN of the table" : "");
+    }
+    mysql_close(bare);
 
     delete Form10;
     Form10 = nullptr;

@@ -1,11 +1,12 @@
 // The insertion of provided devices into an empty tenant ("Bereitgestellte Geräte einfügen": the
-// hand-over file read, each device checked and written, the list reloaded) against the bare client
-// sending the same SELECT and INSERT per record into the same empty table, committed in the same
-// batches of 500, in the same run.
-// Then the move of every listed device (the hand-over file written, each
-// device deleted while its lock is free, the journal, the list reloaded) against the bare client
-// sending the same lock-guarded DELETE per device in the same batches of 500. Each part gives the
-// statements per device the program and the bare client sent (the server's question count).
+// hand-over file read, each device checked and written, the list reloaded) against the batched bare
+// client writing the same records into the same empty table: per transaction of 500 one look-up of
+// the batch's names FOR UPDATE and one multi-row INSERT, in the same run.
+// Then the move of every listed device (the hand-over file written, each device deleted while its
+// lock is free, the journal, the list reloaded) against the batched bare client: per transaction of
+// 500 one SELECT of the batch's free devices FOR UPDATE and one DELETE of them by key. Each part
+// gives the statements per device the program and the floor sent (the server's question count) and
+// the floor's work.
 //
 //   tools/testdb start build/testdb
 //   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_tenanttab [devices] [repeats]
@@ -113,24 +114,21 @@ int main(int argc, char** argv) {
     const String datei = mandanten::UebergabeDatei(Form1->zTempPfad, Form1->zObjektMehrzahl);
     std::vector<double> tb, tp;
     double fb = 0, fp = 0;
+    bench::Arbeit boden;
     for (int i = 0; i < repeats; ++i) {
-      // The bare client: per device the look-up of its name and the insert of its 61 columns.
+      // The floor: the batched bare client, per batch of 500 one look-up of the batch's names FOR
+      // UPDATE and one multi-row INSERT of the devices' 61 columns as the hand-over file holds them.
       TabelleNeu(&root);
-      const std::vector<String> spalten = Spalten();
-      String liste;
-      for (size_t k = 0; k < spalten.size(); ++k) liste += (k ? ", " : "") + QuoteIdentifier(spalten[k]);
+      std::vector<std::vector<String>> werte;
+      for (const String& z : zeilen) {
+        const String satz = mandanten::UebergabeSatz(z, false, false, false, false, false);
+        std::vector<String> v;
+        for (int f = 1; f <= 61; ++f) v.push_back(Trim(DateiPipe(1, f, satz, "")));
+        werte.push_back(std::move(v));
+      }
       long f0 = bench::Fragen(&root);
       auto t0 = Clock::now();
-      for (size_t r = 0; r < zeilen.size(); ++r) {
-        const String& z = zeilen[r];
-        if (r % 500 == 0) bench::BareExec(bare, "START TRANSACTION");
-        const String satz = mandanten::UebergabeSatz(z, false, false, false, false, false);
-        bench::BareExec(bare, "SELECT * FROM `geraete` WHERE `01_Name` = " + bench::BareLiteral(bare, DateiPipe(1, 1, satz, "")) + " LIMIT 1");
-        String werte;
-        for (int f = 1; f <= 61; ++f) werte += (f > 1 ? ", " : "") + bench::BareLiteral(bare, Trim(DateiPipe(1, f, satz, "")));
-        bench::BareExec(bare, "INSERT INTO `geraete` (" + liste + ") VALUES (" + werte + ")");
-        if (r % 500 == 499 || r + 1 == zeilen.size()) bench::BareExec(bare, "COMMIT");
-      }
+      boden = bench::StapelSchreiben(bare, "geraete", Spalten(), werte, false);
       tb.push_back(bench::Seconds(Clock::now() - t0));
       fb = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
 
@@ -149,12 +147,13 @@ int main(int argc, char** argv) {
       q.Open("SELECT COUNT(*) FROM geraete", {});
       const int n = q.Fields[0]->AsInteger;
       if (n != geraete || FileExists(datei)) throw EDatabaseError("inserted " + std::to_string(n) + " devices");
-      std::printf("run %d: bare client %.2f s, insertion of provided devices %.2f s (%d devices, list %d rows)\n", i + 1,
+      std::printf("run %d: batched bare client %.2f s, insertion of provided devices %.2f s (%d devices, list %d rows)\n", i + 1,
                   tb.back(), tp.back(), n, Form1->frm1_grd1_GListe->RowCount - 1);
     }
-    std::printf("median of %d: bare client %.2f s, insertion %.2f s, ratio %.2f (target <= 1.50)\n", repeats,
+    std::printf("median of %d: batched bare client %.2f s, insertion %.2f s, ratio %.2f (target <= 1.50)\n", repeats,
                 bench::Median(tb), bench::Median(tp), bench::Median(tp) / bench::Median(tb));
-    std::printf("statements per device: bare client %.2f, insertion %.2f\n", fb, fp);
+    std::printf("statements per device: batched bare client %.3f, insertion %.3f\n", fb, fp);
+    bench::Zeigen("insertion floor", boden, geraete);
 
     // The move: the same devices in the table, the list loaded, every listed device moved away.
     const std::vector<String> spalten = Spalten();
@@ -176,14 +175,11 @@ int main(int argc, char** argv) {
     std::vector<double> vb, vp;
     for (int i = 0; i < repeats; ++i) {
       fuellen();
+      std::vector<String> namen;
+      for (const String& z : zeilen) namen.push_back(DateiPipe(1, 1, z, "!!"));
       long f0 = bench::Fragen(&root);
       auto t0 = Clock::now();
-      for (size_t r = 0; r < zeilen.size(); ++r) {
-        if (r % 500 == 0) bench::BareExec(bare, "START TRANSACTION");
-        bench::BareExec(bare, "DELETE FROM `geraete` WHERE `01_Name` = " + bench::BareLiteral(bare, DateiPipe(1, 1, zeilen[r], "!!")) +
-                                  " AND COALESCE(`SCHUTZ`, '') = '' LIMIT 1");
-        if (r % 500 == 499 || r + 1 == zeilen.size()) bench::BareExec(bare, "COMMIT");
-      }
+      boden = bench::StapelLoeschen(bare, "geraete", "01_Name", "SCHUTZ", namen);
       vb.push_back(bench::Seconds(Clock::now() - t0));
       fb = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
 
@@ -205,12 +201,13 @@ int main(int argc, char** argv) {
       const int n = q.Fields[0]->AsInteger;
       if (n != 0 || mandanten::UebergabeLesen(datei).size() != zeilen.size())
         throw EDatabaseError("move left " + std::to_string(n) + " devices");
-      std::printf("run %d: bare client %.2f s, move %.2f s (%d devices)\n", i + 1, vb.back(), vp.back(), geraete);
+      std::printf("run %d: batched bare client %.2f s, move %.2f s (%d devices)\n", i + 1, vb.back(), vp.back(), geraete);
     }
     mysql_close(bare);
-    std::printf("median of %d: bare client %.2f s, move %.2f s, ratio %.2f (target <= 1.50)\n", repeats,
+    std::printf("median of %d: batched bare client %.2f s, move %.2f s, ratio %.2f (target <= 1.50)\n", repeats,
                 bench::Median(vb), bench::Median(vp), bench::Median(vp) / bench::Median(vb));
-    std::printf("statements per device: bare client %.2f, move %.2f\n", fb, fp);
+    std::printf("statements per device: batched bare client %.3f, move %.3f\n", fb, fp);
+    bench::Zeigen("move floor", boden, geraete);
     std::printf("load: %s\n", benchzeit::Last().c_str());
   } catch (const Exception& e) {
     std::fprintf(stderr, "error: %s\n", e.Message.c_str());
