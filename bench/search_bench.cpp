@@ -1,13 +1,16 @@
 // The search of the search and list dialog over the main window's device list of 100,000 records
-// of 61 fields, against a plain substring scan of the same row records in the same run that only
-// counts the hits (a second scan that keeps a copy of every hit is printed beside it). The
-// search runs as the user
-// starts it ("Suchen"), once ignoring case (the default) and once respecting it; a third run adds
-// an AND and a NOT term and a field term. Target: at most 2x the plain scan.
+// of 61 fields, against the floor of the same work in the same run: a scan of the same row records
+// for the term that ignores case as the dialog does (the system's German case folding; the term's
+// rarest letter looked for in both cases with memchr) or respects it, and copies every hit into storage
+// reserved beforehand, as the dialog's hit list holds it. The search runs as the user starts it
+// ("Suchen"), once ignoring case (the default) and once respecting it; a third run adds an AND and
+// a NOT term and a field term (against the case-ignoring floor). Target: at most 2x the floor.
 // Each figure is the best of five runs; the machine's load average is printed with them.
 //
 // Run: build/bench/bench_search [devices]
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,6 +20,7 @@
 #include "app/foundation/progress.h"
 #include "app/mainwindow/mainform.h"
 #include "app/search/suche.h"
+#include "platform/vcl/core/cp1252.h"
 #include "bench/timing.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/headless.h"
@@ -61,20 +65,55 @@ int main(int argc, char** argv) {
   liste->RowCount = n + 1;
   for (int i = 1; i <= n; ++i) liste->Cells[0][i] = Geraet(i);
 
-  const String begriff = "Drucker";
-  int gezaehlt = 0;
-  const double scan = BestMs([&] {
-    gezaehlt = 0;
-    for (int r = 1; r <= n; ++r) gezaehlt += liste->CellView(0, r).find(begriff) != std::string_view::npos;
-  });
+  // The system's case folding as a table of 256 bytes.
+  std::array<unsigned char, 256> klein{};
+  for (int b = 0; b < 256; ++b) klein[static_cast<size_t>(b)] = static_cast<unsigned char>(AnsiLowerCase(String(1, static_cast<char>(b)))[0]);
+  // The floor: every record scanned for the term, every hit copied into reserved storage. Ignoring
+  // case, the term's rarest letter (German letter frequencies) is looked for in both cases with
+  // memchr and the term compared folded only there; respecting case, a plain find.
   std::vector<String> kopien;
-  const double scanKopie = BestMs([&] {
+  size_t kopiert = 0;
+  const std::string haeufig = "enisratdhulcgmobwfkzpvjyxq";
+  auto boden = [&](const String& begriff, bool gross) {
     kopien.clear();
+    kopien.reserve(static_cast<size_t>(n));
+    kopiert = 0;
+    String term = begriff;
+    for (char& c : term) c = static_cast<char>(klein[static_cast<unsigned char>(c)]);
+    size_t selten = 0;
+    for (size_t i = 0; i < term.size(); ++i) {
+      const size_t a = haeufig.find(term[i]), b = haeufig.find(term[selten]);
+      if (a == std::string::npos || (b != std::string::npos && a > b)) selten = i;
+    }
+    const char varianten[2] = {term[selten], AnsiUpperCase(String(1, term[selten]))[0]};
+    auto gefunden = [&](std::string_view rec) {
+      if (gross) return rec.find(begriff) != std::string_view::npos;
+      for (const char v : varianten) {
+        for (size_t ab = selten; ab + term.size() - selten <= rec.size();) {
+          const void* p = std::memchr(rec.data() + ab, v, rec.size() - (term.size() - selten) - ab + 1);
+          if (!p) break;
+          const size_t an = static_cast<size_t>(static_cast<const char*>(p) - rec.data()) - selten;
+          size_t k = 0;
+          while (k < term.size() && klein[static_cast<unsigned char>(rec[an + k])] == static_cast<unsigned char>(term[k])) ++k;
+          if (k == term.size()) return true;
+          ab = an + selten + 1;
+        }
+        if (varianten[1] == varianten[0]) break;
+      }
+      return false;
+    };
     for (int r = 1; r <= n; ++r) {
       const std::string_view rec = liste->CellView(0, r);
-      if (rec.find(begriff) != std::string_view::npos) kopien.emplace_back(rec);
+      if (gefunden(rec)) {
+        kopien.emplace_back(rec);
+        kopiert += rec.size();
+      }
     }
-  });
+  };
+  const double scanOhne = BestMs([&] { boden("drucker", false); });
+  const size_t trefferOhne = kopien.size(), bytesOhne = kopiert;
+  const double scanMit = BestMs([&] { boden("Drucker", true); });
+  const size_t trefferMit = kopien.size();
 
   struct Lauf {
     const char* was;
@@ -82,6 +121,7 @@ int main(int argc, char** argv) {
     bool gross;
     double ms = 0;
     int treffer = 0;
+    double boden = 0;
   } laeufe[] = {
       {"search ignoring case", "drucker", false},
       {"search respecting case", "Drucker", true},
@@ -101,13 +141,22 @@ int main(int argc, char** argv) {
     vcl::Headless()->Click(d->frm6_btnBeenden);
   });
   SuchdialogOeffnen(1, 0);
+  // Each single-term run against the floor of its own term, the run with several terms against the
+  // floor of its first.
+  for (Lauf& l : laeufe) {
+    const String text = l.text;
+    const String erster = text.substr(0, text.find(' '));
+    l.boden = erster == "drucker" ? scanOhne : erster == "Drucker" ? scanMit : BestMs([&] { boden(erster, l.gross); });
+  }
 
   std::printf("Load average before the runs: %s\n", Last().c_str());
-  std::printf("%d devices, %d records hold \"%s\"\n", n, gezaehlt, begriff.c_str());
-  std::printf("  plain substring scan counting the hits    %8.2f ms\n", scan);
-  std::printf("  plain substring scan keeping the hits     %8.2f ms\n", scanKopie);
+  std::printf("%d devices of %zu bytes\n", n, static_cast<size_t>(n) * liste->CellView(0, 1).size());
+  std::printf("  floor ignoring case: scan and copy        %8.2f ms  (%zu hits, %zu bytes copied)\n", scanOhne, trefferOhne,
+              bytesOhne);
+  std::printf("  floor respecting case: scan and copy      %8.2f ms  (%zu hits)\n", scanMit, trefferMit);
   for (const Lauf& l : laeufe)
-    std::printf("  %-40s %8.2f ms  ratio %.2f  (%d rows; target <= 2)\n", l.was, l.ms, l.ms / scan, l.treffer);
+    std::printf("  %-40s %8.2f ms  floor %6.2f ms  ratio %.2f  (%d rows; target <= 2)\n", l.was, l.ms, l.boden,
+                l.ms / l.boden, l.treffer);
   std::printf("Load average after the runs: %s\n", Last().c_str());
   delete Form6;
   Form6 = nullptr;
