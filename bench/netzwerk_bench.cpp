@@ -1,14 +1,15 @@
 // The local computer list's device matching: 1,000 computers matched against 100,000 device records
-// of 61 fields (by name, else by address; the first record that matches wins), against a plain loop
-// in the same run that prepares the same fields and compares every computer with every record in
-// list order until the first match. Target: at most 2x the plain loop. Each figure is the best of
-// five runs; the machine's load average is printed with them.
+// of 61 fields (by name, else by address; the first record that matches wins), against the floor in
+// the same run: the same preparation of the fields, then per computer a hash look-up of its name
+// and one of its address, the earlier record winning. Target: at most 2x the floor. Each figure is
+// the best of five runs; the machine's load average is printed with them.
 //
 // Run: build/bench/bench_netzwerk [devices] [computers]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/foundation/kit.h"
@@ -34,28 +35,35 @@ String Geraet(int i) {
   return rec;
 }
 
-// The same decisions as the matching, done by comparing every computer with every record.
-struct Schlicht {
-  std::vector<String> namen, typen, kleine, adressen;
-  explicit Schlicht(const std::vector<String>& saetze) {
+// The same decisions as the matching with the least work: the fields prepared once, the first
+// record of each lower-case name and of each address in a hash map.
+struct Boden {
+  std::vector<String> namen, typen;
+  std::unordered_map<String, size_t> kleine, adressen;
+  explicit Boden(const std::vector<String>& saetze) {
+    namen.reserve(saetze.size());
+    typen.reserve(saetze.size());
+    kleine.reserve(saetze.size());
+    adressen.reserve(saetze.size());
     for (const String& roh : saetze) {
       String s = roh;
       s.erase(std::remove(s.begin(), s.end(), '"'), s.end());
       namen.push_back(kit::FT(1, s));
       typen.push_back(kit::FT(2, s));
-      kleine.push_back(AnsiLowerCase(namen.back()));
-      adressen.push_back(kit::FT(12, s));
+      kleine.emplace(AnsiLowerCase(namen.back()), namen.size() - 1);
+      const String ip = kit::FT(12, s);
+      if (!ip.empty()) adressen.emplace(ip, namen.size() - 1);
     }
   }
   bool Suchen(const String& name, const String& ip, String& g, String& t) const {
-    const String n = AnsiLowerCase(name);
-    for (size_t i = 0; i < namen.size(); ++i)
-      if (kleine[i] == n || (!ip.empty() && adressen[i] == ip)) {
-        g = namen[i];
-        t = typen[i];
-        return true;
-      }
-    return false;
+    size_t i = namen.size();
+    if (const auto k = kleine.find(AnsiLowerCase(name)); k != kleine.end()) i = k->second;
+    if (!ip.empty())
+      if (const auto a = adressen.find(ip); a != adressen.end()) i = std::min(i, a->second);
+    if (i == namen.size()) return false;
+    g = namen[i];
+    t = typen[i];
+    return true;
   }
 };
 
@@ -84,13 +92,13 @@ int main(int argc, char** argv) {
   });
   const double b = BestMs([&] {
     trefferB = 0;
-    const Schlicht s(saetze);
+    const Boden s(saetze);
     String d, t;
     for (const auto& [name, ip] : rechner) trefferB += s.Suchen(name, ip, d, t);
   });
   std::printf("Device matching: %d computers against %d devices (load %s)\n", m, n, benchzeit::Last().c_str());
   std::printf("  matching    %9.1f ms  (%d found)\n", a, trefferA);
-  std::printf("  plain loop  %9.1f ms  (%d found)\n", b, trefferB);
+  std::printf("  floor       %9.1f ms  (%d found; %d records prepared, %d look-ups)\n", b, trefferB, n, 2 * m);
   const bool ok = trefferA == trefferB && a <= 2 * b;
   std::printf("  ratio %.3f  (target <= 2): %s\n", a / b, ok ? "ok" : "MISSED");
   return ok ? 0 : 1;
