@@ -1,10 +1,10 @@
 // The scanner's search dialog: one search ("S&uchen") over 20,000 devices in the device grid,
-// against a plain loop that runs the same substring comparisons (each record in lower case, every
-// OR, AND and NOT term looked for with std::string::find) over the same 20,000 row records, in
-// the same run, alternating (target: at most 2).
+// against the floor in the same run, alternating: the same OR, AND and NOT terms looked for in the
+// same 20,000 row records in place, folded by the system's case table (bench/faltsuche.h: no
+// record copied or lower-cased), and only the hits copied into reserved storage
+// (target: at most 2).
 //   build/bench/bench_scanner_suche [rows] [repeats]
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,6 +16,7 @@
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/suchdialog.h"
 #include "bench/benchdata.h"
+#include "bench/faltsuche.h"
 #include "bench/timing.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"
@@ -43,6 +44,13 @@ int main(int argc, char** argv) {
   const String text = "gerät-12 gerät-777 +raum -etage3";
   const std::vector<std::string> oder = {"gerät-12", "gerät-777"}, und = {"raum"}, nicht = {"etage3"};
 
+  auto sucher = [](const std::vector<std::string>& terme) {
+    std::vector<bench::Faltterm> v;
+    for (const std::string& t : terme) v.emplace_back(t);
+    return v;
+  };
+  auto enthaelt = [](const std::string& s, const bench::Faltterm& t) { return t.In(s); };
+
   std::vector<double> ta, tb;
   int trefferA = 0, trefferB = 0;
   for (int i = 0; i < repeats; ++i) {
@@ -57,16 +65,16 @@ int main(int argc, char** argv) {
           return;
         }
         trefferB = 0;
+        const std::vector<bench::Faltterm> o = sucher(oder), u = sucher(und), n = sucher(nicht);
         std::vector<std::string> treffer;
+        treffer.reserve(saetze.size());
         for (const std::string& s : saetze) {
-          std::string k = s;
-          for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
           bool ok = true;
-          for (const auto& t : nicht) ok = ok && k.find(t) == std::string::npos;
-          for (const auto& t : und) ok = ok && k.find(t) != std::string::npos;
+          for (const auto& t : n) ok = ok && !enthaelt(s, t);
+          for (const auto& t : u) ok = ok && enthaelt(s, t);
           if (ok) {
             bool eins = false;
-            for (const auto& t : oder) eins = eins || k.find(t) != std::string::npos;
+            for (const auto& t : o) eins = eins || enthaelt(s, t);
             ok = eins;
           }
           if (ok) treffer.push_back("|" + std::to_string(++trefferB) + s);
@@ -74,7 +82,7 @@ int main(int argc, char** argv) {
       });
       (schleife ? tb : ta).push_back(t);
     }
-    std::printf("run %d: plain loop %.4f s, search dialog %.4f s (%d / %d hits)\n", i + 1, tb.back(), ta.back(),
+    std::printf("run %d: floor %.4f s, search dialog %.4f s (%d / %d hits)\n", i + 1, tb.back(), ta.back(),
                 trefferB, trefferA);
   }
   delete scanner::Form6;
@@ -85,8 +93,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double ba = *std::min_element(ta.begin(), ta.end()), bb = *std::min_element(tb.begin(), tb.end());
-  std::printf("median of %d: plain loop %.4f s, search dialog %.4f s, ratio %.2f (target <= 2.00)\n", repeats,
+  std::printf("median of %d: floor %.4f s, search dialog %.4f s, ratio %.2f (target <= 2.00)\n", repeats,
               bench::Median(tb), bench::Median(ta), bench::Median(ta) / bench::Median(tb));
-  std::printf("best of %d:   plain loop %.4f s, search dialog %.4f s, ratio %.2f\n", repeats, bb, ba, ba / bb);
+  std::printf("best of %d:   floor %.4f s, search dialog %.4f s, ratio %.2f\n", repeats, bb, ba, ba / bb);
   return 0;
 }

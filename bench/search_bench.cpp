@@ -9,8 +9,6 @@
 //
 // Run: build/bench/bench_search [devices]
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,7 +18,7 @@
 #include "app/foundation/progress.h"
 #include "app/mainwindow/mainform.h"
 #include "app/search/suche.h"
-#include "platform/vcl/core/cp1252.h"
+#include "bench/faltsuche.h"
 #include "bench/timing.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/headless.h"
@@ -65,43 +63,15 @@ int main(int argc, char** argv) {
   liste->RowCount = n + 1;
   for (int i = 1; i <= n; ++i) liste->Cells[0][i] = Geraet(i);
 
-  // The system's case folding as a table of 256 bytes.
-  std::array<unsigned char, 256> klein{};
-  for (int b = 0; b < 256; ++b) klein[static_cast<size_t>(b)] = static_cast<unsigned char>(AnsiLowerCase(String(1, static_cast<char>(b)))[0]);
-  // The floor: every record scanned for the term, every hit copied into reserved storage. Ignoring
-  // case, the term's rarest letter (German letter frequencies) is looked for in both cases with
-  // memchr and the term compared folded only there; respecting case, a plain find.
+  // The floor: every record scanned for the term, every hit copied into reserved storage.
   std::vector<String> kopien;
   size_t kopiert = 0;
-  const std::string haeufig = "enisratdhulcgmobwfkzpvjyxq";
   auto boden = [&](const String& begriff, bool gross) {
     kopien.clear();
     kopien.reserve(static_cast<size_t>(n));
     kopiert = 0;
-    String term = begriff;
-    for (char& c : term) c = static_cast<char>(klein[static_cast<unsigned char>(c)]);
-    size_t selten = 0;
-    for (size_t i = 0; i < term.size(); ++i) {
-      const size_t a = haeufig.find(term[i]), b = haeufig.find(term[selten]);
-      if (a == std::string::npos || (b != std::string::npos && a > b)) selten = i;
-    }
-    const char varianten[2] = {term[selten], AnsiUpperCase(String(1, term[selten]))[0]};
-    auto gefunden = [&](std::string_view rec) {
-      if (gross) return rec.find(begriff) != std::string_view::npos;
-      for (const char v : varianten) {
-        for (size_t ab = selten; ab + term.size() - selten <= rec.size();) {
-          const void* p = std::memchr(rec.data() + ab, v, rec.size() - (term.size() - selten) - ab + 1);
-          if (!p) break;
-          const size_t an = static_cast<size_t>(static_cast<const char*>(p) - rec.data()) - selten;
-          size_t k = 0;
-          while (k < term.size() && klein[static_cast<unsigned char>(rec[an + k])] == static_cast<unsigned char>(term[k])) ++k;
-          if (k == term.size()) return true;
-          ab = an + selten + 1;
-        }
-        if (varianten[1] == varianten[0]) break;
-      }
-      return false;
-    };
+    const bench::Faltterm falt(begriff);
+    auto gefunden = [&](std::string_view rec) { return gross ? rec.find(begriff) != std::string_view::npos : falt.In(rec); };
     for (int r = 1; r <= n; ++r) {
       const std::string_view rec = liste->CellView(0, r);
       if (gefunden(rec)) {
@@ -125,7 +95,7 @@ int main(int argc, char** argv) {
   } laeufe[] = {
       {"search ignoring case", "drucker", false},
       {"search respecting case", "Drucker", true},
-      {"search with AND, NOT, field term", "drucker +nord -raum%7 *03=>INV-1", false},
+      {"search with AND, NOT, field term (1)", "drucker +nord -raum%7 *03=>INV-1", false},
       {"search finding nothing, ignoring case", "zzdrucker", false},
       {"search finding nothing, respecting case", "Zzdrucker", true},
   };
@@ -157,6 +127,7 @@ int main(int argc, char** argv) {
   for (const Lauf& l : laeufe)
     std::printf("  %-40s %8.2f ms  floor %6.2f ms  ratio %.2f  (%d rows; target <= 2)\n", l.was, l.ms, l.boden,
                 l.ms / l.boden, l.treffer);
+  std::printf("(1) several terms, against the floor of its first term\n");
   std::printf("Load average after the runs: %s\n", Last().c_str());
   delete Form6;
   Form6 = nullptr;
