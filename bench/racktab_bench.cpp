@@ -93,15 +93,23 @@ int main(int argc, char** argv) {
   TBitmap plan;
   bench::Testbild(plan, W, H);
   std::vector<uint32_t> ziel(size_t(W) * H);
+  // The floor: a transpose in tiles of 32 x 32 pixels, so that the reads and the writes of a tile
+  // both stay in the cache.
   const double transponieren = BestMs([&] {
     const uint32_t* q = plan.ScanLine(0);
     const size_t s = plan.Stride() / 4;
-    for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x) ziel[size_t(W - 1 - x) * H + y] = q[y * s + x];
+    constexpr int T = 32;
+    for (int y0 = 0; y0 < H; y0 += T)
+      for (int x0 = 0; x0 < W; x0 += T)
+        for (int x = x0; x < std::min(W, x0 + T); ++x) {
+          uint32_t* z = &ziel[size_t(W - 1 - x) * H];
+          for (int y = y0; y < std::min(H, y0 + T); ++y) z[y] = q[y * s + x];
+        }
   });
   const double drehen = BestMs([&] { BildVierteldrehung(plan); });
   std::printf("Quarter turn of a %d x %d plan\n", W, H);
-  std::printf("  plain transpose                     %8.2f ms\n", transponieren);
+  std::printf("  tiled transpose (floor)             %8.2f ms  (%zu bytes read and written)\n", transponieren,
+              size_t(W) * H * 4);
   std::printf("  quarter turn of the shown picture   %8.2f ms  ratio %.2f  (target <= 3, <= 500 ms)\n", drehen,
               drehen / transponieren);
   std::printf("Load average after the runs: %s\n", Last().c_str());
