@@ -1,15 +1,17 @@
 // The client thread and the help-desk order list at size:
 // - one cycle of the client thread over 500 client files and 200 outgoing messages (counting,
-//   delivering each as an incoming file) against listing, reading, writing and renaming the same
-//   files directly with the platform's file functions;
+//   delivering each as an incoming file) against one listing of the folder and reading, writing and
+//   renaming the same files directly with the platform's file functions;
 // - a help-desk order file of 50,000 orders loaded and listed in the order list against reading it
-//   into a TStringList and splitting every line into its fields.
+//   whole and splitting it into lines and fields in one pass.
 // Each figure is the best of five runs; the ratios are printed with their limit of 2.
 //
 //   build/bench/bench_klienten
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 
@@ -30,6 +32,7 @@ namespace {
 
 fs::path g_dir;
 String g_ordner;
+int g_gelistet = 0;  // the files the floor's one listing found
 
 const std::string kNachricht = "Von: pc7\r\nBetreff: Drucker\r\nDatum: heute\r\nIntern: x\r\nText: Bitte melden\r\nAn: pc2\r\n";
 
@@ -51,22 +54,20 @@ void Zyklus() {
   t.WaitFor();
 }
 
-// The same files by hand: list the client files and the outgoing ones, read each outgoing file,
-// write it under a new name, rename it and delete the original.
+// The floor of the cycle: the folder listed once (client files and outgoing messages told apart
+// by their names), each outgoing file read, written under a new name, renamed, and the original
+// deleted.
 void Direkt() {
   int anzahl = 0;
-  TSearchRec sr;
-  if (FindFirst(g_ordner + "client_*.dat", faAnyFile, sr) == 0) {
-    do ++anzahl;
-    while (FindNext(sr) == 0);
-  }
-  FindClose(sr);
   std::vector<String> namen;
-  if (FindFirst(g_ordner + "* Client_Message_Ausgang.dat", faAnyFile, sr) == 0) {
-    do namen.push_back(sr.Name);
-    while (FindNext(sr) == 0);
+  const std::string ausgang = " Client_Message_Ausgang.dat";
+  for (const auto& e : fs::directory_iterator(g_dir / "m")) {
+    const std::string name = e.path().filename().string();
+    if (name.size() > ausgang.size() && name.compare(name.size() - ausgang.size(), ausgang.size(), ausgang) == 0)
+      namen.push_back(name);
+    else if (name.size() > 11 && name.compare(0, 7, "Client_") == 0 && name.compare(name.size() - 4, 4, ".dat") == 0)
+      ++anzahl;
   }
-  FindClose(sr);
   int n = 0;
   for (const String& name : namen) {
     const std::string daten = LoadFileData(g_ordner + name);
@@ -75,7 +76,7 @@ void Direkt() {
     RenameFile(ziel + ".neu", ziel);
     DeleteFile(g_ordner + name);
   }
-  if (anzahl < 0) std::puts("");
+  g_gelistet = anzahl + static_cast<int>(namen.size());
 }
 
 }  // namespace
@@ -92,8 +93,9 @@ int main() {
 
   const double zyklus = benchzeit::BestMs(Zyklus, Vorbereiten);
   const double direkt = benchzeit::BestMs(Direkt, Vorbereiten);
-  std::printf("client cycle, 500 client files, 200 messages: %.1f ms; directly: %.1f ms; ratio %.2f (limit 2)\n",
-              zyklus, direkt, zyklus / direkt);
+  std::printf("client cycle, 500 client files, 200 messages: %.1f ms; floor (one listing of %d files, 200 read, "
+              "written, renamed, deleted): %.1f ms; ratio %.2f (limit 2)\n",
+              zyklus, g_gelistet, direkt, zyklus / direkt);
 
   // 50,000 orders of the help-desk program.
   Form1->zQZizoVezu = (g_dir / "hd" / "quarvo").string();
@@ -110,22 +112,29 @@ int main() {
     WriteFileData(datei, text);
   }
   const double laden = benchzeit::BestMs([] { QuarvoZizoVezu(2, "PC-1"); });
-  const double liste = benchzeit::BestMs([&datei] {
-    TStringList l;
-    l.LoadFromFile(datei);
-    TStringList felder;
-    felder.Delimiter = '|';
-    felder.StrictDelimiter = true;
-    size_t summe = 0;
-    for (int i = 0; i < l.Count; ++i) {
-      felder.DelimitedText = l.Strings[i];
-      summe += static_cast<size_t>(felder.Count);
+  // The floor: the file read whole, split into lines and fields in one pass, every field kept as a
+  // string in storage reserved beforehand (as the list's cells hold them).
+  size_t felderGesamt = 0;
+  const double liste = benchzeit::BestMs([&datei, &felderGesamt] {
+    const std::string text = LoadFileData(datei);
+    std::vector<String> felder;
+    felder.reserve(50000 * 20);
+    for (size_t p = 0; p < text.size();) {
+      size_t e = text.find('\n', p);
+      if (e == std::string::npos) e = text.size();
+      size_t ende = e > p && text[e - 1] == '\r' ? e - 1 : e;
+      for (size_t f = p; f < ende;) {
+        const size_t q = std::min(ende, text.find('|', f));
+        felder.emplace_back(text, f, q - f);
+        f = q + 1;
+      }
+      p = e + 1;
     }
-    if (summe == 0) std::puts("");
+    felderGesamt = felder.size();
   });
-  std::printf("order list, 50,000 orders loaded and listed: %.1f ms (%d rows); TStringList read and split: %.1f ms; "
-              "ratio %.2f (limit 2)\n",
-              laden, Form31->frm31_grdListe->RowCount - 1, liste, laden / liste);
+  std::printf("order list, 50,000 orders loaded and listed: %.1f ms (%d rows); floor (read whole, split into %zu "
+              "fields): %.1f ms; ratio %.2f (limit 2)\n",
+              laden, Form31->frm31_grdListe->RowCount - 1, felderGesamt, liste, laden / liste);
 
   delete Form31;
   delete Form99;
