@@ -1,12 +1,15 @@
-// The database editor's records page read and its SQL search run with the CSV save, each against
-// the server's own command-line client `mariadb --batch` writing the same rows to a file, in the
-// same run. 100,000 rows of 20 TEXT columns; targets: the page read at most 1.5 times, the SQL search
-// with its CSV file at most 2 times the client's time.
+// The database editor's records page read and its SQL search run with the CSV save, in the same
+// run against their floors: the bare client reading the same statement's rows into memory as a
+// grid holds them (the page), and that read followed by writing the rows as ";" separated lines to
+// a file in one write (the search with its CSV file). 100,000 rows of 20 TEXT columns; targets: the
+// page read at most 1.5 times, the SQL search with its CSV file at most 2 times its floor.
 //
 // Needs the private test server running first:
 //   tools/testdb start build/testdb
 //   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_dbeditor_sqlsuche [rows] [repeats]
 //   tools/testdb stop build/testdb
+#include <mysql.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +25,7 @@
 #include "bench/timing.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/exceptions.h"
+#include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
@@ -73,11 +77,21 @@ int main(int argc, char** argv) {
     Form1->zSonderAscii = "";
 
     const String sql = "SELECT * FROM breit";
-    const String datei = mandant.Programm() + "mariadb.txt";
-    const String client = "mariadb --socket='" + aufruf.Socket + "' -uroot --batch -e '" + sql + "' " +
-                          mandant.Datenbank() + " > '" + datei + "'";
-    auto mariadb = [&] {
-      if (std::system(client.c_str()) != 0) throw EDatabaseError("mariadb failed");
+    const String datei = mandant.Programm() + "boden.csv";
+    MYSQL* bare = bench::BareClient(aufruf.Socket, mandant.Datenbank());
+    std::vector<std::string> zeilen;
+    size_t gelesen = 0;
+    auto lesen = [&] { gelesen = bench::ReadBare(bare, "SELECT 0, breit.* FROM breit", zeilen); };
+    auto lesenCsv = [&] {
+      lesen();
+      std::string text;
+      text.reserve(gelesen + 2 * zeilen.size());
+      for (size_t r = 1; r < zeilen.size(); ++r) {
+        const std::string& z = zeilen[r];
+        for (size_t i = 1; i + 1 < z.size(); ++i) text += z[i] == '|' ? ';' : z[i];
+        text += "\r\n";
+      }
+      WriteFileData(datei, text);
     };
     auto seite = [&] {
       Form1->frm1_ed6_Maske->Text = sql;
@@ -88,22 +102,25 @@ int main(int argc, char** argv) {
       Form7->frm7_btn1_SendenClick(nullptr);
       Form7->frm7_menuSichernCSVClick(nullptr);
     };
-    double bc = 1e30, bs = 1e30, bq = 1e30;
+    double bl = 1e30, bc = 1e30, bs = 1e30, bq = 1e30;
     for (int i = 0; i < aufruf.Repeats; ++i) {
-      const double c = bench::Zeit(mariadb), s = bench::Zeit(seite), q = bench::Zeit(suche);
+      const double l = bench::Zeit(lesen), c = bench::Zeit(lesenCsv), s = bench::Zeit(seite), q = bench::Zeit(suche);
+      bl = std::min(bl, l);
       bc = std::min(bc, c);
       bs = std::min(bs, s);
       bq = std::min(bq, q);
-      std::printf("run %d: mariadb --batch %.3f s, records page %.3f s, SQL search + CSV %.3f s\n", i + 1, c, s, q);
+      std::printf("run %d: bare read %.3f s, bare read + CSV %.3f s, records page %.3f s, SQL search + CSV %.3f s\n",
+                  i + 1, l, c, s, q);
     }
+    mysql_close(bare);
     if (Form1->frm1_grd6_Inhalt->RowCount != aufruf.Rows + 1 || Form7->frm7_grd2_Daten->RowCount != aufruf.Rows + 1)
       throw EDatabaseError("the reads did not list every row");
     const auto csv = std::filesystem::file_size(std::string(Form1->zTempPfad) + "Export.txt");
-    std::printf("files: mariadb %ju bytes, CSV %ju bytes\n", static_cast<uintmax_t>(std::filesystem::file_size(datei)),
-                static_cast<uintmax_t>(csv));
-    std::printf("best of %d: mariadb --batch %.3f s; records page %.3f s, ratio %.2f (target <= 1.50); SQL search "
-                "with CSV %.3f s, ratio %.2f (target <= 2.00)\n",
-                aufruf.Repeats, bc, bs, bs / bc, bq, bq / bc);
+    std::printf("floor: %zu rows, %zu bytes read; files: floor %ju bytes, CSV %ju bytes\n", zeilen.size() - 1, gelesen,
+                static_cast<uintmax_t>(std::filesystem::file_size(datei)), static_cast<uintmax_t>(csv));
+    std::printf("best of %d: records page %.3f s against the bare read %.3f s, ratio %.2f (target <= 1.50); SQL search "
+                "with CSV %.3f s against the bare read + CSV %.3f s, ratio %.2f (target <= 2.00)\n",
+                aufruf.Repeats, bs, bl, bs / bl, bq, bc, bq / bc);
     std::printf("load %s\n", benchzeit::Last().c_str());
     delete Form99;
     Form99 = nullptr;
