@@ -1,7 +1,9 @@
 // The site plan of the topology dialog with 300 racks (96 ports each, lines to about five other
 // racks, bench/netzschrank.h): one refresh ("A&ktualisieren" on the tab "Gelände": the ticks, the plan loaded and drawn,
 // the racks placed with "Überlappungen im Plan vermeiden", side columns, names and connection
-// lines) against a plain load and draw of the same plan by the picture routine without racks.
+// lines) against the floor: the plan as the program holds it after its first read (in memory, not
+// read from the file again) drawn whole onto a surface of its size, with a circle and a name drawn
+// for each rack the refresh drew and a line for each of their links.
 // Racks stand in groups of three close points, so most of them are moved off another circle.
 // No database: the racks stand in the main window's rack list, as the dialog reads them.
 //
@@ -89,18 +91,32 @@ int main() {
   std::printf("racks: %d, drawn: %d, moved off another circle: %d\n", kRacks, gezeichnet, bewegt);
 
   const double refresh = benchzeit::BestMs([] { Form24->frm24_btn4_AktuellClick(nullptr); });
-  // The plain pass: the plan file read and drawn whole at 100 % onto a surface of its size.
-  const double plain = benchzeit::BestMs([] {
-    TBitmap plan, flaeche;
-    plan.LoadFromFile(g_plan);
+  // The floor: the plan read once before (the program draws from its cache), drawn whole onto a
+  // surface of its size, a circle and a name per drawn rack and five lines from each.
+  TBitmap plan;
+  plan.LoadFromFile(g_plan);
+  const double plain = benchzeit::BestMs([&] {
+    TBitmap flaeche;
     flaeche.SetSize(plan.Width, plan.Height);
     flaeche.Canvas->Draw(0, 0, &plan);
+    for (int i = 0; i < gezeichnet; ++i) {
+      const int x = 40 + (i / 3 % 20) * 55 + (i % 3) * 12, y = 40 + (i / 60) * 55 + (i % 3) * 12;
+      for (int k = 1; k <= 5; ++k) {
+        flaeche.Canvas->MoveTo(x, y);
+        flaeche.Canvas->LineTo(40 + ((i + 7 * k) / 3 % 20) * 55, 40 + ((i + 7 * k) / 60 % 5) * 55);
+      }
+    }
+    for (int i = 0; i < gezeichnet; ++i) {
+      const int x = 40 + (i / 3 % 20) * 55 + (i % 3) * 12, y = 40 + (i / 60) * 55 + (i % 3) * 12;
+      flaeche.Canvas->Ellipse(x - 6, y - 6, x + 6, y + 6);
+      flaeche.Canvas->TextOut(x + 8, y - 6, "Schrank " + IntToStr(i));
+    }
   });
   // For comparison: the picture routine showing the plan without racks (its file read is cached).
   const double ohne = benchzeit::BestMs([] { Grafiken(0, 100, 0, 0, g_plan, Form24->frm24_img4_Plan, 244); });
-  std::printf("site plan refresh (Vermeiden):   %8.2f ms\nplain load and draw of the plan: %8.2f ms\nratio:                           %5.2f\n"
-              "(plan shown without racks, file cached: %.2f ms)\n",
-              refresh, plain, refresh / plain, ohne);
+  std::printf("site plan refresh (Vermeiden):   %8.2f ms\nfloor (cached plan, %d circles, names, %d lines): %8.2f ms\n"
+              "ratio:                           %5.2f\n(plan shown without racks, file cached: %.2f ms)\n",
+              refresh, gezeichnet, 5 * gezeichnet, plain, refresh / plain, ohne);
   delete Form24;
   Form24 = nullptr;
   delete Form99;
