@@ -1,7 +1,9 @@
 // The device check of the system check, all options, over `rows` devices (default 100,000): 1 % of
 // the devices share a name, 1 % an inventory number, 1 % an IP address, 1 % a MAC address, 1 % a
-// patch, 5 % have neither socket nor patches. Against the bare client in the same run reading
-// FELD_ID, the name and the five check columns of every row once. Also the line check over
+// patch, 5 % have neither socket nor patches. The program's side is the device list read as the
+// program reads it (every row of the table into the list) and the check over it (with its own read
+// of the check columns); against the floor in the same run: the bare client reading every row of
+// the table once. Also the line check over
 // `rows / 200` racks of 42 height units (a panel per unit, 24 ports each, every port with a
 // target), against the bare client reading those rows and splitting their layouts into ports.
 //
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/foundation/database.h"
 #include "app/foundation/progress.h"
 #include "app/mainwindow/mainform.h"
 #include "app/search/pruefungdaten.h"
@@ -92,13 +95,11 @@ int main(int argc, char** argv) {
 
     // Devices: the table and the device list.
     std::vector<String> werte;
-    pruefung::Lauf geraeteLauf;
     for (int n = 1; n <= zeilen; ++n) {
       const std::vector<String> g = Geraet(n);
       werte.push_back("(" + bench::BareLiteral(bare, g[0]) + "," + bench::BareLiteral(bare, g[1]) + "," +
                       bench::BareLiteral(bare, g[2]) + "," + bench::BareLiteral(bare, g[3]) + "," +
                       bench::BareLiteral(bare, g[4]) + "," + bench::BareLiteral(bare, g[5]) + ")");
-      geraeteLauf.Zeilen.push_back({"|" + g[0] + "||" + g[1] + "|||||" + g[2] + "|" + g[3] + "|" + g[4] + "||" + g[5] + "|", false});
     }
     Einfuegen(root, "INSERT INTO geraete (`01_Name`, `03_InventarNr`, `08_Patches`, `09_Dose`, `10_MAC_Adresse`, `12_TCP_IP`) VALUES ", werte);
 
@@ -122,13 +123,22 @@ int main(int argc, char** argv) {
 
     std::vector<double> bg, pg, bn, pn;
     for (int i = 0; i < repeats; ++i) {
-      size_t gelesen = 0;
-      bg.push_back(BareLesen(bare,
-                             "SELECT FELD_ID, `01_Name`, `03_InventarNr`, `08_Patches`, `09_Dose`, `10_MAC_Adresse`, "
-                             "`12_TCP_IP` FROM geraete",
-                             [&](MYSQL_ROW, unsigned long* l) { gelesen += l[1]; }));
+      size_t gelesen = 0, bodenZeilen = 0;
+      bg.push_back(BareLesen(bare, "SELECT * FROM geraete", [&](MYSQL_ROW, unsigned long* l) {
+        for (int k = 0; k < 13; ++k) gelesen += l[k];
+        ++bodenZeilen;
+      }));
       pruefung::Baum b;
-      pg.push_back(bench::Zeit([&] { pruefung::Geraete(geraeteLauf, pruefung::Zustand{}, b); }));
+      TStringGrid* liste = Form1->frm1_grd1_GListe;
+      pg.push_back(bench::Zeit([&] {
+        DB_TabelleLesen(22, 1, "SELECT * FROM geraete", "", liste);
+        pruefung::Lauf lauf;
+        lauf.Zeilen = pruefung::Quellzeilen(liste, false);
+        pruefung::Geraete(lauf, pruefung::Zustand{}, b);
+      }));
+      if (i == 0)
+        std::printf("device floor: %zu rows, %zu bytes read once; the program: the list of %d rows, then the check\n",
+                    bodenZeilen, gelesen, liste->RowCount - 1);
       size_t teile = 0;
       bn.push_back(BareLesen(bare, "SELECT FELD_ID, `01_Schrankname`, `02_HE`, `40_Panels` FROM schraenke",
                              [&](MYSQL_ROW row, unsigned long* l) {
@@ -139,7 +149,6 @@ int main(int argc, char** argv) {
       pn.push_back(bench::Zeit([&] { pruefung::Netze(netzLauf, pruefung::Zustand{}, n); }));
       std::printf("run %d: devices bare %.3f s, check %.3f s (%d entries); lines bare %.3f s, check %.3f s (%d findings)\n",
                   i + 1, bg.back(), pg.back(), b.Anzahl, bn.back(), pn.back(), n.Anzahl);
-      (void)gelesen;
       (void)teile;
     }
     mysql_close(bare);
