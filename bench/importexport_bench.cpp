@@ -1,7 +1,7 @@
 // The database editor's single-file import and export page against the server's command-line
 // client, in the same run: 100,000 rows of 10 TEXT columns (about 20 MB). The single-file import of
 // a ";"-separated file (read, checked, written, put in place) against `LOAD DATA LOCAL INFILE` by
-// the `mariadb` client into a same-shaped table; the export page's read and "Exportieren" against
+// the `mariadb` client into a table created by the import's own statement (InnoDB, same keys); the export page's read and "Exportieren" against
 // `mariadb --batch` into a file. Targets: at most 3 times the client's time each. The server's own
 // `LOAD DATA INFILE` and `SELECT ... INTO OUTFILE` are printed beside.
 //
@@ -15,6 +15,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/dbeditor/einzelimport.h"
 #include "app/dbeditor/exportseite.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/importseite.h"
@@ -37,11 +38,6 @@ constexpr int kSpalten = 10;
 
 String Wert(int r, int c) { return bench::Value(r, c) + " " + bench::Value(r + 7, c + 3); }
 
-String Spalten() {
-  String s;
-  for (int c = 1; c <= kSpalten; ++c) s += ", `Feld_" + std::to_string(c) + "` TEXT NOT NULL";
-  return s;
-}
 
 }  // namespace
 
@@ -88,8 +84,12 @@ int main(int argc, char** argv) {
       const String befehl = mariadb + optionen + " " + db + " < '" + befehle + "'";
       if (std::system(befehl.c_str()) != 0) throw EDatabaseError("mariadb failed: " + sql);
     };
-    const String tabelle = "CREATE TABLE geladen (`FELD_ID` INT NOT NULL AUTO_INCREMENT PRIMARY KEY" + Spalten() +
-                           ") ENGINE = MYISAM CHARACTER SET latin1";
+    // The floor's table is created by the import's own statement (InnoDB, its keys), so both write
+    // into the same kind of table.
+    std::vector<String> namen;
+    for (int c = 1; c <= kSpalten; ++c) namen.push_back("Feld_" + std::to_string(c));
+    const String tabelle = dbeditor::einzelimport::SqlTabelle("geladen", namen, "latin1_general_ci");
+    std::printf("floor table: %s\n", tabelle.substr(0, 60).c_str());
     const String felder = "FIELDS TERMINATED BY ';' OPTIONALLY ENCLOSED BY '\"' LINES TERMINATED BY '\\r\\n' (" +
                           [] {
                             String s;
