@@ -132,20 +132,42 @@ int main(int argc, char** argv) {
     Form1->frm1_btn1_dbConnect->Click();
     if (Form1->frm1_stbStatus->Panels->Items[5]->Text != "0") throw EDatabaseError("no connection");
     MYSQL* bare = bench::BareClient(aufruf.Socket, db);
+    // The statement the catalogue load sends, from the server's log of one load, so that the bare
+    // client reads the same rows in the same order.
+    bench::BareExec(bare, "SET GLOBAL log_output = 'TABLE'");
+    bench::BareExec(bare, "TRUNCATE TABLE mysql.general_log");
+    bench::BareExec(bare, "SET GLOBAL general_log = 1");
+    f->frm33_btn1_AktuellDB->Tag = 99;
+    f->frm33_btn1_AktuellDBClick(nullptr);
+    bench::BareExec(bare, "SET GLOBAL general_log = 0");
+    std::vector<std::string> log;
+    bench::ReadBare(bare,
+                    "SELECT 0, CONVERT(argument USING latin1) FROM mysql.general_log WHERE command_type IN ('Query', "
+                    "'Execute') AND argument LIKE 'SELECT%ak_komponenten%ORDER BY%'",
+                    log);
+    bench::BareExec(bare, "TRUNCATE TABLE mysql.general_log");
+    String programm = log.size() > 1 ? String(log[1].substr(1, log[1].size() - 2)) : String();
+    const String boden = programm.empty() ? String("SELECT * FROM `ak_komponenten` ORDER BY `01_Bezeichnung` ASC") : programm;
+    std::printf("catalogue load statement: %s\nbare client statement:    %s\n",
+                programm.empty() ? "(not in the log)" : programm.c_str(), boden.c_str());
     std::vector<double> tl, tc;
+    size_t bytesBare = 0, bytesProgramm = 0;
     for (int i = 0; i < repeats; ++i) {
       std::vector<std::string> rows;
       auto t0 = Clock::now();
-      bench::ReadBare(bare, "SELECT * FROM `ak_komponenten` ORDER BY `01_Bezeichnung` ASC", rows);
+      bytesBare = bench::ReadBare(bare, boden, rows);
       tc.push_back(Seconds(Clock::now() - t0));
       t0 = Clock::now();
       f->frm33_btn1_AktuellDB->Tag = 99;
       f->frm33_btn1_AktuellDBClick(nullptr);
       tl.push_back(Seconds(Clock::now() - t0));
       if (f->frm33_lbAkKompo->Items->Count != anzahl) throw Exception("wrong catalogue size");
+      bytesProgramm = 0;
+      for (int r = 1; r < f->frm33_grd1_Auswahl->RowCount; ++r) bytesProgramm += f->frm33_grd1_Auswahl->CellView(0, r).size();
       std::printf("run %d: bare client %.1f ms, catalogue load %.1f ms\n", i + 1, tc.back() * 1e3, tl.back() * 1e3);
     }
     mysql_close(bare);
+    std::printf("bytes of the rows: bare client %zu, catalogue %zu\n", bytesBare, bytesProgramm);
     std::printf("median of %d: bare client %.1f ms, catalogue load %.1f ms, ratio %.2f (target <= 1.50)\n", repeats,
                 Median(tc) * 1e3, Median(tl) * 1e3, Median(tl) / Median(tc));
     delete Form33;
