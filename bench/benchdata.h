@@ -306,4 +306,24 @@ inline Arbeit StapelLoeschen(MYSQL* m, const String& tabelle, const String& name
   return a;
 }
 
+// The statements the server received while `f` ran whose text is LIKE `muster` (the server's
+// general log into its table for that time), so that a floor can send what the program sent.
+template <class F>
+std::vector<String> Protokoll(MYSQL* m, const String& muster, F f) {
+  BareExec(m, "SET GLOBAL log_output = 'TABLE'");
+  BareExec(m, "TRUNCATE TABLE mysql.general_log");
+  BareExec(m, "SET GLOBAL general_log = 1");
+  f();
+  BareExec(m, "SET GLOBAL general_log = 0");
+  std::vector<std::string> zeilen;
+  ReadBare(m,
+           "SELECT 0, CONVERT(argument USING latin1) FROM mysql.general_log WHERE command_type IN ('Query', 'Execute') "
+           "AND argument LIKE " + BareLiteral(m, muster) + " ORDER BY event_time",
+           zeilen);
+  BareExec(m, "TRUNCATE TABLE mysql.general_log");
+  std::vector<String> s;
+  for (size_t i = 1; i < zeilen.size(); ++i) s.push_back(zeilen[i].substr(1, zeilen[i].size() - 2));
+  return s;
+}
+
 }  // namespace bench

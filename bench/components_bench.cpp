@@ -134,19 +134,11 @@ int main(int argc, char** argv) {
     MYSQL* bare = bench::BareClient(aufruf.Socket, db);
     // The statement the catalogue load sends, from the server's log of one load, so that the bare
     // client reads the same rows in the same order.
-    bench::BareExec(bare, "SET GLOBAL log_output = 'TABLE'");
-    bench::BareExec(bare, "TRUNCATE TABLE mysql.general_log");
-    bench::BareExec(bare, "SET GLOBAL general_log = 1");
-    f->frm33_btn1_AktuellDB->Tag = 99;
-    f->frm33_btn1_AktuellDBClick(nullptr);
-    bench::BareExec(bare, "SET GLOBAL general_log = 0");
-    std::vector<std::string> log;
-    bench::ReadBare(bare,
-                    "SELECT 0, CONVERT(argument USING latin1) FROM mysql.general_log WHERE command_type IN ('Query', "
-                    "'Execute') AND argument LIKE 'SELECT%ak_komponenten%ORDER BY%'",
-                    log);
-    bench::BareExec(bare, "TRUNCATE TABLE mysql.general_log");
-    String programm = log.size() > 1 ? String(log[1].substr(1, log[1].size() - 2)) : String();
+    const std::vector<String> log = bench::Protokoll(bare, "SELECT%ak_komponenten%ORDER BY%", [&] {
+      f->frm33_btn1_AktuellDB->Tag = 99;
+      f->frm33_btn1_AktuellDBClick(nullptr);
+    });
+    const String programm = log.empty() ? String() : log.front();
     const String boden = programm.empty() ? String("SELECT * FROM `ak_komponenten` ORDER BY `01_Bezeichnung` ASC") : programm;
     std::printf("catalogue load statement: %s\nbare client statement:    %s\n",
                 programm.empty() ? "(not in the log)" : programm.c_str(), boden.c_str());

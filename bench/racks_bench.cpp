@@ -123,16 +123,37 @@ int main(int argc, char** argv) {
     };
 
     // ---- Rack list ----
+    // The bare client sends the statements the rack list sent (from the server's log of one refresh).
+    std::vector<String> liste = bench::Protokoll(bare, "SELECT%", [&] { e->frm14_btnListeAktClick(nullptr); });
+    for (const String& sql : liste) std::printf("rack list statement: %s\n", sql.c_str());
+    if (liste.empty()) liste.push_back("SELECT * FROM `schraenke` ORDER BY `01_Schrankname` ASC");
     std::vector<double> lp, lb;
+    size_t bytes = 0;
     for (int i = 0; i < repeats; ++i) {
       std::vector<std::string> rows;
       auto t0 = Clock::now();
-      bench::ReadBare(bare, "SELECT * FROM `schraenke` ORDER BY `01_Schrankname` ASC", rows);
+      bytes = 0;
+      for (const String& sql : liste) {
+        if (mysql_real_query(bare, sql.data(), sql.size()) != 0) throw EDatabaseError(mysql_error(bare));
+        if (MYSQL_RES* r = mysql_store_result(bare)) {
+          const unsigned n = mysql_num_fields(r);
+          while (MYSQL_ROW row = mysql_fetch_row(r)) {
+            const unsigned long* l = mysql_fetch_lengths(r);
+            std::string z;
+            for (unsigned c = 0; c < n; ++c) z.append(row[c] ? row[c] : "", l[c]).push_back('|');
+            bytes += z.size();
+            rows.push_back(std::move(z));
+          }
+          mysql_free_result(r);
+        }
+      }
       lb.push_back(Seconds(Clock::now() - t0));
       t0 = Clock::now();
       e->frm14_btnListeAktClick(nullptr);
       lp.push_back(Seconds(Clock::now() - t0));
     }
+    std::printf("rack list: bare client %zu statements, %zu bytes of rows; editor list %d racks\n", liste.size(), bytes,
+                e->frm14_cbSchrank->Items->Count());
     std::printf("median of %d: rack list bare client %.1f ms, editor %.1f ms, ratio %.2f\n", repeats, Median(lb) * 1e3,
                 Median(lp) * 1e3, Median(lp) / Median(lb));
 
