@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "the two reads differ: %zu vs %zu bytes\n", bytesQ, bytesB);
       return 1;
     }
-    std::printf("median of %d, wall time:      bare client %.3f s, TSQLQuery %.3f s, ratio %.2f (target <= 1.30)\n",
+    std::printf("median of %d, wall time:      bare client %.3f s, TSQLQuery %.3f s, ratio %.2f (target <= 1.20)\n",
                 repeats, Median(tb), Median(tq), Median(tq) / Median(tb));
     std::printf("median of %d, client cpu time: bare client %.3f s, TSQLQuery %.3f s, ratio %.2f\n", repeats,
                 Median(cb), Median(cq), Median(cq) / Median(cb));

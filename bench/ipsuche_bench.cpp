@@ -69,27 +69,44 @@ int main(int argc, char** argv) {
              " AND `01_Name` <> '' LIMIT 1";
     };
     std::vector<double> tb, ta;
-    for (int i = 0; i < repeats; ++i) {
+    // The floor sends the statements the search sent (from the server's log of one search); the two
+    // of the padded and the plain form where the log holds none.
+    std::vector<String> befehle;
+    auto boden = [&] {
       std::vector<std::string> zeilen;  // slot 0 stays empty, one slot per row after it
+      size_t gefunden = 0;
       auto t0 = Clock::now();
-      bench::ReadBare(bare, statement(gepolstert), zeilen);
-      bench::ReadBare(bare, statement(eingabe), zeilen);
+      for (const String& sql : befehle) {
+        bench::ReadBare(bare, sql, zeilen);
+        gefunden += zeilen.size() - 1;
+      }
       tb.push_back(bench::Seconds(Clock::now() - t0));
-      if (zeilen.size() != 2) throw EDatabaseError("the bare client found no device");
-
+      if (gefunden == 0) throw EDatabaseError("the bare client found no device");
+    };
+    auto suche = [&] {
       Headless()->Boxes.clear();
       Headless()->AnswerInput(eingabe);
       Headless()->Answer(IDNO);
-      t0 = Clock::now();
+      auto t0 = Clock::now();
       ipsuche::SucheIPClick();
       ta.push_back(bench::Seconds(Clock::now() - t0));
       if (Headless()->Boxes.empty() || Headless()->Boxes.back().Text.find(">10.1.2.1<") == String::npos)
         throw EDatabaseError("the search found no device");
+    };
+    befehle = bench::Protokoll(bare, "SELECT%geraete%", suche);
+    ta.clear();
+    for (const String& sql : befehle) std::printf("search statement: %s\n", sql.c_str());
+    if (befehle.empty()) befehle = {statement(gepolstert), statement(eingabe)};
+    // The two sides alternate which runs first, so that neither always meets the other's warm caches.
+    for (int i = 0; i < repeats; ++i) {
+      if (i % 2 == 0) boden(), suche();
+      else suche(), boden();
     }
     mysql_close(bare);
     const double b = bench::Median(tb), a = bench::Median(ta);
-    std::printf("IP search over %d devices (median of %d): bare client %.1f ms, search %.1f ms, ratio %.2f (limit 1.20)\n",
-                rows, repeats, b * 1000, a * 1000, a / b);
+    std::printf("IP search over %d devices (median of %d, alternating): bare client %.1f ms (%zu statements), search %.1f "
+                "ms, ratio %.2f (limit 1.20)\n",
+                rows, repeats, b * 1000, befehle.size(), a * 1000, a / b);
     return a <= 1.2 * b ? 0 : 1;
   } catch (const Exception& e) {
     std::fprintf(stderr, "error: %s\n", e.Message.c_str());
