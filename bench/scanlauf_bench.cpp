@@ -1,15 +1,21 @@
 // The scanner's server scan of the network rig (domains, servers with their addresses, shares and
-// printer shares: the kinds of "Alles") against the same enumeration by Samba's own tools in the
-// same namespace and run: `nmblookup -A` for every address of the network at once, then the share
-// list of every host that answered (`smbclient -N -g -L`, what `smbtree -N` does per server; the
-// packaged smbtree 4.17 crashes without an account). Target: at most 1.5x the tools' time with the
-// same servers and shares. `fping -a -q -g` over the network is printed as a second figure, the
-// floor of a sweep alone. Each figure is the best of five runs; the load average is printed.
+// printer shares: the kinds of "Alles") against the same enumeration by the standard tools in the
+// same namespace and run: a sweep of the live hosts (`fping -a -q -g` over the network, one echo per
+// address sent 1 ms apart and waited for 1 s, as the scan's own sweep waits), then
+// `nmblookup -A` for each live address at once, then the share list of every host that answered
+// (`smbclient -N -g -L`, what `smbtree -N` does per server; the packaged smbtree 4.17 crashes
+// without an account). Target: at most 1.5x the tools' time with the same servers and shares. The
+// scan's ratio to the sweep alone is printed as a second figure. Each figure is the best of five
+// runs; the load average is printed.
 //
-// Run inside the rig's client namespace:
+// It refuses to run outside the rig's client namespace, where its sweep would reach whatever
+// network the host is on, or every look-up would only wait for its time-out. Run inside the rig's client namespace:
 //   tests/support/netzraum.sh up build/netzraum
 //   tests/support/netzraum.sh exec build/netzraum build/bench/bench_scanlauf
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -71,22 +77,56 @@ Funde Scan() {
   return f;
 }
 
+// Whether this process runs in the rig's client namespace: its network namespace is the one
+// registered as "/run/netns/vlr<id>-c" (tests/support/netzraum.sh). An address of 192.0.2.0/24
+// alone proves nothing: a host's own network may use that range too, and a sweep there would send
+// packets to other machines.
+bool ImRig() {
+  struct stat selbst {};
+  if (::stat("/proc/self/ns/net", &selbst) != 0) return false;
+  std::error_code fehler;
+  for (const auto& e : std::filesystem::directory_iterator("/run/netns", fehler)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("vlr", 0) != 0 || name.size() < 2 || name.compare(name.size() - 2, 2, "-c") != 0) continue;
+    struct stat ns {};
+    if (::stat(e.path().c_str(), &ns) == 0 && ns.st_ino == selbst.st_ino && ns.st_dev == selbst.st_dev) return true;
+  }
+  return false;
+}
+
+// The live hosts of the network, as the sweep lists them.
+std::vector<std::string> Lebende() {
+  std::vector<std::string> v;
+  const std::string out = Ausgabe("fping -a -q -r 0 -t 1000 -i 1 -g 192.0.2.0/24");
+  for (size_t p = 0; p < out.size();) {
+    const size_t e = out.find('\n', p);
+    const std::string z = out.substr(p, e == std::string::npos ? std::string::npos : e - p);
+    if (!z.empty()) v.push_back(z);
+    p = e == std::string::npos ? out.size() : e + 1;
+  }
+  return v;
+}
+
+size_t g_lebend = 0;
+
 Funde Werkzeuge() {
-  std::vector<std::string> antworten(254);
+  const std::vector<std::string> lebend = Lebende();
+  g_lebend = lebend.size();
+  std::vector<std::string> antworten(lebend.size());
   std::vector<std::thread> t;
-  for (int i = 1; i <= 254; ++i)
-    t.emplace_back([i, &antworten] { antworten[i - 1] = Ausgabe("nmblookup -A 192.0.2." + std::to_string(i)); });
+  for (size_t i = 0; i < lebend.size(); ++i)
+    t.emplace_back([i, &antworten, &lebend] { antworten[i] = Ausgabe("nmblookup -A " + lebend[i]); });
   for (std::thread& x : t) x.join();
   Funde f;
   std::vector<std::pair<std::string, std::string>> hosts;
-  for (int i = 1; i <= 254; ++i) {
-    const std::string& a = antworten[i - 1];
+  for (size_t i = 0; i < lebend.size(); ++i) {
+    const std::string& a = antworten[i];
     const size_t p = a.find("<20>");
     if (p == std::string::npos) continue;
     const size_t anfang = a.rfind('\t', p) + 1;
     std::string name = a.substr(anfang, a.find(' ', anfang) - anfang);
     f.Server.insert(name);
-    hosts.emplace_back(name, "192.0.2." + std::to_string(i));
+    hosts.emplace_back(name, lebend[i]);
   }
   std::vector<std::string> listen(hosts.size());
   t.clear();
@@ -118,15 +158,24 @@ void Zeigen(const char* was, const Funde& f) {
 }  // namespace
 
 int main() {
+  if (!ImRig()) {
+    std::fprintf(stderr,
+                 "bench_scanlauf: not in the network rig's client namespace (its sweep would reach the host's own network "
+                 "or wait for time-outs). Run it there:\n"
+                 "  tests/support/netzraum.sh up build/netzraum\n"
+                 "  tests/support/netzraum.sh exec build/netzraum build/bench/bench_scanlauf\n");
+    return 2;
+  }
   Funde scan, werkzeuge;
   const double msScan = BestMs([&] { scan = Scan(); });
   const double msWerkzeuge = BestMs([&] { werkzeuge = Werkzeuge(); });
-  const double msFping = BestMs([] { Ausgabe("fping -a -q -g 192.0.2.0/24"); });
+  const double msFping = BestMs([] { Lebende(); });
   Zeigen("scan", scan);
   Zeigen("tools", werkzeuge);
   const bool gleich = scan.Server == werkzeuge.Server && scan.Freigaben == werkzeuge.Freigaben;
-  std::printf("server scan %.0f ms, nmblookup -A x254 + smbclient -L %.0f ms (ratio %.2f, target <= 1.5), "
-              "same servers and shares: %s; fping sweep %.0f ms; load %s\n",
-              msScan, msWerkzeuge, msScan / msWerkzeuge, gleich ? "yes" : "NO", msFping, benchzeit::Last().c_str());
+  std::printf("server scan %.0f ms; tools (fping sweep, nmblookup -A x%zu live hosts, smbclient -L x%zu) %.0f ms "
+              "(ratio %.2f, target <= 1.5), same servers and shares: %s; fping sweep alone %.0f ms (ratio %.2f); load %s\n",
+              msScan, g_lebend, werkzeuge.Server.size(), msWerkzeuge, msScan / msWerkzeuge, gleich ? "yes" : "NO",
+              msFping, msScan / msFping, benchzeit::Last().c_str());
   return gleich && msScan <= 1.5 * msWerkzeuge ? 0 : 1;
 }
