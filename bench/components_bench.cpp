@@ -1,7 +1,8 @@
 // The component editor: one rebuild of the largest cell grid (30.5 HE x 50 slots = 3050 cells,
 // 1500 elements) after an element change against creating and filling 3050 bare picture cells in
 // the same scroll box, and loading the catalogue of 2,000 components with 100-element lists
-// against the bare client reading the same rows.
+// against the bare client sending the statement the load sent (from the server's log) and reading
+// the same rows; both sides' row bytes are printed.
 //
 //   tools/testdb start build/testdb
 //   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_components [components] [repeats]

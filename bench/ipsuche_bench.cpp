@@ -1,6 +1,7 @@
 // The IP address search over 100,000 devices: "I&P Suche..." for an address held only in its plain
 // form, so that both searches run (the padded form first, then the plain one), against the bare
-// client running the same two statements. The search must take at most 1.2 times the bare client.
+// client running the statements the search sent (taken from the server's log), the two sides
+// alternating which runs first. The search must take at most 1.2 times the bare client.
 //
 //   tools/testdb start build/testdb
 //   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_ipsuche [rows] [repeats]

@@ -1,7 +1,8 @@
 // The rack editor on the rack fixture (bench/rackdata.h: 500 racks, two joined 42 HE racks of about
 // 130 KB each): the rack list load, loading a joined rack (read, fill, paint) and one panel apply
-// with its store, each against the bare client running the same statements plus the drawing
-// engine's fill and paint of the same record, in the same run.
+// with its store, each against the bare client running the same statements (the rack list's taken
+// from the server's log of a refresh) plus the drawing engine's fill and paint of the same record,
+// in the same run.
 //
 //   tools/testdb start build/testdb
 //   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_racks [unused] [repeats]

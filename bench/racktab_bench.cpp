@@ -3,8 +3,8 @@
 // 1. Port data of a rack (rack tab) and the rack's device list with its port data (device tab)
 //    over 100,000 device records, against a plain scan of the same row records with the same
 //    substring test ("<rack>:") in the same run. Target: at most 2x the scan and 100 ms.
-// 2. Quarter turn of a shown 4000 x 3000 plan against a plain transpose of the same pixels into
-//    a second buffer. Target: at most 3x the transpose and 0.5 s.
+// 2. Quarter turn of a shown 4000 x 3000 plan against a transpose of the same pixels into a second
+//    buffer in tiles of 32 x 32. Target: at most 3x the transpose and 0.5 s.
 // Each figure is the best of five runs; the machine's load average is printed with them.
 //
 // Run: build/bench/bench_racktab [devices]
