@@ -3,7 +3,7 @@
 //   storing both ends in one transaction, against the bare client reading both rows and writing
 //   both `40_Panels`, in the same run (target <= 3x);
 // - opening a 999-port panel with every line set (reorganise and load into the line grid), against
-//   filling the line grid with the same rows (target <= 5x).
+//   filling the line grid with the same rows (target <= 4x).
 //
 //   tools/testdb start build/testdb
 //   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_lines [unused] [repeats]
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
       ob.push_back(Seconds(Clock::now() - t0));
     }
     std::printf("median of %d: 999-port panel: filling the grid %.2f ms, reorganise and load %.2f ms, ratio %.2f "
-                "(target <= 5)\n",
+                "(target <= 4)\n",
                 repeats, Median(ob) * 1e3, Median(op) * 1e3, Median(op) / Median(ob));
 
     l->frm23_grdAufrufer = nullptr;

@@ -2,7 +2,7 @@
 // address and two adapters, four shares and a printer share per server) loaded into the list grid
 // by the list tab's load and the entries tree built from it (information lines on, four adapter
 // values), against reading the same file into a TStringList. Each figure is the best of five runs;
-// the ratio is printed with its limit of 3.
+// the ratio is printed with its limit of 2.5.
 //
 //   build/bench/bench_scanliste
 #include <unistd.h>
@@ -115,7 +115,7 @@ int main() {
   std::printf("  of it: the tree build alone       %7.2f ms\n", nurBau);
   std::printf("  as many nodes made bare           %7.2f ms\n", knotenAllein);
   std::printf("tree rebuilt (the old tree cleared) %7.2f ms\n", neubau);
-  std::printf("load and tree build                %8.2f ms   ratio %.2f (limit 3)\n", beides, beides / lesen);
+  std::printf("load and tree build                %8.2f ms   ratio %.2f (limit 2.5)\n", beides, beides / lesen);
   std::printf("load average: %s\n", benchzeit::Last().c_str());
   delete Form99;
   delete scanner::Form1;

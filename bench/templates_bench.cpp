@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
                   i + 1, ba.back(), pa.back(), bb.back(), pb.back(), lesen.back(), laden.back());
     }
     mysql_close(bare);
-    std::printf("median of %d (%d rows): (a) ratio %.2f, (b) ratio %.2f (target <= 4.00); file into grid ratio %.2f "
+    std::printf("median of %d (%d rows): (a) ratio %.2f, (b) ratio %.2f (target <= 3.00); file into grid ratio %.2f "
                 "(target <= 2.00)\n",
                 repeats, zeilen, bench::Median(pa) / bench::Median(ba), bench::Median(pb) / bench::Median(bb),
                 bench::Median(lesen) / bench::Median(laden));
