@@ -204,7 +204,7 @@ TEST_F(DbEditorAnmeldung, TheShippedOptionsFileListsEveryOptionUnderTheHeadingsI
   for (int i = 0; i < baum->Items->Count; ++i) {
     TTreeNode* n = baum->Items->Item[i];
     if (n->Level == 0) koepfe.push_back(n->Text());
-    else unter[std::stoi(String(n->Text()).substr(0, 3))] = n->GetParent()->Text();
+    else unter[std::stoi(String(n->Text()).substr(0, 3))] = n->Parent->Text();
   }
   EXPECT_EQ(koepfe, (std::vector<String>{"Allgemein", "Anzeige", "Drucker", "Netzwerk", "Programmstart", "Sicherheit",
                                          "SQL Einstellungen"}));

@@ -113,6 +113,7 @@ TEST_F(ScannerTest, TheLoginAtTheStartOffersTheRememberedUsersName) {
   TStringList datei;
   datei.Add(Codierer(2, kCodiererBenutzer, "|Admin|geheim1|" + String(100, '1') + "|||"));
   Schreiben(Pfad("Kunde/Konfiguration/benutzer.ini"), datei.Text());
+  OptionsdateiAnlegen();
   String name = "?";
   Headless()->SetModalDriver("Form4", [&](TCustomForm*) {
     name = Form4->frm4_edName->Text();
