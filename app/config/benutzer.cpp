@@ -242,8 +242,8 @@ void KonfigDialog::frm3_btnK_Benutzer_AktuellClick(TObject*) {
           ShowMessage("Benutzer >" + name + "< nicht gefunden.\r\rBitte melden Sie sich erst neu an.\r\rZugriff => " +
                       datei + "\r\rAnzahl geladen: " + IntToStr(liste->Count));
           // The remembered record came from kunde.ini: none of it, rights included, may outlive an
-          // unknown user, so the login starts without a user.
-          f.zAktBenutzer.clear();
+          // unknown user; only the name stays, which the login offers in its name field.
+          f.zAktBenutzer = "|" + name + "|||||";
           f.iAktBenutzer = -1;
           if (!NeuAnmelden()) HFKlicken("frm1_MenuDatei_Beenden");
           return;

@@ -8,10 +8,10 @@
 #include "app/foundation/programwindow.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/clipbrd.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
-#include "platform/win/process.h"
 
 namespace dbeditor {
 
@@ -234,10 +234,6 @@ void TForm5::frm5_imgZWEinfuegenClick(TObject*) {
   });
 }
 
-void TForm5::frm5_imgZWClipboardClick(TObject*) {
-  SpawnRequest req;
-  req.Argv = {"clipbrd.exe"};
-  GetLauncher().Spawn(req);
-}
+void TForm5::frm5_imgZWClipboardClick(TObject*) { ShowClipboardViewer(); }
 
 }  // namespace dbeditor

@@ -28,7 +28,6 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
-#include "platform/win/process.h"
 
 namespace dbeditor {
 
@@ -40,11 +39,7 @@ constexpr TColor kFormfarbe = clBtnFace;
 
 void Log4(TRichEdit* Log, int Modus, TColor Farbe, const String& Text) { TextRTF(Modus, Farbe, 8, "Arial", 4, Log, Text); }
 
-void Notepad(const String& Datei) {
-  SpawnRequest r;
-  r.Argv = {"notepad", Datei};
-  GetLauncher().Spawn(r);
-}
+void Notepad(const String& Datei) { DesktopTextZeigen(Datei); }
 
 // The folder edit's colours: the form's colour with green text, or red with white text.
 void OrdnerFarbe(TEdit* e, bool Fehler) {

@@ -11,6 +11,7 @@
 #include "app/dbeditor/konfiguration.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/database.h"
+#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/rights.h"
@@ -110,18 +111,17 @@ void MOeffnen(TForm1* f, const String& Was) {
   f->frm1_stbStatus->Panels->Items[0]->Text = " ! " + text;
 }
 
-// Starts a program without waiting; one that cannot start is reported alike.
+// Starts a program without waiting; one that cannot start (not installed) is named in a box and
+// reported alike.
 void MStarten(TForm1* f, const std::vector<String>& Argv) {
-  SpawnRequest req;
-  req.Argv = Argv;
-  if (GetLauncher().Spawn(req).Started) return;
+  if (DesktopProgrammStarten(Argv)) return;
   const String text = "Programm kann nicht gestartet werden => " + Argv[0];
   TextRTF(100, clRed, 8, "Arial", 4, f->frm1_rtf1_Status, "\t" + text);
   f->frm1_stbStatus->Panels->Items[0]->Text = " ! " + text;
 }
 
 // The calculator of the desktop.
-constexpr const char* kMRechner = "gnome-calculator";
+constexpr const char* kMRechner = kDesktopRechner;
 
 void MFokus(TWinControl* c, bool Markieren = false) {
   if (!c || !c->CanFocus()) return;
@@ -242,9 +242,9 @@ void TForm1::MenueBauen() {
     return [=](TObject*) { HilfeFunktion(Modus, Seite, Thema, Dokument); };
   };
   auto optionen = [this](int Gruppe) { return [this, Gruppe](TObject*) { OptionenZeigen(Gruppe); }; };
-  // The Control Panel's pages have no counterpart on this system: their items stay in the menu,
-  // disabled, and run nothing.
-  const Befehl keiner = [](TObject*) {};
+  // The Control Panel's pages run the desktop's counterparts: the system information (hardware,
+  // system), the network connections, the software centre and the settings.
+  const auto starten = [this](std::vector<String> Argv) { return [this, Argv](TObject*) { MStarten(this, Argv); }; };
   const std::vector<Punkt> punkte = {
       {0, "frm1_MenuDatei", "&Datei", "", -1, nullptr},
       {1, "frm1_MenuDatei_ProfilSichern", "Profil &sichern...", "", 14,
@@ -313,12 +313,12 @@ void TForm1::MenueBauen() {
       {1, "frm1_MenuZusatz_TRechner", "&Taschenrechner...", "", 20, [this](TObject*) { MStarten(this, {kMRechner}); }},
       {1, "", "-", "", -1, nullptr},
       {1, "frm1_MenuZusatz_SystemMenue", "System", "", -1, nullptr},
-      {2, "frm1_MenuZusatz_Hardware", "&Hardware...", "", -1, keiner},
-      {2, "frm1_MenuZusatz_Netzwerk", "&Netzwerk...", "", 11, keiner},
-      {2, "frm1_MenuZusatz_Software", "S&oftware...", "", -1, keiner},
-      {2, "frm1_MenuZusatz_System", "S&ystem...", "", -1, keiner},
+      {2, "frm1_MenuZusatz_Hardware", "&Hardware...", "", -1, starten({kDesktopSysteminfo})},
+      {2, "frm1_MenuZusatz_Netzwerk", "&Netzwerk...", "", 11, starten({kDesktopNetzwerk})},
+      {2, "frm1_MenuZusatz_Software", "S&oftware...", "", -1, starten({kDesktopSoftware})},
+      {2, "frm1_MenuZusatz_System", "S&ystem...", "", -1, starten({kDesktopEinstellungen, "info-overview"})},
       {2, "", "-", "", -1, nullptr},
-      {2, "frm1_MenuZusatz_Systemsteuerung", "System&steuerung...", "", -1, keiner},
+      {2, "frm1_MenuZusatz_Systemsteuerung", "System&steuerung...", "", -1, starten({kDesktopEinstellungen})},
       {1, "", "-", "", -1, nullptr},
       {1, "frm1_MenuZusatz_Admin", "Administrator", "", -1, nullptr},
       {2, "frm1_MenuZusatz_Debug", "&Debugmodus", "", -1, [this](TObject* s) { frm1_MenuZusatz_DebugClick(s); }},
@@ -402,9 +402,6 @@ void TForm1::MenueBauen() {
   frm1_MenuBearbeiten_InZW->Enabled = false;
   frm1_MenuBearbeiten_Record->Enabled = false;
   frm1_MenuDB_DBReset->Enabled = false;
-  for (const char* n : {"frm1_MenuZusatz_Hardware", "frm1_MenuZusatz_Netzwerk", "frm1_MenuZusatz_Software",
-                        "frm1_MenuZusatz_System", "frm1_MenuZusatz_Systemsteuerung"})
-    punkt(n)->Enabled = false;
 
   // The date and time pop-ups of the SQL search dialog.
   auto popup = [this](const char* name) {

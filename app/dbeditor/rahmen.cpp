@@ -299,6 +299,8 @@ void TForm1::FormShow(TObject*) {
     iAktBenutzer = 0;
     oDebug = IsDebuggerPresent();
     OrdnerSetzen();
+    // The export files go to Temp: on a first start in a fresh folder it is created here.
+    ForceDirectories(zTempPfad);
     // The options file stays in the local configuration folder whatever [Netzwerk] Konfig says.
     if (Form3) Form3->zOptionenDatei = zKonfigPfad + kOptionenDatei;
     EinstellungenLesen();

@@ -11,6 +11,7 @@
 #include "app/dbeditor/gitter.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/database.h"
+#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
@@ -29,7 +30,6 @@
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
-#include "platform/win/process.h"
 
 namespace dbeditor {
 
@@ -807,11 +807,7 @@ void TForm7::frm7_btn1_SuchFileClick(TObject*) {
   });
 }
 
-void TForm7::frm7_img1_SuchEditClick(TObject*) {
-  SpawnRequest req;
-  req.Argv = {"notepad", Form1->zKonfigPfad + kVorgabeDatei};
-  GetLauncher().Spawn(req);
-}
+void TForm7::frm7_img1_SuchEditClick(TObject*) { DesktopTextZeigen(Form1->zKonfigPfad + kVorgabeDatei); }
 
 void TForm7::frm7_img1_SQL_SichernClick(TObject*) {
   RunGuarded("TForm7::frm7_img1_SQL_SichernClick()", [&] {
@@ -844,11 +840,7 @@ void TForm7::frm7_img1_SQL_LadenClick(TObject*) {
 
 void TForm7::frm7_img1_ZW_KopierenClick(TObject*) { Clipboard()->AsText = frm7_mem1_SQL->Text; }
 
-void TForm7::frm7_img1_ZW_AnzeigenClick(TObject*) {
-  SpawnRequest req;
-  req.Argv = {"clipbrd.exe"};
-  GetLauncher().Spawn(req);
-}
+void TForm7::frm7_img1_ZW_AnzeigenClick(TObject*) { ShowClipboardViewer(); }
 
 void TForm7::frm7_img1_ExportClick(TObject*) {
   RunGuarded("TForm7::frm7_img1_ExportClick()", [&] { Exportieren(3, 20, 0, "", "", frm7_mem1_SQL); });

@@ -14,6 +14,7 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/treeview.h"
 #include "platform/vcl/forms/vcl.h"
+#include "platform/win/process.h"
 
 namespace {
 
@@ -97,7 +98,8 @@ String PfadPruefen(int iModus, int iMeldung, const String& zPfad, const String& 
       result = folder;
       return;
     }
-    if (iMeldung == 1)
+    // An empty configured folder stands for the local one: no message, the folder is created.
+    if (iMeldung == 1 && !zPfad.empty())
       ShowMessage("Der " + zWort + "ordner kann nicht erreicht werden!?\r=> " + zPfad + "\r\rEs wird der lokale " +
                   zWort + "ordnerzugriff eingestellt!\r=> " + zLokal);
     if (!DirectoryExists(zLokal) && !CreateDir(zLokal))
@@ -198,4 +200,25 @@ void TextZerlegen(TStrings* Liste, const String& zText, const String& zTrenner) 
     }
     Liste->Add(rest);
   });
+}
+
+bool DesktopProgrammStarten(const std::vector<String>& Argv) {
+  if (Argv.empty()) return false;
+  SpawnRequest req;
+  req.Argv = Argv;
+  if (GetLauncher().Spawn(req).Started) return true;
+  String zeile;
+  for (const String& a : Argv) zeile += (zeile.empty() ? "" : " ") + a;
+  ShowMessage("Fehler beim Starten vom Programm!\r\r=>" + zeile);
+  return false;
+}
+
+bool DesktopTextZeigen(const String& Datei) {
+  if (!FileExists(Datei)) {
+    ShowMessage("Datei kann nicht gefunden werden!?\r\r=> " + Datei);
+    return false;
+  }
+  if (GetLauncher().OpenDocument(Datei)) return true;
+  ShowMessage("Fehler beim Starten vom Programm!\r\r=>xdg-open " + Datei);
+  return false;
 }

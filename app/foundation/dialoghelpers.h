@@ -3,6 +3,8 @@
 // shade of a colour, checking the configured folders, the "Funktionen" popup menu of a window,
 // expanding tree views by level and splitting a text into a string list. Each reports its own
 // failures in a message box captioned with its name.
+#include <vector>
+
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/graphics/colors.h"
 
@@ -39,3 +41,21 @@ String TreeView(int iModus, int iLevel, const String& zText, TCustomTreeView* Tr
 
 // Clears the list and fills it with the parts of zText between the delimiters (empty parts too).
 void TextZerlegen(TStrings* Liste, const String& zText, const String& zTrenner);
+
+// The desktop programs that stand in for the Windows accessories the windows start by name: the
+// calculator, the terminal that runs telnet, the system information with the devices (system
+// properties, device manager), the network connections, the software centre and the settings.
+inline constexpr const char* kDesktopRechner = "gnome-calculator";
+inline constexpr const char* kDesktopTerminal = "x-terminal-emulator";
+inline constexpr const char* kDesktopSysteminfo = "hardinfo";
+inline constexpr const char* kDesktopNetzwerk = "nm-connection-editor";
+inline constexpr const char* kDesktopSoftware = "gnome-software";
+inline constexpr const char* kDesktopEinstellungen = "gnome-control-center";
+
+// Starts a desktop program from its argument vector without waiting; one that cannot be started
+// (not installed) is named with its command line in a box. Returns whether it started.
+bool DesktopProgrammStarten(const std::vector<String>& Argv);
+
+// Shows a text file in the desktop's program for it (a text file in the text editor), the
+// counterpart of handing a file to notepad; a missing file or a failed start is named in a box.
+bool DesktopTextZeigen(const String& Datei);

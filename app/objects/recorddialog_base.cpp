@@ -13,12 +13,12 @@
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/clipbrd.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/graphics/imagelist.h"
-#include "platform/win/process.h"
 
 namespace {
 
@@ -507,9 +507,7 @@ void DatensatzDialog::frm2_imgDBEndeClick(TObject*) {
 
 void DatensatzDialog::frm2_imgZWClipboardClick(TObject*) {
   GESCHUETZT("frm2_imgZWClipboardClick", {
-    SpawnRequest req;
-    req.Argv = {"clipbrd.exe"};
-    GetLauncher().Spawn(req);
+    ShowClipboardViewer();
   })
 }
 

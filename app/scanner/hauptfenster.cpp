@@ -4,6 +4,7 @@
 
 #include "app/scanner/suchdialog.h"
 
+#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
@@ -182,11 +183,8 @@ void TForm1::MenueBauen() {
   frm1_menuZusatz_Passwort->OnClick = [this](TObject* s) { frm1_menuZusatz_PasswortClick(s); };
   frm1_menuZusatz_Clienten = Eintrag(this, frm1_menuZusatz, "frm1_menuZusatz_Clienten", "&Clienten...", 10, "Ctrl+Shift+F1");
   frm1_menuZusatz_Clienten->Visible = false;
-  Eintrag(this, frm1_menuZusatz, "frm1_menuZusatz_Rechner", "&Taschenrechner...", 19, "Ctrl+Alt+T", [] {
-    SpawnRequest req;
-    req.Argv = {"calc.exe"};
-    GetLauncher().Spawn(req);
-  });
+  Eintrag(this, frm1_menuZusatz, "frm1_menuZusatz_Rechner", "&Taschenrechner...", 19, "Ctrl+Alt+T",
+          [] { DesktopProgrammStarten({kDesktopRechner}); });
   TMenuItem* admin = Eintrag(this, frm1_menuZusatz, "frm1_menuZusatz_Admin", "Administrator");
   frm1_menuZusatz_AdminDebug = Eintrag(this, admin, "frm1_menuZusatz_AdminDebug", "&Debugmodus");
   frm1_menuZusatz_AdminDebug->OnClick = [this](TObject* s) { frm1_menuZusatz_AdminDebugClick(s); };
@@ -233,10 +231,9 @@ void TForm1::MenueBauen() {
                             "Information", MB_OK | MB_ICONINFORMATION);
     GetLauncher().OpenDocument(kProduktSeite);
   });
-  Eintrag(this, frm1_menuKonfig, "frm1_menuKonfig_Computer", "&Computer (Eigenschaften)...", 38, "", [] {
-    ShellExecute("open", "rundll32.exe", {"shell32.dll,Control_RunDLL", "sysdm.cpl,,0"});
-    ShellExecute("open", "rundll32.exe", {"devmgr.dll", "DeviceManager_Execute"});
-  });
+  // System properties and device manager in one: the desktop's system information.
+  Eintrag(this, frm1_menuKonfig, "frm1_menuKonfig_Computer", "&Computer (Eigenschaften)...", 38, "",
+          [] { DesktopProgrammStarten({kDesktopSysteminfo}); });
 
   frm1_menuHilfe = titel("frm1_menuHilfe", "&Hilfe");
   frm1_menuHilfe_Hilfe = Eintrag(this, frm1_menuHilfe, "frm1_menuHilfe_Hilfe", "&Hilfe...", 2, "F1", [] { HilfeFunktion(1, 0, "", ""); });

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/statuslog.h"
@@ -189,9 +190,10 @@ void NetzwerkReiter::frm1_cmd4_TelnetAdrClick() {
     return;
   }
   Log(1, clNavy, "Aufruf: " + (ohneAdresse ? argv[0] : argv[0] + " " + argv[1]));
-  SpawnRequest r;
-  r.Argv = argv;
-  GetLauncher().Spawn(r);
+  // telnet talks on its terminal: it runs in a terminal window of its own.
+  std::vector<String> imTerminal{kDesktopTerminal, "-e"};
+  imTerminal.insert(imTerminal.end(), argv.begin(), argv.end());
+  DesktopProgrammStarten(imTerminal);
 }
 
 void NetzwerkReiter::frm1_btn4_TelnetClick() {

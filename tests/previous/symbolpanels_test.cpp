@@ -5,11 +5,15 @@
 #include <filesystem>
 
 #include "app/config/optionen.h"
+#include "app/foundation/pipe.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/programstart.h"
 #include "app/mainwindow/start_fixture.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 
 using namespace velorin6;
 using namespace velorin5;
@@ -131,6 +135,26 @@ TEST_F(Velorin5, Option28SwitchesThePanelsOffAndOn) {
   }
   Knopf("frm1_symMandant")->OnMouseMove(nullptr, TShiftState(), 0, 0);
   EXPECT_EQ(p->Sichtbar(), p->frm1_panSymboleM);
+}
+
+// The shipped options file: Velorin_6's list with option 28 the yes/no option "Symbolpanel".
+TEST_F(Velorin5, TheShippedOptionsFileOffersTheSymbolPanelsAsOption28) {
+  Starten();
+  std::filesystem::create_directories(Form1->zKonfigPfad.c_str());
+  std::filesystem::copy_file(VELORIN_FIXTURES "/../../data/Optionen_KX5.dat",
+                             (Form1->zKonfigPfad + "Optionen_KX5.dat").c_str(),
+                             std::filesystem::copy_options::overwrite_existing);
+  Form3->frm3_btnK_Optionen_AktuellClick(nullptr);
+  TTreeView* baum = Form3->frm3_trvK_Optionen;
+  int gefunden = 0;
+  for (int i = 0; i < baum->Items->Count; ++i) gefunden += baum->Items->Item[i]->Text() == "028  Symbolpanel";
+  EXPECT_EQ(gefunden, 1);
+  const TStrings* memo = Form3->frm3_memK_Optionen_Daten->Lines;
+  String zeile;
+  for (int i = 0; i < memo->Count; ++i)
+    if (String(memo->Strings[i]).find("|028|") == 0) zeile = memo->Strings[i];
+  EXPECT_EQ(DateiPipe(1, 3, zeile, ""), "2");   // a check box
+  EXPECT_EQ(DateiPipe(1, 9, zeile, ""), "-1");  // the panels are on
 }
 
 TEST_F(Velorin5, TheSettingIsReadAtShowAndWrittenAtClose) {

@@ -180,7 +180,7 @@ TEST_F(BenutzerTest, DeletingTheLoggedInUserAsksForANewLoginAndTheLastAdministra
 }
 
 // A user remembered in kunde.ini but missing from the user file keeps none of the rights written
-// there: the login starts without a user, and a cancelled login leaves none behind either.
+// there: the login starts with its name alone, and a cancelled login leaves no rights behind either.
 TEST_F(BenutzerTest, ForgedRightsOfAnUnknownRememberedUserAreDroppedBeforeTheLogin) {
   Benutzerdatei({kAnna});
   Schreiben(Form1->zKundeIni, "[Benutzer]\r\nAktuell=|Mallory||" + std::string(100, '1') + "|||\r\n");
@@ -188,13 +188,16 @@ TEST_F(BenutzerTest, ForgedRightsOfAnUnknownRememberedUserAreDroppedBeforeTheLog
   ASSERT_EQ(Feld(Form1->zAktBenutzer, 1), "Mallory");
   ASSERT_TRUE(Sicherheit(0, 1, ""));
   bool rechtImLogin = true;
+  String nameImLogin;
   H()->Answer(IDOK, "Benutzer >Mallory< nicht gefunden.");
-  H()->SetModalDriver("TForm4", [&rechtImLogin](TCustomForm* f) {
+  H()->SetModalDriver("TForm4", [&](TCustomForm* f) {
     rechtImLogin = Sicherheit(0, 1, "");
+    nameImLogin = static_cast<TForm4*>(f)->frm4_edName->Text();
     Headless()->PressKey(static_cast<TForm4*>(f)->frm4_edName, VK_ESCAPE);
   });
   Laden(99);
   EXPECT_FALSE(rechtImLogin);
+  EXPECT_EQ(nameImLogin, "Mallory");  // the login offers the remembered name, nothing else of it
   EXPECT_FALSE(Sicherheit(0, 1, ""));
   EXPECT_EQ(Form1->iAktBenutzer, -1);
   EXPECT_EQ(Form1->frm1_MenuDatei_Beenden->Tag, 98);

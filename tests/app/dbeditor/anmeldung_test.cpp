@@ -1,6 +1,9 @@
 // The database editor's login at the start and its password change over the user file that
 // Velorin_6 writes and reads ("benutzer.ini" of the configuration folder), and its options page.
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <vector>
 
 #include "app/config/benutzerdatei.h"
 #include "app/foundation/pipe.h"
@@ -13,6 +16,7 @@
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/forms/treeview.h"
 
 namespace {
 
@@ -180,6 +184,60 @@ TEST_F(DbEditorAnmeldung, OptionsAreListedWithTheirValuesAndEnteredIntoState) {
   TStringList zeilen;
   zeilen.LoadFromFile(datei);
   EXPECT_EQ(DateiPipe(1, 9, zeilen.Strings[1], ""), "x");
+}
+
+// The shipped options file: its seven headings in their order, each known option once under one of
+// them with the input its value needs, and the values of the main window filled in.
+TEST_F(DbEditorAnmeldung, TheShippedOptionsFileListsEveryOptionUnderTheHeadingsInTheirOrder) {
+  std::filesystem::create_directories(F()->zKonfigPfad.c_str());
+  std::filesystem::copy_file(VELORIN_FIXTURES "/../../data/Optionen_DB_Editor.dat",
+                             (F()->zKonfigPfad + "Optionen_DB_Editor.dat").c_str(),
+                             std::filesystem::copy_options::overwrite_existing);
+  F()->oKoordinaten = false;
+  F()->iExportID = 59;
+  F()->zBerichtePfad = "/srv/berichte/";
+  Headless()->FailOnUnexpectedBox = true;
+  Form3->frm3_btnK_Optionen_AktuellClick(nullptr);
+  TTreeView* baum = Form3->frm3_trvK_Optionen;
+  std::vector<String> koepfe;
+  std::map<int, String> unter;  // option number -> its heading
+  for (int i = 0; i < baum->Items->Count; ++i) {
+    TTreeNode* n = baum->Items->Item[i];
+    if (n->Level == 0) koepfe.push_back(n->Text());
+    else unter[std::stoi(String(n->Text()).substr(0, 3))] = n->Parent->Text();
+  }
+  EXPECT_EQ(koepfe, (std::vector<String>{"Allgemein", "Anzeige", "Drucker", "Netzwerk", "Programmstart", "Sicherheit",
+                                         "SQL Einstellungen"}));
+  // Yes/no options are check boxes, the programs and folders read-only edits with their pictures.
+  const struct {
+    int nummer;
+    const char* kopf;
+    int art;
+  } optionen[] = {{1, "Anzeige", 2},        {2, "Allgemein", 4},     {3, "Allgemein", 1},
+                  {20, "Anzeige", 7},       {21, "Anzeige", 6},      {22, "Anzeige", 7},
+                  {23, "Anzeige", 6},       {24, "Anzeige", 6},      {30, "Drucker", 7},
+                  {31, "Drucker", 6},       {32, "Drucker", 1},      {33, "Drucker", 1},
+                  {60, "Netzwerk", 5},      {61, "Netzwerk", 5},     {70, "Sicherheit", 2},
+                  {71, "Programmstart", 2}, {72, "Allgemein", 2},    {80, "SQL Einstellungen", 1},
+                  {81, "SQL Einstellungen", 1}, {82, "Sicherheit", 2}};
+  EXPECT_EQ(unter.size(), std::size(optionen));
+  const TStrings* memo = Form3->frm3_memK_Optionen_Daten->Lines;
+  for (const auto& o : optionen) {
+    EXPECT_EQ(unter[o.nummer], o.kopf) << o.nummer;
+    String zeile;
+    for (int i = 0; i < memo->Count; ++i)
+      if (String(memo->Strings[i]).find("|" + Format("%3.3d", o.nummer) + "|") == 0) zeile = memo->Strings[i];
+    EXPECT_EQ(DateiPipe(1, 3, zeile, ""), IntToStr(o.art)) << o.nummer;
+  }
+  auto wert = [&](const char* nummer) {
+    for (int i = 0; i < memo->Count; ++i)
+      if (String(memo->Strings[i]).find(String("|") + nummer + "|") == 0) return DateiPipe(1, 9, memo->Strings[i], "");
+    return String("?");
+  };
+  EXPECT_EQ(wert("001"), "0");
+  EXPECT_EQ(wert("003"), "59");
+  EXPECT_EQ(wert("020"), "Arial");
+  EXPECT_EQ(wert("060"), "/srv/berichte/");
 }
 
 }  // namespace

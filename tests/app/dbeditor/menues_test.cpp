@@ -3,6 +3,13 @@
 // date and time items on the SQL search dialog's fields, and the menu colours.
 #include "app/dbeditor/menues.h"
 
+#include <functional>
+
+#include "app/dbeditor/datensatz.h"
+#include "app/dbeditor/feldverwaltung.h"
+#include "app/dbeditor/importseite.h"
+#include "app/dbeditor/sqlsuche.h"
+
 #include "app/foundation/neu.h"
 #include "editor_fixture.h"
 #include "platform/vcl/core/paths.h"
@@ -95,6 +102,12 @@ TEST_F(DbEditorMenueBefehle, OutsideProgramsFoldersAndAddressesGoThroughTheLaunc
       {"frm1_MenuHilfe_PDFReader", "xdg-open https://get.adobe.com/de/reader/"},
       {"frm1_MenuHilfe_Internet", "xdg-open https://www.ternwick.de"},
       {"frm1_MenuZusatz_TRechner", "gnome-calculator"},
+      // The Control Panel's pages: the desktop's counterparts.
+      {"frm1_MenuZusatz_Hardware", "hardinfo"},
+      {"frm1_MenuZusatz_Netzwerk", "nm-connection-editor"},
+      {"frm1_MenuZusatz_Software", "gnome-software"},
+      {"frm1_MenuZusatz_System", "gnome-control-center info-overview"},
+      {"frm1_MenuZusatz_Systemsteuerung", "gnome-control-center"},
   };
   for (const auto& f : faelle) {
     launcher->Calls.clear();
@@ -104,18 +117,59 @@ TEST_F(DbEditorMenueBefehle, OutsideProgramsFoldersAndAddressesGoThroughTheLaunc
   launcher->Calls.clear();
   Punkt("frm1_MenuHilfe_Email")->Click();
   EXPECT_EQ(Start().substr(0, 45), "xdg-open mailto:support@ternwick.de?subject=%");
-  // The Control Panel's items start nothing here: they stay in the menu, disabled.
+  // A desktop program that is not installed is named in a box and in the status log.
+  launcher->Answers.push_back(SpawnResult{});
+  Headless()->Answer(IDOK, "Fehler beim Starten vom Programm!\r\r=>hardinfo");
+  Punkt("frm1_MenuZusatz_Hardware")->Click();
+  EXPECT_TRUE(Headless()->ScriptDone());
+  EXPECT_NE(Status().find("Programm kann nicht gestartet werden => hardinfo"), String::npos);
   launcher->Calls.clear();
-  for (const char* n : {"frm1_MenuZusatz_Hardware", "frm1_MenuZusatz_Systemsteuerung"}) {
-    EXPECT_FALSE(Punkt(n)->Enabled) << n;
-    Punkt(n)->Click();
-  }
-  EXPECT_TRUE(launcher->Calls.empty());
   // A folder that is not there: reported, nothing started.
   F()->zTempPfad = dir_.string() + "/fehlt/";
   Punkt("frm1_MenuDatei_OrdnerTemp")->Click();
   EXPECT_TRUE(launcher->Calls.empty());
   EXPECT_NE(Status().find("Kann nicht geöffnet werden => " + F()->zTempPfad), String::npos);
+}
+
+TEST_F(DbEditorMenueBefehle, WindowsAccessoriesAreTheClipboardViewerAndTheDesktopsTextProgram) {
+  // The clipboard pictures of the record dialog, the field administration and the SQL search show
+  // the clipboard viewer; nothing is started.
+  auto viewer = [] { return dynamic_cast<TForm*>(Application->FindComponent("frmZwischenablage")); };
+  const std::function<void()> klicks[] = {
+      [] { dbeditor::Form2->frm2_imgZWClipboardClick(nullptr); },
+      [] { dbeditor::Form5->frm5_imgZWClipboardClick(nullptr); },
+      [] { dbeditor::Form7->frm7_img1_ZW_AnzeigenClick(nullptr); },
+  };
+  for (const auto& klick : klicks) {
+    delete viewer();
+    launcher->Calls.clear();
+    klick();
+    ASSERT_NE(viewer(), nullptr);
+    EXPECT_TRUE(viewer()->Visible);
+    EXPECT_TRUE(launcher->Calls.empty());
+  }
+  delete viewer();
+
+  // Text files go to the desktop's program for them: the SQL search's presets file and the import
+  // file's preview; a missing file is named in a box.
+  const String vorgaben = F()->zKonfigPfad + "DB_Editor_SQL_Suchvorgaben.txt";
+  Headless()->Answer(IDOK, "Datei kann nicht gefunden werden!?\r\r=> " + vorgaben);
+  launcher->Calls.clear();
+  dbeditor::Form7->frm7_img1_SuchEditClick(nullptr);
+  EXPECT_TRUE(launcher->Calls.empty());
+  std::ofstream(vorgaben.c_str()) << "|SELECT 1|\r\n";
+  dbeditor::Form7->frm7_img1_SuchEditClick(nullptr);
+  EXPECT_EQ(Start(), "xdg-open " + vorgaben);
+  const String datei = dir_.string() + "/Temp/daten.csv";
+  std::ofstream(datei.c_str()) << "a;b\r\n";
+  F()->Importseite->frm1_ed4_1_Datei->Text = " " + datei + " ";
+  F()->Importseite->frm1_img4_1_VorschauClick(nullptr);
+  EXPECT_EQ(Start(), "xdg-open " + datei);
+  // The desktop refuses: the box names the command.
+  launcher->Answers.push_back(SpawnResult{});
+  Headless()->Answer(IDOK, "Fehler beim Starten vom Programm!\r\r=>xdg-open " + datei);
+  F()->Importseite->frm1_img4_1_VorschauClick(nullptr);
+  EXPECT_TRUE(Headless()->ScriptDone());
 }
 
 TEST_F(DbEditorMenueBefehle, PageItemsSwitchPagesAndRunTheirCommands) {

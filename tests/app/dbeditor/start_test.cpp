@@ -88,7 +88,10 @@ class DbEditorStart : public EditorTest {
 
 TEST_F(DbEditorStart, WithoutFileDefaultsAreReadAndEveryKeyIsWrittenAtClose) {
   std::filesystem::remove(Ini());
+  std::filesystem::remove_all(dir_ / "Temp");
   Start();
+  // A fresh program folder gets its Temp folder at the start: the exports write into it.
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "Temp"));
   EXPECT_EQ(F()->zDBTreiber, "MySQL");
   EXPECT_EQ(F()->zDBHost, "localhost");
   EXPECT_EQ(F()->zDBName, "Velorin_4");

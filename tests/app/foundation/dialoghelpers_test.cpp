@@ -71,6 +71,10 @@ TEST_F(DialogHelpersTest, PfadPruefenTellsTheUserWhenAskedAndWhenTheLocalFolderC
   H()->Answer(IDOK, "Der Berichteordner kann nicht erreicht werden!?\r=> " + dir + "weg\r\r"
                     "Es wird der lokale Berichteordnerzugriff eingestellt!\r=> " + dir + "lokal");
   EXPECT_EQ(PfadPruefen(1, 1, dir + "weg", dir + "lokal", "Berichte"), dir + "lokal/");
+  // An empty configured folder is the local one, also with the message flag: it is created
+  // without a word.
+  EXPECT_EQ(PfadPruefen(1, 1, "", dir + "neu", "HTML"), dir + "neu/");
+  EXPECT_TRUE(DirectoryExists(dir + "neu"));
 
   // The parent of the local folder is missing: one level is not enough.
   H()->Answer(IDOK, "Der lokale Ordner kann nicht erzeugt werden.");

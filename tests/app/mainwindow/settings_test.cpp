@@ -672,9 +672,10 @@ TEST_F(SettingsTest, SharedFolders) {
 
 TEST_F(SettingsTest, MissingLocalFolderIsCreated) {
   ASSERT_TRUE(RemoveDir(prog + "Kunde/Vorlagen"));
-  H()->Answer(IDOK, "Der Vorlagenordner kann nicht erreicht werden!?");
+  // No folder configured: the local one is created without a message.
+  H()->FailOnUnexpectedBox = true;
   Form1->EinstellungenLesen();
-  EXPECT_TRUE(H()->ScriptDone());
+  EXPECT_TRUE(H()->Boxes.empty());
   EXPECT_TRUE(DirectoryExists(prog + "Kunde/Vorlagen"));
   EXPECT_EQ(Form1->zVorlagenPfad, prog + "Kunde/Vorlagen/");
 }

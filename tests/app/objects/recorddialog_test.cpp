@@ -140,6 +140,13 @@ TEST_F(RecordDialogTest, CopyPasteClearAndDelete) {
   DatensatzOeffnen(10, 1, 1, [&](TForm2& d) {
     Headless()->Click(d.frm2_imgZWKopieren);
     EXPECT_EQ(Clipboard()->AsText(), d.zData());
+    // "Zwischenablage" shows the clipboard viewer; no program is started.
+    Headless()->Click(d.frm2_imgZWClipboard);
+    auto* viewer = dynamic_cast<TForm*>(Application->FindComponent("frmZwischenablage"));
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->Visible);
+    EXPECT_TRUE(launcher->Calls.empty());
+    delete viewer;
     const String kopie = d.zData();
     Headless()->Click(d.frm2_imgDBVor);
     // A record of another field count or with a list separator inside does not fit.

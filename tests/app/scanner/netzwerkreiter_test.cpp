@@ -126,8 +126,9 @@ TEST_F(NetzwerkReiterTest, TelnetGetsTheHostAsOneArgumentOrNoneAndARefusedHostSt
   n->frm1_cb4_HostAdr->Text = "h; rm x";
   n->frm1_cmd4_TelnetAdr->Click();
   ASSERT_EQ(launcher->Calls.size(), 2u);
-  EXPECT_EQ(launcher->Calls[0].Argv, (std::vector<String>{"telnet", "pc-a"}));
-  EXPECT_EQ(launcher->Calls[1].Argv, (std::vector<String>{"telnet"}));
+  // telnet runs in a terminal window of its own.
+  EXPECT_EQ(launcher->Calls[0].Argv, (std::vector<String>{"x-terminal-emulator", "-e", "telnet", "pc-a"}));
+  EXPECT_EQ(launcher->Calls[1].Argv, (std::vector<String>{"x-terminal-emulator", "-e", "telnet"}));
   const std::vector<String> log = Log();
   EXPECT_EQ(log[1], " Aufruf: telnet pc-a");
   EXPECT_EQ(log[3], " Aufruf: telnet");
@@ -136,6 +137,12 @@ TEST_F(NetzwerkReiterTest, TelnetGetsTheHostAsOneArgumentOrNoneAndARefusedHostSt
   n->frm1_img4_InfoTelnet->OnClick(nullptr);
   ASSERT_EQ(Headless()->Boxes.size(), 1u);
   EXPECT_EQ(Headless()->Boxes[0].Caption, "Information Telnet");
+
+  // Without a terminal the box names the command.
+  launcher->Answers.push_back(SpawnResult{});
+  Headless()->Answer(IDOK, "Fehler beim Starten vom Programm!\r\r=>x-terminal-emulator -e telnet");
+  n->frm1_btn4_Telnet->Click();
+  EXPECT_TRUE(Headless()->ScriptDone());
 }
 
 }  // namespace

@@ -122,6 +122,27 @@ TEST_F(ScannerTest, TheMainProgramLinkFindsTheProgramOrNamesItsPage) {
   EXPECT_EQ(launcher->Calls.back().Argv, (std::vector<String>{Pfad("Velorin_6")}));
 }
 
+// The calculator and the computer's properties start the desktop's counterparts; one that is not
+// installed is named in a box.
+TEST_F(ScannerTest, TheCalculatorAndTheComputerPropertiesStartTheDesktopsPrograms) {
+  const struct {
+    const char* punkt;
+    const char* programm;
+  } faelle[] = {{"frm1_menuZusatz_Rechner", "gnome-calculator"}, {"frm1_menuKonfig_Computer", "hardinfo"}};
+  for (const auto& f : faelle) {
+    auto* m = dynamic_cast<TMenuItem*>(Form1->FindComponent(f.punkt));
+    ASSERT_NE(m, nullptr) << f.punkt;
+    launcher->Calls.clear();
+    m->Click();
+    ASSERT_EQ(launcher->Calls.size(), 1u) << f.punkt;
+    EXPECT_EQ(launcher->Calls[0].Argv, (std::vector<String>{f.programm}));
+    launcher->Answers.push_back(SpawnResult{});
+    Headless()->Answer(IDOK, String("Fehler beim Starten vom Programm!\r\r=>") + f.programm);
+    m->Click();
+    EXPECT_TRUE(Headless()->ScriptDone()) << f.punkt;
+  }
+}
+
 // The journal pane's "Exportieren" and a double click into the pane both save it as rich text in
 // the temporary folder and hand the file to the viewer.
 TEST_F(ScannerTest, TheJournalPaneIsExportedByItsImageAndByADoubleClick) {

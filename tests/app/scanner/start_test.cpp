@@ -104,6 +104,30 @@ TEST_F(ScannerTest, ARememberedUserTakesItsRightsFromTheUserFile) {
   Form1->Close();
 }
 
+// The login at the start offers the remembered user's name (stored scrambled, as the programs write
+// it); only the password is typed.
+TEST_F(ScannerTest, TheLoginAtTheStartOffersTheRememberedUsersName) {
+  Schreiben(Pfad("Kunde/kunde_Zarazuderud.ini"),
+            "[Allgemein]\r\nPasswort=1\r\n[Benutzer]\r\nAktuell=" +
+                Codierer(2, kCodiererBenutzer, "|Admin||" + String(100, '1') + "|||") + "\r\n");
+  TStringList datei;
+  datei.Add(Codierer(2, kCodiererBenutzer, "|Admin|geheim1|" + String(100, '1') + "|||"));
+  Schreiben(Pfad("Kunde/Konfiguration/benutzer.ini"), datei.Text());
+  OptionsdateiAnlegen();
+  String name = "?";
+  Headless()->SetModalDriver("Form4", [&](TCustomForm*) {
+    name = Form4->frm4_edName->Text();
+    Headless()->Type(Form4->frm4_edPasswort1, "geheim1");
+    Headless()->Click(Form4->frm4_btnOK);
+  });
+  Headless()->FailOnUnexpectedBox = true;
+  Starten();
+  EXPECT_EQ(name, "Admin");
+  EXPECT_EQ(DateiPipe(1, 1, Form1->zAktBenutzer, ""), "Admin");
+  EXPECT_EQ(Headless()->ModalForms, std::vector<String>{"Form4"});
+  Form1->Close();
+}
+
 TEST_F(ScannerTest, ARememberedUserMissingFromTheFileHasNoRightsUntilTheLogin) {
   Schreiben(Pfad("Kunde/kunde_Zarazuderud.ini"),
             "[Allgemein]\r\nPasswort=0\r\n[Benutzer]\r\nAktuell=|Zora||" + String(100, '1') + "|||\r\n");
