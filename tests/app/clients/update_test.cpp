@@ -228,7 +228,8 @@ TEST_F(UpdateTest, DownloadsKeepOnlyVerifiedFiles) {
   H()->Answer(IDYES, "automatische Update (Internet)");
   H()->Answer(IDOK, "Nach einem Programmneustart");
   EXPECT_FALSE(update::ProgrammUpdate(3));
-  EXPECT_EQ(Inhalt(upd), (std::set<std::string>{"gut.txt"}));
+  // The signature stays beside the file: the installation checks it again.
+  EXPECT_EQ(Inhalt(upd), (std::set<std::string>{"gut.txt", "gut.txt.sig"}));
   EXPECT_EQ(Lesen(upd / "gut.txt"), "gut");
   EXPECT_FALSE(fs::exists(dir_ / "gut.txt"));
   EXPECT_TRUE(Form1->Enabled);
@@ -245,7 +246,7 @@ TEST_F(UpdateTest, AnnouncedDownloadTakesOnlyAnnouncedFilesAndNoRedirect) {
   Form1->frm1_panUpdate->Visible = true;
   H()->Answer(IDOK, "Nach einem Programmneustart");
   EXPECT_FALSE(update::ProgrammUpdate(4));
-  EXPECT_EQ(Inhalt(upd), (std::set<std::string>{"a.txt"}));
+  EXPECT_EQ(Inhalt(upd), (std::set<std::string>{"a.txt", "a.txt.sig"}));
   EXPECT_EQ(Form1->frm1_panUpdate->Hint, "");
   EXPECT_FALSE(Form1->frm1_panUpdate->Visible);
 
@@ -257,7 +258,7 @@ TEST_F(UpdateTest, AnnouncedDownloadTakesOnlyAnnouncedFilesAndNoRedirect) {
   s = update::ServerLesen(Form1->zProgPfad);
   std::copy(Server().fremd_pk, Server().fremd_pk + 32, s.Schluessel);
   EXPECT_FALSE(update::LadenGeprueft(s, "b.txt", Form1->zUpdatePfad + "b.txt", fehler));
-  EXPECT_EQ(Inhalt(upd), (std::set<std::string>{"a.txt"}));
+  EXPECT_EQ(Inhalt(upd), (std::set<std::string>{"a.txt", "a.txt.sig"}));
 }
 
 TEST_F(UpdateTest, AnsweringNoOrMissingSetupChangesNothing) {
