@@ -28,6 +28,11 @@ bool MaskeOk(const String& maske) {
   return maske.find('/') == String::npos && maske.find('\\') == String::npos && maske.find("..") == String::npos;
 }
 
+// The link that refused a path, as the tail of its log line; nothing for other failures.
+String LinkZusatz(const zielordner::Fehler& f) {
+  return f.art == zielordner::Fehler::Art::Link ? "\t" + f.Text() : String();
+}
+
 }  // namespace
 
 const zielordner::Ziel& TForm1::ZielOrdner() {
@@ -72,7 +77,7 @@ void TForm1::Kopieren(const String& quelle, const String& relativ, String& statu
   const bool ok = ZielOrdner().Kopieren(quelle, relativ, f);  // a read-only copy becomes writable
   status = ok ? kOk : kNichtOk;
   if (!ok) ++iFehler;
-  const String link = f.art == zielordner::Fehler::Art::Link ? "\t" + f.Text() : String();
+  const String link = LinkZusatz(f);
   if (einzeln) Protokoll(clRed, "Datei Kopie\t: " + status + "\t" + ziel + link);
   else Protokoll(clNavy, " - Kopiert\t: " + ziel + "\t" + status + link);
 }
@@ -140,8 +145,7 @@ void TForm1::ZeileAusfuehren(int nr, bool update, String& status) {
       const bool ok = static_cast<bool>(ZielOrdner().Ordner(pfad, true, f));
       status = ok ? kOk : kNichtOk;
       if (!ok) ++iFehler;
-      Protokoll(clPurple, "Unterordner\t: " + status + "\t" + ziel + pfad +
-                              (f.art == zielordner::Fehler::Art::Link ? "\t" + f.Text() : String()));
+      Protokoll(clPurple, "Unterordner\t: " + status + "\t" + ziel + pfad + LinkZusatz(f));
       return;
     }
     case 5:

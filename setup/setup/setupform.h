@@ -131,8 +131,8 @@ class TForm1 : public TForm {
   const zielordner::Ziel& ZielOrdner();
   void ZeileAusfuehren(int nr, bool update, String& status);
   void Kopieren(const String& quelle, const String& relativ, String& status, bool einzeln);
-  // Writes one key into the INI file `relativ` below the target; false (logged) when a link is in
-  // its way.
+  // Writes one key into the INI file `relativ` below the target; false with the reason in `grund`
+  // when a link is in its way (any other failure raises, as the INI file itself would).
   bool IniSchreiben(const String& relativ, const String& sektion, const String& schluessel, const String& wert,
                     String& grund);
   void Link(int art, const String& feld2, const String& feld3, const String& feld4, String& status);
