@@ -436,7 +436,10 @@ void TForm16::frm16_img2_KopierenClick(TObject*) {
             Log("NOT OK: " + von + " => " + nach);
             continue;
           }
-          const bool ok = CopyFile(von, nach, false);
+          // A file's signature travels with it: with the installation's update key the start
+          // installs only signed files.
+          const bool ok = CopyFile(von, nach, false) && (!FileExists(von + ".sig") ||
+                                                         CopyFile(von + ".sig", nach + ".sig", false));
           Log(String("Quelldatei Update: ") + (ok ? "" : "NOT ") + "OK: " + von + " => " + nach);
         }
         frm16_btn2_Updaten->Enabled = true;

@@ -2,8 +2,9 @@
 #include "app/network/programmupdate.h"
 
 #include <curl/curl.h>
-#include <sodium.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -18,6 +19,8 @@
 #include "app/network/klienten.h"
 #include "app/reports/journal.h"
 #include "app/reports/programlink.h"
+#include "common/updatedatei.h"
+#include "common/zielordner.h"
 #include "platform/vcl/core/datetime.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/cp1252.h"
@@ -68,6 +71,8 @@ String VersionsName(const ProgramWindow& p) { return StringReplace(p.zProgTitel,
 
 bool Installieren(ProgramWindow& p, const std::vector<String>& liste) {
   int anzahl = 0;
+  const updatedatei::Schluessel schluessel = updatedatei::SchluesselLesen(p.zProgPfad);
+  const zielordner::Ziel programm(p.zProgPfad);
   for (const String& zeile : liste) {
     const String name = FT(1, zeile);
     const String unter = FT(3, zeile);
@@ -78,11 +83,23 @@ bool Installieren(ProgramWindow& p, const std::vector<String>& liste) {
       StatusFehler("Updatedatei übergangen (unzulässiger Pfad): " + unter + name);
       continue;
     }
-    const String ziel = p.zProgPfad + unter + name;
-    ForceDirectories(ExtractFilePath(ziel));
-    // CopyFile writes a temporary file beside the target and renames it into place.
-    if (!CopyFile(quelle, ziel, false)) continue;
+    // The bytes that passed the check are the bytes installed; the file is read once.
+    updatedatei::Datei datei;
+    String grund;
+    if (!updatedatei::Lesen(p.zUpdatePfad, name, schluessel, datei, grund)) {
+      StatusFehler("Updatedatei übergangen (" + grund + "): " + quelle);
+      continue;
+    }
+    // Below the program folder no link is followed; nobody else may write the installed file.
+    zielordner::Fehler fehler;
+    if (!programm.Schreiben(unter + name, datei.daten, (datei.modus & 0755) | S_IWUSR, &datei.geaendert, true,
+                            fehler)) {
+      if (fehler.art == zielordner::Fehler::Art::Link)
+        StatusFehler("Updatedatei übergangen (" + fehler.Text() + "): " + quelle);
+      continue;
+    }
     DeleteFile(quelle);
+    if (FileExists(quelle + ".sig")) DeleteFile(quelle + ".sig");
     ++anzahl;
   }
   if (anzahl == 0) return true;
@@ -103,7 +120,7 @@ bool Pruefen(ProgramWindow& p, const Server& s) {
   const String lokal = p.zProgPfad + VersionsName(p) + "_Versionsinfo_Web.txt";
   if (FileExists(lokal)) DeleteFile(lokal);
   String fehler;
-  const bool geladen = s.Gueltig && LadenGeprueft(s, name, lokal, fehler);
+  const bool geladen = s.Gueltig && LadenGeprueft(s, name, lokal, fehler, false);
   Application->ProcessMessages();
   if (!geladen || !FileExists(lokal)) {
     Application->MessageBox(
@@ -252,14 +269,12 @@ Server ServerLesen(const String& ProgPfad) {
   if (!FileExists(datei)) return s;
   TIniFile ini(datei);
   s.Adresse = Trim(ini.ReadString("Updateserver", "Adresse", ""));
-  const String hex = Trim(ini.ReadString("Updateserver", "Schluessel", ""));
-  size_t laenge = 0;
-  const bool schluessel = hex.size() == 64 && sodium_init() >= 0 &&
-                          sodium_hex2bin(s.Schluessel, sizeof s.Schluessel, hex.c_str(), hex.size(), nullptr, &laenge,
-                                         nullptr) == 0 &&
-                          laenge == sizeof s.Schluessel;
+  const updatedatei::Schluessel schluessel =
+      updatedatei::SchluesselAusText(ini.ReadString("Updateserver", "Schluessel", ""));
+  std::copy(schluessel.bytes, schluessel.bytes + sizeof s.Schluessel, s.Schluessel);
+  const bool gueltig = schluessel.stand == updatedatei::Schluessel::Stand::Gueltig;
   if (!s.Adresse.empty() && s.Adresse.back() != '/') s.Adresse += "/";
-  s.Gueltig = schluessel && s.Adresse.compare(0, 8, "https://") == 0;
+  s.Gueltig = gueltig && s.Adresse.compare(0, 8, "https://") == 0;
   return s;
 }
 
@@ -291,7 +306,7 @@ bool NameZulaessig(const String& Name, const String& Unterordner) {
   return true;
 }
 
-bool LadenGeprueft(const Server& S, const String& Name, const String& Ziel, String& Fehler) {
+bool LadenGeprueft(const Server& S, const String& Name, const String& Ziel, String& Fehler, bool SignaturBehalten) {
   if (!S.Gueltig || !NameZulaessig(Name)) {
     Fehler = "Download nicht möglich: " + Name;
     return false;
@@ -306,16 +321,19 @@ bool LadenGeprueft(const Server& S, const String& Name, const String& Ziel, Stri
   if (gut) {
     std::string daten, signatur;
     gut = ReadFileData(temp, daten, nullptr, PictureReadLimit()) == TFileReadResult::Ok &&
-          ReadFileData(sig, signatur) == TFileReadResult::Ok && signatur.size() == crypto_sign_BYTES &&
-          sodium_init() >= 0 &&
-          crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(signatur.data()),
-                                      reinterpret_cast<const unsigned char*>(daten.data()), daten.size(),
-                                      S.Schluessel) == 0;
+          ReadFileData(sig, signatur) == TFileReadResult::Ok &&
+          updatedatei::SignaturGueltig(daten, signatur, S.Schluessel);
     if (!gut) Fehler = "Signatur ungültig, Datei verworfen: " + S.Adresse + Name;
   }
   if (gut) {
+    // The signature goes first: a file never lies there without the signature that the
+    // installation checks again.
     if (FileExists(Ziel)) DeleteFile(Ziel);
-    gut = RenameFile(temp, Ziel);
+    if (SignaturBehalten) {
+      if (FileExists(Ziel + ".sig")) DeleteFile(Ziel + ".sig");
+      gut = RenameFile(sig, Ziel + ".sig");
+    }
+    gut = gut && RenameFile(temp, Ziel);
     if (!gut) Fehler = "Datei kann nicht abgelegt werden: " + Ziel;
   }
   aufraeumen();

@@ -1,10 +1,12 @@
 #pragma once
-// The program update: type 1 installs the files waiting in the update folder, type 5 checks the
-// update server's version file and announces newer files, types 3 and 4 download update files into
-// the update folder. Downloads go over HTTPS with a verified certificate; a downloaded file is kept
-// only when its signature file (name + ".sig", a detached Ed25519 signature) verifies with the
-// maker's public key. Address and key are installation settings (Updateserver.ini in the program
-// folder); without them nothing is downloaded.
+// The program update: type 1 installs the files waiting in the update folder (each checked as
+// common/updatedatei.h describes, and written below the program folder without following any
+// link, common/zielordner.h), type 5 checks the update server's version file and announces newer
+// files, types 3 and 4 download update files into the update folder. Downloads go over HTTPS with
+// a verified certificate; a downloaded file is kept only when its signature file (name + ".sig", a
+// detached Ed25519 signature) verifies with the maker's public key, and the signature stays beside
+// it. Address and key are installation settings (Updateserver.ini in the program folder); without
+// them nothing is downloaded.
 #include <memory>
 
 #include "platform/vcl/core/types.h"
@@ -52,8 +54,11 @@ long long VersionZahl(const String& Version);
 bool NameZulaessig(const String& Name, const String& Unterordner = String());
 
 // Downloads `Name` and `Name` + ".sig" from the server into `Ziel` (through a temporary name); the
-// file stays only when the signature verifies. False (nothing left behind) otherwise.
-bool LadenGeprueft(const Server& S, const String& Name, const String& Ziel, String& Fehler);
+// file stays only when the signature verifies, and with `SignaturBehalten` its signature stays
+// beside it as `Ziel` + ".sig" (the installation checks it again). False (nothing left behind)
+// otherwise.
+bool LadenGeprueft(const Server& S, const String& Name, const String& Ziel, String& Fehler,
+                   bool SignaturBehalten = true);
 
 // The function of the four types (see above). Type 1 returns true when it ran, type 5 when at
 // least one newer file was announced, types 3 and 4 false.

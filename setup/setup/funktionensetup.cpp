@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 #include <exception>
-#include <vector>
+#include <memory>
 
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
@@ -61,24 +61,29 @@ SetupUmgebung& Umgebung() {
   return u;
 }
 
-int DateiLoeschen(int Modus, const String& Ordner, const String& Maske) {
+int DateiLoeschen(int Modus, const String& Ordner, const String& Maske, const zielordner::Ziel* Ziel) {
   try {
     if ((Ordner + Maske).empty()) return 0;
     if (Modus != 1) return 1;
-    std::vector<String> pfade;
-    TSearchRec rec;
-    if (FindFirst(Ordner + Maske, faAnyFile, rec) == 0) {
-      do {
-        pfade.push_back(Ordner + rec.Name);  // "." and ".." never come
-      } while (FindNext(rec) == 0);
+    // Without a target the folder itself is the one opened by its path.
+    std::unique_ptr<zielordner::Ziel> eigenes;
+    String relativ;
+    if (Ziel && Ordner.compare(0, Ziel->Pfad().size(), Ziel->Pfad()) == 0) {
+      relativ = Ordner.substr(Ziel->Pfad().size());
+    } else {
+      eigenes = std::make_unique<zielordner::Ziel>(Ordner);
+      Ziel = eigenes.get();
     }
-    FindClose(rec);
-    for (const String& p : pfade) {
-      if (!FileExists(p)) continue;
-      if (Umgebung().protokoll) Umgebung().protokoll(clMaroon, "File löschen\t: " + p);
-      DeleteFile(p);
+    zielordner::Fehler f;
+    const bool ok = Ziel->Loeschen(relativ, Maske, [&](const String& name) {
+      if (Umgebung().protokoll) Umgebung().protokoll(clMaroon, "File löschen\t: " + Ordner + name);
+    }, f);
+    if (!ok && f.art == zielordner::Fehler::Art::Link) {
+      if (Umgebung().protokoll) Umgebung().protokoll(clMaroon, "File löschen\t: NOT OK\t" + Ordner + "\t" + f.Text());
+      return 0;
     }
-    return 1;
+    // A folder that is not there holds nothing to delete.
+    return ok || f.art == zielordner::Fehler::Art::Fehlt ? 1 : 0;
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (const std::exception&) {

@@ -4,6 +4,7 @@
 // failure value; none of them lets an error out.
 #include <functional>
 
+#include "common/zielordner.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/graphics/colors.h"
@@ -27,9 +28,12 @@ struct SetupUmgebung {
 };
 SetupUmgebung& Umgebung();
 
-// Mode 1: deletes every file of Ordner matching Maske (subfolders stay) and logs each one.
-// 1 done (also when nothing matched), 0 for an empty path or after an error.
-int DateiLoeschen(int Modus, const String& Ordner, const String& Maske);
+// Mode 1: deletes every file of Ordner matching Maske (subfolders stay) and logs each one. With
+// Ziel, Ordner lies below that target folder and no link on the way from it is followed: a link
+// there is logged as "NOT OK" and nothing is deleted. A link among the matching files is removed
+// itself, never what it points to. 1 done (also when nothing matched), 0 for an empty path, a
+// refused way or after an error.
+int DateiLoeschen(int Modus, const String& Ordner, const String& Maske, const zielordner::Ziel* Ziel = nullptr);
 
 // The user's desktop, start-menu or autostart folder without a trailing separator; "" when the
 // number is none of them.

@@ -1,6 +1,7 @@
 // The install run: carries out the list file's lines in order, in installation or update mode,
 // logs each step and writes the first update keys of the installed program's kunde.ini.
 #include <exception>
+#include <memory>
 #include <vector>
 
 #include "app/foundation/pipe.h"
@@ -27,9 +28,40 @@ bool MaskeOk(const String& maske) {
   return maske.find('/') == String::npos && maske.find('\\') == String::npos && maske.find("..") == String::npos;
 }
 
+// The link that refused a path, as the tail of its log line; nothing for other failures.
+String LinkZusatz(const zielordner::Fehler& f) {
+  return f.art == zielordner::Fehler::Art::Link ? "\t" + f.Text() : String();
+}
+
 }  // namespace
 
+const zielordner::Ziel& TForm1::ZielOrdner() {
+  const String ziel = IncludeTrailingPathDelimiter(frm1_4_edZielpfad->Text);
+  if (!zielOrdner_ || zielOrdner_->Pfad() != ziel) zielOrdner_ = std::make_unique<zielordner::Ziel>(ziel);
+  return *zielOrdner_;
+}
+
+bool TForm1::IniSchreiben(const String& relativ, const String& sektion, const String& schluessel, const String& wert,
+                          String& grund) {
+  zielordner::Gehalten ordner;
+  String name;
+  zielordner::Fehler f;
+  if (!ZielOrdner().DateiHalten(relativ, ordner, name, f)) {
+    if (f.art == zielordner::Fehler::Art::Link) {
+      grund = f.Text();
+      return false;
+    }
+    // As the INI file itself would: a file whose folder is missing cannot be written.
+    throw EIniFileException("Ini-Datei kann nicht aktualisiert werden: " + ZielOrdner().Pfad() + relativ + " (" +
+                            f.Text() + ")");
+  }
+  TIniFile ini(ordner.Pfad(name));
+  ini.WriteString(sektion, schluessel, wert);
+  return true;
+}
+
 void TForm1::LaufBeenden() {
+  zielOrdner_.reset();
   frm1_btnAbbrechen->Enabled = true;
   frm1_5_btnZurueck->Enabled = true;
   Screen->Cursor = crDefault;
@@ -38,14 +70,16 @@ void TForm1::LaufBeenden() {
   frm1_5_proBalken->Position = 0;
 }
 
-void TForm1::Kopieren(const String& quelle, const String& ziel, String& status, bool einzeln) {
+void TForm1::Kopieren(const String& quelle, const String& relativ, String& status, bool einzeln) {
+  const String ziel = ZielOrdner().Pfad() + relativ;
   if (einzeln) Protokoll(clRed, "Kopiere...\t:\t" + ziel);
-  const bool ok = CopyFile(quelle, ziel, false);
-  if (FileExists(ziel)) FileSetAttr(ziel, 0);  // a read-only copy becomes writable
+  zielordner::Fehler f;
+  const bool ok = ZielOrdner().Kopieren(quelle, relativ, f);  // a read-only copy becomes writable
   status = ok ? kOk : kNichtOk;
   if (!ok) ++iFehler;
-  if (einzeln) Protokoll(clRed, "Datei Kopie\t: " + status + "\t" + ziel);
-  else Protokoll(clNavy, " - Kopiert\t: " + ziel + "\t" + status);
+  const String link = LinkZusatz(f);
+  if (einzeln) Protokoll(clRed, "Datei Kopie\t: " + status + "\t" + ziel + link);
+  else Protokoll(clNavy, " - Kopiert\t: " + ziel + "\t" + status + link);
 }
 
 void TForm1::Link(int art, const String& feld2, const String& feld3, const String& feld4, String& status) {
@@ -107,17 +141,18 @@ void TForm1::ZeileAusfuehren(int nr, bool update, String& status) {
     case 2: {
       if (update) return;
       if (!RelativerPfad(feld(2), pfad)) return abgelehnt(clPurple, "Unterordner\t: ");
-      const bool ok = ForceDirectories(ziel + pfad);
+      zielordner::Fehler f;
+      const bool ok = static_cast<bool>(ZielOrdner().Ordner(pfad, true, f));
       status = ok ? kOk : kNichtOk;
       if (!ok) ++iFehler;
-      Protokoll(clPurple, "Unterordner\t: " + status + "\t" + ziel + pfad);
+      Protokoll(clPurple, "Unterordner\t: " + status + "\t" + ziel + pfad + LinkZusatz(f));
       return;
     }
     case 5:
     case 6:
       if (art == 5 && update) return;
       if (!RelativerPfad(feld(2), pfad)) return abgelehnt(clRed, "Datei Kopie\t: ");
-      Kopieren(setupOrdner + pfad, ziel + pfad, status, true);
+      Kopieren(setupOrdner + pfad, pfad, status, true);
       return;
     case 10:
     case 11:
@@ -130,8 +165,13 @@ void TForm1::ZeileAusfuehren(int nr, bool update, String& status) {
     case 21: {
       if ((art == 20) == update) return;
       if (!RelativerPfad(feld(2), pfad)) return abgelehnt(clFuchsia, "INI Eintrag\t: ");
-      TIniFile ini(ziel + pfad);
-      ini.WriteString(feld(3), feld(4), feld(5));
+      String grund;
+      if (!IniSchreiben(pfad, feld(3), feld(4), feld(5), grund)) {
+        ++iFehler;
+        status = kNichtOk;
+        Protokoll(clFuchsia, "INI Eintrag\t: " + status + "\t" + feld(2) + "\t" + grund);
+        return;
+      }
       status = feld(2);
       Protokoll(clFuchsia, "INI Eintrag\t: " + feld(2) + " -> [" + feld(3) + "]  " + feld(4) + "=" + feld(5));
       return;
@@ -149,7 +189,7 @@ void TForm1::ZeileAusfuehren(int nr, bool update, String& status) {
       }
       FindClose(rec);
       Protokoll(clBlue, "Ordnerinhalt\t: " + IntToStr(static_cast<int>(namen.size())) + "\t" + feld(2) + feld(3));
-      for (const String& n : namen) Kopieren(setupOrdner + pfad + n, ziel + pfad + n, status, false);
+      for (const String& n : namen) Kopieren(setupOrdner + pfad + n, pfad + n, status, false);
       return;
     }
     case 30: {
@@ -159,7 +199,10 @@ void TForm1::ZeileAusfuehren(int nr, bool update, String& status) {
           Application->MessageBox("Wollen Sie die die Datei(en) wirklich löschen!?\r\r=> " + ziel + pfad + feld(3),
                                   "Sicherheitsabfrage", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-      DateiLoeschen(1, ziel + pfad, feld(3));
+      if (DateiLoeschen(1, ziel + pfad, feld(3), &ZielOrdner()) == 0) {
+        ++iFehler;
+        status = kNichtOk;
+      }
       return;
     }
     case 35:
@@ -190,6 +233,7 @@ void TForm1::frm1_btnInstallClick(TObject*) {
   const int anzahl = liste.zeilen ? liste.zeilen->Count : 0;
   frm1_5_proBalken->Max = anzahl > 0 ? anzahl : 1;
   iFehler = 0;
+  zielOrdner_.reset();
   String status = modus;
   try {
     if (frm1_5_rtfInfo->CanFocus()) frm1_5_rtfInfo->SetFocus();
@@ -206,7 +250,7 @@ void TForm1::frm1_btnInstallClick(TObject*) {
     Protokoll(clBlue, "Quelle      \t: " + setupOrdner);
     Protokoll(clBlue, "Ziel        \t: " + ziel);
     if (!update) {
-      const bool ok = ForceDirectories(ziel);
+      const bool ok = ForceDirectories(ziel) && ZielOrdner().Offen();
       status = ok ? kOk : kNichtOk;
       if (!ok) ++iFehler;
       Protokoll(clBlack, "");
@@ -223,10 +267,15 @@ void TForm1::frm1_btnInstallClick(TObject*) {
       Protokoll(clTeal, "Info Kunde.ini\t: " + ziel + "kunde/kunde.ini");
       Protokoll(clBlack, "");
       const String zeit = FormatDateTime("dd.mm.yyyy, hh:nn:ss", Now());
-      TIniFile ini(ziel + "kunde/kunde.ini");
-      ini.WriteString("Kunde", "Datum", zeit);
-      ini.WriteBool("Kunde", "Update", false);
-      status = zeit;
+      String grund;
+      if (IniSchreiben("kunde/kunde.ini", "Kunde", "Datum", zeit, grund) &&
+          IniSchreiben("kunde/kunde.ini", "Kunde", "Update", "0", grund)) {
+        status = zeit;
+      } else {
+        ++iFehler;
+        status = kNichtOk;
+        Protokoll(clTeal, "Info Kunde.ini\t: " + status + "\t" + ziel + "kunde/kunde.ini\t" + grund);
+      }
     }
   } catch (const vcl::EHeadlessScript&) {
     throw;

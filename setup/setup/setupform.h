@@ -4,6 +4,7 @@
 // carries out the list file and shows the log of the run.
 #include <memory>
 
+#include "common/zielordner.h"
 #include "platform/vcl/forms/vcl.h"
 
 class TPageControl;
@@ -123,9 +124,17 @@ class TForm1 : public TForm {
 
  private:
   bool gezeigt_ = false;
+  // The target folder of the running install run: every path of the list file is reached from it
+  // without following a link.
+  std::unique_ptr<zielordner::Ziel> zielOrdner_;
   // The install run's parts (installation.cpp).
+  const zielordner::Ziel& ZielOrdner();
   void ZeileAusfuehren(int nr, bool update, String& status);
-  void Kopieren(const String& quelle, const String& ziel, String& status, bool einzeln);
+  void Kopieren(const String& quelle, const String& relativ, String& status, bool einzeln);
+  // Writes one key into the INI file `relativ` below the target; false with the reason in `grund`
+  // when a link is in its way (any other failure raises, as the INI file itself would).
+  bool IniSchreiben(const String& relativ, const String& sektion, const String& schluessel, const String& wert,
+                    String& grund);
   void Link(int art, const String& feld2, const String& feld3, const String& feld4, String& status);
   void Starten(const String& feld2, String& status);
   void LaufBeenden();

@@ -39,11 +39,18 @@ struct Fd {
   Fd& operator=(const Fd&) = delete;
 };
 
+// Writes `daten` into the new file `nach` (which must not exist) and flushes it to the disk.
+bool DatenSchreiben(const std::string& daten, const std::string& nach) {
+  Fd out(::open(nach.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700));
+  if (out.fd < 0) return false;
+  return WriteAll(out.fd, daten.data(), daten.size()) && ::fsync(out.fd) == 0;
+}
+
 // Copies `von` into the new file `nach` (which must not exist) and flushes it to the disk.
 bool KopieSchreiben(const std::string& von, const std::string& nach) {
   Fd in(::open(von.c_str(), O_RDONLY | O_CLOEXEC));
   if (in.fd < 0) return false;
-  Fd out(::open(nach.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0700));
+  Fd out(::open(nach.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700));
   if (out.fd < 0) return false;
   char buf[1 << 16];
   for (;;) {
@@ -61,11 +68,14 @@ void OrdnerSichern(const std::string& ordner) {
   if (d.fd >= 0) ::fsync(d.fd);
 }
 
-bool Gleich(const std::string& a, const std::string& b) {
-  struct stat sa, sb;
-  if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0 || sa.st_size != sb.st_size) return false;
-  std::string ha, hb;
-  return DateiPruefsumme(FromSystemPath(a), ha) && DateiPruefsumme(FromSystemPath(b), hb) && ha == hb;
+// True when the file holds exactly `daten`.
+bool Gleich(const std::string& daten, const std::string& datei) {
+  struct stat st;
+  if (::stat(datei.c_str(), &st) != 0 || st.st_size != static_cast<off_t>(daten.size())) return false;
+  unsigned char h[crypto_hash_sha256_BYTES];
+  crypto_hash_sha256(h, reinterpret_cast<const unsigned char*>(daten.data()), daten.size());
+  std::string hd;
+  return DateiPruefsumme(FromSystemPath(datei), hd) && hd == std::string(reinterpret_cast<const char*>(h), sizeof h);
 }
 
 }  // namespace
@@ -86,6 +96,7 @@ Pfade PfadeErmitteln(const String& programmOrdner) {
   p.updateOrdner = ordner.empty() ? p.programmOrdner + "Update/" : ordner;
   p.quelle = p.updateOrdner + kProgrammDatei;
   p.ziel = p.programmOrdner + kProgrammDatei;
+  p.schluessel = updatedatei::SchluesselLesen(p.programmOrdner);
   return p;
 }
 
@@ -107,7 +118,7 @@ bool DateiPruefsumme(const String& datei, std::string& out) {
   return true;
 }
 
-bool Einspielen(const Pfade& pfade, Einspielung& e) {
+bool Einspielen(const Pfade& pfade, Einspielung& e, String* Grund) {
   const std::string ordner = ToSystemPath(pfade.programmOrdner);
   const std::string quelle = ToSystemPath(pfade.quelle);
   const std::string ziel = ToSystemPath(pfade.ziel);
@@ -115,14 +126,22 @@ bool Einspielen(const Pfade& pfade, Einspielung& e) {
   const std::string alt = ziel + ".alt";
   const std::string beiseite = quelle + ".eingespielt";
 
+  // The update is read once and checked (a link, a file others may write, or with the
+  // installation's key a signature that does not verify, is refused); those bytes are installed.
+  updatedatei::Datei datei;
+  String grund;
+  if (!updatedatei::Lesen(pfade.updateOrdner, kProgrammDatei, pfade.schluessel, datei, grund)) {
+    if (Grund) *Grund = grund;
+    return false;
+  }
   // A copy left by an updater that ended halfway is no use any more.
   ::unlink(neu.c_str());
-  if (!KopieSchreiben(quelle, neu)) {
+  if (!DatenSchreiben(datei.daten, neu)) {
     ::unlink(neu.c_str());
     return false;
   }
   Erreicht(Schritt::Kopiert);
-  if (!Gleich(quelle, neu) || ::chmod(neu.c_str(), 0755) != 0) {
+  if (!Gleich(datei.daten, neu) || ::chmod(neu.c_str(), 0755) != 0) {
     ::unlink(neu.c_str());
     return false;
   }
@@ -159,6 +178,7 @@ bool Einspielen(const Pfade& pfade, Einspielung& e) {
 
 void Bestaetigen(const Pfade& pfade, const Einspielung& e, TDateTime beginn) {
   ::unlink(ToSystemPath(e.beiseite).c_str());
+  ::unlink(ToSystemPath(e.quelle + ".sig").c_str());
   Erreicht(Schritt::QuelleGeloescht);
   TIniFile ini(pfade.einstellungen);
   ini.WriteString("Kunde", "Datum", FormatDateTime("dd.mm.yyyy, hh:nn:ss", beginn));

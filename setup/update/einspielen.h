@@ -4,6 +4,7 @@
 // or taken back.
 #include <functional>
 
+#include "common/updatedatei.h"
 #include "platform/vcl/core/datetime.h"
 #include "platform/vcl/core/types.h"
 
@@ -20,6 +21,7 @@ struct Pfade {
   String updateOrdner;    // [Netzwerk] Update, taken unchanged; else programmOrdner + "Update/"
   String quelle;          // updateOrdner + kProgrammDatei
   String ziel;            // programmOrdner + kProgrammDatei
+  updatedatei::Schluessel schluessel;  // the installation's update key (Updateserver.ini)
 };
 
 Pfade PfadeErmitteln(const String& programmOrdner);
@@ -36,14 +38,16 @@ struct Einspielung {
 enum class Schritt { Kopiert, Geprueft, AltBehalten, Ersetzt, QuelleBeiseite, QuelleGeloescht, Eingetragen, Zurueck };
 void SetSchrittHakenForTests(std::function<void(Schritt)> haken);
 
-// Copies the update beside the program (flushed, size and SHA-256 compared with the source, made
-// executable), keeps the old program as "<name>.alt", renames the copy over the program (one atomic
-// step) and puts the source aside. False with nothing changed but a removed temporary copy when a
-// step fails (folder not writable, source unreadable, copy differing).
-bool Einspielen(const Pfade& pfade, Einspielung& e);
+// Reads and checks the update (common/updatedatei.h: without a key no link and no file its group or
+// others may write, with a key only with a signature "<name>.sig" that verifies), writes those
+// bytes beside the program (flushed, size and SHA-256 compared, made executable), keeps the old
+// program as "<name>.alt", renames the copy over the program (one atomic step) and puts the source
+// aside. False with nothing changed but a removed temporary copy when a step fails (update refused,
+// with its reason in `Grund`; folder not writable, source unreadable, copy differing).
+bool Einspielen(const Pfade& pfade, Einspielung& e, String* Grund = nullptr);
 
-// The new program runs: the source that was put aside and the old copy go, and [Kunde] Datum
-// (the moment the replacement began) and Update = 1 are written.
+// The new program runs: the source that was put aside, its signature and the old copy go, and
+// [Kunde] Datum (the moment the replacement began) and Update = 1 are written.
 void Bestaetigen(const Pfade& pfade, const Einspielung& e, TDateTime beginn);
 
 // The new program did not start: the old program and the source go back where they were.

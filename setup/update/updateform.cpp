@@ -130,11 +130,12 @@ void TForm1::frm1_tmrTimer1Timer(TObject*) {
   frm1_btnManuellClick(frm1_tmrTimer1);
 }
 
-void TForm1::Fehlschlag(const String& quelle) {
+void TForm1::Fehlschlag(const String& quelle, const String& grund) {
   Application->MessageBox("Update (EXE) konnte NICHT eingespielt werden?!\r\rDatei >" + quelle +
                               "<\r\rSollte der nächste Versuch ebenfalls nicht gehen,\r"
                               "benutzen Sie den Button Abbrechen und löschen Sie den\r"
-                              "Inhalt des Ordners ..\\Update\\",
+                              "Inhalt des Ordners ..\\Update\\" +
+                              (grund.empty() ? String() : "\r\r=> " + grund),
                           zCaption, MB_OK | MB_ICONWARNING);
   frm1_btnOK->Enabled = true;
   Application->ProcessMessages();
@@ -152,9 +153,12 @@ void TForm1::frm1_btnManuellClick(TObject*) {
   Screen->Cursor = crHourGlass;
   frm1_btnOK->Enabled = false;
   try {
-    if (!Einspielen(pfade, einspielung)) {
+    String grund;
+    if (!Einspielen(pfade, einspielung, &grund)) {
       Screen->Cursor = crDefault;
-      Fehlschlag(quelle);
+      // A refused update names its reason in the window's status line too.
+      if (!grund.empty()) frm1_lblBalken->Caption = "Update abgelehnt: " + grund;
+      Fehlschlag(quelle, grund);
       return;
     }
     if (oEntwickler) {

@@ -46,7 +46,8 @@ class TForm1 : public TForm {
   TDateTime beginn = 0;
 
  private:
-  void Fehlschlag(const String& quelle);
+  // The failure message; a refused update adds its reason.
+  void Fehlschlag(const String& quelle, const String& grund = String());
 };
 
 extern TForm1* Form1;

@@ -132,12 +132,14 @@ TEST_F(ClienttoolTest, ClientRowsPlaceholderAndMinuteTimer) {
 TEST_F(ClienttoolTest, CopyAndDistributeIntoBothLayoutsWithLogs) {
   Datei(dir_ / "prog/update_kx6.txt", "|a.txt|||\r\n\r\n|fehlt.txt|||\r\n|../boese.txt|||\r\n");
   Datei(dir_ / "quelle/a.txt", "A");
+  Datei(dir_ / "quelle/a.txt.sig", "S");
   Oeffnen(1, [&] {
     EXPECT_EQ(Form16->frm16_flb2_User->Items->Count, 3);
     H()->Answer(IDOK, "Bitte wählen Sie den Ordner");
     H()->AnswerFolder(P("quelle"));
     H()->Click(Form16->frm16_img2_Kopieren);
     EXPECT_TRUE(fs::exists(dir_ / "upd/a.txt"));
+    EXPECT_TRUE(fs::exists(dir_ / "upd/a.txt.sig"));  // the signature travels with its file
     EXPECT_FALSE(fs::exists(dir_ / "boese.txt"));
     const std::vector<String> log = Log();
     ASSERT_GE(log.size(), 4u);
@@ -150,6 +152,7 @@ TEST_F(ClienttoolTest, CopyAndDistributeIntoBothLayoutsWithLogs) {
     H()->Answer(IDOK, "nach einem Neustart");
     H()->Click(Form16->frm16_btn2_Updaten);
     EXPECT_TRUE(fs::exists(dir_ / "user/anna/Velorin_6/Update/a.txt"));
+    EXPECT_TRUE(fs::exists(dir_ / "user/anna/Velorin_6/Update/a.txt.sig"));
     EXPECT_TRUE(fs::exists(dir_ / "user/bert/Quarvo/Velorin_6/Update/a.txt"));
     const std::vector<String> l2 = Log();
     EXPECT_NE(std::find(l2.begin(), l2.end(), "NOT OK: " + P("user/") + "carl\\Quarvo\\Velorin_6\\Update\\"), l2.end());

@@ -194,6 +194,75 @@ TEST_F(UpdateTest, InstallListedFilesButNotTheProgramAndWritesKunde) {
   EXPECT_FALSE(fs::exists(Form1->zKundeIni.c_str()));
 }
 
+// Without the installation's key: a link, a file that others may write and a subfolder of the
+// program folder that is a link (outside or inside) are passed over with their reason in the
+// status log; nothing outside the program folder changes.
+TEST_F(UpdateTest, StartUpInstallRefusesLinksAndFilesOthersMayWrite) {
+  Liste("|gut.txt|x||\r\n|link.txt|x||\r\n|offen.txt|x||\r\n|raus.txt|x|Daten\\|\r\n|innen.txt|x|Innen\\|\r\n");
+  Schreiben(dir_ / "woanders.txt", "fremd");
+  fs::create_directories(dir_ / "aussen");
+  fs::create_directories(prog / "sub");
+  fs::create_symlink(dir_ / "aussen", prog / "Daten");
+  fs::create_symlink("sub", prog / "Innen");
+  for (const char* n : {"gut.txt", "offen.txt", "raus.txt", "innen.txt"}) {
+    Schreiben(upd / n, n);
+    fs::permissions(upd / n, fs::perms(0644));
+  }
+  fs::permissions(upd / "offen.txt", fs::perms(0666));
+  fs::create_symlink(dir_ / "woanders.txt", upd / "link.txt");
+  Form1->StatusLog()->Clear();
+  H()->Answer(IDOK, "Anzahl Files: 1");
+  EXPECT_TRUE(update::ProgrammUpdate(1));
+  EXPECT_EQ(Lesen(prog / "gut.txt"), "gut.txt");
+  EXPECT_EQ(Inhalt(upd), (std::set<std::string>{"link.txt", "offen.txt", "raus.txt", "innen.txt"}));
+  EXPECT_EQ(Inhalt(prog), (std::set<std::string>{"update_kx6.txt", "gut.txt", "Daten", "Innen", "sub"}));
+  EXPECT_TRUE(Inhalt(dir_ / "aussen").empty());
+  EXPECT_TRUE(Inhalt(prog / "sub").empty());
+  const std::string log = String(Form1->StatusLog()->Lines->Text);
+  const std::string u = upd.string() + "/", p = prog.string() + "/";
+  for (const std::string& zeile : {"Updatedatei übergangen (Link): " + u + "link.txt",
+                                   "Updatedatei übergangen (für Gruppe oder andere beschreibbar): " + u + "offen.txt",
+                                   "Updatedatei übergangen (Link im Pfad: " + p + "Daten): " + u + "raus.txt",
+                                   "Updatedatei übergangen (Link im Pfad: " + p + "Innen): " + u + "innen.txt"})
+    EXPECT_NE(log.find(zeile), std::string::npos) << zeile << "\n" << log;
+}
+
+// With the installation's key only files whose signature beside them verifies are installed: the
+// download keeps the signature, the installation checks it again and removes both.
+TEST_F(UpdateTest, WithAKeyTheStartUpInstallNeedsAVerifyingSignature) {
+  Einrichten(Server().pk);
+  Server().Ablegen("geladen.txt", "geladen", Server().sk);
+  Liste("|geladen.txt|x||\r\n");
+  H()->Answer(IDYES, "automatische Update (Internet)");
+  H()->Answer(IDOK, "Nach einem Programmneustart");
+  EXPECT_FALSE(update::ProgrammUpdate(3));
+  ASSERT_EQ(Inhalt(upd), (std::set<std::string>{"geladen.txt", "geladen.txt.sig"}));
+  fs::permissions(upd / "geladen.txt", fs::perms(0666));
+  // Placed by hand: without a signature, with a signature of other bytes, of another key.
+  Schreiben(upd / "ohne.txt", "ohne");
+  fs::permissions(upd / "ohne.txt", fs::perms(0644));
+  fs::copy_file(upd / "geladen.txt.sig", upd / "falsch.txt.sig");
+  Schreiben(upd / "falsch.txt", "falsch");
+  Server().Ablegen("fremd.txt", "fremd", Server().fremd_sk);
+  fs::copy_file(Server().web / "fremd.txt", upd / "fremd.txt");
+  fs::copy_file(Server().web / "fremd.txt.sig", upd / "fremd.txt.sig");
+  Liste("|geladen.txt|x||\r\n|ohne.txt|x||\r\n|falsch.txt|x||\r\n|fremd.txt|x||\r\n");
+  Form1->StatusLog()->Clear();
+  H()->Answer(IDOK, "Anzahl Files: 1");
+  EXPECT_TRUE(update::ProgrammUpdate(1));
+  EXPECT_EQ(Lesen(prog / "geladen.txt"), "geladen");
+  EXPECT_EQ(fs::status(prog / "geladen.txt").permissions() & fs::perms::all, fs::perms(0644));
+  EXPECT_EQ(Inhalt(upd), (std::set<std::string>{"ohne.txt", "falsch.txt", "falsch.txt.sig", "fremd.txt",
+                                                "fremd.txt.sig"}));
+  for (const char* n : {"ohne.txt", "falsch.txt", "fremd.txt"}) EXPECT_FALSE(fs::exists(prog / n)) << n;
+  const std::string log = String(Form1->StatusLog()->Lines->Text);
+  const std::string u = upd.string() + "/";
+  for (const std::string& zeile : {"Updatedatei übergangen (Signatur fehlt): " + u + "ohne.txt",
+                                   "Updatedatei übergangen (Signatur ungültig): " + u + "falsch.txt",
+                                   "Updatedatei übergangen (Signatur ungültig): " + u + "fremd.txt"})
+    EXPECT_NE(log.find(zeile), std::string::npos) << zeile << "\n" << log;
+}
+
 TEST_F(UpdateTest, CheckAnnouncesNewerProgramAndOlderLocalFiles) {
   Einrichten(Server().pk);
   Liste("|a.txt|x||\r\n");
@@ -228,7 +297,8 @@ TEST_F(UpdateTest, DownloadsKeepOnlyVerifiedFiles) {
   H()->Answer(IDYES, "automatische Update (Internet)");
   H()->Answer(IDOK, "Nach einem Programmneustart");
   EXPECT_FALSE(update::ProgrammUpdate(3));
-  EXPECT_EQ(Inhalt(upd), (std::set<std::string>{"gut.txt"}));
+  // The signature stays beside the file: the installation checks it again.
+  EXPECT_EQ(Inhalt(upd), (std::set<std::string>{"gut.txt", "gut.txt.sig"}));
   EXPECT_EQ(Lesen(upd / "gut.txt"), "gut");
   EXPECT_FALSE(fs::exists(dir_ / "gut.txt"));
   EXPECT_TRUE(Form1->Enabled);
@@ -245,7 +315,7 @@ TEST_F(UpdateTest, AnnouncedDownloadTakesOnlyAnnouncedFilesAndNoRedirect) {
   Form1->frm1_panUpdate->Visible = true;
   H()->Answer(IDOK, "Nach einem Programmneustart");
   EXPECT_FALSE(update::ProgrammUpdate(4));
-  EXPECT_EQ(Inhalt(upd), (std::set<std::string>{"a.txt"}));
+  EXPECT_EQ(Inhalt(upd), (std::set<std::string>{"a.txt", "a.txt.sig"}));
   EXPECT_EQ(Form1->frm1_panUpdate->Hint, "");
   EXPECT_FALSE(Form1->frm1_panUpdate->Visible);
 
@@ -257,7 +327,7 @@ TEST_F(UpdateTest, AnnouncedDownloadTakesOnlyAnnouncedFilesAndNoRedirect) {
   s = update::ServerLesen(Form1->zProgPfad);
   std::copy(Server().fremd_pk, Server().fremd_pk + 32, s.Schluessel);
   EXPECT_FALSE(update::LadenGeprueft(s, "b.txt", Form1->zUpdatePfad + "b.txt", fehler));
-  EXPECT_EQ(Inhalt(upd), (std::set<std::string>{"a.txt"}));
+  EXPECT_EQ(Inhalt(upd), (std::set<std::string>{"a.txt", "a.txt.sig"}));
 }
 
 TEST_F(UpdateTest, AnsweringNoOrMissingSetupChangesNothing) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -371,6 +372,62 @@ TEST_F(Setup, UpdateRunTouchesOnlyWhatAnUpdateCarries) {
     EXPECT_EQ(t.find("Zielordner"), std::string::npos);
     EXPECT_EQ(t.find("Info Kunde.ini"), std::string::npos);
   }
+}
+
+// Folders and files of the target that are links (to another disk, or to a place inside the
+// target) are refused with "NOT OK" and the link's path; nothing outside the target changes.
+TEST_F(Setup, LinksInTheTargetAreRefusedAndNothingOutsideChanges) {
+  MediumAnlegen(
+      "|1|Velorin 6||\r\n|1|1|\r\n|1||\r\n|1||\r\n|1||\r\n"
+      "|2|Daten\\Neu\\|\r\n"
+      "|6|Daten\\a.txt|\r\n"
+      "|25|Daten\\|*.txt|2|\r\n"
+      "|20|Daten\\x.ini|A|B|C|\r\n"
+      "|30|Daten\\|*.alt|1|\r\n"
+      "|30|Innen\\|*.txt|1|\r\n"
+      "|6|ro.txt|\r\n"
+      "|5|Velorin_6|\r\n");
+  const fs::path ziel = dir_ / "ziel" / "Velorin_6";
+  const fs::path aussen = dir_ / "andere_platte";
+  Schreiben(aussen / "x.alt", "bleibt");
+  Schreiben(aussen / "ro.txt", "fremd");
+  Schreiben(aussen / "kunde.ini", "[Kunde]\r\nGeheim=1\r\n");
+  fs::create_directories(ziel);
+  fs::create_symlink(aussen, ziel / "Daten");
+  fs::create_symlink(aussen, ziel / "Kunde");
+  fs::create_symlink("Daten", ziel / "Innen");           // a link that stays inside the target
+  fs::create_symlink(aussen / "ro.txt", ziel / "ro.txt");  // the file itself
+  Zeigen(ziel);
+  Headless()->Answer(IDYES, "neu installieren");
+  Headless()->Answer(IDOK, "Installation/Update beendet.");
+  Headless()->Click(Form1->frm1_btnInstall);
+  EXPECT_TRUE(Headless()->ScriptDone());
+
+  const std::string z = ziel.string() + "/";
+  const std::string link = "Link im Pfad: " + z + "Daten";
+  struct Erwartet {
+    std::string text;
+    TColor farbe;
+  } zeilen[] = {
+      {"Unterordner\t: NOT OK\t" + z + "Daten/Neu/\t" + link, clPurple},
+      {"Datei Kopie\t: NOT OK\t" + z + "Daten/a.txt\t" + link, clRed},
+      {" - Kopiert\t: " + z + "Daten/b.txt\tNOT OK\t" + link, clNavy},
+      {"INI Eintrag\t: NOT OK\tDaten\\x.ini\t" + link, clFuchsia},
+      {"File löschen\t: NOT OK\t" + z + "Daten/\t" + link, clMaroon},
+      {"File löschen\t: NOT OK\t" + z + "Innen/\tLink im Pfad: " + z + "Innen", clMaroon},
+      {"Datei Kopie\t: NOT OK\t" + z + "ro.txt\tLink im Pfad: " + z + "ro.txt", clRed},
+      {"Info Kunde.ini\t: NOT OK\t" + z + "kunde/kunde.ini\tLink im Pfad: " + z + "Kunde", clTeal},
+      {"Datei Kopie\t: OK\t" + z + "Velorin_6", clRed},
+  };
+  for (const Erwartet& e : zeilen) EXPECT_TRUE(Zeile(e.text, e.farbe)) << e.text;
+  std::vector<std::string> aussenJetzt;
+  for (const auto& e : fs::directory_iterator(aussen)) aussenJetzt.push_back(e.path().filename().string());
+  std::sort(aussenJetzt.begin(), aussenJetzt.end());
+  EXPECT_EQ(aussenJetzt, (std::vector<std::string>{"kunde.ini", "ro.txt", "x.alt"}));
+  EXPECT_EQ(Lesen(aussen / "ro.txt"), "fremd");
+  EXPECT_EQ(Lesen(aussen / "kunde.ini"), "[Kunde]\r\nGeheim=1\r\n");
+  EXPECT_TRUE(fs::is_symlink(ziel / "ro.txt"));
+  EXPECT_NE(Headless()->Boxes.back().Text.find("Zeilen mit NOT OK: 9"), std::string::npos) << Headless()->Boxes.back().Text;
 }
 
 TEST_F(Setup, AnErrorEndsTheRunButRestoresTheWindow) {

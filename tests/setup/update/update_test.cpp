@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sodium.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -246,6 +248,82 @@ TEST_F(Updater, RefusedReplacementRestartsTheOldProgramAndKeepsTheUpdate) {
     delete Form1;
     Form1 = nullptr;
     fs::remove_all(dir_ / ".Velorin_6.neu");
+  }
+}
+
+// The update is checked before it replaces anything: without the installation's key a link or a
+// file that others may write is refused, with the key only a verifying signature passes. A refused
+// update names its reason, restarts the old program and stays where it is.
+TEST_F(Updater, UpdatesThatFailTheCheckAreRefusedWithTheirReason) {
+  ASSERT_GE(sodium_init(), 0);
+  unsigned char pk[32], sk[64], fremdPk[32], fremdSk[64];
+  crypto_sign_keypair(pk, sk);
+  crypto_sign_keypair(fremdPk, fremdSk);
+  auto signieren = [&](const std::string& text, const unsigned char* schl) {
+    unsigned char sig[crypto_sign_BYTES];
+    crypto_sign_detached(sig, nullptr, reinterpret_cast<const unsigned char*>(text.data()), text.size(), schl);
+    Schreiben(dir_ / "Update" / "Velorin_6.sig", std::string(reinterpret_cast<char*>(sig), sizeof sig));
+  };
+  auto schluessel = [&](bool mit) {
+    char hex[65];
+    sodium_bin2hex(hex, sizeof hex, pk, 32);
+    if (mit) Schreiben(dir_ / "Updateserver.ini", std::string("[Updateserver]\nSchluessel=") + hex + "\n");
+    else fs::remove(dir_ / "Updateserver.ini");
+  };
+  Schreiben(dir_ / "woanders", "fremd");
+  struct Fall {
+    const char* name;
+    bool mitSchluessel;
+    std::function<void()> vorbereiten;
+    const char* grund;  // nullptr: replaced
+  } faelle[] = {
+      {"link", false,
+       [&] {
+         fs::remove(Quelle());
+         fs::create_symlink(dir_ / "woanders", Quelle());
+       },
+       "Link"},
+      {"world-writable", false, [&] { fs::permissions(Quelle(), fs::perms(0666)); },
+       "für Gruppe oder andere beschreibbar"},
+      {"unsigned with a key", true, [] {}, "Signatur fehlt"},
+      {"bad signature", true, [&] { signieren("etwas anderes", sk); }, "Signatur ungültig"},
+      {"another key", true, [&] { signieren("neu", fremdSk); }, "Signatur ungültig"},
+      {"signed", true, [&] { signieren("neu", sk); }, nullptr},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Headless()->Reset();
+    fs::remove_all(dir_ / "Update");
+    Anlegen("alt", "neu");
+    fs::permissions(Quelle(), fs::perms(0644));
+    schluessel(f.mitSchluessel);
+    f.vorbereiten();
+    RecordingLauncher* l = Aufzeichnen();
+    Zeigen();
+    if (!f.grund) {
+      // Under a debugger the replacement counts as done at once.
+      Form1->oEntwickler = true;
+      Form1->frm1_btnManuellClick(nullptr);
+      EXPECT_TRUE(Headless()->Boxes.empty());
+      EXPECT_EQ(Lesen(Ziel()), "neu");
+      EXPECT_FALSE(fs::exists(Quelle()));
+      EXPECT_FALSE(fs::exists(dir_ / "Update" / "Velorin_6.sig"));
+      EXPECT_EQ(Schluessel("Update"), "1");
+    } else {
+      Countdown();
+      ASSERT_EQ(Headless()->Boxes.size(), 1u);
+      const std::string text = Headless()->Boxes[0].Text;
+      EXPECT_EQ(text.rfind("Update (EXE) konnte NICHT eingespielt werden?!", 0), 0u) << text;
+      EXPECT_EQ(text.substr(text.rfind("\r\r") + 2), std::string("=> ") + f.grund);
+      EXPECT_EQ(Form1->frm1_lblBalken->Caption(), std::string("Update abgelehnt: ") + f.grund);
+      EXPECT_EQ(Lesen(Ziel()), "alt");
+      EXPECT_TRUE(fs::exists(fs::symlink_status(Quelle())));
+      ASSERT_EQ(l->Calls.size(), 1u);  // the old program again
+      EXPECT_EQ(Schluessel("Update"), "-");
+    }
+    EXPECT_EQ(Lesen(dir_ / "woanders"), "fremd");
+    delete Form1;
+    Form1 = nullptr;
   }
 }
 
