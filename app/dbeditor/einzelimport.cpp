@@ -11,6 +11,7 @@
 
 #include "app/dbeditor/tabellen.h"
 #include "app/foundation/database.h"
+#include "app/foundation/importtext.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/statuslog.h"
@@ -172,7 +173,8 @@ Gelesen Lesen(std::string_view Text, int Trenner, int Spalten) {
 }
 
 String FehlerMeldung(int Zeile, const String& Grund) {
-  return "Importdatei fehlerhaft in Zeile " + IntToStr(Zeile) + ": " + Grund + "\r\rEs wurde nichts importiert.";
+  return "Importdatei fehlerhaft, es wurde nichts importiert.\r\r=> " + (Zeile > 0 ? "Zeile " + IntToStr(Zeile) + ": " : String()) +
+         Grund;
 }
 
 String SqlTabelle(const String& Tabelle, const std::vector<String>& Namen, const String& Kollation) {
@@ -337,8 +339,16 @@ bool EinzelImport(const EinzelAuftrag& Auftrag) {
   a.Tabelle = Trim(a.Tabelle);
   if (a.Tabelle.empty() || !NameZulaessig(a.Tabelle)) return Fehler("Tabellenbezeichnung ungültig!");
   if (!FileExists(a.Datei)) return Fehler("Zu importierende Einzeldatei kann nicht gefunden werden!?\r\r=> " + a.Datei);
-  const std::string text = LoadFileData(a.Datei);
-  if (text.empty()) return Fehler("Abbruch Importvorgang: Dateiinhalt leer\r\r=> " + a.Datei);
+  const std::string daten = LoadFileData(a.Datei);
+  if (daten.empty()) return Fehler("Abbruch Importvorgang: Dateiinhalt leer\r\r=> " + a.Datei);
+  // A UTF-8 file (a spreadsheet program's CSV) is taken in the program's code page.
+  const ImportText gelesen = ImportTextLesen(daten);
+  if (gelesen.fehlerZeile)
+    return Fehler(FehlerMeldung(gelesen.fehlerZeile, gelesen.zeichen.empty()
+                                                         ? String("keine gültige UTF-8-Folge")
+                                                         : "Zeichen " + gelesen.zeichen +
+                                                               " ist in Windows-1252 nicht darstellbar"));
+  const String& text = gelesen.text;
   if (a.Trenner == 0) {
     size_t pos = 0;
     a.Trenner = TrennerErmitteln(NaechsteZeile(text, pos).Inhalt);

@@ -9,6 +9,8 @@
 // separator, doubled quotes and line breaks); blanks around an unquoted value are dropped. With
 // the separator "|" a line is a pipe record: a line without a leading "|" is read as if it had one.
 // The characters 143 and 144 (the exports' form of CR and LF inside a value) are read as CR and LF.
+// A UTF-8 file is taken in the program's code page (ImportTextLesen); a character it cannot hold
+// refuses the file with its line.
 #include <string_view>
 #include <vector>
 
@@ -51,7 +53,7 @@ struct Gelesen {
 // record of empty values.
 Gelesen Lesen(std::string_view Text, int Trenner, int Spalten);
 
-// The message of a refused file.
+// The message of a refused file: the reason behind "=> ", with its line when Zeile > 0.
 String FehlerMeldung(int Zeile, const String& Grund);
 
 // The table's CREATE statement: the key FELD_ID, then each column as TEXT NOT NULL, MyISAM, latin1

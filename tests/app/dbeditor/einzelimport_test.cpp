@@ -83,7 +83,8 @@ TEST(EinzelimportLesen, RefusedFilesByLine) {
     EXPECT_NE(g.Grund.find(f.grund), String::npos) << g.Grund;
     EXPECT_TRUE(g.Saetze.empty());
   }
-  EXPECT_EQ(FehlerMeldung(2, "x"), "Importdatei fehlerhaft in Zeile 2: x\r\rEs wurde nichts importiert.");
+  EXPECT_EQ(FehlerMeldung(2, "x"), "Importdatei fehlerhaft, es wurde nichts importiert.\r\r=> Zeile 2: x");
+  EXPECT_EQ(FehlerMeldung(0, "x"), "Importdatei fehlerhaft, es wurde nichts importiert.\r\r=> x");
 }
 
 TEST(EinzelimportLesen, ColumnNamesFromTitles) {
@@ -186,10 +187,14 @@ TEST_F(Einzelimport, RefusedFileOrNamesLeaveTheOldTable) {
     bool titel;
     const char* meldung;
   } faelle[] = {
-      {"a;b\n\"offen;c\n", 2, false, "Importdatei fehlerhaft in Zeile 2: Anführungszeichen nicht geschlossen"},
-      {"a;b\nc;d;e\n", 2, false, "Importdatei fehlerhaft in Zeile 2: mehr Werte (3) als Spalten (2)"},
-      {"Name;name\n1;2\n", 2, true, "Importdatei fehlerhaft in Zeile 1: Spaltenname >name< kommt doppelt vor"},
+      {"a;b\n\"offen;c\n", 2, false, "=> Zeile 2: Anführungszeichen nicht geschlossen"},
+      {"a;b\nc;d;e\n", 2, false, "=> Zeile 2: mehr Werte (3) als Spalten (2)"},
+      {"Name;name\n1;2\n", 2, true, "=> Zeile 1: Spaltenname >name< kommt doppelt vor"},
       {"nur text ohne trenner\n", 2, false, "Trennzeichen der Spalten kann nicht automatisch ermittelt werden."},
+      // UTF-8 with a character Windows-1252 cannot hold, and a broken sequence after the byte-order mark.
+      {"Ger\xC3\xA4t;1\nR \xE2\x86\x92 S;2\n", 2, false,
+       "=> Zeile 2: Zeichen U+2192 ist in Windows-1252 nicht darstellbar"},
+      {"\xEF\xBB\xBF" "a;b\n\n\xFF;c\n", 2, false, "=> Zeile 3: keine gültige UTF-8-Folge"},
   };
   for (const auto& f : faelle) {
     Datei(f.inhalt);
@@ -197,6 +202,28 @@ TEST_F(Einzelimport, RefusedFileOrNamesLeaveTheOldTable) {
     S()->frm1_btn4_EineDateiClick(nullptr);
     EXPECT_NE(LetzteBox().find(f.meldung), String::npos) << LetzteBox();
     EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM adressen"), std::vector<String>{"|3|"});
+  }
+}
+
+TEST_F(Einzelimport, Utf8FilesArriveInTheProgramsCodePage) {
+  // A spreadsheet's UTF-8 CSV (with or without the byte-order mark) and a Windows-1252 file give
+  // the same rows and column names.
+  const struct {
+    std::string inhalt;
+  } faelle[] = {
+      {"Ger\xC3\xA4t;Gr\xC3\xB6\xC3\x9F" "e\r\nGer\xC3\xA4t;5 \xE2\x82\xAC\r\n"},
+      {"\xEF\xBB\xBF" "Ger\xC3\xA4t;Gr\xC3\xB6\xC3\x9F" "e\r\nGer\xC3\xA4t;5 \xE2\x82\xAC\r\n"},
+      {"Ger\xE4t;Gr\xF6\xDF" "e\r\nGer\xE4t;5 \x80\r\n"},
+  };
+  for (const auto& f : faelle) {
+    Datei(f.inhalt, "utf8.csv");
+    Parameter("kodiert", 0, 2, true, false);
+    Importieren();
+    EXPECT_EQ(Zeilen("SELECT * FROM kodiert"), std::vector<String>{"|1|Gerät|5 €|"}) << f.inhalt;
+    EXPECT_EQ(Zeilen("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = '" +
+                     editortest::DbName() + "' AND TABLE_NAME = 'kodiert' ORDER BY ORDINAL_POSITION"),
+              (std::vector<String>{"|FELD_ID|", "|Geraet|", "|Groesse|"}));
+    F()->oImAbfrageAuto = true;  // the next case replaces the table
   }
 }
 
