@@ -67,7 +67,7 @@ Gelesen Lesen(std::string_view Text, int Trenner, int Spalten);
 // The message of a refused file: the reason behind "=> ", with its line when Zeile > 0.
 String FehlerMeldung(int Zeile, const String& Grund);
 
-// The table's CREATE statement: the key FELD_ID, then each column as TEXT NOT NULL, MyISAM, latin1
+// The table's CREATE statement: the key FELD_ID, then each column as TEXT NOT NULL, InnoDB, latin1
 // with the collation.
 String SqlTabelle(const String& Tabelle, const std::vector<String>& Namen, const String& Kollation);
 
