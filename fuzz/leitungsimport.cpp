@@ -2,12 +2,13 @@
 // the split into values and the row's working form filled with them, as the import button does.
 // A file that is taken has no "|" in any value, so the row keeps its fields 1 and 2 and gets "-"
 // as field 4.
+#include "app/foundation/importtext.h"
 #include "app/foundation/pipe.h"
 #include "app/lines/leitungsdaten.h"
 #include "fuzz/fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const leitung::ImportText text = leitung::ImportTextLesen(std::string(fuzz::Text(data, size)));
+  const ImportText text = ImportTextLesen(std::string(fuzz::Text(data, size)));
   if (text.fehlerZeile > 0) {
     if (!text.text.empty()) fuzz::Verstoss("abgelehnter Text nicht leer", text.text);
     return 0;

@@ -3,14 +3,17 @@
 // table's place by one RENAME TABLE.
 #include "app/dbeditor/einzelimport.h"
 
-#include <csv.h>
-
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <random>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 
 #include "app/dbeditor/tabellen.h"
 #include "app/foundation/database.h"
+#include "app/foundation/importtext.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/statuslog.h"
@@ -28,153 +31,6 @@ namespace dbeditor {
 
 namespace einzelimport {
 
-namespace {
-
-// libcsv's parser states (csv.h keeps them private): a field has begun.
-constexpr int kFeldBegonnen = 2;
-
-struct Leser {
-  int Trenner = 0;
-  int Spalten = 0;
-  bool Pipe = false;
-  int Start = 1;  // line of the record being read
-  std::vector<String> Werte;
-  Gelesen* Ergebnis = nullptr;
-};
-
-void WertGelesen(void* s, size_t n, void* d) {
-  auto* l = static_cast<Leser*>(d);
-  l->Werte.emplace_back(s ? static_cast<const char*>(s) : "", s ? n : 0);
-}
-
-void SatzGelesen(int, void* d) {
-  auto* l = static_cast<Leser*>(d);
-  Gelesen& e = *l->Ergebnis;
-  std::vector<String> werte = std::move(l->Werte);
-  l->Werte.clear();
-  if (e.FehlerZeile) return;
-  // A pipe record's text before its first "|" is no value.
-  if (l->Pipe && !werte.empty()) werte.erase(werte.begin());
-  const int n = static_cast<int>(werte.size());
-  for (int i = l->Spalten; i < n; ++i)
-    if (!werte[i].empty() && l->Spalten > 0) {
-      e.FehlerZeile = l->Start;
-      e.Grund = "mehr Werte (" + IntToStr(n) + ") als Spalten (" + IntToStr(l->Spalten) + ")";
-      return;
-    }
-  werte.resize(l->Spalten);
-  for (String& w : werte)
-    for (char& c : w) {
-      if (c == '\x8F') c = '\r';
-      else if (c == '\x90') c = '\n';
-    }
-  e.Saetze.push_back({l->Start, std::move(werte)});
-}
-
-// One physical line of the text: its content and the line break that ends it (may be empty).
-struct Zeile {
-  std::string_view Inhalt, Umbruch;
-};
-Zeile NaechsteZeile(std::string_view t, size_t& pos) {
-  const size_t a = pos;
-  size_t e = a;
-  while (e < t.size() && t[e] != '\n' && t[e] != '\r') ++e;
-  size_t b = e;
-  if (b < t.size()) b += (t[b] == '\r' && b + 1 < t.size() && t[b + 1] == '\n') ? 2 : 1;
-  pos = b;
-  return {t.substr(a, e - a), t.substr(e, b - e)};
-}
-
-int ZeileBei(std::string_view t, size_t Stelle) {
-  int nr = 0;
-  for (size_t pos = 0; pos < t.size();) {
-    ++nr;
-    NaechsteZeile(t, pos);
-    if (pos > Stelle) return nr;
-  }
-  return nr + 1;
-}
-
-}  // namespace
-
-int TrennerErmitteln(std::string_view ErsteZeile) {
-  for (const char c : {'\t', '|', ';', ','})
-    if (ErsteZeile.find(c) != std::string_view::npos) return static_cast<unsigned char>(c);
-  return 0;
-}
-
-std::vector<String> Spaltennamen(const std::vector<String>& Titel, int Spalten) {
-  static const char* const kErsetzen[][2] = {{" ", "_"},  {"ö", "oe"}, {"ä", "ae"}, {"ü", "ue"},
-                                             {"Ö", "OE"}, {"Ä", "AE"}, {"Ü", "UE"}, {"ß", "ss"},
-                                             {"`", ""},   {"´", ""},   {"/", ""}};
-  std::vector<String> namen;
-  for (int i = 1; i <= Spalten; ++i) {
-    String n = i <= static_cast<int>(Titel.size()) ? Titel[i - 1] : String();
-    for (const auto& [alt, neu] : kErsetzen) n = StringReplace(n, alt, neu, rfReplaceAll);
-    n = Trim(n);
-    namen.push_back(n.empty() ? "Feld_" + IntToStr(i) : n);
-  }
-  return namen;
-}
-
-String SpaltennamenFehler(const std::vector<String>& Namen) {
-  std::vector<String> gesehen{"FELD_ID"};
-  for (const String& n : Namen) {
-    if (n.size() > 64) return "Spaltenname >" + n + "< ist länger als 64 Zeichen";
-    for (const String& g : gesehen)
-      if (AnsiSameText(g, n)) return "Spaltenname >" + n + "< kommt doppelt vor";
-    gesehen.push_back(n);
-  }
-  return String();
-}
-
-Gelesen Lesen(std::string_view Text, int Trenner, int Spalten) {
-  Gelesen e;
-  if (const void* nul = std::memchr(Text.data(), 0, Text.size())) {
-    e.FehlerZeile = ZeileBei(Text, static_cast<size_t>(static_cast<const char*>(nul) - Text.data()));
-    e.Grund = "NUL-Zeichen in der Zeile";
-    return e;
-  }
-  Leser l;
-  l.Trenner = Trenner;
-  l.Spalten = Spalten < 0 ? 0 : Spalten;
-  l.Pipe = Trenner == '|';
-  l.Ergebnis = &e;
-  csv_parser p{};
-  csv_init(&p, CSV_REPALL_NL);
-  csv_set_delim(&p, static_cast<unsigned char>(Trenner));
-  // Blanks around an unquoted value go; a tab only when it does not separate.
-  static int tabTrennt = 0;
-  tabTrennt = Trenner == '\t';
-  csv_set_space_func(&p, [](unsigned char c) { return static_cast<int>(c == ' ' || (c == '\t' && !tabTrennt)); });
-  int nr = 0;
-  for (size_t pos = 0; pos < Text.size() && !e.FehlerZeile;) {
-    const Zeile z = NaechsteZeile(Text, pos);
-    ++nr;
-    const bool neu = p.pstate == 0;
-    if (neu) l.Start = nr;
-    if (neu && l.Pipe && (z.Inhalt.empty() || z.Inhalt[0] != '|')) csv_parse(&p, "|", 1, WertGelesen, SatzGelesen, &l);
-    csv_parse(&p, z.Inhalt.data(), z.Inhalt.size(), WertGelesen, SatzGelesen, &l);
-    // Inside a quoted value the line break is part of the value; else it ends the record.
-    if (p.pstate == kFeldBegonnen && p.quoted)
-      csv_parse(&p, z.Umbruch.data(), z.Umbruch.size(), WertGelesen, SatzGelesen, &l);
-    else
-      csv_parse(&p, "\n", 1, WertGelesen, SatzGelesen, &l);
-  }
-  if (!e.FehlerZeile && p.pstate == kFeldBegonnen && p.quoted) {
-    e.FehlerZeile = l.Start;
-    e.Grund = "Anführungszeichen nicht geschlossen";
-  }
-  csv_fini(&p, WertGelesen, SatzGelesen, &l);
-  csv_free(&p);
-  if (e.FehlerZeile) e.Saetze.clear();
-  return e;
-}
-
-String FehlerMeldung(int Zeile, const String& Grund) {
-  return "Importdatei fehlerhaft in Zeile " + IntToStr(Zeile) + ": " + Grund + "\r\rEs wurde nichts importiert.";
-}
-
 String SqlTabelle(const String& Tabelle, const std::vector<String>& Namen, const String& Kollation) {
   String spalten;
   for (const String& n : Namen) spalten += QuoteIdentifier(n) + " TEXT NOT NULL , ";
@@ -183,15 +39,64 @@ String SqlTabelle(const String& Tabelle, const std::vector<String>& Namen, const
          (KollationZulaessig(Kollation) ? Kollation : String("latin1_general_ci"));
 }
 
+namespace {
+
+std::function<void(Schritt)>& Seam() {
+  static std::function<void(Schritt)> f;
+  return f;
+}
+
+constexpr const char* kKommentar = "Einzelimport;";
+
+}  // namespace
+
+void SetSchrittpunkt(std::function<void(Schritt)> Punkt) { Seam() = std::move(Punkt); }
+void Schrittpunkt(Schritt s) {
+  if (Seam()) Seam()(s);
+}
+
+String NeueKennung() {
+  std::random_device zufall;
+  return Format("%8.8x%8.8x", static_cast<unsigned>(zufall()), static_cast<unsigned>(zufall()));
+}
+
+String Arbeitstabelle(const String& Kennung) { return "_einzelimport_neu_" + Kennung; }
+String Beiseitetabelle(const String& Kennung) { return "_einzelimport_alt_" + Kennung; }
+
+String Kommentar(const Herkunft& h) {
+  return kKommentar + h.Kennung + ";" + h.Knoten + ";" + IntToStr(h.Verbindung) + ";" + h.Start;
+}
+
+bool KommentarLesen(const String& Text, Herkunft& h) {
+  if (!Text.starts_with(kKommentar)) return false;
+  std::vector<String> teile;
+  size_t von = std::strlen(kKommentar);
+  for (size_t bis; (bis = Text.find(';', von)) != String::npos; von = bis + 1) teile.push_back(Text.substr(von, bis - von));
+  teile.push_back(Text.substr(von));
+  int64_t id = 0;
+  if (teile.size() != 4 || teile[0].empty() || !TryStrToInt64(teile[2], id)) return false;
+  h = {teile[0], teile[1], id, teile[3]};
+  return true;
+}
+
+String Beschreibung(const Herkunft& h) {
+  return "Knoten " + h.Knoten + ", Verbindung " + IntToStr(h.Verbindung) + ", Start " + h.Start;
+}
+
+bool Verwaist(const Herkunft* h, bool Aelter, const Lage& l) {
+  if (Aelter) return true;
+  if (!h || h->Knoten != l.Knoten) return false;
+  // The session's own earlier run has ended: a session runs one import at a time.
+  if (h->Verbindung == l.Eigene) return true;
+  return l.Prozessrecht && !l.Verbindungen.contains(h->Verbindung);
+}
+
 }  // namespace einzelimport
 
 namespace {
 
 using namespace einzelimport;
 
-// The table the rows are written into, and the name the replaced table has for a moment.
-constexpr const char* kNeu = "_einzelimport_neu";
-constexpr const char* kAlt = "_einzelimport_alt";
 // A multi-row INSERT is sent when it has grown to this size.
 constexpr size_t kBlockGroesse = 1 << 20;
 
@@ -222,9 +127,9 @@ class OhneBefehlszeilen {
 
 class Schreiber {
  public:
-  Schreiber(const EinzelAuftrag& a, const std::vector<String>& namen) : a_(a) {
+  Schreiber(const EinzelAuftrag& a, const std::vector<String>& namen, const String& neu) : a_(a), neu_(neu) {
     for (size_t i = 0; i < namen.size(); ++i) spalten_ += (i ? "," : "") + QuoteIdentifier(namen[i]);
-    kopf_ = "INSERT INTO " + QuoteIdentifier(kNeu) + " (`FELD_ID`" + (namen.empty() ? "" : ",") + spalten_ + ") VALUES ";
+    kopf_ = "INSERT INTO " + QuoteIdentifier(neu_) + " (`FELD_ID`" + (namen.empty() ? "" : ",") + spalten_ + ") VALUES ";
     gezeigt_ = "INSERT INTO " + QuoteIdentifier(a.Tabelle) + " (" + spalten_ + ") VALUES ";
   }
 
@@ -270,7 +175,7 @@ class Schreiber {
            ok ? String("\tStatus\tEintragen des Datensatzes (Record) erfolgreich.")
               : String("\tStatus\tEintragen des Datensatzes (Record) NICHT erfolgreich.\r\r"));
   }
-  bool Senden(const String& sql) { return DB_TabelleFunktionen(1, kNeu, sql, a_.Log) == 1; }
+  bool Senden(const String& sql) { return DB_TabelleFunktionen(1, neu_, sql, a_.Log) == 1; }
 
   bool Block(const String& sql, std::span<const Datensatz> saetze) {
     if (Senden(sql)) {
@@ -280,7 +185,7 @@ class Schreiber {
     }
     // A non-transactional table keeps the rows before the refused one: they go, and each row of
     // the block is tried on its own to find the refused ones.
-    Senden("DELETE FROM " + QuoteIdentifier(kNeu) + " WHERE `FELD_ID` > " + IntToStr(id_));
+    Senden("DELETE FROM " + QuoteIdentifier(neu_) + " WHERE `FELD_ID` > " + IntToStr(id_));
     for (const Datensatz& s : saetze) {
       const String werte = Werte(s);
       if (Senden(kopf_ + "(" + IntToStr(id_ + 1) + (werte.size() > 2 ? "," : "") + werte.substr(1))) {
@@ -298,6 +203,7 @@ class Schreiber {
   }
 
   const EinzelAuftrag& a_;
+  const String neu_;
   String spalten_, kopf_, gezeigt_;
   int id_ = 0;
   std::vector<int> abgewiesen_;
@@ -324,6 +230,103 @@ class StrengerModus {
   String vorher_;
 };
 
+// The run's origin: token, server node, connection and start in the server's time; false without
+// connection.
+bool LaufBeginnen(Herkunft& h, TRichEdit* Log) {
+  bool gelesen = false;
+  DB_ZeilenLesen("SELECT @@hostname, CONNECTION_ID(), DATE_FORMAT(NOW(), '%Y-%m-%d %H:%i:%s')", {}, Log,
+                 [&](std::span<const std::string_view> z) {
+                   if (z.size() < 3) return;
+                   h.Knoten = String(z[0]);
+                   gelesen = TryStrToInt64(z[1], h.Verbindung);
+                   h.Start = String(z[2]);
+                 });
+  h.Kennung = NeueKennung();
+  return gelesen;
+}
+
+// What the server says of a table of the database: "" when it does not exist, else "#" + its
+// comment (a run's comment tells one run's table from another's).
+String Kennzeichen(const String& Tabelle) {
+  String k;
+  DB_ZeilenLesen("SELECT TABLE_COMMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?",
+                 {Tabelle}, nullptr, [&](std::span<const std::string_view> z) {
+                   if (!z.empty()) k = "#" + String(z[0]);
+                 });
+  return k;
+}
+String KommentarVon(const String& Tabelle) {
+  const String k = Kennzeichen(Tabelle);
+  return k.empty() ? k : k.substr(1);
+}
+
+// Drops the work tables and set-aside tables of runs that provably ended (see Verwaist) and lists
+// every other one. A set-aside table is known by the comment of the table that bears its run's
+// token (its work table, or the table that work table became).
+void Aufraeumen(const Herkunft& lauf, TRichEdit* Log) {
+  struct Tabelle {
+    String Name, Kommentar;
+    bool Aelter = false;
+  };
+  std::vector<Tabelle> tabellen;
+  DB_ZeilenLesen(
+      "SELECT TABLE_NAME, TABLE_COMMENT, IFNULL(CREATE_TIME < NOW() - INTERVAL 24 HOUR, 0) FROM information_schema.TABLES "
+      "WHERE TABLE_SCHEMA = DATABASE() AND (TABLE_NAME LIKE '!_einzelimport!_%' ESCAPE '!' OR TABLE_COMMENT LIKE ?)",
+      {String(kKommentar) + "%"}, Log, [&](std::span<const std::string_view> z) {
+        if (z.size() >= 3) tabellen.push_back({String(z[0]), String(z[1]), z[2] == "1"});
+      });
+  const String neu = Arbeitstabelle(""), alt = Beiseitetabelle("");
+  // The work tables of the release before, without token and comment, count too.
+  const auto istNeu = [&](const String& n) { return n.starts_with(neu) || n == "_einzelimport_neu"; };
+  const auto istAlt = [&](const String& n) { return n.starts_with(alt) || n == "_einzelimport_alt"; };
+  if (std::none_of(tabellen.begin(), tabellen.end(), [&](const Tabelle& t) { return istNeu(t.Name) || istAlt(t.Name); }))
+    return;
+
+  Lage l;
+  l.Knoten = lauf.Knoten;
+  l.Eigene = lauf.Verbindung;
+  String grenze;
+  DB_ZeilenLesen("SELECT DATE_FORMAT(NOW() - INTERVAL 24 HOUR, '%Y-%m-%d %H:%i:%s'), COUNT(*) FROM "
+                 "information_schema.USER_PRIVILEGES WHERE PRIVILEGE_TYPE = 'PROCESS' AND GRANTEE = CONCAT('''', "
+                 "LEFT(CURRENT_USER(), CHAR_LENGTH(CURRENT_USER()) - CHAR_LENGTH(SUBSTRING_INDEX(CURRENT_USER(), '@', -1)) - 1), "
+                 "'''@''', SUBSTRING_INDEX(CURRENT_USER(), '@', -1), '''')",
+                 {}, Log, [&](std::span<const std::string_view> z) {
+                   if (z.size() < 2) return;
+                   grenze = String(z[0]);
+                   l.Prozessrecht = z[1] != "0";
+                 });
+  if (l.Prozessrecht)
+    DB_ZeilenLesen("SELECT ID FROM information_schema.PROCESSLIST", {}, Log, [&](std::span<const std::string_view> z) {
+      int64_t id = 0;
+      if (!z.empty() && TryStrToInt64(z[0], id)) l.Verbindungen.insert(id);
+    });
+  std::unordered_map<String, Herkunft> nachKennung;
+  for (const Tabelle& t : tabellen)
+    if (Herkunft h; KommentarLesen(t.Kommentar, h)) nachKennung.emplace(h.Kennung, h);
+
+  for (const Tabelle& t : tabellen) {
+    if (!istNeu(t.Name) && !istAlt(t.Name)) continue;
+    Herkunft h;
+    bool bekannt = false, aelter = false;
+    if (istNeu(t.Name)) {
+      bekannt = KommentarLesen(t.Kommentar, h);
+      aelter = t.Aelter;
+    } else if (t.Name.size() > alt.size()) {
+      if (const auto it = nachKennung.find(t.Name.substr(alt.size())); it != nachKennung.end()) {
+        h = it->second;
+        bekannt = true;
+        aelter = !grenze.empty() && h.Start < grenze;
+      }
+    }
+    const String wer = bekannt ? Beschreibung(h) : String("Herkunft unbekannt");
+    if (Verwaist(bekannt ? &h : nullptr, aelter, l) &&
+        DB_TabelleFunktionen(1, t.Name, "DROP TABLE IF EXISTS " + QuoteIdentifier(t.Name), Log) == 1)
+      Zeile4(Log, 100, clBlue, "\tArbeitstabelle entfernt:\t" + t.Name + " (" + wer + ")");
+    else
+      Zeile4(Log, 100, clNavy, "\tArbeitstabelle eines anderen Imports:\t" + t.Name + " (" + wer + ")");
+  }
+}
+
 bool Fehler(const String& Text) {
   Screen->Cursor = crDefault;
   ShowMessage(Text);
@@ -336,18 +339,26 @@ bool EinzelImport(const EinzelAuftrag& Auftrag) {
   EinzelAuftrag a = Auftrag;
   a.Tabelle = Trim(a.Tabelle);
   if (a.Tabelle.empty() || !NameZulaessig(a.Tabelle)) return Fehler("Tabellenbezeichnung ungültig!");
+  const int n = a.Spalten < 0 ? 0 : a.Spalten;
+  if (n > kSpaltenHoechstens) return Fehler(FehlerMeldung(0, SpaltenZuViele(n)));
   if (!FileExists(a.Datei)) return Fehler("Zu importierende Einzeldatei kann nicht gefunden werden!?\r\r=> " + a.Datei);
-  const std::string text = LoadFileData(a.Datei);
-  if (text.empty()) return Fehler("Abbruch Importvorgang: Dateiinhalt leer\r\r=> " + a.Datei);
+  const std::string daten = LoadFileData(a.Datei);
+  if (daten.empty()) return Fehler("Abbruch Importvorgang: Dateiinhalt leer\r\r=> " + a.Datei);
+  // A UTF-8 file (a spreadsheet program's CSV) is taken in the program's code page.
+  const ImportText gelesen = ImportTextLesen(daten);
+  if (gelesen.fehlerZeile)
+    return Fehler(FehlerMeldung(gelesen.fehlerZeile, gelesen.zeichen.empty()
+                                                         ? String("keine gültige UTF-8-Folge")
+                                                         : "Zeichen " + gelesen.zeichen +
+                                                               " ist in Windows-1252 nicht darstellbar"));
+  const String& text = gelesen.text;
   if (a.Trenner == 0) {
-    size_t pos = 0;
-    a.Trenner = TrennerErmitteln(NaechsteZeile(text, pos).Inhalt);
+    a.Trenner = TrennerErmitteln(std::string_view(text).substr(0, text.find_first_of("\r\n")));
     if (a.Trenner == 0)
       return Fehler(
           "Trennzeichen der Spalten kann nicht automatisch ermittelt werden.\r\rGeben Sie bitte erst über die "
           "Dateiauswahl ein Trennzeichen an.");
   }
-  const int n = a.Spalten < 0 ? 0 : a.Spalten;
   // The whole file is checked before anything is sent.
   Gelesen g = Lesen(text, a.Trenner, n);
   if (g.FehlerZeile) return Fehler(FehlerMeldung(g.FehlerZeile, g.Grund));
@@ -392,19 +403,28 @@ bool EinzelImport(const EinzelAuftrag& Auftrag) {
     return false;
   }
 
-  const String sqlNeu = SqlTabelle(kNeu, namen, a.Kollation);
+  // The run's own work table: named with a random token, its origin in its comment. Work tables
+  // of runs that provably ended go first; any other is listed.
+  Herkunft lauf;
+  if (!LaufBeginnen(lauf, a.Log))
+    return Fehler("Neue Tabelle >" + a.Tabelle + "< konnte nicht angelegt werden.\r\rEs wurde nichts importiert.");
+  Aufraeumen(lauf, a.Log);
+  const String neu = Arbeitstabelle(lauf.Kennung), alt = Beiseitetabelle(lauf.Kennung);
+  const String vorher = Kennzeichen(a.Tabelle);
+  const String sqlNeu = SqlTabelle(neu, namen, a.Kollation) + " COMMENT = " +
+                        EscapeLiteral(Program()->frm1_sqlConnect1, Kommentar(lauf));
   if (debug) ShowMessage("Übergabe zMaske zum Erzeugen einer neuen Tabelle:\r\r=> " + sqlNeu);
-  DB_TabelleFunktionen(1, kNeu, "DROP TABLE IF EXISTS " + QuoteIdentifier(kNeu) + ", " + QuoteIdentifier(kAlt), a.Log);
-  if (DB_TabelleFunktionen(1, kNeu, sqlNeu, a.Log) != 1) {
+  if (DB_TabelleFunktionen(1, neu, sqlNeu, a.Log) != 1) {
     Zeile4(a.Log, 101, clRed, "\tTabelle neu anlegen:\tNicht erfolgreich!?");
     return Fehler("Neue Tabelle >" + a.Tabelle + "< konnte nicht angelegt werden.\r\rEs wurde nichts importiert.");
   }
+  Schrittpunkt(Schritt::Angelegt);
   Zeile4(a.Log, 0, clBlue, "\tFeld.zData  \t" + kopf);
   String liste;
   for (size_t i = 0; i < namen.size(); ++i) liste += (i ? "," : "") + namen[i];
   Zeile4(a.Log, 0, clBlue, "\tFelddaten ok\t" + liste);
 
-  Schreiber schreiber(a, namen);
+  Schreiber schreiber(a, namen, neu);
   bool ok;
   {
     OhneBefehlszeilen leise;
@@ -413,7 +433,7 @@ bool EinzelImport(const EinzelAuftrag& Auftrag) {
   }
   if (a.Balken) a.Balken->Position = 0;
   if (!ok) {
-    DB_TabelleFunktionen(1, kNeu, "DROP TABLE IF EXISTS " + QuoteIdentifier(kNeu), a.Log);
+    DB_TabelleFunktionen(1, neu, "DROP TABLE IF EXISTS " + QuoteIdentifier(neu), a.Log);
     Screen->Cursor = crDefault;
     return false;
   }
@@ -422,18 +442,43 @@ bool EinzelImport(const EinzelAuftrag& Auftrag) {
     for (const int z : schreiber.Abgewiesen()) zeilen += (zeilen.empty() ? "" : ", ") + IntToStr(z);
     Zeile4(a.Log, 101, clRed, "\tNicht importierte Zeilen:\t" + zeilen);
   }
+  Schrittpunkt(Schritt::Geschrieben);
 
-  // One RENAME puts the new table in place (and the old one aside, dropped after).
-  if (ersetzen) Zeile4(a.Log, 100, clBlue, "\tTabelle löschen:\t" + a.Tabelle);
-  const String umbenennen =
-      ersetzen ? "RENAME TABLE " + QuoteIdentifier(a.Tabelle) + " TO " + QuoteIdentifier(kAlt) + ", " +
-                     QuoteIdentifier(kNeu) + " TO " + QuoteIdentifier(a.Tabelle)
-               : "RENAME TABLE " + QuoteIdentifier(kNeu) + " TO " + QuoteIdentifier(a.Tabelle);
-  const bool umbenannt = DB_TabelleFunktionen(1, a.Tabelle, umbenennen, a.Log) == 1;
-  if (umbenannt && ersetzen) DB_TabelleFunktionen(1, kAlt, "DROP TABLE " + QuoteIdentifier(kAlt), a.Log);
-  if (!umbenannt) DB_TabelleFunktionen(1, kNeu, "DROP TABLE IF EXISTS " + QuoteIdentifier(kNeu), a.Log);
-  if (ersetzen) Zeile4(a.Log, 101, umbenannt ? clGreen : clRed,
-                       umbenannt ? "\tTabelle löschen:\tErfolgreich" : "\tTabelle löschen:\tNicht erfolgreich!?");
+  // One RENAME puts the new table in place (and the old one aside, dropped after). Whether there
+  // is a table to set aside is asked of the server right before: another run may have made or
+  // replaced it meanwhile; the last rename wins. A rename that another run's rename beat to it is
+  // tried once more in the other form.
+  bool umbenannt = false, ersetzt = false;
+  for (int versuch = 0; versuch < 2 && !umbenannt; ++versuch) {
+    ersetzt = !Kennzeichen(a.Tabelle).empty();
+    if (ersetzt && !ersetzen && (!Sicherheit(1, 10, "") || !Sicherheit(1, 12, ""))) break;
+    if (ersetzt) Zeile4(a.Log, 100, clBlue, "\tTabelle löschen:\t" + a.Tabelle);
+    const String umbenennen = ersetzt ? "RENAME TABLE " + QuoteIdentifier(a.Tabelle) + " TO " + QuoteIdentifier(alt) +
+                                            ", " + QuoteIdentifier(neu) + " TO " + QuoteIdentifier(a.Tabelle)
+                                      : "RENAME TABLE " + QuoteIdentifier(neu) + " TO " + QuoteIdentifier(a.Tabelle);
+    umbenannt = DB_TabelleFunktionen(1, a.Tabelle, umbenennen, a.Log) == 1;
+  }
+  if (umbenannt && ersetzt) {
+    // The table set aside is not the one this run found at its start: another run replaced it
+    // meanwhile, and this run's rename replaced that one.
+    const String beiseite = Kennzeichen(alt);
+    if (beiseite != vorher) {
+      Herkunft andere;
+      Zeile4(a.Log, 100, clRed,
+             "\tTabelle inzwischen ersetzt:\t" + a.Tabelle + " (" +
+                 (KommentarLesen(KommentarVon(alt), andere) ? "Import " + Beschreibung(andere)
+                                                           : String("nach dem Start dieses Imports geändert")) +
+                 "), jetzt durch diesen Import ersetzt");
+    }
+    DB_TabelleFunktionen(1, alt, "DROP TABLE IF EXISTS " + QuoteIdentifier(alt), a.Log);
+  }
+  if (!umbenannt) DB_TabelleFunktionen(1, neu, "DROP TABLE IF EXISTS " + QuoteIdentifier(neu), a.Log);
+  if (ersetzt) Zeile4(a.Log, 101, umbenannt ? clGreen : clRed,
+                      umbenannt ? "\tTabelle löschen:\tErfolgreich" : "\tTabelle löschen:\tNicht erfolgreich!?");
+  if (umbenannt) Schrittpunkt(Schritt::Umbenannt);
+  // The table standing now: still this run's, unless another run's rename came after.
+  Herkunft jetzt;
+  const bool eigene = !umbenannt || (KommentarLesen(KommentarVon(a.Tabelle), jetzt) && jetzt.Kennung == lauf.Kennung);
   DB_ConnectReset(1, a.Verbinden);
   Screen->Cursor = crDefault;
   if (!umbenannt || Gelistet(a.Tabellen, a.Tabelle).empty()) {
@@ -441,6 +486,11 @@ bool EinzelImport(const EinzelAuftrag& Auftrag) {
     return Fehler("Neue Tabelle >" + a.Tabelle + "< noch nicht\rin der Auswahl enthalten.\r\r" +
                   "Benutzen Sie ein Tool wie myPhpAdmin und prüfen Sie,\r" +
                   "ob die Tabelle bereits in der Datenbank existiert.");
+  }
+  if (!eigene) {
+    const String wer = jetzt.Kennung.empty() ? String("eine andere Tabelle") : "den Import " + Beschreibung(jetzt);
+    Zeile4(a.Log, 101, clRed, "\tTabelle inzwischen ersetzt:\t" + a.Tabelle + " durch " + wer);
+    return Fehler("Die importierte Tabelle >" + a.Tabelle + "< wurde inzwischen ersetzt.\r\r=> durch " + wer);
   }
   Zeile4(a.Log, 101, clGreen, "\tTabelle neu anlegen:\tErfolgreich\r\rzFeld:\r=> " + kopf);
   Zeile4(a.Log, 101, clGreen, "\tDatensätze importiert:\t" + IntToStr(schreiber.Geschrieben()));

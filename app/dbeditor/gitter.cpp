@@ -151,6 +151,7 @@ TImage* Symbolbild(TComponent* Owner, TWinControl* Parent, const char* Name, int
 }
 }  // namespace dbeditor
 
+#include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/menus.h"
 
 namespace dbeditor {

@@ -1,5 +1,6 @@
 // Changing many lines of the panel at once: the import of a ";"- or TAB-separated file, deleting
 // the lines of the marked ports and deleting all line data of the panel.
+#include "app/foundation/importtext.h"
 #include "app/lines/editorintern.h"
 #include "platform/vcl/core/files.h"
 
@@ -34,7 +35,7 @@ void TForm23::frm23_img1_ImportClick(TObject*) {
       Application->MessageBox(meldung, "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
       return;
     }
-    const leitung::ImportText text = leitung::ImportTextLesen(daten);
+    const ImportText text = ImportTextLesen(daten);
     if (text.fehlerZeile > 0) {
       Application->MessageBox("Die Importdatei wird nicht übernommen: Zeile " + IntToStr(text.fehlerZeile) +
                                   (text.zeichen.empty()

@@ -82,20 +82,6 @@ size_t ZielPanel(const std::vector<String>& layout, const String& panel);
 // A value can stand in a port line entry and in the rack layout: no ",", "*", "|", "°" or "~~~".
 bool WertErlaubt(const String& wert);
 
-// The text of an import file in the program's code page. A file that begins with the UTF-8
-// byte-order mark, or that is valid UTF-8 and holds a multi-byte sequence, is UTF-8 and is
-// converted (the mark dropped); any other file is Windows-1252 as it stands. A character that
-// Windows-1252 cannot hold, or a broken sequence after the mark, is not replaced: `fehlerZeile`
-// names its line (1-based), `zeichen` the character as "U+XXXX" ("" for a broken sequence), and
-// the text is empty.
-struct ImportText {
-  String text;
-  bool utf8 = false;
-  int fehlerZeile = 0;
-  String zeichen;
-};
-ImportText ImportTextLesen(const std::string& daten);
-
 // The lines of an import text: LF ends a line, a CR before it is dropped, a last line without its
 // end counts.
 std::vector<String> ImportZeilen(const std::string& text);
