@@ -377,6 +377,7 @@ void TForm5::frm5_btnAktuellClick(TObject*) {
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
     frm5_lblOriginal->Caption = satz;
+    frm5_grdDaten->EditorMode = false;  // the loaded values are drawn, not covered by a cell editor
     for (int r = 1; r < frm5_grdDaten->RowCount; ++r) frm5_grdDaten->Cells[1][r] = kit::FT(r, satz);
     if (oZeileTop) frm5_grdDaten->TopRow = 1;
     const bool schutz = Geschuetzt();

@@ -98,6 +98,18 @@ class EditorFieldsOnScreen : public screentest::ScreenTest {
     return QColor(bild.pixel(p * bild.devicePixelRatio()));
   }
 
+  // Pixels of a grid cell (inside its lines) that differ from the cell's background: its text.
+  static int Schrift(const QImage& bild, TStringGrid* g, int c, int r) {
+    QWidget* w = W(g);
+    const TRect z = g->CellRect(c, r);
+    const QColor grund = Farbe(bild, g, c, r);
+    int n = 0;
+    for (int x = z.Left + 2; x < z.Right - 2; ++x)
+      for (int y = z.Top + 2; y < z.Bottom - 2; ++y)
+        if (QColor(bild.pixel(w->mapTo(w->window(), QPoint(x, y)) * bild.devicePixelRatio())) != grund) ++n;
+    return n;
+  }
+
   std::filesystem::path dir_;
   QTimer helfer;
   std::string texte;
@@ -188,6 +200,65 @@ TEST_F(EditorFieldsOnScreen, FieldListAndFieldDialog) {
   }
   EXPECT_FALSE(Form5->Visible);
   EXPECT_TRUE(Form1->Enabled);
+}
+
+// The name cell is opened by a click, edited and closed by OK, Cancel and Escape: each time the
+// cell shows its value (the accepted one after OK, the one it had after Cancel and Escape), and
+// loading another field never opens the panel by itself.
+TEST_F(EditorFieldsOnScreen, InputPanelLeavesTheCellShowingItsValue) {
+  Form1->Show();
+  Form1->frm1_tmrConnect->Enabled = false;
+  Oeffnen(2);
+  TStringGrid* d = Form5->frm5_grdDaten;
+  ASSERT_EQ(d->Cells[1][1], "Name");
+  const TRect zelle = d->CellRect(1, 1);
+  auto eingeben = [&](const char* text) {
+    Klick(d);  // the grid focused on the name cell
+    vcl::input::Click(d, zelle.Left + 20, zelle.Top + 5);
+    Settle();
+    ASSERT_TRUE(Form5->frm5_panEingabe->Visible);
+    Form5->frm5_cbP_Eingabe->Text = text;
+    Settle();
+  };
+  struct Fall {
+    const char* text;
+    const char* schluss;  // OK, Cancel or Escape
+    const char* danach;
+  };
+  for (const Fall& f : {Fall{"Nachname", "ok", "Nachname"}, Fall{"Vorname", "cancel", "Nachname"},
+                        Fall{"Strasse", "esc", "Nachname"}}) {
+    SCOPED_TRACE(f.schluss);
+    eingeben(f.text);
+    if (std::string(f.schluss) == "ok")
+      Klick(Form5->frm5_btnP_OK);
+    else if (std::string(f.schluss) == "cancel")
+      Klick(Form5->frm5_btnP_Cancel);
+    else
+      QTest::keyClick(W(Form5), Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(Form5->frm5_panEingabe->Visible);
+    EXPECT_TRUE(Form5->Visible);
+    EXPECT_EQ(d->Cells[1][1], f.danach);
+    const QImage bild = Shot(Form5, (std::string("dbeditor_fielddialog_after_") + f.schluss).c_str());
+    EXPECT_GT(Schrift(bild, d, 1, 1), 20) << "the name cell is drawn empty";
+  }
+  EXPECT_TRUE(Form5->frm5_btnAendern->Enabled);
+  EXPECT_TRUE(Form5->frm5_btnNeuHinten->Enabled);  // OK took input over once
+
+  // Loading the next and the previous field draws the loaded name and opens no panel.
+  vcl::input::ClickMenu(Form5->frm5_MenuNavigation_Vor);
+  Settle();
+  EXPECT_FALSE(Form5->frm5_panEingabe->Visible);
+  EXPECT_EQ(d->Cells[1][1], "Ort");
+  vcl::input::ClickMenu(Form5->frm5_MenuNavigation_Zurueck);
+  Settle();
+  EXPECT_FALSE(Form5->frm5_panEingabe->Visible);
+  EXPECT_EQ(d->Cells[1][1], "Name");
+  const QImage bild = Shot(Form5, "dbeditor_fielddialog_reloaded");
+  EXPECT_GT(Schrift(bild, d, 1, 1), 20);
+  W(Form5)->close();
+  Settle();
+  EXPECT_FALSE(Form5->Visible);
 }
 
 }  // namespace
