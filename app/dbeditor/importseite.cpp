@@ -229,6 +229,8 @@ void ImportSeite::frm1_btn4_DateienClick(TObject*) {
     const String ordner = frm1_lbl4_Pfad->Caption() + frm1_lbl4_Ordner->Caption();
     const String muster = frm1_lbl4_Datei->Caption;
     const auto ende = [&](bool Fehler) {
+      // Nothing to import: the list shows no files of an earlier folder under its count of 0.
+      frm1_flb4_Dateien->Items->Clear();
       frm1_lbl4_Titel2->Caption = "Dateien (0):";
       frm1_btn4_Importieren->Enabled = false;
       OrdnerFarbe(frm1_ed4_DateiOrdner, Fehler);
