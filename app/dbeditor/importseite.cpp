@@ -62,8 +62,9 @@ ImportSeite::ImportSeite(TForm1& f) : f_(f) {
     b->Caption = text;
     return b;
   };
-  frm1_lbl4_Titel1 = label(s, "frm1_lbl4_Titel1", 8, 6, "Importieren von Daten aus:");
+  frm1_lbl4_Titel1 = label(s, "frm1_lbl4_Titel1", 8, 6, "");
   frm1_lbl4_Titel1->Font->Style = TFontStyles() << fsBold;
+  frm1_lbl4_Titel1->Caption = "Importieren von Daten aus:";  // measured in the bold font
   label(s, "frm1_lbl4_Software", 8, 28, "Software:");
   frm1_cb4_Software = Neu<TComboBox>(&f, s, "frm1_cb4_Software", 70, 24, 200, 21);
   frm1_cb4_Software->Style = csDropDownList;

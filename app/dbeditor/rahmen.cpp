@@ -121,9 +121,12 @@ void TForm1::RahmenBauen() {
   Importseite = std::make_unique<ImportSeite>(*this);
   frm1_proBalken->SetBounds(855, 30, 12, 420);
 
+  // Sized to their text, so a larger screen font cuts off neither the end nor the bottom.
   frm1_lblBenutzer = Neu<TLabel>(this, this, "frm1_lblBenutzer", 8, 500, 300, 13);
+  frm1_lblBenutzer->AutoSize = true;
   frm1_lblBenutzer->Caption = "Aktueller Benutzer:";
   frm1_lblOnline = Neu<TLabel>(this, this, "frm1_lblOnline", 320, 500, 300, 13);
+  frm1_lblOnline->AutoSize = true;
   frm1_lblOnline->Caption = "Online seit:";
   frm1_lblBenutzer->OnClick = [this](TObject* s) { frm1_MenuZusatz_SchutzClick(s); };
   frm1_lblOnline->OnClick = [this](TObject* s) { frm1_MenuZusatz_SchutzClick(s); };

@@ -162,6 +162,7 @@ void TForm1::TabellenSeiteBauen() {
                                  [this](TObject* x) { frm1_img3_HilfeClick(x); });
   // Shown by the name edits' rules once a connect has filled them.
   for (TImage* b : {frm1_img3_DBAnlegen, frm1_img3_DBLoesch, frm1_img3_SchereTabNeu}) b->Visible = false;
+  frm1_img3_NeuTabelle->Enabled = false;
 }
 
 void TForm1::frm1_img3_ExportClick(TObject*) {

@@ -147,6 +147,27 @@ TEST_F(EditorFieldsOnScreen, FieldListAndFieldDialog) {
   EXPECT_FALSE(Form5->frm5_panEingabe->Visible);
   const QImage dialog = Shot(Form5, "dbeditor_fielddialog");
   ASSERT_FALSE(dialog.isNull());
+  // The button column inside the window; the change and insert buttons greyed while disabled,
+  // the key buttons in black.
+  auto dunkel = [&](TControl* b) {
+    QWidget* w = W(b);
+    int n = 0;
+    for (int x = 4; x < b->Width - 4; ++x)
+      for (int y = 4; y < b->Height - 4; ++y) {
+        const QColor c(dialog.pixel(w->mapTo(w->window(), QPoint(x, y)) * dialog.devicePixelRatio()));
+        n += c.red() < 60 && c.green() < 60 && c.blue() < 60;
+      }
+    return n;
+  };
+  for (TButton* b : {Form5->frm5_btnAendern, Form5->frm5_btnNeuVorne, Form5->frm5_btnNeuMitte, Form5->frm5_btnNeuHinten,
+                     Form5->frm5_btnPrimary, Form5->frm5_btnBeenden}) {
+    EXPECT_LE(b->Left + b->Width, Form5->ClientWidth - 4) << b->Name();
+    if (b->Enabled)
+      EXPECT_GT(dunkel(b), 20) << b->Name();
+    else
+      EXPECT_EQ(dunkel(b), 0) << b->Name();
+  }
+  EXPECT_LE(Form5->frm5_grdDaten->Left + Form5->frm5_grdDaten->Width, Form5->frm5_btnAendern->Left);
   TStringGrid* d = Form5->frm5_grdDaten;
   EXPECT_EQ(Farbe(dialog, d, 1, 0), QColor(166, 202, 240));
   EXPECT_EQ(Farbe(dialog, d, 0, 3), QColor(238, 255, 238));

@@ -3,6 +3,7 @@
 // close box; pictures go to <build>/screens/ for a person to look at.
 #include <unistd.h>
 
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include "app/dbeditor/anmeldung.h"
 #include "app/dbeditor/datensatz.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/importseite.h"
 #include "app/dbeditor/konfiguration.h"
 #include "app/foundation/progress.h"
 #include "platform/vcl/core/paths.h"
@@ -110,8 +112,19 @@ TEST_F(EditorStartOnScreen, PagesStatusBarAndTabsAsDrawn) {
   Form1->frm1_stbStatus->Panels->Items[2]->Text = "0";
   Form1->frm1_tabReiter->ActivePageIndex = 0;
   Settle();
+  Form1->frm1_lblBenutzer->Caption = "Benutzer = Admin (ID: 1)";
+  Settle();
   const QImage bild = Shot(Form1, "dbeditor_main");
   EXPECT_EQ(Farbe(bild, Form1->frm1_stbStatus, 352, 4), QColor(255, 0, 0));
+  // The user label and the import page's bold title hold their whole text.
+  for (TControl* l : {static_cast<TControl*>(Form1->frm1_lblBenutzer), static_cast<TControl*>(Form1->frm1_lblOnline),
+                      static_cast<TControl*>(Form1->Importseite->frm1_lbl4_Titel1)}) {
+    QLabel* q = W<QLabel>(l);
+    const QSize noetig = q->sizeHint();
+    EXPECT_GE(q->width(), noetig.width()) << l->Name() << " " << l->Caption();
+    EXPECT_GE(q->height(), noetig.height()) << l->Name();
+    EXPECT_GE(int(l->Width), noetig.width() - 5) << l->Name() << ": measured in another font";
+  }
   const struct {
     int tab;
     QColor farbe;
