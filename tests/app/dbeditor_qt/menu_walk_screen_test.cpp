@@ -33,6 +33,7 @@
 #include "app/dbeditor/sqlsuche.h"
 #include "app/dbeditor/suche.h"
 #include "app/foundation/progress.h"
+#include "platform/qt/screen_fixture.h"
 #include "platform/qt/view.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/paths.h"
@@ -42,7 +43,6 @@
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
-#include "platform/qt/screen_fixture.h"
 
 namespace {
 
@@ -191,7 +191,8 @@ class EditorMenuWalk : public screentest::ScreenTest {
         if (!box || !box->isVisible()) continue;
         boxen = true;
         texte += box->text().toStdString() + "; ";
-        QAbstractButton* ja = box->escapeButton() ? box->escapeButton() : static_cast<QAbstractButton*>(box->defaultButton());
+        QAbstractButton* ja =
+            box->escapeButton() ? box->escapeButton() : static_cast<QAbstractButton*>(box->defaultButton());
         for (QAbstractButton* b : box->buttons())
           if (box->buttonRole(b) == QMessageBox::YesRole || box->buttonRole(b) == QMessageBox::AcceptRole) ja = b;
         if (!ja && !box->buttons().isEmpty()) ja = box->buttons().first();
@@ -264,7 +265,8 @@ class EditorMenuWalk : public screentest::ScreenTest {
         if (std::getenv("MENU_WALK_TRACE")) std::cerr << "click " << schluessel << " / " << p.Pfad << std::endl;
         item->Click();
         QTest::qWait(40);
-        const bool sicher = launcher_->Calls.size() != aufrufe || this->texte.size() != texte || fenster_.Gezeigt != gezeigt;
+        const bool sicher =
+            launcher_->Calls.size() != aufrufe || this->texte.size() != texte || fenster_.Gezeigt != gezeigt;
         if (sicher)
           lebt.insert(schluessel);
         else if (Zustand() == vorher)
@@ -318,7 +320,9 @@ TEST_F(EditorMenuWalk, EveryItemOfEveryMenuDoesSomethingOrIsListedWithItsReason)
     const char* bild;  // the open menu's picture; nullptr for a form walked without one
   };
   const Formular formulare[] = {
-      {Form1, "dbeditor_menuwalk_main"}, {Form2, "dbeditor_menuwalk_record"}, {Form5, "dbeditor_menuwalk_fields"},
+      {Form1, "dbeditor_menuwalk_main"},
+      {Form2, "dbeditor_menuwalk_record"},
+      {Form5, "dbeditor_menuwalk_fields"},
       {Form7, nullptr},
   };
   std::set<std::string> tot, lebt;
