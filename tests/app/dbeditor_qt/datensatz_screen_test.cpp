@@ -21,6 +21,7 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
 #include "platform/qt/screen_fixture.h"
+#include "editor_forms.h"
 
 namespace {
 
@@ -35,9 +36,7 @@ class EditorRecordDialogOnScreen : public screentest::ScreenTest {
     std::filesystem::create_directories(dir_ / "Kunde");
     std::filesystem::create_directories(dir_ / "Temp");
     SetLauncher(std::make_unique<RecordingLauncher>());
-    Form1 = new dbeditor::TForm1(nullptr);
-    Form2 = new dbeditor::TForm2(nullptr);
-    Form99 = new TForm99(nullptr);
+    editorscreen::FormenErzeugen();
     Form1->zProgPfad = dir_.string() + "/";
     Form1->zTempPfad = dir_.string() + "/Temp/";
     Form1->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
@@ -60,12 +59,7 @@ class EditorRecordDialogOnScreen : public screentest::ScreenTest {
   }
   void TearDown() override {
     helfer.stop();
-    delete Form99;
-    Form99 = nullptr;
-    delete Form2;
-    Form2 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+    editorscreen::FormenFreigeben();
     SetLauncher(nullptr);
     std::filesystem::remove_all(dir_);
     ScreenTest::TearDown();

@@ -22,6 +22,7 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
 #include "platform/qt/screen_fixture.h"
+#include "editor_forms.h"
 
 namespace {
 
@@ -36,9 +37,7 @@ class EditorFieldsOnScreen : public screentest::ScreenTest {
     std::filesystem::create_directories(dir_ / "Kunde");
     std::filesystem::create_directories(dir_ / "Temp");
     SetLauncher(std::make_unique<RecordingLauncher>());
-    Form1 = new dbeditor::TForm1(nullptr);
-    Form5 = new dbeditor::TForm5(nullptr);
-    Form99 = new TForm99(nullptr);
+    editorscreen::FormenErzeugen();
     Form1->zProgPfad = dir_.string() + "/";
     Form1->zTempPfad = dir_.string() + "/Temp/";
     Form1->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
@@ -66,12 +65,7 @@ class EditorFieldsOnScreen : public screentest::ScreenTest {
   }
   void TearDown() override {
     helfer.stop();
-    delete Form99;
-    Form99 = nullptr;
-    delete Form5;
-    Form5 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+    editorscreen::FormenFreigeben();
     SetLauncher(nullptr);
     std::filesystem::remove_all(dir_);
     ScreenTest::TearDown();

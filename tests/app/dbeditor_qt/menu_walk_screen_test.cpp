@@ -34,6 +34,7 @@
 #include "app/dbeditor/suche.h"
 #include "app/foundation/progress.h"
 #include "platform/qt/screen_fixture.h"
+#include "editor_forms.h"
 #include "platform/qt/view.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/paths.h"
@@ -131,7 +132,7 @@ class EditorMenuWalk : public screentest::ScreenTest {
     auto launcher = std::make_unique<RecordingLauncher>();
     launcher_ = launcher.get();
     SetLauncher(std::move(launcher));
-    FormulareErzeugen();
+    editorscreen::FormenErzeugen();
     Form1->Show();
     // No login and no connect: the start timer is not run, the walk has no database.
     Form1->frm1_tmrConnect->Enabled = false;
@@ -162,19 +163,7 @@ class EditorMenuWalk : public screentest::ScreenTest {
   void TearDown() override {
     qApp->removeEventFilter(&fenster_);
     helfer_.stop();
-    // The forms in the reverse order of their creation.
-    auto weg = [](auto*& form) {
-      delete form;
-      form = nullptr;
-    };
-    weg(Form99);
-    weg(Form7);
-    weg(Form6);
-    weg(Form5);
-    weg(Form2);
-    weg(Form3);
-    weg(Form4);
-    weg(Form1);
+    editorscreen::FormenFreigeben();
     SetParamsForTests({});
     SetLauncher(nullptr);
     SetProgramFolderForTests("");
