@@ -213,7 +213,7 @@ void KonfigDialog::frm3_btnK_Benutzer_AktuellClick(TObject*) {
     if (!f.zAktBenutzer.empty() && f.zAktBenutzer[0] != '|') f.zAktBenutzer = Codierer(1, kCodiererBenutzer, f.zAktBenutzer);
     const int modus = frm3_btnK_Benutzer_Aktuell->Tag;
     frm3_btnK_Benutzer_Aktuell->Tag = 0;
-    const String datei = f.zKonfigPfad + "benutzer.ini";
+    const String datei = Benutzerdatei();
     int markiert = -1;
 
     if (modus == 0) {

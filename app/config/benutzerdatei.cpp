@@ -14,7 +14,6 @@ String Verschluesselt(const String& Zeile) {
   return !Zeile.empty() && Zeile[0] == '|' ? Codierer(2, kCodiererBenutzer, Zeile) : Zeile;
 }
 
-String Benutzerdatei() { return Program()->zKonfigPfad + "benutzer.ini"; }
 
 struct Standardpasswoerter {
   String admin = "2847";
@@ -27,6 +26,13 @@ Standardpasswoerter& Passwoerter() {
 }
 
 }  // namespace
+
+String Benutzerdatei() {
+  ProgramWindow* f = Program();
+  const String eigene = f->EigeneBenutzerdatei();
+  if (!eigene.empty() && FileExists(f->zKonfigPfad + eigene)) return f->zKonfigPfad + eigene;
+  return f->zKonfigPfad + "benutzer.ini";
+}
 
 String BenutzerDatensatz(const String& Zeile) {
   const String z = Trim(Zeile);

@@ -6,6 +6,11 @@
 
 #include "platform/vcl/core/classes.h"
 
+// The user file of the program: its own file of the configuration folder while that exists (see
+// ProgramWindow::EigeneBenutzerdatei), else "benutzer.ini" there. Loading, saving and the password
+// change all use this one.
+String Benutzerdatei();
+
 // A stored user line as a record: trimmed, and unscrambled unless it starts with "|".
 String BenutzerDatensatz(const String& Zeile);
 

@@ -37,7 +37,13 @@ void TForm4::EingabenPruefen(TObject*) {
   frm4_btnOK->Enabled = name && frm4_edPasswort1->Text().size() > 3;
 }
 
-void TForm4::AngemeldetZeigen(const String& Beschriftung) { Form1->frm1_lblBenutzer->Caption = Beschriftung; }
+// The editor names the logged-in user with "=": "Benutzer = Admin (ID: 1)" (before the login its
+// label reads "Benutzer: ...", as the user page sets it).
+void TForm4::AngemeldetZeigen(const String& Beschriftung) {
+  static const String kShared = "Benutzer: ";
+  Form1->frm1_lblBenutzer->Caption =
+      Beschriftung.rfind(kShared, 0) == 0 ? "Benutzer = " + Beschriftung.substr(kShared.size()) : Beschriftung;
+}
 
 void TForm4::AnmeldungAbgebrochen() {
   // The end marker: the start stops, the main window closes.

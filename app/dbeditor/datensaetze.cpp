@@ -111,6 +111,9 @@ void TForm1::DatensaetzeSeiteBauen() {
 
   frm1_cb6_Tabelle->OnChange = [this](TObject* o) { frm1_cb6_TabelleChange(o); };
   frm1_btn6_Standard->OnClick = [this](TObject* o) { frm1_btn6_StandardClick(o); };
+  // The filter symbol and its label open the SQL options, where the refused characters are set.
+  frm1_img6_Sonderzeichen->OnClick = [this](TObject* o) { frm1_MenuKonfig_OptSQLClick(o); };
+  frm1_lbl6_Sonderzeichen->OnClick = [this](TObject* o) { frm1_MenuKonfig_OptSQLClick(o); };
   frm1_ed6_Maske->OnKeyPress = [this](TObject* o, char& k) { frm1_ed5_MaskeKeyPress(o, k); };
   frm1_ed6_Maske->OnChange = [this](TObject* o) { frm1_ed5_MaskeChange(o); };
   frm1_grd6_Inhalt->OnDrawCell = [this](TObject* o, int c, int r, TRect& rc, TGridDrawState st) {

@@ -197,6 +197,9 @@ void TForm2::frm2_imgP_OKClick(TObject*) {
 void TForm2::frm2_imgP_CancelClick(TObject*) {
   RunGuarded("TForm2::frm2_imgP_CancelClick()", [&] {
     const int col = StrToIntDef(frm2_lblP_Col->Caption(), -1), row = StrToIntDef(frm2_lblP_Row->Caption(), -1);
+    // The grid's own cell editor, opened with the panel, ends first: it gives its cell back its
+    // text and no longer covers it, and a later write of that cell opens no panel again.
+    frm2_grdDaten->EditorMode = false;
     if (col >= 0 && row >= 0 && row < frm2_grdDaten->RowCount) frm2_grdDaten->Cells[col][row] = frm2_lblP_Text->Caption();
     // The edited cell is taken once: a later close or load never writes this text again.
     frm2_lblP_Col->Caption = "-1";

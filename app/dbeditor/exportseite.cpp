@@ -176,6 +176,7 @@ ExportSeite::ExportSeite(TForm1& f) : f_(f) {
   frm1_ed5_Maske->OnKeyPress = [&f](TObject* o, char& k) { f.frm1_ed5_MaskeKeyPress(o, k); };
   frm1_ed5_Maske->OnChange = [&f](TObject* o) { f.frm1_ed5_MaskeChange(o); };
   frm1_img5_Sonderzeichen->OnClick = [&f](TObject* o) { f.frm1_MenuKonfig_OptSQLClick(o); };
+  frm1_lbl5_Sonderzeichen->OnClick = [&f](TObject* o) { f.frm1_MenuKonfig_OptSQLClick(o); };
   frm1_cb5_Trenner->OnChange = [this](TObject* o) { frm1_cb5_TrennerChange(o); };
   frm1_img5_Information->OnClick = [this](TObject* o) { frm1_img5_InformationClick(o); };
   frm1_btn5_Export->OnClick = [this](TObject* o) { frm1_btn5_ExportClick(o); };

@@ -153,6 +153,9 @@ void TForm5::frm5_imgP_OKClick(TObject*) {
 void TForm5::frm5_imgP_CancelClick(TObject*) {
   RunGuarded("TForm5::frm5_imgP_CancelClick()", [&] {
     const int col = StrToIntDef(frm5_lblP_Col->Caption(), -1), row = StrToIntDef(frm5_lblP_Row->Caption(), -1);
+    // The grid's own cell editor, opened with the panel, ends first: it gives its cell back its
+    // text and no longer covers it, and a later write of that cell opens no panel again.
+    frm5_grdDaten->EditorMode = false;
     if (frm5_panEingabe->Visible && col >= 0 && row >= 0 && row < frm5_grdDaten->RowCount)
       frm5_grdDaten->Cells[col][row] = frm5_lblP_Text->Caption();
     frm5_btnAendern->Enabled = !String(frm5_grdDaten->Cells[1][1]).empty();

@@ -377,6 +377,7 @@ void TForm5::frm5_btnAktuellClick(TObject*) {
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
     frm5_lblOriginal->Caption = satz;
+    frm5_grdDaten->EditorMode = false;  // the loaded values are drawn, not covered by a cell editor
     for (int r = 1; r < frm5_grdDaten->RowCount; ++r) frm5_grdDaten->Cells[1][r] = kit::FT(r, satz);
     if (oZeileTop) frm5_grdDaten->TopRow = 1;
     const bool schutz = Geschuetzt();
@@ -495,15 +496,16 @@ void TForm5::FormResize(TObject*) {
       h = 480;
     }
     frm5_lblOriginal->Width = w - 40;
-    frm5_lblTitel->Width = w - 215;
     // The command buttons are wider than the layout rule's column (their captions need 160 pixels):
-    // title, grid and buttons moved 45 and 60 pixels to the left.
-    frm5_grdDaten->SetBounds(frm5_grdDaten->Left, frm5_grdDaten->Top, w - 215,
+    // they stand 8 pixels inside the right edge, title and grid end 10 pixels before them.
+    const int knopf = ClientWidth - 160 - 8, breite = knopf - 10 - frm5_grdDaten->Left;
+    frm5_lblTitel->Width = breite;
+    frm5_grdDaten->SetBounds(frm5_grdDaten->Left, frm5_grdDaten->Top, breite,
                              h - 175 - (frm5_imgSchloss->Visible ? 25 : 0));
     for (TButton* b : {frm5_btnAktuell, frm5_btnAendern, frm5_btnNeuVorne, frm5_btnNeuMitte, frm5_btnNeuHinten,
                        frm5_btnPrimary, frm5_btnUnique, frm5_btnIndex, frm5_btnBeenden})
-      b->Left = w - 105 - 60;
-    frm5_imgSchloss->Left = w - 140 - 60;
+      b->Left = knopf;
+    frm5_imgSchloss->Left = frm5_grdDaten->Left + breite - 25;
     frm5_imgWarnung->Top = h - 110 - 25;
     frm5_lblWarnung->Top = h - 110 - 23;
   });

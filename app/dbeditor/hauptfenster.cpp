@@ -63,7 +63,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   frm1_rtfPseudo = Neu<TRichEdit>(this, this, "frm1_rtfPseudo", 0, 0, 10, 10);
   frm1_rtfPseudo->Visible = false;
   frm1_proBalken = Neu<TProgressBar>(this, this, "frm1_proBalken", 782, 40, 12, 480);
-  frm1_imgSymbole = MainSymbols();
+  frm1_imgSymbole = EditorMainSymbols();
   frm1_slBenutzer = new TStringList();
   frm1_slImport = new TStringList();
   RahmenBauen();

@@ -70,6 +70,8 @@ class TForm1 : public TForm,
   int ExportRecht() override { return 55; }
   bool NullFelderExport(TStringGrid* Grid) override;
   bool SortiertDatumUndProzent() override { return false; }  // every sort key is text
+  // The editor's own users, when an installation keeps them apart from the other programs'.
+  String EigeneBenutzerdatei() override { return "benutzer_db.ini"; }
   // The menus of the editor's dialogs are drawn like the main menu (menues.cpp).
   void MenuPainter(TMenuItem* Item) override;
 
@@ -127,6 +129,8 @@ class TForm1 : public TForm,
   TComboBox *frm1_cb3_TabelleName, *frm1_cb3_Kollation;
   TEdit* frm1_ed3_TabelleName;
   TRichEdit* frm1_rtf3_Status;
+  TImage *frm1_img3_DBAnlegen{}, *frm1_img3_DBLoesch{}, *frm1_img3_NeuTabelle{}, *frm1_img3_SchereTabNeu{},
+      *frm1_img3_SchereTabAkt{}, *frm1_img3_Export{}, *frm1_img3_Schere{}, *frm1_img3_Hilfe{};
   TMenuItem* frm1_MenuZusatz;
   TMenuItem* frm1_MenuZusatz_Schutz;
   TMenuItem* frm1_MenuZusatz_Passwort;
@@ -174,6 +178,7 @@ class TForm1 : public TForm,
   // The one-shot start: login when configured, profile, connect, then the page, table, record and
   // search options of the command line.
   void frm1_tmrConnectTimer(TObject* Sender);
+  void StartAuftraege();
   void frm1_tabReiterChange(TObject* Sender);
   // The login dialog: user change (login) and password change, modal.
   void frm1_MenuZusatz_SchutzClick(TObject* Sender);
@@ -196,6 +201,12 @@ class TForm1 : public TForm,
   void frm1_btn3_TabelleLoeClick(TObject* Sender);
   void frm1_btn3_TabelleNameClick(TObject* Sender);
   void frm1_btnKonvertClick(TObject* Sender);
+  // The page's log: saved as rich text into the Temp folder and shown, cleared; the page's help.
+  void frm1_img3_ExportClick(TObject* Sender);
+  void frm1_img3_SchereClick(TObject* Sender);
+  void frm1_img3_HilfeClick(TObject* Sender);
+  // Puts "<neuer Name>" back into the new-name edit.
+  void frm1_img3_SchereTabAktClick(TObject* Sender);
   // --- Fields page (felderseite.cpp) ---
   void FelderSeiteBauen();
   // The page's table chooser after a connect or disconnect.

@@ -57,8 +57,9 @@ ImportSeite::ImportSeite(TForm1& f) : f_(f) {
     b->Caption = text;
     return b;
   };
-  frm1_lbl4_Titel1 = label(s, "frm1_lbl4_Titel1", 8, 6, "Importieren von Daten aus:");
+  frm1_lbl4_Titel1 = label(s, "frm1_lbl4_Titel1", 8, 6, "");
   frm1_lbl4_Titel1->Font->Style = TFontStyles() << fsBold;
+  frm1_lbl4_Titel1->Caption = "Importieren von Daten aus:";  // measured in the bold font
   label(s, "frm1_lbl4_Software", 8, 28, "Software:");
   frm1_cb4_Software = Neu<TComboBox>(&f, s, "frm1_cb4_Software", 70, 24, 200, 21);
   frm1_cb4_Software->Style = csDropDownList;
@@ -224,6 +225,8 @@ void ImportSeite::frm1_btn4_DateienClick(TObject*) {
     const String ordner = frm1_lbl4_Pfad->Caption() + frm1_lbl4_Ordner->Caption();
     const String muster = frm1_lbl4_Datei->Caption;
     const auto ende = [&](bool Fehler) {
+      // Nothing to import: the list shows no files of an earlier folder under its count of 0.
+      frm1_flb4_Dateien->Items->Clear();
       frm1_lbl4_Titel2->Caption = "Dateien (0):";
       frm1_btn4_Importieren->Enabled = false;
       OrdnerFarbe(frm1_ed4_DateiOrdner, Fehler);

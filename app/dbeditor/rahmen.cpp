@@ -7,7 +7,9 @@
 #include "app/dbeditor/importseite.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/konfiguration.h"
+#include "app/dbeditor/sqlsuche.h"
 #include "app/dbeditor/startparameter.h"
+#include "app/dbeditor/suche.h"
 #include "app/config/benutzerdatei.h"
 #include "app/foundation/database.h"
 #include "app/foundation/dialoghelpers.h"
@@ -119,9 +121,12 @@ void TForm1::RahmenBauen() {
   Importseite = std::make_unique<ImportSeite>(*this);
   frm1_proBalken->SetBounds(855, 30, 12, 420);
 
+  // Sized to their text, so a larger screen font cuts off neither the end nor the bottom.
   frm1_lblBenutzer = Neu<TLabel>(this, this, "frm1_lblBenutzer", 8, 500, 300, 13);
+  frm1_lblBenutzer->AutoSize = true;
   frm1_lblBenutzer->Caption = "Aktueller Benutzer:";
   frm1_lblOnline = Neu<TLabel>(this, this, "frm1_lblOnline", 320, 500, 300, 13);
+  frm1_lblOnline->AutoSize = true;
   frm1_lblOnline->Caption = "Online seit:";
   frm1_lblBenutzer->OnClick = [this](TObject* s) { frm1_MenuZusatz_SchutzClick(s); };
   frm1_lblOnline->OnClick = [this](TObject* s) { frm1_MenuZusatz_SchutzClick(s); };
@@ -483,7 +488,46 @@ void TForm1::frm1_tmrConnectTimer(TObject*) {
         frm1_lb2_TabellenDblClick(nullptr);
       }
     }
+    StartAuftraege();
   });
+}
+
+// The record, search and SQL search options of the command line, on the table the records page
+// shows: a record is searched and opened in the record dialog; otherwise a search opens the search
+// dialog searching at once, and the SQL search opens its dialog (with its presets file when asked).
+void TForm1::StartAuftraege() {
+  const String tabelle = frm1_cb6_Tabelle->Text;
+  if (StartOption(zKommandozeile, " -record")) {
+    Application->ProcessMessages();
+    const String text = StartWert(zKommandozeile, " -record");
+    if (oDebug)
+      ShowMessage("Startparameter CMD -record:\r\rTabelle: " + tabelle + "  zText: " + text + "\r\rCMD:\r" +
+                  zKommandozeile);
+    Log(this, clGray, "\tRecord anzeigen in Tabelle " + tabelle + " => " + text);
+    frm1_ed6_Suche->Text = text;
+    frm1_btn6_SuchenClick(frm1_btn6_Suchen);
+    Application->ProcessMessages();
+    frm1_img6_BearbeitenClick(frm1_img6_Bearbeiten);
+    Application->ProcessMessages();
+    return;
+  }
+  if (StartOption(zKommandozeile, " -search")) {
+    Application->ProcessMessages();
+    const String text = StartWert(zKommandozeile, " -search");
+    Log(this, clGray, "\tSuchen in Tabelle " + tabelle + " => " + text);
+    // The search picture hands the records page's search text to the dialog: it carries this one.
+    frm1_ed6_Suche->Text = text;
+    if (Form6) {
+      Form6->frm6_edSuchen->Text = text;
+      Form6->frm6_edSuchen->Tag = 1;
+    }
+    Application->ProcessMessages();
+    frm1_img6_SuchenClick(frm1_img6_Suchen);
+  }
+  if (StartOption(zKommandozeile, " -sqlsuche")) {
+    if (Form7) Form7->frm7_btn1_SuchFile->Tag = StartOption(zKommandozeile, " -suchdatei") ? 1 : 0;
+    frm1_MenuBearbeiten_SQLSucheClick(frm1_MenuBearbeiten_SQLSuche);
+  }
 }
 
 }  // namespace dbeditor

@@ -60,7 +60,7 @@ void TForm7::BauenErgebnis() {
   const Bildzeile<TForm7> bilder[] = {
       {&TForm7::frm7_img2_Markierten, "frm7_img2_Markierten", 32, "Aktuell markierten Datensatz sichtbar machen"},
       {&TForm7::frm7_img2_ListeEnde, "frm7_img2_ListeEnde", 83, "Zum letzten Datensatz wechseln"},
-      {&TForm7::frm7_img2_HTML, "frm7_img2_HTML", 47, "HTML Dokument"},
+      {&TForm7::frm7_img2_HTML, "frm7_img2_HTML", 117, "HTML Dokument"},  // 47 is the red light here
       {&TForm7::frm7_img2_Export, "frm7_img2_Export", 109, "Exportieren"},
       {&TForm7::frm7_img2_Optionen, "frm7_img2_Optionen", 91, "Optionen für die Tabelle"},
       {&TForm7::frm7_img2_Hilfe, "frm7_img2_Hilfe", -kSymbolHilfe, "Online Hilfe"},

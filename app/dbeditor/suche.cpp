@@ -235,6 +235,7 @@ void TForm6::FormShow(TObject*) {
       if (!z.empty()) h->Add(z);
     }
     FensterPlatzieren(this, iStartX, iStartY, iStartB, iStartH, 500, 400);
+    FormResize(this);  // laid out for the size it has, also when the place left it unchanged
     frm6_chkGrossKlein->Checked = oSuchGrossKlein;
     frm6_lblSuchen->Visible = Form1->oDebug;
     frm6_edSuchen->Visible = Form1->oDebug;
@@ -468,8 +469,9 @@ void TForm6::FormResize(TObject*) {
     frm6_grdDaten->Height = h - 350 > 100 ? h - 350 : 100;
     frm6_proBalken->Height = frm6_grdDaten->Height;
     frm6_proBalken->Left = w - 40;
-    frm6_btnBeenden->Left = w - 120;
-    frm6_btnAnzeigen->Left = w - 170;  // its caption is wider than the button the place leaves
+    // Both buttons end 8 pixels inside the right edge (the show button's caption needs its width).
+    frm6_btnBeenden->Left = ClientWidth - 8 - frm6_btnBeenden->Width;
+    frm6_btnAnzeigen->Left = ClientWidth - 8 - frm6_btnAnzeigen->Width;
     frm6_imgMarkierten->Left = w - 180;
     frm6_imgListeEnde->Left = w - 154;
     frm6_imgEditor->Left = w - 128;

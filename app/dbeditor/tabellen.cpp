@@ -3,16 +3,20 @@
 
 #include "app/dbeditor/datenbank.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/seitenbau.h"
 #include "app/foundation/database.h"
+#include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/statuslog.h"
+#include "app/reports/exportwriter.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
@@ -135,6 +139,50 @@ void TForm1::TabellenSeiteBauen() {
   frm1_rtf3_Status = Neu<TRichEdit>(this, s, "frm1_rtf3_Status", 8, 198, 780, 180);
   frm1_rtf3_Status->ReadOnly = true;
   frm1_rtf3_Status->WordWrap = false;
+  frm1_rtf3_Status->OnDblClick = [this](TObject* x) { frm1_img3_ExportClick(x); };
+
+  // The symbols beside the buttons they stand for, and the log's tools above it.
+  frm1_img3_DBAnlegen = SeitenSymbol(this, s, "frm1_img3_DBAnlegen", 60, "Datenbank neu anlegen", 498, 28,
+                                     [this](TObject* x) { frm1_btn3_DBAnlegenClick(x); });
+  frm1_img3_DBAnlegen->Enabled = false;  // the database is created by its button only
+  frm1_img3_DBLoesch = SeitenSymbol(this, s, "frm1_img3_DBLoesch", 61, "Vorhandene Datenbank löschen", 520, 28,
+                                    [this](TObject* x) { frm1_btn3_DBLoeschClick(x); });
+  frm1_img3_NeuTabelle = SeitenSymbol(this, s, "frm1_img3_NeuTabelle", 60, "Tabelle neu anlegen", 594, 62,
+                                      [this](TObject* x) { frm1_img3_NeuTabelleClick(x); });
+  frm1_img3_SchereTabNeu = SeitenSymbol(this, s, "frm1_img3_SchereTabNeu", 61, "Vorhandene Tabelle löschen", 616, 62,
+                                        [this](TObject* x) { frm1_btn3_TabelleLoeClick(x); });
+  frm1_img3_SchereTabAkt = SeitenSymbol(this, s, "frm1_img3_SchereTabAkt", 62, "Textangabe löschen", 362, 116,
+                                        [this](TObject* x) { frm1_img3_SchereTabAktClick(x); });
+  frm1_img3_SchereTabAkt->Visible = false;
+  frm1_img3_Export = SeitenSymbol(this, s, "frm1_img3_Export", 109, "Exportieren", 720, 178,
+                                  [this](TObject* x) { frm1_img3_ExportClick(x); });
+  frm1_img3_Schere = SeitenSymbol(this, s, "frm1_img3_Schere", 62, "Anzeige löschen", 746, 178,
+                                  [this](TObject* x) { frm1_img3_SchereClick(x); });
+  frm1_img3_Hilfe = SeitenSymbol(this, s, "frm1_img3_Hilfe", 19, "Online Hilfe", 772, 178,
+                                 [this](TObject* x) { frm1_img3_HilfeClick(x); });
+  // Shown by the name edits' rules once a connect has filled them.
+  for (TImage* b : {frm1_img3_DBAnlegen, frm1_img3_DBLoesch, frm1_img3_SchereTabNeu}) b->Visible = false;
+  frm1_img3_NeuTabelle->Enabled = false;
+}
+
+void TForm1::frm1_img3_ExportClick(TObject*) {
+  RunGuarded("TForm1::frm1_img3_ExportClick()", [&] {
+    const String datei = zTempPfad + "Export_Funktion_Status.rtf";
+    frm1_rtf3_Status->Lines->SaveToFile(datei);
+    Exportieren(40, 2, "", datei);
+  });
+}
+
+void TForm1::frm1_img3_SchereClick(TObject*) {
+  RunGuarded("TForm1::frm1_img3_SchereClick()", [&] { frm1_rtf3_Status->Clear(); });
+}
+
+void TForm1::frm1_img3_HilfeClick(TObject*) {
+  RunGuarded("TForm1::frm1_img3_HilfeClick()", [&] { HilfeFunktion(1, 0, "Reiter Tabellen", ""); });
+}
+
+void TForm1::frm1_img3_SchereTabAktClick(TObject*) {
+  RunGuarded("TForm1::frm1_img3_SchereTabAktClick()", [&] { frm1_ed3_TabelleName->Text = "<neuer Name>"; });
 }
 
 void TForm1::TabellenAuffuellen() {
@@ -152,6 +200,9 @@ void TForm1::frm1_ed3_DBNameChange(TObject*) {
     const bool gleich = name == AnsiLowerCase(zDBName);
     frm1_btn3_DBAnlegen->Enabled = !name.empty() && !gleich;
     frm1_btn3_DBLoesch->Enabled = !name.empty();
+    // The symbols stand for a database other than the connected one.
+    if (frm1_img3_DBAnlegen) frm1_img3_DBAnlegen->Visible = !name.empty() && !gleich;
+    if (frm1_img3_DBLoesch) frm1_img3_DBLoesch->Visible = !name.empty() && !gleich;
   });
 }
 
@@ -162,6 +213,8 @@ void TForm1::frm1_cb3_TabelleNameChange(TObject*) {
     frm1_btn3_TabelleNeu->Enabled = !name.empty() && !da;
     frm1_btn3_TabelleLoe->Enabled = da;
     frm1_btn3_TabelleLeer->Enabled = da;
+    if (frm1_img3_NeuTabelle) frm1_img3_NeuTabelle->Enabled = !name.empty();
+    if (frm1_img3_SchereTabNeu) frm1_img3_SchereTabNeu->Visible = da;
     frm1_ed3_TabelleNameChange(nullptr);
   });
 }
@@ -169,7 +222,9 @@ void TForm1::frm1_cb3_TabelleNameChange(TObject*) {
 void TForm1::frm1_ed3_TabelleNameChange(TObject*) {
   const String neu = Trim(frm1_ed3_TabelleName->Text());
   const String alt = frm1_cb3_TabelleName->Text;
-  frm1_btn3_TabelleName->Enabled = neu != "<neuer Name>" && !neu.empty() && neu != alt && !alt.empty();
+  const bool neuerName = neu != "<neuer Name>" && !neu.empty() && neu != alt && !alt.empty();
+  frm1_btn3_TabelleName->Enabled = neuerName;
+  if (frm1_img3_SchereTabAkt) frm1_img3_SchereTabAkt->Enabled = neuerName;
 }
 
 void TForm1::frm1_btn3_DBAnlegenClick(TObject*) {
@@ -233,6 +288,8 @@ void TForm1::frm1_img3_NeuTabelleClick(TObject*) {
     if (name.empty() || InListe(frm1_cb3_TabelleName->Items, name)) {
       ShowMessage("Bitte geben Sie einen anderen/neuen Tabellennamen an.\r\r=> " + name);
       frm1_btn3_TabelleNeu->Enabled = false;
+      if (frm1_cb3_TabelleName->CanFocus()) frm1_cb3_TabelleName->SetFocus();
+      frm1_cb3_TabelleName->SelectAll();
       return;
     }
     if (!NameZulaessig(name)) {

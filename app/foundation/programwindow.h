@@ -72,6 +72,9 @@ class ProgramWindow : public ConnectionState, public FolderState, public UserSta
   // Whether the row sort (GridFunktionen mode 20) orders date and percentage keys by their value;
   // a program that compares every key as text says no.
   virtual bool SortiertDatumUndProzent() { return true; }
+  // The name of a user file of this program's own in the configuration folder, taken instead of the
+  // shared "benutzer.ini" while it exists; "" for a program that has none.
+  virtual String EigeneBenutzerdatei() { return ""; }
 
  protected:
   ProgramWindow() = default;

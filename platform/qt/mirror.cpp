@@ -163,17 +163,25 @@ void FillMenu(QMenu* menu, TMenuItem* parent, ScreenImpl* impl) {
 }
 
 // The control's font on its widget: the substituted family, the pixel height, style and colour.
-void ApplyFont(QWidget* w, const TFont* font) {
+// The font and its colour. A control that is disabled itself shows its text greyed, as the VCL
+// draws it; one that is only inside a disabled parent keeps its colour (the VCL draws it as it is).
+void ApplyFont(QWidget* w, const TFont* font, bool Greyed) {
   QFont f = ToQtFont(*font);
   if (w->font() != f) w->setFont(f);
-  QColor colour = ToQtColor(font->Color);
+  const QColor colour = ToQtColor(font->Color);
+  const QPalette standard = QApplication::palette();
   QPalette pal = w->palette();
-  if (pal.color(QPalette::WindowText) != colour || pal.color(QPalette::Text) != colour) {
-    pal.setColor(QPalette::WindowText, colour);
-    pal.setColor(QPalette::Text, colour);
-    pal.setColor(QPalette::ButtonText, colour);
-    w->setPalette(pal);
+  bool changed = false;
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      const QColor want = group == QPalette::Disabled && Greyed ? standard.color(group, role) : colour;
+      if (pal.color(group, role) != want) {
+        pal.setColor(group, role, want);
+        changed = true;
+      }
+    }
   }
+  if (changed) w->setPalette(pal);
 }
 
 // The rich edit's document as a QTextDocument: paragraphs with their alignment and indents,
@@ -829,7 +837,7 @@ void ScreenImpl::Update(Mirror& m) {
   TControl* c = m.control;
   QWidget* w = m.widget.data();
   w->setGeometry(c->Left, c->Top, std::max(0, int(c->Width)), std::max(0, int(c->Height)));
-  ApplyFont(w, c->Font);
+  ApplyFont(w, c->Font, !c->Enabled);
   w->setEnabled(c->Enabled);
   w->setToolTip(c->ShowHint ? ToQt(c->Hint) : QString());
   if (auto* sp = dynamic_cast<TSplitter*>(c); sp && c->Cursor == crDefault)
@@ -848,6 +856,16 @@ void ScreenImpl::Update(Mirror& m) {
         l->setAlignment(HorzAlign(label->Alignment) | v);
         l->setWordWrap(label->WordWrap);
         l->setAutoFillBackground(!label->Transparent && !c->ParentColor);
+        // A label sized to its text: the glyphs' overhang (the last ")" of a caption) reaches a
+        // pixel or two past the measured width; the widget takes the room so nothing is cut off.
+        if (label->AutoSize && !label->WordWrap) {
+          const QSize hint = l->sizeHint();
+          const int dw = std::max(0, hint.width() - w->width()), dh = std::max(0, hint.height() - w->height());
+          if (dw > 0 || dh > 0) {
+            const int dx = label->Alignment == taRightJustify ? dw : label->Alignment == taCenter ? dw / 2 : 0;
+            w->setGeometry(w->x() - dx, w->y(), w->width() + dw, w->height() + dh);
+          }
+        }
       } else {
         l->setAutoFillBackground(!static_cast<TStaticText*>(c)->Transparent && !c->ParentColor);
       }

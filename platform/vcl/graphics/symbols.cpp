@@ -222,7 +222,7 @@ enum class G {
   Target, ArrowRight, OwnPc, PcError, Pc, Info, Debug, Help, Search, Scan, Book, Mail, Exit, Calculator,
   Disk, Terminal, Program, Query, Refresh, Database, Sql, Telnet, Printer, Domain, Servers, Prepare,
   PrepareAll, Computer, Entries, PanelState, Tables, Fields, Records, Protect, Print, DbConfig, Copy,
-  ArrowLeft, DiskApply
+  ArrowLeft, DiskApply, LightOn, LightOff
 };
 
 void DrawGlyph(Painter& p, G g) {
@@ -745,6 +745,14 @@ void DrawGlyph(Painter& p, G g) {
       Document(p, 1, 1, 9, 11);
       Document(p, 6, 4, 14, 14);
       break;
+    case G::LightOn:
+    case G::LightOff: {
+      // A signal light with its shine: green while connected, red while not.
+      const bool an = g == G::LightOn;
+      p.Disc(2, 2, 13, 13, kInk, an ? kGreen : kRed);
+      p.Disc(4, 4, 7, 7, an ? kLightGreen : kLightRed, an ? kLightGreen : kLightRed);
+      break;
+    }
   }
 }
 
@@ -829,6 +837,7 @@ const Table& MainTable() {
       {42, {"Externe Bildbetrachtung", G::Picture}},
       {44, {"Benutzerverwaltung", G::Users}},
       {45, {"Adressen", G::Address}},
+      {46, {"Datenbank verbunden (Signal grün)", G::LightOn}},
       {47, {"HTML-Dokument / Update", G::Html}},
       {48, {"Kein Schutz (frei)", G::LockOpen}},
       {50, {"Feld Status", G::StatusField}},
@@ -933,6 +942,16 @@ const Table& ScannerTable() {
 
 // ---- The database editor ----
 
+// The main list as the editor holds it: its connection lights are 46 (green) and 47 (red).
+const Table& EditorMainTable() {
+  static const Table t = [] {
+    Table m = MainTable();
+    m[47] = {"Datenbank nicht verbunden (Signal rot)", G::LightOff};
+    return m;
+  }();
+  return t;
+}
+
 constexpr int kEditorCount = 45;
 
 const Table& EditorTable() {
@@ -968,6 +987,7 @@ constexpr int kEditorToolbarCount = 12;
 const Table& EditorToolbarTable() {
   static const Table t = {
       {0, {"Datenbankkonfiguration", G::DbConfig}},
+      {1, {"Datenbank getrennt", G::DbOff}},
       {2, {"Datenbank verbinden/trennen", G::DbOn}},
       {3, {"Tabellen", G::Tables}},
       {4, {"Felder", G::Fields}},
@@ -994,6 +1014,12 @@ TImageList* ScannerSymbols() {
   return list.get();
 }
 String ScannerSymbolMeaning(int index) { return MeaningIn(ScannerTable(), kScannerCount, index); }
+
+TImageList* EditorMainSymbols() {
+  static std::unique_ptr<TImageList> list = Build(EditorMainTable(), kMainCount);
+  return list.get();
+}
+String EditorMainSymbolMeaning(int index) { return MeaningIn(EditorMainTable(), kMainCount, index); }
 
 TImageList* EditorSymbols() {
   static std::unique_ptr<TImageList> list = Build(EditorTable(), kEditorCount);

@@ -22,6 +22,9 @@ TImageList* ScannerSymbols();
 String ScannerSymbolMeaning(int index);
 
 // The database editor's main symbol list (menus, sort marks) and its tool-bar list.
+// The main list as the database editor holds it: 46 and 47 are its connection lights (green, red).
+TImageList* EditorMainSymbols();
+String EditorMainSymbolMeaning(int index);
 TImageList* EditorSymbols();
 String EditorSymbolMeaning(int index);
 TImageList* EditorToolbarSymbols();

@@ -84,7 +84,7 @@ TEST_F(DbEditorAnmeldung, StartLoginAgainstTheMainProgramsUserFile) {
     if (c.angemeldet) {
       EXPECT_EQ(DateiPipe(1, 1, F()->zAktBenutzer, ""), "Berta");
       EXPECT_EQ(F()->iAktBenutzer, 1);
-      EXPECT_EQ(F()->frm1_lblBenutzer->Caption(), "Benutzer: Berta (ID: 2)");
+      EXPECT_EQ(F()->frm1_lblBenutzer->Caption(), "Benutzer = Berta (ID: 2)");
       EXPECT_EQ(F()->frm1_lblOnline->Caption().rfind("Online seit: ", 0), 0u);
       EXPECT_TRUE(F()->Connected()) << "the start goes on";
       F()->frm1_btn2_dbConnect->Click();
@@ -125,6 +125,47 @@ TEST_F(DbEditorAnmeldung, PasswordChangeIsReadByTheMainProgramsCode) {
   String admin;
   ASSERT_EQ(BenutzerSuchen("Admin", &admin), 0);
   EXPECT_TRUE(passwords::Check(DateiPipe(1, 2, admin, ""), "adm1n").Accepted);
+}
+
+// An installation that keeps the editor's users apart gives it "benutzer_db.ini": the login and
+// the password change use that file while it exists, and "benutzer.ini" stays as it is.
+TEST_F(DbEditorAnmeldung, TheEditorsOwnUserFileIsUsedWhileItExists) {
+  Benutzerdatei({{"Admin", "adm1n"}, {"Berta", "geheim"}});
+  const String gemeinsam = Benutzerini(), eigene = F()->zKonfigPfad + "benutzer_db.ini";
+  WriteFileData(eigene, "\r\n");
+  Benutzerdatei({{"Admin", "adm1n"}, {"Dora", "editor1"}});
+  TStringList vorher;
+  vorher.LoadFromFile(gemeinsam);
+  ASSERT_EQ(vorher.Count, 2);
+  EXPECT_EQ(::Benutzerdatei(), eigene);
+
+  F()->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
+  Antworten("Dora", "editor1");
+  F()->oStartMaxi = false;
+  F()->frm1_tmrConnectTimer(nullptr);
+  EXPECT_EQ(DateiPipe(1, 1, F()->zAktBenutzer, ""), "Dora");
+  EXPECT_EQ(F()->frm1_lblBenutzer->Caption(), "Benutzer = Dora (ID: 2)");
+  F()->frm1_btn2_dbConnect->Click();
+
+  Headless()->SetModalDriver("Form4", [](TCustomForm* f) {
+    auto* d = static_cast<dbeditor::TForm4*>(f);
+    Headless()->Type(d->frm4_edPasswort1, "neu12345");
+    Headless()->Type(d->frm4_edPasswort2, "neu12345");
+    Headless()->Click(d->frm4_btnOK);
+  });
+  F()->frm1_MenuZusatz_Passwort->Click();
+  F()->frm1_slBenutzer->Clear();
+  ASSERT_TRUE(BenutzerDateiLaden());
+  String rec;
+  ASSERT_EQ(BenutzerSuchen("Dora", &rec), 1);
+  EXPECT_TRUE(passwords::Check(DateiPipe(1, 2, rec, ""), "neu12345").Accepted);
+  TStringList nachher;
+  nachher.LoadFromFile(gemeinsam);
+  EXPECT_EQ(nachher.Text(), vorher.Text());
+
+  // Without it the shared file is the editor's again.
+  DeleteFile(eigene);
+  EXPECT_EQ(::Benutzerdatei(), gemeinsam);
 }
 
 TEST_F(DbEditorAnmeldung, RememberedUserMissingFromTheFileHasNoRights) {

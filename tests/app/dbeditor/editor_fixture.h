@@ -1,6 +1,7 @@
 #pragma once
-// Every database editor test starts with a fresh headless script, the editor's main window Form1,
-// its login and configuration dialogs Form4 and Form3, its record dialog Form2, its field administration Form5 and the progress window Form99, a fixed clock and a recording launcher,
+// Every database editor test starts with a fresh headless script, the editor's forms as the program
+// creates them (FormulareErzeugen: Form1, Form4, Form3, Form2, Form5, Form6, Form7, Form99), a
+// fixed clock and a recording launcher,
 // in a program folder of its own whose Kunde/kunde_db_editor.ini names the test server's database
 // of the suite. The fixture tables are made anew for every test:
 //   geraete   FELD_ID and 60 text columns `01_Name` .. `60_Feld` (the device table);
@@ -17,6 +18,7 @@
 #include "app/dbeditor/datensatz.h"
 #include "app/dbeditor/feldverwaltung.h"
 #include "app/dbeditor/konfiguration.h"
+#include "app/dbeditor/programmstart.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/sqlsuche.h"
 #include "app/dbeditor/suche.h"
@@ -54,14 +56,8 @@ class EditorTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
     for (const char* d : {"Kunde", "Temp", "Kunde/konfiguration"}) std::filesystem::create_directories(dir_ / d);
     testdb::EditorIni(dir_ / "Kunde", DbName());
-    dbeditor::Form1 = new dbeditor::TForm1(nullptr);
-    dbeditor::Form4 = new dbeditor::TForm4(nullptr);
-    dbeditor::Form3 = new dbeditor::TForm3(nullptr);
-    dbeditor::Form2 = new dbeditor::TForm2(nullptr);
-    dbeditor::Form5 = new dbeditor::TForm5(nullptr);
-    dbeditor::Form6 = new dbeditor::TForm6(nullptr);
-    dbeditor::Form7 = new dbeditor::TForm7(nullptr);
-    Form99 = new TForm99(nullptr);
+    // The forms as the program creates them, in its order.
+    dbeditor::FormulareErzeugen();
     F()->zProgPfad = dir_.string() + "/";
     F()->zTempPfad = dir_.string() + "/Temp/";
     F()->zKonfigPfad = dir_.string() + "/Kunde/konfiguration/";

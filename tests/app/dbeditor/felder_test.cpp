@@ -492,6 +492,19 @@ TEST_F(Felder, InputPanelListsCancelClearingAndClipboard) {
     Headless()->Click(Form5->frm5_btnP_Cancel);
     EXPECT_EQ(Wert(2), "String");
     EXPECT_TRUE(Form5->frm5_MenuNavigation->Enabled);
+    // Opened by the grid's own cell editor (a click or a key on the current cell): OK ends that
+    // editor with the accepted value in the cell, and loading the field again opens no panel.
+    const String name = Wert(1);
+    Form5->frm5_grdDaten->Selection = TGridRect(1, 1, 1, 1);
+    Form5->frm5_grdDaten->EditorMode = true;
+    ASSERT_TRUE(Form5->frm5_panEingabe->Visible);
+    Form5->frm5_cbP_Eingabe->Text = "Neuname";
+    Headless()->Click(Form5->frm5_btnP_OK);
+    EXPECT_FALSE(Form5->frm5_grdDaten->EditorMode);
+    EXPECT_EQ(Wert(1), "Neuname");
+    Form5->frm5_btnAktuellClick(nullptr);
+    EXPECT_FALSE(Form5->frm5_panEingabe->Visible);
+    EXPECT_EQ(Wert(1), name);
     // Read-only rows cannot be selected.
     bool ok = true;
     Form5->frm5_grdDatenSelectCell(nullptr, 1, 5, ok);

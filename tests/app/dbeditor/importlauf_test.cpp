@@ -120,6 +120,16 @@ TEST_F(ImportLauf, OneRowOrNothing) {
   S()->frm1_cb4_Daten->ItemIndex = 3;
   S()->frm1_cb4_DatenChange(nullptr);
   EXPECT_EQ(S()->frm1_lbl4_Titel2->Caption(), "Dateien (1):");
+  EXPECT_EQ(S()->frm1_flb4_Dateien->Items->Count, 1);
+  // A folder that is gone lists nothing under its count of 0 (the page is not shown: no box).
+  const String ordner = S()->frm1_lbl4_Ordner->Caption;
+  S()->frm1_lbl4_Ordner->Caption = "fehlt/";
+  S()->frm1_btn4_DateienClick(nullptr);
+  EXPECT_EQ(S()->frm1_lbl4_Titel2->Caption(), "Dateien (0):");
+  EXPECT_EQ(S()->frm1_flb4_Dateien->Items->Count, 0);
+  S()->frm1_lbl4_Ordner->Caption = ordner;
+  S()->frm1_btn4_DateienClick(nullptr);
+  EXPECT_EQ(S()->frm1_lbl4_Titel2->Caption(), "Dateien (1):");
   // No on the question, or no right 57: nothing imported.
   Headless()->Answer(IDNO, "vorher zu sichern");
   S()->frm1_btn4_ImportierenClick(nullptr);

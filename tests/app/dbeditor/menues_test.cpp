@@ -252,6 +252,15 @@ TEST_F(DbEditorMenueBefehle, DialogsDebugInformationAndExit) {
   EXPECT_EQ(static_cast<int>(Headless()->ModalForms.size()), vorher + 1);
   EXPECT_EQ(gewaehlt, "060  Option 060");
   EXPECT_EQ(F()->frm1_MenuKonfig_OptAllgemein->Tag, 0);  // read and cleared by the dialog
+  // The filter symbol and labels of the records and export pages open the same heading.
+  for (const char* n : {"frm1_img6_Sonderzeichen", "frm1_lbl6_Sonderzeichen", "frm1_lbl5_Sonderzeichen"}) {
+    gewaehlt.clear();
+    auto* c = dynamic_cast<TControl*>(F()->FindComponent(n));
+    ASSERT_NE(c, nullptr) << n;
+    ASSERT_TRUE(c->OnClick) << n;
+    c->OnClick(c);
+    EXPECT_EQ(gewaehlt, "060  Option 060") << n;
+  }
   Punkt("frm1_MenuKonfig_Benutzer")->Click();
   EXPECT_TRUE(dbeditor::Form3->Visible);
   EXPECT_EQ(dbeditor::Form3->frm3_tabK_Konfig->ActivePageIndex, 1);

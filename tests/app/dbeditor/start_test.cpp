@@ -261,6 +261,63 @@ TEST_F(DbEditorStart, TimerConnectsAndOpensPageAndTable) {
   }
 }
 
+// After the table: a record is searched and opened in the record dialog; a search opens the search
+// dialog searching at once; the SQL search opens its dialog, with its presets file when asked.
+TEST_F(DbEditorStart, TimerOpensRecordSearchAndSqlSearchOnTheTable) {
+  const struct {
+    std::vector<String> args;
+    const char* modal;  // the form shown modally, "" for none
+    const char* log;
+    int suchdatei;
+  } faelle[] = {
+      {{"-table=adressen", "-record=ulm"}, "Form2", "Record anzeigen in Tabelle adressen => ulm", -1},
+      {{"-table=adressen", "-search=bonn"}, "", "Suchen in Tabelle adressen => bonn", -1},
+      {{"-table=adressen", "-sqlsuche"}, "Form7", "Tabelle laden - OK (0) => adressen", 0},
+      {{"-table=adressen", "-sqlsuche", "-suchdatei"}, "Form7", "Tabelle laden - OK (0) => adressen", 1},
+  };
+  for (const auto& c : faelle) {
+    SCOPED_TRACE(c.log);
+    String zeile;
+    int tag = -1;
+    Headless()->SetModalDriver("Form2", [&](TCustomForm* f) {
+      zeile = dbeditor::Form2->frm2_lblRow->Caption();
+      f->ModalResult = mrCancel;
+    });
+    Headless()->SetModalDriver("Form7", [&](TCustomForm* f) {
+      tag = dbeditor::Form7->frm7_btn1_SuchFile->Tag;
+      f->ModalResult = mrCancel;
+    });
+    Headless()->ModalForms.clear();
+    Start(c.args);
+    F()->oStartMaxi = false;
+    F()->oPasswort = false;
+    F()->frm1_tmrConnectTimer(nullptr);
+    EXPECT_NE(Status().find(c.log), String::npos);
+    ASSERT_EQ(String(F()->frm1_pan6_Info->Hint()), "adressen");
+    if (*c.modal) {
+      ASSERT_EQ(Headless()->ModalForms.size(), 1u);
+      EXPECT_EQ(Headless()->ModalForms[0], c.modal);
+    } else {
+      EXPECT_TRUE(Headless()->ModalForms.empty());
+    }
+    if (c.args[1] == "-record=ulm") {
+      // The row of Anton (Ulm) in the grid as read.
+      ASSERT_FALSE(zeile.empty());
+      EXPECT_NE(String(F()->frm1_grd6_Inhalt->Cells[0][StrToInt(zeile)]).find("|Ulm|"), String::npos);
+    }
+    if (c.args[1] == "-search=bonn") {
+      EXPECT_TRUE(dbeditor::Form6->Visible);
+      EXPECT_EQ(dbeditor::Form6->frm6_edSuchen->Text(), "bonn");
+      dbeditor::Form6->Close();
+    }
+    EXPECT_EQ(tag, c.suchdatei);
+    F()->frm1_btn2_dbConnect->Click();
+    F()->frm1_pan6_Info->Hint = "";
+    Headless()->ClearModalDriver("Form2");
+    Headless()->ClearModalDriver("Form7");
+  }
+}
+
 TEST_F(DbEditorStart, UpdateIsOfferedOnlyWithTheUpdaterBesideTheProgram) {
   const String prog = dir_.string() + "/";
   std::filesystem::create_directories(dir_ / "Update");

@@ -3,7 +3,9 @@
 // of the character columns keeping the other columns' types.
 #include "app/dbeditor/tabellen.h"
 #include "editor_fixture.h"
+#include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
 
@@ -106,6 +108,55 @@ TEST_F(DbEditorTabellen, TablesCreatedRenamedEmptiedAndDropped) {
   F()->frm1_btn3_TabelleLoeClick(nullptr);
   EXPECT_FALSE(Da("z`w"));
   EXPECT_TRUE(F()->Connected());
+}
+
+// The page's symbols: a name that differs from a listed table only in case is refused by the
+// symbol too; the log is exported (symbol or double click), cleared; the new-name text is put back.
+TEST_F(DbEditorTabellen, SymbolsCreateRefuseExportClearAndHelp) {
+  F()->frm1_cb3_TabelleName->Text = "Adressen";
+  F()->frm1_cb3_TabelleNameChange(nullptr);
+  EXPECT_TRUE(F()->frm1_img3_NeuTabelle->Enabled);
+  EXPECT_TRUE(F()->frm1_img3_SchereTabNeu->Visible);  // the name is a listed table
+  Headless()->Answer(IDOK);
+  F()->frm1_img3_NeuTabelle->OnClick(nullptr);
+  ASSERT_FALSE(Headless()->Boxes.empty());
+  EXPECT_EQ(String(Headless()->Boxes.back().Text), "Bitte geben Sie einen anderen/neuen Tabellennamen an.\r\r=> Adressen");
+  EXPECT_FALSE(Da("Adressen"));
+  EXPECT_FALSE(F()->frm1_btn3_TabelleNeu->Enabled);
+  Headless()->Reset();
+
+  // Another database name shows the database symbols; the connected one hides them.
+  F()->frm1_ed3_DBName->Text = "andere_db";
+  EXPECT_TRUE(F()->frm1_img3_DBLoesch->Visible);
+  EXPECT_FALSE(F()->frm1_img3_DBAnlegen->Enabled);
+  F()->frm1_ed3_DBName->Text = DbName();
+  EXPECT_FALSE(F()->frm1_img3_DBLoesch->Visible);
+
+  F()->frm1_ed3_TabelleName->Text = "anders";
+  EXPECT_TRUE(F()->frm1_img3_SchereTabAkt->Enabled);
+  F()->frm1_img3_SchereTabAkt->OnClick(nullptr);
+  EXPECT_EQ(String(F()->frm1_ed3_TabelleName->Text()), "<neuer Name>");
+  EXPECT_FALSE(F()->frm1_btn3_TabelleName->Enabled);
+
+  F()->frm1_rtf3_Status->Lines->Add("Zeile im Protokoll");
+  const String datei = F()->zTempPfad + "Export_Funktion_Status.rtf";
+  for (int weg = 0; weg < 2; ++weg) {
+    launcher->Calls.clear();
+    std::filesystem::remove(datei.c_str());
+    if (weg == 0)
+      F()->frm1_img3_Export->OnClick(nullptr);
+    else
+      F()->frm1_rtf3_Status->OnDblClick(F()->frm1_rtf3_Status);
+    EXPECT_TRUE(FileExists(datei)) << weg;
+    ASSERT_FALSE(launcher->Calls.empty()) << weg;
+    EXPECT_NE(launcher->Calls.back().Argv.back().find("Export_Funktion_Status.rtf"), String::npos);
+  }
+  launcher->Calls.clear();
+  F()->frm1_img3_Hilfe->OnClick(nullptr);
+  EXPECT_FALSE(launcher->Calls.empty() && Headless()->Boxes.empty());  // the manual, or its absence said
+  Headless()->Reset();
+  F()->frm1_img3_Schere->OnClick(nullptr);
+  EXPECT_EQ(F()->frm1_rtf3_Status->Lines->Count, 0);
 }
 
 TEST_F(DbEditorTabellen, ImportersRequestEmptiesWithoutQuestionIntoTheImportLog) {

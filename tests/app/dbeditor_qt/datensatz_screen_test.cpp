@@ -21,6 +21,7 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
 #include "platform/qt/screen_fixture.h"
+#include "editor_forms.h"
 
 namespace {
 
@@ -35,9 +36,7 @@ class EditorRecordDialogOnScreen : public screentest::ScreenTest {
     std::filesystem::create_directories(dir_ / "Kunde");
     std::filesystem::create_directories(dir_ / "Temp");
     SetLauncher(std::make_unique<RecordingLauncher>());
-    Form1 = new dbeditor::TForm1(nullptr);
-    Form2 = new dbeditor::TForm2(nullptr);
-    Form99 = new TForm99(nullptr);
+    editorscreen::FormenErzeugen();
     Form1->zProgPfad = dir_.string() + "/";
     Form1->zTempPfad = dir_.string() + "/Temp/";
     Form1->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
@@ -60,12 +59,7 @@ class EditorRecordDialogOnScreen : public screentest::ScreenTest {
   }
   void TearDown() override {
     helfer.stop();
-    delete Form99;
-    Form99 = nullptr;
-    delete Form2;
-    Form2 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+    editorscreen::FormenFreigeben();
     SetLauncher(nullptr);
     std::filesystem::remove_all(dir_);
     ScreenTest::TearDown();
@@ -83,6 +77,22 @@ class EditorRecordDialogOnScreen : public screentest::ScreenTest {
   static void Klick(TControl* c) {
     vcl::input::Click(c, 5, 5);
     Settle();
+  }
+
+  // Pixels of a grid cell (inside its lines) that differ from its colour near the bottom-right
+  // corner: its text.
+  static int Schrift(const QImage& bild, TStringGrid* g, int c, int r) {
+    QWidget* w = W(g);
+    auto at = [&](int x, int y) {
+      return QColor(bild.pixel(w->mapTo(w->window(), QPoint(x, y)) * bild.devicePixelRatio()));
+    };
+    const TRect z = g->CellRect(c, r);
+    const QColor grund = at(z.Right - 4, z.Bottom - 4);
+    int n = 0;
+    for (int x = z.Left + 2; x < z.Right - 2; ++x)
+      for (int y = z.Top + 2; y < z.Bottom - 2; ++y)
+        if (at(x, y) != grund) ++n;
+    return n;
   }
 
   std::filesystem::path dir_;
@@ -156,6 +166,57 @@ TEST_F(EditorRecordDialogOnScreen, ShowsARowStepsEditsAndCloses) {
   }
   EXPECT_FALSE(Form2->Visible);
   EXPECT_TRUE(Form1->Enabled);
+}
+
+// The value of "Ort" is opened by clicks, edited and closed by OK, Cancel and Escape: each time the
+// cell shows its value (the accepted one after OK, the one it had after Cancel and Escape), and
+// stepping to another row opens no panel.
+TEST_F(EditorRecordDialogOnScreen, InputPanelLeavesTheCellShowingItsValue) {
+  Oeffnen(2);
+  TStringGrid* g = Form2->frm2_grdDaten;
+  ASSERT_EQ(g->Cells[1][2], "Köln");
+  const TRect zelle = g->CellRect(1, 2);
+  auto eingeben = [&](const char* text) {
+    vcl::input::Click(g, zelle.Left + 20, zelle.Top + 5);  // the cell chosen
+    Settle();
+    if (!Form2->frm2_panEingabe->Visible) vcl::input::Click(g, zelle.Left + 20, zelle.Top + 5);  // and opened
+    Settle();
+    ASSERT_TRUE(Form2->frm2_panEingabe->Visible);
+    Form2->frm2_cbP_Eingabe->Text = text;
+    Settle();
+  };
+  struct Fall {
+    const char* text;
+    const char* schluss;  // OK, Cancel or Escape
+    const char* danach;
+  };
+  for (const Fall& f : {Fall{"Ulm", "ok", "Ulm"}, Fall{"Bonn", "cancel", "Ulm"}, Fall{"Essen", "esc", "Ulm"}}) {
+    SCOPED_TRACE(f.schluss);
+    eingeben(f.text);
+    if (std::string(f.schluss) == "ok")
+      Klick(Form2->frm2_btnP_OK);
+    else if (std::string(f.schluss) == "cancel")
+      Klick(Form2->frm2_btnP_Cancel);
+    else
+      QTest::keyClick(W(Form2), Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(Form2->frm2_panEingabe->Visible);
+    EXPECT_TRUE(Form2->Visible);
+    EXPECT_EQ(g->Cells[1][2], f.danach);
+    const QImage bild = Shot(Form2, (std::string("dbeditor_recorddialog_after_") + f.schluss).c_str());
+    EXPECT_GT(Schrift(bild, g, 1, 2), 20) << "the value cell is drawn empty";
+  }
+  EXPECT_TRUE(Form2->frm2_btnAendern->Enabled);
+
+  vcl::input::ClickMenu(Form2->frm2_MenuNavigation_Vor);
+  Settle();
+  EXPECT_FALSE(Form2->frm2_panEingabe->Visible);
+  EXPECT_EQ(g->Cells[1][2], "Bonn");
+  const QImage bild = Shot(Form2, "dbeditor_recorddialog_stepped");
+  EXPECT_GT(Schrift(bild, g, 1, 2), 20);
+  W(Form2)->close();
+  Settle();
+  EXPECT_FALSE(Form2->Visible);
 }
 
 }  // namespace

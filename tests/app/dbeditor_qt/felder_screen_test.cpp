@@ -22,6 +22,7 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
 #include "platform/qt/screen_fixture.h"
+#include "editor_forms.h"
 
 namespace {
 
@@ -36,9 +37,7 @@ class EditorFieldsOnScreen : public screentest::ScreenTest {
     std::filesystem::create_directories(dir_ / "Kunde");
     std::filesystem::create_directories(dir_ / "Temp");
     SetLauncher(std::make_unique<RecordingLauncher>());
-    Form1 = new dbeditor::TForm1(nullptr);
-    Form5 = new dbeditor::TForm5(nullptr);
-    Form99 = new TForm99(nullptr);
+    editorscreen::FormenErzeugen();
     Form1->zProgPfad = dir_.string() + "/";
     Form1->zTempPfad = dir_.string() + "/Temp/";
     Form1->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
@@ -66,12 +65,7 @@ class EditorFieldsOnScreen : public screentest::ScreenTest {
   }
   void TearDown() override {
     helfer.stop();
-    delete Form99;
-    Form99 = nullptr;
-    delete Form5;
-    Form5 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+    editorscreen::FormenFreigeben();
     SetLauncher(nullptr);
     std::filesystem::remove_all(dir_);
     ScreenTest::TearDown();
@@ -96,6 +90,18 @@ class EditorFieldsOnScreen : public screentest::ScreenTest {
     const TRect z = g->CellRect(c, r);
     const QPoint p = w->mapTo(w->window(), QPoint(z.Right - 4, z.Bottom - 4));
     return QColor(bild.pixel(p * bild.devicePixelRatio()));
+  }
+
+  // Pixels of a grid cell (inside its lines) that differ from the cell's background: its text.
+  static int Schrift(const QImage& bild, TStringGrid* g, int c, int r) {
+    QWidget* w = W(g);
+    const TRect z = g->CellRect(c, r);
+    const QColor grund = Farbe(bild, g, c, r);
+    int n = 0;
+    for (int x = z.Left + 2; x < z.Right - 2; ++x)
+      for (int y = z.Top + 2; y < z.Bottom - 2; ++y)
+        if (QColor(bild.pixel(w->mapTo(w->window(), QPoint(x, y)) * bild.devicePixelRatio())) != grund) ++n;
+    return n;
   }
 
   std::filesystem::path dir_;
@@ -135,6 +141,27 @@ TEST_F(EditorFieldsOnScreen, FieldListAndFieldDialog) {
   EXPECT_FALSE(Form5->frm5_panEingabe->Visible);
   const QImage dialog = Shot(Form5, "dbeditor_fielddialog");
   ASSERT_FALSE(dialog.isNull());
+  // The button column inside the window; the change and insert buttons greyed while disabled,
+  // the key buttons in black.
+  auto dunkel = [&](TControl* b) {
+    QWidget* w = W(b);
+    int n = 0;
+    for (int x = 4; x < b->Width - 4; ++x)
+      for (int y = 4; y < b->Height - 4; ++y) {
+        const QColor c(dialog.pixel(w->mapTo(w->window(), QPoint(x, y)) * dialog.devicePixelRatio()));
+        n += c.red() < 60 && c.green() < 60 && c.blue() < 60;
+      }
+    return n;
+  };
+  for (TButton* b : {Form5->frm5_btnAendern, Form5->frm5_btnNeuVorne, Form5->frm5_btnNeuMitte, Form5->frm5_btnNeuHinten,
+                     Form5->frm5_btnPrimary, Form5->frm5_btnBeenden}) {
+    EXPECT_LE(b->Left + b->Width, Form5->ClientWidth - 4) << b->Name();
+    if (b->Enabled)
+      EXPECT_GT(dunkel(b), 20) << b->Name();
+    else
+      EXPECT_EQ(dunkel(b), 0) << b->Name();
+  }
+  EXPECT_LE(Form5->frm5_grdDaten->Left + Form5->frm5_grdDaten->Width, Form5->frm5_btnAendern->Left);
   TStringGrid* d = Form5->frm5_grdDaten;
   EXPECT_EQ(Farbe(dialog, d, 1, 0), QColor(166, 202, 240));
   EXPECT_EQ(Farbe(dialog, d, 0, 3), QColor(238, 255, 238));
@@ -188,6 +215,65 @@ TEST_F(EditorFieldsOnScreen, FieldListAndFieldDialog) {
   }
   EXPECT_FALSE(Form5->Visible);
   EXPECT_TRUE(Form1->Enabled);
+}
+
+// The name cell is opened by a click, edited and closed by OK, Cancel and Escape: each time the
+// cell shows its value (the accepted one after OK, the one it had after Cancel and Escape), and
+// loading another field never opens the panel by itself.
+TEST_F(EditorFieldsOnScreen, InputPanelLeavesTheCellShowingItsValue) {
+  Form1->Show();
+  Form1->frm1_tmrConnect->Enabled = false;
+  Oeffnen(2);
+  TStringGrid* d = Form5->frm5_grdDaten;
+  ASSERT_EQ(d->Cells[1][1], "Name");
+  const TRect zelle = d->CellRect(1, 1);
+  auto eingeben = [&](const char* text) {
+    Klick(d);  // the grid focused on the name cell
+    vcl::input::Click(d, zelle.Left + 20, zelle.Top + 5);
+    Settle();
+    ASSERT_TRUE(Form5->frm5_panEingabe->Visible);
+    Form5->frm5_cbP_Eingabe->Text = text;
+    Settle();
+  };
+  struct Fall {
+    const char* text;
+    const char* schluss;  // OK, Cancel or Escape
+    const char* danach;
+  };
+  for (const Fall& f : {Fall{"Nachname", "ok", "Nachname"}, Fall{"Vorname", "cancel", "Nachname"},
+                        Fall{"Strasse", "esc", "Nachname"}}) {
+    SCOPED_TRACE(f.schluss);
+    eingeben(f.text);
+    if (std::string(f.schluss) == "ok")
+      Klick(Form5->frm5_btnP_OK);
+    else if (std::string(f.schluss) == "cancel")
+      Klick(Form5->frm5_btnP_Cancel);
+    else
+      QTest::keyClick(W(Form5), Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(Form5->frm5_panEingabe->Visible);
+    EXPECT_TRUE(Form5->Visible);
+    EXPECT_EQ(d->Cells[1][1], f.danach);
+    const QImage bild = Shot(Form5, (std::string("dbeditor_fielddialog_after_") + f.schluss).c_str());
+    EXPECT_GT(Schrift(bild, d, 1, 1), 20) << "the name cell is drawn empty";
+  }
+  EXPECT_TRUE(Form5->frm5_btnAendern->Enabled);
+  EXPECT_TRUE(Form5->frm5_btnNeuHinten->Enabled);  // OK took input over once
+
+  // Loading the next and the previous field draws the loaded name and opens no panel.
+  vcl::input::ClickMenu(Form5->frm5_MenuNavigation_Vor);
+  Settle();
+  EXPECT_FALSE(Form5->frm5_panEingabe->Visible);
+  EXPECT_EQ(d->Cells[1][1], "Ort");
+  vcl::input::ClickMenu(Form5->frm5_MenuNavigation_Zurueck);
+  Settle();
+  EXPECT_FALSE(Form5->frm5_panEingabe->Visible);
+  EXPECT_EQ(d->Cells[1][1], "Name");
+  const QImage bild = Shot(Form5, "dbeditor_fielddialog_reloaded");
+  EXPECT_GT(Schrift(bild, d, 1, 1), 20);
+  W(Form5)->close();
+  Settle();
+  EXPECT_FALSE(Form5->Visible);
 }
 
 }  // namespace

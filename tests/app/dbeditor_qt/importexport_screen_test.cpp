@@ -17,6 +17,7 @@
 #include "app/foundation/progress.h"
 #include "app/foundation/statuslog.h"
 #include "platform/qt/screen_fixture.h"
+#include "editor_forms.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
@@ -39,8 +40,7 @@ class EditorImportExportOnScreen : public screentest::ScreenTest {
     for (const char* d : {"Velorin_3/Kunde/Konfiguration/Adressen.dat", "daten.txt"})
       std::ofstream(dir_ / d) << "Name;Ort\r\nMeier;Berlin\r\n";
     SetLauncher(std::make_unique<RecordingLauncher>());
-    Form1 = new dbeditor::TForm1(nullptr);
-    Form99 = new TForm99(nullptr);
+    editorscreen::FormenErzeugen();
     Form1->zProgPfad = dir_.string() + "/";
     Form1->zTempPfad = dir_.string() + "/Temp/";
     Form1->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
@@ -49,10 +49,7 @@ class EditorImportExportOnScreen : public screentest::ScreenTest {
   }
   void TearDown() override {
     helfer.stop();
-    delete Form99;
-    Form99 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+    editorscreen::FormenFreigeben();
     SetLauncher(nullptr);
     std::filesystem::remove_all(dir_);
     ScreenTest::TearDown();

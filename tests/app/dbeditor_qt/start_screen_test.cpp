@@ -3,6 +3,7 @@
 // close box; pictures go to <build>/screens/ for a person to look at.
 #include <unistd.h>
 
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include "app/dbeditor/anmeldung.h"
 #include "app/dbeditor/datensatz.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/importseite.h"
 #include "app/dbeditor/konfiguration.h"
 #include "app/foundation/progress.h"
 #include "platform/vcl/core/paths.h"
@@ -29,6 +31,7 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
 #include "platform/qt/screen_fixture.h"
+#include "editor_forms.h"
 
 namespace {
 
@@ -50,11 +53,7 @@ class EditorStartOnScreen : public screentest::ScreenTest {
         << "|000|101||Drucker|\r\n|030|1|1|Druck Schriftart||||Info||\r\n|999|1|1|Ende|\r\n";
     SetLauncher(std::make_unique<RecordingLauncher>());
     SetParamsForTests({"-"});
-    Form1 = new dbeditor::TForm1(nullptr);
-    Form4 = new dbeditor::TForm4(nullptr);
-    Form3 = new dbeditor::TForm3(nullptr);
-    dbeditor::Form2 = new dbeditor::TForm2(nullptr);
-    Form99 = new TForm99(nullptr);
+    editorscreen::FormenErzeugen();
     Form1->zProgPfad = dir_.string() + "/";
     // Every box is closed as a user would; its text is kept.
     helfer.callOnTimeout([this] { CloseModal(texte, true); });
@@ -71,16 +70,7 @@ class EditorStartOnScreen : public screentest::ScreenTest {
   }
   void TearDown() override {
     helfer.stop();
-    delete Form99;
-    Form99 = nullptr;
-    delete dbeditor::Form2;
-    dbeditor::Form2 = nullptr;
-    delete Form3;
-    Form3 = nullptr;
-    delete Form4;
-    Form4 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+    editorscreen::FormenFreigeben();
     SetParamsForTests({});
     SetLauncher(nullptr);
     std::filesystem::remove_all(dir_);
@@ -110,8 +100,19 @@ TEST_F(EditorStartOnScreen, PagesStatusBarAndTabsAsDrawn) {
   Form1->frm1_stbStatus->Panels->Items[2]->Text = "0";
   Form1->frm1_tabReiter->ActivePageIndex = 0;
   Settle();
+  Form1->frm1_lblBenutzer->Caption = "Benutzer = Admin (ID: 1)";
+  Settle();
   const QImage bild = Shot(Form1, "dbeditor_main");
   EXPECT_EQ(Farbe(bild, Form1->frm1_stbStatus, 352, 4), QColor(255, 0, 0));
+  // The user label and the import page's bold title hold their whole text.
+  for (TControl* l : {static_cast<TControl*>(Form1->frm1_lblBenutzer), static_cast<TControl*>(Form1->frm1_lblOnline),
+                      static_cast<TControl*>(Form1->Importseite->frm1_lbl4_Titel1)}) {
+    QLabel* q = W<QLabel>(l);
+    const QSize noetig = q->sizeHint();
+    EXPECT_GE(q->width(), noetig.width()) << l->Name() << " " << l->Caption();
+    EXPECT_GE(q->height(), noetig.height()) << l->Name();
+    EXPECT_GE(int(l->Width), noetig.width() - 5) << l->Name() << ": measured in another font";
+  }
   const struct {
     int tab;
     QColor farbe;
@@ -264,16 +265,18 @@ TEST_F(EditorStartOnScreen, FilledPagesAndExit) {
   EXPECT_EQ(zelle(1, 2), QColor(238, 238, 238));  // even rows while ZeileOdd is on
   EXPECT_EQ(g->CellRect(3, 1).Right - g->CellRect(3, 1).Left, 0);  // the password column is not shown
 
-  // Exit: the question closed (No), the window stays; then the close box ends it.
+  // Exit: the question closed (No), the window stays; then the close box ends the program (the
+  // main window's close ends its message loop).
   Form1->BringToFront();
   QApplication::setActiveWindow(W(Form1));
   Settle();
   vcl::input::ClickMenu(Form1->frm1_MenuDatei_Beenden);
   Settle();
   EXPECT_TRUE(Form1->Visible);
+  EXPECT_FALSE(Application->Terminated);
   vcl::input::CloseBox(Form1);
   Settle();
-  EXPECT_FALSE(Form1->Visible);
+  EXPECT_TRUE(Application->Terminated);
 }
 
 }  // namespace

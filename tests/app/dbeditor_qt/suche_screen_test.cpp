@@ -25,6 +25,7 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
 #include "platform/qt/screen_fixture.h"
+#include "editor_forms.h"
 
 namespace {
 
@@ -50,11 +51,7 @@ class EditorSearchOnScreen : public screentest::ScreenTest {
     std::filesystem::create_directories(dir_ / "Kunde" / "Konfiguration");
     std::filesystem::create_directories(dir_ / "Temp");
     SetLauncher(std::make_unique<RecordingLauncher>());
-    Form1 = new dbeditor::TForm1(nullptr);
-    dbeditor::Form2 = new dbeditor::TForm2(nullptr);
-    Form6 = new dbeditor::TForm6(nullptr);
-    Form7 = new dbeditor::TForm7(nullptr);
-    Form99 = new TForm99(nullptr);
+    editorscreen::FormenErzeugen();
     Form1->zProgPfad = dir_.string() + "/";
     Form1->zTempPfad = dir_.string() + "/Temp/";
     Form1->zKonfigPfad = dir_.string() + "/Kunde/Konfiguration/";
@@ -83,16 +80,7 @@ class EditorSearchOnScreen : public screentest::ScreenTest {
   }
   void TearDown() override {
     helfer.stop();
-    delete Form99;
-    Form99 = nullptr;
-    delete Form7;
-    Form7 = nullptr;
-    delete Form6;
-    Form6 = nullptr;
-    delete dbeditor::Form2;
-    dbeditor::Form2 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+    editorscreen::FormenFreigeben();
     SetLauncher(nullptr);
     std::filesystem::remove_all(dir_);
     ScreenTest::TearDown();
@@ -163,6 +151,8 @@ TEST_F(EditorSearchOnScreen, SearchDialogListsHitsAndClosesByEscapeAndCloseBox) 
   EXPECT_EQ(Form6->frm6_lblTitel5->Caption(), "Daten (2):");
   const QImage bild = Shot(Form6, "dbeditor_suche");
   ASSERT_FALSE(bild.isNull());
+  for (TControl* b : {static_cast<TControl*>(Form6->frm6_btnBeenden), static_cast<TControl*>(Form6->frm6_btnAnzeigen)})
+    EXPECT_LE(b->Left + b->Width, Form6->ClientWidth - 4) << b->Name();  // whole, with its border
   const TRect ort = Form6->frm6_grdDaten->CellRect(2, 1);
   EXPECT_EQ(Farbe(bild, Form6->frm6_grdDaten, ort.Left + 80, ort.Top + 9), QColor(255, 255, 0));  // "Ulm" found
   const TRect nr = Form6->frm6_grdDaten->CellRect(0, 1);

@@ -7,6 +7,7 @@
 
 #include "platform/vcl/graphics/bitmap.h"
 #include "platform/vcl/graphics/canvas.h"
+#include "platform/vcl/graphics/colors.h"
 #include "platform/vcl/graphics/symbols.h"
 
 namespace {
@@ -20,6 +21,7 @@ struct ListInfo {
 const ListInfo kLists[] = {
     {"Hauptprogramm", MainSymbols, SymbolMeaning},
     {"Scanner", ScannerSymbols, ScannerSymbolMeaning},
+    {"DB Editor Hauptliste", EditorMainSymbols, EditorMainSymbolMeaning},
     {"DB Editor", EditorSymbols, EditorSymbolMeaning},
     {"DB Editor Werkzeugleiste", EditorToolbarSymbols, EditorToolbarSymbolMeaning},
 };
@@ -64,6 +66,21 @@ TEST(Symbols, MainListIndexesAndMeanings) {
       for (int x = 0; x < 16 && same; ++x) same = a.Canvas->Pixels[x][y] == b.Canvas->Pixels[x][y];
     EXPECT_FALSE(same) << i << " and " << j;
   }
+}
+
+// The editor's connection lights (its status bar) and its tool bar's disconnected symbol are
+// pictures of their own; the rest of the editor's main list is the main program's.
+TEST(Symbols, EditorConnectionLightsAndDisconnectedSymbol) {
+  EXPECT_NE(EditorMainSymbolMeaning(46).find("verbunden"), String::npos);
+  EXPECT_NE(EditorMainSymbolMeaning(47).find("nicht verbunden"), String::npos);
+  EXPECT_NE(EditorToolbarSymbolMeaning(1).find("getrennt"), String::npos);
+  EXPECT_EQ(SymbolMeaning(47), "HTML-Dokument / Update");  // the main program keeps its picture
+  for (int i : {42, 62, 109, 117}) EXPECT_EQ(EditorMainSymbolMeaning(i), SymbolMeaning(i)) << i;
+  TBitmap gruen, rot;
+  EditorMainSymbols()->GetBitmap(46, &gruen);
+  EditorMainSymbols()->GetBitmap(47, &rot);
+  EXPECT_GT(GetGValue(gruen.Canvas->Pixels[8][10]), GetRValue(gruen.Canvas->Pixels[8][10]));
+  EXPECT_GT(GetRValue(rot.Canvas->Pixels[8][10]), GetGValue(rot.Canvas->Pixels[8][10]));
 }
 
 TEST(Symbols, EveryPictureHasInkAndABackgroundCorner) {
