@@ -253,8 +253,9 @@ void TForm5::SeiteZweiBauen() {
   frm5_dlgEinladen1 = bau::Neu<TOpenDialog>(this, nullptr, "frm5_dlgEinladen1");
   frm5_dlgEinladen1->Title = "Sonstige Daten importieren";
   frm5_dlgEinladen1->DefaultExt = "*.txt";
+  // The filter's parts are joined by "|", so the separator "|" of the data files is named in words.
   frm5_dlgEinladen1->Filter =
-      "Textdateien - Trenner = TAB|*.txt|CSV Dateien - Trenner = ;|*.csv|Datendateien - Trenner = ||*.dat|"
+      "Textdateien - Trenner = TAB|*.txt|CSV Dateien - Trenner = ;|*.csv|Datendateien - Trenner = senkrechter Strich|*.dat|"
       "Alle Dateien|*.*";
   frm5_dlgEinladen1->Options = TOpenOptions() << ofPathMustExist << ofFileMustExist;
 }

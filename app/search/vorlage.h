@@ -141,6 +141,8 @@ class TForm5 : public TForm {
   void GeraetAnzeigen(const String& Name);
   // The question after an import run (close and reload the device list, or the reminder).
   void Abschlussfrage(const String& Anzahl);
+  // The end of a foreign-data import that wrote no row: the rows left out with their reasons.
+  void KeinImport(const std::vector<String>& Zeilen);
   // Tag protocol of a field-mark list: 99 checks the items from the mask, 0 builds the mask.
   void MarkenListe(TCheckListBox* Liste, String& Maske);
   // The name line of a field list stays checked (with the message when it was unchecked).

@@ -133,6 +133,18 @@ void TForm5::Abschlussfrage(const String& Anzahl) {
   }
 }
 
+void TForm5::KeinImport(const std::vector<String>& Zeilen) {
+  // The rows, each with its reason, up to a screenful; the status list holds them all.
+  constexpr size_t kGezeigt = 20;
+  String liste;
+  for (size_t i = 0; i < Zeilen.size() && i < kGezeigt; ++i) liste += "\r" + Zeilen[i];
+  if (Zeilen.size() > kGezeigt) liste += "\r... (" + IntToStr(static_cast<int>(Zeilen.size() - kGezeigt)) + " weitere)";
+  Application->MessageBox("Es wurden keine Gerätedaten importiert.\r" +
+                              (liste.empty() ? String() : "\rNicht importiert:" + liste + "\r") +
+                              "\rSie finden weitere Informationen in der Statusanzeige.",
+                          "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+}
+
 void TForm5::NameImmerAn(TCheckListBox* Liste, int Index) {
   if (Liste->Items->Count > Index && !Liste->Checked[Index]) {
     Liste->Checked[Index] = true;
@@ -534,6 +546,9 @@ void TForm5::frm5_btn3_EinlesenClick(TObject*) {
       return;
     }
     z.ExportFile = LowerCase(pfad);
+    // One file is read, whether it was chosen in the dialog or typed.
+    frm5_lbl3_Anzahl->Caption = "1";
+    frm5_lbl3_Anzahl->Tag = 1;
     z.Trenner = vorlage::TrennerAusPfad(pfad);
     Screen->Cursor = crHourGlass;
     g->Visible = false;
@@ -836,6 +851,9 @@ void TForm5::frm5_btn3_ImportClick(TObject*) {
     }
     const int schritt = std::max(1, p.BalkenSchritt);
     vorlage::Anweisungen anweisungen;
+    // The rows written, and those left out with their reason: a run that writes nothing says so.
+    int geschrieben = 0;
+    std::vector<String> nicht;
     for (size_t i = 0; i < saetze.size(); ++i) {
       if (i % static_cast<size_t>(schritt) == 0) {
         frm5_proBalken->Position = static_cast<int>(i) + 1;
@@ -847,15 +865,18 @@ void TForm5::frm5_btn3_ImportClick(TObject*) {
       vorlage::Bestand b = vorlage::Finden(funde, name);
       if (b.Da && z.Vorhanden) {
         Info(log, clMaroon, "Import ignoriert  \t: " + name);
+        nicht.push_back(name + "\t: vorhanden");
         continue;
       }
       if (b.Da && !b.Schutz.empty()) {
         Geschuetzt(log, b.Schutz);
+        nicht.push_back(name + "\t: Geräteschutz");
         continue;
       }
       if (z.Abfrage && !kit::Frage("Wollen Sie das Gerät >" + name + "< importieren?", "Sicherheitsabfrage",
                                    MB_ICONQUESTION, false)) {
         Info(log, clMaroon, "Import manuell abgelehnt  \t: " + name);
+        nicht.push_back(name + "\t: abgelehnt");
         continue;
       }
       // The stored form of the program's record write ("\" as 166), every field of the record.
@@ -867,9 +888,11 @@ void TForm5::frm5_btn3_ImportClick(TObject*) {
           vorlage::GeraetSchreiben(p.ObjektTabelle, spalten, b, name, werte, schutz, fehler, &anweisungen);
       if (r == vorlage::Schreiben::Geschuetzt) {
         Geschuetzt(log, schutz);
+        nicht.push_back(name + "\t: Geräteschutz");
         continue;
       }
       if (r == vorlage::Schreiben::Fehler) {
+        nicht.push_back(name + "\t: Fehler beim Schreiben");
         if (!Fortsetzen(log, name, fehler, p.Debug)) break;
         continue;
       }
@@ -878,12 +901,17 @@ void TForm5::frm5_btn3_ImportClick(TObject*) {
         b.Da = true;
         funde[name] = b;
       }
+      ++geschrieben;
       BerichtFunktion(3, 2, Journalzeile(p, name));
     }
     Info(log, clBlack, " ");
     Info(log, clGreen, "Importdaten verarbeitet (" + datei + ").", 1);
     ende();
     frm5_btnBeenden->Tag = 1;
+    if (geschrieben == 0) {
+      KeinImport(nicht);
+      return;
+    }
     Abschlussfrage(frm5_lbl3_Anzahl->Caption);
   } catch (const std::exception& e) {
     ende();

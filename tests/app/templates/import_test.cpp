@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "platform/vcl/core/inifiles.h"
 #include "vorlage_fixture.h"
@@ -225,8 +226,7 @@ TEST_F(ImportTest, ForeignDataSeparatorsOrderVorhandenAndAbfrage) {
   Fremd(Kopie("fremd_cp1252.csv", dir_ / "Temp"), false, true);
   FremdImport({{IDNO, "Wollen Sie das Gerät >Fremd Äpfel< importieren?"},
                {IDNO, "Wollen Sie das Gerät >Fremd B\\x< importieren?"},
-               {IDNO, "Templatevorlage(n) importiert."},
-               {IDOK, "Sie müssen"}});
+               {IDOK, "Es wurden keine Gerätedaten importiert."}});
   EXPECT_EQ(Pruefsumme(), summe);
   EXPECT_NE(Status3().find("Import manuell abgelehnt  \t: Fremd Äpfel"), String::npos);
   FremdImport({{IDYES, "Wollen Sie das Gerät >Fremd Äpfel< importieren?"},
@@ -304,6 +304,44 @@ TEST_F(ImportTest, NamesAreComparedByTheServerForFewAndManyRows) {
   ASSERT_EQ(rows.size(), 2u + 1u + 698u);
   EXPECT_EQ(Feld(rows[0], 2), "alt");
   EXPECT_EQ(Feld(rows[1], 2), "alt");
+}
+
+}  // namespace
+
+namespace {
+
+// A ";" file typed into the edit and read with "Datei einlesen": "'" and "\\" arrive as typed ("\\"
+// in the record write's stored form) and the end counts the file; a run that writes no row says
+// so and names the rows. The dialog's filter keeps four pairs of description and mask.
+TEST_F(ImportTest, TypedSemicolonFileImportsQuoteAndBackslashAndARunWritingNothingNamesItsRows) {
+  std::vector<String> teile;
+  std::stringstream filter(std::string(Form5->frm5_dlgEinladen1->Filter));
+  for (std::string t; std::getline(filter, t, '|');) teile.push_back(t);
+  ASSERT_EQ(teile.size(), 8u);
+  EXPECT_EQ(teile[5], "*.dat");
+  EXPECT_EQ(teile[7], "*.*");
+  const String datei = (dir_ / "Temp").string() + "/obrien.txt";
+  std::ofstream(ToSystemPath(datei), std::ios::binary) << "Name;Typ\r\nO'Brien\\PC;Drucker\r\nNeu2;PC\r\n";
+  Oeffnen(2);
+  Form5->z.Vorhanden = true;
+  Form5->z.Abfrage = false;
+  Form5->frm5_ed3_Datei->Text = datei;
+  H()->Click(Form5->frm5_btn3_Einlesen);
+  EXPECT_EQ(Form5->z.Trenner, ';');
+  FremdImport({{IDNO, "Daten aus 1 Templatevorlage(n) importiert."}, {IDOK, "Sie müssen"}});
+  const auto rows = Geraete();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(Feld(rows[0], 1), "O'Brien\xA6PC");
+  EXPECT_EQ(Feld(rows[0], 2), "Drucker");
+  EXPECT_EQ(Feld(rows[1], 1), "Neu2");
+
+  // Both devices are there now: nothing is written, and the end says so.
+  const String summe = Pruefsumme();
+  FremdImport({{IDOK, "Es wurden keine Gerätedaten importiert.\r\rNicht importiert:\rO'Brien\\PC\t: vorhanden\r"
+                      "Neu2\t: vorhanden\r"}});
+  EXPECT_TRUE(H()->ScriptDone());
+  EXPECT_EQ(Pruefsumme(), summe);
+  EXPECT_EQ(H()->LastBox().Caption, "Sicherheitshinweis");
 }
 
 }  // namespace
