@@ -76,6 +76,12 @@ class TForm5 : public TForm {
   String zLetzteDatei;
   // Set by a reader that checked the whole file and the user's rights before its first row.
   bool zLaufGeprueft = false;
+  // During the rows of a reader: every name of the file looked up once, and the table's columns
+  // read once (none: each row asks itself); a click on the import button, which then reads
+  // "Abbrechen", stops the run before the next row.
+  std::map<String, vorlage::Bestand>* zLaufFunde = nullptr;
+  const std::vector<String>* zLaufSpalten = nullptr;
+  bool zAbbruch = false;
   // Lines of the foreign file that are not text (checked again before the import).
   std::vector<int> zFremdzeilen;
   std::vector<int> zZeilennummern;
