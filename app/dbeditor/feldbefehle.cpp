@@ -5,10 +5,12 @@
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
+#include "app/foundation/namensschluessel.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/statuslog.h"
+#include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/lists.h"
@@ -87,6 +89,23 @@ const char* const kGeschuetzt = "Erstes Feld ist INDEX und daher geschützt (sie
 
 void Fehlerzeile5(const String& Text) {
   TextRTF(100, clRed, 8, "Arial", -1, Program()->StatusLog(), Text);
+}
+
+// A name-keyed table of a tenant gets its unique name key with its last name column, so that a
+// table the editor builds carries the key as the schema has it. A key the rows refuse (names held
+// twice) is only logged: the column stays.
+void NamensschluesselNachziehen(const String& Tabelle, const String& Spalte) {
+  const namensschluessel::Schluessel* k = namensschluessel::Von(Tabelle);
+  if (!k || !SameText(Spalte, k->Spalten.back())) return;
+  try {
+    TSQLQuery q;
+    q.SQLConnection = Program()->frm1_sqlConnect1;
+    q.SQL->Text = namensschluessel::SqlHinzufuegen(*k);
+    q.ExecSQL();
+    TextRTF(100, clGreen, 8, "Arial", -1, Program()->StatusLog(), "\tNamensschlüssel angelegt => " + Tabelle);
+  } catch (const std::exception& e) {
+    Fehlerzeile5("\tNamensschlüssel nicht angelegt => " + Tabelle + ": " + e.what());
+  }
 }
 
 // The character set of a collation the server lists (SHOW COLLATION); "" when it lists none of that name.
@@ -251,6 +270,7 @@ void TForm5::frm5_imgFeldOkClick(TObject*) {
         ShowMessage("Trage Feld/Field ein:\r\r" + w.Name + "\r\rzMaske:\r\r" + sql + "\r\rAufgabe iTag: " +
                     IntToStr(aufgabe) + "\r\rzOrg: " + geladen);
       ok = DB_TabelleFunktionen(1, tabelle, sql, Program()->StatusLog()) == 1;
+      if (ok && aufgabe != 0) NamensschluesselNachziehen(tabelle, Trim(w.Name));
     }
     if (!ok) {
       ShowMessage(String("Eintragen des Feldes (Fields) NICHT erfolgreich.") + kWeitereInfo);

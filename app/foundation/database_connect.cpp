@@ -1,6 +1,7 @@
 // Opening, checking and resetting the main database connection; the login prompt dialog.
 #include "app/foundation/database.h"
 
+#include "app/foundation/namensschluessel.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/progress.h"
@@ -160,6 +161,7 @@ bool DB_Connect(int, int, const String& Parameter) {
     String status = "DB Disconnect";
     f->zLetzteTabelle.clear();
     f->zLetzteFelder.clear();
+    f->zOhneNamensschluessel.clear();
 
     if (c->Connected) {
       c->Close();
@@ -198,6 +200,17 @@ bool DB_Connect(int, int, const String& Parameter) {
               " s, Schreiben " + IntToStr(c->WriteTimeout) + " s");
       f->frm1_sqlQuery1->SQLConnection = c;
       f->frm1_sqlQuery1->ParamCheck = false;
+      // Which name keys the tenant lacks; a failed read is only logged (the writes then rely on
+      // the keys as before).
+      try {
+        f->zOhneNamensschluessel = namensschluessel::Fehlende(c, datenbank);
+        for (const String& t : f->zOhneNamensschluessel)
+          Log(100, clMaroon, f->StatusLog(), "\tEindeutiger Schlüssel auf den Namen fehlt => " + t);
+      } catch (const vcl::EHeadlessScript&) {
+        throw;
+      } catch (const std::exception& e) {
+        Log(100, clRed, f->StatusLog(), String("\tNamensschlüssel nicht geprüft: ") + e.what());
+      }
       if (k.Tables) c->GetTableNames(k.Tables->Items, false);
       if (k.Tables && k.TablesTitle) k.TablesTitle->Caption = "Tabellen (" + IntToStr(k.Tables->Items->Count) + "):";
       if (k.DatabaseName) k.DatabaseName->Text = f->zDBName;

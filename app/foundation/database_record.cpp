@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/foundation/database.h"
+#include "app/foundation/namensschluessel.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/statuslog.h"
@@ -330,7 +331,16 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
     }
     const String sql = vorhanden ? aenderung(bedingung) : einfuegen(true);
     if (Modus == 101) {
-      // A row whose unique key the record takes is left alone.
+      // A row whose unique key the record takes is left alone. A name-keyed table that lacks its
+      // key (an older tenant) is asked for the name first.
+      if (namensschluessel::Fehlt(Tabelle)) {
+        const String z1 = suchen(Bedingung(FNamen, Daten));
+        if (IstFehler(z1)) return 0;
+        if (!z1.empty()) {
+          Log(100, clRed, f->StatusLog(), "\tDatensatz bereits vorhanden => " + Tabelle + ": " + Feld(Daten, 1));
+          return kDB_Vorhanden;
+        }
+      }
       const int eingefuegt = DB_Ausfuehren(Tabelle, sql, f->StatusLog());
       if (eingefuegt < 0) return fehlschlag();
       if (eingefuegt == 0) {

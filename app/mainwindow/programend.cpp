@@ -3,7 +3,9 @@
 // temporary folder is emptied of its files and the database objects are closed and freed.
 // Each step runs on its own: a failing step shows its error and the next steps still run, so that
 // one failure does not leave the client file, an open connection or the temporary files behind.
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "app/foundation/oeffner.h"
 #include "app/foundation/clients.h"
@@ -70,12 +72,13 @@ void Schritt(const std::function<void()>& schritt) {
 
 // Deletes the files of the folder; subfolders and their contents stay, and a file that cannot be
 // deleted (in use) stays while the others go. Names of one or two characters stay as well, and so
-// does the file `behalten` (the hand-over file while it holds devices not yet inserted).
-void DateienLoeschen(const String& ordner, const String& behalten) {
+// do the files `behalten` (the hand-over file while it holds devices not yet inserted, and the side
+// file of a move not yet settled).
+void DateienLoeschen(const String& ordner, const std::vector<String>& behalten) {
   TSearchRec sr;
   if (FindFirst(ordner + "*.*", faAnyFile, sr) != 0) return;
   do {
-    if (!behalten.empty() && SameText(sr.Name, behalten)) continue;
+    if (std::any_of(behalten.begin(), behalten.end(), [&](const String& b) { return SameText(sr.Name, b); })) continue;
     if (sr.Name.size() > 2 && FileExists(ordner + sr.Name)) DeleteFile(ordner + sr.Name);
   } while (FindNext(sr) == 0);
   FindClose(sr);
@@ -156,7 +159,11 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
     StartInfo("TEMP Ordner löschen...");
     const String uebergabe = mandanten::UebergabeDatei(zTempPfad, zObjektMehrzahl);
     const bool bereit = FileExists(uebergabe) && !mandanten::UebergabeLesen(uebergabe).empty();
-    if (oTempLoesch && !zTempPfad.empty()) DateienLoeschen(zTempPfad, bereit ? zObjektMehrzahl + "_Bereitstellung.txt" : "");
+    const String name = zObjektMehrzahl + "_Bereitstellung.txt";
+    std::vector<String> behalten;
+    if (bereit) behalten.push_back(name);
+    if (FileExists(mandanten::OffenDatei(uebergabe))) behalten.push_back(name + ".offen");
+    if (oTempLoesch && !zTempPfad.empty()) DateienLoeschen(zTempPfad, behalten);
   });
 
   Schritt([this] {

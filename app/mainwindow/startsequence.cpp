@@ -4,6 +4,7 @@
 #include "app/foundation/clients.h"
 #include "app/foundation/database.h"
 #include "app/foundation/farben.h"
+#include "app/foundation/namensschluessel.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/timestamp.h"
 #include "app/foundation/byname.h"
@@ -260,6 +261,9 @@ void ListenUndAnsichten(TForm1& f) {
       Klicken(&f, "frm1_MenuHilfe_PDF_SQLAllg");
       f.BringToFront();
       Application->ProcessMessages();
+    } else {
+      // After the login (at the start and after a tenant switch): the name keys the tenant lacks.
+      namensschluessel::Anbieten();
     }
     f.StartInfo("Lade " + f.zObjektMehrzahl + "daten...");
     Aktualisieren(0, 1, 99, "01_Name", f.frm1_grd1_GListe);

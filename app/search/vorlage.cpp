@@ -253,8 +253,9 @@ void TForm5::SeiteZweiBauen() {
   frm5_dlgEinladen1 = bau::Neu<TOpenDialog>(this, nullptr, "frm5_dlgEinladen1");
   frm5_dlgEinladen1->Title = "Sonstige Daten importieren";
   frm5_dlgEinladen1->DefaultExt = "*.txt";
+  // The filter's parts are joined by "|", so the separator "|" of the data files is named in words.
   frm5_dlgEinladen1->Filter =
-      "Textdateien - Trenner = TAB|*.txt|CSV Dateien - Trenner = ;|*.csv|Datendateien - Trenner = ||*.dat|"
+      "Textdateien - Trenner = TAB|*.txt|CSV Dateien - Trenner = ;|*.csv|Datendateien - Trenner = senkrechter Strich|*.dat|"
       "Alle Dateien|*.*";
   frm5_dlgEinladen1->Options = TOpenOptions() << ofPathMustExist << ofFileMustExist;
 }
@@ -315,7 +316,11 @@ void TForm5::EreignisseVerbinden() {
   frm5_btn2_Einlesen->OnClick = [this](TObject* s) { frm5_btn2_EinlesenClick(s); };
   frm5_btn2_MultiDatei->OnClick = [this](TObject* s) { frm5_btn2_MultiDateiClick(s); };
   frm5_btn2_AdvancedIP->OnClick = [this](TObject* s) { frm5_btn2_AdvancedIPClick(s); };
-  frm5_btn2_Import->OnClick = [this](TObject* s) { frm5_btn2_ImportClick(s); };
+  // While a reader imports its rows the button reads "Abbrechen" and stops the run.
+  frm5_btn2_Import->OnClick = [this](TObject* s) {
+    if (zLaufGeprueft) zAbbruch = true;
+    else frm5_btn2_ImportClick(s);
+  };
   frm5_chk2_OptsScanN->OnClickCheck = [this](TObject* s) { frm5_chk2_OptsScanNClickCheck(s); };
   frm5_chk2_OptsScanA->OnClickCheck = [this](TObject* s) { frm5_chk2_OptsScanAClickCheck(s); };
   frm5_img2_OptionScanN->OnClick = [this](TObject* s) { frm5_img2_OptionScanClick(s); };

@@ -76,6 +76,12 @@ class TForm5 : public TForm {
   String zLetzteDatei;
   // Set by a reader that checked the whole file and the user's rights before its first row.
   bool zLaufGeprueft = false;
+  // During the rows of a reader: every name of the file looked up once, and the table's columns
+  // read once (none: each row asks itself); a click on the import button, which then reads
+  // "Abbrechen", stops the run before the next row.
+  std::map<String, vorlage::Bestand>* zLaufFunde = nullptr;
+  const std::vector<String>* zLaufSpalten = nullptr;
+  bool zAbbruch = false;
   // Lines of the foreign file that are not text (checked again before the import).
   std::vector<int> zFremdzeilen;
   std::vector<int> zZeilennummern;
@@ -141,6 +147,8 @@ class TForm5 : public TForm {
   void GeraetAnzeigen(const String& Name);
   // The question after an import run (close and reload the device list, or the reminder).
   void Abschlussfrage(const String& Anzahl);
+  // The end of a foreign-data import that wrote no row: the rows left out with their reasons.
+  void KeinImport(const std::vector<String>& Zeilen);
   // Tag protocol of a field-mark list: 99 checks the items from the mask, 0 builds the mask.
   void MarkenListe(TCheckListBox* Liste, String& Maske);
   // The name line of a field list stays checked (with the message when it was unchecked).

@@ -246,7 +246,7 @@ Bestand Finden(const std::map<String, Bestand>& Ergebnis, const String& Name) {
 
 Schreiben GeraetSchreiben(const String& Tabelle, const std::vector<String>& Spalten, const Bestand& b,
                           const String& Name, const std::vector<std::pair<int, String>>& Werte, String& Schutz,
-                          String& Fehler, Anweisungen* Vorbereitet) {
+                          String& Fehler, Anweisungen* Vorbereitet, long long* NeueId) {
   TSQLQuery* q = Abfrage();
   if (!q || !DB_ConnectPruefen(0)) {
     Fehler = "keine Datenbankverbindung";
@@ -270,6 +270,12 @@ Schreiben GeraetSchreiben(const String& Tabelle, const std::vector<String>& Spal
       }
       sql = "INSERT INTO " + tabelle + " (" + namen + ") VALUES (" + fragen + ")";
       ausfuehren(sql, werte);
+      if (NeueId) {
+        q->Close();
+        q->Open("SELECT LAST_INSERT_ID()", {});
+        *NeueId = q->Eof ? 0 : StrToInt64Def(String(q->Fields[0]->AsString), 0);
+        q->Close();
+      }
       return Schreiben::Neu;
     }
     String setzen;

@@ -58,9 +58,11 @@ enum class Schreiben { Neu, Geaendert, Geschuetzt, Fehler };
 // n goes into column n). With one: one UPDATE of those columns by its key (or by name for a device
 // this run created) on condition that `SCHUTZ` is empty; when that finds no row, the lock text is
 // read for the report. `Schutz` gets the lock text, `Fehler` the server's message. With
-// `Vorbereitet` the INSERT and UPDATE run as statements prepared once for the run.
+// `Vorbereitet` the INSERT and UPDATE run as statements prepared once for the run. With `NeueId` a
+// new device's FELD_ID is read back into it (0 when unknown), so that a later row of the same name
+// updates it by its key.
 Schreiben GeraetSchreiben(const String& Tabelle, const std::vector<String>& Spalten, const Bestand& b,
                           const String& Name, const std::vector<std::pair<int, String>>& Werte, String& Schutz,
-                          String& Fehler, Anweisungen* Vorbereitet = nullptr);
+                          String& Fehler, Anweisungen* Vorbereitet = nullptr, long long* NeueId = nullptr);
 
 }  // namespace vorlage

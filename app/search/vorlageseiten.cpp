@@ -133,6 +133,18 @@ void TForm5::Abschlussfrage(const String& Anzahl) {
   }
 }
 
+void TForm5::KeinImport(const std::vector<String>& Zeilen) {
+  // The rows, each with its reason, up to a screenful; the status list holds them all.
+  constexpr size_t kGezeigt = 20;
+  String liste;
+  for (size_t i = 0; i < Zeilen.size() && i < kGezeigt; ++i) liste += "\r" + Zeilen[i];
+  if (Zeilen.size() > kGezeigt) liste += "\r... (" + IntToStr(static_cast<int>(Zeilen.size() - kGezeigt)) + " weitere)";
+  Application->MessageBox("Es wurden keine Gerätedaten importiert.\r" +
+                              (liste.empty() ? String() : "\rNicht importiert:" + liste + "\r") +
+                              "\rSie finden weitere Informationen in der Statusanzeige.",
+                          "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+}
+
 void TForm5::NameImmerAn(TCheckListBox* Liste, int Index) {
   if (Liste->Items->Count > Index && !Liste->Checked[Index]) {
     Liste->Checked[Index] = true;
@@ -304,20 +316,75 @@ void TForm5::ZeilenImportieren(const String& pfad, const std::vector<vorlage::Ge
     return;
   }
   if (geraete.empty() || !DarfImportieren()) return;
-  zLaufGeprueft = true;
-  for (size_t i = 0; i < geraete.size(); ++i) {
-    Pruefliste(geraete[i]);
-    Application->ProcessMessages();
-    const int weiter = i + 1 < geraete.size() ? 1 : 0;
-    if (kit::Debug())
-      ShowMessage("i1: " + IntToStr(geraete[i].Zeile) + "\riAnz: " + IntToStr(static_cast<int>(t.Zeilen.size())) +
-                  "\rTAG-Merker: " + IntToStr(weiter));
-    frm5_btn2_Import->Tag = weiter;
-    frm5_btn2_ImportClick(nullptr);
-    if (frm5_btn2_Import->Tag == -99) break;  // the user stopped after a failed write
+  // Every name of the file looked up in one pass and the columns read once, so that a row costs the
+  // same at the end of a long file as at its start (a look-up per row reads the whole table once
+  // the name has no index).
+  std::map<String, vorlage::Bestand> funde;
+  if (!spalten.empty()) {
+    std::vector<String> namen;
+    namen.reserve(geraete.size());
+    for (const vorlage::Geraet& g : geraete) namen.push_back(g.Name);
+    if (vorlage::NamenSuchen(p.ObjektTabelle, namen, funde, grund)) {
+      zLaufFunde = &funde;
+      zLaufSpalten = &spalten;
+    }
   }
-  frm5_btn2_Import->Tag = 0;
-  zLaufGeprueft = false;
+  // The run shows its progress in the bar and the status line; the import button cancels it.
+  const int anzahl = static_cast<int>(geraete.size());
+  const String knopf = frm5_btn2_Import->Caption;
+  const bool knopfAn = frm5_btn2_Import->Enabled;
+  frm5_btn2_Import->Caption = "Abbrechen";
+  frm5_btn2_Import->Enabled = true;
+  frm5_btn2_Einlesen->Enabled = false;
+  frm5_proBalken->Max = anzahl;
+  frm5_proBalken->Position = 0;
+  frm5_proBalken->Visible = true;
+  zAbbruch = false;
+  zLaufGeprueft = true;
+  int fertig = 0;
+  auto aufraeumen = [&] {
+    frm5_btn2_Import->Tag = 0;
+    frm5_btn2_Import->Caption = knopf;
+    frm5_btn2_Import->Enabled = knopfAn;
+    frm5_btn2_Einlesen->Enabled = true;
+    frm5_proBalken->Visible = false;
+    frm5_proBalken->Position = 0;
+    zLaufGeprueft = false;
+    zLaufFunde = nullptr;
+    zLaufSpalten = nullptr;
+  };
+  try {
+    for (size_t i = 0; i < geraete.size(); ++i) {
+      Pruefliste(geraete[i]);
+      Application->ProcessMessages();
+      if (zAbbruch) break;
+      const int weiter = i + 1 < geraete.size() ? 1 : 0;
+      if (kit::Debug())
+        ShowMessage("i1: " + IntToStr(geraete[i].Zeile) + "\riAnz: " + IntToStr(static_cast<int>(t.Zeilen.size())) +
+                    "\rTAG-Merker: " + IntToStr(weiter));
+      frm5_btn2_Import->Tag = weiter;
+      frm5_btn2_ImportClick(nullptr);
+      ++fertig;
+      // The row's own status text (its statement) after the count of the rows done.
+      const String zeile = frm5_stbStatus->SimpleText;
+      frm5_proBalken->Position = fertig;
+      frm5_stbStatus->SimpleText = " Zeile " + IntToStr(fertig) + " von " + IntToStr(anzahl) +
+                                   (zeile.starts_with(" Zeile ") ? String() : " -" + zeile);
+      if (frm5_btn2_Import->Tag == -99) break;  // the user stopped after a failed write
+    }
+  } catch (...) {
+    aufraeumen();
+    throw;
+  }
+  aufraeumen();
+  if (zAbbruch) {
+    zAbbruch = false;
+    Info(frm5_rtf2_Status, clMaroon, "Import abgebrochen\t: " + IntToStr(fertig) + " von " + IntToStr(anzahl) + " Zeilen", 1);
+    frm5_stbStatus->SimpleText = " Import abgebrochen nach " + IntToStr(fertig) + " von " + IntToStr(anzahl) + " Zeilen";
+    Application->MessageBox("Der Import wurde abgebrochen.\r\r" + IntToStr(fertig) + " von " + IntToStr(anzahl) +
+                                " Zeilen der Datei sind verarbeitet.\r\r=> " + pfad,
+                            "Information", MB_OK | MB_ICONINFORMATION);
+  }
 }
 
 void TForm5::frm5_btn2_MultiDateiClick(TObject*) {
@@ -366,12 +433,13 @@ void TForm5::frm5_btn2_ImportClick(TObject*) {
       g.Zeilen.push_back(l->Items->Strings[j]);
       g.Marken.push_back(l->Checked[j]);
     }
-    std::vector<String> spalten;
+    std::vector<String> gelesen;
     String fehler;
-    if (!vorlage::Spaltennamen(p.ObjektTabelle, spalten, fehler)) {
+    if (!zLaufSpalten && !vorlage::Spaltennamen(p.ObjektTabelle, gelesen, fehler)) {
       Info(log, clRed, "Spalten der Tabelle nicht lesbar\t: " + fehler);
       return;
     }
+    const std::vector<String>& spalten = zLaufSpalten ? *zLaufSpalten : gelesen;
     // The device label names the device; red it names none ("unbekannt").
     g.Name = frm5_lbl2_Geraet->Font->Color == clRed ? String() : name;
     const String grund = vorlage::Pruefen(g, static_cast<int>(spalten.size()));
@@ -382,12 +450,12 @@ void TForm5::frm5_btn2_ImportClick(TObject*) {
     Info(log, clNavy, "Templatedatei  \t: " + frm5_lbl2_MultiDatei->Caption);
     Info(log, clNavy, "Zeilen Template\t: " + IntToStr(l->Items->Count));
     Info(log, clRed, "Gerätename     \t: " + name);
-    std::map<String, vorlage::Bestand> funde;
-    if (!vorlage::NamenSuchen(p.ObjektTabelle, {name}, funde, fehler)) {
+    std::map<String, vorlage::Bestand> gefunden;
+    if (!zLaufFunde && !vorlage::NamenSuchen(p.ObjektTabelle, {name}, gefunden, fehler)) {
       Info(log, clRed, "Status Gerät \t: Gerät kann nicht gelesen werden.");
       return;
     }
-    const vorlage::Bestand b = vorlage::Finden(funde, name);
+    const vorlage::Bestand b = vorlage::Finden(zLaufFunde ? *zLaufFunde : gefunden, name);
     if (p.Debug) ShowMessage("Daten zurück zDB:\r\r" + String(b.Da ? "vorhanden" : ""));
     if (b.Da && !b.Schutz.empty()) {
       Geschuetzt(log, b.Schutz);
@@ -421,7 +489,11 @@ void TForm5::frm5_btn2_ImportClick(TObject*) {
       if (!ersetzt) werte.emplace_back(nr, wert);
     }
     String schutz;
-    const vorlage::Schreiben r = vorlage::GeraetSchreiben(p.ObjektTabelle, spalten, b, name, werte, schutz, fehler);
+    long long id = 0;
+    const vorlage::Schreiben r =
+        vorlage::GeraetSchreiben(p.ObjektTabelle, spalten, b, name, werte, schutz, fehler, nullptr, zLaufFunde ? &id : nullptr);
+    // A later row of the run with this name finds the device this row created.
+    if (r == vorlage::Schreiben::Neu && zLaufFunde) (*zLaufFunde)[name] = vorlage::Bestand{true, id, String()};
     frm5_stbStatus->SimpleText = " " + String(b.Da ? "UPDATE " : "INSERT ") + p.ObjektTabelle + ": " + name;
     if (r == vorlage::Schreiben::Geschuetzt) {
       Geschuetzt(log, schutz);
@@ -534,6 +606,9 @@ void TForm5::frm5_btn3_EinlesenClick(TObject*) {
       return;
     }
     z.ExportFile = LowerCase(pfad);
+    // One file is read, whether it was chosen in the dialog or typed.
+    frm5_lbl3_Anzahl->Caption = "1";
+    frm5_lbl3_Anzahl->Tag = 1;
     z.Trenner = vorlage::TrennerAusPfad(pfad);
     Screen->Cursor = crHourGlass;
     g->Visible = false;
@@ -836,6 +911,9 @@ void TForm5::frm5_btn3_ImportClick(TObject*) {
     }
     const int schritt = std::max(1, p.BalkenSchritt);
     vorlage::Anweisungen anweisungen;
+    // The rows written, and those left out with their reason: a run that writes nothing says so.
+    int geschrieben = 0;
+    std::vector<String> nicht;
     for (size_t i = 0; i < saetze.size(); ++i) {
       if (i % static_cast<size_t>(schritt) == 0) {
         frm5_proBalken->Position = static_cast<int>(i) + 1;
@@ -847,15 +925,18 @@ void TForm5::frm5_btn3_ImportClick(TObject*) {
       vorlage::Bestand b = vorlage::Finden(funde, name);
       if (b.Da && z.Vorhanden) {
         Info(log, clMaroon, "Import ignoriert  \t: " + name);
+        nicht.push_back(name + "\t: vorhanden");
         continue;
       }
       if (b.Da && !b.Schutz.empty()) {
         Geschuetzt(log, b.Schutz);
+        nicht.push_back(name + "\t: Geräteschutz");
         continue;
       }
       if (z.Abfrage && !kit::Frage("Wollen Sie das Gerät >" + name + "< importieren?", "Sicherheitsabfrage",
                                    MB_ICONQUESTION, false)) {
         Info(log, clMaroon, "Import manuell abgelehnt  \t: " + name);
+        nicht.push_back(name + "\t: abgelehnt");
         continue;
       }
       // The stored form of the program's record write ("\" as 166), every field of the record.
@@ -867,9 +948,11 @@ void TForm5::frm5_btn3_ImportClick(TObject*) {
           vorlage::GeraetSchreiben(p.ObjektTabelle, spalten, b, name, werte, schutz, fehler, &anweisungen);
       if (r == vorlage::Schreiben::Geschuetzt) {
         Geschuetzt(log, schutz);
+        nicht.push_back(name + "\t: Geräteschutz");
         continue;
       }
       if (r == vorlage::Schreiben::Fehler) {
+        nicht.push_back(name + "\t: Fehler beim Schreiben");
         if (!Fortsetzen(log, name, fehler, p.Debug)) break;
         continue;
       }
@@ -878,12 +961,17 @@ void TForm5::frm5_btn3_ImportClick(TObject*) {
         b.Da = true;
         funde[name] = b;
       }
+      ++geschrieben;
       BerichtFunktion(3, 2, Journalzeile(p, name));
     }
     Info(log, clBlack, " ");
     Info(log, clGreen, "Importdaten verarbeitet (" + datei + ").", 1);
     ende();
     frm5_btnBeenden->Tag = 1;
+    if (geschrieben == 0) {
+      KeinImport(nicht);
+      return;
+    }
     Abschlussfrage(frm5_lbl3_Anzahl->Caption);
   } catch (const std::exception& e) {
     ende();

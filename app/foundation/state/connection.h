@@ -2,6 +2,8 @@
 // Program state: the database connection. The one connection to the current tenant database with
 // the query every statement of the database layer runs on, the second connection to the server's
 // database "mysql", and the settings they are opened with (kunde_db_editor.ini).
+#include <vector>
+
 #include "platform/vcl/core/types.h"
 
 class TSQLConnection;
@@ -30,4 +32,7 @@ struct ConnectionState {
   // disconnect and after a statement that changes tables (ALTER, CREATE, DROP, RENAME).
   bool oSpaltenCache = false;
   String zLetzteTabelle, zLetzteFelder;
+  // The name-keyed tables of the connected database that lack their unique name key, read at the
+  // connect (namensschluessel.h): a new record of such a table is checked for its name first.
+  std::vector<String> zOhneNamensschluessel;
 };

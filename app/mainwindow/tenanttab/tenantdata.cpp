@@ -1,5 +1,8 @@
 #include "app/mainwindow/tenanttab/tenantdata.h"
 
+#include <set>
+#include <utility>
+
 #include "app/foundation/pipe.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
@@ -23,6 +26,17 @@ std::vector<String> Zeilen(const std::string& daten) {
     a = e + ((daten[e] == '\r' && e + 1 < daten.size() && daten[e + 1] == '\n') ? 2 : 1);
   }
   return z;
+}
+
+// The lines as a text, each ended by CR LF. Sized once: thousands of lines of a hand-over grow the
+// text to megabytes, and growing it line by line copies it over and over into fresh memory.
+std::string Text(const std::vector<String>& zeilen) {
+  size_t groesse = 0;
+  for (const String& z : zeilen) groesse += z.size() + 2;
+  std::string daten;
+  daten.reserve(groesse);
+  for (const String& z : zeilen) daten.append(z).append("\r\n");
+  return daten;
 }
 
 std::string Lesen(const String& datei) {
@@ -123,14 +137,63 @@ std::vector<String> UebergabeLesen(const String& datei) {
 }
 
 void UebergabeSchreiben(const String& datei, const std::vector<String>& zeilen) {
-  // Sized once: thousands of lines of a hand-over grow the text to megabytes, and growing it line by
-  // line copies it over and over into fresh memory.
-  size_t groesse = 0;
-  for (const String& z : zeilen) groesse += z.size() + 2;
+  ReplaceFileData(datei, Text(zeilen));
+}
+
+namespace {
+
+std::function<void(Verschiebepunkt)>& Punkt() {
+  static std::function<void(Verschiebepunkt)> f;
+  return f;
+}
+
+}  // namespace
+
+void UebergabeAnhaengen(const String& datei, const std::vector<String>& zeilen) {
+  if (!zeilen.empty()) AppendFileData(datei, Text(zeilen));
+}
+
+String OffenDatei(const String& datei) { return datei + ".offen"; }
+
+bool OffenLesen(const String& datei, String& datenbank, std::vector<String>& zeilen) {
   std::string daten;
-  daten.reserve(groesse);
-  for (const String& z : zeilen) daten.append(z).append("\r\n");
-  ReplaceFileData(datei, daten);
+  String meldung;
+  const TFileReadResult r = ReadFileData(OffenDatei(datei), daten, &meldung);
+  if (r == TFileReadResult::Missing) return false;
+  if (r != TFileReadResult::Ok) throw Exception(meldung);
+  zeilen = Zeilen(daten);
+  datenbank = zeilen.empty() ? String() : zeilen.front();
+  if (!zeilen.empty()) zeilen.erase(zeilen.begin());
+  return true;
+}
+
+void OffenSchreiben(const String& datei, const String& datenbank, const std::vector<String>& zeilen) {
+  ReplaceFileData(OffenDatei(datei), datenbank + "\r\n" + Text(zeilen));
+}
+
+void OffenKlaeren(const String& datei, const std::function<bool(const String& name)>& da) {
+  // Under the hand-over file's lock from the read to the removal of the side file, so that no other
+  // reader settles the same lines twice.
+  TFileLock sperre(datei);
+  String datenbank;
+  std::vector<String> offen;
+  if (!OffenLesen(datei, datenbank, offen)) return;
+  const std::vector<String> zeilen = UebergabeLesen(datei);
+  std::set<String> vorhanden(zeilen.begin(), zeilen.end());
+  std::vector<String> neu;
+  for (const String& z : offen) {
+    if (z.empty() || z[0] != '|' || vorhanden.count(z) || da(DateiPipe(1, 1, z, "!!"))) continue;
+    vorhanden.insert(z);
+    neu.push_back(z);
+  }
+  UebergabeAnhaengen(datei, neu);
+  DeleteFile(OffenDatei(datei));
+}
+
+void SetVerschiebepunkt(std::function<void(Verschiebepunkt)> f) { Punkt() = std::move(f); }
+
+void Verschiebeschritt(Verschiebepunkt p) {
+  if (Punkt()) Punkt()(p);
 }
 
 }  // namespace mandanten

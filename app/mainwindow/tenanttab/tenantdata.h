@@ -1,6 +1,7 @@
 #pragma once
 // Data rules of the tenant tab, free of controls: which databases are tenants, the tenant records
 // of the list, the tenant information file "Mandantendaten.dat" and the hand-over file of devices.
+#include <functional>
 #include <vector>
 
 #include "platform/vcl/core/types.h"
@@ -39,5 +40,28 @@ String UebergabeSatz(const String& zeile, bool auftraege, bool zubehoer, bool be
 // The lines of the hand-over file (none when it is missing) and the file written anew.
 std::vector<String> UebergabeLesen(const String& datei);
 void UebergabeSchreiben(const String& datei, const std::vector<String>& zeilen);
+// Appends lines to the hand-over file with one write.
+void UebergabeAnhaengen(const String& datei, const std::vector<String>& zeilen);
+
+// The side file of a move, `<hand-over file>.offen`: the lines of the batch whose deletes are under
+// way, after a first line with the tenant's database name. It exists from before a batch's first
+// delete until the lines of the devices the batch deleted are in the hand-over file; one left behind
+// (a killed program, a lost connection) is settled by the next reader of the hand-over file.
+String OffenDatei(const String& datei);
+// The database name and the lines of the side file; false when there is none.
+bool OffenLesen(const String& datei, String& datenbank, std::vector<String>& zeilen);
+// Writes the side file whole (an atomic replacement).
+void OffenSchreiben(const String& datei, const String& datenbank, const std::vector<String>& zeilen);
+// Settles the side file against its tenant: a line whose device `da` no longer finds there joins the
+// hand-over file (unless the file holds that line already), a line whose device is still there is
+// dropped; the side file is then removed. `da` gets the name of a line's device (field 1).
+void OffenKlaeren(const String& datei, const std::function<bool(const String& name)>& da);
+
+// Test seam: called at the steps of a move's batch (kOffenGeschrieben once the side file is written,
+// before the batch's first delete; kStapelFest once the batch is committed; kAngehaengt once the
+// deleted devices are in the hand-over file, before the side file goes). Empty = nothing.
+enum class Verschiebepunkt { kOffenGeschrieben, kStapelFest, kAngehaengt };
+void SetVerschiebepunkt(std::function<void(Verschiebepunkt)> f);
+void Verschiebeschritt(Verschiebepunkt p);
 
 }  // namespace mandanten

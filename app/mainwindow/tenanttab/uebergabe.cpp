@@ -1,6 +1,8 @@
 // The hand-over of devices between tenants: providing the current or the visible devices into the
 // hand-over file, moving them (provide, then delete here), the list of provided devices with its
 // options, removing entries, and inserting the file into the connected tenant.
+#include <algorithm>
+
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
@@ -80,6 +82,35 @@ String FremdeSperre(TForm1& f, const objekte::Sperrstand& s) {
   return schutz;
 }
 
+// Settles a side file of a move left behind in this tenant (see mandanten::OffenKlaeren). Returns the
+// database of a side file that stays unsettled ("" when there is none): one of another tenant, or of
+// this one while it is not connected.
+String OffenKlaeren(TForm1& f) {
+  const String datei = Datei(f);
+  String datenbank;
+  std::vector<String> zeilen;
+  if (!mandanten::OffenLesen(datei, datenbank, zeilen)) return String();
+  if (datenbank != f.zDBName || !f.Connected()) return datenbank;
+  mandanten::OffenKlaeren(datei, [&](const String& name) {
+    TSQLQuery q;
+    q.SQLConnection = f.frm1_sqlConnect1;
+    q.SQL->Text = "SELECT 1 FROM " + QuoteIdentifier(f.zObjektTabelle) +
+                  " WHERE `01_Name` = " + EscapeLiteral(f.frm1_sqlConnect1, name) + " LIMIT 1";
+    q.Open();
+    return !q.Eof;
+  });
+  return String();
+}
+
+// The refusal of a move or an insertion while the side file of a move in `datenbank` is unsettled.
+void OffenMelden(TForm1& f, const String& datenbank) {
+  ShowMessage("Das Verschieben von " + f.zObjektMehrzahl + "n im Mandanten >" + datenbank +
+              "< ist nicht abgeschlossen.\r\r" + "Welche " + f.zObjektMehrzahl +
+              " dort schon gelöscht sind, wird geklärt, sobald Sie wieder\r" +
+              "mit diesem Mandanten verbunden sind und die bereitgestellten " + f.zObjektMehrzahl + "\r" +
+              "anzeigen. Bis dahin ist diese Funktion gesperrt.");
+}
+
 // While devices are moved or inserted the three lists are hidden and their reload buttons off.
 void ListenFrei(TForm1& f, bool an) {
   f.frm1_grdGeraet->Visible = an;
@@ -127,14 +158,18 @@ bool MandantenTab::Bereitstellen(bool frage, bool nurAktuell, const std::vector<
                            "Sicherheitsabfrage", MB_ICONQUESTION, false))
     return false;
   const String datei = Datei(f);
+  OffenKlaeren(f);
   std::vector<String> zeilen;
   if (!f.oAutoLoech) zeilen = mandanten::UebergabeLesen(datei);
   Screen->Cursor = crHourGlass;
+  // A move writes the file with what it held before; its own lines follow batch by batch, once the
+  // batch's deletes are committed (see frm1_img1_MandantenLoeClick).
+  if (saetze && f.oAutoLoech) mandanten::UebergabeSchreiben(datei, {});
   const std::vector<String> auswahl = saetze ? std::vector<String>() : Auswahl(f, nurAktuell, false);
   const std::vector<String>& neu = saetze ? *saetze : auswahl;
   zeilen.reserve(zeilen.size() + neu.size());
   for (const String& satz : neu) zeilen.push_back(mandanten::UebergabeZeile(satz));
-  mandanten::UebergabeSchreiben(datei, zeilen);
+  if (!saetze) mandanten::UebergabeSchreiben(datei, zeilen);
   Screen->Cursor = crDefault;
   ShowMessage(f.zObjektMehrzahl + "daten bereitgestellt: " + IntToStr(static_cast<int>(zeilen.size())));
   // The list shows the lines just written: the file is not read back.
@@ -177,6 +212,11 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
     if (!kit::Frage(frage, "Sicherheitsabfrage", MB_ICONWARNING)) return;
 
     auto zeigen = [&](bool an) { ListenFrei(f, an); };
+    // A side file of an earlier move is settled first; one that stays unsettled would be overwritten.
+    if (const String offen = OffenKlaeren(f); !offen.empty()) {
+      OffenMelden(f, offen);
+      return;
+    }
     zeigen(false);
     // The records are taken before anything is written or deleted.
     const std::vector<String> saetze = Auswahl(f, !alle, true);
@@ -196,49 +236,49 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
     Panel0(f, " !  Lösche " + f.zObjektMehrzahl + "daten im aktuellen Mandanten. Bitte warten...");
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
-    // The deletes in batches: a crash leaves whole batches deleted; the journal names a device once
-    // its batch is committed. A device that another workstation locked since the list was loaded
-    // stays here: it is not deleted, and its line leaves the hand-over file again, so that it lives
-    // in one tenant only.
+    // The deletes in batches, each device in one place at every moment: before a batch's first delete
+    // its lines stand in the side file; once the batch is committed the lines of the devices it
+    // deleted join the hand-over file, then the side file goes. After a crash the next reader of the
+    // file settles a side file left behind by asking the tenant which devices are gone. The journal
+    // names a device once its batch is committed. A device that another workstation locked since
+    // the list was loaded stays here and never reaches the hand-over file.
+    const String datei = Datei(f);
     stapel::Transaktion stapel(f.frm1_sqlConnect1);
-    std::vector<String> geloescht, gesperrt, berichte;
-    auto melden = [&] {
-      for (const String& name : geloescht)
-        berichte.push_back("Mandantenverwaltung - " + f.zObjektEinzahl + " gelöscht. Aktuell: " + name);
-      BerichteAnhaengen(2, berichte);
-      geloescht.clear();
-      berichte.clear();
-    };
+    std::vector<String> gesperrt;
     {
       const objekte::Schreiblauf lauf;
-      for (const String& satz : saetze) {
-        stapel.Oeffnen();
-        // The lock as the list shows it: the delete applies only while the row still holds it.
-        const objekte::Sperrstand sperre{true, DateiPipe(1, geraete::kFelder, satz, "")};
-        const String ergebnis = DatenAktuell(151, 0, satz, "", sperre, berichte);
-        if (ergebnis == "gesperrt") gesperrt.push_back(satz);
-        if (ergebnis != "ok") continue;
-        geloescht.push_back(DateiPipe(1, 1, satz, "!!"));
-        if (stapel.Geschrieben()) melden();
+      for (size_t anfang = 0; anfang < saetze.size(); anfang += stapel::kGroesse) {
+        const size_t ende = std::min(saetze.size(), anfang + stapel::kGroesse);
+        std::vector<String> offen;
+        offen.reserve(ende - anfang);
+        for (size_t i = anfang; i < ende; ++i) offen.push_back(mandanten::UebergabeZeile(saetze[i]));
+        mandanten::OffenSchreiben(datei, f.zDBName, offen);
+        mandanten::Verschiebeschritt(mandanten::Verschiebepunkt::kOffenGeschrieben);
+        std::vector<String> zeilen, berichte;
+        for (size_t i = anfang; i < ende; ++i) {
+          const String& satz = saetze[i];
+          stapel.Oeffnen();
+          // The lock as the list shows it: the delete applies only while the row still holds it.
+          const objekte::Sperrstand sperre{true, DateiPipe(1, geraete::kFelder, satz, "")};
+          const String ergebnis = DatenAktuell(151, 0, satz, "", sperre, berichte);
+          if (ergebnis == "gesperrt") gesperrt.push_back(satz);
+          if (ergebnis != "ok") continue;
+          zeilen.push_back(offen[i - anfang]);
+          berichte.push_back("Mandantenverwaltung - " + f.zObjektEinzahl +
+                             " gelöscht. Aktuell: " + DateiPipe(1, 1, satz, "!!"));
+          stapel.Geschrieben();
+        }
+        stapel.Abschliessen();
+        mandanten::Verschiebeschritt(mandanten::Verschiebepunkt::kStapelFest);
+        mandanten::UebergabeAnhaengen(datei, zeilen);
+        mandanten::Verschiebeschritt(mandanten::Verschiebepunkt::kAngehaengt);
+        DeleteFile(mandanten::OffenDatei(datei));
+        BerichteAnhaengen(2, berichte);
       }
-      stapel.Abschliessen();
-      melden();
     }
-    if (!gesperrt.empty()) {
-      std::vector<String> zeilen = mandanten::UebergabeLesen(Datei(f));
-      for (const String& satz : gesperrt) {
-        const String zeile = mandanten::UebergabeZeile(satz);
-        for (auto it = zeilen.rbegin(); it != zeilen.rend(); ++it)
-          if (*it == zeile) {
-            zeilen.erase(std::next(it).base());
-            break;
-          }
-      }
-      mandanten::UebergabeSchreiben(Datei(f), zeilen);
-      frm1_btnM3_Aktuell->Tag = 2;
-      frm1_btnM3_AktuellClick(frm1_btnM3_Aktuell);
-      for (const String& satz : gesperrt) GesperrtMelden(f, DateiPipe(1, 1, satz, "!!"));
-    }
+    frm1_btnM3_Aktuell->Tag = 2;
+    frm1_btnM3_AktuellClick(frm1_btnM3_Aktuell);
+    for (const String& satz : gesperrt) GesperrtMelden(f, DateiPipe(1, 1, satz, "!!"));
     zeigen(true);
     Application->ProcessMessages();
     f.frm1_cb1_Filter->Text = "";
@@ -256,6 +296,7 @@ void MandantenTab::frm1_btnM3_AktuellClick(TObject*) {
       BereitListe(tag, {});
       return;
     }
+    OffenKlaeren(Mf());
     BereitListe(tag, mandanten::UebergabeLesen(Datei(Mf())));
   });
 }
@@ -327,6 +368,11 @@ void MandantenTab::Einfuegen() {
   }
   ReiterM(2);
   const String datei = Datei(f);
+  // Devices a move elsewhere may not have deleted yet are not written here.
+  if (const String offen = OffenKlaeren(f); !offen.empty() && offen != f.zDBName) {
+    OffenMelden(f, offen);
+    return;
+  }
   if (!FileExists(datei)) {
     ShowMessage("Es sind noch keine " + f.zObjektMehrzahl + " bereitgestellt.\r\rBenutzen Sie erst die Funktion '" +
                 f.zObjektMehrzahl + " bereitstellen'.");

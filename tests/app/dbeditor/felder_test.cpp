@@ -285,6 +285,40 @@ TEST_F(Felder, StatementsRunOnTheServerAndTheFieldListShowsThem) {
   EXPECT_EQ(Spalten("ohne"), (std::vector<String>{"|a|int(11)||YES||", "|b|int(11)||NO|PRI|"}));
 }
 
+// A name-keyed table built in the editor gets its unique name key with its name column; the
+// addresses' key waits for their second name column. (The first field, FELD_ID, is protected: the
+// dialog opens on a second one.)
+TEST_F(Felder, ANameKeyedTableGetsItsNameKeyWithItsNameColumns) {
+  Exec("DROP TABLE IF EXISTS geraetetypen, adressen");
+  for (const char* t : {"geraetetypen", "adressen"})
+    Exec("CREATE TABLE " + String(t) + " (FELD_ID INT NOT NULL AUTO_INCREMENT PRIMARY KEY, x TEXT) ENGINE=InnoDB "
+         "CHARACTER SET latin1");
+  F()->frm1_btn1_dbConnect->Click();
+  Verbinden();
+  auto schluessel = [](const String& t) {
+    return Zeilen("SELECT GROUP_CONCAT(COLUMN_NAME ORDER BY SEQ_IN_INDEX) FROM information_schema.STATISTICS WHERE "
+                  "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '" + t + "' AND INDEX_NAME = 'name' AND NON_UNIQUE = 0")
+        .front();
+  };
+  auto hinten = [&](const String& name) {
+    Eingeben(1, name);
+    Eingeben(2, "MEMO");
+    Headless()->Answer(IDYES, "hinten NEU eintragen");
+    Headless()->Answer(IDOK, "Eintragen des Feldes (Field) erfolgreich.");
+    Headless()->Click(Form5->frm5_btnNeuHinten);
+  };
+  Liste("geraetetypen");
+  Oeffnen(2, [&] { hinten("01_Bezeichnung"); });
+  EXPECT_EQ(schluessel("geraetetypen"), "|01_Bezeichnung|");
+  Liste("adressen");
+  Oeffnen(2, [&] {
+    hinten("01_Name");
+    EXPECT_EQ(schluessel("adressen"), "||");
+    hinten("02_Zusatz");
+  });
+  EXPECT_EQ(schluessel("adressen"), "|01_Name,02_Zusatz|");
+}
+
 TEST_F(Felder, TheProtectedFirstFieldIsRefusedOnEveryPath) {
   Liste("felder");
   const auto vorher = Spalten("felder");

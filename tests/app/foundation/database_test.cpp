@@ -14,6 +14,7 @@
 
 #include "app/foundation/database.h"
 #include "app/foundation/foundation_fixture.h"
+#include "app/foundation/namensschluessel.h"
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/dblogin.h"
 #include "app/foundation/rights.h"
@@ -477,12 +478,88 @@ TEST_F(DatabaseTest, RecordWriteUpdatesOrInsertsAndStoresEveryByteUnchanged) {
             std::vector<String>{boese + "|a\\b|Größe"});
   EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete", "01_Name", "|" + boese + "|c|d|", log), 1);
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM geraete")[0], "4");
-  // Mode 101 always inserts.
-  EXPECT_EQ(DB_RecordFunktion(101, 1, "geraete", "01_Name", "|PC1|neu|Ort 1|", log), 1);
-  EXPECT_EQ(Rows("SELECT COUNT(*) FROM geraete WHERE `01_Name` = 'PC1'")[0], "2");
+  // Mode 101 inserts without a lookup where no name key is due (the journal); the device table
+  // lacks its name key here, so the name is asked first and an existing one is not inserted again.
+  Exec(Root().get(), "CREATE TABLE berichte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Datum_Zeit` TEXT, `02_Text` TEXT)");
+  EXPECT_EQ(DB_RecordFunktion(101, 1, "berichte", "01_Datum_Zeit", "|12:00|a|", log), 1);
+  EXPECT_EQ(DB_RecordFunktion(101, 1, "berichte", "01_Datum_Zeit", "|12:00|a|", log), 1);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM berichte")[0], "2");
+  EXPECT_EQ(DB_RecordFunktion(101, 1, "geraete", "01_Name", "|PC1|neu|Ort 1|", log), kDB_Vorhanden);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM geraete WHERE `01_Name` = 'PC1'")[0], "1");
   // Unknown mode: nothing, 1.
   EXPECT_EQ(DB_RecordFunktion(7, 0, "geraete", "01_Name", "|PC9|||", log), 1);
-  EXPECT_EQ(Rows("SELECT COUNT(*) FROM geraete")[0], "5");
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM geraete")[0], "4");
+}
+
+// A tenant of an older release without the name keys: the connect finds the missing keys, the
+// administrator whose account may alter the tables is asked to add them, a key that duplicates
+// block stays missing with its names listed once, and meanwhile a new record's name is checked.
+TEST_F(DatabaseTest, MissingNameKeysAreFoundAtConnectAddedOnRequestOrTheirDuplicatesListedOnce) {
+  auto c = Root();
+  Exec(c.get(), "DROP TABLE IF EXISTS schraenke, geraetetypen");
+  Exec(c.get(), "INSERT INTO geraete (`01_Name`) VALUES ('PC1')");  // PC1 twice
+  Exec(c.get(), "CREATE TABLE schraenke (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Schrankname` TEXT, "
+                "UNIQUE KEY `name` (`01_Schrankname`))");
+  Exec(c.get(), "CREATE TABLE geraetetypen (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Bezeichnung` TEXT)");
+  const String nur = "found_nur_" + std::to_string(getpid());
+  Exec(c.get(), "DROP USER IF EXISTS " + EscapeLiteral(c.get(), nur) + "@'localhost'");
+  Exec(c.get(), "CREATE USER " + EscapeLiteral(c.get(), nur) + "@'localhost' IDENTIFIED BY " + EscapeLiteral(c.get(), kPasswort));
+  Exec(c.get(), "GRANT SELECT, INSERT, UPDATE, DELETE ON " + QuoteIdentifier(DbName()) + ".* TO " +
+                    EscapeLiteral(c.get(), nur) + "@'localhost'");
+  const String admin = "|Kunde||" + String(99, '1') + "||";
+  const String kunde = "|Kunde||0" + String(98, '1') + "||";
+  TRichEdit* log = Form1->frm1_rtf1_Status;
+  auto schluessel = [&](const String& tabelle) {
+    return Rows("SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = '" + DbName() +
+                "' AND TABLE_NAME = '" + tabelle + "' AND INDEX_NAME = 'name' AND NON_UNIQUE = 0")[0];
+  };
+
+  // An administrator whose account may not alter the tables is not asked; the duplicates are listed.
+  SchreibeIni("Benutzer=" + nur + "\r\nPasswort=" + Codierer(2, kCodiererDBPasswort, kPasswort) + "\r\n");
+  Form1->zAktBenutzer = admin;
+  Verbinden();
+  EXPECT_EQ(Form1->zOhneNamensschluessel, (std::vector<String>{"geraete", "geraetetypen"}));
+  H()->Boxes.clear();
+  H()->Answer(IDOK, ">" + DbName() + "< sind Namen mehrfach vorhanden (Anzahl):\r\rgeraete:\r   PC1 (2)\r\r");
+  namensschluessel::Anbieten();
+  EXPECT_TRUE(H()->ScriptDone());
+  EXPECT_EQ(H()->Boxes.size(), 1u);
+  // The new record of a name held already is refused, another goes in.
+  EXPECT_EQ(DB_RecordFunktion(101, 0, "geraete", "01_Name", "|PC1|x|y|", log), kDB_Vorhanden);
+  EXPECT_EQ(DB_RecordFunktion(101, 0, "geraete", "01_Name", "|Neu|x|y|", log), 1);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM geraete WHERE `01_Name` IN ('PC1', 'Neu')")[0], "3");
+  Form1->frm1_btn1_dbConnect->Click();
+
+  // With the grant: asked; the key of the table without duplicates is added, the other stays
+  // missing and its names are not listed a second time.
+  SchreibeIni("");
+  Verbinden();
+  H()->Boxes.clear();
+  H()->Answer(IDYES, "fehlt diesen Tabellen der eindeutige Schlüssel\rauf den Namen:\r\rgeraete, geraetetypen\r");
+  namensschluessel::Anbieten();
+  EXPECT_TRUE(H()->ScriptDone());
+  EXPECT_EQ(H()->Boxes.size(), 1u);
+  EXPECT_EQ(Form1->zOhneNamensschluessel, std::vector<String>{"geraete"});
+  EXPECT_EQ(schluessel("geraetetypen"), "1");
+  EXPECT_EQ(schluessel("geraete"), "0");
+  // Without the administrator right nobody asks.
+  Form1->zAktBenutzer = kunde;
+  H()->Boxes.clear();
+  namensschluessel::Anbieten();
+  EXPECT_TRUE(H()->Boxes.empty());
+
+  // Once the name is single the last key goes in; the next connect finds none missing.
+  Exec(c.get(), "DELETE FROM geraete WHERE `01_Name` = 'PC1' LIMIT 1");
+  Form1->zAktBenutzer = admin;
+  H()->Answer(IDYES, "auf den Namen:\r\rgeraete\r");
+  namensschluessel::Anbieten();
+  EXPECT_TRUE(H()->ScriptDone());
+  EXPECT_EQ(schluessel("geraete"), "1");
+  Form1->frm1_btn1_dbConnect->Click();
+  Verbinden();
+  EXPECT_TRUE(Form1->zOhneNamensschluessel.empty());
+  EXPECT_EQ(DB_RecordFunktion(101, 0, "geraete", "01_Name", "|PC1|x|y|", log), kDB_Vorhanden);
+  Exec(c.get(), "DROP USER IF EXISTS " + EscapeLiteral(c.get(), nur) + "@'localhost'");
 }
 
 TEST_F(DatabaseTest, TwoKeyColumnsTellRowsApartAndDeleteTakesOneRow) {

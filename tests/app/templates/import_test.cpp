@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "vorlage_fixture.h"
 
 // The forms of Velorin_6 by their own names.
@@ -225,8 +227,7 @@ TEST_F(ImportTest, ForeignDataSeparatorsOrderVorhandenAndAbfrage) {
   Fremd(Kopie("fremd_cp1252.csv", dir_ / "Temp"), false, true);
   FremdImport({{IDNO, "Wollen Sie das Gerät >Fremd Äpfel< importieren?"},
                {IDNO, "Wollen Sie das Gerät >Fremd B\\x< importieren?"},
-               {IDNO, "Templatevorlage(n) importiert."},
-               {IDOK, "Sie müssen"}});
+               {IDOK, "Es wurden keine Gerätedaten importiert."}});
   EXPECT_EQ(Pruefsumme(), summe);
   EXPECT_NE(Status3().find("Import manuell abgelehnt  \t: Fremd Äpfel"), String::npos);
   FremdImport({{IDYES, "Wollen Sie das Gerät >Fremd Äpfel< importieren?"},
@@ -307,3 +308,98 @@ TEST_F(ImportTest, NamesAreComparedByTheServerForFewAndManyRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scanner file of many rows: the run shows its progress in the bar and the status line, its
+// button reads "Abbrechen", and a click on it stops the run before the next row; the rows done
+// stay written and the closing question is not asked.
+TEST_F(ImportTest, LongScannerFileShowsItsProgressAndStopsOnCancel) {
+  TIniFile(Form1->zKundeIni).WriteString("Template", "OptScanner", "11111111111111111110");
+  constexpr int kZeilen = 50000;
+  std::string text = "Scan vom 16.12.2026\r\n";
+  text.reserve(static_cast<size_t>(kZeilen) * 64);
+  for (int i = 1; i <= kZeilen; ++i)
+    text += "|" + std::to_string(i) + "|scan|x|pc-" + std::to_string(i) + "|10." + std::to_string(i / 65536) + "." +
+            std::to_string(i / 256 % 256) + "." + std::to_string(i % 256) + "|AA-BB-CC-00-00-01|ok|x|BM-|ro|\r\n";
+  const String datei = (dir_ / "Templates").string() + "/Templatevorlage aus TW-Zarazuderud gross.txt";
+  std::ofstream(ToSystemPath(datei), std::ios::binary) << text;
+  Oeffnen(1);
+  // The user: once the run has gone on for a while, look at the window and click the button.
+  struct {
+    bool balken = false;
+    int max = 0, position = -1;
+    String status, knopf;
+  } gesehen;
+  int takte = 0, alle = 0;
+  TTimer benutzer(nullptr);
+  benutzer.Interval = 1;
+  benutzer.OnTimer = [&](TObject*) {
+    // A run that offers no cancel ends the test instead of running through the whole file.
+    if (++alle > 20000) throw vcl::EHeadlessScript("the import offers no cancel");
+    if (Form5->frm5_btn2_Import->Caption() != "Abbrechen" || ++takte < 300 ||
+        !String(Form5->frm5_stbStatus->SimpleText).starts_with(" Zeile "))
+      return;
+    benutzer.Enabled = false;
+    gesehen = {Form5->frm5_proBalken->Visible, Form5->frm5_proBalken->Max, Form5->frm5_proBalken->Position,
+               Form5->frm5_stbStatus->SimpleText, Form5->frm5_btn2_Import->Caption};
+    H()->Click(Form5->frm5_btn2_Import);
+  };
+  benutzer.Enabled = true;
+  H()->AutoAdvanceMs = 1;
+  H()->Answer(IDOK, "Der Import wurde abgebrochen.");
+  Waehlen({datei});
+  H()->AutoAdvanceMs = 0;
+  EXPECT_TRUE(H()->ScriptDone());
+  EXPECT_TRUE(gesehen.balken);
+  EXPECT_EQ(gesehen.max, kZeilen);
+  EXPECT_GT(gesehen.position, 0);
+  EXPECT_EQ(gesehen.position, std::stoi(std::string(gesehen.status.substr(7))));
+  EXPECT_NE(gesehen.status.find(" von 50000 - INSERT geraete: pc-"), String::npos) << gesehen.status;
+  const int geschrieben = std::stoi(std::string(testdb::PipeRows(Root().get(), "SELECT 0, COUNT(*) FROM geraete").front()).substr(1));
+  EXPECT_GT(geschrieben, 0);
+  EXPECT_LT(geschrieben, 1000);
+  EXPECT_NE(H()->LastBox().Text.find(IntToStr(geschrieben) + " von 50000 Zeilen der Datei sind verarbeitet."), String::npos)
+      << H()->LastBox().Text;
+  for (const auto& b : H()->Boxes) EXPECT_EQ(b.Text.find("Templatevorlage(n) importiert"), String::npos);
+  EXPECT_EQ(Form5->frm5_btn2_Import->Caption(), "Gerätedaten importieren");
+  EXPECT_FALSE(Form5->frm5_proBalken->Visible);
+  EXPECT_NE(Status2().find("Import abgebrochen\t: " + IntToStr(geschrieben) + " von 50000 Zeilen"), String::npos);
+}
+
+// A ";" file typed into the edit and read with "Datei einlesen": "'" and "\\" arrive as typed ("\\"
+// in the record write's stored form) and the end counts the file; a run that writes no row says
+// so and names the rows. The dialog's filter keeps four pairs of description and mask.
+TEST_F(ImportTest, TypedSemicolonFileImportsQuoteAndBackslashAndARunWritingNothingNamesItsRows) {
+  std::vector<String> teile;
+  std::stringstream filter(std::string(Form5->frm5_dlgEinladen1->Filter));
+  for (std::string t; std::getline(filter, t, '|');) teile.push_back(t);
+  ASSERT_EQ(teile.size(), 8u);
+  EXPECT_EQ(teile[5], "*.dat");
+  EXPECT_EQ(teile[7], "*.*");
+  const String datei = (dir_ / "Temp").string() + "/obrien.txt";
+  std::ofstream(ToSystemPath(datei), std::ios::binary) << "Name;Typ\r\nO'Brien\\PC;Drucker\r\nNeu2;PC\r\n";
+  Oeffnen(2);
+  Form5->z.Vorhanden = true;
+  Form5->z.Abfrage = false;
+  Form5->frm5_ed3_Datei->Text = datei;
+  H()->Click(Form5->frm5_btn3_Einlesen);
+  EXPECT_EQ(Form5->z.Trenner, ';');
+  FremdImport({{IDNO, "Daten aus 1 Templatevorlage(n) importiert."}, {IDOK, "Sie müssen"}});
+  const auto rows = Geraete();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(Feld(rows[0], 1), "O'Brien\xA6PC");
+  EXPECT_EQ(Feld(rows[0], 2), "Drucker");
+  EXPECT_EQ(Feld(rows[1], 1), "Neu2");
+
+  // Both devices are there now: nothing is written, and the end says so.
+  const String summe = Pruefsumme();
+  FremdImport({{IDOK, "Es wurden keine Gerätedaten importiert.\r\rNicht importiert:\rO'Brien\\PC\t: vorhanden\r"
+                      "Neu2\t: vorhanden\r"}});
+  EXPECT_TRUE(H()->ScriptDone());
+  EXPECT_EQ(Pruefsumme(), summe);
+  EXPECT_EQ(H()->LastBox().Caption, "Sicherheitshinweis");
+}
+
+}  // namespace
+

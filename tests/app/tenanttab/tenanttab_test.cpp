@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <csignal>
+#include <map>
+#include <optional>
 
 #include "app/devicetab/devicetab_fixture.h"
 #include "app/foundation/byname.h"
@@ -12,6 +15,7 @@
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/headless.h"
 #include "support/abbruch.h"
+#include "support/arbeitsplatz.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -455,31 +459,109 @@ TEST_F(TenantBulkTest, KilledHandOverLeavesWholeBatchesAndTheRerunFinishesIt) {
   EXPECT_FALSE(FileExists(Uebergabe()));
 }
 
-TEST_F(TenantBulkTest, KilledMoveDeletesWholeBatchesAndTheRerunHandsOverWithoutDuplicates) {
-  auto c = testdb::RootConnection(objtest::DbName());
-  testdb::Exec(c.get(), "SET STATEMENT max_recursive_iterations = 100000 FOR INSERT INTO geraete (`01_Name`, `03_InventarNr`) " +
-                            BulkGeraete(kGeraete));
-  Form1->frm1_btn1_AktuellClick(nullptr);
-  Trennen();
-  EXPECT_TRUE(abbruch::GetoetetBeimSchreiben(501, [&] {
+// A move killed at each step of a batch, while a second workstation holds a device of every batch:
+// once the next reader of the hand-over file has settled the side file, every device stands either
+// in its tenant or once in the file, and the locked ones stay here.
+TEST_F(TenantBulkTest, KilledMoveLeavesEveryDeviceInExactlyOnePlace) {
+  using mandanten::Verschiebepunkt;
+  // The move runs in the tenant Gross(), so that the test can switch back to it.
+  Wechseln(Gross());
+  auto c = testdb::RootConnection(Gross());
+  std::vector<String> gesperrt;  // one device of each batch of 500
+  // Where the devices stand: a name's count in the tenant plus its lines in the hand-over file.
+  auto orte = [&] {
+    std::map<String, int> n;
+    TSQLQuery q;
+    q.SQLConnection = c.get();
+    q.Open("SELECT `01_Name` FROM geraete WHERE `01_Name` LIKE 'Bulk-%'", {});
+    for (; !q.Eof; q.Next()) ++n[q.Fields[0]->AsString];
+    int inDatei = 0;
+    for (const String& z : mandanten::UebergabeLesen(Uebergabe())) {
+      ++n[DateiPipe(1, 1, z, "!!")];
+      ++inDatei;
+    }
+    return std::make_pair(n, inDatei);
+  };
+  // The move in a child that kills itself at the second batch's step `punkt`, or at its 700th
+  // delete (the 201st of the second batch, before its commit) when `punkt` is empty.
+  auto getoetet = [&](std::optional<Verschiebepunkt> punkt) {
+    const pid_t kind = fork();
+    if (kind == 0) {
+      int schritte = 0, geloescht = 0;
+      mandanten::SetVerschiebepunkt([&](Verschiebepunkt p) {
+        if (punkt && p == *punkt && ++schritte == 2) ::raise(SIGKILL);
+      });
+      stapel::SetSchreibpunkt([&] {
+        if (!punkt && ++geloescht == 700) ::raise(SIGKILL);
+      });
+      try {
+        Form1->frm1_btn1_dbConnect->Click();
+        Verschieben();
+      } catch (...) {
+      }
+      _exit(0);
+    }
+    return arbeitsplatz::Getoetet(arbeitsplatz::Warten(kind));
+  };
+  auto vorbereiten = [&] {
+    testdb::Exec(c.get(), "DELETE FROM geraete WHERE `01_Name` LIKE 'Bulk-%'");
+    testdb::Exec(c.get(), "SET STATEMENT max_recursive_iterations = 100000 FOR INSERT INTO geraete "
+                          "(`01_Name`, `03_InventarNr`) " + BulkGeraete(kGeraete));
+    DeleteFile(Uebergabe());
+    Form1->frm1_btn1_AktuellClick(nullptr);
+    gesperrt.clear();
+    for (int r : {10, 600, 1100}) gesperrt.push_back(DateiPipe(1, 1, Form1->frm1_grd1_GListe->Cells[0][r], "!!"));
+    // The second workstation takes its devices after this one loaded the list.
+    for (const String& name : gesperrt)
+      testdb::Exec(c.get(), "UPDATE geraete SET `SCHUTZ` = " + EscapeLiteral(c.get(), objtest::kFremdLock) +
+                                " WHERE `01_Name` = " + EscapeLiteral(c.get(), name));
+    Trennen();
+  };
+  struct Fall {
+    std::optional<Verschiebepunkt> punkt;
+    bool zweiterStapel;  // the second batch's devices are gone from the tenant once settled
+  } faelle[] = {{Verschiebepunkt::kOffenGeschrieben, false},
+                {std::nullopt, false},
+                {Verschiebepunkt::kStapelFest, true},
+                {Verschiebepunkt::kAngehaengt, true}};
+  for (const Fall& f : faelle) {
+    const int nr = static_cast<int>(&f - faelle);
+    vorbereiten();
+    ASSERT_TRUE(getoetet(f.punkt)) << nr;
+    EXPECT_TRUE(FileExists(mandanten::OffenDatei(Uebergabe()))) << nr;
+    // The next reader settles: here the list, as the next start shows it.
     Form1->frm1_btn1_dbConnect->Click();
-    Verschieben();
-  }));
-  EXPECT_EQ(Bulk(objtest::DbName()), (std::array<int, 3>{kGeraete - 500, kGeraete - 500, kGeraete - 500}));
-  EXPECT_EQ(ImJournal("gelöscht (Gerät: Bulk-"), 500);
-  EXPECT_EQ(ImJournal("Mandantenverwaltung - Gerät gelöscht. Aktuell: Bulk-"), 500);
-  // The file was written whole before the first delete.
-  int bereit = 0;
-  for (const String& z : mandanten::UebergabeLesen(Uebergabe())) bereit += z.starts_with("|Bulk-");
-  EXPECT_EQ(bereit, kGeraete);
-  // The rerun moves the rest; the file then names the first batch twice, the target gets each once.
+    Form1->frm1_btnM3_Aktuell->Tag = 2;
+    Form1->frm1_btnM3_AktuellClick(nullptr);
+    EXPECT_FALSE(FileExists(mandanten::OffenDatei(Uebergabe()))) << nr;
+    const auto [n, inDatei] = orte();
+    EXPECT_EQ(n.size(), static_cast<size_t>(kGeraete)) << nr;
+    for (const auto& [name, mal] : n) EXPECT_EQ(mal, 1) << nr << " " << name;
+    // The first batch is moved in every case, the second from its commit on.
+    EXPECT_EQ(inDatei, f.zweiterStapel ? 998 : 499) << nr;
+    for (const String& name : gesperrt) EXPECT_EQ(InTabelle(Gross(), name, "SCHUTZ"), objtest::kFremdLock) << nr;
+  }
+
+  // A side file left unsettled: another tenant refuses the insertion, naming the tenant of the move.
+  vorbereiten();
+  ASSERT_TRUE(getoetet(Verschiebepunkt::kStapelFest));
   Form1->frm1_btn1_dbConnect->Click();
+  Wechseln(Zweit());
+  H()->Answer(IDOK, "Das Verschieben von Geräten im Mandanten >" + Gross() + "< ist nicht abgeschlossen.");
+  Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
+  Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
+  EXPECT_TRUE(H()->ScriptDone());
+  EXPECT_EQ(Bulk(Zweit())[0], 0);
+  // Back in its tenant the side file is settled and the rerun moves the rest; the target gets every
+  // device once, the locked ones stay.
+  Wechseln(Gross());
   Form1->frm1_btn1_AktuellClick(nullptr);
   Verschieben();
-  EXPECT_EQ(Bulk(objtest::DbName())[0], 0);
+  EXPECT_FALSE(FileExists(mandanten::OffenDatei(Uebergabe())));
+  EXPECT_EQ(Bulk(Gross())[0], 3);
   Wechseln(Zweit());
   Einfuegen();
-  EXPECT_EQ(Bulk(Zweit()), (std::array<int, 3>{kGeraete, kGeraete, kGeraete}));
+  EXPECT_EQ(Bulk(Zweit()), (std::array<int, 3>{kGeraete - 3, kGeraete - 3, kGeraete - 3}));
 }
 
 TEST_F(TenantTest, RemovingEntriesRewritesTheFile) {
