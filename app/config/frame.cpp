@@ -217,7 +217,11 @@ void KonfigDialog::FormShow(TObject*) {
     frm3_grdK_AdrListe->ColCount = 21;
     frm3_grdK_AdrDaten->RowCount = 20;
 
-    if (TControl* aufrufer = Aufrufer(*this)) aufrufer->Enabled = false;
+    gesperrterAufrufer = nullptr;
+    if (TControl* aufrufer = Aufrufer(*this); aufrufer && aufrufer->Enabled) {
+      aufrufer->Enabled = false;
+      gesperrterAufrufer = aufrufer;
+    }
     frm3_imgK_Adresse_OK->Visible = Tag == 2;
     frm3_imgK_Adresse_Loesch->Visible = Tag == 1;
     frm3_imgK_Adresse_Neu->Visible = Tag == 1;
@@ -302,7 +306,8 @@ void KonfigDialog::FormClose(TObject*, TCloseAction&) {
   iLast2 = -1;
   frm33_lblK_Zuordnen->Tag = 0;
   frm33_lblK_ZuordnenS->Tag = 0;
-  if (TControl* aufrufer = Aufrufer(*this)) aufrufer->Enabled = true;
+  if (gesperrterAufrufer) gesperrterAufrufer->Enabled = true;
+  gesperrterAufrufer = nullptr;
   if (Tag != 2 && Program()) Program()->RepaintToolBar();
   Screen->Cursor = crDefault;
 }

@@ -53,6 +53,9 @@ class KonfigDialog : public TForm, public KonfigZustand, public KonfigHost {
   void FormShow(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void FormResize(TObject* Sender);
+  // The calling window the show disabled (nullptr when it was disabled already, by a dialog of its
+  // own that opened this one): the close enables only that.
+  TControl* gesperrterAufrufer = nullptr;
   void frm3_btnBeendenClick(TObject* Sender);
   void frm3_img1_HilfeClick(TObject* Sender);
   void frm3_img2_HilfeClick(TObject* Sender);
