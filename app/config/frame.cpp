@@ -133,6 +133,7 @@ KonfigDialog::KonfigDialog(TComponent* AOwner) : TForm(AOwner) {
   frm3_img4_Hilfe->OnClick = [this](TObject* s) { frm3_img4_HilfeClick(s); };
   frm3_img5_Hilfe->OnClick = [this](TObject* s) { frm3_img5_HilfeClick(s); };
   frm3_img6_Hilfe->OnClick = [this](TObject* s) { frm3_img6_HilfeClick(s); };
+  frm3_tabK_Konfig->OnChange = [this](TObject*) { StatusDerSeite(); };
   frm3_tabK_Konfig->OnDrawTab = [this](TCustomTabControl* c, int i, const TRect& r, bool a) {
     frm3_tabK_KonfigDrawTab(c, i, r, a);
   };
@@ -142,6 +143,16 @@ KonfigDialog::KonfigDialog(TComponent* AOwner) : TForm(AOwner) {
 
 KonfigDialog::~KonfigDialog() {
   if (gDialog == this) gDialog = nullptr;
+}
+
+void KonfigDialog::SeitenStatus(TTabSheet* Seite, const String& Text) {
+  seitenStatus[Seite] = Text;
+  if (frm3_tabK_Konfig->ActivePage() == Seite) frm3_stbStatus->SimpleText = Text;
+}
+
+void KonfigDialog::StatusDerSeite() {
+  const auto it = seitenStatus.find(frm3_tabK_Konfig->ActivePage());
+  if (it != seitenStatus.end()) frm3_stbStatus->SimpleText = it->second;
 }
 
 void KonfigDialog::SeiteZeigen(int Aufrufer, int Seite) {
@@ -280,6 +291,7 @@ void KonfigDialog::FormShow(TObject*) {
       frm3_tabK_Konfig->ActivePage = m.blatt;
     }
 
+    StatusDerSeite();
     frm3_tmrStart->Enabled = true;
   });
 }
