@@ -233,7 +233,7 @@ void KonfigDialog::frm3_btnK_Adresse_GrdAktClick(TObject*) {
     g->Cells[0][anzahl + 1] = kNeueAdresse;
     f.StatusBar()->Panels->Items[6]->Text = " Aktualisierung = " + ZeitStempel(12, "");
     f.StatusBar()->Repaint();
-    frm3_stbStatus->SimpleText = "Adressen: " + String(" Aktualisierung = ") + ZeitStempel(12, "");
+    SeitenStatus(frm3_tabK_Adressen, "Adressen: " + String(" Aktualisierung = ") + ZeitStempel(12, ""));
   });
 }
 

@@ -260,7 +260,7 @@ void KonfigDialog::frm3_btnK_Benutzer_AktuellClick(TObject*) {
     BenutzerBeschriften("Benutzer: " + Feld(f.zAktBenutzer, 1) + " (ID: " + IntToStr(f.iAktBenutzer + 1) + ")");
     if (auto* online = HFElement<TLabel>("frm1_lblOnline")) online->Caption = ZeitStempel(12, "");
     KundenInfoNeu();
-    frm3_stbStatus->SimpleText = "Benutzer: " + String(" Aktualisierung = ") + ZeitStempel(12, "");
+    SeitenStatus(frm3_tabK_Benutzer, "Benutzer: " + String(" Aktualisierung = ") + ZeitStempel(12, ""));
     Application->ProcessMessages();
 
     if (frm3_lbK_Benutzer_Liste->Items->Count > 0) {

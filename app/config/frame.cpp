@@ -133,6 +133,7 @@ KonfigDialog::KonfigDialog(TComponent* AOwner) : TForm(AOwner) {
   frm3_img4_Hilfe->OnClick = [this](TObject* s) { frm3_img4_HilfeClick(s); };
   frm3_img5_Hilfe->OnClick = [this](TObject* s) { frm3_img5_HilfeClick(s); };
   frm3_img6_Hilfe->OnClick = [this](TObject* s) { frm3_img6_HilfeClick(s); };
+  frm3_tabK_Konfig->OnChange = [this](TObject*) { StatusDerSeite(); };
   frm3_tabK_Konfig->OnDrawTab = [this](TCustomTabControl* c, int i, const TRect& r, bool a) {
     frm3_tabK_KonfigDrawTab(c, i, r, a);
   };
@@ -142,6 +143,16 @@ KonfigDialog::KonfigDialog(TComponent* AOwner) : TForm(AOwner) {
 
 KonfigDialog::~KonfigDialog() {
   if (gDialog == this) gDialog = nullptr;
+}
+
+void KonfigDialog::SeitenStatus(TTabSheet* Seite, const String& Text) {
+  seitenStatus[Seite] = Text;
+  if (frm3_tabK_Konfig->ActivePage() == Seite) frm3_stbStatus->SimpleText = Text;
+}
+
+void KonfigDialog::StatusDerSeite() {
+  const auto it = seitenStatus.find(frm3_tabK_Konfig->ActivePage());
+  if (it != seitenStatus.end()) frm3_stbStatus->SimpleText = it->second;
 }
 
 void KonfigDialog::SeiteZeigen(int Aufrufer, int Seite) {
@@ -217,7 +228,11 @@ void KonfigDialog::FormShow(TObject*) {
     frm3_grdK_AdrListe->ColCount = 21;
     frm3_grdK_AdrDaten->RowCount = 20;
 
-    if (TControl* aufrufer = Aufrufer(*this)) aufrufer->Enabled = false;
+    gesperrterAufrufer = nullptr;
+    if (TControl* aufrufer = Aufrufer(*this); aufrufer && aufrufer->Enabled) {
+      aufrufer->Enabled = false;
+      gesperrterAufrufer = aufrufer;
+    }
     frm3_imgK_Adresse_OK->Visible = Tag == 2;
     frm3_imgK_Adresse_Loesch->Visible = Tag == 1;
     frm3_imgK_Adresse_Neu->Visible = Tag == 1;
@@ -276,6 +291,7 @@ void KonfigDialog::FormShow(TObject*) {
       frm3_tabK_Konfig->ActivePage = m.blatt;
     }
 
+    StatusDerSeite();
     frm3_tmrStart->Enabled = true;
   });
 }
@@ -302,7 +318,8 @@ void KonfigDialog::FormClose(TObject*, TCloseAction&) {
   iLast2 = -1;
   frm33_lblK_Zuordnen->Tag = 0;
   frm33_lblK_ZuordnenS->Tag = 0;
-  if (TControl* aufrufer = Aufrufer(*this)) aufrufer->Enabled = true;
+  if (gesperrterAufrufer) gesperrterAufrufer->Enabled = true;
+  gesperrterAufrufer = nullptr;
   if (Tag != 2 && Program()) Program()->RepaintToolBar();
   Screen->Cursor = crDefault;
 }

@@ -15,6 +15,7 @@
 // Each page lives in its own source file (frame.cpp, optionen.cpp, benutzer.cpp, typen.cpp,
 // adressen.cpp, tabellen.cpp); the data work of a page sits in free functions of its header.
 #include <functional>
+#include <map>
 
 #include "app/config/host.h"
 #include "app/config/konfigzustand.h"
@@ -53,6 +54,14 @@ class KonfigDialog : public TForm, public KonfigZustand, public KonfigHost {
   void FormShow(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void FormResize(TObject* Sender);
+  // The status bar shows the text of the page shown: each loader leaves its text for its page (the
+  // start runs several loaders before the dialog shows), a page shown brings its text back.
+  void SeitenStatus(TTabSheet* Seite, const String& Text);
+  void StatusDerSeite();
+  std::map<const TTabSheet*, String> seitenStatus;
+  // The calling window the show disabled (nullptr when it was disabled already, by a dialog of its
+  // own that opened this one): the close enables only that.
+  TControl* gesperrterAufrufer = nullptr;
   void frm3_btnBeendenClick(TObject* Sender);
   void frm3_img1_HilfeClick(TObject* Sender);
   void frm3_img2_HilfeClick(TObject* Sender);

@@ -273,7 +273,7 @@ void KonfigDialog::frm3_btnK_Optionen_AktuellClick(TObject*) {
     }
     baum->Items->EndUpdate();
     frm3_memK_Optionen_Daten->Lines->Assign(&zeilen);
-    frm3_stbStatus->SimpleText = "Optionen: " + String(" Aktualisierung = ") + ZeitStempel(12, "");
+    SeitenStatus(frm3_tabK_Optionen, "Optionen: " + String(" Aktualisierung = ") + ZeitStempel(12, ""));
   });
 }
 

@@ -256,14 +256,14 @@ void KonfigDialog::FarbenLaden(bool status) {
   if (status) {
     Statusliste() = farben;
     s.liste->Enabled = anzahl > 0;
-    frm3_stbStatus->SimpleText = "Statustexte: " + String(" Aktualisierung = ") + ZeitStempel(12, "");
+    SeitenStatus(frm3_tabK_Status, "Statustexte: " + String(" Aktualisierung = ") + ZeitStempel(12, ""));
   } else {
     if (filter) {
       filter->Items->Insert(0, "[Alle " + f.zObjektMehrzahl + "typen]");
       filter->ItemIndex = 0;
     }
     Typliste() = farben;
-    frm3_stbStatus->SimpleText = f.zObjektMehrzahl + "typen: " + " Aktualisierung = " + ZeitStempel(12, "");
+    SeitenStatus(frm3_tabK_Typen, f.zObjektMehrzahl + "typen: " + " Aktualisierung = " + ZeitStempel(12, ""));
   }
   if (kit::Verbunden()) {
     if (auswahl.empty()) auswahl = "<Ihre Auswahl>";

@@ -3,8 +3,10 @@
 #include "app/foundation/layouts.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"
+#include "app/foundation/pipe.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
+#include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/grids.h"
@@ -90,6 +92,15 @@ void KnopfDruecken(TComponent* owner, const char* name) {
 }
 
 }  // namespace
+
+bool EingebauteMandantenbreiten(const String& Breiten) {
+  for (int i = 1; i <= 64; ++i) {
+    const String v = Trim(DateiPipe(1, i, Breiten, "")), standard = DateiPipe(1, i, kAdressen, "");
+    // The layouts give the last field its own width.
+    if (!v.empty() && v != standard && !(i == 16 && v == "250")) return false;
+  }
+  return true;
+}
 
 void StandardbreitenBinden(TForm1& f) {
   for (const Breiten& b : kBreiten) {

@@ -80,12 +80,13 @@ String FunktionenListe(const String& Button);
 // an IPv4 or IPv6 address; never an option or anything with blanks.
 bool GueltigerHost(const String& host);
 
+// True when the tenant list's width record holds the built-in standard widths (or none): only those
+// are widened where they cut a title; a width the user set stands.
+bool EingebauteMandantenbreiten(const String& Breiten);
+
 // --- Help ---------------------------------------------------------------------------------------------
 // The text of the program information box.
 String ProgrammInformation(velorin6::TForm1& f);
-// The online check for newer program files: 1 newer files were found (and put into the update
-// notice), 0 none, -1 the check failed. Unset, the check counts as failed.
-extern std::function<int(velorin6::TForm1&)> OnlineVersionPruefen;
 
 // --- The parts of BefehleErzeugen, one per area (each in its own source) ----------------------------
 void MenuesAufbauen(velorin6::TForm1& f);

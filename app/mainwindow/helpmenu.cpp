@@ -20,8 +20,6 @@
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
 
-std::function<int(TForm1&)> OnlineVersionPruefen;
-
 namespace {
 
 struct Hilfe {
@@ -106,29 +104,25 @@ void HilfeBefehleBinden(TForm1& f) {
                            f.zProgTitel + " (" + Version(f) + ")%0A%0AIhre Nachricht an uns:%0A?";
     GetLauncher().OpenDocument(adresse);
   });
+  // The online check of the update list (program update type 5): newer files go to the update
+  // notice and its question; the update reports a missing list or a failed download itself.
   Binden(f, "frm1_MenuHilfe_UpdtPruefen", [&f](TObject*) {
     RunGuarded("TForm1::frm1_MenuHilfe_UpdtPruefenClick()", [&] {
       f.frm1_tabAuswahl->ActivePageIndex = 0;
       f.frm1_lblInfoText->Caption = "Prüfe Online auf Updates...";
       Application->ProcessMessages();
-      const int ergebnis = OnlineVersionPruefen ? OnlineVersionPruefen(f) : -1;
-      if (ergebnis > 0)
+      if (Oeffner().ProgrammUpdate && Oeffner().ProgrammUpdate(5)) {
+        f.frm1_panUpdate->Tag = 0;
         f.frm1_panUpdateClick(f.frm1_panUpdate);
-      else if (ergebnis == 0)
+      } else {
         Application->MessageBox("Es sind keine neueren Versionen verfügbar.", "Information", MB_OK | MB_ICONINFORMATION);
-      else
-        Application->MessageBox("Die Prüfung auf neuere Versionen ist fehlgeschlagen.", "Information",
-                                MB_OK | MB_ICONWARNING);
+      }
     });
   });
   // Downloads every file of the update list after a question (the program update, type 3).
   Binden(f, "frm1_MenuHilfe_AutoUpdate", [](TObject*) {
     RunGuarded("TForm1::frm1_MenuHilfe_AutoUpdateClick()", [&] {
-      if (Oeffner().ProgrammUpdate)
-        Oeffner().ProgrammUpdate(3);
-      else
-        Application->MessageBox("Die Prüfung auf neuere Versionen ist fehlgeschlagen.", "Information",
-                                MB_OK | MB_ICONWARNING);
+      if (Oeffner().ProgrammUpdate) Oeffner().ProgrammUpdate(3);
     });
   });
   Binden(f, "frm1_MenuHilfe_Information", [&f](TObject*) {

@@ -151,7 +151,11 @@ void ProgrammBefehleBinden(TForm1& f) {
     });
   });
   Binden(f, "frm1_MenuDB_SQLSuche1", [&f](TObject*) { BefehlAusfuehren(f, "frm1_MenuDB_SQLSuche"); });
-  Binden(f, "frm1_MenuBearbeitenG_SucheSQL", [&f](TObject*) { BefehlAusfuehren(f, "frm1_MenuDB_SQLSuche"); });
+  // From the edit menu the device list shows first, so the search runs on the object table.
+  Binden(f, "frm1_MenuBearbeitenG_SucheSQL", [&f](TObject*) {
+    f.GeraetelisteAufschlagen();
+    BefehlAusfuehren(f, "frm1_MenuDB_SQLSuche");
+  });
   Binden(f, "frm1_MenuKonfig_Felder", [&f](TObject*) {
     if (!Sicherheit(1, 5, "")) return;
     const String p = f.zObjektMehrzahl;

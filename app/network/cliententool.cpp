@@ -148,6 +148,8 @@ TForm16::TForm16(TComponent* AOwner) : TForm(AOwner) {
     l->Transparent = false;
     l->AutoSize = false;
   }
+  // Under the narrow file lists the time and the folder take two lines, so neither is cut.
+  for (TLabel* l : {frm16_lbl2_Akt1, frm16_lbl2_1}) l->WordWrap = true;
   frm16_btn2_Updaten = Knopf(this, p, "frm16_btn2_Updaten", "Update starten", 388, 216, 120);
   frm16_btn2_Updaten->Enabled = false;
   frm16_rtf2_Pseudo = Neu<TRichEdit>(this, p, "frm16_rtf2_Pseudo", 388, 245, 250, 40);
@@ -280,8 +282,8 @@ void TForm16::FormResize(TObject*) {
   // The two file lists above their labels; the log list beside them.
   frm16_flb2_User->Height = H - 220;
   frm16_flb2_Update->Height = H - 220;
-  frm16_lbl2_Akt1->SetBounds(8, H - 182, 185, 14);
-  frm16_lbl2_1->SetBounds(198, H - 182, 185, 14);
+  frm16_lbl2_Akt1->SetBounds(8, H - 182, 185, 28);
+  frm16_lbl2_1->SetBounds(198, H - 182, 185, 28);
   frm16_lb2_Logbuch->SetBounds(388, 30, W - 440, H - 185);
   frm16_lbl2_Akt2->SetBounds(8, H - 140, 370, 14);
   frm16_btn2_Updaten->Top = H - 150;

@@ -63,9 +63,4 @@ void NetzOeffnerEintragen() {
   o.KlientenZyklusBeenden = [] { ZyklusBeenden(); };
   o.ProgrammUpdate = [](int Typ) { return update::ProgrammUpdate(Typ); };
   o.QuarvoZizoVezu = [](int Modus, const String& Name) { return QuarvoZizoVezu(Modus, Name); };
-  OnlineVersionPruefen = [](velorin6::TForm1&) {
-    ProgramWindow* p = Program();
-    if (!p || !update::ServerLesen(p->zProgPfad).Gueltig) return -1;
-    return update::ProgrammUpdate(5) ? 1 : 0;
-  };
 }

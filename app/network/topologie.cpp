@@ -67,7 +67,9 @@ Bildseite BildseiteBauen(TForm24* f, TWinControl* s, const char* bildName, const
   b.Horz = Neu<TScrollBar>(f, s, n("scr", "Horz").c_str(), l, t + 305, 450, 16);
   b.Horz->Kind = sbHorizontal;
   b.Vert = Neu<TScrollBar>(f, s, n("scr", "Vert").c_str(), l + 455, t, 16, 300);
+  // A new kind turns the bar's width and height: the bounds come after it.
   b.Vert->Kind = sbVertical;
+  b.Vert->SetBounds(l + 455, t, 16, 300);
   b.Scroll = Neu<TCheckBox>(f, s, n("chk", "Scroll").c_str(), l + 475, t + 305, 60, 17);
   b.Scroll->Caption = "Scroll";
   b.Plan = Neu<TCheckBox>(f, s, n("chk", "Plan").c_str(), l + 540, t + 305, 60, 17);

@@ -64,6 +64,13 @@ const std::vector<einstellung::Zeile<O>> kAnzeige = {
     einstellung::B<O>(kSek, "optLtg4", &O::optLtg4, true),     einstellung::B<O>(kSek, "optLtg5", &O::optLtg5, true),
 };
 
+// A check box under a picture's vertical bar kept inside its page, and the horizontal bar in its row
+// ending before it.
+void UnterDemBalken(TWinControl* seite, TControl* schalter, TControl* balken) {
+  schalter->Left = std::min<int>(schalter->Left, seite->ClientWidth - schalter->Width - 2);
+  balken->Width = std::min<int>(balken->Width, schalter->Left - balken->Left - 4);
+}
+
 }  // namespace
 
 void TForm24::EinstellungenLesen() {
@@ -191,13 +198,17 @@ void TForm24::FormResize(TObject*) {
   frm24_btn1_Ermitteln->Top = u + 66;
   frm24_pro1_Balken->Top = u + 96;
   frm24_img2_Grafik->Width = w - 190;
-  frm24_img2_Grafik->Height = H - 105;
+  // Picture and vertical bar end above the horizontal bar and the scroll switch.
+  frm24_img2_Grafik->Height = H - 110;
   frm24_chk2_Scroll->Left = w - 142;
   frm24_chk2_Scroll->Top = H - 53;
   frm24_scr2_Horz->Top = H - 55;
   frm24_scr2_Horz->Width = w - 190;
   frm24_scr2_Vert->Left = w - 144;
-  frm24_scr2_Vert->Height = H - 105;
+  frm24_scr2_Vert->Height = H - 110;
+  // The switch under the vertical bar stays on its page (its caption whole): the horizontal bar
+  // ends before it.
+  UnterDemBalken(frm24_tabAnzeige, frm24_chk2_Scroll, frm24_scr2_Horz);
   frm24_lbl2_50->Top = H - 35;
   frm24_lbl2_Grafik->Top = H - 35;
   frm24_lbl2_Grafik->Width = w - 290;
@@ -221,6 +232,9 @@ void TForm24::FormResize(TObject*) {
   frm24_scr4_Horz->Width = w - 335;
   frm24_scr4_Vert->Left = w - 144;
   frm24_scr4_Vert->Height = H - 147;
+  UnterDemBalken(frm24_tabGelaende, frm24_chk4_Scroll, frm24_scr4_Horz);
+  // "Information" ends before the horizontal bar beside it.
+  frm24_btn4_Information->Width = std::min(190, frm24_scr4_Horz->Left - frm24_btn4_Information->Left - 4);
   frm24_lbl4_50->Top = H - 55;
   frm24_lbl4_Grafik->Top = H - 55;
   frm24_lbl4_Grafik->Width = w - 435;

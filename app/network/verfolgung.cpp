@@ -23,10 +23,15 @@ TCheckBox* Haken(TForm25* f, TWinControl* p, const char* name, const String& tex
   return c;
 }
 
-TLabel* Legende(TForm25* f, TWinControl* p, const char* name, const String& text, TColor hg, int top) {
-  TLabel* l = Label(f, p, name, text, 24, top, 82);
+// A legend entry beside its picture, as wide as the panel leaves it; `zeilen` lines high, the text
+// wrapped where it needs more than one.
+TLabel* Legende(TForm25* f, TWinControl* p, const char* name, const String& text, TColor hg, int top, int zeilen = 1) {
+  TLabel* l = Label(f, p, name, text, 24, top, 84);
   l->Color = hg;
   l->Transparent = false;
+  l->AutoSize = false;
+  l->WordWrap = zeilen > 1;
+  l->SetBounds(24, top, 84, 14 * zeilen);
   return l;
 }
 
@@ -87,16 +92,17 @@ void TForm25::FensterBauen() {
   frm25_btnBeenden = Knopf(this, this, "frm25_btnBeenden", "&Beenden", 810, 600, 110);
   frm25_btnBeenden->Cancel = true;
 
-  frm25_panLegende = Neu<TPanel>(this, this, "frm25_panLegende", 810, 200, 110, 90);
+  // The entries of two words take two lines: the panel beside the buttons is too narrow for them.
+  frm25_panLegende = Neu<TPanel>(this, this, "frm25_panLegende", 810, 200, 110, 112);
   frm25_panLegende->Color = farbe::kRosa;
   frm25_panLegende->Caption = "";
   Label(this, frm25_panLegende, "frm25_lblLegende0", "Legende:", 5, 5, 80)->Font->Style = TFontStyles() << fsBold;
-  frm25_lblLegendeG = Legende(this, frm25_panLegende, "frm25_lblLegendeG", " Aktuelles   Gerät ", RGB(255, 136, 136), 25);
-  frm25_lblLegendeS = Legende(this, frm25_panLegende, "frm25_lblLegendeS", "Schrank", RGB(136, 136, 255), 45);
-  frm25_lblLegendeA = Legende(this, frm25_panLegende, "frm25_lblLegendeA", "Aktueller Schrank", RGB(221, 238, 255), 65);
+  frm25_lblLegendeG = Legende(this, frm25_panLegende, "frm25_lblLegendeG", "Aktuelles Gerät", RGB(255, 136, 136), 25, 2);
+  frm25_lblLegendeS = Legende(this, frm25_panLegende, "frm25_lblLegendeS", "Schrank", RGB(136, 136, 255), 59);
+  frm25_lblLegendeA = Legende(this, frm25_panLegende, "frm25_lblLegendeA", "Aktueller Schrank", RGB(221, 238, 255), 79, 2);
   frm25_imgLegendeG = Bild(this, frm25_panLegende, "frm25_imgLegendeG", 23, "Gerätedaten", 5, 24);
-  frm25_imgLegendeS = Bild(this, frm25_panLegende, "frm25_imgLegendeS", 13, "Schrankeditor", 5, 44);
-  frm25_imgLegendeA = Bild(this, frm25_panLegende, "frm25_imgLegendeA", 107, "Schrankinformationen", 5, 64);
+  frm25_imgLegendeS = Bild(this, frm25_panLegende, "frm25_imgLegendeS", 13, "Schrankeditor", 5, 58);
+  frm25_imgLegendeA = Bild(this, frm25_panLegende, "frm25_imgLegendeA", 107, "Schrankinformationen", 5, 78);
 
   OnShow = klick(&TForm25::FormShow);
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };

@@ -117,7 +117,8 @@ void TForm25::frm25_tmrStartTimer(TObject*) {
                               "Information", MB_OK | MB_ICONINFORMATION);
     frm25_lbl1_GPlan->Caption = plan.Text;
     frm25_lbl1_GKoord->Caption = plan.Koord;
-    frm25_lbl1_GrafikG->Caption = plan.Datei + "   (" + plan.Koord + ")";
+    // Without a plan there is no file and no position to show (not an empty "()").
+    frm25_lbl1_GrafikG->Caption = plan.Datei.empty() ? String() : plan.Datei + "   (" + plan.Koord + ")";
     frm25_chk1_Standort->Enabled = plan.Datei.size() > 2;
     frm25_grd3_Patch->Invalidate();
     Application->ProcessMessages();

@@ -121,6 +121,7 @@ void GelaendePlanZeichnen(TCanvas* c, const PlanAbbildung& a, GelaendePlanDaten&
   int links = 0, rechts = 0;
   // The click areas read once; each drawn rack's area is kept up to date beside its entry.
   std::vector<Kreisfeld> felder = Kreisfelder(d.Koord);
+  d.Beschriftungen.clear();
   for (int i = 0; i < d.Koord->Count && i < d.Knoten->Count; ++i) {
     if (F(1, d.Koord->Strings[i]) == "0") continue;
     const String knoten = d.Knoten->Strings[i];
@@ -180,6 +181,19 @@ void GelaendePlanZeichnen(TCanvas* c, const PlanAbbildung& a, GelaendePlanDaten&
       const int w = c->TextWidth(text + "   ");
       TRect r(static_cast<int>(x + s + 2), static_cast<int>(y - 6), static_cast<int>(x + s + w),
               static_cast<int>(y + 6));
+      // A label that would lie over the label of a neighbouring rack moves down or up by whole
+      // label heights to the nearest free place.
+      const auto frei = [&d](const TRect& k) {
+        for (const TRect& b : d.Beschriftungen)
+          if (k.Left < b.Right && b.Left < k.Right && k.Top < b.Bottom && b.Top < k.Bottom) return false;
+        return true;
+      };
+      for (int schritt = 1; !frei(r) && schritt <= 8; ++schritt) {
+        const int dy = (schritt + 1) / 2 * r.Height() * (schritt % 2 ? 1 : -1);
+        const TRect k(r.Left, static_cast<int>(y - 6) + dy, r.Right, static_cast<int>(y + 6) + dy);
+        if (frei(k)) r = k;
+      }
+      d.Beschriftungen.push_back(r);
       DrawText(c, text, r, DT_SINGLELINE | DT_NOPREFIX);
     }
   }

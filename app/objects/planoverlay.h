@@ -2,6 +2,8 @@
 // Racks drawn on the trace plan and on the site plan: one mark per rack at its plan coordinates,
 // moved off marks it would cover, joined by lines and labelled; each mark leaves a click area in
 // the window's list. The windows hand over their lists and options in these structs.
+#include <vector>
+
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/graphics/canvas.h"
 
@@ -35,6 +37,7 @@ struct GelaendePlanDaten {
   bool oLinien = false, oDuenn = false, oVerbP = false, oVerbL = false, oVerbS = false, oSameS = false,
        oBezeichnung = false, oSchRght = false, oSchOhne = false, oVermeiden = false;
   String Markiert;                // the marked rack (text up to " (")
+  std::vector<TRect> Beschriftungen;  // where the last drawing put the racks' name labels
 };
 
 // Where the windows put their data for the next drawing of their plan page; nullptr = no overlay.

@@ -87,8 +87,11 @@ std::vector<String> Auswahl(const TStringGrid* Liste) {
     const String& satz = Liste->Cells[0][r];
     const String name = DateiPipe(1, 1, satz, "!!"), gruppe = DateiPipe(1, 5, satz, "!!");
     if (gruppe.empty()) continue;
-    const String kopf = gruppe + "  > ";
-    auto it = std::find_if(eintraege.begin(), eintraege.end(), [&](const String& e) { return e.rfind(kopf, 0) == 0; });
+    // One entry per group whatever the letter case (membership is compared so), in the spelling
+    // met first.
+    const String kopf = AnsiLowerCase(gruppe) + "  > ";
+    auto it = std::find_if(eintraege.begin(), eintraege.end(),
+                           [&](const String& e) { return AnsiLowerCase(e).rfind(kopf, 0) == 0; });
     if (it == eintraege.end()) it = eintraege.insert(eintraege.end(), gruppe + "  >  ");
     *it += name + "  ";
   }

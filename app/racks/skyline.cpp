@@ -263,6 +263,8 @@ void TForm22::FormShow(TObject*) {
     e_ = skyline::Lesen(Program()->zKundeIni);
     const TRect b = skyline::Fenster(e_, Screen->Width, Screen->Height);
     SetBounds(b.Left, b.Top, b.Width(), b.Height());
+    // The same bounds as the last opening resize nothing: the layout and its minimum apply anyway.
+    FormResize(this);
     if (TForm* h = editor14::Hauptfenster()) h->Enabled = false;
     RackAnsicht.oPortsBelegt22 = e_.oPortsBelegt;
     frm22_chkAuto->Checked = e_.oStartAuto;

@@ -188,6 +188,8 @@ void TForm21::FormShow(TObject*) {
     if (x < 1 || x > Screen->Width) x = 1;
     if (y < 1 || y > Screen->Height) y = 1;
     SetBounds(x, y, std::max(E.KoordB, 800), std::max(E.KoordH, 600));
+    // The same bounds as the last opening resize nothing: the layout and its minimum apply anyway.
+    FormResize(this);
     if (iChart == -1) iChart = 0;
     // A stored number that is none of the items selects "00 Kein Diagramm erstellen".
     frm21_cbChart->ItemIndex = 0;

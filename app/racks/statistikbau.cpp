@@ -6,6 +6,7 @@
 #include "app/foundation/progress.h"
 #include "app/racks/statistik.h"
 #include "app/reports/analysis.h"
+#include "app/reports/exportwriter.h"
 #include "app/reports/programlink.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
@@ -114,7 +115,7 @@ void TForm21::frm21_btnExcelClick(TObject*) {
     zMappe = datei;
     // The chosen program gets the workbook as its one argument; without one the desktop opens it.
     if (zProgramm.empty()) {
-      if (!GetLauncher().OpenDocument(datei)) throw Exception("Die Datei kann nicht geöffnet werden: " + datei);
+      ExportZeigen(datei);
       return;
     }
     SpawnRequest start;

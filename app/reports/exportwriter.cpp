@@ -25,16 +25,14 @@
 
 namespace {
 
-// Opens an export's file for the user. Where no program shows it (no desktop viewer), a box and
-// the status log say where the file was written, so that the export does not end silently.
-void ExportZeigen(const String& datei, const String& geschrieben) {
-  if (GetLauncher().OpenDocument(datei)) return;
+// Where no program shows an export, a box and the status log say where the file was written, so
+// that the export does not end silently.
+void NichtGezeigt(const String& geschrieben) {
   StatusFehler("Export ohne Anzeigeprogramm, gespeichert unter => " + geschrieben);
   Application->MessageBox("Es wurde kein Programm gefunden, das den Export anzeigen kann.\r\r"
                           "Die Datei wurde gespeichert unter:\r\r" + geschrieben,
                           "Exportieren", MB_OK | MB_ICONINFORMATION);
 }
-void ExportZeigen(const String& datei) { ExportZeigen(datei, datei); }
 
 // The HTML settings record with its fallbacks: face, size, table font, table size, frame width.
 struct HTMLDaten {
@@ -141,11 +139,22 @@ void RTFZeigen(const String& rtf, const String& txt, const ProgrammDaten& p) {
     StatusFehler("Exportprogramm für Vorlagen kann nicht gestartet werden => " + p.ExportVorl);
     return;
   }
-  if (GetLauncher().OpenDocument(rtf)) return;
-  ExportZeigen(txt, rtf);
+  // The text file when no program shows the RTF file (known once xdg-open has ended).
+  const bool gestartet = GetLauncher().OpenDocument(rtf, [rtf, txt](bool gezeigt) {
+    if (!gezeigt) Application->Post([rtf, txt] { ExportZeigen(txt, rtf); });
+  });
+  if (!gestartet) ExportZeigen(txt, rtf);
 }
 
 }  // namespace
+
+void ExportZeigen(const String& Datei, const String& Geschrieben) {
+  const String geschrieben = Geschrieben.empty() ? Datei : Geschrieben;
+  const bool gestartet = GetLauncher().OpenDocument(Datei, [geschrieben](bool gezeigt) {
+    if (!gezeigt) Application->Post([geschrieben] { NichtGezeigt(geschrieben); });
+  });
+  if (!gestartet) NichtGezeigt(geschrieben);
+}
 
 String TrennerZeile(const String& Zeile, char Trenner) {
   size_t a = 0, e = Zeile.size();

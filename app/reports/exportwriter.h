@@ -48,5 +48,9 @@ void ZeilenErsetzen(const TStrings& Zeilen, const String& Datei);
 // The same for a file written through `schreiben`.
 void StromErsetzen(const String& Datei, const std::function<void(std::ostream&)>& schreiben);
 void DatenErsetzen(const String& Daten, const String& Datei);
+// Opens an export's file with the desktop's program. When no program shows it (none found, or the
+// one found refused to start; learned once xdg-open has ended, without waiting for it), a box and
+// the status log name where the export was written: Geschrieben, or Datei itself when empty.
+void ExportZeigen(const String& Datei, const String& Geschrieben = String());
 // Opens a document or folder with the desktop's program; a failure is written to the status log.
 bool DokumentOeffnen(const String& Pfad);

@@ -250,15 +250,18 @@ void TForm7::Bauen() {
     (*d.knopf)->Visible = false;
     y += 28;
   }
-  frm7_pan1_Info = bau::Neu<TPanel>(this, p, "frm7_pan1_Info", 12, 395, 780, 70);
+  frm7_pan1_Info = bau::Neu<TPanel>(this, p, "frm7_pan1_Info", 12, 395, 780, 76);
   frm7_pan1_Info->Caption = "";
   Schrift(this, frm7_pan1_Info, "frm7_lbl1_Info1", "Bitte beachten Sie:", 10, 6, 700, true);
   Schrift(this, frm7_pan1_Info, "frm7_lbl1_Info2", "Eine Prüfung kann ja nach vorgegebenen Optionen sehr lange dauern.",
           10, 24, 760);
-  Schrift(this, frm7_pan1_Info, "frm7_lbl1_Info3",
-          "Die Anzeige von Feld-ID's aus der Datenbank kann sich ändern, wenn andere User während dieser Prüfung "
-          "Änderungen im Velorin bzw. direkt in der Datenbank vornehmen.",
-          10, 42, 760);
+  // The long notice wraps onto a second line where the window is narrower than its text.
+  TLabel* hinweis = Schrift(this, frm7_pan1_Info, "frm7_lbl1_Info3",
+                            "Die Anzeige von Feld-ID's aus der Datenbank kann sich ändern, wenn andere User während "
+                            "dieser Prüfung Änderungen im Velorin bzw. direkt in der Datenbank vornehmen.",
+                            10, 42, 760);
+  hinweis->WordWrap = true;
+  hinweis->Height = 28;
   frm7_img1_Hilfe = Bild(this, p, "frm7_img1_Hilfe", "Aktuelle Hilfe", 800, 4, 58);
 
   // Page "Ergebnis".

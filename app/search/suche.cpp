@@ -358,10 +358,13 @@ void TForm6::FormResize(TObject*) {
   frm6_panSuchen->Width = w - 55;
   frm6_chkModusL->Left = w - 480;
   frm6_btnListeAkt->Left = w - 360;
-  frm6_panPersoenlich->Top = 45;
+  // The personal-list panel starts below the row of "Beenden" (the list face puts that row at the
+  // top) and ends where the result grid ends.
+  const int oben = std::max<int>(45, frm6_btnBeenden->Top + frm6_btnBeenden->Height + 4);
+  frm6_panPersoenlich->Top = oben;
   frm6_panPersoenlich->Left = std::max(8, w - 55 - frm6_panPersoenlich->Width() + 8);
-  frm6_panPersoenlich->Height = h - 170;
-  const int listen = std::max(40, h - 170 - 80);
+  frm6_panPersoenlich->Height = h - 170 - (oben - 45);
+  const int listen = std::max(40, static_cast<int>(frm6_panPersoenlich->Height) - 80);
   frm6_clb1_Felder->Height = listen;
   frm6_lb1_Auswahl->Height = listen;
   const int unten = listen + 44;

@@ -60,6 +60,17 @@ QMessageBox::Icon BoxIconOf(BoxIcon icon) {
   }
 }
 
+// A box or question of the program stands above every window of it that stays on top (the progress
+// window among them): in the normal layer the window manager would keep it under such a window,
+// where the mouse cannot reach its buttons.
+void AboveStayOnTopWindows(QWidget* dialog) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != dialog && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+      dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+      return;
+    }
+}
+
 void AddMenuItems(QMenu* menu, TMenuItem* parent, std::map<QAction*, TMenuItem*>& actions) {
   for (int i = 0; i < parent->Count; ++i) {
     TMenuItem* item = parent->Items[i];
@@ -111,6 +122,7 @@ int ScreenBackend::ShowBox(const BoxRequest& box) {
   }
   // A box without a cancel result (Yes/No) cannot be closed by Escape.
   if (cancel) mb.setEscapeButton(cancel);
+  AboveStayOnTopWindows(&mb);
   mb.exec();
   impl_->AfterEvent();
   auto it = results.find(mb.clickedButton());
@@ -127,6 +139,7 @@ bool ScreenBackend::InputQuery(const String& caption, const String& prompt, Stri
   dlg.setTextValue(ToQt(value));
   dlg.setOkButtonText(ToQt("OK"));
   dlg.setCancelButtonText(ToQt("Abbrechen"));
+  AboveStayOnTopWindows(&dlg);
   bool ok = dlg.exec() == QDialog::Accepted;
   if (ok) value = FromQt(dlg.textValue());
   impl_->AfterEvent();

@@ -140,7 +140,11 @@ SpawnResult SystemLauncher::Spawn(const SpawnRequest& request) {
   pipeWrite.Reset();
 
   if (!request.Wait && request.Capture != OutputCapture::ToString) {
-    std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+    std::thread([pid, onExit = request.OnExit] {
+      int status = 0;
+      const bool ended = ::waitpid(pid, &status, 0) == pid;
+      if (onExit) onExit(ended ? ExitCodeOf(status) : -1);
+    }).detach();
     return result;
   }
 
@@ -182,15 +186,22 @@ SpawnResult SystemLauncher::Spawn(const SpawnRequest& request) {
 }
 
 SpawnResult RecordingLauncher::Spawn(const SpawnRequest& request) {
-  std::lock_guard lock(mutex_);
-  Calls.push_back(request);
-  if (Answers.empty()) return Default;
-  SpawnResult answer = Answers.front();
-  Answers.pop_front();
+  SpawnResult answer;
+  {
+    std::lock_guard lock(mutex_);
+    Calls.push_back(request);
+    answer = Default;
+    if (!Answers.empty()) {
+      answer = Answers.front();
+      Answers.pop_front();
+    }
+  }
+  if (answer.Started && request.OnExit && !request.Wait && request.Capture != OutputCapture::ToString)
+    request.OnExit(answer.ExitCode);
   return answer;
 }
 
-bool Launcher::OpenDocument(const String& pathOrUrl) {
+bool Launcher::OpenDocument(const String& pathOrUrl, std::function<void(bool)> shown) {
   if (pathOrUrl.empty()) return false;
   String target;
   const String scheme = UrlScheme(pathOrUrl);
@@ -207,6 +218,7 @@ bool Launcher::OpenDocument(const String& pathOrUrl) {
   }
   SpawnRequest request;
   request.Argv = {"xdg-open", target};
+  if (shown) request.OnExit = [shown = std::move(shown)](int exitCode) { shown(exitCode == 0); };
   return Spawn(request).Started;
 }
 

@@ -3,6 +3,7 @@
 // through a shell; documents, folders and web addresses open with xdg-open. Every start goes
 // through the replaceable launcher, so tests record starts instead of running them.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -21,6 +22,9 @@ struct SpawnRequest {
   int TimeoutMs = 0;       // when waiting: the program (and what it started) is killed after this; 0 = no limit
   OutputCapture Capture = OutputCapture::None;
   String OutputFile;       // for OutputCapture::ToFile: created or truncated
+  // For a started program not waited for: called with its exit code once it has ended, on a thread
+  // of its own (the recording launcher calls it at once with the answer's exit code).
+  std::function<void(int)> OnExit;
 };
 
 struct SpawnResult {
@@ -35,8 +39,12 @@ class Launcher {
   virtual ~Launcher() = default;
   virtual SpawnResult Spawn(const SpawnRequest& request) = 0;
   // Opens a document or folder (which must exist) or a web address with the desktop's program:
-  // `xdg-open <arg>`. Addresses only with the schemes http, https, mailto and file.
-  bool OpenDocument(const String& pathOrUrl);
+  // `xdg-open <arg>`. Addresses only with the schemes http, https, mailto and file. False when
+  // nothing could be started. xdg-open ends with a non-zero exit code when no program shows the
+  // target (none found, or the one found refused to start); `shown`, when given, learns that
+  // without the caller waiting: it is called once xdg-open has ended (on another thread), with
+  // true for exit code 0. It is not called when OpenDocument returns false.
+  bool OpenDocument(const String& pathOrUrl, std::function<void(bool)> shown = {});
 };
 
 // Starts real programs (posix_spawn). Programs not waited for are reaped in the background.

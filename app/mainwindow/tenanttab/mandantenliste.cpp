@@ -4,6 +4,7 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
+#include "app/mainwindow/commands.h"
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "app/mainwindow/tags.h"
@@ -88,7 +89,9 @@ String MListeText(const TForm1& f, const TStringGrid* g, int spalte, int zeile) 
 void MandantenTab::MListeBreiten() {
   const TForm1& f = Mf();
   TStringGrid* g = frm1_grdM1_MListe;
-  if (g) geraetetab::SpaltenAufText(g, g->RowCount - 1, [&f, g](int c, int r) { return MListeText(f, g, c, r); });
+  // Built-in standard widths narrower than their titles as drawn are widened; a stored width stands.
+  if (g && EingebauteMandantenbreiten(f.zBMandant))
+    geraetetab::SpaltenAufText(g, 0, [&f, g](int c, int r) { return MListeText(f, g, c, r); });
 }
 
 void MandantenTab::frm1_grdM1_MListeDrawCell(TObject* Sender, int ACol, int ARow, TRect& R, TGridDrawState) {

@@ -25,6 +25,8 @@ const ByNameTable kByName("tenanttab/tenanttab.cpp", {
     Named<TMenuItem>("Form1", "frm1_MenuMandantAufheben"),
     Named<TMenuItem>("Form1", "frm1_MenuMandantInfo"),
     Named<TMenuItem>("Form1", "frm1_MenuMandantVerwaltung"),
+    Named<TMenuItem>("Form1", "frm1_MenuListe_Mandanten"),
+    Named<TMenuItem>("Form1", "frm1_MenuListe_Mandanten1"),
     Named<TMenuItem>("Form1", "frm1_MenuMandantPlan"),
     Named<TMenuItem>("Form1", "frm1_MenuZusatzA_DBMandant"),
     Named<TMenuItem>("Form1", "frm1_MenuMandantGBereit_ListeKopieAlle"),
@@ -221,16 +223,20 @@ void MandantenTab::MandantenMenues() {
   auto binden = [&f](const char* name, TNotifyEvent h) {
     if (auto* m = Element<TMenuItem>(&f, name)) m->OnClick = std::move(h);
   };
-  binden("frm1_MenuMandantWechseln", [this](TObject*) {
-    ReiterM(0);
-    ShowMessage("Wählen Sie den gewünschten Mandanten aus und benutzen Sie dann das Symbol für Mandanten wechseln.");
-  });
+  // "&Mandantenliste..." of the list popup asks for the change as "Mandant &wechseln" does; the one of
+  // the lists menu shows the list as "Mandanten&verwaltung..." does.
+  for (const char* name : {"frm1_MenuMandantWechseln", "frm1_MenuListe_Mandanten1"})
+    binden(name, [this](TObject*) {
+      ReiterM(0);
+      ShowMessage("Wählen Sie den gewünschten Mandanten aus und benutzen Sie dann das Symbol für Mandanten wechseln.");
+    });
   binden("frm1_MenuMandantAufheben", [this](TObject*) {
     ReiterM(0);
     frm1_imgM1_WechselnClick(frm1_imgM1_Wechseln);
   });
   binden("frm1_MenuMandantInfo", [this](TObject*) { ReiterM(1); });
-  binden("frm1_MenuMandantVerwaltung", [this](TObject*) { ReiterM(0); });
+  for (const char* name : {"frm1_MenuMandantVerwaltung", "frm1_MenuListe_Mandanten"})
+    binden(name, [this](TObject*) { ReiterM(0); });
   binden("frm1_MenuMandantPlan", [this](TObject*) { ReiterM(3); });
   binden("frm1_MenuZusatzA_DBMandant", [this](TObject* s) { frm1_btnM1_AktuellInfoClick(s); });
   binden("frm1_MenuMandantGBereit_ListeKopieAlle",

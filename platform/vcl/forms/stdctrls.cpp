@@ -158,22 +158,29 @@ void TCustomEdit::ClampSelection() {
   sel_length_ = std::clamp(sel_length_, 0, n - sel_start_);
 }
 
+// A selection set by the program shows on screen (a click handler that selects the text).
 void TCustomEdit::SetSelStart(int v) {
+  const int start = sel_start_, length = sel_length_;
   sel_start_ = v;
   sel_length_ = 0;
   ClampSelection();
+  if (sel_start_ != start || sel_length_ != length) Changed();
 }
 
 void TCustomEdit::SetSelLength(int v) {
+  const int length = sel_length_;
   sel_length_ = v;
   ClampSelection();
+  if (sel_length_ != length) Changed();
 }
 
 String TCustomEdit::GetSelText() const { return GetText().substr(sel_start_, sel_length_); }
 
 void TCustomEdit::SelectAll() {
+  const int start = sel_start_, length = sel_length_;
   sel_start_ = 0;
   sel_length_ = GetTextLen();
+  if (sel_start_ != start || sel_length_ != length) Changed();
 }
 
 void TCustomEdit::ClearSelection() { ReplaceSelection("", false); }

@@ -333,10 +333,10 @@ TEST_F(UpdateTest, AnnouncedDownloadTakesOnlyAnnouncedFilesAndNoRedirect) {
 TEST_F(UpdateTest, AnsweringNoOrMissingSetupChangesNothing) {
   Liste("|a.txt|||\r\n");
   Server().Ablegen("a.txt", "a", Server().sk);
-  // Without an update server the start's check is skipped and the menu's check counts as failed.
+  // Without an update server the start's check is skipped, and the menu's check finds nothing newer.
   EXPECT_FALSE(update::ProgrammUpdate(5));
   EXPECT_TRUE(H()->Boxes.empty());
-  H()->Answer(IDOK, "fehlgeschlagen");
+  H()->Answer(IDOK, "Es sind keine neueren Versionen verfügbar.");
   static_cast<TMenuItem*>(Form1->FindComponent("frm1_MenuHilfe_UpdtPruefen"))->Click();
 
   Einrichten(Server().pk);

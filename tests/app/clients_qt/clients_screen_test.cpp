@@ -1,6 +1,7 @@
 // The client tool and the help-desk order list on screen (Qt backend): their pages, buttons and
 // images clicked, Escape and the close box. Screenshots go to <build>/screens/ for a person to
 // look at.
+#include <QFontMetrics>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "platform/qt/text.h"
 #include "support/app_screen_fixture.h"
 
 // The forms of Velorin_6 by their own names.
@@ -73,6 +75,16 @@ TEST_F(ClientsOnScreen, ClientTool) {
   Settle();
   EXPECT_TRUE(std::filesystem::exists(dir_ / "user/anna/Velorin_6/Update/netz.dll"));
   EXPECT_FALSE(Shot(Form16, "cliententool_update").isNull());
+  // The time of the last update under the file list is whole, beside the user folder.
+  {
+    TLabel* l = Form16->frm16_lbl2_Akt1;
+    const QFontMetrics fm(W(l)->font());
+    const QRect noetig = fm.boundingRect(QRect(0, 0, l->Width, 1000), l->WordWrap ? Qt::TextWordWrap : 0,
+                                         vcl::qt::ToQt(l->Caption));
+    EXPECT_LE(noetig.width(), l->Width);
+    EXPECT_LE(noetig.height(), l->Height);
+    EXPECT_LE(l->Left + l->Width, Form16->frm16_lbl2_1->Left);
+  }
   EXPECT_TRUE(vcl::input::PressKey(Form16->frm16_btnBeenden, VK_ESCAPE));
   Settle();
   EXPECT_FALSE(Form16->Visible());

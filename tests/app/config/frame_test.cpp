@@ -57,6 +57,13 @@ TEST_F(FrameTest, RecordDialogPickModeDisablesTheRecordDialogNotTheMainWindow) {
   });
   EXPECT_TRUE(mainDisabled);
   EXPECT_TRUE(Form1->Enabled);
+
+  // Opened while a dialog of the main window keeps it disabled (the help-desk list's options): the
+  // close leaves it disabled for that dialog to enable.
+  Form1->Enabled = false;
+  Zeigen(1, 1, [](TForm3*) {});
+  EXPECT_FALSE(Form1->Enabled);
+  Form1->Enabled = true;
 }
 
 TEST_F(FrameTest, PlacementIsClampedAndOnlyCoordinatesDependOnTheOption) {

@@ -142,6 +142,8 @@ TEST_F(KonfigOnScreen, EveryPageAnswersItsButtonsAndMenuAndClosesByEscapeAndTheC
   QTest::qWait(300);  // the start timer lays out the column orders
   Settle();
   EXPECT_FALSE(Form1->Enabled);
+  // The status bar reads the text of the page shown, not that of the start's last loader.
+  EXPECT_EQ(String(Form3->frm3_stbStatus->SimpleText).rfind("Optionen: ", 0), 0u) << Form3->frm3_stbStatus->SimpleText();
 
   // Options: a group opened, an option chosen, the overview written and handed to the export.
   EXPECT_GT(Form3->frm3_trvK_Optionen->Items->Count, 20);
@@ -183,6 +185,7 @@ TEST_F(KonfigOnScreen, EveryPageAnswersItsButtonsAndMenuAndClosesByEscapeAndTheC
 
   // Addresses: the list and its menu commands, the input panel opened and cancelled.
   Seite(Form3->frm3_tabK_Adressen);
+  EXPECT_EQ(String(Form3->frm3_stbStatus->SimpleText).rfind("Adressen: ", 0), 0u) << Form3->frm3_stbStatus->SimpleText();
   EXPECT_EQ(Form3->frm3_grdK_AdrListe->RowCount, 5);  // three addresses and "<neue Adresse>"
   Shot(Form3, "konfig_adressen");
   Menue(u"Adressenliste neu aufbauen");

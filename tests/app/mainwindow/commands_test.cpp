@@ -310,6 +310,26 @@ TEST_F(CommandsTest, UnnamedItemsRunTheCommandTheyShare) {
   Oeffner().Schrankeditor = nullptr;
 }
 
+// "&Mandantenliste..." shows the tenant tab's list: from the lists menu as "Mandanten&verwaltung..."
+// does, from the list popup with the hint of "Mandant &wechseln".
+TEST_F(CommandsTest, TenantListItemsShowTheTenantList) {
+  for (const char* name : {"frm1_MenuListe_Mandanten", "frm1_MenuListe_Mandanten1"}) {
+    SCOPED_TRACE(name);
+    TMenuItem* item = Item(name);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Caption, "&Mandantenliste...");
+    Form1->frm1_tabAuswahl->ActivePageIndex = 0;
+    Form1->frm1_tabM_Mandant->ActivePageIndex = 1;
+    const bool popup = String(name).back() == '1';
+    if (popup) H()->Answer(IDOK, "Wählen Sie den gewünschten Mandanten aus");
+    item->Click();
+    EXPECT_TRUE(H()->ScriptDone());
+    EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 1);
+    EXPECT_EQ(Form1->frm1_tabM_Mandant->ActivePageIndex, 0);
+  }
+  EXPECT_EQ(Item("frm1_MenuListe_Mandanten")->Parent, Item("frm1_MenuListen"));
+}
+
 // The full component editor: from the rack menu and from the settings menu, behind right 34,
 // caller tag 1, call mode 0 (edit) and no preset.
 TEST_F(CommandsTest, ComponentEditorEntriesCheckTheirRightAndOpenTheFullEditor) {

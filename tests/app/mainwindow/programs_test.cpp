@@ -35,7 +35,7 @@ class ProgramsTest : public FoundationTest {
     Form1->zAktBenutzer = "|Anna||0" + String(99, '1') + "|||";
   }
   void TearDown() override {
-    OnlineVersionPruefen = nullptr;
+    Oeffner().ProgrammUpdate = nullptr;
     std::filesystem::remove_all(dir_);
     FoundationTest::TearDown();
   }
@@ -70,6 +70,17 @@ TEST_F(ProgramsTest, CompanionProgramsStartFromAnArgumentVector) {
     EXPECT_EQ(Letzter(), f.Argv);
   }
   Form1->oDebug = false;
+  // "S&QL Suche..." of the edit menu shows the device list first, from any tab, so the search runs on
+  // the object table.
+  for (int tab : {0, 1, 3}) {
+    SCOPED_TRACE(tab);
+    Form1->frm1_tabAuswahl->ActivePageIndex = tab;
+    Form1->frm1_tabG_Geraete->ActivePageIndex = 2;
+    Klick("frm1_MenuBearbeitenG_SucheSQL");
+    EXPECT_EQ(Letzter(), (std::vector<String>{editor, "-table=" + Form1->zObjektTabelle, "-sqlsuche"}));
+    EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 2);
+    EXPECT_EQ(Form1->frm1_tabG_Geraete->ActivePageIndex, 0);
+  }
   Klick("frm1_lbl_T16");
   EXPECT_EQ(Letzter(), (std::vector<String>{Form1->zProgPfad + "Ternwick_Zarazuderud"}));
   H()->Answer(IDOK, "fangen alle Datenbanken der Mandanten");
@@ -175,13 +186,26 @@ TEST_F(ProgramsTest, HelpMenu) {
             "mailto:support@ternwick.example?subject=[Ihre Anfrage]&body=Velorin 6 (1.01.1703)%0A%0AIhre Nachricht an "
             "uns:%0A?");
 
-  // The version check: a failure says so, never "nothing newer".
-  H()->Answer(IDOK, "Die Prüfung auf neuere Versionen ist fehlgeschlagen.");
-  Klick("frm1_MenuHilfe_UpdtPruefen");
-  OnlineVersionPruefen = [](TForm1&) { return 0; };
+  // The version check and the automatic update run the program update (types 5 and 3), which
+  // reports a missing list or a failed download itself; no newer file: "nothing newer". Newer files
+  // stand in the update notice, whose question follows.
+  std::vector<int> typen;
+  bool neuer = false;
+  Oeffner().ProgrammUpdate = [&](int typ) {
+    typen.push_back(typ);
+    if (neuer) Form1->frm1_panUpdate->Hint = "|kx6.exe|";
+    return neuer;
+  };
   H()->Answer(IDOK, "Es sind keine neueren Versionen verfügbar.");
   Klick("frm1_MenuHilfe_UpdtPruefen");
   EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 0);
+  EXPECT_EQ(Form1->frm1_lblInfoText->Caption, "Prüfe Online auf Updates...");
+  neuer = true;
+  Form1->frm1_panUpdate->Tag = 1;
+  H()->Answer(IDNO, "Es sind Updates verfügbar:");
+  Klick("frm1_MenuHilfe_UpdtPruefen");
+  Klick("frm1_MenuHilfe_AutoUpdate");
+  EXPECT_EQ(typen, (std::vector<int>{5, 5, 3}));
   EXPECT_TRUE(H()->ScriptDone());
 }
 

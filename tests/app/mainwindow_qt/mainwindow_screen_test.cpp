@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -395,83 +396,112 @@ std::set<std::string> FehlerOhneZahlen(const std::string& fehler) {
 
 // Every page of the window, the inner pages of the tenant, device and rack tabs one by one, as a
 // user sees it after the start, through the geometry check; each page is grabbed into
-// <build>/screens/. The faults still open are listed: where the window's fixed sizes and places
-// give no room (tiles taller than the start page, the icon strip on the current rack's label, the
-// file label wider than its page, the tab controls' widths at this screen) or where controls of
-// other parts of the window lie. A fault not listed fails.
+// <build>/screens/. The faults still open are listed, each with the reason it cannot be fitted
+// (the window's fixed sizes and places give no room at this screen). A fault not listed fails, and
+// so does a listed fault that no page shows any more: a mended fault leaves the list.
 TEST_P(MainWindowOnScreen, EveryPageOfTheWindowPassesTheGeometryCheck) {
   if (GetParam().width) GTEST_SKIP() << "at the demo's screen";
-  const std::set<std::string> offen = {
-      "frm1_ToolBar1: overlaps frm1_lblHilfeStruktur",
-      "frm1_ToolBar1: overlaps frm1_lblHilfeAssistent",
-      "frm1_ToolBar1: overlaps frm1_imgHilfeAssistent",
-      "frm1_ToolBar1: overlaps frm1_imgHilfe_Start",
-      "frm1_tabAuswahl: outside Form1",
-      "frm1_tabAuswahl: overlaps frm1_panMdtInfo",
-      "frm1_tabAuswahl: overlaps frm1_panBenutzer",
-      "frm1_tabAuswahl: overlaps frm1_stbStatus",
-      "frm1_panMandant: outside frm1_tabStart",
-      "frm1_lbl_M0: overlaps frm1_imgMandant",
-      "frm1_lbl_M0: overlaps frm1_imgHilfe_Mandant",
-      "frm1_lbl_M15: \"Mandantendaten aktualisieren\"",
-      "frm1_lbl_M16: \"Mandantendaten exportieren\"",
-      "frm1_panGeraete: outside frm1_tabStart",
-      "frm1_lbl_G0: overlaps frm1_imgGeraete",
-      "frm1_lbl_G0: overlaps frm1_imgHilfe_Geraete",
-      "frm1_panSchraenke: outside frm1_tabStart",
-      "frm1_lbl_S0: overlaps frm1_imgSchrank",
-      "frm1_lbl_S0: overlaps frm1_imgHilfe_Schraenke",
-      "frm1_lbl_S17: \"Aktive Komponenten neu laden\"",
-      "frm1_panNetze: outside frm1_tabStart",
-      "frm1_lbl_N0: overlaps frm1_imgHilfe_Netze",
-      "frm1_panKonfig: outside frm1_tabStart",
-      "frm1_lbl_K0: overlaps frm1_imgKonfig",
-      "frm1_lbl_K0: overlaps frm1_imgHilfe_Konfig",
-      "frm1_panTools: outside frm1_tabStart",
-      "frm1_lbl_T0: overlaps frm1_imgTools",
-      "frm1_lbl_T0: overlaps frm1_imgHilfe_Tools",
-      "frm1_panHilfe: outside frm1_tabStart",
-      "frm1_lbl_H0: overlaps frm1_imgHilfe",
-      "frm1_lbl_H0: overlaps frm1_imgHilfe_Hilfe",
-      "frm1_ed3_DBName: outside frm1_panDBank",
-      "frm1_imgDBLoesch: outside frm1_panDBank",
-      "frm1_imgDBSichern: outside frm1_panDBank",
-      "frm1_imgDB_Optionen: outside frm1_panDBank",
-      "frm1_imgDB_Status: outside frm1_panDBank",
-      "frm1_imgDBEditor: outside frm1_panDBank",
-      "frm1_btn2_dbConnect: outside frm1_panDBank",
-      "frm1_pan8_Info: outside frm1_panDBank",
-      "frm1_pan1_Status: outside frm1_panDBank",
-      "frm1_panBenutzer: outside Form1",
-      "frm1_panLogo: outside Form1",
-      "frm1_tabM_Mandant: overlaps frm1_lblM2_Beobachter",
-      "frm1_lblM1_Info: \"Mandanten",
-      "frm1_btnM2_Loeschen: overlaps frm1_imgM2_Funktionen",
-      "frm1_lblTabM4_5: outside frm1_tabM_Standort",
-      "frm1_grdGeraet: outside frm1_panG_Left",
-      "frm1_tabG_Geraete: outside frm1_panG_Right",
-      "frm1_panG_Schrank: overlaps frm1_img3_Funktionen",
-      "frm1_panG_Schrank: overlaps frm1_img3_Optionen",
-      "frm1_panG_Schrank: overlaps frm1_img3_OptGeraet",
-      "frm1_panG_Schrank: overlaps frm1_img3_Hilfe",
-      "frm1_img3_Optionen: overlaps frm1_img3_OptGeraet",
-      "frm1_img5_Anzeigen: overlaps frm1_img5_Funktionen",
-      "frm1_img6_FormatC: overlaps frm1_img6_Funktionen",
-      "frm1_img7_GeraetListe: overlaps frm1_img7_Funktionen",
-      "frm1_img7_GeraetInfo: overlaps frm1_img7_Markierten",
-      "frm1_img7_GeraetShow: overlaps frm1_img7_ListeEnde",
-      "frm1_lblSchrank: overlaps frm1_imgS1_Export",
-      "frm1_lblSchrank: overlaps frm1_imgS1_HTML",
-      "frm1_lblSchrank: overlaps frm1_imgS_Struktur",
-      "frm1_lblSchrank: overlaps frm1_imgS1_Editor",
-      "frm1_lblSchrank: overlaps frm1_imgS1_Gruppe",
-      "frm1_lblSchrank: overlaps frm1_imgS1_OptionenL",
-      "frm1_tabS_Schrank: outside frm1_panS_Right",
-      "frm1_lblTabS3_5: outside frm1_tabS_Standortplan",
-      "frm1_lblTabS4_5: outside frm1_tabS_Etagenplan",
-      "frm1_lblTabS6_5: outside frm1_tabS_Foto",
+  // The faults still open, each with the reason it cannot be fitted.
+  const char* const kHilfezeile =
+      "the tool bar spans the window; the help row stands right of its buttons and covers none of them (HelpRowBesideTheToolBarCoversNoButton)";
+  const char* const kHauptreiter =
+      "the page control keeps its fixed size at this screen and reaches under the tenant and user panels and the status bar";
+  const char* const kKacheln =
+      "the start page tiles keep their fixed heights, taller than the start page at this screen";
+  const char* const kKachelkopf =
+      "a tile title spans its head row, where the tile picture and the help picture stand at their fixed places";
+  const char* const kKachelspalte =
+      "the link column of the tile is narrower than this link text";
+  const char* const kDatenbanktafel =
+      "the database panel keeps its fixed height, lower than its controls at this screen";
+  const char* const kRechterRand =
+      "the panel stands at its fixed place beyond the window width at this screen";
+  const char* const kBeobachter =
+      "the observer notice lies over the tenant page control at its fixed place";
+  const char* const kMandantenzahl =
+      "the tenant count label keeps its fixed width, narrower than its text with many tenants";
+  const char* const kKopfzeile =
+      "the head row pictures stand at fixed places closer together than their width";
+  const char* const kDateiname =
+      "the file label is wider than its page, so that long paths show";
+  const char* const kReiterbreite =
+      "the tab control keeps its fixed width, wider than its side panel at this screen";
+  const char* const kSchranktafel =
+      "the rack panel of the device tab reaches under the head row pictures by its fixed size";
+  const char* const kSymbolleiste =
+      "the icon strip lies on the current rack label at its fixed places";
+  const std::map<std::string, const char*> offen = {
+      {"frm1_ToolBar1: overlaps frm1_lblHilfeStruktur", kHilfezeile},
+      {"frm1_ToolBar1: overlaps frm1_lblHilfeAssistent", kHilfezeile},
+      {"frm1_ToolBar1: overlaps frm1_imgHilfeAssistent", kHilfezeile},
+      {"frm1_ToolBar1: overlaps frm1_imgHilfe_Start", kHilfezeile},
+      {"frm1_tabAuswahl: outside Form1", kHauptreiter},
+      {"frm1_tabAuswahl: overlaps frm1_panMdtInfo", kHauptreiter},
+      {"frm1_tabAuswahl: overlaps frm1_panBenutzer", kHauptreiter},
+      {"frm1_tabAuswahl: overlaps frm1_stbStatus", kHauptreiter},
+      {"frm1_panMandant: outside frm1_tabStart", kKacheln},
+      {"frm1_lbl_M0: overlaps frm1_imgMandant", kKachelkopf},
+      {"frm1_lbl_M0: overlaps frm1_imgHilfe_Mandant", kKachelkopf},
+      {"frm1_lbl_M15: \"Mandantendaten aktualisieren\"", kKachelspalte},
+      {"frm1_lbl_M16: \"Mandantendaten exportieren\"", kKachelspalte},
+      {"frm1_panGeraete: outside frm1_tabStart", kKacheln},
+      {"frm1_lbl_G0: overlaps frm1_imgGeraete", kKachelkopf},
+      {"frm1_lbl_G0: overlaps frm1_imgHilfe_Geraete", kKachelkopf},
+      {"frm1_panSchraenke: outside frm1_tabStart", kKacheln},
+      {"frm1_lbl_S0: overlaps frm1_imgSchrank", kKachelkopf},
+      {"frm1_lbl_S0: overlaps frm1_imgHilfe_Schraenke", kKachelkopf},
+      {"frm1_lbl_S17: \"Aktive Komponenten neu laden\"", kKachelspalte},
+      {"frm1_panNetze: outside frm1_tabStart", kKacheln},
+      {"frm1_lbl_N0: overlaps frm1_imgHilfe_Netze", kKachelkopf},
+      {"frm1_panKonfig: outside frm1_tabStart", kKacheln},
+      {"frm1_lbl_K0: overlaps frm1_imgKonfig", kKachelkopf},
+      {"frm1_lbl_K0: overlaps frm1_imgHilfe_Konfig", kKachelkopf},
+      {"frm1_panTools: outside frm1_tabStart", kKacheln},
+      {"frm1_lbl_T0: overlaps frm1_imgTools", kKachelkopf},
+      {"frm1_lbl_T0: overlaps frm1_imgHilfe_Tools", kKachelkopf},
+      {"frm1_panHilfe: outside frm1_tabStart", kKacheln},
+      {"frm1_lbl_H0: overlaps frm1_imgHilfe", kKachelkopf},
+      {"frm1_lbl_H0: overlaps frm1_imgHilfe_Hilfe", kKachelkopf},
+      {"frm1_ed3_DBName: outside frm1_panDBank", kDatenbanktafel},
+      {"frm1_imgDBLoesch: outside frm1_panDBank", kDatenbanktafel},
+      {"frm1_imgDBSichern: outside frm1_panDBank", kDatenbanktafel},
+      {"frm1_imgDB_Optionen: outside frm1_panDBank", kDatenbanktafel},
+      {"frm1_imgDB_Status: outside frm1_panDBank", kDatenbanktafel},
+      {"frm1_imgDBEditor: outside frm1_panDBank", kDatenbanktafel},
+      {"frm1_btn2_dbConnect: outside frm1_panDBank", kDatenbanktafel},
+      {"frm1_pan8_Info: outside frm1_panDBank", kDatenbanktafel},
+      {"frm1_pan1_Status: outside frm1_panDBank", kDatenbanktafel},
+      {"frm1_panBenutzer: outside Form1", kRechterRand},
+      {"frm1_panLogo: outside Form1", kRechterRand},
+      {"frm1_tabM_Mandant: overlaps frm1_lblM2_Beobachter", kBeobachter},
+      {"frm1_lblM1_Info: \"Mandanten", kMandantenzahl},
+      {"frm1_btnM2_Loeschen: overlaps frm1_imgM2_Funktionen", kKopfzeile},
+      {"frm1_lblTabM4_5: outside frm1_tabM_Standort", kDateiname},
+      {"frm1_grdGeraet: outside frm1_panG_Left", kReiterbreite},
+      {"frm1_tabG_Geraete: outside frm1_panG_Right", kReiterbreite},
+      {"frm1_panG_Schrank: overlaps frm1_img3_Funktionen", kSchranktafel},
+      {"frm1_panG_Schrank: overlaps frm1_img3_Optionen", kSchranktafel},
+      {"frm1_panG_Schrank: overlaps frm1_img3_OptGeraet", kSchranktafel},
+      {"frm1_panG_Schrank: overlaps frm1_img3_Hilfe", kSchranktafel},
+      {"frm1_img3_Optionen: overlaps frm1_img3_OptGeraet", kKopfzeile},
+      {"frm1_img5_Anzeigen: overlaps frm1_img5_Funktionen", kKopfzeile},
+      {"frm1_img6_FormatC: overlaps frm1_img6_Funktionen", kKopfzeile},
+      {"frm1_img7_GeraetListe: overlaps frm1_img7_Funktionen", kKopfzeile},
+      {"frm1_img7_GeraetInfo: overlaps frm1_img7_Markierten", kKopfzeile},
+      {"frm1_img7_GeraetShow: overlaps frm1_img7_ListeEnde", kKopfzeile},
+      {"frm1_lblSchrank: overlaps frm1_imgS1_Export", kSymbolleiste},
+      {"frm1_lblSchrank: overlaps frm1_imgS1_HTML", kSymbolleiste},
+      {"frm1_lblSchrank: overlaps frm1_imgS_Struktur", kSymbolleiste},
+      {"frm1_lblSchrank: overlaps frm1_imgS1_Editor", kSymbolleiste},
+      {"frm1_lblSchrank: overlaps frm1_imgS1_Gruppe", kSymbolleiste},
+      {"frm1_lblSchrank: overlaps frm1_imgS1_OptionenL", kSymbolleiste},
+      {"frm1_tabS_Schrank: outside frm1_panS_Right", kReiterbreite},
+      {"frm1_lblTabS3_5: outside frm1_tabS_Standortplan", kDateiname},
+      {"frm1_lblTabS4_5: outside frm1_tabS_Etagenplan", kDateiname},
+      {"frm1_lblTabS6_5: outside frm1_tabS_Foto", kDateiname},
   };
   Starten();
+  std::set<std::string> gesehen;
   TPageControl* haupt = Form1->frm1_tabAuswahl;
   TPageControl* innen[] = {nullptr, Form1->frm1_tabM_Mandant, Form1->frm1_tabG_Geraete, Form1->frm1_tabS_Schrank};
   for (int h = 0; h < haupt->PageCount; ++h) {
@@ -484,9 +514,13 @@ TEST_P(MainWindowOnScreen, EveryPageOfTheWindowPassesTheGeometryCheck) {
       SCOPED_TRACE(name);
       Settle();
       Shot(Form1, ("mainwindow_seite_" + name).c_str());
-      for (const std::string& f : FehlerOhneZahlen(screentest::GeometrieFehler(Form1))) EXPECT_TRUE(offen.count(f)) << f;
+      for (const std::string& f : FehlerOhneZahlen(screentest::GeometrieFehler(Form1))) {
+        EXPECT_TRUE(offen.count(f)) << f;
+        gesehen.insert(f);
+      }
     }
   }
+  for (const auto& [fehler, grund] : offen) EXPECT_TRUE(gesehen.count(fehler)) << fehler << " is mended: take it off the list";
 }
 
 // The help row right of the tool bar ("Strukturübersicht", "Hilfeassistent" and their pictures)

@@ -3,8 +3,8 @@
 // enabled item with a command is clicked, every box and modal window it opens is closed, and the
 // click must show something: a box, a window, a popup, a launched program or a changed state of
 // the forms. An item without a command, or whose click shows nothing, stands in menu_not_built.txt
-// (form | item | which later work builds it); a listed item that shows something is reported. One
-// open menu per form is grabbed into <build>/screens/.
+// (form | item | why it does nothing); a listed item that shows something, or that the walk does not
+// meet, fails the walk. One open menu per form is grabbed into <build>/screens/.
 #include <unistd.h>
 
 #include <QApplication>
@@ -31,6 +31,7 @@
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/programstart.h"
 #include "app/objects/recorddialog.h"
+#include "app/reports/journal.h"
 #include "app/reports/templates.h"
 #include "app/patches/geraetpatch.h"
 #include "app/racks/schrankeditor.h"
@@ -153,6 +154,9 @@ class MenuWalk : public screentest::AppScreenTest {
     std::filesystem::create_directories(Form1->zVorlagenPfad);
     std::ofstream(Form1->zVorlagenPfad + "Vorlage_Blatt.rtf") << "{\\rtf1 <G_NAM>}";
     Vorlagen(1, 0, "", "", nullptr);
+    // The reports of a used program, so that the report commands have their files to open.
+    std::filesystem::create_directories(ToSystemPath(Form1->zBerichtePfad));
+    for (int art = 2; art <= 6; ++art) std::ofstream(ToSystemPath(Form1->zBerichtePfad + BerichtDatei(art))) << "Bericht\r\n";
     Antworter();
     qApp->installEventFilter(&fenster_);
   }
@@ -240,7 +244,7 @@ class MenuWalk : public screentest::AppScreenTest {
   // Walks the main menu and the named popup menus of `form`: returns the keys of the items that
   // are dead (no command, or a click that changes nothing) and of the items that surely did
   // something (a box, a window or a launched program).
-  void Gehen(TCustomForm* form, std::set<std::string>& tot, std::set<std::string>& lebt) {
+  void Gehen(TCustomForm* form, std::set<std::string>& tot, std::set<std::string>& lebt, std::set<std::string>& gesehen) {
     std::vector<std::pair<TMenuItem*, std::string>> wurzeln;
     if (auto* f = dynamic_cast<TForm*>(form); f && f->Menu) wurzeln.push_back({f->Menu->Items, ""});
     for (int i = 0; i < form->ComponentCount; ++i)
@@ -256,6 +260,7 @@ class MenuWalk : public screentest::AppScreenTest {
         const std::string schluessel =
             Cp1252ToUtf8(form->Name() + " | " + (item->Name().empty() ? p.Pfad : std::string(item->Name())));
         if (kNichtKlicken.count(schluessel)) continue;
+        gesehen.insert(schluessel);
         if (!item->OnClick) {
           tot.insert(schluessel);
           continue;
@@ -345,7 +350,7 @@ TEST_F(MenuWalk, EveryItemOfEveryMenuDoesSomethingOrIsListedAsNotBuilt) {
   EXPECT_EQ(Form2->FindComponent("frm2_MenuGeraet_Pseudo")->Tag, 9998);
   EXPECT_EQ(Form14->FindComponent("frm14_MenuSchrank_Pseudo")->Tag, 9998);
 
-  std::set<std::string> tot, lebt;
+  std::set<std::string> tot, lebt, gesehen;
   for (const Formular& f : formulare) {
     ASSERT_NE(f.form, nullptr);
     SCOPED_TRACE(f.form->Name());
@@ -355,15 +360,18 @@ TEST_F(MenuWalk, EveryItemOfEveryMenuDoesSomethingOrIsListedAsNotBuilt) {
       QTest::qWait(300);
     }
     if (f.bild) MenueAufnehmen(f.form, f.bild);
-    Gehen(f.form, tot, lebt);
+    Gehen(f.form, tot, lebt, gesehen);
     if (f.form != Form1) f.form->Hide();
   }
   const std::map<std::string, std::string> liste = NichtGebaut();
   for (const std::string& k : tot)
     EXPECT_TRUE(liste.count(k)) << k << ": no command or its click shows nothing (not built? list it in menu_not_built.txt)";
-  // A listed item that showed something may be built now, or met a box of a timer: a notice only.
-  for (const auto& [k, grund] : liste)
-    if (lebt.count(k)) std::cout << k << " showed something: built now? (menu_not_built.txt)\n";
+  // The list stays true: a listed item that shows something works now, and a listed item the walk
+  // never met is gone or renamed.
+  for (const auto& [k, grund] : liste) {
+    EXPECT_FALSE(lebt.count(k)) << k << " showed something: it works now (take it off menu_not_built.txt)";
+    EXPECT_TRUE(gesehen.count(k)) << k << ": no such item (menu_not_built.txt)";
+  }
   std::cout << "menu walk: " << lebt.size() << " items did something, " << tot.size() << " are listed\n";
 }
 

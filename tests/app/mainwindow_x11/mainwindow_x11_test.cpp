@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -339,6 +340,51 @@ TEST_F(MainWindowX11, CloseBoxOfTheFrameEndsTheProgram) {
   }
   Laufen(ablauf, true);
   SauberBeendet();
+}
+
+// A question asked while the progress window (which stays on top) is open, as the table search
+// asks "Ende der Daten/Liste ist erreicht" before it closes the window: the box stands above the
+// progress window, so the mouse answers it even where the progress window lies over its button.
+TEST_F(MainWindowX11, QuestionStandsAboveTheProgressWindow) {
+  Einstellungen(false);
+  SetParamsForTests({"-nostart"});
+  Ablauf ablauf;
+  Laufen(ablauf);
+  ASSERT_TRUE(Gestartet());
+  BalkenAnzeige(0, 10, 0, "Suche wird durchgeführt");
+  Settle();
+  ASSERT_TRUE(Fenster(Form99));
+  bool ueberdeckt = false;
+  QElapsedTimer seit;
+  seit.start();
+  std::function<void()> schritt = [&] {
+    auto* box = Box("Ende der Liste");
+    if (!box) {
+      if (seit.elapsed() < 20000) QTimer::singleShot(50, schritt);
+      return;
+    }
+    QAbstractButton* nein = nullptr;
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == QStringLiteral("Nein")) nein = b;
+    const QPoint ziel = nein->mapToGlobal(nein->rect().center());
+    // The progress window over the box's button, where a search may leave it.
+    Form99->Left = ziel.x() - 60;
+    Form99->Top = ziel.y() - 30;
+    screentest::Backend().Sync();
+    ueberdeckt = QTest::qWaitFor([&] { return W(Form99)->frameGeometry().contains(ziel); }, 5000);
+    QTest::qWait(300);
+    MausKlick(ziel);
+    // A click the box did not get leaves it open: it is closed so the test ends.
+    QTimer::singleShot(3000, [] {
+      if (auto* offen = Box("Ende der Liste")) offen->reject();
+    });
+  };
+  QTimer::singleShot(50, schritt);
+  int antwort = Application->MessageBox("Ende der Liste ist erreicht. Von vorn suchen?", "Suche",
+                                        MB_YESNOCANCEL | MB_ICONQUESTION);
+  EXPECT_TRUE(ueberdeckt);
+  EXPECT_EQ(antwort, IDNO);
+  BalkenAnzeige(2, 0, 0, "");
 }
 
 // Maximised is the window manager's: the whole frame with the status bar lies on the screen, and

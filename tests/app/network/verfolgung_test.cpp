@@ -108,6 +108,16 @@ class VerfolgungTest : public devtest::DeviceTabTest {
   bool eigenesForm2_ = false;
 };
 
+// A device without a plan: the note says so, and the line of its plan under the picture stays
+// empty (no bare "()").
+TEST_F(VerfolgungTest, DeviceWithoutAPlanLeavesItsPlanLineEmpty) {
+  H()->Answer(IDOK, "keine Grafikzuordnung");
+  Oeffnen("SW-07");
+  EXPECT_TRUE(H()->ScriptDone());
+  EXPECT_EQ(D->frm25_lblGeraet->Caption(), "SW-07");
+  EXPECT_EQ(D->frm25_lbl1_GrafikG->Caption(), "");
+}
+
 TEST_F(VerfolgungTest, StartStepFillsSlotsRacksAndPlanTexts) {
   // RX is in no table and no list: its slot takes no row, its item says so once.
   H()->Answer(IDOK, "Name: RX");

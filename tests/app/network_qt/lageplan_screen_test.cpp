@@ -14,6 +14,7 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/input.h"
 #include "support/app_screen_fixture.h"
+#include "support/geometrie.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -104,6 +105,20 @@ TEST_F(LageplanOnScreen, SitePlanWithSideColumnsOverlapMovesAndQuickInfo) {
   EXPECT_EQ(DateiPipe(1, 7, d->frm24_slPlan->Strings[4], ""), "25");
   EXPECT_EQ(DateiPipe(1, 6, d->frm24_slPlan->Strings[5], ""), "5");
   Shot(d, "lageplan_gelaende");
+  // The name labels of neighbouring racks (Kern and Etage1 close together, Halle and Lager in the
+  // right column) lie apart.
+  const std::vector<TRect>& labels = d->Plandaten.Beschriftungen;
+  EXPECT_EQ(labels.size(), 6u);
+  for (size_t i = 0; i < labels.size(); ++i)
+    for (size_t j = i + 1; j < labels.size(); ++j) {
+      const TRect &a = labels[i], &b = labels[j];
+      EXPECT_FALSE(a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom) << i << " " << j;
+    }
+  // "Information" beside the horizontal bar, the scroll switch whole on its page under the vertical
+  // bar.
+  const std::string fehler = screentest::GeometrieFehler(d->frm24_tabGelaende);
+  for (const char* name : {"frm24_btn4_Information", "frm24_chk4_Scroll", "frm24_scr4_Vert"})
+    EXPECT_EQ(fehler.find(name), std::string::npos) << fehler;
 
   vcl::input::MouseMove(d->frm24_img4_Plan, TShiftState(), 120, 100);
   Settle();

@@ -98,6 +98,13 @@ TEST_F(SchemaOnScreen, SchemaWithAllSymbolsTabsAndClosing) {
     Settle();
     Shot(d, t == 1 ? "schema_schrankdaten" : t == 2 ? "schema_symbole" : "schema_komponenten");
   }
+  // A click into the table search selects "<Ihre Angabe>", so what the user types replaces it.
+  ASSERT_TRUE(d->frm30_ed5_Suche->Enabled());
+  QTest::mouseClick(W(d->frm30_ed5_Suche), Qt::LeftButton, {}, QPoint(30, 10));
+  QTest::keyClicks(W(d->frm30_ed5_Suche), QStringLiteral("SW"));
+  Settle();
+  EXPECT_EQ(d->frm30_ed5_Suche->Text(), "SW");
+  EXPECT_TRUE(d->frm30_btn5_Suchen->Enabled());
   EXPECT_TRUE(vcl::input::PressKey(d->frm30_tabReiter, VK_ESCAPE));
   Settle();
   EXPECT_FALSE(d->Visible());

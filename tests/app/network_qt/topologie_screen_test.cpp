@@ -14,6 +14,7 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/input.h"
 #include "support/app_screen_fixture.h"
+#include "support/geometrie.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -81,6 +82,9 @@ TEST_F(TopologieOnScreen, SelectionTopologyQuickInfoAndClosing) {
   EXPECT_EQ(d->frm24_tabReiter->ActivePageIndex, 1);
   ASSERT_EQ(d->frm24_slTopologie->Count, 6);
   const QImage bild = Shot(d, "topologie_anzeige");
+  // The scroll switch whole on its page under the vertical bar, the bar as narrow as a bar.
+  const std::string fehler = screentest::GeometrieFehler(d->frm24_tabAnzeige);
+  for (const char* name : {"frm24_chk2_Scroll", "frm24_scr2_Vert"}) EXPECT_EQ(fehler.find(name), std::string::npos) << fehler;
   ASSERT_FALSE(bild.isNull());
   // The whole picture as written, for a look at every line kind.
   std::filesystem::create_directories(std::filesystem::path(VELORIN_BUILD_DIR) / "screens");

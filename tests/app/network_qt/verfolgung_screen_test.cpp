@@ -1,6 +1,7 @@
 // The device trace on screen (Qt backend, no database: the racks come from the rack list): the
 // plan with the device, three racks and the lines between them, the quick info over the device,
 // the option list, the other tabs, Escape and the close box. Screenshots go to <build>/screens/.
+#include <QFontMetrics>
 #include <QTest>
 #include <filesystem>
 
@@ -8,6 +9,7 @@
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/network/verfolgung.h"
+#include "platform/qt/text.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/input.h"
@@ -85,6 +87,19 @@ TEST_F(VerfolgungOnScreen, PlanWithLinesQuickInfoTabsAndClosing) {
   ASSERT_EQ(d->frm25_slSchrKoord->Count, 4);
   EXPECT_EQ(d->Spur.Punkte, "|150|280|80|90|400|120|380|300|");
   Shot(d, "verfolgung_plan");
+  // The legend's entries are whole: each word within its label, the lines within its height, the
+  // labels within the panel.
+  for (TLabel* l : {d->frm25_lblLegendeG, d->frm25_lblLegendeS, d->frm25_lblLegendeA}) {
+    SCOPED_TRACE(l->Name());
+    const QFontMetrics fm(W(l)->font());
+    const QString text = vcl::qt::ToQt(l->Caption);
+    for (const QString& wort : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) EXPECT_LE(fm.horizontalAdvance(wort), l->Width);
+    const QRect noetig = fm.boundingRect(QRect(0, 0, l->Width, 1000), l->WordWrap ? Qt::TextWordWrap : 0, text);
+    EXPECT_LE(noetig.width(), l->Width);
+    EXPECT_LE(noetig.height(), l->Height);
+    EXPECT_LE(l->Left + l->Width, d->frm25_panLegende->ClientWidth);
+    EXPECT_LE(l->Top + l->Height, d->frm25_panLegende->ClientHeight);
+  }
   // The plan at its own size, for a look at the circles and lines.
   std::filesystem::create_directories(std::filesystem::path(VELORIN_BUILD_DIR) / "screens");
   const String bmp = Form1->zTempPfad + "verfolgung_bild.bmp";

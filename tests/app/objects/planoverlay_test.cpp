@@ -124,4 +124,33 @@ TEST(PlanOverlay, SitePlanColumnsAndLinkTypes) {
   EXPECT_NE(f(200, 100), RGB(0, 255, 0));
 }
 
+// Neighbouring racks whose marks do not touch but whose name labels would: the later label moves
+// to the nearest free place, the labels lie apart and each stays beside its mark.
+TEST(PlanOverlay, SitePlanLabelsOfNeighbouringRacksLieApart) {
+  TStringList knoten, koord;
+  const String datei = "/plaene/gelaende.bmp";
+  auto node = [](const String& name, const String& satz) { return "§|" + name + "||||||||||*" + name + "*| ===> " + satz; };
+  knoten.Add(node("Verteiler-Ost", Schrank("Verteiler-Ost", 100, 100, datei)));
+  knoten.Add(node("Verteiler-West", Schrank("Verteiler-West", 130, 104, datei)));
+  knoten.Add(node("Keller", Schrank("Keller", 100, 112, datei)));
+  for (int i = 0; i < 3; ++i) koord.Add("|1|");
+  GelaendePlanDaten d;
+  d.Knoten = &knoten;
+  d.Koord = &koord;
+  d.oBezeichnung = true;
+  d.oVermeiden = true;
+  PlanAbbildung a;
+  a.BildBreite = 800;
+  Flaeche f;
+  GelaendePlanZeichnen(f.bmp.Canvas, a, d, datei, "/grafiken/", false);
+  ASSERT_EQ(d.Beschriftungen.size(), 3u);
+  for (size_t i = 0; i < 3; ++i)
+    for (size_t j = i + 1; j < 3; ++j) {
+      const TRect &p = d.Beschriftungen[i], &q = d.Beschriftungen[j];
+      EXPECT_FALSE(p.Left < q.Right && q.Left < p.Right && p.Top < q.Bottom && q.Top < p.Bottom) << i << " " << j;
+    }
+  // The first label stands where it always stood: right of its mark, centred on it.
+  EXPECT_EQ(d.Beschriftungen[0].Top, 100 - 6);
+}
+
 }  // namespace

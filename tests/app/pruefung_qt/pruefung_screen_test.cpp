@@ -2,6 +2,7 @@
 // tree of every kind of entry coloured by its picture, the status page; its pictures and buttons
 // clicked (every message box closed as a user would), Escape and the close box. Pictures go to
 // <build>/screens/ for a person to look at.
+#include <QFontMetrics>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/treeview.h"
+#include "platform/qt/text.h"
 #include "support/app_screen_fixture.h"
 
 // The forms of Velorin_6 by their own names.
@@ -63,6 +65,23 @@ TEST_F(PruefungOnScreen, PagesTreeColoursAndClicks) {
   Klick(Form7->frm7_img1_Optionen);
   EXPECT_TRUE(Form7->frm7_chk1_Optionen->Visible);
   ASSERT_FALSE(Shot(Form7, "pruefung_geraete").isNull());
+  // At the window's least width the notice under the groups is whole, wrapped inside its panel.
+  {
+    const int breite = Form7->ClientWidth;
+    Form7->ClientWidth = 745;
+    Settle();
+    auto* l = dynamic_cast<TLabel*>(Form7->FindComponent("frm7_lbl1_Info3"));
+    ASSERT_NE(l, nullptr);
+    const QFontMetrics fm(W(l)->font());
+    const QRect noetig =
+        fm.boundingRect(QRect(0, 0, l->Width, 1000), l->WordWrap ? Qt::TextWordWrap : 0, vcl::qt::ToQt(l->Caption));
+    EXPECT_LE(noetig.width(), l->Width);
+    EXPECT_LE(noetig.height(), l->Height);
+    EXPECT_LE(l->Top + l->Height, Form7->frm7_pan1_Info->ClientHeight);
+    Shot(Form7, "pruefung_schmal");
+    Form7->ClientWidth = breite;
+    Settle();
+  }
   Klick(Form7->frm7_img1_Optionen);
   Klick(Form7->frm7_img1_FelderLoeG);
   EXPECT_FALSE(Form7->z.oGeraet2);

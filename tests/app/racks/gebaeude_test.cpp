@@ -195,6 +195,18 @@ TEST_F(Gebaeude, ListsTreeDoubleClicksAndSettings) {
     EXPECT_NE(rtf.find("HE-Anzahl : 12"), String::npos);
     EXPECT_NE(rtf.find("A6"), String::npos);
     EXPECT_GT(launcher->Calls.size(), vorher);
+    // No program shows it (xdg-open: "no method available"): the box names the written file once
+    // xdg-open has ended, without the window waiting for it.
+    launcher->Default.ExitCode = 3;
+    const size_t starts = launcher->Calls.size();
+    H()->Answer(IDOK, "Die Datei wurde gespeichert unter:\r\r" + Form1->zTempPfad + "Aktuelle_Gebäudestrukturen.rtf");
+    H()->Click(w->frm28_btnDokument);
+    Application->ProcessMessages();
+    EXPECT_TRUE(H()->ScriptDone());
+    ASSERT_GT(launcher->Calls.size(), starts);
+    EXPECT_EQ(launcher->Calls[starts].Argv,
+              (std::vector<String>{"xdg-open", Form1->zTempPfad + "Aktuelle_Gebäudestrukturen.rtf"}));
+    launcher->Default.ExitCode = 0;
 
     // The list again after the question: No keeps it.
     H()->Answer(IDNO, "Wollen Sie die Gebäudeliste neu aufbauen?");

@@ -38,8 +38,8 @@ TEST(SchrankgruppeDaten, SelectorEntriesGroupListAndTheirTexts) {
   TStringGrid g(nullptr);
   Liste(&g, {Schrank("R2", "Keller"), Schrank("A1", "dach"), Schrank("R1", "Keller"), Schrank("X", ""),
              Schrank("R3", "keller"), Schrank("B1", "Dach")});
-  const std::vector<String> erwartet = {"<alle Gruppen>", "dach  >  A1  ", "Dach  >  B1  ", "Keller  >  R2  R1  ",
-                                        "keller  >  R3  "};
+  // One entry per group whatever the letter case, in the spelling met first.
+  const std::vector<String> erwartet = {"<alle Gruppen>", "dach  >  A1  B1  ", "Keller  >  R2  R1  R3  "};
   EXPECT_EQ(schrankgruppe::Auswahl(&g), erwartet);
   // Either spelling lists both forms of the group; "<alle Gruppen>" every rack with a group.
   struct {
@@ -259,19 +259,20 @@ class Schrankgruppe : public racktest::RackDbTest {
 TEST_F(Schrankgruppe, SelectorGroupListAndCallerDisabledWhileOpen) {
   Oeffnen(1, [&](TForm27* w) {
     EXPECT_FALSE(Form1->Enabled());
-    EXPECT_EQ(w->frm27_cb1_Gruppe->Items->Count, 4);
+    // "Keller" and "keller" are one group, in the spelling met first.
+    EXPECT_EQ(w->frm27_cb1_Gruppe->Items->Count, 3);
     EXPECT_EQ(w->frm27_cb1_Gruppe->Items->Strings[0], "<alle Gruppen>");
-    EXPECT_EQ(w->frm27_lbl1_10->Caption(), "Auswahl Schrankgruppe (3):");
+    EXPECT_EQ(w->frm27_lbl1_10->Caption(), "Auswahl Schrankgruppe (2):");
     EXPECT_EQ(w->frm27_grd1_Liste->RowCount, 2);
     EXPECT_FALSE(w->frm27_btnAktuell->Enabled());
-    EXPECT_EQ(w->frm27_cb1_Gruppe->Items->Strings[2], "keller  >  A-R1  ");
+    EXPECT_EQ(w->frm27_cb1_Gruppe->Items->Strings[2], "Keller  >  R42  A-R1  ");
     Gruppe(w, 2);
     EXPECT_EQ(w->frm27_lbl1_11->Caption(), "Gruppenschränke (2):");
     EXPECT_EQ(DateiPipe(1, 1, w->frm27_grd1_Liste->Cells[0][1], ""), "A-R1");
     EXPECT_EQ(DateiPipe(1, 1, w->frm27_grd1_Liste->Cells[0][2], ""), "R42");
     EXPECT_TRUE(w->frm27_btnAktuell->Enabled());
     EXPECT_TRUE(w->frm27_btnAktuell->Default);
-    EXPECT_EQ(w->Caption(), "Schrankgruppen    Aktuelle Gruppe: keller");
+    EXPECT_EQ(w->Caption(), "Schrankgruppen    Aktuelle Gruppe: Keller");
     // Choosing a rack makes it the window's rack; the preview reads it from the database.
     bool ok = true;
     w->frm27_grd1_ListeSelectCell(w->frm27_grd1_Liste, 0, 1, ok);

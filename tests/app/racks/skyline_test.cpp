@@ -302,7 +302,7 @@ TEST_F(Skyline, StartChecksAndManualStart) {
   Geraete({Geraet({{1, "PC-3"}, {8, "S3:P1:1"}})});
   Oeffnen([&](TForm22* w) {
     EXPECT_EQ(w->Left(), 1);
-    EXPECT_EQ(w->Width(), 850);
+    EXPECT_EQ(w->ClientWidth(), 850);  // a stored width below the least client width gives that
     EXPECT_FALSE(w->frm22_chkAuto->Checked());
     EXPECT_EQ(w->Schraenke(), 0);
     EXPECT_EQ(Zeile(w, 1), "|Dose||||||");

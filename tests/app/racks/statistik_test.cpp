@@ -284,6 +284,14 @@ TEST_F(StatistikTest, ExportStartsTheChosenProgramOrAsksForOne) {
     f.zProgramm = "/bin/sh";
     H()->Answer(IDOK, "TForm21::frm21_btnExcelClick()");
     f.frm21_btnExcel->Click();
+    // Without a chosen program the desktop opens the workbook; when none shows it (xdg-open ends
+    // with 3), a box names the written file.
+    launcher->Default = {true, false, 3, String()};
+    f.zProgramm = "";
+    f.frm21_btnExcel->Click();
+    EXPECT_EQ(launcher->Calls.back().Argv, (std::vector<String>{"xdg-open", f.Arbeitsmappe()}));
+    H()->Answer(IDOK, "Die Datei wurde gespeichert unter:\r\r" + f.Arbeitsmappe());
+    Application->ProcessMessages();
   });
 }
 

@@ -90,6 +90,11 @@ TEST_F(SkylineOnScreen, RacksPanelsPatchListCommandsAndClosing) {
   EXPECT_TRUE(vcl::input::Click(w->lblSchrTitel[1]));
   EXPECT_EQ(w->frm22_lblSchrank->Caption(), "R1");
   const QImage schraenke = Shot(w, "skyline_schraenke");
+  // The window opens at its minimum client size at least.
+  EXPECT_GE(w->ClientWidth, 850);
+  EXPECT_GE(w->ClientHeight, 500);
+  EXPECT_GE(schraenke.width(), 850);
+  EXPECT_GE(schraenke.height(), 500);
   ASSERT_FALSE(schraenke.isNull());
   EXPECT_TRUE(vcl::input::Click(w->frm22_img1_Optionen));
   Settle();

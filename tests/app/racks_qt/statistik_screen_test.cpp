@@ -87,6 +87,12 @@ TEST_F(StatistikOnScreen, ChartListOptionsExportAndClosing) {
     EXPECT_EQ(f->frm21_lblAnzahl->Caption(), "Anzahl: 3") << texte;
     const QImage bild = Shot(f, "statistik");
     ASSERT_FALSE(bild.isNull());
+    // The window opens at its minimum client size at least, the names under the bars whole.
+    EXPECT_GE(f->ClientWidth, 730);
+    EXPECT_GE(f->ClientHeight, 660);
+    EXPECT_GE(bild.width(), 730);
+    EXPECT_GE(bild.height(), 660);
+    EXPECT_LE(f->frm21_grdChart->Top + f->frm21_grdChart->Height, f->ClientHeight);
     // 100 % is a bar of 100 pixels ending 120 pixels below the cell's top; 50 % and 30 % follow.
     EXPECT_EQ(Balken(bild, f, 0), std::make_pair(100, 120));
     EXPECT_EQ(Balken(bild, f, 1).first, 50);

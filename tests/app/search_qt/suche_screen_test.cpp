@@ -130,6 +130,13 @@ TEST_F(SucheOnScreen, ListFaceWithPersonalLists) {
   d->frm6_lb1_Auswahl->OnClick(d->frm6_lb1_Auswahl);
   Settle();
   Shot(d, "listen_persoenlich");
+  // The panel leaves "Beenden" and the show button of the list face free.
+  for (TControl* b : std::initializer_list<TControl*>{d->frm6_btnBeenden, d->frm6_btnAnzeigen}) {
+    const TControl* p = d->frm6_panPersoenlich;
+    EXPECT_TRUE(b->Top + b->Height <= p->Top || p->Top + p->Height <= b->Top || b->Left + b->Width <= p->Left ||
+                p->Left + p->Width <= b->Left)
+        << b->Name();
+  }
   EXPECT_TRUE(vcl::input::Click(d->frm6_btn1_ListeAkt));
   Settle();
   EXPECT_FALSE(d->frm6_panPersoenlich->Visible());

@@ -144,14 +144,15 @@ std::string Abgeschnitten(const TStringGrid* g, int bisZeile, const std::vector<
   return fehler;
 }
 
-// Stored layouts with widths too narrow for their titles, and a tenant whose name and company are
-// longer than their columns: every shown title and entry fits its cell, hidden columns stay
-// hidden, wider columns keep their width, and the tenant list keeps its column order.
+// The tenant list's built-in standard widths are widened where they cut a title; a width the user
+// set (stored in the layout) stands at every load, even where a long name is cut. The device list's
+// stored titles too narrow for their columns are widened, hidden columns stay hidden, wider columns
+// keep their width.
 TEST_F(TenantTabOnScreen, LongTitlesAndTenantNamesFitTheirColumns) {
   Zeigen(0);
   Form1->zTMandant = "|Datenbank|Mandant|Firma|Straße|PLZ|Ort|Telefon|E-Mail|Ansprechpartner|Abteilung|Kostenstelle|"
                      "Vertrag|Bemerkung|frei|frei|Standort|";
-  Form1->zBMandant = "|45|150|75|50|100|100|75|50|100|50|0|50|50|50|50|250|";
+  Form1->zBMandant = "|45|150|75|50|100|100|75|50|100|50|50|50|50|50|50|50|75|75|75|75|75|";
   Form1->zTabIndMand = "|2|1|";  // the tenant's name first, then the database
   Form1->zTGeraete = "|Gerätename|Typ|Inventar-Nr.|Standort|Seriennummer|Zuständigkeitsbereich|Bemerkungstext|";
   Form1->zBGeraete = "|60|150|40|0|50|60|300|";
@@ -167,10 +168,23 @@ TEST_F(TenantTabOnScreen, LongTitlesAndTenantNamesFitTheirColumns) {
   std::vector<int> felder(static_cast<size_t>(m->ColCount));
   for (int c = 0; c < m->ColCount; ++c) felder[static_cast<size_t>(c)] = c + 1;
   std::swap(felder[0], felder[1]);
-  EXPECT_EQ(Abgeschnitten(m, 1, felder), "");
+  EXPECT_EQ(Abgeschnitten(m, 0, felder), "");
   EXPECT_EQ(Trim(DateiPipe(1, 2, m->Cells[0][1], "")), "Stadtwerke Nordhafen Versorgungsgesellschaft");
-  EXPECT_EQ(m->ColWidths[10], 0);   // "Kostenstelle" stays hidden
   EXPECT_EQ(m->ColWidths[15], 250);  // "Standort" is wide enough already
+
+  // Stored widths: as the user left them, after the layouts and after each load.
+  Form1->zBMandant = "|45|150|75|50|100|100|75|50|100|50|0|50|50|50|50|250|";
+  Form1->LayoutsAnwenden();
+  std::vector<int> gespeichert;
+  for (int c = 0; c < m->ColCount; ++c) gespeichert.push_back(m->ColWidths[c]);
+  for (int laden = 0; laden < 2; ++laden) {
+    QTest::mouseClick(W(Form1->frm1_btnM1_AktuellInfo), Qt::LeftButton);
+    Settle();
+    std::vector<int> jetzt;
+    for (int c = 0; c < m->ColCount; ++c) jetzt.push_back(m->ColWidths[c]);
+    EXPECT_EQ(jetzt, gespeichert);
+  }
+  EXPECT_EQ(m->ColWidths[10], 0);  // "Kostenstelle" stays hidden
   Shot(Form1, "tenanttab_lange_namen");
 
   Form1->frm1_tabAuswahl->ActivePageIndex = 2;

@@ -8,7 +8,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
+#include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
@@ -327,6 +330,46 @@ TEST_F(FormsOnScreen, MessageBoxIsAnsweredWithJa) {
   buttons.sort();
   EXPECT_EQ(buttons, QStringList({Q(u"Abbrechen"), Q(u"Ja"), Q(u"Nein")}));
   EXPECT_EQ(default_text, Q(u"Nein"));
+}
+
+// Boxes and questions stand above a window of the program that stays on top (a progress window
+// shown during a search), so the mouse reaches their buttons; with no such window they stay in the
+// normal layer.
+TEST_F(FormsOnScreen, BoxesStandAboveTheProgramsStayOnTopWindow) {
+  form->Show();
+  auto* progress = new TForm(nullptr);
+  progress->Caption = "Bitte warten";
+  progress->FormStyle = fsStayOnTop;
+  progress->SetBounds(120, 100, 300, 80);
+  const std::vector<std::pair<const char*, std::function<void()>>> boxes = {
+      {"MessageBox", [] { Application->MessageBox("Ende der Liste?", "Frage", MB_YESNO | MB_ICONQUESTION); }},
+      {"MessageDlg", [] { MessageDlg("Weiter suchen?", mtConfirmation, TMsgDlgButtons() << mbYes << mbNo, 0); }},
+      {"ShowMessage", [] { ShowMessage("Nichts gefunden"); }},
+      {"InputQuery",
+       [] {
+         String v;
+         InputQuery("Suche", "Begriff", v);
+       }},
+  };
+  for (bool onTop : {true, false}) {
+    progress->Visible = onTop;
+    Settle();
+    for (const auto& [name, show] : boxes) {
+      SCOPED_TRACE(std::string(name) + (onTop ? " with" : " without") + " a stay-on-top window");
+      bool seen = false, above = false;
+      QTimer::singleShot(20, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        seen = true;
+        above = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        box->close();
+      });
+      show();
+      EXPECT_TRUE(seen);
+      EXPECT_EQ(above, onTop);
+    }
+  }
+  progress->Free();
 }
 
 TEST_F(FormsOnScreen, TimersRunOnTheEventLoop) {

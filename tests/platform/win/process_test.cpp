@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "platform/vcl/core/paths.h"
@@ -74,6 +75,31 @@ TEST_F(TempTree, OpenDocumentChecksAddressesAndPathsBeforeCallingXdgOpen) {
   ASSERT_TRUE(SetCurrentDir(before));
 }
 
+// xdg-open's exit code tells whether a program shows the target (3: no method available): the
+// caller learns it without waiting; a target refused before the start reports nothing.
+TEST_F(TempTree, OpenDocumentReportsWhetherXdgOpenShowedTheTarget) {
+  RecordingLauncher& l = Record();
+  const String datei = root + "kunde/berichte/liste.txt";
+  for (int exitCode : {0, 3, 4}) {
+    SCOPED_TRACE(exitCode);
+    l.Answers.push_back({true, false, exitCode, String()});
+    int calls = 0;
+    bool shown = false;
+    EXPECT_TRUE(l.OpenDocument(datei, [&](bool s) {
+      ++calls;
+      shown = s;
+    }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(shown, exitCode == 0);
+    EXPECT_FALSE(l.Calls.back().Wait);
+  }
+  int calls = 0;
+  l.Answers.push_back({false, false, -1, String()});
+  EXPECT_FALSE(l.OpenDocument(datei, [&](bool) { ++calls; }));
+  EXPECT_FALSE(l.OpenDocument(root + "kunde/fehlt.txt", [&](bool) { ++calls; }));
+  EXPECT_EQ(calls, 0);
+}
+
 TEST_F(TempTree, ShellExecuteStartsProgramsAndOpensEverythingElse) {
   RecordingLauncher& rec = Record();
   EXPECT_GT(ShellExecute("open", root + "Kunde\\Tool", {"-table=geräte", "a b"}, root + "Kunde"), 32);
@@ -136,6 +162,18 @@ TEST(SystemLauncher, ReportsProgramsThatCannotStart) {
   r.WorkDir = "/nicht/vorhanden";
   r.Wait = true;
   EXPECT_FALSE(SystemLauncher().Spawn(r).Started);
+}
+
+// A program not waited for reports its exit code once it has ended, while the caller goes on.
+TEST(SystemLauncher, ReportsTheExitCodeOfAProgramNotWaitedFor) {
+  std::promise<int> ended;
+  SpawnRequest r;
+  r.Argv = {"/bin/sh", "-c", "exit 3"};
+  r.OnExit = [&ended](int code) { ended.set_value(code); };
+  EXPECT_TRUE(SystemLauncher().Spawn(r).Started);
+  std::future<int> code = ended.get_future();
+  ASSERT_EQ(code.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_EQ(code.get(), 3);
 }
 
 TEST(SystemLauncher, EndsAProgramAfterItsTimeout) {
