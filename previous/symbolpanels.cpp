@@ -1,5 +1,6 @@
 #include "previous/symbolpanels.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -7,6 +8,7 @@
 #include "app/config/optionen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
+#include "app/foundation/kit.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/inifiles.h"
@@ -21,91 +23,108 @@ namespace {
 TSymbolpanels* gPanels = nullptr;
 
 const Symbol kSymboleG[] = {
-    {"frm1_imgG_Neu", "Datensatz neu", "frm1_MenuGeraet_Neu"},
-    {"frm1_imgG_Standort", "Datensatz Standort anzeigen", "frm1_MenuGeraet_Standort"},
-    {"frm1_imgG_NeuVorlage", "Datensatz neu nach Vorlage", "frm1_MenuGeraet_SubWahlNeu"},
-    {"frm1_symG_Patches", "Gerätepatches", "frm1_MenuGeraet_Patches"},
-    {"frm1_imgG_IP", "Datensatz IP ermitteln", "frm1_MenuGeraet_IpErmitteln"},
-    {"frm1_imgG_Kopieren", "Datensatz kopieren", "frm1_MenuGeraet_KopierenStamm"},
-    {"frm1_imgG_Loeschen", "Datensatz löschen", "frm1_MenuGeraet_Loeschen"},
-    {"frm1_symG_Schutz", "Datensatz Schutz", "frm1_img1_Schloss"},
-    {"frm1_imgG_PlanEdit", "Datensatz Standort bearbeiten", "frm1_img2_PlanEdit"},
-    {"frm1_symG_Statistik", "Datensatz Statistiken", "frm1_MenuStatistik_Typen"},
-    {"frm1_symG_Analyse", "Datensatz Analysen", "frm1_MenuAnalysen_GeraeteTypen"},
-    {"frm1_imgG_Vorlage", "Datensatzvorlage (RTF)", "frm1_MenuVorlagen_AktGeraet"},
-    {"frm1_imgG_GInfoK", "Datensatzinfo (Komplett)", "frm1_MenuGeraet_InfoK"},
-    {"frm1_imgG_GInfo", "Datensatz anzeigen", "frm1_img1_GeraetInfo"},
-    {"frm1_symG_Umbenennen", "Datensatz umbenennen", "frm1_MenuGeraet_Umbenennen"},
+    {"frm1_imgG_Neu", "Datensatz neu", "frm1_MenuGeraet_Neu", 60},
+    {"frm1_imgG_Standort", "Datensatz Standort anzeigen", "frm1_MenuGeraet_Standort", 30},
+    {"frm1_imgG_NeuVorlage", "Datensatz neu nach Vorlage", "frm1_MenuGeraet_SubWahlNeu", 111},
+    {"frm1_symG_Patches", "Gerätepatches", "frm1_MenuGeraet_Patches", 79},
+    {"frm1_imgG_IP", "Datensatz IP ermitteln", "frm1_MenuGeraet_IpErmitteln", 35},
+    {"frm1_imgG_Kopieren", "Datensatz kopieren", "frm1_MenuGeraet_KopierenStamm", 101},
+    {"frm1_imgG_Loeschen", "Datensatz löschen", "frm1_MenuGeraet_Loeschen", 61},
+    {"frm1_symG_Schutz", "Datensatz Schutz", "frm1_img1_Schloss", 75},
+    {"frm1_imgG_PlanEdit", "Datensatz Standort bearbeiten", "frm1_img2_PlanEdit", 22},
+    {"frm1_symG_Statistik", "Datensatz Statistiken", "frm1_MenuStatistik_Typen", 34},
+    {"frm1_symG_Analyse", "Datensatz Analysen", "frm1_MenuAnalysen_GeraeteTypen", 29},
+    {"frm1_imgG_Vorlage", "Datensatzvorlage (RTF)", "frm1_MenuVorlagen_AktGeraet", 70},
+    {"frm1_imgG_GInfoK", "Datensatzinfo (Komplett)", "frm1_MenuGeraet_InfoK", 23},
+    {"frm1_imgG_GInfo", "Datensatz anzeigen", "frm1_img1_GeraetInfo", 3},
+    {"frm1_symG_Umbenennen", "Datensatz umbenennen", "frm1_MenuGeraet_Umbenennen", 15},
 };
 const Symbol kSymboleM[] = {
-    {"frm1_imgM_GVerschieben", "Nur aktuelles Gerät bereitstellen (Verschieben)", "frm1_Menu_Ordner_Prog"},
-    {"frm1_imgM_GKopieren", "Nur aktuelles Gerät bereitstellen (Kopieren)", "frm1_MenuMandantGBereit_ListeKopieAkt"},
-    {"frm1_imgM_Info", "Mandanteninformation", "frm1_MenuMandantInfo"},
-    {"frm1_imgM_Aufheben", "Mandantenzuordnung aufheben", "frm1_MenuMandantGBereit_ListeLoeschAkt"},
-    {"frm1_imgM_Wechseln", "Mandant wechseln", "frm1_MenuMandantWechseln"},
-    {"frm1_imgM_GLeeren", "Bereitgestellte Geräte leeren", "frm1_MenuMandantGBereit_Kill"},
-    {"frm1_imgM_GUebertragen", "Bereitgestellte Geräte übertragen", "frm1_MenuMandantGBereit_Insert"},
-    {"frm1_imgM_GAnzeigen", "Bereitgestellte Geräte anzeigen", "frm1_MenuMandantGBereit_Show"},
+    {"frm1_imgM_GVerschieben", "Nur aktuelles Gerät bereitstellen (Verschieben)", "frm1_Menu_Ordner_Prog", 120},
+    {"frm1_imgM_GKopieren", "Nur aktuelles Gerät bereitstellen (Kopieren)", "frm1_MenuMandantGBereit_ListeKopieAkt", 109},
+    {"frm1_imgM_Info", "Mandanteninformation", "frm1_MenuMandantInfo", 81},
+    {"frm1_imgM_Aufheben", "Mandantenzuordnung aufheben", "frm1_MenuMandantGBereit_ListeLoeschAkt", 64},
+    {"frm1_imgM_Wechseln", "Mandant wechseln", "frm1_MenuMandantWechseln", 2},
+    {"frm1_imgM_GLeeren", "Bereitgestellte Geräte leeren", "frm1_MenuMandantGBereit_Kill", 61},
+    {"frm1_imgM_GUebertragen", "Bereitgestellte Geräte übertragen", "frm1_MenuMandantGBereit_Insert", 108},
+    {"frm1_imgM_GAnzeigen", "Bereitgestellte Geräte anzeigen", "frm1_MenuMandantGBereit_Show", 0},
 };
 const Symbol kSymboleS[] = {
-    {"frm1_symS_Funktionen", "Daten des aktuellen Schrankes anzeigen", "frm1_MenuSchrank_PanSchrank"},
-    {"frm1_symS_AKAnsicht", "Komponenten anzeigen", "frm1_MenuSchrank_AKAnsicht"},
-    {"frm1_symS_AKEditor", "Komponenteneditor ", "frm1_MenuSchrank_AKEditor"},
-    {"frm1_symS_Gruppe", "Schrankgruppen anzeigen", "frm1_MenuSchrank_Gruppe"},
-    {"frm1_symS_Editor", "Schränke verwalten (editieren)", "frm1_MenuSchrank_Editor"},
-    {"frm1_symS_Panelfunktion", "Daten des aktuellen Panels anzeigen (Reiter Geräte / Schrank)", "frm1_img3_PanFunkt"},
-    {"frm1_symS_Auswahl", "Schrankauswahl anzeigen (Übersicht)", "frm1_lbl_S2"},
-    {"frm1_symS_PanelZoom", "Panel aus aktuellem Schrank zoomen (Reiter Geräte / Schrank)", "frm1_MenuSchrank_PanZoom"},
+    {"frm1_symS_Funktionen", "Daten des aktuellen Schrankes anzeigen", "frm1_MenuSchrank_PanSchrank", 65},
+    {"frm1_symS_AKAnsicht", "Komponenten anzeigen", "frm1_MenuSchrank_AKAnsicht", 38},
+    {"frm1_symS_AKEditor", "Komponenteneditor ", "frm1_MenuSchrank_AKEditor", 107},
+    {"frm1_symS_Gruppe", "Schrankgruppen anzeigen", "frm1_MenuSchrank_Gruppe", 14},
+    {"frm1_symS_Editor", "Schränke verwalten (editieren)", "frm1_MenuSchrank_Editor", 12},
+    {"frm1_symS_Panelfunktion", "Daten des aktuellen Panels anzeigen (Reiter Geräte / Schrank)", "frm1_img3_PanFunkt", 66},
+    {"frm1_symS_Auswahl", "Schrankauswahl anzeigen (Übersicht)", "frm1_lbl_S2", 13},
+    {"frm1_symS_PanelZoom", "Panel aus aktuellem Schrank zoomen (Reiter Geräte / Schrank)", "frm1_MenuSchrank_PanZoom", 41},
     {"frm1_symS_Leitungen", "Leitungen des aktuellen Panels anzeigen (Reiter Geräte / Schrank)",
-     "frm1_MenuSchrank_PanLtg"},
-    {"frm1_symS_PruefungS", "Systemprüfung Schränke", "frm1_MenuSystem_SchraenkePruef"},
-    {"frm1_symS_PruefungAK", "Systemprüfung Komponenten", "frm1_MenuSystem_SchraenkeAKPruef"},
-    {"frm1_symS_Statusliste", "Schrankstatusliste", "frm1_MenuListeSSch_Liste"},
+     "frm1_MenuSchrank_PanLtg", 11},
+    {"frm1_symS_PruefungS", "Systemprüfung Schränke", "frm1_MenuSystem_SchraenkePruef", 29},
+    {"frm1_symS_PruefungAK", "Systemprüfung Komponenten", "frm1_MenuSystem_SchraenkeAKPruef", 29},
+    {"frm1_symS_Statusliste", "Schrankstatusliste", "frm1_MenuListeSSch_Liste", 75},
 };
 const Symbol kSymboleN[] = {
-    {"frm1_imgN_ScannerInt", "Interner Zarazuderud", "frm1_MenuNetze_Zarazuderud"},
-    {"frm1_imgN_ScannerExt", "Externer Zarazuderud Ternwick", "frm1_MenuNetze_NetzscanDB"},
-    {"frm1_imgN_Leitungen", "Lokale Rechner", "frm1_MenuNetze_LokaleRechner"},
-    {"frm1_imgN_Schema", "Netzwerkkomponeten (Schema)", "frm1_MenuNetze_Netzschema"},
-    {"frm1_imgN_Topologien", "Netztopologien", "frm1_MenuNetze_Topologie"},
-    {"frm1_imgN_Strukturen", "Gebäudestrukturen", "frm1_MenuNetze_VerbindungenGebaeude"},
-    {"frm1_imgN_Skyline", "Geräteskyline", "frm1_MenuNetze_Geraeteskyline"},
-    {"frm1_imgN_Geraeteverfolgung", "Geräteverfolgung", "frm1_MenuNetze_Geraeteverfolgung"},
+    {"frm1_imgN_ScannerInt", "Interner Zarazuderud", "frm1_MenuNetze_Zarazuderud", 35},
+    {"frm1_imgN_ScannerExt", "Externer Zarazuderud Ternwick", "frm1_MenuNetze_NetzscanDB", 115},
+    {"frm1_imgN_Leitungen", "Lokale Rechner", "frm1_MenuNetze_LokaleRechner", 123},
+    {"frm1_imgN_Schema", "Netzwerkkomponeten (Schema)", "frm1_MenuNetze_Netzschema", 38},
+    {"frm1_imgN_Topologien", "Netztopologien", "frm1_MenuNetze_Topologie", 11},
+    {"frm1_imgN_Strukturen", "Gebäudestrukturen", "frm1_MenuNetze_VerbindungenGebaeude", 22},
+    {"frm1_imgN_Skyline", "Geräteskyline", "frm1_MenuNetze_Geraeteskyline", 21},
+    {"frm1_imgN_Geraeteverfolgung", "Geräteverfolgung", "frm1_MenuNetze_Geraeteverfolgung", 119},
 };
 const Symbol kSymboleT[] = {
-    {"frm1_imgT_Taschenrechner", "Taschenrechner", "frm1_MenuZusatz_Rechner"},
-    {"frm1_imgT_Computer", "Computer (Systeminformationen)", "frm1_menuDatei_Computer"},
-    {"frm1_imgT_Telnet", "Telnet", "frm1_MenuZusatz_Telnet"},
-    {"frm1_imgT_CMD", "CMD Shell", "frm1_MenuZusatz_CMDShell"},
-    {"frm1_imgT_ClientUpdate", "Clienten Updateverwaltung", "frm1_MenuZusatz_Mitarbeiter"},
-    {"frm1_imgT_Clienten", "Clienten (Übersicht)", "frm1_MenuZusatz_Clienten"},
-    {"frm1_imgT_ZizoVezu", "Quarvo_ZizoVezu - Auftragsdaten anfordern", "frm1_MenuZusatz_QHAnfordern"},
-    {"frm1_imgT_DBEditor", "Datenbankeditor (Ternwick)", "frm1_MenuDB_Konfig"},
+    {"frm1_imgT_Taschenrechner", "Taschenrechner", "frm1_MenuZusatz_Rechner", 93},
+    {"frm1_imgT_Computer", "Computer (Systeminformationen)", "frm1_menuDatei_Computer", 125},
+    {"frm1_imgT_Telnet", "Telnet", "frm1_MenuZusatz_Telnet", 94},
+    {"frm1_imgT_CMD", "CMD Shell", "frm1_MenuZusatz_CMDShell", 95},
+    {"frm1_imgT_ClientUpdate", "Clienten Updateverwaltung", "frm1_MenuZusatz_Mitarbeiter", 47},
+    {"frm1_imgT_Clienten", "Clienten (Übersicht)", "frm1_MenuZusatz_Clienten", 123},
+    {"frm1_imgT_ZizoVezu", "Quarvo_ZizoVezu - Auftragsdaten anfordern", "frm1_MenuZusatz_QHAnfordern", 12},
+    {"frm1_imgT_DBEditor", "Datenbankeditor (Ternwick)", "frm1_MenuDB_Konfig", 0},
 };
 const Symbol kSymboleH[] = {
-    {"frm1_imgH_Internet", "Internet", "frm1_MenuHilfe_Internet"},
-    {"frm1_imgH_Email", "Email an Ternwick", "frm1_MenuHilfe_Email"},
-    {"frm1_imgH_Struktur", "Grundstruktur", "frm1_MenuHilfe_Struktur"},
-    {"frm1_imgH_Edit", "Hilfethemen bearbeiten", "frm1_MenuHilfe_Themen"},
-    {"frm1_imgH_Assistent", "Hilfeassistent", "frm1_MenuHilfe_Assistent"},
+    {"frm1_imgH_Internet", "Internet", "frm1_MenuHilfe_Internet", 117},
+    {"frm1_imgH_Email", "Email an Ternwick", "frm1_MenuHilfe_Email", 97},
+    {"frm1_imgH_Struktur", "Grundstruktur", "frm1_MenuHilfe_Struktur", 30},
+    {"frm1_imgH_Edit", "Hilfethemen bearbeiten", "frm1_MenuHilfe_Themen", 15},
+    {"frm1_imgH_Assistent", "Hilfeassistent", "frm1_MenuHilfe_Assistent", 9},
     // The hint and the command as the previous release has them (the manual, hinted as patches).
-    {"frm1_imgH_Handbuch", "Gerätepatches", "frm1_MenuHilfe_Direkt"},
-    {"frm1_imgH_Info", "Information / Version", "frm1_MenuHilfe_Information"},
-    {"frm1_imgH_UpdateM", "Manuelles Update", "frm1_MenuHilfe_ManuUpdate"},
-    {"frm1_imgH_UpdateA", "Automatisches Update", "frm1_MenuHilfe_AutoUpdate"},
-    {"frm1_imgH_Ordner", "Programmordner (alle PDF Dateien)", "frm1_Menu_Ordner_Prog"},
+    {"frm1_imgH_Handbuch", "Gerätepatches", "frm1_MenuHilfe_Direkt", 98},
+    {"frm1_imgH_Info", "Information / Version", "frm1_MenuHilfe_Information", 81},
+    {"frm1_imgH_UpdateM", "Manuelles Update", "frm1_MenuHilfe_ManuUpdate", 47},
+    {"frm1_imgH_UpdateA", "Automatisches Update", "frm1_MenuHilfe_AutoUpdate", 89},
+    {"frm1_imgH_Ordner", "Programmordner (alle PDF Dateien)", "frm1_Menu_Ordner_Prog", 52},
 };
 const Symbol kSymboleK[] = {
-    {"frm1_imgK_Benutzer", "Benutzerverwaltung", "frm1_MenuKonfig_Benutzer"},
-    {"frm1_imgK_Netzwerk", "Optionen Netzwerk", "frm1_MenuKonfig_OptNetzwerk"},
-    {"frm1_imgK_Felder", "Felderverwaltung", "frm1_MenuKonfig_Felder"},
-    {"frm1_imgK_Adressen", "Adressenverwaltung", "frm1_MenuKonfig_Adressen"},
-    {"frm1_imgK_Status", "Statustexte (Farben)", "frm1_MenuKonfig_StatusFarbe"},
-    {"frm1_imgK_Schrankeditor", "Schränke verwalten (editieren)", "frm1_MenuSchrank_Editor"},
-    {"frm1_imgK_AKEditor", "Komponenteneditor ", "frm1_MenuSchrank_AKEditor"},
-    {"frm1_imgK_Geraete", "Geräte-/Artikeltypen (Farben)", "frm1_MenuKonfig_GeraeteFarbe"},
-    {"frm1_imgK_Tabellen", "Tabellenverwaltung", "frm1_MenuKonfig_Tabelle"},
-    {"frm1_imgK_Emailsignatur", "Email Signatur bearbeiten", "frm1_MenuKonfig_Email"},
+    {"frm1_imgK_Benutzer", "Benutzerverwaltung", "frm1_MenuKonfig_Benutzer", 44},
+    {"frm1_imgK_Netzwerk", "Optionen Netzwerk", "frm1_MenuKonfig_OptNetzwerk", 35},
+    {"frm1_imgK_Felder", "Felderverwaltung", "frm1_MenuKonfig_Felder", 7},
+    {"frm1_imgK_Adressen", "Adressenverwaltung", "frm1_MenuKonfig_Adressen", 45},
+    {"frm1_imgK_Status", "Statustexte (Farben)", "frm1_MenuKonfig_StatusFarbe", 34},
+    {"frm1_imgK_Schrankeditor", "Schränke verwalten (editieren)", "frm1_MenuSchrank_Editor", 12},
+    {"frm1_imgK_AKEditor", "Komponenteneditor ", "frm1_MenuSchrank_AKEditor", 107},
+    {"frm1_imgK_Geraete", "Geräte-/Artikeltypen (Farben)", "frm1_MenuKonfig_GeraeteFarbe", 31},
+    {"frm1_imgK_Tabellen", "Tabellenverwaltung", "frm1_MenuKonfig_Tabelle", 0},
+    {"frm1_imgK_Emailsignatur", "Email Signatur bearbeiten", "frm1_MenuKonfig_Email", 97},
+};
+
+// The tool buttons the previous release has beyond the main window's: "Templates" with the devices
+// group and "AK Editor" with the racks group, each behind the button it follows. They run the
+// template administration and the components editor, as the main menu's items of those names do,
+// and show the symbols of those commands.
+struct Zusatzknopf {
+  const char* name;
+  const char* caption;
+  const char* hint;
+  int symbol;
+  const char* hinter;  // the button it stands behind
+  const char* befehl;
+};
+const Zusatzknopf kZusatzknoepfe[] = {
+    {"frm1_symTemplate", "Templates", "Templateverwaltung", 113, "frm1_symSuchen", "frm1_MenuDatei_ImportGeraet"},
+    {"frm1_symSchrankAK", "AK Editor", "Komponentenverwaltung", 107, "frm1_symSchrankGrp", "frm1_MenuSchrank_AKEditor"},
 };
 
 // The names this file reaches by string, for the by-name check (docs/byname.md): the tool
@@ -120,23 +139,8 @@ const ByNameTable kByName("symbolpanels.cpp", {}, [](ByNameTable& t) {
                             std::make_pair(kSymboleT, std::size(kSymboleT)), std::make_pair(kSymboleH, std::size(kSymboleH)),
                             std::make_pair(kSymboleK, std::size(kSymboleK))})
     for (size_t i = 0; i < liste.second; ++i) t.Add<TComponent>("Form1", liste.first[i].befehl);
+  for (const Zusatzknopf& k : kZusatzknoepfe) t.Add<TComponent>("Form1", k.befehl);
 });
-
-// A picture of the panels: a tile in the group's colour with the first letters of its name.
-void Kachel(TImage* bild, TColor farbe, const char* name) {
-  const std::string n(name);
-  const std::string kurz = n.substr(n.rfind('_') + 1, 2);
-  TCanvas* c = bild->Canvas;
-  c->Brush->Color = farbe;
-  c->Pen->Color = clGray;
-  c->Rectangle(0, 0, 22, 22);
-  c->Font->Name = "Tahoma";
-  c->Font->Size = 7;
-  c->Font->Color = clNavy;
-  c->Brush->Style = bsClear;
-  const int w = c->TextWidth(kurz);
-  c->TextOut((22 - w) / 2, 4, kurz);
-}
 
 }  // namespace
 
@@ -144,6 +148,7 @@ TSymbolpanels* Symbolpanels() { return gPanels; }
 
 TSymbolpanels::TSymbolpanels(velorin6::TForm1* form) : TComponent(form), f_(*form) {
   Name = "Symbolpanels";
+  KnoepfeErgaenzen();
   PanelBauen(frm1_panSymboleG, "frm1_panSymboleG", farbe::kBlassgruen, kSymboleG, std::size(kSymboleG));
   PanelBauen(frm1_panSymboleM, "frm1_panSymboleM", farbe::kBlassgelb, kSymboleM, std::size(kSymboleM));
   PanelBauen(frm1_panSymboleS, "frm1_panSymboleS", farbe::kHellblau, kSymboleS, std::size(kSymboleS));
@@ -205,13 +210,38 @@ TSymbolpanels::TSymbolpanels(velorin6::TForm1* form) : TComponent(form), f_(*for
   gPanels = this;
 }
 
+void TSymbolpanels::KnoepfeErgaenzen() {
+  TToolBar* leiste = f_.frm1_ToolBar1;
+  for (const Zusatzknopf& k : kZusatzknoepfe) {
+    if (Knopf(k.name)) continue;
+    // The button is the main window's, as the others of the bar are.
+    auto* b = new TToolButton(&f_);
+    b->Name = k.name;
+    b->Caption = k.caption;
+    b->Hint = k.hint;
+    b->ImageIndex = k.symbol;
+    b->Style = tbsButton;
+    const char* befehl = k.befehl;
+    b->OnClick = [this, befehl](TObject*) { BefehlAusfuehren(f_, befehl); };
+    // The bar keeps its buttons in the order they were given their parent: the button goes behind
+    // its neighbour, the ones after that are given the bar again in their order.
+    std::vector<TToolButton*> folge;
+    for (int i = 0; i < leiste->ButtonCount; ++i) folge.push_back(leiste->Buttons[i]);
+    auto hinter = std::find_if(folge.begin(), folge.end(), [&](TToolButton* x) { return x->Name == k.hinter; });
+    folge.insert(hinter == folge.end() ? folge.end() : hinter + 1, b);
+    for (TToolButton* x : folge) x->Parent = nullptr;
+    for (TToolButton* x : folge) x->Parent = leiste;
+  }
+  leiste->ArrangeButtons();
+}
+
 void TSymbolpanels::PanelBauen(TPanel*& panel, const char* name, TColor farbe, const Symbol* symbole, int anzahl) {
   panel = new TPanel(this);
   panel->Name = name;
   panel->Parent = &f_;
   panel->Caption = "";
   panel->BevelOuter = bvNone;
-  panel->Color = clBtnFace;
+  panel->Color = farbe;
   panel->SetBounds(0, 0, 4 + 24 * anzahl, 23);
   panel->Visible = false;
   for (int i = 0; i < anzahl; ++i) {
@@ -221,8 +251,9 @@ void TSymbolpanels::PanelBauen(TPanel*& panel, const char* name, TColor farbe, c
     bild->SetBounds(2 + 24 * i, 0, 22, 22);
     bild->Hint = symbole[i].hint;
     bild->ShowHint = true;
-    bild->Cursor = crHandPoint;
-    Kachel(bild, farbe, symbole[i].name);
+    // The symbol the command has in the main window, centred on the picture.
+    bild->Center = true;
+    kit::SymbolBild(bild, symbole[i].symbol, true);
     const char* befehl = symbole[i].befehl;
     // A command the main window does not have yet is passed over.
     bild->OnClick = [this, befehl](TObject*) { BefehlAusfuehren(f_, befehl); };

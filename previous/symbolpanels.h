@@ -24,11 +24,14 @@ inline constexpr int kSymbolpanelOption = 28;
 enum Panelcode { kKeins = -1, kGeraete = 0, kMandanten = 1, kSchraenke = 3, kNetze = 4, kTools = 5, kHilfe = 6,
                  kKonfig = 7 };
 
-// One picture of a panel: its name, hint and the main window command its click runs.
+// One picture of a panel: its name, hint, the main window command its click runs and the number of
+// the symbol it shows (the program's symbol list): the symbol the main window shows for that
+// command (its tool bar, function menus and pictures), else the list's symbol of that meaning.
 struct Symbol {
   const char* name;
   const char* hint;
   const char* befehl;
+  int symbol;
 };
 
 // The seven panels on the main window and their handlers. Owned by the main window.
@@ -80,6 +83,8 @@ class TSymbolpanels : public TComponent {
   };
   std::vector<Bereich> bereiche_;
   TToolButton* Knopf(const char* name) const;
+  // The tool buttons "Templates" and "AK Editor" in their places on the main tool bar.
+  void KnoepfeErgaenzen();
   int Code() const;
   void CodeSetzen(int code);
   // Sets the code and runs the switcher, as each group's handler does.

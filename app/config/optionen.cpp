@@ -268,7 +268,7 @@ void KonfigDialog::frm3_btnK_Optionen_AktuellClick(TObject*) {
         baum->Items->AddChild(gruppe, Drei(nummer) + "  " + Feld(zeile, 4));
         frm3_lblK_Ermitteln->Tag = nummer;
         frm3_lblK_ErmittelnClick(frm3_lblK_Ermitteln);
-        zeilen.Strings[i] = DateiPipe(2, 9, zeile, frm3_lblK_Ermitteln->Caption);
+        zeilen.Strings[i] = OptionWertSchreiben(zeile, frm3_lblK_Ermitteln->Caption);
       }
     }
     baum->Items->EndUpdate();
@@ -294,12 +294,13 @@ void KonfigDialog::frm3_trvK_OptionenChange(TObject*, TTreeNode* Node) {
         const String zeile = daten->Strings[i];
         if (OptionNummer(zeile) != nummer) continue;
         auswahl = StringReplace(zeile, "\"", "", TReplaceFlags() << rfReplaceAll);
+        // The value as it stands: quotes, blanks and "|" are part of it.
+        wert = OptionWertLesen(zeile);
         break;
       }
       if (!TryStrToInt(Feld(auswahl, 3), kind)) kind = 0;
       oben = Feld(auswahl, 4);
       info = Feld(auswahl, 8);
-      wert = Feld(auswahl, 9);
       int ja = 0;
       switch (kind) {
         case kEdit:
@@ -309,7 +310,7 @@ void KonfigDialog::frm3_trvK_OptionenChange(TObject*, TTreeNode* Node) {
           frm3_edK_Optionen_Eingabe->Text = wert;
           break;
         case kCheck:
-          frm3_chkK_Optionen_Eingabe->Checked = TryStrToInt(wert, ja) && ja != 0;
+          frm3_chkK_Optionen_Eingabe->Checked = TryStrToInt(Trim(wert), ja) && ja != 0;
           frm3_chkK_Optionen_Eingabe->Caption = oben;
           oben = "Option:";
           break;
@@ -318,6 +319,7 @@ void KonfigDialog::frm3_trvK_OptionenChange(TObject*, TTreeNode* Node) {
           frm3_cbK_Optionen_Eingabe->Items->BeginUpdate();
           for (const String& n : OptionListe(auswahl)) frm3_cbK_Optionen_Eingabe->Items->Add(n);
           frm3_cbK_Optionen_Eingabe->Items->EndUpdate();
+          wert = Trim(wert);
           if (wert.empty()) wert = Feld(auswahl, 5);
           frm3_cbK_Optionen_Eingabe->ItemIndex = frm3_cbK_Optionen_Eingabe->Items->IndexOf(wert);
           break;

@@ -22,10 +22,38 @@ int OptionGruppe(const String& Zeile) {
   return TryStrToInt(OptionFeld(Zeile, 2), n) ? n : 99;
 }
 
+namespace {
+
+// Where the value of a line starts: behind its ninth "|" (npos when the line has fewer).
+size_t WertAnfang(const String& zeile) {
+  size_t pos = 0;
+  for (int i = 0; i < 9; ++i) {
+    const size_t p = zeile.find('|', pos);
+    if (p == String::npos) return String::npos;
+    pos = p + 1;
+  }
+  return pos;
+}
+
+}  // namespace
+
+String OptionWertLesen(const String& Zeile) {
+  const size_t anfang = WertAnfang(Zeile);
+  if (anfang == String::npos) return String();
+  const size_t ende = Zeile.rfind('|');
+  return ende == String::npos || ende < anfang ? String() : Zeile.substr(anfang, ende - anfang);
+}
+
+String OptionWertSchreiben(const String& Zeile, const String& Wert) {
+  // Field 9 added where the line is shorter, then everything behind the ninth "|" replaced.
+  const String voll = WertAnfang(Zeile) == String::npos ? DateiPipe(2, 9, Zeile, "") : Zeile;
+  return voll.substr(0, WertAnfang(voll)) + Wert + "|";
+}
+
 bool OptionInZeilen(TStrings& Zeilen, int Nummer, const String& Wert) {
   for (int i = 0; i < Zeilen.Count; ++i)
     if (OptionNummer(Zeilen.Strings[i]) == Nummer) {
-      Zeilen.Strings[i] = DateiPipe(2, 9, Zeilen.Strings[i], Wert);
+      Zeilen.Strings[i] = OptionWertSchreiben(Zeilen.Strings[i], Wert);
       return true;
     }
   return false;

@@ -10,7 +10,16 @@ int OptionNummer(const String& Zeile);
 // Field 2 trimmed as an integer; 99 when it is missing or no number. Above 100 the line is a group.
 int OptionGruppe(const String& Zeile);
 
-// The first line whose field 1 is Nummer gets Wert as its field 9; false when there is none.
+// The value of an option line. It is the last field, and it may hold "|" itself (the editor's
+// filter characters end in one), so it runs from behind the ninth "|" up to the line's last "|",
+// as it stands (blanks and quotes kept). A value without "|" is field 9 of the pipe record, as
+// every options file has always stored it.
+String OptionWertLesen(const String& Zeile);
+// The line with Wert as its value: fields 1 to 8 kept (missing ones added empty), then Wert and
+// the closing "|".
+String OptionWertSchreiben(const String& Zeile, const String& Wert);
+
+// The first line whose field 1 is Nummer gets Wert as its value; false when there is none.
 bool OptionInZeilen(TStrings& Zeilen, int Nummer, const String& Wert);
 
 // Most entries a choice list (kind 6) offers: a range from a damaged line (0 to 2,000,000,000)

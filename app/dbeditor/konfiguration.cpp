@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/config/optionsdatei.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/timestamp.h"
@@ -184,6 +185,8 @@ void TForm3::frm3_btnK_Benutzer_AktuellClick(TObject* Sender) {
 
 GeneralOptions& TForm3::Konfigoptionen() { return *Form1; }
 
+String TForm3::OptionAktuell(int Nummer) { return EditorOptionWert(Nummer); }
+
 void TForm3::BenutzerBeschriften(const String& Text) { Form1->frm1_lblBenutzer->Caption = Text; }
 
 bool TForm3::NeuAnmelden() {
@@ -212,7 +215,7 @@ void TForm3::frm3_btnK_Optionen_AktuellClick(TObject*) {
         gruppe = baum->Items->Add(nullptr, DateiPipe(1, 4, zeile, "!!"));
       } else if (nummer >= 1 && nummer <= 997 && gruppe) {
         baum->Items->AddChild(gruppe, EdDrei(nummer) + "  " + DateiPipe(1, 4, zeile, "!!"));
-        zeilen.Strings[i] = DateiPipe(2, 9, zeile, EditorOptionWert(nummer));
+        zeilen.Strings[i] = OptionWertSchreiben(zeile, EditorOptionWert(nummer));
       }
     }
     baum->Items->EndUpdate();
@@ -239,7 +242,7 @@ void TForm3::frm3_btnK_Optionen_OKClick(TObject*) {
     const String marke = "|" + EdDrei(nummer) + "|";
     for (int i = 0; i < zeilen->Count; ++i) {
       if (Pos(marke, String(zeilen->Strings[i])) == 0) continue;
-      zeilen->Strings[i] = DateiPipe(2, 9, zeilen->Strings[i], wert);
+      zeilen->Strings[i] = OptionWertSchreiben(zeilen->Strings[i], wert);
       ReplaceFileData(zOptionenDatei, zeilen->GetTextStr());
       break;
     }

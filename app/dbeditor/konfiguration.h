@@ -33,6 +33,8 @@ class TForm3 : public KonfigDialog {
 
   // --- Host ---
   GeneralOptions& Konfigoptionen() override;
+  // The shared page's current value (its overview and value label): the editor's own options.
+  String OptionAktuell(int Nummer) override;
   bool EinstellungsFeldSuchen(const String&, const String&, EinstellungsFeld&) override { return false; }
   int HistorieMax() override { return 0; }
   String& Typliste() override { return typen_; }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/config/adressen.h"
+#include "app/config/optionsdatei.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
@@ -339,7 +340,7 @@ void TForm3::frm3_btnK_Optionen_OKClick(TObject*) {
     const String marke = "|" + Format("%3.3d", nummer) + "|";
     for (int i = 0; i < zeilen->Count; ++i) {
       if (Pos(marke, String(zeilen->Strings[i])) == 0) continue;
-      zeilen->Strings[i] = DateiPipe(2, 9, zeilen->Strings[i], nummer == kPasswortOption ? String() : wert);
+      zeilen->Strings[i] = OptionWertSchreiben(zeilen->Strings[i], nummer == kPasswortOption ? String() : wert);
       ReplaceFileData(OptionenDatei(), zeilen->GetTextStr());
       break;
     }

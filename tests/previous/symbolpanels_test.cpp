@@ -3,8 +3,10 @@
 #include "previous/symbolpanels.h"
 
 #include <filesystem>
+#include <set>
 
 #include "app/config/optionen.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/programstart.h"
@@ -14,6 +16,7 @@
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/treeview.h"
+#include "support/platzhalter.h"
 
 using namespace velorin6;
 using namespace velorin5;
@@ -180,6 +183,69 @@ TEST_F(Velorin5, APictureRunsItsCommandByName) {
   EXPECT_EQ(launcher->Calls.back().Argv.back(), Form1->zProgPfad);
   // A command the main window does not have is passed over.
   for (const char* name : {"frm1_imgN_ScannerInt", "frm1_imgT_ZizoVezu"}) p->Bild(name)->OnClick(nullptr);
+}
+
+// Every picture of the panels shows the symbol of its command, drawn from the program's symbol list;
+// the two buttons of the previous release stand in their groups and run their commands.
+TEST_F(Velorin5, PicturesShowTheirCommandsSymbolsAndTheTwoButtonsStandInTheirGroups) {
+  Starten();
+  for (int code : {0, 1, 3, 4, 5, 6, 7}) {
+    TPanel* panel = p->Panel(code);
+    for (int i = 0; i < panel->ControlCount; ++i) {
+      auto* bild = dynamic_cast<TImage*>(panel->Controls[i]);
+      ASSERT_NE(bild, nullptr);
+      TBitmap* b = bild->Picture->Bitmap();
+      ASSERT_EQ(b->Width, 16) << bild->Name();
+      EXPECT_EQ(bild->Cursor, crHandPoint) << bild->Name();
+      // A drawn symbol: not empty, no placeholder.
+      std::set<uint32_t> farben;
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) farben.insert(b->ScanLine(y)[x]);
+      EXPECT_GE(farben.size(), 2u) << bild->Name();
+      EXPECT_EQ(platzhalter::Kacheln().count(platzhalter::Schluessel(b)), 0u) << bild->Name();
+    }
+  }
+  TBitmap rechner;
+  kit::SymbolBitmap(&rechner, 93);
+  EXPECT_EQ(platzhalter::Schluessel(dynamic_cast<TImage*>(p->Bild("frm1_imgT_Taschenrechner"))->Picture->Bitmap()),
+            platzhalter::Schluessel(&rechner));
+
+  // "Templates" behind "Suchen", "AK Editor" behind "Gruppen"; each switches its group's panel.
+  TToolBar* leiste = Form1->frm1_ToolBar1;
+  auto platz = [&](const char* name) {
+    for (int i = 0; i < leiste->ButtonCount; ++i)
+      if (leiste->Buttons[i]->Name == name) return i;
+    return -1;
+  };
+  EXPECT_EQ(platz("frm1_symTemplate"), platz("frm1_symSuchen") + 1);
+  EXPECT_EQ(platz("frm1_symSchrankAK"), platz("frm1_symSchrankGrp") + 1);
+  EXPECT_EQ(Knopf("frm1_symTemplate")->Caption(), "Templates");
+  EXPECT_EQ(Knopf("frm1_symSchrankAK")->Caption(), "AK Editor");
+  for (auto [name, panel] : {std::pair{"frm1_symTemplate", p->frm1_panSymboleG}, {"frm1_symSchrankAK", p->frm1_panSymboleS}}) {
+    Knopf("frm1_symExport")->OnMouseMove(nullptr, TShiftState(), 0, 0);
+    Knopf(name)->OnMouseMove(Knopf(name), TShiftState(), 3, 3);
+    EXPECT_EQ(p->Sichtbar(), panel) << name;
+  }
+  // The buttons are placed on the bar one after the other, none over another.
+  for (int i = 1; i < leiste->ButtonCount; ++i) {
+    if (!leiste->Buttons[i]->Visible || !leiste->Buttons[i - 1]->Visible) continue;
+    EXPECT_GE(leiste->Buttons[i]->Left, leiste->Buttons[i - 1]->Left + leiste->Buttons[i - 1]->Width)
+        << leiste->Buttons[i]->Name();
+  }
+  // Their clicks open the template administration and the components editor.
+  Headless()->SetModalDriver("Form5", [](TCustomForm* f) { f->ModalResult = mrCancel; });
+  Knopf("frm1_symTemplate")->Click();
+  Knopf("frm1_symSchrankAK")->Click();
+}
+
+// After the forms and the panels are created no picture, button or item shows a placeholder.
+TEST(Velorin5Symbole, NoPlaceholderAfterTheFormsAndPanelsAreCreated) {
+  Headless()->Reset();
+  FormulareErzeugen();
+  SymbolpanelsAnlegen();
+  platzhalter::KeinePlatzhalter();
+  for (int i = Screen->FormCount - 1; i >= 0; --i) delete Screen->Forms[i];
+  Headless()->Reset();
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 // Velorin_5's main window on screen: the pointer over the tool bar's groups shows their symbol
 // panels, a panel's picture is clicked, Escape and the close box; a picture with the help panel.
+#include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QWidget>
+
+#include <vector>
 
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
+#include "platform/qt/view.h"
 #include "platform/vcl/forms/input.h"
 #include "previous/symbolpanels.h"
 #include "support/app_screen_fixture.h"
@@ -28,12 +34,18 @@ class Velorin5OnScreen : public screentest::AppScreenTest {
     QTest::mouseMove(W(Form1->frm1_ToolBar1), ziel);
     Settle();
   }
+  // The window as wide as the demo's screen: the previous release's eighteen tool buttons need
+  // more than the fixture's default width.
+  void Anzeigen() {
+    StartBeendet();
+    Form1->SetBounds(0, 0, 1280, 960);
+    Settle();
+  }
   velorin5::TSymbolpanels* panels = nullptr;
 };
 
 TEST_F(Velorin5OnScreen, PanelsFollowThePointerAndRunTheirCommands) {
-  StartBeendet();
-  Settle();
+  Anzeigen();
   EXPECT_EQ(panels->Sichtbar(), nullptr);
   Ueber("frm1_symMandant");
   EXPECT_EQ(panels->Sichtbar(), panels->frm1_panSymboleM);
@@ -57,6 +69,49 @@ TEST_F(Velorin5OnScreen, PanelsFollowThePointerAndRunTheirCommands) {
   Settle();
   vcl::input::CloseBox(Form1);
   Settle();
+}
+
+// Every group's panel under the pointer, the two buttons of the previous release included: the
+// strip of the tool bar and the panel below it, one above the other in
+// build/screens/velorin5_symbolpanels.png.
+TEST_F(Velorin5OnScreen, EveryGroupShowsItsPanelOfSymbols) {
+  Anzeigen();
+  Shot(Form1, "velorin5_hauptfenster");
+  const struct {
+    const char* knopf;
+    TPanel* panel;
+  } gruppen[] = {
+      {"frm1_symGeraet", panels->frm1_panSymboleG},   {"frm1_symTemplate", panels->frm1_panSymboleG},
+      {"frm1_symMandant", panels->frm1_panSymboleM},  {"frm1_symSchrank", panels->frm1_panSymboleS},
+      {"frm1_symSchrankAK", panels->frm1_panSymboleS}, {"frm1_symNetz", panels->frm1_panSymboleN},
+      {"frm1_symSchloss", panels->frm1_panSymboleT},  {"frm1_symHilfe", panels->frm1_panSymboleH},
+      {"frm1_symKonfig", panels->frm1_panSymboleK},
+  };
+  std::vector<QImage> streifen;
+  for (const auto& g : gruppen) {
+    Ueber(g.knopf);
+    ASSERT_EQ(panels->Sichtbar(), g.panel) << g.knopf;
+    ASSERT_TRUE(W(g.panel)->isVisible()) << g.knopf;
+    Settle();
+    const QImage bild = vcl::qt::GrabForm(Form1);
+    ASSERT_FALSE(bild.isNull());
+    QWidget* w = W(g.panel);
+    const int unten = w->mapTo(w->window(), QPoint(0, g.panel->Height + 4)).y();
+    streifen.push_back(bild.copy(0, 0, bild.width(), std::min(unten, bild.height())));
+  }
+  int hoehe = 0;
+  for (const QImage& s : streifen) hoehe += s.height() + 2;
+  QImage alle(streifen.front().width(), hoehe, QImage::Format_RGB32);
+  alle.fill(Qt::black);
+  QPainter maler(&alle);
+  int y = 0;
+  for (const QImage& s : streifen) {
+    maler.drawImage(0, y, s);
+    y += s.height() + 2;
+  }
+  maler.end();
+  QDir().mkpath(QStringLiteral(VELORIN_BUILD_DIR "/screens"));
+  ASSERT_TRUE(alle.save(QStringLiteral(VELORIN_BUILD_DIR "/screens/velorin5_symbolpanels.png"), "PNG"));
 }
 
 }  // namespace

@@ -222,7 +222,7 @@ enum class G {
   Target, ArrowRight, OwnPc, PcError, Pc, Info, Debug, Help, Search, Scan, Book, Mail, Exit, Calculator,
   Disk, Terminal, Program, Query, Refresh, Database, Sql, Telnet, Printer, Domain, Servers, Prepare,
   PrepareAll, Computer, Entries, PanelState, Tables, Fields, Records, Protect, Print, DbConfig, Copy,
-  ArrowLeft, DiskApply, LightOn, LightOff
+  ArrowLeft, DiskApply, LightOn, LightOff, Scissors
 };
 
 void DrawGlyph(Painter& p, G g) {
@@ -753,6 +753,14 @@ void DrawGlyph(Painter& p, G g) {
       p.Disc(4, 4, 7, 7, an ? kLightGreen : kLightRed, an ? kLightGreen : kLightRed);
       break;
     }
+    case G::Scissors:
+      // Two crossed blades on their pivot, the red finger rings below.
+      p.Thick(4, 0, 9, 9, kDark);
+      p.Thick(10, 0, 5, 9, kGrey);
+      p.Px(7, 5, kInk);
+      p.Disc(1, 9, 6, 14, kRed, RGB(255, 255, 255));
+      p.Disc(9, 9, 14, 14, kRed, RGB(255, 255, 255));
+      break;
   }
 }
 
@@ -822,6 +830,7 @@ const Table& MainTable() {
       {22, {"Gebäude / Etagenplan", G::Building}},
       {23, {"Geräte-/Artikeldaten, Zuordnung", G::DeviceData}},
       {24, {"Schrankfoto", G::Photo}},
+      {25, {"Einstellungen / Gerätepatches", G::Options}},
       {26, {"Startfenster", G::Program}},
       {28, {"Aufklappen (Pfeil)", G::DropArrow}},
       {29, {"Prüfung", G::Checklist}},
@@ -831,10 +840,14 @@ const Table& MainTable() {
       {33, {"Nach oben / einklappen", G::ArrowTop}},
       {34, {"Status", G::Status}},
       {35, {"Netzwerkfunktionen", G::Network}},
+      {36, {"Verknüpfungen (Links) / Farbe auswählen", G::Link}},
+      {37, {"Ordner auswählen", G::Folder}},
       {38, {"Backbone", G::Backbone}},
+      {39, {"Angabe löschen (Schere) / Exportieren", G::Scissors}},
       {40, {"Zoom Minus", G::ZoomMinus}},
       {41, {"Zoom Plus", G::ZoomPlus}},
       {42, {"Externe Bildbetrachtung", G::Picture}},
+      {43, {"HTML-Dokument mit Links erstellen", G::HtmlLink}},
       {44, {"Benutzerverwaltung", G::Users}},
       {45, {"Adressen", G::Address}},
       {46, {"Datenbank verbunden (Signal grün)", G::LightOn}},
@@ -847,6 +860,7 @@ const Table& MainTable() {
       {54, {"Datensatz / Feld eintragen", G::DiskApply}},
       {55, {"Einen Datensatz / ein Feld vor", G::ArrowRight}},
       {56, {"In die Zwischenablage kopieren", G::Clipboard}},
+      {57, {"Funktionen", G::RackFunctions}},
       {58, {"Häkchen (gewählter Menüpunkt)", G::Check}},
       {60, {"Neu anlegen", G::New}},
       {61, {"Löschen / entfernen", G::Delete}},
@@ -855,7 +869,11 @@ const Table& MainTable() {
       {64, {"Abbruch", G::Cancel}},
       {65, {"Schrankdaten", G::RackData}},
       {66, {"Panelzoom", G::PanelZoom}},
+      {67, {"Zwischenablage: kopieren / einfügen, Geräteliste", G::Clipboard}},
+      {68, {"Geräteinfo / Zwischenablage aufrufen", G::Show}},
       {70, {"Textdokument / Textprogramm", G::TextDoc}},
+      {71, {"Zoom auf optimale Breite", G::ZoomWidth}},
+      {72, {"Zoom auf optimale Höhe", G::ZoomHeight}},
       {73, {"Datenbank nicht verbunden", G::DbOff}},
       {74, {"Datenbank verbunden", G::DbOn}},
       {75, {"Geschützt (gesperrt)", G::LockClosed}},
@@ -863,6 +881,7 @@ const Table& MainTable() {
       {77, {"Sortierung aufsteigend", G::SortUp}},
       {78, {"Sortierung absteigend", G::SortDown}},
       {79, {"Dose / Gerätepatches", G::Socket}},
+      {80, {"Ansicht drehen", G::Rotate}},
       {81, {"Information für Gruppenposition", G::Info}},
       {83, {"An das Ende der Liste / ausklappen", G::ArrowEnd}},
       {84, {"Zoom komplett / Auftrag wartet", G::ZoomFit}},
@@ -873,6 +892,14 @@ const Table& MainTable() {
       {89, {"Anzeige invertieren / neu aufbauen", G::Invert}},
       {91, {"Optionen", G::Options}},
       {92, {"Historie", G::History}},
+      {93, {"Taschenrechner", G::Calculator}},
+      {94, {"Telnet", G::Telnet}},
+      {95, {"CMD Shell", G::Terminal}},
+      {97, {"E-Mail", G::Mail}},
+      {98, {"Handbuch", G::Book}},
+      {99, {"In die Zwischenablage kopieren (Panel)", G::Copy}},
+      {100, {"Sichern / einfügen", G::Disk}},
+      {101, {"Kopieren", G::Copy}},
       {107, {"Schrankfunktionen", G::RackFunctions}},
       {108, {"Import / Auftrag geparkt", G::Import}},
       {109, {"Export", G::ExportBox}},

@@ -210,6 +210,41 @@ TEST_F(OptionenTest, ShippedFileHoldsEveryOptionInItsGroupsWithTheRightKinds) {
   EXPECT_EQ(arten[28], 3);
 }
 
+// The value of an option line is its last field and may hold "|", quotes, blanks and umlauts: it is
+// read and written as it stands; a value without "|" is stored exactly as field 9 always was.
+TEST(OptionWertTest, ValuesWithSeparatorsQuotesAndBlanksSurviveTheLine) {
+  const char* const zeilen[] = {"|080|99|1|Filter||||Info||", "|080|99|1|Filter||||Info|alt|", "|080|99|1|Filter|"};
+  const char* const werte[] = {"", "abc", "|", " äöüÜÖÄ*~+#;.:?ß!§$%&/´°^<>|", "a|b||c", "\"zitiert\"", "'einfach'",
+                               "  Blanks  ", "Größe"};
+  for (const char* z : zeilen) {
+    for (const char* w : werte) {
+      const String neu = OptionWertSchreiben(z, w);
+      EXPECT_EQ(OptionWertLesen(neu), w) << z << " <- " << w;
+      EXPECT_EQ(DateiPipe(1, 8, neu, ""), Pos("Info", z) ? "Info" : "") << z;
+      if (Pos("|", w) == 0) {
+        EXPECT_EQ(neu, DateiPipe(2, 9, z, w)) << z << " <- " << w;
+      }
+    }
+  }
+  EXPECT_EQ(OptionWertLesen("|080|99|1|Filter||||Info|alt|"), "alt");
+  EXPECT_EQ(OptionWertLesen("|080|99|1|Filter|"), "");
+}
+
+// Through the page: an entered value with "|" and quotes comes back unchanged when the option is
+// selected again, and the file holds it.
+TEST_F(OptionenTest, AnEnteredValueWithSeparatorAndQuotesIsShownAsEntered) {
+  const String wert = " <a|b> \"c\" |";
+  Waehlen("018");
+  Form3->frm3_edK_Optionen_Eingabe->Text = wert;
+  Form3->frm3_btnK_Optionen_OKClick(nullptr);
+  EXPECT_EQ(OptionWertLesen(Zeile(18)), wert);
+  EXPECT_EQ(OptionWertLesen(Zeile(20)), OptionWert(20));  // the next line keeps its own value
+  Waehlen("007");
+  Waehlen("018");
+  EXPECT_EQ(Form3->frm3_edK_Optionen_Eingabe->Text(), wert);
+  EXPECT_EQ(Form3->frm3_edK_Optionen_Eingabe->Hint(), wert);
+}
+
 // The choice list of a kind 6 line: field 6 up to field 7 minus 1, a field that is no number counts
 // as 0; a range from a damaged line is cut to its first kOptionListeMax numbers.
 TEST(OptionListeTest, RangeOfTheLineWithinItsLimit) {
