@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/foundation/programwindow.h"
+#include "app/reports/host.h"
 #include "app/scanner/datenbank.h"
 #include "app/scanner/einstellungen.h"
 #include "app/scanner/netzbefehlsreiter.h"
@@ -50,7 +51,7 @@ void ReiterMalen(TCanvas* c, const TRect& Rect, TTabSheet* Blatt, TColor Hinterg
 // last panel.
 int StatusPanelBei(const TStatusBar* Leiste, int X);
 
-class TForm1 : public TForm, public ProgramWindow, public ScannerZustand {
+class TForm1 : public TForm, public ProgramWindow, public BerichtHost, public ScannerZustand {
  public:
   explicit TForm1(TComponent* AOwner);
   ~TForm1() override;
@@ -73,6 +74,10 @@ class TForm1 : public TForm, public ProgramWindow, public ScannerZustand {
   bool Connected() override;
   void MenuPainter(TMenuItem* Item) override;
   void RepaintToolBar() override;
+
+  // --- Reports host: the exports read the scanner's HTML, export program and separator settings.
+  GeneralOptions& Allgemeinoptionen() override { return *this; }
+  int ExportRecht() override { return 55; }
 
   // --- Controls ---
   TImageList* frm1_imgSymbole;

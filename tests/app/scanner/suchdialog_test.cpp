@@ -51,12 +51,9 @@ class SuchdialogTest : public ScannerTest {
     for (int r = 1; r <= 6; ++r) liste->Cells[0][r] = zeilen[r - 1];
     for (int c = 0; c < 20; ++c) liste->ColWidths[c] = 60;
     liste->RowHeights[6] = 0;  // hidden
-    Form6 = new TForm6(nullptr);
   }
   void TearDown() override {
     Headless()->ClearModalDriver("Form6");
-    delete Form6;
-    Form6 = nullptr;
     ScannerTest::TearDown();
   }
 

@@ -39,6 +39,7 @@
 #include "platform/win/process.h"
 #include "platform/qt/screen_fixture.h"
 #include "support/netz_fake.h"
+#include "support/scanner_formulare.h"
 
 using namespace scanner;
 
@@ -86,10 +87,7 @@ class ScannerOnScreen : public screentest::ScreenTest {
     SetParamsForTests({dir_.string() + "/Ternwick_Zarazuderud"});
     SetLauncher(std::make_unique<RecordingLauncher>());
     SetComputerNameProvider([] { return String("pc-scan"); });
-    Form1 = new TForm1(nullptr);
-    Form3 = new TForm3(nullptr);
-    Form4 = new TForm4(nullptr);
-    Form99 = new TForm99(nullptr);
+    FormulareErzeugen();
     // Every message box and file dialog is closed as a user would; a box's text is kept.
     helfer_.callOnTimeout([this] {
       if (QWidget* p = QApplication::activePopupWidget()) {
@@ -106,6 +104,10 @@ class ScannerOnScreen : public screentest::ScreenTest {
           // An input box is cancelled.
           texte_ += "Eingabe " + eingabe->windowTitle().toStdString() + "; ";
           eingabe->reject();
+        } else if (dialogeSchliessen_) {
+          // A dialog of the program's own (the search dialog, the record dialog) through its close box.
+          texte_ += "Dialog " + modal->windowTitle().toStdString() + "; ";
+          modal->close();
         }
       }
     });
@@ -113,11 +115,7 @@ class ScannerOnScreen : public screentest::ScreenTest {
   }
   void TearDown() override {
     helfer_.stop();
-    delete Form99;
-    delete Form4;
-    delete Form3;
-    delete Form1;
-    Form99 = nullptr, Form4 = nullptr, Form3 = nullptr, Form1 = nullptr;
+    scannertest::FormulareFreigeben();
     SetComputerNameProvider(nullptr);
     SetLauncher(nullptr);
     SetProgramFolderForTests("");
@@ -148,6 +146,8 @@ class ScannerOnScreen : public screentest::ScreenTest {
   std::filesystem::path dir_;
   QTimer helfer_;
   std::string texte_;
+  // The helper also closes the program's own modal dialogs, unless a test drives them itself.
+  bool dialogeSchliessen_ = true;
 };
 
 TEST_F(ScannerOnScreen, TheFrameShowsItsColoursInMenusToolButtonsTabsAndStatusPanels) {
@@ -275,7 +275,7 @@ TEST_F(ScannerOnScreen, MenuCommandsTabsAndTheInformationPanelAnswer) {
   // The close box ends the program: the settings are written, the client file goes.
   W(Form1)->window()->close();
   Settle();
-  EXPECT_FALSE(Form1->Visible);
+  EXPECT_TRUE(Application->Terminated);
   EXPECT_TRUE(std::filesystem::exists(dir_ / "Kunde" / "kunde_Zarazuderud.ini"));
   EXPECT_FALSE(std::filesystem::exists(dir_ / "Kunde" / "Konfiguration" / "Client_pc-scan.dat"));
 }
@@ -377,7 +377,7 @@ TEST_F(ScannerOnScreen, TheAddressToolsAnswerClicksAndFillTheLog) {
   EXPECT_TRUE(scanner::Form1->Visible);
   W(scanner::Form1)->window()->close();
   Settle();
-  EXPECT_FALSE(scanner::Form1->Visible);
+  EXPECT_TRUE(Application->Terminated);
   scanner::SetIPAdresseProvider(nullptr);
   SetPinger(nullptr);
   SetResolver(nullptr);
@@ -496,7 +496,7 @@ TEST_F(ScannerOnScreen, TheDevicesTabShowsTheSampleDevicesAndTheDatabasePanel) {
   EXPECT_TRUE(Form1->Visible);
   W(Form1)->window()->close();
   Settle();
-  EXPECT_FALSE(Form1->Visible);
+  EXPECT_TRUE(Application->Terminated);
 }
 
 // A pixel of this colour or close to it (text is drawn smoothed).
@@ -653,7 +653,7 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
   // The close box saves the list back.
   W(Form1)->window()->close();
   Settle();
-  EXPECT_FALSE(Form1->Visible);
+  EXPECT_TRUE(Application->Terminated);
   std::ifstream in((dir_ / "Kunde" / "Konfiguration" / "Scanliste_Aktuell.txt").string(), std::ios::binary);
   const std::string gespeichert((std::istreambuf_iterator<char>(in)), {});
   EXPECT_NE(gespeichert.find("  Scan von [alle Domains/Workgroups]||\r\n|TESTWG|"), std::string::npos) << gespeichert;
@@ -731,19 +731,19 @@ TEST_F(ScannerOnScreen, AScanByClicksFillsTheScannerTab) {
   EXPECT_TRUE(Form1->Visible);
   W(Form1)->window()->close();
   Settle();
-  EXPECT_FALSE(Form1->Visible);
+  EXPECT_TRUE(Application->Terminated);
 }
 
 }  // namespace
 
 TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
+  dialogeSchliessen_ = false;
   std::ofstream(dir_ / "Beispieldaten_Geräte.txt", std::ios::binary)
       << "|Drucker-Flur|Drucker (PR)|INV-7|Flur|EG|1.01|||||||10.0.0.9|\n"
       << "|PC-Empfang|PC (PC)|INV-8|Empfang|EG|0.12|||||||10.0.0.12|\n"
       << "|Switch-Keller|Switch (SW)|INV-9|Keller|UG|0.01|||||||10.0.0.1|\n";
   Starten();
   GeraeteLaden();
-  Form6 = new TForm6(nullptr);
   texte_.clear();
 
   // The search face on the devices: two hits, "EG" highlighted yellow.
@@ -817,8 +817,6 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
   EXPECT_FALSE(Form6->Visible);
   EXPECT_TRUE(Form1->Enabled);
   EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
-  delete Form6;
-  Form6 = nullptr;
 }
 
 namespace {
@@ -846,6 +844,7 @@ QColor Zelle(const QImage& bild, int spalte, int zeile, int dx, int dy) {
 }  // namespace
 
 TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
+  dialogeSchliessen_ = false;
   std::ofstream(dir_ / "Beispieldaten_Geräte.txt", std::ios::binary)
       << "|Drucker-Flur|Drucker (PR)|INV-7|Flur|EG|1.01|||||||10.0.0.9||||||!defekt|Toner tauschen|\n"
       << "|PC-Empfang|PC (PC)|INV-8|Empfang|EG|0.12|||||||10.0.0.12|||||||Neu|\n"
@@ -857,7 +856,6 @@ TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
     TIniFile ini(Form1->zKundeIni);
     ini.WriteInteger("Datensatz", "StartB", 900);
   }
-  Form2 = new TForm2(nullptr);
   texte_.clear();
 
   DatensatzOeffnen(2, 2);
@@ -924,6 +922,4 @@ TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
   EXPECT_FALSE(Form2->Visible);
   EXPECT_TRUE(Form1->Enabled);
   EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
-  delete Form2;
-  Form2 = nullptr;
 }
