@@ -329,7 +329,13 @@ TEST_F(ScanlisteTest, LoadSearchMovesAndExportsShowNoBox) {
   ASSERT_FALSE(launcher->Calls.empty());
   EXPECT_EQ(launcher->Calls.back().Argv.front(), Form1->zExportPrg);
   klick(Form1->frm1_img3_HTMLG);
-  EXPECT_TRUE(FileExists(Pfad("Temp/Export.html")));
+  // The page is written in the scanner's own HTML settings (its default: Arial, size 2, the table
+  // in Arial;Times New Roman at 11 px, frame 1).
+  ASSERT_EQ(Form1->zHTML_Daten, scanner::kHTMLDatenStandard);
+  const String seite = Lesen(Pfad("Temp/Export.html"));
+  for (const char* teil : {"<font face=\"Arial\">", "<font size=\"2\">", "font-family:Arial;Times New Roman;  font-size:11px",
+                           "<table border=\"1\""})
+    EXPECT_NE(seite.find(teil), String::npos) << teil << "\n" << seite;
   EXPECT_TRUE(H()->Boxes.empty()) << H()->Boxes.front().Text;
 }
 
