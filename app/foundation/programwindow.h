@@ -72,6 +72,12 @@ class ProgramWindow : public ConnectionState, public FolderState, public UserSta
   // Whether the row sort (GridFunktionen mode 20) orders date and percentage keys by their value;
   // a program that compares every key as text says no.
   virtual bool SortiertDatumUndProzent() { return true; }
+  // The name of right n as the program's rights list shows it, for the refusal of a right check;
+  // empty when the program names none (the check then says "<" + n + " unbekannt?>").
+  virtual String RechtName(int n) = 0;
+  // The place (from 0) in a rights text that holds right n: the program's configuration dialog
+  // writes its rights list there.
+  virtual int RechtStelle(int n) { return n - 1; }
 
  protected:
   ProgramWindow() = default;

@@ -161,7 +161,8 @@ TEST_F(ExportTest, NamedFilesMustExistAndRight55IsNeeded) {
   // Right 55, not the main program's 56: without it the refusal and no file; with it alone the export.
   TStringGrid* liste = Liste();
   f->zAktBenutzer = "|Gast||" + scannertest::Rechte(false) + "|||";
-  H()->Answer(IDOK, "Ihre Benutzerrechte sind nicht ausreichend");
+  // The scanner names the refused right by its number only.
+  H()->Answer(IDOK, "Geprüftes Benutzerrecht: <55 unbekannt?>");
   EXPECT_EQ(scanner::Exportieren(1, 20, 0, "Scanliste", "", liste), "");
   EXPECT_FALSE(FileExists(Temp("Export.txt")));
   String nur55(75, '0');
