@@ -71,6 +71,8 @@ class TForm1 : public TForm, public ProgramWindow, public BerichtHost, public Sc
   String OnlineSince() override;
   bool ObserverMode() override { return false; }
   String ComputerCaption() override;
+  // The scanner's refusals name the right by its number only ("<" + n + " unbekannt?>").
+  String RechtName(int) override { return String(); }
   bool Connected() override;
   void MenuPainter(TMenuItem* Item) override;
   void RepaintToolBar() override;
@@ -100,6 +102,7 @@ class TForm1 : public TForm, public ProgramWindow, public BerichtHost, public Sc
       *frm1_tab6_Velorin;
   TStatusBar* frm1_stbStatus;
   TPanel *frm1_panInfoTafel, *frm1_pan1_Info, *frm1_pan2_Info, *frm1_pan2_TreeView;
+  TSplitter* frm1_spl2_Splitter;
   TLabel *frm1_panInfoProg, *frm1_lblInfoText;
   TRichEdit *frm1_rtf1_Status, *frm1_rtfInfoKunde, *frm1_rtf5_Logbuch, *frm1_rtfPseudo;
   TMemo* frm1_memHTML;
@@ -144,6 +147,10 @@ class TForm1 : public TForm, public ProgramWindow, public BerichtHost, public Sc
   void frm1_ToolBar1CustomDrawButton(TToolBar* Sender, TToolButton* Button, TCustomDrawState State, bool& DefaultDraw);
   void frm1_stbStatusDrawPanel(TStatusBar* StatusBar, TStatusPanel* Panel, const TRect& Rect);
   void frm1_stbStatusMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  // The entries tab's splitter refuses a tree of 250 pixels or less; both views are repainted.
+  void frm1_spl2_SplitterCanResize(TObject* Sender, int& NewSize, bool& Accept);
+  // The entries tab's hint "Bitte scannen Sie erst ...": the scanner tab and a full scan.
+  void frm1_pan2_InfoClick(TObject* Sender);
   void FormResize(TObject* Sender);
   void frm1_menuZusatz_AdminDebugClick(TObject* Sender);
   // The debug controls shown or hidden as oDebug says.

@@ -136,6 +136,27 @@ TEST_F(SuchdialogTest, SearchTermsFindTheirRows) {
   });
 }
 
+// A click in the middle of a column title sorts the results by that column, a second click turns
+// the order round; a click at a title's edge belongs to resizing the column.
+TEST_F(SuchdialogTest, AClickOnAColumnTitleSortsTheResults) {
+  Oeffnen(0, [&](TForm6* d) {
+    Suchen(d, "edv flur");
+    ASSERT_EQ(Namen(d), N({"Server-Alpha", "pc-beta", "Drucker-Flur", "pc-verborgen"}));
+    TStringGrid* g = d->frm6_grdDaten;
+    const TRect titel = g->CellRect(1, 0);
+    const int mitte = (titel.Left + titel.Right) / 2;
+    auto klick = [&](int x) { Headless()->MouseUp(g, mbLeft, {}, x, (titel.Top + titel.Bottom) / 2); };
+    klick(mitte);
+    EXPECT_EQ(d->iSortR6, 2);
+    EXPECT_EQ(Namen(d), N({"Drucker-Flur", "pc-beta", "pc-verborgen", "Server-Alpha"}));
+    klick(mitte);
+    EXPECT_TRUE(d->oSortAb);
+    EXPECT_EQ(Namen(d), N({"Server-Alpha", "pc-verborgen", "pc-beta", "Drucker-Flur"}));
+    klick(titel.Left + 1);
+    EXPECT_TRUE(d->oSortAb);
+  });
+}
+
 TEST_F(SuchdialogTest, WordsAreRewrittenAsWholeWords) {
   Oeffnen(0, [&](TForm6* d) {
     const struct {
