@@ -257,6 +257,9 @@ void TForm1::MenueBauen() {
   frm1_menuPseudo = Eintrag(this, wurzel, "frm1_menuPseudo", "Pseudo");
   frm1_menuPseudo->Tag = 9998;
   frm1_menuPseudo->Enabled = false;
+  // The screen's menu bar fills its width itself and shows its titles as text: the filler would
+  // show as a grey "Pseudo" there.
+  frm1_menuPseudo->Visible = false;
   for (int i = 0; i < ComponentCount; ++i)
     if (auto* m = dynamic_cast<TMenuItem*>(Components[i])) MenuPainter(m);
 }

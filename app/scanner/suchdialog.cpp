@@ -150,7 +150,7 @@ void TForm6::Bauen() {
   frm6_lblTitel5->Font->Style = TFontStyles() << fsBold;
   frm6_btnAnzeigen = knopf(this, "frm6_btnAnzeigen", "Datensatz im Reiter 'Scanliste' &zeigen", 470, kSuchTop - 4, 260);
   frm6_btnAnzeigen->OnClick = klick(&TForm6::frm6_btnAnzeigenClick);
-  frm6_btnBeenden = knopf(this, "frm6_btnBeenden", "&Beenden", 740, kSuchTop - 4, 110);
+  frm6_btnBeenden = knopf(this, "frm6_btnBeenden", "&Beenden", 740, kSuchTop - 4, 100);
   frm6_btnBeenden->Cancel = true;
   frm6_btnBeenden->OnClick = [this](TObject*) { Close(); };
 

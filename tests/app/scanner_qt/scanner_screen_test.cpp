@@ -223,6 +223,9 @@ TEST_F(ScannerOnScreen, TheFrameShowsItsColoursInMenusToolButtonsTabsAndStatusPa
       for (int x = 0; x < bild.width(); ++x) treffer += bild.pixelColor(x, y) == m.farbe;
     EXPECT_GT(treffer, bild.width() * bild.height() / 3) << m.titel;
   }
+  // The bar shows no filler title.
+  for (QAction* a : fenster->MenuBar()->actions())
+    EXPECT_FALSE(a->isVisible() && a->text().contains("Pseudo")) << a->text().toStdString();
 
   // Debug mode shows the debug button and the symbol numbers in the menus.
   Form1->frm1_menuZusatz_AdminDebug->Click();
@@ -779,6 +782,9 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
   Klick(Form6->frm6_imgOptionen);
   Klick(Form6->frm6_imgInformation);
   const QImage suche = Shot(Form6, "scanner_suchen");
+  // "&Beenden" stands whole inside the window, a few pixels from its right edge.
+  EXPECT_EQ(Sichtbar(Form6->frm6_btnBeenden).width(), Form6->frm6_btnBeenden->Width);
+  EXPECT_LE(Sichtbar(Form6->frm6_btnBeenden).right(), W(Form6)->width() - 4);
   const TRect z = Form6->frm6_grdDaten->CellRect(5, 1);
   const QPoint p = W(Form6->frm6_grdDaten)->mapTo(W(Form6)->window(), QPoint(z.Right - 6, z.Top + 4));
   EXPECT_EQ(suche.pixelColor(p), QColor(255, 255, 0));
@@ -798,6 +804,7 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
   Klick(Form6->frm6_img1_FelderAufheben);
   Klick(Form6->frm6_btn1_ListeAkt);
   Shot(Form6, "scanner_listen");
+  EXPECT_LE(Sichtbar(Form6->frm6_btnBeenden).right(), W(Form6)->width() - 4);
   Klick(Form6->frm6_img1_Beenden);
   W(Form6)->window()->close();
   Settle();
@@ -879,6 +886,8 @@ TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
   EXPECT_FALSE(Form1->Enabled);
   QImage bild = Shot(Form2, "scanner_datensatz_geraet");
   ASSERT_FALSE(bild.isNull());
+  for (QAction* a : static_cast<vcl::qt::FormWindow*>(W(Form2))->MenuBar()->actions())
+    EXPECT_FALSE(a->isVisible() && a->text().contains("Pseudo")) << a->text().toStdString();
   EXPECT_EQ(Zelle(bild, 0, 1, 3, 3), QColor(238, 255, 238));  // the title column
   EXPECT_EQ(Zelle(bild, 1, 1, 60, 3), QColor(238, 238, 238));  // an odd value row
   EXPECT_EQ(Zelle(bild, 1, 2, 60, 3), QColor(255, 255, 255));
