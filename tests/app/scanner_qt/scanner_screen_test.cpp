@@ -635,8 +635,14 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
   EXPECT_EQ(bild.pixelColor(Sichtbar(Form1->frm1_grd2_Eintrag).topLeft() + QPoint(titel.Right - 10, titel.Top + 3)),
             Farbe(farbe::kBlassgruen));
 
-  // A right click in the middle of a row belongs to that row's node (the debug caption names it).
-  Form1->oDebug = true;
+  // A right click in the middle of a row belongs to that row's node: the node at the point the
+  // tree's handler gets.
+  TTreeNode* erfasst = nullptr;
+  const auto handler = t->OnContextPopup;
+  t->OnContextPopup = [&](TObject* s, TPoint p, bool& h) {
+    erfasst = t->GetNodeAt(p.x, p.y);
+    handler(s, p, h);
+  };
   int geklickt = 0;
   for (TTreeNode* n = t->Items->GetFirstNode(); n && geklickt < 6; n = n->GetNext()) {
     if (!n->IsVisible) continue;
@@ -644,11 +650,11 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
     if (rr.Bottom > t->ClientHeight) break;
     QTest::mouseClick(W(t), Qt::RightButton, Qt::NoModifier, QPoint(rr.Left + 4, (rr.Top + rr.Bottom) / 2));
     Settle();
-    EXPECT_EQ(Form1->Caption(), "Rechte Maustaste iLvl: " + IntToStr(n->Level) + "   zTxt: " + n->Text());
+    EXPECT_EQ(erfasst, n) << n->Text() << " / " << (erfasst ? String(erfasst->Text()) : String("none"));
     ++geklickt;
   }
   EXPECT_EQ(geklickt, 6);
-  Form1->oDebug = false;
+  t->OnContextPopup = handler;
 
   // The tab's images answer; the search finds a node.
   for (TImage* b : {Form1->frm1_img2_OptionenT, Form1->frm1_img2_OptionenT, Form1->frm1_img2_OptionenE,
