@@ -5,6 +5,7 @@
 #include "app/dbeditor/datensatz.h"
 #include "app/dbeditor/exportseite.h"
 #include "app/dbeditor/importseite.h"
+#include "app/dbeditor/konfiguration.h"
 #include "app/foundation/database.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/rights.h"
@@ -97,6 +98,12 @@ ConnectControls TForm1::Connect() {
 }
 
 String TForm1::ComputerCaption() { return String(); }
+
+String TForm1::RechtName(int n) {
+  TCheckListBox* liste = Form3 ? Form3->frm3_chkK_Benutzer_Rechte : nullptr;
+  if (!liste || n < 0 || n >= liste->Items->Count) return String();
+  return liste->Items->Strings[n];
+}
 
 bool TForm1::Connected() { return frm1_sqlConnect1 && frm1_sqlConnect1->Connected; }
 

@@ -72,6 +72,10 @@ class TForm1 : public TForm,
   bool SortiertDatumUndProzent() override { return false; }  // every sort key is text
   // The editor's own users, when an installation keeps them apart from the other programs'.
   String EigeneBenutzerdatei() override { return "benutzer_db.ini"; }
+  // The editor's rights list numbers its entries from 00 (the administrator) and the dialog writes
+  // entry n at place n of the rights text; a refusal names the list's entry n.
+  String RechtName(int n) override;
+  int RechtStelle(int n) override { return n; }
   // The menus of the editor's dialogs are drawn like the main menu (menues.cpp).
   void MenuPainter(TMenuItem* Item) override;
 

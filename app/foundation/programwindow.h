@@ -75,6 +75,12 @@ class ProgramWindow : public ConnectionState, public FolderState, public UserSta
   // The name of a user file of this program's own in the configuration folder, taken instead of the
   // shared "benutzer.ini" while it exists; "" for a program that has none.
   virtual String EigeneBenutzerdatei() { return ""; }
+  // The name of right n as the program's rights list shows it, for the refusal of a right check;
+  // empty when the program names none (the check then says "<" + n + " unbekannt?>").
+  virtual String RechtName(int n) = 0;
+  // The place (from 0) in a rights text that holds right n: the program's configuration dialog
+  // writes its rights list there.
+  virtual int RechtStelle(int n) { return n - 1; }
 
  protected:
   ProgramWindow() = default;

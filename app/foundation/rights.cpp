@@ -146,12 +146,14 @@ bool Sicherheit(int mode, int recht, const String& rechte) {
     const String r = !rechte.empty() ? rechte : Program() ? Trim(DateiPipe(1, 3, Program()->zAktBenutzer, "")) : String();
     // The first character read as a number: 1 makes the user an administrator.
     if (!r.empty() && r[0] == '1') return true;
-    if (recht >= 1 && static_cast<size_t>(recht) <= r.size()) {
-      const char c = r[static_cast<size_t>(recht) - 1];
+    ProgramWindow* programm = Program();
+    const int stelle = programm ? programm->RechtStelle(recht) : recht - 1;
+    if (recht >= 1 && stelle >= 0 && static_cast<size_t>(stelle) < r.size()) {
+      const char c = r[static_cast<size_t>(stelle)];
       if (IstZiffer(c) && c != '0') return true;
     }
     if (mode == 1) {
-      String name = BenutzerRecht(recht);
+      String name = programm ? programm->RechtName(recht) : String();
       if (name.empty()) name = "<" + IntToStr(recht) + " unbekannt?>";
       ShowMessage("Ihre Benutzerrechte sind nicht ausreichend für diese Funktion."
                   "\r\rDiese werden im Menü Eigenschaften -> Benutzerverwaltung eingestellt.\r\r"

@@ -1,4 +1,6 @@
 #include "app/mainwindow/mainform.h"
+
+#include "app/foundation/rights.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/farben.h"
 
@@ -221,6 +223,7 @@ bool TForm1::AskLogin(String& User, String& Password) { return DBLoginAbfrage(Us
 String TForm1::OnlineSince() { return frm1_rtfInfoKunde->Hint; }
 bool TForm1::ObserverMode() { return frm1_symBeobachter->Tag == 0; }
 String TForm1::ComputerCaption() { return frm1_lblPCName->Caption; }
+String TForm1::RechtName(int n) { return BenutzerRecht(n); }
 bool TForm1::Connected() { return frm1_stbStatus->Panels->Items[kPanelVerbindung]->Text() == kVerbunden; }
 bool TForm1::LoginCancelled() const { return frm1_MenuDatei_Beenden->Tag == kTagLoginAbgebrochen; }
 

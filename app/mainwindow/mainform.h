@@ -89,6 +89,7 @@ class TForm1 : public TForm,
   String OnlineSince() override;     // hint of frm1_rtfInfoKunde
   bool ObserverMode() override;      // frm1_symBeobachter's Tag 0
   String ComputerCaption() override;  // caption of frm1_lblPCName
+  String RechtName(int n) override;   // entry n of the rights list (BenutzerRecht)
   bool Connected() override;          // status panel kPanelVerbindung reads kVerbunden
   void MenuPainter(TMenuItem* Item) override;
   void RepaintToolBar() override;  // frm1_ToolBar1  // frm1_MenuBearbeitenAdvancedDrawItem

@@ -161,6 +161,9 @@ void DatenbankFlaeche::frm1_btn1_dbConnectClick(TObject*) {
     Application->ProcessMessages();
     f_.frm1_stbStatus->Panels->Items[5]->Text = status;
     f_.frm1_stbStatus->Repaint();
+    // A start without a connection read no device titles: the first connect reads the field
+    // names, titles and widths as the start does, so the device grid has its column titles.
+    if (offen && !warOffen && Trim(f_.zTGeraete).empty()) f_.GeraeteSpaltenLesen();
     f_.frm1_rtfInfoKundeMouseDown(f_.frm1_rtfInfoKunde, mbMiddle, {}, 0, 0);
   });
 }

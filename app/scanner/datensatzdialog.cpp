@@ -64,6 +64,9 @@ TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 40) {
   iLinkBild = kLinkBild;
   // The menu "&Bearbeiten" is not offered by the scanner's dialog.
   frm2_MenuBearbeiten->Visible = false;
+  // The screen's menu bar fills its width itself and shows its titles as text: the filler would
+  // show as a grey "Pseudomenue" there.
+  frm2_MenuGeraet_Pseudo->Visible = false;
 
   // The write buttons below the grid (their captions are wider than the button column).
   frm2_btnAendern = Neu<TButton>(this, this, "frm2_btnAendern", 40, 510, 140, 25);

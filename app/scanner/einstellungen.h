@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/foundation/einstellungstabelle.h"
+#include "app/objects/state/general.h"
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/graphics/colors.h"
 
@@ -13,21 +14,27 @@ class TIniFile;
 namespace scanner {
 
 // The scanner's own options and settings beside the shared program state (folders, user,
-// connection) of the program window.
-struct ScannerZustand {
+// connection) of the program window. The settings the shared exports read (HTML settings
+// zHTML_Daten, export program zExportPrg and separator iExportID, department zAbteilung, device
+// titles zTGeraete) are the general options' fields, which the main window hands the exports as
+// its reports host; the scanner's other options are its own fields below.
+struct ScannerZustand : GeneralOptions {
+  ScannerZustand() {
+    iExportID = 9;
+    oExHTML_Alle = true;
+  }
   // [Anzeige]
   int iStartX = 5, iStartY = 5, iStartB = 850, iStartH = 570;
   bool oMaximiert = true, oMenueWindows = false, oMenueFormCol = true;
   int iHGFarbe = static_cast<int>(clBtnFace);
-  String zHTML_Daten, zTabIndGera;
+  String zTabIndGera;
   int iSplitterSc = 250;
   // [Allgemein]
-  String zAbteilung, zExportPrg, zHauptprogramm;
-  int iExportID = 9;
-  bool oExHTML_Alle = true, oNoUpdate = false, oAutoGeraete = false;
+  String zHauptprogramm;
+  bool oNoUpdate = false, oAutoGeraete = false;
   // [Datenbank]
   bool oIndex1 = true, oDBAutoStart = false;
-  String zTGeraete, zBGeraete, zFeldGe;
+  String zBGeraete, zFeldGe;
   // [Drucken]
   String zAusdruck;
   // [Einträge], [GListe]

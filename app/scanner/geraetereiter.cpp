@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/search.h"
 #include "app/scanner/datensatzdialog.h"
+#include "app/scanner/export.h"
 #include "app/scanner/geraetetabelle.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/scanliste.h"
 #include "app/scanner/suchdialog.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
@@ -75,9 +78,26 @@ GeraeteReiter::GeraeteReiter(TForm1& Fenster) : f_(Fenster) {
   frm1_img6_Datenfeld->OnClick = [this](TObject*) { frm1_img6_DatenfeldClick(); };
   frm1_img6_Suchen = bild("frm1_img6_Suchen", 4, "Erweiterte Suche aufrufen", 640);
   frm1_img6_Suchen->OnClick = [this](TObject*) { frm1_img6_SuchenClick(); };
+  // The scan list tab's commands on the device grid: scrolling, export, HTML page and help; the
+  // hand-over image runs the main-program link.
+  frm1_img6_Export = bild("frm1_img6_Export", 109, "Exportieren", 670);
+  frm1_img6_HTML = bild("frm1_img6_HTML", 47, "HTML Dokument erstellen", 690);
+  frm1_img6_Hilfe = bild("frm1_img6_Hilfe", 2, "Online Hilfe", 710);
+  frm1_im6_KXAufrufen = bild("frm1_im6_KXAufrufen", 25, "Datenübergabe an Velorin", 740);
+  // These two are pictures of the scanner's own list, as on the other tabs.
+  BildSetzen(frm1_img6_Hilfe, f_.frm1_imgSymbole, 2);
+  BildSetzen(frm1_im6_KXAufrufen, f_.frm1_imgSymbole, 25);
+  frm1_img6_Export->OnClick = [this](TObject*) { scanner::Exportieren(1, 1, 0, "Geräteliste", "", frm1_grd6_Geraete); };
+  frm1_img6_HTML->OnClick = [this](TObject*) { scanner::Exportieren(1, 30, 0, "Geräteliste", "", frm1_grd6_Geraete); };
+  frm1_img6_Hilfe->OnClick = [](TObject*) { HilfeFunktion(1, 0, "Reiter Scanliste", ""); };
+  frm1_im6_KXAufrufen->OnClick = [this](TObject*) {
+    f_.frm1_menuKX_Aufrufen->Tag = 0;
+    f_.frm1_menuKX_AufrufenClick(f_.frm1_menuKX_Aufrufen);
+  };
 
   TStringGrid* g = bau::Neu<TStringGrid>(&f_, blatt, "frm1_grd6_Geraete", 0, 30, 780, 340);
   frm1_grd6_Geraete = g;
+  RollBilderBinden(frm1_img6_ListeStart, frm1_img6_ListeMarke, frm1_img6_ListeEnde, g);
   g->ColCount = kGeraeteSpalten;
   g->RowCount = 2;
   g->DefaultColWidth = 100;

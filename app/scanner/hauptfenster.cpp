@@ -254,6 +254,9 @@ void TForm1::MenueBauen() {
   frm1_menuPseudo = Eintrag(this, wurzel, "frm1_menuPseudo", "Pseudo");
   frm1_menuPseudo->Tag = 9998;
   frm1_menuPseudo->Enabled = false;
+  // The screen's menu bar fills its width itself and shows its titles as text: the filler would
+  // show as a grey "Pseudo" there.
+  frm1_menuPseudo->Visible = false;
   for (int i = 0; i < ComponentCount; ++i)
     if (auto* m = dynamic_cast<TMenuItem*>(Components[i])) MenuPainter(m);
 }
@@ -365,6 +368,13 @@ void TForm1::FlaechenBauen() {
   // Entries tab: the hint that no scan data exist yet, and the tree panel.
   frm1_pan2_TreeView = panel(frm1_tab2_Eintraege, "frm1_pan2_TreeView", 0, 0, 250, 300);
   frm1_pan2_TreeView->Align = alLeft;
+  // The splitter right of the tree panel: the tree keeps more than 250 pixels.
+  frm1_spl2_Splitter = bau::Neu<TSplitter>(this, frm1_tab2_Eintraege, "frm1_spl2_Splitter", 250, 0, 5, 300);
+  frm1_spl2_Splitter->Align = alLeft;
+  frm1_spl2_Splitter->OnCanResize = [this](TObject* s, int& NewSize, bool& Accept) {
+    frm1_spl2_SplitterCanResize(s, NewSize, Accept);
+  };
+  frm1_spl2_Splitter->OnMoved = [this](TObject*) { FormResize(this); };
   frm1_pan2_Info = panel(frm1_tab2_Eintraege, "frm1_pan2_Info", 260, 8, 400, 24);
   frm1_pan2_Info->Caption = "Bitte scannen Sie erst im Reiter Scanner (F5) das Netzwerk.";
   frm1_pan2_Info->Color = farbe::kZitronengelb;
@@ -447,6 +457,7 @@ void TForm1::FlaechenBauen() {
   EintraegeBauen();
   ListeBauen();
   zScanner = std::make_unique<scanner::ScannerReiter>(*this);
+  frm1_pan2_Info->OnClick = [this](TObject* s) { frm1_pan2_InfoClick(s); };
 
   // The start panel, in front of everything until the start sequence is over.
   frm1_panInfoTafel = bau::Neu<TPanel>(this, this, "frm1_panInfoTafel", 250, 200, 350, 90);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/foundation/programwindow.h"
+#include "app/reports/host.h"
 #include "app/scanner/datenbank.h"
 #include "app/scanner/einstellungen.h"
 #include "app/scanner/netzbefehlsreiter.h"
@@ -50,7 +51,7 @@ void ReiterMalen(TCanvas* c, const TRect& Rect, TTabSheet* Blatt, TColor Hinterg
 // last panel.
 int StatusPanelBei(const TStatusBar* Leiste, int X);
 
-class TForm1 : public TForm, public ProgramWindow, public ScannerZustand {
+class TForm1 : public TForm, public ProgramWindow, public BerichtHost, public ScannerZustand {
  public:
   explicit TForm1(TComponent* AOwner);
   ~TForm1() override;
@@ -70,9 +71,15 @@ class TForm1 : public TForm, public ProgramWindow, public ScannerZustand {
   String OnlineSince() override;
   bool ObserverMode() override { return false; }
   String ComputerCaption() override;
+  // The scanner's refusals name the right by its number only ("<" + n + " unbekannt?>").
+  String RechtName(int) override { return String(); }
   bool Connected() override;
   void MenuPainter(TMenuItem* Item) override;
   void RepaintToolBar() override;
+
+  // --- Reports host: the exports read the scanner's HTML, export program and separator settings.
+  GeneralOptions& Allgemeinoptionen() override { return *this; }
+  int ExportRecht() override { return 55; }
 
   // --- Controls ---
   TImageList* frm1_imgSymbole;
@@ -95,6 +102,7 @@ class TForm1 : public TForm, public ProgramWindow, public ScannerZustand {
       *frm1_tab6_Velorin;
   TStatusBar* frm1_stbStatus;
   TPanel *frm1_panInfoTafel, *frm1_pan1_Info, *frm1_pan2_Info, *frm1_pan2_TreeView;
+  TSplitter* frm1_spl2_Splitter;
   TLabel *frm1_panInfoProg, *frm1_lblInfoText;
   TRichEdit *frm1_rtf1_Status, *frm1_rtfInfoKunde, *frm1_rtf5_Logbuch, *frm1_rtfPseudo;
   TMemo* frm1_memHTML;
@@ -139,6 +147,10 @@ class TForm1 : public TForm, public ProgramWindow, public ScannerZustand {
   void frm1_ToolBar1CustomDrawButton(TToolBar* Sender, TToolButton* Button, TCustomDrawState State, bool& DefaultDraw);
   void frm1_stbStatusDrawPanel(TStatusBar* StatusBar, TStatusPanel* Panel, const TRect& Rect);
   void frm1_stbStatusMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  // The entries tab's splitter refuses a tree of 250 pixels or less; both views are repainted.
+  void frm1_spl2_SplitterCanResize(TObject* Sender, int& NewSize, bool& Accept);
+  // The entries tab's hint "Bitte scannen Sie erst ...": the scanner tab and a full scan.
+  void frm1_pan2_InfoClick(TObject* Sender);
   void FormResize(TObject* Sender);
   void frm1_menuZusatz_AdminDebugClick(TObject* Sender);
   // The debug controls shown or hidden as oDebug says.

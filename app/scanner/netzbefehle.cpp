@@ -98,9 +98,11 @@ String Netzfunktionen(int Nummer, int InDatei, const String& Adresse) {
     const std::vector<String> argv = Nummer == 25 ? std::vector<String>{} : NetCommandArgv(Nummer, adresse);
     String befehl = Befehlszeile(argv);
     if (InDatei == 1 && Nummer != 25) befehl += " > \"" + datei + "\"";
+    bool leer = false;
     if (Nummer == 25) {
       Application->MessageBox(Klassentabelle(), "IP Informationen", MB_OK | MB_ICONINFORMATION);
     } else if (InDatei == 1) {
+      leer = false;
       if (FileExists(datei)) DeleteFile(datei);
       Screen->Cursor = crHourGlass;
       const NetCommandRun lauf = RunNetCommand(Nummer, adresse, kNetzbefehlZeitMs);
@@ -112,7 +114,9 @@ String Netzfunktionen(int Nummer, int InDatei, const String& Adresse) {
         if (lauf.TimedOut)
           ausgabe += "\r\n<Abgebrochen nach " + IntToStr(kNetzbefehlZeitMs / 1000) + " Sekunden>\r\n";
         ReplaceFileData(datei, ausgabe);
-        GetLauncher().OpenDocument(datei);
+        // A command that printed nothing (no mapped shares): said so instead of an empty file.
+        leer = Trim(ausgabe).empty();
+        if (!leer) GetLauncher().OpenDocument(datei);
       }
     } else {
       // In a terminal window of its own, waited for until the user closes it.
@@ -123,7 +127,13 @@ String Netzfunktionen(int Nummer, int InDatei, const String& Adresse) {
       if (!GetLauncher().Spawn(req).Started) ShowMessage("Fehler beim Starten vom Programm!\r\r=>" + Befehlszeile(req.Argv));
     }
     Freigeben();
-    Status(" Netzfunktion ausgeführt.");
+    if (leer) {
+      const String text = "Keine Ausgabe: " + Befehlszeile(argv) + " hat nichts geliefert.";
+      Status(text);
+      ShowMessage(text);
+    } else {
+      Status(" Netzfunktion ausgeführt.");
+    }
     return befehl;
   } catch (const vcl::EHeadlessScript&) {
     Freigeben();

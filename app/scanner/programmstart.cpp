@@ -1,5 +1,6 @@
 #include "app/scanner/programmstart.h"
 
+#include "app/foundation/progress.h"
 #include "app/scanner/anmeldung.h"
 #include "app/scanner/datensatzdialog.h"
 #include "app/scanner/hauptfenster.h"
@@ -17,6 +18,8 @@ void FormulareErzeugen() {
   Application->CreateForm(Form3);
   Application->CreateForm(Form4);
   Application->CreateForm(Form6);
+  // The shared grid, list and export functions show their progress in the progress window.
+  Application->CreateForm(Form99);
 }
 
 int ProgrammStart() {

@@ -3,7 +3,7 @@
 
 namespace scanner {
 
-// Creates the scanner's forms in their order (the main window first).
+// Creates the scanner's forms in their order (the main window first, the progress window last).
 void FormulareErzeugen();
 // Runs the scanner; the result is the process's exit code. Several scanners may run side by side.
 int ProgrammStart();

@@ -312,9 +312,23 @@ void TForm1::frm1_stbStatusMouseDown(TObject*, TMouseButton Button, TShiftState,
       case 0: frm1_rtfInfoKundeMouseDown(frm1_rtfInfoKunde, mbLeft, {}, 0, 0); break;
       case 1: Reiter(0); break;
       case 2: Reiter(1); break;
+      case 5: zDatenbank->frm1_MenuDB_StatusClick(); break;
       case 6: InfoBox(); break;
-      default: break;  // panel 5 (database state) belongs to the database tab; 3 and 4 do nothing
+      default: break;  // panels 3 and 4 do nothing
     }
+  });
+}
+
+void TForm1::frm1_spl2_SplitterCanResize(TObject*, int& NewSize, bool& Accept) {
+  if (NewSize <= 250) Accept = false;
+  frm1_trv2_Scans->Repaint();
+  frm1_grd2_Eintrag->Repaint();
+}
+
+void TForm1::frm1_pan2_InfoClick(TObject*) {
+  RunGuarded("TForm1::frm1_pan2_InfoClick()", [&] {
+    Reiter(0);
+    zScanner->frm1_btn1_ScanBothClick();
   });
 }
 
@@ -366,6 +380,8 @@ void TForm1::frm1_menuZusatz_AdminDebugClick(TObject*) {
   RunGuarded("TForm1::frm1_menuZusatz_AdminDebugClick()", [&] {
     oDebug = !oDebug;
     DebugAnzeigen();
+    // The debug texts in the window caption go with the debug mode.
+    if (!oDebug) Caption = zProgTitel;
   });
 }
 

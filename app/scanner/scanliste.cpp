@@ -55,6 +55,17 @@ struct Warten {
 
 }  // namespace
 
+void RollBilderBinden(TImage* Start, TImage* Marke, TImage* Ende, TStringGrid* Grid) {
+  const struct {
+    TImage* bild;
+    int modus;
+  } kRollen[] = {{Start, 32}, {Marke, 30}, {Ende, 31}};
+  for (const auto& r : kRollen) {
+    const int modus = r.modus;
+    r.bild->OnClick = [Grid, modus](TObject*) { GridFunktionen(modus, 0, "", Grid); };
+  }
+}
+
 void BildSetzen(TImage* Bild, TImageList* Liste, int Nr) {
   Liste->GetBitmap(Nr, Bild->Picture->Bitmap());
   Bild->Picture->Bitmap()->Transparent = true;
@@ -351,14 +362,7 @@ void TForm1::ListeBauen() {
   frm1_img3_OptionenS->OnClick = [this](TObject*) { frm1_clb3_OptionenS->Visible = !frm1_clb3_OptionenS->Visible; };
   frm1_clb3_OptionenL->OnClickCheck = [this](TObject* s) { frm1_clb3_OptionenLClickCheck(s); };
   frm1_clb3_OptionenS->OnClickCheck = [this](TObject* s) { frm1_clb3_OptionenSClickCheck(s); };
-  const struct {
-    TImage* bild;
-    int modus;
-  } kRollen[] = {{frm1_img3_ListeStart, 32}, {frm1_img3_ListeMarke, 30}, {frm1_img3_ListeEnde, 31}};
-  for (const auto& r : kRollen) {
-    const int modus = r.modus;
-    r.bild->OnClick = [this, modus](TObject*) { GridFunktionen(modus, 0, "", frm1_grd3_Liste); };
-  }
+  RollBilderBinden(frm1_img3_ListeStart, frm1_img3_ListeMarke, frm1_img3_ListeEnde, frm1_grd3_Liste);
   frm1_img3_ExportG->OnClick = [this](TObject*) { scanner::Exportieren(1, 1, 0, "Eintragsliste", "", frm1_grd3_Liste); };
   frm1_img3_HTMLG->OnClick = [this](TObject*) { scanner::Exportieren(1, 30, 0, "Eintragsliste", "", frm1_grd3_Liste); };
   frm1_img3_Datenfeld->OnClick = [this](TObject* s) { frm1_img3_DatenfeldClick(s); };

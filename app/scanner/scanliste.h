@@ -67,6 +67,8 @@ TImageList* ArtSymbole();
 TColor ArtFarbe(int Art);
 // Picture Nr of the list as the clickable picture of an image (transparent, hand pointer).
 void BildSetzen(TImage* Bild, TImageList* Liste, int Nr);
+// The three scroll images of a grid's tab: to the first row, to the marked row, to the last row.
+void RollBilderBinden(TImage* Start, TImage* Marke, TImage* Ende, TStringGrid* Grid);
 
 // One cell of the scanner's grids: the background filled, sky blue lines along the bottom and the
 // right edge as asked, then " " + text in Arial 8 on one line, vertically centred, one pixel up,

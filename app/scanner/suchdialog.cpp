@@ -150,7 +150,7 @@ void TForm6::Bauen() {
   frm6_lblTitel5->Font->Style = TFontStyles() << fsBold;
   frm6_btnAnzeigen = knopf(this, "frm6_btnAnzeigen", "Datensatz im Reiter 'Scanliste' &zeigen", 470, kSuchTop - 4, 260);
   frm6_btnAnzeigen->OnClick = klick(&TForm6::frm6_btnAnzeigenClick);
-  frm6_btnBeenden = knopf(this, "frm6_btnBeenden", "&Beenden", 740, kSuchTop - 4, 110);
+  frm6_btnBeenden = knopf(this, "frm6_btnBeenden", "&Beenden", 740, kSuchTop - 4, 100);
   frm6_btnBeenden->Cancel = true;
   frm6_btnBeenden->OnClick = [this](TObject*) { Close(); };
 
@@ -167,6 +167,9 @@ void TForm6::Bauen() {
     frm6_grdDatenDrawCell(s, c, r, rc, st);
   };
   frm6_grdDaten->OnDblClick = klick(&TForm6::frm6_btnAnzeigenClick);
+  frm6_grdDaten->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    frm6_grdDatenMouseUp(s, b, sh, x, y);
+  };
 
   frm6_clbOptionen = bau::Neu<TCheckListBox>(this, this, "frm6_clbOptionen", 32, kSuchTop + 22, 260, 96);
   for (const char* t : {"     Optionen:", "Rahmen in Spalten anzeigen", "Rahmen in Zeilen anzeigen",
@@ -446,6 +449,33 @@ void TForm6::frm6_btnFilterGoClick(TObject*) {
 }
 
 // ---- Result grid ----
+
+void TForm6::frm6_grdDatenMouseUp(TObject*, TMouseButton Button, TShiftState Shift, int X, int Y) {
+  RunGuarded("TForm6::frm6_grdDatenMouseUp()", [&] {
+    Screen->Cursor = crDefault;
+    TStringGrid* g = frm6_grdDaten;
+    int c = -1, r = -1;
+    g->MouseToCell(X, Y, c, r);
+    const int k = c + 1;
+    if (Form1->oDebug)
+      Caption = ZeitStempel(1, "") + " Führe Mausklick aus in Spalte: " + IntToStr(k) +
+                "  Vorherige Spalte iSortR6: " + IntToStr(iSortR6);
+    if (r != 0 || c < 0 || Button != mbLeft || Shift.Contains(ssDouble)) return;
+    int links = 0;
+    for (int i = g->LeftCol; i < c; ++i) links += g->ColWidths[i];
+    if (X < links + 4 || X > links + g->ColWidths[c] - 4) return;
+    if (k == iSortR6) {
+      oSortAb = !oSortAb;
+    } else {
+      iSortR6 = k;
+      oSortAb = false;
+    }
+    if (Form1->oDebug) ShowMessage("Sortiere Spalte iSpalte: " + IntToStr(k));
+    GridFunktionen(20, k, oSortAb ? "-1" : "0", g);
+    if (g->RowCount > 1) g->Row = 1;
+    g->Repaint();
+  });
+}
 
 void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState State) {
   RunGuarded("TForm6::frm6_grdDatenDrawCell()", [&] {

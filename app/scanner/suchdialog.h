@@ -53,6 +53,9 @@ class TForm6 : public TForm {
   void frm6_cbFilterChange(TObject* Sender);
   void frm6_cbFilterKeyPress(TObject* Sender, char& Key);
   void frm6_grdDatenDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
+  // A left click on a column title (not at its edge, where it resizes the column) sorts the
+  // results by that column; the sorted column's title again turns the order round.
+  void frm6_grdDatenMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void frm6_btnAnzeigenClick(TObject* Sender);
   void frm6_btn1_AktualisierenClick(TObject* Sender);
   void frm6_btn1_ListeAktClick(TObject* Sender);

@@ -259,9 +259,13 @@ bool ScreenImpl::RouteMouse(TControl* c, QObject* o, QEvent* e) {
       input::MouseUp(c, b, ShiftOf(me->modifiers(), me->buttons()), X, Y);
       if (b == mbRight && input::AcceptsInput(c)) {
         QPoint global = me->globalPosition().toPoint();
+        // The point in the layer's screen coordinates, from the clicked control's own client
+        // position: Qt's global position counts from the window as the window manager placed it,
+        // which is not the form's client origin (the menu bar, a maximised window).
+        const TPoint screen = c->ClientToScreen(TPoint(X, Y));
         Guarded(c, [&] {
           for (TControl* x = c; x; x = x->Parent()) {
-            if (x->ContextPopup(x->ScreenToClient(TPoint(global.x(), global.y())))) break;
+            if (x->ContextPopup(x->ScreenToClient(screen))) break;
             TPopupMenu* menu = x->PopupMenu;
             if (!menu) continue;
             if (menu->AutoPopup) {

@@ -12,6 +12,7 @@ class FremdesFenster : public TForm, public ProgramWindow {
   FremdesFenster() : TForm(nullptr) { RegisterProgramWindow(this); }
   ~FremdesFenster() override { UnregisterProgramWindow(this); }
   TForm* Window() override { return this; }
+  String RechtName(int) override { return String(); }
   TRichEdit* StatusLog() override { return nullptr; }
   TStatusBar* StatusBar() override { return nullptr; }
   ConnectControls Connect() override { return {}; }

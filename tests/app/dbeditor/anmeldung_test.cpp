@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "app/config/benutzer.h"
 #include "app/config/benutzerdatei.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
@@ -279,6 +280,27 @@ TEST_F(DbEditorAnmeldung, TheShippedOptionsFileListsEveryOptionUnderTheHeadingsI
   EXPECT_EQ(wert("003"), "59");
   EXPECT_EQ(wert("020"), "Arial");
   EXPECT_EQ(wert("060"), "/srv/berichte/");
+}
+
+}  // namespace
+
+namespace {
+
+// The editor's rights list numbers its entries from 00: a user given only "31  Datensatz ändern" in
+// the dialog may change records and may not delete them, and the refusal names the editor's entry.
+TEST_F(DbEditorAnmeldung, ARightTickedInTheDialogIsTheRightTheChecksRead) {
+  TCheckListBox* liste = Form3->frm3_chkK_Benutzer_Rechte;
+  ASSERT_EQ(liste->Items->Strings[31], "31  Datensatz ändern");
+  std::vector<bool> marken;
+  for (int i = 0; i < liste->Count; ++i) marken.push_back(i == 31);
+  F()->zAktBenutzer = "|Berta||" + RechteAusMarken(marken) + "|||";
+  EXPECT_TRUE(Sicherheit(0, 31, ""));
+  EXPECT_FALSE(Sicherheit(0, 30, ""));
+  Headless()->Answer(IDOK, "Geprüftes Benutzerrecht: 32  Datensatz löschen");
+  EXPECT_FALSE(Sicherheit(1, 32, ""));
+  // An entry without a text is named by its number alone.
+  Headless()->Answer(IDOK, "Geprüftes Benutzerrecht: 60");
+  EXPECT_FALSE(Sicherheit(1, 60, ""));
 }
 
 }  // namespace

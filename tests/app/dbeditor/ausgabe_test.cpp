@@ -173,7 +173,7 @@ TEST_F(Ausgabe, ListsMemosRichEditsAndTheRecordDialogsGrid) {
   std::filesystem::remove(dir_ / "Temp" / "Export.txt");
   String rechte(100, '1');
   rechte[0] = '0';
-  rechte[54] = '0';
+  rechte[55] = '0';  // the editor's rights text holds right n at place n
   F()->zAktBenutzer = "|Gast||" + rechte + "|||";
   Headless()->Answer(IDOK);
   EXPECT_EQ(Exportieren(3, 20, 0, "", "", &memo), "");

@@ -163,7 +163,7 @@ TEST_F(Datensatzdialog, DeletesTheRowAfterAskingAndRefusedRightsChangeNothing) {
 
   // Rights 30, 31 and 32 missing (right 5 opens the dialog): nothing is written or deleted.
   String rechte(100, '0');
-  rechte[4] = '1';
+  rechte[5] = '1';  // the editor's rights text holds right n at place n
   F()->zAktBenutzer = "|Gast||" + rechte + "|||";
   Oeffnen(1, [&] {
     Form2->oAutoSicher = false;

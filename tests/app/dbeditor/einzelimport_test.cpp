@@ -241,7 +241,7 @@ TEST_F(Einzelimport, ReplacingAsksNamesTheTableAndNeedsRights) {
   S()->frm1_btn4_EineDateiClick(nullptr);
   EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM adressen"), std::vector<String>{"|3|"});
   // Without the right to drop tables nothing is asked.
-  F()->zAktBenutzer = "|Gast||0" + String(10, '1') + "0" + String(60, '1') + "|||";
+  F()->zAktBenutzer = "|Gast||0" + String(11, '1') + "0" + String(59, '1') + "|||";  // right 12 at place 12
   const size_t vorher = Boxen();
   S()->frm1_btn4_EineDateiClick(nullptr);
   EXPECT_EQ(Boxen(), vorher + 1);

@@ -370,7 +370,7 @@ TEST_F(Felder, RefusedRightsChangeNothing) {
   const auto vorher = Spalten("felder");
   // Rights 20 to 25 missing (right 4 opens the dialog).
   String rechte(100, '0');
-  rechte[3] = '1';
+  rechte[4] = '1';  // the editor's rights text holds right n at place n
   F()->zAktBenutzer = "|Gast||" + rechte + "|||";
   Oeffnen(2, [&] {
     Eingeben(1, "Neu");

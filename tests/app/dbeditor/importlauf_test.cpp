@@ -133,7 +133,7 @@ TEST_F(ImportLauf, OneRowOrNothing) {
   // No on the question, or no right 57: nothing imported.
   Headless()->Answer(IDNO, "vorher zu sichern");
   S()->frm1_btn4_ImportierenClick(nullptr);
-  F()->zAktBenutzer = "|Gast||0" + String(55, '1') + "0|||";
+  F()->zAktBenutzer = "|Gast||0" + String(56, '1') + "0|||";  // right 57 at place 57
   S()->frm1_btn4_ImportierenClick(nullptr);
   EXPECT_EQ(Boxen("nicht ausreichend"), 1u);
   EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM originalmeldungen"), std::vector<String>{"|0|"});

@@ -68,6 +68,25 @@ TEST_P(CodiererKeys, RoundTripOfWholeRecords) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, CodiererKeys, ::testing::Values(kCodiererBenutzer, kCodiererDBPasswort));
 
+// Fixed outputs of both keys: stored user files and database passwords stay readable only while
+// the scrambler's keys and offsets stay as they are.
+TEST(Codierer, KnownOutputsOfBothKeys) {
+  struct Fall {
+    int key;
+    String klar, verschluesselt;
+  };
+  const Fall faelle[] = {
+      {kCodiererBenutzer, "|Admin|x|1000||", "\x77\x3E\x60\x68\x66\x6A\x77\x75\x78\x2C\x2D\x2C\x2B\x79\x78"},
+      {kCodiererBenutzer, "Kunde", "\x46\x72\x6A\x5F\x62"},
+      {kCodiererDBPasswort, "velorin_4", "\x65\x56\x5C\x5E\x63\x59\x5D\x50\x24"},
+      {kCodiererDBPasswort, "geheim\xB0" "1", "\x56\x56\x58\x54\x5A\x5D\x9F\x22"},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(Codierer(2, f.key, f.klar), f.verschluesselt) << f.klar;
+    EXPECT_EQ(Codierer(1, f.key, f.verschluesselt), f.klar) << f.klar;
+  }
+}
+
 TEST(Codierer, ModesKeysAndEmptyText) {
   const String rec = "|Kunde|kunde1|0110||";
   EXPECT_EQ(Codierer(3, kCodiererBenutzer, rec), "");

@@ -45,86 +45,13 @@
 #include "platform/win/process.h"
 #include "support/app_screen_fixture.h"
 #include "support/netz_fake.h"
+#include "support/menu_walk.h"
 #include "support/optionsdatei.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
 
 namespace {
-
-// "Form1 | frm1_MenuDatei_Export" or "Form1 | &Netze > Netz&werk > &Ping..." -> the reason.
-std::map<std::string, std::string> NichtGebaut() {
-  std::map<std::string, std::string> liste;
-  std::ifstream in(VELORIN_MENU_NOT_BUILT);
-  for (std::string zeile; std::getline(in, zeile);) {
-    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-    if (zeile.empty() || zeile[0] == '#') continue;
-    const size_t a = zeile.find(" | "), b = zeile.find(" | ", a == std::string::npos ? 0 : a + 3);
-    if (a == std::string::npos || b == std::string::npos) {
-      ADD_FAILURE() << "menu_not_built.txt: no reason in \"" << zeile << "\"";
-      continue;
-    }
-    liste[zeile.substr(0, b)] = zeile.substr(b + 3);
-  }
-  return liste;
-}
-
-// What a user could notice of the forms: shown windows, captions, texts, positions, checks, pages,
-// grid rows, status panels, timers and menu items.
-std::string Zustand() {
-  std::string z;
-  auto zahl = [&z](long long v) { z += std::to_string(v) + ","; };
-  for (int f = 0; f < Screen->FormCount; ++f) {
-    TCustomForm* form = Screen->Forms[f];
-    z += form->Name() + ":" + (form->ActiveControl ? String(form->ActiveControl->Name()) : String()) + ":";
-    for (int i = 0; i < form->ComponentCount; ++i) {
-      TComponent* c = form->Components[i];
-      zahl(c->Tag);
-      if (auto* k = dynamic_cast<TControl*>(c)) {
-        z += k->Caption() + ";";
-        zahl(k->Visible());
-        zahl(k->Enabled());
-        zahl(k->Left);
-        zahl(k->Top);
-        zahl(k->Width);
-        zahl(k->Height);
-      }
-      if (auto* e = dynamic_cast<TCustomEdit*>(c)) z += e->Text() + ";";
-      if (auto* e = dynamic_cast<TCustomComboBox*>(c)) z += e->Text() + ";";
-      if (auto* e = dynamic_cast<TCheckBox*>(c)) zahl(e->Checked());
-      if (auto* p = dynamic_cast<TPageControl*>(c)) zahl(p->ActivePageIndex);
-      if (auto* g = dynamic_cast<TStringGrid*>(c)) {
-        zahl(g->RowCount);
-        zahl(g->Row);
-        zahl(g->Col);
-        for (int r = 0; r < g->RowCount && r < 3; ++r) z += g->Cells[0][r] + g->Cells[1][r] + ";";
-      }
-      if (auto* s = dynamic_cast<TStatusBar*>(c))
-        for (int p = 0; p < s->Panels->Count; ++p) z += s->Panels->Items[p]->Text + ";";
-      if (auto* t = dynamic_cast<TTimer*>(c)) zahl(t->Enabled);
-      if (auto* m = dynamic_cast<TMenuItem*>(c)) {
-        z += m->Caption() + ";";
-        zahl(m->Checked);
-        zahl(m->Enabled);
-        zahl(m->Visible);
-        zahl(m->Count);
-      }
-    }
-  }
-  return z;
-}
-
-// Counts the windows shown: boxes, dialogs, forms and popups.
-class Fensterzaehler : public QObject {
- public:
-  int Gezeigt = 0;
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) ++Gezeigt;
-    return false;
-  }
-};
 
 class MenuWalk : public screentest::AppScreenTest {
  protected:
@@ -216,80 +143,26 @@ class MenuWalk : public screentest::AppScreenTest {
     helfer_.start(30);
   }
 
-  // The items of a menu, depth first, each with its path of captions.
-  struct Punkt {
-    std::string Pfad;
-    std::vector<int> Indizes;
-  };
-  static void Sammeln(TMenuItem* menue, const std::string& pfad, std::vector<int> indizes, std::vector<Punkt>& out) {
-    for (int i = 0; i < menue->Count; ++i) {
-      TMenuItem* item = menue->Items[i];
-      if (item->Caption == "-") continue;
-      std::vector<int> weiter = indizes;
-      weiter.push_back(i);
-      const std::string p = pfad.empty() ? item->Caption() : pfad + " > " + item->Caption();
-      out.push_back({p, weiter});
-      Sammeln(item, p, weiter, out);
-    }
-  }
-  static TMenuItem* Folgen(TMenuItem* wurzel, const Punkt& p) {
-    TMenuItem* item = wurzel;
-    for (int i : p.Indizes) {
-      if (!item || i >= item->Count) return nullptr;
-      item = item->Items[i];
-    }
-    return item;
-  }
-
-  // Walks the main menu and the named popup menus of `form`: returns the keys of the items that
-  // are dead (no command, or a click that changes nothing) and of the items that surely did
-  // something (a box, a window or a launched program).
+  // Walks the main menu and the named popup menus of `form` (support/menu_walk.h); a window a
+  // command showed without waiting is closed again as a user closes it (its close handler runs,
+  // so toggles such as the assistant's know it is gone); the walk's form stays.
   void Gehen(TCustomForm* form, std::set<std::string>& tot, std::set<std::string>& lebt, std::set<std::string>& gesehen) {
-    std::vector<std::pair<TMenuItem*, std::string>> wurzeln;
-    if (auto* f = dynamic_cast<TForm*>(form); f && f->Menu) wurzeln.push_back({f->Menu->Items, ""});
-    for (int i = 0; i < form->ComponentCount; ++i)
-      if (auto* p = dynamic_cast<TPopupMenu*>(form->Components[i]); p && !p->Name().empty())
-        wurzeln.push_back({p->Items, p->Name()});
-    for (const auto& [wurzel, name] : wurzeln) {
-      std::vector<Punkt> punkte;
-      Sammeln(wurzel, name, {}, punkte);
-      for (const Punkt& p : punkte) {
-        TMenuItem* item = Folgen(wurzel, p);
-        if (!item || item->Count > 0 || item->Tag == 9998) continue;  // gone, a submenu or the bar's filler
-        // The list is UTF-8, the program's texts are not.
-        const std::string schluessel =
-            Cp1252ToUtf8(form->Name() + " | " + (item->Name().empty() ? p.Pfad : std::string(item->Name())));
-        if (kNichtKlicken.count(schluessel)) continue;
-        gesehen.insert(schluessel);
-        if (!item->OnClick) {
-          tot.insert(schluessel);
-          continue;
-        }
-        if (!item->Enabled || !item->Visible) continue;
-        const std::string vorher = Zustand();
-        const size_t aufrufe = launcher_->Calls.size(), texte = this->texte.size();
-        const int gezeigt = fenster_.Gezeigt;
-        // The click as the window system delivers it, then whatever it started on the event loop.
-        if (std::getenv("MENU_WALK_TRACE")) std::cerr << "click " << schluessel << " / " << p.Pfad << std::endl;
-        item->Click();
-        QTest::qWait(40);
-        // A box, a window or a launched program is sure; a changed state may also come from a
-        // timer of a window shown before, so it only keeps the item off the dead ones.
-        const bool sicher = launcher_->Calls.size() != aufrufe || this->texte.size() != texte || fenster_.Gezeigt != gezeigt;
-        if (sicher) lebt.insert(schluessel);
-        else if (Zustand() == vorher) tot.insert(schluessel);
-        // A window the command showed without waiting is closed again as a user closes it (its
-        // close handler runs, so toggles such as the assistant's know it is gone); the walk's form
-        // stays.
-        for (int i = 0; i < Screen->FormCount; ++i) {
-          TCustomForm* f = Screen->Forms[i];
-          if (f != Form1 && f != form && f->Visible) f->Close();
-        }
-        if (!form->Visible) form->Show();
-        Form1->Enabled = true;
-        form->Enabled = true;
+    menuwalk::Gang gang;
+    gang.Gesehen = &gesehen;
+    gang.Launcher = launcher_;
+    gang.Texte = &texte;
+    gang.Fenster = &fenster_;
+    gang.NichtKlicken = kNichtKlicken;
+    gang.Aufraeumen = [](TCustomForm* f) {
+      for (int i = 0; i < Screen->FormCount; ++i) {
+        TCustomForm* w = Screen->Forms[i];
+        if (w != Form1 && w != f && w->Visible) w->Close();
       }
-    }
+      if (!f->Visible) f->Show();
+      Form1->Enabled = true;
+      f->Enabled = true;
+    };
+    gang.Gehen(form, tot, lebt);
   }
 
   // Opens the first menu of the form's bar on screen and grabs it.
@@ -323,7 +196,7 @@ class MenuWalk : public screentest::AppScreenTest {
       "Form23 | frm23_menuNetze_Editor",
   };
   RecordingLauncher* launcher_ = nullptr;
-  Fensterzaehler fenster_;
+  menuwalk::Fensterzaehler fenster_;
   QTimer helfer_;
   QWidget* offenesMenue_ = nullptr;
 };
@@ -363,16 +236,9 @@ TEST_F(MenuWalk, EveryItemOfEveryMenuDoesSomethingOrIsListedAsNotBuilt) {
     Gehen(f.form, tot, lebt, gesehen);
     if (f.form != Form1) f.form->Hide();
   }
-  const std::map<std::string, std::string> liste = NichtGebaut();
-  for (const std::string& k : tot)
-    EXPECT_TRUE(liste.count(k)) << k << ": no command or its click shows nothing (not built? list it in menu_not_built.txt)";
   // The list stays true: a listed item that shows something works now, and a listed item the walk
   // never met is gone or renamed.
-  for (const auto& [k, grund] : liste) {
-    EXPECT_FALSE(lebt.count(k)) << k << " showed something: it works now (take it off menu_not_built.txt)";
-    EXPECT_TRUE(gesehen.count(k)) << k << ": no such item (menu_not_built.txt)";
-  }
-  std::cout << "menu walk: " << lebt.size() << " items did something, " << tot.size() << " are listed\n";
+  menuwalk::Pruefen(VELORIN_MENU_NOT_BUILT, tot, lebt, true, &gesehen);
 }
 
 }  // namespace

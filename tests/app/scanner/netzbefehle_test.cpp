@@ -133,6 +133,7 @@ TEST_F(NetzbefehleTest, TheMenuItemsRunTheirNumbersAndTheClassTableRunsNothing) 
   for (const auto& f : faelle) {
     launcher->Calls.clear();
     ASSERT_NE(Punkt(f.Punkt), nullptr) << f.Punkt;
+    launcher->Answers.push_back({true, false, 0, "Ausgabe\n"});
     Punkt(f.Punkt)->Click();
     ASSERT_EQ(launcher->Calls.size(), 2u) << f.Punkt;
     EXPECT_EQ(launcher->Calls[0].Argv, f.Erwartet) << f.Punkt;
@@ -206,6 +207,21 @@ TEST_F(NetzbefehleTest, AFailedStartOpensNoViewerAndATimeOutIsWrittenIntoTheFile
   launcher->Answers.push_back({true, true, 137, "halb\n"});
   Netzfunktionen(3, 1, "");
   EXPECT_EQ(Lesen(Netzdaten()), "halb\n\r\n<Abgebrochen nach 60 Sekunden>\r\n");
+}
+
+// "Net Use" without mapped shares prints nothing: the status panel and a box say so, and the empty
+// file is not opened.
+TEST_F(NetzbefehleTest, ACommandWithoutOutputSaysSoAndOpensNoEmptyFile) {
+  for (const char* ausgabe : {"", " \n"}) {
+    launcher->Calls.clear();
+    launcher->Answers.push_back({true, false, 0, ausgabe});
+    const String text = "Keine Ausgabe: findmnt -t cifs,smb3,nfs,nfs4 hat nichts geliefert.";
+    Headless()->Answer(IDOK, text);
+    Punkt("frm1_popCMD_NetUse")->Click();
+    EXPECT_EQ(launcher->Calls.size(), 1u) << "no viewer for an empty file";
+    EXPECT_EQ(Status(), text);
+    EXPECT_TRUE(Form1->Enabled);
+  }
 }
 
 TEST_F(NetzbefehleTest, AdapterLinesAreLoggedAsValuesOneThreeTwoAndAnOldFileNeverAnswers) {
@@ -410,7 +426,7 @@ class ZustandLauncher : public Launcher {
  public:
   SpawnResult Spawn(const SpawnRequest&) override {
     Zustaende.push_back({Form1->Enabled, Form1->frm1_stbStatus->Panels->Items[0]->Text()});
-    return {true, false, 0, ""};
+    return {true, false, 0, "Ausgabe\n"};
   }
   std::vector<std::pair<bool, String>> Zustaende;
 };

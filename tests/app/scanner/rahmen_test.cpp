@@ -2,6 +2,7 @@
 // item painted on a bitmap under the colour option and its states, the status bar's click targets,
 // the smallest window size and the debug switch, and the export of the journal pane.
 #include "platform/vcl/graphics/bitmap.h"
+#include "platform/vcl/core/files.h"
 #include "scanner_fixture.h"
 
 using namespace scanner;
@@ -87,6 +88,28 @@ TEST_F(ScannerTest, StatusBarClicksFindTheirPanel) {
     Headless()->Answer(IDOK, "Ternwick Zarazuderud   V1.00.0503 BETA");
     Form1->frm1_stbStatusMouseDown(bar, x == 10 ? mbRight : mbLeft, {}, x, 5);
   }
+  // Panel 5 saves the database status log and opens it.
+  Form1->zTempPfad = Pfad("Temp/");
+  std::filesystem::create_directories(dir / "Temp");
+  Form1->frm1_stbStatusMouseDown(bar, mbLeft, {}, 560, 5);
+  EXPECT_TRUE(FileExists(Pfad("Temp/Datenbank_Status.rtf")));
+  ASSERT_FALSE(launcher->Calls.empty());
+  EXPECT_EQ(launcher->Calls.back().Argv.back(), Pfad("Temp/Datenbank_Status.rtf"));
+}
+
+TEST_F(ScannerTest, TheEntriesSplitterKeepsTheTreeWiderThan250) {
+  for (const auto& [breite, erlaubt] : {std::pair{250, false}, {120, false}, {251, true}, {400, true}}) {
+    int neu = breite;
+    bool ok = true;
+    Form1->frm1_spl2_Splitter->OnCanResize(Form1->frm1_spl2_Splitter, neu, ok);
+    EXPECT_EQ(ok, erlaubt) << breite;
+  }
+  // A drag that the splitter takes widens the tree panel, which the settings keep at the close.
+  Form1->frm1_pan2_TreeView->Width = 260;
+  EXPECT_TRUE(Form1->frm1_spl2_Splitter->DragBy(40));
+  EXPECT_EQ(Form1->frm1_pan2_TreeView->Width, 300);
+  EXPECT_FALSE(Form1->frm1_spl2_Splitter->DragBy(-60));
+  EXPECT_EQ(Form1->frm1_pan2_TreeView->Width, 300);
 }
 
 TEST_F(ScannerTest, TheWindowKeepsItsSmallestSizeAndTheDebugSwitchShowsItsControls) {
@@ -100,9 +123,15 @@ TEST_F(ScannerTest, TheWindowKeepsItsSmallestSizeAndTheDebugSwitchShowsItsContro
   EXPECT_TRUE(Form1->frm1_symDebug->Visible);
   EXPECT_EQ(Form1->frm1_pan1_Info->Width, 47);
   EXPECT_TRUE(Form1->frm1_pan2_Info->Visible);
+  // A debug text in the caption goes with the debug mode: the exit question names the program.
+  Form1->zProgTitel = "Zarazuderud";
+  Form1->Caption = "Suche nach: pc";
   Form1->frm1_menuZusatz_AdminDebugClick(nullptr);
   EXPECT_FALSE(Form1->frm1_symDebug->Visible);
   EXPECT_EQ(Form1->frm1_pan1_Info->Width, 247);
+  EXPECT_EQ(Form1->Caption(), "Zarazuderud");
+  Headless()->Answer(IDNO, "Wollen Sie das Programm >Zarazuderud< wirklich beenden?");
+  Form1->frm1_menuDatei_BeendenClick(nullptr);
 }
 
 TEST_F(ScannerTest, TheMainProgramLinkFindsTheProgramOrNamesItsPage) {

@@ -184,7 +184,7 @@ TEST_F(ScanlaufTest, ClosingTheWindowDuringTheRunDropsTheRestOfTheWalk) {
   };
   Headless()->Click(r->frm1_btn1_ScanBoth);
   EXPECT_EQ(f->frm1_slScanliste, nullptr);
-  EXPECT_FALSE(f->Visible);
+  EXPECT_TRUE(Application->Terminated);
 }
 
 }  // namespace

@@ -303,4 +303,40 @@ TEST_F(ScanlisteTest, TheKindPictureStandsInTheTypeColumnOnlyForANumber) {
   EXPECT_EQ(fremd, 0);
 }
 
+// The program's own form creation gives the shared grid, search and export functions their
+// progress window: loading the list, searching it, moving through it and exporting it as text and
+// as an HTML page show no box.
+TEST_F(ScanlisteTest, LoadSearchMovesAndExportsShowNoBox) {
+  Form1->zTempPfad = Pfad("Temp/");
+  Form1->zAktBenutzer = "|Admin||" + String(100, '1') + "||";
+  std::filesystem::create_directories(dir / "Temp");
+  // The scanner's own export program gets the text export.
+  Form1->zExportPrg = Pfad("exportprg");
+  Schreiben(Form1->zExportPrg, "#!/bin/sh\n");
+  std::string text = "|*|t|Scan||\r\n";
+  for (const char* name : {"SRV1", "PC-A", "PC-B"}) text += ScanZeile({{1, "WG"}, {4, name}, {16, "7"}}) + "\r\n";
+  Schreiben(Datei(), text);
+  H()->FailOnUnexpectedBox = true;
+  Laden();
+  ASSERT_EQ(Titel(), "Scanergebnis (3):");
+  Form1->frm1_ed3_Suchen->Text = "PC";
+  Form1->frm1_btn3_Suchen->Click();
+  // The window is not shown: the images' handlers run as their clicks would run them.
+  auto klick = [](TImage* bild) { bild->OnClick(bild); };
+  for (TImage* bild : {Form1->frm1_img3_ListeStart, Form1->frm1_img3_ListeMarke, Form1->frm1_img3_ListeEnde}) klick(bild);
+  klick(Form1->frm1_img3_ExportG);
+  EXPECT_TRUE(FileExists(Pfad("Temp/Export.txt")));
+  ASSERT_FALSE(launcher->Calls.empty());
+  EXPECT_EQ(launcher->Calls.back().Argv.front(), Form1->zExportPrg);
+  klick(Form1->frm1_img3_HTMLG);
+  // The page is written in the scanner's own HTML settings (its default: Arial, size 2, the table
+  // in Arial;Times New Roman at 11 px, frame 1).
+  ASSERT_EQ(Form1->zHTML_Daten, scanner::kHTMLDatenStandard);
+  const String seite = Lesen(Pfad("Temp/Export.html"));
+  for (const char* teil : {"<font face=\"Arial\">", "<font size=\"2\">", "font-family:Arial;Times New Roman;  font-size:11px",
+                           "<table border=\"1\""})
+    EXPECT_NE(seite.find(teil), String::npos) << teil << "\n" << seite;
+  EXPECT_TRUE(H()->Boxes.empty()) << H()->Boxes.front().Text;
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Every scanner test starts in an empty program folder of its own with the scanner's forms (main
-// window, record dialog, configuration, login) on a fresh headless script, a fixed clock, a recording launcher, a
+// Every scanner test starts in an empty program folder of its own with the scanner's forms as the
+// program creates them on a fresh headless script, a fixed clock, a recording launcher, a
 // fixed computer name and a key folder of its own for the protected network password. A test ends
 // with a clean script.
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@
 #include "platform/vcl/forms/vcl.h"
 #include "platform/win/process.h"
 #include "support/headless_checks.h"
+#include "support/scanner_formulare.h"
 
 // A scan row of 20 fields with the given fields set ({{1, "WG"}, {16, "7"}}).
 inline String ScanZeile(std::initializer_list<std::pair<int, const char*>> felder) {
@@ -59,21 +60,11 @@ class ScannerTest : public ::testing::Test {
     setenv("XDG_CONFIG_HOME", (dir / "xdg").c_str(), 1);
     SetProgramFolderForTests(Pfad(""));
     SetParamsForTests({Pfad("Ternwick_Zarazuderud")});
-    scanner::Form1 = new scanner::TForm1(nullptr);
-    scanner::Form2 = new scanner::TForm2(nullptr);
-    scanner::Form3 = new scanner::TForm3(nullptr);
-    scanner::Form4 = new scanner::TForm4(nullptr);
-    Form99 = new TForm99(nullptr);
+    scanner::FormulareErzeugen();
   }
   void TearDown() override {
     ExpectCleanScript();
-    delete Form99;
-    Form99 = nullptr;
-    delete scanner::Form4;
-    delete scanner::Form3;
-    delete scanner::Form2;
-    delete scanner::Form1;
-    scanner::Form4 = nullptr, scanner::Form3 = nullptr, scanner::Form2 = nullptr, scanner::Form1 = nullptr;
+    scannertest::FormulareFreigeben();
     SetProgramFolderForTests("");
     SetParamsForTests({});
     SetComputerNameProvider(nullptr);

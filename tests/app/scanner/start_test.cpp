@@ -81,7 +81,8 @@ TEST_F(ScannerTest, LeavingTheLoginAtTheStartEndsTheProgram) {
   Headless()->SetModalDriver("Form4", [](TCustomForm*) { Headless()->Click(Form4->frm4_btnBeenden); });
   Starten();
   EXPECT_TRUE(Form4->ProgrammEndet);
-  EXPECT_FALSE(Form1->Visible);
+  // The main window's close ends the program.
+  EXPECT_TRUE(Application->Terminated);
   // The start stopped: no client file of this scanner stays behind.
   EXPECT_FALSE(FileExists(Pfad("Kunde/Konfiguration/Client_pc-scan.dat")));
 }

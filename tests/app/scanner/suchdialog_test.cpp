@@ -51,12 +51,9 @@ class SuchdialogTest : public ScannerTest {
     for (int r = 1; r <= 6; ++r) liste->Cells[0][r] = zeilen[r - 1];
     for (int c = 0; c < 20; ++c) liste->ColWidths[c] = 60;
     liste->RowHeights[6] = 0;  // hidden
-    Form6 = new TForm6(nullptr);
   }
   void TearDown() override {
     Headless()->ClearModalDriver("Form6");
-    delete Form6;
-    Form6 = nullptr;
     ScannerTest::TearDown();
   }
 
@@ -136,6 +133,27 @@ TEST_F(SuchdialogTest, SearchTermsFindTheirRows) {
     Suchen(d, "  ");
     EXPECT_EQ(Headless()->Boxes.back().Text, "Bitte geben Sie erst Filterbegriffe an.");
     Headless()->Boxes.clear();
+  });
+}
+
+// A click in the middle of a column title sorts the results by that column, a second click turns
+// the order round; a click at a title's edge belongs to resizing the column.
+TEST_F(SuchdialogTest, AClickOnAColumnTitleSortsTheResults) {
+  Oeffnen(0, [&](TForm6* d) {
+    Suchen(d, "edv flur");
+    ASSERT_EQ(Namen(d), N({"Server-Alpha", "pc-beta", "Drucker-Flur", "pc-verborgen"}));
+    TStringGrid* g = d->frm6_grdDaten;
+    const TRect titel = g->CellRect(1, 0);
+    const int mitte = (titel.Left + titel.Right) / 2;
+    auto klick = [&](int x) { Headless()->MouseUp(g, mbLeft, {}, x, (titel.Top + titel.Bottom) / 2); };
+    klick(mitte);
+    EXPECT_EQ(d->iSortR6, 2);
+    EXPECT_EQ(Namen(d), N({"Drucker-Flur", "pc-beta", "pc-verborgen", "Server-Alpha"}));
+    klick(mitte);
+    EXPECT_TRUE(d->oSortAb);
+    EXPECT_EQ(Namen(d), N({"Server-Alpha", "pc-verborgen", "pc-beta", "Drucker-Flur"}));
+    klick(titel.Left + 1);
+    EXPECT_TRUE(d->oSortAb);
   });
 }
 

@@ -161,7 +161,8 @@ TEST_F(ExportTest, NamedFilesMustExistAndRight55IsNeeded) {
   // Right 55, not the main program's 56: without it the refusal and no file; with it alone the export.
   TStringGrid* liste = Liste();
   f->zAktBenutzer = "|Gast||" + scannertest::Rechte(false) + "|||";
-  H()->Answer(IDOK, "Ihre Benutzerrechte sind nicht ausreichend");
+  // The scanner names the refused right by its number only.
+  H()->Answer(IDOK, "Geprüftes Benutzerrecht: <55 unbekannt?>");
   EXPECT_EQ(scanner::Exportieren(1, 20, 0, "Scanliste", "", liste), "");
   EXPECT_FALSE(FileExists(Temp("Export.txt")));
   String nur55(75, '0');
@@ -186,11 +187,11 @@ TEST_F(ExportTest, ExportProgramAndSemicolonTextTakeThePipesAway) {
   };
   const String prg = Temp("exportprg");
   { std::ofstream(ToSystemPath(prg)) << "#!/bin/sh\n"; }
-  f->optionen.zExportPrg = prg;
+  f->zExportPrg = prg;
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.modus * 1000 + fall.trenner);
     DatenErsetzen(inhalt, text);
-    f->optionen.iExportID = fall.trenner;
+    f->iExportID = fall.trenner;
     EXPECT_EQ(scanner::Exportieren(fall.modus, 0, "Scanliste", ""), text);
     EXPECT_EQ(LoadFileData(text), fall.text);
     const std::vector<String> gestartet =
@@ -198,8 +199,8 @@ TEST_F(ExportTest, ExportProgramAndSemicolonTextTakeThePipesAway) {
     EXPECT_EQ(launcher->Calls.back().Argv, gestartet);
   }
   // Without the export program: the message; the converted file stays.
-  f->optionen.zExportPrg = Temp("fehlt");
-  f->optionen.iExportID = 9;
+  f->zExportPrg = Temp("fehlt");
+  f->iExportID = 9;
   DatenErsetzen(inhalt, text);
   H()->Answer(IDOK, "Das angegebene Exportprogramm kann nicht gefunden werden!?");
   EXPECT_EQ(scanner::Exportieren(1, 0, "Scanliste", ""), "ERROR EXPORTPROGRAMM");
@@ -218,7 +219,7 @@ TEST_F(ExportTest, HtmlPageEscapesTextAndQuotesItsAttributes) {
   DatenErsetzen("Kopfzeile: ja    Rahmen: ja    Spalten: 3    Stil:\r\n|Name|IP|Typ|\r\n"
                 "|<b>pc1</b>|\"10.0.0.1\" & mehr||\r\n",
                 text);
-  f->optionen.zHTML_Daten = "|Ar\"ial|3|Small Fonts|9|2|";
+  f->zHTML_Daten = "|Ar\"ial|3|Small Fonts|9|2|";
   EXPECT_EQ(scanner::Exportieren(30, 0, "Scan <1>", ""), text);
   EXPECT_EQ(Geoeffnet(), Temp("Export.html"));
   const String seite = String(LoadFileData(Temp("Export.html")));
@@ -249,9 +250,9 @@ TEST_F(ExportTest, HtmlPageEscapesTextAndQuotesItsAttributes) {
   EXPECT_EQ(ohne.find("10.0.0.2"), String::npos);
 
   // Every call normalises the HTML settings.
-  f->optionen.zHTML_Daten = "|||||";
+  f->zHTML_Daten = "|||||";
   scanner::Exportieren(99, 0, "", "");
-  EXPECT_EQ(f->optionen.zHTML_Daten, "|Arial|2|Small Fonts|1|1|");
+  EXPECT_EQ(f->zHTML_Daten, "|Arial|2|Small Fonts|1|1|");
 }
 
 TEST_F(ExportTest, RtfModeOpensTheTemplateProgramElseTheRtfFile) {

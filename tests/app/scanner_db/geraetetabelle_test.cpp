@@ -132,6 +132,24 @@ TEST_F(GeraeteTabelleTest, TheStartReadsFieldNamesTitlesAndWidthsAndKeepsStoredO
   EXPECT_EQ(Grid()->Cells[0][0], "|Mein Name|");
 }
 
+// A start without a connection read no titles: the first connect reads them (and the widths and
+// field names) as the start does; a later connect keeps titles the user has set.
+TEST_F(GeraeteTabelleTest, TheFirstConnectReadsTheTitlesAStartWithoutConnectionMissed) {
+  Ini(kPasswort, true);
+  Form1->zTGeraete = "";
+  Form1->zFeldGe = "";
+  Grid()->Cells[0][0] = "";
+  Verbinden();
+  EXPECT_EQ(DateiPipe(1, 1, Form1->zTGeraete, ""), "Gerätename");
+  EXPECT_EQ(Grid()->Cells[0][0], Form1->zTGeraete);
+  EXPECT_EQ(DateiPipe(1, 1, Form1->zFeldGe, ""), "01_Name");
+
+  ASSERT_TRUE(Headless()->Click(Db().frm1_img2_Connect));  // disconnect
+  Form1->zTGeraete = "|Mein Name|";
+  Verbinden();
+  EXPECT_EQ(Form1->zTGeraete, "|Mein Name|");
+}
+
 // A device of the table in the record dialog, opened by a double click on its row: the titles of
 // `felder`, one data row per column of `geraete` (FELD_ID left out) and its place in the grid.
 TEST_F(GeraeteTabelleTest, ALoadedDeviceOpensFieldByFieldInTheRecordDialog) {

@@ -39,6 +39,7 @@
 #include "platform/win/process.h"
 #include "platform/qt/screen_fixture.h"
 #include "support/netz_fake.h"
+#include "support/scanner_formulare.h"
 
 using namespace scanner;
 
@@ -86,10 +87,7 @@ class ScannerOnScreen : public screentest::ScreenTest {
     SetParamsForTests({dir_.string() + "/Ternwick_Zarazuderud"});
     SetLauncher(std::make_unique<RecordingLauncher>());
     SetComputerNameProvider([] { return String("pc-scan"); });
-    Form1 = new TForm1(nullptr);
-    Form3 = new TForm3(nullptr);
-    Form4 = new TForm4(nullptr);
-    Form99 = new TForm99(nullptr);
+    FormulareErzeugen();
     // Every message box and file dialog is closed as a user would; a box's text is kept.
     helfer_.callOnTimeout([this] {
       if (QWidget* p = QApplication::activePopupWidget()) {
@@ -106,6 +104,10 @@ class ScannerOnScreen : public screentest::ScreenTest {
           // An input box is cancelled.
           texte_ += "Eingabe " + eingabe->windowTitle().toStdString() + "; ";
           eingabe->reject();
+        } else if (dialogeSchliessen_) {
+          // A dialog of the program's own (the search dialog, the record dialog) through its close box.
+          texte_ += "Dialog " + modal->windowTitle().toStdString() + "; ";
+          modal->close();
         }
       }
     });
@@ -113,11 +115,7 @@ class ScannerOnScreen : public screentest::ScreenTest {
   }
   void TearDown() override {
     helfer_.stop();
-    delete Form99;
-    delete Form4;
-    delete Form3;
-    delete Form1;
-    Form99 = nullptr, Form4 = nullptr, Form3 = nullptr, Form1 = nullptr;
+    scannertest::FormulareFreigeben();
     SetComputerNameProvider(nullptr);
     SetLauncher(nullptr);
     SetProgramFolderForTests("");
@@ -148,6 +146,8 @@ class ScannerOnScreen : public screentest::ScreenTest {
   std::filesystem::path dir_;
   QTimer helfer_;
   std::string texte_;
+  // The helper also closes the program's own modal dialogs, unless a test drives them itself.
+  bool dialogeSchliessen_ = true;
 };
 
 TEST_F(ScannerOnScreen, TheFrameShowsItsColoursInMenusToolButtonsTabsAndStatusPanels) {
@@ -223,6 +223,9 @@ TEST_F(ScannerOnScreen, TheFrameShowsItsColoursInMenusToolButtonsTabsAndStatusPa
       for (int x = 0; x < bild.width(); ++x) treffer += bild.pixelColor(x, y) == m.farbe;
     EXPECT_GT(treffer, bild.width() * bild.height() / 3) << m.titel;
   }
+  // The bar shows no filler title.
+  for (QAction* a : fenster->MenuBar()->actions())
+    EXPECT_FALSE(a->isVisible() && a->text().contains("Pseudo")) << a->text().toStdString();
 
   // Debug mode shows the debug button and the symbol numbers in the menus.
   Form1->frm1_menuZusatz_AdminDebug->Click();
@@ -275,7 +278,7 @@ TEST_F(ScannerOnScreen, MenuCommandsTabsAndTheInformationPanelAnswer) {
   // The close box ends the program: the settings are written, the client file goes.
   W(Form1)->window()->close();
   Settle();
-  EXPECT_FALSE(Form1->Visible);
+  EXPECT_TRUE(Application->Terminated);
   EXPECT_TRUE(std::filesystem::exists(dir_ / "Kunde" / "kunde_Zarazuderud.ini"));
   EXPECT_FALSE(std::filesystem::exists(dir_ / "Kunde" / "Konfiguration" / "Client_pc-scan.dat"));
 }
@@ -377,7 +380,7 @@ TEST_F(ScannerOnScreen, TheAddressToolsAnswerClicksAndFillTheLog) {
   EXPECT_TRUE(scanner::Form1->Visible);
   W(scanner::Form1)->window()->close();
   Settle();
-  EXPECT_FALSE(scanner::Form1->Visible);
+  EXPECT_TRUE(Application->Terminated);
   scanner::SetIPAdresseProvider(nullptr);
   SetPinger(nullptr);
   SetResolver(nullptr);
@@ -496,7 +499,7 @@ TEST_F(ScannerOnScreen, TheDevicesTabShowsTheSampleDevicesAndTheDatabasePanel) {
   EXPECT_TRUE(Form1->Visible);
   W(Form1)->window()->close();
   Settle();
-  EXPECT_FALSE(Form1->Visible);
+  EXPECT_TRUE(Application->Terminated);
 }
 
 // A pixel of this colour or close to it (text is drawn smoothed).
@@ -632,6 +635,27 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
   EXPECT_EQ(bild.pixelColor(Sichtbar(Form1->frm1_grd2_Eintrag).topLeft() + QPoint(titel.Right - 10, titel.Top + 3)),
             Farbe(farbe::kBlassgruen));
 
+  // A right click in the middle of a row belongs to that row's node: the node at the point the
+  // tree's handler gets.
+  TTreeNode* erfasst = nullptr;
+  const auto handler = t->OnContextPopup;
+  t->OnContextPopup = [&](TObject* s, TPoint p, bool& h) {
+    erfasst = t->GetNodeAt(p.x, p.y);
+    handler(s, p, h);
+  };
+  int geklickt = 0;
+  for (TTreeNode* n = t->Items->GetFirstNode(); n && geklickt < 6; n = n->GetNext()) {
+    if (!n->IsVisible) continue;
+    const TRect rr = n->DisplayRect(true);
+    if (rr.Bottom > t->ClientHeight) break;
+    QTest::mouseClick(W(t), Qt::RightButton, Qt::NoModifier, QPoint(rr.Left + 4, (rr.Top + rr.Bottom) / 2));
+    Settle();
+    EXPECT_EQ(erfasst, n) << n->Text() << " / " << (erfasst ? String(erfasst->Text()) : String("none"));
+    ++geklickt;
+  }
+  EXPECT_EQ(geklickt, 6);
+  t->OnContextPopup = handler;
+
   // The tab's images answer; the search finds a node.
   for (TImage* b : {Form1->frm1_img2_OptionenT, Form1->frm1_img2_OptionenT, Form1->frm1_img2_OptionenE,
                     Form1->frm1_img2_OptionenE, Form1->frm1_img2_Ebenen, Form1->frm1_img2_ExportE, Form1->frm1_img2_HTMLE,
@@ -653,7 +677,7 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
   // The close box saves the list back.
   W(Form1)->window()->close();
   Settle();
-  EXPECT_FALSE(Form1->Visible);
+  EXPECT_TRUE(Application->Terminated);
   std::ifstream in((dir_ / "Kunde" / "Konfiguration" / "Scanliste_Aktuell.txt").string(), std::ios::binary);
   const std::string gespeichert((std::istreambuf_iterator<char>(in)), {});
   EXPECT_NE(gespeichert.find("  Scan von [alle Domains/Workgroups]||\r\n|TESTWG|"), std::string::npos) << gespeichert;
@@ -731,19 +755,19 @@ TEST_F(ScannerOnScreen, AScanByClicksFillsTheScannerTab) {
   EXPECT_TRUE(Form1->Visible);
   W(Form1)->window()->close();
   Settle();
-  EXPECT_FALSE(Form1->Visible);
+  EXPECT_TRUE(Application->Terminated);
 }
 
 }  // namespace
 
 TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
+  dialogeSchliessen_ = false;
   std::ofstream(dir_ / "Beispieldaten_Geräte.txt", std::ios::binary)
       << "|Drucker-Flur|Drucker (PR)|INV-7|Flur|EG|1.01|||||||10.0.0.9|\n"
       << "|PC-Empfang|PC (PC)|INV-8|Empfang|EG|0.12|||||||10.0.0.12|\n"
       << "|Switch-Keller|Switch (SW)|INV-9|Keller|UG|0.01|||||||10.0.0.1|\n";
   Starten();
   GeraeteLaden();
-  Form6 = new TForm6(nullptr);
   texte_.clear();
 
   // The search face on the devices: two hits, "EG" highlighted yellow.
@@ -764,6 +788,9 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
   Klick(Form6->frm6_imgOptionen);
   Klick(Form6->frm6_imgInformation);
   const QImage suche = Shot(Form6, "scanner_suchen");
+  // "&Beenden" stands whole inside the window, a few pixels from its right edge.
+  EXPECT_EQ(Sichtbar(Form6->frm6_btnBeenden).width(), Form6->frm6_btnBeenden->Width);
+  EXPECT_LE(Sichtbar(Form6->frm6_btnBeenden).right(), W(Form6)->width() - 4);
   const TRect z = Form6->frm6_grdDaten->CellRect(5, 1);
   const QPoint p = W(Form6->frm6_grdDaten)->mapTo(W(Form6)->window(), QPoint(z.Right - 6, z.Top + 4));
   EXPECT_EQ(suche.pixelColor(p), QColor(255, 255, 0));
@@ -783,6 +810,7 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
   Klick(Form6->frm6_img1_FelderAufheben);
   Klick(Form6->frm6_btn1_ListeAkt);
   Shot(Form6, "scanner_listen");
+  EXPECT_LE(Sichtbar(Form6->frm6_btnBeenden).right(), W(Form6)->width() - 4);
   Klick(Form6->frm6_img1_Beenden);
   W(Form6)->window()->close();
   Settle();
@@ -817,8 +845,6 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
   EXPECT_FALSE(Form6->Visible);
   EXPECT_TRUE(Form1->Enabled);
   EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
-  delete Form6;
-  Form6 = nullptr;
 }
 
 namespace {
@@ -846,6 +872,7 @@ QColor Zelle(const QImage& bild, int spalte, int zeile, int dx, int dy) {
 }  // namespace
 
 TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
+  dialogeSchliessen_ = false;
   std::ofstream(dir_ / "Beispieldaten_Geräte.txt", std::ios::binary)
       << "|Drucker-Flur|Drucker (PR)|INV-7|Flur|EG|1.01|||||||10.0.0.9||||||!defekt|Toner tauschen|\n"
       << "|PC-Empfang|PC (PC)|INV-8|Empfang|EG|0.12|||||||10.0.0.12|||||||Neu|\n"
@@ -857,7 +884,6 @@ TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
     TIniFile ini(Form1->zKundeIni);
     ini.WriteInteger("Datensatz", "StartB", 900);
   }
-  Form2 = new TForm2(nullptr);
   texte_.clear();
 
   DatensatzOeffnen(2, 2);
@@ -866,6 +892,8 @@ TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
   EXPECT_FALSE(Form1->Enabled);
   QImage bild = Shot(Form2, "scanner_datensatz_geraet");
   ASSERT_FALSE(bild.isNull());
+  for (QAction* a : static_cast<vcl::qt::FormWindow*>(W(Form2))->MenuBar()->actions())
+    EXPECT_FALSE(a->isVisible() && a->text().contains("Pseudo")) << a->text().toStdString();
   EXPECT_EQ(Zelle(bild, 0, 1, 3, 3), QColor(238, 255, 238));  // the title column
   EXPECT_EQ(Zelle(bild, 1, 1, 60, 3), QColor(238, 238, 238));  // an odd value row
   EXPECT_EQ(Zelle(bild, 1, 2, 60, 3), QColor(255, 255, 255));
@@ -924,6 +952,4 @@ TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
   EXPECT_FALSE(Form2->Visible);
   EXPECT_TRUE(Form1->Enabled);
   EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
-  delete Form2;
-  Form2 = nullptr;
 }

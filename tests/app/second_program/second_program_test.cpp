@@ -49,6 +49,7 @@ class TForm1 : public TForm, public ProgramWindow {
   ~TForm1() override { UnregisterProgramWindow(this); }
 
   TForm* Window() override { return this; }
+  String RechtName(int) override { return String(); }
   TRichEdit* StatusLog() override { return frm1_rtf1_Status; }
   TStatusBar* StatusBar() override { return frm1_stbStatus; }
   ConnectControls Connect() override { return {}; }

@@ -1,0 +1,144 @@
+// Every menu item of the scanner's main window (its main menu and its popup menus) and of its record
+// and search dialogs, clicked on screen (Qt backend) in one program start: the forms are created as
+// the program creates them, without a database, in an empty neighbourhood. Each enabled item with
+// a command is clicked, every box it shows is answered with Yes or OK and every window it opens is
+// closed, and the click must show something: a box, a window, a popup, a launched program or a
+// changed state of the forms. An item without a command, or whose click shows nothing, stands in
+// menu_not_built.txt with its reason; a listed item whose click does something fails the walk.
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "app/foundation/clients.h"
+#include "app/foundation/rights.h"
+#include "platform/qt/screen_fixture.h"
+#include "platform/vcl/core/classes.h"
+#include "platform/vcl/core/paths.h"
+#include "support/menu_walk.h"
+#include "support/netz_fake.h"
+#include "support/scanner_formulare.h"
+
+using namespace scanner;
+
+namespace {
+
+class ScannerMenuWalk : public screentest::ScreenTest {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("scanner_menu_walk_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "Kunde" / "Konfiguration");
+    setenv("XDG_CONFIG_HOME", (dir_ / "xdg").c_str(), 1);
+    std::filesystem::copy_file(std::filesystem::path(VELORIN_FIXTURES) / ".." / ".." / "data" / "Optionen_Zarazuderud.dat",
+                               dir_ / "Kunde" / "Konfiguration" / "Optionen_Zarazuderud.dat");
+    TStringList benutzer;
+    benutzer.Add(Codierer(2, kCodiererBenutzer, "|Admin|admin-pw|" + String(100, '1') + "|01.12.2026, 10:00:00  (Di)||"));
+    benutzer.SaveToFile((dir_ / "Kunde" / "Konfiguration" / "benutzer.ini").string());
+    std::ofstream((dir_ / "Kunde" / "kunde_Zarazuderud.ini").string(), std::ios::binary)
+        << "[Allgemein]\r\nPasswort=0\r\n[Benutzer]\r\nAktuell=|Admin|||||\r\n";
+    SetProgramFolderForTests(dir_.string() + "/");
+    SetParamsForTests({dir_.string() + "/Ternwick_Zarazuderud"});
+    auto launcher = std::make_unique<RecordingLauncher>();
+    launcher_ = launcher.get();
+    SetLauncher(std::move(launcher));
+    SetComputerNameProvider([] { return String("pc-scan"); });
+    FormulareErzeugen();
+    // The scans browse an empty neighbourhood and ask no host.
+    zScanner()->Aufzaehler = [] { return std::make_unique<netztest::NachbarschaftsTabelle>(); };
+    zScanner()->Nachschlag.Adresse = [](const String&) { return String(); };
+    zScanner()->Nachschlag.Adapter = [](const String&) { return String(); };
+    Antworter();
+    Form1->Show();
+    Settle();
+    QTest::qWait(400);  // the start timer's one tick
+    Settle();
+    qApp->installEventFilter(&fenster_);
+  }
+  void TearDown() override {
+    qApp->removeEventFilter(&fenster_);
+    helfer_.stop();
+    scannertest::FormulareFreigeben();
+    SetComputerNameProvider(nullptr);
+    SetLauncher(nullptr);
+    SetProgramFolderForTests("");
+    SetParamsForTests({});
+    unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::remove_all(dir_);
+    ScreenTest::TearDown();
+  }
+  static ScannerReiter* zScanner() { return Form1->zScanner.get(); }
+
+  // Every 30 ms, as a user who agrees to everything: a box gets its Yes or OK, a popup and a file
+  // dialog are closed, any other modal window goes through its close box.
+  void Antworter() {
+    helfer_.callOnTimeout([this] {
+      bool boxen = false;
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->isVisible()) continue;
+        boxen = true;
+        texte_ += box->text().toStdString() + "; ";
+        QAbstractButton* ja = box->escapeButton() ? box->escapeButton() : static_cast<QAbstractButton*>(box->defaultButton());
+        for (QAbstractButton* b : box->buttons())
+          if (box->buttonRole(b) == QMessageBox::YesRole || box->buttonRole(b) == QMessageBox::AcceptRole) ja = b;
+        if (!ja && !box->buttons().isEmpty()) ja = box->buttons().first();
+        if (ja) ja->click();
+      }
+      if (boxen) return;
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        if (qobject_cast<QMenu*>(w)) w->close();
+        else if (auto* d = qobject_cast<QDialog*>(w); d && !qobject_cast<QMessageBox*>(w)) d->reject();
+        else if (w->isModal() && !qobject_cast<QMessageBox*>(w)) w->close();
+      }
+    });
+    helfer_.start(30);
+  }
+
+  std::filesystem::path dir_;
+  RecordingLauncher* launcher_ = nullptr;
+  menuwalk::Fensterzaehler fenster_;
+  QTimer helfer_;
+  std::string texte_;
+};
+
+TEST_F(ScannerMenuWalk, EveryItemDoesSomethingOrIsListedWithItsReason) {
+  menuwalk::Gang gang;
+  gang.Launcher = launcher_;
+  gang.Texte = &texte_;
+  gang.Fenster = &fenster_;
+  // Ends the program (the frame's tests click it).
+  gang.NichtKlicken = {"Form1 | frm1_menuDatei_Beenden"};
+  // A window a command showed without waiting is closed again; the walk's form stays.
+  gang.Aufraeumen = [](TCustomForm* f) {
+    for (int i = 0; i < Screen->FormCount; ++i) {
+      TCustomForm* w = Screen->Forms[i];
+      if (w != Form1 && w != f && w->Visible) w->Close();
+    }
+    if (!f->Visible) f->Show();
+    Form1->Enabled = true;
+    f->Enabled = true;
+  };
+  std::set<std::string> tot, lebt;
+  gang.Gehen(Form1, tot, lebt);
+  EXPECT_TRUE(Application->MainForm == Form1 && Form1->Visible);
+  menuwalk::Pruefen(VELORIN_SCANNER_MENU_NOT_BUILT, tot, lebt, true);
+  // Every window the walk opened is closed again.
+  for (int i = 0; i < Screen->FormCount; ++i)
+    if (Screen->Forms[i] != Form1) {
+      EXPECT_FALSE(Screen->Forms[i]->Visible) << Screen->Forms[i]->Name();
+    }
+}
+
+}  // namespace

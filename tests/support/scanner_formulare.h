@@ -1,0 +1,30 @@
+#pragma once
+// The scanner's windows as the program creates them (scanner::FormulareErzeugen: main window,
+// record dialog, configuration, login, search dialog and the progress window last), and their end
+// in the reverse order with every global pointer cleared, so that the next test starts afresh.
+#include "app/foundation/progress.h"
+#include "app/scanner/anmeldung.h"
+#include "app/scanner/datensatzdialog.h"
+#include "app/scanner/hauptfenster.h"
+#include "app/scanner/konfiguration.h"
+#include "app/scanner/programmstart.h"
+#include "app/scanner/suchdialog.h"
+
+namespace scannertest {
+
+inline void FormulareFreigeben() {
+  delete Form99;
+  Form99 = nullptr;
+  delete scanner::Form6;
+  scanner::Form6 = nullptr;
+  delete scanner::Form4;
+  scanner::Form4 = nullptr;
+  delete scanner::Form3;
+  scanner::Form3 = nullptr;
+  delete scanner::Form2;
+  scanner::Form2 = nullptr;
+  delete scanner::Form1;
+  scanner::Form1 = nullptr;
+}
+
+}  // namespace scannertest
