@@ -212,6 +212,28 @@ void TSQLConnection::RaiseError(const String& what, const char* serverMessage, u
   throw error;
 }
 
+bool TSQLConnection::KillRunningQuery() noexcept {
+  if (!mysql_) return false;
+  try {
+    TSQLConnection k;
+    k.Params->Text = Params->Text;
+    k.Params->Values["User_Name"] = login_user_;
+    k.Params->Values["Password"] = password_;
+    k.Params->Values["Database"] = "";
+    k.LoginPrompt = false;
+    k.ConnectTimeout = ConnectTimeout;
+    k.ReadTimeout = ReadTimeout;
+    k.WriteTimeout = WriteTimeout;
+    TSQLQuery q;
+    q.SQLConnection = &k;
+    q.SQL->Text = "KILL QUERY " + std::to_string(mysql_thread_id(mysql_));
+    q.ExecSQL();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
 void TSQLConnection::GetTableNames(TStrings* List, bool SystemTables) {
   TSQLQuery q;
   q.SQLConnection = this;

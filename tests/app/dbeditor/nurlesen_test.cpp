@@ -80,6 +80,49 @@ TEST(NurLesenText, OneSelectPassesWhateverItsLiteralsAndCommentsHold) {
   for (const char* s : verboten) EXPECT_FALSE(NurLesenErlaubt(s)) << s;
 }
 
+// The server's own reading of blanks, comments, numbers and quotes: each of these would run an INTO
+// or a refused function on it (checked there for INTO), so the check must see them too.
+TEST(NurLesenText, TheServersReadingOfBlanksNumbersAndQuotesHidesNothing) {
+  const struct {
+    const char* sql;
+    const char* grund;
+  } faelle[] = {
+      // Under ANSI_QUOTES "'" keeps its backslash escapes while '"' quotes a name without them.
+      {"SELECT '\\'\"' AS \"\\\" INTO OUTFILE '/tmp/x' #\"", "INTO ist nicht erlaubt"},
+      {"SELECT \"a\\\" INTO @x, '\"", "INTO ist nicht erlaubt"},
+      // Byte 160 is a blank on a latin1 connection, and "--" followed by 127 or 160 a comment.
+      {"SELECT 1\xA0INTO\xA0@a", "INTO ist nicht erlaubt"},
+      {"SELECT 1 --\x7F '\n INTO OUTFILE '/tmp/x' -- '", "INTO ist nicht erlaubt"},
+      {"SELECT 1 --\xA0 '\n INTO OUTFILE '/tmp/x' -- '", "INTO ist nicht erlaubt"},
+      // A number with a fraction or an exponent ends there: the name after it is a word of its own.
+      {"SELECT 1.5INTO @a", "INTO ist nicht erlaubt"},
+      {"SELECT 1e1INTO @a", "INTO ist nicht erlaubt"},
+      {"SELECT 1E+1INTO @a", "INTO ist nicht erlaubt"},
+      {"SELECT .5INTO @a", "INTO ist nicht erlaubt"},
+      {"SELECT 1.INTO @a", "INTO ist nicht erlaubt"},
+      {"SELECT x'31'INTO @a", "INTO ist nicht erlaubt"},
+      // Functions whose effect outlives the rollback or leaves the database, however written.
+      {"SELECT GET_LOCK('a', 0)", "GET_LOCK ist nicht erlaubt"},
+      {"SELECT get_lock/**/('a', 0)", "GET_LOCK ist nicht erlaubt"},
+      {"SELECT `Get_Lock`('a', 0)", "GET_LOCK ist nicht erlaubt"},
+      {"SELECT 1 FROM t WHERE \"IS_USED_LOCK\"('a')", "IS_USED_LOCK ist nicht erlaubt"},
+      {"SELECT 1e1RELEASE_LOCK('a')", "RELEASE_LOCK ist nicht erlaubt"},
+      {"SELECT RELEASE_ALL_LOCKS()", "RELEASE_ALL_LOCKS ist nicht erlaubt"},
+      {"SELECT IS_FREE_LOCK ('a')", "IS_FREE_LOCK ist nicht erlaubt"},
+      {"SELECT LOAD_FILE('/etc/passwd')", "LOAD_FILE ist nicht erlaubt"},
+      {"SELECT MASTER_POS_WAIT('log', 4)", "MASTER_POS_WAIT ist nicht erlaubt"},
+      {"SELECT MASTER_GTID_WAIT('0-1-1', 60)", "MASTER_GTID_WAIT ist nicht erlaubt"},
+      {"SELECT 1 /*!GET_LOCK('a',0) */", "ausführbarer Kommentar (/*! … */)"},
+      {"SELECT 1; SELECT 2", "zweite Anweisung nach ';'"},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(dbeditor::NurLesenGrund(f.sql), f.grund) << f.sql;
+  // The same words in literals, comments and longer names stay allowed; a line comment ends at LF only.
+  for (const char* s : {"SELECT 1 -- x\r INTO @a", "SELECT 'GET_LOCK(1)', 'LOAD_FILE' FROM adressen", "SELECT 1 /* GET_LOCK( */ -- LOAD_FILE",
+                        "SELECT 1INTO, 0x1INTO, 1e1e1INTO, GET_LOCKS, `INTO` FROM adressen",
+                        "SELECT 1\xA0" "AS\xA0x", "SELECT Name AS \"Ort\" FROM adressen"})
+    EXPECT_TRUE(NurLesenErlaubt(s)) << s;
+}
+
 TEST_F(NurLesen, RefusedStatementsChangeNothingOnTheServer) {
   Vorbereiten();
   const String vorher = Stand();
