@@ -4,6 +4,7 @@
 // where the read-only transaction alone stops the writes.
 #include "app/dbeditor/nurlesen.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -11,6 +12,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
 #include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
@@ -303,6 +305,38 @@ TEST_F(NurLesen, TheConnectNamesTheFilePrivilegeOnce) {
   EXPECT_FALSE(DateiRecht({"GRANT USAGE ON *.* TO `k`@`%` IDENTIFIED BY PASSWORD '*AB'",
                            "GRANT ALL PRIVILEGES ON `kunde`.* TO `k`@`%`", "GRANT SELECT (FILEX) ON `a`.`b` TO `k`@`%`"}));
   EXPECT_FALSE(DateiRecht({}));
+}
+
+// The fuzz corpus of the text check: every statement that passes it runs in sessions of the
+// default mode, ANSI_QUOTES and NO_BACKSLASH_ESCAPES. No file appears (the corpus writes to
+// "nurlesen_korpus.txt" in the database's folder and in /tmp), no table's checksum changes, the
+// sequence and the lock stay untouched.
+TEST_F(NurLesen, TheCheckedCorpusChangesNothingInAnyMode) {
+  Vorbereiten();
+  std::vector<String> korpus;
+  for (const auto& e : std::filesystem::directory_iterator(VELORIN_FIXTURES "/../../fuzz/corpus/nurlesen"))
+    if (const String sql = LoadFileData(e.path().string()); NurLesenErlaubt(sql)) korpus.push_back(sql);
+  ASSERT_GE(korpus.size(), 5u);
+  const auto pruefsummen = [] { return Zeilen("CHECKSUM TABLE adressen, geraete, leer, myi, protokoll"); };
+  const std::filesystem::path ordner =
+      std::filesystem::path(DateiPipe(1, 1, Zeilen("SELECT @@datadir")[0], "")) / editortest::DbName();
+  const auto dateien = [&] {
+    std::vector<String> namen;
+    for (const auto& e : std::filesystem::directory_iterator(ordner)) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+  };
+  const std::vector<String> summen = pruefsummen(), vorher = dateien();
+  ASSERT_FALSE(vorher.empty());
+  for (const char* modus : {"", "ANSI_QUOTES", "NO_BACKSLASH_ESCAPES"}) {
+    Modus(modus);
+    for (const String& sql : korpus) NurLesendLesen(sql, F()->frm1_lb6_Felder, F()->frm1_grd6_Inhalt);
+  }
+  EXPECT_EQ(pruefsummen(), summen);
+  EXPECT_EQ(dateien(), vorher);
+  EXPECT_FALSE(std::filesystem::exists("/tmp/nurlesen_korpus.txt"));
+  EXPECT_EQ(Zeilen("SELECT IS_FREE_LOCK('nurlesen')"), std::vector<String>{"|1|"});
+  EXPECT_EQ(Zeilen("SELECT nextval(folge)"), std::vector<String>{"|1|"});
 }
 
 }  // namespace
