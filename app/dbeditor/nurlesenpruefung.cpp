@@ -3,7 +3,7 @@
 // 32 and 160; "--" opens a comment when a control character, a blank, 127, 160 or the end follows.
 #include "app/dbeditor/nurlesenpruefung.h"
 
-#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/core/cp1252.h"
 
 namespace dbeditor {
 
