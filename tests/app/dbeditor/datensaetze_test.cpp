@@ -116,6 +116,16 @@ TEST_F(Datensaetze, TheReadTakesOneSelectAndShowsItsRowsAndTools) {
   F()->frm1_ed6_Maske->Text = "UPDATE adressen SET Ort = 'x'";
   F()->frm1_btn6_AktuellClick(nullptr);
   EXPECT_EQ(Headless()->Boxes.back().Text, kopf + "keine SELECT-Anweisung");
+  // The list as the settings file has it: a missing key is the default list, an empty one lets
+  // every typed character pass.
+  F()->DatenbankEinstellungenLesen();
+  EXPECT_EQ(F()->zSonderAscii, dbeditor::kSonderAsciiStandard);
+  TIniFile(dir_ / "Kunde" / "kunde_db_editor.ini").WriteString("SQL", "SonderAscii", "");
+  F()->DatenbankEinstellungenLesen();
+  EXPECT_EQ(F()->zSonderAscii, "");
+  taste = ' ';
+  F()->frm1_ed5_MaskeKeyPress(F()->frm1_ed6_Maske, taste);
+  EXPECT_EQ(taste, ' ');
 
   // An empty table: one empty row, no row tools, the edit symbol stays.
   F()->frm1_ed6_Maske->Text = "SELECT * FROM leer";
