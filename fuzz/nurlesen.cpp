@@ -1,5 +1,6 @@
 // The text check of the database editor's read-only statements against a small tokenizer of its
-// own: for each reading of quotes (backslash escapes on or off, '"' a literal or a name quote) the
+// own: for each reading of quotes (backslash escapes on or off, '"' a literal or a name quote,
+// "[...]" a name or not) the
 // check passes a statement exactly when the tokenizer finds one SELECT whose words hold no INTO and
 // no refused function, no executable comment, nothing open and no ";" but a last one. The
 // tokenizer is a state machine over the bytes; its numbers are matched by a regular expression.
@@ -27,7 +28,7 @@ bool Namenszeichen(unsigned char c) {
 
 // The statement as the server's lexer cuts it under one reading; false when it holds an
 // executable comment or ends inside a literal, a name or a block comment.
-bool Zerlegen(const std::string& s, bool backslash, bool ansi, std::vector<Stueck>& out) {
+bool Zerlegen(const std::string& s, bool backslash, bool ansi, bool klammern, std::vector<Stueck>& out) {
   static const std::regex zahl(R"(^(?:[0-9]*\.[0-9]*(?:[eE][+-]?[0-9]+)?|[0-9]+[eE][+-]?[0-9]+|[0-9]+))");
   enum { Frei, Zitat, Zeile, Block } zustand = Frei;
   char quote = 0;
@@ -84,8 +85,8 @@ bool Zerlegen(const std::string& s, bool backslash, bool ansi, std::vector<Stuec
                     static_cast<unsigned char>(rest[2]) == 127 || static_cast<unsigned char>(rest[2]) == 160)) {
           zustand = Zeile;
           p += 2;
-        } else if (c == '\'' || c == '"' || c == '`') {
-          quote = static_cast<char>(c);
+        } else if (c == '\'' || c == '"' || c == '`' || (klammern && c == '[')) {
+          quote = c == '[' ? ']' : static_cast<char>(c);
           literal = c == '\'' || (c == '"' && !ansi);
           teil.clear();
           zustand = Zitat;
@@ -129,9 +130,9 @@ bool Gesperrt(const std::string& name) {
   return false;
 }
 
-bool Erlaubt(const std::string& s, bool backslash, bool ansi) {
+bool Erlaubt(const std::string& s, bool backslash, bool ansi, bool klammern) {
   std::vector<Stueck> st;
-  if (!Zerlegen(s, backslash, ansi, st)) return false;
+  if (!Zerlegen(s, backslash, ansi, klammern, st)) return false;
   if (st.empty() || st[0].art != Art::Wort || st[0].text != "SELECT") return false;
   for (size_t k = 1; k < st.size(); ++k) {
     const Stueck& t = st[k];
@@ -148,13 +149,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string sql(fuzz::Text(data, size));
   bool alle = true;
   for (const dbeditor::nurlesen::Lesart& l : dbeditor::nurlesen::kLesarten) {
-    const bool referenz = Erlaubt(sql, l.Backslash, l.AnsiQuotes);
+    const bool referenz = Erlaubt(sql, l.Backslash, l.AnsiQuotes, l.Klammern);
     const bool pruefung = dbeditor::nurlesen::Pruefen(sql, l).empty();
     if (referenz != pruefung)
       fuzz::Verstoss(pruefung ? "Prüfung lässt durch, was die Zerlegung verbietet"
                               : "Prüfung verbietet, was die Zerlegung durchlässt",
-                     sql, l.AnsiQuotes ? (l.Backslash ? "ANSI_QUOTES" : "ANSI_QUOTES,NO_BACKSLASH_ESCAPES")
-                                       : (l.Backslash ? "Standard" : "NO_BACKSLASH_ESCAPES"));
+                     sql,
+                     std::string(l.Klammern ? "MSSQL" : l.AnsiQuotes ? "ANSI_QUOTES" : "Standard") +
+                         (l.Backslash ? "" : ",NO_BACKSLASH_ESCAPES"));
     alle = alle && referenz;
   }
   if (dbeditor::NurLesenErlaubt(sql) != alle) fuzz::Verstoss("Gesamturteil uneins", sql);

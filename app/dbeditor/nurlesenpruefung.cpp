@@ -104,9 +104,10 @@ String Pruefen(const String& s, Lesart L) {
       ++i;
       continue;
     }
-    if (c == '\'' || c == '"' || c == '`') {
+    if (c == '\'' || c == '"' || c == '`' || (c == '[' && L.Klammern)) {
       const bool literal = c == '\'' || (c == '"' && !L.AnsiQuotes);
       const bool escapes = literal && L.Backslash;
+      const auto ende = static_cast<unsigned char>(c == '[' ? ']' : c);
       size_t j = i + 1;
       for (;;) {
         if (j >= n) return kGrundLiteral;
@@ -114,8 +115,8 @@ String Pruefen(const String& s, Lesart L) {
           j += 2;
           continue;
         }
-        if (static_cast<unsigned char>(s[j]) == c) {
-          if (j + 1 < n && static_cast<unsigned char>(s[j + 1]) == c) {  // a doubled quote stands for itself
+        if (static_cast<unsigned char>(s[j]) == ende) {
+          if (j + 1 < n && static_cast<unsigned char>(s[j + 1]) == ende) {  // a doubled quote stands for itself
             j += 2;
             continue;
           }

@@ -19,12 +19,15 @@ namespace nurlesen {
 // How the server reads quotes, after its sql_mode: `Backslash` a backslash escapes the next
 // character of a literal (off with NO_BACKSLASH_ESCAPES); `AnsiQuotes` '"' quotes a name, as '`'
 // does, without escapes (ANSI_QUOTES, also part of ANSI, ORACLE, MSSQL, DB2, MAXDB, POSTGRESQL),
-// else it quotes a literal as "'" does.
+// else it quotes a literal as "'" does; `Klammern` "[" quotes a name up to "]" ("]]" stands for
+// "]"), as under MSSQL (which holds ANSI_QUOTES).
 struct Lesart {
   bool Backslash;
   bool AnsiQuotes;
+  bool Klammern;
 };
-inline constexpr Lesart kLesarten[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+inline constexpr Lesart kLesarten[] = {{true, false, false}, {false, false, false}, {true, true, false},
+                                       {false, true, false}, {true, true, true},    {false, true, true}};
 
 // The reasons of a refusal.
 inline constexpr const char* kGrundZweite = "zweite Anweisung nach ';'";

@@ -110,6 +110,9 @@ TEST(NurLesenText, TheServersReadingOfBlanksNumbersAndQuotesHidesNothing) {
       // Under ANSI_QUOTES "'" keeps its backslash escapes while '"' quotes a name without them.
       {"SELECT '\\'\"' AS \"\\\" INTO OUTFILE '/tmp/x' #\"", "INTO ist nicht erlaubt"},
       {"SELECT \"a\\\" INTO @x, '\"", "INTO ist nicht erlaubt"},
+      // Under MSSQL "[" quotes a name up to "]".
+      {"SELECT 1 AS [a'] INTO @x -- ']", "INTO ist nicht erlaubt"},
+      {"SELECT [GET_LOCK]('a', 0)", "GET_LOCK ist nicht erlaubt"},
       // Byte 160 is a blank on a latin1 connection, and "--" followed by 127 or 160 a comment.
       {"SELECT 1\xA0INTO\xA0@a", "INTO ist nicht erlaubt"},
       {"SELECT 1 --\x7F '\n INTO OUTFILE '/tmp/x' -- '", "INTO ist nicht erlaubt"},
@@ -207,21 +210,26 @@ TEST_F(NurLesen, ASelectFillsTheColumnDescriptionAndTheRecordsFromOneRun) {
   EXPECT_NE(Status().find("SQL Fehler => SELECT * FROM fehlt"), String::npos);
 }
 
-// Under ANSI_QUOTES the server reads '"' as a name quote without escapes, where the check once
-// read it only as a literal: a clause hidden that way wrote the file. Each mode with ANSI_QUOTES
-// (also part of ANSI) now refuses it, and a statement that names columns in '"' still reads.
+// Under ANSI_QUOTES the server reads '"' as a name quote without escapes, and under MSSQL "[...]"
+// too, where the check once read them only as a literal or not at all: a clause hidden that way
+// wrote the file. Each such mode (ANSI holds ANSI_QUOTES) now refuses it, and a statement that
+// names columns in '"' still reads.
 TEST_F(NurLesen, UnderAnsiQuotesNoClauseHidesInAQuotedName) {
   Vorbereiten();
   const String datei = (dir_ / "ansi.txt").string();
-  const String feindlich = "SELECT '\\'\"' AS \"\\\" INTO OUTFILE '" + datei + "' #\"";
+  const String feindlich[] = {"SELECT '\\'\"' AS \"\\\" INTO OUTFILE '" + datei + "' #\"",
+                              "SELECT 1 AS [a'] INTO OUTFILE '" + datei + "' -- ']"};
   // Past the text check the server writes the file: the read-only transaction does not stop it.
-  Modus("ANSI_QUOTES");
-  EXPECT_EQ(dbeditor::nurlesen::OhneTextpruefung(feindlich, nullptr), "sql_error");  // no result set
-  ASSERT_TRUE(std::filesystem::exists(datei));
-  std::filesystem::remove(datei);
-  for (const char* modus : {"ANSI_QUOTES", "ANSI", "ANSI_QUOTES,NO_BACKSLASH_ESCAPES"}) {
+  for (const auto& [modus, sql] : {std::pair{"ANSI_QUOTES", feindlich[0]}, std::pair{"MSSQL", feindlich[1]}}) {
     Modus(modus);
-    EXPECT_EQ(NurLesendLesen(feindlich, F()->frm1_lb6_Felder, F()->frm1_grd6_Inhalt), "sql_error") << modus;
+    EXPECT_EQ(dbeditor::nurlesen::OhneTextpruefung(sql, nullptr), "sql_error");  // no result set
+    ASSERT_TRUE(std::filesystem::exists(datei)) << modus;
+    std::filesystem::remove(datei);
+  }
+  for (const char* modus : {"ANSI_QUOTES", "ANSI", "ANSI_QUOTES,NO_BACKSLASH_ESCAPES", "MSSQL"}) {
+    Modus(modus);
+    for (const String& sql : feindlich)
+      EXPECT_EQ(NurLesendLesen(sql, F()->frm1_lb6_Felder, F()->frm1_grd6_Inhalt), "sql_error") << modus << sql;
     EXPECT_FALSE(std::filesystem::exists(datei)) << modus;
     EXPECT_EQ(NurLesendLesen("SELECT \"Name\" FROM adressen ORDER BY \"Name\"", nullptr, F()->frm1_grd6_Inhalt),
               "|3|1||")
@@ -308,7 +316,7 @@ TEST_F(NurLesen, TheConnectNamesTheFilePrivilegeOnce) {
 }
 
 // The fuzz corpus of the text check: every statement that passes it runs in sessions of the
-// default mode, ANSI_QUOTES and NO_BACKSLASH_ESCAPES. No file appears (the corpus writes to
+// default mode, ANSI_QUOTES, NO_BACKSLASH_ESCAPES and MSSQL. No file appears (the corpus writes to
 // "nurlesen_korpus.txt" in the database's folder and in /tmp), no table's checksum changes, the
 // sequence and the lock stay untouched.
 TEST_F(NurLesen, TheCheckedCorpusChangesNothingInAnyMode) {
@@ -328,7 +336,7 @@ TEST_F(NurLesen, TheCheckedCorpusChangesNothingInAnyMode) {
   };
   const std::vector<String> summen = pruefsummen(), vorher = dateien();
   ASSERT_FALSE(vorher.empty());
-  for (const char* modus : {"", "ANSI_QUOTES", "NO_BACKSLASH_ESCAPES"}) {
+  for (const char* modus : {"", "ANSI_QUOTES", "NO_BACKSLASH_ESCAPES", "MSSQL"}) {
     Modus(modus);
     for (const String& sql : korpus) NurLesendLesen(sql, F()->frm1_lb6_Felder, F()->frm1_grd6_Inhalt);
   }
