@@ -112,9 +112,10 @@ class TSQLConnection : public TObject {
   [[noreturn]] void RaiseError(const String& what, const char* serverMessage, unsigned code,
                                const String& statement);
   [[noreturn]] void RaiseServerError(const String& what, const String& statement);
-  // Ends the statement this connection runs, from a second connection with the same login.
-  // False when that connection or the KILL failed.
-  bool KillRunningQuery() noexcept;
+  // Ends `statement`, which this connection runs, from a second connection with the same login.
+  // False when that connection failed, it reached a server where this session does not run the
+  // statement (another node behind a balancer), or the KILL failed.
+  bool KillRunningQuery(const String& statement) noexcept;
   void Detach(TSQLQuery* q);
 
   st_mysql* mysql_ = nullptr;
@@ -181,8 +182,9 @@ class TSQLQuery : public TObject {
   void Open();
   // Runs SQL like Open, but reads the rows from the server one at a time and keeps at most MaxRows
   // of them, so a huge result costs no more than MaxRows rows of memory. Returns true when the
-  // result held more: the statement is then ended on the server (KILL QUERY over a second
-  // connection with the same login) and the rest is not kept. MaxRows <= 0: no limit.
+  // result held more: the statement is then ended on the server (KILL QUERY ID over a second
+  // connection with the same login; where that cannot be done, the rest is read and dropped) and
+  // the rest is not kept. MaxRows <= 0: no limit.
   bool OpenLimited(int MaxRows);
   void Close();
   // Runs SQL, drops any result and returns the number of affected rows (for UPDATE: rows changed).

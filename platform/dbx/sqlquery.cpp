@@ -209,7 +209,7 @@ bool TSQLQuery::OpenLimited(int MaxRows) {
     // The rest is not wanted: the server stops sending, and freeing the result reads only what is
     // already on its way. Should the kill fail, freeing reads the rest without keeping it (the
     // caller's time limit on the statement bounds that).
-    c->KillRunningQuery();
+    c->KillRunningQuery(sql);
     r.reset();
     DrainResults(m);
   } else if (mysql_errno(m) != 0) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "editor_fixture.h"
 #include "app/foundation/database.h"
@@ -45,13 +46,20 @@ class NurLesen : public EditorTest {
     q.SQL->Text = "SET SESSION sql_mode = '" + modus + "'";
     q.ExecSQL();
   }
-  // Statements of other sessions still running on the server whose text holds `teil`.
+  // Statements of other sessions still running on the server whose text holds `teil`, once the
+  // server had up to a second to finish a statement it has already answered.
   static int Laufend(const String& teil) {
-    return StrToIntDef(DateiPipe(1, 1,
-                                 Zeilen("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID <> "
-                                        "CONNECTION_ID() AND COMMAND = 'Query' AND INFO LIKE '%" + teil + "%'")[0],
-                                 ""),
-                       -1);
+    const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    for (;;) {
+      const int n = StrToIntDef(
+          DateiPipe(1, 1,
+                    Zeilen("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID <> CONNECTION_ID() AND "
+                           "COMMAND = 'Query' AND INFO LIKE '%" + teil + "%'")[0],
+                    ""),
+          -1);
+      if (n == 0 || std::chrono::steady_clock::now() > bis) return n;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
   }
   // What the refused statements could have changed, as one text.
   String Stand() {

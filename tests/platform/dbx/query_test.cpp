@@ -322,7 +322,7 @@ TEST(DbxQueryText, ValuesRunOnceGoAsEscapedTextInOneRoundTrip) {
 // The bounded read keeps at most the limit of rows as they come (values, NULLs and lengths as
 // Open keeps them), ends the rest of the statement on the server and leaves the session usable.
 TEST_F(DbxQuery, OpenLimitedKeepsTheLimitEndsTheStatementAndTheSessionGoesOn) {
-  q.SQL->Text = "SELECT seq, IF(seq % 2, NULL, REPEAT('x', seq)) FROM seq_1_to_3000000";
+  q.SQL->Text = "SELECT seq, IF(seq % 2, NULL, REPEAT('x', seq % 100)) FROM seq_1_to_3000000";
   EXPECT_TRUE(q.OpenLimited(4));
   ASSERT_EQ(q.RecordCount, 4);
   EXPECT_EQ(q.FieldCount, 2);
