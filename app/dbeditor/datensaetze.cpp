@@ -1,6 +1,7 @@
 // The main window's records page: the rows of a table, or of one SELECT typed into the mask, in an
 // owner-drawn list of row records, sorted by a header click, searched, exported, and handed to the
 // record dialog and the search dialog.
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/dbeditor/datenbank.h"
@@ -181,9 +182,19 @@ void TForm1::frm1_btn6_StandardClick(TObject*) {
   });
 }
 
-void TForm1::frm1_ed5_MaskeKeyPress(TObject*, char& Key) {
+void TForm1::frm1_ed5_MaskeKeyPress(TObject* Sender, char& Key) {
   // Only typing is filtered: text set by the program or pasted keeps its characters.
-  if (Key >= 32 || Key < 0) Key = ASCII_Korrektur(0, Key, "");
+  if (Key >= 32 || Key < 0) {
+    Key = ASCII_Korrektur(0, Key, "");
+    if (Key == 0 && !MaskeGefiltert(Sender, false)) gefilterteMasken.push_back(Sender);
+  }
+}
+
+bool TForm1::MaskeGefiltert(const TObject* Maske, bool Vergessen) {
+  const auto it = std::find(gefilterteMasken.begin(), gefilterteMasken.end(), Maske);
+  if (it == gefilterteMasken.end()) return false;
+  if (Vergessen) gefilterteMasken.erase(it);
+  return true;
 }
 
 void TForm1::frm1_ed5_MaskeChange(TObject*) {
@@ -202,11 +213,11 @@ void TForm1::frm1_btn6_AktuellClick(TObject*) {
     }
     maske = SQL_Korrektur(1, 0, maske, frm1_ed6_Maske);
     // One SELECT only, sent inside a read-only transaction (nurlesen.h).
-    if (!NurLesenErlaubt(maske)) {
-      ShowMessage("Die SQL Anweisung darf nur ein SELECT-Befehl sein,\rz.B. SELECT * From " + zHochkomma + tabelle +
-                  zHochkomma);
+    if (const String grund = NurLesenGrund(maske); !grund.empty()) {
+      ShowMessage(NurLesenMeldung(grund, tabelle, zHochkomma, MaskeGefiltert(frm1_ed6_Maske, false)));
       return;
     }
+    MaskeGefiltert(frm1_ed6_Maske, true);
     if (!DB_ConnectPruefen(0)) return;
     frm1_btn6_Aktuell->Enabled = false;
     Screen->Cursor = crHourGlass;
@@ -214,6 +225,7 @@ void TForm1::frm1_btn6_AktuellClick(TObject*) {
     frm1_pan6_Info->Hint = tabelle;
     frm1_pan6_Info->Caption = "Datenbank: " + zDBName + "     Tabelle: " + tabelle + "     " + ZeitStempel(12, "");
     const String ergebnis = NurLesendLesen(maske, frm1_lb6_Felder, frm1_grd6_Inhalt);
+    frm1_pan6_Info->Caption = frm1_pan6_Info->Caption() + NurLesenGrenzeText(ergebnis);
     const bool gelesen = !ergebnis.empty() && ergebnis[0] == '|';
     frm1_grd6_Inhalt->Cells[0][0] =
         frm1_lb6_Felder->Items->Count > 0 ? String(frm1_lb6_Felder->Items->Strings[0]) : String("|Error?|");

@@ -10,6 +10,8 @@
 
 namespace dbeditor {
 
+inline constexpr int kZeilenGrenzeStandard = 100000;
+
 // The editor's own options beside the shared program state (folders, connection, user) of the
 // program window.
 struct EditorZustand {
@@ -43,6 +45,9 @@ struct EditorZustand {
   String zNetzBericht, zNetzKonfig;
   // [SQL]
   String zFieldAscii;
+  // [SQL] ZeilenGrenze: the most rows a read of the records page, the export page or the SQL search
+  // keeps (the server's sending is ended after that many; 0 or less: no limit).
+  int iZeilenGrenze = kZeilenGrenzeStandard;
   // [Kunde] (read for the information box)
   String zUpdateDatum = "unbekannt";
   bool oUpdateKunde = false;
@@ -147,6 +152,7 @@ std::vector<einstellung::Zeile<S>> SchlussEinstellungen() {
       Z<S>("SQL", "SonderAscii", &S::zSonderAscii, kSonderAsciiStandard),
       Z<S>("SQL", "FieldAscii", &S::zFieldAscii, kSonderAsciiStandard),
       Z<S>("SQL", "SQLBefehle", &S::zSQLBefehle, ""),
+      I<S>("SQL", "ZeilenGrenze", &S::iZeilenGrenze, kZeilenGrenzeStandard),
   };
 }
 

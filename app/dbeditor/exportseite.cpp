@@ -241,11 +241,11 @@ void ExportSeite::frm1_btn5_ExportClick(TObject*) {
     }
     maske = SQL_Korrektur(1, 0, maske, frm1_ed5_Maske);
     // One SELECT only, sent inside a read-only transaction (nurlesen.h).
-    if (!NurLesenErlaubt(maske)) {
-      ShowMessage("Die SQL Anweisung darf nur ein SELECT-Befehl sein,\rz.B. SELECT * From " + f_.zHochkomma + tabelle +
-                  f_.zHochkomma);
+    if (const String grund = NurLesenGrund(maske); !grund.empty()) {
+      ShowMessage(NurLesenMeldung(grund, tabelle, f_.zHochkomma, f_.MaskeGefiltert(frm1_ed5_Maske, false)));
       return;
     }
+    f_.MaskeGefiltert(frm1_ed5_Maske, true);
     const bool nurDaten = f_.oExNurDaten;
     if (!nurDaten) {
       Log5(a, 0, clBlue, " ");
@@ -262,7 +262,8 @@ void ExportSeite::frm1_btn5_ExportClick(TObject*) {
     frm1_pan5_Info->Caption = "Datenbank: " + f_.zDBName + "     Tabelle: " + tabelle + "     " + ZeitStempel(12, "");
     // The data lines are written even while detailed texts are suppressed; the statement and
     // count lines then are not.
-    Auslesen(maske, f_.zImportTrenn, nurDaten, nurDaten || (f_.oKeineTexte && !f_.oDebug), a);
+    const String ergebnis = Auslesen(maske, f_.zImportTrenn, nurDaten, nurDaten || (f_.oKeineTexte && !f_.oDebug), a);
+    frm1_pan5_Info->Caption = frm1_pan5_Info->Caption() + NurLesenGrenzeText(ergebnis);
     frm1_btn5_Export->Enabled = true;
     Screen->Cursor = crDefault;
     if (!nurDaten) {

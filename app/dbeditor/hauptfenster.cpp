@@ -121,7 +121,9 @@ void TForm1::DatenbankEinstellungenLesen() {
   // key the other programs of the system write.
   oCatchError = ini.ReadBool("Datenbank", "ErrorCatch", ini.ReadBool("Datenbank", "CatchError", false));
   oKeineTexte = oEinstellungKeineTexte = ini.ReadBool("Datenbank", "KeineTexte", false);
-  if (zSonderAscii.empty()) zSonderAscii = " äöüÜÖÄ*~+#;.:?ß!§$%&/´°^<>|";
+  // The list's default stands for a missing key; a key written empty is an empty list, which lets
+  // every typed character pass.
+  if (!ini.ValueExists("SQL", "SonderAscii")) zSonderAscii = kSonderAsciiStandard;
 }
 
 void TForm1::frm1_img6_BearbeitenClick(TObject*) {

@@ -4,6 +4,7 @@
 // the exports their host (export, HTML and record-dialog settings). The tabs, menus and the start
 // sequence around these controls are built on it by the editor's program start.
 #include <memory>
+#include <vector>
 
 #include "app/dbeditor/einstellungen.h"
 #include "app/foundation/programwindow.h"
@@ -356,6 +357,13 @@ class TForm1 : public TForm,
   void frm1_cb6_TabelleChange(TObject* Sender);
   void frm1_btn6_StandardClick(TObject* Sender);
   void frm1_ed5_MaskeKeyPress(TObject* Sender, char& Key);
+  // The statement masks (records and export page) in which the key filter dropped a typed
+  // character since their last read that passed the text check: the refusal then names the filter.
+  std::vector<const TObject*> gefilterteMasken;
+  // Whether the key filter dropped a typed character in Maske; forgets it when Vergessen is set.
+  bool MaskeGefiltert(const TObject* Maske, bool Vergessen);
+  // Set once the status log said that the account holds the FILE privilege (DateiRechtMelden).
+  bool oDateiRechtGemeldet = false;
   void frm1_ed5_MaskeChange(TObject* Sender);
   void frm1_grd6_InhaltDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
   void frm1_grd6_InhaltMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);

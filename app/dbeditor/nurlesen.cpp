@@ -1,9 +1,10 @@
-// The editor's read-only statements: the text check and the run inside a read-only transaction.
+// The editor's read-only statements: the run inside a read-only transaction under the server's time
+// limit and the row limit, the refusal text, the FILE notice at connect.
 #include "app/dbeditor/nurlesen.h"
 
-#include <cctype>
-
+#include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/database.h"
+#include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/statuslog.h"
 #include "platform/dbx/sqlexpr.h"
@@ -18,83 +19,19 @@ namespace dbeditor {
 
 namespace {
 
-bool Leer(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
-bool Wortzeichen(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return std::isalnum(u) || c == '_' || c == '$' || u >= 128;
+// The statement with the server's own time limit one second below the client's read time-out, so
+// that the server ends it (error 1969) before the client gives up and the session stays. The text
+// check refuses SET in the user's text, so this prefix is the only one.
+String MitZeitgrenze(const String& SQL, int Lesezeit) {
+  if (Lesezeit <= 0) return SQL;
+  const String grenze = Lesezeit > 1 ? IntToStr(Lesezeit - 1) : String("0.5");
+  return "SET STATEMENT max_statement_time=" + grenze + " FOR " + SQL;
 }
 
-// One pass over the statement. `Backslash`: a backslash escapes the next character of a literal,
-// as the server reads it unless its mode NO_BACKSLASH_ESCAPES is set; the check runs both ways, so
-// a literal that ends elsewhere under the other reading cannot hide a clause.
-String Pruefen(const String& s, bool Backslash) {
-  const size_t n = s.size();
-  bool select = false, ende = false;
-  size_t i = 0;
-  while (i < n) {
-    const char c = s[i];
-    if (Leer(c)) {
-      ++i;
-      continue;
-    }
-    if (s.compare(i, 2, "/*") == 0) {
-      if (s.compare(i + 2, 1, "!") == 0 || s.compare(i + 2, 2, "M!") == 0) return "ausführbarer Kommentar";
-      const size_t e = s.find("*/", i + 2);
-      if (e == String::npos) return "offener Kommentar";
-      i = e + 2;
-      continue;
-    }
-    if (c == '#' || (s.compare(i, 2, "--") == 0 && (i + 2 >= n || static_cast<unsigned char>(s[i + 2]) <= 32))) {
-      const size_t e = s.find('\n', i);
-      i = e == String::npos ? n : e + 1;
-      continue;
-    }
-    // Anything but blanks and comments after the final ";" is a second statement.
-    if (ende) return "mehr als eine Anweisung";
-    if (c == ';') {
-      if (!select) return "keine SELECT-Anweisung";
-      ende = true;
-      ++i;
-      continue;
-    }
-    if (c == '\'' || c == '"' || c == '`') {
-      size_t j = i + 1;
-      for (;;) {
-        if (j >= n) return "offenes Literal";
-        if (Backslash && c != '`' && s[j] == '\\') {
-          j += 2;
-          continue;
-        }
-        if (s[j] == c) {
-          if (j + 1 < n && s[j + 1] == c) {  // a doubled quote stands for itself
-            j += 2;
-            continue;
-          }
-          break;
-        }
-        ++j;
-      }
-      if (!select) return "keine SELECT-Anweisung";
-      i = j + 1;
-      continue;
-    }
-    if (Wortzeichen(c)) {
-      size_t j = i;
-      while (j < n && Wortzeichen(s[j])) ++j;
-      const String wort = s.substr(i, j - i);
-      if (!select) {
-        if (wort != "SELECT") return "keine SELECT-Anweisung";
-        select = true;
-      } else if (UpperCase(wort) == "INTO") {
-        return "INTO";
-      }
-      i = j;
-      continue;
-    }
-    if (!select) return "keine SELECT-Anweisung";
-    ++i;
-  }
-  return select ? String() : String("keine SELECT-Anweisung");
+// The most rows a read keeps: the editor's setting, else its default.
+int Zeilengrenze() {
+  const TForm1* z = ProgramAls<TForm1>();
+  return z ? z->iZeilenGrenze : kZeilenGrenzeStandard;
 }
 
 void Zeile(TColor Farbe, const String& Text) {
@@ -125,16 +62,19 @@ String Lauf(const String& SQL, const std::function<void(TSQLQuery*)>& Ergebnis) 
     q->SQL->Text = "START TRANSACTION READ ONLY";
     q->ExecSQL();
     offen = true;
-    q->SQL->Text = SQL;
-    q->Open();
+    q->SQL->Text = MitZeitgrenze(SQL, q->SQLConnection ? q->SQLConnection->ReadTimeout : 0);
+    const int grenze = Zeilengrenze();
+    const bool abgeschnitten = q->OpenLimited(grenze);
     const int zeilen = q->RecordCount, spalten = q->FieldCount;
     if (!f->oKeineTexte || f->oDebug) {
       Zeile(clMaroon, "SQL-Befehl  \t" + SQL);
       Zeile(clMaroon, "SQL-Rückgabe\tSpalten/Zeilen = " + IntToStr(spalten) + "/" + IntToStr(zeilen));
     }
+    if (abgeschnitten)
+      Zeile(clRed, "SQL-Rückgabe\tnach " + IntToStr(grenze) + " Zeilen abgeschnitten ([SQL] ZeilenGrenze)");
     if (Ergebnis) Ergebnis(q);
     zurueck();
-    return "|" + IntToStr(zeilen) + "|" + IntToStr(spalten) + "||";
+    return "|" + IntToStr(zeilen) + "|" + IntToStr(spalten) + "|" + (abgeschnitten ? "1" : "") + "|";
   } catch (const vcl::EHeadlessScript&) {
     zurueck();
     throw;
@@ -198,10 +138,10 @@ void Datensaetze(TSQLQuery* q, TStringGrid* g) {
 
 }  // namespace
 
-String NurLesenGrund(const String& SQL) {
-  String grund = Pruefen(SQL, true);
-  if (grund.empty()) grund = Pruefen(SQL, false);
-  return grund;
+String NurLesenMeldung(const String& Grund, const String& Tabelle, const String& Hochkomma, bool Gefiltert) {
+  return "Die SQL Anweisung darf nur ein SELECT-Befehl sein,\rz.B. SELECT * From " + Hochkomma + Tabelle + Hochkomma +
+         "\r\r=> " + Grund +
+         (Gefiltert ? " (mind. 1 Filter aktiv: Zeichen aus SonderAscii werden bei der Eingabe entfernt)" : "");
 }
 
 String NurLesendLesen(const String& SQL, const std::function<void(TSQLQuery*)>& Ergebnis) {
@@ -219,6 +159,53 @@ String NurLesendLesen(const String& SQL, TListBox* Felder, TStringGrid* Grid) {
     if (Felder) Beschreibung(q, Felder);
     if (Grid) Datensaetze(q, Grid);
   });
+}
+
+bool NurLesenAbgeschnitten(const String& Ergebnis) {
+  return !Ergebnis.empty() && Ergebnis[0] == '|' && DateiPipe(1, 3, Ergebnis, "") == "1";
+}
+
+String NurLesenGrenzeText(const String& Ergebnis) {
+  if (!NurLesenAbgeschnitten(Ergebnis)) return String();
+  return "     Ergebnis nach " + IntToStr(StrToIntDef(DateiPipe(1, 1, Ergebnis, ""), 0)) +
+         " Zeilen abgeschnitten (Grenze [SQL] ZeilenGrenze)";
+}
+
+namespace nurlesen {
+bool DateiRecht(const std::vector<String>& Grants) {
+  for (const String& g : Grants) {
+    const String z = UpperCase(g);
+    if (z.compare(0, 6, "GRANT ") != 0) continue;
+    const size_t on = z.find(" ON ");
+    if (on == String::npos || z.compare(on, 8, " ON *.* ") != 0) continue;
+    const String rechte = "," + z.substr(6, on - 6) + ",";
+    for (const char* r : {",FILE,", ", FILE,", ",ALL PRIVILEGES,"})
+      if (rechte.find(r) != String::npos) return true;
+  }
+  return false;
+}
+}  // namespace nurlesen
+
+bool DateiRechtMelden() {
+  ProgramWindow* f = Program();
+  if (!f->frm1_sqlConnect1 || !f->frm1_sqlConnect1->Connected) return false;
+  std::vector<String> grants;
+  try {
+    TSQLQuery q;
+    q.SQLConnection = f->frm1_sqlConnect1;
+    q.SQL->Text = "SHOW GRANTS";
+    q.Open();
+    for (; !q.Eof; q.Next()) grants.push_back(q.Fields[0]->AsString);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (!nurlesen::DateiRecht(grants)) return false;
+  if (TForm1* e = ProgramAls<TForm1>(); e && !e->oDateiRechtGemeldet) {
+    e->oDateiRechtGemeldet = true;
+    Zeile(clRed, "\tHinweis: Das Datenbankkonto " + f->frm1_sqlConnect1->GetLoginUserName() +
+                     " hat das Recht FILE (Dateien des Servers lesen und schreiben); der Editor braucht es nicht.");
+  }
+  return true;
 }
 
 bool MaskeTeilen(const String& Maske, String& Vorne, String& Hinten) {

@@ -177,9 +177,8 @@ void TForm7::frm7_btn1_SendenClick(TObject*) {
     const String tabelle = frm7_cb1_Tabelle->Text;
     sql = SQL_Korrektur(1, 0, sql, nullptr);
     // One SELECT only, sent inside a read-only transaction (nurlesen.h).
-    if (!NurLesenErlaubt(sql)) {
-      ShowMessage("Die SQL Anweisung darf nur ein SELECT-Befehl sein,\rz.B. SELECT * From " + Form1->zHochkomma +
-                  tabelle + Form1->zHochkomma);
+    if (const String grund = NurLesenGrund(sql); !grund.empty()) {
+      ShowMessage(NurLesenMeldung(grund, tabelle, Form1->zHochkomma, false));
       return;
     }
     if (!DB_ConnectPruefen(0)) return;
@@ -192,6 +191,7 @@ void TForm7::frm7_btn1_SendenClick(TObject*) {
     gefangen = true;
     Form1->oKeineTexte = false;
     const String ergebnis = NurLesendLesen(sql, frm7_lb1_Daten, frm7_grd2_Daten);
+    frm7_stbStatus->SimpleText = frm7_stbStatus->SimpleText() + NurLesenGrenzeText(ergebnis);
     Form1->oKeineTexte = keineTexte;
     Dokument(frm7_rtf3_Status)->LoadFromString(Dokument(haupt)->SaveToString());
     Dokument(haupt)->LoadFromString(gesichert);

@@ -3,6 +3,7 @@
 #include "app/dbeditor/verbindung.h"
 
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/nurlesen.h"
 #include "app/dbeditor/seitenbau.h"
 #include "app/dbeditor/startparameter.h"
 #include "app/foundation/byname.h"
@@ -365,6 +366,7 @@ void TForm1::frm1_btn2_dbConnectClick(TObject*) {
 
     if (verbunden) {
       frm1_lbl2_Hinweis->Visible = false;
+      DateiRechtMelden();
       TStrings* historie = frm1_cb2_Database->Items;
       if (historie->IndexOf(zDBName) < 0) {
         historie->Insert(0, zDBName);

@@ -1,6 +1,7 @@
 #include <errmsg.h>
 #include <mysql.h>
 
+#include <cctype>
 #include <chrono>
 
 #include <algorithm>
@@ -210,6 +211,44 @@ void TSQLConnection::RaiseError(const String& what, const char* serverMessage, u
     if (OnLinkLost) OnLinkLost(this, error.Message);
   }
   throw error;
+}
+
+bool TSQLConnection::KillRunningQuery(const String& statement) noexcept {
+  if (!mysql_) return false;
+  try {
+    TSQLConnection k;
+    k.Params->Text = Params->Text;
+    k.Params->Values["User_Name"] = login_user_;
+    k.Params->Values["Password"] = password_;
+    k.Params->Values["Database"] = "";
+    k.LoginPrompt = false;
+    k.ConnectTimeout = ConnectTimeout;
+    k.ReadTimeout = ReadTimeout;
+    k.WriteTimeout = WriteTimeout;
+    k.Open();
+    // Behind a balancer the second connection may reach another node, where the same session
+    // number belongs to someone else: only the session running this very statement is meant, and
+    // only that statement is ended (KILL QUERY ID).
+    TSQLQuery q;
+    q.SQLConnection = &k;
+    // The server shows the text without its trailing blanks and ";": it must be a beginning of
+    // the statement that reaches at least that far.
+    size_t kern = statement.size();
+    while (kern > 0 && (std::isspace(static_cast<unsigned char>(statement[kern - 1])) || statement[kern - 1] == ';'))
+      --kern;
+    q.SQL->Text = "SELECT QUERY_ID FROM information_schema.PROCESSLIST WHERE ID = " +
+                  std::to_string(mysql_thread_id(mysql_)) + " AND LENGTH(INFO) >= " + std::to_string(kern) +
+                  " AND LEFT(" + EscapeLiteral(&k, statement) + ", LENGTH(INFO)) = INFO";
+    q.Open();
+    if (q.RecordCount != 1) return false;
+    const String id = q.Fields[0]->AsString;
+    q.Close();
+    q.SQL->Text = "KILL QUERY ID " + id;
+    q.ExecSQL();
+    return true;
+  } catch (...) {
+    return false;
+  }
 }
 
 void TSQLConnection::GetTableNames(TStrings* List, bool SystemTables) {

@@ -112,6 +112,10 @@ class TSQLConnection : public TObject {
   [[noreturn]] void RaiseError(const String& what, const char* serverMessage, unsigned code,
                                const String& statement);
   [[noreturn]] void RaiseServerError(const String& what, const String& statement);
+  // Ends `statement`, which this connection runs, from a second connection with the same login.
+  // False when that connection failed, it reached a server where this session does not run the
+  // statement (another node behind a balancer), or the KILL failed.
+  bool KillRunningQuery(const String& statement) noexcept;
   void Detach(TSQLQuery* q);
 
   st_mysql* mysql_ = nullptr;
@@ -176,6 +180,12 @@ class TSQLQuery : public TObject {
   // Runs SQL and keeps its result; an open query stays as it is. A statement without a result set
   // raises EDatabaseError (after it ran).
   void Open();
+  // Runs SQL like Open, but reads the rows from the server one at a time and keeps at most MaxRows
+  // of them, so a huge result costs no more than MaxRows rows of memory. Returns true when the
+  // result held more: the statement is then ended on the server (KILL QUERY ID over a second
+  // connection with the same login; where that cannot be done, the rest is read and dropped) and
+  // the rest is not kept. MaxRows <= 0: no limit.
+  bool OpenLimited(int MaxRows);
   void Close();
   // Runs SQL, drops any result and returns the number of affected rows (for UPDATE: rows changed).
   // `Direct` has no effect: the text is always sent as it is.
@@ -218,7 +228,7 @@ class TSQLQuery : public TObject {
   // Result of Open(): Connector/C's stored rows, addressed through one offset per record.
   st_mysql_res* res_ = nullptr;
   std::vector<st_mysql_rows*> offsets_;
-  // Result of a prepared statement: values copied into one buffer.
+  // Result of a prepared statement or of OpenLimited: values copied into one buffer.
   String stmt_data_;
   std::vector<char*> stmt_ptrs_;
   std::vector<unsigned long> stmt_lens_;

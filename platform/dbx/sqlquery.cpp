@@ -168,6 +168,69 @@ void TSQLQuery::Open() {
   Activate(c);
 }
 
+bool TSQLQuery::OpenLimited(int MaxRows) {
+  if (active_) return false;
+  TSQLConnection* c = Connection();
+  MYSQL* m = c->mysql_;
+  const String sql = SQL->Text;
+  if (mysql_real_query(m, sql.data(), sql.size()) != 0) c->RaiseServerError("Fehler in der SQL-Anweisung", sql);
+  ResPtr r(mysql_use_result(m));
+  if (!r) {
+    if (mysql_field_count(m) != 0) c->RaiseServerError("Fehler beim Lesen des Ergebnisses", sql);
+    DrainResults(m);
+    throw EDatabaseError(kNoResult);
+  }
+  BuildFields(r.get());
+  const size_t cols = Fields.list_.size();
+  constexpr size_t kNull = static_cast<size_t>(-1);
+  std::vector<size_t> offsets;
+  int rows = 0;
+  bool cut = false;
+  while (MYSQL_ROW row = mysql_fetch_row(r.get())) {
+    if (MaxRows > 0 && rows == MaxRows) {
+      cut = true;
+      break;
+    }
+    const unsigned long* len = mysql_fetch_lengths(r.get());
+    for (size_t i = 0; i < cols; ++i) {
+      if (!row[i]) {
+        offsets.push_back(kNull);
+        stmt_lens_.push_back(0);
+        continue;
+      }
+      offsets.push_back(stmt_data_.size());
+      stmt_data_.append(row[i], len[i]);
+      stmt_data_ += '\0';
+      stmt_lens_.push_back(len[i]);
+    }
+    ++rows;
+  }
+  if (cut) {
+    // The rest is not wanted: the server stops sending, and freeing the result reads only what is
+    // already on its way. Should the kill fail, freeing reads the rest without keeping it (the
+    // caller's time limit on the statement bounds that).
+    c->KillRunningQuery(sql);
+    r.reset();
+    DrainResults(m);
+  } else if (mysql_errno(m) != 0) {
+    // The server broke off while sending (a time limit, a kill, a lost link).
+    const String message = mysql_error(m);
+    const unsigned code = mysql_errno(m);
+    r.reset();
+    Close();
+    c->RaiseError("Fehler beim Lesen des Ergebnisses", message.c_str(), code, sql);
+  } else {
+    r.reset();
+    DrainResults(m);
+  }
+  stmt_ptrs_.resize(offsets.size());
+  for (size_t k = 0; k < offsets.size(); ++k)
+    stmt_ptrs_[k] = offsets[k] == kNull ? nullptr : stmt_data_.data() + offsets[k];
+  count_ = rows;
+  Activate(c);
+  return cut;
+}
+
 int TSQLQuery::ExecSQL(bool) {
   TSQLConnection* c = Connection();
   MYSQL* m = c->mysql_;

@@ -77,20 +77,55 @@ TEST_F(Datensaetze, TheReadTakesOneSelectAndShowsItsRowsAndTools) {
   EXPECT_TRUE(F()->frm1_btn6_Aktuell->Enabled);
 
   // Anything but one SELECT is refused before it is sent: the grid stays, the message names the
-  // chosen table between identifier quotes.
+  // chosen table between identifier quotes and the reason.
   F()->zHochkomma = "`";
   const std::vector<String> vorher = Zeilen("SELECT * FROM adressen ORDER BY Name");
-  for (const char* m : {"UPDATE adressen SET Ort = 'x'", "SELECT 1; DELETE FROM adressen",
-                        "DELETE FROM adressen WHERE 'SELECT ' = ''", "CREATE TABLE y SELECT * FROM adressen"}) {
-    F()->frm1_ed6_Maske->Text = m;
+  const String kopf = "Die SQL Anweisung darf nur ein SELECT-Befehl sein,\rz.B. SELECT * From `adressen`\r\r=> ";
+  const struct {
+    const char* maske;
+    const char* grund;
+  } faelle[] = {
+      {"UPDATE adressen SET Ort = 'x'", "keine SELECT-Anweisung"},
+      {"SELECT 1; DELETE FROM adressen", "zweite Anweisung nach ';'"},
+      {"DELETE FROM adressen WHERE 'SELECT ' = ''", "keine SELECT-Anweisung"},
+      {"CREATE TABLE y SELECT * FROM adressen", "keine SELECT-Anweisung"},
+      {"SELECT * FROM adressen INTO OUTFILE '/tmp/x'", "INTO ist nicht erlaubt"},
+      {"SELECT 1 /*!50000 , 2 */", "ausführbarer Kommentar (/*! … */)"},
+      {"SELECT GET_LOCK('x', 0)", "GET_LOCK ist nicht erlaubt"},
+  };
+  for (const auto& f : faelle) {
+    F()->frm1_ed6_Maske->Text = f.maske;
     const size_t boxen = Headless()->Boxes.size();
     F()->frm1_btn6_AktuellClick(nullptr);
-    ASSERT_EQ(Headless()->Boxes.size(), boxen + 1) << m;
-    EXPECT_EQ(Headless()->Boxes.back().Text,
-              "Die SQL Anweisung darf nur ein SELECT-Befehl sein,\rz.B. SELECT * From `adressen`");
-    EXPECT_EQ(G()->RowCount, 4) << m;
+    ASSERT_EQ(Headless()->Boxes.size(), boxen + 1) << f.maske;
+    EXPECT_EQ(Headless()->Boxes.back().Text, kopf + f.grund);
+    EXPECT_EQ(G()->RowCount, 4) << f.maske;
   }
   EXPECT_EQ(Zeilen("SELECT * FROM adressen ORDER BY Name"), vorher);
+  // A blank typed into the mask is dropped by the key filter: the refusal says so, until a read
+  // passes.
+  char taste = ' ';
+  F()->frm1_ed5_MaskeKeyPress(F()->frm1_ed6_Maske, taste);
+  EXPECT_EQ(taste, 0);
+  F()->frm1_ed6_Maske->Text = "SELECTNameFROMadressen";
+  F()->frm1_btn6_AktuellClick(nullptr);
+  EXPECT_EQ(Headless()->Boxes.back().Text,
+            kopf + "keine SELECT-Anweisung (mind. 1 Filter aktiv: Zeichen aus SonderAscii werden bei der Eingabe entfernt)");
+  F()->frm1_ed6_Maske->Text = "SELECT * FROM adressen";
+  F()->frm1_btn6_AktuellClick(nullptr);
+  F()->frm1_ed6_Maske->Text = "UPDATE adressen SET Ort = 'x'";
+  F()->frm1_btn6_AktuellClick(nullptr);
+  EXPECT_EQ(Headless()->Boxes.back().Text, kopf + "keine SELECT-Anweisung");
+  // The list as the settings file has it: a missing key is the default list, an empty one lets
+  // every typed character pass.
+  F()->DatenbankEinstellungenLesen();
+  EXPECT_EQ(F()->zSonderAscii, dbeditor::kSonderAsciiStandard);
+  TIniFile(dir_ / "Kunde" / "kunde_db_editor.ini").WriteString("SQL", "SonderAscii", "");
+  F()->DatenbankEinstellungenLesen();
+  EXPECT_EQ(F()->zSonderAscii, "");
+  taste = ' ';
+  F()->frm1_ed5_MaskeKeyPress(F()->frm1_ed6_Maske, taste);
+  EXPECT_EQ(taste, ' ');
 
   // An empty table: one empty row, no row tools, the edit symbol stays.
   F()->frm1_ed6_Maske->Text = "SELECT * FROM leer";

@@ -110,11 +110,20 @@ TEST_F(ExportSeiteTest, QuietAndOnlyRecordsKeepTheDataLines) {
 }
 
 TEST_F(ExportSeiteTest, OnlyOneSelectIsSent) {
-  for (const char* maske : {"DELETE FROM adressen", "SELECT * FROM adressen; DELETE FROM adressen",
-                            "SELECT * FROM adressen INTO OUTFILE '/tmp/x'"}) {
+  for (const auto& [maske, grund] : std::vector<std::pair<const char*, const char*>>{
+           {"DELETE FROM adressen", "keine SELECT-Anweisung"},
+           {"SELECT * FROM adressen; DELETE FROM adressen", "zweite Anweisung nach ';'"},
+           {"SELECT * FROM adressen INTO OUTFILE '/tmp/x'", "INTO ist nicht erlaubt"}}) {
     Lesen(maske, ";");
-    EXPECT_NE(Headless()->Boxes.back().Text.find("Die SQL Anweisung darf nur ein SELECT-Befehl sein"), String::npos);
+    const String text = Headless()->Boxes.back().Text;
+    EXPECT_EQ(text.find("Die SQL Anweisung darf nur ein SELECT-Befehl sein"), 0u) << maske;
+    EXPECT_EQ(text.substr(text.find("\r\r=> ")), String("\r\r=> ") + grund) << maske;
   }
+  // A character the export mask's key filter dropped is named in the refusal.
+  char taste = '*';
+  F()->frm1_ed5_MaskeKeyPress(S()->frm1_ed5_Maske, taste);
+  Lesen("SELECT FROM adressen; x", ";");
+  EXPECT_NE(Headless()->Boxes.back().Text.find("=> zweite Anweisung nach ';' (mind. 1 Filter aktiv: "), String::npos);
   EXPECT_EQ(EditorTest::Zeilen("SELECT COUNT(*) FROM adressen"), std::vector<String>{"|3|"});
   EXPECT_EQ(Anzeige().find("Fields "), String::npos);
 }

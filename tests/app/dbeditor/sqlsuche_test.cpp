@@ -195,10 +195,15 @@ TEST_F(SQLSuche, TheRunShowsTheResultAndItsLinesAndRefusesAllButOneSelect) {
   EXPECT_NE(Status().find("vorher im Protokoll"), String::npos);
   EXPECT_EQ(Status().find("Spalten/Zeilen = 2/3"), String::npos);
 
-  for (const char* s : {"UPDATE adressen SET Ort = 'x'", "Select * FROM adressen", "SELECT 1; DROP TABLE adressen"}) {
+  // Refused with the reason; the memo has no key filter, so the filter is never named.
+  for (const auto& [s, grund] : std::vector<std::pair<const char*, const char*>>{
+           {"UPDATE adressen SET Ort = 'x'", "keine SELECT-Anweisung"},
+           {"Select * FROM adressen", "keine SELECT-Anweisung"},
+           {"SELECT 1; DROP TABLE adressen", "zweite Anweisung nach ';'"},
+           {"SELECT LOAD_FILE('/etc/passwd')", "LOAD_FILE ist nicht erlaubt"}}) {
     Senden(s);
     EXPECT_EQ(Headless()->Boxes.back().Text,
-              "Die SQL Anweisung darf nur ein SELECT-Befehl sein,\rz.B. SELECT * From `adressen`")
+              String("Die SQL Anweisung darf nur ein SELECT-Befehl sein,\rz.B. SELECT * From `adressen`\r\r=> ") + grund)
         << s;
   }
   Senden("   ");

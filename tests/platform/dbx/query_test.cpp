@@ -318,3 +318,40 @@ TEST(DbxQueryText, ValuesRunOnceGoAsEscapedTextInOneRoundTrip) {
   EXPECT_EQ(msg.find("Wert-4711"), String::npos) << msg;
   EXPECT_EQ(Scalar(conn.get(), "SELECT COUNT(*) FROM tx"), "2");
 }
+
+// The bounded read keeps at most the limit of rows as they come (values, NULLs and lengths as
+// Open keeps them), ends the rest of the statement on the server and leaves the session usable.
+TEST_F(DbxQuery, OpenLimitedKeepsTheLimitEndsTheStatementAndTheSessionGoesOn) {
+  q.SQL->Text = "SELECT seq, IF(seq % 2, NULL, REPEAT('x', seq % 100)) FROM seq_1_to_3000000";
+  EXPECT_TRUE(q.OpenLimited(4));
+  ASSERT_EQ(q.RecordCount, 4);
+  EXPECT_EQ(q.FieldCount, 2);
+  String zeilen;
+  for (q.First(); !q.Eof; q.Next())
+    zeilen += q.Fields[0]->AsString + "=" + (q.Fields[1]->IsNull ? String("NULL") : q.Fields[1]->AsString) + ";";
+  EXPECT_EQ(zeilen, "1=NULL;2=xx;3=NULL;4=xxxx;");
+  q.Last();
+  EXPECT_EQ(q.Fields[0]->AsString, "4");
+  q.Close();
+  const String id = Scalar(conn.get(), "SELECT CONNECTION_ID()");
+  auto zweite = RootConnection();
+  EXPECT_EQ(Scalar(zweite.get(), "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = " + id +
+                                     " AND COMMAND = 'Query'"),
+            "0");
+  // A result within the limit, an empty one, and the limit off.
+  q.SQL->Text = "SELECT seq FROM seq_1_to_4";
+  EXPECT_FALSE(q.OpenLimited(4));
+  EXPECT_EQ(q.RecordCount, 4);
+  q.SQL->Text = "SELECT seq FROM seq_1_to_4 WHERE seq > 9";
+  EXPECT_FALSE(q.OpenLimited(4));
+  EXPECT_EQ(q.RecordCount, 0);
+  EXPECT_TRUE(q.Eof);
+  q.SQL->Text = "SELECT seq FROM seq_1_to_50";
+  EXPECT_FALSE(q.OpenLimited(0));
+  EXPECT_EQ(q.RecordCount, 50);
+  // A statement the server breaks off while sending raises its error.
+  q.SQL->Text = "SET STATEMENT max_statement_time=0.2 FOR SELECT SLEEP(seq) FROM seq_1_to_5";
+  EXPECT_NE(ErrorOf([&] { q.OpenLimited(10); }).find("1969"), String::npos);
+  EXPECT_FALSE(q.Active);
+  EXPECT_EQ(Scalar(conn.get(), "SELECT 7"), "7");
+}
