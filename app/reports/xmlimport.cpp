@@ -211,6 +211,23 @@ String NeueWerte(const Geraetsatz& g) {
   return vals + ")";
 }
 
+// The UPDATE of a present device on its own: the file's fields of the first row of its name.
+String EinzelAenderung(const String& tabelle, const Geraetsatz& g) {
+  String setzen;
+  for (const auto& [n, wert] : g.felder)
+    setzen += (setzen.empty() ? "" : ", ") + QuoteIdentifier(Trim(g.spalten[n])) + " = " + SqlText(wert);
+  return "UPDATE " + tabelle + " SET " + setzen + " WHERE `01_Name` = " + SqlText(g.name) + " LIMIT 1";
+}
+
+// The question after a failed write of a present device: 0 go on, 99 stop the import.
+int AenderungFrage(const ProgrammDaten& p, const String& name, const String& sql) {
+  String frage = "Ändern des Datensatzes (" + name + ") NICHT erfolgreich.\r\r" +
+                 "Sie finden weitere Informationen in der Statusanzeige.\r\r";
+  if (p.Debug) frage += "\r\rzMaske:\r" + sql;
+  frage += "Wollen Sie den Vorgang fortsetzen?";
+  return kit::Frage(frage, "Sicherheitsabfrage", MB_ICONWARNING, false) ? 0 : 99;
+}
+
 String Tabelle(const ProgrammDaten& p) {
   if (!IsPlainIdentifier(p.ObjektTabelle)) throw Exception("Ungültiger Tabellenname: " + p.ObjektTabelle);
   return p.Hochkomma + p.ObjektTabelle + p.Hochkomma;
@@ -234,7 +251,6 @@ int GeraetSatzImportieren(XMLDialogZustand& z, TRichEdit* Info, const std::funct
     Zeile(Info, clRed, "Status Gerät \t: Gerät kann nicht gelesen werden.");
     return 0;
   }
-  const std::vector<String>& spalten = g.spalten;
   const std::vector<std::pair<size_t, String>>& felder = g.felder;
 
   // A device is written whole by one statement: a new one as one INSERT of its defaults and the
@@ -255,10 +271,7 @@ int GeraetSatzImportieren(XMLDialogZustand& z, TRichEdit* Info, const std::funct
       Zeile(Info, clRed, "Status Gerät \t: Gerät >" + name + "< ist bereits vorhanden und wird nicht überschrieben.");
       return 0;
     }
-    String setzen;
-    for (const auto& [n, wert] : felder)
-      setzen += (setzen.empty() ? "" : ", ") + QuoteIdentifier(Trim(spalten[n])) + " = " + SqlText(wert);
-    if (!setzen.empty()) sql = "UPDATE " + tabelle + " SET " + setzen + " WHERE `01_Name` = " + SqlText(name) + " LIMIT 1";
+    if (!felder.empty()) sql = EinzelAenderung(tabelle, g);
   }
   if (!sql.empty()) {
     if (Status) Status(" " + sql.substr(0, std::min<size_t>(sql.size(), 200)));
@@ -267,11 +280,7 @@ int GeraetSatzImportieren(XMLDialogZustand& z, TRichEdit* Info, const std::funct
         Zeile(Info, clRed, "Status Gerät \t: Gerät >" + name + "< konnte nicht angelegt werden.");
         return 0;
       }
-      String frage = "Ändern des Datensatzes (" + name + ") NICHT erfolgreich.\r\r" +
-                     "Sie finden weitere Informationen in der Statusanzeige.\r\r";
-      if (p.Debug) frage += "\r\rzMaske:\r" + sql;
-      frage += "Wollen Sie den Vorgang fortsetzen?";
-      return kit::Frage(frage, "Sicherheitsabfrage", MB_ICONWARNING, false) ? 0 : 99;
+      return AenderungFrage(p, name, sql);
     }
   }
   if (neuesGeraet) z.zBerichte.push_back("Gerät durch XML-Import neu erzeugt. Aktuell: " + name);
@@ -295,10 +304,19 @@ class Zeilenpuffer {
     return z_.size() - 1;
   }
   void Setzen(size_t platz, TColor farbe, const String& text, int leer = 0) { z_[platz] = {leer, farbe, text, true}; }
+  // Gives out the lines before `platz` (those before an outcome that writes to the window itself).
+  void AusgebenBis(size_t platz) {
+    for (; aus_ < platz && aus_ < z_.size(); ++aus_)
+      if (z_[aus_].gesetzt) ::Zeile(info_, z_[aus_].farbe, z_[aus_].text, z_[aus_].leer);
+  }
   void Ausgeben() {
-    for (const Eintrag& e : z_)
-      if (e.gesetzt) ::Zeile(info_, e.farbe, e.text, e.leer);
+    AusgebenBis(z_.size());
     z_.clear();
+    aus_ = 0;
+  }
+  // Drops the lines from `platz` on (the records after a stop of the import).
+  void Verwerfen(size_t platz) {
+    if (platz < z_.size()) z_.resize(platz);
   }
 
  private:
@@ -311,62 +329,103 @@ class Zeilenpuffer {
   TRichEdit* info_;
   bool halten_;
   std::vector<Eintrag> z_;
+  size_t aus_ = 0;
 };
 
-// The character set and collation of the object table's name column and the server's largest
-// statement, read once per import; false when unknown (then every device takes the single step).
-bool NamensspalteLesen(const ProgrammDaten& p, String& zeichensatz, String& sortierung, long long& paket) {
+// What an import needs to know of the object table, read once: the character set and collation of
+// its name column, the server's largest statement and the column the single step reads a device's
+// protection from (the 61st after the first, as it reads the row; "" when the table has fewer).
+struct Namensspalte {
+  String zeichensatz;
+  String sortierung;
+  long long paket = 0;
+  String schutz;
+};
+
+// False when unknown (then every device takes the single step).
+bool NamensspalteLesen(const ProgrammDaten& p, Namensspalte& n) {
   try {
     TSQLQuery q;
     q.SQLConnection = Program()->frm1_sqlConnect1;
-    q.Open("SELECT CHARACTER_SET_NAME, COLLATION_NAME, @@max_allowed_packet FROM information_schema.COLUMNS "
-           "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND COLUMN_NAME = '01_Name'",
-           {TParamValue(p.ObjektTabelle)});
+    q.Open("SELECT CHARACTER_SET_NAME, COLLATION_NAME, @@max_allowed_packet, (SELECT s.COLUMN_NAME FROM "
+           "information_schema.COLUMNS s WHERE s.TABLE_SCHEMA = DATABASE() AND s.TABLE_NAME = ? AND "
+           "s.ORDINAL_POSITION = 62) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND "
+           "TABLE_NAME = ? AND COLUMN_NAME = '01_Name'",
+           {TParamValue(p.ObjektTabelle), TParamValue(p.ObjektTabelle)});
     if (q.Eof) return false;
-    zeichensatz = q.Fields[0]->AsString;
-    sortierung = q.Fields[1]->AsString;
-    paket = StrToInt64Def(String(q.Fields[2]->AsString), 0);
-    return IsPlainIdentifier(zeichensatz) && IsPlainIdentifier(sortierung) && paket > 0;
+    n.zeichensatz = q.Fields[0]->AsString;
+    n.sortierung = q.Fields[1]->AsString;
+    n.paket = StrToInt64Def(String(q.Fields[2]->AsString), 0);
+    n.schutz = q.Fields[3]->AsString;
+    return IsPlainIdentifier(n.zeichensatz) && IsPlainIdentifier(n.sortierung) && n.paket > 0;
   } catch (const std::exception&) {
     return false;
   }
 }
 
-// Of the names of a batch, those whose device is new: no row of the table has that name, and no
-// earlier name of the batch is the same, both compared as the name column compares (its collation).
-// Positions into `namen`; none when the read fails.
-std::vector<char> NeueNamen(const String& tabelle, const String& zeichensatz, const String& sortierung,
-                            const std::vector<String>& namen) {
-  std::vector<char> neu(namen.size(), 0);
-  if (namen.empty()) return neu;
+// What the batch's read found of a name: 0 nothing known (the device takes the single step),
+// 1 a new device, 2 a present one (its row's number and protection).
+struct Befund {
+  char art = 0;
+  long long nummer = -1;
+  String schutz;
+};
+
+// The batch's names looked up by one locking read: a name that no row of the table has and that
+// no earlier name of the batch repeats, both compared as the name column compares (its collation),
+// is new; one that a row has and no earlier name repeats is present, with the first such row's
+// FELD_ID and protection. The rows found stay locked until the batch's transaction ends, so that
+// their protection cannot change before they are written. Positions into `namen`; nothing known
+// when the read fails.
+std::vector<Befund> NamenSuchen(const String& tabelle, const Namensspalte& n, const std::vector<String>& namen) {
+  std::vector<Befund> befund(namen.size());
+  if (namen.empty()) return befund;
   try {
     String sql = "WITH n (i, name) AS (";
     for (size_t i = 0; i < namen.size(); ++i)
       sql += (i ? " UNION ALL SELECT " : "SELECT ") + std::to_string(i) + ", CONVERT(" + SqlText(namen[i]) + " USING " +
-             zeichensatz + ") COLLATE " + sortierung;
-    sql += ") SELECT i FROM n WHERE NOT EXISTS (SELECT 1 FROM " + tabelle +
-           " g WHERE g.`01_Name` = n.name) AND NOT EXISTS (SELECT 1 FROM n m WHERE m.i < n.i AND m.name = n.name)";
+             n.zeichensatz + ") COLLATE " + n.sortierung;
+    const String schutz = IsPlainIdentifier(n.schutz) ? "g." + QuoteIdentifier(n.schutz) : String("''");
+    sql += ") SELECT n.i, g.FELD_ID, " + schutz + ", EXISTS (SELECT 1 FROM n m WHERE m.i < n.i AND m.name = n.name) FROM n " +
+           "LEFT JOIN " + tabelle + " g ON g.`01_Name` = n.name ORDER BY n.i, g.FELD_ID FOR UPDATE";
     TSQLQuery q;
     q.SQLConnection = Program()->frm1_sqlConnect1;
     q.SQL->Text = sql;
     q.Open();
+    size_t vorige = namen.size();
     for (; !q.Eof; q.Next()) {
       const int i = q.Fields[0]->AsInteger;
-      if (i >= 0 && static_cast<size_t>(i) < neu.size()) neu[static_cast<size_t>(i)] = 1;
+      if (i < 0 || static_cast<size_t>(i) >= befund.size() || static_cast<size_t>(i) == vorige) continue;
+      vorige = static_cast<size_t>(i);
+      if (q.Fields[3]->AsInteger != 0) continue;
+      Befund& b = befund[vorige];
+      const String nummer = q.Fields[1]->AsString;
+      if (nummer.empty()) {
+        b.art = 1;
+        continue;
+      }
+      // Protection as the single step reads it from the row record.
+      b.schutz = q.Fields[2]->AsString;
+      std::replace(b.schutz.begin(), b.schutz.end(), '\xA6', '\\');
+      b.schutz = Trim(b.schutz);
+      b.nummer = StrToInt64Def(nummer, -1);
+      b.art = b.nummer >= 0 ? 2 : 0;
     }
   } catch (const std::exception&) {
-    std::fill(neu.begin(), neu.end(), 0);
+    std::fill(befund.begin(), befund.end(), Befund{});
   }
-  return neu;
+  return befund;
 }
 
-// A statement on the main connection without any report; true when it changed `zeilen` rows.
-bool Still(const String& sql, size_t zeilen) {
+// A statement on the main connection without any report; true when it ran and, unless `zeilen` is
+// negative, changed `zeilen` rows.
+bool Still(const String& sql, long long zeilen) {
   try {
     TSQLQuery q;
     q.SQLConnection = Program()->frm1_sqlConnect1;
     q.SQL->Text = sql;
-    return q.ExecSQL() == static_cast<int>(zeilen);
+    const int n = q.ExecSQL();
+    return zeilen < 0 || n == zeilen;
   } catch (const std::exception&) {
     return false;
   }
@@ -378,10 +437,9 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
                          const XMLImportLauf& Lauf, stapel::Transaktion& Stapel, bool& Importiert) {
   int anzahl = 0;
   const ProgrammDaten p = Lauf.Zusammen ? ProgrammLesen() : ProgrammDaten();
-  String zeichensatz, sortierung;
-  long long paket = 0;
-  const bool zusammen = Lauf.Zusammen && Lauf.Geraete && !Lauf.Frage && IsPlainIdentifier(p.ObjektTabelle) &&
-                        NamensspalteLesen(p, zeichensatz, sortierung, paket);
+  Namensspalte spalte;
+  const bool zusammen =
+      Lauf.Zusammen && Lauf.Geraete && !Lauf.Frage && IsPlainIdentifier(p.ObjektTabelle) && NamensspalteLesen(p, spalte);
   const String tabelle = zusammen ? Tabelle(p) : String();
   Zeilenpuffer zeilen(Info, zusammen);
 
@@ -391,41 +449,106 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
     Importiert = true;
     if (Stapel.Geschrieben() && Lauf.Berichten) Lauf.Berichten();
   };
-  // The new devices waiting for their INSERT: name, values, the place of their outcome line.
+  // The devices waiting for their write: a new one for the batch's INSERT (its values), a present
+  // one for the batch's UPDATE (its row number and values, its single UPDATE should the batch's
+  // fail), each with the place of its outcome line.
   struct Wartend {
     String name;
     String werte;
     size_t platz;
+    bool neu;
+    String einzeln;
   };
   std::vector<Wartend> wartend;
-  String kopf;  // "INSERT INTO <table> (<columns>) VALUES " of the waiting devices
-  size_t laenge = 0;
-  auto schreiben = [&] {
-    if (wartend.empty()) return;
+  String kopf;    // "INSERT INTO <table> (<columns>) VALUES " of the waiting new devices
+  String setzen;  // " SET g.`a` = v.s1, ..." of the waiting present devices
+  size_t laenge = 0, neue = 0;
+  // A present device written: its line and count, as the single step ends it.
+  auto geaendert = [&](const Wartend& w) {
+    zeilen.Setzen(w.platz, clBlue, "XML-Gerät >" + w.name + "< importiert.", 1);
+    zaehlen();
+  };
+  auto angelegt = [&](const Wartend& w, bool ok) {
+    if (ok) {
+      zeilen.Setzen(w.platz, clBlue, "XML-Gerät >" + w.name + "< importiert.", 1);
+      z.zBerichte.push_back("Gerät durch XML-Import neu erzeugt. Aktuell: " + w.name);
+      zaehlen();
+    } else {
+      zeilen.Setzen(w.platz, clRed, "Status Gerät \t: Gerät >" + w.name + "< konnte nicht angelegt werden.");
+    }
+  };
+  // Writes what waits: the present devices by one UPDATE joined to their values, then the new ones
+  // by one multi-row INSERT. Should the UPDATE fail, nothing of it is written and every waiting
+  // device is written alone in file order, as in the single step (a failed UPDATE asks whether to
+  // go on). False when the user stops the import.
+  auto schreiben = [&]() -> bool {
+    if (wartend.empty()) return true;
     Stapel.Oeffnen();
+    bool weiter = true;
+    const size_t aenderungen = wartend.size() - neue;
     String sql;
-    sql.reserve(kopf.size() + laenge + 2 * wartend.size());
-    sql += kopf;
-    for (size_t i = 0; i < wartend.size(); ++i) sql.append(i ? ", " : "").append(wartend[i].werte);
-    const bool alle = Still(sql, wartend.size());
-    for (const Wartend& w : wartend) {
-      // After a failed INSERT of all, each device is inserted alone and fails alone, as in the single step.
-      if (alle || DB_TabelleFunktionen(1, p.ObjektTabelle, kopf + w.werte, Info) == 1) {
-        zeilen.Setzen(w.platz, clBlue, "XML-Gerät >" + w.name + "< importiert.", 1);
-        z.zBerichte.push_back("Gerät durch XML-Import neu erzeugt. Aktuell: " + w.name);
-        zaehlen();
-      } else {
-        zeilen.Setzen(w.platz, clRed, "Status Gerät \t: Gerät >" + w.name + "< konnte nicht angelegt werden.");
+    if (aenderungen > 0) {
+      sql.reserve(laenge + 64 * aenderungen + tabelle.size() + setzen.size() + 64);
+      sql += "UPDATE " + tabelle + " g JOIN (";
+      bool erste = true;
+      for (const Wartend& w : wartend) {
+        if (w.neu) continue;
+        sql.append(erste ? "SELECT " : " UNION ALL SELECT ").append(w.werte);
+        erste = false;
+      }
+      sql.append(") v ON g.FELD_ID = v.i").append(setzen);
+    }
+    if (aenderungen > 0 && !Still(sql, -1)) {
+      for (Wartend& w : wartend) {
+        zeilen.AusgebenBis(w.platz);
+        if (w.neu) {
+          angelegt(w, DB_TabelleFunktionen(1, p.ObjektTabelle, kopf + w.werte, Info) == 1);
+        } else if (DB_TabelleFunktionen(1, p.ObjektTabelle, w.einzeln, Info) == 1) {
+          geaendert(w);
+        } else if (AenderungFrage(p, w.name, w.einzeln) == 99) {
+          zeilen.Verwerfen(w.platz);
+          weiter = false;
+          break;
+        }
+      }
+    } else {
+      for (const Wartend& w : wartend)
+        if (!w.neu) geaendert(w);
+      if (neue > 0) {
+        sql.clear();
+        sql.reserve(kopf.size() + laenge + 2 * neue);
+        sql += kopf;
+        bool erste = true;
+        for (const Wartend& w : wartend) {
+          if (!w.neu) continue;
+          sql.append(erste ? "" : ", ").append(w.werte);
+          erste = false;
+        }
+        const bool alle = Still(sql, static_cast<long long>(neue));
+        // After a failed INSERT of all, each device is inserted alone and fails alone, as in the single step.
+        for (const Wartend& w : wartend) {
+          if (!w.neu) continue;
+          if (!alle) zeilen.AusgebenBis(w.platz);
+          angelegt(w, alle || DB_TabelleFunktionen(1, p.ObjektTabelle, kopf + w.werte, Info) == 1);
+        }
       }
     }
     wartend.clear();
-    laenge = 0;
+    laenge = neue = 0;
+    return weiter;
+  };
+  auto warten = [&](Wartend w) {
+    laenge += w.werte.size() + 16;
+    neue += w.neu ? 1 : 0;
+    wartend.push_back(std::move(w));
+    if (static_cast<int>(wartend.size()) >= Stapel.Frei()) return schreiben();
+    return true;
   };
 
   for (size_t anfang = 0; anfang < Saetze.size();) {
     const size_t ende = std::min(Saetze.size(), anfang + static_cast<size_t>(stapel::kGroesse));
-    // One read of the batch's names tells which devices are new.
-    std::vector<char> neu(ende - anfang, 0);
+    // One read of the batch's names tells which devices are new and which are present.
+    std::vector<Befund> befund(ende - anfang);
     if (zusammen) {
       std::vector<String> namen;
       std::vector<size_t> wo;
@@ -438,8 +561,8 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
         wo.push_back(k - anfang);
       }
       Stapel.Oeffnen();
-      const std::vector<char> gefunden = NeueNamen(tabelle, zeichensatz, sortierung, namen);
-      for (size_t i = 0; i < wo.size(); ++i) neu[wo[i]] = gefunden[i];
+      std::vector<Befund> gefunden = NamenSuchen(tabelle, spalte, namen);
+      for (size_t i = 0; i < wo.size(); ++i) befund[wo[i]] = std::move(gefunden[i]);
     }
     for (size_t k = anfang; k < ende; ++k) {
       const XMLSatz& satz = Saetze[k];
@@ -463,27 +586,69 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
       zeilen.Zeile(clBlue, " ");
       zeilen.Zeile(clBlue, "Importiere Daten (" + IntToStr(satz.Zeile) + ")\t: " + satz.Text);
       z.zXMLDatensatz = satz.Nummern + "***" + satz.Text;
-      if (neu[k - anfang]) {
+      const Befund& b = befund[k - anfang];
+      if (b.art != 0) {
         Geraetsatz g;
-        String spalten, werte;
+        bool zerlegt = false;
         try {
-          if (Zerlegen(z.zXMLDatensatz, z.zXMLFelder, g)) spalten = NeueSpalten(g), werte = NeueWerte(g);
+          zerlegt = Zerlegen(z.zXMLDatensatz, z.zXMLFelder, g);
         } catch (const std::exception&) {
-          werte.clear();
+          zerlegt = false;
         }
-        if (!werte.empty()) {
-          const String vorne = "INSERT INTO " + tabelle + " " + spalten + " VALUES ";
-          // A statement stays well below the server's limit.
-          if (vorne != kopf || static_cast<long long>(kopf.size() + laenge + werte.size()) > paket / 2) schreiben();
-          kopf = vorne;
-          if (Lauf.Status) Lauf.Status(" " + (kopf.size() >= 200 ? kopf.substr(0, 200) : (kopf + werte).substr(0, 200)));
-          wartend.push_back({g.name, std::move(werte), zeilen.Platz()});
-          laenge += wartend.back().werte.size() + 2;
-          if (static_cast<int>(wartend.size()) >= Stapel.Frei()) schreiben();
-          continue;
+        if (zerlegt && b.art == 1) {
+          String werte;
+          const String vorne = "INSERT INTO " + tabelle + " " + NeueSpalten(g) + " VALUES ";
+          try {
+            werte = NeueWerte(g);
+          } catch (const std::exception&) {
+            werte.clear();
+          }
+          if (!werte.empty()) {
+            // A statement stays well below the server's limit.
+            if ((neue > 0 && vorne != kopf) ||
+                static_cast<long long>(kopf.size() + setzen.size() + laenge + werte.size()) > spalte.paket / 2)
+              if (!schreiben()) return anzahl;
+            kopf = vorne;
+            if (Lauf.Status) Lauf.Status(" " + (kopf.size() >= 200 ? kopf.substr(0, 200) : (kopf + werte).substr(0, 200)));
+            if (!warten({g.name, std::move(werte), zeilen.Platz(), true, String()})) return anzahl;
+            continue;
+          }
+        } else if (zerlegt && b.art == 2) {
+          // A present device ends as the single step ends it: refused while protected or while
+          // overwriting is off, else its fields wait for the batch's UPDATE.
+          if (!b.schutz.empty()) {
+            zeilen.Zeile(clRed, "Status Gerät \t: Geräteschutz ist aktiviert! Funktion zur Zeit nicht möglich.");
+            zeilen.Zeile(clMaroon, "Status Text  \t: " + b.schutz);
+            continue;
+          }
+          if (!z.oVorhanden) {
+            zeilen.Zeile(clRed, "Status Gerät \t: Gerät >" + g.name + "< ist bereits vorhanden und wird nicht überschrieben.");
+            continue;
+          }
+          // A value longer than the longest VARCHAR travels badly through the joined values (the
+          // server cuts it without an error): such a device takes the single step.
+          const bool lang = std::any_of(g.felder.begin(), g.felder.end(),
+                                        [](const std::pair<size_t, String>& f) { return f.second.size() > 65535; });
+          if (!g.felder.empty() && !lang) {
+            String werte = std::to_string(b.nummer) + " AS i";
+            String liste;
+            for (size_t f = 0; f < g.felder.size(); ++f) {
+              const String s = "s" + std::to_string(f + 1);
+              werte += ", " + SqlText(g.felder[f].second) + " AS " + s;
+              liste += (f ? ", g." : " SET g.") + QuoteIdentifier(Trim(g.spalten[g.felder[f].first])) + " = v." + s;
+            }
+            if ((neue < wartend.size() && liste != setzen) ||
+                static_cast<long long>(kopf.size() + setzen.size() + laenge + werte.size()) > spalte.paket / 2)
+              if (!schreiben()) return anzahl;
+            setzen = liste;
+            String einzeln = EinzelAenderung(tabelle, g);
+            if (Lauf.Status) Lauf.Status(" " + einzeln.substr(0, std::min<size_t>(einzeln.size(), 200)));
+            if (!warten({g.name, std::move(werte), zeilen.Platz(), false, std::move(einzeln)})) return anzahl;
+            continue;
+          }
         }
       }
-      schreiben();
+      if (!schreiben()) return anzahl;
       zeilen.Ausgeben();
       if (Lauf.Geraete) Stapel.Oeffnen();
       const int ergebnis = Lauf.Einzeln ? Lauf.Einzeln() : 0;
@@ -491,7 +656,7 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
       if (ergebnis == -1) zaehlen();
       if (ergebnis == 99) return anzahl;
     }
-    schreiben();
+    if (!schreiben()) return anzahl;
     zeilen.Ausgeben();
     anfang = ende;
   }
