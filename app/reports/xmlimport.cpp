@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_map>
 #include <utility>
 
 #include "app/foundation/database.h"
@@ -417,6 +418,9 @@ std::vector<Befund> NamenSuchen(const String& tabelle, const Namensspalte& n, co
   return befund;
 }
 
+// Present devices overwritten per UPDATE of a batch.
+constexpr size_t kAenderungenJeBefehl = 50;
+
 // A statement on the main connection without any report; true when it ran and, unless `zeilen` is
 // negative, changed `zeilen` rows.
 bool Still(const String& sql, long long zeilen) {
@@ -450,18 +454,19 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
     if (Stapel.Geschrieben() && Lauf.Berichten) Lauf.Berichten();
   };
   // The devices waiting for their write: a new one for the batch's INSERT (its values), a present
-  // one for the batch's UPDATE (its row number and values, its single UPDATE should the batch's
-  // fail), each with the place of its outcome line.
+  // one for the batch's UPDATE (its row number, its columns and values, its single UPDATE should
+  // the batch's fail), each with the place of its outcome line.
   struct Wartend {
     String name;
     String werte;
     size_t platz;
     bool neu;
     String einzeln;
+    long long nummer = -1;
+    std::vector<std::pair<String, String>> literale;
   };
   std::vector<Wartend> wartend;
-  String kopf;    // "INSERT INTO <table> (<columns>) VALUES " of the waiting new devices
-  String setzen;  // " SET g.`a` = v.s1, ..." of the waiting present devices
+  String kopf;                  // "INSERT INTO <table> (<columns>) VALUES " of the waiting new devices
   size_t laenge = 0, neue = 0;
   // A present device written: its line and count, as the single step ends it.
   auto geaendert = [&](const Wartend& w) {
@@ -477,28 +482,55 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
       zeilen.Setzen(w.platz, clRed, "Status Gerät \t: Gerät >" + w.name + "< konnte nicht angelegt werden.");
     }
   };
-  // Writes what waits: the present devices by one UPDATE joined to their values, then the new ones
-  // by one multi-row INSERT. Should the UPDATE fail, nothing of it is written and every waiting
-  // device is written alone in file order, as in the single step (a failed UPDATE asks whether to
-  // go on). False when the user stops the import.
+  // Writes what waits: the present devices by a few UPDATEs, then the new ones by one multi-row
+  // INSERT. Should an UPDATE fail, nothing of them is written and every waiting device is written
+  // alone in file order, as in the single step (a failed UPDATE asks whether to go on). False when
+  // the user stops the import.
   auto schreiben = [&]() -> bool {
     if (wartend.empty()) return true;
     Stapel.Oeffnen();
     bool weiter = true;
     const size_t aenderungen = wartend.size() - neue;
     String sql;
-    if (aenderungen > 0) {
-      sql.reserve(laenge + 64 * aenderungen + tabelle.size() + setzen.size() + 64);
-      sql += "UPDATE " + tabelle + " g JOIN (";
-      bool erste = true;
-      for (const Wartend& w : wartend) {
-        if (w.neu) continue;
-        sql.append(erste ? "SELECT " : " UNION ALL SELECT ").append(w.werte);
-        erste = false;
+    // The present devices in statements of a few: each column's values chosen by the row number
+    // (a CASE over many numbers would cost the server a long search in every row). A statement
+    // that fails rolls back what the others wrote, so that the single steps start from the batch's
+    // state.
+    bool geschrieben = aenderungen == 0 || Still("SAVEPOINT xml_aenderungen", -1);
+    for (size_t a = 0; geschrieben && a < wartend.size();) {
+      std::vector<const Wartend*> teil;
+      for (; a < wartend.size() && teil.size() < kAenderungenJeBefehl; ++a)
+        if (!wartend[a].neu) teil.push_back(&wartend[a]);
+      if (teil.empty()) break;
+      // Per column the devices that set it, each with its last value for it (as in its own UPDATE,
+      // where the last assignment of a column wins), the columns in the order they come.
+      std::vector<String> spalten;
+      std::unordered_map<String, std::vector<std::pair<long long, const String*>>> faelle;
+      for (const Wartend* w : teil)
+        for (size_t f = 0; f < w->literale.size(); ++f) {
+          const auto& [spalte, wert] = w->literale[f];
+          bool spaeter = false;
+          for (size_t h = f + 1; h < w->literale.size() && !spaeter; ++h) spaeter = w->literale[h].first == spalte;
+          if (spaeter) continue;
+          auto& liste = faelle[spalte];
+          if (liste.empty()) spalten.push_back(spalte);
+          liste.emplace_back(w->nummer, &wert);
+        }
+      sql.clear();
+      sql += "UPDATE " + tabelle + " SET ";
+      for (size_t f = 0; f < spalten.size(); ++f) {
+        sql.append(f ? ", " : "").append(spalten[f]).append(" = CASE FELD_ID");
+        for (const auto& [nummer, wert] : faelle[spalten[f]])
+          sql.append(" WHEN ").append(std::to_string(nummer)).append(" THEN ").append(*wert);
+        sql.append(" ELSE ").append(spalten[f]).append(" END");
       }
-      sql.append(") v ON g.FELD_ID = v.i").append(setzen);
+      sql += " WHERE FELD_ID IN (";
+      for (size_t t = 0; t < teil.size(); ++t) sql.append(t ? ", " : "").append(std::to_string(teil[t]->nummer));
+      sql += ")";
+      geschrieben = Still(sql, -1);
     }
-    if (aenderungen > 0 && !Still(sql, -1)) {
+    if (!geschrieben && aenderungen > 0) Still("ROLLBACK TO SAVEPOINT xml_aenderungen", -1);
+    if (!geschrieben) {
       for (Wartend& w : wartend) {
         zeilen.AusgebenBis(w.platz);
         if (w.neu) {
@@ -606,11 +638,11 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
           if (!werte.empty()) {
             // A statement stays well below the server's limit.
             if ((neue > 0 && vorne != kopf) ||
-                static_cast<long long>(kopf.size() + setzen.size() + laenge + werte.size()) > spalte.paket / 2)
+                static_cast<long long>(kopf.size() + laenge + werte.size()) > spalte.paket / 2)
               if (!schreiben()) return anzahl;
             kopf = vorne;
             if (Lauf.Status) Lauf.Status(" " + (kopf.size() >= 200 ? kopf.substr(0, 200) : (kopf + werte).substr(0, 200)));
-            if (!warten({g.name, std::move(werte), zeilen.Platz(), true, String()})) return anzahl;
+            if (!warten({g.name, std::move(werte), zeilen.Platz(), true, String(), -1, {}})) return anzahl;
             continue;
           }
         } else if (zerlegt && b.art == 2) {
@@ -625,25 +657,20 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
             zeilen.Zeile(clRed, "Status Gerät \t: Gerät >" + g.name + "< ist bereits vorhanden und wird nicht überschrieben.");
             continue;
           }
-          // A value longer than the longest VARCHAR travels badly through the joined values (the
-          // server cuts it without an error): such a device takes the single step.
-          const bool lang = std::any_of(g.felder.begin(), g.felder.end(),
-                                        [](const std::pair<size_t, String>& f) { return f.second.size() > 65535; });
-          if (!g.felder.empty() && !lang) {
-            String werte = std::to_string(b.nummer) + " AS i";
-            String liste;
-            for (size_t f = 0; f < g.felder.size(); ++f) {
-              const String s = "s" + std::to_string(f + 1);
-              werte += ", " + SqlText(g.felder[f].second) + " AS " + s;
-              liste += (f ? ", g." : " SET g.") + QuoteIdentifier(Trim(g.spalten[g.felder[f].first])) + " = v." + s;
+          if (!g.felder.empty()) {
+            std::vector<std::pair<String, String>> literale;
+            size_t bytes = 0;
+            for (const auto& [n, wert] : g.felder) {
+              literale.emplace_back(QuoteIdentifier(Trim(g.spalten[n])), SqlText(wert));
+              bytes += literale.back().first.size() + literale.back().second.size() + 48;
             }
-            if ((neue < wartend.size() && liste != setzen) ||
-                static_cast<long long>(kopf.size() + setzen.size() + laenge + werte.size()) > spalte.paket / 2)
+            if (static_cast<long long>(kopf.size() + laenge + bytes) > spalte.paket / 2)
               if (!schreiben()) return anzahl;
-            setzen = liste;
             String einzeln = EinzelAenderung(tabelle, g);
             if (Lauf.Status) Lauf.Status(" " + einzeln.substr(0, std::min<size_t>(einzeln.size(), 200)));
-            if (!warten({g.name, std::move(werte), zeilen.Platz(), false, std::move(einzeln)})) return anzahl;
+            Wartend w{g.name, String(), zeilen.Platz(), false, std::move(einzeln), b.nummer, std::move(literale)};
+            laenge += bytes;
+            if (!warten(std::move(w))) return anzahl;
             continue;
           }
         }
