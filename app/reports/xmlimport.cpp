@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 
@@ -158,20 +159,27 @@ namespace {
 // column number, with the column names of the table after FELD_ID.
 struct Geraetsatz {
   String name;
-  std::vector<String> spalten;
+  std::shared_ptr<const std::vector<String>> spalten;  // shared by the records of an import
   size_t spaltenAnzahl = 0;
   std::vector<std::pair<size_t, String>> felder;
+  const String& Spalte(size_t n) const { return (*spalten)[n]; }
 };
 
-bool Zerlegen(const String& datensatz, const String& feldnamen, Geraetsatz& g) {
+// The column names of the field-name list, as Zerlegen takes them.
+std::shared_ptr<const std::vector<String>> SpaltenLesen(const String& feldnamen) {
+  return std::make_shared<const std::vector<String>>(
+      PipeFelder(feldnamen.substr(std::min(feldnamen.find('|'), feldnamen.size()))));
+}
+
+bool Zerlegen(const String& datensatz, const std::shared_ptr<const std::vector<String>>& spalten, Geraetsatz& g) {
   const size_t trenn = datensatz.find("***|");
   if (trenn == String::npos) return false;
   const String nummernText = datensatz.substr(0, trenn);
   const String satz = datensatz.substr(trenn + 3);
   const String nummern = "|" + StringReplace(nummernText, ";", "|", TReplaceFlags() << rfReplaceAll) + "999|";
   g.name = DateiPipe(1, 1, satz, "!!");
-  g.spalten = PipeFelder(feldnamen.substr(std::min(feldnamen.find('|'), feldnamen.size())));
-  g.spaltenAnzahl = g.spalten.size() > 0 ? g.spalten.size() - 1 : 0;
+  g.spalten = spalten;
+  g.spaltenAnzahl = spalten->size() > 0 ? spalten->size() - 1 : 0;
 
   // The file's values by field number: the entries of the number list up to the first empty one or
   // 999; a number outside the table's columns names no column.
@@ -193,7 +201,7 @@ bool Zerlegen(const String& datensatz, const String& feldnamen, Geraetsatz& g) {
 // The column list "(`a`, `b`, ...)" of a new device's INSERT.
 String NeueSpalten(const Geraetsatz& g) {
   String liste = "(";
-  for (size_t i = 1; i <= g.spaltenAnzahl; ++i) liste += (i > 1 ? ", " : "") + QuoteIdentifier(Trim(g.spalten[i]));
+  for (size_t i = 1; i <= g.spaltenAnzahl; ++i) liste += (i > 1 ? ", " : "") + QuoteIdentifier(Trim(g.Spalte(i)));
   return liste + ")";
 }
 
@@ -216,7 +224,7 @@ String NeueWerte(const Geraetsatz& g) {
 String EinzelAenderung(const String& tabelle, const Geraetsatz& g) {
   String setzen;
   for (const auto& [n, wert] : g.felder)
-    setzen += (setzen.empty() ? "" : ", ") + QuoteIdentifier(Trim(g.spalten[n])) + " = " + SqlText(wert);
+    setzen += (setzen.empty() ? "" : ", ") + QuoteIdentifier(Trim(g.Spalte(n))) + " = " + SqlText(wert);
   return "UPDATE " + tabelle + " SET " + setzen + " WHERE `01_Name` = " + SqlText(g.name) + " LIMIT 1";
 }
 
@@ -239,7 +247,7 @@ String Tabelle(const ProgrammDaten& p) {
 int GeraetSatzImportieren(XMLDialogZustand& z, TRichEdit* Info, const std::function<void(const String&)>& Status) {
   const ProgrammDaten p = ProgrammLesen();
   Geraetsatz g;
-  if (!Zerlegen(z.zXMLDatensatz, z.zXMLFelder, g)) return 0;
+  if (!Zerlegen(z.zXMLDatensatz, SpaltenLesen(z.zXMLFelder), g)) return 0;
   const String& name = g.name;
   const String tabelle = p.Hochkomma + p.ObjektTabelle + p.Hochkomma;
   if (!IsPlainIdentifier(p.ObjektTabelle)) throw Exception("Ungültiger Tabellenname: " + p.ObjektTabelle);
@@ -382,13 +390,15 @@ std::vector<Befund> NamenSuchen(const String& tabelle, const Namensspalte& n, co
   std::vector<Befund> befund(namen.size());
   if (namen.empty()) return befund;
   try {
-    String sql = "WITH n (i, name) AS (";
-    for (size_t i = 0; i < namen.size(); ++i)
-      sql += (i ? " UNION ALL SELECT " : "SELECT ") + std::to_string(i) + ", CONVERT(" + SqlText(namen[i]) + " USING " +
-             n.zeichensatz + ") COLLATE " + n.sortierung;
+    // The names as one table of values, turned into the name column's character set and collation
+    // once; the first position of each name among the batch's equal names by a window.
+    String sql = "WITH v (i, name) AS (VALUES ";
+    for (size_t i = 0; i < namen.size(); ++i) sql += (i ? ", (" : "(") + std::to_string(i) + ", " + SqlText(namen[i]) + ")";
+    sql += "), n AS (SELECT i, CONVERT(name USING " + n.zeichensatz + ") COLLATE " + n.sortierung +
+           " AS name FROM v), e AS (SELECT i, name, MIN(i) OVER (PARTITION BY name) AS erste FROM n)";
     const String schutz = IsPlainIdentifier(n.schutz) ? "g." + QuoteIdentifier(n.schutz) : String("''");
-    sql += ") SELECT n.i, g.FELD_ID, " + schutz + ", EXISTS (SELECT 1 FROM n m WHERE m.i < n.i AND m.name = n.name) FROM n " +
-           "LEFT JOIN " + tabelle + " g ON g.`01_Name` = n.name ORDER BY n.i, g.FELD_ID FOR UPDATE";
+    sql += " SELECT e.i, g.FELD_ID, " + schutz + ", e.i <> e.erste FROM e LEFT JOIN " + tabelle +
+           " g ON g.`01_Name` = e.name ORDER BY e.i, g.FELD_ID FOR UPDATE";
     TSQLQuery q;
     q.SQLConnection = Program()->frm1_sqlConnect1;
     q.SQL->Text = sql;
@@ -446,6 +456,8 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
       Lauf.Zusammen && Lauf.Geraete && !Lauf.Frage && IsPlainIdentifier(p.ObjektTabelle) && NamensspalteLesen(p, spalte);
   const String tabelle = zusammen ? Tabelle(p) : String();
   Zeilenpuffer zeilen(Info, zusammen);
+  const auto spaltenListe = SpaltenLesen(z.zXMLFelder);
+  String neuKopf;  // the INSERT's start, the same for every new device of the import
 
   // An imported device, counted once it is written; a full batch is committed and journalled.
   auto zaehlen = [&] {
@@ -581,14 +593,19 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
     const size_t ende = std::min(Saetze.size(), anfang + static_cast<size_t>(stapel::kGroesse));
     // One read of the batch's names tells which devices are new and which are present.
     std::vector<Befund> befund(ende - anfang);
+    // The records split up once, for the read and for their writes.
+    std::vector<Geraetsatz> geraete(zusammen ? ende - anfang : 0);
+    std::vector<char> zerlegt(geraete.size(), 0);
     if (zusammen) {
       std::vector<String> namen;
       std::vector<size_t> wo;
       for (size_t k = anfang; k < ende; ++k) {
-        Geraetsatz g;
+        Geraetsatz& g = geraete[k - anfang];
         const XMLSatz& satz = Saetze[k];
         if (!satz.MitNummern || DateiPipe(1, 1, satz.Text, "!!").empty()) continue;
-        if (!Zerlegen(satz.Nummern + "***" + satz.Text, z.zXMLFelder, g) || g.name.empty()) continue;
+        if (!Zerlegen(satz.Nummern + "***" + satz.Text, spaltenListe, g)) continue;
+        zerlegt[k - anfang] = 1;
+        if (g.name.empty()) continue;
         namen.push_back(g.name);
         wo.push_back(k - anfang);
       }
@@ -619,17 +636,12 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
       zeilen.Zeile(clBlue, "Importiere Daten (" + IntToStr(satz.Zeile) + ")\t: " + satz.Text);
       z.zXMLDatensatz = satz.Nummern + "***" + satz.Text;
       const Befund& b = befund[k - anfang];
-      if (b.art != 0) {
-        Geraetsatz g;
-        bool zerlegt = false;
-        try {
-          zerlegt = Zerlegen(z.zXMLDatensatz, z.zXMLFelder, g);
-        } catch (const std::exception&) {
-          zerlegt = false;
-        }
-        if (zerlegt && b.art == 1) {
+      if (b.art != 0 && zerlegt[k - anfang]) {
+        const Geraetsatz& g = geraete[k - anfang];
+        if (b.art == 1) {
           String werte;
-          const String vorne = "INSERT INTO " + tabelle + " " + NeueSpalten(g) + " VALUES ";
+          if (neuKopf.empty()) neuKopf = "INSERT INTO " + tabelle + " " + NeueSpalten(g) + " VALUES ";
+          const String& vorne = neuKopf;
           try {
             werte = NeueWerte(g);
           } catch (const std::exception&) {
@@ -645,7 +657,7 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
             if (!warten({g.name, std::move(werte), zeilen.Platz(), true, String(), -1, {}})) return anzahl;
             continue;
           }
-        } else if (zerlegt && b.art == 2) {
+        } else if (b.art == 2) {
           // A present device ends as the single step ends it: refused while protected or while
           // overwriting is off, else its fields wait for the batch's UPDATE.
           if (!b.schutz.empty()) {
@@ -661,7 +673,7 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
             std::vector<std::pair<String, String>> literale;
             size_t bytes = 0;
             for (const auto& [n, wert] : g.felder) {
-              literale.emplace_back(QuoteIdentifier(Trim(g.spalten[n])), SqlText(wert));
+              literale.emplace_back(QuoteIdentifier(Trim(g.Spalte(n))), SqlText(wert));
               bytes += literale.back().first.size() + literale.back().second.size() + 48;
             }
             if (static_cast<long long>(kopf.size() + laenge + bytes) > spalte.paket / 2)
