@@ -349,6 +349,7 @@ struct Namensspalte {
   String sortierung;
   long long paket = 0;
   String schutz;
+  bool feldIdSchluessel = false;  // FELD_ID alone is the primary key
 };
 
 // False when unknown (then every device takes the single step).
@@ -358,14 +359,17 @@ bool NamensspalteLesen(const ProgrammDaten& p, Namensspalte& n) {
     q.SQLConnection = Program()->frm1_sqlConnect1;
     q.Open("SELECT CHARACTER_SET_NAME, COLLATION_NAME, @@max_allowed_packet, (SELECT s.COLUMN_NAME FROM "
            "information_schema.COLUMNS s WHERE s.TABLE_SCHEMA = DATABASE() AND s.TABLE_NAME = ? AND "
-           "s.ORDINAL_POSITION = 62) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND "
-           "TABLE_NAME = ? AND COLUMN_NAME = '01_Name'",
-           {TParamValue(p.ObjektTabelle), TParamValue(p.ObjektTabelle)});
+           "s.ORDINAL_POSITION = 62), (SELECT GROUP_CONCAT(k.COLUMN_NAME) FROM information_schema.STATISTICS k "
+           "WHERE k.TABLE_SCHEMA = DATABASE() AND k.TABLE_NAME = ? AND k.INDEX_NAME = 'PRIMARY') "
+           "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND "
+           "COLUMN_NAME = '01_Name'",
+           {TParamValue(p.ObjektTabelle), TParamValue(p.ObjektTabelle), TParamValue(p.ObjektTabelle)});
     if (q.Eof) return false;
     n.zeichensatz = q.Fields[0]->AsString;
     n.sortierung = q.Fields[1]->AsString;
     n.paket = StrToInt64Def(String(q.Fields[2]->AsString), 0);
     n.schutz = q.Fields[3]->AsString;
+    n.feldIdSchluessel = q.Fields[4]->AsString() == "FELD_ID";
     return IsPlainIdentifier(n.zeichensatz) && IsPlainIdentifier(n.sortierung) && n.paket > 0;
   } catch (const std::exception&) {
     return false;
@@ -428,9 +432,6 @@ std::vector<Befund> NamenSuchen(const String& tabelle, const Namensspalte& n, co
   return befund;
 }
 
-// Present devices overwritten per UPDATE of a batch.
-constexpr size_t kAenderungenJeBefehl = 50;
-
 // A statement on the main connection without any report; true when it ran and, unless `zeilen` is
 // negative, changed `zeilen` rows.
 bool Still(const String& sql, long long zeilen) {
@@ -476,6 +477,7 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
     String einzeln;
     long long nummer = -1;
     std::vector<std::pair<String, String>> literale;
+    size_t laenge = 0;
   };
   std::vector<Wartend> wartend;
   String kopf;                  // "INSERT INTO <table> (<columns>) VALUES " of the waiting new devices
@@ -504,42 +506,65 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
     bool weiter = true;
     const size_t aenderungen = wartend.size() - neue;
     String sql;
-    // The present devices in statements of a few: each column's values chosen by the row number
-    // (a CASE over many numbers would cost the server a long search in every row). A statement
-    // that fails rolls back what the others wrote, so that the single steps start from the batch's
-    // state.
+    // The present devices by INSERTs of their row numbers that meet their rows (locked by the
+    // batch's read) and overwrite the columns each device sets, the others keeping their values;
+    // every column of the list is given, so that no column without a default stops the statement.
+    // A statement that fails rolls back what the others wrote, so that the single steps start from
+    // the batch's state.
     bool geschrieben = aenderungen == 0 || Still("SAVEPOINT xml_aenderungen", -1);
     for (size_t a = 0; geschrieben && a < wartend.size();) {
       std::vector<const Wartend*> teil;
-      for (; a < wartend.size() && teil.size() < kAenderungenJeBefehl; ++a)
-        if (!wartend[a].neu) teil.push_back(&wartend[a]);
+      size_t bytes = 0;
+      for (; a < wartend.size() && (teil.empty() || static_cast<long long>(bytes) < spalte.paket / 4); ++a)
+        if (!wartend[a].neu) teil.push_back(&wartend[a]), bytes += wartend[a].laenge;
       if (teil.empty()) break;
-      // Per column the devices that set it, each with its last value for it (as in its own UPDATE,
-      // where the last assignment of a column wins), the columns in the order they come.
-      std::vector<String> spalten;
-      std::unordered_map<String, std::vector<std::pair<long long, const String*>>> faelle;
-      for (const Wartend* w : teil)
-        for (size_t f = 0; f < w->literale.size(); ++f) {
-          const auto& [spalte, wert] = w->literale[f];
-          bool spaeter = false;
-          for (size_t h = f + 1; h < w->literale.size() && !spaeter; ++h) spaeter = w->literale[h].first == spalte;
-          if (spaeter) continue;
-          auto& liste = faelle[spalte];
-          if (liste.empty()) spalten.push_back(spalte);
-          liste.emplace_back(w->nummer, &wert);
+      // Per device its last value of each column it sets (as in its own UPDATE, where the last
+      // assignment of a column wins); per column the devices that set it.
+      const size_t n = spaltenListe->size();
+      std::unordered_map<String, size_t> nr;
+      for (size_t c = 1; c < n; ++c) nr.emplace(QuoteIdentifier(Trim((*spaltenListe)[c])), c);
+      std::vector<std::vector<const String*>> werte(teil.size(), std::vector<const String*>(n, nullptr));
+      std::vector<String> setzer(n);
+      std::vector<size_t> setzerAnzahl(n, 0);
+      // A column named twice in the list would make the statement fail: then the single steps.
+      bool bekannt = spalte.feldIdSchluessel && nr.size() + 1 == n;
+      for (size_t t = 0; t < teil.size() && bekannt; ++t)
+        for (const auto& [name, wert] : teil[t]->literale) {
+          const auto c = nr.find(name);
+          if (c == nr.end()) {
+            bekannt = false;
+            break;
+          }
+          if (!werte[t][c->second]) {
+            setzer[c->second] += (setzerAnzahl[c->second]++ ? ", " : "") + std::to_string(teil[t]->nummer);
+          }
+          werte[t][c->second] = &wert;
         }
-      sql.clear();
-      sql += "UPDATE " + tabelle + " SET ";
-      for (size_t f = 0; f < spalten.size(); ++f) {
-        sql.append(f ? ", " : "").append(spalten[f]).append(" = CASE FELD_ID");
-        for (const auto& [nummer, wert] : faelle[spalten[f]])
-          sql.append(" WHEN ").append(std::to_string(nummer)).append(" THEN ").append(*wert);
-        sql.append(" ELSE ").append(spalten[f]).append(" END");
+      if (!bekannt) {
+        geschrieben = false;
+        break;
       }
-      sql += " WHERE FELD_ID IN (";
-      for (size_t t = 0; t < teil.size(); ++t) sql.append(t ? ", " : "").append(std::to_string(teil[t]->nummer));
-      sql += ")";
-      geschrieben = Still(sql, -1);
+      sql.clear();
+      sql.reserve(bytes + teil.size() * (n * 4 + 16) + 64 * n);
+      sql += "INSERT INTO " + tabelle + " (FELD_ID";
+      for (size_t c = 1; c < setzer.size(); ++c) sql.append(", ").append(QuoteIdentifier(Trim((*spaltenListe)[c])));
+      sql += ") VALUES ";
+      for (size_t t = 0; t < teil.size(); ++t) {
+        sql.append(t ? ", (" : "(").append(std::to_string(teil[t]->nummer));
+        for (size_t c = 1; c < setzer.size(); ++c) sql.append(", ").append(werte[t][c] ? *werte[t][c] : String("''"));
+        sql += ")";
+      }
+      sql += " ON DUPLICATE KEY UPDATE ";
+      bool erste = true;
+      for (size_t c = 1; c < setzer.size(); ++c) {
+        if (setzerAnzahl[c] == 0) continue;
+        const String name = QuoteIdentifier(Trim((*spaltenListe)[c]));
+        sql.append(erste ? "" : ", ").append(name).append(" = ");
+        if (setzerAnzahl[c] == teil.size()) sql.append("VALUES(").append(name).append(")");
+        else sql.append("IF(VALUES(FELD_ID) IN (").append(setzer[c]).append("), VALUES(").append(name).append("), ").append(name).append(")");
+        erste = false;
+      }
+      geschrieben = !erste && Still(sql, -1);
     }
     if (!geschrieben && aenderungen > 0) Still("ROLLBACK TO SAVEPOINT xml_aenderungen", -1);
     if (!geschrieben) {
@@ -654,7 +679,7 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
               if (!schreiben()) return anzahl;
             kopf = vorne;
             if (Lauf.Status) Lauf.Status(" " + (kopf.size() >= 200 ? kopf.substr(0, 200) : (kopf + werte).substr(0, 200)));
-            if (!warten({g.name, std::move(werte), zeilen.Platz(), true, String(), -1, {}})) return anzahl;
+            if (!warten({g.name, std::move(werte), zeilen.Platz(), true, String(), -1, {}, 0})) return anzahl;
             continue;
           }
         } else if (b.art == 2) {
@@ -669,7 +694,7 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
             zeilen.Zeile(clRed, "Status Gerät \t: Gerät >" + g.name + "< ist bereits vorhanden und wird nicht überschrieben.");
             continue;
           }
-          if (!g.felder.empty()) {
+          if (!g.felder.empty() && spalte.feldIdSchluessel) {
             std::vector<std::pair<String, String>> literale;
             size_t bytes = 0;
             for (const auto& [n, wert] : g.felder) {
@@ -680,7 +705,7 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
               if (!schreiben()) return anzahl;
             String einzeln = EinzelAenderung(tabelle, g);
             if (Lauf.Status) Lauf.Status(" " + einzeln.substr(0, std::min<size_t>(einzeln.size(), 200)));
-            Wartend w{g.name, String(), zeilen.Platz(), false, std::move(einzeln), b.nummer, std::move(literale)};
+            Wartend w{g.name, String(), zeilen.Platz(), false, std::move(einzeln), b.nummer, std::move(literale), bytes};
             laenge += bytes;
             if (!warten(std::move(w))) return anzahl;
             continue;
