@@ -33,14 +33,17 @@ constexpr const char* kCDataEnde = "]]>";
 // "<name><![CDATA[value]]></name>", where a "]]>" of the value is split over two sections.
 // The name is not looked at beyond finding its end tag, so any column title will do. False when
 // the line is no such element (a plain value holds no "<" or ">").
-bool ElementLesen(const String& t, String& name, String& wert) {
+bool ElementLesen(std::string_view t, std::string_view& name, String& wert) {
   if (t.size() < 3 || t[0] != '<') return false;
   const size_t e = t.find('>', 1);
   if (e == String::npos || e == 1) return false;
   name = t.substr(1, e - 1);
-  const String ende = "</" + name + ">";
-  if (t.size() < e + 1 + ende.size() || !t.ends_with(ende)) return false;
-  const String inhalt = t.substr(e + 1, t.size() - e - 1 - ende.size());
+  // The end tag "</name>".
+  const size_t endeLaenge = name.size() + 3;
+  if (t.size() < e + 1 + endeLaenge) return false;
+  const std::string_view ende = t.substr(t.size() - endeLaenge);
+  if (ende.substr(0, 2) != "</" || ende.substr(2, name.size()) != name || ende.back() != '>') return false;
+  const std::string_view inhalt = t.substr(e + 1, t.size() - e - 1 - endeLaenge);
   wert.clear();
   if (!inhalt.starts_with(kCDataAnfang)) {
     wert = inhalt;
@@ -98,10 +101,10 @@ bool XMLSaetzeLesen(const std::vector<String>& Zeilen, const XMLKopf& Kopf, std:
   bool drin = false;
   // The lines of the open record: its number line is the last element named FeldID (the export
   // writes it last, so a column titled FeldID before it stays a value).
-  std::vector<std::pair<String, String>> elemente;
+  std::vector<std::pair<std::string_view, String>> elemente;
   size_t letzte = Zeilen.size();
   for (size_t i = 0; i < Zeilen.size(); ++i) {
-    const String t = Trim(Zeilen[i]);
+    const std::string_view t = TrimView(Zeilen[i]);
     if (Zeilen[i].find('\0') != String::npos) return fehler(i, "Nullbyte, die Datei ist keine Textdatei");
     if (!t.empty()) letzte = i;
     if (t == anfang) {
@@ -126,14 +129,16 @@ bool XMLSaetzeLesen(const std::vector<String>& Zeilen, const XMLKopf& Kopf, std:
           satz.MitNummern = true;
           continue;
         }
-        String wert = Trim(Kopf.Sonder ? XMLEntitaetenZurueck(elemente[k].second) : elemente[k].second);
+        const String entitaeten = Kopf.Sonder ? XMLEntitaetenZurueck(elemente[k].second) : String();
+        const std::string_view wert = TrimView(Kopf.Sonder ? entitaeten : elemente[k].second);
         if (wert.empty()) continue;
         // Line breaks inside values travel as the characters 143 and 144.
-        for (char& c : wert) {
-          if (c == '\x8F') c = '\r';
-          else if (c == '\x90') c = '\n';
+        const size_t von = satz.Text.size();
+        satz.Text.append(wert).append("|");
+        for (size_t c = von; c < satz.Text.size(); ++c) {
+          if (satz.Text[c] == '\x8F') satz.Text[c] = '\r';
+          else if (satz.Text[c] == '\x90') satz.Text[c] = '\n';
         }
-        satz.Text += wert + "|";
       }
       continue;
     }
@@ -143,9 +148,10 @@ bool XMLSaetzeLesen(const std::vector<String>& Zeilen, const XMLKopf& Kopf, std:
       continue;
     }
     if (t.empty()) continue;
-    String name, wert;
+    std::string_view name;
+    String wert;
     if (!ElementLesen(t, name, wert)) return fehler(i, "keine Feldzeile (ein Element je Zeile)");
-    elemente.emplace_back(std::move(name), std::move(wert));
+    elemente.emplace_back(name, std::move(wert));
   }
   if (drin) return fehler(Zeilen.size() - 1, "Datei endet innerhalb eines Datensatzes (unvollständig)");
   if (letzte == Zeilen.size() || Trim(Zeilen[letzte]) != "</elemente>")
