@@ -556,6 +556,38 @@ TEST_P(XmlImportTest, KilledImportLeavesWholeBatchesAndTheRerunWritesTheRestOnce
   pruefen(kGeraete);
   EXPECT_NE(Info().find("Gerät >Gerät 1000< ist bereits vorhanden"), String::npos);
   EXPECT_EQ(Info().find("Gerät >Gerät 1001< ist bereits vorhanden"), String::npos);
+
+  // Overwriting the present devices, killed, leaves whole batches overwritten and the rest as it
+  // was; the rerun overwrites them all.
+  Form10->frm10_chk2_Vorhanden->Checked = true;
+  auto ueberschrieben = [&] {
+    TSQLQuery q;
+    q.SQLConnection = c.get();
+    q.Open("SELECT COUNT(*), SUM(`02_F` = 'alt') FROM geraete", {});
+    EXPECT_EQ(q.Fields[0]->AsInteger, kGeraete);
+    return kGeraete - q.Fields[1]->AsInteger;
+  };
+  String alt = "UPDATE geraete SET `02_F` = 'alt'";
+  for (int f = 3; f <= 54; ++f) alt += Format(", `%2.2d_F` = 'alt'", f);
+  Form1->frm1_btn1_dbConnect->Click();
+  ASSERT_FALSE(Form1->frm1_sqlConnect1->Connected);
+  for (const Fall& f : {Fall{1, 0}, Fall{501, 500}, Fall{1100, 1000}}) {
+    Exec(c.get(), alt);
+    EXPECT_TRUE(abbruch::GetoetetBeimSchreiben(f.tot, [&] {
+      Form1->frm1_btn1_dbConnect->Click();
+      importieren();
+    })) << f.tot;
+    EXPECT_EQ(ueberschrieben(), static_cast<int>(f.bleibt)) << f.tot;
+    // The overwritten devices carry all their fields.
+    TSQLQuery q;
+    q.SQLConnection = c.get();
+    q.Open("SELECT COUNT(*) FROM geraete WHERE `02_F` <> 'alt' AND `54_F` = CONCAT(SUBSTRING(`01_Name`, 7), '.54')", {});
+    EXPECT_EQ(q.Fields[0]->AsInteger, static_cast<int>(f.bleibt)) << f.tot;
+  }
+  Form1->frm1_btn1_dbConnect->Click();
+  ASSERT_TRUE(Form1->frm1_sqlConnect1->Connected);
+  importieren();
+  pruefen(kGeraete);
 }
 
 // Imported by batches, every device ends as the single step ends it: a file of new devices, names
