@@ -473,7 +473,7 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
     if (Stapel.Geschrieben() && Lauf.Berichten) Lauf.Berichten();
   };
   // The devices waiting for their write: a new one for the batch's INSERT (its values), a present
-  // one for the batch's UPDATE (its row number, its columns and values, its single UPDATE should
+  // one for the batch's overwrite (its row number, its columns and values, its single UPDATE should
   // the batch's fail), each with the place of its outcome line.
   struct Wartend {
     String name;
@@ -502,10 +502,10 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
       zeilen.Setzen(w.platz, clRed, "Status Gerät \t: Gerät >" + w.name + "< konnte nicht angelegt werden.");
     }
   };
-  // Writes what waits: the present devices by a few UPDATEs, then the new ones by one multi-row
-  // INSERT. Should an UPDATE fail, nothing of them is written and every waiting device is written
-  // alone in file order, as in the single step (a failed UPDATE asks whether to go on). False when
-  // the user stops the import.
+  // Writes what waits: the present devices by one overwriting statement (more should it grow too
+  // long), then the new ones by one multi-row INSERT. Should an overwrite fail, nothing of them is
+  // written and every waiting device is written alone in file order, as in the single step (a
+  // failed UPDATE asks whether to go on). False when the user stops the import.
   auto schreiben = [&]() -> bool {
     if (wartend.empty()) return true;
     Stapel.Oeffnen();
