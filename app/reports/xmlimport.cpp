@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 
 #include "app/foundation/database.h"
@@ -31,14 +33,17 @@ constexpr const char* kCDataEnde = "]]>";
 // "<name><![CDATA[value]]></name>", where a "]]>" of the value is split over two sections.
 // The name is not looked at beyond finding its end tag, so any column title will do. False when
 // the line is no such element (a plain value holds no "<" or ">").
-bool ElementLesen(const String& t, String& name, String& wert) {
+bool ElementLesen(std::string_view t, std::string_view& name, String& wert) {
   if (t.size() < 3 || t[0] != '<') return false;
   const size_t e = t.find('>', 1);
   if (e == String::npos || e == 1) return false;
   name = t.substr(1, e - 1);
-  const String ende = "</" + name + ">";
-  if (t.size() < e + 1 + ende.size() || !t.ends_with(ende)) return false;
-  const String inhalt = t.substr(e + 1, t.size() - e - 1 - ende.size());
+  // The end tag "</name>".
+  const size_t endeLaenge = name.size() + 3;
+  if (t.size() < e + 1 + endeLaenge) return false;
+  const std::string_view ende = t.substr(t.size() - endeLaenge);
+  if (ende.substr(0, 2) != "</" || ende.substr(2, name.size()) != name || ende.back() != '>') return false;
+  const std::string_view inhalt = t.substr(e + 1, t.size() - e - 1 - endeLaenge);
   wert.clear();
   if (!inhalt.starts_with(kCDataAnfang)) {
     wert = inhalt;
@@ -96,10 +101,10 @@ bool XMLSaetzeLesen(const std::vector<String>& Zeilen, const XMLKopf& Kopf, std:
   bool drin = false;
   // The lines of the open record: its number line is the last element named FeldID (the export
   // writes it last, so a column titled FeldID before it stays a value).
-  std::vector<std::pair<String, String>> elemente;
+  std::vector<std::pair<std::string_view, String>> elemente;
   size_t letzte = Zeilen.size();
   for (size_t i = 0; i < Zeilen.size(); ++i) {
-    const String t = Trim(Zeilen[i]);
+    const std::string_view t = TrimView(Zeilen[i]);
     if (Zeilen[i].find('\0') != String::npos) return fehler(i, "Nullbyte, die Datei ist keine Textdatei");
     if (!t.empty()) letzte = i;
     if (t == anfang) {
@@ -124,14 +129,16 @@ bool XMLSaetzeLesen(const std::vector<String>& Zeilen, const XMLKopf& Kopf, std:
           satz.MitNummern = true;
           continue;
         }
-        String wert = Trim(Kopf.Sonder ? XMLEntitaetenZurueck(elemente[k].second) : elemente[k].second);
+        const String entitaeten = Kopf.Sonder ? XMLEntitaetenZurueck(elemente[k].second) : String();
+        const std::string_view wert = TrimView(Kopf.Sonder ? entitaeten : elemente[k].second);
         if (wert.empty()) continue;
         // Line breaks inside values travel as the characters 143 and 144.
-        for (char& c : wert) {
-          if (c == '\x8F') c = '\r';
-          else if (c == '\x90') c = '\n';
+        const size_t von = satz.Text.size();
+        satz.Text.append(wert).append("|");
+        for (size_t c = von; c < satz.Text.size(); ++c) {
+          if (satz.Text[c] == '\x8F') satz.Text[c] = '\r';
+          else if (satz.Text[c] == '\x90') satz.Text[c] = '\n';
         }
-        satz.Text += wert + "|";
       }
       continue;
     }
@@ -141,9 +148,10 @@ bool XMLSaetzeLesen(const std::vector<String>& Zeilen, const XMLKopf& Kopf, std:
       continue;
     }
     if (t.empty()) continue;
-    String name, wert;
+    std::string_view name;
+    String wert;
     if (!ElementLesen(t, name, wert)) return fehler(i, "keine Feldzeile (ein Element je Zeile)");
-    elemente.emplace_back(std::move(name), std::move(wert));
+    elemente.emplace_back(name, std::move(wert));
   }
   if (drin) return fehler(Zeilen.size() - 1, "Datei endet innerhalb eines Datensatzes (unvollständig)");
   if (letzte == Zeilen.size() || Trim(Zeilen[letzte]) != "</elemente>")
@@ -157,20 +165,27 @@ namespace {
 // column number, with the column names of the table after FELD_ID.
 struct Geraetsatz {
   String name;
-  std::vector<String> spalten;
+  std::shared_ptr<const std::vector<String>> spalten;  // shared by the records of an import
   size_t spaltenAnzahl = 0;
   std::vector<std::pair<size_t, String>> felder;
+  const String& Spalte(size_t n) const { return (*spalten)[n]; }
 };
 
-bool Zerlegen(const String& datensatz, const String& feldnamen, Geraetsatz& g) {
+// The column names of the field-name list, as Zerlegen takes them.
+std::shared_ptr<const std::vector<String>> SpaltenLesen(const String& feldnamen) {
+  return std::make_shared<const std::vector<String>>(
+      PipeFelder(feldnamen.substr(std::min(feldnamen.find('|'), feldnamen.size()))));
+}
+
+bool Zerlegen(const String& datensatz, const std::shared_ptr<const std::vector<String>>& spalten, Geraetsatz& g) {
   const size_t trenn = datensatz.find("***|");
   if (trenn == String::npos) return false;
   const String nummernText = datensatz.substr(0, trenn);
   const String satz = datensatz.substr(trenn + 3);
   const String nummern = "|" + StringReplace(nummernText, ";", "|", TReplaceFlags() << rfReplaceAll) + "999|";
   g.name = DateiPipe(1, 1, satz, "!!");
-  g.spalten = PipeFelder(feldnamen.substr(std::min(feldnamen.find('|'), feldnamen.size())));
-  g.spaltenAnzahl = g.spalten.size() > 0 ? g.spalten.size() - 1 : 0;
+  g.spalten = spalten;
+  g.spaltenAnzahl = spalten->size() > 0 ? spalten->size() - 1 : 0;
 
   // The file's values by field number: the entries of the number list up to the first empty one or
   // 999; a number outside the table's columns names no column.
@@ -192,7 +207,7 @@ bool Zerlegen(const String& datensatz, const String& feldnamen, Geraetsatz& g) {
 // The column list "(`a`, `b`, ...)" of a new device's INSERT.
 String NeueSpalten(const Geraetsatz& g) {
   String liste = "(";
-  for (size_t i = 1; i <= g.spaltenAnzahl; ++i) liste += (i > 1 ? ", " : "") + QuoteIdentifier(Trim(g.spalten[i]));
+  for (size_t i = 1; i <= g.spaltenAnzahl; ++i) liste += (i > 1 ? ", " : "") + QuoteIdentifier(Trim(g.Spalte(i)));
   return liste + ")";
 }
 
@@ -211,6 +226,23 @@ String NeueWerte(const Geraetsatz& g) {
   return vals + ")";
 }
 
+// The UPDATE of a present device on its own: the file's fields of the first row of its name.
+String EinzelAenderung(const String& tabelle, const Geraetsatz& g) {
+  String setzen;
+  for (const auto& [n, wert] : g.felder)
+    setzen += (setzen.empty() ? "" : ", ") + QuoteIdentifier(Trim(g.Spalte(n))) + " = " + SqlText(wert);
+  return "UPDATE " + tabelle + " SET " + setzen + " WHERE `01_Name` = " + SqlText(g.name) + " LIMIT 1";
+}
+
+// The question after a failed write of a present device: 0 go on, 99 stop the import.
+int AenderungFrage(const ProgrammDaten& p, const String& name, const String& sql) {
+  String frage = "Ändern des Datensatzes (" + name + ") NICHT erfolgreich.\r\r" +
+                 "Sie finden weitere Informationen in der Statusanzeige.\r\r";
+  if (p.Debug) frage += "\r\rzMaske:\r" + sql;
+  frage += "Wollen Sie den Vorgang fortsetzen?";
+  return kit::Frage(frage, "Sicherheitsabfrage", MB_ICONWARNING, false) ? 0 : 99;
+}
+
 String Tabelle(const ProgrammDaten& p) {
   if (!IsPlainIdentifier(p.ObjektTabelle)) throw Exception("Ungültiger Tabellenname: " + p.ObjektTabelle);
   return p.Hochkomma + p.ObjektTabelle + p.Hochkomma;
@@ -221,7 +253,7 @@ String Tabelle(const ProgrammDaten& p) {
 int GeraetSatzImportieren(XMLDialogZustand& z, TRichEdit* Info, const std::function<void(const String&)>& Status) {
   const ProgrammDaten p = ProgrammLesen();
   Geraetsatz g;
-  if (!Zerlegen(z.zXMLDatensatz, z.zXMLFelder, g)) return 0;
+  if (!Zerlegen(z.zXMLDatensatz, SpaltenLesen(z.zXMLFelder), g)) return 0;
   const String& name = g.name;
   const String tabelle = p.Hochkomma + p.ObjektTabelle + p.Hochkomma;
   if (!IsPlainIdentifier(p.ObjektTabelle)) throw Exception("Ungültiger Tabellenname: " + p.ObjektTabelle);
@@ -234,7 +266,6 @@ int GeraetSatzImportieren(XMLDialogZustand& z, TRichEdit* Info, const std::funct
     Zeile(Info, clRed, "Status Gerät \t: Gerät kann nicht gelesen werden.");
     return 0;
   }
-  const std::vector<String>& spalten = g.spalten;
   const std::vector<std::pair<size_t, String>>& felder = g.felder;
 
   // A device is written whole by one statement: a new one as one INSERT of its defaults and the
@@ -255,10 +286,7 @@ int GeraetSatzImportieren(XMLDialogZustand& z, TRichEdit* Info, const std::funct
       Zeile(Info, clRed, "Status Gerät \t: Gerät >" + name + "< ist bereits vorhanden und wird nicht überschrieben.");
       return 0;
     }
-    String setzen;
-    for (const auto& [n, wert] : felder)
-      setzen += (setzen.empty() ? "" : ", ") + QuoteIdentifier(Trim(spalten[n])) + " = " + SqlText(wert);
-    if (!setzen.empty()) sql = "UPDATE " + tabelle + " SET " + setzen + " WHERE `01_Name` = " + SqlText(name) + " LIMIT 1";
+    if (!felder.empty()) sql = EinzelAenderung(tabelle, g);
   }
   if (!sql.empty()) {
     if (Status) Status(" " + sql.substr(0, std::min<size_t>(sql.size(), 200)));
@@ -267,11 +295,7 @@ int GeraetSatzImportieren(XMLDialogZustand& z, TRichEdit* Info, const std::funct
         Zeile(Info, clRed, "Status Gerät \t: Gerät >" + name + "< konnte nicht angelegt werden.");
         return 0;
       }
-      String frage = "Ändern des Datensatzes (" + name + ") NICHT erfolgreich.\r\r" +
-                     "Sie finden weitere Informationen in der Statusanzeige.\r\r";
-      if (p.Debug) frage += "\r\rzMaske:\r" + sql;
-      frage += "Wollen Sie den Vorgang fortsetzen?";
-      return kit::Frage(frage, "Sicherheitsabfrage", MB_ICONWARNING, false) ? 0 : 99;
+      return AenderungFrage(p, name, sql);
     }
   }
   if (neuesGeraet) z.zBerichte.push_back("Gerät durch XML-Import neu erzeugt. Aktuell: " + name);
@@ -295,10 +319,19 @@ class Zeilenpuffer {
     return z_.size() - 1;
   }
   void Setzen(size_t platz, TColor farbe, const String& text, int leer = 0) { z_[platz] = {leer, farbe, text, true}; }
+  // Gives out the lines before `platz` (those before an outcome that writes to the window itself).
+  void AusgebenBis(size_t platz) {
+    for (; aus_ < platz && aus_ < z_.size(); ++aus_)
+      if (z_[aus_].gesetzt) ::Zeile(info_, z_[aus_].farbe, z_[aus_].text, z_[aus_].leer);
+  }
   void Ausgeben() {
-    for (const Eintrag& e : z_)
-      if (e.gesetzt) ::Zeile(info_, e.farbe, e.text, e.leer);
+    AusgebenBis(z_.size());
     z_.clear();
+    aus_ = 0;
+  }
+  // Drops the lines from `platz` on (the records after a stop of the import).
+  void Verwerfen(size_t platz) {
+    if (platz < z_.size()) z_.resize(platz);
   }
 
  private:
@@ -311,62 +344,109 @@ class Zeilenpuffer {
   TRichEdit* info_;
   bool halten_;
   std::vector<Eintrag> z_;
+  size_t aus_ = 0;
 };
 
-// The character set and collation of the object table's name column and the server's largest
-// statement, read once per import; false when unknown (then every device takes the single step).
-bool NamensspalteLesen(const ProgrammDaten& p, String& zeichensatz, String& sortierung, long long& paket) {
+// What an import needs to know of the object table, read once: the character set and collation of
+// its name column, the server's largest statement and the column the single step reads a device's
+// protection from (the 61st after the first, as it reads the row; "" when the table has fewer).
+struct Namensspalte {
+  String zeichensatz;
+  String sortierung;
+  long long paket = 0;
+  String schutz;
+  bool feldIdSchluessel = false;  // FELD_ID alone is the primary key
+};
+
+// False when unknown (then every device takes the single step).
+bool NamensspalteLesen(const ProgrammDaten& p, Namensspalte& n) {
   try {
     TSQLQuery q;
     q.SQLConnection = Program()->frm1_sqlConnect1;
-    q.Open("SELECT CHARACTER_SET_NAME, COLLATION_NAME, @@max_allowed_packet FROM information_schema.COLUMNS "
-           "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND COLUMN_NAME = '01_Name'",
-           {TParamValue(p.ObjektTabelle)});
+    q.Open("SELECT CHARACTER_SET_NAME, COLLATION_NAME, @@max_allowed_packet, (SELECT s.COLUMN_NAME FROM "
+           "information_schema.COLUMNS s WHERE s.TABLE_SCHEMA = DATABASE() AND s.TABLE_NAME = ? AND "
+           "s.ORDINAL_POSITION = 62), (SELECT GROUP_CONCAT(k.COLUMN_NAME) FROM information_schema.STATISTICS k "
+           "WHERE k.TABLE_SCHEMA = DATABASE() AND k.TABLE_NAME = ? AND k.INDEX_NAME = 'PRIMARY') "
+           "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND "
+           "COLUMN_NAME = '01_Name'",
+           {TParamValue(p.ObjektTabelle), TParamValue(p.ObjektTabelle), TParamValue(p.ObjektTabelle)});
     if (q.Eof) return false;
-    zeichensatz = q.Fields[0]->AsString;
-    sortierung = q.Fields[1]->AsString;
-    paket = StrToInt64Def(String(q.Fields[2]->AsString), 0);
-    return IsPlainIdentifier(zeichensatz) && IsPlainIdentifier(sortierung) && paket > 0;
+    n.zeichensatz = q.Fields[0]->AsString;
+    n.sortierung = q.Fields[1]->AsString;
+    n.paket = StrToInt64Def(String(q.Fields[2]->AsString), 0);
+    n.schutz = q.Fields[3]->AsString;
+    n.feldIdSchluessel = q.Fields[4]->AsString() == "FELD_ID";
+    return IsPlainIdentifier(n.zeichensatz) && IsPlainIdentifier(n.sortierung) && n.paket > 0;
   } catch (const std::exception&) {
     return false;
   }
 }
 
-// Of the names of a batch, those whose device is new: no row of the table has that name, and no
-// earlier name of the batch is the same, both compared as the name column compares (its collation).
-// Positions into `namen`; none when the read fails.
-std::vector<char> NeueNamen(const String& tabelle, const String& zeichensatz, const String& sortierung,
-                            const std::vector<String>& namen) {
-  std::vector<char> neu(namen.size(), 0);
-  if (namen.empty()) return neu;
+// What the batch's read found of a name: 0 nothing known (the device takes the single step),
+// 1 a new device, 2 a present one (its row's number and protection).
+struct Befund {
+  char art = 0;
+  long long nummer = -1;
+  String schutz;
+};
+
+// The batch's names looked up by one locking read: a name that no row of the table has and that
+// no earlier name of the batch repeats, both compared as the name column compares (its collation),
+// is new; one that a row has and no earlier name repeats is present, with the first such row's
+// FELD_ID and protection. The rows found stay locked until the batch's transaction ends, so that
+// their protection cannot change before they are written. Positions into `namen`; nothing known
+// when the read fails.
+std::vector<Befund> NamenSuchen(const String& tabelle, const Namensspalte& n, const std::vector<String>& namen) {
+  std::vector<Befund> befund(namen.size());
+  if (namen.empty()) return befund;
   try {
-    String sql = "WITH n (i, name) AS (";
-    for (size_t i = 0; i < namen.size(); ++i)
-      sql += (i ? " UNION ALL SELECT " : "SELECT ") + std::to_string(i) + ", CONVERT(" + SqlText(namen[i]) + " USING " +
-             zeichensatz + ") COLLATE " + sortierung;
-    sql += ") SELECT i FROM n WHERE NOT EXISTS (SELECT 1 FROM " + tabelle +
-           " g WHERE g.`01_Name` = n.name) AND NOT EXISTS (SELECT 1 FROM n m WHERE m.i < n.i AND m.name = n.name)";
+    // The names as one table of values, turned into the name column's character set and collation
+    // once; the first position of each name among the batch's equal names by a window.
+    String sql = "WITH v (i, name) AS (VALUES ";
+    for (size_t i = 0; i < namen.size(); ++i) sql += (i ? ", (" : "(") + std::to_string(i) + ", " + SqlText(namen[i]) + ")";
+    sql += "), n AS (SELECT i, CONVERT(name USING " + n.zeichensatz + ") COLLATE " + n.sortierung +
+           " AS name FROM v), e AS (SELECT i, name, MIN(i) OVER (PARTITION BY name) AS erste FROM n)";
+    const String schutz = IsPlainIdentifier(n.schutz) ? "g." + QuoteIdentifier(n.schutz) : String("''");
+    sql += " SELECT e.i, g.FELD_ID, " + schutz + ", e.i <> e.erste FROM e LEFT JOIN " + tabelle +
+           " g ON g.`01_Name` = e.name ORDER BY e.i, g.FELD_ID FOR UPDATE";
     TSQLQuery q;
     q.SQLConnection = Program()->frm1_sqlConnect1;
     q.SQL->Text = sql;
     q.Open();
+    size_t vorige = namen.size();
     for (; !q.Eof; q.Next()) {
       const int i = q.Fields[0]->AsInteger;
-      if (i >= 0 && static_cast<size_t>(i) < neu.size()) neu[static_cast<size_t>(i)] = 1;
+      if (i < 0 || static_cast<size_t>(i) >= befund.size() || static_cast<size_t>(i) == vorige) continue;
+      vorige = static_cast<size_t>(i);
+      if (q.Fields[3]->AsInteger != 0) continue;
+      Befund& b = befund[vorige];
+      const String nummer = q.Fields[1]->AsString;
+      if (nummer.empty()) {
+        b.art = 1;
+        continue;
+      }
+      // Protection as the single step reads it from the row record.
+      b.schutz = q.Fields[2]->AsString;
+      std::replace(b.schutz.begin(), b.schutz.end(), '\xA6', '\\');
+      b.schutz = Trim(b.schutz);
+      b.nummer = StrToInt64Def(nummer, -1);
+      b.art = b.nummer >= 0 ? 2 : 0;
     }
   } catch (const std::exception&) {
-    std::fill(neu.begin(), neu.end(), 0);
+    std::fill(befund.begin(), befund.end(), Befund{});
   }
-  return neu;
+  return befund;
 }
 
-// A statement on the main connection without any report; true when it changed `zeilen` rows.
-bool Still(const String& sql, size_t zeilen) {
+// A statement on the main connection without any report; true when it ran and, unless `zeilen` is
+// negative, changed `zeilen` rows.
+bool Still(const String& sql, long long zeilen) {
   try {
     TSQLQuery q;
     q.SQLConnection = Program()->frm1_sqlConnect1;
     q.SQL->Text = sql;
-    return q.ExecSQL() == static_cast<int>(zeilen);
+    const int n = q.ExecSQL();
+    return zeilen < 0 || n == zeilen;
   } catch (const std::exception&) {
     return false;
   }
@@ -378,12 +458,13 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
                          const XMLImportLauf& Lauf, stapel::Transaktion& Stapel, bool& Importiert) {
   int anzahl = 0;
   const ProgrammDaten p = Lauf.Zusammen ? ProgrammLesen() : ProgrammDaten();
-  String zeichensatz, sortierung;
-  long long paket = 0;
-  const bool zusammen = Lauf.Zusammen && Lauf.Geraete && !Lauf.Frage && IsPlainIdentifier(p.ObjektTabelle) &&
-                        NamensspalteLesen(p, zeichensatz, sortierung, paket);
+  Namensspalte spalte;
+  const bool zusammen =
+      Lauf.Zusammen && Lauf.Geraete && !Lauf.Frage && IsPlainIdentifier(p.ObjektTabelle) && NamensspalteLesen(p, spalte);
   const String tabelle = zusammen ? Tabelle(p) : String();
   Zeilenpuffer zeilen(Info, zusammen);
+  const auto spaltenListe = SpaltenLesen(z.zXMLFelder);
+  String neuKopf;  // the INSERT's start, the same for every new device of the import
 
   // An imported device, counted once it is written; a full batch is committed and journalled.
   auto zaehlen = [&] {
@@ -391,55 +472,177 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
     Importiert = true;
     if (Stapel.Geschrieben() && Lauf.Berichten) Lauf.Berichten();
   };
-  // The new devices waiting for their INSERT: name, values, the place of their outcome line.
+  // The devices waiting for their write: a new one for the batch's INSERT (its values), a present
+  // one for the batch's overwrite (its row number, its columns and values, its single UPDATE should
+  // the batch's fail), each with the place of its outcome line.
   struct Wartend {
     String name;
     String werte;
     size_t platz;
+    bool neu;
+    String einzeln;
+    long long nummer = -1;
+    std::vector<std::pair<String, String>> literale;
+    size_t laenge = 0;
   };
   std::vector<Wartend> wartend;
-  String kopf;  // "INSERT INTO <table> (<columns>) VALUES " of the waiting devices
-  size_t laenge = 0;
-  auto schreiben = [&] {
-    if (wartend.empty()) return;
+  String kopf;                  // "INSERT INTO <table> (<columns>) VALUES " of the waiting new devices
+  size_t laenge = 0, neue = 0;
+  // A present device written: its line and count, as the single step ends it.
+  auto geaendert = [&](const Wartend& w) {
+    zeilen.Setzen(w.platz, clBlue, "XML-Gerät >" + w.name + "< importiert.", 1);
+    zaehlen();
+  };
+  auto angelegt = [&](const Wartend& w, bool ok) {
+    if (ok) {
+      zeilen.Setzen(w.platz, clBlue, "XML-Gerät >" + w.name + "< importiert.", 1);
+      z.zBerichte.push_back("Gerät durch XML-Import neu erzeugt. Aktuell: " + w.name);
+      zaehlen();
+    } else {
+      zeilen.Setzen(w.platz, clRed, "Status Gerät \t: Gerät >" + w.name + "< konnte nicht angelegt werden.");
+    }
+  };
+  // Writes what waits: the present devices by one overwriting statement (more should it grow too
+  // long), then the new ones by one multi-row INSERT. Should an overwrite fail, nothing of them is
+  // written and every waiting device is written alone in file order, as in the single step (a
+  // failed UPDATE asks whether to go on). False when the user stops the import.
+  auto schreiben = [&]() -> bool {
+    if (wartend.empty()) return true;
     Stapel.Oeffnen();
+    bool weiter = true;
+    const size_t aenderungen = wartend.size() - neue;
     String sql;
-    sql.reserve(kopf.size() + laenge + 2 * wartend.size());
-    sql += kopf;
-    for (size_t i = 0; i < wartend.size(); ++i) sql.append(i ? ", " : "").append(wartend[i].werte);
-    const bool alle = Still(sql, wartend.size());
-    for (const Wartend& w : wartend) {
-      // After a failed INSERT of all, each device is inserted alone and fails alone, as in the single step.
-      if (alle || DB_TabelleFunktionen(1, p.ObjektTabelle, kopf + w.werte, Info) == 1) {
-        zeilen.Setzen(w.platz, clBlue, "XML-Gerät >" + w.name + "< importiert.", 1);
-        z.zBerichte.push_back("Gerät durch XML-Import neu erzeugt. Aktuell: " + w.name);
-        zaehlen();
-      } else {
-        zeilen.Setzen(w.platz, clRed, "Status Gerät \t: Gerät >" + w.name + "< konnte nicht angelegt werden.");
+    // The present devices by INSERTs of their row numbers that meet their rows (locked by the
+    // batch's read) and overwrite the columns each device sets, the others keeping their values;
+    // every column of the list is given, so that no column without a default stops the statement.
+    // A statement that fails rolls back what the others wrote, so that the single steps start from
+    // the batch's state.
+    bool geschrieben = aenderungen == 0 || Still("SAVEPOINT xml_aenderungen", -1);
+    for (size_t a = 0; geschrieben && a < wartend.size();) {
+      std::vector<const Wartend*> teil;
+      size_t bytes = 0;
+      for (; a < wartend.size() && (teil.empty() || static_cast<long long>(bytes) < spalte.paket / 4); ++a)
+        if (!wartend[a].neu) teil.push_back(&wartend[a]), bytes += wartend[a].laenge;
+      if (teil.empty()) break;
+      // Per device its last value of each column it sets (as in its own UPDATE, where the last
+      // assignment of a column wins); per column the devices that set it.
+      const size_t n = spaltenListe->size();
+      std::unordered_map<String, size_t> nr;
+      for (size_t c = 1; c < n; ++c) nr.emplace(QuoteIdentifier(Trim((*spaltenListe)[c])), c);
+      std::vector<std::vector<const String*>> werte(teil.size(), std::vector<const String*>(n, nullptr));
+      std::vector<String> setzer(n);
+      std::vector<size_t> setzerAnzahl(n, 0);
+      // A column named twice in the list would make the statement fail: then the single steps.
+      bool bekannt = spalte.feldIdSchluessel && nr.size() + 1 == n;
+      for (size_t t = 0; t < teil.size() && bekannt; ++t)
+        for (const auto& [name, wert] : teil[t]->literale) {
+          const auto c = nr.find(name);
+          if (c == nr.end()) {
+            bekannt = false;
+            break;
+          }
+          if (!werte[t][c->second]) {
+            setzer[c->second] += (setzerAnzahl[c->second]++ ? ", " : "") + std::to_string(teil[t]->nummer);
+          }
+          werte[t][c->second] = &wert;
+        }
+      if (!bekannt) {
+        geschrieben = false;
+        break;
+      }
+      sql.clear();
+      sql.reserve(bytes + teil.size() * (n * 4 + 16) + 64 * n);
+      sql += "INSERT INTO " + tabelle + " (FELD_ID";
+      for (size_t c = 1; c < setzer.size(); ++c) sql.append(", ").append(QuoteIdentifier(Trim((*spaltenListe)[c])));
+      sql += ") VALUES ";
+      for (size_t t = 0; t < teil.size(); ++t) {
+        sql.append(t ? ", (" : "(").append(std::to_string(teil[t]->nummer));
+        for (size_t c = 1; c < setzer.size(); ++c) sql.append(", ").append(werte[t][c] ? *werte[t][c] : String("''"));
+        sql += ")";
+      }
+      sql += " ON DUPLICATE KEY UPDATE ";
+      bool erste = true;
+      for (size_t c = 1; c < setzer.size(); ++c) {
+        if (setzerAnzahl[c] == 0) continue;
+        const String name = QuoteIdentifier(Trim((*spaltenListe)[c]));
+        sql.append(erste ? "" : ", ").append(name).append(" = ");
+        if (setzerAnzahl[c] == teil.size()) sql.append("VALUES(").append(name).append(")");
+        else sql.append("IF(VALUES(FELD_ID) IN (").append(setzer[c]).append("), VALUES(").append(name).append("), ").append(name).append(")");
+        erste = false;
+      }
+      geschrieben = !erste && Still(sql, -1);
+    }
+    if (!geschrieben && aenderungen > 0) Still("ROLLBACK TO SAVEPOINT xml_aenderungen", -1);
+    if (!geschrieben) {
+      for (Wartend& w : wartend) {
+        zeilen.AusgebenBis(w.platz);
+        if (w.neu) {
+          angelegt(w, DB_TabelleFunktionen(1, p.ObjektTabelle, kopf + w.werte, Info) == 1);
+        } else if (DB_TabelleFunktionen(1, p.ObjektTabelle, w.einzeln, Info) == 1) {
+          geaendert(w);
+        } else if (AenderungFrage(p, w.name, w.einzeln) == 99) {
+          zeilen.Verwerfen(w.platz);
+          weiter = false;
+          break;
+        }
+      }
+    } else {
+      for (const Wartend& w : wartend)
+        if (!w.neu) geaendert(w);
+      if (neue > 0) {
+        sql.clear();
+        sql.reserve(kopf.size() + laenge + 2 * neue);
+        sql += kopf;
+        bool erste = true;
+        for (const Wartend& w : wartend) {
+          if (!w.neu) continue;
+          sql.append(erste ? "" : ", ").append(w.werte);
+          erste = false;
+        }
+        const bool alle = Still(sql, static_cast<long long>(neue));
+        // After a failed INSERT of all, each device is inserted alone and fails alone, as in the single step.
+        for (const Wartend& w : wartend) {
+          if (!w.neu) continue;
+          if (!alle) zeilen.AusgebenBis(w.platz);
+          angelegt(w, alle || DB_TabelleFunktionen(1, p.ObjektTabelle, kopf + w.werte, Info) == 1);
+        }
       }
     }
     wartend.clear();
-    laenge = 0;
+    laenge = neue = 0;
+    return weiter;
+  };
+  auto warten = [&](Wartend w) {
+    laenge += w.werte.size() + 16;
+    neue += w.neu ? 1 : 0;
+    wartend.push_back(std::move(w));
+    if (static_cast<int>(wartend.size()) >= Stapel.Frei()) return schreiben();
+    return true;
   };
 
   for (size_t anfang = 0; anfang < Saetze.size();) {
     const size_t ende = std::min(Saetze.size(), anfang + static_cast<size_t>(stapel::kGroesse));
-    // One read of the batch's names tells which devices are new.
-    std::vector<char> neu(ende - anfang, 0);
+    // One read of the batch's names tells which devices are new and which are present.
+    std::vector<Befund> befund(ende - anfang);
+    // The records split up once, for the read and for their writes.
+    std::vector<Geraetsatz> geraete(zusammen ? ende - anfang : 0);
+    std::vector<char> zerlegt(geraete.size(), 0);
     if (zusammen) {
       std::vector<String> namen;
       std::vector<size_t> wo;
       for (size_t k = anfang; k < ende; ++k) {
-        Geraetsatz g;
+        Geraetsatz& g = geraete[k - anfang];
         const XMLSatz& satz = Saetze[k];
         if (!satz.MitNummern || DateiPipe(1, 1, satz.Text, "!!").empty()) continue;
-        if (!Zerlegen(satz.Nummern + "***" + satz.Text, z.zXMLFelder, g) || g.name.empty()) continue;
+        if (!Zerlegen(satz.Nummern + "***" + satz.Text, spaltenListe, g)) continue;
+        zerlegt[k - anfang] = 1;
+        if (g.name.empty()) continue;
         namen.push_back(g.name);
         wo.push_back(k - anfang);
       }
       Stapel.Oeffnen();
-      const std::vector<char> gefunden = NeueNamen(tabelle, zeichensatz, sortierung, namen);
-      for (size_t i = 0; i < wo.size(); ++i) neu[wo[i]] = gefunden[i];
+      std::vector<Befund> gefunden = NamenSuchen(tabelle, spalte, namen);
+      for (size_t i = 0; i < wo.size(); ++i) befund[wo[i]] = std::move(gefunden[i]);
     }
     for (size_t k = anfang; k < ende; ++k) {
       const XMLSatz& satz = Saetze[k];
@@ -463,27 +666,59 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
       zeilen.Zeile(clBlue, " ");
       zeilen.Zeile(clBlue, "Importiere Daten (" + IntToStr(satz.Zeile) + ")\t: " + satz.Text);
       z.zXMLDatensatz = satz.Nummern + "***" + satz.Text;
-      if (neu[k - anfang]) {
-        Geraetsatz g;
-        String spalten, werte;
-        try {
-          if (Zerlegen(z.zXMLDatensatz, z.zXMLFelder, g)) spalten = NeueSpalten(g), werte = NeueWerte(g);
-        } catch (const std::exception&) {
-          werte.clear();
-        }
-        if (!werte.empty()) {
-          const String vorne = "INSERT INTO " + tabelle + " " + spalten + " VALUES ";
-          // A statement stays well below the server's limit.
-          if (vorne != kopf || static_cast<long long>(kopf.size() + laenge + werte.size()) > paket / 2) schreiben();
-          kopf = vorne;
-          if (Lauf.Status) Lauf.Status(" " + (kopf.size() >= 200 ? kopf.substr(0, 200) : (kopf + werte).substr(0, 200)));
-          wartend.push_back({g.name, std::move(werte), zeilen.Platz()});
-          laenge += wartend.back().werte.size() + 2;
-          if (static_cast<int>(wartend.size()) >= Stapel.Frei()) schreiben();
-          continue;
+      const Befund& b = befund[k - anfang];
+      if (b.art != 0 && zerlegt[k - anfang]) {
+        const Geraetsatz& g = geraete[k - anfang];
+        if (b.art == 1) {
+          String werte;
+          if (neuKopf.empty()) neuKopf = "INSERT INTO " + tabelle + " " + NeueSpalten(g) + " VALUES ";
+          const String& vorne = neuKopf;
+          try {
+            werte = NeueWerte(g);
+          } catch (const std::exception&) {
+            werte.clear();
+          }
+          if (!werte.empty()) {
+            // A statement stays well below the server's limit.
+            if ((neue > 0 && vorne != kopf) ||
+                static_cast<long long>(kopf.size() + laenge + werte.size()) > spalte.paket / 2)
+              if (!schreiben()) return anzahl;
+            kopf = vorne;
+            if (Lauf.Status) Lauf.Status(" " + (kopf.size() >= 200 ? kopf.substr(0, 200) : (kopf + werte).substr(0, 200)));
+            if (!warten({g.name, std::move(werte), zeilen.Platz(), true, String(), -1, {}, 0})) return anzahl;
+            continue;
+          }
+        } else if (b.art == 2) {
+          // A present device ends as the single step ends it: refused while protected or while
+          // overwriting is off, else its fields wait for the batch's UPDATE.
+          if (!b.schutz.empty()) {
+            zeilen.Zeile(clRed, "Status Gerät \t: Geräteschutz ist aktiviert! Funktion zur Zeit nicht möglich.");
+            zeilen.Zeile(clMaroon, "Status Text  \t: " + b.schutz);
+            continue;
+          }
+          if (!z.oVorhanden) {
+            zeilen.Zeile(clRed, "Status Gerät \t: Gerät >" + g.name + "< ist bereits vorhanden und wird nicht überschrieben.");
+            continue;
+          }
+          if (!g.felder.empty() && spalte.feldIdSchluessel) {
+            std::vector<std::pair<String, String>> literale;
+            size_t bytes = 0;
+            for (const auto& [n, wert] : g.felder) {
+              literale.emplace_back(QuoteIdentifier(Trim(g.Spalte(n))), SqlText(wert));
+              bytes += literale.back().first.size() + literale.back().second.size() + 48;
+            }
+            if (static_cast<long long>(kopf.size() + laenge + bytes) > spalte.paket / 2)
+              if (!schreiben()) return anzahl;
+            String einzeln = EinzelAenderung(tabelle, g);
+            if (Lauf.Status) Lauf.Status(" " + einzeln.substr(0, std::min<size_t>(einzeln.size(), 200)));
+            Wartend w{g.name, String(), zeilen.Platz(), false, std::move(einzeln), b.nummer, std::move(literale), bytes};
+            laenge += bytes;
+            if (!warten(std::move(w))) return anzahl;
+            continue;
+          }
         }
       }
-      schreiben();
+      if (!schreiben()) return anzahl;
       zeilen.Ausgeben();
       if (Lauf.Geraete) Stapel.Oeffnen();
       const int ergebnis = Lauf.Einzeln ? Lauf.Einzeln() : 0;
@@ -491,7 +726,7 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
       if (ergebnis == -1) zaehlen();
       if (ergebnis == 99) return anzahl;
     }
-    schreiben();
+    if (!schreiben()) return anzahl;
     zeilen.Ausgeben();
     anfang = ende;
   }

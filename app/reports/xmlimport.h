@@ -73,11 +73,14 @@ struct XMLImportLauf {
 // Imports the records in file order: a record without field numbers or name is passed over with
 // its line in Info, every other one is shown in Info and taken by Lauf.Einzeln; the imported devices
 // are counted (the result), each counted after it is written, Stapel committing its batches.
-// With Lauf.Zusammen the devices of a batch are looked up by one read first: a device it finds new
-// (no row of that name, no earlier device of the batch whose name the name column's collation takes
-// for the same) waits and is inserted with the others of its batch by one multi-row INSERT (one
-// INSERT per device when that fails); any other device takes Lauf.Einzeln after what waits is
-// written. Each device ends as the single step would end it: the same lines in Info in the same
+// With Lauf.Zusammen the devices of a batch are looked up by one locking read first (names compared
+// as the name column's collation compares them): a device it finds new (no row of that name, no
+// earlier device of the batch of the same name) waits and is inserted with the others of its batch
+// by one multi-row INSERT (one INSERT per device when that fails); a present one (no earlier device
+// of the batch of the same name) is refused while protected or while overwriting is off, else its
+// fields wait and are written with the others of its batch by one UPDATE (when that fails, every
+// waiting device is written alone in file order, a failed UPDATE asking whether to go on); any
+// other device takes Lauf.Einzeln after what waits is written. Each device ends as the single step would end it: the same lines in Info in the same
 // order, the same journal entries, the same count; Info gets a batch's lines once it is written.
 // Importiert tells whether a device was imported; a step that gives 99 ends the run.
 int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z, TRichEdit* Info,

@@ -556,6 +556,38 @@ TEST_P(XmlImportTest, KilledImportLeavesWholeBatchesAndTheRerunWritesTheRestOnce
   pruefen(kGeraete);
   EXPECT_NE(Info().find("Gerät >Gerät 1000< ist bereits vorhanden"), String::npos);
   EXPECT_EQ(Info().find("Gerät >Gerät 1001< ist bereits vorhanden"), String::npos);
+
+  // Overwriting the present devices, killed, leaves whole batches overwritten and the rest as it
+  // was; the rerun overwrites them all.
+  Form10->frm10_chk2_Vorhanden->Checked = true;
+  auto ueberschrieben = [&] {
+    TSQLQuery q;
+    q.SQLConnection = c.get();
+    q.Open("SELECT COUNT(*), SUM(`02_F` = 'alt') FROM geraete", {});
+    EXPECT_EQ(q.Fields[0]->AsInteger, kGeraete);
+    return kGeraete - q.Fields[1]->AsInteger;
+  };
+  String alt = "UPDATE geraete SET `02_F` = 'alt'";
+  for (int f = 3; f <= 54; ++f) alt += Format(", `%2.2d_F` = 'alt'", f);
+  Form1->frm1_btn1_dbConnect->Click();
+  ASSERT_FALSE(Form1->frm1_sqlConnect1->Connected);
+  for (const Fall& f : {Fall{1, 0}, Fall{501, 500}, Fall{1100, 1000}}) {
+    Exec(c.get(), alt);
+    EXPECT_TRUE(abbruch::GetoetetBeimSchreiben(f.tot, [&] {
+      Form1->frm1_btn1_dbConnect->Click();
+      importieren();
+    })) << f.tot;
+    EXPECT_EQ(ueberschrieben(), static_cast<int>(f.bleibt)) << f.tot;
+    // The overwritten devices carry all their fields.
+    TSQLQuery q;
+    q.SQLConnection = c.get();
+    q.Open("SELECT COUNT(*) FROM geraete WHERE `02_F` <> 'alt' AND `54_F` = CONCAT(SUBSTRING(`01_Name`, 7), '.54')", {});
+    EXPECT_EQ(q.Fields[0]->AsInteger, static_cast<int>(f.bleibt)) << f.tot;
+  }
+  Form1->frm1_btn1_dbConnect->Click();
+  ASSERT_TRUE(Form1->frm1_sqlConnect1->Connected);
+  importieren();
+  pruefen(kGeraete);
 }
 
 // Imported by batches, every device ends as the single step ends it: a file of new devices, names
@@ -614,6 +646,75 @@ TEST_P(XmlImportBatchTest, BatchesEndEachDeviceAsTheSingleStep) {
   EXPECT_NE(zusammen.info.find("Gerät >Zu lang< konnte nicht angelegt werden."), String::npos);
   EXPECT_NE(zusammen.info.find("XML-Gerät >Neu 4< importiert."), String::npos);
   EXPECT_NE(zusammen.journal.find("Aktuell: Neu 3"), std::string::npos);
+}
+
+// Overwriting present devices by batches ends each as the single step does: the protected one
+// refused, the present ones updated in the fields each names (not the same for all), a name
+// repeated in the batch updated again, and an UPDATE that
+// fails (a value too long for its column) asks whether to go on: going on writes the rest, stopping
+// leaves the devices after it unwritten, both as one device at a time.
+TEST_P(XmlImportBatchTest, OverwritingByBatchesEndsEachDeviceAsTheSingleStep) {
+  auto c = XmlImportRoot();
+  auto geraet = [](const std::string& name, const std::string& typ) {
+    return "   <gerät>\r\n      <Name><![CDATA[" + name + "]]></Name>\r\n      <Typ>" + typ +
+           "</Typ>\r\n      <FeldID>1;" + (name == "Alt" ? "3" : "2") + ";</FeldID>\r\n   </gerät>\r\n";
+  };
+  auto datei = [&](bool lang) {
+    std::string inhalt = Kopf();
+    for (const char* n : {"Neu 1", "Alt", "Geschützt", "Gross", "Neu 2", "ALT", "Neu 3"})
+      inhalt += geraet(n, std::string(n) == "Gross" ? std::string(lang ? 70000 : 10, 'x') : std::string("T-") + n);
+    Datei("vorhanden.xml", inhalt + "</elemente>\r\n");
+  };
+  Form10->frm10_chk2_Vorhanden->Checked = true;
+  const String journal = Form1->zBerichtePfad + "Bericht_2_Gerätedaten.txt";
+  struct Lauf {
+    std::vector<String> rows;
+    String info;
+    std::string journal;
+  };
+  // weiter: the failed UPDATE is answered with going on; stopping; -1 no value too long.
+  auto lauf = [&](bool einzeln, int weiter) {
+    Exec(c.get(), "DELETE FROM geraete");
+    Exec(c.get(), "INSERT INTO geraete (`01_Name`, `02_F`, `03_F`) VALUES ('alt', 'alt', 'bleibt'), ('Gross', 'klein', '')");
+    Exec(c.get(), "INSERT INTO geraete (`01_Name`, SCHUTZ) VALUES ('Geschützt', 'Systemschutz')");
+    std::filesystem::remove(ToSystemPath(journal));
+    Form10->frm10_rtf2_Info->Clear();
+    Form10->frm10_chk2_Abfrage->Checked = einzeln;
+    H()->Answer(IDYES, "Wollen Sie jetzt die XML Datei importieren?");
+    for (int i = 0; einzeln && i < 4; ++i) H()->Answer(IDYES, "Wollen Sie den XML-Datensatz (Gerät) importieren?");
+    if (weiter >= 0) H()->Answer(weiter ? IDYES : IDNO, "Ändern des Datensatzes (Gross) NICHT erfolgreich.");
+    for (int i = 0; einzeln && weiter && i < 3; ++i) H()->Answer(IDYES, "Wollen Sie den XML-Datensatz (Gerät) importieren?");
+    H()->Answer(IDNO, weiter < 0 ? "6 Daten" : weiter ? "5 Daten aus der XML-Datei importiert." : "2 Daten aus der XML-Datei importiert.");
+    H()->Answer(IDOK, "Sie müssen nach Beenden dieses Dialoges");
+    Importieren();
+    EXPECT_TRUE(H()->ScriptDone()) << einzeln << weiter;
+    const String info = Info();
+    return Lauf{Geraete(), info.substr(info.find("Importiere Daten")), Lesen(journal)};
+  };
+  datei(true);
+  for (const bool weiter : {true, false}) {
+    const Lauf zusammen = lauf(false, weiter);
+    const Lauf einzeln = lauf(true, weiter);
+    EXPECT_EQ(zusammen.rows, einzeln.rows) << weiter;
+    EXPECT_EQ(zusammen.info, einzeln.info) << weiter;
+    EXPECT_EQ(zusammen.journal, einzeln.journal) << weiter;
+    ASSERT_EQ(zusammen.rows.size(), weiter ? 6u : 4u) << weiter;
+    EXPECT_TRUE(zusammen.rows[0].starts_with(weiter ? "|ALT|T-ALT|T-Alt|" : "|Alt|alt|T-Alt|")) << zusammen.rows[0];
+    EXPECT_TRUE(zusammen.rows[1].starts_with("|Geschützt||"));
+    EXPECT_TRUE(zusammen.rows[2].starts_with("|Gross|klein|"));
+    EXPECT_NE(zusammen.info.find("Status Text  \t: Systemschutz"), String::npos);
+    EXPECT_EQ(zusammen.info.find("Neu 2") != String::npos, weiter);
+  }
+  // Without the value too long every present device is written by the batch.
+  datei(false);
+  const Lauf zusammen = lauf(false, -1);
+  const Lauf einzeln = lauf(true, -1);
+  EXPECT_EQ(zusammen.rows, einzeln.rows);
+  EXPECT_EQ(zusammen.info, einzeln.info);
+  EXPECT_EQ(zusammen.journal, einzeln.journal);
+  ASSERT_EQ(zusammen.rows.size(), 6u);
+  EXPECT_TRUE(zusammen.rows[0].starts_with("|ALT|T-ALT|T-Alt|")) << zusammen.rows[0];
+  EXPECT_TRUE(zusammen.rows[2].starts_with("|Gross|xxxxxxxxxx||")) << zusammen.rows[2];
 }
 
 std::string Art(const testing::TestParamInfo<bool>& i) { return i.param ? "Zusammen" : "Einzeln"; }
