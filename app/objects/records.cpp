@@ -583,3 +583,82 @@ std::vector<char> objekte::NeueEintragen(const std::vector<String>& Saetze, std:
   }
   return ok;
 }
+
+std::vector<String> objekte::StapelLoeschen(const std::vector<String>& Saetze, std::vector<String>& Berichte) {
+  ProgramWindow& f = F();
+  std::vector<String> ergebnis(Saetze.size());
+  Berichte.assign(Saetze.size(), String());
+  // A record written alone, as a single delete of the move does it: guarded by the lock the list showed.
+  auto einzeln = [&](size_t r) {
+    std::vector<String> zeilen;
+    const objekte::Sperrstand sperre{true, DateiPipe(1, 61, Saetze[r], "")};
+    ergebnis[r] = DatenAktuell(151, 0, Saetze[r], "", sperre, zeilen);
+    if (!zeilen.empty()) Berichte[r] = zeilen.back();
+  };
+  std::vector<String> namen(Saetze.size());
+  for (size_t r = 0; r < Saetze.size(); ++r) namen[r] = DateiPipe(1, 1, Saetze[r], "!!");
+  std::vector<long long> ids(Saetze.size(), -1);
+  bool gelesen = false;
+  if (!Saetze.empty() && DatenbankVerbunden() && IsPlainIdentifier(f.zObjektTabelle)) {
+    try {
+      TSQLConnection* c = f.frm1_sqlConnect1;
+      const String tabelle = QuoteIdentifier(f.zObjektTabelle);
+      String sql = "SELECT FELD_ID, `01_Name`, COALESCE(`SCHUTZ`, '') FROM " + tabelle + " WHERE `01_Name` IN (";
+      for (size_t r = 0; r < namen.size(); ++r) sql += (r ? ", " : "") + EscapeLiteral(c, namen[r]);
+      sql += ") ORDER BY FELD_ID FOR UPDATE";
+      // The rows found by their stored names; a record takes the first row of its name not taken yet.
+      std::unordered_map<String, std::vector<std::pair<long long, String>>> zeilen;
+      {
+        TSQLQuery q;
+        q.SQLConnection = c;
+        q.SQL->Text = sql;
+        q.Open();
+        for (; !q.Eof; q.Next())
+          zeilen[q.Fields[1]->AsString].emplace_back(StrToInt64Def(String(q.Fields[0]->AsString), -1),
+                                                     q.Fields[2]->AsString);
+      }
+      std::unordered_map<String, size_t> genommen;
+      const String benutzer = kit::Benutzer(), computer = kit::Computer();
+      String liste;
+      size_t anzahl = 0;
+      for (size_t r = 0; r < Saetze.size(); ++r) {
+        const auto it = zeilen.find(namen[r]);
+        size_t& n = genommen[namen[r]];
+        if (it == zeilen.end() || n >= it->second.size() || it->second[n].first < 0) continue;
+        const auto& [id, schutz] = it->second[n++];
+        if (!(Trim(schutz).empty() || objekte::EigeneSperre(schutz, benutzer, computer))) {
+          ergebnis[r] = "gesperrt";
+          continue;
+        }
+        ids[r] = id;
+        liste += (anzahl++ ? ", " : "") + std::to_string(id);
+      }
+      if (anzahl > 0) {
+        TSQLQuery q;
+        q.SQLConnection = c;
+        q.SQL->Text = "DELETE FROM " + tabelle + " WHERE FELD_ID IN (" + liste + ")";
+        q.ExecSQL(true);
+      }
+      gelesen = true;
+    } catch (const vcl::EHeadlessScript&) {
+      throw;
+    } catch (const std::exception&) {
+      gelesen = false;
+    }
+  }
+  for (size_t r = 0; r < Saetze.size(); ++r) {
+    if (!gelesen || (ids[r] < 0 && ergebnis[r].empty())) {
+      // Not found by its stored name (or the batch's read failed): the single delete decides.
+      ergebnis[r].clear();
+      einzeln(r);
+      continue;
+    }
+    if (ids[r] < 0) continue;
+    std::vector<String> zeilen;
+    Zeigen(namen[r], Saetze[r]);
+    Nachher(151, Saetze[r], namen[r], &zeilen);
+    Berichte[r] = zeilen.back();
+    ergebnis[r] = "ok";
+  }
+  return ergebnis;
+}

@@ -37,6 +37,13 @@ namespace objekte {
 // `Berichte`); true per inserted record. Nothing is written when the INSERT fails (all false):
 // the caller then writes each record alone.
 std::vector<char> NeueEintragen(const std::vector<String>& Saetze, std::vector<String>& Berichte);
+// Mode 151 of a bulk write for one batch of records (a move), in the batch's open transaction: one
+// read of the batch's rows by name FOR UPDATE and one DELETE of those whose lock lets this
+// workstation delete them, by key. Per record the outcome DatenAktuell(151) with the lock the list
+// showed gives ("ok", "gesperrt", ...), and in `Berichte` at its place the journal line of a
+// deleted one. A record whose row the read does not find by its stored name, or a batch whose read
+// fails, is deleted alone.
+std::vector<String> StapelLoeschen(const std::vector<String>& Saetze, std::vector<String>& Berichte);
 }  // namespace objekte
 
 namespace objekte {

@@ -318,15 +318,19 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
         mandanten::OffenSchreiben(datei, f.zDBName, offen);
         mandanten::Verschiebeschritt(mandanten::Verschiebepunkt::kOffenGeschrieben);
         std::vector<String> zeilen, berichte;
+        // The batch's rows read at once FOR UPDATE and those free for this workstation deleted by
+        // key; a device another workstation locked since the list was loaded stays.
+        stapel.Oeffnen();
+        const std::vector<String> stapelsaetze(saetze.begin() + anfang, saetze.begin() + ende);
+        std::vector<String> geloescht;
+        const std::vector<String> ergebnisse = objekte::StapelLoeschen(stapelsaetze, geloescht);
         for (size_t i = anfang; i < ende; ++i) {
           const String& satz = saetze[i];
-          stapel.Oeffnen();
-          // The lock as the list shows it: the delete applies only while the row still holds it.
-          const objekte::Sperrstand sperre{true, DateiPipe(1, geraete::kFelder, satz, "")};
-          const String ergebnis = DatenAktuell(151, 0, satz, "", sperre, berichte);
+          const String& ergebnis = ergebnisse[i - anfang];
           if (ergebnis == "gesperrt") gesperrt.push_back(satz);
           if (ergebnis != "ok") continue;
           zeilen.push_back(offen[i - anfang]);
+          if (!geloescht[i - anfang].empty()) berichte.push_back(geloescht[i - anfang]);
           berichte.push_back("Mandantenverwaltung - " + f.zObjektEinzahl +
                              " gelöscht. Aktuell: " + DateiPipe(1, 1, satz, "!!"));
           stapel.Geschrieben();
