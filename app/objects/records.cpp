@@ -323,10 +323,32 @@ String Namenspruefung(int nummer, const String& eingabe) {
   return name;
 }
 
+// What follows a record of mode 150 or 151 written or deleted: the field grid's colour, the
+// journal line (into `berichte` when given), the record in the list row of its name.
+void Nachher(int modus, const String& rec, const String& name, std::vector<String>* berichte) {
+  ProgramWindow& f = F();
+  GeraeteReiter& reiter = objekte::Reiter();
+  Application->ProcessMessages();
+  DB_TabelleFunktionen(0, "", "", f.StatusLog());
+  if (reiter.frm1_grdGeraet->FixedColor() != farbe::kBlassgruen) {
+    reiter.frm1_grdGeraet->FixedColor = farbe::kBlassgruen;
+    objekte::Host().FeldeingabeVerbergen();
+  }
+  const String bericht = String("Gerät ") + (modus == 150 ? "geändert" : "gelöscht") + " (" + f.zObjektEinzahl +
+                         ": " + name + ")    PC: " + f.ComputerCaption();
+  if (berichte) berichte->push_back(bericht);
+  else BerichtFunktion(3, 2, bericht);
+  // The written record goes into the list row of that name; without such a row the list stays.
+  const int zeile = Finden(name);
+  if (zeile > 0) {
+    Liste()->Cells[0][zeile] = rec;
+    Liste()->Repaint();
+  }
+}
+
 String Schreiben(int modus, const String& rec, const String& name, bool neu, const objekte::Sperrstand* gelesen,
                  std::vector<String>* berichte) {
   ProgramWindow& f = F();
-  GeraeteReiter& reiter = objekte::Reiter();
   const String gespeichert = Speicherform(rec);
   const String pc = f.ComputerCaption();
   if (modus == 150 || modus == 151) {
@@ -359,22 +381,7 @@ String Schreiben(int modus, const String& rec, const String& name, bool neu, con
               "Sie finden weitere Informationen im Datenbank Logbuch.");
       return "not ok";
     }
-    Application->ProcessMessages();
-    DB_TabelleFunktionen(0, "", "", f.StatusLog());
-    if (reiter.frm1_grdGeraet->FixedColor() != farbe::kBlassgruen) {
-      reiter.frm1_grdGeraet->FixedColor = farbe::kBlassgruen;
-      objekte::Host().FeldeingabeVerbergen();
-    }
-    const String bericht = String("Gerät ") + (modus == 150 ? "geändert" : "gelöscht") + " (" + f.zObjektEinzahl +
-                           ": " + name + ")    PC: " + pc;
-    if (berichte) berichte->push_back(bericht);
-    else BerichtFunktion(3, 2, bericht);
-    // The written record goes into the list row of that name; without such a row the list stays.
-    const int zeile = Finden(name);
-    if (zeile > 0) {
-      Liste()->Cells[0][zeile] = rec;
-      Liste()->Repaint();
-    }
+    Nachher(modus, rec, name, berichte);
     return "ok";
   }
   if (!objekte::DatenbankVerbunden()) {
@@ -407,6 +414,19 @@ bool objekte::DatenbankVerbunden() { return F().Connected(); }
 
 namespace {
 
+// The record a write of mode 150 or 151 takes shows on the device tab (once, at the end of a run).
+void Zeigen(const String& name, const String& rec) {
+  if (Lauf* l = LaufJetzt().get()) {
+    l->anzeigen = true;
+    l->name = name;
+    l->satz = rec;
+    return;
+  }
+  GeraeteReiter& reiter = objekte::Reiter();
+  reiter.frm1_lblGeraet->Caption = name;
+  reiter.frm1_grdGeraet->Cells[1][0] = rec;
+}
+
 String Aktuell(int Modus, int Nummer, const String& Name, const String& Text, const objekte::Sperrstand* Gelesen,
               std::vector<String>* Berichte) {
   ProgramWindow& f = F();
@@ -416,16 +436,7 @@ String Aktuell(int Modus, int Nummer, const String& Name, const String& Text, co
     String name;
     if (schreiben) {
       name = DateiPipe(1, 1, Name, "!!");
-      if (Modus == 150 || Modus == 151) {
-        if (Lauf* l = LaufJetzt().get()) {
-          l->anzeigen = true;
-          l->name = name;
-          l->satz = Name;
-        } else {
-          reiter.frm1_lblGeraet->Caption = name;
-          reiter.frm1_grdGeraet->Cells[1][0] = Name;
-        }
-      }
+      if (Modus == 150 || Modus == 151) Zeigen(name, Name);
     } else {
       name = Name.empty() ? String(reiter.frm1_lblGeraet->Caption()) : Name;
     }
@@ -505,4 +516,149 @@ String DatenAktuell(int Modus, int Nummer, const String& Name, const String& Tex
 String DatenAktuell(int Modus, int Nummer, const String& Name, const String& Text, const objekte::Sperrstand& Gelesen,
                     std::vector<String>& Berichte) {
   return Aktuell(Modus, Nummer, Name, Text, &Gelesen, &Berichte);
+}
+
+std::vector<char> objekte::NeueEintragen(const std::vector<String>& Saetze, std::vector<String>& Berichte) {
+  std::vector<char> ok(Saetze.size(), 0);
+  ProgramWindow& f = F();
+  if (Saetze.empty() || !DatenbankVerbunden() || !IsPlainIdentifier(f.zObjektTabelle)) return ok;
+  try {
+    // The data columns in table order (as the single write reads them), without the key FELD_ID.
+    const String tabelle = QuoteIdentifier(f.zObjektTabelle);
+    std::vector<String> spalten;
+    {
+      TSQLQuery q;
+      q.SQLConnection = f.frm1_sqlConnect1;
+      q.SQL->Text = "SELECT * FROM " + tabelle + " LIMIT 0";
+      q.Open();
+      for (int i = 0; i < q.FieldCount; ++i) {
+        String n = q.Fields[i]->FieldName;
+        std::replace(n.begin(), n.end(), '\xA6', '\\');
+        n = Trim(n);
+        if (i == 0 && SameText(n, "FELD_ID")) continue;
+        spalten.push_back(n);
+      }
+    }
+    if (spalten.empty() || spalten.size() > 98) return ok;
+    String sql = "INSERT INTO " + tabelle + " (";
+    for (size_t k = 0; k < spalten.size(); ++k)
+      sql += (k ? ", " : "") + (IsPlainIdentifier(spalten[k]) ? spalten[k] : QuoteIdentifier(spalten[k]));
+    sql += ") VALUES ";
+    sql.reserve(sql.size() + Saetze.size() * (Saetze[0].size() + 4 * spalten.size()));
+    TSQLConnection* c = f.frm1_sqlConnect1;
+    for (size_t r = 0; r < Saetze.size(); ++r) {
+      const String gespeichert = Speicherform(Saetze[r]);
+      // The fields of "|v1|...|vn|" (a text after the last "|" is one more), as the single write takes them.
+      if (gespeichert.empty() || gespeichert[0] != '|') return ok;
+      size_t p = 0, felder = 0;
+      sql += r ? ", (" : "(";
+      while (true) {
+        const size_t q = gespeichert.find('|', p + 1);
+        if (q == String::npos) break;
+        if (felder++) sql += ", ";
+        sql += EscapeLiteral(c, Trim(gespeichert.substr(p + 1, q - p - 1)));
+        p = q;
+      }
+      if (!Trim(gespeichert.substr(p + 1)).empty()) {
+        if (felder++) sql += ", ";
+        sql += EscapeLiteral(c, Trim(gespeichert.substr(p + 1)));
+      }
+      if (felder != spalten.size()) return ok;
+      sql += ")";
+    }
+    TSQLQuery q;
+    q.SQLConnection = c;
+    q.SQL->Text = sql;
+    if (q.ExecSQL(true) != static_cast<int>(Saetze.size())) return ok;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
+  } catch (const std::exception&) {
+    return ok;
+  }
+  for (size_t r = 0; r < Saetze.size(); ++r) {
+    const String name = DateiPipe(1, 1, Saetze[r], "!!");
+    Zeigen(name, Saetze[r]);
+    Nachher(150, Saetze[r], name, &Berichte);
+    ok[r] = 1;
+  }
+  return ok;
+}
+
+std::vector<String> objekte::StapelLoeschen(const std::vector<String>& Saetze, std::vector<String>& Berichte) {
+  ProgramWindow& f = F();
+  std::vector<String> ergebnis(Saetze.size());
+  Berichte.assign(Saetze.size(), String());
+  // A record written alone, as a single delete of the move does it: guarded by the lock the list showed.
+  auto einzeln = [&](size_t r) {
+    std::vector<String> zeilen;
+    const objekte::Sperrstand sperre{true, DateiPipe(1, 61, Saetze[r], "")};
+    ergebnis[r] = DatenAktuell(151, 0, Saetze[r], "", sperre, zeilen);
+    if (!zeilen.empty()) Berichte[r] = zeilen.back();
+  };
+  std::vector<String> namen(Saetze.size());
+  for (size_t r = 0; r < Saetze.size(); ++r) namen[r] = DateiPipe(1, 1, Saetze[r], "!!");
+  std::vector<long long> ids(Saetze.size(), -1);
+  bool gelesen = false;
+  if (!Saetze.empty() && DatenbankVerbunden() && IsPlainIdentifier(f.zObjektTabelle)) {
+    try {
+      TSQLConnection* c = f.frm1_sqlConnect1;
+      const String tabelle = QuoteIdentifier(f.zObjektTabelle);
+      String sql = "SELECT FELD_ID, `01_Name`, COALESCE(`SCHUTZ`, '') FROM " + tabelle + " WHERE `01_Name` IN (";
+      for (size_t r = 0; r < namen.size(); ++r) sql += (r ? ", " : "") + EscapeLiteral(c, namen[r]);
+      sql += ") ORDER BY FELD_ID FOR UPDATE";
+      // The rows found by their stored names; a record takes the first row of its name not taken yet.
+      std::unordered_map<String, std::vector<std::pair<long long, String>>> zeilen;
+      {
+        TSQLQuery q;
+        q.SQLConnection = c;
+        q.SQL->Text = sql;
+        q.Open();
+        for (; !q.Eof; q.Next())
+          zeilen[q.Fields[1]->AsString].emplace_back(StrToInt64Def(String(q.Fields[0]->AsString), -1),
+                                                     q.Fields[2]->AsString);
+      }
+      std::unordered_map<String, size_t> genommen;
+      const String benutzer = kit::Benutzer(), computer = kit::Computer();
+      String liste;
+      size_t anzahl = 0;
+      for (size_t r = 0; r < Saetze.size(); ++r) {
+        const auto it = zeilen.find(namen[r]);
+        size_t& n = genommen[namen[r]];
+        if (it == zeilen.end() || n >= it->second.size() || it->second[n].first < 0) continue;
+        const auto& [id, schutz] = it->second[n++];
+        if (!(Trim(schutz).empty() || objekte::EigeneSperre(schutz, benutzer, computer))) {
+          ergebnis[r] = "gesperrt";
+          continue;
+        }
+        ids[r] = id;
+        liste += (anzahl++ ? ", " : "") + std::to_string(id);
+      }
+      if (anzahl > 0) {
+        TSQLQuery q;
+        q.SQLConnection = c;
+        q.SQL->Text = "DELETE FROM " + tabelle + " WHERE FELD_ID IN (" + liste + ")";
+        q.ExecSQL(true);
+      }
+      gelesen = true;
+    } catch (const vcl::EHeadlessScript&) {
+      throw;
+    } catch (const std::exception&) {
+      gelesen = false;
+    }
+  }
+  for (size_t r = 0; r < Saetze.size(); ++r) {
+    if (!gelesen || (ids[r] < 0 && ergebnis[r].empty())) {
+      // Not found by its stored name (or the batch's read failed): the single delete decides.
+      ergebnis[r].clear();
+      einzeln(r);
+      continue;
+    }
+    if (ids[r] < 0) continue;
+    std::vector<String> zeilen;
+    Zeigen(namen[r], Saetze[r]);
+    Nachher(151, Saetze[r], namen[r], &zeilen);
+    Berichte[r] = zeilen.back();
+    ergebnis[r] = "ok";
+  }
+  return ergebnis;
 }

@@ -31,6 +31,22 @@ String DatenAktuell(int Modus, int Nummer, const String& Name, const String& Tex
                     std::vector<String>& Berichte);
 
 namespace objekte {
+// Mode 150 of a bulk write for records whose devices the caller found missing in its batch's read
+// (under the read's locks, in the batch's transaction): one multi-row INSERT of them all. Each
+// inserted record ends as DatenAktuell(150) ends it (the list row, the journal line in
+// `Berichte`); true per inserted record. Nothing is written when the INSERT fails (all false):
+// the caller then writes each record alone.
+std::vector<char> NeueEintragen(const std::vector<String>& Saetze, std::vector<String>& Berichte);
+// Mode 151 of a bulk write for one batch of records (a move), in the batch's open transaction: one
+// read of the batch's rows by name FOR UPDATE and one DELETE of those whose lock lets this
+// workstation delete them, by key. Per record the outcome DatenAktuell(151) with the lock the list
+// showed gives ("ok", "gesperrt", ...), and in `Berichte` at its place the journal line of a
+// deleted one. A record whose row the read does not find by its stored name, or a batch whose read
+// fails, is deleted alone.
+std::vector<String> StapelLoeschen(const std::vector<String>& Saetze, std::vector<String>& Berichte);
+}  // namespace objekte
+
+namespace objekte {
 // A bulk write's run of modes 150 and 151 (a hand-over or a move of thousands of devices). While it
 // lives, the list row of a written record is found through an index of the device list's names,
 // built at the first look-up, instead of a search through the list per record; and the device

@@ -82,6 +82,69 @@ String FremdeSperre(TForm1& f, const objekte::Sperrstand& s) {
   return schutz;
 }
 
+// The character set and collation of the object table's name column ("" when unknown): a batch's
+// names are compared as that column compares them.
+std::pair<String, String> Namensspalte(TForm1& f) {
+  try {
+    TSQLQuery q;
+    q.SQLConnection = f.frm1_sqlConnect1;
+    q.Open("SELECT CHARACTER_SET_NAME, COLLATION_NAME FROM information_schema.COLUMNS "
+           "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND COLUMN_NAME = '01_Name'",
+           {TParamValue(f.zObjektTabelle)});
+    if (q.Eof) return {};
+    const String zeichensatz = q.Fields[0]->AsString, sortierung = q.Fields[1]->AsString;
+    if (!IsPlainIdentifier(zeichensatz) || !IsPlainIdentifier(sortierung)) return {};
+    return {zeichensatz, sortierung};
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+// What one read of a batch's names found for each name: the row of that name (the first, as a
+// single look-up finds it) with its lock text, and whether an earlier name of the batch is the same.
+struct Vorgefunden {
+  objekte::Sperrstand sperre;
+  bool doppelt = false;
+};
+
+// Reads the batch's names at once in the open batch transaction, the rows found (and the gaps of
+// the names missing) held FOR UPDATE until the commit, so that no other workstation takes or adds
+// one of them before the batch is written. Names compare as the name column compares. False when
+// the read fails.
+bool StapelLesen(TForm1& f, const std::pair<String, String>& spalte, const std::vector<String>& namen,
+                 std::vector<Vorgefunden>& gefunden) {
+  gefunden.assign(namen.size(), Vorgefunden());
+  if (namen.empty()) return true;
+  try {
+    const String art = " USING " + spalte.first + ") COLLATE " + spalte.second;
+    String sql = "WITH n (i, name) AS (";
+    for (size_t i = 0; i < namen.size(); ++i)
+      sql += (i ? " UNION ALL SELECT " : "SELECT ") + std::to_string(i) + ", CONVERT(" +
+             EscapeLiteral(f.frm1_sqlConnect1, namen[i]) + art;
+    sql += ") SELECT n.i, MIN(n.i) OVER (PARTITION BY n.name), g.FELD_ID, COALESCE(g.`SCHUTZ`, '') FROM n LEFT JOIN " +
+           QuoteIdentifier(f.zObjektTabelle) + " g ON g.`01_Name` = n.name ORDER BY n.i, g.FELD_ID FOR UPDATE";
+    TSQLQuery q;
+    q.SQLConnection = f.frm1_sqlConnect1;
+    q.SQL->Text = sql;
+    q.Open();
+    std::vector<char> gesehen(namen.size(), 0);
+    for (; !q.Eof; q.Next()) {
+      const int i = q.Fields[0]->AsInteger;
+      if (i < 0 || static_cast<size_t>(i) >= namen.size() || gesehen[i]) continue;
+      gesehen[i] = 1;
+      Vorgefunden& g = gefunden[i];
+      g.doppelt = q.Fields[1]->AsInteger != i;
+      g.sperre.Da = !q.Fields[2]->IsNull;
+      if (g.sperre.Da) g.sperre.Text = q.Fields[3]->AsString;
+    }
+    return std::all_of(gesehen.begin(), gesehen.end(), [](char c) { return c != 0; });
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 // Settles a side file of a move left behind in this tenant (see mandanten::OffenKlaeren). Returns the
 // database of a side file that stays unsettled ("" when there is none): one of another tenant, or of
 // this one while it is not connected.
@@ -255,15 +318,19 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
         mandanten::OffenSchreiben(datei, f.zDBName, offen);
         mandanten::Verschiebeschritt(mandanten::Verschiebepunkt::kOffenGeschrieben);
         std::vector<String> zeilen, berichte;
+        // The batch's rows read at once FOR UPDATE and those free for this workstation deleted by
+        // key; a device another workstation locked since the list was loaded stays.
+        stapel.Oeffnen();
+        const std::vector<String> stapelsaetze(saetze.begin() + anfang, saetze.begin() + ende);
+        std::vector<String> geloescht;
+        const std::vector<String> ergebnisse = objekte::StapelLoeschen(stapelsaetze, geloescht);
         for (size_t i = anfang; i < ende; ++i) {
           const String& satz = saetze[i];
-          stapel.Oeffnen();
-          // The lock as the list shows it: the delete applies only while the row still holds it.
-          const objekte::Sperrstand sperre{true, DateiPipe(1, geraete::kFelder, satz, "")};
-          const String ergebnis = DatenAktuell(151, 0, satz, "", sperre, berichte);
+          const String& ergebnis = ergebnisse[i - anfang];
           if (ergebnis == "gesperrt") gesperrt.push_back(satz);
           if (ergebnis != "ok") continue;
           zeilen.push_back(offen[i - anfang]);
+          if (!geloescht[i - anfang].empty()) berichte.push_back(geloescht[i - anfang]);
           berichte.push_back("Mandantenverwaltung - " + f.zObjektEinzahl +
                              " gelöscht. Aktuell: " + DateiPipe(1, 1, satz, "!!"));
           stapel.Geschrieben();
@@ -404,8 +471,76 @@ void MandantenTab::Einfuegen() {
     BerichteAnhaengen(2, berichte);
     berichte.clear();
   };
+  // One device written alone: its lock read (unless the batch's read gave it), a device another
+  // workstation edits here left out and counted as failed.
+  auto einzeln = [&](const String& name, const String& satz, const objekte::Sperrstand* gelesen) {
+    stapel.Oeffnen();
+    String ergebnis;
+    if (f.Connected()) {
+      const objekte::Sperrstand sperre = gelesen ? *gelesen : SperreLesen(f, name);
+      if (!FremdeSperre(f, sperre).empty()) {
+        ++fehler;
+        return;
+      }
+      ergebnis = DatenAktuell(150, 0, satz, "eintragen", sperre, berichte);
+    } else {
+      ergebnis = DatenAktuell(150, 0, satz, "eintragen");
+    }
+    if (ergebnis != "ok") {
+      ++fehler;
+      return;
+    }
+    ++eingefuegt;
+    if (stapel.Geschrieben()) berichten();
+  };
+  // The batch's names are read at once (FOR UPDATE): a device missing here waits and the missing
+  // ones are inserted by one statement; a present one is written alone with the lock the read
+  // gave, one another workstation edits is left out; a name the batch holds twice is written alone
+  // after what waits, as a second write of that device.
+  const std::pair<String, String> namensspalte = f.Connected() ? Namensspalte(f) : std::pair<String, String>();
+  const bool zusammen = !namensspalte.first.empty() && IsPlainIdentifier(f.zObjektTabelle);
   {
     const objekte::Schreiblauf lauf;
+    struct Eintrag {
+      String name, satz;
+    };
+    std::vector<Eintrag> stapelweise;
+    auto abarbeiten = [&] {
+      std::vector<String> namen;
+      namen.reserve(stapelweise.size());
+      for (const Eintrag& e : stapelweise) namen.push_back(e.name);
+      std::vector<Vorgefunden> gefunden;
+      stapel.Oeffnen();
+      const bool gelesen = zusammen && stapel.Offen() && StapelLesen(f, namensspalte, namen, gefunden);
+      std::vector<size_t> neu, danach;
+      for (size_t k = 0; k < stapelweise.size(); ++k) {
+        if (!gelesen) {
+          einzeln(stapelweise[k].name, stapelweise[k].satz, nullptr);
+        } else if (gefunden[k].doppelt) {
+          danach.push_back(k);
+        } else if (!gefunden[k].sperre.Da) {
+          neu.push_back(k);
+        } else {
+          einzeln(stapelweise[k].name, stapelweise[k].satz, &gefunden[k].sperre);
+        }
+      }
+      if (!neu.empty()) {
+        std::vector<String> saetze;
+        saetze.reserve(neu.size());
+        for (size_t k : neu) saetze.push_back(stapelweise[k].satz);
+        const std::vector<char> ok = objekte::NeueEintragen(saetze, berichte);
+        for (size_t j = 0; j < neu.size(); ++j) {
+          if (!ok[j]) {
+            einzeln(stapelweise[neu[j]].name, stapelweise[neu[j]].satz, &gefunden[neu[j]].sperre);
+            continue;
+          }
+          ++eingefuegt;
+          if (stapel.Geschrieben()) berichten();
+        }
+      }
+      for (size_t k : danach) einzeln(stapelweise[k].name, stapelweise[k].satz, nullptr);
+      stapelweise.clear();
+    };
     for (const String& zeile : zeilen) {
       Application->ProcessMessages();
       if (zeile.empty() || zeile[0] != '|') continue;
@@ -419,25 +554,11 @@ void MandantenTab::Einfuegen() {
       // edits in this tenant is not overwritten.
       if (DateiPipe(1, geraete::kFelder, satz, "").find(geraete::kBearbeitet) != String::npos)
         satz = DateiPipe(2, geraete::kFelder, satz, "");
-      stapel.Oeffnen();
-      String ergebnis;
-      if (f.Connected()) {
-        const objekte::Sperrstand sperre = SperreLesen(f, name);
-        if (!FremdeSperre(f, sperre).empty()) {
-          ++fehler;
-          continue;
-        }
-        ergebnis = DatenAktuell(150, 0, satz, "eintragen", sperre, berichte);
-      } else {
-        ergebnis = DatenAktuell(150, 0, satz, "eintragen");
-      }
-      if (ergebnis != "ok") {
-        ++fehler;
-        continue;
-      }
-      ++eingefuegt;
-      if (stapel.Geschrieben()) berichten();
+      stapelweise.push_back({name, std::move(satz)});
+      // A batch holds what the open transaction still takes, so that its commit ends the batch.
+      if (static_cast<int>(stapelweise.size()) >= (zusammen ? stapel.Frei() : 1)) abarbeiten();
     }
+    abarbeiten();
   }
   stapel.Abschliessen();
   berichten();

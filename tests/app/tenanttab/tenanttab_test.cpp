@@ -333,6 +333,30 @@ TEST_F(TenantTest, HandOverCarriesLineBreaksSkipsTheSystemEntryAndDeletesTheFile
   Form1->frm1_btnM3_AktuellClick(nullptr);
 }
 
+// Names the name column takes for the same (letter case) in a tenant without the unique name key:
+// a name the file holds twice ends as one device with the later record, a name that differs from
+// a present device only in case overwrites that device; no row is added twice.
+TEST_F(TenantTest, InsertionTakesNamesAsTheNameColumnComparesThem) {
+  mandanten::UebergabeSchreiben(
+      Uebergabe(), {mandanten::UebergabeZeile(Geraet({{1, "Gleich-1"}, {3, "erst"}})),
+                    mandanten::UebergabeZeile(Geraet({{1, "Neu-1"}, {3, "neu"}})),
+                    mandanten::UebergabeZeile(Geraet({{1, "GLEICH-1"}, {3, "dann"}})),
+                    mandanten::UebergabeZeile(Geraet({{1, "pc-a"}, {3, "anders"}}))});
+  H()->Answer(IDYES, "eintragen!?");
+  H()->DefaultBoxAnswer = IDOK;
+  Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
+  Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
+  auto c = testdb::RootConnection(objtest::DbName());
+  TSQLQuery q;
+  q.SQLConnection = c.get();
+  q.Open("SELECT `01_Name`, `03_InventarNr` FROM geraete WHERE `01_Name` IN ('gleich-1', 'pc-a', 'neu-1') "
+         "ORDER BY `01_Name`", {});
+  std::vector<std::pair<String, String>> zeilen;
+  for (; !q.Eof; q.Next()) zeilen.emplace_back(q.Fields[0]->AsString, q.Fields[1]->AsString);
+  EXPECT_EQ(zeilen, (std::vector<std::pair<String, String>>{{"GLEICH-1", "dann"}, {"Neu-1", "neu"}, {"pc-a", "anders"}}));
+  EXPECT_FALSE(FileExists(Uebergabe()));
+}
+
 TEST_F(TenantTest, MoveDeletesOnlyWhatItHandedOverAndRefusesWithoutTheProvisionRight) {
   Form1->frm1_btn1_AktuellClick(nullptr);
   // Without right 42 the provision is refused and nothing is deleted.
