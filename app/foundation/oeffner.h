@@ -90,8 +90,9 @@ struct Formularoeffner {
   // Starts one cycle of the client thread; ends a running cycle and waits for it (the window closes).
   std::function<void()> KlientenZyklus;
   std::function<void()> KlientenZyklusBeenden;
-  // The program update of type 1 (install), 3 (download all), 4 (download announced), 5 (check).
-  std::function<bool(int Typ)> ProgrammUpdate;
+  // The program update of type 1 (install), 3 (download all), 4 (download announced), 5 (check);
+  // `Start` for the program start's calls, which pass over a missing list or update server quietly.
+  std::function<bool(int Typ, bool Start)> ProgrammUpdate;
   // The help-desk link: mode 1 starts the program, 2 and 3 load the orders for `Name`.
   std::function<String(int Modus, const String& Name)> QuarvoZizoVezu;
 };

@@ -111,7 +111,7 @@ void HilfeBefehleBinden(TForm1& f) {
       f.frm1_tabAuswahl->ActivePageIndex = 0;
       f.frm1_lblInfoText->Caption = "Prüfe Online auf Updates...";
       Application->ProcessMessages();
-      if (Oeffner().ProgrammUpdate && Oeffner().ProgrammUpdate(5)) {
+      if (Oeffner().ProgrammUpdate && Oeffner().ProgrammUpdate(5, false)) {
         f.frm1_panUpdate->Tag = 0;
         f.frm1_panUpdateClick(f.frm1_panUpdate);
       } else {
@@ -122,7 +122,7 @@ void HilfeBefehleBinden(TForm1& f) {
   // Downloads every file of the update list after a question (the program update, type 3).
   Binden(f, "frm1_MenuHilfe_AutoUpdate", [](TObject*) {
     RunGuarded("TForm1::frm1_MenuHilfe_AutoUpdateClick()", [&] {
-      if (Oeffner().ProgrammUpdate) Oeffner().ProgrammUpdate(3);
+      if (Oeffner().ProgrammUpdate) Oeffner().ProgrammUpdate(3, false);
     });
   });
   Binden(f, "frm1_MenuHilfe_Information", [&f](TObject*) {

@@ -129,7 +129,7 @@ void TForm1::frm1_panUpdateClick(TObject*) {
       frm1_panUpdate->Visible = false;
     } else if (Oeffner().ProgrammUpdate) {
       // The download empties the hint and hides the panel itself.
-      Oeffner().ProgrammUpdate(4);
+      Oeffner().ProgrammUpdate(4, false);
     }
   });
 }

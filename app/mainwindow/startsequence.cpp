@@ -133,11 +133,11 @@ bool StartTeil1(TForm1& f) {
 
   if (!f.oNoUpdate) {
     if (Oeffner().ProgrammUpdate) {
-      Oeffner().ProgrammUpdate(1);
+      Oeffner().ProgrammUpdate(1, true);
       Application->ProcessMessages();
       if (f.oUpdateWeb) {
         f.frm1_lblInfoText->Caption = "Prüfe Online auf Updates...";
-        Oeffner().ProgrammUpdate(5);
+        Oeffner().ProgrammUpdate(5, true);
       }
     }
     // With Tag 1 the update panel shows itself only when an online check left a list of updates.

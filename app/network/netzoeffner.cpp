@@ -61,6 +61,6 @@ void NetzOeffnerEintragen() {
   Formularoeffner& o = Oeffner();
   o.KlientenZyklus = [] { ZyklusStarten(); };
   o.KlientenZyklusBeenden = [] { ZyklusBeenden(); };
-  o.ProgrammUpdate = [](int Typ) { return update::ProgrammUpdate(Typ); };
+  o.ProgrammUpdate = [](int Typ, bool Start) { return update::ProgrammUpdate(Typ, Start); };
   o.QuarvoZizoVezu = [](int Modus, const String& Name) { return QuarvoZizoVezu(Modus, Name); };
 }

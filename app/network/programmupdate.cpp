@@ -340,16 +340,16 @@ bool LadenGeprueft(const Server& S, const String& Name, const String& Ziel, Stri
   return gut;
 }
 
-bool ProgrammUpdate(int Typ) {
+bool ProgrammUpdate(int Typ, bool Start) {
   ProgramWindow* p = Program();
   if (!p) return false;
   try {
     const String listenPfad = p->zProgPfad + kListe;
     const Server server = ServerLesen(p->zProgPfad);
     // Without an update server of the installation the start skips the check.
-    if (Typ == 5 && !server.Gueltig) return false;
-    // The start's installation and check pass over a missing list quietly; the downloads say so.
-    if ((Typ == 1 || Typ == 5) && !FileExists(listenPfad)) return false;
+    if (Start && Typ == 5 && !server.Gueltig) return false;
+    // The start's installation and check pass over a missing list quietly; the menu's calls say so.
+    if (Start && !FileExists(listenPfad)) return false;
     if (!ListeVorhanden(listenPfad)) return false;
     Screen->Cursor = crHourGlass;
     const std::vector<String> liste = DateiZeilen(listenPfad);

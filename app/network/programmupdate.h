@@ -61,7 +61,10 @@ bool LadenGeprueft(const Server& S, const String& Name, const String& Ziel, Stri
                    bool SignaturBehalten = true);
 
 // The function of the four types (see above). Type 1 returns true when it ran, type 5 when at
-// least one newer file was announced, types 3 and 4 false.
-bool ProgrammUpdate(int Typ);
+// least one newer file was announced, types 3 and 4 false. The program start's calls (`Start`)
+// pass over a missing update list, and the check over a missing update server, without a word: a
+// workstation without them starts without a message. Called from the menu, a missing list and a
+// check that cannot load the version file are reported.
+bool ProgrammUpdate(int Typ, bool Start = false);
 
 }  // namespace update

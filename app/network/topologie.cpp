@@ -339,10 +339,11 @@ void TForm24::GelaendeBauen() {
   frm24_clb4_Schrank = Typliste(this, s, "frm24_clb4_Schrank", {"Schränke:"}, 5, 5, 190, 220);
   frm24_clb4_Schrank->Style = lbOwnerDrawFixed;
   frm24_clb4_Schrank->ItemHeight = 16;
-  frm24_img4_AlleSetzen1 = Bild(this, s, "frm24_img4_AlleSetzen1", 58, "Aktiviert alle Bereiche", 155, 228);
-  frm24_img4_AlleLoeschen1 = Bild(this, s, "frm24_img4_AlleLoeschen1", 61, "Deaktiviert alle Bereiche (bis auf den 1.Bereich)", 175, 228);
+  // The check-all pictures and the list of racks without a plan end left of the plan.
+  frm24_img4_AlleSetzen1 = Bild(this, s, "frm24_img4_AlleSetzen1", 58, "Aktiviert alle Bereiche", 145, 228);
+  frm24_img4_AlleLoeschen1 = Bild(this, s, "frm24_img4_AlleLoeschen1", 61, "Deaktiviert alle Bereiche (bis auf den 1.Bereich)", 165, 228);
   frm24_lbl4_20 = Label(this, s, "frm24_lbl4_20", "Schränke ohne Standortplan:", 5, 250, 190);
-  frm24_lb4_OhnePlan = Neu<TListBox>(this, s, "frm24_lb4_OhnePlan", 5, 268, 190, 80);
+  frm24_lb4_OhnePlan = Neu<TListBox>(this, s, "frm24_lb4_OhnePlan", 5, 268, 182, 80);
   frm24_btn4_Information = Knopf(this, s, "frm24_btn4_Information", "In&formation", 5, 352, 190);
   frm24_pro4_Balken = Neu<TProgressBar>(this, s, "frm24_pro4_Balken", 5, 380, 190, 12);
   frm24_pro4_Balken->Visible = false;

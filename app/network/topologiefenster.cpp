@@ -214,7 +214,7 @@ void TForm24::FormResize(TObject*) {
   frm24_lbl2_Grafik->Width = w - 290;
   // The site plan's rack list starts below its count label "Schrankauswahl (n):", 17 pixels lower
   // than the layout has it; its button "Akt. Liste" stands beside the check-all images.
-  frm24_clb4_Schrank->Height = H - 297;
+  frm24_clb4_Schrank->Height = H - 300;
   frm24_btn4_AktSchrank->Top = H - 276;
   frm24_img4_AlleSetzen1->Top = H - 272;
   frm24_img4_AlleLoeschen1->Top = H - 272;
@@ -240,6 +240,8 @@ void TForm24::FormResize(TObject*) {
   frm24_lbl4_Grafik->Width = w - 435;
   frm24_lbl4_51->Top = H - 35;
   frm24_lbl4_Schrank->Top = H - 35;
+  // The rack's name starts after its caption "Schrank:" as wide as that is drawn.
+  frm24_lbl4_Schrank->Left = frm24_lbl4_51->Left + frm24_lbl4_51->Width + 4;
   frm24_lbl4_Schrank->Width = w - 435;
   frm24_grd3_Schrank->Height = H - 90;
   frm24_grd3_Schrank->Width = w - 145;

@@ -207,25 +207,26 @@ void TForm7::Bauen() {
        "frm7_grp1_Schrank", "Schränke", "frm7_clb1_OptSchraenke", "frm7_img1_FelderAlleS", "frm7_img1_FelderLoeS",
        {"doppelte Schränke", "doppelte Inventarnummern", "fehlende Standortpläne", "fehlende Etagenpläne",
         "fehlende Schrankfotos", "fehlende AK-Komponenten"},
-       272, 10},
+       220, 10},
       {&frm7_grp1_Kompos, &frm7_clb1_OptKompos, &frm7_img1_FelderAlleA, &frm7_img1_FelderLoeA, "frm7_grp1_Kompos",
        "Aktive Komponenten", "frm7_clb1_OptKompos", "frm7_img1_FelderAlleA", "frm7_img1_FelderLoeA",
        {"doppelte Komponenten", "doppelte Inventarnummern", "leere Komponenten"},
-       532, 10},
+       428, 10},
       {&frm7_grp1_Netz, &frm7_clb1_OptNetze, &frm7_img1_FelderAlleN, &frm7_img1_FelderLoeN, "frm7_grp1_Netz",
        "Netz / Leitungen", "frm7_clb1_OptNetze", "frm7_img1_FelderAlleN", "frm7_img1_FelderLoeN",
        {"fehlende Leitungsangaben", "fehlende Schrankangabe", "fehlende Panelangabe", "fehlende Portangabe",
         "fehlerhafte Schrankangabe", "fehlerhafte Panelangabe"},
        12, 200},
   };
+  // The three groups of the first row stay left of the help picture at the window's least width.
   for (const auto& g : gruppen) {
-    *g.box = bau::Neu<TGroupBox>(this, p, g.boxName, g.x, g.y, 250, 180);
+    *g.box = bau::Neu<TGroupBox>(this, p, g.boxName, g.x, g.y, 200, 180);
     (*g.box)->Caption = g.titel;
-    *g.liste = bau::Neu<TCheckListBox>(this, *g.box, g.listName, 10, 20, 200, 150);
+    *g.liste = bau::Neu<TCheckListBox>(this, *g.box, g.listName, 10, 20, 160, 150);
     (*g.liste)->Items->Add("     Prüfen auf...");
     for (const char* t : g.punkte) (*g.liste)->Items->Add(t);
-    *g.alle = Bild(this, *g.box, g.alleName, "Aktiviert alle Bereiche", 220, 20, 63);
-    *g.loe = Bild(this, *g.box, g.loeName, "Deaktiviert alle Bereiche (bis auf den 1.Bereich)", 220, 44, 64);
+    *g.alle = Bild(this, *g.box, g.alleName, "Aktiviert alle Bereiche", 174, 20, 63);
+    *g.loe = Bild(this, *g.box, g.loeName, "Deaktiviert alle Bereiche (bis auf den 1.Bereich)", 174, 44, 64);
   }
   frm7_img1_Optionen = Bild(this, p, "frm7_img1_Optionen", "Optionen einstellen", 272, 210, 91);
   frm7_chk1_Optionen = bau::Neu<TCheckListBox>(this, p, "frm7_chk1_Optionen", 296, 210, 330, 80);
@@ -519,8 +520,20 @@ void TForm7::FormResize(TObject*) {
     frm7_img1_Hilfe->Left = rechts;
     frm7_grd2_Pseudo->Top = frm7_trv2_Ergebnis->Top + frm7_trv2_Ergebnis->Height + 2;
     frm7_grd2_Pseudo->Width = frm7_trv2_Ergebnis->Width;
-    frm7_pan1_Info->Width = frm7_tabAuswahl->Width - 40;
-    for (int i = 0; i < frm7_pan1_Info->ControlCount; ++i) frm7_pan1_Info->Controls[i]->Width = frm7_pan1_Info->Width - 20;
+    // The notice stands below the groups across the page; on a page too low for it, it stands beside
+    // the lines group under the start button, which moves up below the options list.
+    const int seiteHoehe = frm7_tabPruefung->ClientHeight > 0 ? frm7_tabPruefung->ClientHeight : frm7_tabAuswahl->Height - 34;
+    // There the long notice takes three lines, its lines closer together.
+    const bool daneben = seiteHoehe < 395 + 76 + 4;
+    frm7_btn1_Starten->Top = daneben ? 294 : 350;
+    const int infoLinks = daneben ? frm7_grp1_Netz->Left + frm7_grp1_Netz->Width + 8 : 12;
+    frm7_pan1_Info->SetBounds(infoLinks, daneben ? 322 : 395, frm7_tabAuswahl->Width - 28 - infoLinks, daneben ? 84 : 76);
+    for (int i = 0; i < frm7_pan1_Info->ControlCount; ++i) {
+      TControl* c = frm7_pan1_Info->Controls[i];
+      c->Width = frm7_pan1_Info->Width - 20;
+      c->Top = (daneben ? 6 + 16 * i : 6 + 18 * i);
+    }
+    if (frm7_pan1_Info->ControlCount == 3) frm7_pan1_Info->Controls[2]->Height = daneben ? 42 : 28;
     frm7_btnBeenden->Left = frm7_tabAuswahl->Left + frm7_tabAuswahl->Width - frm7_btnBeenden->Width;
   });
 }

@@ -47,8 +47,10 @@ TLabel* Schrift(TForm5* f, TWinControl* p, const char* name, const char* text, i
 
 using suchbau::Knopf;
 
+// The options of the first page stand in a column right of the two lists, as wide as the page
+// leaves them at the window's least width.
 TCheckBox* Kasten(TForm5* f, TWinControl* p, const char* name, const char* text, int x, int y) {
-  auto* c = bau::Neu<TCheckBox>(f, p, name, x, y, 330, 17);
+  auto* c = bau::Neu<TCheckBox>(f, p, name, x, y, 224, 17);
   c->Caption = text;
   return c;
 }
@@ -121,31 +123,36 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
 
 void TForm5::SeiteNullBauen() {
   TTabSheet* p = frm5_tabGeraetFile;
-  frm5_lbl1_Felder = Schrift(this, p, "frm5_lbl1_Felder", "Felder für die Templatevorlage:", 16, 12);
-  frm5_clb1_Felder = bau::Neu<TCheckListBox>(this, p, "frm5_clb1_Felder", 16, 30, 280, 290);
+  frm5_lbl1_Felder = Schrift(this, p, "frm5_lbl1_Felder", "Felder für die Templatevorlage:", 16, 12, 230);
+  // The two titles keep their room: sized to their text they end a pixel short of it on screen.
+  frm5_lbl1_Felder->AutoSize = false;
+  frm5_lbl1_Felder->Width = 230;
+  frm5_clb1_Felder = bau::Neu<TCheckListBox>(this, p, "frm5_clb1_Felder", 16, 30, 230, 290);
   frm5_clb1_Felder->HeaderBackgroundColor = farbe::kRauchweiss;
   frm5_clb1_Felder->HeaderColor = clNavy;
-  frm5_img1_FelderAlle = Bild(this, p, "frm5_img1_FelderAlle", "Alle Felder markieren", 300, 30, 63);
+  frm5_img1_FelderAlle = Bild(this, p, "frm5_img1_FelderAlle", "Alle Felder markieren", 250, 30, 63);
   frm5_img1_FelderAufheben =
-      Bild(this, p, "frm5_img1_FelderAufheben", "Alle Feldermarkierungen aufheben", 300, 52, 64);
-  frm5_lbl1_5 = Schrift(this, p, "frm5_lbl1_5", "Listenauswahl (0):", 330, 12, 200);
-  frm5_lb1_Auswahl = bau::Neu<TListBox>(this, p, "frm5_lb1_Auswahl", 330, 30, 250, 290);
+      Bild(this, p, "frm5_img1_FelderAufheben", "Alle Feldermarkierungen aufheben", 250, 52, 64);
+  frm5_lbl1_5 = Schrift(this, p, "frm5_lbl1_5", "Listenauswahl (0):", 276, 12, 190);
+  frm5_lb1_Auswahl = bau::Neu<TListBox>(this, p, "frm5_lb1_Auswahl", 276, 30, 190, 290);
   frm5_lb1_Auswahl->Style = lbOwnerDrawFixed;
   frm5_lb1_Auswahl->Sorted = true;
   frm5_lb1_Auswahl->ItemHeight = 16;
-  frm5_img1_Sichern = Bild(this, p, "frm5_img1_Sichern", "Templatevorlage sichern", 584, 30, 100);
-  frm5_img1_Loeschen = Bild(this, p, "frm5_img1_Loeschen", "Templatevorlage löschen", 584, 52, 61);
-  frm5_img1_Laden = Bild(this, p, "frm5_img1_Laden", "Persönliches Menü laden", 584, 74, 70);
-  frm5_chk1_Feldnamen = Kasten(this, p, "frm5_chk1_Feldnamen", "Feldnamen einsetzen (statt aktuelle Titel)", 620, 30);
-  frm5_chk1_Tabulator = Kasten(this, p, "frm5_chk1_Tabulator", "Tabulator vor Eingabezeichen (=)  setzen", 620, 52);
-  frm5_chk1_FileZeit = Kasten(this, p, "frm5_chk1_FileZeit", "Templatedateiname mit Zeitstempel", 620, 74);
-  frm5_chk1_FileOpen = Kasten(this, p, "frm5_chk1_FileOpen", "Nach Erzeugen Templatedatei öffnen", 620, 96);
-  frm5_chk1_FileExport = Kasten(this, p, "frm5_chk1_FileExport", "Öffnen mit Exportprogramm", 620, 118);
-  frm5_btn1_ListeAkt = Knopf(this, p, "frm5_btn1_ListeAkt", "Templatevorlage erzeugen", 620, 150, 180);
-  frm5_btn1_Aktualisieren = Knopf(this, p, "frm5_btn1_Aktualisieren", "Pseudo aktualisieren", 620, 180, 180);
+  frm5_img1_Sichern = Bild(this, p, "frm5_img1_Sichern", "Templatevorlage sichern", 470, 30, 100);
+  frm5_img1_Loeschen = Bild(this, p, "frm5_img1_Loeschen", "Templatevorlage löschen", 470, 52, 61);
+  frm5_img1_Laden = Bild(this, p, "frm5_img1_Laden", "Persönliches Menü laden", 470, 74, 70);
+  frm5_chk1_Feldnamen = Kasten(this, p, "frm5_chk1_Feldnamen", "Feldnamen einsetzen (statt aktuelle Titel)", 500, 30);
+  frm5_chk1_Tabulator = Kasten(this, p, "frm5_chk1_Tabulator", "Tabulator vor Eingabezeichen (=)  setzen", 500, 52);
+  frm5_chk1_FileZeit = Kasten(this, p, "frm5_chk1_FileZeit", "Templatedateiname mit Zeitstempel", 500, 74);
+  frm5_chk1_FileOpen = Kasten(this, p, "frm5_chk1_FileOpen", "Nach Erzeugen Templatedatei öffnen", 500, 96);
+  frm5_chk1_FileExport = Kasten(this, p, "frm5_chk1_FileExport", "Öffnen mit Exportprogramm", 500, 118);
+  frm5_btn1_ListeAkt = Knopf(this, p, "frm5_btn1_ListeAkt", "Templatevorlage erzeugen", 500, 150, 180);
+  frm5_btn1_Aktualisieren = Knopf(this, p, "frm5_btn1_Aktualisieren", "Pseudo aktualisieren", 500, 180, 180);
   frm5_btn1_Aktualisieren->Visible = false;
   frm5_lbl1_Option1 = Schrift(this, p, "frm5_lbl1_Option1", "Ordner für Templatedateien:", 16, 336, 200);
   frm5_lbl1_Option1->Cursor = crHandPoint;
+  frm5_lbl1_Option1->AutoSize = false;
+  frm5_lbl1_Option1->Width = 200;
   frm5_ed1_OrdnerZ = bau::Neu<TEdit>(this, p, "frm5_ed1_OrdnerZ", 16, 354, 540, 21);
   frm5_ed1_OrdnerZ->ReadOnly = true;
   frm5_ed1_OrdnerZ->ShowHint = true;

@@ -333,22 +333,37 @@ TEST_F(UpdateTest, AnnouncedDownloadTakesOnlyAnnouncedFilesAndNoRedirect) {
 TEST_F(UpdateTest, AnsweringNoOrMissingSetupChangesNothing) {
   Liste("|a.txt|||\r\n");
   Server().Ablegen("a.txt", "a", Server().sk);
-  // Without an update server the start's check is skipped, and the menu's check finds nothing newer.
-  EXPECT_FALSE(update::ProgrammUpdate(5));
+  // Without an update server the start's check is skipped without a word; the menu's check says
+  // it could not load the version file, then that nothing newer is known.
+  EXPECT_FALSE(update::ProgrammUpdate(5, true));
   EXPECT_TRUE(H()->Boxes.empty());
+  TMenuItem* pruefen = static_cast<TMenuItem*>(Form1->FindComponent("frm1_MenuHilfe_UpdtPruefen"));
+  H()->Answer(IDOK, "Die Prüfung auf Updates im Web konnte nicht durchgeführt werden!?");
   H()->Answer(IDOK, "Es sind keine neueren Versionen verfügbar.");
-  static_cast<TMenuItem*>(Form1->FindComponent("frm1_MenuHilfe_UpdtPruefen"))->Click();
+  pruefen->Click();
+  ASSERT_EQ(H()->Boxes.size(), 2u);
+  EXPECT_EQ(H()->Boxes[0].Caption, "Sicherheitsabfrage");
+  EXPECT_NE(H()->Boxes[0].Text.find("\r\rUpdate Ordner:     \r" + Form1->zUpdatePfad), String::npos);
+  EXPECT_EQ(H()->Boxes[1].Caption, "Information");
 
   Einrichten(Server().pk);
   H()->Answer(IDNO, "automatische Update (Internet)");
   EXPECT_FALSE(update::ProgrammUpdate(3));
   EXPECT_TRUE(Inhalt(upd).empty());
 
-  // Without the list the start's installation passes quietly; a download names the missing list.
+  // Without the list the start's installation and check pass quietly; the menu's check and a
+  // download name the missing list.
   fs::remove(prog / "update_kx6.txt");
-  EXPECT_FALSE(update::ProgrammUpdate(1));
+  H()->Boxes.clear();
+  EXPECT_FALSE(update::ProgrammUpdate(1, true));
+  EXPECT_FALSE(update::ProgrammUpdate(5, true));
+  EXPECT_TRUE(H()->Boxes.empty());
+  H()->Answer(IDOK, "Automatisches Update nicht möglich, da Inhaltsdatei fehlt!?");
+  H()->Answer(IDOK, "Es sind keine neueren Versionen verfügbar.");
+  pruefen->Click();
   H()->Answer(IDOK, "Inhaltsdatei fehlt");
   EXPECT_FALSE(update::ProgrammUpdate(4));
+  EXPECT_TRUE(H()->ScriptDone());
 }
 
 }  // namespace

@@ -191,7 +191,8 @@ TEST_F(ProgramsTest, HelpMenu) {
   // stand in the update notice, whose question follows.
   std::vector<int> typen;
   bool neuer = false;
-  Oeffner().ProgrammUpdate = [&](int typ) {
+  Oeffner().ProgrammUpdate = [&](int typ, bool start) {
+    EXPECT_FALSE(start);
     typen.push_back(typ);
     if (neuer) Form1->frm1_panUpdate->Hint = "|kx6.exe|";
     return neuer;

@@ -414,7 +414,7 @@ TEST_P(MainWindowOnScreen, EveryPageOfTheWindowPassesTheGeometryCheck) {
   const char* const kKachelkopf =
       "a tile title spans its head row, where the tile picture and the help picture stand at their fixed places";
   const char* const kKachelspalte =
-      "the link column of the tile is narrower than this link text";
+      "the seven tiles stand side by side 169 pixels apart across the window, so the link column of a tile cannot grow to this link text";
   const char* const kDatenbanktafel =
       "the database panel keeps its fixed height, lower than its controls at this screen";
   const char* const kRechterRand =
@@ -432,7 +432,7 @@ TEST_P(MainWindowOnScreen, EveryPageOfTheWindowPassesTheGeometryCheck) {
   const char* const kSchranktafel =
       "the rack panel of the device tab reaches under the head row pictures by its fixed size";
   const char* const kSymbolleiste =
-      "the icon strip lies on the current rack label at its fixed places";
+      "the current rack label is the band the rack list's icon strip stands on, at their fixed places";
   const std::map<std::string, const char*> offen = {
       {"frm1_ToolBar1: overlaps frm1_lblHilfeStruktur", kHilfezeile},
       {"frm1_ToolBar1: overlaps frm1_lblHilfeAssistent", kHilfezeile},

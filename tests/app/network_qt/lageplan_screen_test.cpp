@@ -114,11 +114,10 @@ TEST_F(LageplanOnScreen, SitePlanWithSideColumnsOverlapMovesAndQuickInfo) {
       const TRect &a = labels[i], &b = labels[j];
       EXPECT_FALSE(a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom) << i << " " << j;
     }
-  // "Information" beside the horizontal bar, the scroll switch whole on its page under the vertical
-  // bar.
-  const std::string fehler = screentest::GeometrieFehler(d->frm24_tabGelaende);
-  for (const char* name : {"frm24_btn4_Information", "frm24_chk4_Scroll", "frm24_scr4_Vert"})
-    EXPECT_EQ(fehler.find(name), std::string::npos) << fehler;
+  // Every control of the page whole and on its own: "Information" beside the horizontal bar, the
+  // scroll switch under the vertical bar, the plan right of the check-all pictures and the list of
+  // racks without a plan, the rack list above "Akt. Liste", the rack's name after "Schrank:".
+  EXPECT_EQ(screentest::GeometrieFehler(d->frm24_tabGelaende), "");
 
   vcl::input::MouseMove(d->frm24_img4_Plan, TShiftState(), 120, 100);
   Settle();

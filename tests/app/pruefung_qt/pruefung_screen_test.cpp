@@ -16,6 +16,7 @@
 #include "platform/vcl/forms/treeview.h"
 #include "platform/qt/text.h"
 #include "support/app_screen_fixture.h"
+#include "support/geometrie.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -72,13 +73,27 @@ TEST_F(PruefungOnScreen, PagesTreeColoursAndClicks) {
     Settle();
     auto* l = dynamic_cast<TLabel*>(Form7->FindComponent("frm7_lbl1_Info3"));
     ASSERT_NE(l, nullptr);
-    const QFontMetrics fm(W(l)->font());
-    const QRect noetig =
-        fm.boundingRect(QRect(0, 0, l->Width, 1000), l->WordWrap ? Qt::TextWordWrap : 0, vcl::qt::ToQt(l->Caption));
-    EXPECT_LE(noetig.width(), l->Width);
-    EXPECT_LE(noetig.height(), l->Height);
-    EXPECT_LE(l->Top + l->Height, Form7->frm7_pan1_Info->ClientHeight);
+    auto ganz = [l] {
+      const QFontMetrics fm(W(l)->font());
+      const QRect noetig =
+          fm.boundingRect(QRect(0, 0, l->Width, 1000), l->WordWrap ? Qt::TextWordWrap : 0, vcl::qt::ToQt(l->Caption));
+      EXPECT_LE(noetig.width(), l->Width);
+      EXPECT_LE(noetig.height(), l->Height);
+      EXPECT_LE(l->Top + l->Height, Form7->frm7_pan1_Info->ClientHeight);
+    };
+    ganz();
     Shot(Form7, "pruefung_schmal");
+    // Every group, "Aktive Komponenten" included, inside the page, none under the help picture.
+    EXPECT_EQ(screentest::GeometrieFehler(Form7->frm7_tabPruefung), "");
+    // At the least height as well: the notice and the start button beside the lines group.
+    const int hoehe = Form7->ClientHeight;
+    Form7->ClientHeight = 400;
+    Settle();
+    EXPECT_EQ(Form7->ClientHeight, 500);
+    Shot(Form7, "pruefung_klein");
+    EXPECT_EQ(screentest::GeometrieFehler(Form7->frm7_tabPruefung), "");
+    ganz();
+    Form7->ClientHeight = hoehe;
     Form7->ClientWidth = breite;
     Settle();
   }

@@ -14,6 +14,7 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "support/app_screen_fixture.h"
+#include "support/geometrie.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -70,6 +71,17 @@ TEST_F(VorlageOnScreen, ThreePagesAnswerClicksEscapeAndTheCloseBox) {
   const QImage seite0 = Shot(Form5, "vorlage_seite0");
   ASSERT_FALSE(seite0.isNull());
   EXPECT_GE(seite0.width(), 800);
+  // The option captions and "Templatevorlage erzeugen" whole, nothing outside the page or over
+  // another control: at the stored width and at the window's least width.
+  EXPECT_EQ(screentest::GeometrieFehler(Form5->frm5_tabGeraetFile), "");
+  const int breite = Form5->ClientWidth;
+  Form5->ClientWidth = 700;  // below the least width: the window keeps its least width
+  Settle();
+  EXPECT_EQ(Form5->ClientWidth, 800);
+  Shot(Form5, "vorlage_seite0_schmal");
+  EXPECT_EQ(screentest::GeometrieFehler(Form5->frm5_tabGeraetFile), "");
+  Form5->ClientWidth = breite;
+  Settle();
   Klick(Form5->frm5_btn1_ListeAkt);  // writes a template file and opens the folder
   Klick(Form5->frm5_img1_FelderAlle);
   Klick(Form5->frm5_img1_FelderAufheben);
