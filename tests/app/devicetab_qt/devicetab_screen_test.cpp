@@ -182,6 +182,11 @@ TEST_F(DeviceTabOnScreen, InputPanelLineTakesClicksInBothModes) {
   };
   auto klicken = [&](TControl* c) {
     QWidget* hit = getroffen(c);
+    // The panel's layout may still be on the event loop of a busy machine: let it run once more.
+    if (!hit) {
+      Settle();
+      hit = getroffen(c);
+    }
     if (!hit) return false;
     QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(W(p), W(c)->mapTo(W(p), W(c)->rect().center())));
     Settle();
