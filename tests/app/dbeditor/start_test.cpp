@@ -13,6 +13,7 @@
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
+#include "support/ohne_root.h"
 
 namespace {
 
@@ -221,11 +222,14 @@ TEST_F(DbEditorStart, EveryPasswordSurvivesTheSettingsFile) {
 }
 
 TEST_F(DbEditorStart, ReadOnlyFileIsWrittenAllTheSame) {
-  Start();
-  std::filesystem::permissions(Ini().c_str(), std::filesystem::perms::owner_read);
-  F()->oIGrossKlein = true;
-  Schliessen();
-  EXPECT_TRUE(TIniFile(Ini()).ReadBool("Inhalt", "GrossKlein", false));
+  // Root writes into a read-only file all the same: the case runs as an unprivileged user.
+  testsupport::AlsNutzer({dir_}, [&] {
+    Start();
+    std::filesystem::permissions(Ini().c_str(), std::filesystem::perms::owner_read);
+    F()->oIGrossKlein = true;
+    Schliessen();
+    EXPECT_TRUE(TIniFile(Ini()).ReadBool("Inhalt", "GrossKlein", false));
+  });
 }
 
 TEST_F(DbEditorStart, TimerConnectsAndOpensPageAndTable) {

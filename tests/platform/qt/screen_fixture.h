@@ -1,7 +1,9 @@
 #pragma once
 // Runs forms on the on-screen backend under Qt's offscreen platform (unless a display is set):
 // one QApplication and backend for the whole test program; screenshots go to
-// <build>/screens/<name>.png.
+// <build>/screens/<name>.png. A modal window (a message box, a dialog, a modal form) that the
+// test's own answering leaves open for 3 s is closed and fails the test: no test waits for ever on a
+// box it did not expect.
 #include <gtest/gtest.h>
 
 #include <QApplication>
