@@ -13,7 +13,7 @@ vcl::HeadlessBackend* Kopflos() { return dynamic_cast<vcl::HeadlessBackend*>(&vc
 class Boxenwache : public ::testing::EmptyTestEventListener {
   // Boxes of an earlier test (one that did not reset the backend) are not this test's.
   void OnTestStart(const ::testing::TestInfo&) override {
-    if (vcl::HeadlessBackend* h = Kopflos()) h->Boxes.SeeAll();
+    if (vcl::HeadlessBackend* h = Kopflos()) h->Boxes.Forget();
   }
   void OnTestEnd(const ::testing::TestInfo&) override {
     vcl::HeadlessBackend* h = Kopflos();
@@ -21,7 +21,7 @@ class Boxenwache : public ::testing::EmptyTestEventListener {
     for (const vcl::RecordedBox& b : h->Boxes.Unseen())
       ADD_FAILURE() << "unexpected message box (neither answered nor read by the test): \"" << b.Caption << "\": \""
                     << b.Text << "\"";
-    h->Boxes.SeeAll();
+    h->Boxes.Forget();
   }
 };
 

@@ -35,15 +35,14 @@ struct RecordedBox : BoxRequest {
 
 // The boxes shown, in order. A box answered from the script was expected; any other box counts as
 // expected once the test has read it: one element (back(), [i], at()) or the whole list (size(),
-// empty(), a loop). Unseen() names the rest, the boxes no test expected.
+// empty(), a loop). Unseen() names the rest, the boxes no test expected, also those that clear()
+// (and Reset()) dropped before anyone read them.
 class RecordedBoxes {
  public:
   using value_type = RecordedBox;
   using const_iterator = std::vector<RecordedBox>::const_iterator;
 
   size_t size() const { SeeAll(); return boxes_.size(); }
-  // The number of boxes without reading them.
-  size_t Recorded() const { return boxes_.size(); }
   bool empty() const { SeeAll(); return boxes_.empty(); }
   const_iterator begin() const { SeeAll(); return boxes_.begin(); }
   const_iterator end() const { return boxes_.end(); }
@@ -51,7 +50,10 @@ class RecordedBoxes {
   const RecordedBox& at(size_t i) const { See(i); return boxes_.at(i); }
   const RecordedBox& front() const { See(0); return boxes_.front(); }
   const RecordedBox& back() const { See(boxes_.size() - 1); return boxes_.back(); }
+  // The number of boxes without reading them.
+  size_t Recorded() const { return boxes_.size(); }
   void clear() {
+    dropped_ = Unseen();
     boxes_.clear();
     seen_.clear();
   }
@@ -60,22 +62,27 @@ class RecordedBoxes {
     boxes_.push_back(box);
     seen_.push_back(scripted);
   }
-  // Every box recorded so far counts as expected.
-  void SeeAll() const { seen_.assign(seen_.size(), true); }
-  // The boxes neither scripted nor read by the test, without marking them.
+  // The boxes neither scripted nor read by the test, without reading them.
   std::vector<RecordedBox> Unseen() const {
-    std::vector<RecordedBox> out;
+    std::vector<RecordedBox> out = dropped_;
     for (size_t i = 0; i < boxes_.size(); ++i)
       if (!seen_[i]) out.push_back(boxes_[i]);
     return out;
   }
+  // Every box so far counts as expected (a new test begins).
+  void Forget() {
+    SeeAll();
+    dropped_.clear();
+  }
 
  private:
+  void SeeAll() const { seen_.assign(seen_.size(), true); }
   void See(size_t i) const {
     if (i < seen_.size()) seen_[i] = true;
   }
   std::vector<RecordedBox> boxes_;
   mutable std::vector<bool> seen_;
+  std::vector<RecordedBox> dropped_;
 };
 
 struct RecordedInput {

@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QAbstractButton>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
 #include <string>
@@ -46,7 +49,17 @@ class Modalwache : public QObject {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) was += ": \"" + box->text().toStdString() + "\"";
     Unerwartet.push_back(was);
     offen_ = nullptr;
-    modal->close();
+    // A Yes/No box has no cancel result and ignores a close: its default button ends it.
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      QAbstractButton* knopf = box->escapeButton();
+      if (!knopf) knopf = box->defaultButton();
+      if (knopf) {
+        knopf->click();
+        return;
+      }
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    else modal->close();
   }
   QTimer takt_;
   QPointer<QWidget> offen_;
@@ -97,6 +110,12 @@ class QtEnvironment : public ::testing::Environment {
 }  // namespace
 
 vcl::qt::ScreenBackend& Backend() { return *g_backend; }
+
+std::vector<std::string> UnbeantworteteNehmen() {
+  std::vector<std::string> out;
+  if (g_wache) out.swap(g_wache->Unerwartet);
+  return out;
+}
 
 void ScreenTest::TearDown() {
   Application->ResetState();

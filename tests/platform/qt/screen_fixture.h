@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "platform/qt/view.h"
 #include "platform/vcl/forms/forms.h"
@@ -18,6 +19,10 @@
 namespace screentest {
 
 vcl::qt::ScreenBackend& Backend();
+
+// The modal windows the guard closed in this test so far ("<title>": "<box text>"), taken out: a
+// test of the guard itself does not fail for them.
+std::vector<std::string> UnbeantworteteNehmen();
 
 // Unicode text in tests (UTF-16 literals are not touched by the CP1252 execution charset).
 inline QString Q(const char16_t* s) { return QString::fromUtf16(s); }

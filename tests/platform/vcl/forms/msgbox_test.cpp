@@ -130,6 +130,44 @@ TEST_F(MessageBoxTest, HandlerGuardAndExceptionBox) {
   EXPECT_THROW(RunGuarded("TForm1::x()", [] { Application->MessageBox("?", "", MB_OK); }), vcl::EHeadlessScript);
 }
 
+// A box is expected when the script answered it or the test read it (one element or the whole
+// list); the others, also those dropped by clear() or Reset() unread and the exception box of a
+// click, are named by Unseen() and fail the test at its end.
+TEST_F(MessageBoxTest, BoxesNeitherScriptedNorReadAreUnexpected) {
+  auto unerwartet = [this] {
+    std::vector<String> t;
+    for (const vcl::RecordedBox& b : H()->Boxes.Unseen()) t.push_back(b.Text);
+    return t;
+  };
+  H()->Answer(IDOK);
+  Application->MessageBox("geplant", "y", MB_OK);
+  Application->MessageBox("eins", "y", MB_OK);
+  Application->MessageBox("zwei", "y", MB_OK);
+  EXPECT_EQ(unerwartet(), (std::vector<String>{"eins", "zwei"}));
+  EXPECT_EQ(H()->LastBox().Text, "zwei");
+  EXPECT_EQ(unerwartet(), std::vector<String>{"eins"});
+  EXPECT_EQ(H()->Boxes.Recorded(), 3u);  // counting alone reads nothing
+  EXPECT_EQ(unerwartet(), std::vector<String>{"eins"});
+  EXPECT_EQ(H()->Boxes[1].Text, "eins");
+  EXPECT_TRUE(unerwartet().empty());
+
+  TForm form(nullptr);
+  auto* knopf = new TButton(&form);
+  knopf->Parent = &form;
+  knopf->OnClick = [](TObject*) { throw Exception("im Klick"); };
+  form.Show();
+  H()->Click(knopf);
+  Application->MessageBox("drei", "y", MB_OK);
+  H()->Boxes.clear();
+  H()->Reset();
+  EXPECT_EQ(unerwartet(), (std::vector<String>{"im Klick", "drei"}));
+  Application->MessageBox("vier", "y", MB_OK);
+  EXPECT_EQ(H()->Boxes.size(), 1u);  // the list read as a whole
+  EXPECT_EQ(unerwartet(), (std::vector<String>{"im Klick", "drei"}));
+  H()->Boxes.Forget();
+  EXPECT_TRUE(unerwartet().empty());
+}
+
 TEST_F(MessageBoxTest, FileColourFontAndFolderDialogsAnswerFromTheScript) {
   TForm owner(nullptr);
   auto* open = new TOpenPictureDialog(&owner);
