@@ -37,7 +37,7 @@ void HeadlessBackend::Reset() {
   DefaultBoxAnswer = 0;
   ScreenW = 1920;
   ScreenH = 1080;
-  Boxes.clear();
+  Boxes.Drop();
   Inputs.clear();
   Dialogs.clear();
   Popups.clear();
@@ -161,7 +161,8 @@ int HeadlessBackend::ShowBox(const BoxRequest& box) {
     if (DefaultBoxAnswer != 0 &&
         std::find(box.Buttons.begin(), box.Buttons.end(), DefaultBoxAnswer) != box.Buttons.end())
       rec.Answer = DefaultBoxAnswer;
-    Boxes.Add(rec, false);
+    // Under FailOnUnexpectedBox the script failure reports the box.
+    Boxes.Add(rec, FailOnUnexpectedBox);
     if (FailOnUnexpectedBox) Fail("unexpected message box: \"" + box.Text + "\" (" + box.Caption + ")");
     return rec.Answer;
   }

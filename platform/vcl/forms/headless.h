@@ -33,10 +33,10 @@ struct RecordedBox : BoxRequest {
   int Answer = 0;
 };
 
-// The boxes shown, in order. A box answered from the script was expected; any other box counts as
-// expected once the test has read it: one element (back(), [i], at()) or the whole list (size(),
-// empty(), a loop). Unseen() names the rest, the boxes no test expected, also those that clear()
-// (and Reset()) dropped before anyone read them.
+// The boxes shown, in order. A box answered from the script (or reported as a script failure) was
+// expected; any other box counts as expected once the test has read it: one element (back(), [i],
+// at()) or the whole list (size(), empty(), a loop) or emptied it (clear()). Unseen() names the
+// rest, the boxes no test expected, also those that Reset() dropped before anyone read them.
 class RecordedBoxes {
  public:
   using value_type = RecordedBox;
@@ -52,7 +52,13 @@ class RecordedBoxes {
   const RecordedBox& back() const { See(boxes_.size() - 1); return boxes_.back(); }
   // The number of boxes without reading them.
   size_t Recorded() const { return boxes_.size(); }
+  // The test is done with the boxes so far.
   void clear() {
+    boxes_.clear();
+    seen_.clear();
+  }
+  // Empties the list; the unread boxes stay in Unseen() (Reset()).
+  void Drop() {
     dropped_ = Unseen();
     boxes_.clear();
     seen_.clear();

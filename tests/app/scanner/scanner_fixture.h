@@ -60,6 +60,7 @@ class ScannerTest : public ::testing::Test {
     setenv("XDG_CONFIG_HOME", (dir / "xdg").c_str(), 1);
     SetProgramFolderForTests(Pfad(""));
     SetParamsForTests({Pfad("Ternwick_Zarazuderud")});
+    OptionsdateiAnlegen();  // as installed: a start without it tells the user
     scanner::FormulareErzeugen();
   }
   void TearDown() override {
@@ -88,7 +89,8 @@ class ScannerTest : public ::testing::Test {
   void OptionsdateiAnlegen() {
     std::filesystem::create_directories(dir / "Kunde" / "Konfiguration");
     std::filesystem::copy_file(std::filesystem::path(VELORIN_FIXTURES) / ".." / ".." / "data" / "Optionen_Zarazuderud.dat",
-                               dir / "Kunde" / "Konfiguration" / "Optionen_Zarazuderud.dat");
+                               dir / "Kunde" / "Konfiguration" / "Optionen_Zarazuderud.dat",
+                               std::filesystem::copy_options::overwrite_existing);
   }
   // The login the start asks for: user and password typed, OK clicked.
   void AnmeldungBeantworten(const String& name, const String& passwort) {

@@ -47,6 +47,7 @@ void WieGolden(const String& datei, const String& golden, const String& prog) {
 TEST_F(ScannerTest, FirstStartInAnEmptyFolderMakesTheFoldersAndWritesTheDefaultsBack) {
   // No user file: the two default users; the remembered default user "Kunde" logs in with the
   // installation's customer password, as every start asks for it.
+  std::filesystem::remove_all(dir / "Kunde");
   AnmeldungBeantworten("Kunde", "5183");
   Starten();
   for (const char* o : {"Kunde/Berichte", "Kunde/HTML", "Kunde/Konfiguration", "Update", "Temp"})
