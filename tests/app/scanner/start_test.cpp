@@ -158,6 +158,7 @@ TEST_F(ScannerTest, AnUnreachableSharedFolderIsKeptInTheSettingsFile) {
             "[Allgemein]\r\nPasswort=0\r\n[Netzwerk]\r\nBerichte=/nirgendwo/berichte/\r\nHTML=" + Pfad("geteilt/html/") +
                 "\r\n");
   std::filesystem::create_directories(dir / "geteilt" / "html");
+  Headless()->Answer(IDOK, "Der Berichteordner kann nicht erreicht werden");
   Starten();
   // This run works in the local reports folder and in the reachable shared HTML folder.
   EXPECT_EQ(Form1->zBerichtePfad, Pfad("Kunde/Berichte/"));
