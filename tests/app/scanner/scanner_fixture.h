@@ -101,6 +101,8 @@ class ScannerTest : public ::testing::Test {
       if (scanner::Form4->Visible) Headless()->CloseBox(scanner::Form4);
     });
   }
+  // A start without a user file says that it makes the default users (Admin/Kunde).
+  static void OhneBenutzerdatei() { Headless()->Answer(IDOK, "Benutzerdaten können nicht geladen werden"); }
   // The first show and the start timer's one tick.
   void Starten() {
     scanner::Form1->Show();
