@@ -79,6 +79,7 @@ TEST_F(DbEditorAnmeldung, StartLoginAgainstTheMainProgramsUserFile) {
     F()->frm1_MenuDatei_Beenden->Tag = 0;
     F()->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
     Antworten(c.name, c.passwort);
+    if (c.angemeldet) Headless()->Answer(IDOK, "Kann Optionsdatei nicht laden");
     F()->oStartMaxi = false;
     F()->frm1_tmrConnectTimer(nullptr);
     ASSERT_EQ(Headless()->ModalForms.size(), 1u) << c.name;

@@ -40,6 +40,7 @@ TEST_F(DbEditorSeiten, DatabaseInformationListsTablesUnlessTextsAreOff) {
   std::ofstream(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
       << "[Datenbank]\r\nDatabase=" << testdb::Socket() << "\r\nBankname=" << F()->zDBName
       << "\r\nBenutzer=root\r\nCatchError=1\r\n";
+  Headless()->Answer(IDOK, "Datenbankanbindung nicht erfolgreich");
   F()->frm1_img1_InfosClick(nullptr);
   EXPECT_EQ(Status().find("Lese Datenbankinformationen"), String::npos);
   testdb::EditorIni(dir_ / "Kunde", DbName());

@@ -246,6 +246,9 @@ TEST_F(DbEditorStart, TimerConnectsAndOpensPageAndTable) {
   };
   for (const auto& c : faelle) {
     Start(c.args);
+    // The test folder has neither the options file nor a user file: the start says so.
+    Headless()->Answer(IDOK, "Kann Optionsdatei nicht laden");
+    Headless()->Answer(IDOK, "Benutzerdaten können nicht geladen werden");
     F()->oStartMaxi = false;
     F()->oPasswort = false;
     F()->frm1_tmrConnectTimer(nullptr);
