@@ -143,6 +143,7 @@ TEST_F(DbEditorAnmeldung, TheEditorsOwnUserFileIsUsedWhileItExists) {
 
   F()->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
   Antworten("Dora", "editor1");
+  Headless()->Answer(IDOK, "Kann Optionsdatei nicht laden");
   F()->oStartMaxi = false;
   F()->frm1_tmrConnectTimer(nullptr);
   EXPECT_EQ(DateiPipe(1, 1, F()->zAktBenutzer, ""), "Dora");

@@ -297,6 +297,11 @@ TEST_F(DbEditorStart, TimerOpensRecordSearchAndSqlSearchOnTheTable) {
     });
     Headless()->ModalForms.clear();
     Start(c.args);
+    // The test folder has neither the options file nor a user file: the start says so.
+    Headless()->Answer(IDOK, "Kann Optionsdatei nicht laden");
+    Headless()->Answer(IDOK, "Benutzerdaten können nicht geladen werden");
+    // The record search starts below the selected first row (Ulm's): it reaches it from the top again.
+    if (c.args[1] == "-record=ulm") Headless()->Answer(IDYES, "Ende der Daten/Liste ist erreicht.");
     F()->oStartMaxi = false;
     F()->oPasswort = false;
     F()->frm1_tmrConnectTimer(nullptr);
