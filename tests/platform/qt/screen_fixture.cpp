@@ -21,8 +21,10 @@ char g_arg0[] = "test_qt";
 char* g_argv[] = {g_arg0, nullptr};
 vcl::qt::ScreenBackend* g_backend = nullptr;
 
-// A modal window that stays open this long was answered by nobody: no test expected it.
-constexpr int kUnbeantwortetMs = 3000;
+// A modal window that stays open this long was answered by nobody: no test expected it. Generous,
+// so that a test's own answering under a loaded machine is never cut short; it only costs time
+// when a test is failing anyway.
+int g_fristMs = 10000;
 
 // Watches the modal windows while the tests run: a box or dialog that no answering of the test
 // closes in time is noted and closed, as a user would close it, so that the test goes on instead
@@ -44,7 +46,7 @@ class Modalwache : public QObject {
       seit_.start();
       return;
     }
-    if (!modal || seit_.elapsed() < kUnbeantwortetMs) return;
+    if (!modal || seit_.elapsed() < g_fristMs) return;
     std::string was = "\"" + modal->windowTitle().toStdString() + "\"";
     if (auto* box = qobject_cast<QMessageBox*>(modal)) was += ": \"" + box->text().toStdString() + "\"";
     Unerwartet.push_back(was);
@@ -75,7 +77,7 @@ class Wache : public ::testing::EmptyTestEventListener {
   void OnTestEnd(const ::testing::TestInfo&) override {
     if (!g_wache) return;
     for (const std::string& w : g_wache->Unerwartet)
-      ADD_FAILURE() << "a modal window no test answered was closed after " << kUnbeantwortetMs << " ms: " << w;
+      ADD_FAILURE() << "a modal window no test answered was closed after " << g_fristMs << " ms: " << w;
     g_wache->Unerwartet.clear();
   }
 };
@@ -110,6 +112,12 @@ class QtEnvironment : public ::testing::Environment {
 }  // namespace
 
 vcl::qt::ScreenBackend& Backend() { return *g_backend; }
+
+int WachfristSetzen(int ms) {
+  const int vorher = g_fristMs;
+  g_fristMs = ms;
+  return vorher;
+}
 
 std::vector<std::string> UnbeantworteteNehmen() {
   std::vector<std::string> out;

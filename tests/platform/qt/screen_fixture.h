@@ -2,8 +2,8 @@
 // Runs forms on the on-screen backend under Qt's offscreen platform (unless a display is set):
 // one QApplication and backend for the whole test program; screenshots go to
 // <build>/screens/<name>.png. A modal window (a message box, a dialog, a modal form) that the
-// test's own answering leaves open for 3 s is closed and fails the test: no test waits for ever on a
-// box it did not expect.
+// test's own answering leaves open for 10 s is closed and fails the test: no test waits for ever on
+// a box it did not expect.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -23,6 +23,9 @@ vcl::qt::ScreenBackend& Backend();
 // The modal windows the guard closed in this test so far ("<title>": "<box text>"), taken out: a
 // test of the guard itself does not fail for them.
 std::vector<std::string> UnbeantworteteNehmen();
+// Sets how long the guard waits before it closes a modal window (ms) and gives the previous value;
+// for the guard's own test, which need not wait the full time.
+int WachfristSetzen(int ms);
 
 // Unicode text in tests (UTF-16 literals are not touched by the CP1252 execution charset).
 inline QString Q(const char16_t* s) { return QString::fromUtf16(s); }
