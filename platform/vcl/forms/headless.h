@@ -42,14 +42,35 @@ class RecordedBoxes {
   using value_type = RecordedBox;
   using const_iterator = std::vector<RecordedBox>::const_iterator;
 
-  size_t size() const { SeeAll(); return boxes_.size(); }
-  bool empty() const { SeeAll(); return boxes_.empty(); }
-  const_iterator begin() const { SeeAll(); return boxes_.begin(); }
+  size_t size() const {
+    SeeAll();
+    return boxes_.size();
+  }
+  bool empty() const {
+    SeeAll();
+    return boxes_.empty();
+  }
+  const_iterator begin() const {
+    SeeAll();
+    return boxes_.begin();
+  }
   const_iterator end() const { return boxes_.end(); }
-  const RecordedBox& operator[](size_t i) const { See(i); return boxes_[i]; }
-  const RecordedBox& at(size_t i) const { See(i); return boxes_.at(i); }
-  const RecordedBox& front() const { See(0); return boxes_.front(); }
-  const RecordedBox& back() const { See(boxes_.size() - 1); return boxes_.back(); }
+  const RecordedBox& operator[](size_t i) const {
+    See(i);
+    return boxes_[i];
+  }
+  const RecordedBox& at(size_t i) const {
+    See(i);
+    return boxes_.at(i);
+  }
+  const RecordedBox& front() const {
+    See(0);
+    return boxes_.front();
+  }
+  const RecordedBox& back() const {
+    See(boxes_.size() - 1);
+    return boxes_.back();
+  }
   // The number of boxes without reading them.
   size_t Recorded() const { return boxes_.size(); }
   // The test is done with the boxes so far.

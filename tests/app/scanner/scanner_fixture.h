@@ -88,9 +88,10 @@ class ScannerTest : public ::testing::Test {
   // The shipped options file in the configuration folder.
   void OptionsdateiAnlegen() {
     std::filesystem::create_directories(dir / "Kunde" / "Konfiguration");
-    std::filesystem::copy_file(std::filesystem::path(VELORIN_FIXTURES) / ".." / ".." / "data" / "Optionen_Zarazuderud.dat",
-                               dir / "Kunde" / "Konfiguration" / "Optionen_Zarazuderud.dat",
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(
+        std::filesystem::path(VELORIN_FIXTURES) / ".." / ".." / "data" / "Optionen_Zarazuderud.dat",
+        dir / "Kunde" / "Konfiguration" / "Optionen_Zarazuderud.dat",
+        std::filesystem::copy_options::overwrite_existing);
   }
   // The login the start asks for: user and password typed, OK clicked.
   void AnmeldungBeantworten(const String& name, const String& passwort) {

@@ -240,7 +240,8 @@ TEST_F(SuchdialogTest, HiddenRowIsFoundOnRequestAndShownInItsTab) {
 }
 
 TEST_F(SuchdialogTest, PersonalListsAreSavedOverwrittenAndDeleted) {
-  // The one file of the configuration folder besides the options file (its name is written in the platform's file names).
+  // The one file of the configuration folder besides the options file (its name is written in the platform's file
+  // names).
   auto liste_datei = [&] {
     std::string text;
     if (std::filesystem::exists(dir / "Kunde" / "Konfiguration"))

@@ -1,9 +1,9 @@
 #include "screen_fixture.h"
 
-#include <QDir>
-#include <QElapsedTimer>
 #include <QAbstractButton>
 #include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -60,8 +60,10 @@ class Modalwache : public QObject {
         return;
       }
     }
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-    else modal->close();
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+      dialog->reject();
+    else
+      modal->close();
   }
   QTimer takt_;
   QPointer<QWidget> offen_;

@@ -251,8 +251,10 @@ TEST_F(Updater, RefusedReplacementRestartsTheOldProgramAndKeepsTheUpdate) {
       Form1 = nullptr;
       fs::remove_all(dir_ / ".Velorin_6.neu");
     };
-    if (f.ohneRoot) testsupport::AlsNutzer({dir_}, fall);
-    else fall();
+    if (f.ohneRoot)
+      testsupport::AlsNutzer({dir_}, fall);
+    else
+      fall();
   }
 }
 
