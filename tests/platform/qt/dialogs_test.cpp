@@ -23,6 +23,15 @@ void WhenShown(std::function<void(D*)> act) {
 
 class DialogsOnScreen : public ScreenTest {};
 
+// A box nobody answers does not wait for ever: the guard ends it with its default button after a
+// while and names it; the test would fail for it at its end.
+TEST_F(DialogsOnScreen, ABoxNobodyAnswersIsEndedAndNamed) {
+  const int frist = screentest::WachfristSetzen(300);
+  EXPECT_EQ(Application->MessageBox("Niemand antwortet", "Probe", MB_YESNO | MB_DEFBUTTON2), IDNO);
+  screentest::WachfristSetzen(frist);
+  EXPECT_EQ(screentest::UnbeantworteteNehmen(), std::vector<std::string>{"\"Probe\": \"Niemand antwortet\""});
+}
+
 TEST_F(DialogsOnScreen, InputQueryOkAndCancel) {
   QString label, shown;
   WhenShown<QInputDialog>([&](QInputDialog* d) {
