@@ -14,10 +14,16 @@ namespace {
 using screentest::Q;
 using screentest::ScreenTest;
 
+// Answers the next dialog of type D once it is the active modal window; a loaded machine may take
+// a while to show it, so the look repeats until it is there (the screen guard ends a dialog that
+// never comes).
 template <class D>
 void WhenShown(std::function<void(D*)> act) {
   QTimer::singleShot(20, [act] {
-    if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) act(d);
+    if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget()))
+      act(d);
+    else
+      WhenShown<D>(act);
   });
 }
 
