@@ -6,6 +6,7 @@
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/rasterzelle.h"
 #include "app/foundation/database.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/gridfunctions.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
@@ -319,28 +320,27 @@ void TForm1::frm1_grd7_FieldsDrawCell(TObject*, int ACol, int ARow, TRect& Rect,
     if (Rect.Right - Rect.Left <= 0 || Rect.Bottom - Rect.Top <= 0) return;
     TCanvas* c = frm1_grd7_Fields->Canvas;
     const String satz = frm1_grd7_Fields->Cells[0][ARow];
-    TColor grund = clWhite, schrift = clBlack, linie = RGB(166, 202, 240);
+    TColor grund = clWhite, schrift = clBlack, linie = clSkyBlue;
     TRect r = Rect;
     String text;
     const bool rand = ARow == 0 || ACol == 0;
     if (ARow == 0) {
       text = kit::F(ACol + 1, satz);
-      grund = RGB(166, 202, 240);
-      linie = RGB(0, 0, 255);
+      grund = clSkyBlue;
+      linie = clBlue;
       r.Right -= 1;
     } else if (ACol == 0) {
       text = oDebug ? IntToStr(ARow) + " => " + satz : IntToStr(ARow);
-      grund = RGB(221, 238, 255);
-      schrift = RGB(0, 0, 128);
-      linie = RGB(0, 128, 0);
+      grund = farbe::kHellblau;
+      schrift = clNavy;
+      linie = clGreen;
       r.Right -= 1;
     } else {
       text = kit::FT(ACol, satz);
-      static const TColor farben[12] = {clBlack,           RGB(255, 0, 0), RGB(128, 0, 0), RGB(128, 0, 0),
-                                        RGB(0, 128, 0),    RGB(0, 128, 0), RGB(255, 0, 0), RGB(128, 128, 128),
-                                        clBlack,           clBlack,        clBlack,        clBlack};
+      static const TColor farben[12] = {clBlack, clRed,  clMaroon, clMaroon, clGreen, clGreen,
+                                        clRed,   clGray, clBlack,  clBlack,  clBlack, clBlack};
       schrift = farben[ACol < 12 ? ACol : 11];
-      if (oFZeileOdd && ARow % 2 == 0) grund = RGB(238, 238, 238);
+      if (oFZeileOdd && ARow % 2 == 0) grund = farbe::kHellgrau;
     }
     c->Brush->Style = bsSolid;
     c->Brush->Color = grund;
@@ -348,7 +348,7 @@ void TForm1::frm1_grd7_FieldsDrawCell(TObject*, int ACol, int ARow, TRect& Rect,
     ZelleLinienUndText(c, r, linie, oFRahmenZ || rand, oFRahmenS || rand, schrift, text);
     c->Brush->Style = bsSolid;
     if (ARow > 0 && ARow == frm1_grd7_Fields->Row) {
-      c->Pen->Color = RGB(128, 0, 0);
+      c->Pen->Color = clMaroon;
       c->Brush->Style = bsClear;
       c->Rectangle(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom);
       c->Brush->Style = bsSolid;

@@ -5,6 +5,7 @@
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/rasterzelle.h"
 #include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
@@ -90,7 +91,7 @@ TButton* Knopf5(TForm5* f, const char* name, int t, const String& caption) {
 TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
   Name = "Form5";
   Caption = "Dialog Felderverwaltung (Fields)";
-  Color = RGB(238, 238, 238);
+  Color = farbe::kHellgrau;
   KeyPreview = true;
   SetBounds(5, 5, 700, 500);
 
@@ -141,7 +142,7 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
   frm5_lblTitel->AutoSize = false;
   frm5_lblTitel->Alignment = taCenter;
   frm5_lblTitel->Transparent = false;
-  frm5_lblTitel->Color = RGB(166, 202, 240);
+  frm5_lblTitel->Color = clSkyBlue;
   frm5_lblTitel->Font->Color = clBlue;
   frm5_lblTitel->Font->Style = TFontStyles() << fsBold;
   frm5_panNavi = Neu<TPanel>(this, this, "frm5_panNavi", 40, 38, 190, 24);
@@ -235,7 +236,7 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
   frm5_clbOptionen->Visible = false;
 
   frm5_panEingabe = Neu<TPanel>(this, this, "frm5_panEingabe", 40, 66, 330, 27);
-  frm5_panEingabe->Color = RGB(166, 202, 240);
+  frm5_panEingabe->Color = clSkyBlue;
   frm5_panEingabe->BevelInner = bvLowered;
   frm5_panEingabe->Visible = false;
   frm5_cbP_Eingabe = Neu<TComboBox>(this, frm5_panEingabe, "frm5_cbP_Eingabe", 3, 3, 280, 21);
@@ -453,23 +454,23 @@ void TForm5::frm5_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
   RunGuarded("TForm5::frm5_grdDatenDrawCell()", [&] {
     if (Rect.Right - Rect.Left <= 0 || Rect.Bottom - Rect.Top <= 0) return;
     TCanvas* c = frm5_grdDaten->Canvas;
-    const TColor himmel = RGB(0xA6, 0xCA, 0xF0);
+    const TColor himmel = clSkyBlue;
     TColor grund = clWhite, schrift = clBlack, linie = himmel;
     TRect r = Rect;
     const bool an = frm5_grdDaten->Enabled;
     if (!an) {
-      schrift = RGB(0x80, 0x80, 0x80);
+      schrift = clGray;
     } else if (ARow == 0) {
       grund = himmel;
       linie = clBlue;
       r.Right -= 1;
     } else if (ACol == 0) {
-      grund = RGB(0xEE, 0xFF, 0xEE);
-      linie = RGB(0, 0x80, 0);
+      grund = farbe::kBlassgruen;
+      linie = clGreen;
       r.Right -= 1;
     } else {
-      schrift = ARow == 1 ? clRed : ARow <= 3 ? RGB(0x80, 0, 0) : ARow <= 7 ? RGB(0x80, 0x80, 0x80) : clBlack;
-      if (oZeileOdd && ARow % 2 == 0) grund = RGB(0xEE, 0xEE, 0xEE);
+      schrift = ARow == 1 ? clRed : ARow <= 3 ? clMaroon : ARow <= 7 ? clGray : clBlack;
+      if (oZeileOdd && ARow % 2 == 0) grund = farbe::kHellgrau;
     }
     c->Brush->Color = grund;
     c->Brush->Style = bsSolid;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/farben.h"
 #include "platform/vcl/core/files.h"
 
 #include "platform/vcl/forms/grids.h"
@@ -16,7 +17,7 @@ namespace dbeditor {
 
 struct GitterStil {
   bool RahmenS = true, RahmenZ = false, ZeileOdd = true;
-  TColor NrGrund = RGB(221, 238, 255), NrSchrift = clNavy;  // column 0 of a data row
+  TColor NrGrund = farbe::kHellblau, NrSchrift = clNavy;  // column 0 of a data row
   int SortSpalte = 0;
   bool Absteigend = false;
   bool SortRahmen = true;  // the sort column's header framed in blue (ascending) or red

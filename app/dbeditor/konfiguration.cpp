@@ -6,6 +6,7 @@
 
 #include "app/config/optionsdatei.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/timestamp.h"
 #include "app/objects/state/general.h"
@@ -306,7 +307,7 @@ void TForm3::FormClose(TObject*, TCloseAction&) {
 void TForm3::frm3_tabK_KonfigDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
   RunGuarded("TForm3::frm3_tabK_KonfigDrawTab()", [&] {
     // The main window's tab painter, in the window colour with navy text.
-    ReiterZeichnen(Control->Canvas, Rect, TabIndex == 0 ? "Optionen" : "Benutzer", RGB(0xEE, 0xEE, 0xEE), clNavy);
+    ReiterZeichnen(Control->Canvas, Rect, TabIndex == 0 ? "Optionen" : "Benutzer", farbe::kHellgrau, clNavy);
   });
 }
 

@@ -12,6 +12,7 @@
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/database.h"
 #include "app/foundation/dialoghelpers.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
@@ -39,7 +40,6 @@ using bau::Neu;
 
 namespace {
 
-constexpr TColor kGrau = 15658734;  // RGB 238, 238, 238 as the form stores it
 constexpr const char* kVorgabeDatei = "DB_Editor_SQL_Suchvorgaben.txt";
 constexpr const char* kOperatorDatei = "Operatoren_DB.txt";
 constexpr const char* kOperatoren[] = {"LIKE", "LIKE %...%", "NOT LIKE", "=", "!=", "REGEXP", "NOT REGEXP",
@@ -203,7 +203,7 @@ std::vector<einstellung::Zeile<TForm7>> SQLSucheEinstellungen() {
 TForm7::TForm7(TComponent* AOwner) : TForm(AOwner) {
   Name = "Form7";
   Caption = "SQL Suche / Edit";
-  Color = RGB(238, 238, 238);
+  Color = farbe::kHellgrau;
   KeyPreview = true;
   SetBounds(5, 5, 815, 580);
   Pause = [](int ms) { Sleep(static_cast<unsigned>(ms)); };
@@ -252,7 +252,7 @@ void TForm7::Bauen() {
   label(p, "frm7_lbl1_DBName", 8, 10, "Datenbank:");
   frm7_ed1_DBName = Neu<TEdit>(this, p, "frm7_ed1_DBName", 78, 6, 150, 21);
   frm7_ed1_DBName->ReadOnly = true;
-  frm7_ed1_DBName->Color = kGrau;
+  frm7_ed1_DBName->Color = farbe::kHellgrau;
   label(p, "frm7_lbl1_Tabelle", 235, 10, "Tabelle:");
   frm7_cb1_Tabelle = liste(p, "frm7_cb1_Tabelle", 280, 6, 200);
   frm7_cb1_Tabelle->Sorted = true;
@@ -602,7 +602,7 @@ void TForm7::frm7_cb1_TabelleChange(TObject*) {
 void TForm7::Freigaben(bool Zeilen, bool Datum, bool Zeit, bool Sort) {
   auto an = [](TWinControl* c, bool ein) {
     c->Enabled = ein;
-    c->Color = ein ? clWhite : kGrau;
+    c->Color = ein ? clWhite : farbe::kHellgrau;
   };
   if (Zeilen) {
     const bool zwei = !Trim(frm7_cb1_Feld2->Text()).empty();

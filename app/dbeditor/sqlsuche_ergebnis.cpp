@@ -8,6 +8,7 @@
 #include "app/dbeditor/nurlesen.h"
 #include "app/dbeditor/sqlsuche.h"
 #include "app/foundation/database.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/gridfunctions.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
@@ -220,7 +221,7 @@ void TForm7::frm7_grd2_DatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
     stil.RahmenS = RahmenS;
     stil.RahmenZ = RahmenZ;
     stil.ZeileOdd = ZeileOdd;
-    stil.NrGrund = RGB(0xEE, 0xFF, 0xEE);
+    stil.NrGrund = farbe::kBlassgruen;
     stil.NrSchrift = clBlack;
     stil.SortSpalte = iSortSpalte;
     stil.Absteigend = oAbsteigend;

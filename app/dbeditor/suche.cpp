@@ -6,6 +6,7 @@
 
 #include "app/dbeditor/gitter.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/gridfunctions.h"
 #include "app/foundation/help.h"
 #include "app/foundation/neu.h"
@@ -126,7 +127,7 @@ void Historie(TStrings* Liste, const String& Text) {
 TForm6::TForm6(TComponent* AOwner) : TForm(AOwner) {
   Name = "Form6";
   Caption = "Dialog Suchen";
-  Color = RGB(238, 238, 238);
+  Color = farbe::kHellgrau;
   KeyPreview = true;
   SetBounds(5, 5, 900, 600);
   auto label = [&](const char* name, int l, int t, const String& text) {
@@ -371,7 +372,7 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
     stil.RahmenS = oSuchRahmenS;
     stil.RahmenZ = oSuchRahmenZ;
     stil.ZeileOdd = oSuchZeileOdd;
-    stil.NrGrund = RGB(0xEE, 0xFF, 0xEE);
+    stil.NrGrund = farbe::kBlassgruen;
     stil.NrSchrift = clBlack;
     stil.SortSpalte = iSuchSortSpalte;
     stil.Absteigend = oSuchAbsteigend;
