@@ -1,6 +1,5 @@
 // Velorin_6's record dialog: creation with its own controls, the caller types and their windows.
 #include "app/objects/recorddialog.h"
-#include "app/objects/recorddialog_intern.h"
 
 #include "app/foundation/byname.h"
 #include "app/foundation/kit.h"

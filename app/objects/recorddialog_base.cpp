@@ -8,7 +8,6 @@
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
-#include "app/objects/recorddialog_intern.h"
 #include "app/objects/recorddialog_kopf.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
@@ -65,6 +64,22 @@ int datenfeld::Felderzahl(const String& rec) {
   int n = 0;
   for (char c : rec) n += c == '|';
   return n > 0 ? n - 1 : 0;
+}
+
+void DatensatzDialog::Geschuetzt(const char* Handler, const std::function<void()>& Body) {
+  RunGuarded(
+      String("TForm2::") + Handler + "()",
+      [&] {
+        try {
+          Body();
+        } catch (const vcl::EHeadlessScript&) {
+          throw;
+        } catch (const std::exception&) {
+          Screen->Cursor = crDefault;  // a handler that failed under the hourglass leaves it
+          throw;
+        }
+      },
+      MB_OK | MB_ICONERROR);
 }
 
 DatensatzDialog::DatensatzDialog(TComponent* AOwner, int bilderOben) : TForm(AOwner) {
@@ -247,7 +262,7 @@ void DatensatzDialog::WertZelleWaehlen(int r) {
 }
 
 void DatensatzDialog::FormShow(TObject*) {
-  GESCHUETZT("FormShow", {
+  Geschuetzt("FormShow", [&] {
     TIniFile ini(Einstellungsdatei());
     OptionenLesen(ini);
     einstellung::Lesen(ini, *this, kGrenzen);
@@ -263,11 +278,11 @@ void DatensatzDialog::FormShow(TObject*) {
     frm2_lblRow->Visible = debug;
     frm2_lblRow->Hint = "Row aus Form1";
     frm2_tmrStart->Enabled = true;
-  })
+  });
 }
 
 void DatensatzDialog::frm2_tmrStartTimer(TObject*) {
-  GESCHUETZT("frm2_tmrStartTimer", {
+  Geschuetzt("frm2_tmrStartTimer", [&] {
     frm2_tmrStart->Enabled = false;
     frm2_clbOptionen->Tag = 1;
     frm2_clbOptionenClickCheck(frm2_clbOptionen);
@@ -286,11 +301,11 @@ void DatensatzDialog::frm2_tmrStartTimer(TObject*) {
     Application->ProcessMessages();
     frm2_btnAktuellClick(frm2_btnAktuell);
     Application->ProcessMessages();
-  })
+  });
 }
 
 void DatensatzDialog::frm2_btnAktuellClick(TObject*) {
-  GESCHUETZT("frm2_btnAktuellClick", {
+  Geschuetzt("frm2_btnAktuellClick", [&] {
     if (!frm2_grdQuelle) return;
     const int zeile = iRow();
     const int letzte = frm2_grdQuelle->RowCount - 1;
@@ -314,7 +329,7 @@ void DatensatzDialog::frm2_btnAktuellClick(TObject*) {
     Screen->Cursor = crDefault;
     ErsteZelleWaehlen();
     if (frm2_grdDaten->CanFocus()) frm2_grdDaten->SetFocus();
-  })
+  });
 }
 
 void DatensatzDialog::Laden(int zeile) {
@@ -323,7 +338,7 @@ void DatensatzDialog::Laden(int zeile) {
 }
 
 void DatensatzDialog::FormResize(TObject*) {
-  GESCHUETZT("FormResize", {
+  Geschuetzt("FormResize", [&] {
     int w = ClientWidth() + 10;
     if (w < 600) {
       Width = 600;
@@ -341,11 +356,11 @@ void DatensatzDialog::FormResize(TObject*) {
     frm2_lblRow->Left = w - 105;
     frm2_lblAdresse->Top = h - 94;
     Anordnen(w, h);
-  })
+  });
 }
 
 void DatensatzDialog::frm2_clbOptionenClickCheck(TObject*) {
-  GESCHUETZT("frm2_clbOptionenClickCheck", {
+  Geschuetzt("frm2_clbOptionenClickCheck", [&] {
     const int richtung = frm2_clbOptionen->Tag;
     frm2_clbOptionen->Tag = 0;
     const std::vector<bool*> optionen = Optionen();
@@ -357,18 +372,18 @@ void DatensatzDialog::frm2_clbOptionenClickCheck(TObject*) {
       frm2_grdDaten->Repaint();
     }
     FormResize(this);
-  })
+  });
 }
 
 void DatensatzDialog::frm2_imgOptionenClick(TObject*) {
-  GESCHUETZT("frm2_imgOptionenClick", {
+  Geschuetzt("frm2_imgOptionenClick", [&] {
     frm2_clbOptionen->Visible = !frm2_clbOptionen->Visible;
     if (frm2_clbOptionen->Visible) frm2_clbOptionen->BringToFront();
-  })
+  });
 }
 
 void DatensatzDialog::frm2_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState State) {
-  GESCHUETZT("frm2_grdDatenDrawCell", {
+  Geschuetzt("frm2_grdDatenDrawCell", [&] {
     if (Rect.Right - Rect.Left <= 0 || Rect.Bottom - Rect.Top <= 0) return;
     TCanvas* c = frm2_grdDaten->Canvas;
     const String kopf = frm2_grdDaten->Cells[0][0];
@@ -428,26 +443,26 @@ void DatensatzDialog::frm2_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect&
       c->Pen->Color = clRed;
       c->Rectangle(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom);
     }
-  })
+  });
 }
 
 void DatensatzDialog::frm2_imgHilfeClick(TObject*) {
-  GESCHUETZT("frm2_imgHilfeClick", { HilfeFunktion(1, 0, "Dialog Datenverwaltung (Records)", ""); })
+  Geschuetzt("frm2_imgHilfeClick", [&] { HilfeFunktion(1, 0, "Dialog Datenverwaltung (Records)", ""); });
 }
 
 void DatensatzDialog::frm2_btnBeendenClick(TObject*) {
-  GESCHUETZT("frm2_btnBeendenClick", {
+  Geschuetzt("frm2_btnBeendenClick", [&] {
     frm2_btnBeenden->Tag = 0;
     Close();
-  })
+  });
 }
 
 void DatensatzDialog::frm2_MenuDatei_BeendenClick(TObject*) {
-  GESCHUETZT("frm2_MenuDatei_BeendenClick", { Close(); })
+  Geschuetzt("frm2_MenuDatei_BeendenClick", [&] { Close(); });
 }
 
 void DatensatzDialog::FormClose(TObject*, TCloseAction&) {
-  GESCHUETZT("FormClose", {
+  Geschuetzt("FormClose", [&] {
     EingabeAbbrechen();
     frm2_clbOptionen->Visible = false;
     ProgramWindow& f = Fenster();
@@ -466,55 +481,53 @@ void DatensatzDialog::FormClose(TObject*, TCloseAction&) {
     Application->ProcessMessages();
     f.RepaintToolBar();
     if (frm2_grdQuelle) frm2_grdQuelle->Repaint();
-  })
+  });
 }
 
 void DatensatzDialog::frm2_imgDBRefreshClick(TObject*) {
-  GESCHUETZT("frm2_imgDBRefreshClick", {
+  Geschuetzt("frm2_imgDBRefreshClick", [&] {
     if (!Navigierbar() || !frm2_grdQuelle) return;
     Laden(iRow());
     Application->MessageBox("Datensatz aktualisiert (refresht).", "Information", MB_OK | MB_ICONINFORMATION);
-  })
+  });
 }
 
 void DatensatzDialog::frm2_imgDBStartClick(TObject*) {
-  GESCHUETZT("frm2_imgDBStartClick", {
+  Geschuetzt("frm2_imgDBStartClick", [&] {
     if (Navigierbar() && frm2_grdQuelle) Laden(1);
-  })
+  });
 }
 
 void DatensatzDialog::frm2_imgDBZurueckClick(TObject*) {
-  GESCHUETZT("frm2_imgDBZurueckClick", {
+  Geschuetzt("frm2_imgDBZurueckClick", [&] {
     if (!Navigierbar() || !frm2_grdQuelle) return;
     const int z = iRow() - 1;
     Laden(z < 1 ? frm2_grdQuelle->RowCount - 1 : z);
-  })
+  });
 }
 
 void DatensatzDialog::frm2_imgDBVorClick(TObject*) {
-  GESCHUETZT("frm2_imgDBVorClick", {
+  Geschuetzt("frm2_imgDBVorClick", [&] {
     if (!Navigierbar() || !frm2_grdQuelle) return;
     const int z = iRow() + 1;
     Laden(z > frm2_grdQuelle->RowCount - 1 ? 1 : z);
-  })
+  });
 }
 
 void DatensatzDialog::frm2_imgDBEndeClick(TObject*) {
-  GESCHUETZT("frm2_imgDBEndeClick", {
+  Geschuetzt("frm2_imgDBEndeClick", [&] {
     if (Navigierbar() && frm2_grdQuelle) Laden(frm2_grdQuelle->RowCount - 1);
-  })
+  });
 }
 
 void DatensatzDialog::frm2_imgZWClipboardClick(TObject*) {
-  GESCHUETZT("frm2_imgZWClipboardClick", {
-    ShowClipboardViewer();
-  })
+  Geschuetzt("frm2_imgZWClipboardClick", [&] { ShowClipboardViewer(); });
 }
 
 // Empties the values from row 1 on (the name in row 0 stays) and selects the first emptied value,
 // the second one while the first field is a protected index.
 void DatensatzDialog::frm2_imgSchereClick(TObject*) {
-  GESCHUETZT("frm2_imgSchereClick", {
+  Geschuetzt("frm2_imgSchereClick", [&] {
     String rec = zData();
     const int felder = datenfeld::Felderzahl(rec);
     for (int i = 2; i <= frm2_grdDaten->RowCount && i <= felder; ++i) rec = DateiPipe(2, i, rec, "");
@@ -522,5 +535,5 @@ void DatensatzDialog::frm2_imgSchereClick(TObject*) {
     WertZelleWaehlen(IndexGeschuetzt() ? 2 : 1);
     frm2_grdDaten->Repaint();
     if (frm2_grdDaten->CanFocus()) frm2_grdDaten->SetFocus();
-  })
+  });
 }

@@ -11,6 +11,7 @@
 // commands add (velorin6::TForm2 in recorddialog.h, scanner::TForm2 in app/scanner, the database
 // editor's dbeditor::TForm2). A program whose start, layout, drawing, clearing or leaving by
 // "&Beenden" differs as a whole overrides that handler.
+#include <functional>
 #include <vector>
 
 #include "platform/vcl/forms/grids.h"
@@ -89,6 +90,9 @@ class DatensatzDialog : public TForm {
   // Builds the dialog's controls; the column of function images starts at `bilderOben` (a program
   // puts images of its own above it).
   DatensatzDialog(TComponent* AOwner, int bilderOben);
+  // A handler's body under the program's guard: an exception puts the pointer back and is shown in
+  // a box captioned "TForm2::<handler>()"; the dialog stays open.
+  static void Geschuetzt(const char* Handler, const std::function<void()>& Body);
 
   // --- Program: what a program's dialog adds ---
   // FormShow: the source grid and caption of the caller type, the editing switch and the controls

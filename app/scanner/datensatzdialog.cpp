@@ -7,7 +7,6 @@
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
-#include "app/objects/recorddialog_intern.h"
 #include "app/scanner/export.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/konfiguration.h"
@@ -184,16 +183,16 @@ void TForm2::frm2_grdDatenSelectCell(TObject*, int ACol, int ARow, bool& CanSele
 }
 
 void TForm2::frm2_imgZWKopierenClick(TObject*) {
-  GESCHUETZT("frm2_imgZWKopierenClick", {
+  Geschuetzt("frm2_imgZWKopierenClick", [&] {
     Screen->Cursor = crHourGlass;
     Clipboard()->AsText = DatensatzText(frm2_grdDaten->Cells[0][0], zData(), frm2_grdDaten->RowCount);
     Screen->Cursor = crDefault;
     DatensatzMeldung("Aktuelle Daten (Record) in Zwischenablage kopiert.");
-  })
+  });
 }
 
 void TForm2::frm2_imgZWEinfuegenClick(TObject*) {
-  GESCHUETZT("frm2_imgZWEinfuegenClick", {
+  Geschuetzt("frm2_imgZWEinfuegenClick", [&] {
     const String text = Clipboard()->AsText;
     String titel = frm2_grdDaten->Cells[0][0], werte = zData();
     if (!DatensatzEinfuegen(text, frm2_grdDaten->RowCount, titel, werte)) {
@@ -205,12 +204,12 @@ void TForm2::frm2_imgZWEinfuegenClick(TObject*) {
     frm2_grdDaten->Cells[1][0] = werte;
     frm2_grdDaten->Repaint();
     Screen->Cursor = crDefault;
-  })
+  });
 }
 
 // The shown titles and values, one line per field, to the export program.
 void TForm2::frm2_imgExportClick(TObject*) {
-  GESCHUETZT("frm2_imgExportClick", { Exportieren(2, 1, 0, "", "", frm2_grdDaten); })
+  Geschuetzt("frm2_imgExportClick", [&] { Exportieren(2, 1, 0, "", "", frm2_grdDaten); });
 }
 
 }  // namespace scanner
