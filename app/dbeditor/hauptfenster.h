@@ -386,9 +386,6 @@ class TForm1 : public TForm,
 
 extern TForm1* Form1;
 
-// The tab painter of the main window's pages (and of the configuration dialog's): the tab filled,
-// its caption in "MS Sans Serif" 8 centred, 7 pixels below the top.
-void ReiterZeichnen(TCanvas* c, const TRect& Rect, const String& Titel, TColor Grund, TColor Schrift);
 // The tab colour of the main window's page Index.
 TColor ReiterFarbe(int Index);
 

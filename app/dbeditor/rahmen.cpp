@@ -14,6 +14,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/dialoghelpers.h"
 #include "app/foundation/farben.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
@@ -67,20 +68,6 @@ TColor ReiterFarbe(int Index) {
   return farbe::kBlassgelb;
 }
 
-void ReiterZeichnen(TCanvas* c, const TRect& Rect, const String& Titel, TColor Grund, TColor Schrift) {
-  c->Brush->Style = bsSolid;
-  c->Brush->Color = Grund;
-  c->FillRect(Rect);
-  TRect t = Rect;
-  t.Top += 7;
-  c->Font->Name = "MS Sans Serif";
-  c->Font->Size = 8;
-  c->Font->Color = Schrift;
-  c->Brush->Style = bsClear;
-  c->DrawTextRect(Titel, t, DT_CENTER | DT_SINGLELINE);
-  c->Brush->Style = bsSolid;
-}
-
 void TForm1::RahmenBauen() {
   frm1_tabReiter = Neu<TPageControl>(this, this, "frm1_tabReiter", 5, 46, 845, 470);
   frm1_tabReiter->OwnerDraw = true;
@@ -94,8 +81,11 @@ void TForm1::RahmenBauen() {
     *blaetter[i] = s;
   }
   frm1_tabReiter->OnDrawTab = [this](TCustomTabControl* c, int i, const TRect& r, bool) {
-    RunGuarded("TForm1::frm1_tabReiterDrawTab()",
-               [&] { ReiterZeichnen(c->Canvas, r, frm1_tabReiter->Pages[i]->Caption, ReiterFarbe(i), clBlack); });
+    RunGuarded("TForm1::frm1_tabReiterDrawTab()", [&] {
+      kit::Reiter(
+          c->Canvas, r, frm1_tabReiter->Pages[i]->Caption, -1,
+          {.Grund = ReiterFarbe(i), .Schrift = clBlack, .Schriftart = "MS Sans Serif", .TextOben = 7, .Mitte = false});
+    });
   };
   frm1_tabReiter->OnChange = [this](TObject* s) { frm1_tabReiterChange(s); };
 

@@ -6,6 +6,7 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/forms.h"
+#include "platform/vcl/graphics/bitmap.h"
 #include "platform/vcl/graphics/canvas.h"
 #include "platform/vcl/graphics/imagelist.h"
 #include "platform/vcl/graphics/symbols.h"
@@ -51,6 +52,42 @@ void Rahmen(TCanvas* c, const TRect& r, TColor Farbe) {
   c->Pen->Color = Farbe;
   c->Pen->Width = 1;
   c->Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+  c->Brush->Style = bsSolid;
+}
+
+void Reiter(TCanvas* c, const TRect& r, const String& Titel, int Nr, const Reiterstil& Stil) {
+  c->Brush->Style = bsSolid;
+  c->Brush->Color = Stil.Grund;
+  TRect t = r;
+  if (Stil.Kopf || Nr >= 0) c->FillRect(r);
+  if (Nr >= 0) {
+    TImageList* liste = Stil.Symbole ? Stil.Symbole : Symbole();
+    const int x = r.Left + 5, y = r.Top + Stil.SymbolOben;
+    if (Stil.Symbolmaske == Maske::Liste) {
+      liste->Draw(c, x, y, Nr, true);
+    } else if (Nr < liste->Count) {
+      TBitmap bild;
+      liste->GetBitmap(Nr, &bild);
+      bild.Transparent = true;
+      if (Stil.Symbolmaske == Maske::UntenLinks) {
+        bild.TransparentMode = tmAuto;
+      } else {
+        const TColor ecke = bild.Canvas->Pixels[0][0];
+        bild.TransparentColor = ecke == clBlack ? clSilver : ecke;
+      }
+      c->Draw(x, y, &bild);
+    }
+    t.Left += 22;
+    t.Right -= 5;
+  }
+  t.Top += Stil.TextOben;
+  if (!Stil.Kopf) c->FillRect(t);
+  c->Font->Name = Stil.Schriftart;
+  c->Font->Size = 8;
+  c->Font->Style = TFontStyles();
+  c->Font->Color = Stil.Schrift;
+  c->Brush->Style = bsClear;
+  c->DrawTextRect(Titel, t, DT_CENTER | DT_SINGLELINE | (Stil.Mitte ? DT_VCENTER : 0));
   c->Brush->Style = bsSolid;
 }
 

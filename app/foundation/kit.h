@@ -1,7 +1,8 @@
 #pragma once
 // The shared kit of every program's dialogs: the program's state as the dialogs ask for it (through
 // the program window), the field shortcuts of pipe records, the question box, the one-line cell
-// painter and the program's symbols. A dialog uses these instead of helpers of its own.
+// painter, the tab painter and the program's symbols. A dialog uses these instead of helpers of its
+// own.
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/graphics/colors.h"
 
@@ -37,6 +38,26 @@ void Zeile(TCanvas* c, const TRect& r, const String& Text, TColor Farbe, TColor 
            bool Fett = false);
 // A one-pixel frame around a rectangle, its inside left as it is.
 void Rahmen(TCanvas* c, const TRect& r, TColor Farbe);
+
+// How an owner-drawn tab's symbol is laid on it: through the symbol list's own mask (as `Symbol`),
+// or as a copy of the list's picture whose lower left pixel's colour is transparent, or whose upper
+// left pixel's colour is (a black corner keeps black and makes silver transparent).
+enum class Maske { Liste, UntenLinks, ObenLinks };
+
+// The look of an owner-drawn tab.
+struct Reiterstil {
+  TColor Grund = clBtnFace, Schrift = clBtnText;
+  const char* Schriftart = "Arial";
+  int SymbolOben = 3, TextOben = 3;  // the symbol's and the caption's distance from the tab's top
+  bool Mitte = true;                 // the caption centred vertically in the rest of the tab as well
+  bool Kopf = true;                  // without a symbol the rows above the caption filled too
+  Maske Symbolmaske = Maske::Liste;
+  TImageList* Symbole = nullptr;  // nullptr: the program's list
+};
+// One owner-drawn tab: filled with the background, symbol `Nr` (none when negative) 5 pixels in,
+// the caption in 8 points centred beside it (from 22 pixels in to 5 short of the right edge when a
+// symbol is asked for). The brush is left solid.
+void Reiter(TCanvas* c, const TRect& r, const String& Titel, int Nr, const Reiterstil& Stil);
 
 // The program's symbol list (the program window's; the shared list while no window exists).
 TImageList* Symbole();

@@ -385,8 +385,9 @@ void TForm3::frm3_tabK_KonfigDrawTab(TCustomTabControl* Control, int TabIndex, c
   RunGuarded("TForm3::frm3_tabK_KonfigDrawTab()", [&] {
     TTabSheet* blatt = static_cast<TPageControl*>(Control)->PageOfTab(TabIndex);
     if (!blatt) return;
-    ReiterMalen(Control->Canvas, Rect, blatt, Form1 ? static_cast<TColor>(Form1->iHGFarbe) : clBtnFace,
-                Form1 ? Form1->frm1_imgSymbole : nullptr);
+    kit::Reiter(
+        Control->Canvas, Rect, blatt->Caption, blatt->ImageIndex,
+        Reiterstil(Form1 ? static_cast<TColor>(Form1->iHGFarbe) : clBtnFace, Form1 ? Form1->frm1_imgSymbole : nullptr));
   });
 }
 
