@@ -121,13 +121,22 @@ void AddItem(QWidget* owner, TMenuItem* item, ScreenImpl* impl) {
   auto* bar = qobject_cast<QMenuBar*>(owner);
   auto* menu = qobject_cast<QMenu*>(owner);
   TMenu* root = RootMenu(item);
-  bool ownerDrawn = menu && root && root->OwnerDraw && item->Count == 0;
+  bool ownerDrawn = menu && root && root->OwnerDraw;
   if (item->IsLine()) {
     if (ownerDrawn) AddOwnerDrawnItem(menu, item);
     else if (menu) menu->addSeparator();
     return;
   }
   QString text = ToQt(item->Caption);
+  // A submenu's entry of an owner-drawn menu is painted by its handler as the others are; the
+  // submenu opens when the pointer rests on it.
+  if (item->Count > 0 && ownerDrawn) {
+    auto* sub = new QMenu(menu);
+    QAction* a = AddOwnerDrawnItem(menu, item);
+    a->setMenu(sub);
+    FillMenu(sub, item, impl);
+    return;
+  }
   if (item->Count > 0) {
     QMenu* sub = bar ? bar->addMenu(text) : menu->addMenu(text);
     sub->setEnabled(item->Enabled);
