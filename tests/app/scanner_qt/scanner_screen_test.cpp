@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
+#include <atomic>
+#include <QWidgetAction>
 #include <filesystem>
 #include <fstream>
 
@@ -21,8 +23,10 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/rights.h"
+#include "app/foundation/timestamp.h"
 #include "app/scanner/anmeldung.h"
 #include "app/scanner/clientdatei.h"
+#include "app/scanner/datenbank.h"
 #include "app/scanner/datensatzdialog.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/konfiguration.h"
@@ -222,6 +226,44 @@ TEST_F(ScannerOnScreen, TheFrameShowsItsColoursInMenusToolButtonsTabsAndStatusPa
     for (int y = 0; y < bild.height(); ++y)
       for (int x = 0; x < bild.width(); ++x) treffer += bild.pixelColor(x, y) == m.farbe;
     EXPECT_GT(treffer, bild.width() * bild.height() / 3) << m.titel;
+  }
+  // A submenu's entry is drawn like the other items ("Datenbank Velorin", "Reiter",
+  // "Administrator"), and the submenu "Administrator" shows its items on the window colour.
+  for (QAction* a : fenster->MenuBar()->actions()) {
+    if (!a->menu()) continue;
+    for (QAction* e : a->menu()->actions()) {
+      if (e->menu()) {
+        EXPECT_TRUE(qobject_cast<QWidgetAction*>(e)) << e->text().toStdString();
+      }
+    }
+  }
+  {
+    QMenu* zusatz = nullptr;
+    for (QAction* a : fenster->MenuBar()->actions())
+      if (a->text().contains(QString::fromLatin1("Zus"))) zusatz = a->menu();
+    ASSERT_NE(zusatz, nullptr);
+    helfer_.stop();  // it would close the open menu
+    zusatz->popup(fenster->mapToGlobal(QPoint(300, 20)));
+    QTest::qWait(100);
+    auto* admin = [&]() -> QWidgetAction* {
+      for (QAction* e : zusatz->actions())
+        if (e->text().contains("Administrator")) return qobject_cast<QWidgetAction*>(e);
+      return nullptr;
+    }();
+    ASSERT_NE(admin, nullptr);
+    QTest::mouseMove(admin->defaultWidget(), QPoint(20, 8));
+    QTest::qWait(100);
+    ASSERT_TRUE(admin->menu() && admin->menu()->isVisible());
+    const QImage menue = zusatz->grab().toImage(), untermenue = admin->menu()->grab().toImage();
+    menue.save(QString::fromLatin1(VELORIN_BUILD_DIR "/screens/scanner_menu_zusaetze.png"));
+    untermenue.save(QString::fromLatin1(VELORIN_BUILD_DIR "/screens/scanner_menu_administrator.png"));
+    admin->menu()->close();
+    zusatz->close();
+    helfer_.start(30);
+    int treffer = 0;
+    for (int y = 0; y < untermenue.height(); ++y)
+      for (int x = 0; x < untermenue.width(); ++x) treffer += untermenue.pixelColor(x, y) == Farbe(Form1->iHGFarbe);
+    EXPECT_GT(treffer, untermenue.width() * untermenue.height() / 3);
   }
   // The bar shows no filler title.
   for (QAction* a : fenster->MenuBar()->actions())
@@ -953,3 +995,90 @@ TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
   EXPECT_TRUE(Form1->Enabled);
   EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
 }
+// The database panel under the tool bar: each caption the connection toggle gives its label ends
+// left of the images beside it (the reset image is shown only while connected).
+TEST_F(ScannerOnScreen, TheDatabaseLabelEndsLeftOfItsImages) {
+  Starten();
+  DatenbankFlaeche& db = *Form1->zDatenbank;
+  const struct {
+    const char* text;
+    bool verbunden;
+  } faelle[] = {{"DB Verbindung nicht aktiv - ", false}, {"DB Verbindung aktiv - ", true}, {"DB Verbindungsfehler!? - ", false}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.text);
+    Form1->frm1_lbl1_Info->Caption = f.text + ZeitStempel(12, "");
+    db.frm1_img2_DBReset->Visible = f.verbunden;
+    Settle();
+    const QRect text = Sichtbar(Form1->frm1_lbl1_Info);
+    for (TImage* bild : {db.frm1_img2_DBReset, db.frm1_img2_DBStatus, db.frm1_imgDBEditor, db.frm1_imgDB_Optionen}) {
+      if (!bild->Visible) continue;
+      EXPECT_LT(text.right(), Sichtbar(bild).left()) << bild->Name();
+    }
+    if (f.verbunden) Shot(Form1, "scanner_datenbank_verbunden");
+  }
+}
+
+// The entries tab at two window widths with a long scan description: the description ends left of
+// the mapping image, which stays whole inside the tab.
+TEST_F(ScannerOnScreen, TheEntriesDescriptionLeavesTheMappingImageFree) {
+  Starten();
+  Form1->Reiter(1);
+  Form1->frm1_lbl2_Info->Caption =
+      " " + ZeitStempel(12, "") + " Domain/Workgroup: [alle Domains]  Server/PC: [alle Server/PC's]  Laufwerke: [alle Laufwerke/Freigaben]";
+  TImage* bild = Form1->zNetzBefehle->frm1_img2_Mapping;
+  for (int breite : {834, 1100}) {
+    SCOPED_TRACE(breite);
+    Form1->Width = breite;
+    Settle();
+    const QRect text = Sichtbar(Form1->frm1_lbl2_Info), mapping = Sichtbar(bild);
+    EXPECT_FALSE(text.intersects(mapping));
+    EXPECT_EQ(mapping.size(), QSize(16, 16));
+    EXPECT_TRUE(Sichtbar(Form1->frm1_tab2_Eintraege).contains(mapping));
+    if (breite == 1100) Shot(Form1, "scanner_eintraege_breit");
+  }
+}
+
+// While a scan runs, the wait panel stands in front of the scan controls it lies over.
+TEST_F(ScannerOnScreen, TheWaitPanelShowsInFrontOfTheScanControlsDuringAScan) {
+  Starten();
+  scanner::ScannerReiter* r = Form1->zScanner.get();
+  auto netz = std::make_shared<netztest::NachbarschaftsTabelle>();
+  netz->Inhalt[""] = {netztest::Res(net::kDisplayNetwork, net::kUsageContainer, "SMB")};
+  // The scan's first enumeration (on the scan's worker) waits until the window's picture is taken.
+  QImage waehrend;
+  auto wartet = std::make_shared<std::atomic<int>>(0);
+  QTimer bild;
+  bild.callOnTimeout([&] {
+    if (*wartet != 1) return;
+    waehrend = Shot(Form1, "scanner_scan_laeuft");
+    *wartet = 2;
+    wartet->notify_all();
+  });
+  bild.start(10);
+  r->Aufzaehler = [netz, wartet] {
+    struct Verweis : net::Enumerator {
+      std::shared_ptr<net::Enumerator> n;
+      std::shared_ptr<std::atomic<int>> wartet;
+      uint32_t Open(uint32_t t, const net::NetResource* s, std::unique_ptr<net::EnumHandle>& h) override {
+        int frei = 0;
+        if (wartet->compare_exchange_strong(frei, 1)) wartet->wait(1);
+        return n->Open(t, s, h);
+      }
+    };
+    auto v = std::make_unique<Verweis>();
+    v->n = netz;
+    v->wartet = wartet;
+    return v;
+  };
+  Form1->Reiter(0);
+  Settle();
+  Klick(r->frm1_btn1_ScanDomain);
+  ASSERT_FALSE(waehrend.isNull());
+  const QRect panel = Sichtbar(Form1->frm1_pan1_Info);
+  int gelb = 0;
+  for (int y = panel.top(); y <= panel.bottom(); ++y)
+    for (int x = panel.left(); x <= panel.right(); ++x) gelb += waehrend.pixelColor(x, y) == QColor(255, 255, 0);
+  EXPECT_GT(gelb, panel.width() * panel.height() / 2);
+  EXPECT_FALSE(Form1->frm1_pan1_Info->Visible);
+}
+
