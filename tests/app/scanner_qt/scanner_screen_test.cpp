@@ -13,6 +13,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
 #include <atomic>
 #include <QWidgetAction>
 #include <filesystem>
@@ -456,6 +460,25 @@ TEST_F(ScannerOnScreen, TheNetworkCommandsAndTheHandOverImagesAnswerClicks) {
   for (const char* zeile : {"Adapterinfos ermitteln für: localhost", "Ergebnis für >localhost<: ", "Aufruf: x-terminal-emulator"})
     EXPECT_NE(log.find(zeile), String::npos) << zeile;
   Shot(Form1, "scanner_netzbefehle");
+
+  // A host typed into the host box stays there through the IP configuration of both menus; only
+  // the reset image beside the box puts the default host back.
+  QTest::mouseClick(W(n->frm1_cb4_HostAdr), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  n->frm1_cb4_HostAdr->SelectAll();
+  QTest::keyClicks(W(n->frm1_cb4_HostAdr), "fileserver");
+  Settle();
+  ASSERT_EQ(n->frm1_cb4_HostAdr->Text(), "fileserver");
+  for (const char* name : {"frm1_popCMD_IPConfig", "frm1_popNetz_IpConfig1"}) {
+    auto* item = dynamic_cast<TMenuItem*>(Form1->FindComponent(name));
+    ASSERT_NE(item, nullptr) << name;
+    const size_t aufrufe = launcher->Calls.size();
+    vcl::input::ClickMenu(item);
+    Settle();
+    EXPECT_GT(launcher->Calls.size(), aufrufe) << name;
+    EXPECT_EQ(n->frm1_cb4_HostAdr->Text(), "fileserver") << name;
+  }
+  Klick(n->frm1_img4_AuswahlLo1);
+  EXPECT_EQ(n->frm1_cb4_HostAdr->Text(), "localhost");
 
   // The hand-over images: without a scan list there is nothing to hand over.
   Form1->Reiter(2);
@@ -1080,5 +1103,67 @@ TEST_F(ScannerOnScreen, TheWaitPanelShowsInFrontOfTheScanControlsDuringAScan) {
     for (int x = panel.left(); x <= panel.right(); ++x) gelb += waehrend.pixelColor(x, y) == QColor(255, 255, 0);
   EXPECT_GT(gelb, panel.width() * panel.height() / 2);
   EXPECT_FALSE(Form1->frm1_pan1_Info->Visible);
+}
+
+// The device list's HTML export as a browser shows it (headless chromium, skipped where it is not
+// installed): the table's text stands in lines of a readable height, not in a 1-pixel font.
+TEST_F(ScannerOnScreen, TheDeviceListHtmlExportReadsInABrowser) {
+  const QString browser = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+  if (browser.isEmpty()) GTEST_SKIP() << "chromium is not installed";
+  std::ofstream(dir_ / "Beispieldaten_Geräte.txt", std::ios::binary)
+      << "|Drucker-Flur|Drucker (PR)|INV-7|Flur|EG|1.01|||||||10.0.0.9|\n"
+      << "|PC-Empfang|PC (PC)|INV-8|Empfang|EG|0.12|||||||10.0.0.12|\n";
+  Starten();
+  GeraeteLaden();
+  Form1->Reiter(5);
+  Settle();
+  Klick(Form1->zGeraete->frm1_img6_HTML);
+  const std::string seite = Form1->zTempPfad + "Export.html";
+  ASSERT_TRUE(std::filesystem::exists(seite)) << texte_;
+  const QString bild = QStringLiteral(VELORIN_BUILD_DIR "/screens/scanner_geraete_html.png");
+  QFile::remove(bild);
+  QProcess chromium;
+  chromium.setProcessChannelMode(QProcess::MergedChannels);
+  chromium.start(browser, {"--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars", "--window-size=900,400",
+                           "--screenshot=" + bild, QUrl::fromLocalFile(QString::fromStdString(seite)).toString()});
+  ASSERT_TRUE(chromium.waitForFinished(60000)) << chromium.readAll().toStdString();
+  const QImage seitenbild(bild);
+  ASSERT_FALSE(seitenbild.isNull()) << chromium.readAll().toStdString();
+  // Dark pixels; those of long straight runs are the table's lines, the box around them its place.
+  const int w = seitenbild.width(), h = seitenbild.height();
+  std::vector<char> tinte(size_t(w) * h), linie(size_t(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) tinte[size_t(y) * w + x] = qGray(seitenbild.pixel(x, y)) < 110;
+  auto laeufe = [&](bool waagrecht) {
+    const int aussen = waagrecht ? h : w, innen = waagrecht ? w : h;
+    for (int a = 0; a < aussen; ++a)
+      for (int i = 0; i < innen;) {
+        int e = i;
+        auto at = [&](int k) { return waagrecht ? size_t(a) * w + k : size_t(k) * w + a; };
+        while (e < innen && tinte[at(e)]) ++e;
+        if (e - i >= 25)
+          for (int k = i; k < e; ++k) linie[at(k)] = 1;
+        i = e + 1;
+      }
+  };
+  laeufe(true);
+  laeufe(false);
+  QRect tabelle;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (linie[size_t(y) * w + x]) tabelle |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(tabelle.isEmpty()) << "no table in the page";
+  // The tallest run of pixel rows in the table holding text: a line of 11-pixel text is 8 or more
+  // rows high, a line of a 1-pixel font one or two.
+  int hoechste = 0, lauf = 0;
+  for (int y = tabelle.top(); y <= tabelle.bottom(); ++y) {
+    bool text = false;
+    for (int x = tabelle.left(); x <= tabelle.right() && !text; ++x)
+      text = tinte[size_t(y) * w + x] && !linie[size_t(y) * w + x];
+    lauf = text ? lauf + 1 : 0;
+    hoechste = std::max(hoechste, lauf);
+  }
+  EXPECT_GE(hoechste, 8);
+  EXPECT_LE(hoechste, 20);
 }
 
