@@ -848,6 +848,23 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
   Settle();
   Klick(Form6->frm6_btnFilterGo);
   EXPECT_EQ(Form6->frm6_lblTitel5->Caption(), "Daten (2):") << texte_;
+  {
+    // "*" opens the menu of the scan list's field titles (closed here by the helper); its field 5
+    // goes in behind the "*" as "05=>".
+    Form1->frm1_grd3_Liste->Cells[0][0] = "|Domain/Workgroup|Typ|Provider|Server/PC|IP-Adresse|";
+    const String vorher = Form6->frm6_cbFilter->Text();
+    Form6->frm6_cbFilter->SelStart = static_cast<int>(vorher.size());
+    QTest::keyClicks(W(Form6->frm6_cbFilter), " *");
+    Settle();
+    TMenuItem* felder = Form6->frm6_popFelder->Items;
+    ASSERT_EQ(felder->Count, 7);
+    EXPECT_EQ(felder->Items[4]->Caption(), "05   IP-Adresse");
+    EXPECT_EQ(felder->Items[6]->Caption(), "Abbruch");
+    vcl::input::ClickMenu(felder->Items[4]);
+    Settle();
+    EXPECT_EQ(Form6->frm6_cbFilter->Text(), vorher + " *05=>");
+    Form6->frm6_cbFilter->Text = vorher;
+  }
   Klick(Form6->frm6_imgOptionen);
   EXPECT_TRUE(Form6->frm6_clbOptionen->Visible);
   Klick(Form6->frm6_imgOptionen);
