@@ -1184,3 +1184,31 @@ TEST_F(ScannerOnScreen, TheDeviceListHtmlExportReadsInABrowser) {
   EXPECT_LE(hoechste, 20);
 }
 
+// The pictures of status panels 1 (scan state) and 5 (database state) stand whole in their
+// panels: the lowest row of each picture reaches the screen.
+TEST_F(ScannerOnScreen, TheStatusPanelsShowTheirPicturesWhole) {
+  Starten();
+  TStatusBar* bar = Form1->frm1_stbStatus;
+  const QImage shot = Shot(Form1, "scanner_statusleiste");
+  const QRect leiste = Sichtbar(bar);
+  EXPECT_EQ(leiste.height(), bar->Height);
+  const struct {
+    int panel, bild, dx, dy;  // the picture and its place in the panel's rectangle
+  } faelle[] = {{1, 23, 1, 1}, {5, 29, 2, 0}};
+  ASSERT_EQ(bar->Panels->Items[5]->Text(), "1");
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.panel);
+    TBitmap bmp;
+    Form1->frm1_imgSymbole->GetBitmap(f.bild, &bmp);
+    const TColor grund = bmp.Canvas->Pixels[0][0];
+    int unten = -1, spalte = -1;
+    for (int y = 0; y < bmp.Height; ++y)
+      for (int x = 0; x < bmp.Width; ++x)
+        if (bmp.Canvas->Pixels[x][y] != grund) unten = y, spalte = x;
+    ASSERT_GE(unten, 0);
+    const TRect r = bar->PanelRect(f.panel);
+    const QPoint p = leiste.topLeft() + QPoint(r.Left + f.dx + spalte, r.Top + f.dy + unten);
+    EXPECT_EQ(shot.pixelColor(p), Farbe(bmp.Canvas->Pixels[spalte][unten])) << "row " << unten;
+  }
+}
+
