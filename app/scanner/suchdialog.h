@@ -30,8 +30,8 @@ class TForm6 : public TForm {
   TLabel *frm6_lblTitel1, *frm6_lblTitel5, *frm6_lbl1_Felder, *frm6_lbl1_Auswahl;
   TComboBox* frm6_cbFilter;
   TEdit* frm6_edSuchen;
-  TButton *frm6_btnFilterGo, *frm6_btnPopup, *frm6_btnAnzeigen, *frm6_btnBeenden, *frm6_btnListeAkt, *frm6_btn1_ListeAkt,
-      *frm6_btn1_Aktualisieren;
+  TButton *frm6_btnFilterGo, *frm6_btnPopup, *frm6_btnAnzeigen, *frm6_btnBeenden, *frm6_btnListeAkt,
+      *frm6_btn1_ListeAkt, *frm6_btn1_Aktualisieren;
   TCheckBox *frm6_chkGrossKlein, *frm6_chkAusgeblendet, *frm6_chkModusL;
   TImage *frm6_imgInformation, *frm6_imgHilfe, *frm6_imgOptionen, *frm6_imgSchere, *frm6_imgListeStart,
       *frm6_imgListeMarke, *frm6_imgListeEnde, *frm6_imgEditor, *frm6_imgExport, *frm6_imgHTML,

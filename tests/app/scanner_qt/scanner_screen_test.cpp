@@ -8,17 +8,17 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QTimer>
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
-#include <atomic>
 #include <QWidgetAction>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 
@@ -32,12 +32,13 @@
 #include "app/scanner/clientdatei.h"
 #include "app/scanner/datenbank.h"
 #include "app/scanner/datensatzdialog.h"
+#include "app/scanner/geraetereiter.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/konfiguration.h"
 #include "app/scanner/suchdialog.h"
-#include "app/scanner/geraetereiter.h"
 #include "platform/net/ping.h"
 #include "platform/net/resolve.h"
+#include "platform/qt/screen_fixture.h"
 #include "platform/qt/view.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/inifiles.h"
@@ -45,7 +46,6 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/win/process.h"
-#include "platform/qt/screen_fixture.h"
 #include "support/netz_fake.h"
 #include "support/scanner_formulare.h"
 
@@ -1043,7 +1043,8 @@ TEST_F(ScannerOnScreen, TheDatabaseLabelEndsLeftOfItsImages) {
   const struct {
     const char* text;
     bool verbunden;
-  } faelle[] = {{"DB Verbindung nicht aktiv - ", false}, {"DB Verbindung aktiv - ", true}, {"DB Verbindungsfehler!? - ", false}};
+  } faelle[] = {
+      {"DB Verbindung nicht aktiv - ", false}, {"DB Verbindung aktiv - ", true}, {"DB Verbindungsfehler!? - ", false}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.text);
     Form1->frm1_lbl1_Info->Caption = f.text + ZeitStempel(12, "");
@@ -1064,7 +1065,8 @@ TEST_F(ScannerOnScreen, TheEntriesDescriptionLeavesTheMappingImageFree) {
   Starten();
   Form1->Reiter(1);
   Form1->frm1_lbl2_Info->Caption =
-      " " + ZeitStempel(12, "") + " Domain/Workgroup: [alle Domains]  Server/PC: [alle Server/PC's]  Laufwerke: [alle Laufwerke/Freigaben]";
+      " " + ZeitStempel(12, "") +
+      " Domain/Workgroup: [alle Domains]  Server/PC: [alle Server/PC's]  Laufwerke: [alle Laufwerke/Freigaben]";
   TImage* bild = Form1->zNetzBefehle->frm1_img2_Mapping;
   for (int breite : {834, 1100}) {
     SCOPED_TRACE(breite);
@@ -1211,4 +1213,3 @@ TEST_F(ScannerOnScreen, TheStatusPanelsShowTheirPicturesWhole) {
     EXPECT_EQ(shot.pixelColor(p), Farbe(bmp.Canvas->Pixels[spalte][unten])) << "row " << unten;
   }
 }
-

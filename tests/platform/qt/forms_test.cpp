@@ -446,7 +446,11 @@ TEST_F(FormsOnScreen, BringToFrontRestacksControlsAlreadyShown) {
     QColor farbe;
   } faelle[] = {{[] {}, QColor(0, 0, 255)},
                 {[&] { unten->BringToFront(); }, QColor(255, 255, 0)},
-                {[&] { unten->SendToBack(); form->memo->SendToBack(); }, QColor(0, 0, 255)}};
+                {[&] {
+                   unten->SendToBack();
+                   form->memo->SendToBack();
+                 },
+                 QColor(0, 0, 255)}};
   for (const auto& f : faelle) {
     f.schritt();
     Settle();
