@@ -3,6 +3,7 @@
 #include <mysql.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <deque>
 #include <exception>
@@ -31,8 +32,13 @@
 
 namespace {
 
-constexpr const char* kCDataAnfang = "<![CDATA[";
-constexpr const char* kCDataEnde = "]]>";
+constexpr std::string_view kCDataAnfang = "<![CDATA[";
+constexpr std::string_view kCDataEnde = "]]>";
+
+// Whether s holds a or b (two memchr scans; find_first_of would look each character up in the set).
+bool Haelt(std::string_view s, char a, char b) {
+  return std::memchr(s.data(), a, s.size()) != nullptr || std::memchr(s.data(), b, s.size()) != nullptr;
+}
 
 // One element on a line of its own, as the export writes it: "<name>value</name>" or
 // "<name><![CDATA[value]]></name>", where a "]]>" of the value is split over two sections.
@@ -53,7 +59,7 @@ bool ElementLesen(std::string_view t, std::string_view& name, std::string_view& 
   const std::string_view inhalt = t.substr(e + 1, t.size() - e - 1 - endeLaenge);
   if (!inhalt.starts_with(kCDataAnfang)) {
     wert = inhalt;
-    return inhalt.find_first_of("<>") == String::npos;
+    return !Haelt(inhalt, '<', '>');
   }
   const size_t q = inhalt.find(kCDataEnde, 9);
   if (q == String::npos) return false;
@@ -86,7 +92,7 @@ void Zeile(TRichEdit* info, TColor farbe, const String& text, int leer = 0) {
 
 std::vector<std::string_view> XMLZeilen(std::string_view Daten) {
   std::vector<std::string_view> zeilen;
-  zeilen.reserve(static_cast<size_t>(std::count(Daten.begin(), Daten.end(), '\n')) + 1);
+  zeilen.reserve(Daten.size() / 32 + 1);
   const char* d = Daten.data();
   const size_t n = Daten.size();
   for (size_t i = 0; i < n;) {
@@ -185,7 +191,7 @@ bool XMLSaetzeLesen(const std::vector<std::string_view>& Zeilen, const XMLKopf& 
         // Line breaks inside values travel as the characters 143 and 144.
         const size_t von = satz.Text.size();
         satz.Text.append(wert).append("|");
-        if (wert.find_first_of("\x8F\x90") != std::string_view::npos)
+        if (Haelt(wert, '\x8F', '\x90'))
           for (size_t c = von; c < satz.Text.size(); ++c) {
             if (satz.Text[c] == '\x8F') satz.Text[c] = '\r';
             else if (satz.Text[c] == '\x90') satz.Text[c] = '\n';
@@ -241,23 +247,40 @@ void FelderTeilen(std::string_view satz, std::vector<std::string_view>& v) {
 
 // The column number of each value position of a record: the entries of its number list up to the
 // first empty one or 999, 0 for a number outside the table's columns.
-std::vector<size_t> Spaltennummern(std::string_view nummernText, size_t spaltenAnzahl) {
-  const String nummern = "|" + StringReplace(nummernText, ";", "|", TReplaceFlags() << rfReplaceAll) + "999|";
-  const std::vector<String> nr = PipeFelder(nummern);
-  std::vector<size_t> spalten(1, 0);
-  for (size_t k = 1; k <= 54; ++k) {
-    const String eintrag = Trim(PipeFeld(nr, k));
-    if (eintrag.empty()) break;
-    int n;
-    if (!TryStrToInt(eintrag, n)) n = 999;
-    if (n == 999) break;
+void Spaltennummern(std::string_view nummernText, size_t spaltenAnzahl, std::vector<size_t>& spalten) {
+  spalten.assign(1, 0);
+  // One entry: false when it ends the list (empty, 999 or no number).
+  auto eintrag = [&](std::string_view e) {
+    e = TrimView(e);
+    if (e.empty()) return false;
+    int n = 0;
+    // Plain decimal digits, as nearly every entry is; anything else as StrToInt reads it.
+    if (e.size() <= 3 && std::all_of(e.begin(), e.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      for (const char c : e) n = n * 10 + (c - '0');
+    } else if (!TryStrToInt(e, n)) {
+      n = 999;
+    }
+    if (n == 999) return false;
     spalten.push_back(n < 1 || static_cast<size_t>(n) > spaltenAnzahl ? 0 : static_cast<size_t>(n));
+    return true;
+  };
+  // The list's entries are separated by ";" (or "|"); "999" closes the list, joined to its last
+  // entry.
+  size_t von = 0;
+  for (size_t k = 1; k <= 54; ++k) {
+    size_t bis = von;
+    while (bis < nummernText.size() && nummernText[bis] != ';' && nummernText[bis] != '|') ++bis;
+    if (bis == nummernText.size()) {
+      eintrag(String(nummernText.substr(von)) + "999");
+      return;
+    }
+    if (!eintrag(nummernText.substr(von, bis - von))) return;
+    von = bis + 1;
   }
-  return spalten;
 }
 
-// The record "<numbers>***|v1|v2|...|" split into the number text and the values. The records of
-// one export carry the same numbers: the last number list read is kept for the next record.
+// The record "<numbers>***|v1|v2|...|" split into the number text and the values. Records of an
+// export mostly carry the same numbers: the last number list read is kept for the next record.
 bool Zerlegen(std::string_view nummernText, std::string_view satz,
               const std::shared_ptr<const std::vector<String>>& spalten, Geraetsatz& g) {
   g.name = PipeFieldView(satz, 1, true);
@@ -268,7 +291,7 @@ bool Zerlegen(std::string_view nummernText, std::string_view satz,
   thread_local size_t letzteAnzahl = 0;
   thread_local std::vector<size_t> nummern;
   if (nummern.empty() || letzteNummern != nummernText || letzteAnzahl != g.spaltenAnzahl) {
-    nummern = Spaltennummern(nummernText, g.spaltenAnzahl);
+    Spaltennummern(nummernText, g.spaltenAnzahl, nummern);
     letzteNummern = nummernText;
     letzteAnzahl = g.spaltenAnzahl;
   }
@@ -289,6 +312,19 @@ bool Zerlegen(std::string_view datensatz, const std::shared_ptr<const std::vecto
   return Zerlegen(datensatz.substr(0, trenn), datensatz.substr(trenn + 3), spalten, g);
 }
 
+// Whether v holds a character that escaping for the server changes: NUL, LF, CR, Ctrl-Z,
+// backslash and the quotes.
+bool Besonders(std::string_view v) {
+  static const auto tafel = [] {
+    std::array<bool, 256> t{};
+    for (unsigned char c : {'\0', '\n', '\r', '\x1A', '\\', '\'', '"'}) t[c] = true;
+    return t;
+  }();
+  for (const char c : v)
+    if (tafel[static_cast<unsigned char>(c)]) return true;
+  return false;
+}
+
 // Values as quoted literals, escaped as the program's connection escapes them and appended in
 // place (one literal is one allocation less than SqlText's).
 class Literale {
@@ -299,6 +335,12 @@ class Literale {
     st_mysql* m = c_ && !c_->LinkLost() ? c_->Handle() : nullptr;
     if (!m) {
       out += SqlText(String(v));
+      return;
+    }
+    // A value without a character the escaping changes goes in as it is, whatever the character
+    // set and the quoting mode (the escaping copies every other byte unchanged).
+    if (!Besonders(v)) {
+      out.append(1, '\'').append(v).append(1, '\'');
       return;
     }
     const size_t von = out.size();
