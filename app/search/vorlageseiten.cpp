@@ -130,11 +130,12 @@ String Journalzeile(const ProgrammDaten& p, const String& name) {
 // A reader's run writing its new devices together. A new device waits (its outcome line keeps its
 // place) until the batch's INSERT; a row that is no new device writes what waits first.
 struct TForm5::Lauf {
-  explicit Lauf(TRichEdit* ziel) : stapel(Program()->frm1_sqlConnect1) { zeilen.ziel = ziel; }
+  explicit Lauf(TRichEdit* ziel) : stapel(Program()->frm1_sqlConnect1), programm(ProgrammLesen()) { zeilen.ziel = ziel; }
   ~Lauf() {
     if (gPuffer == &zeilen) gPuffer = nullptr;
   }
   stapel::Transaktion stapel;
+  const ProgrammDaten programm;
   Zeilenpuffer zeilen;
   struct Neu {
     String name;
@@ -175,7 +176,7 @@ void TForm5::LaufAbschliessen() {
 bool TForm5::LaufSchreiben() {
   Lauf& l = *zLauf;
   if (l.neu.empty()) return true;
-  const ProgrammDaten p = ProgrammLesen();
+  const ProgrammDaten& p = l.programm;
   const std::vector<String>& spalten = *zLaufSpalten;
   // A device written: its outcome as the single row's, counted in the batch.
   auto geschrieben = [&](const Lauf::Neu& w) {
@@ -566,8 +567,11 @@ void TForm5::frm5_btn2_AdvancedIPClick(TObject*) {
 
 void TForm5::frm5_btn2_ImportClick(TObject*) {
   try {
-    const ProgrammDaten p = ProgrammLesen();
-    if (!p.Verbunden) {
+    // A reader's run reads the program's settings once; the connection is looked at for every row.
+    ProgrammDaten eigene;
+    if (!zLauf) eigene = ProgrammLesen();
+    const ProgrammDaten& p = zLauf ? zLauf->programm : eigene;
+    if (zLauf ? !Program()->Connected() : !p.Verbunden) {
       KeineVerbindung();
       return;
     }
