@@ -37,7 +37,7 @@ constexpr std::string_view kCDataEnde = "]]>";
 
 // Whether s holds a or b (two memchr scans; find_first_of would look each character up in the set).
 bool Haelt(std::string_view s, char a, char b) {
-  return std::memchr(s.data(), a, s.size()) != nullptr || std::memchr(s.data(), b, s.size()) != nullptr;
+  return !s.empty() && (std::memchr(s.data(), a, s.size()) != nullptr || std::memchr(s.data(), b, s.size()) != nullptr);
 }
 
 // One element on a line of its own, as the export writes it: "<name>value</name>" or
