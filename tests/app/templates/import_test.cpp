@@ -365,6 +365,21 @@ TEST_F(ImportTest, ScannerFileRowsEndAsSingleRowsWhenWrittenByBatches) {
   for (size_t p = 0; (p = journal.find("Gerät durch Template neu erzeugt. Aktuell: ", p)) != std::string::npos; ++p) ++neu;
   EXPECT_EQ(neu, 4u);
   EXPECT_NE(journal.find("Aktuell: PC-1"), std::string::npos);
+
+  // Stopping at the failed device leaves the rows after it unwritten and unlisted, without the
+  // closing question.
+  testdb::Exec(Root().get(), "DELETE FROM geraete WHERE `01_Name` NOT IN ('pc-alt', 'pc-zu')");
+  Form5->frm5_rtf2_Status->Clear();
+  const size_t boxen = H()->Boxes.size();
+  H()->Answer(IDNO, "Ändern des Datensatzes (" + lang + ") NICHT erfolgreich.");
+  Waehlen({Scannerdatei(dir_ / "Templates", namen)});
+  EXPECT_TRUE(H()->ScriptDone());
+  ASSERT_EQ(Geraete().size(), 5u);
+  EXPECT_EQ(Feld(Geraete()[2], 12), "10.0.0.0");  // pc-1 as its first row wrote it
+  EXPECT_EQ(Status2().find("Gerätename     \t: pc-3"), String::npos);
+  EXPECT_NE(Status2().find("Gerät nicht eingetragen"), String::npos);
+  for (size_t i = boxen; i < H()->Boxes.size(); ++i)
+    EXPECT_EQ(H()->Boxes[i].Text.find("Templatevorlage(n) importiert"), String::npos);
 }
 
 // A run killed while it writes leaves the batches it committed, with their journal lines, and
