@@ -142,26 +142,77 @@ bool BerichtFunktion(int Typ, int Art, const String& Text) {
   }
 }
 
+namespace {
+
+// The file and pane lines of BerichteAnhaengen; the user's name for the rows.
+String DateiUndTafel(ProgramWindow* f, int Art, const std::vector<String>& Texte) {
+  if (!f) throw Exception("Kein Hauptfenster");
+  const String datei = BerichtDatei(Art);
+  if (datei.empty()) throw EFCreateError("Keine Berichtsdatei für diese Berichtsart");
+  const String benutzer = DateiPipe(1, 1, f->zAktBenutzer, "!!");
+  const String zeit = ZeitStempel(1, "");
+  String zeilen;
+  for (const String& t : Texte) zeilen += zeit + "User: " + benutzer + "   " + t + "\r\n";
+  AppendFileData(f->zBerichtePfad + datei, zeilen);
+  Application->ProcessMessages();
+  // All lines in one addition: each line break starts a paragraph, as one addition per line would.
+  if (auto* pane = Element<TRichEdit>(f->Window(), "frm1_rtfInfoLog")) {
+    String tafel;
+    for (const String& t : Texte) tafel += (tafel.empty() ? "" : "\r\n") + zeit + "\t User: " + benutzer + "\t " + t;
+    pane->Lines->Add(tafel);
+  }
+  return benutzer;
+}
+
+void Fehlermeldung(const std::exception& e) {
+  Application->MessageBox(e.what(), "Funktionen::BerichtFunktion()", MB_OK);
+}
+
+}  // namespace
+
 bool BerichteAnhaengen(int Art, const std::vector<String>& Texte) {
   ProgramWindow* f = Program();
   if (Texte.empty()) return true;
   try {
-    if (!f) throw Exception("Kein Hauptfenster");
-    const String datei = BerichtDatei(Art);
-    if (datei.empty()) throw EFCreateError("Keine Berichtsdatei für diese Berichtsart");
-    const String benutzer = DateiPipe(1, 1, f->zAktBenutzer, "!!");
-    const String zeit = ZeitStempel(1, "");
-    String zeilen;
-    for (const String& t : Texte) zeilen += zeit + "User: " + benutzer + "   " + t + "\r\n";
-    AppendFileData(f->zBerichtePfad + datei, zeilen);
-    Application->ProcessMessages();
-    if (auto* pane = Element<TRichEdit>(f->Window(), "frm1_rtfInfoLog"))
-      for (const String& t : Texte) pane->Lines->Add(zeit + "\t User: " + benutzer + "\t " + t);
+    const String benutzer = DateiUndTafel(f, Art, Texte);
     return BerichteInDB(f, benutzer, Texte);
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (const std::exception& e) {
-    Application->MessageBox(e.what(), "Funktionen::BerichtFunktion()", MB_OK);
+    Fehlermeldung(e);
     return false;
   }
+}
+
+bool BerichteVermerken(int Art, const std::vector<String>& Texte) {
+  if (Texte.empty()) return true;
+  try {
+    DateiUndTafel(Program(), Art, Texte);
+    return true;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
+  } catch (const std::exception& e) {
+    Fehlermeldung(e);
+    return false;
+  }
+}
+
+bool BerichteEintragen(const std::vector<String>& Texte) {
+  ProgramWindow* f = Program();
+  if (Texte.empty() || !f) return true;
+  if (BerichteInDB(f, DateiPipe(1, 1, f->zAktBenutzer, "!!"), Texte)) return true;
+  // A failed statement is undone alone, unless the server ended the whole transaction with it.
+  bool offen = false;
+  try {
+    TSQLQuery q;
+    q.SQLConnection = f->frm1_sqlConnect1;
+    q.Open("SELECT @@in_transaction", {});
+    offen = !q.Eof && q.Fields[0]->AsString == "1";
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
+  } catch (const std::exception&) {
+    offen = false;
+  }
+  if (!offen) throw EDatabaseError("Die Transaktion der Berichte wurde vom Server zurückgesetzt");
+  return false;
 }
