@@ -216,3 +216,16 @@ bool BerichteEintragen(const std::vector<String>& Texte) {
   if (!offen) throw EDatabaseError("Die Transaktion der Berichte wurde vom Server zurückgesetzt");
   return false;
 }
+
+String BerichtEintrag(const String& Text) {
+  ProgramWindow* f = Program();
+  if (!f || !f->Connected() || !Sicherheit(0, 73, "")) return String();
+  // The values as the single entry stores them: trimmed, "|" as "¦".
+  TSQLConnection* c = f->frm1_sqlConnect1;
+  const String werte[] = {ZeitStempel(12, "!!"), f->ComputerCaption(), DateiPipe(1, 1, f->zAktBenutzer, "!!"), Text,
+                          "V" + DateiPipe(1, 1, f->zVersionen, "!!")};
+  String sql =
+      "INSERT INTO `berichte` (`01_Datum_Zeit`, `02_Computer`, `03_Benutzer`, `04_Text`, `05_Version`) VALUES (";
+  for (size_t i = 0; i < std::size(werte); ++i) sql += (i ? ", " : "") + EscapeLiteral(c, Trim(Feldwert(werte[i])));
+  return sql + ")";
+}

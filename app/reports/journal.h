@@ -37,4 +37,9 @@ bool BerichteAnhaengen(int Art, const std::vector<String>& Texte);
 // raises EDatabaseError: nothing of the batch is written then. BerichteVermerken: the lines into
 // the topic file and the journal pane, once the batch is committed; false as BerichtFunktion.
 bool BerichteEintragen(const std::vector<String>& Texte);
+// The row BerichtFunktion writes into `berichte` for Text as one INSERT into the journal's five
+// columns, for a write that sends it inside its own transaction and then writes the file and pane
+// lines with BerichteVermerken once committed (when that INSERT failed, BerichtFunktion does the
+// whole entry the usual way). "" when no row is to be written: no right 73, or no connection.
+String BerichtEintrag(const String& Text);
 bool BerichteVermerken(int Art, const std::vector<String>& Texte);
