@@ -181,10 +181,7 @@ int Befehl(const String& Name, const String& SQL) {
     if (e.ErrorCode == konflikt::kKonflikt) throw;
   } catch (...) {
   }
-  Log(100, clRed, f->StatusLog(), "\tTabellenfunktion Fehler => " + Name);
-  if (!f->oCatchError)
-    Application->MessageBox("Form1 -> Tabellenfunktion Fehler!\r\rName/SQL: " + Name + " / " + Zeigbar(SQL),
-                            "FunktionDatenbank::DB_TabelleFunktionen", MB_OK | MB_ICONWARNING);
+  Befehlsfehler(Name, SQL);
   return -1;
 }
 
