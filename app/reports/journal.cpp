@@ -107,7 +107,13 @@ bool BerichteInDB(ProgramWindow* f, const String& benutzer, const std::vector<St
   String sql = "INSERT INTO `berichte` (";
   for (size_t i = 0; i < namen.size(); ++i) sql += (i ? ", " : "") + QuoteIdentifier(namen[i]);
   sql += ") VALUES ";
-  for (size_t i = 0; i < Texte.size(); ++i) sql += (i ? ", (" : "(") + vorne + EscapeLiteral(c, Trim(Feldwert(Texte[i]))) + hinten;
+  size_t groesse = sql.size();
+  for (const String& t : Texte) groesse += vorne.size() + 2 * t.size() + hinten.size() + 6;
+  sql.reserve(groesse);
+  for (size_t i = 0; i < Texte.size(); ++i) {
+    sql.append(i ? ", (" : "(").append(vorne);
+    sql.append(EscapeLiteral(c, Trim(Feldwert(Texte[i])))).append(hinten);
+  }
   return DB_TabelleFunktionen(1, "berichte", sql, f->StatusLog()) == 1;
 }
 
@@ -151,14 +157,20 @@ String DateiUndTafel(ProgramWindow* f, int Art, const std::vector<String>& Texte
   if (datei.empty()) throw EFCreateError("Keine Berichtsdatei für diese Berichtsart");
   const String benutzer = DateiPipe(1, 1, f->zAktBenutzer, "!!");
   const String zeit = ZeitStempel(1, "");
+  const String kopf = zeit + "User: " + benutzer + "   ";
   String zeilen;
-  for (const String& t : Texte) zeilen += zeit + "User: " + benutzer + "   " + t + "\r\n";
+  size_t groesse = 0;
+  for (const String& t : Texte) groesse += kopf.size() + t.size() + 2;
+  zeilen.reserve(groesse);
+  for (const String& t : Texte) zeilen.append(kopf).append(t).append("\r\n");
   AppendFileData(f->zBerichtePfad + datei, zeilen);
   Application->ProcessMessages();
   // All lines in one addition: each line break starts a paragraph, as one addition per line would.
   if (auto* pane = Element<TRichEdit>(f->Window(), "frm1_rtfInfoLog")) {
+    const String vorn = zeit + "\t User: " + benutzer + "\t ";
     String tafel;
-    for (const String& t : Texte) tafel += (tafel.empty() ? "" : "\r\n") + zeit + "\t User: " + benutzer + "\t " + t;
+    tafel.reserve(groesse + Texte.size() * (vorn.size() + 2));
+    for (size_t i = 0; i < Texte.size(); ++i) tafel.append(i ? "\r\n" : "").append(vorn).append(Texte[i]);
     pane->Lines->Add(tafel);
   }
   return benutzer;
