@@ -155,6 +155,24 @@ bool& ImGemeinsamen() {
   return b;
 }
 
+// The box of a failed write: inside a shared transaction it waits until the transaction is rolled
+// back, so that no row stays locked while the box waits for the user.
+std::vector<std::function<void()>>& Aufgeschoben() {
+  static std::vector<std::function<void()>> v;
+  return v;
+}
+void Melden(std::function<void()> box) {
+  if (ImGemeinsamen())
+    Aufgeschoben().push_back(std::move(box));
+  else
+    box();
+}
+void AufgeschobeneZeigen() {
+  std::vector<std::function<void()>> v;
+  v.swap(Aufgeschoben());
+  for (const auto& box : v) box();
+}
+
 std::function<void()>& VorDemCommit() {
   static std::function<void()> f;
   return f;
@@ -181,7 +199,7 @@ int Befehl(const String& Name, const String& SQL) {
     if (e.ErrorCode == konflikt::kKonflikt) throw;
   } catch (...) {
   }
-  Befehlsfehler(Name, SQL);
+  Melden([Name, SQL] { Befehlsfehler(Name, SQL); });
   return -1;
 }
 
@@ -213,9 +231,11 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
       const String bedingung = Bedingung(FNamen, Daten);
       const String loeschen = "DELETE FROM " + tabelle + " WHERE " + bedingung;
       auto fehlschlag = [] {
-        ShowMessage(
-            "Löschen des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen im Reiter "
-            "'Status'.");
+        Melden([] {
+          ShowMessage(
+              "Löschen des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen im Reiter "
+              "'Status'.");
+        });
         return 0;
       };
       if (!sperre) {
@@ -299,9 +319,11 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
 
     const int n = std::min<int>(kMaxSpalten, static_cast<int>(namen.size()));
     auto fehlschlag = [] {
-      ShowMessage(
-          "Ändern des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen in der "
-          "Statusanzeige des DB-Panels.");
+      Melden([] {
+        ShowMessage(
+            "Ändern des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen in der "
+            "Statusanzeige des DB-Panels.");
+      });
       return 0;
     };
     auto aenderung = [&](const String& bedingung) {
@@ -406,10 +428,10 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
     throw;
   } catch (const dbx::EServerError& e) {
     if (ImGemeinsamen() && e.ErrorCode == konflikt::kKonflikt) throw;
-    Fehlerbericht(Tabelle);
+    Melden([Tabelle] { Fehlerbericht(Tabelle); });
     return 0;
   } catch (...) {
-    Fehlerbericht(Tabelle);
+    Melden([Tabelle] { Fehlerbericht(Tabelle); });
     return 0;
   }
 }
@@ -468,6 +490,7 @@ int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String&
       ImGemeinsamen() = false;
       if (r == 1 && VorDemCommit()) VorDemCommit()();
       befehl(r == 1 ? "COMMIT" : "ROLLBACK");
+      AufgeschobeneZeigen();
       if (r == 1 && DazuOk) *DazuOk = ok;
       return r;
     } catch (...) {
@@ -477,6 +500,7 @@ int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String&
       } catch (const std::exception&) {
         // A lost connection or a conflict ends the transaction on the server; nothing was committed.
       }
+      AufgeschobeneZeigen();
       throw;
     }
   };
