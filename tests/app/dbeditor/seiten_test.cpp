@@ -39,7 +39,7 @@ TEST_F(DbEditorSeiten, DatabaseInformationListsTablesUnlessTextsAreOff) {
   F()->zDBName = "gibt_es_nicht_" + std::to_string(getpid());
   std::ofstream(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
       << "[Datenbank]\r\nDatabase=" << testdb::Socket() << "\r\nBankname=" << F()->zDBName
-      << "\r\nBenutzer=root\r\nCatchError=1\r\n";
+      << "\r\nBenutzer=root\r\nErrorCatch=1\r\n";
   F()->frm1_img1_InfosClick(nullptr);
   EXPECT_EQ(Status().find("Lese Datenbankinformationen"), String::npos);
   testdb::EditorIni(dir_ / "Kunde", DbName());
