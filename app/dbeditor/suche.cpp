@@ -10,6 +10,7 @@
 #include "app/foundation/help.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
+#include "app/foundation/suchedaten.h"
 #include "app/foundation/timestamp.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/vcl/core/cp1252.h"
@@ -33,14 +34,6 @@ constexpr const char* kIhreAngabe = "<Ihre Angabe>";
 constexpr const char* kAlleBereiche = "<Alle Bereiche>";
 constexpr int kHistorie = 25;
 
-String Ersetzen(String s, const String& alt, const String& neu) {
-  for (size_t p = s.find(alt); p != String::npos; p = s.find(alt, p + neu.size())) s.replace(p, alt.size(), neu);
-  return s;
-}
-
-// An empty rest never occurs: a lone "+" drops every row, a lone "-" none.
-bool Enthaelt(const String& Text, const String& Teil) { return !Teil.empty() && Text.find(Teil) != String::npos; }
-
 }  // namespace
 
 std::vector<einstellung::Zeile<TForm6>> SuchenFenster() {
@@ -58,70 +51,10 @@ std::vector<einstellung::Zeile<TForm6>> SuchenEinstellungen() {
           B<S>("Suchen", "GrossKlein", &S::oSuchGrossKlein, false)};
 }
 
-namespace suche {
-
-String TokenSatz(const String& Suchtext, bool GrossKlein) {
-  String s = "|" + Suchtext + "|";
-  s = Trim(Ersetzen(s, " -", "|-"));
-  s = Trim(Ersetzen(s, " +", "|+"));
-  s = Trim(Ersetzen(s, " ", "|"));
-  return GrossKlein ? s : AnsiLowerCase(s);
+bool SuchTreffer(const suche::Filter& Filter, const String& Suchtext, const String& Datensatz, int Bereich) {
+  if (Suchtext == "*") return true;
+  return Filter.Passt(Bereich > 0 ? DateiPipe(1, Bereich, Datensatz, "!!") : Datensatz);
 }
-
-std::vector<String> Tokens(const String& Satz) {
-  std::vector<String> t;
-  for (int i = 1; i <= 49; ++i) {
-    const String f = DateiPipe(1, i, Satz, "!!");
-    if (f.empty()) break;
-    t.push_back(f);
-  }
-  return t;
-}
-
-bool Treffer(const String& TokenSatz, const std::vector<String>& Tokens, const String& Datensatz, int Bereich,
-             bool GrossKlein) {
-  if (TokenSatz == "|*|") return true;
-  String text = GrossKlein ? Datensatz : AnsiLowerCase(Datensatz);
-  if (Bereich > 0) text = DateiPipe(1, Bereich, text, "!!");
-  bool alternativen = false, alternativeGefunden = false;
-  for (const String& t : Tokens) {
-    if (t[0] == '-') {
-      if (Enthaelt(text, t.substr(1))) return false;
-    } else if (t[0] == '+') {
-      if (!Enthaelt(text, t.substr(1))) return false;
-    } else {
-      alternativen = true;
-      if (Enthaelt(text, t)) alternativeGefunden = true;
-    }
-  }
-  return !alternativen || alternativeGefunden;
-}
-
-String Hervorhebung(const std::vector<String>& Tokens, bool GrossKlein) {
-  String h = GrossKlein ? "1|" : "0|";
-  for (const String& t : Tokens) {
-    if (t[0] == '-') continue;
-    h += (t[0] == '+' ? t.substr(1) : t) + "|";
-  }
-  return h;
-}
-
-bool Hervorgehoben(const String& Hervorhebung, const String& Text) {
-  if (Hervorhebung.empty()) return false;
-  const String text = Hervorhebung[0] == '0' ? AnsiLowerCase(Text) : Text;
-  for (const String& t : Tokens(Hervorhebung))
-    if (Enthaelt(text, t)) return true;
-  return false;
-}
-
-void Historie(TStrings* Liste, const String& Text) {
-  for (int i = 0; i < Liste->Count; ++i)
-    if (SameText(String(Liste->Strings[i]), Text)) return;
-  Liste->Insert(0, Text);
-  while (Liste->Count > kHistorie) Liste->Delete(Liste->Count - 1);
-}
-
-}  // namespace suche
 
 TForm6::TForm6(TComponent* AOwner) : TForm(AOwner) {
   Name = "Form6";
@@ -292,7 +225,7 @@ void TForm6::frm6_btnSuchenClick(TObject*) {
     const String bereich = Trim(frm6_cbAuswahl->Text());
     const String text = Trim(frm6_cbSuchen->Text());
     const int position = std::max(0, static_cast<int>(frm6_cbAuswahl->ItemIndex));
-    suche::Historie(frm6_cbSuchen->Items, text);
+    suche::InVerlauf(*frm6_cbSuchen->Items, text, kHistorie);
     frm6_clbOptionen->Visible = false;
     frm6_btnBeenden->Enabled = false;
     frm6_btnSuchen->Enabled = false;
@@ -300,8 +233,11 @@ void TForm6::frm6_btnSuchenClick(TObject*) {
         "  Letzte Suche: " + ZeitStempel(12, "") + "      Nach: >" + text + "<      Bereich: " + bereich;
     frm6_proBalken->Max = n;
     Screen->Cursor = crHourGlass;
-    const String satz = suche::TokenSatz(text, oSuchGrossKlein);
-    const std::vector<String> tokens = suche::Tokens(satz);
+    const suche::Begriffe begriffe = suche::Zerlegen(text, oSuchGrossKlein, suche::Notation::Token);
+    const suche::Filter filter(begriffe, !oSuchGrossKlein);
+    // The token record as the debug lines show it: every blank a field separator.
+    String satz = "|" + StringReplace(text, " ", "|", rfReplaceAll) + "|";
+    if (!oSuchGrossKlein) satz = AnsiLowerCase(satz);
     if (Form1->oDebug) ShowMessage("Suchstring für Suche:\r\r" + satz);
     frm6_grdDaten->RowCount = std::max(n, 2);
     int treffer = 0;
@@ -313,10 +249,10 @@ void TForm6::frm6_btnSuchenClick(TObject*) {
       const String zeile = quelle->Cells[0][j];
       if (Form1->oDebug && j <= 2)
         Caption = "Suchmerker: " + satz + "   Bereich: " + IntToStr(position) + "   Daten:\r" + zeile;
-      if (suche::Treffer(satz, tokens, zeile, position, oSuchGrossKlein)) frm6_grdDaten->Cells[0][++treffer] = zeile;
+      if (SuchTreffer(filter, text, zeile, position)) frm6_grdDaten->Cells[0][++treffer] = zeile;
     }
     frm6_proBalken->Position = 0;
-    frm6_grdDaten->Hint = suche::Hervorhebung(tokens, oSuchGrossKlein);
+    frm6_grdDaten->Hint = suche::Hervorhebung(begriffe, oSuchGrossKlein);
     if (treffer > 0) {
       frm6_grdDaten->RowCount = treffer + 1;
     } else {

@@ -84,13 +84,6 @@ int PingAnzahl(const String& Text) {
   return t.size() > 6 ? 3 : std::stoi(t);
 }
 
-bool HostMerken(TStrings& Liste, const String& Text) {
-  if (Text.empty() || Liste.IndexOf(Text) >= 0) return false;
-  if (Liste.Count > 50) Liste.Delete(Liste.Count - 1);
-  Liste.Insert(0, Text);
-  return true;
-}
-
 bool HostZulaessig(const String& Host) {
   if (Host.empty() || Host[0] == '-') return false;
   for (char c : Host) {

@@ -1,7 +1,7 @@
 #pragma once
 // The address tools of the scanner's "Netzwerk" tab: the address function IpFunktionen (lookup of a
 // host's IPv4 address, echo requests), the log line of an echo reply, the ping count of the count
-// box, the host history of the host box and the telnet call. Lookups and echoes go through the
+// box, the size of the host box's history and the telnet call. Lookups and echoes go through the
 // replaceable resolver and pinger of platform/net.
 #include <functional>
 #include <vector>
@@ -9,12 +9,12 @@
 #include "platform/net/ping.h"
 #include "platform/vcl/core/types.h"
 
-class TStrings;
-
 namespace scanner {
 
 // The host of the host box at the start and after "Auswahlliste löschen".
 inline constexpr const char* kStandardHost = "localhost";
+// The host box keeps at most 51 hosts, the newest first (suche::InVerlauf).
+inline constexpr int kHostVerlaufMax = 51;
 
 // Called for every echo reply with the mode of the call (1 ping, 0 otherwise).
 using EchoAntwort = std::function<void(const EchoReply& Antwort, int Tag)>;
@@ -33,11 +33,6 @@ String EchoZeile(const EchoReply& Antwort, int Tag);
 
 // The ping count of the count box: its number, 3 when it is empty or not a number.
 int PingAnzahl(const String& Text);
-
-// Host history: a non-empty text not yet in the list goes to its top; a list of more than 50
-// entries first loses its last one (so at most 51 entries, newest first). Returns whether the list
-// changed.
-bool HostMerken(TStrings& Liste, const String& Text);
 
 // A host name or address that may be handed to a command as its one argument: letters, digits and
 // ". - _ : %" only, not starting with "-".

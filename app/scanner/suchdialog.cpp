@@ -425,13 +425,7 @@ void TForm6::frm6_btnFilterGoClick(TObject*) {
       Application->MessageBox("Bitte geben Sie erst Filterbegriffe an.", "Hinweis", MB_OK | MB_ICONINFORMATION);
       return;
     }
-    bool neu = true;
-    for (int i = 0; i < frm6_cbFilter->Items->Count; ++i)
-      if (frm6_cbFilter->Items->Strings[i] == text) neu = false;
-    if (neu) {
-      if (frm6_cbFilter->Items->Count >= suche::kVerlaufMax) frm6_cbFilter->Items->Delete(suche::kVerlaufMax - 1);
-      frm6_cbFilter->Items->Insert(0, text);
-    }
+    suche::InVerlauf(*frm6_cbFilter->Items, text);
     const suche::Begriffe b = suche::Zerlegen(text, e_.GrossKlein);
     if (Form1->oDebug) ShowMessage(suche::Uebersicht(b, text));
     Screen->Cursor = crHourGlass;
@@ -499,19 +493,7 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
         if (ACol == 1) schrift = clRed;
         if (ACol == 2) text = "      " + text;
         if ((ACol == 5 || ACol == 6) && text.find("<Option") != String::npos) schrift = clSilver;
-        const String hint = g->Hint;
-        if (!hint.empty() && !text.empty()) {
-          const String vergleich = hint[0] == '0' ? AnsiLowerCase(text) : text;
-          // The hint "0|term|term|...": its terms are fields 1 to 49 behind the case flag.
-          for (int i = 1; i < 50; ++i) {
-            const String t = DateiPipe(1, i, hint, "");
-            if (t.empty()) break;
-            if (vergleich.find(t) != String::npos) {
-              hinter = clYellow;
-              break;
-            }
-          }
-        }
+        if (suche::Hervorgehoben(g->Hint, text)) hinter = clYellow;
       }
     }
     if (!g->Enabled) {

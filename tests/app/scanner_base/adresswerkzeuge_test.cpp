@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "app/foundation/suchedaten.h"
 #include "platform/net/ping.h"
 #include "platform/net/resolve.h"
 #include "platform/vcl/core/classes.h"
@@ -137,23 +138,40 @@ TEST(PingAnzahl, TheCountBoxTextOrThree) {
   for (const auto& [text, anzahl] : faelle) EXPECT_EQ(scanner::PingAnzahl(text), anzahl) << text;
 }
 
-TEST(HostMerken, NewTextsGoOnTopKnownOnesAndEmptyAreIgnoredAndTheListKeeps51) {
+// The history lists of the search dialogs (25 texts) and of the scanner's host box (51 hosts).
+TEST(InVerlauf, NewTextsGoOnTopKnownOnesAndEmptyAreIgnoredAndTheListKeepsItsMost) {
   TStringList liste;
-  EXPECT_TRUE(scanner::HostMerken(liste, "a"));
-  EXPECT_TRUE(scanner::HostMerken(liste, "b"));
-  EXPECT_FALSE(scanner::HostMerken(liste, "a"));
-  EXPECT_FALSE(scanner::HostMerken(liste, ""));
+  EXPECT_TRUE(suche::InVerlauf(liste, "a", 51));
+  EXPECT_TRUE(suche::InVerlauf(liste, "b", 51));
+  EXPECT_FALSE(suche::InVerlauf(liste, "a", 51));
+  EXPECT_FALSE(suche::InVerlauf(liste, "A", 51));  // case ignored
+  EXPECT_FALSE(suche::InVerlauf(liste, "", 51));
   ASSERT_EQ(liste.Count, 2);
   EXPECT_EQ(liste.Get(0), "b");
   EXPECT_EQ(liste.Get(1), "a");
 
-  liste.Clear();
-  for (int i = 0; i < 51; ++i) liste.Add("h" + std::to_string(i));
-  EXPECT_TRUE(scanner::HostMerken(liste, "neu"));
-  ASSERT_EQ(liste.Count, 51);
-  EXPECT_EQ(liste.Get(0), "neu");
-  EXPECT_EQ(liste.Get(50), "h49");  // the oldest (last) one went
-  EXPECT_EQ(liste.IndexOf("h50"), -1);
+  for (const int most : {25, 51}) {
+    liste.Clear();
+    std::vector<String> verlauf;
+    for (int i = 0; i < most; ++i) {
+      liste.Add("h" + std::to_string(i));
+      verlauf.push_back("h" + std::to_string(i));
+    }
+    EXPECT_FALSE(suche::InVerlauf(liste, "H3", most));  // there already: stays in place
+    EXPECT_EQ(liste.Get(3), "h3");
+    EXPECT_TRUE(suche::InVerlauf(liste, "neu", most));
+    EXPECT_TRUE(suche::InVerlauf(verlauf, "neu", most));
+    ASSERT_EQ(liste.Count, most);
+    ASSERT_EQ(static_cast<int>(verlauf.size()), most);
+    EXPECT_EQ(liste.Get(0), "neu");
+    EXPECT_EQ(verlauf[0], "neu");
+    EXPECT_EQ(liste.Get(most - 1), "h" + std::to_string(most - 2));  // the oldest (last) one went
+    EXPECT_EQ(verlauf.back(), "h" + std::to_string(most - 2));
+  }
+  // Umlauts are compared without regard to case as well.
+  TStringList umlaute;
+  EXPECT_TRUE(suche::InVerlauf(umlaute, "Größe"));
+  EXPECT_FALSE(suche::InVerlauf(umlaute, "grÖße"));
 }
 
 TEST(TelnetAufruf, TheHostIsOneArgumentAndOnlyAnAdmissibleOne) {
