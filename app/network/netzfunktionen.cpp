@@ -6,7 +6,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "app/network/host.h"
-#include "app/network/netzdaten.h"
+#include "app/netzwerkzeuge/netzdaten.h"
 #include "app/network/netzpanel.h"
 #include "app/reports/exportwriter.h"
 #include "platform/net/netcommands.h"

@@ -7,6 +7,7 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/statuslog.h"
+#include "app/netzwerkzeuge/netzdaten.h"
 #include "app/scanner/hauptfenster.h"
 #include "platform/net/adapters.h"
 #include "platform/net/drives.h"
@@ -23,6 +24,8 @@
 #include "platform/win/process.h"
 
 namespace scanner {
+
+using netzdaten::Befehlszeile;
 
 namespace {
 
@@ -59,22 +62,6 @@ std::vector<String> Teilen(const String& Text, char Trenner) {
 
 }  // namespace
 
-String Klassentabelle() {
-  return "Netzklasse\t Anzahl Netze \t Adress-Bereich \r\r"
-         "Class A   \t   1            \t 10.0.0.0    - 10.255.255.255  \r"
-         "Class B   \t  16            \t 172.16.0.0  - 172.31.255.255  \r"
-         "Class C   \t 255            \t 192.168.0.0 - 192.168.255.255   ";
-}
-
-String Befehlszeile(const std::vector<String>& Argv) {
-  String zeile;
-  for (const String& a : Argv) {
-    if (!zeile.empty()) zeile += " ";
-    zeile += a.empty() || a.find_first_of(" \t\"") != String::npos ? "\"" + a + "\"" : a;
-  }
-  return zeile;
-}
-
 String Netzfunktionen(int Nummer, int InDatei, const String& Adresse) {
   try {
     String adresse = Adresse;
@@ -96,11 +83,10 @@ String Netzfunktionen(int Nummer, int InDatei, const String& Adresse) {
     Status("! Bitte warten... Netzfunktion wird ausgeführt.");
     const String datei = (Form1 ? Form1->zTempPfad : String()) + kNetzdatenDatei;
     const std::vector<String> argv = Nummer == 25 ? std::vector<String>{} : NetCommandArgv(Nummer, adresse);
-    String befehl = Befehlszeile(argv);
-    if (InDatei == 1 && Nummer != 25) befehl += " > \"" + datei + "\"";
+    const String befehl = Befehlszeile(argv, InDatei == 1 && Nummer != 25 ? datei : String());
     bool leer = false;
     if (Nummer == 25) {
-      Application->MessageBox(Klassentabelle(), "IP Informationen", MB_OK | MB_ICONINFORMATION);
+      Application->MessageBox(netzdaten::Klassentabelle(), "IP Informationen", MB_OK | MB_ICONINFORMATION);
     } else if (InDatei == 1) {
       leer = false;
       if (FileExists(datei)) DeleteFile(datei);
@@ -219,7 +205,7 @@ String MacFunktionen(const String& Host, TRichEdit* Log) {
     const String datei = (Form1 ? Form1->zTempPfad : String()) + kAdapterDatei;
     if (!IsNetTarget(Host)) return "Error!";
     if (Debug())
-      log(clTeal, "CMD Befehl: " + Befehlszeile(NetCommandArgv(9, Host)) + " > \"" + datei + "\"");
+      log(clTeal, "CMD Befehl: " + Befehlszeile(NetCommandArgv(9, Host), datei));
     Application->ProcessMessages();
     // An earlier query's file must not answer for this host.
     if (FileExists(datei)) DeleteFile(datei);

@@ -142,7 +142,7 @@ void NetzwerkReiter::frm1_btn4_PingClick() {
 }
 
 void NetzwerkReiter::frm1_indIcmpClientReply(const EchoReply& Antwort, int Tag) {
-  RunGuarded("TForm1::frm1_indIcmpClientReply()", [&] { Log(0, clNavy, EchoZeile(Antwort, Tag)); });
+  RunGuarded("TForm1::frm1_indIcmpClientReply()", [&] { Log(0, clNavy, netzdaten::EchoZeile(Antwort, Tag)); });
 }
 
 void NetzwerkReiter::frm1_btn4_IpWatchClick() {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "../devicetab/devicetab_fixture.h"
-#include "app/network/netzdaten.h"
+#include "app/netzwerkzeuge/netzdaten.h"
 #include "app/network/netzfunktionen.h"
 #include "app/network/netzpanel.h"
 #include "app/objects/recorddialog.h"

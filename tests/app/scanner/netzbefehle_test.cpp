@@ -11,6 +11,7 @@
 #include "app/foundation/neu.h"
 #include "app/scanner/adresswerkzeuge.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/netzwerkzeuge/netzdaten.h"
 #include "app/scanner/netscan.h"
 #include "platform/net/drives.h"
 #include "platform/net/resolve.h"
@@ -22,6 +23,7 @@
 #include "scanner_fixture.h"
 
 using namespace scanner;
+using netzdaten::Befehlszeile;
 
 namespace {
 

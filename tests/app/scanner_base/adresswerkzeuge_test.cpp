@@ -112,7 +112,7 @@ TEST_F(AdresswerkzeugeTest, PingSendsCountRequestsOfTheVersionAndHandsEveryReply
     pinger->Answers = {ok};
     std::vector<String> zeilen;
     EXPECT_EQ(scanner::IpFunktionen(1, fall.anzahl, "pc-a", fall.version,
-                                    [&](const EchoReply& a, int tag) { zeilen.push_back(scanner::EchoZeile(a, tag)); }),
+                                    [&](const EchoReply& a, int tag) { zeilen.push_back(netzdaten::EchoZeile(a, tag)); }),
               "ok");
     ASSERT_EQ(pinger->Calls.size(), fall.gesendet);
     ASSERT_EQ(zeilen.size(), fall.gesendet);
@@ -127,10 +127,32 @@ TEST_F(AdresswerkzeugeTest, PingSendsCountRequestsOfTheVersionAndHandsEveryReply
   }
 }
 
-TEST(EchoZeile, TagZeroLogsTheMessageOnly) {
+// The reply line by the mode of the call: 0 the message alone, 1 the ping line, any other none.
+TEST(EchoZeile, TheModeChoosesTheLine) {
   EchoReply a;
   a.Message = "Timeout";
-  EXPECT_EQ(scanner::EchoZeile(a, 0), "Message : Timeout");
+  a.Ttl = 3;
+  EXPECT_EQ(netzdaten::EchoZeile(a, 0), "Message : Timeout");
+  EXPECT_EQ(netzdaten::EchoZeile(a, 1), "  PING TTL: 3ms\tvon Host: \tvon IP  : \tReDirect: \tMessage : Timeout");
+  EXPECT_EQ(netzdaten::EchoZeile(a, 2), "");
+}
+
+// The command line as both programs show it: an argument that is empty or holds a blank, tab or
+// quote stands in double quotes, the output file behind " > " always.
+TEST(Befehlszeile, ArgumentsWithBlanksAreQuotedAndTheFileFollows) {
+  const struct {
+    std::vector<String> argv;
+    const char* datei;
+    const char* zeile;
+  } faelle[] = {
+      {{"ping", "-c", "4", "pc-a"}, "", "ping -c 4 pc-a"},
+      {{"x-terminal-emulator", "-e", "tracepath", "pc-a"}, "", "x-terminal-emulator -e tracepath pc-a"},
+      {{"mein terminal", "-e", ""}, "", "\"mein terminal\" -e \"\""},
+      {{"a\tb", "c\"d"}, "", "\"a\tb\" \"c\"d\""},
+      {{"ip", "addr"}, "/tmp/x y/Netzdaten.txt", "ip addr > \"/tmp/x y/Netzdaten.txt\""},
+      {{}, "", ""},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(netzdaten::Befehlszeile(f.argv, f.datei), f.zeile) << f.zeile;
 }
 
 TEST(PingAnzahl, TheCountBoxTextOrThree) {
