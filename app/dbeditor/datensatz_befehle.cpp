@@ -254,7 +254,7 @@ void TForm2::frm2_btnAendernClick(TObject*) {
       }
     }
     if (oInfoZeigen || Program()->oDebug) ShowMessage(ok ? String(kEintragenOk) : String(kEintragenFehler) + kWeitere);
-    Form1->frm1_stbStatus->Panels->Items[0]->Text =
+    Hauptfenster()->frm1_stbStatus->Panels->Items[0]->Text =
         " " + ZeitStempel(12, "") + ": " + (ok ? kEintragenOk : kEintragenFehler);
     if (!ok) return;
     if (tag == 0) zSchluessel = schluessel.Wert;

@@ -156,7 +156,7 @@ void TForm6::ErgebnisBilder(bool Sichtbar) {
 
 void TForm6::FormShow(TObject*) {
   RunGuarded("TForm6::FormShow()", [&] {
-    TIniFile ini(Form1->zDBEditorIni);
+    TIniFile ini(Hauptfenster()->zDBEditorIni);
     einstellung::Lesen(ini, *this, SuchenFenster());
     einstellung::Lesen(ini, *this, SuchenEinstellungen());
     zAktuell = ini.ReadString("Suchen", "Aktuell", "");
@@ -170,9 +170,9 @@ void TForm6::FormShow(TObject*) {
     FensterPlatzieren(this, iStartX, iStartY, iStartB, iStartH, 500, 400);
     FormResize(this);  // laid out for the size it has, also when the place left it unchanged
     frm6_chkGrossKlein->Checked = oSuchGrossKlein;
-    frm6_lblSuchen->Visible = Form1->oDebug;
-    frm6_edSuchen->Visible = Form1->oDebug;
-    Form1->Enabled = false;
+    frm6_lblSuchen->Visible = Hauptfenster()->oDebug;
+    frm6_edSuchen->Visible = Hauptfenster()->oDebug;
+    Hauptfenster()->Enabled = false;
     frm6_cbSuchen->Text = Trim(zAktuell);
     frm6_tmrConnect->Enabled = true;
   });
@@ -183,7 +183,7 @@ void TForm6::frm6_tmrConnectTimer(TObject*) {
   RunGuarded("TForm6::frm6_tmrConnectTimer()", [&] {
     frm6_clbOptionen->Tag = 1;
     frm6_clbOptionenClickCheck(nullptr);
-    TStringGrid* quelle = Form1->frm1_grd6_Inhalt;
+    TStringGrid* quelle = Hauptfenster()->frm1_grd6_Inhalt;
     frm6_grdDaten->RowCount = 2;
     frm6_grdDaten->ColCount = quelle->ColCount;
     const String namen = quelle->Cells[0][0];
@@ -219,9 +219,9 @@ void TForm6::frm6_cbSuchenClick(TObject*) {
 
 void TForm6::frm6_btnSuchenClick(TObject*) {
   RunGuarded("TForm6::frm6_btnSuchenClick()", [&] {
-    TStringGrid* quelle = Form1->frm1_grd6_Inhalt;
+    TStringGrid* quelle = Hauptfenster()->frm1_grd6_Inhalt;
     const int n = quelle->RowCount;
-    if (n > 0) Form1->iBalkenSchritt = n / 10;
+    if (n > 0) Hauptfenster()->iBalkenSchritt = n / 10;
     const String bereich = Trim(frm6_cbAuswahl->Text());
     const String text = Trim(frm6_cbSuchen->Text());
     const int position = std::max(0, static_cast<int>(frm6_cbAuswahl->ItemIndex));
@@ -238,16 +238,16 @@ void TForm6::frm6_btnSuchenClick(TObject*) {
     // The token record as the debug lines show it: every blank a field separator.
     String satz = "|" + StringReplace(text, " ", "|", rfReplaceAll) + "|";
     if (!oSuchGrossKlein) satz = AnsiLowerCase(satz);
-    if (Form1->oDebug) ShowMessage("Suchstring für Suche:\r\r" + satz);
+    if (Hauptfenster()->oDebug) ShowMessage("Suchstring für Suche:\r\r" + satz);
     frm6_grdDaten->RowCount = std::max(n, 2);
     int treffer = 0;
     for (int j = 1; j < n; ++j) {
-      if (Form1->iBalkenSchritt > 0 && j % Form1->iBalkenSchritt == 0) {
+      if (Hauptfenster()->iBalkenSchritt > 0 && j % Hauptfenster()->iBalkenSchritt == 0) {
         frm6_proBalken->Position = j + 1;
         Application->ProcessMessages();
       }
       const String zeile = quelle->Cells[0][j];
-      if (Form1->oDebug && j <= 2)
+      if (Hauptfenster()->oDebug && j <= 2)
         Caption = "Suchmerker: " + satz + "   Bereich: " + IntToStr(position) + "   Daten:\r" + zeile;
       if (SuchTreffer(filter, text, zeile, position)) frm6_grdDaten->Cells[0][++treffer] = zeile;
     }
@@ -280,9 +280,9 @@ void TForm6::frm6_btnAnzeigenClick(TObject*) {
       return;
     }
     const String satz = frm6_grdDaten->Cells[0][zeile];
-    if (Form1->oDebug) ShowMessage("Datensatz:\r\r=> " + satz);
+    if (Hauptfenster()->oDebug) ShowMessage("Datensatz:\r\r=> " + satz);
     Screen->Cursor = crHourGlass;
-    TStringGrid* quelle = Form1->frm1_grd6_Inhalt;
+    TStringGrid* quelle = Hauptfenster()->frm1_grd6_Inhalt;
     for (int r = 1; r < quelle->RowCount; ++r)
       if (quelle->Cells[0][r] == satz) {
         quelle->Row = r;
@@ -311,17 +311,17 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
     stil.NrSchrift = clBlack;
     stil.SortSpalte = iSuchSortSpalte;
     stil.Absteigend = oSuchAbsteigend;
-    stil.Debug = Form1->oDebug;
+    stil.Debug = Hauptfenster()->oDebug;
     const String h = frm6_grdDaten->Hint;
     if (!h.empty()) stil.Gelb = [&h](const String& t) { return suche::Hervorgehoben(h, t); };
-    if (Form1->oDebug && !h.empty() && ARow > 0 && ACol > 0) Caption = "Suche nach: " + h;
+    if (Hauptfenster()->oDebug && !h.empty() && ARow > 0 && ACol > 0) Caption = "Suche nach: " + h;
     ZelleZeichnen(frm6_grdDaten, ACol, ARow, Rect, stil);
   });
 }
 
 void TForm6::frm6_grdDatenMouseUp(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
   RunGuarded("TForm6::frm6_grdDatenMouseUp()", [&] {
-    if (Form1->oDebug) Caption = ZeitStempel(1, "") + " Führe Mausklick aus...";
+    if (Hauptfenster()->oDebug) Caption = ZeitStempel(1, "") + " Führe Mausklick aus...";
     const int spalte = SortKlick(frm6_grdDaten, Button, X, Y);
     if (spalte < 1) return;
     frm6_grdDaten->Invalidate();
@@ -331,7 +331,7 @@ void TForm6::frm6_grdDatenMouseUp(TObject*, TMouseButton Button, TShiftState, in
       iSuchSortSpalte = spalte;
       oSuchAbsteigend = false;
     }
-    if (Form1->oDebug)
+    if (Hauptfenster()->oDebug)
       ShowMessage("Sortiere Spalte iSpalte: " + IntToStr(spalte) + "\r\rZugehörige iID: " + IntToStr(spalte));
     GridFunktionen(20, iSuchSortSpalte, oSuchAbsteigend ? "-1" : "0", frm6_grdDaten);
     frm6_grdDaten->Invalidate();
@@ -385,7 +385,7 @@ void TForm6::frm6_imgInformationClick(TObject*) {
 void TForm6::FormClose(TObject*, TCloseAction&) {
   RunGuarded("TForm6::FormClose()", [&] {
     frm6_clbOptionen->Visible = false;
-    DialogSchreiben(*this, Form1->zDBEditorIni, Form1->oKoordinaten, SuchenFenster(), SuchenEinstellungen(),
+    DialogSchreiben(*this, Hauptfenster()->zDBEditorIni, Hauptfenster()->oKoordinaten, SuchenFenster(), SuchenEinstellungen(),
                     [this](TIniFile& ini) {
                       TStrings* h = frm6_cbSuchen->Items;
                       for (int n = 1; n <= kHistorie; ++n)
@@ -394,7 +394,7 @@ void TForm6::FormClose(TObject*, TCloseAction&) {
                       ini.WriteString("Suchen", "Aktuell", Trim(frm6_cbSuchen->Text()));
                     });
   });
-  Form1->Enabled = true;
+  Hauptfenster()->Enabled = true;
 }
 
 void TForm6::FormResize(TObject*) {

@@ -31,10 +31,6 @@ constexpr int kWarnBild = 42;
 
 void DatensatzMeldung(const String& text) { Application->MessageBox(text, "Information", MB_OK | MB_ICONINFORMATION); }
 
-
-// This program's main window, reached as the registered program window (nullptr before it exists).
-TForm1* Hauptfenster() { return ProgramAls<TForm1>(); }
-
 }  // namespace
 
 TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 40) {

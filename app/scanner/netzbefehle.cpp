@@ -33,16 +33,16 @@ namespace {
 constexpr const char* kTerminal = "x-terminal-emulator";
 
 void Status(const String& Text) {
-  if (!Form1) return;
-  Form1->frm1_stbStatus->Panels->Items[0]->Text = Text;
-  Form1->frm1_stbStatus->Repaint();
+  if (!Hauptfenster()) return;
+  Hauptfenster()->frm1_stbStatus->Panels->Items[0]->Text = Text;
+  Hauptfenster()->frm1_stbStatus->Repaint();
 }
 
 void Freigeben() {
-  if (Form1) Form1->Enabled = true;
+  if (Hauptfenster()) Hauptfenster()->Enabled = true;
 }
 
-bool Debug() { return Form1 && Form1->oDebug; }
+bool Debug() { return Hauptfenster() && Hauptfenster()->oDebug; }
 
 String Klein(String s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -66,7 +66,7 @@ String Netzfunktionen(int Nummer, int InDatei, const String& Adresse) {
   try {
     String adresse = Adresse;
     if (adresse.empty() && (Nummer == 1 || Nummer == 4 || Nummer == 5)) {
-      String vorgabe = Form1 && Form1->zNetzwerk ? String(Form1->zNetzwerk->frm1_cb4_HostAdr->Text()) : String();
+      String vorgabe = Hauptfenster() && Hauptfenster()->zNetzwerk ? String(Hauptfenster()->zNetzwerk->frm1_cb4_HostAdr->Text()) : String();
       if (vorgabe.empty()) vorgabe = "127.0.0.1";
       String antwort = vorgabe;
       // Cancel runs nothing, whatever the box offered.
@@ -76,12 +76,12 @@ String Netzfunktionen(int Nummer, int InDatei, const String& Adresse) {
     }
     if (Nummer != 25 && !NetCommandKnown(Nummer)) return String();
     if (NetCommandNeedsTarget(Nummer) && !IsNetTarget(adresse)) {
-      if (Form1 && Form1->zNetzwerk) Form1->zNetzwerk->Log(1, clRed, "Keine gültige Adresse: " + adresse);
+      if (Hauptfenster() && Hauptfenster()->zNetzwerk) Hauptfenster()->zNetzwerk->Log(1, clRed, "Keine gültige Adresse: " + adresse);
       return String();
     }
-    if (Form1) Form1->Enabled = false;
+    if (Hauptfenster()) Hauptfenster()->Enabled = false;
     Status("! Bitte warten... Netzfunktion wird ausgeführt.");
-    const String datei = (Form1 ? Form1->zTempPfad : String()) + kNetzdatenDatei;
+    const String datei = (Hauptfenster() ? Hauptfenster()->zTempPfad : String()) + kNetzdatenDatei;
     const std::vector<String> argv = Nummer == 25 ? std::vector<String>{} : NetCommandArgv(Nummer, adresse);
     const String befehl = Befehlszeile(argv, InDatei == 1 && Nummer != 25 ? datei : String());
     bool leer = false;
@@ -187,7 +187,7 @@ String NetzFunktionen(int Modus, const String& Laufwerk, const String& Konto, in
     }
     ShowMessage("Das Laufwerk >" + lokal + "< wurde gemappt.\r\rFreigabe:\r" + freigabe);
     Application->ProcessMessages();
-    if (Form1 && Form1->zNetzwerk) Form1->zNetzwerk->frm1_img4_ComputerClick();
+    if (Hauptfenster() && Hauptfenster()->zNetzwerk) Hauptfenster()->zNetzwerk->frm1_img4_ComputerClick();
     return befehl;
   } catch (const vcl::EHeadlessScript&) {
     throw;
@@ -202,7 +202,7 @@ String MacFunktionen(const String& Host, TRichEdit* Log) {
     if (Log) TextRTF(0, Farbe, 8, "Arial", -1, Log, Text);
   };
   try {
-    const String datei = (Form1 ? Form1->zTempPfad : String()) + kAdapterDatei;
+    const String datei = (Hauptfenster() ? Hauptfenster()->zTempPfad : String()) + kAdapterDatei;
     if (!IsNetTarget(Host)) return "Error!";
     if (Debug())
       log(clTeal, "CMD Befehl: " + Befehlszeile(NetCommandArgv(9, Host), datei));

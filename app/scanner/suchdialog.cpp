@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/gridfunctions.h"
 #include "app/foundation/help.h"
@@ -29,12 +28,10 @@ TForm6* Form6 = nullptr;
 
 namespace {
 
-const ByNameTable kByName("scanner/suchdialog.cpp", {Named<TStringGrid>("Form1", "frm1_grd3_Liste")});
-
 constexpr int kSuchTop = 198;
 constexpr int kListTop = 43;
 
-TStringGrid* Scanliste() { return Form1 ? Element<TStringGrid>(Form1, "frm1_grd3_Liste") : nullptr; }
+TStringGrid* Scanliste() { return Hauptfenster() ? Hauptfenster()->frm1_grd3_Liste : nullptr; }
 
 }  // namespace
 
@@ -224,7 +221,7 @@ void TForm6::Dispatch(int tag) {
 void TForm6::FormShow(TObject*) {
   RunGuarded("TForm6::FormShow()", [&] {
     frm6_grdDaten->Visible = false;
-    e_ = suche::Lesen(Form1->zKundeIni);
+    e_ = suche::Lesen(Hauptfenster()->zKundeIni);
     frm6_cbFilter->Items->Clear();
     for (const String& f : e_.Verlauf) frm6_cbFilter->Items->Add(f);
     // The scanner's smallest window is 640 x 400.
@@ -233,7 +230,7 @@ void TForm6::FormShow(TObject*) {
     if (y < 1 || y > Screen->Height) y = 1;
     SetBounds(x, y, std::max(640, e_.StartB), std::max(400, e_.StartH));
     if (frm6_btnListeAkt->Tag == 1) {
-      grdQuelle = Form1->zGeraete ? Form1->zGeraete->frm1_grd6_Geraete : nullptr;
+      grdQuelle = Hauptfenster()->zGeraete ? Hauptfenster()->zGeraete->frm1_grd6_Geraete : nullptr;
       frm6_btnAnzeigen->Caption = "Gerät im Reiter 'Velorin' an&zeigen";
     } else {
       grdQuelle = Scanliste();
@@ -245,7 +242,7 @@ void TForm6::FormShow(TObject*) {
     if (static_cast<int>(e_.PersoMaske.size()) != spalten) e_.PersoMaske = String(static_cast<size_t>(spalten), '1');
     iPersoIndex = e_.PersoIndex;
     frm6_cbFilter->Text = Trim(e_.Aktuell);
-    Form1->Enabled = false;
+    Hauptfenster()->Enabled = false;
     frm6_chkModusLClick(frm6_chkModusL);
     Application->ProcessMessages();
     frm6_tmrStart->Enabled = true;
@@ -358,7 +355,7 @@ void TForm6::FormClose(TObject*, TCloseAction&) {
     frm6_tmrStart->Enabled = false;
     frm6_clbOptionen->Visible = false;
     frm6_panPersoenlich->Visible = false;
-    const String ini = Form1->zKundeIni;
+    const String ini = Hauptfenster()->zKundeIni;
     if (FileExists(ini)) FileSetAttr(ini, 0);
     e_.StartX = Left;
     e_.StartY = Top;
@@ -368,11 +365,11 @@ void TForm6::FormClose(TObject*, TCloseAction&) {
     for (int i = 0; i < frm6_cbFilter->Items->Count; ++i) e_.Verlauf.push_back(frm6_cbFilter->Items->Strings[i]);
     e_.Aktuell = Trim(frm6_cbFilter->Text());
     e_.PersoIndex = iPersoIndex;
-    suche::Schreiben(ini, e_, Form1->oKoordinaten);
+    suche::Schreiben(ini, e_, Hauptfenster()->oKoordinaten);
   });
   // The main window comes back also when the settings could not be written.
-  Form1->Enabled = true;
-  Form1->RepaintToolBar();
+  Hauptfenster()->Enabled = true;
+  Hauptfenster()->RepaintToolBar();
 }
 
 // ---- Lists and search ----
@@ -427,7 +424,7 @@ void TForm6::frm6_btnFilterGoClick(TObject*) {
     }
     suche::InVerlauf(*frm6_cbFilter->Items, text);
     const suche::Begriffe b = suche::Zerlegen(text, e_.GrossKlein);
-    if (Form1->oDebug) ShowMessage(suche::Uebersicht(b, text));
+    if (Hauptfenster()->oDebug) ShowMessage(suche::Uebersicht(b, text));
     Screen->Cursor = crHourGlass;
     frm6_btnFilterGo->Enabled = false;
     frm6_grdDaten->Visible = false;
@@ -451,7 +448,7 @@ void TForm6::frm6_grdDatenMouseUp(TObject*, TMouseButton Button, TShiftState Shi
     int c = -1, r = -1;
     g->MouseToCell(X, Y, c, r);
     const int k = c + 1;
-    if (Form1->oDebug)
+    if (Hauptfenster()->oDebug)
       Caption = ZeitStempel(1, "") + " Führe Mausklick aus in Spalte: " + IntToStr(k) +
                 "  Vorherige Spalte iSortR6: " + IntToStr(iSortR6);
     if (r != 0 || c < 0 || Button != mbLeft || Shift.Contains(ssDouble)) return;
@@ -464,7 +461,7 @@ void TForm6::frm6_grdDatenMouseUp(TObject*, TMouseButton Button, TShiftState Shi
       iSortR6 = k;
       oSortAb = false;
     }
-    if (Form1->oDebug) ShowMessage("Sortiere Spalte iSpalte: " + IntToStr(k));
+    if (Hauptfenster()->oDebug) ShowMessage("Sortiere Spalte iSpalte: " + IntToStr(k));
     GridFunktionen(20, k, oSortAb ? "-1" : "0", g);
     if (g->RowCount > 1) g->Row = 1;
     g->Repaint();
@@ -534,7 +531,7 @@ void TForm6::frm6_btnAnzeigenClick(TObject*) {
                               "Hinweis", MB_OK | MB_ICONINFORMATION);
       return;
     }
-    Form1->Enabled = true;
+    Hauptfenster()->Enabled = true;
     const int j = QuellZeile(grdQuelle, satz);
     if (j > 0) {
       grdQuelle->Row = j;
@@ -557,14 +554,14 @@ void TForm6::frm6_clbOptionenClickCheck(TObject*) {
       l->Checked[2] = e_.RahmenZ;
       l->Checked[3] = e_.ZeileOdd;
       l->Checked[4] = e_.ListAusgeb;
-      l->Checked[5] = Form1->oExHTML_Alle;
+      l->Checked[5] = Hauptfenster()->oExHTML_Alle;
     } else if (tag == 0) {
       const bool vorher = e_.ListAusgeb;
       e_.RahmenS = l->Checked[1];
       e_.RahmenZ = l->Checked[2];
       e_.ZeileOdd = l->Checked[3];
       e_.ListAusgeb = l->Checked[4];
-      Form1->oExHTML_Alle = l->Checked[5];
+      Hauptfenster()->oExHTML_Alle = l->Checked[5];
       if (oListenmodus && vorher != e_.ListAusgeb) frm6_btnListeAktClick(frm6_btnListeAkt);
     }
     frm6_grdDaten->Invalidate();
@@ -585,11 +582,11 @@ void TForm6::frm6_imgSchereClick(TObject*) {
 
 void TForm6::Ausgeben(int modus) {
   String spalten;
-  if (modus != 20 && Form1->oExHTML_Alle) {
+  if (modus != 20 && Hauptfenster()->oExHTML_Alle) {
     for (int k = 0; k < frm6_grdDaten->ColCount; ++k)
       if (frm6_grdDaten->ColWidths[k] > 0) spalten += "|" + IntToStr(k + 1);
     if (!spalten.empty()) spalten += "|";
-    if (Form1->oDebug) ShowMessage("Exportiere Spalten zPara:\r\r=> " + spalten);
+    if (Hauptfenster()->oDebug) ShowMessage("Exportiere Spalten zPara:\r\r=> " + spalten);
   }
   scanner::Exportieren(1, modus, 0, zListenTitel, spalten, static_cast<TObject*>(frm6_grdDaten));
 }
@@ -624,7 +621,7 @@ void TForm6::frm6_btn1_AktualisierenClick(TObject*) {
     frm6_btn1_Aktualisieren->Tag = 0;
     TCheckListBox* felder = frm6_clb1_Felder;
     const int spalten = grdQuelle ? static_cast<int>(grdQuelle->ColCount) : 0;
-    const String datei = listen::Datei(Form1->zKundePfad);
+    const String datei = listen::Datei(Hauptfenster()->zKundePfad);
     auto haken = [&] {
       for (int k = 1; k < felder->Items->Count; ++k)
         felder->Checked[k] = k <= static_cast<int>(zMaske.size()) && zMaske[static_cast<size_t>(k - 1)] > '0' &&
@@ -724,7 +721,7 @@ void TForm6::frm6_btn1_ListeAktClick(TObject*) {
 void TForm6::frm6_clb1_FelderClickCheck(TObject*) {
   if (frm6_clb1_Felder->Items->Count > 1 && !frm6_clb1_Felder->Checked[1]) {
     frm6_clb1_Felder->Checked[1] = true;
-    ShowMessage("Das Feld '" + Trim(DateiPipe(1, 1, Form1->zTGeraete, "")) + "' muss immer aktiviert sein.");
+    ShowMessage("Das Feld '" + Trim(DateiPipe(1, 1, Hauptfenster()->zTGeraete, "")) + "' muss immer aktiviert sein.");
   }
 }
 
