@@ -100,7 +100,8 @@ void TForm5::frm5_grdDatenGetEditText(TObject*, int ACol, int ARow, String& Valu
     frm5_lblP_Text->Caption = text;
     frm5_btnP_OK->Default = true;
     frm5_btnP_Cancel->Cancel = true;
-    const String liste = Auswahlliste(ARow, Hauptfenster()->frm1_cb3_Kollation ? Hauptfenster()->frm1_cb3_Kollation->Items : nullptr);
+    const String liste =
+        Auswahlliste(ARow, Hauptfenster()->frm1_cb3_Kollation ? Hauptfenster()->frm1_cb3_Kollation->Items : nullptr);
     frm5_cbP_Eingabe->Style = NurAuswahl(ARow) ? csDropDownList : csDropDown;
     frm5_cbP_Eingabe->Items->Clear();
     for (int i = 1; i <= 98; ++i) {
@@ -219,7 +220,8 @@ void TForm5::frm5_imgZWEinfuegenClick(TObject*) {
       const String zeile = rest.substr(0, cr);
       rest.erase(0, cr + 1);
       if (!Eingabezeile(r)) continue;
-      String wert = FeldGefiltert(r, Trim(DateiPipe(1, 2, zeile, "!!")), frm5_grdDaten->Cells[1][2], Hauptfenster()->zFieldAscii);
+      String wert =
+          FeldGefiltert(r, Trim(DateiPipe(1, 2, zeile, "!!")), frm5_grdDaten->Cells[1][2], Hauptfenster()->zFieldAscii);
       if (NurAuswahl(r) && !wert.empty()) {
         const String liste = Auswahlliste(r, kollationen);
         bool gefunden = false;

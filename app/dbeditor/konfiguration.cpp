@@ -180,7 +180,8 @@ void TForm3::frm3_btnK_Benutzer_AktuellClick(TObject* Sender) {
   KonfigDialog::frm3_btnK_Benutzer_AktuellClick(Sender);
   // The editor's label names what the time stands for.
   const String jetzt = Hauptfenster()->frm1_lblOnline->Caption;
-  if (jetzt != vorher && jetzt.rfind("Online seit: ", 0) != 0) Hauptfenster()->frm1_lblOnline->Caption = "Online seit: " + jetzt;
+  if (jetzt != vorher && jetzt.rfind("Online seit: ", 0) != 0)
+    Hauptfenster()->frm1_lblOnline->Caption = "Online seit: " + jetzt;
 }
 
 GeneralOptions& TForm3::Konfigoptionen() { return *Hauptfenster(); }
@@ -278,7 +279,8 @@ void TForm3::FormShow(TObject*) {
         if (n->Level != 0 || ++zaehler != gruppe + 1) continue;
         frm3_trvK_Optionen->Selected = n;
         n->Expanded = true;
-        if (i + 1 < frm3_trvK_Optionen->Items->Count) frm3_trvK_Optionen->Selected = frm3_trvK_Optionen->Items->Item[i + 1];
+        if (i + 1 < frm3_trvK_Optionen->Items->Count)
+          frm3_trvK_Optionen->Selected = frm3_trvK_Optionen->Items->Item[i + 1];
         break;
       }
     }

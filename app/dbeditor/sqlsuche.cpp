@@ -517,7 +517,8 @@ void TForm7::frm7_tmrStartTimer(TObject*) {
 void TForm7::FormClose(TObject*, TCloseAction&) {
   RunGuarded("TForm7::FormClose()", [&] {
     frm7_img2_CancelClick(nullptr);
-    DialogSchreiben(*this, Hauptfenster()->zDBEditorIni, Hauptfenster()->oKoordinaten, SQLSucheFenster(), SQLSucheEinstellungen());
+    DialogSchreiben(*this, Hauptfenster()->zDBEditorIni, Hauptfenster()->oKoordinaten, SQLSucheFenster(),
+                    SQLSucheEinstellungen());
   });
   Hauptfenster()->Enabled = true;
 }
@@ -713,13 +714,11 @@ void TForm7::frm7_kalKalenderClick(TObject*) {
 
 void TForm7::frm7_img1_AuswahlDClick(TObject*) {
   frm7_img1_AuswahlD->Tag = 7;
-  if (auto* m = dynamic_cast<TPopupMenu*>(Hauptfenster()->FindComponent("frm1_popAuswahlDate")))
-    PopupBeiMaus(m);
+  if (auto* m = dynamic_cast<TPopupMenu*>(Hauptfenster()->FindComponent("frm1_popAuswahlDate"))) PopupBeiMaus(m);
 }
 
 void TForm7::frm7_img1_AuswahlTClick(TObject*) {
-  if (auto* m = dynamic_cast<TPopupMenu*>(Hauptfenster()->FindComponent("frm1_popAuswahlTime")))
-    PopupBeiMaus(m);
+  if (auto* m = dynamic_cast<TPopupMenu*>(Hauptfenster()->FindComponent("frm1_popAuswahlTime"))) PopupBeiMaus(m);
 }
 
 void TForm7::frm7_img1_SchereDClick(TObject*) { frm7_ed1_Date2->Text = ""; }

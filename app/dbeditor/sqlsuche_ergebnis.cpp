@@ -184,7 +184,8 @@ void TForm7::frm7_btn1_SendenClick(TObject*) {
     if (!DB_ConnectPruefen(0)) return;
     frm7_btn1_Senden->Enabled = false;
     Screen->Cursor = crHourGlass;
-    frm7_stbStatus->SimpleText = "Datenbank: " + Hauptfenster()->zDBName + "     Tabelle: " + tabelle + "     " + ZeitStempel(12, "");
+    frm7_stbStatus->SimpleText =
+        "Datenbank: " + Hauptfenster()->zDBName + "     Tabelle: " + tabelle + "     " + ZeitStempel(12, "");
     // The database layer's lines of this run are caught in the main log and moved to this page.
     gesichert = Dokument(haupt)->SaveToString();
     haupt->Clear();

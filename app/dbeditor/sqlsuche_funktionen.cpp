@@ -47,8 +47,8 @@ std::vector<String> OhneFeldID(std::vector<String> v) {
 }
 
 String Spaltenliste(const String& Tabelle) {
-  const String r =
-      DB_TabelleLesen(40, 0, "SELECT * FROM " + QuoteIdentifier(Tabelle) + " LIMIT 0", "|", Hauptfenster()->frm1_rtf1_Status);
+  const String r = DB_TabelleLesen(40, 0, "SELECT * FROM " + QuoteIdentifier(Tabelle) + " LIMIT 0", "|",
+                                   Hauptfenster()->frm1_rtf1_Status);
   return r == "db_fehler" || r == "sql_error" || r == "sql_befehl?" ? String() : r;
 }
 
@@ -200,10 +200,12 @@ void TForm7::frm7_menuAlleLoeschenClick(TObject*) {
       if (modus == 0) {
         if (Loeschen(quelle, kopf, quellSpalten, satz)) ++anzahl;
       } else {
-        if (Hauptfenster()->oDebug) ShowMessage(String(modus == 1 ? "Kopiere" : "Verschiebe") + " Datensatz...\r\r" + satz);
+        if (Hauptfenster()->oDebug)
+          ShowMessage(String(modus == 1 ? "Kopiere" : "Verschiebe") + " Datensatz...\r\r" + satz);
         String key;
         const String daten = KopierSatz(kopf, zielSpalten, satz, key);
-        const bool kopiert = !daten.empty() && DB_RecordFunktion(1, 0, ziel, key, daten, Hauptfenster()->frm1_rtf1_Status) == 1;
+        const bool kopiert =
+            !daten.empty() && DB_RecordFunktion(1, 0, ziel, key, daten, Hauptfenster()->frm1_rtf1_Status) == 1;
         if (kopiert) ++anzahl;
         if (kopiert && modus == 2) Loeschen(quelle, kopf, quellSpalten, satz);
       }

@@ -385,8 +385,8 @@ void TForm6::frm6_imgInformationClick(TObject*) {
 void TForm6::FormClose(TObject*, TCloseAction&) {
   RunGuarded("TForm6::FormClose()", [&] {
     frm6_clbOptionen->Visible = false;
-    DialogSchreiben(*this, Hauptfenster()->zDBEditorIni, Hauptfenster()->oKoordinaten, SuchenFenster(), SuchenEinstellungen(),
-                    [this](TIniFile& ini) {
+    DialogSchreiben(*this, Hauptfenster()->zDBEditorIni, Hauptfenster()->oKoordinaten, SuchenFenster(),
+                    SuchenEinstellungen(), [this](TIniFile& ini) {
                       TStrings* h = frm6_cbSuchen->Items;
                       for (int n = 1; n <= kHistorie; ++n)
                         ini.WriteString("Suchen", ("Filter_" + IntToStr(n)).c_str(),

@@ -58,10 +58,13 @@ void Log(int Leerzeilen, TColor Farbe, int Stil, const String& Text) {
 
 // The reply event of the ICMP client: one navy line per reply by the mode of the call (Tag).
 void Antwort(const EchoReply& r, int Tag) {
-  RunGuarded("TForm1::frm1_indIcmpClientReply()", [&] {
-    const String zeile = netzdaten::EchoZeile(r, Tag);
-    if (!zeile.empty()) Log(0, clNavy, -1, zeile);
-  }, MB_OK);
+  RunGuarded(
+      "TForm1::frm1_indIcmpClientReply()",
+      [&] {
+        const String zeile = netzdaten::EchoZeile(r, Tag);
+        if (!zeile.empty()) Log(0, clNavy, -1, zeile);
+      },
+      MB_OK);
 }
 
 void ScherenClick() {

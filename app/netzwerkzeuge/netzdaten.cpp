@@ -30,8 +30,8 @@ String EchoZeile(const EchoReply& Antwort, int Modus) {
   if (Modus == 0) return "Message : " + Antwort.Message;
   if (Modus != 1) return String();
   return "  PING TTL: " + IntToStr(Antwort.Ttl) + "ms\t" + "von Host: " + Antwort.HostName + "\t" +
-         "von IP  : " + Antwort.FromAddress + "\t" + "ReDirect: " + Antwort.Redirect + "\t" + "Message : " +
-         Antwort.Message;
+         "von IP  : " + Antwort.FromAddress + "\t" + "ReDirect: " + Antwort.Redirect + "\t" +
+         "Message : " + Antwort.Message;
 }
 
 String Klassentabelle() {
@@ -78,9 +78,9 @@ String IpFunktionen(int Modus, int Anzahl, const String& Host, const String& Ver
       ergebnis = Aufruf.NichtErmittelbar;
     } else {
       if (Anzahl == 1)
-        Application->MessageBox("Ermittelte IP-Adresse:\r\rHostname    \t: " + Host + "\r" + "IP-Version   \t: " +
-                                    version + "\r" + "IP-Adresse   \t: " + adresse + "\r" + "Familie      \t: " + "2" +
-                                    "\r",
+        Application->MessageBox("Ermittelte IP-Adresse:\r\rHostname    \t: " + Host + "\r" +
+                                    "IP-Version   \t: " + version + "\r" + "IP-Adresse   \t: " + adresse + "\r" +
+                                    "Familie      \t: " + "2" + "\r",
                                 "IP-Adresse Ermitteln", MB_OK | MB_ICONINFORMATION);
       ergebnis = adresse;
     }

@@ -499,11 +499,11 @@ void DatensatzDialog::frm2_imgDBVorClick(TObject*) {
   })
 }
 
-void DatensatzDialog::frm2_imgDBEndeClick(TObject*) {
-  GESCHUETZT("frm2_imgDBEndeClick", {
-    if (Navigierbar() && frm2_grdQuelle) Laden(frm2_grdQuelle->RowCount - 1);
-  })
-}
+void DatensatzDialog::frm2_imgDBEndeClick(TObject*){GESCHUETZT("frm2_imgDBEndeClick",
+                                                               {
+                                                                 if (Navigierbar() && frm2_grdQuelle)
+                                                                   Laden(frm2_grdQuelle->RowCount - 1);
+                                                               })}
 
 String DatensatzDialog::ZwischenablageText(int Zeilen, int Spalten,
                                            const std::function<String(int zeile, int spalte)>& Zelle) {

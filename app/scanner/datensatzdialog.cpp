@@ -163,9 +163,8 @@ void TForm2::frm2_imgZWKopierenClick(TObject*) {
     Screen->Cursor = crHourGlass;
     // One line per field: its title and its value.
     const String titel = frm2_grdDaten->Cells[0][0], werte = zData();
-    Clipboard()->AsText = ZwischenablageText(frm2_grdDaten->RowCount, 2, [&](int r, int c) {
-      return DateiPipe(1, r + 1, c == 0 ? titel : werte, "!!");
-    });
+    Clipboard()->AsText = ZwischenablageText(
+        frm2_grdDaten->RowCount, 2, [&](int r, int c) { return DateiPipe(1, r + 1, c == 0 ? titel : werte, "!!"); });
     Screen->Cursor = crDefault;
     DatensatzMeldung("Aktuelle Daten (Record) in Zwischenablage kopiert.");
   })

@@ -14,7 +14,8 @@ namespace scanner {
 String HTML_Funktionen(int Modus, int n, const String& Text, const String& Marke, const String& Ausrichtung) {
   try {
     TStringList eigener;
-    TStrings* puffer = (Hauptfenster() && Hauptfenster()->frm1_memHTML) ? Hauptfenster()->frm1_memHTML->Lines : &eigener;
+    TStrings* puffer =
+        (Hauptfenster() && Hauptfenster()->frm1_memHTML) ? Hauptfenster()->frm1_memHTML->Lines : &eigener;
     // The device table names its fields by the device grid's titles.
     const String titel = Hauptfenster() ? Hauptfenster()->zTGeraete : String();
     switch (Modus) {

@@ -229,7 +229,9 @@ String TForm3::OptionenDatei() { return Hauptfenster()->zKonfigPfad + kOptionenD
 String TForm3::OptionAktuell(int Nummer) { return ScannerOptionWert(Nummer); }
 
 void TForm3::PfadInfoNeu() {}
-void TForm3::KundenInfoNeu() { Hauptfenster()->frm1_rtfInfoKundeMouseDown(Hauptfenster()->frm1_rtfInfoKunde, mbMiddle, {}, 0, 0); }
+void TForm3::KundenInfoNeu() {
+  Hauptfenster()->frm1_rtfInfoKundeMouseDown(Hauptfenster()->frm1_rtfInfoKunde, mbMiddle, {}, 0, 0);
+}
 void TForm3::BenutzerBeschriften(const String& Text) { Hauptfenster()->frm1_lblBenutzer->Caption = Text; }
 
 bool TForm3::NeuAnmelden() {
@@ -264,7 +266,8 @@ void TForm3::FormShow(TObject*) {
         if (n->Level != 0 || ++zaehler != gruppe + 1) continue;
         frm3_trvK_Optionen->Selected = n;
         n->Expanded = true;
-        if (i + 1 < frm3_trvK_Optionen->Items->Count) frm3_trvK_Optionen->Selected = frm3_trvK_Optionen->Items->Item[i + 1];
+        if (i + 1 < frm3_trvK_Optionen->Items->Count)
+          frm3_trvK_Optionen->Selected = frm3_trvK_Optionen->Items->Item[i + 1];
         break;
       }
     }
@@ -385,7 +388,8 @@ void TForm3::frm3_tabK_KonfigDrawTab(TCustomTabControl* Control, int TabIndex, c
   RunGuarded("TForm3::frm3_tabK_KonfigDrawTab()", [&] {
     TTabSheet* blatt = static_cast<TPageControl*>(Control)->PageOfTab(TabIndex);
     if (!blatt) return;
-    ReiterMalen(Control->Canvas, Rect, blatt, Hauptfenster() ? static_cast<TColor>(Hauptfenster()->iHGFarbe) : clBtnFace,
+    ReiterMalen(Control->Canvas, Rect, blatt,
+                Hauptfenster() ? static_cast<TColor>(Hauptfenster()->iHGFarbe) : clBtnFace,
                 Hauptfenster() ? Hauptfenster()->frm1_imgSymbole : nullptr);
   });
 }

@@ -66,7 +66,9 @@ String Netzfunktionen(int Nummer, int InDatei, const String& Adresse) {
   try {
     String adresse = Adresse;
     if (adresse.empty() && (Nummer == 1 || Nummer == 4 || Nummer == 5)) {
-      String vorgabe = Hauptfenster() && Hauptfenster()->zNetzwerk ? String(Hauptfenster()->zNetzwerk->frm1_cb4_HostAdr->Text()) : String();
+      String vorgabe = Hauptfenster() && Hauptfenster()->zNetzwerk
+                           ? String(Hauptfenster()->zNetzwerk->frm1_cb4_HostAdr->Text())
+                           : String();
       if (vorgabe.empty()) vorgabe = "127.0.0.1";
       String antwort = vorgabe;
       // Cancel runs nothing, whatever the box offered.
@@ -76,7 +78,8 @@ String Netzfunktionen(int Nummer, int InDatei, const String& Adresse) {
     }
     if (Nummer != 25 && !NetCommandKnown(Nummer)) return String();
     if (NetCommandNeedsTarget(Nummer) && !IsNetTarget(adresse)) {
-      if (Hauptfenster() && Hauptfenster()->zNetzwerk) Hauptfenster()->zNetzwerk->Log(1, clRed, "Keine gültige Adresse: " + adresse);
+      if (Hauptfenster() && Hauptfenster()->zNetzwerk)
+        Hauptfenster()->zNetzwerk->Log(1, clRed, "Keine gültige Adresse: " + adresse);
       return String();
     }
     if (Hauptfenster()) Hauptfenster()->Enabled = false;
@@ -204,8 +207,7 @@ String MacFunktionen(const String& Host, TRichEdit* Log) {
   try {
     const String datei = (Hauptfenster() ? Hauptfenster()->zTempPfad : String()) + kAdapterDatei;
     if (!IsNetTarget(Host)) return "Error!";
-    if (Debug())
-      log(clTeal, "CMD Befehl: " + Befehlszeile(NetCommandArgv(9, Host), datei));
+    if (Debug()) log(clTeal, "CMD Befehl: " + Befehlszeile(NetCommandArgv(9, Host), datei));
     Application->ProcessMessages();
     // An earlier query's file must not answer for this host.
     if (FileExists(datei)) DeleteFile(datei);

@@ -171,7 +171,8 @@ void NetzwerkReiter::frm1_indIPWatchStatus(const String& Status) {
 }
 
 void NetzwerkReiter::frm1_cb4_HostAdrExit() {
-  RunGuarded("TForm1::frm1_btn4_TestClick", [&] { suche::InVerlauf(*frm1_cb4_HostAdr->Items, frm1_cb4_HostAdr->Text, kHostVerlaufMax); });
+  RunGuarded("TForm1::frm1_btn4_TestClick",
+             [&] { suche::InVerlauf(*frm1_cb4_HostAdr->Items, frm1_cb4_HostAdr->Text, kHostVerlaufMax); });
 }
 
 void NetzwerkReiter::frm1_img4_AuswahlLo1Click() {

@@ -202,7 +202,7 @@ TEST_F(Datensaetze, TheMaskFiltersTypedCharactersOnlyAndTheGridSearchNeedsATerm)
 TEST(SucheTokens, TokensAlternativesRequirementsAndExclusions) {
   using suche::Notation;
   auto oder = [](const char* text, bool gross) { return suche::Zerlegen(text, gross, Notation::Token).Oder; };
-  EXPECT_EQ(oder("A  B", true), std::vector<String>{"A"});  // two blanks end the tokens
+  EXPECT_EQ(oder("A  B", true), std::vector<String>{"A"});                              // two blanks end the tokens
   EXPECT_EQ(oder("'x %y *03=>z", false), (std::vector<String>{"'x", "%y", "*03=>z"}));  // no signs but + and -
   String viele;
   for (int i = 0; i < 60; ++i) viele += "t" + std::to_string(i) + " ";
@@ -218,16 +218,16 @@ TEST(SucheTokens, TokensAlternativesRequirementsAndExclusions) {
     bool treffer;
   } faelle[] = {
       {"*", "|x|", 0, true},
-      {"* ulm", "|Anton|Ulm|", 0, true},     // "*" with other tokens is a token: an alternative
+      {"* ulm", "|Anton|Ulm|", 0, true},  // "*" with other tokens is a token: an alternative
       {"* ulm", "|Berta|Köln|", 0, false},
       {"ulm köln", "|Berta|Köln|", 0, true},  // tokens without prefix: one of them suffices
       {"ulm köln", "|Otto|Bonn|", 0, false},
       {"+berta +köln", "|Berta|Köln|", 0, true},
       {"+berta +bonn", "|Berta|Köln|", 0, false},
       {"berta -köln", "|Berta|Köln|", 0, false},
-      {"-", "|Berta|Köln|", 0, true},  // a lone "-" excludes nothing
-      {"+", "|Berta|Köln|", 0, false},  // a lone "+" drops every row
-      {"ulm", "|Ulm|Köln|", 2, false},  // one field: only its value
+      {"-", "|Berta|Köln|", 0, true},    // a lone "-" excludes nothing
+      {"+", "|Berta|Köln|", 0, false},   // a lone "+" drops every row
+      {"ulm", "|Ulm|Köln|", 2, false},   // one field: only its value
       {"n|k", "|Berta|Köln|", 0, true},  // all fields: the whole record, separators included
       {"n|k", "|Berta|Köln|", 1, false},
       {"*02=>köln", "|Berta|*02=>Köln|", 0, true},  // no field terms: the text as it stands

@@ -9,9 +9,9 @@
 #include <fstream>
 
 #include "app/foundation/neu.h"
+#include "app/netzwerkzeuge/netzdaten.h"
 #include "app/scanner/adresswerkzeuge.h"
 #include "app/scanner/hauptfenster.h"
-#include "app/netzwerkzeuge/netzdaten.h"
 #include "app/scanner/netscan.h"
 #include "platform/net/drives.h"
 #include "platform/net/resolve.h"

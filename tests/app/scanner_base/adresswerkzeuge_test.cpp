@@ -111,9 +111,10 @@ TEST_F(AdresswerkzeugeTest, PingSendsCountRequestsOfTheVersionAndHandsEveryReply
     ok.Message = "Echo Reply";
     pinger->Answers = {ok};
     std::vector<String> zeilen;
-    EXPECT_EQ(scanner::IpFunktionen(1, fall.anzahl, "pc-a", fall.version,
-                                    [&](const EchoReply& a, int tag) { zeilen.push_back(netzdaten::EchoZeile(a, tag)); }),
-              "ok");
+    EXPECT_EQ(
+        scanner::IpFunktionen(1, fall.anzahl, "pc-a", fall.version,
+                              [&](const EchoReply& a, int tag) { zeilen.push_back(netzdaten::EchoZeile(a, tag)); }),
+        "ok");
     ASSERT_EQ(pinger->Calls.size(), fall.gesendet);
     ASSERT_EQ(zeilen.size(), fall.gesendet);
     for (const auto& c : pinger->Calls) {
