@@ -88,20 +88,14 @@ Begriffe Zerlegen(const String& Text, bool GrossKlein, Notation N) {
     }
     if (!token) t = StringReplace(t, "%", " ", rfReplaceAll);
     if (!GrossKlein) t = AnsiLowerCase(t);
-    switch (token && t[0] == '\'' ? '\0' : t[0]) {
-      case '\'':
-        b.Oder.push_back(StringReplace(t, "'", "", rfReplaceAll));
-        break;
-      case '+':
-        b.Und.push_back(t.substr(1));
-        break;
-      case '-':
-        b.Nicht.push_back(t.substr(1));
-        break;
-      default:
-        b.Oder.push_back(t);
-        break;
-    }
+    if (t[0] == '+')
+      b.Und.push_back(t.substr(1));
+    else if (t[0] == '-')
+      b.Nicht.push_back(t.substr(1));
+    else if (t[0] == '\'' && !token)  // a literal term: its signs count as text
+      b.Oder.push_back(StringReplace(t, "'", "", rfReplaceAll));
+    else
+      b.Oder.push_back(t);
   }
   return b;
 }
