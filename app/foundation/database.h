@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/state/connection.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
@@ -37,8 +39,16 @@ bool DB_ConnectReset(int Tag, TButton* Button);
 
 // Reads the connection settings of a kunde_db_editor.ini ([Datenbank] and [SQL]) into the program
 // window's connection state; `Bankname` is the database when the file names none. The stored
-// password is unscrambled (the installation's default when none is stored).
-void DBEinstellungenLesen(const String& Datei, const String& Bankname);
+// password is unscrambled (the installation's default when none is stored). `Fehlerschalter` is the
+// row of the switch that turns the database error boxes off (oCatchError).
+void DBEinstellungenLesen(const String& Datei, const String& Bankname,
+                          const einstellung::Zeile<ConnectionState>& Fehlerschalter);
+
+// The error switch as Velorin_6 and the scanner read it: [Datenbank] CatchError, default on. They
+// only read it.
+inline einstellung::Zeile<ConnectionState> CatchErrorZeile() {
+  return einstellung::B<ConnectionState>("Datenbank", "CatchError", &ConnectionState::oCatchError, true, false);
+}
 
 // The installation's default database password: used when kunde_db_editor.ini holds none.
 // One setting for the whole program; the connect handler reads it through this function.

@@ -125,7 +125,7 @@ void DatenbankFlaeche::frm1_btn1_dbConnectClick(TObject*) {
     f_.iDBSymbol = kSymbolVerbindung;
     // The settings file as the main program and the database editor use it; the stored password
     // is unscrambled, an empty one is the installation's default.
-    DBEinstellungenLesen(f_.zKundePfad + "kunde_db_editor.ini", "velorin_4");
+    DBEinstellungenLesen(f_.zKundePfad + "kunde_db_editor.ini", "velorin_4", CatchErrorZeile());
 
     f_.frm1_panDBank->Color = clRed;
     Screen->Cursor = crHourGlass;

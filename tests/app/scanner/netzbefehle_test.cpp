@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "app/foundation/neu.h"
+#include "app/netzwerkzeuge/netzdaten.h"
 #include "app/scanner/adresswerkzeuge.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/netscan.h"
@@ -22,6 +23,7 @@
 #include "scanner_fixture.h"
 
 using namespace scanner;
+using netzdaten::Befehlszeile;
 
 namespace {
 
