@@ -248,22 +248,36 @@ struct TextCache {
     return fontDesc;
   }
 
+  static char Flags(const TFont& font, bool prefix) {
+    return char('0' + (font.Style.Contains(fsUnderline) ? 1 : 0) + (font.Style.Contains(fsStrikeOut) ? 2 : 0) +
+                (prefix ? 4 : 0));
+  }
+
   std::string Key(const String& raw, const TFont& font, bool prefix) {
     const PangoFontDescription* d = Description(font);
     std::string key;
     key.reserve(raw.size() + sizeof d + 1);
     key.append(reinterpret_cast<const char*>(&d), sizeof d);
-    key += char('0' + (font.Style.Contains(fsUnderline) ? 1 : 0) + (font.Style.Contains(fsStrikeOut) ? 2 : 0) +
-                 (prefix ? 4 : 0));
+    key += Flags(font, prefix);
     key += raw;
     return key;
+  }
+
+  // True when the last entry is the one of this text and font: compared in place, without
+  // putting the key together (a measured text is often measured or drawn again at once).
+  bool IstLetzter(const String& raw, const TFont& font, bool prefix) {
+    if (!last) return false;
+    const PangoFontDescription* d = Description(font);
+    constexpr size_t kopf = sizeof d + 1;
+    return lastKey.size() == raw.size() + kopf && std::memcmp(lastKey.data(), &d, sizeof d) == 0 &&
+           lastKey[sizeof d] == Flags(font, prefix) && std::memcmp(lastKey.data() + kopf, raw.data(), raw.size()) == 0;
   }
 
   // The layout showing text (CP1252) in the font and its extents; with prefix, "&x" underlines x
   // and "&&" stands for "&". This is the one place where canvas text is converted for Pango.
   Entry& Get(const String& raw, const TFont& font, bool prefix) {
+    if (IstLetzter(raw, font, prefix)) return *last;
     std::string key = Key(raw, font, prefix);
-    if (last && key == lastKey) return *last;
     auto it = entries.find(key);
     if (it == entries.end()) {
       if (entries.size() >= kMaxEntries) Clear();
