@@ -149,6 +149,19 @@ char* Schreiben(char* out, std::string_view wert) {
 
 inline bool Trennt(char c) { return c == ',' || c == '|'; }
 
+// The position of the first "," or "|" of e from i on, e.size() when there is none; eight bytes
+// at a time.
+size_t WertEnde(std::string_view e, size_t i) {
+  const size_t n = e.size();
+  for (; i + 8 <= n; i += 8) {
+    uint64_t v;
+    std::memcpy(&v, e.data() + i, 8);
+    if (const uint64_t m = GleicheBytes(v, ',') | GleicheBytes(v, '|')) return i + (std::countr_zero(m) >> 3);
+  }
+  while (i < n && !Trennt(e[i])) ++i;
+  return i;
+}
+
 // Writes fields 2 to 18 of a port's new entry taken over from its old entry `e` (trimmed) at `out`
 // and answers their end: the port's identifier, the entry's own type or, without one, `typ`, then
 // the entry's fields 4 to 18; each trimmed and led by ",". The values of `e` between "," and "|"
@@ -175,13 +188,13 @@ char* AlteFelder(char* out, std::string_view e, std::string_view id, std::string
     *out++ = ',';
     if (i > n) continue;
     while (i < n && static_cast<unsigned char>(e[i]) <= 32) ++i;
-    char* ende = out;  // behind the value's last character that is no blank
-    for (; i < n && !Trennt(e[i]); ++i) {
-      *out++ = e[i];
-      if (static_cast<unsigned char>(e[i]) > 32) ende = out;
-    }
-    out = ende;
-    ++i;
+    // The value up to the next separator without its trailing blanks (looked for in the entry,
+    // not in what was just written).
+    const size_t ende = WertEnde(e, i);
+    size_t letztes = ende;
+    while (letztes > i && static_cast<unsigned char>(e[letztes - 1]) <= 32) --letztes;
+    out = Schreiben(out, e.substr(i, letztes - i));
+    i = ende + 1;
   }
   return out;
 }

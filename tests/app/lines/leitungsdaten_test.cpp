@@ -103,6 +103,15 @@ TEST(PortLines, ReorganisationKeepsDropsAndAdds) {
             "003,03,Port,-,,unbekannt,,Port,<===>,0,unbekannt,Nein,,,,,,*004,04,Port,,,,,,,,,,,,,,,*"
             "005,05,LWL,,,,,,,,,,,,,,,*");
 
+  // Long values with blanks inside keep them; only the blanks around them go.
+  r = Reorganisieren(Panel("Ports_1",
+                           "001,01,Port,-,  Schrank Nummer Zwei  ,Panel Oben Links ,12,Port,<===>,"
+                           "Backbone,In Betrieb,Nein,,Leitung mit langem Namen\t,RJ45,Cat7,Nein,x*"),
+                     keine);
+  EXPECT_EQ(r.liste,
+            "001,01,Port,-,Schrank Nummer Zwei,Panel Oben Links,12,Port,<===>,Backbone,In Betrieb,Nein,,"
+            "Leitung mit langem Namen,RJ45,Cat7,Nein,x*");
+
   // A type without a number gives no ports.
   r = Reorganisieren(Panel("Blindpanel", alt), keine);
   EXPECT_EQ(r.anzahl, 0);
