@@ -24,7 +24,8 @@ void TLabel::SetText(String v) {
 
 void TLabel::AdjustBounds() {
   if (!AutoSize || WordWrap) return;
-  String shown = ShowAccelChar ? StripHotkey(GetText()) : GetText();
+  String shown = GetText();
+  if (ShowAccelChar && shown.find('&') != String::npos) shown = StripHotkey(shown);
   if (shown.empty()) shown = " ";
   Canvas->Font->Assign(Font);
   // One measurement for both sides: a label may hold a long record.
