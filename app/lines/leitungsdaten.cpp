@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
@@ -106,8 +107,10 @@ bool IstBackbone(std::string_view wert) {
 
 // A non-negative number with at least `stellen` digits ("%3.3d" for 3).
 String MitNullen(int i, size_t stellen) {
-  String s = std::to_string(i);
-  if (s.size() < stellen) s.insert(0, stellen - s.size(), '0');
+  char ziffern[16];
+  const size_t n = static_cast<size_t>(std::to_chars(ziffern, ziffern + sizeof ziffern, i).ptr - ziffern);
+  String s(n < stellen ? stellen - n : 0, '0');
+  s.append(ziffern, n);
   return s;
 }
 
@@ -162,6 +165,62 @@ size_t WertEnde(std::string_view e, size_t i) {
   return i;
 }
 
+// Bytes of v that are blanks (at most 32), each marked by its top bit.
+inline uint64_t Leerzeichen(uint64_t v) {
+  constexpr uint64_t k7F = 0x7F7F7F7F7F7F7F7Full;
+  // The low seven bits plus 0x5F reach the top bit from 0x21 on; bytes from 0x80 on are no blanks.
+  return ~(((v & k7F) + 0x5F5F5F5F5F5F5F5Full) | v) & ~k7F;
+}
+
+// The number of bytes a mask marks (by their top bits), without a library call.
+inline size_t Markiert(uint64_t m) { return static_cast<size_t>(((m >> 7) * 0x0101010101010101ull) >> 56); }
+
+// Fields 4 to 18 of an old entry, `r` from field 4 on, when they can be taken over as they stand:
+// separated by "," only, none with a blank at either end. Answers the length of r up to its 15th
+// separator (or r's length) and sets `werte` to the separators before that; String::npos when r
+// is not in that shape. Eight bytes at a time; the masks mark bytes by their top bits.
+size_t SaubereWerte(std::string_view r, size_t& werte) {
+  const size_t n = r.size();
+  size_t gezaehlt = 0;            // separators in the words before
+  uint64_t trennerVorher = 0x80;  // a separator or the start just before byte 0
+  uint64_t leerVorher = 0;        // a blank just before byte 0
+  for (size_t i = 0; i <= n; i += 8) {
+    const size_t k = std::min<size_t>(8, n - i);
+    uint64_t v = 0;
+    std::memcpy(&v, r.data() + i, k);
+    const uint64_t gueltig = k == 8 ? ~0ull : (1ull << (8 * k)) - 1;
+    uint64_t rohr = GleicheBytes(v, '|') & gueltig;
+    uint64_t trenner = (GleicheBytes(v, ',') & gueltig) | rohr;
+    uint64_t leer = Leerzeichen(v) & gueltig;
+    uint64_t ende = k < 8 ? 0x80ull << (8 * k) : 0;  // the end of r, as a separator behind it
+    const size_t hier = Markiert(trenner);
+    const bool voll = gezaehlt + hier >= 15;
+    if (voll) {
+      // The 15th separator closes field 18: what follows it is dropped.
+      uint64_t m = trenner;
+      for (size_t z = gezaehlt; z < 14; ++z) m &= m - 1;
+      ende = m & (~m + 1);
+      const uint64_t davor = ende - 1;
+      trenner &= davor;
+      rohr &= davor;
+      leer &= davor;
+    }
+    if (rohr) return String::npos;
+    if (leer & ((trenner << 8) | trennerVorher)) return String::npos;        // blank after a separator
+    if ((trenner | ende) & ((leer << 8) | leerVorher)) return String::npos;  // blank before one
+    if (voll) {
+      werte = 14;
+      return i + static_cast<size_t>(std::countr_zero(ende) >> 3);
+    }
+    gezaehlt += hier;
+    if (k < 8) break;
+    trennerVorher = trenner >> 56;
+    leerVorher = leer >> 56;
+  }
+  werte = gezaehlt;
+  return n;
+}
+
 // Writes fields 2 to 18 of a port's new entry taken over from its old entry `e` (trimmed) at `out`
 // and answers their end: the port's identifier, the entry's own type or, without one, `typ`, then
 // the entry's fields 4 to 18; each trimmed and led by ",". The values of `e` between "," and "|"
@@ -184,6 +243,17 @@ char* AlteFelder(char* out, std::string_view e, std::string_view id, std::string
   out = Schreiben(out, TrimView(id));
   *out++ = ',';
   out = Schreiben(out, eigenerTyp.empty() ? TrimView(typ) : eigenerTyp);
+  if (i <= n) {
+    // An entry written by an earlier reorganisation is already in this shape: taken over whole.
+    size_t werte = 0;
+    const size_t ende = SaubereWerte(e.substr(i), werte);
+    if (ende != String::npos) {
+      *out++ = ',';
+      out = Schreiben(out, e.substr(i, ende));
+      std::memset(out, ',', 14 - werte);
+      return out + (14 - werte);
+    }
+  }
   for (int feld = 4; feld <= 18; ++feld) {
     *out++ = ',';
     if (i > n) continue;
@@ -217,10 +287,17 @@ char* StandardFelder(char* out, std::string_view id, std::string_view typ) {
 // The first old entry of each identifier: an open-addressed table over the entries, for at most
 // kMaxEintraege of them.
 class AlteEintraege {
+  // FNV-1a: identifiers are a few characters, where a library hash costs more than it spreads.
+  static size_t Streuwert(std::string_view id) {
+    uint64_t h = 1469598103934665603ull;
+    for (const char c : id) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return static_cast<size_t>(h ^ (h >> 29));
+  }
+
  public:
   AlteEintraege() : plaetze_(kPlaetze, -1) { eintraege_.reserve(kMaxEintraege); }
   void Hinzu(std::string_view id, std::string_view e) {
-    for (size_t h = std::hash<std::string_view>()(id) & (kPlaetze - 1);; h = (h + 1) & (kPlaetze - 1)) {
+    for (size_t h = Streuwert(id) & (kPlaetze - 1);; h = (h + 1) & (kPlaetze - 1)) {
       if (plaetze_[h] < 0) {
         plaetze_[h] = static_cast<int>(eintraege_.size());
         eintraege_.emplace_back(id, e);
@@ -230,7 +307,7 @@ class AlteEintraege {
     }
   }
   const std::string_view* Finden(std::string_view id) const {
-    for (size_t h = std::hash<std::string_view>()(id) & (kPlaetze - 1);; h = (h + 1) & (kPlaetze - 1)) {
+    for (size_t h = Streuwert(id) & (kPlaetze - 1);; h = (h + 1) & (kPlaetze - 1)) {
       if (plaetze_[h] < 0) return nullptr;
       const auto& [k, e] = eintraege_[static_cast<size_t>(plaetze_[h])];
       if (k == id) return &e;
@@ -386,10 +463,12 @@ Reorganisation Reorganisieren(const String& eintrag, const std::function<String(
   // Every port with its identifier, the type its definition gave and its old entry if there is one.
   // An old entry without a type of its own takes the type the last port definition gave.
   struct Port {
-    String id, typ;
+    String id;
+    std::string_view typ;  // into the panel's type or the component's definitions
     const std::string_view* alt;
   };
-  String p = PortTyp(typ);
+  const String panelTyp = PortTyp(typ);
+  std::string_view p = panelTyp;
   std::vector<Port> ports;
   ports.reserve(static_cast<size_t>(std::max(n, 0)));
   const PipeFelder definition(definitionen);
@@ -399,7 +478,7 @@ Reorganisation Reorganisieren(const String& eintrag, const std::function<String(
       const std::string_view d = definition.Feld(i, true);
       if (!d.empty()) {
         const size_t s = d.find('/');
-        p = String(d.substr(0, s));
+        p = d.substr(0, s);
         id = s == String::npos ? String() : String(d.substr(s + 1));
       }
     }
@@ -416,8 +495,8 @@ Reorganisation Reorganisieren(const String& eintrag, const std::function<String(
     for (size_t i = 0; i < ports.size(); ++i) {
       const Port& q = ports[i];
       const int nr = static_cast<int>(i) + 1;
-      schluessel.push_back(q.id + (q.alt ? AltEintrag(Arbeitsform(*q.alt), PortNummer(nr), q.id, p)
-                                         : Standardeintrag(nr, q.id, q.typ)));
+      schluessel.push_back(q.id + (q.alt ? AltEintrag(Arbeitsform(*q.alt), PortNummer(nr), q.id, String(p))
+                                         : Standardeintrag(nr, q.id, String(q.typ))));
     }
     std::stable_sort(folge.begin(), folge.end(),
                      [&](size_t x, size_t y) { return AnsiCompareText(schluessel[x], schluessel[y]) < 0; });

@@ -2,6 +2,9 @@
 // the import's reading, as tables of cases.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "app/foundation/pipe.h"
 #include "app/lines/leitungsdaten.h"
 
@@ -116,6 +119,34 @@ TEST(PortLines, ReorganisationKeepsDropsAndAdds) {
   r = Reorganisieren(Panel("Blindpanel", alt), keine);
   EXPECT_EQ(r.anzahl, 0);
   EXPECT_EQ(r.liste, "");
+}
+
+// Old entries of every shape (blanks and control characters around and inside values, empty
+// values, fewer and more than 18 values, lengths across eight-byte steps) are taken over as the
+// rule says: each value trimmed, the first 18, filled up to 18, the entry's own type or the port's.
+TEST(PortLines, ReorganisationTakesOverOldValuesTrimmed) {
+  const auto keine = [](const String&) { return String(); };
+  const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  const auto trim = [&](String v) {
+    while (!v.empty() && blank(v.back())) v.pop_back();
+    size_t a = 0;
+    while (a < v.size() && blank(v[a])) ++a;
+    return v.substr(a);
+  };
+  const char zeichen[] = {'a', 'z', ' ', '\t', '\x01', '!', ',', ',', ',', '\x80', '\xA0'};
+  std::mt19937 zufall(62);
+  for (int fall = 0; fall < 3000; ++fall) {
+    String rest;
+    const int laenge = static_cast<int>(zufall() % 70);
+    for (int k = 0; k < laenge; ++k) rest += zeichen[zufall() % sizeof zeichen];
+    const String eintrag = "001,01," + rest;
+    std::vector<String> werte{""};
+    for (char c : trim(eintrag)) c == ',' ? werte.push_back("") : (werte.back() += c, void());
+    for (String& w : werte) w = trim(w);
+    String erwartet = "001,01," + (werte.size() > 2 && !werte[2].empty() ? werte[2] : String("Port"));
+    for (size_t k = 3; k < 18; ++k) erwartet += "," + (k < werte.size() ? werte[k] : String());
+    EXPECT_EQ(Reorganisieren(Panel("Ports_1", eintrag + "*"), keine).liste, erwartet + "*") << eintrag;
+  }
 }
 
 TEST(PortLines, ReorganisationOfActiveComponents) {
