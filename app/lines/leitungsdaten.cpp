@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
@@ -106,12 +105,23 @@ bool IstBackbone(std::string_view wert) {
 }
 
 // A non-negative number with at least `stellen` digits ("%3.3d" for 3).
+// Written at `out`, answering its end.
+char* MitNullen(char* out, int i, size_t stellen) {
+  char ziffern[16];
+  char* const ende = ziffern + sizeof ziffern;
+  char* p = ende;
+  for (unsigned v = static_cast<unsigned>(i);; v /= 10) {
+    *--p = static_cast<char>('0' + v % 10);
+    if (v < 10) break;
+  }
+  while (static_cast<size_t>(ende - p) < stellen && p > ziffern) *--p = '0';
+  std::memcpy(out, p, static_cast<size_t>(ende - p));
+  return out + (ende - p);
+}
+
 String MitNullen(int i, size_t stellen) {
   char ziffern[16];
-  const size_t n = static_cast<size_t>(std::to_chars(ziffern, ziffern + sizeof ziffern, i).ptr - ziffern);
-  String s(n < stellen ? stellen - n : 0, '0');
-  s.append(ziffern, n);
-  return s;
+  return String(ziffern, MitNullen(ziffern, i, stellen));
 }
 
 // An old entry (working form) taken over for port `nummer`: fields 1 and 2 the port's number and
@@ -348,7 +358,11 @@ String Speicherform(const String& form) {
   return StringReplace(s, "|", ",", rfReplaceAll) + "*";
 }
 
-std::vector<String> ListeLesen(const String& liste, int bis) {
+namespace {
+
+// The pieces of a list, each non-empty one turned into a form by `form`.
+template <class Form>
+std::vector<String> Lesen(const String& liste, int bis, Form&& form) {
   std::vector<String> out;
   // An entry takes at least two characters.
   out.reserve(std::min(liste.size() / 2 + 1, static_cast<size_t>(std::max(bis, 0))));
@@ -356,10 +370,18 @@ std::vector<String> ListeLesen(const String& liste, int bis) {
   Stuecke(liste, '*', [&](std::string_view stueck) {
     if (++k > bis) return false;
     const std::string_view e = TrimView(stueck);
-    if (!e.empty()) out.push_back(Arbeitsform(e));
+    if (!e.empty()) out.push_back(form(e));
     return true;
   });
   return out;
+}
+
+}  // namespace
+
+std::vector<String> ListeLesen(const String& liste, int bis) { return Lesen(liste, bis, Arbeitsform); }
+
+std::vector<String> ListeLesenMigriert(const String& liste, int bis) {
+  return Lesen(liste, bis, MigrierteArbeitsform);
 }
 
 String ListeSchreiben(const std::vector<String>& formen) {
@@ -369,9 +391,10 @@ String ListeSchreiben(const std::vector<String>& formen) {
   return out;
 }
 
-String Migrieren(String s) {
-  size_t pos[11];
-  int n = Trenner(s, pos, 11);
+namespace {
+
+// Migrieren with the positions of the form's first separators (at most 11) known.
+String Migriert(String s, size_t* pos, int n) {
   const bool backbone7 = IstBackbone(Feld(s, pos, n, 7));
   if (backbone7 || Feld(s, pos, n, 9) != kMarke) {
     // An older layout.
@@ -396,6 +419,40 @@ String Migrieren(String s) {
       s = Setzen(s, 10, " ");
   }
   return s;
+}
+
+}  // namespace
+
+String Migrieren(String s) {
+  size_t pos[11];
+  const int n = Trenner(s, pos, 11);
+  return Migriert(std::move(s), pos, n);
+}
+
+String MigrierteArbeitsform(std::string_view eintrag) {
+  // Converted as Arbeitsform converts; the separators' positions gathered on the way, as Trenner
+  // finds them in the form: the leading "|", those of the entry, the closing "|".
+  const std::string_view e = TrimView(eintrag);
+  String form(e.size() + 2, '|');
+  char* out = form.data() + 1;
+  size_t pos[11];
+  int n = 0;
+  pos[n++] = 0;
+  size_t i = 0;
+  for (; i + 8 <= e.size(); i += 8) {
+    uint64_t v;
+    std::memcpy(&v, e.data() + i, 8);
+    v ^= (GleicheBytes(v, ',') >> 7) * static_cast<unsigned char>(',' ^ '|');
+    std::memcpy(out + i, &v, 8);
+    for (uint64_t m = n < 11 ? GleicheBytes(v, '|') : 0; m && n < 11; m &= m - 1)
+      pos[n++] = 1 + i + (std::countr_zero(m) >> 3);
+  }
+  for (; i < e.size(); ++i) {
+    out[i] = e[i] == ',' ? '|' : e[i];
+    if (out[i] == '|' && n < 11) pos[n++] = 1 + i;
+  }
+  if (n < 11) pos[n++] = form.size() - 1;
+  return Migriert(std::move(form), pos, n);
 }
 
 String PortNummer(int i) { return i < 0 ? Format("%3.3d", i) : MitNullen(i, 3); }
@@ -511,7 +568,7 @@ Reorganisation Reorganisieren(const String& eintrag, const std::function<String(
   int j = 0;
   for (const size_t i : folge) {
     const Port& q = ports[i];
-    out = Schreiben(out, PortNummer(++j));
+    out = MitNullen(out, ++j, 3);  // PortNummer(j): j is at least 1
     out = q.alt ? AlteFelder(out, *q.alt, q.id, p) : StandardFelder(out, q.id, q.typ);
     *out++ = '*';
   }

@@ -132,10 +132,10 @@ void TForm23::frm23_btn1_AktuellClick(TObject*) {
     g->Visible = false;
     g->RowCount = anzahl + 1;
     BalkenAnzeige(0, anzahl, 5, "Portdaten verarbeiten");
-    std::vector<String> formen = leitung::ListeLesen(liste, anzahl);
+    std::vector<String> formen = leitung::ListeLesenMigriert(liste, anzahl);
     int m = 0;
     for (String& f : formen) {
-      g->Cells[0][++m] = leitung::Migrieren(std::move(f));
+      g->Cells[0][++m] = std::move(f);
       if (m % 50 == 0) BalkenAnzeige(1, m, 0, "");
     }
     BalkenAnzeige(2, 0, 0, "");

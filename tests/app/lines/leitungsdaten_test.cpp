@@ -49,12 +49,25 @@ TEST(PortLines, MigrationOfOlderLayouts) {
       {"001,01,Port,-,R9,X1,2,Port,<===>,BACKBONE", "001,01,Port,-,R9,X1,2,Port,<===>,BACKBONE,,,,,,,"},
       {"001,01,Port,-,R9,X1,2,Port,<===>,Ja", "001,01,Port,-,R9,X1,2,Port,<===>, ,,,,,,,"},
   };
+  String liste;
   for (const auto& f : faelle) {
     const String m = Migrieren(Arbeitsform(f.eintrag));
     String got;
     for (int k = 1; k <= 17; ++k) got += (k > 1 ? "," : "") + DateiPipe(1, k, m, "");
     EXPECT_EQ(got, f.erwartet) << f.eintrag;
+    liste += String(f.eintrag) + "*";
   }
+  // Converting and migrating in one pass gives the same forms, for every shape of entry.
+  for (const char* e : {"", " ", "a|b,c", " \t001,01, x ,\r ", "12345678,2", "1,2,3,4,5,6,7,8,9,10,11,12,13",
+                        "001,01,Port,-,Schrank_B,PF01,7,Port,<===>,Backbone,In Betrieb,Nein,,Leitung 7,RJ45,Cat7,Nein,",
+                        "001|01|Port|-|R9|X1|2|Port|<===>|Ja", "001,01,Port,-,R9,X1,2,Port,<===>"}) {
+    EXPECT_EQ(MigrierteArbeitsform(e), Migrieren(Arbeitsform(e))) << e;
+    liste += String(e) + "*";
+  }
+  std::vector<String> einzeln = ListeLesen(liste);
+  for (String& f : einzeln) f = Migrieren(f);
+  EXPECT_EQ(ListeLesenMigriert(liste), einzeln);
+  EXPECT_EQ(ListeLesenMigriert(liste, 3), std::vector<String>(einzeln.begin(), einzeln.begin() + 3));
 }
 
 String Panel(const String& typ, const String& liste, const String& komp = "") {
