@@ -182,53 +182,49 @@ inline uint64_t Leerzeichen(uint64_t v) {
   return ~(((v & k7F) + 0x5F5F5F5F5F5F5F5Full) | v) & ~k7F;
 }
 
-// The number of bytes a mask marks (by their top bits), without a library call.
-inline size_t Markiert(uint64_t m) { return static_cast<size_t>(((m >> 7) * 0x0101010101010101ull) >> 56); }
-
 // Fields 4 to 18 of an old entry, `r` from field 4 on, when they can be taken over as they stand:
-// separated by "," only, none with a blank at either end. Answers the length of r up to its 15th
-// separator (or r's length) and sets `werte` to the separators before that; String::npos when r
-// is not in that shape. Eight bytes at a time; the masks mark bytes by their top bits.
-size_t SaubereWerte(std::string_view r, size_t& werte) {
+// at most 15 values, separated by "," only, none with a blank at either end. Answers the number
+// of separators (at most 14), -1 when r is not in that shape. Eight bytes at a time, without a
+// branch per byte; the masks mark bytes by their top bits.
+int SaubereWerte(std::string_view r) {
   const size_t n = r.size();
-  size_t gezaehlt = 0;            // separators in the words before
-  uint64_t trennerVorher = 0x80;  // a separator or the start just before byte 0
-  uint64_t leerVorher = 0;        // a blank just before byte 0
-  for (size_t i = 0; i <= n; i += 8) {
-    const size_t k = std::min<size_t>(8, n - i);
-    uint64_t v = 0;
-    std::memcpy(&v, r.data() + i, k);
-    const uint64_t gueltig = k == 8 ? ~0ull : (1ull << (8 * k)) - 1;
-    uint64_t rohr = GleicheBytes(v, '|') & gueltig;
-    uint64_t trenner = (GleicheBytes(v, ',') & gueltig) | rohr;
-    uint64_t leer = Leerzeichen(v) & gueltig;
-    uint64_t ende = k < 8 ? 0x80ull << (8 * k) : 0;  // the end of r, as a separator behind it
-    const size_t hier = Markiert(trenner);
-    const bool voll = gezaehlt + hier >= 15;
-    if (voll) {
-      // The 15th separator closes field 18: what follows it is dropped.
-      uint64_t m = trenner;
-      for (size_t z = gezaehlt; z < 14; ++z) m &= m - 1;
-      ende = m & (~m + 1);
-      const uint64_t davor = ende - 1;
-      trenner &= davor;
-      rohr &= davor;
-      leer &= davor;
-    }
-    if (rohr) return String::npos;
-    if (leer & ((trenner << 8) | trennerVorher)) return String::npos;        // blank after a separator
-    if ((trenner | ende) & ((leer << 8) | leerVorher)) return String::npos;  // blank before one
-    if (voll) {
-      werte = 14;
-      return i + static_cast<size_t>(std::countr_zero(ende) >> 3);
-    }
-    gezaehlt += hier;
-    if (k < 8) break;
+  if (n == 0) return 0;
+  const auto leer = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  // Longer ones are rare: the per-byte counters below stay under 256.
+  if (n > 2000 || leer(r[0]) || leer(r[n - 1])) return -1;
+  uint64_t fehler = 0, zaehler = 0, trennerVorher = 0, leerVorher = 0;
+  const auto wort = [&](uint64_t v, uint64_t gueltig) {
+    const uint64_t rohr = GleicheBytes(v, '|') & gueltig;
+    const uint64_t trenner = (GleicheBytes(v, ',') & gueltig) | rohr;
+    const uint64_t blank = Leerzeichen(v) & gueltig;
+    // A "|", a blank just after a separator, a blank just before one.
+    fehler |= rohr | (blank & ((trenner << 8) | trennerVorher)) | (trenner & ((blank << 8) | leerVorher));
+    zaehler += trenner >> 7;
     trennerVorher = trenner >> 56;
-    leerVorher = leer >> 56;
+    leerVorher = blank >> 56;
+  };
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t v;
+    std::memcpy(&v, r.data() + i, 8);
+    wort(v, ~0ull);
   }
-  werte = gezaehlt;
-  return n;
+  if (const size_t k = n - i) {
+    // The last bytes: the word ending with them, shifted down, or byte by byte when r is short.
+    uint64_t v = 0;
+    if (n >= 8) {
+      std::memcpy(&v, r.data() + n - 8, 8);
+      v >>= 8 * (8 - k);
+    } else {
+      for (size_t j = 0; j < k; ++j) v |= static_cast<uint64_t>(static_cast<unsigned char>(r[i + j])) << (8 * j);
+    }
+    wort(v, (1ull << (8 * k)) - 1);
+  }
+  if (fehler) return -1;
+  uint64_t summe = (zaehler & 0x00FF00FF00FF00FFull) + ((zaehler >> 8) & 0x00FF00FF00FF00FFull);
+  summe = (summe & 0x0000FFFF0000FFFFull) + ((summe >> 16) & 0x0000FFFF0000FFFFull);
+  summe = (summe & 0xFFFFFFFFull) + (summe >> 32);
+  return summe <= 14 ? static_cast<int>(summe) : -1;
 }
 
 // Writes fields 2 to 18 of a port's new entry taken over from its old entry `e` (trimmed) at `out`
@@ -255,12 +251,11 @@ char* AlteFelder(char* out, std::string_view e, std::string_view id, std::string
   out = Schreiben(out, eigenerTyp.empty() ? TrimView(typ) : eigenerTyp);
   if (i <= n) {
     // An entry written by an earlier reorganisation is already in this shape: taken over whole.
-    size_t werte = 0;
-    const size_t ende = SaubereWerte(e.substr(i), werte);
-    if (ende != String::npos) {
+    const std::string_view rest = e.substr(i);
+    if (const int werte = SaubereWerte(rest); werte >= 0) {
       *out++ = ',';
-      out = Schreiben(out, e.substr(i, ende));
-      std::memset(out, ',', 14 - werte);
+      out = Schreiben(out, rest);
+      std::memset(out, ',', static_cast<size_t>(14 - werte));
       return out + (14 - werte);
     }
   }

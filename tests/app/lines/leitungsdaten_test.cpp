@@ -128,6 +128,13 @@ TEST(PortLines, ReorganisationKeepsDropsAndAdds) {
             "001,01,Port,-,Schrank Nummer Zwei,Panel Oben Links,12,Port,<===>,Backbone,In Betrieb,Nein,,"
             "Leitung mit langem Namen,RJ45,Cat7,Nein,x*");
 
+  // Entries already in shape: 18 values taken over, a 19th dropped, fewer filled up.
+  for (const auto& [alt, neu] : std::vector<std::pair<String, String>>{
+           {"001,01,Port,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o", "001,01,Port,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o"},
+           {"001,01,Port,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p", "001,01,Port,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o"},
+           {"001,01,Port,a,,c", "001,01,Port,a,,c,,,,,,,,,,,,"}})
+    EXPECT_EQ(Reorganisieren(Panel("Ports_1", alt + "*"), keine).liste, neu + "*") << alt;
+
   // A type without a number gives no ports.
   r = Reorganisieren(Panel("Blindpanel", alt), keine);
   EXPECT_EQ(r.anzahl, 0);
@@ -146,12 +153,15 @@ TEST(PortLines, ReorganisationTakesOverOldValuesTrimmed) {
     while (a < v.size() && blank(v[a])) ++a;
     return v.substr(a);
   };
-  const char zeichen[] = {'a', 'z', ' ', '\t', '\x01', '!', ',', ',', ',', '\x80', '\xA0'};
+  // Every other entry without blanks, so that entries already in shape with about 18 values come up.
+  const std::string zeichen[] = {{'a', 'z', ' ', '\t', '\x01', '!', ',', ',', ',', '\x80', '\xA0'},
+                                 {'a', 'z', '!', ',', '\x80'}};
   std::mt19937 zufall(62);
   for (int fall = 0; fall < 3000; ++fall) {
     String rest;
     const int laenge = static_cast<int>(zufall() % 70);
-    for (int k = 0; k < laenge; ++k) rest += zeichen[zufall() % sizeof zeichen];
+    const std::string& auswahl = zeichen[fall % 2];
+    for (int k = 0; k < laenge; ++k) rest += auswahl[zufall() % auswahl.size()];
     const String eintrag = "001,01," + rest;
     std::vector<String> werte{""};
     for (char c : trim(eintrag)) c == ',' ? werte.push_back("") : (werte.back() += c, void());
