@@ -353,11 +353,7 @@ String Speicherform(const String& form) {
   return StringReplace(s, "|", ",", rfReplaceAll) + "*";
 }
 
-namespace {
-
-// The pieces of a list, each non-empty one turned into a form by `form`.
-template <class Form>
-std::vector<String> Lesen(const String& liste, int bis, Form&& form) {
+std::vector<String> ListeLesen(const String& liste, int bis) {
   std::vector<String> out;
   // An entry takes at least two characters.
   out.reserve(std::min(liste.size() / 2 + 1, static_cast<size_t>(std::max(bis, 0))));
@@ -365,18 +361,10 @@ std::vector<String> Lesen(const String& liste, int bis, Form&& form) {
   Stuecke(liste, '*', [&](std::string_view stueck) {
     if (++k > bis) return false;
     const std::string_view e = TrimView(stueck);
-    if (!e.empty()) out.push_back(form(e));
+    if (!e.empty()) out.push_back(Arbeitsform(e));
     return true;
   });
   return out;
-}
-
-}  // namespace
-
-std::vector<String> ListeLesen(const String& liste, int bis) { return Lesen(liste, bis, Arbeitsform); }
-
-std::vector<String> ListeLesenMigriert(const String& liste, int bis) {
-  return Lesen(liste, bis, MigrierteArbeitsform);
 }
 
 String ListeSchreiben(const std::vector<String>& formen) {
@@ -389,7 +377,7 @@ String ListeSchreiben(const std::vector<String>& formen) {
 namespace {
 
 // Migrieren with the positions of the form's first separators (at most 11) known.
-String Migriert(String s, size_t* pos, int n) {
+void Migriert(String& s, size_t* pos, int n) {
   const bool backbone7 = IstBackbone(Feld(s, pos, n, 7));
   if (backbone7 || Feld(s, pos, n, 9) != kMarke) {
     // An older layout.
@@ -413,22 +401,16 @@ String Migriert(String s, size_t* pos, int n) {
     else
       s = Setzen(s, 10, " ");
   }
-  return s;
 }
 
-}  // namespace
-
-String Migrieren(String s) {
-  size_t pos[11];
-  const int n = Trenner(s, pos, 11);
-  return Migriert(std::move(s), pos, n);
-}
-
-String MigrierteArbeitsform(std::string_view eintrag) {
+// MigrierteArbeitsform written into `form`, whose room is used again.
+void Migriert(std::string_view eintrag, String& form) {
   // Converted as Arbeitsform converts; the separators' positions gathered on the way, as Trenner
   // finds them in the form: the leading "|", those of the entry, the closing "|".
   const std::string_view e = TrimView(eintrag);
-  String form(e.size() + 2, '|');
+  form.resize(e.size() + 2);
+  form.front() = '|';
+  form.back() = '|';
   char* out = form.data() + 1;
   size_t pos[11];
   int n = 0;
@@ -447,7 +429,36 @@ String MigrierteArbeitsform(std::string_view eintrag) {
     if (out[i] == '|' && n < 11) pos[n++] = 1 + i;
   }
   if (n < 11) pos[n++] = form.size() - 1;
-  return Migriert(std::move(form), pos, n);
+  Migriert(form, pos, n);
+}
+
+}  // namespace
+
+String Migrieren(String s) {
+  size_t pos[11];
+  const int n = Trenner(s, pos, 11);
+  Migriert(s, pos, n);
+  return s;
+}
+
+String MigrierteArbeitsform(std::string_view eintrag) {
+  String form;
+  Migriert(eintrag, form);
+  return form;
+}
+
+void ListeMigriert(const String& liste, int bis, const std::function<void(std::string_view)>& f) {
+  String form;
+  int k = 0;
+  Stuecke(liste, '*', [&](std::string_view stueck) {
+    if (++k > bis) return false;
+    const std::string_view e = TrimView(stueck);
+    if (!e.empty()) {
+      Migriert(e, form);
+      f(form);
+    }
+    return true;
+  });
 }
 
 String PortNummer(int i) { return i < 0 ? Format("%3.3d", i) : MitNullen(i, 3); }

@@ -132,12 +132,11 @@ void TForm23::frm23_btn1_AktuellClick(TObject*) {
     g->Visible = false;
     g->RowCount = anzahl + 1;
     BalkenAnzeige(0, anzahl, 5, "Portdaten verarbeiten");
-    std::vector<String> formen = leitung::ListeLesenMigriert(liste, anzahl);
     int m = 0;
-    for (String& f : formen) {
-      g->Cells[0][++m] = std::move(f);
+    leitung::ListeMigriert(liste, anzahl, [&](std::string_view form) {
+      g->SetCellView(0, ++m, form);
       if (m % 50 == 0) BalkenAnzeige(1, m, 0, "");
-    }
+    });
     BalkenAnzeige(2, 0, 0, "");
     frm23_pro1_Balken->Position = 0;
     frm23_pro1_Balken->Visible = false;

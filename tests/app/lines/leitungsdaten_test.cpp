@@ -66,8 +66,11 @@ TEST(PortLines, MigrationOfOlderLayouts) {
   }
   std::vector<String> einzeln = ListeLesen(liste);
   for (String& f : einzeln) f = Migrieren(f);
-  EXPECT_EQ(ListeLesenMigriert(liste), einzeln);
-  EXPECT_EQ(ListeLesenMigriert(liste, 3), std::vector<String>(einzeln.begin(), einzeln.begin() + 3));
+  for (const int bis : {999, 3}) {
+    std::vector<String> gesehen;
+    ListeMigriert(liste, bis, [&](std::string_view form) { gesehen.emplace_back(form); });
+    EXPECT_EQ(gesehen, std::vector<String>(einzeln.begin(), einzeln.begin() + std::min<size_t>(bis, einzeln.size())));
+  }
 }
 
 String Panel(const String& typ, const String& liste, const String& komp = "") {
