@@ -331,19 +331,35 @@ class AlteEintraege {
 String F(const String& form, int k) { return DateiPipe(1, k, form, "!!"); }
 String Setzen(const String& form, int k, const String& wert) { return DateiPipe(2, k, form, wert); }
 
-String Arbeitsform(std::string_view eintrag) {
-  // The trimmed entry (neither "," nor "|" is trimmed) with every "," turned into "|", between two "|".
-  const std::string_view e = TrimView(eintrag);
-  String form(e.size() + 2, '|');
-  char* out = form.data() + 1;
+namespace {
+
+// Writes e with every "," turned into "|" at out, eight bytes at a time; while fewer than `max`
+// are gathered, the positions of the separators (one behind their place in e, as in the working
+// form behind its leading "|") are added to pos from pos[n] on. Answers the new count.
+int Umwandeln(std::string_view e, char* out, size_t* pos, int n, int max) {
   size_t i = 0;
   for (; i + 8 <= e.size(); i += 8) {
     uint64_t v;
     std::memcpy(&v, e.data() + i, 8);
     v ^= (GleicheBytes(v, ',') >> 7) * static_cast<unsigned char>(',' ^ '|');
     std::memcpy(out + i, &v, 8);
+    for (uint64_t m = n < max ? GleicheBytes(v, '|') : 0; m && n < max; m &= m - 1)
+      pos[n++] = 1 + i + (std::countr_zero(m) >> 3);
   }
-  for (; i < e.size(); ++i) out[i] = e[i] == ',' ? '|' : e[i];
+  for (; i < e.size(); ++i) {
+    out[i] = e[i] == ',' ? '|' : e[i];
+    if (out[i] == '|' && n < max) pos[n++] = 1 + i;
+  }
+  return n;
+}
+
+}  // namespace
+
+String Arbeitsform(std::string_view eintrag) {
+  // The trimmed entry (neither "," nor "|" is trimmed) with every "," turned into "|", between two "|".
+  const std::string_view e = TrimView(eintrag);
+  String form(e.size() + 2, '|');
+  Umwandeln(e, form.data() + 1, nullptr, 0, 0);
   return form;
 }
 
@@ -411,23 +427,9 @@ void Migriert(std::string_view eintrag, String& form) {
   form.resize(e.size() + 2);
   form.front() = '|';
   form.back() = '|';
-  char* out = form.data() + 1;
   size_t pos[11];
-  int n = 0;
-  pos[n++] = 0;
-  size_t i = 0;
-  for (; i + 8 <= e.size(); i += 8) {
-    uint64_t v;
-    std::memcpy(&v, e.data() + i, 8);
-    v ^= (GleicheBytes(v, ',') >> 7) * static_cast<unsigned char>(',' ^ '|');
-    std::memcpy(out + i, &v, 8);
-    for (uint64_t m = n < 11 ? GleicheBytes(v, '|') : 0; m && n < 11; m &= m - 1)
-      pos[n++] = 1 + i + (std::countr_zero(m) >> 3);
-  }
-  for (; i < e.size(); ++i) {
-    out[i] = e[i] == ',' ? '|' : e[i];
-    if (out[i] == '|' && n < 11) pos[n++] = 1 + i;
-  }
+  pos[0] = 0;
+  int n = Umwandeln(e, form.data() + 1, pos, 1, 11);
   if (n < 11) pos[n++] = form.size() - 1;
   Migriert(form, pos, n);
 }
