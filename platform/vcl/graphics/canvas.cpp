@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <unordered_map>
 
 #include "platform/vcl/core/cp1252.h"
@@ -189,6 +190,40 @@ namespace vcl {
 void SetDirectGlyphs(bool on) { g_directGlyphs = on; }
 }  // namespace vcl
 
+// The extents of long texts, shared by every canvas: all canvases lay text out alike (the same
+// font map, font options and resolution), and a long text (a whole record held by a hidden label,
+// measured by each label it is given to) takes long to shape. Bounded by the bytes of its keys.
+class LangeMasse {
+ public:
+  static constexpr size_t kAb = 4096;  // texts from this length on
+  static LangeMasse& Von() {
+    static LangeMasse m;
+    return m;
+  }
+  bool Finden(const std::string& key, TSize& size) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto it = masse_.find(key);
+    if (it == masse_.end()) return false;
+    size = it->second;
+    return true;
+  }
+  void Merken(std::string key, TSize size) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (bytes_ + key.size() > kHoechstens) {
+      masse_.clear();
+      bytes_ = 0;
+    }
+    bytes_ += key.size();
+    masse_.emplace(std::move(key), size);
+  }
+
+ private:
+  static constexpr size_t kHoechstens = 32u << 20;
+  std::mutex mutex_;
+  std::unordered_map<std::string, TSize> masse_;
+  size_t bytes_ = 0;
+};
+
 // Text layout state of one canvas: a Pango context and, per string and font, its layout, extents
 // and glyph runs, so that painting many grid cells (which repeat their texts on every repaint)
 // shapes and measures each string only once and shows its glyphs without going through Pango's
@@ -289,8 +324,17 @@ struct TextCache {
   }
 
   TSize Extent(const String& raw, const TFont& font, bool prefix) {
+    if (raw.size() < LangeMasse::kAb || IstLetzter(raw, font, prefix)) {
+      const Entry& e = Get(raw, font, prefix);
+      return TSize(e.logical.width, e.logical.height);
+    }
+    std::string key = Key(raw, font, prefix);
+    TSize size;
+    if (LangeMasse::Von().Finden(key, size)) return size;
     const Entry& e = Get(raw, font, prefix);
-    return TSize(e.logical.width, e.logical.height);
+    size = TSize(e.logical.width, e.logical.height);
+    LangeMasse::Von().Merken(std::move(key), size);
+    return size;
   }
 
  private:
