@@ -152,7 +152,8 @@ TEST_F(HelpTest, TopicsFileWithItsFolderIsTakenAsItIs) {
   EXPECT_EQ(HilfeFunktion(1, 0, "Dialog Tabulator", ""), 1);
   ASSERT_EQ(H()->Boxes.size(), 1u);
   const String text = H()->LastBox().Text;
-  EXPECT_EQ(text.find("Diese Themendatei kann nicht gefunden werden!?\r\r=> " + Path("Hilfethemen_KX6.txt") + "\r\r"), 0u)
+  EXPECT_EQ(text.find("Diese Themendatei kann nicht gefunden werden!?\r\r=> " + Path("Hilfethemen_KX6.txt") + "\r\r"),
+            0u)
       << text;
   EXPECT_NE(text.find("die Themendatei 'Hilfethemen_KX6.txt' kopieren"), String::npos) << text;
 }
