@@ -485,6 +485,8 @@ TEST_F(ScannerOnScreen, TheNetworkCommandsAndTheHandOverImagesAnswerClicks) {
     Settle();
     EXPECT_GT(launcher->Calls.size(), aufrufe) << name;
     EXPECT_EQ(n->frm1_cb4_HostAdr->Text(), "fileserver") << name;
+    // The recording launcher gives no output, which the command says.
+    EXPECT_TRUE(texte_.Lesen("Keine Ausgabe: ip addr hat nichts geliefert.")) << name << ": " << texte_;
   }
   Klick(n->frm1_img4_AuswahlLo1);
   EXPECT_EQ(n->frm1_cb4_HostAdr->Text(), "localhost");

@@ -379,6 +379,7 @@ TEST_F(TenantTest, MoveDeletesOnlyWhatItHandedOverAndRefusesWithoutTheProvisionR
   EXPECT_EQ(Gespeichert("Drucker-2", "01_Name"), "<keine Zeile>");
   EXPECT_EQ(Gespeichert("PC-C", "01_Name"), "PC-C");
   EXPECT_EQ(Gespeichert("__Systemeintrag__", "01_Name"), "__Systemeintrag__");
+  EXPECT_TRUE(Gezeigt("Gerätedaten bereitgestellt: "));  // the count, then the end of the move
   EXPECT_TRUE(Gezeigt("Gerätedaten sind bereitgestellt."));
   const std::string datei = LoadFileData(Uebergabe());
   EXPECT_NE(datei.find("|PC-A|"), std::string::npos);
@@ -598,6 +599,7 @@ TEST_F(TenantBulkTest, KilledMoveLeavesEveryDeviceInExactlyOnePlace) {
   H()->Answer(IDYES, "neu aus der Datenbank");
   Form1->frm1_btn1_AktuellClick(nullptr);
   Verschieben();
+  EXPECT_TRUE(Gezeigt("Gerätedaten bereitgestellt: "));  // the count, then the end of the move
   EXPECT_TRUE(Gezeigt("Gerätedaten sind bereitgestellt."));
   EXPECT_FALSE(FileExists(mandanten::OffenDatei(Uebergabe())));
   EXPECT_EQ(Bulk(Gross())[0], 3);
