@@ -386,6 +386,10 @@ class TForm1 : public TForm,
 
 extern TForm1* Form1;
 
+// The main window as the program's own code reaches it: the registered program window, nullptr
+// before it exists and once it is going. Form1 above is the program start's handle (CreateForm).
+inline TForm1* Hauptfenster() { return ProgramAls<TForm1>(); }
+
 // The tab colour of the main window's page Index.
 TColor ReiterFarbe(int Index);
 

@@ -64,10 +64,6 @@ std::vector<String> SplitCommand(const String& command) {
   return args;
 }
 
-void ReplaceAll(String& s, const String& from, const String& to) {
-  for (size_t p = s.find(from); p != String::npos; p = s.find(from, p + to.size())) s.replace(p, from.size(), to);
-}
-
 // The configured viewer's arguments for one call. An argument holding a placeholder without a
 // value in this call ({page} with a named destination, {dest} with a page) is left out; without
 // {file} the document goes last.
@@ -79,9 +75,9 @@ std::vector<String> ViewerArgs(const String& command, const String& file, const 
       if (a.find("{page}") != String::npos && page.empty()) continue;
       if (a.find("{dest}") != String::npos && dest.empty()) continue;
       if (a.find("{file}") != String::npos) hasFile = true;
-      ReplaceAll(a, "{file}", file);
-      ReplaceAll(a, "{page}", page);
-      ReplaceAll(a, "{dest}", dest);
+      a = StringReplace(a, "{file}", file, rfReplaceAll);
+      a = StringReplace(a, "{page}", page, rfReplaceAll);
+      a = StringReplace(a, "{dest}", dest, rfReplaceAll);
     }
     argv.push_back(a);
   }
@@ -122,7 +118,10 @@ int HilfeFunktion(int Modus, int Seite, const String& Text, const String& Dokume
     if (f->oDebug) ShowMessage(docPath + "\r\rDatei ok? " + (docExists ? "-1" : "0"));
 
     // 2. The topics file: read for the chapter modes, explained when missing or to be edited.
-    const String topicsPath = f->zProgPfad + f->zHilfeThemen;
+    // A topics name with a folder (the scanner keeps the whole path) is taken as it is; a plain
+    // name lies in the program folder.
+    const bool hasFolder = f->zHilfeThemen.find('/') != String::npos || f->zHilfeThemen.find('\\') != String::npos;
+    const String topicsPath = hasFolder ? f->zHilfeThemen : f->zProgPfad + f->zHilfeThemen;
     TStringList lines;
     if (Modus < 99 && FileExists(topicsPath)) {
       lines.LoadFromFile(topicsPath);
@@ -131,7 +130,7 @@ int HilfeFunktion(int Modus, int Seite, const String& Text, const String& Dokume
                               : "Die Themendatei können Sie direkt editieren.\r\rThemendatei: " + topicsPath + "\r\r";
       msg += "Sie können diese Datei selbst erzeugen, in dem Sie aus der PDF Datei\r" + docPath + "\r" +
              "von Seite 2 das komplette Inhaltsverzeichnis markieren und dann in\r" + "die Themendatei '" +
-             f->zHilfeThemen + "' kopieren und sichern.";
+             ExtractFileName(f->zHilfeThemen) + "' kopieren und sichern.";
       ShowMessage(msg);
     }
 

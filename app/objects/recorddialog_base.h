@@ -134,6 +134,16 @@ class DatensatzDialog : public TForm {
   TImageList* zLinkBilder = nullptr;
   int iLinkBild = 115;
 
+  // --- Clipboard lines of "In ZW kopieren" and "Aus ZW einfügen" ----------------------------
+  // The record as clipboard text: per row (0 to Zeilen - 1) "|" + each of its Spalten cells + "|",
+  // each line ended by a carriage return.
+  static String ZwischenablageText(int Zeilen, int Spalten, const std::function<String(int zeile, int spalte)>& Zelle);
+  // The lines of such a text that end with a carriage return, at most Zeilen of them, each handed
+  // to Zeile with its number (from 0) as a pipe record. False, and nothing handed, unless the text
+  // starts with "|".
+  static bool ZwischenablageLesen(const String& Text, int Zeilen,
+                                  const std::function<void(int zeile, const String& satz)>& Zeile);
+
   // Row label = zeile, then the record load.
   void Laden(int zeile);
   void AufruferFreigeben(bool an);

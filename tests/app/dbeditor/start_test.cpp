@@ -143,7 +143,7 @@ TEST_F(DbEditorStart, WithoutFileDefaultsAreReadAndEveryKeyIsWrittenAtClose) {
 
   // The password is scrambled under the key every program of the system reads it with.
   EXPECT_NE(passwort, "geheim12");
-  DBEinstellungenLesen(Ini(), "x");
+  DBEinstellungenLesen(Ini(), "x", CatchErrorZeile());
   EXPECT_EQ(F()->zDBPasswort, "geheim12");
   // The current user scrambled, without password, online since the start.
   ASSERT_FALSE(aktuell.empty());
@@ -213,7 +213,7 @@ TEST_F(DbEditorStart, EveryPasswordSurvivesTheSettingsFile) {
     F()->zDBPasswort = pw;
     F()->VerbindungSchreiben();
     F()->zDBPasswort.clear();
-    DBEinstellungenLesen(Ini(), "x");
+    DBEinstellungenLesen(Ini(), "x", CatchErrorZeile());
     EXPECT_EQ(F()->zDBPasswort, pw);
   }
   // An ordinary password is written as before, without quotes.
@@ -230,6 +230,33 @@ TEST_F(DbEditorStart, ReadOnlyFileIsWrittenAllTheSame) {
     Schliessen();
     EXPECT_TRUE(TIniFile(Ini()).ReadBool("Inhalt", "GrossKlein", false));
   });
+}
+
+// The editor's error switch is [Datenbank] ErrorCatch (default off) whichever read comes last;
+// CatchError, which the other programs read (default on), never sets it.
+TEST_F(DbEditorStart, TheErrorSwitchIsErrorCatchAtShowAndAtConnect) {
+  const struct {
+    const char* zeilen;
+    bool editor, andere;
+  } faelle[] = {
+      {"", false, true},
+      {"CatchError=1\r\n", false, true},
+      {"CatchError=0\r\n", false, false},
+      {"ErrorCatch=1\r\n", true, true},
+      {"ErrorCatch=1\r\nCatchError=0\r\n", true, false},
+  };
+  F()->zDBEditorIni = Ini();
+  for (const auto& c : faelle) {
+    std::ofstream(Ini(), std::ios::binary) << "[Datenbank]\r\nBankname=x\r\n" << c.zeilen;
+    F()->oCatchError = !c.editor;
+    F()->EinstellungenLesen();
+    EXPECT_EQ(F()->oCatchError, c.editor) << c.zeilen;
+    F()->oCatchError = !c.editor;
+    F()->DatenbankEinstellungenLesen();
+    EXPECT_EQ(F()->oCatchError, c.editor) << c.zeilen;
+    DBEinstellungenLesen(Ini(), "x", CatchErrorZeile());
+    EXPECT_EQ(F()->oCatchError, c.andere) << c.zeilen;
+  }
 }
 
 TEST_F(DbEditorStart, TimerConnectsAndOpensPageAndTable) {

@@ -119,7 +119,7 @@ class MenuWalk : public screentest::AppScreenTest {
         auto* box = qobject_cast<QMessageBox*>(w);
         if (!box || !box->isVisible()) continue;
         boxen = true;
-        texte += box->text().toStdString() + "; ";
+        gangTexte_ += box->text().toStdString() + "; ";
         QAbstractButton* ja = box->escapeButton() ? box->escapeButton() : static_cast<QAbstractButton*>(box->defaultButton());
         for (QAbstractButton* b : box->buttons())
           if (box->buttonRole(b) == QMessageBox::YesRole || box->buttonRole(b) == QMessageBox::AcceptRole) ja = b;
@@ -150,7 +150,7 @@ class MenuWalk : public screentest::AppScreenTest {
     menuwalk::Gang gang;
     gang.Gesehen = &gesehen;
     gang.Launcher = launcher_;
-    gang.Texte = &texte;
+    gang.Texte = &gangTexte_;
     gang.Fenster = &fenster_;
     gang.NichtKlicken = kNichtKlicken;
     gang.Aufraeumen = [](TCustomForm* f) {
@@ -198,6 +198,7 @@ class MenuWalk : public screentest::AppScreenTest {
   RecordingLauncher* launcher_ = nullptr;
   menuwalk::Fensterzaehler fenster_;
   QTimer helfer_;
+  std::string gangTexte_;  // every box the walk answered: a box counts as an item's effect
   QWidget* offenesMenue_ = nullptr;
 };
 

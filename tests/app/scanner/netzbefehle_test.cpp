@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "app/foundation/neu.h"
+#include "app/netzwerkzeuge/netzdaten.h"
 #include "app/scanner/adresswerkzeuge.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/netscan.h"
@@ -22,6 +23,7 @@
 #include "scanner_fixture.h"
 
 using namespace scanner;
+using netzdaten::Befehlszeile;
 
 namespace {
 
@@ -310,7 +312,6 @@ TEST_F(NetzbefehleTest, TheScansAdapterLookUpAsksTheAdapterQueryWithinItsLimit) 
 
 TEST_F(NetzbefehleTest, TheAccountNeverReachesACommandLineOrTheDebugLog) {
   Form1->oDebug = true;
-  Headless()->DefaultBoxAnswer = IDOK;
   Form1->frm1_ed4_Benutzer->Text = "  admin ";
   Form1->frm1_ed4_Password->Text = "geheim1";
   EXPECT_EQ(Form1->zScanBenutzer, "admin");
@@ -326,7 +327,11 @@ TEST_F(NetzbefehleTest, TheAccountNeverReachesACommandLineOrTheDebugLog) {
   EXPECT_NE(log.find(" CMD Befehl: nmblookup -A pc-a > \""), String::npos) << log;
   EXPECT_NE(log.find(" MAC/Adapterinfos Return: ,NetBIOS,"), String::npos) << log;
   EXPECT_EQ(log.find("geheim1"), String::npos);
-  Headless()->Boxes.clear();
+  // Nor a box of debug mode.
+  for (const auto& box : Headless()->Boxes) {
+    EXPECT_EQ(box.Text.find("geheim1"), String::npos) << box.Text;
+    EXPECT_EQ(box.Text.find("admin"), String::npos) << box.Text;
+  }
 
   // The check box shows the password's characters.
   EXPECT_EQ(Form1->frm1_ed4_Password->PasswordChar, '*');

@@ -8,11 +8,18 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
+#include <QWidgetAction>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 
@@ -21,15 +28,19 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/rights.h"
+#include "app/foundation/timestamp.h"
 #include "app/scanner/anmeldung.h"
 #include "app/scanner/clientdatei.h"
+#include "app/scanner/datenbank.h"
 #include "app/scanner/datensatzdialog.h"
+#include "app/scanner/geraetereiter.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/konfiguration.h"
 #include "app/scanner/suchdialog.h"
-#include "app/scanner/geraetereiter.h"
 #include "platform/net/ping.h"
 #include "platform/net/resolve.h"
+#include "platform/qt/screen_fixture.h"
+#include "platform/qt/text.h"
 #include "platform/qt/view.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/inifiles.h"
@@ -37,7 +48,6 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/win/process.h"
-#include "platform/qt/screen_fixture.h"
 #include "support/netz_fake.h"
 #include "support/scanner_formulare.h"
 
@@ -88,7 +98,8 @@ class ScannerOnScreen : public screentest::ScreenTest {
     SetLauncher(std::make_unique<RecordingLauncher>());
     SetComputerNameProvider([] { return String("pc-scan"); });
     FormulareErzeugen();
-    // Every message box and file dialog is closed as a user would; a box's text is kept.
+    // Every message box and file dialog is closed as a user would; a box's text is kept for the
+    // test to read (an unread one fails the test), an input box or a dialog closed so is noted too.
     helfer_.callOnTimeout([this] {
       if (QWidget* p = QApplication::activePopupWidget()) {
         p->close();
@@ -96,17 +107,19 @@ class ScannerOnScreen : public screentest::ScreenTest {
       }
       if (QWidget* modal = QApplication::activeModalWidget()) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-          texte_ += box->text().toStdString() + "; ";
+          texte_.Aufnehmen(box);
           modal->close();
         } else if (auto* datei = qobject_cast<QFileDialog*>(modal)) {
           datei->reject();
         } else if (auto* eingabe = qobject_cast<QDialog*>(modal)) {
           // An input box is cancelled.
-          texte_ += "Eingabe " + eingabe->windowTitle().toStdString() + "; ";
+          if (modal != zuletzt_) texte_.Hinzu("Eingabe " + vcl::qt::FromQt(eingabe->windowTitle()));
+          zuletzt_ = modal;
           eingabe->reject();
         } else if (dialogeSchliessen_) {
           // A dialog of the program's own (the search dialog, the record dialog) through its close box.
-          texte_ += "Dialog " + modal->windowTitle().toStdString() + "; ";
+          if (modal != zuletzt_) texte_.Hinzu("Dialog " + vcl::qt::FromQt(modal->windowTitle()));
+          zuletzt_ = modal;  // noted once, however long its close takes
           modal->close();
         }
       }
@@ -134,18 +147,21 @@ class ScannerOnScreen : public screentest::ScreenTest {
     QTest::mouseClick(W(c), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     Settle();
   }
-  // The devices of the sample file in the device grid by the menu command, with titles.
-  static void GeraeteLaden() {
+  // The devices of the sample file in the device grid by the menu command, with titles; without a
+  // database the load says that it takes the sample data.
+  void GeraeteLaden() {
     Form1->zTabIndGera = "";
     Form1->frm1_menuKX_ListeLaden->Click();
     Settle();
+    EXPECT_TRUE(texte_.Lesen("Geräte laden - keine Datenbankverbindung!?")) << texte_;
     Form1->zGeraete->frm1_grd6_Geraete->Cells[0][0] =
         "|Name|Typ|Inventar|Standort|Bereich|Raum|Grafik|Patches|Dose|MAC|Subnetz|IP|";
   }
 
   std::filesystem::path dir_;
   QTimer helfer_;
-  std::string texte_;
+  screentest::Boxtexte texte_;
+  QPointer<QWidget> zuletzt_;
   // The helper also closes the program's own modal dialogs, unless a test drives them itself.
   bool dialogeSchliessen_ = true;
 };
@@ -223,6 +239,44 @@ TEST_F(ScannerOnScreen, TheFrameShowsItsColoursInMenusToolButtonsTabsAndStatusPa
       for (int x = 0; x < bild.width(); ++x) treffer += bild.pixelColor(x, y) == m.farbe;
     EXPECT_GT(treffer, bild.width() * bild.height() / 3) << m.titel;
   }
+  // A submenu's entry is drawn like the other items ("Datenbank Velorin", "Reiter",
+  // "Administrator"), and the submenu "Administrator" shows its items on the window colour.
+  for (QAction* a : fenster->MenuBar()->actions()) {
+    if (!a->menu()) continue;
+    for (QAction* e : a->menu()->actions()) {
+      if (e->menu()) {
+        EXPECT_TRUE(qobject_cast<QWidgetAction*>(e)) << e->text().toStdString();
+      }
+    }
+  }
+  {
+    QMenu* zusatz = nullptr;
+    for (QAction* a : fenster->MenuBar()->actions())
+      if (a->text().contains(QString::fromLatin1("Zus"))) zusatz = a->menu();
+    ASSERT_NE(zusatz, nullptr);
+    helfer_.stop();  // it would close the open menu
+    zusatz->popup(fenster->mapToGlobal(QPoint(300, 20)));
+    QTest::qWait(100);
+    auto* admin = [&]() -> QWidgetAction* {
+      for (QAction* e : zusatz->actions())
+        if (e->text().contains("Administrator")) return qobject_cast<QWidgetAction*>(e);
+      return nullptr;
+    }();
+    ASSERT_NE(admin, nullptr);
+    QTest::mouseMove(admin->defaultWidget(), QPoint(20, 8));
+    QTest::qWait(100);
+    ASSERT_TRUE(admin->menu() && admin->menu()->isVisible());
+    const QImage menue = zusatz->grab().toImage(), untermenue = admin->menu()->grab().toImage();
+    menue.save(QString::fromLatin1(VELORIN_BUILD_DIR "/screens/scanner_menu_zusaetze.png"));
+    untermenue.save(QString::fromLatin1(VELORIN_BUILD_DIR "/screens/scanner_menu_administrator.png"));
+    admin->menu()->close();
+    zusatz->close();
+    helfer_.start(30);
+    int treffer = 0;
+    for (int y = 0; y < untermenue.height(); ++y)
+      for (int x = 0; x < untermenue.width(); ++x) treffer += untermenue.pixelColor(x, y) == Farbe(Form1->iHGFarbe);
+    EXPECT_GT(treffer, untermenue.width() * untermenue.height() / 3);
+  }
   // The bar shows no filler title.
   for (QAction* a : fenster->MenuBar()->actions())
     EXPECT_FALSE(a->isVisible() && a->text().contains("Pseudo")) << a->text().toStdString();
@@ -259,7 +313,6 @@ TEST_F(ScannerOnScreen, MenuCommandsTabsAndTheInformationPanelAnswer) {
     EXPECT_TRUE(std::string(l->Calls.back().Argv.back()).ends_with("Aktuelles_Logbuch.rtf"));
   }
   // Every command of the frame runs without an error box (the main program is missing: its box).
-  texte_.clear();
   for (int i = 0; i < Form1->ComponentCount; ++i) {
     auto* m = dynamic_cast<TMenuItem*>(Form1->Components[i]);
     if (!m || m->Count > 0 || m->IsLine() || !m->OnClick) continue;
@@ -270,15 +323,19 @@ TEST_F(ScannerOnScreen, MenuCommandsTabsAndTheInformationPanelAnswer) {
     m->Click();
     Settle();
   }
-  EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
-  EXPECT_NE(texte_.find("kann nicht gefunden werden."), std::string::npos) << texte_;
+  // Each command's box is its answer (the walk reads them all); none is an error.
+  const std::string alle = texte_.Alle();
+  EXPECT_EQ(alle.find("Exception"), std::string::npos) << texte_;
+  EXPECT_NE(alle.find("kann nicht gefunden werden."), std::string::npos) << texte_;
   auto* launcher = static_cast<RecordingLauncher*>(&GetLauncher());
   EXPECT_FALSE(launcher->Calls.empty());
 
-  // The close box ends the program: the settings are written, the client file goes.
+  // The close box ends the program: the settings are written (debug mode, switched on by the walk,
+  // names the scan list saved), the client file goes.
   W(Form1)->window()->close();
   Settle();
   EXPECT_TRUE(Application->Terminated);
+  EXPECT_TRUE(texte_.Lesen("Daten sichern in zFile: ")) << texte_;
   EXPECT_TRUE(std::filesystem::exists(dir_ / "Kunde" / "kunde_Zarazuderud.ini"));
   EXPECT_FALSE(std::filesystem::exists(dir_ / "Kunde" / "Konfiguration" / "Client_pc-scan.dat"));
 }
@@ -356,7 +413,6 @@ TEST_F(ScannerOnScreen, TheAddressToolsAnswerClicksAndFillTheLog) {
   scanner::Form1->Reiter(3);
   Settle();
   scanner::NetzwerkReiter* n = scanner::Form1->zNetzwerk.get();
-  texte_.clear();
   Klick(n->frm1_btn4_IpErmitteln);
   EXPECT_NE(texte_.find("127.0.0.1"), std::string::npos) << texte_;
   EXPECT_EQ(n->frm1_cb4_HostAdr->Text(), "127.0.0.1");
@@ -395,7 +451,6 @@ TEST_F(ScannerOnScreen, TheNetworkCommandsAndTheHandOverImagesAnswerClicks) {
   NetzwerkReiter* n = Form1->zNetzwerk.get();
   auto* launcher = static_cast<RecordingLauncher*>(&GetLauncher());
   launcher->Calls.clear();
-  texte_.clear();
   QTest::keyClicks(W(Form1->frm1_ed4_Benutzer), "admin");
   Settle();
   EXPECT_EQ(Form1->zScanBenutzer, "admin");
@@ -415,11 +470,34 @@ TEST_F(ScannerOnScreen, TheNetworkCommandsAndTheHandOverImagesAnswerClicks) {
     EXPECT_NE(log.find(zeile), String::npos) << zeile;
   Shot(Form1, "scanner_netzbefehle");
 
-  // The hand-over images: without a scan list there is nothing to hand over.
+  // A host typed into the host box stays there through the IP configuration of both menus; only
+  // the reset image beside the box puts the default host back.
+  QTest::mouseClick(W(n->frm1_cb4_HostAdr), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  n->frm1_cb4_HostAdr->SelectAll();
+  QTest::keyClicks(W(n->frm1_cb4_HostAdr), "fileserver");
+  Settle();
+  ASSERT_EQ(n->frm1_cb4_HostAdr->Text(), "fileserver");
+  for (const char* name : {"frm1_popCMD_IPConfig", "frm1_popNetz_IpConfig1"}) {
+    auto* item = dynamic_cast<TMenuItem*>(Form1->FindComponent(name));
+    ASSERT_NE(item, nullptr) << name;
+    const size_t aufrufe = launcher->Calls.size();
+    vcl::input::ClickMenu(item);
+    Settle();
+    EXPECT_GT(launcher->Calls.size(), aufrufe) << name;
+    EXPECT_EQ(n->frm1_cb4_HostAdr->Text(), "fileserver") << name;
+    // The recording launcher gives no output, which the command says.
+    EXPECT_TRUE(texte_.Lesen("Keine Ausgabe: ip addr hat nichts geliefert.")) << name << ": " << texte_;
+  }
+  Klick(n->frm1_img4_AuswahlLo1);
+  EXPECT_EQ(n->frm1_cb4_HostAdr->Text(), "localhost");
+
+  // The hand-over images: without a scan list there is nothing to hand over; the question comes
+  // first and is closed (No).
   Form1->Reiter(2);
   Settle();
   Shot(Form1, "scanner_liste_uebergabe");
   Klick(Form1->zUebergabe->frm1_img3_KX4UebergabeAkt);
+  EXPECT_TRUE(texte_.Lesen("Wollen Sie jetzt den aktuell markierten Datensatz an Velorin x übergeben?")) << texte_;
   Form1->Reiter(1);
   Settle();
   Shot(Form1, "scanner_eintraege_mapping");
@@ -469,7 +547,6 @@ TEST_F(ScannerOnScreen, TheDevicesTabShowsTheSampleDevicesAndTheDatabasePanel) {
   Klick(r.frm1_img6_OptionenL);
   Klick(r.frm1_img6_OptionenS);
   EXPECT_TRUE(r.frm1_clb6_OptionenL->Visible);
-  texte_.clear();
   Klick(r.frm1_btn6_Aktuell);
   EXPECT_NE(texte_.find("Wollen Sie jetzt die gesamte Liste aller Ger"), std::string::npos) << texte_;
   Shot(Form1, "scanner_geraete_optionen");
@@ -484,7 +561,6 @@ TEST_F(ScannerOnScreen, TheDevicesTabShowsTheSampleDevicesAndTheDatabasePanel) {
   Shot(Form1, "scanner_datenbank");
   Klick(d.frm1_imgDB_Optionen);
   // Saved with a time stamp, exported, cleared; without a connection the reload asks and is refused.
-  texte_.clear();
   Klick(d.frm1_imgDBSichern);
   Klick(d.frm1_imgDB_Status);
   Klick(d.frm1_imgDBLoesch);
@@ -586,6 +662,11 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
                     Form1->frm1_img3_Datenfeld, Form1->frm1_img3_ExportG, Form1->frm1_img3_HTMLG, Form1->frm1_img3_Hilfe,
                     Form1->frm1_img3_SaveLoad})
     Klick(b);
+  // The data field shows the row in the record dialog (closed by the helper); no export program
+  // is set here; the help's topics file is missing.
+  for (const char* t : {"Dialog Datensatz (Eintrag)", "Das angegebene Exportprogramm kann nicht gefunden werden!?",
+                        "Diese Themendatei kann nicht gefunden werden!?"})
+    EXPECT_TRUE(texte_.Lesen(t)) << t << ": " << texte_;
   QTest::keyClick(W(g), Qt::Key_Escape);
   Settle();
   EXPECT_TRUE(Form1->Visible);
@@ -661,6 +742,9 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
                     Form1->frm1_img2_OptionenE, Form1->frm1_img2_Ebenen, Form1->frm1_img2_ExportE, Form1->frm1_img2_HTMLE,
                     Form1->frm1_img2_Hilfe, Form1->frm3_img2_Uebersicht})
     Klick(b);
+  for (const char* t :
+       {"Das angegebene Exportprogramm kann nicht gefunden werden!?", "Diese Themendatei kann nicht gefunden werden!?"})
+    EXPECT_TRUE(texte_.Lesen(t)) << t << ": " << texte_;
   EXPECT_TRUE(std::filesystem::exists(dir_ / "Temp" / "Aktuelle_Scandaten_TreeView.rtf"));
   Form1->frm1_ed2_SuchenT->Text = "laser";
   Klick(Form1->frm1_btn2_SuchenT);
@@ -768,7 +852,6 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
       << "|Switch-Keller|Switch (SW)|INV-9|Keller|UG|0.01|||||||10.0.0.1|\n";
   Starten();
   GeraeteLaden();
-  texte_.clear();
 
   // The search face on the devices: two hits, "EG" highlighted yellow.
   Form6->frm6_btnListeAkt->Tag = 1;
@@ -783,10 +866,28 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
   Settle();
   Klick(Form6->frm6_btnFilterGo);
   EXPECT_EQ(Form6->frm6_lblTitel5->Caption(), "Daten (2):") << texte_;
+  {
+    // "*" opens the menu of the scan list's field titles (closed here by the helper); its field 5
+    // goes in behind the "*" as "05=>".
+    Form1->frm1_grd3_Liste->Cells[0][0] = "|Domain/Workgroup|Typ|Provider|Server/PC|IP-Adresse|";
+    const String vorher = Form6->frm6_cbFilter->Text();
+    Form6->frm6_cbFilter->SelStart = static_cast<int>(vorher.size());
+    QTest::keyClicks(W(Form6->frm6_cbFilter), " *");
+    Settle();
+    TMenuItem* felder = Form6->frm6_popFelder->Items;
+    ASSERT_EQ(felder->Count, 7);
+    EXPECT_EQ(felder->Items[4]->Caption(), "05   IP-Adresse");
+    EXPECT_EQ(felder->Items[6]->Caption(), "Abbruch");
+    vcl::input::ClickMenu(felder->Items[4]);
+    Settle();
+    EXPECT_EQ(Form6->frm6_cbFilter->Text(), vorher + " *05=>");
+    Form6->frm6_cbFilter->Text = vorher;
+  }
   Klick(Form6->frm6_imgOptionen);
   EXPECT_TRUE(Form6->frm6_clbOptionen->Visible);
   Klick(Form6->frm6_imgOptionen);
   Klick(Form6->frm6_imgInformation);
+  EXPECT_TRUE(texte_.Lesen("bis zu 10 Filter")) << texte_;
   const QImage suche = Shot(Form6, "scanner_suchen");
   // "&Beenden" stands whole inside the window, a few pixels from its right edge.
   EXPECT_EQ(Sichtbar(Form6->frm6_btnBeenden).width(), Form6->frm6_btnBeenden->Width);
@@ -884,7 +985,6 @@ TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
     TIniFile ini(Form1->zKundeIni);
     ini.WriteInteger("Datensatz", "StartB", 900);
   }
-  texte_.clear();
 
   DatensatzOeffnen(2, 2);
   ASSERT_EQ(Form2->frm2_lblIndex->Caption(), "Index: 2 von 3");
@@ -922,6 +1022,7 @@ TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
   Klick(Form2->frm2_imgHilfe);
   vcl::input::ClickMenu(Form2->frm2_MenuHilfe_Online);
   Settle();
+  EXPECT_TRUE(texte_.Lesen("Diese Themendatei kann nicht gefunden werden!?")) << texte_;  // both helps
   EXPECT_TRUE(Form2->Visible);
   vcl::input::PressKey(Form2->frm2_grdDaten, VK_ESCAPE);
   Settle();
@@ -952,4 +1053,182 @@ TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
   EXPECT_FALSE(Form2->Visible);
   EXPECT_TRUE(Form1->Enabled);
   EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
+}
+// The database panel under the tool bar: each caption the connection toggle gives its label ends
+// left of the images beside it (the reset image is shown only while connected).
+TEST_F(ScannerOnScreen, TheDatabaseLabelEndsLeftOfItsImages) {
+  Starten();
+  DatenbankFlaeche& db = *Form1->zDatenbank;
+  const struct {
+    const char* text;
+    bool verbunden;
+  } faelle[] = {
+      {"DB Verbindung nicht aktiv - ", false}, {"DB Verbindung aktiv - ", true}, {"DB Verbindungsfehler!? - ", false}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.text);
+    Form1->frm1_lbl1_Info->Caption = f.text + ZeitStempel(12, "");
+    db.frm1_img2_DBReset->Visible = f.verbunden;
+    Settle();
+    const QRect text = Sichtbar(Form1->frm1_lbl1_Info);
+    for (TImage* bild : {db.frm1_img2_DBReset, db.frm1_img2_DBStatus, db.frm1_imgDBEditor, db.frm1_imgDB_Optionen}) {
+      if (!bild->Visible) continue;
+      EXPECT_LT(text.right(), Sichtbar(bild).left()) << bild->Name();
+    }
+    if (f.verbunden) Shot(Form1, "scanner_datenbank_verbunden");
+  }
+}
+
+// The entries tab at two window widths with a long scan description: the description ends left of
+// the mapping image, which stays whole inside the tab.
+TEST_F(ScannerOnScreen, TheEntriesDescriptionLeavesTheMappingImageFree) {
+  Starten();
+  Form1->Reiter(1);
+  Form1->frm1_lbl2_Info->Caption =
+      " " + ZeitStempel(12, "") +
+      " Domain/Workgroup: [alle Domains]  Server/PC: [alle Server/PC's]  Laufwerke: [alle Laufwerke/Freigaben]";
+  TImage* bild = Form1->zNetzBefehle->frm1_img2_Mapping;
+  for (int breite : {834, 1100}) {
+    SCOPED_TRACE(breite);
+    Form1->Width = breite;
+    Settle();
+    const QRect text = Sichtbar(Form1->frm1_lbl2_Info), mapping = Sichtbar(bild);
+    EXPECT_FALSE(text.intersects(mapping));
+    EXPECT_EQ(mapping.size(), QSize(16, 16));
+    EXPECT_TRUE(Sichtbar(Form1->frm1_tab2_Eintraege).contains(mapping));
+    if (breite == 1100) Shot(Form1, "scanner_eintraege_breit");
+  }
+}
+
+// While a scan runs, the wait panel stands in front of the scan controls it lies over.
+TEST_F(ScannerOnScreen, TheWaitPanelShowsInFrontOfTheScanControlsDuringAScan) {
+  Starten();
+  scanner::ScannerReiter* r = Form1->zScanner.get();
+  auto netz = std::make_shared<netztest::NachbarschaftsTabelle>();
+  netz->Inhalt[""] = {netztest::Res(net::kDisplayNetwork, net::kUsageContainer, "SMB")};
+  // The scan's first enumeration (on the scan's worker) waits until the window's picture is taken.
+  QImage waehrend;
+  auto wartet = std::make_shared<std::atomic<int>>(0);
+  QTimer bild;
+  bild.callOnTimeout([&] {
+    if (*wartet != 1) return;
+    waehrend = Shot(Form1, "scanner_scan_laeuft");
+    *wartet = 2;
+    wartet->notify_all();
+  });
+  bild.start(10);
+  r->Aufzaehler = [netz, wartet] {
+    struct Verweis : net::Enumerator {
+      std::shared_ptr<net::Enumerator> n;
+      std::shared_ptr<std::atomic<int>> wartet;
+      uint32_t Open(uint32_t t, const net::NetResource* s, std::unique_ptr<net::EnumHandle>& h) override {
+        int frei = 0;
+        if (wartet->compare_exchange_strong(frei, 1)) wartet->wait(1);
+        return n->Open(t, s, h);
+      }
+    };
+    auto v = std::make_unique<Verweis>();
+    v->n = netz;
+    v->wartet = wartet;
+    return v;
+  };
+  Form1->Reiter(0);
+  Settle();
+  Klick(r->frm1_btn1_ScanDomain);
+  ASSERT_FALSE(waehrend.isNull());
+  const QRect panel = Sichtbar(Form1->frm1_pan1_Info);
+  int gelb = 0;
+  for (int y = panel.top(); y <= panel.bottom(); ++y)
+    for (int x = panel.left(); x <= panel.right(); ++x) gelb += waehrend.pixelColor(x, y) == QColor(255, 255, 0);
+  EXPECT_GT(gelb, panel.width() * panel.height() / 2);
+  EXPECT_FALSE(Form1->frm1_pan1_Info->Visible);
+}
+
+// The device list's HTML export as a browser shows it (headless chromium, skipped where it is not
+// installed): the table's text stands in lines of a readable height, not in a 1-pixel font.
+TEST_F(ScannerOnScreen, TheDeviceListHtmlExportReadsInABrowser) {
+  const QString browser = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+  if (browser.isEmpty()) GTEST_SKIP() << "chromium is not installed";
+  std::ofstream(dir_ / "Beispieldaten_Geräte.txt", std::ios::binary)
+      << "|Drucker-Flur|Drucker (PR)|INV-7|Flur|EG|1.01|||||||10.0.0.9|\n"
+      << "|PC-Empfang|PC (PC)|INV-8|Empfang|EG|0.12|||||||10.0.0.12|\n";
+  Starten();
+  GeraeteLaden();
+  Form1->Reiter(5);
+  Settle();
+  Klick(Form1->zGeraete->frm1_img6_HTML);
+  const std::string seite = Form1->zTempPfad + "Export.html";
+  ASSERT_TRUE(std::filesystem::exists(seite)) << texte_;
+  const QString bild = QStringLiteral(VELORIN_BUILD_DIR "/screens/scanner_geraete_html.png");
+  QFile::remove(bild);
+  QProcess chromium;
+  chromium.setProcessChannelMode(QProcess::MergedChannels);
+  chromium.start(browser, {"--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars", "--window-size=900,400",
+                           "--screenshot=" + bild, QUrl::fromLocalFile(QString::fromStdString(seite)).toString()});
+  ASSERT_TRUE(chromium.waitForFinished(60000)) << chromium.readAll().toStdString();
+  const QImage seitenbild(bild);
+  ASSERT_FALSE(seitenbild.isNull()) << chromium.readAll().toStdString();
+  // Dark pixels; those of long straight runs are the table's lines, the box around them its place.
+  const int w = seitenbild.width(), h = seitenbild.height();
+  std::vector<char> tinte(size_t(w) * h), linie(size_t(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) tinte[size_t(y) * w + x] = qGray(seitenbild.pixel(x, y)) < 110;
+  auto laeufe = [&](bool waagrecht) {
+    const int aussen = waagrecht ? h : w, innen = waagrecht ? w : h;
+    for (int a = 0; a < aussen; ++a)
+      for (int i = 0; i < innen;) {
+        int e = i;
+        auto at = [&](int k) { return waagrecht ? size_t(a) * w + k : size_t(k) * w + a; };
+        while (e < innen && tinte[at(e)]) ++e;
+        if (e - i >= 25)
+          for (int k = i; k < e; ++k) linie[at(k)] = 1;
+        i = e + 1;
+      }
+  };
+  laeufe(true);
+  laeufe(false);
+  QRect tabelle;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (linie[size_t(y) * w + x]) tabelle |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(tabelle.isEmpty()) << "no table in the page";
+  // The tallest run of pixel rows in the table holding text: a line of 11-pixel text is 8 or more
+  // rows high, a line of a 1-pixel font one or two.
+  int hoechste = 0, lauf = 0;
+  for (int y = tabelle.top(); y <= tabelle.bottom(); ++y) {
+    bool text = false;
+    for (int x = tabelle.left(); x <= tabelle.right() && !text; ++x)
+      text = tinte[size_t(y) * w + x] && !linie[size_t(y) * w + x];
+    lauf = text ? lauf + 1 : 0;
+    hoechste = std::max(hoechste, lauf);
+  }
+  EXPECT_GE(hoechste, 8);
+  EXPECT_LE(hoechste, 20);
+}
+
+// The pictures of status panels 1 (scan state) and 5 (database state) stand whole in their
+// panels: the lowest row of each picture reaches the screen.
+TEST_F(ScannerOnScreen, TheStatusPanelsShowTheirPicturesWhole) {
+  Starten();
+  TStatusBar* bar = Form1->frm1_stbStatus;
+  const QImage shot = Shot(Form1, "scanner_statusleiste");
+  const QRect leiste = Sichtbar(bar);
+  EXPECT_EQ(leiste.height(), bar->Height);
+  const struct {
+    int panel, bild, dx, dy;  // the picture and its place in the panel's rectangle
+  } faelle[] = {{1, 23, 1, 1}, {5, 29, 2, 0}};
+  ASSERT_EQ(bar->Panels->Items[5]->Text(), "1");
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.panel);
+    TBitmap bmp;
+    Form1->frm1_imgSymbole->GetBitmap(f.bild, &bmp);
+    const TColor grund = bmp.Canvas->Pixels[0][0];
+    int unten = -1, spalte = -1;
+    for (int y = 0; y < bmp.Height; ++y)
+      for (int x = 0; x < bmp.Width; ++x)
+        if (bmp.Canvas->Pixels[x][y] != grund) unten = y, spalte = x;
+    ASSERT_GE(unten, 0);
+    const TRect r = bar->PanelRect(f.panel);
+    const QPoint p = leiste.topLeft() + QPoint(r.Left + f.dx + spalte, r.Top + f.dy + unten);
+    EXPECT_EQ(shot.pixelColor(p), Farbe(bmp.Canvas->Pixels[spalte][unten])) << "row " << unten;
+  }
 }
