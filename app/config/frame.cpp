@@ -95,7 +95,7 @@ KonfigDialog::KonfigDialog(TComponent* AOwner) : TForm(AOwner) {
     b->Caption = s.caption;
     b->ImageIndex = s.symbol;
     this->*s.blatt = b;
-    TImage* h = NeuBild(this, b, s.hilfeName, 58, "Hilfe", 4, 4);
+    TImage* h = kit::NeuesSymbol(this, b, s.hilfeName, 4, 4, 58, "Hilfe");
     this->*s.hilfe = h;
   }
 

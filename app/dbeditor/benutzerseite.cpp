@@ -51,7 +51,7 @@ void TForm1::BenutzerSeiteBauen() {
   frm1_pan8_Info = Neu<TPanel>(this, s, "frm1_pan8_Info", 560, 4, 260, 20);
   frm1_pan8_Info->Caption = "Informationen";
   auto bild = [&](TImage*& ziel, const char* name, int symbol, const char* hint, int x, TNotifyEvent klick) {
-    ziel = SeitenSymbol(this, s, name, symbol, hint, x, 52, std::move(klick));
+    ziel = kit::NeuesSymbol(this, s, name, x, 52, symbol, hint, std::move(klick));
   };
   bild(frm1_img8_Optionen, "frm1_img8_Optionen", 91, "Optionen für die Tabelle", 740,
        [this](TObject* x) { frm1_img8_OptionenClick(x); });

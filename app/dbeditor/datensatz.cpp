@@ -57,14 +57,6 @@ TMenuItem* Eintrag(TForm2* f, TMenuItem* parent, const char* name, const String&
   return m;
 }
 
-TImage* Bild(TForm2* f, TWinControl* parent, const char* name, int l, int t, int symbol, const String& hint) {
-  TImage* b = Neu<TImage>(f, parent, name, l, t, 16, 16);
-  kit::SymbolBild(b, symbol, true);
-  b->Hint = hint;
-  b->ShowHint = true;
-  return b;
-}
-
 }  // namespace
 
 TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 40) {
@@ -132,11 +124,13 @@ TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 40) {
   frm2_cbP_Eingabe = Neu<TComboBox>(this, frm2_panEingabe, "frm2_cbP_Eingabe", 2, 3, 230, 21);
   frm2_rtfP_Edit = Neu<TRichEdit>(this, frm2_panEingabe, "frm2_rtfP_Edit", 2, 28, 300, 136);
   frm2_rtfP_Edit->Visible = false;
-  frm2_imgP_OK = Bild(this, frm2_panEingabe, "frm2_imgP_OK", 236, 5, 60, "Änderungen/Auswahl übernehmen");
-  frm2_imgP_Cancel = Bild(this, frm2_panEingabe, "frm2_imgP_Cancel", 256, 5, 61, "Eingabe abbrechen");
-  frm2_imgP_Edit = Bild(this, frm2_panEingabe, "frm2_imgP_Edit", 276, 5, 62, "Zwischen Edit-/Auswahlfeld umschalten");
-  frm2_imgP_ZWKopieren = Bild(this, frm2_panEingabe, "frm2_imgP_ZWKopieren", 296, 5, 31, "In ZW kopieren");
-  frm2_imgP_ZWAnzeigen = Bild(this, frm2_panEingabe, "frm2_imgP_ZWAnzeigen", 316, 5, 33, "Clipboard (ZW) anzeigen");
+  frm2_imgP_OK = kit::NeuesSymbol(this, frm2_panEingabe, "frm2_imgP_OK", 236, 5, 60, "Änderungen/Auswahl übernehmen");
+  frm2_imgP_Cancel = kit::NeuesSymbol(this, frm2_panEingabe, "frm2_imgP_Cancel", 256, 5, 61, "Eingabe abbrechen");
+  frm2_imgP_Edit =
+      kit::NeuesSymbol(this, frm2_panEingabe, "frm2_imgP_Edit", 276, 5, 62, "Zwischen Edit-/Auswahlfeld umschalten");
+  frm2_imgP_ZWKopieren = kit::NeuesSymbol(this, frm2_panEingabe, "frm2_imgP_ZWKopieren", 296, 5, 31, "In ZW kopieren");
+  frm2_imgP_ZWAnzeigen =
+      kit::NeuesSymbol(this, frm2_panEingabe, "frm2_imgP_ZWAnzeigen", 316, 5, 33, "Clipboard (ZW) anzeigen");
   frm2_btnP_OK = Neu<TButton>(this, frm2_panEingabe, "frm2_btnP_OK", 306, 30, 40, 23);
   frm2_btnP_OK->Caption = "OK";
   frm2_btnP_Cancel = Neu<TButton>(this, frm2_panEingabe, "frm2_btnP_Cancel", 350, 30, 54, 23);

@@ -57,14 +57,6 @@ void Meldung(TForm1* f, TColor Farbe, const String& Text) {
   TextRTF(101, Farbe, 8, "Arial", 4, f->frm1_rtf1_Status, Text);
 }
 
-TImage* Bild(TForm1* f, const char* name, int l, int t, int symbol, const String& hint) {
-  TImage* b = Neu<TImage>(f, f->frm1_tabFields, name, l, t, 16, 16);
-  kit::SymbolBild(b, symbol, true);
-  b->Hint = hint;
-  b->ShowHint = true;
-  return b;
-}
-
 }  // namespace
 
 void TForm1::FelderSeiteBauen() {
@@ -92,14 +84,19 @@ void TForm1::FelderSeiteBauen() {
   frm1_lbl7_Titel15->Caption = "Felderansicht (0):";
   frm1_lbl7_Tabelle = Neu<TLabel>(this, s, "frm1_lbl7_Tabelle", 214, 68, 200, 13);
   frm1_lbl7_Tabelle->Visible = false;
-  frm1_img7_Optionen = Bild(this, "frm1_img7_Optionen", 8, 86, 7, "Optionen für die Tabelle");
-  frm1_img7_Bearbeiten = Bild(this, "frm1_img7_Bearbeiten", 8, 112, 15, "Fielddaten bearbeiten");
-  frm1_img7_Markierten = Bild(this, "frm1_img7_Markierten", 8, 138, 32, "Aktuell markierten Datensatz sichtbar machen");
-  frm1_img7_ListeEnde = Bild(this, "frm1_img7_ListeEnde", 8, 164, 33, "Zum letzten sichtbaren Datensatz wechseln");
-  frm1_img7_Editor = Bild(this, "frm1_img7_Editor", 8, 190, 53, "An Texteditor übergeben");
-  frm1_img7_Export = Bild(this, "frm1_img7_Export", 8, 216, 1, "Exportieren");
-  frm1_img7_Schere = Bild(this, "frm1_img7_Schere", 8, 242, 34, "Anzeige löschen");
-  frm1_img7_Hilfe = Bild(this, "frm1_img7_Hilfe", 8, 268, 9, "Online Hilfe");
+  frm1_img7_Optionen =
+      kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_Optionen", 8, 86, 7, "Optionen für die Tabelle");
+  frm1_img7_Bearbeiten =
+      kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_Bearbeiten", 8, 112, 15, "Fielddaten bearbeiten");
+  frm1_img7_Markierten = kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_Markierten", 8, 138, 32,
+                                          "Aktuell markierten Datensatz sichtbar machen");
+  frm1_img7_ListeEnde = kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_ListeEnde", 8, 164, 33,
+                                         "Zum letzten sichtbaren Datensatz wechseln");
+  frm1_img7_Editor =
+      kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_Editor", 8, 190, 53, "An Texteditor übergeben");
+  frm1_img7_Export = kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_Export", 8, 216, 1, "Exportieren");
+  frm1_img7_Schere = kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_Schere", 8, 242, 34, "Anzeige löschen");
+  frm1_img7_Hilfe = kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_Hilfe", 8, 268, 9, "Online Hilfe");
   for (TImage* b : {frm1_img7_Markierten, frm1_img7_ListeEnde, frm1_img7_Editor, frm1_img7_Export, frm1_img7_Schere})
     b->Visible = false;
 

@@ -72,14 +72,6 @@ void Trenner5(TForm5* f, TMenuItem* parent) {
   parent->Add(m);
 }
 
-TImage* Bild5(TForm5* f, TWinControl* parent, const char* name, int l, int t, int symbol, const String& hint) {
-  TImage* b = Neu<TImage>(f, parent, name, l, t, 16, 16);
-  kit::SymbolBild(b, symbol, true);
-  b->Hint = hint;
-  b->ShowHint = true;
-  return b;
-}
-
 TButton* Knopf5(TForm5* f, const char* name, int t, const String& caption) {
   TButton* b = Neu<TButton>(f, f, name, 595, t, 160, 25);
   b->Caption = caption;
@@ -163,13 +155,14 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
   };
   int x = 4;
   for (const auto& b : navi) {
-    this->*b.feld = Bild5(this, frm5_panNavi, b.name, x, 4, b.symbol, b.hint);
+    this->*b.feld = kit::NeuesSymbol(this, frm5_panNavi, b.name, x, 4, b.symbol, b.hint);
     x += 26;
   }
   frm5_lblIndex = Neu<TLabel>(this, this, "frm5_lblIndex", 240, 44, 150, 13);
   frm5_lblIndex->Caption = "Feld: 0 von 0";
   frm5_lblIndex->Font->Color = clGreen;
-  frm5_imgSchloss = Bild5(this, this, "frm5_imgSchloss", 395, 42, 6, "Erstes Feld/Field ist Indexfeld und daher geschützt.");
+  frm5_imgSchloss = kit::NeuesSymbol(this, this, "frm5_imgSchloss", 395, 42, 6,
+                                     "Erstes Feld/Field ist Indexfeld und daher geschützt.");
   frm5_imgSchloss->Visible = false;
   frm5_lblRow = Neu<TLabel>(this, this, "frm5_lblRow", 420, 44, 60, 13);
   frm5_lblRow->Hint = "Row aus Form1";
@@ -196,7 +189,7 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
   };
   int y = 66;
   for (const auto& b : bilder) {
-    this->*b.feld = Bild5(this, this, b.name, 12, y, b.symbol, b.hint);
+    this->*b.feld = kit::NeuesSymbol(this, this, b.name, 12, y, b.symbol, b.hint);
     y += 26;
   }
 
@@ -241,8 +234,8 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
   frm5_panEingabe->Visible = false;
   frm5_cbP_Eingabe = Neu<TComboBox>(this, frm5_panEingabe, "frm5_cbP_Eingabe", 3, 3, 280, 21);
   frm5_cbP_Eingabe->DropDownCount = 15;
-  frm5_imgP_OK = Bild5(this, frm5_panEingabe, "frm5_imgP_OK", 288, 5, 60, "Änderungen/Auswahl übernehmen");
-  frm5_imgP_Cancel = Bild5(this, frm5_panEingabe, "frm5_imgP_Cancel", 308, 5, 61, "Eingabe abbrechen");
+  frm5_imgP_OK = kit::NeuesSymbol(this, frm5_panEingabe, "frm5_imgP_OK", 288, 5, 60, "Änderungen/Auswahl übernehmen");
+  frm5_imgP_Cancel = kit::NeuesSymbol(this, frm5_panEingabe, "frm5_imgP_Cancel", 308, 5, 61, "Eingabe abbrechen");
   frm5_btnP_OK = Neu<TButton>(this, frm5_panEingabe, "frm5_btnP_OK", 3, 32, 60, 23);
   frm5_btnP_OK->Caption = "OK";
   frm5_btnP_Cancel = Neu<TButton>(this, frm5_panEingabe, "frm5_btnP_Cancel", 68, 32, 60, 23);

@@ -134,23 +134,7 @@ void GitterLeeren(TStringGrid* g) {
 #include "app/foundation/neu.h"
 #include "platform/vcl/forms/extctrls.h"
 
-namespace dbeditor {
-TImage* Symbolbild(TComponent* Owner, TWinControl* Parent, const char* Name, int Left, int Top, int Symbol,
-                   const String& Hint, bool Editor) {
-  TImage* b = bau::Neu<TImage>(Owner, Parent, Name, Left, Top, 16, 16);
-  if (Editor) {
-    EditorSymbols()->GetBitmap(Symbol, b->Picture->Bitmap());
-    b->Picture->Bitmap()->Transparent = true;
-    b->Transparent = true;
-    b->Cursor = crHandPoint;
-  } else {
-    kit::SymbolBild(b, Symbol, true);
-  }
-  b->Hint = Hint;
-  b->ShowHint = true;
-  return b;
-}
-}  // namespace dbeditor
+namespace dbeditor {}  // namespace dbeditor
 
 #include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/menus.h"

@@ -1,6 +1,7 @@
 #include "app/foundation/kit.h"
 
 #include "app/foundation/farben.h"
+#include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "platform/vcl/core/sysutils.h"
@@ -103,14 +104,28 @@ void SymbolBitmap(TBitmap* Bild, int Nr) {
   if (Nr >= 0) Symbole()->GetBitmap(Nr, Bild);
 }
 
-void SymbolBild(TImage* Bild, int Nr, bool Zeiger) {
+namespace {
+void BildAusListe(TImageList* Liste, TImage* Bild, int Nr, bool Zeiger) {
   if (!Bild || Nr < 0) return;
-  Symbole()->GetBitmap(Nr, Bild->Picture->Bitmap());
+  Liste->GetBitmap(Nr, Bild->Picture->Bitmap());
   if (Zeiger) {
     Bild->Picture->Bitmap()->Transparent = true;
     Bild->Transparent = true;
     Bild->Cursor = crHandPoint;
   }
+}
+}  // namespace
+
+void SymbolBild(TImage* Bild, int Nr, bool Zeiger) { BildAusListe(Symbole(), Bild, Nr, Zeiger); }
+
+TImage* NeuesSymbol(TComponent* Owner, TWinControl* Parent, const String& Name, int Left, int Top, int Nr,
+                    const String& Hint, TNotifyEvent Klick, const Symbolart& Art) {
+  TImage* b = bau::Neu<TImage>(Owner, Parent, Name, Left, Top, Art.Groesse, Art.Groesse);
+  BildAusListe(Art.Liste ? Art.Liste : Symbole(), b, Nr, Art.Zeiger);
+  b->Hint = Hint;
+  b->ShowHint = true;
+  if (Klick) b->OnClick = std::move(Klick);
+  return b;
 }
 
 }  // namespace kit

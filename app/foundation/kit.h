@@ -8,8 +8,10 @@
 
 class TBitmap;
 class TCanvas;
+class TComponent;
 class TImage;
 class TImageList;
+class TWinControl;
 struct TRect;
 
 namespace kit {
@@ -67,5 +69,17 @@ void Symbol(TCanvas* c, int Nr, int x, int y);
 // transparent with the hand pointer, as the clickable symbols of the dialogs.
 void SymbolBild(TImage* Bild, int Nr, bool Zeiger = false);
 void SymbolBitmap(TBitmap* Bild, int Nr);
+
+// How a new symbol picture is made: `Zeiger` as for SymbolBild, its square size, and the list it
+// takes the symbol from (nullptr: the program's list).
+struct Symbolart {
+  bool Zeiger = true;
+  int Groesse = 16;
+  TImageList* Liste = nullptr;
+};
+// A new picture of symbol `Nr` owned by Owner on Parent at Left, Top, with its hint shown and its
+// click.
+TImage* NeuesSymbol(TComponent* Owner, TWinControl* Parent, const String& Name, int Left, int Top, int Nr,
+                    const String& Hint, TNotifyEvent Klick = {}, const Symbolart& Art = {});
 
 }  // namespace kit
