@@ -214,15 +214,6 @@ void TForm1::MenueBauen() {
   frm1_MainMenu->Images = EditorSymbols();
   Menu = frm1_MainMenu;
 
-  using Befehl = std::function<void(TObject*)>;
-  struct Punkt {
-    int Ebene;
-    const char* Name;
-    const char* Text;
-    const char* Taste;
-    int Symbol;
-    Befehl Klick;
-  };
   auto seite = [this](int Index, std::function<void()> danach = nullptr) {
     return [this, Index, danach](TObject*) {
       frm1_tabReiter->ActivePageIndex = Index;
@@ -238,7 +229,7 @@ void TForm1::MenueBauen() {
   // The Control Panel's pages run the desktop's counterparts: the system information (hardware,
   // system), the network connections, the software centre and the settings.
   const auto starten = [this](std::vector<String> Argv) { return [this, Argv](TObject*) { MStarten(this, Argv); }; };
-  const std::vector<Punkt> punkte = {
+  const std::vector<kit::Menuepunkt> punkte = {
       {0, "frm1_MenuDatei", "&Datei", "", -1, nullptr},
       {1, "frm1_MenuDatei_ProfilSichern", "Profil &sichern...", "", 14,
        [this](TObject* s) { frm1_img2_ProfilSichernClick(s); }},
@@ -351,25 +342,19 @@ void TForm1::MenueBauen() {
       {0, "frm1_MenuPseudo", "Pseudo", "", -1, nullptr},
   };
 
-  TMenuItem* eltern[3] = {frm1_MainMenu->Items, nullptr, nullptr};
-  for (const Punkt& p : punkte) {
-    auto* item = new TMenuItem(this);
-    if (*p.Name) item->Name = p.Name;
-    item->Caption = p.Text;
-    if (*p.Taste) item->ShortCut = TextToShortCut(p.Taste);
-    item->ImageIndex = p.Symbol;
-    if (p.Ebene == 0) item->Tag = kMTitel;
-    if (p.Klick) {
-      const String wo = "TForm1::" + String(p.Name) + "Click()";
-      Befehl klick = p.Klick;
-      item->OnClick = [wo, klick](TObject* s) { RunGuarded(wo, [&] { klick(s); }); };
-    }
-    item->OnAdvancedDrawItem = [this](TObject* s, TCanvas* c, const TRect& r, TOwnerDrawState st) {
-      frm1_MenuDatei_BeendenAdvancedDrawItem(s, c, r, st);
-    };
-    eltern[p.Ebene]->Add(item);
-    if (p.Ebene < 2) eltern[p.Ebene + 1] = item;
-  }
+  // Each command runs guarded under its item's name; every item is drawn by the menu painter.
+  kit::MenueBauen(this, frm1_MainMenu->Items, punkte.data(), punkte.data() + punkte.size(),
+                  [this](TMenuItem* item, const kit::Menuepunkt& p) {
+                    if (p.Ebene == 0) item->Tag = kMTitel;
+                    if (p.Klick) {
+                      const String wo = "TForm1::" + String(p.Name) + "Click()";
+                      TNotifyEvent klick = p.Klick;
+                      item->OnClick = [wo, klick](TObject* s) { RunGuarded(wo, [&] { klick(s); }); };
+                    }
+                    item->OnAdvancedDrawItem = [this](TObject* s, TCanvas* c, const TRect& r, TOwnerDrawState st) {
+                      frm1_MenuDatei_BeendenAdvancedDrawItem(s, c, r, st);
+                    };
+                  });
   auto punkt = [this](const char* name) { return dynamic_cast<TMenuItem*>(FindComponent(name)); };
   // The filler shows no caption (a menu bar that draws its own top-level items would show it).
   punkt("frm1_MenuPseudo")->Tag = kMFueller;

@@ -1,5 +1,8 @@
 #include "app/foundation/kit.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/foundation/farben.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
@@ -7,6 +10,7 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/forms.h"
+#include "platform/vcl/forms/menus.h"
 #include "platform/vcl/graphics/bitmap.h"
 #include "platform/vcl/graphics/canvas.h"
 #include "platform/vcl/graphics/imagelist.h"
@@ -90,6 +94,34 @@ void Reiter(TCanvas* c, const TRect& r, const String& Titel, int Nr, const Reite
   c->Brush->Style = bsClear;
   c->DrawTextRect(Titel, t, DT_CENTER | DT_SINGLELINE | (Stil.Mitte ? DT_VCENTER : 0));
   c->Brush->Style = bsSolid;
+}
+
+void MenueBauen(TComponent* Owner, TMenuItem* Wurzel, const Menuepunkt* Erster, const Menuepunkt* Ende,
+                const std::function<void(TMenuItem*, const Menuepunkt&)>& Fertig) {
+  // The item last placed at each depth is the parent of the next deeper entries; each parent
+  // counts the places filled so far.
+  std::vector<TMenuItem*> eltern{Wurzel};
+  std::vector<int> platz{0};
+  for (const Menuepunkt* e = Erster; e != Ende; ++e) {
+    eltern.resize(e->Ebene + 1);
+    platz.resize(e->Ebene + 1);
+    const bool benannt = e->Name && *e->Name;
+    TMenuItem* item = benannt ? dynamic_cast<TMenuItem*>(Owner->FindComponent(e->Name)) : nullptr;
+    if (!item) {
+      item = new TMenuItem(Owner);
+      if (benannt) item->Name = e->Name;
+    }
+    item->Caption = e->Text;
+    if (*e->Taste) item->ShortCut = TextToShortCut(e->Taste);
+    if (e->Symbol >= 0) item->ImageIndex = e->Symbol;
+    if (e->Klick) item->OnClick = e->Klick;
+    if (Fertig) Fertig(item, *e);
+    TMenuItem* oben = eltern[e->Ebene];
+    if (TMenuItem* alt = item->Parent) alt->Remove(item);
+    oben->Insert(std::min<int>(platz[e->Ebene]++, oben->Count), item);
+    eltern.push_back(item);
+    platz.push_back(0);
+  }
 }
 
 TImageList* Symbole() {

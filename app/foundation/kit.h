@@ -3,6 +3,8 @@
 // the program window), the field shortcuts of pipe records, the question box, the one-line cell
 // painter, the tab painter and the program's symbols. A dialog uses these instead of helpers of its
 // own.
+#include <functional>
+
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/graphics/colors.h"
 
@@ -11,6 +13,7 @@ class TCanvas;
 class TComponent;
 class TImage;
 class TImageList;
+class TMenuItem;
 class TWinControl;
 struct TRect;
 
@@ -81,5 +84,23 @@ struct Symbolart {
 // click.
 TImage* NeuesSymbol(TComponent* Owner, TWinControl* Parent, const String& Name, int Left, int Top, int Nr,
                     const String& Hint, TNotifyEvent Klick = {}, const Symbolart& Art = {});
+
+// One entry of a menu's depth table: its depth (0: an item right under the root), its component name
+// (nullptr or "": none), its caption ("-" is a separator), its shortcut as text ("": none), its
+// symbol (negative: none) and its click (none: the item's own stays).
+struct Menuepunkt {
+  int Ebene;
+  const char* Name;
+  const char* Text;
+  const char* Taste = "";
+  int Symbol = -1;
+  TNotifyEvent Klick = {};
+};
+// Hangs a depth table's items under `Wurzel` in their order, each deeper entry under the last item
+// one level up. An item `Owner` already holds under the entry's name keeps its object and moves to
+// its place, in front of items that others added to the same menu; the others are made new.
+// `Fertig` gets each item with its entry before it is placed.
+void MenueBauen(TComponent* Owner, TMenuItem* Wurzel, const Menuepunkt* Erster, const Menuepunkt* Ende,
+                const std::function<void(TMenuItem*, const Menuepunkt&)>& Fertig = {});
 
 }  // namespace kit

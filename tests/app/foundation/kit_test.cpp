@@ -1,10 +1,12 @@
-// The kit's tab painter on a bitmap: which rows it fills, where the caption and the symbol sit and
-// which of the symbol's pixels each mask lets through.
+// The kit's tab painter on a bitmap (which rows it fills, where the caption and the symbol sit and
+// which of the symbol's pixels each mask lets through) and its menu builder over a depth table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "app/foundation/kit.h"
+#include "platform/vcl/forms/forms.h"
+#include "platform/vcl/forms/menus.h"
 #include "platform/vcl/graphics/bitmap.h"
 #include "platform/vcl/graphics/canvas.h"
 #include "platform/vcl/graphics/imagelist.h"
@@ -118,6 +120,52 @@ TEST(KitReiter, EachMaskLetsTheGroundThroughWhereItSays) {
     EXPECT_EQ(b.c()->Pixels[13][11], f.mitte);
     EXPECT_EQ(b.c()->Pixels[6][4], clNavy);
   }
+}
+
+// Depths nest under the last item one level up; an item made before under an entry's name keeps its
+// object, click and symbol and moves in front of an item someone else added; shortcut, symbol and
+// click are set only where the entry gives them.
+TEST(KitMenue, BuildsTheTreeOfADepthTableAndReusesNamedItems) {
+  TForm f(nullptr);
+  TMainMenu menue(&f);
+  int alt = 0, neu = 0;
+  auto* frueher = new TMenuItem(&f);
+  frueher->Name = "mDatei_Beenden";
+  frueher->ImageIndex = 7;
+  frueher->OnClick = [&](TObject*) { ++alt; };
+  menue.Items->Add(new TMenuItem(&f));  // the title "Datei" is made below; this one stays behind it
+  TMenuItem* dahinter = menue.Items->Items[0];
+  const kit::Menuepunkt punkte[] = {
+      {0, "mDatei", "&Datei"},
+      {1, "mDatei_Ordner", "&Ordner", "", 5},
+      {2, "mDatei_Temp", "&Temp...", "Ctrl+T", -1, [&](TObject*) { ++neu; }},
+      {1, "", "-"},
+      {1, "mDatei_Beenden", "&Beenden", "Alt+F4"},
+      {0, "mHilfe", "&Hilfe"},
+  };
+  int fertig = 0;
+  kit::MenueBauen(&f, menue.Items, std::begin(punkte), std::end(punkte),
+                  [&](TMenuItem*, const kit::Menuepunkt&) { ++fertig; });
+  EXPECT_EQ(fertig, 6);
+  ASSERT_EQ(menue.Items->Count, 3);
+  TMenuItem* datei = menue.Items->Items[0];
+  EXPECT_EQ(String(datei->Caption), "&Datei");
+  EXPECT_EQ(menue.Items->Items[1]->Name, "mHilfe");
+  EXPECT_EQ(menue.Items->Items[2], dahinter);
+  ASSERT_EQ(datei->Count, 3);
+  TMenuItem* ordner = datei->Items[0];
+  EXPECT_EQ(ordner->ImageIndex, 5);
+  ASSERT_EQ(ordner->Count, 1);
+  TMenuItem* temp = ordner->Items[0];
+  EXPECT_EQ(temp->ShortCut, TextToShortCut("Ctrl+T"));
+  temp->OnClick(temp);
+  EXPECT_EQ(neu, 1);
+  EXPECT_EQ(String(datei->Items[1]->Caption), "-");
+  EXPECT_EQ(datei->Items[2], frueher);
+  EXPECT_EQ(String(frueher->Caption), "&Beenden");
+  EXPECT_EQ(frueher->ImageIndex, 7);
+  frueher->OnClick(frueher);
+  EXPECT_EQ(alt, 1);
 }
 
 }  // namespace
