@@ -43,15 +43,6 @@ const std::vector<einstellung::Zeile<D>> kGrenzen = {
     Grenze("StartX", &D::iStartX, 5), Grenze("StartY", &D::iStartY, 5),
     Grenze("StartB", &D::iStartB, 700), Grenze("StartH", &D::iStartH, 500)};
 
-TMenuItem* Eintrag(D* f, TMenuItem* parent, const char* name, const String& caption, int tag = 0) {
-  auto* m = new TMenuItem(f);
-  m->Name = name;
-  m->Caption = caption;
-  m->Tag = tag;
-  parent->Add(m);
-  return m;
-}
-
 void Kurzwahl(TMenuItem* m, unsigned short taste, TShiftState zusatz = TShiftState()) {
   m->ShortCut = ShortCut(taste, zusatz);
 }
@@ -95,34 +86,56 @@ DatensatzDialog::DatensatzDialog(TComponent* AOwner, int bilderOben) : TForm(AOw
   frm2_MainMenu = new TMainMenu(this);
   frm2_MainMenu->Name = "frm2_MainMenu";
   Menu = frm2_MainMenu;
-  TMenuItem* top = frm2_MainMenu->Items;
-  frm2_MenuDatei = Eintrag(this, top, "frm2_MenuDatei", "&Datei", 9999);
-  frm2_MenuDatei_Beenden = Eintrag(this, frm2_MenuDatei, "frm2_MenuDatei_Beenden", "&Beenden");
+  const kit::Menuepunkt punkte[] = {
+      {0, "frm2_MenuDatei", "&Datei"},
+      {1, "frm2_MenuDatei_Beenden", "&Beenden"},
+      {0, "frm2_MenuBearbeiten", "&Bearbeiten"},
+      {1, "frm2_MenuBearbeiten_Neu", "Datensatz &neu"},
+      {1, "frm2_MenuBearbeiten_N1", "-"},
+      {1, "frm2_MenuBearbeiten_Eintragen", "Datensatz &eintragen"},
+      {1, "frm2_MenuBearbeiten_Loeschen", "Datensatz &löschen"},
+      {1, "frm2_MenuBearbeiten_Refresh", "Datensatz &Refresh"},
+      {0, "frm2_MenuNavigation", "&Navigation"},
+      {1, "frm2_MenuNavigation_Erster", "&Erster Datensatz"},
+      {1, "frm2_MenuNavigation_Zurueck", "Einen Datensatz &zurück"},
+      {1, "frm2_MenuNavigation_Vor", "Einen Datensatz &vor"},
+      {1, "frm2_MenuNavigation_Letzter", "&Letzer Datensatz"},
+      {0, "frm2_MenuHilfe", "&Hilfe"},
+      {1, "frm2_MenuHilfe_Online", "&Online Hilfe..."},
+      {0, "frm2_MenuGeraet_Pseudo", "Pseudomenue"},
+  };
+  // The titles carry Tag 9999, the filler 9998: the menu painter draws them so.
+  kit::MenueBauen(this, frm2_MainMenu->Items, std::begin(punkte), std::end(punkte),
+                  [](TMenuItem* m, const kit::Menuepunkt& p) {
+                    if (p.Ebene == 0) m->Tag = 9999;
+                  });
+  auto punkt = [this](const char* name) { return dynamic_cast<TMenuItem*>(FindComponent(name)); };
+  frm2_MenuDatei = punkt("frm2_MenuDatei");
+  frm2_MenuDatei_Beenden = punkt("frm2_MenuDatei_Beenden");
+  frm2_MenuBearbeiten = punkt("frm2_MenuBearbeiten");
+  frm2_MenuBearbeiten_Neu = punkt("frm2_MenuBearbeiten_Neu");
+  frm2_MenuBearbeiten_N1 = punkt("frm2_MenuBearbeiten_N1");
+  frm2_MenuBearbeiten_Eintragen = punkt("frm2_MenuBearbeiten_Eintragen");
+  frm2_MenuBearbeiten_Loeschen = punkt("frm2_MenuBearbeiten_Loeschen");
+  frm2_MenuBearbeiten_Refresh = punkt("frm2_MenuBearbeiten_Refresh");
+  frm2_MenuNavigation = punkt("frm2_MenuNavigation");
+  frm2_MenuNavigation_Erster = punkt("frm2_MenuNavigation_Erster");
+  frm2_MenuNavigation_Zurueck = punkt("frm2_MenuNavigation_Zurueck");
+  frm2_MenuNavigation_Vor = punkt("frm2_MenuNavigation_Vor");
+  frm2_MenuNavigation_Letzter = punkt("frm2_MenuNavigation_Letzter");
+  frm2_MenuHilfe = punkt("frm2_MenuHilfe");
+  frm2_MenuHilfe_Online = punkt("frm2_MenuHilfe_Online");
+  frm2_MenuGeraet_Pseudo = punkt("frm2_MenuGeraet_Pseudo");
+  frm2_MenuGeraet_Pseudo->Tag = 9998;
   Kurzwahl(frm2_MenuDatei_Beenden, VK_F4, TShiftState{ssAlt});
-  frm2_MenuBearbeiten = Eintrag(this, top, "frm2_MenuBearbeiten", "&Bearbeiten", 9999);
-  frm2_MenuBearbeiten_Neu = Eintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_Neu", "Datensatz &neu");
   Kurzwahl(frm2_MenuBearbeiten_Neu, VK_F2);
-  frm2_MenuBearbeiten_N1 = Eintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_N1", "-");
-  frm2_MenuBearbeiten_Eintragen =
-      Eintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_Eintragen", "Datensatz &eintragen");
   Kurzwahl(frm2_MenuBearbeiten_Eintragen, VK_F3);
-  frm2_MenuBearbeiten_Loeschen = Eintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_Loeschen", "Datensatz &löschen");
   Kurzwahl(frm2_MenuBearbeiten_Loeschen, VK_F4);
-  frm2_MenuBearbeiten_Refresh = Eintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_Refresh", "Datensatz &Refresh");
   Kurzwahl(frm2_MenuBearbeiten_Refresh, VK_F9);
-  frm2_MenuNavigation = Eintrag(this, top, "frm2_MenuNavigation", "&Navigation", 9999);
-  frm2_MenuNavigation_Erster = Eintrag(this, frm2_MenuNavigation, "frm2_MenuNavigation_Erster", "&Erster Datensatz");
   Kurzwahl(frm2_MenuNavigation_Erster, VK_F5);
-  frm2_MenuNavigation_Zurueck =
-      Eintrag(this, frm2_MenuNavigation, "frm2_MenuNavigation_Zurueck", "Einen Datensatz &zurück");
   Kurzwahl(frm2_MenuNavigation_Zurueck, VK_F6);
-  frm2_MenuNavigation_Vor = Eintrag(this, frm2_MenuNavigation, "frm2_MenuNavigation_Vor", "Einen Datensatz &vor");
   Kurzwahl(frm2_MenuNavigation_Vor, VK_F7);
-  frm2_MenuNavigation_Letzter = Eintrag(this, frm2_MenuNavigation, "frm2_MenuNavigation_Letzter", "&Letzer Datensatz");
   Kurzwahl(frm2_MenuNavigation_Letzter, VK_F8);
-  frm2_MenuHilfe = Eintrag(this, top, "frm2_MenuHilfe", "&Hilfe", 9999);
-  frm2_MenuHilfe_Online = Eintrag(this, frm2_MenuHilfe, "frm2_MenuHilfe_Online", "&Online Hilfe...");
-  frm2_MenuGeraet_Pseudo = Eintrag(this, top, "frm2_MenuGeraet_Pseudo", "Pseudomenue", 9998);
   frm2_MenuGeraet_Pseudo->Enabled = false;
 
   // The column of function images on the left.
