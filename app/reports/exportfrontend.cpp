@@ -282,15 +282,17 @@ String Exportieren(const ExportRegeln& Regeln, int Art, int Modus, int Listenkop
       default:
         geschrieben = false;
     }
+    // The separated outputs take an option above 8 as their separator's character code.
+    const int option = (Modus == 1 || Modus == 11) && Listenkopf > 8 ? Listenkopf : 0;
     if (geschrieben) {
-      ZeilenErsetzen(liste, txt);
+      // The text file is written here unless the writer writes it again from these very lines
+      // (with debugging on, the folder shown below shows it between the two steps).
+      if (p.Debug || !TextAusZeilen(Modus, option, zPara, txt, liste)) ZeilenErsetzen(liste, txt);
       if (Art != 0 && Art != 4) RTFKopie(liste, rtf);
     }
     if (p.Debug) GetLauncher().OpenDocument(p.TempPfad);
     Application->ProcessMessages();
     // The writer takes the lines just written instead of reading the file back.
-    // The separated outputs take an option above 8 as their separator's character code.
-    const int option = (Modus == 1 || Modus == 11) && Listenkopf > 8 ? Listenkopf : 0;
     if (geschrieben)
       Exportieren(Regeln, Modus, option, zThema, zPara, txt, liste);
     else

@@ -270,7 +270,18 @@ bool OhneZeilenumbruch(const TStringList& zeilen) {
   return true;
 }
 
+// The text file the writer reads and writes: zDatei when it names it, else Export.txt.
+String TextDatei(const ProgrammDaten& p, int p2, const String& zDatei) {
+  if (!zDatei.empty() && (p2 == 1 || Pos(".txt", LowerCase(zDatei)) > 0)) return zDatei;
+  return p.TempPfad + "Export.txt";
+}
+
 }  // namespace
+
+bool TextAusZeilen(int p1, int p2, const String& zDatei, const String& Geschrieben, const TStringList& Zeilen) {
+  return (p1 == 1 || p1 == 11) && !Geschrieben.empty() && Geschrieben == TextDatei(ProgrammLesen(), p2, zDatei) &&
+         OhneZeilenumbruch(Zeilen);
+}
 
 String Exportieren(int p1, int p2, const String& zThema, const String& zDatei) {
   TStringList keine;
@@ -291,13 +302,13 @@ String Exportieren(const ExportRegeln& Regeln, int p1, int p2, const String& zTh
                    const String& Geschrieben, TStringList& Zeilen) {
   try {
     ProgrammDaten p = ProgrammLesen();
-    String zFileT = p.TempPfad + "Export.txt";
+    const String zFileT = TextDatei(p, p2, zDatei);
     String zFileR = p.TempPfad + "Export.rtf";
     String zFileH = p.TempPfad + "Export.html";
     String zFileX = p.TempPfad + "Export.xml";
-    if (!zDatei.empty()) {
-      if (p2 == 1 || Pos(".txt", LowerCase(zDatei)) > 0) zFileT = zDatei;
-      else if (p2 == 2) zFileR = zDatei;
+    if (!zDatei.empty() && zFileT != zDatei) {
+      if (p2 == 2)
+        zFileR = zDatei;
       else if (p2 == 3) zFileH = zDatei;
       else if (p2 == 4) zFileX = zDatei;
     }
