@@ -5,13 +5,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstring>
-
+#include "app/foundation/importtext.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/timestamp.h"
-#include "platform/vcl/core/files.h"
 #include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/vcl.h"
 
@@ -101,25 +99,7 @@ String Meldungstext(const std::vector<String>& Zeilen) {
   return text;
 }
 
-std::vector<String> Zeilen(const std::string& Text) {
-  std::vector<String> z;
-  const char* d = Text.data();
-  const size_t n = Text.size();
-  // The next CR and the next LF, each found by one search and searched again once passed.
-  auto naechstes = [&](char c, size_t ab) {
-    const void* p = ab < n ? std::memchr(d + ab, c, n - ab) : nullptr;
-    return p ? static_cast<size_t>(static_cast<const char*>(p) - d) : n;
-  };
-  size_t cr = naechstes('\r', 0), lf = naechstes('\n', 0), start = 0;
-  for (size_t e = std::min(cr, lf); e < n; e = std::min(cr, lf)) {
-    z.emplace_back(Text, start, e - start);
-    start = e + (e == cr && lf == e + 1 ? 2 : 1);
-    if (cr < start) cr = naechstes('\r', start);
-    if (lf < start) lf = naechstes('\n', start);
-  }
-  if (start < n) z.emplace_back(Text, start, n - start);
-  return z;
-}
+std::vector<String> Zeilen(const std::string& Text) { return TextZeilen(Text); }
 
 String Zusteller(const String& Eingangsname) {
   // "yyyy-mm-dd hh-nn-ss-zzz " is 24 characters.

@@ -640,15 +640,25 @@ void TForm5::frm5_btn3_EinlesenClick(TObject*) {
                   IntToStr(static_cast<unsigned char>(z.Trenner)) + "\r\rzFile: " + pfad);
     zZeilennummern.clear();
     zFremdzeilen = t.Fremdzeilen;
-    const std::vector<String> saetze = vorlage::Fremdsaetze(t.Zeilen, z.Kopfzeile, z.Trenner, &zZeilennummern);
+    std::vector<String> saetze = vorlage::Fremdsaetze(t.Zeilen, z.Kopfzeile, z.Trenner, &zZeilennummern);
     g->RowCount = std::max<int>(2, static_cast<int>(saetze.size()) + 1);
-    for (int r = 1; r < g->RowCount; ++r) g->Cells[0][r] = "";
-    for (size_t i = 0; i < saetze.size(); ++i) {
-      if (i % 1000 == 0) {
-        frm5_proBalken->Position = static_cast<int>(i);
-        Application->ProcessMessages();
+    {
+      // The cells are written in one update (the grid redraws once); each record moves into its
+      // cell, and only a row no record fills is emptied.
+      TStrings* spalte = g->Cols[0];
+      spalte->BeginUpdate();
+      struct Ende {
+        TStrings* s;
+        ~Ende() { s->EndUpdate(); }
+      } ende{spalte};
+      for (int r = static_cast<int>(saetze.size()) + 1; r < g->RowCount; ++r) g->Cells[0][r] = "";
+      for (size_t i = 0; i < saetze.size(); ++i) {
+        if (i % 1000 == 0) {
+          frm5_proBalken->Position = static_cast<int>(i);
+          Application->ProcessMessages();
+        }
+        g->Cells[0][static_cast<int>(i) + 1] = std::move(saetze[i]);
       }
-      g->Cells[0][static_cast<int>(i) + 1] = saetze[i];
     }
     frm5_lbl3_AktEinlesen->Caption = "Letzte Aktualisierung: " + ZeitStempel(12, "");
     g->Visible = true;
