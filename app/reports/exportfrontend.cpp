@@ -186,7 +186,7 @@ void RTFKopie(const TStringList& zeilen, const String& datei) {
     a.EndFormat = leer.EndFormat = format;
     a.Runs.push_back({String(), format});
     for (int i = 0; i < zeilen.Count; ++i) {
-      const String& t = zeilen.At(i);
+      const String t = zeilen.Get(i);
       if (t.empty()) {
         rtf.Add(leer);
         continue;

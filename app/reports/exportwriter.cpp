@@ -230,16 +230,12 @@ void StromErsetzen(const String& Datei, const std::function<void(std::ostream&)>
 }
 
 void ZeilenErsetzen(const TStrings& Zeilen, const String& Datei) {
-  const auto* liste = dynamic_cast<const TStringList*>(&Zeilen);
   StromErsetzen(Datei, [&](std::ostream& out) {
     String block;
     block.reserve(1u << 20);
     const int n = Zeilen.Count;
     for (int i = 0; i < n; ++i) {
-      if (liste)
-        block += liste->At(i);
-      else
-        block += Zeilen.Get(i);
+      block += Zeilen.Get(i);
       block += "\r\n";
       if (block.size() >= (1u << 20)) {
         out.write(block.data(), static_cast<std::streamsize>(block.size()));
@@ -264,7 +260,7 @@ namespace {
 
 bool OhneZeilenumbruch(const TStringList& zeilen) {
   for (int i = 0; i < zeilen.Count; ++i) {
-    const String& z = zeilen.At(i);
+    const String z = zeilen.Get(i);
     if (std::memchr(z.data(), '\r', z.size()) || std::memchr(z.data(), '\n', z.size())) return false;
   }
   return true;
@@ -348,7 +344,7 @@ String Exportieren(const ExportRegeln& Regeln, int p1, int p2, const String& zTh
           block.reserve(1u << 20);
           const int n = liste.Count;
           for (int i = 0; i < n; ++i) {
-            const String& z = liste.At(i);
+            const String z = liste.Get(i);
             if (i == 0) {
               if (umwandeln) TrennerAnhaengen(erste, z, tabelle);
               if (Pos("Spalten: ", umwandeln ? erste : z) > 0) continue;

@@ -332,11 +332,6 @@ String TStringList::Get(int Index) const {
   return items_[static_cast<size_t>(Index)].S;
 }
 
-const String& TStringList::At(int Index) const {
-  CheckIndex(Index);
-  return items_[static_cast<size_t>(Index)].S;
-}
-
 void TStringList::Put(int Index, String S) {
   if (sorted_) throw EStringListError(kSortedListError);
   CheckIndex(Index);

@@ -115,8 +115,6 @@ class TStringList : public TStrings {
   TStringList() = default;
 
   String Get(int Index) const override;
-  // Item Index without a copy, for long reading passes (valid until the list changes).
-  const String& At(int Index) const;
   void Put(int Index, String S) override;
   TObject* GetObject(int Index) const override;
   void PutObject(int Index, TObject* AObject) override;
