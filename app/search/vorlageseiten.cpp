@@ -1,8 +1,10 @@
 // The template window's import pages: reading template files, scanner hand-over files and
 // Advanced IP Scanner exports into the check list and importing them (page 1), and reading foreign
 // data files into the import grid, the column order and the import of every row (page 2). A file is
-// checked whole before its first device is written; each device is written by one statement.
+// checked whole before its first device is written; each device is written by one statement (page
+// 2 commits them in batches, each journalled once it is committed).
 #include <exception>
+#include <memory>
 
 #include "app/foundation/byname.h"
 #include "app/foundation/database.h"
@@ -630,7 +632,7 @@ void TForm5::frm5_btn3_EinlesenClick(TObject*) {
     frm5_img3_Auswahl->Enabled = false;
     frm5_btn3_Einlesen->Enabled = false;
     frm5_btn3_Import->Enabled = false;
-    const vorlage::Textdatei t = vorlage::TextLesen(pfad);
+    vorlage::Textdatei t = vorlage::TextLesen(pfad);
     frm5_proBalken->Max = std::max<int>(1, static_cast<int>(t.Zeilen.size()));
     frm5_proBalken->Visible = true;
     const size_t erste = z.Kopfzeile ? 1 : 0;
@@ -641,16 +643,15 @@ void TForm5::frm5_btn3_EinlesenClick(TObject*) {
     zZeilennummern.clear();
     zFremdzeilen = t.Fremdzeilen;
     std::vector<String> saetze = vorlage::Fremdsaetze(t.Zeilen, z.Kopfzeile, z.Trenner, &zZeilennummern);
+    // The file's lines are freed before the cells are filled: their memory takes the cells' texts.
+    std::vector<String>().swap(t.Zeilen);
     g->RowCount = std::max<int>(2, static_cast<int>(saetze.size()) + 1);
     {
       // The cells are written in one update (the grid redraws once); each record moves into its
       // cell, and only a row no record fills is emptied.
       TStrings* spalte = g->Cols[0];
       spalte->BeginUpdate();
-      struct Ende {
-        TStrings* s;
-        ~Ende() { s->EndUpdate(); }
-      } ende{spalte};
+      const std::unique_ptr<TStrings, void (*)(TStrings*)> ende(spalte, [](TStrings* s) { s->EndUpdate(); });
       for (int r = static_cast<int>(saetze.size()) + 1; r < g->RowCount; ++r) g->Cells[0][r] = "";
       for (size_t i = 0; i < saetze.size(); ++i) {
         if (i % 1000 == 0) {
