@@ -4,15 +4,15 @@
 // The grids are drawn by the rack drawing engine and the plan by the picture pages.
 #include "app/lines/schrankansichten.h"
 
+#include "app/foundation/byname.h"
 #include "app/foundation/database.h"
 #include "app/foundation/dialoghelpers.h"
 #include "app/lines/editorintern.h"
 #include "app/lines/kopfauswahl.h"
-#include "app/foundation/byname.h"
 #include "app/mainwindow/racktab/quickinfo.h"
 #include "app/mainwindow/racktab/racktab.h"
-#include "app/mainwindow/racktab/rackzoom.h"
 #include "app/objects/pictures.h"
+#include "app/objects/rackdraw/rackzoom.h"
 #include "app/objects/rackpicture.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/rackreport.h"
