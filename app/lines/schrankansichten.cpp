@@ -9,9 +9,9 @@
 #include "app/foundation/dialoghelpers.h"
 #include "app/lines/editorintern.h"
 #include "app/lines/kopfauswahl.h"
-#include "app/mainwindow/racktab/quickinfo.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/pictures.h"
+#include "app/objects/quickinfo.h"
 #include "app/objects/rackdraw/rackzoom.h"
 #include "app/objects/rackpicture.h"
 #include "app/objects/rackprogram.h"
@@ -384,9 +384,9 @@ void TForm23::frm23_grd6_SchrankMouseDown(TObject*, TMouseButton, TShiftState, i
     }
 }
 
-void TForm23::frm23_grd6_SchrankMouseMove(TObject* Sender, TShiftState Shift, int X, int Y) {
+void TForm23::frm23_grd6_SchrankMouseMove(TObject* Sender, TShiftState, int X, int Y) {
   Quickinfo.Leitungseditor = oQuickinfo;
-  Schrankreiter.frm1_grdS1_SchrankMouseMove(Sender, Shift, X, Y);
+  QuickinfoMausBewegung(Sender, X, Y);
 }
 
 void TForm23::frm23_grd6_SchrankDblClick(TObject*) { frm23_tabReiter->ActivePageIndex = 0; }

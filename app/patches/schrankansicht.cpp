@@ -8,7 +8,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/dialoghelpers.h"
 #include "app/lines/leitungseditor.h"
-#include "app/mainwindow/racktab/portdata.h"
+#include "app/objects/portdata.h"
 #include "app/objects/rackdraw/rackzoom.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/rackreport.h"
