@@ -12,7 +12,6 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/lines/leitungseditor.h"
-#include "app/mainwindow/racktab/racktab.h"
 #include "app/network/host.h"
 #include "app/network/schrankdaten.h"
 #include "app/network/topologie.h"

@@ -1,7 +1,6 @@
 // The tab "Schrankaufbau": the layout grid (the drawn rack, one row per panel, the whole panel entry
 // in column 11), its selection and mouse actions, the preview grid of the panel input, the quick-info
 // panel and the owner-drawn combos of the panel input and of the tab "Inhalt".
-#include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/quickinfo.h"
 #include "app/objects/rackprogram.h"
 #include "app/racks/editorintern.h"

@@ -150,10 +150,3 @@ struct SchrankReiter {
 
 // The rack tab of the main window that exists now (filled by TForm1's constructor).
 extern SchrankReiter Schrankreiter;
-
-namespace racktab {
-// Half height units a rack grid row stands for, from its type (column 4) and half flag (column 3):
-// an active component twice its height units ("0.5HE" without "HE"), "[leer]" 1, a half panel 1,
-// others 2.
-int ZeilenEinheiten(const String& typ, const String& halb);
-}  // namespace racktab

@@ -80,3 +80,13 @@ void RackZoomBinden(TImage* const (&k)[8], TStringGrid* g, int breite4, int basi
   RackZoomBilderBinden(zoom, g, Breiten(breite4, basis7), std::move(kopfHoehe));
   for (int modus = 1; modus <= 3; ++modus) k[4 + modus]->OnClick = [=](TObject*) { SchrankZoom(modus, schrank(), g); };
 }
+
+int ZeilenEinheiten(const String& typ, const String& halb) {
+  if (typ.find("Aktive_Komp") != String::npos) {
+    String rest = typ.substr(typ.rfind('_') + 1);
+    if (rest.find("HE") == String::npos) rest = "0.5HE";
+    const String zahl = Trim(StringReplace(rest.substr(0, rest.find("HE")), ".", ",", rfReplaceAll));
+    return static_cast<int>(StrToFloatDef(zahl, 0) * 2);
+  }
+  return typ.find("[leer]") != String::npos || StrToIntDef(Trim(halb), 0) > 0 ? 1 : 2;
+}
