@@ -49,7 +49,8 @@ function(velorin_subsystem folder)
 endfunction()
 
 # velorin_tests(<target> [DB] [NETZ] [LOCK <resource>] [LIBS <libs...>])
-# One GoogleTest program made of every .cpp in the current folder. DB tests run against the private
+# One GoogleTest program made of every .cpp in the current folder and the box check of
+# tests/support/boxenwache.cpp. DB tests run against the private
 # MariaDB server; they find it through VELORIN_TESTDB_DIR (socket <dir>/mysqld.sock, root without password).
 # NETZ tests join the network rig of the run (tests/support/netns.h, fixture netzraum). LOCK: a
 # resource no two of the program's tests use at the same time (ctest RESOURCE_LOCK).
@@ -59,9 +60,10 @@ function(velorin_tests target)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${target} ${srcs})
+  # Every program fails a test that leaves a message box it neither answered nor read.
+  add_executable(${target} ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/boxenwache.cpp)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE ${A_LIBS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${A_LIBS} vcl_forms GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE
     VELORIN_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
     VELORIN_BUILD_DIR="${CMAKE_BINARY_DIR}")

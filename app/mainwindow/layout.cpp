@@ -431,8 +431,8 @@ void TForm1::LayoutKopfleiste() {
   frm1_panUpdate->Visible = false;
   frm1_panUpdate->OnClick = [this](TObject* s) { frm1_panUpdateClick(s); };
   frm1_panLogo = bau::Neu<TPanel>(this, this, "frm1_panLogo");
+  // Placed with the help row by the window's resize; shown while it shows a logo.
   frm1_panLogo->SetBounds(1198, 0, 114, 43);
-  frm1_panLogo->Anchors = TAnchors{akTop, akRight};
   frm1_imgLogo = bau::Neu<TImage>(this, frm1_panLogo, "frm1_imgLogo");
   frm1_imgLogo->Align = alClient;
   frm1_imgLogo->Center = true;
@@ -598,11 +598,22 @@ void TForm1::FormResize(TObject*) {
     Set1({"frm1_img1_Undo"}, Left, L - 65);
     Set1({"frm1_pan1_Schloss"}, Left, L - 35);
     Set({"frm1_grdGeraet"}, Width_, L - 16, Height_, H - 191);
+    // The field grid ends above the status bar: its last rows and its scroll bar's arrow stay in
+    // view where the tab's page is lower than the offset assumes.
+    if (TControl* grid = C("frm1_grdGeraet"))
+      if (grid->Parent && grid->Top + grid->Height > grid->Parent->ClientHeight)
+        grid->Height = std::max(0, static_cast<int>(grid->Parent->ClientHeight - grid->Top));
     Set1({"frm1_lblFeldAnz"}, Top, H - 290);
     Set1({"frm1_lbl1_SchutzInfo"}, Width_, L - 40);
     Set1({"frm1_imgG_GeraetOpts"}, Left, L - 30);
     Set1({"frm1_chkG_GeraetOpts"}, Left, L - 209);
     Set({"frm1_tabG_Geraete"}, Height_, H - 145, Width_, R - 25);
+    // The inner page controls keep their heights; they move up as far as the rows above them allow
+    // so that their bottom stays inside their panel.
+    auto Einpassen = [](TControl* c, int oben) {
+      if (c && c->Parent) c->Top = std::max(0, std::min(oben, static_cast<int>(c->Parent->ClientHeight - c->Height)));
+    };
+    Einpassen(frm1_tabG_Geraete, 30);
     Set({"frm1_grd1_GListe"}, Height_, H - 276, Width_, WidthOf("frm1_tabG_Geraete") - 50);
     Set({"frm1_img2_Plan", "frm1_img9_Plan"}, Height_, H - 302, Width_, R - 97);
     Set({"frm1_scr2_Vert", "frm1_scr9_Vert"}, Left, R - 60, Height_, H - 301);
@@ -629,6 +640,7 @@ void TForm1::FormResize(TObject*) {
     Set1({"frm1_btnS1_Aktuell"}, Left, L2 - 80);
     Set({"frm1_grdS_Auswahl"}, Width_, L2 - 20, Height_, H - 236);
     Set({"frm1_tabS_Schrank"}, Height_, H - 125, Width_, R2 - 25);
+    Einpassen(frm1_tabS_Schrank, 8);
     Set({"frm1_grdS1_Schrank"}, Height_, H - 231, Width_, WidthOf("frm1_tabS_Schrank") - 56);
     Set({"frm1_grdS2_Schrank"}, Height_, H - 231, Width_, WidthOf("frm1_tabS_Schrank") - 60);
     Set({"frm1_grdS5_SchrankListe"}, Height_, H - 236, Width_, WidthOf("frm1_tabS_Schrank") - 60);
@@ -758,6 +770,12 @@ void TForm1::HilfeKopfAnordnen() {
                                                  {"frm1_lblHilfeAssistent", 728},
                                                  {"frm1_imgHilfeAssistent", 813},
                                                  {"frm1_imgHilfe_Start", 840}};
+  int hilfeEnde = 0;
   for (auto [name, x] : plaetze)
-    if (auto* c = Element<TControl>(this, name)) c->Left = T + x + versatz;
+    if (auto* c = Element<TControl>(this, name)) {
+      c->Left = T + x + versatz;
+      hilfeEnde = std::max(hilfeEnde, static_cast<int>(c->Left + c->Width));
+    }
+  // The logo stands at the right end of the tool bar row, never over the help row.
+  frm1_panLogo->Left = std::max(static_cast<int>(ClientWidth) - static_cast<int>(frm1_panLogo->Width), hilfeEnde);
 }

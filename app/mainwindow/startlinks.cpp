@@ -1,5 +1,7 @@
 // The start page's link labels in the seven area tiles, the folder commands of the menu "&Datei",
 // the tab commands, and the controls elsewhere in the window that run a menu command.
+#include <algorithm>
+
 #include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"
 #include "app/mainwindow/commands.h"
@@ -125,6 +127,10 @@ const Bild kBilder[] = {
     {"frm1_panHilfe", "frm1_imgHilfe", 9, "frm1_MenuHilfe_Assistent"},
     {"frm1_panHilfe", "frm1_imgHilfe_Hilfe", 81, "frm1_MenuHilfe_PDF_Handbuch"},
 };
+
+// Where the pictures of a tile's title line begin: the tile's own, then its help picture 21 pixels
+// right of it.
+constexpr int kBildLinks = 122;
 
 // Further controls of the window that run a command: control, command, and whether a double
 // click (rather than a click) runs it.
@@ -263,9 +269,23 @@ void StartseiteErzeugen(TForm1& f) {
       label->AutoSize = false;
       label->SetBounds(10, ZeileTop(l.Zeile, links), 152, 14);
       label->Caption = l.Caption;
+      // A link wider than its tile's column breaks into two lines; the links below it move down
+      // by one line.
+      if (l.Zeile > 0 && l.Zeile < 90) {
+        label->Canvas->Font->Assign(label->Font);
+        if (label->Canvas->TextWidth(label->Caption) > label->Width) {
+          label->WordWrap = true;
+          label->Height = 14 + 17;
+          ++links;
+        }
+      }
     }
     label->Cursor = crHandPoint;
-    if (l.Zeile == 0) label->Font->Style = TFontStyles() << fsBold;
+    if (l.Zeile == 0) {
+      label->Font->Style = TFontStyles() << fsBold;
+      // The title ends before the pictures of the title line.
+      label->Width = std::min(static_cast<int>(label->Width), kBildLinks - 2 - static_cast<int>(label->Left));
+    }
     if (l.Befehl) {
       const char* ziel = l.Befehl;
       label->OnClick = [&f, ziel](TObject*) { BefehlAusfuehren(f, ziel); };
@@ -276,7 +296,7 @@ void StartseiteErzeugen(TForm1& f) {
     if (!kachel) continue;
     const bool hilfe = b.Symbol == 81;
     const bool neu = !f.FindComponent(b.Name);
-    TImage* bild = SymbolBild(f, kachel, b.Name, b.Symbol, hilfe ? 143 : 122, 6);
+    TImage* bild = SymbolBild(f, kachel, b.Name, b.Symbol, hilfe ? kBildLinks + 21 : kBildLinks, 6);
     if (neu && hilfe) bild->Hint = "Aktuelle Hilfe";
     bild->Cursor = crHandPoint;
     const char* ziel = b.Befehl;

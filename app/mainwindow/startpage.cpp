@@ -144,6 +144,7 @@ void TForm1::frm1_imgLogoClick(TObject*) {
     auto ausblenden = [&] {
       zKundenlogo = "ausgeblendet";
       frm1_imgLogo->Visible = false;
+      frm1_panLogo->Visible = false;
       Screen->Cursor = crDefault;
     };
     // A missing logo file hides the logo, except that a new one may still be chosen; when none is
@@ -152,7 +153,10 @@ void TForm1::frm1_imgLogoClick(TObject*) {
       ausblenden();
       return;
     }
-    if (vorhanden) frm1_imgLogo->Visible = true;
+    if (vorhanden) {
+      frm1_imgLogo->Visible = true;
+      frm1_panLogo->Visible = true;
+    }
     Screen->Cursor = crDefault;
     if (waehlen) {
       if (!Sicherheit(1, 68, "")) {
@@ -177,6 +181,7 @@ void TForm1::frm1_imgLogoClick(TObject*) {
       zKundenlogo = zProgPfad + "Kundenlogo.bmp";
     }
     frm1_imgLogo->Visible = true;
+    frm1_panLogo->Visible = true;
     Screen->Cursor = crHourGlass;
     try {
       frm1_imgLogo->Picture->LoadFromFile(zKundenlogo);

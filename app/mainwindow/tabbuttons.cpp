@@ -199,6 +199,22 @@ const Kopfzeile kKopfzeilen[] = {
       "frm1_img8_OptSich", "frm1_img8_Hilfe"}},
     // The rack view: right of the zoom pictures (two rows of four beside the panel height).
     {790, {"frm1_imgS1_Funktionen", "frm1_imgS1_Optionen", "frm1_imgS1_Hilfe", "frm1_imgS1_Leitungen"}},
+    // The device's rack: over the free head row of the rack panel, right of its zoom pictures.
+    {600, {"frm1_img3_Funktionen", "frm1_img3_Optionen", "frm1_img3_OptGeraet", "frm1_img3_Hilfe"}},
+    // The remark, the responsibility and the accessories: the page's own pictures, then the common
+    // ones.
+    {520,
+     {"frm1_img5_Links", "frm1_img5_HTML", "frm1_img5_Schrift", "frm1_img5_KopierenZW", "frm1_img5_Anzeigen",
+      "frm1_img5_Funktionen", "frm1_img5_Hilfe"}},
+    {520,
+     {"frm1_img6_FormatF", "frm1_img6_FormatK", "frm1_img6_FormatU", "frm1_img6_FormatNo", "frm1_img6_FormatC",
+      "frm1_img6_Kopieren", "frm1_img6_Schere", "frm1_img6_Anzeigen", "frm1_img6_Funktionen", "frm1_img6_Hilfe"}},
+    {520,
+     {"frm1_img7_Edit", "frm1_img7_Anzeigen", "frm1_img7_Kopieren", "frm1_img7_GeraetLink", "frm1_img7_GeraetListe",
+      "frm1_img7_GeraetInfo", "frm1_img7_GeraetShow", "frm1_img7_Funktionen", "frm1_img7_Markierten",
+      "frm1_img7_ListeEnde", "frm1_img7_OptSich", "frm1_img7_Optionen", "frm1_img7_TabSort", "frm1_img7_Hilfe"}},
+    // The tenant input: right of the delete button.
+    {646, {"frm1_imgM2_Funktionen"}},
 };
 
 void KopfzeilenAnordnen(TForm1& f) {

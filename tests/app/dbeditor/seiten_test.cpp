@@ -40,6 +40,7 @@ TEST_F(DbEditorSeiten, DatabaseInformationListsTablesUnlessTextsAreOff) {
   std::ofstream(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
       << "[Datenbank]\r\nDatabase=" << testdb::Socket() << "\r\nBankname=" << F()->zDBName
       << "\r\nBenutzer=root\r\nCatchError=1\r\n";
+  Headless()->Answer(IDOK, "Datenbankanbindung nicht erfolgreich");
   F()->frm1_img1_InfosClick(nullptr);
   EXPECT_EQ(Status().find("Lese Datenbankinformationen"), String::npos);
   testdb::EditorIni(dir_ / "Kunde", DbName());
@@ -130,6 +131,7 @@ TEST_F(DbEditorSeiten, AccountsListedWithoutHashesAndRefusedWithoutRights) {
   EXPECT_FALSE(F()->frm1_img8_Schere->Visible || F()->frm1_img8_Export->Visible);
 
   // An account without rights on "mysql": the reading fails, reported in the log.
+  Headless()->Answer(IDYES, "Sie haben Änderungen vorgenommen.");  // the account typed above
   F()->frm1_btn2_dbConnect->Click();
   std::ofstream(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
       << "[Datenbank]\r\nDatabase=" << testdb::Socket() << "\r\nBankname=" << DbName() << "\r\nBenutzer=" << Konto()

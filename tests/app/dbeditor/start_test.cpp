@@ -13,6 +13,7 @@
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
+#include "support/ohne_root.h"
 
 namespace {
 
@@ -221,11 +222,14 @@ TEST_F(DbEditorStart, EveryPasswordSurvivesTheSettingsFile) {
 }
 
 TEST_F(DbEditorStart, ReadOnlyFileIsWrittenAllTheSame) {
-  Start();
-  std::filesystem::permissions(Ini().c_str(), std::filesystem::perms::owner_read);
-  F()->oIGrossKlein = true;
-  Schliessen();
-  EXPECT_TRUE(TIniFile(Ini()).ReadBool("Inhalt", "GrossKlein", false));
+  // Root writes into a read-only file all the same: the case runs as an unprivileged user.
+  testsupport::AlsNutzer({dir_}, [&] {
+    Start();
+    std::filesystem::permissions(Ini().c_str(), std::filesystem::perms::owner_read);
+    F()->oIGrossKlein = true;
+    Schliessen();
+    EXPECT_TRUE(TIniFile(Ini()).ReadBool("Inhalt", "GrossKlein", false));
+  });
 }
 
 TEST_F(DbEditorStart, TimerConnectsAndOpensPageAndTable) {
@@ -242,6 +246,9 @@ TEST_F(DbEditorStart, TimerConnectsAndOpensPageAndTable) {
   };
   for (const auto& c : faelle) {
     Start(c.args);
+    // The test folder has neither the options file nor a user file: the start says so.
+    Headless()->Answer(IDOK, "Kann Optionsdatei nicht laden");
+    Headless()->Answer(IDOK, "Benutzerdaten können nicht geladen werden");
     F()->oStartMaxi = false;
     F()->oPasswort = false;
     F()->frm1_tmrConnectTimer(nullptr);
@@ -290,6 +297,11 @@ TEST_F(DbEditorStart, TimerOpensRecordSearchAndSqlSearchOnTheTable) {
     });
     Headless()->ModalForms.clear();
     Start(c.args);
+    // The test folder has neither the options file nor a user file: the start says so.
+    Headless()->Answer(IDOK, "Kann Optionsdatei nicht laden");
+    Headless()->Answer(IDOK, "Benutzerdaten können nicht geladen werden");
+    // The record search starts below the selected first row (Ulm's): it reaches it from the top again.
+    if (c.args[1] == "-record=ulm") Headless()->Answer(IDYES, "Ende der Daten/Liste ist erreicht.");
     F()->oStartMaxi = false;
     F()->oPasswort = false;
     F()->frm1_tmrConnectTimer(nullptr);

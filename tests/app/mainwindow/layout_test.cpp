@@ -113,6 +113,23 @@ TEST_F(LayoutTest, TilesFollowTheWidthOnlyUntilTheWindowHasBeenShown) {
   EXPECT_EQ(Wd("frm1_panInfoLog"), 512);
 }
 
+// The logo's area stands at the right end of the tool bar row and never over the help row: at the
+// design width and wider at the window's right edge, in a narrower window right of the help row.
+TEST_F(LayoutTest, LogoStandsAtTheRightEndBesideTheHelpRow) {
+  Form1->oGestartet = true;
+  TControl* logo = Form1->frm1_panLogo;
+  TControl* hilfe = C("frm1_imgHilfe_Start");
+  for (int breite : {1312, 1600, 1200, 1100}) {
+    SCOPED_TRACE(breite);
+    Form1->ClientWidth = breite;
+    EXPECT_EQ(logo->Width, 114);
+    EXPECT_GE(logo->Left, hilfe->Left + hilfe->Width);
+    if (hilfe->Left + hilfe->Width + 114 <= breite) {
+      EXPECT_EQ(logo->Left + logo->Width, breite);
+    }
+  }
+}
+
 TEST_F(LayoutTest, StartPageTilesStandInColumnsBelowTheDatabasePanel) {
   TPanel* kacheln[] = {Form1->frm1_panMandant, Form1->frm1_panGeraete, Form1->frm1_panSchraenke,
                        Form1->frm1_panNetze,   Form1->frm1_panKonfig,  Form1->frm1_panTools,

@@ -149,6 +149,7 @@ TEST_F(StartPageTest, NewLogoCanBeChosenWhenTheCurrentOneIsMissing) {
   Form1->frm1_imgLogoClick(nullptr);
   EXPECT_EQ(Form1->zKundenlogo, neu);
   EXPECT_TRUE(Form1->frm1_imgLogo->Visible);
+  EXPECT_TRUE(Form1->frm1_panLogo->Visible);  // the logo's area shows with it
   EXPECT_EQ(Form1->frm1_imgLogo->Picture->Width, 20);
   ASSERT_FALSE(H()->Dialogs.empty());
   EXPECT_EQ(H()->Dialogs.back().Title, "Kundenlogo auswählen (114x38 Pixel)");
@@ -168,6 +169,7 @@ TEST_F(StartPageTest, NewLogoCanBeChosenWhenTheCurrentOneIsMissing) {
     Form1->frm1_imgLogoClick(nullptr);
     EXPECT_EQ(Form1->zKundenlogo, "ausgeblendet") << recht;
     EXPECT_FALSE(Form1->frm1_imgLogo->Visible) << recht;
+    EXPECT_FALSE(Form1->frm1_panLogo->Visible) << recht;
   }
 }
 
@@ -194,6 +196,7 @@ TEST_F(StartPageTest, MissingLogoIsHiddenByTheStartAndDeleteLoadsTheDefault) {
   Form1->frm1_imgLogoClick(nullptr);
   EXPECT_EQ(Form1->zKundenlogo, "ausgeblendet");
   EXPECT_FALSE(Form1->frm1_imgLogo->Visible);
+  EXPECT_FALSE(Form1->frm1_panLogo->Visible);  // no empty area beside the help row
 
   // "Löschen" needs an existing current logo; it then loads Kundenlogo.bmp of the program folder,
   // and a missing default file ends in the handler's error box.

@@ -399,77 +399,63 @@ std::set<std::string> FehlerOhneZahlen(const std::string& fehler) {
 
 // Every page of the window, the inner pages of the tenant, device and rack tabs one by one, as a
 // user sees it after the start, through the geometry check; each page is grabbed into
-// <build>/screens/. The faults still open are listed, each with the reason it cannot be fitted
-// (the window's fixed sizes and places give no room at this screen). A fault not listed fails, and
-// so does a listed fault that no page shows any more: a mended fault leaves the list.
+// <build>/screens/. The faults still open are listed, each with its reason: the size or place the
+// window's resize fixes, or why a user sees nothing wrong. A fault not listed fails, and so does a
+// listed fault that no page shows any more: a mended fault leaves the list.
 TEST_P(MainWindowOnScreen, EveryPageOfTheWindowPassesTheGeometryCheck) {
   if (GetParam().width) GTEST_SKIP() << "at the demo's screen";
-  // The faults still open, each with the reason it cannot be fitted.
+  // The faults still open, each with the reason it cannot be fitted or why nothing is wrong.
   const char* const kHilfezeile =
       "the tool bar spans the window; the help row stands right of its buttons and covers none of them (HelpRowBesideTheToolBarCoversNoButton)";
   const char* const kHauptreiter =
-      "the page control keeps its fixed size at this screen and reaches under the tenant and user panels and the status bar";
+      "the main page control takes the height the window's resize gives it (client height - 40) below the tool bar, so "
+      "its lower edge lies under the status bar; the pages' own controls end above it";
+  const char* const kTabzeile =
+      "the tenant and user bars stand in the main page control's tab row, right of its four tab buttons";
   const char* const kKacheln =
-      "the start page tiles keep their fixed heights, taller than the start page at this screen";
-  const char* const kKachelkopf =
-      "a tile title spans its head row, where the tile picture and the help picture stand at their fixed places";
-  const char* const kKachelspalte =
-      "the seven tiles stand side by side 169 pixels apart across the window, so the link column of a tile cannot grow to this link text";
+      "the start page tiles take the heights the window's resize gives them, their feet reaching below the start page "
+      "under the status bar; their foot lines stand above it";
   const char* const kDatenbanktafel =
-      "the database panel keeps its fixed height, lower than its controls at this screen";
-  const char* const kRechterRand =
-      "the panel stands at its fixed place beyond the window width at this screen";
+      "the database panel stands collapsed to its head row; its log and buttons below show when the user expands it";
+  const char* const kBenutzerleiste =
+      "the user bar takes the width the window's resize gives it (client width - 660, from 696), past the window's "
+      "right edge; its texts stand in view";
   const char* const kBeobachter =
-      "the observer notice lies over the tenant page control at its fixed place";
-  const char* const kMandantenzahl =
-      "the tenant count label keeps its fixed width, narrower than its text with many tenants";
-  const char* const kKopfzeile =
-      "the head row pictures stand at fixed places closer together than their width";
+      "the observer marker of the tenant tab is 40 pixels high while observer mode is on; its one line of text stands "
+      "above the tenant page control, right of its tab buttons";
+  const char* const kGeraetename =
+      "the device name label and the lock picture take the width and place the window's resize gives them (both left "
+      "panel - 35), so the lock stands over the label's end";
   const char* const kDateiname =
-      "the file label is wider than its page, so that long paths show";
-  const char* const kReiterbreite =
-      "the tab control keeps its fixed width, wider than its side panel at this screen";
+      "the picture file label takes the width the window's resize gives it from the panel width, beside its caption "
+      "\"Grafikdatei:\", so it reaches past the page's right edge; a path shows up to that edge";
   const char* const kSchranktafel =
-      "the rack panel of the device tab reaches under the head row pictures by its fixed size";
+      "the picture buttons of the device's rack page stand over the free head row of the rack panel, right of the "
+      "panel's own zoom pictures";
   const char* const kSymbolleiste =
       "the current rack label is the band the rack list's icon strip stands on, at their fixed places";
   const char* const kUeberhang =
-      "a label sized to its text takes on screen the room its glyphs reach past the measured width, a few pixels into the control or page edge beside it";
+      "a label sized to its text: the check's font metrics measure the text a pixel wider than the label's own "
+      "measure; on screen the label takes the room its glyphs need and shows the text whole";
   const std::map<std::string, const char*> offen = {
-      {"frm1_lblGeraet: overlaps frm1_pan1_Schloss", kUeberhang},
-      {"frm1_lblTab2_5: outside frm1_tabG_Plan", kUeberhang},
-      {"frm1_lblTab9_5: outside frm1_tabG_Office", kUeberhang},
+      {"frm1_lblGeraet: overlaps frm1_pan1_Schloss", kGeraetename},
+      {"frm1_lblTab2_5: outside frm1_tabG_Plan", kDateiname},
+      {"frm1_lblTab9_5: outside frm1_tabG_Office", kDateiname},
       {"frm1_ToolBar1: overlaps frm1_lblHilfeStruktur", kHilfezeile},
       {"frm1_ToolBar1: overlaps frm1_lblHilfeAssistent", kHilfezeile},
       {"frm1_ToolBar1: overlaps frm1_imgHilfeAssistent", kHilfezeile},
       {"frm1_ToolBar1: overlaps frm1_imgHilfe_Start", kHilfezeile},
       {"frm1_tabAuswahl: outside Form1", kHauptreiter},
-      {"frm1_tabAuswahl: overlaps frm1_panMdtInfo", kHauptreiter},
-      {"frm1_tabAuswahl: overlaps frm1_panBenutzer", kHauptreiter},
       {"frm1_tabAuswahl: overlaps frm1_stbStatus", kHauptreiter},
+      {"frm1_tabAuswahl: overlaps frm1_panMdtInfo", kTabzeile},
+      {"frm1_tabAuswahl: overlaps frm1_panBenutzer", kTabzeile},
       {"frm1_panMandant: outside frm1_tabStart", kKacheln},
-      {"frm1_lbl_M0: overlaps frm1_imgMandant", kKachelkopf},
-      {"frm1_lbl_M0: overlaps frm1_imgHilfe_Mandant", kKachelkopf},
-      {"frm1_lbl_M15: \"Mandantendaten aktualisieren\"", kKachelspalte},
-      {"frm1_lbl_M16: \"Mandantendaten exportieren\"", kKachelspalte},
       {"frm1_panGeraete: outside frm1_tabStart", kKacheln},
-      {"frm1_lbl_G0: overlaps frm1_imgGeraete", kKachelkopf},
-      {"frm1_lbl_G0: overlaps frm1_imgHilfe_Geraete", kKachelkopf},
       {"frm1_panSchraenke: outside frm1_tabStart", kKacheln},
-      {"frm1_lbl_S0: overlaps frm1_imgSchrank", kKachelkopf},
-      {"frm1_lbl_S0: overlaps frm1_imgHilfe_Schraenke", kKachelkopf},
-      {"frm1_lbl_S17: \"Aktive Komponenten neu laden\"", kKachelspalte},
       {"frm1_panNetze: outside frm1_tabStart", kKacheln},
-      {"frm1_lbl_N0: overlaps frm1_imgHilfe_Netze", kKachelkopf},
       {"frm1_panKonfig: outside frm1_tabStart", kKacheln},
-      {"frm1_lbl_K0: overlaps frm1_imgKonfig", kKachelkopf},
-      {"frm1_lbl_K0: overlaps frm1_imgHilfe_Konfig", kKachelkopf},
       {"frm1_panTools: outside frm1_tabStart", kKacheln},
-      {"frm1_lbl_T0: overlaps frm1_imgTools", kKachelkopf},
-      {"frm1_lbl_T0: overlaps frm1_imgHilfe_Tools", kKachelkopf},
       {"frm1_panHilfe: outside frm1_tabStart", kKacheln},
-      {"frm1_lbl_H0: overlaps frm1_imgHilfe", kKachelkopf},
-      {"frm1_lbl_H0: overlaps frm1_imgHilfe_Hilfe", kKachelkopf},
       {"frm1_ed3_DBName: outside frm1_panDBank", kDatenbanktafel},
       {"frm1_imgDBLoesch: outside frm1_panDBank", kDatenbanktafel},
       {"frm1_imgDBSichern: outside frm1_panDBank", kDatenbanktafel},
@@ -479,31 +465,20 @@ TEST_P(MainWindowOnScreen, EveryPageOfTheWindowPassesTheGeometryCheck) {
       {"frm1_btn2_dbConnect: outside frm1_panDBank", kDatenbanktafel},
       {"frm1_pan8_Info: outside frm1_panDBank", kDatenbanktafel},
       {"frm1_pan1_Status: outside frm1_panDBank", kDatenbanktafel},
-      {"frm1_panBenutzer: outside Form1", kRechterRand},
-      {"frm1_panLogo: outside Form1", kRechterRand},
+      {"frm1_panBenutzer: outside Form1", kBenutzerleiste},
       {"frm1_tabM_Mandant: overlaps frm1_lblM2_Beobachter", kBeobachter},
-      {"frm1_lblM1_Info: \"Mandanten", kMandantenzahl},
-      {"frm1_btnM2_Loeschen: overlaps frm1_imgM2_Funktionen", kKopfzeile},
+      {"frm1_lblM1_Info: \"Mandanten", kUeberhang},
       {"frm1_lblTabM4_5: outside frm1_tabM_Standort", kDateiname},
-      {"frm1_grdGeraet: outside frm1_panG_Left", kReiterbreite},
-      {"frm1_tabG_Geraete: outside frm1_panG_Right", kReiterbreite},
       {"frm1_panG_Schrank: overlaps frm1_img3_Funktionen", kSchranktafel},
       {"frm1_panG_Schrank: overlaps frm1_img3_Optionen", kSchranktafel},
       {"frm1_panG_Schrank: overlaps frm1_img3_OptGeraet", kSchranktafel},
       {"frm1_panG_Schrank: overlaps frm1_img3_Hilfe", kSchranktafel},
-      {"frm1_img3_Optionen: overlaps frm1_img3_OptGeraet", kKopfzeile},
-      {"frm1_img5_Anzeigen: overlaps frm1_img5_Funktionen", kKopfzeile},
-      {"frm1_img6_FormatC: overlaps frm1_img6_Funktionen", kKopfzeile},
-      {"frm1_img7_GeraetListe: overlaps frm1_img7_Funktionen", kKopfzeile},
-      {"frm1_img7_GeraetInfo: overlaps frm1_img7_Markierten", kKopfzeile},
-      {"frm1_img7_GeraetShow: overlaps frm1_img7_ListeEnde", kKopfzeile},
       {"frm1_lblSchrank: overlaps frm1_imgS1_Export", kSymbolleiste},
       {"frm1_lblSchrank: overlaps frm1_imgS1_HTML", kSymbolleiste},
       {"frm1_lblSchrank: overlaps frm1_imgS_Struktur", kSymbolleiste},
       {"frm1_lblSchrank: overlaps frm1_imgS1_Editor", kSymbolleiste},
       {"frm1_lblSchrank: overlaps frm1_imgS1_Gruppe", kSymbolleiste},
       {"frm1_lblSchrank: overlaps frm1_imgS1_OptionenL", kSymbolleiste},
-      {"frm1_tabS_Schrank: outside frm1_panS_Right", kReiterbreite},
       {"frm1_lblTabS3_5: outside frm1_tabS_Standortplan", kDateiname},
       {"frm1_lblTabS4_5: outside frm1_tabS_Etagenplan", kDateiname},
       {"frm1_lblTabS6_5: outside frm1_tabS_Foto", kDateiname},

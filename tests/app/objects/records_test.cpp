@@ -224,6 +224,7 @@ TEST_F(RecordsTest, FindCleanAndConfirm) {
   EXPECT_EQ(DatenAktuell(20, 0, "PC-A", "löschen"), "Wollen Sie das Gerät >PC-A< löschen?");
   Headless()->Answer(IDNO);
   EXPECT_EQ(DatenAktuell(20, 0, "PC-A", "löschen"), "");
+  Headless()->Answer(IDOK, "Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.");
   EXPECT_EQ(DatenAktuell(21, 0, "__Systemeintrag__", "x"), "");
   EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 2);
 }
@@ -271,6 +272,7 @@ TEST_F(RecordsTest, WriteRenameAndDeleteWithJournalLines) {
   EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "PC-OFF");
   EXPECT_EQ(DateiPipe(1, 1, Form1->frm1_grdGeraet->Cells[1][0], ""), "PC-OFF");
   ASSERT_EQ(Headless()->Boxes.size(), 1u);
+  Headless()->Answer(IDOK, "keine aktive Datenbankverbindung!?");
   EXPECT_EQ(DatenAktuell(160, 0, Geraet({{1, "PC-OFF"}}), ""), "db error");
 }
 

@@ -114,6 +114,8 @@ TEST_F(NetzbefehleTest, EveryNumberRunsItsArgumentVectorIntoTheFileOrATerminal) 
   }
   // Command 8: the ping that fills the neighbour table, then the table.
   launcher->Calls.clear();
+  launcher->Answers.push_back({true, false, 0, "1 packets transmitted, 1 received\n"});
+  launcher->Answers.push_back({true, false, 0, "192.0.2.10 dev eth0 lladdr 00:11:22:33:44:55 REACHABLE\n"});
   Netzfunktionen(8, 1, "pc-a");
   ASSERT_GE(launcher->Calls.size(), 2u);
   EXPECT_EQ(launcher->Calls[0].Argv, (Argv{"ping", "-c", "1", "-W", "1", "pc-a"}));
