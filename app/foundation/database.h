@@ -10,6 +10,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"
@@ -115,6 +116,23 @@ constexpr int kDB_Vorhanden = 3;
 // deleted (mode 5).
 int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen,
                       const String& Daten, TRichEdit* Log, const DB_Sperre& Sperre);
+
+// Either form with statements that belong to the write (a journal row): START TRANSACTION, the
+// write, each statement of `Dazu` in turn, COMMIT, so that the write and its statements make one
+// transaction (one write set on a cluster). When the server rolls the transaction back for a
+// conflict (1213: a deadlock, or a write set that lost certification), the whole of it runs once
+// more; a second conflict is reported as a failure. A statement of `Dazu` that fails on its own is
+// undone alone and the write goes on: `DazuOk` (when given) tells per statement whether it was
+// committed. A write that gives anything but 1 is rolled back with its statements. `Sperre` null:
+// the unguarded form. Not for a caller with a transaction of its own open (its START TRANSACTION
+// would commit that one).
+int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen, const String& Daten,
+                      TRichEdit* Log, const DB_Sperre* Sperre, const std::vector<String>& Dazu,
+                      std::vector<char>* DazuOk);
+
+// Test seam: called in the transaction of DB_RecordFunktion with `Dazu` once the write and its
+// statements ran, before the COMMIT. Empty = nothing.
+void DB_SetVorDemCommit(std::function<void()> f);
 
 // Keeps the column list DB_RecordFunktion reads while it lives (a bulk write reads it once instead
 // of once per record), starting and ending with an empty cache, so that no list outlives the run.

@@ -22,6 +22,7 @@
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/menus.h"
 
 namespace scanner {
 
@@ -109,6 +110,10 @@ void TForm6::Bauen() {
   frm6_btnFilterGo = knopf(frm6_panSuchen, "frm6_btnFilterGo", "S&uchen", 576, 14, 110);
   frm6_btnFilterGo->Default = true;
   frm6_btnFilterGo->OnClick = klick(&TForm6::frm6_btnFilterGoClick);
+  // The field menu of the "*" key; the hidden button keeps where the "*" was typed.
+  frm6_btnPopup = knopf(frm6_panSuchen, "frm6_btnPopup", "", 566, 16, 8);
+  frm6_btnPopup->Visible = false;
+  frm6_popFelder = bau::Neu<TPopupMenu>(this, nullptr, "frm6_popFelder");
   frm6_imgInformation = bild(frm6_panSuchen, "frm6_imgInformation", 81, "Informationen für Suchangaben", 696, 18,
                              &TForm6::frm6_imgInformationClick);
   frm6_chkGrossKlein = bau::Neu<TCheckBox>(this, frm6_panSuchen, "frm6_chkGrossKlein", 84, 56, 300, 17);
@@ -313,6 +318,7 @@ void TForm6::frm6_tmrStartTimer(TObject*) {
       Dispatch(10);
       frm6_btnListeAktClick(frm6_btnListeAkt);
     } else {
+      Feldmenue(false);
       const String s = StringReplace(frm6_edSuchen->Text(), " ", "", TReplaceFlags() << rfReplaceAll);
       if (!s.empty() && s != "<IhreAngabe>") frm6_cbFilter->Text = s;
       if (frm6_edSuchen->Tag != 0) {
@@ -414,7 +420,54 @@ void TForm6::frm6_cbFilterChange(TObject*) {
 }
 
 void TForm6::frm6_cbFilterKeyPress(TObject*, char& Key) {
-  if (Key == '"') Key = '\'';
+  if (Key == '"') {
+    Key = '\'';
+    return;
+  }
+  if (Key != '*') return;
+  // The "*" is typed all the same; the menu, shown once it stands in the text, offers the number
+  // to put behind it.
+  frm6_btnPopup->Tag = frm6_cbFilter->SelStart + 1;
+  Application->Post([this] { Feldmenue(true); });
+}
+
+void TForm6::Feldmenue(bool Zeigen) {
+  RunGuarded("TForm6::frm6_cbFilterKeyPress()", [&] {
+    frm6_popFelder->Items->Clear();
+    auto punkt = [this](const String& caption, int tag) {
+      auto* m = new TMenuItem(this);
+      m->Caption = caption;
+      m->Tag = tag;
+      m->OnClick = [this](TObject* s) { frm6_btnPopupClick(s); };
+      frm6_popFelder->Items->Add(m);
+      return m;
+    };
+    const String titel = Form1 ? String(Form1->frm1_grd3_Liste->Cells[0][0]) : String();
+    const int n = titel.empty() ? 0 : static_cast<int>(std::count(titel.begin(), titel.end(), '|')) - 1;
+    for (int i = 1; i <= n; ++i) {
+      const String t = Trim(DateiPipe(1, i, titel, ""));
+      if (t.empty()) continue;
+      TMenuItem* m = punkt(Format("%2.2d", i) + "   " + t, i - 1);
+      if (i % 29 == 0) m->Break = TMenuItem::mbBarBreak;
+    }
+    punkt("-", 998);
+    punkt("Abbruch", 999);
+    if (Zeigen) frm6_popFelder->Popup(Left + frm6_panSuchen->Left + frm6_cbFilter->Left + 10, Top + 50);
+  });
+}
+
+void TForm6::frm6_btnPopupClick(TObject* Sender) {
+  RunGuarded("TForm6::frm6_btnPopupClick()", [&] {
+    int p = frm6_btnPopup->Tag;
+    frm6_btnPopup->Tag = 0;
+    auto* m = dynamic_cast<TMenuItem*>(Sender);
+    if (!m || m->Tag + 1 >= 999) return;
+    if (p == 0) p = 1;
+    const String neu = suche::FeldEinfuegen(frm6_cbFilter->Text(), p, m->Tag + 1);
+    frm6_cbFilter->Text = neu;
+    frm6_cbFilter->SelStart = std::min(static_cast<int>(neu.size()), p + 4);
+    frm6_cbFilter->SelLength = 0;
+  });
 }
 
 void TForm6::frm6_btnFilterGoClick(TObject*) {

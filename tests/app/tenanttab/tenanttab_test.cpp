@@ -538,7 +538,20 @@ TEST_F(TenantBulkTest, KilledMoveLeavesEveryDeviceInExactlyOnePlace) {
     }
     return arbeitsplatz::Getoetet(arbeitsplatz::Warten(kind));
   };
+  // The tenant keeps a journal table: its rows name exactly the devices of the committed batches.
+  testdb::Exec(c.get(),
+               "CREATE TABLE IF NOT EXISTS berichte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, "
+               "`01_Datum_Zeit` TEXT, `02_Computer` TEXT, `03_Benutzer` TEXT, `04_Text` TEXT, `05_Version` TEXT)");
+  auto journalzeilen = [&] {
+    TSQLQuery q;
+    q.SQLConnection = c.get();
+    q.Open("SELECT COUNT(*) FROM berichte WHERE `04_Text` LIKE 'Mandantenverwaltung - Gerät gelöscht. Aktuell: Bulk-%'",
+           {});
+    const int n = q.Fields[0]->AsInteger;
+    return n;
+  };
   auto vorbereiten = [&] {
+    testdb::Exec(c.get(), "DELETE FROM berichte");
     testdb::Exec(c.get(), "DELETE FROM geraete WHERE `01_Name` LIKE 'Bulk-%'");
     testdb::Exec(c.get(), "SET STATEMENT max_recursive_iterations = 100000 FOR INSERT INTO geraete "
                           "(`01_Name`, `03_InventarNr`) " + BulkGeraete(kGeraete));
@@ -575,6 +588,7 @@ TEST_F(TenantBulkTest, KilledMoveLeavesEveryDeviceInExactlyOnePlace) {
     for (const auto& [name, mal] : n) EXPECT_EQ(mal, 1) << nr << " " << name;
     // The first batch is moved in every case, the second from its commit on.
     EXPECT_EQ(inDatei, f.zweiterStapel ? 998 : 499) << nr;
+    EXPECT_EQ(journalzeilen(), inDatei) << nr;
     for (const String& name : gesperrt) EXPECT_EQ(InTabelle(Gross(), name, "SCHUTZ"), objtest::kFremdLock) << nr;
   }
 

@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -74,7 +75,11 @@ TEST_F(DialogsOnScreen, OpenDialogShowsFiltersAndReturnsTheFile) {
     selected_filter = d->selectedNameFilter();
     title = d->windowTitle();
     d->selectNameFilter(filters.value(0));
-    d->selectFile(Q(u"bericht.txt"));
+    // Typed into the name field as a user does: the dialog's selectFile() leaves the field alone
+    // while it has the focus, which a shown dialog gives it.
+    auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(Q(u"bericht.txt"));
     QMetaObject::invokeMethod(d, "accept");
   });
   ASSERT_TRUE(dlg.Execute());
