@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -160,10 +161,15 @@ class MenuWalk : public screentest::AppScreenTest {
     for (QWidget* v : QApplication::topLevelWidgets()) {
       if (v == w || !obenauf(v)) continue;
       ++unterObenauf_;
-      if (!w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+      const bool auchObenauf = w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ||
+                               (w->windowHandle() && w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+      if (!auchObenauf) {
         const auto* box = qobject_cast<QMessageBox*>(w);
+        std::string oben = v->windowTitle().toStdString();
+        for (int i = 0; i < Screen->FormCount; ++i)
+          if (W(Screen->Forms[i]) == v) oben = Cp1252ToUtf8(Screen->Forms[i]->Name());
         verdeckt_.push_back(w->windowTitle().toStdString() + (box ? ": " + box->text().toStdString() : std::string()) +
-                            " (under " + v->windowTitle().toStdString() + ")");
+                            " (under " + oben + ")");
       }
       return;
     }
