@@ -216,7 +216,11 @@ class MenuWalk : public screentest::AppScreenTest {
       if (!w || !w->isVisible()) continue;
       aufgenommen_.insert(f->Name());
       if (std::getenv("MENU_WALK_TRACE")) std::cerr << "grab " << f->Name() << std::endl;
-      Shot(f, ("walk_" + std::string(f->Name())).c_str());
+      // Mirrored and grabbed without running the event loop: inside the helper's tick a timer of
+      // another window could open a box there that no tick would answer.
+      screentest::Backend().Sync();
+      vcl::qt::GrabForm(f).save(QString::fromStdString(std::string(VELORIN_BUILD_DIR "/screens/walk_") +
+                                                       std::string(f->Name()) + ".png"));
       const std::string alle = screentest::GeometrieFehler(f);
       for (const std::string& fehler : screentest::FehlerOhneZahlen(alle)) {
         const std::string schluessel = f->Name() + " | " + fehler;
