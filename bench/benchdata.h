@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -224,9 +225,13 @@ inline void Zeigen(const char* wer, const Arbeit& a, int saetze) {
 // records: one "SELECT FELD_ID, <name> ... WHERE <name> IN (...) FOR UPDATE" tells which exist, one
 // multi-row INSERT writes the new ones and, with `aendern`, overwrites the existing ones in the
 // same statement (ON DUPLICATE KEY UPDATE over FELD_ID); without it existing records are left.
-// `zeilen` holds each record's values in the order of `spalten`, the name first.
+// `zeilen` holds each record's values in the order of `spalten`, the name first. `dazu` (when given)
+// gives a statement sent in each batch's transaction before its COMMIT for the records [anfang,
+// ende) (the journal rows the program writes with the batch); "" sends none.
+using Dazu = std::function<String(size_t anfang, size_t ende)>;
 inline Arbeit StapelSchreiben(MYSQL* m, const String& tabelle, const std::vector<String>& spalten,
-                              const std::vector<std::vector<String>>& zeilen, bool aendern, size_t stapel = 500) {
+                              const std::vector<std::vector<String>>& zeilen, bool aendern, size_t stapel = 500,
+                              const Dazu& dazu = {}) {
   Arbeit a;
   auto senden = [&](const String& sql) {
     BareExec(m, sql);
@@ -267,6 +272,7 @@ inline Arbeit StapelSchreiben(MYSQL* m, const String& tabelle, const std::vector
       ins += ")";
     }
     if (n) senden(aendern ? ins + " ON DUPLICATE KEY UPDATE " + setzen : ins);
+    if (const String extra = dazu ? dazu(anfang, ende) : String(); !extra.empty()) senden(extra);
     senden("COMMIT");
   }
   return a;
@@ -274,9 +280,9 @@ inline Arbeit StapelSchreiben(MYSQL* m, const String& tabelle, const std::vector
 
 // The floor of a bulk delete of named records that only a free lock allows, per transaction of
 // `stapel` names: one "SELECT FELD_ID ... IN (...) AND <lock> = '' FOR UPDATE" and one
-// "DELETE ... WHERE FELD_ID IN (...)" of the rows it found.
+// "DELETE ... WHERE FELD_ID IN (...)" of the rows it found; `dazu` as for StapelSchreiben.
 inline Arbeit StapelLoeschen(MYSQL* m, const String& tabelle, const String& namensspalte, const String& sperre,
-                             const std::vector<String>& namen, size_t stapel = 500) {
+                             const std::vector<String>& namen, size_t stapel = 500, const Dazu& dazu = {}) {
   Arbeit a;
   const String name = QuoteIdentifier(namensspalte);
   for (size_t anfang = 0; anfang < namen.size(); anfang += stapel) {
@@ -299,6 +305,11 @@ inline Arbeit StapelLoeschen(MYSQL* m, const String& tabelle, const String& name
       const String del = "DELETE FROM " + QuoteIdentifier(tabelle) + " WHERE `FELD_ID` IN (" + ids + ")";
       BareExec(m, del);
       a.Bytes += del.size();
+      ++a.Anweisungen;
+    }
+    if (const String extra = dazu ? dazu(anfang, ende) : String(); !extra.empty()) {
+      BareExec(m, extra);
+      a.Bytes += extra.size();
       ++a.Anweisungen;
     }
     BareExec(m, "COMMIT");

@@ -5,6 +5,12 @@
 // 10,000 devices, the runs alternating between the servers. Prints the best and the median of the
 // runs, the ratios (targets: write paths <= 3x, list load <= 1.5x) and the round trips and write
 // sets each write path sends.
+// Each run also measures what the cluster adds per round trip and per write set: a loop of
+// "SELECT 1" (the round trip through the balancer against the direct one) and a loop of one-row
+// autocommit INSERTs (a write set's certification and replication against a single commit, each
+// without its round trip). A write path's floor on the cluster is its time on one server plus
+// its round trips times the round trip's extra plus its write sets times the write set's extra;
+// target: the cluster's time <= floor + 15 %.
 //
 //   tools/testdb start build/testdb
 //   tools/galera start build/galera
@@ -88,7 +94,9 @@ void Mandant(TSQLConnection* root, const String& db) {
   Exec(root, "DROP DATABASE IF EXISTS " + QuoteIdentifier(db));
   Exec(root, "CREATE DATABASE " + QuoteIdentifier(db) + " CHARACTER SET latin1");
   Exec(root, "USE " + QuoteIdentifier(db));
-  for (const String& s : Schema({"geraete", "schraenke"})) Exec(root, s);
+  // The tenant keeps a journal table: a device save writes its journal row.
+  for (const String& s : Schema({"geraete", "schraenke", "berichte"})) Exec(root, s);
+  Exec(root, "CREATE TABLE probe (id INT AUTO_INCREMENT PRIMARY KEY, wert INT)");
   for (int a = 0; a < kGeraete; a += 1000) {
     String sql = "INSERT INTO geraete (`01_Name`, `02_Typ`, `03_InventarNr`, `04_Standort`) VALUES ";
     for (int i = a; i < a + 1000; ++i)
@@ -121,8 +129,33 @@ Zaehler Zaehlen(TSQLConnection* c) {
 
 struct Ergebnis {
   std::vector<double> speichern, paar, liste;  // per run: ms per write, ms per store, ms per list load
+  std::vector<double> fahrt, schreibsatz;      // per run: ms per SELECT 1, ms per one-row autocommit INSERT
   double fahrtenSpeichern = 0, fahrtenPaar = 0, saetzeSpeichern = 0, saetzePaar = 0;
 };
+
+constexpr int kProben = 200;  // statements per probe loop
+
+// ms per "SELECT 1" and per one-row autocommit INSERT on the program's connection, as plain
+// statements (one round trip each).
+std::pair<double, double> Proben(TSQLConnection* c) {
+  TSQLQuery q;
+  q.SQLConnection = c;
+  const double fahrt = bench::Zeit([&] {
+    for (int i = 0; i < kProben; ++i) {
+      q.Close();
+      q.SQL->Text = "SELECT 1";
+      q.Open();
+    }
+  });
+  q.Close();
+  const double einfuegen = bench::Zeit([&] {
+    for (int i = 0; i < kProben; ++i) {
+      q.SQL->Text = "INSERT INTO probe (wert) VALUES (" + IntToStr(i) + ")";
+      q.ExecSQL();
+    }
+  });
+  return {fahrt * 1e3 / kProben, einfuegen * 1e3 / kProben};
+}
 
 // One run (number `runde`) on a fresh tenant.
 Ergebnis Messen(const String& name, const String& rootHost, const String& host, int runde) {
@@ -151,6 +184,9 @@ Ergebnis Messen(const String& name, const String& rootHost, const String& host, 
   int nr = 0;
   {
     const int r = runde;
+    const auto [fahrt, schreibsatz] = Proben(c);
+    e.fahrt.push_back(fahrt);
+    e.schreibsatz.push_back(schreibsatz);
     Zaehler z0 = Zaehlen(c);
     const double ts = bench::Zeit([&] {
       for (int i = 0; i < kSchreiben; ++i, ++nr) {
@@ -236,12 +272,15 @@ int main(int argc, char** argv) {
     // The runs alternate between the servers, so that both see the machine's load alike.
     Ergebnis s, k;
     const auto dazu = [](Ergebnis& e, const Ergebnis& lauf) {
-      std::vector<double> speichern = e.speichern, paar = e.paar, liste = e.liste;
+      std::vector<double> speichern = e.speichern, paar = e.paar, liste = e.liste, fahrt = e.fahrt,
+                          schreibsatz = e.schreibsatz;
       speichern.push_back(lauf.speichern[0]);
       paar.push_back(lauf.paar[0]);
       liste.push_back(lauf.liste[0]);
+      fahrt.push_back(lauf.fahrt[0]);
+      schreibsatz.push_back(lauf.schreibsatz[0]);
       e = lauf;
-      e.speichern = speichern, e.paar = paar, e.liste = liste;
+      e.speichern = speichern, e.paar = paar, e.liste = liste, e.fahrt = fahrt, e.schreibsatz = schreibsatz;
     };
     for (int r = 0; r < repeats; ++r) {
       dazu(s, Messen("single", String(single) + "/mysqld.sock", "127.0.0.1:" + port, r));
@@ -262,6 +301,24 @@ int main(int argc, char** argv) {
                 s.fahrtenSpeichern, k.fahrtenSpeichern, k.saetzeSpeichern);
     std::printf("round trips per line pair store:       single %.1f, cluster %.1f (write sets certified: %.1f)\n",
                 s.fahrtenPaar, k.fahrtenPaar, k.saetzePaar);
+    // The cluster's extra per round trip and per write set (the INSERT's own round trip taken out).
+    const double fahrtS = bench::Median(s.fahrt), fahrtK = bench::Median(k.fahrt);
+    const double satzS = bench::Median(s.schreibsatz) - fahrtS, satzK = bench::Median(k.schreibsatz) - fahrtK;
+    std::printf(
+        "round trip: single %.3f ms, cluster %.3f ms; one-row autocommit INSERT without its round trip: "
+        "single %.3f ms, cluster %.3f ms\n",
+        fahrtS, fahrtK, satzS, satzK);
+    const auto boden = [&](const char* was, const std::vector<double>& a, const std::vector<double>& b, double fahrten,
+                           double saetze) {
+      const double floor = bench::Median(a) + fahrten * (fahrtK - fahrtS) + saetze * (satzK - satzS);
+      std::printf(
+          "%-20s floor %.2f ms (single %.2f + %.1f round trips x %.3f + %.1f write sets x %.3f), cluster "
+          "%.2f ms: %.2f of the floor (target <= 1.15)\n",
+          was, floor, bench::Median(a), fahrten, fahrtK - fahrtS, saetze, satzK - satzS, bench::Median(b),
+          bench::Median(b) / floor);
+    };
+    boden("device save w/ lock", s.speichern, k.speichern, k.fahrtenSpeichern, k.saetzeSpeichern);
+    boden("line pair store", s.paar, k.paar, k.fahrtenPaar, k.saetzePaar);
   } catch (const Exception& e) {
     std::fprintf(stderr, "error: %s\n", e.Message.c_str());
     return 1;

@@ -4,9 +4,11 @@
 // the batch's names FOR UPDATE and one multi-row INSERT, in the same run.
 // Then the move of every listed device (the hand-over file written, each device deleted while its
 // lock is free, the journal, the list reloaded) against the batched bare client: per transaction of
-// 500 one SELECT of the batch's free devices FOR UPDATE and one DELETE of them by key. Each part
-// gives the statements per device the program and the floor sent (the server's question count) and
-// the floor's work.
+// 500 one SELECT of the batch's free devices FOR UPDATE and one DELETE of them by key. Each floor
+// runs a second time with the journal rows the program writes (one per inserted device, two per
+// moved one) as one more INSERT in each batch's transaction, and the ratio against it is printed
+// beside the first. Each part gives the statements per device the program and the floor sent (the
+// server's question count) and the floors' work.
 //
 //   tools/testdb start build/testdb
 //   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_tenanttab [devices] [repeats]
@@ -16,13 +18,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
+#include "app/foundation/timestamp.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tenanttab/tenantdata.h"
 #include "bench/benchdata.h"
@@ -60,6 +64,26 @@ void TabelleNeu(TSQLConnection* c) {
   // one statement (without it, it would try each line on its own).
   bench::Exec(c, "CREATE TABLE IF NOT EXISTS berichte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Datum_Zeit` TEXT, "
                  "`02_Computer` TEXT, `03_Benutzer` TEXT, `04_Text` TEXT, `05_Version` TEXT)");
+}
+
+// The journal rows the program writes with a batch, as one statement of the bare client: per
+// record [anfang, ende) of `namen` one row for each of the texts `texte` gives for its name.
+bench::Dazu Journal(MYSQL* bare, const std::vector<String>& namen,
+                    std::function<std::vector<String>(const String& name)> texte) {
+  return [=](size_t anfang, size_t ende) {
+    const String vorne = "(" + bench::BareLiteral(bare, ZeitStempel(12, "!!")) + ", " +
+                         bench::BareLiteral(bare, Form1->ComputerCaption()) + ", 'Kunde', ";
+    const String hinten = ", " + bench::BareLiteral(bare, "V" + DateiPipe(1, 1, Form1->zVersionen, "!!")) + ")";
+    String sql =
+        "INSERT INTO berichte (`01_Datum_Zeit`, `02_Computer`, `03_Benutzer`, `04_Text`, `05_Version`) VALUES ";
+    bool erste = true;
+    for (size_t r = anfang; r < ende; ++r)
+      for (const String& t : texte(namen[r])) {
+        sql += (erste ? "" : ", ") + vorne + bench::BareLiteral(bare, t) + hinten;
+        erste = false;
+      }
+    return sql;
+  };
 }
 
 // Device n of the hand-over: 61 fields of demo values, a remark with a line break, no lock.
@@ -112,9 +136,15 @@ int main(int argc, char** argv) {
     std::vector<String> zeilen;
     for (int n = 0; n < geraete; ++n) zeilen.push_back(mandanten::UebergabeZeile(Geraet(n)));
     const String datei = mandanten::UebergabeDatei(Form1->zTempPfad, Form1->zObjektMehrzahl);
-    std::vector<double> tb, tp;
+    std::vector<String> alleNamen;
+    for (const String& z : zeilen) alleNamen.push_back(DateiPipe(1, 1, z, "!!"));
+    const String pc = "    PC: " + Form1->ComputerCaption();
+    const bench::Dazu eintragJournal = Journal(bare, alleNamen, [&](const String& n) {
+      return std::vector<String>{"Gerät geändert (Gerät: " + n + ")" + pc};
+    });
+    std::vector<double> tb, tj, tp;
     double fb = 0, fp = 0;
-    bench::Arbeit boden;
+    bench::Arbeit boden, bodenJournal;
     for (int i = 0; i < repeats; ++i) {
       // The floor: the batched bare client, per batch of 500 one look-up of the batch's names FOR
       // UPDATE and one multi-row INSERT of the devices' 61 columns as the hand-over file holds them.
@@ -131,6 +161,11 @@ int main(int argc, char** argv) {
       boden = bench::StapelSchreiben(bare, "geraete", Spalten(), werte, false);
       tb.push_back(bench::Seconds(Clock::now() - t0));
       fb = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
+      // The floor with the journal rows the program writes: one row per device in each batch.
+      TabelleNeu(&root);
+      t0 = Clock::now();
+      bodenJournal = bench::StapelSchreiben(bare, "geraete", Spalten(), werte, false, 500, eintragJournal);
+      tj.push_back(bench::Seconds(Clock::now() - t0));
 
       // The program: the same devices from the hand-over file, the question answered with Yes.
       TabelleNeu(&root);
@@ -147,13 +182,19 @@ int main(int argc, char** argv) {
       q.Open("SELECT COUNT(*) FROM geraete", {});
       const int n = q.Fields[0]->AsInteger;
       if (n != geraete || FileExists(datei)) throw EDatabaseError("inserted " + std::to_string(n) + " devices");
-      std::printf("run %d: batched bare client %.2f s, insertion of provided devices %.2f s (%d devices, list %d rows)\n", i + 1,
-                  tb.back(), tp.back(), n, Form1->frm1_grd1_GListe->RowCount - 1);
+      std::printf(
+          "run %d: batched bare client %.2f s, with journal rows %.2f s, insertion of provided devices %.2f s "
+          "(%d devices, list %d rows)\n",
+          i + 1, tb.back(), tj.back(), tp.back(), n, Form1->frm1_grd1_GListe->RowCount - 1);
     }
-    std::printf("median of %d: batched bare client %.2f s, insertion %.2f s, ratio %.2f (target <= 1.50)\n", repeats,
-                bench::Median(tb), bench::Median(tp), bench::Median(tp) / bench::Median(tb));
+    std::printf(
+        "median of %d: batched bare client %.2f s, with journal rows %.2f s, insertion %.2f s, ratio %.2f "
+        "(target <= 1.50), %.2f against the floor with journal rows\n",
+        repeats, bench::Median(tb), bench::Median(tj), bench::Median(tp), bench::Median(tp) / bench::Median(tb),
+        bench::Median(tp) / bench::Median(tj));
     std::printf("statements per device: batched bare client %.3f, insertion %.3f\n", fb, fp);
     bench::Zeigen("insertion floor", boden, geraete);
+    bench::Zeigen("insertion floor with journal rows (1 per device)", bodenJournal, geraete);
 
     // The move: the same devices in the table, the list loaded, every listed device moved away.
     const std::vector<String> spalten = Spalten();
@@ -172,16 +213,23 @@ int main(int argc, char** argv) {
         bench::BareExec(bare, sql);
       }
     };
-    std::vector<double> vb, vp;
+    // The move journals two lines per device: the delete and the tenant function's line.
+    const bench::Dazu verschiebeJournal = Journal(bare, alleNamen, [&](const String& n) {
+      return std::vector<String>{"Gerät gelöscht (Gerät: " + n + ")" + pc,
+                                 "Mandantenverwaltung - Gerät gelöscht. Aktuell: " + n};
+    });
+    std::vector<double> vb, vj, vp;
     for (int i = 0; i < repeats; ++i) {
       fuellen();
-      std::vector<String> namen;
-      for (const String& z : zeilen) namen.push_back(DateiPipe(1, 1, z, "!!"));
       long f0 = bench::Fragen(&root);
       auto t0 = Clock::now();
-      boden = bench::StapelLoeschen(bare, "geraete", "01_Name", "SCHUTZ", namen);
+      boden = bench::StapelLoeschen(bare, "geraete", "01_Name", "SCHUTZ", alleNamen);
       vb.push_back(bench::Seconds(Clock::now() - t0));
       fb = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
+      fuellen();
+      t0 = Clock::now();
+      bodenJournal = bench::StapelLoeschen(bare, "geraete", "01_Name", "SCHUTZ", alleNamen, 500, verschiebeJournal);
+      vj.push_back(bench::Seconds(Clock::now() - t0));
 
       fuellen();
       Form1->frm1_btn1_AktuellClick(nullptr);
@@ -201,13 +249,18 @@ int main(int argc, char** argv) {
       const int n = q.Fields[0]->AsInteger;
       if (n != 0 || mandanten::UebergabeLesen(datei).size() != zeilen.size())
         throw EDatabaseError("move left " + std::to_string(n) + " devices");
-      std::printf("run %d: batched bare client %.2f s, move %.2f s (%d devices)\n", i + 1, vb.back(), vp.back(), geraete);
+      std::printf("run %d: batched bare client %.2f s, with journal rows %.2f s, move %.2f s (%d devices)\n", i + 1,
+                  vb.back(), vj.back(), vp.back(), geraete);
     }
     mysql_close(bare);
-    std::printf("median of %d: batched bare client %.2f s, move %.2f s, ratio %.2f (target <= 1.50)\n", repeats,
-                bench::Median(vb), bench::Median(vp), bench::Median(vp) / bench::Median(vb));
+    std::printf(
+        "median of %d: batched bare client %.2f s, with journal rows %.2f s, move %.2f s, ratio %.2f "
+        "(target <= 1.50), %.2f against the floor with journal rows\n",
+        repeats, bench::Median(vb), bench::Median(vj), bench::Median(vp), bench::Median(vp) / bench::Median(vb),
+        bench::Median(vp) / bench::Median(vj));
     std::printf("statements per device: batched bare client %.3f, move %.3f\n", fb, fp);
     bench::Zeigen("move floor", boden, geraete);
+    bench::Zeigen("move floor with journal rows (2 per device)", bodenJournal, geraete);
     std::printf("load: %s\n", benchzeit::Last().c_str());
   } catch (const Exception& e) {
     std::fprintf(stderr, "error: %s\n", e.Message.c_str());

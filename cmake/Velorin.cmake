@@ -48,8 +48,41 @@ function(velorin_subsystem folder)
   set(VELORIN_SUBSYSTEMS ${VELORIN_SUBSYSTEMS} ${target} PARENT_SCOPE)
 endfunction()
 
+# velorin_executable(<name> <main.cpp> <library>)
+# A program's executable: its entry `main.cpp` over the library that holds the rest of it. Where
+# the Qt backend is built the program links it and shows its windows through it on a display
+# (VELORIN_WITH_QT, platform/qt/run.h).
+function(velorin_executable name main library)
+  add_executable(${name} ${main})
+  target_link_libraries(${name} PRIVATE ${library})
+  if(TARGET platform_qt)
+    target_link_libraries(${name} PRIVATE platform_qt)
+    target_compile_definitions(${name} PRIVATE VELORIN_WITH_QT)
+  endif()
+endfunction()
+
+# velorin_program(<folder> EXECUTABLE <name> DEPS <libs...>)
+# Another program of the system in app/<folder>: velorin_<folder>, a static library of every .cpp
+# under the folder but its entry main.cpp, over the shared libraries in DEPS; linkcheck_<folder>
+# links it on its own with every object in it, like a subsystem; the executable <name> is main.cpp
+# over it (velorin_executable). The library is no subsystem of Velorin_6 (not in VELORIN_SUBSYSTEMS).
+function(velorin_program folder)
+  cmake_parse_arguments(A "" "EXECUTABLE" "DEPS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(REMOVE_ITEM srcs ${dir}/main.cpp)
+  set(target velorin_${folder})
+  add_library(${target} STATIC ${srcs})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${A_DEPS})
+  add_executable(linkcheck_${folder} ${CMAKE_SOURCE_DIR}/cmake/linkcheck.cpp)
+  target_link_libraries(linkcheck_${folder} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>")
+  velorin_executable(${A_EXECUTABLE} ${dir}/main.cpp ${target})
+endfunction()
+
 # velorin_tests(<target> [DB] [NETZ] [LOCK <resource>] [LIBS <libs...>])
-# One GoogleTest program made of every .cpp in the current folder. DB tests run against the private
+# One GoogleTest program made of every .cpp in the current folder and the box check of
+# tests/support/boxenwache.cpp. DB tests run against the private
 # MariaDB server; they find it through VELORIN_TESTDB_DIR (socket <dir>/mysqld.sock, root without password).
 # NETZ tests join the network rig of the run (tests/support/netns.h, fixture netzraum). LOCK: a
 # resource no two of the program's tests use at the same time (ctest RESOURCE_LOCK).
@@ -59,9 +92,10 @@ function(velorin_tests target)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${target} ${srcs})
+  # Every program fails a test that leaves a message box it neither answered nor read.
+  add_executable(${target} ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/boxenwache.cpp)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE ${A_LIBS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${A_LIBS} vcl_forms GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE
     VELORIN_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
     VELORIN_BUILD_DIR="${CMAKE_BINARY_DIR}")

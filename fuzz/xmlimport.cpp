@@ -1,6 +1,6 @@
 // The XML import's reader: the header and the records of a file of any content, as the import
-// dialog reads them (the file's lines as a string list loads them). A refused file gives no
-// records; every record names a line of the file.
+// dialog reads them (the file's lines as a string list loads them, and as the dialog splits the
+// file it read whole). A refused file gives no records; every record names a line of the file.
 #include "app/reports/xmlimport.h"
 #include "fuzz/fuzz.h"
 #include "platform/vcl/core/classes.h"
@@ -20,10 +20,14 @@ void Saetze(const std::vector<String>& alle, const XMLKopf& kopf) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const String text(fuzz::Text(data, size));
   TStringList zeilen;
-  zeilen.Text = String(fuzz::Text(data, size));
+  zeilen.Text = text;
   std::vector<String> alle;
   for (int i = 0; i < zeilen.Count; ++i) alle.push_back(zeilen.Get(i));
+  // The dialog's own split of the file read whole gives the string list's lines.
+  const std::vector<std::string_view> ansichten = XMLZeilen(text);
+  if (std::vector<String>(ansichten.begin(), ansichten.end()) != alle) fuzz::Verstoss("Zeilen anders als in der Stringliste");
   const XMLKopf kopf = XMLKopfLesen(alle);
   Saetze(alle, kopf);
   // The records of the two importable modules, also when the header names neither or with the

@@ -78,7 +78,7 @@ String SpalteWie(const String& Namen, const String& Name) {
 class AltImport {
  public:
   AltImport(Produkt quelle, const char* name, TCustomListBox* dateien, TRichEdit* log)
-      : q_(quelle), name_(name), dateien_(dateien), log_(log), f_(Form1) {}
+      : q_(quelle), name_(name), dateien_(dateien), log_(log), f_(Hauptfenster()) {}
 
   bool Lauf(int Index, const String& Ordner);
 

@@ -41,14 +41,14 @@ void TForm4::EingabenPruefen(TObject*) {
 // label reads "Benutzer: ...", as the user page sets it).
 void TForm4::AngemeldetZeigen(const String& Beschriftung) {
   static const String kShared = "Benutzer: ";
-  Form1->frm1_lblBenutzer->Caption =
+  Hauptfenster()->frm1_lblBenutzer->Caption =
       Beschriftung.rfind(kShared, 0) == 0 ? "Benutzer = " + Beschriftung.substr(kShared.size()) : Beschriftung;
 }
 
 void TForm4::AnmeldungAbgebrochen() {
   // The end marker: the start stops, the main window closes.
-  Form1->frm1_MenuDatei_Beenden->Tag = 98;
-  Form1->Close();
+  Hauptfenster()->frm1_MenuDatei_Beenden->Tag = 98;
+  Hauptfenster()->Close();
 }
 
 void TForm4::DebugUmschalten() { Program()->oDebug = !Program()->oDebug; }

@@ -64,10 +64,6 @@ TImage* Bild(TForm2* f, TWinControl* parent, const char* name, int l, int t, int
   return b;
 }
 
-
-// This program's main window, reached as the registered program window (nullptr before it exists).
-TForm1* Hauptfenster() { return ProgramAls<TForm1>(); }
-
 }  // namespace
 
 TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 40) {

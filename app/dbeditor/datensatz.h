@@ -96,9 +96,4 @@ String AenderungSQL(const String& Tabelle, const std::vector<Feld>& Felder, cons
 String NeuSQL(const String& Tabelle, const std::vector<Feld>& Felder, String (*Literal)(const String&));
 String LoeschenSQL(const String& Tabelle, const Feld& Schluessel, String (*Literal)(const String&));
 
-// The field grid as clipboard text: per row "|" + each cell + "|", each row ended by a CR; and
-// back: the lines of such a text into the grid's cells (trimmed), as many as the grid has rows.
-String GridAlsText(TStringGrid* Grid);
-void TextInsGrid(const String& Text, TStringGrid* Grid);
-
 }  // namespace dbeditor

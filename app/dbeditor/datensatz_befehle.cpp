@@ -90,27 +90,6 @@ String LoeschenSQL(const String& Tabelle, const Feld& Schluessel, String (*Lit)(
          Lit(Schluessel.Wert) + " LIMIT 1";
 }
 
-String GridAlsText(TStringGrid* Grid) {
-  String s;
-  for (int r = 0; r < Grid->RowCount; ++r) {
-    s += "|";
-    for (int c = 0; c < Grid->ColCount; ++c) s += String(Grid->Cells[c][r]) + "|";
-    s += "\r";
-  }
-  return s;
-}
-
-void TextInsGrid(const String& Text, TStringGrid* Grid) {
-  String rest = Text;
-  for (int r = 0; r < Grid->RowCount; ++r) {
-    const size_t cr = rest.find('\r');
-    if (cr == String::npos) break;
-    const String zeile = rest.substr(0, cr);
-    rest.erase(0, cr + 1);
-    for (int c = 0; c < Grid->ColCount; ++c) Grid->Cells[c][r] = DateiPipe(1, c + 1, zeile, "!!");
-  }
-}
-
 // ---- Input panel --------------------------------------------------------------------------------
 
 void TForm2::Eingabe(bool Offen) {
@@ -275,7 +254,7 @@ void TForm2::frm2_btnAendernClick(TObject*) {
       }
     }
     if (oInfoZeigen || Program()->oDebug) ShowMessage(ok ? String(kEintragenOk) : String(kEintragenFehler) + kWeitere);
-    Form1->frm1_stbStatus->Panels->Items[0]->Text =
+    Hauptfenster()->frm1_stbStatus->Panels->Items[0]->Text =
         " " + ZeitStempel(12, "") + ": " + (ok ? kEintragenOk : kEintragenFehler);
     if (!ok) return;
     if (tag == 0) zSchluessel = schluessel.Wert;
@@ -317,7 +296,9 @@ void TForm2::frm2_imgDBLoeschenClick(TObject*) {
 void TForm2::frm2_imgZWKopierenClick(TObject*) {
   RunGuarded("TForm2::frm2_imgZWKopierenClick()", [&] {
     Screen->Cursor = crHourGlass;
-    Clipboard()->AsText = GridAlsText(frm2_grdDaten);
+    TStringGrid* g = frm2_grdDaten;
+    Clipboard()->AsText =
+        ZwischenablageText(g->RowCount, g->ColCount, [g](int r, int c) { return String(g->Cells[c][r]); });
     Screen->Cursor = crDefault;
     ShowMessage("Aktuelle Daten (Record) in Zwischenablage kopiert.");
   });
@@ -329,13 +310,18 @@ void TForm2::frm2_imgZWEinfuegenClick(TObject*) {
     zw->Open();
     const String text = zw->HasFormat(CF_TEXT) ? String(zw->AsText) : String();
     zw->Close();
+    TStringGrid* g = frm2_grdDaten;
+    // Line r fills the cells of grid row r, trimmed.
+    auto zeile = [g](int r, const String& satz) {
+      for (int c = 0; c < g->ColCount; ++c) g->Cells[c][r] = DateiPipe(1, c + 1, satz, "!!");
+    };
     if (text.empty() || text[0] != '|') {
       ShowMessage("Keine passenden Daten in Zwischenablage verfügbar.\r\rEinfügen daher nicht möglich.\r\r=>\r" +
                   text);
       return;
     }
     Screen->Cursor = crHourGlass;
-    TextInsGrid(text, frm2_grdDaten);
+    ZwischenablageLesen(text, g->RowCount, zeile);
     Screen->Cursor = crDefault;
   });
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/state/connection.h"
 #include "platform/vcl/core/types.h"
 
 namespace dbeditor {
@@ -84,6 +85,12 @@ std::vector<einstellung::Zeile<S>> BenutzerRasterEinstellungen() {
       B<S>("Benutzer", "RahmenZ", &S::oBRahmenZ, false),
       B<S>("Benutzer", "ZeileOdd", &S::oBZeileOdd, true),
   };
+}
+
+// The editor's switch of the database error boxes: [Datenbank] ErrorCatch, default off, only read
+// (the other programs of the system read CatchError).
+inline einstellung::Zeile<ConnectionState> ErrorCatchZeile() {
+  return einstellung::B<ConnectionState>("Datenbank", "ErrorCatch", &ConnectionState::oCatchError, false, false);
 }
 
 // The connection keys, also written when the connection settings are taken over (the password

@@ -169,7 +169,7 @@ void TForm5::frm5_btnNeuVorneClick(TObject*) {
 void TForm5::frm5_btnNeuMitteClick(TObject*) {
   RunGuarded("TForm5::frm5_btnNeuMitteClick()", [&] {
     while (frm5_popFields->Items->Count > 0) delete frm5_popFields->Items->Items[0];
-    TStrings* info = Form1->frm1_lb7_Felder->Items;
+    TStrings* info = Hauptfenster()->frm1_lb7_Felder->Items;
     if (info->Count == 0) {
       ShowMessage("Felddaten konnte nicht ermittelt werden!?");
       return;
@@ -245,7 +245,7 @@ void TForm5::frm5_imgFeldOkClick(TObject*) {
       // An untouched type row keeps the type of the column as it stands.
       const bool unberuehrt = Trim(w.Typ) == kit::FT(2, geladen) && Trim(w.Laenge) == kit::FT(3, geladen);
       const SqlTyp typ = bisher && unberuehrt ? TypDerSpalte(*bisher) : TypAusZeile(w.Typ, w.Laenge);
-      const String kollation = Trim(w.Kollation).empty() ? Form1->zKollation : Trim(w.Kollation);
+      const String kollation = Trim(w.Kollation).empty() ? Hauptfenster()->zKollation : Trim(w.Kollation);
       const String satz = typ.Zeichen ? Zeichensatz(kollation) : String();
       if (aufgabe == 0 && !bisher) {
         Fehlerzeile5("\tFeld nicht in Tabelle " + tabelle + " => " + alt);

@@ -100,7 +100,8 @@ void TForm5::frm5_grdDatenGetEditText(TObject*, int ACol, int ARow, String& Valu
     frm5_lblP_Text->Caption = text;
     frm5_btnP_OK->Default = true;
     frm5_btnP_Cancel->Cancel = true;
-    const String liste = Auswahlliste(ARow, Form1->frm1_cb3_Kollation ? Form1->frm1_cb3_Kollation->Items : nullptr);
+    const String liste =
+        Auswahlliste(ARow, Hauptfenster()->frm1_cb3_Kollation ? Hauptfenster()->frm1_cb3_Kollation->Items : nullptr);
     frm5_cbP_Eingabe->Style = NurAuswahl(ARow) ? csDropDownList : csDropDown;
     frm5_cbP_Eingabe->Items->Clear();
     for (int i = 1; i <= 98; ++i) {
@@ -137,7 +138,7 @@ void TForm5::frm5_cbP_EingabeKeyPress(TObject*, char& Key) {
     const int row = StrToIntDef(frm5_lblP_Row->Caption(), -1);
     if (row < 0) return;
     if (Program()->oDebug) Caption = "iRow: " + IntToStr(row) + " KeyPress: " + String(1, Key);
-    Key = FeldFilter(row, Key, frm5_grdDaten->Cells[1][2], Form1->zFieldAscii);
+    Key = FeldFilter(row, Key, frm5_grdDaten->Cells[1][2], Hauptfenster()->zFieldAscii);
   });
 }
 
@@ -176,7 +177,7 @@ void TForm5::frm5_imgSchereClick(TObject*) {
     if (Geschuetzt()) return;
     for (int r = 1; r < frm5_grdDaten->RowCount; ++r) frm5_grdDaten->Cells[1][r] = "";
     if (frm5_grdDaten->RowCount > 2) frm5_grdDaten->Cells[1][2] = "Memo";
-    if (frm5_grdDaten->RowCount > 8) frm5_grdDaten->Cells[1][8] = Form1->zKollation;
+    if (frm5_grdDaten->RowCount > 8) frm5_grdDaten->Cells[1][8] = Hauptfenster()->zKollation;
     frm5_grdDaten->Selection = TGridRect(1, 1, 1, 1);
     if (frm5_grdDaten->CanFocus()) frm5_grdDaten->SetFocus();
     String v;
@@ -211,7 +212,7 @@ void TForm5::frm5_imgZWEinfuegenClick(TObject*) {
     // Only the values of the rows that take input, each through that row's key filter; a row taken
     // from a list only keeps its value unless the pasted one is empty or an entry of its list (as OK
     // can write them).
-    TStrings* kollationen = Form1->frm1_cb3_Kollation ? Form1->frm1_cb3_Kollation->Items : nullptr;
+    TStrings* kollationen = Hauptfenster()->frm1_cb3_Kollation ? Hauptfenster()->frm1_cb3_Kollation->Items : nullptr;
     String rest = text;
     for (int r = 0; r < frm5_grdDaten->RowCount; ++r) {
       const size_t cr = rest.find('\r');
@@ -219,7 +220,8 @@ void TForm5::frm5_imgZWEinfuegenClick(TObject*) {
       const String zeile = rest.substr(0, cr);
       rest.erase(0, cr + 1);
       if (!Eingabezeile(r)) continue;
-      String wert = FeldGefiltert(r, Trim(DateiPipe(1, 2, zeile, "!!")), frm5_grdDaten->Cells[1][2], Form1->zFieldAscii);
+      String wert =
+          FeldGefiltert(r, Trim(DateiPipe(1, 2, zeile, "!!")), frm5_grdDaten->Cells[1][2], Hauptfenster()->zFieldAscii);
       if (NurAuswahl(r) && !wert.empty()) {
         const String liste = Auswahlliste(r, kollationen);
         bool gefunden = false;

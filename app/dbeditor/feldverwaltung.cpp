@@ -48,7 +48,7 @@ const char* const kOptionTexte5[] = {"Rahmen in Spalten anzeigen",       "Rahmen
                                      "Erstes Feld ist Indexfeld (Schutz)", "Nach Ändern/Neu autom. beenden"};
 
 bool* OptionFeld5(TForm5* f, int item) {
-  bool* felder[] = {&f->oRahmenS, &f->oRahmenZ, &f->oZeileOdd, &f->oZeileTop, &Form1->oIndex1, &f->oAutoEnde};
+  bool* felder[] = {&f->oRahmenS, &f->oRahmenZ, &f->oZeileOdd, &f->oZeileTop, &Hauptfenster()->oIndex1, &f->oAutoEnde};
   return felder[item - 1];
 }
 
@@ -315,13 +315,13 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
 String TForm5::Tabelle() const { return kit::FT(2, frm5_lblTitel->Hint); }
 
 bool TForm5::Geschuetzt() const {
-  return Form1->oIndex1 && StrToIntDef(Trim(frm5_lblRow->Caption()), -1) == 1;
+  return Hauptfenster()->oIndex1 && StrToIntDef(Trim(frm5_lblRow->Caption()), -1) == 1;
 }
 
 void TForm5::FormShow(TObject*) {
   RunGuarded("TForm5::FormShow()", [&] {
     TIniFile ini(Einstellungsdatei5());
-    Form1->oIndex1 = ini.ReadBool("Datensatz", "Index1", true);
+    Hauptfenster()->oIndex1 = ini.ReadBool("Datensatz", "Index1", true);
     einstellung::Lesen(ini, *this, kGrenzen5);
     einstellung::Lesen(ini, *this, kOptionen5);
     if (iStartX < 1 || iStartX > Screen->Width) iStartX = 1;
@@ -330,8 +330,8 @@ void TForm5::FormShow(TObject*) {
     if (iStartH < 400) iStartH = 400;
     SetBounds(iStartX, iStartY, iStartB, iStartH);
     Caption = "Felder (Fields)";
-    grdQuelle = Form1->frm1_grd7_Fields;
-    Form1->Enabled = false;
+    grdQuelle = Hauptfenster()->frm1_grd7_Fields;
+    Hauptfenster()->Enabled = false;
     frm5_grdDaten->Options = frm5_grdDaten->Options << goEditing;
     const bool debug = Program()->oDebug;
     frm5_lblOriginal->Visible = debug;
@@ -516,8 +516,8 @@ void TForm5::frm5_btnBeendenClick(TObject*) {
     const int tag = frm5_btnBeenden->Tag;
     frm5_btnBeenden->Tag = 0;
     if (tag == 99) {
-      Form1->Enabled = true;
-      Form1->frm1_btn7_AktuellClick(Form1->frm1_btn7_Aktuell);
+      Hauptfenster()->Enabled = true;
+      Hauptfenster()->frm1_btn7_AktuellClick(Hauptfenster()->frm1_btn7_Aktuell);
     }
     Close();
   });
@@ -530,8 +530,8 @@ void TForm5::FormClose(TObject*, TCloseAction&) {
     const String datei = Einstellungsdatei5();
     if (FileExists(datei)) FileSetAttr(datei, 0);
     TIniFile ini(datei);
-    ini.WriteBool("Datensatz", "Index1", Form1->oIndex1);
-    if (Form1->oKoordinaten) {
+    ini.WriteBool("Datensatz", "Index1", Hauptfenster()->oIndex1);
+    if (Hauptfenster()->oKoordinaten) {
       iStartX = Left;
       iStartY = Top;
       iStartB = Width;
@@ -541,7 +541,7 @@ void TForm5::FormClose(TObject*, TCloseAction&) {
     einstellung::Schreiben(ini, *this, kOptionen5);
     ini.UpdateFile();
   });
-  Form1->Enabled = true;
+  Hauptfenster()->Enabled = true;
 }
 
 }  // namespace dbeditor

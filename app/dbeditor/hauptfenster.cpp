@@ -115,11 +115,9 @@ bool TForm1::NullFelderExport(TStringGrid* Grid) {
 void TForm1::DatenbankEinstellungenLesen() {
   const String prog = IncludeTrailingPathDelimiter(zProgPfad.empty() ? ProgramFolder() : zProgPfad);
   const String datei = prog + "Kunde/kunde_db_editor.ini";
-  DBEinstellungenLesen(datei, "velorin_4");
+  DBEinstellungenLesen(datei, "velorin_4", ErrorCatchZeile());
   TIniFile ini(datei);
-  // The editor's own switches: no error boxes, no trace lines. The error switch falls back to the
-  // key the other programs of the system write.
-  oCatchError = ini.ReadBool("Datenbank", "ErrorCatch", ini.ReadBool("Datenbank", "CatchError", false));
+  // The editor's own switch of the trace lines.
   oKeineTexte = oEinstellungKeineTexte = ini.ReadBool("Datenbank", "KeineTexte", false);
   // The list's default stands for a missing key; a key written empty is an empty list, which lets
   // every typed character pass.

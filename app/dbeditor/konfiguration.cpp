@@ -84,8 +84,8 @@ int EdZahl(const String& text, int standard) {
 
 String EditorOptionWert(int Nummer) {
   const EdOption* o = EdSuchen(Nummer);
-  if (!o || !Form1) return String();
-  TForm1& f = *Form1;
+  if (!o || !Hauptfenster()) return String();
+  TForm1& f = *Hauptfenster();
   switch (o->art) {
     case EdArt::Ja: return f.*o->ja ? "-1" : "0";
     case EdArt::Zahl: return IntToStr(f.*o->zahl);
@@ -98,8 +98,8 @@ String EditorOptionWert(int Nummer) {
 
 void EditorOptionSetzen(int Nummer, const String& Wert) {
   const EdOption* o = EdSuchen(Nummer);
-  if (!o || !Form1) return;
-  TForm1& f = *Form1;
+  if (!o || !Hauptfenster()) return;
+  TForm1& f = *Hauptfenster();
   switch (o->art) {
     case EdArt::Ja: f.*o->ja = EdAlsJa(Wert); break;
     case EdArt::Zahl: f.*o->zahl = EdZahl(Wert, 9); break;
@@ -176,18 +176,19 @@ TForm3::TForm3(TComponent* AOwner) : KonfigDialog(AOwner) {
 }
 
 void TForm3::frm3_btnK_Benutzer_AktuellClick(TObject* Sender) {
-  const String vorher = Form1->frm1_lblOnline->Caption;
+  const String vorher = Hauptfenster()->frm1_lblOnline->Caption;
   KonfigDialog::frm3_btnK_Benutzer_AktuellClick(Sender);
   // The editor's label names what the time stands for.
-  const String jetzt = Form1->frm1_lblOnline->Caption;
-  if (jetzt != vorher && jetzt.rfind("Online seit: ", 0) != 0) Form1->frm1_lblOnline->Caption = "Online seit: " + jetzt;
+  const String jetzt = Hauptfenster()->frm1_lblOnline->Caption;
+  if (jetzt != vorher && jetzt.rfind("Online seit: ", 0) != 0)
+    Hauptfenster()->frm1_lblOnline->Caption = "Online seit: " + jetzt;
 }
 
-GeneralOptions& TForm3::Konfigoptionen() { return *Form1; }
+GeneralOptions& TForm3::Konfigoptionen() { return *Hauptfenster(); }
 
 String TForm3::OptionAktuell(int Nummer) { return EditorOptionWert(Nummer); }
 
-void TForm3::BenutzerBeschriften(const String& Text) { Form1->frm1_lblBenutzer->Caption = Text; }
+void TForm3::BenutzerBeschriften(const String& Text) { Hauptfenster()->frm1_lblBenutzer->Caption = Text; }
 
 bool TForm3::NeuAnmelden() {
   // The current user is not in the user file: the start goes on without a user; a login that the
@@ -255,7 +256,7 @@ void TForm3::frm3_btnK_Optionen_OKClick(TObject*) {
 
 void TForm3::FormShow(TObject*) {
   RunGuarded("TForm3::FormShow()", [&] {
-    TForm1& f = *Form1;
+    TForm1& f = *Hauptfenster();
     TIniFile ini(f.zDBEditorIni);
     int x = ini.ReadInteger("Konfig", "StartX", 5);
     int y = ini.ReadInteger("Konfig", "StartY", 5);
@@ -278,7 +279,8 @@ void TForm3::FormShow(TObject*) {
         if (n->Level != 0 || ++zaehler != gruppe + 1) continue;
         frm3_trvK_Optionen->Selected = n;
         n->Expanded = true;
-        if (i + 1 < frm3_trvK_Optionen->Items->Count) frm3_trvK_Optionen->Selected = frm3_trvK_Optionen->Items->Item[i + 1];
+        if (i + 1 < frm3_trvK_Optionen->Items->Count)
+          frm3_trvK_Optionen->Selected = frm3_trvK_Optionen->Items->Item[i + 1];
         break;
       }
     }
@@ -289,7 +291,7 @@ void TForm3::FormShow(TObject*) {
 
 void TForm3::FormClose(TObject*, TCloseAction&) {
   RunGuarded("TForm3::FormClose()", [&] {
-    TForm1& f = *Form1;
+    TForm1& f = *Hauptfenster();
     if (FileExists(f.zDBEditorIni)) FileSetAttr(f.zDBEditorIni, 0);
     if (f.oKoordinaten) {
       TIniFile ini(f.zDBEditorIni);
@@ -300,7 +302,7 @@ void TForm3::FormClose(TObject*, TCloseAction&) {
       ini.UpdateFile();
     }
   });
-  Form1->Enabled = true;
+  Hauptfenster()->Enabled = true;
 }
 
 void TForm3::frm3_tabK_KonfigDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {

@@ -80,12 +80,9 @@ const ByNameTable kByName("menues.cpp",
                               Named<TCustomForm>("Form5"),
                               Named<TCustomForm>("Form6"),
                               Named<TCustomForm>("Form7"),
-                              Named<TImage>("Form1", "frm1_img7_Bearbeiten"),
-                              Named<TEdit>("Form1", "frm1_ed6_Maske"),
                               Named<TComboBox>("Form1", "frm1_cb5_Tabelle"),
                               Named<TComboBox>("Form1", "frm1_cb4_Software"),
                               Named<TRichEdit>("Form1", "frm1_rtf5_Status"),
-                              Named<TStringGrid>("Form1", "frm1_grd7_Fields"),
                               Named<TImage>("Form7", "frm7_img1_AuswahlD"),
                               Named<TEdit>("Form7", "frm7_ed1_Date1"),
                               Named<TEdit>("Form7", "frm7_ed1_Date2"),
@@ -272,7 +269,7 @@ void TForm1::MenueBauen() {
       {1, "frm1_MenuBearbeiten_Fields", "Datensatz bearbeiten (&Fields)...", "Strg+F", -1,
        seite(3,
              [this] {
-               if (auto* b = Element<TImage>(this, "frm1_img7_Bearbeiten"); b && b->OnClick) b->OnClick(b);
+               if (auto* b = frm1_img7_Bearbeiten; b && b->OnClick) b->OnClick(b);
              })},
       {1, "frm1_MenuBearbeiten_Record", "&Datensatz bearbeiten (&Record)...", "Strg+R", -1,
        seite(4, [this] { frm1_img6_BearbeitenClick(nullptr); })},
@@ -289,7 +286,7 @@ void TForm1::MenueBauen() {
        seite(2, [this] { MFokus(frm1_cb3_TabelleName); })},
       {1, "frm1_MenuDB_Fields", "&Feldfunktionen (Fields)...", "F6", 29, seite(3)},
       {1, "frm1_MenuDB_Records", "Datenfunktionen (&Records)...", "F7", 30,
-       seite(4, [this] { MFokus(Element<TEdit>(this, "frm1_ed6_Maske"), true); })},
+       seite(4, [this] { MFokus(frm1_ed6_Maske, true); })},
       {1, "", "-", "", -1, nullptr},
       {1, "frm1_MenuDB_AusDBExp", "Aus DB e&xportieren..", "", -1,
        seite(5, [this] { MFokus(Element<TComboBox>(this, "frm1_cb5_Tabelle")); })},
@@ -614,7 +611,7 @@ void TForm1::frm1_MenuZusatz_DebugClick(TObject*) {
       if (auto* p = Element<TControl>(this, n)) p->ShowHint = oDebug;
     frm1_grd6_Inhalt->Invalidate();
     frm1_grd8_Benutzer->Invalidate();
-    if (auto* g = Element<TStringGrid>(this, "frm1_grd7_Fields")) g->Invalidate();
+    if (frm1_grd7_Fields) frm1_grd7_Fields->Invalidate();
     if (!oDebug) Caption = "Ternwick DB_Editor";
     frm1_tlbSymbole->ArrangeButtons();
   });

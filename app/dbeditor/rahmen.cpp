@@ -218,7 +218,7 @@ void TForm1::EinstellungenLesen() {
   einstellung::Lesen(ini, *this, SeitenEinstellungen<TForm1>());
   einstellung::Lesen(ini, *this, SchlussEinstellungen<TForm1>());
   oKeineTexte = oEinstellungKeineTexte;
-  oCatchError = ini.ReadBool("Datenbank", "ErrorCatch", false);
+  einstellung::Lesen<ConnectionState>(ini, *this, {ErrorCatchZeile()});
   zQuellWurzeln = ini.ReadString("DB_Import", "QuellWurzeln", "");
   iStartX = ini.ReadInteger("Datenbank", "StartX", 5);
   iStartY = ini.ReadInteger("Datenbank", "StartY", 5);

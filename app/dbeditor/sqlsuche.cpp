@@ -411,7 +411,7 @@ void TForm7::Bauen() {
 Vorgaben TForm7::Kriterien() const {
   Vorgaben v;
   v.Tabelle = frm7_cb1_Tabelle->Text;
-  v.Quote = Form1->zHochkomma;
+  v.Quote = Hauptfenster()->zHochkomma;
   for (int i = 0; i < frm7_clb1_Felder->Items->Count; ++i) {
     v.Felder.push_back(frm7_clb1_Felder->Items->Strings[i]);
     v.Angehakt.push_back(frm7_clb1_Felder->Checked[i]);
@@ -436,11 +436,11 @@ Vorgaben TForm7::Kriterien() const {
 
 void TForm7::FormShow(TObject*) {
   RunGuarded("TForm7::FormShow()", [&] {
-    TIniFile ini(Form1->zDBEditorIni);
+    TIniFile ini(Hauptfenster()->zDBEditorIni);
     einstellung::Lesen(ini, *this, SQLSucheFenster());
     einstellung::Lesen(ini, *this, SQLSucheEinstellungen());
     FensterPlatzieren(this, iStartX, iStartY, iStartB, iStartH, 815, 580);
-    Form1->Enabled = false;
+    Hauptfenster()->Enabled = false;
     const std::vector<String> zeiten = Uhrzeiten();
     for (TComboBox* c : {frm7_cb1_Time1, frm7_cb1_Time2}) {
       c->Items->Clear();
@@ -449,7 +449,7 @@ void TForm7::FormShow(TObject*) {
     frm7_cb1_Time1->ItemIndex = 0;
     frm7_cb1_Time2->ItemIndex = static_cast<int>(zeiten.size()) - 1;
     frm7_pan1_Kalender->Visible = false;
-    frm7_lb1_Daten->Visible = Form1->oDebug;
+    frm7_lb1_Daten->Visible = Hauptfenster()->oDebug;
     frm7_tabReiter->ActivePage = frm7_tab1_Vorgaben;
     frm7_tmrStart->Enabled = true;
   });
@@ -469,7 +469,7 @@ void TForm7::frm7_tmrStartTimer(TObject*) {
     frm7_rtf3_Status->Paragraph->FirstIndent = 10;
     frm7_rtf3_Status->Paragraph->LeftIndent = 0;
     // The operators file replaces the lists.
-    const String opDatei = Form1->zKonfigPfad + kOperatorDatei;
+    const String opDatei = Hauptfenster()->zKonfigPfad + kOperatorDatei;
     if (FileExists(opDatei)) {
       TStringList zeilen;
       zeilen.LoadFromFile(opDatei);
@@ -482,11 +482,11 @@ void TForm7::frm7_tmrStartTimer(TObject*) {
     // The table of the page the main window shows.
     String tabelle;
     auto text = [&](const char* name) {
-      if (auto* c = dynamic_cast<TComboBox*>(Form1->FindComponent(name))) return String(c->Text());
-      if (auto* e = dynamic_cast<TEdit*>(Form1->FindComponent(name))) return String(e->Text());
+      if (auto* c = dynamic_cast<TComboBox*>(Hauptfenster()->FindComponent(name))) return String(c->Text());
+      if (auto* e = dynamic_cast<TEdit*>(Hauptfenster()->FindComponent(name))) return String(e->Text());
       return String();
     };
-    const int seite = Form1->frm1_tabReiter->ActivePageIndex;
+    const int seite = Hauptfenster()->frm1_tabReiter->ActivePageIndex;
     if (seite == 2)
       tabelle = text("frm1_cb3_TabelleName");
     else if (seite == 3)
@@ -494,7 +494,7 @@ void TForm7::frm7_tmrStartTimer(TObject*) {
     else if (seite == 5)
       tabelle = text("frm1_cb5_Tabelle");
     else
-      tabelle = Form1->frm1_cb6_Tabelle->Text;
+      tabelle = Hauptfenster()->frm1_cb6_Tabelle->Text;
     Waehlen(frm7_cb1_Tabelle, tabelle);
     frm7_btn1_FelderClick(nullptr);
     frm7_img1_Schere->Tag = 1;
@@ -505,7 +505,7 @@ void TForm7::frm7_tmrStartTimer(TObject*) {
       frm7_img1_SuchEdit->Visible = true;
       frm7_btn1_SuchFileClick(nullptr);
     }
-    if (Form1->oDebug) {
+    if (Hauptfenster()->oDebug) {
       frm7_btn1_SuchFile->Visible = true;
       frm7_lbl1_SuchProg->Visible = true;
       frm7_lbl1_SuchFile->Visible = true;
@@ -517,9 +517,10 @@ void TForm7::frm7_tmrStartTimer(TObject*) {
 void TForm7::FormClose(TObject*, TCloseAction&) {
   RunGuarded("TForm7::FormClose()", [&] {
     frm7_img2_CancelClick(nullptr);
-    DialogSchreiben(*this, Form1->zDBEditorIni, Form1->oKoordinaten, SQLSucheFenster(), SQLSucheEinstellungen());
+    DialogSchreiben(*this, Hauptfenster()->zDBEditorIni, Hauptfenster()->oKoordinaten, SQLSucheFenster(),
+                    SQLSucheEinstellungen());
   });
-  Form1->Enabled = true;
+  Hauptfenster()->Enabled = true;
 }
 
 void TForm7::FormResize(TObject*) {
@@ -561,7 +562,7 @@ void TForm7::frm7_btn1_FelderClick(TObject*) {
   RunGuarded("TForm7::frm7_btn1_FelderClick()", [&] {
     const String tabelle = frm7_cb1_Tabelle->Text;
     frm7_stbStatus->SimpleText =
-        "Datenbank: " + Form1->zDBName + "     Tabelle: " + tabelle + "     " + ZeitStempel(12, "");
+        "Datenbank: " + Hauptfenster()->zDBName + "     Tabelle: " + tabelle + "     " + ZeitStempel(12, "");
     TComboBox* listen[] = {frm7_cb1_Feld1, frm7_cb1_Feld2, frm7_cb1_Feld3, frm7_cb1_FeldDate, frm7_cb1_FeldTime,
                            frm7_cb1_FeldSort};
     auto leeren = [&] {
@@ -572,9 +573,9 @@ void TForm7::frm7_btn1_FelderClick(TObject*) {
     for (int i = 1; i < 6; ++i) listen[i]->Items->Add("");
     String namen;
     if (DB_ConnectPruefen(5) && !tabelle.empty()) {
-      const String maske = "SELECT * FROM " + Q(Form1->zHochkomma, tabelle) + " LIMIT 0";
-      namen = DB_TabelleLesen(40, 0, maske, "|", Form1->frm1_rtf1_Status);
-      if (Form1->oDebug)
+      const String maske = "SELECT * FROM " + Q(Hauptfenster()->zHochkomma, tabelle) + " LIMIT 0";
+      namen = DB_TabelleLesen(40, 0, maske, "|", Hauptfenster()->frm1_rtf1_Status);
+      if (Hauptfenster()->oDebug)
         ShowMessage("Form7::frm7_btn1_FelderClick()\r\rzMaske: " + maske + "\r\rzData:\r" + namen);
       if (namen == "db_fehler" || namen == "sql_error" || namen == "sql_befehl?") namen.clear();
     }
@@ -713,13 +714,11 @@ void TForm7::frm7_kalKalenderClick(TObject*) {
 
 void TForm7::frm7_img1_AuswahlDClick(TObject*) {
   frm7_img1_AuswahlD->Tag = 7;
-  if (auto* m = dynamic_cast<TPopupMenu*>(Form1->FindComponent("frm1_popAuswahlDate")))
-    PopupBeiMaus(m);
+  if (auto* m = dynamic_cast<TPopupMenu*>(Hauptfenster()->FindComponent("frm1_popAuswahlDate"))) PopupBeiMaus(m);
 }
 
 void TForm7::frm7_img1_AuswahlTClick(TObject*) {
-  if (auto* m = dynamic_cast<TPopupMenu*>(Form1->FindComponent("frm1_popAuswahlTime")))
-    PopupBeiMaus(m);
+  if (auto* m = dynamic_cast<TPopupMenu*>(Hauptfenster()->FindComponent("frm1_popAuswahlTime"))) PopupBeiMaus(m);
 }
 
 void TForm7::frm7_img1_SchereDClick(TObject*) { frm7_ed1_Date2->Text = ""; }
@@ -741,10 +740,10 @@ void TForm7::frm7_img1_DateInhaltClick(TObject*) {
       return;
     }
     const String tabelle = frm7_cb1_Tabelle->Text;
-    const String maske = "SELECT " + Backtick(feld) + " FROM " + Q(Form1->zHochkomma, tabelle) + " LIMIT 1";
-    const String rueck = DB_TabelleLesen(4, 0, maske, "|", Form1->frm1_rtf1_Status);
+    const String maske = "SELECT " + Backtick(feld) + " FROM " + Q(Hauptfenster()->zHochkomma, tabelle) + " LIMIT 1";
+    const String rueck = DB_TabelleLesen(4, 0, maske, "|", Hauptfenster()->frm1_rtf1_Status);
     const String wert = DateiPipe(1, 1, rueck, "!!");
-    if (Form1->oDebug)
+    if (Hauptfenster()->oDebug)
       ShowMessage("Anfrage Zeit-Feld: " + feld + "\r\rzMaske:\r" + maske + "\r\rRückgabe:\r=> " + wert);
     if (wert.empty()) {
       ShowMessage("Der erste Record in der Tabelle '" + tabelle + "' hat im\rFeld '" + feld + "' keinen Angabe.");
@@ -757,7 +756,7 @@ void TForm7::frm7_img1_DateInhaltClick(TObject*) {
 
 void TForm7::frm7_btn1_SuchFileClick(TObject*) {
   RunGuarded("TForm7::frm7_btn1_SuchFileClick()", [&] {
-    const String datei = Form1->zKonfigPfad + kVorgabeDatei;
+    const String datei = Hauptfenster()->zKonfigPfad + kVorgabeDatei;
     if (!FileExists(datei)) {
       ShowMessage("Datei mit Vorgabe der Suchwerte nicht gefunden!?\r\r=> " + datei);
       frm7_lbl1_SuchProg->Caption = "Programm: ?";
@@ -807,13 +806,13 @@ void TForm7::frm7_btn1_SuchFileClick(TObject*) {
   });
 }
 
-void TForm7::frm7_img1_SuchEditClick(TObject*) { DesktopTextZeigen(Form1->zKonfigPfad + kVorgabeDatei); }
+void TForm7::frm7_img1_SuchEditClick(TObject*) { DesktopTextZeigen(Hauptfenster()->zKonfigPfad + kVorgabeDatei); }
 
 void TForm7::frm7_img1_SQL_SichernClick(TObject*) {
   RunGuarded("TForm7::frm7_img1_SQL_SichernClick()", [&] {
     TSaveDialog d(this);
     d.Title = "SQL-Befehl sichern";
-    d.InitialDir = Form1->zProfilPfad;
+    d.InitialDir = Hauptfenster()->zProfilPfad;
     d.Filter = "SQL-Befehlsdateien (dat)|dat";
     d.FileName = ZeitStempel(7, "") + " SQL-Befehl " + frm7_cb1_Tabelle->Text() + ".dat";
     if (!d.Execute() || d.FileName.size() <= 4) return;
@@ -825,11 +824,11 @@ void TForm7::frm7_img1_SQL_LadenClick(TObject*) {
   RunGuarded("TForm7::frm7_img1_SQL_LadenClick()", [&] {
     TOpenDialog d(this);
     d.Title = "SQL-Befehl einladen";
-    d.InitialDir = Form1->zProfilPfad;
+    d.InitialDir = Hauptfenster()->zProfilPfad;
     d.Filter = "SQL-Befehlsdateien (dat)|dat";
     d.FileName = "*" + frm7_cb1_Tabelle->Text() + "*.dat";
     if (!d.Execute() || d.FileName.size() <= 4) return;
-    if (Form1->oDebug) ShowMessage("SQL-Befehl laden:\r\r=> " + d.FileName);
+    if (Hauptfenster()->oDebug) ShowMessage("SQL-Befehl laden:\r\r=> " + d.FileName);
     if (!FileExists(d.FileName)) {
       ShowMessage("Kann ausgewählte Datei nicht laden!?\r\r=> " + d.FileName);
       return;

@@ -162,10 +162,10 @@ void TForm7::BauenErgebnis() {
 }
 
 void TForm7::frm7_btn1_SendenClick(TObject*) {
-  TRichEdit* haupt = Form1->frm1_rtf1_Status;
+  TRichEdit* haupt = Hauptfenster()->frm1_rtf1_Status;
   String gesichert;
   bool gefangen = false;
-  const bool keineTexte = Form1->oKeineTexte;
+  const bool keineTexte = Hauptfenster()->oKeineTexte;
   RunGuarded("TForm7::frm7_btn1_SendenClick()", [&] {
     iSortSpalte = 0;
     oAbsteigend = false;
@@ -178,21 +178,22 @@ void TForm7::frm7_btn1_SendenClick(TObject*) {
     sql = SQL_Korrektur(1, 0, sql, nullptr);
     // One SELECT only, sent inside a read-only transaction (nurlesen.h).
     if (const String grund = NurLesenGrund(sql); !grund.empty()) {
-      ShowMessage(NurLesenMeldung(grund, tabelle, Form1->zHochkomma, false));
+      ShowMessage(NurLesenMeldung(grund, tabelle, Hauptfenster()->zHochkomma, false));
       return;
     }
     if (!DB_ConnectPruefen(0)) return;
     frm7_btn1_Senden->Enabled = false;
     Screen->Cursor = crHourGlass;
-    frm7_stbStatus->SimpleText = "Datenbank: " + Form1->zDBName + "     Tabelle: " + tabelle + "     " + ZeitStempel(12, "");
+    frm7_stbStatus->SimpleText =
+        "Datenbank: " + Hauptfenster()->zDBName + "     Tabelle: " + tabelle + "     " + ZeitStempel(12, "");
     // The database layer's lines of this run are caught in the main log and moved to this page.
     gesichert = Dokument(haupt)->SaveToString();
     haupt->Clear();
     gefangen = true;
-    Form1->oKeineTexte = false;
+    Hauptfenster()->oKeineTexte = false;
     const String ergebnis = NurLesendLesen(sql, frm7_lb1_Daten, frm7_grd2_Daten);
     frm7_stbStatus->SimpleText = frm7_stbStatus->SimpleText() + NurLesenGrenzeText(ergebnis);
-    Form1->oKeineTexte = keineTexte;
+    Hauptfenster()->oKeineTexte = keineTexte;
     Dokument(frm7_rtf3_Status)->LoadFromString(Dokument(haupt)->SaveToString());
     Dokument(haupt)->LoadFromString(gesichert);
     gefangen = false;
@@ -207,7 +208,7 @@ void TForm7::frm7_btn1_SendenClick(TObject*) {
     frm7_tabReiter->ActivePage = frm7_tab2_Ergebnis;
   });
   if (gefangen) {
-    Form1->oKeineTexte = keineTexte;
+    Hauptfenster()->oKeineTexte = keineTexte;
     Dokument(haupt)->LoadFromString(gesichert);
   }
   frm7_btn1_Senden->Enabled = true;
@@ -226,7 +227,7 @@ void TForm7::frm7_grd2_DatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
     stil.Absteigend = oAbsteigend;
     stil.SortRahmen = false;
     stil.SymbolAbstand = 18;
-    stil.Debug = Form1->oDebug;
+    stil.Debug = Hauptfenster()->oDebug;
     const String kriterien[] = {Trim(frm7_cb1_Feld1->Text()), Trim(frm7_cb1_Feld2->Text()),
                                 Trim(frm7_cb1_Feld3->Text()), Trim(frm7_cb1_FeldDate->Text()),
                                 Trim(frm7_cb1_FeldTime->Text())};
@@ -241,7 +242,7 @@ void TForm7::frm7_grd2_DatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
 
 void TForm7::frm7_grd2_DatenMouseUp(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
   RunGuarded("TForm1::frm7_grd2_DatenMouseUp()", [&] {
-    if (Form1->oDebug) Form1->Caption = ZeitStempel(1, "") + " Führe Mausklick aus...";
+    if (Hauptfenster()->oDebug) Hauptfenster()->Caption = ZeitStempel(1, "") + " Führe Mausklick aus...";
     const int spalte = SortKlick(frm7_grd2_Daten, Button, X, Y);
     if (spalte < 1) return;
     if (spalte == iSortSpalte) {
@@ -250,7 +251,7 @@ void TForm7::frm7_grd2_DatenMouseUp(TObject*, TMouseButton Button, TShiftState, 
       iSortSpalte = spalte;
       oAbsteigend = false;
     }
-    if (Form1->oDebug)
+    if (Hauptfenster()->oDebug)
       ShowMessage("Sortiere Spalte iSpalte: " + IntToStr(spalte) + "\r\rZugehörige iID: " + IntToStr(spalte));
     GridFunktionen(20, iSortSpalte, oAbsteigend ? "-1" : "0", frm7_grd2_Daten);
     if (frm7_grd2_Daten->Row > 1) frm7_grd2_Daten->TopRow = frm7_grd2_Daten->Row;
@@ -310,7 +311,7 @@ void TForm7::frm7_img3_LogSichernClick(TObject*) {
   RunGuarded("TForm7::frm7_img3_LogSichernClick()", [&] {
     TSaveDialog d(this);
     d.Title = "Loganzeige sichern";
-    d.InitialDir = Form1->zTempPfad;
+    d.InitialDir = Hauptfenster()->zTempPfad;
     d.Filter = "Logbuchdateien (rtf)|rtf";
     d.FileName = ZeitStempel(10, "") + " Statusmeldungen SQL-Suche.rtf";
     if (!d.Execute() || d.FileName.size() <= 4) return;
@@ -327,7 +328,7 @@ void TForm7::frm7_img3_LogSichernClick(TObject*) {
 void TForm7::frm7_img3_ExportClick(TObject*) {
   RunGuarded("TForm7::frm7_img3_ExportClick()", [&] {
     if (!Sicherheit(1, 56, "")) return;
-    const String datei = Form1->zTempPfad + "Export_SQL-Suche_Status.rtf";
+    const String datei = Hauptfenster()->zTempPfad + "Export_SQL-Suche_Status.rtf";
     frm7_rtf3_Status->Lines->SaveToFile(datei);
     Exportieren(40, 0, "", datei);
   });
@@ -339,7 +340,7 @@ void TForm7::frm7_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, con
   RunGuarded("TForm7::frm7_tabReiterDrawTab()", [&] {
     TCanvas* c = Control->Canvas;
     c->Brush->Style = bsSolid;
-    c->Brush->Color = Form1->Color;
+    c->Brush->Color = Hauptfenster()->Color;
     c->FillRect(Rect);
     const int symbole[] = {7, 0, 34};
     kit::Symbol(c, symbole[TabIndex], Rect.Left + 5, Rect.Top + 4);

@@ -47,8 +47,8 @@ std::vector<String> OhneFeldID(std::vector<String> v) {
 }
 
 String Spaltenliste(const String& Tabelle) {
-  const String r =
-      DB_TabelleLesen(40, 0, "SELECT * FROM " + QuoteIdentifier(Tabelle) + " LIMIT 0", "|", Form1->frm1_rtf1_Status);
+  const String r = DB_TabelleLesen(40, 0, "SELECT * FROM " + QuoteIdentifier(Tabelle) + " LIMIT 0", "|",
+                                   Hauptfenster()->frm1_rtf1_Status);
   return r == "db_fehler" || r == "sql_error" || r == "sql_befehl?" ? String() : r;
 }
 
@@ -58,12 +58,12 @@ bool Loeschen(const String& Tabelle, const String& Kopf, const String& Spalten, 
   if (!k.Grund.empty()) return false;
   const String wo = " WHERE " + QuoteIdentifier(k.Spalte) + " = ?";
   const String anzahl = DB_TabelleLesen(4, 1, "SELECT COUNT(*) FROM " + QuoteIdentifier(Tabelle) + wo,
-                                        TParamValues{k.Wert}, "|", Form1->frm1_rtf1_Status);
+                                        TParamValues{k.Wert}, "|", Hauptfenster()->frm1_rtf1_Status);
   if (DateiPipe(1, 1, anzahl, "!!") != "1") return false;
   const String sql = "DELETE FROM " + QuoteIdentifier(Tabelle) + " WHERE " + QuoteIdentifier(k.Spalte) + "=" +
                      SQLText(k.Wert) + " LIMIT 1";
-  if (Form1->oDebug) ShowMessage("Lösche Datensatz...\r\r" + sql);
-  return DB_TabelleFunktionen(1, Tabelle, sql, Form1->frm1_rtf1_Status) == 1;
+  if (Hauptfenster()->oDebug) ShowMessage("Lösche Datensatz...\r\r" + sql);
+  return DB_TabelleFunktionen(1, Tabelle, sql, Hauptfenster()->frm1_rtf1_Status) == 1;
 }
 
 }  // namespace
@@ -180,7 +180,7 @@ void TForm7::frm7_menuAlleLoeschenClick(TObject*) {
     if (!kit::Frage(frage, "Sicherheitsabfrage", modus == 1 ? MB_ICONQUESTION : MB_ICONERROR, modus != 1)) return;
     const String quellSpalten = Spaltenliste(quelle);
     const String zielSpalten = Spaltenliste(ziel);
-    if (Form1->oDebug)
+    if (Hauptfenster()->oDebug)
       ShowMessage("iTag: " + IntToStr(modus) + "\r\rzAktuelle Table: " + quelle + "\rZieltabelle: " + ziel +
                   "\r\r1. Feldname zFName: " + DateiPipe(1, 1, zielSpalten, "!!") + "\r\rRückgabe zDB:\r" +
                   zielSpalten);
@@ -200,10 +200,12 @@ void TForm7::frm7_menuAlleLoeschenClick(TObject*) {
       if (modus == 0) {
         if (Loeschen(quelle, kopf, quellSpalten, satz)) ++anzahl;
       } else {
-        if (Form1->oDebug) ShowMessage(String(modus == 1 ? "Kopiere" : "Verschiebe") + " Datensatz...\r\r" + satz);
+        if (Hauptfenster()->oDebug)
+          ShowMessage(String(modus == 1 ? "Kopiere" : "Verschiebe") + " Datensatz...\r\r" + satz);
         String key;
         const String daten = KopierSatz(kopf, zielSpalten, satz, key);
-        const bool kopiert = !daten.empty() && DB_RecordFunktion(1, 0, ziel, key, daten, Form1->frm1_rtf1_Status) == 1;
+        const bool kopiert =
+            !daten.empty() && DB_RecordFunktion(1, 0, ziel, key, daten, Hauptfenster()->frm1_rtf1_Status) == 1;
         if (kopiert) ++anzahl;
         if (kopiert && modus == 2) Loeschen(quelle, kopf, quellSpalten, satz);
       }

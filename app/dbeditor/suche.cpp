@@ -10,6 +10,7 @@
 #include "app/foundation/help.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
+#include "app/foundation/suchedaten.h"
 #include "app/foundation/timestamp.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/vcl/core/cp1252.h"
@@ -33,14 +34,6 @@ constexpr const char* kIhreAngabe = "<Ihre Angabe>";
 constexpr const char* kAlleBereiche = "<Alle Bereiche>";
 constexpr int kHistorie = 25;
 
-String Ersetzen(String s, const String& alt, const String& neu) {
-  for (size_t p = s.find(alt); p != String::npos; p = s.find(alt, p + neu.size())) s.replace(p, alt.size(), neu);
-  return s;
-}
-
-// An empty rest never occurs: a lone "+" drops every row, a lone "-" none.
-bool Enthaelt(const String& Text, const String& Teil) { return !Teil.empty() && Text.find(Teil) != String::npos; }
-
 }  // namespace
 
 std::vector<einstellung::Zeile<TForm6>> SuchenFenster() {
@@ -58,70 +51,10 @@ std::vector<einstellung::Zeile<TForm6>> SuchenEinstellungen() {
           B<S>("Suchen", "GrossKlein", &S::oSuchGrossKlein, false)};
 }
 
-namespace suche {
-
-String TokenSatz(const String& Suchtext, bool GrossKlein) {
-  String s = "|" + Suchtext + "|";
-  s = Trim(Ersetzen(s, " -", "|-"));
-  s = Trim(Ersetzen(s, " +", "|+"));
-  s = Trim(Ersetzen(s, " ", "|"));
-  return GrossKlein ? s : AnsiLowerCase(s);
+bool SuchTreffer(const suche::Filter& Filter, const String& Suchtext, const String& Datensatz, int Bereich) {
+  if (Suchtext == "*") return true;
+  return Filter.Passt(Bereich > 0 ? DateiPipe(1, Bereich, Datensatz, "!!") : Datensatz);
 }
-
-std::vector<String> Tokens(const String& Satz) {
-  std::vector<String> t;
-  for (int i = 1; i <= 49; ++i) {
-    const String f = DateiPipe(1, i, Satz, "!!");
-    if (f.empty()) break;
-    t.push_back(f);
-  }
-  return t;
-}
-
-bool Treffer(const String& TokenSatz, const std::vector<String>& Tokens, const String& Datensatz, int Bereich,
-             bool GrossKlein) {
-  if (TokenSatz == "|*|") return true;
-  String text = GrossKlein ? Datensatz : AnsiLowerCase(Datensatz);
-  if (Bereich > 0) text = DateiPipe(1, Bereich, text, "!!");
-  bool alternativen = false, alternativeGefunden = false;
-  for (const String& t : Tokens) {
-    if (t[0] == '-') {
-      if (Enthaelt(text, t.substr(1))) return false;
-    } else if (t[0] == '+') {
-      if (!Enthaelt(text, t.substr(1))) return false;
-    } else {
-      alternativen = true;
-      if (Enthaelt(text, t)) alternativeGefunden = true;
-    }
-  }
-  return !alternativen || alternativeGefunden;
-}
-
-String Hervorhebung(const std::vector<String>& Tokens, bool GrossKlein) {
-  String h = GrossKlein ? "1|" : "0|";
-  for (const String& t : Tokens) {
-    if (t[0] == '-') continue;
-    h += (t[0] == '+' ? t.substr(1) : t) + "|";
-  }
-  return h;
-}
-
-bool Hervorgehoben(const String& Hervorhebung, const String& Text) {
-  if (Hervorhebung.empty()) return false;
-  const String text = Hervorhebung[0] == '0' ? AnsiLowerCase(Text) : Text;
-  for (const String& t : Tokens(Hervorhebung))
-    if (Enthaelt(text, t)) return true;
-  return false;
-}
-
-void Historie(TStrings* Liste, const String& Text) {
-  for (int i = 0; i < Liste->Count; ++i)
-    if (SameText(String(Liste->Strings[i]), Text)) return;
-  Liste->Insert(0, Text);
-  while (Liste->Count > kHistorie) Liste->Delete(Liste->Count - 1);
-}
-
-}  // namespace suche
 
 TForm6::TForm6(TComponent* AOwner) : TForm(AOwner) {
   Name = "Form6";
@@ -223,7 +156,7 @@ void TForm6::ErgebnisBilder(bool Sichtbar) {
 
 void TForm6::FormShow(TObject*) {
   RunGuarded("TForm6::FormShow()", [&] {
-    TIniFile ini(Form1->zDBEditorIni);
+    TIniFile ini(Hauptfenster()->zDBEditorIni);
     einstellung::Lesen(ini, *this, SuchenFenster());
     einstellung::Lesen(ini, *this, SuchenEinstellungen());
     zAktuell = ini.ReadString("Suchen", "Aktuell", "");
@@ -237,9 +170,9 @@ void TForm6::FormShow(TObject*) {
     FensterPlatzieren(this, iStartX, iStartY, iStartB, iStartH, 500, 400);
     FormResize(this);  // laid out for the size it has, also when the place left it unchanged
     frm6_chkGrossKlein->Checked = oSuchGrossKlein;
-    frm6_lblSuchen->Visible = Form1->oDebug;
-    frm6_edSuchen->Visible = Form1->oDebug;
-    Form1->Enabled = false;
+    frm6_lblSuchen->Visible = Hauptfenster()->oDebug;
+    frm6_edSuchen->Visible = Hauptfenster()->oDebug;
+    Hauptfenster()->Enabled = false;
     frm6_cbSuchen->Text = Trim(zAktuell);
     frm6_tmrConnect->Enabled = true;
   });
@@ -250,7 +183,7 @@ void TForm6::frm6_tmrConnectTimer(TObject*) {
   RunGuarded("TForm6::frm6_tmrConnectTimer()", [&] {
     frm6_clbOptionen->Tag = 1;
     frm6_clbOptionenClickCheck(nullptr);
-    TStringGrid* quelle = Form1->frm1_grd6_Inhalt;
+    TStringGrid* quelle = Hauptfenster()->frm1_grd6_Inhalt;
     frm6_grdDaten->RowCount = 2;
     frm6_grdDaten->ColCount = quelle->ColCount;
     const String namen = quelle->Cells[0][0];
@@ -286,13 +219,13 @@ void TForm6::frm6_cbSuchenClick(TObject*) {
 
 void TForm6::frm6_btnSuchenClick(TObject*) {
   RunGuarded("TForm6::frm6_btnSuchenClick()", [&] {
-    TStringGrid* quelle = Form1->frm1_grd6_Inhalt;
+    TStringGrid* quelle = Hauptfenster()->frm1_grd6_Inhalt;
     const int n = quelle->RowCount;
-    if (n > 0) Form1->iBalkenSchritt = n / 10;
+    if (n > 0) Hauptfenster()->iBalkenSchritt = n / 10;
     const String bereich = Trim(frm6_cbAuswahl->Text());
     const String text = Trim(frm6_cbSuchen->Text());
     const int position = std::max(0, static_cast<int>(frm6_cbAuswahl->ItemIndex));
-    suche::Historie(frm6_cbSuchen->Items, text);
+    suche::InVerlauf(*frm6_cbSuchen->Items, text, kHistorie);
     frm6_clbOptionen->Visible = false;
     frm6_btnBeenden->Enabled = false;
     frm6_btnSuchen->Enabled = false;
@@ -300,23 +233,26 @@ void TForm6::frm6_btnSuchenClick(TObject*) {
         "  Letzte Suche: " + ZeitStempel(12, "") + "      Nach: >" + text + "<      Bereich: " + bereich;
     frm6_proBalken->Max = n;
     Screen->Cursor = crHourGlass;
-    const String satz = suche::TokenSatz(text, oSuchGrossKlein);
-    const std::vector<String> tokens = suche::Tokens(satz);
-    if (Form1->oDebug) ShowMessage("Suchstring für Suche:\r\r" + satz);
+    const suche::Begriffe begriffe = suche::Zerlegen(text, oSuchGrossKlein, suche::Notation::Token);
+    const suche::Filter filter(begriffe, !oSuchGrossKlein);
+    // The token record as the debug lines show it: every blank a field separator.
+    String satz = "|" + StringReplace(text, " ", "|", rfReplaceAll) + "|";
+    if (!oSuchGrossKlein) satz = AnsiLowerCase(satz);
+    if (Hauptfenster()->oDebug) ShowMessage("Suchstring für Suche:\r\r" + satz);
     frm6_grdDaten->RowCount = std::max(n, 2);
     int treffer = 0;
     for (int j = 1; j < n; ++j) {
-      if (Form1->iBalkenSchritt > 0 && j % Form1->iBalkenSchritt == 0) {
+      if (Hauptfenster()->iBalkenSchritt > 0 && j % Hauptfenster()->iBalkenSchritt == 0) {
         frm6_proBalken->Position = j + 1;
         Application->ProcessMessages();
       }
       const String zeile = quelle->Cells[0][j];
-      if (Form1->oDebug && j <= 2)
+      if (Hauptfenster()->oDebug && j <= 2)
         Caption = "Suchmerker: " + satz + "   Bereich: " + IntToStr(position) + "   Daten:\r" + zeile;
-      if (suche::Treffer(satz, tokens, zeile, position, oSuchGrossKlein)) frm6_grdDaten->Cells[0][++treffer] = zeile;
+      if (SuchTreffer(filter, text, zeile, position)) frm6_grdDaten->Cells[0][++treffer] = zeile;
     }
     frm6_proBalken->Position = 0;
-    frm6_grdDaten->Hint = suche::Hervorhebung(tokens, oSuchGrossKlein);
+    frm6_grdDaten->Hint = suche::Hervorhebung(begriffe, oSuchGrossKlein);
     if (treffer > 0) {
       frm6_grdDaten->RowCount = treffer + 1;
     } else {
@@ -344,9 +280,9 @@ void TForm6::frm6_btnAnzeigenClick(TObject*) {
       return;
     }
     const String satz = frm6_grdDaten->Cells[0][zeile];
-    if (Form1->oDebug) ShowMessage("Datensatz:\r\r=> " + satz);
+    if (Hauptfenster()->oDebug) ShowMessage("Datensatz:\r\r=> " + satz);
     Screen->Cursor = crHourGlass;
-    TStringGrid* quelle = Form1->frm1_grd6_Inhalt;
+    TStringGrid* quelle = Hauptfenster()->frm1_grd6_Inhalt;
     for (int r = 1; r < quelle->RowCount; ++r)
       if (quelle->Cells[0][r] == satz) {
         quelle->Row = r;
@@ -375,17 +311,17 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
     stil.NrSchrift = clBlack;
     stil.SortSpalte = iSuchSortSpalte;
     stil.Absteigend = oSuchAbsteigend;
-    stil.Debug = Form1->oDebug;
+    stil.Debug = Hauptfenster()->oDebug;
     const String h = frm6_grdDaten->Hint;
     if (!h.empty()) stil.Gelb = [&h](const String& t) { return suche::Hervorgehoben(h, t); };
-    if (Form1->oDebug && !h.empty() && ARow > 0 && ACol > 0) Caption = "Suche nach: " + h;
+    if (Hauptfenster()->oDebug && !h.empty() && ARow > 0 && ACol > 0) Caption = "Suche nach: " + h;
     ZelleZeichnen(frm6_grdDaten, ACol, ARow, Rect, stil);
   });
 }
 
 void TForm6::frm6_grdDatenMouseUp(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
   RunGuarded("TForm6::frm6_grdDatenMouseUp()", [&] {
-    if (Form1->oDebug) Caption = ZeitStempel(1, "") + " Führe Mausklick aus...";
+    if (Hauptfenster()->oDebug) Caption = ZeitStempel(1, "") + " Führe Mausklick aus...";
     const int spalte = SortKlick(frm6_grdDaten, Button, X, Y);
     if (spalte < 1) return;
     frm6_grdDaten->Invalidate();
@@ -395,7 +331,7 @@ void TForm6::frm6_grdDatenMouseUp(TObject*, TMouseButton Button, TShiftState, in
       iSuchSortSpalte = spalte;
       oSuchAbsteigend = false;
     }
-    if (Form1->oDebug)
+    if (Hauptfenster()->oDebug)
       ShowMessage("Sortiere Spalte iSpalte: " + IntToStr(spalte) + "\r\rZugehörige iID: " + IntToStr(spalte));
     GridFunktionen(20, iSuchSortSpalte, oSuchAbsteigend ? "-1" : "0", frm6_grdDaten);
     frm6_grdDaten->Invalidate();
@@ -449,8 +385,8 @@ void TForm6::frm6_imgInformationClick(TObject*) {
 void TForm6::FormClose(TObject*, TCloseAction&) {
   RunGuarded("TForm6::FormClose()", [&] {
     frm6_clbOptionen->Visible = false;
-    DialogSchreiben(*this, Form1->zDBEditorIni, Form1->oKoordinaten, SuchenFenster(), SuchenEinstellungen(),
-                    [this](TIniFile& ini) {
+    DialogSchreiben(*this, Hauptfenster()->zDBEditorIni, Hauptfenster()->oKoordinaten, SuchenFenster(),
+                    SuchenEinstellungen(), [this](TIniFile& ini) {
                       TStrings* h = frm6_cbSuchen->Items;
                       for (int n = 1; n <= kHistorie; ++n)
                         ini.WriteString("Suchen", ("Filter_" + IntToStr(n)).c_str(),
@@ -458,7 +394,7 @@ void TForm6::FormClose(TObject*, TCloseAction&) {
                       ini.WriteString("Suchen", "Aktuell", Trim(frm6_cbSuchen->Text()));
                     });
   });
-  Form1->Enabled = true;
+  Hauptfenster()->Enabled = true;
 }
 
 void TForm6::FormResize(TObject*) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/suchedaten.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/vcl.h"
 
@@ -79,25 +80,9 @@ extern TForm6* Form6;
 std::vector<einstellung::Zeile<TForm6>> SuchenFenster();
 std::vector<einstellung::Zeile<TForm6>> SuchenEinstellungen();
 
-// The search's data work.
-namespace suche {
-// The token record of a search text: "|" + text + "|" with " -" and " +" starting fields and every
-// other blank a field separator, lower case unless case counts.
-String TokenSatz(const String& Suchtext, bool GrossKlein);
-// Fields 1 to 49 of a token record, trimmed, up to the first empty one.
-std::vector<String> Tokens(const String& Satz);
-// Whether a row record is a hit: "*" alone takes every row; otherwise no "-" token may occur, every
-// "+" token must occur, and of the tokens without prefix at least one (when there are any). An
-// empty rest of a token never occurs. Bereich k > 0 searches field k of the record only.
-bool Treffer(const String& TokenSatz, const std::vector<String>& Tokens, const String& Datensatz, int Bereich,
-             bool GrossKlein);
-// The highlight record: "1" or "0", "|", then every token but the "-" tokens (a "+" removed),
-// each followed by "|".
-String Hervorhebung(const std::vector<String>& Tokens, bool GrossKlein);
-// Whether a cell text is highlighted by the record.
-bool Hervorgehoben(const String& Hervorhebung, const String& Text);
-// A search text into the history list: at the top unless there (case ignored), at most 25 entries.
-void Historie(TStrings* Liste, const String& Text);
-}  // namespace suche
+// Whether a row record is a hit of the search text: "*" alone takes every row; otherwise the
+// filter of the text's tokens (suche::Notation::Token) decides on the whole record, or with
+// Bereich k > 0 on field k only.
+bool SuchTreffer(const suche::Filter& Filter, const String& Suchtext, const String& Datensatz, int Bereich);
 
 }  // namespace dbeditor

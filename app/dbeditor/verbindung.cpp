@@ -47,7 +47,6 @@ const ByNameTable kByName("verbindung.cpp",
                           {
                               Named<TCustomForm>("Form7"),
                               Named<TEdit>("Form7", "frm7_ed1_DBName"),
-                              Named<TCheckBox>("Form1", "frm1_chk7_Sortiert"),
                           },
                           [](ByNameTable& t) {
                             for (const char* n : kVSeitenWaehler) t.Add<TComboBox>("Form1", n);
@@ -376,7 +375,7 @@ void TForm1::frm1_btn2_dbConnectClick(TObject*) {
     }
     for (const char* n : kVSortierKnoepfe)
       if (auto* b = Element<TButton>(this, n)) b->Enabled = false;
-    if (auto* b = Element<TCheckBox>(this, "frm1_chk7_Sortiert")) b->Enabled = false;
+    if (frm1_chk7_Sortiert) frm1_chk7_Sortiert->Enabled = false;
     DatenbankSeitenFreigeben(verbunden);
     // The editor's panels: the database and the connection light.
     frm1_stbStatus->Panels->Items[1]->Text = " Datenbank: " + zDBName;

@@ -11,7 +11,9 @@
 #include <deque>
 #include <initializer_list>
 #include <mutex>
+#include <string>
 #include <typeinfo>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/vcl/core/cp1252.h"
@@ -83,7 +85,19 @@ inline std::vector<String>& UnlistedByName() {
 
 inline void CheckListed(const char* name, const std::type_info& type) {
   static std::mutex m;
-  if (ByNameTable::Lists(name, type)) return;
+  // Tables are only ever added, so a name found listed stays listed: remembered, as pages that
+  // reach their companions by name on every refresh would otherwise search every table each time.
+  static std::unordered_set<std::string> listed;
+  std::string key = std::string(type.name()) + '|' + name;
+  {
+    std::lock_guard<std::mutex> lock(m);
+    if (listed.count(key)) return;
+  }
+  if (ByNameTable::Lists(name, type)) {
+    std::lock_guard<std::mutex> lock(m);
+    listed.insert(std::move(key));
+    return;
+  }
   std::lock_guard<std::mutex> lock(m);
   const String entry = String(name) + " (" + type.name() + ")";
   auto& u = UnlistedByName();

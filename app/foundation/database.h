@@ -10,7 +10,10 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
+#include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/state/connection.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
@@ -36,8 +39,16 @@ bool DB_ConnectReset(int Tag, TButton* Button);
 
 // Reads the connection settings of a kunde_db_editor.ini ([Datenbank] and [SQL]) into the program
 // window's connection state; `Bankname` is the database when the file names none. The stored
-// password is unscrambled (the installation's default when none is stored).
-void DBEinstellungenLesen(const String& Datei, const String& Bankname);
+// password is unscrambled (the installation's default when none is stored). `Fehlerschalter` is the
+// row of the switch that turns the database error boxes off (oCatchError).
+void DBEinstellungenLesen(const String& Datei, const String& Bankname,
+                          const einstellung::Zeile<ConnectionState>& Fehlerschalter);
+
+// The error switch as Velorin_6 and the scanner read it: [Datenbank] CatchError, default on. They
+// only read it.
+inline einstellung::Zeile<ConnectionState> CatchErrorZeile() {
+  return einstellung::B<ConnectionState>("Datenbank", "CatchError", &ConnectionState::oCatchError, true, false);
+}
 
 // The installation's default database password: used when kunde_db_editor.ini holds none.
 // One setting for the whole program; the connect handler reads it through this function.
@@ -115,6 +126,23 @@ constexpr int kDB_Vorhanden = 3;
 // deleted (mode 5).
 int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen,
                       const String& Daten, TRichEdit* Log, const DB_Sperre& Sperre);
+
+// Either form with statements that belong to the write (a journal row): START TRANSACTION, the
+// write, each statement of `Dazu` in turn, COMMIT, so that the write and its statements make one
+// transaction (one write set on a cluster). When the server rolls the transaction back for a
+// conflict (1213: a deadlock, or a write set that lost certification), the whole of it runs once
+// more; a second conflict is reported as a failure. A statement of `Dazu` that fails on its own is
+// undone alone and the write goes on: `DazuOk` (when given) tells per statement whether it was
+// committed. A write that gives anything but 1 is rolled back with its statements. `Sperre` null:
+// the unguarded form. Not for a caller with a transaction of its own open (its START TRANSACTION
+// would commit that one).
+int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen, const String& Daten,
+                      TRichEdit* Log, const DB_Sperre* Sperre, const std::vector<String>& Dazu,
+                      std::vector<char>* DazuOk);
+
+// Test seam: called in the transaction of DB_RecordFunktion with `Dazu` once the write and its
+// statements ran, before the COMMIT. Empty = nothing.
+void DB_SetVorDemCommit(std::function<void()> f);
 
 // Keeps the column list DB_RecordFunktion reads while it lives (a bulk write reads it once instead
 // of once per record), starting and ending with an empty cache, so that no list outlives the run.

@@ -260,7 +260,8 @@ String& StandardPasswort() {
 String DBStandardPasswort() { return StandardPasswort(); }
 void SetDBStandardPasswort(const String& Passwort) { StandardPasswort() = Passwort; }
 
-void DBEinstellungenLesen(const String& Datei, const String& Bankname) {
+void DBEinstellungenLesen(const String& Datei, const String& Bankname,
+                          const einstellung::Zeile<ConnectionState>& Fehlerschalter) {
   ProgramWindow* f = Program();
   TIniFile ini(Datei);
   f->zDBTreiber = ini.ReadString("Datenbank", "Datenbank", "MySQL");
@@ -283,7 +284,7 @@ void DBEinstellungenLesen(const String& Datei, const String& Bankname) {
   if (f->zDBPasswort.empty()) f->zDBPasswort = DBStandardPasswort();
   f->zHochkomma = ini.ReadString("Datenbank", "Hochkomma", "");
   f->zImportTrenn = ini.ReadString("Datenbank", "ImportTrenn", "|");
-  f->oCatchError = ini.ReadBool("Datenbank", "CatchError", true);
+  einstellung::Lesen<ConnectionState>(ini, *f, {Fehlerschalter});
   f->zSonderAscii = ini.ReadString("SQL", "SonderAscii", "");
   f->zSQLBefehle = ini.ReadString("SQL", "SQLBefehle", "");
 }

@@ -31,6 +31,9 @@ String Ursache();
 // Inside a catch block of a read: the query closed, the failure logged with its cause and shown as
 // DB_TabelleLesen shows it (unless oCatchError).
 void Lesefehler(TSQLQuery* q, TRichEdit* status, const String& SQL);
+// A statement without result rows that failed: the status log's line and, unless oCatchError,
+// the box "Tabellenfunktion Fehler" naming it.
+void Befehlsfehler(const String& Name, const String& SQL);
 // Sets driver texts, host, database, encryption, user, password and the time-outs from a parameter
 // record and the main window's settings.
 void Konfiguriere(TSQLConnection* c, const String& Parameter, const String& Name);

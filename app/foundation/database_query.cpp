@@ -462,10 +462,7 @@ int Ausfuehren(const String& Name, const String& SQL, TRichEdit* LogZiel, const 
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (...) {
-    Log(100, clRed, f->StatusLog(), "\tTabellenfunktion Fehler => " + Name);
-    if (!f->oCatchError)
-      Application->MessageBox("Form1 -> Tabellenfunktion Fehler!\r\rName/SQL: " + Name + " / " + Zeigbar(SQL),
-                              "FunktionDatenbank::DB_TabelleFunktionen", MB_OK | MB_ICONWARNING);
+    Befehlsfehler(Name, SQL);
     return -1;
   }
 }
@@ -490,6 +487,14 @@ int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, const
 int DB_Ausfuehren(const String& Name, const String& SQL, TRichEdit* LogZiel) {
   if (!DB_ConnectPruefen(0)) return -1;
   return Ausfuehren(Name, SQL, LogZiel);
+}
+
+void dbintern::Befehlsfehler(const String& Name, const String& SQL) {
+  ProgramWindow* f = Program();
+  Log(100, clRed, f->StatusLog(), "\tTabellenfunktion Fehler => " + Name);
+  if (!f->oCatchError)
+    Application->MessageBox("Form1 -> Tabellenfunktion Fehler!\r\rName/SQL: " + Name + " / " + Zeigbar(SQL),
+                            "FunktionDatenbank::DB_TabelleFunktionen", MB_OK | MB_ICONWARNING);
 }
 
 // A failed read reported as DB_TabelleLesen reports it.

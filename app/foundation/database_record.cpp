@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "app/foundation/database.h"
+#include "app/foundation/database_intern.h"
+#include "app/foundation/konflikt.h"
 #include "app/foundation/namensschluessel.h"
 #include "app/foundation/pipe.h"
+#include "app/foundation/programwindow.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
-#include "app/foundation/database_intern.h"
-#include "app/foundation/programwindow.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/forms/richedit.h"
@@ -147,6 +148,74 @@ bool NamenUndSperreLesen(const String& sql, const String& spalte, String& namen,
 
 String Anfang(const String& s) { return s.substr(0, std::min<size_t>(100, s.size())); }
 
+// Set while a write runs inside the transaction it shares with its statements (DB_RecordFunktion
+// with `Dazu`): a conflict (1213) then leaves the write, so that the whole transaction runs again.
+bool& ImGemeinsamen() {
+  static bool b = false;
+  return b;
+}
+
+// The box of a failed write: inside a shared transaction it waits until the transaction is rolled
+// back, so that no row stays locked while the box waits for the user.
+std::vector<std::function<void()>>& Aufgeschoben() {
+  static std::vector<std::function<void()>> v;
+  return v;
+}
+void Melden(std::function<void()> box) {
+  if (ImGemeinsamen())
+    Aufgeschoben().push_back(std::move(box));
+  else
+    box();
+}
+void AufgeschobeneZeigen() {
+  std::vector<std::function<void()>> v;
+  v.swap(Aufgeschoben());
+  for (const auto& box : v) box();
+}
+
+std::function<void()>& VorDemCommit() {
+  static std::function<void()> f;
+  return f;
+}
+
+// One statement of a write without result rows: the rows it changed, -1 on failure (reported as
+// DB_Ausfuehren reports it). Inside a shared transaction a conflict is thrown on.
+int Befehl(const String& Name, const String& SQL) {
+  ProgramWindow* f = Program();
+  if (!ImGemeinsamen()) return DB_Ausfuehren(Name, SQL, f->StatusLog());
+  try {
+    if (Tracing()) {
+      Log(100, clGreen, f->StatusLog(), "\tTabellen-Befehl:");
+      Log(0, clGreen, f->StatusLog(), "\t \t \t" + Zeigbar(SQL));
+    }
+    TSQLQuery* q = f->frm1_sqlQuery1;
+    q->Close();
+    q->SQL->Clear();
+    q->SQL->Text = SQL;
+    return q->ExecSQL(true);
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
+  } catch (const dbx::EServerError& e) {
+    if (e.ErrorCode == konflikt::kKonflikt) throw;
+  } catch (...) {
+  }
+  Melden([Name, SQL] { Befehlsfehler(Name, SQL); });
+  return -1;
+}
+
+// Reports a write that failed with an exception: the main query closed, the status log, the box.
+void Fehlerbericht(const String& Tabelle) {
+  ProgramWindow* f = Program();
+  try {
+    f->frm1_sqlQuery1->Close();
+  } catch (...) {
+  }
+  Log(100, clRed, f->StatusLog(), "\tSQL Fehler => " + Tabelle);
+  if (!f->oCatchError)
+    Application->MessageBox("Form1 -> SQL Fehler!\r\rSQL: " + Tabelle, "FunktionDatenbank::DB_RecordFunktion",
+                            MB_OK | MB_ICONWARNING);
+}
+
 int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen, const String& Daten,
                    TRichEdit* LogZiel, const DB_Sperre* sperre) {
   ProgramWindow* f = Program();
@@ -162,15 +231,17 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
       const String bedingung = Bedingung(FNamen, Daten);
       const String loeschen = "DELETE FROM " + tabelle + " WHERE " + bedingung;
       auto fehlschlag = [] {
-        ShowMessage(
-            "Löschen des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen im Reiter "
-            "'Status'.");
+        Melden([] {
+          ShowMessage(
+              "Löschen des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen im Reiter "
+              "'Status'.");
+        });
         return 0;
       };
       if (!sperre) {
         const String sql = loeschen + " LIMIT 1";
         if (f->oDebug) ShowMessage("FunktionDatenbank::DB_RecordFunktion\r\rLösche Datensatz...\r\r" + sql);
-        if (DB_TabelleFunktionen(1, Tabelle, sql, f->StatusLog()) == 0) return fehlschlag();
+        if (Befehl(Tabelle, sql) < 0) return fehlschlag();
         return 1;
       }
       // Deleted only while the lock column still holds the text that was tested.
@@ -187,7 +258,7 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
         }
         const String sql = loeschen + SperreUnveraendert(spalte, text) + " LIMIT 1";
         if (f->oDebug) ShowMessage("FunktionDatenbank::DB_RecordFunktion\r\rLösche Datensatz...\r\r" + sql);
-        const int n = DB_Ausfuehren(Tabelle, sql, f->StatusLog());
+        const int n = Befehl(Tabelle, sql);
         if (n < 0) return fehlschlag();
         if (n > 0) return 1;
       }
@@ -248,9 +319,11 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
 
     const int n = std::min<int>(kMaxSpalten, static_cast<int>(namen.size()));
     auto fehlschlag = [] {
-      ShowMessage(
-          "Ändern des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen in der "
-          "Statusanzeige des DB-Panels.");
+      Melden([] {
+        ShowMessage(
+            "Ändern des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen in der "
+            "Statusanzeige des DB-Panels.");
+      });
       return 0;
     };
     auto aenderung = [&](const String& bedingung) {
@@ -312,7 +385,7 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
           return kDB_Gesperrt;
         }
         const String sql = da ? aenderung(bedingung + SperreUnveraendert(spalte, text)) : einfuegen(false);
-        const int geaendert = DB_Ausfuehren(Tabelle, sql, f->StatusLog());
+        const int geaendert = Befehl(Tabelle, sql);
         if (geaendert < 0) return fehlschlag();
         if (geaendert > 0) return 1;
         aktualisiert = da;
@@ -341,7 +414,7 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
           return kDB_Vorhanden;
         }
       }
-      const int eingefuegt = DB_Ausfuehren(Tabelle, sql, f->StatusLog());
+      const int eingefuegt = Befehl(Tabelle, sql);
       if (eingefuegt < 0) return fehlschlag();
       if (eingefuegt == 0) {
         Log(100, clRed, f->StatusLog(), "\tDatensatz bereits vorhanden => " + Tabelle + ": " + Feld(Daten, 1));
@@ -349,24 +422,23 @@ int RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FN
       }
       return 1;
     }
-    if (DB_TabelleFunktionen(1, Tabelle, sql, f->StatusLog()) == 0) return fehlschlag();
+    if (Befehl(Tabelle, sql) < 0) return fehlschlag();
     return 1;
   } catch (const vcl::EHeadlessScript&) {
     throw;
+  } catch (const dbx::EServerError& e) {
+    if (ImGemeinsamen() && e.ErrorCode == konflikt::kKonflikt) throw;
+    Melden([Tabelle] { Fehlerbericht(Tabelle); });
+    return 0;
   } catch (...) {
-    try {
-      f->frm1_sqlQuery1->Close();
-    } catch (...) {
-    }
-    Log(100, clRed, f->StatusLog(), "\tSQL Fehler => " + Tabelle);
-    if (!f->oCatchError)
-      Application->MessageBox("Form1 -> SQL Fehler!\r\rSQL: " + Tabelle, "FunktionDatenbank::DB_RecordFunktion",
-                              MB_OK | MB_ICONWARNING);
+    Melden([Tabelle] { Fehlerbericht(Tabelle); });
     return 0;
   }
 }
 
 }  // namespace
+
+void DB_SetVorDemCommit(std::function<void()> f) { VorDemCommit() = std::move(f); }
 
 int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen, const String& Daten,
                       TRichEdit* LogZiel) {
@@ -376,6 +448,70 @@ int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String&
 int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen, const String& Daten,
                       TRichEdit* LogZiel, const DB_Sperre& Sperre) {
   return RecordFunktion(Modus, Leise, Tabelle, FNamen, Daten, LogZiel, &Sperre);
+}
+
+int DB_RecordFunktion(int Modus, int Leise, const String& Tabelle, const String& FNamen, const String& Daten,
+                      TRichEdit* LogZiel, const DB_Sperre* Sperre, const std::vector<String>& Dazu,
+                      std::vector<char>* DazuOk) {
+  if (DazuOk) DazuOk->assign(Dazu.size(), 0);
+  if (Dazu.empty() || ImGemeinsamen()) return RecordFunktion(Modus, Leise, Tabelle, FNamen, Daten, LogZiel, Sperre);
+  if (!DB_ConnectPruefen(0)) return 0;
+  ProgramWindow* f = Program();
+  TSQLQuery* q = f->frm1_sqlQuery1;
+  auto befehl = [q](const char* sql) {
+    q->Close();
+    q->SQL->Clear();
+    q->SQL->Text = sql;
+    q->ExecSQL(true);
+  };
+  // One whole try: the write and its statements between START TRANSACTION and COMMIT; an exception
+  // leaves it with the transaction rolled back.
+  auto versuch = [&]() -> int {
+    std::vector<char> ok(Dazu.size(), 0);
+    befehl("START TRANSACTION");
+    ImGemeinsamen() = true;
+    try {
+      int r = RecordFunktion(Modus, Leise, Tabelle, FNamen, Daten, LogZiel, Sperre);
+      if (r == 1) {
+        for (size_t i = 0; i < Dazu.size(); ++i) {
+          try {
+            q->Close();
+            q->SQL->Clear();
+            q->SQL->Text = Dazu[i];
+            q->ExecSQL(true);
+            ok[i] = 1;
+          } catch (const dbx::EServerError& e) {
+            // Undone alone; the caller tells what it was for (a journal row is then written the
+            // usual way, which reports its own failure).
+            if (e.ErrorCode == konflikt::kKonflikt) throw;
+          }
+        }
+      }
+      ImGemeinsamen() = false;
+      if (r == 1 && VorDemCommit()) VorDemCommit()();
+      befehl(r == 1 ? "COMMIT" : "ROLLBACK");
+      AufgeschobeneZeigen();
+      if (r == 1 && DazuOk) *DazuOk = ok;
+      return r;
+    } catch (...) {
+      ImGemeinsamen() = false;
+      try {
+        befehl("ROLLBACK");
+      } catch (const std::exception&) {
+        // A lost connection or a conflict ends the transaction on the server; nothing was committed.
+      }
+      AufgeschobeneZeigen();
+      throw;
+    }
+  };
+  try {
+    return konflikt::EinmalWiederholt(versuch);
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
+  } catch (...) {
+    Fehlerbericht(Tabelle);
+    return 0;
+  }
 }
 
 DB_SpaltenMerken::DB_SpaltenMerken() {

@@ -64,10 +64,6 @@ std::vector<String> SplitCommand(const String& command) {
   return args;
 }
 
-void ReplaceAll(String& s, const String& from, const String& to) {
-  for (size_t p = s.find(from); p != String::npos; p = s.find(from, p + to.size())) s.replace(p, from.size(), to);
-}
-
 // The configured viewer's arguments for one call. An argument holding a placeholder without a
 // value in this call ({page} with a named destination, {dest} with a page) is left out; without
 // {file} the document goes last.
@@ -79,9 +75,9 @@ std::vector<String> ViewerArgs(const String& command, const String& file, const 
       if (a.find("{page}") != String::npos && page.empty()) continue;
       if (a.find("{dest}") != String::npos && dest.empty()) continue;
       if (a.find("{file}") != String::npos) hasFile = true;
-      ReplaceAll(a, "{file}", file);
-      ReplaceAll(a, "{page}", page);
-      ReplaceAll(a, "{dest}", dest);
+      a = StringReplace(a, "{file}", file, rfReplaceAll);
+      a = StringReplace(a, "{page}", page, rfReplaceAll);
+      a = StringReplace(a, "{dest}", dest, rfReplaceAll);
     }
     argv.push_back(a);
   }

@@ -50,11 +50,30 @@ bool Transaktion::Geschrieben() {
   return true;
 }
 
+void Transaktion::BeimAbschluss(std::function<void()> davor, std::function<void()> danach) {
+  davor_ = std::move(davor);
+  danach_ = std::move(danach);
+}
+
 void Transaktion::Abschliessen() {
   if (!offen_) return;
+  if (davor_ && c_ && c_->Connected) {
+    try {
+      davor_();
+    } catch (...) {
+      try {
+        Verwerfen();
+      } catch (const std::exception&) {
+        // A lost connection ends the transaction on the server; nothing of the batch was committed.
+      }
+      throw;
+    }
+  }
   offen_ = false;
   imStapel_ = 0;
-  if (c_ && c_->Connected) Befehl("COMMIT");
+  if (!c_ || !c_->Connected) return;
+  Befehl("COMMIT");
+  if (danach_) danach_();
 }
 
 void Transaktion::Verwerfen() {

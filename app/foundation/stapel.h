@@ -29,6 +29,11 @@ class Transaktion {
   void Abschliessen();
   // Rolls back the open batch (a write of it failed and the whole run stops).
   void Verwerfen();
+  // What the commit of every batch brings with it: `davor` runs in the open transaction just before
+  // the COMMIT (a batch's journal rows, so that a batch never committed leaves none), `danach` once
+  // the COMMIT went through (the journal's file lines). When `davor` throws, the batch is rolled
+  // back and the exception passes on; a failed COMMIT skips `danach`. Empty = nothing.
+  void BeimAbschluss(std::function<void()> davor, std::function<void()> danach);
   bool Offen() const { return offen_; }
   // The records the batch takes before Geschrieben() commits it.
   int Frei() const { return offen_ ? groesse_ - imStapel_ : groesse_; }
@@ -36,6 +41,7 @@ class Transaktion {
  private:
   void Befehl(const char* sql);
   TSQLConnection* c_;
+  std::function<void()> davor_, danach_;
   int groesse_;
   int imStapel_ = 0;
   bool offen_ = false;

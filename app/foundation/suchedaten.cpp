@@ -7,6 +7,7 @@
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
+#include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
@@ -73,28 +74,28 @@ const std::vector<einstellung::Zeile<Einstellungen>>& Rahmen() {
 
 // ---- Term search ----------------------------------------------------------------------------------
 
-Begriffe Zerlegen(const String& Text, bool GrossKlein) {
+Begriffe Zerlegen(const String& Text, bool GrossKlein, Notation N) {
   Begriffe b;
+  const bool token = N == Notation::Token;
+  b.Feldbegriffe = !token;
   const String satz = "|" + StringReplace(Text, " ", "|", rfReplaceAll) + "|";
   const PipeFelder felder(satz);
-  for (int i = 1; i <= 10; ++i) {
-    String t = StringReplace(String(felder.Feld(i, true)), "%", " ", rfReplaceAll);
-    if (t.empty()) continue;
-    if (!GrossKlein) t = AnsiLowerCase(t);
-    switch (t[0]) {
-      case '\'':
-        b.Oder.push_back(StringReplace(t, "'", "", rfReplaceAll));
-        break;
-      case '+':
-        b.Und.push_back(t.substr(1));
-        break;
-      case '-':
-        b.Nicht.push_back(t.substr(1));
-        break;
-      default:
-        b.Oder.push_back(t);
-        break;
+  for (int i = 1; i <= (token ? 49 : 10); ++i) {
+    String t(felder.Feld(i, true));
+    if (t.empty()) {
+      if (token) break;
+      continue;
     }
+    if (!token) t = StringReplace(t, "%", " ", rfReplaceAll);
+    if (!GrossKlein) t = AnsiLowerCase(t);
+    if (t[0] == '+')
+      b.Und.push_back(t.substr(1));
+    else if (t[0] == '-')
+      b.Nicht.push_back(t.substr(1));
+    else if (t[0] == '\'' && !token)  // a literal term: its signs count as text
+      b.Oder.push_back(StringReplace(t, "'", "", rfReplaceAll));
+    else
+      b.Oder.push_back(t);
   }
   return b;
 }
@@ -107,10 +108,10 @@ int Seltenheit(unsigned char c) {
   return c != 0 && p ? static_cast<int>(p - kHaeufig) : 100;
 }
 
-Filter::Term Filter::Vorbereiten(const String& t, bool Klein) {
+Filter::Term Filter::Vorbereiten(const String& t, bool Klein, bool Feldbegriffe) {
   Term m;
   m.text = t;
-  if (!t.empty() && t[0] == '*') {
+  if (Feldbegriffe && !t.empty() && t[0] == '*') {
     // A field term: characters 2 and 3 the field number (not a number: field 0), the text from 6.
     m.feld = t.size() >= 3 ? StrToIntDef(std::string_view(t).substr(1, 2), 0) : 0;
     m.von = std::min<size_t>(5, t.size());
@@ -128,9 +129,9 @@ Filter::Term Filter::Vorbereiten(const String& t, bool Klein) {
 }
 
 Filter::Filter(const Begriffe& b, bool Klein) : klein_(Klein) {
-  for (const String& t : b.Und) und_.push_back(Vorbereiten(t, Klein));
-  for (const String& t : b.Nicht) nicht_.push_back(Vorbereiten(t, Klein));
-  for (const String& t : b.Oder) oder_.push_back(Vorbereiten(t, Klein));
+  for (const String& t : b.Und) und_.push_back(Vorbereiten(t, Klein, b.Feldbegriffe));
+  for (const String& t : b.Nicht) nicht_.push_back(Vorbereiten(t, Klein, b.Feldbegriffe));
+  for (const String& t : b.Oder) oder_.push_back(Vorbereiten(t, Klein, b.Feldbegriffe));
 }
 
 // The bytes that can be the rarest byte of the term are looked for with memchr (one or two for a
@@ -183,10 +184,23 @@ bool Filter::Passt(std::string_view Satz) const {
 
 String Hervorhebung(const Begriffe& b, bool GrossKlein) {
   String s = GrossKlein ? "1|" : "0|";
-  auto text = [](const String& t) { return !t.empty() && t[0] == '*' ? (t.size() > 5 ? t.substr(5) : String()) : t; };
+  auto text = [&b](const String& t) {
+    return b.Feldbegriffe && !t.empty() && t[0] == '*' ? (t.size() > 5 ? t.substr(5) : String()) : t;
+  };
   for (const String& t : b.Und) s += text(t) + "|";
   for (const String& t : b.Oder) s += text(t) + "|";
   return s;
+}
+
+bool Hervorgehoben(const String& Hervorhebung, const String& Text) {
+  if (Hervorhebung.empty() || Text.empty()) return false;
+  const String vergleich = Hervorhebung[0] == '0' ? AnsiLowerCase(Text) : Text;
+  for (int i = 1; i <= 49; ++i) {
+    const std::string_view t = PipeFieldView(Hervorhebung, i, false);
+    if (t.empty()) break;
+    if (vergleich.find(t) != String::npos) return true;
+  }
+  return false;
 }
 
 String Uebersicht(const Begriffe& b, const String& Text) {
@@ -218,11 +232,21 @@ String Wortoperatoren(const String& Text, bool& Ersetzt) {
   return Ersetzt ? Trim(s) : s;
 }
 
-bool InVerlauf(std::vector<String>& Verlauf, const String& Text) {
+bool InVerlauf(std::vector<String>& Verlauf, const String& Text, int Max) {
+  if (Text.empty()) return false;
   for (const String& v : Verlauf)
     if (AnsiSameText(v, Text)) return false;
-  if (static_cast<int>(Verlauf.size()) >= kVerlaufMax) Verlauf.resize(kVerlaufMax - 1);
   Verlauf.insert(Verlauf.begin(), Text);
+  if (static_cast<int>(Verlauf.size()) > Max) Verlauf.resize(static_cast<size_t>(Max));
+  return true;
+}
+
+bool InVerlauf(TStrings& Verlauf, const String& Text, int Max) {
+  if (Text.empty()) return false;
+  for (int i = 0; i < Verlauf.Count; ++i)
+    if (AnsiSameText(Verlauf.Get(i), Text)) return false;
+  Verlauf.Insert(0, Text);
+  while (Verlauf.Count > Max) Verlauf.Delete(Verlauf.Count - 1);
   return true;
 }
 

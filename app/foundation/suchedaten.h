@@ -10,19 +10,28 @@
 #include "platform/vcl/graphics/colors.h"
 #include "platform/vcl/graphics/types.h"
 
+class TStrings;
+
 namespace suche {
 
 // ---- Term search ----------------------------------------------------------------------------------
 
 // The terms of a search text in their groups, in the text's order (already in lower case unless
-// the search respects case).
+// the search respects case). `Feldbegriffe`: a term "*NN=>text" searches field NN only.
 struct Begriffe {
   std::vector<String> Und, Nicht, Oder;
+  bool Feldbegriffe = true;
 };
 
-// Splits a search text at its blanks into at most ten terms (the fields 1 to 10 of the text with
-// every blank turned into "|"; an empty field gives no term) and sorts them into their groups.
-Begriffe Zerlegen(const String& Text, bool GrossKlein);
+// The two notations of a search text, both split at every blank ("+" AND, "-" NOT, no sign OR).
+// `Filter` (the search and list dialogs of Velorin_6 and the scanner): the fields 1 to 10, an empty
+// field gives no term, "'" takes a term as it is, "%" stands for a blank, "*NN=>text" is a field
+// term. `Token` (the database editor's search): the fields 1 to 49 up to the first empty one (two
+// blanks in a row end the terms), no other signs.
+enum class Notation { Filter, Token };
+
+// Splits a search text into its terms by the notation and sorts them into their groups.
+Begriffe Zerlegen(const String& Text, bool GrossKlein, Notation N = Notation::Filter);
 
 // The groups made ready for many rows. A term is found in a row record as a substring of the
 // whole record, or, for a field term "*NN=>text", in field NN (trimmed) only. With `Klein` the
@@ -44,7 +53,7 @@ class Filter {
     unsigned char varianten[4] = {};  // the bytes whose lower case is that byte
     int anzahl = 0;
   };
-  static Term Vorbereiten(const String& t, bool Klein);
+  static Term Vorbereiten(const String& t, bool Klein, bool Feldbegriffe);
   bool Gefunden(std::string_view Satz, const Term& t) const;
   bool KleinSuchen(std::string_view Text, const Term& t) const;
 
@@ -56,6 +65,10 @@ class Filter {
 // with "|" behind it (a field term with its text from character 6).
 String Hervorhebung(const Begriffe& b, bool GrossKlein);
 
+// Whether a cell text holds one of the terms of a highlight list (its fields 1 to 49 up to the
+// first empty one), in lower case when the list starts with "0".
+bool Hervorgehoben(const String& Hervorhebung, const String& Text);
+
 // The groups as the debug mode shows them before searching.
 String Uebersicht(const Begriffe& b, const String& Text);
 
@@ -64,10 +77,12 @@ String Uebersicht(const Begriffe& b, const String& Text);
 // trimmed. `Ersetzt` tells whether a word was replaced.
 String Wortoperatoren(const String& Text, bool& Ersetzt);
 
-// The search history, newest first: a text that is not yet in it (compared without regard to case)
-// goes to the top and the 26th entry drops out. Returns true when the text was added.
+// A history list, newest first: a non-empty text that is not yet in it (compared without regard to
+// case) goes to the top; a list that then holds more than `Max` entries loses its last one. Returns
+// true when the text was added. The search histories keep 25 texts, the scanner's host box 51.
 constexpr int kVerlaufMax = 25;
-bool InVerlauf(std::vector<String>& Verlauf, const String& Text);
+bool InVerlauf(std::vector<String>& Verlauf, const String& Text, int Max = kVerlaufMax);
+bool InVerlauf(TStrings& Verlauf, const String& Text, int Max = kVerlaufMax);
 
 // The search text with a field number inserted for the field menu: the number as two digits and
 // "=>" after the first `Pos` characters (0 counts as 1) of the trimmed text.

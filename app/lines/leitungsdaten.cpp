@@ -105,10 +105,23 @@ bool IstBackbone(std::string_view wert) {
 }
 
 // A non-negative number with at least `stellen` digits ("%3.3d" for 3).
+// Written at `out`, answering its end.
+char* MitNullen(char* out, int i, size_t stellen) {
+  char ziffern[16];
+  char* const ende = ziffern + sizeof ziffern;
+  char* p = ende;
+  for (unsigned v = static_cast<unsigned>(i);; v /= 10) {
+    *--p = static_cast<char>('0' + v % 10);
+    if (v < 10) break;
+  }
+  while (static_cast<size_t>(ende - p) < stellen && p > ziffern) *--p = '0';
+  std::memcpy(out, p, static_cast<size_t>(ende - p));
+  return out + (ende - p);
+}
+
 String MitNullen(int i, size_t stellen) {
-  String s = std::to_string(i);
-  if (s.size() < stellen) s.insert(0, stellen - s.size(), '0');
-  return s;
+  char ziffern[16];
+  return String(ziffern, MitNullen(ziffern, i, stellen));
 }
 
 // An old entry (working form) taken over for port `nummer`: fields 1 and 2 the port's number and
@@ -149,6 +162,71 @@ char* Schreiben(char* out, std::string_view wert) {
 
 inline bool Trennt(char c) { return c == ',' || c == '|'; }
 
+// The position of the first "," or "|" of e from i on, e.size() when there is none; eight bytes
+// at a time.
+size_t WertEnde(std::string_view e, size_t i) {
+  const size_t n = e.size();
+  for (; i + 8 <= n; i += 8) {
+    uint64_t v;
+    std::memcpy(&v, e.data() + i, 8);
+    if (const uint64_t m = GleicheBytes(v, ',') | GleicheBytes(v, '|')) return i + (std::countr_zero(m) >> 3);
+  }
+  while (i < n && !Trennt(e[i])) ++i;
+  return i;
+}
+
+// Bytes of v that are blanks (at most 32), each marked by its top bit.
+inline uint64_t Leerzeichen(uint64_t v) {
+  constexpr uint64_t k7F = 0x7F7F7F7F7F7F7F7Full;
+  // The low seven bits plus 0x5F reach the top bit from 0x21 on; bytes from 0x80 on are no blanks.
+  return ~(((v & k7F) + 0x5F5F5F5F5F5F5F5Full) | v) & ~k7F;
+}
+
+// Fields 4 to 18 of an old entry, `r` from field 4 on, when they can be taken over as they stand:
+// at most 15 values, separated by "," only, none with a blank at either end. Answers the number
+// of separators (at most 14), -1 when r is not in that shape. Eight bytes at a time, without a
+// branch per byte; the masks mark bytes by their top bits.
+int SaubereWerte(std::string_view r) {
+  const size_t n = r.size();
+  if (n == 0) return 0;
+  const auto leer = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  // Longer ones are rare: the per-byte counters below stay under 256.
+  if (n > 2000 || leer(r[0]) || leer(r[n - 1])) return -1;
+  uint64_t fehler = 0, zaehler = 0, trennerVorher = 0, leerVorher = 0;
+  const auto wort = [&](uint64_t v, uint64_t gueltig) {
+    const uint64_t rohr = GleicheBytes(v, '|') & gueltig;
+    const uint64_t trenner = (GleicheBytes(v, ',') & gueltig) | rohr;
+    const uint64_t blank = Leerzeichen(v) & gueltig;
+    // A "|", a blank just after a separator, a blank just before one.
+    fehler |= rohr | (blank & ((trenner << 8) | trennerVorher)) | (trenner & ((blank << 8) | leerVorher));
+    zaehler += trenner >> 7;
+    trennerVorher = trenner >> 56;
+    leerVorher = blank >> 56;
+  };
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t v;
+    std::memcpy(&v, r.data() + i, 8);
+    wort(v, ~0ull);
+  }
+  if (const size_t k = n - i) {
+    // The last bytes: the word ending with them, shifted down, or byte by byte when r is short.
+    uint64_t v = 0;
+    if (n >= 8) {
+      std::memcpy(&v, r.data() + n - 8, 8);
+      v >>= 8 * (8 - k);
+    } else {
+      for (size_t j = 0; j < k; ++j) v |= static_cast<uint64_t>(static_cast<unsigned char>(r[i + j])) << (8 * j);
+    }
+    wort(v, (1ull << (8 * k)) - 1);
+  }
+  if (fehler) return -1;
+  uint64_t summe = (zaehler & 0x00FF00FF00FF00FFull) + ((zaehler >> 8) & 0x00FF00FF00FF00FFull);
+  summe = (summe & 0x0000FFFF0000FFFFull) + ((summe >> 16) & 0x0000FFFF0000FFFFull);
+  summe = (summe & 0xFFFFFFFFull) + (summe >> 32);
+  return summe <= 14 ? static_cast<int>(summe) : -1;
+}
+
 // Writes fields 2 to 18 of a port's new entry taken over from its old entry `e` (trimmed) at `out`
 // and answers their end: the port's identifier, the entry's own type or, without one, `typ`, then
 // the entry's fields 4 to 18; each trimmed and led by ",". The values of `e` between "," and "|"
@@ -171,17 +249,27 @@ char* AlteFelder(char* out, std::string_view e, std::string_view id, std::string
   out = Schreiben(out, TrimView(id));
   *out++ = ',';
   out = Schreiben(out, eigenerTyp.empty() ? TrimView(typ) : eigenerTyp);
+  if (i <= n) {
+    // An entry written by an earlier reorganisation is already in this shape: taken over whole.
+    const std::string_view rest = e.substr(i);
+    if (const int werte = SaubereWerte(rest); werte >= 0) {
+      *out++ = ',';
+      out = Schreiben(out, rest);
+      std::memset(out, ',', static_cast<size_t>(14 - werte));
+      return out + (14 - werte);
+    }
+  }
   for (int feld = 4; feld <= 18; ++feld) {
     *out++ = ',';
     if (i > n) continue;
     while (i < n && static_cast<unsigned char>(e[i]) <= 32) ++i;
-    char* ende = out;  // behind the value's last character that is no blank
-    for (; i < n && !Trennt(e[i]); ++i) {
-      *out++ = e[i];
-      if (static_cast<unsigned char>(e[i]) > 32) ende = out;
-    }
-    out = ende;
-    ++i;
+    // The value up to the next separator without its trailing blanks (looked for in the entry,
+    // not in what was just written).
+    const size_t ende = WertEnde(e, i);
+    size_t letztes = ende;
+    while (letztes > i && static_cast<unsigned char>(e[letztes - 1]) <= 32) --letztes;
+    out = Schreiben(out, e.substr(i, letztes - i));
+    i = ende + 1;
   }
   return out;
 }
@@ -204,10 +292,17 @@ char* StandardFelder(char* out, std::string_view id, std::string_view typ) {
 // The first old entry of each identifier: an open-addressed table over the entries, for at most
 // kMaxEintraege of them.
 class AlteEintraege {
+  // FNV-1a: identifiers are a few characters, where a library hash costs more than it spreads.
+  static size_t Streuwert(std::string_view id) {
+    uint64_t h = 1469598103934665603ull;
+    for (const char c : id) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return static_cast<size_t>(h ^ (h >> 29));
+  }
+
  public:
   AlteEintraege() : plaetze_(kPlaetze, -1) { eintraege_.reserve(kMaxEintraege); }
   void Hinzu(std::string_view id, std::string_view e) {
-    for (size_t h = std::hash<std::string_view>()(id) & (kPlaetze - 1);; h = (h + 1) & (kPlaetze - 1)) {
+    for (size_t h = Streuwert(id) & (kPlaetze - 1);; h = (h + 1) & (kPlaetze - 1)) {
       if (plaetze_[h] < 0) {
         plaetze_[h] = static_cast<int>(eintraege_.size());
         eintraege_.emplace_back(id, e);
@@ -217,7 +312,7 @@ class AlteEintraege {
     }
   }
   const std::string_view* Finden(std::string_view id) const {
-    for (size_t h = std::hash<std::string_view>()(id) & (kPlaetze - 1);; h = (h + 1) & (kPlaetze - 1)) {
+    for (size_t h = Streuwert(id) & (kPlaetze - 1);; h = (h + 1) & (kPlaetze - 1)) {
       if (plaetze_[h] < 0) return nullptr;
       const auto& [k, e] = eintraege_[static_cast<size_t>(plaetze_[h])];
       if (k == id) return &e;
@@ -236,19 +331,35 @@ class AlteEintraege {
 String F(const String& form, int k) { return DateiPipe(1, k, form, "!!"); }
 String Setzen(const String& form, int k, const String& wert) { return DateiPipe(2, k, form, wert); }
 
-String Arbeitsform(std::string_view eintrag) {
-  // The trimmed entry (neither "," nor "|" is trimmed) with every "," turned into "|", between two "|".
-  const std::string_view e = TrimView(eintrag);
-  String form(e.size() + 2, '|');
-  char* out = form.data() + 1;
+namespace {
+
+// Writes e with every "," turned into "|" at out, eight bytes at a time; while fewer than `max`
+// are gathered, the positions of the separators (one behind their place in e, as in the working
+// form behind its leading "|") are added to pos from pos[n] on. Answers the new count.
+int Umwandeln(std::string_view e, char* out, size_t* pos, int n, int max) {
   size_t i = 0;
   for (; i + 8 <= e.size(); i += 8) {
     uint64_t v;
     std::memcpy(&v, e.data() + i, 8);
     v ^= (GleicheBytes(v, ',') >> 7) * static_cast<unsigned char>(',' ^ '|');
     std::memcpy(out + i, &v, 8);
+    for (uint64_t m = n < max ? GleicheBytes(v, '|') : 0; m && n < max; m &= m - 1)
+      pos[n++] = 1 + i + (std::countr_zero(m) >> 3);
   }
-  for (; i < e.size(); ++i) out[i] = e[i] == ',' ? '|' : e[i];
+  for (; i < e.size(); ++i) {
+    out[i] = e[i] == ',' ? '|' : e[i];
+    if (out[i] == '|' && n < max) pos[n++] = 1 + i;
+  }
+  return n;
+}
+
+}  // namespace
+
+String Arbeitsform(std::string_view eintrag) {
+  // The trimmed entry (neither "," nor "|" is trimmed) with every "," turned into "|", between two "|".
+  const std::string_view e = TrimView(eintrag);
+  String form(e.size() + 2, '|');
+  Umwandeln(e, form.data() + 1, nullptr, 0, 0);
   return form;
 }
 
@@ -279,9 +390,10 @@ String ListeSchreiben(const std::vector<String>& formen) {
   return out;
 }
 
-String Migrieren(String s) {
-  size_t pos[11];
-  int n = Trenner(s, pos, 11);
+namespace {
+
+// Migrieren with the positions of the form's first separators (at most 11) known.
+void Migriert(String& s, size_t* pos, int n) {
   const bool backbone7 = IstBackbone(Feld(s, pos, n, 7));
   if (backbone7 || Feld(s, pos, n, 9) != kMarke) {
     // An older layout.
@@ -305,7 +417,50 @@ String Migrieren(String s) {
     else
       s = Setzen(s, 10, " ");
   }
+}
+
+// MigrierteArbeitsform written into `form`, whose room is used again.
+void Migriert(std::string_view eintrag, String& form) {
+  // Converted as Arbeitsform converts; the separators' positions gathered on the way, as Trenner
+  // finds them in the form: the leading "|", those of the entry, the closing "|".
+  const std::string_view e = TrimView(eintrag);
+  form.resize(e.size() + 2);
+  form.front() = '|';
+  form.back() = '|';
+  size_t pos[11];
+  pos[0] = 0;
+  int n = Umwandeln(e, form.data() + 1, pos, 1, 11);
+  if (n < 11) pos[n++] = form.size() - 1;
+  Migriert(form, pos, n);
+}
+
+}  // namespace
+
+String Migrieren(String s) {
+  size_t pos[11];
+  const int n = Trenner(s, pos, 11);
+  Migriert(s, pos, n);
   return s;
+}
+
+String MigrierteArbeitsform(std::string_view eintrag) {
+  String form;
+  Migriert(eintrag, form);
+  return form;
+}
+
+void ListeMigriert(const String& liste, int bis, const std::function<void(std::string_view)>& f) {
+  String form;
+  int k = 0;
+  Stuecke(liste, '*', [&](std::string_view stueck) {
+    if (++k > bis) return false;
+    const std::string_view e = TrimView(stueck);
+    if (!e.empty()) {
+      Migriert(e, form);
+      f(form);
+    }
+    return true;
+  });
 }
 
 String PortNummer(int i) { return i < 0 ? Format("%3.3d", i) : MitNullen(i, 3); }
@@ -373,10 +528,12 @@ Reorganisation Reorganisieren(const String& eintrag, const std::function<String(
   // Every port with its identifier, the type its definition gave and its old entry if there is one.
   // An old entry without a type of its own takes the type the last port definition gave.
   struct Port {
-    String id, typ;
+    String id;
+    std::string_view typ;  // into the panel's type or the component's definitions
     const std::string_view* alt;
   };
-  String p = PortTyp(typ);
+  const String panelTyp = PortTyp(typ);
+  std::string_view p = panelTyp;
   std::vector<Port> ports;
   ports.reserve(static_cast<size_t>(std::max(n, 0)));
   const PipeFelder definition(definitionen);
@@ -386,7 +543,7 @@ Reorganisation Reorganisieren(const String& eintrag, const std::function<String(
       const std::string_view d = definition.Feld(i, true);
       if (!d.empty()) {
         const size_t s = d.find('/');
-        p = String(d.substr(0, s));
+        p = d.substr(0, s);
         id = s == String::npos ? String() : String(d.substr(s + 1));
       }
     }
@@ -403,8 +560,8 @@ Reorganisation Reorganisieren(const String& eintrag, const std::function<String(
     for (size_t i = 0; i < ports.size(); ++i) {
       const Port& q = ports[i];
       const int nr = static_cast<int>(i) + 1;
-      schluessel.push_back(q.id + (q.alt ? AltEintrag(Arbeitsform(*q.alt), PortNummer(nr), q.id, p)
-                                         : Standardeintrag(nr, q.id, q.typ)));
+      schluessel.push_back(q.id + (q.alt ? AltEintrag(Arbeitsform(*q.alt), PortNummer(nr), q.id, String(p))
+                                         : Standardeintrag(nr, q.id, String(q.typ))));
     }
     std::stable_sort(folge.begin(), folge.end(),
                      [&](size_t x, size_t y) { return AnsiCompareText(schluessel[x], schluessel[y]) < 0; });
@@ -419,7 +576,7 @@ Reorganisation Reorganisieren(const String& eintrag, const std::function<String(
   int j = 0;
   for (const size_t i : folge) {
     const Port& q = ports[i];
-    out = Schreiben(out, PortNummer(++j));
+    out = MitNullen(out, ++j, 3);  // PortNummer(j): j is at least 1
     out = q.alt ? AlteFelder(out, *q.alt, q.id, p) : StandardFelder(out, q.id, q.typ);
     *out++ = '*';
   }

@@ -33,6 +33,10 @@ String ListeSchreiben(const std::vector<String>& formen);
 // An entry of the older layouts brought to the current one (marker in field 9, target port type
 // in field 8, backbone in field 10 as "Backbone" or " ").
 String Migrieren(String form);
+// Migrieren(Arbeitsform(eintrag)) in one pass; and f called with each of the forms ListeLesen
+// reads, migrated so (a view valid during the call).
+String MigrierteArbeitsform(std::string_view eintrag);
+void ListeMigriert(const String& liste, int bis, const std::function<void(std::string_view)>& f);
 
 // "%3.3d" port number; identifier of a plain panel's port ("%2.2d", "%3.3d" from 100).
 String PortNummer(int i);

@@ -59,6 +59,20 @@ bool ListeEinsetzen(String& layout, const String& panel, int slot, const String&
 
 std::function<void(Schritt)> Haltepunkt;
 
+namespace {
+
+// The server's error for a statement it cannot parse.
+constexpr int kSyntaxfehler = 1064;
+
+// Whether the server takes the start of the transaction and the read as one compound statement
+// (until it refused one).
+bool& ZusammenLesen() {
+  static bool ja = true;
+  return ja;
+}
+
+}  // namespace
+
 Ergebnis PaarSpeichern(const Ende& ziel, const Ende& quelle, const String& benutzer, const String& computer) {
   Ergebnis erg;
   ProgramWindow& f = *Program();
@@ -84,9 +98,6 @@ Ergebnis PaarSpeichern(const Ende& ziel, const Ende& quelle, const String& benut
       q->ExecSQL("ROLLBACK", {});
     };
     try {
-      q->Close();
-      q->ExecSQL("START TRANSACTION", {});
-      offen = true;
       // Both rows as they are now, in one read, locked until the end of the transaction; another
       // workstation's lock text refuses the store. Each row says which of the racks it is (the
       // server compares the names as the single reads did).
@@ -96,10 +107,27 @@ Ergebnis PaarSpeichern(const Ende& ziel, const Ende& quelle, const String& benut
         namen += (namen.empty() ? "" : ", ") + EscapeLiteral(c, s);
         welche += "`01_Schrankname` = " + EscapeLiteral(c, s) + ", ";
       }
+      const String lesen = "SELECT " + welche + "`40_Panels`, `SCHUTZ` FROM `schraenke` WHERE `01_Schrankname` IN (" +
+                           namen + ") FOR UPDATE";
+      // The transaction's start and the read in one round trip, as one compound statement; a server
+      // that does not know compound statements gets the two one after the other.
       q->Close();
-      q->SQL->Text = "SELECT " + welche + "`40_Panels`, `SCHUTZ` FROM `schraenke` WHERE `01_Schrankname` IN (" + namen +
-                     ") FOR UPDATE";
-      q->Open();
+      offen = true;
+      if (ZusammenLesen()) {
+        try {
+          q->SQL->Text = "BEGIN NOT ATOMIC START TRANSACTION; " + lesen + "; END";
+          q->Open();
+        } catch (const dbx::EServerError& fehler) {
+          if (fehler.ErrorCode != kSyntaxfehler) throw;
+          ZusammenLesen() = false;
+          q->Close();
+        }
+      }
+      if (!ZusammenLesen()) {
+        q->ExecSQL("START TRANSACTION", {});
+        q->SQL->Text = lesen;
+        q->Open();
+      }
       const int n = static_cast<int>(schraenke.size());
       std::vector<String> layouts(schraenke.size()), sperren(schraenke.size());
       std::vector<bool> da(schraenke.size(), false);

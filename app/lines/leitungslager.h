@@ -31,9 +31,10 @@ struct Ergebnis {
 // is none.
 bool ListeEinsetzen(String& layout, const String& panel, int slot, const String& liste);
 
-// Stores the target end and the source end in one transaction of four round trips (begin, one
-// read of both rack rows that holds them with their row locks, one write of both, commit); a rack whose lock text is neither
-// free nor this user's on this computer refuses the store (Paar::Gesperrt). No lock text is set.
+// Stores the target end and the source end in one transaction of three round trips (the begin
+// with one read of both rack rows that holds them with their row locks, one write of both, the
+// commit); a rack whose lock text is neither free nor this user's on this computer refuses the
+// store (Paar::Gesperrt). No lock text is set.
 Ergebnis PaarSpeichern(const Ende& ziel, const Ende& quelle, const String& benutzer, const String& computer);
 
 // The steps of PaarSpeichern at which Haltepunkt (empty in the program) is called: both rows read

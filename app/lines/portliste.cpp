@@ -90,7 +90,7 @@ void TForm23::frm23_btn1_ReorgClick(TObject*) {
     if (Debug())
       ShowMessage("Form23::Leitung reorganisieren\r\rPanel: " + eintrag);
     Screen->Cursor = crHourGlass;
-    const leitung::Reorganisation neu =
+    leitung::Reorganisation neu =
         leitung::Reorganisieren(eintrag, [](const String& komp) { return AK_Komponenten(3, 1, komp, ""); });
     Screen->Cursor = crDefault;
     if (neu.status == leitung::Reorg::KomponenteFehlt)
@@ -100,7 +100,7 @@ void TForm23::frm23_btn1_ReorgClick(TObject*) {
     if (t == 0) {
       frm23_lblPort->Tag = neu.anzahl;
       frm23_lblPanelInfo->Caption = neu.liste;
-      frm23_grdAufrufer->Cells[9][r] = neu.liste;
+      frm23_grdAufrufer->Cells[9][r] = std::move(neu.liste);  // its last use
     } else {
       frm23_lblZ_Port->Tag = neu.anzahl;
       frm23_lblZ_PanelInfo->Caption = neu.liste;
@@ -132,12 +132,11 @@ void TForm23::frm23_btn1_AktuellClick(TObject*) {
     g->Visible = false;
     g->RowCount = anzahl + 1;
     BalkenAnzeige(0, anzahl, 5, "Portdaten verarbeiten");
-    std::vector<String> formen = leitung::ListeLesen(liste, anzahl);
     int m = 0;
-    for (String& f : formen) {
-      g->Cells[0][++m] = leitung::Migrieren(std::move(f));
+    leitung::ListeMigriert(liste, anzahl, [&](std::string_view form) {
+      g->SetCellView(0, ++m, form);
       if (m % 50 == 0) BalkenAnzeige(1, m, 0, "");
-    }
+    });
     BalkenAnzeige(2, 0, 0, "");
     frm23_pro1_Balken->Position = 0;
     frm23_pro1_Balken->Visible = false;

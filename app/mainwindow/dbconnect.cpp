@@ -48,7 +48,7 @@ void TForm1::frm1_btn1_dbConnectClick(TObject* Sender) {
 
     const String prog = IncludeTrailingPathDelimiter(zProgPfad.empty() ? ProgramFolder() : zProgPfad);
     const String kunde = zKundePfad.empty() ? prog + "Kunde/" : zKundePfad;
-    DBEinstellungenLesen(kunde + "kunde_db_editor.ini", "velorin_6");
+    DBEinstellungenLesen(kunde + "kunde_db_editor.ini", "velorin_6", CatchErrorZeile());
 
     frm1_panDBank->Color = farbe::kKornblau;
     Screen->Cursor = crHourGlass;

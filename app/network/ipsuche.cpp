@@ -7,7 +7,7 @@
 #include "app/foundation/programwindow.h"
 #include "app/foundation/search.h"
 #include "app/network/host.h"
-#include "app/network/netzdaten.h"
+#include "app/netzwerkzeuge/netzdaten.h"
 #include "app/objects/recorddialog.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

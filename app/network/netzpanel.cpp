@@ -7,7 +7,7 @@
 #include "app/foundation/programwindow.h"
 #include "app/foundation/statuslog.h"
 #include "app/network/host.h"
-#include "app/network/netzdaten.h"
+#include "app/netzwerkzeuge/netzdaten.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/net/ping.h"
 #include "platform/net/resolve.h"
@@ -22,18 +22,6 @@
 #include "platform/vcl/forms/stdctrls.h"
 
 namespace {
-
-// The ICMP client of the main window: it keeps the settings of the last call.
-struct IcmpClient {
-  IpVersion Version = IpVersion::V4;
-  String Host = "127.0.0.1";
-  int TimeoutMs = 5000;
-  int Tag = 0;  // 0 resolve, 1 ping: the reply line's format
-};
-IcmpClient& Client() {
-  static IcmpClient client;
-  return client;
-}
 
 // The name "Für Gerät IP er&mitteln" hands over to the panel.
 String& Uebergabe() {
@@ -68,12 +56,15 @@ void Log(int Leerzeilen, TColor Farbe, int Stil, const String& Text) {
   if (auto* info = Teil<TRichEdit>("frm1_rtfN_Info")) TextRTF(Leerzeilen, Farbe, 8, "Arial", Stil, info, Text);
 }
 
-// The reply event of the ICMP client: one navy line per reply by the client's Tag.
-void Antwort(const EchoReply& r) {
-  RunGuarded("TForm1::frm1_indIcmpClientReply()", [&] {
-    const String zeile = netzdaten::AntwortZeile(Client().Tag, r);
-    if (!zeile.empty()) Log(0, clNavy, -1, zeile);
-  }, MB_OK);
+// The reply event of the ICMP client: one navy line per reply by the mode of the call (Tag).
+void Antwort(const EchoReply& r, int Tag) {
+  RunGuarded(
+      "TForm1::frm1_indIcmpClientReply()",
+      [&] {
+        const String zeile = netzdaten::EchoZeile(r, Tag);
+        if (!zeile.empty()) Log(0, clNavy, -1, zeile);
+      },
+      MB_OK);
 }
 
 void ScherenClick() {
@@ -100,52 +91,13 @@ void PanelGroesse() {
 }  // namespace
 
 String IpFunktionen(int Modus, int Anzahl, const String& Host, const String& VersionText) {
-  if (Host.empty()) {
-    ShowMessage("Keinen gültigen Host angegeben!");
-    return String();
-  }
-  auto sanduhr = [Anzahl](TCursor c) {
-    if (Anzahl <= 0) return;
-    Screen->Cursor = c;
-    Application->ProcessMessages();
+  netzdaten::IpAufruf aufruf;
+  aufruf.Antwort = [](const EchoReply& r, int Tag) { Antwort(r, Tag); };
+  aufruf.Fehler = [](const String& Text) {
+    Log(1, clRed, 0, "Icmp-Error (" + Text + "): Eventuell fehlen Administratorrechte!");
   };
-  sanduhr(crHourGlass);
-  const String version = VersionText.empty() ? "Id_IPv6" : VersionText;
-  IcmpClient& client = Client();
-  client.Version = version == "Id_IPv6" ? IpVersion::V6 : IpVersion::V4;
-  client.Host = Host;
-  client.TimeoutMs = 5000;
-  client.Tag = Modus;
-  String ergebnis;
-  try {
-    if (Modus == 0) {
-      // The lookup stays IPv4 whatever the version says.
-      const String adresse = FirstIPv4(Host);
-      if (adresse.empty()) {
-        ergebnis = "<Error - nicht ermittelbar>";
-      } else {
-        if (Anzahl == 1)
-          Application->MessageBox("Ermittelte IP-Adresse:\r\rHostname    \t: " + Host + "\r" + "IP-Version   \t: " +
-                                      version + "\r" + "IP-Adresse   \t: " + adresse + "\r" + "Familie      \t: " +
-                                      "2" + "\r",
-                                  "IP-Adresse Ermitteln", MB_OK | MB_ICONINFORMATION);
-        ergebnis = adresse;
-      }
-    } else if (Modus == 1) {
-      client.TimeoutMs = 1000;
-      for (int i = 0; i < (Anzahl < 1 ? 1 : Anzahl); ++i) {
-        Antwort(GetPinger().Echo(Host, client.Version, client.TimeoutMs, Host, 0));
-        Application->ProcessMessages();
-      }
-      ergebnis = "ok";
-    }
-  } catch (const EchoError& e) {
-    Log(1, clRed, 0, "Icmp-Error (" + String(e.what()) + "): Eventuell fehlen Administratorrechte!");
-    Screen->Cursor = crDefault;
-    return "Error IP!";
-  }
-  sanduhr(crDefault);
-  return ergebnis;
+  aufruf.NichtErmittelbar = "<Error - nicht ermittelbar>";
+  return netzdaten::IpFunktionen(Modus, Anzahl, Host, VersionText, aufruf);
 }
 
 String IpAdresse(const String& Host, bool IpFehlerMelden) {
@@ -191,7 +143,6 @@ void BefehlClick() {
       return;
     }
     String ergebnis;
-    Client().Version = versionText == "Id_IPv6" ? IpVersion::V6 : IpVersion::V4;
     if (befehl->Tag == 0) {
       befehl->Hint = "Letzten Befehl wiederholen (PING)";
       Log(0, clBlue, -1, "");

@@ -267,7 +267,8 @@ void TForm29::frm29_tmrStartTimer(TObject*) {
         c->Enabled = n > 0;
       Screen->Cursor = crDefault;
     }
-    if (E.oAutoAkt) frm29_btnScannenClick(nullptr);
+    // The refresh at the start is the scan button's click: with every kind off there is nothing to scan.
+    if (E.oAutoAkt && frm29_btnScannen->Enabled) frm29_btnScannenClick(nullptr);
   });
   Screen->Cursor = crDefault;
 }

@@ -499,10 +499,34 @@ void DatensatzDialog::frm2_imgDBVorClick(TObject*) {
   })
 }
 
-void DatensatzDialog::frm2_imgDBEndeClick(TObject*) {
-  GESCHUETZT("frm2_imgDBEndeClick", {
-    if (Navigierbar() && frm2_grdQuelle) Laden(frm2_grdQuelle->RowCount - 1);
-  })
+void DatensatzDialog::frm2_imgDBEndeClick(TObject*){GESCHUETZT("frm2_imgDBEndeClick",
+                                                               {
+                                                                 if (Navigierbar() && frm2_grdQuelle)
+                                                                   Laden(frm2_grdQuelle->RowCount - 1);
+                                                               })}
+
+String DatensatzDialog::ZwischenablageText(int Zeilen, int Spalten,
+                                           const std::function<String(int zeile, int spalte)>& Zelle) {
+  String text;
+  for (int r = 0; r < Zeilen; ++r) {
+    text += "|";
+    for (int c = 0; c < Spalten; ++c) text += Zelle(r, c) + "|";
+    text += "\r";
+  }
+  return text;
+}
+
+bool DatensatzDialog::ZwischenablageLesen(const String& Text, int Zeilen,
+                                          const std::function<void(int zeile, const String& satz)>& Zeile) {
+  if (Text.empty() || Text[0] != '|') return false;
+  size_t von = 0;
+  for (int r = 0; r < Zeilen; ++r) {
+    const size_t ende = Text.find('\r', von);
+    if (ende == String::npos) break;
+    Zeile(r, Text.substr(von, ende - von));
+    von = ende + 1;
+  }
+  return true;
 }
 
 void DatensatzDialog::frm2_imgZWClipboardClick(TObject*) {

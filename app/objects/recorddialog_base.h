@@ -11,6 +11,7 @@
 // commands add (velorin6::TForm2 in recorddialog.h, scanner::TForm2 in app/scanner, the database
 // editor's dbeditor::TForm2). A program whose start, layout, drawing, clearing or leaving by
 // "&Beenden" differs as a whole overrides that handler.
+#include <functional>
 #include <vector>
 
 #include "platform/vcl/forms/grids.h"
@@ -129,6 +130,16 @@ class DatensatzDialog : public TForm {
   // The symbol list and picture of the link mark in row 0 of a LINK record.
   TImageList* zLinkBilder = nullptr;
   int iLinkBild = 115;
+
+  // --- Clipboard lines of "In ZW kopieren" and "Aus ZW einfügen" ----------------------------
+  // The record as clipboard text: per row (0 to Zeilen - 1) "|" + each of its Spalten cells + "|",
+  // each line ended by a carriage return.
+  static String ZwischenablageText(int Zeilen, int Spalten, const std::function<String(int zeile, int spalte)>& Zelle);
+  // The lines of such a text that end with a carriage return, at most Zeilen of them, each handed
+  // to Zeile with its number (from 0) as a pipe record. False, and nothing handed, unless the text
+  // starts with "|".
+  static bool ZwischenablageLesen(const String& Text, int Zeilen,
+                                  const std::function<void(int zeile, const String& satz)>& Zeile);
 
   // Row label = zeile, then the record load.
   void Laden(int zeile);

@@ -323,9 +323,17 @@ String Namenspruefung(int nummer, const String& eingabe) {
   return name;
 }
 
+// The journal text of a record of mode 150 or 151 written or deleted.
+String Berichtstext(int modus, const String& name) {
+  ProgramWindow& f = F();
+  return String("Gerät ") + (modus == 150 ? "geändert" : "gelöscht") + " (" + f.zObjektEinzahl + ": " + name +
+         ")    PC: " + f.ComputerCaption();
+}
+
 // What follows a record of mode 150 or 151 written or deleted: the field grid's colour, the
-// journal line (into `berichte` when given), the record in the list row of its name.
-void Nachher(int modus, const String& rec, const String& name, std::vector<String>* berichte) {
+// journal line (into `berichte` when given; only its file and pane lines when the write's
+// transaction took its row, `zeileDrin`), the record in the list row of its name.
+void Nachher(int modus, const String& rec, const String& name, std::vector<String>* berichte, bool zeileDrin = false) {
   ProgramWindow& f = F();
   GeraeteReiter& reiter = objekte::Reiter();
   Application->ProcessMessages();
@@ -334,9 +342,10 @@ void Nachher(int modus, const String& rec, const String& name, std::vector<Strin
     reiter.frm1_grdGeraet->FixedColor = farbe::kBlassgruen;
     objekte::Host().FeldeingabeVerbergen();
   }
-  const String bericht = String("Gerät ") + (modus == 150 ? "geändert" : "gelöscht") + " (" + f.zObjektEinzahl +
-                         ": " + name + ")    PC: " + f.ComputerCaption();
+  const String bericht = Berichtstext(modus, name);
   if (berichte) berichte->push_back(bericht);
+  else if (zeileDrin)
+    BerichteVermerken(2, {bericht});
   else BerichtFunktion(3, 2, bericht);
   // The written record goes into the list row of that name; without such a row the list stays.
   const int zeile = Finden(name);
@@ -369,10 +378,16 @@ String Schreiben(int modus, const String& rec, const String& name, bool neu, con
       sperre.Da = gelesen->Da;
       sperre.Text = gelesen->Text;
     }
-    const int ok = modus == 150 && neu
-                       ? DB_RecordFunktion(101, 0, f.zObjektTabelle, "01_Name", gespeichert, f.StatusLog())
-                       : DB_RecordFunktion(modus == 150 ? 1 : 5, 0, f.zObjektTabelle, "01_Name", gespeichert,
-                                           f.StatusLog(), sperre);
+    // A single write takes its journal row into its transaction (one write set on a cluster); a
+    // bulk write journals its batch itself.
+    const String zeile = berichte ? String() : BerichtEintrag(Berichtstext(modus, name));
+    const std::vector<String> dazu = zeile.empty() ? std::vector<String>() : std::vector<String>{zeile};
+    std::vector<char> dazuOk;
+    const int ok = DB_RecordFunktion(modus == 150 && neu ? 101
+                                     : modus == 150      ? 1
+                                                         : 5,
+                                     0, f.zObjektTabelle, "01_Name", gespeichert, f.StatusLog(),
+                                     modus == 150 && neu ? nullptr : &sperre, dazu, &dazuOk);
     Screen->Cursor = crDefault;
     if (ok == kDB_Gesperrt) return "gesperrt";
     if (ok == kDB_Vorhanden) return "vorhanden";
@@ -381,7 +396,7 @@ String Schreiben(int modus, const String& rec, const String& name, bool neu, con
               "Sie finden weitere Informationen im Datenbank Logbuch.");
       return "not ok";
     }
-    Nachher(modus, rec, name, berichte);
+    Nachher(modus, rec, name, berichte, !dazuOk.empty() && dazuOk[0]);
     return "ok";
   }
   if (!objekte::DatenbankVerbunden()) {

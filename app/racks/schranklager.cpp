@@ -2,6 +2,7 @@
 #include "app/racks/schranklager.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
@@ -27,11 +28,21 @@ void Fehler(const std::exception& e) {
 }
 
 // The record of the query's current row from column `erste` on, as the database layer reads rows.
+// Built in one piece from the fields' texts in place; it begins and ends with "|", so there is
+// nothing to trim.
 String Zeile(TSQLQuery* q, int erste) {
-  String s = "|";
-  for (int i = erste; i < q->FieldCount; ++i) s += q->Fields[i]->AsString + "|";
-  std::replace(s.begin(), s.end(), '\xA6', '\\');
-  return Trim(s);
+  const int n = q->FieldCount;
+  size_t laenge = 1;
+  for (int i = erste; i < n; ++i) laenge += q->Fields[i]->AsView().size() + 1;
+  String s;
+  s.reserve(laenge);
+  s += '|';
+  for (int i = erste; i < n; ++i) {
+    s += q->Fields[i]->AsView();
+    s += '|';
+  }
+  for (char* p = s.data(); (p = static_cast<char*>(std::memchr(p, '\xA6', s.data() + s.size() - p))); ++p) *p = '\\';
+  return s;
 }
 
 bool Offen() { return Program() && Program()->Connected() && DB_ConnectPruefen(0); }

@@ -19,12 +19,8 @@ namespace {
 constexpr char kAuf = '\xAB';  // "«": a "<" of the source text
 constexpr char kZu = '\xBB';   // "»": a ">" of the source text
 
-String Ersetzen(const String& s, const char* alt, const char* neu) {
-  return StringReplace(s, alt, neu, TReplaceFlags() << rfReplaceAll);
-}
-
 // Blanks as "%20" for a link address.
-String Adresse(const String& ziel) { return Ersetzen(ziel, " ", "%20"); }
+String Adresse(const String& ziel) { return StringReplace(ziel, " ", "%20", rfReplaceAll); }
 
 // The scheme of an address ("http" for "http://x"), "" when it has none.
 String Schema(const String& ziel) {
@@ -49,7 +45,7 @@ String HTMLFormZurueck(const String& html) {
                                          {"&szlig;", "\xDF"}, {"\xAB", "<"},     {"\xBB", ">"},
                                          {"&quot;", "\""},    {"&amp;", "&"}};
   String s = html;
-  for (const auto& p : kPaare) s = Ersetzen(s, p[0], p[1]);
+  for (const auto& p : kPaare) s = StringReplace(s, p[0], p[1], rfReplaceAll);
   return s;
 }
 
@@ -220,7 +216,7 @@ String HTMLForm(const String& Text) {
 void HTMLZellen(TStrings* Puffer, int Anzahl, const String& Datensatz) {
   // "||" becomes "|&#160;|" from left to right without overlap: of two empty fields in a row only
   // the first gets the blank entity.
-  const String satz = Ersetzen(Datensatz, "||", "|&#160;|");
+  const String satz = StringReplace(Datensatz, "||", "|&#160;|", rfReplaceAll);
   const int n = Anzahl < 1 ? 1 : Anzahl;
   for (int i = 1; i <= n; ++i)
     Puffer->Add("  <td align=\"left\" nowrap > " + DateiPipe(1, i, satz, "!!") + " </td>");
@@ -242,7 +238,7 @@ String Zweibuchstaben(const String& Text) {
   static const char* const kPaare[][2] = {{"\xE4", "ae"}, {"\xF6", "oe"}, {"\xFC", "ue"}, {"\xC4", "Ae"},
                                           {"\xD6", "Oe"}, {"\xDC", "Ue"}, {"\xDF", "ss"}};
   String s = Text;
-  for (const auto& p : kPaare) s = Ersetzen(s, p[0], p[1]);
+  for (const auto& p : kPaare) s = StringReplace(s, p[0], p[1], rfReplaceAll);
   return s;
 }
 
@@ -280,7 +276,7 @@ String XMLEntitaetenZurueck(const String& Wert) {
       {"&amp;", "&"}};
   if (Wert.find('&') == String::npos) return Wert;
   String s = Wert;
-  for (const auto& p : kPaare) s = Ersetzen(s, p[0], p[1]);
+  for (const auto& p : kPaare) s = StringReplace(s, p[0], p[1], rfReplaceAll);
   return s;
 }
 

@@ -107,7 +107,13 @@ bool BerichteInDB(ProgramWindow* f, const String& benutzer, const std::vector<St
   String sql = "INSERT INTO `berichte` (";
   for (size_t i = 0; i < namen.size(); ++i) sql += (i ? ", " : "") + QuoteIdentifier(namen[i]);
   sql += ") VALUES ";
-  for (size_t i = 0; i < Texte.size(); ++i) sql += (i ? ", (" : "(") + vorne + EscapeLiteral(c, Trim(Feldwert(Texte[i]))) + hinten;
+  size_t groesse = sql.size();
+  for (const String& t : Texte) groesse += vorne.size() + 2 * t.size() + hinten.size() + 6;
+  sql.reserve(groesse);
+  for (size_t i = 0; i < Texte.size(); ++i) {
+    sql.append(i ? ", (" : "(").append(vorne);
+    sql.append(EscapeLiteral(c, Trim(Feldwert(Texte[i])))).append(hinten);
+  }
   return DB_TabelleFunktionen(1, "berichte", sql, f->StatusLog()) == 1;
 }
 
@@ -142,26 +148,96 @@ bool BerichtFunktion(int Typ, int Art, const String& Text) {
   }
 }
 
+namespace {
+
+// The file and pane lines of BerichteAnhaengen; the user's name for the rows.
+String DateiUndTafel(ProgramWindow* f, int Art, const std::vector<String>& Texte) {
+  if (!f) throw Exception("Kein Hauptfenster");
+  const String datei = BerichtDatei(Art);
+  if (datei.empty()) throw EFCreateError("Keine Berichtsdatei für diese Berichtsart");
+  const String benutzer = DateiPipe(1, 1, f->zAktBenutzer, "!!");
+  const String zeit = ZeitStempel(1, "");
+  const String kopf = zeit + "User: " + benutzer + "   ";
+  String zeilen;
+  size_t groesse = 0;
+  for (const String& t : Texte) groesse += kopf.size() + t.size() + 2;
+  zeilen.reserve(groesse);
+  for (const String& t : Texte) zeilen.append(kopf).append(t).append("\r\n");
+  AppendFileData(f->zBerichtePfad + datei, zeilen);
+  Application->ProcessMessages();
+  // All lines in one addition: each line break starts a paragraph, as one addition per line would.
+  if (auto* pane = Element<TRichEdit>(f->Window(), "frm1_rtfInfoLog")) {
+    const String vorn = zeit + "\t User: " + benutzer + "\t ";
+    String tafel;
+    tafel.reserve(groesse + Texte.size() * (vorn.size() + 2));
+    for (size_t i = 0; i < Texte.size(); ++i) tafel.append(i ? "\r\n" : "").append(vorn).append(Texte[i]);
+    pane->Lines->Add(tafel);
+  }
+  return benutzer;
+}
+
+void Fehlermeldung(const std::exception& e) {
+  Application->MessageBox(e.what(), "Funktionen::BerichtFunktion()", MB_OK);
+}
+
+}  // namespace
+
 bool BerichteAnhaengen(int Art, const std::vector<String>& Texte) {
   ProgramWindow* f = Program();
   if (Texte.empty()) return true;
   try {
-    if (!f) throw Exception("Kein Hauptfenster");
-    const String datei = BerichtDatei(Art);
-    if (datei.empty()) throw EFCreateError("Keine Berichtsdatei für diese Berichtsart");
-    const String benutzer = DateiPipe(1, 1, f->zAktBenutzer, "!!");
-    const String zeit = ZeitStempel(1, "");
-    String zeilen;
-    for (const String& t : Texte) zeilen += zeit + "User: " + benutzer + "   " + t + "\r\n";
-    AppendFileData(f->zBerichtePfad + datei, zeilen);
-    Application->ProcessMessages();
-    if (auto* pane = Element<TRichEdit>(f->Window(), "frm1_rtfInfoLog"))
-      for (const String& t : Texte) pane->Lines->Add(zeit + "\t User: " + benutzer + "\t " + t);
+    const String benutzer = DateiUndTafel(f, Art, Texte);
     return BerichteInDB(f, benutzer, Texte);
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (const std::exception& e) {
-    Application->MessageBox(e.what(), "Funktionen::BerichtFunktion()", MB_OK);
+    Fehlermeldung(e);
     return false;
   }
+}
+
+bool BerichteVermerken(int Art, const std::vector<String>& Texte) {
+  if (Texte.empty()) return true;
+  try {
+    DateiUndTafel(Program(), Art, Texte);
+    return true;
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
+  } catch (const std::exception& e) {
+    Fehlermeldung(e);
+    return false;
+  }
+}
+
+bool BerichteEintragen(const std::vector<String>& Texte) {
+  ProgramWindow* f = Program();
+  if (Texte.empty() || !f) return true;
+  if (BerichteInDB(f, DateiPipe(1, 1, f->zAktBenutzer, "!!"), Texte)) return true;
+  // A failed statement is undone alone, unless the server ended the whole transaction with it.
+  bool offen = false;
+  try {
+    TSQLQuery q;
+    q.SQLConnection = f->frm1_sqlConnect1;
+    q.Open("SELECT @@in_transaction", {});
+    offen = !q.Eof && q.Fields[0]->AsString == "1";
+  } catch (const vcl::EHeadlessScript&) {
+    throw;
+  } catch (const std::exception&) {
+    offen = false;
+  }
+  if (!offen) throw EDatabaseError("Die Transaktion der Berichte wurde vom Server zurückgesetzt");
+  return false;
+}
+
+String BerichtEintrag(const String& Text) {
+  ProgramWindow* f = Program();
+  if (!f || !f->Connected() || !Sicherheit(0, 73, "")) return String();
+  // The values as the single entry stores them: trimmed, "|" as "¦".
+  TSQLConnection* c = f->frm1_sqlConnect1;
+  const String werte[] = {ZeitStempel(12, "!!"), f->ComputerCaption(), DateiPipe(1, 1, f->zAktBenutzer, "!!"), Text,
+                          "V" + DateiPipe(1, 1, f->zVersionen, "!!")};
+  String sql =
+      "INSERT INTO `berichte` (`01_Datum_Zeit`, `02_Computer`, `03_Benutzer`, `04_Text`, `05_Version`) VALUES (";
+  for (size_t i = 0; i < std::size(werte); ++i) sql += (i ? ", " : "") + EscapeLiteral(c, Trim(Feldwert(werte[i])));
+  return sql + ")";
 }

@@ -29,3 +29,17 @@ void BerichtAnhaengen(const String& Pfad, const String& Zeile);
 // in one write, then to the journal pane and, as BerichtFunktion does, into `berichte`. Nothing for
 // an empty list; false as BerichtFunktion.
 bool BerichteAnhaengen(int Art, const std::vector<String>& Texte);
+// The two halves of BerichteAnhaengen for a batch of a bulk write, so that only a committed batch
+// is journaled. BerichteEintragen: the rows into `berichte` (as BerichteAnhaengen writes them), sent
+// in the caller's open transaction before its commit; true when written or not to be written (no
+// right 73, an empty list), false when the insert failed and the transaction goes on without the
+// rows. A failure that ended the transaction (the server rolled it back, as after a deadlock)
+// raises EDatabaseError: nothing of the batch is written then. BerichteVermerken: the lines into
+// the topic file and the journal pane, once the batch is committed; false as BerichtFunktion.
+bool BerichteEintragen(const std::vector<String>& Texte);
+// The row BerichtFunktion writes into `berichte` for Text as one INSERT into the journal's five
+// columns, for a write that sends it inside its own transaction and then writes the file and pane
+// lines with BerichteVermerken once committed (when that INSERT failed, BerichtFunktion does the
+// whole entry the usual way). "" when no row is to be written: no right 73, or no connection.
+String BerichtEintrag(const String& Text);
+bool BerichteVermerken(int Art, const std::vector<String>& Texte);

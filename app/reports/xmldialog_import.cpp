@@ -78,18 +78,18 @@ void TForm10::frm10_btn2_ImportClick(TObject*) {
                               MB_OK | MB_ICONINFORMATION);
       return;
     }
-    TStringList zeilen;
-    zeilen.LoadFromFile(pfad + name);
-    if (zeilen.Count < 5) {
+    // The file read once; its lines are views into it until the import ends.
+    const std::string daten = LoadFileData(pfad + name);
+    const std::vector<std::string_view> alle = XMLZeilen(daten);
+    const int zeilenAnzahl = static_cast<int>(alle.size());
+    if (zeilenAnzahl < 5) {
       Screen->Cursor = crDefault;
-      Application->MessageBox("Inhalt der Datei nicht ausreichend.\r\rZeilen: " + IntToStr(zeilen.Count),
+      Application->MessageBox("Inhalt der Datei nicht ausreichend.\r\rZeilen: " + IntToStr(zeilenAnzahl),
                               "Information", MB_OK | MB_ICONWARNING);
       zusammenfassung();
       return;
     }
-    std::vector<String> alle;
-    for (int i = 0; i < zeilen.Count; ++i) alle.push_back(zeilen.Get(i));
-    const XMLKopf kopf = XMLKopfLesen(alle);
+    const XMLKopf kopf = XMLKopfLesen(std::vector<String>(alle.begin(), alle.begin() + std::min<size_t>(alle.size(), 9)));
     modulName = kopf.ModulName;
     Screen->Cursor = crDefault;
     if (kopf.Modul == 0) {
@@ -121,7 +121,7 @@ void TForm10::frm10_btn2_ImportClick(TObject*) {
     frm10_rtf2_Info->Text = "Datum\t: " + DateTimeToStr(Now()) + "\rCDATA  \t: " + Flag(kopf.CData) +
                             "\rChars  \t: " + Flag(kopf.Sonder) + "\r";
     if (!kit::Frage("Wollen Sie jetzt die XML Datei importieren?\r\rModul  \t: " + kopf.ModulName + "\r\rPfad   \t: " +
-                        pfad + "\rDatei  \t: " + name + "\rZeilen \t: " + IntToStr(zeilen.Count) + "\r\r",
+                        pfad + "\rDatei  \t: " + name + "\rZeilen \t: " + IntToStr(zeilenAnzahl) + "\r\r",
                     "Sicherheitsabfrage", MB_ICONQUESTION, false)) {
       zusammenfassung();
       return;
@@ -130,7 +130,7 @@ void TForm10::frm10_btn2_ImportClick(TObject*) {
     frm10_btn2_Import->Enabled = false;
     z.zXMLFelder = kopf.Modul == 1 ? p.FeldGeraet : p.FeldSchrank;
     bool importiert = false;
-    BalkenAnzeige(0, zeilen.Count, 5, "XML Daten importieren");
+    BalkenAnzeige(0, zeilenAnzahl, 5, "XML Daten importieren");
     // The devices are committed in batches: a crash leaves whole batches, a rerun skips what they
     // hold as present and writes the rest.
     stapel::Transaktion stapel(Program()->frm1_sqlConnect1);

@@ -1,9 +1,15 @@
 #include "app/reports/xmlimport.h"
 
+#include <mysql.h>
+
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "app/foundation/database.h"
@@ -26,14 +32,21 @@
 
 namespace {
 
-constexpr const char* kCDataAnfang = "<![CDATA[";
-constexpr const char* kCDataEnde = "]]>";
+constexpr std::string_view kCDataAnfang = "<![CDATA[";
+constexpr std::string_view kCDataEnde = "]]>";
+
+// Whether s holds a or b (two memchr scans; find_first_of would look each character up in the set).
+bool Haelt(std::string_view s, char a, char b) {
+  return !s.empty() && (std::memchr(s.data(), a, s.size()) != nullptr || std::memchr(s.data(), b, s.size()) != nullptr);
+}
 
 // One element on a line of its own, as the export writes it: "<name>value</name>" or
 // "<name><![CDATA[value]]></name>", where a "]]>" of the value is split over two sections.
-// The name is not looked at beyond finding its end tag, so any column title will do. False when
-// the line is no such element (a plain value holds no "<" or ">").
-bool ElementLesen(std::string_view t, std::string_view& name, String& wert) {
+// The name is not looked at beyond finding its end tag, so any column title will do. The value is
+// a view into the line, or for several sections a view into their joined text, kept in `eigen`
+// (whose entries stay where they are). False when the line is no such element (a plain value
+// holds no "<" or ">").
+bool ElementLesen(std::string_view t, std::string_view& name, std::string_view& wert, std::deque<String>& eigen) {
   if (t.size() < 3 || t[0] != '<') return false;
   const size_t e = t.find('>', 1);
   if (e == String::npos || e == 1) return false;
@@ -44,19 +57,31 @@ bool ElementLesen(std::string_view t, std::string_view& name, String& wert) {
   const std::string_view ende = t.substr(t.size() - endeLaenge);
   if (ende.substr(0, 2) != "</" || ende.substr(2, name.size()) != name || ende.back() != '>') return false;
   const std::string_view inhalt = t.substr(e + 1, t.size() - e - 1 - endeLaenge);
-  wert.clear();
   if (!inhalt.starts_with(kCDataAnfang)) {
     wert = inhalt;
-    return inhalt.find_first_of("<>") == String::npos;
+    return !Haelt(inhalt, '<', '>');
   }
+  const size_t q = inhalt.find(kCDataEnde, 9);
+  if (q == String::npos) return false;
+  // One section, as nearly every value is written: the value in place.
+  if (q + 3 == inhalt.size()) {
+    wert = inhalt.substr(9, q - 9);
+    return true;
+  }
+  String& verbunden = eigen.emplace_back();
   for (size_t p = 0; p < inhalt.size();) {
     if (inhalt.compare(p, 9, kCDataAnfang) != 0) return false;
-    const size_t q = inhalt.find(kCDataEnde, p + 9);
-    if (q == String::npos) return false;
-    wert += inhalt.substr(p + 9, q - p - 9);
-    p = q + 3;
+    const size_t r = inhalt.find(kCDataEnde, p + 9);
+    if (r == String::npos) return false;
+    verbunden += inhalt.substr(p + 9, r - p - 9);
+    p = r + 3;
   }
+  wert = verbunden;
   return true;
+}
+
+std::vector<std::string_view> Ansichten(const std::vector<String>& zeilen) {
+  return std::vector<std::string_view>(zeilen.begin(), zeilen.end());
 }
 
 void Zeile(TRichEdit* info, TColor farbe, const String& text, int leer = 0) {
@@ -64,6 +89,24 @@ void Zeile(TRichEdit* info, TColor farbe, const String& text, int leer = 0) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> XMLZeilen(std::string_view Daten) {
+  std::vector<std::string_view> zeilen;
+  zeilen.reserve(Daten.size() / 32 + 1);
+  const char* d = Daten.data();
+  const size_t n = Daten.size();
+  for (size_t i = 0; i < n;) {
+    // The line ends at its first CR or LF.
+    const void* lf = std::memchr(d + i, '\n', n - i);
+    size_t j = lf ? static_cast<size_t>(static_cast<const char*>(lf) - d) : n;
+    if (const void* cr = std::memchr(d + i, '\r', j - i)) j = static_cast<size_t>(static_cast<const char*>(cr) - d);
+    zeilen.push_back(Daten.substr(i, j - i));
+    if (j < n && d[j] == '\r') ++j;
+    if (j < n && d[j] == '\n') ++j;
+    i = j;
+  }
+  return zeilen;
+}
 
 XMLKopf XMLKopfLesen(const std::vector<String>& Zeilen) {
   XMLKopf k;
@@ -78,17 +121,22 @@ XMLKopf XMLKopfLesen(const std::vector<String>& Zeilen) {
                 {"<schrank>", "Schrank", "schrank", 4}};
   // Each mark is a line of its own, so a value that happens to hold one changes nothing.
   for (size_t i = 0; i < Zeilen.size() && i < 9; ++i) {
-    const String t = Trim(Zeilen[i]);
+    const std::string_view t = TrimView(Zeilen[i]);
     if (t.starts_with("<Sonderzeichen>")) k.Sonder = t.starts_with("<Sonderzeichen>-1");
     if (t.starts_with("<CData>")) k.CData = t.starts_with("<CData>-1");
   }
   for (const auto& m : module)
     for (size_t i = 0; i < Zeilen.size() && i < 9; ++i)
-      if (Trim(Zeilen[i]) == m.marke) k.Modul = m.modul, k.ModulName = m.name, k.Element = m.element;
+      if (TrimView(Zeilen[i]) == m.marke) k.Modul = m.modul, k.ModulName = m.name, k.Element = m.element;
   return k;
 }
 
 bool XMLSaetzeLesen(const std::vector<String>& Zeilen, const XMLKopf& Kopf, std::vector<XMLSatz>& Saetze,
+                    String& Fehler) {
+  return XMLSaetzeLesen(Ansichten(Zeilen), Kopf, Saetze, Fehler);
+}
+
+bool XMLSaetzeLesen(const std::vector<std::string_view>& Zeilen, const XMLKopf& Kopf, std::vector<XMLSatz>& Saetze,
                     String& Fehler) {
   Saetze.clear();
   const String anfang = "<" + Kopf.Element + ">";
@@ -101,7 +149,8 @@ bool XMLSaetzeLesen(const std::vector<String>& Zeilen, const XMLKopf& Kopf, std:
   bool drin = false;
   // The lines of the open record: its number line is the last element named FeldID (the export
   // writes it last, so a column titled FeldID before it stays a value).
-  std::vector<std::pair<std::string_view, String>> elemente;
+  std::vector<std::pair<std::string_view, std::string_view>> elemente;
+  std::deque<String> eigen;  // the values joined from several sections
   size_t letzte = Zeilen.size();
   for (size_t i = 0; i < Zeilen.size(); ++i) {
     const std::string_view t = TrimView(Zeilen[i]);
@@ -111,6 +160,7 @@ bool XMLSaetzeLesen(const std::vector<String>& Zeilen, const XMLKopf& Kopf, std:
       if (drin) return fehler(i, "Datensatz beginnt, bevor der vorige beendet ist");
       drin = true;
       elemente.clear();
+      eigen.clear();
       Saetze.push_back(XMLSatz{});
       Saetze.back().Zeile = static_cast<int>(i) + 1;
       continue;
@@ -122,23 +172,30 @@ bool XMLSaetzeLesen(const std::vector<String>& Zeilen, const XMLKopf& Kopf, std:
       size_t nummern = elemente.size();
       for (size_t k = 0; k < elemente.size(); ++k)
         if (elemente[k].first == "FeldID") nummern = k;
+      size_t groesse = 1;
+      for (const auto& el : elemente) groesse += el.second.size() + 1;
+      satz.Text.reserve(groesse);
       satz.Text = "|";
+      String entitaeten;
       for (size_t k = 0; k < elemente.size(); ++k) {
         if (k == nummern) {
           satz.Nummern = Trim(elemente[k].second);
           satz.MitNummern = true;
           continue;
         }
-        const String entitaeten = Kopf.Sonder ? XMLEntitaetenZurueck(elemente[k].second) : String();
-        const std::string_view wert = TrimView(Kopf.Sonder ? entitaeten : elemente[k].second);
+        // Entity forms all begin with "&": a value without one stays as it is.
+        const bool zurueck = Kopf.Sonder && elemente[k].second.find('&') != std::string_view::npos;
+        if (zurueck) entitaeten = XMLEntitaetenZurueck(String(elemente[k].second));
+        const std::string_view wert = TrimView(zurueck ? std::string_view(entitaeten) : elemente[k].second);
         if (wert.empty()) continue;
         // Line breaks inside values travel as the characters 143 and 144.
         const size_t von = satz.Text.size();
         satz.Text.append(wert).append("|");
-        for (size_t c = von; c < satz.Text.size(); ++c) {
-          if (satz.Text[c] == '\x8F') satz.Text[c] = '\r';
-          else if (satz.Text[c] == '\x90') satz.Text[c] = '\n';
-        }
+        if (Haelt(wert, '\x8F', '\x90'))
+          for (size_t c = von; c < satz.Text.size(); ++c) {
+            if (satz.Text[c] == '\x8F') satz.Text[c] = '\r';
+            else if (satz.Text[c] == '\x90') satz.Text[c] = '\n';
+          }
       }
       continue;
     }
@@ -148,13 +205,12 @@ bool XMLSaetzeLesen(const std::vector<String>& Zeilen, const XMLKopf& Kopf, std:
       continue;
     }
     if (t.empty()) continue;
-    std::string_view name;
-    String wert;
-    if (!ElementLesen(t, name, wert)) return fehler(i, "keine Feldzeile (ein Element je Zeile)");
-    elemente.emplace_back(name, std::move(wert));
+    std::string_view name, wert;
+    if (!ElementLesen(t, name, wert, eigen)) return fehler(i, "keine Feldzeile (ein Element je Zeile)");
+    elemente.emplace_back(name, wert);
   }
   if (drin) return fehler(Zeilen.size() - 1, "Datei endet innerhalb eines Datensatzes (unvollständig)");
-  if (letzte == Zeilen.size() || Trim(Zeilen[letzte]) != "</elemente>")
+  if (letzte == Zeilen.size() || TrimView(Zeilen[letzte]) != "</elemente>")
     return fehler(letzte == Zeilen.size() ? 0 : letzte, "Datei endet nicht mit </elemente> (unvollständig)");
   return true;
 }
@@ -162,12 +218,13 @@ bool XMLSaetzeLesen(const std::vector<String>& Zeilen, const XMLKopf& Kopf, std:
 namespace {
 
 // A device record of the import (z.zXMLDatensatz) split up: its name and the file's values by
-// column number, with the column names of the table after FELD_ID.
+// column number, with the column names of the table after FELD_ID. Name and values are views into
+// the record's text, which must outlive it.
 struct Geraetsatz {
-  String name;
+  std::string_view name;
   std::shared_ptr<const std::vector<String>> spalten;  // shared by the records of an import
   size_t spaltenAnzahl = 0;
-  std::vector<std::pair<size_t, String>> felder;
+  std::vector<std::pair<size_t, std::string_view>> felder;
   const String& Spalte(size_t n) const { return (*spalten)[n]; }
 };
 
@@ -177,61 +234,211 @@ std::shared_ptr<const std::vector<String>> SpaltenLesen(const String& feldnamen)
       PipeFelder(feldnamen.substr(std::min(feldnamen.find('|'), feldnamen.size()))));
 }
 
-bool Zerlegen(const String& datensatz, const std::shared_ptr<const std::vector<String>>& spalten, Geraetsatz& g) {
-  const size_t trenn = datensatz.find("***|");
-  if (trenn == String::npos) return false;
-  const String nummernText = datensatz.substr(0, trenn);
-  const String satz = datensatz.substr(trenn + 3);
-  const String nummern = "|" + StringReplace(nummernText, ";", "|", TReplaceFlags() << rfReplaceAll) + "999|";
-  g.name = DateiPipe(1, 1, satz, "!!");
+// The fields of a pipe record as PipeFelder splits it, as views into the record.
+void FelderTeilen(std::string_view satz, std::vector<std::string_view>& v) {
+  v.clear();
+  size_t start = 0;
+  for (size_t i = satz.find('|'); i != std::string_view::npos; i = satz.find('|', start)) {
+    v.push_back(satz.substr(start, i - start));
+    start = i + 1;
+  }
+  if (v.empty()) v.emplace_back();
+}
+
+// The column number of each value position of a record: the entries of its number list up to the
+// first empty one or 999, 0 for a number outside the table's columns.
+void Spaltennummern(std::string_view nummernText, size_t spaltenAnzahl, std::vector<size_t>& spalten) {
+  spalten.assign(1, 0);
+  // One entry: false when it ends the list (empty, 999 or no number).
+  auto eintrag = [&](std::string_view e) {
+    e = TrimView(e);
+    if (e.empty()) return false;
+    int n = 0;
+    // Plain decimal digits, as nearly every entry is; anything else as StrToInt reads it.
+    if (e.size() <= 3 && std::all_of(e.begin(), e.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      for (const char c : e) n = n * 10 + (c - '0');
+    } else if (!TryStrToInt(e, n)) {
+      n = 999;
+    }
+    if (n == 999) return false;
+    spalten.push_back(n < 1 || static_cast<size_t>(n) > spaltenAnzahl ? 0 : static_cast<size_t>(n));
+    return true;
+  };
+  // The list's entries are separated by ";" (or "|"); "999" closes the list, joined to its last
+  // entry.
+  size_t von = 0;
+  for (size_t k = 1; k <= 54; ++k) {
+    size_t bis = von;
+    while (bis < nummernText.size() && nummernText[bis] != ';' && nummernText[bis] != '|') ++bis;
+    if (bis == nummernText.size()) {
+      eintrag(String(nummernText.substr(von)) + "999");
+      return;
+    }
+    if (!eintrag(nummernText.substr(von, bis - von))) return;
+    von = bis + 1;
+  }
+}
+
+// The record "<numbers>***|v1|v2|...|" split into the number text and the values. Records of an
+// export mostly carry the same numbers: the last number list read is kept for the next record.
+bool Zerlegen(std::string_view nummernText, std::string_view satz,
+              const std::shared_ptr<const std::vector<String>>& spalten, Geraetsatz& g) {
+  g.name = PipeFieldView(satz, 1, true);
   g.spalten = spalten;
   g.spaltenAnzahl = spalten->size() > 0 ? spalten->size() - 1 : 0;
 
-  // The file's values by field number: the entries of the number list up to the first empty one or
-  // 999; a number outside the table's columns names no column.
-  const std::vector<String> nr = PipeFelder(nummern);
-  const std::vector<String> werte = PipeFelder(satz);
+  thread_local String letzteNummern;
+  thread_local size_t letzteAnzahl = 0;
+  thread_local std::vector<size_t> nummern;
+  if (nummern.empty() || letzteNummern != nummernText || letzteAnzahl != g.spaltenAnzahl) {
+    Spaltennummern(nummernText, g.spaltenAnzahl, nummern);
+    letzteNummern = nummernText;
+    letzteAnzahl = g.spaltenAnzahl;
+  }
+  // The file's values by field number; a number outside the table's columns names no column.
+  thread_local std::vector<std::string_view> werte;
+  FelderTeilen(satz, werte);
   g.felder.clear();
-  for (size_t k = 1; k <= 54; ++k) {
-    const String eintrag = Trim(PipeFeld(nr, k));
-    if (eintrag.empty()) break;
-    int n;
-    if (!TryStrToInt(eintrag, n)) n = 999;
-    if (n == 999) break;
-    if (n < 1 || static_cast<size_t>(n) > g.spaltenAnzahl) continue;
-    g.felder.emplace_back(static_cast<size_t>(n), Trim(PipeFeld(werte, k)));
+  for (size_t k = 1; k < nummern.size(); ++k) {
+    if (nummern[k] == 0) continue;
+    g.felder.emplace_back(nummern[k], k < werte.size() ? TrimView(werte[k]) : std::string_view());
   }
   return true;
 }
 
+bool Zerlegen(std::string_view datensatz, const std::shared_ptr<const std::vector<String>>& spalten, Geraetsatz& g) {
+  const size_t trenn = datensatz.find("***|");
+  if (trenn == String::npos) return false;
+  return Zerlegen(datensatz.substr(0, trenn), datensatz.substr(trenn + 3), spalten, g);
+}
+
+// Whether v holds a character that escaping for the server changes: NUL, LF, CR, Ctrl-Z,
+// backslash and the quotes.
+bool Besonders(std::string_view v) {
+  static const auto tafel = [] {
+    std::array<bool, 256> t{};
+    for (unsigned char c : {'\0', '\n', '\r', '\x1A', '\\', '\'', '"'}) t[c] = true;
+    return t;
+  }();
+  for (const char c : v)
+    if (tafel[static_cast<unsigned char>(c)]) return true;
+  return false;
+}
+
+// Values as quoted literals, escaped as the program's connection escapes them and appended in
+// place (one literal is one allocation less than SqlText's).
+class Literale {
+ public:
+  Literale() : c_(Program() ? Program()->frm1_sqlConnect1 : nullptr) {}
+  void Anhaengen(String& out, std::string_view v) const {
+    // Without a live link SqlText connects again or tells why it cannot.
+    st_mysql* m = c_ && !c_->LinkLost() ? c_->Handle() : nullptr;
+    if (!m) {
+      out += SqlText(String(v));
+      return;
+    }
+    // A value without a character the escaping changes goes in as it is, whatever the character
+    // set and the quoting mode (the escaping copies every other byte unchanged).
+    if (!Besonders(v)) {
+      out.append(1, '\'').append(v).append(1, '\'');
+      return;
+    }
+    const size_t von = out.size();
+    out.resize(von + 2 * v.size() + 2);
+    out[von] = '\'';
+    const unsigned long n = mysql_real_escape_string(m, out.data() + von + 1, v.data(), v.size());
+    out.resize(von + 1 + n);
+    out += '\'';
+  }
+
+ private:
+  TSQLConnection* c_;
+};
+
+// The quoted column names of the field-name list, each made when first asked for (an unusable
+// name fails where it is used).
+class Spaltennamen {
+ public:
+  explicit Spaltennamen(std::shared_ptr<const std::vector<String>> spalten)
+      : spalten_(std::move(spalten)), namen_(spalten_->size()) {}
+  const String& operator[](size_t n) {
+    if (namen_[n].empty()) namen_[n] = QuoteIdentifier(Trim((*spalten_)[n]));
+    return namen_[n];
+  }
+
+ private:
+  std::shared_ptr<const std::vector<String>> spalten_;
+  std::vector<String> namen_;
+};
+
 // The column list "(`a`, `b`, ...)" of a new device's INSERT.
-String NeueSpalten(const Geraetsatz& g) {
+String NeueSpalten(const Geraetsatz& g, Spaltennamen& namen) {
   String liste = "(";
-  for (size_t i = 1; i <= g.spaltenAnzahl; ++i) liste += (i > 1 ? ", " : "") + QuoteIdentifier(Trim(g.Spalte(i)));
+  for (size_t i = 1; i <= g.spaltenAnzahl; ++i) liste.append(i > 1 ? ", " : "").append(namen[i]);
   return liste + ")";
 }
 
 // The values "('x', 'y', ...)" of a new device: its defaults and the file's values.
-String NeueWerte(const Geraetsatz& g) {
-  std::vector<String> neu(std::max<size_t>(g.spaltenAnzahl, 55) + 1);
+String NeueWerte(const Geraetsatz& g, const Literale& l) {
+  std::vector<std::string_view> neu(std::max<size_t>(g.spaltenAnzahl, 55) + 1);
+  const String zeit = ZeitStempel(1, "!!") + " > Automatisch";
   neu[1] = g.name;
   neu[2] = "Unbekannt (?" "?)";
   neu[14] = "Sonstiges (SON)";
   neu[20] = "Per XML-Import neu erzeugt";
   neu[21] = "Automatisch";
-  neu[22] = ZeitStempel(1, "!!") + " > Automatisch";
+  neu[22] = zeit;
+  size_t laenge = 2;
   for (const auto& [n, wert] : g.felder) neu[n] = wert;
-  String vals = "(";
-  for (size_t i = 1; i <= g.spaltenAnzahl; ++i) vals += (i > 1 ? ", " : "") + SqlText(Trim(neu[i]));
+  for (size_t i = 1; i <= g.spaltenAnzahl; ++i) laenge += 2 * neu[i].size() + 4;
+  String vals;
+  vals.reserve(laenge);
+  vals = "(";
+  for (size_t i = 1; i <= g.spaltenAnzahl; ++i) {
+    if (i > 1) vals += ", ";
+    l.Anhaengen(vals, TrimView(neu[i]));
+  }
   return vals + ")";
 }
 
-// The UPDATE of a present device on its own: the file's fields of the first row of its name.
-String EinzelAenderung(const String& tabelle, const Geraetsatz& g) {
-  String setzen;
-  for (const auto& [n, wert] : g.felder)
-    setzen += (setzen.empty() ? "" : ", ") + QuoteIdentifier(Trim(g.Spalte(n))) + " = " + SqlText(wert);
-  return "UPDATE " + tabelle + " SET " + setzen + " WHERE `01_Name` = " + SqlText(g.name) + " LIMIT 1";
+// A field of a present device: its column and its value as a literal, the bytes [von, bis) of the
+// device's literal text.
+struct Literalfeld {
+  size_t spalte;
+  size_t von, bis;
+};
+
+// The fields of a present device with their values as literals, kept in `text`.
+std::vector<Literalfeld> Literalfelder(const Geraetsatz& g, const Literale& l, String& text) {
+  size_t laenge = 0;
+  for (const auto& f : g.felder) laenge += 2 * f.second.size() + 2;
+  text.clear();
+  text.reserve(laenge);
+  std::vector<Literalfeld> felder;
+  felder.reserve(g.felder.size());
+  for (const auto& [n, wert] : g.felder) {
+    const size_t von = text.size();
+    l.Anhaengen(text, wert);
+    felder.push_back({n, von, text.size()});
+  }
+  return felder;
+}
+
+// The UPDATE of a present device on its own: the file's fields of the first row of its name. With
+// `bis`, only its text up to at least that length (for the status line).
+String EinzelAenderung(const String& tabelle, std::string_view name, Spaltennamen& namen, const String& text,
+                       const std::vector<Literalfeld>& felder, const Literale& l, size_t bis = String::npos) {
+  String sql = "UPDATE " + tabelle + " SET ";
+  bool erste = true;
+  for (const Literalfeld& f : felder) {
+    if (sql.size() >= bis) return sql;
+    sql.append(erste ? "" : ", ").append(namen[f.spalte]).append(" = ").append(text, f.von, f.bis - f.von);
+    erste = false;
+  }
+  if (sql.size() >= bis) return sql;
+  sql += " WHERE `01_Name` = ";
+  l.Anhaengen(sql, name);
+  return sql + " LIMIT 1";
 }
 
 // The question after a failed write of a present device: 0 go on, 99 stop the import.
@@ -253,8 +460,12 @@ String Tabelle(const ProgrammDaten& p) {
 int GeraetSatzImportieren(XMLDialogZustand& z, TRichEdit* Info, const std::function<void(const String&)>& Status) {
   const ProgrammDaten p = ProgrammLesen();
   Geraetsatz g;
-  if (!Zerlegen(z.zXMLDatensatz, SpaltenLesen(z.zXMLFelder), g)) return 0;
-  const String& name = g.name;
+  const String datensatz = z.zXMLDatensatz;  // the record the views of g look into
+  const auto spalten = SpaltenLesen(z.zXMLFelder);
+  if (!Zerlegen(datensatz, spalten, g)) return 0;
+  const String name(g.name);
+  Spaltennamen namen(spalten);
+  const Literale literale;
   const String tabelle = p.Hochkomma + p.ObjektTabelle + p.Hochkomma;
   if (!IsPlainIdentifier(p.ObjektTabelle)) throw Exception("Ungültiger Tabellenname: " + p.ObjektTabelle);
 
@@ -266,7 +477,7 @@ int GeraetSatzImportieren(XMLDialogZustand& z, TRichEdit* Info, const std::funct
     Zeile(Info, clRed, "Status Gerät \t: Gerät kann nicht gelesen werden.");
     return 0;
   }
-  const std::vector<std::pair<size_t, String>>& felder = g.felder;
+  const auto& felder = g.felder;
 
   // A device is written whole by one statement: a new one as one INSERT of its defaults and the
   // file's values, an existing one as one UPDATE of all the file's fields.
@@ -274,7 +485,7 @@ int GeraetSatzImportieren(XMLDialogZustand& z, TRichEdit* Info, const std::funct
   const bool neuesGeraet = db.empty();
   if (neuesGeraet) {
     if (p.Debug) ShowMessage("Geräte erst neu anlegen: " + name);
-    sql = "INSERT INTO " + tabelle + " " + NeueSpalten(g) + " VALUES " + NeueWerte(g);
+    sql = "INSERT INTO " + tabelle + " " + NeueSpalten(g, namen) + " VALUES " + NeueWerte(g, literale);
   } else {
     const String schutz = DateiPipe(1, 61, db, "!!");
     if (!schutz.empty()) {
@@ -286,7 +497,11 @@ int GeraetSatzImportieren(XMLDialogZustand& z, TRichEdit* Info, const std::funct
       Zeile(Info, clRed, "Status Gerät \t: Gerät >" + name + "< ist bereits vorhanden und wird nicht überschrieben.");
       return 0;
     }
-    if (!felder.empty()) sql = EinzelAenderung(tabelle, g);
+    if (!felder.empty()) {
+      String text;
+      const std::vector<Literalfeld> lf = Literalfelder(g, literale, text);
+      sql = EinzelAenderung(tabelle, name, namen, text, lf, literale);
+    }
   }
   if (!sql.empty()) {
     if (Status) Status(" " + sql.substr(0, std::min<size_t>(sql.size(), 200)));
@@ -464,6 +679,16 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
   const String tabelle = zusammen ? Tabelle(p) : String();
   Zeilenpuffer zeilen(Info, zusammen);
   const auto spaltenListe = SpaltenLesen(z.zXMLFelder);
+  Spaltennamen namen(spaltenListe);
+  const Literale literale;
+  // A column named twice in the list would make an overwriting statement fail: then the single
+  // steps.
+  bool spaltenEinmal = true;
+  if (zusammen) {
+    std::unordered_set<String> gesehen;
+    for (size_t c = 1; c < spaltenListe->size() && spaltenEinmal; ++c)
+      spaltenEinmal = gesehen.insert(Trim((*spaltenListe)[c])).second;
+  }
   String neuKopf;  // the INSERT's start, the same for every new device of the import
 
   // An imported device, counted once it is written; a full batch is committed and journalled.
@@ -473,18 +698,18 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
     if (Stapel.Geschrieben() && Lauf.Berichten) Lauf.Berichten();
   };
   // The devices waiting for their write: a new one for the batch's INSERT (its values), a present
-  // one for the batch's overwrite (its row number, its columns and values, its single UPDATE should
-  // the batch's fail), each with the place of its outcome line.
+  // one for the batch's overwrite (its row number, its columns and values as literals, from which
+  // its single UPDATE is made should the batch's fail), each with the place of its outcome line.
   struct Wartend {
     String name;
     String werte;
     size_t platz;
     bool neu;
-    String einzeln;
     long long nummer = -1;
-    std::vector<std::pair<String, String>> literale;
+    std::vector<Literalfeld> felder;
     size_t laenge = 0;
   };
+  auto einzeln = [&](const Wartend& w) { return EinzelAenderung(tabelle, w.name, namen, w.werte, w.felder, literale); };
   std::vector<Wartend> wartend;
   String kopf;                  // "INSERT INTO <table> (<columns>) VALUES " of the waiting new devices
   size_t laenge = 0, neue = 0;
@@ -527,24 +752,15 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
       // Per device its last value of each column it sets (as in its own UPDATE, where the last
       // assignment of a column wins); per column the devices that set it.
       const size_t n = spaltenListe->size();
-      std::unordered_map<String, size_t> nr;
-      for (size_t c = 1; c < n; ++c) nr.emplace(QuoteIdentifier(Trim((*spaltenListe)[c])), c);
-      std::vector<std::vector<const String*>> werte(teil.size(), std::vector<const String*>(n, nullptr));
+      std::vector<std::vector<std::string_view>> werte(teil.size(), std::vector<std::string_view>(n));
       std::vector<String> setzer(n);
       std::vector<size_t> setzerAnzahl(n, 0);
-      // A column named twice in the list would make the statement fail: then the single steps.
-      bool bekannt = spalte.feldIdSchluessel && nr.size() + 1 == n;
+      const bool bekannt = spalte.feldIdSchluessel && spaltenEinmal;
       for (size_t t = 0; t < teil.size() && bekannt; ++t)
-        for (const auto& [name, wert] : teil[t]->literale) {
-          const auto c = nr.find(name);
-          if (c == nr.end()) {
-            bekannt = false;
-            break;
-          }
-          if (!werte[t][c->second]) {
-            setzer[c->second] += (setzerAnzahl[c->second]++ ? ", " : "") + std::to_string(teil[t]->nummer);
-          }
-          werte[t][c->second] = &wert;
+        for (const Literalfeld& f : teil[t]->felder) {
+          if (werte[t][f.spalte].empty())
+            setzer[f.spalte] += (setzerAnzahl[f.spalte]++ ? ", " : "") + std::to_string(teil[t]->nummer);
+          werte[t][f.spalte] = std::string_view(teil[t]->werte).substr(f.von, f.bis - f.von);
         }
       if (!bekannt) {
         geschrieben = false;
@@ -553,18 +769,18 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
       sql.clear();
       sql.reserve(bytes + teil.size() * (n * 4 + 16) + 64 * n);
       sql += "INSERT INTO " + tabelle + " (FELD_ID";
-      for (size_t c = 1; c < setzer.size(); ++c) sql.append(", ").append(QuoteIdentifier(Trim((*spaltenListe)[c])));
+      for (size_t c = 1; c < setzer.size(); ++c) sql.append(", ").append(namen[c]);
       sql += ") VALUES ";
       for (size_t t = 0; t < teil.size(); ++t) {
         sql.append(t ? ", (" : "(").append(std::to_string(teil[t]->nummer));
-        for (size_t c = 1; c < setzer.size(); ++c) sql.append(", ").append(werte[t][c] ? *werte[t][c] : String("''"));
+        for (size_t c = 1; c < setzer.size(); ++c) sql.append(", ").append(werte[t][c].empty() ? "''" : werte[t][c]);
         sql += ")";
       }
       sql += " ON DUPLICATE KEY UPDATE ";
       bool erste = true;
       for (size_t c = 1; c < setzer.size(); ++c) {
         if (setzerAnzahl[c] == 0) continue;
-        const String name = QuoteIdentifier(Trim((*spaltenListe)[c]));
+        const String& name = namen[c];
         sql.append(erste ? "" : ", ").append(name).append(" = ");
         if (setzerAnzahl[c] == teil.size()) sql.append("VALUES(").append(name).append(")");
         else sql.append("IF(VALUES(FELD_ID) IN (").append(setzer[c]).append("), VALUES(").append(name).append("), ").append(name).append(")");
@@ -578,9 +794,9 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
         zeilen.AusgebenBis(w.platz);
         if (w.neu) {
           angelegt(w, DB_TabelleFunktionen(1, p.ObjektTabelle, kopf + w.werte, Info) == 1);
-        } else if (DB_TabelleFunktionen(1, p.ObjektTabelle, w.einzeln, Info) == 1) {
+        } else if (const String sql1 = einzeln(w); DB_TabelleFunktionen(1, p.ObjektTabelle, sql1, Info) == 1) {
           geaendert(w);
-        } else if (AenderungFrage(p, w.name, w.einzeln) == 99) {
+        } else if (AenderungFrage(p, w.name, sql1) == 99) {
           zeilen.Verwerfen(w.platz);
           weiter = false;
           break;
@@ -613,7 +829,7 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
     return weiter;
   };
   auto warten = [&](Wartend w) {
-    laenge += w.werte.size() + 16;
+    laenge += w.neu ? w.werte.size() + 16 : 16;
     neue += w.neu ? 1 : 0;
     wartend.push_back(std::move(w));
     if (static_cast<int>(wartend.size()) >= Stapel.Frei()) return schreiben();
@@ -627,21 +843,25 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
     // The records split up once, for the read and for their writes.
     std::vector<Geraetsatz> geraete(zusammen ? ende - anfang : 0);
     std::vector<char> zerlegt(geraete.size(), 0);
+    std::deque<String> verbunden;  // records whose numbers hold "*", split as the single step splits them
     if (zusammen) {
-      std::vector<String> namen;
+      std::vector<String> suchnamen;
       std::vector<size_t> wo;
       for (size_t k = anfang; k < ende; ++k) {
         Geraetsatz& g = geraete[k - anfang];
         const XMLSatz& satz = Saetze[k];
-        if (!satz.MitNummern || DateiPipe(1, 1, satz.Text, "!!").empty()) continue;
-        if (!Zerlegen(satz.Nummern + "***" + satz.Text, spaltenListe, g)) continue;
+        if (!satz.MitNummern || PipeFieldView(satz.Text, 1, true).empty()) continue;
+        const bool geteilt = satz.Nummern.find('*') == String::npos
+                                 ? Zerlegen(satz.Nummern, satz.Text, spaltenListe, g)
+                                 : Zerlegen(verbunden.emplace_back(satz.Nummern + "***" + satz.Text), spaltenListe, g);
+        if (!geteilt) continue;
         zerlegt[k - anfang] = 1;
         if (g.name.empty()) continue;
-        namen.push_back(g.name);
+        suchnamen.emplace_back(g.name);
         wo.push_back(k - anfang);
       }
       Stapel.Oeffnen();
-      std::vector<Befund> gefunden = NamenSuchen(tabelle, spalte, namen);
+      std::vector<Befund> gefunden = NamenSuchen(tabelle, spalte, suchnamen);
       for (size_t i = 0; i < wo.size(); ++i) befund[wo[i]] = std::move(gefunden[i]);
     }
     for (size_t k = anfang; k < ende; ++k) {
@@ -651,7 +871,7 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
         zeilen.Zeile(clRed, "Datensatz (" + IntToStr(satz.Zeile) + ") ohne FeldID - wird übersprungen.");
         continue;
       }
-      if (DateiPipe(1, 1, satz.Text, "!!").empty()) {
+      if (PipeFieldView(satz.Text, 1, true).empty()) {
         zeilen.Zeile(clRed, "Datensatz (" + IntToStr(satz.Zeile) + ") ohne Namen oder Werte - wird übersprungen.");
         continue;
       }
@@ -671,10 +891,10 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
         const Geraetsatz& g = geraete[k - anfang];
         if (b.art == 1) {
           String werte;
-          if (neuKopf.empty()) neuKopf = "INSERT INTO " + tabelle + " " + NeueSpalten(g) + " VALUES ";
+          if (neuKopf.empty()) neuKopf = "INSERT INTO " + tabelle + " " + NeueSpalten(g, namen) + " VALUES ";
           const String& vorne = neuKopf;
           try {
-            werte = NeueWerte(g);
+            werte = NeueWerte(g, literale);
           } catch (const std::exception&) {
             werte.clear();
           }
@@ -684,8 +904,8 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
                 static_cast<long long>(kopf.size() + laenge + werte.size()) > spalte.paket / 2)
               if (!schreiben()) return anzahl;
             kopf = vorne;
-            if (Lauf.Status) Lauf.Status(" " + (kopf.size() >= 200 ? kopf.substr(0, 200) : (kopf + werte).substr(0, 200)));
-            if (!warten({g.name, std::move(werte), zeilen.Platz(), true, String(), -1, {}, 0})) return anzahl;
+            if (Lauf.Status) Lauf.Status(" " + kopf.substr(0, 200) + werte.substr(0, 200 - std::min<size_t>(kopf.size(), 200)));
+            if (!warten({String(g.name), std::move(werte), zeilen.Platz(), true, -1, {}, 0})) return anzahl;
             continue;
           }
         } else if (b.art == 2) {
@@ -697,21 +917,20 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
             continue;
           }
           if (!z.oVorhanden) {
-            zeilen.Zeile(clRed, "Status Gerät \t: Gerät >" + g.name + "< ist bereits vorhanden und wird nicht überschrieben.");
+            zeilen.Zeile(clRed, "Status Gerät \t: Gerät >" + String(g.name) + "< ist bereits vorhanden und wird nicht überschrieben.");
             continue;
           }
           if (!g.felder.empty() && spalte.feldIdSchluessel) {
-            std::vector<std::pair<String, String>> literale;
-            size_t bytes = 0;
-            for (const auto& [n, wert] : g.felder) {
-              literale.emplace_back(QuoteIdentifier(Trim(g.Spalte(n))), SqlText(wert));
-              bytes += literale.back().first.size() + literale.back().second.size() + 48;
-            }
+            Wartend w{String(g.name), String(), 0, false, b.nummer, {}, 0};
+            w.felder = Literalfelder(g, literale, w.werte);
+            size_t bytes = w.werte.size();
+            for (const Literalfeld& f : w.felder) bytes += namen[f.spalte].size() + 48;
+            w.laenge = bytes;
             if (static_cast<long long>(kopf.size() + laenge + bytes) > spalte.paket / 2)
               if (!schreiben()) return anzahl;
-            String einzeln = EinzelAenderung(tabelle, g);
-            if (Lauf.Status) Lauf.Status(" " + einzeln.substr(0, std::min<size_t>(einzeln.size(), 200)));
-            Wartend w{g.name, String(), zeilen.Platz(), false, std::move(einzeln), b.nummer, std::move(literale), bytes};
+            if (Lauf.Status)
+              Lauf.Status(" " + EinzelAenderung(tabelle, w.name, namen, w.werte, w.felder, literale, 200).substr(0, 200));
+            w.platz = zeilen.Platz();
             laenge += bytes;
             if (!warten(std::move(w))) return anzahl;
             continue;

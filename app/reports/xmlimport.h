@@ -3,6 +3,7 @@
 // the records line by line as the export lays them out (a file in another layout is refused), and
 // the device record step that creates or updates one device.
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/vcl/core/types.h"
@@ -25,6 +26,10 @@ struct XMLKopf {
 };
 XMLKopf XMLKopfLesen(const std::vector<String>& Zeilen);
 
+// The lines of a file read whole, as views into Daten: CR LF, LF and a lone CR each end a line, a
+// last line without an end counts (as a string list loads a file).
+std::vector<std::string_view> XMLZeilen(std::string_view Daten);
+
 // One record of the file: the field-number text of its FeldID element (each number followed by
 // ";"; "" when the record has none) and its non-empty values in order, as the record text
 // "|v1|v2|...|".
@@ -44,6 +49,8 @@ struct XMLSatz {
 // line and reason in Fehler and no records, when the file leaves that layout: a line inside a
 // record that is no single element, a record tag sharing its line, records not closed, a null
 // byte, or a file that does not end with "</elemente>" (cut off).
+bool XMLSaetzeLesen(const std::vector<std::string_view>& Zeilen, const XMLKopf& Kopf, std::vector<XMLSatz>& Saetze,
+                    String& Fehler);
 bool XMLSaetzeLesen(const std::vector<String>& Zeilen, const XMLKopf& Kopf, std::vector<XMLSatz>& Saetze,
                     String& Fehler);
 

@@ -33,17 +33,17 @@ void TForm4::EingabenPruefen(TObject*) {
 }
 
 void TForm4::AngemeldetZeigen(const String& Beschriftung) {
-  Form1->frm1_lblBenutzer->Caption = Beschriftung;
-  Form1->frm1_rtfInfoKundeMouseDown(Form1->frm1_rtfInfoKunde, mbMiddle, {}, 0, 0);
+  Hauptfenster()->frm1_lblBenutzer->Caption = Beschriftung;
+  Hauptfenster()->frm1_rtfInfoKundeMouseDown(Hauptfenster()->frm1_rtfInfoKunde, mbMiddle, {}, 0, 0);
 }
 
 void TForm4::AnmeldungAbgebrochen() {
   ProgrammEndet = true;
   // The exit command without its question: Tag 98.
-  Form1->frm1_menuDatei_Beenden->Tag = 98;
-  Form1->frm1_menuDatei_BeendenClick(Form1->frm1_menuDatei_Beenden);
+  Hauptfenster()->frm1_menuDatei_Beenden->Tag = 98;
+  Hauptfenster()->frm1_menuDatei_BeendenClick(Hauptfenster()->frm1_menuDatei_Beenden);
 }
 
-void TForm4::DebugUmschalten() { Form1->frm1_menuZusatz_AdminDebugClick(this); }
+void TForm4::DebugUmschalten() { Hauptfenster()->frm1_menuZusatz_AdminDebugClick(this); }
 
 }  // namespace scanner

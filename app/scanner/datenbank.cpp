@@ -38,6 +38,11 @@ DatenbankFlaeche::DatenbankFlaeche(TForm1& Fenster) : f_(Fenster) {
   TPanel* p = f_.frm1_panDBank;
   p->SetBounds(p->Left, p->Top, 400, 27);
   f_.frm1_lbl1_Info->SetBounds(26, 7, 250, 13);
+  // The connection state with its time stamp ("DB Verbindung nicht aktiv - " and the time) in the
+  // narrow font of the scanner's logs: in the screen's stand-in for the dialog font it would run
+  // under the images to its right.
+  f_.frm1_lbl1_Info->Font->Name = "Arial";
+  f_.frm1_lbl1_Info->Font->Size = 8;
   f_.frm1_lbl1_Info->OnClick = [this](TObject*) { frm1_MenuDB_StatusClick(); };
   // Symbols below 100 from the scanner's own list, from 100 on the shared list's picture - 100.
   auto bild = [&](const char* name, int symbol, const char* hint, int x, int y) {
@@ -120,7 +125,7 @@ void DatenbankFlaeche::frm1_btn1_dbConnectClick(TObject*) {
     f_.iDBSymbol = kSymbolVerbindung;
     // The settings file as the main program and the database editor use it; the stored password
     // is unscrambled, an empty one is the installation's default.
-    DBEinstellungenLesen(f_.zKundePfad + "kunde_db_editor.ini", "velorin_4");
+    DBEinstellungenLesen(f_.zKundePfad + "kunde_db_editor.ini", "velorin_4", CatchErrorZeile());
 
     f_.frm1_panDBank->Color = clRed;
     Screen->Cursor = crHourGlass;

@@ -31,32 +31,7 @@ constexpr int kWarnBild = 42;
 
 void DatensatzMeldung(const String& text) { Application->MessageBox(text, "Information", MB_OK | MB_ICONINFORMATION); }
 
-
-// This program's main window, reached as the registered program window (nullptr before it exists).
-TForm1* Hauptfenster() { return ProgramAls<TForm1>(); }
-
 }  // namespace
-
-String DatensatzText(const String& Titel, const String& Werte, int Zeilen) {
-  String text;
-  for (int r = 0; r < Zeilen; ++r)
-    text += "|" + DateiPipe(1, r + 1, Titel, "!!") + "|" + DateiPipe(1, r + 1, Werte, "!!") + "|\r";
-  return text;
-}
-
-bool DatensatzEinfuegen(const String& Text, int Zeilen, String& Titel, String& Werte) {
-  if (Text.empty() || Text[0] != '|') return false;
-  size_t von = 0;
-  for (int r = 0; r < Zeilen; ++r) {
-    const size_t ende = Text.find('\r', von);
-    if (ende == String::npos) break;
-    const String zeile = Text.substr(von, ende - von);
-    Titel = DateiPipe(2, r + 1, Titel, DateiPipe(1, 1, zeile, "!!"));
-    Werte = DateiPipe(2, r + 1, Werte, DateiPipe(1, 2, zeile, "!!"));
-    von = ende + 1;
-  }
-  return true;
-}
 
 TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 40) {
   using bau::Neu;
@@ -186,7 +161,10 @@ void TForm2::frm2_grdDatenSelectCell(TObject*, int ACol, int ARow, bool& CanSele
 void TForm2::frm2_imgZWKopierenClick(TObject*) {
   GESCHUETZT("frm2_imgZWKopierenClick", {
     Screen->Cursor = crHourGlass;
-    Clipboard()->AsText = DatensatzText(frm2_grdDaten->Cells[0][0], zData(), frm2_grdDaten->RowCount);
+    // One line per field: its title and its value.
+    const String titel = frm2_grdDaten->Cells[0][0], werte = zData();
+    Clipboard()->AsText = ZwischenablageText(
+        frm2_grdDaten->RowCount, 2, [&](int r, int c) { return DateiPipe(1, r + 1, c == 0 ? titel : werte, "!!"); });
     Screen->Cursor = crDefault;
     DatensatzMeldung("Aktuelle Daten (Record) in Zwischenablage kopiert.");
   })
@@ -196,7 +174,12 @@ void TForm2::frm2_imgZWEinfuegenClick(TObject*) {
   GESCHUETZT("frm2_imgZWEinfuegenClick", {
     const String text = Clipboard()->AsText;
     String titel = frm2_grdDaten->Cells[0][0], werte = zData();
-    if (!DatensatzEinfuegen(text, frm2_grdDaten->RowCount, titel, werte)) {
+    // Line r sets field r + 1 of the titles and of the values.
+    const bool passt = ZwischenablageLesen(text, frm2_grdDaten->RowCount, [&](int r, const String& zeile) {
+      titel = DateiPipe(2, r + 1, titel, DateiPipe(1, 1, zeile, "!!"));
+      werte = DateiPipe(2, r + 1, werte, DateiPipe(1, 2, zeile, "!!"));
+    });
+    if (!passt) {
       DatensatzMeldung("Keine passenden Daten in Zwischenablage verfügbar.\r\rEinfügen daher nicht möglich.\r\r=>\r" + text);
       return;
     }

@@ -51,12 +51,4 @@ extern TForm2* Form2;
 // not exist.
 void DatensatzZeigen(int Typ, TStringGrid* Gitter);
 
-// The text "In ZW kopieren" puts on the clipboard: one line "|title|value|" per data row, each
-// ended by a carriage return.
-String DatensatzText(const String& Titel, const String& Werte, int Zeilen);
-// Pastes such a text into the titles and values: line r sets field r + 1 of each, trimmed, for the
-// lines ended by a carriage return up to row Zeilen - 1. False (nothing changed) unless the text
-// starts with "|".
-bool DatensatzEinfuegen(const String& Text, int Zeilen, String& Titel, String& Werte);
-
 }  // namespace scanner

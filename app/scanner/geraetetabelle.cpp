@@ -57,7 +57,7 @@ String BasisVoll() {
 }
 
 int Aktualisieren(int Laden, int LinkeSpalte, int Absteigend, const String& Spalte, TStringGrid* Grid) {
-  TForm1* f = Form1;
+  TForm1* f = Hauptfenster();
   GeraeteReiter& r = *f->zGeraete;
   auto steuerung = [&](bool an) {
     r.frm1_btn6_Aktuell->Enabled = an;

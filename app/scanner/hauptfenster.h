@@ -235,4 +235,8 @@ class TForm1 : public TForm, public ProgramWindow, public BerichtHost, public Sc
 
 extern TForm1* Form1;
 
+// The main window as the program's own code reaches it: the registered program window, nullptr
+// before it exists and once it is going. Form1 above is the program start's handle (CreateForm).
+inline TForm1* Hauptfenster() { return ProgramAls<TForm1>(); }
+
 }  // namespace scanner

@@ -14,9 +14,10 @@ namespace scanner {
 String HTML_Funktionen(int Modus, int n, const String& Text, const String& Marke, const String& Ausrichtung) {
   try {
     TStringList eigener;
-    TStrings* puffer = (Form1 && Form1->frm1_memHTML) ? Form1->frm1_memHTML->Lines : &eigener;
+    TStrings* puffer =
+        (Hauptfenster() && Hauptfenster()->frm1_memHTML) ? Hauptfenster()->frm1_memHTML->Lines : &eigener;
     // The device table names its fields by the device grid's titles.
-    const String titel = Form1 ? Form1->zTGeraete : String();
+    const String titel = Hauptfenster() ? Hauptfenster()->zTGeraete : String();
     switch (Modus) {
       case 1: return HTMLForm(Text);
       case 2: HTMLZellen(puffer, n, Text, Ausrichtung, true); return Text;

@@ -126,8 +126,8 @@ const int kSeitenSymbole[] = {7, 109, 110, 112, 48, -1};
 
 String ScannerOptionWert(int Nummer) {
   const Option* o = Suchen(Nummer);
-  if (!o || !Form1 || Nummer == kPasswortOption) return String();
-  TForm1& f = *Form1;
+  if (!o || !Hauptfenster() || Nummer == kPasswortOption) return String();
+  TForm1& f = *Hauptfenster();
   switch (o->art) {
     case Art::Ja: return f.*o->ja ? "-1" : "0";
     case Art::Zahl: return IntToStr(f.*o->zahl);
@@ -141,8 +141,8 @@ String ScannerOptionWert(int Nummer) {
 
 void ScannerOptionSetzen(int Nummer, const String& Wert) {
   const Option* o = Suchen(Nummer);
-  if (!o || !Form1) return;
-  TForm1& f = *Form1;
+  if (!o || !Hauptfenster()) return;
+  TForm1& f = *Hauptfenster();
   switch (o->art) {
     case Art::Ja: f.*o->ja = AlsJa(Wert, o->standard != 0); break;
     case Art::Zahl: {
@@ -225,23 +225,25 @@ GeneralOptions& TForm3::Konfigoptionen() {
   return optionen;
 }
 
-String TForm3::OptionenDatei() { return Form1->zKonfigPfad + kOptionenDatei; }
+String TForm3::OptionenDatei() { return Hauptfenster()->zKonfigPfad + kOptionenDatei; }
 String TForm3::OptionAktuell(int Nummer) { return ScannerOptionWert(Nummer); }
 
 void TForm3::PfadInfoNeu() {}
-void TForm3::KundenInfoNeu() { Form1->frm1_rtfInfoKundeMouseDown(Form1->frm1_rtfInfoKunde, mbMiddle, {}, 0, 0); }
-void TForm3::BenutzerBeschriften(const String& Text) { Form1->frm1_lblBenutzer->Caption = Text; }
+void TForm3::KundenInfoNeu() {
+  Hauptfenster()->frm1_rtfInfoKundeMouseDown(Hauptfenster()->frm1_rtfInfoKunde, mbMiddle, {}, 0, 0);
+}
+void TForm3::BenutzerBeschriften(const String& Text) { Hauptfenster()->frm1_lblBenutzer->Caption = Text; }
 
 bool TForm3::NeuAnmelden() {
   AnmeldungGelaufen = true;
-  Form1->frm1_menuZusatz_SchutzClick(Form1);
+  Hauptfenster()->frm1_menuZusatz_SchutzClick(Hauptfenster());
   // A login left without success has closed the program already.
   return true;
 }
 
 void TForm3::FormShow(TObject*) {
   RunGuarded("TForm3::FormShow()", [&] {
-    TForm1& f = *Form1;
+    TForm1& f = *Hauptfenster();
     TIniFile ini(f.zKundeIni);
     int x = ini.ReadInteger("Konfig", "StartX", 5);
     int y = ini.ReadInteger("Konfig", "StartY", 5);
@@ -264,7 +266,8 @@ void TForm3::FormShow(TObject*) {
         if (n->Level != 0 || ++zaehler != gruppe + 1) continue;
         frm3_trvK_Optionen->Selected = n;
         n->Expanded = true;
-        if (i + 1 < frm3_trvK_Optionen->Items->Count) frm3_trvK_Optionen->Selected = frm3_trvK_Optionen->Items->Item[i + 1];
+        if (i + 1 < frm3_trvK_Optionen->Items->Count)
+          frm3_trvK_Optionen->Selected = frm3_trvK_Optionen->Items->Item[i + 1];
         break;
       }
     }
@@ -285,7 +288,7 @@ void TForm3::FormShow(TObject*) {
 
 void TForm3::FormClose(TObject*, TCloseAction&) {
   RunGuarded("TForm3::FormClose()", [&] {
-    TForm1& f = *Form1;
+    TForm1& f = *Hauptfenster();
     FileSetAttr(f.zKundeIni, 0);
     TIniFile ini(f.zKundeIni);
     if (f.oKoordinaten) {
@@ -300,8 +303,8 @@ void TForm3::FormClose(TObject*, TCloseAction&) {
   });
   frm33_lblK_Zuordnen->Tag = 0;
   frm33_lblK_ZuordnenS->Tag = 0;
-  Form1->Enabled = true;
-  Form1->RepaintToolBar();
+  Hauptfenster()->Enabled = true;
+  Hauptfenster()->RepaintToolBar();
 }
 
 void TForm3::FormResize(TObject* Sender) {
@@ -335,7 +338,7 @@ void TForm3::frm3_btnK_Optionen_OKClick(TObject*) {
       case 7: wert = frm3_cbK_Optionen_Eingabe->Text; break;
       default: break;
     }
-    TForm1& f = *Form1;
+    TForm1& f = *Hauptfenster();
     TStrings* zeilen = frm3_memK_Optionen_Daten->Lines;
     const String marke = "|" + Format("%3.3d", nummer) + "|";
     for (int i = 0; i < zeilen->Count; ++i) {
@@ -365,7 +368,7 @@ void TForm3::frm3_lbK_Benutzer_ListeDrawItem(TWinControl* Control, int Index, TR
     c->FillRect(Rect);
     const String rec = liste->Items->Strings[Index];
     String text = Format("%3.3d", Index) + "  " + DateiPipe(1, 1, rec, "");
-    if (Form1 && Form1->oDebug)
+    if (Hauptfenster() && Hauptfenster()->oDebug)
       text = Format("%3.3d", Index) + "  " + DateiPipe(2, 2, rec, "****") + " >>> " + DateiPipe(1, 1, rec, "");
     TColor hinten = Index % 2 == 1 ? farbe::kHellgrau : clWhite, schrift = clBlack;
     if (State.Contains(odSelected)) hinten = clHighlight, schrift = clHighlightText;
@@ -385,8 +388,9 @@ void TForm3::frm3_tabK_KonfigDrawTab(TCustomTabControl* Control, int TabIndex, c
   RunGuarded("TForm3::frm3_tabK_KonfigDrawTab()", [&] {
     TTabSheet* blatt = static_cast<TPageControl*>(Control)->PageOfTab(TabIndex);
     if (!blatt) return;
-    ReiterMalen(Control->Canvas, Rect, blatt, Form1 ? static_cast<TColor>(Form1->iHGFarbe) : clBtnFace,
-                Form1 ? Form1->frm1_imgSymbole : nullptr);
+    ReiterMalen(Control->Canvas, Rect, blatt,
+                Hauptfenster() ? static_cast<TColor>(Hauptfenster()->iHGFarbe) : clBtnFace,
+                Hauptfenster() ? Hauptfenster()->frm1_imgSymbole : nullptr);
   });
 }
 
@@ -398,8 +402,8 @@ void TForm3::frm3_btnK_Adresse_GrdAktClick(TObject*) {
     g->Cells[0][2] = kNeueAdresse;
     frm3_lblK_Adresse1->Caption = "Adressen (1):";
     const String zeit = " Aktualisierung = " + ZeitStempel(12, "");
-    Form1->frm1_stbStatus->Panels->Items[6]->Text = zeit;
-    Form1->frm1_stbStatus->Repaint();
+    Hauptfenster()->frm1_stbStatus->Panels->Items[6]->Text = zeit;
+    Hauptfenster()->frm1_stbStatus->Repaint();
     frm3_stbStatus->SimpleText = "Adressen: " + zeit;
   });
 }

@@ -1,28 +1,11 @@
 // Ternwick_Zarazuderud, the network scanner: on a display its windows appear through the Qt
 // backend; without one (or when built without Qt) it runs on the headless backend.
-#include <cstdlib>
-
 #include "app/scanner/programmstart.h"
-#include "platform/vcl/forms/backend.h"
-
-#ifdef VELORIN_WITH_QT
-#include "platform/qt/screen.h"
-#endif
+#include "platform/qt/run.h"
+#include "platform/win/system.h"
 
 int main(int argc, char** argv) {
-#ifdef VELORIN_WITH_QT
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    const char* v = std::getenv(name);
-    if (!v || !*v) continue;
-    vcl::qt::ScreenBackend screen(argc, argv);
-    vcl::SetBackend(&screen);
-    const int rc = scanner::ProgrammStart();
-    vcl::SetBackend(nullptr);
-    return rc;
-  }
-#else
-  (void)argc;
-  (void)argv;
-#endif
-  return scanner::ProgrammStart();
+  // The database password lives in this process: no core file and no peeking by other processes.
+  ProtectProcessMemory();
+  return vcl::qt::RunOnScreenIfDisplay(argc, argv, [] { return scanner::ProgrammStart(); });
 }

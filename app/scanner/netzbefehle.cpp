@@ -7,6 +7,7 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/statuslog.h"
+#include "app/netzwerkzeuge/netzdaten.h"
 #include "app/scanner/hauptfenster.h"
 #include "platform/net/adapters.h"
 #include "platform/net/drives.h"
@@ -24,22 +25,24 @@
 
 namespace scanner {
 
+using netzdaten::Befehlszeile;
+
 namespace {
 
 // The terminal that runs a command in a window of its own.
 constexpr const char* kTerminal = "x-terminal-emulator";
 
 void Status(const String& Text) {
-  if (!Form1) return;
-  Form1->frm1_stbStatus->Panels->Items[0]->Text = Text;
-  Form1->frm1_stbStatus->Repaint();
+  if (!Hauptfenster()) return;
+  Hauptfenster()->frm1_stbStatus->Panels->Items[0]->Text = Text;
+  Hauptfenster()->frm1_stbStatus->Repaint();
 }
 
 void Freigeben() {
-  if (Form1) Form1->Enabled = true;
+  if (Hauptfenster()) Hauptfenster()->Enabled = true;
 }
 
-bool Debug() { return Form1 && Form1->oDebug; }
+bool Debug() { return Hauptfenster() && Hauptfenster()->oDebug; }
 
 String Klein(String s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -59,27 +62,13 @@ std::vector<String> Teilen(const String& Text, char Trenner) {
 
 }  // namespace
 
-String Klassentabelle() {
-  return "Netzklasse\t Anzahl Netze \t Adress-Bereich \r\r"
-         "Class A   \t   1            \t 10.0.0.0    - 10.255.255.255  \r"
-         "Class B   \t  16            \t 172.16.0.0  - 172.31.255.255  \r"
-         "Class C   \t 255            \t 192.168.0.0 - 192.168.255.255   ";
-}
-
-String Befehlszeile(const std::vector<String>& Argv) {
-  String zeile;
-  for (const String& a : Argv) {
-    if (!zeile.empty()) zeile += " ";
-    zeile += a.empty() || a.find_first_of(" \t\"") != String::npos ? "\"" + a + "\"" : a;
-  }
-  return zeile;
-}
-
 String Netzfunktionen(int Nummer, int InDatei, const String& Adresse) {
   try {
     String adresse = Adresse;
     if (adresse.empty() && (Nummer == 1 || Nummer == 4 || Nummer == 5)) {
-      String vorgabe = Form1 && Form1->zNetzwerk ? String(Form1->zNetzwerk->frm1_cb4_HostAdr->Text()) : String();
+      String vorgabe = Hauptfenster() && Hauptfenster()->zNetzwerk
+                           ? String(Hauptfenster()->zNetzwerk->frm1_cb4_HostAdr->Text())
+                           : String();
       if (vorgabe.empty()) vorgabe = "127.0.0.1";
       String antwort = vorgabe;
       // Cancel runs nothing, whatever the box offered.
@@ -89,18 +78,18 @@ String Netzfunktionen(int Nummer, int InDatei, const String& Adresse) {
     }
     if (Nummer != 25 && !NetCommandKnown(Nummer)) return String();
     if (NetCommandNeedsTarget(Nummer) && !IsNetTarget(adresse)) {
-      if (Form1 && Form1->zNetzwerk) Form1->zNetzwerk->Log(1, clRed, "Keine gültige Adresse: " + adresse);
+      if (Hauptfenster() && Hauptfenster()->zNetzwerk)
+        Hauptfenster()->zNetzwerk->Log(1, clRed, "Keine gültige Adresse: " + adresse);
       return String();
     }
-    if (Form1) Form1->Enabled = false;
+    if (Hauptfenster()) Hauptfenster()->Enabled = false;
     Status("! Bitte warten... Netzfunktion wird ausgeführt.");
-    const String datei = (Form1 ? Form1->zTempPfad : String()) + kNetzdatenDatei;
+    const String datei = (Hauptfenster() ? Hauptfenster()->zTempPfad : String()) + kNetzdatenDatei;
     const std::vector<String> argv = Nummer == 25 ? std::vector<String>{} : NetCommandArgv(Nummer, adresse);
-    String befehl = Befehlszeile(argv);
-    if (InDatei == 1 && Nummer != 25) befehl += " > \"" + datei + "\"";
+    const String befehl = Befehlszeile(argv, InDatei == 1 && Nummer != 25 ? datei : String());
     bool leer = false;
     if (Nummer == 25) {
-      Application->MessageBox(Klassentabelle(), "IP Informationen", MB_OK | MB_ICONINFORMATION);
+      Application->MessageBox(netzdaten::Klassentabelle(), "IP Informationen", MB_OK | MB_ICONINFORMATION);
     } else if (InDatei == 1) {
       leer = false;
       if (FileExists(datei)) DeleteFile(datei);
@@ -201,7 +190,7 @@ String NetzFunktionen(int Modus, const String& Laufwerk, const String& Konto, in
     }
     ShowMessage("Das Laufwerk >" + lokal + "< wurde gemappt.\r\rFreigabe:\r" + freigabe);
     Application->ProcessMessages();
-    if (Form1 && Form1->zNetzwerk) Form1->zNetzwerk->frm1_img4_ComputerClick();
+    if (Hauptfenster() && Hauptfenster()->zNetzwerk) Hauptfenster()->zNetzwerk->frm1_img4_ComputerClick();
     return befehl;
   } catch (const vcl::EHeadlessScript&) {
     throw;
@@ -216,10 +205,9 @@ String MacFunktionen(const String& Host, TRichEdit* Log) {
     if (Log) TextRTF(0, Farbe, 8, "Arial", -1, Log, Text);
   };
   try {
-    const String datei = (Form1 ? Form1->zTempPfad : String()) + kAdapterDatei;
+    const String datei = (Hauptfenster() ? Hauptfenster()->zTempPfad : String()) + kAdapterDatei;
     if (!IsNetTarget(Host)) return "Error!";
-    if (Debug())
-      log(clTeal, "CMD Befehl: " + Befehlszeile(NetCommandArgv(9, Host)) + " > \"" + datei + "\"");
+    if (Debug()) log(clTeal, "CMD Befehl: " + Befehlszeile(NetCommandArgv(9, Host), datei));
     Application->ProcessMessages();
     // An earlier query's file must not answer for this host.
     if (FileExists(datei)) DeleteFile(datei);

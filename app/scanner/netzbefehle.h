@@ -3,6 +3,7 @@
 // shares, neighbour table, the class table), the drive mapping of a share and the adapter query of
 // a host. The commands are platform/net's numbered argument vectors, run through the launcher with
 // a time limit; a host is always one argument and is refused unless it is a host name or address.
+// The class table and the shown command line are the shared network tools' (netzdaten).
 #include <vector>
 
 #include "platform/vcl/core/types.h"
@@ -17,13 +18,6 @@ inline constexpr int kNetzbefehlZeitMs = 60000;
 // The output files in the Temp folder.
 inline constexpr const char* kNetzdatenDatei = "Netzdaten.txt";
 inline constexpr const char* kAdapterDatei = "Netzadapter_Informationen.txt";
-
-// The text of the information box "IP Informationen" (command 25).
-String Klassentabelle();
-
-// The command line shown for an argument vector: the arguments joined by blanks, one with a blank
-// or quote in double quotes.
-String Befehlszeile(const std::vector<String>& Argv);
 
 // Command Nummer (1 to 8, 25). InDatei 1: the output caught in "Netzdaten.txt" of the Temp folder,
 // which then opens; 0: the command in a terminal window, waited for. Numbers 1, 4 and 5 without an

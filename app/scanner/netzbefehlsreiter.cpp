@@ -1,6 +1,5 @@
 #include "app/scanner/netzbefehlsreiter.h"
 
-#include "app/foundation/byname.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
@@ -25,10 +24,6 @@ namespace scanner {
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("scanner/netzbefehlsreiter.cpp", {
-    Named<TStringGrid>("Form1", "frm1_grd2_Eintrag"),
-});
-
 // The desktop's editor of network connections.
 constexpr const char* kNetzverwaltung = "nm-connection-editor";
 
@@ -189,7 +184,7 @@ void NetzBefehlsReiter::frm1_btn4_AdapterClick() {
 
 void NetzBefehlsReiter::frm1_img2_MappingClick() {
   RunGuarded("TForm1::frm1_btn4_TestClick", [&] {
-    auto* grid = Element<TStringGrid>(&f_, "frm1_grd2_Eintrag");
+    auto* grid = f_.frm1_grd2_Eintrag;
     const String satz = grid ? String(grid->Cells[1][0]) : String();
     const String host = DateiPipe(1, 4, satz, "!!");
     const String freigabe = DateiPipe(1, 7, satz, "!!");

@@ -7,6 +7,7 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/statuslog.h"
+#include "app/foundation/suchedaten.h"
 #include "app/foundation/timestamp.h"
 #include "app/scanner/adresswerkzeuge.h"
 #include "app/scanner/clientdatei.h"
@@ -141,7 +142,7 @@ void NetzwerkReiter::frm1_btn4_PingClick() {
 }
 
 void NetzwerkReiter::frm1_indIcmpClientReply(const EchoReply& Antwort, int Tag) {
-  RunGuarded("TForm1::frm1_indIcmpClientReply()", [&] { Log(0, clNavy, EchoZeile(Antwort, Tag)); });
+  RunGuarded("TForm1::frm1_indIcmpClientReply()", [&] { Log(0, clNavy, netzdaten::EchoZeile(Antwort, Tag)); });
 }
 
 void NetzwerkReiter::frm1_btn4_IpWatchClick() {
@@ -170,7 +171,8 @@ void NetzwerkReiter::frm1_indIPWatchStatus(const String& Status) {
 }
 
 void NetzwerkReiter::frm1_cb4_HostAdrExit() {
-  RunGuarded("TForm1::frm1_btn4_TestClick", [&] { HostMerken(*frm1_cb4_HostAdr->Items, frm1_cb4_HostAdr->Text); });
+  RunGuarded("TForm1::frm1_btn4_TestClick",
+             [&] { suche::InVerlauf(*frm1_cb4_HostAdr->Items, frm1_cb4_HostAdr->Text, kHostVerlaufMax); });
 }
 
 void NetzwerkReiter::frm1_img4_AuswahlLo1Click() {

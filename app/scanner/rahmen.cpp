@@ -352,7 +352,9 @@ void TForm1::FormResize(TObject*) {
     // The list and entries tabs: the grids and the tree take the room.
     frm1_grd3_Liste->SetBounds(4, 30, std::max(W - 20, 100), std::max(H - 70, 60));
     frm1_trv2_Scans->Height = std::max(H - 120, 60);
-    frm1_lbl2_Info->Width = std::max(W - 280, 100);
+    // The scan's description ends left of the mapping image in the tab's upper right corner.
+    frm1_lbl2_Info->Width = std::max(W - 320, 100);
+    if (zNetzBefehle) zNetzBefehle->frm1_img2_Mapping->Left = W - 40;
     frm1_pan2_Scanliste->SetBounds(frm1_pan2_TreeView->Width + 6, 36, std::max(W - frm1_pan2_TreeView->Width - 16, 100),
                                    std::max(H - 70, 60));
     frm1_grd2_Eintrag->Width = frm1_pan2_Scanliste->Width - 8;

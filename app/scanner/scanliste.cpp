@@ -19,6 +19,7 @@
 #include "app/scanner/datensatzdialog.h"
 #include "app/scanner/export.h"
 #include "app/scanner/hauptfenster.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"

@@ -6,7 +6,6 @@
 #include <memory>
 #include <thread>
 
-#include "app/foundation/byname.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
@@ -16,6 +15,7 @@
 #include "app/scanner/export.h"
 #include "app/scanner/hauptfenster.h"
 #include "platform/vcl/core/classes.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -34,14 +34,6 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md): the list tab's
 // grid and title, the entries tab's info label, option list and refresh button.
-const ByNameTable kByName("scannerreiter.cpp", {
-                                                   Named<TStringGrid>("Form1", "frm1_grd3_Liste"),
-                                                   Named<TLabel>("Form1", "frm1_lbl3_Titel10"),
-                                                   Named<TLabel>("Form1", "frm1_lbl2_Info"),
-                                                   Named<TCheckListBox>("Form1", "frm1_clb2_OptionenE"),
-                                                   Named<TButton>("Form1", "frm1_btn2_Aktuell"),
-                                               });
-
 constexpr const char* kAlle = "[alle";
 const char* const kStandard[] = {"[alle Domains/Workgroups]", "[alle Server/PC's]", "[alle Laufwerke/Freigaben]",
                                  "[alle Drucker/Freigaben]"};
@@ -400,8 +392,8 @@ void ScannerReiter::Sperren(bool Gesperrt) {
 }
 
 void ScannerReiter::Lauf(int Tiefe) {
-  TStringGrid* liste = Element<TStringGrid>(&f_, "frm1_grd3_Liste");
-  TLabel* titel = Element<TLabel>(&f_, "frm1_lbl3_Titel10");
+  TStringGrid* liste = f_.frm1_grd3_Liste;
+  TLabel* titel = f_.frm1_lbl3_Titel10;
   bool gesperrt = false;
   try {
     const String texte[4] = {frm1_cb1_DomainWG->Text(), frm1_cb1_ServerPC->Text(), frm1_cb1_Laufwerk->Text(),
@@ -425,7 +417,7 @@ void ScannerReiter::Lauf(int Tiefe) {
     gesperrt = true;
     Sperren(true);
     frm1_clb1_Optionen->Visible = false;
-    if (TCheckListBox* o = Element<TCheckListBox>(&f_, "frm1_clb2_OptionenE")) o->Visible = false;
+    if (TCheckListBox* o = f_.frm1_clb2_OptionenE) o->Visible = false;
     f_.frm1_pan2_Info->Visible = true;
     if (titel) titel->Caption = "Scanergebnis (0):";
     if (liste) {
@@ -475,7 +467,7 @@ void ScannerReiter::Lauf(int Tiefe) {
     }
 
     const String beschreibung = "Scan von " + frm1_cb1_DomainWG->Text() + Beschreibungsende(Tiefe, frm1_cb1_ServerPC->Text());
-    if (TLabel* info = Element<TLabel>(&f_, "frm1_lbl2_Info")) info->Caption = " " + ZeitStempel(12, "") + " " + beschreibung;
+    if (TLabel* info = f_.frm1_lbl2_Info) info->Caption = " " + ZeitStempel(12, "") + " " + beschreibung;
     Log("Scanvorgang durchgeführt: " + beschreibung, clBlack, 1);
     Log("", clOlive, 2);
     Log("Aktualisiere Reiter 'Scanliste' (" + ZeitStempel(12, "") + ").  Bitte warten...", clOlive, 0);
@@ -512,7 +504,7 @@ void ScannerReiter::Lauf(int Tiefe) {
     Screen->Cursor = crDefault;
 
     if (f_.oAutoScan)
-      if (TButton* aktuell = Element<TButton>(&f_, "frm1_btn2_Aktuell")) aktuell->Click();
+      if (TButton* aktuell = f_.frm1_btn2_Aktuell) aktuell->Click();
 
     f_.frm1_proBalken->Position = 0;
     if (titel) titel->Caption = "Scanergebnis (" + IntToStr(n) + "):";

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/gridfunctions.h"
 #include "app/foundation/help.h"
@@ -22,6 +21,7 @@
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/menus.h"
 
 namespace scanner {
 
@@ -29,12 +29,10 @@ TForm6* Form6 = nullptr;
 
 namespace {
 
-const ByNameTable kByName("scanner/suchdialog.cpp", {Named<TStringGrid>("Form1", "frm1_grd3_Liste")});
-
 constexpr int kSuchTop = 198;
 constexpr int kListTop = 43;
 
-TStringGrid* Scanliste() { return Form1 ? Element<TStringGrid>(Form1, "frm1_grd3_Liste") : nullptr; }
+TStringGrid* Scanliste() { return Hauptfenster() ? Hauptfenster()->frm1_grd3_Liste : nullptr; }
 
 }  // namespace
 
@@ -109,6 +107,10 @@ void TForm6::Bauen() {
   frm6_btnFilterGo = knopf(frm6_panSuchen, "frm6_btnFilterGo", "S&uchen", 576, 14, 110);
   frm6_btnFilterGo->Default = true;
   frm6_btnFilterGo->OnClick = klick(&TForm6::frm6_btnFilterGoClick);
+  // The field menu of the "*" key; the hidden button keeps where the "*" was typed.
+  frm6_btnPopup = knopf(frm6_panSuchen, "frm6_btnPopup", "", 566, 16, 8);
+  frm6_btnPopup->Visible = false;
+  frm6_popFelder = bau::Neu<TPopupMenu>(this, nullptr, "frm6_popFelder");
   frm6_imgInformation = bild(frm6_panSuchen, "frm6_imgInformation", 81, "Informationen für Suchangaben", 696, 18,
                              &TForm6::frm6_imgInformationClick);
   frm6_chkGrossKlein = bau::Neu<TCheckBox>(this, frm6_panSuchen, "frm6_chkGrossKlein", 84, 56, 300, 17);
@@ -224,7 +226,7 @@ void TForm6::Dispatch(int tag) {
 void TForm6::FormShow(TObject*) {
   RunGuarded("TForm6::FormShow()", [&] {
     frm6_grdDaten->Visible = false;
-    e_ = suche::Lesen(Form1->zKundeIni);
+    e_ = suche::Lesen(Hauptfenster()->zKundeIni);
     frm6_cbFilter->Items->Clear();
     for (const String& f : e_.Verlauf) frm6_cbFilter->Items->Add(f);
     // The scanner's smallest window is 640 x 400.
@@ -233,7 +235,7 @@ void TForm6::FormShow(TObject*) {
     if (y < 1 || y > Screen->Height) y = 1;
     SetBounds(x, y, std::max(640, e_.StartB), std::max(400, e_.StartH));
     if (frm6_btnListeAkt->Tag == 1) {
-      grdQuelle = Form1->zGeraete ? Form1->zGeraete->frm1_grd6_Geraete : nullptr;
+      grdQuelle = Hauptfenster()->zGeraete ? Hauptfenster()->zGeraete->frm1_grd6_Geraete : nullptr;
       frm6_btnAnzeigen->Caption = "Gerät im Reiter 'Velorin' an&zeigen";
     } else {
       grdQuelle = Scanliste();
@@ -245,7 +247,7 @@ void TForm6::FormShow(TObject*) {
     if (static_cast<int>(e_.PersoMaske.size()) != spalten) e_.PersoMaske = String(static_cast<size_t>(spalten), '1');
     iPersoIndex = e_.PersoIndex;
     frm6_cbFilter->Text = Trim(e_.Aktuell);
-    Form1->Enabled = false;
+    Hauptfenster()->Enabled = false;
     frm6_chkModusLClick(frm6_chkModusL);
     Application->ProcessMessages();
     frm6_tmrStart->Enabled = true;
@@ -313,6 +315,7 @@ void TForm6::frm6_tmrStartTimer(TObject*) {
       Dispatch(10);
       frm6_btnListeAktClick(frm6_btnListeAkt);
     } else {
+      Feldmenue(false);
       const String s = StringReplace(frm6_edSuchen->Text(), " ", "", TReplaceFlags() << rfReplaceAll);
       if (!s.empty() && s != "<IhreAngabe>") frm6_cbFilter->Text = s;
       if (frm6_edSuchen->Tag != 0) {
@@ -358,7 +361,7 @@ void TForm6::FormClose(TObject*, TCloseAction&) {
     frm6_tmrStart->Enabled = false;
     frm6_clbOptionen->Visible = false;
     frm6_panPersoenlich->Visible = false;
-    const String ini = Form1->zKundeIni;
+    const String ini = Hauptfenster()->zKundeIni;
     if (FileExists(ini)) FileSetAttr(ini, 0);
     e_.StartX = Left;
     e_.StartY = Top;
@@ -368,11 +371,11 @@ void TForm6::FormClose(TObject*, TCloseAction&) {
     for (int i = 0; i < frm6_cbFilter->Items->Count; ++i) e_.Verlauf.push_back(frm6_cbFilter->Items->Strings[i]);
     e_.Aktuell = Trim(frm6_cbFilter->Text());
     e_.PersoIndex = iPersoIndex;
-    suche::Schreiben(ini, e_, Form1->oKoordinaten);
+    suche::Schreiben(ini, e_, Hauptfenster()->oKoordinaten);
   });
   // The main window comes back also when the settings could not be written.
-  Form1->Enabled = true;
-  Form1->RepaintToolBar();
+  Hauptfenster()->Enabled = true;
+  Hauptfenster()->RepaintToolBar();
 }
 
 // ---- Lists and search ----
@@ -414,7 +417,54 @@ void TForm6::frm6_cbFilterChange(TObject*) {
 }
 
 void TForm6::frm6_cbFilterKeyPress(TObject*, char& Key) {
-  if (Key == '"') Key = '\'';
+  if (Key == '"') {
+    Key = '\'';
+    return;
+  }
+  if (Key != '*') return;
+  // The "*" is typed all the same; the menu, shown once it stands in the text, offers the number
+  // to put behind it.
+  frm6_btnPopup->Tag = frm6_cbFilter->SelStart + 1;
+  Application->Post([this] { Feldmenue(true); });
+}
+
+void TForm6::Feldmenue(bool Zeigen) {
+  RunGuarded("TForm6::frm6_cbFilterKeyPress()", [&] {
+    frm6_popFelder->Items->Clear();
+    auto punkt = [this](const String& caption, int tag) {
+      auto* m = new TMenuItem(this);
+      m->Caption = caption;
+      m->Tag = tag;
+      m->OnClick = [this](TObject* s) { frm6_btnPopupClick(s); };
+      frm6_popFelder->Items->Add(m);
+      return m;
+    };
+    const String titel = Form1 ? String(Form1->frm1_grd3_Liste->Cells[0][0]) : String();
+    const int n = titel.empty() ? 0 : static_cast<int>(std::count(titel.begin(), titel.end(), '|')) - 1;
+    for (int i = 1; i <= n; ++i) {
+      const String t = Trim(DateiPipe(1, i, titel, ""));
+      if (t.empty()) continue;
+      TMenuItem* m = punkt(Format("%2.2d", i) + "   " + t, i - 1);
+      if (i % 29 == 0) m->Break = TMenuItem::mbBarBreak;
+    }
+    punkt("-", 998);
+    punkt("Abbruch", 999);
+    if (Zeigen) frm6_popFelder->Popup(Left + frm6_panSuchen->Left + frm6_cbFilter->Left + 10, Top + 50);
+  });
+}
+
+void TForm6::frm6_btnPopupClick(TObject* Sender) {
+  RunGuarded("TForm6::frm6_btnPopupClick()", [&] {
+    int p = frm6_btnPopup->Tag;
+    frm6_btnPopup->Tag = 0;
+    auto* m = dynamic_cast<TMenuItem*>(Sender);
+    if (!m || m->Tag + 1 >= 999) return;
+    if (p == 0) p = 1;
+    const String neu = suche::FeldEinfuegen(frm6_cbFilter->Text(), p, m->Tag + 1);
+    frm6_cbFilter->Text = neu;
+    frm6_cbFilter->SelStart = std::min(static_cast<int>(neu.size()), p + 4);
+    frm6_cbFilter->SelLength = 0;
+  });
 }
 
 void TForm6::frm6_btnFilterGoClick(TObject*) {
@@ -425,15 +475,9 @@ void TForm6::frm6_btnFilterGoClick(TObject*) {
       Application->MessageBox("Bitte geben Sie erst Filterbegriffe an.", "Hinweis", MB_OK | MB_ICONINFORMATION);
       return;
     }
-    bool neu = true;
-    for (int i = 0; i < frm6_cbFilter->Items->Count; ++i)
-      if (frm6_cbFilter->Items->Strings[i] == text) neu = false;
-    if (neu) {
-      if (frm6_cbFilter->Items->Count >= suche::kVerlaufMax) frm6_cbFilter->Items->Delete(suche::kVerlaufMax - 1);
-      frm6_cbFilter->Items->Insert(0, text);
-    }
+    suche::InVerlauf(*frm6_cbFilter->Items, text);
     const suche::Begriffe b = suche::Zerlegen(text, e_.GrossKlein);
-    if (Form1->oDebug) ShowMessage(suche::Uebersicht(b, text));
+    if (Hauptfenster()->oDebug) ShowMessage(suche::Uebersicht(b, text));
     Screen->Cursor = crHourGlass;
     frm6_btnFilterGo->Enabled = false;
     frm6_grdDaten->Visible = false;
@@ -457,7 +501,7 @@ void TForm6::frm6_grdDatenMouseUp(TObject*, TMouseButton Button, TShiftState Shi
     int c = -1, r = -1;
     g->MouseToCell(X, Y, c, r);
     const int k = c + 1;
-    if (Form1->oDebug)
+    if (Hauptfenster()->oDebug)
       Caption = ZeitStempel(1, "") + " Führe Mausklick aus in Spalte: " + IntToStr(k) +
                 "  Vorherige Spalte iSortR6: " + IntToStr(iSortR6);
     if (r != 0 || c < 0 || Button != mbLeft || Shift.Contains(ssDouble)) return;
@@ -470,7 +514,7 @@ void TForm6::frm6_grdDatenMouseUp(TObject*, TMouseButton Button, TShiftState Shi
       iSortR6 = k;
       oSortAb = false;
     }
-    if (Form1->oDebug) ShowMessage("Sortiere Spalte iSpalte: " + IntToStr(k));
+    if (Hauptfenster()->oDebug) ShowMessage("Sortiere Spalte iSpalte: " + IntToStr(k));
     GridFunktionen(20, k, oSortAb ? "-1" : "0", g);
     if (g->RowCount > 1) g->Row = 1;
     g->Repaint();
@@ -499,19 +543,7 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
         if (ACol == 1) schrift = clRed;
         if (ACol == 2) text = "      " + text;
         if ((ACol == 5 || ACol == 6) && text.find("<Option") != String::npos) schrift = clSilver;
-        const String hint = g->Hint;
-        if (!hint.empty() && !text.empty()) {
-          const String vergleich = hint[0] == '0' ? AnsiLowerCase(text) : text;
-          // The hint "0|term|term|...": its terms are fields 1 to 49 behind the case flag.
-          for (int i = 1; i < 50; ++i) {
-            const String t = DateiPipe(1, i, hint, "");
-            if (t.empty()) break;
-            if (vergleich.find(t) != String::npos) {
-              hinter = clYellow;
-              break;
-            }
-          }
-        }
+        if (suche::Hervorgehoben(g->Hint, text)) hinter = clYellow;
       }
     }
     if (!g->Enabled) {
@@ -552,7 +584,7 @@ void TForm6::frm6_btnAnzeigenClick(TObject*) {
                               "Hinweis", MB_OK | MB_ICONINFORMATION);
       return;
     }
-    Form1->Enabled = true;
+    Hauptfenster()->Enabled = true;
     const int j = QuellZeile(grdQuelle, satz);
     if (j > 0) {
       grdQuelle->Row = j;
@@ -575,14 +607,14 @@ void TForm6::frm6_clbOptionenClickCheck(TObject*) {
       l->Checked[2] = e_.RahmenZ;
       l->Checked[3] = e_.ZeileOdd;
       l->Checked[4] = e_.ListAusgeb;
-      l->Checked[5] = Form1->oExHTML_Alle;
+      l->Checked[5] = Hauptfenster()->oExHTML_Alle;
     } else if (tag == 0) {
       const bool vorher = e_.ListAusgeb;
       e_.RahmenS = l->Checked[1];
       e_.RahmenZ = l->Checked[2];
       e_.ZeileOdd = l->Checked[3];
       e_.ListAusgeb = l->Checked[4];
-      Form1->oExHTML_Alle = l->Checked[5];
+      Hauptfenster()->oExHTML_Alle = l->Checked[5];
       if (oListenmodus && vorher != e_.ListAusgeb) frm6_btnListeAktClick(frm6_btnListeAkt);
     }
     frm6_grdDaten->Invalidate();
@@ -603,11 +635,11 @@ void TForm6::frm6_imgSchereClick(TObject*) {
 
 void TForm6::Ausgeben(int modus) {
   String spalten;
-  if (modus != 20 && Form1->oExHTML_Alle) {
+  if (modus != 20 && Hauptfenster()->oExHTML_Alle) {
     for (int k = 0; k < frm6_grdDaten->ColCount; ++k)
       if (frm6_grdDaten->ColWidths[k] > 0) spalten += "|" + IntToStr(k + 1);
     if (!spalten.empty()) spalten += "|";
-    if (Form1->oDebug) ShowMessage("Exportiere Spalten zPara:\r\r=> " + spalten);
+    if (Hauptfenster()->oDebug) ShowMessage("Exportiere Spalten zPara:\r\r=> " + spalten);
   }
   scanner::Exportieren(1, modus, 0, zListenTitel, spalten, static_cast<TObject*>(frm6_grdDaten));
 }
@@ -642,7 +674,7 @@ void TForm6::frm6_btn1_AktualisierenClick(TObject*) {
     frm6_btn1_Aktualisieren->Tag = 0;
     TCheckListBox* felder = frm6_clb1_Felder;
     const int spalten = grdQuelle ? static_cast<int>(grdQuelle->ColCount) : 0;
-    const String datei = listen::Datei(Form1->zKundePfad);
+    const String datei = listen::Datei(Hauptfenster()->zKundePfad);
     auto haken = [&] {
       for (int k = 1; k < felder->Items->Count; ++k)
         felder->Checked[k] = k <= static_cast<int>(zMaske.size()) && zMaske[static_cast<size_t>(k - 1)] > '0' &&
@@ -742,7 +774,7 @@ void TForm6::frm6_btn1_ListeAktClick(TObject*) {
 void TForm6::frm6_clb1_FelderClickCheck(TObject*) {
   if (frm6_clb1_Felder->Items->Count > 1 && !frm6_clb1_Felder->Checked[1]) {
     frm6_clb1_Felder->Checked[1] = true;
-    ShowMessage("Das Feld '" + Trim(DateiPipe(1, 1, Form1->zTGeraete, "")) + "' muss immer aktiviert sein.");
+    ShowMessage("Das Feld '" + Trim(DateiPipe(1, 1, Hauptfenster()->zTGeraete, "")) + "' muss immer aktiviert sein.");
   }
 }
 

@@ -18,6 +18,7 @@
 
 class TCheckListBox;
 class TStatusBar;
+class TPopupMenu;
 
 namespace scanner {
 
@@ -29,8 +30,8 @@ class TForm6 : public TForm {
   TLabel *frm6_lblTitel1, *frm6_lblTitel5, *frm6_lbl1_Felder, *frm6_lbl1_Auswahl;
   TComboBox* frm6_cbFilter;
   TEdit* frm6_edSuchen;
-  TButton *frm6_btnFilterGo, *frm6_btnAnzeigen, *frm6_btnBeenden, *frm6_btnListeAkt, *frm6_btn1_ListeAkt,
-      *frm6_btn1_Aktualisieren;
+  TButton *frm6_btnFilterGo, *frm6_btnPopup, *frm6_btnAnzeigen, *frm6_btnBeenden, *frm6_btnListeAkt,
+      *frm6_btn1_ListeAkt, *frm6_btn1_Aktualisieren;
   TCheckBox *frm6_chkGrossKlein, *frm6_chkAusgeblendet, *frm6_chkModusL;
   TImage *frm6_imgInformation, *frm6_imgHilfe, *frm6_imgOptionen, *frm6_imgSchere, *frm6_imgListeStart,
       *frm6_imgListeMarke, *frm6_imgListeEnde, *frm6_imgEditor, *frm6_imgExport, *frm6_imgHTML,
@@ -41,6 +42,7 @@ class TForm6 : public TForm {
   TCheckListBox *frm6_clbOptionen, *frm6_clb1_Felder;
   TListBox* frm6_lb1_Auswahl;
   TStatusBar* frm6_stbStatus;
+  TPopupMenu* frm6_popFelder;
   TTimer* frm6_tmrStart;
 
   void FormShow(TObject* Sender);
@@ -51,7 +53,10 @@ class TForm6 : public TForm {
   void frm6_btnListeAktClick(TObject* Sender);
   void frm6_btnFilterGoClick(TObject* Sender);
   void frm6_cbFilterChange(TObject* Sender);
+  // A typed double quote becomes an apostrophe; "*" opens the field menu behind it.
   void frm6_cbFilterKeyPress(TObject* Sender, char& Key);
+  // A field of the field menu: its number as two digits and "=>" go in behind the typed "*".
+  void frm6_btnPopupClick(TObject* Sender);
   void frm6_grdDatenDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
   // A left click on a column title (not at its edge, where it resizes the column) sorts the
   // results by that column; the sorted column's title again turns the order round.
@@ -81,6 +86,9 @@ class TForm6 : public TForm {
 
  private:
   void Bauen();
+  // The field menu: one item per field title of the scan list (two digits, three blanks, the
+  // title), "Abbruch" last; shown at the filter box when `Zeigen`.
+  void Feldmenue(bool Zeigen);
   void Ergebnis(int Treffer);
   void Ausgeben(int Modus);  // export 1, HTML 30, editor 20
   void Dispatch(int Tag);

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <exception>
 
-#include "app/foundation/byname.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/timestamp.h"
@@ -23,10 +22,6 @@ namespace scanner {
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("scanner/uebergabe.cpp", {
-    Named<TStringGrid>("Form1", "frm1_grd3_Liste"),
-});
-
 constexpr int kServer = 7;
 
 // A whole number in decimal digits (one sign allowed); 0 for anything else.
@@ -118,7 +113,7 @@ void Uebergabe::frm1_img3_KX4UebergabeAlleClick() {
                               MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   const String datei = ziel.Ordner + UebergabeDateiname();
-  auto* liste = Element<TStringGrid>(&f_, "frm1_grd3_Liste");
+  auto* liste = f_.frm1_grd3_Liste;
   if (!liste || liste->RowCount <= 1) {
     ShowMessage("In der Eintragsliste sind keine Daten vorhanden.\r"
                 "Führen Sie erst im Reiter 'Scanner' einen Netzwerkscan durch.");

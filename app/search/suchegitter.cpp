@@ -60,19 +60,6 @@ TColor Schrankfarbe(int k) {
 
 TColor Zahlfarbe(const String& s) { return static_cast<TColor>(StrToIntDef(Trim(s), 0)); }
 
-// True when the drawn text holds one of the terms of the highlight list.
-bool Markiert(const String& text, const String& liste) {
-  if (liste.empty()) return false;
-  String vergleich = text;
-  if (liste[0] == '0') vergleich = AnsiLowerCase(text);
-  for (int i = 1; i <= 49; ++i) {
-    const std::string_view t = PipeFieldView(liste, i, false);
-    if (t.empty()) break;
-    if (vergleich.find(t) != String::npos) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 // ---- Drawing ----
@@ -117,7 +104,7 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
       schrift = kGrau;
     }
     const String gezeigt = " " + text;
-    if (!kopf && Markiert(gezeigt, g->Hint())) hinten = clYellow;
+    if (!kopf && suche::Hervorgehoben(g->Hint(), gezeigt)) hinten = clYellow;
 
     c->Brush->Style = bsSolid;
     c->Brush->Color = hinten;

@@ -82,6 +82,10 @@ class TForm5 : public TForm {
   std::map<String, vorlage::Bestand>* zLaufFunde = nullptr;
   const std::vector<String>* zLaufSpalten = nullptr;
   bool zAbbruch = false;
+  // During the rows of a reader: the new devices written together, per batch one locking read of
+  // the names and one multi-row INSERT (none: each row writes itself).
+  struct Lauf;
+  Lauf* zLauf = nullptr;
   // Lines of the foreign file that are not text (checked again before the import).
   std::vector<int> zFremdzeilen;
   std::vector<int> zZeilennummern;
@@ -147,6 +151,11 @@ class TForm5 : public TForm {
   void GeraetAnzeigen(const String& Name);
   // The question after an import run (close and reload the device list, or the reminder).
   void Abschlussfrage(const String& Anzahl);
+  // Writes the new devices of zLauf that wait, commits when the batch is full and journals what was
+  // committed; false when a failed write was answered with stopping the run.
+  bool LaufSchreiben();
+  // Commits what zLauf holds open and journals it (before a question, at the end).
+  void LaufAbschliessen();
   // The end of a foreign-data import that wrote no row: the rows left out with their reasons.
   void KeinImport(const std::vector<String>& Zeilen);
   // Tag protocol of a field-mark list: 99 checks the items from the mask, 0 builds the mask.

@@ -57,10 +57,6 @@ std::vector<String> Zeilen(const String& s) {
   return z;
 }
 
-String Ersetzen(const String& s, const String& alt, const String& neu) {
-  return StringReplace(s, alt, neu, TReplaceFlags() << rfReplaceAll);
-}
-
 }  // namespace
 
 String StandardMarken() {
@@ -257,7 +253,7 @@ std::vector<Geraet> AdvancedIPLesen(const std::vector<String>& Zeilen, const Str
   std::vector<Geraet> v;
   for (size_t i = 1; i < Zeilen.size(); ++i) {
     if (Zeilen[i].find('\t') == String::npos) continue;
-    const std::vector<String> f = PipeFelder("|" + Ersetzen(Zeilen[i], "\t", "|") + "|");
+    const std::vector<String> f = PipeFelder("|" + StringReplace(Zeilen[i], "\t", "|", rfReplaceAll) + "|");
     v.push_back(Vierzeiler(T(PipeFeld(f, 8)), T(PipeFeld(f, 11)), T(PipeFeld(f, 1)), T(PipeFeld(f, 12)), Maske,
                            static_cast<int>(i) + 1));
   }

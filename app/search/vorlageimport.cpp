@@ -196,7 +196,7 @@ bool UeberTabelle(TSQLQuery* q, const String& Tabelle, const std::vector<String>
 }  // namespace
 
 bool NamenSuchen(const String& Tabelle, const std::vector<String>& Namen, std::map<String, Bestand>& Ergebnis,
-                 String& Fehler) {
+                 String& Fehler, bool Sperren) {
   TSQLQuery* q = Abfrage();
   if (!q || !DB_ConnectPruefen(0)) {
     Fehler = "db_fehler";
@@ -214,7 +214,7 @@ bool NamenSuchen(const String& Tabelle, const std::vector<String>& Namen, std::m
   try {
     // Many names: one pass over the table. Few, or without a temporary table: blocks of names as a
     // derived table joined with the devices, each row naming the looked-up text it matched.
-    if (alle.size() > kBlock && UeberTabelle(q, Tabelle, alle, Ergebnis)) return true;
+    if (!Sperren && alle.size() > kBlock && UeberTabelle(q, Tabelle, alle, Ergebnis)) return true;
     for (size_t a = 0; a < alle.size(); a += kBlock) {
       const size_t e = std::min(alle.size(), a + kBlock);
       String sql = "SELECT v.n, g.FELD_ID, g.`SCHUTZ` FROM (";
@@ -223,7 +223,8 @@ bool NamenSuchen(const String& Tabelle, const std::vector<String>& Namen, std::m
         sql += i == a ? "SELECT ? AS n" : " UNION ALL SELECT ?";
         werte.emplace_back(alle[i]);
       }
-      sql += ") v JOIN " + QuoteIdentifier(Tabelle) + " g ON g.`01_Name` = v.n ORDER BY g.FELD_ID";
+      sql += ") v JOIN " + QuoteIdentifier(Tabelle) + " g ON g.`01_Name` = v.n ORDER BY g.FELD_ID" +
+             (Sperren ? " FOR UPDATE" : "");
       q->Close();
       q->Open(sql, werte);
       Eintragen(q, Ergebnis);
@@ -242,6 +243,65 @@ Bestand Finden(const std::map<String, Bestand>& Ergebnis, const String& Name) {
   if (i != Ergebnis.end() && i->second.Da) return i->second;
   i = Ergebnis.find(Speicherform(Name));
   return i != Ergebnis.end() ? i->second : Bestand();
+}
+
+bool GeraeteEinfuegen(const String& Tabelle, const std::vector<String>& Spalten,
+                      const std::vector<const std::vector<std::pair<int, String>>*>& Geraete, String& Fehler,
+                      size_t Bytes) {
+  TSQLQuery* q = Abfrage();
+  if (!q || !DB_ConnectPruefen(0)) {
+    Fehler = "keine Datenbankverbindung";
+    return false;
+  }
+  try {
+    // The columns any device gives, in table order; per device its last value of each.
+    std::vector<char> genutzt(Spalten.size() + 1, 0);
+    for (const auto* g : Geraete)
+      for (const auto& [feld, wert] : *g) {
+        if (feld < 1 || static_cast<size_t>(feld) > Spalten.size()) throw Exception("Feld " + IntToStr(feld) + " ohne Spalte");
+        genutzt[static_cast<size_t>(feld)] = 1;
+      }
+    String kopf = "INSERT INTO " + QuoteIdentifier(Tabelle) + " (";
+    std::vector<size_t> felder;
+    for (size_t f = 1; f <= Spalten.size(); ++f) {
+      if (!genutzt[f]) continue;
+      kopf += (felder.empty() ? "" : ", ") + QuoteIdentifier(Spalten[f - 1]);
+      felder.push_back(f);
+    }
+    if (felder.empty()) return true;
+    kopf += ") VALUES ";
+    // A failed statement takes the earlier ones of the call back with it.
+    q->ExecSQL("SAVEPOINT `vorlage_neu`", {});
+    std::vector<const String*> zeile(Spalten.size() + 1);
+    for (size_t a = 0; a < Geraete.size();) {
+      String sql = kopf;
+      TParamValues werte;
+      size_t bytes = 0, n = 0;
+      for (; a < Geraete.size() && (n == 0 || bytes < Bytes); ++a, ++n) {
+        std::fill(zeile.begin(), zeile.end(), nullptr);
+        for (const auto& [feld, wert] : *Geraete[a]) zeile[static_cast<size_t>(feld)] = &wert;
+        sql += n ? ", (" : "(";
+        for (size_t k = 0; k < felder.size(); ++k) {
+          const String* w = zeile[felder[k]];
+          sql += k ? (w ? ", ?" : ", DEFAULT") : (w ? "?" : "DEFAULT");
+          if (w) werte.emplace_back(*w), bytes += w->size() + 8;
+        }
+        sql += ")";
+      }
+      if (q->ExecSQL(sql, werte) != static_cast<int>(n)) throw Exception("nicht jedes Gerät eingetragen");
+    }
+    return true;
+  } catch (const std::exception& ex) {
+    // Not logged: the caller writes each device alone then, and those writes log their failures.
+    q->Close();
+    Fehler = ex.what();
+    try {
+      q->ExecSQL("ROLLBACK TO SAVEPOINT `vorlage_neu`", {});
+    } catch (const std::exception&) {
+      // No savepoint (it failed itself) or the link is gone: nothing of the call was written.
+    }
+    return false;
+  }
 }
 
 Schreiben GeraetSchreiben(const String& Tabelle, const std::vector<String>& Spalten, const Bestand& b,

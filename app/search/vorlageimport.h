@@ -30,8 +30,11 @@ bool Spaltennamen(const String& Tabelle, std::vector<String>& Spalten, String& F
 // Looks up every name (as given and in its stored form) in batches; a name of the result maps to
 // the first device (lowest FELD_ID) the server finds equal to it. False with the reason on a
 // failure of the database.
+// With `Sperren` the rows found are read FOR UPDATE in blocks (never through a temporary table):
+// inside the caller's transaction they stay locked, and no other session inserts one of the names,
+// until it ends.
 bool NamenSuchen(const String& Tabelle, const std::vector<String>& Namen, std::map<String, Bestand>& Ergebnis,
-                 String& Fehler);
+                 String& Fehler, bool Sperren = false);
 // The look-up result of one name: its own entry, else the one of its stored form.
 Bestand Finden(const std::map<String, Bestand>& Ergebnis, const String& Name);
 
@@ -52,6 +55,14 @@ class Anweisungen {
   struct Daten;
   std::unique_ptr<Daten> d;
 };
+
+// Inserts new devices (values as for GeraetSchreiben) by multi-row INSERTs of bound values inside
+// the caller's transaction, a statement of at most about `Bytes` of values; a column a device gives
+// no value takes its default. False with the server's message when a statement failed (none of the
+// devices is written then); nothing goes into the status log.
+bool GeraeteEinfuegen(const String& Tabelle, const std::vector<String>& Spalten,
+                      const std::vector<const std::vector<std::pair<int, String>>*>& Geraete, String& Fehler,
+                      size_t Bytes = 4 << 20);
 
 enum class Schreiben { Neu, Geaendert, Geschuetzt, Fehler };
 // Writes one device. Without a device in `b`: one INSERT of the values (field number, value; field

@@ -3,9 +3,12 @@
 // data files into the import grid, the column order and the import of every row (page 2). A file is
 // checked whole before its first device is written; each device is written by one statement.
 #include <exception>
+#include <memory>
+#include <set>
 
 #include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
+#include "app/foundation/stapel.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
@@ -34,9 +37,29 @@ using namespace velorin6;
 
 namespace {
 
+// Lines of the status window held back while new devices wait for their batch's INSERT, so that
+// the window shows every row's lines in file order, each device's outcome in its place.
+struct Zeilenpuffer {
+  TRichEdit* ziel = nullptr;
+  bool direkt = false;  // a waiting device written alone writes its lines itself
+  struct Eintrag {
+    int leer;
+    TColor farbe;
+    String text;
+    bool gesetzt;
+  };
+  std::vector<Eintrag> z;
+  size_t aus = 0;
+};
+Zeilenpuffer* gPuffer = nullptr;  // while a reader's run has devices waiting
+
+void Schreiben(TRichEdit* e, TColor farbe, const String& text, int leer) {
+  TextRTF(leer, farbe, 8, "Arial", -1, e, text);
+}
 
 void Info(TRichEdit* e, TColor farbe, const String& text, int leer = 0) {
-  TextRTF(leer, farbe, 8, "Arial", -1, e, text);
+  if (gPuffer && e == gPuffer->ziel && !gPuffer->direkt) gPuffer->z.push_back({leer, farbe, text, true});
+  else Schreiben(e, farbe, text, leer);
 }
 
 // "'a','b'" as the file edit shows a list of files.
@@ -103,6 +126,110 @@ String Journalzeile(const ProgrammDaten& p, const String& name) {
 }
 
 }  // namespace
+
+// A reader's run writing its new devices together. A new device waits (its outcome line keeps its
+// place) until the batch's INSERT; a row that is no new device writes what waits first.
+struct TForm5::Lauf {
+  explicit Lauf(TRichEdit* ziel) : stapel(Program()->frm1_sqlConnect1), programm(ProgrammLesen()) { zeilen.ziel = ziel; }
+  ~Lauf() {
+    if (gPuffer == &zeilen) gPuffer = nullptr;
+  }
+  stapel::Transaktion stapel;
+  const ProgrammDaten programm;
+  Zeilenpuffer zeilen;
+  struct Neu {
+    String name;
+    std::vector<std::pair<int, String>> werte;
+    size_t platz;
+  };
+  std::vector<Neu> neu;
+  std::set<String> wartend;       // the waiting names, as given and in their stored form
+  std::vector<String> berichte;   // journal lines of the devices written, after their commit
+  size_t gesperrtBis = 0;         // rows before it are in the open batch's locking read
+  bool letzteErfolg = false;      // the last row's device was written
+  size_t Platz() {
+    zeilen.z.push_back({0, clBlack, String(), false});
+    gPuffer = &zeilen;
+    return zeilen.z.size() - 1;
+  }
+  void AusgebenBis(size_t platz) {
+    for (; zeilen.aus < platz && zeilen.aus < zeilen.z.size(); ++zeilen.aus) {
+      const auto& e = zeilen.z[zeilen.aus];
+      if (e.gesetzt) Schreiben(zeilen.ziel, e.farbe, e.text, e.leer);
+    }
+  }
+  void Ausgeben() {
+    AusgebenBis(zeilen.z.size());
+    zeilen.z.clear();
+    zeilen.aus = 0;
+    gPuffer = nullptr;
+  }
+};
+
+void TForm5::LaufAbschliessen() {
+  if (!zLauf) return;
+  zLauf->stapel.Abschliessen();
+  BerichteAnhaengen(2, zLauf->berichte);
+  zLauf->berichte.clear();
+}
+
+bool TForm5::LaufSchreiben() {
+  Lauf& l = *zLauf;
+  if (l.neu.empty()) return true;
+  const ProgrammDaten& p = l.programm;
+  const std::vector<String>& spalten = *zLaufSpalten;
+  // A device written: its outcome as the single row's, counted in the batch.
+  auto geschrieben = [&](const Lauf::Neu& w) {
+    l.berichte.push_back("Gerät durch Template neu erzeugt. Aktuell: " + w.name);
+    l.berichte.push_back(Journalzeile(p, w.name));
+    (*zLaufFunde)[w.name] = vorlage::Bestand{true, 0, String()};
+    frm5_btnBeenden->Tag = 1;
+    if (l.stapel.Geschrieben()) {
+      BerichteAnhaengen(2, l.berichte);
+      l.berichte.clear();
+    }
+  };
+  l.stapel.Oeffnen();
+  std::vector<const std::vector<std::pair<int, String>>*> werte;
+  for (const Lauf::Neu& w : l.neu) werte.push_back(&w.werte);
+  String fehler;
+  bool weiter = true;
+  if (vorlage::GeraeteEinfuegen(p.ObjektTabelle, spalten, werte, fehler)) {
+    for (const Lauf::Neu& w : l.neu) {
+      l.zeilen.z[w.platz] = {1, clGreen, "Templatedaten >" + w.name + "< importiert.", true};
+      geschrieben(w);
+      l.letzteErfolg = true;
+    }
+  } else {
+    // Each device alone, in file order, as a single row writes it: a failure asks whether to go on.
+    l.zeilen.direkt = true;
+    for (const Lauf::Neu& w : l.neu) {
+      l.AusgebenBis(w.platz);
+      String schutz;
+      l.stapel.Oeffnen();
+      const vorlage::Schreiben r =
+          vorlage::GeraetSchreiben(p.ObjektTabelle, spalten, vorlage::Bestand(), w.name, w.werte, schutz, fehler);
+      l.letzteErfolg = r == vorlage::Schreiben::Neu;
+      if (l.letzteErfolg) {
+        Info(frm5_rtf2_Status, clGreen, "Templatedaten >" + w.name + "< importiert.", 1);
+        geschrieben(w);
+        continue;
+      }
+      LaufAbschliessen();
+      if (!Fortsetzen(frm5_rtf2_Status, w.name, fehler, p.Debug)) {
+        // The rows after it are left as a stop after this row leaves them.
+        l.zeilen.z.resize(w.platz + 1);
+        weiter = false;
+        break;
+      }
+    }
+    l.zeilen.direkt = false;
+  }
+  l.neu.clear();
+  l.wartend.clear();
+  l.Ausgeben();
+  return weiter;
+}
 
 bool TForm5::DarfImportieren() {
   const ProgrammDaten p = ProgrammLesen();
@@ -342,7 +469,13 @@ void TForm5::ZeilenImportieren(const String& pfad, const std::vector<vorlage::Ge
   zAbbruch = false;
   zLaufGeprueft = true;
   int fertig = 0;
+  // With every name looked up, the new devices are written by batches (traced runs row by row).
+  std::unique_ptr<Lauf> lauf;
+  if (zLaufFunde && !p.Debug) lauf = std::make_unique<Lauf>(frm5_rtf2_Status);
+  zLauf = lauf.get();
   auto aufraeumen = [&] {
+    zLauf = nullptr;
+    lauf.reset();
     frm5_btn2_Import->Tag = 0;
     frm5_btn2_Import->Caption = knopf;
     frm5_btn2_Import->Enabled = knopfAn;
@@ -358,6 +491,23 @@ void TForm5::ZeilenImportieren(const String& pfad, const std::vector<vorlage::Ge
       Pruefliste(geraete[i]);
       Application->ProcessMessages();
       if (zAbbruch) break;
+      // The batch's rows: their names read FOR UPDATE once the batch's transaction is open, so that
+      // no other session writes them before the batch commits.
+      if (lauf && (!lauf->stapel.Offen() || i >= lauf->gesperrtBis)) {
+        lauf->stapel.Oeffnen();
+        std::vector<String> namen;
+        const size_t bis = std::min(geraete.size(), i + static_cast<size_t>(stapel::kGroesse));
+        for (size_t k = i; k < bis; ++k) namen.push_back(geraete[k].Name);
+        if (!vorlage::NamenSuchen(p.ObjektTabelle, namen, funde, grund, true)) {
+          // Without the locking read the rows write themselves, each as its own statement.
+          LaufSchreiben();
+          LaufAbschliessen();
+          zLauf = nullptr;
+          lauf.reset();
+        } else {
+          lauf->gesperrtBis = bis;
+        }
+      }
       const int weiter = i + 1 < geraete.size() ? 1 : 0;
       if (kit::Debug())
         ShowMessage("i1: " + IntToStr(geraete[i].Zeile) + "\riAnz: " + IntToStr(static_cast<int>(t.Zeilen.size())) +
@@ -372,6 +522,8 @@ void TForm5::ZeilenImportieren(const String& pfad, const std::vector<vorlage::Ge
                                    (zeile.starts_with(" Zeile ") ? String() : " -" + zeile);
       if (frm5_btn2_Import->Tag == -99) break;  // the user stopped after a failed write
     }
+    // What waits is written before the run ends (a cancel keeps every row done).
+    if (lauf && frm5_btn2_Import->Tag != -99 && LaufSchreiben()) LaufAbschliessen();
   } catch (...) {
     aufraeumen();
     throw;
@@ -415,8 +567,11 @@ void TForm5::frm5_btn2_AdvancedIPClick(TObject*) {
 
 void TForm5::frm5_btn2_ImportClick(TObject*) {
   try {
-    const ProgrammDaten p = ProgrammLesen();
-    if (!p.Verbunden) {
+    // A reader's run reads the program's settings once; the connection is looked at for every row.
+    ProgrammDaten eigene;
+    if (!zLauf) eigene = ProgrammLesen();
+    const ProgrammDaten& p = zLauf ? zLauf->programm : eigene;
+    if (zLauf ? !Program()->Connected() : !p.Verbunden) {
       KeineVerbindung();
       return;
     }
@@ -445,6 +600,11 @@ void TForm5::frm5_btn2_ImportClick(TObject*) {
     const String grund = vorlage::Pruefen(g, static_cast<int>(spalten.size()));
     if (!grund.empty()) {
       Abweisen(log, frm5_lbl2_MultiDatei->Caption, {{g.Zeile, grund}});
+      return;
+    }
+    // A row of a name that waits for its batch's INSERT finds it written.
+    if (zLauf && (zLauf->wartend.count(name) || zLauf->wartend.count(vorlage::Speicherform(name))) && !LaufSchreiben()) {
+      frm5_btn2_Import->Tag = -99;
       return;
     }
     Info(log, clNavy, "Templatedatei  \t: " + frm5_lbl2_MultiDatei->Caption);
@@ -489,9 +649,32 @@ void TForm5::frm5_btn2_ImportClick(TObject*) {
       if (!ersetzt) werte.emplace_back(nr, wert);
     }
     String schutz;
+    if (zLauf && !b.Da) {
+      // The new device waits for its batch's INSERT; its outcome line keeps its place.
+      zLauf->neu.push_back({name, std::move(werte), zLauf->Platz()});
+      zLauf->wartend.insert(name);
+      zLauf->wartend.insert(vorlage::Speicherform(name));
+      frm5_stbStatus->SimpleText = " INSERT " + p.ObjektTabelle + ": " + name;
+      bool weiterLaufen = static_cast<int>(zLauf->neu.size()) < zLauf->stapel.Frei() || LaufSchreiben();
+      if (weiterLaufen && weiter != 1) {
+        // The last row: everything written and committed before the closing question.
+        weiterLaufen = LaufSchreiben();
+        LaufAbschliessen();
+        if (weiterLaufen && zLauf->letzteErfolg) Abschlussfrage(frm5_lbl2_Anzahl->Caption);
+        return;
+      }
+      if (!weiterLaufen) frm5_btn2_Import->Tag = -99;
+      return;
+    }
+    // Any other write follows what waits, in the batch's transaction.
+    if (zLauf && !LaufSchreiben()) {
+      frm5_btn2_Import->Tag = -99;
+      return;
+    }
+    if (zLauf) zLauf->stapel.Oeffnen();
     long long id = 0;
-    const vorlage::Schreiben r =
-        vorlage::GeraetSchreiben(p.ObjektTabelle, spalten, b, name, werte, schutz, fehler, nullptr, zLaufFunde ? &id : nullptr);
+    const vorlage::Schreiben r = vorlage::GeraetSchreiben(p.ObjektTabelle, spalten, b, name, werte, schutz, fehler,
+                                                          nullptr, zLaufFunde && !zLauf ? &id : nullptr);
     // A later row of the run with this name finds the device this row created.
     if (r == vorlage::Schreiben::Neu && zLaufFunde) (*zLaufFunde)[name] = vorlage::Bestand{true, id, String()};
     frm5_stbStatus->SimpleText = " " + String(b.Da ? "UPDATE " : "INSERT ") + p.ObjektTabelle + ": " + name;
@@ -500,6 +683,7 @@ void TForm5::frm5_btn2_ImportClick(TObject*) {
       return;
     }
     if (r == vorlage::Schreiben::Fehler) {
+      LaufAbschliessen();  // no row stays locked while the question waits
       if (!Fortsetzen(log, name, fehler, p.Debug)) frm5_btn2_Import->Tag = -99;
       return;
     }
@@ -509,7 +693,12 @@ void TForm5::frm5_btn2_ImportClick(TObject*) {
     }
     Info(log, clGreen, "Templatedaten >" + name + "< importiert.", 1);
     frm5_btnBeenden->Tag = 1;
+    if (zLauf && zLauf->stapel.Geschrieben()) {
+      BerichteAnhaengen(2, zLauf->berichte);
+      zLauf->berichte.clear();
+    }
     if (weiter == 1) return;
+    LaufAbschliessen();
     Abschlussfrage(frm5_lbl2_Anzahl->Caption);
   } catch (const std::exception& e) {
     Screen->Cursor = crDefault;

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPolygon>
 #include <QWidgetAction>
 #include <memory>
 
@@ -97,6 +98,14 @@ class OwnerDrawnItem : public QWidget {
     QImage image(cairo_image_surface_get_data(image_->Surface()), w, h, image_->Stride(), QImage::Format_RGB32);
     QPainter p(this);
     p.drawImage(0, 0, image);
+    // A submenu's entry gets the arrow the window system draws after the item's own painting.
+    if (item_->Count > 0) {
+      const int x = w - 12, y = h / 2;
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(Qt::NoPen);
+      p.setBrush(item_->Enabled ? QColor(0, 0, 0) : QColor(128, 128, 128));
+      p.drawPolygon(QPolygon({QPoint(x, y - 4), QPoint(x + 4, y), QPoint(x, y + 4)}));
+    }
   }
 
  private:

@@ -122,13 +122,22 @@ void AddItem(QWidget* owner, TMenuItem* item, ScreenImpl* impl) {
   auto* bar = qobject_cast<QMenuBar*>(owner);
   auto* menu = qobject_cast<QMenu*>(owner);
   TMenu* root = RootMenu(item);
-  bool ownerDrawn = menu && root && root->OwnerDraw && item->Count == 0;
+  bool ownerDrawn = menu && root && root->OwnerDraw;
   if (item->IsLine()) {
     if (ownerDrawn) AddOwnerDrawnItem(menu, item);
     else if (menu) menu->addSeparator();
     return;
   }
   QString text = ToQt(item->Caption);
+  // A submenu's entry of an owner-drawn menu is painted by its handler as the others are; the
+  // submenu opens when the pointer rests on it.
+  if (item->Count > 0 && ownerDrawn) {
+    auto* sub = new QMenu(menu);
+    QAction* a = AddOwnerDrawnItem(menu, item);
+    a->setMenu(sub);
+    FillMenu(sub, item, impl);
+    return;
+  }
   if (item->Count > 0) {
     QMenu* sub = bar ? bar->addMenu(text) : menu->addMenu(text);
     sub->setEnabled(item->Enabled);
@@ -708,7 +717,7 @@ void ScreenImpl::SyncForm(TCustomForm* f) {
     UpdateForm(*m);
     m->generation = f->Generation();
   }
-  SyncChildren(f, w->Client());
+  SyncChildren(f, w->Client(), *m);
   bool showing = w->isVisible();
   if (!showing) {
     w->setWindowModality(f->Modal() ? Qt::ApplicationModal : Qt::NonModal);
@@ -817,7 +826,7 @@ void ScreenImpl::UpdateMenu(Mirror& m, FormWindow* w) {
   w->ApplyClientSize(f->ClientWidth, f->ClientHeight);
 }
 
-void ScreenImpl::SyncChildren(TWinControl* parent, QWidget* container) {
+void ScreenImpl::SyncChildren(TWinControl* parent, QWidget* container, Mirror& parentMirror) {
   bool placed = false;
   for (int i = 0; i < parent->ControlCount; ++i) {
     TControl* c = parent->Controls[i];
@@ -831,14 +840,18 @@ void ScreenImpl::SyncChildren(TWinControl* parent, QWidget* container) {
       m->font = font;
       m->fresh = false;
     }
-    if (auto* w = dynamic_cast<TWinControl*>(c)) SyncChildren(w, m->container);
+    if (auto* w = dynamic_cast<TWinControl*>(c)) SyncChildren(w, m->container, *m);
     // A scroll box's range follows its children.
     if (m->kind == WidgetKind::ScrollBox) static_cast<ScrollBoxView*>(m->widget.data())->SyncScrollBars();
   }
-  // New widgets stack in the order of the parent's controls.
-  if (placed)
+  // Widgets stack in the order of the parent's controls: after new ones came and after the order
+  // changed (BringToFront, SendToBack).
+  std::vector<const TControl*> order(parent->ControlCount);
+  for (int i = 0; i < parent->ControlCount; ++i) order[i] = parent->Controls[i];
+  if (placed || order != parentMirror.stacking)
     for (int i = 0; i < parent->ControlCount; ++i)
       if (QWidget* w = WidgetOf(parent->Controls[i])) w->raise();
+  parentMirror.stacking = std::move(order);
 }
 
 void ScreenImpl::Update(Mirror& m) {

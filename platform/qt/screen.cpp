@@ -76,7 +76,7 @@ void AddMenuItems(QMenu* menu, TMenuItem* parent, std::map<QAction*, TMenuItem*>
     TMenuItem* item = parent->Items[i];
     if (!item->Visible) continue;
     TMenu* root = RootMenu(item);
-    bool ownerDrawn = root && root->OwnerDraw && item->Count == 0;
+    bool ownerDrawn = root && root->OwnerDraw;
     if (item->IsLine()) {
       if (ownerDrawn) AddOwnerDrawnItem(menu, item);
       else menu->addSeparator();
@@ -84,6 +84,13 @@ void AddMenuItems(QMenu* menu, TMenuItem* parent, std::map<QAction*, TMenuItem*>
     }
     QString text = ToQt(item->Caption);
     if (item->ShortCut) text += QLatin1Char('\t') + ToQt(ShortCutToText(item->ShortCut));
+    // A submenu's entry of an owner-drawn menu is painted by its handler as the others are.
+    if (item->Count > 0 && ownerDrawn) {
+      auto* sub = new QMenu(menu);
+      AddOwnerDrawnItem(menu, item)->setMenu(sub);
+      AddMenuItems(sub, item, actions);
+      continue;
+    }
     if (item->Count > 0) {
       QMenu* sub = menu->addMenu(text);
       sub->setEnabled(item->Enabled);

@@ -177,6 +177,8 @@ struct Mirror {
   int unpaintable_w = -1, unpaintable_h = -1;
   // Rich edits: the document revision the widget shows.
   uint64_t revision = ~uint64_t(0);
+  // Windowed controls: their children in the order their widgets were last stacked.
+  std::vector<const TControl*> stacking;
 };
 
 class ScreenImpl : public QObject {
@@ -236,7 +238,7 @@ class ScreenImpl : public QObject {
  private:
   Mirror* Ensure(TControl* c, QWidget* container);
   void SyncForm(TCustomForm* f);
-  void SyncChildren(TWinControl* parent, QWidget* container);
+  void SyncChildren(TWinControl* parent, QWidget* container, Mirror& parentMirror);
   void Update(Mirror& m);
   void UpdateForm(Mirror& m);
   void UpdateMenu(Mirror& m, FormWindow* w);

@@ -10,22 +10,23 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/foundation/database.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/konflikt.h"
+#include "app/foundation/stapel.h"
 #include "app/lines/leitungslager.h"
 #include "app/mainwindow/devicetab/devicedata.h"
 #include "app/mainwindow/devicetab/lockdb.h"
-#include "app/foundation/stapel.h"
 #include "app/mainwindow/racktab/rackgroups.h"
 #include "app/mainwindow/tenanttab/tenantdata.h"
+#include "app/objects/records.h"
 #include "app/patches/bereichsdaten.h"
 #include "app/patches/patchdaten.h"
-#include "platform/vcl/core/files.h"
-#include "platform/vcl/forms/headless.h"
-#include "app/objects/records.h"
 #include "app/racks/schranklager.h"
 #include "app/racks/schranksperre.h"
 #include "cluster_fixture.h"
+#include "platform/vcl/core/files.h"
+#include "platform/vcl/forms/headless.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ class Cluster : public ClusterTest {
  protected:
   void TearDown() override {
     leitungslager::Haltepunkt = nullptr;
+    DB_SetVorDemCommit(nullptr);
     ClusterTest::TearDown();
   }
   String Panels(TSQLConnection* c, const char* schrank) {
@@ -257,6 +259,38 @@ TEST_F(Cluster, ConflictsAreRetriedOnceAsAWholeThenReported) {
     EXPECT_TRUE(liste == "A1,A2," || liste == "B1,B2,B3,") << liste;
   }
   std::printf("conflicts retried in this test: %d\n", konflikt::Wiederholungen() - vorher);
+}
+
+// A device save on node 1 meets a write of the same row on node 2 before its commit: the save and
+// the journal row it writes in its transaction run once more as a whole, and the journal holds one
+// row and one line of it.
+TEST_F(Cluster, ASaveAndItsJournalRowAreRetriedOnceAsAWhole) {
+  A(1);
+  auto n2 = Root(2, Db());
+  auto n3 = Root(3, Db());
+  const String zeilen = "SELECT COUNT(*) FROM berichte WHERE `04_Text` LIKE 'Gerät geändert (Gerät: Maus)%'";
+  const int vorherZeilen = StrToInt(Wert(n3.get(), zeilen));
+  const auto linien = [&] {
+    const String j = Journal();
+    int n = 0;
+    for (size_t p = j.find("Gerät geändert (Gerät: Maus)"); p != String::npos;
+         p = j.find("Gerät geändert (Gerät: Maus)", p + 1))
+      ++n;
+    return n;
+  };
+  const int vorherLinien = linien();
+  const int vorher = konflikt::Wiederholungen();
+  int versuche = 0;
+  DB_SetVorDemCommit([&] {
+    if (versuche++ == 0) testdb::Exec(n2.get(), "UPDATE geraete SET `04_Standort` = 'Halle' WHERE `01_Name` = 'Maus'");
+  });
+  EXPECT_EQ(DatenAktuell(150, 0, Maus("INV-K"), ""), "ok");
+  DB_SetVorDemCommit(nullptr);
+  EXPECT_EQ(versuche, 2);
+  EXPECT_EQ(konflikt::Wiederholungen(), vorher + 1);
+  EXPECT_EQ(Wert(n3.get(), "SELECT `03_InventarNr` FROM geraete WHERE `01_Name` = 'Maus'"), "INV-K");
+  EXPECT_EQ(StrToInt(Wert(n3.get(), zeilen)), vorherZeilen + 1);
+  EXPECT_EQ(linien(), vorherLinien + 1);
 }
 
 // The bulk writes and the patch store with A on node 1 and B on node 2, checked through node 3:

@@ -2,7 +2,8 @@
 // The check every shared test fixture makes when a test ends: the headless backend recorded no
 // script failure (an unexpected box, dialog, popup or modal form under a Fail... setting, also one
 // that a handler's guard might have swallowed), every scripted answer was used, and no by-name
-// look-up used a name that no caller's table lists (app/foundation/byname.h).
+// look-up used a name that no caller's table lists (app/foundation/byname.h). A box the test
+// neither answered nor read fails the test in every test program (tests/support/boxenwache.cpp).
 #include <gtest/gtest.h>
 
 #include "app/foundation/byname.h"

@@ -55,7 +55,8 @@ inline std::string Zustand() {
   auto zahl = [&z](long long v) { z += std::to_string(v) + ","; };
   for (int f = 0; f < Screen->FormCount; ++f) {
     TCustomForm* form = Screen->Forms[f];
-    z += form->Name() + ":" + (form->ActiveControl ? String(form->ActiveControl->Name()) : String()) + ":";
+    z += form->Name() + ":" + std::to_string(form->Visible()) + ":" +
+         (form->ActiveControl ? String(form->ActiveControl->Name()) : String()) + ":";
     for (int i = 0; i < form->ComponentCount; ++i) {
       TComponent* c = form->Components[i];
       zahl(c->Tag);
@@ -130,6 +131,13 @@ inline TMenuItem* Folgen(TMenuItem* wurzel, const Punkt& p) {
   return item;
 }
 
+// An item a user can click: it and every menu above it visible and enabled.
+inline bool Erreichbar(TMenuItem* item) {
+  for (TMenuItem* m = item; m && m->Parent(); m = m->Parent())
+    if (!m->Enabled || !m->Visible) return false;
+  return true;
+}
+
 // One walk: the launcher whose calls count, the box texts the test's helper collects, the items
 // not clicked, and what a click leaves behind to be cleaned (windows it showed without waiting).
 struct Gang {
@@ -160,11 +168,11 @@ struct Gang {
             Cp1252ToUtf8(form->Name() + " | " + (item->Name().empty() ? p.Pfad : std::string(item->Name())));
         if (NichtKlicken.count(schluessel)) continue;
         if (Gesehen) Gesehen->insert(schluessel);
+        if (!Erreichbar(item)) continue;
         if (!item->OnClick) {
           tot.insert(schluessel);
           continue;
         }
-        if (!item->Enabled || !item->Visible) continue;
         const std::string vorher = Zustand();
         const size_t aufrufe = Launcher->Calls.size(), texte = Texte->size();
         const int gezeigt = Fenster->Gezeigt;
@@ -172,6 +180,7 @@ struct Gang {
         if (std::getenv("MENU_WALK_TRACE")) std::cerr << "click " << schluessel << " / " << p.Pfad << std::endl;
         item->Click();
         QTest::qWait(40);
+        if (std::getenv("MENU_WALK_TRACE")) std::cerr << "  changed " << (Zustand() != vorher) << std::endl;
         // A box, a window or a launched program is sure; a changed state may also come from a
         // timer of a window shown before, so it only keeps the item off the dead ones.
         const bool sicher = Launcher->Calls.size() != aufrufe || Texte->size() != texte || Fenster->Gezeigt != gezeigt;

@@ -72,12 +72,13 @@ inline void DropDatabase(const String& name) {
 }
 
 // The program's connection settings kunde_db_editor.ini in the customer folder `kunde`: root over
-// the test server's socket to `database`; `catchError` adds CatchError=1 (a failed connect is
-// logged without a box).
+// the test server's socket to `database`; `catchError` switches the database error boxes off for
+// every program (a failed connect is logged without a box): CatchError=1 for Velorin_6 and the
+// scanner, ErrorCatch=1 for the database editor.
 inline void EditorIni(const std::filesystem::path& kunde, const String& database, bool catchError = true) {
   std::ofstream(kunde / "kunde_db_editor.ini", std::ios::binary)
       << "[Datenbank]\r\nDatabase=" << Socket() << "\r\nBankname=" << database << "\r\nBenutzer=root\r\n"
-      << (catchError ? "CatchError=1\r\n" : "");
+      << (catchError ? "CatchError=1\r\nErrorCatch=1\r\n" : "");
 }
 
 }  // namespace testdb

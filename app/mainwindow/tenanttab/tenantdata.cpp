@@ -1,5 +1,6 @@
 #include "app/mainwindow/tenanttab/tenantdata.h"
 
+#include <cstring>
 #include <set>
 #include <utility>
 
@@ -15,15 +16,17 @@ namespace {
 // The lines of a text (CR LF, LF or CR ends a line); a last line without its end counts.
 std::vector<String> Zeilen(const std::string& daten) {
   std::vector<String> z;
+  const char* const d = daten.data();
+  const size_t n = daten.size();
   size_t a = 0;
-  while (a < daten.size()) {
-    size_t e = daten.find_first_of("\r\n", a);
-    if (e == std::string::npos) {
-      z.push_back(daten.substr(a));
-      break;
-    }
-    z.push_back(daten.substr(a, e - a));
-    a = e + ((daten[e] == '\r' && e + 1 < daten.size() && daten[e + 1] == '\n') ? 2 : 1);
+  while (a < n) {
+    // The next LF, then a CR before it (a file of megabytes: each byte looked at once).
+    const void* lf = std::memchr(d + a, '\n', n - a);
+    size_t e = lf ? static_cast<size_t>(static_cast<const char*>(lf) - d) : n;
+    if (const void* cr = std::memchr(d + a, '\r', e - a)) e = static_cast<size_t>(static_cast<const char*>(cr) - d);
+    z.emplace_back(daten, a, e - a);
+    if (e == n) break;
+    a = e + ((d[e] == '\r' && e + 1 < n && d[e + 1] == '\n') ? 2 : 1);
   }
   return z;
 }

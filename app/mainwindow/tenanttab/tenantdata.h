@@ -44,8 +44,8 @@ void UebergabeSchreiben(const String& datei, const std::vector<String>& zeilen);
 void UebergabeAnhaengen(const String& datei, const std::vector<String>& zeilen);
 
 // The side file of a move, `<hand-over file>.offen`: the lines of the batch whose deletes are under
-// way, after a first line with the tenant's database name. It exists from before a batch's first
-// delete until the lines of the devices the batch deleted are in the hand-over file; one left behind
+// way, after a first line with the tenant's database name. It exists from before a batch's commit
+// until the lines of the devices the batch deleted are in the hand-over file; one left behind
 // (a killed program, a lost connection) is settled by the next reader of the hand-over file.
 String OffenDatei(const String& datei);
 // The database name and the lines of the side file; false when there is none.
@@ -58,8 +58,9 @@ void OffenSchreiben(const String& datei, const String& datenbank, const std::vec
 void OffenKlaeren(const String& datei, const std::function<bool(const String& name)>& da);
 
 // Test seam: called at the steps of a move's batch (kOffenGeschrieben once the side file is written,
-// before the batch's first delete; kStapelFest once the batch is committed; kAngehaengt once the
-// deleted devices are in the hand-over file, before the side file goes). Empty = nothing.
+// before the batch's commit and before its first device counts as deleted; kStapelFest once the
+// batch is committed; kAngehaengt once the deleted devices are in the hand-over file, before the
+// side file goes). Empty = nothing.
 enum class Verschiebepunkt { kOffenGeschrieben, kStapelFest, kAngehaengt };
 void SetVerschiebepunkt(std::function<void(Verschiebepunkt)> f);
 void Verschiebeschritt(Verschiebepunkt p);

@@ -2,6 +2,7 @@
 // hand-over file, moving them (provide, then delete here), the list of provided devices with its
 // options, removing entries, and inserting the file into the connected tenant.
 #include <algorithm>
+#include <future>
 
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
@@ -299,15 +300,21 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
     Panel0(f, " !  Lösche " + f.zObjektMehrzahl + "daten im aktuellen Mandanten. Bitte warten...");
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
-    // The deletes in batches, each device in one place at every moment: before a batch's first delete
-    // its lines stand in the side file; once the batch is committed the lines of the devices it
-    // deleted join the hand-over file, then the side file goes. After a crash the next reader of the
-    // file settles a side file left behind by asking the tenant which devices are gone. The journal
-    // names a device once its batch is committed. A device that another workstation locked since
-    // the list was loaded stays here and never reaches the hand-over file.
+    // The deletes in batches, each device in one place at every moment: before a batch commits its
+    // deletes its lines stand in the side file; once the batch is committed the lines of the devices
+    // it deleted join the hand-over file, then the side file goes. After a crash the next reader of
+    // the file settles a side file left behind by asking the tenant which devices are gone. The
+    // journal's rows of a batch are written in its transaction, its file lines once it is committed.
+    // A device that another workstation locked since the list was loaded stays here and never
+    // reaches the hand-over file.
     const String datei = Datei(f);
     stapel::Transaktion stapel(f.frm1_sqlConnect1);
-    std::vector<String> gesperrt;
+    std::vector<String> gesperrt, berichte;
+    // The side file of a batch is written (and flushed to the disk) on a helper thread while the
+    // batch's rows are read and deleted; it stands before the first device counts as deleted, and so
+    // before the commit.
+    std::future<void> seitendatei;
+    stapel.BeimAbschluss([&] { BerichteEintragen(berichte); }, nullptr);
     {
       const objekte::Schreiblauf lauf;
       for (size_t anfang = 0; anfang < saetze.size(); anfang += stapel::kGroesse) {
@@ -315,32 +322,41 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
         std::vector<String> offen;
         offen.reserve(ende - anfang);
         for (size_t i = anfang; i < ende; ++i) offen.push_back(mandanten::UebergabeZeile(saetze[i]));
-        mandanten::OffenSchreiben(datei, f.zDBName, offen);
-        mandanten::Verschiebeschritt(mandanten::Verschiebepunkt::kOffenGeschrieben);
-        std::vector<String> zeilen, berichte;
-        // The batch's rows read at once FOR UPDATE and those free for this workstation deleted by
-        // key; a device another workstation locked since the list was loaded stays.
-        stapel.Oeffnen();
-        const std::vector<String> stapelsaetze(saetze.begin() + anfang, saetze.begin() + ende);
-        std::vector<String> geloescht;
-        const std::vector<String> ergebnisse = objekte::StapelLoeschen(stapelsaetze, geloescht);
-        for (size_t i = anfang; i < ende; ++i) {
-          const String& satz = saetze[i];
-          const String& ergebnis = ergebnisse[i - anfang];
-          if (ergebnis == "gesperrt") gesperrt.push_back(satz);
-          if (ergebnis != "ok") continue;
-          zeilen.push_back(offen[i - anfang]);
-          if (!geloescht[i - anfang].empty()) berichte.push_back(geloescht[i - anfang]);
-          berichte.push_back("Mandantenverwaltung - " + f.zObjektEinzahl +
-                             " gelöscht. Aktuell: " + DateiPipe(1, 1, satz, "!!"));
-          stapel.Geschrieben();
+        seitendatei = std::async(std::launch::async,
+                                 [datei, offen, db = f.zDBName] { mandanten::OffenSchreiben(datei, db, offen); });
+        std::vector<String> zeilen;
+        berichte.clear();
+        try {
+          // The batch's rows read at once FOR UPDATE and those free for this workstation deleted by
+          // key; a device another workstation locked since the list was loaded stays.
+          stapel.Oeffnen();
+          const std::vector<String> stapelsaetze(saetze.begin() + anfang, saetze.begin() + ende);
+          std::vector<String> geloescht;
+          const std::vector<String> ergebnisse = objekte::StapelLoeschen(stapelsaetze, geloescht);
+          seitendatei.get();
+          mandanten::Verschiebeschritt(mandanten::Verschiebepunkt::kOffenGeschrieben);
+          for (size_t i = anfang; i < ende; ++i) {
+            const String& satz = saetze[i];
+            const String& ergebnis = ergebnisse[i - anfang];
+            if (ergebnis == "gesperrt") gesperrt.push_back(satz);
+            if (ergebnis != "ok") continue;
+            zeilen.push_back(offen[i - anfang]);
+            if (!geloescht[i - anfang].empty()) berichte.push_back(geloescht[i - anfang]);
+            berichte.push_back("Mandantenverwaltung - " + f.zObjektEinzahl +
+                               " gelöscht. Aktuell: " + DateiPipe(1, 1, satz, "!!"));
+            stapel.Geschrieben();
+          }
+          stapel.Abschliessen();
+        } catch (...) {
+          // The side file is written to the end before the exception leaves: it holds the batch.
+          if (seitendatei.valid()) seitendatei.wait();
+          throw;
         }
-        stapel.Abschliessen();
         mandanten::Verschiebeschritt(mandanten::Verschiebepunkt::kStapelFest);
         mandanten::UebergabeAnhaengen(datei, zeilen);
         mandanten::Verschiebeschritt(mandanten::Verschiebepunkt::kAngehaengt);
         DeleteFile(mandanten::OffenDatei(datei));
-        BerichteAnhaengen(2, berichte);
+        BerichteVermerken(2, berichte);
       }
     }
     frm1_btnM3_Aktuell->Tag = 2;
@@ -465,8 +481,14 @@ void MandantenTab::Einfuegen() {
   // rerun overwrites what the committed batches hold.
   stapel::Transaktion stapel(f.frm1_sqlConnect1);
   const DB_SpaltenMerken spalten;
-  // The journal names the devices of a batch once the batch is committed.
+  // The journal's rows of a batch go in with its transaction, its file lines once it is committed.
   std::vector<String> berichte;
+  stapel.BeimAbschluss([&] { BerichteEintragen(berichte); },
+                       [&] {
+                         BerichteVermerken(2, berichte);
+                         berichte.clear();
+                       });
+  // Lines of writes made without a transaction (no connection to open one) are written as they are.
   auto berichten = [&] {
     BerichteAnhaengen(2, berichte);
     berichte.clear();
@@ -491,7 +513,7 @@ void MandantenTab::Einfuegen() {
       return;
     }
     ++eingefuegt;
-    if (stapel.Geschrieben()) berichten();
+    stapel.Geschrieben();
   };
   // The batch's names are read at once (FOR UPDATE): a device missing here waits and the missing
   // ones are inserted by one statement; a present one is written alone with the lock the read
@@ -535,7 +557,7 @@ void MandantenTab::Einfuegen() {
             continue;
           }
           ++eingefuegt;
-          if (stapel.Geschrieben()) berichten();
+          stapel.Geschrieben();
         }
       }
       for (size_t k : danach) einzeln(stapelweise[k].name, stapelweise[k].satz, nullptr);

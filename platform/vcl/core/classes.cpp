@@ -2,6 +2,7 @@
 
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <string_view>
 
@@ -30,10 +31,13 @@ class UpdateGuard {
 std::vector<String> SplitLines(std::string_view t) {
   std::vector<String> lines;
   lines.reserve(static_cast<size_t>(std::count(t.begin(), t.end(), '\n')) + 1);
+  const char* d = t.data();
   size_t i = 0;
   while (i < t.size()) {
-    size_t j = i;
-    while (j < t.size() && t[j] != '\r' && t[j] != '\n') ++j;
+    // The line ends at its first CR or LF (looked for with memchr: a long line is scanned fast).
+    const void* lf = std::memchr(d + i, '\n', t.size() - i);
+    size_t j = lf ? static_cast<size_t>(static_cast<const char*>(lf) - d) : t.size();
+    if (const void* cr = std::memchr(d + i, '\r', j - i)) j = static_cast<size_t>(static_cast<const char*>(cr) - d);
     lines.emplace_back(t.substr(i, j - i));
     if (j < t.size() && t[j] == '\r') ++j;
     if (j < t.size() && t[j] == '\n') ++j;

@@ -1528,7 +1528,9 @@ TStringGrid::TStringGrid(TComponent* AOwner) : TDrawGrid(AOwner) {}
 
 TStringGrid::~TStringGrid() = default;
 
-void TStringGrid::SetCell(int c, int r, String v) {
+void TStringGrid::SetCell(int c, int r, String v) { SetCellView(c, r, v); }
+
+void TStringGrid::SetCellView(int c, int r, std::string_view v) {
   if (c < 0 || r < 0) throw EInvalidGridOperation(kIndexOutOfRange);
   cells_.Set(c, r, v, ColCount);
   if (update_count_ > 0) {

@@ -568,6 +568,8 @@ class TStringGrid : public TDrawGrid {
 
   // The cell text without a copy (valid until the cell or its row changes).
   std::string_view CellView(int ACol, int ARow) const { return cells_.Get(ACol, ARow); }
+  // Cells[ACol][ARow] = text, taking the text from a view (no string made for it).
+  void SetCellView(int ACol, int ARow, std::string_view text);
   // Bytes held for cell texts and objects (for the benchmark's memory report).
   size_t DataBytes() const;
   // Rows First + j take the cell texts of rows First + Order[j] (Order a permutation of 0 .. n-1):

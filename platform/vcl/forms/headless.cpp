@@ -37,7 +37,7 @@ void HeadlessBackend::Reset() {
   DefaultBoxAnswer = 0;
   ScreenW = 1920;
   ScreenH = 1080;
-  Boxes.clear();
+  Boxes.Drop();
   Inputs.clear();
   Dialogs.clear();
   Popups.clear();
@@ -147,7 +147,7 @@ bool HeadlessBackend::ScriptDone() const {
 }
 
 const RecordedBox& HeadlessBackend::LastBox() const {
-  if (Boxes.empty()) throw EHeadlessScript("no message box was shown");
+  if (Boxes.Recorded() == 0) throw EHeadlessScript("no message box was shown");
   return Boxes.back();
 }
 
@@ -161,30 +161,31 @@ int HeadlessBackend::ShowBox(const BoxRequest& box) {
     if (DefaultBoxAnswer != 0 &&
         std::find(box.Buttons.begin(), box.Buttons.end(), DefaultBoxAnswer) != box.Buttons.end())
       rec.Answer = DefaultBoxAnswer;
-    Boxes.push_back(rec);
+    // Under FailOnUnexpectedBox the script failure reports the box.
+    Boxes.Add(rec, FailOnUnexpectedBox);
     if (FailOnUnexpectedBox) Fail("unexpected message box: \"" + box.Text + "\" (" + box.Caption + ")");
     return rec.Answer;
   }
   BoxAnswer a = box_script_.front();
   box_script_.pop_front();
   if (!a.expect.empty() && box.Text.find(a.expect) == String::npos && box.Caption.find(a.expect) == String::npos) {
-    Boxes.push_back(rec);
+    Boxes.Add(rec, true);
     Fail("message box \"" + box.Text + "\" where \"" + a.expect + "\" was expected");
   }
   if (a.close) {
     if (box.CancelButton == 0) {
-      Boxes.push_back(rec);
+      Boxes.Add(rec, true);
       Fail("message box \"" + box.Text + "\" cannot be closed");
     }
     rec.Answer = box.CancelButton;
   } else {
     if (std::find(box.Buttons.begin(), box.Buttons.end(), a.result) == box.Buttons.end()) {
-      Boxes.push_back(rec);
+      Boxes.Add(rec, true);
       Fail("message box \"" + box.Text + "\" has no button for answer " + std::to_string(a.result));
     }
     rec.Answer = a.result;
   }
-  Boxes.push_back(rec);
+  Boxes.Add(rec, true);
   return rec.Answer;
 }
 

@@ -6,7 +6,8 @@
 //   (AnswerFile, AnswerColor, AnswerFolder, CancelDialog) and popup menus (ChoosePopup,
 //   ClosePopup) have their own queues. Without a scripted answer a box gives its default button,
 //   an input box OK with the value unchanged, a dialog Cancel, a popup no choice - or, with the
-//   Fail... settings, the test fails (EHeadlessScript).
+//   Fail... settings, the test fails (EHeadlessScript). A box the test neither scripted nor read
+//   is named by Boxes.Unseen(): the test programs fail a test that leaves one.
 // - ShowModal runs the driver registered for the form's Name or class name; the driver acts like
 //   the user (Click, Type, CloseBox ...) and must end the form. Without a driver the form is
 //   closed at once through its close box (ModalResult = mrCancel, OnCloseQuery and OnClose run).
@@ -30,6 +31,85 @@ namespace vcl {
 
 struct RecordedBox : BoxRequest {
   int Answer = 0;
+};
+
+// The boxes shown, in order. A box answered from the script (or reported as a script failure) was
+// expected; any other box counts as expected once the test has read it: one element (back(), [i],
+// at()) or the whole list (size(), empty(), a loop) or emptied it (clear()). Unseen() names the
+// rest, the boxes no test expected, also those that Reset() dropped before anyone read them.
+class RecordedBoxes {
+ public:
+  using value_type = RecordedBox;
+  using const_iterator = std::vector<RecordedBox>::const_iterator;
+
+  size_t size() const {
+    SeeAll();
+    return boxes_.size();
+  }
+  bool empty() const {
+    SeeAll();
+    return boxes_.empty();
+  }
+  const_iterator begin() const {
+    SeeAll();
+    return boxes_.begin();
+  }
+  const_iterator end() const { return boxes_.end(); }
+  const RecordedBox& operator[](size_t i) const {
+    See(i);
+    return boxes_[i];
+  }
+  const RecordedBox& at(size_t i) const {
+    See(i);
+    return boxes_.at(i);
+  }
+  const RecordedBox& front() const {
+    See(0);
+    return boxes_.front();
+  }
+  const RecordedBox& back() const {
+    See(boxes_.size() - 1);
+    return boxes_.back();
+  }
+  // The number of boxes without reading them.
+  size_t Recorded() const { return boxes_.size(); }
+  // The test is done with the boxes so far.
+  void clear() {
+    boxes_.clear();
+    seen_.clear();
+  }
+  // Empties the list; the unread boxes stay in Unseen() (Reset()).
+  void Drop() {
+    dropped_ = Unseen();
+    boxes_.clear();
+    seen_.clear();
+  }
+  // Records a box; a scripted one is expected from the start.
+  void Add(const RecordedBox& box, bool scripted) {
+    boxes_.push_back(box);
+    seen_.push_back(scripted);
+  }
+  // The boxes neither scripted nor read by the test, without reading them.
+  std::vector<RecordedBox> Unseen() const {
+    std::vector<RecordedBox> out = dropped_;
+    for (size_t i = 0; i < boxes_.size(); ++i)
+      if (!seen_[i]) out.push_back(boxes_[i]);
+    return out;
+  }
+  // Every box so far counts as expected (a new test begins).
+  void Forget() {
+    SeeAll();
+    dropped_.clear();
+  }
+
+ private:
+  void SeeAll() const { seen_.assign(seen_.size(), true); }
+  void See(size_t i) const {
+    if (i < seen_.size()) seen_[i] = true;
+  }
+  std::vector<RecordedBox> boxes_;
+  mutable std::vector<bool> seen_;
+  std::vector<RecordedBox> dropped_;
 };
 
 struct RecordedInput {
@@ -108,7 +188,7 @@ class HeadlessBackend : public Backend {
   int ScreenH = 1080;
 
   // ---- records ------------------------------------------------------------------------------
-  std::vector<RecordedBox> Boxes;
+  RecordedBoxes Boxes;
   std::vector<RecordedInput> Inputs;
   std::vector<RecordedDialog> Dialogs;
   std::vector<RecordedPopup> Popups;
@@ -120,7 +200,7 @@ class HeadlessBackend : public Backend {
   std::vector<String> Failures;
   // Records a script violation and raises EHeadlessScript.
   [[noreturn]] void Fail(const String& message);
-  // The last recorded box; fails when there is none.
+  // The last recorded box (it counts as expected); fails when there is none.
   const RecordedBox& LastBox() const;
 
   // ---- clock --------------------------------------------------------------------------------

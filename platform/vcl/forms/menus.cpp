@@ -1,6 +1,7 @@
 #include "platform/vcl/forms/menus.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/forms/backend.h"
@@ -148,17 +149,25 @@ void TMenuItem::Notification(TComponent* AComponent, TOperation Operation) {
 }
 
 String StripHotkey(const String& Caption) {
+  // Copied in runs between the '&'s: captions of labels that hold whole records are long.
+  const char* const text = Caption.data();
+  const size_t n = Caption.size();
+  const void* amp = std::memchr(text, '&', n);
+  if (!amp) return Caption;
   String r;
-  for (size_t i = 0; i < Caption.size(); ++i) {
-    if (Caption[i] == '&') {
-      if (i + 1 < Caption.size() && Caption[i + 1] == '&') {
-        r += '&';
-        ++i;
-      }
-      continue;
+  r.reserve(n);
+  size_t i = 0;
+  while (amp) {
+    const size_t k = static_cast<const char*>(amp) - text;
+    r.append(text + i, k - i);
+    i = k + 1;
+    if (i < n && text[i] == '&') {
+      r += '&';
+      ++i;
     }
-    r += Caption[i];
+    amp = i < n ? std::memchr(text + i, '&', n - i) : nullptr;
   }
+  r.append(text + i, n - i);
   return r;
 }
 

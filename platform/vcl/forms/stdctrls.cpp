@@ -24,10 +24,13 @@ void TLabel::SetText(String v) {
 
 void TLabel::AdjustBounds() {
   if (!AutoSize || WordWrap) return;
-  String shown = ShowAccelChar ? StripHotkey(Caption) : Caption();
+  String shown = GetText();
+  if (ShowAccelChar && shown.find('&') != String::npos) shown = StripHotkey(shown);
   if (shown.empty()) shown = " ";
   Canvas->Font->Assign(Font);
-  int w = Canvas->TextWidth(shown), h = Canvas->TextHeight(shown);
+  // One measurement for both sides: a label may hold a long record.
+  const TSize size = Canvas->TextExtent(shown);
+  const int w = size.cx, h = size.cy;
   int l = Alignment == taRightJustify ? Left() + Width() - w : Left();
   SetBounds(l, Top, w, h);
 }

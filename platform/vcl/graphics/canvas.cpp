@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <unordered_map>
 
 #include "platform/vcl/core/cp1252.h"
@@ -189,6 +190,40 @@ namespace vcl {
 void SetDirectGlyphs(bool on) { g_directGlyphs = on; }
 }  // namespace vcl
 
+// The extents of long texts, shared by every canvas: all canvases lay text out alike (the same
+// font map, font options and resolution), and a long text (a whole record held by a hidden label,
+// measured by each label it is given to) takes long to shape. Bounded by the bytes of its keys.
+class LangeMasse {
+ public:
+  static constexpr size_t kAb = 4096;  // texts from this length on
+  static LangeMasse& Von() {
+    static LangeMasse m;
+    return m;
+  }
+  bool Finden(const std::string& key, TSize& size) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto it = masse_.find(key);
+    if (it == masse_.end()) return false;
+    size = it->second;
+    return true;
+  }
+  void Merken(std::string key, TSize size) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (bytes_ + key.size() > kHoechstens) {
+      masse_.clear();
+      bytes_ = 0;
+    }
+    bytes_ += key.size();
+    masse_.emplace(std::move(key), size);
+  }
+
+ private:
+  static constexpr size_t kHoechstens = 32u << 20;
+  std::mutex mutex_;
+  std::unordered_map<std::string, TSize> masse_;
+  size_t bytes_ = 0;
+};
+
 // Text layout state of one canvas: a Pango context and, per string and font, its layout, extents
 // and glyph runs, so that painting many grid cells (which repeat their texts on every repaint)
 // shapes and measures each string only once and shows its glyphs without going through Pango's
@@ -248,22 +283,36 @@ struct TextCache {
     return fontDesc;
   }
 
+  static char Flags(const TFont& font, bool prefix) {
+    return char('0' + (font.Style.Contains(fsUnderline) ? 1 : 0) + (font.Style.Contains(fsStrikeOut) ? 2 : 0) +
+                (prefix ? 4 : 0));
+  }
+
   std::string Key(const String& raw, const TFont& font, bool prefix) {
     const PangoFontDescription* d = Description(font);
     std::string key;
     key.reserve(raw.size() + sizeof d + 1);
     key.append(reinterpret_cast<const char*>(&d), sizeof d);
-    key += char('0' + (font.Style.Contains(fsUnderline) ? 1 : 0) + (font.Style.Contains(fsStrikeOut) ? 2 : 0) +
-                 (prefix ? 4 : 0));
+    key += Flags(font, prefix);
     key += raw;
     return key;
+  }
+
+  // True when the last entry is the one of this text and font: compared in place, without
+  // putting the key together (a measured text is often measured or drawn again at once).
+  bool IstLetzter(const String& raw, const TFont& font, bool prefix) {
+    if (!last) return false;
+    const PangoFontDescription* d = Description(font);
+    constexpr size_t kopf = sizeof d + 1;
+    return lastKey.size() == raw.size() + kopf && std::memcmp(lastKey.data(), &d, sizeof d) == 0 &&
+           lastKey[sizeof d] == Flags(font, prefix) && std::memcmp(lastKey.data() + kopf, raw.data(), raw.size()) == 0;
   }
 
   // The layout showing text (CP1252) in the font and its extents; with prefix, "&x" underlines x
   // and "&&" stands for "&". This is the one place where canvas text is converted for Pango.
   Entry& Get(const String& raw, const TFont& font, bool prefix) {
+    if (IstLetzter(raw, font, prefix)) return *last;
     std::string key = Key(raw, font, prefix);
-    if (last && key == lastKey) return *last;
     auto it = entries.find(key);
     if (it == entries.end()) {
       if (entries.size() >= kMaxEntries) Clear();
@@ -275,8 +324,17 @@ struct TextCache {
   }
 
   TSize Extent(const String& raw, const TFont& font, bool prefix) {
+    if (raw.size() < LangeMasse::kAb || IstLetzter(raw, font, prefix)) {
+      const Entry& e = Get(raw, font, prefix);
+      return TSize(e.logical.width, e.logical.height);
+    }
+    std::string key = Key(raw, font, prefix);
+    TSize size;
+    if (LangeMasse::Von().Finden(key, size)) return size;
     const Entry& e = Get(raw, font, prefix);
-    return TSize(e.logical.width, e.logical.height);
+    size = TSize(e.logical.width, e.logical.height);
+    LangeMasse::Von().Merken(std::move(key), size);
+    return size;
   }
 
  private:

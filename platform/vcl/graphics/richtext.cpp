@@ -1,6 +1,7 @@
 #include "platform/vcl/graphics/richtext.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "platform/vcl/core/cp1252.h"
@@ -73,12 +74,16 @@ const CharFormat& CharFormatAt(const richtext::Paragraph& p, int offset) {
 std::vector<std::string_view> SplitLines(std::string_view s) {
   std::vector<std::string_view> lines;
   size_t start = 0;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '\r' || s[i] == '\n') {
-      lines.push_back(s.substr(start, i - start));
-      if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
-      start = i + 1;
-    }
+  while (start < s.size()) {
+    // The next CR or LF, looked for with memchr (a long line is scanned fast).
+    const void* lf = std::memchr(s.data() + start, '\n', s.size() - start);
+    size_t i = lf ? static_cast<size_t>(static_cast<const char*>(lf) - s.data()) : s.size();
+    if (const void* cr = std::memchr(s.data() + start, '\r', i - start))
+      i = static_cast<size_t>(static_cast<const char*>(cr) - s.data());
+    if (i == s.size()) break;
+    lines.push_back(s.substr(start, i - start));
+    if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
+    start = i + 1;
   }
   lines.push_back(s.substr(start));
   return lines;

@@ -65,6 +65,7 @@ class QuarvoTest : public FoundationTest {
     fs::create_directories(dir_);
     ordner = dir_.string() + "/";
     Form1->zKundeIni = ordner + "kunde.ini";
+    Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";  // a user with every right, as logged in
     Form1->zQZizoVezu = ordner + "hd/quarvo";
     ForceDirectories(ordner + "hd/kunde/aufträge");
     WriteFileData(Form1->zQZizoVezu, "#!/bin/sh\ntouch \"$(dirname \"$0\")/gestartet\"\n");
@@ -103,6 +104,8 @@ const char* const kDatei =
 
 TEST_F(QuarvoTest, DeviceOrdersAreListedSearchedInTheirColumnAndCounted) {
   Auftraege(kDatei);
+  // The search for the device starts below the first row, which it reaches from the top again.
+  H()->Answer(IDYES, "Ende der Daten/Liste ist erreicht.");
   Oeffnen(1, [&] {
     TStringGrid* g = Form31->frm31_grdListe;
     ASSERT_EQ(g->RowCount, 4);

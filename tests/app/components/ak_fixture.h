@@ -71,6 +71,8 @@ class AKTest : public FoundationTest {
   void Oeffnen(int tag = 1, int modus = 0) {
     velorin6::Form33->Tag = tag;
     velorin6::Form33->frm33_btnAuswahl->Tag = modus;
+    // Without a database the start says that it takes the sample components of the folder.
+    if (!velorin6::Form1->Connected()) H()->Answer(IDOK, "Aktive Komponenten laden - keine Datenbankverbindung");
     velorin6::Form33->Show();
     H()->AdvanceClock(250);
     H()->AdvanceClock(100);

@@ -226,7 +226,9 @@ TEST_F(Editor, ChoiceListsOfTheElementDialog) {
   EXPECT_EQ(Form33->frm33_cb31_Bereiche->Items->Count, 1);
   EXPECT_EQ(Form33->frm33_cb31_Bereiche->Items->Strings[0], "1 Oben");
   H()->Click(Form33->frm33_btn31_CBKreuz);
-  // Typing into the port ID: "," becomes ".", blanks and "|" are dropped.
+  // Typing into the port ID: "," becomes ".", blanks and "|" are dropped. A plate has no port ID of
+  // its own: the row says so and takes one all the same.
+  H()->Answer(IDOK, "keine direkt Port-ID");
   Form33->frm33_grd31_Element->Row = 6;
   for (char k : String("1, 2|")) {
     char key = k;
@@ -406,6 +408,7 @@ TEST_F(Fenster, MainWindowCommandsAreBoundByName) {
     EXPECT_FALSE(Form33->frm33_btn2_Neu->Visible());
     H()->CloseBox(Form33);
   });
+  H()->Answer(IDOK, "keine Datenbankverbindung");
   ansicht->Click();
   EXPECT_TRUE(gezeigt);
   H()->Answer(IDOK, "keine Datenbankverbindung");

@@ -235,6 +235,7 @@ TEST_F(BenutzerTest, RightsCopyPasteAndTheDrawnLists) {
   TCheckListBox* r = Form3->frm3_chkK_Benutzer_Rechte;
   Form3->frm3_lbK_Benutzer_Liste->ItemIndex = 1;
   Form3->frm3_lbK_Benutzer_ListeClick(nullptr);  // Bernd: rights 2 and 3
+  H()->Answer(IDOK, "Aktuelle Benutzerrechte sind in die Zwischenablage kopiert worden.");
   Form3->frm3_imgK_Benutzer_KopierenClick(nullptr);
   EXPECT_TRUE(Form3->frm3_imgK_Benutzer_Einfuegen->Visible);
   EXPECT_EQ(Clipboard()->AsText(), "011" + String(72, '0'));

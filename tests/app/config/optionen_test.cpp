@@ -167,6 +167,7 @@ TEST_F(OptionenTest, EntriesRewriteTheirOwnLineAndSetTheMainWindow) {
   Form1->zAktBenutzer = "|Kunde||0010|||";
   Waehlen("090");
   Form3->frm3_edK_Optionen_Eingabe->Text = "7";
+  H()->Answer(IDOK, "Geprüftes Benutzerrecht: K 04  Optionen");
   Form3->frm3_btnK_Optionen_OKClick(nullptr);
   EXPECT_EQ(Form1->iHistorieMax, 1);
 }

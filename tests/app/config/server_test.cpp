@@ -213,6 +213,7 @@ TEST_F(ServerTest, AddressesSampleInsertUpdateDeleteAndPick) {
   EXPECT_EQ(Form3->frm3_lblK_Adresse1->Caption(), "Adressen (2):");
 
   // Copy: 20 values joined, six empty ones at the end.
+  H()->Answer(IDOK, "Aktuelle Adresse in Zwischenablage kopiert.");
   Form3->frm3_imgK_Adresse_ZWKopierenClick(nullptr);
   EXPECT_EQ(Clipboard()->AsText().substr(Clipboard()->AsText().size() - 6), ";;;;;;");
 

@@ -79,6 +79,7 @@ TEST_F(DbEditorAnmeldung, StartLoginAgainstTheMainProgramsUserFile) {
     F()->frm1_MenuDatei_Beenden->Tag = 0;
     F()->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
     Antworten(c.name, c.passwort);
+    if (c.angemeldet) Headless()->Answer(IDOK, "Kann Optionsdatei nicht laden");
     F()->oStartMaxi = false;
     F()->frm1_tmrConnectTimer(nullptr);
     ASSERT_EQ(Headless()->ModalForms.size(), 1u) << c.name;
@@ -142,6 +143,7 @@ TEST_F(DbEditorAnmeldung, TheEditorsOwnUserFileIsUsedWhileItExists) {
 
   F()->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
   Antworten("Dora", "editor1");
+  Headless()->Answer(IDOK, "Kann Optionsdatei nicht laden");
   F()->oStartMaxi = false;
   F()->frm1_tmrConnectTimer(nullptr);
   EXPECT_EQ(DateiPipe(1, 1, F()->zAktBenutzer, ""), "Dora");

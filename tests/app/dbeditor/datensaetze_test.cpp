@@ -198,14 +198,19 @@ TEST_F(Datensaetze, TheMaskFiltersTypedCharactersOnlyAndTheGridSearchNeedsATerm)
 
 // ---- The search dialog ----------------------------------------------------------------------------
 
+// The editor's search texts in the token notation of the shared term rules.
 TEST(SucheTokens, TokensAlternativesRequirementsAndExclusions) {
-  using namespace dbeditor::suche;
-  EXPECT_EQ(TokenSatz("Server -Drucker +Raum", false), "|server|-drucker|+raum|");
-  EXPECT_EQ(TokenSatz("A  B", true), "|A||B|");
-  EXPECT_EQ(Tokens("|A||B|"), std::vector<String>{"A"});  // two blanks end the list
+  using suche::Notation;
+  auto oder = [](const char* text, bool gross) { return suche::Zerlegen(text, gross, Notation::Token).Oder; };
+  EXPECT_EQ(oder("A  B", true), std::vector<String>{"A"});                              // two blanks end the tokens
+  EXPECT_EQ(oder("'x %y *03=>z", false), (std::vector<String>{"'x", "%y", "*03=>z"}));  // no signs but + and -
   String viele;
   for (int i = 0; i < 60; ++i) viele += "t" + std::to_string(i) + " ";
-  EXPECT_EQ(Tokens(TokenSatz(viele, false)).size(), 49u);
+  EXPECT_EQ(oder(viele.c_str(), false).size(), 49u);
+  const suche::Begriffe b = suche::Zerlegen("Server -Drucker +Raum", false, Notation::Token);
+  EXPECT_EQ(b.Oder, std::vector<String>{"server"});
+  EXPECT_EQ(b.Nicht, std::vector<String>{"drucker"});
+  EXPECT_EQ(b.Und, std::vector<String>{"raum"});
   struct Fall {
     const char* suche;
     const char* satz;
@@ -213,38 +218,32 @@ TEST(SucheTokens, TokensAlternativesRequirementsAndExclusions) {
     bool treffer;
   } faelle[] = {
       {"*", "|x|", 0, true},
-      {"* ulm", "|Anton|Ulm|", 0, true},     // "*" with other tokens is a token: an alternative
+      {"* ulm", "|Anton|Ulm|", 0, true},  // "*" with other tokens is a token: an alternative
       {"* ulm", "|Berta|Köln|", 0, false},
       {"ulm köln", "|Berta|Köln|", 0, true},  // tokens without prefix: one of them suffices
       {"ulm köln", "|Otto|Bonn|", 0, false},
       {"+berta +köln", "|Berta|Köln|", 0, true},
       {"+berta +bonn", "|Berta|Köln|", 0, false},
       {"berta -köln", "|Berta|Köln|", 0, false},
-      {"-", "|Berta|Köln|", 0, true},  // a lone "-" excludes nothing
-      {"+", "|Berta|Köln|", 0, false},  // a lone "+" drops every row
-      {"ulm", "|Ulm|Köln|", 2, false},  // one field: only its value
+      {"-", "|Berta|Köln|", 0, true},    // a lone "-" excludes nothing
+      {"+", "|Berta|Köln|", 0, false},   // a lone "+" drops every row
+      {"ulm", "|Ulm|Köln|", 2, false},   // one field: only its value
       {"n|k", "|Berta|Köln|", 0, true},  // all fields: the whole record, separators included
       {"n|k", "|Berta|Köln|", 1, false},
+      {"*02=>köln", "|Berta|*02=>Köln|", 0, true},  // no field terms: the text as it stands
+      {"*02=>köln", "|Berta|Köln|", 0, false},
   };
   for (const Fall& f : faelle) {
-    const String s = TokenSatz(f.suche, false);
-    EXPECT_EQ(Treffer(s, Tokens(s), f.satz, f.bereich, false), f.treffer) << f.suche << " " << f.satz;
+    const suche::Filter filter(suche::Zerlegen(f.suche, false, Notation::Token), true);
+    EXPECT_EQ(dbeditor::SuchTreffer(filter, f.suche, f.satz, f.bereich), f.treffer) << f.suche << " " << f.satz;
   }
   // With case counting the tokens and the record stay as they are.
-  const String s = TokenSatz("Ulm", true);
-  EXPECT_FALSE(Treffer(s, Tokens(s), "|ULM|", 0, true));
-  EXPECT_EQ(Hervorhebung(Tokens(TokenSatz("a -b +c", false)), false), "0|a|c|");
-  EXPECT_TRUE(Hervorgehoben("0|ulm|", " ULM-Süd"));
-  EXPECT_FALSE(Hervorgehoben("1|ulm|", " ULM-Süd"));
-
-  TStringList h;
-  for (int i = 1; i <= 25; ++i) h.Add("alt" + std::to_string(i));
-  Historie(&h, "ALT3");  // there already: stays in place
-  EXPECT_EQ(h.Strings[2], "alt3");
-  Historie(&h, "neu");
-  EXPECT_EQ(h.Count, 25);
-  EXPECT_EQ(h.Strings[0], "neu");
-  EXPECT_EQ(h.Strings[24], "alt24");
+  const suche::Filter gross(suche::Zerlegen("Ulm", true, Notation::Token), false);
+  EXPECT_FALSE(dbeditor::SuchTreffer(gross, "Ulm", "|ULM|", 0));
+  EXPECT_EQ(suche::Hervorhebung(suche::Zerlegen("a -b +c", false, Notation::Token), false), "0|c|a|");
+  EXPECT_EQ(suche::Hervorhebung(suche::Zerlegen("*03=>x", false, Notation::Token), false), "0|*03=>x|");
+  EXPECT_TRUE(suche::Hervorgehoben("0|ulm|", " ULM-Süd"));
+  EXPECT_FALSE(suche::Hervorgehoben("1|ulm|", " ULM-Süd"));
 }
 
 TEST_F(Datensaetze, TheSearchDialogListsHitsKeepsItsHistoryAndShowsAHit) {

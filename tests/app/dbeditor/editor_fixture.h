@@ -61,6 +61,7 @@ class EditorTest : public ::testing::Test {
     F()->zProgPfad = dir_.string() + "/";
     F()->zTempPfad = dir_.string() + "/Temp/";
     F()->zKonfigPfad = dir_.string() + "/Kunde/konfiguration/";
+    F()->zDBEditorIni = dir_.string() + "/Kunde/kunde_db_editor.ini";  // as the start sets it
     F()->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
 
     auto c = testdb::RootConnection(DbName());

@@ -139,6 +139,7 @@ TEST_F(ImportLauf, OneRowOrNothing) {
   EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM originalmeldungen"), std::vector<String>{"|0|"});
   F()->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
   Headless()->Answer(IDYES, "vorher zu sichern");
+  Headless()->Answer(IDOK, "Importvorgang beendet");
   S()->frm1_btn4_ImportierenClick(nullptr);
   EXPECT_EQ(Anzahl(Log(), "\tImport Start:"), 1u);
   EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM originalmeldungen"), std::vector<String>{"|2|"});

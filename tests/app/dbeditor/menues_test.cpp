@@ -213,6 +213,7 @@ TEST_F(DbEditorMenueBefehle, CopyOfTheShownDisplayByPage) {
   g->Cells[0][1] = "|Anton|Ulm|";
   g->Cells[0][2] = "|Berta|Köln|";
   F()->frm1_tabReiter->ActivePageIndex = 4;
+  Headless()->Answer(IDOK, "Zwischenablage kopiert");
   F()->frm1_MenuBearbeiten_InZWClick(nullptr);
   EXPECT_EQ(Clipboard()->AsText, "|Name|Ort|\r\n|Anton|Ulm|\r\n|Berta|Köln|\r\n");
 
@@ -374,6 +375,7 @@ TEST_F(DbEditorMenueBefehle, OptionGroupsDocumentsSearchDialogAndToolButtons) {
   Punkt("frm1_MenuHilfe_StartPara")->Click();
   EXPECT_EQ(Start(), "xdg-open " + dir_.string() + "/Startparameter_Ternwick_DB_Editor.pdf");
   launcher->Calls.clear();
+  Headless()->Answer(IDOK, "Themendatei");
   Punkt("frm1_MenuHilfe_ThemenEdit")->Click();
   ASSERT_FALSE(launcher->Calls.empty());
   EXPECT_EQ(launcher->Calls.front().Argv.back(), dir_.string() + "/Hilfethemen_db_editor.txt");

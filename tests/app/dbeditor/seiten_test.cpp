@@ -39,7 +39,8 @@ TEST_F(DbEditorSeiten, DatabaseInformationListsTablesUnlessTextsAreOff) {
   F()->zDBName = "gibt_es_nicht_" + std::to_string(getpid());
   std::ofstream(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
       << "[Datenbank]\r\nDatabase=" << testdb::Socket() << "\r\nBankname=" << F()->zDBName
-      << "\r\nBenutzer=root\r\nCatchError=1\r\n";
+      << "\r\nBenutzer=root\r\nErrorCatch=1\r\n";
+  Headless()->Answer(IDOK, "Datenbankanbindung nicht erfolgreich");
   F()->frm1_img1_InfosClick(nullptr);
   EXPECT_EQ(Status().find("Lese Datenbankinformationen"), String::npos);
   testdb::EditorIni(dir_ / "Kunde", DbName());
@@ -130,10 +131,11 @@ TEST_F(DbEditorSeiten, AccountsListedWithoutHashesAndRefusedWithoutRights) {
   EXPECT_FALSE(F()->frm1_img8_Schere->Visible || F()->frm1_img8_Export->Visible);
 
   // An account without rights on "mysql": the reading fails, reported in the log.
+  Headless()->Answer(IDYES, "Sie haben Änderungen vorgenommen.");  // the account typed above
   F()->frm1_btn2_dbConnect->Click();
   std::ofstream(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
       << "[Datenbank]\r\nDatabase=" << testdb::Socket() << "\r\nBankname=" << DbName() << "\r\nBenutzer=" << Konto()
-      << "\r\nPasswort=" << Codierer(2, kCodiererDBPasswort, "Hash#Probe1") << "\r\nCatchError=1\r\n";
+      << "\r\nPasswort=" << Codierer(2, kCodiererDBPasswort, "Hash#Probe1") << "\r\nErrorCatch=1\r\n";
   Verbinden();
   F()->frm1_rtf1_Status->Clear();
   F()->frm1_btn8_AuslesenClick(nullptr);

@@ -13,6 +13,7 @@
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
+#include "support/ohne_root.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST_F(DbEditorStart, WithoutFileDefaultsAreReadAndEveryKeyIsWrittenAtClose) {
 
   // The password is scrambled under the key every program of the system reads it with.
   EXPECT_NE(passwort, "geheim12");
-  DBEinstellungenLesen(Ini(), "x");
+  DBEinstellungenLesen(Ini(), "x", CatchErrorZeile());
   EXPECT_EQ(F()->zDBPasswort, "geheim12");
   // The current user scrambled, without password, online since the start.
   ASSERT_FALSE(aktuell.empty());
@@ -212,7 +213,7 @@ TEST_F(DbEditorStart, EveryPasswordSurvivesTheSettingsFile) {
     F()->zDBPasswort = pw;
     F()->VerbindungSchreiben();
     F()->zDBPasswort.clear();
-    DBEinstellungenLesen(Ini(), "x");
+    DBEinstellungenLesen(Ini(), "x", CatchErrorZeile());
     EXPECT_EQ(F()->zDBPasswort, pw);
   }
   // An ordinary password is written as before, without quotes.
@@ -221,11 +222,41 @@ TEST_F(DbEditorStart, EveryPasswordSurvivesTheSettingsFile) {
 }
 
 TEST_F(DbEditorStart, ReadOnlyFileIsWrittenAllTheSame) {
-  Start();
-  std::filesystem::permissions(Ini().c_str(), std::filesystem::perms::owner_read);
-  F()->oIGrossKlein = true;
-  Schliessen();
-  EXPECT_TRUE(TIniFile(Ini()).ReadBool("Inhalt", "GrossKlein", false));
+  // Root writes into a read-only file all the same: the case runs as an unprivileged user.
+  testsupport::AlsNutzer({dir_}, [&] {
+    Start();
+    std::filesystem::permissions(Ini().c_str(), std::filesystem::perms::owner_read);
+    F()->oIGrossKlein = true;
+    Schliessen();
+    EXPECT_TRUE(TIniFile(Ini()).ReadBool("Inhalt", "GrossKlein", false));
+  });
+}
+
+// The editor's error switch is [Datenbank] ErrorCatch (default off) whichever read comes last;
+// CatchError, which the other programs read (default on), never sets it.
+TEST_F(DbEditorStart, TheErrorSwitchIsErrorCatchAtShowAndAtConnect) {
+  const struct {
+    const char* zeilen;
+    bool editor, andere;
+  } faelle[] = {
+      {"", false, true},
+      {"CatchError=1\r\n", false, true},
+      {"CatchError=0\r\n", false, false},
+      {"ErrorCatch=1\r\n", true, true},
+      {"ErrorCatch=1\r\nCatchError=0\r\n", true, false},
+  };
+  F()->zDBEditorIni = Ini();
+  for (const auto& c : faelle) {
+    std::ofstream(Ini(), std::ios::binary) << "[Datenbank]\r\nBankname=x\r\n" << c.zeilen;
+    F()->oCatchError = !c.editor;
+    F()->EinstellungenLesen();
+    EXPECT_EQ(F()->oCatchError, c.editor) << c.zeilen;
+    F()->oCatchError = !c.editor;
+    F()->DatenbankEinstellungenLesen();
+    EXPECT_EQ(F()->oCatchError, c.editor) << c.zeilen;
+    DBEinstellungenLesen(Ini(), "x", CatchErrorZeile());
+    EXPECT_EQ(F()->oCatchError, c.andere) << c.zeilen;
+  }
 }
 
 TEST_F(DbEditorStart, TimerConnectsAndOpensPageAndTable) {
@@ -242,6 +273,9 @@ TEST_F(DbEditorStart, TimerConnectsAndOpensPageAndTable) {
   };
   for (const auto& c : faelle) {
     Start(c.args);
+    // The test folder has neither the options file nor a user file: the start says so.
+    Headless()->Answer(IDOK, "Kann Optionsdatei nicht laden");
+    Headless()->Answer(IDOK, "Benutzerdaten können nicht geladen werden");
     F()->oStartMaxi = false;
     F()->oPasswort = false;
     F()->frm1_tmrConnectTimer(nullptr);
@@ -290,6 +324,11 @@ TEST_F(DbEditorStart, TimerOpensRecordSearchAndSqlSearchOnTheTable) {
     });
     Headless()->ModalForms.clear();
     Start(c.args);
+    // The test folder has neither the options file nor a user file: the start says so.
+    Headless()->Answer(IDOK, "Kann Optionsdatei nicht laden");
+    Headless()->Answer(IDOK, "Benutzerdaten können nicht geladen werden");
+    // The record search starts below the selected first row (Ulm's): it reaches it from the top again.
+    if (c.args[1] == "-record=ulm") Headless()->Answer(IDYES, "Ende der Daten/Liste ist erreicht.");
     F()->oStartMaxi = false;
     F()->oPasswort = false;
     F()->frm1_tmrConnectTimer(nullptr);

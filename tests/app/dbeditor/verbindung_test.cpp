@@ -212,6 +212,7 @@ TEST_F(DbEditorVerbindung, ProfilesSavedLoadedAndRefused) {
   F()->frm1_ed2_Passwort2->Text = "Prof+il 1";
   const String datei = F()->zProfilPfad + "test.txt";
   Headless()->AnswerFile(datei);
+  Headless()->Answer(IDOK, "Profil gesichert");
   F()->frm1_img2_ProfilSichernClick(nullptr);
   EXPECT_EQ(Headless()->Dialogs.back().Title, "Profildaten sichern");
   EXPECT_EQ(Headless()->Dialogs.back().InitialDir, F()->zProfilPfad);

@@ -242,6 +242,7 @@ class EditorMenuWalk : public screentest::ScreenTest {
         if (!item || item->Count > 0 || item->Tag == 9998) continue;  // gone, a submenu or the bar's filler
         const std::string schluessel =
             Cp1252ToUtf8(form->Name() + " | " + (item->Name().empty() ? p.Pfad : std::string(item->Name())));
+        gesehen.insert(schluessel);
         if (kNichtKlicken.count(schluessel)) continue;
         if (!item->OnClick) {
           tot.insert(schluessel);
@@ -301,6 +302,7 @@ class EditorMenuWalk : public screentest::ScreenTest {
   QTimer helfer_;
   QWidget* offenesMenue_ = nullptr;
   std::string texte;
+  std::set<std::string> gesehen;  // every item the walk met
 };
 
 TEST_F(EditorMenuWalk, EveryItemOfEveryMenuDoesSomethingOrIsListedWithItsReason) {
@@ -312,6 +314,7 @@ TEST_F(EditorMenuWalk, EveryItemOfEveryMenuDoesSomethingOrIsListedWithItsReason)
       {Form1, "dbeditor_menuwalk_main"},
       {Form2, "dbeditor_menuwalk_record"},
       {Form5, "dbeditor_menuwalk_fields"},
+      {Form6, nullptr},
       {Form7, nullptr},
   };
   std::set<std::string> tot, lebt;
@@ -337,6 +340,19 @@ TEST_F(EditorMenuWalk, EveryItemOfEveryMenuDoesSomethingOrIsListedWithItsReason)
     if (f.form != Form1) f.form->Close();
     Settle();
     Form1->Enabled = true;
+  }
+  // Every item of the dialogs' menus (main menus and named popups) was met by the walk.
+  for (const Formular& f : formulare) {
+    if (f.form == Form1) continue;
+    for (int i = 0; i < f.form->ComponentCount; ++i) {
+      auto* m = dynamic_cast<TMenuItem*>(f.form->Components[i]);
+      if (!m || m->Count > 0 || m->IsLine() || m->Tag == 9998 || m->Name().empty()) continue;
+      bool erreichbar = true;
+      for (TMenuItem* o = m; o && o->Parent(); o = o->Parent()) erreichbar = erreichbar && o->Visible && o->Enabled;
+      if (erreichbar) {
+        EXPECT_TRUE(gesehen.count(Cp1252ToUtf8(f.form->Name() + " | " + m->Name()))) << m->Name();
+      }
+    }
   }
   // Every window closed again: only the main window is left.
   for (int i = 0; i < Screen->FormCount; ++i) {

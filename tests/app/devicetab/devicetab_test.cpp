@@ -190,6 +190,7 @@ TEST_F(DeviceTabTest, ALockLeftByAKilledWorkstationIsReleasedAsTheUserOrTheProte
   Zeigen("Switch-1");
   H()->Answer(IDYES, "das aktuelle Gerät >Switch-1< freigeben?");
   Form1->frm1_MenuGeraet_SchutzSetAlleShow->Tag = 6;
+  H()->Answer(IDOK, "Geräteschutz bearbeitet: 1");
   Form1->frm1_MenuGeraet_SchutzSetAlleShowClick(nullptr);
   EXPECT_EQ(Gespeichert("Switch-1", "SCHUTZ"), "");
   andererArbeitsplatz(false);
@@ -212,6 +213,7 @@ TEST_F(DeviceTabTest, ForeignLockRefusesTheFieldWithItsText) {
   ASSERT_EQ(FremdSperren("PC-A", fremd), 1);
   Form1->frm1_cbBereiche->Text = "INV-X";
   Form1->frm1_imgCBOKClick(nullptr);
+  EXPECT_NE(H()->LastBox().Text.find(Trim(fremd)), String::npos) << H()->LastBox().Text;
   EXPECT_FALSE(Form1->Bearbeitungsmodus());
   EXPECT_EQ(Gespeichert("PC-A", "SCHUTZ"), fremd);
   EXPECT_EQ(Gespeichert("PC-A", "03_InventarNr"), "INV-1");
@@ -346,6 +348,8 @@ TEST_F(DeviceTabTest, RefusalsLoseNothing) {
   testdb::Exec(c.get(), "CREATE TRIGGER nein BEFORE INSERT ON geraete FOR EACH ROW SIGNAL SQLSTATE '45000'");
   Waehlen("PC-A");
   H()->AnswerInput("PC-Kopie");
+  H()->Answer(IDOK, "NICHT erfolgreich");  // the record's write and the device's entry
+  H()->Answer(IDOK, "NICHT erfolgreich");
   Form1->frm1_MenuGeraet_Neu->Tag = 2;
   Form1->frm1_MenuGeraet_NeuClick(nullptr);
   EXPECT_EQ(Gespeichert("PC-Kopie", "01_Name"), "<keine Zeile>");
@@ -357,6 +361,8 @@ TEST_F(DeviceTabTest, FailedSaveKeepsEditModeLockAndValues) {
   Eingeben(2, "INV-X");
   auto c = testdb::RootConnection(objtest::DbName());
   testdb::Exec(c.get(), "CREATE TRIGGER nein BEFORE UPDATE ON geraete FOR EACH ROW SIGNAL SQLSTATE '45000'");
+  H()->Answer(IDOK, "NICHT erfolgreich");  // the record's write and the device's entry
+  H()->Answer(IDOK, "NICHT erfolgreich");
   Form1->frm1_MenuGeraet_EintragenClick(nullptr);
   EXPECT_TRUE(Form1->Bearbeitungsmodus());
   EXPECT_EQ(Feld(3), "INV-X");
@@ -386,6 +392,7 @@ TEST_F(DeviceTabTest, HistoryLineBackIntoTheGridAndHistoryDeleted) {
   Form1->frm1_mem8_Historie->SelStart = 5;
   Form1->frm1_mem8_HistorieClick(nullptr);
   EXPECT_TRUE(Form1->frm1_img8_Edit->Enabled);
+  H()->Answer(IDOK, "Mit dem grünen Button 'Eintragen'");
   Form1->frm1_img8_EditClick(nullptr);
   EXPECT_TRUE(Form1->Bearbeitungsmodus());
   EXPECT_EQ(Feld(3), "INV-ALT");
@@ -490,6 +497,7 @@ TEST_F(DeviceTabTest, InputLineInsideThePanelAndClickableInBothModes) {
     Form1->frm1_MenuZusatz_Debug->Tag = 1;
     Form1->frm1_MenuZusatz_DebugClick(nullptr);
     ASSERT_EQ(p->Height, debug ? 91 : 31);
+    H()->Boxes.clear();
     auto oeffnen = [&] {
       const TRect z = g->CellRect(1, 2);
       ASSERT_TRUE(H()->Click(g, z.Left + 5, z.Top + 5));
@@ -523,6 +531,10 @@ TEST_F(DeviceTabTest, InputLineInsideThePanelAndClickableInBothModes) {
     Form1->frm1_MenuGeraet_EintragenClick(nullptr);
     EXPECT_EQ(Gespeichert("Maus", "03_InventarNr"), wert);
     H()->AdvanceClock(2000);  // the list is filtered again and shows the saved device
+    // Only debug mode reports the clicks on the grid.
+    bool klickbox = false;
+    for (const vcl::RecordedBox& b : H()->Boxes) klickbox |= b.Text.rfind("X/Y: ", 0) == 0;
+    EXPECT_EQ(klickbox, debug);
   }
 }
 

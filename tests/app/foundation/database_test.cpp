@@ -240,9 +240,14 @@ TEST_F(DatabaseTest, ConnectPruefenReconnectsOnceAndReportsAFailure) {
   EXPECT_EQ(Headless()->Boxes[0].Text, "Datenbankanbindung nicht erfolgreich!?\r\r=> MySQL");
   EXPECT_NE(StatusText().find("< Fehler!? (Datenbank unbekannt)"), String::npos) << StatusText();
   EXPECT_TRUE(DB_ConnectPruefen(7));
+  Headless()->Boxes.clear();
   EXPECT_EQ(DB_TabelleLesen(0, 0, "SELECT 1", "", nullptr), "db_fehler");
   EXPECT_EQ(DB_TabelleFunktionen(1, "geraete", "DELETE FROM geraete", Form1->frm1_rtf1_Status), 0);
   EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete", "01_Name", "|X|Y|Z|", Form1->frm1_rtf1_Status), 0);
+  // Each statement tries to connect again and reports its failure.
+  ASSERT_EQ(Headless()->Boxes.size(), 3u);
+  for (const vcl::RecordedBox& b : Headless()->Boxes)
+    EXPECT_EQ(b.Text, "Datenbankanbindung nicht erfolgreich!?\r\r=> MySQL");
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM geraete")[0], "3");
 }
 

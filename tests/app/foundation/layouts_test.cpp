@@ -144,6 +144,7 @@ TEST_F(FeldDatenTest, MissingRowAndFailedQueryAreNoRow) {
   std::filesystem::remove(dir_ / "Kunde" / "kunde_db_editor.ini");
   std::ofstream(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
       << "[Datenbank]\r\nDatabase=" << Socket() << "x\r\nBankname=" << LayoutsDb() << "\r\nBenutzer=root\r\nCatchError=1\r\n";
+  H()->Answer(IDOK, "Datenbankanbindung nicht erfolgreich!?");
   EXPECT_EQ(FeldDaten(0, 0, "", "Adressen_Breite", "", grid), "");
 }
 

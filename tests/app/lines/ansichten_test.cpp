@@ -296,6 +296,8 @@ TEST_F(LineViews, PreviewZoomFitsAndStepsThroughTheRackGridsZoom) {
   EXPECT_EQ(g->RowHeights[4], static_cast<int>(static_cast<int>(static_cast<int>(h4 * 1.2) * 0.8) * 0.8));
   const size_t vorher = launcher->Calls.size();
   H()->ChoosePopup("Externe Bildbetrachtung");
+  H()->Answer(IDOK, "Bitte warten Sie, bis die Grafik extern aufgerufen wird.");
+  H()->Answer(IDOK, "Starte externes Grafikprogramm:");
   klick(L->frm23_img3_Funktionen);
   EXPECT_GT(launcher->Calls.size(), vorher);
 }

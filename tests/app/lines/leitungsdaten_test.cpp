@@ -2,6 +2,9 @@
 // the import's reading, as tables of cases.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "app/foundation/pipe.h"
 #include "app/lines/leitungsdaten.h"
 
@@ -46,11 +49,27 @@ TEST(PortLines, MigrationOfOlderLayouts) {
       {"001,01,Port,-,R9,X1,2,Port,<===>,BACKBONE", "001,01,Port,-,R9,X1,2,Port,<===>,BACKBONE,,,,,,,"},
       {"001,01,Port,-,R9,X1,2,Port,<===>,Ja", "001,01,Port,-,R9,X1,2,Port,<===>, ,,,,,,,"},
   };
+  String liste;
   for (const auto& f : faelle) {
     const String m = Migrieren(Arbeitsform(f.eintrag));
     String got;
     for (int k = 1; k <= 17; ++k) got += (k > 1 ? "," : "") + DateiPipe(1, k, m, "");
     EXPECT_EQ(got, f.erwartet) << f.eintrag;
+    liste += String(f.eintrag) + "*";
+  }
+  // Converting and migrating in one pass gives the same forms, for every shape of entry.
+  for (const char* e : {"", " ", "a|b,c", " \t001,01, x ,\r ", "12345678,2", "1,2,3,4,5,6,7,8,9,10,11,12,13",
+                        "001,01,Port,-,Schrank_B,PF01,7,Port,<===>,Backbone,In Betrieb,Nein,,Leitung 7,RJ45,Cat7,Nein,",
+                        "001|01|Port|-|R9|X1|2|Port|<===>|Ja", "001,01,Port,-,R9,X1,2,Port,<===>"}) {
+    EXPECT_EQ(MigrierteArbeitsform(e), Migrieren(Arbeitsform(e))) << e;
+    liste += String(e) + "*";
+  }
+  std::vector<String> einzeln = ListeLesen(liste);
+  for (String& f : einzeln) f = Migrieren(f);
+  for (const int bis : {999, 3}) {
+    std::vector<String> gesehen;
+    ListeMigriert(liste, bis, [&](std::string_view form) { gesehen.emplace_back(form); });
+    EXPECT_EQ(gesehen, std::vector<String>(einzeln.begin(), einzeln.begin() + std::min<size_t>(bis, einzeln.size())));
   }
 }
 
@@ -103,10 +122,57 @@ TEST(PortLines, ReorganisationKeepsDropsAndAdds) {
             "003,03,Port,-,,unbekannt,,Port,<===>,0,unbekannt,Nein,,,,,,*004,04,Port,,,,,,,,,,,,,,,*"
             "005,05,LWL,,,,,,,,,,,,,,,*");
 
+  // Long values with blanks inside keep them; only the blanks around them go.
+  r = Reorganisieren(Panel("Ports_1",
+                           "001,01,Port,-,  Schrank Nummer Zwei  ,Panel Oben Links ,12,Port,<===>,"
+                           "Backbone,In Betrieb,Nein,,Leitung mit langem Namen\t,RJ45,Cat7,Nein,x*"),
+                     keine);
+  EXPECT_EQ(r.liste,
+            "001,01,Port,-,Schrank Nummer Zwei,Panel Oben Links,12,Port,<===>,Backbone,In Betrieb,Nein,,"
+            "Leitung mit langem Namen,RJ45,Cat7,Nein,x*");
+
+  // Entries already in shape: 18 values taken over, a 19th dropped, fewer filled up.
+  for (const auto& [alt, neu] : std::vector<std::pair<String, String>>{
+           {"001,01,Port,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o", "001,01,Port,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o"},
+           {"001,01,Port,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p", "001,01,Port,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o"},
+           {"001,01,Port,a,,c", "001,01,Port,a,,c,,,,,,,,,,,,"}})
+    EXPECT_EQ(Reorganisieren(Panel("Ports_1", alt + "*"), keine).liste, neu + "*") << alt;
+
   // A type without a number gives no ports.
   r = Reorganisieren(Panel("Blindpanel", alt), keine);
   EXPECT_EQ(r.anzahl, 0);
   EXPECT_EQ(r.liste, "");
+}
+
+// Old entries of every shape (blanks and control characters around and inside values, empty
+// values, fewer and more than 18 values, lengths across eight-byte steps) are taken over as the
+// rule says: each value trimmed, the first 18, filled up to 18, the entry's own type or the port's.
+TEST(PortLines, ReorganisationTakesOverOldValuesTrimmed) {
+  const auto keine = [](const String&) { return String(); };
+  const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  const auto trim = [&](String v) {
+    while (!v.empty() && blank(v.back())) v.pop_back();
+    size_t a = 0;
+    while (a < v.size() && blank(v[a])) ++a;
+    return v.substr(a);
+  };
+  // Every other entry without blanks, so that entries already in shape with about 18 values come up.
+  const std::string zeichen[] = {{'a', 'z', ' ', '\t', '\x01', '!', ',', ',', ',', '\x80', '\xA0'},
+                                 {'a', 'z', '!', ',', '\x80'}};
+  std::mt19937 zufall(62);
+  for (int fall = 0; fall < 3000; ++fall) {
+    String rest;
+    const int laenge = static_cast<int>(zufall() % 70);
+    const std::string& auswahl = zeichen[fall % 2];
+    for (int k = 0; k < laenge; ++k) rest += auswahl[zufall() % auswahl.size()];
+    const String eintrag = "001,01," + rest;
+    std::vector<String> werte{""};
+    for (char c : trim(eintrag)) c == ',' ? werte.push_back("") : (werte.back() += c, void());
+    for (String& w : werte) w = trim(w);
+    String erwartet = "001,01," + (werte.size() > 2 && !werte[2].empty() ? werte[2] : String("Port"));
+    for (size_t k = 3; k < 18; ++k) erwartet += "," + (k < werte.size() ? werte[k] : String());
+    EXPECT_EQ(Reorganisieren(Panel("Ports_1", eintrag + "*"), keine).liste, erwartet + "*") << eintrag;
+  }
 }
 
 TEST(PortLines, ReorganisationOfActiveComponents) {

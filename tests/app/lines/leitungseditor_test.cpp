@@ -165,6 +165,7 @@ TEST_F(LineEditor, TargetsReverseEntriesAndBothEndsStoredTogether) {
   EXPECT_EQ(L->frm23_grdZ_Leitungen->RowCount, 25);
   EXPECT_FALSE(L->frm23_grd1_Leitungen->Enabled());
   H()->Answer(IDYES, "rückwärts");
+  H()->Answer(IDOK, "Rückwärts eingetragene Ports: 3");
   L->frm23_btnZ_AutoZielClick(nullptr);
   EXPECT_EQ(leitung::F(ZielZeile(7), 5), "QS");
   EXPECT_EQ(leitung::F(ZielZeile(7), 6), "P1");
@@ -200,6 +201,7 @@ TEST_F(LineEditor, StoreRefusalsAndFailuresLeaveBothRows) {
   L->frm23_btn1_EintragenClick(nullptr);
   L->frm23_img1_ZielpanelClick(nullptr);
   H()->Answer(IDYES, "rückwärts");
+  H()->Answer(IDOK, "Rückwärts eingetragene Ports: 2");
   L->frm23_btnZ_AutoZielClick(nullptr);
   const String qs = Spalte("QS", "40_Panels"), zs = Spalte("ZS", "40_Panels");
 
@@ -242,6 +244,7 @@ TEST_F(LineEditor, ASourcePanelNotYetStoredRefuses) {
   L->frm23_btn1_EintragenClick(nullptr);
   L->frm23_img1_ZielpanelClick(nullptr);
   H()->Answer(IDYES, "rückwärts");
+  H()->Answer(IDOK, "Rückwärts eingetragene Ports: 1");
   L->frm23_btnZ_AutoZielClick(nullptr);
   const String zs = Spalte("ZS", "40_Panels");
   H()->Answer(IDYES, "eintragen?");
@@ -259,6 +262,7 @@ TEST_F(LineEditor, ALineInsideOneRackIsOneWrite) {
   L->frm23_btn1_EintragenClick(nullptr);
   L->frm23_img1_ZielpanelClick(nullptr);
   H()->Answer(IDYES, "rückwärts");
+  H()->Answer(IDOK, "Rückwärts eingetragene Ports: 3");
   L->frm23_btnZ_AutoZielClick(nullptr);
   H()->Answer(IDYES, "eintragen?");
   L->frm23_btnZ_EintragenClick(nullptr);

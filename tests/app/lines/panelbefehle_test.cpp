@@ -85,6 +85,7 @@ TEST_F(LineCommands, PanelInfoWithAndWithoutThePortTable) {
 TEST_F(LineCommands, ExportsRestoreTheTitles) {
   TStringGrid* g = L->frm23_grd1_Leitungen;
   const String titel = g->Cells[0][0];
+  Form1->zExportPrg = "/bin/true";  // an export program that exists (the launcher only records it)
   L->frm23_grd1_Titel->Cells[1][0] = "QS";
   L->frm23_grd1_Titel->Cells[3][0] = "P1 - Ports  (HE 10)";
   L->frm23_img1_ExportClick(nullptr);

@@ -288,8 +288,13 @@ TEST_F(CommandsTest, UnnamedItemsRunTheCommandTheyShare) {
        [this] { return H()->ScriptDone(); }},
       {"frm1_MenuGeraet_Eingabe", "&Zwischenablage (Clipboard)...", [] {},
        [&zwischenablage] { return zwischenablage() && zwischenablage()->Visible; }},
-      // The plan field's input opens on the site plan choice at once, without asking which plan.
-      {"frm1_MenuGeraet", "Gerätestandort einge&ben", [this] { H()->CancelDialog(); },
+      // The plan field's input opens on the site plan choice at once, without asking which plan;
+      // the site tab it shows names the missing row.
+      {"frm1_MenuGeraet", "Gerätestandort einge&ben",
+       [this] {
+         H()->CancelDialog();
+         H()->Answer(IDOK, "Index falsch iRow: 0");
+       },
        [this] {
          H()->AdvanceClock(300);
          return !H()->Dialogs.empty() && H()->Dialogs.back().Title == "Standortplan auswählen" &&

@@ -38,6 +38,7 @@ class LoginTest : public FoundationTest {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     Form1->zKonfigPfad = dir_.string() + "/";
+    Form1->zKundeIni = dir_.string() + "/kunde.ini";  // as the start sets it: a program end writes it
     Form1->zVersionen = "|1.01.1703|1.00.0610|";
     Form4 = new TForm4(nullptr);
   }

@@ -283,6 +283,14 @@ TEST_F(StartLoginTest, RightPasswordFinishesTheStartUnderTheUsersRights) {
   EXPECT_TRUE(Form1->frm1_panHilfe->Visible);
   EXPECT_TRUE(Form1->frm1_panKonfig->Visible);
   EXPECT_EQ(Form1->frm1_panUpdate->Width, 267);
+  // The debug boxes name the user's record with its password masked.
+  bool benutzerbox = false;
+  for (const vcl::RecordedBox& b : H()->Boxes) {
+    if (b.Text.rfind("Gefundene Benutzerdaten:", 0) != 0) continue;
+    benutzerbox = true;
+    EXPECT_NE(b.Text.find("|Kunde|****|"), String::npos) << b.Text;
+  }
+  EXPECT_TRUE(benutzerbox);
 }
 
 TEST_F(StartLoginTest, WrongPasswordThenBeendenEndsTheStartWithoutItsJournalLine) {

@@ -107,8 +107,9 @@ TEST_F(StatusBarTest, LeftClickOnPanelZeroSavesTheCustomerInformation) {
   Form1->zTempPfad = (dir / "").string();
   H()->MouseDown(Bar(), mbLeft, {}, 10, 10);
   EXPECT_TRUE(std::filesystem::exists(dir / "Aktuelle_Kundeninformationen.rtf"));
-  // A right click anywhere does not save.
+  // A right click anywhere does not save: it shows the program information.
   std::filesystem::remove(dir / "Aktuelle_Kundeninformationen.rtf");
+  H()->Answer(IDOK, "V1.01.1703");
   H()->MouseDown(Bar(), mbRight, {}, 10, 10);
   EXPECT_FALSE(std::filesystem::exists(dir / "Aktuelle_Kundeninformationen.rtf"));
   std::filesystem::remove_all(dir);

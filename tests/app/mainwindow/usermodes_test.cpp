@@ -26,6 +26,7 @@ class UserModesTest : public FoundationTest {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     Form1->zKonfigPfad = dir_.string() + "/";
+    Form1->zKundeIni = dir_.string() + "/kunde.ini";  // as the start sets it: a program end writes it
     Form4 = new TForm4(nullptr);
   }
   void TearDown() override {

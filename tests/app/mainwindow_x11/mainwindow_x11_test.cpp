@@ -374,10 +374,23 @@ TEST_F(MainWindowX11, QuestionStandsAboveTheProgressWindow) {
     ueberdeckt = QTest::qWaitFor([&] { return W(Form99)->frameGeometry().contains(ziel); }, 5000);
     QTest::qWait(300);
     MausKlick(ziel);
-    // A click the box did not get leaves it open: it is closed so the test ends.
-    QTimer::singleShot(3000, [] {
-      if (auto* offen = Box("Ende der Liste")) offen->reject();
-    });
+    // On a loaded machine the window manager may restack after the click: the box still open
+    // gets the click again a few times. Under the progress window every click goes to that window,
+    // so the box stays open and is closed at last so that the test ends (and fails).
+    auto nochmal = std::make_shared<std::function<void(int)>>();
+    *nochmal = [ziel, nochmal](int rest) {
+      QTimer::singleShot(700, [ziel, nochmal, rest] {
+        auto* offen = Box("Ende der Liste");
+        if (!offen) return;
+        if (rest == 0) {
+          offen->reject();
+          return;
+        }
+        MausKlick(ziel);
+        (*nochmal)(rest - 1);
+      });
+    };
+    (*nochmal)(5);
   };
   QTimer::singleShot(50, schritt);
   int antwort = Application->MessageBox("Ende der Liste ist erreicht. Von vorn suchen?", "Suche",

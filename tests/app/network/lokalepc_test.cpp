@@ -96,6 +96,11 @@ class LokalePcFenster : public NetzlistenTest {
     launcher->Fehlstart = {"Buero-PC"};
     Geraete({{"Drucker3", "DR (Drucker)", "192.0.2.20"}, {"\"Buero-PC\"", "PC (PC)", ""}, {" pc-01 ", "PC (PC)", "192.0.2.99"}});
   }
+  // Opens the window on Buero(): the lookup of Buero-PC cannot start, which the window reports.
+  void BueroOeffnen() {
+    Headless()->Answer(IDOK, "Fehler beim Starten vom Programm!?\r\r=>ping -c 1 -W 1 Buero-PC");
+    Oeffnen(Form18);
+  }
 };
 
 TEST_F(LokalePcFenster, RefreshFiltersNumbersMatchesAndMarks) {
@@ -183,7 +188,7 @@ TEST_F(LokalePcFenster, ServerListFailingOrLongerThanReturned) {
 
 TEST_F(LokalePcFenster, SavedListRoundTripOnlyThroughEnd) {
   Buero();
-  Oeffnen(Form18);
+  BueroOeffnen();
   const std::vector<String> vorher = Zeilen(Form18->frm18_grdTabelle);
   const String status = Form18->frm18_stbStatus->SimpleText();
   Headless()->Click(Form18->frm18_btnBeenden);
@@ -217,7 +222,7 @@ TEST_F(LokalePcFenster, SavedListRoundTripOnlyThroughEnd) {
 
 TEST_F(LokalePcFenster, PingAndMoreTakeTheMarkedAddress) {
   Buero();
-  Oeffnen(Form18);
+  BueroOeffnen();
   TStringGrid* g = Form18->frm18_grdTabelle;
   g->Cells[0][3] = "|00005|x||Scan:|Buero-PC|1.2||PC|0|0.0|0||124|";
   g->Row = 3;
@@ -240,7 +245,7 @@ TEST_F(LokalePcFenster, PingAndMoreTakeTheMarkedAddress) {
 // the marked row's address with the list as caller (disabled while it runs).
 TEST_F(LokalePcFenster, MoreOpensTheNetworkPopupBesideItsButton) {
   Buero();
-  Oeffnen(Form18);
+  BueroOeffnen();
   WeitereWaehlen(Form18, Form18->frm18_grdTabelle, 1, Form18->frm18_btnNetzMenue, "frm1_MenuZusatz_Netz_PingEinfach");
   EXPECT_EQ(Form18->frm18_lblTCP->Caption(), "192.0.2.1");
   ASSERT_FALSE(launcher->Calls.empty());
@@ -252,7 +257,7 @@ TEST_F(LokalePcFenster, MoreOpensTheNetworkPopupBesideItsButton) {
 // and only reports the address for the row's device name (field 2): the list is no device record.
 TEST_F(LokalePcFenster, FindingTheAddressTakesTheMarkedComputer) {
   Buero();
-  Oeffnen(Form18);
+  BueroOeffnen();
   Headless()->Answer(IDOK, "Ermittelte IP-Adresse:");
   WeitereWaehlen(Form18, Form18->frm18_grdTabelle, 2, Form18->frm18_btnNetzMenue, "frm1_MenuZusatz_Netz_IpErmitteln");
   EXPECT_TRUE(Headless()->ScriptDone());
@@ -288,7 +293,7 @@ TEST_F(LokalePcFenster, OptionsListSearchCaseAndFilterEdit) {
 
 TEST_F(LokalePcFenster, GridColours) {
   Buero();
-  Oeffnen(Form18);
+  BueroOeffnen();
   TStringGrid* g = Form18->frm18_grdTabelle;
   for (int c = 0; c < 12; ++c) g->ColWidths[c] = c < 5 ? 100 : 10;
   g->Row = 5;

@@ -201,6 +201,7 @@ TEST_F(NetzTest, MouseOnThePictureQuickInfoAndButtons) {
   D->frm24_img2_GrafikMouseDown(img, mbRight, TShiftState(), 0, 0);
   EXPECT_EQ(waehrend, "R1");
   EXPECT_EQ(D->frm24_ed1_Schrank->Text(), "R3");
+  H()->Answer(IDOK, "Standortplan: C:\\Pläne\\Halle1.BMP");
   D->frm24_img2_GrafikMouseDown(img, mbMiddle, TShiftState(), 0, 0);  // R1's plan is a Windows path
   EXPECT_TRUE(launcher->Calls.empty());
   // Zoom 200 %: the mouse at (2 x) the point of XR1 (node 3, top).

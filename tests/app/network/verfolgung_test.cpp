@@ -112,6 +112,7 @@ class VerfolgungTest : public devtest::DeviceTabTest {
 // empty (no bare "()").
 TEST_F(VerfolgungTest, DeviceWithoutAPlanLeavesItsPlanLineEmpty) {
   H()->Answer(IDOK, "keine Grafikzuordnung");
+  H()->Answer(IDOK, "Name: [Geräteport]");
   Oeffnen("SW-07");
   EXPECT_TRUE(H()->ScriptDone());
   EXPECT_EQ(D->frm25_lblGeraet->Caption(), "SW-07");
@@ -168,6 +169,7 @@ TEST_F(VerfolgungTest, DevicePortHopTracesTheOtherDevice) {
 
 TEST_F(VerfolgungTest, MarkingDrawingDeviceClickAndRedraw) {
   H()->DefaultBoxAnswer = IDOK;
+  H()->Answer(IDOK, "Name: RX");
   Oeffnen("Trace-PC");
   // R1 was chosen and drawn (automatic refresh): R1 and R2 (same file in other case) and the device.
   EXPECT_EQ(D->frm25_lbl3_Grafik->Caption(), AnsiLowerCase(Form1->zGrafikPfad) + "halle.bmp");
@@ -251,6 +253,7 @@ TEST_F(VerfolgungTest, SettingsAreReadAndWritten) {
     ini.UpdateFile();
   }
   Form1->oKoordinaten = false;
+  H()->Answer(IDOK, "Name: RX");
   Oeffnen("Trace-PC");
   EXPECT_EQ(D->Left, 1);
   EXPECT_EQ(D->ClientWidth, 925);

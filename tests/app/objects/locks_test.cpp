@@ -64,6 +64,7 @@ TEST_F(LocksTest, StatesPanelColoursAndLabels) {
 
 TEST_F(LocksTest, OwnLockIsBlueInDebugModeAndOtherModesOnlyResetTags) {
   Form1->oDebug = true;
+  H()->Answer(IDOK, "Funktionen::SchlossFunktionen");  // debug mode names the lock it read
   EXPECT_EQ(Zustand("PC1", objtest::kLock), 2);
   EXPECT_EQ(Form1->frm1_lbl1_SchutzInfo->Font->Color, TColor(16711680));
   Form1->oDebug = false;

@@ -224,6 +224,7 @@ TEST_F(RecordsTest, FindCleanAndConfirm) {
   EXPECT_EQ(DatenAktuell(20, 0, "PC-A", "löschen"), "Wollen Sie das Gerät >PC-A< löschen?");
   Headless()->Answer(IDNO);
   EXPECT_EQ(DatenAktuell(20, 0, "PC-A", "löschen"), "");
+  Headless()->Answer(IDOK, "Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.");
   EXPECT_EQ(DatenAktuell(21, 0, "__Systemeintrag__", "x"), "");
   EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 2);
 }
@@ -271,7 +272,74 @@ TEST_F(RecordsTest, WriteRenameAndDeleteWithJournalLines) {
   EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "PC-OFF");
   EXPECT_EQ(DateiPipe(1, 1, Form1->frm1_grdGeraet->Cells[1][0], ""), "PC-OFF");
   ASSERT_EQ(Headless()->Boxes.size(), 1u);
+  Headless()->Answer(IDOK, "keine aktive Datenbankverbindung!?");
   EXPECT_EQ(DatenAktuell(160, 0, Geraet({{1, "PC-OFF"}}), ""), "db error");
+}
+
+// A save's journal row: written by the save's own transaction into a journal table of the five
+// columns, as the journal writes it; into a table with another column name the usual way, after
+// the commit; without a table only the file line. Each save gives one file line; a refused save none.
+TEST_F(RecordsTest, ASavesJournalRowGoesWithItsTransactionOrTheUsualWay) {
+  Verbinden();
+  Laden();
+  auto c = testdb::RootConnection(DbName());
+  const String fuenf =
+      "(FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Datum_Zeit` TEXT, `02_Computer` TEXT, "
+      "`03_Benutzer` TEXT, `04_Text` TEXT, `05_Version` TEXT)";
+  struct Fall {
+    const char* tabelle;  // CREATE TABLE berichte ...; "" none
+    bool zeile;           // a row for the save
+  } faelle[] = {
+      {"", false},
+      {"(FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Datum_Zeit` TEXT, `02_Computer` TEXT, `03_Benutzer` TEXT, "
+       "`04_Text` TEXT, `05_Stand` TEXT)",
+       true},
+      {"*", true},
+  };
+  int nr = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(nr);
+    testdb::Exec(c.get(), "DROP TABLE IF EXISTS berichte");
+    if (*f.tabelle)
+      testdb::Exec(c.get(), "CREATE TABLE berichte " + (String(f.tabelle) == "*" ? fuenf : String(f.tabelle)));
+    const String name = "PC-J" + IntToStr(nr++);
+    ASSERT_EQ(DatenAktuell(150, 0, Geraet({{1, name}, {3, "INV"}}), ""), "ok");
+    const String text = "Gerät geändert (Gerät: " + name + ")    PC: PC-TEST";
+    const String j = Journal();
+    EXPECT_NE(j.find(text), String::npos);
+    EXPECT_EQ(j.find(text), j.rfind(text));
+    if (!*f.tabelle) continue;
+    std::vector<String> zeilen = testdb::PipeRows(c.get(), "SELECT * FROM berichte");
+    ASSERT_EQ(zeilen.size(), f.zeile ? 1u : 0u);
+    // The same row as the journal's own entry of that text.
+    ASSERT_TRUE(BerichtFunktion(3, 2, text));
+    zeilen = testdb::PipeRows(c.get(), "SELECT * FROM berichte ORDER BY FELD_ID");
+    ASSERT_EQ(zeilen.size(), 2u);
+    EXPECT_EQ(DateiPipe(2, 1, zeilen[0], ""), DateiPipe(2, 1, zeilen[1], ""));
+  }
+  // Refused by another workstation's lock: no row, no line.
+  testdb::Exec(c.get(), "DELETE FROM berichte");
+  const String vorher = Journal();
+  EXPECT_EQ(DatenAktuell(150, 0, DatenAktuell(93, 0, "PC-C", ""), ""), "gesperrt");
+  EXPECT_EQ(Journal(), vorher);
+  EXPECT_TRUE(testdb::PipeRows(c.get(), "SELECT * FROM berichte").empty());
+
+  // The connection lost before the commit: neither the record nor its row, and no line.
+  TSQLQuery id;
+  id.SQLConnection = Form1->frm1_sqlConnect1;
+  id.Open("SELECT CONNECTION_ID()", {});
+  const String verbindung = id.Fields[0]->AsString;
+  id.Close();
+  DB_SetVorDemCommit([&] { testdb::Exec(c.get(), "KILL " + verbindung); });
+  Form1->oCatchError = true;
+  H()->Answer(IDOK, "Eintragen des Datensatzes (Record) NICHT erfolgreich.");
+  EXPECT_EQ(DatenAktuell(150, 0, DateiPipe(2, 3, DatenAktuell(93, 0, "Maus", ""), "INV-X"), ""), "not ok");
+  DB_SetVorDemCommit(nullptr);
+  EXPECT_TRUE(H()->ScriptDone());
+  EXPECT_EQ(Gespeichert("Maus", "03_InventarNr"), "INV-M");
+  EXPECT_EQ(Journal(), vorher);
+  EXPECT_TRUE(testdb::PipeRows(c.get(), "SELECT * FROM berichte").empty());
+  testdb::Exec(c.get(), "DROP TABLE berichte");
 }
 
 // A bulk write's run looks list rows up in an index of the names: the first row of a name, a row

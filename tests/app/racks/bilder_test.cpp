@@ -324,6 +324,15 @@ TEST_F(RackPictures, PictureChoiceStoresTheFileFormAndKeepsThePosition) {
     EXPECT_EQ(FT(f.feld, Satz()), f.wert) << f.feld;
     EXPECT_EQ(E->frm14_tabReiter->ActivePageIndex, f.seite) << f.feld;
   }
+  // The floor and site plans tell where their coordinates are given.
+  std::vector<String> hinweise;
+  for (const vcl::RecordedBox& b : H()->Boxes)
+    if (b.Text.rfind("Die Koordinaten", 0) == 0) hinweise.push_back(b.Text);
+  EXPECT_EQ(hinweise,
+            (std::vector<String>{"Die Koordinaten für die Position des Schrankes im Plan geben Sie in diesem Reiter "
+                                 "'Etagenplan' über den Button 'Koordinaten' an.",
+                                 "Die Koordinaten für die Position des Schrankes im Plan geben Sie in diesem Reiter "
+                                 "'Standortplan' über den Button 'Koordinaten' an."}));
   // The site plan keeps its position fields; the dialog offered only what is read, with the old
   // file preset; the rack is changed and every picture found.
   EXPECT_EQ(FT(9, Satz()) + "/" + FT(10, Satz()), "123/77");

@@ -262,6 +262,7 @@ TEST_F(Skyline, DevicePortReadFromTheDatabaseAndItsFallback) {
   });
   // PC7 not in the database: the device's own entries, its device port as a rack.
   Exec("DELETE FROM geraete");
+  H()->Answer(IDOK, "Name: [Geräteport]");  // the device port has no rack row of its own
   Oeffnen([&](TForm22* w) {
     EXPECT_EQ(w->frm22_lblGeraet->Caption(), "PC-1  (über Gerät: PC7)");
     EXPECT_EQ(Zeile(w, 1), "|Dose|[Geräteport]|PC7|3|||");

@@ -173,6 +173,7 @@ TEST_F(ExportTest, ExportProgramGetsTabSeparatedFileOrAMessage) {
   Exportieren(1, 1, 0, "Geräte", "", Form1->frm1_grd1_GListe);
   EXPECT_TRUE(H()->ScriptDone());
   EXPECT_EQ(Lesen(Temp("Export.txt")), "Gerätename\tTyp\tIP Adresse (neu)\tBemerkung\tfrei\r\n\"A\tB\"\tPR\t1\tx\ty\r\n");
+  H()->Answer(IDOK, "Das angegebene Exportprogramm kann nicht gefunden werden!?");  // none configured
   EXPECT_EQ(Exportieren(1, 0, "x", ""), "ERROR EXPORTPROGRAMM");
 
   const String prg = Temp("exportprg");

@@ -201,6 +201,7 @@ TEST_F(JournalDbTest, ABatchOfEntriesGivesTheRowsAndLinesOfSingleEntries) {
   for (const String& t : texte) EXPECT_TRUE(BerichtFunktion(3, 2, t));
   const auto einzeln = Zeilen();
   const std::string datei = Datei(2);
+  const String tafel = pane_->Text;
   Exec(Root().get(), "DELETE FROM berichte");
   std::filesystem::remove(ToSystemPath(Form1->zBerichtePfad + BerichtDatei(2)));
   pane_->Lines->Clear();
@@ -208,8 +209,45 @@ TEST_F(JournalDbTest, ABatchOfEntriesGivesTheRowsAndLinesOfSingleEntries) {
   EXPECT_EQ(Zeilen(), einzeln);
   EXPECT_EQ(Datei(2), datei);
   EXPECT_EQ(pane_->Lines->Count, 3);
+  EXPECT_EQ(pane_->Text, tafel);
   EXPECT_TRUE(BerichteAnhaengen(2, {}));
   EXPECT_EQ(Zeilen().size(), 3u);
+}
+
+// The halves of a batch's journal: the rows go in with the caller's transaction (a rollback takes
+// them along), the file and pane lines come on their own. A failed insert inside an open
+// transaction leaves the transaction going; one whose transaction the server ended raises.
+TEST_F(JournalDbTest, BatchRowsGoWithTheTransactionAndTheLinesAfterIt) {
+  Form1->zAktBenutzer = kMitBerichtRecht;
+  Form1->oCatchError = true;
+  TSQLConnection* c = Form1->frm1_sqlConnect1;
+  const std::vector<String> texte = {"Eins", "Zwei"};
+  struct Fall {
+    const char* schluss;  // "COMMIT" or "ROLLBACK"
+    size_t zeilen;        // rows afterwards
+  } faelle[] = {{"ROLLBACK", 0}, {"COMMIT", 2}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.schluss);
+    Exec(Root().get(), "DELETE FROM berichte");
+    Exec(c, "START TRANSACTION");
+    EXPECT_TRUE(BerichteEintragen(texte));
+    Exec(c, f.schluss);
+    EXPECT_EQ(Zeilen().size(), f.zeilen);
+  }
+  EXPECT_EQ(Datei(2), "");
+  EXPECT_EQ(pane_->Lines->Count, 0);
+  EXPECT_TRUE(BerichteVermerken(2, texte));
+  EXPECT_EQ(pane_->Lines->Count, 2);
+  EXPECT_NE(Datei(2).find("User: Jörg   Zwei\r\n"), std::string::npos);
+  EXPECT_EQ(Zeilen().size(), 2u);
+
+  // Without the table: inside a transaction the insert fails alone, outside it nothing is open.
+  Exec(Root().get(), "RENAME TABLE berichte TO berichte_weg");
+  Exec(c, "START TRANSACTION");
+  EXPECT_FALSE(BerichteEintragen(texte));
+  Exec(c, "ROLLBACK");
+  EXPECT_THROW(BerichteEintragen(texte), EDatabaseError);
+  Exec(Root().get(), "RENAME TABLE berichte_weg TO berichte");
 }
 
 TEST_F(JournalDbTest, OnlyRight73WritesRowsAndOpeningAFileWritesAnEmptyText) {

@@ -231,6 +231,30 @@ TEST_F(XmlReader, ValuesAreTakenAsTheLinesCarryThem) {
   }
 }
 
+TEST_F(XmlReader, FileLinesEndAtCrLfLfOrALoneCrAsAStringListSplitsThem) {
+  const struct {
+    std::string text;
+    std::vector<String> zeilen;
+  } faelle[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\rb", {"a", "b"}},
+      {"a\r\rb\r", {"a", "", "b"}},
+      {"a\n\rb", {"a", "", "b"}},
+      {"\r\n\r\n", {"", ""}},
+      {std::string(5000, 'x') + "\ny", {std::string(5000, 'x'), "y"}},
+  };
+  for (const auto& f : faelle) {
+    const std::vector<std::string_view> v = XMLZeilen(f.text);
+    EXPECT_EQ(std::vector<String>(v.begin(), v.end()), f.zeilen) << f.text.substr(0, 20);
+    TStringList liste;
+    liste.Text = f.text;
+    EXPECT_EQ(Vektor(liste), f.zeilen) << f.text.substr(0, 20);
+  }
+}
+
 using testdb::Exec;
 String XmlImportDb() { return "xmlimport_db_" + std::to_string(getpid()); }
 std::unique_ptr<TSQLConnection> XmlImportRoot() { return testdb::RootConnection(XmlImportDb()); }
@@ -447,6 +471,49 @@ TEST_P(XmlImportTest, SkipProtectionAndOverwrite) {
   rows = Geraete();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_TRUE(rows[0].starts_with("|O'Neil \"1\"|PC|"));
+}
+
+// The FeldID list gives each value its column: blanks around a number, a number outside the
+// table, 999 or an empty entry ending the list, a last entry without its ";" (joined to the closing
+// 999, it names no column), a hex number; values with quotes, backslashes and line breaks reach
+// their column unchanged. The same for new devices and for present ones overwritten.
+TEST_P(XmlImportTest, NumberListsGiveEachValueItsColumn) {
+  const String standard02 = "Unbekannt (?" "?)";
+  const struct {
+    const char* name;
+    const char* nummern;
+    int spalte2, spalte3;  // which value lands in column 2 and 3: 1 the first, 2 the second, 0 none
+  } faelle[] = {
+      {"A", "1;2;3;", 1, 2},  {"B", "1; 3 ;2;", 2, 1}, {"C", "1;2", 0, 0},  {"D", "1;999;2;", 0, 0},
+      {"E", "1;0;2;", 2, 0},  {"F", "1;;2;", 0, 0},    {"G", "1;$3;", 0, 1}, {"H", "1;75;3;", 0, 2},
+      {"I 'x' \\ \"y\"", "1;2;3;", 1, 2},
+  };
+  auto wert = [](int runde, int k) {
+    return std::string(k == 1 ? "a 'b' \\ \"c\"" : "zeile\x8F\x90zwei") + (runde ? "-neu" : "");
+  };
+  auto erwartet = [&](int runde, int k) { return Erwartet(wert(runde, k), false, true); };
+  Form10->frm10_chk2_Vorhanden->Checked = true;
+  for (int runde = 0; runde < 2; ++runde) {
+    std::string inhalt = Kopf();
+    for (const auto& f : faelle)
+      inhalt += std::string("   <gerät>\r\n      <Name><![CDATA[") + f.name + "]]></Name>\r\n      <V><![CDATA[" +
+                wert(runde, 1) + "]]></V>\r\n      <W><![CDATA[" + wert(runde, 2) + "]]></W>\r\n      <FeldID>" +
+                f.nummern + "</FeldID>\r\n   </gerät>\r\n";
+    Datei("nummern.xml", inhalt + "</elemente>\r\n");
+    H()->Answer(IDYES);
+    H()->Answer(IDNO);
+    H()->Answer(IDOK);
+    Importieren();
+    const auto rows = Geraete();
+    ASSERT_EQ(rows.size(), std::size(faelle)) << runde;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const auto& f = faelle[i];
+      const std::vector<String> felder = PipeFelder(rows[i]);
+      EXPECT_EQ(felder[1], f.name);
+      EXPECT_EQ(felder[2], f.spalte2 ? erwartet(runde, f.spalte2) : standard02) << f.nummern << " " << runde;
+      EXPECT_EQ(felder[3], f.spalte3 ? erwartet(runde, f.spalte3) : String()) << f.nummern << " " << runde;
+    }
+  }
 }
 
 TEST_P(XmlImportTest, FilesThatAreNoXmlAreRefusedBeforeAnythingIsWritten) {

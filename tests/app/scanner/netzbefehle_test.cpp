@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "app/foundation/neu.h"
+#include "app/netzwerkzeuge/netzdaten.h"
 #include "app/scanner/adresswerkzeuge.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/netscan.h"
@@ -22,6 +23,7 @@
 #include "scanner_fixture.h"
 
 using namespace scanner;
+using netzdaten::Befehlszeile;
 
 namespace {
 
@@ -114,6 +116,8 @@ TEST_F(NetzbefehleTest, EveryNumberRunsItsArgumentVectorIntoTheFileOrATerminal) 
   }
   // Command 8: the ping that fills the neighbour table, then the table.
   launcher->Calls.clear();
+  launcher->Answers.push_back({true, false, 0, "1 packets transmitted, 1 received\n"});
+  launcher->Answers.push_back({true, false, 0, "192.0.2.10 dev eth0 lladdr 00:11:22:33:44:55 REACHABLE\n"});
   Netzfunktionen(8, 1, "pc-a");
   ASSERT_GE(launcher->Calls.size(), 2u);
   EXPECT_EQ(launcher->Calls[0].Argv, (Argv{"ping", "-c", "1", "-W", "1", "pc-a"}));

@@ -31,6 +31,7 @@ class ScanlaufTest : public ScannerTest {
   void SetUp() override {
     ScannerTest::SetUp();
     AnmeldungBeantworten("Kunde", "5183");
+    OhneBenutzerdatei();
     Starten();
     f = scanner::Form1;
     r = f->zScanner.get();

@@ -60,6 +60,7 @@ class ScannerTest : public ::testing::Test {
     setenv("XDG_CONFIG_HOME", (dir / "xdg").c_str(), 1);
     SetProgramFolderForTests(Pfad(""));
     SetParamsForTests({Pfad("Ternwick_Zarazuderud")});
+    OptionsdateiAnlegen();  // as installed: a start without it tells the user
     scanner::FormulareErzeugen();
   }
   void TearDown() override {
@@ -87,8 +88,10 @@ class ScannerTest : public ::testing::Test {
   // The shipped options file in the configuration folder.
   void OptionsdateiAnlegen() {
     std::filesystem::create_directories(dir / "Kunde" / "Konfiguration");
-    std::filesystem::copy_file(std::filesystem::path(VELORIN_FIXTURES) / ".." / ".." / "data" / "Optionen_Zarazuderud.dat",
-                               dir / "Kunde" / "Konfiguration" / "Optionen_Zarazuderud.dat");
+    std::filesystem::copy_file(
+        std::filesystem::path(VELORIN_FIXTURES) / ".." / ".." / "data" / "Optionen_Zarazuderud.dat",
+        dir / "Kunde" / "Konfiguration" / "Optionen_Zarazuderud.dat",
+        std::filesystem::copy_options::overwrite_existing);
   }
   // The login the start asks for: user and password typed, OK clicked.
   void AnmeldungBeantworten(const String& name, const String& passwort) {
@@ -99,6 +102,8 @@ class ScannerTest : public ::testing::Test {
       if (scanner::Form4->Visible) Headless()->CloseBox(scanner::Form4);
     });
   }
+  // A start without a user file says that it makes the default users (Admin/Kunde).
+  static void OhneBenutzerdatei() { Headless()->Answer(IDOK, "Benutzerdaten können nicht geladen werden"); }
   // The first show and the start timer's one tick.
   void Starten() {
     scanner::Form1->Show();

@@ -47,6 +47,7 @@ void WieGolden(const String& datei, const String& golden, const String& prog) {
 TEST_F(ScannerTest, FirstStartInAnEmptyFolderMakesTheFoldersAndWritesTheDefaultsBack) {
   // No user file: the two default users; the remembered default user "Kunde" logs in with the
   // installation's customer password, as every start asks for it.
+  std::filesystem::remove_all(dir / "Kunde");
   AnmeldungBeantworten("Kunde", "5183");
   Starten();
   for (const char* o : {"Kunde/Berichte", "Kunde/HTML", "Kunde/Konfiguration", "Update", "Temp"})
@@ -79,6 +80,7 @@ TEST_F(ScannerTest, FirstStartInAnEmptyFolderMakesTheFoldersAndWritesTheDefaults
 
 TEST_F(ScannerTest, LeavingTheLoginAtTheStartEndsTheProgram) {
   Headless()->SetModalDriver("Form4", [](TCustomForm*) { Headless()->Click(Form4->frm4_btnBeenden); });
+  OhneBenutzerdatei();
   Starten();
   EXPECT_TRUE(Form4->ProgrammEndet);
   // The main window's close ends the program.
@@ -157,6 +159,8 @@ TEST_F(ScannerTest, AnUnreachableSharedFolderIsKeptInTheSettingsFile) {
             "[Allgemein]\r\nPasswort=0\r\n[Netzwerk]\r\nBerichte=/nirgendwo/berichte/\r\nHTML=" + Pfad("geteilt/html/") +
                 "\r\n");
   std::filesystem::create_directories(dir / "geteilt" / "html");
+  Headless()->Answer(IDOK, "Der Berichteordner kann nicht erreicht werden");
+  OhneBenutzerdatei();
   Starten();
   // This run works in the local reports folder and in the reachable shared HTML folder.
   EXPECT_EQ(Form1->zBerichtePfad, Pfad("Kunde/Berichte/"));
@@ -170,6 +174,7 @@ TEST_F(ScannerTest, AnUnreachableSharedFolderIsKeptInTheSettingsFile) {
 TEST_F(ScannerTest, TheNetworkPasswordIsStoredProtectedAndReadBack) {
   Schreiben(Pfad("Kunde/kunde_Zarazuderud.ini"),
             "[Allgemein]\r\nPasswort=0\r\n[Scannen]\r\nUserName=dom\\scan\r\nUserPassw=alt-klar\r\n");
+  OhneBenutzerdatei();
   Starten();
   // An earlier file holds it in clear: taken as it is.
   EXPECT_EQ(Form1->zScanPasswort, "alt-klar");
@@ -187,6 +192,7 @@ TEST_F(ScannerTest, TheNetworkPasswordIsStoredProtectedAndReadBack) {
 
 TEST_F(ScannerTest, APasswordThatCannotBeProtectedLeavesItsStoredValueAndTheOtherSettingsAreWritten) {
   Schreiben(Pfad("Kunde/kunde_Zarazuderud.ini"), "[Allgemein]\r\nPasswort=0\r\n[Scannen]\r\nUserPassw=alt\r\n");
+  OhneBenutzerdatei();
   Starten();
   // No place for the user's key: its folder is a file.
   Schreiben(Pfad("xdg/velorin"), "kein Ordner");
@@ -201,6 +207,7 @@ TEST_F(ScannerTest, APasswordThatCannotBeProtectedLeavesItsStoredValueAndTheOthe
 
 TEST_F(ScannerTest, ClosingRemovesOnlyTheScannersOwnClientFile) {
   Schreiben(Pfad("Kunde/kunde_Zarazuderud.ini"), "[Allgemein]\r\nPasswort=0\r\n");
+  OhneBenutzerdatei();
   Starten();
   const String datei = Pfad("Kunde/Konfiguration/Client_pc-scan.dat");
   ASSERT_TRUE(FileExists(datei));

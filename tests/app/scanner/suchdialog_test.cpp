@@ -240,11 +240,13 @@ TEST_F(SuchdialogTest, HiddenRowIsFoundOnRequestAndShownInItsTab) {
 }
 
 TEST_F(SuchdialogTest, PersonalListsAreSavedOverwrittenAndDeleted) {
-  // The one file of the configuration folder (its name is written in the platform's file names).
+  // The one file of the configuration folder besides the options file (its name is written in the platform's file
+  // names).
   auto liste_datei = [&] {
     std::string text;
     if (std::filesystem::exists(dir / "Kunde" / "Konfiguration"))
       for (const auto& e : std::filesystem::directory_iterator(dir / "Kunde" / "Konfiguration")) {
+        if (e.path().filename() == "Optionen_Zarazuderud.dat") continue;  // as installed
         EXPECT_NE(e.path().filename().string().find("_Listen.txt"), std::string::npos);
         text = Lesen(e.path().string());
       }

@@ -111,6 +111,7 @@ TEST_F(UebergabeTest, AllServerRowsAreWrittenByteForByteInGridOrderAndTheFolderO
   // The menu item and the tree's item run the same; a second hand-over in the same second replaces.
   Zeilen({server2});
   Headless()->Answer(IDYES);
+  Headless()->Answer(IDOK, "Templatedatei");
   dynamic_cast<TMenuItem*>(Form1->FindComponent("frm1_menuKX_UebergabeAlle"))->Click();
   EXPECT_EQ(Lesen(Datei()), server2 + "\r\n");
   Headless()->Answer(IDNO);
@@ -129,6 +130,7 @@ TEST_F(UebergabeTest, TheMarkedRowAloneAndOnlyWhenItIsAServer) {
     Headless()->Boxes.clear();
     liste->Row = f.Zeile;
     Headless()->Answer(IDYES, "aktuell markierten Datensatz");
+    if (f.Geschrieben) Headless()->Answer(IDOK, "Templatedatei");
     dynamic_cast<TMenuItem*>(Form1->FindComponent("frm1_menuKX_UebergabeAkt"))->Click();
     EXPECT_EQ(u->frm1_img3_KX4UebergabeAlle->Tag, 0);
     if (f.Geschrieben) {
@@ -144,6 +146,7 @@ TEST_F(UebergabeTest, TheMarkedRowAloneAndOnlyWhenItIsAServer) {
   std::filesystem::remove(Datei());
   liste->Row = 2;
   Headless()->Answer(IDYES, "aktuell markierten Datensatz");
+  Headless()->Answer(IDOK, "Templatedatei");
   u->frm1_img3_KX4UebergabeAkt->OnClick(nullptr);
   EXPECT_EQ(Lesen(Datei()), server1 + "\r\n");
 }

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "app/foundation/suchedaten.h"
 #include "platform/net/ping.h"
 #include "platform/net/resolve.h"
 #include "platform/vcl/core/classes.h"
@@ -110,9 +111,10 @@ TEST_F(AdresswerkzeugeTest, PingSendsCountRequestsOfTheVersionAndHandsEveryReply
     ok.Message = "Echo Reply";
     pinger->Answers = {ok};
     std::vector<String> zeilen;
-    EXPECT_EQ(scanner::IpFunktionen(1, fall.anzahl, "pc-a", fall.version,
-                                    [&](const EchoReply& a, int tag) { zeilen.push_back(scanner::EchoZeile(a, tag)); }),
-              "ok");
+    EXPECT_EQ(
+        scanner::IpFunktionen(1, fall.anzahl, "pc-a", fall.version,
+                              [&](const EchoReply& a, int tag) { zeilen.push_back(netzdaten::EchoZeile(a, tag)); }),
+        "ok");
     ASSERT_EQ(pinger->Calls.size(), fall.gesendet);
     ASSERT_EQ(zeilen.size(), fall.gesendet);
     for (const auto& c : pinger->Calls) {
@@ -126,10 +128,32 @@ TEST_F(AdresswerkzeugeTest, PingSendsCountRequestsOfTheVersionAndHandsEveryReply
   }
 }
 
-TEST(EchoZeile, TagZeroLogsTheMessageOnly) {
+// The reply line by the mode of the call: 0 the message alone, 1 the ping line, any other none.
+TEST(EchoZeile, TheModeChoosesTheLine) {
   EchoReply a;
   a.Message = "Timeout";
-  EXPECT_EQ(scanner::EchoZeile(a, 0), "Message : Timeout");
+  a.Ttl = 3;
+  EXPECT_EQ(netzdaten::EchoZeile(a, 0), "Message : Timeout");
+  EXPECT_EQ(netzdaten::EchoZeile(a, 1), "  PING TTL: 3ms\tvon Host: \tvon IP  : \tReDirect: \tMessage : Timeout");
+  EXPECT_EQ(netzdaten::EchoZeile(a, 2), "");
+}
+
+// The command line as both programs show it: an argument that is empty or holds a blank, tab or
+// quote stands in double quotes, the output file behind " > " always.
+TEST(Befehlszeile, ArgumentsWithBlanksAreQuotedAndTheFileFollows) {
+  const struct {
+    std::vector<String> argv;
+    const char* datei;
+    const char* zeile;
+  } faelle[] = {
+      {{"ping", "-c", "4", "pc-a"}, "", "ping -c 4 pc-a"},
+      {{"x-terminal-emulator", "-e", "tracepath", "pc-a"}, "", "x-terminal-emulator -e tracepath pc-a"},
+      {{"mein terminal", "-e", ""}, "", "\"mein terminal\" -e \"\""},
+      {{"a\tb", "c\"d"}, "", "\"a\tb\" \"c\"d\""},
+      {{"ip", "addr"}, "/tmp/x y/Netzdaten.txt", "ip addr > \"/tmp/x y/Netzdaten.txt\""},
+      {{}, "", ""},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(netzdaten::Befehlszeile(f.argv, f.datei), f.zeile) << f.zeile;
 }
 
 TEST(PingAnzahl, TheCountBoxTextOrThree) {
@@ -137,23 +161,40 @@ TEST(PingAnzahl, TheCountBoxTextOrThree) {
   for (const auto& [text, anzahl] : faelle) EXPECT_EQ(scanner::PingAnzahl(text), anzahl) << text;
 }
 
-TEST(HostMerken, NewTextsGoOnTopKnownOnesAndEmptyAreIgnoredAndTheListKeeps51) {
+// The history lists of the search dialogs (25 texts) and of the scanner's host box (51 hosts).
+TEST(InVerlauf, NewTextsGoOnTopKnownOnesAndEmptyAreIgnoredAndTheListKeepsItsMost) {
   TStringList liste;
-  EXPECT_TRUE(scanner::HostMerken(liste, "a"));
-  EXPECT_TRUE(scanner::HostMerken(liste, "b"));
-  EXPECT_FALSE(scanner::HostMerken(liste, "a"));
-  EXPECT_FALSE(scanner::HostMerken(liste, ""));
+  EXPECT_TRUE(suche::InVerlauf(liste, "a", 51));
+  EXPECT_TRUE(suche::InVerlauf(liste, "b", 51));
+  EXPECT_FALSE(suche::InVerlauf(liste, "a", 51));
+  EXPECT_FALSE(suche::InVerlauf(liste, "A", 51));  // case ignored
+  EXPECT_FALSE(suche::InVerlauf(liste, "", 51));
   ASSERT_EQ(liste.Count, 2);
   EXPECT_EQ(liste.Get(0), "b");
   EXPECT_EQ(liste.Get(1), "a");
 
-  liste.Clear();
-  for (int i = 0; i < 51; ++i) liste.Add("h" + std::to_string(i));
-  EXPECT_TRUE(scanner::HostMerken(liste, "neu"));
-  ASSERT_EQ(liste.Count, 51);
-  EXPECT_EQ(liste.Get(0), "neu");
-  EXPECT_EQ(liste.Get(50), "h49");  // the oldest (last) one went
-  EXPECT_EQ(liste.IndexOf("h50"), -1);
+  for (const int most : {25, 51}) {
+    liste.Clear();
+    std::vector<String> verlauf;
+    for (int i = 0; i < most; ++i) {
+      liste.Add("h" + std::to_string(i));
+      verlauf.push_back("h" + std::to_string(i));
+    }
+    EXPECT_FALSE(suche::InVerlauf(liste, "H3", most));  // there already: stays in place
+    EXPECT_EQ(liste.Get(3), "h3");
+    EXPECT_TRUE(suche::InVerlauf(liste, "neu", most));
+    EXPECT_TRUE(suche::InVerlauf(verlauf, "neu", most));
+    ASSERT_EQ(liste.Count, most);
+    ASSERT_EQ(static_cast<int>(verlauf.size()), most);
+    EXPECT_EQ(liste.Get(0), "neu");
+    EXPECT_EQ(verlauf[0], "neu");
+    EXPECT_EQ(liste.Get(most - 1), "h" + std::to_string(most - 2));  // the oldest (last) one went
+    EXPECT_EQ(verlauf.back(), "h" + std::to_string(most - 2));
+  }
+  // Umlauts are compared without regard to case as well.
+  TStringList umlaute;
+  EXPECT_TRUE(suche::InVerlauf(umlaute, "Größe"));
+  EXPECT_FALSE(suche::InVerlauf(umlaute, "grÖße"));
 }
 
 TEST(TelnetAufruf, TheHostIsOneArgumentAndOnlyAnAdmissibleOne) {

@@ -112,6 +112,7 @@ TEST_F(ExportTest, EachSourceKindWritesItsLines) {
 
   // A kind the front end does not know writes nothing.
   std::filesystem::remove(ToSystemPath(Temp("Export.txt")));
+  Headless()->Answer(IDOK, "kein Programm gefunden");  // the missing file finds no viewer
   EXPECT_EQ(scanner::Exportieren(12, 20, 0, "x", "", liste), Temp("Export.txt"));
   EXPECT_FALSE(FileExists(Temp("Export.txt")));
 }

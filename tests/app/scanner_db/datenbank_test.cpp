@@ -140,7 +140,9 @@ TEST_F(DatenbankTest, EditorAndSqlSearchStartBesideTheScanner) {
   // Without the rights nothing starts.
   Form1->zAktBenutzer = "|Gast||0" + String(98, '0') + "||";
   launcher->Calls.clear();
+  Headless()->Answer(IDOK, "<52 unbekannt?>");
   Headless()->Click(Form1->frm1_symSQL);
+  Headless()->Answer(IDOK, "<2 unbekannt?>");
   Headless()->Click(Db().frm1_imgDBEditor);
   EXPECT_TRUE(EditorStarts(launcher).empty());
 }

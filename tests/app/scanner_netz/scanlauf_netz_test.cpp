@@ -64,6 +64,7 @@ class ScanImNetzraum : public ScannerTest {
     ASSERT_EQ(netzraum::Aufbauen(), "");
     ScannerTest::SetUp();
     AnmeldungBeantworten("Kunde", "5183");
+    OhneBenutzerdatei();
     Starten();
     r = scanner::Form1->zScanner.get();
     scanner::Form1->Reiter(0);

@@ -24,6 +24,7 @@
 #include "app/foundation/rights.h"
 #include "platform/qt/screen_fixture.h"
 #include "platform/vcl/core/classes.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/paths.h"
 #include "support/menu_walk.h"
 #include "support/netz_fake.h"
@@ -118,6 +119,8 @@ TEST_F(ScannerMenuWalk, EveryItemDoesSomethingOrIsListedWithItsReason) {
   gang.Launcher = launcher_;
   gang.Texte = &texte_;
   gang.Fenster = &fenster_;
+  std::set<std::string> gesehen;
+  gang.Gesehen = &gesehen;
   // Ends the program (the frame's tests click it).
   gang.NichtKlicken = {"Form1 | frm1_menuDatei_Beenden"};
   // A window a command showed without waiting is closed again; the walk's form stays.
@@ -126,19 +129,67 @@ TEST_F(ScannerMenuWalk, EveryItemDoesSomethingOrIsListedWithItsReason) {
       TCustomForm* w = Screen->Forms[i];
       if (w != Form1 && w != f && w->Visible) w->Close();
     }
-    if (!f->Visible) f->Show();
-    Form1->Enabled = true;
+    if (!f->Visible) {
+      f->Show();
+      QTest::qWait(300);  // a dialog's start timer
+    }
+    Form1->Enabled = f == Form1;
     f->Enabled = true;
   };
   std::set<std::string> tot, lebt;
   gang.Gehen(Form1, tot, lebt);
   EXPECT_TRUE(Application->MainForm == Form1 && Form1->Visible);
-  menuwalk::Pruefen(VELORIN_SCANNER_MENU_NOT_BUILT, tot, lebt, true);
+
+  // The dialogs on the devices of the sample file, each shown as its callers show it, without
+  // waiting in its modal loop: the record dialog on a device and on a scan row, the search dialog
+  // in search and in list mode.
+  std::ofstream(dir_ / "Beispieldaten_Geräte.txt", std::ios::binary)
+      << "|Drucker-Flur|Drucker (PR)|INV-7|Flur|EG|1.01|||||||10.0.0.9|\n"
+      << "|PC-Empfang|PC (PC)|INV-8|Empfang|EG|0.12|||||||10.0.0.12|\n";
+  Form1->zTabIndGera = "";
+  Form1->frm1_menuKX_ListeLaden->Click();
+  Settle();
+  Form1->frm1_grd3_Liste->RowCount = 3;
+  Form1->frm1_grd3_Liste->Cells[0][1] = "|TESTWG|Server/PC||SRV1|192.0.2.11|||||||||||7|";
+  Form1->frm1_grd3_Liste->Cells[0][2] = "|TESTWG|Freigabe||SRV1||||daten|||||||||11|";
+  const struct {
+    TCustomForm* form;
+    std::function<void()> vorbereiten;
+  } dialoge[] = {
+      {Form2, [] { Form2->frm2_lblRow->Caption = "2", Form2->frm2_lblRow->Tag = 2; }},
+      {Form2, [] { Form2->frm2_lblRow->Caption = "2", Form2->frm2_lblRow->Tag = 1; }},
+      {Form6, [] { Form6->frm6_btnListeAkt->Tag = 1, Form6->frm6_chkModusL->Tag = 0; }},
+      {Form6, [] { Form6->frm6_btnListeAkt->Tag = 0, Form6->frm6_chkModusL->Tag = 1; }},
+  };
+  for (const auto& d : dialoge) {
+    SCOPED_TRACE(d.form->Name());
+    d.vorbereiten();
+    d.form->Tag = 1;
+    d.form->Show();
+    QTest::qWait(400);  // its start timer
+    Settle();
+    gang.Gehen(d.form, tot, lebt);
+    d.form->Close();
+    Settle();
+    EXPECT_FALSE(d.form->Visible);
+    Form1->Enabled = true;
+  }
+  // Every item of the dialogs' menus was met, so none is left out unseen.
+  for (TCustomForm* f : {static_cast<TCustomForm*>(Form2), static_cast<TCustomForm*>(Form6)}) {
+    for (int i = 0; i < f->ComponentCount; ++i) {
+      auto* m = dynamic_cast<TMenuItem*>(f->Components[i]);
+      if (m && m->Count == 0 && !m->IsLine() && m->Tag != 9998 && !m->Name().empty() && menuwalk::Erreichbar(m)) {
+        EXPECT_TRUE(gesehen.count(Cp1252ToUtf8(f->Name() + " | " + m->Name()))) << m->Name();
+      }
+    }
+  }
+  menuwalk::Pruefen(VELORIN_SCANNER_MENU_NOT_BUILT, tot, lebt, true, &gesehen);
   // Every window the walk opened is closed again.
   for (int i = 0; i < Screen->FormCount; ++i)
     if (Screen->Forms[i] != Form1) {
       EXPECT_FALSE(Screen->Forms[i]->Visible) << Screen->Forms[i]->Name();
     }
+  EXPECT_TRUE(Form1->Enabled);
 }
 
 }  // namespace

@@ -8,11 +8,17 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
+#include <QWidgetAction>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 
@@ -21,15 +27,18 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/rights.h"
+#include "app/foundation/timestamp.h"
 #include "app/scanner/anmeldung.h"
 #include "app/scanner/clientdatei.h"
+#include "app/scanner/datenbank.h"
 #include "app/scanner/datensatzdialog.h"
+#include "app/scanner/geraetereiter.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/konfiguration.h"
 #include "app/scanner/suchdialog.h"
-#include "app/scanner/geraetereiter.h"
 #include "platform/net/ping.h"
 #include "platform/net/resolve.h"
+#include "platform/qt/screen_fixture.h"
 #include "platform/qt/view.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/inifiles.h"
@@ -37,7 +46,6 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/win/process.h"
-#include "platform/qt/screen_fixture.h"
 #include "support/netz_fake.h"
 #include "support/scanner_formulare.h"
 
@@ -222,6 +230,44 @@ TEST_F(ScannerOnScreen, TheFrameShowsItsColoursInMenusToolButtonsTabsAndStatusPa
     for (int y = 0; y < bild.height(); ++y)
       for (int x = 0; x < bild.width(); ++x) treffer += bild.pixelColor(x, y) == m.farbe;
     EXPECT_GT(treffer, bild.width() * bild.height() / 3) << m.titel;
+  }
+  // A submenu's entry is drawn like the other items ("Datenbank Velorin", "Reiter",
+  // "Administrator"), and the submenu "Administrator" shows its items on the window colour.
+  for (QAction* a : fenster->MenuBar()->actions()) {
+    if (!a->menu()) continue;
+    for (QAction* e : a->menu()->actions()) {
+      if (e->menu()) {
+        EXPECT_TRUE(qobject_cast<QWidgetAction*>(e)) << e->text().toStdString();
+      }
+    }
+  }
+  {
+    QMenu* zusatz = nullptr;
+    for (QAction* a : fenster->MenuBar()->actions())
+      if (a->text().contains(QString::fromLatin1("Zus"))) zusatz = a->menu();
+    ASSERT_NE(zusatz, nullptr);
+    helfer_.stop();  // it would close the open menu
+    zusatz->popup(fenster->mapToGlobal(QPoint(300, 20)));
+    QTest::qWait(100);
+    auto* admin = [&]() -> QWidgetAction* {
+      for (QAction* e : zusatz->actions())
+        if (e->text().contains("Administrator")) return qobject_cast<QWidgetAction*>(e);
+      return nullptr;
+    }();
+    ASSERT_NE(admin, nullptr);
+    QTest::mouseMove(admin->defaultWidget(), QPoint(20, 8));
+    QTest::qWait(100);
+    ASSERT_TRUE(admin->menu() && admin->menu()->isVisible());
+    const QImage menue = zusatz->grab().toImage(), untermenue = admin->menu()->grab().toImage();
+    menue.save(QString::fromLatin1(VELORIN_BUILD_DIR "/screens/scanner_menu_zusaetze.png"));
+    untermenue.save(QString::fromLatin1(VELORIN_BUILD_DIR "/screens/scanner_menu_administrator.png"));
+    admin->menu()->close();
+    zusatz->close();
+    helfer_.start(30);
+    int treffer = 0;
+    for (int y = 0; y < untermenue.height(); ++y)
+      for (int x = 0; x < untermenue.width(); ++x) treffer += untermenue.pixelColor(x, y) == Farbe(Form1->iHGFarbe);
+    EXPECT_GT(treffer, untermenue.width() * untermenue.height() / 3);
   }
   // The bar shows no filler title.
   for (QAction* a : fenster->MenuBar()->actions())
@@ -414,6 +460,25 @@ TEST_F(ScannerOnScreen, TheNetworkCommandsAndTheHandOverImagesAnswerClicks) {
   for (const char* zeile : {"Adapterinfos ermitteln für: localhost", "Ergebnis für >localhost<: ", "Aufruf: x-terminal-emulator"})
     EXPECT_NE(log.find(zeile), String::npos) << zeile;
   Shot(Form1, "scanner_netzbefehle");
+
+  // A host typed into the host box stays there through the IP configuration of both menus; only
+  // the reset image beside the box puts the default host back.
+  QTest::mouseClick(W(n->frm1_cb4_HostAdr), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  n->frm1_cb4_HostAdr->SelectAll();
+  QTest::keyClicks(W(n->frm1_cb4_HostAdr), "fileserver");
+  Settle();
+  ASSERT_EQ(n->frm1_cb4_HostAdr->Text(), "fileserver");
+  for (const char* name : {"frm1_popCMD_IPConfig", "frm1_popNetz_IpConfig1"}) {
+    auto* item = dynamic_cast<TMenuItem*>(Form1->FindComponent(name));
+    ASSERT_NE(item, nullptr) << name;
+    const size_t aufrufe = launcher->Calls.size();
+    vcl::input::ClickMenu(item);
+    Settle();
+    EXPECT_GT(launcher->Calls.size(), aufrufe) << name;
+    EXPECT_EQ(n->frm1_cb4_HostAdr->Text(), "fileserver") << name;
+  }
+  Klick(n->frm1_img4_AuswahlLo1);
+  EXPECT_EQ(n->frm1_cb4_HostAdr->Text(), "localhost");
 
   // The hand-over images: without a scan list there is nothing to hand over.
   Form1->Reiter(2);
@@ -783,6 +848,23 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
   Settle();
   Klick(Form6->frm6_btnFilterGo);
   EXPECT_EQ(Form6->frm6_lblTitel5->Caption(), "Daten (2):") << texte_;
+  {
+    // "*" opens the menu of the scan list's field titles (closed here by the helper); its field 5
+    // goes in behind the "*" as "05=>".
+    Form1->frm1_grd3_Liste->Cells[0][0] = "|Domain/Workgroup|Typ|Provider|Server/PC|IP-Adresse|";
+    const String vorher = Form6->frm6_cbFilter->Text();
+    Form6->frm6_cbFilter->SelStart = static_cast<int>(vorher.size());
+    QTest::keyClicks(W(Form6->frm6_cbFilter), " *");
+    Settle();
+    TMenuItem* felder = Form6->frm6_popFelder->Items;
+    ASSERT_EQ(felder->Count, 7);
+    EXPECT_EQ(felder->Items[4]->Caption(), "05   IP-Adresse");
+    EXPECT_EQ(felder->Items[6]->Caption(), "Abbruch");
+    vcl::input::ClickMenu(felder->Items[4]);
+    Settle();
+    EXPECT_EQ(Form6->frm6_cbFilter->Text(), vorher + " *05=>");
+    Form6->frm6_cbFilter->Text = vorher;
+  }
   Klick(Form6->frm6_imgOptionen);
   EXPECT_TRUE(Form6->frm6_clbOptionen->Visible);
   Klick(Form6->frm6_imgOptionen);
@@ -952,4 +1034,182 @@ TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
   EXPECT_FALSE(Form2->Visible);
   EXPECT_TRUE(Form1->Enabled);
   EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
+}
+// The database panel under the tool bar: each caption the connection toggle gives its label ends
+// left of the images beside it (the reset image is shown only while connected).
+TEST_F(ScannerOnScreen, TheDatabaseLabelEndsLeftOfItsImages) {
+  Starten();
+  DatenbankFlaeche& db = *Form1->zDatenbank;
+  const struct {
+    const char* text;
+    bool verbunden;
+  } faelle[] = {
+      {"DB Verbindung nicht aktiv - ", false}, {"DB Verbindung aktiv - ", true}, {"DB Verbindungsfehler!? - ", false}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.text);
+    Form1->frm1_lbl1_Info->Caption = f.text + ZeitStempel(12, "");
+    db.frm1_img2_DBReset->Visible = f.verbunden;
+    Settle();
+    const QRect text = Sichtbar(Form1->frm1_lbl1_Info);
+    for (TImage* bild : {db.frm1_img2_DBReset, db.frm1_img2_DBStatus, db.frm1_imgDBEditor, db.frm1_imgDB_Optionen}) {
+      if (!bild->Visible) continue;
+      EXPECT_LT(text.right(), Sichtbar(bild).left()) << bild->Name();
+    }
+    if (f.verbunden) Shot(Form1, "scanner_datenbank_verbunden");
+  }
+}
+
+// The entries tab at two window widths with a long scan description: the description ends left of
+// the mapping image, which stays whole inside the tab.
+TEST_F(ScannerOnScreen, TheEntriesDescriptionLeavesTheMappingImageFree) {
+  Starten();
+  Form1->Reiter(1);
+  Form1->frm1_lbl2_Info->Caption =
+      " " + ZeitStempel(12, "") +
+      " Domain/Workgroup: [alle Domains]  Server/PC: [alle Server/PC's]  Laufwerke: [alle Laufwerke/Freigaben]";
+  TImage* bild = Form1->zNetzBefehle->frm1_img2_Mapping;
+  for (int breite : {834, 1100}) {
+    SCOPED_TRACE(breite);
+    Form1->Width = breite;
+    Settle();
+    const QRect text = Sichtbar(Form1->frm1_lbl2_Info), mapping = Sichtbar(bild);
+    EXPECT_FALSE(text.intersects(mapping));
+    EXPECT_EQ(mapping.size(), QSize(16, 16));
+    EXPECT_TRUE(Sichtbar(Form1->frm1_tab2_Eintraege).contains(mapping));
+    if (breite == 1100) Shot(Form1, "scanner_eintraege_breit");
+  }
+}
+
+// While a scan runs, the wait panel stands in front of the scan controls it lies over.
+TEST_F(ScannerOnScreen, TheWaitPanelShowsInFrontOfTheScanControlsDuringAScan) {
+  Starten();
+  scanner::ScannerReiter* r = Form1->zScanner.get();
+  auto netz = std::make_shared<netztest::NachbarschaftsTabelle>();
+  netz->Inhalt[""] = {netztest::Res(net::kDisplayNetwork, net::kUsageContainer, "SMB")};
+  // The scan's first enumeration (on the scan's worker) waits until the window's picture is taken.
+  QImage waehrend;
+  auto wartet = std::make_shared<std::atomic<int>>(0);
+  QTimer bild;
+  bild.callOnTimeout([&] {
+    if (*wartet != 1) return;
+    waehrend = Shot(Form1, "scanner_scan_laeuft");
+    *wartet = 2;
+    wartet->notify_all();
+  });
+  bild.start(10);
+  r->Aufzaehler = [netz, wartet] {
+    struct Verweis : net::Enumerator {
+      std::shared_ptr<net::Enumerator> n;
+      std::shared_ptr<std::atomic<int>> wartet;
+      uint32_t Open(uint32_t t, const net::NetResource* s, std::unique_ptr<net::EnumHandle>& h) override {
+        int frei = 0;
+        if (wartet->compare_exchange_strong(frei, 1)) wartet->wait(1);
+        return n->Open(t, s, h);
+      }
+    };
+    auto v = std::make_unique<Verweis>();
+    v->n = netz;
+    v->wartet = wartet;
+    return v;
+  };
+  Form1->Reiter(0);
+  Settle();
+  Klick(r->frm1_btn1_ScanDomain);
+  ASSERT_FALSE(waehrend.isNull());
+  const QRect panel = Sichtbar(Form1->frm1_pan1_Info);
+  int gelb = 0;
+  for (int y = panel.top(); y <= panel.bottom(); ++y)
+    for (int x = panel.left(); x <= panel.right(); ++x) gelb += waehrend.pixelColor(x, y) == QColor(255, 255, 0);
+  EXPECT_GT(gelb, panel.width() * panel.height() / 2);
+  EXPECT_FALSE(Form1->frm1_pan1_Info->Visible);
+}
+
+// The device list's HTML export as a browser shows it (headless chromium, skipped where it is not
+// installed): the table's text stands in lines of a readable height, not in a 1-pixel font.
+TEST_F(ScannerOnScreen, TheDeviceListHtmlExportReadsInABrowser) {
+  const QString browser = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+  if (browser.isEmpty()) GTEST_SKIP() << "chromium is not installed";
+  std::ofstream(dir_ / "Beispieldaten_Geräte.txt", std::ios::binary)
+      << "|Drucker-Flur|Drucker (PR)|INV-7|Flur|EG|1.01|||||||10.0.0.9|\n"
+      << "|PC-Empfang|PC (PC)|INV-8|Empfang|EG|0.12|||||||10.0.0.12|\n";
+  Starten();
+  GeraeteLaden();
+  Form1->Reiter(5);
+  Settle();
+  Klick(Form1->zGeraete->frm1_img6_HTML);
+  const std::string seite = Form1->zTempPfad + "Export.html";
+  ASSERT_TRUE(std::filesystem::exists(seite)) << texte_;
+  const QString bild = QStringLiteral(VELORIN_BUILD_DIR "/screens/scanner_geraete_html.png");
+  QFile::remove(bild);
+  QProcess chromium;
+  chromium.setProcessChannelMode(QProcess::MergedChannels);
+  chromium.start(browser, {"--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars", "--window-size=900,400",
+                           "--screenshot=" + bild, QUrl::fromLocalFile(QString::fromStdString(seite)).toString()});
+  ASSERT_TRUE(chromium.waitForFinished(60000)) << chromium.readAll().toStdString();
+  const QImage seitenbild(bild);
+  ASSERT_FALSE(seitenbild.isNull()) << chromium.readAll().toStdString();
+  // Dark pixels; those of long straight runs are the table's lines, the box around them its place.
+  const int w = seitenbild.width(), h = seitenbild.height();
+  std::vector<char> tinte(size_t(w) * h), linie(size_t(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) tinte[size_t(y) * w + x] = qGray(seitenbild.pixel(x, y)) < 110;
+  auto laeufe = [&](bool waagrecht) {
+    const int aussen = waagrecht ? h : w, innen = waagrecht ? w : h;
+    for (int a = 0; a < aussen; ++a)
+      for (int i = 0; i < innen;) {
+        int e = i;
+        auto at = [&](int k) { return waagrecht ? size_t(a) * w + k : size_t(k) * w + a; };
+        while (e < innen && tinte[at(e)]) ++e;
+        if (e - i >= 25)
+          for (int k = i; k < e; ++k) linie[at(k)] = 1;
+        i = e + 1;
+      }
+  };
+  laeufe(true);
+  laeufe(false);
+  QRect tabelle;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (linie[size_t(y) * w + x]) tabelle |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(tabelle.isEmpty()) << "no table in the page";
+  // The tallest run of pixel rows in the table holding text: a line of 11-pixel text is 8 or more
+  // rows high, a line of a 1-pixel font one or two.
+  int hoechste = 0, lauf = 0;
+  for (int y = tabelle.top(); y <= tabelle.bottom(); ++y) {
+    bool text = false;
+    for (int x = tabelle.left(); x <= tabelle.right() && !text; ++x)
+      text = tinte[size_t(y) * w + x] && !linie[size_t(y) * w + x];
+    lauf = text ? lauf + 1 : 0;
+    hoechste = std::max(hoechste, lauf);
+  }
+  EXPECT_GE(hoechste, 8);
+  EXPECT_LE(hoechste, 20);
+}
+
+// The pictures of status panels 1 (scan state) and 5 (database state) stand whole in their
+// panels: the lowest row of each picture reaches the screen.
+TEST_F(ScannerOnScreen, TheStatusPanelsShowTheirPicturesWhole) {
+  Starten();
+  TStatusBar* bar = Form1->frm1_stbStatus;
+  const QImage shot = Shot(Form1, "scanner_statusleiste");
+  const QRect leiste = Sichtbar(bar);
+  EXPECT_EQ(leiste.height(), bar->Height);
+  const struct {
+    int panel, bild, dx, dy;  // the picture and its place in the panel's rectangle
+  } faelle[] = {{1, 23, 1, 1}, {5, 29, 2, 0}};
+  ASSERT_EQ(bar->Panels->Items[5]->Text(), "1");
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.panel);
+    TBitmap bmp;
+    Form1->frm1_imgSymbole->GetBitmap(f.bild, &bmp);
+    const TColor grund = bmp.Canvas->Pixels[0][0];
+    int unten = -1, spalte = -1;
+    for (int y = 0; y < bmp.Height; ++y)
+      for (int x = 0; x < bmp.Width; ++x)
+        if (bmp.Canvas->Pixels[x][y] != grund) unten = y, spalte = x;
+    ASSERT_GE(unten, 0);
+    const TRect r = bar->PanelRect(f.panel);
+    const QPoint p = leiste.topLeft() + QPoint(r.Left + f.dx + spalte, r.Top + f.dy + unten);
+    EXPECT_EQ(shot.pixelColor(p), Farbe(bmp.Canvas->Pixels[spalte][unten])) << "row " << unten;
+  }
 }

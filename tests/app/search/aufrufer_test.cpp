@@ -72,6 +72,9 @@ TEST_F(Aufrufer, EachCallerSetsItsTagAndModeAndGetsItsHandOver) {
     TCustomForm* gesperrt;
     std::function<String()> empfang;  // the receiving control; none: a row of the main window
     String erwartet;
+    // The hand-over starts the device's edit mode, whose lock needs the database this fixture has
+    // none of: the user is told once that the connection failed, and the edit does not start.
+    bool ohneVerbindung = false;
   } faelle[] = {
       {"frm1_imgSucheErw", [] { Klick(Form1, "frm1_imgSucheErw"); }, 1, 0, "Suchangaben",
        "Datensatz im Reiter 'Liste' &zeigen", Form1, nullptr, ""},
@@ -119,7 +122,8 @@ TEST_F(Aufrufer, EachCallerSetsItsTagAndModeAndGetsItsHandOver) {
          Klick(Form1, "frm1_img7_GeraetLink");
        },
        101, 0, "Suchangaben",
-       "Gerät im Reiter 'Zubehör' &zuordnen", Form1, [=] { return String(zubehoerZiel->Caption()); }, drucker2},
+       "Gerät im Reiter 'Zubehör' &zuordnen", Form1, [=] { return String(zubehoerZiel->Caption()); }, drucker2,
+       true},
       {"frm1_MenuLinkGeraet", [] { Klick(Form1, "frm1_MenuLinkGeraet"); }, 102, 0, "Suchangaben",
        "Gerät im Reiter 'Bemerkung' &zuordnen", Form1, [=] { return String(bemerkungZiel->Caption()); },
        "Drucker-2"},
@@ -183,6 +187,11 @@ TEST_F(Aufrufer, EachCallerSetsItsTagAndModeAndGetsItsHandOver) {
     EXPECT_TRUE(Form23->frm23_panZiel->Visible());
     if (f.empfang) {
       EXPECT_EQ(empfangen, f.erwartet);
+    }
+    if (f.ohneVerbindung) {
+      ASSERT_EQ(H()->Boxes.size(), 1u);
+      EXPECT_NE(H()->Boxes[0].Text.find("Datenbankanbindung nicht erfolgreich"), String::npos) << H()->Boxes[0].Text;
+      H()->Boxes.clear();
     }
   }
 }

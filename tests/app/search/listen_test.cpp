@@ -157,6 +157,8 @@ TEST_F(SucheTest, PersonalListsAgainstTheirFileBytes) {
     // Refused names, No to an overwrite and a cancelled input change nothing.
     for (const char* name : {"A|B", "Grad\xB0", "Til~de", "<neue Bezeichnung>", ""}) {
       H()->AnswerInput(name);
+      const bool zeichen = String(name).find_first_of("|\xB0~") != String::npos;
+      if (zeichen) H()->Answer(IDOK, "Die Listenbezeichnung darf die Zeichen");
       H()->Click(d->frm6_img1_Sichern);
     }
     H()->AnswerInput("Zweite");
@@ -252,6 +254,7 @@ TEST_F(SucheTest, FoundTermsAndRackLocksAreDrawn) {
 }
 
 TEST_F(SucheTest, ExportColumnsClearingAndTheMainListHandOver) {
+  Form1->zExportPrg = "/bin/true";  // an export program that exists (the launcher only records it)
   Oeffnen(1, 2, [&](TForm6* d) {
     Form1->oExHTML_Alle = true;
     H()->Click(d->frm6_imgExport);

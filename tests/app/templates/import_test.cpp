@@ -8,6 +8,7 @@
 
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/extctrls.h"
+#include "support/abbruch.h"
 #include "vorlage_fixture.h"
 
 // The forms of Velorin_6 by their own names.
@@ -305,6 +306,132 @@ TEST_F(ImportTest, NamesAreComparedByTheServerForFewAndManyRows) {
   ASSERT_EQ(rows.size(), 2u + 1u + 698u);
   EXPECT_EQ(Feld(rows[0], 2), "alt");
   EXPECT_EQ(Feld(rows[1], 2), "alt");
+}
+
+// A scanner file with one device per line (the name pc-<n>, the address 10.0.<n>).
+String Scannerdatei(const std::filesystem::path& ordner, const std::vector<String>& namen) {
+  std::string text = "Scan vom 16.12.2026\r\n";
+  for (size_t i = 0; i < namen.size(); ++i)
+    text += "|" + std::to_string(i + 1) + "|scan|x|" + namen[i] + "|10.0." + std::to_string(i / 256) + "." +
+            std::to_string(i % 256) + "|AA-BB-CC-00-00-01|ok|x|BM-|ro|\r\n";
+  const std::filesystem::path datei = ordner / "Templatevorlage aus TW-Zarazuderud viele.txt";
+  std::ofstream(datei, std::ios::binary) << text;
+  return datei.string();
+}
+
+// A scanner file's new devices are written by batches: rows of a name the file repeats (as given
+// or in another case), present and protected devices and a device the table cannot take (its name
+// too long: the batch's INSERT fails, each device is then written alone and the failure asks
+// whether to go on) end as rows written one at a time end, every row's lines in file order with its
+// outcome in its place, two journal lines per new device.
+TEST_F(ImportTest, ScannerFileRowsEndAsSingleRowsWhenWrittenByBatches) {
+  TIniFile(Form1->zKundeIni).WriteString("Template", "OptScanner", "11111111111111111110");
+  Geraet("pc-alt", {{12, "alt"}});
+  Geraet("pc-zu", {{12, "alt"}}, "gesperrt");
+  const String lang(150, 'x');
+  const std::vector<String> namen = {"pc-1", "pc-alt", "pc-2", "PC-1", "pc-zu", lang, "pc-1", "pc-3"};
+  Oeffnen(1);
+  H()->Answer(IDYES, "Ändern des Datensatzes (" + lang + ") NICHT erfolgreich.");
+  H()->Answer(IDNO, "Daten aus 1 Templatevorlage(n) importiert.");
+  H()->Answer(IDOK, "Sie müssen");
+  Waehlen({Scannerdatei(dir_ / "Templates", namen)});
+  EXPECT_TRUE(H()->ScriptDone());
+  const auto rows = Geraete();
+  ASSERT_EQ(rows.size(), 6u);
+  // pc-1 is created by its first row and updated by its third; PC-1 is a device of its own.
+  const std::vector<std::pair<String, String>> erwartet = {{"pc-alt", "10.0.0.1"}, {"pc-zu", "alt"}, {"pc-1", "10.0.0.6"},
+                                                           {"pc-2", "10.0.0.2"}, {"PC-1", "10.0.0.3"}, {"pc-3", "10.0.0.7"}};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(Feld(rows[i], 1), erwartet[i].first);
+    EXPECT_EQ(Feld(rows[i], 12), erwartet[i].second) << erwartet[i].first;
+  }
+  // Each row's lines in file order: its name, then its outcome before the next row's name.
+  const String info = Status2();
+  size_t ab = 0;
+  const char* ende[] = {"importiert.", "importiert.", "importiert.", "importiert.", "Geräteschutz ist aktiviert!",
+                        "Gerät nicht eingetragen", "importiert.", "importiert."};
+  for (size_t i = 0; i < namen.size(); ++i) {
+    const size_t name = info.find("Gerätename     \t: " + namen[i], ab);
+    ASSERT_NE(name, String::npos) << namen[i];
+    const size_t ausgang = info.find(ende[i], name);
+    ASSERT_NE(ausgang, String::npos) << namen[i];
+    if (i + 1 < namen.size()) {
+      EXPECT_LT(ausgang, info.find("Gerätename     \t: ", name + 1)) << namen[i];
+    }
+    ab = ausgang;
+  }
+  const std::string journal = Lesen(Form1->zBerichtePfad + "Bericht_2_Gerätedaten.txt");
+  size_t neu = 0;
+  for (size_t p = 0; (p = journal.find("Gerät durch Template neu erzeugt. Aktuell: ", p)) != std::string::npos; ++p) ++neu;
+  EXPECT_EQ(neu, 4u);
+  EXPECT_NE(journal.find("Aktuell: PC-1"), std::string::npos);
+
+  // Stopping at the failed device leaves the rows after it unwritten and unlisted, without the
+  // closing question.
+  testdb::Exec(Root().get(), "DELETE FROM geraete WHERE `01_Name` NOT IN ('pc-alt', 'pc-zu')");
+  Form5->frm5_rtf2_Status->Clear();
+  const size_t boxen = H()->Boxes.size();
+  H()->Answer(IDNO, "Ändern des Datensatzes (" + lang + ") NICHT erfolgreich.");
+  Waehlen({Scannerdatei(dir_ / "Templates", namen)});
+  EXPECT_TRUE(H()->ScriptDone());
+  ASSERT_EQ(Geraete().size(), 5u);
+  EXPECT_EQ(Feld(Geraete()[2], 12), "10.0.0.0");  // pc-1 as its first row wrote it
+  EXPECT_EQ(Status2().find("Gerätename     \t: pc-3"), String::npos);
+  EXPECT_NE(Status2().find("Gerät nicht eingetragen"), String::npos);
+  for (size_t i = boxen; i < H()->Boxes.size(); ++i)
+    EXPECT_EQ(H()->Boxes[i].Text.find("Templatevorlage(n) importiert"), String::npos);
+}
+
+// A run killed while it writes leaves the batches it committed, with their journal lines, and
+// nothing of the batch it was writing; the rerun updates what is there and writes the rest once.
+TEST_F(ImportTest, KilledScannerImportLeavesWholeBatchesAndTheRerunWritesTheRestOnce) {
+  TIniFile(Form1->zKundeIni).WriteString("Template", "OptScanner", "11111111111111111110");
+  constexpr size_t kZeilen = 1200;
+  std::vector<String> namen;
+  for (size_t i = 1; i <= kZeilen; ++i) namen.push_back("pc-" + std::to_string(i));
+  const String datei = Scannerdatei(dir_ / "Templates", namen);
+  const String journal = Form1->zBerichtePfad + "Bericht_2_Gerätedaten.txt";
+  Oeffnen(1);
+  auto c = Root();
+  auto pruefen = [&](size_t anzahl) {
+    const auto rows = Geraete();
+    ASSERT_EQ(rows.size(), anzahl);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      ASSERT_EQ(Feld(rows[i], 1), namen[i]);
+      ASSERT_EQ(Feld(rows[i], 12), "10.0." + std::to_string(i / 256) + "." + std::to_string(i % 256)) << namen[i];
+    }
+  };
+  auto journalzeilen = [&] {
+    const std::string j = Lesen(journal);
+    size_t n = 0;
+    for (size_t p = 0; (p = j.find("Gerät durch Template neu erzeugt.", p)) != std::string::npos; ++p) ++n;
+    return n;
+  };
+  // The child opens a connection of its own.
+  Form1->frm1_btn1_dbConnect->Click();
+  ASSERT_FALSE(Form1->frm1_sqlConnect1->Connected);
+  const struct {
+    int tot;        // killed after this device was written
+    size_t bleibt;  // devices of the committed batches
+  } faelle[] = {{1, 0}, {500, 0}, {501, 500}, {1100, 1000}};
+  for (const auto& f : faelle) {
+    testdb::Exec(c.get(), "DELETE FROM geraete");
+    std::filesystem::remove(ToSystemPath(journal));
+    EXPECT_TRUE(abbruch::GetoetetBeimSchreiben(f.tot, [&] {
+      Form1->frm1_btn1_dbConnect->Click();
+      Waehlen({datei});
+    })) << f.tot;
+    pruefen(f.bleibt);
+    EXPECT_EQ(journalzeilen(), f.bleibt) << f.tot;
+  }
+  Form1->frm1_btn1_dbConnect->Click();
+  ASSERT_TRUE(Form1->frm1_sqlConnect1->Connected);
+  H()->Answer(IDNO, "Daten aus 1 Templatevorlage(n) importiert.");
+  H()->Answer(IDOK, "Sie müssen");
+  Waehlen({datei});
+  EXPECT_TRUE(H()->ScriptDone());
+  pruefen(kZeilen);
+  EXPECT_EQ(journalzeilen(), kZeilen);
 }
 
 }  // namespace

@@ -73,6 +73,12 @@ class TenantTest : public DeviceTabTest {
   }
   String Bankname() { return TIniFile(Form1->zKundePfad + "kunde_db_editor.ini").ReadString("Datenbank", "Bankname", ""); }
   // Switches to the tenant of that database as the user does: mark it, confirm.
+  // Whether a box shown so far had `text` in it (the test reads every box so far).
+  bool Gezeigt(const String& text) {
+    for (const vcl::RecordedBox& b : H()->Boxes)
+      if (b.Text.find(text) != String::npos) return true;
+    return false;
+  }
   void Wechseln(const String& db) {
     Form1->frm1_btnM1_AktuellClick(nullptr);
     const int r = ZeileVon(db);
@@ -290,6 +296,7 @@ TEST(HandOverLine, BreaksInsideAndAtTheEnds) {
 TEST_F(TenantTest, HandOverCarriesLineBreaksSkipsTheSystemEntryAndDeletesTheFileOnlyWhenAllArrived) {
   auto c = testdb::RootConnection(objtest::DbName());
   testdb::Exec(c.get(), "UPDATE geraete SET `58_F58` = 'Zeile 1\r\nZeile 2', `59_F59` = 'rtf' WHERE `01_Name` = 'Drucker-1'");
+  H()->Answer(IDYES, "neu aus der Datenbank");
   Form1->frm1_btn1_AktuellClick(nullptr);
   // Provide every visible device (the system entry among them), without the question.
   Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 1;
@@ -358,6 +365,7 @@ TEST_F(TenantTest, InsertionTakesNamesAsTheNameColumnComparesThem) {
 }
 
 TEST_F(TenantTest, MoveDeletesOnlyWhatItHandedOverAndRefusesWithoutTheProvisionRight) {
+  H()->Answer(IDYES, "neu aus der Datenbank");
   Form1->frm1_btn1_AktuellClick(nullptr);
   // Without right 42 the provision is refused and nothing is deleted.
   Form1->zAktBenutzer = "|Kunde||0" + String(40, '1') + "0" + String(57, '1') + "||";
@@ -365,6 +373,7 @@ TEST_F(TenantTest, MoveDeletesOnlyWhatItHandedOverAndRefusesWithoutTheProvisionR
   H()->DefaultBoxAnswer = IDOK;
   Form1->frm1_img1_MandantenLoe->Tag = 1;
   Form1->frm1_img1_MandantenLoeClick(nullptr);
+  EXPECT_TRUE(Gezeigt("Geprüftes Benutzerrecht: M 42  Geräte bereitstellen (Kopieren)"));
   EXPECT_NE(Gespeichert("PC-A", "01_Name"), "<keine Zeile>");
   EXPECT_TRUE(Form1->frm1_grd1_GListe->Visible);
   EXPECT_TRUE(Form1->frm1_btn1_Aktuell->Enabled);
@@ -378,6 +387,7 @@ TEST_F(TenantTest, MoveDeletesOnlyWhatItHandedOverAndRefusesWithoutTheProvisionR
   EXPECT_EQ(Gespeichert("Drucker-2", "01_Name"), "<keine Zeile>");
   EXPECT_EQ(Gespeichert("PC-C", "01_Name"), "PC-C");
   EXPECT_EQ(Gespeichert("__Systemeintrag__", "01_Name"), "__Systemeintrag__");
+  EXPECT_TRUE(Gezeigt("Gerätedaten sind bereitgestellt."));
   const std::string datei = LoadFileData(Uebergabe());
   EXPECT_NE(datei.find("|PC-A|"), std::string::npos);
   EXPECT_EQ(datei.find("|PC-C|"), std::string::npos);
@@ -387,6 +397,7 @@ TEST_F(TenantTest, MoveDeletesOnlyWhatItHandedOverAndRefusesWithoutTheProvisionR
 // Another workstation takes a device after this one loaded its list: the move leaves that device
 // here, warns as the save does, and takes its line out of the hand-over file again.
 TEST_F(TenantTest, MoveLeavesADeviceLockedSinceTheListWasLoaded) {
+  H()->Answer(IDYES, "neu aus der Datenbank");
   Form1->frm1_btn1_AktuellClick(nullptr);
   auto pc2 = testdb::RootConnection(objtest::DbName());
   testdb::Exec(pc2.get(), "UPDATE geraete SET `SCHUTZ` = " + EscapeLiteral(pc2.get(), objtest::kFremdLock) +
@@ -527,11 +538,25 @@ TEST_F(TenantBulkTest, KilledMoveLeavesEveryDeviceInExactlyOnePlace) {
     }
     return arbeitsplatz::Getoetet(arbeitsplatz::Warten(kind));
   };
+  // The tenant keeps a journal table: its rows name exactly the devices of the committed batches.
+  testdb::Exec(c.get(),
+               "CREATE TABLE IF NOT EXISTS berichte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, "
+               "`01_Datum_Zeit` TEXT, `02_Computer` TEXT, `03_Benutzer` TEXT, `04_Text` TEXT, `05_Version` TEXT)");
+  auto journalzeilen = [&] {
+    TSQLQuery q;
+    q.SQLConnection = c.get();
+    q.Open("SELECT COUNT(*) FROM berichte WHERE `04_Text` LIKE 'Mandantenverwaltung - Gerät gelöscht. Aktuell: Bulk-%'",
+           {});
+    const int n = q.Fields[0]->AsInteger;
+    return n;
+  };
   auto vorbereiten = [&] {
+    testdb::Exec(c.get(), "DELETE FROM berichte");
     testdb::Exec(c.get(), "DELETE FROM geraete WHERE `01_Name` LIKE 'Bulk-%'");
     testdb::Exec(c.get(), "SET STATEMENT max_recursive_iterations = 100000 FOR INSERT INTO geraete "
                           "(`01_Name`, `03_InventarNr`) " + BulkGeraete(kGeraete));
     DeleteFile(Uebergabe());
+    H()->Answer(IDYES, "neu aus der Datenbank");
     Form1->frm1_btn1_AktuellClick(nullptr);
     gesperrt.clear();
     for (int r : {10, 600, 1100}) gesperrt.push_back(DateiPipe(1, 1, Form1->frm1_grd1_GListe->Cells[0][r], "!!"));
@@ -563,6 +588,7 @@ TEST_F(TenantBulkTest, KilledMoveLeavesEveryDeviceInExactlyOnePlace) {
     for (const auto& [name, mal] : n) EXPECT_EQ(mal, 1) << nr << " " << name;
     // The first batch is moved in every case, the second from its commit on.
     EXPECT_EQ(inDatei, f.zweiterStapel ? 998 : 499) << nr;
+    EXPECT_EQ(journalzeilen(), inDatei) << nr;
     for (const String& name : gesperrt) EXPECT_EQ(InTabelle(Gross(), name, "SCHUTZ"), objtest::kFremdLock) << nr;
   }
 
@@ -579,8 +605,10 @@ TEST_F(TenantBulkTest, KilledMoveLeavesEveryDeviceInExactlyOnePlace) {
   // Back in its tenant the side file is settled and the rerun moves the rest; the target gets every
   // device once, the locked ones stay.
   Wechseln(Gross());
+  H()->Answer(IDYES, "neu aus der Datenbank");
   Form1->frm1_btn1_AktuellClick(nullptr);
   Verschieben();
+  EXPECT_TRUE(Gezeigt("Gerätedaten sind bereitgestellt."));
   EXPECT_FALSE(FileExists(mandanten::OffenDatei(Uebergabe())));
   EXPECT_EQ(Bulk(Gross())[0], 3);
   Wechseln(Zweit());

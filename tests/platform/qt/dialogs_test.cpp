@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -14,14 +15,29 @@ namespace {
 using screentest::Q;
 using screentest::ScreenTest;
 
+// Answers the next dialog of type D once it is the active modal window; a loaded machine may take
+// a while to show it, so the look repeats until it is there (the screen guard ends a dialog that
+// never comes).
 template <class D>
 void WhenShown(std::function<void(D*)> act) {
   QTimer::singleShot(20, [act] {
-    if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) act(d);
+    if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget()))
+      act(d);
+    else
+      WhenShown<D>(act);
   });
 }
 
 class DialogsOnScreen : public ScreenTest {};
+
+// A box nobody answers does not wait for ever: the guard ends it with its default button after a
+// while and names it; the test would fail for it at its end.
+TEST_F(DialogsOnScreen, ABoxNobodyAnswersIsEndedAndNamed) {
+  const int frist = screentest::WachfristSetzen(300);
+  EXPECT_EQ(Application->MessageBox("Niemand antwortet", "Probe", MB_YESNO | MB_DEFBUTTON2), IDNO);
+  screentest::WachfristSetzen(frist);
+  EXPECT_EQ(screentest::UnbeantworteteNehmen(), std::vector<std::string>{"\"Probe\": \"Niemand antwortet\""});
+}
 
 TEST_F(DialogsOnScreen, InputQueryOkAndCancel) {
   QString label, shown;
@@ -59,7 +75,11 @@ TEST_F(DialogsOnScreen, OpenDialogShowsFiltersAndReturnsTheFile) {
     selected_filter = d->selectedNameFilter();
     title = d->windowTitle();
     d->selectNameFilter(filters.value(0));
-    d->selectFile(Q(u"bericht.txt"));
+    // Typed into the name field as a user does: the dialog's selectFile() leaves the field alone
+    // while it has the focus, which a shown dialog gives it.
+    auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(Q(u"bericht.txt"));
     QMetaObject::invokeMethod(d, "accept");
   });
   ASSERT_TRUE(dlg.Execute());

@@ -458,6 +458,38 @@ TEST_F(FormsOnScreen, RunTimeControlsComeAndGo) {
   EXPECT_EQ(clicks, 1);
 }
 
+// BringToFront and SendToBack restack the widgets of controls already on screen: the control in
+// front covers its overlapping sibling.
+TEST_F(FormsOnScreen, BringToFrontRestacksControlsAlreadyShown) {
+  auto* unten = new TPanel(form);
+  unten->Parent = form->memo->Parent;
+  unten->SetBounds(20, 60, 80, 40);
+  unten->Color = clYellow;
+  auto* oben = new TPanel(form);
+  oben->Parent = form->memo->Parent;
+  oben->SetBounds(40, 70, 80, 40);
+  oben->Color = clBlue;
+  form->Show();
+  Settle();
+  const QPoint mitte = W(unten)->mapTo(W(unten)->window(), QPoint(50, 25));  // in both panels
+  const struct {
+    std::function<void()> schritt;
+    QColor farbe;
+  } faelle[] = {{[] {}, QColor(0, 0, 255)},
+                {[&] { unten->BringToFront(); }, QColor(255, 255, 0)},
+                {[&] {
+                   unten->SendToBack();
+                   form->memo->SendToBack();
+                 },
+                 QColor(0, 0, 255)}};
+  for (const auto& f : faelle) {
+    f.schritt();
+    Settle();
+    const QImage bild = W(form)->window()->grab().toImage();
+    EXPECT_EQ(bild.pixelColor(mitte), f.farbe);
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -168,6 +168,63 @@ TEST_F(ScreenTest, OwnerDrawnPopupPaintsEveryItemThroughItsHandler) {
   form->Free();
 }
 
+// A submenu of an owner-drawn popup: its entry is painted by its handler like the others, and the
+// submenu it opens under the pointer runs its items.
+TEST_F(ScreenTest, OwnerDrawnSubmenuEntryIsPaintedByItsHandlerAndOpensItsItems) {
+  auto* form = new TForm(nullptr);
+  auto* popup = new TPopupMenu(form);
+  popup->OwnerDraw = true;
+  auto* mehr = new TMenuItem(form);
+  mehr->Caption = "&Mehr";
+  auto* vier = new TMenuItem(form);
+  vier->Caption = "&Vier";
+  int clicks = 0;
+  vier->OnClick = [&](TObject*) { ++clicks; };
+  mehr->Add(vier);
+  popup->Items->Add(mehr);
+  std::vector<TMenuItem*> drawn;
+  for (TMenuItem* item : {mehr, vier}) {
+    item->OnAdvancedDrawItem = [&](TObject* sender, TCanvas* canvas, const TRect& rect, TOwnerDrawState) {
+      drawn.push_back(static_cast<TMenuItem*>(sender));
+      canvas->Brush->Color = clYellow;
+      canvas->FillRect(rect);
+    };
+    item->OnMeasureItem = [](TObject*, TCanvas*, int& w, int& h) {
+      w = 120;
+      h = 24;
+    };
+  }
+  form->Show();
+  Settle();
+  QImage entry;
+  QTimer::singleShot(20, [&] {
+    auto* qm = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!qm) return;
+    auto* action = qobject_cast<QWidgetAction*>(qm->actions()[0]);
+    if (!action || !action->menu()) {
+      qm->close();
+      return;
+    }
+    entry = qm->grab().toImage();
+    QTest::mouseMove(action->defaultWidget(), QPoint(10, 10));
+    QTest::qWait(50);
+    QMenu* sub = action->menu();
+    if (!sub->isVisible() || sub->actions().isEmpty()) {
+      qm->close();
+      return;
+    }
+    auto* item = qobject_cast<QWidgetAction*>(sub->actions()[0]);
+    QTest::mouseClick(item ? item->defaultWidget() : sub, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  });
+  popup->Popup(10, 10);
+  ASSERT_FALSE(entry.isNull()) << "the submenu entry is no owner-drawn entry with a submenu";
+  entry.save(QStringLiteral(VELORIN_BUILD_DIR "/screens/menu_owner_drawn_submenu.png"));
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), mehr), drawn.end());
+  EXPECT_GE(CountColour(entry, QColor(255, 255, 0)), 100 * 20);
+  EXPECT_EQ(clicks, 1);
+  form->Free();
+}
+
 // Without OnMeasureItem the entry is wide enough for a painter that keeps the picture column
 // (25 pixels) on the left and as much on the right: long captions are not cut.
 TEST_F(ScreenTest, OwnerDrawnEntryWithoutMeasureLeavesRoomForBothMargins) {

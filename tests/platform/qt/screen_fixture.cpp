@@ -1,8 +1,16 @@
 #include "screen_fixture.h"
 
+#include <QAbstractButton>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace screentest {
 
@@ -12,6 +20,69 @@ int g_argc = 1;
 char g_arg0[] = "test_qt";
 char* g_argv[] = {g_arg0, nullptr};
 vcl::qt::ScreenBackend* g_backend = nullptr;
+
+// A modal window that stays open this long was answered by nobody: no test expected it. Generous,
+// so that a test's own answering under a loaded machine is never cut short; it only costs time
+// when a test is failing anyway.
+int g_fristMs = 10000;
+
+// Watches the modal windows while the tests run: a box or dialog that no answering of the test
+// closes in time is noted and closed, as a user would close it, so that the test goes on instead
+// of waiting for ever; the test fails at its end (Wache's listener).
+class Modalwache : public QObject {
+ public:
+  Modalwache() {
+    takt_.setInterval(100);
+    connect(&takt_, &QTimer::timeout, this, [this] { Pruefen(); });
+    takt_.start();
+  }
+  std::vector<std::string> Unerwartet;
+
+ private:
+  void Pruefen() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != offen_) {
+      offen_ = modal;
+      seit_.start();
+      return;
+    }
+    if (!modal || seit_.elapsed() < g_fristMs) return;
+    std::string was = "\"" + modal->windowTitle().toStdString() + "\"";
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) was += ": \"" + box->text().toStdString() + "\"";
+    Unerwartet.push_back(was);
+    offen_ = nullptr;
+    // A Yes/No box has no cancel result and ignores a close: its default button ends it.
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      QAbstractButton* knopf = box->escapeButton();
+      if (!knopf) knopf = box->defaultButton();
+      if (knopf) {
+        knopf->click();
+        return;
+      }
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+      dialog->reject();
+    else
+      modal->close();
+  }
+  QTimer takt_;
+  QPointer<QWidget> offen_;
+  QElapsedTimer seit_;
+};
+
+Modalwache* g_wache = nullptr;
+
+class Wache : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    if (g_wache) g_wache->Unerwartet.clear();
+  }
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    if (!g_wache) return;
+    for (const std::string& w : g_wache->Unerwartet)
+      ADD_FAILURE() << "a modal window no test answered was closed after " << g_fristMs << " ms: " << w;
+    g_wache->Unerwartet.clear();
+  }
+};
 
 class QtEnvironment : public ::testing::Environment {
  public:
@@ -23,8 +94,11 @@ class QtEnvironment : public ::testing::Environment {
     if (unset("QT_QPA_PLATFORM") && unset("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     g_backend = new vcl::qt::ScreenBackend(g_argc, g_argv);
     vcl::SetBackend(g_backend);
+    g_wache = new Modalwache;
   }
   void TearDown() override {
+    delete g_wache;
+    g_wache = nullptr;
     vcl::SetBackend(nullptr);
     delete g_backend;
     g_backend = nullptr;
@@ -32,10 +106,26 @@ class QtEnvironment : public ::testing::Environment {
 };
 
 [[maybe_unused]] ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+[[maybe_unused]] const bool g_listener = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new Wache);
+  return true;
+}();
 
 }  // namespace
 
 vcl::qt::ScreenBackend& Backend() { return *g_backend; }
+
+int WachfristSetzen(int ms) {
+  const int vorher = g_fristMs;
+  g_fristMs = ms;
+  return vorher;
+}
+
+std::vector<std::string> UnbeantworteteNehmen() {
+  std::vector<std::string> out;
+  if (g_wache) out.swap(g_wache->Unerwartet);
+  return out;
+}
 
 void ScreenTest::TearDown() {
   Application->ResetState();

@@ -1,7 +1,9 @@
 #pragma once
 // Runs forms on the on-screen backend under Qt's offscreen platform (unless a display is set):
 // one QApplication and backend for the whole test program; screenshots go to
-// <build>/screens/<name>.png.
+// <build>/screens/<name>.png. A modal window (a message box, a dialog, a modal form) that the
+// test's own answering leaves open for 10 s is closed and fails the test: no test waits for ever on
+// a box it did not expect.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QTest>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "platform/qt/view.h"
 #include "platform/vcl/forms/forms.h"
@@ -16,6 +19,13 @@
 namespace screentest {
 
 vcl::qt::ScreenBackend& Backend();
+
+// The modal windows the guard closed in this test so far ("<title>": "<box text>"), taken out: a
+// test of the guard itself does not fail for them.
+std::vector<std::string> UnbeantworteteNehmen();
+// Sets how long the guard waits before it closes a modal window (ms) and gives the previous value;
+// for the guard's own test, which need not wait the full time.
+int WachfristSetzen(int ms);
 
 // Unicode text in tests (UTF-16 literals are not touched by the CP1252 execution charset).
 inline QString Q(const char16_t* s) { return QString::fromUtf16(s); }

@@ -357,6 +357,9 @@ TEST_F(Setup, UpdateRunTouchesOnlyWhatAnUpdateCarries) {
   EXPECT_EQ(Form1->frm1_btnInstall->Caption(), "&Updaten");
   Headless()->Answer(IDYES, "nur updaten");
   Headless()->Answer(IDYES, "wirklich löschen");
+  // The list's note and its refused deletion outside the target (/etc/) are part of an update too.
+  Headless()->Answer(IDOK, "Willkommen");
+  Headless()->Answer(IDOK, "Zeilen mit NOT OK: 1");
   Headless()->Click(Form1->frm1_btnInstall);
 
   EXPECT_EQ(Lesen(ziel / "velorin_6"), "alt");  // kind 5: installation only

@@ -27,6 +27,7 @@
 #include "setup/dateien.h"
 #include "setup/update/einspielen.h"
 #include "setup/update/updateform.h"
+#include "support/ohne_root.h"
 
 using namespace updatekx6;
 
@@ -224,30 +225,36 @@ TEST_F(Updater, RefusedReplacementRestartsTheOldProgramAndKeepsTheUpdate) {
        true},
   };
   for (const Fall& f : faelle) {
-    if (f.ohneRoot && ::geteuid() == 0) continue;  // root writes anyway
     SCOPED_TRACE(f.name);
-    Headless()->Reset();
-    Anlegen("alt", "neu");
-    RecordingLauncher* l = Aufzeichnen();
-    f.sperren(dir_);
-    Zeigen();
-    Countdown();
-    fs::permissions(dir_, fs::perms::owner_all);
-    ASSERT_EQ(Headless()->Boxes.size(), 1u);
-    EXPECT_EQ(Headless()->Boxes[0].Text, "Update (EXE) konnte NICHT eingespielt werden?!\r\rDatei >" +
-                                             Quelle().string() +
-                                             "<\r\rSollte der nächste Versuch ebenfalls nicht gehen,\r"
-                                             "benutzen Sie den Button Abbrechen und löschen Sie den\r"
-                                             "Inhalt des Ordners ..\\Update\\");
-    EXPECT_EQ(Lesen(Ziel()), "alt");
-    EXPECT_EQ(Lesen(Quelle()), "neu");
-    ASSERT_EQ(l->Calls.size(), 1u);  // the old program again
-    EXPECT_EQ(l->Calls[0].Argv, std::vector<String>{Ziel().string()});
-    EXPECT_EQ(Schluessel("Update"), "-");
-    EXPECT_FALSE(Form1->Visible());
-    delete Form1;
-    Form1 = nullptr;
-    fs::remove_all(dir_ / ".Velorin_6.neu");
+    // Root writes into a read-only folder all the same: that case runs as an unprivileged user.
+    auto fall = [&] {
+      Headless()->Reset();
+      Anlegen("alt", "neu");
+      RecordingLauncher* l = Aufzeichnen();
+      f.sperren(dir_);
+      Zeigen();
+      Countdown();
+      fs::permissions(dir_, fs::perms::owner_all);
+      ASSERT_EQ(Headless()->Boxes.size(), 1u);
+      EXPECT_EQ(Headless()->Boxes[0].Text, "Update (EXE) konnte NICHT eingespielt werden?!\r\rDatei >" +
+                                               Quelle().string() +
+                                               "<\r\rSollte der nächste Versuch ebenfalls nicht gehen,\r"
+                                               "benutzen Sie den Button Abbrechen und löschen Sie den\r"
+                                               "Inhalt des Ordners ..\\Update\\");
+      EXPECT_EQ(Lesen(Ziel()), "alt");
+      EXPECT_EQ(Lesen(Quelle()), "neu");
+      ASSERT_EQ(l->Calls.size(), 1u);  // the old program again
+      EXPECT_EQ(l->Calls[0].Argv, std::vector<String>{Ziel().string()});
+      EXPECT_EQ(Schluessel("Update"), "-");
+      EXPECT_FALSE(Form1->Visible());
+      delete Form1;
+      Form1 = nullptr;
+      fs::remove_all(dir_ / ".Velorin_6.neu");
+    };
+    if (f.ohneRoot)
+      testsupport::AlsNutzer({dir_}, fall);
+    else
+      fall();
   }
 }
 

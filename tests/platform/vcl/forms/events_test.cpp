@@ -1,5 +1,7 @@
 // Event semantics the handlers rely on: which assignments fire events, timers, popups, keys.
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "headless_fixture.h"
 
@@ -407,6 +409,19 @@ TEST_F(MenuTest, ShortcutRunsTheFirstItemAndRadioItemsExcludeEachOther) {
   H()->PressKey(ed, VK_F6);
   EXPECT_EQ(chosen, (std::vector<String>{"A"}));
   EXPECT_EQ(ShortCutToText(ShortCut('S', TShiftState{ssCtrl})), "Strg+S");
+  // A single "&" marks the key and goes, "&&" stands for "&", a last "&" goes.
+  for (const auto& [caption, shown] : std::vector<std::pair<String, String>>{
+           {"", ""},
+           {"ohne", "ohne"},
+           {"&Datei", "Datei"},
+           {"A&&B", "A&B"},
+           {"x&", "x"},
+           {"&&&a", "&a"},
+           {"a&b&c", "abc"},
+           {"&&", "&"},
+           {"&", ""},
+           {String(100, 'z') + "&&" + String(100, 'y'), String(100, 'z') + "&" + String(100, 'y')}})
+    EXPECT_EQ(StripHotkey(caption), shown) << caption;
   EXPECT_EQ(TextToShortCut("Umsch+F5"), ShortCut(VK_F5, TShiftState{ssShift}));
   a->Checked = true;
   b->Checked = true;

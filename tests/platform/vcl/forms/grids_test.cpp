@@ -97,6 +97,11 @@ TEST_F(GridTest, CellsAcceptAnyTextAndRewritesInTheMiddleOfARow) {
   EXPECT_EQ(grid->Cells[7][1], "beyond");
   EXPECT_THROW(grid->Cells[-1][0] = "x", EInvalidGridOperation);
   EXPECT_EQ(grid->Cells[-1][0], "");
+  // From a view: the same cell, the same rule.
+  const String quelle = "vorne|hinten";
+  grid->SetCellView(2, 1, std::string_view(quelle).substr(6));
+  EXPECT_EQ(grid->Cells[2][1], "hinten");
+  EXPECT_THROW(grid->SetCellView(0, -1, "x"), EInvalidGridOperation);
 }
 
 TEST_F(GridTest, RowsAndColsAreTStringsViewsWithTheVclRules) {

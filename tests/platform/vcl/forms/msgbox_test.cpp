@@ -43,6 +43,7 @@ TEST_F(MessageBoxTest, AConfiguredDefaultAnswerIsGivenWhereTheBoxOffersIt) {
   H()->DefaultBoxAnswer = IDYES;
   EXPECT_EQ(Application->MessageBox("x", "y", MB_YESNO | MB_DEFBUTTON2), IDYES);
   EXPECT_EQ(Application->MessageBox("x", "y", MB_OKCANCEL | MB_DEFBUTTON2), IDCANCEL);
+  EXPECT_EQ(H()->Boxes.size(), 2u);
 }
 
 TEST_F(MessageBoxTest, ScriptViolationsFailTheTest) {
@@ -71,6 +72,7 @@ TEST_F(MessageBoxTest, MessageDlgCaptionsButtonsAndResults) {
   EXPECT_EQ(MessageDlg("Weiter?", mtWarning, mbYesNo, 0), mrCancel);
   EXPECT_EQ(H()->LastBox().Caption, "Warnung");
   EXPECT_EQ(MessageDlg("Fehler", mtError, TMsgDlgButtons{mbOK}, 0), mrOk);
+  EXPECT_EQ(H()->LastBox().Caption, "Fehler");
 }
 
 TEST_F(MessageBoxTest, ShowMessageUsesTheTitleAndNoIcon) {
@@ -128,6 +130,51 @@ TEST_F(MessageBoxTest, HandlerGuardAndExceptionBox) {
   // A script failure is never swallowed by a guard.
   H()->FailOnUnexpectedBox = true;
   EXPECT_THROW(RunGuarded("TForm1::x()", [] { Application->MessageBox("?", "", MB_OK); }), vcl::EHeadlessScript);
+}
+
+// A box is expected when the script answered it or the test read it (one element or the whole
+// list, or cleared it) or it failed the script (FailOnUnexpectedBox); the others, also those that
+// Reset() dropped unread and the exception box of a click, are named by Unseen() and fail the test
+// at its end.
+TEST_F(MessageBoxTest, BoxesNeitherScriptedNorReadAreUnexpected) {
+  auto unerwartet = [this] {
+    std::vector<String> t;
+    for (const vcl::RecordedBox& b : H()->Boxes.Unseen()) t.push_back(b.Text);
+    return t;
+  };
+  H()->Answer(IDOK);
+  Application->MessageBox("geplant", "y", MB_OK);
+  Application->MessageBox("eins", "y", MB_OK);
+  Application->MessageBox("zwei", "y", MB_OK);
+  EXPECT_EQ(unerwartet(), (std::vector<String>{"eins", "zwei"}));
+  EXPECT_EQ(H()->LastBox().Text, "zwei");
+  EXPECT_EQ(unerwartet(), std::vector<String>{"eins"});
+  EXPECT_EQ(H()->Boxes.Recorded(), 3u);  // counting alone reads nothing
+  EXPECT_EQ(unerwartet(), std::vector<String>{"eins"});
+  EXPECT_EQ(H()->Boxes[1].Text, "eins");
+  EXPECT_TRUE(unerwartet().empty());
+  H()->FailOnUnexpectedBox = true;
+  EXPECT_THROW(Application->MessageBox("gemeldet", "y", MB_OK), vcl::EHeadlessScript);
+  EXPECT_TRUE(unerwartet().empty());
+  H()->FailOnUnexpectedBox = false;
+
+  TForm form(nullptr);
+  auto* knopf = new TButton(&form);
+  knopf->Parent = &form;
+  knopf->OnClick = [](TObject*) { throw Exception("im Klick"); };
+  form.Show();
+  H()->Click(knopf);
+  Application->MessageBox("drei", "y", MB_OK);
+  H()->Reset();
+  EXPECT_EQ(unerwartet(), (std::vector<String>{"im Klick.", "drei"}));
+  Application->MessageBox("verworfen", "y", MB_OK);
+  H()->Boxes.clear();  // the test is done with it
+  EXPECT_EQ(unerwartet(), (std::vector<String>{"im Klick.", "drei"}));
+  Application->MessageBox("vier", "y", MB_OK);
+  EXPECT_EQ(H()->Boxes.size(), 1u);  // the list read as a whole
+  EXPECT_EQ(unerwartet(), (std::vector<String>{"im Klick.", "drei"}));
+  H()->Boxes.Forget();
+  EXPECT_TRUE(unerwartet().empty());
 }
 
 TEST_F(MessageBoxTest, FileColourFontAndFolderDialogsAnswerFromTheScript) {

@@ -499,6 +499,22 @@ TEST_F(CanvasTest, TextMeasuresGrowWithTextAndSize) {
   c->Font->Style = TFontStyles();
   EXPECT_GT(c->TextWidth("Gerät"), c->TextWidth("Gert"));
   EXPECT_LT(c->TextWidth("Gerät"), c->TextWidth("Gert") * 3 / 2);
+  // A long text measured on one canvas is measured alike on another, each in its own font and
+  // style, whichever canvas measured it first.
+  String lang;
+  for (int i = 0; i < 600; ++i) lang += "Feld " + std::to_string(i) + "|";
+  TCanvas a, b;
+  for (TCanvas* k : {&a, &b}) k->Font->Name = "Arial";
+  a.Font->Size = 8;
+  b.Font->Size = 16;
+  const TSize klein = a.TextExtent(lang), gross = b.TextExtent(lang);
+  EXPECT_GT(gross.cx, klein.cx * 3 / 2);
+  EXPECT_GT(gross.cy, klein.cy);
+  b.Font->Size = 8;
+  EXPECT_EQ(b.TextWidth(lang), klein.cx);
+  b.Font->Style = TFontStyles() << fsBold;
+  EXPECT_GT(b.TextWidth(lang), klein.cx);
+  EXPECT_GT(b.TextWidth(lang + "x"), b.TextWidth(lang));
 }
 
 TEST_F(CanvasTest, DrawTextAlignsTheInkInsideTheRect) {
