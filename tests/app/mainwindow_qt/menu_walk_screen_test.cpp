@@ -187,6 +187,11 @@ class MenuWalk : public screentest::AppScreenTest {
     gang.NichtKlicken = kNichtKlicken;
     gang.Aufraeumen = [this](TCustomForm* f) {
       Aufnehmen();
+      // The network panel a command opened in the main window is closed by its close picture, as
+      // a user closes it: while it is open the menus stay locked.
+      if (auto* netz = dynamic_cast<TPanel*>(Form1->FindComponent("frm1_panNetz")); netz && netz->Visible)
+        if (auto* zu = dynamic_cast<TImage*>(Form1->FindComponent("frm1_imgN_Schliessen")); zu && zu->OnClick)
+          zu->OnClick(zu);
       // Debug mode off again (silently): the windows the walk meets later are seen as a user sees
       // them, without the developer controls debug mode shows.
       if (Form1->oDebug) {
