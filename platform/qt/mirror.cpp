@@ -1,9 +1,9 @@
 // The mirror: forms and controls as Qt windows and widgets, kept in line with the controls'
 // state by their Generation marks; and the windows' own events (resize, move, close, activation).
 #include <QApplication>
-#include <QDialog>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeySequence>

@@ -7,18 +7,18 @@
 // meet, fails the walk. One open menu per form is grabbed into <build>/screens/.
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
-#include <QAbstractButton>
-#include <QDialog>
-#include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -33,10 +33,10 @@
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/programstart.h"
 #include "app/objects/recorddialog.h"
-#include "app/reports/journal.h"
-#include "app/reports/templates.h"
 #include "app/patches/geraetpatch.h"
 #include "app/racks/schrankeditor.h"
+#include "app/reports/journal.h"
+#include "app/reports/templates.h"
 #include "platform/qt/view.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/paths.h"
@@ -47,8 +47,8 @@
 #include "platform/win/process.h"
 #include "support/app_screen_fixture.h"
 #include "support/geometrie.h"
-#include "support/netz_fake.h"
 #include "support/menu_walk.h"
+#include "support/netz_fake.h"
 #include "support/optionsdatei.h"
 
 // The forms of Velorin_6 by their own names.
@@ -224,8 +224,8 @@ class MenuWalk : public screentest::AppScreenTest {
       // Mirrored and grabbed without running the event loop: inside the helper's tick a timer of
       // another window could open a box there that no tick would answer.
       screentest::Backend().Sync();
-      vcl::qt::GrabForm(f).save(QString::fromStdString(std::string(VELORIN_BUILD_DIR "/screens/walk_") +
-                                                       std::string(f->Name()) + ".png"));
+      vcl::qt::GrabForm(f).save(
+          QString::fromStdString(std::string(VELORIN_BUILD_DIR "/screens/walk_") + std::string(f->Name()) + ".png"));
       const std::string alle = screentest::GeometrieFehler(f);
       for (const std::string& fehler : screentest::FehlerOhneZahlen(alle)) {
         const std::string schluessel = f->Name() + " | " + fehler;
@@ -273,10 +273,10 @@ class MenuWalk : public screentest::AppScreenTest {
   // why a user sees nothing wrong. A fault not listed fails, and so does a listed fault the walk no
   // longer sees: a mended fault leaves the list. Every window listed here must be met.
   void GeometrieBewerten() {
-    const std::set<std::string> fenster = {"Form2",  "Form3",  "Form4",  "Form5",  "Form6",  "Form7",  "Form9",
-                                           "Form10", "Form13", "Form14", "Form18", "Form19", "Form21", "Form22",
-                                           "Form23", "Form24", "Form25", "Form27", "Form28", "Form29", "Form30",
-                                           "Form31", "Form33", "Form35", "Form99", "frmZwischenablage"};
+    const std::set<std::string> fenster = {
+        "Form2",  "Form3",  "Form4",  "Form5",  "Form6",  "Form7",  "Form9",  "Form10",           "Form13",
+        "Form14", "Form18", "Form19", "Form21", "Form22", "Form23", "Form24", "Form25",           "Form27",
+        "Form28", "Form29", "Form30", "Form31", "Form33", "Form35", "Form99", "frmZwischenablage"};
     EXPECT_EQ(aufgenommen_, fenster);
     // A label sized to its text measures it in the font it had when its caption was set (bold came
     // later) or a pixel narrower than the check's metrics; on screen it takes the room its glyphs
@@ -292,7 +292,8 @@ class MenuWalk : public screentest::AppScreenTest {
         "the walk shows the rack editor by itself: the rack list load of its opening, which shows one set of the store "
         "buttons (Löschen, Neu, Kopieren or Eintragen and \"Schrankänderungen verwerfen\"), does not run";
     const char* const kVerwerfen =
-        "\"Schrankänderungen verwerfen\" needs 6 pixels more than its 170 wide button; left to the rack editor's layout";
+        "\"Schrankänderungen verwerfen\" needs 6 pixels more than its 170 wide button; left to the rack editor's "
+        "layout";
     const char* const kBeobachter =
         "observer mode is on (the program's start state): the rack editor's marker label stands under its page "
         "control's top edge, and the marker panel of the tab \"Schrankaufbau\" lies over the right end of the picture "
@@ -399,8 +400,8 @@ class MenuWalk : public screentest::AppScreenTest {
       EXPECT_TRUE(fehler_.count(fehler)) << Cp1252ToUtf8(fehler) << " is mended: take it off the list";
   }
 
-  std::vector<std::string> verdeckt_;  // boxes and dialogs the walk met under a window that stays on top
-  int unterObenauf_ = 0;               // those met while such a window showed
+  std::vector<std::string> verdeckt_;          // boxes and dialogs the walk met under a window that stays on top
+  int unterObenauf_ = 0;                       // those met while such a window showed
   std::set<std::string> aufgenommen_;          // the forms grabbed
   std::map<std::string, std::string> fehler_;  // "<form> | <fault>" -> the form's whole check
   std::set<std::string> ganz_;                 // label faults whose text shows whole on screen
