@@ -1,6 +1,6 @@
 #pragma once
 // What the configuration dialog's pages need of the program's main window beyond the program
-// window. Each program's own dialog (KonfigDialog, derived from KonfigDialog) implements it; code of this
+// window. Each program's own dialog (its TForm3, derived from KonfigDialog) implements it; code of this
 // area outside the dialog reaches it through Konfighost(), which is nullptr while no dialog exists.
 #include "app/config/einstellungsfeld.h"
 #include "app/foundation/programwindow.h"

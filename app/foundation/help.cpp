@@ -118,7 +118,10 @@ int HilfeFunktion(int Modus, int Seite, const String& Text, const String& Dokume
     if (f->oDebug) ShowMessage(docPath + "\r\rDatei ok? " + (docExists ? "-1" : "0"));
 
     // 2. The topics file: read for the chapter modes, explained when missing or to be edited.
-    const String topicsPath = f->zProgPfad + f->zHilfeThemen;
+    // A topics name with a folder (the scanner keeps the whole path) is taken as it is; a plain
+    // name lies in the program folder.
+    const bool hasFolder = f->zHilfeThemen.find('/') != String::npos || f->zHilfeThemen.find('\\') != String::npos;
+    const String topicsPath = hasFolder ? f->zHilfeThemen : f->zProgPfad + f->zHilfeThemen;
     TStringList lines;
     if (Modus < 99 && FileExists(topicsPath)) {
       lines.LoadFromFile(topicsPath);
@@ -127,7 +130,7 @@ int HilfeFunktion(int Modus, int Seite, const String& Text, const String& Dokume
                               : "Die Themendatei können Sie direkt editieren.\r\rThemendatei: " + topicsPath + "\r\r";
       msg += "Sie können diese Datei selbst erzeugen, in dem Sie aus der PDF Datei\r" + docPath + "\r" +
              "von Seite 2 das komplette Inhaltsverzeichnis markieren und dann in\r" + "die Themendatei '" +
-             f->zHilfeThemen + "' kopieren und sichern.";
+             ExtractFileName(f->zHilfeThemen) + "' kopieren und sichern.";
       ShowMessage(msg);
     }
 

@@ -110,7 +110,7 @@ class TForm1 : public TForm,
   void GeraetelisteAufschlagen() override;   // page 2 of frm1_tabAuswahl, page 0 of frm1_tabG_Geraete
   void FeldeingabeVerbergen() override;      // frm1_panFelder
 
-  // --- Host of the component editor (app/components/host.h; app/mainwindow/hosts/components.cpp)
+  // --- Host of the component editor (app/components/host.h; defined here) ----------------------
   RackOptions& AKZeichenoptionen() override { return *this; }
   String AKSpaltenliste() override { return zFeldKompos; }
   bool AKOhneNachfrage() override { return oAbfrageAk; }

@@ -1,6 +1,7 @@
 #pragma once
-// What the reports and exports needs of the program's main window beyond the program window: the main window of
-// Velorin_6 implements it (app/mainwindow/hosts/reports.cpp). Code of this area reaches it only
+// What the reports and exports need of the program's main window beyond the program window: the main
+// windows of Velorin_6 (app/mainwindow/hosts/reports.cpp), of the scanner and of the database editor
+// (app/scanner/hauptfenster.h, app/dbeditor/hauptfenster.h) implement it. Code of this area reaches it only
 // through Berichthost(), which is nullptr in a program whose window does not offer it.
 #include "app/foundation/programwindow.h"
 

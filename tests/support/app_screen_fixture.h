@@ -2,7 +2,8 @@
 // The program's screen tests (Qt backend, offscreen unless a display is set): the test's own folder,
 // a recording launcher so that no real program starts, the main window Form1 and the progress
 // window Form99, the further forms a test names, and a timer that closes every message box as a
-// user would and keeps its text. TearDown frees all of it again, the forms in reverse order.
+// user would and keeps its text: a box closed so counts as expected only once the test has read
+// its text (Boxtexte). TearDown frees all of it again, the forms in reverse order.
 #include <unistd.h>
 
 #include <QApplication>
@@ -52,12 +53,13 @@ class AppScreenTest : public ScreenTest {
   }
 
   // From now on every 30 ms: an open popup goes to Popup(), a modal window's box text is added to
-  // `texte` and the window goes to Antworten(), which by default leaves it to be closed.
+  // `texte` (the test reads it there) and the window goes to Antworten(), which by default leaves
+  // it to be closed.
   void BoxenSchliessen() {
     helfer.callOnTimeout([this] {
       if (QWidget* p = QApplication::activePopupWidget(); p && Popup(p)) return;
       if (QWidget* modal = QApplication::activeModalWidget()) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) texte += box->text().toStdString() + "; ";
+        texte.Aufnehmen(qobject_cast<QMessageBox*>(modal));
         if (!Antworten(modal)) modal->close();
       }
     });
@@ -95,7 +97,7 @@ class AppScreenTest : public ScreenTest {
 
   std::filesystem::path dir_;
   QTimer helfer;
-  std::string texte;
+  Boxtexte texte;
 
  private:
   bool programmOrdner_ = false;

@@ -35,7 +35,8 @@ struct RecordedBox : BoxRequest {
 
 // The boxes shown, in order. A box answered from the script (or reported as a script failure) was
 // expected; any other box counts as expected once the test has read it: one element (back(), [i],
-// at()) or the whole list (size(), empty(), a loop) or emptied it (clear()). Unseen() names the
+// at()), the boxes holding a text (Read()), or the whole list (size(), empty(), a loop) or emptied
+// it (clear()). Unseen() names the
 // rest, the boxes no test expected, also those that Reset() dropped before anyone read them.
 class RecordedBoxes {
  public:
@@ -73,6 +74,16 @@ class RecordedBoxes {
   }
   // The number of boxes without reading them.
   size_t Recorded() const { return boxes_.size(); }
+  // Whether a box so far has `part` in its text; those boxes count as read, the others do not.
+  bool Read(const String& part) const {
+    bool found = false;
+    for (size_t i = 0; i < boxes_.size(); ++i)
+      if (boxes_[i].Text.find(part) != String::npos) {
+        seen_[i] = true;
+        found = true;
+      }
+    return found;
+  }
   // The test is done with the boxes so far.
   void clear() {
     boxes_.clear();

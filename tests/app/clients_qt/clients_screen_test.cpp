@@ -71,8 +71,9 @@ TEST_F(ClientsOnScreen, ClientTool) {
   EXPECT_EQ(Form16->frm16_flb2_User->Items->Count, 2);
   EXPECT_EQ(Form16->frm16_flb2_Update->Items->Count, 2);
   Form16->frm16_btn2_Updaten->Enabled = true;
-  vcl::input::Click(Form16->frm16_btn2_Updaten);  // the helper closes the closing message
+  vcl::input::Click(Form16->frm16_btn2_Updaten);
   Settle();
+  EXPECT_TRUE(texte.Lesen("Die Updates werden jeweils nach einem Neustart der Software")) << texte;
   EXPECT_TRUE(std::filesystem::exists(dir_ / "user/anna/Velorin_6/Update/netz.dll"));
   EXPECT_FALSE(Shot(Form16, "cliententool_update").isNull());
   // The time of the last update under the file list is whole, beside the user folder.

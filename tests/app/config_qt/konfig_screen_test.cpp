@@ -167,7 +167,9 @@ TEST_F(KonfigOnScreen, EveryPageAnswersItsButtonsAndMenuAndClosesByEscapeAndTheC
   Klick(Form3->frm3_imgK_Benutzer_Keine);
   Klick(Form3->frm3_imgK_Benutzer_Alle);
   Klick(Form3->frm3_imgK_Benutzer_Kopieren);
+  EXPECT_TRUE(texte.Lesen("Aktuelle Benutzerrechte sind in die Zwischenablage kopiert worden.")) << texte;
   Klick(Form3->frm3_imgK_Benutzer_Neu);
+  EXPECT_TRUE(texte.Lesen("Für einen neuen Benutzer geben Sie rechts neben der Auswahlliste")) << texte;
   Klick(Form3->frm3_btnK_Benutzer_OK);
   Klick(Form3->frm3_btnK_Benutzer_Aktuell);
 
@@ -190,8 +192,11 @@ TEST_F(KonfigOnScreen, EveryPageAnswersItsButtonsAndMenuAndClosesByEscapeAndTheC
   Shot(Form3, "konfig_adressen");
   Menue(u"Adressenliste neu aufbauen");
   Menue(u"An das Ende der Liste scrollen");
+  EXPECT_TRUE(texte.Lesen("Der letzte Eintrag ist bereits sichtbar.")) << texte;
   Menue(u"Exportieren");
   EXPECT_TRUE(std::filesystem::exists(dir_ / "Temp" / "Export.txt"));
+  // No export program is set here: the export says so.
+  EXPECT_TRUE(texte.Lesen("Das angegebene Exportprogramm kann nicht gefunden werden!?")) << texte;
   Menue(u"HTML Dokument");
   EXPECT_TRUE(std::filesystem::exists(dir_ / "Temp" / "Export.html"));
   Klick(Form3->frm3_imgK_Adresse_Opt1);
@@ -209,6 +214,7 @@ TEST_F(KonfigOnScreen, EveryPageAnswersItsButtonsAndMenuAndClosesByEscapeAndTheC
   Klick(Form3->frm3_lbK_Tabelle_Liste);
   Shot(Form3, "konfig_tabellen");
   Klick(Form3->frm3_btnK_Tabelle_Standard);
+  EXPECT_TRUE(texte.Lesen("auf Standardformatierung (Spalten 1,2,3,4...) zurücksetzen?")) << texte;
   Klick(Form3->frm3_imgK_Tabelle_Opt1);
   Klick(Form3->frm3_imgK_Tabelle_Opt1);
 

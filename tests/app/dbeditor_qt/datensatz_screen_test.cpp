@@ -66,6 +66,7 @@ class EditorRecordDialogOnScreen : public screentest::ScreenTest {
   }
   void Oeffnen(int zeile) {
     Form1->Show();
+    Form1->frm1_tmrConnect->Enabled = false;  // no login and no connect: the window as shown
     Form2->frm2_lblTitel->Caption = "MySQL : adressen";
     Form2->frm2_lblTitel->Hint = "|MySQL|adressen|||";
     Form2->frm2_lblRow->Caption = IntToStr(zeile);
@@ -97,7 +98,7 @@ class EditorRecordDialogOnScreen : public screentest::ScreenTest {
 
   std::filesystem::path dir_;
   QTimer helfer;
-  std::string texte;
+  screentest::Boxtexte texte;
 };
 
 TEST_F(EditorRecordDialogOnScreen, ShowsARowStepsEditsAndCloses) {
@@ -149,7 +150,11 @@ TEST_F(EditorRecordDialogOnScreen, ShowsARowStepsEditsAndCloses) {
                       static_cast<TControl*>(Form2->frm2_imgZWClipboard), static_cast<TControl*>(Form2->frm2_imgDBRefresh)})
     Klick(c);
   QTest::qWait(100);
-  EXPECT_NE(texte.find("Aktuelle Daten (Record) in Zwischenablage kopiert."), std::string::npos) << texte;
+  // Copy, export (no export program is set here), help (no topics file) and refresh say so.
+  for (const char* t : {"Aktuelle Daten (Record) in Zwischenablage kopiert.",
+                        "Das angegebene Exportprogramm kann nicht gefunden werden!?",
+                        "Diese Themendatei kann nicht gefunden werden!?", "Datensatz aktualisiert (refresht)."})
+    EXPECT_TRUE(texte.Lesen(t)) << t << ": " << texte;
   EXPECT_TRUE(Form2->Visible);
 
   vcl::input::PressKey(Form2->frm2_grdDaten, VK_ESCAPE);
@@ -193,9 +198,12 @@ TEST_F(EditorRecordDialogOnScreen, InputPanelLeavesTheCellShowingItsValue) {
   for (const Fall& f : {Fall{"Ulm", "ok", "Ulm"}, Fall{"Bonn", "cancel", "Ulm"}, Fall{"Essen", "esc", "Ulm"}}) {
     SCOPED_TRACE(f.schluss);
     eingeben(f.text);
-    if (std::string(f.schluss) == "ok")
+    if (std::string(f.schluss) == "ok") {
       Klick(Form2->frm2_btnP_OK);
-    else if (std::string(f.schluss) == "cancel")
+      // The accepted value is written at once; there is no database here, which the write says.
+      EXPECT_TRUE(texte.Lesen("Datenbankanbindung nicht erfolgreich!?")) << texte;
+      EXPECT_TRUE(texte.Lesen("Form1 -> Datenbank Connect Fehler!")) << texte;
+    } else if (std::string(f.schluss) == "cancel")
       Klick(Form2->frm2_btnP_Cancel);
     else
       QTest::keyClick(W(Form2), Qt::Key_Escape);

@@ -106,7 +106,7 @@ class EditorFieldsOnScreen : public screentest::ScreenTest {
 
   std::filesystem::path dir_;
   QTimer helfer;
-  std::string texte;
+  screentest::Boxtexte texte;
 };
 
 TEST_F(EditorFieldsOnScreen, FieldListAndFieldDialog) {
@@ -198,7 +198,11 @@ TEST_F(EditorFieldsOnScreen, FieldListAndFieldDialog) {
                       static_cast<TControl*>(Form5->frm5_imgFeldRefresh)})
     Klick(c);
   QTest::qWait(100);
-  EXPECT_NE(texte.find("Aktuelle Felddaten (Field) in Zwischenablage kopiert."), std::string::npos) << texte;
+  // Copy, export (no export program is set here), help (no topics file) and refresh say so.
+  for (const char* t : {"Aktuelle Felddaten (Field) in Zwischenablage kopiert.",
+                        "Das angegebene Exportprogramm kann nicht gefunden werden!?",
+                        "Diese Themendatei kann nicht gefunden werden!?", "Datensatz aktualisiert (refresht)."})
+    EXPECT_TRUE(texte.Lesen(t)) << t << ": " << texte;
   EXPECT_TRUE(Form5->Visible);
 
   vcl::input::PressKey(d, VK_ESCAPE);

@@ -67,7 +67,7 @@ class EditorImportExportOnScreen : public screentest::ScreenTest {
 
   std::filesystem::path dir_;
   QTimer helfer;
-  std::string texte;
+  screentest::Boxtexte texte;
 };
 
 TEST_F(EditorImportExportOnScreen, ImportPage) {
@@ -101,6 +101,7 @@ TEST_F(EditorImportExportOnScreen, ImportPage) {
   EXPECT_EQ(String(Form1->frm1_rtf4_Status->Lines->Text), "");
   QTest::qWait(100);
   EXPECT_NE(texte.find("Es ist in der Dateiliste kein Eintrag markiert."), std::string::npos) << texte;
+  EXPECT_TRUE(texte.Lesen("Diese Themendatei kann nicht gefunden werden!?")) << texte;
 
   // The single-file panel over the log, opened as the folder choice opens it; Escape leaves the page
   // usable, "Abbrechen" closes it.

@@ -66,7 +66,7 @@ class EditorStartOnScreen : public screentest::ScreenTest {
     Form3->frm3_btnK_Benutzer_Aktuell->Tag = 99;
     Form3->frm3_btnK_Benutzer_AktuellClick(nullptr);
     Settle();
-    texte.clear();
+    EXPECT_TRUE(texte.Lesen("Benutzerdaten können nicht geladen werden!?")) << texte;
   }
   void TearDown() override {
     helfer.stop();
@@ -84,7 +84,7 @@ class EditorStartOnScreen : public screentest::ScreenTest {
 
   std::filesystem::path dir_;
   QTimer helfer;
-  std::string texte;
+  screentest::Boxtexte texte;
 };
 
 TEST_F(EditorStartOnScreen, PagesStatusBarAndTabsAsDrawn) {
@@ -144,7 +144,7 @@ TEST_F(EditorStartOnScreen, ConfigurationDialogByMenuEscapeAndCloseBox) {
   Settle();
   EXPECT_FALSE(Form3->Visible);
   EXPECT_TRUE(Form1->Enabled);
-  EXPECT_EQ(texte, "");
+  EXPECT_TRUE(texte.empty()) << texte;
 }
 
 TEST_F(EditorStartOnScreen, LoginDialogChangeModeEscapeAndLoginCloseBox) {
@@ -221,7 +221,7 @@ TEST_F(EditorStartOnScreen, MenusAndToolBarAsDrawn) {
     ASSERT_NE(k.knopf, nullptr);
     EXPECT_EQ(Farbe(bild, Form1->frm1_tlbSymbole, k.knopf->Left + 3, k.knopf->Top + 3), k.grund) << k.knopf->Name();
   }
-  EXPECT_EQ(texte, "");
+  EXPECT_TRUE(texte.empty()) << texte;
 }
 
 // The pages with content: the connection page with a database list, the status log, the accounts
@@ -272,6 +272,7 @@ TEST_F(EditorStartOnScreen, FilledPagesAndExit) {
   Settle();
   vcl::input::ClickMenu(Form1->frm1_MenuDatei_Beenden);
   Settle();
+  EXPECT_TRUE(texte.Lesen("Wollen Sie das Programm >Ternwick_DB_Editor< wirklich beenden?")) << texte;
   EXPECT_TRUE(Form1->Visible);
   EXPECT_FALSE(Application->Terminated);
   vcl::input::CloseBox(Form1);

@@ -76,7 +76,6 @@ class EditorSearchOnScreen : public screentest::ScreenTest {
                         static_cast<TControl*>(Form1->frm1_img6_Schere)})
       c->Visible = true;
     Settle();
-    texte.clear();
   }
   void TearDown() override {
     helfer.stop();
@@ -107,7 +106,7 @@ class EditorSearchOnScreen : public screentest::ScreenTest {
 
   std::filesystem::path dir_;
   QTimer helfer;
-  std::string texte;
+  screentest::Boxtexte texte;
 };
 
 TEST_F(EditorSearchOnScreen, RecordsGridSortsByAHeaderClickAndShowsItsMark) {
@@ -164,6 +163,7 @@ TEST_F(EditorSearchOnScreen, SearchDialogListsHitsAndClosesByEscapeAndCloseBox) 
   Klick(Form6->frm6_imgHilfe);
   QTest::qWait(100);
   EXPECT_NE(texte.find("Filterangaben"), std::string::npos) << texte;
+  EXPECT_TRUE(texte.Lesen("Diese Themendatei kann nicht gefunden werden!?")) << texte;
   vcl::input::PressKey(Form6->frm6_grdDaten, VK_ESCAPE);
   Settle();
   EXPECT_FALSE(Form6->Visible);
@@ -214,6 +214,7 @@ TEST_F(EditorSearchOnScreen, SqlSearchCriteriaAndResultHeader) {
   Form7->frm7_tabReiter->ActivePage = Form7->frm7_tab1_Vorgaben;
   Settle();
   Klick(Form7->frm7_img1_Hilfe);
+  EXPECT_TRUE(texte.Lesen("Diese Themendatei kann nicht gefunden werden!?")) << texte;
   Klick(Form7->frm7_img1_ZW_Kopieren);
   vcl::input::PressKey(Form7->frm7_mem1_SQL, VK_ESCAPE);
   Settle();

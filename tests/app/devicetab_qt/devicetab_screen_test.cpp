@@ -224,6 +224,9 @@ TEST_F(DeviceTabOnScreen, InputPanelLineTakesClicksInBothModes) {
     EXPECT_FALSE(p->Visible);
     EXPECT_FALSE(Form1->Bearbeitungsmodus());
     EXPECT_EQ(fg->LeftCol, 0);
+    // Debug mode names each click on the field grid and the lock it read; normal mode says nothing.
+    for (const char* t : {"X/Y: ", "Funktionen::SchlossFunktionen"})
+      EXPECT_EQ(texte.Lesen(t), debug) << t << ": " << texte;
   }
   Form1->frm1_MenuZusatz_Debug->Tag = 1;
   Form1->frm1_MenuZusatz_DebugClick(nullptr);

@@ -140,6 +140,24 @@ TEST_F(HelpTest, MissingTopicsFileExplainsItAndOpensPageOne) {
   EXPECT_EQ(LastArgv(), (std::vector<String>{"leser", "--page=1", Path("Anleitung_Netzwerk_KX6.pdf")}));
 }
 
+// A topics name with its folder (as the scanner keeps it) is read from there, not below the
+// program folder once more.
+TEST_F(HelpTest, TopicsFileWithItsFolderIsTakenAsItIs) {
+  Form1->zPDFProgramm = "leser --page={page} {file}";
+  Form1->zHilfeThemen = Path("Hilfethemen_KX6.txt");
+  EXPECT_EQ(HilfeFunktion(1, 0, "Dialog Tabulator", ""), 1);
+  EXPECT_EQ(H()->Boxes.size(), 0u);
+  EXPECT_EQ(LastArgv(), (std::vector<String>{"leser", "--page=34", Path(Manual())}));
+  fs::remove(dir / "Hilfethemen_KX6.txt");
+  EXPECT_EQ(HilfeFunktion(1, 0, "Dialog Tabulator", ""), 1);
+  ASSERT_EQ(H()->Boxes.size(), 1u);
+  const String text = H()->LastBox().Text;
+  EXPECT_EQ(text.find("Diese Themendatei kann nicht gefunden werden!?\r\r=> " + Path("Hilfethemen_KX6.txt") + "\r\r"),
+            0u)
+      << text;
+  EXPECT_NE(text.find("die Themendatei 'Hilfethemen_KX6.txt' kopieren"), String::npos) << text;
+}
+
 TEST_F(HelpTest, ModeNinetyNineOpensTheTopicsFileAndTheDocumentAtPageTwo) {
   Form1->zPDFProgramm = "leser --page={page} {file}";
   EXPECT_EQ(HilfeFunktion(99, 0, "", ""), 1);

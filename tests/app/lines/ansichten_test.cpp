@@ -187,14 +187,11 @@ TEST_F(LineViews, EditModeKeepsTheRackEditorsPanelAndWithoutDatabaseTheRackListI
   std::vector<String> erwartet;
   for (int r = 1; r < liste->RowCount; ++r)
     if (!String(liste->Cells[0][r]).empty()) erwartet.push_back(kopfauswahl::SchrankEintrag(liste->Cells[0][r]));
-  H()->DefaultBoxAnswer = IDOK;
   AnzeigeOeffnen("QS");
   EXPECT_EQ(Items(L->frm23_cbSchrank), erwartet);
   EXPECT_EQ(L->frm23_lblSchrank->Caption(), "QS");
   EXPECT_EQ(L->frm23_grd6_Schrank->Cells[7][3](), "QS");
-  bool hinweis = false;
-  for (const auto& b : H()->Boxes) hinweis |= Pos("keine aktive Datenbankverbindung", b.Text) > 0;
-  EXPECT_TRUE(hinweis);
+  EXPECT_TRUE(H()->Boxes.Read("keine aktive Datenbankverbindung"));
 }
 
 TEST_F(LineViews, RackViewAndPreviewRefuseWhatTheyCannotFindAndThePreviewMarksThePanel) {

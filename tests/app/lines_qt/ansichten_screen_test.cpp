@@ -104,6 +104,8 @@ TEST_F(AnsichtenOnScreen, TopBarViewsMenusEscapeAndCloseBox) {
     Warten(80);
     vcl::input::ClickMenu(l->frm23_menuHilfe_Struktur);
     Warten(80);
+    // The overview's document is missing here, which the command says.
+    EXPECT_TRUE(texte.Lesen("Grafische_Strukturuebersicht_KX6.pdf")) << texte;
 
     // Escape is "&Beenden".
     l->frm23_tabReiter->ActivePage = l->frm23_tab1_Uebersicht;

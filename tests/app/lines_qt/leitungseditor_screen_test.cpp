@@ -49,6 +49,7 @@ TEST_F(LeitungseditorOnScreen, LinesTargetPaneMenusAndClosing) {
     l->EingabeSetzen(leitung::Setzen(leitung::Setzen(leitung::Setzen(l->Eingabe(), 5, "ZS"), 6, "T1"), 7, "7"));
     l->frm23_btn1_EintragenClick(nullptr);
     Warten(100);
+    EXPECT_TRUE(texte.Lesen("Wollen Sie jetzt die folgenden Angaben eintragen?")) << texte;
     EXPECT_EQ(leitung::F(l->frm23_grd1_Leitungen->Cells[0][5], 7), "9");
 
     // The value chooser over the status row.
@@ -72,6 +73,7 @@ TEST_F(LeitungseditorOnScreen, LinesTargetPaneMenusAndClosing) {
     Shot(l, "leitungseditor_zielpanel");
     vcl::input::Click(l->frm23_btnZ_Eintragen);
     Warten(200);
+    EXPECT_TRUE(texte.Lesen("Wollen Sie jetzt die aktuellen Leitungsdaten für den")) << texte;
     EXPECT_FALSE(l->frm23_btnZ_Eintragen->Visible());
     vcl::input::Click(l->frm23_imgZ_Beenden);
     Warten(50);
@@ -164,6 +166,9 @@ TEST_F(LeitungseditorOnScreen, ConnectionTreePanelInfoExportsAndHelp) {
     vcl::input::ClickMenu(l->frm23_menuHilfe_Hilfe);
     for (TImage* i : {l->frm23_img1_Export, l->frm23_img1_HTML, l->frm23_imgHilfe}) vcl::input::Click(i);
     Warten(50);
+    // No export program is set here, and the help's topics file is missing.
+    EXPECT_TRUE(texte.Lesen("Das angegebene Exportprogramm kann nicht gefunden werden!?")) << texte;
+    EXPECT_TRUE(texte.Lesen("Diese Themendatei kann nicht gefunden werden!?")) << texte;
     EXPECT_TRUE(vcl::input::PressKey(l->frm23_grd1_Leitungen, VK_ESCAPE));
     Warten(50);
     gesehen = true;

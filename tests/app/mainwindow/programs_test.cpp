@@ -219,7 +219,6 @@ TEST_F(ProgramsTest, DefaultWidthsWithoutADatabase) {
   }
   g->ColCount = 4;
   Form1->zBMandant = "unverändert";
-  H()->DefaultBoxAnswer = IDOK;
   // Reading the widths of the table felder finds no database and says so; the built-in ones count.
   H()->Answer(IDOK, "Datenbankanbindung nicht erfolgreich!?");
   H()->Answer(IDOK, "Standardbreiten für Schrankliste wurde eingestellt.");

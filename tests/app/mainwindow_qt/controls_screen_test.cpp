@@ -60,12 +60,10 @@ class ControlsOnScreen : public screentest::AppScreenTest {
     EXPECT_NE(t, nullptr) << name;
     return t;
   }
-  // The message texts so far, emptied.
-  std::string Texte() {
+  // Whether a box the timer closed by now says `teil` (it counts as read).
+  bool Gezeigt(const char* teil) {
     Settle();
-    std::string t = texte;
-    texte.clear();
-    return t;
+    return texte.Lesen(teil);
   }
   // H of the window's resize handler (at least 700).
   int H_() const { return std::max(static_cast<int>(Form1->ClientHeight) + 50, 700); }
@@ -92,9 +90,9 @@ TEST_F(ControlsOnScreen, StartPanelTitleAndCurrentTenant) {
   auto* mandant = E<TLabel>("frm1_lblMandant");
   ASSERT_TRUE(mandant);
   EXPECT_EQ(String(mandant->Caption()).substr(0, 8), "Mandant:");
-  Texte();
+  Settle();
   Klick(mandant);
-  EXPECT_NE(Texte().find("Themendatei"), std::string::npos);
+  EXPECT_TRUE(Gezeigt("Themendatei")) << texte;
   Shot(Form1, "controls_mandant");
   vcl::input::PressKey(Form1, VK_ESCAPE);
   vcl::input::CloseBox(Form1);
@@ -128,16 +126,17 @@ TEST_F(ControlsOnScreen, RackPaneImagesDataExportsAndFileLabels) {
   const String txt = Form1->zTempPfad + "Export.txt", html = Form1->zTempPfad + "Export.html";
   // "Exportieren...": the rack data as shown, into the text export.
   Klick(s.frm1_imgS1_Export);
-  ASSERT_TRUE(FileExists(txt)) << Texte();
+  ASSERT_TRUE(FileExists(txt)) << texte;
   EXPECT_NE(LoadFileData(txt).find("Keller"), String::npos);
+  EXPECT_TRUE(Gezeigt("Das angegebene Exportprogramm kann nicht gefunden werden!?")) << texte;  // none set here
   // "HTML Dokument erstellen...": the rack data as an HTML document titled with the rack.
   Klick(s.frm1_imgS1_HTML);
-  ASSERT_TRUE(FileExists(html)) << Texte();
+  ASSERT_TRUE(FileExists(html)) << texte;
   EXPECT_NE(LoadFileData(html).find("R42"), String::npos);
   // The structure overview: the help menu's document (missing here, which the help says).
-  Texte();
+  Settle();
   Klick(s.frm1_imgS_Struktur);
-  EXPECT_NE(Texte().find("Grafische_Strukturuebersicht_KX6.pdf"), std::string::npos);
+  EXPECT_TRUE(Gezeigt("Grafische_Strukturuebersicht_KX6.pdf")) << texte;
   Shot(Form1, "controls_schrankdaten");
 
   // The page's function popup reaches the two exports through their hidden images.
@@ -148,7 +147,7 @@ TEST_F(ControlsOnScreen, RackPaneImagesDataExportsAndFileLabels) {
   s.frm1_imgS2_HTML->OnClick(s.frm1_imgS2_HTML);
   EXPECT_TRUE(FileExists(txt));
   EXPECT_TRUE(FileExists(html));
-  Texte();
+  EXPECT_TRUE(Gezeigt("Das angegebene Exportprogramm kann nicht gefunden werden!?")) << texte;
 
   // Debug mode shows the rack data label and the device tab's field count; off hides them again.
   auto* lblDaten = s.frm1_lblS2_Daten;
@@ -156,7 +155,7 @@ TEST_F(ControlsOnScreen, RackPaneImagesDataExportsAndFileLabels) {
   ASSERT_TRUE(feldAnz);
   EXPECT_FALSE(lblDaten->Visible());
   Form1->frm1_MenuZusatz_DebugClick(nullptr);
-  Settle();
+  EXPECT_TRUE(Gezeigt("Im Debugmodus können viele Meldungen erscheinen.")) << texte;
   EXPECT_TRUE(lblDaten->Visible());
   EXPECT_TRUE(feldAnz->Visible());
   EXPECT_EQ(feldAnz->Top, H_() - 290);
@@ -164,7 +163,7 @@ TEST_F(ControlsOnScreen, RackPaneImagesDataExportsAndFileLabels) {
   Settle();
   EXPECT_FALSE(lblDaten->Visible());
   EXPECT_FALSE(feldAnz->Visible());
-  Texte();
+  Settle();
 
   // The picture pages: "Grafikdatei: " before the file label, on its row.
   struct Seite {
@@ -199,9 +198,9 @@ TEST_F(ControlsOnScreen, DeviceTabImagesPanelAndLockHelp) {
   // The structure overview of the device tab.
   auto* struktur = E<TImage>("frm1_imgG_Struktur");
   ASSERT_TRUE(struktur);
-  Texte();
+  Settle();
   Klick(struktur);
-  EXPECT_NE(Texte().find("Grafische_Strukturuebersicht_KX6.pdf"), std::string::npos);
+  EXPECT_TRUE(Gezeigt("Grafische_Strukturuebersicht_KX6.pdf")) << texte;
 
   // The security options from the orders and the accessories: the options command for its
   // security section (the configuration dialog is no part of this test).
@@ -215,7 +214,7 @@ TEST_F(ControlsOnScreen, DeviceTabImagesPanelAndLockHelp) {
     EXPECT_EQ(allgemein->Tag, 4) << name;
     if (seite == 4) Shot(Form1, "controls_auftraege");
   }
-  Texte();
+  Settle();
 
   // The responsibility text lies on its panel, which the resize handler sizes.
   Form1->frm1_tabG_Geraete->ActivePageIndex = 6;
@@ -236,9 +235,9 @@ TEST_F(ControlsOnScreen, DeviceTabImagesPanelAndLockHelp) {
   TMenuItem* hilfe = schutz->Items->Items[schutz->Items->Count - 1];
   EXPECT_EQ(hilfe->Name(), "frm1_MenuGeraet_SchutzHilfe");
   EXPECT_EQ(hilfe->Caption(), "Hilfe...");
-  Texte();
+  Settle();
   hilfe->Click();
-  EXPECT_NE(Texte().find("Themendatei"), std::string::npos);
+  EXPECT_TRUE(Gezeigt("Themendatei")) << texte;
   vcl::input::PressKey(Form1, VK_ESCAPE);
   vcl::input::CloseBox(Form1);
   Settle();

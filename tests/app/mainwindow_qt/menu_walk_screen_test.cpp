@@ -123,7 +123,7 @@ class MenuWalk : public screentest::AppScreenTest {
         if (!box || !box->isVisible()) continue;
         boxen = true;
         Erreichbar(box);
-        texte += box->text().toStdString() + "; ";
+        gangTexte_ += box->text().toStdString() + "; ";
         QAbstractButton* ja = box->escapeButton() ? box->escapeButton() : static_cast<QAbstractButton*>(box->defaultButton());
         for (QAbstractButton* b : box->buttons())
           if (box->buttonRole(b) == QMessageBox::YesRole || box->buttonRole(b) == QMessageBox::AcceptRole) ja = b;
@@ -182,7 +182,7 @@ class MenuWalk : public screentest::AppScreenTest {
     menuwalk::Gang gang;
     gang.Gesehen = &gesehen;
     gang.Launcher = launcher_;
-    gang.Texte = &texte;
+    gang.Texte = &gangTexte_;
     gang.Fenster = &fenster_;
     gang.NichtKlicken = kNichtKlicken;
     gang.Aufraeumen = [this](TCustomForm* f) {
@@ -408,6 +408,7 @@ class MenuWalk : public screentest::AppScreenTest {
   RecordingLauncher* launcher_ = nullptr;
   menuwalk::Fensterzaehler fenster_;
   QTimer helfer_;
+  std::string gangTexte_;  // every box the walk answered: a box counts as an item's effect
   QWidget* offenesMenue_ = nullptr;
 };
 

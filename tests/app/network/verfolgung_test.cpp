@@ -168,7 +168,6 @@ TEST_F(VerfolgungTest, DevicePortHopTracesTheOtherDevice) {
 }
 
 TEST_F(VerfolgungTest, MarkingDrawingDeviceClickAndRedraw) {
-  H()->DefaultBoxAnswer = IDOK;
   H()->Answer(IDOK, "Name: RX");
   Oeffnen("Trace-PC");
   // R1 was chosen and drawn (automatic refresh): R1 and R2 (same file in other case) and the device.
@@ -213,7 +212,6 @@ TEST_F(VerfolgungTest, MarkingDrawingDeviceClickAndRedraw) {
   const TPoint r1 = Mitte(0);
   D->frm25_img1_GrafikMouseMove(img, TShiftState(), r1.x, r1.y);
   EXPECT_EQ(D->zLetzteInfo, "Schrank\t: R1");
-  H()->DefaultBoxAnswer = 0;
   H()->Answer(IDOK, "Schrank  \t: R1\rStandort \t: Keller (Liste)");
   D->frm25_img1_GrafikMouseDown(img, mbLeft, TShiftState(), r1.x, r1.y);
   EXPECT_TRUE(H()->ScriptDone());
@@ -243,7 +241,6 @@ TEST_F(VerfolgungTest, MarkingDrawingDeviceClickAndRedraw) {
 }
 
 TEST_F(VerfolgungTest, SettingsAreReadAndWritten) {
-  H()->DefaultBoxAnswer = IDOK;
   {
     TIniFile ini(Form1->zKundeIni);
     ini.WriteInteger("Verfolgung", "KoordX", 5000);

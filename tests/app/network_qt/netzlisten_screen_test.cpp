@@ -64,9 +64,10 @@ class NetzlistenOnScreen : public screentest::AppScreenTest {
     net::SetBrowser(nullptr);
     SetResolver(nullptr);
   }
-  // The scan's question is answered with Yes; every other box is closed.
+  // The scan's question is answered with Yes (the test expects it), every other box is closed.
   bool Antworten(QWidget* modal) override {
-    if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->text().contains("Scanvorgang nun starten"))
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box && texte.Lesen("Scanvorgang nun starten"))
       for (QAbstractButton* k : box->buttons())
         if (k->text() == "Ja") {
           k->click();

@@ -213,7 +213,9 @@ TEST_F(RecordDialogTest, LinkAccessoryIsNotWrittenBackAndDevicesAreOnlyShown) {
     EXPECT_EQ(DateiPipe(1, 1, d.zData(), ""), "PC2");
   });
   EXPECT_EQ(g->Cells[0][2], objtest::Geraet({{1, "PC2"}}));
-  EXPECT_TRUE(Headless()->Boxes.empty() || Texte().size() == 1);
+  // Only the link's refusal: the devices' keys and scissors show nothing.
+  EXPECT_EQ(Texte(), std::vector<String>{"Dieser Datensatz kann nicht bearbeitet werden,\rda es sich nur um eine "
+                                         "Verknüpfung handelt (LINK)."});
 }
 
 TEST_F(RecordDialogTest, IndexWarningBoundsAndOptionsInKundeIni) {

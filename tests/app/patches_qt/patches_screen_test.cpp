@@ -69,9 +69,11 @@ class PatchesOnScreen : public screentest::AppScreenTest {
     Form1->LayoutsAnwenden();  // titles and widths of the dialog's grids, as at program start
     BoxenSchliessen();  // every message box is closed as a user would close it; its text is kept
   }
-  // The range functions' preparation is confirmed, every other box closed.
+  // The range functions' preparation is confirmed (the test expects that question), every other box
+  // closed.
   bool Antworten(QWidget* modal) override {
-    if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->text().contains("vorbereiten"))
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box && texte.Lesen("vorbereiten"))
       for (QAbstractButton* k : box->buttons())
         if (k->text() == "Ja") {
           k->click();

@@ -103,13 +103,14 @@ TEST_F(PanelzoomOnScreen, HoverLabelPortListOptionsAndClosing) {
   EXPECT_TRUE(vcl::input::Click(z->frm15_btnAktuell));
   Settle();
   EXPECT_EQ(z->frm15_lvTabelle->Items->Count, 3);
-  EXPECT_EQ(texte, "");
+  EXPECT_TRUE(texte.empty()) << texte;
   // Without a marked row "Gerätedaten" asks for one; the help reports its missing topics file.
   z->frm15_lvTabelle->ItemIndex = -1;
   EXPECT_TRUE(vcl::input::Click(z->frm15_imgRecords));
   EXPECT_TRUE(vcl::input::Click(z->frm15_imgHilfe));
   Settle();
   EXPECT_NE(texte.find("Bitte markieren Sie erst einen g"), std::string::npos) << texte;
+  EXPECT_TRUE(texte.Lesen("Diese Themendatei kann nicht gefunden werden!?")) << texte;
 
   // Escape is "Beenden".
   EXPECT_TRUE(vcl::input::PressKey(z->frm15_btnAktuell, VK_ESCAPE));

@@ -70,7 +70,7 @@ TEST_F(SchrankeditorOnScreen, LayoutDataGridNewBoxMenusAndClosing) {
   Settle();
   EXPECT_NE(String(e->frm14_grd2_Schrank->Cells[1][0]).find("°009°38°0°Blindpanel°Bl009°"), String::npos);
   Shot(e, "schrankeditor_aufbau_panel");
-  EXPECT_EQ(texte, "");
+  EXPECT_TRUE(texte.empty()) << texte;
 
   // Options panel and menu commands that need no answer.
   vcl::input::Click(e->frm14_img6_Optionen);
@@ -121,7 +121,7 @@ TEST_F(SchrankeditorOnScreen, LayoutDataGridNewBoxMenusAndClosing) {
 
   // Only the help command reported something: the topics file of the manual is missing here.
   EXPECT_NE(texte.find("Hilfethemen_KX6.txt"), std::string::npos);
-  EXPECT_EQ(texte.find("; ") + 2, texte.size());
+  EXPECT_EQ(texte.Anzahl(), 1u) << texte;
   Oeffnen();
   vcl::input::CloseBox(Form14);
   Settle();
@@ -265,7 +265,7 @@ TEST_F(SchrankeditorOnScreen, ExtendedPanelDataWithItsPictureOkEscapeAndCloseBox
   EXPECT_TRUE(vcl::input::Click(d->frm17_chkStretch));
   EXPECT_TRUE(vcl::input::Click(d->frm17_btnAktuell));
   Settle();
-  EXPECT_EQ(texte, "");
+  EXPECT_TRUE(texte.empty()) << texte;
   // The export names its missing program here.
   EXPECT_TRUE(vcl::input::Click(d->frm17_imgExport));
   Settle();

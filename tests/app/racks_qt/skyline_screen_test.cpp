@@ -112,6 +112,8 @@ TEST_F(SkylineOnScreen, RacksPanelsPatchListCommandsAndClosing) {
   Shot(w, "skyline_patches");
   EXPECT_TRUE(vcl::input::Click(w->frm22_img3_Export));
   Settle();
+  // No user is logged in here: the export checks its right and refuses.
+  EXPECT_TRUE(texte.Lesen("Geprüftes Benutzerrecht:   56  Exportieren")) << texte;
 
   EXPECT_TRUE(vcl::input::PressKey(w->frm22_grd3_Patch, VK_ESCAPE));
   Settle();

@@ -124,6 +124,9 @@ TEST_F(StatistikOnScreen, ChartListOptionsExportAndClosing) {
     EXPECT_TRUE(vcl::input::Click(f->frm21_imgHilfe));
     Settle();
     EXPECT_TRUE(std::filesystem::exists(dir_ / "Temp" / "excel_Statistik 02  Standorte.xlsx"));
+    // No export program is set here; the help's topics file is missing.
+    EXPECT_TRUE(texte.Lesen("Das angegebene Exportprogramm kann nicht gefunden werden!?")) << texte;
+    EXPECT_TRUE(texte.Lesen("Diese Themendatei kann nicht gefunden werden!?")) << texte;
     EXPECT_TRUE(vcl::input::PressKey(f->frm21_grdStatistik, VK_ESCAPE));
     Settle();
   });

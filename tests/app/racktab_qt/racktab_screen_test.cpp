@@ -206,6 +206,7 @@ TEST_F(RacksOnScreen, DeviceRackPageAndPlanWithMarker) {
   Form1->frm1_grdGeraet->FixedColor = clLime;
   Klick(koord);
   EXPECT_EQ(koord->Tag, 1);
+  EXPECT_TRUE(texte.Lesen("Bitte klicken Sie im Plan die gewünschte Position an.")) << texte;
   QTest::mouseClick(W(bild), Qt::LeftButton, {}, QPoint(150, 90));
   Settle();
   EXPECT_EQ(DateiPipe(1, 7, Form1->frm1_grdGeraet->Cells[1][0], "!!"), "etage1.bmp  (150/90)");

@@ -312,7 +312,6 @@ TEST_F(NetzbefehleTest, TheScansAdapterLookUpAsksTheAdapterQueryWithinItsLimit) 
 
 TEST_F(NetzbefehleTest, TheAccountNeverReachesACommandLineOrTheDebugLog) {
   Form1->oDebug = true;
-  Headless()->DefaultBoxAnswer = IDOK;
   Form1->frm1_ed4_Benutzer->Text = "  admin ";
   Form1->frm1_ed4_Password->Text = "geheim1";
   EXPECT_EQ(Form1->zScanBenutzer, "admin");
@@ -328,7 +327,11 @@ TEST_F(NetzbefehleTest, TheAccountNeverReachesACommandLineOrTheDebugLog) {
   EXPECT_NE(log.find(" CMD Befehl: nmblookup -A pc-a > \""), String::npos) << log;
   EXPECT_NE(log.find(" MAC/Adapterinfos Return: ,NetBIOS,"), String::npos) << log;
   EXPECT_EQ(log.find("geheim1"), String::npos);
-  Headless()->Boxes.clear();
+  // Nor a box of debug mode.
+  for (const auto& box : Headless()->Boxes) {
+    EXPECT_EQ(box.Text.find("geheim1"), String::npos) << box.Text;
+    EXPECT_EQ(box.Text.find("admin"), String::npos) << box.Text;
+  }
 
   // The check box shows the password's characters.
   EXPECT_EQ(Form1->frm1_ed4_Password->PasswordChar, '*');

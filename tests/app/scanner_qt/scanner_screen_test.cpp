@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -39,6 +40,7 @@
 #include "platform/net/ping.h"
 #include "platform/net/resolve.h"
 #include "platform/qt/screen_fixture.h"
+#include "platform/qt/text.h"
 #include "platform/qt/view.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/inifiles.h"
@@ -96,7 +98,8 @@ class ScannerOnScreen : public screentest::ScreenTest {
     SetLauncher(std::make_unique<RecordingLauncher>());
     SetComputerNameProvider([] { return String("pc-scan"); });
     FormulareErzeugen();
-    // Every message box and file dialog is closed as a user would; a box's text is kept.
+    // Every message box and file dialog is closed as a user would; a box's text is kept for the
+    // test to read (an unread one fails the test), an input box or a dialog closed so is noted too.
     helfer_.callOnTimeout([this] {
       if (QWidget* p = QApplication::activePopupWidget()) {
         p->close();
@@ -104,17 +107,19 @@ class ScannerOnScreen : public screentest::ScreenTest {
       }
       if (QWidget* modal = QApplication::activeModalWidget()) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-          texte_ += box->text().toStdString() + "; ";
+          texte_.Aufnehmen(box);
           modal->close();
         } else if (auto* datei = qobject_cast<QFileDialog*>(modal)) {
           datei->reject();
         } else if (auto* eingabe = qobject_cast<QDialog*>(modal)) {
           // An input box is cancelled.
-          texte_ += "Eingabe " + eingabe->windowTitle().toStdString() + "; ";
+          if (modal != zuletzt_) texte_.Hinzu("Eingabe " + vcl::qt::FromQt(eingabe->windowTitle()));
+          zuletzt_ = modal;
           eingabe->reject();
         } else if (dialogeSchliessen_) {
           // A dialog of the program's own (the search dialog, the record dialog) through its close box.
-          texte_ += "Dialog " + modal->windowTitle().toStdString() + "; ";
+          if (modal != zuletzt_) texte_.Hinzu("Dialog " + vcl::qt::FromQt(modal->windowTitle()));
+          zuletzt_ = modal;  // noted once, however long its close takes
           modal->close();
         }
       }
@@ -142,18 +147,21 @@ class ScannerOnScreen : public screentest::ScreenTest {
     QTest::mouseClick(W(c), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     Settle();
   }
-  // The devices of the sample file in the device grid by the menu command, with titles.
-  static void GeraeteLaden() {
+  // The devices of the sample file in the device grid by the menu command, with titles; without a
+  // database the load says that it takes the sample data.
+  void GeraeteLaden() {
     Form1->zTabIndGera = "";
     Form1->frm1_menuKX_ListeLaden->Click();
     Settle();
+    EXPECT_TRUE(texte_.Lesen("Geräte laden - keine Datenbankverbindung!?")) << texte_;
     Form1->zGeraete->frm1_grd6_Geraete->Cells[0][0] =
         "|Name|Typ|Inventar|Standort|Bereich|Raum|Grafik|Patches|Dose|MAC|Subnetz|IP|";
   }
 
   std::filesystem::path dir_;
   QTimer helfer_;
-  std::string texte_;
+  screentest::Boxtexte texte_;
+  QPointer<QWidget> zuletzt_;
   // The helper also closes the program's own modal dialogs, unless a test drives them itself.
   bool dialogeSchliessen_ = true;
 };
@@ -305,7 +313,6 @@ TEST_F(ScannerOnScreen, MenuCommandsTabsAndTheInformationPanelAnswer) {
     EXPECT_TRUE(std::string(l->Calls.back().Argv.back()).ends_with("Aktuelles_Logbuch.rtf"));
   }
   // Every command of the frame runs without an error box (the main program is missing: its box).
-  texte_.clear();
   for (int i = 0; i < Form1->ComponentCount; ++i) {
     auto* m = dynamic_cast<TMenuItem*>(Form1->Components[i]);
     if (!m || m->Count > 0 || m->IsLine() || !m->OnClick) continue;
@@ -316,15 +323,19 @@ TEST_F(ScannerOnScreen, MenuCommandsTabsAndTheInformationPanelAnswer) {
     m->Click();
     Settle();
   }
-  EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
-  EXPECT_NE(texte_.find("kann nicht gefunden werden."), std::string::npos) << texte_;
+  // Each command's box is its answer (the walk reads them all); none is an error.
+  const std::string alle = texte_.Alle();
+  EXPECT_EQ(alle.find("Exception"), std::string::npos) << texte_;
+  EXPECT_NE(alle.find("kann nicht gefunden werden."), std::string::npos) << texte_;
   auto* launcher = static_cast<RecordingLauncher*>(&GetLauncher());
   EXPECT_FALSE(launcher->Calls.empty());
 
-  // The close box ends the program: the settings are written, the client file goes.
+  // The close box ends the program: the settings are written (debug mode, switched on by the walk,
+  // names the scan list saved), the client file goes.
   W(Form1)->window()->close();
   Settle();
   EXPECT_TRUE(Application->Terminated);
+  EXPECT_TRUE(texte_.Lesen("Daten sichern in zFile: ")) << texte_;
   EXPECT_TRUE(std::filesystem::exists(dir_ / "Kunde" / "kunde_Zarazuderud.ini"));
   EXPECT_FALSE(std::filesystem::exists(dir_ / "Kunde" / "Konfiguration" / "Client_pc-scan.dat"));
 }
@@ -402,7 +413,6 @@ TEST_F(ScannerOnScreen, TheAddressToolsAnswerClicksAndFillTheLog) {
   scanner::Form1->Reiter(3);
   Settle();
   scanner::NetzwerkReiter* n = scanner::Form1->zNetzwerk.get();
-  texte_.clear();
   Klick(n->frm1_btn4_IpErmitteln);
   EXPECT_NE(texte_.find("127.0.0.1"), std::string::npos) << texte_;
   EXPECT_EQ(n->frm1_cb4_HostAdr->Text(), "127.0.0.1");
@@ -441,7 +451,6 @@ TEST_F(ScannerOnScreen, TheNetworkCommandsAndTheHandOverImagesAnswerClicks) {
   NetzwerkReiter* n = Form1->zNetzwerk.get();
   auto* launcher = static_cast<RecordingLauncher*>(&GetLauncher());
   launcher->Calls.clear();
-  texte_.clear();
   QTest::keyClicks(W(Form1->frm1_ed4_Benutzer), "admin");
   Settle();
   EXPECT_EQ(Form1->zScanBenutzer, "admin");
@@ -476,15 +485,19 @@ TEST_F(ScannerOnScreen, TheNetworkCommandsAndTheHandOverImagesAnswerClicks) {
     Settle();
     EXPECT_GT(launcher->Calls.size(), aufrufe) << name;
     EXPECT_EQ(n->frm1_cb4_HostAdr->Text(), "fileserver") << name;
+    // The recording launcher gives no output, which the command says.
+    EXPECT_TRUE(texte_.Lesen("Keine Ausgabe: ip addr hat nichts geliefert.")) << name << ": " << texte_;
   }
   Klick(n->frm1_img4_AuswahlLo1);
   EXPECT_EQ(n->frm1_cb4_HostAdr->Text(), "localhost");
 
-  // The hand-over images: without a scan list there is nothing to hand over.
+  // The hand-over images: without a scan list there is nothing to hand over; the question comes
+  // first and is closed (No).
   Form1->Reiter(2);
   Settle();
   Shot(Form1, "scanner_liste_uebergabe");
   Klick(Form1->zUebergabe->frm1_img3_KX4UebergabeAkt);
+  EXPECT_TRUE(texte_.Lesen("Wollen Sie jetzt den aktuell markierten Datensatz an Velorin x übergeben?")) << texte_;
   Form1->Reiter(1);
   Settle();
   Shot(Form1, "scanner_eintraege_mapping");
@@ -534,7 +547,6 @@ TEST_F(ScannerOnScreen, TheDevicesTabShowsTheSampleDevicesAndTheDatabasePanel) {
   Klick(r.frm1_img6_OptionenL);
   Klick(r.frm1_img6_OptionenS);
   EXPECT_TRUE(r.frm1_clb6_OptionenL->Visible);
-  texte_.clear();
   Klick(r.frm1_btn6_Aktuell);
   EXPECT_NE(texte_.find("Wollen Sie jetzt die gesamte Liste aller Ger"), std::string::npos) << texte_;
   Shot(Form1, "scanner_geraete_optionen");
@@ -549,7 +561,6 @@ TEST_F(ScannerOnScreen, TheDevicesTabShowsTheSampleDevicesAndTheDatabasePanel) {
   Shot(Form1, "scanner_datenbank");
   Klick(d.frm1_imgDB_Optionen);
   // Saved with a time stamp, exported, cleared; without a connection the reload asks and is refused.
-  texte_.clear();
   Klick(d.frm1_imgDBSichern);
   Klick(d.frm1_imgDB_Status);
   Klick(d.frm1_imgDBLoesch);
@@ -651,6 +662,11 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
                     Form1->frm1_img3_Datenfeld, Form1->frm1_img3_ExportG, Form1->frm1_img3_HTMLG, Form1->frm1_img3_Hilfe,
                     Form1->frm1_img3_SaveLoad})
     Klick(b);
+  // The data field shows the row in the record dialog (closed by the helper); no export program
+  // is set here; the help's topics file is missing.
+  for (const char* t : {"Dialog Datensatz (Eintrag)", "Das angegebene Exportprogramm kann nicht gefunden werden!?",
+                        "Diese Themendatei kann nicht gefunden werden!?"})
+    EXPECT_TRUE(texte_.Lesen(t)) << t << ": " << texte_;
   QTest::keyClick(W(g), Qt::Key_Escape);
   Settle();
   EXPECT_TRUE(Form1->Visible);
@@ -726,6 +742,9 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
                     Form1->frm1_img2_OptionenE, Form1->frm1_img2_Ebenen, Form1->frm1_img2_ExportE, Form1->frm1_img2_HTMLE,
                     Form1->frm1_img2_Hilfe, Form1->frm3_img2_Uebersicht})
     Klick(b);
+  for (const char* t :
+       {"Das angegebene Exportprogramm kann nicht gefunden werden!?", "Diese Themendatei kann nicht gefunden werden!?"})
+    EXPECT_TRUE(texte_.Lesen(t)) << t << ": " << texte_;
   EXPECT_TRUE(std::filesystem::exists(dir_ / "Temp" / "Aktuelle_Scandaten_TreeView.rtf"));
   Form1->frm1_ed2_SuchenT->Text = "laser";
   Klick(Form1->frm1_btn2_SuchenT);
@@ -833,7 +852,6 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
       << "|Switch-Keller|Switch (SW)|INV-9|Keller|UG|0.01|||||||10.0.0.1|\n";
   Starten();
   GeraeteLaden();
-  texte_.clear();
 
   // The search face on the devices: two hits, "EG" highlighted yellow.
   Form6->frm6_btnListeAkt->Tag = 1;
@@ -869,6 +887,7 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
   EXPECT_TRUE(Form6->frm6_clbOptionen->Visible);
   Klick(Form6->frm6_imgOptionen);
   Klick(Form6->frm6_imgInformation);
+  EXPECT_TRUE(texte_.Lesen("bis zu 10 Filter")) << texte_;
   const QImage suche = Shot(Form6, "scanner_suchen");
   // "&Beenden" stands whole inside the window, a few pixels from its right edge.
   EXPECT_EQ(Sichtbar(Form6->frm6_btnBeenden).width(), Form6->frm6_btnBeenden->Width);
@@ -966,7 +985,6 @@ TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
     TIniFile ini(Form1->zKundeIni);
     ini.WriteInteger("Datensatz", "StartB", 900);
   }
-  texte_.clear();
 
   DatensatzOeffnen(2, 2);
   ASSERT_EQ(Form2->frm2_lblIndex->Caption(), "Index: 2 von 3");
@@ -1004,6 +1022,7 @@ TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
   Klick(Form2->frm2_imgHilfe);
   vcl::input::ClickMenu(Form2->frm2_MenuHilfe_Online);
   Settle();
+  EXPECT_TRUE(texte_.Lesen("Diese Themendatei kann nicht gefunden werden!?")) << texte_;  // both helps
   EXPECT_TRUE(Form2->Visible);
   vcl::input::PressKey(Form2->frm2_grdDaten, VK_ESCAPE);
   Settle();

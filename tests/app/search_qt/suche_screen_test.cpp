@@ -100,10 +100,18 @@ TEST_F(SucheOnScreen, SearchFaceButtonsEscapeAndCloseBox) {
   QTest::qWait(100);
   Settle();
   EXPECT_EQ(popups_, 1);
-  for (TImage* i : {d->frm6_imgInformation, d->frm6_imgMarkierten, d->frm6_imgListeEnde, d->frm6_imgHilfe})
-    EXPECT_TRUE(vcl::input::Click(i));
-  Settle();
-  EXPECT_NE(texte.find("bis zu 10 Filter"), std::string::npos) << texte;
+  // Each image answers with its box: the filter help, the marked and the last row already in view,
+  // the help's missing topics file.
+  const std::pair<TImage*, const char*> bilder[] = {
+      {d->frm6_imgInformation, "bis zu 10 Filter"},
+      {d->frm6_imgMarkierten, "Der markierte Datensatz ist bereits sichtbar."},
+      {d->frm6_imgListeEnde, "Der letzte Datensatz ist bereits sichtbar."},
+      {d->frm6_imgHilfe, "Diese Themendatei kann nicht gefunden werden!?"}};
+  for (const auto& [bild, text] : bilder) {
+    EXPECT_TRUE(vcl::input::Click(bild));
+    Settle();
+    EXPECT_TRUE(texte.Lesen(text)) << bild->Name() << ": " << texte;
+  }
   EXPECT_TRUE(vcl::input::Click(d->frm6_imgSchere));
   Settle();
   EXPECT_EQ(d->frm6_lblTitel5->Caption(), "Daten (0):");

@@ -85,7 +85,9 @@ TEST_F(VorlageOnScreen, ThreePagesAnswerClicksEscapeAndTheCloseBox) {
   Klick(Form5->frm5_btn1_ListeAkt);  // writes a template file and opens the folder
   Klick(Form5->frm5_img1_FelderAlle);
   Klick(Form5->frm5_img1_FelderAufheben);
+  // Marking all or no fields leaves no template chosen: the load asks for one.
   Klick(Form5->frm5_img1_Laden);
+  EXPECT_TRUE(texte.Lesen("Markieren Sie erst in der Auswahlliste ein Template.")) << texte;
   bool datei = false;
   for (const auto& e : std::filesystem::directory_iterator(dir_ / "Templates"))
     datei = datei || e.path().filename().string().find("KX6_Templatevorlage") != std::string::npos;

@@ -73,12 +73,8 @@ class TenantTest : public DeviceTabTest {
   }
   String Bankname() { return TIniFile(Form1->zKundePfad + "kunde_db_editor.ini").ReadString("Datenbank", "Bankname", ""); }
   // Switches to the tenant of that database as the user does: mark it, confirm.
-  // Whether a box shown so far had `text` in it (the test reads every box so far).
-  bool Gezeigt(const String& text) {
-    for (const vcl::RecordedBox& b : H()->Boxes)
-      if (b.Text.find(text) != String::npos) return true;
-    return false;
-  }
+  // Whether a box shown so far had `text` in it (those boxes count as read, no other).
+  bool Gezeigt(const String& text) { return H()->Boxes.Read(text); }
   void Wechseln(const String& db) {
     Form1->frm1_btnM1_AktuellClick(nullptr);
     const int r = ZeileVon(db);
@@ -265,7 +261,6 @@ TEST_F(TenantTest, UnreachableTenantLeavesItsNameForTheNextStart) {
   Mandanten()->Cells[0][r] = mandanten::NeuerSatz(fehlt);
   Mandanten()->Row = r;
   H()->Answer(IDYES, "Wollen Sie auf den markierten Mandanten wechseln?");
-  H()->DefaultBoxAnswer = IDOK;
   Form1->frm1_imgM1_WechselnClick(nullptr);
   EXPECT_EQ(Panel(5), "1");
   EXPECT_EQ(Bankname(), fehlt);
@@ -317,7 +312,6 @@ TEST_F(TenantTest, HandOverCarriesLineBreaksSkipsTheSystemEntryAndDeletesTheFile
   auto z = testdb::RootConnection(Zweit());
   objtest::ObjectsTest::Einfuegen(z.get(), Geraet({{1, "Switch-1"}, {61, objtest::kFremdLock}}));
   H()->Answer(IDYES, "nun in die aktuelle Datenbank\r>" + Zweit() + "< eintragen!?");
-  H()->DefaultBoxAnswer = IDOK;
   Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
   Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
   EXPECT_EQ(InTabelle(Zweit(), "Drucker-1", "58_F58"), "");   // the remark was to be left out
@@ -350,7 +344,6 @@ TEST_F(TenantTest, InsertionTakesNamesAsTheNameColumnComparesThem) {
                     mandanten::UebergabeZeile(Geraet({{1, "GLEICH-1"}, {3, "dann"}})),
                     mandanten::UebergabeZeile(Geraet({{1, "pc-a"}, {3, "anders"}}))});
   H()->Answer(IDYES, "eintragen!?");
-  H()->DefaultBoxAnswer = IDOK;
   Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
   Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
   auto c = testdb::RootConnection(objtest::DbName());
@@ -370,7 +363,6 @@ TEST_F(TenantTest, MoveDeletesOnlyWhatItHandedOverAndRefusesWithoutTheProvisionR
   // Without right 42 the provision is refused and nothing is deleted.
   Form1->zAktBenutzer = "|Kunde||0" + String(40, '1') + "0" + String(57, '1') + "||";
   H()->Answer(IDYES, "endgültig löschen");
-  H()->DefaultBoxAnswer = IDOK;
   Form1->frm1_img1_MandantenLoe->Tag = 1;
   Form1->frm1_img1_MandantenLoeClick(nullptr);
   EXPECT_TRUE(Gezeigt("Geprüftes Benutzerrecht: M 42  Geräte bereitstellen (Kopieren)"));
@@ -387,6 +379,7 @@ TEST_F(TenantTest, MoveDeletesOnlyWhatItHandedOverAndRefusesWithoutTheProvisionR
   EXPECT_EQ(Gespeichert("Drucker-2", "01_Name"), "<keine Zeile>");
   EXPECT_EQ(Gespeichert("PC-C", "01_Name"), "PC-C");
   EXPECT_EQ(Gespeichert("__Systemeintrag__", "01_Name"), "__Systemeintrag__");
+  EXPECT_TRUE(Gezeigt("Gerätedaten bereitgestellt: "));  // the count, then the end of the move
   EXPECT_TRUE(Gezeigt("Gerätedaten sind bereitgestellt."));
   const std::string datei = LoadFileData(Uebergabe());
   EXPECT_NE(datei.find("|PC-A|"), std::string::npos);
@@ -454,13 +447,11 @@ class TenantBulkTest : public TenantTest {
   }
   void Einfuegen() {
     H()->Answer(IDYES, "eintragen!?");
-    H()->DefaultBoxAnswer = IDOK;
     Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
     Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
   }
   void Verschieben() {
     H()->Answer(IDYES, "endgültig löschen");
-    H()->DefaultBoxAnswer = IDOK;
     Form1->frm1_img1_MandantenLoe->Tag = 1;
     Form1->frm1_img1_MandantenLoeClick(nullptr);
   }
@@ -608,6 +599,7 @@ TEST_F(TenantBulkTest, KilledMoveLeavesEveryDeviceInExactlyOnePlace) {
   H()->Answer(IDYES, "neu aus der Datenbank");
   Form1->frm1_btn1_AktuellClick(nullptr);
   Verschieben();
+  EXPECT_TRUE(Gezeigt("Gerätedaten bereitgestellt: "));  // the count, then the end of the move
   EXPECT_TRUE(Gezeigt("Gerätedaten sind bereitgestellt."));
   EXPECT_FALSE(FileExists(mandanten::OffenDatei(Uebergabe())));
   EXPECT_EQ(Bulk(Gross())[0], 3);

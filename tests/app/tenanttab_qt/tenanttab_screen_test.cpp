@@ -204,6 +204,7 @@ TEST_F(TenantTabOnScreen, LongTitlesAndTenantNamesFitTheirColumns) {
   const TRect titel = g->CellRect(4, 0);
   QTest::mouseClick(W(g), Qt::LeftButton, {}, QPoint((titel.Left + titel.Right) / 2, (titel.Top + titel.Bottom) / 2));
   Settle();
+  EXPECT_TRUE(texte.Lesen("Geräte laden - keine Datenbankverbindung!?")) << texte;
   ASSERT_EQ(Form1->iSortSpalteG, 5);
   EXPECT_EQ(Abgeschnitten(g, 0, spalten, 4), "");
   Shot(Form1, "geraeteliste_lange_titel");

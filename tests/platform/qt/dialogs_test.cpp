@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <sstream>
 
 #include "platform/vcl/forms/dialogs.h"
 #include "screen_fixture.h"
@@ -37,6 +38,53 @@ TEST_F(DialogsOnScreen, ABoxNobodyAnswersIsEndedAndNamed) {
   EXPECT_EQ(Application->MessageBox("Niemand antwortet", "Probe", MB_YESNO | MB_DEFBUTTON2), IDNO);
   screentest::WachfristSetzen(frist);
   EXPECT_EQ(screentest::UnbeantworteteNehmen(), std::vector<std::string>{"\"Probe\": \"Niemand antwortet\""});
+}
+
+// A closed box counts as expected once its text is read: find() and Lesen() read the boxes that hold
+// the part, empty() and Alle() all of them (empty() is true once none is left unread), printing
+// reads none; a box found open again by the timer is noted once. The boxes nobody read are named
+// when the list goes.
+TEST_F(DialogsOnScreen, ClosedBoxesCountOnlyWhenRead) {
+  const struct {
+    const char* lesen;  // how the test reads: "find:<part>", "lesen:<part>", "empty", "alle", "print"
+    std::vector<std::string> ungelesen;
+  } faelle[] = {
+      {"find:Dru", {"Keine Verbindung", "Fehler 7"}},
+      {"lesen:Fehler", {"Keine Verbindung", "Drucker fehlt"}},
+      {"find:nirgends", {"Keine Verbindung", "Drucker fehlt", "Fehler 7"}},
+      {"empty", {}},
+      {"alle", {}},
+      {"print", {"Keine Verbindung", "Drucker fehlt", "Fehler 7"}},
+  };
+  for (const auto& f : faelle) {
+    {
+      screentest::Boxtexte t;
+      QMessageBox box(QMessageBox::Warning, "Probe", "Keine Verbindung", QMessageBox::Ok);
+      t.Aufnehmen(&box);
+      t.Aufnehmen(&box);
+      t.Hinzu("Drucker fehlt");
+      t.Hinzu("Fehler 7");
+      EXPECT_EQ(t.Anzahl(), 3u);
+      const std::string wie = f.lesen;
+      if (wie.rfind("find:", 0) == 0) {
+        EXPECT_EQ(t.find(wie.substr(5)),
+                  (std::string("Keine Verbindung; Drucker fehlt; Fehler 7; ").find(wie.substr(5))));
+      } else if (wie.rfind("lesen:", 0) == 0) {
+        EXPECT_TRUE(t.Lesen(wie.substr(6)));
+      } else if (wie == "empty") {
+        EXPECT_TRUE(t.Lesen("Fehler"));
+        EXPECT_FALSE(t.empty());
+        EXPECT_TRUE(t.empty());
+      } else if (wie == "alle") {
+        EXPECT_EQ(t.Alle(), "Keine Verbindung; Drucker fehlt; Fehler 7; ");
+      } else {
+        std::ostringstream os;
+        os << t;
+        EXPECT_EQ(os.str(), "Keine Verbindung; Drucker fehlt; Fehler 7; ");
+      }
+    }
+    EXPECT_EQ(screentest::UngeleseneNehmen(), f.ungelesen) << f.lesen;
+  }
 }
 
 TEST_F(DialogsOnScreen, InputQueryOkAndCancel) {

@@ -8,9 +8,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "platform/qt/text.h"
 
 namespace screentest {
 
@@ -72,11 +75,19 @@ class Modalwache : public QObject {
 
 Modalwache* g_wache = nullptr;
 
+// Texts of boxes a test's timer closed and nobody read (from each Boxtexte that went).
+std::vector<std::string> g_ungelesen;
+
 class Wache : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     if (g_wache) g_wache->Unerwartet.clear();
+    g_ungelesen.clear();
   }
   void OnTestEnd(const ::testing::TestInfo&) override {
+    for (const std::string& t : g_ungelesen)
+      ADD_FAILURE() << "a message box was closed by the test's timer but its text never read: \""
+                    << vcl::qt::ToQt(t).toStdString() << "\"";
+    g_ungelesen.clear();
     if (!g_wache) return;
     for (const std::string& w : g_wache->Unerwartet)
       ADD_FAILURE() << "a modal window no test answered was closed after " << g_fristMs << " ms: " << w;
@@ -127,6 +138,55 @@ std::vector<std::string> UnbeantworteteNehmen() {
   return out;
 }
 
+std::vector<std::string> UngeleseneNehmen() {
+  std::vector<std::string> out;
+  out.swap(g_ungelesen);
+  return out;
+}
+
+Boxtexte::~Boxtexte() {
+  for (size_t i = 0; i < texte_.size(); ++i)
+    if (!gelesen_[i]) g_ungelesen.push_back(texte_[i]);
+}
+
+void Boxtexte::Aufnehmen(QMessageBox* box) {
+  if (!box || box == letzte_) return;
+  letzte_ = box;
+  Hinzu(vcl::qt::FromQt(box->text()));  // CP1252 as the program's own texts and the test's literals
+}
+
+void Boxtexte::Hinzu(std::string text) {
+  texte_.push_back(std::move(text));
+  gelesen_.push_back(false);
+}
+
+std::string Boxtexte::Verbunden() const {
+  std::string alle;
+  for (const std::string& t : texte_) alle += t + "; ";
+  return alle;
+}
+
+size_t Boxtexte::find(const std::string& teil) const {
+  for (size_t i = 0; i < texte_.size(); ++i)
+    if ((texte_[i] + "; ").find(teil) != std::string::npos) gelesen_[i] = true;
+  return Verbunden().find(teil);
+}
+
+bool Boxtexte::empty() const {
+  const bool alleGelesen = std::find(gelesen_.begin(), gelesen_.end(), false) == gelesen_.end();
+  gelesen_.assign(gelesen_.size(), true);
+  return alleGelesen;
+}
+
+std::string Boxtexte::Alle() const {
+  gelesen_.assign(gelesen_.size(), true);
+  return Verbunden();
+}
+
+std::ostream& operator<<(std::ostream& os, const Boxtexte& t) {
+  return os << vcl::qt::ToQt(t.Verbunden()).toStdString();
+}
+
 void ScreenTest::TearDown() {
   Application->ResetState();
   Settle();
@@ -142,11 +202,11 @@ void ScreenTest::Settle() {
   Backend().Sync();
 }
 
-void ScreenTest::CloseModal(std::string& texts, bool boxesOnly) {
+void ScreenTest::CloseModal(Boxtexte& texts, bool boxesOnly) {
   QWidget* modal = QApplication::activeModalWidget();
   if (!modal) return;
   auto* box = qobject_cast<QMessageBox*>(modal);
-  if (box) texts += box->text().toStdString() + "; ";
+  texts.Aufnehmen(box);
   if (box || !boxesOnly) modal->close();
 }
 

@@ -3,13 +3,17 @@
 // one QApplication and backend for the whole test program; screenshots go to
 // <build>/screens/<name>.png. A modal window (a message box, a dialog, a modal form) that the
 // test's own answering leaves open for 10 s is closed and fails the test: no test waits for ever on
-// a box it did not expect.
+// a box it did not expect. A box the test's own timer closed (Boxtexte) counts as expected only
+// once the test has read its text; the rest fail the test at its end as well.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,42 @@ std::vector<std::string> UnbeantworteteNehmen();
 // Sets how long the guard waits before it closes a modal window (ms) and gives the previous value;
 // for the guard's own test, which need not wait the full time.
 int WachfristSetzen(int ms);
+
+// The texts of the message boxes that a test's timer closed as a user would, in order. Such a box
+// counts as expected only once the test has read its text: find() and Lesen() read the boxes whose
+// text holds the part looked for, Alle() reads them all, and empty() says whether none is left
+// unread (and reads the rest, which the test's check of it then names). When the list goes (with
+// its fixture) the boxes nobody read are noted, and the test fails for them at its end.
+class Boxtexte {
+ public:
+  Boxtexte() = default;
+  Boxtexte(const Boxtexte&) = delete;
+  Boxtexte& operator=(const Boxtexte&) = delete;
+  ~Boxtexte();
+  // Notes the box once, however often a timer finds it still open.
+  void Aufnehmen(QMessageBox* box);
+  void Hinzu(std::string text);
+  // Where `teil` stands in all texts ("<text>; " each), as std::string::find gives it.
+  size_t find(const std::string& teil) const;
+  // Whether a box's text holds `teil`.
+  bool Lesen(const std::string& teil) const { return find(teil) != std::string::npos; }
+  bool empty() const;
+  std::string Alle() const;
+  // The number of boxes so far, without reading them.
+  size_t Anzahl() const { return texte_.size(); }
+  // Shows the texts in a failure message without reading them.
+  friend std::ostream& operator<<(std::ostream& os, const Boxtexte& t);
+
+ private:
+  std::string Verbunden() const;
+  std::vector<std::string> texte_;
+  mutable std::vector<bool> gelesen_;
+  QPointer<QMessageBox> letzte_;
+};
+
+// The texts of closed boxes that no test read, taken out: a test of Boxtexte itself does not fail
+// for them.
+std::vector<std::string> UngeleseneNehmen();
 
 // Unicode text in tests (UTF-16 literals are not touched by the CP1252 execution charset).
 inline QString Q(const char16_t* s) { return QString::fromUtf16(s); }
@@ -44,9 +84,9 @@ class ScreenTest : public ::testing::Test {
   static void Settle();
   // Grabs the form's window, writes it as <build>/screens/<name>.png and returns it.
   static QImage Shot(const TCustomForm* form, const char* name);
-  // Closes the open modal window as a user would and keeps a message box's text in `texts`
-  // ("<text>; " each); with `boxesOnly`, other modal windows stay for the test to answer.
-  static void CloseModal(std::string& texts, bool boxesOnly = false);
+  // Closes the open modal window as a user would and keeps a message box's text in `texts`; with
+  // `boxesOnly`, other modal windows stay for the test to answer.
+  static void CloseModal(Boxtexte& texts, bool boxesOnly = false);
 };
 
 }  // namespace screentest

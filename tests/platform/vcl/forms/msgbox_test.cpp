@@ -153,6 +153,14 @@ TEST_F(MessageBoxTest, BoxesNeitherScriptedNorReadAreUnexpected) {
   EXPECT_EQ(unerwartet(), std::vector<String>{"eins"});
   EXPECT_EQ(H()->Boxes[1].Text, "eins");
   EXPECT_TRUE(unerwartet().empty());
+  // Looking for a text reads the boxes that hold it, and only those.
+  Application->MessageBox("drei a", "y", MB_OK);
+  Application->MessageBox("vier", "y", MB_OK);
+  Application->MessageBox("drei b", "y", MB_OK);
+  EXPECT_TRUE(H()->Boxes.Read("drei"));
+  EXPECT_FALSE(H()->Boxes.Read("fehlt"));
+  EXPECT_EQ(unerwartet(), std::vector<String>{"vier"});
+  EXPECT_TRUE(H()->Boxes.Read("vier"));
   H()->FailOnUnexpectedBox = true;
   EXPECT_THROW(Application->MessageBox("gemeldet", "y", MB_OK), vcl::EHeadlessScript);
   EXPECT_TRUE(unerwartet().empty());
