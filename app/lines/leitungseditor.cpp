@@ -5,12 +5,11 @@
 
 #include <algorithm>
 
-#include "app/lines/editorintern.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/layouts.h"
 #include "app/foundation/oeffner.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/lines/editorintern.h"
 #include "app/racks/schrankeditor.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/buttons.h"
@@ -669,9 +668,7 @@ void TForm23::FormShow(TObject*) {
       case 1:
         grid = Leitungshost() ? Leitungshost()->GeraeteSchrankgitter() : nullptr;
         break;
-      case 101:
-        grid = Schrankreiter.frm1_grdS1_Schrank;
-        break;
+      case 101: grid = Leitungshost() ? Leitungshost()->LeitungSchrankansicht() : nullptr; break;
       case 13:
         grid = Oeffner().PatchSchrankgitter ? Oeffner().PatchSchrankgitter() : nullptr;
         break;
@@ -743,7 +740,7 @@ void TForm23::frm23_tmrStartTimer(TObject*) {
     frm23_tmrStart->Interval = 1500;
     TStrings* schraenke = frm23_cb1_Schrank->Items;
     schraenke->Clear();
-    if (TStringGrid* l = Schrankreiter.frm1_grdS5_SchrankListe)
+    if (TStringGrid* l = Leitungshost() ? Leitungshost()->LeitungSchrankliste() : nullptr)
       for (int r = 1; r < l->RowCount; ++r) {
         const String name = FT(1, l->Cells[0][r]);
         if (!name.empty()) schraenke->Add(name);
@@ -918,11 +915,7 @@ void TForm23::FormClose(TObject*, TCloseAction&) {
     frm23_grd1_Leitungen->Rows[1]->Clear();
     EingabeSetzen("");
 
-    if (LeitungHost* h = Leitungshost()) h->GeraeteSchrankoptionenZeigen();
-    if (TCheckListBox* l = Schrankreiter.frm1_chkS1_SchrankOpts) {
-      l->Tag = 99;
-      Schrankreiter.frm1_chkS1_SchrankOptsClickCheck(l);
-    }
+    if (LeitungHost* h = Leitungshost()) h->LeitungSchrankoptionenZeigen();
     const int modus = Tag;
     if (modus == 14 && Form14 && Form14->frm14_chk6_SchrankOpts->Items->Count > 3) {
       const RackOptions& o = Schrankoptionen();

@@ -11,7 +11,6 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/search.h"
-#include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/devicetab.h"
 #include "app/objects/host.h"
 #include "app/objects/rackpicture.h"
@@ -440,7 +439,7 @@ void TForm22::frm22_imgSchrankInfoClick(TObject*) {
       return;
     }
     const TPoint p = Mouse->CursorPos;
-    if (TPopupMenu* m = Schrankreiter.frm1_popSchrFunk) m->Popup(p.x - 135, p.y - 10);
+    if (TPopupMenu* m = Schrankhost() ? Schrankhost()->Schrankfunktionen() : nullptr) m->Popup(p.x - 135, p.y - 10);
   });
 }
 
