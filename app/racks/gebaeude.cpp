@@ -51,7 +51,7 @@ TForm28::TForm28(TComponent* AOwner) : TForm(AOwner) {
   frm28_lbGebaeude->OnClick = klick(&TForm28::frm28_lbGebaeudeClick);
   frm28_btnAktuell = Knopf(this, l, "frm28_btnAktuell", "A&ktualisieren", 5, 300, 120);
   frm28_btnAktuell->OnClick = klick(&TForm28::frm28_btnAktuellClick);
-  frm28_btnVerwaltung = Knopf(this, l, "frm28_btnVerwaltung", "Schrank&verwaltung...", 130, 300, 120);
+  frm28_btnVerwaltung = Knopf(this, l, "frm28_btnVerwaltung", "Schrank&verwaltung...", 130, 300, 123);
   frm28_btnVerwaltung->OnClick = klick(&TForm28::frm28_btnVerwaltungClick);
   frm28_lbl1 = Label(this, l, "frm28_lbl1", "Etage:", 5, 340, 100);
   frm28_cbEtage = Auswahlliste(this, l, "frm28_cbEtage", 5, 355, 245, csDropDownList);

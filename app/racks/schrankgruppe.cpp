@@ -221,6 +221,7 @@ void TForm27::FormShow(TObject*) {
   plan_[1].Scroll->Checked = e_.PlanScroll4;
   const TRect b = schrankgruppe::Fenster(e_, Screen->Width, Screen->Height);
   SetBounds(b.Left, b.Top, b.Width(), b.Height());
+  FormResize(this);  // laid out for the size it has, also when the place left it unchanged
   frm27_trb7_Breite->Position = e_.iGrBreite;
   frm27_trb7_Hoehe->Position = e_.iGrPanelHoehe;
   frm27_trb7_Breite->Hint = "Aktuelle Breite: " + IntToStr(e_.iGrBreite);
