@@ -178,7 +178,7 @@ void KonfigDialog::OptionenErzeugen() {
   frm3_imgK_Aufklappen = NeuBild(this, p, "frm3_imgK_Aufklappen", 30, "Alle Themen werden aufgeklappt (angezeigt)", 30, 4);
   frm3_imgK_Zuklappen = NeuBild(this, p, "frm3_imgK_Zuklappen", 31, "Alle Themen werden zugeklappt (verborgen)", 50, 4);
   frm3_imgK_Uebersicht = NeuBild(this, p, "frm3_imgK_Uebersicht", 40, "Optionsübersicht", 70, 4);
-  frm3_trvK_Optionen = Neu<TTreeView>(this, p, "frm3_trvK_Optionen", 8, 26, 320, 420);
+  frm3_trvK_Optionen = Neu<TTreeView>(this, p, "frm3_trvK_Optionen", 8, 23, 320, 420);
   frm3_trvK_Optionen->ReadOnly = true;
   frm3_trvK_Optionen->RowSelect = true;
   frm3_trvK_Optionen->Color = blau;

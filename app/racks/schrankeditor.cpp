@@ -276,12 +276,14 @@ void TForm14::KopfBauen() {
   frm14_btn2_Neu->OnClick = Klick(&TForm14::frm14_btn2_NeuClick);
   frm14_btn2_Kopieren = speed("frm14_btn2_Kopieren", "Kopieren", "Schrank kopieren", 710, 65);
   frm14_btn2_Kopieren->OnClick = Klick(&TForm14::frm14_btn2_KopierenClick);
-  frm14_btn2_Abbruch = Knopf(this, p, "frm14_btn2_Abbruch", "Schrankänderungen verwerfen", 665, 9, 170);
+  frm14_btn2_Abbruch = Knopf(this, p, "frm14_btn2_Abbruch", "Schrankänderungen verwerfen", 665, 9, 176);
   frm14_btn2_Abbruch->OnClick = Klick(&TForm14::frm14_btn2_AbbruchClick);
   frm14_btnListeAkt = Knopf(this, p, "frm14_btnListeAkt", "Liste akt.", 780, 9, 60);
   frm14_btnListeAkt->Visible = false;
   frm14_btnListeAkt->OnClick = Klick(&TForm14::frm14_btnListeAktClick);
-  frm14_lblBeModus = Label(this, this, "frm14_lblBeModus", "Beobachtermodus aktiv", 590, 44, 150);
+  // The observer marker stands in the panel's free room left of the store buttons, above the lock
+  // text's line, so the tabs below never cover it.
+  frm14_lblBeModus = Label(this, p, "frm14_lblBeModus", "Beobachtermodus aktiv", 435, 2, 150);
   frm14_lblBeModus->Transparent = false;
   frm14_lblBeModus->Color = clSkyBlue;
   frm14_lblBeModus->Font->Color = clBlue;

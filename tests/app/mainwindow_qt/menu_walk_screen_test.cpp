@@ -291,13 +291,9 @@ class MenuWalk : public screentest::AppScreenTest {
     const char* const kSchrankeditorAllein =
         "the walk shows the rack editor by itself: the rack list load of its opening, which shows one set of the store "
         "buttons (Löschen, Neu, Kopieren or Eintragen and \"Schrankänderungen verwerfen\"), does not run";
-    const char* const kVerwerfen =
-        "\"Schrankänderungen verwerfen\" needs 6 pixels more than its 170 wide button; left to the rack editor's "
-        "layout";
     const char* const kBeobachter =
-        "observer mode is on (the program's start state): the rack editor's marker label stands under its page "
-        "control's top edge, and the marker panel of the tab \"Schrankaufbau\" lies over the right end of the picture "
-        "row and the panel box's head, as the editor's own screen test takes it (floating)";
+        "observer mode is on (the program's start state): the marker panel of the tab \"Schrankaufbau\" lies over the "
+        "right end of the picture row and the panel box's head, as the editor's own screen test takes it (floating)";
     const char* const kLeerzeichen =
         "the rack information picture stands in the leading blanks of \"       Schrank:\", before its text";
     const char* const kWahl =
@@ -305,26 +301,20 @@ class MenuWalk : public screentest::AppScreenTest {
         "labels are empty";
     const char* const kLegende = "the legend's background: an empty label in the legend's colour under its entries";
     const char* const kMarker = "the green marker square frames the picture of the page shown, under it on purpose";
-    const char* const kAssistent =
-        "the first page's text runs 5 pixels past the page's foot at the page control's fixed size; left to the main "
-        "window's layout work";
     const char* const kXmlNotiz =
         "the two notes are 800 wide in the 753 wide page; their texts end at about 610 pixels, inside it";
     const char* const kXmlEncoding = "the label is wider than its text \"Encoding:\", which ends before the combo box";
     const char* const kXmlBeenden =
         "\"Beenden\" keeps the lower right corner, over the page control's corner; the pages' controls end above it";
     const char* const kKonfig =
-        "the options tree reaches 3 pixels past its page and \"Beenden\" (client height - 47) reaches under the status "
-        "bar's top; left to the configuration dialog's layout";
+        "the page control's height follows the window (height - 85) and leaves 19 pixels above the status bar: "
+        "\"Beenden\" stands on the status bar over the page control's empty lower right corner";
     const char* const kPruefung =
         "the page control (window height - 82 less the status bar) ends a pixel under the status bar's top; its pages' "
         "controls end above it";
     const char* const kGruppe =
         "the rack data panel takes the height the window's resize gives it (H - 20) in a page of H - 155; its grid "
         "(H - 240 from 41) ends above the page's foot, only the empty rest of the panel is cut";
-    const char* const kSuche =
-        "the search options picture stands over the search edit's right end; typed text beyond the edit's first 130 "
-        "pixels runs under it; left to the component editor's layout";
     const std::map<std::string, const char*> offen = {
         {"Form5 | frm5_lbl2_Datei: \"Templatedatei(en):\"", kSchrift},
         {"Form9 | frm9_lblGeraet: \"Aktuelles Gerät\"", kSchrift},
@@ -342,8 +332,7 @@ class MenuWalk : public screentest::AppScreenTest {
         {"Form29 | frm29_lblLegende4: \"Netz LW\"", kSchrift},
         {"Form31 | frm31_lblLegende7: \"Weitergel.\"", kSchrift},
         {"Form31 | frm31_lblZeit: \" Letzte Aktualisierung = \"", kSchrift},
-        {"Form3 | frm3_stbStatus: overlaps frm3_btnBeenden", kKonfig},
-        {"Form3 | frm3_trvK_Optionen: outside frm3_tabK_Optionen", kKonfig},
+        {"Form3 | frm3_tabK_Konfig: overlaps frm3_btnBeenden", kKonfig},
         {"Form7 | frm7_tabAuswahl: overlaps frm7_stbStatus", kPruefung},
         {"Form10 | frm10_lbl1_Encoding: overlaps frm10_cb1_Encoding", kXmlEncoding},
         {"Form10 | frm10_lbl1_Info: outside frm10_tabExport", kXmlNotiz},
@@ -360,12 +349,10 @@ class MenuWalk : public screentest::AppScreenTest {
         {"Form13 | frm13_imgZoomM: outside frm13_panRight", kPatchhaelfte},
         {"Form13 | frm13_imgZoomP: outside frm13_panRight", kPatchhaelfte},
         {"Form13 | frm13_trbSchrHoehe: outside frm13_panRight", kPatchhaelfte},
-        {"Form14 | frm14_btn2_Abbruch: \"Schrankänderungen verwerfen\"", kVerwerfen},
         {"Form14 | frm14_btn2_Eintragen: overlaps frm14_btn2_Loeschen", kSchrankeditorAllein},
         {"Form14 | frm14_btn2_Eintragen: overlaps frm14_btn2_Neu", kSchrankeditorAllein},
         {"Form14 | frm14_btn2_Kopieren: overlaps frm14_btn2_Abbruch", kSchrankeditorAllein},
         {"Form14 | frm14_btn2_Neu: overlaps frm14_btn2_Abbruch", kSchrankeditorAllein},
-        {"Form14 | frm14_lblBeModus: overlaps frm14_tabReiter", kBeobachter},
         {"Form14 | frm14_pan6_Box1: overlaps frm14_panBeModus", kBeobachter},
         {"Form14 | frm14_panBeModus: overlaps frm14_img6_ExtOpen", kBeobachter},
         {"Form14 | frm14_panBeModus: overlaps frm14_img6_ExtPrg", kBeobachter},
@@ -385,8 +372,6 @@ class MenuWalk : public screentest::AppScreenTest {
         {"Form24 | frm24_lblLegende0: overlaps frm24_lblLegendeB", kLegende},
         {"Form24 | frm24_lblLegende0: overlaps frm24_lblLegendeR", kLegende},
         {"Form27 | frm27_pan1_Schrank: outside frm27_tabGruppen", kGruppe},
-        {"Form33 | frm33_ed1_Suche: overlaps frm33_img1_OptionenS", kSuche},
-        {"Form35 | frm35_lbl1_Struktur: outside ", kAssistent},
         {"Form35 | frm35_lblMarker: overlaps frm35_imgGeraet", kMarker},
     };
     for (const auto& [fehler, alle] : fehler_) {
