@@ -313,7 +313,7 @@ void TForm33::AuswahlBauen() {
   frm33_cb1_HE->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState st) {
     frm33_cb1_HEDrawItem(c, i, r, st);
   };
-  frm33_ed1_Suche = Neu<TEdit>(this, o, "frm33_ed1_Suche", 305, 6, 150, 21);
+  frm33_ed1_Suche = Neu<TEdit>(this, o, "frm33_ed1_Suche", 305, 6, 130, 21);
   frm33_ed1_Suche->MaxLength = 50;
   frm33_ed1_Suche->Text = "<Ihre Angabe>";
   frm33_ed1_Suche->OnClick = [this](TObject* s) { frm33_ed1_SucheClick(s); };

@@ -359,7 +359,8 @@ void KonfigDialog::FormResize(TObject*) {
                                                        frm3_lblK_Tabelle_20, frm3_lblK_iLast1, frm3_lblK_iLast2})
       c->Left = PW - 185;
     frm3_btnBeenden->Left = W - 140;
-    frm3_btnBeenden->Top = H - 72;
+    // "Beenden" stands on the status bar, in the page control's empty lower right corner.
+    frm3_btnBeenden->Top = ClientHeight - frm3_stbStatus->Height - frm3_btnBeenden->Height;
   });
 }
 

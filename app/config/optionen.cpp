@@ -181,7 +181,7 @@ void KonfigDialog::OptionenErzeugen() {
   frm3_imgK_Zuklappen =
       kit::NeuesSymbol(this, p, "frm3_imgK_Zuklappen", 50, 4, 31, "Alle Themen werden zugeklappt (verborgen)");
   frm3_imgK_Uebersicht = kit::NeuesSymbol(this, p, "frm3_imgK_Uebersicht", 70, 4, 40, "Optionsübersicht");
-  frm3_trvK_Optionen = Neu<TTreeView>(this, p, "frm3_trvK_Optionen", 8, 26, 320, 420);
+  frm3_trvK_Optionen = Neu<TTreeView>(this, p, "frm3_trvK_Optionen", 8, 23, 320, 420);
   frm3_trvK_Optionen->ReadOnly = true;
   frm3_trvK_Optionen->RowSelect = true;
   frm3_trvK_Optionen->Color = blau;

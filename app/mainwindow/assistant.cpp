@@ -80,7 +80,6 @@ class Schreiber {
     return b;
   }
   int Y() const { return y_; }
-  void Luecke(int h) { y_ += h; }
 
  private:
   TLabel* Neu(const char* name, const String& text, Art art, int x, int y, int breite) {
@@ -258,7 +257,6 @@ TForm35::TForm35(TComponent* AOwner) : TForm(AOwner) {
   const char* strukturNamen[] = {"frm35_lbl1_Struktur", "frm35_lbl2_Struktur", "frm35_lbl3_Struktur"};
   for (int i = 0; i < 3; ++i) {
     Schreiber& w = *schreiber[i];
-    w.Luecke(6);
     TLabel* weiter = w.Absatz("Weitere Informationen finden Sie hier:", kText, nullptr, 220);
     *hilfe[i] = w.Bild(hilfeNamen[i], "Online Hilfe aufrufen", 81, 240, weiter->Top);
     *struktur[i] = w.Absatz("Klicken Sie hier für eine grafische Strukturübersicht.", kLink, strukturNamen[i]);
