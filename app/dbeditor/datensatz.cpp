@@ -4,7 +4,6 @@
 #include "app/dbeditor/datensatz.h"
 
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/rasterzelle.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
@@ -317,8 +316,8 @@ void TForm2::frm2_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
       if (TImageList* s = Hauptfenster()->frm1_imgSymbole) s->Draw(c, r.Right - 20, r.Top + 1, 42);
       schrift = clGray;
     }
-    ZelleLinienUndText(c, r, linie, oRahmenZ || ARow == 0 || ACol == 0, oRahmenS || ARow == 0 || ACol == 0, schrift,
-                       frm2_grdDaten->Cells[ACol][ARow]);
+    kit::Zelle(c, r, linie, oRahmenZ || ARow == 0 || ACol == 0, oRahmenS || ARow == 0 || ACol == 0, schrift,
+               frm2_grdDaten->Cells[ACol][ARow]);
     if (State.Contains(gdSelected)) {
       c->Pen->Color = clRed;
       c->Rectangle(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom);

@@ -4,7 +4,6 @@
 
 #include "app/dbeditor/feldverwaltung.h"
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/rasterzelle.h"
 #include "app/foundation/database.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/gridfunctions.h"
@@ -342,7 +341,7 @@ void TForm1::frm1_grd7_FieldsDrawCell(TObject*, int ACol, int ARow, TRect& Rect,
     c->Brush->Style = bsSolid;
     c->Brush->Color = grund;
     c->FillRect(r);
-    ZelleLinienUndText(c, r, linie, oFRahmenZ || rand, oFRahmenS || rand, schrift, text);
+    kit::Zelle(c, r, linie, oFRahmenZ || rand, oFRahmenS || rand, schrift, text);
     c->Brush->Style = bsSolid;
     if (ARow > 0 && ARow == frm1_grd7_Fields->Row) {
       c->Pen->Color = clMaroon;

@@ -3,7 +3,6 @@
 #include "app/dbeditor/feldverwaltung.h"
 
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/rasterzelle.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/help.h"
@@ -468,8 +467,8 @@ void TForm5::frm5_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
     c->Brush->Color = grund;
     c->Brush->Style = bsSolid;
     c->FillRect(r);
-    ZelleLinienUndText(c, r, linie, oRahmenZ || ARow == 0 || ACol == 0, oRahmenS || ARow == 0 || ACol == 0, schrift,
-                       frm5_grdDaten->Cells[ACol][ARow]);
+    kit::Zelle(c, r, linie, oRahmenZ || ARow == 0 || ACol == 0, oRahmenS || ARow == 0 || ACol == 0, schrift,
+               frm5_grdDaten->Cells[ACol][ARow]);
     if (State.Contains(gdSelected)) {
       c->Pen->Color = clRed;
       c->Rectangle(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom);

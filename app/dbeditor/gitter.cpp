@@ -45,24 +45,8 @@ void ZelleZeichnen(TStringGrid* g, int ACol, int ARow, const TRect& Rect, const 
   c->Brush->Style = bsSolid;
   c->Brush->Color = grund;
   c->FillRect(r);
-  c->Pen->Style = psSolid;
-  c->Pen->Width = 1;
-  c->Pen->Color = linie;
-  if (Stil.RahmenZ || ARow == 0 || ACol == 0) {
-    c->MoveTo(r.Left, r.Bottom - 1);
-    c->LineTo(r.Right - 1, r.Bottom - 1);
-  }
-  if (Stil.RahmenS || ARow == 0 || ACol == 0) {
-    c->MoveTo(r.Right - 1, r.Top);
-    c->LineTo(r.Right - 1, r.Bottom);
-  }
-  c->Font->Name = "Arial";
-  c->Font->Size = 8;
-  c->Font->Style = TFontStyles();
-  c->Font->Color = schrift;
-  c->Brush->Style = bsClear;
-  TRect t(r.Left + 1, r.Top - 1, r.Right - 2, r.Bottom);
-  c->DrawTextRect(" " + text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+  const bool fest = ARow == 0 || ACol == 0;
+  kit::Zelle(c, r, linie, Stil.RahmenZ || fest, Stil.RahmenS || fest, schrift, text);
   if (ARow == 0 && ACol > 0 && ACol == Stil.SortSpalte) {
     if (Stil.SortRahmen) {
       c->Pen->Color = Stil.Absteigend ? clRed : clBlue;

@@ -52,6 +52,27 @@ void Zeile(TCanvas* c, const TRect& r, const String& Text, TColor Farbe, TColor 
   c->Brush->Style = bsSolid;
 }
 
+void Zelle(TCanvas* c, const TRect& r, TColor Linie, bool Unten, bool Rechts, TColor Schrift, const String& Text) {
+  c->Pen->Color = Linie;
+  c->Pen->Style = psSolid;
+  c->Pen->Width = 1;
+  if (Unten) {
+    c->MoveTo(r.Left, r.Bottom - 1);
+    c->LineTo(r.Right - 1, r.Bottom - 1);
+  }
+  if (Rechts) {
+    c->MoveTo(r.Right - 1, r.Top);
+    c->LineTo(r.Right - 1, r.Bottom);
+  }
+  c->Font->Name = "Arial";
+  c->Font->Size = 8;
+  c->Font->Style = TFontStyles();
+  c->Font->Color = Schrift;
+  c->Brush->Style = bsClear;
+  TRect t(r.Left + 1, r.Top - 1, r.Right - 2, r.Bottom);
+  c->DrawTextRect(" " + Text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+}
+
 void Rahmen(TCanvas* c, const TRect& r, TColor Farbe) {
   c->Brush->Style = bsClear;
   c->Pen->Color = Farbe;

@@ -41,6 +41,12 @@ bool Frage(const String& Text, const String& Caption, unsigned Icon, bool NeinVo
 // grey (farbe::kMittelgrau). The brush is left solid.
 void Zeile(TCanvas* c, const TRect& r, const String& Text, TColor Farbe, TColor Hintergrund, const String& Grau = "",
            bool Fett = false);
+// The frame lines and the text of a cell of an owner-drawn list, after its ground is filled: a line
+// along the bottom edge (Unten) and along the right edge (Rechts) of r in Linie, then a blank and
+// the text in Arial 8, plain, on one line, vertically centred, in r with its left edge one pixel
+// further right, its top one pixel higher and its right edge two pixels further left. The brush is
+// left clear.
+void Zelle(TCanvas* c, const TRect& r, TColor Linie, bool Unten, bool Rechts, TColor Schrift, const String& Text);
 // A one-pixel frame around a rectangle, its inside left as it is.
 void Rahmen(TCanvas* c, const TRect& r, TColor Farbe);
 

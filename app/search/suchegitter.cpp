@@ -109,23 +109,7 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
     c->Brush->Style = bsSolid;
     c->Brush->Color = hinten;
     c->FillRect(Rect);
-    c->Pen->Color = linie;
-    c->Pen->Width = 1;
-    if (e_.RahmenZ || kopf) {
-      c->MoveTo(Rect.Left, Rect.Bottom - 1);
-      c->LineTo(Rect.Right - 1, Rect.Bottom - 1);
-    }
-    if (e_.RahmenS || kopf) {
-      c->MoveTo(Rect.Right - 1, Rect.Top);
-      c->LineTo(Rect.Right - 1, Rect.Bottom);
-    }
-    c->Font->Name = "Arial";
-    c->Font->Size = 8;
-    c->Font->Style = TFontStyles();
-    c->Font->Color = schrift;
-    c->Brush->Style = bsClear;
-    TRect t(Rect.Left + 1, Rect.Top - 1, Rect.Right - 2, Rect.Bottom);
-    DrawText(c, gezeigt, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+    kit::Zelle(c, Rect, linie, e_.RahmenZ || kopf, e_.RahmenS || kopf, schrift, text);
     c->Brush->Style = bsSolid;
 
     if (kopf && k == iSortR6) kit::Symbol(c, oSortAbsteigend ? 78 : 77, Rect.Right - 17, Rect.Top + 3);
