@@ -313,8 +313,10 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
     Application->ProcessMessages();
     // The deletes in batches, each device in one place at every moment: before a batch commits its
     // deletes its lines stand in the side file; once the batch is committed the lines of the devices
-    // it deleted join the hand-over file, then the side file goes. After a crash the next reader of
-    // the file settles a side file left behind by asking the tenant which devices are gone. The
+    // it deleted join the hand-over file. The next batch's side file replaces that one (its removal
+    // would cost each batch a wait for the disk), the last one goes at the end. After a crash the
+    // next reader of the file settles a side file left behind by asking the tenant which devices are
+    // gone; the lines the hand-over file holds already are passed over. The
     // journal's rows of a batch are written in its transaction, its file lines once it is committed.
     // A device that another workstation locked since the list was loaded stays here and never
     // reaches the hand-over file.
@@ -368,9 +370,9 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
         mandanten::Verschiebeschritt(mandanten::Verschiebepunkt::kStapelFest);
         mandanten::UebergabeAnhaengen(datei, zeilen);
         mandanten::Verschiebeschritt(mandanten::Verschiebepunkt::kAngehaengt);
-        DeleteFile(mandanten::OffenDatei(datei));
         BerichteVermerken(2, berichte);
       }
+      DeleteFile(mandanten::OffenDatei(datei));
     }
     frm1_btnM3_Aktuell->Tag = 2;
     frm1_btnM3_AktuellClick(frm1_btnM3_Aktuell);
