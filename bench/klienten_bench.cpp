@@ -4,7 +4,7 @@
 //   renaming the same files directly with the platform's file functions;
 // - a help-desk order file of 50,000 orders loaded and listed in the order list against reading it
 //   whole and splitting it into lines and fields in one pass.
-// Each figure is the best of five runs; the ratios are printed with their limit of 2.
+// Each figure is the median of at least five runs; the ratios are printed with their limit of 2.
 //
 //   build/bench/bench_klienten
 #include <unistd.h>
@@ -91,8 +91,8 @@ int main() {
   Form31 = new TForm31(nullptr);
   NetzOeffnerEintragen();
 
-  const double zyklus = benchzeit::BestMs(Zyklus, Vorbereiten);
-  const double direkt = benchzeit::BestMs(Direkt, Vorbereiten);
+  const double zyklus = benchzeit::MedianMs(Zyklus, Vorbereiten);
+  const double direkt = benchzeit::MedianMs(Direkt, Vorbereiten);
   std::printf("client cycle, 500 client files, 200 messages: %.1f ms; floor (one listing of %d files, 200 read, "
               "written, renamed, deleted): %.1f ms; ratio %.2f (limit 2)\n",
               zyklus, g_gelistet, direkt, zyklus / direkt);
@@ -111,11 +111,11 @@ int main() {
               "|||Telefon|0,5|anna|Hardware|02.03.2013|" + std::to_string(4711 + i) + "|\r\n";
     WriteFileData(datei, text);
   }
-  const double laden = benchzeit::BestMs([] { QuarvoZizoVezu(2, "PC-1"); });
+  const double laden = benchzeit::MedianMs([] { QuarvoZizoVezu(2, "PC-1"); });
   // The floor: the file read whole, split into lines and fields in one pass, every field kept as a
   // string in storage reserved beforehand (as the list's cells hold them).
   size_t felderGesamt = 0;
-  const double liste = benchzeit::BestMs([&datei, &felderGesamt] {
+  const double liste = benchzeit::MedianMs([&datei, &felderGesamt] {
     const std::string text = LoadFileData(datei);
     std::vector<String> felder;
     felder.reserve(50000 * 20);

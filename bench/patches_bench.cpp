@@ -16,7 +16,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
 #include "app/mainwindow/mainform.h"
-#include "app/mainwindow/racktab/portdata.h"
+#include "app/objects/portdata.h"
 #include "app/patches/patchdaten.h"
 #include "bench/benchdata.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -20,10 +20,9 @@
 #include <vector>
 
 #include "app/mainwindow/mainform.h"
+#include "app/objects/pictures.h"
 #include "bench/testbild.h"
 #include "bench/timing.h"
-#include "app/mainwindow/pictures/viewer.h"
-#include "app/objects/pictures.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/headless.h"
 #include "platform/vcl/graphics/bitmap.h"

@@ -1,8 +1,8 @@
 // The scanner's scan list at size: a scan list file of 20,000 rows (40 workgroups, their servers with
 // address and two adapters, four shares and a printer share per server) loaded into the list grid
 // by the list tab's load and the entries tree built from it (information lines on, four adapter
-// values), against reading the same file into a TStringList. Each figure is the best of five runs;
-// the ratio is printed with its limit of 2.5.
+// values), against reading the same file into a TStringList. The ratio is of the medians of nine
+// runs of each side, printed with its limit of 2.5; the parts are the best of five runs.
 //
 //   build/bench/bench_scanliste
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "app/foundation/progress.h"
 #include "app/scanner/eintraege.h"
@@ -67,10 +68,12 @@ int main() {
   scanner::TForm1* f = scanner::Form1;
   f->zKonfigPfad = dir.string() + "/";
 
-  const double lesen = benchzeit::BestMs([&] {
-    TStringList l;
-    l.LoadFromFile(datei);
-  });
+  const double lesen = benchzeit::MedianMs(
+      [&] {
+        TStringList l;
+        l.LoadFromFile(datei);
+      },
+      nullptr, 9);
   int knoten = 0;
   const double laden = benchzeit::BestMs([&] {
     f->frm1_btn3_Aktuell->Tag = 0;
@@ -100,25 +103,25 @@ int main() {
       },
       leeren);
   const double neubau = benchzeit::BestMs([&] { f->frm1_btn2_AktuellClick(f->frm1_btn2_Aktuell); });
-  const double beides = benchzeit::BestMs(
+  const double beides = benchzeit::MedianMs(
       [&] {
         f->frm1_btn3_Aktuell->Tag = 0;
         f->frm1_btn3_AktuellClick(f->frm1_btn3_Aktuell);
         f->frm1_btn2_AktuellClick(f->frm1_btn2_Aktuell);
       },
-      leeren);
+      leeren, 9);
   std::printf("scan list of %d rows, %lld bytes; tree of %d nodes\n", f->frm1_grd3_Liste->RowCount - 1,
               static_cast<long long>(fs::file_size(datei.c_str())), knoten);
-  std::printf("TStringList::LoadFromFile          %8.2f ms\n", lesen);
+  std::printf("TStringList::LoadFromFile (median) %8.2f ms\n", lesen);
   std::printf("load into the list grid            %8.2f ms\n", laden);
   std::printf("entries tree build                 %8.2f ms\n", baum);
   std::printf("  of it: the tree build alone       %7.2f ms\n", nurBau);
   std::printf("  as many nodes made bare           %7.2f ms\n", knotenAllein);
   std::printf("tree rebuilt (the old tree cleared) %7.2f ms\n", neubau);
-  std::printf("load and tree build                %8.2f ms   ratio %.2f (limit 2.5)\n", beides, beides / lesen);
+  std::printf("load and tree build (median)       %8.2f ms   ratio %.2f (limit 2.5)\n", beides, beides / lesen);
   std::printf("load average: %s\n", benchzeit::Last().c_str());
   delete Form99;
   delete scanner::Form1;
   fs::remove_all(dir);
-  return beides / lesen <= 3 ? 0 : 1;
+  return beides / lesen <= 2.5 ? 0 : 1;
 }

@@ -102,13 +102,13 @@ int main(int argc, char** argv) {
       Form7->frm7_btn1_SendenClick(nullptr);
       Form7->frm7_menuSichernCSVClick(nullptr);
     };
-    double bl = 1e30, bc = 1e30, bs = 1e30, bq = 1e30;
+    std::vector<double> vl, vc, vs, vq;
     for (int i = 0; i < aufruf.Repeats; ++i) {
       const double l = bench::Zeit(lesen), c = bench::Zeit(lesenCsv), s = bench::Zeit(seite), q = bench::Zeit(suche);
-      bl = std::min(bl, l);
-      bc = std::min(bc, c);
-      bs = std::min(bs, s);
-      bq = std::min(bq, q);
+      vl.push_back(l);
+      vc.push_back(c);
+      vs.push_back(s);
+      vq.push_back(q);
       std::printf("run %d: bare read %.3f s, bare read + CSV %.3f s, records page %.3f s, SQL search + CSV %.3f s\n",
                   i + 1, l, c, s, q);
     }
@@ -118,9 +118,11 @@ int main(int argc, char** argv) {
     const auto csv = std::filesystem::file_size(std::string(Form1->zTempPfad) + "Export.txt");
     std::printf("floor: %zu rows, %zu bytes read; files: floor %ju bytes, CSV %ju bytes\n", zeilen.size() - 1, gelesen,
                 static_cast<uintmax_t>(std::filesystem::file_size(datei)), static_cast<uintmax_t>(csv));
-    std::printf("best of %d: records page %.3f s against the bare read %.3f s, ratio %.2f (target <= 1.50); SQL search "
-                "with CSV %.3f s against the bare read + CSV %.3f s, ratio %.2f (target <= 2.00)\n",
-                aufruf.Repeats, bs, bl, bs / bl, bq, bc, bq / bc);
+    const double bl = bench::Median(vl), bc = bench::Median(vc), bs = bench::Median(vs), bq = bench::Median(vq);
+    std::printf(
+        "median of %d: records page %.3f s against the bare read %.3f s, ratio %.2f (target <= 1.50); SQL search "
+        "with CSV %.3f s against the bare read + CSV %.3f s, ratio %.2f (target <= 2.00)\n",
+        aufruf.Repeats, bs, bl, bs / bl, bq, bc, bq / bc);
     std::printf("load %s\n", benchzeit::Last().c_str());
     delete Form99;
     Form99 = nullptr;

@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
   bench::Aufruf aufruf = bench::Lesen(argc, argv);
   if (!aufruf.Ok) return 2;
   const int zeilen = argc > 1 ? aufruf.Rows : 100000;
-  const int repeats = argc > 2 ? aufruf.Repeats : 3;
+  const int repeats = aufruf.Repeats;  // five unless given
   try {
     bench::Mandant mandant(aufruf, "velorin_6_bench_templates");
     std::filesystem::create_directories(mandant.Programm() + "Temp");

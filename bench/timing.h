@@ -1,6 +1,6 @@
 #pragma once
 // Timing helpers of the benchmarks: a run's seconds, the median of several runs, the best of five
-// runs and the machine's load average.
+// runs, the median of at least five runs and the machine's load average.
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -37,6 +37,17 @@ double BestMs(F f, void (*vorher)() = nullptr) {
     best = std::min(best, bench::Zeit(f) * 1e3);
   }
   return best;
+}
+
+// The median of `n` runs of `f` in milliseconds (at least five); `vorher` runs before each, untimed.
+template <class F>
+double MedianMs(F f, void (*vorher)() = nullptr, int n = 5) {
+  std::vector<double> t;
+  for (int i = 0; i < std::max(n, 5); ++i) {
+    if (vorher) vorher();
+    t.push_back(bench::Zeit(f) * 1e3);
+  }
+  return bench::Median(t);
 }
 
 // The first line of /proc/loadavg.

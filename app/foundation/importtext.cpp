@@ -3,6 +3,7 @@
 #include "app/foundation/importtext.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
@@ -67,3 +68,22 @@ ImportText ImportTextLesen(const std::string& daten) {
   return t;
 }
 
+std::vector<String> TextZeilen(std::string_view Text) {
+  std::vector<String> z;
+  const char* d = Text.data();
+  const size_t n = Text.size();
+  // The next CR and the next LF, each searched again once passed.
+  auto naechstes = [&](char c, size_t ab) {
+    const void* p = ab < n ? std::memchr(d + ab, c, n - ab) : nullptr;
+    return p ? static_cast<size_t>(static_cast<const char*>(p) - d) : n;
+  };
+  size_t cr = naechstes('\r', 0), lf = naechstes('\n', 0), start = 0;
+  for (size_t e = std::min(cr, lf); e < n; e = std::min(cr, lf)) {
+    z.emplace_back(Text.substr(start, e - start));
+    start = e + (e == cr && lf == e + 1 ? 2 : 1);
+    if (cr < start) cr = naechstes('\r', start);
+    if (lf < start) lf = naechstes('\n', start);
+  }
+  if (start < n) z.emplace_back(Text.substr(start));
+  return z;
+}

@@ -2,6 +2,8 @@
 // The text of an import file in the program's code page, shared by every import that reads a text
 // file a user may have saved in UTF-8 (spreadsheet programs on Linux save CSV that way).
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/vcl/core/types.h"
 
@@ -17,3 +19,7 @@ struct ImportText {
   String zeichen;
 };
 ImportText ImportTextLesen(const std::string& daten);
+
+// The lines of a text: CR LF, LF and a lone CR each end a line; a last line without an end counts.
+// Each line end is found by one library search, not byte by byte.
+std::vector<String> TextZeilen(std::string_view Text);

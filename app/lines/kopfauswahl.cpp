@@ -6,11 +6,10 @@
 
 #include <memory>
 
-#include "app/foundation/database.h"
-#include "app/lines/editorintern.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/database.h"
 #include "app/foundation/oeffner.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/lines/editorintern.h"
 #include "app/racks/schrankeditor.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/forms/stdctrls.h"
@@ -46,7 +45,7 @@ String AufruferSchrank(int modus) {
       if (auto* t = Element<TControl>(Formular("Form27"), "frm27_tabRaum")) name = t->Caption();
       break;
     default:
-      if (Schrankreiter.frm1_lblSchrank) name = Schrankreiter.frm1_lblSchrank->Caption();
+      if (LeitungHost* h = Leitungshost()) name = h->LeitungAktuellerSchrank();
       break;
   }
   return Vor(name, " (");
@@ -101,12 +100,12 @@ void TForm23::frm23_btnAuswahlSClick(TObject*) {
     }
     TStringList saetze;
     if (Verbunden()) {
-      const int t = Schrankreiter.frm1_imgS5_Hilfe ? Schrankreiter.frm1_imgS5_Hilfe->Tag : 1;
+      const int t = Leitungshost() ? Leitungshost()->LeitungSchranklisteSortfeld() : 1;
       // The column name comes from the settings: it enters the statement only as a quoted identifier.
       const String spalte = QuoteIdentifier(kopfauswahl::SortSpalte(Leitungshost() ? Leitungshost()->SchrankSpaltenliste() : String(), t));
       const String q = Program()->zHochkomma;
       DB_TabelleLesen(66, 0, "SELECT * FROM " + q + "schraenke" + q + " ORDER BY " + spalte + " ASC", "|", &saetze);
-    } else if (TStringGrid* l = Schrankreiter.frm1_grdS5_SchrankListe) {
+    } else if (TStringGrid* l = Leitungshost() ? Leitungshost()->LeitungSchrankliste() : nullptr) {
       for (int r = 1; r < l->RowCount; ++r)
         if (!String(l->Cells[0][r]).empty()) saetze.Add(l->Cells[0][r]);
     }

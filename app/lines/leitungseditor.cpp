@@ -5,12 +5,11 @@
 
 #include <algorithm>
 
-#include "app/lines/editorintern.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/layouts.h"
 #include "app/foundation/oeffner.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/lines/editorintern.h"
 #include "app/racks/schrankeditor.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/buttons.h"
@@ -237,7 +236,7 @@ void TForm23::KopfBauen() {
   frm23_imgSchrInfo->Tag = -1;
   frm23_cbSchrank = Auswahlliste(this, k, "frm23_cbSchrank", 200, 1, 250, csOwnerDrawFixed);
   frm23_cbSchrank->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) { frm23_cbSchrankDrawItem(c, i, r, s); };
-  frm23_cbPanels = Auswahlliste(this, k, "frm23_cbPanels", 60, 21, 340, csOwnerDrawFixed);
+  frm23_cbPanels = Auswahlliste(this, k, "frm23_cbPanels", 60, 22, 340, csOwnerDrawFixed);
   frm23_cbPanels->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) { frm23_cbPanelsDrawItem(c, i, r, s); };
   frm23_panInfo = Neu<TPanel>(this, k, "frm23_panInfo", 615, 2, 130, 20);
   frm23_panInfo->OnClick = Klick(&TForm23::frm23_panInfoClick);
@@ -245,7 +244,7 @@ void TForm23::KopfBauen() {
   frm23_btnBeenden->Default = true;
   frm23_btnBeenden->Cancel = true;
   frm23_btnBeenden->OnClick = Klick(&TForm23::frm23_btnBeendenClick);
-  frm23_pan1_BeModus = Neu<TPanel>(this, k, "frm23_pan1_BeModus", 615, 24, 130, 18);
+  frm23_pan1_BeModus = Neu<TPanel>(this, k, "frm23_pan1_BeModus", 615, 24, 138, 18);
   frm23_pan1_BeModus->Caption = "Beobachtermodus aktiv";
   frm23_pan1_BeModus->Color = clYellow;
   frm23_pan1_BeModus->Visible = false;
@@ -305,7 +304,7 @@ void TForm23::UebersichtBauen() {
   frm23_lbl1_Panel3 = Label(this, frm23_pan1_Anzahl, "frm23_lbl1_Panel3", "bis", 172, 3, 20);
   frm23_lbl1_Panel4 = Label(this, frm23_pan1_Anzahl, "frm23_lbl1_Panel4", "Port 1", 195, 3, 60);
 
-  frm23_grd1_Eingabe = Gitter(this, u, "frm23_grd1_Eingabe", 2, 17, 4, 24, 250, 345);
+  frm23_grd1_Eingabe = Gitter(this, u, "frm23_grd1_Eingabe", 2, 17, 4, 24, 250, 338);
   TStringGrid* e = frm23_grd1_Eingabe;
   e->FixedCols = 1;
   e->FixedRows = 0;
@@ -564,7 +563,9 @@ void TForm23::StandortseiteBauen() {
   frm23_chk4_Scroll->Caption = "Grafik mit Regler verschieben";
   frm23_scr4_Horz = Neu<TScrollBar>(this, o, "frm23_scr4_Horz", 6, 330, 600, 16);
   frm23_scr4_Vert = Neu<TScrollBar>(this, o, "frm23_scr4_Vert", 610, 30, 16, 300);
+  // A new kind turns the bar's width and height: the bounds come after it.
   frm23_scr4_Vert->Kind = sbVertical;
+  frm23_scr4_Vert->SetBounds(610, 30, 16, 300);
   frm23_lblTab4_5 = Label(this, o, "frm23_lblTab4_5", "", 6, 350, 500);
   frm23_lbl4_SchrData = Label(this, o, "frm23_lbl4_SchrData", "", 0, 0, 10);
   frm23_lbl4_SchrData->Visible = false;
@@ -667,9 +668,7 @@ void TForm23::FormShow(TObject*) {
       case 1:
         grid = Leitungshost() ? Leitungshost()->GeraeteSchrankgitter() : nullptr;
         break;
-      case 101:
-        grid = Schrankreiter.frm1_grdS1_Schrank;
-        break;
+      case 101: grid = Leitungshost() ? Leitungshost()->LeitungSchrankansicht() : nullptr; break;
       case 13:
         grid = Oeffner().PatchSchrankgitter ? Oeffner().PatchSchrankgitter() : nullptr;
         break;
@@ -741,7 +740,7 @@ void TForm23::frm23_tmrStartTimer(TObject*) {
     frm23_tmrStart->Interval = 1500;
     TStrings* schraenke = frm23_cb1_Schrank->Items;
     schraenke->Clear();
-    if (TStringGrid* l = Schrankreiter.frm1_grdS5_SchrankListe)
+    if (TStringGrid* l = Leitungshost() ? Leitungshost()->LeitungSchrankliste() : nullptr)
       for (int r = 1; r < l->RowCount; ++r) {
         const String name = FT(1, l->Cells[0][r]);
         if (!name.empty()) schraenke->Add(name);
@@ -916,11 +915,7 @@ void TForm23::FormClose(TObject*, TCloseAction&) {
     frm23_grd1_Leitungen->Rows[1]->Clear();
     EingabeSetzen("");
 
-    if (LeitungHost* h = Leitungshost()) h->GeraeteSchrankoptionenZeigen();
-    if (TCheckListBox* l = Schrankreiter.frm1_chkS1_SchrankOpts) {
-      l->Tag = 99;
-      Schrankreiter.frm1_chkS1_SchrankOptsClickCheck(l);
-    }
+    if (LeitungHost* h = Leitungshost()) h->LeitungSchrankoptionenZeigen();
     const int modus = Tag;
     if (modus == 14 && Form14 && Form14->frm14_chk6_SchrankOpts->Items->Count > 3) {
       const RackOptions& o = Schrankoptionen();

@@ -1,13 +1,12 @@
 // The smaller commands of the line editor: the text of the tab "Panelinfo", the exports of the line
 // grid, the target grid and the panel info, the help pictures, the panel zoom of a target panel and
 // the rack protection list. The texts are made in panelinfo.h.
+#include "app/foundation/byname.h"
 #include "app/foundation/help.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/statuslog.h"
 #include "app/lines/editorintern.h"
 #include "app/lines/panelinfo.h"
-#include "app/foundation/byname.h"
-#include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/rackreport.h"
 #include "app/racks/panelzoom.h"
 #include "app/reports/exportfrontend.h"
@@ -36,10 +35,7 @@ struct SchrankZurueck {
   TForm23& f;
   String alt;
   ~SchrankZurueck() {
-    if (TLabel* l = Schrankreiter.frm1_lblSchrank) {
-      l->Caption = alt;
-      Schrankreiter.frm1_btnS1_SchrVorschClick(nullptr);
-    }
+    if (LeitungHost* h = Leitungshost()) h->LeitungSchrankZeigen(alt);
     Application->ProcessMessages();
     Screen->Cursor = crDefault;
     Application->ProcessMessages();
@@ -226,15 +222,12 @@ void TForm23::frm23_imgZ_PanelZoomClick(TObject*) {
         Screen->Cursor = crHourGlass;
         Application->ProcessMessages();
         // The zoom reads the main window's rack view: it shows the target rack while the zoom is open.
-        TLabel* l = Schrankreiter.frm1_lblSchrank;
-        SchrankZurueck zurueck{*this, l ? String(l->Caption()) : String()};
-        if (l) {
-          l->Caption = schrank;
-          Schrankreiter.frm1_btnS1_SchrVorschClick(nullptr);
-        }
+        LeitungHost* h = Leitungshost();
+        SchrankZurueck zurueck{*this, h ? h->LeitungAktuellerSchrank() : String()};
+        if (h) h->LeitungSchrankZeigen(schrank);
         Application->ProcessMessages();
         int zeile = 4;
-        if (TStringGrid* g = Schrankreiter.frm1_grdS1_Schrank)
+        if (TStringGrid* g = h ? h->LeitungSchrankansicht() : nullptr)
           for (int r = 4; r < g->RowCount; ++r)
             if (Trim(String(g->Cells[5][r])) == panel) {
               zeile = r;

@@ -1,10 +1,9 @@
 // Loading a panel's port list: the panel start that the start timer runs, the reorganisation of the
 // port line list against the panel's present ports, and the load into the line grid.
+#include "app/foundation/byname.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/timestamp.h"
 #include "app/lines/editorintern.h"
-#include "app/foundation/byname.h"
-#include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/akports.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
@@ -51,7 +50,7 @@ void TForm23::frm23_btnAktuellClick(TObject*) {
       if (LeitungHost* h = Leitungshost()) name = h->GeraeteSchrankwahl();
       kopf = true;
     } else if (modus == 101) {
-      if (Schrankreiter.frm1_lblSchrank) name = Schrankreiter.frm1_lblSchrank->Caption();
+      if (LeitungHost* h = Leitungshost()) name = h->LeitungAktuellerSchrank();
       kopf = true;
     } else if (modus == 27) {
       name = frm23_lblSchrank->Caption();

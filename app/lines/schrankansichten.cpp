@@ -4,15 +4,14 @@
 // The grids are drawn by the rack drawing engine and the plan by the picture pages.
 #include "app/lines/schrankansichten.h"
 
+#include "app/foundation/byname.h"
 #include "app/foundation/database.h"
 #include "app/foundation/dialoghelpers.h"
 #include "app/lines/editorintern.h"
 #include "app/lines/kopfauswahl.h"
-#include "app/foundation/byname.h"
-#include "app/mainwindow/racktab/quickinfo.h"
-#include "app/mainwindow/racktab/racktab.h"
-#include "app/mainwindow/racktab/rackzoom.h"
 #include "app/objects/pictures.h"
+#include "app/objects/quickinfo.h"
+#include "app/objects/rackdraw/rackzoom.h"
 #include "app/objects/rackpicture.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/rackreport.h"
@@ -384,9 +383,9 @@ void TForm23::frm23_grd6_SchrankMouseDown(TObject*, TMouseButton, TShiftState, i
     }
 }
 
-void TForm23::frm23_grd6_SchrankMouseMove(TObject* Sender, TShiftState Shift, int X, int Y) {
+void TForm23::frm23_grd6_SchrankMouseMove(TObject* Sender, TShiftState, int X, int Y) {
   Quickinfo.Leitungseditor = oQuickinfo;
-  Schrankreiter.frm1_grdS1_SchrankMouseMove(Sender, Shift, X, Y);
+  QuickinfoMausBewegung(Sender, X, Y);
 }
 
 void TForm23::frm23_grd6_SchrankDblClick(TObject*) { frm23_tabReiter->ActivePageIndex = 0; }
@@ -427,7 +426,7 @@ void TForm23::frm23_trb3_HoeheChange(TObject*) {
   frm23_trb3_Hoehe->Hint = "Aktuelle Panelhöhe: " + IntToStr(iPanelHoehe);
   TStringGrid* g = frm23_grd3_Schrank;
   for (int r = 4; r < g->RowCount; ++r)
-    g->RowHeights[r] = racktab::ZeilenEinheiten(g->Cells[4][r], g->Cells[3][r]) * iPanelHoehe;
+    g->RowHeights[r] = ZeilenEinheiten(g->Cells[4][r], g->Cells[3][r]) * iPanelHoehe;
 }
 
 void TForm23::frm23_grd3_SchrankDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState State) {
@@ -650,7 +649,7 @@ void TForm23::frm23_MenuSchrank_popKurzformClick(TObject*) {
     }
     const int modus = frm23_popSchrFunk->Tag > 1 ? frm23_popSchrFunk->Tag : 1;
     frm23_popSchrFunk->Tag = 0;
-    Schrankinhalt(modus, 0, schrank, "", Schrankreiter.frm1_rtfPseudo);
+    Schrankinhalt(modus, 0, schrank, "", Leitungshost() ? Leitungshost()->LeitungSchrankdokument() : nullptr);
   }, MB_OK | MB_ICONERROR);
 }
 

@@ -3,13 +3,12 @@
 // the drawing of the nodes, and the RTF overview of the tree. The data rules are in verbindungen.h.
 #include <optional>
 
+#include "app/foundation/byname.h"
 #include "app/foundation/database.h"
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
 #include "app/lines/editorintern.h"
 #include "app/lines/verbindungen.h"
-#include "app/foundation/byname.h"
-#include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/akports.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/dbx/sqlexpr.h"
@@ -125,7 +124,7 @@ struct BauEnde {
 namespace editor23 {
 
 String ListenSatz(const String& name) {
-  if (TStringGrid* l = Schrankreiter.frm1_grdS5_SchrankListe)
+  if (TStringGrid* l = Leitungshost() ? Leitungshost()->LeitungSchrankliste() : nullptr)
     for (int r = 1; r < l->RowCount; ++r)
       if (FT(1, l->Cells[0][r]) == name) return l->Cells[0][r];
   return "";

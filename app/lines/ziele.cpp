@@ -2,7 +2,6 @@
 // or a target into the input record, applying the input record to the marked ports, and the drawing
 // of the choosers' combos.
 #include "app/lines/editorintern.h"
-#include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/akports.h"
 #include "app/racks/schrankdaten.h"
 #include "platform/vcl/forms/lists.h"

@@ -124,14 +124,29 @@ class TForm1 : public TForm,
   bool GeraeteSchrankGezeigt(String& Name) override;  // device tab's rack page, frm1_cb3_Schrank
   void SchranklisteNeuLaden() override;  // start tag kStartSchrankliste through frm1_tmrPrgStart
   TRichEdit* Anzeigedokument() override;  // frm1_rtf3_Anzeige
-  void SchrankoptionenZeigen() override;  // frm1_chk3_SchrankOpts with Tag 99
+  void SchrankoptionenZeigen() override;  // frm1_chk3_SchrankOpts and frm1_chkS1_SchrankOpts with Tag 99
+  // GeraeteSchrankgitter(): as for the line editor below.
+  TStringGrid* Schrankliste() override;           // frm1_grdS5_SchrankListe
+  int SchranklisteSortfeld() override;            // Tag of frm1_imgS5_Hilfe
+  bool SchranklisteAbsteigend() override;         // Tag of frm1_lblS5_Sort above 0
+  TPopupMenu* Schrankfunktionen() override;       // frm1_popSchrFunk
+  TRichEdit* Schrankdokument() override;          // frm1_rtfPseudo
+  String AktuellerSchrank() override;             // caption of frm1_lblSchrank
+  TStringGrid* Schrankansicht() override;         // frm1_grdS1_Schrank
+  void SchrankberichtZeigen(int Modus) override;  // frm1_MenuSchrank_FktKurzFormClick
 
   // --- Host of the line editor (app/lines/host.h; app/mainwindow/hosts/lines.cpp) --------------
   RackOptions& Schrankansichtsoptionen() override { return *this; }
   String SchrankSpaltenliste() override { return zFeldSchrank; }
   String GeraeteSchrankwahl() override;
   TStringGrid* GeraeteSchrankgitter() override;
-  void GeraeteSchrankoptionenZeigen() override;
+  void LeitungSchrankoptionenZeigen() override { SchrankoptionenZeigen(); }
+  TStringGrid* LeitungSchrankliste() override { return Schrankliste(); }
+  int LeitungSchranklisteSortfeld() override { return SchranklisteSortfeld(); }
+  String LeitungAktuellerSchrank() override { return AktuellerSchrank(); }
+  void LeitungSchrankZeigen(const String& Name) override;  // frm1_lblSchrank, frm1_btnS1_SchrVorschClick
+  TStringGrid* LeitungSchrankansicht() override { return Schrankansicht(); }
+  TRichEdit* LeitungSchrankdokument() override { return Schrankdokument(); }
   void NetzverweisSetzen(const String& Text) override;
   void SchrankeditorAnfordern() override;
   void StrukturhilfeZeigen() override;
@@ -151,6 +166,9 @@ class TForm1 : public TForm,
   void PatchListeZeigen() override;
   void PatchListeNeuLaden() override;
   void PatchStrukturZeigen() override;
+  TStringGrid* PatchSchrankliste() override { return Schrankliste(); }
+  TPopupMenu* PatchSchrankfunktionen() override { return Schrankfunktionen(); }
+  TCustomForm* PatchAssistent() override;  // Form35
 
   // --- Host of the search and list dialog (app/search/host.h; app/mainwindow/hosts/search.cpp) --
   // Allgemeinoptionen() and Geraeteliste(): as for the objects above.
@@ -177,6 +195,10 @@ class TForm1 : public TForm,
   String NetzGeraetesatz() override;
   TStringGrid* NetzGeraeteliste() override;
   TPopupMenu* NetzSchrankfunktionen() override;
+  String NetzGeraetefilter() override { return GeraetefilterText(); }
+  String NetzEingabetext() override;                        // frm1_cbBereiche
+  void NetzEingabetextSetzen(const String& Text) override;  // frm1_cbBereiche
+  TButton* NetzSuchknopf() override { return frm1_btnSuchen; }
   void NetzSchrankeditorNachVerfolgung() override;
   void NetzSchrankeditorAnforderungVerwerfen() override;
   void NetzBedienungSperren(bool Gesperrt) override;

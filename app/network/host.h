@@ -5,6 +5,7 @@
 #include "app/foundation/programwindow.h"
 #include "platform/vcl/graphics/types.h"
 
+class TButton;
 class TPopupMenu;
 class TStringGrid;
 
@@ -65,6 +66,13 @@ class NetzHost {
   virtual void NetzGeraetelisteZeigen() = 0;
   // The main window's general options page (configuration dialog).
   virtual void NetzOptionenAllgemein() = 0;
+  // The text of the device list's filter box ("" without one).
+  virtual String NetzGeraetefilter() = 0;
+  // The device tab's field input (the address checked while it is edited): its text read and set.
+  virtual String NetzEingabetext() = 0;
+  virtual void NetzEingabetextSetzen(const String& Text) = 0;
+  // The device tab's search button (the device search shows its progress on it).
+  virtual TButton* NetzSuchknopf() = 0;
 
  protected:
   ~NetzHost() = default;

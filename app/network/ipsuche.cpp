@@ -20,10 +20,8 @@
 namespace {
 
 const ByNameTable kByName("network/ipsuche.cpp", {
-    Named<TMenuItem>("Form1", "frm1_MenuBearbeitenG_SucheIP"),
-    Named<TComboBox>("Form1", "frm1_cbBereiche"),
-    Named<TButton>("Form1", "frm1_btnSuchen"),
-});
+                                                     Named<TMenuItem>("Form1", "frm1_MenuBearbeitenG_SucheIP"),
+                                                 });
 
 // The first device other than `Name` whose address is `Form`: its record without FELD_ID, "" when
 // there is none, "sql_error" after a database failure (reported here).
@@ -58,9 +56,8 @@ void SucheIPClick() {
     const String satz = host->NetzGeraetesatz();
     String name = Trim(DateiPipe(1, 1, satz, "!!"));
     String adresse;
-    auto* eingabe = Element<TComboBox>(f, "frm1_cbBereiche");
     if (modus == 1) {
-      adresse = eingabe ? eingabe->Text() : String();
+      adresse = host->NetzEingabetext();
     } else {
       name.clear();
       if (!InputQuery("IP Adresse (IPv4/IPv6) suchen:", "Bitte geben Sie hier eine gültige IP-Adresse an:", adresse))
@@ -100,7 +97,7 @@ void SucheIPClick() {
                           "vorhanden!\r\r" + zeilen + "Wollen Sie diese IP-Adresse trotzdem diesem " + einzahl +
                           " zuordnen?";
       if (kit::Frage(text, "Sicherheitshinweis", MB_ICONWARNING, true)) {
-        if (eingabe) eingabe->Text = treffer;
+        host->NetzEingabetextSetzen(treffer);
       } else {
         ablehnen();
       }
@@ -109,8 +106,7 @@ void SucheIPClick() {
     const String text = "Die IP-Adresse >" + treffer + "< ist diesem " + einzahl + " zugeordnet:\r\r" + zeilen +
                         "Wollen Sie die " + mehrzahl + "daten jetzt anschauen?";
     if (!kit::Frage(text, "Sicherheitshinweis", MB_ICONINFORMATION, false)) return;
-    const String zeile =
-        SuchenControl(10, 1, gefunden, "", host->NetzGeraeteliste(), Element<TButton>(f, "frm1_btnSuchen"), false);
+    const String zeile = SuchenControl(10, 1, gefunden, "", host->NetzGeraeteliste(), host->NetzSuchknopf(), false);
     if (!velorin6::Form2) return;
     velorin6::Form2->frm2_lblRow->Tag = 1;
     velorin6::Form2->frm2_lblRow->Caption = zeile;

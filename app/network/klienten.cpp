@@ -5,10 +5,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "app/foundation/importtext.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/timestamp.h"
-#include "platform/vcl/core/files.h"
 #include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/vcl.h"
 
@@ -98,22 +99,7 @@ String Meldungstext(const std::vector<String>& Zeilen) {
   return text;
 }
 
-std::vector<String> Zeilen(const std::string& Text) {
-  std::vector<String> z;
-  String akt;
-  for (size_t i = 0; i < Text.size(); ++i) {
-    const char c = Text[i];
-    if (c == '\r' || c == '\n') {
-      z.push_back(akt);
-      akt.clear();
-      if (c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
-    } else {
-      akt += c;
-    }
-  }
-  if (!akt.empty()) z.push_back(akt);
-  return z;
-}
+std::vector<String> Zeilen(const std::string& Text) { return TextZeilen(Text); }
 
 String Zusteller(const String& Eingangsname) {
   // "yyyy-mm-dd hh-nn-ss-zzz " is 24 characters.

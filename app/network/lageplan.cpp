@@ -25,7 +25,7 @@ using namespace velorin6;
 namespace {
 
 // The main window's rack functions menu, popped up over the list of racks without a site plan.
-const ByNameTable kByName("lageplan.cpp", {Named<TForm>("Form1")});
+const ByNameTable kByName("network/lageplan.cpp", {Named<TForm>("Form1")});
 
 }  // namespace
 

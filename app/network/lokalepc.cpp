@@ -61,10 +61,9 @@ const std::vector<einstellung::Zeile<E18>> kSonst18 = {
     B<E18>(kSek18, "GrossKlein", &E18::oGrossKlein, false),
 };
 
-const ByNameTable kByName("lokalepc.cpp", {
-    Named<TComboBox>("Form1", "frm1_cb1_Filter"),
-    Named<TLabel>("Form1", "frm1_lbl1_Filter"),
-});
+const ByNameTable kByName("network/lokalepc.cpp", {
+                                                      Named<TLabel>("Form1", "frm1_lbl1_Filter"),
+                                                  });
 
 TForm* Haupt() { return Program() ? Program()->Window() : nullptr; }
 
@@ -175,8 +174,7 @@ void TForm18::FormShow(TObject*) {
       einstellung::Lesen(ini, E, kSonst18);
     }
     TForm* h = Haupt();
-    auto* cb = Element<TComboBox>(h, "frm1_cb1_Filter");
-    frm18_lblFilter->Caption = "Filter: " + (cb ? cb->Text() : String());
+    frm18_lblFilter->Caption = "Filter: " + (Netzhost() ? Netzhost()->NetzGeraetefilter() : String());
     if (auto* l = Element<TLabel>(h, "frm1_lbl1_Filter")) {
       frm18_lblFilter->Transparent = false;
       frm18_lblFilter->Color = l->Color;

@@ -5,13 +5,12 @@
 
 #include "app/foundation/oeffner.h"
 #include "app/foundation/programwindow.h"
-#include "app/mainwindow/commands.h"
 #include "app/network/host.h"
 #include "app/network/klienten.h"
 #include "app/network/programmupdate.h"
 #include "app/network/quarvo.h"
-#include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/vcl.h"
 
 namespace {

@@ -195,6 +195,7 @@ void TForm31::FormShow(TObject*) {
     frm31_btnSuchen->Caption = "&Suchen";
     frm31_sbStatusbar->SimpleText = Programmpfad();
     SetBounds(Optionen.KoordX, Optionen.KoordY, Optionen.KoordB, Optionen.KoordH);
+    FormResize(this);  // laid out for the size it has, also when the place left it unchanged
     if (Program()->Window()) Program()->Window()->Enabled = false;
     frm31_btnBereichClick(nullptr);
     frm31_tmrStart->Enabled = true;
@@ -214,15 +215,11 @@ void TForm31::FormClose(TObject*, TCloseAction&) {
 }
 
 void TForm31::FormResize(TObject*) {
-  int W = ClientWidth + 10, H = ClientHeight + 25;
-  if (ClientWidth < 740) {
-    Width = 750;
-    W = 750;
-  }
-  if (ClientHeight <= 624) {
-    Height = 650;
-    H = 650;
-  }
+  // The least size sets the window's outer size; the controls then follow the client area that
+  // leaves (its frame taken off), so that at the least size they stay inside it as at any other.
+  if (ClientWidth < 740) Width = 750;
+  if (ClientHeight <= 624) Height = 650;
+  const int W = ClientWidth + 10, H = ClientHeight + 25;
   frm31_btnBeenden->Left = W - 110;
   frm31_panLegende->Left = W - 110;
   frm31_grdListe->Width = W - 135;

@@ -87,11 +87,31 @@ bool Gelistet(const String& Status, const Optionen& O, int& Symbol) {
 std::vector<String> Auftraege(const std::vector<String>& Zeilen, const Optionen& O) {
   std::vector<String> liste;
   liste.reserve(Zeilen.size());
+  size_t trenner[21];  // the places of the record's first 21 "|"
   for (const String& z : Zeilen) {
     if (z.empty()) continue;
+    // One pass over the short fields finds both the status (field 4) and field 20.
+    size_t anzahl = 0;
+    for (size_t i = 0; i < z.size() && anzahl < 21; ++i)
+      if (z[i] == '|') trenner[anzahl++] = i;
+    const std::string_view status =
+        anzahl >= 5 ? TrimView(std::string_view(z).substr(trenner[3] + 1, trenner[4] - trenner[3] - 1))
+                    : std::string_view();
     int symbol = -1;
-    if (!Gelistet(Trim(DateiPipe(1, 4, z, "")), O, symbol)) continue;
-    liste.push_back(DateiPipe(2, 20, z, IntToStr(symbol)));
+    if (!Gelistet(String(status), O, symbol)) continue;
+    // Field 20 set to the symbol; a record ending before it is closed and padded with empty fields.
+    const String wert = IntToStr(symbol);
+    String satz;
+    if (anzahl < 20) {
+      satz.reserve(z.size() + 21 - anzahl + wert.size());
+      satz.append(z).append(20 - anzahl, '|').append(wert) += '|';
+    } else {
+      const size_t ab = trenner[19] + 1;
+      const std::string_view rest = anzahl > 20 ? std::string_view(z).substr(trenner[20]) : std::string_view("|");
+      satz.reserve(ab + wert.size() + rest.size());
+      satz.append(z, 0, ab).append(wert).append(rest);
+    }
+    liste.push_back(std::move(satz));
   }
   return liste;
 }

@@ -241,7 +241,9 @@ void TForm30::AnzeigeBauen() {
   frm30_scr3_Horz = Neu<TScrollBar>(this, s, "frm30_scr3_Horz", 5, 490, 555, 16);
   frm30_scr3_Horz->Kind = sbHorizontal;
   frm30_scr3_Vert = Neu<TScrollBar>(this, s, "frm30_scr3_Vert", 565, 30, 16, 455);
+  // A new kind turns the bar's width and height: the bounds come after it.
   frm30_scr3_Vert->Kind = sbVertical;
+  frm30_scr3_Vert->SetBounds(565, 30, 16, 455);
   frm30_chk3_Scroll = Haken(this, s, "frm30_chk3_Scroll", "", 567, 490, 16);
   frm30_chk3_Scroll->Hint = "Grafik mit Reglern parallel verschieben";
   frm30_chk3_Scroll->ShowHint = true;

@@ -116,6 +116,16 @@ void TForm30::FormResize(TObject*) {
   frm30_pan1_Right->Height = H - 150;
   frm30_clb1_Schrank->Height = H - 370;
   frm30_pro1_Balken->Top = H - 170;
+  // The rack box takes its panel's height so that the list's height and the progress bar's top
+  // stay inside it; the rows under the list follow its foot, as in the topology dialog.
+  Schrankauswahl& a = *Auswahl;
+  a.box1_Schrank->Height = frm30_pan1_Schrank->Height - a.box1_Schrank->Top;
+  const int fuss = frm30_clb1_Schrank->Top + frm30_clb1_Schrank->Height;
+  for (TControl* c : std::initializer_list<TControl*>{a.lbl1_Anzahl, a.img1_AlleSetzen1, a.img1_AlleLoeschen1})
+    c->Top = fuss + 4;
+  a.lbl1_Schrank->Top = fuss + 24;
+  frm30_ed1_Schrank->Top = fuss + 40;
+  frm30_btn1_Ermitteln->Top = fuss + 66;
   frm30_clb1_Panel->Height = H - 280;
   const int u = frm30_clb1_Panel->Top + frm30_clb1_Panel->Height;
   frm30_img1_AlleSetzen2->Top = u + 3;

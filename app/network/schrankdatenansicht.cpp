@@ -12,14 +12,13 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/lines/leitungseditor.h"
-#include "app/mainwindow/racktab/portdata.h"
-#include "app/mainwindow/racktab/quickinfo.h"
-#include "app/mainwindow/racktab/racktab.h"
-#include "app/mainwindow/racktab/rackzoom.h"
 #include "app/network/host.h"
 #include "app/network/schrankdaten.h"
 #include "app/network/topologie.h"
 #include "app/objects/host.h"
+#include "app/objects/portdata.h"
+#include "app/objects/quickinfo.h"
+#include "app/objects/rackdraw/rackzoom.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/state/racks.h"
 #include "app/reports/exportfrontend.h"
@@ -336,9 +335,9 @@ void Schrankdatenansicht::grd5_SchrankDrawCell(TObject*, int ACol, int ARow, TRe
   });
 }
 
-void Schrankdatenansicht::grd5_SchrankMouseMove(TObject* Sender, TShiftState Shift, int X, int Y) {
+void Schrankdatenansicht::grd5_SchrankMouseMove(TObject* Sender, TShiftState, int X, int Y) {
   Quickinfo.Topologie = f_.E.Quickinfo;
-  Schrankreiter.frm1_grdS1_SchrankMouseMove(Sender ? Sender : f_.frm24_grd5_Schrank, Shift, X, Y);
+  QuickinfoMausBewegung(Sender ? Sender : f_.frm24_grd5_Schrank, X, Y);
 }
 
 void Schrankdatenansicht::grd5_SchrankMouseUp(TObject*, TMouseButton Button, TShiftState, int, int) {

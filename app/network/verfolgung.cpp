@@ -176,7 +176,9 @@ void TForm25::PlanBauen() {
   frm25_scr1_Horz = Neu<TScrollBar>(this, s, "frm25_scr1_Horz", 5, 490, 560, 16);
   frm25_scr1_Horz->Kind = sbHorizontal;
   frm25_scr1_Vert = Neu<TScrollBar>(this, s, "frm25_scr1_Vert", 570, 35, 16, 450);
+  // A new kind turns the bar's width and height: the bounds come after it.
   frm25_scr1_Vert->Kind = sbVertical;
+  frm25_scr1_Vert->SetBounds(570, 35, 16, 450);
   for (TScrollBar* b : {frm25_scr1_Horz, frm25_scr1_Vert}) {
     b->Max = 100;
     b->LargeChange = 10;

@@ -135,8 +135,9 @@ void TForm25::FormResize(TObject*) {
   frm25_scr1_Vert->Height = H - 110;
   frm25_chk1_Scroll->Left = W - 235;
   frm25_chk1_Scroll->Top = H - 70;
-  for (auto [l, abstand] : {std::pair{frm25_lbl1_50, 50}, std::pair{frm25_lbl1_Grafik, 50}, std::pair{frm25_lbl3_50, 32},
-                            std::pair{frm25_lbl3_Grafik, 32}, std::pair{frm25_lbl1_GrafikG, 14}})
+  for (auto [l, abstand] :
+       {std::pair{frm25_lbl1_50, 50}, std::pair{frm25_lbl1_Grafik, 50}, std::pair{frm25_lbl3_50, 32},
+        std::pair{frm25_lbl3_Grafik, 32}, std::pair{frm25_lbl1_GrafikG, 16}})
     l->Top = H - abstand;
   frm25_lbl1_Grafik->Width = W - 360;
   frm25_lbl3_Grafik->Width = W - 360;

@@ -140,7 +140,7 @@ TForm29::TForm29(TComponent* AOwner) : TForm(AOwner) {
   frm29_proBalken = Neu<TProgressBar>(this, this, "frm29_proBalken", 165, 20, 230, 14);
   frm29_lblTCP = Label(this, this, "frm29_lblTCP", "", 0, 0, 10);
   frm29_lblTCP->Visible = false;
-  frm29_aniScan = Neu<TAnimate>(this, this, "frm29_aniScan", 400, 5, 40, 30);
+  frm29_aniScan = Neu<TAnimate>(this, this, "frm29_aniScan", 425, 5, 40, 30);
   frm29_aniScan->CommonAVI = aviFindComputer;
   netzliste::Werkzeuge(this, "frm29_", 340, 2, frm29_imgOptionen, frm29_imgExport, frm29_imgHTML, frm29_imgHilfe);
 

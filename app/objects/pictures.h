@@ -36,3 +36,17 @@ constexpr const char* kPlanFilter =
 
 // Largest side of a picture surface; a zoom that needs more is refused with a message.
 constexpr int kGrafikMaxSeite = 16384;
+
+// Turns the picture a quarter against the clock (the pixel at (x, y) goes to (y, W - 1 - x)).
+void BildVierteldrehung(TBitmap& bild);
+// Every pixel of the picture becomes its bitwise complement.
+void BildInvertieren(TBitmap& bild);
+
+// How a chosen picture file is stored: lower case; a file directly in the graphics folder by its
+// bare name, any other (in a subfolder too) by its full path.
+String PlanDateiname(const String& gewaehlt, const String& grafikPfad);
+// The position in the picture at its own size of a click at (X, Y) on a plan's image: the inverse
+// of the image's last drawing (GrafikPunkt). An image that shows no drawing takes the click scaled
+// by the factor box's zoom `faktor` (unscaled at 0 or less), rounded down, plus the part scrolled
+// off: h and v percent of the own size of the picture in `datei` (0 when it cannot be read).
+void PlanPosition(const TImage* img, int X, int Y, int faktor, const String& datei, int h, int v, int& x, int& y);

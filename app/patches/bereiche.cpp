@@ -91,7 +91,7 @@ TForm19::TForm19(TComponent* AOwner) : TForm(AOwner) {
   frm19_edBegriff = Neu<TEdit>(this, this, "frm19_edBegriff", 220, 72, 300, 21);
   frm19_lbl2 = Label(this, this, "frm19_lbl2", "Anzuhängender Begriff:", 220, 102, 200);
   frm19_edNeuBegr = Neu<TEdit>(this, this, "frm19_edNeuBegr", 220, 118, 300, 21);
-  frm19_chkGrKl = Neu<TCheckBox>(this, this, "frm19_chkGrKl", 220, 150, 330, 17);
+  frm19_chkGrKl = Neu<TCheckBox>(this, this, "frm19_chkGrKl", 220, 150, 310, 17);
   frm19_chkGrKl->Caption = "&Gross-/Kleinschreibung beachten";
   frm19_chkBegriff = Neu<TCheckBox>(this, this, "frm19_chkBegriff", 220, 170, 330, 17);
   frm19_chkBegriff->Caption = "Begri&ff muss ganz enthalten sein (sonst teilweise)";

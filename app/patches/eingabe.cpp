@@ -4,12 +4,11 @@
 #include <algorithm>
 
 #include "app/foundation/pipe.h"
-#include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/akports.h"
 #include "app/objects/state/racks.h"
 #include "app/patches/patchintern.h"
-#include "platform/vcl/core/classes.h"
 #include "app/reports/templates.h"
+#include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"

@@ -5,13 +5,11 @@
 #include <algorithm>
 
 #include "app/components/bauen.h"
-#include "app/foundation/help.h"
-#include "app/foundation/rights.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/help.h"
 #include "app/foundation/layouts.h"
 #include "app/foundation/oeffner.h"
-#include "app/mainwindow/assistant.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/foundation/rights.h"
 #include "app/objects/rackstate.h"
 #include "app/patches/bereiche.h"
 #include "app/patches/historie.h"
@@ -184,7 +182,7 @@ void LageSchreiben(TIniFile& ini, const TCustomForm& f, const std::vector<einste
 TCustomForm* Aufrufer(int code) {
   if (code < 2) return Program() ? Program()->Window() : nullptr;
   if (code == 25) return Formular("Form25");
-  if (code == 35) return Form35;
+  if (code == 35) return Patchhost() ? Patchhost()->PatchAssistent() : nullptr;
   return nullptr;
 }
 
@@ -692,7 +690,7 @@ void TForm13::frm13_imgSchrankGrClick(TObject*) {
 
 void TForm13::frm13_imgSchrankMenuClick(TObject*) {
   RunGuarded("TForm13::frm13_imgSchrankMenuClick()", [&] {
-    TPopupMenu* menue = Schrankreiter.frm1_popSchrFunk;
+    TPopupMenu* menue = Patchhost() ? Patchhost()->PatchSchrankfunktionen() : nullptr;
     if (!menue) return;
     const TPoint p = Mouse->CursorPos;
     menue->Popup(p.x - 135, p.y - 10);

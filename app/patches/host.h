@@ -4,6 +4,8 @@
 // through Patchhost(), which is nullptr in a program whose window does not offer it.
 #include "app/foundation/programwindow.h"
 
+class TCustomForm;
+class TPopupMenu;
 class TStringGrid;
 class TStrings;
 struct DeviceListOptions;
@@ -43,6 +45,13 @@ class PatchHost {
   virtual void PatchListeNeuLaden() = 0;
   // Opens the structure overview of the help menu.
   virtual void PatchStrukturZeigen() = 0;
+
+  // The rack tab's rack list (row 0 titles, column 0 of every further row one rack record without
+  // its key) and its popup of rack functions.
+  virtual TStringGrid* PatchSchrankliste() = 0;
+  virtual TPopupMenu* PatchSchrankfunktionen() = 0;
+  // The help assistant's window (the patch dialog opened from it goes back to it), nullptr without one.
+  virtual TCustomForm* PatchAssistent() = 0;
 
  protected:
   ~PatchHost() = default;

@@ -4,10 +4,9 @@
 #include <algorithm>
 
 #include "app/components/bauen.h"
+#include "app/foundation/byname.h"
 #include "app/foundation/database.h"
 #include "app/foundation/search.h"
-#include "app/foundation/byname.h"
-#include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/recorddialog.h"
 #include "app/objects/state/racks.h"
 #include "app/patches/patchintern.h"
@@ -58,7 +57,7 @@ void Datensatz(const String& zeile) {
 namespace patchdialog {
 
 String SchrankSatz(const String& schrank) {
-  const TStringGrid* liste = Schrankreiter.frm1_grdS5_SchrankListe;
+  const TStringGrid* liste = (Patchhost() ? Patchhost()->PatchSchrankliste() : nullptr);
   if (!liste || schrank.empty()) return "";
   for (int r = 1; r < liste->RowCount; ++r)
     if (kit::FT(1, liste->Cells[0][r]) == schrank) return liste->Cells[0][r];
@@ -85,7 +84,7 @@ void TForm13::frm13_tmrStartTimer(TObject*) {
     frm13_edPorts_2->Text = "";
     frm13_lbSchrank_2->Items->Clear();
     frm13_lbPorts_2->Items->Clear();
-    if (const TStringGrid* liste = Schrankreiter.frm1_grdS5_SchrankListe)
+    if (const TStringGrid* liste = (Patchhost() ? Patchhost()->PatchSchrankliste() : nullptr))
       for (int r = 1; r < liste->RowCount; ++r) {
         const String name = kit::FT(1, liste->Cells[0][r]);
         if (!name.empty()) frm13_lbSchrank_2->Items->Add(name);

@@ -4,12 +4,12 @@
 // and the zoom and picture buttons.
 #include <algorithm>
 
+#include "app/foundation/byname.h"
 #include "app/foundation/database.h"
 #include "app/foundation/dialoghelpers.h"
-#include "app/foundation/byname.h"
 #include "app/lines/leitungseditor.h"
-#include "app/mainwindow/racktab/portdata.h"
-#include "app/mainwindow/racktab/rackzoom.h"
+#include "app/objects/portdata.h"
+#include "app/objects/rackdraw/rackzoom.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/rackreport.h"
 #include "app/objects/rackstate.h"

@@ -1,8 +1,7 @@
 // The tab "Schrankaufbau": the layout grid (the drawn rack, one row per panel, the whole panel entry
 // in column 11), its selection and mouse actions, the preview grid of the panel input, the quick-info
 // panel and the owner-drawn combos of the panel input and of the tab "Inhalt".
-#include "app/mainwindow/racktab/quickinfo.h"
-#include "app/mainwindow/racktab/racktab.h"
+#include "app/objects/quickinfo.h"
 #include "app/objects/rackprogram.h"
 #include "app/racks/editorintern.h"
 #include "app/reports/exportfrontend.h"
@@ -123,11 +122,11 @@ void TForm14::frm14_grd6_SchrankMouseDown(TObject*, TMouseButton Button, TShiftS
   });
 }
 
-void TForm14::frm14_grd6_SchrankMouseMove(TObject* Sender, TShiftState Shift, int X, int Y) {
+void TForm14::frm14_grd6_SchrankMouseMove(TObject* Sender, TShiftState, int X, int Y) {
   // The quick info of rack grids fills and shows the panel; the timer hides it again.
   Quickinfo.Schrankeditor = oQuickinfo;
   Quickinfo.SchrankeditorOhneLeitungen = oQuickinfoLtg;
-  Schrankreiter.frm1_grdS1_SchrankMouseMove(Sender, Shift, X, Y);
+  QuickinfoMausBewegung(Sender, X, Y);
   if (frm14_panS6_SchrInfo->Visible()) frm14_tmrQuick->Enabled = true;
 }
 

@@ -3,7 +3,7 @@
 // (SchrankZoom) and the "Funktionen" popup with the same eight commands. None of them changes the
 // rack record.
 #include "app/foundation/dialoghelpers.h"
-#include "app/mainwindow/racktab/rackzoom.h"
+#include "app/objects/rackdraw/rackzoom.h"
 #include "app/objects/rackpicture.h"
 #include "app/racks/editorintern.h"
 #include "platform/vcl/forms/menus.h"

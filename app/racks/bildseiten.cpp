@@ -9,7 +9,6 @@
 #include <map>
 
 #include "app/foundation/dialoghelpers.h"
-#include "app/mainwindow/pictures/viewer.h"
 #include "app/objects/pictures.h"
 #include "app/racks/editorintern.h"
 #include "platform/vcl/core/cp1252.h"

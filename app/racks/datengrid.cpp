@@ -5,7 +5,6 @@
 
 #include "app/foundation/database.h"
 #include "app/foundation/rights.h"
-#include "app/mainwindow/racktab/racktab.h"
 #include "app/racks/editorintern.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
@@ -59,7 +58,7 @@ const FeldArt& Art(int feld) {
   return normal;
 }
 
-TStringGrid* RackListe() { return Schrankreiter.frm1_grdS5_SchrankListe; }
+TStringGrid* RackListe() { return Schrankhost() ? Schrankhost()->Schrankliste() : nullptr; }
 
 // Writes the lines as a list file (one entry a line).
 void ListeSchreiben(const String& datei, const std::vector<String>& zeilen) {

@@ -11,7 +11,6 @@
 #include "app/foundation/rights.h"
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
-#include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/picturefiles.h"
 #include "app/racks/editorintern.h"
 #include "app/reports/exportfrontend.h"
@@ -52,7 +51,7 @@ TForm28::TForm28(TComponent* AOwner) : TForm(AOwner) {
   frm28_lbGebaeude->OnClick = klick(&TForm28::frm28_lbGebaeudeClick);
   frm28_btnAktuell = Knopf(this, l, "frm28_btnAktuell", "A&ktualisieren", 5, 300, 120);
   frm28_btnAktuell->OnClick = klick(&TForm28::frm28_btnAktuellClick);
-  frm28_btnVerwaltung = Knopf(this, l, "frm28_btnVerwaltung", "Schrank&verwaltung...", 130, 300, 120);
+  frm28_btnVerwaltung = Knopf(this, l, "frm28_btnVerwaltung", "Schrank&verwaltung...", 130, 300, 123);
   frm28_btnVerwaltung->OnClick = klick(&TForm28::frm28_btnVerwaltungClick);
   frm28_lbl1 = Label(this, l, "frm28_lbl1", "Etage:", 5, 340, 100);
   frm28_cbEtage = Auswahlliste(this, l, "frm28_cbEtage", 5, 355, 245, csDropDownList);
@@ -204,7 +203,7 @@ void TForm28::frm28_btnAktuellClick(TObject*) {
     frm28_lbGebaeude->Items->Clear();
     frm28_cbEtage->Items->Clear();
     frm28_cbRaum->Items->Clear();
-    const TStringGrid* liste = Schrankreiter.frm1_grdS5_SchrankListe;
+    const TStringGrid* liste = (Schrankhost() ? Schrankhost()->Schrankliste() : nullptr);
     const std::vector<String> gebaeude = gebaeude::Gebaeude(liste);
     for (const String& g : gebaeude) frm28_lbGebaeude->Items->Add(g);
     frm28_lbl0->Caption = "Gebäude (" + IntToStr(int(gebaeude.size())) + "):";
@@ -233,7 +232,8 @@ void TForm28::frm28_lbGebaeudeClick(TObject*) {
     frm28_chkLeer->Enabled = geb.find(gebaeude::kAlleGebaeude) != String::npos;
     frm28_cbEtage->Items->Clear();
     frm28_cbRaum->Items->Clear();
-    for (const String& e : gebaeude::Etagen(Schrankreiter.frm1_grdS5_SchrankListe, geb)) frm28_cbEtage->Items->Add(e);
+    for (const String& e : gebaeude::Etagen((Schrankhost() ? Schrankhost()->Schrankliste() : nullptr), geb))
+      frm28_cbEtage->Items->Add(e);
     frm28_cbEtage->Items->Insert(0, gebaeude::kAlleEtagen);
     frm28_cbRaum->Items->Insert(0, gebaeude::kAlleRaeume);
     frm28_cbEtage->ItemIndex = 0;
@@ -253,7 +253,7 @@ void TForm28::frm28_cbEtageChange(TObject*) {
     const String etage = frm28_cbEtage->Text();
     if (kit::Debug()) ShowMessage("Vorgabe Gebäude: " + geb + "\r\rVorgabe Etage: " + etage);
     frm28_cbRaum->Items->Clear();
-    for (const String& r : gebaeude::Raeume(Schrankreiter.frm1_grdS5_SchrankListe, geb, etage))
+    for (const String& r : gebaeude::Raeume((Schrankhost() ? Schrankhost()->Schrankliste() : nullptr), geb, etage))
       frm28_cbRaum->Items->Add(r);
     frm28_cbRaum->Items->Insert(0, gebaeude::kAlleRaeume);
     frm28_cbRaum->ItemIndex = 0;
@@ -272,7 +272,7 @@ void TForm28::frm28_btnAnzeigeClick(TObject*) {
     frm28_trvAnzeige->Items->Clear();
     const String geb = frm28_lbGebaeude->Items->Strings[gi], etage = frm28_cbEtage->Text(), raum = frm28_cbRaum->Text();
     frm28_lblDaten->Caption = "Gebäudedaten: " + geb + "   " + etage + "   " + raum;
-    const TStringGrid* liste = Schrankreiter.frm1_grdS5_SchrankListe;
+    const TStringGrid* liste = (Schrankhost() ? Schrankhost()->Schrankliste() : nullptr);
     frm28_proBalken->Max = liste ? liste->RowCount : 0;
     frm28_proBalken->Visible = true;
     const std::vector<gebaeude::Knoten> knoten = gebaeude::Baum(liste, geb, etage, raum, e_.oGebLeer);
@@ -341,17 +341,16 @@ void TForm28::frm28_trvAnzeigeDblClick(TObject*) {
     } else if (d.Schluessel == "raum") {
       Waehlen(frm28_cbRaum, d.Wert);
       frm28_btnAnzeige->SetFocus();
-    } else if (TMenuItem* m = Schrankreiter.frm1_MenuSchrank_Funktionen) {
+    } else if (SchrankHost* h = Schrankhost()) {
       // The main window's base data report of the rack named in frm28_lblSchrank.
-      m->Tag = 10;
-      Schrankreiter.frm1_MenuSchrank_FktKurzFormClick(m);
+      h->SchrankberichtZeigen(10);
     }
   });
 }
 
 void TForm28::frm28_btnDokumentClick(TObject*) {
   RunGuarded("TForm28::frm28_btnDokumentClick()", [&] {
-    TRichEdit* rtf = Schrankreiter.frm1_rtfPseudo;
+    TRichEdit* rtf = Schrankhost() ? Schrankhost()->Schrankdokument() : nullptr;
     if (!rtf) return;
     rtf->Visible = kit::Debug();
     rtf->Clear();
@@ -378,7 +377,8 @@ void TForm28::frm28_btnDokumentClick(TObject*) {
 }
 
 void TForm28::frm28_btnSchrankClick(TObject*) {
-  if (TPopupMenu* m = Schrankreiter.frm1_popSchrFunk) m->Popup(frm28_btnSchrank->Left + 350, frm28_btnSchrank->Top + 20);
+  if (TPopupMenu* m = Schrankhost() ? Schrankhost()->Schrankfunktionen() : nullptr)
+    m->Popup(frm28_btnSchrank->Left + 350, frm28_btnSchrank->Top + 20);
 }
 
 void TForm28::frm28_btnVerwaltungClick(TObject*) {

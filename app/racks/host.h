@@ -5,6 +5,7 @@
 #include "app/foundation/programwindow.h"
 
 class TOpenPictureDialog;
+class TPopupMenu;
 class TRichEdit;
 class TStringGrid;
 struct RackOptions;
@@ -29,9 +30,29 @@ class SchrankHost {
   virtual void SchranklisteNeuLaden() = 0;
   // The main window's document display (the device data documents are filled into it).
   virtual TRichEdit* Anzeigedokument() = 0;
-  // The device tab's rack option list shows the shared rack options as they stand and its rack
-  // view is repainted (after a window changed the options).
+  // The rack option lists of the device tab and the rack tab show the shared rack options as they
+  // stand and both rack views are repainted (after a window changed the options).
   virtual void SchrankoptionenZeigen() = 0;
+  // The device tab's rack view (the grid the panel zoom reads when it is opened from there).
+  virtual TStringGrid* GeraeteSchrankgitter() = 0;
+
+  // --- The rack tab ---
+  // The rack list: row 0 titles, column 0 of every further row one rack record without its key.
+  virtual TStringGrid* Schrankliste() = 0;
+  // The sort of the rack list's next sorted load: the field number (1 when the tab has none) and
+  // whether it runs descending.
+  virtual int SchranklisteSortfeld() = 0;
+  virtual bool SchranklisteAbsteigend() = 0;
+  // The popup of rack functions (they act on the rack the calling window marks).
+  virtual TPopupMenu* Schrankfunktionen() = 0;
+  // The hidden document the rack reports are written into.
+  virtual TRichEdit* Schrankdokument() = 0;
+  // The current rack ("" when there is none).
+  virtual String AktuellerSchrank() = 0;
+  // The rack view (the grid the panel zoom reads when it is opened from there).
+  virtual TStringGrid* Schrankansicht() = 0;
+  // The rack menu's report of the marked rack in report mode `Modus` (10: the base data).
+  virtual void SchrankberichtZeigen(int Modus) = 0;
 
  protected:
   ~SchrankHost() = default;

@@ -8,15 +8,12 @@
 #include <map>
 
 #include "app/components/bauen.h"
+#include "app/foundation/byname.h"
 #include "app/foundation/help.h"
+#include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/search.h"
-#include "app/foundation/byname.h"
-#include "app/foundation/oeffner.h"
-#include "app/mainwindow/devicetab/devicetab.h"
-#include "app/mainwindow/devicetab/rackpage.h"
-#include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/recorddialog.h"
 #include "app/objects/records.h"
@@ -42,17 +39,14 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("racks/panelzoom.cpp", {
-    Named<TCustomForm>("Form13"),
-    Named<TStringGrid>("Form13", "frm13_grdSchrank"),
-    Named<TCustomForm>("Form22"),
-    Named<TCustomForm>("Form27"),
-    Named<TStringGrid>("Form27", "frm27_grd2_Schrank"),
-    Named<TStringGrid>("Form1", "frm1_grd3_Schrank"),
-    Named<TCheckListBox>("Form1", "frm1_chk3_SchrankOpts"),
-    Named<TComboBox>("Form1", "frm1_cb3_Schrank"),
-    Named<TCustomForm>("Form6"),
-    Named<TComponent>("Form6", "frm6_chkModusL"),
-});
+                                                     Named<TCustomForm>("Form13"),
+                                                     Named<TStringGrid>("Form13", "frm13_grdSchrank"),
+                                                     Named<TCustomForm>("Form22"),
+                                                     Named<TCustomForm>("Form27"),
+                                                     Named<TStringGrid>("Form27", "frm27_grd2_Schrank"),
+                                                     Named<TCustomForm>("Form6"),
+                                                     Named<TComponent>("Form6", "frm6_chkModusL"),
+                                                 });
 
 std::map<int, std::function<TStringGrid*()>>& Quellen() {
   static std::map<int, std::function<TStringGrid*()>> q;
@@ -245,9 +239,9 @@ TStringGrid* TForm15::Quelle(int& zeile) {
   const int modus = frm15_imgHilfe->Tag;
   switch (modus) {
     case 0:
-    case 1: return Element<TStringGrid>(Hauptfenster(), "frm1_grd3_Schrank");
+    case 1: return Schrankhost() ? Schrankhost()->GeraeteSchrankgitter() : nullptr;
     case 11:
-    case 23: return Schrankreiter.frm1_grdS1_Schrank;
+    case 23: return Schrankhost() ? Schrankhost()->Schrankansicht() : nullptr;
     case 13: return Oeffner().PatchSchrankgitter ? Oeffner().PatchSchrankgitter() : nullptr;
     case 14: return Form14 ? Form14->frm14_grd6_Schrank : nullptr;
     case 22:
@@ -487,7 +481,7 @@ void TForm15::frm15_imgOptionenClick(TObject*) {
 
 void TForm15::frm15_imgSchrankMenuClick(TObject*) {
   RunGuarded("TForm15::frm15_imgSchrankMenuClick()", [&] {
-    if (TPopupMenu* m = Schrankreiter.frm1_popSchrFunk) {
+    if (TPopupMenu* m = Schrankhost() ? Schrankhost()->Schrankfunktionen() : nullptr) {
       const TPoint p = Mouse->CursorPos;
       m->Popup(p.x - 135, p.y - 10);
     }
@@ -536,13 +530,8 @@ void TForm15::FormResize(TObject*) {
 
 void TForm15::frm15_btnBeendenClick(TObject*) {
   RunGuarded("TForm15::frm15_btnBeendenClick()", [&] {
-    if (frm15_btnBeenden->Tag == 1) {
-      if (auto* l = Element<TCheckListBox>(Hauptfenster(), "frm1_chk3_SchrankOpts"); l && l->Items->Count > 1)
-        l->Checked[1] = Schrankoptionen().oNummern;
-      auto* wahl = Element<TComboBox>(Hauptfenster(), "frm1_cb3_Schrank");
-      if (wahl && !String(wahl->Text()).empty())
-        if (auto* g = Element<TStringGrid>(Hauptfenster(), "frm1_grd3_Schrank")) g->Repaint();
-    }
+    if (frm15_btnBeenden->Tag == 1)
+      if (SchrankHost* h = Schrankhost()) h->SchrankoptionenZeigen();
   });
   frm15_btnBeenden->Tag = 0;
   Close();
@@ -564,14 +553,7 @@ void TForm15::FormClose(TObject*, TCloseAction&) {
   // The main window's options come back whatever failed above.
   Schrankoptionen().oPatchKabel = oPatchKabelAlt;
   Schrankoptionen().oPortName = oPortNameAlt;
-  if (auto* l = Element<TCheckListBox>(Hauptfenster(), "frm1_chk3_SchrankOpts"); l && l->OnClickCheck) {
-    l->Tag = 99;
-    l->OnClickCheck(l);
-  }
-  if (TCheckListBox* l = Schrankreiter.frm1_chkS1_SchrankOpts) {
-    l->Tag = 99;
-    Schrankreiter.frm1_chkS1_SchrankOptsClickCheck(l);
-  }
+  if (SchrankHost* h = Schrankhost()) h->SchrankoptionenZeigen();
   if (aufrufer_) aufrufer_->Enabled = true;
   aufrufer_ = nullptr;
   if (oZielVersteckt)

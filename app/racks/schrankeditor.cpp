@@ -6,13 +6,12 @@
 
 #include <algorithm>
 
-#include "app/foundation/database.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/database.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/layouts.h"
 #include "app/foundation/oeffner.h"
 #include "app/objects/rackreport.h"
-#include "app/mainwindow/racktab/racktab.h"
 #include "app/racks/editorintern.h"
 #include "app/racks/panelzoom.h"
 #include "app/racks/schrankerweitert.h"
@@ -39,10 +38,8 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("racks/schrankeditor.cpp", {
-    Named<TCustomForm>("Form28"),
-    Named<TCheckListBox>("Form1", "frm1_chk3_SchrankOpts"),
-    Named<TStringGrid>("Form1", "frm1_grd3_Schrank"),
-});
+                                                         Named<TCustomForm>("Form28"),
+                                                     });
 
 // The panel types and port counts offered without a database.
 const char* const kTypenOhneDB =
@@ -770,7 +767,7 @@ void TForm14::frm14_tmrStartTimer(TObject*) {
 
     // The rack to show: the main window's rack, the device tab's rack, or the one an opener named.
     String name;
-    if (Schrankreiter.frm1_lblSchrank) name = Schrankreiter.frm1_lblSchrank->Caption();
+    if (Schrankhost()) name = Schrankhost()->AktuellerSchrank();
     if (SchrankHost* h = Schrankhost()) h->GeraeteSchrankGezeigt(name);
     if (tag == 1) name = frm14_lblSchrankTag->Caption();
     int index = -1;
@@ -1006,17 +1003,7 @@ void TForm14::FormClose(TObject*, TCloseAction& Action) {
     ini.UpdateFile();
 
     // The main window's rack views show the drawing options changed here.
-    for (const char* liste : {"frm1_chk3_SchrankOpts"})
-      if (auto* l = Element<TCheckListBox>(Hauptfenster(), liste); l && l->OnClickCheck) {
-        l->Tag = 99;
-        l->OnClickCheck(l);
-      }
-    if (TCheckListBox* l = Schrankreiter.frm1_chkS1_SchrankOpts) {
-      l->Tag = 99;
-      Schrankreiter.frm1_chkS1_SchrankOptsClickCheck(l);
-    }
-    if (auto* g = Element<TStringGrid>(Hauptfenster(), "frm1_grd3_Schrank")) g->Invalidate();
-    if (Schrankreiter.frm1_grdS1_Schrank) Schrankreiter.frm1_grdS1_Schrank->Invalidate();
+    if (SchrankHost* h = Schrankhost()) h->SchrankoptionenZeigen();
     if (iAufrufer == 28) {
       if (TCustomForm* gebaeude = Formular("Form28")) gebaeude->Enabled = true;
     } else {

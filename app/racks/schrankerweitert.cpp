@@ -5,12 +5,11 @@
 #include "app/racks/schrankerweitert.h"
 
 #include "app/components/bauen.h"
+#include "app/foundation/byname.h"
 #include "app/foundation/help.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/search.h"
 #include "app/foundation/timestamp.h"
-#include "app/foundation/byname.h"
-#include "app/mainwindow/pictures/viewer.h"
 #include "app/objects/pictures.h"
 #include "app/objects/recorddialog.h"
 #include "app/racks/editorintern.h"

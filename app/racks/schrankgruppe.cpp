@@ -10,10 +10,9 @@
 #include "app/foundation/progress.h"
 #include "app/foundation/search.h"
 #include "app/foundation/timestamp.h"
-#include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/colours.h"
-#include "app/objects/host.h"
 #include "app/objects/devicetab.h"
+#include "app/objects/host.h"
 #include "app/objects/pictures.h"
 #include "app/objects/rackstate.h"
 #include "app/racks/panelzoom.h"
@@ -42,7 +41,7 @@ const ByNameTable kByName("racks/schrankgruppe.cpp", {
 
 namespace gruppe27 {
 
-TStringGrid* Schrankliste() { return Schrankreiter.frm1_grdS5_SchrankListe; }
+TStringGrid* Schrankliste() { return Schrankhost() ? Schrankhost()->Schrankliste() : nullptr; }
 TStringGrid* Geraeteliste() { return editor14::Geraeteliste(); }
 
 String AktuellesGeraet() {
@@ -222,6 +221,7 @@ void TForm27::FormShow(TObject*) {
   plan_[1].Scroll->Checked = e_.PlanScroll4;
   const TRect b = schrankgruppe::Fenster(e_, Screen->Width, Screen->Height);
   SetBounds(b.Left, b.Top, b.Width(), b.Height());
+  FormResize(this);  // laid out for the size it has, also when the place left it unchanged
   frm27_trb7_Breite->Position = e_.iGrBreite;
   frm27_trb7_Hoehe->Position = e_.iGrPanelHoehe;
   frm27_trb7_Breite->Hint = "Aktuelle Breite: " + IntToStr(e_.iGrBreite);
@@ -462,10 +462,6 @@ void TForm27::FormClose(TObject*, TCloseAction&) {
     e_.KoordH = Height;
     schrankgruppe::Schreiben(Program()->zKundeIni, e_, Program()->oKoordinaten);
     if (SchrankHost* h = Schrankhost()) h->SchrankoptionenZeigen();
-    if (TCheckListBox* l = Schrankreiter.frm1_chkS1_SchrankOpts; l && l->OnClickCheck) {
-      l->Tag = 99;
-      l->OnClickCheck(l);
-    }
   });
   // The caller comes back and the group view goes whatever failed above.
   if (TCustomForm* a = Aufrufer()) a->Enabled = true;

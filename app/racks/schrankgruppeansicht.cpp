@@ -8,7 +8,6 @@
 #include "app/foundation/help.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/progress.h"
-#include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/rackreport.h"
 #include "app/racks/panelzoom.h"
@@ -377,7 +376,7 @@ void TForm27::GridMouseDown(TObject* Sender, TMouseButton, TShiftState, int X, i
     const int nr = StrToIntDef(Trim(String(g->Cells[0][r])), 0);
     const String schrank = frm27_lbl7_Schrank->Caption();
     if ((c == 4 || c == 5) && nr != 0) {
-      Schrankinhalt(1, 0, schrank, "", Schrankreiter.frm1_rtfPseudo);
+      Schrankinhalt(1, 0, schrank, "", (Schrankhost() ? Schrankhost()->Schrankdokument() : nullptr));
     } else if (c == 6 && nr != 0 && !Trim(String(g->Cells[6][r])).empty()) {
       const String geraet = Trim(String(g->Cells[6][r]));
       if (kit::Debug()) ShowMessage("Aktuelle Gerätezuordnung: " + geraet);
@@ -436,7 +435,8 @@ void TForm27::SchrFunkClick(TObject* Sender) {
     if (!img) return;
     Markieren(img->Tag);
     frm27_lblSchrank->Caption = frm27_lbl7_Schrank->Caption();
-    if (TPopupMenu* m = Schrankreiter.frm1_popSchrFunk) m->Popup(Left + img->Left + 40, Top + img->Top + 20);
+    if (TPopupMenu* m = Schrankhost() ? Schrankhost()->Schrankfunktionen() : nullptr)
+      m->Popup(Left + img->Left + 40, Top + img->Top + 20);
   });
 }
 
@@ -455,7 +455,7 @@ void TForm27::frm27_grd2_SchrankMouseDown(TObject*, TMouseButton Button, TShiftS
     const String typ = Trim(String(g->Cells[4][r]));
     const String panel = Trim(String(g->Cells[5][r]));
     if (c == 4 && nr != 0) {
-      Schrankinhalt(1, 0, "", "", Schrankreiter.frm1_rtfPseudo);
+      Schrankinhalt(1, 0, "", "", (Schrankhost() ? Schrankhost()->Schrankdokument() : nullptr));
     } else if (c == 7 && nr <= 0) {
       ShowMessage("Schrankinformation:\r\r" + String(g->Cells[7][2]));
     } else if (c == 7) {

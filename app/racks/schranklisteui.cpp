@@ -1,7 +1,6 @@
 // The rack editor's top panel: the rack list, loading a rack, storing, discarding, deleting, and
 // the new-rack box for a new rack or a copy.
 #include "app/foundation/rights.h"
-#include "app/mainwindow/racktab/racktab.h"
 #include "app/racks/editorintern.h"
 #include "app/racks/schranklager.h"
 #include "app/reports/journal.h"
@@ -16,7 +15,7 @@ using namespace editor14;
 
 namespace {
 
-TStringGrid* RackListenGrid() { return Schrankreiter.frm1_grdS5_SchrankListe; }
+TStringGrid* RackListenGrid() { return Schrankhost() ? Schrankhost()->Schrankliste() : nullptr; }
 
 // The first combo entry whose text followed by a blank begins with the name followed by a blank.
 int EintragVon(TComboBox* c, const String& name) {
@@ -33,13 +32,13 @@ void TForm14::frm14_btnListeAktClick(TObject*) {
   RunGuarded("TForm14::frm14_btnListeAktClick()", [&] {
     std::vector<String> zeilen;
     if (Verbunden()) {
-      const TImage* sortierung = Schrankreiter.frm1_imgS5_Hilfe;
-      const TLabel* richtung = Schrankreiter.frm1_lblS5_Sort;
-      const int nr = sortierung && sortierung->Tag > 0 ? sortierung->Tag : 1;
-      const String felder = Schrankhost() ? Schrankhost()->SchranklisteFelder() : String();
+      SchrankHost* h = Schrankhost();
+      const int sortfeld = h ? h->SchranklisteSortfeld() : 1;
+      const int nr = sortfeld > 0 ? sortfeld : 1;
+      const String felder = h ? h->SchranklisteFelder() : String();
       String spalte = DateiPipe(1, nr, felder, "!!");
       if (spalte.empty()) spalte = "01_Schrankname";
-      schrank::SchrankListe(spalte, richtung && richtung->Tag > 0, zeilen);
+      schrank::SchrankListe(spalte, h && h->SchranklisteAbsteigend(), zeilen);
     } else if (TStringGrid* g = RackListenGrid()) {
       for (int r = 1; r < g->RowCount; ++r)
         if (!Trim(Z(g, 0, r)).empty()) zeilen.push_back(g->Cells[0][r]);

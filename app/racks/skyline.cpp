@@ -11,7 +11,6 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/search.h"
-#include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/devicetab.h"
 #include "app/objects/host.h"
 #include "app/objects/rackpicture.h"
@@ -86,7 +85,7 @@ void TForm22::KopfBauen() {
     });
   };
 
-  frm22_panOben = Neu<TPanel>(this, this, "frm22_panOben", 1, 1, 848, 40);
+  frm22_panOben = Neu<TPanel>(this, this, "frm22_panOben", 1, 1, 848, 44);
   frm22_panOben->Caption = "";
   frm22_panOben->Color = farbe::kHellblau;
   TPanel* o = frm22_panOben;
@@ -112,7 +111,7 @@ void TForm22::KopfBauen() {
     c->Cursor = crHandPoint;
     c->OnClick = klick(&TForm22::frm22_imgSchrankInfoClick);
   }
-  frm22_chkAuto = Neu<TCheckBox>(this, o, "frm22_chkAuto", 620, 2, 200, 17);
+  frm22_chkAuto = Neu<TCheckBox>(this, o, "frm22_chkAuto", 620, 1, 200, 17);
   frm22_chkAuto->Caption = "Bei &Start sofort aktualisieren";
   frm22_chkAuto->OnClick = [this](TObject*) { e_.oStartAuto = frm22_chkAuto->Checked(); };
   frm22_btnAktuell = Knopf(this, o, "frm22_btnAktuell", "A&ktualisieren", 620, 18, 100);
@@ -167,7 +166,7 @@ void TForm22::SchrankSeiteBauen() {
   frm22_trb1_Breite->ShowHint = true;
   frm22_trb1_Breite->OnChange = klick(&TForm22::frm22_trb1_BreiteChange);
   Label(this, t, "frm22_lbl1_Hoehe", "Panelhöhe:", 285, 8, 60);
-  frm22_trb1_Hoehe = Neu<TTrackBar>(this, t, "frm22_trb1_Hoehe", 345, 2, 130, 24);
+  frm22_trb1_Hoehe = Neu<TTrackBar>(this, t, "frm22_trb1_Hoehe", 352, 2, 130, 24);
   frm22_trb1_Hoehe->Min = 5;
   frm22_trb1_Hoehe->Max = 50;
   frm22_trb1_Hoehe->ShowHint = true;
@@ -440,7 +439,7 @@ void TForm22::frm22_imgSchrankInfoClick(TObject*) {
       return;
     }
     const TPoint p = Mouse->CursorPos;
-    if (TPopupMenu* m = Schrankreiter.frm1_popSchrFunk) m->Popup(p.x - 135, p.y - 10);
+    if (TPopupMenu* m = Schrankhost() ? Schrankhost()->Schrankfunktionen() : nullptr) m->Popup(p.x - 135, p.y - 10);
   });
 }
 

@@ -10,7 +10,6 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
-#include "app/mainwindow/racktab/racktab.h"
 #include "app/objects/colours.h"
 #include "app/objects/devicetab.h"
 #include "app/objects/host.h"
@@ -347,7 +346,8 @@ void TForm22::GridMouseDown(TObject* Sender, TMouseButton, TShiftState, int X, i
     if (c < 0 || r < 0) return;
     const int nr = StrToIntDef(Trim(String(g->Cells[0][r])), 0);
     if ((c == 4 || c == 5) && nr != 0) {
-      Schrankinhalt(1, 0, frm22_lblSchrank->Caption(), "", Schrankreiter.frm1_rtfPseudo);
+      Schrankinhalt(1, 0, frm22_lblSchrank->Caption(), "",
+                    (Schrankhost() ? Schrankhost()->Schrankdokument() : nullptr));
     } else if (c == 6 && nr != 0 && !Trim(String(g->Cells[6][r])).empty()) {
       const String geraet = Trim(String(g->Cells[6][r]));
       if (kit::Debug()) ShowMessage("Aktuelle Gerätezuordnung: " + geraet);
@@ -388,7 +388,8 @@ void TForm22::SchrFunkClick(TObject* Sender) {
     auto* b = dynamic_cast<TControl*>(Sender);
     if (!b) return;
     Markieren(b->Tag);
-    if (TPopupMenu* m = Schrankreiter.frm1_popSchrFunk) m->Popup(Left + b->Left + 40, Top + b->Top + 20);
+    if (TPopupMenu* m = Schrankhost() ? Schrankhost()->Schrankfunktionen() : nullptr)
+      m->Popup(Left + b->Left + 40, Top + b->Top + 20);
   });
 }
 

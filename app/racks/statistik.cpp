@@ -116,31 +116,31 @@ void TForm21::FensterBauen() {
 void TForm21::AuswahlBauen() {
   auto klick = [this](void (TForm21::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
   frm21_lbl2 = Label(this, this, "frm21_lbl2", "Statistikauswahl:", 372, 30, 200);
-  frm21_cbStatistik = Auswahlliste(this, this, "frm21_cbStatistik", 372, 46, 266, csOwnerDrawFixed);
+  frm21_cbStatistik = Auswahlliste(this, this, "frm21_cbStatistik", 372, 46, 256, csOwnerDrawFixed);
   for (const auto& s : kStatistiken) frm21_cbStatistik->Items->Add(s.eintrag);
   frm21_cbStatistik->OnChange = klick(&TForm21::frm21_cbStatistikChange);
   frm21_cbStatistik->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState st) {
     frm21_cbStatistikDrawItem(c, i, r, st);
   };
   frm21_lbl10 = Label(this, this, "frm21_lbl10", "Diagrammtyp:", 372, 80, 200);
-  frm21_cbChart = Auswahlliste(this, this, "frm21_cbChart", 372, 96, 266, csDropDownList);
+  frm21_cbChart = Auswahlliste(this, this, "frm21_cbChart", 372, 96, 256, csDropDownList);
   for (const char* t : kCharts) frm21_cbChart->Items->Add(t);
   frm21_cbChart->OnChange = klick(&TForm21::frm21_cbChartChange);
   frm21_lbl5 = Label(this, this, "frm21_lbl5", "Programmpfad für MS Excel:", 372, 130, 200);
-  frm21_edExcel = Neu<TEdit>(this, this, "frm21_edExcel", 372, 146, 241, 21);
+  frm21_edExcel = Neu<TEdit>(this, this, "frm21_edExcel", 372, 146, 230, 21);
   frm21_edExcel->ReadOnly = true;
   frm21_edExcel->Text = "";
   frm21_edExcel->OnChange = klick(&TForm21::frm21_edExcelChange);
-  frm21_imgAuswahl = Bild(this, this, "frm21_imgAuswahl", 24, "Pfad für Excelprogramm einstellen", 612, 148);
+  frm21_imgAuswahl = Bild(this, this, "frm21_imgAuswahl", 24, "Pfad für Excelprogramm einstellen", 602, 148);
   frm21_imgAuswahl->OnClick = klick(&TForm21::frm21_imgAuswahlClick);
 
-  frm21_btnErstellen = Knopf(this, this, "frm21_btnErstellen", "Statisk &erstellen", 640, 28, 85);
+  frm21_btnErstellen = Knopf(this, this, "frm21_btnErstellen", "Statisk &erstellen", 630, 28, 95);
   frm21_btnErstellen->Default = true;
   frm21_btnErstellen->OnClick = klick(&TForm21::frm21_btnErstellenClick);
-  frm21_btnBeenden = Knopf(this, this, "frm21_btnBeenden", "&Beenden", 640, 58, 85);
+  frm21_btnBeenden = Knopf(this, this, "frm21_btnBeenden", "&Beenden", 630, 58, 95);
   frm21_btnBeenden->Cancel = true;
   frm21_btnBeenden->OnClick = klick(&TForm21::frm21_btnBeendenClick);
-  frm21_btnExcel = Knopf(this, this, "frm21_btnExcel", "MS &Excel...", 640, 144, 85);
+  frm21_btnExcel = Knopf(this, this, "frm21_btnExcel", "MS &Excel...", 630, 144, 95);
   frm21_btnExcel->OnClick = klick(&TForm21::frm21_btnExcelClick);
 
   frm21_dlgOpen = new TOpenDialog(this);
@@ -238,13 +238,16 @@ void TForm21::FormResize(TObject*) {
   }
   frm21_lblFilter->Width = w - 105;
   frm21_lblFilter->Top = h - 379;
+  // The buttons are 95 wide so that "Statisk erstellen" fits; they end at the right edge, and the
+  // choices, the program path and its picture beside them stand 10 pixels further left (the path
+  // one more, so that it ends where its picture begins).
   for (TControl* b : std::initializer_list<TControl*>{frm21_btnErstellen, frm21_btnBeenden, frm21_btnExcel})
-    b->Left = w - 90;
-  frm21_imgAuswahl->Left = w - 118;
-  frm21_cbStatistik->Width = w - 464;
-  frm21_cbChart->Width = w - 464;
+    b->Left = w - 100;
+  frm21_imgAuswahl->Left = w - 128;
+  frm21_cbStatistik->Width = w - 474;
+  frm21_cbChart->Width = w - 474;
   frm21_grdStatistik->Height = h - 442;
-  frm21_edExcel->Width = w - 489;
+  frm21_edExcel->Width = w - 500;
   frm21_grdChart->Top = h - 355;
   frm21_grdChart->Width = w - 22;
   frm21_imgHilfe->Top = h - 379;

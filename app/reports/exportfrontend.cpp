@@ -1,5 +1,6 @@
 #include "app/reports/exportfrontend.h"
 
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <ostream>
@@ -31,13 +32,51 @@ T* Als(TObject* quelle) {
   return t;
 }
 
-// CR and LF inside a line become the characters 143 and 144; the line is trimmed.
+// CR and LF inside a line become the characters 143 and 144; the line is trimmed, in place.
+void ZeileSaeubern(String& s) {
+  if (std::memchr(s.data(), '\r', s.size()) || std::memchr(s.data(), '\n', s.size()))
+    for (char& c : s) {
+      if (c == '\r')
+        c = '\x8F';
+      else if (c == '\n')
+        c = '\x90';
+    }
+  size_t a = 0, e = s.size();
+  while (a < e && static_cast<unsigned char>(s[a]) <= ' ') ++a;
+  while (e > a && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+  if (e < s.size()) s.erase(e);
+  if (a > 0) s.erase(0, a);
+}
+
 String Zeile(String s) {
-  for (char& c : s) {
-    if (c == '\r') c = '\x8F';
-    else if (c == '\n') c = '\x90';
+  ZeileSaeubern(s);
+  return s;
+}
+
+// The record with fields 56 to 60 set to "0", as the list of more than 55 columns exports it: its
+// closed fields, padded with empty ones up to field 55, the five zeros, then its closed fields from
+// 61 on (the text behind its last "|" is no field).
+void NullFelderSetzen(std::string_view satz, String& out) {
+  const char* d = satz.data();
+  const size_t n = satz.size();
+  size_t pos = 0;
+  int felder = 0;
+  for (; felder < 56; ++felder) {
+    const void* p = std::memchr(d + pos, '|', n - pos);
+    if (!p) break;
+    pos = static_cast<size_t>(static_cast<const char*>(p) - d) + 1;
   }
-  return Trim(s);
+  out.assign(d, pos);
+  out.append(static_cast<size_t>(56 - felder), '|');
+  out += "0|0|0|0|0|";
+  if (felder < 56) return;
+  for (int i = 0; i < 5; ++i) {
+    const void* p = std::memchr(d + pos, '|', n - pos);
+    if (!p) return;
+    pos = static_cast<size_t>(static_cast<const char*>(p) - d) + 1;
+  }
+  if (const size_t letztes = satz.rfind('|'); letztes != std::string_view::npos && letztes >= pos)
+    out.append(d + pos, letztes + 1 - pos);
 }
 
 // The numbers of a column-ID list from field `ab` on, up to its first field that is no number and
@@ -76,22 +115,21 @@ int ZeilenGrid(TStringGrid* g, const String& zPara, int ab, bool mitListe, TStri
   for (int r = 1; r < zeilen; ++r) {
     if (r % schritt == 0) BalkenAnzeige(1, r, 0, "");
     if (g->RowHeights[r] == 0) continue;
-    String satz(g->CellView(0, r));
-    if (nullen || mitListe) {
-      std::vector<String> felder = PipeFelder(satz);
+    String satz;
+    if (mitListe) {
+      std::vector<String> felder = PipeFelder(String(g->CellView(0, r)));
       if (nullen) {
         if (felder.size() < 61) felder.resize(61);
         for (size_t i = 56; i <= 60; ++i) felder[i] = "0";
       }
-      if (mitListe) {
-        satz = Auswahl(felder, ids);
-      } else {
-        satz = felder[0];
-        for (size_t i = 1; i < felder.size(); ++i) satz += "|" + felder[i];
-        satz += "|";
-      }
+      satz = Auswahl(felder, ids);
+    } else if (nullen) {
+      NullFelderSetzen(g->CellView(0, r), satz);
+    } else {
+      satz = g->CellView(0, r);
     }
-    out.Add(Zeile(std::move(satz)));
+    ZeileSaeubern(satz);
+    out.Add(satz);
     ++exportiert;
   }
   BalkenAnzeige(2, 0, 0, "");
@@ -143,11 +181,17 @@ void RTFKopie(const TStringList& zeilen, const String& datei) {
     richtext::RtfStream rtf(
         [&](std::string_view teil) { out.write(teil.data(), static_cast<std::streamsize>(teil.size())); }, {format},
         false);
-    richtext::Paragraph a;
-    a.EndFormat = format;
+    // One paragraph object for every line: its run takes each line's text in turn.
+    richtext::Paragraph a, leer;
+    a.EndFormat = leer.EndFormat = format;
+    a.Runs.push_back({String(), format});
     for (int i = 0; i < zeilen.Count; ++i) {
-      a.Runs.clear();
-      if (const String t = zeilen.Get(i); !t.empty()) a.Runs.push_back({t, format});
+      const String t = zeilen.Get(i);
+      if (t.empty()) {
+        rtf.Add(leer);
+        continue;
+      }
+      a.Runs[0].Text.assign(t);
       rtf.Add(a);
     }
     rtf.Finish();
@@ -238,15 +282,17 @@ String Exportieren(const ExportRegeln& Regeln, int Art, int Modus, int Listenkop
       default:
         geschrieben = false;
     }
+    // The separated outputs take an option above 8 as their separator's character code.
+    const int option = (Modus == 1 || Modus == 11) && Listenkopf > 8 ? Listenkopf : 0;
     if (geschrieben) {
-      ZeilenErsetzen(liste, txt);
+      // The text file is written here unless the writer writes it again from these very lines
+      // (with debugging on, the folder shown below shows it between the two steps).
+      if (p.Debug || !TextAusZeilen(Modus, option, zPara, txt, liste)) ZeilenErsetzen(liste, txt);
       if (Art != 0 && Art != 4) RTFKopie(liste, rtf);
     }
     if (p.Debug) GetLauncher().OpenDocument(p.TempPfad);
     Application->ProcessMessages();
     // The writer takes the lines just written instead of reading the file back.
-    // The separated outputs take an option above 8 as their separator's character code.
-    const int option = (Modus == 1 || Modus == 11) && Listenkopf > 8 ? Listenkopf : 0;
     if (geschrieben)
       Exportieren(Regeln, Modus, option, zThema, zPara, txt, liste);
     else

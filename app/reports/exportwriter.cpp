@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <functional>
@@ -156,31 +157,55 @@ void ExportZeigen(const String& Datei, const String& Geschrieben) {
   if (!gestartet) NichtGezeigt(geschrieben);
 }
 
-String TrennerZeile(const String& Zeile, char Trenner) {
-  size_t a = 0, e = Zeile.size();
-  if (e > 0 && Zeile[0] == '|') a = 1;
-  if (e > a && Zeile[e - 1] == '|') --e;
-  String out;
-  out.reserve(e - a + 8);
-  const char zeichen[4] = {Trenner, '"', '\r', '\n'};
-  const std::string_view besonders(zeichen, 4);
+namespace {
+
+// The separator conversion's byte classes: 1 a character that makes its field quoted, 2 "|".
+struct TrennerTabelle {
+  explicit TrennerTabelle(char trenner) : Trenner(trenner) {
+    for (const char c : {trenner, '"', '\r', '\n'}) Art[static_cast<unsigned char>(c)] = 1;
+    Art[static_cast<unsigned char>('|')] = 2;
+  }
+  char Trenner;
+  unsigned char Art[256] = {};
+};
+
+// Appends the converted line to `out` (see TrennerZeile).
+void TrennerAnhaengen(String& out, std::string_view zeile, const TrennerTabelle& t) {
+  size_t a = 0, e = zeile.size();
+  if (e > 0 && zeile[0] == '|') a = 1;
+  if (e > a && zeile[e - 1] == '|') --e;
+  const char* d = zeile.data();
   size_t start = a;
-  for (size_t i = a; i <= e; ++i) {
-    if (i < e && Zeile[i] != '|') continue;
-    const std::string_view feld(Zeile.data() + start, i - start);
-    if (start > a) out += Trenner;
-    if (feld.find_first_of(besonders) != std::string_view::npos) {
+  for (;;) {
+    size_t i = start;
+    bool quoten = false;
+    for (; i < e; ++i) {
+      const unsigned char art = t.Art[static_cast<unsigned char>(d[i])];
+      if (art == 2) break;
+      if (art == 1) quoten = true;
+    }
+    if (start > a) out += t.Trenner;
+    if (quoten) {
       out += '"';
-      for (char c : feld) {
-        if (c == '"') out += '"';
-        out += c;
+      for (size_t k = start; k < i; ++k) {
+        if (d[k] == '"') out += '"';
+        out += d[k];
       }
       out += '"';
     } else {
-      out += feld;
+      out.append(d + start, i - start);
     }
+    if (i >= e) break;
     start = i + 1;
   }
+}
+
+}  // namespace
+
+String TrennerZeile(const String& Zeile, char Trenner) {
+  String out;
+  out.reserve(Zeile.size() + 8);
+  TrennerAnhaengen(out, Zeile, TrennerTabelle(Trenner));
   return out;
 }
 
@@ -206,12 +231,18 @@ void StromErsetzen(const String& Datei, const std::function<void(std::ostream&)>
 
 void ZeilenErsetzen(const TStrings& Zeilen, const String& Datei) {
   StromErsetzen(Datei, [&](std::ostream& out) {
+    String block;
+    block.reserve(1u << 20);
     const int n = Zeilen.Count;
     for (int i = 0; i < n; ++i) {
-      const String z = Zeilen.Get(i);
-      out.write(z.data(), static_cast<std::streamsize>(z.size()));
-      out.write("\r\n", 2);
+      block += Zeilen.Get(i);
+      block += "\r\n";
+      if (block.size() >= (1u << 20)) {
+        out.write(block.data(), static_cast<std::streamsize>(block.size()));
+        block.clear();
+      }
     }
+    out.write(block.data(), static_cast<std::streamsize>(block.size()));
   });
 }
 
@@ -228,12 +259,25 @@ bool DokumentOeffnen(const String& Pfad) {
 namespace {
 
 bool OhneZeilenumbruch(const TStringList& zeilen) {
-  for (int i = 0; i < zeilen.Count; ++i)
-    if (zeilen.Get(i).find_first_of("\r\n") != String::npos) return false;
+  for (int i = 0; i < zeilen.Count; ++i) {
+    const String z = zeilen.Get(i);
+    if (std::memchr(z.data(), '\r', z.size()) || std::memchr(z.data(), '\n', z.size())) return false;
+  }
   return true;
 }
 
+// The text file the writer reads and writes: zDatei when it names it, else Export.txt.
+String TextDatei(const ProgrammDaten& p, int p2, const String& zDatei) {
+  if (!zDatei.empty() && (p2 == 1 || Pos(".txt", LowerCase(zDatei)) > 0)) return zDatei;
+  return p.TempPfad + "Export.txt";
+}
+
 }  // namespace
+
+bool TextAusZeilen(int p1, int p2, const String& zDatei, const String& Geschrieben, const TStringList& Zeilen) {
+  return (p1 == 1 || p1 == 11) && !Geschrieben.empty() && Geschrieben == TextDatei(ProgrammLesen(), p2, zDatei) &&
+         OhneZeilenumbruch(Zeilen);
+}
 
 String Exportieren(int p1, int p2, const String& zThema, const String& zDatei) {
   TStringList keine;
@@ -254,13 +298,13 @@ String Exportieren(const ExportRegeln& Regeln, int p1, int p2, const String& zTh
                    const String& Geschrieben, TStringList& Zeilen) {
   try {
     ProgrammDaten p = ProgrammLesen();
-    String zFileT = p.TempPfad + "Export.txt";
+    const String zFileT = TextDatei(p, p2, zDatei);
     String zFileR = p.TempPfad + "Export.rtf";
     String zFileH = p.TempPfad + "Export.html";
     String zFileX = p.TempPfad + "Export.xml";
-    if (!zDatei.empty()) {
-      if (p2 == 1 || Pos(".txt", LowerCase(zDatei)) > 0) zFileT = zDatei;
-      else if (p2 == 2) zFileR = zDatei;
+    if (!zDatei.empty() && zFileT != zDatei) {
+      if (p2 == 2)
+        zFileR = zDatei;
       else if (p2 == 3) zFileH = zDatei;
       else if (p2 == 4) zFileX = zDatei;
     }
@@ -293,14 +337,31 @@ String Exportieren(const ExportRegeln& Regeln, int p1, int p2, const String& zTh
         // An option above 8 is the separator's character code (9: tabs).
         const bool umwandeln = p1 == 11 || p2 > 8 || (p.ExportID != 0 && p.ExportID != 124);
         const char trenner = p2 > 8 ? static_cast<char>(p2) : p1 == 11 ? ';' : static_cast<char>(p.ExportID);
+        // The lines are gathered in blocks of about a megabyte, each written at once.
+        const TrennerTabelle tabelle(trenner);
         StromErsetzen(zFileT, [&](std::ostream& out) {
+          String block, erste;
+          block.reserve(1u << 20);
           const int n = liste.Count;
           for (int i = 0; i < n; ++i) {
-            const String z = umwandeln ? TrennerZeile(liste.Get(i), trenner) : liste.Get(i);
-            if (i == 0 && Pos("Spalten: ", z) > 0) continue;
-            out.write(z.data(), static_cast<std::streamsize>(z.size()));
-            out.write("\r\n", 2);
+            const String z = liste.Get(i);
+            if (i == 0) {
+              if (umwandeln) TrennerAnhaengen(erste, z, tabelle);
+              if (Pos("Spalten: ", umwandeln ? erste : z) > 0) continue;
+            }
+            if (!umwandeln)
+              block += z;
+            else if (i == 0)
+              block += erste;
+            else
+              TrennerAnhaengen(block, z, tabelle);
+            block += "\r\n";
+            if (block.size() >= (1u << 20)) {
+              out.write(block.data(), static_cast<std::streamsize>(block.size()));
+              block.clear();
+            }
           }
+          out.write(block.data(), static_cast<std::streamsize>(block.size()));
         });
         Screen->Cursor = crDefault;
         Application->ProcessMessages();

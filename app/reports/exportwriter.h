@@ -38,6 +38,11 @@ String Exportieren(const ExportRegeln& Regeln, int p1, int p2, const String& zTh
 String Exportieren(const ExportRegeln& Regeln, int p1, int p2, const String& zThema, const String& zDatei,
                    const String& Geschrieben, TStringList& Zeilen);
 
+// Whether the writer, called with these arguments on the lines the front end made for the text
+// file Geschrieben, writes that file itself from them (modes 1 and 11): the front end then need
+// not write it first.
+bool TextAusZeilen(int p1, int p2, const String& zDatei, const String& Geschrieben, const TStringList& Zeilen);
+
 // The separator conversion of modes 1 and 11 for one line: the outer "|" go, the fields are joined
 // by Trenner, and a field holding the separator, a quote or a line break is quoted (RFC 4180).
 String TrennerZeile(const String& Zeile, char Trenner);

@@ -168,6 +168,9 @@ void TForm1::FormShow(TObject*) {
     iBalkenSchritt = 1;
     Caption = zProgTitel;
     frm1_pan2_TreeView->Width = iSplitterSc;
+    // The window's layout follows its size from the first showing on, also when the stored size is
+    // the one the window was built with and so brings no resize of its own.
+    FormResize(this);
     frm1_tabAuswahl->ActivePageIndex = 1;
     frm1_tmrPrgStart->Tag = 0;
     frm1_tmrPrgStart->Enabled = true;

@@ -439,7 +439,8 @@ void TForm6::Feldmenue(bool Zeigen) {
       frm6_popFelder->Items->Add(m);
       return m;
     };
-    const String titel = Form1 ? String(Form1->frm1_grd3_Liste->Cells[0][0]) : String();
+    TStringGrid* liste = Scanliste();
+    const String titel = liste ? String(liste->Cells[0][0]) : String();
     const int n = titel.empty() ? 0 : static_cast<int>(std::count(titel.begin(), titel.end(), '|')) - 1;
     for (int i = 1; i <= n; ++i) {
       const String t = Trim(DateiPipe(1, i, titel, ""));

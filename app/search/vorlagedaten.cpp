@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/foundation/importtext.h"
 #include "app/foundation/pipe.h"
 #include "app/reports/pipefields.h"
 #include "platform/vcl/core/cp1252.h"
@@ -40,22 +41,7 @@ bool Utf8Punkte(const std::string& s, std::vector<char32_t>& punkte) {
 }
 
 // Splits at CR LF, LF or CR.
-std::vector<String> Zeilen(const String& s) {
-  std::vector<String> z;
-  String aktuell;
-  for (size_t i = 0; i < s.size(); ++i) {
-    const char c = s[i];
-    if (c == '\r' || c == '\n') {
-      z.push_back(aktuell);
-      aktuell.clear();
-      if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
-    } else {
-      aktuell += c;
-    }
-  }
-  if (!aktuell.empty()) z.push_back(aktuell);
-  return z;
-}
+std::vector<String> Zeilen(const String& s) { return TextZeilen(s); }
 
 }  // namespace
 
@@ -291,13 +277,25 @@ char TrennerAusZeile(const String& Zeile, char Vorgabe) {
 std::vector<String> Fremdsaetze(const std::vector<String>& Zeilen, bool Kopfzeile, char Trenner,
                                 std::vector<int>* Nummern) {
   std::vector<String> v;
+  v.reserve(Zeilen.size());
+  String fehler;
   for (size_t i = Kopfzeile ? 1 : 0; i < Zeilen.size(); ++i) {
-    String z = T(Zeilen[i]);
-    if (z.empty()) continue;
-    if (z.size() < 5 || z.find(Trenner) == String::npos) z = "<ERROR: " + z + ">";
-    if (Trenner != '|') std::replace(z.begin(), z.end(), Trenner, '|');
-    if (z[0] != '|') z = "|" + z + "|";
-    v.push_back(z);
+    std::string_view t = TrimView(Zeilen[i]);
+    if (t.empty()) continue;
+    if (t.size() < 5 || t.find(Trenner) == std::string_view::npos) {
+      fehler = "<ERROR: " + String(t) + ">";
+      t = fehler;
+    }
+    // The record in one copy: "|" around it unless it starts with a separator.
+    const bool rahmen = t[0] != '|' && t[0] != Trenner;
+    String z;
+    z.reserve(t.size() + 2);
+    if (rahmen) z += '|';
+    const size_t ab = z.size();
+    z.append(t);
+    if (Trenner != '|') std::replace(z.begin() + static_cast<std::ptrdiff_t>(ab), z.end(), Trenner, '|');
+    if (rahmen) z += '|';
+    v.push_back(std::move(z));
     if (Nummern) Nummern->push_back(static_cast<int>(i) + 1);
   }
   return v;

@@ -1,18 +1,20 @@
 // The template window's import pages: reading template files, scanner hand-over files and
 // Advanced IP Scanner exports into the check list and importing them (page 1), and reading foreign
 // data files into the import grid, the column order and the import of every row (page 2). A file is
-// checked whole before its first device is written; each device is written by one statement.
+// checked whole before its first device is written; each device is written by one statement (page
+// 2 commits them in batches, each journalled once it is committed).
 #include <exception>
 #include <memory>
 #include <set>
 
 #include "app/foundation/byname.h"
+#include "app/foundation/database.h"
 #include "app/foundation/farben.h"
-#include "app/foundation/stapel.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/rights.h"
+#include "app/foundation/stapel.h"
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
 #include "app/objects/colours.h"
@@ -24,7 +26,6 @@
 #include "app/search/vorlage.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
-#include "app/foundation/database.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
@@ -118,6 +119,20 @@ bool Fortsetzen(TRichEdit* e, const String& name, const String& fehler, bool deb
   if (debug) frage += "\r\rzMaske:\r" + fehler;
   frage += "Wollen Sie den Vorgang fortsetzen?";
   return kit::Frage(frage, "Sicherheitsabfrage", MB_ICONWARNING, false);
+}
+
+// Whether the program's connection is inside a transaction (false also when it cannot be asked).
+bool ImTransaktion() {
+  ProgramWindow* f = Program();
+  if (!f || !f->frm1_sqlConnect1 || !f->frm1_sqlConnect1->Connected) return false;
+  try {
+    TSQLQuery q;
+    q.SQLConnection = f->frm1_sqlConnect1;
+    q.Open("SELECT @@in_transaction", {});
+    return !q.Eof && q.Fields[0]->AsInteger != 0;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 String Journalzeile(const ProgrammDaten& p, const String& name) {
@@ -804,7 +819,7 @@ void TForm5::frm5_btn3_EinlesenClick(TObject*) {
     frm5_img3_Auswahl->Enabled = false;
     frm5_btn3_Einlesen->Enabled = false;
     frm5_btn3_Import->Enabled = false;
-    const vorlage::Textdatei t = vorlage::TextLesen(pfad);
+    vorlage::Textdatei t = vorlage::TextLesen(pfad);
     frm5_proBalken->Max = std::max<int>(1, static_cast<int>(t.Zeilen.size()));
     frm5_proBalken->Visible = true;
     const size_t erste = z.Kopfzeile ? 1 : 0;
@@ -814,15 +829,24 @@ void TForm5::frm5_btn3_EinlesenClick(TObject*) {
                   IntToStr(static_cast<unsigned char>(z.Trenner)) + "\r\rzFile: " + pfad);
     zZeilennummern.clear();
     zFremdzeilen = t.Fremdzeilen;
-    const std::vector<String> saetze = vorlage::Fremdsaetze(t.Zeilen, z.Kopfzeile, z.Trenner, &zZeilennummern);
+    std::vector<String> saetze = vorlage::Fremdsaetze(t.Zeilen, z.Kopfzeile, z.Trenner, &zZeilennummern);
+    // The file's lines are freed before the cells are filled: their memory takes the cells' texts.
+    std::vector<String>().swap(t.Zeilen);
     g->RowCount = std::max<int>(2, static_cast<int>(saetze.size()) + 1);
-    for (int r = 1; r < g->RowCount; ++r) g->Cells[0][r] = "";
-    for (size_t i = 0; i < saetze.size(); ++i) {
-      if (i % 1000 == 0) {
-        frm5_proBalken->Position = static_cast<int>(i);
-        Application->ProcessMessages();
+    {
+      // The cells are written in one update (the grid redraws once); each record moves into its
+      // cell, and only a row no record fills is emptied.
+      TStrings* spalte = g->Cols[0];
+      spalte->BeginUpdate();
+      const std::unique_ptr<TStrings, void (*)(TStrings*)> ende(spalte, [](TStrings* s) { s->EndUpdate(); });
+      for (int r = static_cast<int>(saetze.size()) + 1; r < g->RowCount; ++r) g->Cells[0][r] = "";
+      for (size_t i = 0; i < saetze.size(); ++i) {
+        if (i % 1000 == 0) {
+          frm5_proBalken->Position = static_cast<int>(i);
+          Application->ProcessMessages();
+        }
+        g->Cells[0][static_cast<int>(i) + 1] = std::move(saetze[i]);
       }
-      g->Cells[0][static_cast<int>(i) + 1] = saetze[i];
     }
     frm5_lbl3_AktEinlesen->Caption = "Letzte Aktualisierung: " + ZeitStempel(12, "");
     g->Visible = true;
@@ -1103,6 +1127,40 @@ void TForm5::frm5_btn3_ImportClick(TObject*) {
     // The rows written, and those left out with their reason: a run that writes nothing says so.
     int geschrieben = 0;
     std::vector<String> nicht;
+    // The devices are committed in batches: a killed run leaves whole batches, each journalled once
+    // it is committed. Before every question the open batch is committed, so that no row stays
+    // locked while a box waits.
+    stapel::Transaktion stapel(Program()->frm1_sqlConnect1);
+    struct ImStapel {
+      String name;
+      vorlage::Bestand vorher;  // the look-up's entry before the write
+    };
+    std::vector<ImStapel> imStapel;
+    std::vector<String> berichte;  // the journal lines of the open batch
+    auto berichten = [&] {
+      if (!berichte.empty()) BerichteAnhaengen(2, berichte);
+      berichte.clear();
+      imStapel.clear();
+    };
+    auto abschliessen = [&] {
+      stapel.Abschliessen();
+      berichten();
+    };
+    // A failed statement that made the server roll the whole transaction back (a deadlock): the
+    // batch's earlier rows are gone, are named as not written and may be looked up as before.
+    auto stapelVerloren = [&] {
+      if (!stapel.Offen() || ImTransaktion()) return;
+      stapel.Verwerfen();
+      for (const ImStapel& e : imStapel) {
+        Info(log, clRed, "Gerät nicht eingetragen\t: " + e.name + " (Importstapel vom Server zurückgesetzt)");
+        nicht.push_back(e.name + "\t: Fehler beim Schreiben");
+      }
+      // Backwards, so that a name written twice gets the entry from before its first write.
+      for (auto e = imStapel.rbegin(); e != imStapel.rend(); ++e) funde[e->name] = e->vorher;
+      geschrieben -= static_cast<int>(imStapel.size());
+      berichte.clear();
+      imStapel.clear();
+    };
     for (size_t i = 0; i < saetze.size(); ++i) {
       if (i % static_cast<size_t>(schritt) == 0) {
         frm5_proBalken->Position = static_cast<int>(i) + 1;
@@ -1122,6 +1180,7 @@ void TForm5::frm5_btn3_ImportClick(TObject*) {
         nicht.push_back(name + "\t: Geräteschutz");
         continue;
       }
+      if (z.Abfrage) abschliessen();
       if (z.Abfrage && !kit::Frage("Wollen Sie das Gerät >" + name + "< importieren?", "Sicherheitsabfrage",
                                    MB_ICONQUESTION, false)) {
         Info(log, clMaroon, "Import manuell abgelehnt  \t: " + name);
@@ -1133,6 +1192,8 @@ void TForm5::frm5_btn3_ImportClick(TObject*) {
       std::vector<std::pair<int, String>> werte;
       for (int e = 1; e <= felder; ++e) werte.emplace_back(e, vorlage::Speicherform(PipeFeld(f, static_cast<size_t>(e))));
       String schutz;
+      stapel.Oeffnen();
+      const vorlage::Bestand vorher = b;
       const vorlage::Schreiben r =
           vorlage::GeraetSchreiben(p.ObjektTabelle, spalten, b, name, werte, schutz, fehler, &anweisungen);
       if (r == vorlage::Schreiben::Geschuetzt) {
@@ -1142,17 +1203,22 @@ void TForm5::frm5_btn3_ImportClick(TObject*) {
       }
       if (r == vorlage::Schreiben::Fehler) {
         nicht.push_back(name + "\t: Fehler beim Schreiben");
+        stapelVerloren();
+        abschliessen();
         if (!Fortsetzen(log, name, fehler, p.Debug)) break;
         continue;
       }
       if (r == vorlage::Schreiben::Neu) {
-        BerichtFunktion(3, 2, "Gerät durch Import (Fremddaten) neu erzeugt. Aktuell: " + name);
+        berichte.push_back("Gerät durch Import (Fremddaten) neu erzeugt. Aktuell: " + name);
         b.Da = true;
         funde[name] = b;
       }
       ++geschrieben;
-      BerichtFunktion(3, 2, Journalzeile(p, name));
+      berichte.push_back(Journalzeile(p, name));
+      imStapel.push_back({name, vorher});
+      if (stapel.Geschrieben()) berichten();
     }
+    abschliessen();
     Info(log, clBlack, " ");
     Info(log, clGreen, "Importdaten verarbeitet (" + datei + ").", 1);
     ende();

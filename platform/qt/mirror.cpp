@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeySequence>
@@ -730,6 +731,13 @@ void ScreenImpl::SyncForm(TCustomForm* f) {
     // The offscreen platform has no stacking to change.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
     w->activateWindow();
+    // A box or dialog already open when a window that stays on top shows (the progress window of a
+    // timer's work) goes into that layer too, so that it stays within the mouse's reach. Its native
+    // window changes in place: a changed widget flag would hide it and end its wait.
+    if (f->FormStyle == fsStayOnTop)
+      for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(t); d && d->isVisible() && d->windowHandle())
+          d->windowHandle()->setFlags(d->windowHandle()->flags() | Qt::WindowStaysOnTopHint);
   }
   // Minimised and maximised are states of the window system: a minimised form keeps its bounds,
   // a maximised one takes the size the window manager gives (inside its panels, beside its frame).

@@ -172,6 +172,7 @@ bool ScreenBackend::ExecuteDialog(TCommonDialog& dialog) {
     QStringList names = filters.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
     if (open->FilterIndex >= 1 && open->FilterIndex <= names.size()) dlg.selectNameFilter(names[open->FilterIndex - 1]);
     if (!open->FileName.empty()) dlg.selectFile(ToQt(open->FileName));
+    AboveStayOnTopWindows(&dlg);
     ok = dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty();
     if (ok) {
       QStringList files = dlg.selectedFiles();
@@ -183,10 +184,12 @@ bool ScreenBackend::ExecuteDialog(TCommonDialog& dialog) {
     }
   } else if (auto* colour = dynamic_cast<TColorDialog*>(&dialog)) {
     QColorDialog dlg(ToQtColor(colour->Color), impl_->DialogParent());
+    AboveStayOnTopWindows(&dlg);
     ok = dlg.exec() == QDialog::Accepted;
     if (ok) colour->Color = FromQtColor(dlg.selectedColor());
   } else if (auto* fd = dynamic_cast<TFontDialog*>(&dialog)) {
     QFontDialog dlg(ToQtFont(*fd->Font), impl_->DialogParent());
+    AboveStayOnTopWindows(&dlg);
     ok = dlg.exec() == QDialog::Accepted;
     if (ok) {
       QFont f = dlg.selectedFont();

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "platform/qt/text.h"
@@ -70,6 +71,19 @@ inline std::string GeometrieFehler(const TWinControl* wurzel, const std::set<con
     if (auto* w = dynamic_cast<const TWinControl*>(c)) fehler += GeometrieFehler(w, ueberlagernd);
   }
   return fehler;
+}
+
+// The faults of a check, each without its numbers: "<control>: outside <parent>", "<control>:
+// overlaps <other>", "<control>: \"<text>\"", so that a list of known faults holds across sizes.
+inline std::set<std::string> FehlerOhneZahlen(const std::string& fehler) {
+  std::set<std::string> out;
+  std::istringstream in(fehler);
+  for (std::string zeile; std::getline(in, zeile);) {
+    for (const char* schnitt : {" (", " needs ", " is "})
+      if (const size_t i = zeile.find(schnitt); i != std::string::npos) zeile.resize(i);
+    out.insert(zeile);
+  }
+  return out;
 }
 
 }  // namespace screentest

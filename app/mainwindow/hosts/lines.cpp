@@ -3,6 +3,7 @@
 #include "app/foundation/byname.h"
 #include "app/mainwindow/devicetab/rackpage.h"
 #include "app/mainwindow/mainform.h"
+#include "app/mainwindow/racktab/racktab.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
@@ -26,10 +27,10 @@ String TForm1::GeraeteSchrankwahl() { return frm1_cb3_Schrank ? String(frm1_cb3_
 
 TStringGrid* TForm1::GeraeteSchrankgitter() { return Geraeteschrank.frm1_grd3_Schrank; }
 
-void TForm1::GeraeteSchrankoptionenZeigen() {
-  if (TCheckListBox* l = Geraeteschrank.frm1_chk3_SchrankOpts; l && l->OnClickCheck) {
-    l->Tag = 99;
-    l->OnClickCheck(l);
+void TForm1::LeitungSchrankZeigen(const String& Name) {
+  if (TLabel* l = Schrankreiter.frm1_lblSchrank) {
+    l->Caption = Name;
+    Schrankreiter.frm1_btnS1_SchrVorschClick(nullptr);
   }
 }
 

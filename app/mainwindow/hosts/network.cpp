@@ -31,6 +31,12 @@ TStringGrid* TForm1::NetzGeraeteliste() { return frm1_grd1_GListe; }
 
 TPopupMenu* TForm1::NetzSchrankfunktionen() { return Schrankreiter.frm1_popSchrFunk; }
 
+String TForm1::NetzEingabetext() { return frm1_cbBereiche ? String(frm1_cbBereiche->Text()) : String(); }
+
+void TForm1::NetzEingabetextSetzen(const String& Text) {
+  if (frm1_cbBereiche) frm1_cbBereiche->Text = Text;
+}
+
 // The trace menu command reads Tag 1 after the dialog has closed and opens the rack editor.
 void TForm1::NetzSchrankeditorNachVerfolgung() {
   if (auto* item = Element<TMenuItem>(this, "frm1_MenuNetze_Geraeteverfolgung")) item->Tag = 1;

@@ -1,5 +1,6 @@
 // The main window as the host of the patch dialog, the range functions and the device history.
 #include "app/foundation/byname.h"
+#include "app/mainwindow/assistant.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -55,3 +56,5 @@ void TForm1::PatchListeZeigen() {
 
 void TForm1::PatchListeNeuLaden() { frm1_MenuBearbeitenG_KomplettAktClick(nullptr); }
 void TForm1::PatchStrukturZeigen() { BefehlAusfuehren(*this, "frm1_MenuHilfe_Struktur"); }
+
+TCustomForm* TForm1::PatchAssistent() { return Form35; }

@@ -49,14 +49,6 @@ String PlanfeldMitOffice(const String& planfeld, const String& referenz) {
   return Trim(o == String::npos ? planfeld : planfeld.substr(0, o)) + "    Office: " + referenz;
 }
 
-String PlanDateiname(const String& gewaehlt, const String& grafikPfad) {
-  const String datei = AnsiLowerCase(gewaehlt), ordner = AnsiLowerCase(grafikPfad);
-  if (!ordner.empty() && datei.compare(0, ordner.size(), ordner) == 0 &&
-      datei.find_first_of("\\/", ordner.size()) == String::npos)
-    return datei.substr(ordner.size());
-  return datei;
-}
-
 namespace {
 
 

@@ -5,15 +5,9 @@
 // to the picture program, and on the device plans carries a position marker and the plan choice.
 #include "platform/vcl/core/types.h"
 
-class TBitmap;
-namespace velorin6 { class TForm1; }
-class TImage;
-class TObject;
-
-// Turns the picture a quarter against the clock (the pixel at (x, y) goes to (y, W - 1 - x)).
-void BildVierteldrehung(TBitmap& bild);
-// Every pixel of the picture becomes its bitwise complement.
-void BildInvertieren(TBitmap& bild);
+namespace velorin6 {
+class TForm1;
+}
 
 // The plan field (field 7 of an object record): the site plan part (before "Office:") and the
 // office part (after it), each without its coordinate suffix.
@@ -23,15 +17,6 @@ String OfficeTeil(const String& planfeld);
 // site plan part kept); the new reference may carry a coordinate suffix.
 String PlanfeldMitPlan(const String& planfeld, const String& referenz);
 String PlanfeldMitOffice(const String& planfeld, const String& referenz);
-// How a chosen picture file is stored: lower case; a file directly in the graphics folder by its
-// bare name, any other (in a subfolder too) by its full path.
-String PlanDateiname(const String& gewaehlt, const String& grafikPfad);
-
-// The position in the picture at its own size of a click at (X, Y) on a plan's image: the inverse
-// of the image's last drawing (GrafikPunkt). An image that shows no drawing takes the click scaled
-// by the factor box's zoom `faktor` (unscaled at 0 or less), rounded down, plus the part scrolled
-// off: h and v percent of the own size of the picture in `datei` (0 when it cannot be read).
-void PlanPosition(const TImage* img, int X, int Y, int faktor, const String& datei, int h, int v, int& x, int& y);
 
 // Creates the views' controls on their pages and binds their handlers.
 void BildAnsichtenErzeugen(velorin6::TForm1* form);

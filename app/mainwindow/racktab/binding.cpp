@@ -1,6 +1,6 @@
 // The rack tab's handlers bound to its controls, its zoom images and the rack menu.
 #include "app/mainwindow/racktab/racktab_intern.h"
-#include "app/mainwindow/racktab/rackzoom.h"
+#include "app/objects/rackdraw/rackzoom.h"
 #include "app/objects/rackpicture.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"

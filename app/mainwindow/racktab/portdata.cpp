@@ -1,10 +1,8 @@
-#include "app/mainwindow/racktab/portdata.h"
-
-#include <map>
-
+// The rack view's port data button: the port data of the current rack collected from the device
+// list under the progress bar.
+#include "app/objects/portdata.h"
 #include "app/foundation/progress.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
-#include "app/objects/colours.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
 
@@ -12,32 +10,6 @@
 using namespace velorin6;
 
 using namespace racktab;
-
-String PortDatenSammeln(const String& rack, const TStringGrid* geraete, int alle,
-                        const std::function<void(int)>& schritt) {
-  String ergebnis = "|";
-  const String suche = rack + ":";
-  std::map<String, String> farben;  // type -> background colour, looked up once per type
-  const int n = geraete->RowCount - 1;
-  for (int r = 1; r <= n; ++r) {
-    if (schritt && alle > 0 && r % alle == 0) schritt(r);
-    const String& rec = geraete->Cells[0][r];
-    // One substring test over the whole record first; only devices that pass are split.
-    if (rec.find(suche) == String::npos) continue;
-    const String name = Feld(rec, 1), typ = Feld(rec, 2);
-    const String eintraege = "|" + Feld(rec, 9) + "|" + StringReplace(Feld(rec, 8), ",", "|", rfReplaceAll) + "|";
-    if (eintraege.find(suche) == String::npos) continue;
-    auto it = farben.find(typ);
-    if (it == farben.end()) it = farben.emplace(typ, Feld(FarbeErmitteln(1, 0, typ), 1)).first;
-    for (int k = 1; k <= 25; ++k) {
-      const String e = Feld(eintraege, k);
-      if (e.empty()) continue;
-      if (e.substr(0, e.find(':')) == rack && e.find(':') != String::npos)
-        ergebnis += e + "," + it->second + "," + name + "|";
-    }
-  }
-  return ergebnis;
-}
 
 void SchrankReiter::frm1_btnS1_PortDatenClick(TObject*) {
   RunGuarded("TForm1::frm1_btnS1_PortDatenClick()", [&] {

@@ -4,7 +4,7 @@
 #include "app/foundation/oeffner.h"
 #include "app/foundation/rights.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
-#include "app/mainwindow/racktab/rackzoom.h"
+#include "app/objects/rackdraw/rackzoom.h"
 #include "app/objects/rackpicture.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"

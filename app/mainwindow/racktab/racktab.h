@@ -115,7 +115,7 @@ struct SchrankReiter {
   void frm1_rtfS1_SchrInfoMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void frm1_lblS_AKsDblClick(TObject* Sender);
 
-  // --- Quick info: every rack grid forwards its mouse moves here ---------------------------------
+  // --- Quick info of the rack view (the one display of every rack grid, app/objects/quickinfo.h) ---
   void frm1_grdS1_SchrankMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
   // The pointer left the rack grid or its quick info: the quick info goes unless the pointer is
   // now over the other of the two.
@@ -150,10 +150,3 @@ struct SchrankReiter {
 
 // The rack tab of the main window that exists now (filled by TForm1's constructor).
 extern SchrankReiter Schrankreiter;
-
-namespace racktab {
-// Half height units a rack grid row stands for, from its type (column 4) and half flag (column 3):
-// an active component twice its height units ("0.5HE" without "HE"), "[leer]" 1, a half panel 1,
-// others 2.
-int ZeilenEinheiten(const String& typ, const String& halb);
-}  // namespace racktab

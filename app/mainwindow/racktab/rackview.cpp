@@ -3,8 +3,8 @@
 // open the panel zoom, the line editor and the rack reports.
 #include "app/foundation/oeffner.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
-#include "app/foundation/oeffner.h"
 #include "app/mainwindow/tags.h"
+#include "app/objects/rackdraw/rackzoom.h"
 #include "app/objects/rackprogram.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -32,17 +32,6 @@ const ByNameTable kByName("racktab/rackview.cpp", {
   for (const char* name : kPlanAktuell) t.Add<TComponent>("Form1", name);
 });
 
-// Half height units a rack row stands for, from its type (column 4) and half flag (column 3).
-int HalbeEinheiten(const String& typ, const String& halb) {
-  if (typ.find("Aktive_Komp") != String::npos) {
-    String rest = typ.substr(typ.rfind('_') + 1);
-    if (rest.find("HE") == String::npos) rest = "0.5HE";
-    const String zahl = Trim(StringReplace(rest.substr(0, rest.find("HE")), ".", ",", rfReplaceAll));
-    return static_cast<int>(StrToFloatDef(zahl, 0) * 2);
-  }
-  return typ.find("[leer]") != String::npos || StrToIntDef(Trim(halb), 0) > 0 ? 1 : 2;
-}
-
 void PlaeneAktualisieren() {
   for (const char* n : kPlanAktuell) BefehlAusfuehren(F(), n);
 }
@@ -54,8 +43,6 @@ void Werkzeugleiste() {
 }  // namespace
 
 namespace racktab {
-int ZeilenEinheiten(const String& typ, const String& halb) { return HalbeEinheiten(typ, halb); }
-
 // Lines of a panel: refused for a type without "_", else the line editor on that row.
 void PanelLeitungen(TStringGrid* g, int zeile, int aufrufer, const String& schrank) {
   const String nr = Trim(String(g->Cells[0][zeile])), he = Trim(String(g->Cells[2][zeile])), typ = Trim(String(g->Cells[4][zeile])),
@@ -144,7 +131,7 @@ void SchrankReiter::frm1_trbS1_SchrHoeheChange(TObject*) {
     frm1_trbS1_SchrHoehe->Hint = "Aktuelle Panelhöhe: " + IntToStr(f.iPanelHoehe);
     TStringGrid* g = frm1_grdS1_Schrank;
     for (int r = 4; r < g->RowCount; ++r)
-      g->RowHeights[r] = HalbeEinheiten(Trim(String(g->Cells[4][r])), g->Cells[3][r]) * f.iPanelHoehe;
+      g->RowHeights[r] = ZeilenEinheiten(Trim(String(g->Cells[4][r])), g->Cells[3][r]) * f.iPanelHoehe;
   });
 }
 

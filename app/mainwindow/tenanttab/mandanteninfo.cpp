@@ -3,11 +3,11 @@
 // database editor started for a new or deleted tenant.
 #include <algorithm>
 
-#include "app/foundation/pipe.h"
+#include "app/foundation/byname.h"
 #include "app/foundation/kit.h"
+#include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
-#include "app/mainwindow/pictures/viewer.h"
 #include "app/mainwindow/tenanttab/tenantdata.h"
 #include "app/mainwindow/tenanttab/tenanttab.h"
 #include "app/objects/pictures.h"
@@ -20,7 +20,6 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
-#include "app/foundation/byname.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;

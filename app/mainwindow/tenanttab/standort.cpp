@@ -2,11 +2,12 @@
 // the plan turned into a position in the unzoomed picture and stored in the tenant record's plan
 // field (the input grid's working copy; the store button writes it).
 
+#include "app/foundation/byname.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/mainwindow/devicetab/devicetab_intern.h"
-#include "app/mainwindow/pictures/viewer.h"
 #include "app/mainwindow/tenanttab/tenanttab.h"
+#include "app/objects/pictures.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
@@ -15,7 +16,6 @@
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
-#include "app/foundation/byname.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;

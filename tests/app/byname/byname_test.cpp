@@ -11,6 +11,7 @@
 
 #include "app/foundation/byname.h"
 #include "app/mainwindow/programstart.h"
+#include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/vcl.h"
 
 namespace {
@@ -67,6 +68,30 @@ TEST(ByName, EveryNameResolvesWithItsTypeOrIsListedAsNotBuilt) {
     EXPECT_TRUE(used.count(key)) << key << " is used by no table: remove it from tests/app/byname/not_built.txt";
   }
 
+  for (int i = Screen->FormCount - 1; i >= 0; --i) delete Screen->Forms[i];
+  Headless()->Reset();
+}
+
+// The areas below the main window (racks, lines, patches, network) reach the controls of its tabs
+// through their hosts only: none of their tables names a control that lies on a tab page of Form1.
+TEST(ByName, TheAreasNameNoControlOfTheMainWindowsTabs) {
+  Headless()->Reset();
+  FormulareErzeugen();
+  for (const ByNameTable* t : ByNameTable::All()) {
+    const std::string caller = t->Caller;
+    bool bereich = false;
+    for (const char* ordner : {"racks/", "lines/", "patches/", "network/"})
+      bereich = bereich || caller.rfind(ordner, 0) == 0;
+    if (!bereich) continue;
+    for (const ByNameEntry& e : t->Entries) {
+      if (!SameText(e.Form, "Form1") || !*e.Name) continue;
+      TCustomForm* f = FormNamed(e.Form);
+      auto* c = f ? dynamic_cast<TControl*>(f->FindComponent(e.Name)) : nullptr;
+      TControl* seite = c;
+      while (seite && !dynamic_cast<TTabSheet*>(seite)) seite = seite->Parent;
+      EXPECT_EQ(seite, nullptr) << caller << ": " << Key(e) << " lies on the tab page " << seite->Name();
+    }
+  }
   for (int i = Screen->FormCount - 1; i >= 0; --i) delete Screen->Forms[i];
   Headless()->Reset();
 }

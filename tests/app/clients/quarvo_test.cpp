@@ -9,8 +9,10 @@
 
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/pipe.h"
+#include "app/network/klienten.h"
 #include "app/network/netzoeffner.h"
 #include "app/network/quarvo.h"
+#include "app/network/quarvodaten.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/stdctrls.h"
@@ -53,6 +55,29 @@ TEST(QuarvoDaten, StatusWordsDecideListingAndSymbol) {
   EXPECT_EQ(quarvo::Ausnahmen(9), "|1|2|3|4|5|6|7|8|10|11|12|13|14|15|16|17|18|19|");
   EXPECT_EQ(quarvo::Auftragsinfo("|Nr|Status|", "|A1|Offen|", 2),
             "Nr                            \t: A1\rStatus                        \t: Offen\r");
+}
+
+// The order file's lines (CR, LF and CR LF end a line, an unended last line counts) and the listed
+// records with field 20 set to the symbol: short records padded, an unclosed tail replaced, a
+// status with blanks around it, a record the status options leave out.
+TEST(QuarvoDaten, OrderFileLinesAndListedRecords) {
+  EXPECT_EQ(klienten::Zeilen("a\r\nb\nc\rd\n\re\r\n\r\nf"),
+            (std::vector<String>{"a", "b", "c", "d", "", "e", "", "f"}));
+  EXPECT_EQ(klienten::Zeilen(""), std::vector<String>{});
+  EXPECT_EQ(klienten::Zeilen("\r\n"), std::vector<String>{""});
+  const String voll = "|A1|x|d| Offen |1|||||||||||||||Rest|";
+  const std::vector<String> zeilen = {"|A2|x|d|Erledigt|",
+                                      "|A3|x|d|Wartet|",
+                                      "",
+                                      voll,
+                                      "|A4|x|d|Geparkt|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20|offen",
+                                      "|A5|x|d|In Arbeit|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20|21|22|",
+                                      "|A6|x|d"};
+  EXPECT_EQ(quarvo::Auftraege(zeilen, quarvo::Optionen()),
+            (std::vector<String>{"|A3|x|d|Wartet|" + String(15, '|') + "84|", "|A1|x|d| Offen |1|||||||||||||||12|",
+                                 "|A4|x|d|Geparkt|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20|108|",
+                                 "|A5|x|d|In Arbeit|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20|86|22|",
+                                 "|A6|x|d|" + String(16, '|') + "-1|"}));
 }
 
 class QuarvoTest : public FoundationTest {

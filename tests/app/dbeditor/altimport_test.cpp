@@ -25,7 +25,7 @@ class AltImport : public EditorTest {
  protected:
   void SetUp() override {
     EditorTest::SetUp();
-    fs::copy(fs::path(VELORIN_FIXTURES) / "altimport", dir_, fs::copy_options::recursive);
+    fs::copy(fs::path(VELORIN_FIXTURES) / "altimport", dir, fs::copy_options::recursive);
     dateien = new TFileListBox(F());
     dateien->Parent = F();
     F()->oImTabLeeren = false;
@@ -80,7 +80,7 @@ class AltImport : public EditorTest {
     l->Clear();
     l->Add("|[alle Daten]|*.*|[alle]|-1|0|kunde\\...|");
     l->Add(row);
-    ordner = AnsiLowerCase(FromSystemPath(dir_.string()) + "/" + produkt + "/" + kit::FT(6, row));
+    ordner = AnsiLowerCase(FromSystemPath(dir.string()) + "/" + produkt + "/" + kit::FT(6, row));
     dateien->Directory = ordner;
     dateien->Mask = kit::FT(2, row);
     dateien->Update();

@@ -85,7 +85,7 @@ TEST_F(Ausgabe, GridOfRowRecordsToTextCsvTabsAndTheExportProgram) {
   csv.Text = Datei("Export.txt");
   EXPECT_EQ(csv.Strings[0], "Name\tOrt\tNotiz");
   F()->zExportPrg = F()->zProgPfad + "tabelle";
-  std::ofstream(dir_ / "tabelle") << "x";
+  std::ofstream(dir / "tabelle") << "x";
   launcher->Calls.clear();
   Exportieren(1, 1, 0, "Adressen", "", g);
   ASSERT_EQ(launcher->Calls.size(), 1u);
@@ -170,7 +170,7 @@ TEST_F(Ausgabe, ListsMemosRichEditsAndTheRecordDialogsGrid) {
   EXPECT_EQ(Anzahl(Starts(), "Export.txt"), 5);
 
   // The export right of the editor is 55: without it nothing is written.
-  std::filesystem::remove(dir_ / "Temp" / "Export.txt");
+  std::filesystem::remove(dir / "Temp" / "Export.txt");
   String rechte(100, '1');
   rechte[0] = '0';
   rechte[55] = '0';  // the editor's rights text holds right n at place n

@@ -99,7 +99,7 @@ TEST_F(Datenbank, AReadRunsOnceAndNeverWrites) {
 }
 
 TEST_F(Datenbank, WithoutAConnectionEveryReadSaysSo) {
-  std::ofstream(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
+  std::ofstream(dir / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
       << "[Datenbank]\r\nDatabase=" << testdb::Socket() << "_fehlt\r\nBankname=x\r\nBenutzer=root\r\nErrorCatch=1\r\n";
   Headless()->Answer(IDOK, "Datenbankanbindung nicht erfolgreich!?\r\r=> MySQL");
   EXPECT_EQ(DB_TabelleLesen(0, 0, "SELECT 1", "", nullptr), "db_fehler");
@@ -176,7 +176,7 @@ TEST_F(Datenbank, TheKeptColumnListFollowsAlterTableAndADatabaseSwitch) {
     auto c = testdb::RootConnection(andere);
     testdb::Exec(c.get(), "CREATE TABLE adressen (Name VARCHAR(40) PRIMARY KEY, Telefon TEXT)");
   }
-  std::ofstream(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
+  std::ofstream(dir / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
       << "[Datenbank]\r\nDatabase=" << testdb::Socket() << "\r\nBankname=" << andere << "\r\nBenutzer=root\r\n";
   F()->frm1_btn2_dbConnect->Click();  // disconnect
   F()->frm1_btn2_dbConnect->Click();  // connect to the other database

@@ -120,7 +120,7 @@ TEST_F(Datensaetze, TheReadTakesOneSelectAndShowsItsRowsAndTools) {
   // every typed character pass.
   F()->DatenbankEinstellungenLesen();
   EXPECT_EQ(F()->zSonderAscii, dbeditor::kSonderAsciiStandard);
-  TIniFile(dir_ / "Kunde" / "kunde_db_editor.ini").WriteString("SQL", "SonderAscii", "");
+  TIniFile(dir / "Kunde" / "kunde_db_editor.ini").WriteString("SQL", "SonderAscii", "");
   F()->DatenbankEinstellungenLesen();
   EXPECT_EQ(F()->zSonderAscii, "");
   taste = ' ';

@@ -1,9 +1,9 @@
 #pragma once
-// Every database editor test starts with a fresh headless script, the editor's forms as the program
-// creates them (FormulareErzeugen: Form1, Form4, Form3, Form2, Form5, Form6, Form7, Form99), a
-// fixed clock and a recording launcher,
-// in a program folder of its own whose Kunde/kunde_db_editor.ini names the test server's database
-// of the suite. The fixture tables are made anew for every test:
+// Every database editor test starts on the ground of support/kopflos_fixture.h (fresh headless
+// script, fixed clock, recording launcher; a clean script at the end) with the editor's forms as
+// the program creates them (FormulareErzeugen: Form1, Form4, Form3, Form2, Form5, Form6, Form7,
+// Form99), in a program folder of its own whose Kunde/kunde_db_editor.ini names the test server's
+// database of the suite. The fixture tables are made anew for every test:
 //   geraete   FELD_ID and 60 text columns `01_Name` .. `60_Feld` (the device table);
 //   adressen  three columns without FELD_ID (`Name` is the key), values with quotes, backslashes,
 //             umlauts, line breaks and the bytes 143, 144 and 166.
@@ -17,9 +17,9 @@
 #include "app/dbeditor/anmeldung.h"
 #include "app/dbeditor/datensatz.h"
 #include "app/dbeditor/feldverwaltung.h"
+#include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/konfiguration.h"
 #include "app/dbeditor/programmstart.h"
-#include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/sqlsuche.h"
 #include "app/dbeditor/suche.h"
 #include "app/foundation/progress.h"
@@ -30,7 +30,7 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/vcl.h"
 #include "platform/win/process.h"
-#include "support/headless_checks.h"
+#include "support/kopflos_fixture.h"
 #include "support/testdb.h"
 
 namespace editortest {
@@ -40,28 +40,21 @@ inline String DbName() { return "dbeditor_" + std::to_string(getpid()); }
 // The adressen rows as the fixture writes them (Name, Ort, Notiz).
 inline const char* const kNotiz = "Zeile 1\r\nZeile 2 mit 'Quote' und \\ Backslash \x8F\x90 \xA6 Größe";
 
-class EditorTest : public ::testing::Test {
+class EditorTest : public KopflosTest<> {
  protected:
   static void SetUpTestSuite() { testdb::SuiteDatabase(DbName()); }
   static void TearDownTestSuite() { testdb::DropDatabase(DbName()); }
 
   void SetUp() override {
-    Headless()->Reset();
-    now = EncodeDate(2026, 12, 16) + EncodeTime(9, 5, 7, 42);
-    SetNowProvider([this] { return now; });
-    auto rec = std::make_unique<RecordingLauncher>();
-    launcher = rec.get();
-    SetLauncher(std::move(rec));
-    dir_ = std::filesystem::temp_directory_path() / ("dbeditor_test_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    for (const char* d : {"Kunde", "Temp", "Kunde/konfiguration"}) std::filesystem::create_directories(dir_ / d);
-    testdb::EditorIni(dir_ / "Kunde", DbName());
+    KopflosTest::SetUp();
+    TestordnerAnlegen("dbeditor_test", {"Kunde", "Temp", "Kunde/konfiguration"});
+    testdb::EditorIni(dir / "Kunde", DbName());
     // The forms as the program creates them, in its order.
     dbeditor::FormulareErzeugen();
-    F()->zProgPfad = dir_.string() + "/";
-    F()->zTempPfad = dir_.string() + "/Temp/";
-    F()->zKonfigPfad = dir_.string() + "/Kunde/konfiguration/";
-    F()->zDBEditorIni = dir_.string() + "/Kunde/kunde_db_editor.ini";  // as the start sets it
+    F()->zProgPfad = dir.string() + "/";
+    F()->zTempPfad = dir.string() + "/Temp/";
+    F()->zKonfigPfad = dir.string() + "/Kunde/konfiguration/";
+    F()->zDBEditorIni = dir.string() + "/Kunde/kunde_db_editor.ini";  // as the start sets it
     F()->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
 
     auto c = testdb::RootConnection(DbName());
@@ -79,7 +72,6 @@ class EditorTest : public ::testing::Test {
     testdb::Exec(c.get(), "CREATE TABLE leer (a INT, b TEXT)");
   }
   void TearDown() override {
-    ExpectCleanScript();
     delete Form99;
     Form99 = nullptr;
     delete dbeditor::Form7;
@@ -96,11 +88,7 @@ class EditorTest : public ::testing::Test {
     dbeditor::Form4 = nullptr;
     delete dbeditor::Form1;
     dbeditor::Form1 = nullptr;
-    SetLauncher(nullptr);
-    launcher = nullptr;
-    ResetNowProvider();
-    Headless()->Reset();
-    std::filesystem::remove_all(dir_);
+    KopflosTest::TearDown();
   }
 
   static String Format2(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
@@ -135,10 +123,6 @@ class EditorTest : public ::testing::Test {
     auto c = testdb::RootConnection(DbName());
     testdb::Exec(c.get(), sql);
   }
-
-  TDateTime now;
-  RecordingLauncher* launcher = nullptr;
-  std::filesystem::path dir_;
 };
 
 }  // namespace editortest

@@ -177,7 +177,7 @@ class Einzelimport : public EditorTest {
   dbeditor::ImportSeite* S() { return F()->Importseite.get(); }
   // Writes the file and chooses it as the single file of the source "[einzelne Datei]".
   String Datei(const std::string& inhalt, const char* name = "daten.txt") {
-    const auto pfad = dir_ / name;
+    const auto pfad = dir / name;
     std::ofstream(pfad, std::ios::binary) << inhalt;
     S()->frm1_cb4_Software->ItemIndex = 0;
     S()->frm1_cb4_SoftwareChange(nullptr);

@@ -395,7 +395,7 @@ TEST_F(Felder, RefusedRightsChangeNothing) {
 
 TEST_F(Felder, SettingsKeptOnClosingAndAutomaticEnd) {
   {
-    TIniFile ini(dir_.string() + "/Kunde/kunde_db_editor.ini");
+    TIniFile ini(dir.string() + "/Kunde/kunde_db_editor.ini");
     ini.WriteInteger("FieldVerw", "StartX", -5);
     ini.WriteInteger("FieldVerw", "StartB", 300);
     ini.WriteBool("FieldVerw", "AutoEnde", true);
@@ -421,7 +421,7 @@ TEST_F(Felder, SettingsKeptOnClosingAndAutomaticEnd) {
   F()->frm1_img7_BearbeitenClick(nullptr);
   EXPECT_TRUE(gelaufen);
   EXPECT_EQ(kit::FT(1, Feld(1)), "Schluessel");
-  TIniFile ini(dir_.string() + "/Kunde/kunde_db_editor.ini");
+  TIniFile ini(dir.string() + "/Kunde/kunde_db_editor.ini");
   EXPECT_EQ(ini.ReadInteger("FieldVerw", "StartX", 0), 40);
   EXPECT_EQ(ini.ReadInteger("FieldVerw", "StartB", 0), 600);
   EXPECT_TRUE(ini.ReadBool("FieldVerw", "AutoEnde", false));

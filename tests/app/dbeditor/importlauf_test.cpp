@@ -64,7 +64,7 @@ class ImportLauf : public EditorTest {
  protected:
   void SetUp() override {
     EditorTest::SetUp();
-    fs::copy(fs::path(VELORIN_FIXTURES) / "altimport", dir_, fs::copy_options::recursive);
+    fs::copy(fs::path(VELORIN_FIXTURES) / "altimport", dir, fs::copy_options::recursive);
     for (const char* t : {"meldungen", "originalmeldungen", "alarmzuordnungen"}) {
       String spalten;
       for (int i = 1; i <= 15; ++i) spalten += ", `" + Format2(i) + "_Feld` TEXT";
@@ -75,7 +75,7 @@ class ImportLauf : public EditorTest {
     F()->oImErrorIgnore = true;
     F()->oImNoTexte = true;
     F()->oKeineTexte = false;
-    F()->zQuellOrdner = FromSystemPath(dir_.string()) + "/Dravel_Infocenter/";
+    F()->zQuellOrdner = FromSystemPath(dir.string()) + "/Dravel_Infocenter/";
     Verbinden();
     S()->frm1_cb4_Software->ItemIndex = 8;
     S()->frm1_cb4_SoftwareChange(nullptr);

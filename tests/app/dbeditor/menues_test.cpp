@@ -77,8 +77,8 @@ class DbEditorMenueBefehle : public EditorTest {
   void SetUp() override {
     EditorTest::SetUp();
     F()->oDBLaden = false;
-    F()->zBerichtePfad = dir_.string() + "/Kunde/";
-    F()->zKundePfad = dir_.string() + "/Kunde/";
+    F()->zBerichtePfad = dir.string() + "/Kunde/";
+    F()->zKundePfad = dir.string() + "/Kunde/";
   }
   TMenuItem* Punkt(const char* name) { return dynamic_cast<TMenuItem*>(F()->FindComponent(name)); }
   // The last start of the launcher as one text.
@@ -95,9 +95,9 @@ TEST_F(DbEditorMenueBefehle, OutsideProgramsFoldersAndAddressesGoThroughTheLaunc
     const char* punkt;
     String start;
   } faelle[] = {
-      {"frm1_MenuDatei_Ordner_Programm", "xdg-open " + dir_.string() + "/"},
-      {"frm1_MenuDatei_OrdnerTemp", "xdg-open " + dir_.string() + "/Temp/"},
-      {"frm1_MenuDatei_OrdnerKunde", "xdg-open " + dir_.string() + "/Kunde/"},
+      {"frm1_MenuDatei_Ordner_Programm", "xdg-open " + dir.string() + "/"},
+      {"frm1_MenuDatei_OrdnerTemp", "xdg-open " + dir.string() + "/Temp/"},
+      {"frm1_MenuDatei_OrdnerKunde", "xdg-open " + dir.string() + "/Kunde/"},
       {"frm1_MenuZusatz_PhpMyAdmin", "xdg-open http://localhost/phpmyadmin/index.php"},
       {"frm1_MenuHilfe_PDFReader", "xdg-open https://get.adobe.com/de/reader/"},
       {"frm1_MenuHilfe_Internet", "xdg-open https://www.ternwick.de"},
@@ -125,7 +125,7 @@ TEST_F(DbEditorMenueBefehle, OutsideProgramsFoldersAndAddressesGoThroughTheLaunc
   EXPECT_NE(Status().find("Programm kann nicht gestartet werden => hardinfo"), String::npos);
   launcher->Calls.clear();
   // A folder that is not there: reported, nothing started.
-  F()->zTempPfad = dir_.string() + "/fehlt/";
+  F()->zTempPfad = dir.string() + "/fehlt/";
   Punkt("frm1_MenuDatei_OrdnerTemp")->Click();
   EXPECT_TRUE(launcher->Calls.empty());
   EXPECT_NE(Status().find("Kann nicht geöffnet werden => " + F()->zTempPfad), String::npos);
@@ -160,7 +160,7 @@ TEST_F(DbEditorMenueBefehle, WindowsAccessoriesAreTheClipboardViewerAndTheDeskto
   std::ofstream(vorgaben.c_str()) << "|SELECT 1|\r\n";
   dbeditor::Form7->frm7_img1_SuchEditClick(nullptr);
   EXPECT_EQ(Start(), "xdg-open " + vorgaben);
-  const String datei = dir_.string() + "/Temp/daten.csv";
+  const String datei = dir.string() + "/Temp/daten.csv";
   std::ofstream(datei.c_str()) << "a;b\r\n";
   F()->Importseite->frm1_ed4_1_Datei->Text = " " + datei + " ";
   F()->Importseite->frm1_img4_1_VorschauClick(nullptr);
@@ -329,8 +329,8 @@ TEST_F(DbEditorMenueBefehle, DateAndTimeItemsFillTheSearchDialogOnlyFromItsSymbo
 TEST_F(DbEditorMenueBefehle, HelpItemsOpenTheManualWithTheTopicsFileOfTheProgramFolder) {
   F()->OrdnerSetzen();
   const String programm = ChangeFileExt(ExtractFileName(ParamStr(0)), "");
-  std::ofstream(dir_ / "Hilfethemen_db_editor.txt") << "Reiter Konfiguration 12\r\n";
-  std::ofstream(dir_ / ("Handbuch_" + programm + ".pdf").c_str()) << "%PDF";
+  std::ofstream(dir / "Hilfethemen_db_editor.txt") << "Reiter Konfiguration 12\r\n";
+  std::ofstream(dir / ("Handbuch_" + programm + ".pdf").c_str()) << "%PDF";
   for (const char* n :
        {"frm1_MenuHilfe_Hilfe", "frm1_MenuHilfe_Inhalt", "frm1_MenuHilfe_Begriffe", "frm1_MenuHilfe_InstallMySQL"}) {
     launcher->Calls.clear();
@@ -369,16 +369,16 @@ TEST_F(DbEditorMenueBefehle, OptionGroupsDocumentsSearchDialogAndToolButtons) {
   Headless()->ClearModalDriver("Form3");
 
   // The start parameter document and the topics file open through the launcher.
-  std::ofstream(dir_ / "Startparameter_Ternwick_DB_Editor.pdf") << "%PDF";
-  std::ofstream(dir_ / "Hilfethemen_db_editor.txt") << "Thema 3\r\n";
+  std::ofstream(dir / "Startparameter_Ternwick_DB_Editor.pdf") << "%PDF";
+  std::ofstream(dir / "Hilfethemen_db_editor.txt") << "Thema 3\r\n";
   launcher->Calls.clear();
   Punkt("frm1_MenuHilfe_StartPara")->Click();
-  EXPECT_EQ(Start(), "xdg-open " + dir_.string() + "/Startparameter_Ternwick_DB_Editor.pdf");
+  EXPECT_EQ(Start(), "xdg-open " + dir.string() + "/Startparameter_Ternwick_DB_Editor.pdf");
   launcher->Calls.clear();
   Headless()->Answer(IDOK, "Themendatei");
   Punkt("frm1_MenuHilfe_ThemenEdit")->Click();
   ASSERT_FALSE(launcher->Calls.empty());
-  EXPECT_EQ(launcher->Calls.front().Argv.back(), dir_.string() + "/Hilfethemen_db_editor.txt");
+  EXPECT_EQ(launcher->Calls.front().Argv.back(), dir.string() + "/Hilfethemen_db_editor.txt");
 
   // The clipboard viewer stands in for the clipboard program.
   Clipboard()->AsText = "im Viewer";

@@ -157,7 +157,7 @@ TEST(NurLesenText, TheServersReadingOfBlanksNumbersAndQuotesHidesNothing) {
 TEST_F(NurLesen, RefusedStatementsChangeNothingOnTheServer) {
   Vorbereiten();
   const String vorher = Stand();
-  const String ausgabe = (dir_ / "ausgabe.txt").string();
+  const String ausgabe = (dir / "ausgabe.txt").string();
   const String statements[] = {
       "UPDATE adressen SET Ort = 'x'",
       "DELETE FROM adressen",
@@ -224,7 +224,7 @@ TEST_F(NurLesen, ASelectFillsTheColumnDescriptionAndTheRecordsFromOneRun) {
 // names columns in '"' still reads.
 TEST_F(NurLesen, UnderAnsiQuotesNoClauseHidesInAQuotedName) {
   Vorbereiten();
-  const String datei = (dir_ / "ansi.txt").string();
+  const String datei = (dir / "ansi.txt").string();
   const String feindlich[] = {"SELECT '\\'\"' AS \"\\\" INTO OUTFILE '" + datei + "' #\"",
                               "SELECT 1 AS [a'] INTO OUTFILE '" + datei + "' -- ']"};
   // Past the text check the server writes the file: the read-only transaction does not stop it.
@@ -261,7 +261,7 @@ TEST_F(NurLesen, LocksAndServerFilesAreRefused) {
 // The server ends a read one second before the client's read time-out (here 3 s): the statement is
 // gone from the server at once, the session stays and reads on.
 TEST_F(NurLesen, TheServerEndsALongReadBeforeTheClientGivesUp) {
-  TIniFile(dir_ / "Kunde" / "kunde_db_editor.ini").WriteInteger("Datenbank", "ZeitLesen", 3);
+  TIniFile(dir / "Kunde" / "kunde_db_editor.ini").WriteInteger("Datenbank", "ZeitLesen", 3);
   Vorbereiten();
   ASSERT_EQ(F()->frm1_sqlConnect1->ReadTimeout, 3);
   const auto start = std::chrono::steady_clock::now();

@@ -37,13 +37,13 @@ class DbEditorSeiten : public EditorTest {
 TEST_F(DbEditorSeiten, DatabaseInformationListsTablesUnlessTextsAreOff) {
   // Without a connection and with a connect that fails: none of the page's lines.
   F()->zDBName = "gibt_es_nicht_" + std::to_string(getpid());
-  std::ofstream(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
+  std::ofstream(dir / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
       << "[Datenbank]\r\nDatabase=" << testdb::Socket() << "\r\nBankname=" << F()->zDBName
       << "\r\nBenutzer=root\r\nErrorCatch=1\r\n";
   Headless()->Answer(IDOK, "Datenbankanbindung nicht erfolgreich");
   F()->frm1_img1_InfosClick(nullptr);
   EXPECT_EQ(Status().find("Lese Datenbankinformationen"), String::npos);
-  testdb::EditorIni(dir_ / "Kunde", DbName());
+  testdb::EditorIni(dir / "Kunde", DbName());
 
   Verbinden();
   Headless()->Answer(IDOK);  // the connection's parameter box
@@ -66,9 +66,9 @@ TEST_F(DbEditorSeiten, DatabaseInformationListsTablesUnlessTextsAreOff) {
 }
 
 TEST_F(DbEditorSeiten, LogSavedAsRichTextExportedAndWordWrapFollowsTheOption) {
-  F()->zBerichtePfad = dir_.string() + "/";
+  F()->zBerichtePfad = dir.string() + "/";
   F()->frm1_cb2_Database->Text = "velorin_4";
-  const String datei = dir_.string() + "/log.rtf";
+  const String datei = dir.string() + "/log.rtf";
   Headless()->AnswerFile(datei);
   F()->frm1_img1_LogSichernClick(nullptr);
   EXPECT_EQ(Headless()->Dialogs.back().FileName, ZeitStempel(10, "") + " Loganzeige velorin_4.rtf");
@@ -133,7 +133,7 @@ TEST_F(DbEditorSeiten, AccountsListedWithoutHashesAndRefusedWithoutRights) {
   // An account without rights on "mysql": the reading fails, reported in the log.
   Headless()->Answer(IDYES, "Sie haben Änderungen vorgenommen.");  // the account typed above
   F()->frm1_btn2_dbConnect->Click();
-  std::ofstream(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
+  std::ofstream(dir / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
       << "[Datenbank]\r\nDatabase=" << testdb::Socket() << "\r\nBankname=" << DbName() << "\r\nBenutzer=" << Konto()
       << "\r\nPasswort=" << Codierer(2, kCodiererDBPasswort, "Hash#Probe1") << "\r\nErrorCatch=1\r\n";
   Verbinden();

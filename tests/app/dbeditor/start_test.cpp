@@ -70,7 +70,7 @@ class DbEditorStart : public EditorTest {
     SetParamsForTests({});
     EditorTest::TearDown();
   }
-  String Ini() { return dir_.string() + "/Kunde/kunde_db_editor.ini"; }
+  String Ini() { return dir.string() + "/Kunde/kunde_db_editor.ini"; }
   String Datei() {
     std::ifstream in(Ini(), std::ios::binary);
     std::stringstream s;
@@ -89,10 +89,10 @@ class DbEditorStart : public EditorTest {
 
 TEST_F(DbEditorStart, WithoutFileDefaultsAreReadAndEveryKeyIsWrittenAtClose) {
   std::filesystem::remove(Ini());
-  std::filesystem::remove_all(dir_ / "Temp");
+  std::filesystem::remove_all(dir / "Temp");
   Start();
   // A fresh program folder gets its Temp folder at the start: the exports write into it.
-  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "Temp"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "Temp"));
   EXPECT_EQ(F()->zDBTreiber, "MySQL");
   EXPECT_EQ(F()->zDBHost, "localhost");
   EXPECT_EQ(F()->zDBName, "Velorin_4");
@@ -112,8 +112,8 @@ TEST_F(DbEditorStart, WithoutFileDefaultsAreReadAndEveryKeyIsWrittenAtClose) {
 
   // Every key, in the order written (the window snapped to its least height of 620); the folders in use and the scrambled values checked below.
   String text = Datei();
-  const String dir = dir_.string();
-  for (size_t p; (p = text.find(dir)) != String::npos;) text.replace(p, dir.size(), "<P>");
+  const String ordner = dir.string();
+  for (size_t p; (p = text.find(ordner)) != String::npos;) text.replace(p, ordner.size(), "<P>");
   TIniFile ini(Ini());
   const String passwort = ini.ReadString("Datenbank", "Passwort", "");
   const String aktuell = ini.ReadString("Benutzer", "Aktuell", "");
@@ -170,7 +170,7 @@ TEST_F(DbEditorStart, StoredValuesSurviveARestartAndOptionsChangeThem) {
   // Non-numbers read as the defaults; a hand-written "Berichte" is not read back.
   EXPECT_EQ(F()->iExportID, 9);
   EXPECT_TRUE(F()->oDBLaden);
-  EXPECT_EQ(F()->zBerichtePfad, dir_.string() + "/Kunde/Berichte/");
+  EXPECT_EQ(F()->zBerichtePfad, dir.string() + "/Kunde/Berichte/");
   EXPECT_TRUE(F()->oStartMaxi);
   EXPECT_FALSE(F()->oDBStartProg);
   // The window within the desktop; a stored width of 300 is taken as 600, which the resize then
@@ -190,7 +190,7 @@ TEST_F(DbEditorStart, StoredValuesSurviveARestartAndOptionsChangeThem) {
   for (int n = 1; n <= 25; ++n)
     EXPECT_EQ(ini.ReadString("Datenbank", ("zBase_CB_" + std::to_string(n)).c_str(), "?"), erwartet[std::min(n, 5) - 1])
         << n;
-  EXPECT_EQ(ini.ReadString("Netzwerk", "Berichte", ""), dir_.string() + "/Kunde/Berichte/");
+  EXPECT_EQ(ini.ReadString("Netzwerk", "Berichte", ""), dir.string() + "/Kunde/Berichte/");
 }
 
 TEST_F(DbEditorStart, WindowPlaceIsWrittenOnlyWithKoordinaten) {
@@ -223,7 +223,7 @@ TEST_F(DbEditorStart, EveryPasswordSurvivesTheSettingsFile) {
 
 TEST_F(DbEditorStart, ReadOnlyFileIsWrittenAllTheSame) {
   // Root writes into a read-only file all the same: the case runs as an unprivileged user.
-  testsupport::AlsNutzer({dir_}, [&] {
+  testsupport::AlsNutzer({dir}, [&] {
     Start();
     std::filesystem::permissions(Ini().c_str(), std::filesystem::perms::owner_read);
     F()->oIGrossKlein = true;
@@ -359,13 +359,13 @@ TEST_F(DbEditorStart, TimerOpensRecordSearchAndSqlSearchOnTheTable) {
 }
 
 TEST_F(DbEditorStart, UpdateIsOfferedOnlyWithTheUpdaterBesideTheProgram) {
-  const String prog = dir_.string() + "/";
-  std::filesystem::create_directories(dir_ / "Update");
-  std::ofstream(dir_ / "Update" / "Ternwick_DB_Editor").put('x');
+  const String prog = dir.string() + "/";
+  std::filesystem::create_directories(dir / "Update");
+  std::ofstream(dir / "Update" / "Ternwick_DB_Editor").put('x');
   // Without the updater: no question.
   EXPECT_FALSE(dbeditor::UpdateAngeboten(prog, "Ternwick_DB_Editor"));
   EXPECT_TRUE(Headless()->Boxes.empty());
-  std::ofstream(dir_ / "Update_Ternwick DB_Editor").put('x');
+  std::ofstream(dir / "Update_Ternwick DB_Editor").put('x');
   Headless()->Answer(IDNO);
   EXPECT_FALSE(dbeditor::UpdateAngeboten(prog, "Ternwick_DB_Editor"));
   EXPECT_TRUE(launcher->Calls.empty());

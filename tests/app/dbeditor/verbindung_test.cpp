@@ -58,9 +58,9 @@ class DbEditorVerbindung : public EditorTest {
  protected:
   void SetUp() override {
     EditorTest::SetUp();
-    F()->zProfilPfad = dir_.string() + "/Kunde/Profile/";
-    F()->zDBEditorIni = dir_.string() + "/Kunde/kunde_db_editor.ini";
-    std::filesystem::create_directories(dir_ / "Kunde" / "Profile");
+    F()->zProfilPfad = dir.string() + "/Kunde/Profile/";
+    F()->zDBEditorIni = dir.string() + "/Kunde/kunde_db_editor.ini";
+    std::filesystem::create_directories(dir / "Kunde" / "Profile");
     F()->oDBLaden = false;
   }
   // An account with every right on the suite's database only.
@@ -238,7 +238,7 @@ TEST_F(DbEditorVerbindung, ProfilesSavedLoadedAndRefused) {
   EXPECT_NE(Status().find("Profil geladen => " + datei), String::npos);
 
   // Refused: without the extension, and a name outside the profile folder.
-  std::ofstream(dir_ / "Kunde" / "draussen.txt") << dbeditor::ProfilText(Verbindungsprofil{});
+  std::ofstream(dir / "Kunde" / "draussen.txt") << dbeditor::ProfilText(Verbindungsprofil{});
   for (const char* zeile : {" -profile=test", " -profile=../draussen.txt"}) {
     F()->zKommandozeile = zeile;
     F()->frm1_img2_ProfilLaden->Tag = 1;

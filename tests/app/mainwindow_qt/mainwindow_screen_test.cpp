@@ -384,19 +384,6 @@ TEST_P(MainWindowOnScreen, HeadRowsOfThePagesLeaveEachControlItsRoom) {
   }
 }
 
-// The geometry faults of a check, each without its numbers: "<control>: outside <parent>",
-// "<control>: overlaps <other>", "<control>: \"<text>\"".
-std::set<std::string> FehlerOhneZahlen(const std::string& fehler) {
-  std::set<std::string> out;
-  std::istringstream in(fehler);
-  for (std::string zeile; std::getline(in, zeile);) {
-    for (const char* schnitt : {" (", " needs ", " is "})
-      if (const size_t i = zeile.find(schnitt); i != std::string::npos) zeile.resize(i);
-    out.insert(zeile);
-  }
-  return out;
-}
-
 // Every page of the window, the inner pages of the tenant, device and rack tabs one by one, as a
 // user sees it after the start, through the geometry check; each page is grabbed into
 // <build>/screens/. The faults still open are listed, each with its reason: the size or place the
@@ -497,7 +484,7 @@ TEST_P(MainWindowOnScreen, EveryPageOfTheWindowPassesTheGeometryCheck) {
       SCOPED_TRACE(name);
       Settle();
       Shot(Form1, ("mainwindow_seite_" + name).c_str());
-      for (const std::string& f : FehlerOhneZahlen(screentest::GeometrieFehler(Form1))) {
+      for (const std::string& f : screentest::FehlerOhneZahlen(screentest::GeometrieFehler(Form1))) {
         EXPECT_TRUE(offen.count(f)) << f;
         gesehen.insert(f);
       }

@@ -7,16 +7,18 @@
 // meet, fails the walk. One open menu per form is grabbed into <build>/screens/.
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
-#include <QAbstractButton>
-#include <QDialog>
 #include <QPushButton>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -31,10 +33,10 @@
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/programstart.h"
 #include "app/objects/recorddialog.h"
-#include "app/reports/journal.h"
-#include "app/reports/templates.h"
 #include "app/patches/geraetpatch.h"
 #include "app/racks/schrankeditor.h"
+#include "app/reports/journal.h"
+#include "app/reports/templates.h"
 #include "platform/qt/view.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/paths.h"
@@ -44,8 +46,9 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
 #include "support/app_screen_fixture.h"
-#include "support/netz_fake.h"
+#include "support/geometrie.h"
 #include "support/menu_walk.h"
+#include "support/netz_fake.h"
 #include "support/optionsdatei.h"
 
 // The forms of Velorin_6 by their own names.
@@ -119,6 +122,7 @@ class MenuWalk : public screentest::AppScreenTest {
         auto* box = qobject_cast<QMessageBox*>(w);
         if (!box || !box->isVisible()) continue;
         boxen = true;
+        Erreichbar(box);
         gangTexte_ += box->text().toStdString() + "; ";
         QAbstractButton* ja = box->escapeButton() ? box->escapeButton() : static_cast<QAbstractButton*>(box->defaultButton());
         for (QAbstractButton* b : box->buttons())
@@ -129,11 +133,13 @@ class MenuWalk : public screentest::AppScreenTest {
       // Windows close only while no box is open: closing may ask first, and a second close while
       // that question waits would ask again inside it.
       if (boxen) return;
+      Aufnehmen();
       for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible()) continue;
         if (qobject_cast<QMenu*>(w) && w != offenesMenue_) {
           w->close();
         } else if (auto* d = qobject_cast<QDialog*>(w); d && !qobject_cast<QMessageBox*>(w)) {
+          Erreichbar(d);
           d->reject();
         } else if (w->isModal() && !qobject_cast<QMessageBox*>(w)) {
           w->close();
@@ -141,6 +147,32 @@ class MenuWalk : public screentest::AppScreenTest {
       }
     });
     helfer_.start(30);
+  }
+
+  // A box or dialog the walk answers must be within the mouse's reach: while a window of the
+  // program that stays on top is shown (the progress window), it stays on top as well, or the window
+  // manager would keep it under that window. (A window busy under the progress window of its own
+  // work takes no answer then.)
+  void Erreichbar(QWidget* w) {
+    const auto obenauf = [](const QWidget* v) {
+      return v->isVisible() && v->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && v->windowType() != Qt::Popup &&
+             v->windowType() != Qt::ToolTip;
+    };
+    for (QWidget* v : QApplication::topLevelWidgets()) {
+      if (v == w || !obenauf(v)) continue;
+      ++unterObenauf_;
+      const bool auchObenauf = w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ||
+                               (w->windowHandle() && w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+      if (!auchObenauf) {
+        const auto* box = qobject_cast<QMessageBox*>(w);
+        std::string oben = v->windowTitle().toStdString();
+        for (int i = 0; i < Screen->FormCount; ++i)
+          if (W(Screen->Forms[i]) == v) oben = Cp1252ToUtf8(Screen->Forms[i]->Name());
+        verdeckt_.push_back(w->windowTitle().toStdString() + (box ? ": " + box->text().toStdString() : std::string()) +
+                            " (under " + oben + ")");
+      }
+      return;
+    }
   }
 
   // Walks the main menu and the named popup menus of `form` (support/menu_walk.h); a window a
@@ -153,7 +185,19 @@ class MenuWalk : public screentest::AppScreenTest {
     gang.Texte = &gangTexte_;
     gang.Fenster = &fenster_;
     gang.NichtKlicken = kNichtKlicken;
-    gang.Aufraeumen = [](TCustomForm* f) {
+    gang.Aufraeumen = [this](TCustomForm* f) {
+      Aufnehmen();
+      // The network panel a command opened in the main window is closed by its close picture, as
+      // a user closes it: while it is open the menus stay locked.
+      if (auto* netz = dynamic_cast<TPanel*>(Form1->FindComponent("frm1_panNetz")); netz && netz->Visible)
+        if (auto* zu = dynamic_cast<TImage*>(Form1->FindComponent("frm1_imgN_Schliessen")); zu && zu->OnClick)
+          zu->OnClick(zu);
+      // Debug mode off again (silently): the windows the walk meets later are seen as a user sees
+      // them, without the developer controls debug mode shows.
+      if (Form1->oDebug) {
+        Form1->frm1_MenuZusatz_Debug->Tag = 1;
+        Form1->frm1_MenuZusatz_DebugClick(nullptr);
+      }
       for (int i = 0; i < Screen->FormCount; ++i) {
         TCustomForm* w = Screen->Forms[i];
         if (w != Form1 && w != f && w->Visible) w->Close();
@@ -163,6 +207,36 @@ class MenuWalk : public screentest::AppScreenTest {
       f->Enabled = true;
     };
     gang.Gehen(form, tot, lebt);
+  }
+
+  // Every window of the program on screen, the main window aside, the first time the walk meets
+  // it: grabbed into <build>/screens/walk_<form>.png and through the geometry check, its faults
+  // kept as "<form> | <fault>". A label whose text the check finds wider than the label counts as
+  // shown whole when its widget on screen has the room the text needs.
+  void Aufnehmen() {
+    for (int i = 0; i < Screen->FormCount; ++i) {
+      TCustomForm* f = Screen->Forms[i];
+      if (f == Form1 || !f->Visible || aufgenommen_.count(f->Name())) continue;
+      QWidget* w = W(f);
+      if (!w || !w->isVisible()) continue;
+      aufgenommen_.insert(f->Name());
+      if (std::getenv("MENU_WALK_TRACE")) std::cerr << "grab " << f->Name() << std::endl;
+      // Mirrored and grabbed without running the event loop: inside the helper's tick a timer of
+      // another window could open a box there that no tick would answer.
+      screentest::Backend().Sync();
+      vcl::qt::GrabForm(f).save(
+          QString::fromStdString(std::string(VELORIN_BUILD_DIR "/screens/walk_") + std::string(f->Name()) + ".png"));
+      const std::string alle = screentest::GeometrieFehler(f);
+      for (const std::string& fehler : screentest::FehlerOhneZahlen(alle)) {
+        const std::string schluessel = f->Name() + " | " + fehler;
+        fehler_[schluessel] = alle;
+        const size_t doppelpunkt = fehler.find(": \"");
+        if (doppelpunkt == std::string::npos) continue;
+        auto* label = dynamic_cast<TLabel*>(f->FindComponent(fehler.substr(0, doppelpunkt)));
+        auto* widget = label ? qobject_cast<QLabel*>(W(label)) : nullptr;
+        if (widget && widget->width() >= widget->sizeHint().width()) ganz_.insert(schluessel);
+      }
+    }
   }
 
   // Opens the first menu of the form's bar on screen and grabs it.
@@ -195,6 +269,142 @@ class MenuWalk : public screentest::AppScreenTest {
       "Form1 | &Eigenschaften > Schran&kverwaltung...",
       "Form23 | frm23_menuNetze_Editor",
   };
+  // The walk's windows and their faults still open, each with the reason it cannot be fitted or
+  // why a user sees nothing wrong. A fault not listed fails, and so does a listed fault the walk no
+  // longer sees: a mended fault leaves the list. Every window listed here must be met.
+  void GeometrieBewerten() {
+    const std::set<std::string> fenster = {
+        "Form2",  "Form3",  "Form4",  "Form5",  "Form6",  "Form7",  "Form9",  "Form10",           "Form13",
+        "Form14", "Form18", "Form19", "Form21", "Form22", "Form23", "Form24", "Form25",           "Form27",
+        "Form28", "Form29", "Form30", "Form31", "Form33", "Form35", "Form99", "frmZwischenablage"};
+    EXPECT_EQ(aufgenommen_, fenster);
+    // A label sized to its text measures it in the font it had when its caption was set (bold came
+    // later) or a pixel narrower than the check's metrics; on screen it takes the room its glyphs
+    // need, and nothing stands there. Checked: such an entry must show whole on its widget.
+    const char* const kSchrift =
+        "a label sized to its text, measured in its plain font before it turned bold or a pixel narrower than the "
+        "check's metrics; on screen its text shows whole";
+    const char* const kPatchhaelfte =
+        "at the least size of a fresh start (client width 700, the patch half at its least 460) the rack half is 236 "
+        "wide: the zoom and picture buttons and \"Vorschau aktiv\" right of its two buttons, and the height bar's end, "
+        "lie past it and show once the window or the rack half is wider";
+    const char* const kSchrankeditorAllein =
+        "the walk shows the rack editor by itself: the rack list load of its opening, which shows one set of the store "
+        "buttons (Löschen, Neu, Kopieren or Eintragen and \"Schrankänderungen verwerfen\"), does not run";
+    const char* const kVerwerfen =
+        "\"Schrankänderungen verwerfen\" needs 6 pixels more than its 170 wide button; left to the rack editor's "
+        "layout";
+    const char* const kBeobachter =
+        "observer mode is on (the program's start state): the rack editor's marker label stands under its page "
+        "control's top edge, and the marker panel of the tab \"Schrankaufbau\" lies over the right end of the picture "
+        "row and the panel box's head, as the editor's own screen test takes it (floating)";
+    const char* const kLeerzeichen =
+        "the rack information picture stands in the leading blanks of \"       Schrank:\", before its text";
+    const char* const kWahl =
+        "rack and panel labels stand under their choosers; opened without a caller's choice the choosers show and the "
+        "labels are empty";
+    const char* const kLegende = "the legend's background: an empty label in the legend's colour under its entries";
+    const char* const kMarker = "the green marker square frames the picture of the page shown, under it on purpose";
+    const char* const kAssistent =
+        "the first page's text runs 5 pixels past the page's foot at the page control's fixed size; left to the main "
+        "window's layout work";
+    const char* const kXmlNotiz =
+        "the two notes are 800 wide in the 753 wide page; their texts end at about 610 pixels, inside it";
+    const char* const kXmlEncoding = "the label is wider than its text \"Encoding:\", which ends before the combo box";
+    const char* const kXmlBeenden =
+        "\"Beenden\" keeps the lower right corner, over the page control's corner; the pages' controls end above it";
+    const char* const kKonfig =
+        "the options tree reaches 3 pixels past its page and \"Beenden\" (client height - 47) reaches under the status "
+        "bar's top; left to the configuration dialog's layout";
+    const char* const kPruefung =
+        "the page control (window height - 82 less the status bar) ends a pixel under the status bar's top; its pages' "
+        "controls end above it";
+    const char* const kGruppe =
+        "the rack data panel takes the height the window's resize gives it (H - 20) in a page of H - 155; its grid "
+        "(H - 240 from 41) ends above the page's foot, only the empty rest of the panel is cut";
+    const char* const kSuche =
+        "the search options picture stands over the search edit's right end; typed text beyond the edit's first 130 "
+        "pixels runs under it; left to the component editor's layout";
+    const std::map<std::string, const char*> offen = {
+        {"Form5 | frm5_lbl2_Datei: \"Templatedatei(en):\"", kSchrift},
+        {"Form9 | frm9_lblGeraet: \"Aktuelles Gerät\"", kSchrift},
+        {"Form13 | frm13_lbl0: \"      Gerät:\"", kSchrift},
+        {"Form18 | frm18_lblLegende: \"Legende:\"", kSchrift},
+        {"Form21 | frm21_lblStatistik: \"Statistikwerte für Gerätetypen:\"", kSchrift},
+        {"Form22 | frm22_lbl0: \"       Schrank:\"", kSchrift},
+        {"Form22 | frm22_lbl1: \"     Gerät:\"", kSchrift},
+        {"Form23 | frm23_lblKopf: \"Leitungs-/Portdaten", kSchrift},
+        {"Form23 | frm23_lblPort: \"0 Port(s)\"", kSchrift},
+        {"Form24 | frm24_lblLegende1: \"Legende:\"", kSchrift},
+        {"Form25 | frm25_lblG0: \"Gerät:\"", kSchrift},
+        {"Form25 | frm25_lblLegende0: \"Legende:\"", kSchrift},
+        {"Form27 | frm27_lbl1: \"        Schrank:\"", kSchrift},
+        {"Form29 | frm29_lblLegende4: \"Netz LW\"", kSchrift},
+        {"Form31 | frm31_lblLegende7: \"Weitergel.\"", kSchrift},
+        {"Form31 | frm31_lblZeit: \" Letzte Aktualisierung = \"", kSchrift},
+        {"Form3 | frm3_stbStatus: overlaps frm3_btnBeenden", kKonfig},
+        {"Form3 | frm3_trvK_Optionen: outside frm3_tabK_Optionen", kKonfig},
+        {"Form7 | frm7_tabAuswahl: overlaps frm7_stbStatus", kPruefung},
+        {"Form10 | frm10_lbl1_Encoding: overlaps frm10_cb1_Encoding", kXmlEncoding},
+        {"Form10 | frm10_lbl1_Info: outside frm10_tabExport", kXmlNotiz},
+        {"Form10 | frm10_lbl1_Microsoft: outside frm10_tabExport", kXmlNotiz},
+        {"Form10 | frm10_tabAuswahl: overlaps frm10_btnBeenden", kXmlBeenden},
+        {"Form13 | frm13_chkVorschau: outside frm13_panRight", kPatchhaelfte},
+        {"Form13 | frm13_imgExtOpen: outside frm13_panRight", kPatchhaelfte},
+        {"Form13 | frm13_imgExtPrg: outside frm13_panRight", kPatchhaelfte},
+        {"Form13 | frm13_imgExtSave: outside frm13_panRight", kPatchhaelfte},
+        {"Form13 | frm13_imgFunktionen: outside frm13_panRight", kPatchhaelfte},
+        {"Form13 | frm13_imgZoomB: outside frm13_panRight", kPatchhaelfte},
+        {"Form13 | frm13_imgZoomH: outside frm13_panRight", kPatchhaelfte},
+        {"Form13 | frm13_imgZoomK: outside frm13_panRight", kPatchhaelfte},
+        {"Form13 | frm13_imgZoomM: outside frm13_panRight", kPatchhaelfte},
+        {"Form13 | frm13_imgZoomP: outside frm13_panRight", kPatchhaelfte},
+        {"Form13 | frm13_trbSchrHoehe: outside frm13_panRight", kPatchhaelfte},
+        {"Form14 | frm14_btn2_Abbruch: \"Schrankänderungen verwerfen\"", kVerwerfen},
+        {"Form14 | frm14_btn2_Eintragen: overlaps frm14_btn2_Loeschen", kSchrankeditorAllein},
+        {"Form14 | frm14_btn2_Eintragen: overlaps frm14_btn2_Neu", kSchrankeditorAllein},
+        {"Form14 | frm14_btn2_Kopieren: overlaps frm14_btn2_Abbruch", kSchrankeditorAllein},
+        {"Form14 | frm14_btn2_Neu: overlaps frm14_btn2_Abbruch", kSchrankeditorAllein},
+        {"Form14 | frm14_lblBeModus: overlaps frm14_tabReiter", kBeobachter},
+        {"Form14 | frm14_pan6_Box1: overlaps frm14_panBeModus", kBeobachter},
+        {"Form14 | frm14_panBeModus: overlaps frm14_img6_ExtOpen", kBeobachter},
+        {"Form14 | frm14_panBeModus: overlaps frm14_img6_ExtPrg", kBeobachter},
+        {"Form14 | frm14_panBeModus: overlaps frm14_img6_ExtSave", kBeobachter},
+        {"Form14 | frm14_panBeModus: overlaps frm14_img6_Funktionen", kBeobachter},
+        {"Form14 | frm14_panBeModus: overlaps frm14_img6_ZoomM", kBeobachter},
+        {"Form14 | frm14_panBeModus: overlaps frm14_img6_ZoomP", kBeobachter},
+        {"Form22 | frm22_imgSchrankInfo: overlaps frm22_lbl0", kLeerzeichen},
+        {"Form23 | frm23_lblInfo: overlaps frm23_cbPanels", kWahl},
+        {"Form23 | frm23_lblSchrank: overlaps frm23_cbSchrank", kWahl},
+        {"Form24 | frm24_lblLegende0: overlaps frm24_imgLegendeB", kLegende},
+        {"Form24 | frm24_lblLegende0: overlaps frm24_imgLegendeR", kLegende},
+        {"Form24 | frm24_lblLegende0: overlaps frm24_lblLegende1", kLegende},
+        {"Form24 | frm24_lblLegende0: overlaps frm24_lblLegende2", kLegende},
+        {"Form24 | frm24_lblLegende0: overlaps frm24_lblLegende3", kLegende},
+        {"Form24 | frm24_lblLegende0: overlaps frm24_lblLegende4", kLegende},
+        {"Form24 | frm24_lblLegende0: overlaps frm24_lblLegendeB", kLegende},
+        {"Form24 | frm24_lblLegende0: overlaps frm24_lblLegendeR", kLegende},
+        {"Form27 | frm27_pan1_Schrank: outside frm27_tabGruppen", kGruppe},
+        {"Form33 | frm33_ed1_Suche: overlaps frm33_img1_OptionenS", kSuche},
+        {"Form35 | frm35_lbl1_Struktur: outside ", kAssistent},
+        {"Form35 | frm35_lblMarker: overlaps frm35_imgGeraet", kMarker},
+    };
+    for (const auto& [fehler, alle] : fehler_) {
+      const auto it = offen.find(fehler);
+      EXPECT_TRUE(it != offen.end()) << Cp1252ToUtf8(fehler) << "\n" << Cp1252ToUtf8(alle);
+      if (it != offen.end() && it->second == kSchrift) {
+        EXPECT_TRUE(ganz_.count(fehler)) << Cp1252ToUtf8(fehler) << ": its text is cut on screen";
+      }
+    }
+    for (const auto& [fehler, grund] : offen)
+      EXPECT_TRUE(fehler_.count(fehler)) << Cp1252ToUtf8(fehler) << " is mended: take it off the list";
+  }
+
+  std::vector<std::string> verdeckt_;          // boxes and dialogs the walk met under a window that stays on top
+  int unterObenauf_ = 0;                       // those met while such a window showed
+  std::set<std::string> aufgenommen_;          // the forms grabbed
+  std::map<std::string, std::string> fehler_;  // "<form> | <fault>" -> the form's whole check
+  std::set<std::string> ganz_;                 // label faults whose text shows whole on screen
   RecordingLauncher* launcher_ = nullptr;
   menuwalk::Fensterzaehler fenster_;
   QTimer helfer_;
@@ -240,6 +450,10 @@ TEST_F(MenuWalk, EveryItemOfEveryMenuDoesSomethingOrIsListedAsNotBuilt) {
   // The list stays true: a listed item that shows something works now, and a listed item the walk
   // never met is gone or renamed.
   menuwalk::Pruefen(VELORIN_MENU_NOT_BUILT, tot, lebt, true, &gesehen);
+  GeometrieBewerten();
+  // Every box and dialog the walk answered was within the mouse's reach.
+  for (const std::string& v : verdeckt_) ADD_FAILURE() << v << ": under a window that stays on top";
+  std::cout << "menu walk: " << unterObenauf_ << " boxes or dialogs met while a window stays on top\n";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// The two network lists against a fake neighbourhood: a main window with a device list, the local
-// computer list and the network resource list, their settings and saved lists in a temporary folder,
-// and a launcher that answers the adapter lookup with a prepared output.
+// The two network lists against a fake neighbourhood, on the ground of support/kopflos_fixture.h
+// (fresh headless script, fixed clock; a clean script at the end): a main window with a device list,
+// the local computer list and the network resource list, their settings and saved lists in a
+// temporary folder, and a launcher that answers the adapter lookup with a prepared output.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -18,20 +19,16 @@
 #include "platform/vcl/forms/headless.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/win/process.h"
+#include "support/kopflos_fixture.h"
 #include "support/netz_fake.h"
 
 namespace netztest {
 
-class NetzlistenTest : public ::testing::Test {
+class NetzlistenTest : public KopflosTest<AusgabeLauncher> {
  protected:
   void SetUp() override {
-    Headless()->Reset();
-    dir = std::filesystem::temp_directory_path() / ("netzlisten_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    auto l = std::make_unique<AusgabeLauncher>();
-    launcher = l.get();
-    SetLauncher(std::move(l));
+    KopflosTest::SetUp();
+    TestordnerAnlegen("netzlisten");
     netz = NetzFakeSetzen();
     SetComputerNameProvider([] { return String("Mein-PC"); });
     velorin6::Form1 = new velorin6::TForm1(nullptr);
@@ -51,9 +48,7 @@ class NetzlistenTest : public ::testing::Test {
     SetComputerNameProvider({});
     net::SetBrowser(nullptr);
     SetResolver(nullptr);
-    SetLauncher(nullptr);
-    std::filesystem::remove_all(dir);
-    Headless()->Reset();
+    KopflosTest::TearDown();
   }
 
   String Pfad(const char* name) const { return (dir / name).string(); }
@@ -119,8 +114,6 @@ class NetzlistenTest : public ::testing::Test {
     return out;
   }
 
-  std::filesystem::path dir;
-  AusgabeLauncher* launcher = nullptr;
   FakeNetz* netz = nullptr;
 };
 

@@ -2,16 +2,16 @@
 // the layout grid and its picture handed to the picture program; the site plan, floor plan and
 // photo tabs with generated BMP and JPEG files (".jpeg", upper case, outside the graphics folder),
 // the picture choice, positions placed by a click, the photo turned and inverted.
-#include "racks_fixture.h"
-#include "app/mainwindow/pictures/viewer.h"
+#include "app/objects/pictures.h"
 #include "app/racks/bildseiten.h"
-#include "app/racks/schranklager.h"
 #include "app/racks/schrankeditor.h"
+#include "app/racks/schranklager.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/lists.h"
-#include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
+#include "racks_fixture.h"
 #include "support/palettenfarbe.h"
 
 // The forms of Velorin_6 by their own names.

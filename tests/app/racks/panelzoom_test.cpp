@@ -2,13 +2,13 @@
 // tenant patched to the ports of panel A of rack R1, the caller modes with their grids and
 // disabled windows, the port list with and without the device look-up, the hot spots under the
 // mouse, the sort, and the main window's options given back on closing. The data rules first.
+#include "app/racks/panelzoom.h"
 #include "../patches/patches_fixture.h"
 #include "app/lines/leitungseditor.h"
 #include "app/mainwindow/devicetab/rackpage.h"
-#include "app/mainwindow/racktab/portdata.h"
+#include "app/objects/portdata.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/recorddialog.h"
-#include "app/racks/panelzoom.h"
 #include "app/racks/schrankeditor.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"

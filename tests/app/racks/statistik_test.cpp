@@ -187,7 +187,13 @@ TEST_F(StatistikTest, FilterLabelAndLayout) {
   const int w = f.ClientWidth + 5, h = f.ClientHeight + 25;
   EXPECT_EQ(f.frm21_grdChart->Top, h - 355);
   EXPECT_EQ(f.frm21_grdChart->Width, w - 22);
-  EXPECT_EQ(f.frm21_btnExcel->Left, w - 90);
+  // The buttons are wide enough for "Statisk erstellen" and end at the client's right edge.
+  for (TButton* b : {f.frm21_btnErstellen, f.frm21_btnBeenden, f.frm21_btnExcel}) {
+    EXPECT_EQ(b->Left, w - 100);
+    EXPECT_EQ(b->Left + b->Width, f.ClientWidth);
+  }
+  EXPECT_LE(f.frm21_cbStatistik->Left + f.frm21_cbStatistik->Width, f.frm21_btnErstellen->Left);
+  EXPECT_LE(f.frm21_edExcel->Left + f.frm21_edExcel->Width, f.frm21_imgAuswahl->Left);
   EXPECT_EQ(f.frm21_grdStatistik->Height, h - 442);
 }
 

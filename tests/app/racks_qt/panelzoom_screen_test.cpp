@@ -7,8 +7,8 @@
 
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/mainform.h"
-#include "app/mainwindow/racktab/portdata.h"
 #include "app/mainwindow/racktab/racktab.h"
+#include "app/objects/portdata.h"
 #include "app/objects/rackprogram.h"
 #include "app/racks/panelzoom.h"
 #include "app/racks/schrankdaten.h"

@@ -1,14 +1,14 @@
 // The rack tab against a private server: rack list, selection list and groups, port data, rack
 // view, quick info, rack menu and the zoom of rack grids.
-#include "app/mainwindow/racktab/portdata.h"
-#include "app/mainwindow/racktab/quickinfo.h"
-#include "app/mainwindow/racktab/rackzoom.h"
-#include "app/mainwindow/tags.h"
-#include "racktab_fixture.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
+#include "app/mainwindow/tags.h"
 #include "app/objects/colours.h"
+#include "app/objects/portdata.h"
+#include "app/objects/quickinfo.h"
+#include "app/objects/rackdraw/rackzoom.h"
 #include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/richedit.h"
+#include "racktab_fixture.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;

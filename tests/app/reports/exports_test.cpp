@@ -166,6 +166,51 @@ TEST_F(ExportTest, CsvReadsBackIntoTheSameCells) {
   EXPECT_EQ(rows[2], (std::vector<std::string>{"Drucker", "PR", "", "", "y"}));
 }
 
+// The device list's bytes through the text and the ";" export, with and without the zero fields
+// of a list of more than 55 columns: short, long and unclosed records, a record without "|",
+// blanks around it, separators, quotes and line breaks in fields, a hidden row.
+TEST_F(ExportTest, CsvBytesOfEveryKindOfRecord) {
+  auto felder = [](const char* name, int von, int bis, char trenner) {
+    std::string s;
+    for (int i = von; i <= bis; ++i) s += (i > von ? std::string(1, trenner) : "") + name + std::to_string(i);
+    return s;
+  };
+  const std::string nullen = ";0;0;0;0;0", nullFelder = "0|0|0|0|0|";
+  struct Fall {
+    String Satz;
+    std::string Text, Mit, Ohne;  // the text line with 61 columns; the ";" line with 61 columns, with 55
+  };
+  const std::vector<Fall> faelle = {
+      {"|a|b|", "|a|b|" + std::string(53, '|') + nullFelder, "a;b" + std::string(53, ';') + nullen, "a;b"},
+      {"|" + felder("v", 1, 60, '|') + "|", "|" + felder("v", 1, 55, '|') + "|" + nullFelder,
+       felder("v", 1, 55, ';') + nullen, felder("v", 1, 60, ';')},
+      {"|" + felder("v", 1, 64, '|') + "|rest",
+       "|" + felder("v", 1, 55, '|') + "|" + nullFelder + felder("v", 61, 64, '|') + "|",
+       felder("v", 1, 55, ';') + nullen + ";" + felder("v", 61, 64, ';'), felder("v", 1, 64, ';') + ";rest"},
+      {"|" + felder("w", 1, 57, '|') + "|", "|" + felder("w", 1, 55, '|') + "|" + nullFelder,
+       felder("w", 1, 55, ';') + nullen, felder("w", 1, 57, ';')},
+      {"kein Trenner", std::string(56, '|') + nullFelder, std::string(54, ';') + nullen, "kein Trenner"},
+      {"  |x; y|\"q\"|z\r\nw|  ", "|x; y|\"q\"|z\x8F\x90w|" + std::string(52, '|') + nullFelder,
+       "\"x; y\";\"\"\"q\"\"\";z\x8F\x90w" + std::string(52, ';') + nullen, "\"x; y\";\"\"\"q\"\"\";z\x8F\x90w"},
+      {"|\xE4{}\\\t|\xA0|", "|\xE4{}\\\t|\xA0|" + std::string(53, '|') + nullFelder,
+       "\xE4{}\\\t;\xA0" + std::string(53, ';') + nullen, "\xE4{}\\\t;\xA0"},
+      {"|versteckt|", "", "", ""},
+  };
+  for (const int spalten : {61, 55}) {
+    std::vector<String> saetze;
+    for (const Fall& f : faelle) saetze.push_back(f.Satz);
+    Liste("x|t1|t2|", saetze, spalten);
+    Form1->frm1_grd1_GListe->RowHeights[static_cast<int>(faelle.size())] = 0;
+    std::string csv = "t1;t2\r\n";
+    for (size_t i = 0; i + 1 < faelle.size(); ++i) csv += (spalten == 61 ? faelle[i].Mit : faelle[i].Ohne) + "\r\n";
+    EXPECT_EQ(Lesen(Exportieren(1, 11, 0, "Geräte", "", Form1->frm1_grd1_GListe)), csv) << spalten;
+    if (spalten != 61) continue;
+    std::string text = "|t1|t2|\r\n";
+    for (size_t i = 0; i + 1 < faelle.size(); ++i) text += faelle[i].Text + "\r\n";
+    EXPECT_EQ(Lesen(Exportieren(1, 20, 0, "Geräte", "", Form1->frm1_grd1_GListe)), text);
+  }
+}
+
 TEST_F(ExportTest, ExportProgramGetsTabSeparatedFileOrAMessage) {
   Liste(kTitel, {"|A\tB|PR|1|x|y|"});
   Form1->iExportID = 9;

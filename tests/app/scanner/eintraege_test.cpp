@@ -19,7 +19,6 @@ using scanner::Form1;
 
 class EintraegeTest : public ScannerTest {
  protected:
-  static vcl::HeadlessBackend* H() { return Headless(); }
   static void Liste(const std::vector<String>& zeilen) {
     TStringGrid* g = Form1->frm1_grd3_Liste;
     g->RowCount = static_cast<int>(zeilen.size()) + 1;

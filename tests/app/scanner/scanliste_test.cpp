@@ -22,7 +22,6 @@ class ScanlisteTest : public ScannerTest {
     Form1->zKonfigPfad = Pfad("Kunde/Konfiguration/");
     std::filesystem::create_directories(dir / "Kunde" / "Konfiguration");
   }
-  static vcl::HeadlessBackend* H() { return Headless(); }
   String Datei() const { return Pfad("Kunde/Konfiguration/Scanliste_Aktuell.txt"); }
   void Laden() {
     Form1->frm1_btn3_Aktuell->Tag = 0;

@@ -1,8 +1,8 @@
 #pragma once
-// Every scanner test starts in an empty program folder of its own with the scanner's forms as the
-// program creates them on a fresh headless script, a fixed clock, a recording launcher, a
-// fixed computer name and a key folder of its own for the protected network password. A test ends
-// with a clean script.
+// Every scanner test starts on the ground of support/kopflos_fixture.h (fresh headless script,
+// fixed clock, recording launcher; a clean script at the end) in an empty program folder of its
+// own with the scanner's forms as the program creates them, a fixed computer name and a key folder
+// of its own for the protected network password.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -25,7 +25,7 @@
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/vcl.h"
 #include "platform/win/process.h"
-#include "support/headless_checks.h"
+#include "support/kopflos_fixture.h"
 #include "support/scanner_formulare.h"
 
 // A scan row of 20 fields with the given fields set ({{1, "WG"}, {16, "7"}}).
@@ -44,19 +44,12 @@ inline String Geraet(std::initializer_list<std::pair<int, String>> felder) {
   return r;
 }
 
-class ScannerTest : public ::testing::Test {
+class ScannerTest : public KopflosTest<> {
  protected:
   void SetUp() override {
-    Headless()->Reset();
-    now = EncodeDate(2026, 12, 16) + EncodeTime(9, 5, 7, 42);
-    SetNowProvider([this] { return now; });
-    auto rec = std::make_unique<RecordingLauncher>();
-    launcher = rec.get();
-    SetLauncher(std::move(rec));
+    KopflosTest::SetUp();
     SetComputerNameProvider([] { return String("pc-scan"); });
-    dir = std::filesystem::temp_directory_path() / ("scanner_test_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    TestordnerAnlegen("scanner_test");
     setenv("XDG_CONFIG_HOME", (dir / "xdg").c_str(), 1);
     SetProgramFolderForTests(Pfad(""));
     SetParamsForTests({Pfad("Ternwick_Zarazuderud")});
@@ -64,16 +57,12 @@ class ScannerTest : public ::testing::Test {
     scanner::FormulareErzeugen();
   }
   void TearDown() override {
-    ExpectCleanScript();
     scannertest::FormulareFreigeben();
     SetProgramFolderForTests("");
     SetParamsForTests({});
     SetComputerNameProvider(nullptr);
-    SetLauncher(nullptr);
-    ResetNowProvider();
     unsetenv("XDG_CONFIG_HOME");
-    std::filesystem::remove_all(dir);
-    Headless()->Reset();
+    KopflosTest::TearDown();
   }
 
   String Pfad(const std::string& rel) const { return (dir / rel).string(); }
@@ -109,8 +98,4 @@ class ScannerTest : public ::testing::Test {
     scanner::Form1->Show();
     Headless()->AdvanceClock(300);
   }
-
-  TDateTime now;
-  RecordingLauncher* launcher = nullptr;
-  std::filesystem::path dir;
 };

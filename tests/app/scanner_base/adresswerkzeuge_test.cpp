@@ -14,7 +14,7 @@
 
 namespace {
 
-using scannertest::ScannerTest;
+using scannertest::ScannerFensterTest;
 
 // Answers from a fixed table; records the versions asked for.
 class TabellenResolver : public Resolver {
@@ -29,10 +29,10 @@ class TabellenResolver : public Resolver {
   std::vector<IpVersion> versionen;
 };
 
-class AdresswerkzeugeTest : public ScannerTest {
+class AdresswerkzeugeTest : public ScannerFensterTest {
  protected:
   void SetUp() override {
-    ScannerTest::SetUp();
+    ScannerFensterTest::SetUp();
     auto r = std::make_unique<TabellenResolver>();
     resolver = r.get();
     SetResolver(std::move(r));
@@ -43,7 +43,7 @@ class AdresswerkzeugeTest : public ScannerTest {
   void TearDown() override {
     SetResolver(nullptr);
     SetPinger(nullptr);
-    ScannerTest::TearDown();
+    ScannerFensterTest::TearDown();
   }
   std::vector<String> Boxtexte() {
     std::vector<String> t;

@@ -11,9 +11,9 @@
 
 namespace {
 
-using scannertest::ScannerTest;
+using scannertest::ScannerFensterTest;
 
-class ClientTest : public ScannerTest {
+class ClientTest : public ScannerFensterTest {
  protected:
   String Datei(const char* name) const { return f->zKonfigPfad + name; }
 };

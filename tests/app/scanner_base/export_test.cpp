@@ -13,9 +13,9 @@
 
 namespace {
 
-using scannertest::ScannerTest;
+using scannertest::ScannerFensterTest;
 
-class ExportTest : public ScannerTest {
+class ExportTest : public ScannerFensterTest {
  protected:
   String Temp(const char* name) const { return f->zTempPfad + name; }
   String Text() const { return String(LoadFileData(Temp("Export.txt"))); }

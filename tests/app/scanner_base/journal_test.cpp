@@ -8,9 +8,9 @@
 
 namespace {
 
-using scannertest::ScannerTest;
+using scannertest::ScannerFensterTest;
 
-using JournalTest = ScannerTest;
+using JournalTest = ScannerFensterTest;
 
 TEST_F(JournalTest, EachKindAppendsToItsMonthlyFileAndThePaneInItsColour) {
   struct Fall {

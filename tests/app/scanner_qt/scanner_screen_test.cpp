@@ -1232,3 +1232,54 @@ TEST_F(ScannerOnScreen, TheStatusPanelsShowTheirPicturesWhole) {
     EXPECT_EQ(shot.pixelColor(p), Farbe(bmp.Canvas->Pixels[spalte][unten])) << "row " << unten;
   }
 }
+
+// The window laid out from its first showing on, at the stored size (850 x 570, below the least
+// height): it grows to 600, the page control and the progress bar end above the status bar, which
+// closes the window's client at its foot; panel 0 follows the window's width, and its text shows
+// whole once the panel is wide enough, cut at the panel's edge otherwise.
+TEST_F(ScannerOnScreen, TheLayoutFitsTheWindowFromTheStartAndTheStatusBarClosesIt) {
+  Starten();
+  TStatusBar* bar = Form1->frm1_stbStatus;
+  QWidget* fenster = W(Form1);
+  EXPECT_EQ(Form1->Height, 600);
+  const QRect leiste = Sichtbar(bar);
+  EXPECT_EQ(leiste.bottom(), fenster->height() - 1);
+  EXPECT_EQ(leiste.width(), fenster->width());
+  for (TControl* c : {static_cast<TControl*>(Form1->frm1_tabAuswahl), static_cast<TControl*>(Form1->frm1_proBalken)}) {
+    const QRect r = Sichtbar(c);
+    EXPECT_EQ(r.size(), QSize(c->Width, c->Height)) << c->Name();
+    EXPECT_LT(r.bottom(), leiste.top()) << c->Name();
+  }
+  EXPECT_GT(Sichtbar(Form1->frm1_tabAuswahl).height(), 400);
+
+  TStatusPanel* panel = bar->Panels->Items[0];
+  panel->Text = " Status: DB Connect   Zeit: " + ZeitStempel(12, "");
+  TCanvas* c = bar->Canvas;
+  c->Font->Name = "Arial";
+  c->Font->Size = 8;
+  const int textBreite = c->TextWidth("  " + Trim(panel->Text()));
+  for (int breite : {850, 1000}) {
+    SCOPED_TRACE(breite);
+    Form1->Width = breite;
+    Settle();
+    EXPECT_EQ(panel->Width, Form1->ClientWidth + 10 - 650);
+    bar->Invalidate();
+    const QImage shot = Shot(Form1, breite == 1000 ? "scanner_statusleiste_breit" : "scanner_statusleiste_schmal");
+    const TRect r = bar->PanelRect(0);
+    const QPoint o = Sichtbar(bar).topLeft();
+    // The rightmost column of the panel's black text.
+    int rechts = -1;
+    for (int x = r.Left; x < r.Right; ++x)
+      for (int y = r.Top; y < r.Bottom; ++y)
+        if (qGray(shot.pixel(o + QPoint(x, y))) < 80) rechts = x;
+    ASSERT_GE(rechts, 0);
+    EXPECT_LE(rechts, r.Right - 3);
+    const bool ganz = r.Left + 1 + textBreite <= r.Right - 2;
+    EXPECT_EQ(ganz, breite == 1000);
+    if (ganz) {
+      EXPECT_GE(rechts, r.Left + textBreite - 4) << "the closing bracket is missing";
+    } else {
+      EXPECT_GE(rechts, r.Right - 12) << "the text ends before the panel's edge";
+    }
+  }
+}

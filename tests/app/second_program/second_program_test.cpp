@@ -28,6 +28,7 @@
 #include "platform/vcl/graphics/symbols.h"
 #include "platform/win/process.h"
 #include "platform/win/system.h"
+#include "support/kopflos_fixture.h"
 
 namespace zweitprogramm {
 
@@ -121,17 +122,14 @@ using zweitprogramm::Form1;
 using zweitprogramm::Form3;
 using zweitprogramm::Form4;
 
-class SecondProgram : public ::testing::Test {
+class SecondProgram : public KopflosTest<> {
  protected:
   void SetUp() override {
-    Headless()->Reset();
-    SetLauncher(std::make_unique<RecordingLauncher>());
+    KopflosTest::SetUp();
     SetComputerNameProvider([] { return String("pc-zweit"); });
-    dir_ = std::filesystem::temp_directory_path() / ("second_program_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    for (const char* d : {"Konfig", "Temp", "Berichte"}) std::filesystem::create_directories(dir_ / d);
+    TestordnerAnlegen("second_program", {"Konfig", "Temp", "Berichte"});
     Application->CreateForm(Form1);
-    const String wurzel = dir_.string() + "/";
+    const String wurzel = dir.string() + "/";
     Form1->zKonfigPfad = wurzel + "Konfig/";
     Form1->zTempPfad = wurzel + "Temp/";
     Form1->zBerichtePfad = wurzel + "Berichte/";
@@ -151,12 +149,8 @@ class SecondProgram : public ::testing::Test {
     delete Form1;
     Form4 = nullptr, Form3 = nullptr, Form1 = nullptr;
     SetComputerNameProvider(nullptr);
-    SetLauncher(nullptr);
-    std::filesystem::remove_all(dir_);
-    Headless()->Reset();
+    KopflosTest::TearDown();
   }
-
-  std::filesystem::path dir_;
 };
 
 TEST_F(SecondProgram, RunsTheSharedDialogsJournalAndExportOverItsOwnWindow) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/foundation/stapel.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "support/abbruch.h"
@@ -283,6 +284,67 @@ TEST_F(ImportTest, ForeignRowsProtectedTwiceAndFailing) {
   EXPECT_EQ(Feld(danach[1], 2), "C (C)");
   EXPECT_EQ(Feld(danach[2], 1), "Danach");
   EXPECT_NE(Status3().find("Status Text  \t: gesperrt"), String::npos);
+}
+
+// The foreign import commits its devices in batches and journals each batch once it is committed:
+// a workstation killed in the second batch leaves the first batch, written and journalled, and
+// nothing of the second.
+TEST_F(ImportTest, ForeignImportKilledInItsSecondBatchLeavesTheFirstWholeAndJournalled) {
+  String text = "Name;Typ\r\n";
+  for (int i = 1; i <= 1200; ++i) text += "Stapel " + IntToStr(i) + ";neu\r\n";
+  const String datei = (dir_ / "Temp").string() + "/stapel.csv";
+  std::ofstream(ToSystemPath(datei), std::ios::binary) << text;
+  Oeffnen(2);
+  Fremd(datei, true, false);
+  // The child connects on its own: the parent's connection is closed first.
+  Form1->frm1_btn1_dbConnect->Click();
+  ASSERT_FALSE(Form1->frm1_sqlConnect1->Connected);
+  ASSERT_TRUE(abbruch::GetoetetBeimSchreiben(700, [&] {
+    Form1->frm1_btn1_dbConnect->Click();
+    FremdImport();
+  }));
+  Form1->frm1_btn1_dbConnect->Click();
+  const auto rows = Geraete();
+  ASSERT_EQ(rows.size(), 500u);
+  EXPECT_EQ(Feld(rows.back(), 1), "Stapel 500");
+  const std::string journal = Lesen(Form1->zBerichtePfad + "Bericht_2_Gerätedaten.txt");
+  auto zaehlen = [&journal](const std::string& teil) {
+    size_t n = 0;
+    for (size_t p = journal.find(teil); p != std::string::npos; p = journal.find(teil, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(zaehlen("eingetragen: Stapel "), 500u);
+  EXPECT_EQ(zaehlen("neu erzeugt. Aktuell: Stapel "), 500u);
+  EXPECT_EQ(zaehlen("eingetragen: Stapel 501)"), 0u);
+}
+
+// A failed statement after which the server holds no transaction (as after a deadlock) lost the
+// batch's earlier rows: they are named as not written, and the run goes on when the user says so.
+TEST_F(ImportTest, ForeignBatchTheServerRolledBackIsReportedNotJournalled) {
+  const String datei = (dir_ / "Temp").string() + "/verloren.csv";
+  std::ofstream(ToSystemPath(datei), std::ios::binary) << "Name;Typ\r\nVerloren 1;A\r\nVerloren 2;B\r\nZu lang;D" +
+                                                              std::string(28, ';') + "mehr als vier\r\nDanach;E\r\n";
+  Oeffnen(2);
+  Fremd(datei, true, false);
+  int geschrieben = 0;
+  stapel::SetSchreibpunkt([&] {
+    if (++geschrieben == 2) testdb::Exec(Form1->frm1_sqlConnect1, "ROLLBACK");
+  });
+  FremdImport({{IDYES, "Ändern des Datensatzes (Zu lang) NICHT erfolgreich."},
+               {IDNO, "Templatevorlage(n) importiert."},
+               {IDOK, "Sie müssen"}});
+  stapel::SetSchreibpunkt(nullptr);
+  EXPECT_TRUE(H()->ScriptDone());
+  const auto rows = Geraete();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(Feld(rows[0], 1), "Danach");
+  for (const char* name : {"Verloren 1", "Verloren 2"})
+    EXPECT_NE(Status3().find(String("Gerät nicht eingetragen\t: ") + name + " (Importstapel vom Server zurückgesetzt)"),
+              String::npos)
+        << name;
+  const std::string journal = Lesen(Form1->zBerichtePfad + "Bericht_2_Gerätedaten.txt");
+  EXPECT_EQ(journal.find("Verloren"), std::string::npos);
+  EXPECT_NE(journal.find("eingetragen: Danach)"), std::string::npos);
 }
 
 TEST_F(ImportTest, NamesAreComparedByTheServerForFewAndManyRows) {

@@ -109,6 +109,9 @@ TEST(VorlageDaten, ForeignSeparatorsAndRows) {
   std::vector<int> nummern;
   Fremdsaetze(TextLesen(Fixture("fremd_cp1252.csv")).Zeilen, true, ';', &nummern);
   EXPECT_EQ(nummern, (std::vector<int>{2, 4}));
+  // Blanks around a line go; a line that starts with a separator or "|" gets no "|" in front.
+  EXPECT_EQ(Fremdsaetze({"Titel", ";leer;x", "  A;Bcd  ", "|A;Bc", "\t x;yz \t", "   "}, true, ';'),
+            (std::vector<String>{"|leer|x", "|A|Bcd|", "|A|Bc", "|<ERROR: x|yz>|"}));
   // Without the title option the title line is a row of its own.
   EXPECT_EQ(Fremdsaetze(TextLesen(Fixture("fremd_pipe.txt")).Zeilen, false, '|').size(), 3u);
   // Row checks.

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <vector>
 
@@ -350,6 +351,11 @@ TEST_F(FormsOnScreen, BoxesStandAboveTheProgramsStayOnTopWindow) {
          String v;
          InputQuery("Suche", "Begriff", v);
        }},
+      {"OpenDialog",
+       [] {
+         TOpenDialog d(nullptr);
+         d.Execute();
+       }},
   };
   for (bool onTop : {true, false}) {
     progress->Visible = onTop;
@@ -369,6 +375,31 @@ TEST_F(FormsOnScreen, BoxesStandAboveTheProgramsStayOnTopWindow) {
       EXPECT_EQ(above, onTop);
     }
   }
+  progress->Free();
+}
+
+// A box already open when a window that stays on top shows (the progress window of a timer's work)
+// goes into that layer as well, and keeps waiting for its answer.
+TEST_F(FormsOnScreen, BoxOpenWhenAStayOnTopWindowShowsIsLiftedAboveIt) {
+  form->Show();
+  auto* progress = new TForm(nullptr);
+  progress->FormStyle = fsStayOnTop;
+  progress->SetBounds(120, 100, 300, 80);
+  bool seen = false, above = false, waiting = false;
+  QTimer::singleShot(20, [&] {
+    progress->Show();
+    Settle();
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box) return;
+    seen = true;
+    waiting = box->isVisible();
+    above = box->windowHandle() && box->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+    box->close();
+  });
+  ShowMessage("Nichts gefunden");
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(waiting);
+  EXPECT_TRUE(above);
   progress->Free();
 }
 

@@ -1,4 +1,4 @@
-#include "app/mainwindow/racktab/rackzoom.h"
+#include "app/objects/rackdraw/rackzoom.h"
 
 #include "app/objects/rackpicture.h"
 #include "platform/vcl/core/sysutils.h"
@@ -7,7 +7,9 @@
 #include "platform/vcl/forms/stdctrls.h"
 
 namespace {
-std::array<int, 12> Breiten(int breite4, int basis7) { return {20, 10, 20, 20, breite4, 40, 40, basis7, 10, 100, 300, 0}; }
+std::array<int, 12> Breiten(int breite4, int basis7) {
+  return {20, 10, 20, 20, breite4, 40, 40, basis7, 10, 100, 300, 0};
+}
 }  // namespace
 
 void RackBreiteEinpassen(TStringGrid* g, int breite4, int basis7) { RackBreiteEinpassen(g, Breiten(breite4, basis7)); }
@@ -76,6 +78,15 @@ void RackZoomBinden(TImage* const (&k)[8], TStringGrid* g, int breite4, int basi
                     std::function<String()> schrank) {
   TImage* const zoom[5] = {k[0], k[1], k[2], k[3], k[4]};
   RackZoomBilderBinden(zoom, g, Breiten(breite4, basis7), std::move(kopfHoehe));
-  for (int modus = 1; modus <= 3; ++modus)
-    k[4 + modus]->OnClick = [=](TObject*) { SchrankZoom(modus, schrank(), g); };
+  for (int modus = 1; modus <= 3; ++modus) k[4 + modus]->OnClick = [=](TObject*) { SchrankZoom(modus, schrank(), g); };
+}
+
+int ZeilenEinheiten(const String& typ, const String& halb) {
+  if (typ.find("Aktive_Komp") != String::npos) {
+    String rest = typ.substr(typ.rfind('_') + 1);
+    if (rest.find("HE") == String::npos) rest = "0.5HE";
+    const String zahl = Trim(StringReplace(rest.substr(0, rest.find("HE")), ".", ",", rfReplaceAll));
+    return static_cast<int>(StrToFloatDef(zahl, 0) * 2);
+  }
+  return typ.find("[leer]") != String::npos || StrToIntDef(Trim(halb), 0) > 0 ? 1 : 2;
 }

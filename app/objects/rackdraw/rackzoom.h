@@ -20,6 +20,10 @@ void RackBreiteEinpassen(TStringGrid* g, int breite4, int basis7);
 void RackHoeheEinpassen(TStringGrid* g, int kopfHoehe);
 // One zoom step: +20 % or, with `kleiner`, -20 %.
 void RackZoomSchritt(TStringGrid* g, bool kleiner);
+// Half height units a rack grid row stands for, from its type (column 4) and half flag (column 3):
+// an active component twice its height units ("0.5HE" without "HE"), "[leer]" 1, a half panel 1,
+// others 2.
+int ZeilenEinheiten(const String& typ, const String& halb);
 
 // The five zoom images of a rack grid, in the order K ("Zoom Komplett": width, then height), B, H,
 // P, M; "Zoom Minus" hands its direction to "Zoom Plus" through the Tag of the latter, which every
