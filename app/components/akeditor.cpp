@@ -7,13 +7,14 @@
 
 #include "app/components/akintern.h"
 #include "app/components/bauen.h"
-#include "app/foundation/help.h"
-#include "app/objects/rackprogram.h"
-#include "app/reports/exportfrontend.h"
 #include "app/foundation/byname.h"
-#include "app/foundation/oeffner.h"
 #include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/help.h"
+#include "app/foundation/kit.h"
+#include "app/foundation/oeffner.h"
+#include "app/objects/rackprogram.h"
 #include "app/objects/state/racks.h"
+#include "app/reports/exportfrontend.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
@@ -481,8 +482,7 @@ void TForm33::InfoBauen() {
     ed->OnKeyPress = [this](TObject* s, char& k) { frm33_ed21_NameKeyPress(s, k); };
   }
   frm33_img4_Legende = Neu<TImage>(this, in, "frm33_img4_Legende", 380, 10, 400, 480);
-  frm33_img4_Hilfe = Bild(this, in, "frm33_img4_Hilfe", 58, "Aktuelle Hilfe", 776, 10);
-
+  frm33_img4_Hilfe = kit::NeuesSymbol(this, in, "frm33_img4_Hilfe", 776, 10, 58, "Aktuelle Hilfe");
 
   struct H {
     TImage* bild;

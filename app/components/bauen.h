@@ -32,14 +32,11 @@ inline TButton* Knopf(TComponent* form, TWinControl* parent, const char* name, c
   return b;
 }
 
-// A clickable picture of the program's symbol list with its hint.
+// The areas' short form of kit::NeuesSymbol (symbol and hint before the place): a clickable
+// picture of the program's symbol list with its hint.
 inline TImage* Bild(TComponent* form, TWinControl* parent, const char* name, int symbol, const String& hint,
                     int left, int top) {
-  TImage* img = Neu<TImage>(form, parent, name, left, top, 16, 16);
-  kit::SymbolBild(img, symbol, true);
-  img->Hint = hint;
-  img->ShowHint = true;
-  return img;
+  return kit::NeuesSymbol(form, parent, name, left, top, symbol, hint);
 }
 
 // A page control with owner-drawn button tabs that show the program's symbols.

@@ -3,14 +3,15 @@
 // question for unsaved changes when the window closes.
 #include "app/components/akintern.h"
 #include "app/foundation/database.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/statuslog.h"
 #include "app/reports/journal.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
-#include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/richedit.h"
 #include "platform/win/process.h"
 
 // The forms of Velorin_6 by their own names.
@@ -432,7 +433,7 @@ void TForm33::DatenBauen() {
   frm33_lbl2_BeModus = Label(this, d, "frm33_lbl2_BeModus", "Beobachtermodus aktiv", 490, 12, 150);
   frm33_lbl2_BeModus->Font->Color = clRed;
   frm33_lbl2_BeModus->Visible = false;
-  frm33_img2_Hilfe = Bild(this, d, "frm33_img2_Hilfe", 58, "Aktuelle Hilfe", 770, 10);
+  frm33_img2_Hilfe = kit::NeuesSymbol(this, d, "frm33_img2_Hilfe", 770, 10, 58, "Aktuelle Hilfe");
   frm33_lbl2_Daten = Label(this, d, "frm33_lbl2_Daten", "", 8, 520, 700);
   frm33_lbl2_Daten->Visible = false;
   frm33_grd2_Daten = NeuGrid(this, d, "frm33_grd2_Daten", 2, 16, 8, 40, 770, 485);
@@ -453,17 +454,20 @@ void TForm33::DatenBauen() {
   frm33_pan2_Eingabe->Caption = "";
   frm33_cb2_Bereiche = Neu<TComboBox>(this, frm33_pan2_Eingabe, "frm33_cb2_Bereiche", 4, 4, 260, 21);
   frm33_cb2_Bereiche->Sorted = true;
-  frm33_img2_EingabeOK = Bild(this, frm33_pan2_Eingabe, "frm33_img2_EingabeOK", 63, "Auswahl übernehmen", 270, 7);
+  frm33_img2_EingabeOK =
+      kit::NeuesSymbol(this, frm33_pan2_Eingabe, "frm33_img2_EingabeOK", 270, 7, 63, "Auswahl übernehmen");
   frm33_img2_EingabeOK->OnClick = [this](TObject* s) { frm33_img2_EingabeOKClick(s); };
   frm33_btn2_EingabeOK = Knopf(this, frm33_pan2_Eingabe, "frm33_btn2_EingabeOK", "OK", 290, 3, 40);
   frm33_btn2_EingabeOK->Hint = "Auswahl übernehmen";
   frm33_btn2_EingabeOK->OnClick = [this](TObject* s) { frm33_img2_EingabeOKClick(s); };
-  frm33_img2_EingabeNo = Bild(this, frm33_pan2_Eingabe, "frm33_img2_EingabeNo", 64, "Eingabe abbrechen/löschen", 335, 7);
+  frm33_img2_EingabeNo =
+      kit::NeuesSymbol(this, frm33_pan2_Eingabe, "frm33_img2_EingabeNo", 335, 7, 64, "Eingabe abbrechen/löschen");
   frm33_img2_EingabeNo->OnClick = [this](TObject* s) { frm33_img2_EingabeNoClick(s); };
   frm33_btn2_EingabeNo = Knopf(this, frm33_pan2_Eingabe, "frm33_btn2_EingabeNo", "X", 355, 3, 30);
   frm33_btn2_EingabeNo->Hint = "Eingabe abbrechen/löschen";
   frm33_btn2_EingabeNo->OnClick = [this](TObject* s) { frm33_img2_EingabeNoClick(s); };
-  frm33_img2_EingabeEdit = Bild(this, frm33_pan2_Eingabe, "frm33_img2_EingabeEdit", 15, "Auswahltexte bearbeiten", 395, 7);
+  frm33_img2_EingabeEdit =
+      kit::NeuesSymbol(this, frm33_pan2_Eingabe, "frm33_img2_EingabeEdit", 395, 7, 15, "Auswahltexte bearbeiten");
   frm33_img2_EingabeEdit->OnClick = [this](TObject* s) { frm33_img2_EingabeEditClick(s); };
 
   frm33_pan2_Daten = Neu<TPanel>(this, d, "frm33_pan2_Daten", 150, 80, 460, 230);
@@ -493,5 +497,5 @@ void TForm33::DatenBauen() {
   frm33_btn21_OK->OnClick = [this](TObject* s) { frm33_btn21_OKClick(s); };
   frm33_btn21_Abbrechen = Knopf(this, gr, "frm33_btn21_Abbrechen", "&Abbrechen", 340, 180, 100);
   frm33_btn21_Abbrechen->OnClick = [this](TObject* s) { frm33_btn21_AbbrechenClick(s); };
-  frm33_img21_Hilfe = Bild(this, gr, "frm33_img21_Hilfe", 58, "Aktuelle Hilfe", 425, 16);
+  frm33_img21_Hilfe = kit::NeuesSymbol(this, gr, "frm33_img21_Hilfe", 425, 16, 58, "Aktuelle Hilfe");
 }

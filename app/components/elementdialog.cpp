@@ -5,12 +5,13 @@
 
 #include "app/components/akintern.h"
 #include "app/foundation/database.h"
+#include "app/foundation/kit.h"
 #include "app/objects/rackdraw/shapes.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
-#include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/graphics/colors.h"
 #include "platform/vcl/graphics/imagelist.h"
 
@@ -494,7 +495,7 @@ void TForm33::ElementdialogBauen() {
   frm33_lbl31_Y->Visible = false;
   frm33_img31_Symbol = Neu<TImage>(this, pe, "frm33_img31_Symbol", 6, 26, 25, 25);
   frm33_lbl31_FarbeT = Label(this, pe, "frm33_lbl31_FarbeT", "Farbe Typ", 36, 32, 60);
-  frm33_img3_HilfeID = Bild(this, pe, "frm33_img3_HilfeID", 58, "Aktuelle Hilfe", 415, 30);
+  frm33_img3_HilfeID = kit::NeuesSymbol(this, pe, "frm33_img3_HilfeID", 415, 30, 58, "Aktuelle Hilfe");
   frm33_grd31_Element = NeuGrid(this, pe, "frm33_grd31_Element", 2, 11, 6, 56, 428, 224);
   frm33_grd31_Element->FixedRows = 0;
   frm33_grd31_Element->FixedCols = 1;
@@ -521,7 +522,7 @@ void TForm33::ElementdialogBauen() {
   frm33_cb31_MultiID->Style = csDropDownList;
   for (const char* t : akomp::kSchemaText) frm33_cb31_MultiID->Items->Add(t);
   frm33_cb31_MultiID->OnChange = [this](TObject* s) { frm33_cb31_MultiIDChange(s); };
-  frm33_img31_InfoMulti = Bild(this, pe, "frm33_img31_InfoMulti", 81, "Informationen", 335, 288);
+  frm33_img31_InfoMulti = kit::NeuesSymbol(this, pe, "frm33_img31_InfoMulti", 335, 288, 81, "Informationen");
   frm33_img31_InfoMulti->OnClick = [this](TObject* s) { frm33_img31_InfoMultiClick(s); };
   frm33_btn31_OK = Knopf(this, pe, "frm33_btn31_OK", "&OK", 130, 312, 95);
   frm33_btn31_OK->OnClick = [this](TObject* s) { frm33_btn31_OKClick(s); };

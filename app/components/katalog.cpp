@@ -5,6 +5,7 @@
 
 #include "app/components/akintern.h"
 #include "app/foundation/database.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/search.h"
 #include "app/foundation/timestamp.h"
 #include "app/reports/exportfrontend.h"
@@ -12,8 +13,8 @@
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
-#include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/richedit.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -320,11 +321,11 @@ void TForm33::AuswahlBauen() {
   frm33_btn1_Suchen->OnClick = [this](TObject* s) { frm33_btn1_SuchenClick(s); };
   frm33_btn1_AktuellDB = Knopf(this, o, "frm33_btn1_AktuellDB", "AK-Daten aus DB aktualisieren", 535, 4, 180);
   frm33_btn1_AktuellDB->OnClick = [this](TObject* s) { frm33_btn1_AktuellDBClick(s); };
-  frm33_img1_OptionenA = Bild(this, o, "frm33_img1_OptionenA", 91, "Optionen einstellen", 720, 8);
-  frm33_img1_OptionenS = Bild(this, o, "frm33_img1_OptionenS", 91, "Optionen einstellen", 438, 8);
-  frm33_img1_Export = Bild(this, o, "frm33_img1_Export", 109, "Exportieren", 740, 8);
-  frm33_img1_HTML = Bild(this, o, "frm33_img1_HTML", 117, "HTML Dokument mit Links erstellen", 758, 8);
-  frm33_img1_Hilfe = Bild(this, o, "frm33_img1_Hilfe", 58, "Aktuelle Hilfe", 776, 8);
+  frm33_img1_OptionenA = kit::NeuesSymbol(this, o, "frm33_img1_OptionenA", 720, 8, 91, "Optionen einstellen");
+  frm33_img1_OptionenS = kit::NeuesSymbol(this, o, "frm33_img1_OptionenS", 438, 8, 91, "Optionen einstellen");
+  frm33_img1_Export = kit::NeuesSymbol(this, o, "frm33_img1_Export", 740, 8, 109, "Exportieren");
+  frm33_img1_HTML = kit::NeuesSymbol(this, o, "frm33_img1_HTML", 758, 8, 117, "HTML Dokument mit Links erstellen");
+  frm33_img1_Hilfe = kit::NeuesSymbol(this, o, "frm33_img1_Hilfe", 776, 8, 58, "Aktuelle Hilfe");
   frm33_grd1_Auswahl = NeuGrid(this, o, "frm33_grd1_Auswahl", 20, 2, 8, 32, 745, 130);
   frm33_grd1_Auswahl->FixedRows = 1;
   frm33_grd1_Auswahl->FixedCols = 0;
@@ -376,7 +377,7 @@ void TForm33::AuswahlBauen() {
   frm33_btn1_AktPanel = Knopf(this, u, "frm33_btn1_AktPanel", "Panelanzeige akt&ualisieren", 8, 2, 170);
   frm33_btn1_AktPanel->OnClick = [this](TObject* s) { frm33_btn1_AktPanelClick(s); };
   frm33_trb1_Hoehe = NeuHoehe(this, u, "frm33_trb1_Hoehe", 190, 2, [this](TObject* s) { frm33_trb1_HoeheChange(s); });
-  frm33_img1_OptionenP = Bild(this, u, "frm33_img1_OptionenP", 91, "Optionen einstellen", 350, 6);
+  frm33_img1_OptionenP = kit::NeuesSymbol(this, u, "frm33_img1_OptionenP", 350, 6, 91, "Optionen einstellen");
   frm33_chk1_PanelOpts = NeuOptionen(this, u, "frm33_chk1_PanelOpts", {"Ports nummerieren"}, 370, 2, 180);
   frm33_chk1_PanelOpts->OnClickCheck = [this](TObject* s) { frm33_chk1_PanelOptsClickCheck(s); };
   frm33_img1_OptionenP->OnClick = [this](TObject*) { frm33_chk1_PanelOpts->Visible = !frm33_chk1_PanelOpts->Visible(); };

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/components/akintern.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/progress.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
@@ -324,10 +325,10 @@ void TForm33::EditorBauen() {
   frm33_btn3_Zeichnen = Knopf(this, e, "frm33_btn3_Zeichnen", "Zeichnen", 600, 28, 70);
   frm33_btn3_Zeichnen->OnClick = [this](TObject* s) { frm33_btn3_ZeichnenClick(s); };
   frm33_btn3_Zeichnen->Visible = false;
-  frm33_img3_Optionen = Bild(this, e, "frm33_img3_Optionen", 91, "Optionen einstellen", 740, 6);
-  frm33_img3_Info = Bild(this, e, "frm33_img3_Info", 81, "Informationen", 758, 6);
+  frm33_img3_Optionen = kit::NeuesSymbol(this, e, "frm33_img3_Optionen", 740, 6, 91, "Optionen einstellen");
+  frm33_img3_Info = kit::NeuesSymbol(this, e, "frm33_img3_Info", 758, 6, 81, "Informationen");
   frm33_img3_Info->OnClick = [this](TObject* s) { frm33_img3_InfoClick(s); };
-  frm33_img3_Hilfe = Bild(this, e, "frm33_img3_Hilfe", 58, "Aktuelle Hilfe", 776, 6);
+  frm33_img3_Hilfe = kit::NeuesSymbol(this, e, "frm33_img3_Hilfe", 776, 6, 58, "Aktuelle Hilfe");
   frm33_chk3_PanelOpts = NeuOptionen(this, e, "frm33_chk3_PanelOpts",
                                      {"Ports nummerieren", "-", "Portinformationen (Text)",
                                       "Leere Zellen mit Koordinaten", "HE unterschiedlich färben",

@@ -10,6 +10,7 @@
 #include "app/config/konfig.h"
 #include "app/foundation/database.h"
 #include "app/foundation/dialoghelpers.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/search.h"
@@ -99,12 +100,13 @@ bool AdressNameGueltig(const String& Name) { return !Name.empty() && Pos("<neu",
 
 void KonfigDialog::AdressenErzeugen() {
   TTabSheet* p = frm3_tabK_Adressen;
-  frm3_img4_Funktionen = NeuBild(this, p, "frm3_img4_Funktionen", 88, "Funktionen", 30, 4);
-  frm3_imgK_Adresse_Opt1 = NeuBild(this, p, "frm3_imgK_Adresse_Opt1", 7, "Listenoptionen", 50, 4);
-  frm3_imgK_Adresse_OptS = NeuBild(this, p, "frm3_imgK_Adresse_OptS", 8, "Optionen einstellen", 70, 4);
-  frm3_imgK_Adresse_OK = NeuBild(this, p, "frm3_imgK_Adresse_OK", 63, "Adresse übernehmen", 90, 4);
-  frm3_imgK_Adresse_Loesch = NeuBild(this, p, "frm3_imgK_Adresse_Loesch", 61, "Aktuelle Adresse löschen", 110, 4);
-  frm3_imgK_Adresse_Neu = NeuBild(this, p, "frm3_imgK_Adresse_Neu", 60, "Eine Adresse neu anlegen", 130, 4);
+  frm3_img4_Funktionen = kit::NeuesSymbol(this, p, "frm3_img4_Funktionen", 30, 4, 88, "Funktionen");
+  frm3_imgK_Adresse_Opt1 = kit::NeuesSymbol(this, p, "frm3_imgK_Adresse_Opt1", 50, 4, 7, "Listenoptionen");
+  frm3_imgK_Adresse_OptS = kit::NeuesSymbol(this, p, "frm3_imgK_Adresse_OptS", 70, 4, 8, "Optionen einstellen");
+  frm3_imgK_Adresse_OK = kit::NeuesSymbol(this, p, "frm3_imgK_Adresse_OK", 90, 4, 63, "Adresse übernehmen");
+  frm3_imgK_Adresse_Loesch =
+      kit::NeuesSymbol(this, p, "frm3_imgK_Adresse_Loesch", 110, 4, 61, "Aktuelle Adresse löschen");
+  frm3_imgK_Adresse_Neu = kit::NeuesSymbol(this, p, "frm3_imgK_Adresse_Neu", 130, 4, 60, "Eine Adresse neu anlegen");
   struct Versteckt {
     TImage* KonfigDialog::*bild;
     const char* name;
@@ -120,7 +122,7 @@ void KonfigDialog::AdressenErzeugen() {
       {&KonfigDialog::frm1_imgK_AdrTSort, "frm1_imgK_AdrTSort", 7, "Tabellenspalten sortieren"},
   };
   for (const Versteckt& v : versteckt) {
-    this->*v.bild = NeuBild(this, p, v.name, v.symbol, v.hint, 150, 4);
+    this->*v.bild = kit::NeuesSymbol(this, p, v.name, 150, 4, v.symbol, v.hint);
     (this->*v.bild)->Visible = false;
   }
   frm3_lblK_Adresse1 = NeuLabel(this, p, "frm3_lblK_Adresse1", "Adressen (0):", 160, 8, 150);
@@ -158,11 +160,12 @@ void KonfigDialog::AdressenErzeugen() {
   frm3_panK_Adresse_Eingabe->Visible = false;
   TPanel* e = frm3_panK_Adresse_Eingabe;
   NeuLabel(this, e, "frm3_lblK_Adresse_2", "Angaben für aktuelle Adresse:", 8, 6, 250);
-  frm3_imgK_Adresse_EingabeNo = NeuBild(this, e, "frm3_imgK_Adresse_EingabeNo", 62, "Schliesst diese Anzeige", 676, 6);
+  frm3_imgK_Adresse_EingabeNo =
+      kit::NeuesSymbol(this, e, "frm3_imgK_Adresse_EingabeNo", 676, 6, 62, "Schliesst diese Anzeige");
   frm3_imgK_Adresse_ZWKopieren =
-      NeuBild(this, e, "frm3_imgK_Adresse_ZWKopieren", 67, "In Zwischenablage kopieren", 630, 6);
+      kit::NeuesSymbol(this, e, "frm3_imgK_Adresse_ZWKopieren", 630, 6, 67, "In Zwischenablage kopieren");
   frm3_imgK_Adresse_ZWAufrufen =
-      NeuBild(this, e, "frm3_imgK_Adresse_ZWAufrufen", 68, "Zwischenablage aufrufen", 650, 6);
+      kit::NeuesSymbol(this, e, "frm3_imgK_Adresse_ZWAufrufen", 650, 6, 68, "Zwischenablage aufrufen");
   NeuLabel(this, e, "frm3_lblK_Adresse_3", "Bezeichnung:", 8, 30, 100);
   frm3_edK_Adresse_Name = Neu<TEdit>(this, e, "frm3_edK_Adresse_Name", 110, 26, 540, 21);
   frm3_edK_Adresse_Name->Text = "";

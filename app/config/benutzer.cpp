@@ -11,6 +11,7 @@
 #include "app/config/erzeugen.h"
 #include "app/config/hauptfenster.h"
 #include "app/config/konfig.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
@@ -128,9 +129,10 @@ void KonfigDialog::BenutzerErzeugen() {
   frm3_lbK_Benutzer_Liste = Neu<TListBox>(this, p, "frm3_lbK_Benutzer_Liste", 8, 28, 220, 420);
   frm3_lbK_Benutzer_Liste->Style = lbOwnerDrawFixed;
   frm3_lbK_Benutzer_Liste->Color = farbe::kBlassblau;
-  frm3_imgK_Benutzer_Neu = NeuBild(this, p, "frm3_imgK_Benutzer_Neu", 60, "Einen Benutzer neu anlegen", 240, 28);
+  frm3_imgK_Benutzer_Neu =
+      kit::NeuesSymbol(this, p, "frm3_imgK_Benutzer_Neu", 240, 28, 60, "Einen Benutzer neu anlegen");
   frm3_imgK_Benutzer_Loeschen =
-      NeuBild(this, p, "frm3_imgK_Benutzer_Loeschen", 61, "Aktuellen Benutzer löschen", 240, 50);
+      kit::NeuesSymbol(this, p, "frm3_imgK_Benutzer_Loeschen", 240, 50, 61, "Aktuellen Benutzer löschen");
   NeuLabel(this, p, "frm3_lblK_Benutzer_1", "Name:", 270, 28, 100);
   frm3_edK_Benutzer_Name = Neu<TEdit>(this, p, "frm3_edK_Benutzer_Name", 270, 44, 200, 21);
   frm3_edK_Benutzer_Name->MaxLength = 50;
@@ -160,12 +162,13 @@ void KonfigDialog::BenutzerErzeugen() {
   frm3_chkK_Benutzer_Rechte->Style = lbOwnerDrawFixed;
   frm3_chkK_Benutzer_Rechte->ItemHeight = 13;
   for (int n = 1; n <= BenutzerRechteAnzahl(); ++n) frm3_chkK_Benutzer_Rechte->Items->Add(BenutzerRecht(n));
-  frm3_imgK_Benutzer_Alle = NeuBild(this, p, "frm3_imgK_Benutzer_Alle", 64, "Alle Rechte aktivieren", 820, 28);
-  frm3_imgK_Benutzer_Keine = NeuBild(this, p, "frm3_imgK_Benutzer_Keine", 65, "Alle Rechte deaktivieren", 820, 50);
+  frm3_imgK_Benutzer_Alle = kit::NeuesSymbol(this, p, "frm3_imgK_Benutzer_Alle", 820, 28, 64, "Alle Rechte aktivieren");
+  frm3_imgK_Benutzer_Keine =
+      kit::NeuesSymbol(this, p, "frm3_imgK_Benutzer_Keine", 820, 50, 65, "Alle Rechte deaktivieren");
   frm3_imgK_Benutzer_Kopieren =
-      NeuBild(this, p, "frm3_imgK_Benutzer_Kopieren", 66, "Aktuelle Rechte kopieren", 820, 72);
+      kit::NeuesSymbol(this, p, "frm3_imgK_Benutzer_Kopieren", 820, 72, 66, "Aktuelle Rechte kopieren");
   frm3_imgK_Benutzer_Einfuegen =
-      NeuBild(this, p, "frm3_imgK_Benutzer_Einfuegen", 67, "Kopierte Rechte einfügen", 820, 94);
+      kit::NeuesSymbol(this, p, "frm3_imgK_Benutzer_Einfuegen", 820, 94, 67, "Kopierte Rechte einfügen");
   frm3_imgK_Benutzer_Einfuegen->Visible = false;
 
   frm3_btnK_Benutzer_Aktuell->OnClick = [this](TObject* s) { frm3_btnK_Benutzer_AktuellClick(s); };

@@ -23,16 +23,6 @@ inline TLabel* NeuLabel(KonfigDialog* form, TWinControl* parent, const char* nam
   return l;
 }
 
-// A clickable picture of the program's symbol list with its hint.
-inline TImage* NeuBild(KonfigDialog* form, TWinControl* parent, const char* name, int symbol, const String& hint, int left,
-                       int top) {
-  TImage* img = Neu<TImage>(form, parent, name, left, top, 16, 16);
-  kit::SymbolBild(img, symbol, true);
-  img->Hint = hint;
-  img->ShowHint = true;
-  return img;
-}
-
 inline TButton* NeuKnopf(KonfigDialog* form, TWinControl* parent, const char* name, const String& caption, int left,
                          int top, int width = 150) {
   TButton* b = Neu<TButton>(form, parent, name, left, top, width, 25);

@@ -95,7 +95,7 @@ KonfigDialog::KonfigDialog(TComponent* AOwner) : TForm(AOwner) {
     b->Caption = s.caption;
     b->ImageIndex = s.symbol;
     this->*s.blatt = b;
-    TImage* h = NeuBild(this, b, s.hilfeName, 58, "Hilfe", 4, 4);
+    TImage* h = kit::NeuesSymbol(this, b, s.hilfeName, 4, 4, 58, "Hilfe");
     this->*s.hilfe = h;
   }
 
@@ -386,28 +386,11 @@ void KonfigDialog::frm3_tabK_KonfigDrawTab(TCustomTabControl* Control, int TabIn
       caption = HF().zObjektMehrzahl + "typen";
       symbol = 110;
     }
-    TCanvas* c = Control->Canvas;
-    c->Brush->Style = bsSolid;
-    c->Brush->Color = farbe::kSandgrau;
-    c->Font->Color = farbe::kDunkelgrau;
-    TRect text = Rect;
-    if (symbol >= 0) {
-      c->FillRect(Rect);
-      TBitmap bild;
-      kit::SymbolBitmap(&bild, symbol);
-      bild.Transparent = true;
-      bild.TransparentMode = tmAuto;
-      c->Draw(Rect.Left + 5, Rect.Top + 3, &bild);
-      text.Left += 22;
-      text.Right -= 5;
-    }
-    text.Top += 3;
-    c->Font->Name = "Arial";
-    c->Font->Size = 8;
-    c->FillRect(text);
-    c->Brush->Style = bsClear;
-    c->DrawTextRect(caption, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    c->Brush->Style = bsSolid;
+    kit::Reiter(Control->Canvas, Rect, caption, symbol,
+                {.Grund = farbe::kSandgrau,
+                 .Schrift = farbe::kDunkelgrau,
+                 .Kopf = false,
+                 .Symbolmaske = kit::Maske::UntenLinks});
   });
 }
 

@@ -10,6 +10,7 @@
 #include "app/config/hauptfenster.h"
 #include "app/config/konfig.h"
 #include "app/foundation/dialoghelpers.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/statuslog.h"
@@ -175,9 +176,11 @@ void OptionSetzen(int Nummer, const String& Wert) {
 void KonfigDialog::OptionenErzeugen() {
   TTabSheet* p = frm3_tabK_Optionen;
   const TColor blau = farbe::kEisblau;
-  frm3_imgK_Aufklappen = NeuBild(this, p, "frm3_imgK_Aufklappen", 30, "Alle Themen werden aufgeklappt (angezeigt)", 30, 4);
-  frm3_imgK_Zuklappen = NeuBild(this, p, "frm3_imgK_Zuklappen", 31, "Alle Themen werden zugeklappt (verborgen)", 50, 4);
-  frm3_imgK_Uebersicht = NeuBild(this, p, "frm3_imgK_Uebersicht", 40, "Optionsübersicht", 70, 4);
+  frm3_imgK_Aufklappen =
+      kit::NeuesSymbol(this, p, "frm3_imgK_Aufklappen", 30, 4, 30, "Alle Themen werden aufgeklappt (angezeigt)");
+  frm3_imgK_Zuklappen =
+      kit::NeuesSymbol(this, p, "frm3_imgK_Zuklappen", 50, 4, 31, "Alle Themen werden zugeklappt (verborgen)");
+  frm3_imgK_Uebersicht = kit::NeuesSymbol(this, p, "frm3_imgK_Uebersicht", 70, 4, 40, "Optionsübersicht");
   frm3_trvK_Optionen = Neu<TTreeView>(this, p, "frm3_trvK_Optionen", 8, 23, 320, 420);
   frm3_trvK_Optionen->ReadOnly = true;
   frm3_trvK_Optionen->RowSelect = true;
@@ -193,10 +196,12 @@ void KonfigDialog::OptionenErzeugen() {
   frm3_chkK_Optionen_Eingabe = Neu<TCheckBox>(this, p, "frm3_chkK_Optionen_Eingabe", 340, 44, 450, 21);
   frm3_chkK_Optionen_Eingabe->Caption = "";
   frm3_chkK_Optionen_Eingabe->Visible = false;
-  frm3_imgK_Optionen_Farbe = NeuBild(this, p, "frm3_imgK_Optionen_Farbe", 36, "Farbe auswählen", 609, 70);
-  frm3_imgK_Optionen_Ordner = NeuBild(this, p, "frm3_imgK_Optionen_Ordner", 37, "Ordner auswählen", 340, 70);
-  frm3_imgK_Optionen_Program = NeuBild(this, p, "frm3_imgK_Optionen_Program", 38, "Programm auswählen", 360, 70);
-  frm3_imgK_Optionen_Schere = NeuBild(this, p, "frm3_imgK_Optionen_Schere", 39, "Aktuelle Angabe löschen", 380, 70);
+  frm3_imgK_Optionen_Farbe = kit::NeuesSymbol(this, p, "frm3_imgK_Optionen_Farbe", 609, 70, 36, "Farbe auswählen");
+  frm3_imgK_Optionen_Ordner = kit::NeuesSymbol(this, p, "frm3_imgK_Optionen_Ordner", 340, 70, 37, "Ordner auswählen");
+  frm3_imgK_Optionen_Program =
+      kit::NeuesSymbol(this, p, "frm3_imgK_Optionen_Program", 360, 70, 38, "Programm auswählen");
+  frm3_imgK_Optionen_Schere =
+      kit::NeuesSymbol(this, p, "frm3_imgK_Optionen_Schere", 380, 70, 39, "Aktuelle Angabe löschen");
   for (TImage* i : {frm3_imgK_Optionen_Farbe, frm3_imgK_Optionen_Ordner, frm3_imgK_Optionen_Program,
                     frm3_imgK_Optionen_Schere})
     i->Visible = false;

@@ -11,6 +11,7 @@
 #include "app/config/hauptfenster.h"
 #include "app/config/konfig.h"
 #include "app/foundation/database.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/objects/state/general.h"
@@ -123,8 +124,8 @@ TStringGrid* ListenGrid(KonfigDialog& f, int Index) {
 void KonfigDialog::TabellenErzeugen() {
   TTabSheet* p = frm3_tabK_Tabellen;
   NeuLabel(this, p, "frm3_lblK_Tabelle_0", "Tabellen:", 30, 8, 100);
-  frm3_imgK_Tabelle_Opt1 = NeuBild(this, p, "frm3_imgK_Tabelle_Opt1", 7, "Listenoptionen", 100, 4);
-  frm3_imgK_Tabelle_DB = NeuBild(this, p, "frm3_imgK_Tabelle_DB", 5, "Felderverwaltung in Datenbank", 120, 4);
+  frm3_imgK_Tabelle_Opt1 = kit::NeuesSymbol(this, p, "frm3_imgK_Tabelle_Opt1", 100, 4, 7, "Listenoptionen");
+  frm3_imgK_Tabelle_DB = kit::NeuesSymbol(this, p, "frm3_imgK_Tabelle_DB", 120, 4, 5, "Felderverwaltung in Datenbank");
   frm3_lbK_Tabelle_Liste = Neu<TListBox>(this, p, "frm3_lbK_Tabelle_Liste", 8, 28, 312, 420);
   frm3_lbK_Tabelle_Liste->Style = lbOwnerDrawFixed;
   frm3_lbK_Tabelle_Liste->ItemHeight = 16;

@@ -9,6 +9,7 @@
 #include "app/config/konfig.h"
 #include "app/foundation/database.h"
 #include "app/foundation/dialoghelpers.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
@@ -155,8 +156,8 @@ void KonfigDialog::TypenErzeugen() {
     trenn->Caption = "";
     TButton* aktuell = NeuKnopf(this, p, (name("btn") + "_Aktuell").c_str(),
                                 status ? "Statustexte aus DB lesen" : "Datentypen aus DB auslesen", 330, 300, 220);
-    TImage* schere = NeuBild(this, p, (name("img") + "_Schere").c_str(), 39,
-                             status ? "Aktuellen Statustext löschen" : "Aktuellen Typ löschen", 560, 62);
+    TImage* schere = kit::NeuesSymbol(this, p, (name("img") + "_Schere").c_str(), 560, 62, 39,
+                                      status ? "Aktuellen Statustext löschen" : "Aktuellen Typ löschen");
     schere->Visible = false;
     if (status) {
       frm3_panK_InfoS = info;

@@ -5,6 +5,7 @@
 #include "app/dbeditor/seitenbau.h"
 #include "app/dbeditor/tabellen.h"
 #include "app/foundation/database.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
@@ -50,7 +51,7 @@ void TForm1::BenutzerSeiteBauen() {
   frm1_pan8_Info = Neu<TPanel>(this, s, "frm1_pan8_Info", 560, 4, 260, 20);
   frm1_pan8_Info->Caption = "Informationen";
   auto bild = [&](TImage*& ziel, const char* name, int symbol, const char* hint, int x, TNotifyEvent klick) {
-    ziel = SeitenSymbol(this, s, name, symbol, hint, x, 52, std::move(klick));
+    ziel = kit::NeuesSymbol(this, s, name, x, 52, symbol, hint, std::move(klick));
   };
   bild(frm1_img8_Optionen, "frm1_img8_Optionen", 91, "Optionen für die Tabelle", 740,
        [this](TObject* x) { frm1_img8_OptionenClick(x); });
@@ -141,21 +142,20 @@ void TForm1::frm1_grd8_BenutzerDrawCell(TObject*, int ACol, int ARow, TRect& Rec
     TCanvas* c = g->Canvas;
     const String satz = g->Cells[0][ARow];
     const bool titel = ARow == 0, nummer = ACol == 0;
-    constexpr TColor kHimmelblau = RGB(166, 202, 240);
     String text;
-    TColor grund = clWhite, schrift = clBlack, linie = kHimmelblau;
+    TColor grund = clWhite, schrift = clBlack, linie = clSkyBlue;
     if (titel) {
       text = kit::F(ACol + 1, g->Cells[0][0]);
-      grund = kHimmelblau;
-      linie = RGB(0, 0, 255);
+      grund = clSkyBlue;
+      linie = clBlue;
     } else if (nummer) {
       text = IntToStr(ARow) + (oDebug ? " => " + satz : String());
-      grund = RGB(238, 255, 238);
-      linie = RGB(0, 128, 0);
+      grund = farbe::kBlassgruen;
+      linie = clGreen;
     } else {
-      grund = oBZeileOdd && ARow % 2 == 0 ? RGB(238, 238, 238) : clWhite;
+      grund = oBZeileOdd && ARow % 2 == 0 ? farbe::kHellgrau : clWhite;
       text = ACol == 1 ? kit::FT(1, satz) : kit::F(ACol, satz);
-      schrift = ACol == 1 ? RGB(255, 0, 0) : ACol <= 3 ? RGB(128, 0, 0) : RGB(128, 128, 128);
+      schrift = ACol == 1 ? clRed : ACol <= 3 ? clMaroon : clGray;
     }
     TRect r = Rect;
     if (titel || nummer) r.Right -= 1;

@@ -12,6 +12,7 @@
 #include "app/dbeditor/suche.h"
 #include "app/foundation/gridfunctions.h"
 #include "app/foundation/help.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/search.h"
@@ -54,7 +55,8 @@ void TForm1::DatensaetzeSeiteBauen() {
   Beschriftung(this, "frm1_lbl6_Maske", 8, 40, "Maske (SELECT):");
   frm1_ed6_Maske = Neu<TEdit>(this, s, "frm1_ed6_Maske", 100, 36, 520, 21);
   frm1_ed6_Maske->Text = "SELECT * FROM adressen";
-  frm1_img6_Sonderzeichen = Symbolbild(this, s, "frm1_img6_Sonderzeichen", 628, 38, 91, "Ungültige Sonderzeichen festlegen");
+  frm1_img6_Sonderzeichen =
+      kit::NeuesSymbol(this, s, "frm1_img6_Sonderzeichen", 628, 38, 91, "Ungültige Sonderzeichen festlegen");
   frm1_lbl6_Sonderzeichen = Beschriftung(this, "frm1_lbl6_Sonderzeichen", 648, 40, "mind. 1 Filter aktiv");
   frm1_lbl6_Sonderzeichen->Font->Color = clRed;
   frm1_lbl6_Warnung = Beschriftung(this, "frm1_lbl6_Warnung", 100, 60, "Die Maske darf nur eine SELECT Anweisung enthalten.");

@@ -6,6 +6,7 @@
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/rasterzelle.h"
 #include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
@@ -54,14 +55,6 @@ TMenuItem* Eintrag(TForm2* f, TMenuItem* parent, const char* name, const String&
   m->Caption = caption;
   parent->Add(m);
   return m;
-}
-
-TImage* Bild(TForm2* f, TWinControl* parent, const char* name, int l, int t, int symbol, const String& hint) {
-  TImage* b = Neu<TImage>(f, parent, name, l, t, 16, 16);
-  kit::SymbolBild(b, symbol, true);
-  b->Hint = hint;
-  b->ShowHint = true;
-  return b;
 }
 
 }  // namespace
@@ -126,16 +119,18 @@ TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 40) {
   frm2_clbOptionen->Header[0] = true;
 
   frm2_panEingabe = Neu<TPanel>(this, this, "frm2_panEingabe", 40, 56, 345, 27);
-  frm2_panEingabe->Color = RGB(238, 255, 238);
+  frm2_panEingabe->Color = farbe::kBlassgruen;
   frm2_panEingabe->Visible = false;
   frm2_cbP_Eingabe = Neu<TComboBox>(this, frm2_panEingabe, "frm2_cbP_Eingabe", 2, 3, 230, 21);
   frm2_rtfP_Edit = Neu<TRichEdit>(this, frm2_panEingabe, "frm2_rtfP_Edit", 2, 28, 300, 136);
   frm2_rtfP_Edit->Visible = false;
-  frm2_imgP_OK = Bild(this, frm2_panEingabe, "frm2_imgP_OK", 236, 5, 60, "Änderungen/Auswahl übernehmen");
-  frm2_imgP_Cancel = Bild(this, frm2_panEingabe, "frm2_imgP_Cancel", 256, 5, 61, "Eingabe abbrechen");
-  frm2_imgP_Edit = Bild(this, frm2_panEingabe, "frm2_imgP_Edit", 276, 5, 62, "Zwischen Edit-/Auswahlfeld umschalten");
-  frm2_imgP_ZWKopieren = Bild(this, frm2_panEingabe, "frm2_imgP_ZWKopieren", 296, 5, 31, "In ZW kopieren");
-  frm2_imgP_ZWAnzeigen = Bild(this, frm2_panEingabe, "frm2_imgP_ZWAnzeigen", 316, 5, 33, "Clipboard (ZW) anzeigen");
+  frm2_imgP_OK = kit::NeuesSymbol(this, frm2_panEingabe, "frm2_imgP_OK", 236, 5, 60, "Änderungen/Auswahl übernehmen");
+  frm2_imgP_Cancel = kit::NeuesSymbol(this, frm2_panEingabe, "frm2_imgP_Cancel", 256, 5, 61, "Eingabe abbrechen");
+  frm2_imgP_Edit =
+      kit::NeuesSymbol(this, frm2_panEingabe, "frm2_imgP_Edit", 276, 5, 62, "Zwischen Edit-/Auswahlfeld umschalten");
+  frm2_imgP_ZWKopieren = kit::NeuesSymbol(this, frm2_panEingabe, "frm2_imgP_ZWKopieren", 296, 5, 31, "In ZW kopieren");
+  frm2_imgP_ZWAnzeigen =
+      kit::NeuesSymbol(this, frm2_panEingabe, "frm2_imgP_ZWAnzeigen", 316, 5, 33, "Clipboard (ZW) anzeigen");
   frm2_btnP_OK = Neu<TButton>(this, frm2_panEingabe, "frm2_btnP_OK", 306, 30, 40, 23);
   frm2_btnP_OK->Caption = "OK";
   frm2_btnP_Cancel = Neu<TButton>(this, frm2_panEingabe, "frm2_btnP_Cancel", 350, 30, 54, 23);
@@ -298,29 +293,29 @@ void TForm2::frm2_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
   RunGuarded("TForm2::frm2_grdDatenDrawCell()", [&] {
     if (Rect.Right - Rect.Left <= 0 || Rect.Bottom - Rect.Top <= 0) return;
     TCanvas* c = frm2_grdDaten->Canvas;
-    TColor grund = clWhite, schrift = clBlack, linie = RGB(166, 202, 240);
+    TColor grund = clWhite, schrift = clBlack, linie = clSkyBlue;
     TRect r = Rect;
     const bool grau = oZeileOdd && ARow > 0 && ARow % 2 == 0;
     if (!frm2_grdDaten->Enabled) {
-      schrift = RGB(128, 128, 128);
+      schrift = clGray;
     } else if (ARow == 0) {
-      grund = RGB(166, 202, 240);
-      linie = RGB(0, 0, 255);
+      grund = clSkyBlue;
+      linie = clBlue;
       r.Right -= 1;
     } else if (ACol == 0) {
-      grund = RGB(238, 255, 238);
-      linie = RGB(0, 128, 0);
+      grund = farbe::kBlassgruen;
+      linie = clGreen;
       r.Right -= 1;
     } else {
-      if (grau) grund = RGB(238, 238, 238);
-      schrift = ACol == 1 ? clRed : ACol <= 3 ? RGB(128, 0, 0) : RGB(128, 128, 128);
+      if (grau) grund = farbe::kHellgrau;
+      schrift = ACol == 1 ? clRed : ACol <= 3 ? clMaroon : clGray;
     }
     c->Brush->Color = grund;
     c->Brush->Style = bsSolid;
     c->FillRect(r);
     if (Index1() && ACol == 0 && ARow == 1) {
       if (TImageList* s = Hauptfenster()->frm1_imgSymbole) s->Draw(c, r.Right - 20, r.Top + 1, 42);
-      schrift = RGB(128, 128, 128);
+      schrift = clGray;
     }
     ZelleLinienUndText(c, r, linie, oRahmenZ || ARow == 0 || ACol == 0, oRahmenS || ARow == 0 || ACol == 0, schrift,
                        frm2_grdDaten->Cells[ACol][ARow]);

@@ -2,13 +2,14 @@
 // and the export.
 #include <set>
 
-#include "app/foundation/programwindow.h"
 #include "app/dbeditor/datenbank.h"
 #include "app/dbeditor/datensatz.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/database.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
+#include "app/foundation/programwindow.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
@@ -149,7 +150,7 @@ void TForm2::frm2_imgP_EditClick(TObject*) {
       if (oben > ClientHeight - 170 - 50) oben = ClientHeight - 170 - 50;
       frm2_panEingabe->SetBounds(frm2_panEingabe->Left, oben, 412, 170);
       frm2_cbP_Eingabe->Enabled = false;
-      frm2_cbP_Eingabe->Color = RGB(238, 238, 238);
+      frm2_cbP_Eingabe->Color = farbe::kHellgrau;
       frm2_rtfP_Edit->Text = EinCR(frm2_cbP_Eingabe->Text);
       frm2_rtfP_Edit->Visible = true;
       if (frm2_rtfP_Edit->CanFocus()) frm2_rtfP_Edit->SetFocus();

@@ -11,6 +11,7 @@
 #include "app/dbeditor/seitenbau.h"
 #include "app/foundation/database.h"
 #include "app/foundation/help.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
@@ -24,6 +25,7 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/graphics/symbols.h"
 #include "platform/win/process.h"
 
 namespace dbeditor {
@@ -129,12 +131,13 @@ ExportSeite::ExportSeite(TForm1& f) : f_(f) {
   frm1_cb5_Trenner->Style = csDropDownList;
   for (const char* t : kTrenner) frm1_cb5_Trenner->Items->Add(t);
   frm1_cb5_Trenner->ItemIndex = 0;
-  frm1_img5_Information = Symbolbild(&f, s, "frm1_img5_Information", 586, 8, 81, "Informationen für Trennzeichen");
+  frm1_img5_Information =
+      kit::NeuesSymbol(&f, s, "frm1_img5_Information", 586, 8, 81, "Informationen für Trennzeichen");
   label("frm1_lbl5_Maske", 8, 40, "Maske (SELECT):");
   frm1_ed5_Maske = Neu<TEdit>(&f, s, "frm1_ed5_Maske", 100, 36, 520, 21);
   frm1_ed5_Maske->Text = "SELECT * FROM adressen";
   frm1_img5_Sonderzeichen =
-      Symbolbild(&f, s, "frm1_img5_Sonderzeichen", 628, 38, 91, "Ungültige Sonderzeichen festlegen");
+      kit::NeuesSymbol(&f, s, "frm1_img5_Sonderzeichen", 628, 38, 91, "Ungültige Sonderzeichen festlegen");
   frm1_lbl5_Sonderzeichen = label("frm1_lbl5_Sonderzeichen", 648, 40, "mind. 1 Filter aktiv");
   frm1_lbl5_Sonderzeichen->Font->Color = clRed;
   frm1_lbl5_Warnung = label("frm1_lbl5_Warnung", 100, 60, "Die Maske darf nur eine SELECT Anweisung enthalten.");
@@ -144,7 +147,8 @@ ExportSeite::ExportSeite(TForm1& f) : f_(f) {
   frm1_pan5_Info = Neu<TPanel>(&f, s, "frm1_pan5_Info", 216, 80, 562, 25);
   frm1_pan5_Info->Caption = "Informationen";
   frm1_pan5_Info->Font->Color = clNavy;
-  frm1_img5_Warnung = Symbolbild(&f, s, "frm1_img5_Warnung", 16, 112, 81, "Info: Statusanzeige zeigt nur reine Datensätze an!");
+  frm1_img5_Warnung =
+      kit::NeuesSymbol(&f, s, "frm1_img5_Warnung", 16, 112, 81, "Info: Statusanzeige zeigt nur reine Datensätze an!");
   frm1_img5_Warnung->Visible = false;
   frm1_lbl5_Titel5 = label("frm1_lbl5_Titel5", 16, 114, "Fortschritt und Status:");
   const Bildzeile<ExportSeite> bilder[] = {
@@ -157,7 +161,8 @@ ExportSeite::ExportSeite(TForm1& f) : f_(f) {
   };
   int x = 630;
   for (const auto& b : bilder) {
-    this->*b.feld = Symbolbild(&f, s, b.name, x, 110, b.symbol < 0 ? -b.symbol : b.symbol, b.hint, b.symbol < 0);
+    this->*b.feld = kit::NeuesSymbol(&f, s, b.name, x, 110, b.symbol < 0 ? -b.symbol : b.symbol, b.hint, {},
+                                     {.Liste = b.symbol < 0 ? EditorSymbols() : nullptr});
     x += 26;
   }
   frm1_rtf5_Status = Neu<TRichEdit>(&f, s, "frm1_rtf5_Status", 8, 134, 780, 290);

@@ -6,6 +6,7 @@
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/rasterzelle.h"
 #include "app/foundation/database.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/gridfunctions.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
@@ -56,14 +57,6 @@ void Meldung(TForm1* f, TColor Farbe, const String& Text) {
   TextRTF(101, Farbe, 8, "Arial", 4, f->frm1_rtf1_Status, Text);
 }
 
-TImage* Bild(TForm1* f, const char* name, int l, int t, int symbol, const String& hint) {
-  TImage* b = Neu<TImage>(f, f->frm1_tabFields, name, l, t, 16, 16);
-  kit::SymbolBild(b, symbol, true);
-  b->Hint = hint;
-  b->ShowHint = true;
-  return b;
-}
-
 }  // namespace
 
 void TForm1::FelderSeiteBauen() {
@@ -91,14 +84,19 @@ void TForm1::FelderSeiteBauen() {
   frm1_lbl7_Titel15->Caption = "Felderansicht (0):";
   frm1_lbl7_Tabelle = Neu<TLabel>(this, s, "frm1_lbl7_Tabelle", 214, 68, 200, 13);
   frm1_lbl7_Tabelle->Visible = false;
-  frm1_img7_Optionen = Bild(this, "frm1_img7_Optionen", 8, 86, 7, "Optionen für die Tabelle");
-  frm1_img7_Bearbeiten = Bild(this, "frm1_img7_Bearbeiten", 8, 112, 15, "Fielddaten bearbeiten");
-  frm1_img7_Markierten = Bild(this, "frm1_img7_Markierten", 8, 138, 32, "Aktuell markierten Datensatz sichtbar machen");
-  frm1_img7_ListeEnde = Bild(this, "frm1_img7_ListeEnde", 8, 164, 33, "Zum letzten sichtbaren Datensatz wechseln");
-  frm1_img7_Editor = Bild(this, "frm1_img7_Editor", 8, 190, 53, "An Texteditor übergeben");
-  frm1_img7_Export = Bild(this, "frm1_img7_Export", 8, 216, 1, "Exportieren");
-  frm1_img7_Schere = Bild(this, "frm1_img7_Schere", 8, 242, 34, "Anzeige löschen");
-  frm1_img7_Hilfe = Bild(this, "frm1_img7_Hilfe", 8, 268, 9, "Online Hilfe");
+  frm1_img7_Optionen =
+      kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_Optionen", 8, 86, 7, "Optionen für die Tabelle");
+  frm1_img7_Bearbeiten =
+      kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_Bearbeiten", 8, 112, 15, "Fielddaten bearbeiten");
+  frm1_img7_Markierten = kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_Markierten", 8, 138, 32,
+                                          "Aktuell markierten Datensatz sichtbar machen");
+  frm1_img7_ListeEnde = kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_ListeEnde", 8, 164, 33,
+                                         "Zum letzten sichtbaren Datensatz wechseln");
+  frm1_img7_Editor =
+      kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_Editor", 8, 190, 53, "An Texteditor übergeben");
+  frm1_img7_Export = kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_Export", 8, 216, 1, "Exportieren");
+  frm1_img7_Schere = kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_Schere", 8, 242, 34, "Anzeige löschen");
+  frm1_img7_Hilfe = kit::NeuesSymbol(this, this->frm1_tabFields, "frm1_img7_Hilfe", 8, 268, 9, "Online Hilfe");
   for (TImage* b : {frm1_img7_Markierten, frm1_img7_ListeEnde, frm1_img7_Editor, frm1_img7_Export, frm1_img7_Schere})
     b->Visible = false;
 
@@ -319,28 +317,27 @@ void TForm1::frm1_grd7_FieldsDrawCell(TObject*, int ACol, int ARow, TRect& Rect,
     if (Rect.Right - Rect.Left <= 0 || Rect.Bottom - Rect.Top <= 0) return;
     TCanvas* c = frm1_grd7_Fields->Canvas;
     const String satz = frm1_grd7_Fields->Cells[0][ARow];
-    TColor grund = clWhite, schrift = clBlack, linie = RGB(166, 202, 240);
+    TColor grund = clWhite, schrift = clBlack, linie = clSkyBlue;
     TRect r = Rect;
     String text;
     const bool rand = ARow == 0 || ACol == 0;
     if (ARow == 0) {
       text = kit::F(ACol + 1, satz);
-      grund = RGB(166, 202, 240);
-      linie = RGB(0, 0, 255);
+      grund = clSkyBlue;
+      linie = clBlue;
       r.Right -= 1;
     } else if (ACol == 0) {
       text = oDebug ? IntToStr(ARow) + " => " + satz : IntToStr(ARow);
-      grund = RGB(221, 238, 255);
-      schrift = RGB(0, 0, 128);
-      linie = RGB(0, 128, 0);
+      grund = farbe::kHellblau;
+      schrift = clNavy;
+      linie = clGreen;
       r.Right -= 1;
     } else {
       text = kit::FT(ACol, satz);
-      static const TColor farben[12] = {clBlack,           RGB(255, 0, 0), RGB(128, 0, 0), RGB(128, 0, 0),
-                                        RGB(0, 128, 0),    RGB(0, 128, 0), RGB(255, 0, 0), RGB(128, 128, 128),
-                                        clBlack,           clBlack,        clBlack,        clBlack};
+      static const TColor farben[12] = {clBlack, clRed,  clMaroon, clMaroon, clGreen, clGreen,
+                                        clRed,   clGray, clBlack,  clBlack,  clBlack, clBlack};
       schrift = farben[ACol < 12 ? ACol : 11];
-      if (oFZeileOdd && ARow % 2 == 0) grund = RGB(238, 238, 238);
+      if (oFZeileOdd && ARow % 2 == 0) grund = farbe::kHellgrau;
     }
     c->Brush->Style = bsSolid;
     c->Brush->Color = grund;
@@ -348,7 +345,7 @@ void TForm1::frm1_grd7_FieldsDrawCell(TObject*, int ACol, int ARow, TRect& Rect,
     ZelleLinienUndText(c, r, linie, oFRahmenZ || rand, oFRahmenS || rand, schrift, text);
     c->Brush->Style = bsSolid;
     if (ARow > 0 && ARow == frm1_grd7_Fields->Row) {
-      c->Pen->Color = RGB(128, 0, 0);
+      c->Pen->Color = clMaroon;
       c->Brush->Style = bsClear;
       c->Rectangle(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom);
       c->Brush->Style = bsSolid;

@@ -5,6 +5,7 @@
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/rasterzelle.h"
 #include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
@@ -71,14 +72,6 @@ void Trenner5(TForm5* f, TMenuItem* parent) {
   parent->Add(m);
 }
 
-TImage* Bild5(TForm5* f, TWinControl* parent, const char* name, int l, int t, int symbol, const String& hint) {
-  TImage* b = Neu<TImage>(f, parent, name, l, t, 16, 16);
-  kit::SymbolBild(b, symbol, true);
-  b->Hint = hint;
-  b->ShowHint = true;
-  return b;
-}
-
 TButton* Knopf5(TForm5* f, const char* name, int t, const String& caption) {
   TButton* b = Neu<TButton>(f, f, name, 595, t, 160, 25);
   b->Caption = caption;
@@ -90,7 +83,7 @@ TButton* Knopf5(TForm5* f, const char* name, int t, const String& caption) {
 TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
   Name = "Form5";
   Caption = "Dialog Felderverwaltung (Fields)";
-  Color = RGB(238, 238, 238);
+  Color = farbe::kHellgrau;
   KeyPreview = true;
   SetBounds(5, 5, 700, 500);
 
@@ -141,7 +134,7 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
   frm5_lblTitel->AutoSize = false;
   frm5_lblTitel->Alignment = taCenter;
   frm5_lblTitel->Transparent = false;
-  frm5_lblTitel->Color = RGB(166, 202, 240);
+  frm5_lblTitel->Color = clSkyBlue;
   frm5_lblTitel->Font->Color = clBlue;
   frm5_lblTitel->Font->Style = TFontStyles() << fsBold;
   frm5_panNavi = Neu<TPanel>(this, this, "frm5_panNavi", 40, 38, 190, 24);
@@ -162,13 +155,14 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
   };
   int x = 4;
   for (const auto& b : navi) {
-    this->*b.feld = Bild5(this, frm5_panNavi, b.name, x, 4, b.symbol, b.hint);
+    this->*b.feld = kit::NeuesSymbol(this, frm5_panNavi, b.name, x, 4, b.symbol, b.hint);
     x += 26;
   }
   frm5_lblIndex = Neu<TLabel>(this, this, "frm5_lblIndex", 240, 44, 150, 13);
   frm5_lblIndex->Caption = "Feld: 0 von 0";
   frm5_lblIndex->Font->Color = clGreen;
-  frm5_imgSchloss = Bild5(this, this, "frm5_imgSchloss", 395, 42, 6, "Erstes Feld/Field ist Indexfeld und daher geschützt.");
+  frm5_imgSchloss = kit::NeuesSymbol(this, this, "frm5_imgSchloss", 395, 42, 6,
+                                     "Erstes Feld/Field ist Indexfeld und daher geschützt.");
   frm5_imgSchloss->Visible = false;
   frm5_lblRow = Neu<TLabel>(this, this, "frm5_lblRow", 420, 44, 60, 13);
   frm5_lblRow->Hint = "Row aus Form1";
@@ -195,7 +189,7 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
   };
   int y = 66;
   for (const auto& b : bilder) {
-    this->*b.feld = Bild5(this, this, b.name, 12, y, b.symbol, b.hint);
+    this->*b.feld = kit::NeuesSymbol(this, this, b.name, 12, y, b.symbol, b.hint);
     y += 26;
   }
 
@@ -235,13 +229,13 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
   frm5_clbOptionen->Visible = false;
 
   frm5_panEingabe = Neu<TPanel>(this, this, "frm5_panEingabe", 40, 66, 330, 27);
-  frm5_panEingabe->Color = RGB(166, 202, 240);
+  frm5_panEingabe->Color = clSkyBlue;
   frm5_panEingabe->BevelInner = bvLowered;
   frm5_panEingabe->Visible = false;
   frm5_cbP_Eingabe = Neu<TComboBox>(this, frm5_panEingabe, "frm5_cbP_Eingabe", 3, 3, 280, 21);
   frm5_cbP_Eingabe->DropDownCount = 15;
-  frm5_imgP_OK = Bild5(this, frm5_panEingabe, "frm5_imgP_OK", 288, 5, 60, "Änderungen/Auswahl übernehmen");
-  frm5_imgP_Cancel = Bild5(this, frm5_panEingabe, "frm5_imgP_Cancel", 308, 5, 61, "Eingabe abbrechen");
+  frm5_imgP_OK = kit::NeuesSymbol(this, frm5_panEingabe, "frm5_imgP_OK", 288, 5, 60, "Änderungen/Auswahl übernehmen");
+  frm5_imgP_Cancel = kit::NeuesSymbol(this, frm5_panEingabe, "frm5_imgP_Cancel", 308, 5, 61, "Eingabe abbrechen");
   frm5_btnP_OK = Neu<TButton>(this, frm5_panEingabe, "frm5_btnP_OK", 3, 32, 60, 23);
   frm5_btnP_OK->Caption = "OK";
   frm5_btnP_Cancel = Neu<TButton>(this, frm5_panEingabe, "frm5_btnP_Cancel", 68, 32, 60, 23);
@@ -453,23 +447,23 @@ void TForm5::frm5_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
   RunGuarded("TForm5::frm5_grdDatenDrawCell()", [&] {
     if (Rect.Right - Rect.Left <= 0 || Rect.Bottom - Rect.Top <= 0) return;
     TCanvas* c = frm5_grdDaten->Canvas;
-    const TColor himmel = RGB(0xA6, 0xCA, 0xF0);
+    const TColor himmel = clSkyBlue;
     TColor grund = clWhite, schrift = clBlack, linie = himmel;
     TRect r = Rect;
     const bool an = frm5_grdDaten->Enabled;
     if (!an) {
-      schrift = RGB(0x80, 0x80, 0x80);
+      schrift = clGray;
     } else if (ARow == 0) {
       grund = himmel;
       linie = clBlue;
       r.Right -= 1;
     } else if (ACol == 0) {
-      grund = RGB(0xEE, 0xFF, 0xEE);
-      linie = RGB(0, 0x80, 0);
+      grund = farbe::kBlassgruen;
+      linie = clGreen;
       r.Right -= 1;
     } else {
-      schrift = ARow == 1 ? clRed : ARow <= 3 ? RGB(0x80, 0, 0) : ARow <= 7 ? RGB(0x80, 0x80, 0x80) : clBlack;
-      if (oZeileOdd && ARow % 2 == 0) grund = RGB(0xEE, 0xEE, 0xEE);
+      schrift = ARow == 1 ? clRed : ARow <= 3 ? clMaroon : ARow <= 7 ? clGray : clBlack;
+      if (oZeileOdd && ARow % 2 == 0) grund = farbe::kHellgrau;
     }
     c->Brush->Color = grund;
     c->Brush->Style = bsSolid;

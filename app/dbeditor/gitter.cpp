@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "platform/vcl/forms/lists.h"
@@ -14,7 +15,7 @@ namespace dbeditor {
 void ZelleZeichnen(TStringGrid* g, int ACol, int ARow, const TRect& Rect, const GitterStil& Stil) {
   if (Rect.Right - Rect.Left <= 0 || Rect.Bottom - Rect.Top <= 0) return;
   TCanvas* c = g->Canvas;
-  TColor grund = clWhite, schrift = clBlack, linie = RGB(166, 202, 240);
+  TColor grund = clWhite, schrift = clBlack, linie = clSkyBlue;
   TRect r = Rect;
   const String satz = g->Cells[0][ARow];
   String text = ACol > 0 ? DateiPipe(1, ACol, satz, "!!") : String();
@@ -24,21 +25,21 @@ void ZelleZeichnen(TStringGrid* g, int ACol, int ARow, const TRect& Rect, const 
     text = IntToStr(ARow);
   }
   if (!g->Enabled) {
-    schrift = RGB(128, 128, 128);
+    schrift = clGray;
   } else if (ARow == 0) {
-    grund = RGB(166, 202, 240);
-    linie = RGB(0, 0, 255);
+    grund = clSkyBlue;
+    linie = clBlue;
     if (ACol > 0 && Stil.Hervor && Stil.Hervor(text)) {
       grund = clLime;
       schrift = clGreen;
     }
   } else if (ACol > 0) {
-    if (Stil.ZeileOdd && ARow % 2 == 0) grund = RGB(238, 238, 238);
+    if (Stil.ZeileOdd && ARow % 2 == 0) grund = farbe::kHellgrau;
     if (Stil.Gelb && Stil.Gelb(" " + text)) grund = clYellow;
   } else {
     grund = Stil.NrGrund;
     schrift = Stil.NrSchrift;
-    linie = RGB(0, 128, 0);
+    linie = clGreen;
   }
   if (ARow == 0 || ACol == 0) r.Right -= 1;
   c->Brush->Style = bsSolid;
@@ -133,23 +134,7 @@ void GitterLeeren(TStringGrid* g) {
 #include "app/foundation/neu.h"
 #include "platform/vcl/forms/extctrls.h"
 
-namespace dbeditor {
-TImage* Symbolbild(TComponent* Owner, TWinControl* Parent, const char* Name, int Left, int Top, int Symbol,
-                   const String& Hint, bool Editor) {
-  TImage* b = bau::Neu<TImage>(Owner, Parent, Name, Left, Top, 16, 16);
-  if (Editor) {
-    EditorSymbols()->GetBitmap(Symbol, b->Picture->Bitmap());
-    b->Picture->Bitmap()->Transparent = true;
-    b->Transparent = true;
-    b->Cursor = crHandPoint;
-  } else {
-    kit::SymbolBild(b, Symbol, true);
-  }
-  b->Hint = Hint;
-  b->ShowHint = true;
-  return b;
-}
-}  // namespace dbeditor
+namespace dbeditor {}  // namespace dbeditor
 
 #include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/menus.h"

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/farben.h"
+#include "app/foundation/kit.h"
 #include "platform/vcl/core/files.h"
 
 #include "platform/vcl/forms/grids.h"
+#include "platform/vcl/graphics/symbols.h"
 
 class TCheckListBox;
 
@@ -16,7 +19,7 @@ namespace dbeditor {
 
 struct GitterStil {
   bool RahmenS = true, RahmenZ = false, ZeileOdd = true;
-  TColor NrGrund = RGB(221, 238, 255), NrSchrift = clNavy;  // column 0 of a data row
+  TColor NrGrund = farbe::kHellblau, NrSchrift = clNavy;  // column 0 of a data row
   int SortSpalte = 0;
   bool Absteigend = false;
   bool SortRahmen = true;  // the sort column's header framed in blue (ascending) or red
@@ -57,10 +60,6 @@ class TImage;
 class TImageList;
 class TWinControl;
 namespace dbeditor {
-// A clickable 16 x 16 symbol with its hint: of the program's list, or of the editor's own list
-// (sort marks, book, SQL search) when Editor is set.
-TImage* Symbolbild(TComponent* Owner, TWinControl* Parent, const char* Name, int Left, int Top, int Symbol,
-                   const String& Hint, bool Editor = false);
 // The editor's own symbols used here.
 inline constexpr int kSymbolHilfe = 40, kSymbolSQLSuche = 44, kSymbolZwischenablage = 16, kSymbolLaden = 5;
 }  // namespace dbeditor
@@ -90,7 +89,8 @@ struct Bildzeile {
 template <class F, size_t N>
 void Bildreihe(F* Form, TWinControl* Parent, const Bildzeile<F> (&Bilder)[N], int x, int y) {
   for (const Bildzeile<F>& b : Bilder) {
-    Form->*b.feld = Symbolbild(Form, Parent, b.name, x, y, b.symbol < 0 ? -b.symbol : b.symbol, b.hint, b.symbol < 0);
+    Form->*b.feld = kit::NeuesSymbol(Form, Parent, b.name, x, y, b.symbol < 0 ? -b.symbol : b.symbol, b.hint, {},
+                                     {.Liste = b.symbol < 0 ? EditorSymbols() : nullptr});
     x += 26;
   }
 }

@@ -390,9 +390,6 @@ extern TForm1* Form1;
 // before it exists and once it is going. Form1 above is the program start's handle (CreateForm).
 inline TForm1* Hauptfenster() { return ProgramAls<TForm1>(); }
 
-// The tab painter of the main window's pages (and of the configuration dialog's): the tab filled,
-// its caption in "MS Sans Serif" 8 centred, 7 pixels below the top.
-void ReiterZeichnen(TCanvas* c, const TRect& Rect, const String& Titel, TColor Grund, TColor Schrift);
 // The tab colour of the main window's page Index.
 TColor ReiterFarbe(int Index);
 

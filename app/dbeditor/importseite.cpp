@@ -28,6 +28,7 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/graphics/symbols.h"
 
 namespace dbeditor {
 
@@ -73,7 +74,8 @@ ImportSeite::ImportSeite(TForm1& f) : f_(f) {
   frm1_ed4_DateiOrdner->ReadOnly = true;
   label(s, "frm1_lbl4_Pfadangabe", 8, 56, "Ordner:");
   const auto symbol = [&](TWinControl* p, const char* name, int x, int y, int nr, const String& hint) {
-    return Symbolbild(&f, p, name, x, y, nr < 0 ? -nr : nr, hint, nr < 0);
+    return kit::NeuesSymbol(&f, p, name, x, y, nr < 0 ? -nr : nr, hint, {},
+                            {.Liste = nr < 0 ? EditorSymbols() : nullptr});
   };
   frm1_img4_Ordner = symbol(s, "frm1_img4_Ordner", 556, 52, kSymbolLaden, "Importordner auswählen");
   frm1_img4_Warnung = symbol(s, "frm1_img4_Warnung", 582, 52, 81, "Wichtige Information");

@@ -6,6 +6,8 @@
 
 #include "app/config/optionsdatei.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/foundation/farben.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/timestamp.h"
 #include "app/objects/state/general.h"
@@ -307,8 +309,10 @@ void TForm3::FormClose(TObject*, TCloseAction&) {
 
 void TForm3::frm3_tabK_KonfigDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
   RunGuarded("TForm3::frm3_tabK_KonfigDrawTab()", [&] {
-    // The main window's tab painter, in the window colour with navy text.
-    ReiterZeichnen(Control->Canvas, Rect, TabIndex == 0 ? "Optionen" : "Benutzer", RGB(0xEE, 0xEE, 0xEE), clNavy);
+    // The main window's tab look, in the window colour with navy text.
+    kit::Reiter(
+        Control->Canvas, Rect, TabIndex == 0 ? "Optionen" : "Benutzer", -1,
+        {.Grund = farbe::kHellgrau, .Schrift = clNavy, .Schriftart = "MS Sans Serif", .TextOben = 7, .Mitte = false});
   });
 }
 

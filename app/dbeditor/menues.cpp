@@ -12,6 +12,7 @@
 #include "app/foundation/byname.h"
 #include "app/foundation/database.h"
 #include "app/foundation/dialoghelpers.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/rights.h"
@@ -36,11 +37,6 @@ namespace dbeditor {
 
 namespace {
 
-constexpr TColor kMNavy = RGB(0, 0, 128), kMOliv = RGB(128, 128, 0), kMGrau = RGB(128, 128, 128),
-                 kMGruen = RGB(0, 128, 0);
-constexpr TColor kMHellblau = RGB(221, 238, 255), kMHellgelb = RGB(255, 255, 238), kMLavendel = RGB(238, 238, 254),
-                 kMHellgruen = RGB(238, 255, 238), kMFenster = RGB(238, 238, 238), kMHimmelblau = RGB(166, 202, 240),
-                 kMCreme = RGB(255, 251, 240), kMLinienGrau = RGB(224, 224, 224);
 constexpr int kMSymbolHaken = 21;  // a checked item's symbol
 constexpr int kMTitel = 9999, kMFueller = 9998;
 
@@ -49,17 +45,17 @@ struct MFamilie {
   TColor Schrift, Grund;
 };
 constexpr MFamilie kMFamilien[] = {
-    {"frm1_MenuBearbeiten_Fields", kMNavy, kMHellblau},
-    {"frm1_MenuBearbeiten_Record", kMNavy, kMHellblau},
-    {"frm1_MenuDatei_Profil", kMOliv, kMHellgelb},
-    {"frm1_MenuZusatz_Php", kMOliv, kMHellgelb},
-    {"frm1_MenuKonfig_", kMGrau, kMLavendel},
-    {"frm1_MenuDB_Fields", kMNavy, kMHellblau},
-    {"frm1_MenuDB_Records", kMNavy, kMHellblau},
-    {"frm1_MenuDB_Tabelle", kMNavy, kMHellblau},
-    {"frm1_MenuDB_AusDBEx", kMGruen, kMHellgruen},
-    {"frm1_MenuDB_InDBImp", kMGruen, kMHellgruen},
-    {"frm1_MenuDB_", kMOliv, kMHellgelb},
+    {"frm1_MenuBearbeiten_Fields", clNavy, farbe::kHellblau},
+    {"frm1_MenuBearbeiten_Record", clNavy, farbe::kHellblau},
+    {"frm1_MenuDatei_Profil", clOlive, farbe::kBlassgelb},
+    {"frm1_MenuZusatz_Php", clOlive, farbe::kBlassgelb},
+    {"frm1_MenuKonfig_", clGray, farbe::kBlassblau},
+    {"frm1_MenuDB_Fields", clNavy, farbe::kHellblau},
+    {"frm1_MenuDB_Records", clNavy, farbe::kHellblau},
+    {"frm1_MenuDB_Tabelle", clNavy, farbe::kHellblau},
+    {"frm1_MenuDB_AusDBEx", clGreen, farbe::kBlassgruen},
+    {"frm1_MenuDB_InDBImp", clGreen, farbe::kBlassgruen},
+    {"frm1_MenuDB_", clOlive, farbe::kBlassgelb},
 };
 
 // The controls the menu commands reach on pages and in dialogs that other parts of the editor build.
@@ -191,15 +187,15 @@ void DatumsBereich(int Bereich, TDateTime Heute, String& Von, String& Bis) {
 MenueFarbe MenuePunktFarbe(const String& Name) {
   for (const MFamilie& f : kMFamilien)
     if (Name.find(f.Text) != String::npos) return {f.Schrift, f.Grund};
-  return {clBlack, kMFenster};
+  return {clBlack, farbe::kHellgrau};
 }
 
 TColor SymbolleistenGrund(const String& Name) {
   auto hat = [&](const char* t) { return Name.find(t) != String::npos; };
-  if (hat("symDBCo") || hat("symDBKo")) return kMHellgelb;
-  if (hat("symTabl") || hat("symFiel") || hat("symReco") || hat("symSQLS")) return kMHellblau;
-  if (hat("symOpti")) return kMLavendel;
-  return kMFenster;
+  if (hat("symDBCo") || hat("symDBKo")) return farbe::kBlassgelb;
+  if (hat("symTabl") || hat("symFiel") || hat("symReco") || hat("symSQLS")) return farbe::kHellblau;
+  if (hat("symOpti")) return farbe::kBlassblau;
+  return farbe::kHellgrau;
 }
 
 String SupportMailLink(const String& Adresse, const String& Programm, const String& Version) {
@@ -218,15 +214,6 @@ void TForm1::MenueBauen() {
   frm1_MainMenu->Images = EditorSymbols();
   Menu = frm1_MainMenu;
 
-  using Befehl = std::function<void(TObject*)>;
-  struct Punkt {
-    int Ebene;
-    const char* Name;
-    const char* Text;
-    const char* Taste;
-    int Symbol;
-    Befehl Klick;
-  };
   auto seite = [this](int Index, std::function<void()> danach = nullptr) {
     return [this, Index, danach](TObject*) {
       frm1_tabReiter->ActivePageIndex = Index;
@@ -242,7 +229,7 @@ void TForm1::MenueBauen() {
   // The Control Panel's pages run the desktop's counterparts: the system information (hardware,
   // system), the network connections, the software centre and the settings.
   const auto starten = [this](std::vector<String> Argv) { return [this, Argv](TObject*) { MStarten(this, Argv); }; };
-  const std::vector<Punkt> punkte = {
+  const std::vector<kit::Menuepunkt> punkte = {
       {0, "frm1_MenuDatei", "&Datei", "", -1, nullptr},
       {1, "frm1_MenuDatei_ProfilSichern", "Profil &sichern...", "", 14,
        [this](TObject* s) { frm1_img2_ProfilSichernClick(s); }},
@@ -355,25 +342,19 @@ void TForm1::MenueBauen() {
       {0, "frm1_MenuPseudo", "Pseudo", "", -1, nullptr},
   };
 
-  TMenuItem* eltern[3] = {frm1_MainMenu->Items, nullptr, nullptr};
-  for (const Punkt& p : punkte) {
-    auto* item = new TMenuItem(this);
-    if (*p.Name) item->Name = p.Name;
-    item->Caption = p.Text;
-    if (*p.Taste) item->ShortCut = TextToShortCut(p.Taste);
-    item->ImageIndex = p.Symbol;
-    if (p.Ebene == 0) item->Tag = kMTitel;
-    if (p.Klick) {
-      const String wo = "TForm1::" + String(p.Name) + "Click()";
-      Befehl klick = p.Klick;
-      item->OnClick = [wo, klick](TObject* s) { RunGuarded(wo, [&] { klick(s); }); };
-    }
-    item->OnAdvancedDrawItem = [this](TObject* s, TCanvas* c, const TRect& r, TOwnerDrawState st) {
-      frm1_MenuDatei_BeendenAdvancedDrawItem(s, c, r, st);
-    };
-    eltern[p.Ebene]->Add(item);
-    if (p.Ebene < 2) eltern[p.Ebene + 1] = item;
-  }
+  // Each command runs guarded under its item's name; every item is drawn by the menu painter.
+  kit::MenueBauen(this, frm1_MainMenu->Items, punkte.data(), punkte.data() + punkte.size(),
+                  [this](TMenuItem* item, const kit::Menuepunkt& p) {
+                    if (p.Ebene == 0) item->Tag = kMTitel;
+                    if (p.Klick) {
+                      const String wo = "TForm1::" + String(p.Name) + "Click()";
+                      TNotifyEvent klick = p.Klick;
+                      item->OnClick = [wo, klick](TObject* s) { RunGuarded(wo, [&] { klick(s); }); };
+                    }
+                    item->OnAdvancedDrawItem = [this](TObject* s, TCanvas* c, const TRect& r, TOwnerDrawState st) {
+                      frm1_MenuDatei_BeendenAdvancedDrawItem(s, c, r, st);
+                    };
+                  });
   auto punkt = [this](const char* name) { return dynamic_cast<TMenuItem*>(FindComponent(name)); };
   // The filler shows no caption (a menu bar that draws its own top-level items would show it).
   punkt("frm1_MenuPseudo")->Tag = kMFueller;
@@ -694,7 +675,7 @@ void TForm1::frm1_MenuDatei_BeendenAdvancedDrawItem(TObject* Sender, TCanvas* AC
     TCanvas* c = ACanvas;
     const MenueFarbe farbe = MenuePunktFarbe(item->Name);
     TColor schrift = farbe.Schrift, grund = farbe.Grund;
-    if (State.Contains(odSelected)) schrift = kMNavy, grund = kMHimmelblau;
+    if (State.Contains(odSelected)) schrift = clNavy, grund = clSkyBlue;
     if (!item->Enabled) schrift = clGrayText;
     const int tag = item->Tag;
     c->Brush->Style = bsSolid;
@@ -703,7 +684,7 @@ void TForm1::frm1_MenuDatei_BeendenAdvancedDrawItem(TObject* Sender, TCanvas* AC
     auto linien = [&](int oben, int unten) {
       c->Pen->Style = psSolid;
       c->Pen->Width = 1;
-      c->Pen->Color = kMLinienGrau;
+      c->Pen->Color = farbe::kSilbergrau;
       c->MoveTo(19, oben);
       c->LineTo(19, unten);
       c->Pen->Color = clWhite;
@@ -714,7 +695,7 @@ void TForm1::frm1_MenuDatei_BeendenAdvancedDrawItem(TObject* Sender, TCanvas* AC
       const TRect r(22, ARect.Top + 2, ARect.Right - 1, ARect.Bottom - 2);
       c->Pen->Style = psSolid;
       c->Pen->Width = 1;
-      c->Pen->Color = kMLinienGrau;
+      c->Pen->Color = farbe::kSilbergrau;
       c->MoveTo(r.Left, r.Top + 1);
       c->LineTo(r.Right, r.Top + 1);
       c->Pen->Color = clWhite;
@@ -724,7 +705,7 @@ void TForm1::frm1_MenuDatei_BeendenAdvancedDrawItem(TObject* Sender, TCanvas* AC
       return;
     }
     if (tag == kMFueller) {
-      c->Brush->Color = kMFenster;
+      c->Brush->Color = farbe::kHellgrau;
       c->FillRect(TRect(ARect.Left, ARect.Top, Width - 4, ARect.Bottom));
       return;
     }
@@ -780,12 +761,12 @@ void TForm1::frm1_tlbSymboleCustomDrawButton(TToolBar* Sender, TToolButton* Butt
     const TRect r = Button->BoundsRect;
     TColor grund = SymbolleistenGrund(Button->Name), schrift = clBlack, rahmen = clNone;
     bool grau = false;
-    if (State.Contains(cdsDisabled)) schrift = kMGrau, grund = kMFenster, grau = true;
-    if (State.Contains(cdsMarked)) rahmen = kMGrau, schrift = clBlue, grund = kMHimmelblau;
-    if (State.Contains(cdsSelected)) rahmen = kMGruen, schrift = clBlue, grund = kMHimmelblau;
-    if (State.Contains(cdsChecked) || Button->Down) rahmen = clRed, schrift = kMGrau, grund = kMCreme;
-    if (State.Contains(cdsHot)) rahmen = kMGrau, schrift = clBlue, grund = kMHimmelblau;
-    if (!Enabled) schrift = kMGrau, grund = kMFenster, grau = true;
+    if (State.Contains(cdsDisabled)) schrift = clGray, grund = farbe::kHellgrau, grau = true;
+    if (State.Contains(cdsMarked)) rahmen = clGray, schrift = clBlue, grund = clSkyBlue;
+    if (State.Contains(cdsSelected)) rahmen = clGreen, schrift = clBlue, grund = clSkyBlue;
+    if (State.Contains(cdsChecked) || Button->Down) rahmen = clRed, schrift = clGray, grund = clCream;
+    if (State.Contains(cdsHot)) rahmen = clGray, schrift = clBlue, grund = clSkyBlue;
+    if (!Enabled) schrift = clGray, grund = farbe::kHellgrau, grau = true;
     c->Brush->Style = bsSolid;
     c->Brush->Color = grund;
     c->FillRect(r);

@@ -2,17 +2,19 @@
 // resize, close), the settings file and the one-shot start timer with the command line's options.
 #include <cmath>
 
+#include "app/config/benutzerdatei.h"
 #include "app/dbeditor/anmeldung.h"
 #include "app/dbeditor/exportseite.h"
-#include "app/dbeditor/importseite.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/importseite.h"
 #include "app/dbeditor/konfiguration.h"
 #include "app/dbeditor/sqlsuche.h"
 #include "app/dbeditor/startparameter.h"
 #include "app/dbeditor/suche.h"
-#include "app/config/benutzerdatei.h"
 #include "app/foundation/database.h"
 #include "app/foundation/dialoghelpers.h"
+#include "app/foundation/farben.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
@@ -51,11 +53,6 @@ constexpr Seite kSeiten[] = {
     {"frm1_tabImport", "In DB importieren"}, {"frm1_tabBenutzer", "DB Benutzer"},
 };
 
-constexpr TColor kHellgelb = RGB(0xFF, 0xFF, 0xEE);
-constexpr TColor kHellblau = RGB(0xDD, 0xEE, 0xFF);
-constexpr TColor kHellgruen = RGB(0xEE, 0xFF, 0xEE);
-constexpr TColor kFensterfarbe = RGB(0xEE, 0xEE, 0xEE);
-
 void Log(TForm1* f, TColor Farbe, const String& Text) {
   TextRTF(0, Farbe, 8, "Arial", 4, f->frm1_rtf1_Status, " ");
   TextRTF(100, Farbe, 8, "Arial", 4, f->frm1_rtf1_Status, Text);
@@ -66,23 +63,9 @@ void Log(TForm1* f, TColor Farbe, const String& Text) {
 // The tab colours of the main page control by page index (the configuration dialog's own tabs are
 // drawn with the window colour).
 TColor ReiterFarbe(int Index) {
-  if (Index >= 2 && Index <= 4) return kHellblau;
-  if (Index == 5 || Index == 6) return kHellgruen;
-  return kHellgelb;
-}
-
-void ReiterZeichnen(TCanvas* c, const TRect& Rect, const String& Titel, TColor Grund, TColor Schrift) {
-  c->Brush->Style = bsSolid;
-  c->Brush->Color = Grund;
-  c->FillRect(Rect);
-  TRect t = Rect;
-  t.Top += 7;
-  c->Font->Name = "MS Sans Serif";
-  c->Font->Size = 8;
-  c->Font->Color = Schrift;
-  c->Brush->Style = bsClear;
-  c->DrawTextRect(Titel, t, DT_CENTER | DT_SINGLELINE);
-  c->Brush->Style = bsSolid;
+  if (Index >= 2 && Index <= 4) return farbe::kHellblau;
+  if (Index == 5 || Index == 6) return farbe::kBlassgruen;
+  return farbe::kBlassgelb;
 }
 
 void TForm1::RahmenBauen() {
@@ -98,8 +81,11 @@ void TForm1::RahmenBauen() {
     *blaetter[i] = s;
   }
   frm1_tabReiter->OnDrawTab = [this](TCustomTabControl* c, int i, const TRect& r, bool) {
-    RunGuarded("TForm1::frm1_tabReiterDrawTab()",
-               [&] { ReiterZeichnen(c->Canvas, r, frm1_tabReiter->Pages[i]->Caption, ReiterFarbe(i), clBlack); });
+    RunGuarded("TForm1::frm1_tabReiterDrawTab()", [&] {
+      kit::Reiter(
+          c->Canvas, r, frm1_tabReiter->Pages[i]->Caption, -1,
+          {.Grund = ReiterFarbe(i), .Schrift = clBlack, .Schriftart = "MS Sans Serif", .TextOben = 7, .Mitte = false});
+    });
   };
   frm1_tabReiter->OnChange = [this](TObject* s) { frm1_tabReiterChange(s); };
 
@@ -172,7 +158,7 @@ void TForm1::StatusPanelZeichnen(TStatusBar* Leiste, TStatusPanel* Panel, const 
   const int nr = Panel->Index;
   const String text = Trim(Panel->Text());
   const bool getrennt = Trim(Leiste->Panels->Items[2]->Text()) == "0";
-  TColor grund = nr == 1 || nr == 2 ? kHellgelb : kFensterfarbe;
+  TColor grund = nr == 1 || nr == 2 ? farbe::kBlassgelb : farbe::kHellgrau;
   TColor schrift = nr == 0 ? clNavy : nr == 1 ? clOlive : clGray;
   if (nr == 1 && getrennt) {
     grund = clRed;

@@ -9,16 +9,6 @@
 
 namespace dbeditor {
 
-TImage* SeitenSymbol(TComponent* Owner, TWinControl* Parent, const char* Name, int Symbol, const char* Hint, int X,
-                     int Y, TNotifyEvent Klick) {
-  TImage* b = bau::Neu<TImage>(Owner, Parent, Name, X, Y, 16, 16);
-  kit::SymbolBild(b, Symbol, true);
-  b->Hint = Hint;
-  b->ShowHint = true;
-  b->OnClick = std::move(Klick);
-  return b;
-}
-
 void OptionenUmschalten(TCheckListBox* Liste) {
   Liste->Visible = !Liste->Visible;
   if (Liste->Visible) Liste->BringToFront();

@@ -10,10 +10,6 @@ class TSaveDialog;
 
 namespace dbeditor {
 
-// A symbol of the program's list at X, Y on Parent, with its hint and click.
-TImage* SeitenSymbol(TComponent* Owner, TWinControl* Parent, const char* Name, int Symbol, const char* Hint, int X,
-                     int Y, TNotifyEvent Klick);
-
 // Shows the option list when hidden (over the page's other controls), hides it when shown.
 void OptionenUmschalten(TCheckListBox* Liste);
 

@@ -12,6 +12,7 @@
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/database.h"
 #include "app/foundation/dialoghelpers.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
@@ -39,7 +40,6 @@ using bau::Neu;
 
 namespace {
 
-constexpr TColor kGrau = 15658734;  // RGB 238, 238, 238 as the form stores it
 constexpr const char* kVorgabeDatei = "DB_Editor_SQL_Suchvorgaben.txt";
 constexpr const char* kOperatorDatei = "Operatoren_DB.txt";
 constexpr const char* kOperatoren[] = {"LIKE", "LIKE %...%", "NOT LIKE", "=", "!=", "REGEXP", "NOT REGEXP",
@@ -203,7 +203,7 @@ std::vector<einstellung::Zeile<TForm7>> SQLSucheEinstellungen() {
 TForm7::TForm7(TComponent* AOwner) : TForm(AOwner) {
   Name = "Form7";
   Caption = "SQL Suche / Edit";
-  Color = RGB(238, 238, 238);
+  Color = farbe::kHellgrau;
   KeyPreview = true;
   SetBounds(5, 5, 815, 580);
   Pause = [](int ms) { Sleep(static_cast<unsigned>(ms)); };
@@ -252,7 +252,7 @@ void TForm7::Bauen() {
   label(p, "frm7_lbl1_DBName", 8, 10, "Datenbank:");
   frm7_ed1_DBName = Neu<TEdit>(this, p, "frm7_ed1_DBName", 78, 6, 150, 21);
   frm7_ed1_DBName->ReadOnly = true;
-  frm7_ed1_DBName->Color = kGrau;
+  frm7_ed1_DBName->Color = farbe::kHellgrau;
   label(p, "frm7_lbl1_Tabelle", 235, 10, "Tabelle:");
   frm7_cb1_Tabelle = liste(p, "frm7_cb1_Tabelle", 280, 6, 200);
   frm7_cb1_Tabelle->Sorted = true;
@@ -294,15 +294,16 @@ void TForm7::Bauen() {
   frm7_cb1_FeldDate = liste(g, "frm7_cb1_FeldDate", 10, 146, 155);
   label(g, "frm7_lbl1_Date1", 212, 130, "Date von:");
   frm7_ed1_Date1 = Neu<TEdit>(this, g, "frm7_ed1_Date1", 212, 146, 80, 21);
-  frm7_img1_Datum1 = Symbolbild(this, g, "frm7_img1_Datum1", 294, 148, 92, "Datum von");
+  frm7_img1_Datum1 = kit::NeuesSymbol(this, g, "frm7_img1_Datum1", 294, 148, 92, "Datum von");
   label(g, "frm7_lbl1_Date2", 318, 130, "Date bis:");
   frm7_ed1_Date2 = Neu<TEdit>(this, g, "frm7_ed1_Date2", 318, 146, 80, 21);
-  frm7_img1_Datum2 = Symbolbild(this, g, "frm7_img1_Datum2", 400, 148, 92, "Datum bis");
-  frm7_img1_AuswahlD = Symbolbild(this, g, "frm7_img1_AuswahlD", 422, 148, 28, "Voredefinierten Zeitbereich auswählen");
-  frm7_img1_SchereD =
-      Symbolbild(this, g, "frm7_img1_SchereD", 444, 148, 62, "Datumsangabe löschen (Abfrage ist dann nur 'Date von')");
+  frm7_img1_Datum2 = kit::NeuesSymbol(this, g, "frm7_img1_Datum2", 400, 148, 92, "Datum bis");
+  frm7_img1_AuswahlD =
+      kit::NeuesSymbol(this, g, "frm7_img1_AuswahlD", 422, 148, 28, "Voredefinierten Zeitbereich auswählen");
+  frm7_img1_SchereD = kit::NeuesSymbol(this, g, "frm7_img1_SchereD", 444, 148, 62,
+                                       "Datumsangabe löschen (Abfrage ist dann nur 'Date von')");
   label(g, "frm7_lbl1_InfoDate", 212, 170, "Info: MySQL Date-Format =  yyyy-mm-dd");
-  frm7_img1_DateInhalt = Symbolbild(this, g, "frm7_img1_DateInhalt", 466, 148, 81, "Inhalt?");
+  frm7_img1_DateInhalt = kit::NeuesSymbol(this, g, "frm7_img1_DateInhalt", 466, 148, 81, "Inhalt?");
   frm7_img1_DateInhalt->Visible = false;
 
   label(g, "frm7_lbl1_FeldTime", 10, 188, "Zeitvergleich Uhrzeit nach Feld x:");
@@ -311,10 +312,12 @@ void TForm7::Bauen() {
   frm7_cb1_Time1 = liste(g, "frm7_cb1_Time1", 212, 204, 80);
   label(g, "frm7_lbl1_Time2", 318, 188, "Time bis:");
   frm7_cb1_Time2 = liste(g, "frm7_cb1_Time2", 318, 204, 80);
-  frm7_img1_AuswahlT = Symbolbild(this, g, "frm7_img1_AuswahlT", 422, 206, 28, "Voredefinierten Zeitbereich auswählen");
-  frm7_img1_SchereT = Symbolbild(this, g, "frm7_img1_SchereT", 444, 206, 62, "Uhrzeitangabe auf Ende des Tages setzen");
+  frm7_img1_AuswahlT =
+      kit::NeuesSymbol(this, g, "frm7_img1_AuswahlT", 422, 206, 28, "Voredefinierten Zeitbereich auswählen");
+  frm7_img1_SchereT =
+      kit::NeuesSymbol(this, g, "frm7_img1_SchereT", 444, 206, 62, "Uhrzeitangabe auf Ende des Tages setzen");
   label(g, "frm7_lbl1_InfoTime", 212, 228, "Info: MySQL Time-Format =  hh:mm:ss");
-  frm7_img1_TimeInhalt = Symbolbild(this, g, "frm7_img1_TimeInhalt", 466, 206, 81, "Inhalt?");
+  frm7_img1_TimeInhalt = kit::NeuesSymbol(this, g, "frm7_img1_TimeInhalt", 466, 206, 81, "Inhalt?");
   frm7_img1_TimeInhalt->Visible = false;
 
   label(g, "frm7_lbl1_FeldSort", 10, 246, "Sortieren nach:");
@@ -330,8 +333,8 @@ void TForm7::Bauen() {
 
   label(g, "frm7_lbl1_Felder", 560, 18, "Ausgabe der Felder im Ergebnis:");
   frm7_clb1_Felder = Neu<TCheckListBox>(this, g, "frm7_clb1_Felder", 560, 34, 180, 226);
-  frm7_img1_AlleSetzen = Symbolbild(this, g, "frm7_img1_AlleSetzen", 560, 264, 58, "Alle markieren");
-  frm7_img1_AlleLoeschen = Symbolbild(this, g, "frm7_img1_AlleLoeschen", 582, 264, 61, "Markierung aufheben");
+  frm7_img1_AlleSetzen = kit::NeuesSymbol(this, g, "frm7_img1_AlleSetzen", 560, 264, 58, "Alle markieren");
+  frm7_img1_AlleLoeschen = kit::NeuesSymbol(this, g, "frm7_img1_AlleLoeschen", 582, 264, 61, "Markierung aufheben");
 
   frm7_btn1_Aktuell = Neu<TButton>(this, p, "frm7_btn1_Aktuell", 8, 330, 260, 25);
   frm7_btn1_Aktuell->Caption = "SQL-Befehl nach den Vorgaben aktualisieren";
@@ -355,7 +358,7 @@ void TForm7::Bauen() {
   frm7_btn1_SuchFile->Caption = "Suchvorgaben aus File einsetzen";
   frm7_lbl1_SuchProg = label(p, "frm7_lbl1_SuchProg", 216, 430, "Programm:");
   frm7_lbl1_SuchFile = label(p, "frm7_lbl1_SuchFile", 400, 430, "File");
-  frm7_img1_SuchEdit = Symbolbild(this, p, "frm7_img1_SuchEdit", 740, 428, 15, "Vorgabedatei existieren");
+  frm7_img1_SuchEdit = kit::NeuesSymbol(this, p, "frm7_img1_SuchEdit", 740, 428, 15, "Vorgabedatei existieren");
   for (TControl* c : {static_cast<TControl*>(frm7_btn1_SuchFile), static_cast<TControl*>(frm7_lbl1_SuchProg),
                       static_cast<TControl*>(frm7_lbl1_SuchFile), static_cast<TControl*>(frm7_img1_SuchEdit)})
     c->Visible = false;
@@ -603,7 +606,7 @@ void TForm7::frm7_cb1_TabelleChange(TObject*) {
 void TForm7::Freigaben(bool Zeilen, bool Datum, bool Zeit, bool Sort) {
   auto an = [](TWinControl* c, bool ein) {
     c->Enabled = ein;
-    c->Color = ein ? clWhite : kGrau;
+    c->Color = ein ? clWhite : farbe::kHellgrau;
   };
   if (Zeilen) {
     const bool zwei = !Trim(frm7_cb1_Feld2->Text()).empty();

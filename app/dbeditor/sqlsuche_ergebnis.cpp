@@ -8,6 +8,7 @@
 #include "app/dbeditor/nurlesen.h"
 #include "app/dbeditor/sqlsuche.h"
 #include "app/foundation/database.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/gridfunctions.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
@@ -24,6 +25,7 @@
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/graphics/symbols.h"
 
 namespace dbeditor {
 
@@ -89,7 +91,7 @@ void TForm7::BauenErgebnis() {
   frm7_pan2_Auswahl = Neu<TPanel>(this, p, "frm7_pan2_Auswahl", 120, 90, 460, 190);
   frm7_pan2_Auswahl->Visible = false;
   TPanel* a = frm7_pan2_Auswahl;
-  frm7_img2_Cancel = Symbolbild(this, a, "frm7_img2_Cancel", 436, 6, 64, "Auswahl abbrechen");
+  frm7_img2_Cancel = kit::NeuesSymbol(this, a, "frm7_img2_Cancel", 436, 6, 64, "Auswahl abbrechen");
   auto label = [&](const char* name, int l, int t, const String& text) {
     TLabel* b = Neu<TLabel>(this, a, name, l, t, 0, 13);
     b->AutoSize = true;
@@ -116,10 +118,11 @@ void TForm7::BauenErgebnis() {
   TLabel* l = Neu<TLabel>(this, s, "frm7_lbl3_Status", 8, 12, 0, 13);
   l->AutoSize = true;
   l->Caption = "Statusmeldungen:";
-  frm7_img3_Optionen = Symbolbild(this, s, "frm7_img3_Optionen", 640, 10, 91, "Optionen für die Anzeige");
-  frm7_img3_Export = Symbolbild(this, s, "frm7_img3_Export", 666, 10, 1, "Exportieren");
-  frm7_img3_LogSichern = Symbolbild(this, s, "frm7_img3_LogSichern", 692, 10, 52, "Loganzeige sichern");
-  frm7_img3_Hilfe = Symbolbild(this, s, "frm7_img3_Hilfe", 718, 10, kSymbolHilfe, "Online Hilfe", true);
+  frm7_img3_Optionen = kit::NeuesSymbol(this, s, "frm7_img3_Optionen", 640, 10, 91, "Optionen für die Anzeige");
+  frm7_img3_Export = kit::NeuesSymbol(this, s, "frm7_img3_Export", 666, 10, 1, "Exportieren");
+  frm7_img3_LogSichern = kit::NeuesSymbol(this, s, "frm7_img3_LogSichern", 692, 10, 52, "Loganzeige sichern");
+  frm7_img3_Hilfe = kit::NeuesSymbol(this, s, "frm7_img3_Hilfe", 718, 10, kSymbolHilfe, "Online Hilfe", {},
+                                     {.Liste = EditorSymbols()});
   frm7_pan3_Status = Neu<TPanel>(this, s, "frm7_pan3_Status", 8, 36, 735, 390);
   frm7_rtf3_Status = Neu<TRichEdit>(this, frm7_pan3_Status, "frm7_rtf3_Status", 2, 2, 731, 386);
   frm7_rtf3_Status->Align = alClient;
@@ -221,7 +224,7 @@ void TForm7::frm7_grd2_DatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
     stil.RahmenS = RahmenS;
     stil.RahmenZ = RahmenZ;
     stil.ZeileOdd = ZeileOdd;
-    stil.NrGrund = RGB(0xEE, 0xFF, 0xEE);
+    stil.NrGrund = farbe::kBlassgruen;
     stil.NrSchrift = clBlack;
     stil.SortSpalte = iSortSpalte;
     stil.Absteigend = oAbsteigend;

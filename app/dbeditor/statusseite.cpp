@@ -42,7 +42,7 @@ void TForm1::StatusSeiteBauen() {
   frm1_rtf1_Status->ReadOnly = true;
   frm1_rtf1_Status->OnDblClick = [this](TObject* x) { frm1_img1_ExportClick(x); };
   auto bild = [&](TImage*& ziel, const char* name, int symbol, const char* hint, TNotifyEvent klick) {
-    ziel = SeitenSymbol(this, s, name, symbol, hint, 0, 0, std::move(klick));
+    ziel = kit::NeuesSymbol(this, s, name, 0, 0, symbol, hint, std::move(klick));
   };
   bild(frm1_img1_Optionen, "frm1_img1_Optionen", 91, "Optionen für die Anzeige",
        [this](TObject* x) { frm1_img1_OptionenClick(x); });

@@ -6,8 +6,10 @@
 
 #include "app/dbeditor/gitter.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/gridfunctions.h"
 #include "app/foundation/help.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/suchedaten.h"
@@ -21,6 +23,7 @@
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "platform/vcl/graphics/symbols.h"
 
 namespace dbeditor {
 
@@ -59,7 +62,7 @@ bool SuchTreffer(const suche::Filter& Filter, const String& Suchtext, const Stri
 TForm6::TForm6(TComponent* AOwner) : TForm(AOwner) {
   Name = "Form6";
   Caption = "Dialog Suchen";
-  Color = RGB(238, 238, 238);
+  Color = farbe::kHellgrau;
   KeyPreview = true;
   SetBounds(5, 5, 900, 600);
   auto label = [&](const char* name, int l, int t, const String& text) {
@@ -75,7 +78,8 @@ TForm6::TForm6(TComponent* AOwner) : TForm(AOwner) {
   frm6_cbSuchen = Neu<TComboBox>(this, this, "frm6_cbSuchen", 90, 36, 400, 21);
   frm6_cbSuchen->Text = kIhreAngabe;
   frm6_cbSuchen->DropDownCount = 25;
-  frm6_imgInformation = Symbolbild(this, this, "frm6_imgInformation", 496, 38, 81, "Informationen für Suchangaben");
+  frm6_imgInformation =
+      kit::NeuesSymbol(this, this, "frm6_imgInformation", 496, 38, 81, "Informationen für Suchangaben");
   frm6_chkGrossKlein = Neu<TCheckBox>(this, this, "frm6_chkGrossKlein", 90, 64, 250, 17);
   frm6_chkGrossKlein->Caption = "&Gross-/Kleinschreibung beachten";
   frm6_btnSuchen = Neu<TButton>(this, this, "frm6_btnSuchen", 520, 34, 100, 25);
@@ -88,14 +92,15 @@ TForm6::TForm6(TComponent* AOwner) : TForm(AOwner) {
   frm6_btnAnzeigen = Neu<TButton>(this, this, "frm6_btnAnzeigen", 730, 36, 160, 25);
   frm6_btnAnzeigen->Caption = "Im Reiter 'Record' &zeigen";
   frm6_lblTitel5 = label("frm6_lblTitel5", 10, 100, "Daten (0):");
-  frm6_imgOptionen = Symbolbild(this, this, "frm6_imgOptionen", 100, 98, 91, "Optionen für die Tabelle");
+  frm6_imgOptionen = kit::NeuesSymbol(this, this, "frm6_imgOptionen", 100, 98, 91, "Optionen für die Tabelle");
   frm6_imgMarkierten =
-      Symbolbild(this, this, "frm6_imgMarkierten", 720, 98, 32, "Aktuell markierten Datensatz sichtbar machen");
-  frm6_imgListeEnde = Symbolbild(this, this, "frm6_imgListeEnde", 746, 98, 83, "Zum letzten Datensatz wechseln");
-  frm6_imgEditor = Symbolbild(this, this, "frm6_imgEditor", 772, 98, 70, "An Texteditor übergeben");
-  frm6_imgExport = Symbolbild(this, this, "frm6_imgExport", 798, 98, 1, "Exportieren");
-  frm6_imgSchere = Symbolbild(this, this, "frm6_imgSchere", 824, 98, 62, "Anzeige löschen");
-  frm6_imgHilfe = Symbolbild(this, this, "frm6_imgHilfe", 850, 98, kSymbolHilfe, "Online Hilfe", true);
+      kit::NeuesSymbol(this, this, "frm6_imgMarkierten", 720, 98, 32, "Aktuell markierten Datensatz sichtbar machen");
+  frm6_imgListeEnde = kit::NeuesSymbol(this, this, "frm6_imgListeEnde", 746, 98, 83, "Zum letzten Datensatz wechseln");
+  frm6_imgEditor = kit::NeuesSymbol(this, this, "frm6_imgEditor", 772, 98, 70, "An Texteditor übergeben");
+  frm6_imgExport = kit::NeuesSymbol(this, this, "frm6_imgExport", 798, 98, 1, "Exportieren");
+  frm6_imgSchere = kit::NeuesSymbol(this, this, "frm6_imgSchere", 824, 98, 62, "Anzeige löschen");
+  frm6_imgHilfe = kit::NeuesSymbol(this, this, "frm6_imgHilfe", 850, 98, kSymbolHilfe, "Online Hilfe", {},
+                                   {.Liste = EditorSymbols()});
   frm6_grdDaten = Neu<TStringGrid>(this, this, "frm6_grdDaten", 10, 120, 845, 300);
   GitterEinrichten(frm6_grdDaten);
   frm6_grdDaten->ColCount = 30;
@@ -307,7 +312,7 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
     stil.RahmenS = oSuchRahmenS;
     stil.RahmenZ = oSuchRahmenZ;
     stil.ZeileOdd = oSuchZeileOdd;
-    stil.NrGrund = RGB(0xEE, 0xFF, 0xEE);
+    stil.NrGrund = farbe::kBlassgruen;
     stil.NrSchrift = clBlack;
     stil.SortSpalte = iSuchSortSpalte;
     stil.Absteigend = oSuchAbsteigend;

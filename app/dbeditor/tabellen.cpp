@@ -142,24 +142,25 @@ void TForm1::TabellenSeiteBauen() {
   frm1_rtf3_Status->OnDblClick = [this](TObject* x) { frm1_img3_ExportClick(x); };
 
   // The symbols beside the buttons they stand for, and the log's tools above it.
-  frm1_img3_DBAnlegen = SeitenSymbol(this, s, "frm1_img3_DBAnlegen", 60, "Datenbank neu anlegen", 498, 28,
-                                     [this](TObject* x) { frm1_btn3_DBAnlegenClick(x); });
+  frm1_img3_DBAnlegen = kit::NeuesSymbol(this, s, "frm1_img3_DBAnlegen", 498, 28, 60, "Datenbank neu anlegen",
+                                         [this](TObject* x) { frm1_btn3_DBAnlegenClick(x); });
   frm1_img3_DBAnlegen->Enabled = false;  // the database is created by its button only
-  frm1_img3_DBLoesch = SeitenSymbol(this, s, "frm1_img3_DBLoesch", 61, "Vorhandene Datenbank löschen", 520, 28,
-                                    [this](TObject* x) { frm1_btn3_DBLoeschClick(x); });
-  frm1_img3_NeuTabelle = SeitenSymbol(this, s, "frm1_img3_NeuTabelle", 60, "Tabelle neu anlegen", 594, 62,
-                                      [this](TObject* x) { frm1_img3_NeuTabelleClick(x); });
-  frm1_img3_SchereTabNeu = SeitenSymbol(this, s, "frm1_img3_SchereTabNeu", 61, "Vorhandene Tabelle löschen", 616, 62,
-                                        [this](TObject* x) { frm1_btn3_TabelleLoeClick(x); });
-  frm1_img3_SchereTabAkt = SeitenSymbol(this, s, "frm1_img3_SchereTabAkt", 62, "Textangabe löschen", 362, 116,
-                                        [this](TObject* x) { frm1_img3_SchereTabAktClick(x); });
+  frm1_img3_DBLoesch = kit::NeuesSymbol(this, s, "frm1_img3_DBLoesch", 520, 28, 61, "Vorhandene Datenbank löschen",
+                                        [this](TObject* x) { frm1_btn3_DBLoeschClick(x); });
+  frm1_img3_NeuTabelle = kit::NeuesSymbol(this, s, "frm1_img3_NeuTabelle", 594, 62, 60, "Tabelle neu anlegen",
+                                          [this](TObject* x) { frm1_img3_NeuTabelleClick(x); });
+  frm1_img3_SchereTabNeu =
+      kit::NeuesSymbol(this, s, "frm1_img3_SchereTabNeu", 616, 62, 61, "Vorhandene Tabelle löschen",
+                       [this](TObject* x) { frm1_btn3_TabelleLoeClick(x); });
+  frm1_img3_SchereTabAkt = kit::NeuesSymbol(this, s, "frm1_img3_SchereTabAkt", 362, 116, 62, "Textangabe löschen",
+                                            [this](TObject* x) { frm1_img3_SchereTabAktClick(x); });
   frm1_img3_SchereTabAkt->Visible = false;
-  frm1_img3_Export = SeitenSymbol(this, s, "frm1_img3_Export", 109, "Exportieren", 720, 178,
-                                  [this](TObject* x) { frm1_img3_ExportClick(x); });
-  frm1_img3_Schere = SeitenSymbol(this, s, "frm1_img3_Schere", 62, "Anzeige löschen", 746, 178,
-                                  [this](TObject* x) { frm1_img3_SchereClick(x); });
-  frm1_img3_Hilfe = SeitenSymbol(this, s, "frm1_img3_Hilfe", 19, "Online Hilfe", 772, 178,
-                                 [this](TObject* x) { frm1_img3_HilfeClick(x); });
+  frm1_img3_Export = kit::NeuesSymbol(this, s, "frm1_img3_Export", 720, 178, 109, "Exportieren",
+                                      [this](TObject* x) { frm1_img3_ExportClick(x); });
+  frm1_img3_Schere = kit::NeuesSymbol(this, s, "frm1_img3_Schere", 746, 178, 62, "Anzeige löschen",
+                                      [this](TObject* x) { frm1_img3_SchereClick(x); });
+  frm1_img3_Hilfe = kit::NeuesSymbol(this, s, "frm1_img3_Hilfe", 772, 178, 19, "Online Hilfe",
+                                     [this](TObject* x) { frm1_img3_HilfeClick(x); });
   // Shown by the name edits' rules once a connect has filled them.
   for (TImage* b : {frm1_img3_DBAnlegen, frm1_img3_DBLoesch, frm1_img3_SchereTabNeu}) b->Visible = false;
   frm1_img3_NeuTabelle->Enabled = false;

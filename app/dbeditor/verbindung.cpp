@@ -145,7 +145,7 @@ void TForm1::VerbindungSeiteBauen() {
     Neu<TLabel>(this, s, name, 16, y + 3, 90, 13)->Caption = text;
   };
   auto bild = [&](TImage*& ziel, const char* name, int symbol, const char* hint, int x, int y, TNotifyEvent klick) {
-    ziel = SeitenSymbol(this, s, name, symbol, hint, x, y, std::move(klick));
+    ziel = kit::NeuesSymbol(this, s, name, x, y, symbol, hint, std::move(klick));
   };
   auto aenderung = [this](TObject* x) { frm1_cb2_DatenbankChange(x); };
   auto box = [&](TCheckBox*& ziel, const char* name, const char* label, const char* text, int y) {

@@ -1,11 +1,17 @@
 #include "app/foundation/kit.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/foundation/farben.h"
+#include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/forms.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/graphics/bitmap.h"
 #include "platform/vcl/graphics/canvas.h"
 #include "platform/vcl/graphics/imagelist.h"
 #include "platform/vcl/graphics/symbols.h"
@@ -54,6 +60,70 @@ void Rahmen(TCanvas* c, const TRect& r, TColor Farbe) {
   c->Brush->Style = bsSolid;
 }
 
+void Reiter(TCanvas* c, const TRect& r, const String& Titel, int Nr, const Reiterstil& Stil) {
+  c->Brush->Style = bsSolid;
+  c->Brush->Color = Stil.Grund;
+  TRect t = r;
+  if (Stil.Kopf || Nr >= 0) c->FillRect(r);
+  if (Nr >= 0) {
+    TImageList* liste = Stil.Symbole ? Stil.Symbole : Symbole();
+    const int x = r.Left + 5, y = r.Top + Stil.SymbolOben;
+    if (Stil.Symbolmaske == Maske::Liste) {
+      liste->Draw(c, x, y, Nr, true);
+    } else if (Nr < liste->Count) {
+      TBitmap bild;
+      liste->GetBitmap(Nr, &bild);
+      bild.Transparent = true;
+      if (Stil.Symbolmaske == Maske::UntenLinks) {
+        bild.TransparentMode = tmAuto;
+      } else {
+        const TColor ecke = bild.Canvas->Pixels[0][0];
+        bild.TransparentColor = ecke == clBlack ? clSilver : ecke;
+      }
+      c->Draw(x, y, &bild);
+    }
+    t.Left += 22;
+    t.Right -= 5;
+  }
+  t.Top += Stil.TextOben;
+  if (!Stil.Kopf) c->FillRect(t);
+  c->Font->Name = Stil.Schriftart;
+  c->Font->Size = 8;
+  c->Font->Style = TFontStyles();
+  c->Font->Color = Stil.Schrift;
+  c->Brush->Style = bsClear;
+  c->DrawTextRect(Titel, t, DT_CENTER | DT_SINGLELINE | (Stil.Mitte ? DT_VCENTER : 0));
+  c->Brush->Style = bsSolid;
+}
+
+void MenueBauen(TComponent* Owner, TMenuItem* Wurzel, const Menuepunkt* Erster, const Menuepunkt* Ende,
+                const std::function<void(TMenuItem*, const Menuepunkt&)>& Fertig) {
+  // The item last placed at each depth is the parent of the next deeper entries; each parent
+  // counts the places filled so far.
+  std::vector<TMenuItem*> eltern{Wurzel};
+  std::vector<int> platz{0};
+  for (const Menuepunkt* e = Erster; e != Ende; ++e) {
+    eltern.resize(e->Ebene + 1);
+    platz.resize(e->Ebene + 1);
+    const bool benannt = e->Name && *e->Name;
+    TMenuItem* item = benannt ? dynamic_cast<TMenuItem*>(Owner->FindComponent(e->Name)) : nullptr;
+    if (!item) {
+      item = new TMenuItem(Owner);
+      if (benannt) item->Name = e->Name;
+    }
+    item->Caption = e->Text;
+    if (*e->Taste) item->ShortCut = TextToShortCut(e->Taste);
+    if (e->Symbol >= 0) item->ImageIndex = e->Symbol;
+    if (e->Klick) item->OnClick = e->Klick;
+    if (Fertig) Fertig(item, *e);
+    TMenuItem* oben = eltern[e->Ebene];
+    if (TMenuItem* alt = item->Parent) alt->Remove(item);
+    oben->Insert(std::min<int>(platz[e->Ebene]++, oben->Count), item);
+    eltern.push_back(item);
+    platz.push_back(0);
+  }
+}
+
 TImageList* Symbole() {
   if (Program())
     if (TImageList* l = Program()->Symbols()) return l;
@@ -66,14 +136,28 @@ void SymbolBitmap(TBitmap* Bild, int Nr) {
   if (Nr >= 0) Symbole()->GetBitmap(Nr, Bild);
 }
 
-void SymbolBild(TImage* Bild, int Nr, bool Zeiger) {
+namespace {
+void BildAusListe(TImageList* Liste, TImage* Bild, int Nr, bool Zeiger) {
   if (!Bild || Nr < 0) return;
-  Symbole()->GetBitmap(Nr, Bild->Picture->Bitmap());
+  Liste->GetBitmap(Nr, Bild->Picture->Bitmap());
   if (Zeiger) {
     Bild->Picture->Bitmap()->Transparent = true;
     Bild->Transparent = true;
     Bild->Cursor = crHandPoint;
   }
+}
+}  // namespace
+
+void SymbolBild(TImage* Bild, int Nr, bool Zeiger) { BildAusListe(Symbole(), Bild, Nr, Zeiger); }
+
+TImage* NeuesSymbol(TComponent* Owner, TWinControl* Parent, const String& Name, int Left, int Top, int Nr,
+                    const String& Hint, TNotifyEvent Klick, const Symbolart& Art) {
+  TImage* b = bau::Neu<TImage>(Owner, Parent, Name, Left, Top, Art.Groesse, Art.Groesse);
+  BildAusListe(Art.Liste ? Art.Liste : Symbole(), b, Nr, Art.Zeiger);
+  b->Hint = Hint;
+  b->ShowHint = true;
+  if (Klick) b->OnClick = std::move(Klick);
+  return b;
 }
 
 }  // namespace kit

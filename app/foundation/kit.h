@@ -1,14 +1,20 @@
 #pragma once
 // The shared kit of every program's dialogs: the program's state as the dialogs ask for it (through
 // the program window), the field shortcuts of pipe records, the question box, the one-line cell
-// painter and the program's symbols. A dialog uses these instead of helpers of its own.
+// painter, the tab painter and the program's symbols. A dialog uses these instead of helpers of its
+// own.
+#include <functional>
+
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/graphics/colors.h"
 
 class TBitmap;
 class TCanvas;
+class TComponent;
 class TImage;
 class TImageList;
+class TMenuItem;
+class TWinControl;
 struct TRect;
 
 namespace kit {
@@ -38,6 +44,26 @@ void Zeile(TCanvas* c, const TRect& r, const String& Text, TColor Farbe, TColor 
 // A one-pixel frame around a rectangle, its inside left as it is.
 void Rahmen(TCanvas* c, const TRect& r, TColor Farbe);
 
+// How an owner-drawn tab's symbol is laid on it: through the symbol list's own mask (as `Symbol`),
+// or as a copy of the list's picture whose lower left pixel's colour is transparent, or whose upper
+// left pixel's colour is (a black corner keeps black and makes silver transparent).
+enum class Maske { Liste, UntenLinks, ObenLinks };
+
+// The look of an owner-drawn tab.
+struct Reiterstil {
+  TColor Grund = clBtnFace, Schrift = clBtnText;
+  const char* Schriftart = "Arial";
+  int SymbolOben = 3, TextOben = 3;  // the symbol's and the caption's distance from the tab's top
+  bool Mitte = true;                 // the caption centred vertically in the rest of the tab as well
+  bool Kopf = true;                  // without a symbol the rows above the caption filled too
+  Maske Symbolmaske = Maske::Liste;
+  TImageList* Symbole = nullptr;  // nullptr: the program's list
+};
+// One owner-drawn tab: filled with the background, symbol `Nr` (none when negative) 5 pixels in,
+// the caption in 8 points centred beside it (from 22 pixels in to 5 short of the right edge when a
+// symbol is asked for). The brush is left solid.
+void Reiter(TCanvas* c, const TRect& r, const String& Titel, int Nr, const Reiterstil& Stil);
+
 // The program's symbol list (the program window's; the shared list while no window exists).
 TImageList* Symbole();
 // Symbol `Nr` drawn transparent at x, y.
@@ -46,5 +72,35 @@ void Symbol(TCanvas* c, int Nr, int x, int y);
 // transparent with the hand pointer, as the clickable symbols of the dialogs.
 void SymbolBild(TImage* Bild, int Nr, bool Zeiger = false);
 void SymbolBitmap(TBitmap* Bild, int Nr);
+
+// How a new symbol picture is made: `Zeiger` as for SymbolBild, its square size, and the list it
+// takes the symbol from (nullptr: the program's list).
+struct Symbolart {
+  bool Zeiger = true;
+  int Groesse = 16;
+  TImageList* Liste = nullptr;
+};
+// A new picture of symbol `Nr` owned by Owner on Parent at Left, Top, with its hint shown and its
+// click.
+TImage* NeuesSymbol(TComponent* Owner, TWinControl* Parent, const String& Name, int Left, int Top, int Nr,
+                    const String& Hint, TNotifyEvent Klick = {}, const Symbolart& Art = {});
+
+// One entry of a menu's depth table: its depth (0: an item right under the root), its component name
+// (nullptr or "": none), its caption ("-" is a separator), its shortcut as text ("": none), its
+// symbol (negative: none) and its click (none: the item's own stays).
+struct Menuepunkt {
+  int Ebene;
+  const char* Name;
+  const char* Text;
+  const char* Taste = "";
+  int Symbol = -1;
+  TNotifyEvent Klick = {};
+};
+// Hangs a depth table's items under `Wurzel` in their order, each deeper entry under the last item
+// one level up. An item `Owner` already holds under the entry's name keeps its object and moves to
+// its place, in front of items that others added to the same menu; the others are made new.
+// `Fertig` gets each item with its entry before it is placed.
+void MenueBauen(TComponent* Owner, TMenuItem* Wurzel, const Menuepunkt* Erster, const Menuepunkt* Ende,
+                const std::function<void(TMenuItem*, const Menuepunkt&)>& Fertig = {});
 
 }  // namespace kit

@@ -47,39 +47,12 @@ TPanel* Tile(TForm1* form, TWinControl* parent, const char* name, int left, int 
 
 // Draws picture `index` of the symbol list through a bitmap copy whose bottom-left pixel colour is
 // transparent.
-void DrawSymbol(TCanvas* canvas, TImageList* list, int index, int x, int y) {
-  TBitmap bmp;
-  list->GetBitmap(index, &bmp);
-  bmp.Transparent = true;
-  bmp.TransparentMode = tmAuto;
-  canvas->Draw(x, y, &bmp);
-}
-
 // The inner tab look: symbol on the filled tab, caption in Arial 8 centred both ways.
 void DrawInnerTab(TCustomTabControl* control, TImageList* symbols, int index, const TRect& rect, TColor back) {
-  auto* pc = static_cast<TPageControl*>(control);
-  TTabSheet* page = pc->PageOfTab(index);
+  TTabSheet* page = static_cast<TPageControl*>(control)->PageOfTab(index);
   if (!page) return;
-  TCanvas* c = control->Canvas;
-  TRect text = rect;
-  const int symbol = page->ImageIndex;
-  c->Brush->Style = bsSolid;
-  c->Brush->Color = back;
-  if (symbol >= 0 && symbols) {
-    c->FillRect(rect);
-    DrawSymbol(c, symbols, symbol, rect.Left + 5, rect.Top + 3);
-    text.Left += 22;
-    text.Right -= 5;
-  }
-  text.Top += 3;
-  c->FillRect(text);
-  c->Font->Name = "Arial";
-  c->Font->Size = 8;
-  c->Font->Style = TFontStyles();
-  c->Font->Color = clBtnText;
-  c->Brush->Style = bsClear;
-  c->DrawTextRect(page->Caption, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-  c->Brush->Style = bsSolid;
+  kit::Reiter(control->Canvas, rect, page->Caption, symbols ? page->ImageIndex : -1,
+              {.Grund = back, .Kopf = false, .Symbolmaske = kit::Maske::UntenLinks, .Symbole = symbols});
 }
 
 // Every control FormResize lays out by name (and the rack selection repainted on a tab change), for
@@ -692,24 +665,14 @@ void TForm1::frm1_tabAuswahlDrawTab(TCustomTabControl* Control, int TabIndex, co
       default: break;
     }
     if (!Enabled) back = farbe::kHellgrau;
-    TCanvas* c = Control->Canvas;
-    c->Brush->Style = bsSolid;
-    c->Brush->Color = back;
-    c->FillRect(Rect);
-    TRect text = Rect;
-    if (page->ImageIndex >= 0 && frm1_imgSymbole) {
-      DrawSymbol(c, frm1_imgSymbole, page->ImageIndex, Rect.Left + 5, Rect.Top);
-      text.Left += 22;
-      text.Right -= 5;
-    }
-    text.Top += 3;
-    c->Font->Name = "MS Sans Serif";
-    c->Font->Size = 8;
-    c->Font->Style = TFontStyles();
-    c->Font->Color = clNavy;
-    c->Brush->Style = bsClear;
-    c->DrawTextRect(page->Caption, text, DT_CENTER | DT_SINGLELINE);
-    c->Brush->Style = bsSolid;
+    kit::Reiter(Control->Canvas, Rect, page->Caption, frm1_imgSymbole ? page->ImageIndex : -1,
+                {.Grund = back,
+                 .Schrift = clNavy,
+                 .Schriftart = "MS Sans Serif",
+                 .SymbolOben = 0,
+                 .Mitte = false,
+                 .Symbolmaske = kit::Maske::UntenLinks,
+                 .Symbole = frm1_imgSymbole});
   });
 }
 

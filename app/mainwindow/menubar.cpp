@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/foundation/byname.h"
+#include "app/foundation/kit.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/menus.h"
@@ -485,39 +486,16 @@ const ByNameTable kByName("menubar.cpp", {}, [](ByNameTable& t) {
 });
 
 // The items and popups are this file's own: made here, or reused where a part of the window created
-// them before under the same name (no look-up of another part).
-TMenuItem* Punkt(TForm1& f, const Eintrag& e) {
-  TMenuItem* item = e.Name ? dynamic_cast<TMenuItem*>(f.FindComponent(e.Name)) : nullptr;
-  if (!item) {
-    item = new TMenuItem(&f);
-    if (e.Name) item->Name = e.Name;
-  }
-  item->Caption = e.Caption;
-  return item;
-}
-
-// Puts `item` at position `index` of `parent`, taking it out of wherever it hung before.
-void Einhaengen(TMenuItem* parent, TMenuItem* item, int index) {
-  if (TMenuItem* alt = item->Parent) alt->Remove(item);
-  if (index > parent->Count) index = parent->Count;
-  parent->Insert(index, item);
-}
-
+// them before under the same name (no look-up of another part). An item sharing another command
+// runs that command's click.
 void Aufbauen(TForm1& f, TMenuItem* wurzel, const Eintrag* erster, const Eintrag* ende) {
-  // The item last placed at each depth is the parent of the next deeper entries; each parent
-  // counts the places filled so far, so that items created before move in front of any other
-  // items that a part of the program added to the same menu.
-  std::vector<TMenuItem*> eltern{wurzel};
-  std::vector<int> platz{0};
+  std::vector<kit::Menuepunkt> punkte;
   for (const Eintrag* e = erster; e != ende; ++e) {
-    eltern.resize(e->Ebene + 1);
-    platz.resize(e->Ebene + 1);
-    TMenuItem* item = Punkt(f, *e);
-    if (const char* ziel = e->Wie) item->OnClick = [&f, ziel](TObject*) { BefehlAusfuehren(f, ziel); };
-    Einhaengen(eltern[e->Ebene], item, platz[e->Ebene]++);
-    eltern.push_back(item);
-    platz.push_back(0);
+    kit::Menuepunkt p{e->Ebene, e->Name, e->Caption};
+    if (const char* ziel = e->Wie) p.Klick = [&f, ziel](TObject*) { BefehlAusfuehren(f, ziel); };
+    punkte.push_back(std::move(p));
   }
+  kit::MenueBauen(&f, wurzel, punkte.data(), punkte.data() + punkte.size());
 }
 
 }  // namespace

@@ -160,8 +160,14 @@ void TForm30::FormResize(TObject*) {
 
 void TForm30::frm30_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
   RunGuarded("TForm30::frm30_tabReiterDrawTab()", [&] {
-    ReiterZeichnen(Control->Canvas, frm30_tabReiter->Pages[TabIndex], Rect,
-                   {farbe::kHellblau, clNavy, "MS Sans Serif", 4, 7});
+    TTabSheet* blatt = frm30_tabReiter->Pages[TabIndex];
+    kit::Reiter(Control->Canvas, Rect, blatt->Caption, blatt->ImageIndex,
+                {.Grund = farbe::kHellblau,
+                 .Schrift = clNavy,
+                 .Schriftart = "MS Sans Serif",
+                 .SymbolOben = 4,
+                 .TextOben = 7,
+                 .Mitte = false});
   });
 }
 

@@ -50,24 +50,6 @@ TCheckListBox* Optionsliste(TForm* form, TWinControl* parent, const char* name, 
   return c;
 }
 
-void ReiterZeichnen(TCanvas* c, TTabSheet* blatt, const TRect& Rect, const Reiterstil& stil) {
-  c->Brush->Color = stil.Grund;
-  c->Font->Color = stil.Schrift;
-  c->Font->Name = stil.Schriftart;
-  c->Font->Size = 8;
-  TRect t = Rect;
-  c->FillRect(Rect);
-  if (blatt->ImageIndex >= 0) {
-    kit::Symbol(c, blatt->ImageIndex, Rect.Left + 5, Rect.Top + stil.SymbolOben);
-    t.Left += 22;
-    t.Right -= 5;
-  }
-  t.Top += stil.TextOben;
-  c->Brush->Style = bsClear;
-  c->DrawTextRect(blatt->Caption(), t, DT_CENTER | DT_SINGLELINE);
-  c->Brush->Style = bsSolid;
-}
-
 TPoint Mindestflaeche(TForm* f, int rand, int minBreite, int minHoehe) {
   int w = f->ClientWidth + rand, h = f->ClientHeight + 25;
   if (w < minBreite) {

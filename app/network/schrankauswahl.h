@@ -30,14 +30,6 @@ TCheckListBox* Optionsliste(TForm* form, TWinControl* parent, const char* name, 
 // The option list protocol: Tag 99 shows the flags as the check marks of items 1 to n, Tag 0 (a
 // user's click) takes the check marks into the flags; the Tag is reset. True for a user's click.
 bool OptionenAbgleichen(TCheckListBox* l, const std::vector<bool*>& flags);
-// A tab of the network views' page controls: the ground filled, the page's symbol at (5, symbolOben),
-// the caption centred `textOben` pixels below the tab's top in the font and colour given.
-struct Reiterstil {
-  TColor Grund, Schrift;
-  const char* Schriftart;
-  int SymbolOben, TextOben;
-};
-void ReiterZeichnen(TCanvas* c, TTabSheet* blatt, const TRect& Rect, const Reiterstil& stil);
 
 // The window at the stored place of its settings (KoordX, KoordY; a place off the screen: 1) with
 // at least the given size.

@@ -265,8 +265,10 @@ void TForm24::frm24_tabReiterChange(TObject*) {
 void TForm24::frm24_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
   RunGuarded("TForm24::frm24_tabReiterDrawTab()", [&] {
     const bool vorne = TabIndex <= 2;
-    ReiterZeichnen(Control->Canvas, frm24_tabReiter->Pages[TabIndex], Rect,
-                   {vorne ? farbe::kRosa : farbe::kHellblau, vorne ? clMaroon : clNavy, "Arial", 3, 3});
+    TTabSheet* blatt = frm24_tabReiter->Pages[TabIndex];
+    kit::Reiter(
+        Control->Canvas, Rect, blatt->Caption, blatt->ImageIndex,
+        {.Grund = vorne ? farbe::kRosa : farbe::kHellblau, .Schrift = vorne ? clMaroon : clNavy, .Mitte = false});
   });
 }
 

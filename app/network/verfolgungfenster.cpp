@@ -170,9 +170,13 @@ void TForm25::frm25_tabReiterChange(TObject*) {
 
 void TForm25::frm25_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
   RunGuarded("TForm25::frm25_tabReiterDrawTab()", [&] {
-    ReiterZeichnen(Control->Canvas, frm25_tabReiter->Pages[TabIndex], Rect,
-                   {TabIndex == 1 ? farbe::kHellblau : farbe::kRosa,
-                    TabIndex == 0 ? clMaroon : TabIndex == 1 ? clNavy : clGreen, "Arial", 3, 3});
+    TTabSheet* blatt = frm25_tabReiter->Pages[TabIndex];
+    kit::Reiter(Control->Canvas, Rect, blatt->Caption, blatt->ImageIndex,
+                {.Grund = TabIndex == 1 ? farbe::kHellblau : farbe::kRosa,
+                 .Schrift = TabIndex == 0   ? clMaroon
+                            : TabIndex == 1 ? clNavy
+                                            : clGreen,
+                 .Mitte = false});
   });
 }
 

@@ -1,6 +1,5 @@
 // Velorin_6's record dialog: creation with its own controls, the caller types and their windows.
 #include "app/objects/recorddialog.h"
-#include "app/objects/recorddialog_intern.h"
 
 #include "app/foundation/byname.h"
 #include "app/foundation/kit.h"
@@ -21,14 +20,6 @@ namespace {
 
 using bau::Neu;
 
-TImage* Bild(TForm2* f, TWinControl* parent, const char* name, int l, int t, int symbol, const String& hint) {
-  TImage* b = Neu<TImage>(f, parent, name, l, t, 16, 16);
-  kit::SymbolBild(b, symbol);
-  b->Hint = hint;
-  b->ShowHint = true;
-  return b;
-}
-
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("recorddialog.cpp", {
     Named<TCustomForm>("Form7"),
@@ -41,7 +32,7 @@ const ByNameTable kByName("recorddialog.cpp", {
 }  // namespace
 
 TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 66) {
-  frm2_imgSQL = Bild(this, this, "frm2_imgSQL", 10, 40, 15, "SQL Suche in DB");
+  frm2_imgSQL = kit::NeuesSymbol(this, this, "frm2_imgSQL", 10, 40, 15, "SQL Suche in DB", {}, {.Zeiger = false});
 
   frm2_panEingabe = Neu<TPanel>(this, this, "frm2_panEingabe", 40, 56, 345, 27);
   frm2_panEingabe->Color = RGB(238, 255, 238);
@@ -50,9 +41,12 @@ TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 66) {
   frm2_cbP_Eingabe->Sorted = true;
   frm2_cbP_Eingabe->DropDownCount = 10;
   frm2_cbP_Eingabe->ShowHint = true;
-  frm2_imgP_OK = Bild(this, frm2_panEingabe, "frm2_imgP_OK", 276, 5, 60, "Änderungen/Auswahl übernehmen");
-  frm2_imgP_Cancel = Bild(this, frm2_panEingabe, "frm2_imgP_Cancel", 298, 5, 61, "Eingabe abbrechen");
-  frm2_imgP_Editor = Bild(this, frm2_panEingabe, "frm2_imgP_Editor", 320, 5, 62, "Individuelle Auswahltexte bearbeiten");
+  frm2_imgP_OK = kit::NeuesSymbol(this, frm2_panEingabe, "frm2_imgP_OK", 276, 5, 60, "Änderungen/Auswahl übernehmen",
+                                  {}, {.Zeiger = false});
+  frm2_imgP_Cancel = kit::NeuesSymbol(this, frm2_panEingabe, "frm2_imgP_Cancel", 298, 5, 61, "Eingabe abbrechen", {},
+                                      {.Zeiger = false});
+  frm2_imgP_Editor = kit::NeuesSymbol(this, frm2_panEingabe, "frm2_imgP_Editor", 320, 5, 62,
+                                      "Individuelle Auswahltexte bearbeiten", {}, {.Zeiger = false});
   frm2_btnP_OK = Neu<TButton>(this, frm2_panEingabe, "frm2_btnP_OK", 345, 2, 70, 23);
   frm2_btnP_OK->Caption = "OK";
   frm2_btnP_Cancel = Neu<TButton>(this, frm2_panEingabe, "frm2_btnP_Cancel", 420, 2, 70, 23);

@@ -8,7 +8,6 @@
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
-#include "app/objects/recorddialog_intern.h"
 #include "app/objects/recorddialog_kopf.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
@@ -44,15 +43,6 @@ const std::vector<einstellung::Zeile<D>> kGrenzen = {
     Grenze("StartX", &D::iStartX, 5), Grenze("StartY", &D::iStartY, 5),
     Grenze("StartB", &D::iStartB, 700), Grenze("StartH", &D::iStartH, 500)};
 
-TMenuItem* Eintrag(D* f, TMenuItem* parent, const char* name, const String& caption, int tag = 0) {
-  auto* m = new TMenuItem(f);
-  m->Name = name;
-  m->Caption = caption;
-  m->Tag = tag;
-  parent->Add(m);
-  return m;
-}
-
 void Kurzwahl(TMenuItem* m, unsigned short taste, TShiftState zusatz = TShiftState()) {
   m->ShortCut = ShortCut(taste, zusatz);
 }
@@ -65,6 +55,22 @@ int datenfeld::Felderzahl(const String& rec) {
   int n = 0;
   for (char c : rec) n += c == '|';
   return n > 0 ? n - 1 : 0;
+}
+
+void DatensatzDialog::Geschuetzt(const char* Handler, const std::function<void()>& Body) {
+  RunGuarded(
+      String("TForm2::") + Handler + "()",
+      [&] {
+        try {
+          Body();
+        } catch (const vcl::EHeadlessScript&) {
+          throw;
+        } catch (const std::exception&) {
+          Screen->Cursor = crDefault;  // a handler that failed under the hourglass leaves it
+          throw;
+        }
+      },
+      MB_OK | MB_ICONERROR);
 }
 
 DatensatzDialog::DatensatzDialog(TComponent* AOwner, int bilderOben) : TForm(AOwner) {
@@ -80,34 +86,56 @@ DatensatzDialog::DatensatzDialog(TComponent* AOwner, int bilderOben) : TForm(AOw
   frm2_MainMenu = new TMainMenu(this);
   frm2_MainMenu->Name = "frm2_MainMenu";
   Menu = frm2_MainMenu;
-  TMenuItem* top = frm2_MainMenu->Items;
-  frm2_MenuDatei = Eintrag(this, top, "frm2_MenuDatei", "&Datei", 9999);
-  frm2_MenuDatei_Beenden = Eintrag(this, frm2_MenuDatei, "frm2_MenuDatei_Beenden", "&Beenden");
+  const kit::Menuepunkt punkte[] = {
+      {0, "frm2_MenuDatei", "&Datei"},
+      {1, "frm2_MenuDatei_Beenden", "&Beenden"},
+      {0, "frm2_MenuBearbeiten", "&Bearbeiten"},
+      {1, "frm2_MenuBearbeiten_Neu", "Datensatz &neu"},
+      {1, "frm2_MenuBearbeiten_N1", "-"},
+      {1, "frm2_MenuBearbeiten_Eintragen", "Datensatz &eintragen"},
+      {1, "frm2_MenuBearbeiten_Loeschen", "Datensatz &löschen"},
+      {1, "frm2_MenuBearbeiten_Refresh", "Datensatz &Refresh"},
+      {0, "frm2_MenuNavigation", "&Navigation"},
+      {1, "frm2_MenuNavigation_Erster", "&Erster Datensatz"},
+      {1, "frm2_MenuNavigation_Zurueck", "Einen Datensatz &zurück"},
+      {1, "frm2_MenuNavigation_Vor", "Einen Datensatz &vor"},
+      {1, "frm2_MenuNavigation_Letzter", "&Letzer Datensatz"},
+      {0, "frm2_MenuHilfe", "&Hilfe"},
+      {1, "frm2_MenuHilfe_Online", "&Online Hilfe..."},
+      {0, "frm2_MenuGeraet_Pseudo", "Pseudomenue"},
+  };
+  // The titles carry Tag 9999, the filler 9998: the menu painter draws them so.
+  kit::MenueBauen(this, frm2_MainMenu->Items, std::begin(punkte), std::end(punkte),
+                  [](TMenuItem* m, const kit::Menuepunkt& p) {
+                    if (p.Ebene == 0) m->Tag = 9999;
+                  });
+  auto punkt = [this](const char* name) { return dynamic_cast<TMenuItem*>(FindComponent(name)); };
+  frm2_MenuDatei = punkt("frm2_MenuDatei");
+  frm2_MenuDatei_Beenden = punkt("frm2_MenuDatei_Beenden");
+  frm2_MenuBearbeiten = punkt("frm2_MenuBearbeiten");
+  frm2_MenuBearbeiten_Neu = punkt("frm2_MenuBearbeiten_Neu");
+  frm2_MenuBearbeiten_N1 = punkt("frm2_MenuBearbeiten_N1");
+  frm2_MenuBearbeiten_Eintragen = punkt("frm2_MenuBearbeiten_Eintragen");
+  frm2_MenuBearbeiten_Loeschen = punkt("frm2_MenuBearbeiten_Loeschen");
+  frm2_MenuBearbeiten_Refresh = punkt("frm2_MenuBearbeiten_Refresh");
+  frm2_MenuNavigation = punkt("frm2_MenuNavigation");
+  frm2_MenuNavigation_Erster = punkt("frm2_MenuNavigation_Erster");
+  frm2_MenuNavigation_Zurueck = punkt("frm2_MenuNavigation_Zurueck");
+  frm2_MenuNavigation_Vor = punkt("frm2_MenuNavigation_Vor");
+  frm2_MenuNavigation_Letzter = punkt("frm2_MenuNavigation_Letzter");
+  frm2_MenuHilfe = punkt("frm2_MenuHilfe");
+  frm2_MenuHilfe_Online = punkt("frm2_MenuHilfe_Online");
+  frm2_MenuGeraet_Pseudo = punkt("frm2_MenuGeraet_Pseudo");
+  frm2_MenuGeraet_Pseudo->Tag = 9998;
   Kurzwahl(frm2_MenuDatei_Beenden, VK_F4, TShiftState{ssAlt});
-  frm2_MenuBearbeiten = Eintrag(this, top, "frm2_MenuBearbeiten", "&Bearbeiten", 9999);
-  frm2_MenuBearbeiten_Neu = Eintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_Neu", "Datensatz &neu");
   Kurzwahl(frm2_MenuBearbeiten_Neu, VK_F2);
-  frm2_MenuBearbeiten_N1 = Eintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_N1", "-");
-  frm2_MenuBearbeiten_Eintragen =
-      Eintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_Eintragen", "Datensatz &eintragen");
   Kurzwahl(frm2_MenuBearbeiten_Eintragen, VK_F3);
-  frm2_MenuBearbeiten_Loeschen = Eintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_Loeschen", "Datensatz &löschen");
   Kurzwahl(frm2_MenuBearbeiten_Loeschen, VK_F4);
-  frm2_MenuBearbeiten_Refresh = Eintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_Refresh", "Datensatz &Refresh");
   Kurzwahl(frm2_MenuBearbeiten_Refresh, VK_F9);
-  frm2_MenuNavigation = Eintrag(this, top, "frm2_MenuNavigation", "&Navigation", 9999);
-  frm2_MenuNavigation_Erster = Eintrag(this, frm2_MenuNavigation, "frm2_MenuNavigation_Erster", "&Erster Datensatz");
   Kurzwahl(frm2_MenuNavigation_Erster, VK_F5);
-  frm2_MenuNavigation_Zurueck =
-      Eintrag(this, frm2_MenuNavigation, "frm2_MenuNavigation_Zurueck", "Einen Datensatz &zurück");
   Kurzwahl(frm2_MenuNavigation_Zurueck, VK_F6);
-  frm2_MenuNavigation_Vor = Eintrag(this, frm2_MenuNavigation, "frm2_MenuNavigation_Vor", "Einen Datensatz &vor");
   Kurzwahl(frm2_MenuNavigation_Vor, VK_F7);
-  frm2_MenuNavigation_Letzter = Eintrag(this, frm2_MenuNavigation, "frm2_MenuNavigation_Letzter", "&Letzer Datensatz");
   Kurzwahl(frm2_MenuNavigation_Letzter, VK_F8);
-  frm2_MenuHilfe = Eintrag(this, top, "frm2_MenuHilfe", "&Hilfe", 9999);
-  frm2_MenuHilfe_Online = Eintrag(this, frm2_MenuHilfe, "frm2_MenuHilfe_Online", "&Online Hilfe...");
-  frm2_MenuGeraet_Pseudo = Eintrag(this, top, "frm2_MenuGeraet_Pseudo", "Pseudomenue", 9998);
   frm2_MenuGeraet_Pseudo->Enabled = false;
 
   // The column of function images on the left.
@@ -247,7 +275,7 @@ void DatensatzDialog::WertZelleWaehlen(int r) {
 }
 
 void DatensatzDialog::FormShow(TObject*) {
-  GESCHUETZT("FormShow", {
+  Geschuetzt("FormShow", [&] {
     TIniFile ini(Einstellungsdatei());
     OptionenLesen(ini);
     einstellung::Lesen(ini, *this, kGrenzen);
@@ -263,11 +291,11 @@ void DatensatzDialog::FormShow(TObject*) {
     frm2_lblRow->Visible = debug;
     frm2_lblRow->Hint = "Row aus Form1";
     frm2_tmrStart->Enabled = true;
-  })
+  });
 }
 
 void DatensatzDialog::frm2_tmrStartTimer(TObject*) {
-  GESCHUETZT("frm2_tmrStartTimer", {
+  Geschuetzt("frm2_tmrStartTimer", [&] {
     frm2_tmrStart->Enabled = false;
     frm2_clbOptionen->Tag = 1;
     frm2_clbOptionenClickCheck(frm2_clbOptionen);
@@ -286,11 +314,11 @@ void DatensatzDialog::frm2_tmrStartTimer(TObject*) {
     Application->ProcessMessages();
     frm2_btnAktuellClick(frm2_btnAktuell);
     Application->ProcessMessages();
-  })
+  });
 }
 
 void DatensatzDialog::frm2_btnAktuellClick(TObject*) {
-  GESCHUETZT("frm2_btnAktuellClick", {
+  Geschuetzt("frm2_btnAktuellClick", [&] {
     if (!frm2_grdQuelle) return;
     const int zeile = iRow();
     const int letzte = frm2_grdQuelle->RowCount - 1;
@@ -314,7 +342,7 @@ void DatensatzDialog::frm2_btnAktuellClick(TObject*) {
     Screen->Cursor = crDefault;
     ErsteZelleWaehlen();
     if (frm2_grdDaten->CanFocus()) frm2_grdDaten->SetFocus();
-  })
+  });
 }
 
 void DatensatzDialog::Laden(int zeile) {
@@ -323,7 +351,7 @@ void DatensatzDialog::Laden(int zeile) {
 }
 
 void DatensatzDialog::FormResize(TObject*) {
-  GESCHUETZT("FormResize", {
+  Geschuetzt("FormResize", [&] {
     int w = ClientWidth() + 10;
     if (w < 600) {
       Width = 600;
@@ -341,11 +369,11 @@ void DatensatzDialog::FormResize(TObject*) {
     frm2_lblRow->Left = w - 105;
     frm2_lblAdresse->Top = h - 94;
     Anordnen(w, h);
-  })
+  });
 }
 
 void DatensatzDialog::frm2_clbOptionenClickCheck(TObject*) {
-  GESCHUETZT("frm2_clbOptionenClickCheck", {
+  Geschuetzt("frm2_clbOptionenClickCheck", [&] {
     const int richtung = frm2_clbOptionen->Tag;
     frm2_clbOptionen->Tag = 0;
     const std::vector<bool*> optionen = Optionen();
@@ -357,18 +385,18 @@ void DatensatzDialog::frm2_clbOptionenClickCheck(TObject*) {
       frm2_grdDaten->Repaint();
     }
     FormResize(this);
-  })
+  });
 }
 
 void DatensatzDialog::frm2_imgOptionenClick(TObject*) {
-  GESCHUETZT("frm2_imgOptionenClick", {
+  Geschuetzt("frm2_imgOptionenClick", [&] {
     frm2_clbOptionen->Visible = !frm2_clbOptionen->Visible;
     if (frm2_clbOptionen->Visible) frm2_clbOptionen->BringToFront();
-  })
+  });
 }
 
 void DatensatzDialog::frm2_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState State) {
-  GESCHUETZT("frm2_grdDatenDrawCell", {
+  Geschuetzt("frm2_grdDatenDrawCell", [&] {
     if (Rect.Right - Rect.Left <= 0 || Rect.Bottom - Rect.Top <= 0) return;
     TCanvas* c = frm2_grdDaten->Canvas;
     const String kopf = frm2_grdDaten->Cells[0][0];
@@ -428,26 +456,26 @@ void DatensatzDialog::frm2_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect&
       c->Pen->Color = clRed;
       c->Rectangle(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom);
     }
-  })
+  });
 }
 
 void DatensatzDialog::frm2_imgHilfeClick(TObject*) {
-  GESCHUETZT("frm2_imgHilfeClick", { HilfeFunktion(1, 0, "Dialog Datenverwaltung (Records)", ""); })
+  Geschuetzt("frm2_imgHilfeClick", [&] { HilfeFunktion(1, 0, "Dialog Datenverwaltung (Records)", ""); });
 }
 
 void DatensatzDialog::frm2_btnBeendenClick(TObject*) {
-  GESCHUETZT("frm2_btnBeendenClick", {
+  Geschuetzt("frm2_btnBeendenClick", [&] {
     frm2_btnBeenden->Tag = 0;
     Close();
-  })
+  });
 }
 
 void DatensatzDialog::frm2_MenuDatei_BeendenClick(TObject*) {
-  GESCHUETZT("frm2_MenuDatei_BeendenClick", { Close(); })
+  Geschuetzt("frm2_MenuDatei_BeendenClick", [&] { Close(); });
 }
 
 void DatensatzDialog::FormClose(TObject*, TCloseAction&) {
-  GESCHUETZT("FormClose", {
+  Geschuetzt("FormClose", [&] {
     EingabeAbbrechen();
     frm2_clbOptionen->Visible = false;
     ProgramWindow& f = Fenster();
@@ -466,44 +494,44 @@ void DatensatzDialog::FormClose(TObject*, TCloseAction&) {
     Application->ProcessMessages();
     f.RepaintToolBar();
     if (frm2_grdQuelle) frm2_grdQuelle->Repaint();
-  })
+  });
 }
 
 void DatensatzDialog::frm2_imgDBRefreshClick(TObject*) {
-  GESCHUETZT("frm2_imgDBRefreshClick", {
+  Geschuetzt("frm2_imgDBRefreshClick", [&] {
     if (!Navigierbar() || !frm2_grdQuelle) return;
     Laden(iRow());
     Application->MessageBox("Datensatz aktualisiert (refresht).", "Information", MB_OK | MB_ICONINFORMATION);
-  })
+  });
 }
 
 void DatensatzDialog::frm2_imgDBStartClick(TObject*) {
-  GESCHUETZT("frm2_imgDBStartClick", {
+  Geschuetzt("frm2_imgDBStartClick", [&] {
     if (Navigierbar() && frm2_grdQuelle) Laden(1);
-  })
+  });
 }
 
 void DatensatzDialog::frm2_imgDBZurueckClick(TObject*) {
-  GESCHUETZT("frm2_imgDBZurueckClick", {
+  Geschuetzt("frm2_imgDBZurueckClick", [&] {
     if (!Navigierbar() || !frm2_grdQuelle) return;
     const int z = iRow() - 1;
     Laden(z < 1 ? frm2_grdQuelle->RowCount - 1 : z);
-  })
+  });
 }
 
 void DatensatzDialog::frm2_imgDBVorClick(TObject*) {
-  GESCHUETZT("frm2_imgDBVorClick", {
+  Geschuetzt("frm2_imgDBVorClick", [&] {
     if (!Navigierbar() || !frm2_grdQuelle) return;
     const int z = iRow() + 1;
     Laden(z > frm2_grdQuelle->RowCount - 1 ? 1 : z);
-  })
+  });
 }
 
-void DatensatzDialog::frm2_imgDBEndeClick(TObject*){GESCHUETZT("frm2_imgDBEndeClick",
-                                                               {
-                                                                 if (Navigierbar() && frm2_grdQuelle)
-                                                                   Laden(frm2_grdQuelle->RowCount - 1);
-                                                               })}
+void DatensatzDialog::frm2_imgDBEndeClick(TObject*) {
+  Geschuetzt("frm2_imgDBEndeClick", [&] {
+    if (Navigierbar() && frm2_grdQuelle) Laden(frm2_grdQuelle->RowCount - 1);
+  });
+}
 
 String DatensatzDialog::ZwischenablageText(int Zeilen, int Spalten,
                                            const std::function<String(int zeile, int spalte)>& Zelle) {
@@ -530,15 +558,13 @@ bool DatensatzDialog::ZwischenablageLesen(const String& Text, int Zeilen,
 }
 
 void DatensatzDialog::frm2_imgZWClipboardClick(TObject*) {
-  GESCHUETZT("frm2_imgZWClipboardClick", {
-    ShowClipboardViewer();
-  })
+  Geschuetzt("frm2_imgZWClipboardClick", [&] { ShowClipboardViewer(); });
 }
 
 // Empties the values from row 1 on (the name in row 0 stays) and selects the first emptied value,
 // the second one while the first field is a protected index.
 void DatensatzDialog::frm2_imgSchereClick(TObject*) {
-  GESCHUETZT("frm2_imgSchereClick", {
+  Geschuetzt("frm2_imgSchereClick", [&] {
     String rec = zData();
     const int felder = datenfeld::Felderzahl(rec);
     for (int i = 2; i <= frm2_grdDaten->RowCount && i <= felder; ++i) rec = DateiPipe(2, i, rec, "");
@@ -546,5 +572,5 @@ void DatensatzDialog::frm2_imgSchereClick(TObject*) {
     WertZelleWaehlen(IndexGeschuetzt() ? 2 : 1);
     frm2_grdDaten->Repaint();
     if (frm2_grdDaten->CanFocus()) frm2_grdDaten->SetFocus();
-  })
+  });
 }

@@ -90,6 +90,9 @@ class DatensatzDialog : public TForm {
   // Builds the dialog's controls; the column of function images starts at `bilderOben` (a program
   // puts images of its own above it).
   DatensatzDialog(TComponent* AOwner, int bilderOben);
+  // A handler's body under the program's guard: an exception puts the pointer back and is shown in
+  // a box captioned "TForm2::<handler>()"; the dialog stays open.
+  static void Geschuetzt(const char* Handler, const std::function<void()>& Body);
 
   // --- Program: what a program's dialog adds ---
   // FormShow: the source grid and caption of the caller type, the editing switch and the controls

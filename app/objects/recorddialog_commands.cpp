@@ -8,7 +8,6 @@
 #include "app/foundation/rights.h"
 #include "app/objects/programstate.h"
 #include "app/objects/recorddialog.h"
-#include "app/objects/recorddialog_intern.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
@@ -48,7 +47,7 @@ const ByNameTable kByName("recorddialog_commands.cpp", {
 }  // namespace
 
 void TForm2::Zurueckschreiben(const char* handler) {
-  GESCHUETZT(handler, {
+  Geschuetzt(handler, [&] {
     if (!Sicherheit(1, 20, "")) return;
     const int zeile = iRow() < 0 ? 1 : iRow();
     const String daten = zData();
@@ -71,7 +70,7 @@ void TForm2::Zurueckschreiben(const char* handler) {
     if (iTyp() == 11) reiter.frm1_lbl_Tab7->Visible = true;
     Markieren();
     if (oAutoEnde) Close();
-  })
+  });
 }
 
 void TForm2::frm2_btnAendernClick(TObject*) {
@@ -91,7 +90,7 @@ void TForm2::frm2_btnAuftragZubehoerClick(TObject*) { Zurueckschreiben("frm2_btn
 // A consistency-check record: the dialog knows neither its table nor its column names, so it
 // stores nothing; the command tells the user so after the checks the dialog gives.
 void TForm2::KonsistenzSchreiben(bool neu) {
-  GESCHUETZT(neu ? "frm2_btnNeuClick" : "frm2_btnAendernClick", {
+  Geschuetzt(neu ? "frm2_btnNeuClick" : "frm2_btnAendernClick", [&] {
     if (!oUebernommen) {
       Infomeldung("Sie haben noch keine Änderung zum Eintragen vorgenommen.");
       return;
@@ -104,11 +103,11 @@ void TForm2::KonsistenzSchreiben(bool neu) {
     }
     Infomeldung("Eintragen des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen im Reiter "
             "'Status'.");
-  })
+  });
 }
 
 void TForm2::frm2_imgDBLoeschenClick(TObject*) {
-  GESCHUETZT("frm2_imgDBLoeschenClick", {
+  Geschuetzt("frm2_imgDBLoeschenClick", [&] {
     const int typ = iTyp();
     if (typ == 1) return;
     if (typ == 10 && !Sicherheit(1, 15, "")) return;
@@ -129,20 +128,20 @@ void TForm2::frm2_imgDBLoeschenClick(TObject*) {
     frm2_grdQuelle->Cells[0][iRow()] = "";
     Markieren();
     if (oAutoEnde) Close();
-  })
+  });
 }
 
 void TForm2::frm2_imgZWKopierenClick(TObject*) {
-  GESCHUETZT("frm2_imgZWKopierenClick", {
+  Geschuetzt("frm2_imgZWKopierenClick", [&] {
     Screen->Cursor = crHourGlass;
     Clipboard()->AsText = zData();
     Screen->Cursor = crDefault;
     Infomeldung("Aktuelle Daten (Record) in Zwischenablage kopiert.");
-  })
+  });
 }
 
 void TForm2::frm2_imgZWEinfuegenClick(TObject*) {
-  GESCHUETZT("frm2_imgZWEinfuegenClick", {
+  Geschuetzt("frm2_imgZWEinfuegenClick", [&] {
     const String text = Clipboard()->AsText;
     // A record fits when it is a pipe record of the shown record's field count whose values hold
     // none of the separators of the stored sub-record lists.
@@ -157,11 +156,11 @@ void TForm2::frm2_imgZWEinfuegenClick(TObject*) {
     frm2_grdDaten->Cells[1][0] = text;
     frm2_grdDaten->Repaint();
     Screen->Cursor = crDefault;
-  })
+  });
 }
 
 void TForm2::frm2_imgZubehoerClick(TObject*) {
-  GESCHUETZT("frm2_imgZubehoerClick", {
+  Geschuetzt("frm2_imgZubehoerClick", [&] {
     if (IstLink(zData())) {
       Infomeldung("Dieser Datensatz kann nur direkt im Reiter 'Zubehör' neu verknüpft werden.");
       return;
@@ -181,17 +180,17 @@ void TForm2::frm2_imgZubehoerClick(TObject*) {
     oUebernommen = true;
     frm2_grdDaten->Cells[1][0] = rec;
     frm2_grdDaten->Repaint();
-  })
+  });
 }
 
 // Exports the shown record through the export front end: one "|title|value|" line per field of the
 // field grid, handed to the export program; the front end checks the export right itself.
 void TForm2::frm2_imgExportClick(TObject*) {
-  GESCHUETZT("frm2_imgExportClick", { Exportieren(2, 1, 0, "", "", frm2_grdDaten); })
+  Geschuetzt("frm2_imgExportClick", [&] { Exportieren(2, 1, 0, "", "", frm2_grdDaten); });
 }
 
 void TForm2::frm2_imgSQLClick(TObject*) {
-  GESCHUETZT("frm2_imgSQLClick", {
+  Geschuetzt("frm2_imgSQLClick", [&] {
     if (!Sicherheit(1, 52, "")) return;
     ProgramWindow& f = objekte::Programm();
     SpawnRequest req;
@@ -199,5 +198,5 @@ void TForm2::frm2_imgSQLClick(TObject*) {
     if (f.oDebug) req.Argv.push_back("-debug");
     req.WorkDir = f.zProgPfad;
     GetLauncher().Spawn(req);
-  })
+  });
 }

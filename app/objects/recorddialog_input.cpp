@@ -1,18 +1,17 @@
 // The record dialog's input panel: opened over a value cell, filled with choice texts from the
 // choice files and (accessories) the database, and taken over into the shown record.
-#include "app/foundation/database.h"
-#include "app/foundation/pipe.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/database.h"
 #include "app/foundation/oeffner.h"
+#include "app/foundation/pipe.h"
 #include "app/objects/programstate.h"
 #include "app/objects/recorddialog.h"
-#include "app/objects/recorddialog_intern.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
+#include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
-#include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
@@ -54,7 +53,7 @@ void TForm2::Eingabe(bool offen) {
 }
 
 void TForm2::frm2_grdDatenSelectCell(TObject*, int ACol, int ARow, bool& CanSelect) {
-  GESCHUETZT("frm2_grdDatenSelectCell", {
+  Geschuetzt("frm2_grdDatenSelectCell", [&] {
     if (ACol == 0) {
       CanSelect = false;
       return;
@@ -63,11 +62,11 @@ void TForm2::frm2_grdDatenSelectCell(TObject*, int ACol, int ARow, bool& CanSele
     Application->ProcessMessages();
     String wert;
     frm2_grdDatenGetEditText(frm2_grdDaten, ACol, ARow, wert);
-  })
+  });
 }
 
 void TForm2::frm2_grdDatenGetEditText(TObject*, int ACol, int ARow, String& Value) {
-  GESCHUETZT("frm2_grdDatenGetEditText", {
+  Geschuetzt("frm2_grdDatenGetEditText", [&] {
     if (ACol != 1) return;
     Value = "";
     const String wert = DateiPipe(1, ARow + 1, zData(), "!!");
@@ -86,11 +85,11 @@ void TForm2::frm2_grdDatenGetEditText(TObject*, int ACol, int ARow, String& Valu
     frm2_tmrEingabe->Enabled = true;
     Screen->Cursor = crDefault;
     Application->ProcessMessages();
-  })
+  });
 }
 
 void TForm2::frm2_tmrEingabeTimer(TObject*) {
-  GESCHUETZT("frm2_tmrEingabeTimer", {
+  Geschuetzt("frm2_tmrEingabeTimer", [&] {
     frm2_tmrEingabe->Enabled = false;
     frm2_clbOptionen->Visible = false;
     Screen->Cursor = crHourGlass;
@@ -152,11 +151,11 @@ void TForm2::frm2_tmrEingabeTimer(TObject*) {
     Application->ProcessMessages();
     if (frm2_cbP_Eingabe->CanFocus()) frm2_cbP_Eingabe->SetFocus();
     frm2_cbP_Eingabe->SelectAll();
-  })
+  });
 }
 
 void TForm2::frm2_cbP_EingabeChange(TObject*) {
-  GESCHUETZT("frm2_cbP_EingabeChange", { frm2_cbP_Eingabe->Hint = frm2_cbP_Eingabe->Text; })
+  Geschuetzt("frm2_cbP_EingabeChange", [&] { frm2_cbP_Eingabe->Hint = frm2_cbP_Eingabe->Text; });
 }
 
 void TForm2::frm2_cbP_EingabeKeyPress(TObject*, char& Key) {
@@ -164,7 +163,7 @@ void TForm2::frm2_cbP_EingabeKeyPress(TObject*, char& Key) {
 }
 
 void TForm2::frm2_imgP_OKClick(TObject*) {
-  GESCHUETZT("frm2_imgP_OKClick", {
+  Geschuetzt("frm2_imgP_OKClick", [&] {
     int r = 0;
     if (!TryStrToInt(Trim(frm2_lblP_Row->Caption()), r)) return;
     frm2_grdDaten->Cells[1][0] = datenfeld::FeldErsetzen(zData(), r + 1, datenfeld::Bereinigt(frm2_cbP_Eingabe->Text));
@@ -172,11 +171,11 @@ void TForm2::frm2_imgP_OKClick(TObject*) {
     frm2_btnAuftragZubehoer->Enabled = true;
     oUebernommen = true;
     frm2_imgP_CancelClick(this);
-  })
+  });
 }
 
 void TForm2::frm2_imgP_CancelClick(TObject*) {
-  GESCHUETZT("frm2_imgP_CancelClick", {
+  Geschuetzt("frm2_imgP_CancelClick", [&] {
     frm2_tmrEingabe->Enabled = false;
     frm2_btnP_OK->Default = false;
     frm2_btnP_Cancel->Cancel = false;
@@ -187,11 +186,11 @@ void TForm2::frm2_imgP_CancelClick(TObject*) {
     frm2_grdDaten->Enabled = true;
     frm2_grdDaten->Repaint();
     if (Visible && frm2_grdDaten->CanFocus()) frm2_grdDaten->SetFocus();
-  })
+  });
 }
 
 void TForm2::frm2_imgP_EditorClick(TObject*) {
-  GESCHUETZT("frm2_imgP_EditorClick", {
+  Geschuetzt("frm2_imgP_EditorClick", [&] {
     const int iInd = StrToIntDef(Trim(frm2_lblP_Row->Caption()), 0) + 1;
     if (objekte::Programm().oDebug)
       Hinweis("Auswahl iTyp: " + IntToStr(iTyp()) + "\r\rZeile iInd: " + IntToStr(iInd));
@@ -202,11 +201,11 @@ void TForm2::frm2_imgP_EditorClick(TObject*) {
       leer.SaveToFile(datei);
     }
     GetLauncher().OpenDocument(datei);
-  })
+  });
 }
 
 void TForm2::frm2_imgAdressenClick(TObject*) {
-  GESCHUETZT("frm2_imgAdressenClick", {
+  Geschuetzt("frm2_imgAdressenClick", [&] {
     frm2_lblAdresse->Caption = "";
     if (Oeffner().Konfiguration) Oeffner().Konfiguration(2, 5);
     const String adresse = Trim(frm2_lblAdresse->Caption());
@@ -227,5 +226,5 @@ void TForm2::frm2_imgAdressenClick(TObject*) {
     oUebernommen = true;
     frm2_grdDaten->Cells[1][0] = rec;
     frm2_grdDaten->Repaint();
-  })
+  });
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/foundation/byname.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/search.h"
@@ -134,8 +135,11 @@ void TForm27::KopfBauen() {
 
   frm27_tabReiter = Reiter(this, this, "frm27_tabReiter", 8, 46, 890, 425);
   frm27_tabReiter->OnDrawTab = [this](TCustomTabControl* c, int i, const TRect& r, bool) {
-    RunGuarded("TForm27::frm27_tabReiterDrawTab()",
-               [&] { schrankstreifen::ReiterZeichnen(c->Canvas, frm27_tabReiter->Pages[i], r, farbe::kHellblau, clNavy); });
+    RunGuarded("TForm27::frm27_tabReiterDrawTab()", [&] {
+      TTabSheet* blatt = frm27_tabReiter->Pages[i];
+      kit::Reiter(c->Canvas, r, blatt->Caption, blatt->ImageIndex,
+                  {.Grund = farbe::kHellblau, .Schrift = clNavy, .Kopf = false});
+    });
   };
   frm27_tabReiter->OnChange = klick(&TForm27::frm27_tabReiterChange);
   auto blatt = [this](const char* n, const char* c, int b) { return Blatt(this, frm27_tabReiter, n, c, b); };

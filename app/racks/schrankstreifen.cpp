@@ -244,23 +244,4 @@ bool Zeiger(TCustomForm* Fenster, TStringGrid* g, int X, int Y, bool An, TStatic
   return true;
 }
 
-void ReiterZeichnen(TCanvas* c, TTabSheet* Blatt, const TRect& r, TColor Grund, TColor Schrift) {
-  c->Brush->Color = Grund;
-  TRect t = r;
-  if (Blatt->ImageIndex >= 0) {
-    c->FillRect(r);
-    kit::Symbol(c, Blatt->ImageIndex, r.Left + 5, r.Top + 3);
-    t.Left += 22;
-    t.Right -= 5;
-  }
-  t.Top += 3;
-  c->FillRect(t);
-  c->Font->Name = "Arial";
-  c->Font->Size = 8;
-  c->Font->Color = Schrift;
-  c->Brush->Style = bsClear;
-  DrawText(c, Blatt->Caption(), t, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
-  c->Brush->Style = bsSolid;
-}
-
 }  // namespace schrankstreifen

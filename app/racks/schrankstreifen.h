@@ -81,9 +81,6 @@ TStaticText* GeraetInfo(TComponent* Form, TWinControl* Parent, const char* Name)
 bool Zeiger(TCustomForm* Fenster, TStringGrid* g, int X, int Y, bool An, TStaticText* Info, String& Aktuell, int Dx,
             int Dy);
 
-// A button-style tab: the sheet's symbol at the left, its caption centred in Arial 8.
-void ReiterZeichnen(TCanvas* c, TTabSheet* Blatt, const TRect& r, TColor Grund, TColor Schrift);
-
 // The view number of a run-time grid whose top left cell changed: the number in its name when it
 // is a visible string grid, `An` (parallel scrolling) is on and the number is 1 to `Anzahl`; else 0.
 int ScrollNummer(TObject* Sender, bool An, int Anzahl);

@@ -122,8 +122,11 @@ void TForm22::KopfBauen() {
 
   frm22_tabReiter = Reiter(this, this, "frm22_tabReiter", 8, 46, 815, 370);
   frm22_tabReiter->OnDrawTab = [this](TCustomTabControl* c, int i, const TRect& r, bool) {
-    RunGuarded("TForm22::frm22_tabReiterDrawTab()",
-               [&] { schrankstreifen::ReiterZeichnen(c->Canvas, frm22_tabReiter->Pages[i], r, farbe::kRosa, clPurple); });
+    RunGuarded("TForm22::frm22_tabReiterDrawTab()", [&] {
+      TTabSheet* blatt = frm22_tabReiter->Pages[i];
+      kit::Reiter(c->Canvas, r, blatt->Caption, blatt->ImageIndex,
+                  {.Grund = farbe::kRosa, .Schrift = clPurple, .Kopf = false});
+    });
   };
   frm22_tabSchrank = Blatt(this, frm22_tabReiter, "frm22_tabSchrank", "Schränke", 13);
   frm22_tabPanel = Blatt(this, frm22_tabReiter, "frm22_tabPanel", "Panels", 14);

@@ -7,7 +7,6 @@
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
-#include "app/objects/recorddialog_intern.h"
 #include "app/scanner/export.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/konfiguration.h"
@@ -159,7 +158,7 @@ void TForm2::frm2_grdDatenSelectCell(TObject*, int ACol, int ARow, bool& CanSele
 }
 
 void TForm2::frm2_imgZWKopierenClick(TObject*) {
-  GESCHUETZT("frm2_imgZWKopierenClick", {
+  Geschuetzt("frm2_imgZWKopierenClick", [&] {
     Screen->Cursor = crHourGlass;
     // One line per field: its title and its value.
     const String titel = frm2_grdDaten->Cells[0][0], werte = zData();
@@ -167,11 +166,11 @@ void TForm2::frm2_imgZWKopierenClick(TObject*) {
         frm2_grdDaten->RowCount, 2, [&](int r, int c) { return DateiPipe(1, r + 1, c == 0 ? titel : werte, "!!"); });
     Screen->Cursor = crDefault;
     DatensatzMeldung("Aktuelle Daten (Record) in Zwischenablage kopiert.");
-  })
+  });
 }
 
 void TForm2::frm2_imgZWEinfuegenClick(TObject*) {
-  GESCHUETZT("frm2_imgZWEinfuegenClick", {
+  Geschuetzt("frm2_imgZWEinfuegenClick", [&] {
     const String text = Clipboard()->AsText;
     String titel = frm2_grdDaten->Cells[0][0], werte = zData();
     // Line r sets field r + 1 of the titles and of the values.
@@ -188,12 +187,12 @@ void TForm2::frm2_imgZWEinfuegenClick(TObject*) {
     frm2_grdDaten->Cells[1][0] = werte;
     frm2_grdDaten->Repaint();
     Screen->Cursor = crDefault;
-  })
+  });
 }
 
 // The shown titles and values, one line per field, to the export program.
 void TForm2::frm2_imgExportClick(TObject*) {
-  GESCHUETZT("frm2_imgExportClick", { Exportieren(2, 1, 0, "", "", frm2_grdDaten); })
+  Geschuetzt("frm2_imgExportClick", [&] { Exportieren(2, 1, 0, "", "", frm2_grdDaten); });
 }
 
 }  // namespace scanner

@@ -20,23 +20,6 @@ namespace scanner {
 
 TForm1* Form1 = nullptr;
 
-namespace {
-
-// An item of the main menu: its name, caption, symbol and shortcut. Top-level items carry Tag 9999
-// ("Pseudo" 9998): the painter draws them as menu titles.
-TMenuItem* Eintrag(TForm1* f, TMenuItem* oben, const char* name, const String& caption, int symbol = -1,
-                   const char* taste = "", std::function<void()> befehl = nullptr) {
-  TMenuItem* m = bau::Neu<TMenuItem>(f, nullptr, name);
-  m->Caption = caption;
-  m->ImageIndex = symbol;
-  if (*taste) m->ShortCut = TextToShortCut(taste);
-  if (befehl) m->OnClick = [befehl](TObject*) { befehl(); };
-  if (oben) oben->Add(m);
-  return m;
-}
-
-}  // namespace
-
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   Name = "Form1";
   Caption = "Zarazuderud";
@@ -70,188 +53,195 @@ void TForm1::MenueBauen() {
   frm1_menuMain->OwnerDraw = true;
   frm1_menuMain->Images = frm1_imgSymbole;
   Menu = frm1_menuMain;
-  TMenuItem* wurzel = frm1_menuMain->Items;
-  auto titel = [&](const char* name, const String& caption) {
-    TMenuItem* m = Eintrag(this, wurzel, name, caption);
-    m->Tag = 9999;
-    return m;
+  auto reiter = [this](int i) { return [this, i](TObject*) { Reiter(i); }; };
+  auto suchen = [this](int liste) {
+    return [this, liste](TObject*) {
+      Reiter(2);
+      SuchdialogZeigen(false, liste);
+    };
   };
+  auto ordner = [this](String TForm1::*Pfad) { return [this, Pfad](TObject*) { Ordner(this->*Pfad); }; };
+  auto optionen = [this](int gruppe) { return [this, gruppe](TObject*) { OptionenZeigen(gruppe); }; };
+  const std::vector<kit::Menuepunkt> punkte = {
+      {0, "frm1_menuDatei", "&Datei"},
+      {1, "frm1_menuDatei_Laden", "Scanliste &laden...", "Ctrl+O", -1,
+       [this](TObject*) {
+         Reiter(1);
+         frm1_menuPopSL_LadenClick(frm1_menuPopSL_Laden);
+       }},
+      {1, "frm1_menuDatei_Sichern", "Scanliste &sichern...", "Ctrl+S", 20,
+       [this](TObject*) {
+         Reiter(1);
+         frm1_menuPopSL_Sichern->Tag = 0;
+         frm1_menuPopSL_SichernClick(frm1_menuPopSL_Sichern);
+       }},
+      {1, "frm1_menuDatei_Computer", "&Computer...", "", 37,
+       [this](TObject*) { zNetzwerk->frm1_img4_ComputerClick(); }},
+      {1, "frm1_menuDatei_Programm", "&Programmordner...", "", 16, ordner(&TForm1::zProgPfad)},
+      {1, "frm1_menuDatei_Ordner", "&Ordner"},
+      {2, "frm1_menuDatei_OrdBerichte", "&Berichteordner...", "", -1, ordner(&TForm1::zBerichtePfad)},
+      {2, "frm1_menuDatei_OrdHTML", "&HTML Ordner...", "", -1, ordner(&TForm1::zHTMLPfad)},
+      {2, "frm1_menuDatei_OrdKonfig", "K&onfigurationsordner...", "", -1, ordner(&TForm1::zKonfigPfad)},
+      {2, "frm1_menuDatei_OrdKunde", "&Kundenordner...", "", -1, ordner(&TForm1::zKundePfad)},
+      {2, "frm1_menuDatei_OrdTemp", "Tempordner...", "", -1, ordner(&TForm1::zTempPfad)},
+      {2, "frm1_menuDatei_OrdUpdate", "&Updateordner...", "", -1, ordner(&TForm1::zUpdatePfad)},
+      {1, "frm1_menuDatei_N1", "-"},
+      {1, "frm1_menuDatei_Beenden", "&Beenden", "Alt+F4", 17, [this](TObject* s) { frm1_menuDatei_BeendenClick(s); }},
 
-  frm1_menuDatei = titel("frm1_menuDatei", "&Datei");
-  Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Laden", "Scanliste &laden...", -1, "Ctrl+O", [this] {
-    Reiter(1);
-    frm1_menuPopSL_LadenClick(frm1_menuPopSL_Laden);
-  });
-  Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Sichern", "Scanliste &sichern...", 20, "Ctrl+S", [this] {
-    Reiter(1);
-    frm1_menuPopSL_Sichern->Tag = 0;
-    frm1_menuPopSL_SichernClick(frm1_menuPopSL_Sichern);
-  });
-  Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Computer", "&Computer...", 37, "",
-          [this] { zNetzwerk->frm1_img4_ComputerClick(); });
-  Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Programm", "&Programmordner...", 16, "", [this] { Ordner(zProgPfad); });
-  TMenuItem* ordner = Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Ordner", "&Ordner");
-  Eintrag(this, ordner, "frm1_menuDatei_OrdBerichte", "&Berichteordner...", -1, "", [this] { Ordner(zBerichtePfad); });
-  Eintrag(this, ordner, "frm1_menuDatei_OrdHTML", "&HTML Ordner...", -1, "", [this] { Ordner(zHTMLPfad); });
-  Eintrag(this, ordner, "frm1_menuDatei_OrdKonfig", "K&onfigurationsordner...", -1, "", [this] { Ordner(zKonfigPfad); });
-  Eintrag(this, ordner, "frm1_menuDatei_OrdKunde", "&Kundenordner...", -1, "", [this] { Ordner(zKundePfad); });
-  Eintrag(this, ordner, "frm1_menuDatei_OrdTemp", "Tempordner...", -1, "", [this] { Ordner(zTempPfad); });
-  Eintrag(this, ordner, "frm1_menuDatei_OrdUpdate", "&Updateordner...", -1, "", [this] { Ordner(zUpdatePfad); });
-  Eintrag(this, frm1_menuDatei, "frm1_menuDatei_N1", "-");
-  frm1_menuDatei_Beenden = Eintrag(this, frm1_menuDatei, "frm1_menuDatei_Beenden", "&Beenden", 17, "Alt+F4");
-  frm1_menuDatei_Beenden->OnClick = [this](TObject* s) { frm1_menuDatei_BeendenClick(s); };
+      {0, "frm1_menuBearbeiten", "&Bearbeiten"},
+      {1, "frm1_menuBearbeiten_Suchen", "&Suchen...", "Ctrl+F", 3, suchen(0)},
 
-  frm1_menuBearbeiten = titel("frm1_menuBearbeiten", "&Bearbeiten");
-  Eintrag(this, frm1_menuBearbeiten, "frm1_menuBearbeiten_Suchen", "&Suchen...", 3, "Ctrl+F", [this] {
-    Reiter(2);
-    SuchdialogZeigen(false, 0);
-  });
+      {0, "frm1_menuListen", "&Listen"},
+      {1, "frm1_menuListe_Komplett", "&Komplette Liste...", "Ctrl+L", 4, [this](TObject*) { ListeZeigen(); }},
+      {1, "frm1_menuListe_Domains", "&Domän-/Workgroupliste...", "Ctrl+F1", 42, suchen(5)},
+      {1, "frm1_menuListe_Server", "&Server-/PC Liste...", "Ctrl+F2", 43, suchen(6)},
+      {1, "frm1_menuListe_Laufwerke", "&Laufwerke-/Freigabenliste...", "Ctrl+F3", 16, suchen(7)},
+      {1, "frm1_menuListe_Drucker", "D&rucker-/Freigabenliste...", "Ctrl+F4", 44, suchen(8)},
 
-  frm1_menuListen = titel("frm1_menuListen", "&Listen");
-  Eintrag(this, frm1_menuListen, "frm1_menuListe_Komplett", "&Komplette Liste...", 4, "Ctrl+L", [this] { ListeZeigen(); });
-  Eintrag(this, frm1_menuListen, "frm1_menuListe_Domains", "&Domän-/Workgroupliste...", 42, "Ctrl+F1", [this] {
-    Reiter(2);
-    SuchdialogZeigen(false, 5);
-  });
-  Eintrag(this, frm1_menuListen, "frm1_menuListe_Server", "&Server-/PC Liste...", 43, "Ctrl+F2", [this] {
-    Reiter(2);
-    SuchdialogZeigen(false, 6);
-  });
-  Eintrag(this, frm1_menuListen, "frm1_menuListe_Laufwerke", "&Laufwerke-/Freigabenliste...", 16, "Ctrl+F3", [this] {
-    Reiter(2);
-    SuchdialogZeigen(false, 7);
-  });
-  Eintrag(this, frm1_menuListen, "frm1_menuListe_Drucker", "D&rucker-/Freigabenliste...", 44, "Ctrl+F4", [this] {
-    Reiter(2);
-    SuchdialogZeigen(false, 8);
-  });
+      {0, "frm1_menuNetz", "&Netzwerk"},
+      // Ctrl+S belongs to "Scanliste sichern", which comes first in the menu.
+      {1, "frm1_menuNetz_CMD", "&CMD Shell...", "", 22, [this](TObject*) { zNetzBefehle->frm1_btn4_CMDClick(); }},
+      {1, "frm1_menuNetz_Telnet", "&Telnet aufrufen...", "Ctrl+T", 41,
+       [this](TObject*) { zNetzwerk->frm1_cmd4_TelnetAdrClick(); }},
+      {1, "frm1_menuNetz_IPCalc", "IP-&Rechner...", "Ctrl+R", 19,
+       [this](TObject*) { zNetzBefehle->frm1_menuNetz_IPCalcClick(); }},
+      {1, "frm1_menuNetz_NetzVerwaltung", "Netz&werkverwaltung...", "", -1,
+       [this](TObject*) { zNetzBefehle->frm1_menuNetz_NetzVerwaltungClick(); }},
 
-  frm1_menuNetz = titel("frm1_menuNetz", "&Netzwerk");
-  // Ctrl+S belongs to "Scanliste sichern", which comes first in the menu.
-  Eintrag(this, frm1_menuNetz, "frm1_menuNetz_CMD", "&CMD Shell...", 22, "", [this] { zNetzBefehle->frm1_btn4_CMDClick(); });
-  Eintrag(this, frm1_menuNetz, "frm1_menuNetz_Telnet", "&Telnet aufrufen...", 41, "Ctrl+T",
-          [this] { zNetzwerk->frm1_cmd4_TelnetAdrClick(); });
-  Eintrag(this, frm1_menuNetz, "frm1_menuNetz_IPCalc", "IP-&Rechner...", 19, "Ctrl+R",
-          [this] { zNetzBefehle->frm1_menuNetz_IPCalcClick(); });
-  Eintrag(this, frm1_menuNetz, "frm1_menuNetz_NetzVerwaltung", "Netz&werkverwaltung...", -1, "",
-          [this] { zNetzBefehle->frm1_menuNetz_NetzVerwaltungClick(); });
+      {0, "frm1_menuKX", "&Velorin"},
+      {1, "frm1_menuKX_Aufrufen", "&Aufrufen...", "", 25},
+      {1, "frm1_menuKX_ListeLaden", "&Geräteliste aktualisieren...", "", -1,
+       [this](TObject*) { zGeraete->frm1_menuKX_ListeLadenClick(); }},
+      {1, "frm1_menuKX_Abfragen", "Eintrag aus Velorin a&bfragen...", "", 26},
+      {1, "frm1_menuKX_N1", "-"},
+      {1, "frm1_menuKX_UebergabeAkt", "Akt. Server/PC für KX vorbereiten", "", 39,
+       [this](TObject*) { zUebergabe->frm1_img3_KX4UebergabeAktClick(); }},
+      {1, "frm1_menuKX_UebergabeAlle", "Alle Server/PC für KX vorbereiten", "", 40,
+       [this](TObject*) { zUebergabe->frm1_img3_KX4UebergabeAlleClick(); }},
+      {1, "frm1_menuKX_Template", "&Templateordner...", "", 16},
+      {1, "frm1_menuKX_Einstellungen", "All&gemeine Einstellungen...", "", 0, optionen(0)},
+      {1, "frm1_menuKX_Info", "&Informationen zu Velorin...", "", 27},
 
-  frm1_menuKX = titel("frm1_menuKX", "&Velorin");
+      {0, "frm1_menuZusatz", "&Zusätze"},
+      {1, "frm1_menuZusatz_Reiter", "Reiter"},
+      {2, "frm1_menuZusatz_Reiter1", "Reiter &Scanner anzeigen", "F2", 5, reiter(0)},
+      {2, "frm1_menuZusatz_Reiter2", "Reiter &Einträge anzeigen", "F3", 21, reiter(1)},
+      {2, "frm1_menuZusatz_Reiter3", "Reiter &Liste anzeigen", "F4", 4, reiter(2)},
+      {2, "frm1_menuZusatz_Reiter4", "Reiter &Netzwerk anzeigen", "F5", 13, reiter(3)},
+      {2, "frm1_menuZusatz_Reiter5", "Reiter &Informationen anzeigen", "F6", 12, reiter(4)},
+      {2, "frm1_menuZusatz_Reiter6", "Reiter &Velorin anzeigen", "F7", -1, reiter(5)},
+      {1, "frm1_menuZusatz_Schutz", "&Zugriffsschutz...", "Ctrl+Alt+Z", 7,
+       [this](TObject* s) { frm1_menuZusatz_SchutzClick(s); }},
+      {1, "frm1_menuZusatz_Passwort", "&Passwort ändern...", "Ctrl+Alt+P", -1,
+       [this](TObject* s) { frm1_menuZusatz_PasswortClick(s); }},
+      {1, "frm1_menuZusatz_Clienten", "&Clienten...", "Ctrl+Shift+F1", 10},
+      {1, "frm1_menuZusatz_Rechner", "&Taschenrechner...", "Ctrl+Alt+T", 19,
+       [](TObject*) { DesktopProgrammStarten({kDesktopRechner}); }},
+      {1, "frm1_menuZusatz_Admin", "Administrator"},
+      {2, "frm1_menuZusatz_AdminDebug", "&Debugmodus", "", -1,
+       [this](TObject* s) { frm1_menuZusatz_AdminDebugClick(s); }},
+      {2, "frm1_menuZusatz_AdminStatus", "&Status Kundendaten...", "", -1,
+       [this](TObject*) { frm1_rtfInfoKundeMouseDown(frm1_rtfInfoKunde, mbLeft, {}, 0, 0); }},
+      {2, "frm1_menuZusatz_GeraetT", "Geräteliste Standard&texte", "", -1,
+       [this](TObject*) { zGeraete->frm1_menuZusatz_GeraetTClick(); }},
+      {2, "frm1_menuZusatz_GeraetB", "Geräteliste Standard&breiten", "", -1,
+       [this](TObject*) { zGeraete->frm1_menuZusatz_GeraetBClick(); }},
+
+      {0, "frm1_menuKonfig", "&Eigenschaften"},
+      {1, "frm1_menuKonfig_OptAllgemein", "Optionen &Allgemein...", "Ctrl+1", 0, optionen(0)},
+      {1, "frm1_menuKonfig_OptAnzeige", "Optionen An&zeige...", "Ctrl+2", -1, optionen(1)},
+      {1, "frm1_menuKonfig_OptNetzwerk", "Optionen &Netzwerk...", "Ctrl+3", 13, optionen(2)},
+      {1, "frm1_menuKonfig_OptStart", "Optionen &Programmstart...", "Ctrl+4", -1, optionen(4)},
+      {1, "frm1_menuKonfig_OptScannen", "Optionen S&cannen...", "Ctrl+5", -1, optionen(3)},
+      {1, "frm1_menuKonfig_OptSicherheit", "Optionen &Sicherheit...", "Ctrl+6", -1, optionen(5)},
+      {1, "frm1_menuKonfig_N1", "-"},
+      {1, "frm1_MenuKonfig_DB", "Datenbank Velorin"},
+      {2, "frm1_MenuDB_DBConnect", "DB Connect", "", 28},
+      {2, "frm1_MenuDB_DBReset", "Verbindung &reseten", "", 30,
+       [this](TObject*) { zDatenbank->frm1_MenuDB_DBResetClick(); }},
+      {2, "frm1_MenuDB_Status", "Status (Verbindung)...", "", -1,
+       [this](TObject*) { zDatenbank->frm1_MenuDB_StatusClick(); }},
+      {2, "frm1_MenuDB_Konfig", "&Konfiguration...", "", 31},
+      {2, "frm1_MenuDB_SQLSuche", "S&QL-Suche...", "", 32,
+       [this](TObject*) { zDatenbank->frm1_MenuDB_SQLSucheClick(); }},
+      {1, "frm1_menuKonfig_Benutzer", "&Benutzerverwaltung...", "Ctrl+B", -1,
+       [](TObject*) {
+         Application->MessageBox(
+             "Die Benutzerverwaltung ist nur über die Software Velorin\rab Version 4 möglich.\r\r"
+             "Informationen dazu finden Sie unter " +
+                 String(kHerstellerWeb),
+             "Information", MB_OK | MB_ICONINFORMATION);
+         GetLauncher().OpenDocument(kProduktSeite);
+       }},
+      // System properties and device manager in one: the desktop's system information.
+      {1, "frm1_menuKonfig_Computer", "&Computer (Eigenschaften)...", "", 38,
+       [](TObject*) { DesktopProgrammStarten({kDesktopSysteminfo}); }},
+
+      {0, "frm1_menuHilfe", "&Hilfe"},
+      {1, "frm1_menuHilfe_Hilfe", "&Hilfe...", "F1", 2, [](TObject*) { HilfeFunktion(1, 0, "", ""); }},
+      {1, "frm1_menuHilfe_Handbuch", "Hand&buch PDF...", "", 11,
+       [this](TObject*) { HilfeFunktion(2, 1, "", "Handbuch_" + zProgTitel + ".pdf"); }},
+      {1, "frm1_menuHilfe_Themen", "&Themen editieren...", "", -1, [](TObject*) { HilfeFunktion(99, 2, "", ""); }},
+      {1, "frm1_menuHilfe_N1", "-"},
+      {1, "frm1_menuHilfe_Web", "&Software im Internet...", "", -1,
+       [](TObject*) { GetLauncher().OpenDocument(kHerstellerWeb); }},
+      {1, "frm1_menuHilfe_Email", "&Email an Ternwick...", "", 14,
+       [this](TObject*) {
+         GetLauncher().OpenDocument("mailto:" + String(kSupportMail) + "?subject=[Ihre Anfrage]&body=" + zProgTitel +
+                                    " (" + kit::FT(1, zVersionen) + ")%0A%0AIhre Nachricht an uns:%0A?");
+       }},
+      {1, "frm1_menuHilfe_Update", "&Manuelles Update...", "", -1,
+       [](TObject*) { GetLauncher().OpenDocument(kUpdateSeite); }},
+      {1, "frm1_menuHilfe_Info", "&Information...", "", 12, [this](TObject*) { InfoBox(); }},
+      {0, "frm1_menuPseudo", "Pseudo"},
+  };
+  // Top-level items carry Tag 9999 ("Pseudo" 9998): the painter draws them as menu titles.
+  kit::MenueBauen(this, frm1_menuMain->Items, punkte.data(), punkte.data() + punkte.size(),
+                  [](TMenuItem* m, const kit::Menuepunkt& p) {
+                    if (p.Ebene == 0) m->Tag = 9999;
+                  });
+  auto punkt = [this](const char* name) { return dynamic_cast<TMenuItem*>(FindComponent(name)); };
+  frm1_menuDatei = punkt("frm1_menuDatei");
+  frm1_menuDatei_Beenden = punkt("frm1_menuDatei_Beenden");
+  frm1_menuBearbeiten = punkt("frm1_menuBearbeiten");
+  frm1_menuListen = punkt("frm1_menuListen");
+  frm1_menuNetz = punkt("frm1_menuNetz");
+  frm1_menuKX = punkt("frm1_menuKX");
+  frm1_menuKX_Aufrufen = punkt("frm1_menuKX_Aufrufen");
+  frm1_menuKX_ListeLaden = punkt("frm1_menuKX_ListeLaden");
+  frm1_menuKX_Abfragen = punkt("frm1_menuKX_Abfragen");
+  frm1_menuKX_Template = punkt("frm1_menuKX_Template");
+  frm1_menuKX_Info = punkt("frm1_menuKX_Info");
+  frm1_menuZusatz = punkt("frm1_menuZusatz");
+  frm1_menuZusatz_Schutz = punkt("frm1_menuZusatz_Schutz");
+  frm1_menuZusatz_Passwort = punkt("frm1_menuZusatz_Passwort");
+  frm1_menuZusatz_Clienten = punkt("frm1_menuZusatz_Clienten");
+  frm1_menuZusatz_AdminDebug = punkt("frm1_menuZusatz_AdminDebug");
+  frm1_menuZusatz_AdminStatus = punkt("frm1_menuZusatz_AdminStatus");
+  frm1_menuKonfig = punkt("frm1_menuKonfig");
+  frm1_menuKonfig_OptAllgemein = punkt("frm1_menuKonfig_OptAllgemein");
+  frm1_MenuDB_DBConnect = punkt("frm1_MenuDB_DBConnect");
+  frm1_MenuDB_DBReset = punkt("frm1_MenuDB_DBReset");
+  frm1_menuKonfig_Benutzer = punkt("frm1_menuKonfig_Benutzer");
+  frm1_menuHilfe = punkt("frm1_menuHilfe");
+  frm1_menuHilfe_Hilfe = punkt("frm1_menuHilfe_Hilfe");
+  frm1_menuHilfe_Email = punkt("frm1_menuHilfe_Email");
+  frm1_menuHilfe_Info = punkt("frm1_menuHilfe_Info");
+  frm1_menuPseudo = punkt("frm1_menuPseudo");
+  // The Velorin calls carry their mode in the item's Tag.
   auto link = [this](TMenuItem* m, int modus) {
     m->OnClick = [this, m, modus](TObject*) {
       m->Tag = modus;
       frm1_menuKX_AufrufenClick(m);
     };
   };
-  frm1_menuKX_Aufrufen = Eintrag(this, frm1_menuKX, "frm1_menuKX_Aufrufen", "&Aufrufen...", 25);
   link(frm1_menuKX_Aufrufen, 0);
-  frm1_menuKX_ListeLaden = Eintrag(this, frm1_menuKX, "frm1_menuKX_ListeLaden", "&Geräteliste aktualisieren...", -1, "",
-                                   [this] { zGeraete->frm1_menuKX_ListeLadenClick(); });
-  frm1_menuKX_Abfragen = Eintrag(this, frm1_menuKX, "frm1_menuKX_Abfragen", "Eintrag aus Velorin a&bfragen...", 26);
   link(frm1_menuKX_Abfragen, 2);
-  Eintrag(this, frm1_menuKX, "frm1_menuKX_N1", "-");
-  Eintrag(this, frm1_menuKX, "frm1_menuKX_UebergabeAkt", "Akt. Server/PC für KX vorbereiten", 39, "",
-          [this] { zUebergabe->frm1_img3_KX4UebergabeAktClick(); });
-  Eintrag(this, frm1_menuKX, "frm1_menuKX_UebergabeAlle", "Alle Server/PC für KX vorbereiten", 40, "",
-          [this] { zUebergabe->frm1_img3_KX4UebergabeAlleClick(); });
-  frm1_menuKX_Template = Eintrag(this, frm1_menuKX, "frm1_menuKX_Template", "&Templateordner...", 16);
   link(frm1_menuKX_Template, 1);
-  Eintrag(this, frm1_menuKX, "frm1_menuKX_Einstellungen", "All&gemeine Einstellungen...", 0, "", [this] { OptionenZeigen(0); });
-  frm1_menuKX_Info = Eintrag(this, frm1_menuKX, "frm1_menuKX_Info", "&Informationen zu Velorin...", 27);
   link(frm1_menuKX_Info, 10);
-
-  frm1_menuZusatz = titel("frm1_menuZusatz", "&Zusätze");
-  TMenuItem* reiter = Eintrag(this, frm1_menuZusatz, "frm1_menuZusatz_Reiter", "Reiter");
-  const struct {
-    const char* name;
-    const char* caption;
-    int symbol;
-    const char* taste;
-  } kReiter[] = {
-      {"frm1_menuZusatz_Reiter1", "Reiter &Scanner anzeigen", 5, "F2"},
-      {"frm1_menuZusatz_Reiter2", "Reiter &Einträge anzeigen", 21, "F3"},
-      {"frm1_menuZusatz_Reiter3", "Reiter &Liste anzeigen", 4, "F4"},
-      {"frm1_menuZusatz_Reiter4", "Reiter &Netzwerk anzeigen", 13, "F5"},
-      {"frm1_menuZusatz_Reiter5", "Reiter &Informationen anzeigen", 12, "F6"},
-      {"frm1_menuZusatz_Reiter6", "Reiter &Velorin anzeigen", -1, "F7"},
-  };
-  for (int i = 0; i < 6; ++i)
-    Eintrag(this, reiter, kReiter[i].name, kReiter[i].caption, kReiter[i].symbol, kReiter[i].taste, [this, i] { Reiter(i); });
-  frm1_menuZusatz_Schutz = Eintrag(this, frm1_menuZusatz, "frm1_menuZusatz_Schutz", "&Zugriffsschutz...", 7, "Ctrl+Alt+Z");
-  frm1_menuZusatz_Schutz->OnClick = [this](TObject* s) { frm1_menuZusatz_SchutzClick(s); };
-  frm1_menuZusatz_Passwort = Eintrag(this, frm1_menuZusatz, "frm1_menuZusatz_Passwort", "&Passwort ändern...", -1, "Ctrl+Alt+P");
-  frm1_menuZusatz_Passwort->OnClick = [this](TObject* s) { frm1_menuZusatz_PasswortClick(s); };
-  frm1_menuZusatz_Clienten = Eintrag(this, frm1_menuZusatz, "frm1_menuZusatz_Clienten", "&Clienten...", 10, "Ctrl+Shift+F1");
   frm1_menuZusatz_Clienten->Visible = false;
-  Eintrag(this, frm1_menuZusatz, "frm1_menuZusatz_Rechner", "&Taschenrechner...", 19, "Ctrl+Alt+T",
-          [] { DesktopProgrammStarten({kDesktopRechner}); });
-  TMenuItem* admin = Eintrag(this, frm1_menuZusatz, "frm1_menuZusatz_Admin", "Administrator");
-  frm1_menuZusatz_AdminDebug = Eintrag(this, admin, "frm1_menuZusatz_AdminDebug", "&Debugmodus");
-  frm1_menuZusatz_AdminDebug->OnClick = [this](TObject* s) { frm1_menuZusatz_AdminDebugClick(s); };
-  frm1_menuZusatz_AdminStatus = Eintrag(this, admin, "frm1_menuZusatz_AdminStatus", "&Status Kundendaten...", -1, "",
-                                        [this] { frm1_rtfInfoKundeMouseDown(frm1_rtfInfoKunde, mbLeft, {}, 0, 0); });
-  Eintrag(this, admin, "frm1_menuZusatz_GeraetT", "Geräteliste Standard&texte", -1, "",
-          [this] { zGeraete->frm1_menuZusatz_GeraetTClick(); });
-  Eintrag(this, admin, "frm1_menuZusatz_GeraetB", "Geräteliste Standard&breiten", -1, "",
-          [this] { zGeraete->frm1_menuZusatz_GeraetBClick(); });
-
-  frm1_menuKonfig = titel("frm1_menuKonfig", "&Eigenschaften");
-  const struct {
-    const char* name;
-    const char* caption;
-    int symbol;
-    const char* taste;
-    int gruppe;
-  } kOptionen[] = {
-      {"frm1_menuKonfig_OptAllgemein", "Optionen &Allgemein...", 0, "Ctrl+1", 0},
-      {"frm1_menuKonfig_OptAnzeige", "Optionen An&zeige...", -1, "Ctrl+2", 1},
-      {"frm1_menuKonfig_OptNetzwerk", "Optionen &Netzwerk...", 13, "Ctrl+3", 2},
-      {"frm1_menuKonfig_OptStart", "Optionen &Programmstart...", -1, "Ctrl+4", 4},
-      {"frm1_menuKonfig_OptScannen", "Optionen S&cannen...", -1, "Ctrl+5", 3},
-      {"frm1_menuKonfig_OptSicherheit", "Optionen &Sicherheit...", -1, "Ctrl+6", 5},
-  };
-  for (const auto& o : kOptionen) {
-    const int gruppe = o.gruppe;
-    TMenuItem* m = Eintrag(this, frm1_menuKonfig, o.name, o.caption, o.symbol, o.taste, [this, gruppe] { OptionenZeigen(gruppe); });
-    if (gruppe == 0) frm1_menuKonfig_OptAllgemein = m;
-    if (gruppe == 5) m->Visible = false;
-  }
-  Eintrag(this, frm1_menuKonfig, "frm1_menuKonfig_N1", "-");
-  TMenuItem* db = Eintrag(this, frm1_menuKonfig, "frm1_MenuKonfig_DB", "Datenbank Velorin");
-  frm1_MenuDB_DBConnect = Eintrag(this, db, "frm1_MenuDB_DBConnect", "DB Connect", 28);
-  frm1_MenuDB_DBReset = Eintrag(this, db, "frm1_MenuDB_DBReset", "Verbindung &reseten", 30, "",
-                                [this] { zDatenbank->frm1_MenuDB_DBResetClick(); });
+  punkt("frm1_menuKonfig_OptSicherheit")->Visible = false;
   frm1_MenuDB_DBReset->Enabled = false;
-  Eintrag(this, db, "frm1_MenuDB_Status", "Status (Verbindung)...", -1, "", [this] { zDatenbank->frm1_MenuDB_StatusClick(); });
-  Eintrag(this, db, "frm1_MenuDB_Konfig", "&Konfiguration...", 31);
-  Eintrag(this, db, "frm1_MenuDB_SQLSuche", "S&QL-Suche...", 32, "", [this] { zDatenbank->frm1_MenuDB_SQLSucheClick(); });
-  frm1_menuKonfig_Benutzer = Eintrag(this, frm1_menuKonfig, "frm1_menuKonfig_Benutzer", "&Benutzerverwaltung...", -1, "Ctrl+B", [] {
-    Application->MessageBox("Die Benutzerverwaltung ist nur über die Software Velorin\rab Version 4 möglich.\r\r"
-                            "Informationen dazu finden Sie unter " + String(kHerstellerWeb),
-                            "Information", MB_OK | MB_ICONINFORMATION);
-    GetLauncher().OpenDocument(kProduktSeite);
-  });
-  // System properties and device manager in one: the desktop's system information.
-  Eintrag(this, frm1_menuKonfig, "frm1_menuKonfig_Computer", "&Computer (Eigenschaften)...", 38, "",
-          [] { DesktopProgrammStarten({kDesktopSysteminfo}); });
-
-  frm1_menuHilfe = titel("frm1_menuHilfe", "&Hilfe");
-  frm1_menuHilfe_Hilfe = Eintrag(this, frm1_menuHilfe, "frm1_menuHilfe_Hilfe", "&Hilfe...", 2, "F1", [] { HilfeFunktion(1, 0, "", ""); });
-  Eintrag(this, frm1_menuHilfe, "frm1_menuHilfe_Handbuch", "Hand&buch PDF...", 11, "",
-          [this] { HilfeFunktion(2, 1, "", "Handbuch_" + zProgTitel + ".pdf"); });
-  Eintrag(this, frm1_menuHilfe, "frm1_menuHilfe_Themen", "&Themen editieren...", -1, "", [] { HilfeFunktion(99, 2, "", ""); });
-  Eintrag(this, frm1_menuHilfe, "frm1_menuHilfe_N1", "-");
-  Eintrag(this, frm1_menuHilfe, "frm1_menuHilfe_Web", "&Software im Internet...", -1, "",
-          [] { GetLauncher().OpenDocument(kHerstellerWeb); });
-  frm1_menuHilfe_Email = Eintrag(this, frm1_menuHilfe, "frm1_menuHilfe_Email", "&Email an Ternwick...", 14, "", [this] {
-    GetLauncher().OpenDocument("mailto:" + String(kSupportMail) + "?subject=[Ihre Anfrage]&body=" + zProgTitel + " (" +
-                               kit::FT(1, zVersionen) + ")%0A%0AIhre Nachricht an uns:%0A?");
-  });
-  Eintrag(this, frm1_menuHilfe, "frm1_menuHilfe_Update", "&Manuelles Update...", -1, "",
-          [] { GetLauncher().OpenDocument(kUpdateSeite); });
-  frm1_menuHilfe_Info = Eintrag(this, frm1_menuHilfe, "frm1_menuHilfe_Info", "&Information...", 12, "", [this] { InfoBox(); });
-
-  frm1_menuPseudo = Eintrag(this, wurzel, "frm1_menuPseudo", "Pseudo");
   frm1_menuPseudo->Tag = 9998;
   frm1_menuPseudo->Enabled = false;
   // The screen's menu bar fills its width itself and shows its titles as text: the filler would

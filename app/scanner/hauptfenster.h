@@ -9,15 +9,16 @@
 // clicks, layout and commands are in rahmen.cpp; the controls are made in hauptfenster.cpp.
 #include <memory>
 
+#include "app/foundation/kit.h"
 #include "app/foundation/programwindow.h"
 #include "app/reports/host.h"
 #include "app/scanner/datenbank.h"
 #include "app/scanner/einstellungen.h"
-#include "app/scanner/netzbefehlsreiter.h"
 #include "app/scanner/geraetereiter.h"
+#include "app/scanner/netzbefehlsreiter.h"
 #include "app/scanner/netzwerkreiter.h"
-#include "app/scanner/uebergabe.h"
 #include "app/scanner/scannerreiter.h"
+#include "app/scanner/uebergabe.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -44,9 +45,9 @@ struct MenueFarbe {
   bool Gefunden;
 };
 MenueFarbe MenueFamilie(const String& Name);
-// A tab of the scanner's page controls: filled with the colour, the page's symbol at 5, 4 (the
-// caption then 22 further right and 5 narrower), the caption centred 7 below the top in navy.
-void ReiterMalen(TCanvas* c, const TRect& Rect, TTabSheet* Blatt, TColor Hintergrund, TImageList* Bilder);
+// The look of the scanner's tabs: filled with the colour, the page's symbol from `Bilder` 4 below
+// the top, the caption 7 below the top in navy "MS Sans Serif".
+kit::Reiterstil Reiterstil(TColor Hintergrund, TImageList* Bilder);
 // The status panel hit at X by the panel widths from the left; a click right of all panels is the
 // last panel.
 int StatusPanelBei(const TStatusBar* Leiste, int X);

@@ -388,9 +388,9 @@ void TForm3::frm3_tabK_KonfigDrawTab(TCustomTabControl* Control, int TabIndex, c
   RunGuarded("TForm3::frm3_tabK_KonfigDrawTab()", [&] {
     TTabSheet* blatt = static_cast<TPageControl*>(Control)->PageOfTab(TabIndex);
     if (!blatt) return;
-    ReiterMalen(Control->Canvas, Rect, blatt,
-                Hauptfenster() ? static_cast<TColor>(Hauptfenster()->iHGFarbe) : clBtnFace,
-                Hauptfenster() ? Hauptfenster()->frm1_imgSymbole : nullptr);
+    kit::Reiter(Control->Canvas, Rect, blatt->Caption, blatt->ImageIndex,
+                Reiterstil(Hauptfenster() ? static_cast<TColor>(Hauptfenster()->iHGFarbe) : clBtnFace,
+                           Hauptfenster() ? Hauptfenster()->frm1_imgSymbole : nullptr));
   });
 }
 

@@ -90,23 +90,15 @@ TColor KnopfFarbe(const String& Name, TColor Fenster) {
   return Fenster;
 }
 
-void ReiterMalen(TCanvas* c, const TRect& Rect, TTabSheet* Blatt, TColor Hintergrund, TImageList* Bilder) {
-  c->Brush->Style = bsSolid;
-  c->Brush->Color = Hintergrund;
-  c->FillRect(Rect);
-  TRect text = Rect;
-  if (Blatt->ImageIndex >= 0) {
-    if (TBitmap bmp; Bild(Bilder, Blatt->ImageIndex, bmp)) c->Draw(Rect.Left + 5, Rect.Top + 4, &bmp);
-    text.Left += 22;
-    text.Right -= 5;
-  }
-  text.Top += 7;
-  c->Font->Name = "MS Sans Serif";
-  c->Font->Size = 8;
-  c->Font->Color = clNavy;
-  c->Brush->Style = bsClear;
-  c->DrawTextRect(Blatt->Caption, text, DT_CENTER | DT_SINGLELINE);
-  c->Brush->Style = bsSolid;
+kit::Reiterstil Reiterstil(TColor Hintergrund, TImageList* Bilder) {
+  return {.Grund = Hintergrund,
+          .Schrift = clNavy,
+          .Schriftart = "MS Sans Serif",
+          .SymbolOben = 4,
+          .TextOben = 7,
+          .Mitte = false,
+          .Symbolmaske = kit::Maske::ObenLinks,
+          .Symbole = Bilder};
 }
 
 int StatusPanelBei(const TStatusBar* Leiste, int X) {
@@ -187,7 +179,7 @@ void TForm1::frm1_tabAuswahlDrawTab(TCustomTabControl* Control, int TabIndex, co
     else if (index == 3) hinten = farbe::kRosa;
     else if (index == 5) hinten = farbe::kHellblau;
     if (!Enabled) hinten = farbe::kHellgrau;
-    ReiterMalen(Control->Canvas, Rect, blatt, hinten, frm1_imgSymbole);
+    kit::Reiter(Control->Canvas, Rect, blatt->Caption, blatt->ImageIndex, Reiterstil(hinten, frm1_imgSymbole));
   });
 }
 

@@ -53,9 +53,6 @@ const ByNameTable kByName("pruefung.cpp", {
 TColor Gruppenfarbe(int g) { return g == 1 ? farbe::kBlassgruen : g == 4 ? farbe::kRosa : farbe::kHellblau; }
 TColor Kopffarbe(int g) { return g == 1 ? clGreen : g == 4 ? clMaroon : clNavy; }
 
-
-using suchbau::Bild;
-
 TLabel* Schrift(TForm7* f, TWinControl* p, const char* name, const char* text, int x, int y, int w = 300,
                 bool fett = false) {
   auto* l = bau::Neu<TLabel>(f, p, name, x, y, w, 14);
@@ -225,10 +222,12 @@ void TForm7::Bauen() {
     *g.liste = bau::Neu<TCheckListBox>(this, *g.box, g.listName, 10, 20, 160, 150);
     (*g.liste)->Items->Add("     Prüfen auf...");
     for (const char* t : g.punkte) (*g.liste)->Items->Add(t);
-    *g.alle = Bild(this, *g.box, g.alleName, "Aktiviert alle Bereiche", 174, 20, 63);
-    *g.loe = Bild(this, *g.box, g.loeName, "Deaktiviert alle Bereiche (bis auf den 1.Bereich)", 174, 44, 64);
+    *g.alle = kit::NeuesSymbol(this, *g.box, g.alleName, 174, 20, 63, "Aktiviert alle Bereiche", {}, {.Groesse = 18});
+    *g.loe = kit::NeuesSymbol(this, *g.box, g.loeName, 174, 44, 64, "Deaktiviert alle Bereiche (bis auf den 1.Bereich)",
+                              {}, {.Groesse = 18});
   }
-  frm7_img1_Optionen = Bild(this, p, "frm7_img1_Optionen", "Optionen einstellen", 272, 210, 91);
+  frm7_img1_Optionen =
+      kit::NeuesSymbol(this, p, "frm7_img1_Optionen", 272, 210, 91, "Optionen einstellen", {}, {.Groesse = 18});
   frm7_chk1_Optionen = bau::Neu<TCheckListBox>(this, p, "frm7_chk1_Optionen", 296, 210, 330, 80);
   frm7_chk1_Optionen->Color = farbe::kSandgrau;
   frm7_chk1_Optionen->Visible = false;
@@ -263,7 +262,7 @@ void TForm7::Bauen() {
                             10, 42, 760);
   hinweis->WordWrap = true;
   hinweis->Height = 28;
-  frm7_img1_Hilfe = Bild(this, p, "frm7_img1_Hilfe", "Aktuelle Hilfe", 800, 4, 58);
+  frm7_img1_Hilfe = kit::NeuesSymbol(this, p, "frm7_img1_Hilfe", 800, 4, 58, "Aktuelle Hilfe", {}, {.Groesse = 18});
 
   // Page "Ergebnis".
   TTabSheet* e = frm7_tabErgebnis;
@@ -289,7 +288,7 @@ void TForm7::Bauen() {
                 {&frm7_img2_Hilfe, "frm7_img2_Hilfe", "Aktuelle Hilfe", 58}};
   y = 28;
   for (const auto& b : bilder) {
-    *b.bild = Bild(this, e, b.name, b.hint, 800, y, b.symbol);
+    *b.bild = kit::NeuesSymbol(this, e, b.name, 800, y, b.symbol, b.hint, {}, {.Groesse = 18});
     y += 24;
   }
   frm7_img2_SQLSuche->Visible = false;
@@ -312,8 +311,8 @@ void TForm7::Bauen() {
   frm7_pan3_InfoOpt->Caption = "Option für Statusanzeige deaktiviert (Reiter 'Prüfung').";
   frm7_pan3_InfoOpt->Color = clWhite;
   frm7_pan3_Info = Wartetafel(this, s, "frm7_pan3_Info");
-  frm7_img3_Export = Bild(this, s, "frm7_img3_Export", "Exportieren", 800, 28, 109);
-  frm7_img3_Hilfe = Bild(this, s, "frm7_img3_Hilfe", "Aktuelle Hilfe", 800, 52, 58);
+  frm7_img3_Export = kit::NeuesSymbol(this, s, "frm7_img3_Export", 800, 28, 109, "Exportieren", {}, {.Groesse = 18});
+  frm7_img3_Hilfe = kit::NeuesSymbol(this, s, "frm7_img3_Hilfe", 800, 52, 58, "Aktuelle Hilfe", {}, {.Groesse = 18});
 
   // The level menu.
   frm7_popTreeEbene = bau::Neu<TPopupMenu>(this, nullptr, "frm7_popTreeEbene");

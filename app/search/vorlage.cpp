@@ -35,10 +35,6 @@ TForm5* velorin6::Form5 = nullptr;
 
 namespace {
 
-
-
-using suchbau::Bild;
-
 TLabel* Schrift(TForm5* f, TWinControl* p, const char* name, const char* text, int x, int y, int w = 300) {
   auto* l = bau::Neu<TLabel>(f, p, name, x, y, w, 14);
   l->Caption = text;
@@ -130,17 +126,21 @@ void TForm5::SeiteNullBauen() {
   frm5_clb1_Felder = bau::Neu<TCheckListBox>(this, p, "frm5_clb1_Felder", 16, 30, 230, 290);
   frm5_clb1_Felder->HeaderBackgroundColor = farbe::kRauchweiss;
   frm5_clb1_Felder->HeaderColor = clNavy;
-  frm5_img1_FelderAlle = Bild(this, p, "frm5_img1_FelderAlle", "Alle Felder markieren", 250, 30, 63);
-  frm5_img1_FelderAufheben =
-      Bild(this, p, "frm5_img1_FelderAufheben", "Alle Feldermarkierungen aufheben", 250, 52, 64);
+  frm5_img1_FelderAlle =
+      kit::NeuesSymbol(this, p, "frm5_img1_FelderAlle", 250, 30, 63, "Alle Felder markieren", {}, {.Groesse = 18});
+  frm5_img1_FelderAufheben = kit::NeuesSymbol(this, p, "frm5_img1_FelderAufheben", 250, 52, 64,
+                                              "Alle Feldermarkierungen aufheben", {}, {.Groesse = 18});
   frm5_lbl1_5 = Schrift(this, p, "frm5_lbl1_5", "Listenauswahl (0):", 276, 12, 190);
   frm5_lb1_Auswahl = bau::Neu<TListBox>(this, p, "frm5_lb1_Auswahl", 276, 30, 190, 290);
   frm5_lb1_Auswahl->Style = lbOwnerDrawFixed;
   frm5_lb1_Auswahl->Sorted = true;
   frm5_lb1_Auswahl->ItemHeight = 16;
-  frm5_img1_Sichern = Bild(this, p, "frm5_img1_Sichern", "Templatevorlage sichern", 470, 30, 100);
-  frm5_img1_Loeschen = Bild(this, p, "frm5_img1_Loeschen", "Templatevorlage löschen", 470, 52, 61);
-  frm5_img1_Laden = Bild(this, p, "frm5_img1_Laden", "Persönliches Menü laden", 470, 74, 70);
+  frm5_img1_Sichern =
+      kit::NeuesSymbol(this, p, "frm5_img1_Sichern", 470, 30, 100, "Templatevorlage sichern", {}, {.Groesse = 18});
+  frm5_img1_Loeschen =
+      kit::NeuesSymbol(this, p, "frm5_img1_Loeschen", 470, 52, 61, "Templatevorlage löschen", {}, {.Groesse = 18});
+  frm5_img1_Laden =
+      kit::NeuesSymbol(this, p, "frm5_img1_Laden", 470, 74, 70, "Persönliches Menü laden", {}, {.Groesse = 18});
   frm5_chk1_Feldnamen = Kasten(this, p, "frm5_chk1_Feldnamen", "Feldnamen einsetzen (statt aktuelle Titel)", 500, 30);
   frm5_chk1_Tabulator = Kasten(this, p, "frm5_chk1_Tabulator", "Tabulator vor Eingabezeichen (=)  setzen", 500, 52);
   frm5_chk1_FileZeit = Kasten(this, p, "frm5_chk1_FileZeit", "Templatedateiname mit Zeitstempel", 500, 74);
@@ -156,8 +156,9 @@ void TForm5::SeiteNullBauen() {
   frm5_ed1_OrdnerZ = bau::Neu<TEdit>(this, p, "frm5_ed1_OrdnerZ", 16, 354, 540, 21);
   frm5_ed1_OrdnerZ->ReadOnly = true;
   frm5_ed1_OrdnerZ->ShowHint = true;
-  frm5_img1_Ordner = Bild(this, p, "frm5_img1_Ordner", "Ordner auswählen", 560, 355, 30);
-  frm5_img1_Hilfe = Bild(this, p, "frm5_img1_Hilfe", "Online Hilfe", 800, 4, 58);
+  frm5_img1_Ordner =
+      kit::NeuesSymbol(this, p, "frm5_img1_Ordner", 560, 355, 30, "Ordner auswählen", {}, {.Groesse = 18});
+  frm5_img1_Hilfe = kit::NeuesSymbol(this, p, "frm5_img1_Hilfe", 800, 4, 58, "Online Hilfe", {}, {.Groesse = 18});
 }
 
 void TForm5::SeiteEinsBauen() {
@@ -165,28 +166,34 @@ void TForm5::SeiteEinsBauen() {
   frm5_lbl2_Datei = Schrift(this, p, "frm5_lbl2_Datei", "Templatedatei(en):", 16, 12);
   frm5_ed2_Datei = bau::Neu<TEdit>(this, p, "frm5_ed2_Datei", 16, 30, 690, 21);
   frm5_ed2_Datei->ShowHint = true;
-  frm5_img2_Auswahl = Bild(this, p, "frm5_img2_Auswahl", "Templatevorlage auswählen", 710, 31, 30);
+  frm5_img2_Auswahl =
+      kit::NeuesSymbol(this, p, "frm5_img2_Auswahl", 710, 31, 30, "Templatevorlage auswählen", {}, {.Groesse = 18});
   frm5_lbl2_Anzahl = Schrift(this, p, "frm5_lbl2_Anzahl", "", 680, 12, 60);
-  frm5_img2_OrdnerTemplate = Bild(this, p, "frm5_img2_OrdnerTemplate", "Templateordner zeigen", 734, 31, 107);
-  frm5_img2_Hilfe = Bild(this, p, "frm5_img2_Hilfe", "Online Hilfe", 800, 4, 58);
+  frm5_img2_OrdnerTemplate =
+      kit::NeuesSymbol(this, p, "frm5_img2_OrdnerTemplate", 734, 31, 107, "Templateordner zeigen", {}, {.Groesse = 18});
+  frm5_img2_Hilfe = kit::NeuesSymbol(this, p, "frm5_img2_Hilfe", 800, 4, 58, "Online Hilfe", {}, {.Groesse = 18});
   frm5_btn2_Einlesen = Knopf(this, p, "frm5_btn2_Einlesen", "Datei(en) einlesen", 16, 60);
   frm5_btn2_Import = Knopf(this, p, "frm5_btn2_Import", "Gerätedaten importieren", 176, 60);
   frm5_btn2_MultiDatei = Knopf(this, p, "frm5_btn2_MultiDatei", "Multidateien lesen", 336, 60, 120);
   frm5_btn2_MultiDatei->Visible = false;
   frm5_btn2_AdvancedIP = Knopf(this, p, "frm5_btn2_AdvancedIP", "Adv.IP Scanner lesen", 466, 60, 120);
   frm5_btn2_AdvancedIP->Visible = false;
-  frm5_img2_OptionScanN =
-      Bild(this, p, "frm5_img2_OptionScanN", "Optionen einstellen für Ternwick Zarazuderud", 600, 63, 91);
-  frm5_img2_OptionScanA = Bild(this, p, "frm5_img2_OptionScanA", "Optionen einstellen für Advanced IP Scanner", 624, 63, 91);
+  frm5_img2_OptionScanN = kit::NeuesSymbol(this, p, "frm5_img2_OptionScanN", 600, 63, 91,
+                                           "Optionen einstellen für Ternwick Zarazuderud", {}, {.Groesse = 18});
+  frm5_img2_OptionScanA = kit::NeuesSymbol(this, p, "frm5_img2_OptionScanA", 624, 63, 91,
+                                           "Optionen einstellen für Advanced IP Scanner", {}, {.Groesse = 18});
   frm5_lbl2_Geraet = Schrift(this, p, "frm5_lbl2_Geraet", "", 16, 94, 400);
   frm5_lbl2_Geraet->Font->Style = TFontStyles() << fsBold;
   frm5_lbl2_MultiDatei = Schrift(this, p, "frm5_lbl2_MultiDatei", "", 420, 94, 400);
   frm5_lbl2_MultiDatei->Visible = false;
   frm5_clb2_Datei = bau::Neu<TCheckListBox>(this, p, "frm5_clb2_Datei", 16, 112, 760, 150);
-  frm5_img2_FelderAlle = Bild(this, p, "frm5_img2_FelderAlle", "Alle Felder markieren", 780, 112, 63);
-  frm5_img2_FelderAufheben = Bild(this, p, "frm5_img2_FelderAufheben", "Alle Feldermarkierungen aufheben", 780, 134, 64);
-  frm5_img2_Editor = Bild(this, p, "frm5_img2_Editor", "Templatedaten anzeigen und bearbeiten", 780, 156, 15);
-  frm5_img2_ExportR = Bild(this, p, "frm5_img2_ExportR", "Exportieren", 780, 270, 109);
+  frm5_img2_FelderAlle =
+      kit::NeuesSymbol(this, p, "frm5_img2_FelderAlle", 780, 112, 63, "Alle Felder markieren", {}, {.Groesse = 18});
+  frm5_img2_FelderAufheben = kit::NeuesSymbol(this, p, "frm5_img2_FelderAufheben", 780, 134, 64,
+                                              "Alle Feldermarkierungen aufheben", {}, {.Groesse = 18});
+  frm5_img2_Editor = kit::NeuesSymbol(this, p, "frm5_img2_Editor", 780, 156, 15,
+                                      "Templatedaten anzeigen und bearbeiten", {}, {.Groesse = 18});
+  frm5_img2_ExportR = kit::NeuesSymbol(this, p, "frm5_img2_ExportR", 780, 270, 109, "Exportieren", {}, {.Groesse = 18});
   auto* panel = bau::Neu<TPanel>(this, p, "frm5_pan2_Status", 16, 270, 760, 200);
   frm5_rtf2_Status = Statusfeld(this, panel, "frm5_rtf2_Status");
   frm5_chk2_OptsScanN = Optionsliste(this, p, "frm5_chk2_OptsScanN", 420, 90, 225, 330);
@@ -211,15 +218,17 @@ void TForm5::SeiteZweiBauen() {
   frm5_lbl3_Datei = Schrift(this, p, "frm5_lbl3_Datei", "Importdatei:", 16, 12);
   frm5_ed3_Datei = bau::Neu<TEdit>(this, p, "frm5_ed3_Datei", 16, 30, 690, 21);
   frm5_ed3_Datei->ShowHint = true;
-  frm5_img3_Auswahl = Bild(this, p, "frm5_img3_Auswahl", "Templatedatei auswählen", 710, 31, 30);
+  frm5_img3_Auswahl =
+      kit::NeuesSymbol(this, p, "frm5_img3_Auswahl", 710, 31, 30, "Templatedatei auswählen", {}, {.Groesse = 18});
   frm5_lbl3_Anzahl = Schrift(this, p, "frm5_lbl3_Anzahl", "0", 680, 12, 60);
-  frm5_img3_Hilfe = Bild(this, p, "frm5_img3_Hilfe", "Online Hilfe", 800, 4, 58);
+  frm5_img3_Hilfe = kit::NeuesSymbol(this, p, "frm5_img3_Hilfe", 800, 4, 58, "Online Hilfe", {}, {.Groesse = 18});
   frm5_btn3_Einlesen = Knopf(this, p, "frm5_btn3_Einlesen", "Datei einlesen", 16, 60);
   frm5_btn3_Import = Knopf(this, p, "frm5_btn3_Import", "Gerätedaten importieren", 176, 60);
-  frm5_img3_Optionen = Bild(this, p, "frm5_img3_Optionen", "Optionen", 340, 63, 91);
-  frm5_img3_Sortieren = Bild(this, p, "frm5_img3_Sortieren", "Spalten zuordnen (Reihenfolge)", 364, 63, 32);
-  frm5_img3_ExportG = Bild(this, p, "frm5_img3_ExportG", "Exportieren", 388, 63, 109);
-  frm5_img3_HTML = Bild(this, p, "frm5_img3_HTML", "HTML Dokument", 412, 63, 117);
+  frm5_img3_Optionen = kit::NeuesSymbol(this, p, "frm5_img3_Optionen", 340, 63, 91, "Optionen", {}, {.Groesse = 18});
+  frm5_img3_Sortieren = kit::NeuesSymbol(this, p, "frm5_img3_Sortieren", 364, 63, 32, "Spalten zuordnen (Reihenfolge)",
+                                         {}, {.Groesse = 18});
+  frm5_img3_ExportG = kit::NeuesSymbol(this, p, "frm5_img3_ExportG", 388, 63, 109, "Exportieren", {}, {.Groesse = 18});
+  frm5_img3_HTML = kit::NeuesSymbol(this, p, "frm5_img3_HTML", 412, 63, 117, "HTML Dokument", {}, {.Groesse = 18});
   frm5_lbl3_AktEinlesen = Schrift(this, p, "frm5_lbl3_AktEinlesen", "", 440, 66, 360);
   frm5_grd3_GListe = bau::Neu<TStringGrid>(this, p, "frm5_grd3_GListe", 16, 94, 760, 220);
   frm5_grd3_GListe->ColCount = 55;
@@ -230,7 +239,7 @@ void TForm5::SeiteZweiBauen() {
   frm5_grd3_GListe->DefaultDrawing = false;
   frm5_pan3_Status = bau::Neu<TPanel>(this, p, "frm5_pan3_Status", 16, 320, 760, 150);
   frm5_rtf3_Status = Statusfeld(this, frm5_pan3_Status, "frm5_rtf3_Status");
-  frm5_img3_ExportR = Bild(this, p, "frm5_img3_ExportR", "Exportieren", 780, 320, 109);
+  frm5_img3_ExportR = kit::NeuesSymbol(this, p, "frm5_img3_ExportR", 780, 320, 109, "Exportieren", {}, {.Groesse = 18});
   frm5_chk3_Optionen = Optionsliste(this, p, "frm5_chk3_Optionen", 340, 84, 260, 80);
   for (const char* t : {"     Optionen:", "Importdatei enthält Titelzeile", "Vorhandene Geräte ignorieren",
                         "Sicherheitsabfrage beim Importieren"})
@@ -247,9 +256,10 @@ void TForm5::SeiteZweiBauen() {
   }
   frm5_lb3_Standard->Color = farbe::kBlassgruen;
   frm5_lb3_Sortiert->DragMode = dmAutomatic;
-  frm5_img3_Standard = Bild(this, s, "frm5_img3_Standard", "Standardsortierung 1,2,3... einstellen", 8, 8, 89);
-  frm5_img3_OK = Bild(this, s, "frm5_img3_OK", "Sortierung übernehmen", 32, 8, 63);
-  frm5_img3_Cancel = Bild(this, s, "frm5_img3_Cancel", "Beenden", 56, 8, 64);
+  frm5_img3_Standard = kit::NeuesSymbol(this, s, "frm5_img3_Standard", 8, 8, 89,
+                                        "Standardsortierung 1,2,3... einstellen", {}, {.Groesse = 18});
+  frm5_img3_OK = kit::NeuesSymbol(this, s, "frm5_img3_OK", 32, 8, 63, "Sortierung übernehmen", {}, {.Groesse = 18});
+  frm5_img3_Cancel = kit::NeuesSymbol(this, s, "frm5_img3_Cancel", 56, 8, 64, "Beenden", {}, {.Groesse = 18});
   frm5_btn3_Aktuell = Knopf(this, s, "frm5_btn3_Aktuell", "Aktualisieren", 90, 6, 100);
   frm5_btn3_Aktuell->Visible = false;
   frm5_lblK_iLast1 = Schrift(this, s, "frm5_lblK_iLast1", "iLast1: -1", 200, 12, 80);

@@ -1,0 +1,171 @@
+// The kit's tab painter on a bitmap (which rows it fills, where the caption and the symbol sit and
+// which of the symbol's pixels each mask lets through) and its menu builder over a depth table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/foundation/kit.h"
+#include "platform/vcl/forms/forms.h"
+#include "platform/vcl/forms/menus.h"
+#include "platform/vcl/graphics/bitmap.h"
+#include "platform/vcl/graphics/canvas.h"
+#include "platform/vcl/graphics/imagelist.h"
+
+namespace {
+
+constexpr TColor kVorher = clWhite, kGrund = clYellow;
+constexpr int kBreite = 120, kHoehe = 24;
+
+// The bounds of every pixel in columns x0..x1-1 that is neither the colour before nor the ground.
+struct Tinte {
+  int Links = kBreite, Oben = kHoehe, Rechts = -1;
+};
+Tinte TinteIn(TCanvas* c, int x0, int x1) {
+  Tinte t;
+  for (int y = 0; y < kHoehe; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const TColor p = c->Pixels[x][y];
+      if (p == kVorher || p == kGrund) continue;
+      t.Links = std::min(t.Links, x), t.Rechts = std::max(t.Rechts, x), t.Oben = std::min(t.Oben, y);
+    }
+  return t;
+}
+
+struct Flaeche {
+  TBitmap bmp;
+  Flaeche() {
+    bmp.SetSize(kBreite, kHoehe);
+    bmp.Canvas->Brush->Color = kVorher;
+    bmp.Canvas->FillRect(TRect(0, 0, kBreite, kHoehe));
+  }
+  TCanvas* c() { return bmp.Canvas; }
+  void Reiter(int Nr, const kit::Reiterstil& Stil) {
+    kit::Reiter(c(), TRect(0, 0, kBreite, kHoehe), "Liste", Nr, Stil);
+  }
+};
+
+// A navy 16 x 16 symbol with a marked upper left and lower left corner and one masked pixel (8, 8).
+struct Symbolliste {
+  TImageList liste{16, 16};
+  explicit Symbolliste(TColor ObenLinks) {
+    TBitmap bild, maske;
+    bild.SetSize(16, 16);
+    bild.Canvas->Brush->Color = clNavy;
+    bild.Canvas->FillRect(TRect(0, 0, 16, 16));
+    bild.Canvas->Pixels[0][0] = ObenLinks;
+    bild.Canvas->Pixels[0][15] = clGreen;
+    maske.SetSize(16, 16);
+    maske.Canvas->Brush->Color = clBlack;
+    maske.Canvas->FillRect(TRect(0, 0, 16, 16));
+    maske.Canvas->Pixels[8][8] = clWhite;
+    liste.Add(&bild, &maske);
+  }
+};
+
+TEST(KitReiter, FillsTheHeadRowsWhenAskedOrUnderASymbolAndPutsTheCaptionBesideTheSymbol) {
+  Symbolliste s(clRed);
+  const struct {
+    bool kopf;
+    int nr;
+    TColor kopfzeile;  // row 1: above the caption's rows
+  } faelle[] = {{true, -1, kGrund}, {false, -1, kVorher}, {false, 0, kGrund}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "Kopf " << f.kopf << ", symbol " << f.nr);
+    Flaeche b;
+    b.Reiter(f.nr, {.Grund = kGrund, .Schrift = clBlack, .Kopf = f.kopf, .Symbole = &s.liste});
+    EXPECT_EQ(b.c()->Pixels[kBreite - 1][1], f.kopfzeile);
+    EXPECT_EQ(b.c()->Pixels[kBreite - 1][kHoehe - 1], kGrund);
+    EXPECT_EQ(b.c()->Brush->Style, bsSolid);
+    const Tinte t = TinteIn(b.c(), 0, kBreite);
+    ASSERT_GE(t.Rechts, 0);
+    if (f.nr >= 0) {
+      EXPECT_EQ(t.Links, 5);                             // the symbol 5 pixels in
+      EXPECT_GE(TinteIn(b.c(), 21, kBreite).Links, 22);  // the caption right of it
+    } else {
+      EXPECT_NEAR(t.Links, kBreite - 1 - t.Rechts, 2);  // the caption centred across the tab
+    }
+  }
+}
+
+TEST(KitReiter, TheCaptionKeepsItsDistanceFromTheTopOrIsCentredInTheRest) {
+  Flaeche oben, mitte;
+  oben.Reiter(-1, {.Grund = kGrund, .Schrift = clBlack, .TextOben = 3, .Mitte = false});
+  mitte.Reiter(-1, {.Grund = kGrund, .Schrift = clBlack, .TextOben = 3, .Mitte = true});
+  const int a = TinteIn(oben.c(), 0, kBreite).Oben, b = TinteIn(mitte.c(), 0, kBreite).Oben;
+  EXPECT_GE(a, 3);
+  EXPECT_LT(a, b);
+  EXPECT_LT(b, kHoehe);
+}
+
+// The symbol at (5, 3): which of its pixels show the tab's ground under each mask.
+TEST(KitReiter, EachMaskLetsTheGroundThroughWhereItSays) {
+  const TColor g = kGrund;
+  const struct {
+    kit::Maske maske;
+    TColor ecke;  // the symbol's upper left pixel
+    TColor obenLinks, untenLinks, mitte;
+  } faelle[] = {
+      {kit::Maske::Liste, clRed, clRed, clGreen, g},                // the list's own mask
+      {kit::Maske::UntenLinks, clRed, clRed, g, clWhite},           // the lower left colour; masked pixels white
+      {kit::Maske::ObenLinks, clRed, g, clGreen, clWhite},          // the upper left colour
+      {kit::Maske::ObenLinks, clBlack, clBlack, clGreen, clWhite},  // a black corner stays, silver goes
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "mask " << int(f.maske) << ", corner " << f.ecke);
+    Symbolliste s(f.ecke);
+    Flaeche b;
+    b.Reiter(0, {.Grund = kGrund, .Symbolmaske = f.maske, .Symbole = &s.liste});
+    EXPECT_EQ(b.c()->Pixels[5][3], f.obenLinks);
+    EXPECT_EQ(b.c()->Pixels[5][18], f.untenLinks);
+    EXPECT_EQ(b.c()->Pixels[13][11], f.mitte);
+    EXPECT_EQ(b.c()->Pixels[6][4], clNavy);
+  }
+}
+
+// Depths nest under the last item one level up; an item made before under an entry's name keeps its
+// object, click and symbol and moves in front of an item someone else added; shortcut, symbol and
+// click are set only where the entry gives them.
+TEST(KitMenue, BuildsTheTreeOfADepthTableAndReusesNamedItems) {
+  TForm f(nullptr);
+  TMainMenu menue(&f);
+  int alt = 0, neu = 0;
+  auto* frueher = new TMenuItem(&f);
+  frueher->Name = "mDatei_Beenden";
+  frueher->ImageIndex = 7;
+  frueher->OnClick = [&](TObject*) { ++alt; };
+  menue.Items->Add(new TMenuItem(&f));  // the title "Datei" is made below; this one stays behind it
+  TMenuItem* dahinter = menue.Items->Items[0];
+  const kit::Menuepunkt punkte[] = {
+      {0, "mDatei", "&Datei"},
+      {1, "mDatei_Ordner", "&Ordner", "", 5},
+      {2, "mDatei_Temp", "&Temp...", "Ctrl+T", -1, [&](TObject*) { ++neu; }},
+      {1, "", "-"},
+      {1, "mDatei_Beenden", "&Beenden", "Alt+F4"},
+      {0, "mHilfe", "&Hilfe"},
+  };
+  int fertig = 0;
+  kit::MenueBauen(&f, menue.Items, std::begin(punkte), std::end(punkte),
+                  [&](TMenuItem*, const kit::Menuepunkt&) { ++fertig; });
+  EXPECT_EQ(fertig, 6);
+  ASSERT_EQ(menue.Items->Count, 3);
+  TMenuItem* datei = menue.Items->Items[0];
+  EXPECT_EQ(String(datei->Caption), "&Datei");
+  EXPECT_EQ(menue.Items->Items[1]->Name, "mHilfe");
+  EXPECT_EQ(menue.Items->Items[2], dahinter);
+  ASSERT_EQ(datei->Count, 3);
+  TMenuItem* ordner = datei->Items[0];
+  EXPECT_EQ(ordner->ImageIndex, 5);
+  ASSERT_EQ(ordner->Count, 1);
+  TMenuItem* temp = ordner->Items[0];
+  EXPECT_EQ(temp->ShortCut, TextToShortCut("Ctrl+T"));
+  temp->OnClick(temp);
+  EXPECT_EQ(neu, 1);
+  EXPECT_EQ(String(datei->Items[1]->Caption), "-");
+  EXPECT_EQ(datei->Items[2], frueher);
+  EXPECT_EQ(String(frueher->Caption), "&Beenden");
+  EXPECT_EQ(frueher->ImageIndex, 7);
+  frueher->OnClick(frueher);
+  EXPECT_EQ(alt, 1);
+}
+
+}  // namespace
