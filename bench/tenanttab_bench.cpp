@@ -8,12 +8,14 @@
 // runs a second time with the journal rows the program writes (one per inserted device, two per
 // moved one) as one more INSERT in each batch's transaction, and the ratio against it is printed
 // beside the first. Each part gives the statements per device the program and the floor sent (the
-// server's question count) and the floors' work.
+// server's question count) and the floors' work; the move also gives the processor time of this
+// process (the program's own work, helper threads included, against the bare client's).
 //
 //   tools/testdb start build/testdb
 //   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_tenanttab [devices] [repeats]
 //   tools/testdb stop build/testdb
 #include <mysql.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,6 +47,13 @@ using namespace velorin6;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The processor time this process has taken so far, all its threads, in seconds.
+double Prozesszeit() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // The device table's columns: "01_Name" ... "60_F60" and "SCHUTZ" after the key FELD_ID.
 std::vector<String> Spalten() {
@@ -218,7 +227,7 @@ int main(int argc, char** argv) {
       return std::vector<String>{"Gerät gelöscht (Gerät: " + n + ")" + pc,
                                  "Mandantenverwaltung - Gerät gelöscht. Aktuell: " + n};
     });
-    std::vector<double> vb, vj, vp;
+    std::vector<double> vb, vj, vp, cj, cp;
     for (int i = 0; i < repeats; ++i) {
       fuellen();
       long f0 = bench::Fragen(&root);
@@ -227,9 +236,11 @@ int main(int argc, char** argv) {
       vb.push_back(bench::Seconds(Clock::now() - t0));
       fb = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
       fuellen();
+      double c0 = Prozesszeit();
       t0 = Clock::now();
       bodenJournal = bench::StapelLoeschen(bare, "geraete", "01_Name", "SCHUTZ", alleNamen, 500, verschiebeJournal);
       vj.push_back(bench::Seconds(Clock::now() - t0));
+      cj.push_back(Prozesszeit() - c0);
 
       fuellen();
       Form1->frm1_btn1_AktuellClick(nullptr);
@@ -237,10 +248,12 @@ int main(int argc, char** argv) {
       Headless()->Answer(IDYES, "endgültig löschen");
       Headless()->DefaultBoxAnswer = IDOK;
       f0 = bench::Fragen(&root);
+      c0 = Prozesszeit();
       t0 = Clock::now();
       Form1->frm1_img1_MandantenLoe->Tag = 1;
       Form1->frm1_img1_MandantenLoeClick(nullptr);
       vp.push_back(bench::Seconds(Clock::now() - t0));
+      cp.push_back(Prozesszeit() - c0);
       fp = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
       Headless()->DefaultBoxAnswer = 0;
       TSQLQuery q;
@@ -259,6 +272,8 @@ int main(int argc, char** argv) {
         repeats, bench::Median(vb), bench::Median(vj), bench::Median(vp), bench::Median(vp) / bench::Median(vb),
         bench::Median(vp) / bench::Median(vj));
     std::printf("statements per device: batched bare client %.3f, move %.3f\n", fb, fp);
+    std::printf("processor time of this process (median): move %.3f s, floor with journal rows %.3f s\n",
+                bench::Median(cp), bench::Median(cj));
     bench::Zeigen("move floor", boden, geraete);
     bench::Zeigen("move floor with journal rows (2 per device)", bodenJournal, geraete);
     std::printf("load: %s\n", benchzeit::Last().c_str());

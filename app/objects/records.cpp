@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
+#include <string_view>
 #include <unordered_map>
 
 #include "app/foundation/byname.h"
@@ -323,25 +325,31 @@ String Namenspruefung(int nummer, const String& eingabe) {
   return name;
 }
 
-// The journal text of a record of mode 150 or 151 written or deleted.
-String Berichtstext(int modus, const String& name) {
-  ProgramWindow& f = F();
-  return String("Gerät ") + (modus == 150 ? "geändert" : "gelöscht") + " (" + f.zObjektEinzahl + ": " + name +
-         ")    PC: " + f.ComputerCaption();
+// The journal text of a record of mode 150 or 151 written or deleted: the text before the name and
+// the text after it.
+String Berichtsanfang(int modus) {
+  return String("Gerät ") + (modus == 150 ? "geändert" : "gelöscht") + " (" + F().zObjektEinzahl + ": ";
+}
+String Berichtsende() { return ")    PC: " + F().ComputerCaption(); }
+String Berichtstext(int modus, const String& name) { return Berichtsanfang(modus) + name + Berichtsende(); }
+
+// What a write of mode 150 or 151 shows once it went through: the pending events handled, the
+// status log's line, the field grid in its written colour.
+void Geschrieben() {
+  GeraeteReiter& reiter = objekte::Reiter();
+  Application->ProcessMessages();
+  DB_TabelleFunktionen(0, "", "", F().StatusLog());
+  if (reiter.frm1_grdGeraet->FixedColor() != farbe::kBlassgruen) {
+    reiter.frm1_grdGeraet->FixedColor = farbe::kBlassgruen;
+    objekte::Host().FeldeingabeVerbergen();
+  }
 }
 
 // What follows a record of mode 150 or 151 written or deleted: the field grid's colour, the
 // journal line (into `berichte` when given; only its file and pane lines when the write's
 // transaction took its row, `zeileDrin`), the record in the list row of its name.
 void Nachher(int modus, const String& rec, const String& name, std::vector<String>* berichte, bool zeileDrin = false) {
-  ProgramWindow& f = F();
-  GeraeteReiter& reiter = objekte::Reiter();
-  Application->ProcessMessages();
-  DB_TabelleFunktionen(0, "", "", f.StatusLog());
-  if (reiter.frm1_grdGeraet->FixedColor() != farbe::kBlassgruen) {
-    reiter.frm1_grdGeraet->FixedColor = farbe::kBlassgruen;
-    objekte::Host().FeldeingabeVerbergen();
-  }
+  Geschrieben();
   const String bericht = Berichtstext(modus, name);
   if (berichte) berichte->push_back(bericht);
   else if (zeileDrin)
@@ -599,10 +607,11 @@ std::vector<char> objekte::NeueEintragen(const std::vector<String>& Saetze, std:
   return ok;
 }
 
-std::vector<String> objekte::StapelLoeschen(const std::vector<String>& Saetze, std::vector<String>& Berichte) {
+std::vector<String> objekte::StapelLoeschen(std::span<const String> Saetze, std::vector<String>& Berichte) {
   ProgramWindow& f = F();
-  std::vector<String> ergebnis(Saetze.size());
-  Berichte.assign(Saetze.size(), String());
+  const size_t anzahl = Saetze.size();
+  std::vector<String> ergebnis(anzahl);
+  Berichte.assign(anzahl, String());
   // A record written alone, as a single delete of the move does it: guarded by the lock the list showed.
   auto einzeln = [&](size_t r) {
     std::vector<String> zeilen;
@@ -610,45 +619,58 @@ std::vector<String> objekte::StapelLoeschen(const std::vector<String>& Saetze, s
     ergebnis[r] = DatenAktuell(151, 0, Saetze[r], "", sperre, zeilen);
     if (!zeilen.empty()) Berichte[r] = zeilen.back();
   };
-  std::vector<String> namen(Saetze.size());
-  for (size_t r = 0; r < Saetze.size(); ++r) namen[r] = DateiPipe(1, 1, Saetze[r], "!!");
-  std::vector<long long> ids(Saetze.size(), -1);
+  // The names as views into the records; the records of one name chained in their order.
+  constexpr size_t kKeiner = static_cast<size_t>(-1);
+  std::vector<std::string_view> namen(anzahl);
+  for (size_t r = 0; r < anzahl; ++r) namen[r] = PipeFieldView(Saetze[r], 1, true);
+  std::vector<long long> ids(anzahl, -1);
   bool gelesen = false;
-  if (!Saetze.empty() && DatenbankVerbunden() && IsPlainIdentifier(f.zObjektTabelle)) {
+  if (anzahl > 0 && DatenbankVerbunden() && IsPlainIdentifier(f.zObjektTabelle)) {
     try {
       TSQLConnection* c = f.frm1_sqlConnect1;
       const String tabelle = QuoteIdentifier(f.zObjektTabelle);
       String sql = "SELECT FELD_ID, `01_Name`, COALESCE(`SCHUTZ`, '') FROM " + tabelle + " WHERE `01_Name` IN (";
-      for (size_t r = 0; r < namen.size(); ++r) sql += (r ? ", " : "") + EscapeLiteral(c, namen[r]);
+      std::unordered_map<std::string_view, size_t> erster;
+      erster.reserve(anzahl);
+      std::vector<size_t> naechster(anzahl, kKeiner);
+      for (size_t r = anzahl; r-- > 0;) {
+        // Walked from the back: each name's first record ends up in front of its chain.
+        const auto [it, neu] = erster.try_emplace(namen[r], r);
+        if (!neu) {
+          naechster[r] = it->second;
+          it->second = r;
+        }
+      }
+      for (size_t r = 0; r < anzahl; ++r) sql.append(r ? ", " : "").append(EscapeLiteral(c, String(namen[r])));
       sql += ") ORDER BY FELD_ID FOR UPDATE";
-      // The rows found by their stored names; a record takes the first row of its name not taken yet.
-      std::unordered_map<String, std::vector<std::pair<long long, String>>> zeilen;
+      // The rows found by their stored names in key order: a row goes to the first record of its
+      // name that has none yet.
+      const String benutzer = kit::Benutzer(), computer = kit::Computer();
+      String liste;
+      size_t geloescht = 0;
       {
         TSQLQuery q;
         q.SQLConnection = c;
         q.SQL->Text = sql;
         q.Open();
-        for (; !q.Eof; q.Next())
-          zeilen[q.Fields[1]->AsString].emplace_back(StrToInt64Def(String(q.Fields[0]->AsString), -1),
-                                                     q.Fields[2]->AsString);
-      }
-      std::unordered_map<String, size_t> genommen;
-      const String benutzer = kit::Benutzer(), computer = kit::Computer();
-      String liste;
-      size_t anzahl = 0;
-      for (size_t r = 0; r < Saetze.size(); ++r) {
-        const auto it = zeilen.find(namen[r]);
-        size_t& n = genommen[namen[r]];
-        if (it == zeilen.end() || n >= it->second.size() || it->second[n].first < 0) continue;
-        const auto& [id, schutz] = it->second[n++];
-        if (!(Trim(schutz).empty() || objekte::EigeneSperre(schutz, benutzer, computer))) {
-          ergebnis[r] = "gesperrt";
-          continue;
+        for (; !q.Eof; q.Next()) {
+          const String name = q.Fields[1]->AsString;
+          const auto it = erster.find(name);
+          if (it == erster.end() || it->second == kKeiner) continue;
+          const long long id = StrToInt64Def(String(q.Fields[0]->AsString), -1);
+          if (id < 0) continue;
+          const size_t r = it->second;
+          it->second = naechster[r];
+          const String schutz = q.Fields[2]->AsString;
+          if (!(Trim(schutz).empty() || objekte::EigeneSperre(schutz, benutzer, computer))) {
+            ergebnis[r] = "gesperrt";
+            continue;
+          }
+          ids[r] = id;
+          liste.append(geloescht++ ? ", " : "").append(std::to_string(id));
         }
-        ids[r] = id;
-        liste += (anzahl++ ? ", " : "") + std::to_string(id);
       }
-      if (anzahl > 0) {
+      if (geloescht > 0) {
         TSQLQuery q;
         q.SQLConnection = c;
         q.SQL->Text = "DELETE FROM " + tabelle + " WHERE FELD_ID IN (" + liste + ")";
@@ -661,7 +683,17 @@ std::vector<String> objekte::StapelLoeschen(const std::vector<String>& Saetze, s
       gelesen = false;
     }
   }
-  for (size_t r = 0; r < Saetze.size(); ++r) {
+  // The deleted devices end as a single delete ends them, except that the list rows stay: each
+  // record is its list row as it stands, and the move fills the list anew when it is done. What a
+  // write shows once it went through is shown once for the batch, the device tab takes the last
+  // deleted record.
+  size_t letzter = kKeiner;
+  if (gelesen)
+    for (size_t r = 0; r < anzahl; ++r)
+      if (ids[r] >= 0) letzter = r;
+  if (letzter != kKeiner) Geschrieben();
+  const String anfang = Berichtsanfang(151), schluss = Berichtsende();
+  for (size_t r = 0; r < anzahl; ++r) {
     if (!gelesen || (ids[r] < 0 && ergebnis[r].empty())) {
       // Not found by its stored name (or the batch's read failed): the single delete decides.
       ergebnis[r].clear();
@@ -669,10 +701,10 @@ std::vector<String> objekte::StapelLoeschen(const std::vector<String>& Saetze, s
       continue;
     }
     if (ids[r] < 0) continue;
-    std::vector<String> zeilen;
-    Zeigen(namen[r], Saetze[r]);
-    Nachher(151, Saetze[r], namen[r], &zeilen);
-    Berichte[r] = zeilen.back();
+    if (r == letzter) Zeigen(String(namen[r]), Saetze[r]);
+    String& bericht = Berichte[r];
+    bericht.reserve(anfang.size() + namen[r].size() + schluss.size());
+    bericht.append(anfang).append(namen[r]).append(schluss);
     ergebnis[r] = "ok";
   }
   return ergebnis;

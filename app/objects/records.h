@@ -1,6 +1,7 @@
 #pragma once
 // Record operations on the current object type (devices): show, find, check, write and delete a
 // record, its lock state, and the object list reload.
+#include <span>
 #include <vector>
 
 #include "platform/vcl/core/types.h"
@@ -42,8 +43,9 @@ std::vector<char> NeueEintragen(const std::vector<String>& Saetze, std::vector<S
 // workstation delete them, by key. Per record the outcome DatenAktuell(151) with the lock the list
 // showed gives ("ok", "gesperrt", ...), and in `Berichte` at its place the journal line of a
 // deleted one. A record whose row the read does not find by its stored name, or a batch whose read
-// fails, is deleted alone.
-std::vector<String> StapelLoeschen(const std::vector<String>& Saetze, std::vector<String>& Berichte);
+// fails, is deleted alone. The records are the device list's rows as they stand: the list rows of
+// the deleted devices stay as they are, for the caller to fill the list anew.
+std::vector<String> StapelLoeschen(std::span<const String> Saetze, std::vector<String>& Berichte);
 }  // namespace objekte
 
 namespace objekte {

@@ -33,7 +33,7 @@ std::vector<String> Zeilen(const std::string& daten) {
 
 // The lines as a text, each ended by CR LF. Sized once: thousands of lines of a hand-over grow the
 // text to megabytes, and growing it line by line copies it over and over into fresh memory.
-std::string Text(const std::vector<String>& zeilen) {
+std::string Text(std::span<const String> zeilen) {
   size_t groesse = 0;
   for (const String& z : zeilen) groesse += z.size() + 2;
   std::string daten;
@@ -117,10 +117,9 @@ String UebergabeZeile(const String& satz) {
   while (a < e && rand(satz[a])) ++a;
   while (e > a && rand(satz[e - 1])) --e;
   String s(satz, a, e - a);
-  for (char& c : s) {
-    if (c == '\r') c = char(143);
-    else if (c == '\n') c = char(144);
-  }
+  // A record holds few breaks: they are found with memchr rather than by looking at every byte.
+  for (const auto& [alt, neu] : {std::pair{'\r', char(143)}, std::pair{'\n', char(144)}})
+    for (char* p = s.data(); (p = static_cast<char*>(std::memchr(p, alt, s.data() + s.size() - p))); ++p) *p = neu;
   return s;
 }
 
@@ -152,7 +151,7 @@ std::function<void(Verschiebepunkt)>& Punkt() {
 
 }  // namespace
 
-void UebergabeAnhaengen(const String& datei, const std::vector<String>& zeilen) {
+void UebergabeAnhaengen(const String& datei, std::span<const String> zeilen) {
   if (!zeilen.empty()) AppendFileData(datei, Text(zeilen));
 }
 
@@ -170,7 +169,7 @@ bool OffenLesen(const String& datei, String& datenbank, std::vector<String>& zei
   return true;
 }
 
-void OffenSchreiben(const String& datei, const String& datenbank, const std::vector<String>& zeilen) {
+void OffenSchreiben(const String& datei, const String& datenbank, std::span<const String> zeilen) {
   ReplaceFileData(OffenDatei(datei), datenbank + "\r\n" + Text(zeilen));
 }
 

@@ -2,6 +2,7 @@
 // Data rules of the tenant tab, free of controls: which databases are tenants, the tenant records
 // of the list, the tenant information file "Mandantendaten.dat" and the hand-over file of devices.
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/vcl/core/types.h"
@@ -41,7 +42,7 @@ String UebergabeSatz(const String& zeile, bool auftraege, bool zubehoer, bool be
 std::vector<String> UebergabeLesen(const String& datei);
 void UebergabeSchreiben(const String& datei, const std::vector<String>& zeilen);
 // Appends lines to the hand-over file with one write.
-void UebergabeAnhaengen(const String& datei, const std::vector<String>& zeilen);
+void UebergabeAnhaengen(const String& datei, std::span<const String> zeilen);
 
 // The side file of a move, `<hand-over file>.offen`: the lines of the batch whose deletes are under
 // way, after a first line with the tenant's database name. It exists from before a batch's commit
@@ -51,7 +52,7 @@ String OffenDatei(const String& datei);
 // The database name and the lines of the side file; false when there is none.
 bool OffenLesen(const String& datei, String& datenbank, std::vector<String>& zeilen);
 // Writes the side file whole (an atomic replacement).
-void OffenSchreiben(const String& datei, const String& datenbank, const std::vector<String>& zeilen);
+void OffenSchreiben(const String& datei, const String& datenbank, std::span<const String> zeilen);
 // Settles the side file against its tenant: a line whose device `da` no longer finds there joins the
 // hand-over file (unless the file holds that line already), a line whose device is still there is
 // dropped; the side file is then removed. `da` gets the name of a line's device (field 1).

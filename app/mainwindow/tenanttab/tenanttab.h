@@ -89,9 +89,10 @@ struct MandantenTab {
 
  private:
   velorin6::TForm1& Mf();
-  // Provides the marked or the visible devices; a move passes the records it took (`saetze`), the
-  // rows it may delete, so that the list is not walked a second time.
-  bool Bereitstellen(bool frage, bool nurAktuell, const std::vector<String>* saetze = nullptr);
+  // Provides the marked or the visible devices; a move passes the hand-over lines of the records it
+  // took (`verschoben`, the rows it may delete), so that the list is not walked a second time, and
+  // writes them into the file itself, batch by batch.
+  bool Bereitstellen(bool frage, bool nurAktuell, const std::vector<String>* verschoben = nullptr);
   // The list of provided devices filled from the lines of the hand-over file.
   void BereitListe(int tag, const std::vector<String>& zeilen);
   void Einfuegen();

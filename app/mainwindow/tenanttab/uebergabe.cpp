@@ -3,6 +3,8 @@
 // options, removing entries, and inserting the file into the connected tenant.
 #include <algorithm>
 #include <future>
+#include <span>
+#include <string_view>
 
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
@@ -55,9 +57,9 @@ void Panel0(TForm1& f, const String& text) {
 // A device record that a move may take: not the system entry, and not locked or protected by
 // another workstation.
 bool Verschiebbar(TForm1& f, const String& satz) {
-  if (DateiPipe(1, 1, satz, "!!") == geraete::kSystemeintrag) return false;
-  const String schutz = DateiPipe(1, geraete::kFelder, satz, "!!");
-  return schutz.empty() || EigenerText(f, schutz);
+  if (PipeFieldView(satz, 1, true) == geraete::kSystemeintrag) return false;
+  const std::string_view schutz = PipeFieldView(satz, geraete::kFelder, true);
+  return schutz.empty() || EigenerText(f, String(schutz));
 }
 
 // The SCHUTZ of the device `name` in the connected tenant, read once per inserted device: it decides
@@ -192,9 +194,9 @@ static std::vector<String> Auswahl(TForm1& f, bool nurAktuell, bool verschieben)
   std::vector<String> s;
   TStringGrid* g = f.frm1_grd1_GListe;
   auto nimm = [&](int r) {
-    const String satz = g->Cells[0][r];
-    if (Trim(satz).empty() || (verschieben && !Verschiebbar(f, satz))) return;
-    s.push_back(satz);
+    String satz = g->Cells[0][r];
+    if (TrimView(satz).empty() || (verschieben && !Verschiebbar(f, satz))) return;
+    s.push_back(std::move(satz));
   };
   if (nurAktuell) {
     if (g->Row >= 1 && g->Row < g->RowCount) nimm(g->Row);
@@ -205,7 +207,7 @@ static std::vector<String> Auswahl(TForm1& f, bool nurAktuell, bool verschieben)
   return s;
 }
 
-bool MandantenTab::Bereitstellen(bool frage, bool nurAktuell, const std::vector<String>* saetze) {
+bool MandantenTab::Bereitstellen(bool frage, bool nurAktuell, const std::vector<String>* verschoben) {
   TForm1& f = Mf();
   if (!Sicherheit(1, 42, "")) return false;
   ReiterZeigen(f, 0);
@@ -226,19 +228,24 @@ bool MandantenTab::Bereitstellen(bool frage, bool nurAktuell, const std::vector<
   std::vector<String> zeilen;
   if (!f.oAutoLoech) zeilen = mandanten::UebergabeLesen(datei);
   Screen->Cursor = crHourGlass;
-  // A move writes the file with what it held before; its own lines follow batch by batch, once the
-  // batch's deletes are committed (see frm1_img1_MandantenLoeClick).
-  if (saetze && f.oAutoLoech) mandanten::UebergabeSchreiben(datei, {});
-  const std::vector<String> auswahl = saetze ? std::vector<String>() : Auswahl(f, nurAktuell, false);
-  const std::vector<String>& neu = saetze ? *saetze : auswahl;
-  zeilen.reserve(zeilen.size() + neu.size());
-  for (const String& satz : neu) zeilen.push_back(mandanten::UebergabeZeile(satz));
-  if (!saetze) mandanten::UebergabeSchreiben(datei, zeilen);
+  if (verschoben) {
+    // A move writes the file with what it held before; its own lines follow batch by batch, once
+    // the batch's deletes are committed (see frm1_img1_MandantenLoeClick).
+    if (f.oAutoLoech) mandanten::UebergabeSchreiben(datei, {});
+    if (!zeilen.empty()) zeilen.insert(zeilen.end(), verschoben->begin(), verschoben->end());
+  } else {
+    const std::vector<String> auswahl = Auswahl(f, nurAktuell, false);
+    zeilen.reserve(zeilen.size() + auswahl.size());
+    for (const String& satz : auswahl) zeilen.push_back(mandanten::UebergabeZeile(satz));
+    mandanten::UebergabeSchreiben(datei, zeilen);
+  }
+  // The lines the file holds once a move is through; a move into an empty file shows its own.
+  const std::vector<String>& liste = verschoben && zeilen.empty() ? *verschoben : zeilen;
   Screen->Cursor = crDefault;
-  ShowMessage(f.zObjektMehrzahl + "daten bereitgestellt: " + IntToStr(static_cast<int>(zeilen.size())));
+  ShowMessage(f.zObjektMehrzahl + "daten bereitgestellt: " + IntToStr(static_cast<int>(liste.size())));
   // The list shows the lines just written: the file is not read back.
   frm1_btnM3_Aktuell->Tag = 0;
-  RunGuarded("TForm1::frm1_btnM3_AktuellClick()", [&] { BereitListe(0, zeilen); });
+  RunGuarded("TForm1::frm1_btnM3_AktuellClick()", [&] { BereitListe(0, liste); });
   return true;
 }
 
@@ -282,11 +289,15 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
       return;
     }
     zeigen(false);
-    // The records are taken before anything is written or deleted.
+    // The records are taken before anything is written or deleted; their lines of the hand-over
+    // file are made once, for the list of provided devices, the side file and the hand-over file.
     const std::vector<String> saetze = Auswahl(f, !alle, true);
+    std::vector<String> linien;
+    linien.reserve(saetze.size());
+    for (const String& satz : saetze) linien.push_back(mandanten::UebergabeZeile(satz));
     bool bereit = false;
     try {
-      bereit = Bereitstellen(false, !alle, &saetze);
+      bereit = Bereitstellen(false, !alle, &linien);
     } catch (...) {
       zeigen(true);
       throw;
@@ -302,37 +313,38 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
     Application->ProcessMessages();
     // The deletes in batches, each device in one place at every moment: before a batch commits its
     // deletes its lines stand in the side file; once the batch is committed the lines of the devices
-    // it deleted join the hand-over file, then the side file goes. After a crash the next reader of
-    // the file settles a side file left behind by asking the tenant which devices are gone. The
+    // it deleted join the hand-over file. The next batch's side file replaces that one (its removal
+    // would cost each batch a wait for the disk), the last one goes at the end. After a crash the
+    // next reader of the file settles a side file left behind by asking the tenant which devices are
+    // gone; the lines the hand-over file holds already are passed over. The
     // journal's rows of a batch are written in its transaction, its file lines once it is committed.
     // A device that another workstation locked since the list was loaded stays here and never
     // reaches the hand-over file.
     const String datei = Datei(f);
     stapel::Transaktion stapel(f.frm1_sqlConnect1);
     std::vector<String> gesperrt, berichte;
+    const String verschiebung = "Mandantenverwaltung - " + f.zObjektEinzahl + " gelöscht. Aktuell: ";
     // The side file of a batch is written (and flushed to the disk) on a helper thread while the
     // batch's rows are read and deleted; it stands before the first device counts as deleted, and so
-    // before the commit.
+    // before the commit. The thread reads the batch's lines in `linien`, which outlive it.
     std::future<void> seitendatei;
     stapel.BeimAbschluss([&] { BerichteEintragen(berichte); }, nullptr);
     {
       const objekte::Schreiblauf lauf;
       for (size_t anfang = 0; anfang < saetze.size(); anfang += stapel::kGroesse) {
         const size_t ende = std::min(saetze.size(), anfang + stapel::kGroesse);
-        std::vector<String> offen;
-        offen.reserve(ende - anfang);
-        for (size_t i = anfang; i < ende; ++i) offen.push_back(mandanten::UebergabeZeile(saetze[i]));
+        const std::span<const String> offen(linien.data() + anfang, ende - anfang);
         seitendatei = std::async(std::launch::async,
-                                 [datei, offen, db = f.zDBName] { mandanten::OffenSchreiben(datei, db, offen); });
+                                 [&datei, offen, db = f.zDBName] { mandanten::OffenSchreiben(datei, db, offen); });
         std::vector<String> zeilen;
         berichte.clear();
         try {
           // The batch's rows read at once FOR UPDATE and those free for this workstation deleted by
           // key; a device another workstation locked since the list was loaded stays.
           stapel.Oeffnen();
-          const std::vector<String> stapelsaetze(saetze.begin() + anfang, saetze.begin() + ende);
           std::vector<String> geloescht;
-          const std::vector<String> ergebnisse = objekte::StapelLoeschen(stapelsaetze, geloescht);
+          const std::vector<String> ergebnisse =
+              objekte::StapelLoeschen(std::span<const String>(saetze).subspan(anfang, ende - anfang), geloescht);
           seitendatei.get();
           mandanten::Verschiebeschritt(mandanten::Verschiebepunkt::kOffenGeschrieben);
           for (size_t i = anfang; i < ende; ++i) {
@@ -340,10 +352,13 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
             const String& ergebnis = ergebnisse[i - anfang];
             if (ergebnis == "gesperrt") gesperrt.push_back(satz);
             if (ergebnis != "ok") continue;
-            zeilen.push_back(offen[i - anfang]);
-            if (!geloescht[i - anfang].empty()) berichte.push_back(geloescht[i - anfang]);
-            berichte.push_back("Mandantenverwaltung - " + f.zObjektEinzahl +
-                               " gelöscht. Aktuell: " + DateiPipe(1, 1, satz, "!!"));
+            // The side file is written: the line is not read again.
+            zeilen.push_back(std::move(linien[i]));
+            if (!geloescht[i - anfang].empty()) berichte.push_back(std::move(geloescht[i - anfang]));
+            String& bericht = berichte.emplace_back();
+            const std::string_view name = PipeFieldView(satz, 1, true);
+            bericht.reserve(verschiebung.size() + name.size());
+            bericht.append(verschiebung).append(name);
             stapel.Geschrieben();
           }
           stapel.Abschliessen();
@@ -355,9 +370,9 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
         mandanten::Verschiebeschritt(mandanten::Verschiebepunkt::kStapelFest);
         mandanten::UebergabeAnhaengen(datei, zeilen);
         mandanten::Verschiebeschritt(mandanten::Verschiebepunkt::kAngehaengt);
-        DeleteFile(mandanten::OffenDatei(datei));
         BerichteVermerken(2, berichte);
       }
+      DeleteFile(mandanten::OffenDatei(datei));
     }
     frm1_btnM3_Aktuell->Tag = 2;
     frm1_btnM3_AktuellClick(frm1_btnM3_Aktuell);

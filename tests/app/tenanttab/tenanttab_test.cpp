@@ -415,6 +415,36 @@ TEST_F(TenantTest, MoveLeavesADeviceLockedSinceTheListWasLoaded) {
     EXPECT_NE(DateiPipe(1, 1, Form1->frm1_grdM3_GListe->Cells[0][r], "!!"), "PC-A");
 }
 
+// Two devices of one name: each of the two list rows takes a row of its own, so that the one
+// another workstation locked meanwhile stays, the other goes, and the hand-over file holds one line.
+TEST_F(TenantTest, MoveTakesEachRowOfANameOnce) {
+  auto pc2 = testdb::RootConnection(objtest::DbName());
+  Einfuegen(pc2.get(), Geraet({{1, "Doppel"}, {3, "INV-D1"}}));
+  Einfuegen(pc2.get(), Geraet({{1, "Doppel"}, {3, "INV-D2"}}));
+  H()->Answer(IDYES, "neu aus der Datenbank");
+  Form1->frm1_btn1_AktuellClick(nullptr);
+  testdb::Exec(pc2.get(), "UPDATE geraete SET `SCHUTZ` = " + EscapeLiteral(pc2.get(), objtest::kFremdLock) +
+                              " WHERE `03_InventarNr` = 'INV-D2'");
+  H()->Answer(IDYES, "endgültig löschen");
+  H()->Answer(IDOK, "bereitgestellt");
+  H()->Answer(IDOK, "sind bereitgestellt");
+  H()->Answer(IDOK,
+              "Das aktuelle Gerät >Doppel< ist zur Zeit gesperrt.\r\rEine Bearbeitung ist daher im Moment "
+              "nicht möglich.");
+  Form1->frm1_img1_MandantenLoe->Tag = 1;
+  Form1->frm1_img1_MandantenLoeClick(nullptr);
+  EXPECT_EQ(H()->LastBox().Caption, "Sicherheitshinweis");
+  TSQLQuery q;
+  q.SQLConnection = pc2.get();
+  q.Open("SELECT GROUP_CONCAT(`03_InventarNr`) FROM geraete WHERE `01_Name` = 'Doppel'", {});
+  EXPECT_EQ(q.Fields[0]->AsString, "INV-D2");
+  const std::string datei = LoadFileData(Uebergabe());
+  const size_t erste = datei.find("|Doppel|");
+  ASSERT_NE(erste, std::string::npos);
+  EXPECT_EQ(datei.find("|Doppel|", erste + 1), std::string::npos);
+  EXPECT_NE(Journal().find("gelöscht. Aktuell: Doppel"), String::npos);
+}
+
 // Killed hand-overs and moves: whole batches of 500 only, and a rerun that finishes without duplicates.
 class TenantBulkTest : public TenantTest {
  protected:
