@@ -1,6 +1,6 @@
 #pragma once
-// What the active-component editor needs of the program's main window beyond the program window: the main window of
-// Velorin_6 implements it (in its class body, app/mainwindow/mainform.h). Code of this area reaches it only
+// What the active-component editor needs of the program's main window beyond the program window:
+// Velorin_6's main window implements it in its own class body. Code of this area reaches it only
 // through Komponentenhost(), which is nullptr in a program whose window does not offer it.
 #include "app/foundation/programwindow.h"
 

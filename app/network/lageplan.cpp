@@ -22,13 +22,6 @@
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
 
-namespace {
-
-// The main window's rack functions menu, popped up over the list of racks without a site plan.
-const ByNameTable kByName("network/lageplan.cpp", {Named<TForm>("Form1")});
-
-}  // namespace
-
 void TForm24::LageplanBauen() {
   auto klick = [this](void (TForm24::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
   frm24_img1_Standort =
