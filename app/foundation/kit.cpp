@@ -173,7 +173,8 @@ void SymbolBild(TImage* Bild, int Nr, bool Zeiger) { BildAusListe(Symbole(), Bil
 
 TImage* NeuesSymbol(TComponent* Owner, TWinControl* Parent, const String& Name, int Left, int Top, int Nr,
                     const String& Hint, TNotifyEvent Klick, const Symbolart& Art) {
-  TImage* b = bau::Neu<TImage>(Owner, Parent, Name, Left, Top, Art.Groesse, Art.Groesse);
+  TImage* b = Art.Vorhanden ? bau::NeuOderDa<TImage>(Owner, Parent, Name, Left, Top, Art.Groesse, Art.Groesse)
+                            : bau::Neu<TImage>(Owner, Parent, Name, Left, Top, Art.Groesse, Art.Groesse);
   BildAusListe(Art.Liste ? Art.Liste : Symbole(), b, Nr, Art.Zeiger);
   b->Hint = Hint;
   b->ShowHint = true;

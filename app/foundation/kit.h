@@ -79,12 +79,15 @@ void Symbol(TCanvas* c, int Nr, int x, int y);
 void SymbolBild(TImage* Bild, int Nr, bool Zeiger = false);
 void SymbolBitmap(TBitmap* Bild, int Nr);
 
-// How a new symbol picture is made: `Zeiger` as for SymbolBild, its square size, and the list it
-// takes the symbol from (nullptr: the program's list).
+// How a new symbol picture is made: `Zeiger` as for SymbolBild, its square size, the list it
+// takes the symbol from (nullptr: the program's list), and `Vorhanden`: an image Owner already
+// holds under the name (another part of the window made it first) gets the symbol and the hint
+// in its place instead of a new one.
 struct Symbolart {
   bool Zeiger = true;
   int Groesse = 16;
   TImageList* Liste = nullptr;
+  bool Vorhanden = false;
 };
 // A new picture of symbol `Nr` owned by Owner on Parent at Left, Top, with its hint shown and its
 // click.

@@ -232,7 +232,7 @@ void TForm23::KopfBauen() {
     l->Cursor = crHandPoint;
     l->OnClick = [this](TObject*) { frm23_tabReiter->ActivePageIndex = 4; };
   }
-  frm23_imgSchrInfo = Bild(this, k, "frm23_imgSchrInfo", 81, "Schrankinformationen", 490, 24);
+  frm23_imgSchrInfo = kit::NeuesSymbol(this, k, "frm23_imgSchrInfo", 490, 24, 81, "Schrankinformationen");
   frm23_imgSchrInfo->Tag = -1;
   frm23_cbSchrank = Auswahlliste(this, k, "frm23_cbSchrank", 200, 1, 250, csOwnerDrawFixed);
   frm23_cbSchrank->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) { frm23_cbSchrankDrawItem(c, i, r, s); };
@@ -284,17 +284,18 @@ void TForm23::ReiterBauen() {
 void TForm23::UebersichtBauen() {
   TTabSheet* u = frm23_tab1_Uebersicht;
   frm23_lbl1_2 = Label(this, u, "frm23_lbl1_2", "Übersicht Ports/Leitungen (0):", 6, 4, 300);
-  frm23_img1_Optionen = Bild(this, u, "frm23_img1_Optionen", 91, "Optionen einstellen", 250, 2);
+  frm23_img1_Optionen = kit::NeuesSymbol(this, u, "frm23_img1_Optionen", 250, 2, 91, "Optionen einstellen");
   frm23_img1_Optionen->OnClick = [this](TObject*) { frm23_chk1_Opts->Visible = !frm23_chk1_Opts->Visible(); };
-  frm23_img1_Markieren = Bild(this, u, "frm23_img1_Markieren", 40, "Alle Einträge markieren", 270, 2);
+  frm23_img1_Markieren = kit::NeuesSymbol(this, u, "frm23_img1_Markieren", 270, 2, 40, "Alle Einträge markieren");
   frm23_img1_Markieren->OnClick = Klick(&TForm23::frm23_img1_MarkierenClick);
-  frm23_img1_Aufheben = Bild(this, u, "frm23_img1_Aufheben", 41, "Markierungen aufheben", 290, 2);
+  frm23_img1_Aufheben = kit::NeuesSymbol(this, u, "frm23_img1_Aufheben", 290, 2, 41, "Markierungen aufheben");
   frm23_img1_Aufheben->OnClick = Klick(&TForm23::frm23_img1_AufhebenClick);
-  frm23_img1_Import = Bild(this, u, "frm23_img1_Import", 26, "Importieren (CSV)", 310, 2);
+  frm23_img1_Import = kit::NeuesSymbol(this, u, "frm23_img1_Import", 310, 2, 26, "Importieren (CSV)");
   frm23_img1_Import->OnClick = Klick(&TForm23::frm23_img1_ImportClick);
-  frm23_img1_LtgLoesch = Bild(this, u, "frm23_img1_LtgLoesch", 64, "Alle markierten Leitungen löschen", 330, 2);
+  frm23_img1_LtgLoesch =
+      kit::NeuesSymbol(this, u, "frm23_img1_LtgLoesch", 330, 2, 64, "Alle markierten Leitungen löschen");
   frm23_img1_LtgLoesch->OnClick = Klick(&TForm23::frm23_img1_LtgLoeschClick);
-  frm23_img1_Zielpanel = Bild(this, u, "frm23_img1_Zielpanel", 61, "Zielschrankdaten einblenden", 350, 2);
+  frm23_img1_Zielpanel = kit::NeuesSymbol(this, u, "frm23_img1_Zielpanel", 350, 2, 61, "Zielschrankdaten einblenden");
   frm23_img1_Zielpanel->OnClick = Klick(&TForm23::frm23_img1_ZielpanelClick);
   frm23_pan1_Anzahl = Neu<TPanel>(this, u, "frm23_pan1_Anzahl", 380, 0, 300, 20);
   frm23_pan1_Anzahl->Caption = "";
@@ -384,11 +385,11 @@ void TForm23::WertwahlBauen() {
   frm23_cb1_Bereiche->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) {
     frm23_cb1_BereicheDrawItem(c, i, r, s);
   };
-  frm23_img1_CBOK = Bild(this, w, "frm23_img1_CBOK", 110, "Auswahl übernehmen", 156, 8);
+  frm23_img1_CBOK = kit::NeuesSymbol(this, w, "frm23_img1_CBOK", 156, 8, 110, "Auswahl übernehmen");
   frm23_img1_CBOK->OnClick = Klick(&TForm23::frm23_btn1_CBOKClick);
-  frm23_img1_CBKreuz = Bild(this, w, "frm23_img1_CBKreuz", 111, "Eingabe abbrechen/löschen", 176, 8);
+  frm23_img1_CBKreuz = kit::NeuesSymbol(this, w, "frm23_img1_CBKreuz", 176, 8, 111, "Eingabe abbrechen/löschen");
   frm23_img1_CBKreuz->OnClick = Klick(&TForm23::frm23_btn1_CBKreuzClick);
-  frm23_img1_CBEdit = Bild(this, w, "frm23_img1_CBEdit", 14, "<keine Auswahl>", 196, 8);
+  frm23_img1_CBEdit = kit::NeuesSymbol(this, w, "frm23_img1_CBEdit", 196, 8, 14, "<keine Auswahl>");
   frm23_img1_CBEdit->OnClick = Klick(&TForm23::frm23_img1_CBEditClick);
   frm23_btn1_CBOK = Knopf(this, w, "frm23_btn1_CBOK", "OK", 2, 40, 50);
   frm23_btn1_CBOK->OnClick = Klick(&TForm23::frm23_btn1_CBOKClick);
@@ -447,11 +448,11 @@ void TForm23::ZielwahlBauen() {
   frm23_btn1_Fuellen = Knopf(this, s, "frm23_btn1_Fuellen", "Combos füllen", 80, 216, 70);
   frm23_btn1_Fuellen->Visible = false;
   frm23_btn1_Fuellen->OnClick = Klick(&TForm23::frm23_btn1_FuellenClick);
-  frm23_img1_Abbruch = Bild(this, s, "frm23_img1_Abbruch", 111, "Beenden", 230, 4);
+  frm23_img1_Abbruch = kit::NeuesSymbol(this, s, "frm23_img1_Abbruch", 230, 4, 111, "Beenden");
   frm23_img1_Abbruch->OnClick = Klick(&TForm23::frm23_btn1_CBKreuzClick);
-  frm23_imgLoeschen = Bild(this, s, "frm23_imgLoeschen", 64, "Patch/Dose löschen", 170, 220);
+  frm23_imgLoeschen = kit::NeuesSymbol(this, s, "frm23_imgLoeschen", 170, 220, 64, "Patch/Dose löschen");
   frm23_imgLoeschen->OnClick = Klick(&TForm23::frm23_imgLoeschenClick);
-  frm23_imgZielpanel = Bild(this, s, "frm23_imgZielpanel", 61, "Zielschrankdaten einblenden", 190, 220);
+  frm23_imgZielpanel = kit::NeuesSymbol(this, s, "frm23_imgZielpanel", 190, 220, 61, "Zielschrankdaten einblenden");
   frm23_imgZielpanel->OnClick = Klick(&TForm23::frm23_imgZielpanelClick);
 }
 
@@ -475,7 +476,7 @@ void TForm23::ZielbereichBauen() {
   frm23_lblZ_zData = Label(this, z, "frm23_lblZ_zData", "", 0, 0, 10);
   frm23_lblZ_zData->Visible = false;
   frm23_lblZ_2 = Label(this, z, "frm23_lblZ_2", "Übersicht Ports/Leitungen (0):", 6, 56, 250);
-  frm23_imgZ_Beenden = Bild(this, z, "frm23_imgZ_Beenden", 111, "Beenden", 573, 4);
+  frm23_imgZ_Beenden = kit::NeuesSymbol(this, z, "frm23_imgZ_Beenden", 573, 4, 111, "Beenden");
   frm23_imgZ_Beenden->OnClick = Klick(&TForm23::frm23_imgZ_BeendenClick);
   frm23_grdZ_Titel = Gitter(this, z, "frm23_grdZ_Titel", 5, 1, 6, 74, 550, 42);
   frm23_grdZ_Titel->FixedRows = 0;

@@ -166,15 +166,17 @@ void TForm23::VerbindungenAnlegen() {
   };
   frm23_btn3_Aktuell = Knopf(this, v, "frm23_btn3_Aktuell", "A&ktualisieren", 6, 334, 100);
   frm23_btn3_Aktuell->OnClick = Klick(&TForm23::frm23_btn3_AktuellClick);
-  frm23_img3_Aufklappen = Bild(this, v, "frm23_img3_Aufklappen", 40, "Alle Themen werden aufgeklappt (angezeigt)", 112, 338);
+  frm23_img3_Aufklappen =
+      kit::NeuesSymbol(this, v, "frm23_img3_Aufklappen", 112, 338, 40, "Alle Themen werden aufgeklappt (angezeigt)");
   frm23_img3_Aufklappen->OnClick = Klick(&TForm23::frm23_img3_AufklappenClick);
-  frm23_img3_Zuklappen = Bild(this, v, "frm23_img3_Zuklappen", 41, "Alle Themen werden zugeklappt (verborgen)", 132, 338);
+  frm23_img3_Zuklappen =
+      kit::NeuesSymbol(this, v, "frm23_img3_Zuklappen", 132, 338, 41, "Alle Themen werden zugeklappt (verborgen)");
   frm23_img3_Zuklappen->OnClick = Klick(&TForm23::frm23_img3_ZuklappenClick);
-  frm23_img3_OptsTree = Bild(this, v, "frm23_img3_OptsTree", 91, "Optionen einstellen", 152, 338);
+  frm23_img3_OptsTree = kit::NeuesSymbol(this, v, "frm23_img3_OptsTree", 152, 338, 91, "Optionen einstellen");
   frm23_img3_OptsTree->OnClick = Klick(&TForm23::frm23_img3_OptsTreeClick);
-  frm23_img3_Uebersicht = Bild(this, v, "frm23_img3_Uebersicht", 65, "Optionsübersicht", 172, 338);
+  frm23_img3_Uebersicht = kit::NeuesSymbol(this, v, "frm23_img3_Uebersicht", 172, 338, 65, "Optionsübersicht");
   frm23_img3_Uebersicht->OnClick = Klick(&TForm23::frm23_img3_UebersichtClick);
-  frm23_img3_Hilfe = Bild(this, v, "frm23_img3_Hilfe", 58, "Aktuelle Hilfe", 192, 338);
+  frm23_img3_Hilfe = kit::NeuesSymbol(this, v, "frm23_img3_Hilfe", 192, 338, 58, "Aktuelle Hilfe");
   for (TControl* c : std::initializer_list<TControl*>{frm23_btn3_Aktuell, frm23_img3_Aufklappen, frm23_img3_Zuklappen,
                                                        frm23_img3_OptsTree, frm23_img3_Uebersicht, frm23_img3_Hilfe})
     c->Anchors = TAnchors{akLeft, akBottom};

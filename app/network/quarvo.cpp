@@ -121,11 +121,11 @@ TForm31::TForm31(TComponent* AOwner) : TForm(AOwner) {
   frm31_chkGrKlein->Caption = "Groß-/Klein beachten";
   frm31_lblZeit = Label(this, this, "frm31_lblZeit", " Letzte Aktualisierung = ", 400, 38, 300);
   frm31_lblZeit->Font->Color = clNavy;
-  frm31_imgOptionen = Bild(this, this, "frm31_imgOptionen", 91, "Optionen einstellen", 10, 38);
-  frm31_imgInfo = Bild(this, this, "frm31_imgInfo", 19, "Filterinformationen", 30, 38);
-  frm31_imgExport = Bild(this, this, "frm31_imgExport", 109, "Exportieren", 50, 38);
-  frm31_imgHTML = Bild(this, this, "frm31_imgHTML", 117, "HTML Dokument mit Links erstellen", 70, 38);
-  frm1_img1_Hilfe = Bild(this, this, "frm1_img1_Hilfe", 58, "Aktuelle Hilfe", 90, 38);
+  frm31_imgOptionen = kit::NeuesSymbol(this, this, "frm31_imgOptionen", 10, 38, 91, "Optionen einstellen");
+  frm31_imgInfo = kit::NeuesSymbol(this, this, "frm31_imgInfo", 30, 38, 19, "Filterinformationen");
+  frm31_imgExport = kit::NeuesSymbol(this, this, "frm31_imgExport", 50, 38, 109, "Exportieren");
+  frm31_imgHTML = kit::NeuesSymbol(this, this, "frm31_imgHTML", 70, 38, 117, "HTML Dokument mit Links erstellen");
+  frm1_img1_Hilfe = kit::NeuesSymbol(this, this, "frm1_img1_Hilfe", 90, 38, 58, "Aktuelle Hilfe");
 
   frm31_grdListe = Gitter(this, this, "frm31_grdListe", 18, 2, 10, 60, 665, 440);
   TStringGrid* g = frm31_grdListe;
@@ -152,7 +152,8 @@ TForm31::TForm31(TComponent* AOwner) : TForm(AOwner) {
   static const char* const kTexte[8] = {"frm31_lblLegende1", "frm31_lblLegende2", "frm31_lblLegende3", "frm31_lblLegende4",
                                         "frm31_lblLegende5", "frm31_lblLegende6", "frm31_lblLegende7", "frm31_lblLegende8"};
   for (int i = 0; i < 8; ++i) {
-    frm31_imgLegende[i] = Bild(this, frm31_panLegende, kBilder[i], quarvo::kSymbole[i], quarvo::kLegende[i], 2, 4 + 22 * i);
+    frm31_imgLegende[i] =
+        kit::NeuesSymbol(this, frm31_panLegende, kBilder[i], 2, 4 + 22 * i, quarvo::kSymbole[i], quarvo::kLegende[i]);
     frm31_imgLegende[i]->Cursor = crDefault;
     frm31_lblLegende[i] = Label(this, frm31_panLegende, kTexte[i], quarvo::kLegende[i], 22, 6 + 22 * i, 76);
   }

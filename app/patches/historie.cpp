@@ -81,10 +81,10 @@ TForm9::TForm9(TComponent* AOwner) : TForm(AOwner) {
   frm9_lblGeraet->Font->Style = TFontStyles() << fsBold;
   frm9_lblGeraet->Font->Color = clNavy;
   frm9_lblGeraet->Cursor = crHandPoint;
-  frm9_imgGeraetInfo = Bild(this, this, "frm9_imgGeraetInfo", 3, "Aktuelle Gerätedaten", 12, 12);
-  frm9_imgExport = Bild(this, this, "frm9_imgExport", 109, "Exportieren", 560, 12);
-  frm9_imgHTML = Bild(this, this, "frm9_imgHTML", 117, "HTML Dokument mit Links erstellen", 580, 12);
-  frm9_imgHilfe = Bild(this, this, "frm9_imgHilfe", 58, "Aktuelle Hilfe", 600, 12);
+  frm9_imgGeraetInfo = kit::NeuesSymbol(this, this, "frm9_imgGeraetInfo", 12, 12, 3, "Aktuelle Gerätedaten");
+  frm9_imgExport = kit::NeuesSymbol(this, this, "frm9_imgExport", 560, 12, 109, "Exportieren");
+  frm9_imgHTML = kit::NeuesSymbol(this, this, "frm9_imgHTML", 580, 12, 117, "HTML Dokument mit Links erstellen");
+  frm9_imgHilfe = kit::NeuesSymbol(this, this, "frm9_imgHilfe", 600, 12, 58, "Aktuelle Hilfe");
   frm9_grdGeraet = Neu<TStringGrid>(this, this, "frm9_grdGeraet", 10, 40, 625, 300);
   TStringGrid* g = frm9_grdGeraet;
   g->RowCount = 55;

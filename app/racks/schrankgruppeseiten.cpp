@@ -200,7 +200,7 @@ void TForm27::PlanSeiteBauen(int Seite) {
   int x = 560;
   for (const auto& b : bilder) {
     const String nm = b.rest == String("_Funktionen") ? name("img", n + b.rest) : name("img", s + b.rest);
-    *b.bild = Bild(this, t, nm.c_str(), b.symbol, b.hint, x, 6);
+    *b.bild = kit::NeuesSymbol(this, t, nm.c_str(), x, 6, b.symbol, b.hint);
     x += 20;
   }
   p.Funktionen->OnClick = [this, Seite](TObject* snd) { FunktionenClick(Seite + 1, snd); };
@@ -277,9 +277,9 @@ void TForm27::InhaltSeiteBauen() {
   frm27_btn5_Funktion = Knopf(this, t, "frm27_btn5_Funktion", "&OK", 264, 4, 60);
   frm27_btn5_Funktion->Enabled = false;
   frm27_btn5_Funktion->OnClick = [this](TObject* s) { frm27_btn5_FunktionClick(s); };
-  frm27_img5_Export = Bild(this, t, "frm27_img5_Export", 39, "Exportieren", 336, 8);
+  frm27_img5_Export = kit::NeuesSymbol(this, t, "frm27_img5_Export", 336, 8, 39, "Exportieren");
   frm27_img5_Export->OnClick = [this](TObject* s) { frm27_img5_ExportClick(s); };
-  frm27_img5_Hilfe = Bild(this, t, "frm27_img5_Hilfe", 58, "Aktuelle Hilfe", 356, 8);
+  frm27_img5_Hilfe = kit::NeuesSymbol(this, t, "frm27_img5_Hilfe", 356, 8, 58, "Aktuelle Hilfe");
   frm27_img5_Hilfe->OnClick = [](TObject*) { HilfeFunktion(1, 0, "Dialog Schrankgruppe - Inhalt", ""); };
   frm27_pan5_Anzeige = Neu<TPanel>(this, t, "frm27_pan5_Anzeige", 8, 34, 860, 330);
   frm27_pan5_Anzeige->Caption = "";

@@ -50,11 +50,7 @@ void Optionsliste(TCheckListBox* l, std::initializer_list<bool*> felder, bool& g
 GeraeteReiter::GeraeteReiter(TForm1& Fenster) : f_(Fenster) {
   TTabSheet* blatt = f_.frm1_tab6_Velorin;
   auto bild = [&](const char* name, int symbol, const char* hint, int x) {
-    TImage* b = bau::Neu<TImage>(&f_, blatt, name, x, 6, 16, 16);
-    kit::SymbolBild(b, symbol, true);
-    b->Hint = hint;
-    b->ShowHint = true;
-    return b;
+    return kit::NeuesSymbol(&f_, blatt, name, x, 6, symbol, hint);
   };
   frm1_lblTab6_1 = bau::Neu<TLabel>(&f_, blatt, "frm1_lblTab6_1", 8, 8, 90, 13);
   frm1_lblTab6_1->Caption = "Geräte (0):";

@@ -66,12 +66,7 @@ void TForm6::Bauen() {
   };
   auto bild = [&](TWinControl* p, const char* name, int symbol, const char* hint, int x, int y,
                   void (TForm6::*h)(TObject*)) {
-    TImage* i = bau::Neu<TImage>(this, p, name, x, y, 16, 16);
-    kit::SymbolBild(i, symbol, true);
-    i->Hint = hint;
-    i->ShowHint = true;
-    i->OnClick = klick(h);
-    return i;
+    return kit::NeuesSymbol(this, p, name, x, y, symbol, hint, klick(h));
   };
   auto label = [&](TWinControl* p, const char* name, const char* text, int x, int y, int w) {
     TLabel* l = bau::Neu<TLabel>(this, p, name, x, y, w, 13);
