@@ -63,17 +63,6 @@ inline TTimer* Zeitgeber(TComponent* form, const char* name, int ms, TNotifyEven
   return t;
 }
 
-// A menu item under `parent` with its handler.
-inline TMenuItem* Menuepunkt(TComponent* form, TMenuItem* parent, const char* name, const String& caption,
-                             TNotifyEvent klick = nullptr) {
-  auto* m = new TMenuItem(form);
-  m->Name = name;
-  m->Caption = caption;
-  m->OnClick = std::move(klick);
-  parent->Add(m);
-  return m;
-}
-
 // A string grid that its owner draws.
 inline TStringGrid* Gitter(TComponent* form, TWinControl* parent, const char* name, int cols, int rows, int left,
                            int top, int width, int height) {

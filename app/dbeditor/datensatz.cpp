@@ -48,14 +48,6 @@ const char* const kOptionTexte[] = {"Rahmen in Spalten anzeigen",
                                     "Sicherheitsabfragen bei Änderungen",
                                     "Informationsmeldungen anzeigen"};
 
-TMenuItem* Eintrag(TForm2* f, TMenuItem* parent, const char* name, const String& caption) {
-  auto* m = new TMenuItem(f);
-  m->Name = name;
-  m->Caption = caption;
-  parent->Add(m);
-  return m;
-}
-
 }  // namespace
 
 TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 40) {
@@ -65,11 +57,13 @@ TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 40) {
   // are menu items too.
   frm2_MenuBearbeiten_Neu->Caption = "Datensatz in DB &neu";
   frm2_MenuBearbeiten_N1->Visible = false;
-  frm2_MenuBearbeiten_Leeren = Eintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_Leeren", "Anzeige löschen");
+  frm2_MenuBearbeiten_Leeren =
+      kit::Menueeintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_Leeren", "Anzeige löschen");
   frm2_MenuBearbeiten_Optionen =
-      Eintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_Optionen", "Optionen für die Tabelle");
+      kit::Menueeintrag(this, frm2_MenuBearbeiten, "frm2_MenuBearbeiten_Optionen", "Optionen für die Tabelle");
   frm2_MenuHilfe_Online->Caption = "Online Hilfe";
-  frm2_MenuHilfe_Zwischenablage = Eintrag(this, frm2_MenuHilfe, "frm2_MenuHilfe_Zwischenablage", "Zwischenablage");
+  frm2_MenuHilfe_Zwischenablage =
+      kit::Menueeintrag(this, frm2_MenuHilfe, "frm2_MenuHilfe_Zwischenablage", "Zwischenablage");
   frm2_MenuGeraet_Pseudo->Visible = false;
 
   // The column of function images: without the address book and the device link; each shows the

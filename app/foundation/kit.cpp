@@ -145,6 +145,16 @@ void MenueBauen(TComponent* Owner, TMenuItem* Wurzel, const Menuepunkt* Erster, 
   }
 }
 
+TMenuItem* Menueeintrag(TComponent* Owner, TMenuItem* Oben, const String& Name, const String& Text,
+                        TNotifyEvent Klick) {
+  auto* item = new TMenuItem(Owner);
+  if (!Name.empty()) item->Name = Name;
+  item->Caption = Text;
+  if (Klick) item->OnClick = std::move(Klick);
+  Oben->Add(item);
+  return item;
+}
+
 TImageList* Symbole() {
   if (Program())
     if (TImageList* l = Program()->Symbols()) return l;

@@ -111,5 +111,9 @@ struct Menuepunkt {
 // `Fertig` gets each item with its entry before it is placed.
 void MenueBauen(TComponent* Owner, TMenuItem* Wurzel, const Menuepunkt* Erster, const Menuepunkt* Ende,
                 const std::function<void(TMenuItem*, const Menuepunkt&)>& Fertig = {});
+// A new item appended to the end of `Oben`: its component name ("": none), its caption ("-" is a
+// separator) and its click (none: no handler).
+TMenuItem* Menueeintrag(TComponent* Owner, TMenuItem* Oben, const String& Name, const String& Text,
+                        TNotifyEvent Klick = {});
 
 }  // namespace kit

@@ -181,35 +181,38 @@ void TForm23::MenueBauen() {
   frm23_MainMenu->Name = "frm23_MainMenu";
   Menu = frm23_MainMenu;
   TMenuItem* top = frm23_MainMenu->Items;
-  frm23_menuDatei = Menuepunkt(this, top, "frm23_menuDatei", "&Datei");
-  frm23_menuNetze_Export = Menuepunkt(this, frm23_menuDatei, "frm23_menuNetze_Export", "&Exportieren...");
-  frm23_menuNetze_ExportXML = Menuepunkt(this, frm23_menuDatei, "frm23_menuNetze_ExportXML", "Export &XML...");
-  frm23_menuNetze_Import =
-      Menuepunkt(this, frm23_menuDatei, "frm23_menuNetze_Import", "&Importieren...", Klick(&TForm23::frm23_img1_ImportClick));
-  Menuepunkt(this, frm23_menuDatei, "frm23_menuNetze_N1", "-");
-  frm23_menuNetze_Beenden =
-      Menuepunkt(this, frm23_menuDatei, "frm23_menuNetze_Beenden", "&Beenden", Klick(&TForm23::frm23_btnBeendenClick));
-  frm23_menuBearbeiten = Menuepunkt(this, top, "frm23_menuBearbeiten", "&Bearbeiten");
-  frm23_menuNetze_AllePorts = Menuepunkt(this, frm23_menuBearbeiten, "frm23_menuNetze_AllePorts", "Alle Ports &markieren",
-                                      Klick(&TForm23::frm23_img1_MarkierenClick));
-  frm23_menuNetze_Aufheben = Menuepunkt(this, frm23_menuBearbeiten, "frm23_menuNetze_Aufheben",
-                                     "Alle Markierungen &aufheben", Klick(&TForm23::frm23_img1_AufhebenClick));
-  Menuepunkt(this, frm23_menuBearbeiten, "frm23_menuNetze_N2", "-");
-  frm23_menuNetze_LtgLoesch = Menuepunkt(this, frm23_menuBearbeiten, "frm23_menuNetze_LtgLoesch",
-                                      "Markierte &Leitungen löschen", Klick(&TForm23::frm23_img1_LtgLoeschClick));
-  frm23_menuNetze_LtgInit = Menuepunkt(this, frm23_menuBearbeiten, "frm23_menuNetze_LtgInit",
-                                    "Leitungsdaten komplett löschen", Klick(&TForm23::frm23_menuNetze_LtgInitClick));
-  frm23_menuSchraenke = Menuepunkt(this, top, "frm23_menuSchraenke", "&Schränke");
-  frm23_menuNetze_Ansicht = Menuepunkt(this, frm23_menuSchraenke, "frm23_menuNetze_Ansicht", "&Ansicht");
-  frm23_menuNetze_Standort = Menuepunkt(this, frm23_menuSchraenke, "frm23_menuNetze_Standort", "Stand&ort");
-  frm23_menuNetze_Zielpanel = Menuepunkt(this, frm23_menuSchraenke, "frm23_menuNetze_Zielpanel",
-                                      "&Zielpaneldaten anzeigen", Klick(&TForm23::frm23_img1_ZielpanelClick));
-  frm23_menuNetze_Editor = Menuepunkt(this, frm23_menuSchraenke, "frm23_menuNetze_Editor", "Schrank&editor...",
-                                   Klick(&TForm23::frm23_menuNetze_EditorClick));
-  frm23_menuHilfe = Menuepunkt(this, top, "frm23_menuHilfe", "&Hilfe");
-  frm23_menuHilfe_Hilfe = Menuepunkt(this, frm23_menuHilfe, "frm23_menuHilfe_Hilfe", "&Hilfe...");
-  frm23_menuHilfe_Struktur = Menuepunkt(this, frm23_menuHilfe, "frm23_menuHilfe_Struktur", "&Grundstruktur...");
-  frm23_menuPseudo = Menuepunkt(this, top, "frm23_menuPseudo", "Pseudomenue");
+  frm23_menuDatei = kit::Menueeintrag(this, top, "frm23_menuDatei", "&Datei");
+  frm23_menuNetze_Export = kit::Menueeintrag(this, frm23_menuDatei, "frm23_menuNetze_Export", "&Exportieren...");
+  frm23_menuNetze_ExportXML = kit::Menueeintrag(this, frm23_menuDatei, "frm23_menuNetze_ExportXML", "Export &XML...");
+  frm23_menuNetze_Import = kit::Menueeintrag(this, frm23_menuDatei, "frm23_menuNetze_Import", "&Importieren...",
+                                             Klick(&TForm23::frm23_img1_ImportClick));
+  kit::Menueeintrag(this, frm23_menuDatei, "frm23_menuNetze_N1", "-");
+  frm23_menuNetze_Beenden = kit::Menueeintrag(this, frm23_menuDatei, "frm23_menuNetze_Beenden", "&Beenden",
+                                              Klick(&TForm23::frm23_btnBeendenClick));
+  frm23_menuBearbeiten = kit::Menueeintrag(this, top, "frm23_menuBearbeiten", "&Bearbeiten");
+  frm23_menuNetze_AllePorts = kit::Menueeintrag(this, frm23_menuBearbeiten, "frm23_menuNetze_AllePorts",
+                                                "Alle Ports &markieren", Klick(&TForm23::frm23_img1_MarkierenClick));
+  frm23_menuNetze_Aufheben =
+      kit::Menueeintrag(this, frm23_menuBearbeiten, "frm23_menuNetze_Aufheben", "Alle Markierungen &aufheben",
+                        Klick(&TForm23::frm23_img1_AufhebenClick));
+  kit::Menueeintrag(this, frm23_menuBearbeiten, "frm23_menuNetze_N2", "-");
+  frm23_menuNetze_LtgLoesch =
+      kit::Menueeintrag(this, frm23_menuBearbeiten, "frm23_menuNetze_LtgLoesch", "Markierte &Leitungen löschen",
+                        Klick(&TForm23::frm23_img1_LtgLoeschClick));
+  frm23_menuNetze_LtgInit =
+      kit::Menueeintrag(this, frm23_menuBearbeiten, "frm23_menuNetze_LtgInit", "Leitungsdaten komplett löschen",
+                        Klick(&TForm23::frm23_menuNetze_LtgInitClick));
+  frm23_menuSchraenke = kit::Menueeintrag(this, top, "frm23_menuSchraenke", "&Schränke");
+  frm23_menuNetze_Ansicht = kit::Menueeintrag(this, frm23_menuSchraenke, "frm23_menuNetze_Ansicht", "&Ansicht");
+  frm23_menuNetze_Standort = kit::Menueeintrag(this, frm23_menuSchraenke, "frm23_menuNetze_Standort", "Stand&ort");
+  frm23_menuNetze_Zielpanel = kit::Menueeintrag(this, frm23_menuSchraenke, "frm23_menuNetze_Zielpanel",
+                                                "&Zielpaneldaten anzeigen", Klick(&TForm23::frm23_img1_ZielpanelClick));
+  frm23_menuNetze_Editor = kit::Menueeintrag(this, frm23_menuSchraenke, "frm23_menuNetze_Editor", "Schrank&editor...",
+                                             Klick(&TForm23::frm23_menuNetze_EditorClick));
+  frm23_menuHilfe = kit::Menueeintrag(this, top, "frm23_menuHilfe", "&Hilfe");
+  frm23_menuHilfe_Hilfe = kit::Menueeintrag(this, frm23_menuHilfe, "frm23_menuHilfe_Hilfe", "&Hilfe...");
+  frm23_menuHilfe_Struktur = kit::Menueeintrag(this, frm23_menuHilfe, "frm23_menuHilfe_Struktur", "&Grundstruktur...");
+  frm23_menuPseudo = kit::Menueeintrag(this, top, "frm23_menuPseudo", "Pseudomenue");
   frm23_menuPseudo->Visible = false;
 }
 

@@ -61,17 +61,17 @@ void TForm14::PanelDialogeBauen() {
   frm14_cb5_Funktion->OnChange = klick(&TForm14::frm14_cb5_FunktionChange);
 
   TMenuItem* b = frm14_MenuSchrank_Bearbeiten;
-  Menuepunkt(this, b, "frm14_MenuSchrank_N4", "-", nullptr);
-  frm14_MenuSchrank_ZWKopieren =
-      Menuepunkt(this, b, "frm14_MenuSchrank_ZWKopieren", "Panel in ZW k&opieren", klick(&TForm14::frm14_img6_ZWKopierenClick));
-  frm14_MenuSchrank_ZWEinfuegen = Menuepunkt(this, b, "frm14_MenuSchrank_ZWEinfuegen", "Panel aus ZW einfü&gen",
-                                        klick(&TForm14::frm14_img6_ZWEinfuegenClick));
+  kit::Menueeintrag(this, b, "frm14_MenuSchrank_N4", "-", nullptr);
+  frm14_MenuSchrank_ZWKopieren = kit::Menueeintrag(this, b, "frm14_MenuSchrank_ZWKopieren", "Panel in ZW k&opieren",
+                                                   klick(&TForm14::frm14_img6_ZWKopierenClick));
+  frm14_MenuSchrank_ZWEinfuegen = kit::Menueeintrag(this, b, "frm14_MenuSchrank_ZWEinfuegen", "Panel aus ZW einfü&gen",
+                                                    klick(&TForm14::frm14_img6_ZWEinfuegenClick));
   frm14_MenuSchrank_ZW =
-      Menuepunkt(this, b, "frm14_MenuSchrank_ZW", "&Zwischenablage...", klick(&TForm14::frm14_img6_ZWClick));
-  frm14_MenuSchrank_PanelZoom = Menuepunkt(this, b, "frm14_MenuSchrank_PanelZoom", "Akt. Panel &zoomen...",
-                                      klick(&TForm14::frm14_img6_PanelZoomClick));
-  frm14_MenuSchrank_AKEditor =
-      Menuepunkt(this, frm14_MenuSchrank_AK, "frm14_MenuSchrank_AKEditor", "&AK Editor...", klick(&TForm14::frm14_btn6_AKEditorClick));
+      kit::Menueeintrag(this, b, "frm14_MenuSchrank_ZW", "&Zwischenablage...", klick(&TForm14::frm14_img6_ZWClick));
+  frm14_MenuSchrank_PanelZoom = kit::Menueeintrag(this, b, "frm14_MenuSchrank_PanelZoom", "Akt. Panel &zoomen...",
+                                                  klick(&TForm14::frm14_img6_PanelZoomClick));
+  frm14_MenuSchrank_AKEditor = kit::Menueeintrag(this, frm14_MenuSchrank_AK, "frm14_MenuSchrank_AKEditor",
+                                                 "&AK Editor...", klick(&TForm14::frm14_btn6_AKEditorClick));
 }
 
 void TForm14::frm14_img6_ZWKopierenClick(TObject*) {

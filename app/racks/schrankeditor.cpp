@@ -185,56 +185,62 @@ void TForm14::MenueBauen() {
   frm14_MainMenu->Name = "frm14_MainMenu";
   Menu = frm14_MainMenu;
   TMenuItem* top = frm14_MainMenu->Items;
-  frm14_MenuSchrank_Datei = Menuepunkt(this, top, "frm14_MenuSchrank_Datei", "&Datei");
-  frm14_MenuSchrank_DateiBeenden = Menuepunkt(this, frm14_MenuSchrank_Datei, "frm14_MenuSchrank_DateiBeenden",
-                                           "&Beeenden", Klick(&TForm14::frm14_btnBeendenClick));
-  frm14_MenuSchrank_Bearbeiten = Menuepunkt(this, top, "frm14_MenuSchrank_Bearbeiten", "&Bearbeiten");
+  frm14_MenuSchrank_Datei = kit::Menueeintrag(this, top, "frm14_MenuSchrank_Datei", "&Datei");
+  frm14_MenuSchrank_DateiBeenden = kit::Menueeintrag(this, frm14_MenuSchrank_Datei, "frm14_MenuSchrank_DateiBeenden",
+                                                     "&Beeenden", Klick(&TForm14::frm14_btnBeendenClick));
+  frm14_MenuSchrank_Bearbeiten = kit::Menueeintrag(this, top, "frm14_MenuSchrank_Bearbeiten", "&Bearbeiten");
   TMenuItem* b = frm14_MenuSchrank_Bearbeiten;
-  frm14_MenuSchrank_Neu = Menuepunkt(this, b, "frm14_MenuSchrank_Neu", "Schrank &neu", Klick(&TForm14::frm14_btn2_NeuClick));
-  frm14_MenuSchrank_Kopieren =
-      Menuepunkt(this, b, "frm14_MenuSchrank_Kopieren", "Schrank &kopieren", Klick(&TForm14::frm14_btn2_KopierenClick));
-  frm14_MenuSchrank_Loeschen =
-      Menuepunkt(this, b, "frm14_MenuSchrank_Loeschen", "Schrank &löschen", Klick(&TForm14::frm14_btn2_LoeschenClick));
-  Menuepunkt(this, b, "frm14_MenuSchrank_N1", "-");
-  frm14_MenuSchrank_PanelLoe =
-      Menuepunkt(this, b, "frm14_MenuSchrank_PanelLoe", "Pa&nel löschen", Klick(&TForm14::frm14_btn6_PanLeerClick));
-  Menuepunkt(this, b, "frm14_MenuSchrank_N2", "-");
-  frm14_MenuSchrank_LoeschS = Menuepunkt(this, b, "frm14_MenuSchrank_LoeschS", "&Standortplan löschen",
-                                      Klick(&TForm14::frm14_MenuSchrank_LoeschSClick));
-  frm14_MenuSchrank_LoeschE = Menuepunkt(this, b, "frm14_MenuSchrank_LoeschE", "&Etagenplan löschen",
-                                      Klick(&TForm14::frm14_MenuSchrank_LoeschEClick));
-  frm14_MenuSchrank_LoeschF = Menuepunkt(this, b, "frm14_MenuSchrank_LoeschF", "Schrank&foto löschen",
-                                      Klick(&TForm14::frm14_MenuSchrank_LoeschFClick));
-  Menuepunkt(this, b, "frm14_MenuSchrank_N3", "-");
-  frm14_MenuSchrank_SchutzEin = Menuepunkt(this, b, "frm14_MenuSchrank_SchutzEin", "Schrankschutz &manuell setzen",
-                                        Klick(&TForm14::frm14_MenuSchrank_SchutzEinClick));
-  frm14_MenuSchrank_SchutzAus = Menuepunkt(this, b, "frm14_MenuSchrank_SchutzAus", "Schrankschutz manuell &löschen",
-                                        Klick(&TForm14::frm14_MenuSchrank_SchutzAusClick));
-  frm14_MenuSchrank_SchutzInfo = Menuepunkt(this, b, "frm14_MenuSchrank_SchutzInfo", "Schrankschutz a&uslesen",
-                                         Klick(&TForm14::frm14_MenuSchrank_SchutzInfoClick));
-  frm14_MenuSchrank_Suchen = Menuepunkt(this, top, "frm14_MenuSchrank_Suchen", "&Suchen");
-  frm14_MenuSchrank_SQL = Menuepunkt(this, frm14_MenuSchrank_Suchen, "frm14_MenuSchrank_SQL", "S&QL Suche...",
-                                  Klick(&TForm14::frm14_MenuSchrank_SQLClick));
-  frm14_MenuSchrank_Zusaetze = Menuepunkt(this, top, "frm14_MenuSchrank_Zusaetze", "Zusätze");
-  frm14_MenuSchrank_GebStrukt = Menuepunkt(this, frm14_MenuSchrank_Zusaetze, "frm14_MenuSchrank_GebStrukt",
-                                        "&Gebäudestrukturen...", Klick(&TForm14::frm14_MenuSchrank_GebStruktClick));
-  frm14_MenuSchrank_Gruppen = Menuepunkt(this, frm14_MenuSchrank_Zusaetze, "frm14_MenuSchrank_Gruppen", "Schrank&gruppen...",
-                                      Klick(&TForm14::frm14_MenuSchrank_GruppenClick));
-  frm14_MenuSchrank_AK = Menuepunkt(this, top, "frm14_MenuSchrank_AK", "AK-Komponenten");
-  frm14_MenuHilfe = Menuepunkt(this, top, "frm14_MenuHilfe", "&Hilfe");
-  frm14_MenuHilfe_Hilfe = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Hilfe", "&Schrankaufbau...");
-  Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_N1", "-");
-  frm14_MenuHilfe_Daten = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Daten", "Reiter Schrank&daten...");
-  frm14_MenuHilfe_Aufbau = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Aufbau", "Reiter Schrank&aufbau...");
-  frm14_MenuHilfe_Standort = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Standort", "Reiter &Standortplan...");
-  frm14_MenuHilfe_Etage = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Etage", "Reiter &Etagenplan...");
-  frm14_MenuHilfe_Inhalt = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Inhalt", "Reiter &Inhalt...");
-  Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_N2", "-");
-  frm14_MenuHilfe_Struktur = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Struktur", "Strukturübersicht...",
-                                     Klick(&TForm14::frm14_imgStrukturClick));
+  frm14_MenuSchrank_Neu =
+      kit::Menueeintrag(this, b, "frm14_MenuSchrank_Neu", "Schrank &neu", Klick(&TForm14::frm14_btn2_NeuClick));
+  frm14_MenuSchrank_Kopieren = kit::Menueeintrag(this, b, "frm14_MenuSchrank_Kopieren", "Schrank &kopieren",
+                                                 Klick(&TForm14::frm14_btn2_KopierenClick));
+  frm14_MenuSchrank_Loeschen = kit::Menueeintrag(this, b, "frm14_MenuSchrank_Loeschen", "Schrank &löschen",
+                                                 Klick(&TForm14::frm14_btn2_LoeschenClick));
+  kit::Menueeintrag(this, b, "frm14_MenuSchrank_N1", "-");
+  frm14_MenuSchrank_PanelLoe = kit::Menueeintrag(this, b, "frm14_MenuSchrank_PanelLoe", "Pa&nel löschen",
+                                                 Klick(&TForm14::frm14_btn6_PanLeerClick));
+  kit::Menueeintrag(this, b, "frm14_MenuSchrank_N2", "-");
+  frm14_MenuSchrank_LoeschS = kit::Menueeintrag(this, b, "frm14_MenuSchrank_LoeschS", "&Standortplan löschen",
+                                                Klick(&TForm14::frm14_MenuSchrank_LoeschSClick));
+  frm14_MenuSchrank_LoeschE = kit::Menueeintrag(this, b, "frm14_MenuSchrank_LoeschE", "&Etagenplan löschen",
+                                                Klick(&TForm14::frm14_MenuSchrank_LoeschEClick));
+  frm14_MenuSchrank_LoeschF = kit::Menueeintrag(this, b, "frm14_MenuSchrank_LoeschF", "Schrank&foto löschen",
+                                                Klick(&TForm14::frm14_MenuSchrank_LoeschFClick));
+  kit::Menueeintrag(this, b, "frm14_MenuSchrank_N3", "-");
+  frm14_MenuSchrank_SchutzEin =
+      kit::Menueeintrag(this, b, "frm14_MenuSchrank_SchutzEin", "Schrankschutz &manuell setzen",
+                        Klick(&TForm14::frm14_MenuSchrank_SchutzEinClick));
+  frm14_MenuSchrank_SchutzAus =
+      kit::Menueeintrag(this, b, "frm14_MenuSchrank_SchutzAus", "Schrankschutz manuell &löschen",
+                        Klick(&TForm14::frm14_MenuSchrank_SchutzAusClick));
+  frm14_MenuSchrank_SchutzInfo = kit::Menueeintrag(this, b, "frm14_MenuSchrank_SchutzInfo", "Schrankschutz a&uslesen",
+                                                   Klick(&TForm14::frm14_MenuSchrank_SchutzInfoClick));
+  frm14_MenuSchrank_Suchen = kit::Menueeintrag(this, top, "frm14_MenuSchrank_Suchen", "&Suchen");
+  frm14_MenuSchrank_SQL = kit::Menueeintrag(this, frm14_MenuSchrank_Suchen, "frm14_MenuSchrank_SQL", "S&QL Suche...",
+                                            Klick(&TForm14::frm14_MenuSchrank_SQLClick));
+  frm14_MenuSchrank_Zusaetze = kit::Menueeintrag(this, top, "frm14_MenuSchrank_Zusaetze", "Zusätze");
+  frm14_MenuSchrank_GebStrukt =
+      kit::Menueeintrag(this, frm14_MenuSchrank_Zusaetze, "frm14_MenuSchrank_GebStrukt", "&Gebäudestrukturen...",
+                        Klick(&TForm14::frm14_MenuSchrank_GebStruktClick));
+  frm14_MenuSchrank_Gruppen = kit::Menueeintrag(this, frm14_MenuSchrank_Zusaetze, "frm14_MenuSchrank_Gruppen",
+                                                "Schrank&gruppen...", Klick(&TForm14::frm14_MenuSchrank_GruppenClick));
+  frm14_MenuSchrank_AK = kit::Menueeintrag(this, top, "frm14_MenuSchrank_AK", "AK-Komponenten");
+  frm14_MenuHilfe = kit::Menueeintrag(this, top, "frm14_MenuHilfe", "&Hilfe");
+  frm14_MenuHilfe_Hilfe = kit::Menueeintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_Hilfe", "&Schrankaufbau...");
+  kit::Menueeintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_N1", "-");
+  frm14_MenuHilfe_Daten = kit::Menueeintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_Daten", "Reiter Schrank&daten...");
+  frm14_MenuHilfe_Aufbau =
+      kit::Menueeintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_Aufbau", "Reiter Schrank&aufbau...");
+  frm14_MenuHilfe_Standort =
+      kit::Menueeintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_Standort", "Reiter &Standortplan...");
+  frm14_MenuHilfe_Etage = kit::Menueeintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_Etage", "Reiter &Etagenplan...");
+  frm14_MenuHilfe_Inhalt = kit::Menueeintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_Inhalt", "Reiter &Inhalt...");
+  kit::Menueeintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_N2", "-");
+  frm14_MenuHilfe_Struktur = kit::Menueeintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_Struktur",
+                                               "Strukturübersicht...", Klick(&TForm14::frm14_imgStrukturClick));
   // The disabled filler at the end of the bar (tag 9998 for the menu painter). The screen's menu
   // bar fills its width itself and would show it as a grey title, as on the main window.
-  frm14_MenuSchrank_Pseudo = Menuepunkt(this, top, "frm14_MenuSchrank_Pseudo", "Pseudomenue");
+  frm14_MenuSchrank_Pseudo = kit::Menueeintrag(this, top, "frm14_MenuSchrank_Pseudo", "Pseudomenue");
   frm14_MenuSchrank_Pseudo->Tag = 9998;
   frm14_MenuSchrank_Pseudo->Enabled = false;
   frm14_MenuSchrank_Pseudo->Visible = false;

@@ -114,17 +114,8 @@ TCheckListBox* Optionen(TForm1& f, TWinControl* parent, const char* name, int l,
 TMenuItem* Menue(TForm1& f, const char* parent, const char* parentCaption, const char* name, const String& caption) {
   if (auto* da = dynamic_cast<TMenuItem*>(f.FindComponent(name))) return da;
   TMenuItem* p = dynamic_cast<TMenuItem*>(f.FindComponent(parent));
-  if (!p) {
-    p = new TMenuItem(&f);
-    p->Name = parent;
-    p->Caption = parentCaption;
-    f.frm1_Menu1->Items->Add(p);
-  }
-  auto* m = new TMenuItem(&f);
-  m->Name = name;
-  m->Caption = caption;
-  p->Add(m);
-  return m;
+  if (!p) p = kit::Menueeintrag(&f, f.frm1_Menu1->Items, parent, parentCaption);
+  return kit::Menueeintrag(&f, p, name, caption);
 }
 
 }  // namespace

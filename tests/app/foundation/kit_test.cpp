@@ -168,4 +168,27 @@ TEST(KitMenue, BuildsTheTreeOfADepthTableAndReusesNamedItems) {
   EXPECT_EQ(alt, 1);
 }
 
+// A single item goes behind the items its menu has already, with its name, caption and click; one
+// without a name or click gets neither.
+TEST(KitMenue, ASingleItemGoesToTheEndOfItsMenu) {
+  TForm f(nullptr);
+  TMainMenu menue(&f);
+  TMenuItem* oben = kit::Menueeintrag(&f, menue.Items, "mAnsicht", "&Ansicht");
+  TMenuItem* erster = kit::Menueeintrag(&f, oben, "mAnsicht_Neu", "&Neu");
+  int klicks = 0;
+  TMenuItem* leeren = kit::Menueeintrag(&f, oben, "mAnsicht_Leeren", "Anzeige löschen", [&](TObject*) { ++klicks; });
+  TMenuItem* strich = kit::Menueeintrag(&f, oben, "", "-");
+  ASSERT_EQ(oben->Count, 3);
+  EXPECT_EQ(oben->Items[0], erster);
+  EXPECT_EQ(oben->Items[1], leeren);
+  EXPECT_EQ(oben->Items[2], strich);
+  EXPECT_EQ(f.FindComponent("mAnsicht_Leeren"), leeren);
+  EXPECT_EQ(String(leeren->Caption), "Anzeige löschen");
+  leeren->OnClick(leeren);
+  EXPECT_EQ(klicks, 1);
+  EXPECT_EQ(strich->Name, "");
+  EXPECT_FALSE(strich->OnClick);
+  EXPECT_FALSE(erster->OnClick);
+}
+
 }  // namespace
