@@ -7,6 +7,7 @@
 
 #include "app/foundation/byname.h"
 #include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/layouts.h"
 #include "app/foundation/oeffner.h"
 #include "app/lines/editorintern.h"
@@ -720,7 +721,7 @@ void TForm23::FormShow(TObject*) {
 
     Screen->Cursor = crHourGlass;
     frm23_panInfo->Caption = oKonfigModus ? "Konfigurationsmodus" : "Nur Anzeigemodus";
-    frm23_panInfo->Color = oKonfigModus ? RGB(153, 255, 153) : farbe::kHellrot;
+    frm23_panInfo->Color = oKonfigModus ? farbe::kHellgruen : farbe::kHellrot;
     frm23_panInfo->Font->Color = oKonfigModus ? clGreen : clWhite;
 
     frm23_btn1_CBKreuzClick(frm23_btn1_CBKreuz);

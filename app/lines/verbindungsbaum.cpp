@@ -5,6 +5,7 @@
 
 #include "app/foundation/byname.h"
 #include "app/foundation/database.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
 #include "app/lines/editorintern.h"
@@ -54,11 +55,11 @@ TImageList* Knotenbilder() {
       c->Brush->Style = bsSolid;
     };
     switch (i) {
-      case 0: stecker(clGray, RGB(230, 230, 230), "Port"); break;
-      case 1: stecker(RGB(160, 82, 45), RGB(255, 228, 196), "Cu"); break;
-      case 2: stecker(clBlue, RGB(255, 255, 170), "LWL"); break;
-      case 3: stecker(clGreen, RGB(220, 255, 220), "->"); break;
-      case 6: stecker(clRed, RGB(255, 225, 225), "!"); break;
+      case 0: stecker(clGray, farbe::kPerlgrau, "Port"); break;
+      case 1: stecker(farbe::kSiena, farbe::kBiskuit, "Cu"); break;
+      case 2: stecker(clBlue, farbe::kHellgelb, "LWL"); break;
+      case 3: stecker(clGreen, farbe::kLindgruen, "->"); break;
+      case 6: stecker(clRed, farbe::kZartrosa, "!"); break;
       case 5:
         c->Pen->Color = clRed;
         c->Pen->Width = 2;

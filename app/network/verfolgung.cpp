@@ -98,9 +98,10 @@ void TForm25::FensterBauen() {
   frm25_panLegende->Color = farbe::kRosa;
   frm25_panLegende->Caption = "";
   Label(this, frm25_panLegende, "frm25_lblLegende0", "Legende:", 5, 5, 80)->Font->Style = TFontStyles() << fsBold;
-  frm25_lblLegendeG = Legende(this, frm25_panLegende, "frm25_lblLegendeG", "Aktuelles Gerät", RGB(255, 136, 136), 25, 2);
-  frm25_lblLegendeS = Legende(this, frm25_panLegende, "frm25_lblLegendeS", "Schrank", RGB(136, 136, 255), 59);
-  frm25_lblLegendeA = Legende(this, frm25_panLegende, "frm25_lblLegendeA", "Aktueller Schrank", RGB(221, 238, 255), 79, 2);
+  frm25_lblLegendeG = Legende(this, frm25_panLegende, "frm25_lblLegendeG", "Aktuelles Gerät", farbe::kLachsrot, 25, 2);
+  frm25_lblLegendeS = Legende(this, frm25_panLegende, "frm25_lblLegendeS", "Schrank", farbe::kFliederblau, 59);
+  frm25_lblLegendeA =
+      Legende(this, frm25_panLegende, "frm25_lblLegendeA", "Aktueller Schrank", farbe::kHellblau, 79, 2);
   frm25_imgLegendeG = kit::NeuesSymbol(this, frm25_panLegende, "frm25_imgLegendeG", 5, 24, 23, "Gerätedaten");
   frm25_imgLegendeS = kit::NeuesSymbol(this, frm25_panLegende, "frm25_imgLegendeS", 5, 58, 13, "Schrankeditor");
   frm25_imgLegendeA = kit::NeuesSymbol(this, frm25_panLegende, "frm25_imgLegendeA", 5, 78, 107, "Schrankinformationen");
@@ -311,7 +312,7 @@ void TForm25::DoseBauen() {
   frm25_grd3_Patch = Gitter(this, s, "frm25_grd3_Patch", 6, 26, 5, 35, 770, 520);
   frm25_grd3_Patch->FixedCols = 1;
   frm25_grd3_Patch->FixedRows = 1;
-  frm25_grd3_Patch->FixedColor = RGB(0xFF, 0xDD, 0xFF);
+  frm25_grd3_Patch->FixedColor = farbe::kRosa;
   frm25_grd3_Patch->DefaultRowHeight = 18;
   frm25_grd3_Patch->OnDrawCell = [this](TObject* o, int c, int r, TRect& rc, TGridDrawState st) {
     frm25_grd3_PatchDrawCell(o, c, r, rc, st);

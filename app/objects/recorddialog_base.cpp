@@ -3,6 +3,7 @@
 #include "app/objects/recorddialog_base.h"
 
 #include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
@@ -77,7 +78,7 @@ DatensatzDialog::DatensatzDialog(TComponent* AOwner, int bilderOben) : TForm(AOw
   using bau::Neu;
   Name = "Form2";
   Caption = "Dialog Datensatzverwaltung";
-  Color = RGB(238, 238, 238);
+  Color = farbe::kHellgrau;
   KeyPreview = true;
   SetBounds(5, 5, 604, 650);
   ClientWidth = 588;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/foundation/farben.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
@@ -100,7 +101,7 @@ GeraeteReiter::GeraeteReiter(TForm1& Fenster) : f_(Fenster) {
   g->DefaultRowHeight = 16;
   g->FixedCols = 0;
   g->FixedRows = 1;
-  g->FixedColor = RGB(238, 255, 238);
+  g->FixedColor = farbe::kBlassgruen;
   g->Options = g->Options << goRowSelect << goColSizing << goThumbTracking;
   g->Cells[0][1] = kBasisKurz;
   g->OnDblClick = [this](TObject*) { frm1_img6_DatenfeldClick(); };
