@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/search/vorlagedaten.h"
+#include "app/templates/vorlagedaten.h"
 #include "platform/vcl/core/sysutils.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/search/vorlage.h"
+#include "app/templates/vorlage.h"
 
 #include <exception>
 

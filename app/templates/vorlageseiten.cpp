@@ -23,7 +23,7 @@
 #include "app/reports/journal.h"
 #include "app/reports/programlink.h"
 #include "app/search/host.h"
-#include "app/search/vorlage.h"
+#include "app/templates/vorlage.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"

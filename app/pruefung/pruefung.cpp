@@ -1,4 +1,4 @@
-#include "app/search/pruefung.h"
+#include "app/pruefung/pruefung.h"
 
 #include <exception>
 

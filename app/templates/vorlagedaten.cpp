@@ -1,4 +1,4 @@
-#include "app/search/vorlagedaten.h"
+#include "app/templates/vorlagedaten.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/search/vorlageimport.h"
+#include "app/templates/vorlageimport.h"
 
 #include <algorithm>
 #include <mysql.h>

@@ -1,4 +1,4 @@
-#include "app/search/pruefungklassen.h"
+#include "app/pruefung/pruefungklassen.h"
 
 #include <algorithm>
 #include <cctype>

@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
-#include "app/search/vorlagedaten.h"
-#include "app/search/vorlageimport.h"
+#include "app/templates/vorlagedaten.h"
+#include "app/templates/vorlageimport.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/vcl.h"
