@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/foundation/pipe.h"
-#include "app/network/lageplandaten.h"
+#include "app/network/topologie/lageplandaten.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/sysutils.h"
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "app/foundation/pipe.h"
-#include "app/network/schema.h"
-#include "app/network/schemadaten.h"
+#include "app/network/schema/schema.h"
+#include "app/network/schema/schemadaten.h"
 #include "app/racks/schrankdaten.h"
 #include "network_fixture.h"
 #include "platform/vcl/core/files.h"

@@ -4,7 +4,7 @@
 
 #include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
-#include "app/network/topologiedaten.h"
+#include "app/network/topologie/topologiedaten.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "app/network/verfolgungdaten.h"
+#include "app/network/verfolgung/verfolgungdaten.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"

@@ -9,7 +9,7 @@
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/racktab/racktab.h"
-#include "app/network/topologie.h"
+#include "app/network/topologie/topologie.h"
 #include "app/racks/schrankdaten.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/input.h"

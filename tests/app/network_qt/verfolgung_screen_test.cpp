@@ -8,7 +8,7 @@
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/racktab/racktab.h"
-#include "app/network/verfolgung.h"
+#include "app/network/verfolgung/verfolgung.h"
 #include "platform/qt/text.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
