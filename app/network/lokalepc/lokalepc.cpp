@@ -61,7 +61,7 @@ const std::vector<einstellung::Zeile<E18>> kSonst18 = {
     B<E18>(kSek18, "GrossKlein", &E18::oGrossKlein, false),
 };
 
-const ByNameTable kByName("network/lokalepc.cpp", {
+const ByNameTable kByName("network/lokalepc/lokalepc.cpp", {
                                                       Named<TLabel>("Form1", "frm1_lbl1_Filter"),
                                                   });
 

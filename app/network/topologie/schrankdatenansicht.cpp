@@ -39,7 +39,7 @@ using akbau::Neu;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("network/schrankdatenansicht.cpp", {
+const ByNameTable kByName("network/topologie/schrankdatenansicht.cpp", {
 });
 
 const char* const kRackFunktionen =
