@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <initializer_list>
 
-#include "app/dbeditor/altimport.h"
+#include "app/dbeditor/import/altimport.h"
 #include "app/foundation/kit.h"
 #include "editor_fixture.h"
 #include "platform/vcl/core/files.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/dbeditor/datenbank.h"
-#include "app/dbeditor/suche.h"
+#include "app/dbeditor/suche/suche.h"
 #include "editor_fixture.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/extctrls.h"

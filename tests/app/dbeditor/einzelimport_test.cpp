@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/dbeditor/einzelimport.h"
-#include "app/dbeditor/importseite.h"
-#include "app/dbeditor/sqlsuche.h"
+#include "app/dbeditor/import/einzelimport.h"
+#include "app/dbeditor/import/importseite.h"
+#include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
 #include "editor_fixture.h"

@@ -1,7 +1,7 @@
 // The export page: the lines its "Exportieren" takes from the display per separator, and on the
 // test server the read of a table into the display (read-only, data lines even when quiet) and the
 // export file it gives.
-#include "app/dbeditor/exportseite.h"
+#include "app/dbeditor/seiten/exportseite.h"
 #include "editor_fixture.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"

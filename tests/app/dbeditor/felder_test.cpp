@@ -4,7 +4,7 @@
 // property list through the clipboard.
 #include <functional>
 
-#include "app/dbeditor/felderseite.h"
+#include "app/dbeditor/felder/felderseite.h"
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
 #include "editor_fixture.h"

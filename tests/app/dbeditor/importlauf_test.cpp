@@ -3,8 +3,8 @@
 // "[alle Daten]" with the info-center fixture on the test server.
 #include <filesystem>
 
-#include "app/dbeditor/importquellen.h"
-#include "app/dbeditor/importseite.h"
+#include "app/dbeditor/import/importquellen.h"
+#include "app/dbeditor/import/importseite.h"
 #include "app/foundation/kit.h"
 #include "editor_fixture.h"
 #include "platform/vcl/core/paths.h"

@@ -2,7 +2,7 @@
 // check on its own, then every refused statement sent through the runner and checked on the
 // server (nothing written, no table made, no file), and the runner called past the text check,
 // where the read-only transaction alone stops the writes.
-#include "app/dbeditor/nurlesen.h"
+#include "app/dbeditor/nurlesen/nurlesen.h"
 
 #include <algorithm>
 #include <chrono>

@@ -2,7 +2,7 @@
 // (the server's accounts without their password hashes) against the test server.
 #include <algorithm>
 
-#include "app/dbeditor/benutzerseite.h"
+#include "app/dbeditor/seiten/benutzerseite.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
 #include "editor_fixture.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "app/dbeditor/programmstart.h"
-#include "app/dbeditor/startparameter.h"
+#include "app/dbeditor/start/startparameter.h"
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"

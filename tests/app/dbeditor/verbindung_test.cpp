@@ -1,7 +1,7 @@
 // The connection page against the test server: the take-over and its password check, connect and
 // disconnect with panels, choosers, pages and history, the database list as root and as an account
 // without rights on "mysql", and connection profiles saved, loaded and refused.
-#include "app/dbeditor/verbindung.h"
+#include "app/dbeditor/seiten/verbindung.h"
 
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"

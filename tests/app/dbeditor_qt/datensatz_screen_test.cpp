@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/dbeditor/datensatz.h"
+#include "app/dbeditor/datensatz/datensatz.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/progress.h"
 #include "platform/vcl/core/sysutils.h"

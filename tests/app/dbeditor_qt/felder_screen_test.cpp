@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/dbeditor/felderseite.h"
-#include "app/dbeditor/feldverwaltung.h"
+#include "app/dbeditor/felder/felderseite.h"
+#include "app/dbeditor/felder/feldverwaltung.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/progress.h"
 #include "platform/vcl/core/sysutils.h"

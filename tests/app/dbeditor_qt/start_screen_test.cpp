@@ -13,11 +13,11 @@
 #include <fstream>
 #include <memory>
 
-#include "app/dbeditor/anmeldung.h"
-#include "app/dbeditor/datensatz.h"
+#include "app/dbeditor/start/anmeldung.h"
+#include "app/dbeditor/datensatz/datensatz.h"
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/importseite.h"
-#include "app/dbeditor/konfiguration.h"
+#include "app/dbeditor/import/importseite.h"
+#include "app/dbeditor/konfiguration/konfiguration.h"
 #include "app/foundation/progress.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/dbeditor/datensatz.h"
+#include "app/dbeditor/datensatz/datensatz.h"
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/sqlsuche.h"
-#include "app/dbeditor/suche.h"
+#include "app/dbeditor/sqlsuche/sqlsuche.h"
+#include "app/dbeditor/suche/suche.h"
 #include "app/foundation/progress.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -1,6 +1,6 @@
 // The database editor's configuration dialog: its option table, loading and entering an option,
 // the show and close of its frame and the drawing of its tabs.
-#include "app/dbeditor/konfiguration.h"
+#include "app/dbeditor/konfiguration/konfiguration.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // The Fields page: the field list of one table, the database sort, the display options, drawing,
 // clearing and the hand-over to the field administration dialog.
-#include "app/dbeditor/felderseite.h"
+#include "app/dbeditor/felder/felderseite.h"
 
-#include "app/dbeditor/feldverwaltung.h"
+#include "app/dbeditor/felder/feldverwaltung.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/database.h"
 #include "app/foundation/farben.h"

@@ -1,6 +1,6 @@
 // The editor's read-only statements: the run inside a read-only transaction under the server's time
 // limit and the row limit, the refusal text, the FILE notice at connect.
-#include "app/dbeditor/nurlesen.h"
+#include "app/dbeditor/nurlesen/nurlesen.h"
 
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/database.h"

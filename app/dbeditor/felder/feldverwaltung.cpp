@@ -1,6 +1,6 @@
 // The field administration dialog: creation, showing, the property grid, the field load,
 // navigation, options, drawing, layout and closing.
-#include "app/dbeditor/feldverwaltung.h"
+#include "app/dbeditor/felder/feldverwaltung.h"
 
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/einstellungstabelle.h"

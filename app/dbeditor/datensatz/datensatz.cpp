@@ -1,7 +1,7 @@
 // The database editor's record dialog: creation, showing, the field grid, the row load, options,
 // layout, drawing and leaving.
 #include "app/foundation/programwindow.h"
-#include "app/dbeditor/datensatz.h"
+#include "app/dbeditor/datensatz/datensatz.h"
 
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/einstellungstabelle.h"

@@ -1,7 +1,7 @@
 // The record-import procedure of the importers of older products: the mapping row read, the target
 // table emptied on request and its columns read, then every listed file loaded and written row by
 // row (or as one row per file, or as a selection list) with the product's record rules.
-#include "app/dbeditor/altimport.h"
+#include "app/dbeditor/import/altimport.h"
 
 #include <exception>
 #include <span>

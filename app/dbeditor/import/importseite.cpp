@@ -1,14 +1,14 @@
 // The import page: its controls, the file list of the chosen folder, the single file or program
 // folder chosen, the single-file panel, the options, the status log's tools, the source and row
 // changes and the import run.
-#include "app/dbeditor/importseite.h"
+#include "app/dbeditor/import/importseite.h"
 
 #include <exception>
 
-#include "app/dbeditor/einzelimport.h"
+#include "app/dbeditor/import/einzelimport.h"
 #include "app/dbeditor/gitter.h"
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/importquellen.h"
+#include "app/dbeditor/import/importquellen.h"
 #include "app/dbeditor/seitenbau.h"
 #include "app/foundation/dialoghelpers.h"
 #include "app/foundation/help.h"

@@ -1,5 +1,5 @@
 // The database editor's command line options.
-#include "app/dbeditor/startparameter.h"
+#include "app/dbeditor/start/startparameter.h"
 
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/paths.h"

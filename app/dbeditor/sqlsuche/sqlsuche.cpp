@@ -1,7 +1,7 @@
 // The SQL search TForm7: its frame (show, start, close, sizing, settings) and page "Vorgaben" (the
 // criteria, the statement built from them, operators and presets files, date and time aids,
 // statement files).
-#include "app/dbeditor/sqlsuche.h"
+#include "app/dbeditor/sqlsuche/sqlsuche.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The text check of the editor's read-only statements, under each reading of quotes the server's
 // sql_mode can give. The byte classes are the server's for the latin1 connection: blanks are 9-13,
 // 32 and 160; "--" opens a comment when a control character, a blank, 127, 160 or the end follows.
-#include "app/dbeditor/nurlesenpruefung.h"
+#include "app/dbeditor/nurlesen/nurlesenpruefung.h"
 
 #include "platform/vcl/core/cp1252.h"
 

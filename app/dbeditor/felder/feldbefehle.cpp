@@ -1,7 +1,7 @@
 // The field administration dialog's schema statements: change the field, insert a field (last,
 // first, after a chosen field), drop it, and put an index, a unique key or the primary key on it.
-#include "app/dbeditor/felderseite.h"
-#include "app/dbeditor/feldverwaltung.h"
+#include "app/dbeditor/felder/felderseite.h"
+#include "app/dbeditor/felder/feldverwaltung.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"

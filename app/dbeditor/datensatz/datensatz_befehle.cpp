@@ -3,7 +3,7 @@
 #include <set>
 
 #include "app/dbeditor/datenbank.h"
-#include "app/dbeditor/datensatz.h"
+#include "app/dbeditor/datensatz/datensatz.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/database.h"
 #include "app/foundation/farben.h"

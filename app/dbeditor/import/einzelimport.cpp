@@ -1,7 +1,7 @@
 // The single-file import: the file read and checked whole (libcsv at the separator), the rows
 // written into a table of their own with multi-row INSERTs, and that table put in the named
 // table's place by one RENAME TABLE.
-#include "app/dbeditor/einzelimport.h"
+#include "app/dbeditor/import/einzelimport.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "app/dbeditor/tabellen.h"
+#include "app/dbeditor/seiten/tabellen.h"
 #include "app/foundation/database.h"
 #include "app/foundation/importtext.h"
 #include "app/foundation/programwindow.h"

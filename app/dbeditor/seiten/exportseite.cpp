@@ -1,13 +1,13 @@
 // The export page: the statement read read-only into the display, the display's data lines
 // written into the export file and opened, the display saved or handed to a document program.
-#include "app/dbeditor/exportseite.h"
+#include "app/dbeditor/seiten/exportseite.h"
 
 #include <algorithm>
 
 #include "app/dbeditor/datenbank.h"
 #include "app/dbeditor/gitter.h"
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/nurlesen.h"
+#include "app/dbeditor/nurlesen/nurlesen.h"
 #include "app/dbeditor/seitenbau.h"
 #include "app/foundation/database.h"
 #include "app/foundation/help.h"

@@ -1,7 +1,7 @@
 // The field administration dialog's property input: the input panel over a value cell with its
 // choice lists and key filters, "Anzeige löschen", and the property list through the clipboard.
 #include "app/dbeditor/datenbank.h"
-#include "app/dbeditor/feldverwaltung.h"
+#include "app/dbeditor/felder/feldverwaltung.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"

@@ -1,9 +1,9 @@
 // The import sources' mapping rows and the program folder of a source.
-#include "app/dbeditor/importquellen.h"
+#include "app/dbeditor/import/importquellen.h"
 
 #include <cstdlib>
 
-#include "app/dbeditor/altimport.h"
+#include "app/dbeditor/import/altimport.h"
 #include "app/foundation/kit.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/paths.h"

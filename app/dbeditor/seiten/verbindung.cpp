@@ -1,11 +1,11 @@
 // The connection page "Konfiguration": settings, take-over, connect command, database and table
 // lists, profiles.
-#include "app/dbeditor/verbindung.h"
+#include "app/dbeditor/seiten/verbindung.h"
 
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/nurlesen.h"
+#include "app/dbeditor/nurlesen/nurlesen.h"
 #include "app/dbeditor/seitenbau.h"
-#include "app/dbeditor/startparameter.h"
+#include "app/dbeditor/start/startparameter.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/database.h"
 #include "app/foundation/help.h"

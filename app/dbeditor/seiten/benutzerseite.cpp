@@ -1,9 +1,9 @@
 // The "DB Benutzer" page: reading, listing, exporting and clearing the server's accounts.
-#include "app/dbeditor/benutzerseite.h"
+#include "app/dbeditor/seiten/benutzerseite.h"
 
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/seitenbau.h"
-#include "app/dbeditor/tabellen.h"
+#include "app/dbeditor/seiten/tabellen.h"
 #include "app/foundation/database.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/help.h"

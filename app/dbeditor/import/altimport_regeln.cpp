@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/dbeditor/altimport.h"
+#include "app/dbeditor/import/altimport.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/timestamp.h"
 #include "platform/vcl/core/cp1252.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/dbeditor/nurlesenpruefung.h"
+#include "app/dbeditor/nurlesen/nurlesenpruefung.h"
 #include "platform/vcl/core/types.h"
 
 class TListBox;

@@ -3,7 +3,7 @@
 // it identifies exactly one row of the table; no other row is deleted or changed.
 #include "app/dbeditor/gitter.h"
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/sqlsuche.h"
+#include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
@@ -13,7 +13,9 @@
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
 
 namespace dbeditor {
