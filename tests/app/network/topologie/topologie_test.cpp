@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "network_fixture.h"
+#include "app/network/network_fixture.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/input.h"

@@ -9,7 +9,7 @@
 #include "app/network/schema/schema.h"
 #include "app/network/schema/schemadaten.h"
 #include "app/racks/schrankdaten.h"
-#include "network_fixture.h"
+#include "app/network/network_fixture.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/input.h"

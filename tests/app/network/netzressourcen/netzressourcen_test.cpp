@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "app/foundation/kit.h"
-#include "netzlisten_fixture.h"
+#include "app/network/netzlisten_fixture.h"
 #include "platform/net/netcommands.h"
 #include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"

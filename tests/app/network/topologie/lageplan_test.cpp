@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "network_fixture.h"
+#include "app/network/network_fixture.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/input.h"
 
