@@ -10,7 +10,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "common/passwords.h"
-#include "editor_fixture.h"
+#include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"

@@ -7,7 +7,7 @@
 
 #include "app/dbeditor/import/altimport.h"
 #include "app/foundation/kit.h"
-#include "editor_fixture.h"
+#include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/paths.h"

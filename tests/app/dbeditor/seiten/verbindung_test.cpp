@@ -5,7 +5,7 @@
 
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
-#include "editor_fixture.h"
+#include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/comctrls.h"

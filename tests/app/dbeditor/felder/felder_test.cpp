@@ -7,7 +7,7 @@
 #include "app/dbeditor/felder/felderseite.h"
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
-#include "editor_fixture.h"
+#include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/clipbrd.h"
 #include "platform/vcl/forms/comctrls.h"

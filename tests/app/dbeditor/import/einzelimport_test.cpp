@@ -13,7 +13,7 @@
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
-#include "editor_fixture.h"
+#include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"

@@ -25,7 +25,7 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
 #include "platform/qt/screen_fixture.h"
-#include "editor_forms.h"
+#include "app/dbeditor_qt/editor_forms.h"
 
 namespace {
 

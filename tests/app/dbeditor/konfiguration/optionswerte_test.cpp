@@ -5,7 +5,7 @@
 
 #include "app/config/optionsdatei.h"
 #include "app/dbeditor/einstellungen.h"
-#include "editor_fixture.h"
+#include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/treeview.h"

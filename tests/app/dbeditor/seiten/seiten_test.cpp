@@ -5,7 +5,7 @@
 #include "app/dbeditor/seiten/benutzerseite.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
-#include "editor_fixture.h"
+#include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"

@@ -2,7 +2,7 @@
 // test server the read of a table into the display (read-only, data lines even when quiet) and the
 // export file it gives.
 #include "app/dbeditor/seiten/exportseite.h"
-#include "editor_fixture.h"
+#include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"

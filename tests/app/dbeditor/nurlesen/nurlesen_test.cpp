@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "editor_fixture.h"
+#include "app/dbeditor/editor_fixture.h"
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
 #include "platform/dbx/sqlexpr.h"

@@ -6,7 +6,7 @@
 #include "app/dbeditor/import/importquellen.h"
 #include "app/dbeditor/import/importseite.h"
 #include "app/foundation/kit.h"
-#include "editor_fixture.h"
+#include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"

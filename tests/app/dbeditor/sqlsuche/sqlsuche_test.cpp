@@ -7,7 +7,7 @@
 
 #include "app/dbeditor/datenbank.h"
 #include "app/foundation/statuslog.h"
-#include "editor_fixture.h"
+#include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"

@@ -2,7 +2,7 @@
 // dropped, checked on the server; hostile names refused or created exactly as typed; the convert
 // of the character columns keeping the other columns' types.
 #include "app/dbeditor/seiten/tabellen.h"
-#include "editor_fixture.h"
+#include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
