@@ -16,6 +16,7 @@
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/richedit.h"
 
 namespace pruefung {
 

@@ -12,6 +12,7 @@
 #include "app/foundation/pipe.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/richedit.h"
 
 namespace pruefung {
 

@@ -21,6 +21,7 @@
 #include "app/reports/exportfrontend.h"
 #include "app/reports/exportwriter.h"
 #include "app/reports/journal.h"
+#include "app/reports/pipefields.h"
 #include "app/reports/programlink.h"
 #include "app/search/host.h"
 #include "app/templates/vorlage.h"

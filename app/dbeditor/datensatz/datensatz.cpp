@@ -10,6 +10,7 @@
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
 #include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"

@@ -15,6 +15,7 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
 
 namespace dbeditor {

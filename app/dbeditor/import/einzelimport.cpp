@@ -23,6 +23,7 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/vcl.h"

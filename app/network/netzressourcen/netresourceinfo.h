@@ -8,6 +8,7 @@
 
 #include "platform/net/smb.h"
 #include "platform/vcl/core/classes.h"
+#include "platform/vcl/forms/controls.h"
 
 namespace velorin6 {
 

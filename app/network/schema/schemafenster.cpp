@@ -5,6 +5,7 @@
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
+#include "app/foundation/programwindow.h"
 #include "app/foundation/search.h"
 #include "app/network/schema/schema.h"
 #include "app/network/schema/schemadaten.h"

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/foundation/pipe.h"
 #include "app/templates/vorlagedaten.h"
 #include "platform/vcl/core/sysutils.h"
 

@@ -6,6 +6,7 @@
 #include "app/dbeditor/datenbank.h"
 #include "app/dbeditor/suche/suche.h"
 #include "app/dbeditor/editor_fixture.h"
+#include "app/foundation/pipe.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
