@@ -168,11 +168,28 @@ struct TForm5::Lauf {
     gPuffer = &zeilen;
     return zeilen.z.size() - 1;
   }
+  // Lines of one colour that follow each other go to the window as one text (each line's blank and
+  // breaks as its own line gives them): the same lines in fewer changes of the window's text.
   void AusgebenBis(size_t platz) {
+    String block;
+    const Zeilenpuffer::Eintrag* letzte = nullptr;
     for (; zeilen.aus < platz && zeilen.aus < zeilen.z.size(); ++zeilen.aus) {
       const auto& e = zeilen.z[zeilen.aus];
-      if (e.gesetzt) Schreiben(zeilen.ziel, e.farbe, e.text, e.leer);
+      if (!e.gesetzt) continue;
+      if (letzte && letzte->farbe != e.farbe) {
+        Schreiben(zeilen.ziel, letzte->farbe, block, letzte->leer);
+        letzte = nullptr;
+      }
+      if (letzte) {
+        for (int i = 0; i <= letzte->leer; ++i) block += "\r\n";
+        block += " ";
+        block += e.text;
+      } else {
+        block = e.text;
+      }
+      letzte = &e;
     }
+    if (letzte) Schreiben(zeilen.ziel, letzte->farbe, block, letzte->leer);
   }
   void Ausgeben() {
     AusgebenBis(zeilen.z.size());

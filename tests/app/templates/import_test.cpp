@@ -440,6 +440,34 @@ TEST_F(ImportTest, ScannerFileRowsEndAsSingleRowsWhenWrittenByBatches) {
     }
     ab = ausgang;
   }
+  // Each line a paragraph of its own in its colour, the outcome of a device written followed by a
+  // blank line.
+  const struct {
+    const char* anfang;
+    TColor farbe;
+  } farben[] = {
+      {" Templatedatei  \t: ", clNavy}, {" Zeilen Template\t: ", clNavy}, {" Gerätename     \t: ", clRed},
+      {" Aktuelle Zeile (", clBlack},   {" Status Checked (", clRed},     {" Templatedaten >", clGreen},
+      {" Status Gerät \t: ", clRed},    {" Status Text  \t: ", clMaroon}, {" Gerät nicht eingetragen\t: ", clRed}};
+  const auto& absaetze = Form5->frm5_rtf2_Status->Document().Paragraphs();
+  int importiert = 0;
+  for (size_t i = 0; i < absaetze.size(); ++i) {
+    const auto& a = absaetze[i];
+    if (a.Runs.empty()) continue;
+    ASSERT_EQ(a.Runs.size(), 1u) << a.PlainText();
+    const String text = a.Runs[0].Text;
+    const auto* f =
+        std::find_if(std::begin(farben), std::end(farben), [&](const auto& f) { return text.starts_with(f.anfang); });
+    if (f == std::end(farben)) continue;
+    EXPECT_EQ(a.Runs[0].Format.Color, f->farbe) << text;
+    EXPECT_EQ(a.Runs[0].Format.Name, "Arial") << text;
+    if (f->farbe == clGreen) {
+      ++importiert;
+      ASSERT_LT(i + 1, absaetze.size());
+      EXPECT_TRUE(absaetze[i + 1].Runs.empty()) << text;
+    }
+  }
+  EXPECT_EQ(importiert, 6);
   const std::string journal = Lesen(Form1->zBerichtePfad + "Bericht_2_Gerätedaten.txt");
   size_t neu = 0;
   for (size_t p = 0; (p = journal.find("Gerät durch Template neu erzeugt. Aktuell: ", p)) != std::string::npos; ++p) ++neu;
