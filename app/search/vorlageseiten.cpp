@@ -172,24 +172,28 @@ struct TForm5::Lauf {
   // breaks as its own line gives them): the same lines in fewer changes of the window's text.
   void AusgebenBis(size_t platz) {
     String block;
-    const Zeilenpuffer::Eintrag* letzte = nullptr;
+    bool offen = false;
+    TColor farbe = clBlack;
+    int leer = 0;
     for (; zeilen.aus < platz && zeilen.aus < zeilen.z.size(); ++zeilen.aus) {
       const auto& e = zeilen.z[zeilen.aus];
       if (!e.gesetzt) continue;
-      if (letzte && letzte->farbe != e.farbe) {
-        Schreiben(zeilen.ziel, letzte->farbe, block, letzte->leer);
-        letzte = nullptr;
+      if (offen && farbe != e.farbe) {
+        Schreiben(zeilen.ziel, farbe, block, leer);
+        offen = false;
       }
-      if (letzte) {
-        for (int i = 0; i <= letzte->leer; ++i) block += "\r\n";
+      if (offen) {
+        for (int i = 0; i <= leer; ++i) block += "\r\n";
         block += " ";
         block += e.text;
       } else {
         block = e.text;
       }
-      letzte = &e;
+      offen = true;
+      farbe = e.farbe;
+      leer = e.leer;
     }
-    if (letzte) Schreiben(zeilen.ziel, letzte->farbe, block, letzte->leer);
+    if (offen) Schreiben(zeilen.ziel, farbe, block, leer);
   }
   void Ausgeben() {
     AusgebenBis(zeilen.z.size());
