@@ -324,19 +324,35 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
     stapel::Transaktion stapel(f.frm1_sqlConnect1);
     std::vector<String> gesperrt, berichte;
     const String verschiebung = "Mandantenverwaltung - " + f.zObjektEinzahl + " gelöscht. Aktuell: ";
-    // The side file of a batch is written (and flushed to the disk) on a helper thread while the
-    // batch's rows are read and deleted; it stands before the first device counts as deleted, and so
-    // before the commit. The thread reads the batch's lines in `linien`, which outlive it.
+    // A helper thread appends the lines of the batch just committed to the hand-over file and then
+    // writes (and flushes to the disk) the next batch's side file, while this thread reads and
+    // deletes that batch's rows and writes the journal lines of the committed one. In this order the
+    // committed batch's side file stands until its lines are in the hand-over file, and the next
+    // side file stands before the first device of its batch counts as deleted, and so before the
+    // commit. The thread reads the batch's lines in `linien`, which outlive it.
     std::future<void> seitendatei;
+    std::vector<String> zeilen;  // the lines of the batch committed last, for the hand-over file
+    bool angehaengt = true;      // whether they are in it
+    auto anhaengen = [&datei](const std::vector<String>& z) {
+      mandanten::UebergabeAnhaengen(datei, z);
+      mandanten::Verschiebeschritt(mandanten::Verschiebepunkt::kAngehaengt);
+    };
     stapel.BeimAbschluss([&] { BerichteEintragen(berichte); }, nullptr);
     {
       const objekte::Schreiblauf lauf;
+      // The journal's column names are read once for the move, not once per batch.
+      const DB_SpaltenMerken spalten;
       for (size_t anfang = 0; anfang < saetze.size(); anfang += stapel::kGroesse) {
         const size_t ende = std::min(saetze.size(), anfang + stapel::kGroesse);
         const std::span<const String> offen(linien.data() + anfang, ende - anfang);
         seitendatei = std::async(std::launch::async,
-                                 [&datei, offen, db = f.zDBName] { mandanten::OffenSchreiben(datei, db, offen); });
-        std::vector<String> zeilen;
+                                 [&datei, &anhaengen, offen, db = f.zDBName,
+                                  vorige = angehaengt ? std::vector<String>() : std::move(zeilen), dazu = !angehaengt] {
+                                   if (dazu) anhaengen(vorige);
+                                   mandanten::OffenSchreiben(datei, db, offen);
+                                 });
+        angehaengt = true;
+        zeilen.clear();
         berichte.clear();
         try {
           // The batch's rows read at once FOR UPDATE and those free for this workstation deleted by
@@ -363,15 +379,16 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
           }
           stapel.Abschliessen();
         } catch (...) {
-          // The side file is written to the end before the exception leaves: it holds the batch.
+          // The thread's files are written to the end before the exception leaves: the committed
+          // batch's lines stand in the hand-over file, the side file holds this batch.
           if (seitendatei.valid()) seitendatei.wait();
           throw;
         }
+        angehaengt = false;
         mandanten::Verschiebeschritt(mandanten::Verschiebepunkt::kStapelFest);
-        mandanten::UebergabeAnhaengen(datei, zeilen);
-        mandanten::Verschiebeschritt(mandanten::Verschiebepunkt::kAngehaengt);
         BerichteVermerken(2, berichte);
       }
+      if (!angehaengt) anhaengen(zeilen);
       DeleteFile(mandanten::OffenDatei(datei));
     }
     frm1_btnM3_Aktuell->Tag = 2;
