@@ -325,34 +325,40 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
     std::vector<String> gesperrt, berichte;
     const String verschiebung = "Mandantenverwaltung - " + f.zObjektEinzahl + " gelöscht. Aktuell: ";
     // A helper thread appends the lines of the batch just committed to the hand-over file and then
-    // writes (and flushes to the disk) the next batch's side file, while this thread reads and
-    // deletes that batch's rows and writes the journal lines of the committed one. In this order the
-    // committed batch's side file stands until its lines are in the hand-over file, and the next
-    // side file stands before the first device of its batch counts as deleted, and so before the
-    // commit. The thread reads the batch's lines in `linien`, which outlive it.
-    std::future<void> seitendatei;
+    // writes (and flushes to the disk) the next batch's side file, while this thread writes the
+    // journal lines of the committed batch and reads and deletes the rows of the next one. In this
+    // order the committed batch's side file stands until its lines are in the hand-over file, and
+    // the next side file stands before the first device of its batch counts as deleted, and so
+    // before the commit. The thread reads the batch's lines in `linien`, which outlive it.
     std::vector<String> zeilen;  // the lines of the batch committed last, for the hand-over file
     bool angehaengt = true;      // whether they are in it
     auto anhaengen = [&datei](const std::vector<String>& z) {
       mandanten::UebergabeAnhaengen(datei, z);
       mandanten::Verschiebeschritt(mandanten::Verschiebepunkt::kAngehaengt);
     };
+    // Declared after what the thread uses: leaving early, its end is awaited before those go.
+    std::future<void> seitendatei;
+    // The helper thread's work before the batch from `anfang` on.
+    auto vorbereiten = [&](size_t anfang) {
+      const std::span<const String> offen(linien.data() + anfang,
+                                          std::min(saetze.size(), anfang + stapel::kGroesse) - anfang);
+      seitendatei = std::async(std::launch::async,
+                               [&datei, &anhaengen, offen, db = f.zDBName,
+                                vorige = angehaengt ? std::vector<String>() : std::move(zeilen), dazu = !angehaengt] {
+                                 if (dazu) anhaengen(vorige);
+                                 mandanten::OffenSchreiben(datei, db, offen);
+                               });
+      angehaengt = true;
+      zeilen.clear();
+    };
     stapel.BeimAbschluss([&] { BerichteEintragen(berichte); }, nullptr);
     {
       const objekte::Schreiblauf lauf;
       // The journal's column names are read once for the move, not once per batch.
       const DB_SpaltenMerken spalten;
+      if (!saetze.empty()) vorbereiten(0);
       for (size_t anfang = 0; anfang < saetze.size(); anfang += stapel::kGroesse) {
         const size_t ende = std::min(saetze.size(), anfang + stapel::kGroesse);
-        const std::span<const String> offen(linien.data() + anfang, ende - anfang);
-        seitendatei = std::async(std::launch::async,
-                                 [&datei, &anhaengen, offen, db = f.zDBName,
-                                  vorige = angehaengt ? std::vector<String>() : std::move(zeilen), dazu = !angehaengt] {
-                                   if (dazu) anhaengen(vorige);
-                                   mandanten::OffenSchreiben(datei, db, offen);
-                                 });
-        angehaengt = true;
-        zeilen.clear();
         berichte.clear();
         try {
           // The batch's rows read at once FOR UPDATE and those free for this workstation deleted by
@@ -386,6 +392,7 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
         }
         angehaengt = false;
         mandanten::Verschiebeschritt(mandanten::Verschiebepunkt::kStapelFest);
+        if (ende < saetze.size()) vorbereiten(ende);
         BerichteVermerken(2, berichte);
       }
       if (!angehaengt) anhaengen(zeilen);
