@@ -439,8 +439,10 @@ void MandantenTab::BereitListe(int tag, const std::vector<String>& zeilen) {
   if (!zeilen.empty()) {
     g->Visible = false;
     g->RowCount = static_cast<int>(zeilen.size()) + 1;
+    // Each line copied once, into the grid's own store.
     for (size_t i = 0; i < zeilen.size(); ++i)
-      g->Cells[0][static_cast<int>(i) + 1] = !zeilen[i].empty() && zeilen[i][0] == '|' ? zeilen[i] : String();
+      g->SetCellView(0, static_cast<int>(i) + 1,
+                     !zeilen[i].empty() && zeilen[i][0] == '|' ? std::string_view(zeilen[i]) : std::string_view());
     info(static_cast<int>(zeilen.size()));
     g->Visible = true;
     g->Repaint();
