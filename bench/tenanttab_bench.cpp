@@ -9,13 +9,14 @@
 // moved one) as one more INSERT in each batch's transaction, and the ratio against it is printed
 // beside the first. Each part gives the statements per device the program and the floor sent (the
 // server's question count) and the floors' work; the move also gives the processor time of this
-// process (the program's own work, helper threads included, against the bare client's).
+// process (the program's own work, helper threads included, against the bare client's) and of the
+// server (what each side made it do).
 //
 //   tools/testdb start build/testdb
 //   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_tenanttab [devices] [repeats] [move]
+//   tools/testdb stop build/testdb
 //
 // With "move" as the third argument only the move and its floors run.
-//   tools/testdb stop build/testdb
 #include <mysql.h>
 #include <time.h>
 #include <unistd.h>
