@@ -62,8 +62,8 @@ const std::vector<einstellung::Zeile<E18>> kSonst18 = {
 };
 
 const ByNameTable kByName("network/lokalepc/lokalepc.cpp", {
-                                                      Named<TLabel>("Form1", "frm1_lbl1_Filter"),
-                                                  });
+                                                               Named<TLabel>("Form1", "frm1_lbl1_Filter"),
+                                                           });
 
 TForm* Haupt() { return Program() ? Program()->Window() : nullptr; }
 

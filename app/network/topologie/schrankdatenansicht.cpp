@@ -39,8 +39,7 @@ using akbau::Neu;
 namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("network/topologie/schrankdatenansicht.cpp", {
-});
+const ByNameTable kByName("network/topologie/schrankdatenansicht.cpp", {});
 
 const char* const kRackFunktionen =
     "|084Zoom komplett|085Zoom auf optimale Breite|086Zoom auf optimale Höhe|041Zoom Plus|040Zoom Minus|---|"
