@@ -20,9 +20,17 @@ using namespace velorin6;
 namespace {
 // The names the network views' host reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("hosts/network.cpp", {
-    Named<TMenuItem>("Form1", "frm1_MenuNetze_Geraeteverfolgung"),
-    Named<TToolButton>("Form1", "frm1_symNetz"),
-});
+                                                   Named<TMenuItem>("Form1", "frm1_MenuNetze_Geraeteverfolgung"),
+                                                   Named<TToolButton>("Form1", "frm1_symNetz"),
+                                                   Named<TLabel>("Form1", "frm1_lbl1_Filter"),
+                                                   Named<TMenuItem>("Form1", "frm1_MenuBearbeitenG_SucheIP"),
+                                                   Named<TPopupMenu>("Form1", "frm1_popNetzMenue"),
+                                                   Named<TMenuItem>("Form1", "frm1_MenuNetze_Funktionen"),
+                                                   Named<TMenuItem>("Form1", "frm1_MenuNetze_Textdatei1"),
+                                                   Named<TMenuItem>("Form1", "frm1_MenuGeraet_Ping1"),
+                                                   Named<TMenuItem>("Form1", "frm1_MenuZusatz_CMDShell"),
+                                                   Named<TMenuItem>("Form1", "frm1_MenuBearbeiten_ZW"),
+                                               });
 }  // namespace
 
 TStringGrid* TForm1::NetzSchrankliste() { return Schrankreiter.frm1_grdS5_SchrankListe; }
@@ -35,6 +43,56 @@ String TForm1::NetzEingabetext() { return frm1_cbBereiche ? String(frm1_cbBereic
 
 void TForm1::NetzEingabetextSetzen(const String& Text) {
   if (frm1_cbBereiche) frm1_cbBereiche->Text = Text;
+}
+
+bool TForm1::NetzFilterfarben(TColor& Farbe, TColor& Schrift) {
+  auto* l = Element<TLabel>(this, "frm1_lbl1_Filter");
+  if (!l) return false;
+  Farbe = l->Color;
+  Schrift = l->Font->Color;
+  return true;
+}
+
+int TForm1::NetzIpSuchmodus() {
+  auto* item = Element<TMenuItem>(this, "frm1_MenuBearbeitenG_SucheIP");
+  return item ? static_cast<int>(item->Tag) : 0;
+}
+
+void TForm1::NetzIpSuchmodusSetzen(int Modus) {
+  if (auto* item = Element<TMenuItem>(this, "frm1_MenuBearbeitenG_SucheIP")) item->Tag = Modus;
+}
+
+TPopupMenu* TForm1::NetzFunktionsmenue() { return Element<TPopupMenu>(this, "frm1_popNetzMenue"); }
+
+int TForm1::NetzFunktionenAufrufer() {
+  auto* item = Element<TMenuItem>(this, "frm1_MenuNetze_Funktionen");
+  return item ? static_cast<int>(item->Tag) : 0;
+}
+
+void TForm1::NetzFunktionenAufruferSetzen(int Aufrufer) {
+  if (auto* item = Element<TMenuItem>(this, "frm1_MenuNetze_Funktionen")) item->Tag = Aufrufer;
+}
+
+bool TForm1::NetzAusgabeInDatei() {
+  auto* item = Element<TMenuItem>(this, "frm1_MenuNetze_Textdatei1");
+  return item && item->Checked;
+}
+
+int TForm1::NetzPingmodus() {
+  auto* item = Element<TMenuItem>(this, "frm1_MenuGeraet_Ping1");
+  return item ? static_cast<int>(item->Tag) : 0;
+}
+
+void TForm1::NetzPingmodusSetzen(int Modus) {
+  if (auto* item = Element<TMenuItem>(this, "frm1_MenuGeraet_Ping1")) item->Tag = Modus;
+}
+
+void TForm1::NetzShellOeffnen() {
+  if (auto* item = Element<TMenuItem>(this, "frm1_MenuZusatz_CMDShell")) item->Click();
+}
+
+void TForm1::NetzZwischenablageZeigen() {
+  if (auto* item = Element<TMenuItem>(this, "frm1_MenuBearbeiten_ZW")) item->Click();
 }
 
 // The trace menu command reads Tag 1 after the dialog has closed and opens the rack editor.
