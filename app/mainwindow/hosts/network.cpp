@@ -53,39 +53,33 @@ bool TForm1::NetzFilterfarben(TColor& Farbe, TColor& Schrift) {
   return true;
 }
 
-int TForm1::NetzIpSuchmodus() {
-  auto* item = Element<TMenuItem>(this, "frm1_MenuBearbeitenG_SucheIP");
+namespace {
+// The Tag that a menu item of the main window carries for its command (0 without the item), and
+// that Tag set.
+int MenueTag(TForm1* f, const char* name) {
+  auto* item = Element<TMenuItem>(f, name);
   return item ? static_cast<int>(item->Tag) : 0;
 }
-
-void TForm1::NetzIpSuchmodusSetzen(int Modus) {
-  if (auto* item = Element<TMenuItem>(this, "frm1_MenuBearbeitenG_SucheIP")) item->Tag = Modus;
+void MenueTagSetzen(TForm1* f, const char* name, int Tag) {
+  if (auto* item = Element<TMenuItem>(f, name)) item->Tag = Tag;
 }
+}  // namespace
+
+int TForm1::NetzIpSuchmodus() { return MenueTag(this, "frm1_MenuBearbeitenG_SucheIP"); }
+void TForm1::NetzIpSuchmodusSetzen(int Modus) { MenueTagSetzen(this, "frm1_MenuBearbeitenG_SucheIP", Modus); }
 
 TPopupMenu* TForm1::NetzFunktionsmenue() { return Element<TPopupMenu>(this, "frm1_popNetzMenue"); }
 
-int TForm1::NetzFunktionenAufrufer() {
-  auto* item = Element<TMenuItem>(this, "frm1_MenuNetze_Funktionen");
-  return item ? static_cast<int>(item->Tag) : 0;
-}
-
-void TForm1::NetzFunktionenAufruferSetzen(int Aufrufer) {
-  if (auto* item = Element<TMenuItem>(this, "frm1_MenuNetze_Funktionen")) item->Tag = Aufrufer;
-}
+int TForm1::NetzFunktionenAufrufer() { return MenueTag(this, "frm1_MenuNetze_Funktionen"); }
+void TForm1::NetzFunktionenAufruferSetzen(int Aufrufer) { MenueTagSetzen(this, "frm1_MenuNetze_Funktionen", Aufrufer); }
 
 bool TForm1::NetzAusgabeInDatei() {
   auto* item = Element<TMenuItem>(this, "frm1_MenuNetze_Textdatei1");
   return item && item->Checked;
 }
 
-int TForm1::NetzPingmodus() {
-  auto* item = Element<TMenuItem>(this, "frm1_MenuGeraet_Ping1");
-  return item ? static_cast<int>(item->Tag) : 0;
-}
-
-void TForm1::NetzPingmodusSetzen(int Modus) {
-  if (auto* item = Element<TMenuItem>(this, "frm1_MenuGeraet_Ping1")) item->Tag = Modus;
-}
+int TForm1::NetzPingmodus() { return MenueTag(this, "frm1_MenuGeraet_Ping1"); }
+void TForm1::NetzPingmodusSetzen(int Modus) { MenueTagSetzen(this, "frm1_MenuGeraet_Ping1", Modus); }
 
 void TForm1::NetzShellOeffnen() {
   if (auto* item = Element<TMenuItem>(this, "frm1_MenuZusatz_CMDShell")) item->Click();
@@ -96,9 +90,7 @@ void TForm1::NetzZwischenablageZeigen() {
 }
 
 // The trace menu command reads Tag 1 after the dialog has closed and opens the rack editor.
-void TForm1::NetzSchrankeditorNachVerfolgung() {
-  if (auto* item = Element<TMenuItem>(this, "frm1_MenuNetze_Geraeteverfolgung")) item->Tag = 1;
-}
+void TForm1::NetzSchrankeditorNachVerfolgung() { MenueTagSetzen(this, "frm1_MenuNetze_Geraeteverfolgung", 1); }
 
 void TForm1::NetzSchrankeditorAnforderungVerwerfen() {
   if (auto* netz = Element<TToolButton>(this, "frm1_symNetz")) netz->Tag = 0;

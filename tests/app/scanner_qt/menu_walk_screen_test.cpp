@@ -80,31 +80,11 @@ class ScannerMenuWalk : public screentest::ScreenTest {
   }
   static ScannerReiter* zScanner() { return Form1->zScanner.get(); }
 
-  // Every 30 ms, as a user who agrees to everything: a box gets its Yes or OK, a popup and a file
-  // dialog are closed, any other modal window goes through its close box.
+  // The walk's helper (support/menu_walk.h).
   void Antworter() {
-    helfer_.callOnTimeout([this] {
-      bool boxen = false;
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box || !box->isVisible()) continue;
-        boxen = true;
-        texte_ += box->text().toStdString() + "; ";
-        QAbstractButton* ja = box->escapeButton() ? box->escapeButton() : static_cast<QAbstractButton*>(box->defaultButton());
-        for (QAbstractButton* b : box->buttons())
-          if (box->buttonRole(b) == QMessageBox::YesRole || box->buttonRole(b) == QMessageBox::AcceptRole) ja = b;
-        if (!ja && !box->buttons().isEmpty()) ja = box->buttons().first();
-        if (ja) ja->click();
-      }
-      if (boxen) return;
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible()) continue;
-        if (qobject_cast<QMenu*>(w)) w->close();
-        else if (auto* d = qobject_cast<QDialog*>(w); d && !qobject_cast<QMessageBox*>(w)) d->reject();
-        else if (w->isModal() && !qobject_cast<QMessageBox*>(w)) w->close();
-      }
-    });
-    helfer_.start(30);
+    menuwalk::Antworter a;
+    a.Texte = &texte_;
+    a.Starten(helfer_);
   }
 
   std::filesystem::path dir_;
