@@ -1,12 +1,12 @@
 // The main window as the host of the network views.
-#include "app/mainwindow/mainform.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/commands.h"
+#include "app/mainwindow/mainform.h"
 #include "app/mainwindow/racktab/racktab.h"
-#include "app/foundation/byname.h"
-#include "platform/vcl/forms/comctrls.h"
-#include "platform/vcl/forms/menus.h"
+#include "app/network/ipsuche.h"
+#include "app/network/netzfunktionen.h"
+#include "app/network/netzpanel.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -173,3 +173,50 @@ void TForm1::NetzKundeninfoNeu() { frm1_rtfInfoKundeMouseDown(frm1_rtfInfoKunde,
 String TForm1::NetzGeraetename() { return Geraetereiter().frm1_lblGeraet->Caption; }
 
 void TForm1::NetzOptionenAllgemein() { BefehlAusfuehren(*this, "frm1_MenuKonfig_OptAllgemein"); }
+
+// --- The network tools' commands on the main window's items ---
+
+namespace {
+
+struct Bindung {
+  const char* Item;
+  void (*Klick)();
+};
+
+const Bindung kNetzBindungen[] = {
+    {"frm1_MenuGeraet_Ping1", netzpanel::Ping1Click},
+    {"frm1_MenuZusatz_Netz_Ping", netzpanel::Ping1Click},
+    {"frm1_MenuGeraet_IpErmitteln", netzpanel::IpErmittelnClick},
+    {"frm1_MenuZusatz_Netz_IpErmitteln", netzpanel::IpErmittelnClick},
+    {"frm1_MenuNetze_Funktionen", netzfunktionen::FunktionenClick},
+    {"frm1_MenuBearbeitenG_SucheIP", ipsuche::SucheIPClick},
+    {"frm1_MenuBearbeitenG_SucheIP1", ipsuche::SucheIPClick},
+    {"frm1_MenuZusatz_Netz_SucheIP", ipsuche::SucheIPClick},
+};
+
+// The command items: item and command number.
+const std::pair<const char*, int> kNetzBefehle[] = {
+    {"frm1_MenuGeraet_PingEinfach1", 1},  {"frm1_MenuZusatz_Netz_PingEinfach", 1}, {"frm1_MenuNetze_IpConfig1", 2},
+    {"frm1_MenuZusatz_Netz_IpConfig", 2}, {"frm1_MenuNetze_NetStat1", 3},          {"frm1_MenuZusatz_Netz_NetStat", 3},
+    {"frm1_MenuNetze_Trace1", 4},         {"frm1_MenuZusatz_Netz_Trace", 4},       {"frm1_MenuNetze_NbtStat1", 5},
+    {"frm1_MenuZusatz_Netz_NbtStat", 5},  {"frm1_MenuNetze_NetUse1", 6},           {"frm1_MenuZusatz_Netz_NetUse", 6},
+    {"frm1_MenuZusatz_Netz_ARP", 7},      {"frm1_MenuNetze_IpInfo1", 25},          {"frm1_MenuZusatz_Netz_IpInfo", 25},
+};
+
+const ByNameTable kNetzBefehleByName("hosts/network.cpp", {}, [](ByNameTable& t) {
+  for (const Bindung& b : kNetzBindungen) t.Add<TComponent>("Form1", b.Item);
+  for (const auto& [item, nummer] : kNetzBefehle) t.Add<TComponent>("Form1", item);
+});
+
+}  // namespace
+
+void NetzBefehleBinden(TForm1& f) {
+  for (const Bindung& b : kNetzBindungen) {
+    auto* klick = b.Klick;
+    BefehlBinden(f, b.Item, [klick](TObject*) { klick(); });
+  }
+  for (const auto& [name, nummer] : kNetzBefehle) {
+    const int n = nummer;
+    BefehlBinden(f, name, [n](TObject*) { netzfunktionen::BefehlClick(n); });
+  }
+}
