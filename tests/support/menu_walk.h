@@ -182,6 +182,23 @@ inline TMenuItem* Folgen(TMenuItem* wurzel, const Punkt& p) {
   return item;
 }
 
+// After a click: every window the command showed without waiting is closed again as a user closes
+// it (its close handler runs), but the main window `Haupt` and the walk's form `Form`.
+inline void AndereSchliessen(TCustomForm* Haupt, TCustomForm* Form) {
+  for (int i = 0; i < Screen->FormCount; ++i) {
+    TCustomForm* w = Screen->Forms[i];
+    if (w != Haupt && w != Form && w->Visible) w->Close();
+  }
+}
+// AndereSchliessen, then the walk's form shown again should the command have closed it, and both
+// windows enabled again.
+inline void Zurueck(TCustomForm* Haupt, TCustomForm* Form) {
+  AndereSchliessen(Haupt, Form);
+  if (!Form->Visible) Form->Show();
+  Haupt->Enabled = true;
+  Form->Enabled = true;
+}
+
 // An item a user can click: it and every menu above it visible and enabled.
 inline bool Erreichbar(TMenuItem* item) {
   for (TMenuItem* m = item; m && m->Parent(); m = m->Parent())

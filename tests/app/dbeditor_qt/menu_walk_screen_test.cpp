@@ -117,15 +117,7 @@ class EditorMenuWalk : public screentest::ScreenTest {
     gang.Fenster = &fenster_;
     gang.Gesehen = &gesehen;
     gang.NichtKlicken = kNichtKlicken;
-    gang.Aufraeumen = [](TCustomForm* f) {
-      for (int i = 0; i < Screen->FormCount; ++i) {
-        TCustomForm* w = Screen->Forms[i];
-        if (w != Form1 && w != f && w->Visible) w->Close();
-      }
-      if (!f->Visible) f->Show();
-      Form1->Enabled = true;
-      f->Enabled = true;
-    };
+    gang.Aufraeumen = [](TCustomForm* f) { menuwalk::Zurueck(Form1, f); };
     gang.Gehen(form, tot, lebt);
   }
 

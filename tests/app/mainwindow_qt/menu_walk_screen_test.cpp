@@ -171,13 +171,7 @@ class MenuWalk : public screentest::AppScreenTest {
         Form1->frm1_MenuZusatz_Debug->Tag = 1;
         Form1->frm1_MenuZusatz_DebugClick(nullptr);
       }
-      for (int i = 0; i < Screen->FormCount; ++i) {
-        TCustomForm* w = Screen->Forms[i];
-        if (w != Form1 && w != f && w->Visible) w->Close();
-      }
-      if (!f->Visible) f->Show();
-      Form1->Enabled = true;
-      f->Enabled = true;
+      menuwalk::Zurueck(Form1, f);
     };
     gang.Gehen(form, tot, lebt);
   }

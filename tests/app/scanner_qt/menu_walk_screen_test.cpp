@@ -105,10 +105,7 @@ TEST_F(ScannerMenuWalk, EveryItemDoesSomethingOrIsListedWithItsReason) {
   gang.NichtKlicken = {"Form1 | frm1_menuDatei_Beenden"};
   // A window a command showed without waiting is closed again; the walk's form stays.
   gang.Aufraeumen = [](TCustomForm* f) {
-    for (int i = 0; i < Screen->FormCount; ++i) {
-      TCustomForm* w = Screen->Forms[i];
-      if (w != Form1 && w != f && w->Visible) w->Close();
-    }
+    menuwalk::AndereSchliessen(Form1, f);
     if (!f->Visible) {
       f->Show();
       QTest::qWait(300);  // a dialog's start timer
