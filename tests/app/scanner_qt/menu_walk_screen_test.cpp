@@ -26,6 +26,7 @@
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/paths.h"
+#include "programmordner.h"
 #include "support/menu_walk.h"
 #include "support/netz_fake.h"
 #include "support/scanner_formulare.h"
@@ -38,18 +39,7 @@ class ScannerMenuWalk : public screentest::ScreenTest {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() / ("scanner_menu_walk_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "Kunde" / "Konfiguration");
-    setenv("XDG_CONFIG_HOME", (dir_ / "xdg").c_str(), 1);
-    std::filesystem::copy_file(std::filesystem::path(VELORIN_FIXTURES) / ".." / ".." / "data" / "Optionen_Zarazuderud.dat",
-                               dir_ / "Kunde" / "Konfiguration" / "Optionen_Zarazuderud.dat");
-    TStringList benutzer;
-    benutzer.Add(Codierer(2, kCodiererBenutzer, "|Admin|admin-pw|" + String(100, '1') + "|01.12.2026, 10:00:00  (Di)||"));
-    benutzer.SaveToFile((dir_ / "Kunde" / "Konfiguration" / "benutzer.ini").string());
-    std::ofstream((dir_ / "Kunde" / "kunde_Zarazuderud.ini").string(), std::ios::binary)
-        << "[Allgemein]\r\nPasswort=0\r\n[Benutzer]\r\nAktuell=|Admin|||||\r\n";
-    SetProgramFolderForTests(dir_.string() + "/");
-    SetParamsForTests({dir_.string() + "/Ternwick_Zarazuderud"});
+    scannertest::ProgrammordnerAnlegen(dir_, {"|Admin|admin-pw|" + String(100, '1') + "|01.12.2026, 10:00:00  (Di)||"});
     auto launcher = std::make_unique<RecordingLauncher>();
     launcher_ = launcher.get();
     SetLauncher(std::move(launcher));
@@ -72,10 +62,7 @@ class ScannerMenuWalk : public screentest::ScreenTest {
     scannertest::FormulareFreigeben();
     SetComputerNameProvider(nullptr);
     SetLauncher(nullptr);
-    SetProgramFolderForTests("");
-    SetParamsForTests({});
-    unsetenv("XDG_CONFIG_HOME");
-    std::filesystem::remove_all(dir_);
+    scannertest::ProgrammordnerEntfernen(dir_);
     ScreenTest::TearDown();
   }
   static ScannerReiter* zScanner() { return Form1->zScanner.get(); }
