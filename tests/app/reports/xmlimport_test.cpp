@@ -279,12 +279,12 @@ class XmlImportTest : public ReportTest, public testing::WithParamInterface<bool
     String sql = "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY";
     for (const String& n : Felder()) sql += ", " + QuoteIdentifier(n) + " TEXT NOT NULL DEFAULT ''";
     Exec(c.get(), sql + ") CHARACTER SET latin1");
-    std::filesystem::create_directories(dir_ / "Berichte");
-    Form1->zKundeIni = (dir_ / "Kunde" / "kunde.ini").string();
-    Form1->zBerichtePfad = (dir_ / "Berichte").string() + "/";
+    std::filesystem::create_directories(dir / "Berichte");
+    Form1->zKundeIni = (dir / "Kunde" / "kunde.ini").string();
+    Form1->zBerichtePfad = (dir / "Berichte").string() + "/";
     Form1->zFeldGeraet = Spalten();
     Form1->frm1_symBeobachter->Tag = 1;
-    Verbinden(dir_, XmlImportDb());
+    Verbinden(dir, XmlImportDb());
     Form1->oKeineTexte = GetParam();
     ASSERT_EQ(Form1->frm1_stbStatus->Panels->Items[5]->Text(), "0");
     Form10 = new TForm10(nullptr);
@@ -340,11 +340,11 @@ TEST_P(XmlImportTest, ExportedListComesBackIntoAnEmptyTenant) {
     Form10->frm10_cb1_Auswahl->ItemIndex = Form10->frm10_cb1_Auswahl->Items->IndexOf("12  Aktuelle Geräteliste");
     Form10->frm10_chk1_Sonderzeichen->Checked = sonder;
     Form10->frm10_chk1_CData->Checked = true;
-    Form10->frm10_ed1_Zielordner->Text = dir_.string() + "/";
+    Form10->frm10_ed1_Zielordner->Text = dir.string() + "/";
     Form10->frm10_btn1_ExportClick(nullptr);
-    ASSERT_TRUE(FileExists(dir_.string() + "/export.xml"));
+    ASSERT_TRUE(FileExists(dir.string() + "/export.xml"));
 
-    Form10->frm10_ed2_Datei->Text = dir_.string() + "/export.xml";
+    Form10->frm10_ed2_Datei->Text = dir.string() + "/export.xml";
     H()->Answer(IDYES, "Wollen Sie jetzt die XML Datei importieren?");
     H()->Answer(IDNO, "3 Daten aus der XML-Datei importiert.");
     H()->Answer(IDOK, "Sie müssen nach Beenden dieses Dialoges");
@@ -389,9 +389,9 @@ TEST_P(XmlImportTest, TitlesThatAreNoXmlNamesImportInEveryOptionSet) {
     Form10->frm10_cb1_Auswahl->ItemIndex = Form10->frm10_cb1_Auswahl->Items->IndexOf("12  Aktuelle Geräteliste");
     Form10->frm10_chk1_Sonderzeichen->Checked = o.sonder;
     Form10->frm10_chk1_CData->Checked = o.cdata;
-    Form10->frm10_ed1_Zielordner->Text = dir_.string() + "/";
+    Form10->frm10_ed1_Zielordner->Text = dir.string() + "/";
     Form10->frm10_btn1_ExportClick(nullptr);
-    Form10->frm10_ed2_Datei->Text = dir_.string() + "/export.xml";
+    Form10->frm10_ed2_Datei->Text = dir.string() + "/export.xml";
     H()->Answer(IDYES, "Wollen Sie jetzt die XML Datei importieren?");
     H()->Answer(IDNO, "2 Daten aus der XML-Datei importiert.");
     H()->Answer(IDOK, "Sie müssen nach Beenden dieses Dialoges");

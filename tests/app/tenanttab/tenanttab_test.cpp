@@ -52,9 +52,9 @@ class TenantTest : public DeviceTabTest {
       testdb::Exec(c.get(), "CREATE TABLE " + QuoteIdentifier(db) + ".geraete LIKE " +
                                 QuoteIdentifier(objtest::DbName()) + ".geraete");
     }
-    Form1->zKundePfad = dir_.string() + "/Kunde/";
-    Form1->zTempPfad = dir_.string() + "/Temp/";
-    std::filesystem::create_directories(dir_ / "Temp");
+    Form1->zKundePfad = dir.string() + "/Kunde/";
+    Form1->zTempPfad = dir.string() + "/Temp/";
+    std::filesystem::create_directories(dir / "Temp");
     Form1->zDBName = objtest::DbName();
     Form1->zMandant = objtest::DbName();
     Form1->frm1_symBeobachter->Tag = 1;
@@ -189,8 +189,8 @@ TEST_F(TenantTest, InformationFileIsMergedAndOneLineReplacedByteForByte) {
 }
 
 TEST_F(TenantTest, PlanFileInTheGraphicsFolderIsStoredByNameElseWithItsPath) {
-  Form1->zGrafikPfad = dir_.string() + "/Grafik/";
-  std::filesystem::create_directories(dir_ / "Grafik" / "Hallen");
+  Form1->zGrafikPfad = dir.string() + "/Grafik/";
+  std::filesystem::create_directories(dir / "Grafik" / "Hallen");
   Form1->frm1_btnM1_AktuellClick(nullptr);
   Mandanten()->Row = ZeileVon(Gross());
   Form1->frm1_btnM2_AktuellClick(nullptr);
@@ -663,7 +663,7 @@ TEST_F(TenantTest, RemovingEntriesRewritesTheFile) {
 namespace {
 
 TEST_F(TenantTest, SitePlanMarkerIsStoredInTheWorkingCopyAtTheUnzoomedPosition) {
-  Form1->zGrafikPfad = dir_.string() + "/";
+  Form1->zGrafikPfad = dir.string() + "/";
   TBitmap plan;
   plan.SetSize(2000, 1000);
   plan.SaveToFile(Form1->zGrafikPfad + "gelaende.bmp");
