@@ -1,5 +1,7 @@
 #include "app/foundation/stapel.h"
 
+#include <mysql.h>
+
 #include <exception>
 #include <utility>
 
@@ -36,18 +38,33 @@ Transaktion::~Transaktion() {
   }
 }
 
-void Transaktion::Oeffnen() {
-  if (offen_ || !c_ || !c_->Connected) return;
-  Befehl("START TRANSACTION");
+bool Transaktion::Verloren() const {
+  if (!offen_ || !c_) return false;
+  return c_->LinkLost() || !c_->Handle() || mysql_thread_id(c_->Handle()) != sitzung_;
+}
+
+bool Transaktion::Oeffnen() {
+  const bool verloren = Verloren();
+  if (verloren) offen_ = false;
+  if (offen_ || !c_ || (!c_->Connected && !c_->LinkLost())) return !verloren;
+  try {
+    // After a lost link the statement connects again.
+    Befehl("START TRANSACTION");
+  } catch (const std::exception&) {
+    // The server is out of reach: the record's own statement fails and says so.
+    if (!c_->LinkLost()) throw;
+    return !verloren;
+  }
   offen_ = true;
   imStapel_ = 0;
+  sitzung_ = c_->Handle() ? mysql_thread_id(c_->Handle()) : 0;
+  return !verloren;
 }
 
 bool Transaktion::Geschrieben() {
   Schreibpunkt();
   if (!offen_ || ++imStapel_ < groesse_) return false;
-  Abschliessen();
-  return true;
+  return Abschliessen();
 }
 
 void Transaktion::BeimAbschluss(std::function<void()> davor, std::function<void()> danach) {
@@ -55,8 +72,14 @@ void Transaktion::BeimAbschluss(std::function<void()> davor, std::function<void(
   danach_ = std::move(danach);
 }
 
-void Transaktion::Abschliessen() {
-  if (!offen_) return;
+bool Transaktion::Abschliessen() {
+  if (!offen_) return true;
+  if (Verloren()) {
+    // Nothing of the batch is on the server: nothing to commit, nothing to journal.
+    offen_ = false;
+    imStapel_ = 0;
+    return false;
+  }
   if (davor_ && c_ && c_->Connected) {
     try {
       davor_();
@@ -71,9 +94,10 @@ void Transaktion::Abschliessen() {
   }
   offen_ = false;
   imStapel_ = 0;
-  if (!c_ || !c_->Connected) return;
+  if (!c_ || !c_->Connected) return true;
   Befehl("COMMIT");
   if (danach_) danach_();
+  return true;
 }
 
 void Transaktion::Verwerfen() {

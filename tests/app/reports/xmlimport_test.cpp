@@ -4,30 +4,32 @@
 // and imported into an empty tenant comes back field for field; the import's skip, protection and
 // overwrite paths; broken files are refused before anything is written.
 #include <gtest/gtest.h>
+#include <mysql.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
 
+#include "app/foundation/stapel.h"
 #include "app/reports/exportwriter.h"
 #include "app/reports/pipefields.h"
 #include "app/reports/programlink.h"
 #include "app/reports/xmldialog.h"
 #include "app/reports/xmlexport.h"
 #include "app/reports/xmlimport.h"
-#include "platform/vcl/core/classes.h"
-#include "platform/vcl/core/files.h"
-#include "report_fixture.h"
-#include "support/abbruch.h"
-#include "support/testdb.h"
 #include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
+#include "report_fixture.h"
+#include "support/abbruch.h"
+#include "support/testdb.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -655,6 +657,53 @@ TEST_P(XmlImportTest, KilledImportLeavesWholeBatchesAndTheRerunWritesTheRestOnce
   ASSERT_TRUE(Form1->frm1_sqlConnect1->Connected);
   importieren();
   pruefen(kGeraete);
+}
+
+// The link lost in the middle of a batch takes the batch's devices with it: the server rolls them
+// back. What the run shows matches what is stored: the lost devices are named as not written, leave
+// the count and the journal, and the devices after the loss are written in a batch of their own.
+// The link is lost after the third device: written one by one, the fourth device's INSERT finds it
+// gone; inserted together, the batch's COMMIT does.
+TEST_P(XmlImportTest, LinkLostInTheMiddleOfABatchLeavesNoDeviceCountedThatIsNotStored) {
+  std::string inhalt = Kopf();
+  for (int d = 1; d <= 8; ++d)
+    inhalt += "   <gerät>\r\n      <Name>Neu " + std::to_string(d) + "</Name>\r\n      <Typ>T" + std::to_string(d) +
+              "</Typ>\r\n      <FeldID>1;2;</FeldID>\r\n   </gerät>\r\n";
+  Datei("verloren.xml", inhalt + "</elemente>\r\n");
+  auto c = XmlImportRoot();
+  int geschrieben = 0;
+  stapel::SetSchreibpunkt([&] {
+    if (++geschrieben == 3) Exec(c.get(), "KILL " + std::to_string(mysql_thread_id(Form1->frm1_sqlConnect1->Handle())));
+  });
+  // Written one by one: the first three lost, the fourth not read, the other four stored.
+  const bool einzeln = !GetParam();
+  H()->Answer(IDYES, "Wollen Sie jetzt die XML Datei importieren?");
+  if (einzeln) {
+    H()->Answer(IDNO, "4 Daten aus der XML-Datei importiert.");
+    H()->Answer(IDOK, "Sie müssen nach Beenden dieses Dialoges");
+  } else {
+    H()->Answer(IDOK, "Daten \t: 0");
+  }
+  Importieren();
+  stapel::SetSchreibpunkt(nullptr);
+  EXPECT_TRUE(H()->ScriptDone());
+  std::vector<String> gespeichert;
+  for (const String& row : Geraete()) gespeichert.push_back(PipeFeld(PipeFelder(row), 1));
+  const std::vector<String> erwartet =
+      einzeln ? std::vector<String>{"Neu 5", "Neu 6", "Neu 7", "Neu 8"} : std::vector<String>{};
+  EXPECT_EQ(gespeichert, erwartet);
+  const String info = Info();
+  const std::string journal = Lesen(Form1->zBerichtePfad + "Bericht_2_Gerätedaten.txt");
+  for (int d = 1; d <= 8; ++d) {
+    const String name = "Neu " + IntToStr(d);
+    const bool da = std::find(gespeichert.begin(), gespeichert.end(), name) != gespeichert.end();
+    EXPECT_EQ(info.find("Gerät nicht eingetragen\t: " + name + " (Verbindung zur Datenbank verloren") != String::npos,
+              d <= 3 || !einzeln)
+        << name;
+    const bool journalisiert = journal.find("Aktuell: " + name + "\r") != std::string::npos ||
+                               journal.find("Aktuell: " + name + "\n") != std::string::npos;
+    EXPECT_EQ(journalisiert, da) << name;
+  }
 }
 
 // Imported by batches, every device ends as the single step ends it: a file of new devices, names
