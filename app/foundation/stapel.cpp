@@ -64,7 +64,8 @@ bool Transaktion::Oeffnen() {
 bool Transaktion::Geschrieben() {
   Schreibpunkt();
   if (!offen_ || ++imStapel_ < groesse_) return false;
-  return Abschliessen();
+  Abschliessen();
+  return true;
 }
 
 void Transaktion::BeimAbschluss(std::function<void()> davor, std::function<void()> danach) {
@@ -72,14 +73,8 @@ void Transaktion::BeimAbschluss(std::function<void()> davor, std::function<void(
   danach_ = std::move(danach);
 }
 
-bool Transaktion::Abschliessen() {
-  if (!offen_) return true;
-  if (Verloren()) {
-    // Nothing of the batch is on the server: nothing to commit, nothing to journal.
-    offen_ = false;
-    imStapel_ = 0;
-    return false;
-  }
+void Transaktion::Abschliessen() {
+  if (!offen_) return;
   if (davor_ && c_ && c_->Connected) {
     try {
       davor_();
@@ -94,10 +89,9 @@ bool Transaktion::Abschliessen() {
   }
   offen_ = false;
   imStapel_ = 0;
-  if (!c_ || !c_->Connected) return true;
+  if (!c_ || !c_->Connected) return;
   Befehl("COMMIT");
   if (danach_) danach_();
-  return true;
 }
 
 void Transaktion::Verwerfen() {

@@ -19,9 +19,9 @@ constexpr int kGroesse = 500;
 // exception leaves the committed batches only.
 // A lost link takes the open batch with it: the server rolls it back, and the connection connects
 // again for the next statement, in a session of its own. Verloren() tells so; Oeffnen() then begins
-// a new batch (false: the records the lost one took are not stored), and Abschliessen() commits
-// nothing of it (false), so that no statement after the loss runs outside a batch and no journal
-// line follows the lost one.
+// a new batch and answers false (the records the lost one took are not stored), so that no record
+// after the loss is written outside a batch. A bulk write that counts its records asks Verloren()
+// before it commits: Abschliessen() on a lost batch commits nothing of it.
 class Transaktion {
  public:
   explicit Transaktion(TSQLConnection* c, int groesse = kGroesse) : c_(c), groesse_(groesse > 0 ? groesse : 1) {}
@@ -31,7 +31,7 @@ class Transaktion {
 
   bool Oeffnen();
   bool Geschrieben();
-  bool Abschliessen();
+  void Abschliessen();
   // Whether the open batch's session is gone (the link was lost since the batch began).
   bool Verloren() const;
   // Rolls back the open batch (a write of it failed and the whole run stops).

@@ -710,10 +710,11 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
   };
   // Commits what is open and journals it; a failed COMMIT leaves the batch rolled back.
   auto abschliessen = [&] {
-    bool fest = false;
+    bool fest = !Stapel.Verloren();
     try {
-      fest = Stapel.Abschliessen();
+      if (fest) Stapel.Abschliessen();
     } catch (const std::exception&) {
+      fest = false;
     }
     if (!fest) verloren();
     imStapel.clear();

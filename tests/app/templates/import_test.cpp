@@ -2,8 +2,10 @@
 // changed, protected devices left alone, values stored as typed; files refused whole before the
 // first write; a failing statement; separators, the column order, `Vorhanden` and `Abfrage`.
 #include <gtest/gtest.h>
+#include <mysql.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "app/foundation/stapel.h"
@@ -379,6 +381,43 @@ String Scannerdatei(const std::filesystem::path& ordner, const std::vector<Strin
   const std::filesystem::path datei = ordner / "Templatevorlage aus TW-Zarazuderud viele.txt";
   std::ofstream(datei, std::ios::binary) << text;
   return datei.string();
+}
+
+// The link lost in the middle of a batch takes the batch's devices with it (the server rolls them
+// back): they are named as not written and get no journal line, and the rows after the loss are
+// written in a batch of their own. Lost after the third device: the fourth's UPDATE finds it gone.
+TEST_F(ImportTest, ScannerFileBatchLostWithTheLinkIsNamedNotWrittenAndNotJournalled) {
+  TIniFile(Form1->zKundeIni).WriteString("Template", "OptScanner", "11111111111111111110");
+  std::vector<String> namen;
+  for (int i = 1; i <= 8; ++i) namen.push_back("pc-" + IntToStr(i));
+  for (const char* vorhanden : {"pc-2", "pc-4", "pc-6", "pc-8"}) Geraet(vorhanden, {{12, "alt"}});
+  Oeffnen(1);
+  auto c = Root();
+  int geschrieben = 0;
+  stapel::SetSchreibpunkt([&] {
+    if (++geschrieben == 3)
+      testdb::Exec(c.get(), "KILL " + std::to_string(mysql_thread_id(Form1->frm1_sqlConnect1->Handle())));
+  });
+  H()->Answer(IDYES, "Ändern des Datensatzes (pc-4) NICHT erfolgreich.");
+  H()->Answer(IDNO, "Daten aus 1 Templatevorlage(n) importiert.");
+  H()->Answer(IDOK, "Sie müssen");
+  Waehlen({Scannerdatei(dir_ / "Templates", namen)});
+  stapel::SetSchreibpunkt(nullptr);
+  EXPECT_TRUE(H()->ScriptDone());
+  std::map<String, String> gespeichert;
+  for (const String& row : Geraete()) gespeichert[Feld(row, 1)] = Feld(row, 12);
+  const std::map<String, String> erwartet = {{"pc-2", "alt"},      {"pc-4", "alt"},      {"pc-5", "10.0.0.4"},
+                                             {"pc-6", "10.0.0.5"}, {"pc-7", "10.0.0.6"}, {"pc-8", "10.0.0.7"}};
+  EXPECT_EQ(gespeichert, erwartet);
+  const String info = Status2();
+  const std::string journal = Lesen(Form1->zBerichtePfad + "Bericht_2_Gerätedaten.txt");
+  for (const String& name : namen) {
+    EXPECT_EQ(info.find("Gerät nicht eingetragen\t: " + name + " (Verbindung zur Datenbank verloren") != String::npos,
+              name <= "pc-3")
+        << name;
+    EXPECT_EQ(journal.find("neu erzeugt. Aktuell: " + name) != std::string::npos, name == "pc-5" || name == "pc-7")
+        << name;
+  }
 }
 
 // A scanner file's new devices are written by batches: rows of a name the file repeats (as given
