@@ -1,6 +1,7 @@
 // The tenant tab against the private server with several databases: the tenant list (which
 // databases count, their order, the current tenant marked), the switch that reconnects for real,
 // the tenant information file, and the hand-over of devices from one tenant into another.
+#include <mysql.h>
 #include <sys/stat.h>
 
 #include <array>
@@ -513,6 +514,45 @@ TEST_F(TenantBulkTest, KilledHandOverLeavesWholeBatchesAndTheRerunFinishesIt) {
   Einfuegen();
   EXPECT_EQ(Bulk(objtest::DbName()), (std::array<int, 3>{kGeraete, kGeraete, kGeraete}));
   EXPECT_FALSE(FileExists(Uebergabe()));
+}
+
+// The link lost in the middle of a batch takes the batch's devices with it (the server rolls them
+// back): they count as not written, so the file stays for a rerun, and get no journal line; the
+// devices after the loss go into a batch of their own. Lost after the third present device: the
+// fourth's write finds it gone.
+TEST_F(TenantBulkTest, InsertionBatchLostWithTheLinkCountsItsDevicesAsNotWritten) {
+  auto c = testdb::RootConnection(objtest::DbName());
+  std::vector<String> zeilen;
+  for (int n = 1; n <= 8; ++n) {
+    const String name = "Bulk-" + IntToStr(n);
+    zeilen.push_back(mandanten::UebergabeZeile(Geraet({{1, name}, {3, "Inv-" + IntToStr(n)}})));
+    if (n % 2 == 0) objtest::ObjectsTest::Einfuegen(c.get(), Geraet({{1, name}, {3, "alt"}}));
+  }
+  mandanten::UebergabeSchreiben(Uebergabe(), zeilen);
+  int geschrieben = 0;
+  stapel::SetSchreibpunkt([&] {
+    if (++geschrieben == 3)
+      testdb::Exec(c.get(), "KILL " + std::to_string(mysql_thread_id(Form1->frm1_sqlConnect1->Handle())));
+  });
+  // The fourth device's failed write reports itself.
+  H()->Answer(IDYES, "eintragen!?");
+  H()->Answer(IDOK, "Ändern des Datensatzes (Record) NICHT erfolgreich.");
+  H()->Answer(IDOK, "Eintragen des Datensatzes (Record) NICHT erfolgreich.");
+  Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
+  Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
+  stapel::SetSchreibpunkt(nullptr);
+  EXPECT_TRUE(H()->ScriptDone());
+  std::map<String, String> gespeichert;
+  TSQLQuery q;
+  q.SQLConnection = c.get();
+  q.Open("SELECT `01_Name`, `03_InventarNr` FROM geraete WHERE `01_Name` LIKE 'Bulk-%'", {});
+  for (; !q.Eof; q.Next()) gespeichert[q.Fields[0]->AsString] = q.Fields[1]->AsString;
+  const std::map<String, String> erwartet = {{"Bulk-1", "Inv-1"}, {"Bulk-2", "alt"},   {"Bulk-3", "Inv-3"},
+                                             {"Bulk-4", "alt"},   {"Bulk-5", "Inv-5"}, {"Bulk-6", "alt"},
+                                             {"Bulk-7", "Inv-7"}, {"Bulk-8", "alt"}};
+  EXPECT_EQ(gespeichert, erwartet);
+  for (int n = 1; n <= 8; ++n) EXPECT_EQ(ImJournal("Bulk-" + IntToStr(n) + ")"), n % 2) << n;
+  EXPECT_TRUE(FileExists(Uebergabe()));
 }
 
 // A move killed at each step of a batch, while a second workstation holds a device of every batch:
