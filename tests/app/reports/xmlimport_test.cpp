@@ -4,7 +4,6 @@
 // and imported into an empty tenant comes back field for field; the import's skip, protection and
 // overwrite paths; broken files are refused before anything is written.
 #include <gtest/gtest.h>
-#include <mysql.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,7 +11,6 @@
 #include <map>
 #include <memory>
 
-#include "app/foundation/stapel.h"
 #include "app/reports/exportwriter.h"
 #include "app/reports/pipefields.h"
 #include "app/reports/programlink.h"
@@ -670,11 +668,6 @@ TEST_P(XmlImportTest, LinkLostInTheMiddleOfABatchLeavesNoDeviceCountedThatIsNotS
     inhalt += "   <gerät>\r\n      <Name>Neu " + std::to_string(d) + "</Name>\r\n      <Typ>T" + std::to_string(d) +
               "</Typ>\r\n      <FeldID>1;2;</FeldID>\r\n   </gerät>\r\n";
   Datei("verloren.xml", inhalt + "</elemente>\r\n");
-  auto c = XmlImportRoot();
-  int geschrieben = 0;
-  stapel::SetSchreibpunkt([&] {
-    if (++geschrieben == 3) Exec(c.get(), "KILL " + std::to_string(mysql_thread_id(Form1->frm1_sqlConnect1->Handle())));
-  });
   // Written one by one: the first three lost, the fourth not read, the other four stored.
   const bool einzeln = !GetParam();
   H()->Answer(IDYES, "Wollen Sie jetzt die XML Datei importieren?");
@@ -684,8 +677,11 @@ TEST_P(XmlImportTest, LinkLostInTheMiddleOfABatchLeavesNoDeviceCountedThatIsNotS
   } else {
     H()->Answer(IDOK, "Daten \t: 0");
   }
-  Importieren();
-  stapel::SetSchreibpunkt(nullptr);
+  {
+    auto c = XmlImportRoot();
+    const abbruch::LinkVerlust verlust(3, Form1->frm1_sqlConnect1, c.get());
+    Importieren();
+  }
   EXPECT_TRUE(H()->ScriptDone());
   std::vector<String> gespeichert;
   for (const String& row : Geraete()) gespeichert.push_back(PipeFeld(PipeFelder(row), 1));

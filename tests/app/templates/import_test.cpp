@@ -2,7 +2,6 @@
 // changed, protected devices left alone, values stored as typed; files refused whole before the
 // first write; a failing statement; separators, the column order, `Vorhanden` and `Abfrage`.
 #include <gtest/gtest.h>
-#include <mysql.h>
 
 #include <fstream>
 #include <map>
@@ -392,17 +391,14 @@ TEST_F(ImportTest, ScannerFileBatchLostWithTheLinkIsNamedNotWrittenAndNotJournal
   for (int i = 1; i <= 8; ++i) namen.push_back("pc-" + IntToStr(i));
   for (const char* vorhanden : {"pc-2", "pc-4", "pc-6", "pc-8"}) Geraet(vorhanden, {{12, "alt"}});
   Oeffnen(1);
-  auto c = Root();
-  int geschrieben = 0;
-  stapel::SetSchreibpunkt([&] {
-    if (++geschrieben == 3)
-      testdb::Exec(c.get(), "KILL " + std::to_string(mysql_thread_id(Form1->frm1_sqlConnect1->Handle())));
-  });
   H()->Answer(IDYES, "Ändern des Datensatzes (pc-4) NICHT erfolgreich.");
   H()->Answer(IDNO, "Daten aus 1 Templatevorlage(n) importiert.");
   H()->Answer(IDOK, "Sie müssen");
-  Waehlen({Scannerdatei(dir_ / "Templates", namen)});
-  stapel::SetSchreibpunkt(nullptr);
+  {
+    auto c = Root();
+    const abbruch::LinkVerlust verlust(3, Form1->frm1_sqlConnect1, c.get());
+    Waehlen({Scannerdatei(dir_ / "Templates", namen)});
+  }
   EXPECT_TRUE(H()->ScriptDone());
   std::map<String, String> gespeichert;
   for (const String& row : Geraete()) gespeichert[Feld(row, 1)] = Feld(row, 12);

@@ -1,7 +1,6 @@
 // The tenant tab against the private server with several databases: the tenant list (which
 // databases count, their order, the current tenant marked), the switch that reconnects for real,
 // the tenant information file, and the hand-over of devices from one tenant into another.
-#include <mysql.h>
 #include <sys/stat.h>
 
 #include <array>
@@ -529,18 +528,15 @@ TEST_F(TenantBulkTest, InsertionBatchLostWithTheLinkCountsItsDevicesAsNotWritten
     if (n % 2 == 0) objtest::ObjectsTest::Einfuegen(c.get(), Geraet({{1, name}, {3, "alt"}}));
   }
   mandanten::UebergabeSchreiben(Uebergabe(), zeilen);
-  int geschrieben = 0;
-  stapel::SetSchreibpunkt([&] {
-    if (++geschrieben == 3)
-      testdb::Exec(c.get(), "KILL " + std::to_string(mysql_thread_id(Form1->frm1_sqlConnect1->Handle())));
-  });
   // The fourth device's failed write reports itself.
   H()->Answer(IDYES, "eintragen!?");
   H()->Answer(IDOK, "Ändern des Datensatzes (Record) NICHT erfolgreich.");
   H()->Answer(IDOK, "Eintragen des Datensatzes (Record) NICHT erfolgreich.");
   Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
-  Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
-  stapel::SetSchreibpunkt(nullptr);
+  {
+    const abbruch::LinkVerlust verlust(3, Form1->frm1_sqlConnect1, c.get());
+    Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
+  }
   EXPECT_TRUE(H()->ScriptDone());
   std::map<String, String> gespeichert;
   TSQLQuery q;
