@@ -1,7 +1,5 @@
 #include "app/foundation/stapel.h"
 
-#include <mysql.h>
-
 #include <exception>
 #include <utility>
 
@@ -40,7 +38,7 @@ Transaktion::~Transaktion() {
 
 bool Transaktion::Verloren() const {
   if (!offen_ || !c_) return false;
-  return c_->LinkLost() || !c_->Handle() || mysql_thread_id(c_->Handle()) != sitzung_;
+  return c_->LinkLost() || !c_->Handle() || c_->Logins() != sitzung_;
 }
 
 bool Transaktion::Oeffnen() {
@@ -57,7 +55,7 @@ bool Transaktion::Oeffnen() {
   }
   offen_ = true;
   imStapel_ = 0;
-  sitzung_ = c_->Handle() ? mysql_thread_id(c_->Handle()) : 0;
+  sitzung_ = c_->Logins();
   return !verloren;
 }
 

@@ -52,7 +52,7 @@ class Transaktion {
   int groesse_;
   int imStapel_ = 0;
   bool offen_ = false;
-  unsigned long sitzung_ = 0;  // the server's session of the open batch
+  unsigned long sitzung_ = 0;  // the connection's login of the open batch (TSQLConnection::Logins)
 };
 
 // Test seam: called after every record a bulk write has written, before its batch may be
