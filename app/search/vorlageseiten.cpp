@@ -753,10 +753,14 @@ void TForm5::frm5_btn2_ImportClick(TObject*) {
     }
     Info(log, clGreen, "Templatedaten >" + name + "< importiert.", 1);
     frm5_btnBeenden->Tag = 1;
-    if (zLauf) zLauf->Gezaehlt(name, b, zLaufFunde);
+    if (zLauf) {
+      zLauf->letzteErfolg = true;
+      zLauf->Gezaehlt(name, b, zLaufFunde);
+    }
     if (weiter == 1) return;
     LaufAbschliessen();
-    Abschlussfrage(frm5_lbl2_Anzahl->Caption);
+    // A last batch lost with the link leaves nothing to reload.
+    if (!zLauf || zLauf->letzteErfolg) Abschlussfrage(frm5_lbl2_Anzahl->Caption);
   } catch (const std::exception& e) {
     Screen->Cursor = crDefault;
     Application->MessageBox(e.what(), "TForm5::frm5_btn2_ImportClick()", MB_OK);
