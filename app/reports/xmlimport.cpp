@@ -694,11 +694,16 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
   // The devices counted in the open batch. A lost link takes the batch with them: each is named as
   // not written, leaves the count and its journal entry, and a rerun finds it missing.
   std::vector<String> imStapel;
-  auto verloren = [&] {
+  const String linkWeg = "Verbindung zur Datenbank verloren, Importstapel zurückgesetzt";
+  // After a failed COMMIT: the link gone with it, or the server refusing it (on a cluster, a lost
+  // certification) and rolling the batch back.
+  auto commitGrund = [&] {
+    const TSQLConnection* c = Program() ? Program()->frm1_sqlConnect1 : nullptr;
+    return !c || c->LinkLost() || !c->Connected ? linkWeg : String("Importstapel vom Server zurückgesetzt");
+  };
+  auto verloren = [&](const String& grund) {
     Stapel.Verwerfen();
-    for (const String& name : imStapel)
-      zeilen.Zeile(clRed, "Gerät nicht eingetragen\t: " + name +
-                              " (Verbindung zur Datenbank verloren, Importstapel zurückgesetzt)");
+    for (const String& name : imStapel) zeilen.Zeile(clRed, "Gerät nicht eingetragen\t: " + name + " (" + grund + ")");
     anzahl -= static_cast<int>(imStapel.size());
     Importiert = anzahl > 0;
     imStapel.clear();
@@ -706,17 +711,16 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
   };
   // Before a device's statements: the batch they go into (a new one after a lost link).
   auto oeffnen = [&] {
-    if (!Stapel.Oeffnen()) verloren();
+    if (!Stapel.Oeffnen()) verloren(linkWeg);
   };
   // Commits what is open and journals it; a failed COMMIT leaves the batch rolled back.
   auto abschliessen = [&] {
-    bool fest = !Stapel.Verloren();
+    if (Stapel.Verloren()) verloren(linkWeg);
     try {
-      if (fest) Stapel.Abschliessen();
+      Stapel.Abschliessen();
     } catch (const std::exception&) {
-      fest = false;
+      verloren(commitGrund());
     }
-    if (!fest) verloren();
     imStapel.clear();
     if (Lauf.Berichten) Lauf.Berichten();
   };
@@ -726,13 +730,13 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
     Importiert = true;
     const bool offen = Stapel.Offen();
     if (offen) imStapel.emplace_back(name);
-    if (Stapel.Verloren()) return verloren();
+    if (Stapel.Verloren()) return verloren(linkWeg);
     bool fest = false;
     try {
       fest = Stapel.Geschrieben();
     } catch (const std::exception&) {
       if (!offen) throw;
-      return verloren();  // the COMMIT failed: the server rolled the batch back
+      return verloren(commitGrund());  // the COMMIT failed: the server rolled the batch back
     }
     if (!fest) return;
     imStapel.clear();

@@ -166,11 +166,12 @@ struct TForm5::Lauf {
   std::vector<std::pair<String, vorlage::Bestand>> imStapel;
   // The open batch lost with the link: the server rolled it back. Its devices are named as not
   // written, leave the journal and are looked up as before their write.
-  void Verloren(std::map<String, vorlage::Bestand>* funde) {
+  void Verloren(std::map<String, vorlage::Bestand>* funde, bool link = true) {
     stapel.Verwerfen();
+    const String grund = link ? "Verbindung zur Datenbank verloren, Importstapel zurückgesetzt"
+                              : "Importstapel vom Server zurückgesetzt";
     for (const auto& [name, vorher] : imStapel)
-      Info(zeilen.ziel, clRed,
-           "Gerät nicht eingetragen\t: " + name + " (Verbindung zur Datenbank verloren, Importstapel zurückgesetzt)");
+      Info(zeilen.ziel, clRed, "Gerät nicht eingetragen\t: " + name + " (" + grund + ")");
     // Backwards, so that a name written twice gets the entry from before its first write.
     if (funde)
       for (auto e = imStapel.rbegin(); e != imStapel.rend(); ++e) (*funde)[e->first] = e->second;
@@ -191,20 +192,25 @@ struct TForm5::Lauf {
     try {
       fest = stapel.Geschrieben();
     } catch (const std::exception&) {
-      return Verloren(funde);  // the COMMIT failed: the server rolled the batch back
+      return Verloren(funde, LinkWeg());  // the COMMIT failed: the server rolled the batch back
     }
     if (fest) Berichten();
   }
   // Commits what is open and journals it.
   void Abschliessen(std::map<String, vorlage::Bestand>* funde) {
-    bool fest = !stapel.Verloren();
+    if (stapel.Verloren()) Verloren(funde);
     try {
-      if (fest) stapel.Abschliessen();
+      stapel.Abschliessen();
     } catch (const std::exception&) {
-      fest = false;  // the COMMIT failed: the server rolled the batch back
+      Verloren(funde, LinkWeg());  // the COMMIT failed: the server rolled the batch back
     }
-    if (!fest) Verloren(funde);
     Berichten();
+  }
+  // After a failed COMMIT: the link gone with it, or the server refusing it (on a cluster, a lost
+  // certification).
+  static bool LinkWeg() {
+    const TSQLConnection* c = Program() ? Program()->frm1_sqlConnect1 : nullptr;
+    return !c || c->LinkLost() || !c->Connected;
   }
   void Berichten() {
     BerichteAnhaengen(2, berichte);
