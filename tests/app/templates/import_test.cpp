@@ -3,7 +3,9 @@
 // first write; a failing statement; separators, the column order, `Vorhanden` and `Abfrage`.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "app/foundation/stapel.h"
@@ -397,6 +399,60 @@ String Scannerdatei(const std::filesystem::path& ordner, const std::vector<Strin
   const std::filesystem::path datei = ordner / "Templatevorlage aus TW-Zarazuderud viele.txt";
   std::ofstream(datei, std::ios::binary) << text;
   return datei.string();
+}
+
+// The link lost in the middle of a batch takes the batch's devices with it (the server rolls them
+// back): they are named as not written, get no journal line and are not stored, and the rows after
+// the loss are written in a batch of their own. Lost after the third device: the fourth's UPDATE
+// finds it gone (its failure asks whether to go on).
+TEST_F(ImportTest, ScannerFileBatchLostWithTheLinkIsNamedNotWrittenAndNotJournalled) {
+  TIniFile(Form1->zKundeIni).WriteString("Template", "OptScanner", "11111111111111111110");
+  std::vector<String> namen;
+  for (int i = 1; i <= 8; ++i) namen.push_back("pc-" + IntToStr(i));
+  const String datei = Scannerdatei(dir_ / "Templates", namen);
+  const String journal = Form1->zBerichtePfad + "Bericht_2_Gerätedaten.txt";
+  const struct Fall {
+    int tot;                       // the link lost after this device was written
+    std::vector<String> verloren;  // the devices named as not written
+    std::vector<String> neu;       // the devices created (and journalled)
+  } faelle[] = {{3, {"pc-1", "pc-2", "pc-3"}, {"pc-5", "pc-7"}},
+                // After the last device: the batch's COMMIT finds the link gone, and there is
+                // nothing to reload.
+                {8, namen, {}}};
+  for (const Fall& f : faelle) {
+    testdb::Exec(Root().get(), "DELETE FROM geraete");
+    std::filesystem::remove(ToSystemPath(journal));
+    for (const char* vorhanden : {"pc-2", "pc-4", "pc-6", "pc-8"}) Geraet(vorhanden, {{12, "alt"}});
+    Oeffnen(1);
+    if (f.tot == 3) {
+      H()->Answer(IDYES, "Ändern des Datensatzes (pc-4) NICHT erfolgreich.");
+      H()->Answer(IDNO, "Daten aus 1 Templatevorlage(n) importiert.");
+      H()->Answer(IDOK, "Sie müssen");
+    }
+    {
+      auto c = Root();
+      const abbruch::LinkVerlust verlust(f.tot, Form1->frm1_sqlConnect1, c.get());
+      Waehlen({datei});
+    }
+    EXPECT_TRUE(H()->ScriptDone()) << f.tot;
+    std::map<String, String> gespeichert;
+    for (const String& row : Geraete()) gespeichert[Feld(row, 1)] = Feld(row, 12);
+    // Every device stored is present with the file's address unless its batch was lost.
+    for (int i = 1; i <= 8; ++i) {
+      const String& name = namen[static_cast<size_t>(i - 1)];
+      const bool weg = std::find(f.verloren.begin(), f.verloren.end(), name) != f.verloren.end();
+      const bool neu = std::find(f.neu.begin(), f.neu.end(), name) != f.neu.end();
+      const String adresse = "10.0.0." + IntToStr(i - 1);
+      const String erwartet = i % 2 == 0 ? (weg || name == "pc-4" ? String("alt") : adresse) : neu ? adresse : "";
+      EXPECT_EQ(gespeichert.count(name) ? gespeichert[name] : String(), erwartet) << name << " " << f.tot;
+      EXPECT_EQ(
+          Status2().find("Gerät nicht eingetragen\t: " + name + " (Verbindung zur Datenbank verloren") != String::npos,
+          weg)
+          << name << " " << f.tot;
+      EXPECT_EQ(Lesen(journal).find("neu erzeugt. Aktuell: " + name) != std::string::npos, neu) << name << " " << f.tot;
+    }
+    Form5->Close();
+  }
 }
 
 // A scanner file's new devices are written by batches: rows of a name the file repeats (as given
