@@ -2,24 +2,35 @@
 // and password dialog (Form4), the progress window (Form99) and the database login prompt
 // (frmDBLogin). Typed into and clicked as a user would, every message box they raise answered and
 // read, Escape and the close box; a picture of each into <build>/screens/.
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QWidget>
+#include <fstream>
 #include <functional>
 
 #include "app/config/benutzerdatei.h"
+#include "app/foundation/oeffner.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/rights.h"
+#include "app/mainwindow/assistant.h"
+#include "app/mainwindow/commands.h"
 #include "app/mainwindow/dblogin.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/tags.h"
 #include "common/passwords.h"
+#include "platform/qt/text.h"
 #include "platform/vcl/core/classes.h"
+#include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/win/process.h"
 #include "support/app_screen_fixture.h"
+#include "support/geometrie.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -323,6 +334,200 @@ TEST_F(DialogeOnScreen, DatabaseLoginTakesTheEntriesOnlyOnOk) {
     EXPECT_EQ(passwort, f.ok ? "x9!" : "alt");
     antwort = nullptr;
   }
+  EXPECT_TRUE(texte.empty()) << texte;
+}
+
+}  // namespace
+
+namespace {
+
+// The help assistant with stand-ins for the windows its links open: each link's click is noted as
+// "<opener>(<arguments>)".
+class AssistentOnScreen : public DialogeOnScreen {
+ protected:
+  void SetUp() override {
+    DialogeOnScreen::SetUp();
+    gemerkt_ = Oeffner();
+    Oeffner().Patchdialog = [this](int a) { aufrufe += "Patchdialog(" + std::to_string(a) + ") "; };
+    Oeffner().PatchdialogZeile = [this](int z) { aufrufe += "PatchdialogZeile(" + std::to_string(z) + ") "; };
+    Oeffner().Schrankeditor = [this](int a) { aufrufe += "Schrankeditor(" + std::to_string(a) + ") "; };
+    Oeffner().AKEditor = [this](int t, int m, const String& v) {
+      aufrufe += "AKEditor(" + std::to_string(t) + "," + std::to_string(m) + "," + v + ") ";
+    };
+    Oeffner().SchrankeditorFenster = nullptr;
+    FormAnlegen(Form35);
+  }
+  void TearDown() override {
+    Oeffner() = gemerkt_;
+    DialogeOnScreen::TearDown();
+  }
+  std::string aufrufe;
+
+ private:
+  Formularoeffner gemerkt_;
+};
+
+TEST_F(AssistentOnScreen, PicturesAndTabsTurnThePagesAndEachLinkOpensItsPlace) {
+  // The manual with its topics file, opened by a viewer with the page; the main window's commands
+  // that the links run, as stand-ins.
+  std::ofstream(dir_ / "Hilfethemen_KX6.txt") << "Reiter Ger\xe4te allgemein ....... 7\r\n"
+                                              << "Reiter Schr\xe4nke allgemein ...... 12\r\n"
+                                              << "Reiter Netze allgemein ......... 21\r\n";
+  const String handbuch = Form1->zProgPfad + "Handbuch_" + ChangeFileExt(ExtractFileName(ParamStr(0)), "") + ".pdf";
+  std::ofstream(handbuch) << "%PDF-1.4\n";
+  Form1->zPDFProgramm = "pdfansicht --seite={page} {file}";
+  for (const char* befehl :
+       {"frm1_MenuSchrank_NeuLaden", "frm1_MenuSchrank_AKNeuLaden", "frm1_symNetz", "frm1_MenuHilfe_Struktur"})
+    ASSERT_TRUE(BefehlBinden(*Form1, befehl, [this, befehl](TObject*) { aufrufe += std::string(befehl) + " "; }));
+  auto& starter = static_cast<RecordingLauncher&>(GetLauncher());
+
+  Form35->Show();
+  Settle();
+  ASSERT_TRUE(Form35->Visible);
+  EXPECT_EQ(W(Form35)->window()->windowTitle(), "Hilfeassistent");
+  EXPECT_TRUE(Form1->oAssistent);
+  TPageControl* reiter = Form35->frm35_tabReiter;
+
+  // The big pictures on the left and the tabs choose the page; the green marker frames the
+  // picture of the page shown.
+  struct Seite {
+    const char* wie;
+    std::function<void()> klick;
+    TTabSheet* seite;
+    int marker;
+    const char* bild;  // nullptr: no picture
+  };
+  auto bildKlick = [](TImage* b) { return [b] { QTest::mouseClick(W(b), Qt::LeftButton); }; };
+  auto reiterKlick = [reiter](TTabSheet*& s) {
+    return [reiter, &s] {
+      const TRect r = reiter->TabRect(s->PageIndex);
+      QTest::mouseClick(W(reiter), Qt::LeftButton, Qt::NoModifier,
+                        QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    };
+  };
+  const Seite seiten[] = {
+      {"shown", [] {}, Form35->frm35_tabGeraet, 51, "Form35_geraete"},
+      {"picture Schraenke", bildKlick(Form35->frm35_imgSchraenke), Form35->frm35_tabSchrank, 161, "Form35_schraenke"},
+      {"picture Leitungen", bildKlick(Form35->frm35_imgLeitungen), Form35->frm35_tabLeitung, 271, "Form35_netze"},
+      {"picture Geraet", bildKlick(Form35->frm35_imgGeraet), Form35->frm35_tabGeraet, 51, nullptr},
+      {"tab Netze", reiterKlick(Form35->frm35_tabLeitung), Form35->frm35_tabLeitung, 271, nullptr},
+      {"tab Schraenke", reiterKlick(Form35->frm35_tabSchrank), Form35->frm35_tabSchrank, 161, nullptr},
+  };
+  for (const Seite& s : seiten) {
+    SCOPED_TRACE(s.wie);
+    s.klick();
+    Settle();
+    EXPECT_EQ(reiter->ActivePage(), s.seite);
+    EXPECT_EQ(Form35->frm35_lblMarker->Top, s.marker);
+    if (s.bild) Shot(Form35, s.bild);
+  }
+
+  // Every link and small picture, clicked on its page: what it opened, and the viewer started.
+  struct Link {
+    TControl* was;
+    int seite;
+    const char* aufrufe;
+    const char* box;              // part of the box's text; nullptr: none
+    const char* seiteImHandbuch;  // the viewer's page argument; nullptr: no viewer
+  };
+  const Link links[] = {
+      {Form35->frm35_lbl1_10, 0, "PatchdialogZeile(0) Patchdialog(35) ", nullptr, nullptr},
+      {Form35->frm35_img1_Feld, 0, "PatchdialogZeile(0) Patchdialog(35) ", nullptr, nullptr},
+      {Form35->frm35_lbl1_Struktur, 0, "frm1_MenuHilfe_Struktur ", nullptr, nullptr},
+      {Form35->frm35_img1_Hilfe, 0, "", nullptr, "--seite=7"},
+      {Form35->frm35_lbl2_10, 1, "Schrankeditor(35) ", nullptr, nullptr},
+      {Form35->frm35_lbl2_20, 1, "AKEditor(1,0,) ", nullptr, nullptr},
+      {Form35->frm35_lbl2_26, 1, "frm1_MenuSchrank_NeuLaden ", nullptr, nullptr},
+      {Form35->frm35_lbl2_27, 1, "frm1_MenuSchrank_AKNeuLaden ", nullptr, nullptr},
+      {Form35->frm35_lbl2_Struktur, 1, "frm1_MenuHilfe_Struktur ", nullptr, nullptr},
+      {Form35->frm35_img2_Hilfe, 1, "", nullptr, "--seite=12"},
+      {Form35->frm35_lbl3_15, 2, "Schrankeditor(35) ", nullptr, nullptr},
+      {Form35->frm35_lbl3_23, 2, "frm1_symNetz ", nullptr, nullptr},
+      {Form35->frm35_lbl3_26, 2, "frm1_MenuSchrank_NeuLaden ", nullptr, nullptr},
+      {Form35->frm35_lbl3_27, 2, "frm1_MenuSchrank_AKNeuLaden ", nullptr, nullptr},
+      {Form35->frm35_lbl3_Struktur, 2, "frm1_MenuHilfe_Struktur ", nullptr, nullptr},
+      {Form35->frm35_img3_Hilfe, 2, "", nullptr, "--seite=21"},
+      // Without an open rack editor: the hint how to get there, then the rack editor.
+      {Form35->frm35_img3_Leitung, 2, "Schrankeditor(35) ", "erst den gewünschten Schrank aus", nullptr},
+  };
+  for (const Link& l : links) {
+    SCOPED_TRACE(l.was->Name());
+    reiter->ActivePageIndex = l.seite;
+    Settle();
+    aufrufe.clear();
+    starter.Calls.clear();
+    QTest::mouseClick(W(l.was), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    Settle();
+    EXPECT_EQ(aufrufe, l.aufrufe);
+    if (l.box) {
+      EXPECT_TRUE(texte.Lesen(l.box)) << texte;
+    }
+    EXPECT_TRUE(texte.empty()) << texte;
+    if (l.seiteImHandbuch) {
+      ASSERT_EQ(starter.Calls.size(), 1u);
+      EXPECT_EQ(starter.Calls[0].Argv, (std::vector<String>{"pdfansicht", l.seiteImHandbuch, handbuch}));
+    } else {
+      EXPECT_TRUE(starter.Calls.empty());
+    }
+  }
+  // The small pictures of the device page show the main window's rack tab.
+  reiter->ActivePageIndex = 0;
+  Settle();
+  Form1->frm1_tabG_Geraete->ActivePageIndex = 0;
+  QTest::mouseClick(W(Form35->frm35_img1_ReiterS), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+  Settle();
+  EXPECT_EQ(Form1->frm1_tabG_Geraete->ActivePageIndex, 3);
+  EXPECT_TRUE(texte.empty()) << texte;
+}
+
+TEST_F(AssistentOnScreen, EveryPageShowsAllItsTextUncut) {
+  Form35->Show();
+  Settle();
+  for (TTabSheet* blatt : {Form35->frm35_tabGeraet, Form35->frm35_tabSchrank, Form35->frm35_tabLeitung}) {
+    SCOPED_TRACE(blatt->Name());
+    Form35->frm35_tabReiter->ActivePage = blatt;
+    Settle();
+    ASSERT_EQ(blatt->ControlCount, 1);
+    auto* seite = static_cast<TWinControl*>(blatt->Controls[0]);
+    // Inside the page, side by side without covering each other.
+    EXPECT_EQ(screentest::GeometrieFehler(seite), "");
+    // Each paragraph and link, wrapped at its width in its font, fits its label.
+    for (int i = 0; i < seite->ControlCount; ++i) {
+      auto* l = dynamic_cast<TLabel*>(seite->Controls[i]);
+      if (!l) continue;
+      const QFontMetrics fm(vcl::qt::ToQtFont(*l->Font));
+      const QRect r = fm.boundingRect(QRect(0, 0, l->Width, 10000), Qt::TextWordWrap, vcl::qt::ToQt(l->Caption()));
+      EXPECT_LE(r.height(), l->Height + 1) << Cp1252ToUtf8(l->Caption());
+      EXPECT_LE(r.width(), l->Width) << Cp1252ToUtf8(l->Caption());
+    }
+  }
+}
+
+TEST_F(AssistentOnScreen, EscapeAndTheCloseBoxCloseItAndItsPlaceIsKeptForTheNextShow) {
+  Form35->Show();
+  Settle();
+  QTest::keyClick(W(Form35)->window(), Qt::Key_Escape);
+  Settle();
+  // A window beside the main window without a Cancel button: Escape leaves it open.
+  EXPECT_TRUE(Form35->Visible);
+  Form35->Left = 222;
+  Form35->Top = 111;
+  Settle();
+  W(Form35)->window()->close();
+  Settle();
+  EXPECT_FALSE(Form35->Visible);
+  EXPECT_FALSE(Form1->oAssistent);
+  TIniFile ini(Form1->zKundePfad + "kunde.ini");
+  EXPECT_EQ(ini.ReadInteger("Assistent", "KoordX", -1), 222);
+  EXPECT_EQ(ini.ReadInteger("Assistent", "KoordY", -1), 111);
+  EXPECT_FALSE(ini.ReadBool("Assistent", "Aktiv", true));
+  Form35->Left = 10;
+  Form35->Top = 10;
+  Form35->Show();
+  Settle();
+  EXPECT_EQ(Form35->Left, 222);
+  EXPECT_EQ(Form35->Top, 111);
+  EXPECT_TRUE(Form1->oAssistent);
   EXPECT_TRUE(texte.empty()) << texte;
 }
 
