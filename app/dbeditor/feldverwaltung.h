@@ -101,7 +101,7 @@ class TForm5 : public TForm {
   void frm5_imgZWEinfuegenClick(TObject* Sender);
   void frm5_imgZWClipboardClick(TObject* Sender);
 
-  // Whether the shown field is the protected first field.
+  // Whether the shown field is the protected first field (feldverwaltung.cpp).
   bool Geschuetzt() const;
 
  private:

@@ -178,7 +178,7 @@ class TForm7 : public TForm {
   void frm7_btn2_OKClick(TObject* Sender);
   void frm7_img2_CancelClick(TObject* Sender);
 
-  // The statement's criteria as the controls hold them.
+  // The statement's criteria as the controls hold them (sqlsuche.cpp).
   Vorgaben Kriterien() const;
 
  private:

@@ -142,7 +142,8 @@ class TForm25 : public TForm {
   void frm25_btnSchrEditClick(TObject* Sender);
   void frm25_img2_SchrInfoClick(TObject* Sender);
 
-  // The zoom of the zoom combo (100 when it is no number).
+  // The zoom of the zoom combo (100 when it is no number). This, Neuzeichnen and Status: in
+  // verfolgungfenster.cpp.
   int Zoom() const;
   // Draws the plan again at `zoom` (or fitted to `breite` x `hoehe`) with the plan and device of the
   // last "A&ktualisieren", the marks kept.

@@ -3,6 +3,7 @@
 // data files into the import grid, the column order and the import of every row (page 2). A file is
 // checked whole before its first device is written; each device is written by one statement (page
 // 2 commits them in batches, each journalled once it is committed).
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <set>
@@ -167,11 +168,32 @@ struct TForm5::Lauf {
     gPuffer = &zeilen;
     return zeilen.z.size() - 1;
   }
+  // Lines of one colour that follow each other go to the window as one text (each line's blank and
+  // breaks as its own line gives them): the same lines in fewer changes of the window's text.
   void AusgebenBis(size_t platz) {
+    String block;
+    bool offen = false;
+    TColor farbe = clBlack;
+    int leer = 0;
     for (; zeilen.aus < platz && zeilen.aus < zeilen.z.size(); ++zeilen.aus) {
       const auto& e = zeilen.z[zeilen.aus];
-      if (e.gesetzt) Schreiben(zeilen.ziel, e.farbe, e.text, e.leer);
+      if (!e.gesetzt) continue;
+      if (offen && farbe != e.farbe) {
+        Schreiben(zeilen.ziel, farbe, block, leer);
+        offen = false;
+      }
+      if (offen) {
+        for (int i = 0; i <= leer; ++i) block += "\r\n";
+        block += " ";
+        block += e.text;
+      } else {
+        block = e.text;
+      }
+      offen = true;
+      farbe = e.farbe;
+      leer = e.leer;
     }
+    if (offen) Schreiben(zeilen.ziel, farbe, block, leer);
   }
   void Ausgeben() {
     AusgebenBis(zeilen.z.size());
@@ -484,6 +506,20 @@ void TForm5::ZeilenImportieren(const String& pfad, const std::vector<vorlage::Ge
   zAbbruch = false;
   zLaufGeprueft = true;
   int fertig = 0;
+  // The device label is measured for the run's last row only (a text layout per row costs more than
+  // the row's own work): the rows before show their names in the width up to the file label beside
+  // it, and the label ends as the last name sizes it.
+  TLabel* etikett = frm5_lbl2_Geraet;
+  const bool etikettPasst = etikett->AutoSize && geraete.size() > 1;
+  auto etikettMessen = [&] {
+    if (!etikettPasst || etikett->AutoSize) return;
+    etikett->AutoSize = true;
+    etikett->AdjustBounds();
+  };
+  if (etikettPasst) {
+    etikett->AutoSize = false;
+    etikett->Width = std::max(etikett->Width(), frm5_lbl2_MultiDatei->Left() - etikett->Left() - 4);
+  }
   // With every name looked up, the new devices are written by batches (traced runs row by row).
   std::unique_ptr<Lauf> lauf;
   if (zLaufFunde && !p.Debug) lauf = std::make_unique<Lauf>(frm5_rtf2_Status);
@@ -500,9 +536,11 @@ void TForm5::ZeilenImportieren(const String& pfad, const std::vector<vorlage::Ge
     zLaufGeprueft = false;
     zLaufFunde = nullptr;
     zLaufSpalten = nullptr;
+    etikettMessen();
   };
   try {
     for (size_t i = 0; i < geraete.size(); ++i) {
+      if (i + 1 == geraete.size()) etikettMessen();
       Pruefliste(geraete[i]);
       Application->ProcessMessages();
       if (zAbbruch) break;
