@@ -1,7 +1,7 @@
 // The main program's small windows on screen, each shown on its own over the main window: the login
-// and password dialog (Form4), the progress window (Form99) and the database login prompt
-// (frmDBLogin). Typed into and clicked as a user would, every message box they raise answered and
-// read, Escape and the close box; a picture of each into <build>/screens/.
+// and password dialog (Form4), the progress window (Form99), the database login prompt (frmDBLogin)
+// and the help assistant (Form35). Typed into and clicked as a user would, every message box they
+// raise answered and read, Escape and the close box; a picture of each into <build>/screens/.
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -336,10 +336,6 @@ TEST_F(DialogeOnScreen, DatabaseLoginTakesTheEntriesOnlyOnOk) {
   }
   EXPECT_TRUE(texte.empty()) << texte;
 }
-
-}  // namespace
-
-namespace {
 
 // The help assistant with stand-ins for the windows its links open: each link's click is noted as
 // "<opener>(<arguments>)".
