@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "app/mainwindow/mainform.h"
-#include "app/search/vorlage.h"
+#include "app/templates/vorlage.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
