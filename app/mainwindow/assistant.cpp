@@ -53,6 +53,9 @@ enum Art { kText, kRot, kLink };
 
 // The space between two paragraphs: the page "Schränke" holds its text down to the last link with it.
 constexpr int kAbstand = 6;
+// How far right a link beside a sentence may reach: the page's client width (the page control's 437
+// pixels less its frame, 429) less a small margin.
+constexpr int kZeilenEnde = 426;
 
 // Writes the page's paragraphs one below the other, each as high as its text wrapped at its width
 // in the page's font (measured, so that no line is cut off at the bottom of a label).
@@ -74,7 +77,7 @@ class Schreiber {
     int x = vorne->Left, y = vorne->Top + vorne->Height;
     if (Zeilen(vorne->Caption(), vorne->Width) == 1) {
       vorne->Width = std::min<int>(vorne->Width, Breite(vorne->Caption()));
-      if (vorne->Left + vorne->Width + 4 + breite <= 12 + 400) {
+      if (vorne->Left + vorne->Width + 4 + breite <= kZeilenEnde) {
         x = vorne->Left + vorne->Width + 4;
         y = vorne->Top;
       }
@@ -105,8 +108,8 @@ class Schreiber {
     c->Font->Style = TFontStyles();
     return c;
   }
-  // With room to spare: the screen's font may set the text a little wider than the measure.
-  int Breite(const String& text) { return Masse()->TextWidth(text) * 11 / 10 + 4; }
+  // With room to spare: the screen's font sets the text up to about 2 % wider than the measure.
+  int Breite(const String& text) { return Masse()->TextWidth(text) * 51 / 50 + 2; }
   int Zeile() { return std::max(14, Masse()->TextHeight("Ag")); }
   // The lines of `text` wrapped at word ends into `breite` pixels.
   int Zeilen(const String& text, int breite) {
@@ -118,7 +121,7 @@ class Schreiber {
       if (ende == String::npos) ende = text.size();
       const String wort = text.substr(i, ende - i);
       const String probe = zeile.empty() ? wort : zeile + " " + wort;
-      if (!zeile.empty() && Masse()->TextWidth(probe) * 21 / 20 > breite) {
+      if (!zeile.empty() && Breite(probe) > breite) {
         ++zeilen;
         zeile = wort;
       } else {
