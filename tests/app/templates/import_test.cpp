@@ -409,7 +409,7 @@ TEST_F(ImportTest, ScannerFileBatchLostWithTheLinkIsNamedNotWrittenAndNotJournal
   TIniFile(Form1->zKundeIni).WriteString("Template", "OptScanner", "11111111111111111110");
   std::vector<String> namen;
   for (int i = 1; i <= 8; ++i) namen.push_back("pc-" + IntToStr(i));
-  const String datei = Scannerdatei(dir_ / "Templates", namen);
+  const String datei = Scannerdatei(dir / "Templates", namen);
   const String journal = Form1->zBerichtePfad + "Bericht_2_Gerätedaten.txt";
   const struct Fall {
     int tot;                       // the link lost after this device was written
