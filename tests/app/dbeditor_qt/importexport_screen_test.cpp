@@ -2,14 +2,11 @@
 // its options, the single-file panel and the status log; the export page with a read in its
 // display, its options and its symbols clicked (every box closed as a user would); pictures go to
 // <build>/screens/ for a person to look at.
-#include <unistd.h>
 
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
 #include "app/dbeditor/seiten/exportseite.h"
 #include "app/dbeditor/hauptfenster.h"
@@ -31,32 +28,15 @@ namespace {
 
 using dbeditor::Form1;
 
-class EditorImportExportOnScreen : public screentest::ScreenTest {
+class EditorImportExportOnScreen : public editorscreen::EditorScreenTest {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("dbeditor_impexp_screen_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    for (const char* d : {"Kunde", "Temp", "Velorin_3/Kunde/Konfiguration"}) std::filesystem::create_directories(dir_ / d);
+    EditorScreenTest::SetUp();
+    TestordnerAnlegen("dbeditor_impexp_screen", {"Kunde", "Temp", "Velorin_3/Kunde/Konfiguration"});
     for (const char* d : {"Velorin_3/Kunde/Konfiguration/Adressen.dat", "daten.txt"})
       std::ofstream(dir_ / d) << "Name;Ort\r\nMeier;Berlin\r\n";
-    SetLauncher(std::make_unique<RecordingLauncher>());
-    editorscreen::FormenErzeugen();
-    Form1->zProgPfad = dir_.string() + "/";
-    Form1->zTempPfad = dir_.string() + "/Temp/";
-    Form1->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
-    helfer.callOnTimeout([this] { CloseModal(texte); });
-    helfer.start(30);
-  }
-  void TearDown() override {
-    helfer.stop();
-    editorscreen::FormenFreigeben();
-    SetLauncher(nullptr);
-    std::filesystem::remove_all(dir_);
-    ScreenTest::TearDown();
-  }
-  static void Klick(TControl* c) {
-    vcl::input::Click(c, 5, 5);
-    Settle();
+    FormenAnlegen();
+    BoxenSchliessen();
   }
   void Anzeigen() {
     Form1->Show();
@@ -64,10 +44,6 @@ class EditorImportExportOnScreen : public screentest::ScreenTest {
     Form1->DatenbankSeitenFreigeben(true);
     Settle();
   }
-
-  std::filesystem::path dir_;
-  QTimer helfer;
-  screentest::Boxtexte texte;
 };
 
 TEST_F(EditorImportExportOnScreen, ImportPage) {

@@ -4,7 +4,6 @@
 // something: a box, a window, a launched program or a changed state of the forms. An item without a
 // command, or whose click shows nothing, stands in menu_not_built.txt (form | item | why); a listed
 // item that shows something fails the walk. The open main menu is grabbed into <build>/screens/.
-#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,18 +49,13 @@ namespace {
 
 using namespace dbeditor;
 
-class EditorMenuWalk : public screentest::ScreenTest {
+class EditorMenuWalk : public editorscreen::EditorScreenTest {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("dbeditor_menu_walk_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    const std::string prog = dir_.string() + "/";
-    for (const char* d : {"Kunde/Konfiguration", "Temp"}) std::filesystem::create_directories(prog + d);
-    SetProgramFolderForTests(prog);
-    SetParamsForTests({"-"});
-    auto launcher = std::make_unique<RecordingLauncher>();
-    launcher_ = launcher.get();
-    SetLauncher(std::move(launcher));
+    EditorScreenTest::SetUp();
+    TestordnerAnlegen("dbeditor_menu_walk", {"Kunde/Konfiguration", "Temp"});
+    ProgrammOrdnerSetzen();
+    ParameterSetzen({"-"});
     editorscreen::FormenErzeugen();
     Form1->Show();
     // No login and no connect: the start timer is not run, the walk has no database.
@@ -94,16 +88,12 @@ class EditorMenuWalk : public screentest::ScreenTest {
     qApp->removeEventFilter(&fenster_);
     helfer_.stop();
     editorscreen::FormenFreigeben();
-    SetParamsForTests({});
-    SetLauncher(nullptr);
-    SetProgramFolderForTests("");
-    std::filesystem::remove_all(dir_);
-    ScreenTest::TearDown();
+    EditorScreenTest::TearDown();
   }
   // The walk's helper (support/menu_walk.h); the open main menu the test grabs stays open.
   void Antworter() {
     menuwalk::Antworter a;
-    a.Texte = &texte;
+    a.Texte = &meldungen;
     a.OffenesMenue = &offenesMenue_;
     a.Starten(helfer_);
   }
@@ -112,8 +102,8 @@ class EditorMenuWalk : public screentest::ScreenTest {
   // command showed without waiting is closed again as a user closes it; the walk's form stays.
   void Gehen(TCustomForm* form, std::set<std::string>& tot, std::set<std::string>& lebt) {
     menuwalk::Gang gang;
-    gang.Launcher = launcher_;
-    gang.Texte = &texte;
+    gang.Launcher = launcher;
+    gang.Texte = &meldungen;
     gang.Fenster = &fenster_;
     gang.Gesehen = &gesehen;
     gang.NichtKlicken = kNichtKlicken;
@@ -144,12 +134,10 @@ class EditorMenuWalk : public screentest::ScreenTest {
   const std::set<std::string> kNichtKlicken = {
       "Form1 | frm1_MenuDatei_Beenden",  // ends the program (start tests)
   };
-  std::filesystem::path dir_;
-  RecordingLauncher* launcher_ = nullptr;
   menuwalk::Fensterzaehler fenster_;
   QTimer helfer_;
   QWidget* offenesMenue_ = nullptr;
-  std::string texte;
+  std::string meldungen;          // the texts of the boxes the walk closed
   std::set<std::string> gesehen;  // every item the walk met
 };
 

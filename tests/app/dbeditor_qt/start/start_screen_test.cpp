@@ -1,7 +1,6 @@
 // The database editor's main window, configuration dialog and login dialog on screen: every page
 // shown, the status bar and tab colours checked by pixel, the menu commands clicked, Escape and the
 // close box; pictures go to <build>/screens/ for a person to look at.
-#include <unistd.h>
 
 #include <QLabel>
 #include <QMenu>
@@ -11,7 +10,6 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
 #include "app/dbeditor/start/anmeldung.h"
 #include "app/dbeditor/datensatz/datensatz.h"
@@ -39,25 +37,20 @@ using dbeditor::Form1;
 using dbeditor::Form3;
 using dbeditor::Form4;
 
-class EditorStartOnScreen : public screentest::ScreenTest {
+class EditorStartOnScreen : public editorscreen::EditorScreenTest {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("dbeditor_start_screen_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "Kunde" / "Konfiguration");
-    std::filesystem::create_directories(dir_ / "Temp");
+    EditorScreenTest::SetUp();
+    TestordnerAnlegen("dbeditor_start_screen", {"Kunde/Konfiguration", "Temp"});
     std::ofstream(dir_ / "Kunde" / "Konfiguration" / "Optionen_DB_Editor.dat", std::ios::binary)
         << "|000|101||Allgemein|\r\n|001|1|2|Fensterpositionen speichern||||Info: Fenster||\r\n"
         << "|002|1|4|Export Programm||||Info: Programm||\r\n|003|1|6|Trennzeichen (ASCII)|9|1|128|Info||\r\n"
         << "|000|101||Anzeige|\r\n|020|1|1|HTML Schriftart||||Info||\r\n"
         << "|000|101||Drucker|\r\n|030|1|1|Druck Schriftart||||Info||\r\n|999|1|1|Ende|\r\n";
-    SetLauncher(std::make_unique<RecordingLauncher>());
-    SetParamsForTests({"-"});
-    editorscreen::FormenErzeugen();
-    Form1->zProgPfad = dir_.string() + "/";
-    // Every box is closed as a user would; its text is kept.
-    helfer.callOnTimeout([this] { CloseModal(texte, true); });
-    helfer.start(30);
+    ParameterSetzen({"-"});
+    FormenAnlegen();
+    // Every box is closed as a user would; its text is kept. Other windows stay for the test.
+    BoxenSchliessen(true);
     Form1->Show();
     // The start timer (login and connect) is not run here: the window is looked at as shown.
     Form1->frm1_tmrConnect->Enabled = false;
@@ -68,23 +61,6 @@ class EditorStartOnScreen : public screentest::ScreenTest {
     Settle();
     EXPECT_TRUE(texte.Lesen("Benutzerdaten können nicht geladen werden!?")) << texte;
   }
-  void TearDown() override {
-    helfer.stop();
-    editorscreen::FormenFreigeben();
-    SetParamsForTests({});
-    SetLauncher(nullptr);
-    std::filesystem::remove_all(dir_);
-    ScreenTest::TearDown();
-  }
-  static QColor Farbe(const QImage& bild, TControl* c, int x, int y) {
-    QWidget* w = W(c);
-    const QPoint p = w->mapTo(w->window(), QPoint(x, y));
-    return QColor(bild.pixel(p * bild.devicePixelRatio()));
-  }
-
-  std::filesystem::path dir_;
-  QTimer helfer;
-  screentest::Boxtexte texte;
 };
 
 TEST_F(EditorStartOnScreen, PagesStatusBarAndTabsAsDrawn) {

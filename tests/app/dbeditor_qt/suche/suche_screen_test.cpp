@@ -3,13 +3,10 @@
 // search's criteria page and its result page with a criterion's header marked; their symbols and
 // buttons clicked (every box closed as a user would), Escape and the close box; pictures go to
 // <build>/screens/ for a person to look at.
-#include <unistd.h>
 
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <filesystem>
-#include <memory>
 
 #include "app/dbeditor/datensatz/datensatz.h"
 #include "app/dbeditor/hauptfenster.h"
@@ -43,24 +40,17 @@ void Fuellen(TStringGrid* g) {
   g->Cells[0][4] = "|Cäsar|Aachen||";
 }
 
-class EditorSearchOnScreen : public screentest::ScreenTest {
+class EditorSearchOnScreen : public editorscreen::EditorScreenTest {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("dbeditor_suche_screen_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "Kunde" / "Konfiguration");
-    std::filesystem::create_directories(dir_ / "Temp");
-    SetLauncher(std::make_unique<RecordingLauncher>());
-    editorscreen::FormenErzeugen();
-    Form1->zProgPfad = dir_.string() + "/";
-    Form1->zTempPfad = dir_.string() + "/Temp/";
+    EditorScreenTest::SetUp();
+    TestordnerAnlegen("dbeditor_suche_screen", {"Kunde/Konfiguration", "Temp"});
+    FormenAnlegen();
     Form1->zKonfigPfad = dir_.string() + "/Kunde/Konfiguration/";
     Form1->zDBEditorIni = dir_.string() + "/Kunde/kunde_db_editor.ini";
-    Form1->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
     Form1->oCatchError = true;
     Form1->frm1_tmrConnect->Enabled = false;
-    helfer.callOnTimeout([this] { CloseModal(texte, true); });
-    helfer.start(30);
+    BoxenSchliessen(true);
     Form1->Show();
     Form1->frm1_tmrConnect->Enabled = false;
     Form1->DatenbankSeitenFreigeben(true);  // the database pages as a connect leaves them
@@ -77,36 +67,12 @@ class EditorSearchOnScreen : public screentest::ScreenTest {
       c->Visible = true;
     Settle();
   }
-  void TearDown() override {
-    helfer.stop();
-    editorscreen::FormenFreigeben();
-    SetLauncher(nullptr);
-    std::filesystem::remove_all(dir_);
-    ScreenTest::TearDown();
-  }
-  static QColor Farbe(const QImage& bild, TControl* c, int x, int y) {
-    QWidget* w = W(c);
-    const QPoint p = w->mapTo(w->window(), QPoint(x, y));
-    return QColor(bild.pixel(p * bild.devicePixelRatio()));
-  }
   // Whether a colour occurs on the pixels from x0 to x1 of line y of a control (a one-pixel frame).
   static bool Linie(const QImage& bild, TControl* c, int x0, int x1, int y, const QColor& farbe) {
     for (int x = x0; x <= x1; ++x)
       if (Farbe(bild, c, x, y) == farbe) return true;
     return false;
   }
-  static void Klick(TControl* c, int x = 5, int y = 5) {
-    vcl::input::Click(c, x, y);
-    Settle();
-  }
-  static void Warten(const std::function<bool()>& fertig) {
-    for (int i = 0; i < 40 && !fertig(); ++i) QTest::qWait(25);
-    Settle();
-  }
-
-  std::filesystem::path dir_;
-  QTimer helfer;
-  screentest::Boxtexte texte;
 };
 
 TEST_F(EditorSearchOnScreen, RecordsGridSortsByAHeaderClickAndShowsItsMark) {
