@@ -32,9 +32,7 @@ class BildschirmTest : public ScreenTest {
   void SetUp() override {
     now = EncodeDate(2026, 12, 16) + EncodeTime(9, 5, 7, 42);
     SetNowProvider([this] { return now; });
-    auto l = std::make_unique<RecordingLauncher>();
-    launcher = l.get();
-    SetLauncher(std::move(l));
+    LauncherSetzen<RecordingLauncher>();
   }
   void TearDown() override {
     helfer.stop();
@@ -45,6 +43,20 @@ class BildschirmTest : public ScreenTest {
     if (programmOrdner_) SetProgramFolderForTests("");
     if (!dir_.empty()) std::filesystem::remove_all(dir_);
     ScreenTest::TearDown();
+  }
+
+  // The system clock again, for a test that must see time pass.
+  void SystemUhr() { ResetNowProvider(); }
+
+  // A launcher of another kind in place of the recording one; `launcher` is left empty unless it
+  // is a recording launcher.
+  template <class L>
+  L* LauncherSetzen() {
+    auto l = std::make_unique<L>();
+    L* roh = l.get();
+    launcher = dynamic_cast<RecordingLauncher*>(static_cast<Launcher*>(roh));
+    SetLauncher(std::move(l));
+    return roh;
   }
 
   // The folder <temp>/<name>_<pid>, made empty with the given subfolders; TearDown removes it.

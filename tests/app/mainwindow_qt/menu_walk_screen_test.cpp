@@ -59,21 +59,21 @@ namespace {
 class MenuWalk : public screentest::AppScreenTest {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("menu_walk_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
+    BildschirmTest::SetUp();
+    // The walk keeps an item whose click changed the windows' state off the dead ones, and the
+    // time the status bar shows is part of that state: the walk and its list run on the system
+    // clock.
+    SystemUhr();
+    TestordnerAnlegen("menu_walk", {"Kunde/Konfiguration"});
     const std::string prog = dir_.string() + "/";
-    std::filesystem::create_directories(prog + "Kunde/Konfiguration");
     // The help assistant off: the start would show it on a timer of its own, and its menu command
     // switches on that setting, so the click would meet whichever state the start had reached.
     std::ofstream(prog + "Kunde/kunde.ini") << "[Allgemein]\r\nPasswort=0\r\nNoUpdate=1\r\n"
                                             << "[Assistent]\r\nAktiv=0\r\n";
     OptionsdateiAnlegen(prog + "Kunde/Konfiguration");
     std::ofstream(prog + "Kunde/Konfiguration/benutzer.ini") << "|Kunde||0" << std::string(98, '1') << "||\r\n";
-    SetProgramFolderForTests(prog);
-    SetParamsForTests({"-nostart"});
-    auto launcher = std::make_unique<RecordingLauncher>();
-    launcher_ = launcher.get();
-    SetLauncher(std::move(launcher));
+    ProgrammOrdnerSetzen();
+    ParameterSetzen({"-nostart"});
     // The network lists browse an empty neighbourhood instead of the network.
     netztest::NetzFakeSetzen();
     FormulareErzeugen();
@@ -106,10 +106,8 @@ class MenuWalk : public screentest::AppScreenTest {
     Form23 = nullptr;
     Form33 = nullptr;
     AppScreenTest::TearDown();
-    SetParamsForTests({});
     net::SetBrowser(nullptr);
     SetResolver(nullptr);
-    SetProgramFolderForTests("");
   }
   // The walk's helper (support/menu_walk.h); every box and dialog it answers must be within the
   // mouse's reach, and the progress window is taken in while no box is open.
@@ -154,7 +152,7 @@ class MenuWalk : public screentest::AppScreenTest {
   void Gehen(TCustomForm* form, std::set<std::string>& tot, std::set<std::string>& lebt, std::set<std::string>& gesehen) {
     menuwalk::Gang gang;
     gang.Gesehen = &gesehen;
-    gang.Launcher = launcher_;
+    gang.Launcher = launcher;
     gang.Texte = &gangTexte_;
     gang.Fenster = &fenster_;
     gang.NichtKlicken = kNichtKlicken;
@@ -357,7 +355,6 @@ class MenuWalk : public screentest::AppScreenTest {
   std::set<std::string> aufgenommen_;          // the forms grabbed
   std::map<std::string, std::string> fehler_;  // "<form> | <fault>" -> the form's whole check
   std::set<std::string> ganz_;                 // label faults whose text shows whole on screen
-  RecordingLauncher* launcher_ = nullptr;
   menuwalk::Fensterzaehler fenster_;
   QTimer helfer_;
   std::string gangTexte_;  // every box the walk answered: a box counts as an item's effect

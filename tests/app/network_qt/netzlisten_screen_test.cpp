@@ -25,9 +25,7 @@ class NetzlistenOnScreen : public screentest::AppScreenTest {
  protected:
   void SetUp() override {
     HauptfensterAnlegen("netzlisten_screen");
-    auto l = std::make_unique<netztest::AusgabeLauncher>();
-    launcher_ = l.get();
-    SetLauncher(std::move(l));
+    launcher_ = LauncherSetzen<netztest::AusgabeLauncher>();
     Form1->zKundeIni = dir_.string() + "/kunde.ini";
     Form1->zTempPfad = dir_.string() + "/";
     netz_ = netztest::NetzFakeSetzen();
