@@ -27,6 +27,7 @@
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/paths.h"
 #include "programmordner.h"
+#include "support/bildschirm_fixture.h"
 #include "support/menu_walk.h"
 #include "support/netz_fake.h"
 #include "support/scanner_formulare.h"
@@ -35,14 +36,12 @@ using namespace scanner;
 
 namespace {
 
-class ScannerMenuWalk : public screentest::ScreenTest {
+class ScannerMenuWalk : public screentest::BildschirmTest {
  protected:
   void SetUp() override {
+    BildschirmTest::SetUp();
     dir_ = std::filesystem::temp_directory_path() / ("scanner_menu_walk_" + std::to_string(getpid()));
     scannertest::ProgrammordnerAnlegen(dir_, {"|Admin|admin-pw|" + String(100, '1') + "|01.12.2026, 10:00:00  (Di)||"});
-    auto launcher = std::make_unique<RecordingLauncher>();
-    launcher_ = launcher.get();
-    SetLauncher(std::move(launcher));
     SetComputerNameProvider([] { return String("pc-scan"); });
     FormulareErzeugen();
     // The scans browse an empty neighbourhood and ask no host.
@@ -61,9 +60,8 @@ class ScannerMenuWalk : public screentest::ScreenTest {
     helfer_.stop();
     scannertest::FormulareFreigeben();
     SetComputerNameProvider(nullptr);
-    SetLauncher(nullptr);
     scannertest::ProgrammordnerEntfernen(dir_);
-    ScreenTest::TearDown();
+    BildschirmTest::TearDown();
   }
   static ScannerReiter* zScanner() { return Form1->zScanner.get(); }
 
@@ -74,8 +72,6 @@ class ScannerMenuWalk : public screentest::ScreenTest {
     a.Starten(helfer_);
   }
 
-  std::filesystem::path dir_;
-  RecordingLauncher* launcher_ = nullptr;
   menuwalk::Fensterzaehler fenster_;
   QTimer helfer_;
   std::string texte_;
@@ -83,7 +79,7 @@ class ScannerMenuWalk : public screentest::ScreenTest {
 
 TEST_F(ScannerMenuWalk, EveryItemDoesSomethingOrIsListedWithItsReason) {
   menuwalk::Gang gang;
-  gang.Launcher = launcher_;
+  gang.Launcher = launcher;
   gang.Texte = &texte_;
   gang.Fenster = &fenster_;
   std::set<std::string> gesehen;

@@ -49,6 +49,7 @@
 #include "platform/vcl/forms/input.h"
 #include "platform/win/process.h"
 #include "programmordner.h"
+#include "support/bildschirm_fixture.h"
 #include "support/netz_fake.h"
 #include "support/scanner_formulare.h"
 
@@ -78,50 +79,49 @@ class NetzwerkTabelle : public Resolver {
   }
 };
 
-class ScannerOnScreen : public screentest::ScreenTest {
+class ScannerOnScreen : public screentest::BildschirmTest {
  protected:
   void SetUp() override {
+    BildschirmTest::SetUp();
     dir_ = std::filesystem::temp_directory_path() / ("scanner_screen_" + std::to_string(getpid()));
     scannertest::ProgrammordnerAnlegen(dir_, {"|Admin|admin-pw|" + String(100, '1') + "|01.12.2026, 10:00:00  (Di)||",
                                               "|Bernd|bernd-pw|0" + String(99, '1') + "|01.12.2026, 10:00:00  (Di)||"});
-    SetLauncher(std::make_unique<RecordingLauncher>());
     SetComputerNameProvider([] { return String("pc-scan"); });
     FormulareErzeugen();
     // Every message box and file dialog is closed as a user would; a box's text is kept for the
     // test to read (an unread one fails the test), an input box or a dialog closed so is noted too.
-    helfer_.callOnTimeout([this] {
+    helfer.callOnTimeout([this] {
       if (QWidget* p = QApplication::activePopupWidget()) {
         p->close();
         return;
       }
       if (QWidget* modal = QApplication::activeModalWidget()) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-          texte_.Aufnehmen(box);
+          texte.Aufnehmen(box);
           modal->close();
         } else if (auto* datei = qobject_cast<QFileDialog*>(modal)) {
           datei->reject();
         } else if (auto* eingabe = qobject_cast<QDialog*>(modal)) {
           // An input box is cancelled.
-          if (modal != zuletzt_) texte_.Hinzu("Eingabe " + vcl::qt::FromQt(eingabe->windowTitle()));
+          if (modal != zuletzt_) texte.Hinzu("Eingabe " + vcl::qt::FromQt(eingabe->windowTitle()));
           zuletzt_ = modal;
           eingabe->reject();
         } else if (dialogeSchliessen_) {
           // A dialog of the program's own (the search dialog, the record dialog) through its close box.
-          if (modal != zuletzt_) texte_.Hinzu("Dialog " + vcl::qt::FromQt(modal->windowTitle()));
+          if (modal != zuletzt_) texte.Hinzu("Dialog " + vcl::qt::FromQt(modal->windowTitle()));
           zuletzt_ = modal;  // noted once, however long its close takes
           modal->close();
         }
       }
     });
-    helfer_.start(30);
+    helfer.start(30);
   }
   void TearDown() override {
-    helfer_.stop();
+    helfer.stop();
     scannertest::FormulareFreigeben();
     SetComputerNameProvider(nullptr);
-    SetLauncher(nullptr);
     scannertest::ProgrammordnerEntfernen(dir_);
-    ScreenTest::TearDown();
+    BildschirmTest::TearDown();
   }
   void Starten() {
     Form1->Show();
@@ -139,14 +139,11 @@ class ScannerOnScreen : public screentest::ScreenTest {
     Form1->zTabIndGera = "";
     Form1->frm1_menuKX_ListeLaden->Click();
     Settle();
-    EXPECT_TRUE(texte_.Lesen("Geräte laden - keine Datenbankverbindung!?")) << texte_;
+    EXPECT_TRUE(texte.Lesen("Geräte laden - keine Datenbankverbindung!?")) << texte;
     Form1->zGeraete->frm1_grd6_Geraete->Cells[0][0] =
         "|Name|Typ|Inventar|Standort|Bereich|Raum|Grafik|Patches|Dose|MAC|Subnetz|IP|";
   }
 
-  std::filesystem::path dir_;
-  QTimer helfer_;
-  screentest::Boxtexte texte_;
   QPointer<QWidget> zuletzt_;
   // The helper also closes the program's own modal dialogs, unless a test drives them itself.
   bool dialogeSchliessen_ = true;
@@ -240,7 +237,7 @@ TEST_F(ScannerOnScreen, TheFrameShowsItsColoursInMenusToolButtonsTabsAndStatusPa
     for (QAction* a : fenster->MenuBar()->actions())
       if (a->text().contains(QString::fromLatin1("Zus"))) zusatz = a->menu();
     ASSERT_NE(zusatz, nullptr);
-    helfer_.stop();  // it would close the open menu
+    helfer.stop();  // it would close the open menu
     zusatz->popup(fenster->mapToGlobal(QPoint(300, 20)));
     QTest::qWait(100);
     auto* admin = [&]() -> QWidgetAction* {
@@ -257,7 +254,7 @@ TEST_F(ScannerOnScreen, TheFrameShowsItsColoursInMenusToolButtonsTabsAndStatusPa
     untermenue.save(QString::fromLatin1(VELORIN_BUILD_DIR "/screens/scanner_menu_administrator.png"));
     admin->menu()->close();
     zusatz->close();
-    helfer_.start(30);
+    helfer.start(30);
     int treffer = 0;
     for (int y = 0; y < untermenue.height(); ++y)
       for (int x = 0; x < untermenue.width(); ++x) treffer += untermenue.pixelColor(x, y) == Farbe(Form1->iHGFarbe);
@@ -291,7 +288,7 @@ TEST_F(ScannerOnScreen, MenuCommandsTabsAndTheInformationPanelAnswer) {
   EXPECT_NE(Form1->frm1_rtfInfoKunde->Lines->Text().find("Aktueller Benutzer\t: Admin"), std::string::npos);
   {
     // The journal pane's export image hands the pane, saved as rich text, to the viewer.
-    auto* l = static_cast<RecordingLauncher*>(&GetLauncher());
+    RecordingLauncher* l = launcher;
     const size_t vorher = l->Calls.size();
     QTest::mouseClick(W(Form1->frm1_img5_ExportL), Qt::LeftButton);
     Settle();
@@ -310,10 +307,9 @@ TEST_F(ScannerOnScreen, MenuCommandsTabsAndTheInformationPanelAnswer) {
     Settle();
   }
   // Each command's box is its answer (the walk reads them all); none is an error.
-  const std::string alle = texte_.Alle();
-  EXPECT_EQ(alle.find("Exception"), std::string::npos) << texte_;
-  EXPECT_NE(alle.find("kann nicht gefunden werden."), std::string::npos) << texte_;
-  auto* launcher = static_cast<RecordingLauncher*>(&GetLauncher());
+  const std::string alle = texte.Alle();
+  EXPECT_EQ(alle.find("Exception"), std::string::npos) << texte;
+  EXPECT_NE(alle.find("kann nicht gefunden werden."), std::string::npos) << texte;
   EXPECT_FALSE(launcher->Calls.empty());
 
   // The close box ends the program: the settings are written (debug mode, switched on by the walk,
@@ -321,7 +317,7 @@ TEST_F(ScannerOnScreen, MenuCommandsTabsAndTheInformationPanelAnswer) {
   W(Form1)->window()->close();
   Settle();
   EXPECT_TRUE(Application->Terminated);
-  EXPECT_TRUE(texte_.Lesen("Daten sichern in zFile: ")) << texte_;
+  EXPECT_TRUE(texte.Lesen("Daten sichern in zFile: ")) << texte;
   EXPECT_TRUE(std::filesystem::exists(dir_ / "Kunde" / "kunde_Zarazuderud.ini"));
   EXPECT_FALSE(std::filesystem::exists(dir_ / "Kunde" / "Konfiguration" / "Client_pc-scan.dat"));
 }
@@ -400,20 +396,19 @@ TEST_F(ScannerOnScreen, TheAddressToolsAnswerClicksAndFillTheLog) {
   Settle();
   scanner::NetzwerkReiter* n = scanner::Form1->zNetzwerk.get();
   Klick(n->frm1_btn4_IpErmitteln);
-  EXPECT_NE(texte_.find("127.0.0.1"), std::string::npos) << texte_;
+  EXPECT_NE(texte.find("127.0.0.1"), std::string::npos) << texte;
   EXPECT_EQ(n->frm1_cb4_HostAdr->Text(), "127.0.0.1");
   Klick(n->frm1_btn4_Ping);
   Klick(n->frm1_btn4_IpWatch);
   Klick(n->frm1_cmd4_TelnetAdr);
   Klick(n->frm1_img4_InfoTelnet);
-  EXPECT_NE(texte_.find("Telnet"), std::string::npos) << texte_;
+  EXPECT_NE(texte.find("Telnet"), std::string::npos) << texte;
   Klick(n->frm1_img4_AuswahlLo1);
   EXPECT_EQ(n->frm1_cb4_HostAdr->Text(), "localhost");
   const String log = n->frm1_rtf4_Info->Lines->Text();
   for (const char* zeile : {"Ergebnis >localhost<\t: 127.0.0.1", "3x PING ausführen für: 127.0.0.1",
                             "Ping ausführen beendet.", "Aktuelle IP-Adresse\t: 192.0.2.7", "Aufruf: telnet 127.0.0.1"})
     EXPECT_NE(log.find(zeile), String::npos) << zeile;
-  auto* launcher = static_cast<RecordingLauncher*>(&GetLauncher());
   ASSERT_EQ(launcher->Calls.size(), 1u);
   Shot(scanner::Form1, "scanner_netzwerk");
   // Escape on the tab leaves the window open; the close box ends it.
@@ -435,7 +430,6 @@ TEST_F(ScannerOnScreen, TheNetworkCommandsAndTheHandOverImagesAnswerClicks) {
   Settle();
   NetzBefehlsReiter* b = Form1->zNetzBefehle.get();
   NetzwerkReiter* n = Form1->zNetzwerk.get();
-  auto* launcher = static_cast<RecordingLauncher*>(&GetLauncher());
   launcher->Calls.clear();
   QTest::keyClicks(W(Form1->frm1_ed4_Benutzer), "admin");
   Settle();
@@ -447,7 +441,7 @@ TEST_F(ScannerOnScreen, TheNetworkCommandsAndTheHandOverImagesAnswerClicks) {
   Klick(b->frm1_btn4_CMD);
   // The popup opens at the image and is closed again.
   Klick(b->frm1_img4_Netzfunktionen);
-  EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
+  EXPECT_EQ(texte.find("Exception"), std::string::npos) << texte;
   ASSERT_GE(launcher->Calls.size(), 2u);
   EXPECT_EQ(launcher->Calls[0].Argv, (std::vector<String>{"nmblookup", "-A", "127.0.0.1"}));
   EXPECT_EQ(launcher->Calls.back().Argv, (std::vector<String>{"x-terminal-emulator"}));
@@ -472,7 +466,7 @@ TEST_F(ScannerOnScreen, TheNetworkCommandsAndTheHandOverImagesAnswerClicks) {
     EXPECT_GT(launcher->Calls.size(), aufrufe) << name;
     EXPECT_EQ(n->frm1_cb4_HostAdr->Text(), "fileserver") << name;
     // The recording launcher gives no output, which the command says.
-    EXPECT_TRUE(texte_.Lesen("Keine Ausgabe: ip addr hat nichts geliefert.")) << name << ": " << texte_;
+    EXPECT_TRUE(texte.Lesen("Keine Ausgabe: ip addr hat nichts geliefert.")) << name << ": " << texte;
   }
   Klick(n->frm1_img4_AuswahlLo1);
   EXPECT_EQ(n->frm1_cb4_HostAdr->Text(), "localhost");
@@ -483,13 +477,13 @@ TEST_F(ScannerOnScreen, TheNetworkCommandsAndTheHandOverImagesAnswerClicks) {
   Settle();
   Shot(Form1, "scanner_liste_uebergabe");
   Klick(Form1->zUebergabe->frm1_img3_KX4UebergabeAkt);
-  EXPECT_TRUE(texte_.Lesen("Wollen Sie jetzt den aktuell markierten Datensatz an Velorin x übergeben?")) << texte_;
+  EXPECT_TRUE(texte.Lesen("Wollen Sie jetzt den aktuell markierten Datensatz an Velorin x übergeben?")) << texte;
   Form1->Reiter(1);
   Settle();
   Shot(Form1, "scanner_eintraege_mapping");
   Klick(b->frm1_img2_Mapping);
-  EXPECT_NE(texte_.find("Keine Laufwerksangabe"), std::string::npos) << texte_;
-  EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
+  EXPECT_NE(texte.find("Keine Laufwerksangabe"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("Exception"), std::string::npos) << texte;
   W(Form1)->window()->close();
   Settle();
   SetResolver(nullptr);
@@ -513,7 +507,7 @@ TEST_F(ScannerOnScreen, TheDevicesTabShowsTheSampleDevicesAndTheDatabasePanel) {
   Settle();
   EXPECT_EQ(Form1->frm1_tabAuswahl->ActivePageIndex, 5);
   EXPECT_EQ(r.frm1_lblTab6_1->Caption(), "Geräte (3):");
-  EXPECT_NE(texte_.find("keine Datenbankverbindung"), std::string::npos) << texte_;
+  EXPECT_NE(texte.find("keine Datenbankverbindung"), std::string::npos) << texte;
   r.frm1_grd6_Geraete->Cells[0][0] = "|Name|Typ|Inventar|Standort|Bereich|Raum|Grafik|Patches|Dose|MAC|Subnetz|IP|";
 
   // The search text colours its hits yellow; the button goes to the next one.
@@ -522,7 +516,7 @@ TEST_F(ScannerOnScreen, TheDevicesTabShowsTheSampleDevicesAndTheDatabasePanel) {
   QTest::keyClicks(W(r.frm1_ed6_Suchen), "eg");
   Settle();
   Klick(r.frm1_btn6_Suchen);
-  EXPECT_EQ(r.frm1_grd6_Geraete->Row, 2) << r.frm1_ed6_Suchen->Text() << " | " << texte_;
+  EXPECT_EQ(r.frm1_grd6_Geraete->Row, 2) << r.frm1_ed6_Suchen->Text() << " | " << texte;
   const QImage bild = W(Form1)->window()->grab().toImage();
   // The hit "EG" in column 4 of row 2 (Drucker-Flur), and field 19 "!defekt" red, in the window.
   const TRect z = r.frm1_grd6_Geraete->CellRect(4, 2);
@@ -534,7 +528,7 @@ TEST_F(ScannerOnScreen, TheDevicesTabShowsTheSampleDevicesAndTheDatabasePanel) {
   Klick(r.frm1_img6_OptionenS);
   EXPECT_TRUE(r.frm1_clb6_OptionenL->Visible);
   Klick(r.frm1_btn6_Aktuell);
-  EXPECT_NE(texte_.find("Wollen Sie jetzt die gesamte Liste aller Ger"), std::string::npos) << texte_;
+  EXPECT_NE(texte.find("Wollen Sie jetzt die gesamte Liste aller Ger"), std::string::npos) << texte;
   Shot(Form1, "scanner_geraete_optionen");
   Klick(r.frm1_img6_OptionenL);
   Klick(r.frm1_img6_OptionenS);
@@ -552,7 +546,7 @@ TEST_F(ScannerOnScreen, TheDevicesTabShowsTheSampleDevicesAndTheDatabasePanel) {
   Klick(d.frm1_imgDBLoesch);
   EXPECT_EQ(Form1->frm1_rtf1_Status->Lines->Count, 0);
   EXPECT_TRUE(std::filesystem::exists(dir_ / "Temp" / "Datenbank_Status.rtf"));
-  EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
+  EXPECT_EQ(texte.find("Exception"), std::string::npos) << texte;
   Klick(d.frm1_imgDBEinblenden);
   EXPECT_EQ(Form1->frm1_panDBank->Height, 27);
 
@@ -652,7 +646,7 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
   // is set here; the help's topics file is missing.
   for (const char* t : {"Dialog Datensatz (Eintrag)", "Das angegebene Exportprogramm kann nicht gefunden werden!?",
                         "Diese Themendatei kann nicht gefunden werden!?"})
-    EXPECT_TRUE(texte_.Lesen(t)) << t << ": " << texte_;
+    EXPECT_TRUE(texte.Lesen(t)) << t << ": " << texte;
   QTest::keyClick(W(g), Qt::Key_Escape);
   Settle();
   EXPECT_TRUE(Form1->Visible);
@@ -730,7 +724,7 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
     Klick(b);
   for (const char* t :
        {"Das angegebene Exportprogramm kann nicht gefunden werden!?", "Diese Themendatei kann nicht gefunden werden!?"})
-    EXPECT_TRUE(texte_.Lesen(t)) << t << ": " << texte_;
+    EXPECT_TRUE(texte.Lesen(t)) << t << ": " << texte;
   EXPECT_TRUE(std::filesystem::exists(dir_ / "Temp" / "Aktuelle_Scandaten_TreeView.rtf"));
   Form1->frm1_ed2_SuchenT->Text = "laser";
   Klick(Form1->frm1_btn2_SuchenT);
@@ -739,7 +733,7 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
   Klick(Form1->frm1_img2_OptionenT);
   Shot(Form1, "scanner_eintraege_optionen");
   Klick(Form1->frm1_img2_OptionenT);
-  EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
+  EXPECT_EQ(texte.find("Exception"), std::string::npos) << texte;
   QTest::keyClick(W(t), Qt::Key_Escape);
   Settle();
   EXPECT_TRUE(Form1->Visible);
@@ -851,7 +845,7 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
   QTest::keyClicks(W(Form6->frm6_cbFilter), "eg");
   Settle();
   Klick(Form6->frm6_btnFilterGo);
-  EXPECT_EQ(Form6->frm6_lblTitel5->Caption(), "Daten (2):") << texte_;
+  EXPECT_EQ(Form6->frm6_lblTitel5->Caption(), "Daten (2):") << texte;
   {
     // "*" opens the menu of the scan list's field titles (closed here by the helper); its field 5
     // goes in behind the "*" as "05=>".
@@ -873,7 +867,7 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
   EXPECT_TRUE(Form6->frm6_clbOptionen->Visible);
   Klick(Form6->frm6_imgOptionen);
   Klick(Form6->frm6_imgInformation);
-  EXPECT_TRUE(texte_.Lesen("bis zu 10 Filter")) << texte_;
+  EXPECT_TRUE(texte.Lesen("bis zu 10 Filter")) << texte;
   const QImage suche = Shot(Form6, "scanner_suchen");
   // "&Beenden" stands whole inside the window, a few pixels from its right edge.
   EXPECT_EQ(Sichtbar(Form6->frm6_btnBeenden).width(), Form6->frm6_btnBeenden->Width);
@@ -931,7 +925,7 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
   EXPECT_EQ(titel, "Dialog Suchen / Gerät im Reiter 'Velorin' an&zeigen");
   EXPECT_FALSE(Form6->Visible);
   EXPECT_TRUE(Form1->Enabled);
-  EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
+  EXPECT_EQ(texte.find("Exception"), std::string::npos) << texte;
 }
 
 namespace {
@@ -998,7 +992,7 @@ TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
   Shot(Form2, "scanner_datensatz_optionen");
   Klick(Form2->frm2_imgOptionen);
   Klick(Form2->frm2_imgZWKopieren);
-  EXPECT_NE(texte_.find("Aktuelle Daten (Record) in Zwischenablage kopiert."), std::string::npos) << texte_;
+  EXPECT_NE(texte.find("Aktuelle Daten (Record) in Zwischenablage kopiert."), std::string::npos) << texte;
   // The values cleared, then pasted back from the copied lines.
   Klick(Form2->frm2_imgSchere);
   EXPECT_EQ(DateiPipe(1, 2, Form2->zData(), ""), "");
@@ -1008,7 +1002,7 @@ TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
   Klick(Form2->frm2_imgHilfe);
   vcl::input::ClickMenu(Form2->frm2_MenuHilfe_Online);
   Settle();
-  EXPECT_TRUE(texte_.Lesen("Diese Themendatei kann nicht gefunden werden!?")) << texte_;  // both helps
+  EXPECT_TRUE(texte.Lesen("Diese Themendatei kann nicht gefunden werden!?")) << texte;  // both helps
   EXPECT_TRUE(Form2->Visible);
   vcl::input::PressKey(Form2->frm2_grdDaten, VK_ESCAPE);
   Settle();
@@ -1038,7 +1032,7 @@ TEST_F(ScannerOnScreen, TheRecordDialogShowsDevicesAndScanRowsFieldByField) {
   Settle();
   EXPECT_FALSE(Form2->Visible);
   EXPECT_TRUE(Form1->Enabled);
-  EXPECT_EQ(texte_.find("Exception"), std::string::npos) << texte_;
+  EXPECT_EQ(texte.find("Exception"), std::string::npos) << texte;
 }
 // The database panel under the tool bar: each caption the connection toggle gives its label ends
 // left of the images beside it (the reset image is shown only while connected).
@@ -1143,7 +1137,7 @@ TEST_F(ScannerOnScreen, TheDeviceListHtmlExportReadsInABrowser) {
   Settle();
   Klick(Form1->zGeraete->frm1_img6_HTML);
   const std::string seite = Form1->zTempPfad + "Export.html";
-  ASSERT_TRUE(std::filesystem::exists(seite)) << texte_;
+  ASSERT_TRUE(std::filesystem::exists(seite)) << texte;
   const QString bild = QStringLiteral(VELORIN_BUILD_DIR "/screens/scanner_geraete_html.png");
   QFile::remove(bild);
   QProcess chromium;
