@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/qt/screen_fixture.h"
+#include "support/bildschirm_fixture.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/input.h"
@@ -27,19 +28,15 @@ namespace fs = std::filesystem;
 using setuptest::Lesen;
 using setuptest::Schreiben;
 
-class SetupOnScreen : public screentest::ScreenTest {
+class SetupOnScreen : public screentest::BildschirmTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("setup_screen_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "home");
+    BildschirmTest::SetUp();
+    TestordnerAnlegen("setup_screen", {"home"});
     ::setenv("HOME", (dir_ / "home").c_str(), 1);
-    SetProgramFolderForTests(dir_.string() + "/");
-    auto l = std::make_unique<RecordingLauncher>();
-    launcher_ = l.get();
-    SetLauncher(std::move(l));
+    ProgrammOrdnerSetzen();
     // Message boxes: Yes where offered, else OK; popup menus close without a choice.
-    helfer_.callOnTimeout([this] {
+    helfer.callOnTimeout([this] {
       if (QWidget* p = QApplication::activePopupWidget()) {
         if (auto* m = qobject_cast<QMenu*>(p)) m->close();
         return;
@@ -50,27 +47,21 @@ class SetupOnScreen : public screentest::ScreenTest {
         else box->accept();
       }
     });
-    helfer_.start(30);
+    helfer.start(30);
   }
   void TearDown() override {
-    helfer_.stop();
+    helfer.stop();
     delete setupkx6::Form1;
     setupkx6::Form1 = nullptr;
     delete updatekx6::Form1;
     updatekx6::Form1 = nullptr;
-    SetLauncher(nullptr);
-    SetProgramFolderForTests("");
-    fs::remove_all(dir_);
-    ScreenTest::TearDown();
+    BildschirmTest::TearDown();
   }
   static void Klick(TControl* c) {
     QTest::mouseClick(W(c), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     Settle();
   }
 
-  fs::path dir_;
-  RecordingLauncher* launcher_ = nullptr;
-  QTimer helfer_;
   std::string texte_;
 };
 
@@ -153,7 +144,7 @@ TEST_F(SetupOnScreen, UpdaterWindowCountdownAbortEscapeAndCloseBox) {
   std::string jetzt;
   in >> jetzt;
   EXPECT_EQ(jetzt, "alt");
-  EXPECT_TRUE(launcher_->Calls.empty());
+  EXPECT_TRUE(launcher->Calls.empty());
 }
 
 }  // namespace
