@@ -12,7 +12,6 @@
 #include <string>
 
 #include "platform/qt/screen_fixture.h"
-#include "support/bildschirm_fixture.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/input.h"
@@ -21,6 +20,7 @@
 #include "setup/dateien.h"
 #include "setup/setup/setupform.h"
 #include "setup/update/updateform.h"
+#include "support/bildschirm_fixture.h"
 
 namespace {
 
@@ -43,8 +43,10 @@ class SetupOnScreen : public screentest::BildschirmTest {
       }
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         texte_ += box->text().toStdString() + "; ";
-        if (QAbstractButton* ja = box->button(QMessageBox::Yes)) ja->click();
-        else box->accept();
+        if (QAbstractButton* ja = box->button(QMessageBox::Yes))
+          ja->click();
+        else
+          box->accept();
       }
     });
     helfer.start(30);
