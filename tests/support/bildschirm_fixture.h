@@ -67,10 +67,10 @@ class BildschirmTest : public ScreenTest {
     std::filesystem::create_directories(dir_);
     for (const char* u : unter) std::filesystem::create_directories(dir_ / u);
   }
-  // The test folder as the program folder: a window's start takes its folders from there, so what
-  // it writes stays out of the build tree and out of later runs.
-  void ProgrammOrdnerSetzen() {
-    SetProgramFolderForTests(dir_.string() + "/");
+  // The test folder (or its subfolder `unter`) as the program folder: a window's start takes its
+  // folders from there, so what it writes stays out of the build tree and out of later runs.
+  void ProgrammOrdnerSetzen(const std::string& unter = "") {
+    SetProgramFolderForTests(dir_.string() + "/" + (unter.empty() ? "" : unter + "/"));
     programmOrdner_ = true;
   }
   // The program's parameters as a start with them gives them.

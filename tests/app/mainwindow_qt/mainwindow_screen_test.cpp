@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/bildschirm_fixture.h"
 #include "support/geometrie.h"
 #include "support/optionsdatei.h"
 #include "app/foundation/progress.h"
@@ -73,32 +74,23 @@ struct Fenster {
 
 void PrintTo(const Fenster& f, std::ostream* os) { *os << f.bild; }
 
-class MainWindowOnScreen : public ScreenTest, public ::testing::WithParamInterface<Fenster> {
+class MainWindowOnScreen : public screentest::BildschirmTest, public ::testing::WithParamInterface<Fenster> {
  protected:
   void SetUp() override {
-    char vorlage[] = "/tmp/velorin_screen_XXXXXX";
-    ASSERT_NE(mkdtemp(vorlage), nullptr);
-    root = vorlage;
-    prog = root + "/prog/";
-    std::filesystem::create_directories(prog + "Kunde");
+    BildschirmTest::SetUp();
+    TestordnerAnlegen("velorin_screen", {"prog/Kunde/Konfiguration"});
+    prog = dir_.string() + "/prog/";
     // No login (a user would have to answer it) and no update check; the user list holds the
     // installation's default user, so that the start finds the remembered user without a message.
     std::ofstream(prog + "Kunde/kunde.ini") << "[Allgemein]\r\nPasswort=0\r\nNoUpdate=1\r\n" << GetParam().anzeige;
-    std::filesystem::create_directories(prog + "Kunde/Konfiguration");
     OptionsdateiAnlegen(prog + "Kunde/Konfiguration");
     std::ofstream(prog + "Kunde/Konfiguration/benutzer.ini") << "|Kunde||0" << std::string(98, '1') << "||\r\n";
-    SetProgramFolderForTests(prog);
-    SetParamsForTests({"-nostart"});
-    SetLauncher(std::make_unique<RecordingLauncher>());
+    ProgrammOrdnerSetzen("prog");
+    ParameterSetzen({"-nostart"});
   }
   void TearDown() override {
     ProgrammFormenFreigeben();
-    SetLauncher(nullptr);
-    SetParamsForTests({});
-    SetProgramFolderForTests("");
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-    ScreenTest::TearDown();
+    BildschirmTest::TearDown();
   }
 
   // Creates the forms as the program does, shows the main window and lets the start ticks run
@@ -132,7 +124,7 @@ class MainWindowOnScreen : public ScreenTest, public ::testing::WithParamInterfa
     Settle();
   }
 
-  std::string root, prog, boxText;
+  std::string prog, boxText;
   // Called with each modal window before it is closed.
   std::function<void(QWidget*)> beiBox;
 };

@@ -9,6 +9,7 @@
 #include "app/objects/rackprogram.h"
 #include "app/objects/rackstate.h"
 #include "platform/qt/screen_fixture.h"
+#include "support/bildschirm_fixture.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
@@ -18,15 +19,16 @@ using namespace velorin6;
 
 namespace {
 
-using screentest::ScreenTest;
-
-class RackOnScreen : public ScreenTest {
+class RackOnScreen : public screentest::BildschirmTest {
  protected:
-  void SetUp() override { Form1 = new TForm1(nullptr); }
+  void SetUp() override {
+    BildschirmTest::SetUp();
+    Form1 = new TForm1(nullptr);
+  }
   void TearDown() override {
     delete Form1;
     Form1 = nullptr;
-    ScreenTest::TearDown();
+    BildschirmTest::TearDown();
   }
 };
 
