@@ -22,9 +22,6 @@
 #include <sstream>
 #include <string>
 
-#include "support/bildschirm_fixture.h"
-#include "support/geometrie.h"
-#include "support/optionsdatei.h"
 #include "app/foundation/progress.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
@@ -36,6 +33,9 @@
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/win/process.h"
+#include "support/bildschirm_fixture.h"
+#include "support/geometrie.h"
+#include "support/optionsdatei.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;

@@ -9,10 +9,10 @@
 #include "app/objects/rackprogram.h"
 #include "app/objects/rackstate.h"
 #include "platform/qt/screen_fixture.h"
-#include "support/bildschirm_fixture.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
+#include "support/bildschirm_fixture.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
