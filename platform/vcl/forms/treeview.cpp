@@ -1,6 +1,7 @@
 #include "platform/vcl/forms/treeview.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <type_traits>
 
@@ -24,10 +25,10 @@ namespace vcl_detail {
 
 namespace {
 constexpr size_t kListBlockBytes = 64 * 1024;
-// The size class of a list of this many bytes: 0 for up to 32, 1 for up to 64, ...
+// The size class of a list or text of this many bytes: 0 for up to 16, 1 for up to 32, ...
 int ListClass(size_t bytes) {
   int k = 0;
-  while ((size_t{32} << k) < bytes) ++k;
+  while ((size_t{16} << k) < bytes) ++k;
   return k;
 }
 }  // namespace
@@ -39,7 +40,7 @@ void* ChildArena::Take(size_t bytes) {
     free_[k] = *static_cast<void**>(p);
     return p;
   }
-  const size_t size = size_t{32} << k;
+  const size_t size = size_t{16} << k;
   if (block_ < blocks_.size() && used_ + size > kListBlockBytes) ++block_, used_ = 0;
   if (block_ == blocks_.size()) {
     blocks_.push_back(std::unique_ptr<char[]>(new char[kListBlockBytes]));
@@ -48,6 +49,13 @@ void* ChildArena::Take(size_t bytes) {
   void* p = blocks_[block_].get() + used_;
   used_ += size;
   return p;
+}
+
+bool ChildArena::InBlocks(size_t bytes) noexcept { return ListClass(bytes) < kClasses; }
+
+size_t ChildArena::Room(size_t bytes) noexcept {
+  const int k = ListClass(bytes);
+  return k >= kClasses ? bytes : size_t{16} << k;
 }
 
 void ChildArena::Reset() noexcept {
@@ -80,9 +88,9 @@ TTreeNode::~TTreeNode() = default;
 TCustomTreeView* TTreeNode::GetTreeView() const { return owner_->owner_; }
 
 void TTreeNode::SetText(String v) {
-  if (v == text_) return;
-  text_ = std::move(v);
-  key_ = AnsiPrimaryPrefix(text_);
+  if (v == TextView()) return;
+  owner_->StoreText(this, v);
+  key_ = AnsiPrimaryPrefix(v);
   TCustomTreeView* tv = GetTreeView();
   if (SortsByText(tv->sort_type_)) tv->SortSiblings(owner_->SiblingsOf(parent_), false);
   owner_->Invalidate();
@@ -230,7 +238,7 @@ TRect TTreeNode::DisplayRect(bool TextOnly) const {
   int y = (row - tv->top_row_) * TCustomTreeView::RowHeight;
   if (!TextOnly) return TRect(0, y, tv->ClientWidth, y + TCustomTreeView::RowHeight);
   int x = tv->TextLeft(this);
-  return TRect(x, y, x + tv->TextWidth(text_) + 4, y + TCustomTreeView::RowHeight);
+  return TRect(x, y, x + tv->TextWidth(String(TextView())) + 4, y + TCustomTreeView::RowHeight);
 }
 
 bool TTreeNode::HasAsParent(TTreeNode* Value) const {
@@ -301,11 +309,9 @@ TTreeNode* TTreeNode::GetPrevVisible() const {
 // ---------------------------------------------------------------------------------------------
 // TTreeNodes
 
-// A slot holds a node at its start, and the text buffer of the slot's last node: a node made in the
-// slot takes that buffer over, so refilling a cleared tree costs no allocation per long text.
+// A slot holds a node.
 struct TTreeNodes::Slot {
   alignas(TTreeNode) unsigned char bytes[sizeof(TTreeNode)];
-  String spare;
 };
 
 namespace {
@@ -316,10 +322,21 @@ TTreeNodes::TTreeNodes(TCustomTreeView* AOwner)
     : owner_(AOwner), roots_(vcl_detail::ChildAllocator<TTreeNode*>(&lists_)) {}
 
 TTreeNodes::~TTreeNodes() {
-  for (TTreeNode* n : roots_) ReleaseSubtree(n);
+  for (TTreeNode* n : roots_) ReleaseSubtree(n, true);
 }
 
-TTreeNode* TTreeNodes::MakeNode(TTreeNode* parent, const String& text, uint64_t key) {
+void TTreeNodes::StoreText(TTreeNode* node, std::string_view text) {
+  if (text.size() > node->text_room_) {
+    if (node->text_) lists_.Give(node->text_, node->text_room_);
+    const size_t room = vcl_detail::ChildArena::Room(text.size());
+    node->text_ = static_cast<char*>(lists_.Take(room));
+    node->text_room_ = static_cast<uint32_t>(room);
+  }
+  if (!text.empty()) std::memcpy(node->text_, text.data(), text.size());
+  node->text_len_ = static_cast<uint32_t>(text.size());
+}
+
+TTreeNode* TTreeNodes::MakeNode(TTreeNode* parent, std::string_view text, uint64_t key) {
   void* slot = free_;
   if (slot) {
     free_ = *static_cast<void**>(slot);
@@ -330,17 +347,18 @@ TTreeNode* TTreeNodes::MakeNode(TTreeNode* parent, const String& text, uint64_t 
   }
   ++count_;
   TTreeNode* node = new (slot) TTreeNode(this, parent);
-  node->text_.swap(static_cast<Slot*>(slot)->spare);
-  node->text_.assign(text);
+  StoreText(node, text);
   node->key_ = key;
   return node;
 }
 
-int TTreeNodes::ReleaseSubtree(TTreeNode* node) {
+int TTreeNodes::ReleaseSubtree(TTreeNode* node, bool wholeTree) {
   int n = 1;
-  for (TTreeNode* c : node->children_) n += ReleaseSubtree(c);
+  for (TTreeNode* c : node->children_) n += ReleaseSubtree(c, wholeTree);
   static_assert(std::is_standard_layout_v<Slot>, "a node's address is its slot's");
-  reinterpret_cast<Slot*>(node)->spare.swap(node->text_);
+  // Room from the heap goes back always; room from the blocks only for a node freed alone.
+  if (node->text_ && (!wholeTree || !vcl_detail::ChildArena::InBlocks(node->text_room_)))
+    lists_.Give(node->text_, node->text_room_);
   node->~TTreeNode();
   *reinterpret_cast<void**>(node) = free_;
   free_ = node;
@@ -385,7 +403,7 @@ TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, int index, const String& S,
   if (sortable && SortsByText(owner_->sort_type_)) {
     // The keys decide where they differ; the collation only for texts of equal beginnings.
     auto compare = [&S, key](const TTreeNode* n) {
-      return key != n->key_ ? (key < n->key_ ? -1 : 1) : AnsiCompareText(S, n->text_);
+      return key != n->key_ ? (key < n->key_ ? -1 : 1) : AnsiCompareText(S, n->TextView());
     };
     // Texts that come in order go to the end without a search.
     if (v.empty() || compare(v.back()) >= 0) {
@@ -439,7 +457,7 @@ void TTreeNodes::FreeNode(TTreeNode* node) {
   auto& v = SiblingsOf(node->parent_);
   v.erase(std::remove(v.begin(), v.end(), node), v.end());
   if (node->parent_ && node->parent_->children_.empty()) node->parent_->expanded_ = false;
-  count_ -= ReleaseSubtree(node);
+  count_ -= ReleaseSubtree(node, false);
   Invalidate();
 }
 
@@ -452,7 +470,7 @@ void TTreeNodes::Clear() {
   owner_->clearing_ = true;
   owner_->selected_ = nullptr;
   owner_->change_timer_->Enabled = false;
-  for (TTreeNode* n : roots_) ReleaseSubtree(n);
+  for (TTreeNode* n : roots_) ReleaseSubtree(n, true);
   TTreeNodeList(vcl_detail::ChildAllocator<TTreeNode*>(&lists_)).swap(roots_);
   count_ = 0;
   // No list is left: the next lists, like the next nodes, fill the kept blocks in order.
@@ -575,7 +593,7 @@ int TCustomTreeView::CompareNodes(TTreeNode* a, TTreeNode* b) {
     OnCompare(this, a, b, 0, c);
     return c;
   }
-  return AnsiCompareText(a->text_, b->text_);
+  return AnsiCompareText(a->TextView(), b->TextView());
 }
 
 void TCustomTreeView::SortSiblings(TTreeNodeList& v, bool recurse) {
@@ -716,7 +734,7 @@ void TCustomTreeView::Paint() {
       int index = node == selected_ && node->selected_index_ >= 0 ? node->selected_index_ : node->image_index_;
       if (index >= 0 && paintImages) Images->Draw(c, px, y + (RowHeight - Images->Height) / 2, index, EffectivelyEnabled());
     }
-    c->TextOut(TextLeft(node) + 2, y + std::max(0, (RowHeight - c->TextHeight("Xg")) / 2), node->text_);
+    c->TextOut(TextLeft(node) + 2, y + std::max(0, (RowHeight - c->TextHeight("Xg")) / 2), String(node->TextView()));
     if (OnAdvancedCustomDrawItem) {
       bool post = true;
       OnAdvancedCustomDrawItem(this, node, st, cdPostPaint, paintImages, post);

@@ -154,6 +154,28 @@ TEST_F(TreeViewTest, RefilledNodesShowTheirOwnTexts) {
   EXPECT_EQ(tv->Items->AddChild(nullptr, "x")->Text, "x");
 }
 
+TEST_F(TreeViewTest, RenamedNodesKeepTheirNeighboursTexts) {
+  // Texts growing and shrinking across the sizes of their room, up to one beyond the tree's blocks,
+  // one with a zero byte: the renamed node shows the new text, its neighbours keep theirs.
+  const String vor = String(17, 'v'), nach = String(33, 'n');
+  TTreeNode* links = tv->Items->AddChild(b, vor);
+  TTreeNode* mitte = tv->Items->AddChild(b, "m");
+  TTreeNode* rechts = tv->Items->AddChild(b, nach);
+  for (const String& t : {String(), String("k"), String(15, 'a'), String(16, 'b'), String(17, 'c'), String(64, 'd'),
+                          String(5000, 'e'), String("x\0y", 3), String(16, 'f'), String("Raum 1")}) {
+    mitte->Text = t;
+    ASSERT_EQ(mitte->Text, t) << t.size();
+    ASSERT_EQ(links->Text, vor) << t.size();
+    ASSERT_EQ(rechts->Text, nach) << t.size();
+    TTreeNode* neu = tv->Items->AddChild(b, t + "+");
+    ASSERT_EQ(neu->Text, t + "+");
+    neu->Delete();
+  }
+  mitte->Text = String(6000, 'g');
+  tv->Items->Clear();
+  EXPECT_EQ(tv->Items->AddChild(nullptr, String(5000, 'h'))->Text, String(5000, 'h'));
+}
+
 TEST_F(TreeViewTest, FreedNodesComeBackFresh) {
   // Nodes freed by Delete or Clear give their room to new ones: a new node has no data, pictures
   // or children of the node that was there before.
