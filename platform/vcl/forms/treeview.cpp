@@ -74,15 +74,37 @@ void ChildArena::Give(void* p, size_t bytes) noexcept {
   free_[k] = p;
 }
 
+void NodeList::Insert(ChildArena& arena, size_t pos, TTreeNode* n) {
+  if (size_ == capacity_) {
+    const uint32_t capacity = capacity_ == 0 ? 4 : capacity_ * 2;
+    auto* data = static_cast<TTreeNode**>(arena.Take(capacity * sizeof(TTreeNode*)));
+    if (size_) std::memcpy(data, data_, size_ * sizeof(TTreeNode*));
+    if (data_) arena.Give(data_, capacity_ * sizeof(TTreeNode*));
+    data_ = data;
+    capacity_ = capacity;
+  }
+  if (pos < size_) std::memmove(data_ + pos + 1, data_ + pos, (size_ - pos) * sizeof(TTreeNode*));
+  data_[pos] = n;
+  ++size_;
+}
+
+void NodeList::Erase(TTreeNode* n) noexcept { size_ = static_cast<uint32_t>(std::remove(begin(), end(), n) - begin()); }
+
+void NodeList::Release(ChildArena& arena, bool wholeTree) noexcept {
+  const size_t bytes = capacity_ * sizeof(TTreeNode*);
+  if (data_ && (!wholeTree || !ChildArena::InBlocks(bytes))) arena.Give(data_, bytes);
+  data_ = nullptr;
+  size_ = capacity_ = 0;
+}
+
 }  // namespace vcl_detail
 
 // ---------------------------------------------------------------------------------------------
 // TTreeNode
 
-TTreeNode::TTreeNode(TTreeNodes* AOwner, TTreeNode* AParent)
-    : owner_(AOwner), parent_(AParent), children_(vcl_detail::ChildAllocator<TTreeNode*>(&AOwner->lists_)) {}
+TTreeNode::TTreeNode(TTreeNodes* AOwner, TTreeNode* AParent) : owner_(AOwner), parent_(AParent) {}
 
-// The children are freed by TTreeNodes::ReleaseSubtree.
+// The children and their list are freed by TTreeNodes::ReleaseSubtree.
 TTreeNode::~TTreeNode() = default;
 
 TCustomTreeView* TTreeNode::GetTreeView() const { return owner_->owner_; }
@@ -318,11 +340,11 @@ namespace {
 constexpr size_t kSlotsPerBlock = 1024;
 }
 
-TTreeNodes::TTreeNodes(TCustomTreeView* AOwner)
-    : owner_(AOwner), roots_(vcl_detail::ChildAllocator<TTreeNode*>(&lists_)) {}
+TTreeNodes::TTreeNodes(TCustomTreeView* AOwner) : owner_(AOwner) {}
 
 TTreeNodes::~TTreeNodes() {
   for (TTreeNode* n : roots_) ReleaseSubtree(n, true);
+  roots_.Release(lists_, true);
 }
 
 void TTreeNodes::StoreText(TTreeNode* node, std::string_view text) {
@@ -359,6 +381,7 @@ int TTreeNodes::ReleaseSubtree(TTreeNode* node, bool wholeTree) {
   // Room from the heap goes back always; room from the blocks only for a node freed alone.
   if (node->text_ && (!wholeTree || !vcl_detail::ChildArena::InBlocks(node->text_room_)))
     lists_.Give(node->text_, node->text_room_);
+  node->children_.Release(lists_, wholeTree);
   node->~TTreeNode();
   *reinterpret_cast<void**>(node) = free_;
   free_ = node;
@@ -415,9 +438,7 @@ TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, int index, const String& S,
   }
   TTreeNode* node = MakeNode(parent, S, key);
   node->Data = Ptr;
-  // Room for a few children at once: most parents get several, each growth step costs an allocation.
-  if (v.capacity() == 0) v.reserve(4);
-  v.insert(v.begin() + std::clamp(index, 0, static_cast<int>(v.size())), node);
+  v.Insert(lists_, static_cast<size_t>(std::clamp(index, 0, static_cast<int>(v.size()))), node);
   if (parent) parent->has_children_set_ = false;
   Invalidate();
   return node;
@@ -455,7 +476,7 @@ TTreeNode* TTreeNodes::InsertObject(TTreeNode* Sibling, const String& S, void* P
 void TTreeNodes::FreeNode(TTreeNode* node) {
   owner_->NodeDeleting(node);
   auto& v = SiblingsOf(node->parent_);
-  v.erase(std::remove(v.begin(), v.end(), node), v.end());
+  v.Erase(node);
   if (node->parent_ && node->parent_->children_.empty()) node->parent_->expanded_ = false;
   count_ -= ReleaseSubtree(node, false);
   Invalidate();
@@ -471,7 +492,7 @@ void TTreeNodes::Clear() {
   owner_->selected_ = nullptr;
   owner_->change_timer_->Enabled = false;
   for (TTreeNode* n : roots_) ReleaseSubtree(n, true);
-  TTreeNodeList(vcl_detail::ChildAllocator<TTreeNode*>(&lists_)).swap(roots_);
+  roots_.Release(lists_, true);
   count_ = 0;
   // No list is left: the next lists, like the next nodes, fill the kept blocks in order.
   lists_.Reset();

@@ -4,6 +4,7 @@
 // The nodes live in the control. Selecting a node (from code or by the user) runs OnChanging,
 // which may refuse, and then OnChange: at once when ChangeDelay is 0, else once the selection has
 // rested ChangeDelay ms on the backend's clock (a timer; the headless clock only moves in tests).
+#include <iterator>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -46,22 +47,39 @@ class ChildArena {
   size_t used_ = 0;   // bytes taken of it
 };
 
-template <class T>
-struct ChildAllocator {
-  using value_type = T;
-  explicit ChildAllocator(ChildArena* a) noexcept : arena(a) {}
-  template <class U>
-  ChildAllocator(const ChildAllocator<U>& o) noexcept : arena(o.arena) {}
-  T* allocate(size_t n) { return static_cast<T*>(arena->Take(n * sizeof(T))); }
-  void deallocate(T* p, size_t n) noexcept { arena->Give(p, n * sizeof(T)); }
-  friend bool operator==(const ChildAllocator& a, const ChildAllocator& b) { return a.arena == b.arena; }
-  ChildArena* arena;
+// The children of a node, or the roots, in their order: an array in the tree's arena, its room
+// handed in by the tree on every change (the list keeps no pointer to it: 16 bytes a node).
+class NodeList {
+ public:
+  NodeList() = default;
+  NodeList(const NodeList&) = delete;
+  NodeList& operator=(const NodeList&) = delete;
+  TTreeNode** begin() const noexcept { return data_; }
+  TTreeNode** end() const noexcept { return data_ + size_; }
+  std::reverse_iterator<TTreeNode**> rbegin() const noexcept { return std::reverse_iterator<TTreeNode**>(end()); }
+  std::reverse_iterator<TTreeNode**> rend() const noexcept { return std::reverse_iterator<TTreeNode**>(begin()); }
+  size_t size() const noexcept { return size_; }
+  bool empty() const noexcept { return size_ == 0; }
+  TTreeNode* front() const noexcept { return data_[0]; }
+  TTreeNode* back() const noexcept { return data_[size_ - 1]; }
+  TTreeNode* operator[](size_t i) const noexcept { return data_[i]; }
+  // Puts n at pos (0 ... size), growing the room from four places on by doubling.
+  void Insert(ChildArena& arena, size_t pos, TTreeNode* n);
+  // Takes n out (the others keep their order).
+  void Erase(TTreeNode* n) noexcept;
+  // Gives the room back and leaves the list empty; with wholeTree only room from the heap (the
+  // blocks are taken back at once by ChildArena::Reset).
+  void Release(ChildArena& arena, bool wholeTree) noexcept;
+
+ private:
+  TTreeNode** data_ = nullptr;
+  uint32_t size_ = 0;
+  uint32_t capacity_ = 0;
 };
 
 }  // namespace vcl_detail
 
-// The children of a node, or the roots, in their order.
-using TTreeNodeList = std::vector<TTreeNode*, vcl_detail::ChildAllocator<TTreeNode*>>;
+using TTreeNodeList = vcl_detail::NodeList;
 
 class TTreeNode : public TObject {
  private:
