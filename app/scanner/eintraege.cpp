@@ -278,11 +278,22 @@ void BaumAufbauen(TTreeView* Baum, const TStringGrid* Liste, const BaumOptionen&
   Textindex gesucht;
   std::vector<Felder> felder;
   felder.reserve(static_cast<size_t>(std::max(0, zeilen - 1)));
+  // A server's share rows follow each other: their host is taken once.
+  std::string_view zuletzt;
+  bool genommen = false;
+  auto nehmen = [&](std::string_view text) {
+    if (genommen && text == zuletzt) return;
+    gesucht.Aufnehmen(text);
+    zuletzt = text;
+    genommen = true;
+  };
   for (int i = 1; i < zeilen; ++i) {
     const Felder& f = felder.emplace_back(Liste->CellView(0, i));
     const int art = Art(f);
-    if (art == 7) gesucht.Aufnehmen(f.Feld(1, true));
-    else if (art == 11 || art == 12) gesucht.Aufnehmen(f.Feld(4, true));
+    if (art == 7)
+      nehmen(f.Feld(1, true));
+    else if (art == 11 || art == 12)
+      nehmen(f.Feld(4, true));
   }
   Aufbau aufbau(Baum, gesucht);
   struct Aktualisierung {
