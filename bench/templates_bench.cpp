@@ -19,7 +19,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
 #include "app/mainwindow/mainform.h"
-#include "app/search/vorlage.h"
+#include "app/templates/vorlage.h"
 #include "bench/benchdata.h"
 #include "bench/timing.h"
 #include "platform/vcl/core/classes.h"

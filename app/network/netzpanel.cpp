@@ -17,6 +17,7 @@
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"

@@ -17,7 +17,7 @@
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/oeffner.h"
-#include "app/network/klienten.h"
+#include "app/network/clients/klienten.h"
 #include "app/network/netzoeffner.h"
 #include "platform/vcl/core/datetime.h"
 #include "platform/vcl/forms/comctrls.h"

@@ -9,10 +9,10 @@
 
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/pipe.h"
-#include "app/network/klienten.h"
+#include "app/network/clients/klienten.h"
 #include "app/network/netzoeffner.h"
-#include "app/network/quarvo.h"
-#include "app/network/quarvodaten.h"
+#include "app/network/clients/quarvo.h"
+#include "app/network/clients/quarvodaten.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/stdctrls.h"

@@ -16,7 +16,7 @@
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/byname.h"
 #include "app/network/netzoeffner.h"
-#include "app/network/programmupdate.h"
+#include "app/network/clients/programmupdate.h"
 #include "platform/vcl/core/datetime.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"

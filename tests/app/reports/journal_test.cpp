@@ -250,6 +250,29 @@ TEST_F(JournalDbTest, BatchRowsGoWithTheTransactionAndTheLinesAfterIt) {
   Exec(Root().get(), "RENAME TABLE berichte_weg TO berichte");
 }
 
+// A bulk run that keeps the column lists reads the journal's columns once; a change of the table
+// the program makes drops them, so that the next batch writes into the columns as they are now.
+TEST_F(JournalDbTest, ABulkRunReadsTheColumnsOnceAndFollowsTheProgramsChangeOfTheTable) {
+  Form1->zAktBenutzer = kMitBerichtRecht;
+  TSQLConnection* c = Form1->frm1_sqlConnect1;
+  // The program connection's own SELECTs so far (the statistics query is no SELECT).
+  auto selects = [&] {
+    TSQLQuery q;
+    q.SQLConnection = c;
+    q.Open("SHOW SESSION STATUS LIKE 'Com_select'", {});
+    return std::atol(String(q.Fields[1]->AsString).c_str());
+  };
+  const DB_SpaltenMerken merken;
+  const long vorher = selects();
+  EXPECT_TRUE(BerichteEintragen({"Eins", "Zwei"}));
+  EXPECT_TRUE(BerichteEintragen({"Drei", "Vier"}));
+  EXPECT_EQ(selects() - vorher, 1);
+  ASSERT_EQ(DB_TabelleFunktionen(1, "berichte", "ALTER TABLE berichte CHANGE `04_Text` `04_Meldung` TEXT", nullptr), 1);
+  EXPECT_TRUE(BerichteEintragen({"Fünf", "Sechs"}));
+  EXPECT_EQ(testdb::PipeRows(Root().get(), "SELECT FELD_ID, `04_Meldung` FROM berichte ORDER BY FELD_ID"),
+            (std::vector<String>{"|Eins|", "|Zwei|", "|Drei|", "|Vier|", "|Fünf|", "|Sechs|"}));
+}
+
 TEST_F(JournalDbTest, OnlyRight73WritesRowsAndOpeningAFileWritesAnEmptyText) {
   EXPECT_TRUE(BerichtFunktion(3, 4, "Schrank A"));  // no right 73
   EXPECT_TRUE(Zeilen().empty());

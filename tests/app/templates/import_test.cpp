@@ -42,6 +42,22 @@ class ImportTest : public VorlageTest {
     for (const auto& [r, text] : antworten) H()->Answer(r, text);
     H()->Click(Form5->frm5_btn3_Import);
   }
+  // The width measuring `text` in the device label's font gives it.
+  static int Gemessen(const String& text) {
+    TLabel m(nullptr);
+    m.Font->Assign(Form5->frm5_lbl2_Geraet->Font);
+    m.Caption = text;
+    return m.Width;
+  }
+  // After a run the device label sizes itself again and has the size of its caption.
+  static void EtikettGemessen() {
+    TLabel* l = Form5->frm5_lbl2_Geraet;
+    EXPECT_TRUE(l->AutoSize);
+    const TRect r = l->BoundsRect;
+    l->AdjustBounds();
+    EXPECT_EQ(l->BoundsRect, r) << l->Caption();
+    EXPECT_EQ(l->Width, Gemessen(l->Caption));
+  }
 };
 
 TEST_F(ImportTest, TemplateCreatesADeviceWithItsCheckedFieldsAsTyped) {
@@ -170,6 +186,8 @@ TEST_F(ImportTest, ScannerFileImportsEveryRowAndAsksOnce) {
   EXPECT_EQ(Feld(rows[2], 1), "pc-03");
   EXPECT_EQ(Feld(rows[2], 10), "AA-BB-CC-00-00-03");
   EXPECT_EQ(Feld(rows[2], 20), "Per Template neu erzeugt");
+  EXPECT_EQ(Form5->frm5_lbl2_Geraet->Caption(), "pc-03");
+  EtikettGemessen();
 }
 
 TEST_F(ImportTest, FailingStatementAsksAndLeavesTheDeviceAsItWas) {
@@ -422,6 +440,34 @@ TEST_F(ImportTest, ScannerFileRowsEndAsSingleRowsWhenWrittenByBatches) {
     }
     ab = ausgang;
   }
+  // Each line a paragraph of its own in its colour, the outcome of a device written followed by a
+  // blank line.
+  const struct {
+    const char* anfang;
+    TColor farbe;
+  } farben[] = {
+      {" Templatedatei  \t: ", clNavy}, {" Zeilen Template\t: ", clNavy}, {" Gerätename     \t: ", clRed},
+      {" Aktuelle Zeile (", clBlack},   {" Status Checked (", clRed},     {" Templatedaten >", clGreen},
+      {" Status Gerät \t: ", clRed},    {" Status Text  \t: ", clMaroon}, {" Gerät nicht eingetragen\t: ", clRed}};
+  const auto& absaetze = Form5->frm5_rtf2_Status->Document().Paragraphs();
+  int importiert = 0;
+  for (size_t i = 0; i < absaetze.size(); ++i) {
+    const auto& a = absaetze[i];
+    if (a.Runs.empty()) continue;
+    ASSERT_EQ(a.Runs.size(), 1u) << a.PlainText();
+    const String text = a.Runs[0].Text;
+    const auto* f =
+        std::find_if(std::begin(farben), std::end(farben), [&](const auto& f) { return text.starts_with(f.anfang); });
+    if (f == std::end(farben)) continue;
+    EXPECT_EQ(a.Runs[0].Format.Color, f->farbe) << text;
+    EXPECT_EQ(a.Runs[0].Format.Name, "Arial") << text;
+    if (f->farbe == clGreen) {
+      ++importiert;
+      ASSERT_LT(i + 1, absaetze.size());
+      EXPECT_TRUE(absaetze[i + 1].Runs.empty()) << text;
+    }
+  }
+  EXPECT_EQ(importiert, 6);
   const std::string journal = Lesen(Form1->zBerichtePfad + "Bericht_2_Gerätedaten.txt");
   size_t neu = 0;
   for (size_t p = 0; (p = journal.find("Gerät durch Template neu erzeugt. Aktuell: ", p)) != std::string::npos; ++p) ++neu;
@@ -518,7 +564,8 @@ TEST_F(ImportTest, LongScannerFileShowsItsProgressAndStopsOnCancel) {
   struct {
     bool balken = false;
     int max = 0, position = -1;
-    String status, knopf;
+    String status, knopf, name;
+    int breite = 0;
   } gesehen;
   int takte = 0, alle = 0;
   TTimer benutzer(nullptr);
@@ -530,8 +577,9 @@ TEST_F(ImportTest, LongScannerFileShowsItsProgressAndStopsOnCancel) {
         !String(Form5->frm5_stbStatus->SimpleText).starts_with(" Zeile "))
       return;
     benutzer.Enabled = false;
-    gesehen = {Form5->frm5_proBalken->Visible, Form5->frm5_proBalken->Max, Form5->frm5_proBalken->Position,
-               Form5->frm5_stbStatus->SimpleText, Form5->frm5_btn2_Import->Caption};
+    gesehen = {Form5->frm5_proBalken->Visible,    Form5->frm5_proBalken->Max,       Form5->frm5_proBalken->Position,
+               Form5->frm5_stbStatus->SimpleText, Form5->frm5_btn2_Import->Caption, Form5->frm5_lbl2_Geraet->Caption,
+               Form5->frm5_lbl2_Geraet->Width};
     H()->Click(Form5->frm5_btn2_Import);
   };
   benutzer.Enabled = true;
@@ -545,6 +593,9 @@ TEST_F(ImportTest, LongScannerFileShowsItsProgressAndStopsOnCancel) {
   EXPECT_GT(gesehen.position, 0);
   EXPECT_EQ(gesehen.position, std::stoi(std::string(gesehen.status.substr(7))));
   EXPECT_NE(gesehen.status.find(" von 50000 - INSERT geraete: pc-"), String::npos) << gesehen.status;
+  // The device label shows the row's whole name while the run goes on.
+  EXPECT_TRUE(gesehen.name.starts_with("pc-")) << gesehen.name;
+  EXPECT_GE(gesehen.breite, Gemessen(gesehen.name)) << gesehen.name;
   const int geschrieben = std::stoi(std::string(testdb::PipeRows(Root().get(), "SELECT 0, COUNT(*) FROM geraete").front()).substr(1));
   EXPECT_GT(geschrieben, 0);
   EXPECT_LT(geschrieben, 1000);
@@ -554,6 +605,7 @@ TEST_F(ImportTest, LongScannerFileShowsItsProgressAndStopsOnCancel) {
   EXPECT_EQ(Form5->frm5_btn2_Import->Caption(), "Gerätedaten importieren");
   EXPECT_FALSE(Form5->frm5_proBalken->Visible);
   EXPECT_NE(Status2().find("Import abgebrochen\t: " + IntToStr(geschrieben) + " von 50000 Zeilen"), String::npos);
+  EtikettGemessen();
 }
 
 // A ";" file typed into the edit and read with "Datei einlesen": "'" and "\\" arrive as typed ("\\"

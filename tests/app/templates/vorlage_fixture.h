@@ -13,7 +13,7 @@
 #include "app/foundation/foundation_fixture.h"
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/mainform.h"
-#include "app/search/vorlage.h"
+#include "app/templates/vorlage.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
