@@ -120,6 +120,36 @@ TEST_F(TreeViewTest, SortedAddsKeepEqualTextsInTheirOrder) {
 
 // Sorted adds of texts that differ only after their first eight letters, by accents, by case or
 // by an expansion ("ß" as "ss") go where the collation sorts them, equal texts in their order.
+TEST_F(TreeViewTest, SortedAddsAfterRenamesAndDeletesFindTheirPlace) {
+  // A sorted add places the text among siblings renamed, deleted or sorted before it.
+  auto kinder = [](TTreeNode* p) {
+    std::vector<String> v;
+    for (int i = 0; i < p->Count; ++i) v.push_back(p->Item[i]->Text);
+    return v;
+  };
+  tv->SortType = stText;
+  TTreeNode* wurzel = tv->Items->Add(nullptr, "Wurzel");
+  TTreeNode* d = tv->Items->AddChild(wurzel, "d");
+  tv->Items->AddChild(wurzel, "b");
+  TTreeNode* f = tv->Items->AddChild(wurzel, "f");
+  d->Text = "a";
+  f->Text = "e";
+  tv->Items->Delete(wurzel->Item[1]);
+  tv->Items->AddChild(wurzel, "c");
+  tv->Items->AddChild(wurzel, "f");
+  EXPECT_EQ(kinder(wurzel), (std::vector<String>{"a", "c", "e", "f"}));
+  // Renamed while the tree did not sort, then sorted by switching the sort on.
+  tv->SortType = stNone;
+  TTreeNode* roh = tv->Items->Add(nullptr, "Roh");
+  TTreeNode* x = tv->Items->AddChild(roh, "x");
+  tv->Items->AddChild(roh, "m");
+  x->Text = "a";
+  tv->SortType = stText;
+  tv->Items->AddChild(roh, "b");
+  tv->Items->AddChild(roh, "z");
+  EXPECT_EQ(kinder(roh), (std::vector<String>{"a", "b", "m", "z"}));
+}
+
 TEST_F(TreeViewTest, SortedAddsOfLongTextsFollowTheCollation) {
   tv->SortType = stText;
   const std::vector<String> texte = {"Rechner 0815 B", "Rechner 0815 a", "Rechner 0815", "Rechner 0815 Ä",
