@@ -551,28 +551,20 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
       hinter = clWhite;
       schrift = clGray;
     }
-    c->Brush->Color = hinter;
-    c->FillRect(Rect);
-    c->Pen->Color = linie;
+    // The title row and the number column are drawn one pixel narrower.
     const bool fest = kopf || ACol == 0;
-    if (e_.RahmenZ || fest) {
-      c->MoveTo(Rect.Left, Rect.Bottom - 1);
-      c->LineTo(Rect.Right, Rect.Bottom - 1);
-    }
-    if (e_.RahmenS || fest) {
-      c->MoveTo(Rect.Right - (fest ? 2 : 1), Rect.Top);
-      c->LineTo(Rect.Right - (fest ? 2 : 1), Rect.Bottom);
-    }
-    c->Font->Name = "Arial";
-    c->Font->Size = 8;
-    c->Font->Style = TFontStyles();
-    c->Font->Color = schrift;
-    c->Brush->Style = bsClear;
-    c->TextRect(TRect(Rect.Left + 1, Rect.Top - 1, Rect.Right - 2, Rect.Bottom - 1), Rect.Left + 1,
-                Rect.Top + (Rect.Height() - c->TextHeight("Ag")) / 2 - 1, " " + text);
-    c->Brush->Style = bsSolid;
-    if (kopf && iSortR6 == ACol + 1) kit::Symbol(c, oSortAb ? 46 : 45, Rect.Right - 17, Rect.Top + 3);
-    if (!kopf && ACol > 0 && State.Contains(gdSelected)) kit::Rahmen(c, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), clRed);
+    TRect r = Rect;
+    if (fest) r.Right -= 1;
+    kit::ZelleGanz(c, r,
+                   {.Grund = hinter,
+                    .Linie = linie,
+                    .Schrift = schrift,
+                    .Unten = e_.RahmenZ || fest,
+                    .Rechts = e_.RahmenS || fest},
+                   text);
+    if (kopf && iSortR6 == ACol + 1) kit::Symbol(c, oSortAb ? 46 : 45, r.Right - 17, Rect.Top + 3);
+    if (!kopf && ACol > 0 && State.Contains(gdSelected))
+      kit::Rahmen(c, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), clRed);
   });
 }
 
