@@ -384,15 +384,7 @@ void TForm31::frm31_grdListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
     }
     if (kit::Debug() && ACol == 0) text += "  => " + satz;
     netz::Zelle(c, Rect, text, schrift, hg);
-    c->Pen->Color = clSkyBlue;
-    if (kopf || Optionen.RahmenZ) {
-      c->MoveTo(Rect.Left, Rect.Bottom - 1);
-      c->LineTo(Rect.Right, Rect.Bottom - 1);
-    }
-    if (kopf || Optionen.RahmenS) {
-      c->MoveTo(Rect.Right - 1, Rect.Top);
-      c->LineTo(Rect.Right - 1, Rect.Bottom);
-    }
+    kit::Linien(c, Rect, clSkyBlue, kopf || Optionen.RahmenZ, kopf || Optionen.RahmenS);
     if (!kopf && ACol == 3) {
       int symbol = -1;
       if (TryStrToInt(DateiPipe(1, 20, satz, ""), symbol) && symbol >= 0) kit::Symbol(c, symbol, Rect.Left + 3, Rect.Top + 1);

@@ -134,26 +134,9 @@ void TForm30::frm30_grd5_TabelleDrawCell(TObject*, int ACol, int ARow, TRect& Re
       hg = farbe::kHellgrau;
       vg = clGray;
     }
-    c->Brush->Style = bsSolid;
-    c->Brush->Color = hg;
-    c->FillRect(z);
-    c->Pen->Color = clSkyBlue;
-    if (ARow == 0 || (o && o->oSRahmenZ5)) {
-      c->MoveTo(Rect.Left, Rect.Bottom - 1);
-      c->LineTo(Rect.Right, Rect.Bottom - 1);
-    }
-    if (ARow == 0 || (o && o->oSRahmenS5)) {
-      c->MoveTo(Rect.Right - 1, Rect.Top);
-      c->LineTo(Rect.Right - 1, Rect.Bottom);
-    }
-    c->Font->Name = "Arial";
-    c->Font->Size = 8;
-    c->Font->Style = TFontStyles();
-    c->Font->Color = vg;
-    c->Brush->Style = bsClear;
-    TRect t(Rect.Left + 1, Rect.Top + 1, Rect.Right - 2, Rect.Bottom);
-    c->DrawTextRect(text, t, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-    c->Brush->Style = bsSolid;
+    const bool linieZ = ARow == 0 || (o && o->oSRahmenZ5), linieS = ARow == 0 || (o && o->oSRahmenS5);
+    kit::ZelleGanz(c, z, {.Grund = hg, .Schrift = vg, .Unten = linieZ, .Rechts = linieS, .Blank = false, .Oben = 1},
+                   text);
     if (ARow > 0 && State.Contains(gdSelected)) kit::Rahmen(c, Rect, clRed);
   });
 }
