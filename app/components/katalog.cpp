@@ -158,16 +158,7 @@ void TForm33::frm33_grd1_AuswahlDrawCell(TObject*, int ACol, int ARow, TRect& Re
     if (!g->Enabled()) farbe = clGray;
     if (Debug() && ACol == 0 && ARow > 0) text += "  => " + satz;
     TextZelle(c, Rect, text, farbe, hg);
-    c->Pen->Color = clSkyBlue;
-    c->Pen->Width = 1;
-    if (oRahmenZ || ARow == 0) {
-      c->MoveTo(Rect.Left, Rect.Bottom - 1);
-      c->LineTo(Rect.Right, Rect.Bottom - 1);
-    }
-    if (oRahmenS || ARow == 0) {
-      c->MoveTo(Rect.Right - 1, Rect.Top);
-      c->LineTo(Rect.Right - 1, Rect.Bottom);
-    }
+    kit::Linien(c, Rect, clSkyBlue, oRahmenZ || ARow == 0, oRahmenS || ARow == 0);
     if (ARow > 0 && State.Contains(gdSelected)) kit::Rahmen(c, Rect, clRed);
   });
 }

@@ -44,15 +44,7 @@ void AdressZelle(TCanvas* c, const TRect& Rect, bool fest, bool zeilen, bool spa
   c->Brush->Style = bsSolid;
   c->Brush->Color = hinten;
   c->FillRect(r);
-  c->Pen->Color = clSkyBlue;
-  if (zeilen || fest) {
-    c->MoveTo(r.Left, r.Bottom - 1);
-    c->LineTo(r.Right, r.Bottom - 1);
-  }
-  if (spalten || fest) {
-    c->MoveTo(r.Right - 1, r.Top);
-    c->LineTo(r.Right - 1, r.Bottom);
-  }
+  kit::Linien(c, r, clSkyBlue, zeilen || fest, spalten || fest);
   c->Font->Name = "Arial";
   c->Font->Size = 8;
   c->Font->Color = vorne;

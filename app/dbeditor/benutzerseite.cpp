@@ -160,15 +160,7 @@ void TForm1::frm1_grd8_BenutzerDrawCell(TObject*, int ACol, int ARow, TRect& Rec
     TRect r = Rect;
     if (titel || nummer) r.Right -= 1;
     kit::Zeile(c, r, text, schrift, grund);
-    c->Pen->Color = linie;
-    if (titel || nummer || oBRahmenZ) {
-      c->MoveTo(r.Left, r.Bottom - 1);
-      c->LineTo(r.Right, r.Bottom - 1);
-    }
-    if (titel || nummer || oBRahmenS) {
-      c->MoveTo(r.Right - 1, r.Top);
-      c->LineTo(r.Right - 1, r.Bottom);
-    }
+    kit::Linien(c, r, linie, titel || nummer || oBRahmenZ, titel || nummer || oBRahmenS);
     if (!titel && ARow == g->Row) {
       c->Pen->Color = clMaroon;
       c->MoveTo(r.Left, r.Top);
