@@ -86,7 +86,7 @@ void Zelle(TCanvas* c, const TRect& r, TColor Linie, bool Unten, bool Rechts, TC
 void ZelleGanz(TCanvas* c, const TRect& r, const Zellart& Art, const String& Text) {
   c->Brush->Style = bsSolid;
   c->Brush->Color = Art.Grund;
-  c->FillRect(r);
+  c->FillRect(Art.Schmal ? TRect(r.Left, r.Top, r.Right - 1, r.Bottom) : r);
   Linien(c, r, Art.Linie, Art.Unten, Art.Rechts);
   TextSchreiben(c, r, Art.Schrift, Text, Art.Blank, Art.Oben);
   c->Brush->Style = bsSolid;

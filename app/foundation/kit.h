@@ -52,12 +52,15 @@ void Linien(TCanvas* c, const TRect& r, TColor Linie, bool Unten, bool Rechts);
 void Zelle(TCanvas* c, const TRect& r, TColor Linie, bool Unten, bool Rechts, TColor Schrift, const String& Text);
 // How a whole cell of an owner-drawn list is drawn: its ground, the colour of its frame lines and
 // which of them it gets, its text colour, and where its text sits: with a blank in front or as it
-// is, in r with its top `Oben` pixels below r's top (Zelle: -1, one pixel higher).
+// is, in r with its top `Oben` pixels below r's top (Zelle: -1, one pixel higher). `Schmal`: the
+// ground stops one pixel short of the right edge (the fixed cells of some lists), the lines and the
+// text still take the whole cell.
 struct Zellart {
   TColor Grund = clWhite, Linie = clSkyBlue, Schrift = clBlack;
   bool Unten = false, Rechts = false;
   bool Blank = true;
   int Oben = -1;
+  bool Schmal = false;
 };
 // A whole cell: r filled in its ground, then the lines and the text as Zelle draws them, the text
 // placed as the Zellart says. The brush is left solid.

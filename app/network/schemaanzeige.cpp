@@ -119,12 +119,10 @@ void TForm30::frm30_grd5_TabelleDrawCell(TObject*, int ACol, int ARow, TRect& Re
     String text = " " + DateiPipe(1, ACol + 1, satz, "!!");
     if (ACol == 0 && ARow > 0 && kit::Debug()) text += "  => " + satz;
     TCanvas* c = g->Canvas;
-    TRect z = Rect;
     TColor hg = clWhite, vg = clBlack;
     if (ARow == 0) {
       hg = g->FixedColor;
       vg = clNavy;
-      z.Right -= 1;
     } else {
       const TColor farben[] = {clGray, clRed, clSilver, clGray, clNavy, clBlue, clBlack, clGreen, clBlack};
       vg = ACol >= 0 && ACol < 9 ? farben[ACol] : clBlack;
@@ -135,8 +133,10 @@ void TForm30::frm30_grd5_TabelleDrawCell(TObject*, int ACol, int ARow, TRect& Re
       vg = clGray;
     }
     const bool linieZ = ARow == 0 || (o && o->oSRahmenZ5), linieS = ARow == 0 || (o && o->oSRahmenS5);
-    kit::ZelleGanz(c, z, {.Grund = hg, .Schrift = vg, .Unten = linieZ, .Rechts = linieS, .Blank = false, .Oben = 1},
-                   text);
+    kit::ZelleGanz(
+        c, Rect,
+        {.Grund = hg, .Schrift = vg, .Unten = linieZ, .Rechts = linieS, .Blank = false, .Oben = 1, .Schmal = ARow == 0},
+        text);
     if (ARow > 0 && State.Contains(gdSelected)) kit::Rahmen(c, Rect, clRed);
   });
 }

@@ -74,19 +74,19 @@ void FeldZeichnen(TStringGrid* g, int c, int r, const TRect& rect, bool selected
   String text = " " + wert;
   if (c == 0 && kit::Debug()) text = IntToStr(f) + " => " + wert;
   TCanvas* k = g->Canvas;
-  TRect z = rect;
   TColor hg = clWhite;
   if (c == 0) {
     hg = g->FixedColor;
-    z.Right -= 1;
   } else if (o && o->oSZeileGrau && r % 2 == 1) {
     hg = farbe::kHellgrau;
   }
   // Title and value take the colour of their field; a value "frei" is silver.
   const TColor schrift = g->Enabled ? Feldfarbe(f, c == 1 ? wert : String()) : clGray;
   const bool linieZ = c == 0 || (o && o->oSRahmenZ), linieS = c == 0 || (o && o->oSRahmenS);
-  kit::ZelleGanz(k, z, {.Grund = hg, .Schrift = schrift, .Unten = linieZ, .Rechts = linieS, .Blank = false, .Oben = 1},
-                 text);
+  kit::ZelleGanz(
+      k, rect,
+      {.Grund = hg, .Schrift = schrift, .Unten = linieZ, .Rechts = linieS, .Blank = false, .Oben = 1, .Schmal = c == 0},
+      text);
   if (c == 1 && selected) kit::Rahmen(k, rect, clRed);
 }
 

@@ -439,18 +439,7 @@ void DatensatzDialog::frm2_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect&
       TImageList* bilder = zLinkBilder ? zLinkBilder : kit::Symbole();
       bilder->DrawHeight(c, t.Right - 15, Rect.Top + 1, iLinkBild, hoehe);
     }
-    c->Pen->Color = linie;
-    c->Pen->Style = psSolid;
-    c->Pen->Width = 1;
-    const bool unten = ACol == 0 || oRahmenZ, rechts = ACol == 0 || oRahmenS;
-    if (unten) {
-      c->MoveTo(r.Left, Rect.Bottom - 1);
-      c->LineTo(r.Right, Rect.Bottom - 1);
-    }
-    if (rechts) {
-      c->MoveTo(r.Right - 1, Rect.Top);
-      c->LineTo(r.Right - 1, Rect.Bottom);
-    }
+    kit::Linien(c, r, linie, ACol == 0 || oRahmenZ, ACol == 0 || oRahmenS);
     if (State.Contains(gdSelected) || (ACol == frm2_grdDaten->Col() && ARow == frm2_grdDaten->Row())) {
       c->Brush->Style = bsClear;
       c->Pen->Color = clRed;
