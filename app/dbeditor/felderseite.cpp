@@ -338,11 +338,10 @@ void TForm1::frm1_grd7_FieldsDrawCell(TObject*, int ACol, int ARow, TRect& Rect,
       schrift = farben[ACol < 12 ? ACol : 11];
       if (oFZeileOdd && ARow % 2 == 0) grund = farbe::kHellgrau;
     }
-    c->Brush->Style = bsSolid;
-    c->Brush->Color = grund;
-    c->FillRect(r);
-    kit::Zelle(c, r, linie, oFRahmenZ || rand, oFRahmenS || rand, schrift, text);
-    c->Brush->Style = bsSolid;
+    kit::ZelleGanz(
+        c, r,
+        {.Grund = grund, .Linie = linie, .Schrift = schrift, .Unten = oFRahmenZ || rand, .Rechts = oFRahmenS || rand},
+        text);
     if (ARow > 0 && ARow == frm1_grd7_Fields->Row) {
       c->Pen->Color = clMaroon;
       c->Brush->Style = bsClear;

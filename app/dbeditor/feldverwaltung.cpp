@@ -464,16 +464,12 @@ void TForm5::frm5_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
       schrift = ARow == 1 ? clRed : ARow <= 3 ? clMaroon : ARow <= 7 ? clGray : clBlack;
       if (oZeileOdd && ARow % 2 == 0) grund = farbe::kHellgrau;
     }
-    c->Brush->Color = grund;
-    c->Brush->Style = bsSolid;
-    c->FillRect(r);
-    kit::Zelle(c, r, linie, oRahmenZ || ARow == 0 || ACol == 0, oRahmenS || ARow == 0 || ACol == 0, schrift,
-               frm5_grdDaten->Cells[ACol][ARow]);
-    if (State.Contains(gdSelected)) {
-      c->Pen->Color = clRed;
-      c->Rectangle(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom);
-    }
-    c->Brush->Style = bsSolid;
+    const bool fest = ARow == 0 || ACol == 0;
+    kit::ZelleGanz(
+        c, r,
+        {.Grund = grund, .Linie = linie, .Schrift = schrift, .Unten = oRahmenZ || fest, .Rechts = oRahmenS || fest},
+        frm5_grdDaten->Cells[ACol][ARow]);
+    if (State.Contains(gdSelected)) kit::Rahmen(c, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), clRed);
   });
 }
 

@@ -106,11 +106,13 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
     const String gezeigt = " " + text;
     if (!kopf && suche::Hervorgehoben(g->Hint(), gezeigt)) hinten = clYellow;
 
-    c->Brush->Style = bsSolid;
-    c->Brush->Color = hinten;
-    c->FillRect(Rect);
-    kit::Zelle(c, Rect, linie, e_.RahmenZ || kopf, e_.RahmenS || kopf, schrift, text);
-    c->Brush->Style = bsSolid;
+    kit::ZelleGanz(c, Rect,
+                   {.Grund = hinten,
+                    .Linie = linie,
+                    .Schrift = schrift,
+                    .Unten = e_.RahmenZ || kopf,
+                    .Rechts = e_.RahmenS || kopf},
+                   text);
 
     if (kopf && k == iSortR6) kit::Symbol(c, oSortAbsteigend ? 78 : 77, Rect.Right - 17, Rect.Top + 3);
     if (!kopf && k == 2 && (iListenmodus < 100 || iListenmodus == 103) && iListenmodus != 11) {
