@@ -95,17 +95,17 @@ void AnzeigeOptionenFuellen(TCheckListBox* Liste) {
   Liste->Header[0] = true;
 }
 
-void AnzeigeOptionenSetzen(TCheckListBox* Liste, bool RahmenS, bool RahmenZ, bool ZeileOdd) {
+void AnzeigeOptionenSetzen(TCheckListBox* Liste, const kit::Gitterstil& Stil) {
   Liste->Header[0] = true;
-  Liste->Checked[1] = RahmenS;
-  Liste->Checked[2] = RahmenZ;
-  Liste->Checked[3] = ZeileOdd;
+  Liste->Checked[1] = Stil.RahmenS;
+  Liste->Checked[2] = Stil.RahmenZ;
+  Liste->Checked[3] = Stil.ZeileOdd;
 }
 
-void AnzeigeOptionenLesen(TCheckListBox* Liste, bool& RahmenS, bool& RahmenZ, bool& ZeileOdd) {
-  RahmenS = Liste->Checked[1];
-  RahmenZ = Liste->Checked[2];
-  ZeileOdd = Liste->Checked[3];
+void AnzeigeOptionenLesen(TCheckListBox* Liste, kit::Gitterstil& Stil) {
+  Stil.RahmenS = Liste->Checked[1];
+  Stil.RahmenZ = Liste->Checked[2];
+  Stil.ZeileOdd = Liste->Checked[3];
 }
 
 void GitterLeeren(TStringGrid* g) {

@@ -50,6 +50,13 @@ void Linien(TCanvas* c, const TRect& r, TColor Linie, bool Unten, bool Rechts);
 // further right, its top one pixel higher and its right edge two pixels further left. The brush is
 // left clear.
 void Zelle(TCanvas* c, const TRect& r, TColor Linie, bool Unten, bool Rechts, TColor Schrift, const String& Text);
+// The look of an owner-drawn list that its user ticks in the list's option list: a line at the
+// right edge of every cell (RahmenS), a line under every cell (RahmenZ), every second row light
+// grey (ZeileOdd). A window keeps one for each of its lists.
+struct Gitterstil {
+  bool RahmenS = true, RahmenZ = false, ZeileOdd = true;
+};
+
 // How a whole cell of an owner-drawn list is drawn: its ground, the colour of its frame lines and
 // which of them it gets, its text colour, and where its text sits: with a blank in front or as it
 // is, in r with its top `Oben` pixels below r's top (Zelle: -1, one pixel higher). `Schmal`: the

@@ -379,7 +379,8 @@ bool EinstellungsFeldSuchen(TForm1& Form, const String& Sektion, const String& S
   Feld = EinstellungsFeld();
   for (const Eintrag& e : Eintraege()) {
     if (!SameText(e.sektion, Sektion) || !SameText(e.schluessel, Schluessel)) continue;
-    if (e.art == Art::Bool) Feld.ja = &(Form.*e.b);
+    if (e.art == Art::Bool)
+      Feld.ja = &e.Ja(Form);
     else if (e.art == Art::Text) Feld.text = &(Form.*e.z);
     else Feld.zahl = &(Form.*e.i);
     return true;
