@@ -160,7 +160,7 @@ void GeraetZelleMalen(TCanvas* c, TStringGrid* Grid, int Spalte, int Zeile, TRec
     hinten = RGB(238, 255, 238);
     Rect.Right -= 1;
   } else {
-    if (w.ZeileGrau && Zeile % 2 == 0) hinten = RGB(238, 238, 238);
+    if (w.Stil.ZeileOdd && Zeile % 2 == 0) hinten = RGB(238, 238, 238);
     if (w.ZelleFarbe && !w.Suche.empty()) {
       const bool drin = w.GrossKlein ? Pos(w.Suche, text) > 0 : Pos(AnsiLowerCase(w.Suche), AnsiLowerCase(text)) > 0;
       if (drin) hinten = clYellow;
@@ -173,8 +173,8 @@ void GeraetZelleMalen(TCanvas* c, TStringGrid* Grid, int Spalte, int Zeile, TRec
                  {.Grund = hinten,
                   .Linie = linie,
                   .Schrift = schrift,
-                  .Unten = Zeile == 0 || w.RahmenZ,
-                  .Rechts = Zeile == 0 || w.RahmenS},
+                  .Unten = Zeile == 0 || w.Stil.RahmenZ,
+                  .Rechts = Zeile == 0 || w.Stil.RahmenS},
                  text);
   if (Zeile > 0 && State.Contains(gdSelected)) {
     TRect rahmen(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom);

@@ -429,7 +429,7 @@ void TForm1::frm1_grd3_ListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
     TStringGrid* g = frm1_grd3_Liste;
     TCanvas* c = g->Canvas;
     const std::string_view satz = g->CellView(0, ARow);
-    ListenZelle z = ListenZelleBestimmen(ACol, ARow, satz, g->CellView(0, 0), oDebug, oLZeileGrau, g->FixedColor);
+    ListenZelle z = ListenZelleBestimmen(ACol, ARow, satz, g->CellView(0, 0), oDebug, oLStil.ZeileOdd, g->FixedColor);
     TRect r = Rect;
     if (ARow == 0) r.Right -= 1;
     const String suche = g->Hint;
@@ -440,8 +440,8 @@ void TForm1::frm1_grd3_ListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
     kit::ZelleGanz(c, r,
                    {.Grund = z.Hintergrund,
                     .Schrift = g->Enabled ? z.Schrift : clGray,
-                    .Unten = oLRahmenZ || ARow == 0,
-                    .Rechts = oLRahmenS || ARow == 0},
+                    .Unten = oLStil.RahmenZ || ARow == 0,
+                    .Rechts = oLStil.RahmenS || ARow == 0},
                    z.Text);
     if (ACol == 1 && ARow > 0) {
       const int art = ScanArt(satz);
@@ -490,7 +490,8 @@ void TForm1::frm1_btn3_SuchenClick(TObject*) {
 }
 
 void TForm1::frm1_clb3_OptionenLClickCheck(TObject*) {
-  if (OptionenAbgleichen(frm1_clb3_OptionenL, {&oLRahmenZ, &oLRahmenS, &oLZeileGrau}) == 0) frm1_grd3_Liste->Invalidate();
+  if (OptionenAbgleichen(frm1_clb3_OptionenL, {&oLStil.RahmenZ, &oLStil.RahmenS, &oLStil.ZeileOdd}) == 0)
+    frm1_grd3_Liste->Invalidate();
 }
 
 void TForm1::frm1_clb3_OptionenSClickCheck(TObject*) { OptionenAbgleichen(frm1_clb3_OptionenS, {&oEintragGrKl}); }

@@ -540,7 +540,7 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
         hinter = RGB(238, 255, 238);
         linie = clGreen;
       } else {
-        if (e_.ZeileOdd && ARow % 2 == 0) hinter = RGB(238, 238, 238);
+        if (e_.Stil.ZeileOdd && ARow % 2 == 0) hinter = RGB(238, 238, 238);
         if (ACol == 1) schrift = clRed;
         if (ACol == 2) text = "      " + text;
         if ((ACol == 5 || ACol == 6) && text.find("<Option") != String::npos) schrift = clSilver;
@@ -559,8 +559,8 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
                    {.Grund = hinter,
                     .Linie = linie,
                     .Schrift = schrift,
-                    .Unten = e_.RahmenZ || fest,
-                    .Rechts = e_.RahmenS || fest},
+                    .Unten = e_.Stil.RahmenZ || fest,
+                    .Rechts = e_.Stil.RahmenS || fest},
                    text);
     if (kopf && iSortR6 == ACol + 1) kit::Symbol(c, oSortAb ? 46 : 45, r.Right - 17, Rect.Top + 3);
     if (!kopf && ACol > 0 && State.Contains(gdSelected))
@@ -596,16 +596,16 @@ void TForm6::frm6_clbOptionenClickCheck(TObject*) {
     if (tag == 1) {
       frm6_grdDaten->ColWidths[0] = 45;
       l->Header[0] = true;
-      l->Checked[1] = e_.RahmenS;
-      l->Checked[2] = e_.RahmenZ;
-      l->Checked[3] = e_.ZeileOdd;
+      l->Checked[1] = e_.Stil.RahmenS;
+      l->Checked[2] = e_.Stil.RahmenZ;
+      l->Checked[3] = e_.Stil.ZeileOdd;
       l->Checked[4] = e_.ListAusgeb;
       l->Checked[5] = Hauptfenster()->oExHTML_Alle;
     } else if (tag == 0) {
       const bool vorher = e_.ListAusgeb;
-      e_.RahmenS = l->Checked[1];
-      e_.RahmenZ = l->Checked[2];
-      e_.ZeileOdd = l->Checked[3];
+      e_.Stil.RahmenS = l->Checked[1];
+      e_.Stil.RahmenZ = l->Checked[2];
+      e_.Stil.ZeileOdd = l->Checked[3];
       e_.ListAusgeb = l->Checked[4];
       Hauptfenster()->oExHTML_Alle = l->Checked[5];
       if (oListenmodus && vorher != e_.ListAusgeb) frm6_btnListeAktClick(frm6_btnListeAkt);

@@ -80,7 +80,7 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
       if (kit::Debug()) text = IntToStr(k) + " => " + text;
     } else {
       if (kit::Debug() && ACol == 1) text += " => " + satz;
-      if (e_.ZeileOdd && ARow % 2 == 0) hinten = farbe::kHellgrau;
+      if (e_.Stil.ZeileOdd && ARow % 2 == 0) hinten = farbe::kHellgrau;
       if (iListenmodus == 11) {
         schrift = Schrankfarbe(k);
         if (k == 41) {
@@ -110,8 +110,8 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
                    {.Grund = hinten,
                     .Linie = linie,
                     .Schrift = schrift,
-                    .Unten = e_.RahmenZ || kopf,
-                    .Rechts = e_.RahmenS || kopf},
+                    .Unten = e_.Stil.RahmenZ || kopf,
+                    .Rechts = e_.Stil.RahmenS || kopf},
                    text);
 
     if (kopf && k == iSortR6) kit::Symbol(c, oSortAbsteigend ? 78 : 77, Rect.Right - 17, Rect.Top + 3);
@@ -242,17 +242,17 @@ void TForm6::frm6_clbOptionenClickCheck(TObject*) {
   SuchHost* h = Suchhost();
   if (tag == 1) {
     l->Header[0] = true;
-    l->Checked[1] = e_.RahmenS;
-    l->Checked[2] = e_.RahmenZ;
-    l->Checked[3] = e_.ZeileOdd;
+    l->Checked[1] = e_.Stil.RahmenS;
+    l->Checked[2] = e_.Stil.RahmenZ;
+    l->Checked[3] = e_.Stil.ZeileOdd;
     l->Checked[4] = e_.ListAusgeb;
     l->Checked[5] = h && h->Allgemeinoptionen().oExHTML_Alle;
     return;
   }
   const bool vorher = e_.ListAusgeb;
-  e_.RahmenS = l->Checked[1];
-  e_.RahmenZ = l->Checked[2];
-  e_.ZeileOdd = l->Checked[3];
+  e_.Stil.RahmenS = l->Checked[1];
+  e_.Stil.RahmenZ = l->Checked[2];
+  e_.Stil.ZeileOdd = l->Checked[3];
   e_.ListAusgeb = l->Checked[4];
   if (h) h->Allgemeinoptionen().oExHTML_Alle = l->Checked[5];
   if (vorher != e_.ListAusgeb && oListenmodus) frm6_btnListeAktClick(frm6_btnListeAkt);
