@@ -98,7 +98,7 @@ void TForm33::frm33_grd2_DatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect
       if (Gesperrt(ARow)) farbe = clRed;
     } else {
       text = F(ARow + 1, Arbeitssatz());
-      hg = oZeileGrau && ARow % 2 == 1 ? farbe::kHellgrau : clWhite;
+      hg = oStil.ZeileOdd && ARow % 2 == 1 ? farbe::kHellgrau : clWhite;
       switch (ARow + 1) {
         case 1: farbe = clBlue; break;
         case 2: farbe = clGreen; break;
@@ -110,7 +110,7 @@ void TForm33::frm33_grd2_DatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect
     }
     if (!g->Enabled()) farbe = clGray;
     TextZelle(c, Rect, text, farbe, hg);
-    kit::Linien(c, Rect, clSkyBlue, oRahmenZ || ACol == 0, oRahmenS || ACol == 0);
+    kit::Linien(c, Rect, clSkyBlue, oStil.RahmenZ || ACol == 0, oStil.RahmenS || ACol == 0);
     if (ACol == 1 && State.Contains(gdSelected)) kit::Rahmen(c, Rect, clRed);
   });
 }

@@ -161,7 +161,7 @@ void TForm13::frm13_grdPatchDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
         }
       }
     } else {
-      if (oZeileGrau && ARow % 2 == 1) hg = farbe::kHellgrau;
+      if (oStil.ZeileOdd && ARow % 2 == 1) hg = farbe::kHellgrau;
       if (ACol >= 2) schrift = clNavy;
       if (ACol == 2) {
         const size_t p = text.find(" (");
@@ -178,7 +178,7 @@ void TForm13::frm13_grdPatchDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
     c->Brush->Color = hg;
     c->FillRect(Rect);
     kit::Zeile(c, tr, " " + text, schrift, hg, grau);
-    kit::Linien(c, Rect, linie, oRahmenZ || kopf || label, oRahmenS || kopf || label);
+    kit::Linien(c, Rect, linie, oStil.RahmenZ || kopf || label, oStil.RahmenS || kopf || label);
     if (!kopf && !label && ARow == g->Row) kit::Rahmen(c, Rect, clRed);
     if (label && !kopf && Editiermodus()) {
       const int w = g->ColWidths[0];
