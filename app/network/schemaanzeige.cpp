@@ -126,13 +126,13 @@ void TForm30::frm30_grd5_TabelleDrawCell(TObject*, int ACol, int ARow, TRect& Re
     } else {
       const TColor farben[] = {clGray, clRed, clSilver, clGray, clNavy, clBlue, clBlack, clGreen, clBlack};
       vg = ACol >= 0 && ACol < 9 ? farben[ACol] : clBlack;
-      if (o && o->oSZeileGrau5 && ARow % 2 == 1) hg = farbe::kHellgrau;
+      if (o && o->oS5Stil.ZeileOdd && ARow % 2 == 1) hg = farbe::kHellgrau;
     }
     if (!g->Enabled) {
       hg = farbe::kHellgrau;
       vg = clGray;
     }
-    const bool linieZ = ARow == 0 || (o && o->oSRahmenZ5), linieS = ARow == 0 || (o && o->oSRahmenS5);
+    const bool linieZ = ARow == 0 || (o && o->oS5Stil.RahmenZ), linieS = ARow == 0 || (o && o->oS5Stil.RahmenS);
     kit::ZelleGanz(
         c, Rect,
         {.Grund = hg, .Schrift = vg, .Unten = linieZ, .Rechts = linieS, .Blank = false, .Oben = 1, .Schmal = ARow == 0},
