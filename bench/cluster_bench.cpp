@@ -3,8 +3,8 @@
 // its lock (the lock taken, then the record written with the lock freed in the same statement, as
 // the device tab saves), a line pair store (both ends in one transaction) and the object list of
 // 10,000 devices, the runs alternating between the servers. Prints the best and the median of the
-// runs, the ratios (targets: write paths <= 3x, list load <= 1.5x) and the round trips and write
-// sets each write path sends.
+// runs (eleven unless the first argument says otherwise), the ratios (targets: write paths <= 3x,
+// list load <= 1.5x) and the round trips and write sets each write path sends.
 // Each run also measures what the cluster adds per round trip and per write set: a loop of
 // "SELECT 1" (the round trip through the balancer against the direct one) and a loop of one-row
 // autocommit INSERTs (a write set's certification and replication against a single commit, each
@@ -256,7 +256,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "VELORIN_TESTDB_DIR and VELORIN_GALERA_DIR name the running servers\n");
     return 2;
   }
-  const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
   try {
     // The single server gets the programs' TCP login the cluster has.
     {

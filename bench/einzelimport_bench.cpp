@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/dbeditor/einzelimport.h"
+#include "app/dbeditor/import/einzelimport.h"
 #include "app/foundation/importtext.h"
 #include "bench/timing.h"
 #include "platform/vcl/core/sysutils.h"

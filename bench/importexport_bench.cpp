@@ -15,10 +15,10 @@
 #include <fstream>
 #include <memory>
 
-#include "app/dbeditor/einzelimport.h"
-#include "app/dbeditor/exportseite.h"
+#include "app/dbeditor/import/einzelimport.h"
+#include "app/dbeditor/seiten/exportseite.h"
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/importseite.h"
+#include "app/dbeditor/import/importseite.h"
 #include "app/foundation/progress.h"
 #include "bench/benchdata.h"
 #include "bench/timing.h"

@@ -17,9 +17,9 @@
 
 #include "app/foundation/progress.h"
 #include "app/mainwindow/mainform.h"
-#include "app/network/klienten.h"
+#include "app/network/clients/klienten.h"
 #include "app/network/netzoeffner.h"
-#include "app/network/quarvo.h"
+#include "app/network/clients/quarvo.h"
 #include "bench/timing.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"

@@ -14,7 +14,7 @@
 
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
-#include "app/network/lokalepcdaten.h"
+#include "app/network/lokalepc/lokalepcdaten.h"
 #include "bench/timing.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"

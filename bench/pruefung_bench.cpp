@@ -18,7 +18,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/progress.h"
 #include "app/mainwindow/mainform.h"
-#include "app/search/pruefungdaten.h"
+#include "app/pruefung/pruefungdaten.h"
 #include "bench/benchdata.h"
 #include "bench/timing.h"
 #include "platform/vcl/core/sysutils.h"

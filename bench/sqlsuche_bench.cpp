@@ -16,10 +16,10 @@
 #include <fstream>
 #include <memory>
 
-#include "app/dbeditor/datensatz.h"
+#include "app/dbeditor/datensatz/datensatz.h"
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/sqlsuche.h"
-#include "app/dbeditor/suche.h"
+#include "app/dbeditor/sqlsuche/sqlsuche.h"
+#include "app/dbeditor/suche/suche.h"
 #include "app/foundation/progress.h"
 #include "bench/benchdata.h"
 #include "bench/timing.h"

@@ -9,11 +9,14 @@
 // moved one) as one more INSERT in each batch's transaction, and the ratio against it is printed
 // beside the first. Each part gives the statements per device the program and the floor sent (the
 // server's question count) and the floors' work; the move also gives the processor time of this
-// process (the program's own work, helper threads included, against the bare client's).
+// process (the program's own work, helper threads included, against the bare client's) and of the
+// server (what each side made it do).
 //
 //   tools/testdb start build/testdb
-//   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_tenanttab [devices] [repeats]
+//   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_tenanttab [devices] [repeats] [move]
 //   tools/testdb stop build/testdb
+//
+// With "move" as the third argument only the move and its floors run.
 #include <mysql.h>
 #include <time.h>
 #include <unistd.h>
@@ -55,20 +58,27 @@ double Prozesszeit() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The device table's columns: "01_Name" ... "60_F60" and "SCHUTZ" after the key FELD_ID.
-std::vector<String> Spalten() {
-  std::vector<String> s;
-  for (int i = 1; i <= 60; ++i) s.push_back((i < 10 ? "0" : "") + std::to_string(i) + (i == 1 ? "_Name" : "_F" + std::to_string(i)));
-  s.push_back("SCHUTZ");
+// The processor time the server has taken so far, all its threads, in seconds (0 when its process
+// cannot be read): what the program makes the server do beside what the floor makes it do.
+double Serverzeit() {
+  const char* dir = std::getenv("VELORIN_TESTDB_DIR");
+  if (!dir) return 0;
+  std::ifstream pidDatei(std::filesystem::path(dir) / "mysqld.pid");
+  long pid = 0;
+  if (!(pidDatei >> pid)) return 0;
+  double s = 0;
+  std::error_code fehler;
+  for (const auto& t : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", fehler)) {
+    std::ifstream stat(t.path() / "schedstat");
+    unsigned long long ns = 0;
+    if (stat >> ns) s += static_cast<double>(ns) * 1e-9;
+  }
   return s;
 }
 
 void TabelleNeu(TSQLConnection* c) {
-  bench::Exec(c, "DROP TABLE IF EXISTS geraete");
-  String sql = "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY";
-  for (const String& s : Spalten()) sql += ", " + QuoteIdentifier(s) + " TEXT";
   // The name is looked up for every device: keyed, as the tenant schema keys it.
-  bench::Exec(c, sql + ", KEY (`01_Name`(64)))");
+  bench::GeraeteTabelleNeu(c, "TEXT", ", KEY (`01_Name`(64)))");
   // The journal table of a tenant, as the setup creates it: the journal writes a batch's lines in
   // one statement (without it, it would try each line on its own).
   bench::Exec(c, "CREATE TABLE IF NOT EXISTS berichte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Datum_Zeit` TEXT, "
@@ -113,6 +123,7 @@ int main(int argc, char** argv) {
   if (!aufruf.Ok) return 2;
   const int geraete = argc > 1 ? aufruf.Rows : 10000;
   const int repeats = argc > 2 ? aufruf.Repeats : 3;
+  const bool nurVerschieben = argc > 3 && String(argv[3]) == "move";
   const String db = "velorin_6_bench_" + std::to_string(getpid());
   const auto prog = std::filesystem::temp_directory_path() / db;
   TSQLConnection root;
@@ -154,7 +165,7 @@ int main(int argc, char** argv) {
     std::vector<double> tb, tj, tp;
     double fb = 0, fp = 0;
     bench::Arbeit boden, bodenJournal;
-    for (int i = 0; i < repeats; ++i) {
+    for (int i = 0; i < (nurVerschieben ? 0 : repeats); ++i) {
       // The floor: the batched bare client, per batch of 500 one look-up of the batch's names FOR
       // UPDATE and one multi-row INSERT of the devices' 61 columns as the hand-over file holds them.
       TabelleNeu(&root);
@@ -167,13 +178,14 @@ int main(int argc, char** argv) {
       }
       long f0 = bench::Fragen(&root);
       auto t0 = Clock::now();
-      boden = bench::StapelSchreiben(bare, "geraete", Spalten(), werte, false);
+      boden = bench::StapelSchreiben(bare, "geraete", bench::GeraeteSpalten(), werte, false);
       tb.push_back(bench::Seconds(Clock::now() - t0));
       fb = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
       // The floor with the journal rows the program writes: one row per device in each batch.
       TabelleNeu(&root);
       t0 = Clock::now();
-      bodenJournal = bench::StapelSchreiben(bare, "geraete", Spalten(), werte, false, 500, eintragJournal);
+      bodenJournal =
+          bench::StapelSchreiben(bare, "geraete", bench::GeraeteSpalten(), werte, false, 500, eintragJournal);
       tj.push_back(bench::Seconds(Clock::now() - t0));
 
       // The program: the same devices from the hand-over file, the question answered with Yes.
@@ -196,17 +208,19 @@ int main(int argc, char** argv) {
           "(%d devices, list %d rows)\n",
           i + 1, tb.back(), tj.back(), tp.back(), n, Form1->frm1_grd1_GListe->RowCount - 1);
     }
-    std::printf(
-        "median of %d: batched bare client %.2f s, with journal rows %.2f s, insertion %.2f s, ratio %.2f "
-        "(target <= 1.50), %.2f against the floor with journal rows\n",
-        repeats, bench::Median(tb), bench::Median(tj), bench::Median(tp), bench::Median(tp) / bench::Median(tb),
-        bench::Median(tp) / bench::Median(tj));
-    std::printf("statements per device: batched bare client %.3f, insertion %.3f\n", fb, fp);
-    bench::Zeigen("insertion floor", boden, geraete);
-    bench::Zeigen("insertion floor with journal rows (1 per device)", bodenJournal, geraete);
+    if (!nurVerschieben) {
+      std::printf(
+          "median of %d: batched bare client %.2f s, with journal rows %.2f s, insertion %.2f s, ratio %.2f "
+          "(target <= 1.50), %.2f against the floor with journal rows\n",
+          repeats, bench::Median(tb), bench::Median(tj), bench::Median(tp), bench::Median(tp) / bench::Median(tb),
+          bench::Median(tp) / bench::Median(tj));
+      std::printf("statements per device: batched bare client %.3f, insertion %.3f\n", fb, fp);
+      bench::Zeigen("insertion floor", boden, geraete);
+      bench::Zeigen("insertion floor with journal rows (1 per device)", bodenJournal, geraete);
+    }
 
     // The move: the same devices in the table, the list loaded, every listed device moved away.
-    const std::vector<String> spalten = Spalten();
+    const std::vector<String> spalten = bench::GeraeteSpalten();
     String liste;
     for (size_t k = 0; k < spalten.size(); ++k) liste += (k ? ", " : "") + QuoteIdentifier(spalten[k]);
     auto fuellen = [&] {
@@ -227,20 +241,24 @@ int main(int argc, char** argv) {
       return std::vector<String>{"Gerät gelöscht (Gerät: " + n + ")" + pc,
                                  "Mandantenverwaltung - Gerät gelöscht. Aktuell: " + n};
     });
-    std::vector<double> vb, vj, vp, cj, cp;
+    std::vector<double> vb, vj, vp, cj, cp, sb, sj, sp;
     for (int i = 0; i < repeats; ++i) {
       fuellen();
       long f0 = bench::Fragen(&root);
+      double s0 = Serverzeit();
       auto t0 = Clock::now();
       boden = bench::StapelLoeschen(bare, "geraete", "01_Name", "SCHUTZ", alleNamen);
       vb.push_back(bench::Seconds(Clock::now() - t0));
+      sb.push_back(Serverzeit() - s0);
       fb = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
       fuellen();
       double c0 = Prozesszeit();
+      s0 = Serverzeit();
       t0 = Clock::now();
       bodenJournal = bench::StapelLoeschen(bare, "geraete", "01_Name", "SCHUTZ", alleNamen, 500, verschiebeJournal);
       vj.push_back(bench::Seconds(Clock::now() - t0));
       cj.push_back(Prozesszeit() - c0);
+      sj.push_back(Serverzeit() - s0);
 
       fuellen();
       Form1->frm1_btn1_AktuellClick(nullptr);
@@ -249,11 +267,13 @@ int main(int argc, char** argv) {
       Headless()->DefaultBoxAnswer = IDOK;
       f0 = bench::Fragen(&root);
       c0 = Prozesszeit();
+      s0 = Serverzeit();
       t0 = Clock::now();
       Form1->frm1_img1_MandantenLoe->Tag = 1;
       Form1->frm1_img1_MandantenLoeClick(nullptr);
       vp.push_back(bench::Seconds(Clock::now() - t0));
       cp.push_back(Prozesszeit() - c0);
+      sp.push_back(Serverzeit() - s0);
       fp = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
       Headless()->DefaultBoxAnswer = 0;
       TSQLQuery q;
@@ -262,8 +282,9 @@ int main(int argc, char** argv) {
       const int n = q.Fields[0]->AsInteger;
       if (n != 0 || mandanten::UebergabeLesen(datei).size() != zeilen.size())
         throw EDatabaseError("move left " + std::to_string(n) + " devices");
-      std::printf("run %d: batched bare client %.2f s, with journal rows %.2f s, move %.2f s (%d devices)\n", i + 1,
-                  vb.back(), vj.back(), vp.back(), geraete);
+      std::printf(
+          "run %d: batched bare client %.2f s, with journal rows %.2f s, move %.2f s (%d devices): %.2f, %.2f\n", i + 1,
+          vb.back(), vj.back(), vp.back(), geraete, vp.back() / vb.back(), vp.back() / vj.back());
     }
     mysql_close(bare);
     std::printf(
@@ -274,6 +295,8 @@ int main(int argc, char** argv) {
     std::printf("statements per device: batched bare client %.3f, move %.3f\n", fb, fp);
     std::printf("processor time of this process (median): move %.3f s, floor with journal rows %.3f s\n",
                 bench::Median(cp), bench::Median(cj));
+    std::printf("processor time of the server (median): move %.3f s, floor %.3f s, floor with journal rows %.3f s\n",
+                bench::Median(sp), bench::Median(sb), bench::Median(sj));
     bench::Zeigen("move floor", boden, geraete);
     bench::Zeigen("move floor with journal rows (2 per device)", bodenJournal, geraete);
     std::printf("load: %s\n", benchzeit::Last().c_str());

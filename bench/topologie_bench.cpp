@@ -15,7 +15,7 @@
 #include "app/foundation/progress.h"
 #include "app/mainwindow/mainform.h"
 #include "app/mainwindow/racktab/racktab.h"
-#include "app/network/topologie.h"
+#include "app/network/topologie/topologie.h"
 #include "app/racks/schrankdaten.h"
 #include "app/objects/pictures.h"
 #include "bench/netzschrank.h"

@@ -80,15 +80,20 @@ function(velorin_program folder)
   velorin_executable(${A_EXECUTABLE} ${dir}/main.cpp ${target})
 endfunction()
 
-# velorin_tests(<target> [DB] [NETZ] [LOCK <resource>] [LIBS <libs...>])
-# One GoogleTest program made of every .cpp in the current folder and the box check of
+# velorin_tests(<target> [DB] [NETZ] [RECURSE] [LOCK <resource>] [LIBS <libs...>])
+# One GoogleTest program made of every .cpp in the current folder (RECURSE: and in its sub-folders,
+# for a test folder that mirrors the sub-folders of its area) and the box check of
 # tests/support/boxenwache.cpp. DB tests run against the private
 # MariaDB server; they find it through VELORIN_TESTDB_DIR (socket <dir>/mysqld.sock, root without password).
 # NETZ tests join the network rig of the run (tests/support/netns.h, fixture netzraum). LOCK: a
 # resource no two of the program's tests use at the same time (ctest RESOURCE_LOCK).
 function(velorin_tests target)
-  cmake_parse_arguments(A "DB;NETZ" "LOCK" "LIBS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(A "DB;NETZ;RECURSE" "LOCK" "LIBS" ${ARGN})
+  if(A_RECURSE)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   if(NOT srcs)
     return()
   endif()

@@ -5,7 +5,7 @@
 // when a comparison of every pair does.
 #include <algorithm>
 
-#include "app/dbeditor/einzelimport.h"
+#include "app/dbeditor/import/einzelimport.h"
 #include "app/foundation/importtext.h"
 #include "fuzz/fuzz.h"
 #include "platform/vcl/core/cp1252.h"

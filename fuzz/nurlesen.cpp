@@ -8,7 +8,7 @@
 #include <regex>
 #include <vector>
 
-#include "app/dbeditor/nurlesenpruefung.h"
+#include "app/dbeditor/nurlesen/nurlesenpruefung.h"
 #include "fuzz/fuzz.h"
 #include "platform/vcl/core/cp1252.h"
 

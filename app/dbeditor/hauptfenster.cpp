@@ -2,10 +2,10 @@
 // connect command and the records tab's read and open commands.
 #include "app/dbeditor/hauptfenster.h"
 
-#include "app/dbeditor/datensatz.h"
-#include "app/dbeditor/exportseite.h"
-#include "app/dbeditor/importseite.h"
-#include "app/dbeditor/konfiguration.h"
+#include "app/dbeditor/datensatz/datensatz.h"
+#include "app/dbeditor/seiten/exportseite.h"
+#include "app/dbeditor/import/importseite.h"
+#include "app/dbeditor/konfiguration/konfiguration.h"
 #include "app/foundation/database.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/rights.h"

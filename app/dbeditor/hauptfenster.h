@@ -228,6 +228,8 @@ class TForm1 : public TForm,
   void frm1_img7_BearbeitenClick(TObject* Sender);
   void frm1_grd7_FieldsDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State);
   void frm1_img7_SchereClick(TObject* Sender);
+  // --- Beside the pages: the status bar and the table list (rahmen.cpp), the connect button
+  // (verbindung.cpp), the records page's read (datensaetze.cpp), the record dialog (hauptfenster.cpp).
   // Draws one panel of the status bar (panel 2: the connection light).
   void StatusPanelZeichnen(TStatusBar* Leiste, TStatusPanel* Panel, const TRect& Rect);
   // Opens the table marked in the connection tab's table list on the records page.

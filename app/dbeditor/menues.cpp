@@ -8,7 +8,7 @@
 
 #include "app/dbeditor/clienten.h"
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/konfiguration.h"
+#include "app/dbeditor/konfiguration/konfiguration.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/database.h"
 #include "app/foundation/dialoghelpers.h"

@@ -256,7 +256,7 @@ class TForm23 : public TForm, public LeitungsEditorZustand {
   void frm23_cb3_KnotenExit(TObject* Sender);
   void frm23_cb3_KnotenKeyPress(TObject* Sender, char& Key);
 
-  // ---- Tab "Panelinfo", exports, help, target panel zoom, protection list (panelinfo.cpp) ----
+  // ---- Tab "Panelinfo", exports, help, target panel zoom, protection list (panelbefehle.cpp) ----
   TRichEdit* frm23_rtf2_Info;
   TButton* frm23_btn2_Aktuell;
   TLabel *frm23_lbl_Tab2, *frm23_lblZ_11, *frm23_lblZ_15;

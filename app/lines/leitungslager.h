@@ -3,7 +3,8 @@
 // list (the reverse entries) and the source panel's list are written in one transaction, each
 // changing field 7 of one panel entry of the row's `40_Panels` as the row holds it now. Both rows
 // are held by the transaction's row locks; a lock text held by another workstation refuses the
-// store before anything is written. Any failure rolls back both rows. Values are bound.
+// store before anything is written. Any failure rolls back both rows. Names and values go into the
+// statements as string literals escaped for the connection (EscapeLiteral).
 #include <functional>
 
 #include "platform/vcl/core/types.h"

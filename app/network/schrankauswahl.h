@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/foundation/einstellungstabelle.h"
-#include "app/network/topologiedaten.h"
+#include "app/network/topologie/topologiedaten.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/lists.h"

@@ -20,7 +20,7 @@ extern QuickinfoSchalter Quickinfo;
 
 // The info of cell (c, r) of a rack grid: its lines "<code> <label>\t: <value>|" after a leading
 // "|", the background and the tab position. `ohneLeitungen`: the line column gives no info.
-// `geraetLesen` reads a device's object record (nullptr: no database connection).
+// `verbunden`: the device lines read the device's object record (false: "<kein DB Connect>").
 struct QuickinfoText {
   String Text;
   TColor Hinten = 0;

@@ -83,16 +83,44 @@ bool BerichtInDB(ProgramWindow* f, const String& benutzer, const String& Text) {
   return false;
 }
 
+// The journal table's column names as a pipe record ("|FELD_ID|01_Datum_Zeit|...|"). While a bulk
+// write keeps the column lists (DB_SpaltenMerken) they are read once for the run, in the place
+// DB_RecordFunktion keeps its own, so that a statement changing tables or a new connection drops them.
+String BerichtsSpalten(ProgramWindow* f) {
+  const String schluessel = f->zDBName + ".berichte";
+  if (f->oSpaltenCache && f->zLetzteTabelle == schluessel && !f->zLetzteFelder.empty()) return f->zLetzteFelder;
+  String spalten = DB_TabelleLesen(40, 1, "SELECT * FROM `berichte` LIMIT 0", "|", f->StatusLog());
+  if (f->oSpaltenCache && !spalten.empty() && spalten[0] == '|') {
+    f->zLetzteTabelle = schluessel;
+    f->zLetzteFelder = spalten;
+  }
+  return spalten;
+}
+
+// Appends a journal value as the single entry stores it (trimmed, "|" as "¦") as a quoted literal.
+// A value without a character the escaping changes (nor a "|") goes in as it is: the escaping
+// copies every other byte unchanged, whatever the character set; the others go through Feldwert
+// and the connection's escaping.
+void WertAnhaengen(String& sql, TSQLConnection* c, std::string_view wert) {
+  static constexpr std::string_view kBesonders("|\0\n\r\x1A\\'\"", 8);
+  wert = TrimView(wert);
+  if (wert.find_first_of(kBesonders) != std::string_view::npos)
+    sql += EscapeLiteral(c, Feldwert(String(wert)));
+  else
+    sql.append(1, '\'').append(wert).append(1, '\'');
+}
+
 // The journal rows of several entries in one INSERT; one entry, or a table whose columns are not
 // the five of a journal row, the way of a single entry.
 bool BerichteInDB(ProgramWindow* f, const String& benutzer, const std::vector<String>& Texte) {
   if (!Sicherheit(0, 73, "")) return true;
-  std::vector<String> namen;
+  std::vector<std::string_view> namen;
+  String spalten;
   if (Texte.size() > 1 && f->Connected()) {
-    const String spalten = DB_TabelleLesen(40, 1, "SELECT * FROM `berichte` LIMIT 0", "|", f->StatusLog());
+    spalten = BerichtsSpalten(f);
     for (size_t p = spalten.find('|'), q; p != String::npos && (q = spalten.find('|', p + 1)) != String::npos; p = q)
-      namen.push_back(Trim(spalten.substr(p + 1, q - p - 1)));
-    if (!namen.empty() && SameText(namen[0], "FELD_ID")) namen.erase(namen.begin());
+      namen.push_back(TrimView(std::string_view(spalten).substr(p + 1, q - p - 1)));
+    if (!namen.empty() && SameText(String(namen[0]), "FELD_ID")) namen.erase(namen.begin());
   }
   if (namen.size() != 5) {
     bool ok = true;
@@ -105,14 +133,15 @@ bool BerichteInDB(ProgramWindow* f, const String& benutzer, const std::vector<St
                        EscapeLiteral(c, Feldwert(benutzer)) + ", ";
   const String hinten = ", " + EscapeLiteral(c, "V" + Feldwert(DateiPipe(1, 1, f->zVersionen, "!!"))) + ")";
   String sql = "INSERT INTO `berichte` (";
-  for (size_t i = 0; i < namen.size(); ++i) sql += (i ? ", " : "") + QuoteIdentifier(namen[i]);
+  for (size_t i = 0; i < namen.size(); ++i) sql += (i ? ", " : "") + QuoteIdentifier(String(namen[i]));
   sql += ") VALUES ";
   size_t groesse = sql.size();
-  for (const String& t : Texte) groesse += vorne.size() + 2 * t.size() + hinten.size() + 6;
+  for (const String& t : Texte) groesse += vorne.size() + t.size() + hinten.size() + 6;
   sql.reserve(groesse);
   for (size_t i = 0; i < Texte.size(); ++i) {
     sql.append(i ? ", (" : "(").append(vorne);
-    sql.append(EscapeLiteral(c, Trim(Feldwert(Texte[i])))).append(hinten);
+    WertAnhaengen(sql, c, Texte[i]);
+    sql.append(hinten);
   }
   return DB_TabelleFunktionen(1, "berichte", sql, f->StatusLog()) == 1;
 }

@@ -170,7 +170,7 @@ class TForm1 : public TForm, public ProgramWindow, public BerichtHost, public Sc
   void Reiter(int Index);
   // "&Komplette Liste..." and the tool button "Listen": the search dialog's complete list.
   void ListeZeigen();
-  // The main program: the setting, else Velorin_6 beside the scanner.
+  // The main program: the setting, else Velorin_6 beside the scanner (hauptfenster.cpp).
   String Hauptprogramm() const;
 
   // --- Entries tab (eintraege.cpp) ---

@@ -170,8 +170,8 @@ bool Zarazuderud(int Art, const String& Auswahl, LaufZiel& Ziel, net::Enumerator
                  bool MacAdr, const ScanNachschlag& Nachschlag) {
   const String domainWahl = kit::FT(1, Auswahl), serverWahl = kit::FT(2, Auswahl);
   NetworkBase basis(Aufzaehler, Ziel, IpAdr, MacAdr, Nachschlag);
-  // NetScanFehler: with a code and a text a plain message box; the walk's own cases carry either
-  // a code or a text, so none of them shows one.
+  // The scan's error callback: with a code and a text a plain message box; the walk's own cases
+  // carry either a code or a text, so none of them shows one.
   const NetScanRueckruf fehler = [&Ziel](int, uint32_t code, const String& text) {
     if (code != 0 && !text.empty()) Ziel.Meldung("NetworkBase::NetScan\r\rFehlertext: " + text, "");
   };

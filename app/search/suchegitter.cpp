@@ -1,6 +1,8 @@
 // The result grid of the search and list dialog: drawing each cell (titles, rack list colours,
 // type boxes, status colours, found terms, frames, sort arrow), sorting by a click on a title, the
 // table options, the icons and the hand-over of the picked row.
+#include "app/foundation/byname.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/gridfunctions.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"

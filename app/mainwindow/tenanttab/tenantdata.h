@@ -61,7 +61,7 @@ void OffenKlaeren(const String& datei, const std::function<bool(const String& na
 // Test seam: called at the steps of a move's batch (kOffenGeschrieben once the side file is written,
 // before the batch's commit and before its first device counts as deleted; kStapelFest once the
 // batch is committed; kAngehaengt once the deleted devices are in the hand-over file, before the
-// side file goes). Empty = nothing.
+// side file goes; a move calls it there from its helper thread). Empty = nothing.
 enum class Verschiebepunkt { kOffenGeschrieben, kStapelFest, kAngehaengt };
 void SetVerschiebepunkt(std::function<void(Verschiebepunkt)> f);
 void Verschiebeschritt(Verschiebepunkt p);

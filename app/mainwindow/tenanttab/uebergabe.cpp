@@ -324,19 +324,41 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
     stapel::Transaktion stapel(f.frm1_sqlConnect1);
     std::vector<String> gesperrt, berichte;
     const String verschiebung = "Mandantenverwaltung - " + f.zObjektEinzahl + " gelöscht. Aktuell: ";
-    // The side file of a batch is written (and flushed to the disk) on a helper thread while the
-    // batch's rows are read and deleted; it stands before the first device counts as deleted, and so
+    // A helper thread appends the lines of the batch just committed to the hand-over file and then
+    // writes (and flushes to the disk) the next batch's side file, while this thread writes the
+    // journal lines of the committed batch and reads and deletes the rows of the next one. In this
+    // order the committed batch's side file stands until its lines are in the hand-over file, and
+    // the next side file stands before the first device of its batch counts as deleted, and so
     // before the commit. The thread reads the batch's lines in `linien`, which outlive it.
+    std::vector<String> zeilen;  // the lines of the batch committed last, for the hand-over file
+    bool angehaengt = true;      // whether they are in it
+    auto anhaengen = [&datei](const std::vector<String>& z) {
+      mandanten::UebergabeAnhaengen(datei, z);
+      mandanten::Verschiebeschritt(mandanten::Verschiebepunkt::kAngehaengt);
+    };
+    // Declared after what the thread uses: leaving early, its end is awaited before those go.
     std::future<void> seitendatei;
+    // The helper thread's work before the batch from `anfang` on.
+    auto vorbereiten = [&](size_t anfang) {
+      const std::span<const String> offen(linien.data() + anfang,
+                                          std::min(saetze.size(), anfang + stapel::kGroesse) - anfang);
+      seitendatei = std::async(std::launch::async,
+                               [&datei, &anhaengen, offen, db = f.zDBName,
+                                vorige = angehaengt ? std::vector<String>() : std::move(zeilen), dazu = !angehaengt] {
+                                 if (dazu) anhaengen(vorige);
+                                 mandanten::OffenSchreiben(datei, db, offen);
+                               });
+      angehaengt = true;
+      zeilen.clear();
+    };
     stapel.BeimAbschluss([&] { BerichteEintragen(berichte); }, nullptr);
     {
       const objekte::Schreiblauf lauf;
+      // The journal's column names are read once for the move, not once per batch.
+      const DB_SpaltenMerken spalten;
+      if (!saetze.empty()) vorbereiten(0);
       for (size_t anfang = 0; anfang < saetze.size(); anfang += stapel::kGroesse) {
         const size_t ende = std::min(saetze.size(), anfang + stapel::kGroesse);
-        const std::span<const String> offen(linien.data() + anfang, ende - anfang);
-        seitendatei = std::async(std::launch::async,
-                                 [&datei, offen, db = f.zDBName] { mandanten::OffenSchreiben(datei, db, offen); });
-        std::vector<String> zeilen;
         berichte.clear();
         try {
           // The batch's rows read at once FOR UPDATE and those free for this workstation deleted by
@@ -363,15 +385,17 @@ void MandantenTab::frm1_img1_MandantenLoeClick(TObject*) {
           }
           stapel.Abschliessen();
         } catch (...) {
-          // The side file is written to the end before the exception leaves: it holds the batch.
+          // The thread's files are written to the end before the exception leaves: the committed
+          // batch's lines stand in the hand-over file, the side file holds this batch.
           if (seitendatei.valid()) seitendatei.wait();
           throw;
         }
+        angehaengt = false;
         mandanten::Verschiebeschritt(mandanten::Verschiebepunkt::kStapelFest);
-        mandanten::UebergabeAnhaengen(datei, zeilen);
-        mandanten::Verschiebeschritt(mandanten::Verschiebepunkt::kAngehaengt);
+        if (ende < saetze.size()) vorbereiten(ende);
         BerichteVermerken(2, berichte);
       }
+      if (!angehaengt) anhaengen(zeilen);
       DeleteFile(mandanten::OffenDatei(datei));
     }
     frm1_btnM3_Aktuell->Tag = 2;
@@ -415,8 +439,10 @@ void MandantenTab::BereitListe(int tag, const std::vector<String>& zeilen) {
   if (!zeilen.empty()) {
     g->Visible = false;
     g->RowCount = static_cast<int>(zeilen.size()) + 1;
+    // Each line copied once, into the grid's own store.
     for (size_t i = 0; i < zeilen.size(); ++i)
-      g->Cells[0][static_cast<int>(i) + 1] = !zeilen[i].empty() && zeilen[i][0] == '|' ? zeilen[i] : String();
+      g->SetCellView(0, static_cast<int>(i) + 1,
+                     !zeilen[i].empty() && zeilen[i][0] == '|' ? std::string_view(zeilen[i]) : std::string_view());
     info(static_cast<int>(zeilen.size()));
     g->Visible = true;
     g->Repaint();
@@ -508,10 +534,33 @@ void MandantenTab::Einfuegen() {
     BerichteAnhaengen(2, berichte);
     berichte.clear();
   };
+  // The devices counted in the open batch. A lost link takes the batch with them (the server rolls
+  // it back): they count as not written, so that the file stays for a rerun, and their journal
+  // lines (the first `bis` of the batch's) go.
+  int imStapel = 0;
+  auto verloren = [&](size_t bis) {
+    stapel.Verwerfen();
+    eingefuegt -= imStapel;
+    fehler += imStapel;
+    imStapel = 0;
+    berichte.erase(berichte.begin(), berichte.begin() + static_cast<std::ptrdiff_t>(std::min(bis, berichte.size())));
+  };
+  auto oeffnen = [&] {
+    if (!stapel.Oeffnen()) verloren(berichte.size());
+  };
+  // A device written, its journal lines from `vorher` on: counted in its batch. Lost since the
+  // batch began, the device went in on its own after the loss and the batch's earlier ones are gone.
+  auto gezaehlt = [&](size_t vorher) {
+    if (stapel.Verloren()) verloren(vorher);
+    ++eingefuegt;
+    if (stapel.Offen()) ++imStapel;
+    if (stapel.Geschrieben()) imStapel = 0;
+  };
   // One device written alone: its lock read (unless the batch's read gave it), a device another
   // workstation edits here left out and counted as failed.
   auto einzeln = [&](const String& name, const String& satz, const objekte::Sperrstand* gelesen) {
-    stapel.Oeffnen();
+    oeffnen();
+    const size_t vorher = berichte.size();
     String ergebnis;
     if (f.Connected()) {
       const objekte::Sperrstand sperre = gelesen ? *gelesen : SperreLesen(f, name);
@@ -527,8 +576,7 @@ void MandantenTab::Einfuegen() {
       ++fehler;
       return;
     }
-    ++eingefuegt;
-    stapel.Geschrieben();
+    gezaehlt(vorher);
   };
   // The batch's names are read at once (FOR UPDATE): a device missing here waits and the missing
   // ones are inserted by one statement; a present one is written alone with the lock the read
@@ -547,7 +595,7 @@ void MandantenTab::Einfuegen() {
       namen.reserve(stapelweise.size());
       for (const Eintrag& e : stapelweise) namen.push_back(e.name);
       std::vector<Vorgefunden> gefunden;
-      stapel.Oeffnen();
+      oeffnen();
       const bool gelesen = zusammen && stapel.Offen() && StapelLesen(f, namensspalte, namen, gefunden);
       std::vector<size_t> neu, danach;
       for (size_t k = 0; k < stapelweise.size(); ++k) {
@@ -565,14 +613,15 @@ void MandantenTab::Einfuegen() {
         std::vector<String> saetze;
         saetze.reserve(neu.size());
         for (size_t k : neu) saetze.push_back(stapelweise[k].satz);
+        oeffnen();
+        const size_t vorher = berichte.size();
         const std::vector<char> ok = objekte::NeueEintragen(saetze, berichte);
         for (size_t j = 0; j < neu.size(); ++j) {
           if (!ok[j]) {
             einzeln(stapelweise[neu[j]].name, stapelweise[neu[j]].satz, &gefunden[neu[j]].sperre);
             continue;
           }
-          ++eingefuegt;
-          stapel.Geschrieben();
+          gezaehlt(vorher);
         }
       }
       for (size_t k : danach) einzeln(stapelweise[k].name, stapelweise[k].satz, nullptr);
@@ -597,6 +646,7 @@ void MandantenTab::Einfuegen() {
     }
     abarbeiten();
   }
+  if (stapel.Verloren()) verloren(berichte.size());
   stapel.Abschliessen();
   berichten();
   Panel0(f, " " + f.zObjektMehrzahl + "daten (" + IntToStr(eingefuegt) + ") sind eingetragen.");

@@ -8,9 +8,9 @@
 
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/mainform.h"
-#include "app/network/cliententool.h"
+#include "app/network/clients/cliententool.h"
 #include "app/network/netzoeffner.h"
-#include "app/network/quarvo.h"
+#include "app/network/clients/quarvo.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/stdctrls.h"

@@ -14,14 +14,14 @@
 #include <fstream>
 #include <memory>
 
-#include "app/dbeditor/anmeldung.h"
-#include "app/dbeditor/datensatz.h"
-#include "app/dbeditor/feldverwaltung.h"
+#include "app/dbeditor/start/anmeldung.h"
+#include "app/dbeditor/datensatz/datensatz.h"
+#include "app/dbeditor/felder/feldverwaltung.h"
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/konfiguration.h"
+#include "app/dbeditor/konfiguration/konfiguration.h"
 #include "app/dbeditor/programmstart.h"
-#include "app/dbeditor/sqlsuche.h"
-#include "app/dbeditor/suche.h"
+#include "app/dbeditor/sqlsuche/sqlsuche.h"
+#include "app/dbeditor/suche/suche.h"
 #include "app/foundation/progress.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/datetime.h"

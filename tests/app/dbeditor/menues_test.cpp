@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "app/dbeditor/datensatz.h"
-#include "app/dbeditor/feldverwaltung.h"
-#include "app/dbeditor/importseite.h"
-#include "app/dbeditor/sqlsuche.h"
+#include "app/dbeditor/datensatz/datensatz.h"
+#include "app/dbeditor/felder/feldverwaltung.h"
+#include "app/dbeditor/import/importseite.h"
+#include "app/dbeditor/sqlsuche/sqlsuche.h"
 
 #include "app/foundation/neu.h"
 #include "editor_fixture.h"

@@ -1,14 +1,14 @@
 #pragma once
 // The editor's screen tests create its windows as the program does (FormulareErzeugen: Form1,
 // Form4, Form3, Form2, Form5, Form6, Form7, Form99) and free them in the reverse order.
-#include "app/dbeditor/anmeldung.h"
-#include "app/dbeditor/datensatz.h"
-#include "app/dbeditor/feldverwaltung.h"
+#include "app/dbeditor/start/anmeldung.h"
+#include "app/dbeditor/datensatz/datensatz.h"
+#include "app/dbeditor/felder/feldverwaltung.h"
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/konfiguration.h"
+#include "app/dbeditor/konfiguration/konfiguration.h"
 #include "app/dbeditor/programmstart.h"
-#include "app/dbeditor/sqlsuche.h"
-#include "app/dbeditor/suche.h"
+#include "app/dbeditor/sqlsuche/sqlsuche.h"
+#include "app/dbeditor/suche/suche.h"
 #include "app/foundation/progress.h"
 
 namespace editorscreen {

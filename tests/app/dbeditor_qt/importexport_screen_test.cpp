@@ -11,9 +11,9 @@
 #include <fstream>
 #include <memory>
 
-#include "app/dbeditor/exportseite.h"
+#include "app/dbeditor/seiten/exportseite.h"
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/importseite.h"
+#include "app/dbeditor/import/importseite.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/statuslog.h"
 #include "platform/qt/screen_fixture.h"

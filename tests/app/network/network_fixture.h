@@ -5,7 +5,7 @@
 // loaded from the server, the topology dialog created.
 #include "../racks/racks_fixture.h"
 #include "app/mainwindow/racktab/racktab.h"
-#include "app/network/topologie.h"
+#include "app/network/topologie/topologie.h"
 #include "platform/vcl/forms/headless.h"
 
 namespace netztest {

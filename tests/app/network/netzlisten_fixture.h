@@ -12,9 +12,9 @@
 
 #include "app/foundation/clients.h"
 #include "app/mainwindow/mainform.h"
-#include "app/network/lokalepc.h"
+#include "app/network/lokalepc/lokalepc.h"
 #include "app/network/netzpanel.h"
-#include "app/network/zarazuderud.h"
+#include "app/network/netzressourcen/netzressourcen.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/headless.h"
 #include "platform/vcl/forms/menus.h"

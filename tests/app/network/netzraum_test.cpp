@@ -4,6 +4,7 @@
 #include "app/network/netzpanel.h"
 #include "platform/net/ping.h"
 #include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "support/netns.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "app/mainwindow/mainform.h"
-#include "app/network/lokalepc.h"
-#include "app/network/zarazuderud.h"
+#include "app/network/lokalepc/lokalepc.h"
+#include "app/network/netzressourcen/netzressourcen.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"

@@ -4,7 +4,8 @@
 
 #include <filesystem>
 
-#include "app/search/vorlagedaten.h"
+#include "app/foundation/pipe.h"
+#include "app/templates/vorlagedaten.h"
 #include "platform/vcl/core/sysutils.h"
 
 namespace {

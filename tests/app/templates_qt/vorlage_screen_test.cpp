@@ -1,13 +1,16 @@
-// The template window on screen (Qt backend, no database): its three pages with a field list,
-// template sets, a read template file and a read foreign file with the sort panel; its buttons and
-// pictures clicked (every message box closed as a user would), Escape and the close box. Pictures
-// go to <build>/screens/ for a person to look at.
+// The template window on screen (Qt backend): its three pages with a field list, template sets, a
+// read template file and a read foreign file with the sort panel; its buttons and pictures clicked
+// (every message box closed as a user would), Escape and the close box; a scanner file imported
+// into the private database server's device table. Pictures go to <build>/screens/ for a person to
+// look at.
+#include <unistd.h>
+
 #include <QTest>
 #include <filesystem>
 #include <fstream>
 
 #include "app/mainwindow/mainform.h"
-#include "app/search/vorlage.h"
+#include "app/templates/vorlage.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
@@ -15,14 +18,19 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "support/app_screen_fixture.h"
 #include "support/geometrie.h"
+#include "support/testdb.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
 
 namespace {
 
+String Db() { return "vorlage_qt_" + std::to_string(getpid()); }
+
 class VorlageOnScreen : public screentest::AppScreenTest {
  protected:
+  static void SetUpTestSuite() { testdb::SuiteDatabase(Db()); }
+  static void TearDownTestSuite() { testdb::DropDatabase(Db()); }
   void SetUp() override {
     HauptfensterAnlegen("vorlage_screen");
     for (const char* d : {"Temp", "Templates", "Kunde/Konfiguration"}) std::filesystem::create_directories(dir_ / d);
@@ -137,6 +145,52 @@ TEST_F(VorlageOnScreen, ThreePagesAnswerClicksEscapeAndTheCloseBox) {
   Settle();
   EXPECT_FALSE(Form5->Visible);
   EXPECT_TRUE(Form1->Enabled);
+}
+
+// A scanner file of devices whose names differ in width imported at once: the window afterwards
+// (the last device's name in the label, sized to it; its lines in the check list; the status pane).
+TEST_F(VorlageOnScreen, ScannerFileImportedIntoTheDeviceTable) {
+  {
+    auto c = testdb::RootConnection(Db());
+    testdb::Exec(c.get(), "DROP TABLE IF EXISTS geraete");
+    String sql =
+        "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Name` VARCHAR(100) NOT NULL DEFAULT ''";
+    for (int i = 2; i <= 60; ++i) sql += ", " + QuoteIdentifier(Format("%2.2d_F", i)) + " TEXT NOT NULL DEFAULT ''";
+    testdb::Exec(c.get(), sql + ", `SCHUTZ` TEXT NOT NULL DEFAULT '') ENGINE=InnoDB CHARACTER SET latin1");
+  }
+  std::filesystem::create_directories(dir_ / "Kunde");
+  testdb::EditorIni(dir_ / "Kunde", Db());
+  Form1->zKundeIni = (dir_ / "Kunde" / "kunde.ini").string();
+  Form1->zBerichtePfad = (dir_ / "Temp").string() + "/";
+  std::ofstream(dir_ / "Kunde" / "kunde.ini", std::ios::binary)
+      << "[Template]\r\nKoordB=1000\r\nKoordH=640\r\nOptScanner=11111111111111111110\r\nTempPfad="
+      << (dir_ / "Templates").string() << "/\r\n";
+  Form1->frm1_btn1_dbConnect->Click();
+  ASSERT_TRUE(Form1->Connected());
+  const std::filesystem::path datei = dir_ / "Templates" / "Templatevorlage aus TW-Zarazuderud.txt";
+  std::ofstream(datei, std::ios::binary)
+      << "Scan vom 16.12.2026\r\n"
+      << "|1|scan|x|Drucker-Empfang-Erdgeschoss|10.0.0.11|AA-BB-CC-00-00-01|ok|x|a|\r\n"
+      << "|2|scan|x|pc-1|10.0.0.12|AA-BB-CC-00-00-02|ok|x|b|\r\n"
+      << "|3|scan|x|Server Nord|10.0.0.13|AA-BB-CC-00-00-03|ok|x|c|\r\n";
+  Oeffnen(1);
+  Form5->frm5_ed2_Datei->Text = "'" + datei.string() + "'";
+  Settle();
+  ASSERT_TRUE(Form5->frm5_btn2_Einlesen->Enabled);
+  Klick(Form5->frm5_btn2_Einlesen);  // the closing question and its hint closed
+  EXPECT_TRUE(texte.Lesen("Daten aus 1 Templatevorlage(n) importiert.")) << texte;
+  EXPECT_TRUE(texte.Lesen("Sie müssen nach Beenden dieses Dialoges")) << texte;
+  auto c = testdb::RootConnection(Db());
+  EXPECT_EQ(testdb::PipeRows(c.get(), "SELECT 0, COUNT(*) FROM geraete").front(), "|3|");
+  TLabel* etikett = Form5->frm5_lbl2_Geraet;
+  EXPECT_EQ(etikett->Caption(), "Server Nord");
+  const TRect r = etikett->BoundsRect;
+  etikett->AdjustBounds();
+  EXPECT_EQ(etikett->BoundsRect, r);
+  const QImage bild = Shot(Form5, "vorlage_scannerdatei");
+  ASSERT_FALSE(bild.isNull());
+  W(Form5)->close();
+  Settle();
 }
 
 }  // namespace

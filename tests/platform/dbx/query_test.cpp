@@ -333,10 +333,13 @@ TEST_F(DbxQuery, OpenLimitedKeepsTheLimitEndsTheStatementAndTheSessionGoesOn) {
   q.Last();
   EXPECT_EQ(q.Fields[0]->AsString, "4");
   q.Close();
+  // The session has taken its next statement, so the cut one is over on the server. (The next
+  // statement itself may still show as running for a moment after its answer was sent: the check
+  // looks for the cut statement's text, not for an idle session.)
   const String id = Scalar(conn.get(), "SELECT CONNECTION_ID()");
   auto zweite = RootConnection();
   EXPECT_EQ(Scalar(zweite.get(), "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = " + id +
-                                     " AND COMMAND = 'Query'"),
+                                     " AND INFO LIKE '%seq_1_to_3000000%'"),
             "0");
   // A result within the limit, an empty one, and the limit off.
   q.SQL->Text = "SELECT seq FROM seq_1_to_4";

@@ -2,7 +2,7 @@
 // and every message shown, and exits 0 when the cycle ended normally.
 #include <cstdio>
 
-#include "app/network/klienten.h"
+#include "app/network/clients/klienten.h"
 #include "platform/vcl/forms/vcl.h"
 
 int main(int argc, char** argv) {

@@ -1,0 +1,226 @@
+// The editor's read-only statements: the run inside a read-only transaction under the server's time
+// limit and the row limit, the refusal text, the FILE notice at connect.
+#include "app/dbeditor/nurlesen/nurlesen.h"
+
+#include "app/dbeditor/hauptfenster.h"
+#include "app/foundation/database.h"
+#include "app/foundation/pipe.h"
+#include "app/foundation/programwindow.h"
+#include "app/foundation/statuslog.h"
+#include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/exceptions.h"
+#include "platform/vcl/forms/backend.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/richedit.h"
+
+namespace dbeditor {
+
+namespace {
+
+// The statement with the server's own time limit one second below the client's read time-out, so
+// that the server ends it (error 1969) before the client gives up and the session stays. The text
+// check refuses SET in the user's text, so this prefix is the only one.
+String MitZeitgrenze(const String& SQL, int Lesezeit) {
+  if (Lesezeit <= 0) return SQL;
+  const String grenze = Lesezeit > 1 ? IntToStr(Lesezeit - 1) : String("0.5");
+  return "SET STATEMENT max_statement_time=" + grenze + " FOR " + SQL;
+}
+
+// The most rows a read keeps: the editor's setting, else its default.
+int Zeilengrenze() {
+  const TForm1* z = ProgramAls<TForm1>();
+  return z ? z->iZeilenGrenze : kZeilenGrenzeStandard;
+}
+
+void Zeile(TColor Farbe, const String& Text) {
+  TRichEdit* log = Program()->StatusLog();
+  if (!log) return;
+  TextRTF(0, Farbe, 8, "Arial", 4, log, " ");
+  TextRTF(100, Farbe, 8, "Arial", 4, log, Text);
+}
+
+String Lauf(const String& SQL, const std::function<void(TSQLQuery*)>& Ergebnis) {
+  ProgramWindow* f = Program();
+  if (!DB_ConnectPruefen(0)) return "db_fehler";
+  if (Trim(SQL).empty()) return "sql_befehl?";
+  TSQLQuery* q = f->frm1_sqlQuery1;
+  bool offen = false;
+  auto zurueck = [&] {
+    if (!offen) return;
+    offen = false;
+    try {
+      q->Close();
+      q->SQL->Text = "ROLLBACK";
+      q->ExecSQL();
+    } catch (...) {
+    }
+  };
+  try {
+    q->Close();
+    q->SQL->Text = "START TRANSACTION READ ONLY";
+    q->ExecSQL();
+    offen = true;
+    q->SQL->Text = MitZeitgrenze(SQL, q->SQLConnection ? q->SQLConnection->ReadTimeout : 0);
+    const int grenze = Zeilengrenze();
+    const bool abgeschnitten = q->OpenLimited(grenze);
+    const int zeilen = q->RecordCount, spalten = q->FieldCount;
+    if (!f->oKeineTexte || f->oDebug) {
+      Zeile(clMaroon, "SQL-Befehl  \t" + SQL);
+      Zeile(clMaroon, "SQL-Rückgabe\tSpalten/Zeilen = " + IntToStr(spalten) + "/" + IntToStr(zeilen));
+    }
+    if (abgeschnitten)
+      Zeile(clRed, "SQL-Rückgabe\tnach " + IntToStr(grenze) + " Zeilen abgeschnitten ([SQL] ZeilenGrenze)");
+    if (Ergebnis) Ergebnis(q);
+    zurueck();
+    return "|" + IntToStr(zeilen) + "|" + IntToStr(spalten) + "|" + (abgeschnitten ? "1" : "") + "|";
+  } catch (const vcl::EHeadlessScript&) {
+    zurueck();
+    throw;
+  } catch (const std::exception& e) {
+    zurueck();
+    Zeile(clRed, "\tSQL Fehler => " + SQL + " (" + String(e.what()) + ")");
+    if (!f->oCatchError)
+      Application->MessageBox("Form1 -> SQL Fehler!\r\rSQL: " + SQL, "FunktionDatenbank::DB_TabelleLesen",
+                              MB_OK | MB_ICONWARNING);
+    return "sql_error";
+  }
+}
+
+void Beschreibung(TSQLQuery* q, TListBox* Felder) {
+  const int m = q->FieldCount;
+  auto flag = [](bool b) { return String(b ? "-1" : "0"); };
+  String namen = "|", typen = "|", groessen = "|", nummern = "|", indizes = "|", indexFelder = "|", sizes = "|",
+         nulls = "|", weitere;
+  q->First();
+  for (int i = 0; i < m; ++i) {
+    TField* fld = q->Fields[i];
+    namen += fld->FieldName + "|";
+    typen += DB_FeldTypname(fld->DataType) + "|";
+    groessen += IntToStr(fld->DataSize) + "|";
+    nummern += IntToStr(fld->FieldNo) + "|";
+    indizes += IntToStr(fld->Index) + "|";
+    indexFelder += flag(fld->IsIndexField) + "|";
+    sizes += IntToStr(fld->Size) + "|";
+    nulls += flag(fld->IsNull) + "|";
+    weitere += "0|";
+  }
+  TStrings* it = Felder->Items;
+  it->BeginUpdate();
+  it->Clear();
+  for (const String& s : {namen, typen, groessen, nummern, indizes, IntToStr(m), indexFelder, sizes, nulls,
+                          IntToStr(q->RecordCount), IntToStr(m), weitere})
+    it->Add(s);
+  it->EndUpdate();
+}
+
+void Datensaetze(TSQLQuery* q, TStringGrid* g) {
+  const int m = q->FieldCount, n = q->RecordCount;
+  g->ColCount = m + 1;
+  g->RowCount = n == 0 ? 2 : n + 1;
+  if (n == 0) g->Cells[0][1] = "";
+  int r = 1;
+  String satz;
+  for (q->First(); !q->Eof; q->Next(), ++r) {
+    satz.clear();
+    satz += '|';
+    for (int i = 0; i < m; ++i) {
+      satz += q->Fields[i]->AsView();
+      satz += '|';
+    }
+    // The writers store "\" as character 166; the record shows it as "\" again.
+    for (char& ch : satz)
+      if (ch == static_cast<char>(166)) ch = '\\';
+    g->Cells[0][r] = Trim(satz);
+  }
+}
+
+}  // namespace
+
+String NurLesenMeldung(const String& Grund, const String& Tabelle, const String& Hochkomma, bool Gefiltert) {
+  return "Die SQL Anweisung darf nur ein SELECT-Befehl sein,\rz.B. SELECT * From " + Hochkomma + Tabelle + Hochkomma +
+         "\r\r=> " + Grund +
+         (Gefiltert ? " (mind. 1 Filter aktiv: Zeichen aus SonderAscii werden bei der Eingabe entfernt)" : "");
+}
+
+String NurLesendLesen(const String& SQL, const std::function<void(TSQLQuery*)>& Ergebnis) {
+  if (Trim(SQL).empty()) return Lauf(SQL, Ergebnis);
+  const String grund = NurLesenGrund(SQL);
+  if (!grund.empty()) {
+    Zeile(clRed, "\tSQL Fehler => " + SQL + " (nicht gesendet: " + grund + ")");
+    return "sql_error";
+  }
+  return Lauf(SQL, Ergebnis);
+}
+
+String NurLesendLesen(const String& SQL, TListBox* Felder, TStringGrid* Grid) {
+  return NurLesendLesen(SQL, [&](TSQLQuery* q) {
+    if (Felder) Beschreibung(q, Felder);
+    if (Grid) Datensaetze(q, Grid);
+  });
+}
+
+bool NurLesenAbgeschnitten(const String& Ergebnis) {
+  return !Ergebnis.empty() && Ergebnis[0] == '|' && DateiPipe(1, 3, Ergebnis, "") == "1";
+}
+
+String NurLesenGrenzeText(const String& Ergebnis) {
+  if (!NurLesenAbgeschnitten(Ergebnis)) return String();
+  return "     Ergebnis nach " + IntToStr(StrToIntDef(DateiPipe(1, 1, Ergebnis, ""), 0)) +
+         " Zeilen abgeschnitten (Grenze [SQL] ZeilenGrenze)";
+}
+
+namespace nurlesen {
+bool DateiRecht(const std::vector<String>& Grants) {
+  for (const String& g : Grants) {
+    const String z = UpperCase(g);
+    if (z.compare(0, 6, "GRANT ") != 0) continue;
+    const size_t on = z.find(" ON ");
+    if (on == String::npos || z.compare(on, 8, " ON *.* ") != 0) continue;
+    const String rechte = "," + z.substr(6, on - 6) + ",";
+    for (const char* r : {",FILE,", ", FILE,", ",ALL PRIVILEGES,"})
+      if (rechte.find(r) != String::npos) return true;
+  }
+  return false;
+}
+}  // namespace nurlesen
+
+bool DateiRechtMelden() {
+  ProgramWindow* f = Program();
+  if (!f->frm1_sqlConnect1 || !f->frm1_sqlConnect1->Connected) return false;
+  std::vector<String> grants;
+  try {
+    TSQLQuery q;
+    q.SQLConnection = f->frm1_sqlConnect1;
+    q.SQL->Text = "SHOW GRANTS";
+    q.Open();
+    for (; !q.Eof; q.Next()) grants.push_back(q.Fields[0]->AsString);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (!nurlesen::DateiRecht(grants)) return false;
+  if (TForm1* e = ProgramAls<TForm1>(); e && !e->oDateiRechtGemeldet) {
+    e->oDateiRechtGemeldet = true;
+    Zeile(clRed, "\tHinweis: Das Datenbankkonto " + f->frm1_sqlConnect1->GetLoginUserName() +
+                     " hat das Recht FILE (Dateien des Servers lesen und schreiben); der Editor braucht es nicht.");
+  }
+  return true;
+}
+
+bool MaskeTeilen(const String& Maske, String& Vorne, String& Hinten) {
+  const size_t p = Maske.find("FROM ");
+  if (p == String::npos) return false;
+  Vorne = Maske.substr(0, p + 5);
+  const String rest = Trim(Maske.substr(p + 5)) + " ";
+  Hinten = rest.substr(rest.find(' '), rest.size() - rest.find(' ') - 1);
+  return true;
+}
+
+namespace nurlesen {
+String OhneTextpruefung(const String& SQL, const std::function<void(TSQLQuery*)>& Ergebnis) {
+  return Lauf(SQL, Ergebnis);
+}
+}  // namespace nurlesen
+
+}  // namespace dbeditor

@@ -1,0 +1,283 @@
+// The database editor's Fields page and field administration dialog on screen: the field list of a
+// table, the dialog on a field and on the protected first field, stepped through by menu, the input
+// panel on the type row, the options shown, the images clicked (every box closed as a user would),
+// Escape and the close box; pictures go to <build>/screens/ for a person to look at.
+#include <unistd.h>
+
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+
+#include "app/dbeditor/felder/felderseite.h"
+#include "app/dbeditor/felder/feldverwaltung.h"
+#include "app/dbeditor/hauptfenster.h"
+#include "app/foundation/progress.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/input.h"
+#include "platform/vcl/forms/lists.h"
+#include "platform/vcl/forms/stdctrls.h"
+#include "platform/win/process.h"
+#include "platform/qt/screen_fixture.h"
+#include "app/dbeditor_qt/editor_forms.h"
+
+namespace {
+
+using dbeditor::Form1;
+using dbeditor::Form5;
+
+class EditorFieldsOnScreen : public screentest::ScreenTest {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("dbeditor_fields_screen_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "Kunde");
+    std::filesystem::create_directories(dir_ / "Temp");
+    SetLauncher(std::make_unique<RecordingLauncher>());
+    editorscreen::FormenErzeugen();
+    Form1->zProgPfad = dir_.string() + "/";
+    Form1->zTempPfad = dir_.string() + "/Temp/";
+    Form1->zAktBenutzer = "|Admin||" + String(100, '1') + "|||";
+    // The Fields page as a reading of the table adressen leaves it.
+    TStrings* felder = Form1->frm1_lb7_Felder->Items;
+    for (const char* z : {"|FELD_ID|Name|Ort|Notiz|", "|Integer|String|String|Memo|", "|4|41|41|0|", "|1|2|3|4|",
+                          "|0|1|2|3|", "4", "|0|0|0|0|", "|0|40|40|0|", "|0|0|-1|-1|"})
+      felder->Add(z);
+    TStringGrid* g = Form1->frm1_grd7_Fields;
+    g->RowCount = 5;
+    g->Cells[0][1] = "|FELD_ID|Integer|4|0|1|0|0||||0|";
+    g->Cells[0][2] = "|Name|String|41|1|2|0|40|latin1_german1_ci|||0|";
+    g->Cells[0][3] = "|Ort|String|41|2|3|0|40|latin1_german1_ci|||-1|";
+    g->Cells[0][4] = "|Notiz|Memo|0|3|4|0|0|latin1_general_ci|||-1|";
+    Form1->frm1_pan7_Info->Hint = "adressen";
+    Form1->frm1_pan7_Info->Caption = "Datenbank: Velorin_4     Tabelle: adressen     16.12.2026, 09:05:07";
+    Form1->frm1_lbl7_Titel15->Caption = "Inhalt der Tabelle (4):";
+    for (TControl* c : {static_cast<TControl*>(Form1->frm1_img7_Markierten), static_cast<TControl*>(Form1->frm1_img7_ListeEnde),
+                        static_cast<TControl*>(Form1->frm1_img7_Editor), static_cast<TControl*>(Form1->frm1_img7_Export),
+                        static_cast<TControl*>(Form1->frm1_img7_Schere)})
+      c->Visible = true;
+    // Every box is closed as a user would; its text is kept.
+    helfer.callOnTimeout([this] { CloseModal(texte); });
+    helfer.start(30);
+  }
+  void TearDown() override {
+    helfer.stop();
+    editorscreen::FormenFreigeben();
+    SetLauncher(nullptr);
+    std::filesystem::remove_all(dir_);
+    ScreenTest::TearDown();
+  }
+  void Oeffnen(int feld) {
+    Form5->frm5_lblTitel->Caption = "MySQL : adressen";
+    Form5->frm5_lblTitel->Hint = "|MySQL|adressen|||";
+    Form5->frm5_lblRow->Caption = IntToStr(feld);
+    Form5->frm5_lblIndex->Caption = "";
+    Form5->Tag = 1;
+    Form5->Show();
+    for (int i = 0; i < 40 && Form5->frm5_lblIndex->Caption().empty(); ++i) QTest::qWait(25);
+    Settle();
+  }
+  static void Klick(TControl* c) {
+    vcl::input::Click(c, 5, 5);
+    Settle();
+  }
+  // The colour of a grid cell near its bottom-right corner in a picture of its window.
+  static QColor Farbe(const QImage& bild, TStringGrid* g, int c, int r) {
+    QWidget* w = W(g);
+    const TRect z = g->CellRect(c, r);
+    const QPoint p = w->mapTo(w->window(), QPoint(z.Right - 4, z.Bottom - 4));
+    return QColor(bild.pixel(p * bild.devicePixelRatio()));
+  }
+
+  // Pixels of a grid cell (inside its lines) that differ from the cell's background: its text.
+  static int Schrift(const QImage& bild, TStringGrid* g, int c, int r) {
+    QWidget* w = W(g);
+    const TRect z = g->CellRect(c, r);
+    const QColor grund = Farbe(bild, g, c, r);
+    int n = 0;
+    for (int x = z.Left + 2; x < z.Right - 2; ++x)
+      for (int y = z.Top + 2; y < z.Bottom - 2; ++y)
+        if (QColor(bild.pixel(w->mapTo(w->window(), QPoint(x, y)) * bild.devicePixelRatio())) != grund) ++n;
+    return n;
+  }
+
+  std::filesystem::path dir_;
+  QTimer helfer;
+  screentest::Boxtexte texte;
+};
+
+TEST_F(EditorFieldsOnScreen, FieldListAndFieldDialog) {
+  Form1->Show();
+  Form1->frm1_tmrConnect->Enabled = false;  // no login and no connect: the window as shown
+  Form1->DatenbankSeitenFreigeben(true);     // the database pages as a connect leaves them
+  Form1->frm1_clb7_Optionen->Tag = 99;  // the options list as the start timer fills it
+  Form1->frm1_clb7_OptionenClickCheck(nullptr);
+  Form1->frm1_tabReiter->ActivePage = Form1->frm1_tabFields;
+  Form1->frm1_grd7_Fields->Row = 2;
+  Settle();
+  const QImage liste = Shot(Form1, "dbeditor_fields");
+  ASSERT_FALSE(liste.isNull());
+  TStringGrid* g = Form1->frm1_grd7_Fields;
+  EXPECT_EQ(Farbe(liste, g, 3, 0), QColor(166, 202, 240));  // title row
+  EXPECT_EQ(Farbe(liste, g, 0, 3), QColor(221, 238, 255));  // number column
+  EXPECT_EQ(Farbe(liste, g, 3, 4), QColor(238, 238, 238));  // an even row is grey
+  EXPECT_EQ(Farbe(liste, g, 3, 3), QColor(255, 255, 255));
+  Klick(Form1->frm1_img7_Optionen);
+  EXPECT_TRUE(Form1->frm1_clb7_Optionen->Visible);
+  EXPECT_TRUE(Form1->frm1_clb7_Optionen->Checked[1]);
+  EXPECT_FALSE(Form1->frm1_clb7_Optionen->Checked[2]);
+  Shot(Form1, "dbeditor_fields_options");
+  Klick(Form1->frm1_img7_Optionen);
+
+  Oeffnen(2);
+  ASSERT_EQ(Form5->frm5_lblIndex->Caption(), "Feld: 2 von 4");
+  EXPECT_FALSE(Form1->Enabled);
+  EXPECT_EQ(Form5->frm5_grdDaten->Cells[1][1], "Name");
+  EXPECT_FALSE(Form5->frm5_btnAendern->Enabled);  // until input is taken over
+  EXPECT_FALSE(Form5->frm5_btnNeuHinten->Enabled);
+  EXPECT_FALSE(Form5->frm5_panEingabe->Visible);
+  const QImage dialog = Shot(Form5, "dbeditor_fielddialog");
+  ASSERT_FALSE(dialog.isNull());
+  // The button column inside the window; the change and insert buttons greyed while disabled,
+  // the key buttons in black.
+  auto dunkel = [&](TControl* b) {
+    QWidget* w = W(b);
+    int n = 0;
+    for (int x = 4; x < b->Width - 4; ++x)
+      for (int y = 4; y < b->Height - 4; ++y) {
+        const QColor c(dialog.pixel(w->mapTo(w->window(), QPoint(x, y)) * dialog.devicePixelRatio()));
+        n += c.red() < 60 && c.green() < 60 && c.blue() < 60;
+      }
+    return n;
+  };
+  for (TButton* b : {Form5->frm5_btnAendern, Form5->frm5_btnNeuVorne, Form5->frm5_btnNeuMitte, Form5->frm5_btnNeuHinten,
+                     Form5->frm5_btnPrimary, Form5->frm5_btnBeenden}) {
+    EXPECT_LE(b->Left + b->Width, Form5->ClientWidth - 4) << b->Name();
+    if (b->Enabled)
+      EXPECT_GT(dunkel(b), 20) << b->Name();
+    else
+      EXPECT_EQ(dunkel(b), 0) << b->Name();
+  }
+  EXPECT_LE(Form5->frm5_grdDaten->Left + Form5->frm5_grdDaten->Width, Form5->frm5_btnAendern->Left);
+  TStringGrid* d = Form5->frm5_grdDaten;
+  EXPECT_EQ(Farbe(dialog, d, 1, 0), QColor(166, 202, 240));
+  EXPECT_EQ(Farbe(dialog, d, 0, 3), QColor(238, 255, 238));
+  EXPECT_EQ(Farbe(dialog, d, 1, 4), QColor(238, 238, 238));
+
+  // The input panel on the type row: the type list, the loaded type picked.
+  String wert;
+  Form5->frm5_grdDatenGetEditText(d, 1, 2, wert);
+  Settle();
+  ASSERT_TRUE(Form5->frm5_panEingabe->Visible);
+  EXPECT_EQ(Form5->frm5_cbP_Eingabe->Text(), "STRING");
+  Shot(Form5, "dbeditor_fielddialog_input");
+  QTest::keyClick(W(Form5), Qt::Key_Escape);
+  Settle();
+  EXPECT_FALSE(Form5->frm5_panEingabe->Visible);
+  EXPECT_TRUE(Form5->Visible);
+
+  // The protected first field, by menu.
+  vcl::input::ClickMenu(Form5->frm5_MenuNavigation_Erstes);
+  Settle();
+  EXPECT_EQ(d->Cells[1][1], "FELD_ID");
+  EXPECT_TRUE(Form5->frm5_lblWarnung->Visible);
+  Shot(Form5, "dbeditor_fielddialog_protected");
+  vcl::input::ClickMenu(Form5->frm5_MenuNavigation_Letztes);
+  Settle();
+  EXPECT_EQ(d->Cells[1][1], "Notiz");
+
+  Klick(Form5->frm5_imgOptionen);
+  EXPECT_TRUE(Form5->frm5_clbOptionen->Visible);
+  Shot(Form5, "dbeditor_fielddialog_options");
+  Klick(Form5->frm5_imgOptionen);
+  for (TControl* c : {static_cast<TControl*>(Form5->frm5_imgZWKopieren), static_cast<TControl*>(Form5->frm5_imgExport),
+                      static_cast<TControl*>(Form5->frm5_imgHilfe), static_cast<TControl*>(Form5->frm5_imgZWClipboard),
+                      static_cast<TControl*>(Form5->frm5_imgFeldRefresh)})
+    Klick(c);
+  QTest::qWait(100);
+  // Copy, export (no export program is set here), help (no topics file) and refresh say so.
+  for (const char* t : {"Aktuelle Felddaten (Field) in Zwischenablage kopiert.",
+                        "Das angegebene Exportprogramm kann nicht gefunden werden!?",
+                        "Diese Themendatei kann nicht gefunden werden!?", "Datensatz aktualisiert (refresht)."})
+    EXPECT_TRUE(texte.Lesen(t)) << t << ": " << texte;
+  EXPECT_TRUE(Form5->Visible);
+
+  vcl::input::PressKey(d, VK_ESCAPE);
+  Settle();
+  EXPECT_FALSE(Form5->Visible);
+  EXPECT_TRUE(Form1->Enabled);
+
+  Oeffnen(3);
+  QTest::keyClick(W(Form5), Qt::Key_F4, Qt::AltModifier);
+  Settle();
+  if (Form5->Visible) {
+    W(Form5)->close();  // the close box
+    Settle();
+  }
+  EXPECT_FALSE(Form5->Visible);
+  EXPECT_TRUE(Form1->Enabled);
+}
+
+// The name cell is opened by a click, edited and closed by OK, Cancel and Escape: each time the
+// cell shows its value (the accepted one after OK, the one it had after Cancel and Escape), and
+// loading another field never opens the panel by itself.
+TEST_F(EditorFieldsOnScreen, InputPanelLeavesTheCellShowingItsValue) {
+  Form1->Show();
+  Form1->frm1_tmrConnect->Enabled = false;
+  Oeffnen(2);
+  TStringGrid* d = Form5->frm5_grdDaten;
+  ASSERT_EQ(d->Cells[1][1], "Name");
+  const TRect zelle = d->CellRect(1, 1);
+  auto eingeben = [&](const char* text) {
+    Klick(d);  // the grid focused on the name cell
+    vcl::input::Click(d, zelle.Left + 20, zelle.Top + 5);
+    Settle();
+    ASSERT_TRUE(Form5->frm5_panEingabe->Visible);
+    Form5->frm5_cbP_Eingabe->Text = text;
+    Settle();
+  };
+  struct Fall {
+    const char* text;
+    const char* schluss;  // OK, Cancel or Escape
+    const char* danach;
+  };
+  for (const Fall& f : {Fall{"Nachname", "ok", "Nachname"}, Fall{"Vorname", "cancel", "Nachname"},
+                        Fall{"Strasse", "esc", "Nachname"}}) {
+    SCOPED_TRACE(f.schluss);
+    eingeben(f.text);
+    if (std::string(f.schluss) == "ok")
+      Klick(Form5->frm5_btnP_OK);
+    else if (std::string(f.schluss) == "cancel")
+      Klick(Form5->frm5_btnP_Cancel);
+    else
+      QTest::keyClick(W(Form5), Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(Form5->frm5_panEingabe->Visible);
+    EXPECT_TRUE(Form5->Visible);
+    EXPECT_EQ(d->Cells[1][1], f.danach);
+    const QImage bild = Shot(Form5, (std::string("dbeditor_fielddialog_after_") + f.schluss).c_str());
+    EXPECT_GT(Schrift(bild, d, 1, 1), 20) << "the name cell is drawn empty";
+  }
+  EXPECT_TRUE(Form5->frm5_btnAendern->Enabled);
+  EXPECT_TRUE(Form5->frm5_btnNeuHinten->Enabled);  // OK took input over once
+
+  // Loading the next and the previous field draws the loaded name and opens no panel.
+  vcl::input::ClickMenu(Form5->frm5_MenuNavigation_Vor);
+  Settle();
+  EXPECT_FALSE(Form5->frm5_panEingabe->Visible);
+  EXPECT_EQ(d->Cells[1][1], "Ort");
+  vcl::input::ClickMenu(Form5->frm5_MenuNavigation_Zurueck);
+  Settle();
+  EXPECT_FALSE(Form5->frm5_panEingabe->Visible);
+  EXPECT_EQ(d->Cells[1][1], "Name");
+  const QImage bild = Shot(Form5, "dbeditor_fielddialog_reloaded");
+  EXPECT_GT(Schrift(bild, d, 1, 1), 20);
+  W(Form5)->close();
+  Settle();
+  EXPECT_FALSE(Form5->Visible);
+}
+
+}  // namespace
