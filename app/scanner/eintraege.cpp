@@ -663,7 +663,12 @@ void TForm1::frm1_grd3_GeraetDrawCell(TObject*, int ACol, int ARow, TRect& Rect,
         default: break;
       }
     }
-    ZelleMalen(c, r, text, g->Enabled ? schrift : clGray, hinten, oERahmenZ || ACol == 0, oERahmenS || ACol == 0);
+    kit::ZelleGanz(c, r,
+                   {.Grund = hinten,
+                    .Schrift = g->Enabled ? schrift : clGray,
+                    .Unten = oERahmenZ || ACol == 0,
+                    .Rechts = oERahmenS || ACol == 0},
+                   text);
     if (ARow > 0 && State.Contains(gdSelected))
       kit::Rahmen(c, TRect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1), clRed);
   });
