@@ -40,8 +40,10 @@ class ScannerMenuWalk : public screentest::BildschirmTest {
  protected:
   void SetUp() override {
     BildschirmTest::SetUp();
-    dir_ = std::filesystem::temp_directory_path() / ("scanner_menu_walk_" + std::to_string(getpid()));
-    scannertest::ProgrammordnerAnlegen(dir_, {"|Admin|admin-pw|" + String(100, '1') + "|01.12.2026, 10:00:00  (Di)||"});
+    TestordnerAnlegen("scanner_menu_walk");
+    ProgrammOrdnerSetzen();
+    ParameterSetzen({dir_.string() + "/Ternwick_Zarazuderud"});
+    scannertest::ProgrammordnerFuellen(dir_, {"|Admin|admin-pw|" + String(100, '1') + "|01.12.2026, 10:00:00  (Di)||"});
     SetComputerNameProvider([] { return String("pc-scan"); });
     FormulareErzeugen();
     // The scans browse an empty neighbourhood and ask no host.
@@ -60,7 +62,7 @@ class ScannerMenuWalk : public screentest::BildschirmTest {
     helfer_.stop();
     scannertest::FormulareFreigeben();
     SetComputerNameProvider(nullptr);
-    scannertest::ProgrammordnerEntfernen(dir_);
+    scannertest::DesktopOrdnerZurueck();
     BildschirmTest::TearDown();
   }
   static ScannerReiter* zScanner() { return Form1->zScanner.get(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The program folder the scanner's screen tests start the program in: the sample options file, the
-// users (stored coded, Admin remembered, no login at each start), the program's folder and path,
-// and the desktop's settings folder inside it.
+// users (stored coded, Admin remembered, no login at each start) and the desktop's settings folder
+// inside it; the fixture's base makes the folder and sets it as the program's folder and path.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,13 +9,13 @@
 
 #include "app/foundation/rights.h"
 #include "platform/vcl/core/classes.h"
-#include "platform/vcl/core/paths.h"
 
 namespace scannertest {
 
-// `Benutzer`: one record "|name|password|rights|last login||" per user.
-inline void ProgrammordnerAnlegen(const std::filesystem::path& Dir, const std::vector<String>& Benutzer) {
-  std::filesystem::remove_all(Dir);
+// Fills the test folder `Dir` (made by the fixture, which also makes it the program folder) as
+// the program folder: `Benutzer` holds one record "|name|password|rights|last login||" per user.
+// The desktop's settings go to Dir/xdg until DesktopOrdnerZurueck().
+inline void ProgrammordnerFuellen(const std::filesystem::path& Dir, const std::vector<String>& Benutzer) {
   std::filesystem::create_directories(Dir / "Kunde" / "Konfiguration");
   setenv("XDG_CONFIG_HOME", (Dir / "xdg").c_str(), 1);
   std::filesystem::copy_file(
@@ -26,16 +26,8 @@ inline void ProgrammordnerAnlegen(const std::filesystem::path& Dir, const std::v
   liste.SaveToFile((Dir / "Kunde" / "Konfiguration" / "benutzer.ini").string());
   std::ofstream((Dir / "Kunde" / "kunde_Zarazuderud.ini").string(), std::ios::binary)
       << "[Allgemein]\r\nPasswort=0\r\n[Benutzer]\r\nAktuell=|Admin|||||\r\n";
-  SetProgramFolderForTests(Dir.string() + "/");
-  SetParamsForTests({Dir.string() + "/Ternwick_Zarazuderud"});
 }
 
-// The folder removed and what ProgrammordnerAnlegen set undone.
-inline void ProgrammordnerEntfernen(const std::filesystem::path& Dir) {
-  SetProgramFolderForTests("");
-  SetParamsForTests({});
-  unsetenv("XDG_CONFIG_HOME");
-  std::filesystem::remove_all(Dir);
-}
+inline void DesktopOrdnerZurueck() { unsetenv("XDG_CONFIG_HOME"); }
 
 }  // namespace scannertest

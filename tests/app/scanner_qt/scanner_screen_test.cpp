@@ -83,8 +83,10 @@ class ScannerOnScreen : public screentest::BildschirmTest {
  protected:
   void SetUp() override {
     BildschirmTest::SetUp();
-    dir_ = std::filesystem::temp_directory_path() / ("scanner_screen_" + std::to_string(getpid()));
-    scannertest::ProgrammordnerAnlegen(dir_, {"|Admin|admin-pw|" + String(100, '1') + "|01.12.2026, 10:00:00  (Di)||",
+    TestordnerAnlegen("scanner_screen");
+    ProgrammOrdnerSetzen();
+    ParameterSetzen({dir_.string() + "/Ternwick_Zarazuderud"});
+    scannertest::ProgrammordnerFuellen(dir_, {"|Admin|admin-pw|" + String(100, '1') + "|01.12.2026, 10:00:00  (Di)||",
                                               "|Bernd|bernd-pw|0" + String(99, '1') + "|01.12.2026, 10:00:00  (Di)||"});
     SetComputerNameProvider([] { return String("pc-scan"); });
     FormulareErzeugen();
@@ -120,7 +122,7 @@ class ScannerOnScreen : public screentest::BildschirmTest {
     helfer.stop();
     scannertest::FormulareFreigeben();
     SetComputerNameProvider(nullptr);
-    scannertest::ProgrammordnerEntfernen(dir_);
+    scannertest::DesktopOrdnerZurueck();
     BildschirmTest::TearDown();
   }
   void Starten() {
