@@ -33,6 +33,7 @@
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/win/process.h"
+#include "support/bildschirm_fixture.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -134,31 +135,25 @@ class Ablauf {
   bool busy_ = false, abgelaufen_ = false;
 };
 
-class MainWindowX11 : public ScreenTest {
+class MainWindowX11 : public screentest::BildschirmTest {
  protected:
   void SetUp() override {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display || QGuiApplication::platformName() != QLatin1String("xcb"))
       GTEST_SKIP() << "needs an X display with a window manager (tools/xvfb-wm)";
-    char vorlage[] = "/tmp/velorin_x11_XXXXXX";
-    ASSERT_NE(mkdtemp(vorlage), nullptr);
-    root = vorlage;
-    prog = root + "/prog/";
-    std::filesystem::create_directories(prog + "Kunde/Konfiguration");
+    BildschirmTest::SetUp();
+    TestordnerAnlegen("velorin_x11", {"prog/Kunde/Konfiguration"});
+    prog = dir_.string() + "/prog/";
     std::ofstream(prog + "Kunde/Konfiguration/benutzer.ini") << "|Kunde||0" << std::string(98, '1') << "||\r\n";
-    SetProgramFolderForTests(prog);
-    SetLauncher(std::make_unique<RecordingLauncher>());
+    ProgrammOrdnerSetzen("prog");
   }
   void TearDown() override {
-    if (root.empty()) return;
-    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    ProgrammFormenFreigeben();
-    SetLauncher(nullptr);
-    SetParamsForTests({});
-    SetProgramFolderForTests("");
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-    ScreenTest::TearDown();
+    if (!dir_.empty()) {
+      while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+      ProgrammFormenFreigeben();
+      SetParamsForTests({});
+    }
+    BildschirmTest::TearDown();
   }
 
   // kunde.ini: the login switch and further sections.
@@ -256,7 +251,7 @@ class MainWindowX11 : public ScreenTest {
     EXPECT_NE(Journal().find("Programm beendet (PC: "), std::string::npos);
   }
 
-  std::string root, prog;
+  std::string prog;
 };
 
 // Tools > Administrator > "Debugmodus aktivieren" rebuilds the menu bar (the item's check mark)
