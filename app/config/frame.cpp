@@ -6,6 +6,7 @@
 #include "app/config/erzeugen.h"
 #include "app/config/hauptfenster.h"
 #include "app/config/konfig.h"
+#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
@@ -301,11 +302,9 @@ void KonfigDialog::FormClose(TObject*, TCloseAction&) {
 void KonfigDialog::FensterLesen(const TIniFile& Ini, int MinB, int MinH) {
   int x = Ini.ReadInteger("Konfig", "StartX", 5);
   int y = Ini.ReadInteger("Konfig", "StartY", 5);
-  const int b = std::max(Ini.ReadInteger("Konfig", "StartB", 900), MinB);
-  const int h = std::max(Ini.ReadInteger("Konfig", "StartH", 600), MinH);
-  if (x < 1 || x > Screen->Width) x = 1;
-  if (y < 1 || y > Screen->Height) y = 1;
-  SetBounds(x, y, b, h);
+  int b = Ini.ReadInteger("Konfig", "StartB", 900);
+  int h = Ini.ReadInteger("Konfig", "StartH", 600);
+  FensterPlatzieren(this, x, y, b, h, MinB, MinH);
 }
 
 void KonfigDialog::FensterSchreiben(TIniFile& Ini) {
