@@ -58,12 +58,9 @@ int ProgrammStart() {
   return StartGeschuetzt(
       [] {
         SingleInstance instanz(kProgTitel);
-        if (!instanz.IsFirst()) {
-          instanz.ActivateFirst();
-          Application->MessageBox("Das Programm ist bereits aktiv. Es kann nicht erneut gestartet werden!", kProgTitel,
-                                  MB_OK);
+        if (SchonGestartet(instanz, "Das Programm ist bereits aktiv. Es kann nicht erneut gestartet werden!",
+                           kProgTitel))
           return 0;
-        }
         Application->Initialize();
         if (UpdateAngeboten(ProgramFolder(), ExtractFileName(ParamStr(0)))) {
           instanz.Release();

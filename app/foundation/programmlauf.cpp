@@ -21,6 +21,13 @@ int StartGeschuetzt(const std::function<int()>& Lauf, int Fehler) {
   return Fehler;
 }
 
+bool SchonGestartet(SingleInstance& Instanz, const String& Meldung, const String& Titel) {
+  if (Instanz.IsFirst()) return false;
+  Instanz.ActivateFirst();
+  Application->MessageBox(Meldung, Titel, MB_OK);
+  return true;
+}
+
 void MeldungsschleifeLaufen(const std::function<void()>& Vorbereiten) {
   struct Signale {
     Signale() { vcl::InstallEndSignals(); }

@@ -138,12 +138,8 @@ int ProgrammStart(const String& titel, const std::function<void()>& nachFormular
         // window's caption.
         ProgrammTitel() = titel;
         SingleInstance instanz(titel);
-        if (!instanz.IsFirst()) {
-          instanz.ActivateFirst();
-          Application->MessageBox("Das Programm ist bereits aktiv. Es kann nicht erneut gestartet werden !", titel,
-                                  MB_OK);
+        if (SchonGestartet(instanz, "Das Programm ist bereits aktiv. Es kann nicht erneut gestartet werden !", titel))
           return 0;
-        }
 
         Application->Initialize();
         Application->HelpFile = "";
