@@ -32,8 +32,15 @@ class AnmeldeDialog : public TForm {
   void frm4_edNameChange(TObject* Sender);
   void frm4_edPasswort1Change(TObject* Sender);
   void frm4_lbl5MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  // The inputs of the wide form kept consistent on every change of the name or a password: the
+  // password field needs a name, "&OK" a name and more than 3 characters of password.
+  void EingabenPruefen(TObject* Sender);
 
  protected:
+  // The wide form of the scanner and the editor (452 x 148): each label beside its field, the
+  // buttons below them, "&OK" off until EingabenPruefen (on every input's change) allows it.
+  void BreitAnordnen();
+
   // --- Host: what the dialog needs of the program's main window ---
   // The user logged in: the main window's user label gets Beschriftung and its information box
   // is rebuilt.

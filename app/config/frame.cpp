@@ -6,6 +6,7 @@
 #include "app/config/erzeugen.h"
 #include "app/config/hauptfenster.h"
 #include "app/config/konfig.h"
+#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
@@ -180,17 +181,8 @@ void KonfigDialog::FormShow(TObject*) {
     zGeraetName = geraet ? geraet->Caption() : String();
 
     TIniFile ini(f.zKundeIni);
-    int x = ini.ReadInteger("Konfig", "StartX", 5);
-    int y = ini.ReadInteger("Konfig", "StartY", 5);
-    int b = ini.ReadInteger("Konfig", "StartB", 900);
-    int h = ini.ReadInteger("Konfig", "StartH", 600);
     einstellung::Lesen<KonfigZustand>(ini, *this, KonfigEinstellungen());
-
-    if (x < 1 || x > Screen->Width) x = 1;
-    if (y < 1 || y > Screen->Height) y = 1;
-    b = std::max(b, 650);
-    h = std::max(h, 500);
-    SetBounds(x, y, b, h);
+    FensterLesen(ini, 650, 500);
     frm3_tabK_Konfig->ActivePageIndex = seite;
 
     if (seite == 0) {
@@ -199,19 +191,7 @@ void KonfigDialog::FormShow(TObject*) {
         gruppe = menue->Tag;
         menue->Tag = 0;
       }
-      frm3_trvK_Optionen->FullCollapse();
-      int zaehler = 0;
-      for (int i = 0; i < frm3_trvK_Optionen->Items->Count; ++i) {
-        TTreeNode* n = frm3_trvK_Optionen->Items->Item[i];
-        if (n->Level != 0) continue;
-        if (++zaehler == gruppe + 1) {
-          frm3_trvK_Optionen->Selected = n;
-          n->Expanded = true;
-          if (i + 1 < frm3_trvK_Optionen->Items->Count)
-            frm3_trvK_Optionen->Selected = frm3_trvK_Optionen->Items->Item[i + 1];
-          break;
-        }
-      }
+      OptionsgruppeOeffnen(gruppe);
     }
 
     const String mehrzahl = f.zObjektMehrzahl;
@@ -303,12 +283,7 @@ void KonfigDialog::FormClose(TObject*, TCloseAction&) {
     ProgramWindow& f = HF();
     FileSetAttr(f.zKundeIni, 0);
     TIniFile ini(f.zKundeIni);
-    if (f.oKoordinaten) {
-      ini.WriteInteger("Konfig", "StartX", Left);
-      ini.WriteInteger("Konfig", "StartY", Top);
-      ini.WriteInteger("Konfig", "StartB", Width);
-      ini.WriteInteger("Konfig", "StartH", Height);
-    }
+    if (f.oKoordinaten) FensterSchreiben(ini);
     einstellung::Schreiben<KonfigZustand>(ini, *this, KonfigEinstellungen());
   });
   // A failed write of kunde.ini must not leave the assign mode on or the caller disabled.
@@ -322,6 +297,21 @@ void KonfigDialog::FormClose(TObject*, TCloseAction&) {
   gesperrterAufrufer = nullptr;
   if (Tag != 2 && Program()) Program()->RepaintToolBar();
   Screen->Cursor = crDefault;
+}
+
+void KonfigDialog::FensterLesen(const TIniFile& Ini, int MinB, int MinH) {
+  int x = Ini.ReadInteger("Konfig", "StartX", 5);
+  int y = Ini.ReadInteger("Konfig", "StartY", 5);
+  int b = Ini.ReadInteger("Konfig", "StartB", 900);
+  int h = Ini.ReadInteger("Konfig", "StartH", 600);
+  FensterPlatzieren(this, x, y, b, h, MinB, MinH);
+}
+
+void KonfigDialog::FensterSchreiben(TIniFile& Ini) {
+  Ini.WriteInteger("Konfig", "StartX", Left);
+  Ini.WriteInteger("Konfig", "StartY", Top);
+  Ini.WriteInteger("Konfig", "StartB", Width);
+  Ini.WriteInteger("Konfig", "StartH", Height);
 }
 
 void KonfigDialog::FormResize(TObject*) {

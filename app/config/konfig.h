@@ -24,6 +24,7 @@
 #include "platform/vcl/forms/treeview.h"
 #include "platform/vcl/forms/vcl.h"
 
+class TIniFile;
 class TPageControl;
 class TProgressBar;
 class TStatusBar;
@@ -222,6 +223,21 @@ class KonfigDialog : public TForm, public KonfigZustand, public KonfigHost {
   // without a setting); each program has its own options. By default the main program's.
   virtual String OptionenDatei();
   virtual String OptionAktuell(int Nummer);
+
+  // What every program's dialog does alike around its own pages.
+  // The dialog's place and size from the [Konfig] keys StartX, StartY, StartB, StartH of Ini
+  // (5, 5, 900, 600 where missing), at least MinB by MinH; a corner off the screen goes to 1.
+  void FensterLesen(const TIniFile& Ini, int MinB, int MinH);
+  // The dialog's place and size into those keys.
+  void FensterSchreiben(TIniFile& Ini);
+  // The options tree collapsed and group Gruppe (0 the first) opened with its first option chosen.
+  void OptionsgruppeOeffnen(int Gruppe);
+  // The entered value for an option of kind Art: the edit's text (kinds 1, 4 and 5, and 3 where
+  // MitFarbe), the check box as "-1" or "0" (2), the combo box's text (6, 7); "" for any other.
+  String OptionEingabe(int Art, bool MitFarbe);
+  // Wert as option Nummer's value in the dialog's option lines and, where Nummer has a line, in
+  // the options file Datei.
+  void OptionEintragen(int Nummer, const String& Wert, const String& Datei);
 
  private:
   // The pages' controls, each created by its page's source file.

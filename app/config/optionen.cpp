@@ -464,24 +464,8 @@ void KonfigDialog::frm3_btnK_Optionen_OKClick(TObject*) {
     int nummer = 0, kind = 0;
     if (!TryStrToInt(Feld(auswahl, 1), nummer) || nummer == 0) return;
     TryStrToInt(Feld(auswahl, 3), kind);
-    String wert;
-    switch (kind) {
-      case kEdit:
-      case kFarbe:
-      case kProgramm:
-      case kOrdner: wert = frm3_edK_Optionen_Eingabe->Text; break;
-      case kCheck: wert = frm3_chkK_Optionen_Eingabe->Checked ? "-1" : "0"; break;
-      case kListe:
-      case kFrei: wert = frm3_cbK_Optionen_Eingabe->Text; break;
-      default: break;
-    }
-    TStrings* zeilen = frm3_memK_Optionen_Daten->Lines;
-    TStringList kopie;
-    kopie.Assign(zeilen);
-    if (OptionInZeilen(kopie, nummer, wert)) {
-      zeilen->Assign(&kopie);
-      Ersetzen(OptionenDatei(), kopie);
-    }
+    const String wert = OptionEingabe(kind, true);
+    OptionEintragen(nummer, wert, OptionenDatei());
     OptionSetzen(nummer, wert);
 
     ProgramWindow& f = HF();
@@ -532,3 +516,41 @@ void KonfigDialog::frm3_lblK_ErmittelnClick(TObject*) {
 
 String KonfigDialog::OptionenDatei() { return OptionsDatei(); }
 String KonfigDialog::OptionAktuell(int Nummer) { return OptionWert(Nummer); }
+
+String KonfigDialog::OptionEingabe(int Art, bool MitFarbe) {
+  switch (Art) {
+    case kFarbe:
+      if (!MitFarbe) return String();
+      [[fallthrough]];
+    case kEdit:
+    case kProgramm:
+    case kOrdner: return frm3_edK_Optionen_Eingabe->Text;
+    case kCheck: return frm3_chkK_Optionen_Eingabe->Checked ? "-1" : "0";
+    case kListe:
+    case kFrei: return frm3_cbK_Optionen_Eingabe->Text;
+    default: return String();
+  }
+}
+
+void KonfigDialog::OptionEintragen(int Nummer, const String& Wert, const String& Datei) {
+  TStrings* zeilen = frm3_memK_Optionen_Daten->Lines;
+  TStringList kopie;
+  kopie.Assign(zeilen);
+  if (!OptionInZeilen(kopie, Nummer, Wert)) return;
+  zeilen->Assign(&kopie);
+  Ersetzen(Datei, kopie);
+}
+
+void KonfigDialog::OptionsgruppeOeffnen(int Gruppe) {
+  TTreeView* baum = frm3_trvK_Optionen;
+  baum->FullCollapse();
+  int zaehler = 0;
+  for (int i = 0; i < baum->Items->Count; ++i) {
+    TTreeNode* n = baum->Items->Item[i];
+    if (n->Level != 0 || ++zaehler != Gruppe + 1) continue;
+    baum->Selected = n;
+    n->Expanded = true;
+    if (i + 1 < baum->Items->Count) baum->Selected = baum->Items->Item[i + 1];
+    break;
+  }
+}

@@ -131,18 +131,6 @@ void PopupBeiMaus(TPopupMenu* Menu) {
 }
 }  // namespace dbeditor
 
-#include "platform/vcl/forms/forms.h"
-
-namespace dbeditor {
-void FensterPlatzieren(TForm* Dialog, int& X, int& Y, int& B, int& H, int MinB, int MinH) {
-  if (X < 1 || X > Screen->Width) X = 1;
-  if (Y < 1 || Y > Screen->Height) Y = 1;
-  B = std::max(B, MinB);
-  H = std::max(H, MinH);
-  Dialog->SetBounds(X, Y, B, H);
-}
-}  // namespace dbeditor
-
 namespace dbeditor {
 void Mindestgroesse(TForm* Dialog, int& w, int& h, int MinW, int SetzeB, int MinH, int SetzeH) {
   if (w < MinW) {

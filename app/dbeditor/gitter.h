@@ -72,10 +72,6 @@ void PopupBeiMaus(TPopupMenu* Menu);
 
 class TForm;
 namespace dbeditor {
-// A dialog placed as its settings say: a left or top outside the desktop becomes 1, the size at
-// least MinB x MinH (the values are corrected too).
-void FensterPlatzieren(TForm* Dialog, int& X, int& Y, int& B, int& H, int MinB, int MinH);
-
 // One symbol of a row of symbols: the form's field, its name, the symbol (negative: of the
 // editor's own list) and its hint.
 template <class F>

@@ -3,19 +3,19 @@
 
 #include <memory>
 
-#include "app/dbeditor/start/anmeldung.h"
 #include "app/dbeditor/datensatz/datensatz.h"
 #include "app/dbeditor/felder/feldverwaltung.h"
-#include "app/dbeditor/konfiguration/konfiguration.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/dbeditor/konfiguration/konfiguration.h"
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
+#include "app/dbeditor/start/anmeldung.h"
 #include "app/dbeditor/suche/suche.h"
+#include "app/foundation/programmlauf.h"
 #include "app/foundation/progress.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/extctrls.h"
-#include "platform/vcl/forms/signals.h"
 #include "platform/vcl/forms/vcl.h"
 #include "platform/win/instance.h"
 #include "platform/win/process.h"
@@ -55,43 +55,26 @@ bool UpdateAngeboten(const String& ProgPfad, const String& ExeName) {
 }
 
 int ProgrammStart() {
-  try {
-    SingleInstance instanz(kProgTitel);
-    if (!instanz.IsFirst()) {
-      instanz.ActivateFirst();
-      Application->MessageBox("Das Programm ist bereits aktiv. Es kann nicht erneut gestartet werden!", kProgTitel,
-                              MB_OK);
-      return 0;
-    }
-    Application->Initialize();
-    if (UpdateAngeboten(ProgramFolder(), ExtractFileName(ParamStr(0)))) {
-      instanz.Release();
-      return 0;
-    }
-    // A second copy asks this one to come to the front; the requests are taken up by a timer.
-    instanz.OnActivate = [] { Application->BringToFront(); };
-    std::unique_ptr<TTimer> anfragen(new TTimer(nullptr));
-    anfragen->Interval = 250;
-    anfragen->OnTimer = [&instanz](TObject*) { instanz.PollActivation(0); };
-    // Logout and shutdown (SIGTERM) and Ctrl+C (SIGINT) end the program through its normal end.
-    struct Signale {
-      Signale() { vcl::InstallEndSignals(); }
-      ~Signale() { vcl::RemoveEndSignals(); }
-    } signale;
-    FormulareErzeugen();
-    Application->Title = kProgTitel;
-    Application->ProcessMessages();
-    Application->Run();
-    return 0;
-  } catch (const vcl::EHeadlessScript&) {
-    throw;
-  } catch (Exception& e) {
-    Application->ShowException(&e);
-  } catch (...) {
-    Exception fremd("");
-    Application->ShowException(&fremd);
-  }
-  return 1;
+  return StartGeschuetzt(
+      [] {
+        SingleInstance instanz(kProgTitel);
+        if (SchonGestartet(instanz, "Das Programm ist bereits aktiv. Es kann nicht erneut gestartet werden!",
+                           kProgTitel))
+          return 0;
+        Application->Initialize();
+        if (UpdateAngeboten(ProgramFolder(), ExtractFileName(ParamStr(0)))) {
+          instanz.Release();
+          return 0;
+        }
+        const std::unique_ptr<TTimer> anfragen = AktivierungAnnehmen(instanz);
+        MeldungsschleifeLaufen([] {
+          FormulareErzeugen();
+          Application->Title = kProgTitel;
+          Application->ProcessMessages();
+        });
+        return 0;
+      },
+      1);
 }
 
 }  // namespace dbeditor

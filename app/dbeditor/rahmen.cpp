@@ -311,10 +311,8 @@ void TForm1::FormShow(TObject*) {
     TextRTF(100, clGray, 8, "Arial", 4, frm1_rtf1_Status, "\tStartparameter CMD => " + zKommandozeile);
 
     // The window place within the desktop and the least size.
-    int x = iStartX, y = iStartY;
-    if (x < 1 || x > Screen->Width) x = 1;
-    if (y < 1 || y > Screen->Height) y = 1;
-    SetBounds(x, y, std::max(iStartB, 600), std::max(iStartH, 400));
+    int x = iStartX, y = iStartY, b = iStartB, h = iStartH;
+    FensterPlatzieren(this, x, y, b, h, 600, 400);
 
     frm1_tabReiter->ActivePageIndex = 0;
     frm1_lblBenutzer->Caption =

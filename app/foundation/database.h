@@ -19,6 +19,7 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/vcl.h"
 
+class TListBox;
 class TRichEdit;
 class TSQLConnection;
 class TStringGrid;
@@ -72,6 +73,10 @@ void SetDBStandardPasswort(const String& Passwort);
 // The type name the column descriptions show ("String", "Smallint", "Integer", "Word", "Bool", "Float",
 // "Date", "Time", "DateTime", "Memo", "Graphic", "WideString", "Variant", "TimeStamp", else "Unknown").
 String DB_FeldTypname(TFieldType t);
+// The column description of an open query's result into Felder, as mode 11 gives it: the lines of
+// names, types, data sizes, numbers, indexes, the column count, index flags, sizes, NULL flags, the
+// row count, the column count again and a "0" per column.
+void DB_Spaltenbeschreibung(TSQLQuery* q, TListBox* Felder);
 String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const String& Trenn, TObject* Ziel);
 // The same with values bound to the "?" placeholders of SQL, one value per placeholder in order.
 String DB_TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues& Werte, const String& Trenn,

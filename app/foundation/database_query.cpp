@@ -360,6 +360,13 @@ String TabelleLesen(int Modus, int Leise, const String& SQL, const TParamValues*
 
 }  // namespace
 
+void DB_Spaltenbeschreibung(TSQLQuery* q, TListBox* Felder) {
+  TStrings* it = Felder->Items;
+  it->BeginUpdate();
+  Spaltenbeschreibung(11, q, q->RecordCount, q->FieldCount, Felder);
+  it->EndUpdate();
+}
+
 // The platform's type names, but a boolean field is "Bool" in the editor's lists.
 String DB_FeldTypname(TFieldType t) { return t == ftBoolean ? String("Bool") : FieldTypeName(t); }
 

@@ -222,3 +222,11 @@ bool DesktopTextZeigen(const String& Datei) {
   ShowMessage("Fehler beim Starten vom Programm!\r\r=>xdg-open " + Datei);
   return false;
 }
+
+void FensterPlatzieren(TForm* Dialog, int& X, int& Y, int& B, int& H, int MinB, int MinH) {
+  if (X < 1 || X > Screen->Width) X = 1;
+  if (Y < 1 || Y > Screen->Height) Y = 1;
+  B = std::max(B, MinB);
+  H = std::max(H, MinH);
+  Dialog->SetBounds(X, Y, B, H);
+}

@@ -8,8 +8,13 @@
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/graphics/colors.h"
 
+class TForm;
 class TStrings;
 class TCustomTreeView;
+
+// A window placed as its settings say: a left or top outside the desktop becomes 1, the size at
+// least MinB x MinH (the values are corrected too).
+void FensterPlatzieren(TForm* Dialog, int& X, int& Y, int& B, int& H, int MinB, int MinH);
 
 // iModus 1: folder (iFlag 0: start in the system folder when zStart is empty); 2: file, with
 // zFilter = required extension (3 characters), one separator character, then the dialog filter

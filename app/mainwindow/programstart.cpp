@@ -3,42 +3,42 @@
 #include <memory>
 
 #include "app/components/akeditor.h"
-#include "app/mainwindow/konfiguration.h"
+#include "app/foundation/programmlauf.h"
 #include "app/foundation/progress.h"
+#include "app/lines/leitungseditor.h"
 #include "app/mainwindow/assistant.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
-#include "app/network/netzpanel.h"
 #include "app/network/clients/cliententool.h"
-#include "app/network/netzoeffner.h"
 #include "app/network/clients/quarvo.h"
 #include "app/network/lokalepc/lokalepc.h"
+#include "app/network/netzoeffner.h"
+#include "app/network/netzpanel.h"
+#include "app/network/netzressourcen/netzressourcen.h"
 #include "app/network/schema/schema.h"
 #include "app/network/topologie/topologie.h"
 #include "app/network/verfolgung/verfolgung.h"
-#include "app/network/netzressourcen/netzressourcen.h"
 #include "app/objects/rackpicture.h"
+#include "app/objects/recorddialog.h"
 #include "app/patches/bereiche.h"
 #include "app/patches/geraetpatch.h"
 #include "app/patches/historie.h"
-#include "app/lines/leitungseditor.h"
-#include "app/racks/panelzoom.h"
-#include "app/racks/schrankerweitert.h"
+#include "app/pruefung/pruefung.h"
 #include "app/racks/gebaeude.h"
-#include "app/racks/schrankgruppe.h"
+#include "app/racks/panelzoom.h"
 #include "app/racks/schrankeditor.h"
+#include "app/racks/schrankerweitert.h"
+#include "app/racks/schrankgruppe.h"
 #include "app/racks/skyline.h"
 #include "app/racks/statistik.h"
-#include "app/objects/recorddialog.h"
-#include "app/pruefung/pruefung.h"
-#include "app/search/suche.h"
 #include "app/reports/xmldialog.h"
+#include "app/search/suche.h"
 #include "app/templates/vorlage.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
-#include "platform/vcl/forms/signals.h"
 #include "platform/vcl/forms/vcl.h"
 #include "platform/win/instance.h"
 #include "platform/win/process.h"
@@ -132,49 +132,28 @@ String UpdateOrdner(const String& programmOrdner) {
 }
 
 int ProgrammStart(const String& titel, const std::function<void()>& nachFormularen) {
-  try {
-    // The title is the lock name of the single copy, the application title and the main window's
-    // caption.
-    ProgrammTitel() = titel;
-    SingleInstance instanz(titel);
-    if (!instanz.IsFirst()) {
-      instanz.ActivateFirst();
-      Application->MessageBox(
-          "Das Programm ist bereits aktiv. Es kann nicht erneut gestartet werden !", titel,
-          MB_OK);
-      return 0;
-    }
+  return StartGeschuetzt(
+      [&] {
+        // The title is the lock name of the single copy, the application title and the main
+        // window's caption.
+        ProgrammTitel() = titel;
+        SingleInstance instanz(titel);
+        if (SchonGestartet(instanz, "Das Programm ist bereits aktiv. Es kann nicht erneut gestartet werden !", titel))
+          return 0;
 
-    Application->Initialize();
-    Application->HelpFile = "";
-    Application->Title = titel;
-    Application->ProcessMessages();
+        Application->Initialize();
+        Application->HelpFile = "";
+        Application->Title = titel;
+        Application->ProcessMessages();
 
-    if (UpdateUebergeben(instanz)) return 0;
+        if (UpdateUebergeben(instanz)) return 0;
 
-    // A second copy asks this one to come to the front; the requests are taken up by a timer.
-    instanz.OnActivate = [] { Application->BringToFront(); };
-    std::unique_ptr<TTimer> anfragen(new TTimer(nullptr));
-    anfragen->Interval = 250;
-    anfragen->OnTimer = [&instanz](TObject*) { instanz.PollActivation(0); };
-
-    // Logout and shutdown (SIGTERM) and Ctrl+C (SIGINT) end the program through its normal end.
-    struct Signale {
-      Signale() { vcl::InstallEndSignals(); }
-      ~Signale() { vcl::RemoveEndSignals(); }
-    } signale;
-    FormulareErzeugen();
-    if (nachFormularen) nachFormularen();
-    Application->Run();
-    return 0;
-  } catch (const vcl::EHeadlessScript&) {
-    throw;
-  } catch (Exception& e) {
-    Application->ShowException(&e);
-  } catch (...) {
-    // An exception of a foreign type carries no message of ours.
-    Exception fremd("");
-    Application->ShowException(&fremd);
-  }
-  return 0;
+        const std::unique_ptr<TTimer> anfragen = AktivierungAnnehmen(instanz);
+        MeldungsschleifeLaufen([&] {
+          FormulareErzeugen();
+          if (nachFormularen) nachFormularen();
+        });
+        return 0;
+      },
+      0);
 }

@@ -245,31 +245,14 @@ void TForm3::FormShow(TObject*) {
   RunGuarded("TForm3::FormShow()", [&] {
     TForm1& f = *Hauptfenster();
     TIniFile ini(f.zKundeIni);
-    int x = ini.ReadInteger("Konfig", "StartX", 5);
-    int y = ini.ReadInteger("Konfig", "StartY", 5);
-    int b = std::max(ini.ReadInteger("Konfig", "StartB", 900), 650);
-    int h = std::max(ini.ReadInteger("Konfig", "StartH", 600), 500);
     einstellung::Lesen<KonfigZustand>(ini, *this, KonfigEinstellungen());
-    if (x < 1 || x > Screen->Width) x = 1;
-    if (y < 1 || y > Screen->Height) y = 1;
-    SetBounds(x, y, b, h);
+    FensterLesen(ini, 650, 500);
     const int seite = std::clamp(static_cast<int>(frm3_tabK_Konfig->Tag) - 1, 0, 4);
     for (int i = 0; i < frm3_tabK_Konfig->PageCount; ++i) frm3_tabK_Konfig->Pages[i]->TabVisible = i < 2;
     frm3_tabK_Konfig->ActivePageIndex = seite;
     if (seite == 0) {
-      const int gruppe = f.frm1_menuKonfig_OptAllgemein->Tag;
+      OptionsgruppeOeffnen(f.frm1_menuKonfig_OptAllgemein->Tag);
       f.frm1_menuKonfig_OptAllgemein->Tag = 0;
-      frm3_trvK_Optionen->FullCollapse();
-      int zaehler = 0;
-      for (int i = 0; i < frm3_trvK_Optionen->Items->Count; ++i) {
-        TTreeNode* n = frm3_trvK_Optionen->Items->Item[i];
-        if (n->Level != 0 || ++zaehler != gruppe + 1) continue;
-        frm3_trvK_Optionen->Selected = n;
-        n->Expanded = true;
-        if (i + 1 < frm3_trvK_Optionen->Items->Count)
-          frm3_trvK_Optionen->Selected = frm3_trvK_Optionen->Items->Item[i + 1];
-        break;
-      }
     }
     for (TCheckListBox* l : {frm3_chkK_Adresse_Opt1, frm3_chkK_Adresse_OptS}) {
       l->Tag = 99;
@@ -291,12 +274,7 @@ void TForm3::FormClose(TObject*, TCloseAction&) {
     TForm1& f = *Hauptfenster();
     FileSetAttr(f.zKundeIni, 0);
     TIniFile ini(f.zKundeIni);
-    if (f.oKoordinaten) {
-      ini.WriteInteger("Konfig", "StartX", Left);
-      ini.WriteInteger("Konfig", "StartY", Top);
-      ini.WriteInteger("Konfig", "StartB", Width);
-      ini.WriteInteger("Konfig", "StartH", Height);
-    }
+    if (f.oKoordinaten) FensterSchreiben(ini);
     // Only the address list's flags: the scanner has no column-order page.
     for (const auto& z : KonfigEinstellungen())
       if (String(z.sektion) == "Adressen") einstellung::Schreiben<KonfigZustand>(ini, *this, {z});
@@ -328,25 +306,11 @@ void TForm3::frm3_btnK_Optionen_OKClick(TObject*) {
     int nummer = 0, kind = 0;
     if (!TryStrToInt(Trim(DateiPipe(1, 1, auswahl, "")), nummer) || nummer == 0) return;
     TryStrToInt(Trim(DateiPipe(1, 3, auswahl, "")), kind);
-    String wert;
-    switch (kind) {
-      case 1:
-      case 4:
-      case 5: wert = frm3_edK_Optionen_Eingabe->Text; break;
-      case 2: wert = frm3_chkK_Optionen_Eingabe->Checked ? "-1" : "0"; break;
-      case 6:
-      case 7: wert = frm3_cbK_Optionen_Eingabe->Text; break;
-      default: break;
-    }
+    // Kind 3 (a colour) offers no input in the scanner.
+    const String wert = OptionEingabe(kind, false);
     TForm1& f = *Hauptfenster();
-    TStrings* zeilen = frm3_memK_Optionen_Daten->Lines;
-    const String marke = "|" + Format("%3.3d", nummer) + "|";
-    for (int i = 0; i < zeilen->Count; ++i) {
-      if (Pos(marke, String(zeilen->Strings[i])) == 0) continue;
-      zeilen->Strings[i] = OptionWertSchreiben(zeilen->Strings[i], nummer == kPasswortOption ? String() : wert);
-      ReplaceFileData(OptionenDatei(), zeilen->GetTextStr());
-      break;
-    }
+    // The network password is kept out of the options file.
+    OptionEintragen(nummer, nummer == kPasswortOption ? String() : wert, OptionenDatei());
     ScannerOptionSetzen(nummer, wert);
     f.frm1_ed4_Benutzer->Text = f.zScanBenutzer;
     f.frm1_ed4_Password->Text = f.zScanPasswort;

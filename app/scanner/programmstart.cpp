@@ -1,12 +1,12 @@
 #include "app/scanner/programmstart.h"
 
+#include "app/foundation/programmlauf.h"
 #include "app/foundation/progress.h"
 #include "app/scanner/anmeldung.h"
 #include "app/scanner/datensatzdialog.h"
 #include "app/scanner/hauptfenster.h"
 #include "app/scanner/konfiguration.h"
 #include "app/scanner/suchdialog.h"
-#include "platform/vcl/forms/signals.h"
 #include "platform/vcl/forms/vcl.h"
 
 namespace scanner {
@@ -23,26 +23,14 @@ void FormulareErzeugen() {
 }
 
 int ProgrammStart() {
-  try {
-    Application->Initialize();
-    Application->Title = "Ternwick Zarazuderud";
-    // Logout and shutdown (SIGTERM) and Ctrl+C (SIGINT) end the program through its normal end.
-    struct Signale {
-      Signale() { vcl::InstallEndSignals(); }
-      ~Signale() { vcl::RemoveEndSignals(); }
-    } signale;
-    FormulareErzeugen();
-    Application->Run();
-    return 0;
-  } catch (const vcl::EHeadlessScript&) {
-    throw;
-  } catch (Exception& e) {
-    Application->ShowException(&e);
-  } catch (...) {
-    Exception fremd("");
-    Application->ShowException(&fremd);
-  }
-  return 1;
+  return StartGeschuetzt(
+      [] {
+        Application->Initialize();
+        Application->Title = "Ternwick Zarazuderud";
+        MeldungsschleifeLaufen(FormulareErzeugen);
+        return 0;
+      },
+      1);
 }
 
 }  // namespace scanner

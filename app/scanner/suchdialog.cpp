@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/gridfunctions.h"
 #include "app/foundation/help.h"
@@ -225,10 +226,8 @@ void TForm6::FormShow(TObject*) {
     frm6_cbFilter->Items->Clear();
     for (const String& f : e_.Verlauf) frm6_cbFilter->Items->Add(f);
     // The scanner's smallest window is 640 x 400.
-    int x = e_.StartX, y = e_.StartY;
-    if (x < 1 || x > Screen->Width) x = 1;
-    if (y < 1 || y > Screen->Height) y = 1;
-    SetBounds(x, y, std::max(640, e_.StartB), std::max(400, e_.StartH));
+    int x = e_.StartX, y = e_.StartY, b = e_.StartB, h = e_.StartH;
+    FensterPlatzieren(this, x, y, b, h, 640, 400);
     if (frm6_btnListeAkt->Tag == 1) {
       grdQuelle = Hauptfenster()->zGeraete ? Hauptfenster()->zGeraete->frm1_grd6_Geraete : nullptr;
       frm6_btnAnzeigen->Caption = "Gerät im Reiter 'Velorin' an&zeigen";

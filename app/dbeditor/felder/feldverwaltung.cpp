@@ -3,6 +3,7 @@
 #include "app/dbeditor/felder/feldverwaltung.h"
 
 #include "app/dbeditor/hauptfenster.h"
+#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/help.h"
@@ -320,11 +321,7 @@ void TForm5::FormShow(TObject*) {
     Hauptfenster()->oIndex1 = ini.ReadBool("Datensatz", "Index1", true);
     einstellung::Lesen(ini, *this, kGrenzen5);
     einstellung::Lesen(ini, *this, kOptionen5);
-    if (iStartX < 1 || iStartX > Screen->Width) iStartX = 1;
-    if (iStartY < 1 || iStartY > Screen->Height) iStartY = 1;
-    if (iStartB < 600) iStartB = 600;
-    if (iStartH < 400) iStartH = 400;
-    SetBounds(iStartX, iStartY, iStartB, iStartH);
+    FensterPlatzieren(this, iStartX, iStartY, iStartB, iStartH, 600, 400);
     Caption = "Felder (Fields)";
     grdQuelle = Hauptfenster()->frm1_grd7_Fields;
     Hauptfenster()->Enabled = false;

@@ -231,24 +231,9 @@ void TForm3::frm3_btnK_Optionen_OKClick(TObject*) {
     const String auswahl = frm3_trvK_Optionen->Hint;
     const int nummer = EdZahl(DateiPipe(1, 1, auswahl, ""), 0);
     if (nummer == 0) return;
-    String wert;
-    switch (EdZahl(DateiPipe(1, 3, auswahl, ""), 0)) {
-      case 1:
-      case 4:
-      case 5: wert = frm3_edK_Optionen_Eingabe->Text; break;
-      case 2: wert = frm3_chkK_Optionen_Eingabe->Checked ? "-1" : "0"; break;
-      case 6:
-      case 7: wert = frm3_cbK_Optionen_Eingabe->Text; break;
-      default: break;
-    }
-    TStrings* zeilen = frm3_memK_Optionen_Daten->Lines;
-    const String marke = "|" + EdDrei(nummer) + "|";
-    for (int i = 0; i < zeilen->Count; ++i) {
-      if (Pos(marke, String(zeilen->Strings[i])) == 0) continue;
-      zeilen->Strings[i] = OptionWertSchreiben(zeilen->Strings[i], wert);
-      ReplaceFileData(zOptionenDatei, zeilen->GetTextStr());
-      break;
-    }
+    // Kind 3 (a colour) offers no input in the editor.
+    const String wert = OptionEingabe(EdZahl(DateiPipe(1, 3, auswahl, ""), 0), false);
+    OptionEintragen(nummer, wert, zOptionenDatei);
     EditorOptionSetzen(nummer, wert);
     frm3_btnK_Optionen_OK->Enabled = false;
     if (nummer >= 60 && nummer <= 69)
@@ -260,31 +245,14 @@ void TForm3::FormShow(TObject*) {
   RunGuarded("TForm3::FormShow()", [&] {
     TForm1& f = *Hauptfenster();
     TIniFile ini(f.zDBEditorIni);
-    int x = ini.ReadInteger("Konfig", "StartX", 5);
-    int y = ini.ReadInteger("Konfig", "StartY", 5);
-    const int b = std::max(ini.ReadInteger("Konfig", "StartB", 900), 500);
-    const int h = std::max(ini.ReadInteger("Konfig", "StartH", 600), 400);
-    if (x < 1 || x > Screen->Width) x = 1;
-    if (y < 1 || y > Screen->Height) y = 1;
-    SetBounds(x, y, b, h);
+    FensterLesen(ini, 500, 400);
     frm3_btnK_Optionen_AktuellClick(nullptr);
     if (frm3_lbK_Benutzer_Liste->Items->Count > 0) frm3_lbK_Benutzer_ListeClick(frm3_lbK_Benutzer_Liste);
     const int seite = std::clamp(static_cast<int>(frm3_tabK_Konfig->Tag) - 1, 0, 1);
     frm3_tabK_Konfig->ActivePageIndex = seite;
     if (seite == 0) {
-      const int gruppe = f.frm1_MenuKonfig_OptAllgemein->Tag;
+      OptionsgruppeOeffnen(f.frm1_MenuKonfig_OptAllgemein->Tag);
       f.frm1_MenuKonfig_OptAllgemein->Tag = 0;
-      frm3_trvK_Optionen->FullCollapse();
-      int zaehler = 0;
-      for (int i = 0; i < frm3_trvK_Optionen->Items->Count; ++i) {
-        TTreeNode* n = frm3_trvK_Optionen->Items->Item[i];
-        if (n->Level != 0 || ++zaehler != gruppe + 1) continue;
-        frm3_trvK_Optionen->Selected = n;
-        n->Expanded = true;
-        if (i + 1 < frm3_trvK_Optionen->Items->Count)
-          frm3_trvK_Optionen->Selected = frm3_trvK_Optionen->Items->Item[i + 1];
-        break;
-      }
     }
     frm3_btnK_Optionen_OK->Enabled = false;
     f.Enabled = false;
@@ -297,10 +265,7 @@ void TForm3::FormClose(TObject*, TCloseAction&) {
     if (FileExists(f.zDBEditorIni)) FileSetAttr(f.zDBEditorIni, 0);
     if (f.oKoordinaten) {
       TIniFile ini(f.zDBEditorIni);
-      ini.WriteInteger("Konfig", "StartX", Left);
-      ini.WriteInteger("Konfig", "StartY", Top);
-      ini.WriteInteger("Konfig", "StartB", Width);
-      ini.WriteInteger("Konfig", "StartH", Height);
+      FensterSchreiben(ini);
       ini.UpdateFile();
     }
   });

@@ -88,33 +88,6 @@ String Lauf(const String& SQL, const std::function<void(TSQLQuery*)>& Ergebnis) 
   }
 }
 
-void Beschreibung(TSQLQuery* q, TListBox* Felder) {
-  const int m = q->FieldCount;
-  auto flag = [](bool b) { return String(b ? "-1" : "0"); };
-  String namen = "|", typen = "|", groessen = "|", nummern = "|", indizes = "|", indexFelder = "|", sizes = "|",
-         nulls = "|", weitere;
-  q->First();
-  for (int i = 0; i < m; ++i) {
-    TField* fld = q->Fields[i];
-    namen += fld->FieldName + "|";
-    typen += DB_FeldTypname(fld->DataType) + "|";
-    groessen += IntToStr(fld->DataSize) + "|";
-    nummern += IntToStr(fld->FieldNo) + "|";
-    indizes += IntToStr(fld->Index) + "|";
-    indexFelder += flag(fld->IsIndexField) + "|";
-    sizes += IntToStr(fld->Size) + "|";
-    nulls += flag(fld->IsNull) + "|";
-    weitere += "0|";
-  }
-  TStrings* it = Felder->Items;
-  it->BeginUpdate();
-  it->Clear();
-  for (const String& s : {namen, typen, groessen, nummern, indizes, IntToStr(m), indexFelder, sizes, nulls,
-                          IntToStr(q->RecordCount), IntToStr(m), weitere})
-    it->Add(s);
-  it->EndUpdate();
-}
-
 void Datensaetze(TSQLQuery* q, TStringGrid* g) {
   const int m = q->FieldCount, n = q->RecordCount;
   g->ColCount = m + 1;
@@ -156,7 +129,7 @@ String NurLesendLesen(const String& SQL, const std::function<void(TSQLQuery*)>& 
 
 String NurLesendLesen(const String& SQL, TListBox* Felder, TStringGrid* Grid) {
   return NurLesendLesen(SQL, [&](TSQLQuery* q) {
-    if (Felder) Beschreibung(q, Felder);
+    if (Felder) DB_Spaltenbeschreibung(q, Felder);
     if (Grid) Datensaetze(q, Grid);
   });
 }

@@ -9,10 +9,6 @@ class TForm4 : public AnmeldeDialog {
  public:
   explicit TForm4(TComponent* AOwner);
 
-  // The inputs kept consistent on every change of the name or a password: the password field
-  // needs a name, "&OK" a name and more than 3 characters of password.
-  void EingabenPruefen(TObject* Sender);
-
  protected:
   void AngemeldetZeigen(const String& Beschriftung) override;
   void AnmeldungAbgebrochen() override;

@@ -6,6 +6,7 @@
 
 #include "app/dbeditor/gitter.h"
 #include "app/dbeditor/hauptfenster.h"
+#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/gridfunctions.h"
 #include "app/foundation/help.h"

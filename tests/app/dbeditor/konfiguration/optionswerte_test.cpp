@@ -1,6 +1,7 @@
 // The editor's options page with the values its filters hold: the characters refused in inputs
 // and field names (options 80 and 81) end in "|" by default and start with a blank; selecting such
-// an option and entering it unchanged keeps every character, in the setting and in the file.
+// an option and entering it unchanged keeps every character, in the setting and in the file, and
+// writes no other option's line.
 #include <filesystem>
 
 #include "app/config/optionsdatei.h"
@@ -45,7 +46,9 @@ class EditorOptionswerte : public EditorTest {
 };
 
 TEST_F(EditorOptionswerte, FilterCharactersKeepEveryCharacterThroughSelectAndEnter) {
-  const char* const werte[] = {dbeditor::kSonderAsciiStandard, "|", "a|b", "\"Zitat\" und 'so'", "äöüß", "", " x "};
+  const char* const werte[] = {dbeditor::kSonderAsciiStandard, "|", "a|b", "\"Zitat\" und 'so'", "äöüß", "", " x ",
+                              // A value that reads like the next option's number field.
+                              "|081|"};
   for (const char* w : werte) {
     F()->zSonderAscii = w;
     F()->zFieldAscii = dbeditor::kSonderAsciiStandard;
@@ -60,6 +63,8 @@ TEST_F(EditorOptionswerte, FilterCharactersKeepEveryCharacterThroughSelectAndEnt
     Waehlen("081");
     Form3->frm3_btnK_Optionen_OKClick(nullptr);
     EXPECT_EQ(F()->zFieldAscii, dbeditor::kSonderAsciiStandard);
+    // Option 81 is found by its number, not by a "|081|" anywhere in an earlier line.
+    EXPECT_EQ(Gespeichert(80), w);
   }
   // The shared page's value label asks the editor's own options.
   EXPECT_EQ(Form3->OptionAktuell(81), dbeditor::kSonderAsciiStandard);

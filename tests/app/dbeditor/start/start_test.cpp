@@ -3,16 +3,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/dbeditor/editor_fixture.h"
 #include "app/dbeditor/programmstart.h"
 #include "app/dbeditor/start/startparameter.h"
 #include "app/foundation/database.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
-#include "app/dbeditor/editor_fixture.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
+#include "platform/win/instance.h"
 #include "support/ohne_root.h"
 
 namespace {
@@ -356,6 +357,20 @@ TEST_F(DbEditorStart, TimerOpensRecordSearchAndSqlSearchOnTheTable) {
     Headless()->ClearModalDriver("Form2");
     Headless()->ClearModalDriver("Form7");
   }
+}
+
+TEST_F(DbEditorStart, ASecondCopyIsRefusedWithTheEditorsTextAndWakesTheFirst) {
+  SingleInstance erste(dbeditor::kProgTitel);
+  ASSERT_TRUE(erste.IsFirst());
+  Headless()->Answer(IDOK, "Das Programm ist bereits aktiv. Es kann nicht erneut gestartet werden!");
+  EXPECT_EQ(dbeditor::ProgrammStart(), 0);
+  EXPECT_TRUE(Headless()->ScriptDone());
+  ASSERT_FALSE(Headless()->Boxes.empty());
+  EXPECT_EQ(String(Headless()->Boxes.back().Caption), dbeditor::kProgTitel);
+  int geweckt = 0;
+  erste.OnActivate = [&] { ++geweckt; };
+  erste.PollActivation(1000);
+  EXPECT_EQ(geweckt, 1);
 }
 
 TEST_F(DbEditorStart, UpdateIsOfferedOnlyWithTheUpdaterBesideTheProgram) {
