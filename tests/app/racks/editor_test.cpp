@@ -3,6 +3,7 @@
 // rack data grid, and the rack lock against a second connection playing another workstation.
 #include <signal.h>
 
+#include "app/racks/schranklager.h"
 #include "racks_fixture.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/racks/schrankeditor.h"
