@@ -3,10 +3,10 @@
 // rack data grid, and the rack lock against a second connection playing another workstation.
 #include <signal.h>
 
-#include "app/racks/schranklager.h"
 #include "racks_fixture.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/racks/schrankeditor.h"
+#include "app/racks/schranklager.h"
 #include "app/racks/schranksperre.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/buttons.h"
