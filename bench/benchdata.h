@@ -55,6 +55,25 @@ inline void Exec(TSQLConnection* c, const String& sql) {
   q.ExecSQL();
 }
 
+// The device table's columns after its key FELD_ID: "01_Name", "02_F2" ... "60_F60" and "SCHUTZ".
+inline std::vector<String> GeraeteSpalten() {
+  std::vector<String> s;
+  for (int i = 1; i <= kColumns; ++i)
+    s.push_back((i < 10 ? "0" : "") + std::to_string(i) + (i == 1 ? "_Name" : "_F" + std::to_string(i)));
+  s.push_back("SCHUTZ");
+  return s;
+}
+
+// Creates the device table `geraete` anew: FELD_ID, then every column of GeraeteSpalten() of the SQL
+// type `Typ`; `Schluss` ends the statement (further keys, the closing parenthesis, engine and
+// character set).
+inline void GeraeteTabelleNeu(TSQLConnection* c, const String& Typ, const String& Schluss) {
+  Exec(c, "DROP TABLE IF EXISTS geraete");
+  String sql = "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY";
+  for (const String& s : GeraeteSpalten()) sql += ", " + QuoteIdentifier(s) + " " + Typ;
+  Exec(c, sql + Schluss);
+}
+
 // Opens `conn` as root over the socket, creates the database `db` (latin1) and uses it.
 inline void DatenbankAnlegen(TSQLConnection& conn, const String& socket, const String& db) {
   conn.LoginPrompt = false;

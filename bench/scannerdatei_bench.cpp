@@ -30,18 +30,8 @@ using namespace velorin6;
 
 namespace {
 
-std::vector<String> Spalten() {
-  std::vector<String> s;
-  for (int i = 1; i <= 60; ++i) s.push_back(Format("%2.2d", i) + (i == 1 ? "_Name" : "_F" + IntToStr(i)));
-  s.push_back("SCHUTZ");
-  return s;
-}
-
 void TabelleNeu(TSQLConnection* c) {
-  bench::Exec(c, "DROP TABLE IF EXISTS geraete");
-  String sql = "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY";
-  for (const String& s : Spalten()) sql += ", " + QuoteIdentifier(s) + " TEXT NOT NULL DEFAULT ''";
-  bench::Exec(c, sql + ", KEY (`01_Name`(64))) ENGINE=InnoDB CHARACTER SET latin1");
+  bench::GeraeteTabelleNeu(c, "TEXT NOT NULL DEFAULT ''", ", KEY (`01_Name`(64))) ENGINE=InnoDB CHARACTER SET latin1");
 }
 
 }  // namespace
@@ -87,7 +77,7 @@ int main(int argc, char** argv) {
     Form5->Show();
     Headless()->AdvanceClock(300);
 
-    const std::vector<String> spalten = Spalten();
+    const std::vector<String> spalten = bench::GeraeteSpalten();
     String liste;
     for (const String& s : spalten) liste += (liste.empty() ? "" : ", ") + QuoteIdentifier(s);
     std::vector<double> tp, tb;

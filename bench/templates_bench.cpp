@@ -39,18 +39,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kFelder = 55;
 
-std::vector<String> Spalten() {
-  std::vector<String> s;
-  for (int i = 1; i <= 60; ++i) s.push_back(Format("%2.2d", i) + (i == 1 ? "_Name" : "_F" + IntToStr(i)));
-  s.push_back("SCHUTZ");
-  return s;
-}
-
 void TabelleNeu(TSQLConnection* c) {
-  bench::Exec(c, "DROP TABLE IF EXISTS geraete");
-  String sql = "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY";
-  for (const String& s : Spalten()) sql += ", " + QuoteIdentifier(s) + " TEXT NOT NULL DEFAULT ''";
-  bench::Exec(c, sql + ") ENGINE=InnoDB CHARACTER SET latin1");
+  bench::GeraeteTabelleNeu(c, "TEXT NOT NULL DEFAULT ''", ") ENGINE=InnoDB CHARACTER SET latin1");
 }
 
 // Row n of the file: 55 values separated by ";".
@@ -62,7 +52,7 @@ String Zeile(int n, int runde) {
 
 // The bare client: one prepared statement of 55 values (and the key for an UPDATE), executed per row.
 double Bare(MYSQL* m, const std::vector<std::vector<String>>& werte, bool update) {
-  const std::vector<String> spalten = Spalten();
+  const std::vector<String> spalten = bench::GeraeteSpalten();
   String sql;
   if (update) {
     sql = "UPDATE geraete SET ";

@@ -76,20 +76,9 @@ double Serverzeit() {
   return s;
 }
 
-// The device table's columns: "01_Name" ... "60_F60" and "SCHUTZ" after the key FELD_ID.
-std::vector<String> Spalten() {
-  std::vector<String> s;
-  for (int i = 1; i <= 60; ++i) s.push_back((i < 10 ? "0" : "") + std::to_string(i) + (i == 1 ? "_Name" : "_F" + std::to_string(i)));
-  s.push_back("SCHUTZ");
-  return s;
-}
-
 void TabelleNeu(TSQLConnection* c) {
-  bench::Exec(c, "DROP TABLE IF EXISTS geraete");
-  String sql = "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY";
-  for (const String& s : Spalten()) sql += ", " + QuoteIdentifier(s) + " TEXT";
   // The name is looked up for every device: keyed, as the tenant schema keys it.
-  bench::Exec(c, sql + ", KEY (`01_Name`(64)))");
+  bench::GeraeteTabelleNeu(c, "TEXT", ", KEY (`01_Name`(64)))");
   // The journal table of a tenant, as the setup creates it: the journal writes a batch's lines in
   // one statement (without it, it would try each line on its own).
   bench::Exec(c, "CREATE TABLE IF NOT EXISTS berichte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Datum_Zeit` TEXT, "
@@ -189,13 +178,14 @@ int main(int argc, char** argv) {
       }
       long f0 = bench::Fragen(&root);
       auto t0 = Clock::now();
-      boden = bench::StapelSchreiben(bare, "geraete", Spalten(), werte, false);
+      boden = bench::StapelSchreiben(bare, "geraete", bench::GeraeteSpalten(), werte, false);
       tb.push_back(bench::Seconds(Clock::now() - t0));
       fb = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
       // The floor with the journal rows the program writes: one row per device in each batch.
       TabelleNeu(&root);
       t0 = Clock::now();
-      bodenJournal = bench::StapelSchreiben(bare, "geraete", Spalten(), werte, false, 500, eintragJournal);
+      bodenJournal =
+          bench::StapelSchreiben(bare, "geraete", bench::GeraeteSpalten(), werte, false, 500, eintragJournal);
       tj.push_back(bench::Seconds(Clock::now() - t0));
 
       // The program: the same devices from the hand-over file, the question answered with Yes.
@@ -230,7 +220,7 @@ int main(int argc, char** argv) {
     }
 
     // The move: the same devices in the table, the list loaded, every listed device moved away.
-    const std::vector<String> spalten = Spalten();
+    const std::vector<String> spalten = bench::GeraeteSpalten();
     String liste;
     for (size_t k = 0; k < spalten.size(); ++k) liste += (k ? ", " : "") + QuoteIdentifier(spalten[k]);
     auto fuellen = [&] {

@@ -36,11 +36,27 @@ Transaktion::~Transaktion() {
   }
 }
 
-void Transaktion::Oeffnen() {
-  if (offen_ || !c_ || !c_->Connected) return;
-  Befehl("START TRANSACTION");
+bool Transaktion::Verloren() const {
+  if (!offen_ || !c_) return false;
+  return c_->LinkLost() || !c_->Handle() || c_->Logins() != sitzung_;
+}
+
+bool Transaktion::Oeffnen() {
+  const bool verloren = Verloren();
+  if (verloren) offen_ = false;
+  if (offen_ || !c_ || (!c_->Connected && !c_->LinkLost())) return !verloren;
+  try {
+    // After a lost link the statement connects again.
+    Befehl("START TRANSACTION");
+  } catch (const std::exception&) {
+    // The server is out of reach: the record's own statement fails and says so.
+    if (!c_->LinkLost()) throw;
+    return !verloren;
+  }
   offen_ = true;
   imStapel_ = 0;
+  sitzung_ = c_->Logins();
+  return !verloren;
 }
 
 bool Transaktion::Geschrieben() {

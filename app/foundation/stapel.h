@@ -17,6 +17,11 @@ constexpr int kGroesse = 500;
 // Abschliessen() commits what is open (at the end, and before the user is asked anything, so that
 // no row stays locked while a question waits). The destructor rolls back a batch still open: an
 // exception leaves the committed batches only.
+// A lost link takes the open batch with it: the server rolls it back, and the connection connects
+// again for the next statement, in a session of its own. Verloren() tells so; Oeffnen() then begins
+// a new batch and answers false (the records the lost one took are not stored), so that no record
+// after the loss is written outside a batch. A bulk write that counts its records asks Verloren()
+// before it commits: Abschliessen() on a lost batch commits nothing of it.
 class Transaktion {
  public:
   explicit Transaktion(TSQLConnection* c, int groesse = kGroesse) : c_(c), groesse_(groesse > 0 ? groesse : 1) {}
@@ -24,9 +29,11 @@ class Transaktion {
   Transaktion(const Transaktion&) = delete;
   Transaktion& operator=(const Transaktion&) = delete;
 
-  void Oeffnen();
+  bool Oeffnen();
   bool Geschrieben();
   void Abschliessen();
+  // Whether the open batch's session is gone (the link was lost since the batch began).
+  bool Verloren() const;
   // Rolls back the open batch (a write of it failed and the whole run stops).
   void Verwerfen();
   // What the commit of every batch brings with it: `davor` runs in the open transaction just before
@@ -45,6 +52,7 @@ class Transaktion {
   int groesse_;
   int imStapel_ = 0;
   bool offen_ = false;
+  unsigned long sitzung_ = 0;  // the connection's login of the open batch (TSQLConnection::Logins)
 };
 
 // Test seam: called after every record a bulk write has written, before its batch may be

@@ -51,23 +51,41 @@ const SeitenDaten kSeiten[] = {
 
 enum Art { kText, kRot, kLink };
 
-// Writes the page's paragraphs one below the other.
+// The space between two paragraphs: the page "Schränke" holds its text down to the last link with it.
+constexpr int kAbstand = 6;
+// How far right a link beside a sentence may reach: the page's client width (the page control's 437
+// pixels less its frame, 429) less a small margin.
+constexpr int kZeilenEnde = 426;
+
+// Writes the page's paragraphs one below the other, each as high as its text wrapped at its width
+// in the page's font (measured, so that no line is cut off at the bottom of a label).
 class Schreiber {
  public:
   Schreiber(TForm35* form, TWinControl* panel) : form_(form), panel_(panel) {}
 
   TLabel* Absatz(const String& text, Art art = kText, const char* name = nullptr, int breite = 400) {
     TLabel* l = Neu(name, text, art, 12, y_, breite);
-    const int zeichen = breite / 6;  // about six pixels a character in Arial 8
-    const int zeilen = std::max<int>(1, (static_cast<int>(text.size()) + zeichen - 1) / zeichen);
-    l->Height = 14 * zeilen;
-    y_ += l->Height + 8;
+    l->Height = Zeilen(text, breite) * Zeile();
+    y_ += l->Height + kAbstand;
     return l;
   }
-  // A label followed on its line by another (a link or a picture).
+  // A label following another (a link after a sentence) on its last line when the rest of that line
+  // holds it, else on the line below. The label before is narrowed to its text, so that the two do
+  // not cover each other.
   TLabel* Daneben(TLabel* vorne, const String& text, Art art, const char* name) {
-    const int x = vorne->Left + static_cast<int>(vorne->Caption().size()) * 5 + 4;
-    return Neu(name, text, art, x, vorne->Top, 400 - x);
+    const int breite = Breite(text);
+    int x = vorne->Left, y = vorne->Top + vorne->Height;
+    if (Zeilen(vorne->Caption(), vorne->Width) == 1) {
+      vorne->Width = std::min<int>(vorne->Width, Breite(vorne->Caption()));
+      if (vorne->Left + vorne->Width + 4 + breite <= kZeilenEnde) {
+        x = vorne->Left + vorne->Width + 4;
+        y = vorne->Top;
+      }
+    }
+    TLabel* l = Neu(name, text, art, x, y, breite);
+    l->Height = Zeile();
+    y_ = std::max(y_, y + l->Height + kAbstand);
+    return l;
   }
   TImage* Bild(const char* name, const String& hint, int symbol, int x, int y) {
     auto* b = new TImage(form_);
@@ -82,6 +100,38 @@ class Schreiber {
   int Y() const { return y_; }
 
  private:
+  // The page's font (Arial 8) on the form's canvas, for measuring.
+  TCanvas* Masse() {
+    TCanvas* c = form_->Canvas;
+    c->Font->Name = "Arial";
+    c->Font->Size = 8;
+    c->Font->Style = TFontStyles();
+    return c;
+  }
+  // With room to spare: the screen's font sets the text up to about 2 % wider than the measure.
+  int Breite(const String& text) { return Masse()->TextWidth(text) * 51 / 50 + 2; }
+  int Zeile() { return std::max(14, Masse()->TextHeight("Ag")); }
+  // The lines of `text` wrapped at word ends into `breite` pixels.
+  int Zeilen(const String& text, int breite) {
+    int zeilen = 1;
+    String zeile;
+    size_t i = 0;
+    while (i < text.size()) {
+      size_t ende = text.find(' ', i);
+      if (ende == String::npos) ende = text.size();
+      const String wort = text.substr(i, ende - i);
+      const String probe = zeile.empty() ? wort : zeile + " " + wort;
+      if (!zeile.empty() && Breite(probe) > breite) {
+        ++zeilen;
+        zeile = wort;
+      } else {
+        zeile = probe;
+      }
+      i = ende + 1;
+    }
+    return zeilen;
+  }
+
   TLabel* Neu(const char* name, const String& text, Art art, int x, int y, int breite) {
     auto* l = new TLabel(form_);
     if (name) l->Name = name;
@@ -222,7 +272,7 @@ TForm35::TForm35(TComponent* AOwner) : TForm(AOwner) {
   frm35_lbl2_20 = s.Absatz("Klicken Sie hier für die Verwaltung von Aktiven Komponenten.", kLink, "frm35_lbl2_20");
   s.Absatz("Nach Änderungen von Schränken oder Komponenten können diese neu eingelesen werden (Menü Schränke => "
            "Schrankdateien neu laden): ");
-  frm35_lbl2_26 = s.Absatz("Klicken Sie hier zum aktualisieren der Schränke", kLink, "frm35_lbl2_26", 240);
+  frm35_lbl2_26 = s.Absatz("Klicken Sie hier zum aktualisieren der Schränke", kLink, "frm35_lbl2_26", 250);
   frm35_lbl2_27 = s.Daneben(frm35_lbl2_26, " oder hier für Aktive Komponenten", kLink, "frm35_lbl2_27");
 
   // Page "Netze".
@@ -246,7 +296,7 @@ TForm35::TForm35(TComponent* AOwner) : TForm(AOwner) {
   frm35_lbl3_23 = n.Daneben(uebersicht, "Leitungsanzeige", kLink, "frm35_lbl3_23");
   n.Absatz("Nach Änderungen von Schränken oder Komponenten können diese neu eingelesen werden (Menü Schränke => "
            "Schrankdateien neu laden): ");
-  frm35_lbl3_26 = n.Absatz("Klicken Sie hier zum aktualisieren der Schränke", kLink, "frm35_lbl3_26", 240);
+  frm35_lbl3_26 = n.Absatz("Klicken Sie hier zum aktualisieren der Schränke", kLink, "frm35_lbl3_26", 250);
   frm35_lbl3_27 = n.Daneben(frm35_lbl3_26, " oder hier für Aktive Komponenten", kLink, "frm35_lbl3_27");
 
   // The end of every page.

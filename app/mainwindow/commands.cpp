@@ -21,6 +21,7 @@ void BefehleErzeugen(TForm1& f) {
   FunktionenErzeugen(f);
   ReiterknoepfeErzeugen(f);
   WeitereBefehleBinden(f);
+  NetzBefehleBinden(f);
   StandardbreitenBinden(f);
   // Last: every item above gets the menu painter.
   MenueMalerBinden(f);

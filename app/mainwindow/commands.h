@@ -100,3 +100,6 @@ void ProgrammBefehleBinden(velorin6::TForm1& f);
 void HilfeBefehleBinden(velorin6::TForm1& f);
 void StandardbreitenBinden(velorin6::TForm1& f);
 void WeitereBefehleBinden(velorin6::TForm1& f);
+// The network tools' items: the "Netz&werk" submenu, the network functions popup, "Direkte
+// Netz&funktionen", ping, address lookup and the IP search (app/mainwindow/hosts/network.cpp).
+void NetzBefehleBinden(velorin6::TForm1& f);

@@ -124,6 +124,7 @@ class TForm1 : public TForm,
   bool GeraeteSchrankGezeigt(String& Name) override;  // device tab's rack page, frm1_cb3_Schrank
   void SchranklisteNeuLaden() override;  // start tag kStartSchrankliste through frm1_tmrPrgStart
   TRichEdit* Anzeigedokument() override;  // frm1_rtf3_Anzeige
+  void SchrankStrukturZeigen() override { StrukturhilfeZeigen(); }
   void SchrankoptionenZeigen() override;  // frm1_chk3_SchrankOpts and frm1_chkS1_SchrankOpts with Tag 99
   // GeraeteSchrankgitter(): as for the line editor below.
   TStringGrid* Schrankliste() override;           // frm1_grdS5_SchrankListe
@@ -196,6 +197,17 @@ class TForm1 : public TForm,
   TStringGrid* NetzGeraeteliste() override;
   TPopupMenu* NetzSchrankfunktionen() override;
   String NetzGeraetefilter() override { return GeraetefilterText(); }
+  bool NetzFilterfarben(TColor& Farbe, TColor& Schrift) override;  // frm1_lbl1_Filter
+  int NetzIpSuchmodus() override;                                  // frm1_MenuBearbeitenG_SucheIP
+  void NetzIpSuchmodusSetzen(int Modus) override;
+  TPopupMenu* NetzFunktionsmenue() override;  // frm1_popNetzMenue
+  int NetzFunktionenAufrufer() override;      // frm1_MenuNetze_Funktionen
+  void NetzFunktionenAufruferSetzen(int Aufrufer) override;
+  bool NetzAusgabeInDatei() override;  // frm1_MenuNetze_Textdatei1
+  int NetzPingmodus() override;        // frm1_MenuGeraet_Ping1
+  void NetzPingmodusSetzen(int Modus) override;
+  void NetzShellOeffnen() override;                         // frm1_MenuZusatz_CMDShell
+  void NetzZwischenablageZeigen() override;                 // frm1_MenuBearbeiten_ZW
   String NetzEingabetext() override;                        // frm1_cbBereiche
   void NetzEingabetextSetzen(const String& Text) override;  // frm1_cbBereiche
   TButton* NetzSuchknopf() override { return frm1_btnSuchen; }

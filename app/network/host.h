@@ -68,9 +68,30 @@ class NetzHost {
   virtual void NetzOptionenAllgemein() = 0;
   // The text of the device list's filter box ("" without one).
   virtual String NetzGeraetefilter() = 0;
+  // The colour and font colour of the device list's filter label; false when the main window shows
+  // no such label (the caller keeps its own colours then).
+  virtual bool NetzFilterfarben(TColor& Farbe, TColor& Schrift) = 0;
   // The device tab's field input (the address checked while it is edited): its text read and set.
   virtual String NetzEingabetext() = 0;
   virtual void NetzEingabetextSetzen(const String& Text) = 0;
+  // The IP search's mode, kept in the Tag of its menu item: 0 asked for by the user, 1 the input
+  // panel's duplicate check (the search leaves 2 there when it refuses the address).
+  virtual int NetzIpSuchmodus() = 0;
+  virtual void NetzIpSuchmodusSetzen(int Modus) = 0;
+  // The network functions popup frm1_popNetzMenue (its Tag carries the caller code to the command
+  // picked), the caller code left in the Tag of frm1_MenuNetze_Funktionen for its next click, and
+  // the check of "Ausgabe in Textdatei" (frm1_MenuNetze_Textdatei1).
+  virtual TPopupMenu* NetzFunktionsmenue() = 0;
+  virtual int NetzFunktionenAufrufer() = 0;
+  virtual void NetzFunktionenAufruferSetzen(int Aufrufer) = 0;
+  virtual bool NetzAusgabeInDatei() = 0;
+  // The ping's mode, kept in the Tag of frm1_MenuGeraet_Ping1: 1 pings the computer the caller
+  // handed over, 0 asks.
+  virtual int NetzPingmodus() = 0;
+  virtual void NetzPingmodusSetzen(int Modus) = 0;
+  // The main menu's "C&MD (Shell)..." and "&Zwischenablage..." as their items do when clicked.
+  virtual void NetzShellOeffnen() = 0;
+  virtual void NetzZwischenablageZeigen() = 0;
   // The device tab's search button (the device search shows its progress on it).
   virtual TButton* NetzSuchknopf() = 0;
 

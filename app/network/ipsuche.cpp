@@ -1,6 +1,5 @@
 #include "app/network/ipsuche.h"
 
-#include "app/foundation/byname.h"
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
@@ -20,10 +19,6 @@
 
 namespace {
 
-const ByNameTable kByName("network/ipsuche.cpp", {
-                                                     Named<TMenuItem>("Form1", "frm1_MenuBearbeitenG_SucheIP"),
-                                                 });
-
 // The first device other than `Name` whose address is `Form`: its record without FELD_ID, "" when
 // there is none, "sql_error" after a database failure (reported here).
 String Suchen(const String& Form, const String& Name) {
@@ -42,12 +37,11 @@ String Suchen(const String& Form, const String& Name) {
 namespace ipsuche {
 
 void SucheIPClick() {
-  TForm* f = Program() ? Program()->Window() : nullptr;
-  auto* item = Element<TMenuItem>(f, "frm1_MenuBearbeitenG_SucheIP");
-  const int modus = item ? static_cast<int>(item->Tag) : 0;
-  if (item) item->Tag = 0;
+  NetzHost* const h = Netzhost();
+  const int modus = h ? h->NetzIpSuchmodus() : 0;
+  if (h) h->NetzIpSuchmodusSetzen(0);
   auto ablehnen = [&] {
-    if (modus == 1 && item) item->Tag = 2;
+    if (modus == 1 && h) h->NetzIpSuchmodusSetzen(2);
   };
   RunGuarded("TForm1::frm1_MenuBearbeitenG_SucheIPClick()", [&] {
     ProgramWindow* p = Program();

@@ -22,16 +22,13 @@
 namespace {
 
 const ByNameTable kByName("network/netzfunktionen.cpp", {
-    Named<TPopupMenu>("Form1", "frm1_popNetzMenue"),
-    Named<TMenuItem>("Form1", "frm1_MenuNetze_Funktionen"),
-    Named<TMenuItem>("Form1", "frm1_MenuNetze_Textdatei1"),
-    Named<TComponent>("Form18"),
-    Named<TComponent>("Form29"),
-    Named<TLabel>("Form18", "frm18_lblTCP"),
-    Named<TLabel>("Form29", "frm29_lblTCP"),
-    Named<TControl>("Form18", "frm18_btnNetzMenue"),
-    Named<TControl>("Form29", "frm29_btnNetzMenue"),
-});
+                                                            Named<TComponent>("Form18"),
+                                                            Named<TComponent>("Form29"),
+                                                            Named<TLabel>("Form18", "frm18_lblTCP"),
+                                                            Named<TLabel>("Form29", "frm29_lblTCP"),
+                                                            Named<TControl>("Form18", "frm18_btnNetzMenue"),
+                                                            Named<TControl>("Form29", "frm29_btnNetzMenue"),
+                                                        });
 
 TForm* Hauptfenster() { return Program() ? Program()->Window() : nullptr; }
 
@@ -116,26 +113,24 @@ String Netzfunktionen(int Nummer, int InDatei, const String& ZielVorgabe, int Au
 namespace netzfunktionen {
 
 void BefehlClick(int Nummer) {
-  auto* popup = Element<TPopupMenu>(Hauptfenster(), "frm1_popNetzMenue");
+  TPopupMenu* popup = Netzhost() ? Netzhost()->NetzFunktionsmenue() : nullptr;
   int aufrufer = popup ? static_cast<int>(popup->Tag) : 0;
   if (popup) popup->Tag = 0;
   int inDatei = 1;
   if (Nummer == 2) {
     aufrufer = 1;
-    auto* text = Element<TMenuItem>(Hauptfenster(), "frm1_MenuNetze_Textdatei1");
-    inDatei = text && text->Checked ? 1 : 0;
+    inDatei = Netzhost() && Netzhost()->NetzAusgabeInDatei() ? 1 : 0;
   }
   Netzfunktionen(Nummer, inDatei, "", aufrufer);
 }
 
 void FunktionenClick() {
   RunGuarded("TForm1::frm1_MenuNetze_FunktionenClick()", [&] {
-    TForm* f = Hauptfenster();
-    auto* item = Element<TMenuItem>(f, "frm1_MenuNetze_Funktionen");
-    auto* popup = Element<TPopupMenu>(f, "frm1_popNetzMenue");
-    if (!item || !popup) return;
-    const int aufrufer = static_cast<int>(item->Tag);
-    item->Tag = 0;
+    NetzHost* const h = Netzhost();
+    TPopupMenu* popup = h ? h->NetzFunktionsmenue() : nullptr;
+    if (!popup) return;
+    const int aufrufer = h->NetzFunktionenAufrufer();
+    h->NetzFunktionenAufruferSetzen(0);
     const String satz = Netzhost() ? Netzhost()->NetzGeraetesatz() : String();
     const String name = Trim(DateiPipe(1, 1, satz, "!!"));
     TPoint punkt = Mouse->CursorPos;
@@ -164,7 +159,7 @@ void FunktionenClick() {
 }
 
 void MenueFuer(int Aufrufer) {
-  if (auto* item = Element<TMenuItem>(Hauptfenster(), "frm1_MenuNetze_Funktionen")) item->Tag = Aufrufer;
+  if (Netzhost()) Netzhost()->NetzFunktionenAufruferSetzen(Aufrufer);
   FunktionenClick();
 }
 

@@ -31,21 +31,18 @@ String& Uebergabe() {
 }
 
 const ByNameTable kByName("network/netzpanel.cpp", {
-    Named<TPanel>("Form1", "frm1_panNetz"),
-    Named<TPanel>("Form1", "frm1_panN_Info"),
-    Named<TImage>("Form1", "frm1_imgN_Schliessen"),
-    Named<TEdit>("Form1", "frm1_edN_HostAdr"),
-    Named<TComboBox>("Form1", "frm1_cbN_IpVersion"),
-    Named<TImage>("Form1", "frm1_imgN_Befehl"),
-    Named<TLabel>("Form1", "frm1_lblN_Rueckgabe"),
-    Named<TRichEdit>("Form1", "frm1_rtfN_Info"),
-    Named<TMenuItem>("Form1", "frm1_MenuGeraet_Ping1"),
-    Named<TComponent>("Form1", "frm1_MenuZusatz_CMDShell"),
-    Named<TComponent>("Form1", "frm1_MenuBearbeiten_ZW"),
-    Named<TStringGrid>("Form18", "frm18_grdTabelle"),
-    Named<TComponent>("Form14"),
-    Named<TComponent>("Form18"),
-});
+                                                       Named<TPanel>("Form1", "frm1_panNetz"),
+                                                       Named<TPanel>("Form1", "frm1_panN_Info"),
+                                                       Named<TImage>("Form1", "frm1_imgN_Schliessen"),
+                                                       Named<TEdit>("Form1", "frm1_edN_HostAdr"),
+                                                       Named<TComboBox>("Form1", "frm1_cbN_IpVersion"),
+                                                       Named<TImage>("Form1", "frm1_imgN_Befehl"),
+                                                       Named<TLabel>("Form1", "frm1_lblN_Rueckgabe"),
+                                                       Named<TRichEdit>("Form1", "frm1_rtfN_Info"),
+                                                       Named<TStringGrid>("Form18", "frm18_grdTabelle"),
+                                                       Named<TComponent>("Form14"),
+                                                       Named<TComponent>("Form18"),
+                                                   });
 
 TForm* Fenster() { return Program() ? Program()->Window() : nullptr; }
 template <class T>
@@ -164,19 +161,18 @@ void BefehlClick() {
 
 void Ping1Click() {
   RunGuarded("TForm1::frm1_MenuGeraet_Ping1Click()", [&] {
-    auto* item = Teil<TMenuItem>("frm1_MenuGeraet_Ping1");
+    NetzHost* host = Netzhost();
     auto* panel = Teil<TPanel>("frm1_panNetz");
     TForm* f = Fenster();
-    if (!item || !panel || !f) return;
-    const int modus = static_cast<int>(item->Tag);
-    item->Tag = 0;
-    NetzHost* host = Netzhost();
-    if (host) host->NetzBedienungSperren(true);
+    if (!host || !panel || !f) return;
+    const int modus = host->NetzPingmodus();
+    host->NetzPingmodusSetzen(0);
+    host->NetzBedienungSperren(true);
     panel->SetBounds(50, 50, 550, f->Height - 350);
     panel->Visible = true;
     panel->BringToFront();
     Application->ProcessMessages();
-    if (host) host->NetzGeraetelisteZeigen();
+    host->NetzGeraetelisteZeigen();
     if (auto* edit = Teil<TEdit>("frm1_edN_HostAdr")) edit->Text = modus == 1 ? Uebergabe() : String();
     if (auto* l = Teil<TLabel>("frm1_lblN_Rueckgabe")) l->Caption = "";
     if (auto* befehl = Teil<TImage>("frm1_imgN_Befehl")) befehl->Tag = modus;
@@ -229,7 +225,7 @@ void IpErmittelnClick() {
     }
     Status("! Bitte warten... Netzfunktion wird ausgeführt.");
     Uebergabe() = rechner;
-    if (auto* item = Teil<TMenuItem>("frm1_MenuGeraet_Ping1")) item->Tag = 1;
+    if (Netzhost()) Netzhost()->NetzPingmodusSetzen(1);
     Ping1Click();
     Application->ProcessMessages();
     auto* ergebnis = Teil<TLabel>("frm1_lblN_Rueckgabe");
@@ -280,14 +276,16 @@ void NetzpanelBauen(TForm* f) {
   };
   static const Knopf knoepfe[] = {
       {"frm1_imgN_Befehl", "Letzten Befehl wiederholen", 15, 256, netzpanel::BefehlClick},
-      {"frm1_imgN_Export", "Exportieren", 30, 286, [] {
+      {"frm1_imgN_Export", "Exportieren", 30, 286,
+       [] {
          if (auto* info = Teil<TRichEdit>("frm1_rtfN_Info")) Exportieren(4, 40, 0, "Netzwerk Logbuch", "", info);
        }},
-      {"frm1_imgN_CMD", "CMD (Shell)", 10, 310, [] {
-         if (auto* m = Teil<TComponent>("frm1_MenuZusatz_CMDShell"))
-           if (auto* item = dynamic_cast<TMenuItem*>(m)) item->Click();
+      {"frm1_imgN_CMD", "CMD (Shell)", 10, 310,
+       [] {
+         if (Netzhost()) Netzhost()->NetzShellOeffnen();
        }},
-      {"frm1_imgN_ZWKopieren", "In Zwischenablage kopieren", 31, 334, [] {
+      {"frm1_imgN_ZWKopieren", "In Zwischenablage kopieren", 31, 334,
+       [] {
          auto* info = Teil<TRichEdit>("frm1_rtfN_Info");
          if (!info) return;
          info->SelectAll();
@@ -296,8 +294,9 @@ void NetzpanelBauen(TForm* f) {
          info->SelLength = 0;
          ShowMessage("Loganzeige in Zwischenablage kopiert.");
        }},
-      {"frm1_imgN_ZW", "Zwischenablage (Clipboard)", 33, 358, [] {
-         if (auto* m = dynamic_cast<TMenuItem*>(Teil<TComponent>("frm1_MenuBearbeiten_ZW"))) m->Click();
+      {"frm1_imgN_ZW", "Zwischenablage (Clipboard)", 33, 358,
+       [] {
+         if (Netzhost()) Netzhost()->NetzZwischenablageZeigen();
        }},
       {"frnm1_imgN_Schere", "Anzeige löschen", 34, 382, ScherenClick},
       {"frm1_imgN_Schliessen", "Panelanzeige beenden", 17, 510, netzpanel::SchliessenClick},

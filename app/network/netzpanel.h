@@ -6,9 +6,9 @@
 
 class TForm;
 
-// Builds the network output panel on the program's main window, the network functions popup's
-// commands and the IP search, and binds them to the items of the main menu and the popup
-// (each command's handler is in its own file: netzpanel.cpp, netzfunktionen.cpp, ipsuche.cpp).
+// Builds the network output panel on the program's main window. The main window binds the items of
+// its main menu and of the network functions popup to the commands (each command's handler is in
+// its own file: netzpanel.cpp, netzfunktionen.cpp, ipsuche.cpp).
 void NetzwerkzeugeEinrichten(TForm* Fenster);
 
 // Mode 0 resolves `Host` to its first IPv4 address (count 1 shows the information box), mode 1

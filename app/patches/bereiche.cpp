@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "app/components/bauen.h"
+#include "app/foundation/geraetefarben.h"
 #include "app/foundation/help.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/stapel.h"
-#include "app/foundation/byname.h"
-#include "app/foundation/geraetefarben.h"
 #include "app/objects/colours.h"
 #include "app/objects/state/devicelist.h"
 #include "app/patches/bereichsdaten.h"
@@ -42,9 +41,6 @@ bool BereicheOeffnen(int Funktion, int Aufrufer) {
 }
 
 namespace {
-
-// The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("patches/bereiche.cpp", {Named<TRichEdit>("Form1", "frm1_rtf3_Anzeige")});
 
 const char* const kBereichSektion = "Bereiche";
 
@@ -483,7 +479,7 @@ void TForm19::frm19_imgVorlageClick(TObject*) {
       return;
     }
     Vorlagen(3, 0, Program()->zVorlagenPfad + "Vorlage_" + Program()->zObjektMehrzahl + "daten.rtf", g->Cells[0][r],
-             Element<TRichEdit>(Program()->Window(), "frm1_rtf3_Anzeige"));
+             nullptr);
   });
 }
 

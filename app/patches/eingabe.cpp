@@ -15,8 +15,6 @@
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/graphics/imagelist.h"
 
-#include "app/foundation/byname.h"
-
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
 
@@ -24,9 +22,6 @@ using namespace patchdialog;
 using patches::kGeraeteport;
 
 namespace {
-
-// The names this file reaches by string, for the by-name check (docs/byname.md).
-const ByNameTable kByName("patches/eingabe.cpp", {Named<TRichEdit>("Form1", "frm1_rtf3_Anzeige")});
 
 String Eintrag(const TListBox* lb) {
   const int i = lb->ItemIndex;
@@ -306,6 +301,6 @@ void TForm13::frm13_btnPruefen_2Click(TObject*) {
       return;
     String datei = Program()->zVorlagenPfad + "Vorlage_Gerätedaten_Lang.rtf";
     if (!FileExists(datei)) datei = Program()->zVorlagenPfad + "Vorlage_Gerätedaten.rtf";
-    Vorlagen(3, 0, datei, p.Datensatz, Element<TRichEdit>(Program()->Window(), "frm1_rtf3_Anzeige"));
+    Vorlagen(3, 0, datei, p.Datensatz, nullptr);
   });
 }

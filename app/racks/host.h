@@ -53,6 +53,8 @@ class SchrankHost {
   virtual TStringGrid* Schrankansicht() = 0;
   // The rack menu's report of the marked rack in report mode `Modus` (10: the base data).
   virtual void SchrankberichtZeigen(int Modus) = 0;
+  // The help menu's structure overview, as its menu item does.
+  virtual void SchrankStrukturZeigen() = 0;
 
  protected:
   ~SchrankHost() = default;

@@ -21,10 +21,9 @@ namespace {
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("racks/menue.cpp", {
-    Named<TCustomForm>("Form27"),
-    Named<TCustomForm>("Form28"),
-    Named<TMenuItem>("Form1", "frm1_MenuHilfe_Struktur"),
-});
+                                                 Named<TCustomForm>("Form27"),
+                                                 Named<TCustomForm>("Form28"),
+                                             });
 
 // Opens a dialog of another part modally with the caller mode 14 (passed over while it is missing).
 void Dialog(const char* name) {
@@ -182,7 +181,7 @@ void TForm14::frm14_img5_ExportClick(TObject*) {
 }
 
 void TForm14::frm14_imgStrukturClick(TObject*) {
-  if (auto* m = Element<TMenuItem>(Hauptfenster(), "frm1_MenuHilfe_Struktur")) m->Click();
+  if (Schrankhost()) Schrankhost()->SchrankStrukturZeigen();
 }
 
 namespace schrankhilfe {

@@ -692,11 +692,56 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
   }
   String neuKopf;  // the INSERT's start, the same for every new device of the import
 
+  // The devices counted in the open batch. A lost link takes the batch with them: each is named as
+  // not written, leaves the count and its journal entry, and a rerun finds it missing.
+  std::vector<String> imStapel;
+  const String linkWeg = "Verbindung zur Datenbank verloren, Importstapel zurückgesetzt";
+  // After a failed COMMIT: the link gone with it, or the server refusing it (on a cluster, a lost
+  // certification) and rolling the batch back.
+  auto commitGrund = [&] {
+    const TSQLConnection* c = Program() ? Program()->frm1_sqlConnect1 : nullptr;
+    return !c || c->LinkLost() || !c->Connected ? linkWeg : String("Importstapel vom Server zurückgesetzt");
+  };
+  auto verloren = [&](const String& grund) {
+    Stapel.Verwerfen();
+    for (const String& name : imStapel) zeilen.Zeile(clRed, "Gerät nicht eingetragen\t: " + name + " (" + grund + ")");
+    anzahl -= static_cast<int>(imStapel.size());
+    Importiert = anzahl > 0;
+    imStapel.clear();
+    z.zBerichte.clear();
+  };
+  // Before a device's statements: the batch they go into (a new one after a lost link).
+  auto oeffnen = [&] {
+    if (!Stapel.Oeffnen()) verloren(linkWeg);
+  };
+  // Commits what is open and journals it; a failed COMMIT leaves the batch rolled back.
+  auto abschliessen = [&] {
+    if (Stapel.Verloren()) verloren(linkWeg);
+    try {
+      Stapel.Abschliessen();
+    } catch (const std::exception&) {
+      verloren(commitGrund());
+    }
+    imStapel.clear();
+    if (Lauf.Berichten) Lauf.Berichten();
+  };
   // An imported device, counted once it is written; a full batch is committed and journalled.
-  auto zaehlen = [&] {
+  auto zaehlen = [&](std::string_view name) {
     ++anzahl;
     Importiert = true;
-    if (Stapel.Geschrieben() && Lauf.Berichten) Lauf.Berichten();
+    const bool offen = Stapel.Offen();
+    if (offen) imStapel.emplace_back(name);
+    if (Stapel.Verloren()) return verloren(linkWeg);
+    bool fest = false;
+    try {
+      fest = Stapel.Geschrieben();
+    } catch (const std::exception&) {
+      if (!offen) throw;
+      return verloren(commitGrund());  // the COMMIT failed: the server rolled the batch back
+    }
+    if (!fest) return;
+    imStapel.clear();
+    if (Lauf.Berichten) Lauf.Berichten();
   };
   // The devices waiting for their write: a new one for the batch's INSERT (its values), a present
   // one for the batch's overwrite (its row number, its columns and values as literals, from which
@@ -717,13 +762,13 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
   // A present device written: its line and count, as the single step ends it.
   auto geaendert = [&](const Wartend& w) {
     zeilen.Setzen(w.platz, clBlue, "XML-Gerät >" + w.name + "< importiert.", 1);
-    zaehlen();
+    zaehlen(w.name);
   };
   auto angelegt = [&](const Wartend& w, bool ok) {
     if (ok) {
       zeilen.Setzen(w.platz, clBlue, "XML-Gerät >" + w.name + "< importiert.", 1);
       z.zBerichte.push_back("Gerät durch XML-Import neu erzeugt. Aktuell: " + w.name);
-      zaehlen();
+      zaehlen(w.name);
     } else {
       zeilen.Setzen(w.platz, clRed, "Status Gerät \t: Gerät >" + w.name + "< konnte nicht angelegt werden.");
     }
@@ -734,7 +779,7 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
   // failed UPDATE asks whether to go on). False when the user stops the import.
   auto schreiben = [&]() -> bool {
     if (wartend.empty()) return true;
-    Stapel.Oeffnen();
+    oeffnen();
     bool weiter = true;
     const size_t aenderungen = wartend.size() - neue;
     String sql;
@@ -793,6 +838,7 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
     if (!geschrieben) {
       for (Wartend& w : wartend) {
         zeilen.AusgebenBis(w.platz);
+        oeffnen();
         if (w.neu) {
           angelegt(w, DB_TabelleFunktionen(1, p.ObjektTabelle, kopf + w.werte, Info) == 1);
         } else if (const String sql1 = einzeln(w); DB_TabelleFunktionen(1, p.ObjektTabelle, sql1, Info) == 1) {
@@ -820,7 +866,7 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
         // After a failed INSERT of all, each device is inserted alone and fails alone, as in the single step.
         for (const Wartend& w : wartend) {
           if (!w.neu) continue;
-          if (!alle) zeilen.AusgebenBis(w.platz);
+          if (!alle) zeilen.AusgebenBis(w.platz), oeffnen();
           angelegt(w, alle || DB_TabelleFunktionen(1, p.ObjektTabelle, kopf + w.werte, Info) == 1);
         }
       }
@@ -837,6 +883,12 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
     return true;
   };
 
+  // The end of the run, however it ends: what is open committed and journalled.
+  auto laufEnde = [&] {
+    if (Lauf.Geraete) abschliessen();
+    zeilen.Ausgeben();
+    return anzahl;
+  };
   for (size_t anfang = 0; anfang < Saetze.size();) {
     const size_t ende = std::min(Saetze.size(), anfang + static_cast<size_t>(stapel::kGroesse));
     // One read of the batch's names tells which devices are new and which are present.
@@ -861,7 +913,7 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
         suchnamen.emplace_back(g.name);
         wo.push_back(k - anfang);
       }
-      Stapel.Oeffnen();
+      oeffnen();
       std::vector<Befund> gefunden = NamenSuchen(tabelle, spalte, suchnamen);
       for (size_t i = 0; i < wo.size(); ++i) befund[wo[i]] = std::move(gefunden[i]);
     }
@@ -877,8 +929,7 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
         continue;
       }
       if (Lauf.Frage) {
-        Stapel.Abschliessen();
-        if (Lauf.Berichten) Lauf.Berichten();
+        abschliessen();
         if (!kit::Frage("Wollen Sie den XML-Datensatz (" + Lauf.ModulName + ") importieren?\r\r" +
                             Copy(satz.Text, 1, 50) + "...",
                         "Sicherheitsabfrage", MB_ICONQUESTION, false))
@@ -903,10 +954,10 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
             // A statement stays well below the server's limit.
             if ((neue > 0 && vorne != kopf) ||
                 static_cast<long long>(kopf.size() + laenge + werte.size()) > spalte.paket / 2)
-              if (!schreiben()) return anzahl;
+              if (!schreiben()) return laufEnde();
             kopf = vorne;
             if (Lauf.Status) Lauf.Status(" " + kopf.substr(0, 200) + werte.substr(0, 200 - std::min<size_t>(kopf.size(), 200)));
-            if (!warten({String(g.name), std::move(werte), zeilen.Platz(), true, -1, {}, 0})) return anzahl;
+            if (!warten({String(g.name), std::move(werte), zeilen.Platz(), true, -1, {}, 0})) return laufEnde();
             continue;
           }
         } else if (b.art == 2) {
@@ -928,27 +979,27 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
             for (const Literalfeld& f : w.felder) bytes += namen[f.spalte].size() + 48;
             w.laenge = bytes;
             if (static_cast<long long>(kopf.size() + laenge + bytes) > spalte.paket / 2)
-              if (!schreiben()) return anzahl;
+              if (!schreiben()) return laufEnde();
             if (Lauf.Status)
               Lauf.Status(" " + EinzelAenderung(tabelle, w.name, namen, w.werte, w.felder, literale, 200).substr(0, 200));
             w.platz = zeilen.Platz();
             laenge += bytes;
-            if (!warten(std::move(w))) return anzahl;
+            if (!warten(std::move(w))) return laufEnde();
             continue;
           }
         }
       }
-      if (!schreiben()) return anzahl;
+      if (!schreiben()) return laufEnde();
       zeilen.Ausgeben();
-      if (Lauf.Geraete) Stapel.Oeffnen();
+      if (Lauf.Geraete) oeffnen();
       const int ergebnis = Lauf.Einzeln ? Lauf.Einzeln() : 0;
       if (!Lauf.Geraete) continue;
-      if (ergebnis == -1) zaehlen();
-      if (ergebnis == 99) return anzahl;
+      if (ergebnis == -1) zaehlen(PipeFieldView(satz.Text, 1, true));
+      if (ergebnis == 99) return laufEnde();
     }
-    if (!schreiben()) return anzahl;
+    if (!schreiben()) return laufEnde();
     zeilen.Ausgeben();
     anfang = ende;
   }
-  return anzahl;
+  return laufEnde();
 }

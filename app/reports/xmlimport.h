@@ -87,8 +87,12 @@ struct XMLImportLauf {
 // of the batch of the same name) is refused while protected or while overwriting is off, else its
 // fields wait and are written with the others of its batch by one UPDATE (when that fails, every
 // waiting device is written alone in file order, a failed UPDATE asking whether to go on); any
-// other device takes Lauf.Einzeln after what waits is written. Each device ends as the single step would end it: the same lines in Info in the same
-// order, the same journal entries, the same count; Info gets a batch's lines once it is written.
-// Importiert tells whether a device was imported; a step that gives 99 ends the run.
+// other device takes Lauf.Einzeln after what waits is written. Each device ends as the single
+// step would end it: the same lines in Info in the same order, the same journal entries, the same
+// count; Info gets a batch's lines once it is written. Importiert tells whether a device was
+// imported; a step that gives 99 ends the run. The run commits its last batch before it returns.
+// A batch lost with the link (or whose COMMIT failed) is rolled back on the server: its devices get
+// a red line "Gerät nicht eingetragen" each and leave the count and the journal; the run goes on
+// in a new batch.
 int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z, TRichEdit* Info,
                          const XMLImportLauf& Lauf, stapel::Transaktion& Stapel, bool& Importiert);

@@ -164,6 +164,61 @@ struct TForm5::Lauf {
   std::vector<String> berichte;   // journal lines of the devices written, after their commit
   size_t gesperrtBis = 0;         // rows before it are in the open batch's locking read
   bool letzteErfolg = false;      // the last row's device was written
+  // The devices written in the open batch, each with its look-up entry from before its write.
+  std::vector<std::pair<String, vorlage::Bestand>> imStapel;
+  // The open batch lost with the link: the server rolled it back. Its devices are named as not
+  // written, leave the journal and are looked up as before their write.
+  void Verloren(std::map<String, vorlage::Bestand>* funde, bool link = true) {
+    stapel.Verwerfen();
+    const String grund = link ? "Verbindung zur Datenbank verloren, Importstapel zurückgesetzt"
+                              : "Importstapel vom Server zurückgesetzt";
+    for (const auto& [name, vorher] : imStapel)
+      Info(zeilen.ziel, clRed, "Gerät nicht eingetragen\t: " + name + " (" + grund + ")");
+    // Backwards, so that a name written twice gets the entry from before its first write.
+    if (funde)
+      for (auto e = imStapel.rbegin(); e != imStapel.rend(); ++e) (*funde)[e->first] = e->second;
+    if (!imStapel.empty()) letzteErfolg = false;
+    imStapel.clear();
+    berichte.clear();
+    gesperrtBis = 0;  // the batch's locking read went with it
+  }
+  // Before a device's statements: the batch they go into (a new one after a lost link).
+  void Oeffnen(std::map<String, vorlage::Bestand>* funde) {
+    if (!stapel.Oeffnen()) Verloren(funde);
+  }
+  // A device written: counted in its batch, the batch committed and journalled when full.
+  void Gezaehlt(const String& name, const vorlage::Bestand& vorher, std::map<String, vorlage::Bestand>* funde) {
+    if (stapel.Offen()) imStapel.emplace_back(name, vorher);
+    if (stapel.Verloren()) return Verloren(funde);
+    bool fest = false;
+    try {
+      fest = stapel.Geschrieben();
+    } catch (const std::exception&) {
+      return Verloren(funde, LinkWeg());  // the COMMIT failed: the server rolled the batch back
+    }
+    if (fest) Berichten();
+  }
+  // Commits what is open and journals it.
+  void Abschliessen(std::map<String, vorlage::Bestand>* funde) {
+    if (stapel.Verloren()) Verloren(funde);
+    try {
+      stapel.Abschliessen();
+    } catch (const std::exception&) {
+      Verloren(funde, LinkWeg());  // the COMMIT failed: the server rolled the batch back
+    }
+    Berichten();
+  }
+  // After a failed COMMIT: the link gone with it, or the server refusing it (on a cluster, a lost
+  // certification).
+  static bool LinkWeg() {
+    const TSQLConnection* c = Program() ? Program()->frm1_sqlConnect1 : nullptr;
+    return !c || c->LinkLost() || !c->Connected;
+  }
+  void Berichten() {
+    BerichteAnhaengen(2, berichte);
+    berichte.clear();
+    imStapel.clear();
+  }
   size_t Platz() {
     zeilen.z.push_back({0, clBlack, String(), false});
     gPuffer = &zeilen;
@@ -205,10 +260,7 @@ struct TForm5::Lauf {
 };
 
 void TForm5::LaufAbschliessen() {
-  if (!zLauf) return;
-  zLauf->stapel.Abschliessen();
-  BerichteAnhaengen(2, zLauf->berichte);
-  zLauf->berichte.clear();
+  if (zLauf) zLauf->Abschliessen(zLaufFunde);
 }
 
 bool TForm5::LaufSchreiben() {
@@ -220,14 +272,13 @@ bool TForm5::LaufSchreiben() {
   auto geschrieben = [&](const Lauf::Neu& w) {
     l.berichte.push_back("Gerät durch Template neu erzeugt. Aktuell: " + w.name);
     l.berichte.push_back(Journalzeile(p, w.name));
+    const auto vorher = zLaufFunde->find(w.name);
+    const vorlage::Bestand b = vorher != zLaufFunde->end() ? vorher->second : vorlage::Bestand();
     (*zLaufFunde)[w.name] = vorlage::Bestand{true, 0, String()};
     frm5_btnBeenden->Tag = 1;
-    if (l.stapel.Geschrieben()) {
-      BerichteAnhaengen(2, l.berichte);
-      l.berichte.clear();
-    }
+    l.Gezaehlt(w.name, b, zLaufFunde);
   };
-  l.stapel.Oeffnen();
+  l.Oeffnen(zLaufFunde);
   std::vector<const std::vector<std::pair<int, String>>*> werte;
   for (const Lauf::Neu& w : l.neu) werte.push_back(&w.werte);
   String fehler;
@@ -244,7 +295,7 @@ bool TForm5::LaufSchreiben() {
     for (const Lauf::Neu& w : l.neu) {
       l.AusgebenBis(w.platz);
       String schutz;
-      l.stapel.Oeffnen();
+      l.Oeffnen(zLaufFunde);
       const vorlage::Schreiben r =
           vorlage::GeraetSchreiben(p.ObjektTabelle, spalten, vorlage::Bestand(), w.name, w.werte, schutz, fehler);
       l.letzteErfolg = r == vorlage::Schreiben::Neu;
@@ -548,7 +599,7 @@ void TForm5::ZeilenImportieren(const String& pfad, const std::vector<vorlage::Ge
       // The batch's rows: their names read FOR UPDATE once the batch's transaction is open, so that
       // no other session writes them before the batch commits.
       if (lauf && (!lauf->stapel.Offen() || i >= lauf->gesperrtBis)) {
-        lauf->stapel.Oeffnen();
+        lauf->Oeffnen(zLaufFunde);
         std::vector<String> namen;
         const size_t bis = std::min(geraete.size(), i + static_cast<size_t>(stapel::kGroesse));
         for (size_t k = i; k < bis; ++k) namen.push_back(geraete[k].Name);
@@ -725,7 +776,7 @@ void TForm5::frm5_btn2_ImportClick(TObject*) {
       frm5_btn2_Import->Tag = -99;
       return;
     }
-    if (zLauf) zLauf->stapel.Oeffnen();
+    if (zLauf) zLauf->Oeffnen(zLaufFunde);
     long long id = 0;
     const vorlage::Schreiben r = vorlage::GeraetSchreiben(p.ObjektTabelle, spalten, b, name, werte, schutz, fehler,
                                                           nullptr, zLaufFunde && !zLauf ? &id : nullptr);
@@ -747,13 +798,14 @@ void TForm5::frm5_btn2_ImportClick(TObject*) {
     }
     Info(log, clGreen, "Templatedaten >" + name + "< importiert.", 1);
     frm5_btnBeenden->Tag = 1;
-    if (zLauf && zLauf->stapel.Geschrieben()) {
-      BerichteAnhaengen(2, zLauf->berichte);
-      zLauf->berichte.clear();
+    if (zLauf) {
+      zLauf->letzteErfolg = true;
+      zLauf->Gezaehlt(name, b, zLaufFunde);
     }
     if (weiter == 1) return;
     LaufAbschliessen();
-    Abschlussfrage(frm5_lbl2_Anzahl->Caption);
+    // A last batch lost with the link leaves nothing to reload.
+    if (!zLauf || zLauf->letzteErfolg) Abschlussfrage(frm5_lbl2_Anzahl->Caption);
   } catch (const std::exception& e) {
     Screen->Cursor = crDefault;
     Application->MessageBox(e.what(), "TForm5::frm5_btn2_ImportClick()", MB_OK);

@@ -171,6 +171,7 @@ void TSQLConnection::Open() {
   }
   mysql_ = m;
   lost_ = false;
+  ++logins_;
   login_user_ = user;
   password_ = password;
 }

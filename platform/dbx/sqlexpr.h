@@ -87,6 +87,9 @@ class TSQLConnection : public TObject {
   // since the server may have applied it. The next statement (or Open) connects again once with
   // the credentials of the last login, without a login prompt. Cleared by Open and Close.
   bool LinkLost() const { return lost_; }
+  // How often Open has connected so far (also again after a lost link): a new number is a new
+  // server session, whose transaction holds nothing of the one before.
+  unsigned long Logins() const { return logins_; }
   // Called after a link was found lost and the connection closed, with the error text.
   std::function<void(TSQLConnection* Sender, const String& Reason)> OnLinkLost;
 
@@ -120,6 +123,7 @@ class TSQLConnection : public TObject {
 
   st_mysql* mysql_ = nullptr;
   bool lost_ = false;
+  unsigned long logins_ = 0;
   std::chrono::steady_clock::time_point statement_start_;  // of the statement now running
   String login_user_;
   String password_;  // to take it out of error texts, and for the login after a lost link

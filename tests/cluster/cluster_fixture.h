@@ -210,7 +210,7 @@ class ClusterTest : public objtest::ObjectsTest {
   void A(int knoten) {
     // The connect button disconnects a connected window first.
     if (velorin6::Form1->Connected()) velorin6::Form1->frm1_btn1_dbConnect->Click();
-    ProgrammVerbinden(dir_ / "Kunde", objtest::DbName(), knoten ? Adresse(knoten) : Balancer());
+    ProgrammVerbinden(dir / "Kunde", objtest::DbName(), knoten ? Adresse(knoten) : Balancer());
     ASSERT_TRUE(velorin6::Form1->Connected()) << velorin6::Form1->frm1_rtf1_Status->Text();
   }
   String Db() const { return objtest::DbName(); }

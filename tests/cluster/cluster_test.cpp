@@ -315,8 +315,8 @@ TEST_F(Cluster, RangeFunctionPatchStoreAndHandOverOnTwoNodes) {
   f.zObjektEinzahl = "Gerät";
   f.zObjektMehrzahl = "Geräte";
   f.zHochkomma = "`";
-  f.zTempPfad = dir_.string() + "/Temp/";
-  std::filesystem::create_directories(dir_ / "Temp");
+  f.zTempPfad = dir.string() + "/Temp/";
+  std::filesystem::create_directories(dir / "Temp");
   f.zDBName = Db();
   f.zMandant = Db();
   f.frm1_symBeobachter->Tag = 1;
@@ -467,8 +467,8 @@ TEST_F(Cluster, NodeKilledInTheMiddleOfASave) {
 // position, the rows committed then are equal to the source's, and every other table has the
 // source's checksum.
 TEST_F(Cluster, HotBackupDuringWritesRestoresEveryCommittedRow) {
-  const std::filesystem::path ziel = dir_ / "sicherung";
-  const std::filesystem::path frisch = dir_ / "frisch";
+  const std::filesystem::path ziel = dir / "sicherung";
+  const std::filesystem::path frisch = dir / "frisch";
   auto* halt = static_cast<std::atomic<int>*>(
       mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
   ASSERT_NE(halt, MAP_FAILED);

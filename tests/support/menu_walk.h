@@ -4,9 +4,15 @@
 // popup, a launched program or a changed state of the forms. An item without a command, or whose
 // click shows nothing, stands in the test's list of items not built (form | item | reason); a
 // listed item that shows something is reported.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
 #include <QEvent>
+#include <QMenu>
+#include <QMessageBox>
 #include <QObject>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 #include <fstream>
@@ -106,6 +112,51 @@ class Fensterzaehler : public QObject {
   }
 };
 
+// The walk's helper on the event loop, every 30 ms, as a user who agrees to everything: a box gets
+// its Yes or OK (a question with Yes and No cannot be closed) and its text goes into `Texte`; only
+// while no box is open (closing may ask first, and a second close while that question waits would
+// ask again inside it) a popup but the one the test holds open and a file dialog are closed, and any
+// other modal window goes through its close box. Every window counts, nested ones too.
+struct Antworter {
+  std::string* Texte = nullptr;
+  QWidget* const* OffenesMenue = nullptr;       // the menu the test holds open, when it holds one
+  std::function<void(QWidget*)> VorDerAntwort;  // a box or dialog about to be answered
+  std::function<void()> OhneBox;                // a round without a box, before the windows close
+
+  void Starten(QTimer& helfer) const {
+    helfer.callOnTimeout([a = *this] {
+      bool boxen = false;
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->isVisible()) continue;
+        boxen = true;
+        if (a.VorDerAntwort) a.VorDerAntwort(box);
+        if (a.Texte) *a.Texte += box->text().toStdString() + "; ";
+        QAbstractButton* ja =
+            box->escapeButton() ? box->escapeButton() : static_cast<QAbstractButton*>(box->defaultButton());
+        for (QAbstractButton* b : box->buttons())
+          if (box->buttonRole(b) == QMessageBox::YesRole || box->buttonRole(b) == QMessageBox::AcceptRole) ja = b;
+        if (!ja && !box->buttons().isEmpty()) ja = box->buttons().first();
+        if (ja) ja->click();
+      }
+      if (boxen) return;
+      if (a.OhneBox) a.OhneBox();
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        if (qobject_cast<QMenu*>(w)) {
+          if (!a.OffenesMenue || w != *a.OffenesMenue) w->close();
+        } else if (auto* d = qobject_cast<QDialog*>(w); d && !qobject_cast<QMessageBox*>(w)) {
+          if (a.VorDerAntwort) a.VorDerAntwort(d);
+          d->reject();
+        } else if (w->isModal() && !qobject_cast<QMessageBox*>(w)) {
+          w->close();
+        }
+      }
+    });
+    helfer.start(30);
+  }
+};
+
 // The items of a menu, depth first, each with its path of captions.
 struct Punkt {
   std::string Pfad;
@@ -129,6 +180,23 @@ inline TMenuItem* Folgen(TMenuItem* wurzel, const Punkt& p) {
     item = item->Items[i];
   }
   return item;
+}
+
+// After a click: every window the command showed without waiting is closed again as a user closes
+// it (its close handler runs), but the main window `Haupt` and the walk's form `Form`.
+inline void AndereSchliessen(TCustomForm* Haupt, TCustomForm* Form) {
+  for (int i = 0; i < Screen->FormCount; ++i) {
+    TCustomForm* w = Screen->Forms[i];
+    if (w != Haupt && w != Form && w->Visible) w->Close();
+  }
+}
+// AndereSchliessen, then the walk's form shown again should the command have closed it, and both
+// windows enabled again.
+inline void Zurueck(TCustomForm* Haupt, TCustomForm* Form) {
+  AndereSchliessen(Haupt, Form);
+  if (!Form->Visible) Form->Show();
+  Haupt->Enabled = true;
+  Form->Enabled = true;
 }
 
 // An item a user can click: it and every menu above it visible and enabled.

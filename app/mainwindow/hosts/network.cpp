@@ -1,17 +1,17 @@
 // The main window as the host of the network views.
-#include "app/mainwindow/mainform.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/pipe.h"
 #include "app/mainwindow/commands.h"
+#include "app/mainwindow/mainform.h"
 #include "app/mainwindow/racktab/racktab.h"
-#include "app/foundation/byname.h"
-#include "platform/vcl/forms/comctrls.h"
-#include "platform/vcl/forms/lists.h"
-#include "platform/vcl/forms/menus.h"
+#include "app/network/ipsuche.h"
+#include "app/network/netzfunktionen.h"
+#include "app/network/netzpanel.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/stdctrls.h"
@@ -22,9 +22,17 @@ using namespace velorin6;
 namespace {
 // The names the network views' host reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("hosts/network.cpp", {
-    Named<TMenuItem>("Form1", "frm1_MenuNetze_Geraeteverfolgung"),
-    Named<TToolButton>("Form1", "frm1_symNetz"),
-});
+                                                   Named<TMenuItem>("Form1", "frm1_MenuNetze_Geraeteverfolgung"),
+                                                   Named<TToolButton>("Form1", "frm1_symNetz"),
+                                                   Named<TLabel>("Form1", "frm1_lbl1_Filter"),
+                                                   Named<TMenuItem>("Form1", "frm1_MenuBearbeitenG_SucheIP"),
+                                                   Named<TPopupMenu>("Form1", "frm1_popNetzMenue"),
+                                                   Named<TMenuItem>("Form1", "frm1_MenuNetze_Funktionen"),
+                                                   Named<TMenuItem>("Form1", "frm1_MenuNetze_Textdatei1"),
+                                                   Named<TMenuItem>("Form1", "frm1_MenuGeraet_Ping1"),
+                                                   Named<TMenuItem>("Form1", "frm1_MenuZusatz_CMDShell"),
+                                                   Named<TMenuItem>("Form1", "frm1_MenuBearbeiten_ZW"),
+                                               });
 }  // namespace
 
 TStringGrid* TForm1::NetzSchrankliste() { return Schrankreiter.frm1_grdS5_SchrankListe; }
@@ -39,10 +47,52 @@ void TForm1::NetzEingabetextSetzen(const String& Text) {
   if (frm1_cbBereiche) frm1_cbBereiche->Text = Text;
 }
 
-// The trace menu command reads Tag 1 after the dialog has closed and opens the rack editor.
-void TForm1::NetzSchrankeditorNachVerfolgung() {
-  if (auto* item = Element<TMenuItem>(this, "frm1_MenuNetze_Geraeteverfolgung")) item->Tag = 1;
+bool TForm1::NetzFilterfarben(TColor& Farbe, TColor& Schrift) {
+  auto* l = Element<TLabel>(this, "frm1_lbl1_Filter");
+  if (!l) return false;
+  Farbe = l->Color;
+  Schrift = l->Font->Color;
+  return true;
 }
+
+namespace {
+// The Tag that a menu item of the main window carries for its command (0 without the item), and
+// that Tag set.
+int MenueTag(TForm1* f, const char* name) {
+  auto* item = Element<TMenuItem>(f, name);
+  return item ? static_cast<int>(item->Tag) : 0;
+}
+void MenueTagSetzen(TForm1* f, const char* name, int Tag) {
+  if (auto* item = Element<TMenuItem>(f, name)) item->Tag = Tag;
+}
+}  // namespace
+
+int TForm1::NetzIpSuchmodus() { return MenueTag(this, "frm1_MenuBearbeitenG_SucheIP"); }
+void TForm1::NetzIpSuchmodusSetzen(int Modus) { MenueTagSetzen(this, "frm1_MenuBearbeitenG_SucheIP", Modus); }
+
+TPopupMenu* TForm1::NetzFunktionsmenue() { return Element<TPopupMenu>(this, "frm1_popNetzMenue"); }
+
+int TForm1::NetzFunktionenAufrufer() { return MenueTag(this, "frm1_MenuNetze_Funktionen"); }
+void TForm1::NetzFunktionenAufruferSetzen(int Aufrufer) { MenueTagSetzen(this, "frm1_MenuNetze_Funktionen", Aufrufer); }
+
+bool TForm1::NetzAusgabeInDatei() {
+  auto* item = Element<TMenuItem>(this, "frm1_MenuNetze_Textdatei1");
+  return item && item->Checked;
+}
+
+int TForm1::NetzPingmodus() { return MenueTag(this, "frm1_MenuGeraet_Ping1"); }
+void TForm1::NetzPingmodusSetzen(int Modus) { MenueTagSetzen(this, "frm1_MenuGeraet_Ping1", Modus); }
+
+void TForm1::NetzShellOeffnen() {
+  if (auto* item = Element<TMenuItem>(this, "frm1_MenuZusatz_CMDShell")) item->Click();
+}
+
+void TForm1::NetzZwischenablageZeigen() {
+  if (auto* item = Element<TMenuItem>(this, "frm1_MenuBearbeiten_ZW")) item->Click();
+}
+
+// The trace menu command reads Tag 1 after the dialog has closed and opens the rack editor.
+void TForm1::NetzSchrankeditorNachVerfolgung() { MenueTagSetzen(this, "frm1_MenuNetze_Geraeteverfolgung", 1); }
 
 void TForm1::NetzSchrankeditorAnforderungVerwerfen() {
   if (auto* netz = Element<TToolButton>(this, "frm1_symNetz")) netz->Tag = 0;
@@ -125,3 +175,50 @@ void TForm1::NetzKundeninfoNeu() { frm1_rtfInfoKundeMouseDown(frm1_rtfInfoKunde,
 String TForm1::NetzGeraetename() { return Geraetereiter().frm1_lblGeraet->Caption; }
 
 void TForm1::NetzOptionenAllgemein() { BefehlAusfuehren(*this, "frm1_MenuKonfig_OptAllgemein"); }
+
+// --- The network tools' commands on the main window's items ---
+
+namespace {
+
+struct Bindung {
+  const char* Item;
+  void (*Klick)();
+};
+
+const Bindung kNetzBindungen[] = {
+    {"frm1_MenuGeraet_Ping1", netzpanel::Ping1Click},
+    {"frm1_MenuZusatz_Netz_Ping", netzpanel::Ping1Click},
+    {"frm1_MenuGeraet_IpErmitteln", netzpanel::IpErmittelnClick},
+    {"frm1_MenuZusatz_Netz_IpErmitteln", netzpanel::IpErmittelnClick},
+    {"frm1_MenuNetze_Funktionen", netzfunktionen::FunktionenClick},
+    {"frm1_MenuBearbeitenG_SucheIP", ipsuche::SucheIPClick},
+    {"frm1_MenuBearbeitenG_SucheIP1", ipsuche::SucheIPClick},
+    {"frm1_MenuZusatz_Netz_SucheIP", ipsuche::SucheIPClick},
+};
+
+// The command items: item and command number.
+const std::pair<const char*, int> kNetzBefehle[] = {
+    {"frm1_MenuGeraet_PingEinfach1", 1},  {"frm1_MenuZusatz_Netz_PingEinfach", 1}, {"frm1_MenuNetze_IpConfig1", 2},
+    {"frm1_MenuZusatz_Netz_IpConfig", 2}, {"frm1_MenuNetze_NetStat1", 3},          {"frm1_MenuZusatz_Netz_NetStat", 3},
+    {"frm1_MenuNetze_Trace1", 4},         {"frm1_MenuZusatz_Netz_Trace", 4},       {"frm1_MenuNetze_NbtStat1", 5},
+    {"frm1_MenuZusatz_Netz_NbtStat", 5},  {"frm1_MenuNetze_NetUse1", 6},           {"frm1_MenuZusatz_Netz_NetUse", 6},
+    {"frm1_MenuZusatz_Netz_ARP", 7},      {"frm1_MenuNetze_IpInfo1", 25},          {"frm1_MenuZusatz_Netz_IpInfo", 25},
+};
+
+const ByNameTable kNetzBefehleByName("hosts/network.cpp", {}, [](ByNameTable& t) {
+  for (const Bindung& b : kNetzBindungen) t.Add<TComponent>("Form1", b.Item);
+  for (const auto& [item, nummer] : kNetzBefehle) t.Add<TComponent>("Form1", item);
+});
+
+}  // namespace
+
+void NetzBefehleBinden(TForm1& f) {
+  for (const Bindung& b : kNetzBindungen) {
+    auto* klick = b.Klick;
+    BefehlBinden(f, b.Item, [klick](TObject*) { klick(); });
+  }
+  for (const auto& [name, nummer] : kNetzBefehle) {
+    const int n = nummer;
+    BefehlBinden(f, name, [n](TObject*) { netzfunktionen::BefehlClick(n); });
+  }
+}

@@ -534,10 +534,33 @@ void MandantenTab::Einfuegen() {
     BerichteAnhaengen(2, berichte);
     berichte.clear();
   };
+  // The devices counted in the open batch. A lost link takes the batch with them (the server rolls
+  // it back): they count as not written, so that the file stays for a rerun, and their journal
+  // lines (the first `bis` of the batch's) go.
+  int imStapel = 0;
+  auto verloren = [&](size_t bis) {
+    stapel.Verwerfen();
+    eingefuegt -= imStapel;
+    fehler += imStapel;
+    imStapel = 0;
+    berichte.erase(berichte.begin(), berichte.begin() + static_cast<std::ptrdiff_t>(std::min(bis, berichte.size())));
+  };
+  auto oeffnen = [&] {
+    if (!stapel.Oeffnen()) verloren(berichte.size());
+  };
+  // A device written, its journal lines from `vorher` on: counted in its batch. Lost since the
+  // batch began, the device went in on its own after the loss and the batch's earlier ones are gone.
+  auto gezaehlt = [&](size_t vorher) {
+    if (stapel.Verloren()) verloren(vorher);
+    ++eingefuegt;
+    if (stapel.Offen()) ++imStapel;
+    if (stapel.Geschrieben()) imStapel = 0;
+  };
   // One device written alone: its lock read (unless the batch's read gave it), a device another
   // workstation edits here left out and counted as failed.
   auto einzeln = [&](const String& name, const String& satz, const objekte::Sperrstand* gelesen) {
-    stapel.Oeffnen();
+    oeffnen();
+    const size_t vorher = berichte.size();
     String ergebnis;
     if (f.Connected()) {
       const objekte::Sperrstand sperre = gelesen ? *gelesen : SperreLesen(f, name);
@@ -553,8 +576,7 @@ void MandantenTab::Einfuegen() {
       ++fehler;
       return;
     }
-    ++eingefuegt;
-    stapel.Geschrieben();
+    gezaehlt(vorher);
   };
   // The batch's names are read at once (FOR UPDATE): a device missing here waits and the missing
   // ones are inserted by one statement; a present one is written alone with the lock the read
@@ -573,7 +595,7 @@ void MandantenTab::Einfuegen() {
       namen.reserve(stapelweise.size());
       for (const Eintrag& e : stapelweise) namen.push_back(e.name);
       std::vector<Vorgefunden> gefunden;
-      stapel.Oeffnen();
+      oeffnen();
       const bool gelesen = zusammen && stapel.Offen() && StapelLesen(f, namensspalte, namen, gefunden);
       std::vector<size_t> neu, danach;
       for (size_t k = 0; k < stapelweise.size(); ++k) {
@@ -591,14 +613,15 @@ void MandantenTab::Einfuegen() {
         std::vector<String> saetze;
         saetze.reserve(neu.size());
         for (size_t k : neu) saetze.push_back(stapelweise[k].satz);
+        oeffnen();
+        const size_t vorher = berichte.size();
         const std::vector<char> ok = objekte::NeueEintragen(saetze, berichte);
         for (size_t j = 0; j < neu.size(); ++j) {
           if (!ok[j]) {
             einzeln(stapelweise[neu[j]].name, stapelweise[neu[j]].satz, &gefunden[neu[j]].sperre);
             continue;
           }
-          ++eingefuegt;
-          stapel.Geschrieben();
+          gezaehlt(vorher);
         }
       }
       for (size_t k : danach) einzeln(stapelweise[k].name, stapelweise[k].satz, nullptr);
@@ -623,6 +646,7 @@ void MandantenTab::Einfuegen() {
     }
     abarbeiten();
   }
+  if (stapel.Verloren()) verloren(berichte.size());
   stapel.Abschliessen();
   berichten();
   Panel0(f, " " + f.zObjektMehrzahl + "daten (" + IntToStr(eingefuegt) + ") sind eingetragen.");

@@ -4,7 +4,6 @@
 #include "app/network/lokalepc/lokalepc.h"
 
 #include "app/components/bauen.h"
-#include "app/foundation/byname.h"
 #include "app/foundation/clients.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
@@ -13,14 +12,15 @@
 #include "app/foundation/programwindow.h"
 #include "app/foundation/timestamp.h"
 #include "app/network/host.h"
-#include "app/network/netzliste.h"
 #include "app/network/netzfunktionen.h"
+#include "app/network/netzliste.h"
 #include "app/network/netzpanel.h"
 #include "app/reports/exportfrontend.h"
 #include "app/reports/exportwriter.h"
 #include "platform/net/netcommands.h"
 #include "platform/net/smb.h"
 #include "platform/vcl/core/classes.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
@@ -60,10 +60,6 @@ const std::vector<einstellung::Zeile<E18>> kSonst18 = {
     einstellung::Z<E18>(kSek18, "FilterTxt", &E18::zFilterTxt, ""),
     B<E18>(kSek18, "GrossKlein", &E18::oGrossKlein, false),
 };
-
-const ByNameTable kByName("network/lokalepc/lokalepc.cpp", {
-                                                               Named<TLabel>("Form1", "frm1_lbl1_Filter"),
-                                                           });
 
 TForm* Haupt() { return Program() ? Program()->Window() : nullptr; }
 
@@ -175,10 +171,11 @@ void TForm18::FormShow(TObject*) {
     }
     TForm* h = Haupt();
     frm18_lblFilter->Caption = "Filter: " + (Netzhost() ? Netzhost()->NetzGeraetefilter() : String());
-    if (auto* l = Element<TLabel>(h, "frm1_lbl1_Filter")) {
+    TColor farbe = clNone, schrift = clNone;
+    if (Netzhost() && Netzhost()->NetzFilterfarben(farbe, schrift)) {
       frm18_lblFilter->Transparent = false;
-      frm18_lblFilter->Color = l->Color;
-      frm18_lblFilter->Font->Color = l->Font->Color;
+      frm18_lblFilter->Color = farbe;
+      frm18_lblFilter->Font->Color = schrift;
     }
     SetBounds(E.KoordX, E.KoordY, E.KoordB, E.KoordH);
     FormResize(nullptr);

@@ -72,24 +72,26 @@ TEST(ByName, EveryNameResolvesWithItsTypeOrIsListedAsNotBuilt) {
   Headless()->Reset();
 }
 
-// The areas below the main window (racks, lines, patches, network) reach the controls of its tabs
-// through their hosts only: none of their tables names a control that lies on a tab page of Form1.
-TEST(ByName, TheAreasNameNoControlOfTheMainWindowsTabs) {
+// The areas below the main window (racks, lines, patches, network, search) reach its controls,
+// menu items and popups through their hosts only: the one part of Form1 their tables name is the
+// network output panel, which the network area builds on it itself.
+TEST(ByName, TheAreasNameNoControlOfTheMainWindowButTheirOwnPanel) {
   Headless()->Reset();
   FormulareErzeugen();
   for (const ByNameTable* t : ByNameTable::All()) {
     const std::string caller = t->Caller;
     bool bereich = false;
-    for (const char* ordner : {"racks/", "lines/", "patches/", "network/"})
+    for (const char* ordner : {"racks/", "lines/", "patches/", "network/", "search/"})
       bereich = bereich || caller.rfind(ordner, 0) == 0;
     if (!bereich) continue;
     for (const ByNameEntry& e : t->Entries) {
       if (!SameText(e.Form, "Form1") || !*e.Name) continue;
       TCustomForm* f = FormNamed(e.Form);
-      auto* c = f ? dynamic_cast<TControl*>(f->FindComponent(e.Name)) : nullptr;
-      TControl* seite = c;
-      while (seite && !dynamic_cast<TTabSheet*>(seite)) seite = seite->Parent;
-      EXPECT_EQ(seite, nullptr) << caller << ": " << Key(e) << " lies on the tab page " << seite->Name();
+      TComponent* k = f ? f->FindComponent(e.Name) : nullptr;
+      if (!k) continue;  // not built: the test above holds it to the list
+      auto* c = dynamic_cast<TControl*>(k);
+      while (c && c->Name() != "frm1_panNetz") c = c->Parent;
+      EXPECT_NE(c, nullptr) << caller << ": " << Key(e) << " is a part of the main window, not of the network panel";
     }
   }
   for (int i = Screen->FormCount - 1; i >= 0; --i) delete Screen->Forms[i];

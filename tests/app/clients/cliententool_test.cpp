@@ -47,9 +47,8 @@ class ClienttoolTest : public FoundationTest {
   void SetUp() override {
     FoundationTest::SetUp();
     NetzOeffnerEintragen();
-    dir_ = fs::temp_directory_path() / ("clienttool_test_" + std::to_string(getpid()));
-    fs::remove_all(dir_);
-    for (const char* d : {"konf", "prog", "upd", "user", "quelle"}) fs::create_directories(dir_ / d);
+    TestordnerAnlegen("clienttool_test");
+    for (const char* d : {"konf", "prog", "upd", "user", "quelle"}) fs::create_directories(dir / d);
     Form1->zKonfigPfad = P("konf/");
     Form1->zProgPfad = P("prog/");
     Form1->zUpdatePfad = P("upd/");
@@ -57,21 +56,20 @@ class ClienttoolTest : public FoundationTest {
     Form1->zKundeIni = P("konf/kunde.ini");
     Form1->zAktBenutzer = "|admin|x|1|";
     // anna: the current layout; bert: below "Quarvo"; carl: neither.
-    fs::create_directories(dir_ / "user/anna/Velorin_6/Update");
-    fs::create_directories(dir_ / "user/bert/Quarvo/Velorin_6/Update");
-    fs::create_directories(dir_ / "user/carl");
-    Datei(dir_ / "user/anna/Velorin_6/Kunde/kunde.ini", "[Allgemein]\r\nA=1\r\n\r\n[Netzwerk]\r\nUpdate=X\r\n\r\n");
-    Datei(dir_ / "user/bert/Quarvo/Velorin_6/Kunde/kunde.ini", "[Netzwerk]\r\nUpdate=Y\r\n");
+    fs::create_directories(dir / "user/anna/Velorin_6/Update");
+    fs::create_directories(dir / "user/bert/Quarvo/Velorin_6/Update");
+    fs::create_directories(dir / "user/carl");
+    Datei(dir / "user/anna/Velorin_6/Kunde/kunde.ini", "[Allgemein]\r\nA=1\r\n\r\n[Netzwerk]\r\nUpdate=X\r\n\r\n");
+    Datei(dir / "user/bert/Quarvo/Velorin_6/Kunde/kunde.ini", "[Netzwerk]\r\nUpdate=Y\r\n");
     Form16 = new TForm16(nullptr);
   }
   void TearDown() override {
     if (Form16->Visible) Form16->Close();
     delete Form16;
     Form16 = nullptr;
-    fs::remove_all(dir_);
     FoundationTest::TearDown();
   }
-  String P(const std::string& rel) { return (dir_.string() + "/" + rel); }
+  String P(const std::string& rel) { return (dir.string() + "/" + rel); }
   void Oeffnen(int seite, const std::function<void()>& pruefen) {
     H()->SetModalDriver("TForm16", [&](TCustomForm*) {
       H()->AdvanceClock(250);
@@ -87,11 +85,10 @@ class ClienttoolTest : public FoundationTest {
     for (int i = 0; i < Form16->frm16_lb2_Logbuch->Items->Count; ++i) l.push_back(Form16->frm16_lb2_Logbuch->Items->Strings[i]);
     return l;
   }
-  fs::path dir_;
 };
 
 TEST_F(ClienttoolTest, ClientRowsPlaceholderAndMinuteTimer) {
-  Datei(dir_ / "konf/kunde.ini", "[Clienten]\r\nMinuten=16\r\nAutoCheck=-1\r\n");
+  Datei(dir / "konf/kunde.ini", "[Clienten]\r\nMinuten=16\r\nAutoCheck=-1\r\n");
   Oeffnen(0, [&] {
     TStringGrid* g = Form16->frm16_grd1_Client;
     EXPECT_EQ(g->RowCount, 2);
@@ -100,8 +97,8 @@ TEST_F(ClienttoolTest, ClientRowsPlaceholderAndMinuteTimer) {
     EXPECT_EQ(Form1->frm1_stbStatus->Panels->Items[4]->Text, " Clienten: 0");
     EXPECT_EQ(Form16->iMinuten, 5);
 
-    Datei(dir_ / "konf/Client_pc1.dat", "|PC1|anna|01.03.2013|1.01|0|C:\\PROG\\|C:\\UPD\\|\r\n");
-    Datei(dir_ / "konf/Client_pc2.dat", "|PC2|bert|01.03.2013|1.01|0|D:\\P\\|D:\\U\\|\r\n");
+    Datei(dir / "konf/Client_pc1.dat", "|PC1|anna|01.03.2013|1.01|0|C:\\PROG\\|C:\\UPD\\|\r\n");
+    Datei(dir / "konf/Client_pc2.dat", "|PC2|bert|01.03.2013|1.01|0|D:\\P\\|D:\\U\\|\r\n");
     Form16->frm16_trb1_Minuten->Position = 3;
     EXPECT_EQ(Form16->frm16_chk1_AutoCheck->Caption(), "Autom. aktualisieren alle 3 Minute(n)");
     H()->AdvanceClock(120000);
@@ -130,17 +127,17 @@ TEST_F(ClienttoolTest, ClientRowsPlaceholderAndMinuteTimer) {
 }
 
 TEST_F(ClienttoolTest, CopyAndDistributeIntoBothLayoutsWithLogs) {
-  Datei(dir_ / "prog/update_kx6.txt", "|a.txt|||\r\n\r\n|fehlt.txt|||\r\n|../boese.txt|||\r\n");
-  Datei(dir_ / "quelle/a.txt", "A");
-  Datei(dir_ / "quelle/a.txt.sig", "S");
+  Datei(dir / "prog/update_kx6.txt", "|a.txt|||\r\n\r\n|fehlt.txt|||\r\n|../boese.txt|||\r\n");
+  Datei(dir / "quelle/a.txt", "A");
+  Datei(dir / "quelle/a.txt.sig", "S");
   Oeffnen(1, [&] {
     EXPECT_EQ(Form16->frm16_flb2_User->Items->Count, 3);
     H()->Answer(IDOK, "Bitte wählen Sie den Ordner");
     H()->AnswerFolder(P("quelle"));
     H()->Click(Form16->frm16_img2_Kopieren);
-    EXPECT_TRUE(fs::exists(dir_ / "upd/a.txt"));
-    EXPECT_TRUE(fs::exists(dir_ / "upd/a.txt.sig"));  // the signature travels with its file
-    EXPECT_FALSE(fs::exists(dir_ / "boese.txt"));
+    EXPECT_TRUE(fs::exists(dir / "upd/a.txt"));
+    EXPECT_TRUE(fs::exists(dir / "upd/a.txt.sig"));  // the signature travels with its file
+    EXPECT_FALSE(fs::exists(dir / "boese.txt"));
     const std::vector<String> log = Log();
     ASSERT_GE(log.size(), 4u);
     EXPECT_EQ(log[0], "Quelldatei Update - Vorgang gestartet: 4 Datei(en)");
@@ -151,9 +148,9 @@ TEST_F(ClienttoolTest, CopyAndDistributeIntoBothLayoutsWithLogs) {
 
     H()->Answer(IDOK, "nach einem Neustart");
     H()->Click(Form16->frm16_btn2_Updaten);
-    EXPECT_TRUE(fs::exists(dir_ / "user/anna/Velorin_6/Update/a.txt"));
-    EXPECT_TRUE(fs::exists(dir_ / "user/anna/Velorin_6/Update/a.txt.sig"));
-    EXPECT_TRUE(fs::exists(dir_ / "user/bert/Quarvo/Velorin_6/Update/a.txt"));
+    EXPECT_TRUE(fs::exists(dir / "user/anna/Velorin_6/Update/a.txt"));
+    EXPECT_TRUE(fs::exists(dir / "user/anna/Velorin_6/Update/a.txt.sig"));
+    EXPECT_TRUE(fs::exists(dir / "user/bert/Quarvo/Velorin_6/Update/a.txt"));
     const std::vector<String> l2 = Log();
     EXPECT_NE(std::find(l2.begin(), l2.end(), "NOT OK: " + P("user/") + "carl\\Quarvo\\Velorin_6\\Update\\"), l2.end());
   });
@@ -161,8 +158,8 @@ TEST_F(ClienttoolTest, CopyAndDistributeIntoBothLayoutsWithLogs) {
 
 TEST_F(ClienttoolTest, Right59IsCheckedBeforeCopyAndDistribution) {
   Form1->zAktBenutzer = "|gast|x|" + std::string(75, '0') + "|";
-  Datei(dir_ / "prog/update_kx6.txt", "|a.txt|||\r\n");
-  Datei(dir_ / "upd/b.txt", "B");
+  Datei(dir / "prog/update_kx6.txt", "|a.txt|||\r\n");
+  Datei(dir / "upd/b.txt", "B");
   Oeffnen(1, [&] {
     H()->Answer(IDOK, "");
     H()->Click(Form16->frm16_img2_Kopieren);
@@ -171,12 +168,12 @@ TEST_F(ClienttoolTest, Right59IsCheckedBeforeCopyAndDistribution) {
     H()->Click(Form16->frm16_btn2_Updaten);
     EXPECT_TRUE(Log().empty());
   });
-  EXPECT_FALSE(fs::exists(dir_ / "user/anna/Velorin_6/Update/b.txt"));
+  EXPECT_FALSE(fs::exists(dir / "user/anna/Velorin_6/Update/b.txt"));
   EXPECT_TRUE(H()->Dialogs.empty());
 }
 
 TEST_F(ClienttoolTest, CancelledFolderChoiceChangesNothing) {
-  Datei(dir_ / "prog/update_kx6.txt", "|a.txt|||\r\n");
+  Datei(dir / "prog/update_kx6.txt", "|a.txt|||\r\n");
   Oeffnen(1, [&] {
     H()->Answer(IDOK, "Bitte wählen Sie den Ordner");
     H()->CancelDialog();
@@ -184,7 +181,7 @@ TEST_F(ClienttoolTest, CancelledFolderChoiceChangesNothing) {
     EXPECT_TRUE(Log().empty());
     EXPECT_TRUE(Form16->frm16_btnBeenden->Enabled);
   });
-  EXPECT_TRUE(fs::is_empty(dir_ / "upd"));
+  EXPECT_TRUE(fs::is_empty(dir / "upd"));
 }
 
 TEST_F(ClienttoolTest, NetworkOnlyReportOfEveryUser) {

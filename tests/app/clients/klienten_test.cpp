@@ -36,22 +36,16 @@ class KlientenTest : public FoundationTest {
     FoundationTest::SetUp();
     // 1 March 2013, 10:15:30.250
     now = EncodeDate(2013, 3, 1) + EncodeTime(10, 15, 30, 250);
-    dir_ = fs::temp_directory_path() / ("klienten_test_" + std::to_string(getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    ordner = dir_.string() + "/";
+    TestordnerAnlegen("klienten_test");
+    ordner = dir.string() + "/";
     for (const char* pc : {"pc1", "pc2", "pc3"}) Schreiben(String("Client_") + pc + ".dat", "|x|");
-  }
-  void TearDown() override {
-    fs::remove_all(dir_);
-    FoundationTest::TearDown();
   }
   void Schreiben(const std::string& name, const std::string& text) {
     std::ofstream(ordner + name, std::ios::binary) << text;
   }
   std::set<std::string> Dateien() {
     std::set<std::string> s;
-    for (const auto& e : fs::directory_iterator(dir_))
+    for (const auto& e : fs::directory_iterator(dir))
       if (e.path().filename().string().rfind("Client_pc", 0) != 0) s.insert(e.path().filename().string());
     return s;
   }
@@ -82,7 +76,6 @@ class KlientenTest : public FoundationTest {
     return e;
   }
 
-  fs::path dir_;
   String ordner;
 };
 
@@ -110,7 +103,7 @@ TEST_F(KlientenTest, DeliversToTheRecipientOnlyUnderTheTimedNames) {
 }
 
 TEST_F(KlientenTest, WithoutClientFilesNothingIsDelivered) {
-  for (const char* pc : {"pc1", "pc2", "pc3"}) fs::remove(dir_ / (std::string("Client_") + pc + ".dat"));
+  for (const char* pc : {"pc1", "pc2", "pc3"}) fs::remove(dir / (std::string("Client_") + pc + ".dat"));
   Schreiben("a Client_Message_Ausgang.dat", Nachricht("pc2"));
   Ergebnis e = Zyklus("pc1");
   EXPECT_EQ(e.anzahl, 0);

@@ -85,17 +85,15 @@ class QuarvoTest : public FoundationTest {
   void SetUp() override {
     FoundationTest::SetUp();
     NetzOeffnerEintragen();
-    dir_ = fs::temp_directory_path() / ("quarvo_test_" + std::to_string(getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    ordner = dir_.string() + "/";
+    TestordnerAnlegen("quarvo_test");
+    ordner = dir.string() + "/";
     Form1->zKundeIni = ordner + "kunde.ini";
     Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";  // a user with every right, as logged in
     Form1->zQZizoVezu = ordner + "hd/quarvo";
     ForceDirectories(ordner + "hd/kunde/aufträge");
     WriteFileData(Form1->zQZizoVezu, "#!/bin/sh\ntouch \"$(dirname \"$0\")/gestartet\"\n");
     FileSetAttr(Form1->zQZizoVezu, 0);
-    fs::permissions(dir_ / "hd" / "quarvo", fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions(dir / "hd" / "quarvo", fs::perms::owner_all, fs::perm_options::add);
     Form1->frm1_lblGeraet->Caption = "PC-Büro";
     Form31 = new TForm31(nullptr);
   }
@@ -103,7 +101,6 @@ class QuarvoTest : public FoundationTest {
     if (Form31->Visible) Form31->Close();
     delete Form31;
     Form31 = nullptr;
-    fs::remove_all(dir_);
     FoundationTest::TearDown();
   }
   void Auftraege(const String& text) { WriteFileData(ordner + "hd/kunde/aufträge/aufträge.dat", text); }
@@ -117,7 +114,6 @@ class QuarvoTest : public FoundationTest {
     Form31->Tag = tag;
     Form31->ShowModal();
   }
-  fs::path dir_;
   String ordner;
 };
 

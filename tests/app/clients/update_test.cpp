@@ -119,11 +119,10 @@ class UpdateTest : public FoundationTest {
   void SetUp() override {
     FoundationTest::SetUp();
     ASSERT_GT(Server().port, 0) << "the test server did not start";
-    dir_ = fs::temp_directory_path() / ("update_test_" + std::to_string(getpid()));
-    fs::remove_all(dir_);
-    prog = dir_ / "prog";
-    upd = dir_ / "upd";
-    konf = dir_ / "konf";
+    TestordnerAnlegen("update_test");
+    prog = dir / "prog";
+    upd = dir / "upd";
+    konf = dir / "konf";
     for (const fs::path& p : {prog, upd, konf}) fs::create_directories(p);
     Form1->zProgPfad = prog.string() + "/";
     Form1->zUpdatePfad = upd.string() + "/";
@@ -137,7 +136,6 @@ class UpdateTest : public FoundationTest {
   }
   void TearDown() override {
     update::SetTransport(nullptr);
-    fs::remove_all(dir_);
     FoundationTest::TearDown();
   }
   void Einrichten(const unsigned char* pk) {
@@ -148,7 +146,7 @@ class UpdateTest : public FoundationTest {
   }
   void Liste(const std::string& text) { Schreiben(prog / "update_kx6.txt", text); }
 
-  fs::path dir_, prog, upd, konf;
+  fs::path prog, upd, konf;
 };
 
 TEST(UpdateVersion, VersionTextsBecomeTheirIntegers) {
@@ -180,7 +178,7 @@ TEST_F(UpdateTest, InstallListedFilesButNotTheProgramAndWritesKunde) {
   EXPECT_EQ(Lesen(prog / "a.txt"), "a.txt");
   EXPECT_EQ(Lesen(prog / "Daten" / "b.dat"), "b.dat");
   EXPECT_EQ(Inhalt(upd), (std::set<std::string>{"Velorin_6", "boese.txt"}));
-  EXPECT_FALSE(fs::exists(dir_ / "boese.txt"));
+  EXPECT_FALSE(fs::exists(dir / "boese.txt"));
   EXPECT_EQ(H()->LastBox().Caption, "Automatisches Update - Subfiles");
   TIniFile ini(Form1->zKundeIni);
   EXPECT_EQ(ini.ReadString("Kunde", "UpdatePfad", ""), Form1->zUpdatePfad);
@@ -200,24 +198,24 @@ TEST_F(UpdateTest, InstallListedFilesButNotTheProgramAndWritesKunde) {
 // status log; nothing outside the program folder changes.
 TEST_F(UpdateTest, StartUpInstallRefusesLinksAndFilesOthersMayWrite) {
   Liste("|gut.txt|x||\r\n|link.txt|x||\r\n|offen.txt|x||\r\n|raus.txt|x|Daten\\|\r\n|innen.txt|x|Innen\\|\r\n");
-  Schreiben(dir_ / "woanders.txt", "fremd");
-  fs::create_directories(dir_ / "aussen");
+  Schreiben(dir / "woanders.txt", "fremd");
+  fs::create_directories(dir / "aussen");
   fs::create_directories(prog / "sub");
-  fs::create_symlink(dir_ / "aussen", prog / "Daten");
+  fs::create_symlink(dir / "aussen", prog / "Daten");
   fs::create_symlink("sub", prog / "Innen");
   for (const char* n : {"gut.txt", "offen.txt", "raus.txt", "innen.txt"}) {
     Schreiben(upd / n, n);
     fs::permissions(upd / n, fs::perms(0644));
   }
   fs::permissions(upd / "offen.txt", fs::perms(0666));
-  fs::create_symlink(dir_ / "woanders.txt", upd / "link.txt");
+  fs::create_symlink(dir / "woanders.txt", upd / "link.txt");
   Form1->StatusLog()->Clear();
   H()->Answer(IDOK, "Anzahl Files: 1");
   EXPECT_TRUE(update::ProgrammUpdate(1));
   EXPECT_EQ(Lesen(prog / "gut.txt"), "gut.txt");
   EXPECT_EQ(Inhalt(upd), (std::set<std::string>{"link.txt", "offen.txt", "raus.txt", "innen.txt"}));
   EXPECT_EQ(Inhalt(prog), (std::set<std::string>{"update_kx6.txt", "gut.txt", "Daten", "Innen", "sub"}));
-  EXPECT_TRUE(Inhalt(dir_ / "aussen").empty());
+  EXPECT_TRUE(Inhalt(dir / "aussen").empty());
   EXPECT_TRUE(Inhalt(prog / "sub").empty());
   const std::string log = String(Form1->StatusLog()->Lines->Text);
   const std::string u = upd.string() + "/", p = prog.string() + "/";
@@ -301,7 +299,7 @@ TEST_F(UpdateTest, DownloadsKeepOnlyVerifiedFiles) {
   // The signature stays beside the file: the installation checks it again.
   EXPECT_EQ(Inhalt(upd), (std::set<std::string>{"gut.txt", "gut.txt.sig"}));
   EXPECT_EQ(Lesen(upd / "gut.txt"), "gut");
-  EXPECT_FALSE(fs::exists(dir_ / "gut.txt"));
+  EXPECT_FALSE(fs::exists(dir / "gut.txt"));
   EXPECT_TRUE(Form1->Enabled);
   ASSERT_FALSE(launcher->Calls.empty());
   EXPECT_EQ(launcher->Calls.back().Argv.back(), Form1->zUpdatePfad);

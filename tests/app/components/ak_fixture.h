@@ -36,11 +36,8 @@ class AKTest : public FoundationTest {
  protected:
   void SetUp() override {
     FoundationTest::SetUp();
-    dir_ = std::filesystem::temp_directory_path() / ("akeditor_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "Kunde" / "Konfiguration");
-    std::filesystem::create_directories(dir_ / "Temp");
-    const String prog = dir_.string() + "/";
+    TestordnerAnlegen("akeditor", {"Kunde/Konfiguration", "Temp"});
+    const String prog = dir.string() + "/";
     velorin6::Form1->zProgPfad = prog;
     velorin6::Form1->zKundePfad = prog + "Kunde/";
     velorin6::Form1->zKonfigPfad = prog + "Kunde/Konfiguration/";
@@ -57,15 +54,14 @@ class AKTest : public FoundationTest {
   void TearDown() override {
     delete velorin6::Form33;
     velorin6::Form33 = nullptr;
-    std::filesystem::remove_all(dir_);
     FoundationTest::TearDown();
   }
 
   void Beispieldatei(const std::vector<String>& zeilen) {
-    std::ofstream out(dir_ / "Beispieldaten_AK-Komponenten.txt", std::ios::binary);
+    std::ofstream out(dir / "Beispieldaten_AK-Komponenten.txt", std::ios::binary);
     for (const String& z : zeilen) out << z << "\r\n";
   }
-  void AKIni(const String& text) { std::ofstream(dir_ / "Kunde" / "kunde_ak.ini", std::ios::binary) << text; }
+  void AKIni(const String& text) { std::ofstream(dir / "Kunde" / "kunde_ak.ini", std::ios::binary) << text; }
 
   // Opens the editor as a caller does (caller tag, call mode) and runs its start and selection timers.
   void Oeffnen(int tag = 1, int modus = 0) {
@@ -99,8 +95,6 @@ class AKTest : public FoundationTest {
     return v;
   }
   String Wert(int row) { return velorin6::Form33->frm33_grd31_Element->Cells[1][row]; }
-
-  std::filesystem::path dir_;
 };
 
 }  // namespace aktest

@@ -24,7 +24,7 @@ class AKServer : public AKTest {
 
   void SetUp() override {
     AKTest::SetUp();
-    testdb::EditorIni(dir_ / "Kunde", DbName());
+    testdb::EditorIni(dir / "Kunde", DbName());
     auto c = testdb::RootConnection(DbName());
     for (const char* t : {"ak_komponenten", "hersteller", "kuehlung", "anschlusstypen"})
       testdb::Exec(c.get(), "DROP TABLE IF EXISTS " + String(t));

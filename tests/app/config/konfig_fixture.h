@@ -1,10 +1,10 @@
 #pragma once
-// Every test of the configuration dialog starts with the main window, the progress window and the
-// dialog Form3 on a fresh headless script, a fixed clock, a recording launcher and an own folder
-// for kunde.ini and the configuration files; a test ends with a clean script. The logged-in user is an administrator unless a test
-// says otherwise. DB tests connect the main window to a database of their own on the test server.
+// Every test of the configuration dialog starts on the ground of support/kopflos_fixture.h (fresh
+// headless script, fixed clock, recording launcher; a clean script at the end) with the main window,
+// the progress window, the dialog Form3 and a test folder of its own for kunde.ini and the
+// configuration files. The logged-in user is an administrator unless a test says otherwise. DB tests connect the main
+// window to a database of their own on the test server.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,10 +18,7 @@ class KonfigTest : public FoundationTest {
  protected:
   void SetUp() override {
     FoundationTest::SetUp();
-    dir = std::filesystem::temp_directory_path() / ("konfig_test_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "Kunde" / "Konfiguration");
-    std::filesystem::create_directories(dir / "Temp");
+    TestordnerAnlegen("konfig_test", {"Kunde/Konfiguration", "Temp"});
     velorin6::Form3 = new velorin6::TForm3(nullptr);
     velorin6::Form1->zProgPfad = Pfad("");
     velorin6::Form1->zKundePfad = Pfad("Kunde/");
@@ -34,7 +31,6 @@ class KonfigTest : public FoundationTest {
   void TearDown() override {
     delete velorin6::Form3;
     velorin6::Form3 = nullptr;
-    std::filesystem::remove_all(dir);
     FoundationTest::TearDown();
   }
   String Pfad(const std::string& rel) const { return (dir / rel).string(); }
@@ -56,6 +52,4 @@ class KonfigTest : public FoundationTest {
     });
     velorin6::Form3->ShowModal();
   }
-
-  std::filesystem::path dir;
 };

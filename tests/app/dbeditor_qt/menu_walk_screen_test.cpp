@@ -33,8 +33,8 @@
 #include "app/dbeditor/sqlsuche/sqlsuche.h"
 #include "app/dbeditor/suche/suche.h"
 #include "app/foundation/progress.h"
-#include "platform/qt/screen_fixture.h"
 #include "editor_forms.h"
+#include "platform/qt/screen_fixture.h"
 #include "platform/qt/view.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/paths.h"
@@ -44,81 +44,11 @@
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/win/process.h"
+#include "support/menu_walk.h"
 
 namespace {
 
 using namespace dbeditor;
-
-// "Form1 | frm1_MenuDB_Status" or "Form7 | frm7_popFunktionen > Löschen" -> the reason.
-std::map<std::string, std::string> NichtGebaut() {
-  std::map<std::string, std::string> liste;
-  std::ifstream in(VELORIN_EDITOR_MENU_NOT_BUILT);
-  for (std::string zeile; std::getline(in, zeile);) {
-    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-    if (zeile.empty() || zeile[0] == '#') continue;
-    const size_t a = zeile.find(" | "), b = zeile.find(" | ", a == std::string::npos ? 0 : a + 3);
-    if (a == std::string::npos || b == std::string::npos) {
-      ADD_FAILURE() << "menu_not_built.txt: no reason in \"" << zeile << "\"";
-      continue;
-    }
-    liste[zeile.substr(0, b)] = zeile.substr(b + 3);
-  }
-  return liste;
-}
-
-// What a user could notice of the forms: shown windows, captions, texts, places, checks, pages,
-// grid rows, status panels, timers and menu items.
-std::string Zustand() {
-  std::string z;
-  auto zahl = [&z](long long v) { z += std::to_string(v) + ","; };
-  for (int f = 0; f < Screen->FormCount; ++f) {
-    TCustomForm* form = Screen->Forms[f];
-    z += form->Name() + ":" + std::to_string(form->Visible()) + ":";
-    for (int i = 0; i < form->ComponentCount; ++i) {
-      TComponent* c = form->Components[i];
-      zahl(c->Tag);
-      if (auto* k = dynamic_cast<TControl*>(c)) {
-        z += k->Caption() + ";";
-        zahl(k->Visible());
-        zahl(k->Enabled());
-        zahl(k->Left);
-        zahl(k->Top);
-        zahl(k->Width);
-        zahl(k->Height);
-      }
-      if (auto* e = dynamic_cast<TCustomEdit*>(c)) z += e->Text() + ";";
-      if (auto* e = dynamic_cast<TCustomComboBox*>(c)) z += e->Text() + ";";
-      if (auto* e = dynamic_cast<TCheckBox*>(c)) zahl(e->Checked());
-      if (auto* p = dynamic_cast<TPageControl*>(c)) zahl(p->ActivePageIndex);
-      if (auto* g = dynamic_cast<TStringGrid*>(c)) {
-        zahl(g->RowCount);
-        for (int r = 0; r < g->RowCount && r < 3; ++r) z += g->Cells[0][r] + g->Cells[1][r] + ";";
-      }
-      if (auto* s = dynamic_cast<TStatusBar*>(c))
-        for (int p = 0; p < s->Panels->Count; ++p) z += s->Panels->Items[p]->Text + ";";
-      if (auto* t = dynamic_cast<TTimer*>(c)) zahl(t->Enabled);
-      if (auto* m = dynamic_cast<TMenuItem*>(c)) {
-        z += m->Caption() + ";";
-        zahl(m->Checked);
-        zahl(m->Enabled);
-        zahl(m->Visible);
-      }
-    }
-  }
-  return z;
-}
-
-// Counts the windows shown: boxes, dialogs, forms and popups.
-class Fensterzaehler : public QObject {
- public:
-  int Gezeigt = 0;
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) ++Gezeigt;
-    return false;
-  }
-};
 
 class EditorMenuWalk : public screentest::ScreenTest {
  protected:
@@ -170,107 +100,25 @@ class EditorMenuWalk : public screentest::ScreenTest {
     std::filesystem::remove_all(dir_);
     ScreenTest::TearDown();
   }
-  // Every 30 ms, as a user who agrees to everything: a box gets its Yes or OK, a popup and a file
-  // dialog are closed, any other modal window goes through its close box.
+  // The walk's helper (support/menu_walk.h); the open main menu the test grabs stays open.
   void Antworter() {
-    helfer_.callOnTimeout([this] {
-      bool boxen = false;
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box || !box->isVisible()) continue;
-        boxen = true;
-        texte += box->text().toStdString() + "; ";
-        QAbstractButton* ja =
-            box->escapeButton() ? box->escapeButton() : static_cast<QAbstractButton*>(box->defaultButton());
-        for (QAbstractButton* b : box->buttons())
-          if (box->buttonRole(b) == QMessageBox::YesRole || box->buttonRole(b) == QMessageBox::AcceptRole) ja = b;
-        if (!ja && !box->buttons().isEmpty()) ja = box->buttons().first();
-        if (ja) ja->click();
-      }
-      if (boxen) return;
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible()) continue;
-        if (qobject_cast<QMenu*>(w) && w != offenesMenue_) {
-          w->close();
-        } else if (auto* d = qobject_cast<QDialog*>(w); d && !qobject_cast<QMessageBox*>(w)) {
-          d->reject();
-        } else if (w->isModal() && !qobject_cast<QMessageBox*>(w)) {
-          w->close();
-        }
-      }
-    });
-    helfer_.start(30);
+    menuwalk::Antworter a;
+    a.Texte = &texte;
+    a.OffenesMenue = &offenesMenue_;
+    a.Starten(helfer_);
   }
 
-  struct Punkt {
-    std::string Pfad;
-    std::vector<int> Indizes;
-  };
-  static void Sammeln(TMenuItem* menue, const std::string& pfad, std::vector<int> indizes, std::vector<Punkt>& out) {
-    for (int i = 0; i < menue->Count; ++i) {
-      TMenuItem* item = menue->Items[i];
-      if (item->Caption == "-") continue;
-      std::vector<int> weiter = indizes;
-      weiter.push_back(i);
-      const std::string p = pfad.empty() ? item->Caption() : pfad + " > " + item->Caption();
-      out.push_back({p, weiter});
-      Sammeln(item, p, weiter, out);
-    }
-  }
-  static TMenuItem* Folgen(TMenuItem* wurzel, const Punkt& p) {
-    TMenuItem* item = wurzel;
-    for (int i : p.Indizes) {
-      if (!item || i >= item->Count) return nullptr;
-      item = item->Items[i];
-    }
-    return item;
-  }
-
-  // Walks the main menu and the named popup menus of `form`: the keys of the dead items (no
-  // command, or a click that changes nothing) and of those that surely did something.
+  // Walks the main menu and the named popup menus of `form` (support/menu_walk.h); a window the
+  // command showed without waiting is closed again as a user closes it; the walk's form stays.
   void Gehen(TCustomForm* form, std::set<std::string>& tot, std::set<std::string>& lebt) {
-    std::vector<std::pair<TMenuItem*, std::string>> wurzeln;
-    if (auto* f = dynamic_cast<TForm*>(form); f && f->Menu) wurzeln.push_back({f->Menu->Items, ""});
-    for (int i = 0; i < form->ComponentCount; ++i)
-      if (auto* p = dynamic_cast<TPopupMenu*>(form->Components[i]); p && !p->Name().empty())
-        wurzeln.push_back({p->Items, p->Name()});
-    for (const auto& [wurzel, name] : wurzeln) {
-      std::vector<Punkt> punkte;
-      Sammeln(wurzel, name, {}, punkte);
-      for (const Punkt& p : punkte) {
-        TMenuItem* item = Folgen(wurzel, p);
-        if (!item || item->Count > 0 || item->Tag == 9998) continue;  // gone, a submenu or the bar's filler
-        const std::string schluessel =
-            Cp1252ToUtf8(form->Name() + " | " + (item->Name().empty() ? p.Pfad : std::string(item->Name())));
-        gesehen.insert(schluessel);
-        if (kNichtKlicken.count(schluessel)) continue;
-        if (!item->OnClick) {
-          tot.insert(schluessel);
-          continue;
-        }
-        if (!item->Enabled || !item->Visible) continue;
-        const std::string vorher = Zustand();
-        const size_t aufrufe = launcher_->Calls.size(), texte = this->texte.size();
-        const int gezeigt = fenster_.Gezeigt;
-        if (std::getenv("MENU_WALK_TRACE")) std::cerr << "click " << schluessel << " / " << p.Pfad << std::endl;
-        item->Click();
-        QTest::qWait(40);
-        const bool sicher =
-            launcher_->Calls.size() != aufrufe || this->texte.size() != texte || fenster_.Gezeigt != gezeigt;
-        if (sicher)
-          lebt.insert(schluessel);
-        else if (Zustand() == vorher)
-          tot.insert(schluessel);
-        // A window the command showed without waiting is closed again as a user closes it.
-        for (int i = 0; i < Screen->FormCount; ++i) {
-          TCustomForm* f = Screen->Forms[i];
-          if (f != Form1 && f != form && f->Visible) f->Close();
-        }
-        if (!form->Visible) form->Show();
-        Form1->Enabled = true;
-        form->Enabled = true;
-      }
-    }
+    menuwalk::Gang gang;
+    gang.Launcher = launcher_;
+    gang.Texte = &texte;
+    gang.Fenster = &fenster_;
+    gang.Gesehen = &gesehen;
+    gang.NichtKlicken = kNichtKlicken;
+    gang.Aufraeumen = [](TCustomForm* f) { menuwalk::Zurueck(Form1, f); };
+    gang.Gehen(form, tot, lebt);
   }
 
   void MenueAufnehmen(TCustomForm* form, const char* bild) {
@@ -298,7 +146,7 @@ class EditorMenuWalk : public screentest::ScreenTest {
   };
   std::filesystem::path dir_;
   RecordingLauncher* launcher_ = nullptr;
-  Fensterzaehler fenster_;
+  menuwalk::Fensterzaehler fenster_;
   QTimer helfer_;
   QWidget* offenesMenue_ = nullptr;
   std::string texte;
@@ -347,9 +195,7 @@ TEST_F(EditorMenuWalk, EveryItemOfEveryMenuDoesSomethingOrIsListedWithItsReason)
     for (int i = 0; i < f.form->ComponentCount; ++i) {
       auto* m = dynamic_cast<TMenuItem*>(f.form->Components[i]);
       if (!m || m->Count > 0 || m->IsLine() || m->Tag == 9998 || m->Name().empty()) continue;
-      bool erreichbar = true;
-      for (TMenuItem* o = m; o && o->Parent(); o = o->Parent()) erreichbar = erreichbar && o->Visible && o->Enabled;
-      if (erreichbar) {
+      if (menuwalk::Erreichbar(m)) {
         EXPECT_TRUE(gesehen.count(Cp1252ToUtf8(f.form->Name() + " | " + m->Name()))) << m->Name();
       }
     }
@@ -359,14 +205,7 @@ TEST_F(EditorMenuWalk, EveryItemOfEveryMenuDoesSomethingOrIsListedWithItsReason)
     TCustomForm* f = Screen->Forms[i];
     EXPECT_TRUE(f == Form1 || !f->Visible) << f->Name();
   }
-  const std::map<std::string, std::string> liste = NichtGebaut();
-  for (const std::string& k : tot) {
-    EXPECT_TRUE(liste.count(k)) << k << ": no command or its click shows nothing (list it in menu_not_built.txt)";
-  }
-  for (const auto& [k, grund] : liste) {
-    EXPECT_FALSE(lebt.count(k)) << k << " is listed (" << grund << ") but showed something: take it off the list";
-  }
-  std::cout << "menu walk: " << lebt.size() << " items did something, " << tot.size() << " are listed\n";
+  menuwalk::Pruefen(VELORIN_EDITOR_MENU_NOT_BUILT, tot, lebt, true);
 }
 
 }  // namespace

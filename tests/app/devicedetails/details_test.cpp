@@ -26,8 +26,8 @@ class DetailsTest : public DeviceTabTest {
  protected:
   void SetUp() override {
     DeviceTabTest::SetUp();
-    Form1->zTempPfad = dir_.string() + "/Temp/";
-    std::filesystem::create_directories(dir_ / "Temp");
+    Form1->zTempPfad = dir.string() + "/Temp/";
+    std::filesystem::create_directories(dir / "Temp");
     Form1->iAuftragAnz = 25;
     Form1->iZubehoerAnz = 50;
   }
@@ -323,10 +323,10 @@ TEST_F(DetailsTest, RemarkLinkKindsAndValues) {
 
 TEST_F(DetailsTest, FollowingRemarkLinksOpensDocumentsAndWebPagesButRunsNothing) {
   Zeigen("Drucker-1");
-  const String skript = dir_.string() + "/tool.sh";
+  const String skript = dir.string() + "/tool.sh";
   WriteFileData(skript, "#!/bin/sh\n");
   chmod(ToSystemPath(skript).c_str(), 0755);
-  const String doku = dir_.string() + "/Plan 1.txt";
+  const String doku = dir.string() + "/Plan 1.txt";
   WriteFileData(doku, "x");
   TMemo* m = Form1->frm1_mem5_Bemerkung;
   auto folgen = [&](const String& zeile) {
@@ -341,7 +341,7 @@ TEST_F(DetailsTest, FollowingRemarkLinksOpensDocumentsAndWebPagesButRunsNothing)
   EXPECT_EQ(m->Hint(), "<file=" + doku + ">");
   folgen("<file=" + skript + ">");  // a program: only its folder is shown
   ASSERT_EQ(launcher->Calls.size(), 1u);
-  EXPECT_EQ(launcher->Calls[0].Argv.back(), dir_.string() + "/");
+  EXPECT_EQ(launcher->Calls[0].Argv.back(), dir.string() + "/");
   folgen("<web=javascript:alert(1)>");
   EXPECT_TRUE(launcher->Calls.empty());
   folgen("<web=https://example.org/a>");

@@ -29,13 +29,13 @@ class TemplatesTest : public DeviceTabTest {
  protected:
   void SetUp() override {
     DeviceTabTest::SetUp();
-    kunde_ = dir_.string() + "/Kunde/";
+    kunde_ = dir.string() + "/Kunde/";
     Form1->zKundePfad = kunde_;
     Form1->zVorlagenPfad = kunde_ + "Vorlagen/";
-    Form1->zTempPfad = dir_.string() + "/Temp/";
+    Form1->zTempPfad = dir.string() + "/Temp/";
     Form1->zProgTitel = "Velorin 6";
-    std::filesystem::create_directories(dir_ / "Kunde" / "Vorlagen");
-    std::filesystem::create_directories(dir_ / "Temp");
+    std::filesystem::create_directories(dir / "Kunde" / "Vorlagen");
+    std::filesystem::create_directories(dir / "Temp");
   }
   // An RTF document template in the templates folder with the given text.
   void Dokument(const String& name, const String& text) {

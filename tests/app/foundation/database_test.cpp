@@ -75,9 +75,8 @@ class DatabaseTest : public FoundationTest {
 
   void SetUp() override {
     FoundationTest::SetUp();
-    dir_ = std::filesystem::temp_directory_path() / ("found_db_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_ / "Kunde");
-    Form1->zProgPfad = dir_.string() + "/";
+    TestordnerAnlegen("found_db", {"Kunde"});
+    Form1->zProgPfad = dir.string() + "/";
     SetDBStandardPasswort("");
     SchreibeIni("");
     auto c = Root();
@@ -88,15 +87,11 @@ class DatabaseTest : public FoundationTest {
     Exec(c.get(),
          "INSERT INTO geraete VALUES (7, 'PC1', 'A', 'B'), (8, 'USV_Notstrom', 'x\xA6y', NULL), (9, '', 'C', 'D')");
   }
-  void TearDown() override {
-    std::filesystem::remove_all(dir_);
-    FoundationTest::TearDown();
-  }
 
   // kunde_db_editor.ini with the test server; `extra` lines go into [Datenbank] and win over the
   // defaults below (the first key of a name counts).
   void SchreibeIni(const String& extra) {
-    std::ofstream o(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary);
+    std::ofstream o(dir / "Kunde" / "kunde_db_editor.ini", std::ios::binary);
     o << "[Datenbank]\r\n" << extra << "Database=" << Socket() << "\r\nBankname=" << DbName()
       << "\r\nBenutzer=root\r\nCatchError=1\r\n";
   }
@@ -106,8 +101,6 @@ class DatabaseTest : public FoundationTest {
   }
   String StatusText() { return Form1->frm1_rtf1_Status->Lines->Text; }
   String Panel(int i) { return Form1->frm1_stbStatus->Panels->Items[i]->Text; }
-
-  std::filesystem::path dir_;
 };
 
 // ---- Connection --------------------------------------------------------------------------------

@@ -46,10 +46,9 @@ class FeldDatenTest : public FoundationTest {
 
   void SetUp() override {
     FoundationTest::SetUp();
-    dir_ = std::filesystem::temp_directory_path() / ("found_felder_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_ / "Kunde");
-    Form1->zProgPfad = dir_.string() + "/";
-    testdb::EditorIni(dir_ / "Kunde", LayoutsDb());
+    TestordnerAnlegen("found_felder", {"Kunde"});
+    Form1->zProgPfad = dir.string() + "/";
+    testdb::EditorIni(dir / "Kunde", LayoutsDb());
     Form1->frm1_btn1_dbConnect->Click();
     ASSERT_TRUE(Form1->frm1_sqlConnect1->Connected);
     grid = new TStringGrid(Form1);
@@ -58,10 +57,6 @@ class FeldDatenTest : public FoundationTest {
     grid->RowCount = 3;
     H()->Boxes.clear();
   }
-  void TearDown() override {
-    std::filesystem::remove_all(dir_);
-    FoundationTest::TearDown();
-  }
   std::vector<int> Widths() {
     std::vector<int> w;
     for (int i = 0; i < grid->ColCount; ++i) w.push_back(grid->ColWidths[i]);
@@ -69,7 +64,6 @@ class FeldDatenTest : public FoundationTest {
   }
   String StatusText() { return Form1->frm1_rtf1_Status->Lines->Text; }
 
-  std::filesystem::path dir_;
   TStringGrid* grid = nullptr;
 };
 
@@ -141,9 +135,10 @@ TEST_F(FeldDatenTest, MissingRowAndFailedQueryAreNoRow) {
   // Without a connection the read gives no row as well.
   Form1->frm1_btn1_dbConnect->Click();
   ASSERT_FALSE(Form1->frm1_sqlConnect1->Connected);
-  std::filesystem::remove(dir_ / "Kunde" / "kunde_db_editor.ini");
-  std::ofstream(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
-      << "[Datenbank]\r\nDatabase=" << Socket() << "x\r\nBankname=" << LayoutsDb() << "\r\nBenutzer=root\r\nCatchError=1\r\n";
+  std::filesystem::remove(dir / "Kunde" / "kunde_db_editor.ini");
+  std::ofstream(dir / "Kunde" / "kunde_db_editor.ini", std::ios::binary)
+      << "[Datenbank]\r\nDatabase=" << Socket() << "x\r\nBankname=" << LayoutsDb()
+      << "\r\nBenutzer=root\r\nCatchError=1\r\n";
   H()->Answer(IDOK, "Datenbankanbindung nicht erfolgreich!?");
   EXPECT_EQ(FeldDaten(0, 0, "", "Adressen_Breite", "", grid), "");
 }

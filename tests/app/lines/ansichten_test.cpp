@@ -108,8 +108,8 @@ class LineViews : public LineDbTest {
   }
   // A 40 x 30 BMP in the graphics folder.
   void Plan(const String& name) {
-    Form1->zGrafikPfad = dir_.string() + "/Grafiken/";
-    std::filesystem::create_directories(dir_ / "Grafiken");
+    Form1->zGrafikPfad = dir.string() + "/Grafiken/";
+    std::filesystem::create_directories(dir / "Grafiken");
     TBitmap b;
     b.SetSize(40, 30);
     b.Canvas->Brush->Color = clYellow;

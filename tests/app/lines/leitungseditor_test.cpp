@@ -302,7 +302,7 @@ class LineImport : public LineDbTest {
  protected:
   // `frage`: the text of the last message, answered with `antwort`.
   void Importieren(const String& inhalt, int antwort, const char* frage = "importiert") {
-    const auto datei = dir_ / "import.csv";
+    const auto datei = dir / "import.csv";
     std::ofstream(datei, std::ios::binary) << inhalt;
     H()->Answer(IDOK, "Achtung!");
     H()->AnswerFile(datei.string());
@@ -344,7 +344,7 @@ TEST_F(LineImport, RefusedFilesChangeNothing) {
   const String vorher = Zeile(2);
   String csv;
   for (int i = 1; i <= 24; ++i) csv += IntToStr(i) + ";" + IntToStr(i) + ";Port;-;" + (i == 2 ? "R*2" : "R") + "\r\n";
-  const auto datei = dir_ / "import.csv";
+  const auto datei = dir / "import.csv";
   std::ofstream(datei, std::ios::binary) << csv;
   H()->Answer(IDOK, "Achtung!");
   H()->AnswerFile(datei.string());

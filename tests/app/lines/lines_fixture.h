@@ -137,7 +137,7 @@ class LineDbTest : public RackDbTest {
     return n;
   }
   String Journal6() {
-    std::ifstream in(dir_ / "Bericht_6_Leitungen.txt", std::ios::binary);
+    std::ifstream in(dir / "Bericht_6_Leitungen.txt", std::ios::binary);
     return String((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
 

@@ -26,16 +26,13 @@ class CommandsTest : public FoundationTest {
  protected:
   void SetUp() override {
     FoundationTest::SetUp();
-    dir_ = std::filesystem::temp_directory_path() / ("commands_test_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    Form1->zKundePfad = dir_.string() + "/";
-    Form1->zKonfigPfad = dir_.string() + "/";
+    TestordnerAnlegen("commands_test");
+    Form1->zKundePfad = dir.string() + "/";
+    Form1->zKonfigPfad = dir.string() + "/";
     Alle();
   }
   void TearDown() override {
     dialoge_.clear();
-    std::filesystem::remove_all(dir_);
     FoundationTest::TearDown();
   }
   // Every right but the administrator's, or every right but `ohne`.
@@ -74,7 +71,6 @@ class CommandsTest : public FoundationTest {
   };
   std::vector<Gezeigt> gezeigt_;
   std::vector<std::unique_ptr<TForm>> dialoge_;
-  std::filesystem::path dir_;
 };
 
 // Command -> right as the rights table of the menu commands names it.
@@ -189,7 +185,7 @@ TEST_F(CommandsTest, ObserverModeRefusesTheImports) {
 
 TEST_F(CommandsTest, TheXmlCommandOpensTheXmlDialogOnItsExportPage) {
   Item("frm1_MenuDatei_ExImXML")->Click();  // a program without the dialog passes over
-  Form1->zKundeIni = dir_.string() + "/kunde.ini";
+  Form1->zKundeIni = dir.string() + "/kunde.ini";
   Form10 = new TForm10(nullptr);
   Form10->frm10_tabAuswahl->Tag = 1;
   Item("frm1_MenuDatei_ExImXML")->Click();

@@ -29,21 +29,14 @@ class DBConnectTest : public FoundationTest {
  protected:
   void SetUp() override {
     FoundationTest::SetUp();
-    dir_ = fs::temp_directory_path() / ("dbconnect_" + std::to_string(getpid()));
-    fs::create_directories(dir_ / "Kunde");
-    Form1->zProgPfad = dir_.string() + "/";
-  }
-  void TearDown() override {
-    fs::remove_all(dir_);
-    FoundationTest::TearDown();
+    TestordnerAnlegen("dbconnect", {"Kunde"});
+    Form1->zProgPfad = dir.string() + "/";
   }
   void Ini(const String& datenbank) {
-    std::ofstream(dir_ / "Kunde" / "kunde_db_editor.ini", std::ios::binary) << "[Datenbank]\r\n" << datenbank;
+    std::ofstream(dir / "Kunde" / "kunde_db_editor.ini", std::ios::binary) << "[Datenbank]\r\n" << datenbank;
   }
   void Verbinden() { Form1->frm1_btn2_dbConnectClick(Form1->frm1_btn2_dbConnect); }
   String Zustand() { return Form1->frm1_stbStatus->Panels->Items[5]->Text; }
-
-  fs::path dir_;
 };
 
 TEST_F(DBConnectTest, PasswordFromTheSettingsOrTheInstallationDefault) {
@@ -64,7 +57,7 @@ TEST_F(DBConnectTest, PasswordFromTheSettingsOrTheInstallationDefault) {
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.eintrag);
-    Ini("Database=" + dir_.string() + "/kein.sock\r\n" + f.eintrag);
+    Ini("Database=" + dir.string() + "/kein.sock\r\n" + f.eintrag);
     Verbinden();
     EXPECT_EQ(Form1->zDBPasswort, f.erwartet);
     EXPECT_EQ(String(Form1->frm1_rtf1_Status->Text).find(f.erwartet), String::npos) << "password in the log";
@@ -72,7 +65,7 @@ TEST_F(DBConnectTest, PasswordFromTheSettingsOrTheInstallationDefault) {
 }
 
 TEST_F(DBConnectTest, FailedConnectSwitchesErrorBoxesOffAndStartsTheEditorOnceInDebugMode) {
-  Ini("Database=" + dir_.string() + "/kein.sock\r\nCatchError=0\r\n");
+  Ini("Database=" + dir.string() + "/kein.sock\r\nCatchError=0\r\n");
   for (bool debug : {false, true, true}) {
     SCOPED_TRACE(debug);
     Form1->oDebug = debug;

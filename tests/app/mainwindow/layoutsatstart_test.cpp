@@ -106,10 +106,9 @@ class LayoutsDBTest : public FoundationTest {
   static void TearDownTestSuite() { testdb::DropDatabase(LayoutsAtStartDb()); }
   void SetUp() override {
     FoundationTest::SetUp();
-    dir_ = fs::temp_directory_path() / ("layouts_start_" + std::to_string(getpid()));
-    fs::create_directories(dir_ / "Kunde");
-    Form1->zProgPfad = dir_.string() + "/";
-    testdb::EditorIni(dir_ / "Kunde", LayoutsAtStartDb(), false);
+    TestordnerAnlegen("layouts_start", {"Kunde"});
+    Form1->zProgPfad = dir.string() + "/";
+    testdb::EditorIni(dir / "Kunde", LayoutsAtStartDb(), false);
     auto c = LayoutsAtStartRoot();
     Exec(c.get(), "DROP TABLE IF EXISTS felder");
     Exec(c.get(),
@@ -122,11 +121,6 @@ class LayoutsDBTest : public FoundationTest {
     Form1->zTMandant = "|Ini-Mandant|";
     Form1->zBMandant = "|22|";
   }
-  void TearDown() override {
-    fs::remove_all(dir_);
-    FoundationTest::TearDown();
-  }
-  fs::path dir_;
 };
 
 TEST_F(LayoutsDBTest, MissingFelderRowKeepsTheKundeIniLayout) {

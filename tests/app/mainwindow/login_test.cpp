@@ -34,18 +34,15 @@ class LoginTest : public FoundationTest {
  protected:
   void SetUp() override {
     FoundationTest::SetUp();
-    dir_ = std::filesystem::temp_directory_path() / ("login_test_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    Form1->zKonfigPfad = dir_.string() + "/";
-    Form1->zKundeIni = dir_.string() + "/kunde.ini";  // as the start sets it: a program end writes it
+    TestordnerAnlegen("login_test");
+    Form1->zKonfigPfad = dir.string() + "/";
+    Form1->zKundeIni = dir.string() + "/kunde.ini";  // as the start sets it: a program end writes it
     Form1->zVersionen = "|1.01.1703|1.00.0610|";
     Form4 = new TForm4(nullptr);
   }
   void TearDown() override {
     delete Form4;
     Form4 = nullptr;
-    std::filesystem::remove_all(dir_);
     FoundationTest::TearDown();
   }
 
@@ -59,7 +56,7 @@ class LoginTest : public FoundationTest {
     if (!Form1->frm1_slBenutzer) Form1->frm1_slBenutzer = new TStringList;
     Form1->frm1_slBenutzer->LoadFromFile(Datei());
   }
-  String Datei() const { return (dir_ / "benutzer.ini").string(); }
+  String Datei() const { return (dir / "benutzer.ini").string(); }
   // The user file as records, unscrambled.
   std::vector<String> DateiRecords() const {
     TStringList l;
@@ -88,8 +85,6 @@ class LoginTest : public FoundationTest {
     Form4->frm4_btnOK->Tag = 0;
     Form4->ShowModal();
   }
-
-  std::filesystem::path dir_;
 };
 
 TEST_F(LoginTest, CorrectPasswordLogsInAndShowsTheUsersNumber) {

@@ -26,17 +26,14 @@ class ProgramsTest : public FoundationTest {
  protected:
   void SetUp() override {
     FoundationTest::SetUp();
-    dir_ = std::filesystem::temp_directory_path() / ("programs_test_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "Kunde");
-    Form1->zProgPfad = dir_.string() + "/";
-    Form1->zKundePfad = dir_.string() + "/Kunde/";
+    TestordnerAnlegen("programs_test", {"Kunde"});
+    Form1->zProgPfad = dir.string() + "/";
+    Form1->zKundePfad = dir.string() + "/Kunde/";
     Form1->zKundeIni = Form1->zKundePfad + "kunde.ini";
     Form1->zAktBenutzer = "|Anna||0" + String(99, '1') + "|||";
   }
   void TearDown() override {
     Oeffner().ProgrammUpdate = nullptr;
-    std::filesystem::remove_all(dir_);
     FoundationTest::TearDown();
   }
   // The user's click on the menu item or control itself (a test's names are no program look-ups).
@@ -47,8 +44,9 @@ class ProgramsTest : public FoundationTest {
     ASSERT_TRUE(k && k->OnClick) << name;
     k->OnClick(k);
   }
-  std::vector<String> Letzter() { return launcher->Calls.empty() ? std::vector<String>{} : launcher->Calls.back().Argv; }
-  std::filesystem::path dir_;
+  std::vector<String> Letzter() {
+    return launcher->Calls.empty() ? std::vector<String>{} : launcher->Calls.back().Argv;
+  }
 };
 
 TEST_F(ProgramsTest, CompanionProgramsStartFromAnArgumentVector) {
@@ -133,8 +131,8 @@ TEST_F(ProgramsTest, TelnetTakesOnlyAValidHostOfTheCurrentDevice) {
 }
 
 TEST_F(ProgramsTest, FoldersOpenAndControlPanelItemsAreHidden) {
-  Form1->zBackupPfad = dir_.string() + "/Mein Backup/";
-  std::filesystem::create_directories(dir_ / "Mein Backup");
+  Form1->zBackupPfad = dir.string() + "/Mein Backup/";
+  std::filesystem::create_directories(dir / "Mein Backup");
   Klick("frm1_Menu_OrdnerBackup");
   ASSERT_EQ(Letzter().size(), 2u);
   EXPECT_EQ(Letzter()[0], "xdg-open");

@@ -1,7 +1,7 @@
 #pragma once
-// Tests of start and end run the program in a fresh temporary program folder with its own runtime
-// folder for the single-copy lock, a recording launcher and a fresh headless script; a test ends
-// with a clean script (no script failure recorded, every scripted answer used).
+// Tests of start and end run the program, on the ground of support/kopflos_fixture.h (fresh headless
+// script, fixed clock, recording launcher; a clean script at the end), in a test folder of their
+// own with the program folder prog/ and the runtime folder run/ for the single-copy lock.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "app/mainwindow/konfiguration.h"
 #include "app/foundation/progress.h"
 #include "app/mainwindow/assistant.h"
+#include "app/mainwindow/konfiguration.h"
 #include "app/mainwindow/login.h"
 #include "app/mainwindow/mainform.h"
 #include "app/objects/rackpicture.h"
@@ -21,7 +21,7 @@
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/vcl.h"
 #include "platform/win/process.h"
-#include "support/headless_checks.h"
+#include "support/kopflos_fixture.h"
 
 // Frees the program's forms in the reverse order of their creation and clears their pointers.
 inline void ProgrammFormenFreigeben() {
@@ -41,38 +41,28 @@ inline void ProgrammFormenFreigeben() {
   velorin6::Form1 = nullptr;
 }
 
-class StartTest : public ::testing::Test {
+class StartTest : public KopflosTest<> {
  protected:
   void SetUp() override {
-    Headless()->Reset();
-    char vorlage[] = "/tmp/velorin_start_XXXXXX";
-    ASSERT_NE(mkdtemp(vorlage), nullptr);
-    root = vorlage;
+    KopflosTest::SetUp();
+    TestordnerAnlegen("velorin_start", {"prog", "run"});
+    root = dir.string();
     prog = root + "/prog/";
-    std::filesystem::create_directories(prog);
-    std::filesystem::create_directories(root + "/run");
     const char* alt = std::getenv("XDG_RUNTIME_DIR");
     if (alt) oldRuntime = alt;
     hadRuntime = alt != nullptr;
     setenv("XDG_RUNTIME_DIR", (root + "/run").c_str(), 1);
     SetProgramFolderForTests(prog);
-    auto rec = std::make_unique<RecordingLauncher>();
-    launcher = rec.get();
-    SetLauncher(std::move(rec));
   }
   void TearDown() override {
-    ExpectCleanScript();
     ProgrammFormenFreigeben();
-    SetLauncher(nullptr);
     SetParamsForTests({});
     SetProgramFolderForTests("");
     if (hadRuntime)
       setenv("XDG_RUNTIME_DIR", oldRuntime.c_str(), 1);
     else
       unsetenv("XDG_RUNTIME_DIR");
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-    Headless()->Reset();
+    KopflosTest::TearDown();
   }
   static void Schreiben(const std::string& path, const std::string& text = "x") {
     std::ofstream(path, std::ios::binary) << text;
@@ -85,5 +75,4 @@ class StartTest : public ::testing::Test {
 
   std::string root, prog, oldRuntime;
   bool hadRuntime = false;
-  RecordingLauncher* launcher = nullptr;
 };

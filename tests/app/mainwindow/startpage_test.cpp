@@ -19,9 +19,7 @@ class StartPageTest : public FoundationTest {
  protected:
   void SetUp() override {
     FoundationTest::SetUp();
-    dir = fs::path(VELORIN_BUILD_DIR) / ("startpage_test_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    TestordnerAnlegen("startpage_test");
     Form1->zProgPfad = (dir / "").string();
     Form1->zTempPfad = (dir / "").string();
     Form1->zKundeIni = (dir / "kunde.ini").string();
@@ -29,7 +27,6 @@ class StartPageTest : public FoundationTest {
   }
   void TearDown() override {
     SetComputerNameProvider(nullptr);
-    fs::remove_all(dir);
     FoundationTest::TearDown();
   }
   String Line(TRichEdit* e, int i) { return e->Lines->Strings[i]; }
@@ -45,7 +42,6 @@ class StartPageTest : public FoundationTest {
     if (!withLogo) r[67] = '0', r[68] = '0';
     Form1->zAktBenutzer = "|Kunde||" + r + "||16.12.2026 09:05:07|";
   }
-  fs::path dir;
 };
 
 TEST_F(StartPageTest, CustomerInformationWithoutUpdateDate) {

@@ -59,21 +59,20 @@ class StartSequenceTest : public FoundationTest {
     FoundationTest::SetUp();
     Form3 = new TForm3(nullptr);  // the configuration dialog's loaders run at start
     SetComputerNameProvider([] { return String("PC-START"); });
-    dir_ = fs::temp_directory_path() / ("start_seq_" + std::to_string(getpid()));
-    fs::create_directories(dir_ / "Kunde" / "Konfiguration");
-    OptionsdateiAnlegen((dir_ / "Kunde" / "Konfiguration").string());
-    const String prog = dir_.string() + "/";
+    TestordnerAnlegen("start_seq", {"Kunde/Konfiguration"});
+    OptionsdateiAnlegen((dir / "Kunde" / "Konfiguration").string());
+    const String prog = dir.string() + "/";
     Form1->zProgPfad = prog;
     Form1->zKonfigPfad = prog + "Kunde/Konfiguration/";
     Form1->zTempPfad = prog;
     Form1->zKundeIni = prog + "Kunde/kunde.ini";
     Form1->zBerichtePfad = prog;
-    Schreibe(dir_ / "Kunde" / "kunde.ini",
+    Schreibe(dir / "Kunde" / "kunde.ini",
              "[Datenbank]\r\nTGeraete=|Ini-Name|Ini-Typ|\r\nBGeraete=|50|60|70|\r\nTMandant=|Ini-Mandant|\r\n"
              "BMandant=|33|\r\n");
     Form1->frm1_grd1_GListe->ColCount = 3;
     // The user remembered in kunde.ini and the user file that holds it.
-    Schreibe(dir_ / "Kunde" / "Konfiguration" / "benutzer.ini", Codierer(2, kCodiererBenutzer, kKunde) + "\r\n");
+    Schreibe(dir / "Kunde" / "Konfiguration" / "benutzer.ini", Codierer(2, kCodiererBenutzer, kKunde) + "\r\n");
     Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
 
     auto c = StartSequenceRoot();
@@ -88,20 +87,17 @@ class StartSequenceTest : public FoundationTest {
     Exec(c.get(), "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Name` TEXT, `02_Typ` TEXT)");
   }
   void TearDown() override {
-    fs::remove_all(dir_);
     SetComputerNameProvider(nullptr);
     delete Form3;
     Form3 = nullptr;
     FoundationTest::TearDown();
   }
 
-  void MitServer() {
-    testdb::EditorIni(dir_ / "Kunde", StartSequenceDb(), false);
-  }
+  void MitServer() { testdb::EditorIni(dir / "Kunde", StartSequenceDb(), false); }
   void OhneServer() {
-    Schreibe(dir_ / "Kunde" / "kunde_db_editor.ini",
-             "[Datenbank]\r\nDatabase=" + dir_.string() + "/kein.sock\r\nBankname=" + StartSequenceDb() +
-                 "\r\nBenutzer=root\r\n");
+    Schreibe(dir / "Kunde" / "kunde_db_editor.ini", "[Datenbank]\r\nDatabase=" + dir.string() +
+                                                        "/kein.sock\r\nBankname=" + StartSequenceDb() +
+                                                        "\r\nBenutzer=root\r\n");
   }
   // Starts the timer as the window's first show does and lets both start ticks run.
   void Starten() {
@@ -112,8 +108,6 @@ class StartSequenceTest : public FoundationTest {
     H()->AdvanceClock(500);
   }
   String Panel(int i) { return Form1->frm1_stbStatus->Panels->Items[i]->Text; }
-
-  fs::path dir_;
 };
 
 TEST_F(StartSequenceTest, FullStartConnectsCountsClientsAndTakesLayoutsFromFelder) {
@@ -124,7 +118,7 @@ TEST_F(StartSequenceTest, FullStartConnectsCountsClientsAndTakesLayoutsFromFelde
   EXPECT_TRUE(Form1->frm1_sqlConnect1->Connected);
   EXPECT_EQ(Panel(5), "0");
   EXPECT_EQ(Panel(4), "Clienten: 1");
-  EXPECT_TRUE(fs::exists(dir_ / "Kunde" / "Konfiguration" / "Client_pc-start.dat"));
+  EXPECT_TRUE(fs::exists(dir / "Kunde" / "Konfiguration" / "Client_pc-start.dat"));
   // Titles from felder; the widths of kunde.ini win over felder for the device list.
   EXPECT_EQ(Form1->zTGeraete, "1|Name|Typ|Ort|");
   EXPECT_EQ(Form1->zBGeraete, "|50|60|70|");
@@ -149,7 +143,7 @@ TEST_F(StartSequenceTest, StartWithoutServerWarnsOnceAndLoadsTheSampleDevices) {
   OhneServer();
   const fs::path muster = fs::path(VELORIN_FIXTURES) / ".." / ".." / "data" / ToSystemPath("Beispieldaten_Geräte.txt");
   ASSERT_TRUE(fs::exists(muster));
-  fs::copy_file(muster, dir_ / ToSystemPath("Beispieldaten_Geräte.txt"));
+  fs::copy_file(muster, dir / ToSystemPath("Beispieldaten_Geräte.txt"));
   Starten();
 
   EXPECT_EQ(Panel(5), "1");
@@ -247,7 +241,7 @@ class StartLoginTest : public StartSequenceTest {
     StartSequenceTest::TearDown();
   }
   String Journal() {
-    std::ifstream in(dir_ / ToSystemPath(BerichtDatei(1)), std::ios::binary);
+    std::ifstream in(dir / ToSystemPath(BerichtDatei(1)), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 };
@@ -327,7 +321,7 @@ TEST_F(StartLoginTest, MissingUserFileGivesTheDefaultUsersAndAnUnknownUserMustLo
   OhneServer();
   Form1->oPasswort = false;
   Form1->oNoStart = true;
-  fs::remove(dir_ / "Kunde" / "Konfiguration" / "benutzer.ini");
+  fs::remove(dir / "Kunde" / "Konfiguration" / "benutzer.ini");
   Form1->zAktBenutzer = "|Gast||1111||";
   H()->Answer(IDOK, "Es werden Standardbenutzer angelegt (Admin/Kunde).");
   H()->Answer(IDOK, "Benutzer >Gast< nicht gefunden.");

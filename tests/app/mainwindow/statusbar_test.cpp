@@ -97,9 +97,7 @@ TEST_F(StatusBarTest, DatabaseSymbolShowsTheConnectionState) {
 }
 
 TEST_F(StatusBarTest, LeftClickOnPanelZeroSavesTheCustomerInformation) {
-  const std::filesystem::path dir = std::filesystem::path(VELORIN_BUILD_DIR) / "statusbar_test_temp";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  TestordnerAnlegen("statusbar_test");
   // The first show sets the program's folders and leaves the window disabled until the start
   // sequence has run; the test then stands in for its end and points the temp folder elsewhere.
   Form1->Show();
@@ -112,7 +110,6 @@ TEST_F(StatusBarTest, LeftClickOnPanelZeroSavesTheCustomerInformation) {
   H()->Answer(IDOK, "V1.01.1703");
   H()->MouseDown(Bar(), mbRight, {}, 10, 10);
   EXPECT_FALSE(std::filesystem::exists(dir / "Aktuelle_Kundeninformationen.rtf"));
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(StatusBarTest, ClicksOpenWhatThePanelShows) {
@@ -124,8 +121,7 @@ TEST_F(StatusBarTest, ClicksOpenWhatThePanelShows) {
     ASSERT_NE(item, nullptr) << name;
     item->OnClick = [&geklickt](TObject* s) { geklickt.push_back(static_cast<TMenuItem*>(s)->Name()); };
   }
-  const std::filesystem::path dir = std::filesystem::path(VELORIN_BUILD_DIR) / "statusbar_test_berichte";
-  std::filesystem::create_directories(dir);
+  TestordnerAnlegen("statusbar_test");
   std::ofstream(dir / "Bericht_1_Allgemein.txt") << "Eintrag\n";
   Form1->zBerichtePfad = (dir / "").string();
   // Right edges of the panels as the widths add up: 637, 737, 837, 937, 1037, 1062, 1157.
@@ -153,7 +149,6 @@ TEST_F(StatusBarTest, ClicksOpenWhatThePanelShows) {
       EXPECT_TRUE(launcher->Calls.empty()) << c.x;
     }
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -22,17 +22,14 @@ class UserModesTest : public FoundationTest {
  protected:
   void SetUp() override {
     FoundationTest::SetUp();
-    dir_ = std::filesystem::temp_directory_path() / ("usermodes_test_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    Form1->zKonfigPfad = dir_.string() + "/";
-    Form1->zKundeIni = dir_.string() + "/kunde.ini";  // as the start sets it: a program end writes it
+    TestordnerAnlegen("usermodes_test");
+    Form1->zKonfigPfad = dir.string() + "/";
+    Form1->zKundeIni = dir.string() + "/kunde.ini";  // as the start sets it: a program end writes it
     Form4 = new TForm4(nullptr);
   }
   void TearDown() override {
     delete Form4;
     Form4 = nullptr;
-    std::filesystem::remove_all(dir_);
     FoundationTest::TearDown();
   }
   // Line 1 of this workstation's client file.
@@ -41,7 +38,6 @@ class UserModesTest : public FoundationTest {
     l.LoadFromFile(Form1->zKonfigPfad + "Client_" + Clienten(0) + ".dat");
     return l.Strings[0];
   }
-  std::filesystem::path dir_;
 };
 
 TEST_F(UserModesTest, DebugSwitchWarnsOnlyWhenTheUserSwitchesItOn) {

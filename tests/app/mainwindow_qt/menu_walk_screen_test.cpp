@@ -111,42 +111,15 @@ class MenuWalk : public screentest::AppScreenTest {
     SetResolver(nullptr);
     SetProgramFolderForTests("");
   }
-  // Every 30 ms, as a user who agrees to everything: a box gets its Yes or OK (a question with Yes
-  // and No cannot be closed, and No to "leave the editor?" would keep the editor open), a popup and
-  // a file dialog are closed, any other modal window goes through its close box. Every window
-  // counts, nested ones too.
+  // The walk's helper (support/menu_walk.h); every box and dialog it answers must be within the
+  // mouse's reach, and the progress window is taken in while no box is open.
   void Antworter() {
-    helfer_.callOnTimeout([this] {
-      bool boxen = false;
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box || !box->isVisible()) continue;
-        boxen = true;
-        Erreichbar(box);
-        gangTexte_ += box->text().toStdString() + "; ";
-        QAbstractButton* ja = box->escapeButton() ? box->escapeButton() : static_cast<QAbstractButton*>(box->defaultButton());
-        for (QAbstractButton* b : box->buttons())
-          if (box->buttonRole(b) == QMessageBox::YesRole || box->buttonRole(b) == QMessageBox::AcceptRole) ja = b;
-        if (!ja && !box->buttons().isEmpty()) ja = box->buttons().first();
-        if (ja) ja->click();
-      }
-      // Windows close only while no box is open: closing may ask first, and a second close while
-      // that question waits would ask again inside it.
-      if (boxen) return;
-      Aufnehmen();
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible()) continue;
-        if (qobject_cast<QMenu*>(w) && w != offenesMenue_) {
-          w->close();
-        } else if (auto* d = qobject_cast<QDialog*>(w); d && !qobject_cast<QMessageBox*>(w)) {
-          Erreichbar(d);
-          d->reject();
-        } else if (w->isModal() && !qobject_cast<QMessageBox*>(w)) {
-          w->close();
-        }
-      }
-    });
-    helfer_.start(30);
+    menuwalk::Antworter a;
+    a.Texte = &gangTexte_;
+    a.OffenesMenue = &offenesMenue_;
+    a.VorDerAntwort = [this](QWidget* w) { Erreichbar(w); };
+    a.OhneBox = [this] { Aufnehmen(); };
+    a.Starten(helfer_);
   }
 
   // A box or dialog the walk answers must be within the mouse's reach: while a window of the
@@ -198,13 +171,7 @@ class MenuWalk : public screentest::AppScreenTest {
         Form1->frm1_MenuZusatz_Debug->Tag = 1;
         Form1->frm1_MenuZusatz_DebugClick(nullptr);
       }
-      for (int i = 0; i < Screen->FormCount; ++i) {
-        TCustomForm* w = Screen->Forms[i];
-        if (w != Form1 && w != f && w->Visible) w->Close();
-      }
-      if (!f->Visible) f->Show();
-      Form1->Enabled = true;
-      f->Enabled = true;
+      menuwalk::Zurueck(Form1, f);
     };
     gang.Gehen(form, tot, lebt);
   }

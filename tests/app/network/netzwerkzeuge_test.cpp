@@ -168,6 +168,32 @@ TEST_F(NetzwerkzeugeTest, PingOfTheCurrentDeviceLogsThreeRepliesAndLocksTheWindo
   EXPECT_EQ(Trim(Log()), "");
 }
 
+// The panel's shell and clipboard pictures run the main menu's commands while the panel keeps the
+// menus locked.
+TEST_F(NetzwerkzeugeTest, ThePanelsShellAndClipboardPicturesRunTheMainMenusCommands) {
+  Zeigen("PC-A");
+  for (int i = 0; i < 3; ++i) pinger->Answers.push_back(Antwort("10.0.0.5", "10.0.0.5", 64));
+  Klicken("frm1_MenuGeraet_Ping1");
+  ASSERT_TRUE(Panel()->Visible);
+  auto zwischenablage = [] { return dynamic_cast<TForm*>(Application->FindComponent("frmZwischenablage")); };
+  if (TForm* z = zwischenablage()) z->Hide();
+  struct Fall {
+    const char* Bild;
+    std::function<bool()> Lief;
+  } faelle[] = {
+      {"frm1_imgN_CMD",
+       [this] { return starts->Calls.size() == 1 && starts->Calls[0].Argv == Argv{"x-terminal-emulator"}; }},
+      {"frm1_imgN_ZW", [&zwischenablage] { return zwischenablage() && zwischenablage()->Visible; }},
+  };
+  for (const Fall& f : faelle) {
+    Teil<TImage>(f.Bild)->OnClick(nullptr);
+    EXPECT_TRUE(f.Lief()) << f.Bild;
+    EXPECT_FALSE(Teil<TMenuItem>("frm1_MenuZusatz")->Enabled) << f.Bild;
+  }
+  if (TForm* z = zwischenablage()) z->Hide();
+  Teil<TImage>("frm1_imgN_Schliessen")->OnClick(nullptr);
+}
+
 TEST_F(NetzwerkzeugeTest, WithoutAnAddressThePanelAsksForOneAndPingsWhatIsTyped) {
   Zeigen("Drucker-1");
   Klicken("frm1_MenuGeraet_Ping1");

@@ -63,17 +63,15 @@ class ObjectsTest : public FoundationTest {
 
   void SetUp() override {
     FoundationTest::SetUp();
-    dir_ = std::filesystem::temp_directory_path() / ("objects_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "Kunde" / "Konfiguration");
-    const String prog = dir_.string() + "/";
+    TestordnerAnlegen("objects", {"Kunde/Konfiguration"});
+    const String prog = dir.string() + "/";
     velorin6::Form1->zProgPfad = prog;
     velorin6::Form1->zKonfigPfad = prog + "Kunde/Konfiguration/";
     velorin6::Form1->zKundeIni = prog + "Kunde/kunde.ini";
     velorin6::Form1->zBerichtePfad = prog;
     velorin6::Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
     velorin6::Form1->frm1_lblPCName->Caption = "PC-TEST";
-    testdb::EditorIni(dir_ / "Kunde", DbName());
+    testdb::EditorIni(dir / "Kunde", DbName());
 
     auto c = testdb::RootConnection(DbName());
     testdb::Exec(c.get(), "DROP TABLE IF EXISTS geraete");
@@ -82,10 +80,6 @@ class ObjectsTest : public FoundationTest {
     testdb::Exec(c.get(), sql + ")");
     for (const String& rec : Mandant()) Einfuegen(c.get(), rec);
     Liste()->ColCount = 3;
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir_);
-    FoundationTest::TearDown();
   }
 
   // The fixture tenant's devices.
@@ -149,8 +143,6 @@ class ObjectsTest : public FoundationTest {
     q.Open();
     return q.Eof ? String("<keine Zeile>") : String(q.Fields[0]->AsString);
   }
-
-  std::filesystem::path dir_;
 };
 
 }  // namespace objtest

@@ -32,16 +32,10 @@ class PicturesTest : public RackTest {
  protected:
   void SetUp() override {
     RackTest::SetUp();
-    char vorlage[] = "/tmp/velorin_bilder_XXXXXX";
-    ASSERT_NE(mkdtemp(vorlage), nullptr);
-    root = vorlage;
-    std::filesystem::create_directories(root + "/grafiken");
-    std::filesystem::create_directories(root + "/temp");
+    TestordnerAnlegen("velorin_bilder", {"grafiken", "temp"});
+    root = dir.string();
     Form1->zGrafikPfad = root + "/grafiken/";
     Form1->zTempPfad = root + "/temp/";
-    auto rec = std::make_unique<RecordingLauncher>();
-    launcher = rec.get();
-    SetLauncher(std::move(rec));
     // The main window's own view controls where it has them, else made here.
     auto neu = [](auto* typ, const char* name) {
       using T = std::remove_pointer_t<decltype(typ)>;
@@ -68,11 +62,6 @@ class PicturesTest : public RackTest {
     marker = neu(static_cast<TLabel*>(nullptr), "frm1_lbl_Tab2");
     BildDatei("grafiken/plan.bmp", 400, 300);
   }
-  void TearDown() override {
-    SetLauncher(nullptr);
-    std::filesystem::remove_all(root);
-    RackTest::TearDown();
-  }
   // A picture of one colour with a white top-left quarter, written as BMP or JPEG.
   String BildDatei(const String& name, int w, int h, bool jpeg = false) {
     TBitmap b;
@@ -95,7 +84,6 @@ class PicturesTest : public RackTest {
   int Breite() { return img->Picture->Width; }
 
   std::string root;
-  RecordingLauncher* launcher = nullptr;
   TImage* img;
   TLabel* label;
   TButton *aktuell, *koord;

@@ -1,5 +1,6 @@
 #pragma once
-// Rack drawing tests: a main window with the rack settings at their defaults, and rack grids
+// Rack drawing tests, on the ground of support/kopflos_fixture.h: a main window with the rack
+// settings at their defaults, and rack grids
 // laid out as the program lays them out (15 columns, the title record, the default widths), whose
 // cells are painted by GridZeichnen on a real raster canvas.
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
 #include "platform/vcl/forms/vcl.h"
-#include "support/headless_checks.h"
+#include "support/kopflos_fixture.h"
 
 // "|Nr.|Anz|HE|..." as the start sequence writes it into every rack grid.
 inline const char* kRackTitel =
@@ -47,10 +48,10 @@ inline TStringGrid* RackGrid(const char* name) {
   return g;
 }
 
-class RackTest : public ::testing::Test {
+class RackTest : public KopflosTest<> {
  protected:
   void SetUp() override {
-    Headless()->Reset();
+    KopflosTest::SetUp();
     velorin6::Form1 = new velorin6::TForm1(nullptr);
     velorin6::Form1->oSAKomp = true;  // the settings' default ("Schrank" / "AK_Komp")
     RackAnsicht = RackAnsichtStatus();
@@ -59,9 +60,7 @@ class RackTest : public ::testing::Test {
     delete velorin6::Form1;
     velorin6::Form1 = nullptr;
     RackAnsicht = RackAnsichtStatus();
-    ExpectCleanScript();
-    EXPECT_TRUE(Headless()->Boxes.empty()) << (Headless()->Boxes.empty() ? "" : Headless()->Boxes[0].Text);
-    Headless()->Reset();
+    KopflosTest::TearDown();
   }
 
   // A rack grid named `name` on the main window, painted through GridZeichnen.

@@ -20,23 +20,13 @@ class RackPictureTest : public RackTest {
  protected:
   void SetUp() override {
     RackTest::SetUp();
-    char vorlage[] = "/tmp/velorin_rackbild_XXXXXX";
-    ASSERT_NE(mkdtemp(vorlage), nullptr);
-    root = vorlage;
+    TestordnerAnlegen("velorin_rackbild");
+    root = dir.string();
     Form1->zTempPfad = root + "/";
     Form1->zGrafikPfad = root + "/";
     Form1->zExtGrafik = "";
-    auto rec = std::make_unique<RecordingLauncher>();
-    launcher = rec.get();
-    SetLauncher(std::move(rec));
-  }
-  void TearDown() override {
-    SetLauncher(nullptr);
-    std::filesystem::remove_all(root);
-    RackTest::TearDown();
   }
   std::string root;
-  RecordingLauncher* launcher = nullptr;
 };
 
 // A 42U rack: patch panels with ports and marks, fibre, power, a shelf, fans, a switch panel and

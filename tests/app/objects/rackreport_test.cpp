@@ -31,7 +31,7 @@ class RackReportTest : public ObjectsTest {
  protected:
   void SetUp() override {
     ObjectsTest::SetUp();
-    Form1->zTempPfad = dir_.string() + "/";
+    Form1->zTempPfad = dir.string() + "/";
     rtf = new TRichEdit(Form1);
     rtf->Parent = Form1;
     // The rack list of the main window's rack tab.
@@ -93,7 +93,7 @@ class RackReportTest : public ObjectsTest {
     return false;
   }
   String Datei() {
-    std::ifstream in(dir_ / "Schrankdaten.rtf", std::ios::binary);
+    std::ifstream in(dir / "Schrankdaten.rtf", std::ios::binary);
     return String((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
 
@@ -185,7 +185,7 @@ TEST_F(RackReportTest, ShortFormShowsOneBlockPerHeightUnitAndIsStoredWithoutOpen
   const String gespeichert = Datei();
   EXPECT_EQ(gespeichert.compare(0, 5, "{\\rtf"), 0);
   TRichEdit zurueck(Form1);
-  zurueck.Lines->LoadFromFile(dir_.string() + "/Schrankdaten.rtf");
+  zurueck.Lines->LoadFromFile(dir.string() + "/Schrankdaten.rtf");
   EXPECT_EQ(zurueck.Lines->Text, rtf->Lines->Text);
   EXPECT_TRUE(launcher->Calls.empty());
   EXPECT_TRUE(H()->Boxes.empty());

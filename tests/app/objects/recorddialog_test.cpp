@@ -25,11 +25,9 @@ class RecordDialogTest : public FoundationTest {
  protected:
   void SetUp() override {
     FoundationTest::SetUp();
-    dir_ = std::filesystem::temp_directory_path() / ("recdlg_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "Konfiguration");
-    Form1->zKonfigPfad = dir_.string() + "/Konfiguration/";
-    Form1->zKundeIni = dir_.string() + "/kunde.ini";
+    TestordnerAnlegen("recdlg", {"Konfiguration"});
+    Form1->zKonfigPfad = dir.string() + "/Konfiguration/";
+    Form1->zKundeIni = dir.string() + "/kunde.ini";
     Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
     Form2 = new TForm2(nullptr);
     // The orders list of the current device: 20 columns, four orders in rows 1 to 4.
@@ -47,7 +45,6 @@ class RecordDialogTest : public FoundationTest {
   void TearDown() override {
     delete Form2;
     Form2 = nullptr;
-    std::filesystem::remove_all(dir_);
     FoundationTest::TearDown();
   }
   TStringGrid* Auftraege() { return Form1->frm1_grd4_Auftrag; }
@@ -57,13 +54,12 @@ class RecordDialogTest : public FoundationTest {
     return t;
   }
 
-  std::filesystem::path dir_;
   TButton* markieren_ = nullptr;
   int editModi_ = 0;
 };
 
 TEST_F(RecordDialogTest, OrderIsChangedThroughTheInputPanelAndWrittenBack) {
-  std::ofstream(dir_ / "Konfiguration" / "Auswahltext_Auftrag_3.txt") << "B-Wahl\r\nA-Wahl\r\n";
+  std::ofstream(dir / "Konfiguration" / "Auswahltext_Auftrag_3.txt") << "B-Wahl\r\nA-Wahl\r\n";
   DatensatzOeffnen(10, 2, 1, [&](TForm2& d) {
     EXPECT_EQ(d.Caption(), "Datensatz (Geräteauftrag)");
     EXPECT_FALSE(Form1->Enabled);
@@ -261,7 +257,7 @@ TEST_F(RecordDialogTest, SqlSearchStartsTheDatabaseEditorOnTheObjectTable) {
 }
 
 TEST_F(RecordDialogTest, ExportWritesOneTitleValueLinePerFieldForTheExportProgram) {
-  Form1->zTempPfad = dir_.string() + "/";
+  Form1->zTempPfad = dir.string() + "/";
   const String prg = Form1->zTempPfad + "exportprg";
   { std::ofstream(ToSystemPath(prg)) << "#!/bin/sh\n"; }
   Form1->zExportPrg = prg;

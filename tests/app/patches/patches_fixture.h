@@ -38,8 +38,8 @@ class PatchTest : public devtest::DeviceTabTest {
     for (const String& rec : PatchGeraete()) Einfuegen(c.get(), rec);
     velorin6::Form1->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FF0000|1||,";
     Laden();
-    std::filesystem::create_directories(dir_ / "Temp");
-    velorin6::Form1->zTempPfad = dir_.string() + "/Temp/";
+    std::filesystem::create_directories(dir / "Temp");
+    velorin6::Form1->zTempPfad = dir.string() + "/Temp/";
     TStringGrid* s = Schrankreiter.frm1_grdS5_SchrankListe;
     ASSERT_NE(s, nullptr);
     s->RowCount = 4;

@@ -47,7 +47,7 @@ class PictureTest : public devtest::DeviceTabTest {
  protected:
   void SetUp() override {
     DeviceTabTest::SetUp();
-    grafik_ = dir_ / "Grafik";
+    grafik_ = dir / "Grafik";
     std::filesystem::create_directories(grafik_ / "sub");
     Form1->zGrafikPfad = grafik_.string() + "/";
     PlanSchreiben(grafik_ / "plan.bmp", 200, 100);
@@ -264,7 +264,7 @@ TEST_F(PictureTest, FourTurnsAndTwoInversionsGiveTheOriginal) {
 // drawn by the page is the shown surface in the palette's colours.
 TEST_F(PictureTest, ThePictureProgramGetsThePixelsShown) {
   SetLauncher(std::make_unique<RecordingLauncher>());
-  Form1->zTempPfad = dir_.string() + "/";
+  Form1->zTempPfad = dir.string() + "/";
   Form1->zExtGrafik = "/gibt/es/nicht.exe";
   E<TLabel>("frm1_lblTabS6_5")->Caption = "plan.bmp";
   Klick("frm1_btnS6_Aktuell");

@@ -185,7 +185,7 @@ TEST_F(PruefungTest, TheReportIsSavedByteForByteAndLoadedBack) {
                                              {1, "Kein Etagenplan angegeben: <keine Angabe>", 25},
                                              {0, "Größe   [2]", 24}};
   Form7->KnotenSetzen(baum);
-  const auto datei = dir_ / "Berichte" / "bericht.txt";
+  const auto datei = dir / "Berichte" / "bericht.txt";
   H()->AnswerFile(datei.string());
   Form7->frm7_img2_BerichtSichernClick(nullptr);
   ASSERT_FALSE(H()->Dialogs.empty());
@@ -204,14 +204,14 @@ TEST_F(PruefungTest, TheReportIsSavedByteForByteAndLoadedBack) {
   }
   EXPECT_EQ(Form7->frm7_trv2_Ergebnis->Color, clWhite);
   // A line too deep: the lines before it stay, the error box names the handler.
-  std::ofstream(dir_ / "Berichte" / "tief.txt", std::ios::binary) << "A\r\n\t\tB\r\n";
-  H()->AnswerFile((dir_ / "Berichte" / "tief.txt").string());
+  std::ofstream(dir / "Berichte" / "tief.txt", std::ios::binary) << "A\r\n\t\tB\r\n";
+  H()->AnswerFile((dir / "Berichte" / "tief.txt").string());
   H()->Answer(IDOK, "Zeile 2");
   Form7->frm7_img2_BerichtLadenClick(nullptr);
   EXPECT_EQ(H()->LastBox().Caption, "TForm7::frm7_img2_BerichtLadenClick()");
   ASSERT_EQ(Form7->Knoten().size(), 1u);
   // A file that does not exist.
-  H()->AnswerFile((dir_ / "Berichte" / "fehlt.txt").string());
+  H()->AnswerFile((dir / "Berichte" / "fehlt.txt").string());
   H()->Answer(IDOK, "Ausgewählter Bericht existiert nicht!?");
   Form7->frm7_img2_BerichtLadenClick(nullptr);
   EXPECT_TRUE(H()->ScriptDone());
@@ -225,7 +225,7 @@ TEST_F(PruefungTest, TheSqlSearchStartsTheDatabaseEditorFromTheProgramFolder) {
   Form1->oDebug = false;
   ASSERT_EQ(launcher->Calls.size(), 1u);
   EXPECT_EQ(launcher->Calls[0].Argv,
-            (std::vector<String>{dir_.string() + "/Ternwick_DB_Editor", "-table=\"geraete\"", "-sqlsuche", "-debug"}));
+            (std::vector<String>{dir.string() + "/Ternwick_DB_Editor", "-table=\"geraete\"", "-sqlsuche", "-debug"}));
   Form7->Close();
 }
 

@@ -33,23 +33,18 @@ class PruefungTest : public FoundationTest {
 
   void SetUp() override {
     FoundationTest::SetUp();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("pruefung_test_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    for (const char* d : {"Temp", "Kunde", "Berichte"}) std::filesystem::create_directories(dir_ / d);
+    TestordnerAnlegen("pruefung_test", {"Temp", "Kunde", "Berichte"});
     using velorin6::Form1;
-    Form1->zProgPfad = dir_.string() + "/";
-    Form1->zTempPfad = (dir_ / "Temp").string() + "/";
-    Form1->zBerichtePfad = (dir_ / "Berichte").string() + "/";
-    Form1->zKundeIni = (dir_ / "Kunde" / "kunde.ini").string();
+    Form1->zProgPfad = dir.string() + "/";
+    Form1->zTempPfad = (dir / "Temp").string() + "/";
+    Form1->zBerichtePfad = (dir / "Berichte").string() + "/";
+    Form1->zKundeIni = (dir / "Kunde" / "kunde.ini").string();
     Form1->zAktBenutzer = "|Admin||1|||";
     velorin6::Form7 = new velorin6::TForm7(nullptr);
   }
   void TearDown() override {
     delete velorin6::Form7;
     velorin6::Form7 = nullptr;
-    std::filesystem::remove_all(dir_);
     FoundationTest::TearDown();
   }
 
@@ -120,7 +115,7 @@ class PruefungTest : public FoundationTest {
   }
 
   void Verbinden() {
-    testdb::EditorIni(dir_ / "Kunde", Db());
+    testdb::EditorIni(dir / "Kunde", Db());
     velorin6::Form1->frm1_btn1_dbConnect->Click();
     ASSERT_EQ(velorin6::Form1->frm1_stbStatus->Panels->Items[5]->Text(), "0");
   }
@@ -131,8 +126,6 @@ class PruefungTest : public FoundationTest {
     for (const auto& n : k) z.push_back(std::to_string(n.Ebene) + "|" + std::string(n.Text) + "|" + std::to_string(n.Bild));
     return z;
   }
-
-  std::filesystem::path dir_;
 };
 
 // Devices in the table (key order) and in the device list; "pc1" is hidden in the list, "Beispiel"

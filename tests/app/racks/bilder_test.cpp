@@ -29,8 +29,8 @@ class RackPictures : public EditorTest {
     launcher = rec.get();
     SetLauncher(std::move(rec));
     Form1->zExtGrafik = "";
-    grafik_ = dir_ / "Grafik";
-    BilderAnlegen(anderer_.get(), dir_, grafik_);
+    grafik_ = dir / "Grafik";
+    BilderAnlegen(anderer_.get(), dir, grafik_);
   }
   void TearDown() override {
     SetLauncher(nullptr);
@@ -158,7 +158,7 @@ TEST_F(RackPictures, LayoutGridZoomFitsStepsAndPicture) {
   E->frm14_img6_ExtPrg->OnClick(E->frm14_img6_ExtPrg);
   ASSERT_EQ(launcher->Calls.size(), 1u);
   EXPECT_EQ(launcher->Calls[0].Argv.back(), Form1->zTempPfad + "R42.bmp");
-  EXPECT_TRUE(std::filesystem::exists(dir_ / "Temp" / "R42.bmp"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "Temp" / "R42.bmp"));
   // "Sichern und Ordner öffnen" with a name without ".bmp" saves nothing.
   H()->AnswerFile(Form1->zTempPfad + "bild.png");
   H()->Answer(IDOK, "nur xxx.bmp zulässig");
@@ -308,8 +308,8 @@ TEST_F(RackPictures, PictureChoiceStoresTheFileFormAndKeepsThePosition) {
   const Fall faelle[] = {
       {8, g + "Lage.BMP", "lage.bmp  (41/13)", 3},
       {7, g + "sub/keller.bmp", AnsiLowerCase(g) + "sub/keller.bmp", 2},
-      {12, (dir_ / "Plaene" / "Halle.JPG").string(), AnsiLowerCase((dir_ / "Plaene" / "halle.jpg").string()), 4},
-      {12, "", AnsiLowerCase((dir_ / "Plaene" / "halle.jpg").string()), 4},
+      {12, (dir / "Plaene" / "Halle.JPG").string(), AnsiLowerCase((dir / "Plaene" / "halle.jpg").string()), 4},
+      {12, "", AnsiLowerCase((dir / "Plaene" / "halle.jpg").string()), 4},
   };
   for (const Fall& f : faelle) {
     if (f.datei.empty())

@@ -117,7 +117,7 @@ TEST_F(RackEditor, SettingsAreReadAndWrittenUnderTheSameKeys) {
                {"PanelVorschau", "0"},   {"PanelInfo", "1"},      {"Quickinfo", "0"},        {"QuickinfoLtg", "0"},
                {"PanelHöhe", "17"},      {"SchrBreite6", "250"},  {"QuickInfoSek", "7"}};
   {
-    std::ofstream ini(dir_ / "Kunde" / "kunde.ini", std::ios::binary);
+    std::ofstream ini(dir / "Kunde" / "kunde.ini", std::ios::binary);
     ini << "[SchrEdit]\r\n";
     for (const auto& w : werte) ini << w.key << "=" << w.wert << "\r\n";
   }
@@ -132,7 +132,7 @@ TEST_F(RackEditor, SettingsAreReadAndWrittenUnderTheSameKeys) {
   EXPECT_EQ(E->frm14_grd6_Schrank->ColWidths[7], 250);
   EXPECT_EQ(E->iQuickInfoSek, 7);
   // The file is emptied, so that closing must write every key again.
-  std::ofstream(dir_ / "Kunde" / "kunde.ini", std::ios::binary) << "[SchrEdit]\r\n";
+  std::ofstream(dir / "Kunde" / "kunde.ini", std::ios::binary) << "[SchrEdit]\r\n";
   E->frm14_btnBeenden->Click();
   TIniFile ini(Form1->zKundeIni);
   for (const auto& w : werte) EXPECT_EQ(ini.ReadString("SchrEdit", w.key, "<fehlt>"), w.wert) << w.key;
@@ -161,7 +161,7 @@ TEST_F(RackEditor, OpensOnTheDeviceTabsRackWhileItsRackPageIsShown) {
 }
 
 TEST_F(RackEditor, WithoutDatabaseTheBuiltInListsAndNoStoring) {
-  std::ofstream(dir_ / "Kunde" / "kunde.ini", std::ios::binary) << "[SchrEdit]\r\nPanelHöhe=3\r\nSchrBreite6=40\r\n";
+  std::ofstream(dir / "Kunde" / "kunde.ini", std::ios::binary) << "[SchrEdit]\r\nPanelHöhe=3\r\nSchrBreite6=40\r\n";
   Form1->frm1_btn1_dbConnect->Click();  // disconnects
   ASSERT_FALSE(Form1->Connected());
   H()->Answer(IDOK, "gültigen Schrank");  // the empty rack list
@@ -232,7 +232,7 @@ TEST_F(RackEditor, NewRackAndCopyWithTheirRefusals) {
 }
 
 TEST_F(RackEditor, PanelAppliesOnTheFortyTwoUnitRack) {
-  std::ofstream(dir_ / "Kunde" / "kunde.ini", std::ios::binary) << "[SchrEdit]\r\nAutoEintragen=0\r\n";
+  std::ofstream(dir / "Kunde" / "kunde.ini", std::ios::binary) << "[SchrEdit]\r\nAutoEintragen=0\r\n";
   Oeffnen();
   H()->FailOnUnexpectedBox = true;
   const String geladen = Satz();
@@ -319,7 +319,7 @@ TEST_F(RackEditor, StoreAfterApplyReleasesTheLockAndRefreshesTheMainList) {
 }
 
 TEST_F(RackEditor, AnotherWorkstationsLockRefusesEveryChange) {
-  std::ofstream(dir_ / "Kunde" / "kunde.ini", std::ios::binary) << "[SchrEdit]\r\nAutoEintragen=0\r\n";
+  std::ofstream(dir / "Kunde" / "kunde.ini", std::ios::binary) << "[SchrEdit]\r\nAutoEintragen=0\r\n";
   Oeffnen();
   H()->FailOnUnexpectedBox = true;
   FremdSperren("R42");
@@ -359,7 +359,7 @@ TEST_F(RackEditor, AnotherWorkstationsLockRefusesEveryChange) {
 // store the rack; the lock goes when its owner stores the rack, or when somebody with right 50
 // clears it by hand.
 TEST_F(RackEditor, ALockLeftByAKilledEditorGoesWithTheOwnersStoreOrByHand) {
-  std::ofstream(dir_ / "Kunde" / "kunde.ini", std::ios::binary) << "[SchrEdit]\r\nAutoEintragen=0\r\n";
+  std::ofstream(dir / "Kunde" / "kunde.ini", std::ios::binary) << "[SchrEdit]\r\nAutoEintragen=0\r\n";
   auto getoetet = [&] {
     const int status = arbeitsplatz::Lauf(Form1, DbName(), [&] {
       Oeffnen();

@@ -85,8 +85,8 @@ class Erweitert : public RackDbTest {
  protected:
   void SetUp() override {
     RackDbTest::SetUp();
-    Form1->zGrafikPfad = dir_.string() + "/Grafiken/";
-    std::filesystem::create_directories(dir_ / "Grafiken");
+    Form1->zGrafikPfad = dir.string() + "/Grafiken/";
+    std::filesystem::create_directories(dir / "Grafiken");
     Form1->LayoutsAnwenden();
     Form2 = new TForm2(nullptr);
     Form14 = new TForm14(nullptr);

@@ -2,25 +2,23 @@
 // the window's place and size only while the position option is on, and a missing file gives the
 // defaults.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "app/racks/erweitertdaten.h"
 #include "app/racks/panelzoomdaten.h"
 #include "platform/vcl/core/inifiles.h"
+#include "support/kopflos_fixture.h"
 
 namespace {
 
-class FensterEinstellungen : public ::testing::Test {
+class FensterEinstellungen : public KopflosTest<> {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("fenster_einstellungen_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_);
+    KopflosTest::SetUp();
+    TestordnerAnlegen("fenster_einstellungen");
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  String Ini() const { return (dir_ / "kunde.ini").string(); }
-  std::filesystem::path dir_;
+  String Ini() const { return (dir / "kunde.ini").string(); }
 };
 
 TEST_F(FensterEinstellungen, PanelZoomKeysComeBackAndThePlaceOnlyWithThePositionOption) {

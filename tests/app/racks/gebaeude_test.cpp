@@ -95,9 +95,9 @@ class Gebaeude : public racktest::RackDbTest {
   void SetUp() override {
     RackDbTest::SetUp();
     Form28 = new TForm28(nullptr);
-    std::filesystem::create_directories(dir_ / "g");
-    Form1->zGrafikPfad = (dir_ / "g").string() + "/";
-    racktest::BildSchreiben(dir_ / "g" / "plan.bmp", 20, 10);
+    std::filesystem::create_directories(dir / "g");
+    Form1->zGrafikPfad = (dir / "g").string() + "/";
+    racktest::BildSchreiben(dir / "g" / "plan.bmp", 20, 10);
     std::vector<String> s = kSchraenke;
     s[0] = DateiPipe(2, 7, s[0], "plan.bmp  (5/5)");
     Liste(Schrankreiter.frm1_grdS5_SchrankListe, s);

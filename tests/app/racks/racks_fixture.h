@@ -130,8 +130,8 @@ class RackDbTest : public FoundationTest {
 
   void SetUp() override {
     FoundationTest::SetUp();
-    dir_ = std::filesystem::temp_directory_path() / ("racks_" + std::to_string(getpid()));
-    ProgrammOrdner(dir_);
+    TestordnerAnlegen("racks");
+    ProgrammOrdner(dir);
     anderer_ = testdb::RootConnection(DbName());
     TabellenAnlegen(anderer_.get());
     velorin6::Form1->frm1_btn1_dbConnect->Click();
@@ -139,7 +139,6 @@ class RackDbTest : public FoundationTest {
   }
   void TearDown() override {
     anderer_.reset();
-    std::filesystem::remove_all(dir_);
     FoundationTest::TearDown();
   }
 
@@ -158,12 +157,11 @@ class RackDbTest : public FoundationTest {
     q.ExecSQL("UPDATE schraenke SET `SCHUTZ` = ? WHERE `01_Schrankname` = ?", {text, name});
   }
   String Journal() {
-    std::ifstream in(dir_ / "Bericht_4_Schrankdaten.txt", std::ios::binary);
+    std::ifstream in(dir / "Bericht_4_Schrankdaten.txt", std::ios::binary);
     return String((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
   void Rechte(const String& rechte) { velorin6::Form1->zAktBenutzer = "|Kunde||" + rechte + "||"; }
 
-  std::filesystem::path dir_;
   std::unique_ptr<TSQLConnection> anderer_;
 };
 

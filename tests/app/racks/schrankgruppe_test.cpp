@@ -440,7 +440,7 @@ TEST_F(Schrankgruppe, PreviewTakesTheReadsFailureCodesAsNoRack) {
 }
 
 TEST_F(Schrankgruppe, PlanZoomStaysBetweenTenAndFiveHundred) {
-  racktest::BilderAnlegen(anderer_.get(), dir_, dir_ / "grafik");
+  racktest::BilderAnlegen(anderer_.get(), dir, dir / "grafik");
   Oeffnen(1, [&](TForm27* w) {
     for (int seite : {0, 1}) {
       TForm27::Plan& p = w->plan_[seite];

@@ -25,7 +25,7 @@ class StatistikTest : public ReportTest {
  protected:
   void SetUp() override {
     ReportTest::SetUp();
-    Form1->zKundeIni = (dir_ / "kunde.ini").string();
+    Form1->zKundeIni = (dir / "kunde.ini").string();
     Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
     Form21 = new TForm21(nullptr);
     // 10 printers, 5 PCs and 3 servers (field 2, the device type); a hidden row does not count.
@@ -41,7 +41,7 @@ class StatistikTest : public ReportTest {
     Form21 = nullptr;
     ReportTest::TearDown();
   }
-  void Ini(const String& text) { std::ofstream(dir_ / "kunde.ini", std::ios::binary) << text; }
+  void Ini(const String& text) { std::ofstream(dir / "kunde.ini", std::ios::binary) << text; }
   // Opens the window through the main menu's command `item`; `pruefen` runs while it is open, then
   // the user presses "Beenden".
   void Oeffnen(const char* item, const std::function<void(TForm21&)>& pruefen) {
@@ -102,7 +102,7 @@ TEST_F(StatistikTest, AnEarlierAnalysisIsNeverTakenForARefusedOne) {
 }
 
 TEST_F(StatistikTest, SettingsAtOpeningAndClosing) {
-  const String prog = (dir_ / "Tabelle.SH").string();
+  const String prog = (dir / "Tabelle.SH").string();
   std::ofstream(prog) << "#!/bin/sh\n";
   std::filesystem::permissions(prog, std::filesystem::perms::owner_all);
   struct Fall {
@@ -270,7 +270,7 @@ TEST_F(StatistikTest, ExportWritesTheSheetAndChartAndOpensIt) {
 }
 
 TEST_F(StatistikTest, ExportStartsTheChosenProgramOrAsksForOne) {
-  const String prog = (dir_ / "tabelle").string();
+  const String prog = (dir / "tabelle").string();
   std::ofstream(prog) << "#!/bin/sh\n";
   std::filesystem::permissions(prog, std::filesystem::perms::owner_all);
   Ini("[Statistik]\r\nProgramm=" + prog + "\r\n");

@@ -81,10 +81,8 @@ class RackTabTest : public FoundationTest {
 
   void SetUp() override {
     FoundationTest::SetUp();
-    dir_ = std::filesystem::temp_directory_path() / ("racktab_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "Kunde" / "Konfiguration");
-    const String prog = dir_.string() + "/";
+    TestordnerAnlegen("racktab", {"Kunde/Konfiguration"});
+    const String prog = dir.string() + "/";
     velorin6::Form1->zProgPfad = prog;
     velorin6::Form1->zKonfigPfad = prog + "Kunde/Konfiguration/";
     velorin6::Form1->zKundeIni = prog + "Kunde/kunde.ini";
@@ -93,7 +91,7 @@ class RackTabTest : public FoundationTest {
     velorin6::Form1->zHochkomma = "`";
     velorin6::Form1->zFarbListe = "|clRed|clBlue|clLime|";
     velorin6::Form1->frm1_symBeobachter->Tag = 1;  // not in observer mode
-    testdb::EditorIni(dir_ / "Kunde", DbName());
+    testdb::EditorIni(dir / "Kunde", DbName());
     auto c = testdb::RootConnection(DbName());
     testdb::Exec(c.get(), "DROP TABLE IF EXISTS schraenke");
     String sql = "CREATE TABLE schraenke (FELD_ID INT AUTO_INCREMENT PRIMARY KEY";
@@ -113,7 +111,6 @@ class RackTabTest : public FoundationTest {
   }
   void TearDown() override {
     SchrankinhaltAufruf = nullptr;
-    std::filesystem::remove_all(dir_);
     FoundationTest::TearDown();
   }
 
@@ -149,7 +146,6 @@ class RackTabTest : public FoundationTest {
     return v;
   }
 
-  std::filesystem::path dir_;
   std::vector<String> Schrankinhalt;
 };
 

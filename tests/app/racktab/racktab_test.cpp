@@ -106,8 +106,10 @@ TEST_F(RackList, EmptyTableAndSampleData) {
   EXPECT_EQ(g->RowCount, 2);
   EXPECT_EQ(g->Cells[0][1], "");
   EXPECT_TRUE(H()->Boxes.empty());
-  std::ofstream(dir_ / "Beispieldaten_Schränke.txt", std::ios::binary)
-      << "\r\n" << "|S1|42|Keller|||" << "\r\n\r\n" << "|S2|USV_Notstrom|\r\n";
+  std::ofstream(dir / "Beispieldaten_Schränke.txt", std::ios::binary) << "\r\n"
+                                                                      << "|S1|42|Keller|||"
+                                                                      << "\r\n\r\n"
+                                                                      << "|S2|USV_Notstrom|\r\n";
   Laden(0);
   ASSERT_EQ(H()->Boxes.size(), 1u);
   EXPECT_NE(H()->Boxes[0].Text.find("keine Datenbankverbindung"), String::npos);

@@ -38,10 +38,8 @@ class JournalTest : public FoundationTest {
  protected:
   void SetUp() override {
     FoundationTest::SetUp();
-    dir_ = std::filesystem::temp_directory_path() / ("journal_test_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "Berichte");
-    Form1->zBerichtePfad = (dir_ / "Berichte").string() + "/";
+    TestordnerAnlegen("journal_test", {"Berichte"});
+    Form1->zBerichtePfad = (dir / "Berichte").string() + "/";
     Form1->zVersionen = "|1.01.1703|1.00.0610|";
     Form1->frm1_lblPCName->Caption = "pc-a";
     Form1->frm1_stbStatus->Panels->Items[5]->Text = "1";
@@ -56,17 +54,12 @@ class JournalTest : public FoundationTest {
     // The start is over: the start notice is gone.
     if (auto* tafel = dynamic_cast<TControl*>(Form1->FindComponent("frm1_panInfoTafel"))) tafel->Visible = false;
   }
-  void TearDown() override {
-    std::filesystem::remove_all(dir_);
-    FoundationTest::TearDown();
-  }
   String Datei(int art) {
     std::ifstream in(ToSystemPath(Form1->zBerichtePfad + BerichtDatei(art)), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
   }
-  std::filesystem::path dir_;
   TRichEdit* pane_ = nullptr;
 };
 
@@ -77,7 +70,7 @@ TEST_F(JournalTest, EntriesAppendToTheTopicFileAndThePane) {
   EXPECT_EQ(Datei(2),
             "16.12.2026, 09:05:07  User: Jörg   Gerät geändert: PC1\r\n"
             "16.12.2026, 09:05:08  User: Jörg    Gerät gelöscht: PC2 \r\n");
-  EXPECT_TRUE(std::filesystem::exists(dir_ / "Berichte" / Cp1252ToUtf8("Bericht_2_Gerätedaten.txt")));
+  EXPECT_TRUE(std::filesystem::exists(dir / "Berichte" / Cp1252ToUtf8("Bericht_2_Gerätedaten.txt")));
   ASSERT_EQ(pane_->Lines->Count, 2);
   EXPECT_EQ(pane_->Lines->Strings[1], "16.12.2026, 09:05:08  \t User: Jörg\t  Gerät gelöscht: PC2 ");
   EXPECT_TRUE(H()->Boxes.empty());  // no right 73: no database step and no message
@@ -115,9 +108,9 @@ TEST_F(JournalTest, TwoWorkstationsAppendingAtOnceLoseNoEntry) {
 // A link planted in the shared reports folder is not written through; a line that a killed
 // workstation left unfinished stays apart from the next entry.
 TEST_F(JournalTest, PlantedLinksAndUnfinishedLinesOfKilledWriters) {
-  const std::filesystem::path ziel = dir_ / "fremd.txt";
+  const std::filesystem::path ziel = dir / "fremd.txt";
   std::ofstream(ziel, std::ios::binary) << "fremd\r\n";
-  std::filesystem::create_symlink(ziel, dir_ / "Berichte" / "Bericht_1_Allgemein.txt");
+  std::filesystem::create_symlink(ziel, dir / "Berichte" / "Bericht_1_Allgemein.txt");
   H()->Answer(IDOK, "Bericht_1_Allgemein.txt");
   EXPECT_FALSE(BerichtFunktion(3, 1, "Programmstart"));
   EXPECT_TRUE(H()->ScriptDone());
@@ -170,9 +163,9 @@ class JournalDbTest : public JournalTest {
     Exec(c.get(),
          "CREATE TABLE berichte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Datum_Zeit` TEXT, `02_Computer` TEXT, "
          "`03_Benutzer` TEXT, `04_Text` TEXT, `05_Version` TEXT)");
-    std::filesystem::create_directories(dir_ / "Kunde");
-    testdb::EditorIni(dir_ / "Kunde", DbName());
-    Form1->zProgPfad = dir_.string() + "/";
+    std::filesystem::create_directories(dir / "Kunde");
+    testdb::EditorIni(dir / "Kunde", DbName());
+    Form1->zProgPfad = dir.string() + "/";
     Form1->frm1_btn1_dbConnect->Click();
     ASSERT_EQ(Form1->frm1_stbStatus->Panels->Items[5]->Text(), "0");
   }

@@ -61,7 +61,7 @@ TEST_F(ProgramLinkTest, AnotherProgramGetsTheDefaultsAndItsOwnState) {
 // The XML dialog's options: read from kunde.ini [XMLExImp] when it opens (a missing key gives its
 // default, any number but 0 is yes), written back as 1 or 0 when it closes.
 TEST_F(ProgramLinkTest, XmlDialogOptionsComeFromKundeIniAndGoBack) {
-  Form1->zKundeIni = (dir_ / "kunde.ini").string();
+  Form1->zKundeIni = (dir / "kunde.ini").string();
   {
     TIniFile ini(Form1->zKundeIni);
     ini.WriteInteger("XMLExImp", "Explorer", 0);

@@ -20,12 +20,8 @@ class ReportTest : public FoundationTest {
  protected:
   void SetUp() override {
     FoundationTest::SetUp();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("report_test_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "Temp");
-    velorin6::Form1->zTempPfad = (dir_ / "Temp").string() + "/";
+    TestordnerAnlegen("report_test", {"Temp"});
+    velorin6::Form1->zTempPfad = (dir / "Temp").string() + "/";
     velorin6::Form1->zVersionen = "|1.01.1703|1.00.0610|";
     velorin6::Form1->zAktBenutzer = "|Admin||1|||";
     velorin6::Form1->frm1_stbStatus->Panels->Items[5]->Text = "1";
@@ -33,10 +29,6 @@ class ReportTest : public FoundationTest {
     velorin6::Form1->iXML_CData = 1;
     velorin6::Form1->oXML_Sonder = false;
     velorin6::Form1->zHTML_Daten = "|Arial|2|Arial;Times New Roman|11|1|";
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir_);
-    FoundationTest::TearDown();
   }
   // A file's bytes (CP1252 name).
   static std::string Lesen(const String& datei) {
@@ -64,6 +56,4 @@ class ReportTest : public FoundationTest {
   }
   // The last started program's last argument (the opened file).
   String Geoeffnet() const { return launcher->Calls.empty() ? String() : launcher->Calls.back().Argv.back(); }
-
-  std::filesystem::path dir_;
 };

@@ -19,8 +19,8 @@ class TemplateTest : public ReportTest {
  protected:
   void SetUp() override {
     ReportTest::SetUp();
-    std::filesystem::create_directories(dir_ / "Vorlagen");
-    Form1->zVorlagenPfad = (dir_ / "Vorlagen").string() + "/";
+    std::filesystem::create_directories(dir / "Vorlagen");
+    Form1->zVorlagenPfad = (dir / "Vorlagen").string() + "/";
   }
   String Vorlage(const char* name) const { return Form1->zVorlagenPfad + name; }
   // Writes an RTF template whose text is given as runs; a run starting with "*" is bold.

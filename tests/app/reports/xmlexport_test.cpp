@@ -129,7 +129,7 @@ TEST_F(XmlExportTest, RecordExportAndTitlesThatNameNoKind) {
 TEST_F(XmlExportTest, AFailedWriteLeavesTheOldFileInPlace) {
   DatenErsetzen("alt", Temp("Export.xml"));
   // The temporary name is taken by a folder, so the new file cannot be written.
-  std::filesystem::create_directory(dir_ / "Temp" / "Export.xml.tmp~");
+  std::filesystem::create_directory(dir / "Temp" / "Export.xml.tmp~");
   Liste("|Name|", {"|PC1|"});
   H()->Answer(IDOK, "kann nicht erstellt werden");
   Exportieren(50, 0, "t", "");

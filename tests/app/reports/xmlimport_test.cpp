@@ -5,6 +5,7 @@
 // overwrite paths; broken files are refused before anything is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -16,18 +17,17 @@
 #include "app/reports/xmldialog.h"
 #include "app/reports/xmlexport.h"
 #include "app/reports/xmlimport.h"
-#include "platform/vcl/core/classes.h"
-#include "platform/vcl/core/files.h"
-#include "report_fixture.h"
-#include "support/abbruch.h"
-#include "support/testdb.h"
 #include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
+#include "report_fixture.h"
+#include "support/abbruch.h"
+#include "support/testdb.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -279,12 +279,12 @@ class XmlImportTest : public ReportTest, public testing::WithParamInterface<bool
     String sql = "CREATE TABLE geraete (FELD_ID INT AUTO_INCREMENT PRIMARY KEY";
     for (const String& n : Felder()) sql += ", " + QuoteIdentifier(n) + " TEXT NOT NULL DEFAULT ''";
     Exec(c.get(), sql + ") CHARACTER SET latin1");
-    std::filesystem::create_directories(dir_ / "Berichte");
-    Form1->zKundeIni = (dir_ / "Kunde" / "kunde.ini").string();
-    Form1->zBerichtePfad = (dir_ / "Berichte").string() + "/";
+    std::filesystem::create_directories(dir / "Berichte");
+    Form1->zKundeIni = (dir / "Kunde" / "kunde.ini").string();
+    Form1->zBerichtePfad = (dir / "Berichte").string() + "/";
     Form1->zFeldGeraet = Spalten();
     Form1->frm1_symBeobachter->Tag = 1;
-    Verbinden(dir_, XmlImportDb());
+    Verbinden(dir, XmlImportDb());
     Form1->oKeineTexte = GetParam();
     ASSERT_EQ(Form1->frm1_stbStatus->Panels->Items[5]->Text(), "0");
     Form10 = new TForm10(nullptr);
@@ -340,11 +340,11 @@ TEST_P(XmlImportTest, ExportedListComesBackIntoAnEmptyTenant) {
     Form10->frm10_cb1_Auswahl->ItemIndex = Form10->frm10_cb1_Auswahl->Items->IndexOf("12  Aktuelle Geräteliste");
     Form10->frm10_chk1_Sonderzeichen->Checked = sonder;
     Form10->frm10_chk1_CData->Checked = true;
-    Form10->frm10_ed1_Zielordner->Text = dir_.string() + "/";
+    Form10->frm10_ed1_Zielordner->Text = dir.string() + "/";
     Form10->frm10_btn1_ExportClick(nullptr);
-    ASSERT_TRUE(FileExists(dir_.string() + "/export.xml"));
+    ASSERT_TRUE(FileExists(dir.string() + "/export.xml"));
 
-    Form10->frm10_ed2_Datei->Text = dir_.string() + "/export.xml";
+    Form10->frm10_ed2_Datei->Text = dir.string() + "/export.xml";
     H()->Answer(IDYES, "Wollen Sie jetzt die XML Datei importieren?");
     H()->Answer(IDNO, "3 Daten aus der XML-Datei importiert.");
     H()->Answer(IDOK, "Sie müssen nach Beenden dieses Dialoges");
@@ -389,9 +389,9 @@ TEST_P(XmlImportTest, TitlesThatAreNoXmlNamesImportInEveryOptionSet) {
     Form10->frm10_cb1_Auswahl->ItemIndex = Form10->frm10_cb1_Auswahl->Items->IndexOf("12  Aktuelle Geräteliste");
     Form10->frm10_chk1_Sonderzeichen->Checked = o.sonder;
     Form10->frm10_chk1_CData->Checked = o.cdata;
-    Form10->frm10_ed1_Zielordner->Text = dir_.string() + "/";
+    Form10->frm10_ed1_Zielordner->Text = dir.string() + "/";
     Form10->frm10_btn1_ExportClick(nullptr);
-    Form10->frm10_ed2_Datei->Text = dir_.string() + "/export.xml";
+    Form10->frm10_ed2_Datei->Text = dir.string() + "/export.xml";
     H()->Answer(IDYES, "Wollen Sie jetzt die XML Datei importieren?");
     H()->Answer(IDNO, "2 Daten aus der XML-Datei importiert.");
     H()->Answer(IDOK, "Sie müssen nach Beenden dieses Dialoges");
@@ -655,6 +655,62 @@ TEST_P(XmlImportTest, KilledImportLeavesWholeBatchesAndTheRerunWritesTheRestOnce
   ASSERT_TRUE(Form1->frm1_sqlConnect1->Connected);
   importieren();
   pruefen(kGeraete);
+}
+
+// The link lost in the middle of a batch takes the batch's devices with it: the server rolls them
+// back. What the run shows matches what is stored: the lost devices are named as not written, leave
+// the count and the journal, and the devices after the loss are written in a batch of their own.
+// The link is lost after the third device. With "Neu 1" again as the fourth record, its look-up
+// finds the link gone (written together, the three wait for the batch's INSERT before it); with
+// new devices only, written one by one, so does the fourth one's, and written together the batch's
+// COMMIT does, losing all eight.
+TEST_P(XmlImportTest, LinkLostInTheMiddleOfABatchLeavesNoDeviceCountedThatIsNotStored) {
+  const bool einzeln = !GetParam();
+  const struct Fall {
+    std::vector<int> geraete;  // the records' devices "Neu <n>" in file order
+    std::vector<int> bleiben;  // the devices stored
+  } faelle[] = {{{1, 2, 3, 1, 4, 5, 6, 7, 8}, {4, 5, 6, 7, 8}},
+                {{1, 2, 3, 4, 5, 6, 7, 8}, einzeln ? std::vector<int>{5, 6, 7, 8} : std::vector<int>{}}};
+  for (const Fall& f : faelle) {
+    Exec(XmlImportRoot().get(), "DELETE FROM geraete");
+    std::filesystem::remove(ToSystemPath(Form1->zBerichtePfad + "Bericht_2_Gerätedaten.txt"));
+    std::string inhalt = Kopf();
+    for (const int d : f.geraete)
+      inhalt += "   <gerät>\r\n      <Name>Neu " + std::to_string(d) + "</Name>\r\n      <Typ>T" + std::to_string(d) +
+                "</Typ>\r\n      <FeldID>1;2;</FeldID>\r\n   </gerät>\r\n";
+    Datei("verloren.xml", inhalt + "</elemente>\r\n");
+    const String anzahl = IntToStr(static_cast<int>(f.bleiben.size()));
+    H()->Answer(IDYES, "Wollen Sie jetzt die XML Datei importieren?");
+    if (!f.bleiben.empty()) {
+      H()->Answer(IDNO, anzahl + " Daten aus der XML-Datei importiert.");
+      H()->Answer(IDOK, "Sie müssen nach Beenden dieses Dialoges");
+    } else {
+      H()->Answer(IDOK, "Daten \t: 0");
+    }
+    {
+      auto c = XmlImportRoot();
+      const abbruch::LinkVerlust verlust(3, Form1->frm1_sqlConnect1, c.get());
+      Importieren();
+    }
+    EXPECT_TRUE(H()->ScriptDone()) << f.geraete.size();
+    std::vector<String> gespeichert, erwartet;
+    for (const String& row : Geraete()) gespeichert.push_back(PipeFeld(PipeFelder(row), 1));
+    for (const int d : f.bleiben) erwartet.push_back("Neu " + IntToStr(d));
+    EXPECT_EQ(gespeichert, erwartet) << f.geraete.size();
+    const String info = Info();
+    const std::string journal = Lesen(Form1->zBerichtePfad + "Bericht_2_Gerätedaten.txt");
+    for (int d = 1; d <= 8; ++d) {
+      const String name = "Neu " + IntToStr(d);
+      const bool da = std::find(gespeichert.begin(), gespeichert.end(), name) != gespeichert.end();
+      const bool verloren = d <= 3 || f.bleiben.empty();
+      EXPECT_EQ(info.find("Gerät nicht eingetragen\t: " + name + " (Verbindung zur Datenbank verloren") != String::npos,
+                verloren)
+          << name << " " << f.geraete.size();
+      const bool journalisiert = journal.find("Aktuell: " + name + "\r") != std::string::npos ||
+                                 journal.find("Aktuell: " + name + "\n") != std::string::npos;
+      EXPECT_EQ(journalisiert, da) << name << " " << f.geraete.size();
+    }
+  }
 }
 
 // Imported by batches, every device ends as the single step ends it: a file of new devices, names

@@ -26,6 +26,7 @@
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/paths.h"
+#include "programmordner.h"
 #include "support/menu_walk.h"
 #include "support/netz_fake.h"
 #include "support/scanner_formulare.h"
@@ -38,18 +39,7 @@ class ScannerMenuWalk : public screentest::ScreenTest {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() / ("scanner_menu_walk_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "Kunde" / "Konfiguration");
-    setenv("XDG_CONFIG_HOME", (dir_ / "xdg").c_str(), 1);
-    std::filesystem::copy_file(std::filesystem::path(VELORIN_FIXTURES) / ".." / ".." / "data" / "Optionen_Zarazuderud.dat",
-                               dir_ / "Kunde" / "Konfiguration" / "Optionen_Zarazuderud.dat");
-    TStringList benutzer;
-    benutzer.Add(Codierer(2, kCodiererBenutzer, "|Admin|admin-pw|" + String(100, '1') + "|01.12.2026, 10:00:00  (Di)||"));
-    benutzer.SaveToFile((dir_ / "Kunde" / "Konfiguration" / "benutzer.ini").string());
-    std::ofstream((dir_ / "Kunde" / "kunde_Zarazuderud.ini").string(), std::ios::binary)
-        << "[Allgemein]\r\nPasswort=0\r\n[Benutzer]\r\nAktuell=|Admin|||||\r\n";
-    SetProgramFolderForTests(dir_.string() + "/");
-    SetParamsForTests({dir_.string() + "/Ternwick_Zarazuderud"});
+    scannertest::ProgrammordnerAnlegen(dir_, {"|Admin|admin-pw|" + String(100, '1') + "|01.12.2026, 10:00:00  (Di)||"});
     auto launcher = std::make_unique<RecordingLauncher>();
     launcher_ = launcher.get();
     SetLauncher(std::move(launcher));
@@ -72,39 +62,16 @@ class ScannerMenuWalk : public screentest::ScreenTest {
     scannertest::FormulareFreigeben();
     SetComputerNameProvider(nullptr);
     SetLauncher(nullptr);
-    SetProgramFolderForTests("");
-    SetParamsForTests({});
-    unsetenv("XDG_CONFIG_HOME");
-    std::filesystem::remove_all(dir_);
+    scannertest::ProgrammordnerEntfernen(dir_);
     ScreenTest::TearDown();
   }
   static ScannerReiter* zScanner() { return Form1->zScanner.get(); }
 
-  // Every 30 ms, as a user who agrees to everything: a box gets its Yes or OK, a popup and a file
-  // dialog are closed, any other modal window goes through its close box.
+  // The walk's helper (support/menu_walk.h).
   void Antworter() {
-    helfer_.callOnTimeout([this] {
-      bool boxen = false;
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box || !box->isVisible()) continue;
-        boxen = true;
-        texte_ += box->text().toStdString() + "; ";
-        QAbstractButton* ja = box->escapeButton() ? box->escapeButton() : static_cast<QAbstractButton*>(box->defaultButton());
-        for (QAbstractButton* b : box->buttons())
-          if (box->buttonRole(b) == QMessageBox::YesRole || box->buttonRole(b) == QMessageBox::AcceptRole) ja = b;
-        if (!ja && !box->buttons().isEmpty()) ja = box->buttons().first();
-        if (ja) ja->click();
-      }
-      if (boxen) return;
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible()) continue;
-        if (qobject_cast<QMenu*>(w)) w->close();
-        else if (auto* d = qobject_cast<QDialog*>(w); d && !qobject_cast<QMessageBox*>(w)) d->reject();
-        else if (w->isModal() && !qobject_cast<QMessageBox*>(w)) w->close();
-      }
-    });
-    helfer_.start(30);
+    menuwalk::Antworter a;
+    a.Texte = &texte_;
+    a.Starten(helfer_);
   }
 
   std::filesystem::path dir_;
@@ -125,10 +92,7 @@ TEST_F(ScannerMenuWalk, EveryItemDoesSomethingOrIsListedWithItsReason) {
   gang.NichtKlicken = {"Form1 | frm1_menuDatei_Beenden"};
   // A window a command showed without waiting is closed again; the walk's form stays.
   gang.Aufraeumen = [](TCustomForm* f) {
-    for (int i = 0; i < Screen->FormCount; ++i) {
-      TCustomForm* w = Screen->Forms[i];
-      if (w != Form1 && w != f && w->Visible) w->Close();
-    }
+    menuwalk::AndereSchliessen(Form1, f);
     if (!f->Visible) {
       f->Show();
       QTest::qWait(300);  // a dialog's start timer

@@ -48,6 +48,7 @@
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/win/process.h"
+#include "programmordner.h"
 #include "support/netz_fake.h"
 #include "support/scanner_formulare.h"
 
@@ -81,20 +82,8 @@ class ScannerOnScreen : public screentest::ScreenTest {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() / ("scanner_screen_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "Kunde" / "Konfiguration");
-    setenv("XDG_CONFIG_HOME", (dir_ / "xdg").c_str(), 1);
-    std::filesystem::copy_file(std::filesystem::path(VELORIN_FIXTURES) / ".." / ".." / "data" / "Optionen_Zarazuderud.dat",
-                               dir_ / "Kunde" / "Konfiguration" / "Optionen_Zarazuderud.dat");
-    TStringList benutzer;
-    benutzer.Add(Codierer(2, kCodiererBenutzer, "|Admin|admin-pw|" + String(100, '1') + "|01.12.2026, 10:00:00  (Di)||"));
-    benutzer.Add(Codierer(2, kCodiererBenutzer, "|Bernd|bernd-pw|0" + String(99, '1') + "|01.12.2026, 10:00:00  (Di)||"));
-    benutzer.SaveToFile((dir_ / "Kunde" / "Konfiguration" / "benutzer.ini").string());
-    // The remembered user Admin; no login at each start.
-    std::ofstream((dir_ / "Kunde" / "kunde_Zarazuderud.ini").string(), std::ios::binary)
-        << "[Allgemein]\r\nPasswort=0\r\n[Benutzer]\r\nAktuell=|Admin|||||\r\n";
-    SetProgramFolderForTests(dir_.string() + "/");
-    SetParamsForTests({dir_.string() + "/Ternwick_Zarazuderud"});
+    scannertest::ProgrammordnerAnlegen(dir_, {"|Admin|admin-pw|" + String(100, '1') + "|01.12.2026, 10:00:00  (Di)||",
+                                              "|Bernd|bernd-pw|0" + String(99, '1') + "|01.12.2026, 10:00:00  (Di)||"});
     SetLauncher(std::make_unique<RecordingLauncher>());
     SetComputerNameProvider([] { return String("pc-scan"); });
     FormulareErzeugen();
@@ -131,10 +120,7 @@ class ScannerOnScreen : public screentest::ScreenTest {
     scannertest::FormulareFreigeben();
     SetComputerNameProvider(nullptr);
     SetLauncher(nullptr);
-    SetProgramFolderForTests("");
-    SetParamsForTests({});
-    unsetenv("XDG_CONFIG_HOME");
-    std::filesystem::remove_all(dir_);
+    scannertest::ProgrammordnerEntfernen(dir_);
     ScreenTest::TearDown();
   }
   void Starten() {

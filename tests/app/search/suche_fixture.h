@@ -47,10 +47,8 @@ class SucheTest : public FoundationTest {
   void SetUp() override {
     FoundationTest::SetUp();
     using velorin6::Form1;
-    dir_ = std::filesystem::temp_directory_path() / ("suche_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "Kunde" / "Konfiguration");
-    const String prog = dir_.string() + "/";
+    TestordnerAnlegen("suche", {"Kunde/Konfiguration"});
+    const String prog = dir.string() + "/";
     Form1->zProgPfad = prog;
     Form1->zKundePfad = prog + "Kunde/";
     Form1->zKundeIni = prog + "Kunde/kunde.ini";
@@ -89,7 +87,6 @@ class SucheTest : public FoundationTest {
     H()->ClearModalDriver("Form6");
     delete velorin6::Form6;
     velorin6::Form6 = nullptr;
-    std::filesystem::remove_all(dir_);
     FoundationTest::TearDown();
   }
 
@@ -128,8 +125,6 @@ class SucheTest : public FoundationTest {
   String Ini(const String& schluessel) {
     return TIniFile(velorin6::Form1->zKundeIni).ReadString("Suchen6", schluessel, "<fehlt>");
   }
-
-  std::filesystem::path dir_;
 };
 
 }  // namespace suchtest

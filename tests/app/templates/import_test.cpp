@@ -3,7 +3,9 @@
 // first write; a failing statement; separators, the column order, `Vorhanden` and `Abfrage`.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "app/foundation/stapel.h"
@@ -21,7 +23,7 @@ class ImportTest : public VorlageTest {
  protected:
   void SetUp() override {
     VorlageTest::SetUp();
-    TIniFile(Form1->zKundeIni).WriteString("Template", "TempPfad", (dir_ / "Templates").string() + "/");
+    TIniFile(Form1->zKundeIni).WriteString("Template", "TempPfad", (dir / "Templates").string() + "/");
     Verbinden();
   }
   // Page 1: the files as the chooser gives them, read at once.
@@ -63,7 +65,7 @@ class ImportTest : public VorlageTest {
 TEST_F(ImportTest, TemplateCreatesADeviceWithItsCheckedFieldsAsTyped) {
   Oeffnen(1);
   Waehlen({Kopie("Templatevorlage_Drucker.txt")});
-  EXPECT_EQ(Form5->frm5_ed2_Datei->Text(), "'" + (dir_ / "Templates").string() + "/Templatevorlage_Drucker.txt'");
+  EXPECT_EQ(Form5->frm5_ed2_Datei->Text(), "'" + (dir / "Templates").string() + "/Templatevorlage_Drucker.txt'");
   EXPECT_EQ(Form5->frm5_lbl2_Geraet->Caption(), "Drucker Süd");
   ASSERT_TRUE(Form5->frm5_btn2_Import->Enabled);
   ASSERT_EQ(Form5->frm5_clb2_Datei->Items->Count, 5);
@@ -163,7 +165,7 @@ TEST_F(ImportTest, RefusedFilesWriteNothing) {
                {"fremd_system.csv", "Fehlerhafte Zeilen: 2"},
                {"fremd_ohne_name.csv", "Fehlerhafte Zeilen: 2"}};
   for (const auto& f : fremd) {
-    Fremd(Kopie(f.datei, dir_ / "Temp"), false, false);
+    Fremd(Kopie(f.datei, dir / "Temp"), false, false);
     FremdImport({{IDOK, f.zeilen}});
     EXPECT_TRUE(H()->ScriptDone()) << f.datei;
     EXPECT_EQ(Pruefsumme(), summe) << f.datei;
@@ -209,7 +211,7 @@ TEST_F(ImportTest, ForeignDataSeparatorsOrderVorhandenAndAbfrage) {
   Geraet("Fremd Äpfel", {{2, "alt"}, {30, "x"}});
   Oeffnen(2);
   // CSV with ";": the existing device is only reported while `Vorhanden` is on.
-  Fremd(Kopie("fremd_cp1252.csv", dir_ / "Temp"), true, false);
+  Fremd(Kopie("fremd_cp1252.csv", dir / "Temp"), true, false);
   EXPECT_EQ(Form5->z.Trenner, ';');
   ASSERT_EQ(Form5->frm5_grd3_GListe->RowCount, 3);
   // Swap 10 and 12 in the sort list by dragging and take it over.
@@ -244,7 +246,7 @@ TEST_F(ImportTest, ForeignDataSeparatorsOrderVorhandenAndAbfrage) {
 
   // `Abfrage` on: No writes nothing, Yes replaces the whole record of the existing device.
   const String summe = Pruefsumme();
-  Fremd(Kopie("fremd_cp1252.csv", dir_ / "Temp"), false, true);
+  Fremd(Kopie("fremd_cp1252.csv", dir / "Temp"), false, true);
   FremdImport({{IDNO, "Wollen Sie das Gerät >Fremd Äpfel< importieren?"},
                {IDNO, "Wollen Sie das Gerät >Fremd B\\x< importieren?"},
                {IDOK, "Es wurden keine Gerätedaten importiert."}});
@@ -262,13 +264,13 @@ TEST_F(ImportTest, ForeignDataSeparatorsOrderVorhandenAndAbfrage) {
   EXPECT_EQ(TIniFile(Form1->zKundeIni).ReadString("Template", "ExportFile", "?"), "?");
   Form5->Close();
   EXPECT_EQ(TIniFile(Form1->zKundeIni).ReadString("Template", "ExportFile", ""),
-            LowerCase((dir_ / "Temp").string() + "/fremd_cp1252.csv"));
+            LowerCase((dir / "Temp").string() + "/fremd_cp1252.csv"));
 
   // UTF-8 with TAB and a ".txt" whose lines hold "|".
   Oeffnen(2);
-  Fremd(Kopie("fremd_utf8.txt", dir_ / "Temp"), true, false);
+  Fremd(Kopie("fremd_utf8.txt", dir / "Temp"), true, false);
   EXPECT_EQ(Form5->z.Trenner, '\t');
-  Fremd(Kopie("fremd_pipe.txt", dir_ / "Temp"), true, false);
+  Fremd(Kopie("fremd_pipe.txt", dir / "Temp"), true, false);
   EXPECT_EQ(Form5->z.Trenner, '|');
   EXPECT_EQ(Form5->frm5_grd3_GListe->Cells[0][2], "|Pipe Zwei|B (B)|");
 }
@@ -276,7 +278,7 @@ TEST_F(ImportTest, ForeignDataSeparatorsOrderVorhandenAndAbfrage) {
 TEST_F(ImportTest, ForeignRowsProtectedTwiceAndFailing) {
   Geraet("Geschützt", {{2, "alt"}}, "gesperrt");
   Oeffnen(2);
-  Fremd(Kopie("fremd_doppelt.csv", dir_ / "Temp"), true, false);
+  Fremd(Kopie("fremd_doppelt.csv", dir / "Temp"), true, false);
   // The second row of a name finds the device its first row created; the too long value of
   // column 30 fails, and No stops before the last row.
   FremdImport({{IDNO, "Ändern des Datensatzes (Zu lang) NICHT erfolgreich."},
@@ -292,7 +294,7 @@ TEST_F(ImportTest, ForeignRowsProtectedTwiceAndFailing) {
 
   // With `Vorhanden` off the second row replaces what the first wrote; the protected device stays.
   const String geschuetzt = rows[0];
-  Fremd(Kopie("fremd_doppelt.csv", dir_ / "Temp"), false, false);
+  Fremd(Kopie("fremd_doppelt.csv", dir / "Temp"), false, false);
   FremdImport({{IDYES, "Ändern des Datensatzes (Zu lang) NICHT erfolgreich."},
                {IDNO, "Templatevorlage(n) importiert."},
                {IDOK, "Sie müssen"}});
@@ -310,7 +312,7 @@ TEST_F(ImportTest, ForeignRowsProtectedTwiceAndFailing) {
 TEST_F(ImportTest, ForeignImportKilledInItsSecondBatchLeavesTheFirstWholeAndJournalled) {
   String text = "Name;Typ\r\n";
   for (int i = 1; i <= 1200; ++i) text += "Stapel " + IntToStr(i) + ";neu\r\n";
-  const String datei = (dir_ / "Temp").string() + "/stapel.csv";
+  const String datei = (dir / "Temp").string() + "/stapel.csv";
   std::ofstream(ToSystemPath(datei), std::ios::binary) << text;
   Oeffnen(2);
   Fremd(datei, true, false);
@@ -339,7 +341,7 @@ TEST_F(ImportTest, ForeignImportKilledInItsSecondBatchLeavesTheFirstWholeAndJour
 // A failed statement after which the server holds no transaction (as after a deadlock) lost the
 // batch's earlier rows: they are named as not written, and the run goes on when the user says so.
 TEST_F(ImportTest, ForeignBatchTheServerRolledBackIsReportedNotJournalled) {
-  const String datei = (dir_ / "Temp").string() + "/verloren.csv";
+  const String datei = (dir / "Temp").string() + "/verloren.csv";
   std::ofstream(ToSystemPath(datei), std::ios::binary) << "Name;Typ\r\nVerloren 1;A\r\nVerloren 2;B\r\nZu lang;D" +
                                                               std::string(28, ';') + "mehr als vier\r\nDanach;E\r\n";
   Oeffnen(2);
@@ -373,7 +375,7 @@ TEST_F(ImportTest, NamesAreComparedByTheServerForFewAndManyRows) {
   for (const int zeilen : {3, 700}) {
     String text = "Name;Typ\r\nHAUS 7;neu\r\nback\\slash;neu\r\n";
     for (int i = 3; i <= zeilen; ++i) text += "Gerät " + IntToStr(zeilen) + "-" + IntToStr(i) + ";neu\r\n";
-    const String datei = (dir_ / "Temp").string() + "/viele_" + IntToStr(zeilen) + ".csv";
+    const String datei = (dir / "Temp").string() + "/viele_" + IntToStr(zeilen) + ".csv";
     std::ofstream(ToSystemPath(datei), std::ios::binary) << text;
     Oeffnen(2);
     Fremd(datei, true, false);
@@ -399,6 +401,60 @@ String Scannerdatei(const std::filesystem::path& ordner, const std::vector<Strin
   return datei.string();
 }
 
+// The link lost in the middle of a batch takes the batch's devices with it (the server rolls them
+// back): they are named as not written, get no journal line and are not stored, and the rows after
+// the loss are written in a batch of their own. Lost after the third device: the fourth's UPDATE
+// finds it gone (its failure asks whether to go on).
+TEST_F(ImportTest, ScannerFileBatchLostWithTheLinkIsNamedNotWrittenAndNotJournalled) {
+  TIniFile(Form1->zKundeIni).WriteString("Template", "OptScanner", "11111111111111111110");
+  std::vector<String> namen;
+  for (int i = 1; i <= 8; ++i) namen.push_back("pc-" + IntToStr(i));
+  const String datei = Scannerdatei(dir / "Templates", namen);
+  const String journal = Form1->zBerichtePfad + "Bericht_2_Gerätedaten.txt";
+  const struct Fall {
+    int tot;                       // the link lost after this device was written
+    std::vector<String> verloren;  // the devices named as not written
+    std::vector<String> neu;       // the devices created (and journalled)
+  } faelle[] = {{3, {"pc-1", "pc-2", "pc-3"}, {"pc-5", "pc-7"}},
+                // After the last device: the batch's COMMIT finds the link gone, and there is
+                // nothing to reload.
+                {8, namen, {}}};
+  for (const Fall& f : faelle) {
+    testdb::Exec(Root().get(), "DELETE FROM geraete");
+    std::filesystem::remove(ToSystemPath(journal));
+    for (const char* vorhanden : {"pc-2", "pc-4", "pc-6", "pc-8"}) Geraet(vorhanden, {{12, "alt"}});
+    Oeffnen(1);
+    if (f.tot == 3) {
+      H()->Answer(IDYES, "Ändern des Datensatzes (pc-4) NICHT erfolgreich.");
+      H()->Answer(IDNO, "Daten aus 1 Templatevorlage(n) importiert.");
+      H()->Answer(IDOK, "Sie müssen");
+    }
+    {
+      auto c = Root();
+      const abbruch::LinkVerlust verlust(f.tot, Form1->frm1_sqlConnect1, c.get());
+      Waehlen({datei});
+    }
+    EXPECT_TRUE(H()->ScriptDone()) << f.tot;
+    std::map<String, String> gespeichert;
+    for (const String& row : Geraete()) gespeichert[Feld(row, 1)] = Feld(row, 12);
+    // Every device stored is present with the file's address unless its batch was lost.
+    for (int i = 1; i <= 8; ++i) {
+      const String& name = namen[static_cast<size_t>(i - 1)];
+      const bool weg = std::find(f.verloren.begin(), f.verloren.end(), name) != f.verloren.end();
+      const bool neu = std::find(f.neu.begin(), f.neu.end(), name) != f.neu.end();
+      const String adresse = "10.0.0." + IntToStr(i - 1);
+      const String erwartet = i % 2 == 0 ? (weg || name == "pc-4" ? String("alt") : adresse) : neu ? adresse : "";
+      EXPECT_EQ(gespeichert.count(name) ? gespeichert[name] : String(), erwartet) << name << " " << f.tot;
+      EXPECT_EQ(
+          Status2().find("Gerät nicht eingetragen\t: " + name + " (Verbindung zur Datenbank verloren") != String::npos,
+          weg)
+          << name << " " << f.tot;
+      EXPECT_EQ(Lesen(journal).find("neu erzeugt. Aktuell: " + name) != std::string::npos, neu) << name << " " << f.tot;
+    }
+    Form5->Close();
+  }
+}
+
 // A scanner file's new devices are written by batches: rows of a name the file repeats (as given
 // or in another case), present and protected devices and a device the table cannot take (its name
 // too long: the batch's INSERT fails, each device is then written alone and the failure asks
@@ -414,7 +470,7 @@ TEST_F(ImportTest, ScannerFileRowsEndAsSingleRowsWhenWrittenByBatches) {
   H()->Answer(IDYES, "Ändern des Datensatzes (" + lang + ") NICHT erfolgreich.");
   H()->Answer(IDNO, "Daten aus 1 Templatevorlage(n) importiert.");
   H()->Answer(IDOK, "Sie müssen");
-  Waehlen({Scannerdatei(dir_ / "Templates", namen)});
+  Waehlen({Scannerdatei(dir / "Templates", namen)});
   EXPECT_TRUE(H()->ScriptDone());
   const auto rows = Geraete();
   ASSERT_EQ(rows.size(), 6u);
@@ -480,7 +536,7 @@ TEST_F(ImportTest, ScannerFileRowsEndAsSingleRowsWhenWrittenByBatches) {
   Form5->frm5_rtf2_Status->Clear();
   const size_t boxen = H()->Boxes.size();
   H()->Answer(IDNO, "Ändern des Datensatzes (" + lang + ") NICHT erfolgreich.");
-  Waehlen({Scannerdatei(dir_ / "Templates", namen)});
+  Waehlen({Scannerdatei(dir / "Templates", namen)});
   EXPECT_TRUE(H()->ScriptDone());
   ASSERT_EQ(Geraete().size(), 5u);
   EXPECT_EQ(Feld(Geraete()[2], 12), "10.0.0.0");  // pc-1 as its first row wrote it
@@ -497,7 +553,7 @@ TEST_F(ImportTest, KilledScannerImportLeavesWholeBatchesAndTheRerunWritesTheRest
   constexpr size_t kZeilen = 1200;
   std::vector<String> namen;
   for (size_t i = 1; i <= kZeilen; ++i) namen.push_back("pc-" + std::to_string(i));
-  const String datei = Scannerdatei(dir_ / "Templates", namen);
+  const String datei = Scannerdatei(dir / "Templates", namen);
   const String journal = Form1->zBerichtePfad + "Bericht_2_Gerätedaten.txt";
   Oeffnen(1);
   auto c = Root();
@@ -557,7 +613,7 @@ TEST_F(ImportTest, LongScannerFileShowsItsProgressAndStopsOnCancel) {
   for (int i = 1; i <= kZeilen; ++i)
     text += "|" + std::to_string(i) + "|scan|x|pc-" + std::to_string(i) + "|10." + std::to_string(i / 65536) + "." +
             std::to_string(i / 256 % 256) + "." + std::to_string(i % 256) + "|AA-BB-CC-00-00-01|ok|x|BM-|ro|\r\n";
-  const String datei = (dir_ / "Templates").string() + "/Templatevorlage aus TW-Zarazuderud gross.txt";
+  const String datei = (dir / "Templates").string() + "/Templatevorlage aus TW-Zarazuderud gross.txt";
   std::ofstream(ToSystemPath(datei), std::ios::binary) << text;
   Oeffnen(1);
   // The user: once the run has gone on for a while, look at the window and click the button.
@@ -618,7 +674,7 @@ TEST_F(ImportTest, TypedSemicolonFileImportsQuoteAndBackslashAndARunWritingNothi
   ASSERT_EQ(teile.size(), 8u);
   EXPECT_EQ(teile[5], "*.dat");
   EXPECT_EQ(teile[7], "*.*");
-  const String datei = (dir_ / "Temp").string() + "/obrien.txt";
+  const String datei = (dir / "Temp").string() + "/obrien.txt";
   std::ofstream(ToSystemPath(datei), std::ios::binary) << "Name;Typ\r\nO'Brien\\PC;Drucker\r\nNeu2;PC\r\n";
   Oeffnen(2);
   Form5->z.Vorhanden = true;

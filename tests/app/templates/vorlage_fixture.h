@@ -31,16 +31,12 @@ class VorlageTest : public FoundationTest {
 
   void SetUp() override {
     FoundationTest::SetUp();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("vorlage_test_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    for (const char* d : {"Temp", "Templates", "Kunde/Konfiguration", "Berichte"}) std::filesystem::create_directories(dir_ / d);
+    TestordnerAnlegen("vorlage_test", {"Temp", "Templates", "Kunde/Konfiguration", "Berichte"});
     using velorin6::Form1;
-    Form1->zProgPfad = dir_.string() + "/";
-    Form1->zTempPfad = (dir_ / "Temp").string() + "/";
-    Form1->zBerichtePfad = (dir_ / "Berichte").string() + "/";
-    Form1->zKundeIni = (dir_ / "Kunde" / "kunde.ini").string();
+    Form1->zProgPfad = dir.string() + "/";
+    Form1->zTempPfad = (dir / "Temp").string() + "/";
+    Form1->zBerichtePfad = (dir / "Berichte").string() + "/";
+    Form1->zKundeIni = (dir / "Kunde" / "kunde.ini").string();
     Form1->zAktBenutzer = "|Admin||1|||";
     Form1->frm1_symBeobachter->Tag = 1;
     Form1->frm1_stbStatus->Panels->Items[5]->Text = "1";
@@ -52,7 +48,6 @@ class VorlageTest : public FoundationTest {
   void TearDown() override {
     delete velorin6::Form5;
     velorin6::Form5 = nullptr;
-    std::filesystem::remove_all(dir_);
     FoundationTest::TearDown();
   }
 
@@ -64,7 +59,7 @@ class VorlageTest : public FoundationTest {
     for (int i = 2; i <= 60; ++i)
       sql += ", " + QuoteIdentifier(Format("%2.2d_F", i)) + (i == 30 ? " VARCHAR(4)" : " TEXT") + " NOT NULL DEFAULT ''";
     testdb::Exec(c.get(), sql + ", `SCHUTZ` TEXT NOT NULL DEFAULT '') ENGINE=InnoDB CHARACTER SET latin1");
-    testdb::EditorIni(dir_ / "Kunde", Db());
+    testdb::EditorIni(dir / "Kunde", Db());
     velorin6::Form1->frm1_btn1_dbConnect->Click();
     ASSERT_EQ(velorin6::Form1->frm1_stbStatus->Panels->Items[5]->Text(), "0");
   }
@@ -97,7 +92,7 @@ class VorlageTest : public FoundationTest {
   }
   // A fixture file copied into the template folder (or elsewhere) under its own name.
   String Kopie(const char* name, const std::filesystem::path& ziel = {}) {
-    const std::filesystem::path z = (ziel.empty() ? dir_ / "Templates" : ziel) / name;
+    const std::filesystem::path z = (ziel.empty() ? dir / "Templates" : ziel) / name;
     std::filesystem::copy_file(std::filesystem::path(VELORIN_FIXTURES) / "search" / name, z,
                                std::filesystem::copy_options::overwrite_existing);
     return z.string();
@@ -110,6 +105,4 @@ class VorlageTest : public FoundationTest {
   }
   String Status2() { return velorin6::Form5->frm5_rtf2_Status->Text; }
   String Status3() { return velorin6::Form5->frm5_rtf3_Status->Text; }
-
-  std::filesystem::path dir_;
 };

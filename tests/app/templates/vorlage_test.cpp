@@ -19,7 +19,7 @@ TEST_F(VorlageTest, OpensOnTheCallersPageWithItsSettingsAndWritesThemBack) {
     TIniFile ini(Form1->zKundeIni);
     ini.WriteInteger("Template", "KoordX", 5000);
     ini.WriteInteger("Template", "KoordB", 400);
-    ini.WriteString("Template", "TempPfad", (dir_ / "Templates").string() + "/");
+    ini.WriteString("Template", "TempPfad", (dir / "Templates").string() + "/");
     ini.WriteString("Template", "OptScanner", "11111111111111111110");
     ini.WriteBool("Template", "Vorhanden", false);
   }
@@ -58,14 +58,14 @@ TEST_F(VorlageTest, OpensOnTheCallersPageWithItsSettingsAndWritesThemBack) {
   EXPECT_EQ(ini.ReadInteger("Template", "KoordX", 0), 5000);
   EXPECT_FALSE(ini.ReadBool("Template", "Abfrage", true));
   EXPECT_EQ(ini.ReadString("Template", "OptScanner", ""), "11111111111111111110");
-  EXPECT_EQ(ini.ReadString("Template", "TempPfad", ""), (dir_ / "Templates").string() + "/");
+  EXPECT_EQ(ini.ReadString("Template", "TempPfad", ""), (dir / "Templates").string() + "/");
 }
 
 TEST_F(VorlageTest, MissingTemplateFolderFallsBackToTheProgramFolder) {
-  TIniFile(Form1->zKundeIni).WriteString("Template", "TempPfad", (dir_ / "fehlt").string() + "/");
+  TIniFile(Form1->zKundeIni).WriteString("Template", "TempPfad", (dir / "fehlt").string() + "/");
   H()->Answer(IDOK, "Zielordner für Templatedateien (Geräte) existiert nicht!?");
   Oeffnen(0);
-  EXPECT_EQ(Form5->frm5_ed1_OrdnerZ->Text(), dir_.string() + "/");
+  EXPECT_EQ(Form5->frm5_ed1_OrdnerZ->Text(), dir.string() + "/");
 }
 
 TEST_F(VorlageTest, TemplateSetsAreKeptSortedAndOnceInTheFile) {
@@ -81,7 +81,7 @@ TEST_F(VorlageTest, TemplateSetsAreKeptSortedAndOnceInTheFile) {
   sichern("Äpfel 'Süd'", {10, 12, 20});
   const String m1 = "1" + String(8, '0') + "1" + String(45, '0');
   const String m2 = "1" + String(8, '0') + "101" + String(7, '0') + "1" + String(35, '0');
-  EXPECT_EQ(Lesen(Sets(dir_)), "|Äpfel 'Süd'|" + m2 + "|\r\n|Zebra|" + m1 + "|\r\n");
+  EXPECT_EQ(Lesen(Sets(dir)), "|Äpfel 'Süd'|" + m2 + "|\r\n|Zebra|" + m1 + "|\r\n");
   EXPECT_EQ(Form5->frm5_lbl1_5->Caption(), "Templateauswahl (2):");
 
   // Refused: a name with a record separator, the proposal itself, and No to overwriting.
@@ -95,7 +95,7 @@ TEST_F(VorlageTest, TemplateSetsAreKeptSortedAndOnceInTheFile) {
   H()->AnswerInput("Zebra");
   H()->Answer(IDNO, "Diese Templatebezeichnung ist bereits vorhanden.");
   H()->Click(Form5->frm5_img1_Sichern);
-  EXPECT_EQ(Lesen(Sets(dir_)), "|Äpfel 'Süd'|" + m2 + "|\r\n|Zebra|" + m1 + "|\r\n");
+  EXPECT_EQ(Lesen(Sets(dir)), "|Äpfel 'Süd'|" + m2 + "|\r\n|Zebra|" + m1 + "|\r\n");
 
   // Choosing a set checks its fields; saving it again under its name replaces its line.
   Form5->frm5_lb1_Auswahl->ItemIndex = 0;
@@ -107,13 +107,13 @@ TEST_F(VorlageTest, TemplateSetsAreKeptSortedAndOnceInTheFile) {
   H()->Answer(IDYES, "bereits vorhanden");
   H()->Click(Form5->frm5_img1_Sichern);
   const String m3 = "1" + String(8, '0') + "101" + String(43, '0');
-  EXPECT_EQ(Lesen(Sets(dir_)), "|Äpfel 'Süd'|" + m3 + "|\r\n|Zebra|" + m1 + "|\r\n");
+  EXPECT_EQ(Lesen(Sets(dir)), "|Äpfel 'Süd'|" + m3 + "|\r\n|Zebra|" + m1 + "|\r\n");
 
   // Deleting asks first; the reopened window lists what the file holds.
   Form5->frm5_lb1_Auswahl->ItemIndex = 1;
   H()->Answer(IDYES, "Wollen Sie das aktuelle Template löschen?\r\r=> Zebra");
   H()->Click(Form5->frm5_img1_Loeschen);
-  EXPECT_EQ(Lesen(Sets(dir_)), "|Äpfel 'Süd'|" + m3 + "|\r\n");
+  EXPECT_EQ(Lesen(Sets(dir)), "|Äpfel 'Süd'|" + m3 + "|\r\n");
   Form5->Close();
   Oeffnen(0);
   ASSERT_EQ(Form5->frm5_lb1_Auswahl->Items->Count, 1);
@@ -121,15 +121,15 @@ TEST_F(VorlageTest, TemplateSetsAreKeptSortedAndOnceInTheFile) {
 }
 
 TEST_F(VorlageTest, TemplateFileInBothKeyForms) {
-  TIniFile(Form1->zKundeIni).WriteString("Template", "TempPfad", (dir_ / "Templates").string() + "/");
+  TIniFile(Form1->zKundeIni).WriteString("Template", "TempPfad", (dir / "Templates").string() + "/");
   Oeffnen(0);
   for (int i = 1; i <= 55; ++i) Form5->frm5_clb1_Felder->Checked[i] = i == 1 || i == 10 || i == 12;
   // Title form with TAB and time stamp; the folder opens through the launcher.
   H()->Click(Form5->frm5_btn1_ListeAkt);
-  const String datei = (dir_ / "Templates").string() + "/2026-12-16 09-05-07KX6_Templatevorlage_Geräte.txt";
+  const String datei = (dir / "Templates").string() + "/2026-12-16 09-05-07KX6_Templatevorlage_Geräte.txt";
   EXPECT_EQ(Lesen(datei), "01  Gerätename\t =\r\n10  Titel 10\t =\r\n12  Titel 12\t =\r\n");
   ASSERT_FALSE(launcher->Calls.empty());
-  EXPECT_EQ(launcher->Calls.back().Argv.back(), (dir_ / "Templates").string() + "/");
+  EXPECT_EQ(launcher->Calls.back().Argv.back(), (dir / "Templates").string() + "/");
 
   // Column-name form (connected) without TAB and time stamp.
   Verbinden();
@@ -137,7 +137,8 @@ TEST_F(VorlageTest, TemplateFileInBothKeyForms) {
   H()->Click(Form5->frm5_chk1_Tabulator);
   H()->Click(Form5->frm5_chk1_FileZeit);
   H()->Click(Form5->frm5_btn1_ListeAkt);
-  EXPECT_EQ(Lesen((dir_ / "Templates").string() + "/KX6_Templatevorlage_Geräte.txt"), "01_Name =\r\n10_F =\r\n12_F =\r\n");
+  EXPECT_EQ(Lesen((dir / "Templates").string() + "/KX6_Templatevorlage_Geräte.txt"),
+            "01_Name =\r\n10_F =\r\n12_F =\r\n");
   // Without a selected set the load picture only explains.
   H()->Answer(IDOK, "Markieren Sie erst in der Auswahlliste ein Template.");
   H()->Click(Form5->frm5_img1_Laden);

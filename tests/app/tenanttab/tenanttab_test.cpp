@@ -52,9 +52,9 @@ class TenantTest : public DeviceTabTest {
       testdb::Exec(c.get(), "CREATE TABLE " + QuoteIdentifier(db) + ".geraete LIKE " +
                                 QuoteIdentifier(objtest::DbName()) + ".geraete");
     }
-    Form1->zKundePfad = dir_.string() + "/Kunde/";
-    Form1->zTempPfad = dir_.string() + "/Temp/";
-    std::filesystem::create_directories(dir_ / "Temp");
+    Form1->zKundePfad = dir.string() + "/Kunde/";
+    Form1->zTempPfad = dir.string() + "/Temp/";
+    std::filesystem::create_directories(dir / "Temp");
     Form1->zDBName = objtest::DbName();
     Form1->zMandant = objtest::DbName();
     Form1->frm1_symBeobachter->Tag = 1;
@@ -189,8 +189,8 @@ TEST_F(TenantTest, InformationFileIsMergedAndOneLineReplacedByteForByte) {
 }
 
 TEST_F(TenantTest, PlanFileInTheGraphicsFolderIsStoredByNameElseWithItsPath) {
-  Form1->zGrafikPfad = dir_.string() + "/Grafik/";
-  std::filesystem::create_directories(dir_ / "Grafik" / "Hallen");
+  Form1->zGrafikPfad = dir.string() + "/Grafik/";
+  std::filesystem::create_directories(dir / "Grafik" / "Hallen");
   Form1->frm1_btnM1_AktuellClick(nullptr);
   Mandanten()->Row = ZeileVon(Gross());
   Form1->frm1_btnM2_AktuellClick(nullptr);
@@ -515,6 +515,42 @@ TEST_F(TenantBulkTest, KilledHandOverLeavesWholeBatchesAndTheRerunFinishesIt) {
   EXPECT_FALSE(FileExists(Uebergabe()));
 }
 
+// The link lost in the middle of a batch takes the batch's devices with it (the server rolls them
+// back): they count as not written, so the file stays for a rerun, and get no journal line; the
+// devices after the loss go into a batch of their own. Lost after the third present device: the
+// fourth's write finds it gone.
+TEST_F(TenantBulkTest, InsertionBatchLostWithTheLinkCountsItsDevicesAsNotWritten) {
+  auto c = testdb::RootConnection(objtest::DbName());
+  std::vector<String> zeilen;
+  for (int n = 1; n <= 8; ++n) {
+    const String name = "Bulk-" + IntToStr(n);
+    zeilen.push_back(mandanten::UebergabeZeile(Geraet({{1, name}, {3, "Inv-" + IntToStr(n)}})));
+    if (n % 2 == 0) objtest::ObjectsTest::Einfuegen(c.get(), Geraet({{1, name}, {3, "alt"}}));
+  }
+  mandanten::UebergabeSchreiben(Uebergabe(), zeilen);
+  // The fourth device's failed write reports itself.
+  H()->Answer(IDYES, "eintragen!?");
+  H()->Answer(IDOK, "Ändern des Datensatzes (Record) NICHT erfolgreich.");
+  H()->Answer(IDOK, "Eintragen des Datensatzes (Record) NICHT erfolgreich.");
+  Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
+  {
+    const abbruch::LinkVerlust verlust(3, Form1->frm1_sqlConnect1, c.get());
+    Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
+  }
+  EXPECT_TRUE(H()->ScriptDone());
+  std::map<String, String> gespeichert;
+  TSQLQuery q;
+  q.SQLConnection = c.get();
+  q.Open("SELECT `01_Name`, `03_InventarNr` FROM geraete WHERE `01_Name` LIKE 'Bulk-%'", {});
+  for (; !q.Eof; q.Next()) gespeichert[q.Fields[0]->AsString] = q.Fields[1]->AsString;
+  const std::map<String, String> erwartet = {{"Bulk-1", "Inv-1"}, {"Bulk-2", "alt"},   {"Bulk-3", "Inv-3"},
+                                             {"Bulk-4", "alt"},   {"Bulk-5", "Inv-5"}, {"Bulk-6", "alt"},
+                                             {"Bulk-7", "Inv-7"}, {"Bulk-8", "alt"}};
+  EXPECT_EQ(gespeichert, erwartet);
+  for (int n = 1; n <= 8; ++n) EXPECT_EQ(ImJournal("Bulk-" + IntToStr(n) + ")"), n % 2) << n;
+  EXPECT_TRUE(FileExists(Uebergabe()));
+}
+
 // A move killed at each step of a batch, while a second workstation holds a device of every batch:
 // once the next reader of the hand-over file has settled the side file, every device stands either
 // in its tenant or once in the file, and the locked ones stay here.
@@ -663,7 +699,7 @@ TEST_F(TenantTest, RemovingEntriesRewritesTheFile) {
 namespace {
 
 TEST_F(TenantTest, SitePlanMarkerIsStoredInTheWorkingCopyAtTheUnzoomedPosition) {
-  Form1->zGrafikPfad = dir_.string() + "/";
+  Form1->zGrafikPfad = dir.string() + "/";
   TBitmap plan;
   plan.SetSize(2000, 1000);
   plan.SaveToFile(Form1->zGrafikPfad + "gelaende.bmp");

@@ -24,6 +24,7 @@
 #include "setup/dateien.h"
 #include "setup/setup/funktionensetup.h"
 #include "setup/setup/setupform.h"
+#include "support/kopflos_fixture.h"
 
 using namespace setupkx6;
 
@@ -45,24 +46,16 @@ std::string Pruefen(const fs::path& datei) {
   return r.ExitCode == 0 ? std::string() : "exit " + std::to_string(r.ExitCode) + ": " + r.Output;
 }
 
-class Setup : public ::testing::Test {
+class Setup : public KopflosTest<> {
  protected:
   void SetUp() override {
-    Headless()->Reset();
-    dir_ = fs::temp_directory_path() /
-           ("setup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-            std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    medium_ = dir_ / "medium";
-    fs::create_directories(medium_);
-    fs::create_directories(dir_ / "home");
-    ::setenv("HOME", (dir_ / "home").c_str(), 1);
+    KopflosTest::SetUp();
+    TestordnerAnlegen("setup", {"medium", "home"});
+    medium_ = dir / "medium";
+    ::setenv("HOME", (dir / "home").c_str(), 1);
     ::unsetenv("XDG_DATA_HOME");
     ::unsetenv("XDG_CONFIG_HOME");
     SetProgramFolderForTests(medium_.string() + "/");
-    auto l = std::make_unique<RecordingLauncher>();
-    launcher_ = l.get();
-    SetLauncher(std::move(l));
   }
 
   void TearDown() override {
@@ -70,9 +63,8 @@ class Setup : public ::testing::Test {
       delete Form1;
       Form1 = nullptr;
     }
-    SetLauncher(nullptr);
     SetProgramFolderForTests("");
-    fs::remove_all(dir_);
+    KopflosTest::TearDown();
   }
 
   // The medium of the main program: its file, a read-only file, a folder of data files, a manual.
@@ -115,8 +107,7 @@ class Setup : public ::testing::Test {
     return n;
   }
 
-  fs::path dir_, medium_;
-  RecordingLauncher* launcher_ = nullptr;
+  fs::path medium_;
 };
 
 TEST_F(Setup, PipeFieldsAsTheListFileReadsThem) {
@@ -167,34 +158,34 @@ TEST_F(Setup, HelpOpensTheManualAndNamesTheConfiguredTopicsFile) {
   EXPECT_EQ(HilfeFunktion(1, 0, "Geräte", "", &seite), 1);
   EXPECT_EQ(seite, 12);
   EXPECT_EQ(Headless()->Boxes.size(), 1u);
-  ASSERT_FALSE(launcher_->Calls.empty());
-  EXPECT_EQ(launcher_->Calls.back().Argv.back(), medium_.string() + "/Handbuch_Setup_KX6.pdf");
+  ASSERT_FALSE(launcher->Calls.empty());
+  EXPECT_EQ(launcher->Calls.back().Argv.back(), medium_.string() + "/Handbuch_Setup_KX6.pdf");
 }
 
 TEST_F(Setup, DeletingByMaskLogsEachFileAndLeavesFolders) {
   std::vector<std::string> log;
   Umgebung().protokoll = [&](TColor, const String& t) { log.push_back(t); };
-  const std::string ordner = dir_.string() + "/ziel/";
-  Schreiben(dir_ / "ziel" / "x.bak", "1");
-  Schreiben(dir_ / "ziel" / "y.BAK", "2");
-  Schreiben(dir_ / "ziel" / "z.txt", "3");
-  fs::create_directories(dir_ / "ziel" / "w.bak");
+  const std::string ordner = dir.string() + "/ziel/";
+  Schreiben(dir / "ziel" / "x.bak", "1");
+  Schreiben(dir / "ziel" / "y.BAK", "2");
+  Schreiben(dir / "ziel" / "z.txt", "3");
+  fs::create_directories(dir / "ziel" / "w.bak");
   EXPECT_EQ(DateiLoeschen(1, ordner, "*.nix"), 1);
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(DateiLoeschen(1, ordner, "*.bak"), 1);
   EXPECT_EQ(log, (std::vector<std::string>{"File löschen\t: " + ordner + "x.bak", "File löschen\t: " + ordner + "y.BAK"}));
-  EXPECT_FALSE(fs::exists(dir_ / "ziel" / "x.bak"));
-  EXPECT_FALSE(fs::exists(dir_ / "ziel" / "y.BAK"));
-  EXPECT_TRUE(fs::exists(dir_ / "ziel" / "z.txt"));
-  EXPECT_TRUE(fs::is_directory(dir_ / "ziel" / "w.bak"));
+  EXPECT_FALSE(fs::exists(dir / "ziel" / "x.bak"));
+  EXPECT_FALSE(fs::exists(dir / "ziel" / "y.BAK"));
+  EXPECT_TRUE(fs::exists(dir / "ziel" / "z.txt"));
+  EXPECT_TRUE(fs::is_directory(dir / "ziel" / "w.bak"));
   EXPECT_EQ(DateiLoeschen(1, "", ""), 0);
   Umgebung().protokoll = nullptr;
 }
 
 TEST_F(Setup, LinksAreValidDesktopEntries) {
-  const fs::path ordner = dir_ / "home" / "Desktop";
+  const fs::path ordner = dir / "home" / "Desktop";
   fs::create_directories(ordner);
-  const std::string programm = (dir_ / "Pro gramm $1 \"x\"").string();
+  const std::string programm = (dir / "Pro gramm $1 \"x\"").string();
   Schreiben(programm, "#!/bin/sh\n");
   fs::permissions(programm, fs::perms::owner_all);
   struct Fall {
@@ -203,7 +194,7 @@ TEST_F(Setup, LinksAreValidDesktopEntries) {
   } faelle[] = {
       {programm, "Velorin 6", "", ordner / "Velorin 6.desktop"},
       {programm, "Geräte 100%", "Ternwick/Werkzeuge", ordner / "Ternwick" / "Werkzeuge" / "Geräte 100%.desktop"},
-      {(dir_ / "handbuch.pdf").string(), "Handbuch", "", ordner / "Handbuch.desktop"},
+      {(dir / "handbuch.pdf").string(), "Handbuch", "", ordner / "Handbuch.desktop"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -213,23 +204,24 @@ TEST_F(Setup, LinksAreValidDesktopEntries) {
     EXPECT_EQ(fs::status(datei).permissions() & fs::perms::all, fs::perms(0755));
     EXPECT_EQ(Pruefen(f.datei), "");  // the launcher takes CP1252 arguments
   }
-  EXPECT_NE(Lesen(faelle[0].datei).find("Exec=\"" + dir_.string() + "/Pro gramm \\\\$1 \\\\\"x\\\\\"\""), std::string::npos)
+  EXPECT_NE(Lesen(faelle[0].datei).find("Exec=\"" + dir.string() + "/Pro gramm \\\\$1 \\\\\"x\\\\\"\""),
+            std::string::npos)
       << Lesen(faelle[0].datei);
   EXPECT_NE(Lesen(faelle[2].datei).find("Exec=xdg-open \""), std::string::npos);
   // A folder that is a file: nothing can be written, which is reported.
-  Schreiben(dir_ / "datei", "x");
-  EXPECT_FALSE(CreateShortCut((dir_ / "datei").string(), programm, "X", "", "", ""));
+  Schreiben(dir / "datei", "x");
+  EXPECT_FALSE(CreateShortCut((dir / "datei").string(), programm, "X", "", "", ""));
   EXPECT_EQ(Headless()->LastBox().Text, "Fehler Funktion: CreateShortCut");
 }
 
 TEST_F(Setup, SpecialFoldersOfTheDesktop) {
-  EXPECT_EQ(GetSpecialFolderLocation(CSIDL_DESKTOP), dir_.string() + "/home/Desktop");
-  EXPECT_EQ(GetSpecialFolderLocation(CSIDL_STARTMENU), dir_.string() + "/home/.local/share/applications");
-  EXPECT_EQ(GetSpecialFolderLocation(CSIDL_STARTUP), dir_.string() + "/home/.config/autostart");
-  ::setenv("XDG_CONFIG_HOME", (dir_ / "cfg").c_str(), 1);
-  EXPECT_EQ(GetSpecialFolderLocation(CSIDL_STARTUP), dir_.string() + "/cfg/autostart");
+  EXPECT_EQ(GetSpecialFolderLocation(CSIDL_DESKTOP), dir.string() + "/home/Desktop");
+  EXPECT_EQ(GetSpecialFolderLocation(CSIDL_STARTMENU), dir.string() + "/home/.local/share/applications");
+  EXPECT_EQ(GetSpecialFolderLocation(CSIDL_STARTUP), dir.string() + "/home/.config/autostart");
+  ::setenv("XDG_CONFIG_HOME", (dir / "cfg").c_str(), 1);
+  EXPECT_EQ(GetSpecialFolderLocation(CSIDL_STARTUP), dir.string() + "/cfg/autostart");
   ::unsetenv("XDG_CONFIG_HOME");
-  launcher_->Answers.push_back(SpawnResult{true, false, 0, "/srv/Schreibtisch\n"});
+  launcher->Answers.push_back(SpawnResult{true, false, 0, "/srv/Schreibtisch\n"});
   EXPECT_EQ(GetSpecialFolderLocation(CSIDL_DESKTOP), "/srv/Schreibtisch");
   EXPECT_EQ(GetSpecialFolderLocation(5), "");
 }
@@ -266,7 +258,7 @@ const char* const kListe =
 
 TEST_F(Setup, InstallationRunCarriesOutEveryKind) {
   MediumAnlegen(kListe);
-  const fs::path ziel = dir_ / "ziel" / "Velorin_6";
+  const fs::path ziel = dir / "ziel" / "Velorin_6";
   Zeigen(ziel);
   EXPECT_TRUE(Form1->frm1_4_optInstall->Checked());
   Schreiben(ziel / "Daten" / "x.alt", "weg");
@@ -322,17 +314,17 @@ TEST_F(Setup, InstallationRunCarriesOutEveryKind) {
   EXPECT_EQ(Lesen(ziel / "Daten" / "c.dat"), "c");
   EXPECT_FALSE(fs::exists(ziel / "Daten" / "x.alt"));
   EXPECT_TRUE(fs::exists(ziel / "Daten" / "y.bak"));  // the question was answered No
-  EXPECT_FALSE(fs::exists(dir_ / "ziel" / "ausserhalb.txt"));
+  EXPECT_FALSE(fs::exists(dir / "ziel" / "ausserhalb.txt"));
   TIniFile ini(String(z + "Kunde/kunde.ini"));
   EXPECT_EQ(ini.ReadString("Anzeige", "Symbolpanel", ""), "1");
   EXPECT_EQ(ini.ReadString("Kunde", "Update", ""), "0");
   EXPECT_EQ(ini.ReadString("Kunde", "Datum", "").size(), 20u);
-  EXPECT_EQ(Pruefen(dir_ / "home" / "Desktop" / "Velorin 6.desktop"), "");
-  EXPECT_EQ(Pruefen(dir_ / "home" / ".local" / "share" / "applications" / "Ternwick" / "Velorin 6.desktop"), "");
+  EXPECT_EQ(Pruefen(dir / "home" / "Desktop" / "Velorin 6.desktop"), "");
+  EXPECT_EQ(Pruefen(dir / "home" / ".local" / "share" / "applications" / "Ternwick" / "Velorin 6.desktop"), "");
 
   // Kind 40: the document opens, the program starts from its argument vector; the folder opens.
   std::vector<std::vector<String>> starts;
-  for (const SpawnRequest& r : launcher_->Calls)
+  for (const SpawnRequest& r : launcher->Calls)
     if (r.Argv[0] != "xdg-user-dir") starts.push_back(r.Argv);
   EXPECT_EQ(starts, (std::vector<std::vector<String>>{
                         {"xdg-open", m + "liesmich.pdf"}, {m + "Velorin_6"}, {"xdg-open", z}}));
@@ -348,7 +340,7 @@ TEST_F(Setup, InstallationRunCarriesOutEveryKind) {
 
 TEST_F(Setup, UpdateRunTouchesOnlyWhatAnUpdateCarries) {
   MediumAnlegen(kListe);
-  const fs::path ziel = dir_ / "ziel" / "Velorin_6";
+  const fs::path ziel = dir / "ziel" / "Velorin_6";
   Schreiben(ziel / "velorin_6", "alt");  // the program in another letter case
   fs::create_directories(ziel / "Kunde");
   fs::create_directories(ziel / "Daten");
@@ -390,8 +382,8 @@ TEST_F(Setup, LinksInTheTargetAreRefusedAndNothingOutsideChanges) {
       "|30|Innen\\|*.txt|1|\r\n"
       "|6|ro.txt|\r\n"
       "|5|Velorin_6|\r\n");
-  const fs::path ziel = dir_ / "ziel" / "Velorin_6";
-  const fs::path aussen = dir_ / "andere_platte";
+  const fs::path ziel = dir / "ziel" / "Velorin_6";
+  const fs::path aussen = dir / "andere_platte";
   Schreiben(aussen / "x.alt", "bleibt");
   Schreiben(aussen / "ro.txt", "fremd");
   Schreiben(aussen / "kunde.ini", "[Kunde]\r\nGeheim=1\r\n");
@@ -438,7 +430,7 @@ TEST_F(Setup, AnErrorEndsTheRunButRestoresTheWindow) {
       "|1|Velorin 6||\r\n|1|1|\r\n|1||\r\n|1||\r\n|1||\r\n"
       "|20|fehlt\\kunde.ini|A|B|C|\r\n"
       "|6|ro.txt|\r\n");
-  const fs::path ziel = dir_ / "ziel" / "Velorin_6";
+  const fs::path ziel = dir / "ziel" / "Velorin_6";
   Zeigen(ziel);
   Headless()->Answer(IDYES, "neu installieren");
   Headless()->Click(Form1->frm1_btnInstall);
@@ -452,7 +444,7 @@ TEST_F(Setup, AnErrorEndsTheRunButRestoresTheWindow) {
 
 TEST_F(Setup, NoAnswerNoRun) {
   MediumAnlegen(kListe);
-  const fs::path ziel = dir_ / "ziel" / "Velorin_6";
+  const fs::path ziel = dir / "ziel" / "Velorin_6";
   Zeigen(ziel);
   Headless()->Answer(IDNO, "Zielordner: " + ziel.string() + "/");
   Headless()->Click(Form1->frm1_btnInstall);
@@ -476,7 +468,7 @@ TEST_F(Setup, WizardPagesTargetAndChoices) {
   EXPECT_TRUE(Form1->frm1_3_chkDesktop2->Checked());
   EXPECT_FALSE(Form1->frm1_3_chkDesktop3->Checked());
   // The default target: the home folder + the name with "_"; a new folder is light green.
-  EXPECT_EQ(Form1->frm1_4_edZielpfad->Text(), dir_.string() + "/home/Velorin_6/");
+  EXPECT_EQ(Form1->frm1_4_edZielpfad->Text(), dir.string() + "/home/Velorin_6/");
   EXPECT_EQ(Form1->frm1_4_edZielpfad->Color, kHellgruen);
   EXPECT_TRUE(Form1->frm1_4_optInstall->Checked());
   EXPECT_FALSE(Form1->frm1_4_optUpdate->Enabled());
@@ -499,14 +491,14 @@ TEST_F(Setup, WizardPagesTargetAndChoices) {
   EXPECT_EQ(Form1->frm1_tabReiter->ActivePage(), Form1->TabSheet4);
 
   // An existing folder without the program: light red, still an installation.
-  fs::create_directories(dir_ / "da" / "Velorin_6");
-  Form1->frm1_4_edZielpfad->Text = (dir_ / "da" / "Velorin_6").string();
+  fs::create_directories(dir / "da" / "Velorin_6");
+  Form1->frm1_4_edZielpfad->Text = (dir / "da" / "Velorin_6").string();
   EXPECT_EQ(Form1->frm1_4_edZielpfad->Color, kHellrot);
   EXPECT_EQ(Form1->frm1_4_edZielpfad->Font->Color, clWhite);
   EXPECT_TRUE(Form1->frm1_4_optInstall->Checked());
   // With the program (any letter case): an update.
-  Schreiben(dir_ / "da" / "Velorin_6" / "VELORIN_6", "x");
-  Form1->frm1_4_edZielpfad->Text = (dir_ / "da" / "Velorin_6").string() + "/";
+  Schreiben(dir / "da" / "Velorin_6" / "VELORIN_6", "x");
+  Form1->frm1_4_edZielpfad->Text = (dir / "da" / "Velorin_6").string() + "/";
   EXPECT_TRUE(Form1->frm1_4_optUpdate->Checked());
   EXPECT_TRUE(Form1->frm1_4_lblStrich2->Visible());
   EXPECT_EQ(Form1->frm1_btnInstall->Caption(), "&Updaten");
@@ -515,9 +507,9 @@ TEST_F(Setup, WizardPagesTargetAndChoices) {
   struct Fall {
     std::string gewaehlt, ziel;
   } faelle[] = {
-      {dir_.string() + "/Programme", dir_.string() + "/Programme/Velorin_6/"},
-      {dir_.string() + "/Programme/Velorin_6", dir_.string() + "/Programme/Velorin_6/"},
-      {dir_.string() + "/Programme/velorin_6", dir_.string() + "/Programme/velorin_6/Velorin_6/"},
+      {dir.string() + "/Programme", dir.string() + "/Programme/Velorin_6/"},
+      {dir.string() + "/Programme/Velorin_6", dir.string() + "/Programme/Velorin_6/"},
+      {dir.string() + "/Programme/velorin_6", dir.string() + "/Programme/velorin_6/Velorin_6/"},
   };
   for (const Fall& f : faelle) {
     Headless()->AnswerFolder(f.gewaehlt);
@@ -535,11 +527,11 @@ TEST_F(Setup, WizardPagesTargetAndChoices) {
   EXPECT_EQ(Headless()->LastBox().Text, "Setup KX6 - Ternwick   V1.12.3011\r\rSetup Exe\t: Velorin 6\rInf-Datei\t: 12.03.2013");
   Headless()->ChoosePopup("&Email");
   Headless()->Click(Form1->frm1_btnInfo);
-  ASSERT_FALSE(launcher_->Calls.empty());
-  EXPECT_EQ(launcher_->Calls.back().Argv[1].rfind("mailto:info@example.com?subject=%5BIhre%20Anfrage%5D&body=", 0), 0u);
+  ASSERT_FALSE(launcher->Calls.empty());
+  EXPECT_EQ(launcher->Calls.back().Argv[1].rfind("mailto:info@example.com?subject=%5BIhre%20Anfrage%5D&body=", 0), 0u);
   Form1->frm1_5_imgEditorClick(nullptr);
-  EXPECT_EQ(launcher_->Calls.back().Argv[1], IncludeTrailingPathDelimiter(GetTempFolder()) + "Setup_kx6.rtf");
-  EXPECT_TRUE(fs::exists(ToSystemPath(launcher_->Calls.back().Argv[1])));
+  EXPECT_EQ(launcher->Calls.back().Argv[1], IncludeTrailingPathDelimiter(GetTempFolder()) + "Setup_kx6.rtf");
+  EXPECT_TRUE(fs::exists(ToSystemPath(launcher->Calls.back().Argv[1])));
 
   EXPECT_TRUE(Headless()->PressKey(Form1->frm1_4_edZielpfad, VK_ESCAPE));
   EXPECT_FALSE(Form1->Visible());
@@ -568,7 +560,7 @@ TEST_F(Setup, HelpButtonFollowsTheManual) {
   EXPECT_TRUE(Form1->frm1_btnHilfe->Enabled());
   Headless()->Click(Form1->frm1_btnHilfe);
   EXPECT_TRUE(Headless()->Boxes.empty());
-  EXPECT_EQ(launcher_->Calls.back().Argv,
+  EXPECT_EQ(launcher->Calls.back().Argv,
             (std::vector<String>{"xdg-open", medium_.string() + "/Handbuch_" + Umgebung().programmName + ".pdf"}));
 }
 

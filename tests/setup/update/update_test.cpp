@@ -27,6 +27,7 @@
 #include "setup/dateien.h"
 #include "setup/update/einspielen.h"
 #include "setup/update/updateform.h"
+#include "support/kopflos_fixture.h"
 #include "support/ohne_root.h"
 
 using namespace updatekx6;
@@ -37,20 +38,17 @@ namespace fs = std::filesystem;
 using setuptest::Lesen;
 using setuptest::Schreiben;
 
-class Updater : public ::testing::Test {
+// The programs start through the system launcher unless a test records them (Aufzeichnen).
+class Updater : public KopflosTest<SystemLauncher> {
  protected:
   void SetUp() override {
-    Headless()->Reset();
-    dir_ = fs::temp_directory_path() /
-           ("update_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-            std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "lauf");
-    fs::permissions(dir_ / "lauf", fs::perms::owner_all);
+    KopflosTest::SetUp();
+    TestordnerAnlegen("update", {"lauf"});
+    fs::permissions(dir / "lauf", fs::perms::owner_all);
     // Locks of this test's programs live in its own runtime folder.
-    ::setenv("XDG_RUNTIME_DIR", (dir_ / "lauf").c_str(), 1);
-    SetProgramFolderForTests(dir_.string() + "/");
-    SetNowProvider([] { return EncodeDate(2013, 3, 5) + EncodeTime(14, 7, 9, 0); });
+    ::setenv("XDG_RUNTIME_DIR", (dir / "lauf").c_str(), 1);
+    SetProgramFolderForTests(dir.string() + "/");
+    now = EncodeDate(2013, 3, 5) + EncodeTime(14, 7, 9, 0);
   }
 
   void TearDown() override {
@@ -60,13 +58,11 @@ class Updater : public ::testing::Test {
       Form1 = nullptr;
     }
     SetSchrittHakenForTests(nullptr);
-    SetLauncher(nullptr);
-    ResetNowProvider();
     SetProgramFolderForTests("");
     ::unsetenv("XDG_RUNTIME_DIR");
     ::unsetenv("VELORIN_TEST_MELDUNG");
-    fs::permissions(dir_, fs::perms::owner_all);
-    fs::remove_all(dir_);
+    fs::permissions(dir, fs::perms::owner_all);
+    KopflosTest::TearDown();
   }
 
   // The old program in the program folder and the update in the update folder.
@@ -74,14 +70,14 @@ class Updater : public ::testing::Test {
     Schreiben(Ziel(), alt);
     fs::permissions(Ziel(), fs::perms::owner_all);
     Schreiben(Quelle(), neu);
-    fs::create_directories(dir_ / "Kunde");
+    fs::create_directories(dir / "Kunde");
   }
   void ProgrammeAnlegen(const char* alt, const char* neu) { Anlegen(Lesen(alt), Lesen(neu)); }
 
-  fs::path Ziel() const { return dir_ / "Velorin_6"; }
-  fs::path Quelle() const { return dir_ / "Update" / "Velorin_6"; }
+  fs::path Ziel() const { return dir / "Velorin_6"; }
+  fs::path Quelle() const { return dir / "Update" / "Velorin_6"; }
   std::string Schluessel(const char* key) const {
-    return TIniFile(String(dir_.string() + "/Kunde/kunde.ini")).ReadString("Kunde", key, "-");
+    return TIniFile(String(dir.string() + "/Kunde/kunde.ini")).ReadString("Kunde", key, "-");
   }
 
   RecordingLauncher* Aufzeichnen() {
@@ -99,7 +95,7 @@ class Updater : public ::testing::Test {
 
   // A FIFO that a started test program reports its process id into once it holds its lock.
   void MeldungOeffnen() {
-    const std::string fifo = (dir_ / "meldung").string();
+    const std::string fifo = (dir / "meldung").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     meldung_ = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(meldung_, 0);
@@ -116,7 +112,6 @@ class Updater : public ::testing::Test {
     return pid;
   }
 
-  fs::path dir_;
   int meldung_ = -1;
   std::vector<pid_t> gestartet_;
 };
@@ -126,19 +121,19 @@ TEST_F(Updater, PathsFollowTheSettingsFile) {
     const char* eintrag;  // nullptr: no [Netzwerk] Update
     std::string quelle;
   } faelle[] = {
-      {nullptr, dir_.string() + "/Update/Velorin_6"},
-      {"", dir_.string() + "/Update/Velorin_6"},
+      {nullptr, dir.string() + "/Update/Velorin_6"},
+      {"", dir.string() + "/Update/Velorin_6"},
       {"/srv/neu/", "/srv/neu/Velorin_6"},
       // Taken unchanged: without its separator the name is glued on.
       {"/srv/neu", "/srv/neuVelorin_6"},
   };
   for (const Fall& f : faelle) {
-    fs::remove_all(dir_ / "Kunde");
-    fs::create_directories(dir_ / "Kunde");
-    if (f.eintrag) TIniFile(String(dir_.string() + "/Kunde/Kunde.ini")).WriteString("Netzwerk", "Update", f.eintrag);
-    const Pfade p = PfadeErmitteln(dir_.string());
+    fs::remove_all(dir / "Kunde");
+    fs::create_directories(dir / "Kunde");
+    if (f.eintrag) TIniFile(String(dir.string() + "/Kunde/Kunde.ini")).WriteString("Netzwerk", "Update", f.eintrag);
+    const Pfade p = PfadeErmitteln(dir.string());
     EXPECT_EQ(p.quelle, f.quelle) << (f.eintrag ? f.eintrag : "(none)");
-    EXPECT_EQ(p.ziel, dir_.string() + "/Velorin_6");
+    EXPECT_EQ(p.ziel, dir.string() + "/Velorin_6");
   }
 }
 
@@ -166,8 +161,8 @@ TEST_F(Updater, CountsDownFiveSecondsAndReplacesAtTheSixthTick) {
   Headless()->AdvanceClock(kStartPruefungMs);
   EXPECT_FALSE(Form1->Visible());
   EXPECT_FALSE(fs::exists(Quelle()));
-  EXPECT_FALSE(fs::exists(dir_ / "Update" / "Velorin_6.eingespielt"));
-  EXPECT_FALSE(fs::exists(dir_ / "Velorin_6.alt"));
+  EXPECT_FALSE(fs::exists(dir / "Update" / "Velorin_6.eingespielt"));
+  EXPECT_FALSE(fs::exists(dir / "Velorin_6.alt"));
   EXPECT_EQ(Schluessel("Datum"), "05.03.2013, 14:07:09");
   EXPECT_EQ(Schluessel("Update"), "1");
   EXPECT_TRUE(fs::status(Ziel()).permissions() == (fs::status(Ziel()).permissions() | fs::perms::owner_exec));
@@ -186,7 +181,7 @@ TEST_F(Updater, GoodUpdateStartsTheNewProgramAndRecordsIt) {
   Headless()->AdvanceClock(kStartPruefungMs);
   EXPECT_FALSE(Form1->Visible());
   EXPECT_FALSE(fs::exists(Quelle()));
-  EXPECT_FALSE(fs::exists(dir_ / "Velorin_6.alt"));
+  EXPECT_FALSE(fs::exists(dir / "Velorin_6.alt"));
   EXPECT_EQ(Schluessel("Update"), "1");
   EXPECT_EQ(Schluessel("Datum"), "05.03.2013, 14:07:09");
 }
@@ -207,7 +202,7 @@ TEST_F(Updater, BrokenUpdateBringsBackAndStartsTheOldProgram) {
   EXPECT_EQ(Lesen(Ziel()), alt);
   EXPECT_GT(LaeuftNach(), 0) << "the old program was not started again";
   EXPECT_EQ(Lesen(Quelle()), Lesen(PROG_ENDE));
-  EXPECT_FALSE(fs::exists(dir_ / "Velorin_6.alt"));
+  EXPECT_FALSE(fs::exists(dir / "Velorin_6.alt"));
   EXPECT_EQ(Schluessel("Datum"), "-");
   EXPECT_EQ(Schluessel("Update"), "-");
   EXPECT_FALSE(Form1->Visible());
@@ -231,10 +226,10 @@ TEST_F(Updater, RefusedReplacementRestartsTheOldProgramAndKeepsTheUpdate) {
       Headless()->Reset();
       Anlegen("alt", "neu");
       RecordingLauncher* l = Aufzeichnen();
-      f.sperren(dir_);
+      f.sperren(dir);
       Zeigen();
       Countdown();
-      fs::permissions(dir_, fs::perms::owner_all);
+      fs::permissions(dir, fs::perms::owner_all);
       ASSERT_EQ(Headless()->Boxes.size(), 1u);
       EXPECT_EQ(Headless()->Boxes[0].Text, "Update (EXE) konnte NICHT eingespielt werden?!\r\rDatei >" +
                                                Quelle().string() +
@@ -249,10 +244,10 @@ TEST_F(Updater, RefusedReplacementRestartsTheOldProgramAndKeepsTheUpdate) {
       EXPECT_FALSE(Form1->Visible());
       delete Form1;
       Form1 = nullptr;
-      fs::remove_all(dir_ / ".Velorin_6.neu");
+      fs::remove_all(dir / ".Velorin_6.neu");
     };
     if (f.ohneRoot)
-      testsupport::AlsNutzer({dir_}, fall);
+      testsupport::AlsNutzer({dir}, fall);
     else
       fall();
   }
@@ -269,15 +264,17 @@ TEST_F(Updater, UpdatesThatFailTheCheckAreRefusedWithTheirReason) {
   auto signieren = [&](const std::string& text, const unsigned char* schl) {
     unsigned char sig[crypto_sign_BYTES];
     crypto_sign_detached(sig, nullptr, reinterpret_cast<const unsigned char*>(text.data()), text.size(), schl);
-    Schreiben(dir_ / "Update" / "Velorin_6.sig", std::string(reinterpret_cast<char*>(sig), sizeof sig));
+    Schreiben(dir / "Update" / "Velorin_6.sig", std::string(reinterpret_cast<char*>(sig), sizeof sig));
   };
   auto schluessel = [&](bool mit) {
     char hex[65];
     sodium_bin2hex(hex, sizeof hex, pk, 32);
-    if (mit) Schreiben(dir_ / "Updateserver.ini", std::string("[Updateserver]\nSchluessel=") + hex + "\n");
-    else fs::remove(dir_ / "Updateserver.ini");
+    if (mit)
+      Schreiben(dir / "Updateserver.ini", std::string("[Updateserver]\nSchluessel=") + hex + "\n");
+    else
+      fs::remove(dir / "Updateserver.ini");
   };
-  Schreiben(dir_ / "woanders", "fremd");
+  Schreiben(dir / "woanders", "fremd");
   struct Fall {
     const char* name;
     bool mitSchluessel;
@@ -287,7 +284,7 @@ TEST_F(Updater, UpdatesThatFailTheCheckAreRefusedWithTheirReason) {
       {"link", false,
        [&] {
          fs::remove(Quelle());
-         fs::create_symlink(dir_ / "woanders", Quelle());
+         fs::create_symlink(dir / "woanders", Quelle());
        },
        "Link"},
       {"world-writable", false, [&] { fs::permissions(Quelle(), fs::perms(0666)); },
@@ -300,7 +297,7 @@ TEST_F(Updater, UpdatesThatFailTheCheckAreRefusedWithTheirReason) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Headless()->Reset();
-    fs::remove_all(dir_ / "Update");
+    fs::remove_all(dir / "Update");
     Anlegen("alt", "neu");
     fs::permissions(Quelle(), fs::perms(0644));
     schluessel(f.mitSchluessel);
@@ -314,7 +311,7 @@ TEST_F(Updater, UpdatesThatFailTheCheckAreRefusedWithTheirReason) {
       EXPECT_TRUE(Headless()->Boxes.empty());
       EXPECT_EQ(Lesen(Ziel()), "neu");
       EXPECT_FALSE(fs::exists(Quelle()));
-      EXPECT_FALSE(fs::exists(dir_ / "Update" / "Velorin_6.sig"));
+      EXPECT_FALSE(fs::exists(dir / "Update" / "Velorin_6.sig"));
       EXPECT_EQ(Schluessel("Update"), "1");
     } else {
       Countdown();
@@ -328,7 +325,7 @@ TEST_F(Updater, UpdatesThatFailTheCheckAreRefusedWithTheirReason) {
       ASSERT_EQ(l->Calls.size(), 1u);  // the old program again
       EXPECT_EQ(Schluessel("Update"), "-");
     }
-    EXPECT_EQ(Lesen(dir_ / "woanders"), "fremd");
+    EXPECT_EQ(Lesen(dir / "woanders"), "fremd");
     delete Form1;
     Form1 = nullptr;
   }
@@ -397,8 +394,8 @@ TEST_F(Updater, KilledAtEveryStepLeavesACompleteProgram) {
                               Schritt::Eingetragen,     Schritt::Zurueck};
   for (Schritt s : schritte) {
     SCOPED_TRACE(static_cast<int>(s));
-    fs::remove_all(dir_ / "Update");
-    fs::remove(dir_ / "Velorin_6.alt");
+    fs::remove_all(dir / "Update");
+    fs::remove(dir / "Velorin_6.alt");
     Anlegen(alt, neu);
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
@@ -406,7 +403,7 @@ TEST_F(Updater, KilledAtEveryStepLeavesACompleteProgram) {
       SetSchrittHakenForTests([s](Schritt jetzt) {
         if (jetzt == s) ::_exit(0);
       });
-      const Pfade p = PfadeErmitteln(dir_.string());
+      const Pfade p = PfadeErmitteln(dir.string());
       Einspielung e;
       if (!Einspielen(p, e)) ::_exit(2);
       if (s == Schritt::Zurueck) Zuruecknehmen(e);
@@ -422,7 +419,7 @@ TEST_F(Updater, KilledAtEveryStepLeavesACompleteProgram) {
     EXPECT_EQ(::access(Ziel().c_str(), X_OK), 0);
     // When the update is still offered, a new run brings it in.
     if (fs::exists(Quelle())) {
-      const Pfade p = PfadeErmitteln(dir_.string());
+      const Pfade p = PfadeErmitteln(dir.string());
       Einspielung e;
       ASSERT_TRUE(Einspielen(p, e));
       EXPECT_EQ(Lesen(Ziel()), neu);
@@ -432,11 +429,11 @@ TEST_F(Updater, KilledAtEveryStepLeavesACompleteProgram) {
 
 // Velorin_6 hands over by starting "update_kx6" from its folder; the launcher finds Update_KX6.
 TEST_F(Updater, RealUpdaterStartsThroughTheSystemLauncher) {
-  fs::copy_file(PROG_UPDATER, dir_ / "Update_KX6");
+  fs::copy_file(PROG_UPDATER, dir / "Update_KX6");
   Schreiben(Ziel(), "alt");
   SpawnRequest req;
-  req.Argv = {dir_.string() + "/update_kx6"};
-  req.WorkDir = dir_.string();
+  req.Argv = {dir.string() + "/update_kx6"};
+  req.WorkDir = dir.string();
   req.Wait = true;
   req.TimeoutMs = 60000;
   const SpawnResult r = GetLauncher().Spawn(req);

@@ -22,10 +22,10 @@ class LageplanTest : public NetzTest {
  protected:
   void SetUp() override {
     NetzTest::SetUp();
-    std::filesystem::create_directories(dir_ / "Kunde" / "Grafiken");
-    Form1->zGrafikPfad = (dir_ / "Kunde" / "Grafiken").string() + "/";
+    std::filesystem::create_directories(dir / "Kunde" / "Grafiken");
+    Form1->zGrafikPfad = (dir / "Kunde" / "Grafiken").string() + "/";
     Form1->zExtGrafik = "";
-    BildSchreiben(dir_ / "Kunde" / "Grafiken" / "halle1.bmp", 200, 150);
+    BildSchreiben(dir / "Kunde" / "Grafiken" / "halle1.bmp", 200, 150);
   }
   // A field of a rack's record in the main window's rack list.
   void Setzen(const String& name, int feld, const String& wert) {

@@ -168,9 +168,9 @@ TEST_F(NetzTest, TopologyBuiltDrawnAndSaved) {
 }
 
 TEST_F(NetzTest, MouseOnThePictureQuickInfoAndButtons) {
-  std::filesystem::create_directories(dir_ / "Kunde" / "Grafiken");
-  Form1->zGrafikPfad = (dir_ / "Kunde" / "Grafiken").string() + "/";
-  BildSchreiben(dir_ / "Kunde" / "Grafiken" / "lage.bmp", 20, 20);
+  std::filesystem::create_directories(dir / "Kunde" / "Grafiken");
+  Form1->zGrafikPfad = (dir / "Kunde" / "Grafiken").string() + "/";
+  BildSchreiben(dir / "Kunde" / "Grafiken" / "lage.bmp", 20, 20);
   Form1->zExtGrafik = "";
   Oeffnen();
   Nur({"R1", "R2", "R3", "XR1"});

@@ -57,10 +57,10 @@ class VerfolgungTest : public devtest::DeviceTabTest {
       const String s = tabelle[static_cast<size_t>(r - 1)];
       l->Cells[0][r] = DateiPipe(2, 3, s, DateiPipe(1, 3, s, "") + " (Liste)");
     }
-    std::filesystem::create_directories(dir_ / "Kunde" / "Grafiken");
-    std::filesystem::create_directories(dir_ / "Temp");
-    Form1->zGrafikPfad = (dir_ / "Kunde" / "Grafiken").string() + "/";
-    Form1->zTempPfad = (dir_ / "Temp").string() + "/";
+    std::filesystem::create_directories(dir / "Kunde" / "Grafiken");
+    std::filesystem::create_directories(dir / "Temp");
+    Form1->zGrafikPfad = (dir / "Kunde" / "Grafiken").string() + "/";
+    Form1->zTempPfad = (dir / "Temp").string() + "/";
     Form1->zExtGrafik = "";
     TBitmap b;
     b.SetSize(300, 200);
