@@ -32,13 +32,6 @@ inline TButton* Knopf(TComponent* form, TWinControl* parent, const char* name, c
   return b;
 }
 
-// The areas' short form of kit::NeuesSymbol (symbol and hint before the place): a clickable
-// picture of the program's symbol list with its hint.
-inline TImage* Bild(TComponent* form, TWinControl* parent, const char* name, int symbol, const String& hint,
-                    int left, int top) {
-  return kit::NeuesSymbol(form, parent, name, left, top, symbol, hint);
-}
-
 // A page control with owner-drawn button tabs that show the program's symbols.
 inline TPageControl* Reiter(TComponent* form, TWinControl* parent, const char* name, int left, int top, int width,
                             int height) {
@@ -68,17 +61,6 @@ inline TTimer* Zeitgeber(TComponent* form, const char* name, int ms, TNotifyEven
   t->Interval = ms;
   t->OnTimer = std::move(handler);
   return t;
-}
-
-// A menu item under `parent` with its handler.
-inline TMenuItem* Menuepunkt(TComponent* form, TMenuItem* parent, const char* name, const String& caption,
-                             TNotifyEvent klick = nullptr) {
-  auto* m = new TMenuItem(form);
-  m->Name = name;
-  m->Caption = caption;
-  m->OnClick = std::move(klick);
-  parent->Add(m);
-  return m;
 }
 
 // A string grid that its owner draws.

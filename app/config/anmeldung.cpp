@@ -2,6 +2,7 @@
 #include "app/config/anmeldung.h"
 
 #include "app/foundation/clients.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
@@ -137,7 +138,7 @@ void AnmeldeDialog::FormShow(TObject*) {
       frm4_btnBeenden->Caption = "&Abbrechen";
       frm4_lbl5->Color = clYellow;
       frm4_lbl5->Font->Color = clBlack;
-      frm4_edName->Color = RGB(238, 238, 238);
+      frm4_edName->Color = farbe::kHellgrau;
       frm4_edName->Font->Color = clGray;
       // The stored field is a hash: the new password is typed into empty fields.
       frm4_edPasswort1->Text = "";

@@ -1,20 +1,21 @@
 // Opening, checking and resetting the main database connection; the login prompt dialog.
 #include "app/foundation/database.h"
 
+#include "app/foundation/database_intern.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/namensschluessel.h"
 #include "app/foundation/pipe.h"
-#include "app/foundation/rights.h"
+#include "app/foundation/programwindow.h"
 #include "app/foundation/progress.h"
+#include "app/foundation/rights.h"
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
-#include "app/foundation/database_intern.h"
-#include "app/foundation/programwindow.h"
 #include "platform/dbx/secrets.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/core/inifiles.h"
-#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"
 
 namespace {
@@ -189,7 +190,7 @@ bool DB_Connect(int, int, const String& Parameter) {
 
       status = "DB Connect";
       if (k.Info) k.Info->Caption = "DB Verbindung aktiv - " + ZeitStempel(12, "");
-      if (k.Info) k.Info->Font->Color = RGB(96, 96, 96);
+      if (k.Info) k.Info->Font->Color = farbe::kDunkelgrau;
       ConnectButtons("Datenbank  &trennen", true);
       Log(0, clGreen, f->StatusLog(), " ");
       Log(100, clGreen, f->StatusLog(),

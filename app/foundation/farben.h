@@ -37,5 +37,20 @@ constexpr TColor kLichtgrau = static_cast<TColor>(0xDDDDDD);    // RGB 221, 221,
 constexpr TColor kBlassrosa = static_cast<TColor>(0xFFF8FF);    // RGB 255, 248, 255: scanned data of the local computer list
 constexpr TColor kViolettblau = static_cast<TColor>(0xFF0088);  // RGB 136, 0, 255: the scanner's shares
 constexpr TColor kPflaume = static_cast<TColor>(0xAA4466);      // RGB 102, 68, 170: the scanner's printer shares
+constexpr TColor kOcker = static_cast<TColor>(0x006699);        // RGB 153, 102, 0: the XML dialog's marker frame
+constexpr TColor kSiena = static_cast<TColor>(0x2D52A0);        // RGB 160, 82, 45: copper connector frames
+constexpr TColor kGoldgelb = static_cast<TColor>(0x33CCFF);     // RGB 255, 204, 51: the XML dialog's marker
+constexpr TColor kSteingrau = static_cast<TColor>(0x999999);    // RGB 153, 153, 153: lines of the rack shapes
+constexpr TColor kAschgrau = static_cast<TColor>(0xAAAAAA);     // RGB 170, 170, 170: lines of the rack shapes
+constexpr TColor kStrohgelb = static_cast<TColor>(0xAAEEFF);    // RGB 255, 238, 170: the trace's status panel
+constexpr TColor kHellgelb = static_cast<TColor>(0xAAFFFF);     // RGB 255, 255, 170: fibre connectors
+constexpr TColor kBiskuit = static_cast<TColor>(0xC4E4FF);      // RGB 255, 228, 196: copper connectors
+constexpr TColor kNebelgrau = static_cast<TColor>(0xD0D0D0);    // RGB 208, 208, 208: light edges of the rack shapes
+constexpr TColor kLindgruen = static_cast<TColor>(0xDCFFDC);    // RGB 220, 255, 220: links of the connection tree
+constexpr TColor kFlieder = static_cast<TColor>(0xDDBBDD);      // RGB 221, 187, 221: a panel's port row
+constexpr TColor kElfenbein = static_cast<TColor>(0xDDEEEE);    // RGB 238, 238, 221: a panel's port row
+constexpr TColor kZartrosa = static_cast<TColor>(0xE1E1FF);     // RGB 255, 225, 225: faults in the connection tree
+constexpr TColor kPerlgrau = static_cast<TColor>(0xE6E6E6);     // RGB 230, 230, 230: ports of the connection tree
+constexpr TColor kFliederblau = static_cast<TColor>(0xFF8888);  // RGB 136, 136, 255: racks on the trace's plans
 
 }  // namespace farbe

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr TColor kGrau = 8421504;  // RGB(128, 128, 128)
+constexpr TColor kGrau = clGray;
 
 std::vector<String> SplitFields(const String& text) {
   std::vector<String> parts;

@@ -7,6 +7,7 @@
 
 #include "app/foundation/byname.h"
 #include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/layouts.h"
 #include "app/foundation/oeffner.h"
 #include "app/lines/editorintern.h"
@@ -181,35 +182,38 @@ void TForm23::MenueBauen() {
   frm23_MainMenu->Name = "frm23_MainMenu";
   Menu = frm23_MainMenu;
   TMenuItem* top = frm23_MainMenu->Items;
-  frm23_menuDatei = Menuepunkt(this, top, "frm23_menuDatei", "&Datei");
-  frm23_menuNetze_Export = Menuepunkt(this, frm23_menuDatei, "frm23_menuNetze_Export", "&Exportieren...");
-  frm23_menuNetze_ExportXML = Menuepunkt(this, frm23_menuDatei, "frm23_menuNetze_ExportXML", "Export &XML...");
-  frm23_menuNetze_Import =
-      Menuepunkt(this, frm23_menuDatei, "frm23_menuNetze_Import", "&Importieren...", Klick(&TForm23::frm23_img1_ImportClick));
-  Menuepunkt(this, frm23_menuDatei, "frm23_menuNetze_N1", "-");
-  frm23_menuNetze_Beenden =
-      Menuepunkt(this, frm23_menuDatei, "frm23_menuNetze_Beenden", "&Beenden", Klick(&TForm23::frm23_btnBeendenClick));
-  frm23_menuBearbeiten = Menuepunkt(this, top, "frm23_menuBearbeiten", "&Bearbeiten");
-  frm23_menuNetze_AllePorts = Menuepunkt(this, frm23_menuBearbeiten, "frm23_menuNetze_AllePorts", "Alle Ports &markieren",
-                                      Klick(&TForm23::frm23_img1_MarkierenClick));
-  frm23_menuNetze_Aufheben = Menuepunkt(this, frm23_menuBearbeiten, "frm23_menuNetze_Aufheben",
-                                     "Alle Markierungen &aufheben", Klick(&TForm23::frm23_img1_AufhebenClick));
-  Menuepunkt(this, frm23_menuBearbeiten, "frm23_menuNetze_N2", "-");
-  frm23_menuNetze_LtgLoesch = Menuepunkt(this, frm23_menuBearbeiten, "frm23_menuNetze_LtgLoesch",
-                                      "Markierte &Leitungen löschen", Klick(&TForm23::frm23_img1_LtgLoeschClick));
-  frm23_menuNetze_LtgInit = Menuepunkt(this, frm23_menuBearbeiten, "frm23_menuNetze_LtgInit",
-                                    "Leitungsdaten komplett löschen", Klick(&TForm23::frm23_menuNetze_LtgInitClick));
-  frm23_menuSchraenke = Menuepunkt(this, top, "frm23_menuSchraenke", "&Schränke");
-  frm23_menuNetze_Ansicht = Menuepunkt(this, frm23_menuSchraenke, "frm23_menuNetze_Ansicht", "&Ansicht");
-  frm23_menuNetze_Standort = Menuepunkt(this, frm23_menuSchraenke, "frm23_menuNetze_Standort", "Stand&ort");
-  frm23_menuNetze_Zielpanel = Menuepunkt(this, frm23_menuSchraenke, "frm23_menuNetze_Zielpanel",
-                                      "&Zielpaneldaten anzeigen", Klick(&TForm23::frm23_img1_ZielpanelClick));
-  frm23_menuNetze_Editor = Menuepunkt(this, frm23_menuSchraenke, "frm23_menuNetze_Editor", "Schrank&editor...",
-                                   Klick(&TForm23::frm23_menuNetze_EditorClick));
-  frm23_menuHilfe = Menuepunkt(this, top, "frm23_menuHilfe", "&Hilfe");
-  frm23_menuHilfe_Hilfe = Menuepunkt(this, frm23_menuHilfe, "frm23_menuHilfe_Hilfe", "&Hilfe...");
-  frm23_menuHilfe_Struktur = Menuepunkt(this, frm23_menuHilfe, "frm23_menuHilfe_Struktur", "&Grundstruktur...");
-  frm23_menuPseudo = Menuepunkt(this, top, "frm23_menuPseudo", "Pseudomenue");
+  frm23_menuDatei = kit::Menueeintrag(this, top, "frm23_menuDatei", "&Datei");
+  frm23_menuNetze_Export = kit::Menueeintrag(this, frm23_menuDatei, "frm23_menuNetze_Export", "&Exportieren...");
+  frm23_menuNetze_ExportXML = kit::Menueeintrag(this, frm23_menuDatei, "frm23_menuNetze_ExportXML", "Export &XML...");
+  frm23_menuNetze_Import = kit::Menueeintrag(this, frm23_menuDatei, "frm23_menuNetze_Import", "&Importieren...",
+                                             Klick(&TForm23::frm23_img1_ImportClick));
+  kit::Menueeintrag(this, frm23_menuDatei, "frm23_menuNetze_N1", "-");
+  frm23_menuNetze_Beenden = kit::Menueeintrag(this, frm23_menuDatei, "frm23_menuNetze_Beenden", "&Beenden",
+                                              Klick(&TForm23::frm23_btnBeendenClick));
+  frm23_menuBearbeiten = kit::Menueeintrag(this, top, "frm23_menuBearbeiten", "&Bearbeiten");
+  frm23_menuNetze_AllePorts = kit::Menueeintrag(this, frm23_menuBearbeiten, "frm23_menuNetze_AllePorts",
+                                                "Alle Ports &markieren", Klick(&TForm23::frm23_img1_MarkierenClick));
+  frm23_menuNetze_Aufheben =
+      kit::Menueeintrag(this, frm23_menuBearbeiten, "frm23_menuNetze_Aufheben", "Alle Markierungen &aufheben",
+                        Klick(&TForm23::frm23_img1_AufhebenClick));
+  kit::Menueeintrag(this, frm23_menuBearbeiten, "frm23_menuNetze_N2", "-");
+  frm23_menuNetze_LtgLoesch =
+      kit::Menueeintrag(this, frm23_menuBearbeiten, "frm23_menuNetze_LtgLoesch", "Markierte &Leitungen löschen",
+                        Klick(&TForm23::frm23_img1_LtgLoeschClick));
+  frm23_menuNetze_LtgInit =
+      kit::Menueeintrag(this, frm23_menuBearbeiten, "frm23_menuNetze_LtgInit", "Leitungsdaten komplett löschen",
+                        Klick(&TForm23::frm23_menuNetze_LtgInitClick));
+  frm23_menuSchraenke = kit::Menueeintrag(this, top, "frm23_menuSchraenke", "&Schränke");
+  frm23_menuNetze_Ansicht = kit::Menueeintrag(this, frm23_menuSchraenke, "frm23_menuNetze_Ansicht", "&Ansicht");
+  frm23_menuNetze_Standort = kit::Menueeintrag(this, frm23_menuSchraenke, "frm23_menuNetze_Standort", "Stand&ort");
+  frm23_menuNetze_Zielpanel = kit::Menueeintrag(this, frm23_menuSchraenke, "frm23_menuNetze_Zielpanel",
+                                                "&Zielpaneldaten anzeigen", Klick(&TForm23::frm23_img1_ZielpanelClick));
+  frm23_menuNetze_Editor = kit::Menueeintrag(this, frm23_menuSchraenke, "frm23_menuNetze_Editor", "Schrank&editor...",
+                                             Klick(&TForm23::frm23_menuNetze_EditorClick));
+  frm23_menuHilfe = kit::Menueeintrag(this, top, "frm23_menuHilfe", "&Hilfe");
+  frm23_menuHilfe_Hilfe = kit::Menueeintrag(this, frm23_menuHilfe, "frm23_menuHilfe_Hilfe", "&Hilfe...");
+  frm23_menuHilfe_Struktur = kit::Menueeintrag(this, frm23_menuHilfe, "frm23_menuHilfe_Struktur", "&Grundstruktur...");
+  frm23_menuPseudo = kit::Menueeintrag(this, top, "frm23_menuPseudo", "Pseudomenue");
   frm23_menuPseudo->Visible = false;
 }
 
@@ -232,7 +236,7 @@ void TForm23::KopfBauen() {
     l->Cursor = crHandPoint;
     l->OnClick = [this](TObject*) { frm23_tabReiter->ActivePageIndex = 4; };
   }
-  frm23_imgSchrInfo = Bild(this, k, "frm23_imgSchrInfo", 81, "Schrankinformationen", 490, 24);
+  frm23_imgSchrInfo = kit::NeuesSymbol(this, k, "frm23_imgSchrInfo", 490, 24, 81, "Schrankinformationen");
   frm23_imgSchrInfo->Tag = -1;
   frm23_cbSchrank = Auswahlliste(this, k, "frm23_cbSchrank", 200, 1, 250, csOwnerDrawFixed);
   frm23_cbSchrank->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) { frm23_cbSchrankDrawItem(c, i, r, s); };
@@ -284,17 +288,18 @@ void TForm23::ReiterBauen() {
 void TForm23::UebersichtBauen() {
   TTabSheet* u = frm23_tab1_Uebersicht;
   frm23_lbl1_2 = Label(this, u, "frm23_lbl1_2", "Übersicht Ports/Leitungen (0):", 6, 4, 300);
-  frm23_img1_Optionen = Bild(this, u, "frm23_img1_Optionen", 91, "Optionen einstellen", 250, 2);
+  frm23_img1_Optionen = kit::NeuesSymbol(this, u, "frm23_img1_Optionen", 250, 2, 91, "Optionen einstellen");
   frm23_img1_Optionen->OnClick = [this](TObject*) { frm23_chk1_Opts->Visible = !frm23_chk1_Opts->Visible(); };
-  frm23_img1_Markieren = Bild(this, u, "frm23_img1_Markieren", 40, "Alle Einträge markieren", 270, 2);
+  frm23_img1_Markieren = kit::NeuesSymbol(this, u, "frm23_img1_Markieren", 270, 2, 40, "Alle Einträge markieren");
   frm23_img1_Markieren->OnClick = Klick(&TForm23::frm23_img1_MarkierenClick);
-  frm23_img1_Aufheben = Bild(this, u, "frm23_img1_Aufheben", 41, "Markierungen aufheben", 290, 2);
+  frm23_img1_Aufheben = kit::NeuesSymbol(this, u, "frm23_img1_Aufheben", 290, 2, 41, "Markierungen aufheben");
   frm23_img1_Aufheben->OnClick = Klick(&TForm23::frm23_img1_AufhebenClick);
-  frm23_img1_Import = Bild(this, u, "frm23_img1_Import", 26, "Importieren (CSV)", 310, 2);
+  frm23_img1_Import = kit::NeuesSymbol(this, u, "frm23_img1_Import", 310, 2, 26, "Importieren (CSV)");
   frm23_img1_Import->OnClick = Klick(&TForm23::frm23_img1_ImportClick);
-  frm23_img1_LtgLoesch = Bild(this, u, "frm23_img1_LtgLoesch", 64, "Alle markierten Leitungen löschen", 330, 2);
+  frm23_img1_LtgLoesch =
+      kit::NeuesSymbol(this, u, "frm23_img1_LtgLoesch", 330, 2, 64, "Alle markierten Leitungen löschen");
   frm23_img1_LtgLoesch->OnClick = Klick(&TForm23::frm23_img1_LtgLoeschClick);
-  frm23_img1_Zielpanel = Bild(this, u, "frm23_img1_Zielpanel", 61, "Zielschrankdaten einblenden", 350, 2);
+  frm23_img1_Zielpanel = kit::NeuesSymbol(this, u, "frm23_img1_Zielpanel", 350, 2, 61, "Zielschrankdaten einblenden");
   frm23_img1_Zielpanel->OnClick = Klick(&TForm23::frm23_img1_ZielpanelClick);
   frm23_pan1_Anzahl = Neu<TPanel>(this, u, "frm23_pan1_Anzahl", 380, 0, 300, 20);
   frm23_pan1_Anzahl->Caption = "";
@@ -384,11 +389,11 @@ void TForm23::WertwahlBauen() {
   frm23_cb1_Bereiche->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) {
     frm23_cb1_BereicheDrawItem(c, i, r, s);
   };
-  frm23_img1_CBOK = Bild(this, w, "frm23_img1_CBOK", 110, "Auswahl übernehmen", 156, 8);
+  frm23_img1_CBOK = kit::NeuesSymbol(this, w, "frm23_img1_CBOK", 156, 8, 110, "Auswahl übernehmen");
   frm23_img1_CBOK->OnClick = Klick(&TForm23::frm23_btn1_CBOKClick);
-  frm23_img1_CBKreuz = Bild(this, w, "frm23_img1_CBKreuz", 111, "Eingabe abbrechen/löschen", 176, 8);
+  frm23_img1_CBKreuz = kit::NeuesSymbol(this, w, "frm23_img1_CBKreuz", 176, 8, 111, "Eingabe abbrechen/löschen");
   frm23_img1_CBKreuz->OnClick = Klick(&TForm23::frm23_btn1_CBKreuzClick);
-  frm23_img1_CBEdit = Bild(this, w, "frm23_img1_CBEdit", 14, "<keine Auswahl>", 196, 8);
+  frm23_img1_CBEdit = kit::NeuesSymbol(this, w, "frm23_img1_CBEdit", 196, 8, 14, "<keine Auswahl>");
   frm23_img1_CBEdit->OnClick = Klick(&TForm23::frm23_img1_CBEditClick);
   frm23_btn1_CBOK = Knopf(this, w, "frm23_btn1_CBOK", "OK", 2, 40, 50);
   frm23_btn1_CBOK->OnClick = Klick(&TForm23::frm23_btn1_CBOKClick);
@@ -447,11 +452,11 @@ void TForm23::ZielwahlBauen() {
   frm23_btn1_Fuellen = Knopf(this, s, "frm23_btn1_Fuellen", "Combos füllen", 80, 216, 70);
   frm23_btn1_Fuellen->Visible = false;
   frm23_btn1_Fuellen->OnClick = Klick(&TForm23::frm23_btn1_FuellenClick);
-  frm23_img1_Abbruch = Bild(this, s, "frm23_img1_Abbruch", 111, "Beenden", 230, 4);
+  frm23_img1_Abbruch = kit::NeuesSymbol(this, s, "frm23_img1_Abbruch", 230, 4, 111, "Beenden");
   frm23_img1_Abbruch->OnClick = Klick(&TForm23::frm23_btn1_CBKreuzClick);
-  frm23_imgLoeschen = Bild(this, s, "frm23_imgLoeschen", 64, "Patch/Dose löschen", 170, 220);
+  frm23_imgLoeschen = kit::NeuesSymbol(this, s, "frm23_imgLoeschen", 170, 220, 64, "Patch/Dose löschen");
   frm23_imgLoeschen->OnClick = Klick(&TForm23::frm23_imgLoeschenClick);
-  frm23_imgZielpanel = Bild(this, s, "frm23_imgZielpanel", 61, "Zielschrankdaten einblenden", 190, 220);
+  frm23_imgZielpanel = kit::NeuesSymbol(this, s, "frm23_imgZielpanel", 190, 220, 61, "Zielschrankdaten einblenden");
   frm23_imgZielpanel->OnClick = Klick(&TForm23::frm23_imgZielpanelClick);
 }
 
@@ -475,7 +480,7 @@ void TForm23::ZielbereichBauen() {
   frm23_lblZ_zData = Label(this, z, "frm23_lblZ_zData", "", 0, 0, 10);
   frm23_lblZ_zData->Visible = false;
   frm23_lblZ_2 = Label(this, z, "frm23_lblZ_2", "Übersicht Ports/Leitungen (0):", 6, 56, 250);
-  frm23_imgZ_Beenden = Bild(this, z, "frm23_imgZ_Beenden", 111, "Beenden", 573, 4);
+  frm23_imgZ_Beenden = kit::NeuesSymbol(this, z, "frm23_imgZ_Beenden", 573, 4, 111, "Beenden");
   frm23_imgZ_Beenden->OnClick = Klick(&TForm23::frm23_imgZ_BeendenClick);
   frm23_grdZ_Titel = Gitter(this, z, "frm23_grdZ_Titel", 5, 1, 6, 74, 550, 42);
   frm23_grdZ_Titel->FixedRows = 0;
@@ -716,7 +721,7 @@ void TForm23::FormShow(TObject*) {
 
     Screen->Cursor = crHourGlass;
     frm23_panInfo->Caption = oKonfigModus ? "Konfigurationsmodus" : "Nur Anzeigemodus";
-    frm23_panInfo->Color = oKonfigModus ? RGB(153, 255, 153) : farbe::kHellrot;
+    frm23_panInfo->Color = oKonfigModus ? farbe::kHellgruen : farbe::kHellrot;
     frm23_panInfo->Font->Color = oKonfigModus ? clGreen : clWhite;
 
     frm23_btn1_CBKreuzClick(frm23_btn1_CBKreuz);

@@ -48,7 +48,7 @@ struct SchrankZurueck {
 void TForm23::PanelinfoAnlegen() {
   auto bild = [&](TWinControl* p, const char* name, int symbol, const char* hint, int l, int t,
                   void (TForm23::*h)(TObject*) = nullptr) {
-    TImage* i = Bild(this, p, name, symbol, hint, l, t);
+    TImage* i = kit::NeuesSymbol(this, p, name, l, t, symbol, hint);
     if (h) i->OnClick = Klick(h);
     return i;
   };
@@ -56,7 +56,7 @@ void TForm23::PanelinfoAnlegen() {
   TTabSheet* p = frm23_tab2_Panelinfo;
   frm23_btn2_Aktuell = Knopf(this, p, "frm23_btn2_Aktuell", "Anzeige aktualisieren", 6, 2, 140);
   frm23_btn2_Aktuell->OnClick = Klick(&TForm23::frm23_btn2_AktuellClick);
-  Bild(this, p, "frm23_img2_Optionen", 91, "Optionen einstellen", 152, 6)->OnClick = [this](TObject*) {
+  kit::NeuesSymbol(this, p, "frm23_img2_Optionen", 152, 6, 91, "Optionen einstellen")->OnClick = [this](TObject*) {
     frm23_chk2_TabOpts->Visible = !frm23_chk2_TabOpts->Visible();
     frm23_chk2_TabOpts->BringToFront();
   };

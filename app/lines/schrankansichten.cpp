@@ -105,13 +105,16 @@ void TForm23::AnsichtenBauen() {
   frm23_imgSchrInfo->OnClick = Klick(&TForm23::frm23_imgSchrInfoClick);
   frm23_lblSchrank->Cursor = crHandPoint;
   frm23_lblSchrank->OnClick = Klick(&TForm23::frm23_imgSchrInfoClick);
-  frm23_imgStruktur = Bild(this, frm23_panKopf, "frm23_imgStruktur", 19, "Grundstruktur", 530, 24);
+  frm23_imgStruktur = kit::NeuesSymbol(this, frm23_panKopf, "frm23_imgStruktur", 530, 24, 19, "Grundstruktur");
   frm23_imgStruktur->OnClick = Klick(&TForm23::frm23_menuHilfe_StrukturClick);
-  frm23_img1_SchrankMenu = Bild(this, frm23_tab1_Uebersicht, "frm23_img1_SchrankMenu", 81, "Schrankinformationen", 670, 2);
+  frm23_img1_SchrankMenu =
+      kit::NeuesSymbol(this, frm23_tab1_Uebersicht, "frm23_img1_SchrankMenu", 670, 2, 81, "Schrankinformationen");
   frm23_img1_SchrankMenu->OnClick = Klick(&TForm23::frm23_img1_SchrankMenuClick);
-  frm23_img1_SchrInfo = Bild(this, frm23_pan1_EingabeS, "frm23_img1_SchrInfo", 81, "Schrankinformationen", 150, 220);
+  frm23_img1_SchrInfo =
+      kit::NeuesSymbol(this, frm23_pan1_EingabeS, "frm23_img1_SchrInfo", 150, 220, 81, "Schrankinformationen");
   frm23_img1_SchrInfo->OnClick = Klick(&TForm23::frm23_img1_SchrInfoClick);
-  frm23_imgZ_SchrInfo = Bild(this, frm23_panZiel, "frm23_imgZ_SchrInfo", 81, "Schrankinformationen", 453, 4);
+  frm23_imgZ_SchrInfo =
+      kit::NeuesSymbol(this, frm23_panZiel, "frm23_imgZ_SchrInfo", 453, 4, 81, "Schrankinformationen");
   frm23_imgZ_SchrInfo->OnClick = Klick(&TForm23::frm23_imgZ_SchrInfoClick);
 
   // ---- Rack information menu ----
@@ -140,11 +143,12 @@ void TForm23::AnsichtenBauen() {
   };
   int n = 0;
   for (const auto& b : berichte) {
-    *b.item = Menuepunkt(this, frm23_popSchrFunk->Items, b.name, b.caption, Klick(b.h));
+    *b.item = kit::Menueeintrag(this, frm23_popSchrFunk->Items, b.name, b.caption, Klick(b.h));
     (*b.item)->ImageIndex = 81;
     if (Program()) Program()->MenuPainter(*b.item);
     if (++n == 2 || n == 5) {
-      TMenuItem* strich = Menuepunkt(this, frm23_popSchrFunk->Items, n == 2 ? "frm23_MenuSchrank_N1" : "frm23_MenuSchrank_N2", "-");
+      TMenuItem* strich = kit::Menueeintrag(this, frm23_popSchrFunk->Items,
+                                            n == 2 ? "frm23_MenuSchrank_N1" : "frm23_MenuSchrank_N2", "-");
       if (Program()) Program()->MenuPainter(strich);
     }
   }
@@ -158,7 +162,7 @@ void TForm23::AnsichtenBauen() {
   TTabSheet* s = frm23_tab6_Schrank;
   frm23_btn6_Schrank = Knopf(this, s, "frm23_btn6_Schrank", "A&ktualisieren", 230, 1, 90);
   frm23_btn6_Schrank->OnClick = Klick(&TForm23::frm23_btn6_SchrankClick);
-  frm23_img6_Optionen = Bild(this, s, "frm23_img6_Optionen", 91, "Optionen einstellen", 326, 5);
+  frm23_img6_Optionen = kit::NeuesSymbol(this, s, "frm23_img6_Optionen", 326, 5, 91, "Optionen einstellen");
   frm23_img6_Optionen->OnClick = [this](TObject*) {
     frm23_chk6_SchrankOpts->Visible = !frm23_chk6_SchrankOpts->Visible();
     frm23_chk6_SchrankOpts->BringToFront();
@@ -198,11 +202,11 @@ void TForm23::AnsichtenBauen() {
   TTabSheet* v = frm23_tab3_Verbindungen;
   frm23_btn3_SchrVorsch = Knopf(this, v, "frm23_btn3_SchrVorsch", "A&ktualisieren", 430, 33, 90);
   frm23_btn3_SchrVorsch->OnClick = Klick(&TForm23::frm23_btn3_SchrVorschClick);
-  frm23_img3_ExtPrg = Bild(this, v, "frm23_img3_ExtPrg", 42, "Externe Bildbetrachtung", 616, 38);
+  frm23_img3_ExtPrg = kit::NeuesSymbol(this, v, "frm23_img3_ExtPrg", 616, 38, 42, "Externe Bildbetrachtung");
   frm23_img3_ExtPrg->OnClick = Klick(&TForm23::frm23_img3_ExtPrgClick);
-  frm23_img3_Funktionen = Bild(this, v, "frm23_img3_Funktionen", 74, "Funktionen", 634, 38);
+  frm23_img3_Funktionen = kit::NeuesSymbol(this, v, "frm23_img3_Funktionen", 634, 38, 74, "Funktionen");
   frm23_img3_Funktionen->OnClick = Klick(&TForm23::frm23_img3_FunktionenClick);
-  frm23_img3_Schrank = Bild(this, v, "frm23_img3_Schrank", 81, "Schrankinformationen", 652, 38);
+  frm23_img3_Schrank = kit::NeuesSymbol(this, v, "frm23_img3_Schrank", 652, 38, 81, "Schrankinformationen");
   frm23_img3_Schrank->OnClick = Klick(&TForm23::frm23_img3_SchrankClick);
   const struct {
     TImage** bild;
@@ -216,7 +220,7 @@ void TForm23::AnsichtenBauen() {
                {&frm23_img3_ZoomM, "frm23_img3_ZoomM", 40, "Zoom Minus"}};
   int x = 526;
   for (const auto& z : zoom3) {
-    *z.bild = Bild(this, v, z.name, z.symbol, z.hint, x, 38);
+    *z.bild = kit::NeuesSymbol(this, v, z.name, x, 38, z.symbol, z.hint);
     x += 18;
   }
   // The zoom of every rack grid; the fit to width takes the preview's own column widths, the fit to
@@ -266,7 +270,7 @@ void TForm23::AnsichtenBauen() {
                {&frm23_img4_Funktionen, "frm23_img4_Funktionen", 74, "Funktionen", &TForm23::frm23_img4_FunktionenClick}};
   x = 460;
   for (const auto& z : zoom4) {
-    *z.bild = Bild(this, o, z.name, z.symbol, z.hint, x, 5);
+    *z.bild = kit::NeuesSymbol(this, o, z.name, x, 5, z.symbol, z.hint);
     (*z.bild)->OnClick = Klick(z.h);
     x += 18;
   }

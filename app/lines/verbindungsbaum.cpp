@@ -5,6 +5,7 @@
 
 #include "app/foundation/byname.h"
 #include "app/foundation/database.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
 #include "app/lines/editorintern.h"
@@ -54,11 +55,11 @@ TImageList* Knotenbilder() {
       c->Brush->Style = bsSolid;
     };
     switch (i) {
-      case 0: stecker(clGray, RGB(230, 230, 230), "Port"); break;
-      case 1: stecker(RGB(160, 82, 45), RGB(255, 228, 196), "Cu"); break;
-      case 2: stecker(clBlue, RGB(255, 255, 170), "LWL"); break;
-      case 3: stecker(clGreen, RGB(220, 255, 220), "->"); break;
-      case 6: stecker(clRed, RGB(255, 225, 225), "!"); break;
+      case 0: stecker(clGray, farbe::kPerlgrau, "Port"); break;
+      case 1: stecker(farbe::kSiena, farbe::kBiskuit, "Cu"); break;
+      case 2: stecker(clBlue, farbe::kHellgelb, "LWL"); break;
+      case 3: stecker(clGreen, farbe::kLindgruen, "->"); break;
+      case 6: stecker(clRed, farbe::kZartrosa, "!"); break;
       case 5:
         c->Pen->Color = clRed;
         c->Pen->Width = 2;
@@ -166,15 +167,17 @@ void TForm23::VerbindungenAnlegen() {
   };
   frm23_btn3_Aktuell = Knopf(this, v, "frm23_btn3_Aktuell", "A&ktualisieren", 6, 334, 100);
   frm23_btn3_Aktuell->OnClick = Klick(&TForm23::frm23_btn3_AktuellClick);
-  frm23_img3_Aufklappen = Bild(this, v, "frm23_img3_Aufklappen", 40, "Alle Themen werden aufgeklappt (angezeigt)", 112, 338);
+  frm23_img3_Aufklappen =
+      kit::NeuesSymbol(this, v, "frm23_img3_Aufklappen", 112, 338, 40, "Alle Themen werden aufgeklappt (angezeigt)");
   frm23_img3_Aufklappen->OnClick = Klick(&TForm23::frm23_img3_AufklappenClick);
-  frm23_img3_Zuklappen = Bild(this, v, "frm23_img3_Zuklappen", 41, "Alle Themen werden zugeklappt (verborgen)", 132, 338);
+  frm23_img3_Zuklappen =
+      kit::NeuesSymbol(this, v, "frm23_img3_Zuklappen", 132, 338, 41, "Alle Themen werden zugeklappt (verborgen)");
   frm23_img3_Zuklappen->OnClick = Klick(&TForm23::frm23_img3_ZuklappenClick);
-  frm23_img3_OptsTree = Bild(this, v, "frm23_img3_OptsTree", 91, "Optionen einstellen", 152, 338);
+  frm23_img3_OptsTree = kit::NeuesSymbol(this, v, "frm23_img3_OptsTree", 152, 338, 91, "Optionen einstellen");
   frm23_img3_OptsTree->OnClick = Klick(&TForm23::frm23_img3_OptsTreeClick);
-  frm23_img3_Uebersicht = Bild(this, v, "frm23_img3_Uebersicht", 65, "Optionsübersicht", 172, 338);
+  frm23_img3_Uebersicht = kit::NeuesSymbol(this, v, "frm23_img3_Uebersicht", 172, 338, 65, "Optionsübersicht");
   frm23_img3_Uebersicht->OnClick = Klick(&TForm23::frm23_img3_UebersichtClick);
-  frm23_img3_Hilfe = Bild(this, v, "frm23_img3_Hilfe", 58, "Aktuelle Hilfe", 192, 338);
+  frm23_img3_Hilfe = kit::NeuesSymbol(this, v, "frm23_img3_Hilfe", 192, 338, 58, "Aktuelle Hilfe");
   for (TControl* c : std::initializer_list<TControl*>{frm23_btn3_Aktuell, frm23_img3_Aufklappen, frm23_img3_Zuklappen,
                                                        frm23_img3_OptsTree, frm23_img3_Uebersicht, frm23_img3_Hilfe})
     c->Anchors = TAnchors{akLeft, akBottom};

@@ -87,16 +87,6 @@ class Schreiber {
     y_ = std::max(y_, y + l->Height + kAbstand);
     return l;
   }
-  TImage* Bild(const char* name, const String& hint, int symbol, int x, int y) {
-    auto* b = new TImage(form_);
-    b->Name = name;
-    b->Parent = panel_;
-    b->SetBounds(x, y, 16, 16);
-    b->Hint = hint;
-    b->ShowHint = true;
-    kit::SymbolBild(b, symbol, true);
-    return b;
-  }
   int Y() const { return y_; }
 
  private:
@@ -246,13 +236,15 @@ TForm35::TForm35(TComponent* AOwner) : TForm(AOwner) {
   TLabel* feld = g.Absatz("Sie finden diese Funktion im Menü 'Geräte' oder klicken Sie mit der linken Maustaste auf "
                           "die Feldbeschriftung:",
                           kText, nullptr, 370);
-  frm35_img1_Feld = g.Bild("frm35_img1_Feld", "Gerätepatches angeben / anzeigen", 79, 390, feld->Top);
+  frm35_img1_Feld =
+      kit::NeuesSymbol(this, panels[0], "frm35_img1_Feld", 390, feld->Top, 79, "Gerätepatches angeben / anzeigen");
   TLabel* auswahl = g.Absatz("Aus diesen Angaben ergibt sich dann die Schrankauswahl im Reiter 'Schrank' des "
                              "jeweiligen Gerätes:",
                              kText, nullptr, 350);
-  frm35_img1_ReiterS = g.Bild("frm35_img1_ReiterS", "Reiter 'Schrank' des aktuellen Gerätes auf dem Hauptbildschirm",
-                              13, 370, auswahl->Top);
-  frm35_img1_AuswahlS = g.Bild("frm35_img1_AuswahlS", "Auswahl von Schränken des Gerätes", 12, 390, auswahl->Top);
+  frm35_img1_ReiterS = kit::NeuesSymbol(this, panels[0], "frm35_img1_ReiterS", 370, auswahl->Top, 13,
+                                        "Reiter 'Schrank' des aktuellen Gerätes auf dem Hauptbildschirm");
+  frm35_img1_AuswahlS = kit::NeuesSymbol(this, panels[0], "frm35_img1_AuswahlS", 390, auswahl->Top, 12,
+                                         "Auswahl von Schränken des Gerätes");
 
   // Page "Schränke".
   Schreiber s(this, panels[1]);
@@ -288,9 +280,8 @@ TForm35::TForm35(TComponent* AOwner) : TForm(AOwner) {
   TLabel* leitung = n.Absatz("Im Reiter 'Schrankaufbau' markieren Sie dann bitte das gewünschte Panel (Komponente) "
                              "und klicken dann links auf den Button 'Leitungen je Port':",
                              kText, nullptr, 370);
-  frm35_img3_Leitung = n.Bild("frm35_img3_Leitung",
-                              "Nach Auswahl eines Panels können Sie hier die Leitungen je Port angeben", 11, 390,
-                              leitung->Top);
+  frm35_img3_Leitung = kit::NeuesSymbol(this, panels[2], "frm35_img3_Leitung", 390, leitung->Top, 11,
+                                        "Nach Auswahl eines Panels können Sie hier die Leitungen je Port angeben");
   n.Absatz("Diese Leitungsangaben werden dann für Funktionen im Menü 'Netze' verwendet.");
   TLabel* uebersicht = n.Absatz("Eine tabellarische Übersicht aller Leitungen erhalten Sie hier:", kText, nullptr, 330);
   frm35_lbl3_23 = n.Daneben(uebersicht, "Leitungsanzeige", kLink, "frm35_lbl3_23");
@@ -308,7 +299,7 @@ TForm35::TForm35(TComponent* AOwner) : TForm(AOwner) {
   for (int i = 0; i < 3; ++i) {
     Schreiber& w = *schreiber[i];
     TLabel* weiter = w.Absatz("Weitere Informationen finden Sie hier:", kText, nullptr, 220);
-    *hilfe[i] = w.Bild(hilfeNamen[i], "Online Hilfe aufrufen", 81, 240, weiter->Top);
+    *hilfe[i] = kit::NeuesSymbol(this, panels[i], hilfeNamen[i], 240, weiter->Top, 81, "Online Hilfe aufrufen");
     *struktur[i] = w.Absatz("Klicken Sie hier für eine grafische Strukturübersicht.", kLink, strukturNamen[i]);
   }
 

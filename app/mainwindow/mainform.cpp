@@ -1,8 +1,9 @@
 #include "app/mainwindow/mainform.h"
 
-#include "app/foundation/rights.h"
-#include "app/foundation/neu.h"
 #include "app/foundation/farben.h"
+#include "app/foundation/kit.h"
+#include "app/foundation/neu.h"
+#include "app/foundation/rights.h"
 
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/dblogin.h"
@@ -25,18 +26,6 @@
 using namespace velorin6;
 
 TForm1* velorin6::Form1 = nullptr;
-
-namespace {
-
-TMenuItem* MenuItem(TForm1* form, TMenuItem* parent, const char* name, const String& caption) {
-  TMenuItem* m = new TMenuItem(form);
-  m->Name = name;
-  m->Caption = caption;
-  parent->Add(m);
-  return m;
-}
-
-}  // namespace
 
 String& velorin6::ProgrammTitel() {
   static String titel = "Velorin 6";
@@ -89,15 +78,15 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   frm1_Menu1 = new TMainMenu(this);
   frm1_Menu1->Name = "frm1_Menu1";
   Menu = frm1_Menu1;
-  frm1_MenuDatei = MenuItem(this, frm1_Menu1->Items, "frm1_MenuDatei", "&Datei");
-  frm1_MenuDatei_Beenden = MenuItem(this, frm1_MenuDatei, "frm1_MenuDatei_Beenden", "&Beenden");
-  frm1_MenuBearbeiten = MenuItem(this, frm1_Menu1->Items, "frm1_MenuBearbeiten", "&Bearbeiten");
-  frm1_MenuZusatz = MenuItem(this, frm1_Menu1->Items, "frm1_MenuZusatz", "&Tools");
+  frm1_MenuDatei = kit::Menueeintrag(this, frm1_Menu1->Items, "frm1_MenuDatei", "&Datei");
+  frm1_MenuDatei_Beenden = kit::Menueeintrag(this, frm1_MenuDatei, "frm1_MenuDatei_Beenden", "&Beenden");
+  frm1_MenuBearbeiten = kit::Menueeintrag(this, frm1_Menu1->Items, "frm1_MenuBearbeiten", "&Bearbeiten");
+  frm1_MenuZusatz = kit::Menueeintrag(this, frm1_Menu1->Items, "frm1_MenuZusatz", "&Tools");
   // The database commands are the submenu "Datenbank" of the properties menu.
-  frm1_MenuKonfig = MenuItem(this, frm1_Menu1->Items, "frm1_MenuKonfig", "&Eigenschaften");
-  frm1_MenuDB = MenuItem(this, frm1_MenuKonfig, "frm1_MenuDB", "Datenbank");
-  frm1_MenuDB_DBConnect = MenuItem(this, frm1_MenuDB, "frm1_MenuDB_DBConnect", "DB &Connect");
-  frm1_MenuDB_DBReset = MenuItem(this, frm1_MenuDB, "frm1_MenuDB_DBReset", "Verbindung &reseten");
+  frm1_MenuKonfig = kit::Menueeintrag(this, frm1_Menu1->Items, "frm1_MenuKonfig", "&Eigenschaften");
+  frm1_MenuDB = kit::Menueeintrag(this, frm1_MenuKonfig, "frm1_MenuDB", "Datenbank");
+  frm1_MenuDB_DBConnect = kit::Menueeintrag(this, frm1_MenuDB, "frm1_MenuDB_DBConnect", "DB &Connect");
+  frm1_MenuDB_DBReset = kit::Menueeintrag(this, frm1_MenuDB, "frm1_MenuDB_DBReset", "Verbindung &reseten");
 
   // Handlers.
   frm1_btn1_dbConnect->OnClick = [this](TObject* s) { frm1_btn1_dbConnectClick(s); };
@@ -119,13 +108,15 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
 
 
   // Login, user switch, debug and observer mode, journal.
-  frm1_MenuZusatz_Schutz = MenuItem(this, frm1_MenuZusatz, "frm1_MenuZusatz_Schutz", "&Zugriffsschutz...");
-  frm1_MenuZusatz_Passwort = MenuItem(this, frm1_MenuZusatz, "frm1_MenuZusatz_Passwort", "&Passwort ändern...");
-  frm1_MenuZusatz_Admin = MenuItem(this, frm1_MenuZusatz, "frm1_MenuZusatz_Admin", "Administrator");
-  frm1_MenuZusatz_Debug = MenuItem(this, frm1_MenuZusatz_Admin, "frm1_MenuZusatz_Debug", "Debugm&odus aktivieren");
+  frm1_MenuZusatz_Schutz = kit::Menueeintrag(this, frm1_MenuZusatz, "frm1_MenuZusatz_Schutz", "&Zugriffsschutz...");
+  frm1_MenuZusatz_Passwort =
+      kit::Menueeintrag(this, frm1_MenuZusatz, "frm1_MenuZusatz_Passwort", "&Passwort ändern...");
+  frm1_MenuZusatz_Admin = kit::Menueeintrag(this, frm1_MenuZusatz, "frm1_MenuZusatz_Admin", "Administrator");
+  frm1_MenuZusatz_Debug =
+      kit::Menueeintrag(this, frm1_MenuZusatz_Admin, "frm1_MenuZusatz_Debug", "Debugm&odus aktivieren");
   frm1_MenuZusatz_Debug->ShortCut = ShortCut(VK_BACK, TShiftState{ssShift, ssAlt});
   frm1_MenuBearbeiten_Beobachter =
-      MenuItem(this, frm1_MenuBearbeiten, "frm1_MenuBearbeiten_Beobachter", "&Beobachtermodus aktiv");
+      kit::Menueeintrag(this, frm1_MenuBearbeiten, "frm1_MenuBearbeiten_Beobachter", "&Beobachtermodus aktiv");
   frm1_MenuBearbeiten_Beobachter->ShortCut = ShortCut(VK_F11, TShiftState{ssShift, ssCtrl});
   frm1_lblBeModus = bau::Neu<TLabel>(this, this, "frm1_lblBeModus");
   frm1_lblM2_Beobachter = bau::Neu<TLabel>(this, this, "frm1_lblM2_Beobachter");

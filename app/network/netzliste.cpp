@@ -88,10 +88,10 @@ TStringGrid* Gitter(TForm* f, const char* Name, int Spalten, int x, int y, int b
 
 void Werkzeuge(TForm* f, const String& Praefix, int x, int y, TImage*& Optionen, TImage*& Export, TImage*& Html,
                TImage*& Hilfe) {
-  Optionen = akbau::Bild(f, f, (Praefix + "imgOptionen").c_str(), 91, "Optionen einstellen", x, y);
-  Export = akbau::Bild(f, f, (Praefix + "imgExport").c_str(), 109, "Exportieren", x + 20, y);
-  Html = akbau::Bild(f, f, (Praefix + "imgHTML").c_str(), 117, "HTML Dokument mit Links erstellen", x + 40, y);
-  Hilfe = akbau::Bild(f, f, (Praefix + "imgHilfe").c_str(), 58, "Aktuelle Hilfe", x + 60, y);
+  Optionen = kit::NeuesSymbol(f, f, (Praefix + "imgOptionen").c_str(), x, y, 91, "Optionen einstellen");
+  Export = kit::NeuesSymbol(f, f, (Praefix + "imgExport").c_str(), x + 20, y, 109, "Exportieren");
+  Html = kit::NeuesSymbol(f, f, (Praefix + "imgHTML").c_str(), x + 40, y, 117, "HTML Dokument mit Links erstellen");
+  Hilfe = kit::NeuesSymbol(f, f, (Praefix + "imgHilfe").c_str(), x + 60, y, 58, "Aktuelle Hilfe");
 }
 
 void Leeren(TStringGrid* g) {

@@ -16,7 +16,6 @@
 #include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/grids.h"
 
-using akbau::Bild;
 using akbau::Knopf;
 using akbau::Label;
 using akbau::Neu;
@@ -118,9 +117,9 @@ Schrankauswahl::Schrankauswahl(TForm* form, TWinControl* seite, const String& pr
   ed1_Filter->Text = "";
   ed1_Filter->Hint = "Max. 10 Filter mit Semikolon ; trennen";
   ed1_Filter->ShowHint = true;
-  img1_Info = Bild(form, b, n("img1_Info").c_str(), 81, "Informationen anzeigen", 166, 22);
-  imgReset = Bild(form, b, n("imgReset").c_str(), 62, "Filter und Standortauswahl löschen", 186, 22);
-  img1_Optionen = Bild(form, b, n("img1_Optionen").c_str(), 91, "Optionen einstellen", 206, 22);
+  img1_Info = kit::NeuesSymbol(form, b, n("img1_Info").c_str(), 166, 22, 81, "Informationen anzeigen");
+  imgReset = kit::NeuesSymbol(form, b, n("imgReset").c_str(), 186, 22, 62, "Filter und Standortauswahl löschen");
+  img1_Optionen = kit::NeuesSymbol(form, b, n("img1_Optionen").c_str(), 206, 22, 91, "Optionen einstellen");
   cb1_Standort = akbau::Auswahlliste(form, b, n("cb1_Standort").c_str(), 10, 46, 230, csDropDownList);
   btn1_Aktuell = Knopf(form, b, n("btn1_Aktuell").c_str(), "Schrankauswahl a&ktualisieren", 10, 72, 230);
   btn1_Aktuell->Hint = "Schrankliste neu aufbauen";
@@ -131,8 +130,9 @@ Schrankauswahl::Schrankauswahl(TForm* form, TWinControl* seite, const String& pr
   clb1_Schrank->Items->Add("Schränke:");
   clb1_Schrank->Header[0] = true;
   lbl1_Anzahl = Label(form, b, n("lbl1_Anzahl").c_str(), "Schränke: 0", 10, 326, 120);
-  img1_AlleSetzen1 = Bild(form, b, n("img1_AlleSetzen1").c_str(), 58, "Aktiviert alle Bereiche", 200, 326);
-  img1_AlleLoeschen1 = Bild(form, b, n("img1_AlleLoeschen1").c_str(), 61, "Deaktiviert alle Bereiche (bis auf den 1.Bereich)", 220, 326);
+  img1_AlleSetzen1 = kit::NeuesSymbol(form, b, n("img1_AlleSetzen1").c_str(), 200, 326, 58, "Aktiviert alle Bereiche");
+  img1_AlleLoeschen1 = kit::NeuesSymbol(form, b, n("img1_AlleLoeschen1").c_str(), 220, 326, 61,
+                                        "Deaktiviert alle Bereiche (bis auf den 1.Bereich)");
   lbl1_Schrank = Label(form, b, n("lbl1_Schrank").c_str(), "Markierter Schrank:", 10, 346, 200);
   ed1_Schrank = Neu<TEdit>(form, b, n("ed1_Schrank").c_str(), 10, 362, 230, 21);
   ed1_Schrank->Text = "";

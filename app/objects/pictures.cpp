@@ -9,9 +9,10 @@
 #include <system_error>
 #include <vector>
 
-#include "app/foundation/timestamp.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/programwindow.h"
+#include "app/foundation/timestamp.h"
 #include "app/objects/picturefiles.h"
 #include "app/objects/planoverlay.h"
 #include "platform/vcl/core/files.h"
@@ -229,7 +230,7 @@ void FlaecheMalen(TBitmap& ziel, int breite, int hoehe, TGraphic* bild, const La
     const int s = l.fit ? 5 : l.iFaktor * 5 / 100 + 3;
     if (o.Spur) GeraetePunkt(o.Spur->Punkte, o.Spur->Koord, x, y, s);
     if (o.Gelaende) GeraetePunkt(o.Gelaende->Punkte, o.Gelaende->Koord, x, y, s);
-    c->Brush->Color = RGB(255, 136, 136);
+    c->Brush->Color = farbe::kLachsrot;
     c->Pen->Style = psSolid;
     c->Pen->Width = 1;
     c->Pen->Color = clBlack;

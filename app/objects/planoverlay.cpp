@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
@@ -89,7 +90,7 @@ void SpurPlanZeichnen(TCanvas* c, const PlanAbbildung& a, SpurPlanDaten& d, bool
     if (d.oVermeiden) Platzieren(d.Koord, i, x, y, s);
     d.Koord->Strings[i] = "|1|" + I(x - s) + "|" + I(y - s) + "|" + I(x + s) + "|" + I(y + s) + "|***" + satz;
     d.Punkte += I(x) + "|" + I(y) + "|";
-    Marke(c, x, y, s, F(1, satz) == d.Markiert ? RGB(221, 238, 255) : RGB(136, 136, 255), clBlack);
+    Marke(c, x, y, s, F(1, satz) == d.Markiert ? farbe::kHellblau : farbe::kFliederblau, clBlack);
   }
   if (debug) {
     try {
@@ -168,16 +169,16 @@ void GelaendePlanZeichnen(TCanvas* c, const PlanAbbildung& a, GelaendePlanDaten&
     String k = DateiPipe(2, 6, knoten, I(x));
     d.Knoten->Strings[i] = DateiPipe(2, 7, k, I(y));
     const bool markiert = name == d.Markiert;
-    static const TColor kMarke[] = {RGB(0, 0, 255), RGB(255, 0, 0), RGB(192, 192, 192)};
-    static const TColor kLabel[] = {RGB(0, 0, 128), RGB(128, 0, 0), RGB(128, 128, 128)};
-    Marke(c, x, y, s, markiert ? RGB(221, 238, 255) : kMarke[seite], bewegt ? clWhite : clBlack);
+    static const TColor kMarke[] = {clBlue, clRed, clSilver};
+    static const TColor kLabel[] = {clNavy, clMaroon, clGray};
+    Marke(c, x, y, s, markiert ? farbe::kHellblau : kMarke[seite], bewegt ? clWhite : clBlack);
     if (d.oBezeichnung) {
       const String text = " " + name + " ";
       c->Font->Name = "Small Fonts";
       c->Font->Size = 6;
       c->Font->Color = clWhite;
       c->Brush->Style = bsSolid;
-      c->Brush->Color = markiert ? RGB(221, 238, 255) : kLabel[seite];
+      c->Brush->Color = markiert ? farbe::kHellblau : kLabel[seite];
       const int w = c->TextWidth(text + "   ");
       TRect r(static_cast<int>(x + s + 2), static_cast<int>(y - 6), static_cast<int>(x + s + w),
               static_cast<int>(y + 6));
@@ -224,9 +225,9 @@ void GelaendePlanZeichnen(TCanvas* c, const PlanAbbildung& a, GelaendePlanDaten&
       int versatz = 0;
       if (typen) {
         if ((t == 0 && !d.oVerbP) || (t == 1 && !d.oVerbL) || (t == 2 && !d.oVerbS)) continue;
-        if (t == 0) farbe = RGB(0, 255, 0);
-        if (t == 1) farbe = RGB(0, 255, 255), versatz = -2;
-        if (t == 2) farbe = RGB(255, 255, 0);
+        if (t == 0) farbe = clLime;
+        if (t == 1) farbe = clAqua, versatz = -2;
+        if (t == 2) farbe = clYellow;
       }
       const String ziel = Trim(Copy(link, 12, link.size()));
       if (debug)

@@ -23,12 +23,12 @@
 
 namespace {
 
-const TColor kRot = RGB(255, 0, 0);
-const TColor kBlau = RGB(0, 0, 255);
-const TColor kNavy = RGB(0, 0, 128);
-const TColor kGruen = RGB(0, 128, 0);
-const TColor kGrau = RGB(128, 128, 128);
-const TColor kSchwarz = RGB(0, 0, 0);
+const TColor kRot = clRed;
+const TColor kBlau = clBlue;
+const TColor kNavy = clNavy;
+const TColor kGruen = clGreen;
+const TColor kGrau = clGray;
+const TColor kSchwarz = clBlack;
 constexpr int kFett = 0, kUnterstrichen = 2, kNormal = -1;
 constexpr int kMaxEintraege = 998;
 

@@ -2,6 +2,7 @@
 #include "app/objects/recorddialog.h"
 
 #include "app/foundation/byname.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/oeffner.h"
@@ -35,7 +36,7 @@ TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 66) {
   frm2_imgSQL = kit::NeuesSymbol(this, this, "frm2_imgSQL", 10, 40, 15, "SQL Suche in DB", {}, {.Zeiger = false});
 
   frm2_panEingabe = Neu<TPanel>(this, this, "frm2_panEingabe", 40, 56, 345, 27);
-  frm2_panEingabe->Color = RGB(238, 255, 238);
+  frm2_panEingabe->Color = farbe::kBlassgruen;
   frm2_panEingabe->Visible = false;
   frm2_cbP_Eingabe = Neu<TComboBox>(this, frm2_panEingabe, "frm2_cbP_Eingabe", 2, 3, 270, 21);
   frm2_cbP_Eingabe->Sorted = true;

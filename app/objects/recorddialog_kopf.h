@@ -2,6 +2,7 @@
 // The head of the record dialogs of the system (Velorin_6's and the database editor's): the title
 // line, the navigation bar with its seven images and the index label, built alike for any dialog
 // class F that has these controls under their names.
+#include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -16,7 +17,7 @@ void KopfBauen(F* f, int titelBreite) {
   f->frm2_lblTitel->AutoSize = false;
   f->frm2_lblTitel->Alignment = taCenter;
   f->frm2_lblTitel->Transparent = false;
-  f->frm2_lblTitel->Color = RGB(238, 255, 238);
+  f->frm2_lblTitel->Color = farbe::kBlassgruen;
   f->frm2_lblTitel->Font->Color = clBlue;
   f->frm2_lblTitel->Font->Style = TFontStyles() << fsBold;
   f->frm2_panNavi = bau::Neu<TPanel>(f, f, "frm2_panNavi", 40, 28, 190, 24);

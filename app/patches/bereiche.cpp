@@ -9,6 +9,7 @@
 #include "app/components/bauen.h"
 #include "app/foundation/geraetefarben.h"
 #include "app/foundation/help.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/stapel.h"
@@ -100,12 +101,13 @@ TForm19::TForm19(TComponent* AOwner) : TForm(AOwner) {
   frm19_lbl0 = Label(this, this, "frm19_lbl0", "Geräteliste im Reiter 'Liste':", 540, 152, 200);
   frm19_lblInfo = Label(this, this, "frm19_lblInfo", "0", 745, 152, 80);
   frm19_lblErgebnis = Label(this, this, "frm19_lblErgebnis", "Ergebnisliste (0):", 8, 218, 200);
-  frm19_imgTest = Bild(this, this, "frm19_imgTest", 29, "Testaufruf (Simulation)", 700, 214);
-  frm19_imgMarkierten = Bild(this, this, "frm19_imgMarkierten", 32, "Markierten Datensatz sichtbar machen", 720, 214);
-  frm19_imgVorlage = Bild(this, this, "frm19_imgVorlage", 70, "Vorlage erzeugen", 740, 214);
-  frm19_imgExport = Bild(this, this, "frm19_imgExport", 109, "Exportieren", 760, 214);
-  frm19_imgHTML = Bild(this, this, "frm19_imgHTML", 117, "HTML Dokument mit Links erstellen", 780, 214);
-  frm19_imgHilfe = Bild(this, this, "frm19_imgHilfe", 58, "Aktuelle Hilfe", 800, 214);
+  frm19_imgTest = kit::NeuesSymbol(this, this, "frm19_imgTest", 700, 214, 29, "Testaufruf (Simulation)");
+  frm19_imgMarkierten =
+      kit::NeuesSymbol(this, this, "frm19_imgMarkierten", 720, 214, 32, "Markierten Datensatz sichtbar machen");
+  frm19_imgVorlage = kit::NeuesSymbol(this, this, "frm19_imgVorlage", 740, 214, 70, "Vorlage erzeugen");
+  frm19_imgExport = kit::NeuesSymbol(this, this, "frm19_imgExport", 760, 214, 109, "Exportieren");
+  frm19_imgHTML = kit::NeuesSymbol(this, this, "frm19_imgHTML", 780, 214, 117, "HTML Dokument mit Links erstellen");
+  frm19_imgHilfe = kit::NeuesSymbol(this, this, "frm19_imgHilfe", 800, 214, 58, "Aktuelle Hilfe");
   frm19_grdListe = Neu<TStringGrid>(this, this, "frm19_grdListe", 8, 236, 874, 290);
   frm19_grdListe->FixedCols = 0;
   frm19_grdListe->FixedRows = 1;
@@ -533,15 +535,7 @@ void TForm19::frm19_grdListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
     c->Font->Color = schrift;
     DrawText(c, " " + text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
     c->Brush->Style = bsSolid;
-    c->Pen->Color = clSkyBlue;
-    if (Listenoptionen().oGRahmenZ || ARow == 0) {
-      c->MoveTo(Rect.Left, Rect.Bottom - 1);
-      c->LineTo(Rect.Right, Rect.Bottom - 1);
-    }
-    if (Listenoptionen().oGRahmenS || ARow == 0) {
-      c->MoveTo(Rect.Right - 1, Rect.Top);
-      c->LineTo(Rect.Right - 1, Rect.Bottom);
-    }
+    kit::Linien(c, Rect, clSkyBlue, Listenoptionen().oGRahmenZ || ARow == 0, Listenoptionen().oGRahmenS || ARow == 0);
     if (ARow > 0 && State.Contains(gdSelected)) kit::Rahmen(c, Rect, clRed);
   });
 }

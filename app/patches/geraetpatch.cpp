@@ -98,9 +98,9 @@ const std::vector<einstellung::Zeile<PatchZustand>> kPatchEinstellungen = {
     PatchOption("NurPorts", &PatchZustand::oNurPorts, true),
     PatchOption("EingabeFrei", &PatchZustand::oEingabeFrei, false),
     PatchOption("Vorschau", &PatchZustand::oVorschau, false),
-    PatchOption("RahmenZ", &PatchZustand::oRahmenZ, false),
-    PatchOption("RahmenS", &PatchZustand::oRahmenS, false),
-    PatchOption("ZeileGrau", &PatchZustand::oZeileGrau, true),
+    einstellung::BT<PatchZustand, &PatchZustand::oStil, &kit::Gitterstil::RahmenZ>(kPatchSektion, "RahmenZ", false),
+    einstellung::BT<PatchZustand, &PatchZustand::oStil, &kit::Gitterstil::RahmenS>(kPatchSektion, "RahmenS", false),
+    einstellung::BT<PatchZustand, &PatchZustand::oStil, &kit::Gitterstil::ZeileOdd>(kPatchSektion, "ZeileGrau", true),
     PatchOption("PatchPruef", &PatchZustand::oPatchPruef, true),
     PatchOption("PatchPanel", &PatchZustand::oPatchPanel, true),
     PatchOption("WarnungInfo", &PatchZustand::oWarnungInfo, true),
@@ -218,14 +218,14 @@ void TForm13::PatchhaelfteBauen() {
   frm13_panInfo->BevelOuter = bvNone;
   frm13_btnBeenden = Knopf(this, l, "frm13_btnBeenden", "Beenden", 6, 58, 90);
   frm13_btnBeenden->Cancel = true;
-  frm13_imgRecords = Bild(this, l, "frm13_imgRecords", 3, "Gerätedaten", 110, 62);
-  frm13_imgBeenden = Bild(this, l, "frm13_imgBeenden", 64, "Dialog beenden", 130, 62);
-  frm13_imgStruktur = Bild(this, l, "frm13_imgStruktur", 22, "Strukturübersicht (PDF)", 352, 62);
-  frm13_imgExport = Bild(this, l, "frm13_imgExport", 109, "Exportieren", 377, 62);
-  frm13_imgHTML = Bild(this, l, "frm13_imgHTML", 117, "HTML Dokument mit Links erstellen", 397, 62);
+  frm13_imgRecords = kit::NeuesSymbol(this, l, "frm13_imgRecords", 110, 62, 3, "Gerätedaten");
+  frm13_imgBeenden = kit::NeuesSymbol(this, l, "frm13_imgBeenden", 130, 62, 64, "Dialog beenden");
+  frm13_imgStruktur = kit::NeuesSymbol(this, l, "frm13_imgStruktur", 352, 62, 22, "Strukturübersicht (PDF)");
+  frm13_imgExport = kit::NeuesSymbol(this, l, "frm13_imgExport", 377, 62, 109, "Exportieren");
+  frm13_imgHTML = kit::NeuesSymbol(this, l, "frm13_imgHTML", 397, 62, 117, "HTML Dokument mit Links erstellen");
   frm13_imgHTML->Visible = false;
-  frm13_imgHilfe = Bild(this, l, "frm13_imgHilfe", 58, "Aktuelle Hilfe", 407, 62);
-  frm13_imgOptionen = Bild(this, l, "frm13_imgOptionen", 91, "Optionen einstellen", 427, 62);
+  frm13_imgHilfe = kit::NeuesSymbol(this, l, "frm13_imgHilfe", 407, 62, 58, "Aktuelle Hilfe");
+  frm13_imgOptionen = kit::NeuesSymbol(this, l, "frm13_imgOptionen", 427, 62, 91, "Optionen einstellen");
   frm13_grdPatch = Neu<TStringGrid>(this, l, "frm13_grdPatch", 10, 90, 440, 242);
   TStringGrid* g = frm13_grdPatch;
   g->ColCount = 4;
@@ -280,11 +280,11 @@ void TForm13::SchrankhaelfteBauen() {
   frm13_lblDaten = Label(this, r, "frm13_lblDaten", "Pseudo für Funktionen Schrankinhalt", 5, 440, 300);
   frm13_lblDaten->Visible = false;
   frm13_lblDaten->Caption = "";
-  frm13_imgWarnungS_2 = Bild(this, r, "frm13_imgWarnungS_2", 19, "Schrankangabe ungültig!?", 100, 10);
+  frm13_imgWarnungS_2 = kit::NeuesSymbol(this, r, "frm13_imgWarnungS_2", 100, 10, 19, "Schrankangabe ungültig!?");
   frm13_imgWarnungS_2->Visible = false;
-  frm13_imgSchrankGr = Bild(this, r, "frm13_imgSchrankGr", 14, "Schrankgruppe anzeigen", 420, 8);
-  frm13_imgSchrankMenu = Bild(this, r, "frm13_imgSchrankMenu", 107, "Schrankinformationen", 440, 8);
-  frm13_imgOptionenS = Bild(this, r, "frm13_imgOptionenS", 91, "Optionen einstellen", 460, 8);
+  frm13_imgSchrankGr = kit::NeuesSymbol(this, r, "frm13_imgSchrankGr", 420, 8, 14, "Schrankgruppe anzeigen");
+  frm13_imgSchrankMenu = kit::NeuesSymbol(this, r, "frm13_imgSchrankMenu", 440, 8, 107, "Schrankinformationen");
+  frm13_imgOptionenS = kit::NeuesSymbol(this, r, "frm13_imgOptionenS", 460, 8, 91, "Optionen einstellen");
   frm13_btnSchrank = Knopf(this, r, "frm13_btnSchrank", "&Schrankfunktionen", 5, 48, 120);
   frm13_btnSchrank->Enabled = false;
   frm13_btnSchrVorsch = Knopf(this, r, "frm13_btnSchrVorsch", "A&ktualisieren", 130, 48, 90);
@@ -308,7 +308,7 @@ void TForm13::SchrankhaelfteBauen() {
   };
   int x = 340;
   for (auto& b : bilder) {
-    *b.ziel = Bild(this, r, b.name, b.symbol, b.hint, x, 52);
+    *b.ziel = kit::NeuesSymbol(this, r, b.name, x, 52, b.symbol, b.hint);
     x += 18;
   }
   frm13_grdSchrank = Neu<TStringGrid>(this, r, "frm13_grdSchrank", 5, 80, 460, 272);
@@ -355,10 +355,10 @@ void TForm13::EingabefeldBauen() {
   frm13_panAktuell_2->Hint = "Aktuelle Angabe auswählen";
   frm13_lblAuswahl_2 = Label(this, e, "frm13_lblAuswahl_2", "", 90, 28, 250);
   frm13_lblAuswahl_2->Visible = false;
-  frm13_imgLoeschen_2 = Bild(this, e, "frm13_imgLoeschen_2", 61, "Patch/Dose löschen", 350, 8);
-  frm13_imgAbbruch_2 = Bild(this, e, "frm13_imgAbbruch_2", 64, "Panelanzeige beenden", 370, 8);
-  frm13_imgStruktur2_2 = Bild(this, e, "frm13_imgStruktur2_2", 22, "Strukturübersicht (PDF)", 390, 8);
-  frm13_imgHilfe_2 = Bild(this, e, "frm13_imgHilfe_2", 58, "Aktuelle Hilfe", 410, 8);
+  frm13_imgLoeschen_2 = kit::NeuesSymbol(this, e, "frm13_imgLoeschen_2", 350, 8, 61, "Patch/Dose löschen");
+  frm13_imgAbbruch_2 = kit::NeuesSymbol(this, e, "frm13_imgAbbruch_2", 370, 8, 64, "Panelanzeige beenden");
+  frm13_imgStruktur2_2 = kit::NeuesSymbol(this, e, "frm13_imgStruktur2_2", 390, 8, 22, "Strukturübersicht (PDF)");
+  frm13_imgHilfe_2 = kit::NeuesSymbol(this, e, "frm13_imgHilfe_2", 410, 8, 58, "Aktuelle Hilfe");
   frm13_lblSchrank_2 = Label(this, e, "frm13_lblSchrank_2", "Schrank:", 8, 102, 80);
   frm13_lbSchrank_2 = Neu<TListBox>(this, e, "frm13_lbSchrank_2", 8, 120, 170, 270);
   frm13_lbl35_2 = Label(this, e, "frm13_lbl35_2", "Panel:", 185, 60, 60);
@@ -370,8 +370,8 @@ void TForm13::EingabefeldBauen() {
   frm13_lbPorts_2 = Neu<TListBox>(this, e, "frm13_lbPorts_2", 340, 120, 100, 250);
   frm13_lbGeraet_2 = Neu<TListBox>(this, e, "frm13_lbGeraet_2", 185, 120, 255, 250);
   frm13_lbGeraet_2->Visible = false;
-  frm13_imgGeraZu_2 = Bild(this, e, "frm13_imgGeraZu_2", 23, "Gerät zuordnen", 185, 40);
-  frm13_imgGeraInfo_2 = Bild(this, e, "frm13_imgGeraInfo_2", 3, "Geräteinformation", 205, 40);
+  frm13_imgGeraZu_2 = kit::NeuesSymbol(this, e, "frm13_imgGeraZu_2", 185, 40, 23, "Gerät zuordnen");
+  frm13_imgGeraInfo_2 = kit::NeuesSymbol(this, e, "frm13_imgGeraInfo_2", 205, 40, 3, "Geräteinformation");
   frm13_imgGeraZu_2->Visible = false;
   frm13_imgGeraInfo_2->Visible = false;
   for (TListBox* lb : {frm13_lbSchrank_2, frm13_lbPanel_2, frm13_lbPorts_2, frm13_lbGeraet_2}) {
@@ -622,7 +622,8 @@ void TForm13::frm13_chkOptsClickCheck(TObject*) {
   TCheckListBox* l = frm13_chkOpts;
   const int tag = l->Tag;
   l->Tag = 0;
-  bool* flags[] = {&oNurPorts, &oEingabeFrei, &oWarnungInfo, &oRahmenZ, &oRahmenS, &oZeileGrau, &oPatchSorts, &oPanelInfoT};
+  bool* flags[] = {&oNurPorts,     &oEingabeFrei,   &oWarnungInfo, &oStil.RahmenZ,
+                   &oStil.RahmenS, &oStil.ZeileOdd, &oPatchSorts,  &oPanelInfoT};
   const bool vorher = oPanelInfoT;
   if (tag == 99) {
     l->Header[0] = true;

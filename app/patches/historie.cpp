@@ -7,6 +7,7 @@
 
 #include "app/components/bauen.h"
 #include "app/foundation/help.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/search.h"
 #include "app/objects/colours.h"
@@ -81,10 +82,10 @@ TForm9::TForm9(TComponent* AOwner) : TForm(AOwner) {
   frm9_lblGeraet->Font->Style = TFontStyles() << fsBold;
   frm9_lblGeraet->Font->Color = clNavy;
   frm9_lblGeraet->Cursor = crHandPoint;
-  frm9_imgGeraetInfo = Bild(this, this, "frm9_imgGeraetInfo", 3, "Aktuelle Gerätedaten", 12, 12);
-  frm9_imgExport = Bild(this, this, "frm9_imgExport", 109, "Exportieren", 560, 12);
-  frm9_imgHTML = Bild(this, this, "frm9_imgHTML", 117, "HTML Dokument mit Links erstellen", 580, 12);
-  frm9_imgHilfe = Bild(this, this, "frm9_imgHilfe", 58, "Aktuelle Hilfe", 600, 12);
+  frm9_imgGeraetInfo = kit::NeuesSymbol(this, this, "frm9_imgGeraetInfo", 12, 12, 3, "Aktuelle Gerätedaten");
+  frm9_imgExport = kit::NeuesSymbol(this, this, "frm9_imgExport", 560, 12, 109, "Exportieren");
+  frm9_imgHTML = kit::NeuesSymbol(this, this, "frm9_imgHTML", 580, 12, 117, "HTML Dokument mit Links erstellen");
+  frm9_imgHilfe = kit::NeuesSymbol(this, this, "frm9_imgHilfe", 600, 12, 58, "Aktuelle Hilfe");
   frm9_grdGeraet = Neu<TStringGrid>(this, this, "frm9_grdGeraet", 10, 40, 625, 300);
   TStringGrid* g = frm9_grdGeraet;
   g->RowCount = 55;
@@ -252,11 +253,7 @@ void TForm9::frm9_grdGeraetDrawCell(TObject*, int ACol, int ARow, TRect& Rect, T
     TRect t(Rect.Left + 2, Rect.Top, Rect.Right, Rect.Bottom);
     DrawText(c, text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
     c->Brush->Style = bsSolid;
-    c->Pen->Style = psSolid;
-    c->Pen->Color = kopf ? clGreen : TColor(0x00C0C0C0);
-    c->MoveTo(Rect.Left, Rect.Bottom - 1);
-    c->LineTo(Rect.Right - 1, Rect.Bottom - 1);
-    c->LineTo(Rect.Right - 1, Rect.Top - 1);
+    kit::Linien(c, Rect, kopf ? clGreen : TColor(0x00C0C0C0), true, true);
     if (ACol >= 2 && ARow >= 1) {
       const String hier = Trim(Wert(g, ACol, ARow)), links = Trim(Wert(g, ACol - 1, ARow));
       if (!hier.empty() && hier != links) {

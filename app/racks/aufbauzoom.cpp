@@ -41,7 +41,7 @@ void TForm14::AufbauZoomBauen() {
                       {&frm14_img6_Funktionen, "frm14_img6_Funktionen", 28, "Funktionen"}};
   int x = 515;
   for (const Def& d : defs) {
-    *d.bild = Bild(this, a, d.name, d.symbol, d.hint, x, 6);
+    *d.bild = kit::NeuesSymbol(this, a, d.name, x, 6, d.symbol, d.hint);
     x += 18;
   }
   TImage* const knoepfe[8] = {frm14_img6_ZoomK, frm14_img6_ZoomB,  frm14_img6_ZoomH,  frm14_img6_ZoomP,

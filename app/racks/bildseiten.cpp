@@ -318,13 +318,13 @@ void TForm14::BildseitenBauen() {
         {&s.ExtOpen, "_ExtOpen", 52, "Sichern und Ordner öffnen"}};
     int x = 8;
     for (const Bildknopf& k : knoepfe) {
-      *k.bild = Bild(this, t, name("imgS", k.rest).c_str(), k.symbol, k.hint, x, 32);
+      *k.bild = kit::NeuesSymbol(this, t, name("imgS", k.rest).c_str(), x, 32, k.symbol, k.hint);
       x += 18;
     }
-    s.Funktionen = Bild(this, t, name("img", "_Funktionen").c_str(), 28, "Funktionen", x + 8, 32);
+    s.Funktionen = kit::NeuesSymbol(this, t, name("img", "_Funktionen").c_str(), x + 8, 32, 28, "Funktionen");
     if (!s.Plan()) {
-      s.Drehen = Bild(this, t, "frm14_imgS7_Drehen", 88, "Ansicht um 90° drehen (Aktuell: 0°)", x + 34, 32);
-      s.Invers = Bild(this, t, "frm14_imgS7_Invers", 89, "Anzeige invertieren", x + 52, 32);
+      s.Drehen = kit::NeuesSymbol(this, t, "frm14_imgS7_Drehen", x + 34, 32, 88, "Ansicht um 90° drehen (Aktuell: 0°)");
+      s.Invers = kit::NeuesSymbol(this, t, "frm14_imgS7_Invers", x + 52, 32, 89, "Anzeige invertieren");
     }
     s.Bild = Neu<TImage>(this, t, name("img", "_Plan").c_str(), 8, 52, 700, 270);
     s.Horz = Neu<TScrollBar>(this, t, name("scr", "_Horz").c_str(), 8, 322, 700, 17);

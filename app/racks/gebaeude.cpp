@@ -77,9 +77,9 @@ TForm28::TForm28(TComponent* AOwner) : TForm(AOwner) {
   frm28_lblSchrInfo = Label(this, this, "frm28_lblSchrInfo", "Schränke (0):", 270, 30, 150);
   frm28_proBalken = Neu<TProgressBar>(this, this, "frm28_proBalken", 270, 28, 487, 16);
   frm28_proBalken->Visible = false;
-  frm28_imgHilfe = Bild(this, this, "frm28_imgHilfe", 58, "Aktuelle Hilfe", 446, 28);
+  frm28_imgHilfe = kit::NeuesSymbol(this, this, "frm28_imgHilfe", 446, 28, 58, "Aktuelle Hilfe");
   frm28_imgHilfe->OnClick = [](TObject*) { HilfeFunktion(1, 0, "Dialog Gebäudestrukturen", ""); };
-  frm28_imgOptionen = Bild(this, this, "frm28_imgOptionen", 91, "Optionen einstellen", 469, 28);
+  frm28_imgOptionen = kit::NeuesSymbol(this, this, "frm28_imgOptionen", 469, 28, 91, "Optionen einstellen");
   frm28_imgOptionen->OnClick = [this](TObject*) {
     frm28_chkOptionen->Visible = !frm28_chkOptionen->Visible();
     if (frm28_chkOptionen->Visible()) frm28_chkOptionen->BringToFront();
@@ -96,9 +96,11 @@ TForm28::TForm28(TComponent* AOwner) : TForm(AOwner) {
     frm28_chkOptionen->Items->Add(s);
   frm28_chkOptionen->Visible = false;
   frm28_chkOptionen->OnClickCheck = klick(&TForm28::frm28_chkOptionenClickCheck);
-  frm28_imgAlleAuf = Bild(this, this, "frm28_imgAlleAuf", 41, "Alle Themen werden aufgeklappt (angezeigt)", 270, 462);
+  frm28_imgAlleAuf =
+      kit::NeuesSymbol(this, this, "frm28_imgAlleAuf", 270, 462, 41, "Alle Themen werden aufgeklappt (angezeigt)");
   frm28_imgAlleAuf->OnClick = [this](TObject*) { frm28_trvAnzeige->FullExpand(); };
-  frm28_imgAlleZu = Bild(this, this, "frm28_imgAlleZu", 40, "Alle Themen werden zugeklappt (verborgen)", 290, 462);
+  frm28_imgAlleZu =
+      kit::NeuesSymbol(this, this, "frm28_imgAlleZu", 290, 462, 40, "Alle Themen werden zugeklappt (verborgen)");
   frm28_imgAlleZu->OnClick = [this](TObject*) { frm28_trvAnzeige->FullCollapse(); };
   frm28_lblSchrankTitel = Label(this, this, "frm28_lbl3", "Schrank:", 320, 462, 50);
   frm28_lblSchrank = Label(this, this, "frm28_lblSchrank", "", 372, 462, 200);

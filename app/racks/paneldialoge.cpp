@@ -39,15 +39,17 @@ int SlotZeile(TForm14& f) {
 void TForm14::PanelDialogeBauen() {
   auto klick = [this](void (TForm14::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
   TTabSheet* a = frm14_tab6_Aufbau;
-  frm14_img6_ZWKopieren = Bild(this, a, "frm14_img6_ZWKopieren", 99, "Aktuelles Panel in ZW kopieren", 439, 6);
+  frm14_img6_ZWKopieren =
+      kit::NeuesSymbol(this, a, "frm14_img6_ZWKopieren", 439, 6, 99, "Aktuelles Panel in ZW kopieren");
   frm14_img6_ZWKopieren->OnClick = klick(&TForm14::frm14_img6_ZWKopierenClick);
-  frm14_img6_ZWEinfuegen = Bild(this, a, "frm14_img6_ZWEinfuegen", 100, "An aktuelle Position  Panel einfügen", 457, 6);
+  frm14_img6_ZWEinfuegen =
+      kit::NeuesSymbol(this, a, "frm14_img6_ZWEinfuegen", 457, 6, 100, "An aktuelle Position  Panel einfügen");
   frm14_img6_ZWEinfuegen->OnClick = klick(&TForm14::frm14_img6_ZWEinfuegenClick);
   frm14_img6_ZWEinfuegen->Visible = false;
-  frm14_img6_ZW = Bild(this, a, "frm14_img6_ZW", 98, "Zwischenablage", 475, 6);
+  frm14_img6_ZW = kit::NeuesSymbol(this, a, "frm14_img6_ZW", 475, 6, 98, "Zwischenablage");
   frm14_img6_ZW->Visible = false;
   frm14_img6_ZW->OnClick = klick(&TForm14::frm14_img6_ZWClick);
-  frm14_img6_PanelZoom = Bild(this, a, "frm14_img6_PanelZoom", 66, "Aktuelles Panel zoomen", 493, 6);
+  frm14_img6_PanelZoom = kit::NeuesSymbol(this, a, "frm14_img6_PanelZoom", 493, 6, 66, "Aktuelles Panel zoomen");
   frm14_img6_PanelZoom->OnClick = klick(&TForm14::frm14_img6_PanelZoomClick);
   frm14_btn6_AKEditor = Knopf(this, frm14_pan6_Box1, "frm14_btn6_AKEditor", "A&K Editor", 116, 211, 58);
   frm14_btn6_AKEditor->Height = 21;
@@ -59,17 +61,17 @@ void TForm14::PanelDialogeBauen() {
   frm14_cb5_Funktion->OnChange = klick(&TForm14::frm14_cb5_FunktionChange);
 
   TMenuItem* b = frm14_MenuSchrank_Bearbeiten;
-  Menuepunkt(this, b, "frm14_MenuSchrank_N4", "-", nullptr);
-  frm14_MenuSchrank_ZWKopieren =
-      Menuepunkt(this, b, "frm14_MenuSchrank_ZWKopieren", "Panel in ZW k&opieren", klick(&TForm14::frm14_img6_ZWKopierenClick));
-  frm14_MenuSchrank_ZWEinfuegen = Menuepunkt(this, b, "frm14_MenuSchrank_ZWEinfuegen", "Panel aus ZW einfü&gen",
-                                        klick(&TForm14::frm14_img6_ZWEinfuegenClick));
+  kit::Menueeintrag(this, b, "frm14_MenuSchrank_N4", "-", nullptr);
+  frm14_MenuSchrank_ZWKopieren = kit::Menueeintrag(this, b, "frm14_MenuSchrank_ZWKopieren", "Panel in ZW k&opieren",
+                                                   klick(&TForm14::frm14_img6_ZWKopierenClick));
+  frm14_MenuSchrank_ZWEinfuegen = kit::Menueeintrag(this, b, "frm14_MenuSchrank_ZWEinfuegen", "Panel aus ZW einfü&gen",
+                                                    klick(&TForm14::frm14_img6_ZWEinfuegenClick));
   frm14_MenuSchrank_ZW =
-      Menuepunkt(this, b, "frm14_MenuSchrank_ZW", "&Zwischenablage...", klick(&TForm14::frm14_img6_ZWClick));
-  frm14_MenuSchrank_PanelZoom = Menuepunkt(this, b, "frm14_MenuSchrank_PanelZoom", "Akt. Panel &zoomen...",
-                                      klick(&TForm14::frm14_img6_PanelZoomClick));
-  frm14_MenuSchrank_AKEditor =
-      Menuepunkt(this, frm14_MenuSchrank_AK, "frm14_MenuSchrank_AKEditor", "&AK Editor...", klick(&TForm14::frm14_btn6_AKEditorClick));
+      kit::Menueeintrag(this, b, "frm14_MenuSchrank_ZW", "&Zwischenablage...", klick(&TForm14::frm14_img6_ZWClick));
+  frm14_MenuSchrank_PanelZoom = kit::Menueeintrag(this, b, "frm14_MenuSchrank_PanelZoom", "Akt. Panel &zoomen...",
+                                                  klick(&TForm14::frm14_img6_PanelZoomClick));
+  frm14_MenuSchrank_AKEditor = kit::Menueeintrag(this, frm14_MenuSchrank_AK, "frm14_MenuSchrank_AKEditor",
+                                                 "&AK Editor...", klick(&TForm14::frm14_btn6_AKEditorClick));
 }
 
 void TForm14::frm14_img6_ZWKopierenClick(TObject*) {

@@ -116,15 +116,15 @@ TForm15::TForm15(TComponent* AOwner) : TForm(AOwner) {
   frm15_lblInfoP = Label(this, o, "frm15_lblInfoP", "", 82, 28, 240);
   frm15_lblInfoP->Font->Style = TFontStyles() << fsBold;
 
-  frm15_imgSchrankMenu = Bild(this, o, "frm15_imgSchrankMenu", 81, "Schrankinformationen", 560, 6);
+  frm15_imgSchrankMenu = kit::NeuesSymbol(this, o, "frm15_imgSchrankMenu", 560, 6, 81, "Schrankinformationen");
   frm15_imgSchrankMenu->OnClick = klick(&TForm15::frm15_imgSchrankMenuClick);
-  frm15_imgOptionen = Bild(this, o, "frm15_imgOptionen", 91, "Optionen einstellen", 578, 6);
+  frm15_imgOptionen = kit::NeuesSymbol(this, o, "frm15_imgOptionen", 578, 6, 91, "Optionen einstellen");
   frm15_imgOptionen->OnClick = klick(&TForm15::frm15_imgOptionenClick);
-  frm15_imgGListe = Bild(this, o, "frm15_imgGListe", 32, "Geräteliste", 596, 6);
+  frm15_imgGListe = kit::NeuesSymbol(this, o, "frm15_imgGListe", 596, 6, 32, "Geräteliste");
   frm15_imgGListe->OnClick = klick(&TForm15::frm15_imgGListeClick);
-  frm15_imgRecords = Bild(this, o, "frm15_imgRecords", 3, "Gerätedaten", 614, 6);
+  frm15_imgRecords = kit::NeuesSymbol(this, o, "frm15_imgRecords", 614, 6, 3, "Gerätedaten");
   frm15_imgRecords->OnClick = klick(&TForm15::frm15_imgRecordsClick);
-  frm15_imgHilfe = Bild(this, o, "frm15_imgHilfe", 58, "Online Hilfe", 632, 6);
+  frm15_imgHilfe = kit::NeuesSymbol(this, o, "frm15_imgHilfe", 632, 6, 58, "Online Hilfe");
   frm15_imgHilfe->OnClick = klick(&TForm15::frm15_imgHilfeClick);
   frm15_btnAktuell = Knopf(this, o, "frm15_btnAktuell", "A&ktualisieren", 660, 3, 115);
   frm15_btnAktuell->Height = 21;

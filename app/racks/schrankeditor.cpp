@@ -185,56 +185,62 @@ void TForm14::MenueBauen() {
   frm14_MainMenu->Name = "frm14_MainMenu";
   Menu = frm14_MainMenu;
   TMenuItem* top = frm14_MainMenu->Items;
-  frm14_MenuSchrank_Datei = Menuepunkt(this, top, "frm14_MenuSchrank_Datei", "&Datei");
-  frm14_MenuSchrank_DateiBeenden = Menuepunkt(this, frm14_MenuSchrank_Datei, "frm14_MenuSchrank_DateiBeenden",
-                                           "&Beeenden", Klick(&TForm14::frm14_btnBeendenClick));
-  frm14_MenuSchrank_Bearbeiten = Menuepunkt(this, top, "frm14_MenuSchrank_Bearbeiten", "&Bearbeiten");
+  frm14_MenuSchrank_Datei = kit::Menueeintrag(this, top, "frm14_MenuSchrank_Datei", "&Datei");
+  frm14_MenuSchrank_DateiBeenden = kit::Menueeintrag(this, frm14_MenuSchrank_Datei, "frm14_MenuSchrank_DateiBeenden",
+                                                     "&Beeenden", Klick(&TForm14::frm14_btnBeendenClick));
+  frm14_MenuSchrank_Bearbeiten = kit::Menueeintrag(this, top, "frm14_MenuSchrank_Bearbeiten", "&Bearbeiten");
   TMenuItem* b = frm14_MenuSchrank_Bearbeiten;
-  frm14_MenuSchrank_Neu = Menuepunkt(this, b, "frm14_MenuSchrank_Neu", "Schrank &neu", Klick(&TForm14::frm14_btn2_NeuClick));
-  frm14_MenuSchrank_Kopieren =
-      Menuepunkt(this, b, "frm14_MenuSchrank_Kopieren", "Schrank &kopieren", Klick(&TForm14::frm14_btn2_KopierenClick));
-  frm14_MenuSchrank_Loeschen =
-      Menuepunkt(this, b, "frm14_MenuSchrank_Loeschen", "Schrank &löschen", Klick(&TForm14::frm14_btn2_LoeschenClick));
-  Menuepunkt(this, b, "frm14_MenuSchrank_N1", "-");
-  frm14_MenuSchrank_PanelLoe =
-      Menuepunkt(this, b, "frm14_MenuSchrank_PanelLoe", "Pa&nel löschen", Klick(&TForm14::frm14_btn6_PanLeerClick));
-  Menuepunkt(this, b, "frm14_MenuSchrank_N2", "-");
-  frm14_MenuSchrank_LoeschS = Menuepunkt(this, b, "frm14_MenuSchrank_LoeschS", "&Standortplan löschen",
-                                      Klick(&TForm14::frm14_MenuSchrank_LoeschSClick));
-  frm14_MenuSchrank_LoeschE = Menuepunkt(this, b, "frm14_MenuSchrank_LoeschE", "&Etagenplan löschen",
-                                      Klick(&TForm14::frm14_MenuSchrank_LoeschEClick));
-  frm14_MenuSchrank_LoeschF = Menuepunkt(this, b, "frm14_MenuSchrank_LoeschF", "Schrank&foto löschen",
-                                      Klick(&TForm14::frm14_MenuSchrank_LoeschFClick));
-  Menuepunkt(this, b, "frm14_MenuSchrank_N3", "-");
-  frm14_MenuSchrank_SchutzEin = Menuepunkt(this, b, "frm14_MenuSchrank_SchutzEin", "Schrankschutz &manuell setzen",
-                                        Klick(&TForm14::frm14_MenuSchrank_SchutzEinClick));
-  frm14_MenuSchrank_SchutzAus = Menuepunkt(this, b, "frm14_MenuSchrank_SchutzAus", "Schrankschutz manuell &löschen",
-                                        Klick(&TForm14::frm14_MenuSchrank_SchutzAusClick));
-  frm14_MenuSchrank_SchutzInfo = Menuepunkt(this, b, "frm14_MenuSchrank_SchutzInfo", "Schrankschutz a&uslesen",
-                                         Klick(&TForm14::frm14_MenuSchrank_SchutzInfoClick));
-  frm14_MenuSchrank_Suchen = Menuepunkt(this, top, "frm14_MenuSchrank_Suchen", "&Suchen");
-  frm14_MenuSchrank_SQL = Menuepunkt(this, frm14_MenuSchrank_Suchen, "frm14_MenuSchrank_SQL", "S&QL Suche...",
-                                  Klick(&TForm14::frm14_MenuSchrank_SQLClick));
-  frm14_MenuSchrank_Zusaetze = Menuepunkt(this, top, "frm14_MenuSchrank_Zusaetze", "Zusätze");
-  frm14_MenuSchrank_GebStrukt = Menuepunkt(this, frm14_MenuSchrank_Zusaetze, "frm14_MenuSchrank_GebStrukt",
-                                        "&Gebäudestrukturen...", Klick(&TForm14::frm14_MenuSchrank_GebStruktClick));
-  frm14_MenuSchrank_Gruppen = Menuepunkt(this, frm14_MenuSchrank_Zusaetze, "frm14_MenuSchrank_Gruppen", "Schrank&gruppen...",
-                                      Klick(&TForm14::frm14_MenuSchrank_GruppenClick));
-  frm14_MenuSchrank_AK = Menuepunkt(this, top, "frm14_MenuSchrank_AK", "AK-Komponenten");
-  frm14_MenuHilfe = Menuepunkt(this, top, "frm14_MenuHilfe", "&Hilfe");
-  frm14_MenuHilfe_Hilfe = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Hilfe", "&Schrankaufbau...");
-  Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_N1", "-");
-  frm14_MenuHilfe_Daten = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Daten", "Reiter Schrank&daten...");
-  frm14_MenuHilfe_Aufbau = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Aufbau", "Reiter Schrank&aufbau...");
-  frm14_MenuHilfe_Standort = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Standort", "Reiter &Standortplan...");
-  frm14_MenuHilfe_Etage = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Etage", "Reiter &Etagenplan...");
-  frm14_MenuHilfe_Inhalt = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Inhalt", "Reiter &Inhalt...");
-  Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_N2", "-");
-  frm14_MenuHilfe_Struktur = Menuepunkt(this, frm14_MenuHilfe, "frm14_MenuHilfe_Struktur", "Strukturübersicht...",
-                                     Klick(&TForm14::frm14_imgStrukturClick));
+  frm14_MenuSchrank_Neu =
+      kit::Menueeintrag(this, b, "frm14_MenuSchrank_Neu", "Schrank &neu", Klick(&TForm14::frm14_btn2_NeuClick));
+  frm14_MenuSchrank_Kopieren = kit::Menueeintrag(this, b, "frm14_MenuSchrank_Kopieren", "Schrank &kopieren",
+                                                 Klick(&TForm14::frm14_btn2_KopierenClick));
+  frm14_MenuSchrank_Loeschen = kit::Menueeintrag(this, b, "frm14_MenuSchrank_Loeschen", "Schrank &löschen",
+                                                 Klick(&TForm14::frm14_btn2_LoeschenClick));
+  kit::Menueeintrag(this, b, "frm14_MenuSchrank_N1", "-");
+  frm14_MenuSchrank_PanelLoe = kit::Menueeintrag(this, b, "frm14_MenuSchrank_PanelLoe", "Pa&nel löschen",
+                                                 Klick(&TForm14::frm14_btn6_PanLeerClick));
+  kit::Menueeintrag(this, b, "frm14_MenuSchrank_N2", "-");
+  frm14_MenuSchrank_LoeschS = kit::Menueeintrag(this, b, "frm14_MenuSchrank_LoeschS", "&Standortplan löschen",
+                                                Klick(&TForm14::frm14_MenuSchrank_LoeschSClick));
+  frm14_MenuSchrank_LoeschE = kit::Menueeintrag(this, b, "frm14_MenuSchrank_LoeschE", "&Etagenplan löschen",
+                                                Klick(&TForm14::frm14_MenuSchrank_LoeschEClick));
+  frm14_MenuSchrank_LoeschF = kit::Menueeintrag(this, b, "frm14_MenuSchrank_LoeschF", "Schrank&foto löschen",
+                                                Klick(&TForm14::frm14_MenuSchrank_LoeschFClick));
+  kit::Menueeintrag(this, b, "frm14_MenuSchrank_N3", "-");
+  frm14_MenuSchrank_SchutzEin =
+      kit::Menueeintrag(this, b, "frm14_MenuSchrank_SchutzEin", "Schrankschutz &manuell setzen",
+                        Klick(&TForm14::frm14_MenuSchrank_SchutzEinClick));
+  frm14_MenuSchrank_SchutzAus =
+      kit::Menueeintrag(this, b, "frm14_MenuSchrank_SchutzAus", "Schrankschutz manuell &löschen",
+                        Klick(&TForm14::frm14_MenuSchrank_SchutzAusClick));
+  frm14_MenuSchrank_SchutzInfo = kit::Menueeintrag(this, b, "frm14_MenuSchrank_SchutzInfo", "Schrankschutz a&uslesen",
+                                                   Klick(&TForm14::frm14_MenuSchrank_SchutzInfoClick));
+  frm14_MenuSchrank_Suchen = kit::Menueeintrag(this, top, "frm14_MenuSchrank_Suchen", "&Suchen");
+  frm14_MenuSchrank_SQL = kit::Menueeintrag(this, frm14_MenuSchrank_Suchen, "frm14_MenuSchrank_SQL", "S&QL Suche...",
+                                            Klick(&TForm14::frm14_MenuSchrank_SQLClick));
+  frm14_MenuSchrank_Zusaetze = kit::Menueeintrag(this, top, "frm14_MenuSchrank_Zusaetze", "Zusätze");
+  frm14_MenuSchrank_GebStrukt =
+      kit::Menueeintrag(this, frm14_MenuSchrank_Zusaetze, "frm14_MenuSchrank_GebStrukt", "&Gebäudestrukturen...",
+                        Klick(&TForm14::frm14_MenuSchrank_GebStruktClick));
+  frm14_MenuSchrank_Gruppen = kit::Menueeintrag(this, frm14_MenuSchrank_Zusaetze, "frm14_MenuSchrank_Gruppen",
+                                                "Schrank&gruppen...", Klick(&TForm14::frm14_MenuSchrank_GruppenClick));
+  frm14_MenuSchrank_AK = kit::Menueeintrag(this, top, "frm14_MenuSchrank_AK", "AK-Komponenten");
+  frm14_MenuHilfe = kit::Menueeintrag(this, top, "frm14_MenuHilfe", "&Hilfe");
+  frm14_MenuHilfe_Hilfe = kit::Menueeintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_Hilfe", "&Schrankaufbau...");
+  kit::Menueeintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_N1", "-");
+  frm14_MenuHilfe_Daten = kit::Menueeintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_Daten", "Reiter Schrank&daten...");
+  frm14_MenuHilfe_Aufbau =
+      kit::Menueeintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_Aufbau", "Reiter Schrank&aufbau...");
+  frm14_MenuHilfe_Standort =
+      kit::Menueeintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_Standort", "Reiter &Standortplan...");
+  frm14_MenuHilfe_Etage = kit::Menueeintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_Etage", "Reiter &Etagenplan...");
+  frm14_MenuHilfe_Inhalt = kit::Menueeintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_Inhalt", "Reiter &Inhalt...");
+  kit::Menueeintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_N2", "-");
+  frm14_MenuHilfe_Struktur = kit::Menueeintrag(this, frm14_MenuHilfe, "frm14_MenuHilfe_Struktur",
+                                               "Strukturübersicht...", Klick(&TForm14::frm14_imgStrukturClick));
   // The disabled filler at the end of the bar (tag 9998 for the menu painter). The screen's menu
   // bar fills its width itself and would show it as a grey title, as on the main window.
-  frm14_MenuSchrank_Pseudo = Menuepunkt(this, top, "frm14_MenuSchrank_Pseudo", "Pseudomenue");
+  frm14_MenuSchrank_Pseudo = kit::Menueeintrag(this, top, "frm14_MenuSchrank_Pseudo", "Pseudomenue");
   frm14_MenuSchrank_Pseudo->Tag = 9998;
   frm14_MenuSchrank_Pseudo->Enabled = false;
   frm14_MenuSchrank_Pseudo->Visible = false;
@@ -338,11 +344,11 @@ void TForm14::DatenseiteBauen() {
   frm14_chk2_Pruefen = Neu<TCheckBox>(this, d, "frm14_chk2_Pruefen", 235, 6, 150, 17);
   frm14_chk2_Pruefen->Caption = "Grafikdateien &prüfen";
   frm14_chk2_Pruefen->OnClick = Klick(&TForm14::frm14_chk2_PruefenClick);
-  frm14_img2_Export = Bild(this, d, "frm14_img2_Export", 109, "Exportieren", 700, 6);
+  frm14_img2_Export = kit::NeuesSymbol(this, d, "frm14_img2_Export", 700, 6, 109, "Exportieren");
   frm14_img2_Export->OnClick = Klick(&TForm14::frm14_img2_ExportClick);
-  frm14_img2_HTML = Bild(this, d, "frm14_img2_HTML", 117, "HTML Dokument mit Links erstellen", 718, 6);
+  frm14_img2_HTML = kit::NeuesSymbol(this, d, "frm14_img2_HTML", 718, 6, 117, "HTML Dokument mit Links erstellen");
   frm14_img2_HTML->OnClick = Klick(&TForm14::frm14_img2_HTMLClick);
-  frm14_img2_Hilfe = Bild(this, d, "frm14_img2_Hilfe", 58, "Aktuelle Hilfe", 736, 6);
+  frm14_img2_Hilfe = kit::NeuesSymbol(this, d, "frm14_img2_Hilfe", 736, 6, 58, "Aktuelle Hilfe");
   frm14_grd2_Schrank = Gitter(this, d, "frm14_grd2_Schrank", 3, 36, 8, 30, 740, 310);
   TStringGrid* g2 = frm14_grd2_Schrank;
   g2->FixedRows = 0;
@@ -369,11 +375,11 @@ void TForm14::DatenseiteBauen() {
   frm14_cb2_Bereiche = Auswahlliste(this, e, "frm14_cb2_Bereiche", 2, 2, 248, csDropDown);
   frm14_cb2_Bereiche->AutoDropDown = true;
   frm14_cb2_Bereiche->OnExit = Klick(&TForm14::frm14_cb2_BereicheExit);
-  frm14_img2_EingabeOK = Bild(this, e, "frm14_img2_EingabeOK", 63, "Auswahl übernehmen", 255, 5);
+  frm14_img2_EingabeOK = kit::NeuesSymbol(this, e, "frm14_img2_EingabeOK", 255, 5, 63, "Auswahl übernehmen");
   frm14_img2_EingabeOK->OnClick = Klick(&TForm14::frm14_img2_EingabeOKClick);
-  frm14_img2_EingabeNo = Bild(this, e, "frm14_img2_EingabeNo", 64, "Eingabe abbrechen/löschen", 273, 5);
+  frm14_img2_EingabeNo = kit::NeuesSymbol(this, e, "frm14_img2_EingabeNo", 273, 5, 64, "Eingabe abbrechen/löschen");
   frm14_img2_EingabeNo->OnClick = Klick(&TForm14::frm14_img2_EingabeNoClick);
-  frm14_img2_EingabeEdit = Bild(this, e, "frm14_img2_EingabeEdit", 15, "Auswahltexte bearbeiten", 291, 5);
+  frm14_img2_EingabeEdit = kit::NeuesSymbol(this, e, "frm14_img2_EingabeEdit", 291, 5, 15, "Auswahltexte bearbeiten");
   frm14_img2_EingabeEdit->OnClick = Klick(&TForm14::frm14_img2_EingabeEditClick);
   frm14_btn2_EingabeOK = Knopf(this, e, "frm14_btn2_EingabeOK", "OK", 312, 1, 50);
   frm14_btn2_EingabeOK->OnClick = Klick(&TForm14::frm14_img2_EingabeOKClick);
@@ -399,11 +405,11 @@ void TForm14::AufbauseiteBauen() {
   frm14_btn6_Reset->ShowHint = true;
   frm14_btn6_Reset->Enabled = false;
   frm14_btn6_Reset->OnClick = Klick(&TForm14::frm14_btn6_ResetClick);
-  frm14_img6_Optionen = Bild(this, a, "frm14_img6_Optionen", 91, "Optionen einstellen", 385, 6);
+  frm14_img6_Optionen = kit::NeuesSymbol(this, a, "frm14_img6_Optionen", 385, 6, 91, "Optionen einstellen");
   frm14_img6_Optionen->OnClick = Klick(&TForm14::frm14_img6_OptionenClick);
-  frm14_imgStruktur = Bild(this, a, "frm14_imgStruktur", 119, "Strukturübersicht (PDF)", 403, 6);
+  frm14_imgStruktur = kit::NeuesSymbol(this, a, "frm14_imgStruktur", 403, 6, 119, "Strukturübersicht (PDF)");
   frm14_imgStruktur->OnClick = Klick(&TForm14::frm14_imgStrukturClick);
-  frm14_img6_Hilfe = Bild(this, a, "frm14_img6_Hilfe", 58, "Aktuelle Hilfe", 421, 6);
+  frm14_img6_Hilfe = kit::NeuesSymbol(this, a, "frm14_img6_Hilfe", 421, 6, 58, "Aktuelle Hilfe");
   frm14_lb6_Reset = Neu<TListBox>(this, a, "frm14_lb6_Reset", 530, 2, 200, 40);
   frm14_lb6_Reset->Visible = false;
 
@@ -480,7 +486,8 @@ void TForm14::PaneleingabeBauen() {
   frm14_ed6_Kommentar = Neu<TEdit>(this, x, "frm14_ed6_Kommentar", 6, 211, 106, 21);
   frm14_ed6_Kommentar->ReadOnly = true;
   frm14_btn6_AKAuswahl = Knopf(this, x, "frm14_btn6_AKAuswahl", "Komponentenaus&wahl...", 6, 234, 186);
-  frm14_img6_AKHinweis = Bild(this, x, "frm14_img6_AKHinweis", 81, "Aktive Komponente aus der Liste auswählen", 178, 213);
+  frm14_img6_AKHinweis =
+      kit::NeuesSymbol(this, x, "frm14_img6_AKHinweis", 178, 213, 81, "Aktive Komponente aus der Liste auswählen");
   frm14_lbl6_AKDatei = Label(this, x, "frm14_lbl6_AKDatei", "AK: Keine Zuordnung", 6, 262, 186);
   frm14_lbl6_AKDatei->Visible = false;
   frm14_lbl6_Leitung = Label(this, x, "frm14_lbl6_Leitung", "", 6, 0, 10);
@@ -492,7 +499,7 @@ void TForm14::PaneleingabeBauen() {
   frm14_btn6_PanLeer = Knopf(this, x, "frm14_btn6_PanLeer", "Löschen", 62, 261, 58);
   frm14_btn6_PanLeer->Hint = "Aktuelles Panel löschen";
   frm14_btn6_PanLeer->OnClick = Klick(&TForm14::frm14_btn6_PanLeerClick);
-  frm14_img6_PanLeer = Bild(this, x, "frm14_img6_PanLeer", 64, "Aktuelles Panel löschen", 124, 265);
+  frm14_img6_PanLeer = kit::NeuesSymbol(this, x, "frm14_img6_PanLeer", 124, 265, 64, "Aktuelles Panel löschen");
   frm14_img6_PanLeer->OnClick = Klick(&TForm14::frm14_btn6_PanLeerClick);
   frm14_lblGeaendert = Label(this, x, "frm14_lblGeaendert", "geändert", 144, 266, 52);
   frm14_lblGeaendert->AutoSize = false;
@@ -546,7 +553,8 @@ void TForm14::AufbauFensterBauen() {
   frm14_cb6_PanelTyp1->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState s) {
     frm14_cb6_PanelTypDrawItem(c, i, r, s);
   };
-  frm14_img6_PanelLoe1 = Bild(this, frm14_pan6_Panel, "frm14_img6_PanelLoe1", 64, "Aktuelles Panel löschen", 208, 7);
+  frm14_img6_PanelLoe1 =
+      kit::NeuesSymbol(this, frm14_pan6_Panel, "frm14_img6_PanelLoe1", 208, 7, 64, "Aktuelles Panel löschen");
   frm14_img6_PanelLoe1->OnClick = Klick(&TForm14::frm14_img6_PanelLoe1Click);
   frm14_btn6_PanelOK = Knopf(this, frm14_pan6_Panel, "frm14_btn6_PanelOK", "&OK", 4, 30, 70);
   frm14_btn6_PanelOK->OnClick = Klick(&TForm14::frm14_pan6_PanelOKClick);
@@ -585,7 +593,7 @@ void TForm14::PlanseitenBauen() {
   for (const Bildseite& s : seiten) {
     Label(this, s.seite, (String(s.datei) + "L").c_str(), "Grafikdatei: ", 8, 350, 70);
     *s.label = Label(this, s.seite, s.datei, "", 80, 350, 600);
-    *s.bild = Bild(this, s.seite, s.hilfe, 58, "Aktuelle Hilfe", 736, 6);
+    *s.bild = kit::NeuesSymbol(this, s.seite, s.hilfe, 736, 6, 58, "Aktuelle Hilfe");
   }
 }
 
@@ -602,9 +610,9 @@ void TForm14::InhaltseiteBauen() {
   };
   frm14_btn5_OK = Knopf(this, in, "frm14_btn5_OK", "&OK", 265, 2, 60);
   frm14_btn5_OK->OnClick = Klick(&TForm14::frm14_btn5_OKClick);
-  frm14_img5_Export = Bild(this, in, "frm14_img5_Export", 109, "Exportieren", 718, 6);
+  frm14_img5_Export = kit::NeuesSymbol(this, in, "frm14_img5_Export", 718, 6, 109, "Exportieren");
   frm14_img5_Export->OnClick = Klick(&TForm14::frm14_img5_ExportClick);
-  frm14_img5_Hilfe = Bild(this, in, "frm14_img5_Hilfe", 58, "Aktuelle Hilfe", 736, 6);
+  frm14_img5_Hilfe = kit::NeuesSymbol(this, in, "frm14_img5_Hilfe", 736, 6, 58, "Aktuelle Hilfe");
   frm14_rtf5_Anzeige = Neu<TRichEdit>(this, in, "frm14_rtf5_Anzeige", 8, 30, 740, 310);
   frm14_rtf5_Anzeige->ReadOnly = true;
 }
@@ -635,8 +643,8 @@ void TForm14::NeuerSchrankBauen() {
   frm14_btnN_OK->OnClick = Klick(&TForm14::frm14_btnN_OKClick);
   frm14_btnN_Abbrechen = Knopf(this, n, "frm14_btnN_Abbrechen", "&Abbrechen", 400, 185, 100);
   frm14_btnN_Abbrechen->OnClick = Klick(&TForm14::frm14_btnN_AbbrechenClick);
-  frm14_imgN_Hilfe = Bild(this, n, "frm14_imgN_Hilfe", 58, "Hilfe Schrankaufbau", 470, 16);
-  frm14_imgN_Struktur = Bild(this, n, "frm14_imgN_Struktur", 119, "Strukturübersicht (PDF)", 450, 16);
+  frm14_imgN_Hilfe = kit::NeuesSymbol(this, n, "frm14_imgN_Hilfe", 470, 16, 58, "Hilfe Schrankaufbau");
+  frm14_imgN_Struktur = kit::NeuesSymbol(this, n, "frm14_imgN_Struktur", 450, 16, 119, "Strukturübersicht (PDF)");
   frm14_imgN_Struktur->OnClick = Klick(&TForm14::frm14_imgStrukturClick);
 }
 

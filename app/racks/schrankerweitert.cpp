@@ -39,14 +39,6 @@ const ByNameTable kByName("racks/schrankerweitert.cpp", {
 
 const char* const kHilfeThema = "Dialog Schrankeditor - Erweiterte Paneldaten";
 
-void Linie(TCanvas* c, int x1, int y1, int x2, int y2) {
-  c->Pen->Color = clSkyBlue;
-  c->Pen->Style = psSolid;
-  c->Pen->Width = 1;
-  c->MoveTo(x1, y1);
-  c->LineTo(x2, y2);
-}
-
 }  // namespace
 
 void PaneldatenErweitertOeffnen(int Zeile, int Aufrufer) {
@@ -98,15 +90,15 @@ TForm17::TForm17(TComponent* AOwner) : TForm(AOwner) {
 
   // Beside the data grid: device assignment, record, exports, help; the delete-assignment button
   // moves beside row 3 or 8 while one of them is chosen.
-  frm17_imgGeraetZ = Bild(this, this, "frm17_imgGeraetZ", 81, "Gerät dem Panel zuordnen", 742, 120);
+  frm17_imgGeraetZ = kit::NeuesSymbol(this, this, "frm17_imgGeraetZ", 742, 120, 81, "Gerät dem Panel zuordnen");
   frm17_imgGeraetZ->OnClick = klick(&TForm17::frm17_imgGeraetZClick);
-  frm17_imgRecords = Bild(this, this, "frm17_imgRecords", 3, "Gerätedaten", 742, 140);
+  frm17_imgRecords = kit::NeuesSymbol(this, this, "frm17_imgRecords", 742, 140, 3, "Gerätedaten");
   frm17_imgRecords->OnClick = klick(&TForm17::frm17_imgRecordsClick);
-  frm17_imgExport = Bild(this, this, "frm17_imgExport", 109, "Exportieren", 742, 170);
+  frm17_imgExport = kit::NeuesSymbol(this, this, "frm17_imgExport", 742, 170, 109, "Exportieren");
   frm17_imgExport->OnClick = klick(&TForm17::frm17_imgExportClick);
-  frm17_imgHTML = Bild(this, this, "frm17_imgHTML", 117, "HTML Dokument mit Links erstellen", 742, 190);
+  frm17_imgHTML = kit::NeuesSymbol(this, this, "frm17_imgHTML", 742, 190, 117, "HTML Dokument mit Links erstellen");
   frm17_imgHTML->OnClick = klick(&TForm17::frm17_imgHTMLClick);
-  frm17_imgHilfe = Bild(this, this, "frm17_imgHilfe", 58, "Aktuelle Hilfe", 742, 220);
+  frm17_imgHilfe = kit::NeuesSymbol(this, this, "frm17_imgHilfe", 742, 220, 58, "Aktuelle Hilfe");
   frm17_imgHilfe->OnClick = klick(&TForm17::frm17_imgHilfeClick);
   frm17_btnCBKreuz = Knopf(this, this, "frm17_btnCBKreuz", "X", 738, 52, 22);
   frm17_btnCBKreuz->Height = 18;
@@ -123,9 +115,9 @@ TForm17::TForm17(TComponent* AOwner) : TForm(AOwner) {
   frm17_edGrafik->ParentColor = false;
   frm17_edGrafik->Text = "";
   frm17_edGrafik->OnChange = klick(&TForm17::frm17_edGrafikChange);
-  frm17_imgEinladen = Bild(this, this, "frm17_imgEinladen", 30, "Grafikdatei auswählen", 662, 432);
+  frm17_imgEinladen = kit::NeuesSymbol(this, this, "frm17_imgEinladen", 662, 432, 30, "Grafikdatei auswählen");
   frm17_imgEinladen->OnClick = klick(&TForm17::frm17_imgEinladenClick);
-  frm17_imgExtPrg = Bild(this, this, "frm17_imgExtPrg", 42, "Externe Bildbetrachtung", 680, 432);
+  frm17_imgExtPrg = kit::NeuesSymbol(this, this, "frm17_imgExtPrg", 680, 432, 42, "Externe Bildbetrachtung");
   frm17_imgExtPrg->OnClick = klick(&TForm17::frm17_imgExtPrgClick);
   frm17_btnAktuell = Knopf(this, this, "frm17_btnAktuell", "A&ktualisieren", 8, 455, 90);
   frm17_btnAktuell->Height = 23;
@@ -191,8 +183,7 @@ void TForm17::frm17_grdAngabenDrawCell(TObject*, int ACol, int ARow, TRect& Rect
       String titel = DateiPipe(1, ARow + 1, g->Cells[0][0], "");
       if (kit::Debug()) titel = IntToStr(ARow) + " => " + titel;
       kit::Zeile(c, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), " " + titel, clBlack, farbe::kHellblau);
-      Linie(c, Rect.Left, Rect.Bottom - 1, Rect.Right, Rect.Bottom - 1);
-      Linie(c, Rect.Right - 1, Rect.Top, Rect.Right - 1, Rect.Bottom);
+      kit::Linien(c, Rect, clSkyBlue, true, true);
       return;
     }
     const String wert = g->Cells[ACol][ARow];
@@ -214,8 +205,7 @@ void TForm17::frm17_grdAngabenDrawCell(TObject*, int ACol, int ARow, TRect& Rect
       default: break;
     }
     kit::Zeile(c, Rect, " " + wert, farbe, hg);
-    if (editor14::Schrankoptionen().oSRahmenZ) Linie(c, Rect.Left, Rect.Bottom - 1, Rect.Right, Rect.Bottom - 1);
-    if (editor14::Schrankoptionen().oSRahmenS) Linie(c, Rect.Right - 1, Rect.Top, Rect.Right - 1, Rect.Bottom);
+    kit::Linien(c, Rect, clSkyBlue, editor14::Schrankoptionen().oSRahmenZ, editor14::Schrankoptionen().oSRahmenS);
     if (State.Contains(gdSelected)) {
       c->Brush->Style = bsClear;
       c->Pen->Color = clRed;

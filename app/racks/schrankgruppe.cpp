@@ -122,7 +122,8 @@ void TForm27::KopfBauen() {
   frm27_lblSchrank = Label(this, frm27_panOben, "frm27_lblSchrank", "", 100, 13, 300);
   frm27_lblSchrank->Font->Style = TFontStyles() << fsBold;
   frm27_lblSchrank->Font->Color = clNavy;
-  frm27_imgSchrankMenu = Bild(this, frm27_panOben, "frm27_imgSchrankMenu", 81, "Schrankinformationen", 410, 12);
+  frm27_imgSchrankMenu =
+      kit::NeuesSymbol(this, frm27_panOben, "frm27_imgSchrankMenu", 410, 12, 81, "Schrankinformationen");
   for (TControl* c : std::initializer_list<TControl*>{frm27_lbl1, frm27_lblSchrank, frm27_imgSchrankMenu}) {
     c->Cursor = crHandPoint;
     c->OnClick = klick(&TForm27::frm27_imgSchrankMenuClick);
@@ -171,13 +172,13 @@ void TForm27::GruppenSeiteBauen() {
     frm27_cb1_GruppeDrawItem(c, i, r, s);
   };
   frm27_lbl1_11 = Label(this, t, "frm27_lbl1_11", "Gruppenschränke (0):", 8, 52, 250);
-  frm27_img1_Export = Bild(this, t, "frm27_img1_Export", 39, "Exportieren", 250, 50);
+  frm27_img1_Export = kit::NeuesSymbol(this, t, "frm27_img1_Export", 250, 50, 39, "Exportieren");
   frm27_img1_Export->OnClick = klick(&TForm27::frm27_img1_ExportClick);
-  frm27_img1_HTML = Bild(this, t, "frm27_img1_HTML", 43, "HTML Dokument mit Links erstellen", 270, 50);
+  frm27_img1_HTML = kit::NeuesSymbol(this, t, "frm27_img1_HTML", 270, 50, 43, "HTML Dokument mit Links erstellen");
   frm27_img1_HTML->OnClick = [this](TObject*) {
     Exportieren(1, 30, 0, "Schrank: " + String(frm27_cb1_Gruppe->Text()), "", frm27_grd1_Liste);
   };
-  frm27_img1_Hilfe = Bild(this, t, "frm27_img1_Hilfe", 58, "Aktuelle Hilfe", 290, 50);
+  frm27_img1_Hilfe = kit::NeuesSymbol(this, t, "frm27_img1_Hilfe", 290, 50, 58, "Aktuelle Hilfe");
   frm27_img1_Hilfe->OnClick = [](TObject*) { HilfeFunktion(1, 0, "Dialog Schrankgruppe - Gruppen", ""); };
   frm27_grd1_Liste = Gitter(this, t, "frm27_grd1_Liste", 5, 2, 8, 70, 323, 255);
   frm27_grd1_Liste->FixedCols = 0;

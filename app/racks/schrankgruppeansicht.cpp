@@ -60,7 +60,7 @@ void TForm27::AnsichtSeiteBauen() {
   };
   int x = 360;
   for (const auto& b : bilder) {
-    *b.bild = Bild(this, t, b.name, b.symbol, b.hint, x, 6);
+    *b.bild = kit::NeuesSymbol(this, t, b.name, x, 6, b.symbol, b.hint);
     x += 20;
   }
   frm27_img2_Funktionen->OnClick = [this](TObject* s) { FunktionenClick(0, s); };
@@ -118,16 +118,16 @@ void TForm27::RaumSeiteBauen() {
     frm27_img2_Records->Tag = 1;
     frm27_img2_RecordsClick(frm27_img2_Records);
   };
-  frm27_img7_Funktionen = Bild(this, t, "frm27_img7_Funktionen", 57, "Funktionen", 340, 6);
+  frm27_img7_Funktionen = kit::NeuesSymbol(this, t, "frm27_img7_Funktionen", 340, 6, 57, "Funktionen");
   frm27_img7_Funktionen->OnClick = [this](TObject* s) { FunktionenClick(3, s); };
-  frm27_img7_Records = Bild(this, t, "frm27_img7_Records", 3, "Gerätedaten", 360, 6);
+  frm27_img7_Records = kit::NeuesSymbol(this, t, "frm27_img7_Records", 360, 6, 3, "Gerätedaten");
   frm27_img7_Records->OnClick = frm27_lbl7_Geraet->OnClick;
-  frm27_img7_Optionen = Bild(this, t, "frm27_img7_Optionen", 91, "Optionen einstellen", 380, 6);
+  frm27_img7_Optionen = kit::NeuesSymbol(this, t, "frm27_img7_Optionen", 380, 6, 91, "Optionen einstellen");
   frm27_img7_Optionen->OnClick = [this](TObject*) {
     frm27_chk7_SchrankOpts->Visible = !frm27_chk7_SchrankOpts->Visible();
     if (frm27_chk7_SchrankOpts->Visible()) frm27_chk7_SchrankOpts->BringToFront();
   };
-  frm27_img7_Hilfe = Bild(this, t, "frm27_img7_Hilfe", 58, "Aktuelle Hilfe", 400, 6);
+  frm27_img7_Hilfe = kit::NeuesSymbol(this, t, "frm27_img7_Hilfe", 400, 6, 58, "Aktuelle Hilfe");
   frm27_img7_Hilfe->OnClick = [](TObject*) { HilfeFunktion(1, 0, "Dialog Schrankgruppe - Ansicht Gruppe", ""); };
   Label(this, t, "frm27_lbl7_Breite", "Breite:", 430, 8, 40);
   frm27_trb7_Breite = Neu<TTrackBar>(this, t, "frm27_trb7_Breite", 470, 2, 130, 24);

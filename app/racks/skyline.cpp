@@ -89,7 +89,7 @@ void TForm22::KopfBauen() {
   frm22_panOben->Caption = "";
   frm22_panOben->Color = farbe::kHellblau;
   TPanel* o = frm22_panOben;
-  frm22_imgRecords = Bild(this, o, "frm22_imgRecords", 3, "Gerätedaten", 8, 12);
+  frm22_imgRecords = kit::NeuesSymbol(this, o, "frm22_imgRecords", 8, 12, 3, "Gerätedaten");
   frm22_lbl1 = Label(this, o, "frm22_lbl1", "     Gerät:", 26, 13, 60);
   frm22_lblGeraet = Label(this, o, "frm22_lblGeraet", "", 90, 13, 220);
   frm22_lblGeraet->Font->Style = TFontStyles() << fsBold;
@@ -98,7 +98,7 @@ void TForm22::KopfBauen() {
     c->Cursor = crHandPoint;
     c->OnClick = klick(&TForm22::frm22_imgRecordsClick);
   }
-  frm22_imgSchrankInfo = Bild(this, o, "frm22_imgSchrankInfo", 81, "Schrankinformationen", 315, 12);
+  frm22_imgSchrankInfo = kit::NeuesSymbol(this, o, "frm22_imgSchrankInfo", 315, 12, 81, "Schrankinformationen");
   frm22_lbl0 = Label(this, o, "frm22_lbl0", "       Schrank:", 322, 13, 82);
   frm22_lblSchrank = Label(this, o, "frm22_lblSchrank", "", 405, 13, 210);
   frm22_lblSchrank->AutoSize = false;
@@ -139,7 +139,7 @@ void TForm22::KopfBauen() {
 void TForm22::SchrankSeiteBauen() {
   auto klick = [this](void (TForm22::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
   TTabSheet* t = frm22_tabSchrank;
-  frm22_img1_Funktionen = Bild(this, t, "frm22_img1_Funktionen", 57, "Funktionen", 8, 6);
+  frm22_img1_Funktionen = kit::NeuesSymbol(this, t, "frm22_img1_Funktionen", 8, 6, 57, "Funktionen");
   frm22_img1_Funktionen->OnClick = klick(&TForm22::frm22_img1_FunktionenClick);
   const struct {
     TImage** bild;
@@ -151,17 +151,17 @@ void TForm22::SchrankSeiteBauen() {
                  {&frm22_img1_ExtSave, "frm22_img1_ExtSave", 53, "Sichern und extern bearbeiten", 2},
                  {&frm22_img1_ExtOpen, "frm22_img1_ExtOpen", 52, "Sichern und Ordner öffnen", 3}};
   for (const auto& b : extern_) {
-    *b.bild = Bild(this, t, b.name, b.symbol, b.hint, 28, 6);
+    *b.bild = kit::NeuesSymbol(this, t, b.name, 28, 6, b.symbol, b.hint);
     (*b.bild)->Visible = false;
     const int modus = b.modus;
     (*b.bild)->OnClick = [this, modus](TObject*) { BildExtern(modus); };
   }
-  frm22_img1_Optionen = Bild(this, t, "frm22_img1_Optionen", 91, "Optionen einstellen", 28, 6);
+  frm22_img1_Optionen = kit::NeuesSymbol(this, t, "frm22_img1_Optionen", 28, 6, 91, "Optionen einstellen");
   frm22_img1_Optionen->OnClick = [this](TObject*) {
     frm22_chk1_SchrankOpts->Visible = !frm22_chk1_SchrankOpts->Visible();
     if (frm22_chk1_SchrankOpts->Visible()) frm22_chk1_SchrankOpts->BringToFront();
   };
-  frm22_img1_Hilfe = Bild(this, t, "frm22_img1_Hilfe", 58, "Aktuelle Hilfe", 48, 6);
+  frm22_img1_Hilfe = kit::NeuesSymbol(this, t, "frm22_img1_Hilfe", 48, 6, 58, "Aktuelle Hilfe");
   Label(this, t, "frm22_lbl1_Breite", "Breite:", 80, 8, 40);
   frm22_trb1_Breite = Neu<TTrackBar>(this, t, "frm22_trb1_Breite", 120, 2, 150, 24);
   frm22_trb1_Breite->Min = 300;
@@ -195,12 +195,12 @@ void TForm22::SchrankSeiteBauen() {
 void TForm22::PanelSeiteBauen() {
   auto klick = [this](void (TForm22::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
   TTabSheet* t = frm22_tabPanel;
-  frm22_img2_Optionen = Bild(this, t, "frm22_img2_Optionen", 91, "Optionen einstellen", 8, 6);
+  frm22_img2_Optionen = kit::NeuesSymbol(this, t, "frm22_img2_Optionen", 8, 6, 91, "Optionen einstellen");
   frm22_img2_Optionen->OnClick = [this](TObject*) {
     frm22_chk2_PanelOpts->Visible = !frm22_chk2_PanelOpts->Visible();
     if (frm22_chk2_PanelOpts->Visible()) frm22_chk2_PanelOpts->BringToFront();
   };
-  frm22_img2_Hilfe = Bild(this, t, "frm22_img2_Hilfe", 58, "Aktuelle Hilfe", 28, 6);
+  frm22_img2_Hilfe = kit::NeuesSymbol(this, t, "frm22_img2_Hilfe", 28, 6, 58, "Aktuelle Hilfe");
   frm22_lbl2_Panel = Label(this, t, "frm22_lbl2_Panel", "", 60, 8, 300);
   frm22_btn2_Grid = Knopf(this, t, "frm22_btn2_Grid", "TopLeftChanged()", 620, 4, 110);
   frm22_btn2_Grid->Visible = false;
@@ -219,12 +219,12 @@ void TForm22::DoseSeiteBauen() {
   auto klick = [this](void (TForm22::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
   TTabSheet* t = frm22_tabDose;
   frm22_lbl3_Info = Label(this, t, "frm22_lbl3_Info", "Patchangaben (0):", 8, 8, 150);
-  frm22_img3_Export = Bild(this, t, "frm22_img3_Export", 39, "Exportieren", 160, 6);
+  frm22_img3_Export = kit::NeuesSymbol(this, t, "frm22_img3_Export", 160, 6, 39, "Exportieren");
   frm22_img3_Export->OnClick = [this](TObject*) { Exportieren(1, 1, 0, "", "", frm22_grd3_Patch); };
-  frm22_img3_HTML = Bild(this, t, "frm22_img3_HTML", 43, "HTML Dokument mit Links erstellen", 180, 6);
+  frm22_img3_HTML = kit::NeuesSymbol(this, t, "frm22_img3_HTML", 180, 6, 43, "HTML Dokument mit Links erstellen");
   frm22_img3_HTML->OnClick = [this](TObject*) { Exportieren(1, 30, 0, "", "", frm22_grd3_Patch); };
-  frm22_img3_Hilfe = Bild(this, t, "frm22_img3_Hilfe", 58, "Aktuelle Hilfe", 200, 6);
-  frm22_img3_RecordsG = Bild(this, t, "frm22_img3_RecordsG", 3, "Gerätedaten", 230, 6);
+  frm22_img3_Hilfe = kit::NeuesSymbol(this, t, "frm22_img3_Hilfe", 200, 6, 58, "Aktuelle Hilfe");
+  frm22_img3_RecordsG = kit::NeuesSymbol(this, t, "frm22_img3_RecordsG", 230, 6, 3, "Gerätedaten");
   frm22_lbl3_Geraet = Label(this, t, "frm22_lbl3_Geraet", "", 250, 8, 400);
   frm22_lbl3_Geraet->AutoSize = false;
   frm22_lbl3_Geraet->Font->Color = clMaroon;
@@ -399,13 +399,8 @@ void TForm22::frm22_grd3_PatchDrawCell(TObject*, int ACol, int ARow, TRect& Rect
     TRect r = Rect;
     if (kopf) r.Right -= 1;
     kit::Zeile(c, TRect(r.Left, r.Top - 1, r.Right, r.Bottom), " " + z.Text, schrift, grund, z.Zusatz);
-    if (kopf) {
-      c->Pen->Color = clGreen;
-      c->MoveTo(r.Left, r.Bottom - 1);
-      c->LineTo(r.Right, r.Bottom - 1);
-      c->MoveTo(r.Right, r.Top);
-      c->LineTo(r.Right, r.Bottom);
-    }
+    // The fixed cells' lines run along the whole cell, their ground one pixel short of the right edge.
+    if (kopf) kit::Linien(c, Rect, clGreen, true, true);
     if (ARow > 0 && State.Contains(gdSelected)) kit::Rahmen(c, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), clRed);
   });
 }

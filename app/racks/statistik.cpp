@@ -69,9 +69,9 @@ void TForm21::FensterBauen() {
   frm21_lblStatistik->Font->Style = TFontStyles() << fsBold;
   frm21_lblStatistik->Font->Color = clNavy;
   frm21_lblAnzahl = Label(this, this, "frm21_lblAnzahl", "Anzahl: 0", 250, 8, 80);
-  frm21_imgExport = Bild(this, this, "frm21_imgExport", 33, "Exportieren", 320, 6);
+  frm21_imgExport = kit::NeuesSymbol(this, this, "frm21_imgExport", 320, 6, 33, "Exportieren");
   frm21_imgExport->OnClick = klick(&TForm21::frm21_imgExportClick);
-  frm21_imgHTML = Bild(this, this, "frm21_imgHTML", 60, "HTML Dokument mit Links erstellen", 338, 6);
+  frm21_imgHTML = kit::NeuesSymbol(this, this, "frm21_imgHTML", 338, 6, 60, "HTML Dokument mit Links erstellen");
   frm21_imgHTML->OnClick = klick(&TForm21::frm21_imgHTMLClick);
 
   frm21_grdStatistik = Gitter(this, this, "frm21_grdStatistik", 3, 2, 10, 28, 352, 218);
@@ -89,9 +89,9 @@ void TForm21::FensterBauen() {
   frm21_lblFilter = Label(this, this, "frm21_lblFilter", "", 10, 281, 625);
   frm21_lblFilter->Font->Color = clMaroon;
   frm21_lblFilter->Visible = false;
-  frm21_imgOptionen = Bild(this, this, "frm21_imgOptionen", 91, "Optionen einstellen", 680, 281);
+  frm21_imgOptionen = kit::NeuesSymbol(this, this, "frm21_imgOptionen", 680, 281, 91, "Optionen einstellen");
   frm21_imgOptionen->OnClick = klick(&TForm21::frm21_imgOptionenClick);
-  frm21_imgHilfe = Bild(this, this, "frm21_imgHilfe", 58, "Aktuelle Hilfe", 700, 281);
+  frm21_imgHilfe = kit::NeuesSymbol(this, this, "frm21_imgHilfe", 700, 281, 58, "Aktuelle Hilfe");
   frm21_imgHilfe->OnClick = klick(&TForm21::frm21_imgHilfeClick);
 
   frm21_grdChart = Gitter(this, this, "frm21_grdChart", 1, 3, 8, 305, 708, 300);
@@ -131,7 +131,8 @@ void TForm21::AuswahlBauen() {
   frm21_edExcel->ReadOnly = true;
   frm21_edExcel->Text = "";
   frm21_edExcel->OnChange = klick(&TForm21::frm21_edExcelChange);
-  frm21_imgAuswahl = Bild(this, this, "frm21_imgAuswahl", 24, "Pfad für Excelprogramm einstellen", 602, 148);
+  frm21_imgAuswahl =
+      kit::NeuesSymbol(this, this, "frm21_imgAuswahl", 602, 148, 24, "Pfad für Excelprogramm einstellen");
   frm21_imgAuswahl->OnClick = klick(&TForm21::frm21_imgAuswahlClick);
 
   frm21_btnErstellen = Knopf(this, this, "frm21_btnErstellen", "Statisk &erstellen", 630, 28, 95);

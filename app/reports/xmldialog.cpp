@@ -5,6 +5,7 @@
 
 #include "app/foundation/dialoghelpers.h"
 #include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/help.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
@@ -83,9 +84,12 @@ const ByNameTable kByName(
 void Gruppenfarben(const String& item, TColor& text, TColor& grund) {
   int code = -1;
   if (!TryStrToInt(Copy(item, 1, 2), code)) code = -1;
-  if (code >= 0 && code <= 9) text = clOlive, grund = RGB(255, 255, 238);
-  else if (code >= 10 && code <= 19) text = clGreen, grund = RGB(238, 255, 238);
-  else if (code >= 20 && code <= 29) text = clNavy, grund = RGB(221, 238, 255);
+  if (code >= 0 && code <= 9)
+    text = clOlive, grund = farbe::kBlassgelb;
+  else if (code >= 10 && code <= 19)
+    text = clGreen, grund = farbe::kBlassgruen;
+  else if (code >= 20 && code <= 29)
+    text = clNavy, grund = farbe::kHellblau;
   else text = clBlack, grund = clWhite;
 }
 
@@ -152,12 +156,12 @@ TForm10::TForm10(TComponent* AOwner) : TForm(AOwner) {
     i->SetBounds(x, y, 22, 22);
     i->Cursor = crHandPoint;
     TCanvas* c = i->Canvas;
-    c->Brush->Color = RGB(238, 238, 238);
+    c->Brush->Color = farbe::kHellgrau;
     c->Pen->Color = clGray;
     c->Rectangle(0, 0, 22, 22);
     if (zeichen == 'O') {
-      c->Brush->Color = RGB(255, 204, 51);
-      c->Pen->Color = RGB(153, 102, 0);
+      c->Brush->Color = farbe::kGoldgelb;
+      c->Pen->Color = farbe::kOcker;
       c->Polygon({TPoint(4, 7), TPoint(9, 7), TPoint(10, 9), TPoint(17, 9), TPoint(17, 16), TPoint(4, 16)});
     } else {
       c->Brush->Style = bsClear;
@@ -175,7 +179,7 @@ TForm10::TForm10(TComponent* AOwner) : TForm(AOwner) {
     e->Name = name;
     e->Parent = parent;
     e->ReadOnly = true;
-    e->Color = RGB(238, 238, 238);
+    e->Color = farbe::kHellgrau;
     e->ShowHint = true;
     e->SetBounds(x, y, 440, 21);
     return e;
@@ -550,7 +554,7 @@ void TForm10::frm10_cb1_AuswahlDrawItem(TWinControl* Control, int Index, TRect R
     c->Font->Name = "Arial";
     c->Font->Size = 8;
     const int y = Rect.Top + (Rect.Height() - c->TextHeight("Xg")) / 2;
-    c->Font->Color = RGB(128, 128, 128);
+    c->Font->Color = clGray;
     c->TextOut(Rect.Left + 1, y, Copy(item, 1, 2));
     c->Font->Color = text;
     c->TextOut(Rect.Left + 21, y, Trim(Copy(item, 3, 1000)));
@@ -567,7 +571,8 @@ void TForm10::frm10_tabAuswahlDrawTab(TCustomTabControl* Control, int TabIndex, 
   RunGuarded("TForm10::frm10_tabAuswahlDrawTab()", [&] {
     TColor text = clBlack, grund = clWhite;
     if (TabIndex == 0) Gruppenfarben(frm10_cb1_Auswahl->Text, text, grund);
-    else text = RGB(96, 96, 96), grund = RGB(239, 239, 222);
+    else
+      text = farbe::kDunkelgrau, grund = farbe::kSandgrau;
     TCanvas* c = Control->Canvas;
     TRect r = Rect;
     TTabSheet* seite = TabIndex == 0 ? frm10_tabExport : frm10_tabImport;

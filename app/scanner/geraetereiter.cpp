@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/foundation/farben.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
@@ -50,11 +51,7 @@ void Optionsliste(TCheckListBox* l, std::initializer_list<bool*> felder, bool& g
 GeraeteReiter::GeraeteReiter(TForm1& Fenster) : f_(Fenster) {
   TTabSheet* blatt = f_.frm1_tab6_Velorin;
   auto bild = [&](const char* name, int symbol, const char* hint, int x) {
-    TImage* b = bau::Neu<TImage>(&f_, blatt, name, x, 6, 16, 16);
-    kit::SymbolBild(b, symbol, true);
-    b->Hint = hint;
-    b->ShowHint = true;
-    return b;
+    return kit::NeuesSymbol(&f_, blatt, name, x, 6, symbol, hint);
   };
   frm1_lblTab6_1 = bau::Neu<TLabel>(&f_, blatt, "frm1_lblTab6_1", 8, 8, 90, 13);
   frm1_lblTab6_1->Caption = "Geräte (0):";
@@ -104,7 +101,7 @@ GeraeteReiter::GeraeteReiter(TForm1& Fenster) : f_(Fenster) {
   g->DefaultRowHeight = 16;
   g->FixedCols = 0;
   g->FixedRows = 1;
-  g->FixedColor = RGB(238, 255, 238);
+  g->FixedColor = farbe::kBlassgruen;
   g->Options = g->Options << goRowSelect << goColSizing << goThumbTracking;
   g->Cells[0][1] = kBasisKurz;
   g->OnDblClick = [this](TObject*) { frm1_img6_DatenfeldClick(); };
@@ -113,9 +110,7 @@ GeraeteReiter::GeraeteReiter(TForm1& Fenster) : f_(Fenster) {
       GeraeteMalweise w;
       w.Reihenfolge = f_.zTabIndGera;
       w.Suche = frm1_ed6_Suchen->Text;
-      w.RahmenZ = f_.oGRahmenZ;
-      w.RahmenS = f_.oGRahmenS;
-      w.ZeileGrau = f_.oGZeileGrau;
+      w.Stil = f_.oGStil;
       w.GrossKlein = f_.oGeraeteGrKl;
       w.ZelleFarbe = f_.oZelleFarbe;
       w.Debug = f_.oDebug;
@@ -180,7 +175,7 @@ void GeraeteReiter::frm1_img6_OptionenSClick() { frm1_clb6_OptionenS->Visible = 
 
 void GeraeteReiter::frm1_clb6_OptionenLClickCheck() {
   bool geaendert = false;
-  Optionsliste(frm1_clb6_OptionenL, {&f_.oGRahmenZ, &f_.oGRahmenS, &f_.oGZeileGrau}, geaendert);
+  Optionsliste(frm1_clb6_OptionenL, {&f_.oGStil.RahmenZ, &f_.oGStil.RahmenS, &f_.oGStil.ZeileOdd}, geaendert);
   if (geaendert) frm1_grd6_Geraete->Repaint();
 }
 

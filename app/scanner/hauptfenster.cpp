@@ -396,11 +396,7 @@ void TForm1::FlaechenBauen() {
       {&TForm1::frm1_img5_ZW, "frm1_img5_ZW", 15, "Zwischenablage anzeigen", 270},
   };
   for (const auto& b : kBilder) {
-    TImage* img = bau::Neu<TImage>(this, frm1_tab5_Info, b.name, 6, b.top, 16, 16);
-    kit::SymbolBild(img, b.symbol, true);
-    img->Hint = b.hint;
-    img->ShowHint = true;
-    this->*b.bild = img;
+    this->*b.bild = kit::NeuesSymbol(this, frm1_tab5_Info, b.name, 6, b.top, b.symbol, b.hint);
   }
   frm1_img5_Hilfe->OnClick = [](TObject*) { HilfeFunktion(1, 0, "Reiter Netzwerk", ""); };
   frm1_img5_Export->OnClick = [this](TObject*) { frm1_rtfInfoKundeMouseDown(frm1_rtfInfoKunde, mbLeft, {}, 0, 0); };

@@ -82,11 +82,7 @@ NetzBefehlsReiter::NetzBefehlsReiter(TForm1& Fenster) : f_(Fenster) {
       {&NetzBefehlsReiter::frm1_img4_ZW, "frm1_img4_ZW", 15, "Zwischenablage anzeigen", 720, 46},
   };
   for (const auto& b : kBilder) {
-    TImage* img = Neu<TImage>(&f_, blatt, b.name, b.left, b.top, 16, 16);
-    kit::SymbolBild(img, b.symbol, true);
-    img->Hint = b.hint;
-    img->ShowHint = true;
-    this->*b.bild = img;
+    this->*b.bild = kit::NeuesSymbol(&f_, blatt, b.name, b.left, b.top, b.symbol, b.hint);
   }
   // The shell's symbol of the scanner's own list.
   frm1_img4_Netzfunktionen = Neu<TImage>(&f_, blatt, "frm1_img4_Netzfunktionen", 360, 42, 16, 16);

@@ -96,11 +96,7 @@ NetzwerkReiter::NetzwerkReiter(TForm* Fenster, TTabSheet* Blatt, TStatusBar* Lei
       {&NetzwerkReiter::frm1_img4_Computer, "frm1_img4_Computer", 13, "Computer Laufwerke/Netzwerk", 192},
   };
   for (const auto& b : kBilder) {
-    TImage* img = Neu<TImage>(Fenster, Blatt, b.name, b.left, 160, 16, 16);
-    kit::SymbolBild(img, b.symbol, true);
-    img->Hint = b.hint;
-    img->ShowHint = true;
-    this->*b.bild = img;
+    this->*b.bild = kit::NeuesSymbol(Fenster, Blatt, b.name, b.left, 160, b.symbol, b.hint);
   }
   frm1_img4_AuswahlLo1->ShowHint = true;
   frm1_img4_InfoTelnet->OnClick = [this](TObject*) { frm1_img4_InfoTelnetClick(); };

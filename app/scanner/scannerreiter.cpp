@@ -266,11 +266,8 @@ ScannerReiter::ScannerReiter(TForm1& Fenster) : Nachschlag(StandardNachschlag())
     const int top = 22 + i * 28;
     TComboBox* box = Neu<TComboBox>(&f_, frm1_grp1_Optionen, z.name, 12, top, 210, 21);
     box->Text = z.text;
-    TImage* bild = Neu<TImage>(&f_, frm1_grp1_Optionen, z.bildName, 228, top + 2, 16, 16);
-    kit::SymbolBild(bild, 9, true);
-    bild->Hint = "Auswahlliste löschen";
-    bild->ShowHint = true;
-    bild->OnClick = [this, i](TObject*) { AuswahlLoeschen(i); };
+    TImage* bild = kit::NeuesSymbol(&f_, frm1_grp1_Optionen, z.bildName, 228, top + 2, 9, "Auswahlliste löschen",
+                                    [this, i](TObject*) { AuswahlLoeschen(i); });
     TButton* knopf = Neu<TButton>(&f_, frm1_grp1_Optionen, z.knopfName, 252, top - 2, 190, 25);
     knopf->Caption = z.caption;
     this->*z.box = box;
@@ -330,11 +327,7 @@ ScannerReiter::ScannerReiter(TForm1& Fenster) : Nachschlag(StandardNachschlag())
       {&ScannerReiter::frm1_img1_ZW, "frm1_img1_ZW", 15, "Zwischenablage anzeigen", 226},
   };
   for (const auto& b : kBilder) {
-    TImage* img = Neu<TImage>(&f_, blatt, b.name, 6, b.top, 16, 16);
-    kit::SymbolBild(img, b.symbol, true);
-    img->Hint = b.hint;
-    img->ShowHint = true;
-    this->*b.bild = img;
+    this->*b.bild = kit::NeuesSymbol(&f_, blatt, b.name, 6, b.top, b.symbol, b.hint);
   }
   for (TImage* i : {frm1_img1_Optionen, frm1_img1_Pfeil1, frm1_img1_Pfeil2, frm1_img1_Pfeil3})
     i->OnClick = [this](TObject*) { frm1_img1_OptionenClick(); };

@@ -21,7 +21,6 @@
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
 
-using akbau::Bild;
 using akbau::Knopf;
 using akbau::Label;
 using akbau::Neu;
@@ -108,7 +107,7 @@ void TForm6::ControlsBauen() {
   frm6_btnFilterGo = Knopf(this, p, "frm6_btnFilterGo", "S&uchen", 576, 14, 110);
   frm6_btnFilterGo->Default = true;
   frm6_btnFilterGo->OnClick = klick(&TForm6::frm6_btnFilterGoClick);
-  frm6_imgInformation = Bild(this, p, "frm6_imgInformation", 81, "Informationen für Suchangaben", 696, 18);
+  frm6_imgInformation = kit::NeuesSymbol(this, p, "frm6_imgInformation", 696, 18, 81, "Informationen für Suchangaben");
   frm6_imgInformation->OnClick = klick(&TForm6::frm6_imgInformationClick);
   frm6_chkGrossKlein = Neu<TCheckBox>(this, p, "frm6_chkGrossKlein", 84, 56, 300, 17);
   frm6_chkGrossKlein->Caption = "&Gross-/Kleinschreibung beachten";
@@ -188,7 +187,7 @@ void TForm6::ControlsBauen() {
 
 int TForm6::Symbolreihe(TWinControl* Parent, std::initializer_list<Symbolknopf> Knoepfe, int x, int y, int Abstand) {
   for (const Symbolknopf& k : Knoepfe) {
-    *k.bild = Bild(this, Parent, k.name, k.symbol, k.hint, x, y);
+    *k.bild = kit::NeuesSymbol(this, Parent, k.name, x, y, k.symbol, k.hint);
     (*k.bild)->OnClick = [this, h = k.klick](TObject* s) { (this->*h)(s); };
     x += Abstand;
   }

@@ -35,20 +35,6 @@ namespace {
 
 TRichEditStrings* Dokument(TRichEdit* r) { return static_cast<TRichEditStrings*>(r->Lines); }
 
-TMenuItem* PopupEintrag(TForm7* f, const char* name, const String& caption) {
-  TMenuItem* m = new TMenuItem(f);
-  m->Name = name;
-  m->Caption = caption;
-  f->frm7_popFunktionen->Items->Add(m);
-  return m;
-}
-
-void PopupTrenner(TForm7* f) {
-  TMenuItem* m = new TMenuItem(f);
-  m->Caption = "-";
-  f->frm7_popFunktionen->Items->Add(m);
-}
-
 }  // namespace
 
 void TForm7::BauenErgebnis() {
@@ -77,16 +63,23 @@ void TForm7::BauenErgebnis() {
 
   frm7_popFunktionen = new TPopupMenu(this);
   frm7_popFunktionen->Name = "frm7_popFunktionen";
-  frm7_menuAlleLoeschen = PopupEintrag(this, "frm7_menuAlleLoeschen", "Alle Datensätze &löschen");
-  PopupTrenner(this);
-  frm7_menuDatenKopieren = PopupEintrag(this, "frm7_menuDatenKopieren", "Datensätze in andere Tabelle &kopieren");
-  frm7_menuDatenVerschieben = PopupEintrag(this, "frm7_menuDatenVerschieben", "Datensätze in andere Tabelle &verschieben");
-  PopupTrenner(this);
-  frm7_menuSichernCSV = PopupEintrag(this, "frm7_menuSichernCSV", "Datensätze in Textdatei sichern (CSV)");
-  frm7_menuSichernTAB = PopupEintrag(this, "frm7_menuSichernTAB", "Datensätze in Textdatei sichern (TAB)");
-  PopupTrenner(this);
-  frm7_menuExportHTML = PopupEintrag(this, "frm7_menuExportHTML", "Datensätze exportieren (HTML)...");
-  frm7_menuExportDirekt = PopupEintrag(this, "frm7_menuExportDirekt", "Datensätze direkt exportieren...");
+  frm7_menuAlleLoeschen =
+      kit::Menueeintrag(this, frm7_popFunktionen->Items, "frm7_menuAlleLoeschen", "Alle Datensätze &löschen");
+  kit::Menueeintrag(this, frm7_popFunktionen->Items, "", "-");
+  frm7_menuDatenKopieren = kit::Menueeintrag(this, frm7_popFunktionen->Items, "frm7_menuDatenKopieren",
+                                             "Datensätze in andere Tabelle &kopieren");
+  frm7_menuDatenVerschieben = kit::Menueeintrag(this, frm7_popFunktionen->Items, "frm7_menuDatenVerschieben",
+                                                "Datensätze in andere Tabelle &verschieben");
+  kit::Menueeintrag(this, frm7_popFunktionen->Items, "", "-");
+  frm7_menuSichernCSV = kit::Menueeintrag(this, frm7_popFunktionen->Items, "frm7_menuSichernCSV",
+                                          "Datensätze in Textdatei sichern (CSV)");
+  frm7_menuSichernTAB = kit::Menueeintrag(this, frm7_popFunktionen->Items, "frm7_menuSichernTAB",
+                                          "Datensätze in Textdatei sichern (TAB)");
+  kit::Menueeintrag(this, frm7_popFunktionen->Items, "", "-");
+  frm7_menuExportHTML =
+      kit::Menueeintrag(this, frm7_popFunktionen->Items, "frm7_menuExportHTML", "Datensätze exportieren (HTML)...");
+  frm7_menuExportDirekt =
+      kit::Menueeintrag(this, frm7_popFunktionen->Items, "frm7_menuExportDirekt", "Datensätze direkt exportieren...");
 
   frm7_pan2_Auswahl = Neu<TPanel>(this, p, "frm7_pan2_Auswahl", 120, 90, 460, 190);
   frm7_pan2_Auswahl->Visible = false;
@@ -221,9 +214,7 @@ void TForm7::frm7_btn1_SendenClick(TObject*) {
 void TForm7::frm7_grd2_DatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState) {
   RunGuarded("TForm7::frm7_grd2_DatenDrawCell()", [&] {
     GitterStil stil;
-    stil.RahmenS = RahmenS;
-    stil.RahmenZ = RahmenZ;
-    stil.ZeileOdd = ZeileOdd;
+    static_cast<kit::Gitterstil&>(stil) = Stil;
     stil.NrGrund = farbe::kBlassgruen;
     stil.NrSchrift = clBlack;
     stil.SortSpalte = iSortSpalte;
@@ -266,11 +257,11 @@ void TForm7::frm7_clb2_OptionenClickCheck(TObject*) {
   const int tag = frm7_clb2_Optionen->Tag;
   frm7_clb2_Optionen->Tag = 0;
   if (tag == 99) {
-    AnzeigeOptionenSetzen(frm7_clb2_Optionen, RahmenS, RahmenZ, ZeileOdd);
+    AnzeigeOptionenSetzen(frm7_clb2_Optionen, Stil);
     frm7_grd2_Daten->ColWidths[0] = 45;
     return;
   }
-  AnzeigeOptionenLesen(frm7_clb2_Optionen, RahmenS, RahmenZ, ZeileOdd);
+  AnzeigeOptionenLesen(frm7_clb2_Optionen, Stil);
   frm7_grd2_Daten->Invalidate();
 }
 

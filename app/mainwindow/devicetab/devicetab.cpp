@@ -94,14 +94,9 @@ const ByNameTable kByName("devicetab/devicetab.cpp", {
     Named<TMenuItem>("Form1", "frm1_MenuMandant_ReiterM"),
 });
 
-TImage* Bild(TForm1& f, TWinControl* parent, const char* name, int l, int t, int symbol, const String& hint) {
-  TImage* i = Neu<TImage>(f, parent, name, l, t, 16, 16);
-  kit::SymbolBild(i, symbol);
-  i->Transparent = true;
-  i->Hint = hint;
-  i->ShowHint = true;
-  return i;
-}
+// The tab's symbol pictures: drawn opaque, without the hand pointer, and taken over where another
+// part of the window made them first.
+const kit::Symbolart kTabbild{.Zeiger = false, .Vorhanden = true};
 
 TCheckListBox* Optionen(TForm1& f, TWinControl* parent, const char* name, int l, int t, int w,
                         std::initializer_list<const char*> texte) {
@@ -119,17 +114,8 @@ TCheckListBox* Optionen(TForm1& f, TWinControl* parent, const char* name, int l,
 TMenuItem* Menue(TForm1& f, const char* parent, const char* parentCaption, const char* name, const String& caption) {
   if (auto* da = dynamic_cast<TMenuItem*>(f.FindComponent(name))) return da;
   TMenuItem* p = dynamic_cast<TMenuItem*>(f.FindComponent(parent));
-  if (!p) {
-    p = new TMenuItem(&f);
-    p->Name = parent;
-    p->Caption = parentCaption;
-    f.frm1_Menu1->Items->Add(p);
-  }
-  auto* m = new TMenuItem(&f);
-  m->Name = name;
-  m->Caption = caption;
-  p->Add(m);
-  return m;
+  if (!p) p = kit::Menueeintrag(&f, f.frm1_Menu1->Items, parent, parentCaption);
+  return kit::Menueeintrag(&f, p, name, caption);
 }
 
 }  // namespace
@@ -151,8 +137,9 @@ void GeraeteTab::GeraeteTabErzeugen() {
   f.frm1_cb1_Filter->MaxLength = 250;
   frm1_btn1_FilterGo = Neu<TButton>(f, liste, "frm1_btn1_FilterGo", 208, 3, 56, 23);
   frm1_btn1_FilterGo->Caption = "Filtern";
-  frm1_img1_FilterK = Bild(f, liste, "frm1_img1_FilterK", 268, 6, 64, "Filter löschen + komplette Aktualisierung");
-  frm1_img1_Filter = Bild(f, liste, "frm1_img1_Filter", 288, 6, 19, "Filterinformationen");
+  frm1_img1_FilterK = kit::NeuesSymbol(&f, liste, "frm1_img1_FilterK", 268, 6, 64,
+                                       "Filter löschen + komplette Aktualisierung", {}, kTabbild);
+  frm1_img1_Filter = kit::NeuesSymbol(&f, liste, "frm1_img1_Filter", 288, 6, 19, "Filterinformationen", {}, kTabbild);
   frm1_cb1_FilterTyp = Neu<TComboBox>(f, liste, "frm1_cb1_FilterTyp", 310, 4, 140, 21);
   frm1_cb1_FilterTyp->Style = csOwnerDrawFixed;
   frm1_cb1_FilterTyp->Sorted = true;
@@ -163,10 +150,14 @@ void GeraeteTab::GeraeteTabErzeugen() {
   f.frm1_lblTab1_Hinweis->SetBounds(476, 20, 220, 13);
   frm1_btn1_Popup = Neu<TButton>(f, liste, "frm1_btn1_Popup", 0, 0, 10, 10);
   frm1_btn1_Popup->Visible = false;
-  frm1_img1_GeraAkt = Bild(f, liste, "frm1_img1_GeraAkt", 780, 6, 21, "Zuletzt bearbeitete Geräte/Artikel");
-  frm1_img1_GeraetInfo = Bild(f, liste, "frm1_img1_GeraetInfo", 800, 6, 3, "Aktuelle Geräte-/Artikeldaten");
-  frm1_img1_GeraetPatch = Bild(f, liste, "frm1_img1_GeraetPatch", 820, 6, 11, "Aktuelle Gerätepatches");
-  frm1_img1_QH = Bild(f, liste, "frm1_img1_QH", 454, 6, 14, "Quarvo_ZizoVezu - Auftragsmanagement");
+  frm1_img1_GeraAkt =
+      kit::NeuesSymbol(&f, liste, "frm1_img1_GeraAkt", 780, 6, 21, "Zuletzt bearbeitete Geräte/Artikel", {}, kTabbild);
+  frm1_img1_GeraetInfo =
+      kit::NeuesSymbol(&f, liste, "frm1_img1_GeraetInfo", 800, 6, 3, "Aktuelle Geräte-/Artikeldaten", {}, kTabbild);
+  frm1_img1_GeraetPatch =
+      kit::NeuesSymbol(&f, liste, "frm1_img1_GeraetPatch", 820, 6, 11, "Aktuelle Gerätepatches", {}, kTabbild);
+  frm1_img1_QH =
+      kit::NeuesSymbol(&f, liste, "frm1_img1_QH", 454, 6, 14, "Quarvo_ZizoVezu - Auftragsmanagement", {}, kTabbild);
   f.frm1_img1_AusListe->Hint = "Markiertes Gerät in der Liste ausblenden";
   frm1_lbl1_GridC = Neu<TLabel>(f, liste, "frm1_lbl1_GridC", 730, 20, 20, 10);
   frm1_lbl1_GridR = Neu<TLabel>(f, liste, "frm1_lbl1_GridR", 752, 20, 20, 10);
@@ -190,9 +181,10 @@ void GeraeteTab::GeraeteTabErzeugen() {
                                   "Suche auch im Feld 'Zuständig' ausführen"});
   f.frm1_edSuche->MaxLength = 50;
   f.frm1_edSuche->Text = "<Ihre Angabe>";
-  frm1_imgSucheErw = Bild(f, f.frm1_panG_Right, "frm1_imgSucheErw", 446, 6, 35, "Erweiterte Suche");
-  frm1_imgGeraLinks = Bild(f, f.frm1_panGeraLinks, "frm1_imgGeraLinks", 4, 4, 36,
-                           "Gerät hat Verknüpfungen (Links) auf andere Geräte");
+  frm1_imgSucheErw =
+      kit::NeuesSymbol(&f, f.frm1_panG_Right, "frm1_imgSucheErw", 446, 6, 35, "Erweiterte Suche", {}, kTabbild);
+  frm1_imgGeraLinks = kit::NeuesSymbol(&f, f.frm1_panGeraLinks, "frm1_imgGeraLinks", 4, 4, 36,
+                                       "Gerät hat Verknüpfungen (Links) auf andere Geräte", {}, kTabbild);
 
   TStringGrid* g = f.frm1_grd1_GListe;
   g->ColCount = 55;
@@ -250,10 +242,11 @@ void GeraeteTab::GeraeteTabErzeugen() {
   frm1_chkG_GeraetOpts = Optionen(f, links, "frm1_chkG_GeraetOpts", 100, 96, 205,
                                   {"Datentyp nur als Auswahltext", "Status nur als Auswahltext", "Funktionssymbole einblenden",
                                    "Automatischer Feldwechsel", "Autom. Eintragen von Änderungen"});
-  frm1_imgG_GeraetOpts = Bild(f, links, "frm1_imgG_GeraetOpts", 290, 76, 25, "Optionen");
+  frm1_imgG_GeraetOpts = kit::NeuesSymbol(&f, links, "frm1_imgG_GeraetOpts", 290, 76, 25, "Optionen", {}, kTabbild);
   // The structure overview above the options, right of the edit panel; it keeps its place at the
   // pane's right edge when the splitter moves. Its click is the help menu's command.
-  TImage* struktur = Bild(f, links, "frm1_imgG_Struktur", 290, 10, 11, "Strukturübersicht (PDF)");
+  TImage* struktur =
+      kit::NeuesSymbol(&f, links, "frm1_imgG_Struktur", 290, 10, 11, "Strukturübersicht (PDF)", {}, kTabbild);
   struktur->Anchors = TAnchors{akTop, akRight};
   // The number of fields, shown in debug mode only; the window's resize handler sets its top.
   auto* feldAnz = Neu<TLabel>(f, links, "frm1_lblFeldAnz", 8, 654, 200, 13);
@@ -275,11 +268,13 @@ void GeraeteTab::GeraeteTabErzeugen() {
   frm1_cbBereiche = Neu<TComboBox>(f, frm1_panEingabe, "frm1_cbBereiche", 6, 5, 380, 21);
   frm1_cbBereiche->Sorted = true;
   frm1_cbBereiche->DropDownCount = 20;
-  frm1_imgCBEdit = Bild(f, frm1_panEingabe, "frm1_imgCBEdit", 392, 7, 9, "Auswahltext bearbeiten");
-  frm1_imgCBOK = Bild(f, frm1_panEingabe, "frm1_imgCBOK", 414, 7, 52, "Auswahl übernehmen");
+  frm1_imgCBEdit =
+      kit::NeuesSymbol(&f, frm1_panEingabe, "frm1_imgCBEdit", 392, 7, 9, "Auswahltext bearbeiten", {}, kTabbild);
+  frm1_imgCBOK = kit::NeuesSymbol(&f, frm1_panEingabe, "frm1_imgCBOK", 414, 7, 52, "Auswahl übernehmen", {}, kTabbild);
   frm1_btnCBOK = Neu<TButton>(f, frm1_panEingabe, "frm1_btnCBOK", 432, 4, 60, 23);
   frm1_btnCBOK->Caption = "OK";
-  frm1_imgCBKreuz = Bild(f, frm1_panEingabe, "frm1_imgCBKreuz", 500, 7, 64, "Eingabe abbrechen/löschen");
+  frm1_imgCBKreuz =
+      kit::NeuesSymbol(&f, frm1_panEingabe, "frm1_imgCBKreuz", 500, 7, 64, "Eingabe abbrechen/löschen", {}, kTabbild);
   frm1_btnCBKreuz = Neu<TButton>(f, frm1_panEingabe, "frm1_btnCBKreuz", 518, 4, 60, 23);
   frm1_btnCBKreuz->Caption = "Cancel";
   frm1_lblEingRow = Neu<TLabel>(f, frm1_panEingabe, "frm1_lblEingRow", 6, 36, 40, 13);
@@ -302,10 +297,11 @@ void GeraeteTab::GeraeteTabErzeugen() {
   frm1_btnEintragen->Font->Color = clGreen;
   frm1_btnLoeschen = Neu<TButton>(f, felder, "frm1_btnLoeschen", 88, 3, 70, 24);
   frm1_btnLoeschen->Caption = "Löschen";
-  frm1_imgEingabeNo = Bild(f, felder, "frm1_imgEingabeNo", 164, 7, 64, "Eingabe abbrechen");
+  frm1_imgEingabeNo = kit::NeuesSymbol(&f, felder, "frm1_imgEingabeNo", 164, 7, 64, "Eingabe abbrechen", {}, kTabbild);
   frm1_pan1_Undo = Neu<TPanel>(f, felder, "frm1_pan1_Undo", 186, 3, 24, 24);
   frm1_pan1_Undo->Visible = false;
-  frm1_img1_Undo = Bild(f, frm1_pan1_Undo, "frm1_img1_Undo", 4, 4, 63, "Letzte Änderung rückgängig machen (Strg+R)");
+  frm1_img1_Undo = kit::NeuesSymbol(&f, frm1_pan1_Undo, "frm1_img1_Undo", 4, 4, 63,
+                                    "Letzte Änderung rückgängig machen (Strg+R)", {}, kTabbild);
 
   // ---- History page ----
   TWinControl* histo = Element<TWinControl>(&f, "frm1_tabG_Historie");
@@ -314,12 +310,16 @@ void GeraeteTab::GeraeteTabErzeugen() {
   frm1_chk8_Historie->Checked = f.oHistorie;
   frm1_lbl8_HistoMax = Neu<TLabel>(f, histo, "frm1_lbl8_HistoMax", 276, 8, 250, 13);
   frm1_lbl8_HistoMax->Caption = "Maximale Anzahl Einträge für Historie: " + IntToStr(f.iHistorieMax);
-  frm1_img8_Edit = Bild(f, histo, "frm1_img8_Edit", 670, 6, 52, "Aktuelle Zeile an Gerätefelder übergeben");
+  frm1_img8_Edit = kit::NeuesSymbol(&f, histo, "frm1_img8_Edit", 670, 6, 52, "Aktuelle Zeile an Gerätefelder übergeben",
+                                    {}, kTabbild);
   frm1_img8_Edit->Enabled = false;
-  frm1_img8_KopierenZW = Bild(f, histo, "frm1_img8_KopierenZW", 690, 6, 8, "Alle Daten in Zwischenablage kopieren");
-  frm1_img8_Anzeigen = Bild(f, histo, "frm1_img8_Anzeigen", 710, 6, 3, "Alle Historieeinträge anzeigen und vergleichen");
-  frm1_img8_Loeschen = Bild(f, histo, "frm1_img8_Loeschen", 730, 6, 64, "Historie löschen");
-  frm1_img8_OptSich = Bild(f, histo, "frm1_img8_OptSich", 750, 6, 25, "Maximale Anzahl Einträge für Historie einstellen");
+  frm1_img8_KopierenZW = kit::NeuesSymbol(&f, histo, "frm1_img8_KopierenZW", 690, 6, 8,
+                                          "Alle Daten in Zwischenablage kopieren", {}, kTabbild);
+  frm1_img8_Anzeigen = kit::NeuesSymbol(&f, histo, "frm1_img8_Anzeigen", 710, 6, 3,
+                                        "Alle Historieeinträge anzeigen und vergleichen", {}, kTabbild);
+  frm1_img8_Loeschen = kit::NeuesSymbol(&f, histo, "frm1_img8_Loeschen", 730, 6, 64, "Historie löschen", {}, kTabbild);
+  frm1_img8_OptSich = kit::NeuesSymbol(&f, histo, "frm1_img8_OptSich", 750, 6, 25,
+                                       "Maximale Anzahl Einträge für Historie einstellen", {}, kTabbild);
   f.frm1_mem8_Historie->ReadOnly = true;
   f.frm1_mem8_Historie->ScrollBars = ssBoth;
   f.frm1_mem8_Historie->WordWrap = false;

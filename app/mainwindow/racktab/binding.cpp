@@ -1,4 +1,5 @@
 // The rack tab's handlers bound to its controls, its zoom images and the rack menu.
+#include "app/foundation/kit.h"
 #include "app/mainwindow/racktab/racktab_intern.h"
 #include "app/objects/rackdraw/rackzoom.h"
 #include "app/objects/rackpicture.h"
@@ -23,12 +24,7 @@ const ByNameTable kByName("racktab/binding.cpp", {
 TMenuItem* Eintrag(TForm1* f, TMenuItem* parent, const char* name, const String& caption, TNotifyEvent click,
                    int tag = 0) {
   auto* m = dynamic_cast<TMenuItem*>(f->FindComponent(name));
-  if (!m) {
-    m = new TMenuItem(f);
-    m->Name = name;
-    m->Caption = caption;
-    parent->Add(m);
-  }
+  if (!m) m = kit::Menueeintrag(f, parent, name, caption);
   m->Tag = tag;
   if (click) m->OnClick = click;
   return m;

@@ -119,22 +119,23 @@ TForm16::TForm16(TComponent* AOwner) : TForm(AOwner) {
   frm16_trb1_Minuten->PageSize = 5;
   frm16_trb1_Minuten->Hint = "Abfragezyklus in Minuten";
   frm16_trb1_Minuten->ShowHint = true;
-  frm16_img1_Export = Bild(this, u, "frm16_img1_Export", 109, "Exportieren", 548, 124);
-  frm16_img1_Hilfe = Bild(this, u, "frm16_img1_Hilfe", 58, "Aktuelle Hilfe", 568, 124);
+  frm16_img1_Export = kit::NeuesSymbol(this, u, "frm16_img1_Export", 548, 124, 109, "Exportieren");
+  frm16_img1_Hilfe = kit::NeuesSymbol(this, u, "frm16_img1_Hilfe", 568, 124, 58, "Aktuelle Hilfe");
 
   TTabSheet* p = frm16_tab2_Update;
-  frm16_img2_Kopieren = Bild(this, p, "frm16_img2_Kopieren", 33, "Quelldateien auswählen", 8, 8);
-  frm16_img2_Aktuell = Bild(this, p, "frm16_img2_Aktuell", 21, "Updateliste aktualisieren", 28, 8);
-  frm16_img2_AktuellU = Bild(this, p, "frm16_img2_AktuellU", 21, "Userliste aktualisieren", 218, 8);
-  frm16_img2_OrdnerUpdate = Bild(this, p, "frm16_img2_OrdnerUpdate", 30, "Updateordner anzeigen", 48, 8);
-  frm16_img2_OrdnerUser = Bild(this, p, "frm16_img2_OrdnerUser", 30, "Userordner anzeigen", 238, 8);
-  frm16_img2_Textfile = Bild(this, p, "frm16_img2_Textfile", 2, "Updateliste (update_kx4.txt)", 68, 8);
-  frm16_img2_INILesen = Bild(this, p, "frm16_img2_INILesen", 3, "Kunde.ini der User auslesen", 258, 8);
-  frm16_img2_INILesenNetz =
-      Bild(this, p, "frm16_img2_INILesenNetz", 3, "Kunde.ini der User auslesen (nur Rubrik Netzwerk)", 278, 8);
-  frm16_img2_Anleitung = Bild(this, p, "frm16_img2_Anleitung", 11, "Anleitung Netzwerk im PDF Dokument", 400, 8);
-  frm16_img2_Export = Bild(this, p, "frm16_img2_Export", 109, "HTML Dokument mit Links erstellen", 420, 8);
-  frm16_img2_Hilfe = Bild(this, p, "frm16_img2_Hilfe", 58, "Aktuelle Hilfe", 440, 8);
+  frm16_img2_Kopieren = kit::NeuesSymbol(this, p, "frm16_img2_Kopieren", 8, 8, 33, "Quelldateien auswählen");
+  frm16_img2_Aktuell = kit::NeuesSymbol(this, p, "frm16_img2_Aktuell", 28, 8, 21, "Updateliste aktualisieren");
+  frm16_img2_AktuellU = kit::NeuesSymbol(this, p, "frm16_img2_AktuellU", 218, 8, 21, "Userliste aktualisieren");
+  frm16_img2_OrdnerUpdate = kit::NeuesSymbol(this, p, "frm16_img2_OrdnerUpdate", 48, 8, 30, "Updateordner anzeigen");
+  frm16_img2_OrdnerUser = kit::NeuesSymbol(this, p, "frm16_img2_OrdnerUser", 238, 8, 30, "Userordner anzeigen");
+  frm16_img2_Textfile = kit::NeuesSymbol(this, p, "frm16_img2_Textfile", 68, 8, 2, "Updateliste (update_kx4.txt)");
+  frm16_img2_INILesen = kit::NeuesSymbol(this, p, "frm16_img2_INILesen", 258, 8, 3, "Kunde.ini der User auslesen");
+  frm16_img2_INILesenNetz = kit::NeuesSymbol(this, p, "frm16_img2_INILesenNetz", 278, 8, 3,
+                                             "Kunde.ini der User auslesen (nur Rubrik Netzwerk)");
+  frm16_img2_Anleitung =
+      kit::NeuesSymbol(this, p, "frm16_img2_Anleitung", 400, 8, 11, "Anleitung Netzwerk im PDF Dokument");
+  frm16_img2_Export = kit::NeuesSymbol(this, p, "frm16_img2_Export", 420, 8, 109, "HTML Dokument mit Links erstellen");
+  frm16_img2_Hilfe = kit::NeuesSymbol(this, p, "frm16_img2_Hilfe", 440, 8, 58, "Aktuelle Hilfe");
   frm16_flb2_Update = Neu<TFileListBox>(this, p, "frm16_flb2_Update", 8, 30, 180, 180);
   frm16_lbl2_1 = Label(this, p, "frm16_lbl2_1", "Userordner:", 198, 216, 200);
   frm16_flb2_User = Neu<TFileListBox>(this, p, "frm16_flb2_User", 198, 30, 180, 180);
@@ -369,10 +370,7 @@ void TForm16::frm16_grd1_ClientDrawCell(TObject*, int ACol, int ARow, TRect& Rec
     if (kit::Debug() && ACol == 0) text += "  => " + satz;
     netz::Zelle(c, Rect, text, schrift, hg);
     if (fest) {
-      c->Pen->Color = clOlive;
-      c->MoveTo(Rect.Left, Rect.Bottom - 1);
-      c->LineTo(Rect.Right - 1, Rect.Bottom - 1);
-      c->LineTo(Rect.Right - 1, Rect.Top - 1);
+      kit::Linien(c, Rect, clOlive, true, true);
     } else if (State.Contains(gdSelected)) {
       kit::Rahmen(c, Rect, clRed);
     }

@@ -121,11 +121,11 @@ TForm31::TForm31(TComponent* AOwner) : TForm(AOwner) {
   frm31_chkGrKlein->Caption = "Groß-/Klein beachten";
   frm31_lblZeit = Label(this, this, "frm31_lblZeit", " Letzte Aktualisierung = ", 400, 38, 300);
   frm31_lblZeit->Font->Color = clNavy;
-  frm31_imgOptionen = Bild(this, this, "frm31_imgOptionen", 91, "Optionen einstellen", 10, 38);
-  frm31_imgInfo = Bild(this, this, "frm31_imgInfo", 19, "Filterinformationen", 30, 38);
-  frm31_imgExport = Bild(this, this, "frm31_imgExport", 109, "Exportieren", 50, 38);
-  frm31_imgHTML = Bild(this, this, "frm31_imgHTML", 117, "HTML Dokument mit Links erstellen", 70, 38);
-  frm1_img1_Hilfe = Bild(this, this, "frm1_img1_Hilfe", 58, "Aktuelle Hilfe", 90, 38);
+  frm31_imgOptionen = kit::NeuesSymbol(this, this, "frm31_imgOptionen", 10, 38, 91, "Optionen einstellen");
+  frm31_imgInfo = kit::NeuesSymbol(this, this, "frm31_imgInfo", 30, 38, 19, "Filterinformationen");
+  frm31_imgExport = kit::NeuesSymbol(this, this, "frm31_imgExport", 50, 38, 109, "Exportieren");
+  frm31_imgHTML = kit::NeuesSymbol(this, this, "frm31_imgHTML", 70, 38, 117, "HTML Dokument mit Links erstellen");
+  frm1_img1_Hilfe = kit::NeuesSymbol(this, this, "frm1_img1_Hilfe", 90, 38, 58, "Aktuelle Hilfe");
 
   frm31_grdListe = Gitter(this, this, "frm31_grdListe", 18, 2, 10, 60, 665, 440);
   TStringGrid* g = frm31_grdListe;
@@ -152,7 +152,8 @@ TForm31::TForm31(TComponent* AOwner) : TForm(AOwner) {
   static const char* const kTexte[8] = {"frm31_lblLegende1", "frm31_lblLegende2", "frm31_lblLegende3", "frm31_lblLegende4",
                                         "frm31_lblLegende5", "frm31_lblLegende6", "frm31_lblLegende7", "frm31_lblLegende8"};
   for (int i = 0; i < 8; ++i) {
-    frm31_imgLegende[i] = Bild(this, frm31_panLegende, kBilder[i], quarvo::kSymbole[i], quarvo::kLegende[i], 2, 4 + 22 * i);
+    frm31_imgLegende[i] =
+        kit::NeuesSymbol(this, frm31_panLegende, kBilder[i], 2, 4 + 22 * i, quarvo::kSymbole[i], quarvo::kLegende[i]);
     frm31_imgLegende[i]->Cursor = crDefault;
     frm31_lblLegende[i] = Label(this, frm31_panLegende, kTexte[i], quarvo::kLegende[i], 22, 6 + 22 * i, 76);
   }
@@ -310,10 +311,10 @@ void TForm31::frm31_edSucheEnter(TObject*) { frm31_edSuche->SelectAll(); }
 void TForm31::frm31_chkOptsClickCheck(TObject*) {
   RunGuarded("TForm31::frm31_chkOptsClickCheck()", [&] {
     TCheckListBox* l = frm31_chkOpts;
-    bool* schalter[14] = {&Optionen.Status[0], &Optionen.Status[1], &Optionen.Status[2], &Optionen.Status[3],
-                          &Optionen.Status[4], &Optionen.Status[5], &Optionen.Status[6], &Optionen.Status[7],
-                          &Optionen.RahmenZ,   &Optionen.RahmenS,   &Optionen.ZeileGrau, &Optionen.AutoLoad,
-                          &Optionen.GrossKlein, &Optionen.SucheGelb};
+    bool* schalter[14] = {&Optionen.Status[0],    &Optionen.Status[1],    &Optionen.Status[2],     &Optionen.Status[3],
+                          &Optionen.Status[4],    &Optionen.Status[5],    &Optionen.Status[6],     &Optionen.Status[7],
+                          &Optionen.Stil.RahmenZ, &Optionen.Stil.RahmenS, &Optionen.Stil.ZeileOdd, &Optionen.AutoLoad,
+                          &Optionen.GrossKlein,   &Optionen.SucheGelb};
     const bool start = l->Tag == 99;
     for (int i = 0; i < 14; ++i) {
       if (start)
@@ -374,7 +375,7 @@ void TForm31::frm31_grdListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
                         quarvo::Treffer(text, frm31_edSuche->Text, Optionen.GrossKlein);
       if (gelb)
         hg = clYellow;
-      else if (Optionen.ZeileGrau && ARow % 2 == 0)
+      else if (Optionen.Stil.ZeileOdd && ARow % 2 == 0)
         hg = TColor(0x00EEEEEE);
       if (ACol == 3) text = "    " + text;
       if (!g->Enabled) {
@@ -384,15 +385,7 @@ void TForm31::frm31_grdListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
     }
     if (kit::Debug() && ACol == 0) text += "  => " + satz;
     netz::Zelle(c, Rect, text, schrift, hg);
-    c->Pen->Color = clSkyBlue;
-    if (kopf || Optionen.RahmenZ) {
-      c->MoveTo(Rect.Left, Rect.Bottom - 1);
-      c->LineTo(Rect.Right, Rect.Bottom - 1);
-    }
-    if (kopf || Optionen.RahmenS) {
-      c->MoveTo(Rect.Right - 1, Rect.Top);
-      c->LineTo(Rect.Right - 1, Rect.Bottom);
-    }
+    kit::Linien(c, Rect, clSkyBlue, kopf || Optionen.Stil.RahmenZ, kopf || Optionen.Stil.RahmenS);
     if (!kopf && ACol == 3) {
       int symbol = -1;
       if (TryStrToInt(DateiPipe(1, 20, satz, ""), symbol) && symbol >= 0) kit::Symbol(c, symbol, Rect.Left + 3, Rect.Top + 1);

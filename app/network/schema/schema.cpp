@@ -101,14 +101,15 @@ void TForm30::VorgabenBauen() {
   frm30_clb1_Panel = Neu<TCheckListBox>(this, r, "frm30_clb1_Panel", 5, 25, 240, 280);
   frm30_clb1_Panel->Style = lbOwnerDrawFixed;
   frm30_clb1_Panel->ItemHeight = 30;
-  frm30_img1_AlleSetzen2 = Bild(this, r, "frm30_img1_AlleSetzen2", 58, "Aktiviert alle Bereiche", 205, 308);
-  frm30_img1_AlleLoeschen2 = Bild(this, r, "frm30_img1_AlleLoeschen2", 61, "Deaktiviert alle Bereiche (bis auf den 1.Bereich)", 225, 308);
+  frm30_img1_AlleSetzen2 = kit::NeuesSymbol(this, r, "frm30_img1_AlleSetzen2", 205, 308, 58, "Aktiviert alle Bereiche");
+  frm30_img1_AlleLoeschen2 = kit::NeuesSymbol(this, r, "frm30_img1_AlleLoeschen2", 225, 308, 61,
+                                              "Deaktiviert alle Bereiche (bis auf den 1.Bereich)");
   frm30_chk1_NoLtg = Haken(this, r, "frm30_chk1_NoLtg", "Komponenten ohne Leitungen ignorieren", 5, 330, 245);
   frm30_lblSchrank = Label(this, r, "frm30_lblSchrank", "", 5, 378, 200);
   frm30_lblSchrank->Font->Style = TFontStyles() << fsBold;
   frm30_lblSchrank->Font->Color = clNavy;
-  frm30_img1_Schrank = Bild(this, r, "frm30_img1_Schrank", 107, "Informationen anzeigen", 225, 374);
-  frm30_img1_Hilfe = Bild(this, r, "frm30_img1_Hilfe", 58, "Aktuelle Hilfe", 225, 5);
+  frm30_img1_Schrank = kit::NeuesSymbol(this, r, "frm30_img1_Schrank", 225, 374, 107, "Informationen anzeigen");
+  frm30_img1_Hilfe = kit::NeuesSymbol(this, r, "frm30_img1_Hilfe", 225, 5, 58, "Aktuelle Hilfe");
 
   // The schema dialog marks the rack it marked before; its rack list's checks only enable the
   // collection (the header keeps its colour).
@@ -156,8 +157,8 @@ void TForm30::SeitenBauen() {
   frm30_lbl2_1 = Label(this, s, "frm30_lbl2_1", "Komponenten - Symbolzuordnungen (0):", 5, 8, 300);
   frm30_lbl2_1->Font->Style = TFontStyles() << fsBold;
   frm30_btn2_Aktuell = Knopf(this, s, "frm30_btn2_Aktuell", "Aktualisieren", 320, 3, 100);
-  frm30_img2_Bearbeiten = Bild(this, s, "frm30_img2_Bearbeiten", 53, "Aktuelles Symbol bearbeiten", 430, 6);
-  frm30_img2_Hilfe = Bild(this, s, "frm30_img2_Hilfe", 58, "Aktuelle Hilfe", 450, 6);
+  frm30_img2_Bearbeiten = kit::NeuesSymbol(this, s, "frm30_img2_Bearbeiten", 430, 6, 53, "Aktuelles Symbol bearbeiten");
+  frm30_img2_Hilfe = kit::NeuesSymbol(this, s, "frm30_img2_Hilfe", 450, 6, 58, "Aktuelle Hilfe");
   frm30_grd2_Symbole = Gitter(this, s, "frm30_grd2_Symbole", 3, 8, 5, 30, 560, 300);
   frm30_grd2_Symbole->FixedRows = 0;
   frm30_grd2_Symbole->FixedCols = 0;
@@ -181,8 +182,8 @@ void TForm30::SeitenBauen() {
   frm30_lbl5_1 = Label(this, k, "frm30_lbl5_1", "Ermittelte Kompenten (0):", 5, 8, 250);
   frm30_lbl5_1->Font->Style = TFontStyles() << fsBold;
   frm30_lbl5_Zeit = Label(this, k, "frm30_lbl5_Zeit", "", 380, 8, 250);
-  frm30_img5_Export = Bild(this, k, "frm30_img5_Export", 109, "Exportieren", 270, 6);
-  frm30_img5_HTML = Bild(this, k, "frm30_img5_HTML", 117, "HTML Dokument mit Links erstellen", 290, 6);
+  frm30_img5_Export = kit::NeuesSymbol(this, k, "frm30_img5_Export", 270, 6, 109, "Exportieren");
+  frm30_img5_HTML = kit::NeuesSymbol(this, k, "frm30_img5_HTML", 290, 6, 117, "HTML Dokument mit Links erstellen");
   frm30_grd5_Tabelle = Gitter(this, k, "frm30_grd5_Tabelle", 9, 2, 5, 30, 520, 500);
   frm30_grd5_Tabelle->FixedRows = 1;
   frm30_grd5_Tabelle->FixedCols = 0;
@@ -225,16 +226,16 @@ void TForm30::AnzeigeBauen() {
   frm30_cb3_Faktor = Auswahlliste(this, s, "frm30_cb3_Faktor", 170, 5, 55, csDropDown);
   for (const char* w : {"10", "25", "50", "75", "100", "150", "200", "500"}) frm30_cb3_Faktor->Items->Add(w);
   frm30_cb3_Faktor->Text = "100";
-  frm24_imgS4_ZoomP = Bild(this, s, "frm24_imgS4_ZoomP", 41, "Zoom Plus", 235, 6);
-  frm30_img3_ZoomM = Bild(this, s, "frm30_img3_ZoomM", 40, "Zoom Minus", 255, 6);
-  frm30_img3_ZoomK = Bild(this, s, "frm30_img3_ZoomK", 84, "Zoom Komplett", 275, 6);
-  frm30_img3_ZoomB = Bild(this, s, "frm30_img3_ZoomB", 85, "Zoom auf optimale Breite", 295, 6);
-  frm30_img3_ZoomH = Bild(this, s, "frm30_img3_ZoomH", 86, "Zoom auf optimale Höhe", 315, 6);
-  frm30_img3_ExtPrg = Bild(this, s, "frm30_img3_ExtPrg", 42, "Externe Bildbetrachtung", 335, 6);
-  frm30_img3_ExtSave = Bild(this, s, "frm30_img3_ExtSave", 53, "Sichern und extern bearbeiten", 355, 6);
-  frm30_img3_ExtOpen = Bild(this, s, "frm30_img3_ExtOpen", 52, "Sichern und Ordner öffnen", 375, 6);
-  frm30_img3_Optionen = Bild(this, s, "frm30_img3_Optionen", 91, "Optionen einstellen", 400, 6);
-  frm30_img3_Hilfe = Bild(this, s, "frm30_img3_Hilfe", 58, "Aktuelle Hilfe", 420, 6);
+  frm24_imgS4_ZoomP = kit::NeuesSymbol(this, s, "frm24_imgS4_ZoomP", 235, 6, 41, "Zoom Plus");
+  frm30_img3_ZoomM = kit::NeuesSymbol(this, s, "frm30_img3_ZoomM", 255, 6, 40, "Zoom Minus");
+  frm30_img3_ZoomK = kit::NeuesSymbol(this, s, "frm30_img3_ZoomK", 275, 6, 84, "Zoom Komplett");
+  frm30_img3_ZoomB = kit::NeuesSymbol(this, s, "frm30_img3_ZoomB", 295, 6, 85, "Zoom auf optimale Breite");
+  frm30_img3_ZoomH = kit::NeuesSymbol(this, s, "frm30_img3_ZoomH", 315, 6, 86, "Zoom auf optimale Höhe");
+  frm30_img3_ExtPrg = kit::NeuesSymbol(this, s, "frm30_img3_ExtPrg", 335, 6, 42, "Externe Bildbetrachtung");
+  frm30_img3_ExtSave = kit::NeuesSymbol(this, s, "frm30_img3_ExtSave", 355, 6, 53, "Sichern und extern bearbeiten");
+  frm30_img3_ExtOpen = kit::NeuesSymbol(this, s, "frm30_img3_ExtOpen", 375, 6, 52, "Sichern und Ordner öffnen");
+  frm30_img3_Optionen = kit::NeuesSymbol(this, s, "frm30_img3_Optionen", 400, 6, 91, "Optionen einstellen");
+  frm30_img3_Hilfe = kit::NeuesSymbol(this, s, "frm30_img3_Hilfe", 420, 6, 58, "Aktuelle Hilfe");
   frm30_chk3_Auto = Haken(this, s, "frm30_chk3_Auto", "Auto Aktualisieren", 445, 6, 130);
   frm30_img3_Grafik = Neu<TImage>(this, s, "frm30_img3_Grafik", 5, 30, 555, 455);
   frm30_img3_Grafik->Tag = schema::kSpalte;

@@ -97,7 +97,6 @@ void Ausfuehren(const Bildpanel& p, lageplan::Befehl b) {
 }  // namespace
 
 void TForm24::BildsteuerungBauen() {
-  using akbau::Bild;
   auto klick = [this](void (TForm24::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
   struct Glied {
     TImage** bild;
@@ -128,13 +127,13 @@ void TForm24::BildsteuerungBauen() {
       {&frm24_img4_Funktionen, "frm24_img4_Funktionen", 74, "Funktionen", &TForm24::frm24_img4_FunktionenClick}};
   int x = 260;
   for (const Glied& g : glieder2) {
-    *g.bild = Bild(this, frm24_tabAnzeige, g.name, g.symbol, g.hint, x, 30);
+    *g.bild = kit::NeuesSymbol(this, frm24_tabAnzeige, g.name, x, 30, g.symbol, g.hint);
     (*g.bild)->OnClick = klick(g.h);
     x += 20;
   }
   x = 205;
   for (const Glied& g : glieder4) {
-    *g.bild = Bild(this, frm24_tabGelaende, g.name, g.symbol, g.hint, x, 32);
+    *g.bild = kit::NeuesSymbol(this, frm24_tabGelaende, g.name, x, 32, g.symbol, g.hint);
     (*g.bild)->OnClick = klick(g.h);
     x += 20;
   }

@@ -26,7 +26,7 @@ using namespace velorin6;
 void TForm24::LageplanBauen() {
   auto klick = [this](void (TForm24::*h)(TObject*)) { return [this, h](TObject* s) { (this->*h)(s); }; };
   frm24_img1_Standort =
-      akbau::Bild(this, frm24_box1_Schrank, "frm24_img1_Standort", 42, "Aktuellen Standortplan anzeigen", 226, 22);
+      kit::NeuesSymbol(this, frm24_box1_Schrank, "frm24_img1_Standort", 226, 22, 42, "Aktuellen Standortplan anzeigen");
   frm24_img1_Standort->OnClick = klick(&TForm24::frm24_img1_StandortClick);
 
   TWinControl* s = frm24_tabGelaende;

@@ -32,7 +32,6 @@
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
 
-using akbau::Bild;
 using akbau::Knopf;
 using akbau::Neu;
 
@@ -79,7 +78,7 @@ Schrankdatenansicht::Schrankdatenansicht(TForm24& f) : f_(f) {
   f.frm24_chk3_Pruefen->Visible = false;
   f.frm24_lbl3_Schrank->AutoSize = false;
   f.frm24_lbl3_Schrank->Width = 390;
-  img3_SchrankInfo = Bild(&f, d, "frm24_img3_SchrankInfo", 107, "Schrankfunktionen", 620, 6);
+  img3_SchrankInfo = kit::NeuesSymbol(&f, d, "frm24_img3_SchrankInfo", 620, 6, 107, "Schrankfunktionen");
 
   // Tab "Schrankansicht": the rack grid of 15 columns and 99 rows.
   TStringGrid* g5 = f.frm24_grd5_Schrank;
@@ -95,9 +94,9 @@ Schrankdatenansicht::Schrankdatenansicht(TForm24& f) : f_(f) {
   tmrHoehe = akbau::Zeitgeber(&f, "frm24_tmrHoehe", 250, klick(&Schrankdatenansicht::tmrHoeheTimer));
   pro5_Balken = Neu<TProgressBar>(&f, v, "frm24_pro5_Balken", 300, 26, 180, 12);
   pro5_Balken->Visible = false;
-  img5_SchrankInfo = Bild(&f, v, "frm24_img5_SchrankInfo", 107, "Schrankfunktionen", 465, 6);
-  img5_Leitungen = Bild(&f, v, "frm24_img5_Leitungen", 15, "Leitungsanzeige", 485, 6);
-  img5_Funktionen = Bild(&f, v, "frm24_img5_Funktionen", 11, "Funktionen", 505, 6);
+  img5_SchrankInfo = kit::NeuesSymbol(&f, v, "frm24_img5_SchrankInfo", 465, 6, 107, "Schrankfunktionen");
+  img5_Leitungen = kit::NeuesSymbol(&f, v, "frm24_img5_Leitungen", 485, 6, 15, "Leitungsanzeige");
+  img5_Funktionen = kit::NeuesSymbol(&f, v, "frm24_img5_Funktionen", 505, 6, 11, "Funktionen");
   const struct {
     TImage** bild;
     const char* name;
@@ -113,7 +112,7 @@ Schrankdatenansicht::Schrankdatenansicht(TForm24& f) : f_(f) {
               {&img5_ExtOpen, "frm24_img5_ExtOpen", 52, "Sichern und Ordner öffnen"}};
   int x = 300;
   for (const auto& z : zoom) {
-    *z.bild = Bild(&f, v, z.name, z.symbol, z.hinweis, x, 6);
+    *z.bild = kit::NeuesSymbol(&f, v, z.name, x, 6, z.symbol, z.hinweis);
     x += 20;
   }
   // The zoom images sit left of the option symbol; the port data button and label are debug aids.
@@ -126,11 +125,13 @@ Schrankdatenansicht::Schrankdatenansicht(TForm24& f) : f_(f) {
                  [p] { return schrankdaten::Titelname(p->frm24_lbl3_Schrank->Caption()); });
 
   // The rack symbols beside the rack list and in the quick-info panel of the topology picture.
-  img1_SchrAnsicht = Bild(&f, f.frm24_tabVorgaben, "frm24_img1_SchrAnsicht", 13, "Schrankansicht", 550, 60);
-  img2_SchrAnsicht = Bild(&f, f.frm24_pan2_ToolTip, "frm24_img2_SchrAnsicht", 13, "Schrankansicht", 340, 2);
-  img2_SchrankMenu = Bild(&f, f.frm24_pan2_ToolTip, "frm24_img2_SchrankMenu", 107, "Schrankinformationen", 360, 2);
-  img4_SchrAnsicht = Bild(&f, f.frm24_pan4_ToolTip, "frm24_img4_SchrAnsicht", 13, "Schrankansicht", 340, 2);
-  img4_SchrankMenu = Bild(&f, f.frm24_pan4_ToolTip, "frm24_img4_SchrankMenu", 107, "Schrankinformationen", 360, 2);
+  img1_SchrAnsicht = kit::NeuesSymbol(&f, f.frm24_tabVorgaben, "frm24_img1_SchrAnsicht", 550, 60, 13, "Schrankansicht");
+  img2_SchrAnsicht = kit::NeuesSymbol(&f, f.frm24_pan2_ToolTip, "frm24_img2_SchrAnsicht", 340, 2, 13, "Schrankansicht");
+  img2_SchrankMenu =
+      kit::NeuesSymbol(&f, f.frm24_pan2_ToolTip, "frm24_img2_SchrankMenu", 360, 2, 107, "Schrankinformationen");
+  img4_SchrAnsicht = kit::NeuesSymbol(&f, f.frm24_pan4_ToolTip, "frm24_img4_SchrAnsicht", 340, 2, 13, "Schrankansicht");
+  img4_SchrankMenu =
+      kit::NeuesSymbol(&f, f.frm24_pan4_ToolTip, "frm24_img4_SchrankMenu", 360, 2, 107, "Schrankinformationen");
   for (TImage* i : {img2_SchrAnsicht, img2_SchrankMenu, img4_SchrAnsicht, img4_SchrankMenu}) i->BringToFront();
 
   f.frm24_cb3_Schrank->OnClick = klick(&Schrankdatenansicht::cb3_SchrankClick);

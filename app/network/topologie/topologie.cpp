@@ -82,7 +82,7 @@ Bildseite BildseiteBauen(TForm24* f, TWinControl* s, const char* bildName, const
   b.Info = Neu<TRichEdit>(f, b.Panel, n("rtf", "ToolTip").c_str(), 2, 20, 396, 128);
   b.Info->Align = alClient;
   b.Info->ReadOnly = true;
-  b.Beenden = Bild(f, b.Panel, n("img", "Beenden").c_str(), 64, "Dialog beenden", 380, 2);
+  b.Beenden = kit::NeuesSymbol(f, b.Panel, n("img", "Beenden").c_str(), 380, 2, 64, "Dialog beenden");
   b.Beenden->BringToFront();
   return b;
 }
@@ -195,16 +195,18 @@ void TForm24::VorgabenBauen() {
                               {"Paneltypen:", "Aktive Komponente", "Hub", "LWL", "Ports", "Router", "Switch"}, 10, 20, 160, 130);
   frm24_chk1_Panel = Neu<TCheckBox>(this, frm24_box1_Panel, "frm24_chk1_Panel", 10, 155, 130, 17);
   frm24_chk1_Panel->Caption = "Paneltyp i&gnorieren";
-  frm24_img1_AlleSetzen2 = Bild(this, frm24_box1_Panel, "frm24_img1_AlleSetzen2", 58, "Aktiviert alle Bereiche", 135, 176);
-  frm24_img1_AlleLoeschen2 =
-      Bild(this, frm24_box1_Panel, "frm24_img1_AlleLoeschen2", 61, "Deaktiviert alle Bereiche (bis auf den 1.Bereich)", 155, 176);
+  frm24_img1_AlleSetzen2 =
+      kit::NeuesSymbol(this, frm24_box1_Panel, "frm24_img1_AlleSetzen2", 135, 176, 58, "Aktiviert alle Bereiche");
+  frm24_img1_AlleLoeschen2 = kit::NeuesSymbol(this, frm24_box1_Panel, "frm24_img1_AlleLoeschen2", 155, 176, 61,
+                                              "Deaktiviert alle Bereiche (bis auf den 1.Bereich)");
   frm24_box1_Leitung = Neu<TGroupBox>(this, s, "frm24_box1_Leitung", 265, 210, 180, 115);
   frm24_box1_Leitung->Caption = "3. Leitungstypen:";
   frm24_clb1_Leitung = Typliste(this, frm24_box1_Leitung, "frm24_clb1_Leitung", {"Leitungstypen:", "Port", "LWL", "Sonstige"},
                                 10, 20, 160, 70);
-  frm24_img1_AlleSetzen3 = Bild(this, frm24_box1_Leitung, "frm24_img1_AlleSetzen3", 58, "Aktiviert alle Bereiche", 135, 94);
-  frm24_img1_AlleLoeschen3 =
-      Bild(this, frm24_box1_Leitung, "frm24_img1_AlleLoeschen3", 61, "Deaktiviert alle Bereiche (bis auf den 1.Bereich)", 155, 94);
+  frm24_img1_AlleSetzen3 =
+      kit::NeuesSymbol(this, frm24_box1_Leitung, "frm24_img1_AlleSetzen3", 135, 94, 58, "Aktiviert alle Bereiche");
+  frm24_img1_AlleLoeschen3 = kit::NeuesSymbol(this, frm24_box1_Leitung, "frm24_img1_AlleLoeschen3", 155, 94, 61,
+                                              "Deaktiviert alle Bereiche (bis auf den 1.Bereich)");
   frm24_mem1_Hinweis = Neu<TMemo>(this, s, "frm24_mem1_Hinweis", 265, 330, 210, 95);
   for (const char* z : {"Die Leitungsangaben nehmen Sie ", "im Schrankeditor im Menü ", "'Schränke' über den Reiter ",
                         "'Schrankaufbau' vor. ", "Benutzen Sie dort den Button ", "'Leitungen zu...' "})
@@ -212,8 +214,8 @@ void TForm24::VorgabenBauen() {
   frm24_mem1_Hinweis->ReadOnly = true;
   frm24_btnAnzeige = Knopf(this, s, "frm24_btnAnzeige", "&Topologie erstellen", 460, 20, 150);
   frm24_btnAnzeige->Enabled = false;
-  frm24_img1_Hilfe = Bild(this, s, "frm24_img1_Hilfe", 58, "Aktuelle Hilfe", 590, 60);
-  frm24_img1_Schrank = Bild(this, s, "frm24_img1_Schrank", 107, "Schrankfunktionen", 570, 60);
+  frm24_img1_Hilfe = kit::NeuesSymbol(this, s, "frm24_img1_Hilfe", 590, 60, 58, "Aktuelle Hilfe");
+  frm24_img1_Schrank = kit::NeuesSymbol(this, s, "frm24_img1_Schrank", 570, 60, 107, "Schrankfunktionen");
 
   a.AnzeigeFreigeben = [this] { frm24_btnAnzeige->Enabled = true; };
   a.ListeGeleert = [this] { frm24_cb3_Schrank->Items->Clear(); };
@@ -278,11 +280,11 @@ void TForm24::AnzeigeBauen() {
   frm24_pan2_ToolTip = b.Panel;
   frm24_rtf2_ToolTip = b.Info;
   frm24_img2_Beenden = b.Beenden;
-  frm24_img2_Optionen = Bild(this, s, "frm24_img2_Optionen", 91, "Optionen einstellen", 465, 6);
-  frm24_img2_Drehen = Bild(this, s, "frm24_img2_Drehen", 88, "Kreisdrehung", 485, 6);
-  frm24_img2_Export = Bild(this, s, "frm24_img2_Export", 109, "Exportieren", 505, 6);
-  frm24_img2_HTML = Bild(this, s, "frm24_img2_HTML", 117, "HTML Dokument mit Links erstellen", 525, 6);
-  frm24_img2_Hilfe = Bild(this, s, "frm24_img2_Hilfe", 58, "Aktuelle Hilfe", 545, 6);
+  frm24_img2_Optionen = kit::NeuesSymbol(this, s, "frm24_img2_Optionen", 465, 6, 91, "Optionen einstellen");
+  frm24_img2_Drehen = kit::NeuesSymbol(this, s, "frm24_img2_Drehen", 485, 6, 88, "Kreisdrehung");
+  frm24_img2_Export = kit::NeuesSymbol(this, s, "frm24_img2_Export", 505, 6, 109, "Exportieren");
+  frm24_img2_HTML = kit::NeuesSymbol(this, s, "frm24_img2_HTML", 525, 6, 117, "HTML Dokument mit Links erstellen");
+  frm24_img2_Hilfe = kit::NeuesSymbol(this, s, "frm24_img2_Hilfe", 545, 6, 58, "Aktuelle Hilfe");
   frm24_trb2_Drehen = Neu<TTrackBar>(this, s, "frm24_trb2_Drehen", 5, 28, 200, 22);
   frm24_trb2_Drehen->Max = 360;
   frm24_trb2_Drehen->TickStyle = tsNone;
@@ -340,8 +342,9 @@ void TForm24::GelaendeBauen() {
   frm24_clb4_Schrank->Style = lbOwnerDrawFixed;
   frm24_clb4_Schrank->ItemHeight = 16;
   // The check-all pictures and the list of racks without a plan end left of the plan.
-  frm24_img4_AlleSetzen1 = Bild(this, s, "frm24_img4_AlleSetzen1", 58, "Aktiviert alle Bereiche", 145, 228);
-  frm24_img4_AlleLoeschen1 = Bild(this, s, "frm24_img4_AlleLoeschen1", 61, "Deaktiviert alle Bereiche (bis auf den 1.Bereich)", 165, 228);
+  frm24_img4_AlleSetzen1 = kit::NeuesSymbol(this, s, "frm24_img4_AlleSetzen1", 145, 228, 58, "Aktiviert alle Bereiche");
+  frm24_img4_AlleLoeschen1 = kit::NeuesSymbol(this, s, "frm24_img4_AlleLoeschen1", 165, 228, 61,
+                                              "Deaktiviert alle Bereiche (bis auf den 1.Bereich)");
   frm24_lbl4_20 = Label(this, s, "frm24_lbl4_20", "Schränke ohne Standortplan:", 5, 250, 190);
   frm24_lb4_OhnePlan = Neu<TListBox>(this, s, "frm24_lb4_OhnePlan", 5, 268, 182, 80);
   frm24_btn4_Information = Knopf(this, s, "frm24_btn4_Information", "In&formation", 5, 352, 190);
@@ -352,11 +355,11 @@ void TForm24::GelaendeBauen() {
   frm24_lbl4_Daten->Visible = false;
   frm24_chk4_Auto = Neu<TCheckBox>(this, s, "frm24_chk4_Auto", 455, 6, 120, 17);
   frm24_chk4_Auto->Caption = "Auto Aktualisieren";
-  frm24_img4_Optionen = Bild(this, s, "frm24_img4_Optionen", 91, "Optionen einstellen", 580, 6);
-  frm24_img4_SchrankInfo = Bild(this, s, "frm24_img4_SchrankInfo", 107, "Schrankfunktionen", 560, 30);
-  frm24_img4_Export = Bild(this, s, "frm24_img4_Export", 109, "Exportieren", 580, 30);
-  frm24_img4_HTML = Bild(this, s, "frm24_img4_HTML", 117, "HTML Dokument mit Links erstellen", 600, 30);
-  frm24_img4_Hilfe = Bild(this, s, "frm24_img4_Hilfe", 58, "Aktuelle Hilfe", 600, 6);
+  frm24_img4_Optionen = kit::NeuesSymbol(this, s, "frm24_img4_Optionen", 580, 6, 91, "Optionen einstellen");
+  frm24_img4_SchrankInfo = kit::NeuesSymbol(this, s, "frm24_img4_SchrankInfo", 560, 30, 107, "Schrankfunktionen");
+  frm24_img4_Export = kit::NeuesSymbol(this, s, "frm24_img4_Export", 580, 30, 109, "Exportieren");
+  frm24_img4_HTML = kit::NeuesSymbol(this, s, "frm24_img4_HTML", 600, 30, 117, "HTML Dokument mit Links erstellen");
+  frm24_img4_Hilfe = kit::NeuesSymbol(this, s, "frm24_img4_Hilfe", 600, 6, 58, "Aktuelle Hilfe");
   frm24_lbl4_51 = Label(this, s, "frm24_lbl4_51", "Schrank:", 205, 375, 45);
   frm24_lbl4_Schrank = Label(this, s, "frm24_lbl4_Schrank", "", 250, 375, 300);
   frm24_chk4_GrafikOpts = Optionen24(this, s, "frm24_chk4_GrafikOpts",
@@ -408,8 +411,8 @@ void TForm24::SchrankseitenBauen() {
   frm24_trb5_SchrHoehe->ShowHint = true;
   frm24_chk5_Vorschau = Neu<TCheckBox>(this, v, "frm24_chk5_Vorschau", 165, 6, 80, 17);
   frm24_chk5_Vorschau->Caption = "&Vorschau";
-  frm24_img5_Optionen = Bild(this, v, "frm24_img5_Optionen", 91, "Optionen einstellen", 255, 6);
-  frm24_img5_Hilfe = Bild(this, v, "frm24_img5_Hilfe", 58, "Aktuelle Hilfe", 275, 6);
+  frm24_img5_Optionen = kit::NeuesSymbol(this, v, "frm24_img5_Optionen", 255, 6, 91, "Optionen einstellen");
+  frm24_img5_Hilfe = kit::NeuesSymbol(this, v, "frm24_img5_Hilfe", 275, 6, 58, "Aktuelle Hilfe");
   frm24_btn5_PortDaten = Knopf(this, v, "frm24_btn5_PortDaten", "Portdaten", 300, 2, 80);
   frm24_btn5_PortDaten->Visible = false;
   frm24_lbl5_PortDaten = Label(this, v, "frm24_lbl5_PortDaten", "", 390, 6, 200);

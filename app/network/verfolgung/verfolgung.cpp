@@ -67,11 +67,12 @@ void TForm25::FensterBauen() {
   frm25_lblGeraet = Label(this, frm25_panGeraet, "frm25_lblGeraet", "", 55, 12, 250);
   frm25_lblGeraet->Font->Style = TFontStyles() << fsBold;
   frm25_lblGeraet->Font->Color = clNavy;
-  frm25_img2_Records = Bild(this, frm25_panGeraet, "frm25_img2_Records", 23, "Gerätedaten", 310, 11);
+  frm25_img2_Records = kit::NeuesSymbol(this, frm25_panGeraet, "frm25_img2_Records", 310, 11, 23, "Gerätedaten");
   frm25_lblG1 = Label(this, frm25_panGeraet, "frm25_lblG1", "Über:", 345, 12, 35);
   frm25_lblGeraetG = Label(this, frm25_panGeraet, "frm25_lblGeraetG", "", 385, 12, 200);
   frm25_lblGeraetG->Font->Color = clMaroon;
-  frm25_img2_RecordsG = Bild(this, frm25_panGeraet, "frm25_img2_RecordsG", 23, "Gerätedaten (zugeordnetes Gerät)", 590, 11);
+  frm25_img2_RecordsG =
+      kit::NeuesSymbol(this, frm25_panGeraet, "frm25_img2_RecordsG", 590, 11, 23, "Gerätedaten (zugeordnetes Gerät)");
   for (TControl* c : std::initializer_list<TControl*>{frm25_lblG1, frm25_lblGeraetG, frm25_img2_RecordsG}) c->Visible = false;
 
   frm25_tabReiter = Reiter(this, this, "frm25_tabReiter", 5, 45, 790, 590);
@@ -97,12 +98,13 @@ void TForm25::FensterBauen() {
   frm25_panLegende->Color = farbe::kRosa;
   frm25_panLegende->Caption = "";
   Label(this, frm25_panLegende, "frm25_lblLegende0", "Legende:", 5, 5, 80)->Font->Style = TFontStyles() << fsBold;
-  frm25_lblLegendeG = Legende(this, frm25_panLegende, "frm25_lblLegendeG", "Aktuelles Gerät", RGB(255, 136, 136), 25, 2);
-  frm25_lblLegendeS = Legende(this, frm25_panLegende, "frm25_lblLegendeS", "Schrank", RGB(136, 136, 255), 59);
-  frm25_lblLegendeA = Legende(this, frm25_panLegende, "frm25_lblLegendeA", "Aktueller Schrank", RGB(221, 238, 255), 79, 2);
-  frm25_imgLegendeG = Bild(this, frm25_panLegende, "frm25_imgLegendeG", 23, "Gerätedaten", 5, 24);
-  frm25_imgLegendeS = Bild(this, frm25_panLegende, "frm25_imgLegendeS", 13, "Schrankeditor", 5, 58);
-  frm25_imgLegendeA = Bild(this, frm25_panLegende, "frm25_imgLegendeA", 107, "Schrankinformationen", 5, 78);
+  frm25_lblLegendeG = Legende(this, frm25_panLegende, "frm25_lblLegendeG", "Aktuelles Gerät", farbe::kLachsrot, 25, 2);
+  frm25_lblLegendeS = Legende(this, frm25_panLegende, "frm25_lblLegendeS", "Schrank", farbe::kFliederblau, 59);
+  frm25_lblLegendeA =
+      Legende(this, frm25_panLegende, "frm25_lblLegendeA", "Aktueller Schrank", farbe::kHellblau, 79, 2);
+  frm25_imgLegendeG = kit::NeuesSymbol(this, frm25_panLegende, "frm25_imgLegendeG", 5, 24, 23, "Gerätedaten");
+  frm25_imgLegendeS = kit::NeuesSymbol(this, frm25_panLegende, "frm25_imgLegendeS", 5, 58, 13, "Schrankeditor");
+  frm25_imgLegendeA = kit::NeuesSymbol(this, frm25_panLegende, "frm25_imgLegendeA", 5, 78, 107, "Schrankinformationen");
 
   OnShow = klick(&TForm25::FormShow);
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
@@ -140,16 +142,16 @@ void TForm25::PlanBauen() {
   frm25_cb1_Faktor = Auswahlliste(this, s, "frm25_cb1_Faktor", 175, 6, 55, csDropDown);
   for (const char* w : {"10", "25", "50", "75", "100", "150", "200", "500"}) frm25_cb1_Faktor->Items->Add(w);
   frm25_cb1_Faktor->Text = "100";
-  frm25_img1_ZoomP = Bild(this, s, "frm25_img1_ZoomP", 41, "Zoom Plus", 240, 8);
-  frm25_img1_ZoomM = Bild(this, s, "frm25_img1_ZoomM", 40, "Zoom Minus", 260, 8);
-  frm25_img1_Funktionen = Bild(this, s, "frm25_img1_Funktionen", 107, "Funktionen", 280, 8);
+  frm25_img1_ZoomP = kit::NeuesSymbol(this, s, "frm25_img1_ZoomP", 240, 8, 41, "Zoom Plus");
+  frm25_img1_ZoomM = kit::NeuesSymbol(this, s, "frm25_img1_ZoomM", 260, 8, 40, "Zoom Minus");
+  frm25_img1_Funktionen = kit::NeuesSymbol(this, s, "frm25_img1_Funktionen", 280, 8, 107, "Funktionen");
   // Reached through the "Funktionen" popup only.
-  frm25_img1_ZoomK = Bild(this, s, "frm25_img1_ZoomK", 84, "Zoom Komplett", 300, 8);
-  frm25_img1_ZoomB = Bild(this, s, "frm25_img1_ZoomB", 85, "Zoom auf optimale Breite", 300, 8);
-  frm25_img1_ZoomH = Bild(this, s, "frm25_img1_ZoomH", 86, "Zoom auf optimale Höhe", 300, 8);
-  frm25_img1_ExtPrg = Bild(this, s, "frm25_img1_ExtPrg", 42, "Externe Bildbetrachtung", 300, 8);
-  frm25_img1_ExtSave = Bild(this, s, "frm25_img1_ExtSave", 53, "Sichern und extern bearbeiten", 300, 8);
-  frm25_img1_ExtOpen = Bild(this, s, "frm25_img1_ExtOpen", 52, "Sichern und Ordner öffnen", 300, 8);
+  frm25_img1_ZoomK = kit::NeuesSymbol(this, s, "frm25_img1_ZoomK", 300, 8, 84, "Zoom Komplett");
+  frm25_img1_ZoomB = kit::NeuesSymbol(this, s, "frm25_img1_ZoomB", 300, 8, 85, "Zoom auf optimale Breite");
+  frm25_img1_ZoomH = kit::NeuesSymbol(this, s, "frm25_img1_ZoomH", 300, 8, 86, "Zoom auf optimale Höhe");
+  frm25_img1_ExtPrg = kit::NeuesSymbol(this, s, "frm25_img1_ExtPrg", 300, 8, 42, "Externe Bildbetrachtung");
+  frm25_img1_ExtSave = kit::NeuesSymbol(this, s, "frm25_img1_ExtSave", 300, 8, 53, "Sichern und extern bearbeiten");
+  frm25_img1_ExtOpen = kit::NeuesSymbol(this, s, "frm25_img1_ExtOpen", 300, 8, 52, "Sichern und Ordner öffnen");
   for (TImage* i : {frm25_img1_ZoomK, frm25_img1_ZoomB, frm25_img1_ZoomH, frm25_img1_ExtPrg, frm25_img1_ExtSave,
                     frm25_img1_ExtOpen})
     i->Visible = false;
@@ -160,11 +162,11 @@ void TForm25::PlanBauen() {
   frm25_chk1_Standort->Enabled = false;
   frm25_chk2_Pruefen = Haken(this, s, "frm25_chk2_Pruefen", "Grafikdateien &prüfen", 435, 8, 130);
   frm25_chk2_Pruefen->Visible = false;
-  frm25_img1_Optionen = Bild(this, s, "frm25_img1_Optionen", 91, "Optionen einstellen", 555, 3);
-  frm25_img1_Export = Bild(this, s, "frm25_img1_Export", 109, "Exportieren", 575, 3);
-  frm25_img1_HTML = Bild(this, s, "frm25_img1_HTML", 117, "HTML Dokument erstellen", 595, 3);
-  frm25_img1_SchrInfo = Bild(this, s, "frm25_img1_SchrInfo", 107, "Schrankinformationen", 615, 3);
-  frm25_img1_Hilfe = Bild(this, s, "frm25_img1_Hilfe", 58, "Aktuelle Hilfe", 635, 3);
+  frm25_img1_Optionen = kit::NeuesSymbol(this, s, "frm25_img1_Optionen", 555, 3, 91, "Optionen einstellen");
+  frm25_img1_Export = kit::NeuesSymbol(this, s, "frm25_img1_Export", 575, 3, 109, "Exportieren");
+  frm25_img1_HTML = kit::NeuesSymbol(this, s, "frm25_img1_HTML", 595, 3, 117, "HTML Dokument erstellen");
+  frm25_img1_SchrInfo = kit::NeuesSymbol(this, s, "frm25_img1_SchrInfo", 615, 3, 107, "Schrankinformationen");
+  frm25_img1_Hilfe = kit::NeuesSymbol(this, s, "frm25_img1_Hilfe", 635, 3, 58, "Aktuelle Hilfe");
   frm25_chk1_GrafikOpts = Neu<TCheckListBox>(this, s, "frm25_chk1_GrafikOpts", 400, 30, 230, 4 * 18 + 4);
   for (const char* i : {"     Optionen:", "Verbindungslinien zeichnen", "Dünne Verbindungslinien",
                         "Überlappungen im Plan vermeiden"})
@@ -202,9 +204,9 @@ void TForm25::PlanBauen() {
   frm25_lbl1_0->Tag = -1;
   frm25_clb1_Schrank = Neu<TCheckListBox>(this, s, "frm25_clb1_Schrank", 600, 38, 175, 430);
   frm25_clb1_Schrank->Style = lbOwnerDrawFixed;
-  frm25_img1_AlleSetzen1 = Bild(this, s, "frm25_img1_AlleSetzen1", 58, "Aktiviert alle Bereiche", 600, 470);
-  frm25_img1_AlleLoeschen1 =
-      Bild(this, s, "frm25_img1_AlleLoeschen1", 61, "Deaktiviert alle Bereiche (bis auf den 1.Bereich)", 620, 470);
+  frm25_img1_AlleSetzen1 = kit::NeuesSymbol(this, s, "frm25_img1_AlleSetzen1", 600, 470, 58, "Aktiviert alle Bereiche");
+  frm25_img1_AlleLoeschen1 = kit::NeuesSymbol(this, s, "frm25_img1_AlleLoeschen1", 620, 470, 61,
+                                              "Deaktiviert alle Bereiche (bis auf den 1.Bereich)");
   frm25_btn1_AktSchrank = Knopf(this, s, "frm25_btn1_AktSchrank", "Akt. Liste", 690, 468, 85);
   frm25_btn1_AktSchrank->Hint = "Schrankliste neu aufbauen (aktualisieren)";
   frm25_btn1_AktSchrank->ShowHint = true;
@@ -218,9 +220,10 @@ void TForm25::PlanBauen() {
   frm25_rtf1_ToolTip = Neu<TRichEdit>(this, frm25_pan1_ToolTip, "frm25_rtf1_ToolTip", 0, 20, 320, 180);
   frm25_rtf1_ToolTip->Align = alClient;
   frm25_rtf1_ToolTip->ReadOnly = true;
-  frm25_img1_SchrankMenu = Bild(this, frm25_pan1_Symbole, "frm25_img1_SchrankMenu", 107, "Schrankinformationen", 2, 2);
-  frm25_img1_Records = Bild(this, frm25_pan1_Symbole, "frm25_img1_Records", 23, "Gerätedaten", 2, 2);
-  frm25_img1_Beenden = Bild(this, frm25_pan1_Symbole, "frm25_img1_Beenden", 64, "Dialog beenden", 22, 2);
+  frm25_img1_SchrankMenu =
+      kit::NeuesSymbol(this, frm25_pan1_Symbole, "frm25_img1_SchrankMenu", 2, 2, 107, "Schrankinformationen");
+  frm25_img1_Records = kit::NeuesSymbol(this, frm25_pan1_Symbole, "frm25_img1_Records", 2, 2, 23, "Gerätedaten");
+  frm25_img1_Beenden = kit::NeuesSymbol(this, frm25_pan1_Symbole, "frm25_img1_Beenden", 22, 2, 64, "Dialog beenden");
 
   frm25_btn1_Aktuell->OnClick = klick(&TForm25::frm25_btn1_AktuellClick);
   frm25_btn1_AktSchrank->OnClick = klick(&TForm25::frm25_btn1_AktSchrankClick);
@@ -275,10 +278,10 @@ void TForm25::DatenBauen() {
   frm25_lbl2_Schrank = Label(this, s, "frm25_lbl2_Schrank", "", 100, 10, 300);
   frm25_lbl2_Schrank->Font->Style = TFontStyles() << fsBold;
   frm25_lbl2_Schrank->Font->Color = clNavy;
-  frm25_img2_SchrInfo = Bild(this, s, "frm25_img2_SchrInfo", 107, "Schrankinformationen", 410, 8);
-  frm25_img2_Export = Bild(this, s, "frm25_img2_Export", 109, "Exportieren", 430, 8);
-  frm25_img2_HTML = Bild(this, s, "frm25_img2_HTML", 117, "HTML Dokument erstellen", 450, 8);
-  frm25_img2_Hilfe = Bild(this, s, "frm25_img2_Hilfe", 58, "Aktuelle Hilfe", 470, 8);
+  frm25_img2_SchrInfo = kit::NeuesSymbol(this, s, "frm25_img2_SchrInfo", 410, 8, 107, "Schrankinformationen");
+  frm25_img2_Export = kit::NeuesSymbol(this, s, "frm25_img2_Export", 430, 8, 109, "Exportieren");
+  frm25_img2_HTML = kit::NeuesSymbol(this, s, "frm25_img2_HTML", 450, 8, 117, "HTML Dokument erstellen");
+  frm25_img2_Hilfe = kit::NeuesSymbol(this, s, "frm25_img2_Hilfe", 470, 8, 58, "Aktuelle Hilfe");
   frm25_grd2_Schrank = Gitter(this, s, "frm25_grd2_Schrank", 2, 37, 5, 35, 770, 520);
   frm25_grd2_Schrank->FixedCols = 0;
   frm25_grd2_Schrank->FixedRows = 0;
@@ -301,15 +304,15 @@ void TForm25::DoseBauen() {
   frm25_lbl3_Info = Label(this, s, "frm25_lbl3_Info", "Patchangaben (0):", 5, 10, 130);
   frm25_lbl3_Info->Font->Style = TFontStyles() << fsBold;
   frm25_lbl3_Geraet = Label(this, s, "frm25_lbl3_Geraet", "", 140, 10, 400);
-  frm25_img3_RecordsG = Bild(this, s, "frm25_img3_RecordsG", 23, "Gerätedaten", 550, 8);
-  frm25_img3_Patches = Bild(this, s, "frm25_img3_Patches", 25, "Gerätepatches", 570, 8);
-  frm25_img3_Export = Bild(this, s, "frm25_img3_Export", 109, "Exportieren", 590, 8);
-  frm25_img3_HTML = Bild(this, s, "frm25_img3_HTML", 117, "HTML Dokument erstellen", 610, 8);
-  frm25_img3_Hilfe = Bild(this, s, "frm25_img3_Hilfe", 58, "Aktuelle Hilfe", 630, 8);
+  frm25_img3_RecordsG = kit::NeuesSymbol(this, s, "frm25_img3_RecordsG", 550, 8, 23, "Gerätedaten");
+  frm25_img3_Patches = kit::NeuesSymbol(this, s, "frm25_img3_Patches", 570, 8, 25, "Gerätepatches");
+  frm25_img3_Export = kit::NeuesSymbol(this, s, "frm25_img3_Export", 590, 8, 109, "Exportieren");
+  frm25_img3_HTML = kit::NeuesSymbol(this, s, "frm25_img3_HTML", 610, 8, 117, "HTML Dokument erstellen");
+  frm25_img3_Hilfe = kit::NeuesSymbol(this, s, "frm25_img3_Hilfe", 630, 8, 58, "Aktuelle Hilfe");
   frm25_grd3_Patch = Gitter(this, s, "frm25_grd3_Patch", 6, 26, 5, 35, 770, 520);
   frm25_grd3_Patch->FixedCols = 1;
   frm25_grd3_Patch->FixedRows = 1;
-  frm25_grd3_Patch->FixedColor = RGB(0xFF, 0xDD, 0xFF);
+  frm25_grd3_Patch->FixedColor = farbe::kRosa;
   frm25_grd3_Patch->DefaultRowHeight = 18;
   frm25_grd3_Patch->OnDrawCell = [this](TObject* o, int c, int r, TRect& rc, TGridDrawState st) {
     frm25_grd3_PatchDrawCell(o, c, r, rc, st);

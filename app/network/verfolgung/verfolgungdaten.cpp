@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/objects/rackaddress.h"
@@ -107,7 +108,7 @@ int Treffer(const TStrings* koord, int x, int y) {
 Quickinfo Geraeteinfo(const String& satz) {
   auto f = [&](int n) { return kit::F(n, satz); };
   return {"Gerät\t: " + f(1),
-          static_cast<TColor>(RGB(0xEE, 0xFF, 0xEE)),
+          farbe::kBlassgruen,
           320,
           {" ", "6 Standort     \t: " + f(4), "6 Bereich      \t: " + f(5), "6 Raum/Zimmer  \t: " + f(6), " ",
            "0 Gerätetyp    \t: " + f(2), "0 Inventar Nr. \t: " + f(3), " ", "3 Dose         \t: " + f(9),
@@ -117,7 +118,7 @@ Quickinfo Geraeteinfo(const String& satz) {
 Quickinfo Schrankinfo(const String& satz) {
   auto f = [&](int n) { return kit::F(n, satz); };
   return {"Schrank\t: " + f(1),
-          static_cast<TColor>(RGB(0xDD, 0xEE, 0xFF)),
+          farbe::kHellblau,
           220,
           {"3 Standort     \t: " + f(3), " ", "2 Anzahl HE    \t: " + f(2), "3 Schranktyp   \t: " + f(4),
            "4 Schrankgruppe\t: " + f(5), "0 Inventar Nr. \t: " + f(25), " ", "5 Gebäude      \t: " + f(34),
@@ -126,12 +127,12 @@ Quickinfo Schrankinfo(const String& satz) {
 
 TColor Infofarbe(const String& zeile) {
   switch (zeile.empty() ? ' ' : zeile[0]) {
-    case '1': return static_cast<TColor>(RGB(0x00, 0x80, 0x00));
-    case '2': return static_cast<TColor>(RGB(0xFF, 0x00, 0x00));
-    case '3': return static_cast<TColor>(RGB(0x00, 0x00, 0xFF));
-    case '4': return static_cast<TColor>(RGB(0x00, 0x00, 0x80));
-    case '5': return static_cast<TColor>(RGB(0x80, 0x00, 0x80));
-    case '6': return static_cast<TColor>(RGB(0x80, 0x00, 0x00));
+    case '1': return clGreen;
+    case '2': return clRed;
+    case '3': return clBlue;
+    case '4': return clNavy;
+    case '5': return clPurple;
+    case '6': return clMaroon;
     default: return clBlack;
   }
 }

@@ -186,7 +186,7 @@ void TForm25::frm25_stbStatusDrawPanel(TStatusBar* StatusBar, TStatusPanel* Pane
     TColor hg = clWhite, vg = clNavy;
     const String marke = text.substr(0, 3);
     if (marke == " ! " || marke == " * " || marke == " # ") {
-      hg = marke == " ! " ? RGB(0xFF, 0x88, 0x88) : marke == " * " ? RGB(0x99, 0xFF, 0x99) : RGB(0xFF, 0xEE, 0xAA);
+      hg = marke == " ! " ? farbe::kLachsrot : marke == " * " ? farbe::kHellgruen : farbe::kStrohgelb;
       vg = marke == " ! " ? clMaroon : clBlack;
       text = text.substr(2);
     }

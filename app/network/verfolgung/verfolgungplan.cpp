@@ -198,7 +198,7 @@ void TForm25::frm25_clb1_SchrankDrawItem(TWinControl* Control, int Index, TRect 
     TColor vg = clBlue, hg = clWhite;
     if (Index == 0 && l->Header[0]) {
       vg = clBlack;
-      hg = RGB(0xF5, 0xF5, 0xF5);
+      hg = farbe::kRauchweiss;
     }
     if (!l->Enabled) vg = clGray;
     kit::Zeile(l->Canvas, Rect, " " + name, vg, hg, rest);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/foundation/dialoghelpers.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
 #include "app/objects/rackdraw/paintutil.h"
 #include "app/objects/rackdraw/rackdraw.h"
@@ -32,12 +33,12 @@ TColor Ident(const String& t, TColor fallback) {
 }
 
 // Element colour: an identifier, or "$" + hex (its first two characters give way to "0x00"), or a
-// number; RGB(238, 238, 238) otherwise.
+// number; farbe::kHellgrau otherwise.
 TColor ElementFarbe(const String& t) {
-  if (IstIdent(t)) return Ident(t, RGB(238, 238, 238));
+  if (IstIdent(t)) return Ident(t, farbe::kHellgrau);
   String z = t;
   if (!z.empty() && z[0] == '$') z = "0x00" + Trim(Copy(z, 3, z.size()));
-  return ZahlFarbe(z, RGB(238, 238, 238));
+  return ZahlFarbe(z, farbe::kHellgrau);
 }
 
 void Hinweis(TCanvas* c, int x, int y, const String& text, TColor farbe, TColor hg) {
@@ -56,7 +57,7 @@ int KomponenteMalen(const Umgebung& u, const Ziel& z, const String& eintrag, int
   const int row = z.Row;
   const Optionen& o = u.Opt;
   if (o.oDebug && u.DebugTitel) u.DebugTitel("AK: " + eintrag);
-  const TColor panelFarbe = FarbText(g->Cells[13][row], RGB(224, 224, 224));
+  const TColor panelFarbe = FarbText(g->Cells[13][row], farbe::kSilbergrau);
   Box(c, 1, panelFarbe, left + 2, top - 1, right - 4, bottom);
   const String name = KomponentenName(eintrag);
   if (name.empty()) {
@@ -223,7 +224,7 @@ int KomponenteMalen(const Umgebung& u, const Ziel& z, const String& eintrag, int
         case 17:
         case 18:
         case 19: {
-          static const TColor kGrund[] = {0, RGB(192, 192, 192), 0, 0, RGB(224, 224, 224)};
+          static const TColor kGrund[] = {0, clSilver, 0, 0, farbe::kSilbergrau};
           static const TColor kSymbol[] = {kGrau, 0, clWhite, clBlack, 0};
           const int n = code - 15;
           const bool farbeUnten = code == 15 || code == 17 || code == 18;

@@ -1,5 +1,6 @@
 // One cell of a rack grid: title row and column, the rack head bands, the text columns of the
 // panel rows, the rack itself in column 7 and the line marker in column 8.
+#include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
 #include "app/objects/rackdraw/paintutil.h"
 #include "app/objects/rackdraw/rackdraw.h"
@@ -8,9 +9,9 @@
 namespace rackdraw {
 namespace {
 
-constexpr TColor kNavy = RGB(0, 0, 128);
-constexpr TColor kGelb = RGB(255, 255, 85);
-constexpr TColor kFixLinie = RGB(166, 202, 240);
+constexpr TColor kNavy = clNavy;
+constexpr TColor kGelb = farbe::kZitronengelb;
+constexpr TColor kFixLinie = clSkyBlue;
 
 // 16 less in each of red, green and blue, none below 0.
 TColor Dunkler(TColor c) {
@@ -86,7 +87,7 @@ void Schrankzeile(const Umgebung& u, const Ziel& z, const String& markiert, cons
     const bool patch = merk == "PATCH";
     if (patch || StrToIntDef(merk, 0) > 0) {
       c->Pen->Style = psSolid;
-      c->Pen->Color = RGB(255, 0, 0);
+      c->Pen->Color = clRed;
       c->Pen->Width = 3;
       c->MoveTo(l + 1, t);
       c->LineTo(l + 1, patch ? b : t + 2);
@@ -103,8 +104,8 @@ void Schrankzeile(const Umgebung& u, const Ziel& z, const String& markiert, cons
     // A panel without a name is never the marked one.
     const String panel = Trim(g->CellView(5, row));
     if (!panel.empty() && panel == markiert && !u.EditorVorschau) {
-      Rahmen(c, RGB(255, 0, 0), TRect(l, t, r, b - 1));
-      Rahmen(c, RGB(255, 0, 0), TRect(l + 1, t + 1, r - 1, b - 2));
+      Rahmen(c, clRed, TRect(l, t, r, b - 1));
+      Rahmen(c, clRed, TRect(l + 1, t + 1, r - 1, b - 2));
       kante = TRect(l + 1, t + 1, r - 1, b - 1);
     }
   }
@@ -127,8 +128,8 @@ void ZelleMalen(const Umgebung& u, const Ziel& z, const String& markiertArg, con
   if (col == 0 || row == 0) {
     TColor hg = g->FixedColor, vg = kNavy;
     if (col == 0 && row > 0) vg = kFixLinie;
-    if (row == 0 && col == 6) hg = RGB(238, 255, 238), vg = RGB(0, 128, 0);
-    if (row == 0 && col == 9) hg = RGB(255, 221, 255), vg = RGB(128, 0, 0);
+    if (row == 0 && col == 6) hg = farbe::kBlassgruen, vg = clGreen;
+    if (row == 0 && col == 9) hg = farbe::kRosa, vg = clMaroon;
     if (o.oDebug) text = IntToStr(row == 0 ? col : row) + text;
     TextAusgabe(z, rc, text, hg, vg, selected, true);
     return;
@@ -150,7 +151,7 @@ void ZelleMalen(const Umgebung& u, const Ziel& z, const String& markiertArg, con
     if (row == 1 && !gruppe.empty())
       Band(c, TRect(rc.Left, rc.Top + 4, rc.Right, rc.Bottom), kGelb, gruppenText, "Small Fonts", 6, kNavy);
     else if (row == 2)
-      Band(c, rc, kGelb, text, "Arial", 8, RGB(0, 0, 255));
+      Band(c, rc, kGelb, text, "Arial", 8, clBlue);
     else if (row == 3 && o.oDebug && !gruppe.empty())
       Band(c, rc, clGray, gruppenText, "Small Fonts", 7, kNavy);
     return;
@@ -159,7 +160,7 @@ void ZelleMalen(const Umgebung& u, const Ziel& z, const String& markiertArg, con
   const String he = Trim(g->CellView(2, row));
   if (he.empty()) return;
   const bool ungerade = StrToIntDef(he, 0) % 2 != 0;
-  if (ungerade) zellHg = RGB(238, 238, 238);
+  if (ungerade) zellHg = farbe::kHellgrau;
   const bool leer = Pos("[leer]", Trim(g->CellView(4, row))) > 0;
   if (leer && col >= 5) text.clear();
 
@@ -177,8 +178,8 @@ void ZelleMalen(const Umgebung& u, const Ziel& z, const String& markiertArg, con
     c->Rectangle(rc);
     if (!Trim(g->CellView(9, row)).empty() && !leer) {
       const int m = rc.Top + (rc.Bottom - rc.Top) / 2;
-      c->Brush->Color = RGB(255, 0, 0);
-      c->Pen->Color = RGB(128, 0, 0);
+      c->Brush->Color = clRed;
+      c->Pen->Color = clMaroon;
       c->Ellipse(rc.Left, m - 2, rc.Right, m + 3);
     }
     if (o.oDebug) TextAusgabe(z, rc, text, clWhite, clBlack, selected, false);
@@ -187,26 +188,32 @@ void ZelleMalen(const Umgebung& u, const Ziel& z, const String& markiertArg, con
   TColor hg = zellHg, vg = ungerade ? clGray : clSilver;
   switch (col) {
     case 1: hg = clWhite; vg = clSilver; break;
-    case 2: vg = ungerade ? kNavy : RGB(0, 0, 255); break;
+    case 2: vg = ungerade ? kNavy : clBlue; break;
     case 4:
       c->Font->Name = "Arial";
       c->Font->Size = 7;
-      vg = leer ? clSilver : RGB(128, 0, 0);
+      vg = leer ? clSilver : clMaroon;
       break;
     case 5:
       c->Font->Name = "Arial";
       c->Font->Size = 7;
       hg = clWhite;
-      vg = RGB(255, 0, 0);
+      vg = clRed;
       break;
     case 6: {
       const bool geraet = !text.empty();
-      hg = geraet ? RGB(238, 255, 238) : clWhite;
-      vg = geraet ? RGB(0, 128, 0) : clBlack;
+      hg = geraet ? farbe::kBlassgruen : clWhite;
+      vg = geraet ? clGreen : clBlack;
       break;
     }
-    case 9: hg = clWhite; vg = ungerade ? RGB(128, 0, 0) : RGB(255, 0, 0); break;
-    case 10: hg = clWhite; vg = ungerade ? RGB(0, 128, 128) : RGB(0, 128, 0); break;
+    case 9:
+      hg = clWhite;
+      vg = ungerade ? clMaroon : clRed;
+      break;
+    case 10:
+      hg = clWhite;
+      vg = ungerade ? clTeal : clGreen;
+      break;
     default: break;
   }
   TextAusgabe(z, rc, text, hg, vg, selected, false);

@@ -7,9 +7,9 @@
 
 namespace rackdraw {
 
-constexpr TColor kRot = RGB(255, 0, 0);
-constexpr TColor kGrau = RGB(128, 128, 128);
-constexpr TColor kCreme = RGB(255, 251, 240);
+constexpr TColor kRot = clRed;
+constexpr TColor kGrau = clGray;
+constexpr TColor kCreme = clCream;
 
 // Field n of a pipe record, as it stands.
 inline String F(int n, const String& satz) { return DateiPipe(1, n, satz, ""); }

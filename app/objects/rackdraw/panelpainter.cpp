@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/foundation/dialoghelpers.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
 #include "app/objects/rackdraw/paintutil.h"
 #include "app/objects/rackdraw/rackdraw.h"
@@ -175,7 +176,7 @@ void Dekoration(TCanvas* c, int art, int i, double x0, double p, double xMid, do
         Ellipse(c, cx + m / 2, cy - m / 2, cx + 1.5 * m, cy + m / 2);
       } else {
         const double m = s / 6;
-        Pinsel(c, RGB(239, 239, 222));
+        Pinsel(c, farbe::kSandgrau);
         c->Pen->Color = clBlack;
         Ellipse(c, Ls, yTop, Rs, yBot);
         Pinsel(c, kGrau);
@@ -190,7 +191,7 @@ void Dekoration(TCanvas* c, int art, int i, double x0, double p, double xMid, do
       break;
     }
     case 41:
-      Box(c, 2, RGB(238, 238, 221), x0 + 6, yTop + 1, x0 + p - 26, yBot - 1);
+      Box(c, 2, farbe::kElfenbein, x0 + 6, yTop + 1, x0 + p - 26, yBot - 1);
       Box(c, 2, kGrau, x0 + p - 19, yTop + 2, x0 + p - 6, yBot - 2);
       Box(c, 15, clWhite, x0 + p - 19, yTop + 2, x0 + p - 6, yBot - 2);
       break;
@@ -202,9 +203,7 @@ void Dekoration(TCanvas* c, int art, int i, double x0, double p, double xMid, do
     case 44:
       Box(c, 2, kGrau, x0, yTop + 1, x0 + 2, yBot - 1);
       break;
-    case 45:
-      Box(c, 2, RGB(221, 187, 221), x0, yTop + 1, x0 + p, yBot - 1);
-      break;
+    case 45: Box(c, 2, farbe::kFlieder, x0, yTop + 1, x0 + p, yBot - 1); break;
     default:
       break;
   }
@@ -217,7 +216,7 @@ int PanelMalen(const Umgebung& u, const Ziel& z, int n, int art, int left, int t
   TStringGrid* g = z.Grid;
   const int row = z.Row;
   const Optionen& o = u.Opt;
-  const TColor panelFarbe = FarbText(g->Cells[13][row], RGB(224, 224, 224));
+  const TColor panelFarbe = FarbText(g->Cells[13][row], farbe::kSilbergrau);
   const bool flach = art >= 1 && art <= 3;
   double L = left, T = top, R = right, B = bottom;
   const double R0left = left, R0top = top;
@@ -242,7 +241,7 @@ int PanelMalen(const Umgebung& u, const Ziel& z, int n, int art, int left, int t
   const double yTop = T + v, yBot = B - 2 * v;
   const double yMid = yBot > yTop ? yTop + (yBot - yTop) / 2 : yTop;
   if (art >= 10 && art <= 19) {
-    Box(c, 2, RGB(0, 128, 0), L + 15, yTop + v, L + 25, yMid - v);
+    Box(c, 2, clGreen, L + 15, yTop + v, L + 25, yMid - v);
     Box(c, 2, kRot, L + 15, yMid + v, L + 25, yBot - v);
     L += 30;
     p = W - 50 > 0 ? (W - 50) / n : n;

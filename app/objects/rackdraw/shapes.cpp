@@ -1,5 +1,6 @@
 #include "app/objects/rackdraw/shapes.h"
 
+#include "app/foundation/farben.h"
 #include "app/objects/rackdraw/paintutil.h"
 
 #include <algorithm>
@@ -10,9 +11,9 @@
 namespace rackdraw {
 namespace {
 
-constexpr TColor kHell = RGB(208, 208, 208);
-constexpr TColor kDunkel = RGB(128, 128, 128);
-constexpr TColor kGruen = RGB(0, 255, 0);
+constexpr TColor kHell = farbe::kNebelgrau;
+constexpr TColor kDunkel = clGray;
+constexpr TColor kGruen = clLime;
 
 void Fill(TCanvas* c, TColor farbe, int l, int t, int r, int b) {
   c->Brush->Style = bsSolid;
@@ -61,7 +62,7 @@ void Form(TCanvas* c, int code, TColor farbe, int left, int top, int right, int 
     case 0:
       if (gitter) {
         Fill(c, farbe, L, T, R, B);
-        Stift(c, RGB(170, 170, 170), 1);
+        Stift(c, farbe::kAschgrau, 1);
       } else {
         Stift(c, kHell, 1);
       }
@@ -70,7 +71,7 @@ void Form(TCanvas* c, int code, TColor farbe, int left, int top, int right, int 
     case 100:
       if (!gitter) break;
       Fill(c, farbe, L, T, R, B);
-      Stift(c, RGB(153, 153, 153), 1);
+      Stift(c, farbe::kSteingrau, 1);
       c->Rectangle(L, T, R, B);
       break;
     case 1:
