@@ -15,6 +15,7 @@
 #include "app/foundation/rights.h"
 #include "app/foundation/statuslog.h"
 #include "app/foundation/timestamp.h"
+#include "app/objects/state/general.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"

@@ -6,6 +6,7 @@
 // list) are handled in code after the table.
 #include <vector>
 
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
 

@@ -7,6 +7,7 @@
 #include "app/foundation/programwindow.h"
 #include "app/foundation/rights.h"
 #include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/backend.h"
 #include "platform/vcl/forms/dialogs.h"

@@ -3,6 +3,7 @@
 // window of Velorin_6 implements it (app/mainwindow/hosts/network.cpp). Code of this area reaches it
 // only through Netzhost(), which is nullptr in a program whose window does not offer it.
 #include "app/foundation/programwindow.h"
+#include "platform/vcl/graphics/colors.h"
 #include "platform/vcl/graphics/types.h"
 
 class TButton;

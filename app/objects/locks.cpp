@@ -8,6 +8,7 @@
 #include "app/objects/records.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/graphics/imagelist.h"

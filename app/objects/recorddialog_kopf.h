@@ -6,6 +6,7 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "platform/vcl/forms/comctrls.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/stdctrls.h"
 
 namespace datenfeld {

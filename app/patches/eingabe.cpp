@@ -9,6 +9,7 @@
 #include "app/patches/patchintern.h"
 #include "app/reports/templates.h"
 #include "platform/vcl/core/classes.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"

@@ -6,6 +6,7 @@
 
 #include "app/foundation/einstellungstabelle.h"
 #include "platform/vcl/core/inifiles.h"
+#include "platform/vcl/graphics/types.h"
 
 namespace fensterlage {
 

@@ -14,6 +14,7 @@
 #include "app/objects/picturefiles.h"
 #include "app/racks/editorintern.h"
 #include "app/reports/exportfrontend.h"
+#include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"

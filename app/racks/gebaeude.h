@@ -8,6 +8,7 @@
 #include "platform/vcl/forms/vcl.h"
 
 class TCheckListBox;
+class TComboBox;
 class TListBox;
 class TProgressBar;
 class TStatusBar;

@@ -5,6 +5,7 @@
 
 #include "app/foundation/pipe.h"
 #include "app/racks/fensterlage.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"
 

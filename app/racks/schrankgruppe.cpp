@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/foundation/byname.h"
+#include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/oeffner.h"
 #include "app/foundation/progress.h"
@@ -18,6 +19,7 @@
 #include "app/objects/rackstate.h"
 #include "app/racks/panelzoom.h"
 #include "app/racks/schrankgruppeintern.h"
+#include "app/reports/exportfrontend.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/richedit.h"

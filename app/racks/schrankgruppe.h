@@ -11,6 +11,7 @@
 #include "platform/vcl/forms/vcl.h"
 
 class TCheckListBox;
+class TComboBox;
 class TPageControl;
 class TRichEdit;
 class TScrollBar;

@@ -5,6 +5,7 @@
 
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/pipe.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"

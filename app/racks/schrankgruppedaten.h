@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/vcl/core/types.h"
+#include "platform/vcl/graphics/types.h"
 
 class TStringGrid;
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/vcl/core/types.h"
+#include "platform/vcl/graphics/colors.h"
+#include "platform/vcl/graphics/types.h"
 
 namespace skyline {
 

@@ -12,6 +12,7 @@
 #include "app/scanner/export.h"
 #include "app/scanner/hauptfenster.h"
 #include "platform/dbx/sqlexpr.h"
+#include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/win/process.h"

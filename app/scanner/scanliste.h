@@ -17,6 +17,7 @@ class TCanvas;
 class TCheckListBox;
 class TImage;
 class TImageList;
+class TStringGrid;
 struct TRect;
 
 namespace scanner {

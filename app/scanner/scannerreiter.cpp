@@ -16,6 +16,7 @@
 #include "app/scanner/hauptfenster.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/cp1252.h"
+#include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"
 #include "platform/vcl/forms/comctrls.h"

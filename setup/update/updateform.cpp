@@ -2,6 +2,7 @@
 
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
+#include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/singleform.h"
 #include "platform/win/instance.h"

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QObject>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>

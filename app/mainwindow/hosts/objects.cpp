@@ -3,6 +3,7 @@
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
 
 // The forms of Velorin_6 by their own names.

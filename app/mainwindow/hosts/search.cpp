@@ -2,6 +2,7 @@
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/grids.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
 
 #include "app/foundation/byname.h"

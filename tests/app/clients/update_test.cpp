@@ -22,6 +22,7 @@
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/menus.h"
+#include "platform/vcl/forms/richedit.h"
 
 using namespace velorin6;
 namespace fs = std::filesystem;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/objects/recorddialog.h"
+#include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/forms/vcl.h"

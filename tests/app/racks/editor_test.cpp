@@ -6,6 +6,7 @@
 #include "racks_fixture.h"
 #include "app/mainwindow/racktab/racktab.h"
 #include "app/racks/schrankeditor.h"
+#include "app/racks/schranklager.h"
 #include "app/racks/schranksperre.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/buttons.h"

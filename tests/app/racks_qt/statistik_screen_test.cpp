@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "app/foundation/byname.h"
 #include "app/mainwindow/mainform.h"
 #include "app/racks/statistik.h"
 #include "platform/vcl/forms/input.h"
