@@ -67,13 +67,6 @@ void RollBilderBinden(TImage* Start, TImage* Marke, TImage* Ende, TStringGrid* G
   }
 }
 
-void BildSetzen(TImage* Bild, TImageList* Liste, int Nr) {
-  Liste->GetBitmap(Nr, Bild->Picture->Bitmap());
-  Bild->Picture->Bitmap()->Transparent = true;
-  Bild->Transparent = true;
-  Bild->Cursor = crHandPoint;
-}
-
 void ZelleMalen(TCanvas* c, const TRect& r, const String& Text, TColor Schrift, TColor Hintergrund, bool LinieUnten,
                 bool LinieRechts) {
   c->Brush->Style = bsSolid;
