@@ -97,7 +97,7 @@ const std::vector<Eintrag>& Eintraege() {
   using Z = AKEditorZustand;
   static const std::vector<Eintrag> zeilen = {
       I<Z>("AKEditor", "Splitter", &Z::iSplitter, 200),
-      B<Z>("Auswahl", "ZeileGrau", &Z::oZeileGrau, true, false),
+      einstellung::BT<Z, &Z::oStil, &kit::Gitterstil::ZeileOdd>("Auswahl", "ZeileGrau", true, false),
       B<Z>("Element", "MultiID", &Z::oMultiID, true),
       I<Z>("Element", "MultiIDArt", &Z::iMultiIDArt, 0),
       B<Z>("Schrank", "Nummern", &Z::oNummernAK, false),
@@ -233,7 +233,7 @@ void TForm33::EinstellungenLesen() {
   iStartY = ini.ReadInteger("AKEditor", "StartY", 10);
   iStartB = std::max(ini.ReadInteger("AKEditor", "StartB", 800), 850);
   iStartH = std::max(ini.ReadInteger("AKEditor", "StartH", 600), 705);
-  oRahmenZ = oRahmenS = ini.ReadBool("Auswahl", "RahmenA", false);
+  oStil.RahmenZ = oStil.RahmenS = ini.ReadBool("Auswahl", "RahmenA", false);
   einstellung::Lesen(ini, static_cast<AKEditorZustand&>(*this), Eintraege());
   iSplitter = std::max(iSplitter, 200);
   if (iMultiIDArt < 0 || iMultiIDArt > 2) iMultiIDArt = 0;

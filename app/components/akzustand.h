@@ -1,13 +1,14 @@
 #pragma once
 // The component editor's own state: the settings of kunde_ak.ini, the cell grid editor's options
 // and the element dialog's state. TForm33 inherits it.
+#include "app/foundation/kit.h"
 #include "platform/vcl/core/types.h"
 
 struct AKEditorZustand {
   // [AKEditor]
   int iStartX = 10, iStartY = 10, iStartB = 800, iStartH = 600, iSplitter = 200;
   // [Auswahl] (read only) and [Suchen]
-  bool oRahmenZ = false, oRahmenS = false, oZeileGrau = true;
+  kit::Gitterstil oStil{.RahmenS = false, .RahmenZ = false, .ZeileOdd = true};  // the catalogue's look
   bool oGrossKlein = false, oZelleFarbe = true, oSuchAusgeb = false;
   // [Element]
   bool oMultiID = true;

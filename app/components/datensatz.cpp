@@ -98,7 +98,7 @@ void TForm33::frm33_grd2_DatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect
       if (Gesperrt(ARow)) farbe = clRed;
     } else {
       text = F(ARow + 1, Arbeitssatz());
-      hg = oZeileGrau && ARow % 2 == 1 ? farbe::kHellgrau : clWhite;
+      hg = oStil.ZeileOdd && ARow % 2 == 1 ? farbe::kHellgrau : clWhite;
       switch (ARow + 1) {
         case 1: farbe = clBlue; break;
         case 2: farbe = clGreen; break;
@@ -110,15 +110,7 @@ void TForm33::frm33_grd2_DatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect
     }
     if (!g->Enabled()) farbe = clGray;
     TextZelle(c, Rect, text, farbe, hg);
-    c->Pen->Color = clSkyBlue;
-    if (oRahmenZ || ACol == 0) {
-      c->MoveTo(Rect.Left, Rect.Bottom - 1);
-      c->LineTo(Rect.Right, Rect.Bottom - 1);
-    }
-    if (oRahmenS || ACol == 0) {
-      c->MoveTo(Rect.Right - 1, Rect.Top);
-      c->LineTo(Rect.Right - 1, Rect.Bottom);
-    }
+    kit::Linien(c, Rect, clSkyBlue, oStil.RahmenZ || ACol == 0, oStil.RahmenS || ACol == 0);
     if (ACol == 1 && State.Contains(gdSelected)) kit::Rahmen(c, Rect, clRed);
   });
 }

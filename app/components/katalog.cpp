@@ -147,7 +147,7 @@ void TForm33::frm33_grd1_AuswahlDrawCell(TObject*, int ACol, int ARow, TRect& Re
         case 5: farbe = clRed; break;
         default: break;
       }
-      if (oZeileGrau && ARow % 2 == 1) hg = farbe::kHellgrau;
+      if (oStil.ZeileOdd && ARow % 2 == 1) hg = farbe::kHellgrau;
       const String such = frm33_ed1_Suche->Text();
       if (oZelleFarbe && !such.empty() && !text.empty()) {
         const bool treffer = oGrossKlein ? text.find(such) != String::npos
@@ -158,16 +158,7 @@ void TForm33::frm33_grd1_AuswahlDrawCell(TObject*, int ACol, int ARow, TRect& Re
     if (!g->Enabled()) farbe = clGray;
     if (Debug() && ACol == 0 && ARow > 0) text += "  => " + satz;
     TextZelle(c, Rect, text, farbe, hg);
-    c->Pen->Color = clSkyBlue;
-    c->Pen->Width = 1;
-    if (oRahmenZ || ARow == 0) {
-      c->MoveTo(Rect.Left, Rect.Bottom - 1);
-      c->LineTo(Rect.Right, Rect.Bottom - 1);
-    }
-    if (oRahmenS || ARow == 0) {
-      c->MoveTo(Rect.Right - 1, Rect.Top);
-      c->LineTo(Rect.Right - 1, Rect.Bottom);
-    }
+    kit::Linien(c, Rect, clSkyBlue, oStil.RahmenZ || ARow == 0, oStil.RahmenS || ARow == 0);
     if (ARow > 0 && State.Contains(gdSelected)) kit::Rahmen(c, Rect, clRed);
   });
 }
@@ -270,7 +261,7 @@ void TForm33::frm33_grd1_AuswahlDblClick(TObject*) {
 }
 
 void TForm33::frm33_chk1_ListeOptsClickCheck(TObject*) {
-  if (!OptionenHaken(frm33_chk1_ListeOpts, {&oRahmenZ, &oRahmenS, &oZeileGrau})) return;
+  if (!OptionenHaken(frm33_chk1_ListeOpts, {&oStil.RahmenZ, &oStil.RahmenS, &oStil.ZeileOdd})) return;
   frm33_grd1_Auswahl->Invalidate();
   frm33_grd2_Daten->Invalidate();
 }

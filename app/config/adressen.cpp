@@ -44,15 +44,7 @@ void AdressZelle(TCanvas* c, const TRect& Rect, bool fest, bool zeilen, bool spa
   c->Brush->Style = bsSolid;
   c->Brush->Color = hinten;
   c->FillRect(r);
-  c->Pen->Color = clSkyBlue;
-  if (zeilen || fest) {
-    c->MoveTo(r.Left, r.Bottom - 1);
-    c->LineTo(r.Right, r.Bottom - 1);
-  }
-  if (spalten || fest) {
-    c->MoveTo(r.Right - 1, r.Top);
-    c->LineTo(r.Right - 1, r.Bottom);
-  }
+  kit::Linien(c, r, clSkyBlue, zeilen || fest, spalten || fest);
   c->Font->Name = "Arial";
   c->Font->Size = 8;
   c->Font->Color = vorne;
@@ -403,7 +395,7 @@ void KonfigDialog::frm3_edK_Adresse_SucheEnter(TObject*) { frm3_btnK_Adresse_Suc
 void KonfigDialog::frm3_edK_Adresse_SucheExit(TObject*) { frm3_btnK_Adresse_Suchen->Default = false; }
 
 void KonfigDialog::frm3_chkK_Adresse_Opt1ClickCheck(TObject*) {
-  if (OptionsHaken(frm3_chkK_Adresse_Opt1, {&oARahmenZ, &oARahmenS, &oAZeileGrau})) return;
+  if (OptionsHaken(frm3_chkK_Adresse_Opt1, {&oAStil.RahmenZ, &oAStil.RahmenS, &oAStil.ZeileOdd})) return;
   frm3_grdK_AdrListe->Repaint();
 }
 
@@ -476,7 +468,7 @@ void KonfigDialog::frm3_grdK_AdrListeDrawCell(TObject*, int ACol, int ARow, TRec
     const bool fest = ARow == 0 || ACol == 0;
     TColor hinten = farbe::kBlassblau, vorne = clNavy;
     if (!fest) {
-      hinten = oAZeileGrau && ARow % 2 == 1 ? farbe::kHellgrau : clWhite;
+      hinten = oAStil.ZeileOdd && ARow % 2 == 1 ? farbe::kHellgrau : clWhite;
       vorne = AdressFarbe(feld);
     }
     const String begriff = frm3_edK_Adresse_Suche->Text;
@@ -486,7 +478,8 @@ void KonfigDialog::frm3_grdK_AdrListeDrawCell(TObject*, int ACol, int ARow, TRec
     }
     if (kit::Debug() && ACol == 0) wert += "  => " + zeile;
     if (!g->Enabled) vorne = clGray;
-    AdressZelle(g->Canvas, Rect, fest, oARahmenZ, oARahmenS, hinten, vorne, wert, State.Contains(gdSelected) && ARow > 0);
+    AdressZelle(g->Canvas, Rect, fest, oAStil.RahmenZ, oAStil.RahmenS, hinten, vorne, wert,
+                State.Contains(gdSelected) && ARow > 0);
   });
 }
 
@@ -509,7 +502,7 @@ void KonfigDialog::frm3_grdK_AdrDatenDrawCell(TObject*, int ACol, int ARow, TRec
       hinten = farbe::kHellgrau;
       vorne = clGray;
     }
-    AdressZelle(d->Canvas, Rect, ACol == 0, oARahmenZ, oARahmenS, hinten, vorne, wert,
+    AdressZelle(d->Canvas, Rect, ACol == 0, oAStil.RahmenZ, oAStil.RahmenS, hinten, vorne, wert,
                 State.Contains(gdSelected) && ARow > 0);
   });
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/kit.h"
 #include "platform/vcl/core/types.h"
 
 struct KonfigZustand {
@@ -16,9 +17,8 @@ struct KonfigZustand {
   String zGeraetName;
 
   // Address list.
-  bool oARahmenZ = false;     // a line under every cell
-  bool oARahmenS = false;     // a line right of every cell
-  bool oAZeileGrau = true;    // odd data rows light grey
+  // the address grid's look: no line under or right of every cell, odd data rows light grey
+  kit::Gitterstil oAStil{.RahmenS = false, .RahmenZ = false, .ZeileOdd = true};
   bool oAGrossKlein = false;  // the search compares with exact case
   bool oAZelleFarbe = true;   // cells holding the search term on yellow
 
@@ -35,9 +35,9 @@ struct KonfigZustand {
 inline const std::vector<einstellung::Zeile<KonfigZustand>>& KonfigEinstellungen() {
   using Z = KonfigZustand;
   static const std::vector<einstellung::Zeile<Z>> zeilen = {
-      einstellung::B<Z>("Adressen", "RahmenZ", &Z::oARahmenZ, false),
-      einstellung::B<Z>("Adressen", "RahmenS", &Z::oARahmenS, false),
-      einstellung::B<Z>("Adressen", "ZeileGrau", &Z::oAZeileGrau, true),
+      einstellung::BT<Z, &Z::oAStil, &kit::Gitterstil::RahmenZ>("Adressen", "RahmenZ", false),
+      einstellung::BT<Z, &Z::oAStil, &kit::Gitterstil::RahmenS>("Adressen", "RahmenS", false),
+      einstellung::BT<Z, &Z::oAStil, &kit::Gitterstil::ZeileOdd>("Adressen", "ZeileGrau", true),
       einstellung::B<Z>("Adressen", "GrossKlein", &Z::oAGrossKlein, false),
       einstellung::B<Z>("Adressen", "ZelleFarbe", &Z::oAZelleFarbe, true),
       einstellung::B<Z>("Konfig", "SortSwap", &Z::oSortSwap, false),

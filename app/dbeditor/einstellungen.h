@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/state/connection.h"
 #include "platform/vcl/core/types.h"
 
@@ -25,7 +26,7 @@ struct EditorZustand {
   // [Allgemein]
   bool oDBLaden = true;
   // [Benutzer]: the DB Benutzer grid
-  bool oBRahmenS = true, oBRahmenZ = false, oBZeileOdd = true;
+  kit::Gitterstil oBStil;
   // [Drucken]
   String zAusdruck;
   // [DB_Export]
@@ -39,9 +40,11 @@ struct EditorZustand {
   String zQuellWurzeln;
   int iImportPause = 100;
   // [Fields]
-  bool oFRahmenS = true, oFRahmenZ = false, oFZeileOdd = true, oFSortieren = false;
+  kit::Gitterstil oFStil;
+  bool oFSortieren = false;
   // [Inhalt]
-  bool oIRahmenS = true, oIRahmenZ = false, oIZeileOdd = true, oIGrossKlein = false;
+  kit::Gitterstil oIStil;
+  bool oIGrossKlein = false;
   // [Netzwerk]: the folders as stored (empty: the local ones)
   String zNetzBericht, zNetzKonfig;
   // [SQL]
@@ -81,9 +84,9 @@ template <class S>
 std::vector<einstellung::Zeile<S>> BenutzerRasterEinstellungen() {
   using namespace einstellung;
   return {
-      B<S>("Benutzer", "RahmenS", &S::oBRahmenS, true),
-      B<S>("Benutzer", "RahmenZ", &S::oBRahmenZ, false),
-      B<S>("Benutzer", "ZeileOdd", &S::oBZeileOdd, true),
+      einstellung::BT<S, &S::oBStil, &kit::Gitterstil::RahmenS>("Benutzer", "RahmenS", true),
+      einstellung::BT<S, &S::oBStil, &kit::Gitterstil::RahmenZ>("Benutzer", "RahmenZ", false),
+      einstellung::BT<S, &S::oBStil, &kit::Gitterstil::ZeileOdd>("Benutzer", "ZeileOdd", true),
   };
 }
 
@@ -140,13 +143,13 @@ std::vector<einstellung::Zeile<S>> SeitenEinstellungen() {
       Z<S>("DB_Import", "QuellOrdner", &S::zQuellOrdner, ""),
       B<S>("DB_Import", "Notexte", &S::oImNoTexte, true),
       I<S>("DB_Import", "ImportPause", &S::iImportPause, 100),
-      B<S>("Fields", "RahmenS", &S::oFRahmenS, true),
-      B<S>("Fields", "RahmenZ", &S::oFRahmenZ, false),
-      B<S>("Fields", "ZeileOdd", &S::oFZeileOdd, true),
+      einstellung::BT<S, &S::oFStil, &kit::Gitterstil::RahmenS>("Fields", "RahmenS", true),
+      einstellung::BT<S, &S::oFStil, &kit::Gitterstil::RahmenZ>("Fields", "RahmenZ", false),
+      einstellung::BT<S, &S::oFStil, &kit::Gitterstil::ZeileOdd>("Fields", "ZeileOdd", true),
       B<S>("Fields", "Sortieren", &S::oFSortieren, false),
-      B<S>("Inhalt", "RahmenS", &S::oIRahmenS, true),
-      B<S>("Inhalt", "RahmenZ", &S::oIRahmenZ, false),
-      B<S>("Inhalt", "ZeileOdd", &S::oIZeileOdd, true),
+      einstellung::BT<S, &S::oIStil, &kit::Gitterstil::RahmenS>("Inhalt", "RahmenS", true),
+      einstellung::BT<S, &S::oIStil, &kit::Gitterstil::RahmenZ>("Inhalt", "RahmenZ", false),
+      einstellung::BT<S, &S::oIStil, &kit::Gitterstil::ZeileOdd>("Inhalt", "ZeileOdd", true),
       B<S>("Inhalt", "GrossKlein", &S::oIGrossKlein, false),
   };
 }

@@ -42,21 +42,22 @@ void ZelleZeichnen(TStringGrid* g, int ACol, int ARow, const TRect& Rect, const 
     linie = clGreen;
   }
   if (ARow == 0 || ACol == 0) r.Right -= 1;
-  c->Brush->Style = bsSolid;
-  c->Brush->Color = grund;
-  c->FillRect(r);
   const bool fest = ARow == 0 || ACol == 0;
-  kit::Zelle(c, r, linie, Stil.RahmenZ || fest, Stil.RahmenS || fest, schrift, text);
+  kit::ZelleGanz(c, r,
+                 {.Grund = grund,
+                  .Linie = linie,
+                  .Schrift = schrift,
+                  .Unten = Stil.RahmenZ || fest,
+                  .Rechts = Stil.RahmenS || fest},
+                 text);
   if (ARow == 0 && ACol > 0 && ACol == Stil.SortSpalte) {
-    if (Stil.SortRahmen) {
-      c->Pen->Color = Stil.Absteigend ? clRed : clBlue;
-      c->Rectangle(Rect.Left + 1, Rect.Top + 1, Rect.Right - 2, Rect.Bottom - 2);
-    }
+    if (Stil.SortRahmen)
+      kit::Rahmen(c, TRect(Rect.Left + 1, Rect.Top + 1, Rect.Right - 2, Rect.Bottom - 2),
+                  Stil.Absteigend ? clRed : clBlue);
     // The sort marks of the editor's list: 23 ascending, 24 descending.
     EditorSymbols()->Draw(c, Rect.Right - Stil.SymbolAbstand, Rect.Top + 1, Stil.Absteigend ? 24 : 23, true);
   } else if (ARow > 0 && ARow == g->Row) {
-    c->Pen->Color = clRed;
-    c->Rectangle(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom);
+    kit::Rahmen(c, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), clRed);
   }
   c->Brush->Style = bsSolid;
 }
@@ -94,17 +95,17 @@ void AnzeigeOptionenFuellen(TCheckListBox* Liste) {
   Liste->Header[0] = true;
 }
 
-void AnzeigeOptionenSetzen(TCheckListBox* Liste, bool RahmenS, bool RahmenZ, bool ZeileOdd) {
+void AnzeigeOptionenSetzen(TCheckListBox* Liste, const kit::Gitterstil& Stil) {
   Liste->Header[0] = true;
-  Liste->Checked[1] = RahmenS;
-  Liste->Checked[2] = RahmenZ;
-  Liste->Checked[3] = ZeileOdd;
+  Liste->Checked[1] = Stil.RahmenS;
+  Liste->Checked[2] = Stil.RahmenZ;
+  Liste->Checked[3] = Stil.ZeileOdd;
 }
 
-void AnzeigeOptionenLesen(TCheckListBox* Liste, bool& RahmenS, bool& RahmenZ, bool& ZeileOdd) {
-  RahmenS = Liste->Checked[1];
-  RahmenZ = Liste->Checked[2];
-  ZeileOdd = Liste->Checked[3];
+void AnzeigeOptionenLesen(TCheckListBox* Liste, kit::Gitterstil& Stil) {
+  Stil.RahmenS = Liste->Checked[1];
+  Stil.RahmenZ = Liste->Checked[2];
+  Stil.ZeileOdd = Liste->Checked[3];
 }
 
 void GitterLeeren(TStringGrid* g) {

@@ -17,8 +17,8 @@ class TCheckListBox;
 
 namespace dbeditor {
 
-struct GitterStil {
-  bool RahmenS = true, RahmenZ = false, ZeileOdd = true;
+// The look its user ticks and the fixed parts of such a list.
+struct GitterStil : kit::Gitterstil {
   TColor NrGrund = farbe::kHellblau, NrSchrift = clNavy;  // column 0 of a data row
   int SortSpalte = 0;
   bool Absteigend = false;
@@ -45,8 +45,8 @@ void GitterEinrichten(TStringGrid* g);
 
 // The option list of the three drawing options: the header item and the flags ticked (Tag 99 /
 // mode 1 of the lists), or the flags read back from the ticks.
-void AnzeigeOptionenSetzen(TCheckListBox* Liste, bool RahmenS, bool RahmenZ, bool ZeileOdd);
-void AnzeigeOptionenLesen(TCheckListBox* Liste, bool& RahmenS, bool& RahmenZ, bool& ZeileOdd);
+void AnzeigeOptionenSetzen(TCheckListBox* Liste, const kit::Gitterstil& Stil);
+void AnzeigeOptionenLesen(TCheckListBox* Liste, kit::Gitterstil& Stil);
 // The list with its header and the three drawing options.
 void AnzeigeOptionenFuellen(TCheckListBox* Liste);
 

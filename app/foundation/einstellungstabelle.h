@@ -24,12 +24,28 @@ struct Zeile {
   int iStandard = 0;
   const char* zStandard = "";
   bool schreiben = true;  // false: only read (written by others or never)
+  bool& (*teil)(O&) = nullptr;  // a yes/no key held in a field of a member struct (BT)
+
+  // The yes/no field of a Bool row in o.
+  bool& Ja(O& o) const { return b ? o.*b : teil(o); }
+  bool Ja(const O& o) const { return b ? o.*b : teil(const_cast<O&>(o)); }
 };
+
+template <class O, auto Teil, auto Feld>
+bool& Teilfeld(O& o) {
+  return (o.*Teil).*Feld;
+}
 
 // A yes/no key.
 template <class O>
 Zeile<O> B(const char* s, const char* k, bool O::*f, bool d, bool w = true) {
   return {s, k, Art::Bool, f, nullptr, nullptr, d ? 1 : 0, "", w};
+}
+// A yes/no key held in field Feld of the member struct Teil of O (a list's look, say):
+// BT<Form, &Form::oStil, &kit::Gitterstil::RahmenS>("Liste", "RahmenS", true).
+template <class O, auto Teil, auto Feld>
+Zeile<O> BT(const char* s, const char* k, bool d, bool w = true) {
+  return {s, k, Art::Bool, nullptr, nullptr, nullptr, d ? 1 : 0, "", w, &Teilfeld<O, Teil, Feld>};
 }
 // A number.
 template <class O>
@@ -52,9 +68,7 @@ template <class O>
 void Lesen(const TIniFile& ini, O& ziel, const std::vector<Zeile<O>>& zeilen) {
   for (const Zeile<O>& e : zeilen) {
     switch (e.art) {
-      case Art::Bool:
-        ziel.*e.b = ini.ReadBool(e.sektion, e.schluessel, e.iStandard != 0);
-        break;
+      case Art::Bool: e.Ja(ziel) = ini.ReadBool(e.sektion, e.schluessel, e.iStandard != 0); break;
       case Art::Int:
         ziel.*e.i = ini.ReadInteger(e.sektion, e.schluessel, e.iStandard);
         break;
@@ -74,9 +88,7 @@ void Schreiben(TIniFile& ini, const O& quelle, const std::vector<Zeile<O>>& zeil
   for (const Zeile<O>& e : zeilen) {
     if (!e.schreiben) continue;
     switch (e.art) {
-      case Art::Bool:
-        ini.WriteBool(e.sektion, e.schluessel, quelle.*e.b);
-        break;
+      case Art::Bool: ini.WriteBool(e.sektion, e.schluessel, e.Ja(quelle)); break;
       case Art::Int:
         ini.WriteInteger(e.sektion, e.schluessel, quelle.*e.i);
         break;

@@ -52,7 +52,7 @@ void Zeile(TCanvas* c, const TRect& r, const String& Text, TColor Farbe, TColor 
   c->Brush->Style = bsSolid;
 }
 
-void Zelle(TCanvas* c, const TRect& r, TColor Linie, bool Unten, bool Rechts, TColor Schrift, const String& Text) {
+void Linien(TCanvas* c, const TRect& r, TColor Linie, bool Unten, bool Rechts) {
   c->Pen->Color = Linie;
   c->Pen->Style = psSolid;
   c->Pen->Width = 1;
@@ -64,13 +64,32 @@ void Zelle(TCanvas* c, const TRect& r, TColor Linie, bool Unten, bool Rechts, TC
     c->MoveTo(r.Right - 1, r.Top);
     c->LineTo(r.Right - 1, r.Bottom);
   }
+}
+
+namespace {
+void TextSchreiben(TCanvas* c, const TRect& r, TColor Schrift, const String& Text, bool Blank, int Oben) {
   c->Font->Name = "Arial";
   c->Font->Size = 8;
   c->Font->Style = TFontStyles();
   c->Font->Color = Schrift;
   c->Brush->Style = bsClear;
-  TRect t(r.Left + 1, r.Top - 1, r.Right - 2, r.Bottom);
-  c->DrawTextRect(" " + Text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+  TRect t(r.Left + 1, r.Top + Oben, r.Right - 2, r.Bottom);
+  c->DrawTextRect(Blank ? " " + Text : Text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+}
+}  // namespace
+
+void Zelle(TCanvas* c, const TRect& r, TColor Linie, bool Unten, bool Rechts, TColor Schrift, const String& Text) {
+  Linien(c, r, Linie, Unten, Rechts);
+  TextSchreiben(c, r, Schrift, Text, true, -1);
+}
+
+void ZelleGanz(TCanvas* c, const TRect& r, const Zellart& Art, const String& Text) {
+  c->Brush->Style = bsSolid;
+  c->Brush->Color = Art.Grund;
+  c->FillRect(Art.Schmal ? TRect(r.Left, r.Top, r.Right - 1, r.Bottom) : r);
+  Linien(c, r, Art.Linie, Art.Unten, Art.Rechts);
+  TextSchreiben(c, r, Art.Schrift, Text, Art.Blank, Art.Oben);
+  c->Brush->Style = bsSolid;
 }
 
 void Rahmen(TCanvas* c, const TRect& r, TColor Farbe) {

@@ -41,12 +41,37 @@ bool Frage(const String& Text, const String& Caption, unsigned Icon, bool NeinVo
 // grey (farbe::kMittelgrau). The brush is left solid.
 void Zeile(TCanvas* c, const TRect& r, const String& Text, TColor Farbe, TColor Hintergrund, const String& Grau = "",
            bool Fett = false);
+// The frame lines of a cell of an owner-drawn list in Linie: along the bottom edge of r (Unten, from
+// its left edge to one pixel short of its right edge) and along its right edge (Rechts, full height).
+void Linien(TCanvas* c, const TRect& r, TColor Linie, bool Unten, bool Rechts);
 // The frame lines and the text of a cell of an owner-drawn list, after its ground is filled: a line
 // along the bottom edge (Unten) and along the right edge (Rechts) of r in Linie, then a blank and
 // the text in Arial 8, plain, on one line, vertically centred, in r with its left edge one pixel
 // further right, its top one pixel higher and its right edge two pixels further left. The brush is
 // left clear.
 void Zelle(TCanvas* c, const TRect& r, TColor Linie, bool Unten, bool Rechts, TColor Schrift, const String& Text);
+// The look of an owner-drawn list that its user ticks in the list's option list: a line at the
+// right edge of every cell (RahmenS), a line under every cell (RahmenZ), every second row light
+// grey (ZeileOdd). A window keeps one for each of its lists.
+struct Gitterstil {
+  bool RahmenS = true, RahmenZ = false, ZeileOdd = true;
+};
+
+// How a whole cell of an owner-drawn list is drawn: its ground, the colour of its frame lines and
+// which of them it gets, its text colour, and where its text sits: with a blank in front or as it
+// is, in r with its top `Oben` pixels below r's top (Zelle: -1, one pixel higher). `Schmal`: the
+// ground stops one pixel short of the right edge (the fixed cells of some lists), the lines and the
+// text still take the whole cell.
+struct Zellart {
+  TColor Grund = clWhite, Linie = clSkyBlue, Schrift = clBlack;
+  bool Unten = false, Rechts = false;
+  bool Blank = true;
+  int Oben = -1;
+  bool Schmal = false;
+};
+// A whole cell: r filled in its ground, then the lines and the text as Zelle draws them, the text
+// placed as the Zellart says. The brush is left solid.
+void ZelleGanz(TCanvas* c, const TRect& r, const Zellart& Art, const String& Text);
 // A one-pixel frame around a rectangle, its inside left as it is.
 void Rahmen(TCanvas* c, const TRect& r, TColor Farbe);
 

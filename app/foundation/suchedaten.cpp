@@ -39,9 +39,9 @@ constexpr const char* kSektion = "Suchen6";
 const std::vector<einstellung::Zeile<Einstellungen>>& Optionen() {
   using einstellung::B;
   static const std::vector<einstellung::Zeile<Einstellungen>> t = {
-      B<Einstellungen>(kSektion, "RahmenS", &Einstellungen::RahmenS, true),
-      B<Einstellungen>(kSektion, "RahmenZ", &Einstellungen::RahmenZ, false),
-      B<Einstellungen>(kSektion, "ZeileOdd", &Einstellungen::ZeileOdd, true),
+      einstellung::BT<Einstellungen, &Einstellungen::Stil, &kit::Gitterstil::RahmenS>(kSektion, "RahmenS", true),
+      einstellung::BT<Einstellungen, &Einstellungen::Stil, &kit::Gitterstil::RahmenZ>(kSektion, "RahmenZ", false),
+      einstellung::BT<Einstellungen, &Einstellungen::Stil, &kit::Gitterstil::ZeileOdd>(kSektion, "ZeileOdd", true),
       B<Einstellungen>(kSektion, "GrossKlein", &Einstellungen::GrossKlein, false),
       B<Einstellungen>(kSektion, "ListAusgeb", &Einstellungen::ListAusgeb, false),
       B<Einstellungen>(kSektion, "SuchAusgeb", &Einstellungen::SuchAusgeb, true),

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/foundation/kit.h"
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/graphics/colors.h"
 #include "platform/vcl/graphics/types.h"
@@ -133,8 +134,8 @@ String Uebergabetext(int Aufrufer, const String& R);
 
 struct Einstellungen {
   int StartX = 5, StartY = 5, StartB = 900, StartH = 600;
-  bool RahmenS = true, RahmenZ = false, ZeileOdd = true, GrossKlein = false, ListAusgeb = false,
-       SuchAusgeb = true;
+  kit::Gitterstil Stil;  // the result list's look
+  bool GrossKlein = false, ListAusgeb = false, SuchAusgeb = true;
   std::vector<String> Verlauf;  // Filter_1 ... Filter_25, the empty ones left out
   String Aktuell, PersoTitel, PersoMaske;
   int PersoIndex = 0;

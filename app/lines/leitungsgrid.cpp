@@ -3,6 +3,7 @@
 // the choosers.
 #include "app/lines/editorintern.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/kit.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/lists.h"
@@ -94,15 +95,7 @@ void Zelle(TCanvas* c, TRect r, const String& text, Farbe f, TColor rahmen, bool
   c->Brush->Style = bsSolid;
   c->Brush->Color = f.hg;
   c->FillRect(r);
-  c->Pen->Color = rahmen;
-  if (unten) {
-    c->MoveTo(r.Left, r.Bottom - 1);
-    c->LineTo(r.Right - 1, r.Bottom - 1);
-  }
-  if (rechts) {
-    c->MoveTo(r.Right - 1, r.Top);
-    c->LineTo(r.Right - 1, r.Bottom);
-  }
+  kit::Linien(c, r, rahmen, unten, rechts);
   c->Font->Name = "Arial";
   c->Font->Size = 8;
   c->Font->Style = TFontStyles();

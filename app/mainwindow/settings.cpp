@@ -215,9 +215,9 @@ const std::vector<Eintrag>& Eintraege() {
       BI("Schrank", "ZeileGrau", &F::oSZeileGrau, true),
       B("Schrank", "GrFarben", &F::oGrFarben, true),
       B("Schrank", "GrFarben5", &F::oGrFarben5, true),
-      B("Schrank", "RahmenZ5", &F::oSRahmenZ5, false),
-      B("Schrank", "RahmenS5", &F::oSRahmenS5, false),
-      B("Schrank", "ZeileGrau5", &F::oSZeileGrau5, true),
+      einstellung::BT<F, &F::oS5Stil, &kit::Gitterstil::RahmenZ>("Schrank", "RahmenZ5", false),
+      einstellung::BT<F, &F::oS5Stil, &kit::Gitterstil::RahmenS>("Schrank", "RahmenS5", false),
+      einstellung::BT<F, &F::oS5Stil, &kit::Gitterstil::ZeileOdd>("Schrank", "ZeileGrau5", true),
       BI("Schrank", "PanelInfo1", &F::oPanelInfo1, true),
       B("Schrank", "WahlName", &F::oWahlName, false),
       I("Schrank", "PanelHöhe", &F::iPanelHoehe, 20),
@@ -379,7 +379,8 @@ bool EinstellungsFeldSuchen(TForm1& Form, const String& Sektion, const String& S
   Feld = EinstellungsFeld();
   for (const Eintrag& e : Eintraege()) {
     if (!SameText(e.sektion, Sektion) || !SameText(e.schluessel, Schluessel)) continue;
-    if (e.art == Art::Bool) Feld.ja = &(Form.*e.b);
+    if (e.art == Art::Bool)
+      Feld.ja = &e.Ja(Form);
     else if (e.art == Art::Text) Feld.text = &(Form.*e.z);
     else Feld.zahl = &(Form.*e.i);
     return true;

@@ -74,36 +74,19 @@ void FeldZeichnen(TStringGrid* g, int c, int r, const TRect& rect, bool selected
   String text = " " + wert;
   if (c == 0 && kit::Debug()) text = IntToStr(f) + " => " + wert;
   TCanvas* k = g->Canvas;
-  TRect z = rect;
   TColor hg = clWhite;
   if (c == 0) {
     hg = g->FixedColor;
-    z.Right -= 1;
   } else if (o && o->oSZeileGrau && r % 2 == 1) {
     hg = farbe::kHellgrau;
   }
-  k->Brush->Style = bsSolid;
-  k->Brush->Color = hg;
-  k->FillRect(z);
-  k->Pen->Color = clSkyBlue;
-  k->Pen->Style = psSolid;
-  if (c == 0 || (o && o->oSRahmenZ)) {
-    k->MoveTo(rect.Left, rect.Bottom - 1);
-    k->LineTo(rect.Right, rect.Bottom - 1);
-  }
-  if (c == 0 || (o && o->oSRahmenS)) {
-    k->MoveTo(rect.Right - 1, rect.Top);
-    k->LineTo(rect.Right - 1, rect.Bottom);
-  }
-  k->Font->Name = "Arial";
-  k->Font->Size = 8;
-  k->Font->Style = TFontStyles();
   // Title and value take the colour of their field; a value "frei" is silver.
-  k->Font->Color = g->Enabled ? Feldfarbe(f, c == 1 ? wert : String()) : clGray;
-  k->Brush->Style = bsClear;
-  TRect t(rect.Left + 1, rect.Top + 1, rect.Right - 2, rect.Bottom);
-  k->DrawTextRect(text, t, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-  k->Brush->Style = bsSolid;
+  const TColor schrift = g->Enabled ? Feldfarbe(f, c == 1 ? wert : String()) : clGray;
+  const bool linieZ = c == 0 || (o && o->oSRahmenZ), linieS = c == 0 || (o && o->oSRahmenS);
+  kit::ZelleGanz(
+      k, rect,
+      {.Grund = hg, .Schrift = schrift, .Unten = linieZ, .Rechts = linieS, .Blank = false, .Oben = 1, .Schmal = c == 0},
+      text);
   if (c == 1 && selected) kit::Rahmen(k, rect, clRed);
 }
 

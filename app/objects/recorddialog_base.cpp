@@ -30,9 +30,12 @@ einstellung::Zeile<D> Option(const char* schluessel, bool D::*feld, bool standar
   return einstellung::B<D>("Datensatz", schluessel, feld, standard);
 }
 const std::vector<einstellung::Zeile<D>> kOptionen = {
-    Option("RahmenS", &D::oRahmenS, true),   Option("RahmenZ", &D::oRahmenZ, false),
-    Option("ZeileOdd", &D::oZeileOdd, true), Option("ZeileTop", &D::oZeileTop, true),
-    Option("AutoEnde", &D::oAutoEnde, false), Option("AuswahlNoDB", &D::oAuswahlNoDB, true),
+    einstellung::BT<D, &D::oStil, &kit::Gitterstil::RahmenS>("Datensatz", "RahmenS", true),
+    einstellung::BT<D, &D::oStil, &kit::Gitterstil::RahmenZ>("Datensatz", "RahmenZ", false),
+    einstellung::BT<D, &D::oStil, &kit::Gitterstil::ZeileOdd>("Datensatz", "ZeileOdd", true),
+    Option("ZeileTop", &D::oZeileTop, true),
+    Option("AutoEnde", &D::oAutoEnde, false),
+    Option("AuswahlNoDB", &D::oAuswahlNoDB, true),
 };
 const char* const kOptionTexte[] = {"Rahmen in Spalten anzeigen",       "Rahmen in Zeilen anzeigen",
                                     "Zeilen unterschiedlich einfärben", "Immer oberste Zeile zeigen",
@@ -254,7 +257,7 @@ String DatensatzDialog::Einstellungsdatei() const { return Fenster().zKundeIni; 
 
 std::vector<bool*> DatensatzDialog::Optionen() {
   std::vector<bool*> felder;
-  for (const auto& z : kOptionen) felder.push_back(&(this->*z.b));
+  for (const auto& z : kOptionen) felder.push_back(&z.Ja(*this));
   return felder;
 }
 
@@ -414,7 +417,7 @@ void DatensatzDialog::frm2_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect&
         schrift = clRed;
         if (link) stil = TFontStyles() << fsUnderline;
       }
-      if (oZeileOdd && ARow % 2 == 1) grund = RGB(238, 238, 238);
+      if (oStil.ZeileOdd && ARow % 2 == 1) grund = RGB(238, 238, 238);
       if (link) {
         grund = RGB(238, 238, 238);
         schrift = RGB(128, 128, 128);
@@ -440,18 +443,7 @@ void DatensatzDialog::frm2_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect&
       TImageList* bilder = zLinkBilder ? zLinkBilder : kit::Symbole();
       bilder->DrawHeight(c, t.Right - 15, Rect.Top + 1, iLinkBild, hoehe);
     }
-    c->Pen->Color = linie;
-    c->Pen->Style = psSolid;
-    c->Pen->Width = 1;
-    const bool unten = ACol == 0 || oRahmenZ, rechts = ACol == 0 || oRahmenS;
-    if (unten) {
-      c->MoveTo(r.Left, Rect.Bottom - 1);
-      c->LineTo(r.Right, Rect.Bottom - 1);
-    }
-    if (rechts) {
-      c->MoveTo(r.Right - 1, Rect.Top);
-      c->LineTo(r.Right - 1, Rect.Bottom);
-    }
+    kit::Linien(c, r, linie, ACol == 0 || oStil.RahmenZ, ACol == 0 || oStil.RahmenS);
     if (State.Contains(gdSelected) || (ACol == frm2_grdDaten->Col() && ARow == frm2_grdDaten->Row())) {
       c->Brush->Style = bsClear;
       c->Pen->Color = clRed;

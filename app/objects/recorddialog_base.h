@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/foundation/kit.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/vcl.h"
@@ -30,8 +31,8 @@ int Felderzahl(const String& rec);
 class DatensatzDialog : public TForm {
  public:
   // --- Options of [Datensatz] in the program's settings file ---------------------------------
-  bool oRahmenS = true, oRahmenZ = false, oZeileOdd = true, oZeileTop = true, oAutoEnde = false,
-       oAuswahlNoDB = true;
+  kit::Gitterstil oStil;  // RahmenS, RahmenZ, ZeileOdd
+  bool oZeileTop = true, oAutoEnde = false, oAuswahlNoDB = true;
   int iStartX = 5, iStartY = 5, iStartB = 700, iStartH = 500;
 
   // --- Record and source ---------------------------------------------------------------------

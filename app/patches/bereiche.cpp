@@ -9,6 +9,7 @@
 #include "app/components/bauen.h"
 #include "app/foundation/geraetefarben.h"
 #include "app/foundation/help.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/stapel.h"
@@ -534,15 +535,7 @@ void TForm19::frm19_grdListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
     c->Font->Color = schrift;
     DrawText(c, " " + text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
     c->Brush->Style = bsSolid;
-    c->Pen->Color = clSkyBlue;
-    if (Listenoptionen().oGRahmenZ || ARow == 0) {
-      c->MoveTo(Rect.Left, Rect.Bottom - 1);
-      c->LineTo(Rect.Right, Rect.Bottom - 1);
-    }
-    if (Listenoptionen().oGRahmenS || ARow == 0) {
-      c->MoveTo(Rect.Right - 1, Rect.Top);
-      c->LineTo(Rect.Right - 1, Rect.Bottom);
-    }
+    kit::Linien(c, Rect, clSkyBlue, Listenoptionen().oGRahmenZ || ARow == 0, Listenoptionen().oGRahmenS || ARow == 0);
     if (ARow > 0 && State.Contains(gdSelected)) kit::Rahmen(c, Rect, clRed);
   });
 }

@@ -98,9 +98,9 @@ const std::vector<einstellung::Zeile<PatchZustand>> kPatchEinstellungen = {
     PatchOption("NurPorts", &PatchZustand::oNurPorts, true),
     PatchOption("EingabeFrei", &PatchZustand::oEingabeFrei, false),
     PatchOption("Vorschau", &PatchZustand::oVorschau, false),
-    PatchOption("RahmenZ", &PatchZustand::oRahmenZ, false),
-    PatchOption("RahmenS", &PatchZustand::oRahmenS, false),
-    PatchOption("ZeileGrau", &PatchZustand::oZeileGrau, true),
+    einstellung::BT<PatchZustand, &PatchZustand::oStil, &kit::Gitterstil::RahmenZ>(kPatchSektion, "RahmenZ", false),
+    einstellung::BT<PatchZustand, &PatchZustand::oStil, &kit::Gitterstil::RahmenS>(kPatchSektion, "RahmenS", false),
+    einstellung::BT<PatchZustand, &PatchZustand::oStil, &kit::Gitterstil::ZeileOdd>(kPatchSektion, "ZeileGrau", true),
     PatchOption("PatchPruef", &PatchZustand::oPatchPruef, true),
     PatchOption("PatchPanel", &PatchZustand::oPatchPanel, true),
     PatchOption("WarnungInfo", &PatchZustand::oWarnungInfo, true),
@@ -622,7 +622,8 @@ void TForm13::frm13_chkOptsClickCheck(TObject*) {
   TCheckListBox* l = frm13_chkOpts;
   const int tag = l->Tag;
   l->Tag = 0;
-  bool* flags[] = {&oNurPorts, &oEingabeFrei, &oWarnungInfo, &oRahmenZ, &oRahmenS, &oZeileGrau, &oPatchSorts, &oPanelInfoT};
+  bool* flags[] = {&oNurPorts,     &oEingabeFrei,   &oWarnungInfo, &oStil.RahmenZ,
+                   &oStil.RahmenS, &oStil.ZeileOdd, &oPatchSorts,  &oPanelInfoT};
   const bool vorher = oPanelInfoT;
   if (tag == 99) {
     l->Header[0] = true;

@@ -7,6 +7,7 @@
 
 #include "app/components/bauen.h"
 #include "app/foundation/help.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/search.h"
 #include "app/objects/colours.h"
@@ -252,11 +253,7 @@ void TForm9::frm9_grdGeraetDrawCell(TObject*, int ACol, int ARow, TRect& Rect, T
     TRect t(Rect.Left + 2, Rect.Top, Rect.Right, Rect.Bottom);
     DrawText(c, text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
     c->Brush->Style = bsSolid;
-    c->Pen->Style = psSolid;
-    c->Pen->Color = kopf ? clGreen : TColor(0x00C0C0C0);
-    c->MoveTo(Rect.Left, Rect.Bottom - 1);
-    c->LineTo(Rect.Right - 1, Rect.Bottom - 1);
-    c->LineTo(Rect.Right - 1, Rect.Top - 1);
+    kit::Linien(c, Rect, kopf ? clGreen : TColor(0x00C0C0C0), true, true);
     if (ACol >= 2 && ARow >= 1) {
       const String hier = Trim(Wert(g, ACol, ARow)), links = Trim(Wert(g, ACol - 1, ARow));
       if (!hier.empty() && hier != links) {

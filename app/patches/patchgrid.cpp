@@ -6,6 +6,7 @@
 #include "app/components/bauen.h"
 #include "app/foundation/byname.h"
 #include "app/foundation/database.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/search.h"
 #include "app/objects/recorddialog.h"
 #include "app/objects/state/racks.h"
@@ -160,7 +161,7 @@ void TForm13::frm13_grdPatchDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
         }
       }
     } else {
-      if (oZeileGrau && ARow % 2 == 1) hg = farbe::kHellgrau;
+      if (oStil.ZeileOdd && ARow % 2 == 1) hg = farbe::kHellgrau;
       if (ACol >= 2) schrift = clNavy;
       if (ACol == 2) {
         const size_t p = text.find(" (");
@@ -177,15 +178,7 @@ void TForm13::frm13_grdPatchDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
     c->Brush->Color = hg;
     c->FillRect(Rect);
     kit::Zeile(c, tr, " " + text, schrift, hg, grau);
-    c->Pen->Color = linie;
-    if (oRahmenZ || kopf || label) {
-      c->MoveTo(Rect.Left, Rect.Bottom - 1);
-      c->LineTo(Rect.Right, Rect.Bottom - 1);
-    }
-    if (oRahmenS || kopf || label) {
-      c->MoveTo(Rect.Right - 1, Rect.Top);
-      c->LineTo(Rect.Right - 1, Rect.Bottom);
-    }
+    kit::Linien(c, Rect, linie, oStil.RahmenZ || kopf || label, oStil.RahmenS || kopf || label);
     if (!kopf && !label && ARow == g->Row) kit::Rahmen(c, Rect, clRed);
     if (label && !kopf && Editiermodus()) {
       const int w = g->ColWidths[0];

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/foundation/database.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/rights.h"
 #include "app/racks/editorintern.h"
 #include "platform/vcl/core/classes.h"
@@ -93,15 +94,7 @@ void TForm14::frm14_grd2_SchrankDrawCell(TObject*, int ACol, int ARow, TRect& Re
     String gezeigt = " " + text;
     if (ACol == 0 && Debug()) gezeigt = " " + IntToStr(feld) + " => " + text;
     Zeile(c, TRect(Rect.Left, Rect.Top - 1, Rect.Right, Rect.Bottom), gezeigt, farbe, hg);
-    c->Pen->Color = clSkyBlue;
-    if (Schrankoptionen().oSRahmenZ || ACol == 0) {
-      c->MoveTo(Rect.Left, Rect.Bottom - 1);
-      c->LineTo(Rect.Right, Rect.Bottom - 1);
-    }
-    if (Schrankoptionen().oSRahmenS || ACol == 0) {
-      c->MoveTo(Rect.Right - 1, Rect.Top);
-      c->LineTo(Rect.Right - 1, Rect.Bottom);
-    }
+    kit::Linien(c, Rect, clSkyBlue, Schrankoptionen().oSRahmenZ || ACol == 0, Schrankoptionen().oSRahmenS || ACol == 0);
     if (ACol > 0 && State.Contains(gdSelected)) {
       c->Brush->Style = bsClear;
       c->Pen->Color = farbe::kHellrot;

@@ -39,14 +39,6 @@ const ByNameTable kByName("racks/schrankerweitert.cpp", {
 
 const char* const kHilfeThema = "Dialog Schrankeditor - Erweiterte Paneldaten";
 
-void Linie(TCanvas* c, int x1, int y1, int x2, int y2) {
-  c->Pen->Color = clSkyBlue;
-  c->Pen->Style = psSolid;
-  c->Pen->Width = 1;
-  c->MoveTo(x1, y1);
-  c->LineTo(x2, y2);
-}
-
 }  // namespace
 
 void PaneldatenErweitertOeffnen(int Zeile, int Aufrufer) {
@@ -191,8 +183,7 @@ void TForm17::frm17_grdAngabenDrawCell(TObject*, int ACol, int ARow, TRect& Rect
       String titel = DateiPipe(1, ARow + 1, g->Cells[0][0], "");
       if (kit::Debug()) titel = IntToStr(ARow) + " => " + titel;
       kit::Zeile(c, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), " " + titel, clBlack, farbe::kHellblau);
-      Linie(c, Rect.Left, Rect.Bottom - 1, Rect.Right, Rect.Bottom - 1);
-      Linie(c, Rect.Right - 1, Rect.Top, Rect.Right - 1, Rect.Bottom);
+      kit::Linien(c, Rect, clSkyBlue, true, true);
       return;
     }
     const String wert = g->Cells[ACol][ARow];
@@ -214,8 +205,7 @@ void TForm17::frm17_grdAngabenDrawCell(TObject*, int ACol, int ARow, TRect& Rect
       default: break;
     }
     kit::Zeile(c, Rect, " " + wert, farbe, hg);
-    if (editor14::Schrankoptionen().oSRahmenZ) Linie(c, Rect.Left, Rect.Bottom - 1, Rect.Right, Rect.Bottom - 1);
-    if (editor14::Schrankoptionen().oSRahmenS) Linie(c, Rect.Right - 1, Rect.Top, Rect.Right - 1, Rect.Bottom);
+    kit::Linien(c, Rect, clSkyBlue, editor14::Schrankoptionen().oSRahmenZ, editor14::Schrankoptionen().oSRahmenS);
     if (State.Contains(gdSelected)) {
       c->Brush->Style = bsClear;
       c->Pen->Color = clRed;

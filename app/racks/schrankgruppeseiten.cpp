@@ -43,19 +43,6 @@ bool GruppenFarbe27(const String& gruppe, TColor& farbe) {
   return true;
 }
 
-// The cell's lines as the main window's list options ask (or always on the title row / column).
-void Linien(TCanvas* c, const TRect& r, bool unten, bool rechts) {
-  c->Pen->Color = clSkyBlue;
-  if (unten) {
-    c->MoveTo(r.Left, r.Bottom - 1);
-    c->LineTo(r.Right - 1, r.Bottom - 1);
-  }
-  if (rechts) {
-    c->MoveTo(r.Right - 1, r.Top);
-    c->LineTo(r.Right - 1, r.Bottom);
-  }
-}
-
 TColor FeldFarbe(int feld) {
   switch (feld) {
     case 1: case 2: return clRed;
@@ -105,7 +92,7 @@ void TForm27::frm27_grd1_ListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect
     if (kit::Debug() && ACol == 0) text += "  => " + satz;
     const RackOptions& o = Schrankoptionen();
     kit::Zeile(c, r, " " + text, schrift, grund, pos);
-    Linien(c, Rect, o.oSRahmenZ || ARow == 0, o.oSRahmenS || ARow == 0);
+    kit::Linien(c, Rect, clSkyBlue, o.oSRahmenZ || ARow == 0, o.oSRahmenS || ARow == 0);
     TColor gf;
     if (ARow > 0 && ACol == 2 && GruppenFarbe27(DateiPipe(1, 5, satz, "!!"), gf)) {
       const TRect q(Rect.Left + 4, Rect.Top + 3, Rect.Left + 16, Rect.Bottom - 2);
@@ -150,8 +137,9 @@ void TForm27::frm27_grd1_SchrankDrawCell(TObject*, int ACol, int ARow, TRect& Re
     if (ACol == 2 || !g->Enabled()) schrift = clGray;
     const String zeige = kit::Debug() && ACol == 0 ? IntToStr(ARow + 1) + " => " + text : text;
     kit::Zeile(g->Canvas, r, " " + zeige, schrift, grund);
-    Linien(g->Canvas, Rect, o.oSRahmenZ || ACol == 0, o.oSRahmenS || ACol == 0);
-    if (ACol > 0 && State.Contains(gdSelected)) kit::Rahmen(g->Canvas, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), clRed);
+    kit::Linien(g->Canvas, Rect, clSkyBlue, o.oSRahmenZ || ACol == 0, o.oSRahmenS || ACol == 0);
+    if (ACol > 0 && State.Contains(gdSelected))
+      kit::Rahmen(g->Canvas, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), clRed);
   });
 }
 

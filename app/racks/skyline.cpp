@@ -399,13 +399,8 @@ void TForm22::frm22_grd3_PatchDrawCell(TObject*, int ACol, int ARow, TRect& Rect
     TRect r = Rect;
     if (kopf) r.Right -= 1;
     kit::Zeile(c, TRect(r.Left, r.Top - 1, r.Right, r.Bottom), " " + z.Text, schrift, grund, z.Zusatz);
-    if (kopf) {
-      c->Pen->Color = clGreen;
-      c->MoveTo(r.Left, r.Bottom - 1);
-      c->LineTo(r.Right, r.Bottom - 1);
-      c->MoveTo(r.Right, r.Top);
-      c->LineTo(r.Right, r.Bottom);
-    }
+    // The fixed cells' lines run along the whole cell, their ground one pixel short of the right edge.
+    if (kopf) kit::Linien(c, Rect, clGreen, true, true);
     if (ARow > 0 && State.Contains(gdSelected)) kit::Rahmen(c, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), clRed);
   });
 }

@@ -158,14 +158,8 @@ void TForm21::frm21_grdStatistikDrawCell(TObject*, int ACol, int ARow, TRect& Re
       c->Brush->Color = ARow % 2 ? farbe::kHellgrau : clWhite;
     }
     c->FillRect(r);
-    if (ARow == 0) {
-      c->Pen->Color = clSkyBlue;
-      c->Pen->Width = 1;
-      c->MoveTo(r.Left, r.Bottom - 1);
-      c->LineTo(r.Right, r.Bottom - 1);
-      c->MoveTo(r.Right, r.Top);
-      c->LineTo(r.Right, r.Bottom);
-    }
+    // The title row's lines run along the whole cell, its ground one pixel short of the right edge.
+    if (ARow == 0) kit::Linien(c, Rect, clSkyBlue, true, true);
     Zellentext(c, r, text, g->Enabled() ? farbe : clGray);
     if (ARow > 0 && State.Contains(gdSelected))
       kit::Rahmen(c, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), clRed);

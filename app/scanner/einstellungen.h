@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/kit.h"
 #include "app/objects/state/general.h"
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/graphics/colors.h"
@@ -38,9 +39,9 @@ struct ScannerZustand : GeneralOptions {
   // [Drucken]
   String zAusdruck;
   // [Einträge], [GListe]
-  bool oLRahmenZ = true, oLRahmenS = false, oLZeileGrau = true;
+  kit::Gitterstil oLStil{.RahmenS = false, .RahmenZ = true, .ZeileOdd = true};
   bool oERahmenZ = true, oERahmenS = false;
-  bool oGRahmenZ = false, oGRahmenS = false, oGZeileGrau = true;
+  kit::Gitterstil oGStil{.RahmenS = false, .RahmenZ = false, .ZeileOdd = true};
   // [Scannen]
   bool oScanFiles = false, oScanZeit = false, oScanMelde = true, oScanCombo = false, oScanIpAdr = true,
        oScanMacAdr = true, oUserEingab = true;
@@ -89,14 +90,14 @@ std::vector<einstellung::Zeile<S>> ScannerEinstellungen() {
       Z<S>("Datenbank", "BGeraete", &S::zBGeraete, ""),
       B<S>("Datenbank", "AutoStart", &S::oDBAutoStart, false),
       Z<S>("Drucken", "Ausdruck", &S::zAusdruck, kAusdruckStandard),
-      B<S>("Einträge", "RahmenZ", &S::oLRahmenZ, true),
-      B<S>("Einträge", "RahmenS", &S::oLRahmenS, false),
-      B<S>("Einträge", "ZeileGrau", &S::oLZeileGrau, true),
+      einstellung::BT<S, &S::oLStil, &kit::Gitterstil::RahmenZ>("Einträge", "RahmenZ", true),
+      einstellung::BT<S, &S::oLStil, &kit::Gitterstil::RahmenS>("Einträge", "RahmenS", false),
+      einstellung::BT<S, &S::oLStil, &kit::Gitterstil::ZeileOdd>("Einträge", "ZeileGrau", true),
       B<S>("Einträge", "ERahmenZ", &S::oERahmenZ, true),
       B<S>("Einträge", "ERahmenS", &S::oERahmenS, false),
-      B<S>("GListe", "RahmenZ", &S::oGRahmenZ, false),
-      B<S>("GListe", "RahmenS", &S::oGRahmenS, false),
-      B<S>("GListe", "ZeileGrau", &S::oGZeileGrau, true),
+      einstellung::BT<S, &S::oGStil, &kit::Gitterstil::RahmenZ>("GListe", "RahmenZ", false),
+      einstellung::BT<S, &S::oGStil, &kit::Gitterstil::RahmenS>("GListe", "RahmenS", false),
+      einstellung::BT<S, &S::oGStil, &kit::Gitterstil::ZeileOdd>("GListe", "ZeileGrau", true),
       B<S>("Scannen", "ScanFiles", &S::oScanFiles, false),
       B<S>("Scannen", "ScanZeit", &S::oScanZeit, false),
       B<S>("Scannen", "ScanMelde", &S::oScanMelde, true),

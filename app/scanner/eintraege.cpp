@@ -187,10 +187,12 @@ class Aufbau {
 };
 
 // The fields 0 to 19 of a scan row, found once without an allocation (as DateiPipe reads them:
-// a field counts only when a "|" closes it).
+// a field counts only when a "|" closes it). The places are kept as 32-bit numbers (the tree build
+// keeps every row's): a row's first 4 GiB are read.
 class Felder {
  public:
-  explicit Felder(std::string_view satz) : satz_(satz) {
+  explicit Felder(std::string_view satz) : satz_(satz.substr(0, UINT32_MAX)) {
+    satz = satz_;
     // Fields are short: eight bytes at a time are tested for "|" (a word's "|" bytes as a mask),
     // cheaper than a library search per separator.
     static_assert(std::endian::native == std::endian::little, "the first byte of a word is its lowest");
@@ -202,10 +204,10 @@ class Felder {
       const uint64_t x = w ^ (kEins * '|');
       uint64_t treffer = ~(((x & kSieben) + kSieben) | x | kSieben);
       for (; treffer && anzahl_ < kMax; treffer &= treffer - 1)
-        trenner_[anzahl_++] = p + static_cast<size_t>(std::countr_zero(treffer) >> 3);
+        trenner_[anzahl_++] = static_cast<uint32_t>(p + static_cast<size_t>(std::countr_zero(treffer) >> 3));
     }
     for (; p < satz.size() && anzahl_ < kMax; ++p)
-      if (satz[p] == '|') trenner_[anzahl_++] = p;
+      if (satz[p] == '|') trenner_[anzahl_++] = static_cast<uint32_t>(p);
   }
   std::string_view Feld(int nr, bool trim) const {
     if (nr < 0 || nr >= anzahl_) return {};
@@ -217,7 +219,7 @@ class Felder {
  private:
   static constexpr int kMax = 20;
   std::string_view satz_;
-  size_t trenner_[kMax];  // the first anzahl_ are set
+  uint32_t trenner_[kMax];  // the first anzahl_ are set
   int anzahl_ = 0;
 };
 
@@ -271,13 +273,27 @@ std::vector<BaumZeile> AdapterZeilen(std::string_view Daten, int MacAnz) {
 void BaumAufbauen(TTreeView* Baum, const TStringGrid* Liste, const BaumOptionen& Optionen,
                   const std::function<void(int)>& Fortschritt) {
   const int zeilen = Liste->RowCount;
-  // The texts rows look their parents up by: the domains of servers, the hosts of shares.
+  // The texts rows look their parents up by: the domains of servers, the hosts of shares. Each
+  // row's fields are found here once and kept for the build.
   Textindex gesucht;
+  std::vector<Felder> felder;
+  felder.reserve(static_cast<size_t>(std::max(0, zeilen - 1)));
+  // A server's share rows follow each other: their host is taken once.
+  std::string_view zuletzt;
+  bool genommen = false;
+  auto nehmen = [&](std::string_view text) {
+    if (genommen && text == zuletzt) return;
+    gesucht.Aufnehmen(text);
+    zuletzt = text;
+    genommen = true;
+  };
   for (int i = 1; i < zeilen; ++i) {
-    const Felder f(Liste->CellView(0, i));
+    const Felder& f = felder.emplace_back(Liste->CellView(0, i));
     const int art = Art(f);
-    if (art == 7) gesucht.Aufnehmen(f.Feld(1, true));
-    else if (art == 11 || art == 12) gesucht.Aufnehmen(f.Feld(4, true));
+    if (art == 7)
+      nehmen(f.Feld(1, true));
+    else if (art == 11 || art == 12)
+      nehmen(f.Feld(4, true));
   }
   Aufbau aufbau(Baum, gesucht);
   struct Aktualisierung {
@@ -288,14 +304,14 @@ void BaumAufbauen(TTreeView* Baum, const TStringGrid* Liste, const BaumOptionen&
   const bool debug = kit::Debug();
   for (int i = 1; i < zeilen; ++i) {
     if (Fortschritt) Fortschritt(i);
-    const std::string_view satz = Liste->CellView(0, i);
-    const Felder f(satz);
+    const Felder& f = felder[static_cast<size_t>(i - 1)];
     const std::string_view domain = f.Feld(1, true), host = f.Feld(4, true), kommentar = f.Feld(9, true);
     const int art = Art(f);
     if (debug && i <= 9)
       ShowMessage("Index: " + IntToStr(i) + "\r\rzTyp: " + String(f.Feld(2, true)) + "   iTyp: " + IntToStr(art) +
-                  "\r\rDomän: " + String(domain) + "\rServer: " + String(host) + "\rLaufwerk: " +
-                  String(f.Feld(7, true)) + "\rDrucker: " + String(f.Feld(8, true)) + "\r\rzData: " + String(satz));
+                  "\r\rDomän: " + String(domain) + "\rServer: " + String(host) +
+                  "\rLaufwerk: " + String(f.Feld(7, true)) + "\rDrucker: " + String(f.Feld(8, true)) +
+                  "\r\rzData: " + String(Liste->CellView(0, i)));
     if (art == 1 && !domain.empty()) {
       aufbau.Neu(nullptr, domain, 1);
     } else if (art == 7 && !host.empty()) {
@@ -642,7 +658,12 @@ void TForm1::frm1_grd3_GeraetDrawCell(TObject*, int ACol, int ARow, TRect& Rect,
         default: break;
       }
     }
-    ZelleMalen(c, r, text, g->Enabled ? schrift : clGray, hinten, oERahmenZ || ACol == 0, oERahmenS || ACol == 0);
+    kit::ZelleGanz(c, r,
+                   {.Grund = hinten,
+                    .Schrift = g->Enabled ? schrift : clGray,
+                    .Unten = oERahmenZ || ACol == 0,
+                    .Rechts = oERahmenS || ACol == 0},
+                   text);
     if (ARow > 0 && State.Contains(gdSelected))
       kit::Rahmen(c, TRect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1), clRed);
   });

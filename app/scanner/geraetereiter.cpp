@@ -110,9 +110,7 @@ GeraeteReiter::GeraeteReiter(TForm1& Fenster) : f_(Fenster) {
       GeraeteMalweise w;
       w.Reihenfolge = f_.zTabIndGera;
       w.Suche = frm1_ed6_Suchen->Text;
-      w.RahmenZ = f_.oGRahmenZ;
-      w.RahmenS = f_.oGRahmenS;
-      w.ZeileGrau = f_.oGZeileGrau;
+      w.Stil = f_.oGStil;
       w.GrossKlein = f_.oGeraeteGrKl;
       w.ZelleFarbe = f_.oZelleFarbe;
       w.Debug = f_.oDebug;
@@ -177,7 +175,7 @@ void GeraeteReiter::frm1_img6_OptionenSClick() { frm1_clb6_OptionenS->Visible = 
 
 void GeraeteReiter::frm1_clb6_OptionenLClickCheck() {
   bool geaendert = false;
-  Optionsliste(frm1_clb6_OptionenL, {&f_.oGRahmenZ, &f_.oGRahmenS, &f_.oGZeileGrau}, geaendert);
+  Optionsliste(frm1_clb6_OptionenL, {&f_.oGStil.RahmenZ, &f_.oGStil.RahmenS, &f_.oGStil.ZeileOdd}, geaendert);
   if (geaendert) frm1_grd6_Geraete->Repaint();
 }
 

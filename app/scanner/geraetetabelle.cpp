@@ -160,7 +160,7 @@ void GeraetZelleMalen(TCanvas* c, TStringGrid* Grid, int Spalte, int Zeile, TRec
     hinten = RGB(238, 255, 238);
     Rect.Right -= 1;
   } else {
-    if (w.ZeileGrau && Zeile % 2 == 0) hinten = RGB(238, 238, 238);
+    if (w.Stil.ZeileOdd && Zeile % 2 == 0) hinten = RGB(238, 238, 238);
     if (w.ZelleFarbe && !w.Suche.empty()) {
       const bool drin = w.GrossKlein ? Pos(w.Suche, text) > 0 : Pos(AnsiLowerCase(w.Suche), AnsiLowerCase(text)) > 0;
       if (drin) hinten = clYellow;
@@ -168,29 +168,14 @@ void GeraetZelleMalen(TCanvas* c, TStringGrid* Grid, int Spalte, int Zeile, TRec
     farbe::GeraeteFeld(p, text, hinten, schrift);
     if (p == 1 && text == "__Systemeintrag__" && w.Debug) text = "  ===> " + satz;
   }
-  text = " " + text;
-  TRect feld(Rect.Left + 1, Rect.Top - 1, Rect.Right - 2, Rect.Bottom - 1);
-  c->Brush->Style = bsSolid;
-  c->Brush->Color = hinten;
-  c->FillRect(Rect);
-  c->Pen->Color = linie;
-  c->Pen->Width = 1;
-  if (Zeile == 0 || w.RahmenZ) {
-    c->MoveTo(Rect.Left, Rect.Bottom - 1);
-    c->LineTo(Rect.Right - 1, Rect.Bottom - 1);
-  }
-  if (Zeile == 0 || w.RahmenS) {
-    c->MoveTo(Rect.Right - 1, Rect.Top);
-    c->LineTo(Rect.Right - 1, Rect.Bottom);
-  }
   if (!Grid->Enabled) schrift = clGray;
-  c->Font->Name = "Arial";
-  c->Font->Size = 8;
-  c->Font->Style = TFontStyles();
-  c->Font->Color = schrift;
-  c->Brush->Style = bsClear;
-  c->DrawTextRect(text, feld, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
-  c->Brush->Style = bsSolid;
+  kit::ZelleGanz(c, Rect,
+                 {.Grund = hinten,
+                  .Linie = linie,
+                  .Schrift = schrift,
+                  .Unten = Zeile == 0 || w.Stil.RahmenZ,
+                  .Rechts = Zeile == 0 || w.Stil.RahmenS},
+                 text);
   if (Zeile > 0 && State.Contains(gdSelected)) {
     TRect rahmen(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom);
     kit::Rahmen(c, rahmen, clRed);

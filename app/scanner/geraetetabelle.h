@@ -3,6 +3,7 @@
 // sample file without a connection), the column titles and widths from table `felder`, and the
 // drawing of one cell. Every row keeps the row record of one device in column 0 (the fields of one
 // row of `geraete` without FELD_ID); row 0 keeps the titles record.
+#include "app/foundation/kit.h"
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/forms/grids.h"
 
@@ -39,7 +40,8 @@ int GeraeteFeld(const String& Reihenfolge, int Spalte);
 struct GeraeteMalweise {
   String Reihenfolge;   // zTabIndGera
   String Suche;         // the search edit's text
-  bool RahmenZ = false, RahmenS = false, ZeileGrau = true, GrossKlein = false, ZelleFarbe = true;
+  kit::Gitterstil Stil{.RahmenS = false, .RahmenZ = false, .ZeileOdd = true};
+  bool GrossKlein = false, ZelleFarbe = true;
   bool Debug = false;
 };
 // Draws cell (Spalte, Zeile) of the device grid into Rect of Canvas.

@@ -67,25 +67,6 @@ void RollBilderBinden(TImage* Start, TImage* Marke, TImage* Ende, TStringGrid* G
   }
 }
 
-void ZelleMalen(TCanvas* c, const TRect& r, const String& Text, TColor Schrift, TColor Hintergrund, bool LinieUnten,
-                bool LinieRechts) {
-  c->Brush->Style = bsSolid;
-  c->Brush->Color = Hintergrund;
-  c->FillRect(r);
-  c->Pen->Color = clSkyBlue;
-  c->Pen->Width = 1;
-  if (LinieUnten) c->MoveTo(r.Left, r.Bottom - 1), c->LineTo(r.Right, r.Bottom - 1);
-  if (LinieRechts) c->MoveTo(r.Right - 1, r.Top), c->LineTo(r.Right - 1, r.Bottom);
-  c->Font->Name = "Arial";
-  c->Font->Size = 8;
-  c->Font->Style = TFontStyles();
-  c->Font->Color = Schrift;
-  c->Brush->Style = bsClear;
-  TRect t(r.Left + 1, r.Top - 1, r.Right - 2, r.Bottom - 1);
-  c->DrawTextRect(" " + Text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
-  c->Brush->Style = bsSolid;
-}
-
 int OptionenAbgleichen(TCheckListBox* Liste, std::initializer_list<bool*> Flags) {
   const int tag = Liste->Tag;
   Liste->Tag = 0;
@@ -440,7 +421,7 @@ void TForm1::frm1_grd3_ListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
     TStringGrid* g = frm1_grd3_Liste;
     TCanvas* c = g->Canvas;
     const std::string_view satz = g->CellView(0, ARow);
-    ListenZelle z = ListenZelleBestimmen(ACol, ARow, satz, g->CellView(0, 0), oDebug, oLZeileGrau, g->FixedColor);
+    ListenZelle z = ListenZelleBestimmen(ACol, ARow, satz, g->CellView(0, 0), oDebug, oLStil.ZeileOdd, g->FixedColor);
     TRect r = Rect;
     if (ARow == 0) r.Right -= 1;
     const String suche = g->Hint;
@@ -448,7 +429,12 @@ void TForm1::frm1_grd3_ListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
       if (SuchTreffer(z.Text, suche)) z.Hintergrund = clYellow;
       if (oDebug) Caption = "Suche nach: " + suche;
     }
-    ZelleMalen(c, r, z.Text, g->Enabled ? z.Schrift : clGray, z.Hintergrund, oLRahmenZ || ARow == 0, oLRahmenS || ARow == 0);
+    kit::ZelleGanz(c, r,
+                   {.Grund = z.Hintergrund,
+                    .Schrift = g->Enabled ? z.Schrift : clGray,
+                    .Unten = oLStil.RahmenZ || ARow == 0,
+                    .Rechts = oLStil.RahmenS || ARow == 0},
+                   z.Text);
     if (ACol == 1 && ARow > 0) {
       const int art = ScanArt(satz);
       if (art >= 0 && art < frm1_imgIcons->Count) {
@@ -496,7 +482,8 @@ void TForm1::frm1_btn3_SuchenClick(TObject*) {
 }
 
 void TForm1::frm1_clb3_OptionenLClickCheck(TObject*) {
-  if (OptionenAbgleichen(frm1_clb3_OptionenL, {&oLRahmenZ, &oLRahmenS, &oLZeileGrau}) == 0) frm1_grd3_Liste->Invalidate();
+  if (OptionenAbgleichen(frm1_clb3_OptionenL, {&oLStil.RahmenZ, &oLStil.RahmenS, &oLStil.ZeileOdd}) == 0)
+    frm1_grd3_Liste->Invalidate();
 }
 
 void TForm1::frm1_clb3_OptionenSClickCheck(TObject*) { OptionenAbgleichen(frm1_clb3_OptionenS, {&oEintragGrKl}); }

@@ -68,11 +68,6 @@ TColor ArtFarbe(int Art);
 // The three scroll images of a grid's tab: to the first row, to the marked row, to the last row.
 void RollBilderBinden(TImage* Start, TImage* Marke, TImage* Ende, TStringGrid* Grid);
 
-// One cell of the scanner's grids: the background filled, sky blue lines along the bottom and the
-// right edge as asked, then " " + text in Arial 8 on one line, vertically centred, one pixel up,
-// one pixel in from the left and two from the right.
-void ZelleMalen(TCanvas* c, const TRect& r, const String& Text, TColor Schrift, TColor Hintergrund, bool LinieUnten,
-                bool LinieRechts);
 // The click of an option list (item 0 a header, items 1 on the flags): Tag 0 takes the flags from
 // the ticks, Tag 99 marks the header and ticks the items from the flags. Returns the Tag, which is
 // reset to 0.

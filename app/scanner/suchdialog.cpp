@@ -535,7 +535,7 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
         hinter = RGB(238, 255, 238);
         linie = clGreen;
       } else {
-        if (e_.ZeileOdd && ARow % 2 == 0) hinter = RGB(238, 238, 238);
+        if (e_.Stil.ZeileOdd && ARow % 2 == 0) hinter = RGB(238, 238, 238);
         if (ACol == 1) schrift = clRed;
         if (ACol == 2) text = "      " + text;
         if ((ACol == 5 || ACol == 6) && text.find("<Option") != String::npos) schrift = clSilver;
@@ -546,28 +546,20 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
       hinter = clWhite;
       schrift = clGray;
     }
-    c->Brush->Color = hinter;
-    c->FillRect(Rect);
-    c->Pen->Color = linie;
+    // The title row and the number column are drawn one pixel narrower.
     const bool fest = kopf || ACol == 0;
-    if (e_.RahmenZ || fest) {
-      c->MoveTo(Rect.Left, Rect.Bottom - 1);
-      c->LineTo(Rect.Right, Rect.Bottom - 1);
-    }
-    if (e_.RahmenS || fest) {
-      c->MoveTo(Rect.Right - (fest ? 2 : 1), Rect.Top);
-      c->LineTo(Rect.Right - (fest ? 2 : 1), Rect.Bottom);
-    }
-    c->Font->Name = "Arial";
-    c->Font->Size = 8;
-    c->Font->Style = TFontStyles();
-    c->Font->Color = schrift;
-    c->Brush->Style = bsClear;
-    c->TextRect(TRect(Rect.Left + 1, Rect.Top - 1, Rect.Right - 2, Rect.Bottom - 1), Rect.Left + 1,
-                Rect.Top + (Rect.Height() - c->TextHeight("Ag")) / 2 - 1, " " + text);
-    c->Brush->Style = bsSolid;
-    if (kopf && iSortR6 == ACol + 1) kit::Symbol(c, oSortAb ? 46 : 45, Rect.Right - 17, Rect.Top + 3);
-    if (!kopf && ACol > 0 && State.Contains(gdSelected)) kit::Rahmen(c, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), clRed);
+    TRect r = Rect;
+    if (fest) r.Right -= 1;
+    kit::ZelleGanz(c, r,
+                   {.Grund = hinter,
+                    .Linie = linie,
+                    .Schrift = schrift,
+                    .Unten = e_.Stil.RahmenZ || fest,
+                    .Rechts = e_.Stil.RahmenS || fest},
+                   text);
+    if (kopf && iSortR6 == ACol + 1) kit::Symbol(c, oSortAb ? 46 : 45, r.Right - 17, Rect.Top + 3);
+    if (!kopf && ACol > 0 && State.Contains(gdSelected))
+      kit::Rahmen(c, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), clRed);
   });
 }
 
@@ -599,16 +591,16 @@ void TForm6::frm6_clbOptionenClickCheck(TObject*) {
     if (tag == 1) {
       frm6_grdDaten->ColWidths[0] = 45;
       l->Header[0] = true;
-      l->Checked[1] = e_.RahmenS;
-      l->Checked[2] = e_.RahmenZ;
-      l->Checked[3] = e_.ZeileOdd;
+      l->Checked[1] = e_.Stil.RahmenS;
+      l->Checked[2] = e_.Stil.RahmenZ;
+      l->Checked[3] = e_.Stil.ZeileOdd;
       l->Checked[4] = e_.ListAusgeb;
       l->Checked[5] = Hauptfenster()->oExHTML_Alle;
     } else if (tag == 0) {
       const bool vorher = e_.ListAusgeb;
-      e_.RahmenS = l->Checked[1];
-      e_.RahmenZ = l->Checked[2];
-      e_.ZeileOdd = l->Checked[3];
+      e_.Stil.RahmenS = l->Checked[1];
+      e_.Stil.RahmenZ = l->Checked[2];
+      e_.Stil.ZeileOdd = l->Checked[3];
       e_.ListAusgeb = l->Checked[4];
       Hauptfenster()->oExHTML_Alle = l->Checked[5];
       if (oListenmodus && vorher != e_.ListAusgeb) frm6_btnListeAktClick(frm6_btnListeAkt);

@@ -82,7 +82,7 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
       if (kit::Debug()) text = IntToStr(k) + " => " + text;
     } else {
       if (kit::Debug() && ACol == 1) text += " => " + satz;
-      if (e_.ZeileOdd && ARow % 2 == 0) hinten = farbe::kHellgrau;
+      if (e_.Stil.ZeileOdd && ARow % 2 == 0) hinten = farbe::kHellgrau;
       if (iListenmodus == 11) {
         schrift = Schrankfarbe(k);
         if (k == 41) {
@@ -108,11 +108,13 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
     const String gezeigt = " " + text;
     if (!kopf && suche::Hervorgehoben(g->Hint(), gezeigt)) hinten = clYellow;
 
-    c->Brush->Style = bsSolid;
-    c->Brush->Color = hinten;
-    c->FillRect(Rect);
-    kit::Zelle(c, Rect, linie, e_.RahmenZ || kopf, e_.RahmenS || kopf, schrift, text);
-    c->Brush->Style = bsSolid;
+    kit::ZelleGanz(c, Rect,
+                   {.Grund = hinten,
+                    .Linie = linie,
+                    .Schrift = schrift,
+                    .Unten = e_.Stil.RahmenZ || kopf,
+                    .Rechts = e_.Stil.RahmenS || kopf},
+                   text);
 
     if (kopf && k == iSortR6) kit::Symbol(c, oSortAbsteigend ? 78 : 77, Rect.Right - 17, Rect.Top + 3);
     if (!kopf && k == 2 && (iListenmodus < 100 || iListenmodus == 103) && iListenmodus != 11) {
@@ -242,17 +244,17 @@ void TForm6::frm6_clbOptionenClickCheck(TObject*) {
   SuchHost* h = Suchhost();
   if (tag == 1) {
     l->Header[0] = true;
-    l->Checked[1] = e_.RahmenS;
-    l->Checked[2] = e_.RahmenZ;
-    l->Checked[3] = e_.ZeileOdd;
+    l->Checked[1] = e_.Stil.RahmenS;
+    l->Checked[2] = e_.Stil.RahmenZ;
+    l->Checked[3] = e_.Stil.ZeileOdd;
     l->Checked[4] = e_.ListAusgeb;
     l->Checked[5] = h && h->Allgemeinoptionen().oExHTML_Alle;
     return;
   }
   const bool vorher = e_.ListAusgeb;
-  e_.RahmenS = l->Checked[1];
-  e_.RahmenZ = l->Checked[2];
-  e_.ZeileOdd = l->Checked[3];
+  e_.Stil.RahmenS = l->Checked[1];
+  e_.Stil.RahmenZ = l->Checked[2];
+  e_.Stil.ZeileOdd = l->Checked[3];
   e_.ListAusgeb = l->Checked[4];
   if (h) h->Allgemeinoptionen().oExHTML_Alle = l->Checked[5];
   if (vorher != e_.ListAusgeb && oListenmodus) frm6_btnListeAktClick(frm6_btnListeAkt);

@@ -1131,13 +1131,7 @@ void TForm5::frm5_grd3_GListeDrawCell(TObject*, int ACol, int ARow, TRect Rect, 
       c->FillRect(q);
       if (typ == clWhite || typ == grund) kit::Rahmen(c, q, clGray);
     }
-    c->Pen->Color = clSkyBlue;
-    c->MoveTo(Rect.Left, Rect.Bottom - 1);
-    c->LineTo(Rect.Right, Rect.Bottom - 1);
-    if (ARow == 0) {
-      c->MoveTo(Rect.Right - 1, Rect.Top);
-      c->LineTo(Rect.Right - 1, Rect.Bottom);
-    }
+    kit::Linien(c, Rect, clSkyBlue, true, ARow == 0);
     if (State.Contains(gdSelected) && ARow > 0) kit::Rahmen(c, Rect, clRed);
   });
 }

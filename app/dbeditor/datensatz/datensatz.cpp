@@ -33,10 +33,14 @@ einstellung::Zeile<TForm2> Option(const char* schluessel, bool TForm2::*feld, bo
   return einstellung::B<TForm2>("Datensatz", schluessel, feld, standard);
 }
 const std::vector<einstellung::Zeile<TForm2>> kOptionen = {
-    Option("RahmenS", &TForm2::oRahmenS, true),       Option("RahmenZ", &TForm2::oRahmenZ, false),
-    Option("ZeileOdd", &TForm2::oZeileOdd, true),     Option("ZeileTop", &TForm2::oZeileTop, true),
-    Option("AutoEnde", &TForm2::oAutoEnde, false),    Option("AutoSicher", &TForm2::oAutoSicher, true),
-    Option("MitAbfrage", &TForm2::oMitAbfrage, false), Option("InfoZeigen", &TForm2::oInfoZeigen, false),
+    einstellung::BT<TForm2, &TForm2::oStil, &kit::Gitterstil::RahmenS>("Datensatz", "RahmenS", true),
+    einstellung::BT<TForm2, &TForm2::oStil, &kit::Gitterstil::RahmenZ>("Datensatz", "RahmenZ", false),
+    einstellung::BT<TForm2, &TForm2::oStil, &kit::Gitterstil::ZeileOdd>("Datensatz", "ZeileOdd", true),
+    Option("ZeileTop", &TForm2::oZeileTop, true),
+    Option("AutoEnde", &TForm2::oAutoEnde, false),
+    Option("AutoSicher", &TForm2::oAutoSicher, true),
+    Option("MitAbfrage", &TForm2::oMitAbfrage, false),
+    Option("InfoZeigen", &TForm2::oInfoZeigen, false),
 };
 
 const char* const kOptionTexte[] = {"Rahmen in Spalten anzeigen",
@@ -175,8 +179,8 @@ String TForm2::Einstellungsdatei() const {
 
 // The options as items 1 to 9 (item 5 is Index1).
 std::vector<bool*> TForm2::Optionen() {
-  return {&oRahmenS,  &oRahmenZ,   &oZeileOdd,    &oZeileTop,  &Hauptfenster()->oIndex1,
-          &oAutoEnde, &oAutoSicher, &oMitAbfrage, &oInfoZeigen};
+  return {&oStil.RahmenS, &oStil.RahmenZ, &oStil.ZeileOdd, &oZeileTop,  &Hauptfenster()->oIndex1,
+          &oAutoEnde,     &oAutoSicher,   &oMitAbfrage,    &oInfoZeigen};
 }
 
 void TForm2::OptionenLesen(TIniFile& ini) {
@@ -289,7 +293,7 @@ void TForm2::frm2_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
     TCanvas* c = frm2_grdDaten->Canvas;
     TColor grund = clWhite, schrift = clBlack, linie = clSkyBlue;
     TRect r = Rect;
-    const bool grau = oZeileOdd && ARow > 0 && ARow % 2 == 0;
+    const bool grau = oStil.ZeileOdd && ARow > 0 && ARow % 2 == 0;
     if (!frm2_grdDaten->Enabled) {
       schrift = clGray;
     } else if (ARow == 0) {
@@ -311,7 +315,7 @@ void TForm2::frm2_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
       if (TImageList* s = Hauptfenster()->frm1_imgSymbole) s->Draw(c, r.Right - 20, r.Top + 1, 42);
       schrift = clGray;
     }
-    kit::Zelle(c, r, linie, oRahmenZ || ARow == 0 || ACol == 0, oRahmenS || ARow == 0 || ACol == 0, schrift,
+    kit::Zelle(c, r, linie, oStil.RahmenZ || ARow == 0 || ACol == 0, oStil.RahmenS || ARow == 0 || ACol == 0, schrift,
                frm2_grdDaten->Cells[ACol][ARow]);
     if (State.Contains(gdSelected)) {
       c->Pen->Color = clRed;

@@ -272,7 +272,7 @@ void TForm1::frm1_clb7_OptionenClickCheck(TObject*) {
   RunGuarded("TForm1::frm1_clb7_OptionenClickCheck()", [&] {
     const int tag = frm1_clb7_Optionen->Tag;
     frm1_clb7_Optionen->Tag = 0;
-    bool* flags[] = {&oFRahmenS, &oFRahmenZ, &oFZeileOdd};
+    bool* flags[] = {&oFStil.RahmenS, &oFStil.RahmenZ, &oFStil.ZeileOdd};
     if (tag == 99) {
       frm1_clb7_Optionen->Header[0] = true;
       for (int i = 1; i <= 3; ++i) frm1_clb7_Optionen->Checked[i] = *flags[i - 1];
@@ -336,13 +336,15 @@ void TForm1::frm1_grd7_FieldsDrawCell(TObject*, int ACol, int ARow, TRect& Rect,
       static const TColor farben[12] = {clBlack, clRed,  clMaroon, clMaroon, clGreen, clGreen,
                                         clRed,   clGray, clBlack,  clBlack,  clBlack, clBlack};
       schrift = farben[ACol < 12 ? ACol : 11];
-      if (oFZeileOdd && ARow % 2 == 0) grund = farbe::kHellgrau;
+      if (oFStil.ZeileOdd && ARow % 2 == 0) grund = farbe::kHellgrau;
     }
-    c->Brush->Style = bsSolid;
-    c->Brush->Color = grund;
-    c->FillRect(r);
-    kit::Zelle(c, r, linie, oFRahmenZ || rand, oFRahmenS || rand, schrift, text);
-    c->Brush->Style = bsSolid;
+    kit::ZelleGanz(c, r,
+                   {.Grund = grund,
+                    .Linie = linie,
+                    .Schrift = schrift,
+                    .Unten = oFStil.RahmenZ || rand,
+                    .Rechts = oFStil.RahmenS || rand},
+                   text);
     if (ARow > 0 && ARow == frm1_grd7_Fields->Row) {
       c->Pen->Color = clMaroon;
       c->Brush->Style = bsClear;

@@ -32,8 +32,10 @@ einstellung::Zeile<TForm5> Option5(const char* schluessel, bool TForm5::*feld, b
   return einstellung::B<TForm5>("FieldVerw", schluessel, feld, standard);
 }
 const std::vector<einstellung::Zeile<TForm5>> kOptionen5 = {
-    Option5("RahmenS", &TForm5::oRahmenS, true),   Option5("RahmenZ", &TForm5::oRahmenZ, false),
-    Option5("ZeileOdd", &TForm5::oZeileOdd, true), Option5("ZeileTop", &TForm5::oZeileTop, true),
+    einstellung::BT<TForm5, &TForm5::oStil, &kit::Gitterstil::RahmenS>("FieldVerw", "RahmenS", true),
+    einstellung::BT<TForm5, &TForm5::oStil, &kit::Gitterstil::RahmenZ>("FieldVerw", "RahmenZ", false),
+    einstellung::BT<TForm5, &TForm5::oStil, &kit::Gitterstil::ZeileOdd>("FieldVerw", "ZeileOdd", true),
+    Option5("ZeileTop", &TForm5::oZeileTop, true),
     Option5("AutoEnde", &TForm5::oAutoEnde, false),
 };
 einstellung::Zeile<TForm5> Grenze5(const char* schluessel, int TForm5::*feld, int standard) {
@@ -48,7 +50,8 @@ const char* const kOptionTexte5[] = {"Rahmen in Spalten anzeigen",       "Rahmen
                                      "Erstes Feld ist Indexfeld (Schutz)", "Nach Ändern/Neu autom. beenden"};
 
 bool* OptionFeld5(TForm5* f, int item) {
-  bool* felder[] = {&f->oRahmenS, &f->oRahmenZ, &f->oZeileOdd, &f->oZeileTop, &Hauptfenster()->oIndex1, &f->oAutoEnde};
+  bool* felder[] = {&f->oStil.RahmenS, &f->oStil.RahmenZ,        &f->oStil.ZeileOdd,
+                    &f->oZeileTop,     &Hauptfenster()->oIndex1, &f->oAutoEnde};
   return felder[item - 1];
 }
 
@@ -462,18 +465,17 @@ void TForm5::frm5_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
       r.Right -= 1;
     } else {
       schrift = ARow == 1 ? clRed : ARow <= 3 ? clMaroon : ARow <= 7 ? clGray : clBlack;
-      if (oZeileOdd && ARow % 2 == 0) grund = farbe::kHellgrau;
+      if (oStil.ZeileOdd && ARow % 2 == 0) grund = farbe::kHellgrau;
     }
-    c->Brush->Color = grund;
-    c->Brush->Style = bsSolid;
-    c->FillRect(r);
-    kit::Zelle(c, r, linie, oRahmenZ || ARow == 0 || ACol == 0, oRahmenS || ARow == 0 || ACol == 0, schrift,
-               frm5_grdDaten->Cells[ACol][ARow]);
-    if (State.Contains(gdSelected)) {
-      c->Pen->Color = clRed;
-      c->Rectangle(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom);
-    }
-    c->Brush->Style = bsSolid;
+    const bool fest = ARow == 0 || ACol == 0;
+    kit::ZelleGanz(c, r,
+                   {.Grund = grund,
+                    .Linie = linie,
+                    .Schrift = schrift,
+                    .Unten = oStil.RahmenZ || fest,
+                    .Rechts = oStil.RahmenS || fest},
+                   frm5_grdDaten->Cells[ACol][ARow]);
+    if (State.Contains(gdSelected)) kit::Rahmen(c, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), clRed);
   });
 }
 

@@ -6,6 +6,7 @@
 // after a chosen field, last), dropped, or given an index, a unique key or the primary key.
 #include <vector>
 
+#include "app/foundation/kit.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/vcl.h"
@@ -23,7 +24,8 @@ class TForm5 : public TForm {
   // --- State ----------------------------------------------------------------------------------
   TStringGrid* grdQuelle = nullptr;  // the main window's field grid (not owned)
   // [FieldVerw] of kunde_db_editor.ini (Index1 of [Datensatz] is the main window's oIndex1).
-  bool oRahmenS = true, oRahmenZ = false, oZeileOdd = true, oZeileTop = true, oAutoEnde = false;
+  kit::Gitterstil oStil;  // RahmenS, RahmenZ, ZeileOdd
+  bool oZeileTop = true, oAutoEnde = false;
   int iStartX = 5, iStartY = 5, iStartB = 700, iStartH = 500;
 
   // --- Controls --------------------------------------------------------------------------------

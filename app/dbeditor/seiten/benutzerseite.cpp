@@ -123,14 +123,14 @@ void TForm1::frm1_clb8_OptionenClickCheck(TObject*) {
     l->Tag = 0;
     if (tag == 99) {
       l->Header[0] = true;
-      l->Checked[1] = oBRahmenS;
-      l->Checked[2] = oBRahmenZ;
-      l->Checked[3] = oBZeileOdd;
+      l->Checked[1] = oBStil.RahmenS;
+      l->Checked[2] = oBStil.RahmenZ;
+      l->Checked[3] = oBStil.ZeileOdd;
       return;
     }
-    oBRahmenS = l->Checked[1];
-    oBRahmenZ = l->Checked[2];
-    oBZeileOdd = l->Checked[3];
+    oBStil.RahmenS = l->Checked[1];
+    oBStil.RahmenZ = l->Checked[2];
+    oBStil.ZeileOdd = l->Checked[3];
     frm1_grd8_Benutzer->Invalidate();
   });
 }
@@ -153,22 +153,14 @@ void TForm1::frm1_grd8_BenutzerDrawCell(TObject*, int ACol, int ARow, TRect& Rec
       grund = farbe::kBlassgruen;
       linie = clGreen;
     } else {
-      grund = oBZeileOdd && ARow % 2 == 0 ? farbe::kHellgrau : clWhite;
+      grund = oBStil.ZeileOdd && ARow % 2 == 0 ? farbe::kHellgrau : clWhite;
       text = ACol == 1 ? kit::FT(1, satz) : kit::F(ACol, satz);
       schrift = ACol == 1 ? clRed : ACol <= 3 ? clMaroon : clGray;
     }
     TRect r = Rect;
     if (titel || nummer) r.Right -= 1;
     kit::Zeile(c, r, text, schrift, grund);
-    c->Pen->Color = linie;
-    if (titel || nummer || oBRahmenZ) {
-      c->MoveTo(r.Left, r.Bottom - 1);
-      c->LineTo(r.Right, r.Bottom - 1);
-    }
-    if (titel || nummer || oBRahmenS) {
-      c->MoveTo(r.Right - 1, r.Top);
-      c->LineTo(r.Right - 1, r.Bottom);
-    }
+    kit::Linien(c, r, linie, titel || nummer || oBStil.RahmenZ, titel || nummer || oBStil.RahmenS);
     if (!titel && ARow == g->Row) {
       c->Pen->Color = clMaroon;
       c->MoveTo(r.Left, r.Top);

@@ -258,9 +258,7 @@ void TForm1::frm1_btn6_AktuellClick(TObject*) {
 void TForm1::frm1_grd6_InhaltDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState) {
   RunGuarded("TForm1::frm1_grd6_InhaltDrawCell()", [&] {
     GitterStil stil;
-    stil.RahmenS = oIRahmenS;
-    stil.RahmenZ = oIRahmenZ;
-    stil.ZeileOdd = oIZeileOdd;
+    static_cast<kit::Gitterstil&>(stil) = oIStil;
     stil.SortSpalte = iInhaltSortSpalte;
     stil.Absteigend = oInhaltAbsteigend;
     stil.Debug = oDebug;
@@ -301,11 +299,11 @@ void TForm1::frm1_clb6_OptionenClickCheck(TObject*) {
     const int tag = frm1_clb6_Optionen->Tag;
     frm1_clb6_Optionen->Tag = 0;
     if (tag == 99) {
-      AnzeigeOptionenSetzen(frm1_clb6_Optionen, oIRahmenS, oIRahmenZ, oIZeileOdd);
+      AnzeigeOptionenSetzen(frm1_clb6_Optionen, oIStil);
       frm1_grd6_Inhalt->ColWidths[0] = 45;
       return;
     }
-    AnzeigeOptionenLesen(frm1_clb6_Optionen, oIRahmenS, oIRahmenZ, oIZeileOdd);
+    AnzeigeOptionenLesen(frm1_clb6_Optionen, oIStil);
     frm1_grd6_Inhalt->Invalidate();
   });
 }

@@ -194,8 +194,10 @@ std::vector<einstellung::Zeile<TForm7>> SQLSucheFenster() {
 std::vector<einstellung::Zeile<TForm7>> SQLSucheEinstellungen() {
   using namespace einstellung;
   using S = TForm7;
-  return {B<S>("SQL_Suche", "RahmenS", &S::RahmenS, true), B<S>("SQL_Suche", "RahmenZ", &S::RahmenZ, false),
-          B<S>("SQL_Suche", "ZeileOdd", &S::ZeileOdd, true), B<S>("SQL_Suche", "WordWrap", &S::WordWrap, false)};
+  return {einstellung::BT<S, &S::Stil, &kit::Gitterstil::RahmenS>("SQL_Suche", "RahmenS", true),
+          einstellung::BT<S, &S::Stil, &kit::Gitterstil::RahmenZ>("SQL_Suche", "RahmenZ", false),
+          einstellung::BT<S, &S::Stil, &kit::Gitterstil::ZeileOdd>("SQL_Suche", "ZeileOdd", true),
+          B<S>("SQL_Suche", "WordWrap", &S::WordWrap, false)};
 }
 
 // ---- The form ------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/kit.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/vcl.h"
 
@@ -50,7 +51,8 @@ class TForm7 : public TForm {
   explicit TForm7(TComponent* AOwner);
 
   // --- State ---------------------------------------------------------------------------------------
-  bool RahmenS = true, RahmenZ = false, ZeileOdd = true, WordWrap = false;
+  kit::Gitterstil Stil;
+  bool WordWrap = false;
   int iStartX = 5, iStartY = 5, iStartB = 700, iStartH = 500;
   int iSortSpalte = 0;
   bool oAbsteigend = false;

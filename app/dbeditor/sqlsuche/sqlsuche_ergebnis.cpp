@@ -214,9 +214,7 @@ void TForm7::frm7_btn1_SendenClick(TObject*) {
 void TForm7::frm7_grd2_DatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState) {
   RunGuarded("TForm7::frm7_grd2_DatenDrawCell()", [&] {
     GitterStil stil;
-    stil.RahmenS = RahmenS;
-    stil.RahmenZ = RahmenZ;
-    stil.ZeileOdd = ZeileOdd;
+    static_cast<kit::Gitterstil&>(stil) = Stil;
     stil.NrGrund = farbe::kBlassgruen;
     stil.NrSchrift = clBlack;
     stil.SortSpalte = iSortSpalte;
@@ -259,11 +257,11 @@ void TForm7::frm7_clb2_OptionenClickCheck(TObject*) {
   const int tag = frm7_clb2_Optionen->Tag;
   frm7_clb2_Optionen->Tag = 0;
   if (tag == 99) {
-    AnzeigeOptionenSetzen(frm7_clb2_Optionen, RahmenS, RahmenZ, ZeileOdd);
+    AnzeigeOptionenSetzen(frm7_clb2_Optionen, Stil);
     frm7_grd2_Daten->ColWidths[0] = 45;
     return;
   }
-  AnzeigeOptionenLesen(frm7_clb2_Optionen, RahmenS, RahmenZ, ZeileOdd);
+  AnzeigeOptionenLesen(frm7_clb2_Optionen, Stil);
   frm7_grd2_Daten->Invalidate();
 }
 

@@ -49,8 +49,9 @@ std::vector<einstellung::Zeile<TForm6>> SuchenFenster() {
 std::vector<einstellung::Zeile<TForm6>> SuchenEinstellungen() {
   using namespace einstellung;
   using S = TForm6;
-  return {B<S>("Suchen", "RahmenS", &S::oSuchRahmenS, true), B<S>("Suchen", "RahmenZ", &S::oSuchRahmenZ, false),
-          B<S>("Suchen", "ZeileOdd", &S::oSuchZeileOdd, true),
+  return {einstellung::BT<S, &S::oSuchStil, &kit::Gitterstil::RahmenS>("Suchen", "RahmenS", true),
+          einstellung::BT<S, &S::oSuchStil, &kit::Gitterstil::RahmenZ>("Suchen", "RahmenZ", false),
+          einstellung::BT<S, &S::oSuchStil, &kit::Gitterstil::ZeileOdd>("Suchen", "ZeileOdd", true),
           B<S>("Suchen", "GrossKlein", &S::oSuchGrossKlein, false)};
 }
 
@@ -309,9 +310,7 @@ void TForm6::frm6_chkGrossKleinClick(TObject*) {
 void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState) {
   RunGuarded("TForm6::frm6_grdDatenDrawCell()", [&] {
     GitterStil stil;
-    stil.RahmenS = oSuchRahmenS;
-    stil.RahmenZ = oSuchRahmenZ;
-    stil.ZeileOdd = oSuchZeileOdd;
+    static_cast<kit::Gitterstil&>(stil) = oSuchStil;
     stil.NrGrund = farbe::kBlassgruen;
     stil.NrSchrift = clBlack;
     stil.SortSpalte = iSuchSortSpalte;
@@ -349,10 +348,10 @@ void TForm6::frm6_clbOptionenClickCheck(TObject*) {
     frm6_clbOptionen->Tag = 0;
     if (modus == 1) {
       frm6_grdDaten->ColWidths[0] = 45;
-      AnzeigeOptionenSetzen(frm6_clbOptionen, oSuchRahmenS, oSuchRahmenZ, oSuchZeileOdd);
+      AnzeigeOptionenSetzen(frm6_clbOptionen, oSuchStil);
       return;
     }
-    AnzeigeOptionenLesen(frm6_clbOptionen, oSuchRahmenS, oSuchRahmenZ, oSuchZeileOdd);
+    AnzeigeOptionenLesen(frm6_clbOptionen, oSuchStil);
     frm6_grdDaten->Invalidate();
   });
 }

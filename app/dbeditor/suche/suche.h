@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/foundation/einstellungstabelle.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/suchedaten.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/vcl.h"
@@ -27,7 +28,8 @@ class TForm6 : public TForm {
   explicit TForm6(TComponent* AOwner);
 
   // --- State ---------------------------------------------------------------------------------------
-  bool oSuchRahmenS = true, oSuchRahmenZ = false, oSuchZeileOdd = true, oSuchGrossKlein = false;
+  kit::Gitterstil oSuchStil;
+  bool oSuchGrossKlein = false;
   int iSuchSortSpalte = 0;
   bool oSuchAbsteigend = false;
   int iStartX = 5, iStartY = 5, iStartB = 900, iStartH = 600;

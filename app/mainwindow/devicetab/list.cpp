@@ -1,6 +1,7 @@
 // The device list: full reload and complete refresh, the nine list options, the owner drawing of
 // its cells, sorting by a click on a column title, keyboard and wheel navigation, the double click.
 #include "app/foundation/farben.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/timestamp.h"
 #include "app/mainwindow/devicetab/devicedata.h"
@@ -193,15 +194,7 @@ void GeraeteTab::frm1_grd1_GListeDrawCell(TObject* Sender, int ACol, int ARow, T
     text = " " + text;
     cv->Brush->Color = hinter;
     cv->FillRect(R);
-    cv->Pen->Color = kRahmen;
-    if (f.oGRahmenZ || ARow == 0) {
-      cv->MoveTo(R.Left, R.Bottom - 1);
-      cv->LineTo(R.Right - 1, R.Bottom - 1);
-    }
-    if (f.oGRahmenS || ARow == 0) {
-      cv->MoveTo(R.Right - 1, R.Top);
-      cv->LineTo(R.Right - 1, R.Bottom);
-    }
+    kit::Linien(cv, R, kRahmen, f.oGRahmenZ || ARow == 0, f.oGRahmenS || ARow == 0);
     TColor bezug = markiert ? clYellow : hinter;
     if (!g->Enabled) {
       bezug = clWhite;

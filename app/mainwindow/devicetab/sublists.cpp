@@ -87,15 +87,8 @@ void GeraeteDetails::UnterlisteZeichnen(TStringGrid* g, bool zubehoer, int ACol,
   const TRect tr(R.Left + 1, R.Top - 1, R.Right - 2, R.Bottom);
   cv->Brush->Color = hinter;
   cv->FillRect(R);
-  cv->Pen->Color = clSkyBlue;
-  if ((zubehoer ? f.oZRahmenZ : f.oARahmenZ) || ARow == 0) {
-    cv->MoveTo(R.Left, R.Bottom - 1);
-    cv->LineTo(R.Right - 1, R.Bottom - 1);
-  }
-  if ((zubehoer ? f.oZRahmenS : f.oARahmenS) || ARow == 0) {
-    cv->MoveTo(R.Right - 1, R.Top);
-    cv->LineTo(R.Right - 1, R.Bottom);
-  }
+  kit::Linien(cv, R, clSkyBlue, (zubehoer ? f.oZRahmenZ : f.oARahmenZ) || ARow == 0,
+              (zubehoer ? f.oZRahmenS : f.oARahmenS) || ARow == 0);
   ZellenText(cv, R, text, schrift, link ? TFontStyles() << fsUnderline : TFontStyles());
   const int hoehe = g->RowHeights[0] - 3;
   if (link && f.frm1_imgSymbole) f.frm1_imgSymbole->DrawHeight(cv, tr.Right - 15, R.Top + 1, 115, hoehe);

@@ -200,7 +200,7 @@ void SchrankReiter::frm1_grdS5_SchrankListeDrawCell(TObject*, int ACol, int ARow
     if (ARow > 0) {
       z.Schrift = FeldFarbe(feld);
       if (feld == 5 && f.oGrFarben5) z.Text = "     " + z.Text;
-      if (f.oSZeileGrau5 && ARow % 2 == 0) z.Hinten = TColor(15658734);
+      if (f.oS5Stil.ZeileOdd && ARow % 2 == 0) z.Hinten = TColor(15658734);
     } else {
       if (f.oDebug) z.Text = IntToStr(feld) + ": " + z.Text;
       z.Hinten = g->FixedColor;
@@ -210,8 +210,8 @@ void SchrankReiter::frm1_grdS5_SchrankListeDrawCell(TObject*, int ACol, int ARow
       z.Hinten = farbe::kHellgrau;
       z.Schrift = clGray;
     }
-    z.LinieUnten = f.oSRahmenZ5 || ARow == 0;
-    z.LinieRechts = f.oSRahmenS5 || ARow == 0;
+    z.LinieUnten = f.oS5Stil.RahmenZ || ARow == 0;
+    z.LinieRechts = f.oS5Stil.RahmenS || ARow == 0;
     if (f.oDebug && ACol == 0) z.Text += "  => " + g->Cells[0][ARow];
     if (ARow > 0 && feld == 5 && f.oGrFarben5) z.Quadrat = GruppenFarbe(Feld(g->Cells[0][ARow], 5), z.QuadratFarbe);
     z.Markiert = ARow > 0 && State.Contains(gdSelected);
@@ -231,7 +231,7 @@ void SchrankReiter::frm1_chkS5_ListeOptsClickCheck(TObject*) {
   TCheckListBox* l = frm1_chkS5_ListeOpts;
   const int tag = l->Tag;
   l->Tag = 0;
-  bool* flags[] = {&f.oSRahmenZ5, &f.oSRahmenS5, &f.oSZeileGrau5, &f.oGrFarben5, &f.oSAktAusDBL};
+  bool* flags[] = {&f.oS5Stil.RahmenZ, &f.oS5Stil.RahmenS, &f.oS5Stil.ZeileOdd, &f.oGrFarben5, &f.oSAktAusDBL};
   if (tag == 0) {
     for (int i = 0; i < 5; ++i) *flags[i] = l->Checked[i + 1];
     frm1_grdS5_SchrankListe->Repaint();

@@ -199,13 +199,7 @@ void MandantenTab::frm1_grdM2_EingabeDrawCell(TObject* Sender, int ACol, int ARo
     }
     cv->Brush->Color = pinsel;
     cv->FillRect(zelle);
-    if (ACol == 0) {
-      cv->Pen->Color = TColor(15780518);
-      cv->MoveTo(R.Left, R.Bottom - 1);
-      cv->LineTo(R.Right - 1, R.Bottom - 1);
-      cv->MoveTo(R.Right - 1, R.Top);
-      cv->LineTo(R.Right - 1, R.Bottom);
-    }
+    if (ACol == 0) kit::Linien(cv, R, TColor(15780518), true, true);
     geraetetab::ZellenText(cv, R, text, schrift);
     if (ARow > 0 && ACol == g->Col && ARow == g->Row) {
       geraetetab::ZellenRahmen(cv, R);

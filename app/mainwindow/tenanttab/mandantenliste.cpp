@@ -141,15 +141,7 @@ void MandantenTab::frm1_grdM1_MListeDrawCell(TObject* Sender, int ACol, int ARow
     }
     cv->Brush->Color = pinsel;
     cv->FillRect(zelle);
-    cv->Pen->Color = linie;
-    if (f.oMRahmenZ || ARow == 0 || ACol == 0) {
-      cv->MoveTo(R.Left, R.Bottom - 1);
-      cv->LineTo(R.Right - 1, R.Bottom - 1);
-    }
-    if (f.oMRahmenS || ARow == 0 || ACol == 0) {
-      cv->MoveTo(R.Right - 1, R.Top);
-      cv->LineTo(R.Right - 1, R.Bottom);
-    }
+    kit::Linien(cv, R, linie, f.oMRahmenZ || ARow == 0 || ACol == 0, f.oMRahmenS || ARow == 0 || ACol == 0);
     if (ACol == 0 && f.oDebug) text += "  => " + satz;
     geraetetab::ZellenText(cv, R, text, schrift);
     if (ARow > 0 && ACol > 0 && ARow == g->Row) {

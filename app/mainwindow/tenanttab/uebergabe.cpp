@@ -745,15 +745,7 @@ void MandantenTab::frm1_grdM3_GListeDrawCell(TObject* Sender, int ACol, int ARow
     }
     cv->Brush->Color = pinsel;
     cv->FillRect(zelle);
-    cv->Pen->Color = TColor(15780518);
-    if (f.oMRahmenZ3 || ARow == 0) {
-      cv->MoveTo(R.Left, R.Bottom - 1);
-      cv->LineTo(R.Right - 1, R.Bottom - 1);
-    }
-    if (f.oMRahmenS3 || ARow == 0) {
-      cv->MoveTo(R.Right - 1, R.Top);
-      cv->LineTo(R.Right - 1, R.Bottom);
-    }
+    kit::Linien(cv, R, TColor(15780518), f.oMRahmenZ3 || ARow == 0, f.oMRahmenS3 || ARow == 0);
     geraetetab::ZellenText(cv, R, text, schrift);
     if (farbfeld) {
       const TColor typ = static_cast<TColor>(

@@ -370,10 +370,7 @@ void TForm16::frm16_grd1_ClientDrawCell(TObject*, int ACol, int ARow, TRect& Rec
     if (kit::Debug() && ACol == 0) text += "  => " + satz;
     netz::Zelle(c, Rect, text, schrift, hg);
     if (fest) {
-      c->Pen->Color = clOlive;
-      c->MoveTo(Rect.Left, Rect.Bottom - 1);
-      c->LineTo(Rect.Right - 1, Rect.Bottom - 1);
-      c->LineTo(Rect.Right - 1, Rect.Top - 1);
+      kit::Linien(c, Rect, clOlive, true, true);
     } else if (State.Contains(gdSelected)) {
       kit::Rahmen(c, Rect, clRed);
     }

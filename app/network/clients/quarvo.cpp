@@ -311,10 +311,10 @@ void TForm31::frm31_edSucheEnter(TObject*) { frm31_edSuche->SelectAll(); }
 void TForm31::frm31_chkOptsClickCheck(TObject*) {
   RunGuarded("TForm31::frm31_chkOptsClickCheck()", [&] {
     TCheckListBox* l = frm31_chkOpts;
-    bool* schalter[14] = {&Optionen.Status[0], &Optionen.Status[1], &Optionen.Status[2], &Optionen.Status[3],
-                          &Optionen.Status[4], &Optionen.Status[5], &Optionen.Status[6], &Optionen.Status[7],
-                          &Optionen.RahmenZ,   &Optionen.RahmenS,   &Optionen.ZeileGrau, &Optionen.AutoLoad,
-                          &Optionen.GrossKlein, &Optionen.SucheGelb};
+    bool* schalter[14] = {&Optionen.Status[0],    &Optionen.Status[1],    &Optionen.Status[2],     &Optionen.Status[3],
+                          &Optionen.Status[4],    &Optionen.Status[5],    &Optionen.Status[6],     &Optionen.Status[7],
+                          &Optionen.Stil.RahmenZ, &Optionen.Stil.RahmenS, &Optionen.Stil.ZeileOdd, &Optionen.AutoLoad,
+                          &Optionen.GrossKlein,   &Optionen.SucheGelb};
     const bool start = l->Tag == 99;
     for (int i = 0; i < 14; ++i) {
       if (start)
@@ -375,7 +375,7 @@ void TForm31::frm31_grdListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
                         quarvo::Treffer(text, frm31_edSuche->Text, Optionen.GrossKlein);
       if (gelb)
         hg = clYellow;
-      else if (Optionen.ZeileGrau && ARow % 2 == 0)
+      else if (Optionen.Stil.ZeileOdd && ARow % 2 == 0)
         hg = TColor(0x00EEEEEE);
       if (ACol == 3) text = "    " + text;
       if (!g->Enabled) {
@@ -385,15 +385,7 @@ void TForm31::frm31_grdListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
     }
     if (kit::Debug() && ACol == 0) text += "  => " + satz;
     netz::Zelle(c, Rect, text, schrift, hg);
-    c->Pen->Color = clSkyBlue;
-    if (kopf || Optionen.RahmenZ) {
-      c->MoveTo(Rect.Left, Rect.Bottom - 1);
-      c->LineTo(Rect.Right, Rect.Bottom - 1);
-    }
-    if (kopf || Optionen.RahmenS) {
-      c->MoveTo(Rect.Right - 1, Rect.Top);
-      c->LineTo(Rect.Right - 1, Rect.Bottom);
-    }
+    kit::Linien(c, Rect, clSkyBlue, kopf || Optionen.Stil.RahmenZ, kopf || Optionen.Stil.RahmenS);
     if (!kopf && ACol == 3) {
       int symbol = -1;
       if (TryStrToInt(DateiPipe(1, 20, satz, ""), symbol) && symbol >= 0) kit::Symbol(c, symbol, Rect.Left + 3, Rect.Top + 1);

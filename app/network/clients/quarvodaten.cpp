@@ -37,9 +37,9 @@ using einstellung::B;
 using einstellung::I;
 const std::vector<einstellung::Zeile<Optionen>>& Zeilen() {
   static const std::vector<einstellung::Zeile<Optionen>> z = {
-      B<Optionen>("Quarvo_HD", "RahmenZ", &Optionen::RahmenZ, false),
-      B<Optionen>("Quarvo_HD", "RahmenS", &Optionen::RahmenS, false),
-      B<Optionen>("Quarvo_HD", "ZeileGrau", &Optionen::ZeileGrau, true),
+      einstellung::BT<Optionen, &Optionen::Stil, &kit::Gitterstil::RahmenZ>("Quarvo_HD", "RahmenZ", false),
+      einstellung::BT<Optionen, &Optionen::Stil, &kit::Gitterstil::RahmenS>("Quarvo_HD", "RahmenS", false),
+      einstellung::BT<Optionen, &Optionen::Stil, &kit::Gitterstil::ZeileOdd>("Quarvo_HD", "ZeileGrau", true),
       B<Optionen>("Quarvo_HD", "AutoLoad", &Optionen::AutoLoad, true),
       B<Optionen>("Quarvo_HD", "GrossKlein", &Optionen::GrossKlein, false),
       B<Optionen>("Quarvo_HD", "SucheGelb", &Optionen::SucheGelb, true),

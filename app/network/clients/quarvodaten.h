@@ -3,6 +3,7 @@
 // from the order file, the search range and the order information text.
 #include <vector>
 
+#include "app/foundation/kit.h"
 #include "platform/vcl/core/types.h"
 
 namespace quarvo {
@@ -10,7 +11,8 @@ namespace quarvo {
 // The order list's settings, kunde.ini [Quarvo_HD].
 struct Optionen {
   bool Status[8] = {false, true, true, false, true, true, true, true};
-  bool RahmenZ = false, RahmenS = false, ZeileGrau = true, AutoLoad = true, GrossKlein = false, SucheGelb = true;
+  kit::Gitterstil Stil{.RahmenS = false, .RahmenZ = false, .ZeileOdd = true};  // the list's look
+  bool AutoLoad = true, GrossKlein = false, SucheGelb = true;
   int KoordX = 10, KoordY = 10, KoordB = 800, KoordH = 600;
 };
 void OptionenLesen(const String& KundeIni, Optionen& O);

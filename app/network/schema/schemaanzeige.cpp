@@ -119,41 +119,24 @@ void TForm30::frm30_grd5_TabelleDrawCell(TObject*, int ACol, int ARow, TRect& Re
     String text = " " + DateiPipe(1, ACol + 1, satz, "!!");
     if (ACol == 0 && ARow > 0 && kit::Debug()) text += "  => " + satz;
     TCanvas* c = g->Canvas;
-    TRect z = Rect;
     TColor hg = clWhite, vg = clBlack;
     if (ARow == 0) {
       hg = g->FixedColor;
       vg = clNavy;
-      z.Right -= 1;
     } else {
       const TColor farben[] = {clGray, clRed, clSilver, clGray, clNavy, clBlue, clBlack, clGreen, clBlack};
       vg = ACol >= 0 && ACol < 9 ? farben[ACol] : clBlack;
-      if (o && o->oSZeileGrau5 && ARow % 2 == 1) hg = farbe::kHellgrau;
+      if (o && o->oS5Stil.ZeileOdd && ARow % 2 == 1) hg = farbe::kHellgrau;
     }
     if (!g->Enabled) {
       hg = farbe::kHellgrau;
       vg = clGray;
     }
-    c->Brush->Style = bsSolid;
-    c->Brush->Color = hg;
-    c->FillRect(z);
-    c->Pen->Color = clSkyBlue;
-    if (ARow == 0 || (o && o->oSRahmenZ5)) {
-      c->MoveTo(Rect.Left, Rect.Bottom - 1);
-      c->LineTo(Rect.Right, Rect.Bottom - 1);
-    }
-    if (ARow == 0 || (o && o->oSRahmenS5)) {
-      c->MoveTo(Rect.Right - 1, Rect.Top);
-      c->LineTo(Rect.Right - 1, Rect.Bottom);
-    }
-    c->Font->Name = "Arial";
-    c->Font->Size = 8;
-    c->Font->Style = TFontStyles();
-    c->Font->Color = vg;
-    c->Brush->Style = bsClear;
-    TRect t(Rect.Left + 1, Rect.Top + 1, Rect.Right - 2, Rect.Bottom);
-    c->DrawTextRect(text, t, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-    c->Brush->Style = bsSolid;
+    const bool linieZ = ARow == 0 || (o && o->oS5Stil.RahmenZ), linieS = ARow == 0 || (o && o->oS5Stil.RahmenS);
+    kit::ZelleGanz(
+        c, Rect,
+        {.Grund = hg, .Schrift = vg, .Unten = linieZ, .Rechts = linieS, .Blank = false, .Oben = 1, .Schmal = ARow == 0},
+        text);
     if (ARow > 0 && State.Contains(gdSelected)) kit::Rahmen(c, Rect, clRed);
   });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Main window state: rack views, the rack selection list and the rack list ([Schrank] of
 // kunde.ini), the rack plans' options and the rack drawing's shared pictures and lists.
+#include "app/foundation/kit.h"
 #include "platform/vcl/core/types.h"
 
 class TBitmap;
@@ -17,9 +18,9 @@ struct RackOptions {
   bool oPortsBelegt1 = false, oPatchKabel = false, oNummern = false, oEntwurf = false, oPortAktiv = false,
        oInListeTyp = false, oGeraFehler = false, oQuickinfo = false, oSAKomp = false, oPortName = false,
        oMausInfo = false;
-  bool oSRahmenZ = false, oSRahmenS = false, oGrFarben = false, oGrFarben5 = false, oSRahmenZ5 = false,
-       oSRahmenS5 = false, oSZeileGrau5 = false, oWahlName = false, oOhneOrte = false, oSAktAusDB = false,
-       oSAktAusDBL = false;
+  kit::Gitterstil oS5Stil{.RahmenS = false, .RahmenZ = false, .ZeileOdd = false};  // the rack list's look
+  bool oSRahmenZ = false, oSRahmenS = false, oGrFarben = false, oGrFarben5 = false, oWahlName = false,
+       oOhneOrte = false, oSAktAusDB = false, oSAktAusDBL = false;
   String zFarbListe, zTextFarbListe, zSchrankOrte, zSchrankGruppen;
   int iSortSpalteS5 = 0;
   bool oSortRichtungS5 = false;

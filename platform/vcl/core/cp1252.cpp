@@ -250,6 +250,20 @@ String AnsiPrimaryKey(std::string_view s) {
 }
 uint64_t AnsiPrimaryPrefix(std::string_view s) {
   static constexpr PrimaryRanks kRanks;
+  // The rank of each byte that gives a single unit, 0 for the expansions ("ß", "Æ", ...): texts
+  // whose first eight bytes are all single units (nearly all) get their number without the stream.
+  static constexpr std::array<uint8_t, 256> kSingle = [] {
+    std::array<uint8_t, 256> r{};
+    for (int c = 0; c < 256; ++c)
+      if (kColl.e[c].n == 1) r[c] = kRanks.rank[kColl.e[c].u[0].primary];
+    return r;
+  }();
+  const size_t n = s.size() < 8 ? s.size() : 8;
+  uint64_t fast = 0;
+  size_t i = 0;
+  for (uint8_t r; i < n && (r = kSingle[static_cast<unsigned char>(s[i])]) != 0; ++i)
+    fast |= uint64_t{r} << (56 - 8 * i);
+  if (i == n) return fast;
   uint64_t key = 0;
   int shift = 56;
   // A byte gives at most two units: the first eight units come from the first eight bytes.

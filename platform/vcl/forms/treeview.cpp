@@ -1,6 +1,7 @@
 #include "platform/vcl/forms/treeview.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <type_traits>
 
@@ -24,10 +25,10 @@ namespace vcl_detail {
 
 namespace {
 constexpr size_t kListBlockBytes = 64 * 1024;
-// The size class of a list of this many bytes: 0 for up to 32, 1 for up to 64, ...
+// The size class of a list or text of this many bytes: 0 for up to 16, 1 for up to 32, ...
 int ListClass(size_t bytes) {
   int k = 0;
-  while ((size_t{32} << k) < bytes) ++k;
+  while ((size_t{16} << k) < bytes) ++k;
   return k;
 }
 }  // namespace
@@ -39,7 +40,7 @@ void* ChildArena::Take(size_t bytes) {
     free_[k] = *static_cast<void**>(p);
     return p;
   }
-  const size_t size = size_t{32} << k;
+  const size_t size = size_t{16} << k;
   if (block_ < blocks_.size() && used_ + size > kListBlockBytes) ++block_, used_ = 0;
   if (block_ == blocks_.size()) {
     blocks_.push_back(std::unique_ptr<char[]>(new char[kListBlockBytes]));
@@ -48,6 +49,13 @@ void* ChildArena::Take(size_t bytes) {
   void* p = blocks_[block_].get() + used_;
   used_ += size;
   return p;
+}
+
+bool ChildArena::InBlocks(size_t bytes) noexcept { return ListClass(bytes) < kClasses; }
+
+size_t ChildArena::Room(size_t bytes) noexcept {
+  const int k = ListClass(bytes);
+  return k >= kClasses ? bytes : size_t{16} << k;
 }
 
 void ChildArena::Reset() noexcept {
@@ -66,23 +74,45 @@ void ChildArena::Give(void* p, size_t bytes) noexcept {
   free_[k] = p;
 }
 
+void NodeList::Insert(ChildArena& arena, size_t pos, TTreeNode* n) {
+  if (size_ == capacity_) {
+    const uint32_t capacity = capacity_ == 0 ? 4 : capacity_ * 2;
+    auto* data = static_cast<TTreeNode**>(arena.Take(capacity * sizeof(TTreeNode*)));
+    if (size_) std::memcpy(data, data_, size_ * sizeof(TTreeNode*));
+    if (data_) arena.Give(data_, capacity_ * sizeof(TTreeNode*));
+    data_ = data;
+    capacity_ = capacity;
+  }
+  if (pos < size_) std::memmove(data_ + pos + 1, data_ + pos, (size_ - pos) * sizeof(TTreeNode*));
+  data_[pos] = n;
+  ++size_;
+}
+
+void NodeList::Erase(TTreeNode* n) noexcept { size_ = static_cast<uint32_t>(std::remove(begin(), end(), n) - begin()); }
+
+void NodeList::Release(ChildArena& arena, bool wholeTree) noexcept {
+  const size_t bytes = capacity_ * sizeof(TTreeNode*);
+  if (data_ && (!wholeTree || !ChildArena::InBlocks(bytes))) arena.Give(data_, bytes);
+  data_ = nullptr;
+  size_ = capacity_ = 0;
+}
+
 }  // namespace vcl_detail
 
 // ---------------------------------------------------------------------------------------------
 // TTreeNode
 
-TTreeNode::TTreeNode(TTreeNodes* AOwner, TTreeNode* AParent)
-    : owner_(AOwner), parent_(AParent), children_(vcl_detail::ChildAllocator<TTreeNode*>(&AOwner->lists_)) {}
+TTreeNode::TTreeNode(TTreeNodes* AOwner, TTreeNode* AParent) : owner_(AOwner), parent_(AParent) {}
 
-// The children are freed by TTreeNodes::ReleaseSubtree.
+// The children and their list are freed by TTreeNodes::ReleaseSubtree.
 TTreeNode::~TTreeNode() = default;
 
 TCustomTreeView* TTreeNode::GetTreeView() const { return owner_->owner_; }
 
 void TTreeNode::SetText(String v) {
-  if (v == text_) return;
-  text_ = std::move(v);
-  key_ = AnsiPrimaryPrefix(text_);
+  if (v == TextView()) return;
+  owner_->StoreText(this, v);
+  key_ = AnsiPrimaryPrefix(v);
   TCustomTreeView* tv = GetTreeView();
   if (SortsByText(tv->sort_type_)) tv->SortSiblings(owner_->SiblingsOf(parent_), false);
   owner_->Invalidate();
@@ -230,7 +260,7 @@ TRect TTreeNode::DisplayRect(bool TextOnly) const {
   int y = (row - tv->top_row_) * TCustomTreeView::RowHeight;
   if (!TextOnly) return TRect(0, y, tv->ClientWidth, y + TCustomTreeView::RowHeight);
   int x = tv->TextLeft(this);
-  return TRect(x, y, x + tv->TextWidth(text_) + 4, y + TCustomTreeView::RowHeight);
+  return TRect(x, y, x + tv->TextWidth(String(TextView())) + 4, y + TCustomTreeView::RowHeight);
 }
 
 bool TTreeNode::HasAsParent(TTreeNode* Value) const {
@@ -301,25 +331,34 @@ TTreeNode* TTreeNode::GetPrevVisible() const {
 // ---------------------------------------------------------------------------------------------
 // TTreeNodes
 
-// A slot holds a node at its start, and the text buffer of the slot's last node: a node made in the
-// slot takes that buffer over, so refilling a cleared tree costs no allocation per long text.
+// A slot holds a node.
 struct TTreeNodes::Slot {
   alignas(TTreeNode) unsigned char bytes[sizeof(TTreeNode)];
-  String spare;
 };
 
 namespace {
 constexpr size_t kSlotsPerBlock = 1024;
 }
 
-TTreeNodes::TTreeNodes(TCustomTreeView* AOwner)
-    : owner_(AOwner), roots_(vcl_detail::ChildAllocator<TTreeNode*>(&lists_)) {}
+TTreeNodes::TTreeNodes(TCustomTreeView* AOwner) : owner_(AOwner) {}
 
 TTreeNodes::~TTreeNodes() {
-  for (TTreeNode* n : roots_) ReleaseSubtree(n);
+  for (TTreeNode* n : roots_) ReleaseSubtree(n, true);
+  roots_.Release(lists_, true);
 }
 
-TTreeNode* TTreeNodes::MakeNode(TTreeNode* parent, const String& text, uint64_t key) {
+void TTreeNodes::StoreText(TTreeNode* node, std::string_view text) {
+  if (text.size() > node->text_room_) {
+    if (node->text_) lists_.Give(node->text_, node->text_room_);
+    const size_t room = vcl_detail::ChildArena::Room(text.size());
+    node->text_ = static_cast<char*>(lists_.Take(room));
+    node->text_room_ = static_cast<uint32_t>(room);
+  }
+  if (!text.empty()) std::memcpy(node->text_, text.data(), text.size());
+  node->text_len_ = static_cast<uint32_t>(text.size());
+}
+
+TTreeNode* TTreeNodes::MakeNode(TTreeNode* parent, std::string_view text, uint64_t key) {
   void* slot = free_;
   if (slot) {
     free_ = *static_cast<void**>(slot);
@@ -330,17 +369,19 @@ TTreeNode* TTreeNodes::MakeNode(TTreeNode* parent, const String& text, uint64_t 
   }
   ++count_;
   TTreeNode* node = new (slot) TTreeNode(this, parent);
-  node->text_.swap(static_cast<Slot*>(slot)->spare);
-  node->text_.assign(text);
+  StoreText(node, text);
   node->key_ = key;
   return node;
 }
 
-int TTreeNodes::ReleaseSubtree(TTreeNode* node) {
+int TTreeNodes::ReleaseSubtree(TTreeNode* node, bool wholeTree) {
   int n = 1;
-  for (TTreeNode* c : node->children_) n += ReleaseSubtree(c);
+  for (TTreeNode* c : node->children_) n += ReleaseSubtree(c, wholeTree);
   static_assert(std::is_standard_layout_v<Slot>, "a node's address is its slot's");
-  reinterpret_cast<Slot*>(node)->spare.swap(node->text_);
+  // Room from the heap goes back always; room from the blocks only for a node freed alone.
+  if (node->text_ && (!wholeTree || !vcl_detail::ChildArena::InBlocks(node->text_room_)))
+    lists_.Give(node->text_, node->text_room_);
+  node->children_.Release(lists_, wholeTree);
   node->~TTreeNode();
   *reinterpret_cast<void**>(node) = free_;
   free_ = node;
@@ -385,7 +426,7 @@ TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, int index, const String& S,
   if (sortable && SortsByText(owner_->sort_type_)) {
     // The keys decide where they differ; the collation only for texts of equal beginnings.
     auto compare = [&S, key](const TTreeNode* n) {
-      return key != n->key_ ? (key < n->key_ ? -1 : 1) : AnsiCompareText(S, n->text_);
+      return key != n->key_ ? (key < n->key_ ? -1 : 1) : AnsiCompareText(S, n->TextView());
     };
     // Texts that come in order go to the end without a search.
     if (v.empty() || compare(v.back()) >= 0) {
@@ -397,9 +438,7 @@ TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, int index, const String& S,
   }
   TTreeNode* node = MakeNode(parent, S, key);
   node->Data = Ptr;
-  // Room for a few children at once: most parents get several, each growth step costs an allocation.
-  if (v.capacity() == 0) v.reserve(4);
-  v.insert(v.begin() + std::clamp(index, 0, static_cast<int>(v.size())), node);
+  v.Insert(lists_, static_cast<size_t>(std::clamp(index, 0, static_cast<int>(v.size()))), node);
   if (parent) parent->has_children_set_ = false;
   Invalidate();
   return node;
@@ -437,9 +476,9 @@ TTreeNode* TTreeNodes::InsertObject(TTreeNode* Sibling, const String& S, void* P
 void TTreeNodes::FreeNode(TTreeNode* node) {
   owner_->NodeDeleting(node);
   auto& v = SiblingsOf(node->parent_);
-  v.erase(std::remove(v.begin(), v.end(), node), v.end());
+  v.Erase(node);
   if (node->parent_ && node->parent_->children_.empty()) node->parent_->expanded_ = false;
-  count_ -= ReleaseSubtree(node);
+  count_ -= ReleaseSubtree(node, false);
   Invalidate();
 }
 
@@ -452,8 +491,8 @@ void TTreeNodes::Clear() {
   owner_->clearing_ = true;
   owner_->selected_ = nullptr;
   owner_->change_timer_->Enabled = false;
-  for (TTreeNode* n : roots_) ReleaseSubtree(n);
-  TTreeNodeList(vcl_detail::ChildAllocator<TTreeNode*>(&lists_)).swap(roots_);
+  for (TTreeNode* n : roots_) ReleaseSubtree(n, true);
+  roots_.Release(lists_, true);
   count_ = 0;
   // No list is left: the next lists, like the next nodes, fill the kept blocks in order.
   lists_.Reset();
@@ -575,7 +614,7 @@ int TCustomTreeView::CompareNodes(TTreeNode* a, TTreeNode* b) {
     OnCompare(this, a, b, 0, c);
     return c;
   }
-  return AnsiCompareText(a->text_, b->text_);
+  return AnsiCompareText(a->TextView(), b->TextView());
 }
 
 void TCustomTreeView::SortSiblings(TTreeNodeList& v, bool recurse) {
@@ -716,7 +755,7 @@ void TCustomTreeView::Paint() {
       int index = node == selected_ && node->selected_index_ >= 0 ? node->selected_index_ : node->image_index_;
       if (index >= 0 && paintImages) Images->Draw(c, px, y + (RowHeight - Images->Height) / 2, index, EffectivelyEnabled());
     }
-    c->TextOut(TextLeft(node) + 2, y + std::max(0, (RowHeight - c->TextHeight("Xg")) / 2), node->text_);
+    c->TextOut(TextLeft(node) + 2, y + std::max(0, (RowHeight - c->TextHeight("Xg")) / 2), String(node->TextView()));
     if (OnAdvancedCustomDrawItem) {
       bool post = true;
       OnAdvancedCustomDrawItem(this, node, st, cdPostPaint, paintImages, post);

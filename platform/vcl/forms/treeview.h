@@ -4,7 +4,9 @@
 // The nodes live in the control. Selecting a node (from code or by the user) runs OnChanging,
 // which may refuse, and then OnChange: at once when ChangeDelay is 0, else once the selection has
 // rested ChangeDelay ms on the backend's clock (a timer; the headless clock only moves in tests).
+#include <iterator>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/vcl/forms/comctrls.h"
@@ -20,9 +22,9 @@ enum TSortType { stNone, stData, stText, stBoth };
 
 namespace vcl_detail {
 
-// Room for the child lists of one tree: arrays of 32, 64 ... 4096 bytes cut from blocks the tree
-// keeps, a freed array kept for the next list of its size; longer lists from the heap. A tree of
-// many small parents costs no allocation per list.
+// Room for the child lists and the node texts of one tree: arrays of 16, 32 ... 4096 bytes cut from
+// blocks the tree keeps, a freed array kept for the next one of its size; longer ones from the heap.
+// A tree of many small parents costs no allocation per list or text, and its texts lie together.
 class ChildArena {
  public:
   ChildArena() = default;
@@ -30,37 +32,58 @@ class ChildArena {
   ChildArena& operator=(const ChildArena&) = delete;
   void* Take(size_t bytes);
   void Give(void* p, size_t bytes) noexcept;
+  // The bytes Take(bytes) really gives (its size class), all usable.
+  static size_t Room(size_t bytes) noexcept;
+  // Room of this many bytes is cut from the blocks (Reset takes it back), not from the heap.
+  static bool InBlocks(size_t bytes) noexcept;
   // Every list is gone: the blocks are cut again from the first on, in order.
   void Reset() noexcept;
 
  private:
-  static constexpr int kClasses = 8;
+  static constexpr int kClasses = 9;
   void* free_[kClasses] = {};
   std::vector<std::unique_ptr<char[]>> blocks_;
   size_t block_ = 0;  // the block lists are cut from
   size_t used_ = 0;   // bytes taken of it
 };
 
-template <class T>
-struct ChildAllocator {
-  using value_type = T;
-  explicit ChildAllocator(ChildArena* a) noexcept : arena(a) {}
-  template <class U>
-  ChildAllocator(const ChildAllocator<U>& o) noexcept : arena(o.arena) {}
-  T* allocate(size_t n) { return static_cast<T*>(arena->Take(n * sizeof(T))); }
-  void deallocate(T* p, size_t n) noexcept { arena->Give(p, n * sizeof(T)); }
-  friend bool operator==(const ChildAllocator& a, const ChildAllocator& b) { return a.arena == b.arena; }
-  ChildArena* arena;
+// The children of a node, or the roots, in their order: an array in the tree's arena, its room
+// handed in by the tree on every change (the list keeps no pointer to it: 16 bytes a node).
+class NodeList {
+ public:
+  NodeList() = default;
+  NodeList(const NodeList&) = delete;
+  NodeList& operator=(const NodeList&) = delete;
+  TTreeNode** begin() const noexcept { return data_; }
+  TTreeNode** end() const noexcept { return data_ + size_; }
+  std::reverse_iterator<TTreeNode**> rbegin() const noexcept { return std::reverse_iterator<TTreeNode**>(end()); }
+  std::reverse_iterator<TTreeNode**> rend() const noexcept { return std::reverse_iterator<TTreeNode**>(begin()); }
+  size_t size() const noexcept { return size_; }
+  bool empty() const noexcept { return size_ == 0; }
+  TTreeNode* front() const noexcept { return data_[0]; }
+  TTreeNode* back() const noexcept { return data_[size_ - 1]; }
+  TTreeNode* operator[](size_t i) const noexcept { return data_[i]; }
+  // Puts n at pos (0 ... size), growing the room from four places on by doubling.
+  void Insert(ChildArena& arena, size_t pos, TTreeNode* n);
+  // Takes n out (the others keep their order).
+  void Erase(TTreeNode* n) noexcept;
+  // Gives the room back and leaves the list empty; with wholeTree only room from the heap (the
+  // blocks are taken back at once by ChildArena::Reset).
+  void Release(ChildArena& arena, bool wholeTree) noexcept;
+
+ private:
+  TTreeNode** data_ = nullptr;
+  uint32_t size_ = 0;
+  uint32_t capacity_ = 0;
 };
 
 }  // namespace vcl_detail
 
-// The children of a node, or the roots, in their order.
-using TTreeNodeList = std::vector<TTreeNode*, vcl_detail::ChildAllocator<TTreeNode*>>;
+using TTreeNodeList = vcl_detail::NodeList;
 
 class TTreeNode : public TObject {
  private:
-  String GetText() const { return text_; }
+  String GetText() const { return String(TextView()); }
   void SetText(String v);
   TTreeNode* GetParent() const { return parent_; }
   int GetLevel() const;
@@ -159,8 +182,13 @@ class TTreeNode : public TObject {
  private:
   friend class TTreeNodes;
   friend class TCustomTreeView;
-  String text_;
-  uint64_t key_ = 0;  // AnsiPrimaryPrefix(text_): most sorted inserts compare by it alone
+  std::string_view TextView() const { return {text_, text_len_}; }
+  // The text lies in room of the tree's arena (ChildArena), text_room_ bytes of it, nullptr when
+  // the node never had a text.
+  char* text_ = nullptr;
+  uint32_t text_len_ = 0;
+  uint32_t text_room_ = 0;
+  uint64_t key_ = 0;  // AnsiPrimaryPrefix(text): most sorted inserts compare by it alone
   TTreeNodes* owner_;
   TTreeNode* parent_;
   TTreeNodeList children_;
@@ -225,11 +253,14 @@ class TTreeNodes : public TObject {
   const std::vector<TTreeNode*>& Flat() const;
   // The nodes live in blocks of slots owned here: a new node takes a freed slot or the next unused
   // one, a freed node's slot goes back to the free list, Clear makes every slot unused again (the
-  // blocks, and the text buffers their slots keep, stay for the next fill). A tree of many nodes
-  // costs no allocation per node.
-  TTreeNode* MakeNode(TTreeNode* parent, const String& text, uint64_t key);
-  // Destroys node and its children and returns their slots; the count of nodes freed.
-  int ReleaseSubtree(TTreeNode* node);
+  // blocks stay for the next fill). A tree of many nodes costs no allocation per node.
+  TTreeNode* MakeNode(TTreeNode* parent, std::string_view text, uint64_t key);
+  // Sets the node's text, in its room when it fits, else in new room (the old given back).
+  void StoreText(TTreeNode* node, std::string_view text);
+  // Destroys node and its children and returns their slots; the count of nodes freed. With
+  // wholeTree (Clear, the destructor) the arena's room is not handed back piece by piece: it is all
+  // taken back at once after.
+  int ReleaseSubtree(TTreeNode* node, bool wholeTree);
 
   TCustomTreeView* owner_;
   vcl_detail::ChildArena lists_;  // before every list that takes room from it

@@ -443,8 +443,8 @@ TEST_F(Fenster, SettingsAreReadClampedAndWrittenBackFromOneTable) {
         "EditKoord=0\r\nEditTrennV=0\r\n[Suchen]\r\nGrossKlein=1\r\n");
   Oeffnen();
   EXPECT_EQ(Form33->iSplitter, 200);
-  EXPECT_FALSE(Form33->oZeileGrau);
-  EXPECT_TRUE(Form33->oRahmenZ && Form33->oRahmenS);
+  EXPECT_FALSE(Form33->oStil.ZeileOdd);
+  EXPECT_TRUE(Form33->oStil.RahmenZ && Form33->oStil.RahmenS);
   EXPECT_FALSE(Form33->oMultiID);
   EXPECT_EQ(Form33->iMultiIDArt, 0);
   EXPECT_EQ(Form33->iPanelHoehe, 50);

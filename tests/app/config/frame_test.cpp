@@ -77,8 +77,8 @@ TEST_F(FrameTest, PlacementIsClampedAndOnlyCoordinatesDependOnTheOption) {
   EXPECT_EQ(bounds.Top, 1);
   EXPECT_GE(bounds.Width(), 650);
   EXPECT_GE(bounds.Height(), 500);
-  EXPECT_TRUE(Form3->oARahmenZ);
-  EXPECT_FALSE(Form3->oAZeileGrau);
+  EXPECT_TRUE(Form3->oAStil.RahmenZ);
+  EXPECT_FALSE(Form3->oAStil.ZeileOdd);
   EXPECT_TRUE(Form3->frm3_chkK_Adresse_Opt1->Checked[1]);
   EXPECT_TRUE(Form3->frm3_chkK_Adresse_Opt1->Header[0]);
 

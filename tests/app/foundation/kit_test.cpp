@@ -1,6 +1,7 @@
 // The kit's tab painter on a bitmap (which rows it fills, where the caption and the symbol sit and
-// which of the symbol's pixels each mask lets through), its menu builder over a depth table and
-// its symbol maker.
+// which of the symbol's pixels each mask lets through), its list cell painter (the ground, which
+// frame lines reach which pixels, where the text sits), its menu builder over a depth table and its
+// symbol maker.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -128,6 +129,46 @@ TEST(KitReiter, EachMaskLetsTheGroundThroughWhereItSays) {
 // Depths nest under the last item one level up; an item made before under an entry's name keeps its
 // object, click and symbol and moves in front of an item someone else added; shortcut, symbol and
 // click are set only where the entry gives them.
+TEST(KitZelle, FillsTheCellAndDrawsEachAskedLineAlongItsEdge) {
+  struct Fall {
+    bool unten, rechts;
+  };
+  for (const Fall f : {Fall{false, false}, Fall{true, false}, Fall{false, true}, Fall{true, true}}) {
+    SCOPED_TRACE(testing::Message() << "unten " << f.unten << ", rechts " << f.rechts);
+    Flaeche b;
+    kit::ZelleGanz(b.c(), TRect(0, 0, kBreite, kHoehe),
+                   {.Grund = kGrund, .Linie = clRed, .Unten = f.unten, .Rechts = f.rechts}, "");
+    const TColor unten = f.unten ? clRed : kGrund, rechts = f.rechts ? clRed : kGrund;
+    EXPECT_EQ(b.c()->Pixels[0][kHoehe - 1], unten);
+    EXPECT_EQ(b.c()->Pixels[kBreite - 2][kHoehe - 1], unten);
+    // The bottom line stops one pixel short of the right edge; the right line runs the full height.
+    EXPECT_EQ(b.c()->Pixels[kBreite - 1][kHoehe - 1], rechts);
+    EXPECT_EQ(b.c()->Pixels[kBreite - 1][0], rechts);
+    EXPECT_EQ(b.c()->Pixels[kBreite / 2][kHoehe / 2], kGrund);
+    EXPECT_EQ(b.c()->Pixels[0][kHoehe - 2], kGrund);
+  }
+}
+
+TEST(KitZelle, TheTextSitsWhereTheArtSaysAndZelleDrawsAsTheDefaultArt) {
+  const TRect r(0, 0, kBreite, kHoehe);
+  Flaeche vorgabe, tiefer, ohneBlank, zelle;
+  kit::ZelleGanz(vorgabe.c(), r, {.Grund = kGrund, .Schrift = clNavy}, "W");
+  kit::ZelleGanz(tiefer.c(), r, {.Grund = kGrund, .Schrift = clNavy, .Oben = 1}, "W");
+  kit::ZelleGanz(ohneBlank.c(), r, {.Grund = kGrund, .Schrift = clNavy, .Blank = false}, "W");
+  const Tinte v = TinteIn(vorgabe.c(), 0, kBreite);
+  ASSERT_GE(v.Rechts, 0) << "no text drawn";
+  EXPECT_GT(TinteIn(tiefer.c(), 0, kBreite).Oben, v.Oben);
+  EXPECT_LT(TinteIn(ohneBlank.c(), 0, kBreite).Links, v.Links);
+  // The text stays inside the cell less one pixel at the left and two at the right.
+  EXPECT_GE(TinteIn(ohneBlank.c(), 0, kBreite).Links, 1);
+
+  zelle.c()->Brush->Color = kGrund;
+  zelle.c()->FillRect(r);
+  kit::Zelle(zelle.c(), r, clSkyBlue, false, false, clNavy, "W");
+  for (int y = 0; y < kHoehe; ++y)
+    for (int x = 0; x < kBreite; ++x) ASSERT_EQ(zelle.c()->Pixels[x][y], vorgabe.c()->Pixels[x][y]) << x << "," << y;
+}
+
 TEST(KitMenue, BuildsTheTreeOfADepthTableAndReusesNamedItems) {
   TForm f(nullptr);
   TMainMenu menue(&f);

@@ -238,7 +238,7 @@ TEST_F(RecordDialogTest, IndexWarningBoundsAndOptionsInKundeIni) {
     Headless()->Click(d.frm2_imgOptionen);
     EXPECT_FALSE(d.frm2_clbOptionen->Visible);
     d.frm2_clbOptionen->ToggleClickCheck(2);  // "Rahmen in Zeilen anzeigen"
-    EXPECT_TRUE(d.oRahmenZ);
+    EXPECT_TRUE(d.oStil.RahmenZ);
   });
   TIniFile ini(Form1->zKundeIni);
   EXPECT_TRUE(ini.ReadBool("Datensatz", "RahmenZ", false));

@@ -280,7 +280,7 @@ TEST_F(DatensatzDialogTest, OptionsAreReadAndSavedTheBoundsOnlyWithCoordinates) 
   Zeigen(1, "2", 1, [](TForm2& d) {
     EXPECT_EQ(d.Left, 1);
     EXPECT_EQ(d.Width, 600);
-    EXPECT_FALSE(d.oZeileOdd);
+    EXPECT_FALSE(d.oStil.ZeileOdd);
     EXPECT_FALSE(d.frm2_clbOptionen->Checked[3]);
     EXPECT_TRUE(d.frm2_clbOptionen->Checked[1]);
     // The index protection is off while the dialog is shown: no warning, every value selectable.
@@ -289,7 +289,7 @@ TEST_F(DatensatzDialogTest, OptionsAreReadAndSavedTheBoundsOnlyWithCoordinates) 
     Headless()->Click(d.frm2_imgOptionen);
     EXPECT_TRUE(d.frm2_clbOptionen->Visible);
     d.frm2_clbOptionen->ToggleClickCheck(2);  // "Rahmen in Zeilen anzeigen"
-    EXPECT_TRUE(d.oRahmenZ);
+    EXPECT_TRUE(d.oStil.RahmenZ);
   });
   TIniFile ini(Form1->zKundeIni);
   EXPECT_TRUE(ini.ReadBool("Datensatz", "RahmenZ", false));
@@ -298,7 +298,7 @@ TEST_F(DatensatzDialogTest, OptionsAreReadAndSavedTheBoundsOnlyWithCoordinates) 
   EXPECT_EQ(ini.ReadInteger("Datensatz", "StartB", 0), 300);
   EXPECT_EQ(ini.ReadInteger("Datensatz", "StartX", 0), 5000);
   Form1->oKoordinaten = true;
-  Zeigen(1, "1", 1, [](TForm2& d) { EXPECT_TRUE(d.oRahmenZ); });
+  Zeigen(1, "1", 1, [](TForm2& d) { EXPECT_TRUE(d.oStil.RahmenZ); });
   EXPECT_EQ(ini.ReadInteger("Datensatz", "StartB", 0), 600);
   EXPECT_EQ(ini.ReadInteger("Datensatz", "StartX", 0), 1);
 }

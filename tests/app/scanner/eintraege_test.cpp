@@ -288,7 +288,7 @@ TEST_F(EintraegeTest, TheOptionListsTakeAndShowTheFlags) {
     std::vector<bool*> flags;
   } listen[] = {
       {Form1->frm1_clb2_OptionenE, {&Form1->oERahmenZ, &Form1->oERahmenS}},
-      {Form1->frm1_clb3_OptionenL, {&Form1->oLRahmenZ, &Form1->oLRahmenS, &Form1->oLZeileGrau}},
+      {Form1->frm1_clb3_OptionenL, {&Form1->oLStil.RahmenZ, &Form1->oLStil.RahmenS, &Form1->oLStil.ZeileOdd}},
       {Form1->frm1_clb3_OptionenS, {&Form1->oEintragGrKl}},
   };
   for (const auto& l : listen) {

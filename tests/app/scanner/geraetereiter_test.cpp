@@ -73,7 +73,7 @@ TEST_F(GeraeteReiterTest, CellsAreDrawnByFieldAndOption) {
   TBitmap bmp;
   bmp.SetSize(200, 16);
   GeraeteMalweise w;
-  w.ZeileGrau = false;
+  w.Stil.ZeileOdd = false;
   const TRect r(0, 0, 200, 16);
   auto malen = [&](int spalte, int zeile, TGridDrawState s = {}) {
     bmp.Canvas->Brush->Color = clBlack;
@@ -112,7 +112,7 @@ TEST_F(GeraeteReiterTest, CellsAreDrawnByFieldAndOption) {
   w.GrossKlein = false;
   EXPECT_EQ(malen(0, 3), clWhite);
   // Every second row grey; the system entry's text red; a selected row framed in red.
-  w.ZeileGrau = true;
+  w.Stil.ZeileOdd = true;
   EXPECT_EQ(malen(1, 2), RGB(238, 238, 238));
   malen(0, 1);
   bool rot = false;
@@ -127,13 +127,13 @@ TEST_F(GeraeteReiterTest, CellsAreDrawnByFieldAndOption) {
   EXPECT_EQ(bmp.Canvas->Pixels[50][0], clRed);
   EXPECT_EQ(bmp.Canvas->Pixels[198][8], clRed);
   // Row lines in sky blue under the option.
-  w.RahmenZ = true;
+  w.Stil.RahmenZ = true;
   malen(1, 3);
   EXPECT_EQ(bmp.Canvas->Pixels[150][15], clSkyBlue);
 }
 
 TEST_F(GeraeteReiterTest, OptionListsFollowTheTagConvention) {
-  Form1->oGRahmenZ = true, Form1->oGRahmenS = false, Form1->oGZeileGrau = true;
+  Form1->oGStil.RahmenZ = true, Form1->oGStil.RahmenS = false, Form1->oGStil.ZeileOdd = true;
   Form1->oGeraeteGrKl = false, Form1->oZelleFarbe = true, Form1->oSuchAusgebG = true;
   TCheckListBox* l = Reiter().frm1_clb6_OptionenL;
   TCheckListBox* s = Reiter().frm1_clb6_OptionenS;
@@ -148,7 +148,7 @@ TEST_F(GeraeteReiterTest, OptionListsFollowTheTagConvention) {
   // The user's change goes into the fields.
   l->Checked[2] = true;
   Reiter().frm1_clb6_OptionenLClickCheck();
-  EXPECT_TRUE(Form1->oGRahmenS);
+  EXPECT_TRUE(Form1->oGStil.RahmenS);
   s->Checked[1] = true;
   Reiter().frm1_clb6_OptionenSClickCheck();
   EXPECT_TRUE(Form1->oGeraeteGrKl);

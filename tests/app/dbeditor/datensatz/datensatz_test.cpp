@@ -245,7 +245,7 @@ TEST_F(Datensatzdialog, SettingsAreReadAndKeptAndAFarPositionComesBack) {
     EXPECT_EQ(Form2->Left(), 1);
     EXPECT_EQ(Form2->Top(), 40);
     EXPECT_EQ(Form2->Width(), 600);
-    EXPECT_TRUE(Form2->oRahmenZ);
+    EXPECT_TRUE(Form2->oStil.RahmenZ);
     // The options shown as check marks; unchecking item 5 lifts the index protection.
     EXPECT_TRUE(Form2->frm2_clbOptionen->Checked[2]);
     EXPECT_TRUE(Form2->frm2_clbOptionen->Checked[5]);

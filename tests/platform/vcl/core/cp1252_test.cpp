@@ -95,6 +95,23 @@ TEST(Cp1252, PrimaryKeyAgreesWithTheCollation) {
     }
 }
 
+// The number is the key's first eight bytes, for every byte value at the start, in the middle, as
+// the eighth byte and after it, in texts shorter and longer than eight bytes.
+TEST(Cp1252, PrimaryPrefixIsTheKeysBeginning) {
+  auto packed = [](const String& key) {
+    uint64_t v = 0;
+    for (size_t i = 0; i < 8; ++i) v = v << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return v;
+  };
+  for (int c = 0; c < 256; ++c) {
+    const String b(1, static_cast<char>(c));
+    for (const String& t :
+         {b, "ab" + b, "abc" + b + "d", "abcdefg" + b, "abcdefgh" + b, b + "bcdefghij", "Adapter:" + b}) {
+      ASSERT_EQ(AnsiPrimaryPrefix(t), packed(AnsiPrimaryKey(t))) << "byte " << c << " in '" << t << "'";
+    }
+  }
+}
+
 // The key's first eight bytes as a number, for texts around eight units long: expansions
 // straddling the eighth unit, texts equal up to it and beyond, and differing only after it.
 TEST(Cp1252, PrimaryPrefixAgreesWithTheCollation) {

@@ -120,6 +120,36 @@ TEST_F(TreeViewTest, SortedAddsKeepEqualTextsInTheirOrder) {
 
 // Sorted adds of texts that differ only after their first eight letters, by accents, by case or
 // by an expansion ("ß" as "ss") go where the collation sorts them, equal texts in their order.
+TEST_F(TreeViewTest, SortedAddsAfterRenamesAndDeletesFindTheirPlace) {
+  // A sorted add places the text among siblings renamed, deleted or sorted before it.
+  auto kinder = [](TTreeNode* p) {
+    std::vector<String> v;
+    for (int i = 0; i < p->Count; ++i) v.push_back(p->Item[i]->Text);
+    return v;
+  };
+  tv->SortType = stText;
+  TTreeNode* wurzel = tv->Items->Add(nullptr, "Wurzel");
+  TTreeNode* d = tv->Items->AddChild(wurzel, "d");
+  tv->Items->AddChild(wurzel, "b");
+  TTreeNode* f = tv->Items->AddChild(wurzel, "f");
+  d->Text = "a";
+  f->Text = "e";
+  tv->Items->Delete(wurzel->Item[1]);
+  tv->Items->AddChild(wurzel, "c");
+  tv->Items->AddChild(wurzel, "f");
+  EXPECT_EQ(kinder(wurzel), (std::vector<String>{"a", "c", "e", "f"}));
+  // Renamed while the tree did not sort, then sorted by switching the sort on.
+  tv->SortType = stNone;
+  TTreeNode* roh = tv->Items->Add(nullptr, "Roh");
+  TTreeNode* x = tv->Items->AddChild(roh, "x");
+  tv->Items->AddChild(roh, "m");
+  x->Text = "a";
+  tv->SortType = stText;
+  tv->Items->AddChild(roh, "b");
+  tv->Items->AddChild(roh, "z");
+  EXPECT_EQ(kinder(roh), (std::vector<String>{"a", "b", "m", "z"}));
+}
+
 TEST_F(TreeViewTest, SortedAddsOfLongTextsFollowTheCollation) {
   tv->SortType = stText;
   const std::vector<String> texte = {"Rechner 0815 B", "Rechner 0815 a", "Rechner 0815", "Rechner 0815 Ä",
@@ -152,6 +182,28 @@ TEST_F(TreeViewTest, RefilledNodesShowTheirOwnTexts) {
   TTreeNode* alt = tv->Items->AddChild(nullptr, "ein langer Text, der gleich frei wird");
   alt->Delete();
   EXPECT_EQ(tv->Items->AddChild(nullptr, "x")->Text, "x");
+}
+
+TEST_F(TreeViewTest, RenamedNodesKeepTheirNeighboursTexts) {
+  // Texts growing and shrinking across the sizes of their room, up to one beyond the tree's blocks,
+  // one with a zero byte: the renamed node shows the new text, its neighbours keep theirs.
+  const String vor = String(17, 'v'), nach = String(33, 'n');
+  TTreeNode* links = tv->Items->AddChild(b, vor);
+  TTreeNode* mitte = tv->Items->AddChild(b, "m");
+  TTreeNode* rechts = tv->Items->AddChild(b, nach);
+  for (const String& t : {String(), String("k"), String(15, 'a'), String(16, 'b'), String(17, 'c'), String(64, 'd'),
+                          String(5000, 'e'), String("x\0y", 3), String(16, 'f'), String("Raum 1")}) {
+    mitte->Text = t;
+    ASSERT_EQ(mitte->Text, t) << t.size();
+    ASSERT_EQ(links->Text, vor) << t.size();
+    ASSERT_EQ(rechts->Text, nach) << t.size();
+    TTreeNode* neu = tv->Items->AddChild(b, t + "+");
+    ASSERT_EQ(neu->Text, t + "+");
+    neu->Delete();
+  }
+  mitte->Text = String(6000, 'g');
+  tv->Items->Clear();
+  EXPECT_EQ(tv->Items->AddChild(nullptr, String(5000, 'h'))->Text, String(5000, 'h'));
 }
 
 TEST_F(TreeViewTest, FreedNodesComeBackFresh) {
