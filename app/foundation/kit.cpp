@@ -187,13 +187,13 @@ void SymbolBitmap(TBitmap* Bild, int Nr) {
 }
 
 namespace {
-void BildAusListe(TImageList* Liste, TImage* Bild, int Nr, bool Zeiger) {
+void BildAusListe(TImageList* Liste, TImage* Bild, int Nr, bool Zeiger, bool Pfeil = false, bool Deckend = false) {
   if (!Bild || Nr < 0) return;
   Liste->GetBitmap(Nr, Bild->Picture->Bitmap());
   if (Zeiger) {
-    Bild->Picture->Bitmap()->Transparent = true;
+    Bild->Picture->Bitmap()->Transparent = !Deckend;
     Bild->Transparent = true;
-    Bild->Cursor = crHandPoint;
+    if (!Pfeil) Bild->Cursor = crHandPoint;
   }
 }
 }  // namespace
@@ -202,9 +202,16 @@ void SymbolBild(TImage* Bild, int Nr, bool Zeiger) { BildAusListe(Symbole(), Bil
 
 TImage* NeuesSymbol(TComponent* Owner, TWinControl* Parent, const String& Name, int Left, int Top, int Nr,
                     const String& Hint, TNotifyEvent Klick, const Symbolart& Art) {
-  TImage* b = Art.Vorhanden ? bau::NeuOderDa<TImage>(Owner, Parent, Name, Left, Top, Art.Groesse, Art.Groesse)
-                            : bau::Neu<TImage>(Owner, Parent, Name, Left, Top, Art.Groesse, Art.Groesse);
-  BildAusListe(Art.Liste ? Art.Liste : Symbole(), b, Nr, Art.Zeiger);
+  TImage* b = Art.Vorhanden == Vorhandenes::Keins ? nullptr : dynamic_cast<TImage*>(Owner->FindComponent(Name));
+  if (b && Art.Vorhanden == Vorhandenes::Lassen) return b;
+  if (!b) {
+    if (Art.Vorhanden == Vorhandenes::Lassen && !Parent) return nullptr;
+    b = bau::Neu<TImage>(Owner, Parent, Name, Left, Top, Art.Groesse, Art.Groesse);
+  } else if (Art.Vorhanden == Vorhandenes::Umsetzen) {
+    b->Parent = Parent;
+    b->SetBounds(Left, Top, Art.Groesse, Art.Groesse);
+  }
+  BildAusListe(Art.Liste ? Art.Liste : Symbole(), b, Nr, Art.Zeiger, Art.Pfeil, Art.Deckend);
   b->Hint = Hint;
   b->ShowHint = true;
   if (Klick) b->OnClick = std::move(Klick);

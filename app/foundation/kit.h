@@ -104,15 +104,24 @@ void Symbol(TCanvas* c, int Nr, int x, int y);
 void SymbolBild(TImage* Bild, int Nr, bool Zeiger = false);
 void SymbolBitmap(TBitmap* Bild, int Nr);
 
-// How a new symbol picture is made: `Zeiger` as for SymbolBild, its square size, the list it
-// takes the symbol from (nullptr: the program's list), and `Vorhanden`: an image Owner already
-// holds under the name (another part of the window made it first) gets the symbol and the hint
-// in its place instead of a new one.
+// What NeuesSymbol does with an image Owner already holds under the name (another part of the
+// window made it first): `Keins` makes a new one regardless, `Bebildern` gives the existing one the
+// symbol, the hint and the click in its place, `Umsetzen` does so and moves it onto Parent at Left,
+// Top, `Lassen` returns it as it is (and makes nothing, returning nullptr, when there is neither
+// such an image nor a Parent).
+enum class Vorhandenes { Keins, Bebildern, Umsetzen, Lassen };
+
+// How a new symbol picture is made: `Zeiger` as for SymbolBild; `Pfeil`: with Zeiger the pointer
+// stays the arrow; `Deckend`: with Zeiger the symbol keeps its white background (the image is
+// still transparent and shows the hand); its square size, the list it takes the symbol from
+// (nullptr: the program's list), and what becomes of an image of that name already there.
 struct Symbolart {
   bool Zeiger = true;
   int Groesse = 16;
   TImageList* Liste = nullptr;
-  bool Vorhanden = false;
+  Vorhandenes Vorhanden = Vorhandenes::Keins;
+  bool Pfeil = false;
+  bool Deckend = false;
 };
 // A new picture of symbol `Nr` owned by Owner on Parent at Left, Top, with its hint shown and its
 // click.

@@ -28,17 +28,6 @@ void BefehleErzeugen(TForm1& f) {
 }
 
 // The picture button is the caller's own, created here under its name: no look-up of another part.
-TImage* SymbolBild(TForm1& f, TWinControl* parent, const char* name, int symbol, int x, int y) {
-  if (auto* bild = dynamic_cast<TImage*>(f.FindComponent(name))) return bild;
-  if (!parent) return nullptr;
-  auto* bild = new TImage(&f);
-  bild->Name = name;
-  bild->Parent = parent;
-  bild->SetBounds(x, y, 16, 16);
-  kit::SymbolBild(bild, symbol, true);
-  return bild;
-}
-
 void SymbolDurchsichtig(TImage* bild, int symbol) {
   kit::SymbolBild(bild, symbol);
   bild->Transparent = true;

@@ -31,10 +31,6 @@ bool BefehlAusfuehren(velorin6::TForm1& f, const char* name);
 // exists. The caller's by-name table lists `name` as a TComponent.
 bool BefehlBinden(velorin6::TForm1& f, const char* name, TNotifyEvent handler);
 
-// The picture button `name` of the main window: created on `parent` at (x, y), 16 x 16, showing
-// picture `symbol` of the symbol list, unless a part of the window created it already (then it is
-// returned as it is). nullptr when it does not exist and there is no parent.
-TImage* SymbolBild(velorin6::TForm1& f, TWinControl* parent, const char* name, int symbol, int x, int y);
 // Symbol `symbol` as the transparent picture of `bild`, its pointer left as it is: the symbols of
 // the database panel, the help bar and the picture views keep the arrow, where the kit's clickable
 // symbols (kit::SymbolBild with the pointer) show the hand.

@@ -2,8 +2,9 @@
 // a chosen item calls the button's handler again, which runs the command of the item's position.
 #include <map>
 
-#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/dialoghelpers.h"
+#include "app/foundation/kit.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/sysutils.h"
@@ -222,7 +223,8 @@ String FunktionenListe(const String& Button) {
 
 void FunktionenErzeugen(TForm1& f) {
   for (const Seite& s : Seiten()) {
-    TImage* bild = SymbolBild(f, Element<TWinControl>(&f, s.Blatt), s.Knopf, 88, 600, 6);
+    TImage* bild = kit::NeuesSymbol(&f, Element<TWinControl>(&f, s.Blatt), s.Knopf, 600, 6, 88, "Funktionen", {},
+                                    {.Vorhanden = kit::Vorhandenes::Lassen});
     if (!bild) continue;
     bild->Hint = "Funktionen";
     bild->ShowHint = true;

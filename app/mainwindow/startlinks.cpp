@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/foundation/byname.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/oeffner.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
@@ -296,8 +297,10 @@ void StartseiteErzeugen(TForm1& f) {
     if (!kachel) continue;
     const bool hilfe = b.Symbol == 81;
     const bool neu = !f.FindComponent(b.Name);
-    TImage* bild = SymbolBild(f, kachel, b.Name, b.Symbol, hilfe ? kBildLinks + 21 : kBildLinks, 6);
-    if (neu && hilfe) bild->Hint = "Aktuelle Hilfe";
+    TImage* bild = kit::NeuesSymbol(&f, kachel, b.Name, hilfe ? kBildLinks + 21 : kBildLinks, 6, b.Symbol,
+                                    hilfe ? "Aktuelle Hilfe" : "", {}, {.Vorhanden = kit::Vorhandenes::Lassen});
+    // A new picture shows its hint as its tile does.
+    if (neu) bild->ParentShowHint = true;
     bild->Cursor = crHandPoint;
     const char* ziel = b.Befehl;
     bild->OnClick = [&f, ziel](TObject*) { BefehlAusfuehren(f, ziel); };

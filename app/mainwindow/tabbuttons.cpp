@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/foundation/help.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/help.h"
+#include "app/foundation/kit.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/core/sysutils.h"
@@ -31,8 +32,10 @@ struct Knopf {
 // nullptr when neither the button nor its page exists.
 TImage* Bild(TForm1& f, const Knopf& k) {
   TWinControl* blatt = *k.Blatt ? Element<TWinControl>(&f, k.Blatt) : nullptr;
-  TImage* bild = SymbolBild(f, blatt, k.Name, k.Symbol, k.Left, 6);
+  TImage* bild =
+      kit::NeuesSymbol(&f, blatt, k.Name, k.Left, 6, k.Symbol, k.Hint, {}, {.Vorhanden = kit::Vorhandenes::Lassen});
   if (!bild) return nullptr;
+  // One made first by another part of the window keeps its picture but takes the hint and the hand.
   bild->Hint = k.Hint;
   bild->ShowHint = true;
   bild->Cursor = crHandPoint;

@@ -45,30 +45,23 @@ DatenbankFlaeche::DatenbankFlaeche(TForm1& Fenster) : f_(Fenster) {
   f_.frm1_lbl1_Info->Font->Name = "Arial";
   f_.frm1_lbl1_Info->Font->Size = 8;
   f_.frm1_lbl1_Info->OnClick = [this](TObject*) { frm1_MenuDB_StatusClick(); };
-  // Symbols below 100 from the scanner's own list, from 100 on the shared list's picture - 100.
-  auto bild = [&](const char* name, int symbol, const char* hint, int x, int y) {
-    TImage* b = bau::Neu<TImage>(&f_, p, name, x, y, 16, 16);
-    if (symbol >= 100) kit::SymbolBild(b, symbol - 100, true);
-    else if (f_.frm1_imgSymbole) f_.frm1_imgSymbole->GetBitmap(symbol, b->Picture->Bitmap);
-    b->Hint = hint;
-    b->ShowHint = true;
-    return b;
-  };
-  frm1_img2_Connect = bau::Neu<TImage>(&f_, p, "frm1_img2_Connect", 4, 5, 16, 16);
-  frm1_img2_Connect->Hint = "Datenbankverbindung aufbauen/trennen";
-  frm1_img2_Connect->ShowHint = true;
-  if (f_.frm1_imgSymbole) f_.frm1_imgSymbole->GetBitmap(kSymbolVerbindung, frm1_img2_Connect->Picture->Bitmap);
-  frm1_img2_Connect->OnClick = [this](TObject* s) { frm1_btn1_dbConnectClick(s); };
-  frm1_img2_DBReset = bild("frm1_img2_DBReset", 30, "DB Connect reseten", 280, 5);
+  // The head row's symbols come from the scanner's own list, drawn opaque; the log's below are the
+  // shared list's clickable ones.
+  const kit::Symbolart eigen{.Zeiger = false, .Liste = f_.frm1_imgSymbole};
+  frm1_img2_Connect = kit::NeuesSymbol(
+      &f_, p, "frm1_img2_Connect", 4, 5, kSymbolVerbindung, "Datenbankverbindung aufbauen/trennen",
+      [this](TObject* s) { frm1_btn1_dbConnectClick(s); }, eigen);
+  frm1_img2_DBReset = kit::NeuesSymbol(&f_, p, "frm1_img2_DBReset", 280, 5, 30, "DB Connect reseten", {}, eigen);
   frm1_img2_DBReset->Visible = false;
   frm1_img2_DBReset->OnClick = [this](TObject*) { frm1_MenuDB_DBResetClick(); };
-  frm1_img2_DBStatus = bild("frm1_img2_DBStatus", 12, "Status Datenbank", 300, 5);
+  frm1_img2_DBStatus = kit::NeuesSymbol(&f_, p, "frm1_img2_DBStatus", 300, 5, 12, "Status Datenbank", {}, eigen);
   frm1_img2_DBStatus->OnClick = [this](TObject*) { frm1_MenuDB_StatusClick(); };
-  frm1_imgDBEditor = bild("frm1_imgDBEditor", 31, "DB Editor", 320, 5);
+  frm1_imgDBEditor = kit::NeuesSymbol(&f_, p, "frm1_imgDBEditor", 320, 5, 31, "DB Editor", {}, eigen);
   frm1_imgDBEditor->OnClick = [this](TObject*) { frm1_MenuDB_KonfigClick(); };
-  frm1_imgDB_Optionen = bild("frm1_imgDB_Optionen", 0, "Optionen einstellen", 340, 5);
+  frm1_imgDB_Optionen = kit::NeuesSymbol(&f_, p, "frm1_imgDB_Optionen", 340, 5, 0, "Optionen einstellen", {}, eigen);
   frm1_imgDB_Optionen->OnClick = [this](TObject*) { frm1_imgDB_OptionenClick(); };
-  frm1_imgDBEinblenden = bild("frm1_imgDBEinblenden", 18, "Erweitertes Panel ein-/ausblenden", 376, 5);
+  frm1_imgDBEinblenden =
+      kit::NeuesSymbol(&f_, p, "frm1_imgDBEinblenden", 376, 5, 18, "Erweitertes Panel ein-/ausblenden", {}, eigen);
   frm1_imgDBEinblenden->OnClick = [this](TObject*) { frm1_imgDBEinblendenClick(); };
 
   // The hidden connect buttons: the first is clicked by the reset, the second by the start and
@@ -87,11 +80,11 @@ DatenbankFlaeche::DatenbankFlaeche(TForm1& Fenster) : f_(Fenster) {
   frm1_ed3_DBName->ReadOnly = true;
   frm1_ed3_DBName->ShowHint = true;
   frm1_ed3_DBName->OnChange = [this](TObject*) { frm1_ed3_DBName->Hint = frm1_ed3_DBName->Text; };
-  frm1_imgDBLoesch = bild("frm1_imgDBLoesch", 161, "Anzeige löschen", 220, 34);
+  frm1_imgDBLoesch = kit::NeuesSymbol(&f_, p, "frm1_imgDBLoesch", 220, 34, 61, "Anzeige löschen");
   frm1_imgDBLoesch->OnClick = [this](TObject*) { frm1_imgDBLoeschClick(); };
-  frm1_imgDBSichern = bild("frm1_imgDBSichern", 152, "Statusanzeige sichern", 240, 34);
+  frm1_imgDBSichern = kit::NeuesSymbol(&f_, p, "frm1_imgDBSichern", 240, 34, 52, "Statusanzeige sichern");
   frm1_imgDBSichern->OnClick = [this](TObject*) { frm1_imgDBSichernClick(); };
-  frm1_imgDB_Status = bild("frm1_imgDB_Status", 101, "Anzeige exportieren", 260, 34);
+  frm1_imgDB_Status = kit::NeuesSymbol(&f_, p, "frm1_imgDB_Status", 260, 34, 1, "Anzeige exportieren");
   frm1_imgDB_Status->OnClick = [this](TObject*) { frm1_MenuDB_StatusClick(); };
   TRichEdit* log = f_.frm1_rtf1_Status;
   log->Parent = p;

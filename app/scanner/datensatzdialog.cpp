@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
@@ -49,8 +50,8 @@ TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 40) {
   frm2_btnNeu = Neu<TButton>(this, this, "frm2_btnNeu", 186, 510, 140, 25);
   frm2_btnNeu->Caption = "Datensatz in DB &neu";
   frm2_btnNeu->Enabled = false;
-  frm2_imgWarnung = Neu<TImage>(this, this, "frm2_imgWarnung", 40, 490, 16, 16);
-  BildSetzen(frm2_imgWarnung, ScannerSymbols(), kWarnBild);
+  frm2_imgWarnung =
+      kit::NeuesSymbol(this, this, "frm2_imgWarnung", 40, 490, kWarnBild, "", {}, {.Liste = ScannerSymbols()});
   frm2_imgWarnung->Visible = false;
   frm2_lblWarnung = Neu<TLabel>(this, this, "frm2_lblWarnung", 62, 492, 400, 13);
   frm2_lblWarnung->Caption = "Erstes Feld ist INDEX und daher geschützt (siehe Optionen links oben)";

@@ -381,14 +381,6 @@ void TForm1::EintraegeBauen() {
   // The tab's images: pictures of the scanner's own list (S) or of the shared one (G).
   TImageList* S = frm1_imgSymbole;
   TImageList* G = MainSymbols();
-  auto bild = [this](TWinControl* p, const char* name, TImageList* liste, int symbol, const char* hint, int left,
-                     int top) {
-    TImage* img = Neu<TImage>(this, p, name, left, top, 16, 16);
-    BildSetzen(img, liste, symbol);
-    img->Hint = hint;
-    img->ShowHint = true;
-    return img;
-  };
   auto optionen = [this](TWinControl* p, const char* name, int left, int top, std::initializer_list<const char*> texte) {
     TCheckListBox* l = Neu<TCheckListBox>(this, p, name, left, top, 240, 16 * static_cast<int>(texte.size()) + 22);
     l->Items->Add("     Optionen:");
@@ -409,10 +401,12 @@ void TForm1::EintraegeBauen() {
   frm1_ed2_SuchenT->Text = "<Ihre Angabe bitte>";
   frm1_btn2_SuchenT = Neu<TButton>(this, l, "frm1_btn2_SuchenT", 168, 31, 75, 23);
   frm1_btn2_SuchenT->Caption = "&Suchen";
-  frm1_img2_Hilfe = bild(l, "frm1_img2_Hilfe", S, 2, "Online Hilfe", 4, 60);
-  frm1_img2_OptionenT = bild(l, "frm1_img2_OptionenT", S, 0, "Optionen", 24, 60);
-  frm1_img2_Ebenen = bild(l, "frm1_img2_Ebenen", G, 28, "Ebenen auf-/zuklappen", 44, 60);
-  frm3_img2_Uebersicht = bild(l, "frm3_img2_Uebersicht", G, 70, "Optionsübersicht", 64, 60);
+  frm1_img2_Hilfe = kit::NeuesSymbol(this, l, "frm1_img2_Hilfe", 4, 60, 2, "Online Hilfe", {}, {.Liste = S});
+  frm1_img2_OptionenT = kit::NeuesSymbol(this, l, "frm1_img2_OptionenT", 24, 60, 0, "Optionen", {}, {.Liste = S});
+  frm1_img2_Ebenen =
+      kit::NeuesSymbol(this, l, "frm1_img2_Ebenen", 44, 60, 28, "Ebenen auf-/zuklappen", {}, {.Liste = G});
+  frm3_img2_Uebersicht =
+      kit::NeuesSymbol(this, l, "frm3_img2_Uebersicht", 64, 60, 70, "Optionsübersicht", {}, {.Liste = G});
   TTreeView* t = frm1_trv2_Scans = Neu<TTreeView>(this, l, "frm1_trv2_Scans", 4, 80, 242, 280);
   t->ReadOnly = true;
   t->SortType = stText;
@@ -431,9 +425,10 @@ void TForm1::EintraegeBauen() {
   frm1_lbl2_Eintrag = Neu<TLabel>(this, r, "frm1_lbl2_Eintrag", 4, 6, 200, 13);
   frm1_lbl2_Eintrag->Font->Style = TFontStyles() << fsBold;
   frm1_lbl2_Eintrag->Caption = "Eintragsinformationen:";
-  frm1_img2_OptionenE = bild(r, "frm1_img2_OptionenE", S, 0, "Optionen", 240, 4);
-  frm1_img2_ExportE = bild(r, "frm1_img2_ExportE", G, 109, "Exportieren", 260, 4);
-  frm1_img2_HTMLE = bild(r, "frm1_img2_HTMLEClick", G, 47, "HTML Dokument erstellen", 280, 4);
+  frm1_img2_OptionenE = kit::NeuesSymbol(this, r, "frm1_img2_OptionenE", 240, 4, 0, "Optionen", {}, {.Liste = S});
+  frm1_img2_ExportE = kit::NeuesSymbol(this, r, "frm1_img2_ExportE", 260, 4, 109, "Exportieren", {}, {.Liste = G});
+  frm1_img2_HTMLE =
+      kit::NeuesSymbol(this, r, "frm1_img2_HTMLEClick", 280, 4, 47, "HTML Dokument erstellen", {}, {.Liste = G});
   // Eleven rows and room for the scroll bar of the wide value column.
   TStringGrid* g = frm1_grd2_Eintrag = Neu<TStringGrid>(this, r, "frm1_grd2_Eintrag", 4, 26, 510, 11 * 18 + 22);
   g->ColCount = 2;

@@ -79,11 +79,11 @@ GeraeteReiter::GeraeteReiter(TForm1& Fenster) : f_(Fenster) {
   // hand-over image runs the main-program link.
   frm1_img6_Export = bild("frm1_img6_Export", 109, "Exportieren", 670);
   frm1_img6_HTML = bild("frm1_img6_HTML", 47, "HTML Dokument erstellen", 690);
-  frm1_img6_Hilfe = bild("frm1_img6_Hilfe", 2, "Online Hilfe", 710);
-  frm1_im6_KXAufrufen = bild("frm1_im6_KXAufrufen", 25, "Datenübergabe an Velorin", 740);
   // These two are pictures of the scanner's own list, as on the other tabs.
-  BildSetzen(frm1_img6_Hilfe, f_.frm1_imgSymbole, 2);
-  BildSetzen(frm1_im6_KXAufrufen, f_.frm1_imgSymbole, 25);
+  const kit::Symbolart eigen{.Liste = f_.frm1_imgSymbole};
+  frm1_img6_Hilfe = kit::NeuesSymbol(&f_, blatt, "frm1_img6_Hilfe", 710, 6, 2, "Online Hilfe", {}, eigen);
+  frm1_im6_KXAufrufen =
+      kit::NeuesSymbol(&f_, blatt, "frm1_im6_KXAufrufen", 740, 6, 25, "Datenübergabe an Velorin", {}, eigen);
   frm1_img6_Export->OnClick = [this](TObject*) { scanner::Exportieren(1, 1, 0, "Geräteliste", "", frm1_grd6_Geraete); };
   frm1_img6_HTML->OnClick = [this](TObject*) { scanner::Exportieren(1, 30, 0, "Geräteliste", "", frm1_grd6_Geraete); };
   frm1_img6_Hilfe->OnClick = [](TObject*) { HilfeFunktion(1, 0, "Reiter Scanliste", ""); };

@@ -37,14 +37,6 @@ TMenuItem* Punkt(TForm* f, TMenuItem* oben, const char* name, const String& capt
 
 }  // namespace
 
-void ScannerBild(TImage* Bild, TImageList* Liste, int Nr) {
-  if (!Bild || !Liste || Nr < 0 || Nr >= Liste->Count) return;
-  Liste->GetBitmap(Nr, Bild->Picture->Bitmap());
-  Bild->Picture->Bitmap()->Transparent = true;
-  Bild->Transparent = true;
-  Bild->Cursor = crHandPoint;
-}
-
 NetzBefehlsReiter::NetzBefehlsReiter(TForm1& Fenster) : f_(Fenster) {
   using bau::Neu;
   TTabSheet* blatt = f_.frm1_tab4_Netzwerk;
@@ -85,11 +77,9 @@ NetzBefehlsReiter::NetzBefehlsReiter(TForm1& Fenster) : f_(Fenster) {
     this->*b.bild = kit::NeuesSymbol(&f_, blatt, b.name, b.left, b.top, b.symbol, b.hint);
   }
   // The shell's symbol of the scanner's own list.
-  frm1_img4_Netzfunktionen = Neu<TImage>(&f_, blatt, "frm1_img4_Netzfunktionen", 360, 42, 16, 16);
-  ScannerBild(frm1_img4_Netzfunktionen, f_.frm1_imgSymbole, 22);
-  frm1_img4_Netzfunktionen->Hint = "Weitere Netzwerkfunktionen";
-  frm1_img4_Netzfunktionen->ShowHint = true;
-  frm1_img4_Netzfunktionen->OnClick = [this](TObject*) { frm1_img4_NetzfunktionenClick(); };
+  frm1_img4_Netzfunktionen =
+      kit::NeuesSymbol(&f_, blatt, "frm1_img4_Netzfunktionen", 360, 42, 22, "Weitere Netzwerkfunktionen",
+                       [this](TObject*) { frm1_img4_NetzfunktionenClick(); }, {.Liste = f_.frm1_imgSymbole});
   frm1_img4_HIlfe->OnClick = [this](TObject*) { frm1_img4_HIlfeClick(); };
   frm1_img4_Export->OnClick = [this](TObject*) { frm1_img4_ExportClick(); };
   frm1_img4_Schere->OnClick = [this](TObject*) { frm1_img4_SchereClick(); };
@@ -97,11 +87,9 @@ NetzBefehlsReiter::NetzBefehlsReiter(TForm1& Fenster) : f_(Fenster) {
   frm1_img4_ZW->OnClick = [](TObject*) { ShowClipboardViewer(); };
 
   // The entries tab's mapping image, in the upper right corner of the tab.
-  frm1_img2_Mapping = Neu<TImage>(&f_, f_.frm1_tab2_Eintraege, "frm1_img2_Mapping", 740, 8, 16, 16);
-  ScannerBild(frm1_img2_Mapping, f_.frm1_imgSymbole, 16);
-  frm1_img2_Mapping->Hint = "Laufwerk/Freigabe Mapping";
-  frm1_img2_Mapping->ShowHint = true;
-  frm1_img2_Mapping->OnClick = [this](TObject*) { frm1_img2_MappingClick(); };
+  frm1_img2_Mapping =
+      kit::NeuesSymbol(&f_, f_.frm1_tab2_Eintraege, "frm1_img2_Mapping", 740, 8, 16, "Laufwerk/Freigabe Mapping",
+                       [this](TObject*) { frm1_img2_MappingClick(); }, {.Liste = f_.frm1_imgSymbole});
 
   PopupsBauen();
 }

@@ -12,14 +12,10 @@ class TButton;
 class TImage;
 class TPopupMenu;
 class TMenuItem;
-class TImageList;
 
 namespace scanner {
 
 class TForm1;
-
-// Picture Nr of the scanner's symbol list as an image's clickable picture (transparent, hand pointer).
-void ScannerBild(TImage* Bild, TImageList* Liste, int Nr);
 
 class NetzBefehlsReiter {
  public:

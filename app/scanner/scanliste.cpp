@@ -67,13 +67,6 @@ void RollBilderBinden(TImage* Start, TImage* Marke, TImage* Ende, TStringGrid* G
   }
 }
 
-void BildSetzen(TImage* Bild, TImageList* Liste, int Nr) {
-  Liste->GetBitmap(Nr, Bild->Picture->Bitmap());
-  Bild->Picture->Bitmap()->Transparent = true;
-  Bild->Transparent = true;
-  Bild->Cursor = crHandPoint;
-}
-
 int OptionenAbgleichen(TCheckListBox* Liste, std::initializer_list<bool*> Flags) {
   const int tag = Liste->Tag;
   Liste->Tag = 0;
@@ -251,32 +244,31 @@ void TForm1::ListeBauen() {
   using bau::Neu;
   TTabSheet* b = frm1_tab3_Liste;
   // The tab's images: pictures of the scanner's own list (S) or of the shared one (G).
-  auto bild = [this, b](const char* name, TImageList* liste, int symbol, const char* hint, int left) {
-    TImage* img = Neu<TImage>(this, b, name, left, 6, 16, 16);
-    BildSetzen(img, liste, symbol);
-    img->Hint = hint;
-    img->ShowHint = true;
-    return img;
-  };
   TImageList* S = frm1_imgSymbole;
   TImageList* G = MainSymbols();
   frm1_lbl3_Titel10 = Neu<TLabel>(this, b, "frm1_lbl3_Titel10", 8, 8, 160, 13);
   frm1_lbl3_Titel10->Font->Style = TFontStyles() << fsBold;
   frm1_lbl3_Titel10->Caption = "Scanergebnis (0):";
-  frm1_img3_SaveLoad = bild("frm1_img3_SaveLoad", S, 20, "Aktuelle Liste sichern", 170);
+  frm1_img3_SaveLoad =
+      kit::NeuesSymbol(this, b, "frm1_img3_SaveLoad", 170, 6, 20, "Aktuelle Liste sichern", {}, {.Liste = S});
   frm1_ed3_Suchen = Neu<TEdit>(this, b, "frm1_ed3_Suchen", 200, 4, 180, 21);
   frm1_ed3_Suchen->Text = "<Ihre Angabe bitte>";
   frm1_btn3_Suchen = Neu<TButton>(this, b, "frm1_btn3_Suchen", 384, 3, 75, 23);
   frm1_btn3_Suchen->Caption = "&Suchen";
-  frm1_img3_OptionenS = bild("frm1_img3_OptionenS", S, 0, "Optionen", 464);
-  frm1_img3_ListeStart = bild("frm1_img3_ListeStart", G, 33, "An den Anfang der Liste scrollen", 500);
-  frm1_img3_ListeMarke = bild("frm1_img3_ListeMarke", G, 32, "Markierten Eintrag sichtbar machen", 520);
-  frm1_img3_ListeEnde = bild("frm1_img3_ListeEnde", G, 83, "An das Ende der Liste scrollen", 540);
-  frm1_img3_Datenfeld = bild("frm1_img3_Datenfeld", G, 3, "Datensätze anzeigen", 570);
-  frm1_img3_ExportG = bild("frm1_img3_ExportG", G, 109, "Exportieren", 600);
-  frm1_img3_HTMLG = bild("frm1_img3_HTMLG", G, 47, "HTML Dokument erstellen", 620);
-  frm1_img3_OptionenL = bild("frm1_img3_OptionenL", S, 0, "Optionen", 650);
-  frm1_img3_Hilfe = bild("frm1_img3_Hilfe", S, 2, "Online Hilfe", 680);
+  frm1_img3_OptionenS = kit::NeuesSymbol(this, b, "frm1_img3_OptionenS", 464, 6, 0, "Optionen", {}, {.Liste = S});
+  frm1_img3_ListeStart = kit::NeuesSymbol(this, b, "frm1_img3_ListeStart", 500, 6, 33,
+                                          "An den Anfang der Liste scrollen", {}, {.Liste = G});
+  frm1_img3_ListeMarke = kit::NeuesSymbol(this, b, "frm1_img3_ListeMarke", 520, 6, 32,
+                                          "Markierten Eintrag sichtbar machen", {}, {.Liste = G});
+  frm1_img3_ListeEnde =
+      kit::NeuesSymbol(this, b, "frm1_img3_ListeEnde", 540, 6, 83, "An das Ende der Liste scrollen", {}, {.Liste = G});
+  frm1_img3_Datenfeld =
+      kit::NeuesSymbol(this, b, "frm1_img3_Datenfeld", 570, 6, 3, "Datensätze anzeigen", {}, {.Liste = G});
+  frm1_img3_ExportG = kit::NeuesSymbol(this, b, "frm1_img3_ExportG", 600, 6, 109, "Exportieren", {}, {.Liste = G});
+  frm1_img3_HTMLG =
+      kit::NeuesSymbol(this, b, "frm1_img3_HTMLG", 620, 6, 47, "HTML Dokument erstellen", {}, {.Liste = G});
+  frm1_img3_OptionenL = kit::NeuesSymbol(this, b, "frm1_img3_OptionenL", 650, 6, 0, "Optionen", {}, {.Liste = S});
+  frm1_img3_Hilfe = kit::NeuesSymbol(this, b, "frm1_img3_Hilfe", 680, 6, 2, "Online Hilfe", {}, {.Liste = S});
   frm1_btn3_Aktuell = Neu<TButton>(this, b, "frm1_btn3_Aktuell", 700, 3, 50, 23);
   frm1_btn3_Aktuell->Caption = "Aktuell";
   frm1_btn3_Aktuell->Visible = false;

@@ -66,8 +66,6 @@ bool SuchTreffer(const String& Zelltext, const String& Satz);
 TImageList* ArtSymbole();
 // The colour a kind code is drawn in (its picture's main colour).
 TColor ArtFarbe(int Art);
-// Picture Nr of the list as the clickable picture of an image (transparent, hand pointer).
-void BildSetzen(TImage* Bild, TImageList* Liste, int Nr);
 // The three scroll images of a grid's tab: to the first row, to the marked row, to the last row.
 void RollBilderBinden(TImage* Start, TImage* Marke, TImage* Ende, TStringGrid* Grid);
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <exception>
 
+#include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/timestamp.h"
@@ -81,11 +82,8 @@ Uebergabe::Uebergabe(TForm1& Fenster) : f_(Fenster) {
       {&Uebergabe::frm1_img2_KX4, f_.frm1_pan2_TreeView, "frm1_img2_KX4", 25, "Datenübergabe an Velorin", 228, 4},
   };
   for (const auto& b : kBilder) {
-    TImage* img = bau::Neu<TImage>(&f_, b.parent, b.name, b.left, b.top, 16, 16);
-    ScannerBild(img, f_.frm1_imgSymbole, b.symbol);
-    img->Hint = b.hint;
-    img->ShowHint = true;
-    this->*b.bild = img;
+    this->*b.bild =
+        kit::NeuesSymbol(&f_, b.parent, b.name, b.left, b.top, b.symbol, b.hint, {}, {.Liste = f_.frm1_imgSymbole});
   }
   frm1_img3_KX4UebergabeAlle->OnClick = [this](TObject*) { frm1_img3_KX4UebergabeAlleClick(); };
   frm1_img3_KX4UebergabeAkt->OnClick = [this](TObject*) { frm1_img3_KX4UebergabeAktClick(); };

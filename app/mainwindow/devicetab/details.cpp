@@ -53,18 +53,6 @@ TMenuItem* NachText(TMenuItem* m, const String& caption) {
 
 namespace geraetetab {
 
-TImage* Knopfbild(TForm1& f, TWinControl* parent, const char* name, int l, int symbol, const String& hint,
-                  TNotifyEvent klick) {
-  TImage* i = Neu<TImage>(f, parent, name, l, 6, 16, 16);
-  kit::SymbolBild(i, symbol);
-  i->Transparent = true;
-  i->Hint = hint;
-  i->ShowHint = true;
-  i->Cursor = crHandPoint;
-  i->OnClick = std::move(klick);
-  return i;
-}
-
 TCheckListBox* Optionsliste(TForm1& f, TWinControl* parent, const char* name, std::initializer_list<const char*> texte) {
   auto* c = Neu<TCheckListBox>(f, parent, name, 500, 28, 300, 16 * static_cast<int>(texte.size()) + 22);
   c->Items->Clear();
@@ -122,37 +110,48 @@ void GeraeteDetails::GeraeteDetailsErzeugen() {
 
   // ---- Orders ----
   TWinControl* auf = seite("frm1_tabG_Auftraege");
-  frm1_img4_Edit = Knopfbild(f, auf, "frm1_img4_Edit", 520, 15, "Aktuellen Auftrag bearbeiten",
-                        [this](TObject* s) { frm1_img4_EditClick(s); });
-  frm1_img4_Anzeigen = Knopfbild(f, auf, "frm1_img4_Anzeigen", 540, 70, "In Textprogramm öffnen",
-                            [this](TObject* s) { frm1_img4_AnzeigenClick(s); });
-  frm1_img4_Kopieren = Knopfbild(f, auf, "frm1_img4_Kopieren", 560, 56, "Alle Aufträge in Zwischenablage kopieren",
-                            [this](TObject* s) { frm1_img4_KopierenClick(s); });
+  frm1_img4_Edit = kit::NeuesSymbol(
+      &f, auf, "frm1_img4_Edit", 520, 6, 15, "Aktuellen Auftrag bearbeiten",
+      [this](TObject* s) { frm1_img4_EditClick(s); }, kKnopfbild);
+  frm1_img4_Anzeigen = kit::NeuesSymbol(
+      &f, auf, "frm1_img4_Anzeigen", 540, 6, 70, "In Textprogramm öffnen",
+      [this](TObject* s) { frm1_img4_AnzeigenClick(s); }, kKnopfbild);
+  frm1_img4_Kopieren = kit::NeuesSymbol(
+      &f, auf, "frm1_img4_Kopieren", 560, 6, 56, "Alle Aufträge in Zwischenablage kopieren",
+      [this](TObject* s) { frm1_img4_KopierenClick(s); }, kKnopfbild);
   // The security options, where the largest number of orders is set; its click is the
   // configuration menu's command, bound by name with the window's commands.
-  Knopfbild(f, auf, "frm1_img4_OptSich", 580, 25, "Maximale Anzahl Einträge für Aufträge einstellen", nullptr);
+  kit::NeuesSymbol(&f, auf, "frm1_img4_OptSich", 580, 6, 25, "Maximale Anzahl Einträge für Aufträge einstellen",
+                   nullptr, kKnopfbild);
   frm1_chk4_ListeOpts = Optionsliste(f, auf, "frm1_chk4_ListeOpts",
                                  {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen", "Jede 2. Zeile hellgrau"});
   frm1_chk4_ListeOpts->OnClickCheck = [this](TObject* s) { frm1_chk4_ListeOptsClickCheck(s); };
 
   // ---- Accessories ----
   TWinControl* zub = seite("frm1_tabG_Zubehoer");
-  frm1_img7_Edit = Knopfbild(f, zub, "frm1_img7_Edit", 520, 15, "Aktuelles Zubehör bearbeiten",
-                        [this](TObject* s) { frm1_img7_EditClick(s); });
-  frm1_img7_Anzeigen = Knopfbild(f, zub, "frm1_img7_Anzeigen", 540, 70, "In Textprogramm öffnen",
-                            [this](TObject* s) { frm1_img7_AnzeigenClick(s); });
-  frm1_img7_Kopieren = Knopfbild(f, zub, "frm1_img7_Kopieren", 560, 56, "Jedes Zubehör in Zwischenablage kopieren",
-                            [this](TObject* s) { frm1_img7_KopierenClick(s); });
-  frm1_img7_GeraetLink = Knopfbild(f, zub, "frm1_img7_GeraetLink", 580, 115, "Gerät/Artikel als Zubehör eintragen (verknüpfen)",
-                              [this](TObject* s) { frm1_img7_GeraetLinkClick(s); });
-  frm1_img7_GeraetListe = Knopfbild(f, zub, "frm1_img7_GeraetListe", 600, 0, "Liste aller verknüpften Geräte-/Artikeldaten",
-                               [this](TObject* s) { frm1_img7_GeraetListeClick(s); });
-  frm1_img7_GeraetInfo = Knopfbild(f, zub, "frm1_img7_GeraetInfo", 620, 23, "Aktuelle Geräte-/Artikeldaten einer Verknüpfung",
-                              [this](TObject* s) { frm1_img7_GeraetInfoClick(s); });
-  frm1_img7_GeraetShow = Knopfbild(f, zub, "frm1_img7_GeraetShow", 640, 32,
-                              "Aktuell markierten Link im Reiter 'Geräte' anzeigen",
-                              [this](TObject* s) { frm1_img7_GeraetShowClick(s); });
-  Knopfbild(f, zub, "frm1_img7_OptSich", 660, 25, "Maximale Anzahl Einträge für Zubehör einstellen", nullptr);
+  frm1_img7_Edit = kit::NeuesSymbol(
+      &f, zub, "frm1_img7_Edit", 520, 6, 15, "Aktuelles Zubehör bearbeiten",
+      [this](TObject* s) { frm1_img7_EditClick(s); }, kKnopfbild);
+  frm1_img7_Anzeigen = kit::NeuesSymbol(
+      &f, zub, "frm1_img7_Anzeigen", 540, 6, 70, "In Textprogramm öffnen",
+      [this](TObject* s) { frm1_img7_AnzeigenClick(s); }, kKnopfbild);
+  frm1_img7_Kopieren = kit::NeuesSymbol(
+      &f, zub, "frm1_img7_Kopieren", 560, 6, 56, "Jedes Zubehör in Zwischenablage kopieren",
+      [this](TObject* s) { frm1_img7_KopierenClick(s); }, kKnopfbild);
+  frm1_img7_GeraetLink = kit::NeuesSymbol(
+      &f, zub, "frm1_img7_GeraetLink", 580, 6, 115, "Gerät/Artikel als Zubehör eintragen (verknüpfen)",
+      [this](TObject* s) { frm1_img7_GeraetLinkClick(s); }, kKnopfbild);
+  frm1_img7_GeraetListe = kit::NeuesSymbol(
+      &f, zub, "frm1_img7_GeraetListe", 600, 6, 0, "Liste aller verknüpften Geräte-/Artikeldaten",
+      [this](TObject* s) { frm1_img7_GeraetListeClick(s); }, kKnopfbild);
+  frm1_img7_GeraetInfo = kit::NeuesSymbol(
+      &f, zub, "frm1_img7_GeraetInfo", 620, 6, 23, "Aktuelle Geräte-/Artikeldaten einer Verknüpfung",
+      [this](TObject* s) { frm1_img7_GeraetInfoClick(s); }, kKnopfbild);
+  frm1_img7_GeraetShow = kit::NeuesSymbol(
+      &f, zub, "frm1_img7_GeraetShow", 640, 6, 32, "Aktuell markierten Link im Reiter 'Geräte' anzeigen",
+      [this](TObject* s) { frm1_img7_GeraetShowClick(s); }, kKnopfbild);
+  kit::NeuesSymbol(&f, zub, "frm1_img7_OptSich", 660, 6, 25, "Maximale Anzahl Einträge für Zubehör einstellen", nullptr,
+                   kKnopfbild);
   frm1_chk7_ListeOpts = Optionsliste(f, zub, "frm1_chk7_ListeOpts",
                                  {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen",
                                   "Datentypen einfärben", "Jede 2. Zeile hellgrau"});
@@ -201,16 +200,21 @@ void GeraeteDetails::GeraeteDetailsErzeugen() {
   TWinControl* bem = seite("frm1_tabG_Bemerkung");
   frm1_lblTab5_1 = Neu<TLabel>(f, bem, "frm1_lblTab5_1", 8, 8, 200, 13);
   frm1_lblTab5_1->Caption = "Bemerkungen (0 Zeichen):";
-  frm1_img5_Links = Knopfbild(f, bem, "frm1_img5_Links", 520, 15, "Links/Files usw. einfügen",
-                         [this](TObject* s) { frm1_img5_LinksClick(s); });
-  frm1_img5_HTML = Knopfbild(f, bem, "frm1_img5_HTML", 540, 117, "HTML Dokument mit Links erstellen",
-                        [this](TObject* s) { frm1_img5_HTMLClick(s); });
-  frm1_img5_Schrift = Knopfbild(f, bem, "frm1_img5_Schrift", 560, 7, "Schriftart auswählen",
-                           [this](TObject* s) { frm1_img5_SchriftClick(s); });
-  frm1_img5_KopierenZW = Knopfbild(f, bem, "frm1_img5_KopierenZW", 580, 56, "Markierten Text in Zwischenablage kopieren",
-                              [this](TObject* s) { frm1_img5_KopierenZWClick(s); });
-  frm1_img5_Anzeigen = Knopfbild(f, bem, "frm1_img5_Anzeigen", 600, 70, "In Textprogramm öffnen",
-                            [this](TObject* s) { frm1_img5_AnzeigenClick(s); });
+  frm1_img5_Links = kit::NeuesSymbol(
+      &f, bem, "frm1_img5_Links", 520, 6, 15, "Links/Files usw. einfügen",
+      [this](TObject* s) { frm1_img5_LinksClick(s); }, kKnopfbild);
+  frm1_img5_HTML = kit::NeuesSymbol(
+      &f, bem, "frm1_img5_HTML", 540, 6, 117, "HTML Dokument mit Links erstellen",
+      [this](TObject* s) { frm1_img5_HTMLClick(s); }, kKnopfbild);
+  frm1_img5_Schrift = kit::NeuesSymbol(
+      &f, bem, "frm1_img5_Schrift", 560, 6, 7, "Schriftart auswählen",
+      [this](TObject* s) { frm1_img5_SchriftClick(s); }, kKnopfbild);
+  frm1_img5_KopierenZW = kit::NeuesSymbol(
+      &f, bem, "frm1_img5_KopierenZW", 580, 6, 56, "Markierten Text in Zwischenablage kopieren",
+      [this](TObject* s) { frm1_img5_KopierenZWClick(s); }, kKnopfbild);
+  frm1_img5_Anzeigen = kit::NeuesSymbol(
+      &f, bem, "frm1_img5_Anzeigen", 600, 6, 70, "In Textprogramm öffnen",
+      [this](TObject* s) { frm1_img5_AnzeigenClick(s); }, kKnopfbild);
   frm1_lbl5_GeraetZ = Neu<TLabel>(f, bem, "frm1_lbl5_GeraetZ", 220, 8, 200, 13);
   frm1_lbl5_GeraetZ->Caption = "Gerätezuordnung";
   frm1_lbl5_GeraetZ->Visible = false;
@@ -256,7 +260,8 @@ void GeraeteDetails::GeraeteDetailsErzeugen() {
   int x = 520;
   for (const auto& k : knoepfe) {
     auto h = k.klick;
-    this->*k.feld = Knopfbild(f, zus, k.name, x, k.symbol, k.hint, [this, h](TObject* s) { (this->*h)(s); });
+    this->*k.feld = kit::NeuesSymbol(
+        &f, zus, k.name, x, 6, k.symbol, k.hint, [this, h](TObject* s) { (this->*h)(s); }, kKnopfbild);
     x += 20;
   }
   TRichEdit* r = f.frm1_rtf6_Zustaendig;
@@ -273,9 +278,10 @@ void GeraeteDetails::GeraeteDetailsErzeugen() {
     frm1_rtf6_ZustaendigMouseUp(s, b, sh, x2, y);
   };
   r->OnKeyPress = [this](TObject* s, char& k) { frm1_rtf6_ZustaendigKeyPress(s, k); };
-  frm1_img1_ZustaendigErr = Knopfbild(f, f.frm1_panG_Right, "frm1_img1_ZustaendigErr", 700, 64,
-                                 "Textfehler im RichText-Format! Bitte hier klicken...",
-                                 [this](TObject* s) { frm1_img1_ZustaendigErrClick(s); });
+  frm1_img1_ZustaendigErr = kit::NeuesSymbol(
+      &f, f.frm1_panG_Right, "frm1_img1_ZustaendigErr", 700, 6, 64,
+      "Textfehler im RichText-Format! Bitte hier klicken...", [this](TObject* s) { frm1_img1_ZustaendigErrClick(s); },
+      kKnopfbild);
   frm1_img1_ZustaendigErr->Top = 40;
   frm1_img1_ZustaendigErr->Visible = false;
   const char* marker[] = {"frm1_lbl_Tab5", "frm1_lbl_Tab6"};

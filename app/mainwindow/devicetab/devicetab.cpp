@@ -96,7 +96,7 @@ const ByNameTable kByName("devicetab/devicetab.cpp", {
 
 // The tab's symbol pictures: drawn opaque, without the hand pointer, and taken over where another
 // part of the window made them first.
-const kit::Symbolart kTabbild{.Zeiger = false, .Vorhanden = true};
+const kit::Symbolart kTabbild{.Zeiger = false, .Vorhanden = kit::Vorhandenes::Bebildern};
 
 TCheckListBox* Optionen(TForm1& f, TWinControl* parent, const char* name, int l, int t, int w,
                         std::initializer_list<const char*> texte) {

@@ -3,9 +3,10 @@
 #include <functional>
 
 #include "app/foundation/byname.h"
+#include "app/foundation/kit.h"
+#include "app/foundation/neu.h"
 #include "app/mainwindow/devicetab/devicetab.h"
 #include "app/mainwindow/mainform.h"
-#include "app/foundation/neu.h"
 
 namespace geraetetab {
 
@@ -37,9 +38,9 @@ bool TitelRand(TStringGrid* g, int spalte, int X);
 // orders, 11 accessories) with `gesperrt` disabled meanwhile; afterwards the tool bar is repainted.
 void Datensatzdialog(velorin6::TForm1& f, int typ, int zeile, std::initializer_list<TControl*> gesperrt);
 
-// A picture button of a page: the symbol, its hint shown at once, the hand cursor and its command.
-TImage* Knopfbild(velorin6::TForm1& f, TWinControl* parent, const char* name, int l, int symbol, const String& hint,
-                  TNotifyEvent klick);
+// A picture button of a page's head row (top 6): the symbol on its white background, its hint shown
+// at once, the hand cursor and its command.
+inline const kit::Symbolart kKnopfbild{.Deckend = true};
 // A page's hidden option list: a header item "     Optionen:" and the given items.
 TCheckListBox* Optionsliste(velorin6::TForm1& f, TWinControl* parent, const char* name, std::initializer_list<const char*> texte);
 // A list cell's text in Arial 8, one line, vertically centred in the cell shrunk by the house rule

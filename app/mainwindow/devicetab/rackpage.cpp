@@ -596,7 +596,6 @@ void GeraeteSchrank::frm1_img3_SchrankMenuClick(TObject*) {
 
 void GeraeteSchrank::Erzeugen(TForm1* f) {
   *this = GeraeteSchrank();
-  using bildansicht::Knopf;
   using bildansicht::Neu;
   using S = GeraeteSchrank;
   TWinControl* liste = f->frm1_panG_Liste;
@@ -609,8 +608,9 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
   frm1_btn3_Aktuell->Enabled = false;
   frm1_lbl3_8 = Neu<TLabel>(f, liste, "frm1_lbl3_8", 4, 76, 120, 16);
   frm1_lbl3_8->Caption = "Geräte (0):";
-  frm1_img3_GListe = Knopf(f, liste, "frm1_img3_GListe", "Geräteliste", 150, 74, 67);
-  frm1_img3_GInfo = Knopf(f, liste, "frm1_img3_GInfo", "Geräteinfo", 127, 74, 68);
+  frm1_img3_GListe =
+      kit::NeuesSymbol(f, liste, "frm1_img3_GListe", 150, 74, 67, "Geräteliste", {}, bildansicht::kKnopf);
+  frm1_img3_GInfo = kit::NeuesSymbol(f, liste, "frm1_img3_GInfo", 127, 74, 68, "Geräteinfo", {}, bildansicht::kKnopf);
   frm1_img3_GListe->Visible = frm1_img3_GInfo->Visible = false;
   frm1_grd3_Geraet = Neu<TStringGrid>(f, liste, "frm1_grd3_Geraet", 4, 94, 170, 500);
   frm1_grd3_Geraet->DefaultDrawing = false;
@@ -628,9 +628,11 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
   frm1_btn3_Schrank = Neu<TButton>(f, schrank, "frm1_btn3_Schrank", 4, 4, 130, 23);
   frm1_btn3_Schrank->Caption = "Schrank aktualisieren";
   frm1_btn3_Schrank->Enabled = false;
-  frm1_img3_PanFunkt = Knopf(f, schrank, "frm1_img3_PanFunkt", "Panelfunktionen", 140, 8, 88);
+  frm1_img3_PanFunkt =
+      kit::NeuesSymbol(f, schrank, "frm1_img3_PanFunkt", 140, 8, 88, "Panelfunktionen", {}, bildansicht::kKnopf);
   frm1_img3_PanFunkt->Visible = false;
-  frm1_img3_SchrankMenu = Knopf(f, schrank, "frm1_img3_SchrankMenu", "Schrankinformationen", 158, 8, 65);
+  frm1_img3_SchrankMenu = kit::NeuesSymbol(f, schrank, "frm1_img3_SchrankMenu", 158, 8, 65, "Schrankinformationen", {},
+                                           bildansicht::kKnopf);
   frm1_img3_SchrankMenu->Visible = false;
   frm1_trb3_SchrHoehe = Neu<TTrackBar>(f, schrank, "frm1_trb3_SchrHoehe", 180, 2, 120, 26);
   frm1_trb3_SchrHoehe->Min = 5;
@@ -649,7 +651,8 @@ void GeraeteSchrank::Erzeugen(TForm1* f) {
   const char* zoomNamen[] = {"frm1_img3_ZoomK", "frm1_img3_ZoomB",  "frm1_img3_ZoomH",   "frm1_img3_ZoomP",
                              "frm1_img3_ZoomM", "frm1_img3_ExtPrg", "frm1_img3_ExtSave", "frm1_img3_ExtOpen"};
   for (int i = 0; i < 8; ++i) {
-    *zoomBilder[i] = Knopf(f, schrank, zoomNamen[i], zoomHints[i], 310 + 18 * (i % 4), 2 + 14 * (i / 4), 70 + i);
+    *zoomBilder[i] = kit::NeuesSymbol(f, schrank, zoomNamen[i], 310 + 18 * (i % 4), 2 + 14 * (i / 4), 70 + i,
+                                      zoomHints[i], {}, bildansicht::kKnopf);
     (*zoomBilder[i])->Visible = i == 3 || i == 4;
   }
   frm1_grd3_Schrank = Neu<TStringGrid>(f, schrank, "frm1_grd3_Schrank", 4, 32, 700, 640);

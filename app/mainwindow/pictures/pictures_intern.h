@@ -1,6 +1,7 @@
 #pragma once
 // What the picture views' sources share: their controls made on a page of the main window, or
 // taken over with their place when another part of the window made them first.
+#include "app/foundation/kit.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/extctrls.h"
 
@@ -22,7 +23,8 @@ T* Neu(velorin6::TForm1* f, TWinControl* p, const String& name, int l, int t, in
   return c;
 }
 
-// An image button 16 x 16 with symbol `symbol` of the symbol list and its hint.
-TImage* Knopf(velorin6::TForm1* f, TWinControl* p, const String& name, const String& hint, int l, int t, int symbol);
+// An image button 16 x 16 of the symbol list with its hint: transparent, the pointer left the arrow,
+// and moved onto its page when another part of the window made it first.
+inline const kit::Symbolart kKnopf{.Vorhanden = kit::Vorhandenes::Umsetzen, .Pfeil = true};
 
 }  // namespace bildansicht

@@ -256,7 +256,7 @@ void PlanfeldBinden(TForm1* f) {
   if (plan) neu(plan, "frm1_btn2_Eingabe", "Plan Eingabe", 700)->OnClick = [](TObject*) { PlanWaehlen(false); };
   if (office) neu(office, "frm1_btn9_Eingabe", "Office Eingabe", 700)->OnClick = [](TObject*) { PlanWaehlen(true); };
   auto bildKnopf = [f](TWinControl* p, const char* name, const char* hint) {
-    TImage* i = bildansicht::Knopf(f, p, name, hint, 690, 6, 63);
+    TImage* i = kit::NeuesSymbol(f, p, name, 690, 6, 63, hint, {}, bildansicht::kKnopf);
     i->Visible = true;
     return i;
   };

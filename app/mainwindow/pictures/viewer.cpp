@@ -27,7 +27,6 @@ using namespace velorin6;
 
 // Named one by one: a using-directive would carry the area's F() into the other files that a unity
 // build compiles together with this one.
-using bildansicht::Knopf;
 using bildansicht::Neu;
 
 namespace {
@@ -172,15 +171,6 @@ void Invertieren(Ansicht& a) {
 
 }  // namespace
 
-TImage* bildansicht::Knopf(TForm1* f, TWinControl* p, const String& name, const String& hint, int l, int t,
-                           int symbol) {
-  auto* i = Neu<TImage>(f, p, name, l, t, 16, 16);
-  i->Hint = hint;
-  i->ShowHint = true;
-  SymbolDurchsichtig(i, symbol);
-  return i;
-}
-
 namespace {
 
 // Key, set code, page, turn and inversion, and where the tab marker stands: the control it lies
@@ -290,7 +280,8 @@ void BildAnsichtenErzeugen(TForm1* f) {
     const char* namen[] = {"ZoomK", "ZoomB", "ZoomH", "ZoomP", "ZoomM", "ExtPrg", "ExtSave", "ExtOpen"};
     TImage* bilder[8];
     for (int i = 0; i < 8; ++i, x += 18) {
-      bilder[i] = Knopf(f, seite, p + "img" + k + "_" + namen[i], hints[i], x, 4, 70 + i);
+      bilder[i] =
+          kit::NeuesSymbol(f, seite, p + "img" + k + "_" + namen[i], x, 4, 70 + i, hints[i], {}, bildansicht::kKnopf);
       bilder[i]->Visible = i == 3 || i == 4;
     }
     bilder[0]->OnClick = [ap](TObject*) { Passen(*ap, true, true); };
@@ -302,8 +293,10 @@ void BildAnsichtenErzeugen(TForm1* f) {
     bilder[6]->OnClick = [ap](TObject*) { Extern(*ap, 3); };
     bilder[7]->OnClick = [ap](TObject*) { Extern(*ap, 4); };
     if (d.drehen) {
-      a.Drehen = Knopf(f, seite, p + "img" + k + "_Drehen", "Ansicht um 90° drehen (Aktuell: 0°)", x, 4, 80);
-      a.Invers = Knopf(f, seite, p + "img" + k + "_Invers", "Anzeige invertieren", x + 18, 4, 81);
+      a.Drehen = kit::NeuesSymbol(f, seite, p + "img" + k + "_Drehen", x, 4, 80, "Ansicht um 90° drehen (Aktuell: 0°)",
+                                  {}, bildansicht::kKnopf);
+      a.Invers = kit::NeuesSymbol(f, seite, p + "img" + k + "_Invers", x + 18, 4, 81, "Anzeige invertieren", {},
+                                  bildansicht::kKnopf);
       a.Drehen->Visible = a.Invers->Visible = false;
       a.Drehen->OnClick = [ap](TObject*) { Drehen(*ap); };
       a.Invers->OnClick = [ap](TObject*) { Invertieren(*ap); };

@@ -71,14 +71,20 @@ void SchrankReiter::Erzeugen(TForm1* f) {
   frm1_btnS1_Aktuell->Caption = "A&ktualisieren";
   frm1_lblS1_1 = Neu<TLabel>(f, links, "frm1_lblS1_1", 8, 68, 200, 16);
   frm1_lblS1_1->Caption = "Schrankauswahl (0):";
-  frm1_imgS_Gruppen = bildansicht::Knopf(f, links, "frm1_imgS_Gruppen", "Schrankgruppen", 297, 68, 65);
+  frm1_imgS_Gruppen =
+      kit::NeuesSymbol(f, links, "frm1_imgS_Gruppen", 297, 68, 65, "Schrankgruppen", {}, bildansicht::kKnopf);
   // The icon row at the right end of the current rack's strip (the window's resize handler keeps
   // their offsets from the pane's right edge, beside the options image).
-  frm1_imgS1_Gruppe = bildansicht::Knopf(f, links, "frm1_imgS1_Gruppe", "Schrankgruppen", 196, 7, 65);
-  frm1_imgS1_Export = bildansicht::Knopf(f, links, "frm1_imgS1_Export", "Exportieren...", 219, 7, 1);
-  frm1_imgS1_HTML = bildansicht::Knopf(f, links, "frm1_imgS1_HTML", "HTML Dokument erstellen...", 244, 7, 47);
-  frm1_imgS_Struktur = bildansicht::Knopf(f, links, "frm1_imgS_Struktur", "Strukturübersicht (PDF)", 267, 7, 11);
-  frm1_imgS1_Editor = bildansicht::Knopf(f, links, "frm1_imgS1_Editor", "Schrankeditor", 173, 7, 66);
+  frm1_imgS1_Gruppe =
+      kit::NeuesSymbol(f, links, "frm1_imgS1_Gruppe", 196, 7, 65, "Schrankgruppen", {}, bildansicht::kKnopf);
+  frm1_imgS1_Export =
+      kit::NeuesSymbol(f, links, "frm1_imgS1_Export", 219, 7, 1, "Exportieren...", {}, bildansicht::kKnopf);
+  frm1_imgS1_HTML =
+      kit::NeuesSymbol(f, links, "frm1_imgS1_HTML", 244, 7, 47, "HTML Dokument erstellen...", {}, bildansicht::kKnopf);
+  frm1_imgS_Struktur =
+      kit::NeuesSymbol(f, links, "frm1_imgS_Struktur", 267, 7, 11, "Strukturübersicht (PDF)", {}, bildansicht::kKnopf);
+  frm1_imgS1_Editor =
+      kit::NeuesSymbol(f, links, "frm1_imgS1_Editor", 173, 7, 66, "Schrankeditor", {}, bildansicht::kKnopf);
   frm1_grdS_Auswahl = Raster(f, links, "frm1_grdS_Auswahl", 8, 88, 305, 560);
   frm1_grdS_Auswahl->ColCount = 3;
   frm1_grdS_Auswahl->FixedCols = 0;
@@ -127,10 +133,11 @@ void SchrankReiter::Erzeugen(TForm1* f) {
                              "frm1_imgS1_ZoomM",  "frm1_imgS1_ExtPrg", "frm1_imgS1_ExtSave", "frm1_imgS1_ExtOpen"};
   const int zoomSymbole[] = {70, 71, 72, 73, 74, 75, 76, 77};
   for (int i = 0; i < 8; ++i)
-    *zoomBilder[i] =
-        bildansicht::Knopf(f, ansicht, zoomNamen[i], zoomHints[i], 716 + 18 * (i % 4), 16 * (i / 4), zoomSymbole[i]);
+    *zoomBilder[i] = kit::NeuesSymbol(f, ansicht, zoomNamen[i], 716 + 18 * (i % 4), 16 * (i / 4), zoomSymbole[i],
+                                      zoomHints[i], {}, bildansicht::kKnopf);
   for (int i = 5; i < 8; ++i) (*zoomBilder[i])->Visible = false;
-  frm1_imgS1_Leitungen = bildansicht::Knopf(f, ansicht, "frm1_imgS1_Leitungen", "Leitungsanzeige", 844, 2, 11);
+  frm1_imgS1_Leitungen =
+      kit::NeuesSymbol(f, ansicht, "frm1_imgS1_Leitungen", 844, 2, 11, "Leitungsanzeige", {}, bildansicht::kKnopf);
   frm1_imgS1_Leitungen->Visible = false;
   frm1_grdS1_Schrank = Raster(f, ansicht, "frm1_grdS1_Schrank", 4, 32, 880, 680);
   frm1_grdS1_Schrank->ColCount = 15;
@@ -179,9 +186,11 @@ void SchrankReiter::Erzeugen(TForm1* f) {
   const int breiten[] = {125, 500, 0};
   for (int c = 0; c < 3; ++c) frm1_grdS2_Schrank->ColWidths[c] = breiten[c];
   // Reached through the page's function popup only.
-  frm1_imgS2_Export = bildansicht::Knopf(f, daten, "frm1_imgS2_Export", "Exportieren...", 100, 5, 1);
+  frm1_imgS2_Export =
+      kit::NeuesSymbol(f, daten, "frm1_imgS2_Export", 100, 5, 1, "Exportieren...", {}, bildansicht::kKnopf);
   frm1_imgS2_Export->Visible = false;
-  frm1_imgS2_HTML = bildansicht::Knopf(f, daten, "frm1_imgS2_HTML", "HTML Dokument erstellen...", 120, 5, 47);
+  frm1_imgS2_HTML =
+      kit::NeuesSymbol(f, daten, "frm1_imgS2_HTML", 120, 5, 47, "HTML Dokument erstellen...", {}, bildansicht::kKnopf);
   frm1_imgS2_HTML->Visible = false;
   frm1_lblS2_Daten = Neu<TLabel>(f, daten, "frm1_lblS2_Daten", 140, 7, 700, 16);
   frm1_lblS2_Daten->Visible = false;
@@ -198,7 +207,7 @@ void SchrankReiter::Erzeugen(TForm1* f) {
   frm1_btnS5_Aktuell = Neu<TButton>(f, liste, "frm1_btnS5_Aktuell", 160, 3, 220, 23);
   frm1_btnS5_Aktuell->Caption = "Schrankdaten aus DB aktualisieren";
   frm1_lblS5_Sort = Neu<TLabel>(f, liste, "frm1_lblS5_Sort", 390, 7, 10, 16);
-  frm1_imgS5_Hilfe = bildansicht::Knopf(f, liste, "frm1_imgS5_Hilfe", "Hilfe", 410, 5, 1);
+  frm1_imgS5_Hilfe = kit::NeuesSymbol(f, liste, "frm1_imgS5_Hilfe", 410, 5, 1, "Hilfe", {}, bildansicht::kKnopf);
   frm1_lbl_TabS5 = Neu<TLabel>(f, f->frm1_tabS_Schrank, "frm1_lbl_TabS5", 504, 22, 98, 3);
   frm1_lbl_TabS5->Color = clLime;
   frm1_lbl_TabS5->Visible = false;

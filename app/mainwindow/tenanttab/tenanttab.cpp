@@ -2,8 +2,10 @@
 // of the tenant menu bound once the menu bar exists.
 #include "app/mainwindow/tenanttab/tenanttab.h"
 
-#include "app/mainwindow/devicetab/devicetab_intern.h"
+#include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
+#include "app/foundation/kit.h"
+#include "app/mainwindow/devicetab/devicetab_intern.h"
 #include "app/mainwindow/tags.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/buttons.h"
@@ -13,7 +15,6 @@
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/stdctrls.h"
-#include "app/foundation/byname.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -39,7 +40,7 @@ const ByNameTable kByName("tenanttab/tenanttab.cpp", {
 });
 }  // namespace
 
-using geraetetab::Knopfbild;
+using geraetetab::kKnopfbild;
 using geraetetab::Neu;
 using geraetetab::Optionsliste;
 
@@ -113,8 +114,9 @@ void MandantenTab::MandantenTabErzeugen() {
   frm1_btnM1_AktuellInfo = Knopf(f, liste, "frm1_btnM1_AktuellInfo", 170, "Mandantendaten aktualisieren",
                                  [this](TObject* s) { frm1_btnM1_AktuellInfoClick(s); });
   frm1_btnM1_AktuellInfo->Width = 190;
-  frm1_imgM1_Wechseln = Knopfbild(f, liste, "frm1_imgM1_Wechseln", 370, 2, "Zum Mandanten wechseln",
-                             [this](TObject* s) { frm1_imgM1_WechselnClick(s); });
+  frm1_imgM1_Wechseln = kit::NeuesSymbol(
+      &f, liste, "frm1_imgM1_Wechseln", 370, 6, 2, "Zum Mandanten wechseln",
+      [this](TObject* s) { frm1_imgM1_WechselnClick(s); }, kKnopfbild);
   frm1_chkM1_ListeOpts = Optionsliste(f, liste, "frm1_chkM1_ListeOpts",
                                   {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen", "Jede 2. Zeile hellgrau"});
   frm1_chkM1_ListeOpts->OnClickCheck = [this](TObject* s) { frm1_chkM1_ListeOptsClickCheck(s); };
@@ -159,15 +161,20 @@ void MandantenTab::MandantenTabErzeugen() {
   frm1_lblM3_Info->Caption = "Bereitgestellte " + f.zObjektMehrzahl + "daten (0):";
   frm1_btnM3_Aktuell = Knopf(f, geraete, "frm1_btnM3_Aktuell", 270, "Aktualisieren", [this](TObject* s) { frm1_btnM3_AktuellClick(s); });
   frm1_btnM3_Aktuell->Width = 90;
-  frm1_imgM3_ListeMove = Knopfbild(f, geraete, "frm1_imgM3_ListeMove", 370, 23, "Bereitgestellte Daten in Geräteliste übertragen",
-                              [this](TObject*) {
-                                frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
-                                frm1_MenuMandantGBereit_ListeKopieAlleClick(frm1_MenuMandantGBereit_ListeKopieAlle);
-                              });
-  frm1_imgM3_ListeLeeren = Knopfbild(f, geraete, "frm1_imgM3_ListeLeeren", 390, 62, "Liste komplett leeren", [this](TObject*) {
-    frm1_MenuMandantGBereit_Kill->Tag = 1;
-    frm1_MenuMandantGBereit_KillClick(frm1_MenuMandantGBereit_Kill);
-  });
+  frm1_imgM3_ListeMove = kit::NeuesSymbol(
+      &f, geraete, "frm1_imgM3_ListeMove", 370, 6, 23, "Bereitgestellte Daten in Geräteliste übertragen",
+      [this](TObject*) {
+        frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
+        frm1_MenuMandantGBereit_ListeKopieAlleClick(frm1_MenuMandantGBereit_ListeKopieAlle);
+      },
+      kKnopfbild);
+  frm1_imgM3_ListeLeeren = kit::NeuesSymbol(
+      &f, geraete, "frm1_imgM3_ListeLeeren", 390, 6, 62, "Liste komplett leeren",
+      [this](TObject*) {
+        frm1_MenuMandantGBereit_Kill->Tag = 1;
+        frm1_MenuMandantGBereit_KillClick(frm1_MenuMandantGBereit_Kill);
+      },
+      kKnopfbild);
   frm1_chkM3_ListeOpts = Optionsliste(f, geraete, "frm1_chkM3_ListeOpts",
       {"Rahmen für jede Zeile zeichnen", "Rahmen für jede Spalte zeichnen", "Jede 2. Zeile hellgrau", "Datentypen einfärben",
        "Datenstatus einfärben", "Löschen der Liste bei jedem Bereitstellen", "Löschen beim Einsetzen der Historie",
@@ -176,15 +183,18 @@ void MandantenTab::MandantenTabErzeugen() {
   frm1_chkM3_ListeOpts->OnClickCheck = [this](TObject* s) { frm1_chkM3_ListeOptsClickCheck(s); };
   // The provision and the move from the device list page.
   TWinControl* gListe = seite("frm1_tabG_Liste");
-  frm1_img1_Mandanten = Knopfbild(f, gListe, "frm1_img1_Mandanten", 840, 4, "Aktuellen Datensatz anderen Mandanten bereitstellen",
-                             [this](TObject*) {
-                               frm1_MenuMandantGBereit_ListeKopieAkt->Tag = 0;
-                               frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 1;
-                               frm1_MenuMandantGBereit_ListeKopieAlleClick(frm1_MenuMandantGBereit_ListeKopieAlle);
-                             });
-  frm1_img1_MandantenLoe = Knopfbild(f, gListe, "frm1_img1_MandantenLoe", 860, 64,
-                                "Aktuellen Datensatz anderen Mandanten bereitstellen und in diesem Mandaten löschen!",
-                                [this](TObject* s) { frm1_img1_MandantenLoeClick(s); });
+  frm1_img1_Mandanten = kit::NeuesSymbol(
+      &f, gListe, "frm1_img1_Mandanten", 840, 6, 4, "Aktuellen Datensatz anderen Mandanten bereitstellen",
+      [this](TObject*) {
+        frm1_MenuMandantGBereit_ListeKopieAkt->Tag = 0;
+        frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 1;
+        frm1_MenuMandantGBereit_ListeKopieAlleClick(frm1_MenuMandantGBereit_ListeKopieAlle);
+      },
+      kKnopfbild);
+  frm1_img1_MandantenLoe = kit::NeuesSymbol(
+      &f, gListe, "frm1_img1_MandantenLoe", 860, 6, 64,
+      "Aktuellen Datensatz anderen Mandanten bereitstellen und in diesem Mandaten löschen!",
+      [this](TObject* s) { frm1_img1_MandantenLoeClick(s); }, kKnopfbild);
   // The mode Tags of the provision live on these two items (found by name when the menu bar has
   // created them, which keeps the objects and moves them into place).
   auto item = [&f](const char* name) {

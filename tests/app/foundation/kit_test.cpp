@@ -1,11 +1,14 @@
 // The kit's tab painter on a bitmap (which rows it fills, where the caption and the symbol sit and
 // which of the symbol's pixels each mask lets through), its list cell painter (the ground, which
-// frame lines reach which pixels, where the text sits) and its menu builder over a depth table.
+// frame lines reach which pixels, where the text sits), its menu builder over a depth table and its
+// symbol maker.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "app/foundation/kit.h"
+#include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/graphics/bitmap.h"
@@ -233,3 +236,68 @@ TEST(KitMenue, ASingleItemGoesToTheEndOfItsMenu) {
 }
 
 }  // namespace
+
+// The symbol maker with an image of the name already there (made first by another part of the
+// window): a new one, the existing one with the symbol in its place or moved, or left as it is.
+TEST(KitSymbol, AnImageOfTheNameAlreadyThereIsTakenOverMovedOrLeftAsItIs) {
+  const struct {
+    kit::Vorhandenes Art;
+    bool Bebildert, Umgesetzt;
+  } faelle[] = {{kit::Vorhandenes::Bebildern, true, false},
+                {kit::Vorhandenes::Umsetzen, true, true},
+                {kit::Vorhandenes::Lassen, false, false}};
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(static_cast<int>(fall.Art));
+    TForm f(nullptr);
+    auto* alt = new TPanel(&f);
+    alt->Parent = &f;
+    auto* neu = new TPanel(&f);
+    neu->Parent = &f;
+    auto* da = new TImage(&f);
+    da->Name = "imgDa";
+    da->Parent = alt;
+    da->SetBounds(1, 2, 16, 16);
+    da->Hint = "alt";
+    int klicks = 0;
+    TImage* b =
+        kit::NeuesSymbol(&f, neu, "imgDa", 30, 40, 3, "neu", [&](TObject*) { ++klicks; }, {.Vorhanden = fall.Art});
+    ASSERT_EQ(b, da);
+    EXPECT_EQ(b->Picture->Bitmap()->Width > 0, fall.Bebildert);
+    EXPECT_EQ(b->Hint, fall.Bebildert ? "neu" : "alt");
+    if (b->OnClick) b->OnClick(b);
+    EXPECT_EQ(klicks, fall.Bebildert ? 1 : 0);
+    EXPECT_EQ(b->Parent, fall.Umgesetzt ? static_cast<TWinControl*>(neu) : alt);
+    EXPECT_EQ(b->Left, fall.Umgesetzt ? 30 : 1);
+    EXPECT_EQ(b->Top, fall.Umgesetzt ? 40 : 2);
+  }
+  // Without such an image a new one is made; keeping one that is not there makes none without a parent.
+  TForm f(nullptr);
+  TImage* b = kit::NeuesSymbol(&f, &f, "imgNeu", 5, 6, 3, "Hinweis", {}, {.Vorhanden = kit::Vorhandenes::Lassen});
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->Parent, static_cast<TWinControl*>(&f));
+  EXPECT_GT(b->Picture->Bitmap()->Width, 0);
+  EXPECT_EQ(kit::NeuesSymbol(&f, nullptr, "imgFehlt", 5, 6, 3, "", {}, {.Vorhanden = kit::Vorhandenes::Lassen}),
+            nullptr);
+  EXPECT_EQ(f.FindComponent("imgFehlt"), nullptr);
+}
+
+// The clickable look: the symbol's background keyed out and the hand, unless the arrow stays or
+// the symbol keeps its background; without it the picture is plain.
+TEST(KitSymbol, PointerAndBackgroundFollowTheOptions) {
+  const struct {
+    kit::Symbolart Art;
+    bool Durchsichtig, Hand, BildDurchsichtig;
+  } faelle[] = {{{}, true, true, true},
+                {{.Pfeil = true}, true, false, true},
+                {{.Deckend = true}, true, true, false},
+                {{.Zeiger = false}, false, false, false}};
+  TForm f(nullptr);
+  int nr = 0;
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(nr);
+    TImage* b = kit::NeuesSymbol(&f, &f, "img" + IntToStr(nr++), 0, 0, 3, "", {}, fall.Art);
+    EXPECT_EQ(b->Transparent, fall.Durchsichtig);
+    EXPECT_EQ(b->Cursor == crHandPoint, fall.Hand);
+    EXPECT_EQ(b->Picture->Bitmap()->Transparent, fall.BildDurchsichtig);
+  }
+}
