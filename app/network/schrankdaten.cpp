@@ -77,12 +77,12 @@ void FeldZeichnen(TStringGrid* g, int c, int r, const TRect& rect, bool selected
   TColor hg = clWhite;
   if (c == 0) {
     hg = g->FixedColor;
-  } else if (o && o->oSZeileGrau && r % 2 == 1) {
+  } else if (o && o->oSStil.ZeileOdd && r % 2 == 1) {
     hg = farbe::kHellgrau;
   }
   // Title and value take the colour of their field; a value "frei" is silver.
   const TColor schrift = g->Enabled ? Feldfarbe(f, c == 1 ? wert : String()) : clGray;
-  const bool linieZ = c == 0 || (o && o->oSRahmenZ), linieS = c == 0 || (o && o->oSRahmenS);
+  const bool linieZ = c == 0 || (o && o->oSStil.RahmenZ), linieS = c == 0 || (o && o->oSStil.RahmenS);
   kit::ZelleGanz(
       k, rect,
       {.Grund = hg, .Schrift = schrift, .Unten = linieZ, .Rechts = linieS, .Blank = false, .Oben = 1, .Schmal = c == 0},

@@ -510,7 +510,7 @@ void TForm19::frm19_grdListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
     } else {
       const String rec = g->Cells[0][ARow];
       text = kit::FT(f, rec);
-      if (Listenoptionen().oGZeileGrau && ARow % 2 == 1) hg = farbe::kHellgrau;
+      if (Listenoptionen().oGStil.ZeileOdd && ARow % 2 == 1) hg = farbe::kHellgrau;
       farbe::GeraeteFeld(f, text, hg, schrift);
       if (f == 1 && text == "__Systemeintrag__" && kit::Debug()) text = "  ===> " + rec;
     }
@@ -535,7 +535,8 @@ void TForm19::frm19_grdListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
     c->Font->Color = schrift;
     DrawText(c, " " + text, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
     c->Brush->Style = bsSolid;
-    kit::Linien(c, Rect, clSkyBlue, Listenoptionen().oGRahmenZ || ARow == 0, Listenoptionen().oGRahmenS || ARow == 0);
+    kit::Linien(c, Rect, clSkyBlue, Listenoptionen().oGStil.RahmenZ || ARow == 0,
+                Listenoptionen().oGStil.RahmenS || ARow == 0);
     if (ARow > 0 && State.Contains(gdSelected)) kit::Rahmen(c, Rect, clRed);
   });
 }

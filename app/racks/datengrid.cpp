@@ -87,14 +87,16 @@ void TForm14::frm14_grd2_SchrankDrawCell(TObject*, int ACol, int ARow, TRect& Re
     TCanvas* c = g->Canvas;
     const int feld = ARow + 1;
     const String text = F(feld, g->Cells[ACol][0]);
-    TColor hg = ACol == 0 ? farbe::kHellblau : (Schrankoptionen().oSZeileGrau && ARow % 2 ? farbe::kHellgrau : clWhite);
+    TColor hg =
+        ACol == 0 ? farbe::kHellblau : (Schrankoptionen().oSStil.ZeileOdd && ARow % 2 ? farbe::kHellgrau : clWhite);
     TColor farbe = Art(feld).farbe;
     if (Trim(text) == "frei") farbe = clSilver;
     if (ACol == 2 || !g->Enabled()) farbe = clGray;
     String gezeigt = " " + text;
     if (ACol == 0 && Debug()) gezeigt = " " + IntToStr(feld) + " => " + text;
     Zeile(c, TRect(Rect.Left, Rect.Top - 1, Rect.Right, Rect.Bottom), gezeigt, farbe, hg);
-    kit::Linien(c, Rect, clSkyBlue, Schrankoptionen().oSRahmenZ || ACol == 0, Schrankoptionen().oSRahmenS || ACol == 0);
+    kit::Linien(c, Rect, clSkyBlue, Schrankoptionen().oSStil.RahmenZ || ACol == 0,
+                Schrankoptionen().oSStil.RahmenS || ACol == 0);
     if (ACol > 0 && State.Contains(gdSelected)) {
       c->Brush->Style = bsClear;
       c->Pen->Color = farbe::kHellrot;

@@ -205,7 +205,8 @@ void TForm17::frm17_grdAngabenDrawCell(TObject*, int ACol, int ARow, TRect& Rect
       default: break;
     }
     kit::Zeile(c, Rect, " " + wert, farbe, hg);
-    kit::Linien(c, Rect, clSkyBlue, editor14::Schrankoptionen().oSRahmenZ, editor14::Schrankoptionen().oSRahmenS);
+    kit::Linien(c, Rect, clSkyBlue, editor14::Schrankoptionen().oSStil.RahmenZ,
+                editor14::Schrankoptionen().oSStil.RahmenS);
     if (State.Contains(gdSelected)) {
       c->Brush->Style = bsClear;
       c->Pen->Color = clRed;

@@ -92,7 +92,7 @@ void TForm27::frm27_grd1_ListeDrawCell(TObject*, int ACol, int ARow, TRect& Rect
     if (kit::Debug() && ACol == 0) text += "  => " + satz;
     const RackOptions& o = Schrankoptionen();
     kit::Zeile(c, r, " " + text, schrift, grund, pos);
-    kit::Linien(c, Rect, clSkyBlue, o.oSRahmenZ || ARow == 0, o.oSRahmenS || ARow == 0);
+    kit::Linien(c, Rect, clSkyBlue, o.oSStil.RahmenZ || ARow == 0, o.oSStil.RahmenS || ARow == 0);
     TColor gf;
     if (ARow > 0 && ACol == 2 && GruppenFarbe27(DateiPipe(1, 5, satz, "!!"), gf)) {
       const TRect q(Rect.Left + 4, Rect.Top + 3, Rect.Left + 16, Rect.Bottom - 2);
@@ -126,7 +126,7 @@ void TForm27::frm27_grd1_SchrankDrawCell(TObject*, int ACol, int ARow, TRect& Re
     TStringGrid* g = frm27_grd1_Schrank;
     const String text = DateiPipe(1, ARow + 1, g->Cells[ACol][0], "!!");
     const RackOptions& o = Schrankoptionen();
-    TColor grund = (o.oSZeileGrau && ARow % 2 == 1) ? farbe::kHellgrau : clWhite;
+    TColor grund = (o.oSStil.ZeileOdd && ARow % 2 == 1) ? farbe::kHellgrau : clWhite;
     TColor schrift = text == "frei" ? clSilver : FeldFarbe(ARow + 1);
     TRect r = Rect;
     if (ACol == 0) {
@@ -137,7 +137,7 @@ void TForm27::frm27_grd1_SchrankDrawCell(TObject*, int ACol, int ARow, TRect& Re
     if (ACol == 2 || !g->Enabled()) schrift = clGray;
     const String zeige = kit::Debug() && ACol == 0 ? IntToStr(ARow + 1) + " => " + text : text;
     kit::Zeile(g->Canvas, r, " " + zeige, schrift, grund);
-    kit::Linien(g->Canvas, Rect, clSkyBlue, o.oSRahmenZ || ACol == 0, o.oSRahmenS || ACol == 0);
+    kit::Linien(g->Canvas, Rect, clSkyBlue, o.oSStil.RahmenZ || ACol == 0, o.oSStil.RahmenS || ACol == 0);
     if (ACol > 0 && State.Contains(gdSelected))
       kit::Rahmen(g->Canvas, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), clRed);
   });

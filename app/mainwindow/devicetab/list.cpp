@@ -1,5 +1,7 @@
 // The device list: full reload and complete refresh, the nine list options, the owner drawing of
 // its cells, sorting by a click on a column title, keyboard and wheel navigation, the double click.
+#include <array>
+
 #include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
@@ -32,9 +34,10 @@ const ByNameTable kByName("devicetab/list.cpp", {
 constexpr TColor kRahmen = clSkyBlue;
 
 // The option fields behind items 1 to 9 of the list options.
-bool TForm1::*const kListenOptionen[] = {&TForm1::oGRahmenZ,   &TForm1::oGRahmenS,    &TForm1::oGMitAbfrage,
-                                         &TForm1::oGTypFarbe,  &TForm1::oGStatusFarbe, &TForm1::oGZeileGrau,
-                                         &TForm1::oSortFilter, &TForm1::oAktAusDB,    &TForm1::oMerkeGera};
+std::array<bool*, 9> ListenOptionen(TForm1& f) {
+  return {&f.oGStil.RahmenZ,  &f.oGStil.RahmenS, &f.oGMitAbfrage, &f.oGTypFarbe, &f.oGStatusFarbe,
+          &f.oGStil.ZeileOdd, &f.oSortFilter,    &f.oAktAusDB,    &f.oMerkeGera};
+}
 
 // A colour given as decimal text by FarbeErmitteln; 0 when not a number.
 TColor Farbe(const String& pipe, int feld) { return static_cast<TColor>(StrToIntDef(DateiPipe(1, feld, pipe, "!!"), 0)); }
@@ -84,11 +87,14 @@ void GeraeteTab::frm1_MenuBearbeitenG_GeraetAktClick(TObject*) {
 void GeraeteTab::frm1_chk1_ListeOptsClickCheck(TObject*) {
   TForm1& f = Self();
   TCheckListBox* c = frm1_chk1_ListeOpts;
+  const std::array<bool*, 9> optionen = ListenOptionen(f);
   if (c->Tag == 99) {
     c->Header[0] = true;
-    for (int i = 0; i < 9; ++i) c->Checked[i + 1] = f.*kListenOptionen[i];
+    int n = 1;
+    for (bool* o : optionen) c->Checked[n++] = *o;
   } else {
-    for (int i = 0; i < 9; ++i) f.*kListenOptionen[i] = c->Checked[i + 1];
+    int n = 1;
+    for (bool* o : optionen) *o = c->Checked[n++];
     f.frm1_grd1_GListe->Repaint();
   }
   c->Tag = 0;
@@ -134,7 +140,7 @@ void GeraeteTab::frm1_grd1_GListeDrawCell(TObject* Sender, int ACol, int ARow, T
       hinter = farbe::kBlassgruen;
     } else {
       text = DateiPipe(1, feld, satz, "!!");
-      if (f.oGZeileGrau && ARow % 2 == 0) hinter = farbe::kHellgrau;
+      if (f.oGStil.ZeileOdd && ARow % 2 == 0) hinter = farbe::kHellgrau;
       if (f.oZelleFarbe) {
         String suche = f.frm1_edSuche->Text;
         String in = text;
@@ -194,7 +200,7 @@ void GeraeteTab::frm1_grd1_GListeDrawCell(TObject* Sender, int ACol, int ARow, T
     text = " " + text;
     cv->Brush->Color = hinter;
     cv->FillRect(R);
-    kit::Linien(cv, R, kRahmen, f.oGRahmenZ || ARow == 0, f.oGRahmenS || ARow == 0);
+    kit::Linien(cv, R, kRahmen, f.oGStil.RahmenZ || ARow == 0, f.oGStil.RahmenS || ARow == 0);
     TColor bezug = markiert ? clYellow : hinter;
     if (!g->Enabled) {
       bezug = clWhite;

@@ -56,7 +56,7 @@ void GeraeteDetails::UnterlisteZeichnen(TStringGrid* g, bool zubehoer, int ACol,
   if (ARow == 0) {
     hinter = farbe::kBlassgruen;
   } else {
-    if ((zubehoer ? f.oZZeileGrau : f.oAZeileGrau) && ARow % 2 == 0) hinter = farbe::kHellgrau;
+    if ((zubehoer ? f.oZStil.ZeileOdd : f.oAStil.ZeileOdd) && ARow % 2 == 0) hinter = farbe::kHellgrau;
     if (!zubehoer) {
       if (feld == 2 || feld == 9) schrift = clRed;
       else if (feld == 3) schrift = clMaroon;
@@ -87,8 +87,8 @@ void GeraeteDetails::UnterlisteZeichnen(TStringGrid* g, bool zubehoer, int ACol,
   const TRect tr(R.Left + 1, R.Top - 1, R.Right - 2, R.Bottom);
   cv->Brush->Color = hinter;
   cv->FillRect(R);
-  kit::Linien(cv, R, clSkyBlue, (zubehoer ? f.oZRahmenZ : f.oARahmenZ) || ARow == 0,
-              (zubehoer ? f.oZRahmenS : f.oARahmenS) || ARow == 0);
+  kit::Linien(cv, R, clSkyBlue, (zubehoer ? f.oZStil.RahmenZ : f.oAStil.RahmenZ) || ARow == 0,
+              (zubehoer ? f.oZStil.RahmenS : f.oAStil.RahmenS) || ARow == 0);
   ZellenText(cv, R, text, schrift, link ? TFontStyles() << fsUnderline : TFontStyles());
   const int hoehe = g->RowHeights[0] - 3;
   if (link && f.frm1_imgSymbole) f.frm1_imgSymbole->DrawHeight(cv, tr.Right - 15, R.Top + 1, 115, hoehe);
@@ -351,11 +351,11 @@ void Optionsliste(TCheckListBox* liste, std::initializer_list<bool*> flags, TStr
 
 void GeraeteDetails::frm1_chk4_ListeOptsClickCheck(TObject*) {
   TForm1& f = Ich();
-  Optionsliste(frm1_chk4_ListeOpts, {&f.oARahmenZ, &f.oARahmenS, &f.oAZeileGrau}, f.frm1_grd4_Auftrag);
+  Optionsliste(frm1_chk4_ListeOpts, {&f.oAStil.RahmenZ, &f.oAStil.RahmenS, &f.oAStil.ZeileOdd}, f.frm1_grd4_Auftrag);
 }
 
 void GeraeteDetails::frm1_chk7_ListeOptsClickCheck(TObject*) {
   TForm1& f = Ich();
-  Optionsliste(frm1_chk7_ListeOpts, {&f.oZRahmenZ, &f.oZRahmenS, &f.oZFarbeTypen, &f.oZZeileGrau},
+  Optionsliste(frm1_chk7_ListeOpts, {&f.oZStil.RahmenZ, &f.oZStil.RahmenS, &f.oZFarbeTypen, &f.oZStil.ZeileOdd},
                f.frm1_grd7_Zubehoer);
 }

@@ -106,7 +106,7 @@ void SchrankReiter::frm1_grdS_AuswahlDrawCell(TObject*, int ACol, int ARow, TRec
       const TColor farben[] = {clBlue, clFuchsia, clNavy};
       z.Schrift = ACol < 3 ? farben[ACol] : clBlack;
       if (ACol == 2 && f.oGrFarben) z.Text = "     " + z.Text;
-      if (f.oSZeileGrau && ARow % 2 == 0) z.Hinten = TColor(15658734);
+      if (f.oSStil.ZeileOdd && ARow % 2 == 0) z.Hinten = TColor(15658734);
     } else {
       z.Hinten = g->FixedColor;
       z.Schrift = clNavy;
@@ -120,8 +120,8 @@ void SchrankReiter::frm1_grdS_AuswahlDrawCell(TObject*, int ACol, int ARow, TRec
       z.Linie = clSilver;
       z.Rahmen = clGray;
     }
-    z.LinieUnten = f.oSRahmenZ || ARow == 0;
-    z.LinieRechts = f.oSRahmenS || ARow == 0;
+    z.LinieUnten = f.oSStil.RahmenZ || ARow == 0;
+    z.LinieRechts = f.oSStil.RahmenS || ARow == 0;
     if (f.oDebug && ACol == 0) z.Text += "  => " + rec.substr(0, 100) + "...";
     if (ARow > 0 && ACol == 2 && f.oGrFarben && GruppenFarbe(gruppe, z.QuadratFarbe)) {
       z.Quadrat = true;
@@ -137,11 +137,9 @@ void SchrankReiter::frm1_chkS1_ListeOptsClickCheck(TObject*) {
   TCheckListBox* l = frm1_chkS1_ListeOpts;
   const int tag = l->Tag;
   l->Tag = 0;
-  bool grau = f.oSZeileGrau != 0;
-  bool* flags[] = {&f.oSRahmenZ, &f.oSRahmenS, &grau, &f.oGrFarben, &f.oWahlName, &f.oSAktAusDB};
+  bool* flags[] = {&f.oSStil.RahmenZ, &f.oSStil.RahmenS, &f.oSStil.ZeileOdd, &f.oGrFarben, &f.oWahlName, &f.oSAktAusDB};
   if (tag == 0) {
     for (int i = 0; i < 6; ++i) *flags[i] = l->Checked[i + 1];
-    f.oSZeileGrau = grau ? 1 : 0;
     frm1_grdS_Auswahl->Repaint();
     frm1_grdS2_Schrank->Repaint();
   } else if (tag == kTagStart) {

@@ -250,14 +250,14 @@ void SchrankReiter::frm1_grdS2_SchrankDrawCell(TObject*, int ACol, int ARow, TRe
     if (ACol == 0) {
       z.Hinten = TColor(16772829);
     } else {
-      if (f.oSZeileGrau && ARow % 2 == 1) z.Hinten = TColor(15658734);
+      if (f.oSStil.ZeileOdd && ARow % 2 == 1) z.Hinten = TColor(15658734);
       z.Schrift = feld <= 2 ? clRed : FeldFarbe(feld);
       if (z.Text == "frei") z.Schrift = clSilver;
       if (ACol == 2) z.Schrift = clGray;
     }
     if (!g->Enabled) z.Schrift = clGray;
-    z.LinieUnten = ACol == 0 || f.oSRahmenZ;
-    z.LinieRechts = ACol == 0 || f.oSRahmenS;
+    z.LinieUnten = ACol == 0 || f.oSStil.RahmenZ;
+    z.LinieRechts = ACol == 0 || f.oSStil.RahmenS;
     if (f.oDebug && ACol == 0) z.Text = IntToStr(feld) + " => " + z.Text;
     z.Markiert = ACol > 0 && State.Contains(gdSelected);
     ZelleZeichnen(g->Canvas, Rect, z);

@@ -133,7 +133,7 @@ void MandantenTab::frm1_grdM1_MListeDrawCell(TObject* Sender, int ACol, int ARow
         case 16: schrift = clGray; break;
         default: break;
       }
-      if (f.oMZeileGrau && ARow % 2 == 0 && !ausgenommen && k > 1) pinsel = kHellgrau;
+      if (f.oMStil.ZeileOdd && ARow % 2 == 0 && !ausgenommen && k > 1) pinsel = kHellgrau;
     }
     if (!g->Enabled) {
       pinsel = kHellgrau;
@@ -141,7 +141,7 @@ void MandantenTab::frm1_grdM1_MListeDrawCell(TObject* Sender, int ACol, int ARow
     }
     cv->Brush->Color = pinsel;
     cv->FillRect(zelle);
-    kit::Linien(cv, R, linie, f.oMRahmenZ || ARow == 0 || ACol == 0, f.oMRahmenS || ARow == 0 || ACol == 0);
+    kit::Linien(cv, R, linie, f.oMStil.RahmenZ || ARow == 0 || ACol == 0, f.oMStil.RahmenS || ARow == 0 || ACol == 0);
     if (ACol == 0 && f.oDebug) text += "  => " + satz;
     geraetetab::ZellenText(cv, R, text, schrift);
     if (ARow > 0 && ACol > 0 && ARow == g->Row) {
@@ -224,7 +224,7 @@ void MandantenTab::frm1_chkM1_ListeOptsClickCheck(TObject*) {
   TCheckListBox* c = frm1_chkM1_ListeOpts;
   const int tag = c->Tag;
   c->Tag = 0;
-  bool* flags[] = {&f.oMRahmenZ, &f.oMRahmenS, &f.oMZeileGrau};
+  bool* flags[] = {&f.oMStil.RahmenZ, &f.oMStil.RahmenS, &f.oMStil.ZeileOdd};
   if (tag == 0) {
     for (int i = 0; i < 3; ++i) *flags[i] = c->Checked[i + 1];
     frm1_grdM1_MListe->Repaint();

@@ -671,8 +671,9 @@ void MandantenTab::frm1_chkM3_ListeOptsClickCheck(TObject*) {
   TCheckListBox* c = frm1_chkM3_ListeOpts;
   const int tag = c->Tag;
   c->Tag = 0;
-  bool* flags[] = {&f.oMRahmenZ3,  &f.oMRahmenS3,  &f.oMZeileGrau3, &f.oMTypFarbe3, &f.oMStatusFarb3, &f.oAutoLoech,
-                   &f.oLoeschHist, &f.oLoeschAuft, &f.oLoeschZube,  &f.oLoeschBeme, &f.oLoeschZust};
+  bool* flags[] = {&f.oM3Stil.RahmenZ, &f.oM3Stil.RahmenS, &f.oM3Stil.ZeileOdd, &f.oMTypFarbe3,
+                   &f.oMStatusFarb3,   &f.oAutoLoech,      &f.oLoeschHist,      &f.oLoeschAuft,
+                   &f.oLoeschZube,     &f.oLoeschBeme,     &f.oLoeschZust};
   if (tag == 0) {
     for (int i = 0; i < 11; ++i) *flags[i] = c->Checked[i + 1];
     frm1_grdM3_GListe->Repaint();
@@ -700,7 +701,7 @@ void MandantenTab::frm1_grdM3_GListeDrawCell(TObject* Sender, int ACol, int ARow
       pinsel = TColor(15663086);
       zelle.Right -= 1;
     } else {
-      if (f.oMZeileGrau3 && ARow % 2 == 0) pinsel = TColor(15658734);
+      if (f.oM3Stil.ZeileOdd && ARow % 2 == 0) pinsel = TColor(15658734);
       text = DateiPipe(1, k, satz, "!!");
       switch (k) {
         case 1:
@@ -745,7 +746,7 @@ void MandantenTab::frm1_grdM3_GListeDrawCell(TObject* Sender, int ACol, int ARow
     }
     cv->Brush->Color = pinsel;
     cv->FillRect(zelle);
-    kit::Linien(cv, R, TColor(15780518), f.oMRahmenZ3 || ARow == 0, f.oMRahmenS3 || ARow == 0);
+    kit::Linien(cv, R, TColor(15780518), f.oM3Stil.RahmenZ || ARow == 0, f.oM3Stil.RahmenS || ARow == 0);
     geraetetab::ZellenText(cv, R, text, schrift);
     if (farbfeld) {
       const TColor typ = static_cast<TColor>(

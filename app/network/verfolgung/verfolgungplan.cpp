@@ -223,7 +223,7 @@ void TForm25::frm25_grd3_PatchDrawCell(TObject*, int ACol, int ARow, TRect& Rect
       vg = ACol == 4 ? clGreen : clNavy;
       if (ARow == 1) vg = clBlue;
       const DeviceListOptions* o = Objekthost() ? &Objekthost()->Geraetelistenoptionen() : nullptr;
-      if (o && o->oGZeileGrau && ARow % 2 == 0) hg = farbe::kHellgrau;
+      if (o && o->oGStil.ZeileOdd && ARow % 2 == 0) hg = farbe::kHellgrau;
     }
     if (ARow == 1 && ACol != 4 && fest) vg = clBlue;
     if (!g->Enabled) vg = clGray;

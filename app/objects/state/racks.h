@@ -14,13 +14,14 @@ struct RackOptions {
        o106_PlanAuto = false, o106_PlanScroll = false;  // frm1_chkS3_/S4_/S6_Plan and _Scroll
   // [Schrank]: rack views, rack selection list (S) and rack list (S...5).
   int iHEHoehe = 13, iSchrBreite = 350, iPanelHoehe = 20, iSplSc = 325;
-  int oSZeileGrau = 0, oPanelInfo1 = 0;  // held as 1 or 0
+  int oPanelInfo1 = 0;  // held as 1 or 0
   bool oPortsBelegt1 = false, oPatchKabel = false, oNummern = false, oEntwurf = false, oPortAktiv = false,
        oInListeTyp = false, oGeraFehler = false, oQuickinfo = false, oSAKomp = false, oPortName = false,
        oMausInfo = false;
+  kit::Gitterstil oSStil{.RahmenS = false, .RahmenZ = false, .ZeileOdd = false};   // the rack selection's look
   kit::Gitterstil oS5Stil{.RahmenS = false, .RahmenZ = false, .ZeileOdd = false};  // the rack list's look
-  bool oSRahmenZ = false, oSRahmenS = false, oGrFarben = false, oGrFarben5 = false, oWahlName = false,
-       oOhneOrte = false, oSAktAusDB = false, oSAktAusDBL = false;
+  bool oGrFarben = false, oGrFarben5 = false, oWahlName = false, oOhneOrte = false, oSAktAusDB = false,
+       oSAktAusDBL = false;
   String zFarbListe, zTextFarbListe, zSchrankOrte, zSchrankGruppen;
   int iSortSpalteS5 = 0;
   bool oSortRichtungS5 = false;

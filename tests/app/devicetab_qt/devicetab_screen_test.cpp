@@ -41,7 +41,7 @@ class DeviceTabOnScreen : public screentest::AppScreenTest {
     Form1->zObjektEinzahl = "Gerät";
     Form1->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FFCC99|1||,|Switch (SW)|0x0000CC00|2||,";
     Form1->zStatusListe = "|Defekt (DEF)|0x000000FF|2||,|Aktiv (AKT)|0x00CCFFCC|1||,";
-    Form1->oGTypFarbe = Form1->oGStatusFarbe = Form1->oGZeileGrau = true;
+    Form1->oGTypFarbe = Form1->oGStatusFarbe = Form1->oGStil.ZeileOdd = true;
     Form1->iSortSpalteG = 1;
     Form1->oSortRichtungG = true;
     Form1->zTabIndGera = "|1|2|14|3|4|12|10|";
@@ -78,7 +78,7 @@ TEST_F(DeviceTabOnScreen, ListFilterFieldGridAndInputPanel) {
   // The user goes to the device tab.
   Form1->frm1_tabAuswahl->ActivePageIndex = 2;
   Form1->frm1_tabG_Geraete->ActivePageIndex = 0;
-  Form1->oGTypFarbe = Form1->oGStatusFarbe = Form1->oGZeileGrau = true;
+  Form1->oGTypFarbe = Form1->oGStatusFarbe = Form1->oGStil.ZeileOdd = true;
   Form1->zTabIndGera = "|1|2|14|3|4|12|10|";
   Settle();
   TStringGrid* g = Form1->frm1_grd1_GListe;

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "app/foundation/foundation_fixture.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
@@ -200,7 +201,7 @@ class SettingsTest : public FoundationTest {
         {"[Datensatz] Index1", [F] { return Text(F->oIndex1); }, "0"},
         {"[Schrank] PanelHöhe", [F] { return Text(F->iPanelHoehe); }, "33"},
         {"[Schrank] HE_Hoehe at least 5", [F] { return Text(F->iHEHoehe); }, "5"},
-        {"[Schrank] ZeileGrau as 0", [F] { return Text(F->oSZeileGrau); }, "0"},
+        {"[Schrank] ZeileGrau as 0", [F] { return Text(F->oSStil.ZeileOdd); }, "0"},
         {"[Schrank] PanelInfo1 as 1", [F] { return Text(F->oPanelInfo1); }, "1"},
         {"[Schrank] 101_PlanAuto", [F] { return Text(F->o101_PlanAuto); }, "0"},
         {"[Schrank] AK_Komp", [F] { return Text(F->oSAKomp); }, "0"},
@@ -212,7 +213,7 @@ class SettingsTest : public FoundationTest {
         {"[Filter] IP Aufbau", [F] { return Text(F->oIPAufbau); }, "0"},
         {"[Filter] Zuständig", [F] { return Text(F->oFilterZustaendig); }, "1"},
         {"[Zubehör] Anzahl", [F] { return Text(F->iZListeAnzahl); }, "40"},
-        {"[Zubehör] ZeileGrau", [F] { return Text(F->oZZeileGrau); }, "0"},
+        {"[Zubehör] ZeileGrau", [F] { return Text(F->oZStil.ZeileOdd); }, "0"},
         {"[Sicherheit] PrüfenIP", [F] { return Text(F->oPruefenIP); }, "0"},
         {"[Thread] Priorität", [F] { return Text(F->iPrioritaet); }, "4"},
         {"[Mandant] Aktuell", [F] { return F->zMandant; }, "Nord"},
@@ -298,9 +299,9 @@ TEST_F(SettingsTest, MissingFileGivesTheDefaultsAndIsNotCreatedByReading) {
       {"PanelHöhe", [F] { return Text(F->iPanelHoehe); }, "20"},
       {"Priorität", [F] { return Text(F->iPrioritaet); }, "2"},
       {"Mandant", [F] { return F->zMandant; }, "Standard"},
-      {"ZeileGrau (Schrank) / PanelInfo1", [F] { return Text(F->oSZeileGrau) + Text(F->oPanelInfo1); }, "11"},
+      {"ZeileGrau (Schrank) / PanelInfo1", [F] { return Text(F->oSStil.ZeileOdd) + Text(F->oPanelInfo1); }, "11"},
       {"GListe flags", [F] {
-         return Text(F->oGRahmenZ) + Text(F->oGTypFarbe) + Text(F->oAktAusDB) + Text(F->oMerkeGera);
+         return Text(F->oGStil.RahmenZ) + Text(F->oGTypFarbe) + Text(F->oAktAusDB) + Text(F->oMerkeGera);
        }, "0110"},
       {"Suchen flags", [F] { return Text(F->oSAug) + Text(F->oZelleFarbe) + Text(F->oSofortInfo); }, "011"},
       {"Prüfen IP/MAC", [F] { return Text(F->oPruefenIP) + Text(F->oPruefenMAC); }, "11"},
@@ -399,7 +400,7 @@ TEST_F(SettingsTest, EveryKeyKeepsAChangedValueOverARestart) {
   Form1->frm1_symBeobachter->Tag = 0;  // observer mode on
   Form1->oMenueWindows = true;
   Form1->oAktAusDB = false;
-  Form1->oSZeileGrau = 0;
+  Form1->oSStil.ZeileOdd = false;
   Form1->iXML_CData = 0;
   Form1->iPanelHoehe = 3;
   Form1->iSplSc = 400;
@@ -420,7 +421,7 @@ TEST_F(SettingsTest, EveryKeyKeepsAChangedValueOverARestart) {
       {"observer: stored 0, tag inverted to 1", [F] { return Text(static_cast<int>(F->frm1_symBeobachter->Tag)); }, "1"},
       {"MenüWindows", [F] { return Text(F->oMenueWindows); }, "1"},
       {"AktAusDB", [F] { return Text(F->oAktAusDB); }, "0"},
-      {"Schrank ZeileGrau", [F] { return Text(F->oSZeileGrau); }, "0"},
+      {"Schrank ZeileGrau", [F] { return Text(F->oSStil.ZeileOdd); }, "0"},
       {"XML_CData", [F] { return Text(F->iXML_CData); }, "0"},
       {"PanelHöhe raised by the track bar's least position", [F] { return Text(F->iPanelHoehe); }, "5"},
       {"SplitterSc", [F] { return Text(F->iSplSc); }, "400"},
@@ -437,6 +438,52 @@ TEST_F(SettingsTest, EveryKeyKeepsAChangedValueOverARestart) {
   EXPECT_EQ(Wert("Schrank", "PanelHöhe"), "3");
   EXPECT_EQ(Wert("Netzwerk", "Konfig"), prog + "Kunde/Konfiguration/");
   EXPECT_EQ(Wert("Netzwerk", "Update"), prog + "Update/");
+}
+
+// The look keys of the main window's lists, each with the list style and the flag that holds it,
+// and a value per key that tells a key's neighbours in its section apart.
+struct Blickschluessel {
+  const char* sektion;
+  const char* schluessel;
+  kit::Gitterstil TForm1::*stil;
+  bool kit::Gitterstil::*feld;
+  bool wert;
+};
+const Blickschluessel kBlick[] = {
+    {"AListe", "RahmenZ", &TForm1::oAStil, &kit::Gitterstil::RahmenZ, true},
+    {"AListe", "RahmenS", &TForm1::oAStil, &kit::Gitterstil::RahmenS, false},
+    {"AListe", "ZeileGrau", &TForm1::oAStil, &kit::Gitterstil::ZeileOdd, false},
+    {"Zubehör", "RahmenZ", &TForm1::oZStil, &kit::Gitterstil::RahmenZ, false},
+    {"Zubehör", "RahmenS", &TForm1::oZStil, &kit::Gitterstil::RahmenS, true},
+    {"Zubehör", "ZeileGrau", &TForm1::oZStil, &kit::Gitterstil::ZeileOdd, false},
+    {"GListe", "RahmenZ", &TForm1::oGStil, &kit::Gitterstil::RahmenZ, true},
+    {"GListe", "RahmenS", &TForm1::oGStil, &kit::Gitterstil::RahmenS, false},
+    {"GListe", "ZeileGrau", &TForm1::oGStil, &kit::Gitterstil::ZeileOdd, true},
+    {"Mandant", "RahmenZ", &TForm1::oMStil, &kit::Gitterstil::RahmenZ, true},
+    {"Mandant", "RahmenS", &TForm1::oMStil, &kit::Gitterstil::RahmenS, false},
+    {"Mandant", "ZeileGrau", &TForm1::oMStil, &kit::Gitterstil::ZeileOdd, false},
+    {"Mandant", "RahmenZ3", &TForm1::oM3Stil, &kit::Gitterstil::RahmenZ, false},
+    {"Mandant", "RahmenS3", &TForm1::oM3Stil, &kit::Gitterstil::RahmenS, true},
+    {"Mandant", "ZeileGrau3", &TForm1::oM3Stil, &kit::Gitterstil::ZeileOdd, true},
+    {"Schrank", "RahmenZ", &TForm1::oSStil, &kit::Gitterstil::RahmenZ, false},
+    {"Schrank", "RahmenS", &TForm1::oSStil, &kit::Gitterstil::RahmenS, true},
+    {"Schrank", "ZeileGrau", &TForm1::oSStil, &kit::Gitterstil::ZeileOdd, false},
+};
+
+TEST_F(SettingsTest, LookKeysOfTheListsGoIntoTheirStylesAndAreWrittenBackAsOneOrZero) {
+  auto flag = [](const Blickschluessel& k) -> bool& { return (Form1->*k.stil).*k.feld; };
+  for (const Blickschluessel& k : kBlick)
+    TIniFile(Form1->zKundeIni).WriteString(k.sektion, k.schluessel, k.wert ? "1" : "0");
+  Form1->EinstellungenLesen();
+  for (const Blickschluessel& k : kBlick) {
+    EXPECT_EQ(flag(k), k.wert) << k.sektion << " " << k.schluessel;
+    flag(k) = !k.wert;  // every key gets the other value, so the default of a key read wrongly shows
+  }
+  Neustart();
+  for (const Blickschluessel& k : kBlick) {
+    EXPECT_EQ(Wert(k.sektion, k.schluessel), k.wert ? "0" : "1") << k.sektion << " " << k.schluessel;
+    EXPECT_EQ(flag(k), !k.wert) << k.sektion << " " << k.schluessel;
+  }
 }
 
 TEST_F(SettingsTest, WindowBoundsAreWrittenOnlyWhileKoordinatenIsSet) {

@@ -40,7 +40,7 @@ class TenantTabOnScreen : public screentest::AppScreenTest {
     Form1->zObjektEinzahl = "Gerät";
     Form1->zTypListe = "|Drucker (PR)|0x000000FF|2||,|PC (PC)|0x00FFCC99|1||,";
     Form1->zStatusListe = "|Defekt (DEF)|0x000000FF|2||,";
-    Form1->oMZeileGrau = Form1->oMZeileGrau3 = Form1->oMTypFarbe3 = Form1->oMStatusFarb3 = true;
+    Form1->oMStil.ZeileOdd = Form1->oM3Stil.ZeileOdd = Form1->oMTypFarbe3 = Form1->oMStatusFarb3 = true;
     Form1->SetBounds(0, 0, 1280, 800);
   }
   // The window as the user finds it once the start is over.
