@@ -879,7 +879,8 @@ void ScreenImpl::Update(Mirror& m) {
         l->setAutoFillBackground(!label->Transparent && !c->ParentColor);
         // A label sized to its text: the glyphs' overhang (the last ")" of a caption) reaches a
         // pixel or two past the measured width; the widget takes the room so nothing is cut off.
-        if (label->AutoSize && !label->WordWrap) {
+        // A label without text has no glyphs: it keeps its bounds (the thin marker bars).
+        if (label->AutoSize && !label->WordWrap && !l->text().isEmpty()) {
           const QSize hint = l->sizeHint();
           const int dw = std::max(0, hint.width() - w->width()), dh = std::max(0, hint.height() - w->height());
           if (dw > 0 || dh > 0) {

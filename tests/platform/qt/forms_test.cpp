@@ -110,6 +110,24 @@ TEST_F(FormsOnScreen, WindowAndWidgetsFollowTheLayoutOnResize) {
   EXPECT_EQ(shot.size(), QSize(500, 450) * shot.devicePixelRatio());
 }
 
+// A label sized to its text takes the room its glyphs need on screen; a label without text (a
+// thin coloured marker bar) keeps the bounds the program gave it.
+TEST_F(FormsOnScreen, LabelWithoutTextKeepsItsBoundsAndATextLabelTakesItsGlyphs) {
+  auto* leiste = new TLabel(form);
+  leiste->Parent = form->head;
+  leiste->SetBounds(220, 4, 80, 3);
+  leiste->Color = clRed;
+  auto* text = new TLabel(form);
+  text->Parent = form->head;
+  text->SetBounds(220, 20, 4, 3);
+  text->Caption = "Aufträge (12):";
+  form->Show();
+  Settle();
+  EXPECT_EQ(Geometry(leiste), QRect(220, 4, 80, 3));
+  EXPECT_GT(Geometry(text).width(), 4);
+  EXPECT_GT(Geometry(text).height(), 3);
+}
+
 TEST_F(FormsOnScreen, ClickAndKeysReachTheHandlers) {
   int clicks = 0;
   form->ok->OnClick = [&](TObject* s) {
