@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A pid file left by a server that died, whose pid now belongs to another process: stop and kill
 # leave that process alone, and start starts a server of its own instead of taking that process for
-# the running one (tools/testdb, tools/galera).
+# the running one (tools/testdb, tools/galera); a crashed server's report outlives the next start.
 set -euo pipefail
 src=$1; dir=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -19,6 +19,12 @@ echo "$other" >"$dir/db/mysqld.pid"
 out=$("$src/tools/testdb" start "$dir/db")
 case "$out" in *"already running"*) fail "testdb start took another process for its server" ;; esac
 [ "$("$src/tools/testdb" client "$dir/db" -N -B -e 'SELECT 6 * 7')" = 42 ] || fail "no server after testdb start"
+# A crash leaves the pid file behind; the next start keeps the crash report.
+server=$(cat "$dir/db/mysqld.pid")
+kill -SEGV "$server"
+tail --pid="$server" -f /dev/null
+"$src/tools/testdb" start "$dir/db" >/dev/null
+grep -q "got signal 11" "$dir/db/crashes.log" || fail "the crash report is lost"
 "$src/tools/testdb" stop "$dir/db" >/dev/null
 kill -0 "$other" 2>/dev/null || fail "testdb stop ended another process"
 
