@@ -62,11 +62,19 @@ class OwnServer {
     const size_t paren = line.rfind(')');
     return paren != std::string::npos && paren + 2 < line.size() ? line[paren + 2] : '?';
   }
+  // The server's pid, 0 when the pid file names no server of this folder: a file left by a server
+  // that crashed names a pid that may by now belong to any other process, which must never be
+  // stopped or continued.
   pid_t Pid() const {
     std::ifstream f(dir_ + "/mysqld.pid");
     pid_t pid = 0;
     f >> pid;
-    return pid;
+    if (pid <= 1) return 0;
+    std::ifstream cmdline("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+    const std::string own = "--pid-file=" + dir_ + "/mysqld.pid";
+    for (std::string arg; std::getline(cmdline, arg, '\0');)
+      if (arg == own) return pid;
+    return 0;
   }
   String dir_;
   bool frozen_ = false;
