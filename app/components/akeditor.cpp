@@ -8,6 +8,7 @@
 #include "app/components/akintern.h"
 #include "app/components/bauen.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
@@ -171,10 +172,7 @@ void TForm33::FormShow(TObject*) {
     if (host) host->AKZeichenoptionen().oNummern = oNummernAK;
 
     frm33_pan1_Oben->Height = iSplitter;
-    const int dw = Screen->Width, dh = Screen->Height;
-    if (iStartX < 1 || iStartX > dw) iStartX = 1;
-    if (iStartY < 1 || iStartY > dh) iStartY = 1;
-    SetBounds(iStartX, iStartY, iStartB, iStartH);
+    FensterPlatzieren(this, iStartX, iStartY, iStartB, iStartH, 0, 0);
 
     frm33_tabReiter->ActivePage = frm33_tab1_Auswahl;
     if (TControl* c = Aufrufer(*this)) c->Enabled = false;

@@ -223,9 +223,17 @@ bool DesktopTextZeigen(const String& Datei) {
   return false;
 }
 
+TRect FensterLage(int X, int Y, int B, int H, int MinB, int MinH, int DesktopB, int DesktopH) {
+  if (X < 1 || X > DesktopB) X = 1;
+  if (Y < 1 || Y > DesktopH) Y = 1;
+  return TRect(X, Y, X + std::max(B, MinB), Y + std::max(H, MinH));
+}
+
 void FensterPlatzieren(TForm* Dialog, int& X, int& Y, int& B, int& H, int MinB, int MinH) {
-  if (X < 1 || X > Screen->Width) X = 1;
-  if (Y < 1 || Y > Screen->Height) Y = 1;
+  // Only the corner comes from the rectangle: a huge stored size is kept as it is, not added to it.
+  const TRect r = FensterLage(X, Y, 0, 0, 0, 0, Screen->Width, Screen->Height);
+  X = r.Left;
+  Y = r.Top;
   B = std::max(B, MinB);
   H = std::max(H, MinH);
   Dialog->SetBounds(X, Y, B, H);

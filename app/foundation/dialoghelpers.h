@@ -7,13 +7,17 @@
 
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/graphics/colors.h"
+#include "platform/vcl/graphics/types.h"
 
 class TForm;
 class TStrings;
 class TCustomTreeView;
 
-// A window placed as its settings say: a left or top outside the desktop becomes 1, the size at
-// least MinB x MinH (the values are corrected too).
+// The bounds of a window placed as its settings say on a desktop of DesktopB x DesktopH: a left or
+// top below 1 or beyond the desktop becomes 1, the size at least MinB x MinH.
+TRect FensterLage(int X, int Y, int B, int H, int MinB, int MinH, int DesktopB, int DesktopH);
+
+// The window placed as FensterLage says on the screen (the values are corrected too).
 void FensterPlatzieren(TForm* Dialog, int& X, int& Y, int& B, int& H, int MinB, int MinH);
 
 // iModus 1: folder (iFlag 0: start in the system folder when zStart is empty); 2: file, with

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
@@ -369,11 +370,7 @@ void Schreiben(const String& Ini, const Einstellungen& e, bool Koordinaten) {
 }
 
 TRect Fenster(const Einstellungen& e, int DesktopB, int DesktopH) {
-  int x = e.StartX, y = e.StartY;
-  if (x < 1 || x > DesktopB) x = 1;
-  if (y < 1 || y > DesktopH) y = 1;
-  const int w = std::max(e.StartB, 640), h = std::max(e.StartH, 480);
-  return TRect(x, y, x + w, y + h);
+  return FensterLage(e.StartX, e.StartY, e.StartB, e.StartH, 640, 480, DesktopB, DesktopH);
 }
 
 }  // namespace suche

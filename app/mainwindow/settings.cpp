@@ -409,13 +409,9 @@ void TForm1::EinstellungenLesen() {
   // at most the desktop's (a larger window could not be painted).
   int x = ini.ReadInteger("Anzeige", "StartX", 5);
   int y = ini.ReadInteger("Anzeige", "StartY", 5);
-  const int b = std::max(std::min(ini.ReadInteger("Anzeige", "StartB", 850), static_cast<int>(Screen->Width)),
-                         kFensterBreiteMin);
-  const int h = std::max(std::min(ini.ReadInteger("Anzeige", "StartH", 570), static_cast<int>(Screen->Height)),
-                         kFensterHoeheMin);
-  if (x < 1 || x > Screen->Width) x = 1;
-  if (y < 1 || y > Screen->Height) y = 1;
-  SetBounds(x, y, b, h);
+  int b = std::min(ini.ReadInteger("Anzeige", "StartB", 850), static_cast<int>(Screen->Width));
+  int h = std::min(ini.ReadInteger("Anzeige", "StartH", 570), static_cast<int>(Screen->Height));
+  FensterPlatzieren(this, x, y, b, h, kFensterBreiteMin, kFensterHoeheMin);
 
   // The observer tag is the inverse of the stored value; the start sequence toggles it back once.
   frm1_symBeobachter->Tag = ini.ReadInteger("Anzeige", "Beobachter", 0) == 0 ? 1 : 0;

@@ -8,12 +8,13 @@
 #include <initializer_list>
 #include <vector>
 
+#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/network/topologie/topologiedaten.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
-#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/forms.h"
+#include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
 
 // The selection text of a check list: "|" + every checked item after the header + "|" each ("|"
@@ -35,10 +36,8 @@ bool OptionenAbgleichen(TCheckListBox* l, const std::vector<bool*>& flags);
 // at least the given size.
 template <class E>
 void FensterlageSetzen(TForm* f, const E& e, int minBreite, int minHoehe) {
-  int x = e.KoordX, y = e.KoordY;
-  if (x < 1 || x > Screen->Width) x = 1;
-  if (y < 1 || y > Screen->Height) y = 1;
-  f->SetBounds(x, y, std::max(e.KoordB, minBreite), std::max(e.KoordH, minHoehe));
+  int x = e.KoordX, y = e.KoordY, b = e.KoordB, h = e.KoordH;
+  FensterPlatzieren(f, x, y, b, h, minBreite, minHoehe);
 }
 // With `merken` (the program keeps window places) the window's place and size into the settings
 // and written by `lage`.

@@ -2,6 +2,7 @@
 // navigation, clearing, the clipboard viewer, help and closing.
 #include "app/objects/recorddialog_base.h"
 
+#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/help.h"
@@ -283,11 +284,7 @@ void DatensatzDialog::FormShow(TObject*) {
     TIniFile ini(Einstellungsdatei());
     OptionenLesen(ini);
     einstellung::Lesen(ini, *this, kGrenzen);
-    if (iStartX < 1 || iStartX > Screen->Width) iStartX = 1;
-    if (iStartY < 1 || iStartY > Screen->Height) iStartY = 1;
-    if (iStartB < 600) iStartB = 600;
-    if (iStartH < 400) iStartH = 400;
-    SetBounds(iStartX, iStartY, iStartB, iStartH);
+    FensterPlatzieren(this, iStartX, iStartY, iStartB, iStartH, 600, 400);
     Vorbereiten();
     AufruferFreigeben(false);
     const bool debug = Fenster().oDebug;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/pipe.h"
 #include "app/racks/schrankdaten.h"
@@ -83,10 +84,7 @@ void EinstellungenSchreiben(const String& iniDatei, const Einstellungen& e, bool
 }
 
 TRect Fenster(const Einstellungen& e, int bildschirmBreite, int bildschirmHoehe) {
-  int x = e.X, y = e.Y;
-  if (x < 1 || x > bildschirmBreite) x = 1;
-  if (y < 1 || y > bildschirmHoehe) y = 1;
-  return TRect(x, y, x + std::max(e.B, 650), y + std::max(e.H, 500));
+  return FensterLage(e.X, e.Y, e.B, e.H, 650, 500, bildschirmBreite, bildschirmHoehe);
 }
 
 }  // namespace erweitert

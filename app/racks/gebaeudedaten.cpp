@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/pipe.h"
 #include "app/racks/fensterlage.h"
 #include "platform/vcl/core/cp1252.h"
@@ -65,7 +66,7 @@ void Schreiben(const String& iniDatei, const Einstellungen& e, bool koordinaten)
 }
 
 TRect Fenster(const Einstellungen& e, int bildschirmBreite, int bildschirmHoehe) {
-  return fensterlage::Fenster(e.KoordX, e.KoordY, e.KoordB, e.KoordH, 800, 550, bildschirmBreite, bildschirmHoehe);
+  return FensterLage(e.KoordX, e.KoordY, e.KoordB, e.KoordH, 800, 550, bildschirmBreite, bildschirmHoehe);
 }
 
 std::vector<String> Gebaeude(const TStringGrid* Schraenke) {

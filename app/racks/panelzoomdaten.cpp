@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/pipe.h"
 #include "platform/vcl/core/inifiles.h"
@@ -55,11 +56,7 @@ void Schreiben(const String& iniDatei, const Einstellungen& e, bool koordinaten)
 }
 
 TRect Fenster(const Einstellungen& e, int bildschirmBreite, int bildschirmHoehe) {
-  int x = e.KoordX, y = e.KoordY;
-  if (x < 1 || x > bildschirmBreite) x = 1;
-  if (y < 1 || y > bildschirmHoehe) y = 1;
-  const int w = std::max(e.KoordB, 600), h = std::max(e.KoordH, 450);
-  return TRect(x, y, x + w, y + h);
+  return FensterLage(e.KoordX, e.KoordY, e.KoordB, e.KoordH, 600, 450, bildschirmBreite, bildschirmHoehe);
 }
 
 std::vector<PortZeile> PortZeilen(const String& marken, const String& leitung, bool nachschlagen,

@@ -8,6 +8,7 @@
 
 #include "app/foundation/byname.h"
 #include "app/foundation/database.h"
+#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/layouts.h"
 #include "app/foundation/oeffner.h"
@@ -691,16 +692,14 @@ void TForm14::FormShow(TObject*) {
     TIniFile ini(Program()->zKundeIni);
     const char* s = "SchrEdit";
     int x = ini.ReadInteger(s, "KoordX", 10), y = ini.ReadInteger(s, "KoordY", 10);
-    const int w = std::max(ini.ReadInteger(s, "KoordB", 800), 850), h = std::max(ini.ReadInteger(s, "KoordH", 600), 550);
+    int w = ini.ReadInteger(s, "KoordB", 800), h = ini.ReadInteger(s, "KoordH", 600);
     einstellung::Lesen<SchrankEditorZustand>(ini, *this, Editorschluessel());
     iSchrBreite6 = std::max(iSchrBreite6, 100);
     frm14_chk2_Pruefen->Checked = oFilePruefen;
     BildseitenEinstellungen(false);
     if (frm14_grd6_Schrank->ColCount > 7) frm14_grd6_Schrank->ColWidths[7] = iSchrBreite6;
 
-    if (x < 1 || x > Screen->Width) x = 1;
-    if (y < 1 || y > Screen->Height) y = 1;
-    SetBounds(x, y, w, h);
+    FensterPlatzieren(this, x, y, w, h, 850, 550);
 
     TCustomForm* gebaeude = Formular("Form28");
     if (gebaeude && Screen->ActiveForm == gebaeude) {

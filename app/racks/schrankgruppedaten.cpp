@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/pipe.h"
 #include "platform/vcl/core/cp1252.h"
@@ -74,11 +75,7 @@ void Schreiben(const String& iniDatei, const Einstellungen& e, bool koordinaten)
 }
 
 TRect Fenster(const Einstellungen& e, int bildschirmBreite, int bildschirmHoehe) {
-  int x = e.KoordX, y = e.KoordY;
-  if (x < 1 || x > bildschirmBreite) x = 1;
-  if (y < 1 || y > bildschirmHoehe) y = 1;
-  const int w = std::max(e.KoordB, 925), h = std::max(e.KoordH, 550);
-  return TRect(x, y, x + w, y + h);
+  return FensterLage(e.KoordX, e.KoordY, e.KoordB, e.KoordH, 925, 550, bildschirmBreite, bildschirmHoehe);
 }
 
 std::vector<String> Auswahl(const TStringGrid* Liste) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/pipe.h"
 #include "app/racks/fensterlage.h"
 #include "platform/vcl/core/sysutils.h"
@@ -58,7 +59,7 @@ void Schreiben(const String& iniDatei, const Einstellungen& e, bool koordinaten)
 }
 
 TRect Fenster(const Einstellungen& e, int bildschirmBreite, int bildschirmHoehe) {
-  return fensterlage::Fenster(e.KoordX, e.KoordY, e.KoordB, e.KoordH, 850, 500, bildschirmBreite, bildschirmHoehe);
+  return FensterLage(e.KoordX, e.KoordY, e.KoordB, e.KoordH, 850, 500, bildschirmBreite, bildschirmHoehe);
 }
 
 String ZeilenSatz(int r) { return r <= 1 ? String("|Dose||||||") : "|" + IntToStr(r - 1) + ". Patch||||||"; }

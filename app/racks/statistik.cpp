@@ -7,6 +7,7 @@
 
 #include "app/components/bauen.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
@@ -185,10 +186,8 @@ void TForm21::FormShow(TObject*) {
     oAnzahl = true;
     frm21_chkOpts->Tag = 99;
     frm21_chkOptsClickCheck(nullptr);
-    int x = E.KoordX, y = E.KoordY;
-    if (x < 1 || x > Screen->Width) x = 1;
-    if (y < 1 || y > Screen->Height) y = 1;
-    SetBounds(x, y, std::max(E.KoordB, 800), std::max(E.KoordH, 600));
+    int x = E.KoordX, y = E.KoordY, breite = E.KoordB, hoehe = E.KoordH;
+    FensterPlatzieren(this, x, y, breite, hoehe, 800, 600);
     // The same bounds as the last opening resize nothing: the layout and its minimum apply anyway.
     FormResize(this);
     if (iChart == -1) iChart = 0;

@@ -338,10 +338,8 @@ void TForm10::FormShow(TObject*) {
     TIniFile ini(p.KundeIni);
     const char* s = "XMLExImp";
     int x = ini.ReadInteger(s, "KoordX", 10), y = ini.ReadInteger(s, "KoordY", 10);
-    const int b = ini.ReadInteger(s, "KoordB", 400), h = ini.ReadInteger(s, "KoordH", 400);
-    if (x < 1 || x > Screen->Width) x = 1;
-    if (y < 1 || y > Screen->Height) y = 1;
-    SetBounds(x, y, b < 800 ? 800 : b, h < 500 ? 500 : h);
+    int b = ini.ReadInteger(s, "KoordB", 400), h = ini.ReadInteger(s, "KoordH", 400);
+    FensterPlatzieren(this, x, y, b, h, 800, 500);
     String ordner = Trim(ini.ReadString(s, "ZOrdner", p.TempPfad));
     if (ordner.empty()) ordner = p.TempPfad;
     const String datei = Trim(ini.ReadString(s, "FileImp", p.TempPfad + "export.xml"));

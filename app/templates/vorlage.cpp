@@ -408,10 +408,8 @@ void TForm5::FormShow(TObject*) {
     z.KoordH = ini.ReadInteger(s, "KoordH", 400);
     einstellung::Lesen(ini, z, vorlage::Einstellungen());
     z.TempPfad = ini.ReadString(s, "TempPfad", (f ? IncludeTrailingPathDelimiter(f->zProgPfad) : String()) + "Templates/");
-    int x = std::max(1, z.KoordX), y = std::max(1, z.KoordY);
-    if (x > Screen->Width) x = 1;
-    if (y > Screen->Height) y = 1;
-    SetBounds(x, y, std::max(800, z.KoordB), std::max(500, z.KoordH));
+    int x = z.KoordX, y = z.KoordY, b = z.KoordB, h = z.KoordH;
+    FensterPlatzieren(this, x, y, b, h, 800, 500);
     if (Tag < 2 && suchbau::Hauptform()) suchbau::Hauptform()->Enabled = false;
     frm5_chk2_OptsScanA->Visible = false;
     frm5_chk2_OptsScanN->Visible = false;
