@@ -31,27 +31,51 @@ String& Uebergabe() {
 }
 
 const ByNameTable kByName("network/netzpanel.cpp", {
-                                                       Named<TPanel>("Form1", "frm1_panNetz"),
-                                                       Named<TPanel>("Form1", "frm1_panN_Info"),
-                                                       Named<TImage>("Form1", "frm1_imgN_Schliessen"),
-                                                       Named<TEdit>("Form1", "frm1_edN_HostAdr"),
-                                                       Named<TComboBox>("Form1", "frm1_cbN_IpVersion"),
-                                                       Named<TImage>("Form1", "frm1_imgN_Befehl"),
-                                                       Named<TLabel>("Form1", "frm1_lblN_Rueckgabe"),
-                                                       Named<TRichEdit>("Form1", "frm1_rtfN_Info"),
                                                        Named<TStringGrid>("Form18", "frm18_grdTabelle"),
                                                        Named<TComponent>("Form14"),
                                                        Named<TComponent>("Form18"),
                                                    });
 
+// The controls of the panel the area builds on the program window. The object is owned by that
+// window, so it goes with it, and the area's pointer to it is cleared then.
+struct Panelteile : TComponent {
+  explicit Panelteile(TComponent* Owner) : TComponent(Owner) {}
+  ~Panelteile() override;
+  TPanel* Panel = nullptr;
+  TPanel* Info = nullptr;
+  TImage* Schliessen = nullptr;
+  TImage* Befehl = nullptr;
+  TEdit* Host = nullptr;
+  TComboBox* Version = nullptr;
+  TLabel* Rueckgabe = nullptr;
+  TRichEdit* Log = nullptr;
+};
+
+Panelteile*& Gebaut() {
+  static Panelteile* teile = nullptr;
+  return teile;
+}
+
+Panelteile::~Panelteile() {
+  if (Gebaut() == this) Gebaut() = nullptr;
+}
+
 TForm* Fenster() { return Program() ? Program()->Window() : nullptr; }
+
+// The panel's controls on the current program window, or nullptr before the panel is built.
+Panelteile* Teile() {
+  Panelteile* t = Gebaut();
+  return t && t->Owner == Fenster() ? t : nullptr;
+}
+
 template <class T>
-T* Teil(const char* name) {
-  return Element<T>(Fenster(), name);
+T* Teil(T* Panelteile::*Feld) {
+  Panelteile* t = Teile();
+  return t ? t->*Feld : nullptr;
 }
 
 void Log(int Leerzeilen, TColor Farbe, int Stil, const String& Text) {
-  if (auto* info = Teil<TRichEdit>("frm1_rtfN_Info")) TextRTF(Leerzeilen, Farbe, 8, "Arial", Stil, info, Text);
+  if (auto* info = Teil(&Panelteile::Log)) TextRTF(Leerzeilen, Farbe, 8, "Arial", Stil, info, Text);
 }
 
 // The reply event of the ICMP client: one navy line per reply by the mode of the call (Tag).
@@ -66,7 +90,7 @@ void Antwort(const EchoReply& r, int Tag) {
 }
 
 void ScherenClick() {
-  auto* info = Teil<TRichEdit>("frm1_rtfN_Info");
+  auto* info = Teil(&Panelteile::Log);
   if (!info) return;
   info->Clear();
   info->PlainText = false;
@@ -75,15 +99,15 @@ void ScherenClick() {
 }
 
 void PanelGroesse() {
-  auto* panel = Teil<TPanel>("frm1_panNetz");
+  auto* panel = Teil(&Panelteile::Panel);
   if (!panel) return;
   const int w = panel->ClientWidth, h = panel->ClientHeight;
-  if (auto* b = Teil<TImage>("frm1_imgN_Schliessen")) b->Left = w - 40;
-  if (auto* p = Teil<TPanel>("frm1_panN_Info")) {
+  if (auto* b = Teil(&Panelteile::Schliessen)) b->Left = w - 40;
+  if (auto* p = Teil(&Panelteile::Info)) {
     p->Width = w - 60;
     p->Height = h - 60;
   }
-  if (auto* l = Teil<TLabel>("frm1_lblN_Rueckgabe")) l->Top = h - 25;
+  if (auto* l = Teil(&Panelteile::Rueckgabe)) l->Top = h - 25;
 }
 
 }  // namespace
@@ -118,16 +142,17 @@ void Status(const String& Text) {
 }
 
 void SystemeintragMelden() {
-  ShowMessage("Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.\r\r"
-              "Markieren Sie erst im Reiter 'Liste' ein anderes " +
-              (Program() ? Program()->zObjektEinzahl : String("Gerät")) + ".");
+  ShowMessage(
+      "Der Systemeintrag (Grundeintrag) kann nicht bearbeitet werden.\r\r"
+      "Markieren Sie erst im Reiter 'Liste' ein anderes " +
+      (Program() ? Program()->zObjektEinzahl : String("Gerät")) + ".");
 }
 
 void BefehlClick() {
   RunGuarded("TForm1::frm1_imgN_BefehlClick()", [&] {
-    auto* edit = Teil<TEdit>("frm1_edN_HostAdr");
-    auto* befehl = Teil<TImage>("frm1_imgN_Befehl");
-    auto* version = Teil<TComboBox>("frm1_cbN_IpVersion");
+    auto* edit = Teil(&Panelteile::Host);
+    auto* befehl = Teil(&Panelteile::Befehl);
+    auto* version = Teil(&Panelteile::Version);
     if (!edit || !befehl || !version) return;
     String host = edit->Text();
     const String versionText = "Id_" + version->Text();
@@ -155,14 +180,14 @@ void BefehlClick() {
       Log(1, clBlue, -1, "IP-Adresse ermitteln beendet: " + ergebnis);
     }
     if (ergebnis.find("Error") != String::npos) ergebnis.clear();
-    if (auto* l = Teil<TLabel>("frm1_lblN_Rueckgabe")) l->Caption = ergebnis;
+    if (auto* l = Teil(&Panelteile::Rueckgabe)) l->Caption = ergebnis;
   });
 }
 
 void Ping1Click() {
   RunGuarded("TForm1::frm1_MenuGeraet_Ping1Click()", [&] {
     NetzHost* host = Netzhost();
-    auto* panel = Teil<TPanel>("frm1_panNetz");
+    auto* panel = Teil(&Panelteile::Panel);
     TForm* f = Fenster();
     if (!host || !panel || !f) return;
     const int modus = host->NetzPingmodus();
@@ -173,9 +198,9 @@ void Ping1Click() {
     panel->BringToFront();
     Application->ProcessMessages();
     host->NetzGeraetelisteZeigen();
-    if (auto* edit = Teil<TEdit>("frm1_edN_HostAdr")) edit->Text = modus == 1 ? Uebergabe() : String();
-    if (auto* l = Teil<TLabel>("frm1_lblN_Rueckgabe")) l->Caption = "";
-    if (auto* befehl = Teil<TImage>("frm1_imgN_Befehl")) befehl->Tag = modus;
+    if (auto* edit = Teil(&Panelteile::Host)) edit->Text = modus == 1 ? Uebergabe() : String();
+    if (auto* l = Teil(&Panelteile::Rueckgabe)) l->Caption = "";
+    if (auto* befehl = Teil(&Panelteile::Befehl)) befehl->Tag = modus;
     BefehlClick();
   });
 }
@@ -183,8 +208,8 @@ void Ping1Click() {
 void SchliessenClick() {
   RunGuarded("TForm1::frm1_imgN_SchliessenClick()", [&] {
     if (NetzHost* host = Netzhost()) host->NetzBedienungSperren(false);
-    if (auto* befehl = Teil<TImage>("frm1_imgN_Befehl")) befehl->Tag = 0;
-    if (auto* panel = Teil<TPanel>("frm1_panNetz")) panel->Visible = false;
+    if (auto* befehl = Teil(&Panelteile::Befehl)) befehl->Tag = 0;
+    if (auto* panel = Teil(&Panelteile::Panel)) panel->Visible = false;
     ScherenClick();
   });
 }
@@ -228,7 +253,7 @@ void IpErmittelnClick() {
     if (Netzhost()) Netzhost()->NetzPingmodusSetzen(1);
     Ping1Click();
     Application->ProcessMessages();
-    auto* ergebnis = Teil<TLabel>("frm1_lblN_Rueckgabe");
+    auto* ergebnis = Teil(&Panelteile::Rueckgabe);
     const String adresse = ergebnis ? ergebnis->Caption() : String();
     Status(" Netzfunktion ausgeführt.");
     if (adresse.empty()) {
@@ -244,7 +269,8 @@ void IpErmittelnClick() {
     NetzHost* host = Netzhost();
     if (!host) return;
     if (host->NetzGeraetGeschuetzt()) {
-      ShowMessage("Dieses " + einzahl + " hat aktiven Schutz und kann daher im\rMoment nicht von Ihnen bearbeitet werden.");
+      ShowMessage("Dieses " + einzahl +
+                  " hat aktiven Schutz und kann daher im\rMoment nicht von Ihnen bearbeitet werden.");
       return;
     }
     const String text = "Wollen Sie die ermittelte IP-Adresse >" + adresse + "< für das\r\raktuelle " + einzahl + " >" +
@@ -259,12 +285,15 @@ void IpErmittelnClick() {
 
 // The panel and its controls, made once on the main window.
 void NetzpanelBauen(TForm* f) {
-  if (f->FindComponent("frm1_panNetz")) return;
+  if (Gebaut() && Gebaut()->Owner == f) return;
+  auto* teile = new Panelteile(f);
+  Gebaut() = teile;
   auto* panel = bau::Neu<TPanel>(f, f, "frm1_panNetz", 50, 50, 550, 400);
+  teile->Panel = panel;
   panel->Visible = false;
-  auto* edit = bau::Neu<TEdit>(f, panel, "frm1_edN_HostAdr", 10, 8, 170, 21);
+  auto* edit = teile->Host = bau::Neu<TEdit>(f, panel, "frm1_edN_HostAdr", 10, 8, 170, 21);
   edit->Text = "127.0.0.1";
-  auto* version = bau::Neu<TComboBox>(f, panel, "frm1_cbN_IpVersion", 186, 8, 60, 21);
+  auto* version = teile->Version = bau::Neu<TComboBox>(f, panel, "frm1_cbN_IpVersion", 186, 8, 60, 21);
   version->Items->Add("IPv4");
   version->Items->Add("IPv6");
   version->ItemIndex = 0;
@@ -278,7 +307,7 @@ void NetzpanelBauen(TForm* f) {
       {"frm1_imgN_Befehl", "Letzten Befehl wiederholen", 15, 256, netzpanel::BefehlClick},
       {"frm1_imgN_Export", "Exportieren", 30, 286,
        [] {
-         if (auto* info = Teil<TRichEdit>("frm1_rtfN_Info")) Exportieren(4, 40, 0, "Netzwerk Logbuch", "", info);
+         if (auto* info = Teil(&Panelteile::Log)) Exportieren(4, 40, 0, "Netzwerk Logbuch", "", info);
        }},
       {"frm1_imgN_CMD", "CMD (Shell)", 10, 310,
        [] {
@@ -286,7 +315,7 @@ void NetzpanelBauen(TForm* f) {
        }},
       {"frm1_imgN_ZWKopieren", "In Zwischenablage kopieren", 31, 334,
        [] {
-         auto* info = Teil<TRichEdit>("frm1_rtfN_Info");
+         auto* info = Teil(&Panelteile::Log);
          if (!info) return;
          info->SelectAll();
          info->CopyToClipboard();
@@ -308,14 +337,16 @@ void NetzpanelBauen(TForm* f) {
     bild->ShowHint = true;
     auto* klick = k.Klick;
     bild->OnClick = [klick](TObject*) { klick(); };
+    if (k.Klick == netzpanel::BefehlClick) teile->Befehl = bild;
+    if (k.Klick == netzpanel::SchliessenClick) teile->Schliessen = bild;
   }
-  auto* info = bau::Neu<TPanel>(f, panel, "frm1_panN_Info", 10, 35, 490, 340);
-  auto* rtf = bau::Neu<TRichEdit>(f, info, "frm1_rtfN_Info", 0, 0, 490, 340);
+  auto* info = teile->Info = bau::Neu<TPanel>(f, panel, "frm1_panN_Info", 10, 35, 490, 340);
+  auto* rtf = teile->Log = bau::Neu<TRichEdit>(f, info, "frm1_rtfN_Info", 0, 0, 490, 340);
   rtf->Align = alClient;
   rtf->ReadOnly = true;
   rtf->ScrollBars = ssBoth;
   rtf->WordWrap = false;
-  auto* ergebnis = bau::Neu<TLabel>(f, panel, "frm1_lblN_Rueckgabe", 10, 375, 300, 13);
+  auto* ergebnis = teile->Rueckgabe = bau::Neu<TLabel>(f, panel, "frm1_lblN_Rueckgabe", 10, 375, 300, 13);
   ergebnis->Font->Style = TFontStyles() << fsBold;
   panel->OnResize = [](TObject*) { PanelGroesse(); };
   ScherenClick();

@@ -73,29 +73,19 @@ TEST(ByName, EveryNameResolvesWithItsTypeOrIsListedAsNotBuilt) {
 }
 
 // The areas below the main window (racks, lines, patches, network, search) reach its controls,
-// menu items and popups through their hosts only: the one part of Form1 their tables name is the
-// network output panel, which the network area builds on it itself.
-TEST(ByName, TheAreasNameNoControlOfTheMainWindowButTheirOwnPanel) {
-  Headless()->Reset();
-  FormulareErzeugen();
+// menu items and popups through their hosts only, and the controls they build on it themselves
+// (the network output panel) through their own pointers: their tables name no part of Form1.
+TEST(ByName, TheAreasNameNoControlOfTheMainWindow) {
   for (const ByNameTable* t : ByNameTable::All()) {
     const std::string caller = t->Caller;
     bool bereich = false;
     for (const char* ordner : {"racks/", "lines/", "patches/", "network/", "search/"})
       bereich = bereich || caller.rfind(ordner, 0) == 0;
     if (!bereich) continue;
-    for (const ByNameEntry& e : t->Entries) {
-      if (!SameText(e.Form, "Form1") || !*e.Name) continue;
-      TCustomForm* f = FormNamed(e.Form);
-      TComponent* k = f ? f->FindComponent(e.Name) : nullptr;
-      if (!k) continue;  // not built: the test above holds it to the list
-      auto* c = dynamic_cast<TControl*>(k);
-      while (c && c->Name() != "frm1_panNetz") c = c->Parent;
-      EXPECT_NE(c, nullptr) << caller << ": " << Key(e) << " is a part of the main window, not of the network panel";
-    }
+    for (const ByNameEntry& e : t->Entries)
+      EXPECT_FALSE(SameText(e.Form, "Form1") && *e.Name)
+          << caller << ": " << Key(e) << " names a part of the main window";
   }
-  for (int i = Screen->FormCount - 1; i >= 0; --i) delete Screen->Forms[i];
-  Headless()->Reset();
 }
 
 TEST(ByName, ALookUpOfANameNoTableListsIsRecorded) {
