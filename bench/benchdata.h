@@ -232,12 +232,34 @@ struct Arbeit {
   long Geaendert = 0;
   long Geloescht = 0;
   size_t Bytes = 0;
+  long Zeilen = 0;     // rows read
+  size_t Gelesen = 0;  // bytes of the rows read
 };
 
 inline void Zeigen(const char* wer, const Arbeit& a, int saetze) {
-  std::printf("%s: %ld statements (%.3f per record), rows inserted %ld, updated %ld, deleted %ld, %zu bytes of SQL\n",
+  std::printf("%s: %ld statements (%.3f per record), rows inserted %ld, updated %ld, deleted %ld, %zu bytes of SQL",
               wer, a.Anweisungen, saetze ? static_cast<double>(a.Anweisungen) / saetze : 0.0, a.Neu, a.Geaendert,
               a.Geloescht, a.Bytes);
+  if (a.Zeilen) std::printf(", %ld rows read (%zu bytes)", a.Zeilen, a.Gelesen);
+  std::printf("\n");
+}
+
+// The bare client's statement counted into the floor's work `a`.
+inline void BareExec(MYSQL* m, const String& sql, Arbeit& a) {
+  BareExec(m, sql);
+  ++a.Anweisungen;
+  a.Bytes += sql.size();
+}
+
+// The bare client's read (as ReadBare) counted into the floor's work `a`: the statement, its rows
+// and their bytes.
+inline size_t ReadBare(MYSQL* m, const String& sql, std::vector<std::string>& rows, Arbeit& a) {
+  const size_t bytes = ReadBare(m, sql, rows);
+  ++a.Anweisungen;
+  a.Bytes += sql.size();
+  a.Zeilen += static_cast<long>(rows.size()) - 1;
+  a.Gelesen += bytes;
+  return bytes;
 }
 
 // The floor of a bulk write of named records with the bare client, per transaction of `stapel`
