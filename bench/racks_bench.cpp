@@ -225,7 +225,7 @@ int main(int argc, char** argv) {
           bare, "UPDATE `schraenke` SET `SCHUTZ` = '<kein Schutz vorhanden>' WHERE `01_Schrankname` = 'Schrank_B'",
           anwenden);
       bench::ReadBare(bare, schutz, rows, anwenden);
-      for (int k = 0; k < 2; ++k) bench::ReadBare(bare, "SELECT * FROM `schraenke` LIMIT 0", rows, anwenden);
+      bench::ReadBare(bare, "SELECT * FROM `schraenke` LIMIT 0", rows, anwenden);
       bench::ReadBare(bare, "SELECT * FROM `schraenke` WHERE `01_Schrankname` = 'Schrank_B' LIMIT 1", rows, anwenden);
       String update = "UPDATE `schraenke` SET ";
       const String gespeichert = schrank::Speicherform(satz);

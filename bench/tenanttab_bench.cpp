@@ -127,6 +127,7 @@ int main(int argc, char** argv) {
   const String db = "velorin_6_bench_" + std::to_string(getpid());
   const auto prog = std::filesystem::temp_directory_path() / db;
   TSQLConnection root;
+  bool fehlgeschlagen = false;  // a failed run ends with an error code after its clean-up
   try {
     root.LoginPrompt = false;
     root.Params->Values["HostName"] = aufruf.Socket;
@@ -302,6 +303,7 @@ int main(int argc, char** argv) {
     std::printf("load: %s\n", benchzeit::Last().c_str());
   } catch (const Exception& e) {
     std::fprintf(stderr, "error: %s\n", e.Message.c_str());
+    fehlgeschlagen = true;
   }
   delete Form99;
   Form99 = nullptr;
@@ -314,5 +316,5 @@ int main(int argc, char** argv) {
   }
   std::error_code ignoriert;
   std::filesystem::remove_all(prog, ignoriert);
-  return 0;
+  return fehlgeschlagen ? 1 : 0;
 }
