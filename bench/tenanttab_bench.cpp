@@ -8,9 +8,9 @@
 // runs a second time with the journal rows the program writes (one per inserted device, two per
 // moved one) as one more INSERT in each batch's transaction, and the ratio against it is printed
 // beside the first. Each part gives the statements per device the program and the floor sent (the
-// server's question count) and the floors' work; the move also gives the processor time of this
-// process (the program's own work, helper threads included, against the bare client's) and of the
-// server (what each side made it do).
+// server's question count), the floors' work, and the processor time of this process (the
+// program's own work, helper threads included, against the bare client's) and of the server (what
+// each side made it do).
 //
 //   tools/testdb start build/testdb
 //   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_tenanttab [devices] [repeats] [move]
@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
     const bench::Dazu eintragJournal = Journal(bare, alleNamen, [&](const String& n) {
       return std::vector<String>{"Gerät geändert (Gerät: " + n + ")" + pc};
     });
-    std::vector<double> tb, tj, tp;
+    std::vector<double> tb, tj, tp, ej, ep, dj, dp;
     double fb = 0, fp = 0;
     bench::Arbeit boden, bodenJournal;
     for (int i = 0; i < (nurVerschieben ? 0 : repeats); ++i) {
@@ -184,20 +184,27 @@ int main(int argc, char** argv) {
       fb = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
       // The floor with the journal rows the program writes: one row per device in each batch.
       TabelleNeu(&root);
+      double c0 = Prozesszeit(), s0 = Serverzeit();
       t0 = Clock::now();
       bodenJournal =
           bench::StapelSchreiben(bare, "geraete", bench::GeraeteSpalten(), werte, false, 500, eintragJournal);
       tj.push_back(bench::Seconds(Clock::now() - t0));
+      ej.push_back(Prozesszeit() - c0);
+      dj.push_back(Serverzeit() - s0);
 
       // The program: the same devices from the hand-over file, the question answered with Yes.
       TabelleNeu(&root);
       mandanten::UebergabeSchreiben(datei, zeilen);
       Headless()->Answer(IDYES, "eintragen!?");
       f0 = bench::Fragen(&root);
+      c0 = Prozesszeit();
+      s0 = Serverzeit();
       t0 = Clock::now();
       Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
       Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
       tp.push_back(bench::Seconds(Clock::now() - t0));
+      ep.push_back(Prozesszeit() - c0);
+      dp.push_back(Serverzeit() - s0);
       fp = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
       TSQLQuery q;
       q.SQLConnection = &root;
@@ -216,6 +223,10 @@ int main(int argc, char** argv) {
           repeats, bench::Median(tb), bench::Median(tj), bench::Median(tp), bench::Median(tp) / bench::Median(tb),
           bench::Median(tp) / bench::Median(tj));
       std::printf("statements per device: batched bare client %.3f, insertion %.3f\n", fb, fp);
+      std::printf(
+          "processor time (median): this process: insertion %.3f s, floor with journal rows %.3f s; "
+          "the server: insertion %.3f s, floor with journal rows %.3f s\n",
+          bench::Median(ep), bench::Median(ej), bench::Median(dp), bench::Median(dj));
       bench::Zeigen("insertion floor", boden, geraete);
       bench::Zeigen("insertion floor with journal rows (1 per device)", bodenJournal, geraete);
     }
