@@ -48,6 +48,25 @@ inline double CpuSeconds() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+// The processor time the private server (VELORIN_TESTDB_DIR) has taken so far, all its threads, in
+// seconds (0 when its process cannot be read): what a side makes the server do beside what its
+// floor makes it do.
+inline double ServerSeconds() {
+  const char* dir = std::getenv("VELORIN_TESTDB_DIR");
+  if (!dir) return 0;
+  std::ifstream pidDatei(std::filesystem::path(dir) / "mysqld.pid");
+  long pid = 0;
+  if (!(pidDatei >> pid)) return 0;
+  double s = 0;
+  std::error_code fehler;
+  for (const auto& t : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", fehler)) {
+    std::ifstream stat(t.path() / "schedstat");
+    unsigned long long ns = 0;
+    if (stat >> ns) s += static_cast<double>(ns) * 1e-9;
+  }
+  return s;
+}
+
 inline void Exec(TSQLConnection* c, const String& sql) {
   TSQLQuery q;
   q.SQLConnection = c;
