@@ -140,7 +140,8 @@ inline Aufruf Lesen(int argc, char** argv) {
   Aufruf a;
   const char* dir = std::getenv("VELORIN_TESTDB_DIR");
   if (!dir) {
-    std::fprintf(stderr, "VELORIN_TESTDB_DIR is not set: run `tools/testdb start build/testdb` and set it to build/testdb\n");
+    std::fprintf(stderr,
+                 "VELORIN_TESTDB_DIR is not set: run `tools/testdb start build/benchdb` and set it to build/benchdb\n");
     return a;
   }
   if (argc > 1) a.Rows = std::atoi(argv[1]);
