@@ -144,33 +144,40 @@ DatensatzDialog::DatensatzDialog(TComponent* AOwner, int bilderOben) : TForm(AOw
   frm2_MenuGeraet_Pseudo->Enabled = false;
 
   // The column of function images on the left.
-  const struct {
-    TImage* D::*feld;
-    const char* name;
-    int symbol;
-    const char* hint;
-  } bilder[] = {
-      {&D::frm2_imgHilfe, "frm2_imgHilfe", 9, "Online Hilfe"},
-      {&D::frm2_imgOptionen, "frm2_imgOptionen", 24, "Optionen für die Tabelle"},
-      {&D::frm2_imgExport, "frm2_imgExport", 30, "Exportieren"},
-      {&D::frm2_imgZWKopieren, "frm2_imgZWKopieren", 31, "In ZW kopieren"},
-      {&D::frm2_imgZWEinfuegen, "frm2_imgZWEinfuegen", 32, "Aus ZW einfügen"},
-      {&D::frm2_imgZWClipboard, "frm2_imgZWClipboard", 33, "Zwischenablage"},
-      {&D::frm2_imgSchere, "frm2_imgSchere", 34, "Anzeige löschen"},
-      {&D::frm2_imgAdressen, "frm2_imgAdressen", 40, "Adressenverwaltung"},
-      {&D::frm2_imgZubehoer, "frm2_imgZubehoer", 115, "Gerät dem Zubehör zuordnen"},
-  };
-  int y = bilderOben;
-  for (const auto& b : bilder) {
-    TImage* bild = Neu<TImage>(this, this, b.name, 10, y, 16, 16);
-    kit::SymbolBild(bild, b.symbol);
-    bild->Hint = b.hint;
-    bild->ShowHint = true;
-    this->*b.feld = bild;
-    y += 26;
-  }
+  datenfeld::Symbolreihe(this, this, 10, bilderOben, 0, 26,
+                         {
+                             {&frm2_imgHilfe, "frm2_imgHilfe", 9, "Online Hilfe"},
+                             {&frm2_imgOptionen, "frm2_imgOptionen", 24, "Optionen für die Tabelle"},
+                             {&frm2_imgExport, "frm2_imgExport", 30, "Exportieren"},
+                             {&frm2_imgZWKopieren, "frm2_imgZWKopieren", 31, "In ZW kopieren"},
+                             {&frm2_imgZWEinfuegen, "frm2_imgZWEinfuegen", 32, "Aus ZW einfügen"},
+                             {&frm2_imgZWClipboard, "frm2_imgZWClipboard", 33, "Zwischenablage"},
+                             {&frm2_imgSchere, "frm2_imgSchere", 34, "Anzeige löschen"},
+                             {&frm2_imgAdressen, "frm2_imgAdressen", 40, "Adressenverwaltung"},
+                             {&frm2_imgZubehoer, "frm2_imgZubehoer", 115, "Gerät dem Zubehör zuordnen"},
+                         },
+                         false);
 
-  datenfeld::KopfBauen(this, 418);
+  const datenfeld::Kopf kopf =
+      datenfeld::KopfBauen(this, "frm2_",
+                           {.Oben = 6,
+                            .TitelBreite = 418,
+                            .TitelFarbe = farbe::kBlassgruen,
+                            .IndexOben = 32,
+                            .IndexBreite = 200,
+                            .Zeiger = false},
+                           {
+                               {&frm2_imgDBStart, "frm2_imgDBStart", 50, "Erster Datensatz/Record   (F5)"},
+                               {&frm2_imgDBZurueck, "frm2_imgDBZurueck", 51, "Einen Datensatz zurück   (F6)"},
+                               {&frm2_imgDBLoeschen, "frm2_imgDBLoeschen", 52, "Datensatz/Record löschen   (F4)"},
+                               {&frm2_imgDBRefresh, "frm2_imgDBRefresh", 53, "Datensatz/Record aktualisieren  (F9)"},
+                               {&frm2_imgDBAendern, "frm2_imgDBAendern", 54, "Datensatz/Record eintragen   (F3)"},
+                               {&frm2_imgDBVor, "frm2_imgDBVor", 55, "Einen Datensatz vor   (F7)"},
+                               {&frm2_imgDBEnde, "frm2_imgDBEnde", 56, "Letzter Datensatz/Record   F8"},
+                           });
+  frm2_lblTitel = kopf.Titel;
+  frm2_panNavi = kopf.Navi;
+  frm2_lblIndex = kopf.Index;
 
   frm2_grdDaten = Neu<TStringGrid>(this, this, "frm2_grdDaten", 40, 56, 428, 415);
   frm2_grdDaten->ColCount = 2;

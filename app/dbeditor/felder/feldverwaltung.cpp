@@ -10,6 +10,7 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/programwindow.h"
+#include "app/objects/recorddialog_kopf.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
@@ -58,23 +59,6 @@ bool* OptionFeld5(TForm5* f, int item) {
 
 String Einstellungsdatei5() { return IncludeTrailingPathDelimiter(Program()->zProgPfad) + "Kunde/kunde_db_editor.ini"; }
 
-TMenuItem* Eintrag5(TForm5* f, TMenuItem* parent, const char* name, const String& caption, WORD taste = 0,
-                    TShiftState shift = TShiftState(), int bild = -1) {
-  auto* m = new TMenuItem(f);
-  m->Name = name;
-  m->Caption = caption;
-  if (taste) m->ShortCut = ShortCut(taste, shift);
-  m->ImageIndex = bild;
-  parent->Add(m);
-  return m;
-}
-
-void Trenner5(TForm5* f, TMenuItem* parent) {
-  auto* m = new TMenuItem(f);
-  m->Caption = "-";
-  parent->Add(m);
-}
-
 TButton* Knopf5(TForm5* f, const char* name, int t, const String& caption) {
   TButton* b = Neu<TButton>(f, f, name, 595, t, 160, 25);
   b->Caption = caption;
@@ -93,37 +77,51 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
   frm5_MainMenu = new TMainMenu(this);
   frm5_MainMenu->Name = "frm5_MainMenu";
   Menu = frm5_MainMenu;
-  TMenuItem* top = frm5_MainMenu->Items;
-  frm5_MenuDatei = Eintrag5(this, top, "frm5_MenuDatei", "&Datei");
-  frm5_MenuDatei_Beenden = Eintrag5(this, frm5_MenuDatei, "frm5_MenuDatei_Beenden", "&Beenden", VK_F4, {ssAlt});
-  frm5_MenuBearbeiten = Eintrag5(this, top, "frm5_MenuBearbeiten", "&Bearbeiten");
-  frm5_MenuBearbeiten_NeuHinten =
-      Eintrag5(this, frm5_MenuBearbeiten, "frm5_MenuBearbeiten_NeuHinten", "Feld neu &hinten", VK_F1);
-  frm5_MenuBearbeiten_NeuVorne =
-      Eintrag5(this, frm5_MenuBearbeiten, "frm5_MenuBearbeiten_NeuVorne", "Feld neu &vorne", VK_F2);
-  Trenner5(this, frm5_MenuBearbeiten);
-  frm5_MenuBearbeiten_Eintragen =
-      Eintrag5(this, frm5_MenuBearbeiten, "frm5_MenuBearbeiten_Eintragen", "Feld &eintragen", VK_F3, {}, 31);
-  frm5_MenuBearbeiten_Loeschen =
-      Eintrag5(this, frm5_MenuBearbeiten, "frm5_MenuBearbeiten_Loeschen", "Feld &löschen", VK_F4, {}, 32);
-  Trenner5(this, frm5_MenuBearbeiten);
-  frm5_MenuBearbeiten_Refresh =
-      Eintrag5(this, frm5_MenuBearbeiten, "frm5_MenuBearbeiten_Refresh", "Feld &Refresh", VK_F9, {}, 39);
-  frm5_MenuNavigation = Eintrag5(this, top, "frm5_MenuNavigation", "&Navigation");
-  frm5_MenuNavigation_Erstes =
-      Eintrag5(this, frm5_MenuNavigation, "frm5_MenuNavigation_Erstes", "&Erstes Feld", VK_F5, {}, 35);
-  Trenner5(this, frm5_MenuNavigation);
-  frm5_MenuNavigation_Zurueck =
-      Eintrag5(this, frm5_MenuNavigation, "frm5_MenuNavigation_Zurueck", "Ein Feld &zurück", VK_F6, {}, 38);
-  frm5_MenuNavigation_Vor = Eintrag5(this, frm5_MenuNavigation, "frm5_MenuNavigation_Vor", "Ein Feld &vor", VK_F7, {}, 37);
-  Trenner5(this, frm5_MenuNavigation);
-  frm5_MenuNavigation_Letztes =
-      Eintrag5(this, frm5_MenuNavigation, "frm5_MenuNavigation_Letztes", "&Letzes Feld", VK_F8, {}, 36);
-  frm5_MenuHilfe = Eintrag5(this, top, "frm5_MenuHilfe", "&Hilfe");
-  frm5_MenuHilfe_Online = Eintrag5(this, frm5_MenuHilfe, "frm5_MenuHilfe_Online", "&Online Hilfe...", 0, {}, 4);
-  frm5_MenuPseudo = Eintrag5(this, top, "frm5_MenuPseudo", "Pseudo");
+  // The titles carry Tag 9999, the hidden filler 9998: the menu painter draws them so.
+  const kit::Menuepunkt punkte[] = {
+      {0, "frm5_MenuDatei", "&Datei"},
+      {1, "frm5_MenuDatei_Beenden", "&Beenden", "Alt+F4"},
+      {0, "frm5_MenuBearbeiten", "&Bearbeiten"},
+      {1, "frm5_MenuBearbeiten_NeuHinten", "Feld neu &hinten", "F1"},
+      {1, "frm5_MenuBearbeiten_NeuVorne", "Feld neu &vorne", "F2"},
+      {1, nullptr, "-"},
+      {1, "frm5_MenuBearbeiten_Eintragen", "Feld &eintragen", "F3", 31},
+      {1, "frm5_MenuBearbeiten_Loeschen", "Feld &löschen", "F4", 32},
+      {1, nullptr, "-"},
+      {1, "frm5_MenuBearbeiten_Refresh", "Feld &Refresh", "F9", 39},
+      {0, "frm5_MenuNavigation", "&Navigation"},
+      {1, "frm5_MenuNavigation_Erstes", "&Erstes Feld", "F5", 35},
+      {1, nullptr, "-"},
+      {1, "frm5_MenuNavigation_Zurueck", "Ein Feld &zurück", "F6", 38},
+      {1, "frm5_MenuNavigation_Vor", "Ein Feld &vor", "F7", 37},
+      {1, nullptr, "-"},
+      {1, "frm5_MenuNavigation_Letztes", "&Letzes Feld", "F8", 36},
+      {0, "frm5_MenuHilfe", "&Hilfe"},
+      {1, "frm5_MenuHilfe_Online", "&Online Hilfe...", "", 4},
+      {0, "frm5_MenuPseudo", "Pseudo"},
+  };
+  kit::MenueBauen(this, frm5_MainMenu->Items, std::begin(punkte), std::end(punkte),
+                  [](TMenuItem* m, const kit::Menuepunkt& p) {
+                    if (p.Ebene == 0) m->Tag = 9999;
+                  });
+  auto punkt = [this](const char* name) { return dynamic_cast<TMenuItem*>(FindComponent(name)); };
+  frm5_MenuDatei = punkt("frm5_MenuDatei");
+  frm5_MenuDatei_Beenden = punkt("frm5_MenuDatei_Beenden");
+  frm5_MenuBearbeiten = punkt("frm5_MenuBearbeiten");
+  frm5_MenuBearbeiten_NeuHinten = punkt("frm5_MenuBearbeiten_NeuHinten");
+  frm5_MenuBearbeiten_NeuVorne = punkt("frm5_MenuBearbeiten_NeuVorne");
+  frm5_MenuBearbeiten_Eintragen = punkt("frm5_MenuBearbeiten_Eintragen");
+  frm5_MenuBearbeiten_Loeschen = punkt("frm5_MenuBearbeiten_Loeschen");
+  frm5_MenuBearbeiten_Refresh = punkt("frm5_MenuBearbeiten_Refresh");
+  frm5_MenuNavigation = punkt("frm5_MenuNavigation");
+  frm5_MenuNavigation_Erstes = punkt("frm5_MenuNavigation_Erstes");
+  frm5_MenuNavigation_Zurueck = punkt("frm5_MenuNavigation_Zurueck");
+  frm5_MenuNavigation_Vor = punkt("frm5_MenuNavigation_Vor");
+  frm5_MenuNavigation_Letztes = punkt("frm5_MenuNavigation_Letztes");
+  frm5_MenuHilfe = punkt("frm5_MenuHilfe");
+  frm5_MenuHilfe_Online = punkt("frm5_MenuHilfe_Online");
+  frm5_MenuPseudo = punkt("frm5_MenuPseudo");
   frm5_MenuPseudo->Visible = false;
-  for (TMenuItem* m : {frm5_MenuDatei, frm5_MenuBearbeiten, frm5_MenuNavigation, frm5_MenuHilfe}) m->Tag = 9999;
   frm5_MenuPseudo->Tag = 9998;
   frm5_popFields = new TPopupMenu(this);
   frm5_popFields->Name = "frm5_popFields";
@@ -133,37 +131,22 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
   frm5_lblOriginal->Transparent = false;
   frm5_lblOriginal->Color = clYellow;
   frm5_lblOriginal->Visible = false;
-  frm5_lblTitel = Neu<TLabel>(this, this, "frm5_lblTitel", 40, 16, 530, 18);
-  frm5_lblTitel->AutoSize = false;
-  frm5_lblTitel->Alignment = taCenter;
-  frm5_lblTitel->Transparent = false;
-  frm5_lblTitel->Color = clSkyBlue;
-  frm5_lblTitel->Font->Color = clBlue;
-  frm5_lblTitel->Font->Style = TFontStyles() << fsBold;
-  frm5_panNavi = Neu<TPanel>(this, this, "frm5_panNavi", 40, 38, 190, 24);
-  frm5_panNavi->BevelOuter = bvNone;
-  const struct {
-    TImage* TForm5::*feld;
-    const char* name;
-    int symbol;
-    const char* hint;
-  } navi[] = {
-      {&TForm5::frm5_imgFeldStart, "frm5_imgFeldStart", 50, "Erstes Feld/Field   (F5)"},
-      {&TForm5::frm5_imgFeldZurueck, "frm5_imgFeldZurueck", 51, "Ein Feld zurück   (F6)"},
-      {&TForm5::frm5_imgFeldLoeschen, "frm5_imgFeldLoeschen", 52, "Field/Feld löschen   (F4)"},
-      {&TForm5::frm5_imgFeldRefresh, "frm5_imgFeldRefresh", 53, "Feld/Field aktualisieren  (F9)"},
-      {&TForm5::frm5_imgFeldOk, "frm5_imgFeldOk", 54, "Feld/Field eintragen   (F3)"},
-      {&TForm5::frm5_imgFeldVor, "frm5_imgFeldVor", 55, "Ein Feld vor   (F7)"},
-      {&TForm5::frm5_imgFeldEnde, "frm5_imgFeldEnde", 56, "Letzes Feld/Field   (F8)"},
-  };
-  int x = 4;
-  for (const auto& b : navi) {
-    this->*b.feld = kit::NeuesSymbol(this, frm5_panNavi, b.name, x, 4, b.symbol, b.hint);
-    x += 26;
-  }
-  frm5_lblIndex = Neu<TLabel>(this, this, "frm5_lblIndex", 240, 44, 150, 13);
+  const datenfeld::Kopf kopf = datenfeld::KopfBauen(
+      this, "frm5_",
+      {.Oben = 16, .TitelBreite = 530, .TitelFarbe = clSkyBlue, .IndexOben = 44, .IndexBreite = 150, .Zeiger = true},
+      {
+          {&frm5_imgFeldStart, "frm5_imgFeldStart", 50, "Erstes Feld/Field   (F5)"},
+          {&frm5_imgFeldZurueck, "frm5_imgFeldZurueck", 51, "Ein Feld zurück   (F6)"},
+          {&frm5_imgFeldLoeschen, "frm5_imgFeldLoeschen", 52, "Field/Feld löschen   (F4)"},
+          {&frm5_imgFeldRefresh, "frm5_imgFeldRefresh", 53, "Feld/Field aktualisieren  (F9)"},
+          {&frm5_imgFeldOk, "frm5_imgFeldOk", 54, "Feld/Field eintragen   (F3)"},
+          {&frm5_imgFeldVor, "frm5_imgFeldVor", 55, "Ein Feld vor   (F7)"},
+          {&frm5_imgFeldEnde, "frm5_imgFeldEnde", 56, "Letzes Feld/Field   (F8)"},
+      });
+  frm5_lblTitel = kopf.Titel;
+  frm5_panNavi = kopf.Navi;
+  frm5_lblIndex = kopf.Index;
   frm5_lblIndex->Caption = "Feld: 0 von 0";
-  frm5_lblIndex->Font->Color = clGreen;
   frm5_imgSchloss = kit::NeuesSymbol(this, this, "frm5_imgSchloss", 395, 42, 6,
                                      "Erstes Feld/Field ist Indexfeld und daher geschützt.");
   frm5_imgSchloss->Visible = false;
@@ -176,25 +159,17 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
   frm5_lblPopField->Color = clYellow;
   frm5_lblPopField->Visible = false;
 
-  const struct {
-    TImage* TForm5::*feld;
-    const char* name;
-    int symbol;
-    const char* hint;
-  } bilder[] = {
-      {&TForm5::frm5_imgOptionen, "frm5_imgOptionen", 7, "Optionen für die Tabelle"},
-      {&TForm5::frm5_imgExport, "frm5_imgExport", 1, "Exportieren"},
-      {&TForm5::frm5_imgZWKopieren, "frm5_imgZWKopieren", 31, "In ZW kopieren"},
-      {&TForm5::frm5_imgZWEinfuegen, "frm5_imgZWEinfuegen", 15, "Aus ZW einfügen"},
-      {&TForm5::frm5_imgZWClipboard, "frm5_imgZWClipboard", 33, "Zwischenablage"},
-      {&TForm5::frm5_imgSchere, "frm5_imgSchere", 34, "Anzeige löschen"},
-      {&TForm5::frm5_imgHilfe, "frm5_imgHilfe", 9, "Online Hilfe"},
-  };
-  int y = 66;
-  for (const auto& b : bilder) {
-    this->*b.feld = kit::NeuesSymbol(this, this, b.name, 12, y, b.symbol, b.hint);
-    y += 26;
-  }
+  datenfeld::Symbolreihe(this, this, 12, 66, 0, 26,
+                         {
+                             {&frm5_imgOptionen, "frm5_imgOptionen", 7, "Optionen für die Tabelle"},
+                             {&frm5_imgExport, "frm5_imgExport", 1, "Exportieren"},
+                             {&frm5_imgZWKopieren, "frm5_imgZWKopieren", 31, "In ZW kopieren"},
+                             {&frm5_imgZWEinfuegen, "frm5_imgZWEinfuegen", 15, "Aus ZW einfügen"},
+                             {&frm5_imgZWClipboard, "frm5_imgZWClipboard", 33, "Zwischenablage"},
+                             {&frm5_imgSchere, "frm5_imgSchere", 34, "Anzeige löschen"},
+                             {&frm5_imgHilfe, "frm5_imgHilfe", 9, "Online Hilfe"},
+                         },
+                         true);
 
   frm5_grdDaten = Neu<TStringGrid>(this, this, "frm5_grdDaten", 40, 66, 530, 325);
   frm5_grdDaten->ColCount = 2;
