@@ -1,10 +1,23 @@
-// The head and the image columns of the record dialogs.
+// The menu, the head and the image columns of the record dialogs.
 #include "app/objects/recorddialog_kopf.h"
 
-#include "app/foundation/kit.h"
+#include <vector>
+
 #include "app/foundation/neu.h"
+#include "platform/vcl/forms/menus.h"
 
 namespace datenfeld {
+
+void MenueBauen(TComponent* Owner, TMenuItem* Wurzel, std::initializer_list<Menueplatz> Plaetze) {
+  std::vector<kit::Menuepunkt> punkte;
+  for (const Menueplatz& p : Plaetze) punkte.push_back(p.Punkt);
+  const Menueplatz* erster = Plaetze.begin();
+  kit::MenueBauen(Owner, Wurzel, punkte.data(), punkte.data() + punkte.size(),
+                  [&](TMenuItem* m, const kit::Menuepunkt& p) {
+                    if (p.Ebene == 0) m->Tag = 9999;
+                    if (TMenuItem** ziel = erster[&p - punkte.data()].Ziel) *ziel = m;
+                  });
+}
 
 void Symbolreihe(TComponent* Owner, TWinControl* Parent, int Left, int Top, int dx, int dy,
                  std::initializer_list<Symbolplatz> Plaetze, bool Zeiger) {

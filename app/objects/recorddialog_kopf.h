@@ -1,15 +1,27 @@
 #pragma once
-// The head of the record dialogs of the system (Velorin_6's, the scanner's and the database
-// editor's record dialogs and the editor's field administration): the title line, the navigation
-// bar with its seven images and the index label, and the columns of function images beside the
-// grid, built alike from tables of the images each dialog shows.
+// The frame of the record dialogs of the system (Velorin_6's, the scanner's and the database
+// editor's record dialogs and the editor's field administration): the menu bar, the title line,
+// the navigation bar with its seven images and the index label, and the columns of function images
+// beside the grid, built alike from tables of the items and images each dialog shows.
 #include <initializer_list>
 
+#include "app/foundation/kit.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/stdctrls.h"
 
 namespace datenfeld {
+
+// One item of a dialog's menu: the member it goes into (nullptr: none) and its entry of the depth
+// table.
+struct Menueplatz {
+  TMenuItem** Ziel;
+  kit::Menuepunkt Punkt;
+};
+
+// The menu under Wurzel from its depth table (kit::MenueBauen), each item put into its member; the
+// titles carry Tag 9999, which the menu painter draws as titles.
+void MenueBauen(TComponent* Owner, TMenuItem* Wurzel, std::initializer_list<Menueplatz> Plaetze);
 
 // One image of a row or column of symbol images: the member it goes into, its component name, its
 // symbol and its hint.

@@ -1,6 +1,5 @@
 // The database editor's record dialog: creation, showing, the field grid, the row load, options,
 // layout, drawing and leaving.
-#include "app/foundation/programwindow.h"
 #include "app/dbeditor/datensatz/datensatz.h"
 
 #include "app/dbeditor/hauptfenster.h"
@@ -9,6 +8,8 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
+#include "app/foundation/programwindow.h"
+#include "app/objects/recorddialog_optionen.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
@@ -29,29 +30,14 @@ using bau::Neu;
 
 // [Datensatz] of kunde_db_editor.ini: the dialog's options (Index1 is the main window's and handled
 // apart); the window's place is the shared dialog's.
-einstellung::Zeile<TForm2> Option(const char* schluessel, bool TForm2::*feld, bool standard) {
-  return einstellung::B<TForm2>("Datensatz", schluessel, feld, standard);
+std::vector<einstellung::Zeile<TForm2>> Datensatzoptionen() {
+  std::vector<einstellung::Zeile<TForm2>> zeilen = datenfeld::Anzeigeoptionen<TForm2>("Datensatz");
+  zeilen.push_back(einstellung::B<TForm2>("Datensatz", "AutoSicher", &TForm2::oAutoSicher, true));
+  zeilen.push_back(einstellung::B<TForm2>("Datensatz", "MitAbfrage", &TForm2::oMitAbfrage, false));
+  zeilen.push_back(einstellung::B<TForm2>("Datensatz", "InfoZeigen", &TForm2::oInfoZeigen, false));
+  return zeilen;
 }
-const std::vector<einstellung::Zeile<TForm2>> kOptionen = {
-    einstellung::BT<TForm2, &TForm2::oStil, &kit::Gitterstil::RahmenS>("Datensatz", "RahmenS", true),
-    einstellung::BT<TForm2, &TForm2::oStil, &kit::Gitterstil::RahmenZ>("Datensatz", "RahmenZ", false),
-    einstellung::BT<TForm2, &TForm2::oStil, &kit::Gitterstil::ZeileOdd>("Datensatz", "ZeileOdd", true),
-    Option("ZeileTop", &TForm2::oZeileTop, true),
-    Option("AutoEnde", &TForm2::oAutoEnde, false),
-    Option("AutoSicher", &TForm2::oAutoSicher, true),
-    Option("MitAbfrage", &TForm2::oMitAbfrage, false),
-    Option("InfoZeigen", &TForm2::oInfoZeigen, false),
-};
-
-const char* const kOptionTexte[] = {"Rahmen in Spalten anzeigen",
-                                    "Rahmen in Zeilen anzeigen",
-                                    "Zeilen unterschiedlich einfärben",
-                                    "Immer oberste Zeile zeigen",
-                                    "Erstes Feld ist Indexfeld (Schutz)",
-                                    "Nach Ändern/Neu autom. beenden",
-                                    "Jede Änderung sofort in DB eintragen",
-                                    "Sicherheitsabfragen bei Änderungen",
-                                    "Informationsmeldungen anzeigen"};
+const std::vector<einstellung::Zeile<TForm2>> kOptionen = Datensatzoptionen();
 
 }  // namespace
 
@@ -112,8 +98,10 @@ TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 40) {
 
   frm2_clbOptionen->SetBounds(40, 56, 300, 160);
   frm2_clbOptionen->Items->Clear();
-  frm2_clbOptionen->Items->Add("     Optionen:");
-  for (const char* text : kOptionTexte) frm2_clbOptionen->Items->Add(text);
+  datenfeld::OptionenFuellen(
+      frm2_clbOptionen,
+      {"Erstes Feld ist Indexfeld (Schutz)", "Nach Ändern/Neu autom. beenden", "Jede Änderung sofort in DB eintragen",
+       "Sicherheitsabfragen bei Änderungen", "Informationsmeldungen anzeigen"});
   frm2_clbOptionen->Header[0] = true;
 
   frm2_panEingabe = Neu<TPanel>(this, this, "frm2_panEingabe", 40, 56, 345, 27);

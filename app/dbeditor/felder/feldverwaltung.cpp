@@ -10,7 +10,9 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/programwindow.h"
+#include "app/objects/recorddialog_base.h"
 #include "app/objects/recorddialog_kopf.h"
+#include "app/objects/recorddialog_optionen.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
@@ -30,31 +32,13 @@ using bau::Neu;
 
 // [FieldVerw] of kunde_db_editor.ini: the options in the order of their items (Index1, item 5, is
 // the main window's and kept in [Datensatz]) and the window's place.
-einstellung::Zeile<TForm5> Option5(const char* schluessel, bool TForm5::*feld, bool standard) {
-  return einstellung::B<TForm5>("FieldVerw", schluessel, feld, standard);
-}
-const std::vector<einstellung::Zeile<TForm5>> kOptionen5 = {
-    einstellung::BT<TForm5, &TForm5::oStil, &kit::Gitterstil::RahmenS>("FieldVerw", "RahmenS", true),
-    einstellung::BT<TForm5, &TForm5::oStil, &kit::Gitterstil::RahmenZ>("FieldVerw", "RahmenZ", false),
-    einstellung::BT<TForm5, &TForm5::oStil, &kit::Gitterstil::ZeileOdd>("FieldVerw", "ZeileOdd", true),
-    Option5("ZeileTop", &TForm5::oZeileTop, true),
-    Option5("AutoEnde", &TForm5::oAutoEnde, false),
-};
-einstellung::Zeile<TForm5> Grenze5(const char* schluessel, int TForm5::*feld, int standard) {
-  return einstellung::I<TForm5>("FieldVerw", schluessel, feld, standard);
-}
-const std::vector<einstellung::Zeile<TForm5>> kGrenzen5 = {
-    Grenze5("StartX", &TForm5::iStartX, 5), Grenze5("StartY", &TForm5::iStartY, 5),
-    Grenze5("StartB", &TForm5::iStartB, 700), Grenze5("StartH", &TForm5::iStartH, 500)};
+const std::vector<einstellung::Zeile<TForm5>> kOptionen5 = datenfeld::Anzeigeoptionen<TForm5>("FieldVerw");
+const std::vector<einstellung::Zeile<TForm5>> kGrenzen5 = datenfeld::Fensterplatz<TForm5>("FieldVerw");
 
-const char* const kOptionTexte5[] = {"Rahmen in Spalten anzeigen",       "Rahmen in Zeilen anzeigen",
-                                     "Zeilen unterschiedlich einfärben", "Immer oberste Zeile zeigen",
-                                     "Erstes Feld ist Indexfeld (Schutz)", "Nach Ändern/Neu autom. beenden"};
-
-bool* OptionFeld5(TForm5* f, int item) {
-  bool* felder[] = {&f->oStil.RahmenS, &f->oStil.RahmenZ,        &f->oStil.ZeileOdd,
-                    &f->oZeileTop,     &Hauptfenster()->oIndex1, &f->oAutoEnde};
-  return felder[item - 1];
+// The options as items 1 to 6 of the options list.
+std::vector<bool*> Optionen5(TForm5* f) {
+  return {&f->oStil.RahmenS, &f->oStil.RahmenZ,        &f->oStil.ZeileOdd,
+          &f->oZeileTop,     &Hauptfenster()->oIndex1, &f->oAutoEnde};
 }
 
 String Einstellungsdatei5() { return IncludeTrailingPathDelimiter(Program()->zProgPfad) + "Kunde/kunde_db_editor.ini"; }
@@ -77,50 +61,31 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
   frm5_MainMenu = new TMainMenu(this);
   frm5_MainMenu->Name = "frm5_MainMenu";
   Menu = frm5_MainMenu;
-  // The titles carry Tag 9999, the hidden filler 9998: the menu painter draws them so.
-  const kit::Menuepunkt punkte[] = {
-      {0, "frm5_MenuDatei", "&Datei"},
-      {1, "frm5_MenuDatei_Beenden", "&Beenden", "Alt+F4"},
-      {0, "frm5_MenuBearbeiten", "&Bearbeiten"},
-      {1, "frm5_MenuBearbeiten_NeuHinten", "Feld neu &hinten", "F1"},
-      {1, "frm5_MenuBearbeiten_NeuVorne", "Feld neu &vorne", "F2"},
-      {1, nullptr, "-"},
-      {1, "frm5_MenuBearbeiten_Eintragen", "Feld &eintragen", "F3", 31},
-      {1, "frm5_MenuBearbeiten_Loeschen", "Feld &löschen", "F4", 32},
-      {1, nullptr, "-"},
-      {1, "frm5_MenuBearbeiten_Refresh", "Feld &Refresh", "F9", 39},
-      {0, "frm5_MenuNavigation", "&Navigation"},
-      {1, "frm5_MenuNavigation_Erstes", "&Erstes Feld", "F5", 35},
-      {1, nullptr, "-"},
-      {1, "frm5_MenuNavigation_Zurueck", "Ein Feld &zurück", "F6", 38},
-      {1, "frm5_MenuNavigation_Vor", "Ein Feld &vor", "F7", 37},
-      {1, nullptr, "-"},
-      {1, "frm5_MenuNavigation_Letztes", "&Letzes Feld", "F8", 36},
-      {0, "frm5_MenuHilfe", "&Hilfe"},
-      {1, "frm5_MenuHilfe_Online", "&Online Hilfe...", "", 4},
-      {0, "frm5_MenuPseudo", "Pseudo"},
-  };
-  kit::MenueBauen(this, frm5_MainMenu->Items, std::begin(punkte), std::end(punkte),
-                  [](TMenuItem* m, const kit::Menuepunkt& p) {
-                    if (p.Ebene == 0) m->Tag = 9999;
-                  });
-  auto punkt = [this](const char* name) { return dynamic_cast<TMenuItem*>(FindComponent(name)); };
-  frm5_MenuDatei = punkt("frm5_MenuDatei");
-  frm5_MenuDatei_Beenden = punkt("frm5_MenuDatei_Beenden");
-  frm5_MenuBearbeiten = punkt("frm5_MenuBearbeiten");
-  frm5_MenuBearbeiten_NeuHinten = punkt("frm5_MenuBearbeiten_NeuHinten");
-  frm5_MenuBearbeiten_NeuVorne = punkt("frm5_MenuBearbeiten_NeuVorne");
-  frm5_MenuBearbeiten_Eintragen = punkt("frm5_MenuBearbeiten_Eintragen");
-  frm5_MenuBearbeiten_Loeschen = punkt("frm5_MenuBearbeiten_Loeschen");
-  frm5_MenuBearbeiten_Refresh = punkt("frm5_MenuBearbeiten_Refresh");
-  frm5_MenuNavigation = punkt("frm5_MenuNavigation");
-  frm5_MenuNavigation_Erstes = punkt("frm5_MenuNavigation_Erstes");
-  frm5_MenuNavigation_Zurueck = punkt("frm5_MenuNavigation_Zurueck");
-  frm5_MenuNavigation_Vor = punkt("frm5_MenuNavigation_Vor");
-  frm5_MenuNavigation_Letztes = punkt("frm5_MenuNavigation_Letztes");
-  frm5_MenuHilfe = punkt("frm5_MenuHilfe");
-  frm5_MenuHilfe_Online = punkt("frm5_MenuHilfe_Online");
-  frm5_MenuPseudo = punkt("frm5_MenuPseudo");
+  // The hidden filler carries Tag 9998: the menu painter leaves it out.
+  datenfeld::MenueBauen(
+      this, frm5_MainMenu->Items,
+      {
+          {&frm5_MenuDatei, {0, "frm5_MenuDatei", "&Datei"}},
+          {&frm5_MenuDatei_Beenden, {1, "frm5_MenuDatei_Beenden", "&Beenden", "Alt+F4"}},
+          {&frm5_MenuBearbeiten, {0, "frm5_MenuBearbeiten", "&Bearbeiten"}},
+          {&frm5_MenuBearbeiten_NeuHinten, {1, "frm5_MenuBearbeiten_NeuHinten", "Feld neu &hinten", "F1"}},
+          {&frm5_MenuBearbeiten_NeuVorne, {1, "frm5_MenuBearbeiten_NeuVorne", "Feld neu &vorne", "F2"}},
+          {nullptr, {1, nullptr, "-"}},
+          {&frm5_MenuBearbeiten_Eintragen, {1, "frm5_MenuBearbeiten_Eintragen", "Feld &eintragen", "F3", 31}},
+          {&frm5_MenuBearbeiten_Loeschen, {1, "frm5_MenuBearbeiten_Loeschen", "Feld &löschen", "F4", 32}},
+          {nullptr, {1, nullptr, "-"}},
+          {&frm5_MenuBearbeiten_Refresh, {1, "frm5_MenuBearbeiten_Refresh", "Feld &Refresh", "F9", 39}},
+          {&frm5_MenuNavigation, {0, "frm5_MenuNavigation", "&Navigation"}},
+          {&frm5_MenuNavigation_Erstes, {1, "frm5_MenuNavigation_Erstes", "&Erstes Feld", "F5", 35}},
+          {nullptr, {1, nullptr, "-"}},
+          {&frm5_MenuNavigation_Zurueck, {1, "frm5_MenuNavigation_Zurueck", "Ein Feld &zurück", "F6", 38}},
+          {&frm5_MenuNavigation_Vor, {1, "frm5_MenuNavigation_Vor", "Ein Feld &vor", "F7", 37}},
+          {nullptr, {1, nullptr, "-"}},
+          {&frm5_MenuNavigation_Letztes, {1, "frm5_MenuNavigation_Letztes", "&Letzes Feld", "F8", 36}},
+          {&frm5_MenuHilfe, {0, "frm5_MenuHilfe", "&Hilfe"}},
+          {&frm5_MenuHilfe_Online, {1, "frm5_MenuHilfe_Online", "&Online Hilfe...", "", 4}},
+          {&frm5_MenuPseudo, {0, "frm5_MenuPseudo", "Pseudo"}},
+      });
   frm5_MenuPseudo->Visible = false;
   frm5_MenuPseudo->Tag = 9998;
   frm5_popFields = new TPopupMenu(this);
@@ -202,8 +167,8 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
   for (TButton* b : {frm5_btnAendern, frm5_btnNeuVorne, frm5_btnNeuMitte, frm5_btnNeuHinten}) b->Enabled = false;
 
   frm5_clbOptionen = Neu<TCheckListBox>(this, this, "frm5_clbOptionen", 40, 66, 300, 125);
-  frm5_clbOptionen->Items->Add("     Optionen:");
-  for (const char* t : kOptionTexte5) frm5_clbOptionen->Items->Add(t);
+  datenfeld::OptionenFuellen(frm5_clbOptionen,
+                             {"Erstes Feld ist Indexfeld (Schutz)", "Nach Ändern/Neu autom. beenden"});
   frm5_clbOptionen->Visible = false;
 
   frm5_panEingabe = Neu<TPanel>(this, this, "frm5_panEingabe", 40, 66, 330, 27);
@@ -294,9 +259,8 @@ void TForm5::FormShow(TObject*) {
   RunGuarded("TForm5::FormShow()", [&] {
     TIniFile ini(Einstellungsdatei5());
     Hauptfenster()->oIndex1 = ini.ReadBool("Datensatz", "Index1", true);
-    einstellung::Lesen(ini, *this, kGrenzen5);
+    datenfeld::PlatzLesen(ini, *this, kGrenzen5);
     einstellung::Lesen(ini, *this, kOptionen5);
-    FensterPlatzieren(this, iStartX, iStartY, iStartB, iStartH, 600, 400);
     Caption = "Felder (Fields)";
     grdQuelle = Hauptfenster()->frm1_grd7_Fields;
     Hauptfenster()->Enabled = false;
@@ -333,12 +297,7 @@ void TForm5::frm5_btnAktuellClick(TObject*) {
   RunGuarded("TForm5::frm5_btnAktuellClick()", [&] {
     const int n = StrToIntDef(Trim(frm5_lblRow->Caption()), -1);
     const int letzte = grdQuelle ? grdQuelle->RowCount - 1 : 0;
-    if (n < 1 || n > letzte) {
-      Application->MessageBox("Indexfehler!?\r\rAktueller Index\t: " + IntToStr(n) + "\rBereich von-bis\t: 0 bis " +
-                                  IntToStr(letzte),
-                              "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
-      return;
-    }
+    if (!datenfeld::IndexPruefen(n, letzte)) return;
     const String satz = grdQuelle->Cells[0][n];
     frm5_lblIndex->Caption = "Feld: " + IntToStr(n) + " von " + IntToStr(letzte);
     frm5_clbOptionen->Visible = false;
@@ -380,13 +339,13 @@ void TForm5::frm5_imgFeldStartClick(TObject*) { Laden(1); }
 void TForm5::frm5_imgFeldEndeClick(TObject*) { Laden(grdQuelle ? grdQuelle->RowCount - 1 : 0); }
 
 void TForm5::frm5_imgFeldVorClick(TObject*) {
-  const int n = StrToIntDef(Trim(frm5_lblRow->Caption()), 0) + 1;
-  Laden(grdQuelle && n > grdQuelle->RowCount - 1 ? 1 : n);
+  const int n = StrToIntDef(Trim(frm5_lblRow->Caption()), 0);
+  Laden(grdQuelle ? datenfeld::Vor(n, grdQuelle->RowCount - 1) : n + 1);
 }
 
 void TForm5::frm5_imgFeldZurueckClick(TObject*) {
-  const int n = StrToIntDef(Trim(frm5_lblRow->Caption()), 1) - 1;
-  Laden(n < 1 && grdQuelle ? grdQuelle->RowCount - 1 : n);
+  const int n = StrToIntDef(Trim(frm5_lblRow->Caption()), 1);
+  Laden(grdQuelle ? datenfeld::Zurueck(n, grdQuelle->RowCount - 1) : n - 1);
 }
 
 void TForm5::frm5_imgFeldRefreshClick(TObject*) {
@@ -401,14 +360,10 @@ void TForm5::frm5_imgOptionenClick(TObject*) {
 
 void TForm5::frm5_clbOptionenClickCheck(TObject*) {
   RunGuarded("TForm5::frm5_clbOptionenClickCheck()", [&] {
-    if (frm5_clbOptionen->Tag == 0) {
-      for (int i = 1; i <= 6; ++i) *OptionFeld5(this, i) = frm5_clbOptionen->Checked[i];
+    if (datenfeld::OptionenAbgleichen(frm5_clbOptionen, Optionen5(this)))
       frm5_grdDaten->Invalidate();
-    } else {
+    else
       frm5_clbOptionen->Header[0] = true;
-      for (int i = 1; i <= 6; ++i) frm5_clbOptionen->Checked[i] = *OptionFeld5(this, i);
-    }
-    frm5_clbOptionen->Tag = 0;
   });
   frm5_btnAktuellClick(frm5_btnAktuell);
 }
@@ -498,13 +453,7 @@ void TForm5::FormClose(TObject*, TCloseAction&) {
     if (FileExists(datei)) FileSetAttr(datei, 0);
     TIniFile ini(datei);
     ini.WriteBool("Datensatz", "Index1", Hauptfenster()->oIndex1);
-    if (Hauptfenster()->oKoordinaten) {
-      iStartX = Left;
-      iStartY = Top;
-      iStartB = Width;
-      iStartH = Height;
-      einstellung::Schreiben(ini, *this, kGrenzen5);
-    }
+    datenfeld::PlatzSchreiben(ini, *this, kGrenzen5, Hauptfenster()->oKoordinaten);
     einstellung::Schreiben(ini, *this, kOptionen5);
     ini.UpdateFile();
   });
