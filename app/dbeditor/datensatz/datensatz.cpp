@@ -2,6 +2,7 @@
 // layout, drawing and leaving.
 #include "app/dbeditor/datensatz/datensatz.h"
 
+#include "app/dbeditor/einstellungen.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
@@ -39,7 +40,17 @@ std::vector<einstellung::Zeile<TForm2>> Datensatzoptionen() {
 }
 const std::vector<einstellung::Zeile<TForm2>> kOptionen = Datensatzoptionen();
 
+const std::vector<einstellung::Zeile<TForm1>>& Index1Zeile() {
+  static const std::vector<einstellung::Zeile<TForm1>> zeile = {
+      *einstellung::Suchen(SeitenEinstellungen<TForm1>(), "Datensatz", "Index1")};
+  return zeile;
+}
+
 }  // namespace
+
+void Index1Lesen(const TIniFile& ini) { einstellung::Lesen(ini, *Hauptfenster(), Index1Zeile()); }
+
+void Index1Schreiben(TIniFile& ini) { einstellung::Schreiben(ini, *Hauptfenster(), Index1Zeile()); }
 
 TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 40) {
   Caption = "Datensatz (Record)";
@@ -173,12 +184,12 @@ std::vector<bool*> TForm2::Optionen() {
 
 void TForm2::OptionenLesen(TIniFile& ini) {
   einstellung::Lesen(ini, *this, kOptionen);
-  Hauptfenster()->oIndex1 = ini.ReadBool("Datensatz", "Index1", true);
+  Index1Lesen(ini);
 }
 
 void TForm2::OptionenSchreiben(TIniFile& ini) {
   einstellung::Schreiben(ini, *this, kOptionen);
-  ini.WriteBool("Datensatz", "Index1", Hauptfenster()->oIndex1);
+  Index1Schreiben(ini);
 }
 
 TCustomForm* TForm2::Aufrufer() { return Hauptfenster(); }

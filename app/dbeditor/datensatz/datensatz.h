@@ -85,6 +85,12 @@ class TForm2 : public DatensatzDialog {
 
 extern TForm2* Form2;
 
+// Index1 of [Datensatz], the first-field protection the main window and the editor's record and
+// field dialogs share, through the main window's row of its settings table: read into and written
+// from the main window's flag.
+void Index1Lesen(const TIniFile& ini);
+void Index1Schreiben(TIniFile& ini);
+
 // The statements of the record dialog, built from the field rows (name, value) from the first
 // written row on: an UPDATE of the row whose key column holds the key value (one row), an INSERT of
 // every field, or a DELETE of that row. Names are quoted, values escaped literals (Literal).

@@ -2,6 +2,7 @@
 // navigation, options, drawing, layout and closing.
 #include "app/dbeditor/felder/feldverwaltung.h"
 
+#include "app/dbeditor/datensatz/datensatz.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/dialoghelpers.h"
 #include "app/foundation/einstellungstabelle.h"
@@ -258,7 +259,7 @@ bool TForm5::Geschuetzt() const {
 void TForm5::FormShow(TObject*) {
   RunGuarded("TForm5::FormShow()", [&] {
     TIniFile ini(Einstellungsdatei5());
-    Hauptfenster()->oIndex1 = ini.ReadBool("Datensatz", "Index1", true);
+    Index1Lesen(ini);
     datenfeld::PlatzLesen(ini, *this, kGrenzen5);
     einstellung::Lesen(ini, *this, kOptionen5);
     Caption = "Felder (Fields)";
@@ -452,7 +453,7 @@ void TForm5::FormClose(TObject*, TCloseAction&) {
     const String datei = Einstellungsdatei5();
     if (FileExists(datei)) FileSetAttr(datei, 0);
     TIniFile ini(datei);
-    ini.WriteBool("Datensatz", "Index1", Hauptfenster()->oIndex1);
+    Index1Schreiben(ini);
     datenfeld::PlatzSchreiben(ini, *this, kGrenzen5, Hauptfenster()->oKoordinaten);
     einstellung::Schreiben(ini, *this, kOptionen5);
     ini.UpdateFile();
