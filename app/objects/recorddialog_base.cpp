@@ -99,7 +99,7 @@ DatensatzDialog::DatensatzDialog(TComponent* AOwner, int bilderOben) : TForm(AOw
   frm2_MainMenu = new TMainMenu(this);
   frm2_MainMenu->Name = "frm2_MainMenu";
   Menu = frm2_MainMenu;
-  // The filler carries Tag 9998: the menu painter leaves it out.
+  // The filler carries Tag 9998, which the menu painter draws as the rest of the bar.
   datenfeld::MenueBauen(
       this, frm2_MainMenu->Items,
       {

@@ -62,7 +62,7 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
   frm5_MainMenu = new TMainMenu(this);
   frm5_MainMenu->Name = "frm5_MainMenu";
   Menu = frm5_MainMenu;
-  // The hidden filler carries Tag 9998: the menu painter leaves it out.
+  // The hidden filler carries Tag 9998, which the menu painter draws as the rest of the bar.
   datenfeld::MenueBauen(
       this, frm5_MainMenu->Items,
       {
