@@ -52,6 +52,16 @@ void Index1Lesen(const TIniFile& ini) { einstellung::Lesen(ini, *Hauptfenster(),
 
 void Index1Schreiben(TIniFile& ini) { einstellung::Schreiben(ini, *Hauptfenster(), Index1Zeile()); }
 
+void Verlassen(TForm* Dialog, TButton* Beenden, const std::function<void()>& NeuLesen) {
+  const int tag = Beenden->Tag;
+  Beenden->Tag = 0;
+  if (tag == 99) {
+    Hauptfenster()->Enabled = true;
+    NeuLesen();
+  }
+  Dialog->Close();
+}
+
 TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 40) {
   Caption = "Datensatz (Record)";
 
@@ -323,16 +333,10 @@ void TForm2::frm2_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
   });
 }
 
-// After a write or delete (Tag 99) the main window reads the records tab again.
+// After a write or delete the main window reads the records tab again.
 void TForm2::frm2_btnBeendenClick(TObject*) {
   RunGuarded("TForm2::frm2_btnBeendenClick()", [&] {
-    const int tag = frm2_btnBeenden->Tag;
-    frm2_btnBeenden->Tag = 0;
-    if (tag == 99) {
-      Hauptfenster()->Enabled = true;
-      Hauptfenster()->frm1_btn6_AktuellClick(Hauptfenster()->frm1_btn6_Aktuell);
-    }
-    Close();
+    Verlassen(this, frm2_btnBeenden, [] { Hauptfenster()->frm1_btn6_AktuellClick(Hauptfenster()->frm1_btn6_Aktuell); });
   });
 }
 

@@ -436,13 +436,7 @@ void TForm5::FormResize(TObject*) {
 
 void TForm5::frm5_btnBeendenClick(TObject*) {
   RunGuarded("TForm5::frm5_btnBeendenClick()", [&] {
-    const int tag = frm5_btnBeenden->Tag;
-    frm5_btnBeenden->Tag = 0;
-    if (tag == 99) {
-      Hauptfenster()->Enabled = true;
-      Hauptfenster()->frm1_btn7_AktuellClick(Hauptfenster()->frm1_btn7_Aktuell);
-    }
-    Close();
+    Verlassen(this, frm5_btnBeenden, [] { Hauptfenster()->frm1_btn7_AktuellClick(Hauptfenster()->frm1_btn7_Aktuell); });
   });
 }
 
