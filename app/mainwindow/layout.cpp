@@ -45,8 +45,6 @@ TPanel* Tile(TForm1* form, TWinControl* parent, const char* name, int left, int 
   return p;
 }
 
-// Draws picture `index` of the symbol list through a bitmap copy whose bottom-left pixel colour is
-// transparent.
 // The inner tab look: symbol on the filled tab, caption in Arial 8 centred both ways.
 void DrawInnerTab(TCustomTabControl* control, TImageList* symbols, int index, const TRect& rect, TColor back) {
   TTabSheet* page = static_cast<TPageControl*>(control)->PageOfTab(index);
