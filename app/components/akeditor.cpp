@@ -321,7 +321,7 @@ void TForm33::frm33_btnAuswahlClick(TObject*) {
 void TForm33::FormClose(TObject*, TCloseAction&) {
   // Whatever fails while the settings are written, the main window's flags and the calling window
   // get their state back.
-  try {
+  RunGuarded("TForm33::FormClose()", [&] {
     iBreite = frm33_grd1_Panel->ColWidths[7];
     iBreiteVor = frm33_grd5_Vorschau->ColWidths[7];
     oMultiID = frm33_chk31_MultiID->Checked();
@@ -329,11 +329,7 @@ void TForm33::FormClose(TObject*, TCloseAction&) {
     iEbene = std::max(0, frm33_cb3_Ebene->ItemIndex());
     if (KomponentenHost* host = Komponentenhost()) oNummernAK = host->AKZeichenoptionen().oNummern;
     EinstellungenSchreiben();
-  } catch (const vcl::EHeadlessScript&) {
-    throw;
-  } catch (const std::exception& e) {
-    Application->MessageBox(e.what(), "TForm33::FormClose()", MB_OK | MB_ICONERROR);
-  }
+  });
   KomponentenHost* host = Komponentenhost();
   if (host) {
     RackOptions& o = host->AKZeichenoptionen();

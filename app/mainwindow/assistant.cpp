@@ -341,12 +341,13 @@ void TForm35::frm35_imgSchraenkeClick(TObject*) { Seite(1); }
 void TForm35::frm35_imgLeitungenClick(TObject*) { Seite(2); }
 
 void TForm35::frm35_tabReiterChange(TObject*) {
-  try {
-    const int seite = frm35_tabReiter->ActivePageIndex;
-    frm35_lblMarker->Top = seite == 0 ? 51 : seite == 1 ? 161 : 271;
-  } catch (const std::exception& e) {
-    Application->MessageBox(e.what(), "TForm35::frm35_tabReiterChange()", MB_OK);
-  }
+  RunGuarded(
+      "TForm35::frm35_tabReiterChange()",
+      [&] {
+        const int seite = frm35_tabReiter->ActivePageIndex;
+        frm35_lblMarker->Top = seite == 0 ? 51 : seite == 1 ? 161 : 271;
+      },
+      MB_OK);
 }
 
 void TForm35::frm35_lbl1_10Click(TObject*) {
@@ -413,11 +414,12 @@ void TForm35::frm35_img3_LeitungClick(TObject*) {
 }
 
 void TForm35::frm35_lbl3_23Click(TObject*) {
-  try {
-    if (Form1) BefehlAusfuehren(*Form1, "frm1_symNetz");
-  } catch (const std::exception& e) {
-    Application->MessageBox(e.what(), "TForm35::frm35_lbl3_23Click()", MB_OK);
-  }
+  RunGuarded(
+      "TForm35::frm35_lbl3_23Click()",
+      [&] {
+        if (Form1) BefehlAusfuehren(*Form1, "frm1_symNetz");
+      },
+      MB_OK);
 }
 
 void TForm35::frm35_lbl1_StrukturClick(TObject*) {

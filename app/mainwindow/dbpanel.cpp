@@ -136,7 +136,7 @@ void TForm1::frm1_chkDB_OptsClickCheck(TObject*) {
 }
 
 void TForm1::frm1_imgDBEinblendenClick(TObject*) {
-  try {
+  RunGuarded("TForm1::frm1_imgDBEinblendenClick()", [&] {
     if (frm1_panDBank->Height == 27) {
       frm1_panDBank->Height = ClientHeight - 50;
       frm1_panDBank->Width = ClientWidth - 30;
@@ -157,11 +157,7 @@ void TForm1::frm1_imgDBEinblendenClick(TObject*) {
     frm1_lb2_Tabellen->Width = w - 320;
     frm1_lb2_Tabellen->Top = h - 115;
     frm1_lbl2_Tabellen->Top = h - 138;
-  } catch (const vcl::EHeadlessScript&) {
-    throw;
-  } catch (const std::exception& e) {
-    Application->MessageBox(e.what(), "TForm1::frm1_imgDBEinblendenClick()", MB_OK | MB_ICONERROR);
-  }
+  });
 }
 
 void TForm1::frm1_imgDBLoeschClick(TObject*) { frm1_rtf1_Status->Clear(); }
