@@ -99,12 +99,6 @@ const ByNameTable kByName("toolbar.cpp",
 
 constexpr TColor kKeinRahmen = clNone;
 
-void Rahmen(TCanvas* c, const TRect& r, TColor farbe) {
-  c->Brush->Style = bsSolid;
-  c->Brush->Color = farbe;
-  c->FrameRect(r);
-}
-
 }  // namespace
 
 MenueFarben SymbolFamilie(const String& Name) {
@@ -217,7 +211,7 @@ void TForm1::frm1_ToolBar2CustomDrawButton(TToolBar* Sender, TToolButton* Button
     c->Brush->Style = bsSolid;
     c->Brush->Color = hinten;
     c->FillRect(r);
-    if (rahmen != kKeinRahmen) Rahmen(c, r, rahmen);
+    if (rahmen != kKeinRahmen) kit::Rahmen(c, r, rahmen);
     const bool ausklapp = Button->Style == tbsDropDown;
     if (ausklapp) {
       breite -= 15;
@@ -244,7 +238,7 @@ void TForm1::frm1_ToolBar2CustomDrawButton(TToolBar* Sender, TToolButton* Button
     if (ausklapp) {
       TBitmap pfeil;
       if (kit::SymbolKopie(frm1_imgSymbole, 28, pfeil)) c->Draw(r.Right + 1, r.Bottom - 22, &pfeil);
-      if (rahmen != kKeinRahmen) Rahmen(c, TRect(r.Right, r.Top - 1, r.Right + 15, r.Bottom + 1), rahmen);
+      if (rahmen != kKeinRahmen) kit::Rahmen(c, TRect(r.Right, r.Top - 1, r.Right + 15, r.Bottom + 1), rahmen);
     }
   });
 }
