@@ -121,6 +121,20 @@ int main() {
       },
       leeren);
   const double neubau = benchzeit::BestMs([&] { f->frm1_btn2_AktuellClick(f->frm1_btn2_Aktuell); });
+  // A list's sort waits for the first read of its order (the program reads the lists it shows): a
+  // walk over the whole tree after its build does every one.
+  int gegangen = 0;
+  const double gang = benchzeit::BestMs(
+      [&] {
+        gegangen = 0;
+        for (TTreeNode* n = f->frm1_trv2_Scans->Items->GetFirstNode(); n; n = n->GetNext()) ++gegangen;
+      },
+      [] { scanner::Form1->frm1_btn2_AktuellClick(scanner::Form1->frm1_btn2_Aktuell); });
+  const double gangNochmal = benchzeit::BestMs([&] {
+    int k = 0;
+    for (TTreeNode* n = f->frm1_trv2_Scans->Items->GetFirstNode(); n; n = n->GetNext()) ++k;
+    gegangen = k;
+  });
   // The two sides take turns, so that a change of the machine's load reaches both alike.
   Seite lesen, beides;
   int gelesen = 0;
@@ -148,6 +162,8 @@ int main() {
   std::printf("  of it: the tree build alone       %7.2f ms\n", nurBau);
   std::printf("  as many nodes made bare           %7.2f ms\n", knotenAllein);
   std::printf("tree rebuilt (the old tree cleared) %7.2f ms\n", neubau);
+  std::printf("first walk over the tree            %7.2f ms (%d nodes, every list sorted; a second walk %.2f ms)\n",
+              gang, gegangen, gangNochmal);
   std::printf("medians of 11, taken in turns      CPU time     wall clock\n");
   std::printf("  TStringList::LoadFromFile        %8.2f ms    %8.2f ms\n", lesenCpu, lesenWand);
   std::printf("  load and tree build              %8.2f ms    %8.2f ms\n", beidesCpu, beidesWand);
