@@ -35,7 +35,11 @@ int ListClass(size_t bytes) {
 
 void* ChildArena::Take(size_t bytes) {
   const int k = ListClass(bytes);
-  if (k >= kClasses) return ::operator new(bytes);
+  if (k >= kClasses) {
+    void* p = ::operator new(bytes);
+    ++from_heap_;
+    return p;
+  }
   if (void* p = free_[k]) {
     free_[k] = *static_cast<void**>(p);
     return p;
@@ -68,6 +72,7 @@ void ChildArena::Give(void* p, size_t bytes) noexcept {
   const int k = ListClass(bytes);
   if (k >= kClasses) {
     ::operator delete(p);
+    --from_heap_;
     return;
   }
   *static_cast<void**>(p) = free_[k];
@@ -365,7 +370,10 @@ constexpr size_t kSlotsPerBlock = 1024;
 TTreeNodes::TTreeNodes(TCustomTreeView* AOwner) : owner_(AOwner) {}
 
 TTreeNodes::~TTreeNodes() {
-  for (TTreeNode* n : roots_) ReleaseSubtree(n, true);
+  // The nodes own nothing but room from the arena (their destructors do nothing): without room
+  // from the heap the blocks go with the arena and the node slots, and no node needs a visit.
+  if (!lists_.AllInBlocks())
+    for (TTreeNode* n : roots_) ReleaseSubtree(n, true);
   roots_.Release(lists_, true);
 }
 
@@ -553,7 +561,9 @@ void TTreeNodes::Clear() {
   owner_->clearing_ = true;
   owner_->selected_ = nullptr;
   owner_->change_timer_->Enabled = false;
-  for (TTreeNode* n : roots_) ReleaseSubtree(n, true);
+  // As in the destructor: only room from the heap makes the nodes worth a visit.
+  if (!lists_.AllInBlocks())
+    for (TTreeNode* n : roots_) ReleaseSubtree(n, true);
   roots_.Release(lists_, true);
   count_ = 0;
   // No list is left: the next lists, like the next nodes, fill the kept blocks in order.

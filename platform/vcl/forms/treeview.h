@@ -38,9 +38,12 @@ class ChildArena {
   static bool InBlocks(size_t bytes) noexcept;
   // Every list is gone: the blocks are cut again from the first on, in order.
   void Reset() noexcept;
+  // No room taken is from the heap: taking back the blocks takes back everything.
+  bool AllInBlocks() const noexcept { return from_heap_ == 0; }
 
  private:
   static constexpr int kClasses = 9;
+  size_t from_heap_ = 0;  // pieces of room from the heap not given back
   void* free_[kClasses] = {};
   std::vector<std::unique_ptr<char[]>> blocks_;
   size_t block_ = 0;  // the block lists are cut from
