@@ -250,9 +250,9 @@ class TTreeNodes : public TObject {
   void Delete(TTreeNode* Node);
   void Clear();
   // Changes between them reach the screen once, at the last EndUpdate. In a sorting tree the nodes
-  // added between them go to the end of their list, and a list that got one out of text order is
-  // sorted once, when its order is next read (navigation, Item, Index, a paint, a sort): every
-  // reader sees it as the adds one by one would have left it, equal texts in the order they came.
+  // added between them go to the end of their list, which is sorted once, when its order is next
+  // read (navigation, Item, Index, a paint, a sort, a rename): every reader sees it as the adds one
+  // by one would have left it, equal texts in the order they came.
   void BeginUpdate();
   void EndUpdate();
 
