@@ -869,19 +869,8 @@ void TForm23::FormResize(TObject*) {
 
 void TForm23::frm23_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
   RunGuarded("TForm23::frm23_tabReiterDrawTab()", [&] {
-    auto* p = static_cast<TPageControl*>(Control);
-    TCanvas* c = p->Canvas;
-    c->Brush->Color = farbe::kRosa;
-    c->FillRect(Rect);
-    TTabSheet* s = p->Pages[TabIndex];
-    Symbol(c, s->ImageIndex, Rect.Left + 5, Rect.Top + 3);
-    c->Font->Name = "Arial";
-    c->Font->Size = 8;
-    c->Font->Color = clMaroon;
-    c->Brush->Style = bsClear;
-    TRect t(Rect.Left + 22, Rect.Top + 3, Rect.Right - 5, Rect.Bottom);
-    DrawText(c, s->Caption(), t, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
-    c->Brush->Style = bsSolid;
+    TTabSheet* s = static_cast<TPageControl*>(Control)->Pages[TabIndex];
+    kit::Reiter(Control->Canvas, Rect, s->Caption(), s->ImageIndex, {.Grund = farbe::kRosa, .Schrift = clMaroon});
   });
 }
 

@@ -960,22 +960,9 @@ void TForm7::frm7_tabAuswahlDrawTab(TCustomTabControl* Control, int TabIndex, co
   RunGuarded(
       "TForm7::frm7_tabAuswahlDrawTab()",
       [&] {
-        TCanvas* c = Control->Canvas;
-        c->Brush->Color = farbe::kSandgrau;
-        c->FillRect(Rect);
         static const int bilder[] = {29, 1, 34};
-        if (TabIndex >= 0 && TabIndex < 3) kit::Symbol(c, bilder[TabIndex], Rect.Left + 5, Rect.Top + 3);
-        TRect r = Rect;
-        r.Left += 22;
-        r.Right -= 5;
-        r.Top += 3;
-        c->Font->Name = "Arial";
-        c->Font->Size = 8;
-        c->Font->Color = clBlack;
-        const String t = frm7_tabAuswahl->Pages[TabIndex]->Caption;
-        c->Brush->Style = bsClear;
-        c->TextOut(r.Left + (r.Width() - c->TextWidth(t)) / 2, r.Top + (r.Height() - c->TextHeight(t)) / 2, t);
-        c->Brush->Style = bsSolid;
+        kit::Reiter(Control->Canvas, Rect, frm7_tabAuswahl->Pages[TabIndex]->Caption, bilder[TabIndex],
+                    {.Grund = farbe::kSandgrau, .Schrift = clBlack});
       },
       MB_OK | MB_ICONERROR);
 }

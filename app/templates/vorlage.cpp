@@ -560,22 +560,11 @@ void TForm5::frm5_tmrStartTimer(TObject*) {
 
 void TForm5::frm5_tabAuswahlDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
   RunGuarded("TForm5::frm5_tabAuswahlDrawTab()", [&] {
-    TCanvas* c = Control->Canvas;
     TTabSheet* seite = frm5_tabAuswahl->Pages[TabIndex];
-    TRect r = Rect;
-    c->Brush->Color = farbe::kBlassgruen;
-    c->FillRect(Rect);
-    if (seite->ImageIndex >= 0) {
-      if (TImageList* bilder = frm5_tabAuswahl->Images) bilder->Draw(c, Rect.Left + 5, Rect.Top + 3, seite->ImageIndex);
-      r.Left += 22;
-      r.Right -= 5;
-    }
-    r.Top += 3;
-    c->Font->Name = "Arial";
-    c->Font->Size = 8;
-    c->Font->Color = clGreen;
-    const String t = seite->Caption;
-    c->TextOut(r.Left + (r.Width() - c->TextWidth(t)) / 2, r.Top + (r.Height() - c->TextHeight(t)) / 2, t);
+    // The symbols come from the tab control's own list; without one the caption takes the whole tab.
+    TImageList* bilder = frm5_tabAuswahl->Images;
+    kit::Reiter(Control->Canvas, Rect, seite->Caption, bilder ? static_cast<int>(seite->ImageIndex) : -1,
+                {.Grund = farbe::kBlassgruen, .Schrift = clGreen, .Symbole = bilder});
   });
 }
 

@@ -332,19 +332,14 @@ void TForm7::frm7_img2_HilfeClick(TObject*) { HilfeFunktion(1, 0, "Dialog SQL Su
 
 void TForm7::frm7_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
   RunGuarded("TForm7::frm7_tabReiterDrawTab()", [&] {
-    TCanvas* c = Control->Canvas;
-    c->Brush->Style = bsSolid;
-    c->Brush->Color = Hauptfenster()->Color;
-    c->FillRect(Rect);
     const int symbole[] = {7, 0, 34};
-    kit::Symbol(c, symbole[TabIndex], Rect.Left + 5, Rect.Top + 4);
-    TRect t(Rect.Left + 22, Rect.Top + 7, Rect.Right - 5, Rect.Bottom);
-    c->Font->Name = "MS Sans Serif";
-    c->Font->Size = 8;
-    c->Font->Color = clNavy;
-    c->Brush->Style = bsClear;
-    c->DrawTextRect(frm7_tabReiter->Pages[TabIndex]->Caption, t, DT_CENTER | DT_SINGLELINE);
-    c->Brush->Style = bsSolid;
+    kit::Reiter(Control->Canvas, Rect, frm7_tabReiter->Pages[TabIndex]->Caption, symbole[TabIndex],
+                {.Grund = Hauptfenster()->Color,
+                 .Schrift = clNavy,
+                 .Schriftart = "MS Sans Serif",
+                 .SymbolOben = 4,
+                 .TextOben = 7,
+                 .Mitte = false});
   });
 }
 
