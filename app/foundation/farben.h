@@ -52,5 +52,6 @@ constexpr TColor kElfenbein = static_cast<TColor>(0xDDEEEE);    // RGB 238, 238,
 constexpr TColor kZartrosa = static_cast<TColor>(0xE1E1FF);     // RGB 255, 225, 225: faults in the connection tree
 constexpr TColor kPerlgrau = static_cast<TColor>(0xE6E6E6);     // RGB 230, 230, 230: ports of the connection tree
 constexpr TColor kFliederblau = static_cast<TColor>(0xFF8888);  // RGB 136, 136, 255: racks on the trace's plans
+constexpr TColor kMaigruen = static_cast<TColor>(0xAAFFAA);     // RGB 170, 255, 170: the open tenant in the tenant list
 
 }  // namespace farbe

@@ -38,7 +38,6 @@ namespace {
 constexpr const char* kTitel = "|Nr.|Anz|HE|xy|Bezeich.|Panel|Gerät|Schrankansicht| |Leitung|Bemerkung|Alle Daten|"
                                "Merkfeld Patchkabel|Farbe Panel|Mauskoordinaten";
 constexpr const char* kNurSchrank = "|0|0|0|0|0|0|0|335|0|0|0|0|0|0|0|";
-constexpr TColor kCreme = static_cast<TColor>(15793151);  // hex F0FBFF
 
 // Column widths from a layout pipe record (column c takes field c + 1; a field that is no number
 // gives `sonst`).
@@ -136,7 +135,7 @@ void TForm22::PanelBauen(int m, int k, int zeile) {
   auto* g = Neu<TStringGrid>(this, frm22_scr2_Box, String("frm22_grd2_Panel" + schrankstreifen::Name("", m)).c_str(), 10,
                              10 + 200 * (m - 1), frm22_scr2_Box->Width - 20, 200);
   g->RowCount = 5;
-  GridEinrichten(g, kCreme);
+  GridEinrichten(g, clCream);
   g->ScrollBars = ssBoth;
   g->OnDrawCell = [this](TObject* s, int c, int r, TRect& re, TGridDrawState st) { GridDrawCell(s, c, r, re, st); };
   g->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int xx, int y) { GridMouseDownK(s, b, sh, xx, y); };

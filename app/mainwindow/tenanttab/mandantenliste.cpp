@@ -1,6 +1,7 @@
 // The tenant list: the tenant databases of the server, their drawing with the current tenant
 // marked, the selection that shows a tenant's information, and the switch to another tenant.
 #include "app/foundation/database.h"
+#include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
@@ -28,13 +29,6 @@ namespace {
 const ByNameTable kByName("tenanttab/mandantenliste.cpp", {
     Named<TLabel>("Form1", "frm1_txt_Mandant"),
 });
-}  // namespace
-
-namespace {
-
-constexpr TColor kHellgrau = TColor(15658734);
-constexpr TColor kHellgruen = TColor(11206570);
-
 }  // namespace
 
 void MandantenTab::frm1_btnM1_AktuellClick(TObject*) {
@@ -117,7 +111,7 @@ void MandantenTab::frm1_grdM1_MListeDrawCell(TObject* Sender, int ACol, int ARow
           pinsel = g->FixedColor;
           schrift = clRed;
           if (AnsiLowerCase(text) == AnsiLowerCase(f.zDBName)) {
-            pinsel = kHellgruen;
+            pinsel = farbe::kMaigruen;
             schrift = clGreen;
           }
           break;
@@ -133,10 +127,10 @@ void MandantenTab::frm1_grdM1_MListeDrawCell(TObject* Sender, int ACol, int ARow
         case 16: schrift = clGray; break;
         default: break;
       }
-      if (f.oMStil.ZeileOdd && ARow % 2 == 0 && !ausgenommen && k > 1) pinsel = kHellgrau;
+      if (f.oMStil.ZeileOdd && ARow % 2 == 0 && !ausgenommen && k > 1) pinsel = farbe::kHellgrau;
     }
     if (!g->Enabled) {
-      pinsel = kHellgrau;
+      pinsel = farbe::kHellgrau;
       schrift = clGray;
     }
     cv->Brush->Color = pinsel;

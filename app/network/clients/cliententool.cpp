@@ -41,8 +41,6 @@ TForm16* velorin6::Form16 = nullptr;
 
 namespace {
 
-const TColor kGrau = TColor(0x00EEEEEE);
-
 struct Lage {
   int x = 10, y = 10, b = 600, h = 400, minuten = 5;
   bool auto_ = true;
@@ -103,7 +101,7 @@ TForm16::TForm16(TComponent* AOwner) : TForm(AOwner) {
   frm16_grd1_Client = Gitter(this, u, "frm16_grd1_Client", 9, 2, 8, 8, 530, 210);
   frm16_grd1_Client->FixedRows = 1;
   frm16_grd1_Client->FixedCols = 1;
-  frm16_grd1_Client->FixedColor = kGrau;
+  frm16_grd1_Client->FixedColor = farbe::kHellgrau;
   frm16_grd1_Client->DefaultRowHeight = 19;
   frm16_grd1_Client->Options = TGridOptions() << goColSizing;
   frm16_grd1_Client->ShowHint = true;
@@ -361,10 +359,10 @@ void TForm16::frm16_grd1_ClientDrawCell(TObject*, int ACol, int ARow, TRect& Rec
     String text = DateiPipe(1, ACol + 1, satz, "");
     static const TColor kFarben[9] = {clGray, clRed, clMaroon, clNavy, clBlue, clBlack, clGreen, clGreen, clBlack};
     const bool fest = ARow == 0 || ACol == 0;
-    TColor hg = fest ? g->FixedColor : (ARow % 2 == 0 ? kGrau : clWhite);
+    TColor hg = fest ? g->FixedColor : (ARow % 2 == 0 ? farbe::kHellgrau : clWhite);
     TColor schrift = ARow == 0 ? clOlive : kFarben[std::min(ACol, 8)];
     if (!g->Enabled) {
-      hg = kGrau;
+      hg = farbe::kHellgrau;
       schrift = clGray;
     }
     if (kit::Debug() && ACol == 0) text += "  => " + satz;
