@@ -15,6 +15,7 @@
 #include "app/foundation/farben.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
+#include "app/foundation/kit_knopf.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/statuslog.h"
 #include "platform/vcl/core/cp1252.h"
@@ -754,35 +755,8 @@ void TForm1::frm1_tlbSymboleCustomDrawButton(TToolBar* Sender, TToolButton* Butt
                                              bool& DefaultDraw) {
   DefaultDraw = false;
   RunGuarded("TForm1::frm1_tlbSymboleCustomDrawButton()", [&] {
-    TCanvas* c = Sender->Canvas;
-    const TRect r = Button->BoundsRect;
-    TColor grund = SymbolleistenGrund(Button->Name), schrift = clBlack, rahmen = clNone;
-    bool grau = false;
-    if (State.Contains(cdsDisabled)) schrift = clGray, grund = farbe::kHellgrau, grau = true;
-    if (State.Contains(cdsMarked)) rahmen = clGray, schrift = clBlue, grund = clSkyBlue;
-    if (State.Contains(cdsSelected)) rahmen = clGreen, schrift = clBlue, grund = clSkyBlue;
-    if (State.Contains(cdsChecked) || Button->Down) rahmen = clRed, schrift = clGray, grund = clCream;
-    if (State.Contains(cdsHot)) rahmen = clGray, schrift = clBlue, grund = clSkyBlue;
-    if (!Enabled) schrift = clGray, grund = farbe::kHellgrau, grau = true;
-    c->Brush->Style = bsSolid;
-    c->Brush->Color = grund;
-    c->FillRect(r);
-    if (rahmen != clNone) kit::Rahmen(c, r, rahmen);
-    c->Font->Name = "MS Sans Serif";
-    c->Font->Size = 8;
-    c->Font->Color = schrift;
-    c->Brush->Style = bsClear;
-    TRect band(r.Left, r.Bottom - 14, r.Right, r.Bottom + 2);
-    c->DrawTextRect(Button->Caption, band, DT_CENTER | DT_SINGLELINE);
-    c->Brush->Style = bsSolid;
-    const int symbol = Button->ImageIndex;
-    if (!frm1_imgSymboleTB || symbol < 0 || symbol >= frm1_imgSymboleTB->Count) return;
-    const int x = r.Left + (r.Right - r.Left) / 2 - 8, y = r.Top + 5;
-    if (grau) {
-      frm1_imgSymboleTB->Draw(c, x, y, symbol, false);
-      return;
-    }
-    if (TBitmap bmp; kit::SymbolKopie(frm1_imgSymboleTB, symbol, bmp)) c->Draw(x, y, &bmp);
+    kit::Werkzeugknopf(Sender->Canvas, Button, State, SymbolleistenGrund(Button->Name), !Enabled,
+                       {.Symbole = frm1_imgSymboleTB, .UntenGedrueckt = true});
   });
 }
 

@@ -5,6 +5,7 @@
 #include "app/foundation/farben.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
+#include "app/foundation/kit_knopf.h"
 #include "app/foundation/oeffner.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
@@ -96,8 +97,6 @@ const ByNameTable kByName("toolbar.cpp",
                             }
                             for (const Ziel& z : kZiele) t.Add<TComponent>("Form1", z.Control);
                           });
-
-constexpr TColor kKeinRahmen = clNone;
 
 }  // namespace
 
@@ -193,53 +192,11 @@ void TForm1::frm1_ToolBar2CustomDrawButton(TToolBar* Sender, TToolButton* Button
                                            bool& DefaultDraw) {
   DefaultDraw = false;
   RunGuarded("TForm1::frm1_ToolBar2CustomDrawButton()", [&] {
-    TCanvas* c = Sender->Canvas;
-    TRect r = Button->BoundsRect;
-    int breite = r.Width();
     const MenueFarben familie = SymbolFamilie(Button->Name);
-    TColor hinten = familie.Gefunden ? familie.Hintergrund : static_cast<TColor>(iHGFarbe);
-    TColor text = clBlack, rahmen = kKeinRahmen;
-    const bool grau = State.Contains(cdsDisabled) || !Enabled;
-    if (!oMenueFormCol) hinten = static_cast<TColor>(iHGFarbe);
-    if (State.Contains(cdsDisabled)) text = clGray, rahmen = kKeinRahmen, hinten = farbe::kHellgrau;
-    if (State.Contains(cdsMarked)) text = clBlue, rahmen = clGray, hinten = clSkyBlue;
-    if (State.Contains(cdsSelected)) text = clBlue, rahmen = clGreen, hinten = clSkyBlue;
-    if (State.Contains(cdsChecked)) text = clGray, rahmen = clRed, hinten = clCream;
-    if (State.Contains(cdsHot)) text = clBlue, rahmen = clGray, hinten = clSkyBlue;
-    if (!Enabled) text = clGray, hinten = farbe::kHellgrau;
-
-    c->Brush->Style = bsSolid;
-    c->Brush->Color = hinten;
-    c->FillRect(r);
-    if (rahmen != kKeinRahmen) kit::Rahmen(c, r, rahmen);
-    const bool ausklapp = Button->Style == tbsDropDown;
-    if (ausklapp) {
-      breite -= 15;
-      r.Right -= 15;
-    }
-    TRect zeile(r.Left, r.Bottom - 14, r.Left + breite, r.Bottom + 2);
-    c->Font->Name = "MS Sans Serif";
-    c->Font->Size = 8;
-    c->Font->Style = TFontStyles();
-    c->Font->Color = text;
-    // The face standing in for "MS Sans Serif" is wider than the original: a caption that does
-    // not fit the button ("Beobachter") takes the narrower "Arial" instead of losing its ends.
-    if (c->TextWidth(Button->Caption) > breite) c->Font->Name = "Arial";
-    c->Brush->Style = bsClear;
-    c->DrawTextRect(Button->Caption, zeile, DT_CENTER | DT_SINGLELINE);
-    c->Brush->Style = bsSolid;
-    // A disabled symbol (the button, or the whole window under a modal dialog) is drawn by the
-    // image list's own disabled look, a grey embossed outline, never as a solid black shape.
-    TBitmap bmp;
-    if (grau && frm1_imgSymbole)
-      frm1_imgSymbole->Draw(c, r.Left + breite / 2 - 8, r.Top + 5, Button->ImageIndex, false);
-    else if (kit::SymbolKopie(frm1_imgSymbole, Button->ImageIndex, bmp))
-      c->Draw(r.Left + breite / 2 - 8, r.Top + 5, &bmp);
-    if (ausklapp) {
-      TBitmap pfeil;
-      if (kit::SymbolKopie(frm1_imgSymbole, 28, pfeil)) c->Draw(r.Right + 1, r.Bottom - 22, &pfeil);
-      if (rahmen != kKeinRahmen) kit::Rahmen(c, TRect(r.Right, r.Top - 1, r.Right + 15, r.Bottom + 1), rahmen);
-    }
+    const TColor fenster = static_cast<TColor>(iHGFarbe);
+    const TColor grund = oMenueFormCol && familie.Gefunden ? familie.Hintergrund : fenster;
+    kit::Werkzeugknopf(Sender->Canvas, Button, State, grund, !Enabled,
+                       {.Symbole = frm1_imgSymbole, .Pfeil = 28, .Ersatzschrift = true});
   });
 }
 

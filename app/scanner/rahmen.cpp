@@ -3,16 +3,17 @@
 // main program, the information panel and the about box.
 #include <algorithm>
 
-#include "app/scanner/clientdatei.h"
-#include "app/scanner/journal.h"
 #include "app/foundation/clients.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
+#include "app/foundation/kit_knopf.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/timestamp.h"
 #include "app/reports/exportfrontend.h"
 #include "app/scanner/anmeldung.h"
+#include "app/scanner/clientdatei.h"
 #include "app/scanner/hauptfenster.h"
+#include "app/scanner/journal.h"
 
 #include "app/scanner/suchdialog.h"
 #include "app/scanner/hersteller.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr int kSymbolHaken = 58;   // a checked item's symbol
 constexpr int kSymbolPfeil = 18;   // the arrow of a drop-down tool button
-constexpr TColor kKeinRahmen = clNone;
 
 struct Familie {
   const char* Text;
@@ -182,44 +182,10 @@ void TForm1::frm1_ToolBar1CustomDrawButton(TToolBar* Sender, TToolButton* Button
                                            bool& DefaultDraw) {
   DefaultDraw = false;
   RunGuarded("TForm1::frm1_ToolBar1CustomDrawButton()", [&] {
-    TCanvas* c = Sender->Canvas;
-    TRect r = Button->BoundsRect;
     const TColor fenster = static_cast<TColor>(iHGFarbe);
-    TColor hinten = oMenueFormCol ? KnopfFarbe(Button->Name, fenster) : fenster;
-    TColor text = clBlack, rahmen = kKeinRahmen;
-    bool grau = false;
-    if (State.Contains(cdsDisabled)) hinten = farbe::kHellgrau, text = clGray, grau = true;
-    if (State.Contains(cdsMarked)) hinten = clSkyBlue, text = clBlue, rahmen = clGray;
-    if (State.Contains(cdsSelected)) hinten = clSkyBlue, text = clBlue, rahmen = clGreen;
-    if (State.Contains(cdsChecked)) hinten = clCream, text = clGray, rahmen = clRed;
-    if (State.Contains(cdsHot)) hinten = clSkyBlue, text = clBlue, rahmen = clGray;
-    if (!Enabled) hinten = farbe::kHellgrau, text = clGray, grau = true;
-    c->Brush->Style = bsSolid;
-    c->Brush->Color = hinten;
-    c->FillRect(r);
-    if (rahmen != kKeinRahmen) kit::Rahmen(c, r, rahmen);
-    const bool ausklapp = Button->Style == tbsDropDown;
-    if (ausklapp) r.Right -= 15;
-    c->Font->Name = "MS Sans Serif";
-    c->Font->Size = 8;
-    c->Font->Style = TFontStyles();
-    c->Font->Color = text;
-    c->Brush->Style = bsClear;
-    TRect zeile(r.Left, r.Bottom - 14, r.Right, r.Bottom + 2);
-    c->DrawTextRect(Button->Caption, zeile, DT_CENTER | DT_SINGLELINE);
-    c->Brush->Style = bsSolid;
-    const int x = r.Left + r.Width() / 2 - 8;
-    if (grau) {
-      if (Button->ImageIndex >= 0 && Button->ImageIndex < frm1_imgSymbole->Count)
-        frm1_imgSymbole->Draw(c, x, r.Top + 5, Button->ImageIndex, false);
-    } else if (TBitmap bmp; kit::SymbolKopie(frm1_imgSymbole, Button->ImageIndex, bmp)) {
-      c->Draw(x, r.Top + 5, &bmp);
-    }
-    if (ausklapp) {
-      if (TBitmap pfeil; kit::SymbolKopie(frm1_imgSymbole, kSymbolPfeil, pfeil, grau))
-        c->Draw(r.Right + 1, r.Bottom - 22, &pfeil);
-      if (rahmen != kKeinRahmen) kit::Rahmen(c, TRect(r.Right + 1, r.Top - 1, r.Right + 15, r.Bottom + 1), rahmen);
-    }
+    kit::Werkzeugknopf(
+        Sender->Canvas, Button, State, oMenueFormCol ? KnopfFarbe(Button->Name, fenster) : fenster, !Enabled,
+        {.Symbole = frm1_imgSymbole, .Pfeil = kSymbolPfeil, .StreifenAb = 1, .PfeilSchwarzBleibt = true});
   });
 }
 
