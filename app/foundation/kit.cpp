@@ -120,7 +120,9 @@ void Sortmarke(TCanvas* c, const TRect& r, bool Absteigend, const Gitterstil& St
     Rahmen(c, TRect(r.Left + 1, r.Top + 1, r.Right - 2, r.Bottom - 2), Absteigend ? clRed : clBlue);
   TImageList* liste = Stil.SortSymbole ? Stil.SortSymbole : Symbole();
   const int nr = Absteigend ? Stil.SortAb : Stil.SortAuf, x = r.Right - Stil.SymbolAbstand, y = r.Top + Stil.SymbolOben;
-  if (Hoehe > 0)
+  if (Hoehe > 0 && Stil.Stauchen)
+    liste->StretchDraw(c, TRect(x, y, x + liste->Width, y + std::min<int>(liste->Height, Hoehe)), nr);
+  else if (Hoehe > 0)
     liste->DrawHeight(c, x, y, nr, Hoehe);
   else
     liste->Draw(c, x, y, nr, true);

@@ -98,6 +98,8 @@ struct Gitterstil {
   TImageList* SortSymbole = nullptr;
   int SymbolAbstand = 17, SymbolOben = 3;
   bool SortRahmen = false;
+  // With a height for the sort mark: the symbol only shrinks to it, in height alone.
+  bool Stauchen = false;
 
   // Takes over what the user ticks from another list's style; the fixed parts stay.
   void Ansicht(const Gitterstil& Von) {
@@ -114,7 +116,8 @@ struct Gitterstil {
 // style says so.
 void Gitterzelle(TCanvas* c, const TRect& r, Teil T, const Zellart& Art, const String& Text, const Gitterstil& Stil);
 // The sort mark of header cell r (and its frame when the style asks for one) in the direction
-// given; `Hoehe` above 0 draws the symbol scaled to that height.
+// given; `Hoehe` above 0 draws the symbol scaled to that height (width in proportion), or with
+// Stauchen at most that high and as wide as it is.
 void Sortmarke(TCanvas* c, const TRect& r, bool Absteigend, const Gitterstil& Stil, int Hoehe = 0);
 // The sort mark of header cell r of column `Spalte` as the style's sort state says: none unless
 // `Spalte` is the sort column.
