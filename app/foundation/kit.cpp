@@ -102,7 +102,8 @@ void Rahmen(TCanvas* c, const TRect& r, TColor Farbe) {
 
 Zellart Gitterstil::Art(Teil T, int Zeile) const {
   switch (T) {
-    case Teil::Kopf: return {.Grund = KopfGrund, .Linie = KopfLinie, .Schrift = KopfSchrift, .Unten = true, .Rechts = true};
+    case Teil::Kopf:
+      return {.Grund = KopfGrund, .Linie = KopfLinie, .Schrift = KopfSchrift, .Unten = true, .Rechts = true};
     case Teil::Nummer: return {.Grund = NrGrund, .Linie = NrLinie, .Schrift = NrSchrift, .Unten = true, .Rechts = true};
     case Teil::Daten: break;
   }
@@ -116,8 +117,7 @@ void Gitterzelle(TCanvas* c, const TRect& r, Teil T, const Zellart& Art, const S
 }
 
 void Sortmarke(TCanvas* c, const TRect& r, bool Absteigend, const Gitterstil& Stil, int Hoehe) {
-  if (Stil.SortRahmen)
-    Rahmen(c, TRect(r.Left + 1, r.Top + 1, r.Right - 2, r.Bottom - 2), Absteigend ? clRed : clBlue);
+  if (Stil.SortRahmen) Rahmen(c, TRect(r.Left + 1, r.Top + 1, r.Right - 2, r.Bottom - 2), Absteigend ? clRed : clBlue);
   TImageList* liste = Stil.SortSymbole ? Stil.SortSymbole : Symbole();
   const int nr = Absteigend ? Stil.SortAb : Stil.SortAuf, x = r.Right - Stil.SymbolAbstand, y = r.Top + Stil.SymbolOben;
   if (Hoehe > 0 && Stil.Stauchen)

@@ -278,8 +278,12 @@ TEST(KitGitter, TheSortMarkIsTheDirectionsSymbolAtTheStylesPlace) {
                 {false, 20, true, clNavy, 16, 16}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(testing::Message() << "descending " << f.absteigend << ", height " << f.hoehe);
-    const kit::Gitterstil stil{
-        .SortAuf = 0, .SortAb = 1, .SortSymbole = &s.liste, .SymbolAbstand = 20, .SymbolOben = 2, .Stauchen = f.stauchen};
+    const kit::Gitterstil stil{.SortAuf = 0,
+                               .SortAb = 1,
+                               .SortSymbole = &s.liste,
+                               .SymbolAbstand = 20,
+                               .SymbolOben = 2,
+                               .Stauchen = f.stauchen};
     Flaeche b;
     kit::Sortmarke(b.c(), zelle, f.absteigend, stil, f.hoehe);
     const Kasten k = KastenIn(b.c(), f.farbe);
