@@ -116,19 +116,20 @@ void Gitterzelle(TCanvas* c, const TRect& r, Teil T, const Zellart& Art, const S
   ZelleGanz(c, z, Art, Text);
 }
 
-void Sortmarke(TCanvas* c, const TRect& r, bool Absteigend, const Gitterstil& Stil, int Hoehe) {
+void Sortmarke(TCanvas* c, const TRect& r, bool Absteigend, const Gitterstil& Stil, std::optional<int> Hoehe) {
   if (Stil.SortRahmen) Rahmen(c, TRect(r.Left + 1, r.Top + 1, r.Right - 2, r.Bottom - 2), Absteigend ? clRed : clBlue);
   TImageList* liste = Stil.SortSymbole ? Stil.SortSymbole : Symbole();
   const int nr = Absteigend ? Stil.SortAb : Stil.SortAuf, x = r.Right - Stil.SymbolAbstand, y = r.Top + Stil.SymbolOben;
-  if (Hoehe > 0 && Stil.Stauchen)
-    liste->StretchDraw(c, TRect(x, y, x + liste->Width, y + std::min<int>(liste->Height, Hoehe)), nr);
-  else if (Hoehe > 0)
-    liste->DrawHeight(c, x, y, nr, Hoehe);
-  else
+  if (!Hoehe) {
     liste->Draw(c, x, y, nr, true);
+  } else if (Stil.Stauchen) {
+    if (*Hoehe > 0) liste->StretchDraw(c, TRect(x, y, x + liste->Width, y + std::min<int>(liste->Height, *Hoehe)), nr);
+  } else {
+    liste->DrawHeight(c, x, y, nr, *Hoehe);
+  }
 }
 
-void Sortkopf(TCanvas* c, const TRect& r, int Spalte, const Gitterstil& Stil, int Hoehe) {
+void Sortkopf(TCanvas* c, const TRect& r, int Spalte, const Gitterstil& Stil, std::optional<int> Hoehe) {
   if (Stil.SortSpalte > 0 && Spalte == Stil.SortSpalte) Sortmarke(c, r, Stil.Absteigend, Stil, Hoehe);
 }
 

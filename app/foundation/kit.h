@@ -4,6 +4,7 @@
 // painter, the tab painter and the program's symbols. A dialog uses these instead of helpers of its
 // own.
 #include <functional>
+#include <optional>
 
 #include "app/foundation/farben.h"
 #include "platform/vcl/core/types.h"
@@ -116,12 +117,13 @@ struct Gitterstil {
 // style says so.
 void Gitterzelle(TCanvas* c, const TRect& r, Teil T, const Zellart& Art, const String& Text, const Gitterstil& Stil);
 // The sort mark of header cell r (and its frame when the style asks for one) in the direction
-// given; `Hoehe` above 0 draws the symbol scaled to that height (width in proportion), or with
-// Stauchen at most that high and as wide as it is.
-void Sortmarke(TCanvas* c, const TRect& r, bool Absteigend, const Gitterstil& Stil, int Hoehe = 0);
+// given, as large as the symbol; with a height scaled to that height, its width in proportion, or
+// with Stauchen at most that high and as wide as it is (no symbol for a height of 0 or less).
+void Sortmarke(TCanvas* c, const TRect& r, bool Absteigend, const Gitterstil& Stil,
+               std::optional<int> Hoehe = std::nullopt);
 // The sort mark of header cell r of column `Spalte` as the style's sort state says: none unless
 // `Spalte` is the sort column.
-void Sortkopf(TCanvas* c, const TRect& r, int Spalte, const Gitterstil& Stil, int Hoehe = 0);
+void Sortkopf(TCanvas* c, const TRect& r, int Spalte, const Gitterstil& Stil, std::optional<int> Hoehe = std::nullopt);
 // The frame round the selected cell r: one pixel short of its right edge, in Auswahl.
 void Auswahlrahmen(TCanvas* c, const TRect& r, const Gitterstil& Stil);
 

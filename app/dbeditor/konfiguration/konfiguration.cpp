@@ -21,7 +21,6 @@
 
 namespace dbeditor {
 
-
 TForm3* Form3 = nullptr;
 
 namespace {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/foundation/kit.h"
 #include "platform/vcl/core/sysutils.h"
@@ -261,23 +262,26 @@ Kasten KastenIn(TCanvas* c, TColor Farbe) {
 }
 
 // The sort mark: the direction's symbol where the style puts it, as large as the symbol, scaled to
-// a height or only squeezed in height; none on any but the sort column.
+// a height or only squeezed in height (nothing for a height of 0 or less); none on any but the sort column.
 TEST(KitGitter, TheSortMarkIsTheDirectionsSymbolAtTheStylesPlace) {
   Sortsymbole s;
   const TRect zelle(10, 0, 110, kHoehe);
   const struct {
     bool absteigend;
-    int hoehe;
+    std::optional<int> hoehe;
     bool stauchen;
     TColor farbe;
     int breite, hoch;
-  } faelle[] = {{false, 0, false, clNavy, 16, 16},
-                {true, 0, false, clMaroon, 16, 16},
+  } faelle[] = {{false, std::nullopt, false, clNavy, 16, 16},
+                {true, std::nullopt, false, clMaroon, 16, 16},
                 {false, 8, false, clNavy, 8, 8},
                 {false, 8, true, clNavy, 16, 8},
-                {false, 20, true, clNavy, 16, 16}};
+                {false, 20, true, clNavy, 16, 16},
+                {false, 0, false, clNavy, 0, 0},
+                {false, -2, true, clNavy, 0, 0}};
   for (const auto& f : faelle) {
-    SCOPED_TRACE(testing::Message() << "descending " << f.absteigend << ", height " << f.hoehe);
+    SCOPED_TRACE(testing::Message() << "descending " << f.absteigend << ", height " << f.hoehe.value_or(-99)
+                                    << ", squeezed " << f.stauchen);
     const kit::Gitterstil stil{.SortAuf = 0,
                                .SortAb = 1,
                                .SortSymbole = &s.liste,
@@ -287,6 +291,10 @@ TEST(KitGitter, TheSortMarkIsTheDirectionsSymbolAtTheStylesPlace) {
     Flaeche b;
     kit::Sortmarke(b.c(), zelle, f.absteigend, stil, f.hoehe);
     const Kasten k = KastenIn(b.c(), f.farbe);
+    if (f.breite == 0) {
+      EXPECT_LT(k.Rechts, 0) << "a symbol drawn at height 0";
+      continue;
+    }
     EXPECT_EQ(k.Links, 90);
     EXPECT_EQ(k.Oben, 2);
     EXPECT_EQ(k.Rechts - k.Links + 1, f.breite);
