@@ -267,7 +267,8 @@ void KonfigDialog::frm3_btnK_Optionen_AktuellClick(TObject*) {
       } else if (nummer >= 1 && nummer <= 997) {
         if (!gruppe) {
           // An option before the first group has no place in the tree.
-          TextRTF(100, clRed, 0, "", -1, HF().StatusLog(), "Optionsdatei: Option ohne Gruppe übergangen => " + zeile);
+          TextRTF(100, clRed, 0, "", -1, HF().StatusLog(),
+                  "Optionsdatei: Option ohne Gruppe übergangen => " + zeile);
           continue;
         }
         baum->Items->AddChild(gruppe, Drei(nummer) + "  " + Feld(zeile, 4));

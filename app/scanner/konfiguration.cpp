@@ -35,8 +35,8 @@ struct Option {
   bool TForm1::*ja = nullptr;
   int TForm1::*zahl = nullptr;
   String TForm1::*text = nullptr;
-  int standard = 0;       // yes/no (1 = yes) or number for a value that cannot be read
-  const char* netz = "";  // the [Netzwerk] key of a folder option
+  int standard = 0;          // yes/no (1 = yes) or number for a value that cannot be read
+  const char* netz = "";     // the [Netzwerk] key of a folder option
 };
 
 Option Ja(int n, bool TForm1::*f, bool d) { return {n, Art::Ja, f, nullptr, nullptr, d ? 1 : 0}; }

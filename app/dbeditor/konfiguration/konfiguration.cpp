@@ -21,6 +21,7 @@
 
 namespace dbeditor {
 
+
 TForm3* Form3 = nullptr;
 
 namespace {

@@ -187,20 +187,13 @@ TEST_F(Ausgabe, HtmlFunctionsOfTheEditor) {
     String text, marke, erwartet;
   } faelle[] = {
       {1, 0, "ö ß <web=x> & \"q\"", "", "&ouml; &szlig; \xABweb=x\xBB &amp; &quot;q&quot;"},
-      {4, 7,
-       "Plan \xAB"
-       "file=C:\\Pl\xE4ne\\A.PDF\xBB ende",
-       "file=", "Plan  <A HREF=\"file:///C:\\Pl\xE4ne\\A.PDF\">c:\\pl\xE4ne\\a.pdf</a>  ende"},
+      {4, 7, "Plan \xAB" "file=C:\\Pl\xE4ne\\A.PDF\xBB ende", "file=",
+       "Plan  <A HREF=\"file:///C:\\Pl\xE4ne\\A.PDF\">c:\\pl\xE4ne\\a.pdf</a>  ende"},
       {5, 7, "an \xABmail=a@b.de\xBB", "mail=", "an  <A HREF=\"mailto:a@b.de\">a@b.de</a> "},
-      {7, 6, "\xABweb=https://x.de/A\xBB und \xABweb=https://y.de\xBB",
-       "web=", " <A HREF=\"https://x.de/A\">https://x.de/a</a>  und \xABweb=https://y.de\xBB"},
+      {7, 6, "\xABweb=https://x.de/A\xBB und \xABweb=https://y.de\xBB", "web=",
+       " <A HREF=\"https://x.de/A\">https://x.de/a</a>  und \xABweb=https://y.de\xBB"},
       {7, 6, "\xABweb=javascript:alert(1)\xBB", "web=", "\xABweb=javascript:alert(1)\xBB"},
-      {6, 0,
-       "\xAB"
-       "Achtung\xBB - jetzt",
-       "",
-       " <FONT COLOR=\"#FF0000\">\xAB"
-       "Achtung\xBB<FONT COLOR=\"#000000\">  - jetzt"},
+      {6, 0, "\xAB" "Achtung\xBB - jetzt", "", " <FONT COLOR=\"#FF0000\">\xAB" "Achtung\xBB<FONT COLOR=\"#000000\">  - jetzt"},
       {10, 0, "Grüße aus Köln", "", "Gruesse aus Koeln"},
       {99, 0, "bleibt", "", "bleibt"},
   };
