@@ -48,6 +48,25 @@ inline double CpuSeconds() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+// The processor time the private server (VELORIN_TESTDB_DIR) has taken so far, all its threads, in
+// seconds (0 when its process cannot be read): what a side makes the server do beside what its
+// floor makes it do.
+inline double ServerSeconds() {
+  const char* dir = std::getenv("VELORIN_TESTDB_DIR");
+  if (!dir) return 0;
+  std::ifstream pidDatei(std::filesystem::path(dir) / "mysqld.pid");
+  long pid = 0;
+  if (!(pidDatei >> pid)) return 0;
+  double s = 0;
+  std::error_code fehler;
+  for (const auto& t : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", fehler)) {
+    std::ifstream stat(t.path() / "schedstat");
+    unsigned long long ns = 0;
+    if (stat >> ns) s += static_cast<double>(ns) * 1e-9;
+  }
+  return s;
+}
+
 inline void Exec(TSQLConnection* c, const String& sql) {
   TSQLQuery q;
   q.SQLConnection = c;
@@ -121,7 +140,8 @@ inline Aufruf Lesen(int argc, char** argv) {
   Aufruf a;
   const char* dir = std::getenv("VELORIN_TESTDB_DIR");
   if (!dir) {
-    std::fprintf(stderr, "VELORIN_TESTDB_DIR is not set: run `tools/testdb start build/testdb` and set it to build/testdb\n");
+    std::fprintf(stderr,
+                 "VELORIN_TESTDB_DIR is not set: run `tools/testdb start build/benchdb` and set it to build/benchdb\n");
     return a;
   }
   if (argc > 1) a.Rows = std::atoi(argv[1]);
@@ -232,12 +252,34 @@ struct Arbeit {
   long Geaendert = 0;
   long Geloescht = 0;
   size_t Bytes = 0;
+  long Zeilen = 0;     // rows read
+  size_t Gelesen = 0;  // bytes of the rows read
 };
 
 inline void Zeigen(const char* wer, const Arbeit& a, int saetze) {
-  std::printf("%s: %ld statements (%.3f per record), rows inserted %ld, updated %ld, deleted %ld, %zu bytes of SQL\n",
+  std::printf("%s: %ld statements (%.3f per record), rows inserted %ld, updated %ld, deleted %ld, %zu bytes of SQL",
               wer, a.Anweisungen, saetze ? static_cast<double>(a.Anweisungen) / saetze : 0.0, a.Neu, a.Geaendert,
               a.Geloescht, a.Bytes);
+  if (a.Zeilen) std::printf(", %ld rows read (%zu bytes)", a.Zeilen, a.Gelesen);
+  std::printf("\n");
+}
+
+// The bare client's statement counted into the floor's work `a`.
+inline void BareExec(MYSQL* m, const String& sql, Arbeit& a) {
+  BareExec(m, sql);
+  ++a.Anweisungen;
+  a.Bytes += sql.size();
+}
+
+// The bare client's read (as ReadBare) counted into the floor's work `a`: the statement, its rows
+// and their bytes.
+inline size_t ReadBare(MYSQL* m, const String& sql, std::vector<std::string>& rows, Arbeit& a) {
+  const size_t bytes = ReadBare(m, sql, rows);
+  ++a.Anweisungen;
+  a.Bytes += sql.size();
+  a.Zeilen += static_cast<long>(rows.size()) - 1;
+  a.Gelesen += bytes;
+  return bytes;
 }
 
 // The floor of a bulk write of named records with the bare client, per transaction of `stapel`

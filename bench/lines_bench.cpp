@@ -105,9 +105,12 @@ int main(int argc, char** argv) {
 
     MYSQL* bare = bench::BareClient(aufruf.Socket, db);
     std::vector<double> sp, sb;
+    bench::Arbeit paar;
+    long fragen = 0;  // the editor's statements over all runs
     for (int i = 0; i < repeats; ++i) {
       l->frm23_img1_ZielpanelClick(nullptr);  // opens and prepares the pane (not timed)
       if (!l->frm23_panZiel->Visible()) throw Exception("no target pane");
+      const long f0 = bench::Fragen(&root);
       auto t0 = Clock::now();
       Headless()->Answer(IDYES);
       Headless()->Answer(IDOK);
@@ -115,6 +118,7 @@ int main(int argc, char** argv) {
       Headless()->Answer(IDYES);
       l->frm23_btnZ_EintragenClick(nullptr);
       sp.push_back(Seconds(Clock::now() - t0));
+      fragen += bench::Fragen(&root) - f0 - 1;
       if (l->frm23_btnZ_Eintragen->Visible() || l->frm23_btnZ_AutoZiel->Enabled()) {
         String boxen;
         for (const auto& b : Headless()->Boxes) boxen += b.Text + " / ";
@@ -123,21 +127,34 @@ int main(int argc, char** argv) {
       l->frm23_imgZ_BeendenClick(nullptr);
       l->frm23_btnZ_AutoZiel->Enabled = true;
 
+      paar = {};
       t0 = Clock::now();
       std::vector<std::string> rows;
-      bench::ReadBare(bare, "SELECT `FELD_ID`, `40_Panels` FROM `schraenke` WHERE `01_Schrankname` = 'Schrank_A' LIMIT 1", rows);
+      bench::ReadBare(bare,
+                      "SELECT `FELD_ID`, `40_Panels` FROM `schraenke` WHERE `01_Schrankname` = 'Schrank_A' LIMIT 1",
+                      rows, paar);
       const String a = rows.size() > 1 ? DateiPipe(1, 1, String(rows[1]), "") : String();
       rows.clear();
-      bench::ReadBare(bare, "SELECT `FELD_ID`, `40_Panels` FROM `schraenke` WHERE `01_Schrankname` = 'Schrank_B' LIMIT 1", rows);
+      bench::ReadBare(bare,
+                      "SELECT `FELD_ID`, `40_Panels` FROM `schraenke` WHERE `01_Schrankname` = 'Schrank_B' LIMIT 1",
+                      rows, paar);
       const String b = rows.size() > 1 ? DateiPipe(1, 1, String(rows[1]), "") : String();
       if (b.size() < 1000 || a.size() < 1000) throw Exception("the pair was not read");
-      bench::BareExec(bare, "UPDATE `schraenke` SET `40_Panels` = " + bench::BareLiteral(bare, b) + " WHERE `01_Schrankname` = 'Schrank_B'");
-      bench::BareExec(bare, "UPDATE `schraenke` SET `40_Panels` = " + bench::BareLiteral(bare, a) + " WHERE `01_Schrankname` = 'Schrank_A'");
+      bench::BareExec(bare,
+                      "UPDATE `schraenke` SET `40_Panels` = " + bench::BareLiteral(bare, b) +
+                          " WHERE `01_Schrankname` = 'Schrank_B'",
+                      paar);
+      bench::BareExec(bare,
+                      "UPDATE `schraenke` SET `40_Panels` = " + bench::BareLiteral(bare, a) +
+                          " WHERE `01_Schrankname` = 'Schrank_A'",
+                      paar);
       sb.push_back(Seconds(Clock::now() - t0));
     }
     std::printf("median of %d: reverse entries and pair store: bare client %.1f ms, editor %.1f ms, ratio %.2f "
                 "(target <= 3)\n",
                 repeats, Median(sb) * 1e3, Median(sp) * 1e3, Median(sp) / Median(sb));
+    bench::Zeigen("pair store floor (per store)", paar, 1);
+    std::printf("pair store: editor %.1f statements per store\n", static_cast<double>(fragen) / repeats);
 
     // ---- A 999-port panel: reorganise and load against filling the grid ----
     auto* aufrufer = new TStringGrid(nullptr);
@@ -167,6 +184,10 @@ int main(int argc, char** argv) {
     std::printf("median of %d: 999-port panel: filling the grid %.2f ms, reorganise and load %.2f ms, ratio %.2f "
                 "(target <= 4)\n",
                 repeats, Median(ob) * 1e3, Median(op) * 1e3, Median(op) / Median(ob));
+    size_t zellen = 0;
+    for (const String& f : formen) zellen += f.size();
+    std::printf("999-port panel floor: %zu rows of %zu bytes set; the panel's list %zu bytes\n", formen.size(), zellen,
+                DateiPipe(1, 7, Panel999(), "!!").size());
 
     l->frm23_grdAufrufer = nullptr;
     delete aufrufer;

@@ -29,10 +29,11 @@ using bench::Median;
 using bench::Seconds;
 using Clock = std::chrono::steady_clock;
 
-// The record of the bare client's single row, as the editor holds it.
-String Satz(MYSQL* m, const String& name) {
+// The record of the bare client's single row, as the editor holds it; the read counted into `a`.
+String Satz(MYSQL* m, const String& name, bench::Arbeit& a) {
   std::vector<std::string> rows;
-  bench::ReadBare(m, "SELECT * FROM `schraenke` WHERE `01_Schrankname` = " + bench::BareLiteral(m, name) + " LIMIT 1", rows);
+  bench::ReadBare(m, "SELECT * FROM `schraenke` WHERE `01_Schrankname` = " + bench::BareLiteral(m, name) + " LIMIT 1",
+                  rows, a);
   String s = rows.size() > 1 ? String(rows[1]) : String();
   std::replace(s.begin(), s.end(), '\xA6', '\\');
   return s;
@@ -161,66 +162,83 @@ int main(int argc, char** argv) {
     // ---- Loading the joined rack ----
     const int a = e->frm14_cbSchrank->Items->IndexOf("Schrank_A  (Rechenzentrum)");
     std::vector<double> rp, rb;
+    bench::Arbeit laden;
+    long fragen = 0;  // the editor's statements over all runs
     for (int i = 0; i < repeats; ++i) {
+      laden = {};
       auto t0 = Clock::now();
-      const String satz = Satz(bare, "Schrank_A");
+      const String satz = Satz(bare, "Schrank_A", laden);
       std::vector<std::string> rows;
-      bench::ReadBare(bare, "SELECT `SCHUTZ` FROM `schraenke` WHERE `01_Schrankname` = 'Schrank_A' LIMIT 1", rows);
+      bench::ReadBare(bare, "SELECT `SCHUTZ` FROM `schraenke` WHERE `01_Schrankname` = 'Schrank_A' LIMIT 1", rows,
+                      laden);
       FuellenUndMalen(g, satz);
       rb.push_back(Seconds(Clock::now() - t0));
+      const long f0 = bench::Fragen(&mandant.Root());
       t0 = Clock::now();
       e->frm14_cbSchrank->ItemIndex = a;
       e->frm14_cbSchrankChange(nullptr);
       Headless()->PaintControl(e->frm14_grd6_Schrank);
       rp.push_back(Seconds(Clock::now() - t0));
+      fragen += bench::Fragen(&mandant.Root()) - f0 - 1;
     }
     std::printf("median of %d: joined rack load bare+engine %.1f ms, editor %.1f ms, ratio %.2f (target <= 1.50)\n",
                 repeats, Median(rb) * 1e3, Median(rp) * 1e3, Median(rp) / Median(rb));
+    bench::Zeigen("joined rack load floor (per load)", laden, 1);
+    std::printf("joined rack load: editor %.1f statements per load\n", static_cast<double>(fragen) / repeats);
 
     // ---- One panel apply with its store ----
     const std::vector<String> spalten = Spalten(bare);
     e->frm14_cbSchrank->ItemIndex = e->frm14_cbSchrank->Items->IndexOf("Schrank_B  (Rechenzentrum)");
     e->frm14_cbSchrankChange(nullptr);
     std::vector<double> ap, ab;
-    String satzB = Satz(bare, "Schrank_B");  // the bare client's working copy, as the editor keeps one
+    bench::Arbeit anwenden;
+    String satzB = Satz(bare, "Schrank_B", anwenden);  // the bare client's working copy, as the editor keeps one
+    fragen = 0;
     for (int i = 0; i < repeats; ++i) {
       // The editor: panel 1 renamed, applied, stored at once (lock set and released, list and rack reloaded).
       e->frm14_grd6_Schrank->Row = 4;
       Headless()->AdvanceClock(100);
       e->frm14_ed6_Panelname->Text = "PF01" + IntToStr(i % 2);
+      const long f0 = bench::Fragen(&mandant.Root());
       auto t0 = Clock::now();
       if (!e->PanelEintragen(true)) throw Exception("panel apply refused");
       if (!e->frm14_grd6_Schrank->Visible() || e->frm14_grd6_Schrank->RowCount() != 47) throw Exception("no rack shown");
       Headless()->PaintControl(e->frm14_grd6_Schrank);
       ap.push_back(Seconds(Clock::now() - t0));
+      fragen += bench::Fragen(&mandant.Root()) - f0 - 1;
       // The bare client: the same statements, the engine's fill after the apply and its fill and paint
       // after the reload.
+      anwenden = {};
       t0 = Clock::now();
       std::vector<std::string> rows;
       const String schutz = "SELECT `SCHUTZ` FROM `schraenke` WHERE `01_Schrankname` = 'Schrank_B' LIMIT 1";
       const String sperre = bench::BareLiteral(bare, schrank::Sperrtext("17.12.2026 09:00:00", "Bench", "PC1"));
-      for (int k = 0; k < 2; ++k) bench::ReadBare(bare, schutz, rows);
-      bench::BareExec(bare, "UPDATE `schraenke` SET `SCHUTZ` = " + sperre + " WHERE `01_Schrankname` = 'Schrank_B' LIMIT 1");
+      for (int k = 0; k < 2; ++k) bench::ReadBare(bare, schutz, rows, anwenden);
+      bench::BareExec(bare,
+                      "UPDATE `schraenke` SET `SCHUTZ` = " + sperre + " WHERE `01_Schrankname` = 'Schrank_B' LIMIT 1",
+                      anwenden);
       String satz = schrank::EintragSetzen(satzB, 1, "|001|42|0|Ports_48|PF01x||" +
                                                   DateiPipe(1, 7, schrank::LayoutListe(satzB)[1], "") + "|||14737632|");
       SchrankZeichnen(1, satz, g);  // the apply fills; the grid is painted after the reload
-      bench::ReadBare(bare, schutz, rows);
-      bench::BareExec(bare, "UPDATE `schraenke` SET `SCHUTZ` = '<kein Schutz vorhanden>' WHERE `01_Schrankname` = 'Schrank_B'");
-      bench::ReadBare(bare, schutz, rows);
-      for (int k = 0; k < 2; ++k) bench::ReadBare(bare, "SELECT * FROM `schraenke` LIMIT 0", rows);
-      bench::ReadBare(bare, "SELECT * FROM `schraenke` WHERE `01_Schrankname` = 'Schrank_B' LIMIT 1", rows);
+      bench::ReadBare(bare, schutz, rows, anwenden);
+      bench::BareExec(
+          bare, "UPDATE `schraenke` SET `SCHUTZ` = '<kein Schutz vorhanden>' WHERE `01_Schrankname` = 'Schrank_B'",
+          anwenden);
+      bench::ReadBare(bare, schutz, rows, anwenden);
+      bench::ReadBare(bare, "SELECT * FROM `schraenke` LIMIT 0", rows, anwenden);
+      bench::ReadBare(bare, "SELECT * FROM `schraenke` WHERE `01_Schrankname` = 'Schrank_B' LIMIT 1", rows, anwenden);
       String update = "UPDATE `schraenke` SET ";
       const String gespeichert = schrank::Speicherform(satz);
       for (size_t k = 0; k < spalten.size(); ++k)
         update += (k ? ", " : "") + QuoteIdentifier(spalten[k]) + " = " +
                   bench::BareLiteral(bare, DateiPipe(1, static_cast<int>(k) + 1, gespeichert, "!!"));
       update += " WHERE `01_Schrankname` = 'Schrank_B' LIMIT 1";
-      bench::BareExec(bare, update);
-      bench::ReadBare(bare, "SELECT * FROM `schraenke` LIMIT 0", rows);
-      bench::ReadBare(bare, "SELECT * FROM `schraenke` ORDER BY `01_Schrankname` ASC", rows);
-      satzB = Satz(bare, "Schrank_B");
+      bench::BareExec(bare, update, anwenden);
+      bench::ReadBare(bare, "SELECT * FROM `schraenke` LIMIT 0", rows, anwenden);
+      bench::ReadBare(bare, "SELECT * FROM `schraenke` ORDER BY `01_Schrankname` ASC", rows, anwenden);
+      satzB = Satz(bare, "Schrank_B", anwenden);
       FuellenUndMalen(g, satzB);
-      bench::ReadBare(bare, schutz, rows);
+      bench::ReadBare(bare, schutz, rows, anwenden);
       ab.push_back(Seconds(Clock::now() - t0));
     }
     {
@@ -234,6 +252,8 @@ int main(int argc, char** argv) {
     }
     std::printf("median of %d: panel apply with store bare+engine %.1f ms, editor %.1f ms, ratio %.2f (target <= 1.50)\n",
                 repeats, Median(ab) * 1e3, Median(ap) * 1e3, Median(ap) / Median(ab));
+    bench::Zeigen("panel apply floor (per apply)", anwenden, 1);
+    std::printf("panel apply: editor %.1f statements per apply\n", static_cast<double>(fragen) / repeats);
 
     delete g;
     mysql_close(bare);

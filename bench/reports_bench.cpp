@@ -6,6 +6,8 @@
 //     one look-up of the batch's names FOR UPDATE and one multi-row INSERT; ratio, target <= 1.5),
 //     repeated; then their re-import into a table of 100,000 that holds them, existing devices
 //     overwritten, against the same batches overwriting them in their INSERT (target <= 1.5).
+//     Beside each ratio: the statements, the floor's work, and the processor time of this process
+//     and of the server for both sides.
 //
 //   tools/testdb start build/testdb
 //   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_reports [rows] [repeats] [xml devices]
@@ -148,17 +150,28 @@ int main(int argc, char** argv) {
       Form10->frm10_btn2_ImportClick(nullptr);
     };
     std::vector<double> ti, tb;
+    // Processor time of this process and of the server: import (p) and floor (b), new and re-import.
+    std::vector<double> cpi, cbi, spi, sbi, cpr, cbr, spr, sbr;
+    // Runs f and returns its seconds, its processor time and the server's into `c` and `sv`.
+    auto gemessen = [](auto&& f, std::vector<double>& c, std::vector<double>& sv) {
+      const double c0 = bench::CpuSeconds(), s0 = bench::ServerSeconds();
+      const double t = Zeit(f);
+      c.push_back(bench::CpuSeconds() - c0);
+      sv.push_back(bench::ServerSeconds() - s0);
+      return t;
+    };
     double fi = 0;
     bench::Arbeit boden;
     std::vector<std::vector<String>> werte;
     for (int i = 0; i < aufruf.Repeats; ++i) {
       Exec(&root, "TRUNCATE TABLE geraete");
       long f0 = Fragen(&root);
-      ti.push_back(Zeit(importieren));
+      ti.push_back(gemessen(importieren, cpi, spi));
       fi = static_cast<double>(Fragen(&root) - f0 - 1) / xmlGeraete;
       werte = werteLesen();
       Exec(&root, "TRUNCATE TABLE geraete");
-      tb.push_back(Zeit([&] { boden = bench::StapelSchreiben(bare, "geraete", spaltenListe, werte, false); }));
+      tb.push_back(
+          gemessen([&] { boden = bench::StapelSchreiben(bare, "geraete", spaltenListe, werte, false); }, cbi, sbi));
       std::printf("XML run %d: import %.3f s, batched bare client %.3f s\n", i + 1, ti.back(), tb.back());
     }
     auto zaehlen = [&] {
@@ -173,6 +186,10 @@ int main(int argc, char** argv) {
                 xmlGeraete, tx, static_cast<uintmax_t>(std::filesystem::file_size(prog / "Temp" / "Export.xml")),
                 aufruf.Repeats, Median(ti), Median(tb), Median(ti) / Median(tb), zaehlen().c_str());
     std::printf("XML: import %.3f statements per device\n", fi);
+    std::printf(
+        "XML: processor time (median): this process: import %.3f s, floor %.3f s; the server: import %.3f s, "
+        "floor %.3f s\n",
+        Median(cpi), Median(cbi), Median(spi), Median(sbi));
     bench::Zeigen("XML floor", boden, xmlGeraete);
 
     // Re-import: the same devices into a table of 100,000 that already holds them (one field of
@@ -192,16 +209,21 @@ int main(int argc, char** argv) {
     for (int i = 0; i < aufruf.Repeats; ++i) {
       Exec(&root, alt);
       long f0 = Fragen(&root);
-      ri.push_back(Zeit(importieren));
+      ri.push_back(gemessen(importieren, cpr, spr));
       fr = static_cast<double>(Fragen(&root) - f0 - 1) / xmlGeraete;
       Exec(&root, alt);
-      rb.push_back(Zeit([&] { boden = bench::StapelSchreiben(bare, "geraete", spaltenListe, werte, true); }));
+      rb.push_back(
+          gemessen([&] { boden = bench::StapelSchreiben(bare, "geraete", spaltenListe, werte, true); }, cbr, sbr));
       std::printf("XML re-import run %d: import %.3f s, batched bare client %.3f s\n", i + 1, ri.back(), rb.back());
     }
     std::printf("XML re-import of %d devices into %s: median of %d: import %.3f s, batched bare client %.3f s, ratio %.2f "
                 "(target <= 1.50)\n",
                 xmlGeraete, zaehlen().c_str(), aufruf.Repeats, Median(ri), Median(rb), Median(ri) / Median(rb));
     std::printf("XML re-import: import %.3f statements per device\n", fr);
+    std::printf(
+        "XML re-import: processor time (median): this process: import %.3f s, floor %.3f s; the server: "
+        "import %.3f s, floor %.3f s\n",
+        Median(cpr), Median(cbr), Median(spr), Median(sbr));
     bench::Zeigen("XML re-import floor", boden, xmlGeraete);
     // The look-up of a device by its name must use the name's key, not a scan of the table.
     {

@@ -5,7 +5,7 @@
 // reserved beforehand, as the dialog's hit list holds it. The search runs as the user starts it
 // ("Suchen"), once ignoring case (the default) and once respecting it; a third run adds an AND and
 // a NOT term and a field term (against the case-ignoring floor). Target: at most 2x the floor.
-// Each figure is the best of five runs; the machine's load average is printed with them.
+// Each figure is the median of five runs; the machine's load average is printed with them.
 //
 // Run: build/bench/bench_search [devices]
 #include <algorithm>
@@ -30,8 +30,8 @@ using namespace velorin6;
 
 namespace {
 
-using benchzeit::BestMs;
 using benchzeit::Last;
+using benchzeit::MedianMs;
 
 // A device record of 61 fields; every third one is a printer.
 String Geraet(int i) {
@@ -80,10 +80,10 @@ int main(int argc, char** argv) {
       }
     }
   };
-  const double scanOhne = BestMs([&] { boden("drucker", false); });
+  const double scanOhne = MedianMs([&] { boden("drucker", false); });
   const size_t trefferOhne = kopien.size(), bytesOhne = kopiert;
-  const double scanMit = BestMs([&] { boden("Drucker", true); });
-  const size_t trefferMit = kopien.size();
+  const double scanMit = MedianMs([&] { boden("Drucker", true); });
+  const size_t trefferMit = kopien.size(), bytesMit = kopiert;
 
   struct Lauf {
     const char* was;
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     for (Lauf& l : laeufe) {
       d->frm6_chkGrossKlein->Checked = l.gross;
       d->frm6_cbFilter->Text = l.text;
-      l.ms = BestMs([&] { vcl::Headless()->Click(d->frm6_btnFilterGo); });
+      l.ms = MedianMs([&] { vcl::Headless()->Click(d->frm6_btnFilterGo); });
       l.treffer = d->frm6_grdDaten->RowCount - 1;
     }
     vcl::Headless()->Click(d->frm6_btnBeenden);
@@ -116,14 +116,17 @@ int main(int argc, char** argv) {
   for (Lauf& l : laeufe) {
     const String text = l.text;
     const String erster = text.substr(0, text.find(' '));
-    l.boden = erster == "drucker" ? scanOhne : erster == "Drucker" ? scanMit : BestMs([&] { boden(erster, l.gross); });
+    l.boden = erster == "drucker"   ? scanOhne
+              : erster == "Drucker" ? scanMit
+                                    : MedianMs([&] { boden(erster, l.gross); });
   }
 
   std::printf("Load average before the runs: %s\n", Last().c_str());
   std::printf("%d devices of %zu bytes\n", n, static_cast<size_t>(n) * liste->CellView(0, 1).size());
   std::printf("  floor ignoring case: scan and copy        %8.2f ms  (%zu hits, %zu bytes copied)\n", scanOhne, trefferOhne,
               bytesOhne);
-  std::printf("  floor respecting case: scan and copy      %8.2f ms  (%zu hits)\n", scanMit, trefferMit);
+  std::printf("  floor respecting case: scan and copy      %8.2f ms  (%zu hits, %zu bytes copied)\n", scanMit,
+              trefferMit, bytesMit);
   for (const Lauf& l : laeufe)
     std::printf("  %-40s %8.2f ms  floor %6.2f ms  ratio %.2f  (%d rows; target <= 2)\n", l.was, l.ms, l.boden,
                 l.ms / l.boden, l.treffer);

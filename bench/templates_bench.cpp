@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
     Headless()->AdvanceClock(300);
 
     std::vector<double> ba, bb, pa, pb, lesen, laden;
+    double fa = 0, fb = 0;  // the import's statements per row, (a) and (b)
     for (int i = 0; i < repeats; ++i) {
       // File into grid against a plain line load.
       laden.push_back(bench::Zeit([&] {
@@ -164,8 +166,10 @@ int main(int argc, char** argv) {
         Headless()->Answer(IDYES, "Wollen Sie den Import jetzt wirklich durchführen?");
         Headless()->Answer(IDNO, "Templatevorlage(n) importiert.");
         Headless()->Answer(IDOK, "Sie müssen");
+        const long f0 = bench::Fragen(&mandant.Root());
         const double t = bench::Zeit([&] { Form5->frm5_btn3_ImportClick(nullptr); });
         (vorhanden ? pa : pb).push_back(t);
+        (vorhanden ? fa : fb) = static_cast<double>(bench::Fragen(&mandant.Root()) - f0 - 1) / zeilen;
       }
       TSQLQuery q;
       q.SQLConnection = &mandant.Root();
@@ -181,6 +185,15 @@ int main(int argc, char** argv) {
                 "(target <= 2.00)\n",
                 repeats, zeilen, bench::Median(pa) / bench::Median(ba), bench::Median(pb) / bench::Median(bb),
                 bench::Median(lesen) / bench::Median(laden));
+    size_t werteBytes = 0;
+    for (const auto& z : werte)
+      for (const String& v : z) werteBytes += v.size();
+    std::printf(
+        "floor: %d executions of one prepared INSERT (a) / UPDATE by key (b), 55 values each, %zu bytes of "
+        "values; import %.3f (a) / %.3f (b) statements per row\n",
+        zeilen, werteBytes, fa, fb);
+    std::printf("line load: %ju bytes, %d lines\n",
+                static_cast<uintmax_t>(std::filesystem::file_size(ToSystemPath(datei))), zeilen + 1);
     Form5->Close();
     delete Form5;
     Form5 = nullptr;

@@ -8,9 +8,9 @@
 // runs a second time with the journal rows the program writes (one per inserted device, two per
 // moved one) as one more INSERT in each batch's transaction, and the ratio against it is printed
 // beside the first. Each part gives the statements per device the program and the floor sent (the
-// server's question count) and the floors' work; the move also gives the processor time of this
-// process (the program's own work, helper threads included, against the bare client's) and of the
-// server (what each side made it do).
+// server's question count), the floors' work, and the processor time of this process (the
+// program's own work, helper threads included, against the bare client's) and of the server (what
+// each side made it do).
 //
 //   tools/testdb start build/testdb
 //   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_tenanttab [devices] [repeats] [move]
@@ -18,7 +18,6 @@
 //
 // With "move" as the third argument only the move and its floors run.
 #include <mysql.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,31 +49,6 @@ using namespace velorin6;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The processor time this process has taken so far, all its threads, in seconds.
-double Prozesszeit() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// The processor time the server has taken so far, all its threads, in seconds (0 when its process
-// cannot be read): what the program makes the server do beside what the floor makes it do.
-double Serverzeit() {
-  const char* dir = std::getenv("VELORIN_TESTDB_DIR");
-  if (!dir) return 0;
-  std::ifstream pidDatei(std::filesystem::path(dir) / "mysqld.pid");
-  long pid = 0;
-  if (!(pidDatei >> pid)) return 0;
-  double s = 0;
-  std::error_code fehler;
-  for (const auto& t : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", fehler)) {
-    std::ifstream stat(t.path() / "schedstat");
-    unsigned long long ns = 0;
-    if (stat >> ns) s += static_cast<double>(ns) * 1e-9;
-  }
-  return s;
-}
 
 void TabelleNeu(TSQLConnection* c) {
   // The name is looked up for every device: keyed, as the tenant schema keys it.
@@ -127,6 +101,7 @@ int main(int argc, char** argv) {
   const String db = "velorin_6_bench_" + std::to_string(getpid());
   const auto prog = std::filesystem::temp_directory_path() / db;
   TSQLConnection root;
+  bool fehlgeschlagen = false;  // a failed run ends with an error code after its clean-up
   try {
     root.LoginPrompt = false;
     root.Params->Values["HostName"] = aufruf.Socket;
@@ -162,7 +137,7 @@ int main(int argc, char** argv) {
     const bench::Dazu eintragJournal = Journal(bare, alleNamen, [&](const String& n) {
       return std::vector<String>{"Gerät geändert (Gerät: " + n + ")" + pc};
     });
-    std::vector<double> tb, tj, tp;
+    std::vector<double> tb, tj, tp, ej, ep, dj, dp;
     double fb = 0, fp = 0;
     bench::Arbeit boden, bodenJournal;
     for (int i = 0; i < (nurVerschieben ? 0 : repeats); ++i) {
@@ -183,20 +158,27 @@ int main(int argc, char** argv) {
       fb = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
       // The floor with the journal rows the program writes: one row per device in each batch.
       TabelleNeu(&root);
+      double c0 = bench::CpuSeconds(), s0 = bench::ServerSeconds();
       t0 = Clock::now();
       bodenJournal =
           bench::StapelSchreiben(bare, "geraete", bench::GeraeteSpalten(), werte, false, 500, eintragJournal);
       tj.push_back(bench::Seconds(Clock::now() - t0));
+      ej.push_back(bench::CpuSeconds() - c0);
+      dj.push_back(bench::ServerSeconds() - s0);
 
       // The program: the same devices from the hand-over file, the question answered with Yes.
       TabelleNeu(&root);
       mandanten::UebergabeSchreiben(datei, zeilen);
       Headless()->Answer(IDYES, "eintragen!?");
       f0 = bench::Fragen(&root);
+      c0 = bench::CpuSeconds();
+      s0 = bench::ServerSeconds();
       t0 = Clock::now();
       Form1->frm1_MenuMandantGBereit_ListeKopieAlle->Tag = 5;
       Form1->frm1_MenuMandantGBereit_ListeKopieAlleClick(nullptr);
       tp.push_back(bench::Seconds(Clock::now() - t0));
+      ep.push_back(bench::CpuSeconds() - c0);
+      dp.push_back(bench::ServerSeconds() - s0);
       fp = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
       TSQLQuery q;
       q.SQLConnection = &root;
@@ -215,6 +197,10 @@ int main(int argc, char** argv) {
           repeats, bench::Median(tb), bench::Median(tj), bench::Median(tp), bench::Median(tp) / bench::Median(tb),
           bench::Median(tp) / bench::Median(tj));
       std::printf("statements per device: batched bare client %.3f, insertion %.3f\n", fb, fp);
+      std::printf(
+          "processor time (median): this process: insertion %.3f s, floor with journal rows %.3f s; "
+          "the server: insertion %.3f s, floor with journal rows %.3f s\n",
+          bench::Median(ep), bench::Median(ej), bench::Median(dp), bench::Median(dj));
       bench::Zeigen("insertion floor", boden, geraete);
       bench::Zeigen("insertion floor with journal rows (1 per device)", bodenJournal, geraete);
     }
@@ -245,20 +231,20 @@ int main(int argc, char** argv) {
     for (int i = 0; i < repeats; ++i) {
       fuellen();
       long f0 = bench::Fragen(&root);
-      double s0 = Serverzeit();
+      double s0 = bench::ServerSeconds();
       auto t0 = Clock::now();
       boden = bench::StapelLoeschen(bare, "geraete", "01_Name", "SCHUTZ", alleNamen);
       vb.push_back(bench::Seconds(Clock::now() - t0));
-      sb.push_back(Serverzeit() - s0);
+      sb.push_back(bench::ServerSeconds() - s0);
       fb = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
       fuellen();
-      double c0 = Prozesszeit();
-      s0 = Serverzeit();
+      double c0 = bench::CpuSeconds();
+      s0 = bench::ServerSeconds();
       t0 = Clock::now();
       bodenJournal = bench::StapelLoeschen(bare, "geraete", "01_Name", "SCHUTZ", alleNamen, 500, verschiebeJournal);
       vj.push_back(bench::Seconds(Clock::now() - t0));
-      cj.push_back(Prozesszeit() - c0);
-      sj.push_back(Serverzeit() - s0);
+      cj.push_back(bench::CpuSeconds() - c0);
+      sj.push_back(bench::ServerSeconds() - s0);
 
       fuellen();
       Form1->frm1_btn1_AktuellClick(nullptr);
@@ -266,14 +252,14 @@ int main(int argc, char** argv) {
       Headless()->Answer(IDYES, "endgültig löschen");
       Headless()->DefaultBoxAnswer = IDOK;
       f0 = bench::Fragen(&root);
-      c0 = Prozesszeit();
-      s0 = Serverzeit();
+      c0 = bench::CpuSeconds();
+      s0 = bench::ServerSeconds();
       t0 = Clock::now();
       Form1->frm1_img1_MandantenLoe->Tag = 1;
       Form1->frm1_img1_MandantenLoeClick(nullptr);
       vp.push_back(bench::Seconds(Clock::now() - t0));
-      cp.push_back(Prozesszeit() - c0);
-      sp.push_back(Serverzeit() - s0);
+      cp.push_back(bench::CpuSeconds() - c0);
+      sp.push_back(bench::ServerSeconds() - s0);
       fp = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
       Headless()->DefaultBoxAnswer = 0;
       TSQLQuery q;
@@ -302,6 +288,7 @@ int main(int argc, char** argv) {
     std::printf("load: %s\n", benchzeit::Last().c_str());
   } catch (const Exception& e) {
     std::fprintf(stderr, "error: %s\n", e.Message.c_str());
+    fehlgeschlagen = true;
   }
   delete Form99;
   Form99 = nullptr;
@@ -314,5 +301,5 @@ int main(int argc, char** argv) {
   }
   std::error_code ignoriert;
   std::filesystem::remove_all(prog, ignoriert);
-  return 0;
+  return fehlgeschlagen ? 1 : 0;
 }

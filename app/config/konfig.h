@@ -235,6 +235,10 @@ class KonfigDialog : public TForm, public KonfigZustand, public KonfigHost {
   // The entered value for an option of kind Art: the edit's text (kinds 1, 4 and 5, and 3 where
   // MitFarbe), the check box as "-1" or "0" (2), the combo box's text (6, 7); "" for any other.
   String OptionEingabe(int Art, bool MitFarbe);
+  // The option selected in the tree (its line is the tree's hint): its number, field 1 trimmed (0
+  // when nothing is selected or the field is no number), and in Wert the entered value for its
+  // kind, field 3 (OptionEingabe).
+  int GewaehlteOption(bool MitFarbe, String& Wert);
   // Wert as option Nummer's value in the dialog's option lines and, where Nummer has a line, in
   // the options file Datei.
   void OptionEintragen(int Nummer, const String& Wert, const String& Datei);

@@ -74,8 +74,6 @@ const Option* Suchen(int nummer) {
 // The field of the department record (options 6 to 11) or of the HTML record (22 to 26).
 int TeilFeld(const Option& o) { return o.art == Art::Abteilung ? o.nummer - 5 : o.nummer - 21; }
 
-String Drei(int nummer) { return Format("%3.3d", nummer); }
-
 // Replaces the file with the lines in one step (old or new file, never half of one).
 void Ersetzen(const String& datei, TStrings& zeilen) { ReplaceFileData(datei, zeilen.GetTextStr()); }
 
@@ -247,38 +245,18 @@ void KonfigDialog::OptionenErzeugen() {
 void KonfigDialog::frm3_btnK_Optionen_AktuellClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Optionen_AktuellClick()", [&] {
     frm3_btnK_Optionen_Aktuell->Tag = 0;
-    const String datei = OptionenDatei();
-    if (!FileExists(datei)) {
-      ShowMessage("Kann Optionsdatei nicht laden!?\r\r=> " + datei);
+    // Each value through the value label, as the overview asks it.
+    const auto wert = [this](int nummer) {
+      frm3_lblK_Ermitteln->Tag = nummer;
+      frm3_lblK_ErmittelnClick(frm3_lblK_Ermitteln);
+      return String(frm3_lblK_Ermitteln->Caption());
+    };
+    // An option before the first group has no place in the tree.
+    const auto ohneGruppe = [](const String& zeile) {
+      TextRTF(100, clRed, 0, "", -1, HF().StatusLog(), "Optionsdatei: Option ohne Gruppe übergangen => " + zeile);
+    };
+    if (!OptionenLaden(OptionenDatei(), *frm3_trvK_Optionen, *frm3_memK_Optionen_Daten->Lines, wert, ohneGruppe))
       return;
-    }
-    TTreeView* baum = frm3_trvK_Optionen;
-    baum->Items->BeginUpdate();
-    baum->Items->Clear();
-    TStringList zeilen;
-    zeilen.LoadFromFile(datei);
-    TTreeNode* gruppe = nullptr;
-    for (int i = 0; i < zeilen.Count; ++i) {
-      const String zeile = zeilen.Strings[i];
-      const int nummer = OptionNummer(zeile);
-      if (nummer == 999) break;
-      if (OptionGruppe(zeile) > 100) {
-        gruppe = baum->Items->Add(nullptr, Feld(zeile, 4));
-      } else if (nummer >= 1 && nummer <= 997) {
-        if (!gruppe) {
-          // An option before the first group has no place in the tree.
-          TextRTF(100, clRed, 0, "", -1, HF().StatusLog(),
-                  "Optionsdatei: Option ohne Gruppe übergangen => " + zeile);
-          continue;
-        }
-        baum->Items->AddChild(gruppe, Drei(nummer) + "  " + Feld(zeile, 4));
-        frm3_lblK_Ermitteln->Tag = nummer;
-        frm3_lblK_ErmittelnClick(frm3_lblK_Ermitteln);
-        zeilen.Strings[i] = OptionWertSchreiben(zeile, frm3_lblK_Ermitteln->Caption);
-      }
-    }
-    baum->Items->EndUpdate();
-    frm3_memK_Optionen_Daten->Lines->Assign(&zeilen);
     SeitenStatus(frm3_tabK_Optionen, "Optionen: " + String(" Aktualisierung = ") + ZeitStempel(12, ""));
   });
 }
@@ -461,11 +439,9 @@ void KonfigDialog::frm3_imgK_UebersichtClick(TObject*) {
 void KonfigDialog::frm3_btnK_Optionen_OKClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Optionen_OKClick()", [&] {
     if (!Sicherheit(1, 4, "")) return;
-    const String auswahl = frm3_trvK_Optionen->Hint;
-    int nummer = 0, kind = 0;
-    if (!TryStrToInt(Feld(auswahl, 1), nummer) || nummer == 0) return;
-    TryStrToInt(Feld(auswahl, 3), kind);
-    const String wert = OptionEingabe(kind, true);
+    String wert;
+    const int nummer = GewaehlteOption(true, wert);
+    if (nummer == 0) return;
     OptionEintragen(nummer, wert, OptionenDatei());
     OptionSetzen(nummer, wert);
 
@@ -531,6 +507,15 @@ String KonfigDialog::OptionEingabe(int Art, bool MitFarbe) {
     case kFrei: return frm3_cbK_Optionen_Eingabe->Text;
     default: return String();
   }
+}
+
+int KonfigDialog::GewaehlteOption(bool MitFarbe, String& Wert) {
+  const String auswahl = frm3_trvK_Optionen->Hint;
+  int nummer = 0, kind = 0;
+  if (!TryStrToInt(Feld(auswahl, 1), nummer) || nummer == 0) return 0;
+  if (!TryStrToInt(Feld(auswahl, 3), kind)) kind = 0;
+  Wert = OptionEingabe(kind, MitFarbe);
+  return nummer;
 }
 
 void KonfigDialog::OptionEintragen(int Nummer, const String& Wert, const String& Datei) {

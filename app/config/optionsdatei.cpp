@@ -4,7 +4,10 @@
 #include <cstdint>
 
 #include "app/foundation/pipe.h"
+#include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/treeview.h"
 
 namespace {
 
@@ -68,4 +71,35 @@ std::vector<String> OptionListe(const String& Zeile) {
   liste.reserve(static_cast<size_t>(anzahl));
   for (int64_t n = von; n < von + anzahl; ++n) liste.push_back(IntToStr(static_cast<int>(n)));
   return liste;
+}
+
+bool OptionenLaden(const String& Datei, TTreeView& Baum, TStrings& Zeilen,
+                   const std::function<String(int Nummer)>& Wert, const OptionOhneGruppe& OhneGruppe) {
+  if (!FileExists(Datei)) {
+    ShowMessage("Kann Optionsdatei nicht laden!?\r\r=> " + Datei);
+    return false;
+  }
+  Baum.Items->BeginUpdate();
+  Baum.Items->Clear();
+  TStringList zeilen;
+  zeilen.LoadFromFile(Datei);
+  TTreeNode* gruppe = nullptr;
+  for (int i = 0; i < zeilen.Count; ++i) {
+    const String zeile = zeilen.Strings[i];
+    const int nummer = OptionNummer(zeile);
+    if (nummer == 999) break;
+    if (OptionGruppe(zeile) > 100) {
+      gruppe = Baum.Items->Add(nullptr, OptionFeld(zeile, 4));
+    } else if (nummer >= 1 && nummer <= 997) {
+      if (!gruppe) {
+        if (OhneGruppe) OhneGruppe(zeile);
+        continue;
+      }
+      Baum.Items->AddChild(gruppe, Format("%3.3d", nummer) + "  " + OptionFeld(zeile, 4));
+      zeilen.Strings[i] = OptionWertSchreiben(zeile, Wert(nummer));
+    }
+  }
+  Baum.Items->EndUpdate();
+  Zeilen.Assign(&zeilen);
+  return true;
 }

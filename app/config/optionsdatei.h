@@ -1,9 +1,13 @@
 #pragma once
 // The lines of the options file "Optionen_kx6.dat" (one pipe record per line: number, group mark,
-// kind, caption, default, from, to, info, value), read without the dialog.
+// kind, caption, default, from, to, info, value), read without the dialog, and the loader that
+// every program's options page runs to show them in its option tree.
+#include <functional>
 #include <vector>
 
 #include "platform/vcl/core/classes.h"
+
+class TTreeView;
 
 // Field 1 trimmed as an integer; 998 when it is no number.
 int OptionNummer(const String& Zeile);
@@ -28,3 +32,18 @@ constexpr int kOptionListeMax = 10000;
 // The choice list of a kind 6 line: the whole numbers from field 6 up to field 7 minus 1 (a field
 // that is no number counts as 0), at most kOptionListeMax of them.
 std::vector<String> OptionListe(const String& Zeile);
+
+// What the loader does with an option line that stands before the first group line, where the
+// tree has no place for it (empty: the line is skipped silently).
+using OptionOhneGruppe = std::function<void(const String& Zeile)>;
+
+// Loads the options file Datei into the option tree and into Zeilen, the page's working copy of
+// the file. The lines are taken in order: number 999 ends the list (the lines after it stay in the
+// copy, unshown); a group line (group mark above 100) becomes a top-level node captioned with
+// field 4; an option line (1 to 997) a node of the number in three digits, two blanks and field 4
+// below the last group, and its value becomes Wert(number) in the copy; an option line before
+// the first group goes to OhneGruppe; any other line is skipped. The file itself is not written.
+// A missing file shows "Kann Optionsdatei nicht laden!?" with its name, leaves tree and copy as
+// they were and gives false.
+bool OptionenLaden(const String& Datei, TTreeView& Baum, TStrings& Zeilen,
+                   const std::function<String(int Nummer)>& Wert, const OptionOhneGruppe& OhneGruppe);

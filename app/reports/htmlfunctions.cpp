@@ -140,9 +140,8 @@ String Hervorheben(const String& zeile) {
          "<FONT COLOR=\"#000000\"> " + zeile.substr(static_cast<size_t>(z));
 }
 
-String Datensatzseite(const String& text, TStrings* puffer, bool geraete, bool oeffnen, const String& titel) {
-  ProgrammDaten p = ProgrammLesen();
-  if (!titel.empty()) p.TGeraete = titel;
+String Datensatzseite(const String& text, TStrings* puffer, bool geraete, bool oeffnen) {
+  const ProgrammDaten p = ProgrammLesen();
   Screen->Cursor = crHourGlass;
   Application->ProcessMessages();
   puffer->Clear();
@@ -179,17 +178,19 @@ String Datensatzseite(const String& text, TStrings* puffer, bool geraete, bool o
   return String();
 }
 
+// The prefix a link mode looks for when the caller names none.
+String EigenerPrefix(int modus) {
+  switch (modus) {
+    case 4: return "file=";
+    case 5: return "mail=";
+    case 7: return "web=";
+    case 8: return "image=";
+    case 9: return "geraet=";
+    default: return String();
+  }
+}
+
 }  // namespace
-
-String HTMLTextSeite(const String& Text, TStrings* Puffer, bool Geraete, bool Oeffnen, const String& Titel) {
-  return Datensatzseite(Text, Puffer, Geraete, Oeffnen, Titel);
-}
-
-String HTMLLink(int Art, const String& Zeile, const String& Prefix, TStrings* Puffer, const String& Titel) {
-  ProgrammDaten p = ProgrammLesen();
-  if (!Titel.empty()) p.TGeraete = Titel;
-  return Art == 6 ? Hervorheben(Zeile) : LinkUmwandeln(Art, Zeile, Prefix, Puffer, p);
-}
 
 String HTMLForm(const String& Text) {
   String s;
@@ -222,11 +223,10 @@ void HTMLZellen(TStrings* Puffer, int Anzahl, const String& Datensatz) {
     Puffer->Add("  <td align=\"left\" nowrap > " + DateiPipe(1, i, satz, "!!") + " </td>");
 }
 
-void HTMLZellen(TStrings* Puffer, int Anzahl, const String& Datensatz, const String& Ausrichtung, bool Trimmen) {
+void HTMLZellen(TStrings* Puffer, int Anzahl, const String& Datensatz, const String& Ausrichtung) {
   static const char* const kAusrichtung[] = {"left", "right", "center"};
   for (int i = 1; i <= (Anzahl < 1 ? 1 : Anzahl); ++i) {
-    String zelle = DateiPipe(1, i, Datensatz, "!!");
-    if (Trimmen) zelle = Trim(zelle);
+    String zelle = DateiPipe(1, i, Datensatz, "!!");  // "!!" reads the value trimmed
     if (zelle.empty()) zelle = "&#160;";
     const int a = StrToIntDef(Trim(DateiPipe(1, i, Ausrichtung, "!!")), 0);
     Puffer->Add("  <td align=\"" + String(kAusrichtung[a >= 0 && a <= 2 ? a : 0]) + "\" nowrap > " + zelle +
@@ -280,32 +280,53 @@ String XMLEntitaetenZurueck(const String& Wert) {
   return s;
 }
 
-String HTML_Funktionen(int Modus, int Anzahl, const String& Text, const String& Prefix, const String&,
-                       TStrings* Puffer) {
+String HTMLFunktion(const HTMLArt& Art, int Modus, int Anzahl, const String& Text, const String& Marke,
+                    const String& Weiter) {
+  const bool werkzeug = Art.Modi == HTMLModi::Werkzeug;
   try {
     TStringList eigener;
-    TStrings* puffer = Puffer ? Puffer : HTMLPuffer();
+    TStrings* puffer = Art.Puffer ? Art.Puffer : HTMLPuffer();
     if (!puffer) puffer = &eigener;
     switch (Modus) {
       case 1: return HTMLForm(Text);
-      case 2: HTMLZellen(puffer, Anzahl, Text); return Text;
-      case 3: return Datensatzseite(Text, puffer, true, true, String());
-      case 4: {
-        const ProgrammDaten p = ProgrammLesen();
-        return LinkUmwandeln(4, Text, Prefix.empty() ? String("file=") : Prefix, puffer, p);
-      }
-      case 5: return LinkUmwandeln(5, Text, "mail=", puffer, ProgrammLesen());
+      case 2:
+        if (werkzeug)
+          HTMLZellen(puffer, Anzahl, Text, Weiter);
+        else
+          HTMLZellen(puffer, Anzahl, Text);
+        return Text;
+      case 3: return Datensatzseite(Text, puffer, Art.Geraete, true);
+      case 30:
+        if (werkzeug) return Datensatzseite(Text, puffer, Art.Geraete, false);
+        break;
       case 6: return Hervorheben(Text);
-      case 7: return LinkUmwandeln(7, Text, "web=", puffer, ProgrammLesen());
-      case 8: return LinkUmwandeln(8, Text, "image=", puffer, ProgrammLesen());
-      case 9: return LinkUmwandeln(9, Text, "geraet=", puffer, ProgrammLesen());
-      case 11: return XMLEntitaeten(Text);
-      case 12: return XMLEntitaetenZurueck(Text);
-      default: return String();
+      case 9:
+        if (!Art.Geraete) break;
+        [[fallthrough]];
+      case 4:
+      case 5:
+      case 7:
+      case 8: return LinkUmwandeln(Modus, Text, Marke.empty() ? EigenerPrefix(Modus) : Marke, puffer, ProgrammLesen());
+      case 10:
+        if (werkzeug) return Zweibuchstaben(Text);
+        break;
+      case 11:
+        if (!werkzeug) return XMLEntitaeten(Text);
+        break;
+      case 12:
+        if (!werkzeug) return XMLEntitaetenZurueck(Text);
+        break;
+      default: break;
     }
+    return werkzeug ? Text : String();
   } catch (const std::exception& e) {
     Screen->Cursor = crDefault;
     Application->MessageBox(e.what(), "FunktionAllgemein: HTML_Funktionen()", MB_OK);
     return String();
   }
+}
+
+String HTML_Funktionen(int Modus, int Anzahl, const String& Text, const String& Prefix, const String& Weiter,
+                       TStrings* Puffer) {
+  return HTMLFunktion({.Puffer = Puffer}, Modus, Anzahl, Text, Prefix, Weiter);
 }

@@ -7,6 +7,7 @@
 
 #include "app/config/adressen.h"
 #include "app/config/optionsdatei.h"
+#include "app/config/optionstabelle.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
@@ -26,82 +27,33 @@ TForm3* Form3 = nullptr;
 
 namespace {
 
-// How an option's value travels.
-enum class Art { Ja, Zahl, Text, Abteilung, HTML, Ordner };
-
-struct Option {
-  int nummer;
-  Art art;
-  bool TForm1::*ja = nullptr;
-  int TForm1::*zahl = nullptr;
-  String TForm1::*text = nullptr;
-  int standard = 0;          // yes/no (1 = yes) or number for a value that cannot be read
-  const char* netz = "";     // the [Netzwerk] key of a folder option
-};
-
-Option Ja(int n, bool TForm1::*f, bool d) { return {n, Art::Ja, f, nullptr, nullptr, d ? 1 : 0}; }
-Option Zahl(int n, int TForm1::*f, int d) { return {n, Art::Zahl, nullptr, f, nullptr, d}; }
-Option Text(int n, String TForm1::*f) { return {n, Art::Text, nullptr, nullptr, f}; }
-Option Teil(int n, Art a, String TForm1::*f) { return {n, a, nullptr, nullptr, f}; }
-Option Ordner(int n, String TForm1::*f, const char* netz) { return {n, Art::Ordner, nullptr, nullptr, f, 0, netz}; }
-
-const std::vector<Option>& Optionen() {
+// The scanner's option table over its main window's state.
+const std::vector<optionen::Zeile<TForm1>>& Optionen() {
   using F = TForm1;
-  static const std::vector<Option> optionen = {
-      Ja(1, &F::oKoordinaten, true),
-      Text(2, &F::zExportPrg),
-      Zahl(3, &F::iExportID, 9),
-      Teil(4, Art::Abteilung, &F::zAbteilung),
-      Teil(5, Art::Abteilung, &F::zAbteilung),
-      Teil(6, Art::Abteilung, &F::zAbteilung),
-      Teil(7, Art::Abteilung, &F::zAbteilung),
-      Teil(8, Art::Abteilung, &F::zAbteilung),
-      Teil(9, Art::Abteilung, &F::zAbteilung),
-      Text(10, &F::zExportVorl),
-      Text(11, &F::zHauptprogramm),
-      Ja(20, &F::oMenueWindows, false),
-      Ja(21, &F::oMenueFormCol, true),
-      Teil(22, Art::HTML, &F::zHTML_Daten),
-      Teil(23, Art::HTML, &F::zHTML_Daten),
-      Teil(24, Art::HTML, &F::zHTML_Daten),
-      Teil(25, Art::HTML, &F::zHTML_Daten),
-      Teil(26, Art::HTML, &F::zHTML_Daten),
-      Ordner(60, &F::zBerichtePfad, "Berichte"),
-      Ordner(61, &F::zHTMLPfad, "HTML"),
-      Ordner(62, &F::zKonfigPfad, "Konfig"),
-      Ordner(63, &F::zUpdatePfad, "Update"),
-      Zahl(70, &F::iGetMacAnz, 4),
-      Text(71, &F::zScanBenutzer),
-      Text(72, &F::zScanPasswort),
-      Ja(73, &F::oUserEingab, false),
-      Ja(80, &F::oPasswort, true),
-      Ja(81, &F::oMaximiert, true),
-      Ja(82, &F::oNoUpdate, true),
-      Ja(83, &F::oDBAutoStart, true),
-      Ja(84, &F::oAutoGeraete, true),
+  using O = optionen::Zeile<F>;
+  static const std::vector<O> tabelle = {
+      O::Ja(1, &F::oKoordinaten, true),   O::Text(2, &F::zExportPrg),        O::Zahl(3, &F::iExportID, 9),
+      O::Teil(4, &F::zAbteilung, 1),      O::Teil(5, &F::zAbteilung, 2),     O::Teil(6, &F::zAbteilung, 3),
+      O::Teil(7, &F::zAbteilung, 4),      O::Teil(8, &F::zAbteilung, 5),     O::Teil(9, &F::zAbteilung, 6),
+      O::Text(10, &F::zExportVorl),       O::Text(11, &F::zHauptprogramm),   O::Ja(20, &F::oMenueWindows, false),
+      O::Ja(21, &F::oMenueFormCol, true), O::Teil(22, &F::zHTML_Daten, 1),   O::Teil(23, &F::zHTML_Daten, 2),
+      O::Teil(24, &F::zHTML_Daten, 3),    O::Teil(25, &F::zHTML_Daten, 4),   O::Teil(26, &F::zHTML_Daten, 5),
+      O::Text(60, &F::zBerichtePfad),     O::Text(61, &F::zHTMLPfad),        O::Text(62, &F::zKonfigPfad),
+      O::Text(63, &F::zUpdatePfad),       O::Zahl(70, &F::iGetMacAnz, 4),    O::Text(71, &F::zScanBenutzer),
+      O::Text(72, &F::zScanPasswort),     O::Ja(73, &F::oUserEingab, false), O::Ja(80, &F::oPasswort, true),
+      O::Ja(81, &F::oMaximiert, true),    O::Ja(82, &F::oNoUpdate, true),    O::Ja(83, &F::oDBAutoStart, true),
+      O::Ja(84, &F::oAutoGeraete, true),
   };
-  return optionen;
+  return tabelle;
 }
 
 constexpr int kPasswortOption = 72;
 
-const Option* Suchen(int nummer) {
-  for (const Option& o : Optionen())
-    if (o.nummer == nummer) return &o;
-  return nullptr;
-}
-
-// The field of the department record (options 4 to 9) or of the HTML record (22 to 26).
-int TeilFeld(const Option& o) { return o.art == Art::Abteilung ? o.nummer - 3 : o.nummer - 21; }
-
-bool AlsJa(const String& wert, bool standard) {
-  const String w = Trim(wert);
-  int n = 0;
-  if (TryStrToInt(w, n)) return n != 0;
-  if (SameText(w, "True")) return true;
-  if (SameText(w, "False")) return false;
-  return standard;
-}
+// The folder options and the [Netzwerk] key of their folder.
+const struct {
+  int nummer;
+  const char* netz;
+} kOrdnerOptionen[] = {{60, "Berichte"}, {61, "HTML"}, {62, "Konfig"}, {63, "Update"}};
 
 // The scanner's rights list: number, two blanks and the name; free numbers stand alone.
 const char* const kRechte[75] = {
@@ -125,44 +77,19 @@ const int kSeitenSymbole[] = {7, 109, 110, 112, 48, -1};
 }  // namespace
 
 String ScannerOptionWert(int Nummer) {
-  const Option* o = Suchen(Nummer);
-  if (!o || !Hauptfenster() || Nummer == kPasswortOption) return String();
-  TForm1& f = *Hauptfenster();
-  switch (o->art) {
-    case Art::Ja: return f.*o->ja ? "-1" : "0";
-    case Art::Zahl: return IntToStr(f.*o->zahl);
-    case Art::Abteilung:
-    case Art::HTML: return DateiPipe(1, TeilFeld(*o), f.*o->text, "!!");
-    case Art::Text:
-    case Art::Ordner: return f.*o->text;
-  }
-  return String();
+  if (!Hauptfenster() || Nummer == kPasswortOption) return String();
+  return optionen::Wert(Optionen(), *Hauptfenster(), Nummer);
 }
 
 void ScannerOptionSetzen(int Nummer, const String& Wert) {
-  const Option* o = Suchen(Nummer);
-  if (!o || !Hauptfenster()) return;
+  if (!Hauptfenster()) return;
   TForm1& f = *Hauptfenster();
-  switch (o->art) {
-    case Art::Ja: f.*o->ja = AlsJa(Wert, o->standard != 0); break;
-    case Art::Zahl: {
-      int n = 0;
-      f.*o->zahl = TryStrToInt(Trim(Wert), n) ? n : o->standard;
-      break;
-    }
-    case Art::Abteilung:
-    case Art::HTML: f.*o->text = DateiPipe(2, TeilFeld(*o), f.*o->text, Wert); break;
-    case Art::Text:
-      // The network password is never shown in the dialog: an empty entry keeps it.
-      if (Nummer == kPasswortOption && Wert.empty()) break;
-      f.*o->text = Wert;
-      break;
-    case Art::Ordner:
-      f.*o->text = Wert;
-      // A folder chosen in this run is written back as chosen.
-      f.zNetzKonfiguriert.erase(o->netz);
-      break;
-  }
+  // The network password is never shown in the dialog: an empty entry keeps it.
+  if (Nummer == kPasswortOption && Wert.empty()) return;
+  optionen::Setzen(Optionen(), f, Nummer, Wert);
+  // A folder chosen in this run is written back as chosen.
+  for (const auto& o : kOrdnerOptionen)
+    if (o.nummer == Nummer) f.zNetzKonfiguriert.erase(o.netz);
 }
 
 bool ScannerOptionNeustart(int Nummer) { return Nummer == 20 || (Nummer >= 60 && Nummer <= 69); }
@@ -302,12 +229,10 @@ void TForm3::frm3_btnK_Optionen_OKClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Optionen_OKClick()", [&] {
     // Storing an option changes the settings of every user of this installation.
     if (!Sicherheit(1, 4, "")) return;
-    const String auswahl = frm3_trvK_Optionen->Hint;
-    int nummer = 0, kind = 0;
-    if (!TryStrToInt(Trim(DateiPipe(1, 1, auswahl, "")), nummer) || nummer == 0) return;
-    TryStrToInt(Trim(DateiPipe(1, 3, auswahl, "")), kind);
     // Kind 3 (a colour) offers no input in the scanner.
-    const String wert = OptionEingabe(kind, false);
+    String wert;
+    const int nummer = GewaehlteOption(false, wert);
+    if (nummer == 0) return;
     TForm1& f = *Hauptfenster();
     // The network password is kept out of the options file.
     OptionEintragen(nummer, nummer == kPasswortOption ? String() : wert, OptionenDatei());

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "app/config/optionsdatei.h"
+#include "app/config/optionstabelle.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
-#include "app/foundation/pipe.h"
 #include "app/foundation/timestamp.h"
 #include "app/objects/state/general.h"
 #include "platform/vcl/core/cp1252.h"
@@ -21,94 +21,35 @@
 
 namespace dbeditor {
 
-
 TForm3* Form3 = nullptr;
 
 namespace {
 
-// How an option's value travels.
-enum class EdArt { Ja, Zahl, Text, HTML, Druck };
-
-struct EdOption {
-  int nummer;
-  EdArt art;
-  bool TForm1::*ja = nullptr;
-  int TForm1::*zahl = nullptr;
-  String TForm1::*text = nullptr;
-  int feld = 0;  // field of the record (HTML, print)
-};
-
-const std::vector<EdOption>& EdOptionen() {
+// The editor's option table over its main window's state. Every yes/no option takes yes for an
+// entered text that reads as neither yes nor no.
+const std::vector<optionen::Zeile<TForm1>>& EdOptionen() {
   using F = TForm1;
-  static const std::vector<EdOption> optionen = [] {
-    std::vector<EdOption> o = {
-        {1, EdArt::Ja, &F::oKoordinaten},
-        {2, EdArt::Text, nullptr, nullptr, &F::zExportPrg},
-        {3, EdArt::Zahl, nullptr, &F::iExportID},
-        {60, EdArt::Text, nullptr, nullptr, &F::zBerichtePfad},
-        {61, EdArt::Text, nullptr, nullptr, &F::zKonfigPfad},
-        {70, EdArt::Ja, &F::oPasswort},
-        {71, EdArt::Ja, &F::oStartMaxi},
-        {72, EdArt::Ja, &F::oDBLaden},
-        {80, EdArt::Text, nullptr, nullptr, &F::zSonderAscii},
-        {81, EdArt::Text, nullptr, nullptr, &F::zFieldAscii},
-        {82, EdArt::Ja, &F::oIndex1},
-    };
-    for (int n = 20; n <= 24; ++n) o.push_back({n, EdArt::HTML, nullptr, nullptr, &F::zHTML_Daten, n - 19});
-    for (int n = 30; n <= 33; ++n) o.push_back({n, EdArt::Druck, nullptr, nullptr, &F::zAusdruck, n - 29});
-    return o;
-  }();
-  return optionen;
-}
-
-const EdOption* EdSuchen(int nummer) {
-  for (const EdOption& o : EdOptionen())
-    if (o.nummer == nummer) return &o;
-  return nullptr;
-}
-
-// Yes unless the value reads as no.
-bool EdAlsJa(const String& wert) {
-  const String w = Trim(wert);
-  int n = 0;
-  if (TryStrToInt(w, n)) return n != 0;
-  return !SameText(w, "False");
-}
-
-String EdDrei(int n) { return Format("%3.3d", n); }
-
-int EdZahl(const String& text, int standard) {
-  int n = 0;
-  return TryStrToInt(Trim(text), n) ? n : standard;
+  using O = optionen::Zeile<F>;
+  static const std::vector<O> tabelle = {
+      O::Ja(1, &F::oKoordinaten, true), O::Text(2, &F::zExportPrg),      O::Zahl(3, &F::iExportID, 9),
+      O::Teil(20, &F::zHTML_Daten, 1),  O::Teil(21, &F::zHTML_Daten, 2), O::Teil(22, &F::zHTML_Daten, 3),
+      O::Teil(23, &F::zHTML_Daten, 4),  O::Teil(24, &F::zHTML_Daten, 5), O::Teil(30, &F::zAusdruck, 1),
+      O::Teil(31, &F::zAusdruck, 2),    O::Teil(32, &F::zAusdruck, 3),   O::Teil(33, &F::zAusdruck, 4),
+      O::Text(60, &F::zBerichtePfad),   O::Text(61, &F::zKonfigPfad),    O::Ja(70, &F::oPasswort, true),
+      O::Ja(71, &F::oStartMaxi, true),  O::Ja(72, &F::oDBLaden, true),   O::Text(80, &F::zSonderAscii),
+      O::Text(81, &F::zFieldAscii),     O::Ja(82, &F::oIndex1, true),
+  };
+  return tabelle;
 }
 
 }  // namespace
 
 String EditorOptionWert(int Nummer) {
-  const EdOption* o = EdSuchen(Nummer);
-  if (!o || !Hauptfenster()) return String();
-  TForm1& f = *Hauptfenster();
-  switch (o->art) {
-    case EdArt::Ja: return f.*o->ja ? "-1" : "0";
-    case EdArt::Zahl: return IntToStr(f.*o->zahl);
-    case EdArt::HTML:
-    case EdArt::Druck: return DateiPipe(1, o->feld, f.*o->text, "!!");
-    case EdArt::Text: return f.*o->text;
-  }
-  return String();
+  return Hauptfenster() ? optionen::Wert(EdOptionen(), *Hauptfenster(), Nummer) : String();
 }
 
 void EditorOptionSetzen(int Nummer, const String& Wert) {
-  const EdOption* o = EdSuchen(Nummer);
-  if (!o || !Hauptfenster()) return;
-  TForm1& f = *Hauptfenster();
-  switch (o->art) {
-    case EdArt::Ja: f.*o->ja = EdAlsJa(Wert); break;
-    case EdArt::Zahl: f.*o->zahl = EdZahl(Wert, 9); break;
-    case EdArt::HTML:
-    case EdArt::Druck: f.*o->text = DateiPipe(2, o->feld, f.*o->text, Wert); break;
-    case EdArt::Text: f.*o->text = Wert; break;
-  }
+  if (Hauptfenster()) optionen::Setzen(EdOptionen(), *Hauptfenster(), Nummer, Wert);
 }
 
 TForm3::TForm3(TComponent* AOwner) : KonfigDialog(AOwner) {
@@ -200,39 +141,17 @@ bool TForm3::NeuAnmelden() {
 
 void TForm3::frm3_btnK_Optionen_AktuellClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Optionen_AktuellClick()", [&] {
-    if (!FileExists(zOptionenDatei)) {
-      ShowMessage("Kann Optionsdatei nicht laden!?\r\r=> " + zOptionenDatei);
-      return;
-    }
-    TTreeView* baum = frm3_trvK_Optionen;
-    baum->Items->BeginUpdate();
-    baum->Items->Clear();
-    TStringList zeilen;
-    zeilen.LoadFromFile(zOptionenDatei);
-    TTreeNode* gruppe = nullptr;
-    for (int i = 0; i < zeilen.Count; ++i) {
-      const String zeile = zeilen.Strings[i];
-      const int nummer = EdZahl(DateiPipe(1, 1, zeile, ""), 998);
-      if (nummer == 999) break;
-      if (EdZahl(DateiPipe(1, 2, zeile, ""), 99) > 100) {
-        gruppe = baum->Items->Add(nullptr, DateiPipe(1, 4, zeile, "!!"));
-      } else if (nummer >= 1 && nummer <= 997 && gruppe) {
-        baum->Items->AddChild(gruppe, EdDrei(nummer) + "  " + DateiPipe(1, 4, zeile, "!!"));
-        zeilen.Strings[i] = OptionWertSchreiben(zeile, EditorOptionWert(nummer));
-      }
-    }
-    baum->Items->EndUpdate();
-    frm3_memK_Optionen_Daten->Lines->Assign(&zeilen);
+    // The editor's values straight from its table; an option before the first heading is left out.
+    OptionenLaden(zOptionenDatei, *frm3_trvK_Optionen, *frm3_memK_Optionen_Daten->Lines, EditorOptionWert, nullptr);
   });
 }
 
 void TForm3::frm3_btnK_Optionen_OKClick(TObject*) {
   RunGuarded("TForm3::frm3_btnK_Optionen_OKClick()", [&] {
-    const String auswahl = frm3_trvK_Optionen->Hint;
-    const int nummer = EdZahl(DateiPipe(1, 1, auswahl, ""), 0);
-    if (nummer == 0) return;
     // Kind 3 (a colour) offers no input in the editor.
-    const String wert = OptionEingabe(EdZahl(DateiPipe(1, 3, auswahl, ""), 0), false);
+    String wert;
+    const int nummer = GewaehlteOption(false, wert);
+    if (nummer == 0) return;
     OptionEintragen(nummer, wert, zOptionenDatei);
     EditorOptionSetzen(nummer, wert);
     frm3_btnK_Optionen_OK->Enabled = false;

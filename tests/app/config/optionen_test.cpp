@@ -4,10 +4,12 @@
 
 #include <map>
 
+#include "app/config/optionsdatei.h"
 #include "app/foundation/pipe.h"
 #include "konfig_fixture.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/forms/richedit.h"
+#include "platform/vcl/forms/treeview.h"
 
 // The forms of Velorin_6 by their own names.
 using namespace velorin6;
@@ -244,6 +246,87 @@ TEST_F(OptionenTest, AnEnteredValueWithSeparatorAndQuotesIsShownAsEntered) {
   Waehlen("018");
   EXPECT_EQ(Form3->frm3_edK_Optionen_Eingabe->Text(), wert);
   EXPECT_EQ(Form3->frm3_edK_Optionen_Eingabe->Hint(), wert);
+}
+
+// The loader every program's options page runs, on its own: what stands in the tree, what the
+// working copy holds afterwards, which lines went to the handler for options before the first
+// group (a program without one skips them silently) and which values were asked.
+TEST_F(KonfigTest, TheOptionsLoaderFillsTreeAndCopyLineByLine) {
+  struct Fall {
+    const char* datei;
+    bool mitHandler;
+    std::vector<String> baum;  // level 1 indented by two blanks
+    std::vector<String> kopie;
+    std::vector<String> ohneGruppe;
+    std::vector<int> gefragt;
+  };
+  const Fall faelle[] = {
+      // Before the first group, junk, number 0, a number that is none, the end mark and a line
+      // after it: only the option under its group is shown and gets its value.
+      {"|005|99|1|Waise||||Info|w|\r\n|000|101|0|Allgemein|||||\r\n|007|99|1|Sieben|||||alt|\r\nKommentar\r\n"
+       "|000|99|1|Null|||||\r\n|x|99|1|Keine Zahl|||||\r\n|999|\r\n|003|99|1|Danach|||||\r\n",
+       true,
+       {"Allgemein", "  007  Sieben"},
+       {"|005|99|1|Waise||||Info|w|", "|000|101|0|Allgemein|||||", "|007|99|1|Sieben|||||W7|", "Kommentar",
+        "|000|99|1|Null|||||", "|x|99|1|Keine Zahl|||||", "|999|", "|003|99|1|Danach|||||"},
+       {"|005|99|1|Waise||||Info|w|"},
+       {7}},
+      // Without a handler the option before the first group is left out all the same.
+      {"|004|99|1|Waise|\r\n|000|150|0|A|\r\n|004|99|1|Vier|\r\n",
+       false,
+       {"A", "  004  Vier"},
+       {"|004|99|1|Waise|", "|000|150|0|A|", "|004|99|1|Vier|||||W4|"},
+       {},
+       {4}},
+      // A short line gains its value field; a group mark that is no number makes an option line; a
+      // later group takes the options below it; captions are trimmed.
+      {"|000|101|0| A |\r\n|001|99|2|Kurz|\r\n|000|150|0|B|\r\n|997|  |1| Letzte |||||\r\n|998|99|1|Zu gross|\r\n",
+       true,
+       {"A", "  001  Kurz", "B", "  997  Letzte"},
+       {"|000|101|0| A |", "|001|99|2|Kurz|||||W1|", "|000|150|0|B|", "|997|  |1| Letzte |||||W997|",
+        "|998|99|1|Zu gross|"},
+       {},
+       {1, 997}},
+  };
+  const String datei = Pfad("Kunde/Konfiguration/Optionen_test.dat");
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    Schreiben(datei, f.datei);
+    TTreeView baum(nullptr);
+    TStringList kopie;
+    std::vector<String> ohneGruppe;
+    std::vector<int> gefragt;
+    const auto wert = [&](int n) {
+      gefragt.push_back(n);
+      return "W" + IntToStr(n);
+    };
+    OptionOhneGruppe handler;
+    if (f.mitHandler) handler = [&](const String& z) { ohneGruppe.push_back(z); };
+    ASSERT_TRUE(OptionenLaden(datei, baum, kopie, wert, handler));
+    std::vector<String> knoten;
+    for (int i = 0; i < baum.Items->Count; ++i)
+      knoten.push_back(String(baum.Items->Item[i]->Level == 1 ? "  " : "") + baum.Items->Item[i]->Text());
+    EXPECT_EQ(knoten, f.baum);
+    std::vector<String> zeilen;
+    for (int i = 0; i < kopie.Count; ++i) zeilen.push_back(kopie.Strings[i]);
+    EXPECT_EQ(zeilen, f.kopie);
+    EXPECT_EQ(ohneGruppe, f.ohneGruppe);
+    EXPECT_EQ(gefragt, f.gefragt);
+    EXPECT_EQ(Lesen(datei), f.datei);  // the load writes nothing
+  }
+
+  // A missing file: the message with its name; tree and copy keep what they had.
+  TTreeView baum(nullptr);
+  baum.Items->Add(nullptr, "Vorher");
+  TStringList kopie;
+  kopie.Add("|001|99|1|Vorher|");
+  H()->Answer(IDOK, "Kann Optionsdatei nicht laden!?\r\r=> " + datei + "-fehlt");
+  const auto keinWert = [](int) { return String(); };
+  EXPECT_FALSE(OptionenLaden(datei + "-fehlt", baum, kopie, keinWert, nullptr));
+  EXPECT_TRUE(H()->ScriptDone());
+  ASSERT_EQ(baum.Items->Count, 1);
+  EXPECT_EQ(baum.Items->Item[0]->Text(), "Vorher");
+  EXPECT_EQ(kopie.Count, 1);
 }
 
 // The choice list of a kind 6 line: field 6 up to field 7 minus 1, a field that is no number counts

@@ -195,6 +195,8 @@ TEST_F(Ausgabe, HtmlFunctionsOfTheEditor) {
       {7, 6, "\xABweb=javascript:alert(1)\xBB", "web=", "\xABweb=javascript:alert(1)\xBB"},
       {6, 0, "\xAB" "Achtung\xBB - jetzt", "", " <FONT COLOR=\"#FF0000\">\xAB" "Achtung\xBB<FONT COLOR=\"#000000\">  - jetzt"},
       {10, 0, "Grüße aus Köln", "", "Gruesse aus Koeln"},
+      // The editor knows no device links: mode 9 leaves the text as it is.
+      {9, 9, "\xABgeraet=PC\xBB", "geraet=", "\xABgeraet=PC\xBB"},
       {99, 0, "bleibt", "", "bleibt"},
   };
   for (const Fall& f : faelle) EXPECT_EQ(HTML_Funktionen(f.modus, f.n, f.text, f.marke, ""), f.erwartet) << f.modus;

@@ -117,6 +117,51 @@ TEST_F(ExportTest, HtmlAndXmlTextForms) {
   EXPECT_EQ(puffer.Strings[9], "  <td align=\"left\" nowrap >  </td>");  // second of two empty fields
 }
 
+// One dispatcher with each program's kind: Velorin_6's modes, the database editor's (the text
+// tools' modes without device links) and the scanner's (with them). Each case gives the result and
+// a text the buffer holds afterwards ("" = the buffer stays empty) for the three in that order.
+TEST_F(ExportTest, HtmlModesOfEachProgramThroughOneDispatcher) {
+  const HTMLArt arten[] = {{}, {.Modi = HTMLModi::Werkzeug, .Geraete = false}, {.Modi = HTMLModi::Werkzeug}};
+  const String geraet = "\xABgeraet=PC\xBB", kein = " PC   [Status: kein Datenbank Connect]";
+  auto td = [](const char* wo, const char* wert) {
+    return "  <td align=\"" + String(wo) + "\" nowrap > " + wert + " </td>";
+  };
+  const String zellen = td("left", "a") + "|" + td("left", "&#160;") + "|" + td("left", "");
+  const String ausgerichtet = td("right", "a") + "|" + td("left", "&#160;") + "|" + td("center", "&#160;");
+  const String mail = "an  <A HREF=\"mailto:a@b.de\">a@b.de</a> ";
+  const String jpeg = " <A HREF=\"file:///C:\\A.JPG\">c:\\a.jpg</a> ";
+  struct Fall {
+    int modus, n;
+    String text, marke, weiter;
+    String ergebnis[3], puffer[3];
+  } faelle[] = {
+      {2, 3, "| a |||", "", "|1||2|", {"| a |||", "| a |||", "| a |||"}, {zellen, ausgerichtet, ausgerichtet}},
+      // Without a prefix a link mode takes its own; a named prefix is the one looked for.
+      {5, 7, "an \xABmail=a@b.de\xBB", "", "", {mail, mail, mail}, {}},
+      {4, 7, "\xABjpeg=C:\\A.JPG\xBB", "jpeg=", "", {jpeg, jpeg, jpeg}, {}},
+      {9, 9, geraet, "", "", {kein, geraet, kein}, {"<BR>|Ger\xE4t: pc", "", "<BR>|Ger\xE4t: pc"}},
+      {30, 0, "Siehe " + geraet, "", "", {}, {"", "<br>|Siehe \xABgeraet=PC\xBB", "Ger\xE4t: pc|<br>|Siehe  PC "}},
+      {10, 0, "s\xFC\xDF", "", "", {"", "suess", "suess"}, {}},
+      {11, 0, "a b", "", "", {"a&nbsp;b", "a b", "a b"}, {}},
+      {12, 0, "&lt;", "", "", {"<", "&lt;", "&lt;"}, {}},
+      {42, 0, "bleibt", "", "", {"", "bleibt", "bleibt"}, {}},
+  };
+  for (const Fall& f : faelle) {
+    for (int k = 0; k < 3; ++k) {
+      TStringList puffer;
+      HTMLArt art = arten[k];
+      art.Puffer = &puffer;
+      EXPECT_EQ(HTMLFunktion(art, f.modus, f.n, f.text, f.marke, f.weiter), f.ergebnis[k]) << f.modus << " " << k;
+      String zeilen;
+      for (int i = 0; i < puffer.Count; ++i) zeilen += (i ? "|" : "") + puffer.Strings[i];
+      if (f.puffer[k].empty())
+        EXPECT_EQ(zeilen, "") << f.modus << " " << k;
+      else
+        EXPECT_NE(zeilen.find(f.puffer[k]), String::npos) << f.modus << " " << k << ": " << zeilen;
+    }
+  }
+}
+
 TEST_F(ExportTest, RecordPageMakesSafeLinksAndOpensThePage) {
   const String bemerkung =
       "Siehe <web=www.example.org> und <file=C:\\Daten\\Mein Plan.pdf> <file=C:\\b.txt>\r\n"
