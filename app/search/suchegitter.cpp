@@ -2,7 +2,6 @@
 // type boxes, status colours, found terms, frames, sort arrow), sorting by a click on a title, the
 // table options, the icons and the hand-over of the picked row.
 #include "app/foundation/byname.h"
-#include "app/foundation/farben.h"
 #include "app/foundation/gridfunctions.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
