@@ -2,8 +2,8 @@
 #include "app/dbeditor/seiten/benutzerseite.h"
 
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/seitenbau.h"
 #include "app/dbeditor/seiten/tabellen.h"
+#include "app/dbeditor/seitenbau.h"
 #include "app/foundation/database.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
