@@ -1,8 +1,8 @@
 #pragma once
 // The shared kit of every program's dialogs: the program's state as the dialogs ask for it (through
 // the program window), the field shortcuts of pipe records, the question box, the one-line cell
-// painter, the tab painter and the program's symbols. A dialog uses these instead of helpers of its
-// own.
+// painter, the grid style of owner-drawn lists with its cell, sort-mark and selection painters, the
+// tab painter and the program's symbols. A dialog uses these instead of helpers of its own.
 #include <functional>
 #include <optional>
 
