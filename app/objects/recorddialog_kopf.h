@@ -8,6 +8,7 @@
 #include "app/foundation/kit.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/stdctrls.h"
 
 namespace datenfeld {
