@@ -12,11 +12,19 @@
 
 namespace dbeditor {
 
+GitterStil::GitterStil() {
+  NrGrund = farbe::kHellblau;
+  NrSchrift = clNavy;
+  SortAuf = 23;
+  SortAb = 24;
+  SortSymbole = EditorSymbols();
+  SymbolOben = 1;
+  SortRahmen = true;
+}
+
 void ZelleZeichnen(TStringGrid* g, int ACol, int ARow, const TRect& Rect, const GitterStil& Stil) {
   if (Rect.Right - Rect.Left <= 0 || Rect.Bottom - Rect.Top <= 0) return;
   TCanvas* c = g->Canvas;
-  TColor grund = clWhite, schrift = clBlack, linie = clSkyBlue;
-  TRect r = Rect;
   const String satz = g->Cells[0][ARow];
   String text = ACol > 0 ? DateiPipe(1, ACol, satz, "!!") : String();
   if (ARow == 0) {
@@ -24,40 +32,26 @@ void ZelleZeichnen(TStringGrid* g, int ACol, int ARow, const TRect& Rect, const 
   } else if (ACol == 0) {
     text = IntToStr(ARow);
   }
+  const kit::Teil teil = ARow == 0 ? kit::Teil::Kopf : ACol == 0 ? kit::Teil::Nummer : kit::Teil::Daten;
+  kit::Zellart art = Stil.Art(teil, ARow);
   if (!g->Enabled) {
-    schrift = clGray;
-  } else if (ARow == 0) {
-    grund = clSkyBlue;
-    linie = clBlue;
+    // A disabled list: grey text on white with the data cells' lines everywhere.
+    art.Grund = clWhite;
+    art.Linie = Stil.Linie;
+    art.Schrift = clGray;
+  } else if (teil == kit::Teil::Kopf) {
     if (ACol > 0 && Stil.Hervor && Stil.Hervor(text)) {
-      grund = clLime;
-      schrift = clGreen;
+      art.Grund = clLime;
+      art.Schrift = clGreen;
     }
-  } else if (ACol > 0) {
-    if (Stil.ZeileOdd && ARow % 2 == 0) grund = farbe::kHellgrau;
-    if (Stil.Gelb && Stil.Gelb(" " + text)) grund = clYellow;
-  } else {
-    grund = Stil.NrGrund;
-    schrift = Stil.NrSchrift;
-    linie = clGreen;
+  } else if (teil == kit::Teil::Daten) {
+    if (Stil.Gelb && Stil.Gelb(" " + text)) art.Grund = clYellow;
   }
-  if (ARow == 0 || ACol == 0) r.Right -= 1;
-  const bool fest = ARow == 0 || ACol == 0;
-  kit::ZelleGanz(c, r,
-                 {.Grund = grund,
-                  .Linie = linie,
-                  .Schrift = schrift,
-                  .Unten = Stil.RahmenZ || fest,
-                  .Rechts = Stil.RahmenS || fest},
-                 text);
-  if (ARow == 0 && ACol > 0 && ACol == Stil.SortSpalte) {
-    if (Stil.SortRahmen)
-      kit::Rahmen(c, TRect(Rect.Left + 1, Rect.Top + 1, Rect.Right - 2, Rect.Bottom - 2),
-                  Stil.Absteigend ? clRed : clBlue);
-    // The sort marks of the editor's list: 23 ascending, 24 descending.
-    EditorSymbols()->Draw(c, Rect.Right - Stil.SymbolAbstand, Rect.Top + 1, Stil.Absteigend ? 24 : 23, true);
+  kit::Gitterzelle(c, Rect, teil, art, text, Stil);
+  if (ARow == 0 && ACol > 0) {
+    kit::Sortkopf(c, Rect, ACol, Stil);
   } else if (ARow > 0 && ARow == g->Row) {
-    kit::Rahmen(c, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), clRed);
+    kit::Auswahlrahmen(c, Rect, Stil);
   }
   c->Brush->Style = bsSolid;
 }

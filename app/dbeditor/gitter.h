@@ -17,14 +17,12 @@ class TCheckListBox;
 
 namespace dbeditor {
 
-// The look its user ticks and the fixed parts of such a list.
+// The look of such a list in the editor: the kit's style with the editor's fixed parts (column 0
+// of a data row light blue with navy numbers, the sort marks 23 and 24 of the editor's own list one
+// pixel below the header's top, the sorted header framed) and what only the editor's lists draw.
 struct GitterStil : kit::Gitterstil {
-  TColor NrGrund = farbe::kHellblau, NrSchrift = clNavy;  // column 0 of a data row
-  int SortSpalte = 0;
-  bool Absteigend = false;
-  bool SortRahmen = true;  // the sort column's header framed in blue (ascending) or red
-  int SymbolAbstand = 17;  // the sort symbol's left edge, pixels left of the cell's right edge
-  bool Debug = false;      // the "Nr." header also shows the text before the record's first "|"
+  GitterStil();
+  bool Debug = false;  // the "Nr." header also shows the text before the record's first "|"
   // A data cell's text that turns its background yellow (may be empty).
   std::function<bool(const String& Text)> Gelb;
   // A header name shown lime with green text (may be empty).

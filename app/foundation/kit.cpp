@@ -100,6 +100,43 @@ void Rahmen(TCanvas* c, const TRect& r, TColor Farbe) {
   c->Brush->Style = bsSolid;
 }
 
+Zellart Gitterstil::Art(Teil T, int Zeile) const {
+  switch (T) {
+    case Teil::Kopf:
+      return {.Grund = KopfGrund, .Linie = KopfLinie, .Schrift = KopfSchrift, .Unten = true, .Rechts = true};
+    case Teil::Nummer: return {.Grund = NrGrund, .Linie = NrLinie, .Schrift = NrSchrift, .Unten = true, .Rechts = true};
+    case Teil::Daten: break;
+  }
+  return {.Grund = ZeileOdd && Zeile % 2 == 0 ? Grau : clWhite, .Linie = Linie, .Unten = RahmenZ, .Rechts = RahmenS};
+}
+
+void Gitterzelle(TCanvas* c, const TRect& r, Teil T, const Zellart& Art, const String& Text, const Gitterstil& Stil) {
+  TRect z = r;
+  if (T != Teil::Daten && Stil.FestEnger) z.Right -= 1;
+  ZelleGanz(c, z, Art, Text);
+}
+
+void Sortmarke(TCanvas* c, const TRect& r, bool Absteigend, const Gitterstil& Stil, std::optional<int> Hoehe) {
+  if (Stil.SortRahmen) Rahmen(c, TRect(r.Left + 1, r.Top + 1, r.Right - 2, r.Bottom - 2), Absteigend ? clRed : clBlue);
+  TImageList* liste = Stil.SortSymbole ? Stil.SortSymbole : Symbole();
+  const int nr = Absteigend ? Stil.SortAb : Stil.SortAuf, x = r.Right - Stil.SymbolAbstand, y = r.Top + Stil.SymbolOben;
+  if (!Hoehe) {
+    liste->Draw(c, x, y, nr, true);
+  } else if (Stil.Stauchen) {
+    if (*Hoehe > 0) liste->StretchDraw(c, TRect(x, y, x + liste->Width, y + std::min<int>(liste->Height, *Hoehe)), nr);
+  } else {
+    liste->DrawHeight(c, x, y, nr, *Hoehe);
+  }
+}
+
+void Sortkopf(TCanvas* c, const TRect& r, int Spalte, const Gitterstil& Stil, std::optional<int> Hoehe) {
+  if (Stil.SortSpalte > 0 && Spalte == Stil.SortSpalte) Sortmarke(c, r, Stil.Absteigend, Stil, Hoehe);
+}
+
+void Auswahlrahmen(TCanvas* c, const TRect& r, const Gitterstil& Stil) {
+  Rahmen(c, TRect(r.Left, r.Top, r.Right - 1, r.Bottom), Stil.Auswahl);
+}
+
 void Reiter(TCanvas* c, const TRect& r, const String& Titel, int Nr, const Reiterstil& Stil) {
   c->Brush->Style = bsSolid;
   c->Brush->Color = Stil.Grund;

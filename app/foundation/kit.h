@@ -1,10 +1,12 @@
 #pragma once
 // The shared kit of every program's dialogs: the program's state as the dialogs ask for it (through
 // the program window), the field shortcuts of pipe records, the question box, the one-line cell
-// painter, the tab painter and the program's symbols. A dialog uses these instead of helpers of its
-// own.
+// painter, the grid style of owner-drawn lists with its cell, sort-mark and selection painters, the
+// tab painter and the program's symbols. A dialog uses these instead of helpers of its own.
 #include <functional>
+#include <optional>
 
+#include "app/foundation/farben.h"
 #include "platform/vcl/core/types.h"
 #include "platform/vcl/graphics/colors.h"
 
@@ -50,12 +52,6 @@ void Linien(TCanvas* c, const TRect& r, TColor Linie, bool Unten, bool Rechts);
 // further right, its top one pixel higher and its right edge two pixels further left. The brush is
 // left clear.
 void Zelle(TCanvas* c, const TRect& r, TColor Linie, bool Unten, bool Rechts, TColor Schrift, const String& Text);
-// The look of an owner-drawn list that its user ticks in the list's option list: a line at the
-// right edge of every cell (RahmenS), a line under every cell (RahmenZ), every second row light
-// grey (ZeileOdd). A window keeps one for each of its lists.
-struct Gitterstil {
-  bool RahmenS = true, RahmenZ = false, ZeileOdd = true;
-};
 
 // How a whole cell of an owner-drawn list is drawn: its ground, the colour of its frame lines and
 // which of them it gets, its text colour, and where its text sits: with a blank in front or as it
@@ -74,6 +70,62 @@ struct Zellart {
 void ZelleGanz(TCanvas* c, const TRect& r, const Zellart& Art, const String& Text);
 // A one-pixel frame around a rectangle, its inside left as it is.
 void Rahmen(TCanvas* c, const TRect& r, TColor Farbe);
+
+// The parts of an owner-drawn list that are drawn differently: the header row, the row numbers
+// in column 0 and the data cells.
+enum class Teil { Kopf, Nummer, Daten };
+
+// The look of an owner-drawn list. What its user ticks in the list's option list: a line at the
+// right edge of every cell (RahmenS), a line under every cell (RahmenZ), every second row grey
+// (ZeileOdd). Its fixed parts, as each program sets them for its lists (the defaults are those
+// most lists use): the colours of each part and of the frame round the selected cell, the column
+// it is sorted by and the symbols that mark it. A window keeps one for each of its lists.
+struct Gitterstil {
+  bool RahmenS = true, RahmenZ = false, ZeileOdd = true;
+  TColor Linie = clSkyBlue, Grau = farbe::kHellgrau;  // a data cell's lines; every second row's ground
+  TColor KopfGrund = clSkyBlue, KopfLinie = clBlue, KopfSchrift = clBlack;
+  TColor NrGrund = farbe::kBlassgruen, NrLinie = clGreen, NrSchrift = clBlack;
+  TColor Auswahl = clRed;
+  // The header and number cells, lines and text included, stop one pixel short of the right edge.
+  bool FestEnger = true;
+  // The sort state: the column sorted by (0: none) and its direction.
+  int SortSpalte = 0;
+  bool Absteigend = false;
+  // The sort mark: symbol SortAuf (ascending) or SortAb of SortSymbole (nullptr: the program's
+  // list), its left edge SymbolAbstand pixels left of the header cell's right edge and its top
+  // SymbolOben pixels below the cell's top; SortRahmen frames the sorted header cell one pixel
+  // inside, blue while ascending, red while descending.
+  int SortAuf = 77, SortAb = 78;
+  TImageList* SortSymbole = nullptr;
+  int SymbolAbstand = 17, SymbolOben = 3;
+  bool SortRahmen = false;
+  // With a height for the sort mark: the symbol only shrinks to it, in height alone.
+  bool Stauchen = false;
+
+  // Takes over what the user ticks from another list's style; the fixed parts stay.
+  void Ansicht(const Gitterstil& Von) {
+    RahmenS = Von.RahmenS;
+    RahmenZ = Von.RahmenZ;
+    ZeileOdd = Von.ZeileOdd;
+  }
+  // How a cell of part `T` in row `Zeile` is drawn: the header and the number cells in their
+  // colours with both lines; a data cell black on white, on Grau in every second row while
+  // ZeileOdd, with the lines ticked in Linie. The text behind a blank, one pixel higher.
+  Zellart Art(Teil T, int Zeile) const;
+};
+// A cell of such a list as ZelleGanz draws it, a header or number cell one pixel narrower when the
+// style says so.
+void Gitterzelle(TCanvas* c, const TRect& r, Teil T, const Zellart& Art, const String& Text, const Gitterstil& Stil);
+// The sort mark of header cell r (and its frame when the style asks for one) in the direction
+// given, as large as the symbol; with a height scaled to that height, its width in proportion, or
+// with Stauchen at most that high and as wide as it is (no symbol for a height of 0 or less).
+void Sortmarke(TCanvas* c, const TRect& r, bool Absteigend, const Gitterstil& Stil,
+               std::optional<int> Hoehe = std::nullopt);
+// The sort mark of header cell r of column `Spalte` as the style's sort state says: none unless
+// `Spalte` is the sort column.
+void Sortkopf(TCanvas* c, const TRect& r, int Spalte, const Gitterstil& Stil, std::optional<int> Hoehe = std::nullopt);
+// The frame round the selected cell r: one pixel short of its right edge, in Auswahl.
+void Auswahlrahmen(TCanvas* c, const TRect& r, const Gitterstil& Stil);
 
 // How an owner-drawn tab's symbol is laid on it: through the symbol list's own mask (as `Symbol`),
 // or as a copy of the list's picture whose lower left pixel's colour is transparent, or whose upper

@@ -152,34 +152,25 @@ void GeraetZelleMalen(TCanvas* c, TStringGrid* Grid, int Spalte, int Zeile, TRec
   if (Rect.Width() <= 0 || Rect.Height() <= 0) return;
   const int p = GeraeteFeld(w.Reihenfolge, Spalte);
   const String satz = Grid->Cells[0][Zeile];
-  TColor hinten = clWhite, schrift = clBlack;
-  const TColor linie = clSkyBlue;
+  // The header row light green with sky-blue lines, as the grid's fixed colour.
+  kit::Gitterstil stil{.KopfGrund = farbe::kBlassgruen, .KopfLinie = clSkyBlue};
+  stil.Ansicht(w.Stil);
+  const kit::Teil teil = Zeile == 0 ? kit::Teil::Kopf : kit::Teil::Daten;
+  kit::Zellart art = stil.Art(teil, Zeile);
   String text = String(PipeFieldView(satz, p, false));
   if (Zeile == 0) {
     if (w.Debug) text = IntToStr(p) + ": " + text;
-    hinten = RGB(238, 255, 238);
-    Rect.Right -= 1;
   } else {
-    if (w.Stil.ZeileOdd && Zeile % 2 == 0) hinten = RGB(238, 238, 238);
     if (w.ZelleFarbe && !w.Suche.empty()) {
       const bool drin = w.GrossKlein ? Pos(w.Suche, text) > 0 : Pos(AnsiLowerCase(w.Suche), AnsiLowerCase(text)) > 0;
-      if (drin) hinten = clYellow;
+      if (drin) art.Grund = clYellow;
     }
-    farbe::GeraeteFeld(p, text, hinten, schrift);
+    farbe::GeraeteFeld(p, text, art.Grund, art.Schrift);
     if (p == 1 && text == "__Systemeintrag__" && w.Debug) text = "  ===> " + satz;
   }
-  if (!Grid->Enabled) schrift = clGray;
-  kit::ZelleGanz(c, Rect,
-                 {.Grund = hinten,
-                  .Linie = linie,
-                  .Schrift = schrift,
-                  .Unten = Zeile == 0 || w.Stil.RahmenZ,
-                  .Rechts = Zeile == 0 || w.Stil.RahmenS},
-                 text);
-  if (Zeile > 0 && State.Contains(gdSelected)) {
-    TRect rahmen(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom);
-    kit::Rahmen(c, rahmen, clRed);
-  }
+  if (!Grid->Enabled) art.Schrift = clGray;
+  kit::Gitterzelle(c, Rect, teil, art, text, stil);
+  if (Zeile > 0 && State.Contains(gdSelected)) kit::Auswahlrahmen(c, Rect, stil);
 }
 
 }  // namespace scanner

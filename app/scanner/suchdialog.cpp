@@ -521,44 +521,31 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
     if (Rect.Width() <= 0 || Rect.Height() <= 0) return;
     TStringGrid* g = frm6_grdDaten;
     TCanvas* c = g->Canvas;
-    TColor hinter = clWhite, schrift = clBlack, linie = RGB(166, 202, 240);
+    // The scanner's sort marks 45 and 46, 18 pixels in from the header cell's right edge.
+    kit::Gitterstil stil{.SortAuf = 45, .SortAb = 46, .SymbolAbstand = 18};
+    stil.Ansicht(e_.Stil);
     String text;
     const bool kopf = ARow == 0;
+    const kit::Teil teil = kopf ? kit::Teil::Kopf : ACol == 0 ? kit::Teil::Nummer : kit::Teil::Daten;
+    kit::Zellart art = stil.Art(teil, ARow);
     if (kopf) {
       text = DateiPipe(1, ACol + 1, DateiPipe(2, 1, "|" + String(g->Cells[0][0]), "Nr."), "");
-      hinter = RGB(166, 202, 240);
-      linie = clBlue;
     } else {
       text = DateiPipe(1, ACol + 1, g->Cells[0][ARow], "");
-      if (ACol == 0) {
-        hinter = RGB(238, 255, 238);
-        linie = clGreen;
-      } else {
-        if (e_.Stil.ZeileOdd && ARow % 2 == 0) hinter = RGB(238, 238, 238);
-        if (ACol == 1) schrift = clRed;
+      if (ACol > 0) {
+        if (ACol == 1) art.Schrift = clRed;
         if (ACol == 2) text = "      " + text;
-        if ((ACol == 5 || ACol == 6) && text.find("<Option") != String::npos) schrift = clSilver;
-        if (suche::Hervorgehoben(g->Hint, text)) hinter = clYellow;
+        if ((ACol == 5 || ACol == 6) && text.find("<Option") != String::npos) art.Schrift = clSilver;
+        if (suche::Hervorgehoben(g->Hint, text)) art.Grund = clYellow;
       }
     }
     if (!g->Enabled) {
-      hinter = clWhite;
-      schrift = clGray;
+      art.Grund = clWhite;
+      art.Schrift = clGray;
     }
-    // The title row and the number column are drawn one pixel narrower.
-    const bool fest = kopf || ACol == 0;
-    TRect r = Rect;
-    if (fest) r.Right -= 1;
-    kit::ZelleGanz(c, r,
-                   {.Grund = hinter,
-                    .Linie = linie,
-                    .Schrift = schrift,
-                    .Unten = e_.Stil.RahmenZ || fest,
-                    .Rechts = e_.Stil.RahmenS || fest},
-                   text);
-    if (kopf && iSortR6 == ACol + 1) kit::Symbol(c, oSortAb ? 46 : 45, r.Right - 17, Rect.Top + 3);
-    if (!kopf && ACol > 0 && State.Contains(gdSelected))
-      kit::Rahmen(c, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), clRed);
+    kit::Gitterzelle(c, Rect, teil, art, text, stil);
+    if (kopf && iSortR6 == ACol + 1) kit::Sortmarke(c, Rect, oSortAb, stil);
+    if (!kopf && ACol > 0 && State.Contains(gdSelected)) kit::Auswahlrahmen(c, Rect, stil);
   });
 }
 

@@ -2,7 +2,6 @@
 // type boxes, status colours, found terms, frames, sort arrow), sorting by a click on a title, the
 // table options, the icons and the hand-over of the picked row.
 #include "app/foundation/byname.h"
-#include "app/foundation/farben.h"
 #include "app/foundation/gridfunctions.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
@@ -74,15 +73,18 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
     const int k = ACol + 1;
     const String satz = g->Cells[0][ARow];
     String text = String(PipeFieldView(satz, k, true));
-    TColor hinten = clWhite, schrift = clBlack, linie = clSkyBlue;
+    // The header cells take the whole width; there is no number column.
+    kit::Gitterstil stil{.FestEnger = false};
+    stil.Ansicht(e_.Stil);
     const bool kopf = ARow == 0;
+    const kit::Teil teil = kopf ? kit::Teil::Kopf : kit::Teil::Daten;
+    kit::Zellart art = stil.Art(teil, ARow);
+    TColor& hinten = art.Grund;
+    TColor& schrift = art.Schrift;
     if (kopf) {
-      hinten = clSkyBlue;
-      linie = clBlue;
       if (kit::Debug()) text = IntToStr(k) + " => " + text;
     } else {
       if (kit::Debug() && ACol == 1) text += " => " + satz;
-      if (e_.Stil.ZeileOdd && ARow % 2 == 0) hinten = farbe::kHellgrau;
       if (iListenmodus == 11) {
         schrift = Schrankfarbe(k);
         if (k == 41) {
@@ -108,15 +110,9 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
     const String gezeigt = " " + text;
     if (!kopf && suche::Hervorgehoben(g->Hint(), gezeigt)) hinten = clYellow;
 
-    kit::ZelleGanz(c, Rect,
-                   {.Grund = hinten,
-                    .Linie = linie,
-                    .Schrift = schrift,
-                    .Unten = e_.Stil.RahmenZ || kopf,
-                    .Rechts = e_.Stil.RahmenS || kopf},
-                   text);
+    kit::Gitterzelle(c, Rect, teil, art, text, stil);
 
-    if (kopf && k == iSortR6) kit::Symbol(c, oSortAbsteigend ? 78 : 77, Rect.Right - 17, Rect.Top + 3);
+    if (kopf && k == iSortR6) kit::Sortmarke(c, Rect, oSortAbsteigend, stil);
     if (!kopf && k == 2 && (iListenmodus < 100 || iListenmodus == 103) && iListenmodus != 11) {
       const String typ = Trim(text);
       if (!typ.empty()) {
@@ -127,7 +123,7 @@ void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
         if (box == clWhite || box == hinten) kit::Rahmen(c, b, kGrau);
       }
     }
-    if (!kopf && State.Contains(gdSelected)) kit::Rahmen(c, TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom), kRot);
+    if (!kopf && State.Contains(gdSelected)) kit::Auswahlrahmen(c, Rect, stil);
   });
 }
 

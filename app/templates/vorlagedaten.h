@@ -13,6 +13,7 @@ namespace vorlage {
 // The window's settings, kunde.ini [Template], and what it keeps while it is open.
 struct Zustand {
   int KoordX = 10, KoordY = 10, KoordB = 400, KoordH = 400;
+  // Kept only: read and written back. The window's lists draw fixed lines, whatever these say.
   bool RahmenZ = false, RahmenS = false, ZeileGrau = true;
   bool Feldnamen = false, Tabulator = true, DateiZeit = true, DateiOpen = false, DateiExport = false;
   String TempPfad;  // template folder, ending with its separator

@@ -83,6 +83,10 @@ class OwnerDrawnItem : public QWidget {
     int w = std::max(1, width()), h = std::max(1, height());
     image_->SetSize(w, h);
     TCanvas* canvas = image_->Canvas;
+    // Every paint starts on the menu's font, as a fresh canvas has it: a handler that changed the
+    // font for one part of its item (a shortcut's) must not carry it into the next paint.
+    const TFont menuFont;
+    canvas->Font->Assign(&menuFont);
     canvas->Brush->Style = bsSolid;
     canvas->Brush->Color = clMenu;
     canvas->FillRect(TRect(0, 0, w, h));

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/qt/screen_fixture.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
@@ -123,6 +124,9 @@ struct Antworter {
   QWidget* const* OffenesMenue = nullptr;       // the menu the test holds open, when it holds one
   std::function<void(QWidget*)> VorDerAntwort;  // a box or dialog about to be answered
   std::function<void()> OhneBox;                // a round without a box, before the windows close
+  // Whether a window's show handler runs now (it may let the event loop run before its window is
+  // set up): such a round leaves the windows open.
+  std::function<bool()> Zeigt;
 
   void Starten(QTimer& helfer) const {
     helfer.callOnTimeout([a = *this] {
@@ -142,6 +146,7 @@ struct Antworter {
       }
       if (boxen) return;
       if (a.OhneBox) a.OhneBox();
+      if (a.Zeigt && a.Zeigt()) return;
       for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible()) continue;
         if (qobject_cast<QMenu*>(w)) {
@@ -248,7 +253,7 @@ struct Gang {
         // The click as the window system delivers it, then whatever it started on the event loop.
         if (std::getenv("MENU_WALK_TRACE")) std::cerr << "click " << schluessel << " / " << p.Pfad << std::endl;
         item->Click();
-        QTest::qWait(40);
+        screentest::ScreenTest::Elapse(40);
         if (std::getenv("MENU_WALK_TRACE")) std::cerr << "  changed " << (Zustand() != vorher) << std::endl;
         // A box, a window or a launched program is sure; a changed state may also come from a
         // timer of a window shown before, so it only keeps the item off the dead ones.

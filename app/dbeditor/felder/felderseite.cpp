@@ -3,6 +3,7 @@
 #include "app/dbeditor/felder/felderseite.h"
 
 #include "app/dbeditor/felder/feldverwaltung.h"
+#include "app/dbeditor/gitter.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/database.h"
 #include "app/foundation/farben.h"
@@ -316,41 +317,24 @@ void TForm1::frm1_grd7_FieldsDrawCell(TObject*, int ACol, int ARow, TRect& Rect,
     if (Rect.Right - Rect.Left <= 0 || Rect.Bottom - Rect.Top <= 0) return;
     TCanvas* c = frm1_grd7_Fields->Canvas;
     const String satz = frm1_grd7_Fields->Cells[0][ARow];
-    TColor grund = clWhite, schrift = clBlack, linie = clSkyBlue;
-    TRect r = Rect;
+    GitterStil stil;
+    stil.Ansicht(oFStil);
+    stil.Auswahl = clMaroon;
+    const kit::Teil teil = ARow == 0 ? kit::Teil::Kopf : ACol == 0 ? kit::Teil::Nummer : kit::Teil::Daten;
+    kit::Zellart art = stil.Art(teil, ARow);
     String text;
-    const bool rand = ARow == 0 || ACol == 0;
-    if (ARow == 0) {
+    if (teil == kit::Teil::Kopf) {
       text = kit::F(ACol + 1, satz);
-      grund = clSkyBlue;
-      linie = clBlue;
-      r.Right -= 1;
-    } else if (ACol == 0) {
+    } else if (teil == kit::Teil::Nummer) {
       text = oDebug ? IntToStr(ARow) + " => " + satz : IntToStr(ARow);
-      grund = farbe::kHellblau;
-      schrift = clNavy;
-      linie = clGreen;
-      r.Right -= 1;
     } else {
       text = kit::FT(ACol, satz);
       static const TColor farben[12] = {clBlack, clRed,  clMaroon, clMaroon, clGreen, clGreen,
                                         clRed,   clGray, clBlack,  clBlack,  clBlack, clBlack};
-      schrift = farben[ACol < 12 ? ACol : 11];
-      if (oFStil.ZeileOdd && ARow % 2 == 0) grund = farbe::kHellgrau;
+      art.Schrift = farben[ACol < 12 ? ACol : 11];
     }
-    kit::ZelleGanz(c, r,
-                   {.Grund = grund,
-                    .Linie = linie,
-                    .Schrift = schrift,
-                    .Unten = oFStil.RahmenZ || rand,
-                    .Rechts = oFStil.RahmenS || rand},
-                   text);
-    if (ARow > 0 && ARow == frm1_grd7_Fields->Row) {
-      c->Pen->Color = clMaroon;
-      c->Brush->Style = bsClear;
-      c->Rectangle(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Bottom);
-      c->Brush->Style = bsSolid;
-    }
+    kit::Gitterzelle(c, Rect, teil, art, text, stil);
+    if (ARow > 0 && ARow == frm1_grd7_Fields->Row) kit::Auswahlrahmen(c, Rect, stil);
     (void)State;
   });
 }

@@ -2,10 +2,9 @@
 #include "app/dbeditor/seiten/benutzerseite.h"
 
 #include "app/dbeditor/hauptfenster.h"
-#include "app/dbeditor/seitenbau.h"
 #include "app/dbeditor/seiten/tabellen.h"
+#include "app/dbeditor/seitenbau.h"
 #include "app/foundation/database.h"
-#include "app/foundation/farben.h"
 #include "app/foundation/help.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
@@ -142,25 +141,22 @@ void TForm1::frm1_grd8_BenutzerDrawCell(TObject*, int ACol, int ARow, TRect& Rec
     TCanvas* c = g->Canvas;
     const String satz = g->Cells[0][ARow];
     const bool titel = ARow == 0, nummer = ACol == 0;
+    const kit::Teil teil = titel ? kit::Teil::Kopf : nummer ? kit::Teil::Nummer : kit::Teil::Daten;
+    kit::Zellart art = oBStil.Art(teil, ARow);
     String text;
-    TColor grund = clWhite, schrift = clBlack, linie = clSkyBlue;
     if (titel) {
       text = kit::F(ACol + 1, g->Cells[0][0]);
-      grund = clSkyBlue;
-      linie = clBlue;
     } else if (nummer) {
       text = IntToStr(ARow) + (oDebug ? " => " + satz : String());
-      grund = farbe::kBlassgruen;
-      linie = clGreen;
     } else {
-      grund = oBStil.ZeileOdd && ARow % 2 == 0 ? farbe::kHellgrau : clWhite;
       text = ACol == 1 ? kit::FT(1, satz) : kit::F(ACol, satz);
-      schrift = ACol == 1 ? clRed : ACol <= 3 ? clMaroon : clGray;
+      art.Schrift = ACol == 1 ? clRed : ACol <= 3 ? clMaroon : clGray;
     }
+    // The text as one line without a leading blank, in the style's colours and lines.
     TRect r = Rect;
     if (titel || nummer) r.Right -= 1;
-    kit::Zeile(c, r, text, schrift, grund);
-    kit::Linien(c, r, linie, titel || nummer || oBStil.RahmenZ, titel || nummer || oBStil.RahmenS);
+    kit::Zeile(c, r, text, art.Schrift, art.Grund);
+    kit::Linien(c, r, art.Linie, art.Unten, art.Rechts);
     if (!titel && ARow == g->Row) {
       c->Pen->Color = clMaroon;
       c->MoveTo(r.Left, r.Top);

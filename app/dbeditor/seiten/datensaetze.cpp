@@ -258,7 +258,7 @@ void TForm1::frm1_btn6_AktuellClick(TObject*) {
 void TForm1::frm1_grd6_InhaltDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState) {
   RunGuarded("TForm1::frm1_grd6_InhaltDrawCell()", [&] {
     GitterStil stil;
-    static_cast<kit::Gitterstil&>(stil) = oIStil;
+    stil.Ansicht(oIStil);
     stil.SortSpalte = iInhaltSortSpalte;
     stil.Absteigend = oInhaltAbsteigend;
     stil.Debug = oDebug;

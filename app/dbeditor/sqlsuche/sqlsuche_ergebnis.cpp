@@ -214,7 +214,7 @@ void TForm7::frm7_btn1_SendenClick(TObject*) {
 void TForm7::frm7_grd2_DatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState) {
   RunGuarded("TForm7::frm7_grd2_DatenDrawCell()", [&] {
     GitterStil stil;
-    static_cast<kit::Gitterstil&>(stil) = Stil;
+    stil.Ansicht(Stil);
     stil.NrGrund = farbe::kBlassgruen;
     stil.NrSchrift = clBlack;
     stil.SortSpalte = iSortSpalte;

@@ -311,7 +311,7 @@ void TForm6::frm6_chkGrossKleinClick(TObject*) {
 void TForm6::frm6_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState) {
   RunGuarded("TForm6::frm6_grdDatenDrawCell()", [&] {
     GitterStil stil;
-    static_cast<kit::Gitterstil&>(stil) = oSuchStil;
+    stil.Ansicht(oSuchStil);
     stil.NrGrund = farbe::kBlassgruen;
     stil.NrSchrift = clBlack;
     stil.SortSpalte = iSuchSortSpalte;

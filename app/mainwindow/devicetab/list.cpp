@@ -235,7 +235,8 @@ void GeraeteTab::frm1_grd1_GListeDrawCell(TObject* Sender, int ACol, int ARow, T
       cv->FrameRect(TRect(R.Left, R.Top, R.Right - 1, R.Bottom));
     }
     if (ARow == 0 && feld == f.iSortSpalteG && f.frm1_imgSymbole)
-      f.frm1_imgSymbole->DrawHeight(cv, R.Right - kSortMarke, R.Top + 3, f.oSortRichtungG ? 78 : 77, g->RowHeights[0] - 3);
+      kit::Sortmarke(cv, R, f.oSortRichtungG, {.SortSymbole = f.frm1_imgSymbole, .SymbolAbstand = kSortMarke},
+                     g->RowHeights[0] - 3);
   });
 }
 

@@ -108,7 +108,7 @@ void GeraeteDetails::UnterlisteZeichnen(TStringGrid* g, bool zubehoer, int ACol,
   const int sortfeld = zubehoer ? f.iSortZubehoer : f.iSortAuftrag;
   const bool ab = zubehoer ? f.oSortZubehoer : f.oSortAuftrag;
   if (ARow == 0 && feld == sortfeld && f.frm1_imgSymbole)
-    f.frm1_imgSymbole->DrawHeight(cv, tr.Right - 15, R.Top + 1, ab ? 78 : 77, hoehe);
+    kit::Sortmarke(cv, R, ab, {.SortSymbole = f.frm1_imgSymbole, .SymbolOben = 1}, hoehe);
 }
 
 void GeraeteDetails::frm1_grd4_AuftragDrawCell(TObject* Sender, int ACol, int ARow, TRect& Rect, TGridDrawState State) {

@@ -216,13 +216,9 @@ void SchrankReiter::frm1_grdS5_SchrankListeDrawCell(TObject*, int ACol, int ARow
     if (ARow > 0 && feld == 5 && f.oGrFarben5) z.Quadrat = GruppenFarbe(Feld(g->Cells[0][ARow], 5), z.QuadratFarbe);
     z.Markiert = ARow > 0 && State.Contains(gdSelected);
     ZelleZeichnen(g->Canvas, Rect, z);
-    if (ARow == 0 && ACol + 1 == f.iSortSpalteS5) {
-      TBitmap b;
-      kit::SymbolBitmap(&b, f.oSortRichtungS5 ? 78 : 77);
-      b.Transparent = true;
-      const int h = std::min(b.Height(), g->RowHeights[0] - 3);
-      g->Canvas->StretchDraw(TRect(Rect.Right - 14, Rect.Top + 5, Rect.Right - 14 + b.Width(), Rect.Top + 5 + h), &b);
-    }
+    if (ARow == 0 && ACol + 1 == f.iSortSpalteS5)
+      kit::Sortmarke(g->Canvas, Rect, f.oSortRichtungS5, {.SymbolAbstand = 14, .SymbolOben = 5, .Stauchen = true},
+                     g->RowHeights[0] - 3);
   });
 }
 

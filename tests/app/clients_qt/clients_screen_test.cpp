@@ -55,7 +55,7 @@ TEST_F(ClientsOnScreen, ClientTool) {
   Form16->Tag = 1;
   Form16->frm16_tabReiter->Tag = 0;
   Form16->Show();
-  for (int i = 0; i < 80 && Form16->frm16_grd1_Client->RowCount < 3; ++i) QTest::qWait(25);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Form16->frm16_grd1_Client->RowCount >= 3; }, 10000));
   Settle();
   EXPECT_EQ(Form16->frm16_grd1_Client->RowCount, 3) << texte;
   vcl::input::Click(Form16->frm16_btn1_Aktuell);
@@ -116,7 +116,7 @@ TEST_F(ClientsOnScreen, HelpDeskOrders) {
   FormAnlegen(Form31);
   Form31->Tag = 1;
   Form31->Show();
-  for (int i = 0; i < 80 && Form31->frm31_grdListe->RowCount < 5; ++i) QTest::qWait(25);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Form31->frm31_grdListe->RowCount >= 5; }, 10000));
   Settle();
   EXPECT_EQ(Form31->frm31_grdListe->RowCount, 5);
   EXPECT_EQ(Form31->frm31_lblAnz->Caption(), "Anzahl: 4");

@@ -42,14 +42,14 @@ class AKEditorOnScreen : public screentest::AppScreenTest {
     Form33->frm33_btnAuswahl->Tag = 0;
     Form33->frm33_btn1_AktuellDB->Tag = 99;
     Form33->Show();
-    for (int i = 0; i < 80 && Form33->frm33_lblKomponente->Caption().empty(); ++i) QTest::qWait(25);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Form33->frm33_lblKomponente->Caption().empty(); }, 10000));
     Settle();
   }
   void Waehlen(const String& name) {
     TStringGrid* g = Form33->frm33_grd1_Auswahl;
     for (int r = 1; r < g->RowCount; ++r)
       if (DateiPipe(1, 1, g->Cells[0][r], "") == name) g->Row = r;
-    for (int i = 0; i < 80 && Form33->frm33_lblKomponente->Caption() != name; ++i) QTest::qWait(25);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form33->frm33_lblKomponente->Caption() == name; }, 10000));
     Settle();
   }
 };

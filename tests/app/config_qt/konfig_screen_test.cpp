@@ -139,8 +139,7 @@ TEST_F(KonfigOnScreen, EveryPageAnswersItsButtonsAndMenuAndClosesByEscapeAndTheC
   Form3->frm3_tabK_Konfig->Tag = 1;
   Form3->Show();
   Settle();
-  QTest::qWait(300);  // the start timer lays out the column orders
-  Settle();
+  Elapse(300);  // the start timer lays out the column orders
   EXPECT_FALSE(Form1->Enabled);
   // The status bar reads the text of the page shown, not that of the start's last loader.
   EXPECT_EQ(String(Form3->frm3_stbStatus->SimpleText).rfind("Optionen: ", 0), 0u) << Form3->frm3_stbStatus->SimpleText();

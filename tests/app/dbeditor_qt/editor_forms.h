@@ -107,7 +107,7 @@ class EditorScreenTest : public screentest::BildschirmTest {
   }
   // Waits (at most a second) until `fertig` holds, as the windows' own timers finish their work.
   static void Warten(const std::function<bool()>& fertig) {
-    for (int i = 0; i < 40 && !fertig(); ++i) QTest::qWait(25);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fertig(); }, 10000));
     Settle();
   }
   // The colour at x, y of a control in a picture of its window.

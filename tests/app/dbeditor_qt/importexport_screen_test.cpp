@@ -75,7 +75,7 @@ TEST_F(EditorImportExportOnScreen, ImportPage) {
   Klick(s->frm1_img4_Hilfe);
   Klick(s->frm1_img4_Schere);
   EXPECT_EQ(String(Form1->frm1_rtf4_Status->Lines->Text), "");
-  QTest::qWait(100);
+  Elapse(100);
   EXPECT_NE(texte.find("Es ist in der Dateiliste kein Eintrag markiert."), std::string::npos) << texte;
   EXPECT_TRUE(texte.Lesen("Diese Themendatei kann nicht gefunden werden!?")) << texte;
 
@@ -120,7 +120,7 @@ TEST_F(EditorImportExportOnScreen, ExportPage) {
   Klick(s->frm1_img5_Optionen);
   Klick(s->frm1_img5_Information);
   Klick(s->frm1_img5_Export);  // no export program: the writer's box
-  QTest::qWait(100);
+  Elapse(100);
   EXPECT_NE(texte.find("Besondere Trennzeichen:"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Das angegebene Exportprogramm kann nicht gefunden werden!?"), std::string::npos) << texte;
   Klick(s->frm1_img5_Schere);

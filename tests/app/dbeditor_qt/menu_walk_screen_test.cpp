@@ -121,7 +121,7 @@ class EditorMenuWalk : public editorscreen::EditorScreenTest {
     ASSERT_NE(menue, nullptr);
     offenesMenue_ = menue;
     menue->popup(fenster->mapToGlobal(QPoint(20, 20)));
-    QTest::qWait(100);
+    Elapse(100);
     ASSERT_FALSE(menue.isNull());
     const QImage png = menue->grab().toImage();
     menue->close();
@@ -169,7 +169,7 @@ TEST_F(EditorMenuWalk, EveryItemOfEveryMenuDoesSomethingOrIsListedWithItsReason)
     if (f.form != Form1) {
       f.form->Tag = 1;
       f.form->Show();  // shown without waiting, so that its menu is on screen while it is walked
-      QTest::qWait(400);
+      Elapse(400);
     }
     if (f.bild) MenueAufnehmen(f.form, f.bild);
     Gehen(f.form, tot, lebt);

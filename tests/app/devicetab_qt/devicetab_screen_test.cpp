@@ -133,7 +133,7 @@ TEST_F(DeviceTabOnScreen, DocumentTemplateSubmenus) {
   QMenu* aktuell = untermenue(untermenue(geraete, "Vorlagen"), "Vorlagen aktuelles");
   ASSERT_NE(aktuell, nullptr);
   aktuell->popup(fenster->mapToGlobal(QPoint(300, 40)));
-  QTest::qWait(100);
+  Elapse(100);
   const QImage bild = aktuell->grab().toImage();
   bild.save(QStringLiteral(VELORIN_BUILD_DIR "/screens/devicetab_vorlagen.png"));
   EXPECT_EQ(aktuell->actions().size(), 3);

@@ -1,10 +1,12 @@
 // The kit's tab painter on a bitmap (which rows it fills, where the caption and the symbol sit and
 // which of the symbol's pixels each mask lets through), its list cell painter (the ground, which
-// frame lines reach which pixels, where the text sits), its menu builder over a depth table and its
-// symbol maker.
+// frame lines reach which pixels, where the text sits), its grid style (each part's colours, the
+// narrower fixed cells, the sort mark and frame, the selection frame), its menu builder over a
+// depth table and its symbol maker.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/foundation/kit.h"
 #include "platform/vcl/core/sysutils.h"
@@ -167,6 +169,172 @@ TEST(KitZelle, TheTextSitsWhereTheArtSaysAndZelleDrawsAsTheDefaultArt) {
   kit::Zelle(zelle.c(), r, clSkyBlue, false, false, clNavy, "W");
   for (int y = 0; y < kHoehe; ++y)
     for (int x = 0; x < kBreite; ++x) ASSERT_EQ(zelle.c()->Pixels[x][y], vorgabe.c()->Pixels[x][y]) << x << "," << y;
+}
+
+// The grid style's parts: the header and number cells in their fixed colours with both lines
+// whatever the user ticks, the data cells with the lines ticked and every second row grey while
+// ZeileOdd.
+TEST(KitGitter, EachPartTakesItsFixedColoursAndTheDataCellsTheTickedLook) {
+  const kit::Gitterstil stil{.RahmenS = false, .RahmenZ = true, .ZeileOdd = true};
+  const struct {
+    kit::Teil teil;
+    int zeile;
+    bool zeileOdd;
+    TColor grund, linie, schrift;
+    bool unten, rechts;
+  } faelle[] = {
+      {kit::Teil::Kopf, 0, true, clSkyBlue, clBlue, clBlack, true, true},
+      {kit::Teil::Nummer, 2, true, 0xEEFFEE, clGreen, clBlack, true, true},
+      {kit::Teil::Daten, 1, true, clWhite, clSkyBlue, clBlack, true, false},
+      {kit::Teil::Daten, 2, true, 0xEEEEEE, clSkyBlue, clBlack, true, false},
+      {kit::Teil::Daten, 2, false, clWhite, clSkyBlue, clBlack, true, false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "part " << int(f.teil) << ", row " << f.zeile << ", odd " << f.zeileOdd);
+    kit::Gitterstil s = stil;
+    s.ZeileOdd = f.zeileOdd;
+    const kit::Zellart a = s.Art(f.teil, f.zeile);
+    EXPECT_EQ(a.Grund, f.grund);
+    EXPECT_EQ(a.Linie, f.linie);
+    EXPECT_EQ(a.Schrift, f.schrift);
+    EXPECT_EQ(a.Unten, f.unten);
+    EXPECT_EQ(a.Rechts, f.rechts);
+    EXPECT_TRUE(a.Blank);
+    EXPECT_EQ(a.Oben, -1);
+  }
+  // Another list's look changes only the three ticked flags.
+  kit::Gitterstil eigen{.NrGrund = clCream, .SortAuf = 45, .SortAb = 46};
+  eigen.Ansicht(stil);
+  EXPECT_FALSE(eigen.RahmenS);
+  EXPECT_TRUE(eigen.RahmenZ);
+  EXPECT_EQ(eigen.NrGrund, clCream);
+  EXPECT_EQ(eigen.SortAuf, 45);
+  EXPECT_EQ(eigen.SortAb, 46);
+}
+
+// The header and number cells stop one pixel short of the right edge, lines included, unless the
+// style keeps them whole; data cells always take the whole cell.
+TEST(KitGitter, FixedCellsAreOnePixelNarrowerWhenTheStyleSaysSo) {
+  const struct {
+    kit::Teil teil;
+    bool enger;
+    TColor rechts, davor;  // the cell's last column and the one before it
+  } faelle[] = {{kit::Teil::Kopf, true, kVorher, clBlue},
+                {kit::Teil::Kopf, false, clBlue, clSkyBlue},
+                {kit::Teil::Nummer, true, kVorher, clGreen},
+                {kit::Teil::Daten, true, clSkyBlue, clWhite}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "part " << int(f.teil) << ", narrower " << f.enger);
+    const kit::Gitterstil stil{.RahmenS = true, .RahmenZ = false, .ZeileOdd = false, .FestEnger = f.enger};
+    Flaeche b;
+    kit::Gitterzelle(b.c(), TRect(0, 0, kBreite, kHoehe), f.teil, stil.Art(f.teil, 1), "", stil);
+    EXPECT_EQ(b.c()->Pixels[kBreite - 1][kHoehe / 2], f.rechts);
+    EXPECT_EQ(b.c()->Pixels[kBreite - 2][kHoehe / 2], f.davor);
+  }
+}
+
+// Two 16 x 16 symbols: 0 navy, 1 maroon.
+struct Sortsymbole {
+  TImageList liste{16, 16};
+  Sortsymbole() {
+    for (TColor farbe : {clNavy, clMaroon}) {
+      TBitmap bild;
+      bild.SetSize(16, 16);
+      bild.Canvas->Brush->Color = farbe;
+      bild.Canvas->FillRect(TRect(0, 0, 16, 16));
+      liste.Add(&bild, nullptr);
+    }
+  }
+};
+
+// The bounds of every pixel of colour Farbe.
+struct Kasten {
+  int Links = kBreite, Oben = kHoehe, Rechts = -1, Unten = -1;
+};
+Kasten KastenIn(TCanvas* c, TColor Farbe) {
+  Kasten k;
+  for (int y = 0; y < kHoehe; ++y)
+    for (int x = 0; x < kBreite; ++x)
+      if (c->Pixels[x][y] == Farbe)
+        k.Links = std::min(k.Links, x), k.Rechts = std::max(k.Rechts, x), k.Oben = std::min(k.Oben, y),
+        k.Unten = std::max(k.Unten, y);
+  return k;
+}
+
+// The sort mark: the direction's symbol where the style puts it, as large as the symbol, scaled to
+// a height or only squeezed in height (nothing for a height of 0 or less); none on any but the sort column.
+TEST(KitGitter, TheSortMarkIsTheDirectionsSymbolAtTheStylesPlace) {
+  Sortsymbole s;
+  const TRect zelle(10, 0, 110, kHoehe);
+  const struct {
+    bool absteigend;
+    std::optional<int> hoehe;
+    bool stauchen;
+    TColor farbe;
+    int breite, hoch;
+  } faelle[] = {{false, std::nullopt, false, clNavy, 16, 16},
+                {true, std::nullopt, false, clMaroon, 16, 16},
+                {false, 8, false, clNavy, 8, 8},
+                {false, 8, true, clNavy, 16, 8},
+                {false, 20, true, clNavy, 16, 16},
+                {false, 0, false, clNavy, 0, 0},
+                {false, -2, true, clNavy, 0, 0}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "descending " << f.absteigend << ", height " << f.hoehe.value_or(-99)
+                                    << ", squeezed " << f.stauchen);
+    const kit::Gitterstil stil{.SortAuf = 0,
+                               .SortAb = 1,
+                               .SortSymbole = &s.liste,
+                               .SymbolAbstand = 20,
+                               .SymbolOben = 2,
+                               .Stauchen = f.stauchen};
+    Flaeche b;
+    kit::Sortmarke(b.c(), zelle, f.absteigend, stil, f.hoehe);
+    const Kasten k = KastenIn(b.c(), f.farbe);
+    if (f.breite == 0) {
+      EXPECT_LT(k.Rechts, 0) << "a symbol drawn at height 0";
+      continue;
+    }
+    EXPECT_EQ(k.Links, 90);
+    EXPECT_EQ(k.Oben, 2);
+    EXPECT_EQ(k.Rechts - k.Links + 1, f.breite);
+    EXPECT_EQ(k.Unten - k.Oben + 1, f.hoch);
+  }
+  const struct {
+    int sortSpalte, spalte;
+    bool gezeichnet;
+  } spalten[] = {{3, 3, true}, {3, 2, false}, {0, 0, false}};
+  for (const auto& f : spalten) {
+    SCOPED_TRACE(testing::Message() << "sort column " << f.sortSpalte << ", column " << f.spalte);
+    const kit::Gitterstil stil{.SortSpalte = f.sortSpalte, .SortAuf = 0, .SortSymbole = &s.liste};
+    Flaeche b;
+    kit::Sortkopf(b.c(), zelle, f.spalte, stil);
+    EXPECT_EQ(KastenIn(b.c(), clNavy).Rechts >= 0, f.gezeichnet);
+  }
+}
+
+// The sort frame one pixel inside the header cell, blue while ascending and red while descending;
+// the selection frame along the cell less its last column.
+TEST(KitGitter, TheSortFrameShowsTheDirectionAndTheSelectionFrameStopsShortOfTheRightEdge) {
+  Sortsymbole s;
+  const TRect zelle(0, 0, kBreite, kHoehe);
+  for (const bool absteigend : {false, true}) {
+    Flaeche b;
+    kit::Sortmarke(b.c(), zelle, absteigend, {.SortAuf = 0, .SortAb = 1, .SortSymbole = &s.liste, .SortRahmen = true});
+    const Kasten k = KastenIn(b.c(), absteigend ? clRed : clBlue);
+    EXPECT_EQ(k.Links, 1);
+    EXPECT_EQ(k.Oben, 1);
+    EXPECT_EQ(k.Rechts, kBreite - 3);
+    EXPECT_EQ(k.Unten, kHoehe - 3);
+  }
+  Flaeche b;
+  kit::Auswahlrahmen(b.c(), zelle, {.Auswahl = clMaroon});
+  const Kasten k = KastenIn(b.c(), clMaroon);
+  EXPECT_EQ(k.Links, 0);
+  EXPECT_EQ(k.Oben, 0);
+  EXPECT_EQ(k.Rechts, kBreite - 2);
+  EXPECT_EQ(k.Unten, kHoehe - 1);
+  EXPECT_EQ(b.c()->Pixels[kBreite / 2][kHoehe / 2], kVorher);
 }
 
 TEST(KitMenue, BuildsTheTreeOfADepthTableAndReusesNamedItems) {

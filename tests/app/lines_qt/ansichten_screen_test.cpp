@@ -29,7 +29,7 @@ class AnsichtenOnScreen : public linetest::LinesScreenTest {
     l->Tag = 101;
     bool gesehen = false;
     QTimer::singleShot(0, [&] {
-      for (int i = 0; i < 80 && l->frm23_grd1_Leitungen->RowCount < 25; ++i) QTest::qWait(25);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return l->frm23_grd1_Leitungen->RowCount >= 25; }, 10000));
       Warten(100);
       schritte();
       gesehen = true;

@@ -21,7 +21,7 @@ class LeitungseditorOnScreen : public linetest::LinesScreenTest {
     e->frm14_lblSchrankTag->Caption = "QS";
     e->frm14_tmrStart->Tag = 1;
     e->Show();
-    for (int i = 0; i < 80 && e->frm14_cbSchrank->Items->Count == 0; ++i) QTest::qWait(25);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return e->frm14_cbSchrank->Items->Count != 0; }, 10000));
     Warten(150);
     TStringGrid* g6 = e->frm14_grd6_Schrank;
     for (int r = 4; r < g6->RowCount; ++r)
@@ -38,7 +38,7 @@ TEST_F(LeitungseditorOnScreen, LinesTargetPaneMenusAndClosing) {
   TForm23* l = Form23;
   bool gesehen = false;
   QTimer::singleShot(0, [&] {
-    for (int i = 0; i < 80 && l->frm23_grd1_Leitungen->RowCount < 25; ++i) QTest::qWait(25);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return l->frm23_grd1_Leitungen->RowCount >= 25; }, 10000));
     Warten(100);
     ASSERT_EQ(l->frm23_grd1_Leitungen->RowCount, 25);
     EXPECT_EQ(l->frm23_btnBeenden->Caption(), "&Zurück");
@@ -120,7 +120,7 @@ TEST_F(LeitungseditorOnScreen, ConnectionTreePanelInfoExportsAndHelp) {
   TForm23* l = Form23;
   bool gesehen = false;
   QTimer::singleShot(0, [&] {
-    for (int i = 0; i < 80 && l->frm23_grd1_Leitungen->RowCount < 25; ++i) QTest::qWait(25);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return l->frm23_grd1_Leitungen->RowCount >= 25; }, 10000));
     Warten(100);
     ASSERT_EQ(l->frm23_grd1_Leitungen->RowCount, 25);
     // Lines to found ports, a missing port, a missing panel and a missing rack.

@@ -62,10 +62,7 @@ class LinesScreenTest : public screentest::AppScreenTest {
     // Only dialogs: the line editor itself is a modal window.
     return !qobject_cast<QDialog*>(modal);
   }
-  void Warten(int ms) {
-    QTest::qWait(ms);
-    Settle();
-  }
+  void Warten(int ms) { Elapse(ms); }
 };
 
 }  // namespace linetest

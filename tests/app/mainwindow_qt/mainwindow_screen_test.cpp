@@ -113,10 +113,12 @@ class MainWindowOnScreen : public screentest::BildschirmTest, public ::testing::
     });
     boxen.start(50);
     Form1->Show();
-    for (int i = 0; i < 200 && !Application->Terminated &&
-                    (Form1->frm1_panInfoTafel->Visible || Form1->frm1_tmrPrgStart->Enabled);
-         ++i)
-      QTest::qWait(25);
+    // The start's ticks and the boxes they show (answered on the helper's timer) run on the event loop.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+          return Application->Terminated || (!Form1->frm1_panInfoTafel->Visible && !Form1->frm1_tmrPrgStart->Enabled);
+        },
+        10000));
     boxen.stop();
     // The start's row selection set off the device tab's change timer; it runs on the wall clock
     // and would show the device (a box without a database) whenever the test next lets Qt run.
@@ -263,7 +265,7 @@ TEST_P(MainWindowOnScreen, ToolBarTilesAndAnOpenMenu) {
     if (a->text().contains(QStringLiteral("Netze"))) netze = a->menu();
   ASSERT_NE(netze, nullptr);
   netze->popup(fenster->mapToGlobal(QPoint(300, 40)));
-  QTest::qWait(100);
+  Elapse(100);
   const QImage menu = netze->grab().toImage();
   menu.save(QStringLiteral(VELORIN_BUILD_DIR "/screens/mainwindow_menu_netze.png"));
   netze->close();
@@ -569,7 +571,7 @@ TEST_P(MainWindowOnScreen, DebugMenuItemsKeepCaptionAndShortcutApart) {
     if (!titel->Visible || !menu) continue;
     SCOPED_TRACE(titel->Name());
     menu->popup(fenster->mapToGlobal(QPoint(10, 30)));
-    QTest::qWait(50);
+    Elapse(50);
     int breite = 0;
     for (QAction* a : menu->actions())
       if (auto* wa = qobject_cast<QWidgetAction*>(a); wa && wa->defaultWidget())

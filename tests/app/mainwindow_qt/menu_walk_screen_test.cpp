@@ -77,6 +77,7 @@ class MenuWalk : public screentest::AppScreenTest {
     // The network lists browse an empty neighbourhood instead of the network.
     netztest::NetzFakeSetzen();
     FormulareErzeugen();
+    ZeigenMerken();
     StartBeendet();
     // Every right, so that the commands get past their checks.
     Form1->zAktBenutzer = "|Kunde||" + String(99, '1') + "||";
@@ -109,6 +110,27 @@ class MenuWalk : public screentest::AppScreenTest {
     net::SetBrowser(nullptr);
     SetResolver(nullptr);
   }
+  // A show handler may let the event loop run (and with it the helper's tick) before it has set up
+  // its window: every form notes while its show handler runs, and such a form is not grabbed yet.
+  void ZeigenMerken() {
+    for (int i = 0; i < Screen->FormCount; ++i) {
+      TCustomForm* f = Screen->Forms[i];
+      if (!f->OnShow) continue;
+      f->OnShow = [this, f, zeigen = f->OnShow](TObject* s) {
+        struct Merker {
+          std::set<const TCustomForm*>& zeigend;
+          const TCustomForm* form;
+          ~Merker() { zeigend.erase(form); }
+        } merker{zeigend_, f};
+        zeigend_.insert(f);
+        zeigen(s);
+      };
+    }
+    // The progress window shows only while a command works, which runs no event loop for the
+    // helper's tick each time: it is grabbed as it goes, with its last text and bar.
+    if (!Form99->OnHide) Form99->OnHide = [this](TObject*) { Aufnehmen(); };
+  }
+
   // The walk's helper (support/menu_walk.h); every box and dialog it answers must be within the
   // mouse's reach, and the progress window is taken in while no box is open.
   void Antworter() {
@@ -117,6 +139,7 @@ class MenuWalk : public screentest::AppScreenTest {
     a.OffenesMenue = &offenesMenue_;
     a.VorDerAntwort = [this](QWidget* w) { Erreichbar(w); };
     a.OhneBox = [this] { Aufnehmen(); };
+    a.Zeigt = [this] { return !zeigend_.empty(); };
     a.Starten(helfer_);
   }
 
@@ -181,7 +204,7 @@ class MenuWalk : public screentest::AppScreenTest {
   void Aufnehmen() {
     for (int i = 0; i < Screen->FormCount; ++i) {
       TCustomForm* f = Screen->Forms[i];
-      if (f == Form1 || !f->Visible || aufgenommen_.count(f->Name())) continue;
+      if (f == Form1 || !f->Visible || aufgenommen_.count(f->Name()) || zeigend_.count(f)) continue;
       QWidget* w = W(f);
       if (!w || !w->isVisible()) continue;
       aufgenommen_.insert(f->Name());
@@ -215,7 +238,6 @@ class MenuWalk : public screentest::AppScreenTest {
     ASSERT_NE(menue, nullptr);
     offenesMenue_ = menue;  // the helper leaves it open
     menue->popup(fenster->mapToGlobal(QPoint(20, 20)));
-    QTest::qWait(100);
     ASSERT_FALSE(menue.isNull());
     const QImage png = menue->grab().toImage();
     menue->close();
@@ -353,6 +375,7 @@ class MenuWalk : public screentest::AppScreenTest {
   std::vector<std::string> verdeckt_;          // boxes and dialogs the walk met under a window that stays on top
   int unterObenauf_ = 0;                       // those met while such a window showed
   std::set<std::string> aufgenommen_;          // the forms grabbed
+  std::set<const TCustomForm*> zeigend_;       // the forms whose show handler runs now
   std::map<std::string, std::string> fehler_;  // "<form> | <fault>" -> the form's whole check
   std::set<std::string> ganz_;                 // label faults whose text shows whole on screen
   menuwalk::Fensterzaehler fenster_;
@@ -390,7 +413,9 @@ TEST_F(MenuWalk, EveryItemOfEveryMenuDoesSomethingOrIsListedAsNotBuilt) {
     if (f.form != Form1) {
       // Shown without waiting, so that its menu is on screen while the walk clicks it.
       f.form->Show();
-      QTest::qWait(300);
+      Settle();
+      Aufnehmen();  // as its show handler leaves it
+      Elapse(300);
     }
     if (f.bild) MenueAufnehmen(f.form, f.bild);
     Gehen(f.form, tot, lebt, gesehen);

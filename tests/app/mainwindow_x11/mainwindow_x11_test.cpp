@@ -171,11 +171,13 @@ class MainWindowX11 : public screentest::BildschirmTest {
     Application->CreateForm(Form99);
     ablauf.Start();
     Form1->Show();
-    for (int i = 0; i < ms / 20 && !Application->Terminated; ++i) {
-      if (!bisZumEnde && ablauf.Fertig() && !Form1->frm1_panInfoTafel->Visible && !Form1->frm1_tmrPrgStart->Enabled)
-        break;
-      QTest::qWait(20);
-    }
+    // Until then, or until the time given is up.
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+          return Application->Terminated || (!bisZumEnde && ablauf.Fertig() && !Form1->frm1_panInfoTafel->Visible &&
+                                             !Form1->frm1_tmrPrgStart->Enabled);
+        },
+        ms));
     Settle();
   }
 
@@ -367,7 +369,7 @@ TEST_F(MainWindowX11, QuestionStandsAboveTheProgressWindow) {
     Form99->Top = ziel.y() - 30;
     screentest::Backend().Sync();
     ueberdeckt = QTest::qWaitFor([&] { return W(Form99)->frameGeometry().contains(ziel); }, 5000);
-    QTest::qWait(300);
+    QTest::qWait(300);  // the window manager's restacking after the move has no event to wait for
     MausKlick(ziel);
     // On a loaded machine the window manager may restack after the click: the box still open
     // gets the click again a few times. Under the progress window every click goes to that window,

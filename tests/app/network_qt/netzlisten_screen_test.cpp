@@ -86,7 +86,7 @@ class NetzlistenOnScreen : public screentest::AppScreenTest {
   void Oeffnen(F* f, B fertig) {
     f->Tag = 1;
     f->Show();
-    for (int i = 0; i < 120 && !fertig(); ++i) QTest::qWait(25);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fertig(); }, 10000));
     Settle();
   }
   netztest::FakeNetz* netz_ = nullptr;

@@ -43,7 +43,7 @@ class RecordDialogOnScreen : public screentest::AppScreenTest {
     Form2->frm2_lblRow->Caption = IntToStr(zeile);
     Form2->Tag = 1;
     Form2->Show();
-    for (int i = 0; i < 40 && Form2->frm2_lblIndex->Caption().empty(); ++i) QTest::qWait(25);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Form2->frm2_lblIndex->Caption().empty(); }, 10000));
     Settle();
   }
 };
@@ -70,7 +70,7 @@ TEST_F(RecordDialogOnScreen, ShowsAnOrderNavigatesOpensTheInputPanelAndCloses) {
   // A value cell opens the input panel a moment later; Escape closes it, then the dialog.
   const TRect wert = Form2->frm2_grdDaten->CellRect(1, 2);
   vcl::input::Click(Form2->frm2_grdDaten, wert.Left + 5, wert.Top + 5);
-  for (int i = 0; i < 40 && !Form2->frm2_panEingabe->Visible; ++i) QTest::qWait(25);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return bool(Form2->frm2_panEingabe->Visible); }, 10000));
   ASSERT_TRUE(Form2->frm2_panEingabe->Visible);
   Shot(Form2, "recorddialog_input");
   vcl::input::PressKey(Form2->frm2_cbP_Eingabe, VK_ESCAPE);

@@ -87,9 +87,8 @@ class PatchesOnScreen : public screentest::AppScreenTest {
     Form13->Tag = 1;
     Form13->Show();
     Form13->frm13_lbSchrank_2->Items->Clear();
-    for (int i = 0; i < 80 && Form13->frm13_lbSchrank_2->Items->Count == 0; ++i) QTest::qWait(25);
-    QTest::qWait(100);
-    Settle();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form13->frm13_lbSchrank_2->Items->Count != 0; }, 10000));
+    Elapse(100);
   }
   QRgb Pixel(const QImage& bild, TControl* c, int x, int y) {
     const QPoint p = W(c)->mapTo(W(Form13)->window(), QPoint(x, y));
@@ -102,7 +101,7 @@ TEST_F(PatchesOnScreen, GridRackViewInputPanelAndClosing) {
   TForm13* d = Form13;
   ASSERT_EQ(d->frm13_grdPatch->Cells[0][2], "|1. Patch|R1|A  (Ports_24)|5|||");
   // The rack view followed row 1 (R1) and marks the ports that devices occupy.
-  for (int i = 0; i < 40 && String(d->frm13_lblSchrank->Caption()) != "R1"; ++i) QTest::qWait(25);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return String(d->frm13_lblSchrank->Caption()) == "R1"; }, 10000));
   Settle();
   EXPECT_EQ(d->frm13_lblSchrank->Caption(), "R1");
   EXPECT_EQ(d->frm13_lblPortDaten->Caption(), "|R1:B:3,16750848,PC-1|R1:A:5,16750848,PC-1|R1:A:7,255,Drucker-2|");
@@ -169,7 +168,7 @@ TEST_F(PatchesOnScreen, RangeFunctionsAndHistory) {
   Form19->frm19_grpFunktion->Tag = 2;
   Form19->Tag = 1;
   Form19->Show();
-  for (int i = 0; i < 80 && Form19->frm19_cbBereich->Items->Count == 0; ++i) QTest::qWait(25);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Form19->frm19_cbBereich->Items->Count != 0; }, 10000));
   Settle();
   TForm19* b = Form19;
   EXPECT_EQ(b->Caption(), "Bereichsfunktion Teilweise ersetzen");
@@ -191,7 +190,7 @@ TEST_F(PatchesOnScreen, RangeFunctionsAndHistory) {
   Form1->frm1_mem8_Historie->Lines->Add("01.12.2026, 10:00:00  (Di) > Kunde => °PC-1°Drucker (PR)°INV-0°Büro 1°R1:A:4°R1:B:2°");
   Form1->frm1_mem8_Historie->Lines->Add("02.12.2026, 11:00:00  (Mi) > Kunde => °PC-1°PC (PC)°INV-1°Büro 1°°R1:B:3°");
   Form9->Show();
-  for (int i = 0; i < 80 && Form9->frm9_grdGeraet->ColCount < 4; ++i) QTest::qWait(25);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Form9->frm9_grdGeraet->ColCount >= 4; }, 10000));
   Settle();
   EXPECT_EQ(Form9->frm9_grdGeraet->ColCount, 4);
   const QImage bild = Shot(Form9, "historie_dialog");

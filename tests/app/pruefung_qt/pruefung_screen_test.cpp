@@ -50,7 +50,7 @@ class PruefungOnScreen : public screentest::AppScreenTest {
     Form7->frm7_btn1_Starten->Tag = gruppe;
     Form7->Tag = 1;
     Form7->Show();
-    for (int i = 0; i < 20 && Form7->frm7_tmrStart->Enabled; ++i) QTest::qWait(25);
+    Tick(Form7->frm7_tmrStart);
     Settle();
   }
 };

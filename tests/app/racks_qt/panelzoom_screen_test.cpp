@@ -58,9 +58,8 @@ class PanelzoomOnScreen : public screentest::AppScreenTest {
     Form15->frm15_imgHilfe->Tag = 11;
     Form15->Show();
     Form15->frm15_lvTabelle->Items->Clear();
-    for (int i = 0; i < 200 && Form15->frm15_lvTabelle->Items->Count == 0; ++i) QTest::qWait(25);
-    QTest::qWait(50);
-    Settle();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form15->frm15_lvTabelle->Items->Count != 0; }, 10000));
+    Elapse(50);
   }
 };
 

@@ -43,9 +43,8 @@ class SchrankeditorOnScreen : public screentest::AppScreenTest {
     Form14->frm14_lblSchrankTag->Caption = schrank;
     Form14->frm14_tmrStart->Tag = 1;
     Form14->Show();
-    for (int i = 0; i < 80 && Form14->frm14_cbSchrank->Items->Count == 0; ++i) QTest::qWait(25);
-    QTest::qWait(150);
-    Settle();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form14->frm14_cbSchrank->Items->Count != 0; }, 10000));
+    Elapse(150);
   }
 };
 
@@ -61,8 +60,7 @@ TEST_F(SchrankeditorOnScreen, LayoutDataGridNewBoxMenusAndClosing) {
   TStringGrid* g = e->frm14_grd6_Schrank;
   for (int r = 4; r < g->RowCount; ++r)
     if (Trim(String(g->Cells[0][r])) == "009") g->Row = r;
-  QTest::qWait(150);
-  Settle();
+  Elapse(150);
   e->frm14_cb6_PanelTyp->ChooseItem(e->frm14_cb6_PanelTyp->Items->IndexOf("Blindpanel"));
   Settle();
   EXPECT_EQ(e->frm14_ed6_Panelname->Text(), "Bl009");
@@ -244,8 +242,7 @@ TEST_F(SchrankeditorOnScreen, ExtendedPanelDataWithItsPictureOkEscapeAndCloseBox
     if (Trim(String(g->Cells[0][r])) == "001") zeile = r;
   ASSERT_GE(zeile, 4);
   g->Row = zeile;
-  QTest::qWait(150);
-  Settle();
+  Elapse(150);
   String eintrag = g->Cells[11][zeile];
   eintrag = DateiPipe(2, 6, eintrag, "panel.jpg");
   eintrag = DateiPipe(2, 16, eintrag, "Hersteller A");

@@ -185,7 +185,7 @@ TEST_F(RacksOnScreen, DeviceRackPageAndPlanWithMarker) {
   const TRect z = geraete->CellRect(0, 2);
   QTest::mouseClick(W(geraete), Qt::LeftButton, {}, QPoint(z.Left + 5, z.Top + 3));
   // The settle timer fires in the event loop; on a loaded machine that may take a while.
-  for (int i = 0; i < 100 && String(d.frm1_grd3_Schrank->Cells[1][1]) != "PC-Lager"; ++i) QTest::qWait(50);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return String(d.frm1_grd3_Schrank->Cells[1][1]) == "PC-Lager"; }, 10000));
   Settle();
   EXPECT_EQ(d.frm1_grd3_Schrank->Cells[1][1], "PC-Lager");
   // The rack list holds the rack, so its layout is found for the port check.

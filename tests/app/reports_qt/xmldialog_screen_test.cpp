@@ -33,7 +33,7 @@ class XmlDialogOnScreen : public screentest::AppScreenTest {
 
 TEST_F(XmlDialogOnScreen, BothPagesAnswerClicksEscapeAndTheCloseBox) {
   XMLDialogOeffnen(0);
-  for (int i = 0; i < 20 && Form10->frm10_tmrStart->Enabled; ++i) QTest::qWait(25);
+  Tick(Form10->frm10_tmrStart);
   Settle();
   EXPECT_FALSE(Form1->Enabled);
   EXPECT_EQ(Form10->frm10_cb1_Auswahl->Text(), "10  Aktuelles Gerät");
@@ -44,7 +44,7 @@ TEST_F(XmlDialogOnScreen, BothPagesAnswerClicksEscapeAndTheCloseBox) {
   Klick(Form10->frm10_btn1_Standard);
   Klick(Form10->frm10_btn1_Ordner);
   Klick(Form10->frm10_btn1_Export);  // exports the current device (or reports why it cannot)
-  QTest::qWait(100);
+  Elapse(100);
   EXPECT_TRUE(Form10->frm10_btn1_Export->Enabled);
 
   Form10->frm10_tabAuswahl->ActivePageIndex = 1;
@@ -52,7 +52,7 @@ TEST_F(XmlDialogOnScreen, BothPagesAnswerClicksEscapeAndTheCloseBox) {
   Form10->frm10_ed2_Datei->Text = (dir_ / "fehlt.xml").string();
   Klick(Form10->frm10_img2_EditTXT);
   Klick(Form10->frm10_btn2_Import);  // the file does not exist
-  QTest::qWait(100);
+  Elapse(100);
   EXPECT_NE(texte.find("Importdatei (XML) nicht vorhanden!?"), std::string::npos) << texte;
   const QImage import_ = Shot(Form10, "xmldialog_import");
   ASSERT_FALSE(import_.isNull());

@@ -53,8 +53,7 @@ class ScannerMenuWalk : public screentest::BildschirmTest {
     Antworter();
     Form1->Show();
     Settle();
-    QTest::qWait(400);  // the start timer's one tick
-    Settle();
+    Tick(Form1->frm1_tmrPrgStart);
     qApp->installEventFilter(&fenster_);
   }
   void TearDown() override {
@@ -93,7 +92,7 @@ TEST_F(ScannerMenuWalk, EveryItemDoesSomethingOrIsListedWithItsReason) {
     menuwalk::AndereSchliessen(Form1, f);
     if (!f->Visible) {
       f->Show();
-      QTest::qWait(300);  // a dialog's start timer
+      Elapse(300);  // a dialog's start timer
     }
     Form1->Enabled = f == Form1;
     f->Enabled = true;
@@ -128,7 +127,7 @@ TEST_F(ScannerMenuWalk, EveryItemDoesSomethingOrIsListedWithItsReason) {
     d.vorbereiten();
     d.form->Tag = 1;
     d.form->Show();
-    QTest::qWait(400);  // its start timer
+    Elapse(400);  // its start timer
     Settle();
     gang.Gehen(d.form, tot, lebt);
     d.form->Close();

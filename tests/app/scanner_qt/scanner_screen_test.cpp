@@ -128,8 +128,7 @@ class ScannerOnScreen : public screentest::BildschirmTest {
   void Starten() {
     Form1->Show();
     Settle();
-    QTest::qWait(400);  // the start timer's one tick
-    Settle();
+    Tick(Form1->frm1_tmrPrgStart);
   }
   static void Klick(TControl* c) {
     QTest::mouseClick(W(c), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
@@ -215,7 +214,6 @@ TEST_F(ScannerOnScreen, TheFrameShowsItsColoursInMenusToolButtonsTabsAndStatusPa
       if (a->text().contains(QString::fromLatin1(m.titel))) menu = a->menu();
     ASSERT_NE(menu, nullptr) << m.titel;
     menu->popup(fenster->mapToGlobal(QPoint(200, 40)));
-    QTest::qWait(100);
     const QImage bild = menu->grab().toImage();
     bild.save(QString::fromLatin1(VELORIN_BUILD_DIR "/screens/") + m.bild + ".png");
     menu->close();
@@ -241,7 +239,6 @@ TEST_F(ScannerOnScreen, TheFrameShowsItsColoursInMenusToolButtonsTabsAndStatusPa
     ASSERT_NE(zusatz, nullptr);
     helfer.stop();  // it would close the open menu
     zusatz->popup(fenster->mapToGlobal(QPoint(300, 20)));
-    QTest::qWait(100);
     auto* admin = [&]() -> QWidgetAction* {
       for (QAction* e : zusatz->actions())
         if (e->text().contains("Administrator")) return qobject_cast<QWidgetAction*>(e);
@@ -249,8 +246,8 @@ TEST_F(ScannerOnScreen, TheFrameShowsItsColoursInMenusToolButtonsTabsAndStatusPa
     }();
     ASSERT_NE(admin, nullptr);
     QTest::mouseMove(admin->defaultWidget(), QPoint(20, 8));
-    QTest::qWait(100);
-    ASSERT_TRUE(admin->menu() && admin->menu()->isVisible());
+    // The menu opens a submenu once the pointer rests on its entry.
+    ASSERT_TRUE(admin->menu() && QTest::qWaitFor([&] { return admin->menu()->isVisible(); }, 10000));
     const QImage menue = zusatz->grab().toImage(), untermenue = admin->menu()->grab().toImage();
     menue.save(QString::fromLatin1(VELORIN_BUILD_DIR "/screens/scanner_menu_zusaetze.png"));
     untermenue.save(QString::fromLatin1(VELORIN_BUILD_DIR "/screens/scanner_menu_administrator.png"));
@@ -672,8 +669,7 @@ TEST_F(ScannerOnScreen, TheListAndEntriesTabsShowTheLoadedScanList) {
   ASSERT_NE(daten, nullptr);
   const TRect r = daten->DisplayRect(true);
   QTest::mouseClick(W(t), Qt::LeftButton, Qt::NoModifier, QPoint(r.Left + 3, r.Top + 4));
-  QTest::qWait(120);  // the tree reports the selection after 50 ms
-  Settle();
+  Elapse(120);  // the tree reports the selection after 50 ms
   EXPECT_EQ(t->Selected, daten);
   const String zeile = Form1->frm1_grd2_Eintrag->Cells[1][0];
   EXPECT_EQ(DateiPipe(1, 4, zeile, "!!"), "SRV1");
@@ -840,8 +836,7 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
   Form6->frm6_chkModusL->Tag = 0;
   Form6->Show();
   Settle();
-  QTest::qWait(400);
-  Settle();
+  Tick(Form6->frm6_tmrStart);
   EXPECT_FALSE(Form1->Enabled);
   QTest::mouseClick(W(Form6->frm6_cbFilter), Qt::LeftButton);
   QTest::keyClicks(W(Form6->frm6_cbFilter), "eg");
@@ -886,8 +881,7 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
   Form6->frm6_chkModusL->Tag = 1;
   Form6->Show();
   Settle();
-  QTest::qWait(400);
-  Settle();
+  Tick(Form6->frm6_tmrStart);
   EXPECT_EQ(Form6->frm6_lblTitel5->Caption(), "Daten (3):");
   Klick(Form6->frm6_imgPersoenlich);
   Klick(Form6->frm6_img1_FelderAufheben);
@@ -940,7 +934,7 @@ void DatensatzOeffnen(int typ, int zeile) {
   Form2->Tag = 1;
   Form2->frm2_lblIndex->Caption = "";
   Form2->Show();
-  for (int i = 0; i < 40 && Form2->frm2_lblIndex->Caption().empty(); ++i) QTest::qWait(25);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Form2->frm2_lblIndex->Caption().empty(); }, 10000));
   screentest::ScreenTest::Settle();
 }
 

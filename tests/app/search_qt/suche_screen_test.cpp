@@ -71,8 +71,7 @@ class SucheOnScreen : public screentest::AppScreenTest {
     Form6->Tag = aufrufer;
     Form6->frm6_chkModusL->Tag = modus;
     Form6->Show();
-    QTest::qWait(400);
-    Settle();
+    Elapse(400);
   }
 
   int popups_ = 0;
@@ -97,8 +96,7 @@ TEST_F(SucheOnScreen, SearchFaceButtonsEscapeAndCloseBox) {
   Shot(d, "suche_optionen");
   EXPECT_TRUE(vcl::input::Click(d->frm6_imgOptionen));
   EXPECT_TRUE(vcl::input::Type(d->frm6_cbFilter, "*"));
-  QTest::qWait(100);
-  Settle();
+  Elapse(100);
   EXPECT_EQ(popups_, 1);
   // Each image answers with its box: the filter help, the marked and the last row already in view,
   // the help's missing topics file.

@@ -58,7 +58,7 @@ class VorlageOnScreen : public screentest::AppScreenTest {
     Form5->frm5_tabAuswahl->Tag = seite;
     Form5->Tag = 1;
     Form5->Show();
-    for (int i = 0; i < 20 && Form5->frm5_tmrStart->Enabled; ++i) QTest::qWait(25);
+    Tick(Form5->frm5_tmrStart);
     Settle();
   }
   String Fixture(const char* name) {

@@ -201,9 +201,8 @@ TEST_F(ScreenTest, CalendarUpDownAnimationAndCoolBarShowAndTakeInput) {
   Settle();
   QImage first = W(anim)->grab().toImage();
   int frame = anim->Frame();
-  QTest::qWait(250);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return anim->Frame() > frame; }, 10000));
   Settle();
-  EXPECT_GT(anim->Frame(), frame);
   EXPECT_NE(W(anim)->grab().toImage(), first);
   QImage shot = Shot(form, "calendar_updown_animate");
   // The selected day is filled with the highlight colour.

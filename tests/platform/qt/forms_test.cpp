@@ -431,7 +431,7 @@ TEST_F(FormsOnScreen, TimersRunOnTheEventLoop) {
   };
   form->Show();
   EXPECT_TRUE(QTest::qWaitFor([&] { return ticks == 3; }, 2000));
-  QTest::qWait(40);
+  QTest::qWait(40);  // real time for a fourth tick of the wall-clock timer, which must not come
   EXPECT_EQ(ticks, 3);
   EXPECT_EQ(W<QLabel>(form->info)->text(), Q(u"Takt 3"));
 }

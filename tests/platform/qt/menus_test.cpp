@@ -120,6 +120,7 @@ TEST_F(ScreenTest, OwnerDrawnPopupPaintsEveryItemThroughItsHandler) {
   auto* popup = new TPopupMenu(form);
   popup->OwnerDraw = true;
   std::vector<TMenuItem*> drawn;
+  std::vector<std::pair<std::string, int>> fonts;  // the font each paint starts with
   bool selectedSeen = false;
   int clicks = 0;
   for (const char* caption : {"&Eins", "&Zwei", "&Drei"}) {
@@ -127,6 +128,10 @@ TEST_F(ScreenTest, OwnerDrawnPopupPaintsEveryItemThroughItsHandler) {
     item->Caption = caption;
     item->OnAdvancedDrawItem = [&](TObject* sender, TCanvas* canvas, const TRect& rect, TOwnerDrawState state) {
       drawn.push_back(static_cast<TMenuItem*>(sender));
+      fonts.emplace_back(canvas->Font->Name, canvas->Font->Size);
+      // A font changed for one part of the item (as a shortcut's) stays out of the next paint.
+      canvas->Font->Name = "Arial";
+      canvas->Font->Size = 8;
       bool selected = state.Contains(odSelected);
       selectedSeen = selectedSeen || selected;
       canvas->Brush->Color = selected ? clLime : clYellow;
@@ -157,6 +162,12 @@ TEST_F(ScreenTest, OwnerDrawnPopupPaintsEveryItemThroughItsHandler) {
   EXPECT_TRUE(popup->Popup(10, 10));
   for (TMenuItem* item : {popup->Items->Items[0], popup->Items->Items[1], popup->Items->Items[2]})
     EXPECT_NE(std::find(drawn.begin(), drawn.end(), item), drawn.end());
+  ASSERT_GT(drawn.size(), 3u) << "no item was painted twice";
+  const TFont menuFont;
+  for (const auto& [name, size] : fonts) {
+    EXPECT_EQ(name, std::string(menuFont.Name));
+    EXPECT_EQ(size, menuFont.Size);
+  }
   ASSERT_FALSE(plain.isNull());
   plain.save(QStringLiteral(VELORIN_BUILD_DIR "/screens/menu_owner_drawn.png"));
   hovered.save(QStringLiteral(VELORIN_BUILD_DIR "/screens/menu_owner_drawn_hover.png"));
@@ -207,9 +218,9 @@ TEST_F(ScreenTest, OwnerDrawnSubmenuEntryIsPaintedByItsHandlerAndOpensItsItems) 
     }
     entry = qm->grab().toImage();
     QTest::mouseMove(action->defaultWidget(), QPoint(10, 10));
-    QTest::qWait(50);
     QMenu* sub = action->menu();
-    if (!sub->isVisible() || sub->actions().isEmpty()) {
+    // The menu opens the submenu once the pointer rests on its entry.
+    if (!QTest::qWaitFor([&] { return sub->isVisible(); }, 10000) || sub->actions().isEmpty()) {
       qm->close();
       return;
     }
@@ -344,7 +355,6 @@ TEST_F(MenusOnScreen, ClickedMenuOutlivesACommandThatChangesTheMenu) {
   QTest::mouseClick(drop, Qt::LeftButton, Qt::NoModifier, drop->actionGeometry(drop->actions()[0]).center());
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(aliveInside);
-  QTest::qWait(0);
   Settle();
   QMenuBar* now = window->MenuBar();
   ASSERT_NE(now, nullptr);

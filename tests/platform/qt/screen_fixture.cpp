@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/qt/text.h"
+#include "platform/vcl/forms/backend.h"
 
 namespace screentest {
 
@@ -200,6 +201,31 @@ void ScreenTest::Settle() {
   // Widgets of freed controls go once the event loop is back at its top; a test has no loop.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   Backend().Sync();
+}
+
+void ScreenTest::Tick(TTimer* timer) {
+  if (!timer->Running()) {
+    ADD_FAILURE() << "the timer " << std::string(timer->Name()) << " does not run";
+    return;
+  }
+  timer->Enabled = false;
+  timer->Enabled = true;
+  try {
+    timer->Timer();
+  } catch (...) {
+    Application->HandleException(timer);
+  }
+  Settle();
+}
+
+void ScreenTest::Elapse(int ms) {
+  Settle();
+  const int64_t ende = vcl::CurrentBackend().Clock() + ms;
+  while (Application->FireNextDueTimer(ende)) {
+    Application->CheckSynchronize();
+    Application->RunPosted();
+    Settle();
+  }
 }
 
 void ScreenTest::CloseModal(Boxtexte& texts, bool boxesOnly) {

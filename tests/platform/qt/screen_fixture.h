@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/qt/view.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/forms.h"
 
 namespace screentest {
@@ -82,6 +83,13 @@ class ScreenTest : public ::testing::Test {
   }
   // Mirrors the forms now and lets Qt handle what is waiting.
   static void Settle();
+  // Gives a program timer its tick now, as the end of its interval would (the next tick counts
+  // from here), and lets Qt handle what the tick started: a test need not wait for it in real time.
+  // A timer that does not run fails the test.
+  static void Tick(TTimer* timer);
+  // What `ms` of waiting would run, without the wait: the events waiting, then the ticks of the
+  // program's timers due within `ms` in the order they are due (each with the events it posted).
+  static void Elapse(int ms);
   // Grabs the form's window, writes it as <build>/screens/<name>.png and returns it.
   static QImage Shot(const TCustomForm* form, const char* name);
   // Closes the open modal window as a user would and keeps a message box's text in `texts`; with

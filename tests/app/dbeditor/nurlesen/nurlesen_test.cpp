@@ -58,6 +58,7 @@ class NurLesen : public EditorTest {
                     ""),
           -1);
       if (n == 0 || std::chrono::steady_clock::now() > bis) return n;
+      // The server tells no client when another session's statement ends: it is asked again.
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }

@@ -89,7 +89,7 @@ TEST_F(EditorRecordDialogOnScreen, ShowsARowStepsEditsAndCloses) {
                       static_cast<TControl*>(Form2->frm2_imgExport), static_cast<TControl*>(Form2->frm2_imgHilfe),
                       static_cast<TControl*>(Form2->frm2_imgZWClipboard), static_cast<TControl*>(Form2->frm2_imgDBRefresh)})
     Klick(c);
-  QTest::qWait(100);
+  Elapse(100);
   // Copy, export (no export program is set here), help (no topics file) and refresh say so.
   for (const char* t : {"Aktuelle Daten (Record) in Zwischenablage kopiert.",
                         "Das angegebene Exportprogramm kann nicht gefunden werden!?",

@@ -134,7 +134,7 @@ TEST_F(EditorFieldsOnScreen, FieldListAndFieldDialog) {
                       static_cast<TControl*>(Form5->frm5_imgHilfe), static_cast<TControl*>(Form5->frm5_imgZWClipboard),
                       static_cast<TControl*>(Form5->frm5_imgFeldRefresh)})
     Klick(c);
-  QTest::qWait(100);
+  Elapse(100);
   // Copy, export (no export program is set here), help (no topics file) and refresh say so.
   for (const char* t : {"Aktuelle Felddaten (Field) in Zwischenablage kopiert.",
                         "Das angegebene Exportprogramm kann nicht gefunden werden!?",

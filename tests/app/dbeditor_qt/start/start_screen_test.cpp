@@ -166,7 +166,7 @@ TEST_F(EditorStartOnScreen, MenusAndToolBarAsDrawn) {
       if (a->text().remove('&') == m.titel) menu = a->menu();
     ASSERT_NE(menu, nullptr) << m.bild;
     menu->popup(fenster->mapToGlobal(QPoint(40, 30)));
-    QTest::qWait(50);
+    Elapse(50);
     const QImage bild = menu->grab().toImage();
     bild.save(QString::fromUtf8(VELORIN_BUILD_DIR "/screens/") + m.bild + ".png");
     const QRect r = menu->actionGeometry(menu->actions().at(m.zeile));

@@ -127,7 +127,7 @@ TEST_F(EditorSearchOnScreen, SearchDialogListsHitsAndClosesByEscapeAndCloseBox) 
   Shot(Form6, "dbeditor_suche_options");
   Klick(Form6->frm6_imgOptionen);
   Klick(Form6->frm6_imgHilfe);
-  QTest::qWait(100);
+  Elapse(100);
   EXPECT_NE(texte.find("Filterangaben"), std::string::npos) << texte;
   EXPECT_TRUE(texte.Lesen("Diese Themendatei kann nicht gefunden werden!?")) << texte;
   vcl::input::PressKey(Form6->frm6_grdDaten, VK_ESCAPE);

@@ -73,13 +73,13 @@ TEST_F(SchemaOnScreen, SchemaWithAllSymbolsTabsAndClosing) {
   TForm30* d = Form30;
   d->Tag = 1;
   d->Show();
-  for (int i = 0; i < 80 && d->frm30_clb1_Panel->Items->Count < 2; ++i) QTest::qWait(25);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return d->frm30_clb1_Panel->Items->Count >= 2; }, 10000));
   Settle();
   ASSERT_EQ(d->frm30_clb1_Schrank->Items->Count, 4);
   ASSERT_EQ(d->frm30_clb1_Panel->Items->Count, 9);
   Shot(d, "schema_vorgaben");
   vcl::input::Click(d->frm30_btnAnzeige);
-  for (int i = 0; i < 80 && String(d->frm30_lbl3_Grafik->Caption()).empty(); ++i) QTest::qWait(25);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !String(d->frm30_lbl3_Grafik->Caption()).empty(); }, 10000));
   Settle();
   EXPECT_EQ(d->frm30_tabReiter->ActivePageIndex, 3);
   // The empty rack "Halle" gets no column; the blind panel is never collected.
@@ -120,7 +120,7 @@ TEST_F(SchemaOnScreen, TopologyRackDataAndRackView) {
   TForm24* d = Form24;
   d->Tag = 1;
   d->Show();
-  for (int i = 0; i < 80 && d->frm24_clb1_Schrank->Items->Count < 2; ++i) QTest::qWait(25);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return d->frm24_clb1_Schrank->Items->Count >= 2; }, 10000));
   Settle();
   d->frm24_cb3_Schrank->ItemIndex = d->frm24_cb3_Schrank->Items->IndexOf("Verteiler");
   d->Schrankteil->cb3_SchrankClick(nullptr);

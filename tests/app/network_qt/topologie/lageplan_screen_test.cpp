@@ -86,13 +86,13 @@ TEST_F(LageplanOnScreen, SitePlanWithSideColumnsOverlapMovesAndQuickInfo) {
   Form24->Tag = 1;
   Form24->Show();
   TForm24* d = Form24;
-  for (int i = 0; i < 80 && d->frm24_clb1_Schrank->Items->Count < 2; ++i) QTest::qWait(25);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return d->frm24_clb1_Schrank->Items->Count >= 2; }, 10000));
   Settle();
   ASSERT_EQ(d->frm24_clb1_Schrank->Items->Count, 7);
   // The rack data tab shows Kern: its plan is the one drawn.
   d->frm24_grd3_Schrank->Cells[1][0] = Schrankreiter.frm1_grdS5_SchrankListe->Cells[0][1];
   vcl::input::Click(d->frm24_btnAnzeige);
-  for (int i = 0; i < 80 && String(d->frm24_lbl4_Grafik->Caption()).empty(); ++i) QTest::qWait(25);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !String(d->frm24_lbl4_Grafik->Caption()).empty(); }, 10000));
   d->frm24_tabReiter->ActivePageIndex = 2;
   d->frm24_tabReiterChange(nullptr);
   Settle();

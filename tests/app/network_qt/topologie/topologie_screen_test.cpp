@@ -59,7 +59,7 @@ class TopologieOnScreen : public screentest::AppScreenTest {
   void Oeffnen() {
     Form24->Tag = 1;
     Form24->Show();
-    for (int i = 0; i < 80 && Form24->frm24_clb1_Schrank->Items->Count < 2; ++i) QTest::qWait(25);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form24->frm24_clb1_Schrank->Items->Count >= 2; }, 10000));
     Settle();
   }
 };
@@ -77,7 +77,7 @@ TEST_F(TopologieOnScreen, SelectionTopologyQuickInfoAndClosing) {
   vcl::input::Click(d->frm24_img1_Optionen);
 
   vcl::input::Click(d->frm24_btnAnzeige);
-  for (int i = 0; i < 80 && String(d->frm24_lbl2_Grafik->Caption()).empty(); ++i) QTest::qWait(25);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !String(d->frm24_lbl2_Grafik->Caption()).empty(); }, 10000));
   Settle();
   EXPECT_EQ(d->frm24_tabReiter->ActivePageIndex, 1);
   ASSERT_EQ(d->frm24_slTopologie->Count, 6);

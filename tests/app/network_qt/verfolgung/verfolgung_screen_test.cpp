@@ -75,7 +75,7 @@ class VerfolgungOnScreen : public screentest::AppScreenTest {
   void Oeffnen() {
     Form25->Tag = 1;
     Form25->Show();
-    for (int i = 0; i < 80 && Form25->frm25_img1_Grafik->Picture->Width() == 0; ++i) QTest::qWait(25);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form25->frm25_img1_Grafik->Picture->Width() != 0; }, 10000));
     Settle();
   }
 };
