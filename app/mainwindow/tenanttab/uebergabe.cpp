@@ -591,6 +591,8 @@ void MandantenTab::Einfuegen() {
     };
     std::vector<Eintrag> stapelweise;
     auto abarbeiten = [&] {
+      // Nothing waits (the last batch filled up and committed): no transaction is begun for it.
+      if (stapelweise.empty()) return;
       std::vector<String> namen;
       namen.reserve(stapelweise.size());
       for (const Eintrag& e : stapelweise) namen.push_back(e.name);
