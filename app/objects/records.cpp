@@ -637,12 +637,26 @@ std::vector<char> objekte::NeueEintragen(const std::vector<String>& Saetze, std:
     DatenspaltenVergessen();
     return ok;
   }
+  // The inserted devices end as a single write ends them (the journal line, the record in the list
+  // row of its name); what a write shows once it went through is shown once for the batch, the
+  // device tab takes the last record.
+  Geschrieben();
+  const String anfang = Berichtsanfang(150), schluss = Berichtsende();
+  TStringGrid* liste = Liste();
+  bool geaendert = false;
   for (size_t r = 0; r < Saetze.size(); ++r) {
-    const String name = DateiPipe(1, 1, Saetze[r], "!!");
-    Zeigen(name, Saetze[r]);
-    Nachher(150, Saetze[r], name, &Berichte);
+    const std::string_view name = PipeFieldView(Saetze[r], 1, true);
+    String& bericht = Berichte.emplace_back();
+    bericht.reserve(anfang.size() + name.size() + schluss.size());
+    bericht.append(anfang).append(name).append(schluss);
+    if (const int zeile = Finden(String(name)); zeile > 0) {
+      liste->Cells[0][zeile] = Saetze[r];
+      geaendert = true;
+    }
     ok[r] = 1;
   }
+  if (geaendert) liste->Repaint();
+  Zeigen(String(PipeFieldView(Saetze.back(), 1, true)), Saetze.back());
   return ok;
 }
 

@@ -405,6 +405,9 @@ TEST_F(RecordsTest, BulkRunInsertsReadTheColumnsOnceAndFollowAChangedTable) {
   };
   std::vector<String> berichte;
   ASSERT_EQ(DatenAktuell(150, 1, satz("Einzeln"), ""), "ok");
+  // A list row of a name not in the table yet takes the inserted record.
+  Liste()->RowCount = Liste()->RowCount + 1;
+  Liste()->Cells[0][Liste()->RowCount - 1] = "|Stapel|alt|";
   {
     const objekte::Schreiblauf lauf;
     const long vorher = selects();
@@ -412,6 +415,11 @@ TEST_F(RecordsTest, BulkRunInsertsReadTheColumnsOnceAndFollowAChangedTable) {
     EXPECT_EQ(objekte::NeueEintragen({Geraet({{1, "Neu-2"}})}, berichte), std::vector<char>{1});
     EXPECT_EQ(selects() - vorher, 1);
   }
+  EXPECT_EQ(Liste()->Cells[0][Liste()->RowCount - 1], satz("Stapel"));
+  EXPECT_EQ(berichte, (std::vector<String>{"Gerät geändert (Gerät: Stapel)    PC: PC-TEST",
+                                           "Gerät geändert (Gerät: Neu-1)    PC: PC-TEST",
+                                           "Gerät geändert (Gerät: Neu-2)    PC: PC-TEST"}));
+  EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "Neu-2");
   const auto zeilen =
       testdb::PipeRows(c.get(), "SELECT * FROM geraete WHERE `01_Name` IN ('Einzeln', 'Stapel') ORDER BY FELD_ID");
   ASSERT_EQ(zeilen.size(), 2u);
