@@ -648,7 +648,7 @@ void MandantenTab::Einfuegen() {
           mandanten::UebergabeSatz(zeile, f.oLoeschAuft, f.oLoeschZube, f.oLoeschBeme, f.oLoeschZust, f.oLoeschHist);
       // An edit lock of the source tenant means nothing here; a device that another workstation
       // edits in this tenant is not overwritten.
-      if (DateiPipe(1, geraete::kFelder, satz, "").find(geraete::kBearbeitet) != String::npos)
+      if (PipeFieldView(satz, geraete::kFelder, false).find(geraete::kBearbeitet) != std::string_view::npos)
         satz = DateiPipe(2, geraete::kFelder, satz, "");
       stapelweise.push_back({name, std::move(satz)});
       // A batch holds what the open transaction still takes, so that its commit ends the batch.
