@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/foundation/pipe.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 
 namespace optionen {

@@ -223,18 +223,29 @@ bool DesktopTextZeigen(const String& Datei) {
   return false;
 }
 
-TRect FensterLage(int X, int Y, int B, int H, int MinB, int MinH, int DesktopB, int DesktopH) {
+namespace {
+
+// A size below Min becomes Ersatz, or Min when no other value is given.
+int Mindestmass(int Wert, int Min, int Ersatz) { return Wert < Min ? (Ersatz != 0 ? Ersatz : Min) : Wert; }
+
+void EckeAufDesktop(int& X, int& Y, int DesktopB, int DesktopH) {
   if (X < 1 || X > DesktopB) X = 1;
   if (Y < 1 || Y > DesktopH) Y = 1;
-  return TRect(X, Y, X + std::max(B, MinB), Y + std::max(H, MinH));
 }
 
-void FensterPlatzieren(TForm* Dialog, int& X, int& Y, int& B, int& H, int MinB, int MinH) {
-  // Only the corner comes from the rectangle: a huge stored size is kept as it is, not added to it.
-  const TRect r = FensterLage(X, Y, 0, 0, 0, 0, Screen->Width, Screen->Height);
-  X = r.Left;
-  Y = r.Top;
-  B = std::max(B, MinB);
-  H = std::max(H, MinH);
-  Dialog->SetBounds(X, Y, B, H);
+}  // namespace
+
+TRect FensterLage(int X, int Y, int B, int H, int MinB, int MinH, int DesktopB, int DesktopH, int ErsatzB) {
+  EckeAufDesktop(X, Y, DesktopB, DesktopH);
+  return TRect(X, Y, X + Mindestmass(B, MinB, ErsatzB), Y + Mindestmass(H, MinH, 0));
+}
+
+void FensterEcke(int& X, int& Y) { EckeAufDesktop(X, Y, Screen->Width, Screen->Height); }
+
+void FensterPlatzieren(TControl* Fenster, int& X, int& Y, int& B, int& H, int MinB, int MinH, int ErsatzB) {
+  // The size is not taken from a rectangle: a huge stored size is kept as it is, not added to the corner.
+  FensterEcke(X, Y);
+  B = Mindestmass(B, MinB, ErsatzB);
+  H = Mindestmass(H, MinH, 0);
+  Fenster->SetBounds(X, Y, B, H);
 }

@@ -9,16 +9,21 @@
 #include "platform/vcl/graphics/colors.h"
 #include "platform/vcl/graphics/types.h"
 
-class TForm;
+class TControl;
 class TStrings;
 class TCustomTreeView;
 
 // The bounds of a window placed as its settings say on a desktop of DesktopB x DesktopH: a left or
-// top below 1 or beyond the desktop becomes 1, the size at least MinB x MinH.
-TRect FensterLage(int X, int Y, int B, int H, int MinB, int MinH, int DesktopB, int DesktopH);
+// top below 1 or beyond the desktop becomes 1; a width below MinB becomes ErsatzB (MinB when
+// ErsatzB is 0), a height below MinH becomes MinH.
+TRect FensterLage(int X, int Y, int B, int H, int MinB, int MinH, int DesktopB, int DesktopH, int ErsatzB = 0);
 
-// The window placed as FensterLage says on the screen (the values are corrected too).
-void FensterPlatzieren(TForm* Dialog, int& X, int& Y, int& B, int& H, int MinB, int MinH);
+// The corner alone corrected as FensterLage does on the screen, for a window whose size is kept.
+void FensterEcke(int& X, int& Y);
+
+// The window, or a pane on its window, placed as FensterLage says on the screen (the values are
+// corrected too).
+void FensterPlatzieren(TControl* Fenster, int& X, int& Y, int& B, int& H, int MinB, int MinH, int ErsatzB = 0);
 
 // iModus 1: folder (iFlag 0: start in the system folder when zStart is empty); 2: file, with
 // zFilter = required extension (3 characters), one separator character, then the dialog filter

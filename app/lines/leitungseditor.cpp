@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/foundation/byname.h"
+#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/layouts.h"
@@ -659,11 +660,7 @@ void TForm23::FormShow(TObject*) {
     frm23_trb6_SchrHoehe->Hint = "Aktuelle Panelhöhe: " + IntToStr(iSchrankHoehe);
     if (frm23_grd6_Schrank->ColCount > 7) frm23_grd6_Schrank->ColWidths[7] = iSchrankBreite;
 
-    if (x < 1 || x > Screen->Width) x = 1;
-    if (y < 1 || y > Screen->Height) y = 1;
-    if (b < 600) b = 640;
-    if (h < 450) h = 450;
-    SetBounds(x, y, b, h);
+    FensterPlatzieren(this, x, y, b, h, 600, 450, 640);
 
     const int modus = Tag;
     oKonfigModus = modus == 14;

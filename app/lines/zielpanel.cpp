@@ -1,6 +1,7 @@
 // The target pane: the target rack and panel with the target panel's lines, the reverse entries,
 // storing both ends of the lines together, closing the pane; and the hand-back of the port lines to
 // the rack editor when the window closes.
+#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/progress.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/timestamp.h"
@@ -70,11 +71,7 @@ void TForm23::frm23_imgZielpanelClick(TObject*) {
       w = Width - x - 90;
       h = Height - y - 260;
     }
-    if (x < 1 || x > Screen->Width) x = 1;
-    if (y < 1 || y > Screen->Height) y = 1;
-    w = std::max(w, 540);
-    h = std::max(h, 300);
-    frm23_panZiel->SetBounds(x, y, w, h);
+    FensterPlatzieren(frm23_panZiel, x, y, w, h, 540, 300);
     frm23_lblZ_zData->Caption = "";
     frm23_btnZ_Eintragen->Visible = false;
     frm23_panZiel->Visible = true;

@@ -11,6 +11,7 @@
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "app/objects/recorddialog_kopf.h"
+#include "app/objects/recorddialog_optionen.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
@@ -27,30 +28,13 @@ using D = DatensatzDialog;
 
 // The dialog's settings in [Datensatz]: the six options (in the order of their items in the options
 // list, after its title), then the window's place, written only while places are kept.
-einstellung::Zeile<D> Option(const char* schluessel, bool D::*feld, bool standard) {
-  return einstellung::B<D>("Datensatz", schluessel, feld, standard);
+std::vector<einstellung::Zeile<D>> Optionszeilen() {
+  std::vector<einstellung::Zeile<D>> zeilen = datenfeld::Anzeigeoptionen<D>("Datensatz");
+  zeilen.push_back(einstellung::B<D>("Datensatz", "AuswahlNoDB", &D::oAuswahlNoDB, true));
+  return zeilen;
 }
-const std::vector<einstellung::Zeile<D>> kOptionen = {
-    einstellung::BT<D, &D::oStil, &kit::Gitterstil::RahmenS>("Datensatz", "RahmenS", true),
-    einstellung::BT<D, &D::oStil, &kit::Gitterstil::RahmenZ>("Datensatz", "RahmenZ", false),
-    einstellung::BT<D, &D::oStil, &kit::Gitterstil::ZeileOdd>("Datensatz", "ZeileOdd", true),
-    Option("ZeileTop", &D::oZeileTop, true),
-    Option("AutoEnde", &D::oAutoEnde, false),
-    Option("AuswahlNoDB", &D::oAuswahlNoDB, true),
-};
-const char* const kOptionTexte[] = {"Rahmen in Spalten anzeigen",       "Rahmen in Zeilen anzeigen",
-                                    "Zeilen unterschiedlich einfärben", "Immer oberste Zeile zeigen",
-                                    "Nach Ändern/Neu autom. beenden",   "Auswahltexte aus DB anbieten (Gerätezubehör)"};
-einstellung::Zeile<D> Grenze(const char* schluessel, int D::*feld, int standard) {
-  return einstellung::I<D>("Datensatz", schluessel, feld, standard);
-}
-const std::vector<einstellung::Zeile<D>> kGrenzen = {
-    Grenze("StartX", &D::iStartX, 5), Grenze("StartY", &D::iStartY, 5),
-    Grenze("StartB", &D::iStartB, 700), Grenze("StartH", &D::iStartH, 500)};
-
-void Kurzwahl(TMenuItem* m, unsigned short taste, TShiftState zusatz = TShiftState()) {
-  m->ShortCut = ShortCut(taste, zusatz);
-}
+const std::vector<einstellung::Zeile<D>> kOptionen = Optionszeilen();
+const std::vector<einstellung::Zeile<D>> kGrenzen = datenfeld::Fensterplatz<D>("Datensatz");
 
 ProgramWindow& Fenster() { return *Program(); }
 
@@ -60,6 +44,30 @@ int datenfeld::Felderzahl(const String& rec) {
   int n = 0;
   for (char c : rec) n += c == '|';
   return n > 0 ? n - 1 : 0;
+}
+
+bool datenfeld::IndexPruefen(int Zeile, int Letzte) {
+  if (Zeile >= 1 && Zeile <= Letzte) return true;
+  Application->MessageBox(
+      "Indexfehler!?\r\rAktueller Index\t: " + IntToStr(Zeile) + "\rBereich von-bis\t: 0 bis " + IntToStr(Letzte),
+      "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
+  return false;
+}
+
+int datenfeld::Vor(int Zeile, int Letzte) { return Zeile + 1 > Letzte ? 1 : Zeile + 1; }
+
+int datenfeld::Zurueck(int Zeile, int Letzte) { return Zeile - 1 < 1 ? Letzte : Zeile - 1; }
+
+bool datenfeld::OptionenAbgleichen(TCheckListBox* Liste, const std::vector<bool*>& Optionen) {
+  const bool uebernehmen = Liste->Tag != 1;
+  Liste->Tag = 0;
+  for (size_t i = 0; i < Optionen.size(); ++i) {
+    if (uebernehmen)
+      *Optionen[i] = Liste->Checked[int(i) + 1];
+    else
+      Liste->Checked[int(i) + 1] = *Optionen[i];
+  }
+  return uebernehmen;
 }
 
 void DatensatzDialog::Geschuetzt(const char* Handler, const std::function<void()>& Body) {
@@ -91,86 +99,65 @@ DatensatzDialog::DatensatzDialog(TComponent* AOwner, int bilderOben) : TForm(AOw
   frm2_MainMenu = new TMainMenu(this);
   frm2_MainMenu->Name = "frm2_MainMenu";
   Menu = frm2_MainMenu;
-  const kit::Menuepunkt punkte[] = {
-      {0, "frm2_MenuDatei", "&Datei"},
-      {1, "frm2_MenuDatei_Beenden", "&Beenden"},
-      {0, "frm2_MenuBearbeiten", "&Bearbeiten"},
-      {1, "frm2_MenuBearbeiten_Neu", "Datensatz &neu"},
-      {1, "frm2_MenuBearbeiten_N1", "-"},
-      {1, "frm2_MenuBearbeiten_Eintragen", "Datensatz &eintragen"},
-      {1, "frm2_MenuBearbeiten_Loeschen", "Datensatz &löschen"},
-      {1, "frm2_MenuBearbeiten_Refresh", "Datensatz &Refresh"},
-      {0, "frm2_MenuNavigation", "&Navigation"},
-      {1, "frm2_MenuNavigation_Erster", "&Erster Datensatz"},
-      {1, "frm2_MenuNavigation_Zurueck", "Einen Datensatz &zurück"},
-      {1, "frm2_MenuNavigation_Vor", "Einen Datensatz &vor"},
-      {1, "frm2_MenuNavigation_Letzter", "&Letzer Datensatz"},
-      {0, "frm2_MenuHilfe", "&Hilfe"},
-      {1, "frm2_MenuHilfe_Online", "&Online Hilfe..."},
-      {0, "frm2_MenuGeraet_Pseudo", "Pseudomenue"},
-  };
-  // The titles carry Tag 9999, the filler 9998: the menu painter draws them so.
-  kit::MenueBauen(this, frm2_MainMenu->Items, std::begin(punkte), std::end(punkte),
-                  [](TMenuItem* m, const kit::Menuepunkt& p) {
-                    if (p.Ebene == 0) m->Tag = 9999;
-                  });
-  auto punkt = [this](const char* name) { return dynamic_cast<TMenuItem*>(FindComponent(name)); };
-  frm2_MenuDatei = punkt("frm2_MenuDatei");
-  frm2_MenuDatei_Beenden = punkt("frm2_MenuDatei_Beenden");
-  frm2_MenuBearbeiten = punkt("frm2_MenuBearbeiten");
-  frm2_MenuBearbeiten_Neu = punkt("frm2_MenuBearbeiten_Neu");
-  frm2_MenuBearbeiten_N1 = punkt("frm2_MenuBearbeiten_N1");
-  frm2_MenuBearbeiten_Eintragen = punkt("frm2_MenuBearbeiten_Eintragen");
-  frm2_MenuBearbeiten_Loeschen = punkt("frm2_MenuBearbeiten_Loeschen");
-  frm2_MenuBearbeiten_Refresh = punkt("frm2_MenuBearbeiten_Refresh");
-  frm2_MenuNavigation = punkt("frm2_MenuNavigation");
-  frm2_MenuNavigation_Erster = punkt("frm2_MenuNavigation_Erster");
-  frm2_MenuNavigation_Zurueck = punkt("frm2_MenuNavigation_Zurueck");
-  frm2_MenuNavigation_Vor = punkt("frm2_MenuNavigation_Vor");
-  frm2_MenuNavigation_Letzter = punkt("frm2_MenuNavigation_Letzter");
-  frm2_MenuHilfe = punkt("frm2_MenuHilfe");
-  frm2_MenuHilfe_Online = punkt("frm2_MenuHilfe_Online");
-  frm2_MenuGeraet_Pseudo = punkt("frm2_MenuGeraet_Pseudo");
+  // The filler carries Tag 9998, which the menu painter draws as the rest of the bar.
+  datenfeld::MenueBauen(
+      this, frm2_MainMenu->Items,
+      {
+          {&frm2_MenuDatei, {0, "frm2_MenuDatei", "&Datei"}},
+          {&frm2_MenuDatei_Beenden, {1, "frm2_MenuDatei_Beenden", "&Beenden", "Alt+F4"}},
+          {&frm2_MenuBearbeiten, {0, "frm2_MenuBearbeiten", "&Bearbeiten"}},
+          {&frm2_MenuBearbeiten_Neu, {1, "frm2_MenuBearbeiten_Neu", "Datensatz &neu", "F2"}},
+          {&frm2_MenuBearbeiten_N1, {1, "frm2_MenuBearbeiten_N1", "-"}},
+          {&frm2_MenuBearbeiten_Eintragen, {1, "frm2_MenuBearbeiten_Eintragen", "Datensatz &eintragen", "F3"}},
+          {&frm2_MenuBearbeiten_Loeschen, {1, "frm2_MenuBearbeiten_Loeschen", "Datensatz &löschen", "F4"}},
+          {&frm2_MenuBearbeiten_Refresh, {1, "frm2_MenuBearbeiten_Refresh", "Datensatz &Refresh", "F9"}},
+          {&frm2_MenuNavigation, {0, "frm2_MenuNavigation", "&Navigation"}},
+          {&frm2_MenuNavigation_Erster, {1, "frm2_MenuNavigation_Erster", "&Erster Datensatz", "F5"}},
+          {&frm2_MenuNavigation_Zurueck, {1, "frm2_MenuNavigation_Zurueck", "Einen Datensatz &zurück", "F6"}},
+          {&frm2_MenuNavigation_Vor, {1, "frm2_MenuNavigation_Vor", "Einen Datensatz &vor", "F7"}},
+          {&frm2_MenuNavigation_Letzter, {1, "frm2_MenuNavigation_Letzter", "&Letzer Datensatz", "F8"}},
+          {&frm2_MenuHilfe, {0, "frm2_MenuHilfe", "&Hilfe"}},
+          {&frm2_MenuHilfe_Online, {1, "frm2_MenuHilfe_Online", "&Online Hilfe..."}},
+          {&frm2_MenuGeraet_Pseudo, {0, "frm2_MenuGeraet_Pseudo", "Pseudomenue"}},
+      });
   frm2_MenuGeraet_Pseudo->Tag = 9998;
-  Kurzwahl(frm2_MenuDatei_Beenden, VK_F4, TShiftState{ssAlt});
-  Kurzwahl(frm2_MenuBearbeiten_Neu, VK_F2);
-  Kurzwahl(frm2_MenuBearbeiten_Eintragen, VK_F3);
-  Kurzwahl(frm2_MenuBearbeiten_Loeschen, VK_F4);
-  Kurzwahl(frm2_MenuBearbeiten_Refresh, VK_F9);
-  Kurzwahl(frm2_MenuNavigation_Erster, VK_F5);
-  Kurzwahl(frm2_MenuNavigation_Zurueck, VK_F6);
-  Kurzwahl(frm2_MenuNavigation_Vor, VK_F7);
-  Kurzwahl(frm2_MenuNavigation_Letzter, VK_F8);
   frm2_MenuGeraet_Pseudo->Enabled = false;
 
   // The column of function images on the left.
-  const struct {
-    TImage* D::*feld;
-    const char* name;
-    int symbol;
-    const char* hint;
-  } bilder[] = {
-      {&D::frm2_imgHilfe, "frm2_imgHilfe", 9, "Online Hilfe"},
-      {&D::frm2_imgOptionen, "frm2_imgOptionen", 24, "Optionen für die Tabelle"},
-      {&D::frm2_imgExport, "frm2_imgExport", 30, "Exportieren"},
-      {&D::frm2_imgZWKopieren, "frm2_imgZWKopieren", 31, "In ZW kopieren"},
-      {&D::frm2_imgZWEinfuegen, "frm2_imgZWEinfuegen", 32, "Aus ZW einfügen"},
-      {&D::frm2_imgZWClipboard, "frm2_imgZWClipboard", 33, "Zwischenablage"},
-      {&D::frm2_imgSchere, "frm2_imgSchere", 34, "Anzeige löschen"},
-      {&D::frm2_imgAdressen, "frm2_imgAdressen", 40, "Adressenverwaltung"},
-      {&D::frm2_imgZubehoer, "frm2_imgZubehoer", 115, "Gerät dem Zubehör zuordnen"},
-  };
-  int y = bilderOben;
-  for (const auto& b : bilder) {
-    TImage* bild = Neu<TImage>(this, this, b.name, 10, y, 16, 16);
-    kit::SymbolBild(bild, b.symbol);
-    bild->Hint = b.hint;
-    bild->ShowHint = true;
-    this->*b.feld = bild;
-    y += 26;
-  }
+  datenfeld::Symbolreihe(this, this, 10, bilderOben, 0, 26,
+                         {
+                             {&frm2_imgHilfe, "frm2_imgHilfe", 9, "Online Hilfe"},
+                             {&frm2_imgOptionen, "frm2_imgOptionen", 24, "Optionen für die Tabelle"},
+                             {&frm2_imgExport, "frm2_imgExport", 30, "Exportieren"},
+                             {&frm2_imgZWKopieren, "frm2_imgZWKopieren", 31, "In ZW kopieren"},
+                             {&frm2_imgZWEinfuegen, "frm2_imgZWEinfuegen", 32, "Aus ZW einfügen"},
+                             {&frm2_imgZWClipboard, "frm2_imgZWClipboard", 33, "Zwischenablage"},
+                             {&frm2_imgSchere, "frm2_imgSchere", 34, "Anzeige löschen"},
+                             {&frm2_imgAdressen, "frm2_imgAdressen", 40, "Adressenverwaltung"},
+                             {&frm2_imgZubehoer, "frm2_imgZubehoer", 115, "Gerät dem Zubehör zuordnen"},
+                         },
+                         false);
 
-  datenfeld::KopfBauen(this, 418);
+  const datenfeld::Kopf kopf =
+      datenfeld::KopfBauen(this, "frm2_",
+                           {.Oben = 6,
+                            .TitelBreite = 418,
+                            .TitelFarbe = farbe::kBlassgruen,
+                            .IndexOben = 32,
+                            .IndexBreite = 200,
+                            .Zeiger = false},
+                           {
+                               {&frm2_imgDBStart, "frm2_imgDBStart", 50, "Erster Datensatz/Record   (F5)"},
+                               {&frm2_imgDBZurueck, "frm2_imgDBZurueck", 51, "Einen Datensatz zurück   (F6)"},
+                               {&frm2_imgDBLoeschen, "frm2_imgDBLoeschen", 52, "Datensatz/Record löschen   (F4)"},
+                               {&frm2_imgDBRefresh, "frm2_imgDBRefresh", 53, "Datensatz/Record aktualisieren  (F9)"},
+                               {&frm2_imgDBAendern, "frm2_imgDBAendern", 54, "Datensatz/Record eintragen   (F3)"},
+                               {&frm2_imgDBVor, "frm2_imgDBVor", 55, "Einen Datensatz vor   (F7)"},
+                               {&frm2_imgDBEnde, "frm2_imgDBEnde", 56, "Letzter Datensatz/Record   F8"},
+                           });
+  frm2_lblTitel = kopf.Titel;
+  frm2_panNavi = kopf.Navi;
+  frm2_lblIndex = kopf.Index;
 
   frm2_grdDaten = Neu<TStringGrid>(this, this, "frm2_grdDaten", 40, 56, 428, 415);
   frm2_grdDaten->ColCount = 2;
@@ -200,8 +187,8 @@ DatensatzDialog::DatensatzDialog(TComponent* AOwner, int bilderOben) : TForm(AOw
   frm2_lblAdresse->Visible = false;
 
   frm2_clbOptionen = Neu<TCheckListBox>(this, this, "frm2_clbOptionen", 40, 56, 300, 120);
-  frm2_clbOptionen->Items->Add("     Optionen:");
-  for (const char* text : kOptionTexte) frm2_clbOptionen->Items->Add(text);
+  datenfeld::OptionenFuellen(frm2_clbOptionen,
+                             {"Nach Ändern/Neu autom. beenden", "Auswahltexte aus DB anbieten (Gerätezubehör)"});
   frm2_clbOptionen->Visible = false;
 
   frm2_tmrStart = new TTimer(this);
@@ -283,8 +270,7 @@ void DatensatzDialog::FormShow(TObject*) {
   Geschuetzt("FormShow", [&] {
     TIniFile ini(Einstellungsdatei());
     OptionenLesen(ini);
-    einstellung::Lesen(ini, *this, kGrenzen);
-    FensterPlatzieren(this, iStartX, iStartY, iStartB, iStartH, 600, 400);
+    datenfeld::PlatzLesen(ini, *this, kGrenzen);
     Vorbereiten();
     AufruferFreigeben(false);
     const bool debug = Fenster().oDebug;
@@ -323,12 +309,7 @@ void DatensatzDialog::frm2_btnAktuellClick(TObject*) {
     if (!frm2_grdQuelle) return;
     const int zeile = iRow();
     const int letzte = frm2_grdQuelle->RowCount - 1;
-    if (zeile <= 0 || zeile > letzte) {
-      Application->MessageBox("Indexfehler!?\r\rAktueller Index\t: " + IntToStr(zeile) +
-                                  "\rBereich von-bis\t: 0 bis " + IntToStr(letzte),
-                              "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
-      return;
-    }
+    if (!datenfeld::IndexPruefen(zeile, letzte)) return;
     const int tag = frm2_btnAktuell->Tag;
     const String daten = Datensatz(zeile);
     frm2_lblIndex->Caption = "Index: " + IntToStr(zeile) + " von " + IntToStr(letzte);
@@ -375,16 +356,10 @@ void DatensatzDialog::FormResize(TObject*) {
 
 void DatensatzDialog::frm2_clbOptionenClickCheck(TObject*) {
   Geschuetzt("frm2_clbOptionenClickCheck", [&] {
-    const int richtung = frm2_clbOptionen->Tag;
-    frm2_clbOptionen->Tag = 0;
-    const std::vector<bool*> optionen = Optionen();
-    if (richtung == 1) {
-      frm2_clbOptionen->ItemEnabled[0] = false;
-      for (size_t i = 0; i < optionen.size(); ++i) frm2_clbOptionen->Checked[int(i) + 1] = *optionen[i];
-    } else {
-      for (size_t i = 0; i < optionen.size(); ++i) *optionen[i] = frm2_clbOptionen->Checked[int(i) + 1];
+    if (datenfeld::OptionenAbgleichen(frm2_clbOptionen, Optionen()))
       frm2_grdDaten->Repaint();
-    }
+    else
+      frm2_clbOptionen->ItemEnabled[0] = false;
     FormResize(this);
   });
 }
@@ -472,13 +447,7 @@ void DatensatzDialog::FormClose(TObject*, TCloseAction&) {
     const String datei = Einstellungsdatei();
     FileSetAttr(datei, 0);
     TIniFile ini(datei);
-    if (f.oKoordinaten) {
-      iStartX = Left;
-      iStartY = Top;
-      iStartB = Width;
-      iStartH = Height;
-      einstellung::Schreiben(ini, *this, kGrenzen);
-    }
+    datenfeld::PlatzSchreiben(ini, *this, kGrenzen, f.oKoordinaten);
     OptionenSchreiben(ini);
     AufruferFreigeben(true);
     Application->ProcessMessages();
@@ -504,16 +473,14 @@ void DatensatzDialog::frm2_imgDBStartClick(TObject*) {
 void DatensatzDialog::frm2_imgDBZurueckClick(TObject*) {
   Geschuetzt("frm2_imgDBZurueckClick", [&] {
     if (!Navigierbar() || !frm2_grdQuelle) return;
-    const int z = iRow() - 1;
-    Laden(z < 1 ? frm2_grdQuelle->RowCount - 1 : z);
+    Laden(datenfeld::Zurueck(iRow(), frm2_grdQuelle->RowCount - 1));
   });
 }
 
 void DatensatzDialog::frm2_imgDBVorClick(TObject*) {
   Geschuetzt("frm2_imgDBVorClick", [&] {
     if (!Navigierbar() || !frm2_grdQuelle) return;
-    const int z = iRow() + 1;
-    Laden(z > frm2_grdQuelle->RowCount - 1 ? 1 : z);
+    Laden(datenfeld::Vor(iRow(), frm2_grdQuelle->RowCount - 1));
   });
 }
 

@@ -26,6 +26,16 @@ class TImageList;
 namespace datenfeld {
 // Number of fields of a pipe record ("|a|b|" has 2, "" none).
 int Felderzahl(const String& rec);
+// Whether record number Zeile lies in 1 to Letzte; otherwise the warning "Indexfehler!?" names the
+// number and the range.
+bool IndexPruefen(int Zeile, int Letzte);
+// Stepping through the records 1 to Letzte: the one after Zeile (1 after the last) and the one
+// before it (the last before 1).
+int Vor(int Zeile, int Letzte);
+int Zurueck(int Zeile, int Letzte);
+// The options list and the options it shows as items 1 to n: with the list's Tag 1 the options
+// become the ticks, otherwise the ticks become the options (true). The Tag is 0 afterwards.
+bool OptionenAbgleichen(TCheckListBox* Liste, const std::vector<bool*>& Optionen);
 }  // namespace datenfeld
 
 class DatensatzDialog : public TForm {
@@ -87,6 +97,16 @@ class DatensatzDialog : public TForm {
   void frm2_imgZWClipboardClick(TObject* Sender);
   virtual void frm2_imgSchereClick(TObject* Sender);
 
+  // --- Clipboard lines of "In ZW kopieren" and "Aus ZW einfügen" ----------------------------
+  // The record as clipboard text: per row (0 to Zeilen - 1) "|" + each of its Spalten cells + "|",
+  // each line ended by a carriage return.
+  static String ZwischenablageText(int Zeilen, int Spalten, const std::function<String(int zeile, int spalte)>& Zelle);
+  // The lines of such a text that end with a carriage return, at most Zeilen of them, each handed
+  // to Zeile with its number (from 0) as a pipe record. False, and nothing handed, unless the text
+  // starts with "|".
+  static bool ZwischenablageLesen(const String& Text, int Zeilen,
+                                  const std::function<void(int zeile, const String& satz)>& Zeile);
+
  protected:
   // Builds the dialog's controls; the column of function images starts at `bilderOben` (a program
   // puts images of its own above it).
@@ -134,16 +154,6 @@ class DatensatzDialog : public TForm {
   // The symbol list and picture of the link mark in row 0 of a LINK record.
   TImageList* zLinkBilder = nullptr;
   int iLinkBild = 115;
-
-  // --- Clipboard lines of "In ZW kopieren" and "Aus ZW einfügen" ----------------------------
-  // The record as clipboard text: per row (0 to Zeilen - 1) "|" + each of its Spalten cells + "|",
-  // each line ended by a carriage return.
-  static String ZwischenablageText(int Zeilen, int Spalten, const std::function<String(int zeile, int spalte)>& Zelle);
-  // The lines of such a text that end with a carriage return, at most Zeilen of them, each handed
-  // to Zeile with its number (from 0) as a pipe record. False, and nothing handed, unless the text
-  // starts with "|".
-  static bool ZwischenablageLesen(const String& Text, int Zeilen,
-                                  const std::function<void(int zeile, const String& satz)>& Zeile);
 
   // Row label = zeile, then the record load.
   void Laden(int zeile);

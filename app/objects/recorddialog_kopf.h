@@ -1,52 +1,63 @@
 #pragma once
-// The head of the record dialogs of the system (Velorin_6's and the database editor's): the title
-// line, the navigation bar with its seven images and the index label, built alike for any dialog
-// class F that has these controls under their names.
-#include "app/foundation/farben.h"
+// The frame of the record dialogs of the system (Velorin_6's, the scanner's and the database
+// editor's record dialogs and the editor's field administration): the menu bar, the title line,
+// the navigation bar with its seven images and the index label, and the columns of function images
+// beside the grid, built alike from tables of the items and images each dialog shows.
+#include <initializer_list>
+
 #include "app/foundation/kit.h"
-#include "app/foundation/neu.h"
 #include "platform/vcl/forms/comctrls.h"
 #include "platform/vcl/forms/extctrls.h"
+#include "platform/vcl/forms/forms.h"
 #include "platform/vcl/forms/stdctrls.h"
 
 namespace datenfeld {
 
-template <class F>
-void KopfBauen(F* f, int titelBreite) {
-  f->frm2_lblTitel = bau::Neu<TLabel>(f, f, "frm2_lblTitel", 40, 6, titelBreite, 18);
-  f->frm2_lblTitel->AutoSize = false;
-  f->frm2_lblTitel->Alignment = taCenter;
-  f->frm2_lblTitel->Transparent = false;
-  f->frm2_lblTitel->Color = farbe::kBlassgruen;
-  f->frm2_lblTitel->Font->Color = clBlue;
-  f->frm2_lblTitel->Font->Style = TFontStyles() << fsBold;
-  f->frm2_panNavi = bau::Neu<TPanel>(f, f, "frm2_panNavi", 40, 28, 190, 24);
-  f->frm2_panNavi->BevelOuter = bvNone;
-  const struct {
-    TImage* F::*feld;
-    const char* name;
-    int symbol;
-    const char* hint;
-  } navi[] = {
-      {&F::frm2_imgDBStart, "frm2_imgDBStart", 50, "Erster Datensatz/Record   (F5)"},
-      {&F::frm2_imgDBZurueck, "frm2_imgDBZurueck", 51, "Einen Datensatz zurück   (F6)"},
-      {&F::frm2_imgDBLoeschen, "frm2_imgDBLoeschen", 52, "Datensatz/Record löschen   (F4)"},
-      {&F::frm2_imgDBRefresh, "frm2_imgDBRefresh", 53, "Datensatz/Record aktualisieren  (F9)"},
-      {&F::frm2_imgDBAendern, "frm2_imgDBAendern", 54, "Datensatz/Record eintragen   (F3)"},
-      {&F::frm2_imgDBVor, "frm2_imgDBVor", 55, "Einen Datensatz vor   (F7)"},
-      {&F::frm2_imgDBEnde, "frm2_imgDBEnde", 56, "Letzter Datensatz/Record   F8"},
-  };
-  int x = 4;
-  for (const auto& b : navi) {
-    TImage* bild = bau::Neu<TImage>(f, f->frm2_panNavi, b.name, x, 4, 16, 16);
-    kit::SymbolBild(bild, b.symbol);
-    bild->Hint = b.hint;
-    bild->ShowHint = true;
-    f->*b.feld = bild;
-    x += 26;
-  }
-  f->frm2_lblIndex = bau::Neu<TLabel>(f, f, "frm2_lblIndex", 240, 32, 200, 13);
-  f->frm2_lblIndex->Font->Color = clGreen;
-}
+// One item of a dialog's menu: the member it goes into (nullptr: none) and its entry of the depth
+// table.
+struct Menueplatz {
+  TMenuItem** Ziel;
+  kit::Menuepunkt Punkt;
+};
+
+// The menu under Wurzel from its depth table (kit::MenueBauen), each item put into its member; the
+// titles carry Tag 9999, which the menu painter draws as titles.
+void MenueBauen(TComponent* Owner, TMenuItem* Wurzel, std::initializer_list<Menueplatz> Plaetze);
+
+// One image of a row or column of symbol images: the member it goes into, its component name, its
+// symbol and its hint.
+struct Symbolplatz {
+  TImage** Ziel;
+  const char* Name;
+  int Symbol;
+  const char* Hint;
+};
+
+// The images of Plaetze in their order, owned by Owner on Parent: the first at Left, Top, each next
+// one dx, dy further; with the hand cursor when Zeiger.
+void Symbolreihe(TComponent* Owner, TWinControl* Parent, int Left, int Top, int dx, int dy,
+                 std::initializer_list<Symbolplatz> Plaetze, bool Zeiger);
+
+// Where a dialog's head stands and how it looks: the title line at (40, Oben), TitelBreite wide, on
+// TitelFarbe; the navigation bar 22 pixels below it; the index label at (240, IndexOben),
+// IndexBreite wide; the bar's images with the hand cursor when Zeiger.
+struct Kopfart {
+  int Oben;
+  int TitelBreite;
+  TColor TitelFarbe;
+  int IndexOben;
+  int IndexBreite;
+  bool Zeiger;
+};
+
+struct Kopf {
+  TLabel* Titel;
+  TPanel* Navi;
+  TLabel* Index;
+};
+
+// The head on f, its controls named Praefix + "lblTitel", "panNavi" and "lblIndex": a centred bold
+// blue title, the bar with the seven images of Navi 26 pixels apart, a green index label.
+Kopf KopfBauen(TForm* f, const char* Praefix, const Kopfart& Art, std::initializer_list<Symbolplatz> Navi);
 
 }  // namespace datenfeld

@@ -6,6 +6,7 @@
 
 #include "app/components/bauen.h"
 #include "app/foundation/byname.h"
+#include "app/foundation/dialoghelpers.h"
 #include "app/foundation/help.h"
 #include "app/foundation/layouts.h"
 #include "app/foundation/oeffner.h"
@@ -168,8 +169,7 @@ namespace patchdialog {
 Fensterlage LageLesen(const TIniFile& ini, const std::vector<einstellung::Zeile<Fensterlage>>& zeilen) {
   Fensterlage l;
   einstellung::Lesen(ini, l, zeilen);
-  if (l.x < 1 || l.x > Screen->Width) l.x = 1;
-  if (l.y < 1 || l.y > Screen->Height) l.y = 1;
+  FensterEcke(l.x, l.y);
   return l;
 }
 

@@ -460,11 +460,7 @@ void TForm7::FormShow(TObject*) {
       TIniFile ini(p.KundeIni);
       pruefung::Lesen(ini, z);
     }
-    if (z.StartX < 1 || z.StartX > Screen->Width) z.StartX = 1;
-    if (z.StartY < 1 || z.StartY > Screen->Height) z.StartY = 1;
-    if (z.StartB < 780) z.StartB = 755;
-    if (z.StartH < 500) z.StartH = 500;
-    SetBounds(z.StartX, z.StartY, z.StartB, z.StartH);
+    FensterPlatzieren(this, z.StartX, z.StartY, z.StartB, z.StartH, 780, 500, 755);
     Application->ProcessMessages();
     if (suchbau::Hauptform()) suchbau::Hauptform()->Enabled = false;
     if (ProgramWindow* f = Program()) f->RepaintToolBar();

@@ -1,14 +1,16 @@
 // The database editor's record dialog: creation, showing, the field grid, the row load, options,
 // layout, drawing and leaving.
-#include "app/foundation/programwindow.h"
 #include "app/dbeditor/datensatz/datensatz.h"
 
+#include "app/dbeditor/einstellungen.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/pipe.h"
+#include "app/foundation/programwindow.h"
+#include "app/objects/recorddialog_optionen.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
@@ -29,31 +31,36 @@ using bau::Neu;
 
 // [Datensatz] of kunde_db_editor.ini: the dialog's options (Index1 is the main window's and handled
 // apart); the window's place is the shared dialog's.
-einstellung::Zeile<TForm2> Option(const char* schluessel, bool TForm2::*feld, bool standard) {
-  return einstellung::B<TForm2>("Datensatz", schluessel, feld, standard);
+std::vector<einstellung::Zeile<TForm2>> Datensatzoptionen() {
+  std::vector<einstellung::Zeile<TForm2>> zeilen = datenfeld::Anzeigeoptionen<TForm2>("Datensatz");
+  zeilen.push_back(einstellung::B<TForm2>("Datensatz", "AutoSicher", &TForm2::oAutoSicher, true));
+  zeilen.push_back(einstellung::B<TForm2>("Datensatz", "MitAbfrage", &TForm2::oMitAbfrage, false));
+  zeilen.push_back(einstellung::B<TForm2>("Datensatz", "InfoZeigen", &TForm2::oInfoZeigen, false));
+  return zeilen;
 }
-const std::vector<einstellung::Zeile<TForm2>> kOptionen = {
-    einstellung::BT<TForm2, &TForm2::oStil, &kit::Gitterstil::RahmenS>("Datensatz", "RahmenS", true),
-    einstellung::BT<TForm2, &TForm2::oStil, &kit::Gitterstil::RahmenZ>("Datensatz", "RahmenZ", false),
-    einstellung::BT<TForm2, &TForm2::oStil, &kit::Gitterstil::ZeileOdd>("Datensatz", "ZeileOdd", true),
-    Option("ZeileTop", &TForm2::oZeileTop, true),
-    Option("AutoEnde", &TForm2::oAutoEnde, false),
-    Option("AutoSicher", &TForm2::oAutoSicher, true),
-    Option("MitAbfrage", &TForm2::oMitAbfrage, false),
-    Option("InfoZeigen", &TForm2::oInfoZeigen, false),
-};
+const std::vector<einstellung::Zeile<TForm2>> kOptionen = Datensatzoptionen();
 
-const char* const kOptionTexte[] = {"Rahmen in Spalten anzeigen",
-                                    "Rahmen in Zeilen anzeigen",
-                                    "Zeilen unterschiedlich einfärben",
-                                    "Immer oberste Zeile zeigen",
-                                    "Erstes Feld ist Indexfeld (Schutz)",
-                                    "Nach Ändern/Neu autom. beenden",
-                                    "Jede Änderung sofort in DB eintragen",
-                                    "Sicherheitsabfragen bei Änderungen",
-                                    "Informationsmeldungen anzeigen"};
+const std::vector<einstellung::Zeile<TForm1>>& Index1Zeile() {
+  static const std::vector<einstellung::Zeile<TForm1>> zeile = {
+      *einstellung::Suchen(SeitenEinstellungen<TForm1>(), "Datensatz", "Index1")};
+  return zeile;
+}
 
 }  // namespace
+
+void Index1Lesen(const TIniFile& ini) { einstellung::Lesen(ini, *Hauptfenster(), Index1Zeile()); }
+
+void Index1Schreiben(TIniFile& ini) { einstellung::Schreiben(ini, *Hauptfenster(), Index1Zeile()); }
+
+void Verlassen(TForm* Dialog, TButton* Beenden, const std::function<void()>& NeuLesen) {
+  const int tag = Beenden->Tag;
+  Beenden->Tag = 0;
+  if (tag == 99) {
+    Hauptfenster()->Enabled = true;
+    NeuLesen();
+  }
+  Dialog->Close();
+}
 
 TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 40) {
   Caption = "Datensatz (Record)";
@@ -112,8 +119,10 @@ TForm2::TForm2(TComponent* AOwner) : DatensatzDialog(AOwner, 40) {
 
   frm2_clbOptionen->SetBounds(40, 56, 300, 160);
   frm2_clbOptionen->Items->Clear();
-  frm2_clbOptionen->Items->Add("     Optionen:");
-  for (const char* text : kOptionTexte) frm2_clbOptionen->Items->Add(text);
+  datenfeld::OptionenFuellen(
+      frm2_clbOptionen,
+      {"Erstes Feld ist Indexfeld (Schutz)", "Nach Ändern/Neu autom. beenden", "Jede Änderung sofort in DB eintragen",
+       "Sicherheitsabfragen bei Änderungen", "Informationsmeldungen anzeigen"});
   frm2_clbOptionen->Header[0] = true;
 
   frm2_panEingabe = Neu<TPanel>(this, this, "frm2_panEingabe", 40, 56, 345, 27);
@@ -185,12 +194,12 @@ std::vector<bool*> TForm2::Optionen() {
 
 void TForm2::OptionenLesen(TIniFile& ini) {
   einstellung::Lesen(ini, *this, kOptionen);
-  Hauptfenster()->oIndex1 = ini.ReadBool("Datensatz", "Index1", true);
+  Index1Lesen(ini);
 }
 
 void TForm2::OptionenSchreiben(TIniFile& ini) {
   einstellung::Schreiben(ini, *this, kOptionen);
-  ini.WriteBool("Datensatz", "Index1", Hauptfenster()->oIndex1);
+  Index1Schreiben(ini);
 }
 
 TCustomForm* TForm2::Aufrufer() { return Hauptfenster(); }
@@ -324,16 +333,10 @@ void TForm2::frm2_grdDatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TG
   });
 }
 
-// After a write or delete (Tag 99) the main window reads the records tab again.
+// After a write or delete the main window reads the records tab again.
 void TForm2::frm2_btnBeendenClick(TObject*) {
   RunGuarded("TForm2::frm2_btnBeendenClick()", [&] {
-    const int tag = frm2_btnBeenden->Tag;
-    frm2_btnBeenden->Tag = 0;
-    if (tag == 99) {
-      Hauptfenster()->Enabled = true;
-      Hauptfenster()->frm1_btn6_AktuellClick(Hauptfenster()->frm1_btn6_Aktuell);
-    }
-    Close();
+    Verlassen(this, frm2_btnBeenden, [] { Hauptfenster()->frm1_btn6_AktuellClick(Hauptfenster()->frm1_btn6_Aktuell); });
   });
 }
 

@@ -8,6 +8,7 @@
 // opening, the record load with its index check, navigation, help, the clipboard viewer and closing
 // come from there; this dialog has its own field grid, start, layout, drawing, clearing, options
 // and leaving.
+#include <functional>
 #include <vector>
 
 #include "app/objects/recorddialog_base.h"
@@ -84,6 +85,17 @@ class TForm2 : public DatensatzDialog {
 };
 
 extern TForm2* Form2;
+
+// Index1 of [Datensatz], the first-field protection the main window and the editor's record and
+// field dialogs share, through the main window's row of its settings table: read into and written
+// from the main window's flag.
+void Index1Lesen(const TIniFile& ini);
+void Index1Schreiben(TIniFile& ini);
+
+// Leaving the record or field dialog by "&Beenden": with the close-refresh mark (Tag 99 of
+// Beenden, set by a successful write) the main window is enabled and reads its page again
+// (NeuLesen) first; the mark is cleared in any case, then the dialog closes.
+void Verlassen(TForm* Dialog, TButton* Beenden, const std::function<void()>& NeuLesen);
 
 // The statements of the record dialog, built from the field rows (name, value) from the first
 // written row on: an UPDATE of the row whose key column holds the key value (one row), an INSERT of

@@ -316,14 +316,11 @@ void TForm2::frm2_imgZWEinfuegenClick(TObject*) {
     auto zeile = [g](int r, const String& satz) {
       for (int c = 0; c < g->ColCount; ++c) g->Cells[c][r] = DateiPipe(1, c + 1, satz, "!!");
     };
-    if (text.empty() || text[0] != '|') {
-      ShowMessage("Keine passenden Daten in Zwischenablage verfügbar.\r\rEinfügen daher nicht möglich.\r\r=>\r" +
-                  text);
-      return;
-    }
     Screen->Cursor = crHourGlass;
-    ZwischenablageLesen(text, g->RowCount, zeile);
+    const bool passt = ZwischenablageLesen(text, g->RowCount, zeile);
     Screen->Cursor = crDefault;
+    if (!passt)
+      ShowMessage("Keine passenden Daten in Zwischenablage verfügbar.\r\rEinfügen daher nicht möglich.\r\r=>\r" + text);
   });
 }
 

@@ -6,6 +6,7 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
+#include "app/objects/recorddialog_base.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/clipbrd.h"
@@ -68,10 +69,8 @@ String FeldGefiltert(int Zeile, const String& Text, const String& TypZelle, cons
 }
 
 String EigenschaftenAlsText(TStringGrid* Grid) {
-  String s;
-  for (int r = 0; r < Grid->RowCount; ++r)
-    s += "|" + String(Grid->Cells[0][r]) + "|" + String(Grid->Cells[1][r]) + "|\r";
-  return s;
+  return DatensatzDialog::ZwischenablageText(Grid->RowCount, 2,
+                                             [Grid](int r, int c) { return String(Grid->Cells[c][r]); });
 }
 
 // ---- Input panel --------------------------------------------------------------------------------
@@ -203,23 +202,12 @@ void TForm5::frm5_imgZWEinfuegenClick(TObject*) {
     zw->Open();
     const String text = zw->HasFormat(CF_TEXT) ? String(zw->AsText) : String();
     zw->Close();
-    if (text.empty() || text[0] != '|') {
-      ShowMessage("Keine passenden Felddaten in Zwischenablage verfügbar.\r\rEinfügen daher nicht möglich.\r\r=>\r" +
-                  text);
-      return;
-    }
-    Screen->Cursor = crHourGlass;
     // Only the values of the rows that take input, each through that row's key filter; a row taken
     // from a list only keeps its value unless the pasted one is empty or an entry of its list (as OK
     // can write them).
     TStrings* kollationen = Hauptfenster()->frm1_cb3_Kollation ? Hauptfenster()->frm1_cb3_Kollation->Items : nullptr;
-    String rest = text;
-    for (int r = 0; r < frm5_grdDaten->RowCount; ++r) {
-      const size_t cr = rest.find('\r');
-      if (cr == String::npos) break;
-      const String zeile = rest.substr(0, cr);
-      rest.erase(0, cr + 1);
-      if (!Eingabezeile(r)) continue;
+    auto einfuegen = [&](int r, const String& zeile) {
+      if (!Eingabezeile(r)) return;
       String wert =
           FeldGefiltert(r, Trim(DateiPipe(1, 2, zeile, "!!")), frm5_grdDaten->Cells[1][2], Hauptfenster()->zFieldAscii);
       if (NurAuswahl(r) && !wert.empty()) {
@@ -230,11 +218,18 @@ void TForm5::frm5_imgZWEinfuegenClick(TObject*) {
           if (e.empty()) break;
           gefunden = SameText(Trim(e), wert);
         }
-        if (!gefunden) continue;
+        if (!gefunden) return;
       }
       frm5_grdDaten->Cells[1][r] = wert;
-    }
+    };
+    Screen->Cursor = crHourGlass;
+    const bool passt = DatensatzDialog::ZwischenablageLesen(text, frm5_grdDaten->RowCount, einfuegen);
     Screen->Cursor = crDefault;
+    if (!passt) {
+      ShowMessage("Keine passenden Felddaten in Zwischenablage verfügbar.\r\rEinfügen daher nicht möglich.\r\r=>\r" +
+                  text);
+      return;
+    }
     frm5_grdDaten->Invalidate();
   });
 }

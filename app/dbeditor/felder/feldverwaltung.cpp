@@ -2,6 +2,7 @@
 // navigation, options, drawing, layout and closing.
 #include "app/dbeditor/felder/feldverwaltung.h"
 
+#include "app/dbeditor/datensatz/datensatz.h"
 #include "app/dbeditor/hauptfenster.h"
 #include "app/foundation/dialoghelpers.h"
 #include "app/foundation/einstellungstabelle.h"
@@ -10,6 +11,9 @@
 #include "app/foundation/kit.h"
 #include "app/foundation/neu.h"
 #include "app/foundation/programwindow.h"
+#include "app/objects/recorddialog_base.h"
+#include "app/objects/recorddialog_kopf.h"
+#include "app/objects/recorddialog_optionen.h"
 #include "app/reports/exportfrontend.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
@@ -29,51 +33,16 @@ using bau::Neu;
 
 // [FieldVerw] of kunde_db_editor.ini: the options in the order of their items (Index1, item 5, is
 // the main window's and kept in [Datensatz]) and the window's place.
-einstellung::Zeile<TForm5> Option5(const char* schluessel, bool TForm5::*feld, bool standard) {
-  return einstellung::B<TForm5>("FieldVerw", schluessel, feld, standard);
-}
-const std::vector<einstellung::Zeile<TForm5>> kOptionen5 = {
-    einstellung::BT<TForm5, &TForm5::oStil, &kit::Gitterstil::RahmenS>("FieldVerw", "RahmenS", true),
-    einstellung::BT<TForm5, &TForm5::oStil, &kit::Gitterstil::RahmenZ>("FieldVerw", "RahmenZ", false),
-    einstellung::BT<TForm5, &TForm5::oStil, &kit::Gitterstil::ZeileOdd>("FieldVerw", "ZeileOdd", true),
-    Option5("ZeileTop", &TForm5::oZeileTop, true),
-    Option5("AutoEnde", &TForm5::oAutoEnde, false),
-};
-einstellung::Zeile<TForm5> Grenze5(const char* schluessel, int TForm5::*feld, int standard) {
-  return einstellung::I<TForm5>("FieldVerw", schluessel, feld, standard);
-}
-const std::vector<einstellung::Zeile<TForm5>> kGrenzen5 = {
-    Grenze5("StartX", &TForm5::iStartX, 5), Grenze5("StartY", &TForm5::iStartY, 5),
-    Grenze5("StartB", &TForm5::iStartB, 700), Grenze5("StartH", &TForm5::iStartH, 500)};
+const std::vector<einstellung::Zeile<TForm5>> kOptionen5 = datenfeld::Anzeigeoptionen<TForm5>("FieldVerw");
+const std::vector<einstellung::Zeile<TForm5>> kGrenzen5 = datenfeld::Fensterplatz<TForm5>("FieldVerw");
 
-const char* const kOptionTexte5[] = {"Rahmen in Spalten anzeigen",       "Rahmen in Zeilen anzeigen",
-                                     "Zeilen unterschiedlich einfärben", "Immer oberste Zeile zeigen",
-                                     "Erstes Feld ist Indexfeld (Schutz)", "Nach Ändern/Neu autom. beenden"};
-
-bool* OptionFeld5(TForm5* f, int item) {
-  bool* felder[] = {&f->oStil.RahmenS, &f->oStil.RahmenZ,        &f->oStil.ZeileOdd,
-                    &f->oZeileTop,     &Hauptfenster()->oIndex1, &f->oAutoEnde};
-  return felder[item - 1];
+// The options as items 1 to 6 of the options list.
+std::vector<bool*> Optionen5(TForm5* f) {
+  return {&f->oStil.RahmenS, &f->oStil.RahmenZ,        &f->oStil.ZeileOdd,
+          &f->oZeileTop,     &Hauptfenster()->oIndex1, &f->oAutoEnde};
 }
 
 String Einstellungsdatei5() { return IncludeTrailingPathDelimiter(Program()->zProgPfad) + "Kunde/kunde_db_editor.ini"; }
-
-TMenuItem* Eintrag5(TForm5* f, TMenuItem* parent, const char* name, const String& caption, WORD taste = 0,
-                    TShiftState shift = TShiftState(), int bild = -1) {
-  auto* m = new TMenuItem(f);
-  m->Name = name;
-  m->Caption = caption;
-  if (taste) m->ShortCut = ShortCut(taste, shift);
-  m->ImageIndex = bild;
-  parent->Add(m);
-  return m;
-}
-
-void Trenner5(TForm5* f, TMenuItem* parent) {
-  auto* m = new TMenuItem(f);
-  m->Caption = "-";
-  parent->Add(m);
-}
 
 TButton* Knopf5(TForm5* f, const char* name, int t, const String& caption) {
   TButton* b = Neu<TButton>(f, f, name, 595, t, 160, 25);
@@ -93,37 +62,32 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
   frm5_MainMenu = new TMainMenu(this);
   frm5_MainMenu->Name = "frm5_MainMenu";
   Menu = frm5_MainMenu;
-  TMenuItem* top = frm5_MainMenu->Items;
-  frm5_MenuDatei = Eintrag5(this, top, "frm5_MenuDatei", "&Datei");
-  frm5_MenuDatei_Beenden = Eintrag5(this, frm5_MenuDatei, "frm5_MenuDatei_Beenden", "&Beenden", VK_F4, {ssAlt});
-  frm5_MenuBearbeiten = Eintrag5(this, top, "frm5_MenuBearbeiten", "&Bearbeiten");
-  frm5_MenuBearbeiten_NeuHinten =
-      Eintrag5(this, frm5_MenuBearbeiten, "frm5_MenuBearbeiten_NeuHinten", "Feld neu &hinten", VK_F1);
-  frm5_MenuBearbeiten_NeuVorne =
-      Eintrag5(this, frm5_MenuBearbeiten, "frm5_MenuBearbeiten_NeuVorne", "Feld neu &vorne", VK_F2);
-  Trenner5(this, frm5_MenuBearbeiten);
-  frm5_MenuBearbeiten_Eintragen =
-      Eintrag5(this, frm5_MenuBearbeiten, "frm5_MenuBearbeiten_Eintragen", "Feld &eintragen", VK_F3, {}, 31);
-  frm5_MenuBearbeiten_Loeschen =
-      Eintrag5(this, frm5_MenuBearbeiten, "frm5_MenuBearbeiten_Loeschen", "Feld &löschen", VK_F4, {}, 32);
-  Trenner5(this, frm5_MenuBearbeiten);
-  frm5_MenuBearbeiten_Refresh =
-      Eintrag5(this, frm5_MenuBearbeiten, "frm5_MenuBearbeiten_Refresh", "Feld &Refresh", VK_F9, {}, 39);
-  frm5_MenuNavigation = Eintrag5(this, top, "frm5_MenuNavigation", "&Navigation");
-  frm5_MenuNavigation_Erstes =
-      Eintrag5(this, frm5_MenuNavigation, "frm5_MenuNavigation_Erstes", "&Erstes Feld", VK_F5, {}, 35);
-  Trenner5(this, frm5_MenuNavigation);
-  frm5_MenuNavigation_Zurueck =
-      Eintrag5(this, frm5_MenuNavigation, "frm5_MenuNavigation_Zurueck", "Ein Feld &zurück", VK_F6, {}, 38);
-  frm5_MenuNavigation_Vor = Eintrag5(this, frm5_MenuNavigation, "frm5_MenuNavigation_Vor", "Ein Feld &vor", VK_F7, {}, 37);
-  Trenner5(this, frm5_MenuNavigation);
-  frm5_MenuNavigation_Letztes =
-      Eintrag5(this, frm5_MenuNavigation, "frm5_MenuNavigation_Letztes", "&Letzes Feld", VK_F8, {}, 36);
-  frm5_MenuHilfe = Eintrag5(this, top, "frm5_MenuHilfe", "&Hilfe");
-  frm5_MenuHilfe_Online = Eintrag5(this, frm5_MenuHilfe, "frm5_MenuHilfe_Online", "&Online Hilfe...", 0, {}, 4);
-  frm5_MenuPseudo = Eintrag5(this, top, "frm5_MenuPseudo", "Pseudo");
+  // The hidden filler carries Tag 9998, which the menu painter draws as the rest of the bar.
+  datenfeld::MenueBauen(
+      this, frm5_MainMenu->Items,
+      {
+          {&frm5_MenuDatei, {0, "frm5_MenuDatei", "&Datei"}},
+          {&frm5_MenuDatei_Beenden, {1, "frm5_MenuDatei_Beenden", "&Beenden", "Alt+F4"}},
+          {&frm5_MenuBearbeiten, {0, "frm5_MenuBearbeiten", "&Bearbeiten"}},
+          {&frm5_MenuBearbeiten_NeuHinten, {1, "frm5_MenuBearbeiten_NeuHinten", "Feld neu &hinten", "F1"}},
+          {&frm5_MenuBearbeiten_NeuVorne, {1, "frm5_MenuBearbeiten_NeuVorne", "Feld neu &vorne", "F2"}},
+          {nullptr, {1, nullptr, "-"}},
+          {&frm5_MenuBearbeiten_Eintragen, {1, "frm5_MenuBearbeiten_Eintragen", "Feld &eintragen", "F3", 31}},
+          {&frm5_MenuBearbeiten_Loeschen, {1, "frm5_MenuBearbeiten_Loeschen", "Feld &löschen", "F4", 32}},
+          {nullptr, {1, nullptr, "-"}},
+          {&frm5_MenuBearbeiten_Refresh, {1, "frm5_MenuBearbeiten_Refresh", "Feld &Refresh", "F9", 39}},
+          {&frm5_MenuNavigation, {0, "frm5_MenuNavigation", "&Navigation"}},
+          {&frm5_MenuNavigation_Erstes, {1, "frm5_MenuNavigation_Erstes", "&Erstes Feld", "F5", 35}},
+          {nullptr, {1, nullptr, "-"}},
+          {&frm5_MenuNavigation_Zurueck, {1, "frm5_MenuNavigation_Zurueck", "Ein Feld &zurück", "F6", 38}},
+          {&frm5_MenuNavigation_Vor, {1, "frm5_MenuNavigation_Vor", "Ein Feld &vor", "F7", 37}},
+          {nullptr, {1, nullptr, "-"}},
+          {&frm5_MenuNavigation_Letztes, {1, "frm5_MenuNavigation_Letztes", "&Letzes Feld", "F8", 36}},
+          {&frm5_MenuHilfe, {0, "frm5_MenuHilfe", "&Hilfe"}},
+          {&frm5_MenuHilfe_Online, {1, "frm5_MenuHilfe_Online", "&Online Hilfe...", "", 4}},
+          {&frm5_MenuPseudo, {0, "frm5_MenuPseudo", "Pseudo"}},
+      });
   frm5_MenuPseudo->Visible = false;
-  for (TMenuItem* m : {frm5_MenuDatei, frm5_MenuBearbeiten, frm5_MenuNavigation, frm5_MenuHilfe}) m->Tag = 9999;
   frm5_MenuPseudo->Tag = 9998;
   frm5_popFields = new TPopupMenu(this);
   frm5_popFields->Name = "frm5_popFields";
@@ -133,37 +97,22 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
   frm5_lblOriginal->Transparent = false;
   frm5_lblOriginal->Color = clYellow;
   frm5_lblOriginal->Visible = false;
-  frm5_lblTitel = Neu<TLabel>(this, this, "frm5_lblTitel", 40, 16, 530, 18);
-  frm5_lblTitel->AutoSize = false;
-  frm5_lblTitel->Alignment = taCenter;
-  frm5_lblTitel->Transparent = false;
-  frm5_lblTitel->Color = clSkyBlue;
-  frm5_lblTitel->Font->Color = clBlue;
-  frm5_lblTitel->Font->Style = TFontStyles() << fsBold;
-  frm5_panNavi = Neu<TPanel>(this, this, "frm5_panNavi", 40, 38, 190, 24);
-  frm5_panNavi->BevelOuter = bvNone;
-  const struct {
-    TImage* TForm5::*feld;
-    const char* name;
-    int symbol;
-    const char* hint;
-  } navi[] = {
-      {&TForm5::frm5_imgFeldStart, "frm5_imgFeldStart", 50, "Erstes Feld/Field   (F5)"},
-      {&TForm5::frm5_imgFeldZurueck, "frm5_imgFeldZurueck", 51, "Ein Feld zurück   (F6)"},
-      {&TForm5::frm5_imgFeldLoeschen, "frm5_imgFeldLoeschen", 52, "Field/Feld löschen   (F4)"},
-      {&TForm5::frm5_imgFeldRefresh, "frm5_imgFeldRefresh", 53, "Feld/Field aktualisieren  (F9)"},
-      {&TForm5::frm5_imgFeldOk, "frm5_imgFeldOk", 54, "Feld/Field eintragen   (F3)"},
-      {&TForm5::frm5_imgFeldVor, "frm5_imgFeldVor", 55, "Ein Feld vor   (F7)"},
-      {&TForm5::frm5_imgFeldEnde, "frm5_imgFeldEnde", 56, "Letzes Feld/Field   (F8)"},
-  };
-  int x = 4;
-  for (const auto& b : navi) {
-    this->*b.feld = kit::NeuesSymbol(this, frm5_panNavi, b.name, x, 4, b.symbol, b.hint);
-    x += 26;
-  }
-  frm5_lblIndex = Neu<TLabel>(this, this, "frm5_lblIndex", 240, 44, 150, 13);
+  const datenfeld::Kopf kopf = datenfeld::KopfBauen(
+      this, "frm5_",
+      {.Oben = 16, .TitelBreite = 530, .TitelFarbe = clSkyBlue, .IndexOben = 44, .IndexBreite = 150, .Zeiger = true},
+      {
+          {&frm5_imgFeldStart, "frm5_imgFeldStart", 50, "Erstes Feld/Field   (F5)"},
+          {&frm5_imgFeldZurueck, "frm5_imgFeldZurueck", 51, "Ein Feld zurück   (F6)"},
+          {&frm5_imgFeldLoeschen, "frm5_imgFeldLoeschen", 52, "Field/Feld löschen   (F4)"},
+          {&frm5_imgFeldRefresh, "frm5_imgFeldRefresh", 53, "Feld/Field aktualisieren  (F9)"},
+          {&frm5_imgFeldOk, "frm5_imgFeldOk", 54, "Feld/Field eintragen   (F3)"},
+          {&frm5_imgFeldVor, "frm5_imgFeldVor", 55, "Ein Feld vor   (F7)"},
+          {&frm5_imgFeldEnde, "frm5_imgFeldEnde", 56, "Letzes Feld/Field   (F8)"},
+      });
+  frm5_lblTitel = kopf.Titel;
+  frm5_panNavi = kopf.Navi;
+  frm5_lblIndex = kopf.Index;
   frm5_lblIndex->Caption = "Feld: 0 von 0";
-  frm5_lblIndex->Font->Color = clGreen;
   frm5_imgSchloss = kit::NeuesSymbol(this, this, "frm5_imgSchloss", 395, 42, 6,
                                      "Erstes Feld/Field ist Indexfeld und daher geschützt.");
   frm5_imgSchloss->Visible = false;
@@ -176,25 +125,17 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
   frm5_lblPopField->Color = clYellow;
   frm5_lblPopField->Visible = false;
 
-  const struct {
-    TImage* TForm5::*feld;
-    const char* name;
-    int symbol;
-    const char* hint;
-  } bilder[] = {
-      {&TForm5::frm5_imgOptionen, "frm5_imgOptionen", 7, "Optionen für die Tabelle"},
-      {&TForm5::frm5_imgExport, "frm5_imgExport", 1, "Exportieren"},
-      {&TForm5::frm5_imgZWKopieren, "frm5_imgZWKopieren", 31, "In ZW kopieren"},
-      {&TForm5::frm5_imgZWEinfuegen, "frm5_imgZWEinfuegen", 15, "Aus ZW einfügen"},
-      {&TForm5::frm5_imgZWClipboard, "frm5_imgZWClipboard", 33, "Zwischenablage"},
-      {&TForm5::frm5_imgSchere, "frm5_imgSchere", 34, "Anzeige löschen"},
-      {&TForm5::frm5_imgHilfe, "frm5_imgHilfe", 9, "Online Hilfe"},
-  };
-  int y = 66;
-  for (const auto& b : bilder) {
-    this->*b.feld = kit::NeuesSymbol(this, this, b.name, 12, y, b.symbol, b.hint);
-    y += 26;
-  }
+  datenfeld::Symbolreihe(this, this, 12, 66, 0, 26,
+                         {
+                             {&frm5_imgOptionen, "frm5_imgOptionen", 7, "Optionen für die Tabelle"},
+                             {&frm5_imgExport, "frm5_imgExport", 1, "Exportieren"},
+                             {&frm5_imgZWKopieren, "frm5_imgZWKopieren", 31, "In ZW kopieren"},
+                             {&frm5_imgZWEinfuegen, "frm5_imgZWEinfuegen", 15, "Aus ZW einfügen"},
+                             {&frm5_imgZWClipboard, "frm5_imgZWClipboard", 33, "Zwischenablage"},
+                             {&frm5_imgSchere, "frm5_imgSchere", 34, "Anzeige löschen"},
+                             {&frm5_imgHilfe, "frm5_imgHilfe", 9, "Online Hilfe"},
+                         },
+                         true);
 
   frm5_grdDaten = Neu<TStringGrid>(this, this, "frm5_grdDaten", 40, 66, 530, 325);
   frm5_grdDaten->ColCount = 2;
@@ -227,8 +168,8 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
   for (TButton* b : {frm5_btnAendern, frm5_btnNeuVorne, frm5_btnNeuMitte, frm5_btnNeuHinten}) b->Enabled = false;
 
   frm5_clbOptionen = Neu<TCheckListBox>(this, this, "frm5_clbOptionen", 40, 66, 300, 125);
-  frm5_clbOptionen->Items->Add("     Optionen:");
-  for (const char* t : kOptionTexte5) frm5_clbOptionen->Items->Add(t);
+  datenfeld::OptionenFuellen(frm5_clbOptionen,
+                             {"Erstes Feld ist Indexfeld (Schutz)", "Nach Ändern/Neu autom. beenden"});
   frm5_clbOptionen->Visible = false;
 
   frm5_panEingabe = Neu<TPanel>(this, this, "frm5_panEingabe", 40, 66, 330, 27);
@@ -318,10 +259,9 @@ bool TForm5::Geschuetzt() const {
 void TForm5::FormShow(TObject*) {
   RunGuarded("TForm5::FormShow()", [&] {
     TIniFile ini(Einstellungsdatei5());
-    Hauptfenster()->oIndex1 = ini.ReadBool("Datensatz", "Index1", true);
-    einstellung::Lesen(ini, *this, kGrenzen5);
+    Index1Lesen(ini);
+    datenfeld::PlatzLesen(ini, *this, kGrenzen5);
     einstellung::Lesen(ini, *this, kOptionen5);
-    FensterPlatzieren(this, iStartX, iStartY, iStartB, iStartH, 600, 400);
     Caption = "Felder (Fields)";
     grdQuelle = Hauptfenster()->frm1_grd7_Fields;
     Hauptfenster()->Enabled = false;
@@ -358,12 +298,7 @@ void TForm5::frm5_btnAktuellClick(TObject*) {
   RunGuarded("TForm5::frm5_btnAktuellClick()", [&] {
     const int n = StrToIntDef(Trim(frm5_lblRow->Caption()), -1);
     const int letzte = grdQuelle ? grdQuelle->RowCount - 1 : 0;
-    if (n < 1 || n > letzte) {
-      Application->MessageBox("Indexfehler!?\r\rAktueller Index\t: " + IntToStr(n) + "\rBereich von-bis\t: 0 bis " +
-                                  IntToStr(letzte),
-                              "Sicherheitshinweis", MB_OK | MB_ICONWARNING);
-      return;
-    }
+    if (!datenfeld::IndexPruefen(n, letzte)) return;
     const String satz = grdQuelle->Cells[0][n];
     frm5_lblIndex->Caption = "Feld: " + IntToStr(n) + " von " + IntToStr(letzte);
     frm5_clbOptionen->Visible = false;
@@ -405,13 +340,13 @@ void TForm5::frm5_imgFeldStartClick(TObject*) { Laden(1); }
 void TForm5::frm5_imgFeldEndeClick(TObject*) { Laden(grdQuelle ? grdQuelle->RowCount - 1 : 0); }
 
 void TForm5::frm5_imgFeldVorClick(TObject*) {
-  const int n = StrToIntDef(Trim(frm5_lblRow->Caption()), 0) + 1;
-  Laden(grdQuelle && n > grdQuelle->RowCount - 1 ? 1 : n);
+  const int n = StrToIntDef(Trim(frm5_lblRow->Caption()), 0);
+  Laden(grdQuelle ? datenfeld::Vor(n, grdQuelle->RowCount - 1) : n + 1);
 }
 
 void TForm5::frm5_imgFeldZurueckClick(TObject*) {
-  const int n = StrToIntDef(Trim(frm5_lblRow->Caption()), 1) - 1;
-  Laden(n < 1 && grdQuelle ? grdQuelle->RowCount - 1 : n);
+  const int n = StrToIntDef(Trim(frm5_lblRow->Caption()), 1);
+  Laden(grdQuelle ? datenfeld::Zurueck(n, grdQuelle->RowCount - 1) : n - 1);
 }
 
 void TForm5::frm5_imgFeldRefreshClick(TObject*) {
@@ -426,14 +361,10 @@ void TForm5::frm5_imgOptionenClick(TObject*) {
 
 void TForm5::frm5_clbOptionenClickCheck(TObject*) {
   RunGuarded("TForm5::frm5_clbOptionenClickCheck()", [&] {
-    if (frm5_clbOptionen->Tag == 0) {
-      for (int i = 1; i <= 6; ++i) *OptionFeld5(this, i) = frm5_clbOptionen->Checked[i];
+    if (datenfeld::OptionenAbgleichen(frm5_clbOptionen, Optionen5(this)))
       frm5_grdDaten->Invalidate();
-    } else {
+    else
       frm5_clbOptionen->Header[0] = true;
-      for (int i = 1; i <= 6; ++i) frm5_clbOptionen->Checked[i] = *OptionFeld5(this, i);
-    }
-    frm5_clbOptionen->Tag = 0;
   });
   frm5_btnAktuellClick(frm5_btnAktuell);
 }
@@ -505,13 +436,7 @@ void TForm5::FormResize(TObject*) {
 
 void TForm5::frm5_btnBeendenClick(TObject*) {
   RunGuarded("TForm5::frm5_btnBeendenClick()", [&] {
-    const int tag = frm5_btnBeenden->Tag;
-    frm5_btnBeenden->Tag = 0;
-    if (tag == 99) {
-      Hauptfenster()->Enabled = true;
-      Hauptfenster()->frm1_btn7_AktuellClick(Hauptfenster()->frm1_btn7_Aktuell);
-    }
-    Close();
+    Verlassen(this, frm5_btnBeenden, [] { Hauptfenster()->frm1_btn7_AktuellClick(Hauptfenster()->frm1_btn7_Aktuell); });
   });
 }
 
@@ -522,14 +447,8 @@ void TForm5::FormClose(TObject*, TCloseAction&) {
     const String datei = Einstellungsdatei5();
     if (FileExists(datei)) FileSetAttr(datei, 0);
     TIniFile ini(datei);
-    ini.WriteBool("Datensatz", "Index1", Hauptfenster()->oIndex1);
-    if (Hauptfenster()->oKoordinaten) {
-      iStartX = Left;
-      iStartY = Top;
-      iStartB = Width;
-      iStartH = Height;
-      einstellung::Schreiben(ini, *this, kGrenzen5);
-    }
+    Index1Schreiben(ini);
+    datenfeld::PlatzSchreiben(ini, *this, kGrenzen5, Hauptfenster()->oKoordinaten);
     einstellung::Schreiben(ini, *this, kOptionen5);
     ini.UpdateFile();
   });

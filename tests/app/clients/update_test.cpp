@@ -7,16 +7,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <chrono>
 #include <set>
 
-#include "app/foundation/foundation_fixture.h"
 #include "app/foundation/byname.h"
-#include "app/network/netzoeffner.h"
+#include "app/foundation/foundation_fixture.h"
 #include "app/network/clients/programmupdate.h"
+#include "app/network/netzoeffner.h"
 #include "platform/vcl/core/datetime.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"

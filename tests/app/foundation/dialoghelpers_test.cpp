@@ -1,5 +1,6 @@
 // Dialog and control helpers: folder and file choice through the scripted dialogs, folder checks
-// in a temporary folder, the "Funktionen" popup menu, colour shades, tree levels, text splitting.
+// in a temporary folder, the "Funktionen" popup menu, colour shades, tree levels, text splitting,
+// window places from their settings.
 #include <unistd.h>
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
+#include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/treeview.h"
 
 // The forms of Velorin_6 by their own names.
@@ -300,3 +302,39 @@ TEST(TextZerlegenTest, SplitsAtEveryDelimiterKeepingEmptyParts) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// FensterLage, FensterEcke, FensterPlatzieren
+
+TEST_F(DialogHelpersTest, WindowPlaceKeepsTheCornerOnTheDesktopAndReplacesASizeBelowItsMinimum) {
+  struct Case {
+    int x, y, b, h, minB, minH, ersatzB;
+    int wantX, wantY, wantB, wantH;
+  } cases[] = {
+      {1024, 768, 300, 200, 600, 450, 640, 1024, 768, 640, 450},  // on the desktop's edge: kept
+      {1025, 769, 599, 449, 600, 450, 640, 1, 1, 640, 450},       // beyond it: 1
+      {0, -5, 600, 450, 600, 450, 640, 1, 1, 600, 450},           // the minimum itself is kept
+      {10, 10, 779, 499, 780, 500, 755, 10, 10, 755, 500},        // the replacement may be smaller
+      {10, 10, 780, 500, 780, 500, 755, 10, 10, 780, 500},
+      {5, 5, 300, 200, 540, 300, 0, 5, 5, 540, 300},      // no replacement: the minimum
+      {1, 1, 5000, 3000, 540, 300, 0, 1, 1, 5000, 3000},  // larger than the desktop: kept
+  };
+  H()->ScreenW = 1024;
+  H()->ScreenH = 768;
+  TForm form(nullptr);
+  auto* pane = new TPanel(&form);
+  pane->Parent = &form;
+  for (const Case& c : cases) {
+    const TRect r = FensterLage(c.x, c.y, c.b, c.h, c.minB, c.minH, 1024, 768, c.ersatzB);
+    EXPECT_EQ(r, TRect(c.wantX, c.wantY, c.wantX + c.wantB, c.wantY + c.wantH)) << c.x << "/" << c.b;
+
+    int x = c.x, y = c.y, b = c.b, h = c.h;
+    FensterPlatzieren(pane, x, y, b, h, c.minB, c.minH, c.ersatzB);
+    EXPECT_EQ(std::vector<int>({x, y, b, h}), std::vector<int>({c.wantX, c.wantY, c.wantB, c.wantH})) << c.x;
+    EXPECT_EQ(pane->BoundsRect(), r) << c.x << "/" << c.b;
+
+    x = c.x, y = c.y;
+    FensterEcke(x, y);
+    EXPECT_EQ(std::vector<int>({x, y}), std::vector<int>({c.wantX, c.wantY})) << c.x;
+  }
+}

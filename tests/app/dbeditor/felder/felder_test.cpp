@@ -3,6 +3,7 @@
 // list), the first-field protection on every path, the input panel's filters and lists, and the
 // property list through the clipboard.
 #include <functional>
+#include <vector>
 
 #include "app/dbeditor/felder/felderseite.h"
 #include "app/foundation/database.h"
@@ -479,6 +480,44 @@ TEST_F(Felder, NavigationWrapsAndAFieldOutsideTheListIsRefused) {
     Form5->frm5_btnAktuellClick(nullptr);
     EXPECT_EQ(Wert(1), "FELD_ID");
   });
+}
+
+// The dialog's menu bar as the owner-drawn menu paints it: the titles (Tag 9999) over their items
+// with keys and symbols, the separators, and the hidden filler (Tag 9998).
+TEST_F(Felder, TheDialogsMenuCarriesItsKeysSymbolsAndSeparators) {
+  std::vector<String> menue;
+  std::function<void(TMenuItem*, const String&)> zeilen = [&](TMenuItem* oben, const String& einzug) {
+    for (int i = 0; i < oben->Count; ++i) {
+      TMenuItem* m = oben->Items[i];
+      menue.push_back(einzug + m->Caption() + "|" + ShortCutToText(m->ShortCut) + "|" + IntToStr(m->ImageIndex) + "|" +
+                      IntToStr(m->Tag) + (m->Visible ? "" : "|unsichtbar"));
+      zeilen(m, einzug + "  ");
+    }
+  };
+  zeilen(Form5->frm5_MainMenu->Items, "");
+  const std::vector<String> erwartet = {
+      "&Datei||-1|9999",
+      "  &Beenden|Alt+F4|-1|0",
+      "&Bearbeiten||-1|9999",
+      "  Feld neu &hinten|F1|-1|0",
+      "  Feld neu &vorne|F2|-1|0",
+      "  -||-1|0",
+      "  Feld &eintragen|F3|31|0",
+      "  Feld &löschen|F4|32|0",
+      "  -||-1|0",
+      "  Feld &Refresh|F9|39|0",
+      "&Navigation||-1|9999",
+      "  &Erstes Feld|F5|35|0",
+      "  -||-1|0",
+      "  Ein Feld &zurück|F6|38|0",
+      "  Ein Feld &vor|F7|37|0",
+      "  -||-1|0",
+      "  &Letzes Feld|F8|36|0",
+      "&Hilfe||-1|9999",
+      "  &Online Hilfe...||4|0",
+      "Pseudo||-1|9998|unsichtbar",
+  };
+  EXPECT_EQ(menue, erwartet);
 }
 
 TEST(Feldeingabe, KeyFiltersAndChoiceLists) {
