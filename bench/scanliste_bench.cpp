@@ -1,12 +1,18 @@
 // The scanner's scan list at size: a scan list file of 20,000 rows (40 workgroups, their servers with
 // address and two adapters, four shares and a printer share per server) loaded into the list grid
 // by the list tab's load and the entries tree built from it (information lines on, four adapter
-// values), against reading the same file into a TStringList. The ratio is of the medians of nine
-// runs of each side, printed with its limit of 2.5; the parts are the best of five runs.
+// values), against reading the same file into a TStringList. Both sides run eleven times, taking
+// turns, each run timed by the thread's CPU time and by the wall clock; the ratios of the medians
+// are printed for both. The limit of 2.5 is judged on the CPU-time ratio: the benchmark runs pinned
+// to two cores the machine's other work shares, and wall time there measures the neighbours as
+// much as the program (a run that is descheduled halfway counts its wait). The parts are the best
+// of five runs.
 //
 //   build/bench/bench_scanliste
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +61,24 @@ std::string Liste() {
   return text;
 }
 
+// The CPU time this thread has used, in milliseconds.
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// One side's runs: their CPU and wall times in milliseconds.
+struct Seite {
+  std::vector<double> cpu, wand;
+  template <class F>
+  void Messen(F&& f) {
+    const double c0 = CpuMs();
+    wand.push_back(bench::Zeit(f) * 1e3);
+    cpu.push_back(CpuMs() - c0);
+  }
+};
+
 }  // namespace
 
 int main() {
@@ -68,12 +92,6 @@ int main() {
   scanner::TForm1* f = scanner::Form1;
   f->zKonfigPfad = dir.string() + "/";
 
-  const double lesen = benchzeit::MedianMs(
-      [&] {
-        TStringList l;
-        l.LoadFromFile(datei);
-      },
-      nullptr, 9);
   int knoten = 0;
   const double laden = benchzeit::BestMs([&] {
     f->frm1_btn3_Aktuell->Tag = 0;
@@ -103,25 +121,57 @@ int main() {
       },
       leeren);
   const double neubau = benchzeit::BestMs([&] { f->frm1_btn2_AktuellClick(f->frm1_btn2_Aktuell); });
-  const double beides = benchzeit::MedianMs(
+  // A list's sort waits for the first read of its order (the program reads the lists it shows): a
+  // walk over the whole tree after its build does every one.
+  int gegangen = 0;
+  const double gang = benchzeit::BestMs(
       [&] {
-        f->frm1_btn3_Aktuell->Tag = 0;
-        f->frm1_btn3_AktuellClick(f->frm1_btn3_Aktuell);
-        f->frm1_btn2_AktuellClick(f->frm1_btn2_Aktuell);
+        gegangen = 0;
+        for (TTreeNode* n = f->frm1_trv2_Scans->Items->GetFirstNode(); n; n = n->GetNext()) ++gegangen;
       },
-      leeren, 9);
+      [] { scanner::Form1->frm1_btn2_AktuellClick(scanner::Form1->frm1_btn2_Aktuell); });
+  const double gangNochmal = benchzeit::BestMs([&] {
+    int k = 0;
+    for (TTreeNode* n = f->frm1_trv2_Scans->Items->GetFirstNode(); n; n = n->GetNext()) ++k;
+    gegangen = k;
+  });
+  // The two sides take turns, so that a change of the machine's load reaches both alike.
+  Seite lesen, beides;
+  int gelesen = 0;
+  for (int i = 0; i < 11; ++i) {
+    lesen.Messen([&] {
+      TStringList l;
+      l.LoadFromFile(datei);
+      gelesen = l.Count;
+    });
+    leeren();
+    beides.Messen([&] {
+      f->frm1_btn3_Aktuell->Tag = 0;
+      f->frm1_btn3_AktuellClick(f->frm1_btn3_Aktuell);
+      f->frm1_btn2_AktuellClick(f->frm1_btn2_Aktuell);
+    });
+  }
+  const double lesenCpu = bench::Median(lesen.cpu), lesenWand = bench::Median(lesen.wand);
+  const double beidesCpu = bench::Median(beides.cpu), beidesWand = bench::Median(beides.wand);
+  const double ratio = beidesCpu / lesenCpu;
   std::printf("scan list of %d rows, %lld bytes; tree of %d nodes\n", f->frm1_grd3_Liste->RowCount - 1,
               static_cast<long long>(fs::file_size(datei.c_str())), knoten);
-  std::printf("TStringList::LoadFromFile (median) %8.2f ms\n", lesen);
+  std::printf("floor: TStringList::LoadFromFile of those bytes into %d lines\n", gelesen);
   std::printf("load into the list grid            %8.2f ms\n", laden);
   std::printf("entries tree build                 %8.2f ms\n", baum);
   std::printf("  of it: the tree build alone       %7.2f ms\n", nurBau);
   std::printf("  as many nodes made bare           %7.2f ms\n", knotenAllein);
   std::printf("tree rebuilt (the old tree cleared) %7.2f ms\n", neubau);
-  std::printf("load and tree build (median)       %8.2f ms   ratio %.2f (limit 2.5)\n", beides, beides / lesen);
+  std::printf("first walk over the tree            %7.2f ms (%d nodes, every list sorted; a second walk %.2f ms)\n",
+              gang, gegangen, gangNochmal);
+  std::printf("medians of 11, taken in turns      CPU time     wall clock\n");
+  std::printf("  TStringList::LoadFromFile        %8.2f ms    %8.2f ms\n", lesenCpu, lesenWand);
+  std::printf("  load and tree build              %8.2f ms    %8.2f ms\n", beidesCpu, beidesWand);
+  std::printf("  ratio                            %8.2f       %8.2f\n", ratio, beidesWand / lesenWand);
+  std::printf("ratio by CPU time %.2f (limit 2.5; wall clock only shown: it counts the neighbours' time)\n", ratio);
   std::printf("load average: %s\n", benchzeit::Last().c_str());
   delete Form99;
   delete scanner::Form1;
   fs::remove_all(dir);
-  return beides / lesen <= 2.5 ? 0 : 1;
+  return ratio <= 2.5 ? 0 : 1;
 }

@@ -321,7 +321,7 @@ void TForm33::frm33_btnAuswahlClick(TObject*) {
 void TForm33::FormClose(TObject*, TCloseAction&) {
   // Whatever fails while the settings are written, the main window's flags and the calling window
   // get their state back.
-  try {
+  RunGuarded("TForm33::FormClose()", [&] {
     iBreite = frm33_grd1_Panel->ColWidths[7];
     iBreiteVor = frm33_grd5_Vorschau->ColWidths[7];
     oMultiID = frm33_chk31_MultiID->Checked();
@@ -329,11 +329,7 @@ void TForm33::FormClose(TObject*, TCloseAction&) {
     iEbene = std::max(0, frm33_cb3_Ebene->ItemIndex());
     if (KomponentenHost* host = Komponentenhost()) oNummernAK = host->AKZeichenoptionen().oNummern;
     EinstellungenSchreiben();
-  } catch (const vcl::EHeadlessScript&) {
-    throw;
-  } catch (const std::exception& e) {
-    Application->MessageBox(e.what(), "TForm33::FormClose()", MB_OK | MB_ICONERROR);
-  }
+  });
   KomponentenHost* host = Komponentenhost();
   if (host) {
     RackOptions& o = host->AKZeichenoptionen();
@@ -399,28 +395,11 @@ void TForm33::frm33_spl1_SplitterCanResize(TObject*, int& NewSize, bool& Accept)
 
 void TForm33::frm33_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
   RunGuarded("TForm33::frm33_tabReiterDrawTab()", [&] {
-    TCanvas* c = Control->Canvas;
-    c->Brush->Color = farbe::kHellblau;
-    c->FillRect(Rect);
-    auto* pc = static_cast<TPageControl*>(Control);
-    TTabSheet* b = nullptr;
-    int n = -1;
-    for (int i = 0; i < pc->PageCount && n < TabIndex; ++i)
-      if (pc->Pages[i]->TabVisible()) {
-        ++n;
-        b = pc->Pages[i];
-      }
+    TTabSheet* b = static_cast<TPageControl*>(Control)->PageOfTab(TabIndex);
     if (!b) return;
-    TRect t = Rect;
-    if (b->ImageIndex() >= 0 && Control->Images) {
-      Control->Images->Draw(c, Rect.Left + 5, Rect.Top + 3, b->ImageIndex(), true);
-      t.Left += 22;
-      t.Right -= 5;
-    }
-    c->Font->Name = "Arial";
-    c->Font->Size = 8;
-    t.Top += 3;
-    Schreiben(c, b->Caption(), t, DT_CENTER | DT_VCENTER, clBtnText, clNone);
+    // The symbols come from the tab control's own list; without one the caption takes the whole tab.
+    kit::Reiter(Control->Canvas, Rect, b->Caption, Control->Images ? static_cast<int>(b->ImageIndex) : -1,
+                {.Grund = farbe::kHellblau, .Symbole = Control->Images});
   });
 }
 

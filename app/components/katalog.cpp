@@ -53,7 +53,7 @@ bool TForm33::ImKatalog(const String& name) const {
 }
 
 void TForm33::frm33_btn1_AktuellDBClick(TObject*) {
-  try {
+  RunGuarded("TForm1::frm33_btn1_AktuellDBClick()", [&] {
     const bool leise = frm33_btn1_AktuellDB->Tag == 99;
     frm33_btn1_AktuellDB->Tag = 0;
     frm33_lbAkKompo->Items->Clear();
@@ -90,7 +90,8 @@ void TForm33::frm33_btn1_AktuellDBClick(TObject*) {
     }
     for (int r = 1; r < g->RowCount; ++r) {
       String he = FT(2, g->Cells[0][r]);
-      if (he.find(',') != String::npos) g->Cells[0][r] = DateiPipe(2, 2, g->Cells[0][r], Trim(StringReplace(he, ",", ".", rfReplaceAll)));
+      if (he.find(',') != String::npos)
+        g->Cells[0][r] = DateiPipe(2, 2, g->Cells[0][r], Trim(StringReplace(he, ",", ".", rfReplaceAll)));
     }
     for (int r = 1; r < g->RowCount; ++r) frm33_lbAkKompo->Items->Add("~" + g->Cells[0][r] + "°°°");
     g->Invalidate();
@@ -100,15 +101,12 @@ void TForm33::frm33_btn1_AktuellDBClick(TObject*) {
     frm33_stbStatus->SimpleText = " Komponenten: " + IntToStr(n) + "     Aktualisierung = " + ZeitStempel(12, "");
     for (TCheckListBox* c : {frm33_chk1_ListeOpts, frm33_chk1_SucheOpts, frm33_chk1_PanelOpts}) c->Visible = false;
     int index = frm33_cb1_HE->ItemIndex;
-    if (!frm33_lbl1_AktHE->Caption().empty()) index = std::max(0, frm33_cb1_HE->Items->IndexOf(frm33_lbl1_AktHE->Caption()));
+    if (!frm33_lbl1_AktHE->Caption().empty())
+      index = std::max(0, frm33_cb1_HE->Items->IndexOf(frm33_lbl1_AktHE->Caption()));
     frm33_lbl1_AktHE->Caption = "";
     frm33_cb1_HE->ItemIndex = std::max(0, index);
     frm33_cb1_HEChange(nullptr);
-  } catch (const vcl::EHeadlessScript&) {
-    throw;
-  } catch (const std::exception& e) {
-    Application->MessageBox(e.what(), "TForm1::frm33_btn1_AktuellDBClick()", MB_OK | MB_ICONERROR);
-  }
+  });
 }
 
 void TForm33::frm33_cb1_HEChange(TObject*) {

@@ -730,11 +730,8 @@ void TForm1::frm1_MenuDatei_BeendenAdvancedDrawItem(TObject* Sender, TCanvas* AC
     if (symbol >= 0 && symbol < bilder->Count) {
       c->Brush->Color = grund;
       c->FillRect(TRect(r.Left, r.Top, r.Left + 16, r.Bottom));
-      TBitmap bmp;
-      bilder->GetBitmap(symbol, &bmp);
-      bmp.Transparent = true;
-      bmp.TransparentColor = bmp.Canvas->Pixels[0][0];
-      c->Draw(r.Left, r.Top, &bmp);
+      // The menu symbols keep a black corner as their transparent colour.
+      if (TBitmap bmp; kit::SymbolKopie(bilder, symbol, bmp, true)) c->Draw(r.Left, r.Top, &bmp);
     }
     const TRect zeile(r.Left + 25, r.Top + 2, r.Right - 25, r.Bottom - 2);
     c->Font->Color = schrift;
@@ -785,13 +782,7 @@ void TForm1::frm1_tlbSymboleCustomDrawButton(TToolBar* Sender, TToolButton* Butt
       frm1_imgSymboleTB->Draw(c, x, y, symbol, false);
       return;
     }
-    TBitmap bmp;
-    frm1_imgSymboleTB->GetBitmap(symbol, &bmp);
-    TColor transparent = bmp.Canvas->Pixels[0][0];
-    if (transparent == clBlack) transparent = clSilver;
-    bmp.Transparent = true;
-    bmp.TransparentColor = transparent;
-    c->Draw(x, y, &bmp);
+    if (TBitmap bmp; kit::SymbolKopie(frm1_imgSymboleTB, symbol, bmp)) c->Draw(x, y, &bmp);
   });
 }
 

@@ -186,6 +186,16 @@ void SymbolBitmap(TBitmap* Bild, int Nr) {
   if (Nr >= 0) Symbole()->GetBitmap(Nr, Bild);
 }
 
+bool SymbolKopie(TImageList* Liste, int Nr, TBitmap& Bild, bool SchwarzBleibt) {
+  if (!Liste || Nr < 0 || Nr >= Liste->Count) return false;
+  Liste->GetBitmap(Nr, &Bild);
+  TColor ecke = Bild.Canvas->Pixels[0][0];
+  if (ecke == clBlack && !SchwarzBleibt) ecke = clSilver;
+  Bild.Transparent = true;
+  Bild.TransparentColor = ecke;
+  return true;
+}
+
 namespace {
 void BildAusListe(TImageList* Liste, TImage* Bild, int Nr, bool Zeiger, bool Pfeil = false, bool Deckend = false) {
   if (!Bild || Nr < 0) return;

@@ -103,6 +103,11 @@ void Symbol(TCanvas* c, int Nr, int x, int y);
 // transparent with the hand pointer, as the clickable symbols of the dialogs.
 void SymbolBild(TImage* Bild, int Nr, bool Zeiger = false);
 void SymbolBitmap(TBitmap* Bild, int Nr);
+// A copy of picture `Nr` of `Liste` whose top-left pixel's colour is transparent (silver instead
+// when that pixel is black, unless `SchwarzBleibt`): how the programs draw a symbol onto a tool
+// bar, a menu item or a status panel. False, and `Bild` untouched, without a list or for a number
+// outside it.
+bool SymbolKopie(TImageList* Liste, int Nr, TBitmap& Bild, bool SchwarzBleibt = false);
 
 // What NeuesSymbol does with an image Owner already holds under the name (another part of the
 // window made it first): `Keins` makes a new one regardless, `Bebildern` gives the existing one the

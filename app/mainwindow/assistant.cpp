@@ -341,12 +341,13 @@ void TForm35::frm35_imgSchraenkeClick(TObject*) { Seite(1); }
 void TForm35::frm35_imgLeitungenClick(TObject*) { Seite(2); }
 
 void TForm35::frm35_tabReiterChange(TObject*) {
-  try {
-    const int seite = frm35_tabReiter->ActivePageIndex;
-    frm35_lblMarker->Top = seite == 0 ? 51 : seite == 1 ? 161 : 271;
-  } catch (const std::exception& e) {
-    Application->MessageBox(e.what(), "TForm35::frm35_tabReiterChange()", MB_OK);
-  }
+  RunGuarded(
+      "TForm35::frm35_tabReiterChange()",
+      [&] {
+        const int seite = frm35_tabReiter->ActivePageIndex;
+        frm35_lblMarker->Top = seite == 0 ? 51 : seite == 1 ? 161 : 271;
+      },
+      MB_OK);
 }
 
 void TForm35::frm35_lbl1_10Click(TObject*) {
@@ -413,11 +414,12 @@ void TForm35::frm35_img3_LeitungClick(TObject*) {
 }
 
 void TForm35::frm35_lbl3_23Click(TObject*) {
-  try {
-    if (Form1) BefehlAusfuehren(*Form1, "frm1_symNetz");
-  } catch (const std::exception& e) {
-    Application->MessageBox(e.what(), "TForm35::frm35_lbl3_23Click()", MB_OK);
-  }
+  RunGuarded(
+      "TForm35::frm35_lbl3_23Click()",
+      [&] {
+        if (Form1) BefehlAusfuehren(*Form1, "frm1_symNetz");
+      },
+      MB_OK);
 }
 
 void TForm35::frm35_lbl1_StrukturClick(TObject*) {
@@ -449,33 +451,14 @@ void TForm35::FormClose(TObject*, TCloseAction&) {
 }
 
 void TForm35::frm35_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
-  try {
-    auto* pc = static_cast<TPageControl*>(Control);
-    TTabSheet* page = pc->PageOfTab(TabIndex);
+  RunGuarded("TForm35::frm35_tabReiterDrawTab()", [&] {
+    TTabSheet* page = static_cast<TPageControl*>(Control)->PageOfTab(TabIndex);
     if (!page) return;
-    TCanvas* c = Control->Canvas;
-    TRect text = Rect;
-    c->Brush->Style = bsSolid;
-    c->Brush->Color = farbe::kSandgrau;
-    c->Font->Color = farbe::kDunkelgrau;
-    if (page->ImageIndex >= 0) {
-      c->FillRect(Rect);
-      TBitmap bmp;
-      kit::SymbolBitmap(&bmp, page->ImageIndex);
-      bmp.Transparent = true;
-      bmp.TransparentMode = tmAuto;
-      c->Draw(Rect.Left + 5, Rect.Top + 3, &bmp);
-      text.Left += 22;
-      text.Right -= 5;
-    }
-    text.Top += 3;
-    c->FillRect(text);
-    c->Font->Name = "Arial";
-    c->Font->Size = 8;
-    c->Brush->Style = bsClear;
-    c->DrawTextRect(page->Caption, text, DT_CENTER | DT_SINGLELINE);
-    c->Brush->Style = bsSolid;
-  } catch (const std::exception& e) {
-    Application->MessageBox(e.what(), "TForm35::frm35_tabReiterDrawTab()", MB_OK);
-  }
+    kit::Reiter(Control->Canvas, Rect, page->Caption, page->ImageIndex,
+                {.Grund = farbe::kSandgrau,
+                 .Schrift = farbe::kDunkelgrau,
+                 .Mitte = false,
+                 .Kopf = false,
+                 .Symbolmaske = kit::Maske::UntenLinks});
+  });
 }

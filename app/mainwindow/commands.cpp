@@ -3,7 +3,6 @@
 #include "app/mainwindow/commands.h"
 
 #include "app/foundation/byname.h"
-#include "app/foundation/kit.h"
 #include "app/mainwindow/mainform.h"
 #include "platform/vcl/forms/extctrls.h"
 #include "platform/vcl/forms/menus.h"
@@ -25,13 +24,6 @@ void BefehleErzeugen(TForm1& f) {
   StandardbreitenBinden(f);
   // Last: every item above gets the menu painter.
   MenueMalerBinden(f);
-}
-
-// The picture button is the caller's own, created here under its name: no look-up of another part.
-void SymbolDurchsichtig(TImage* bild, int symbol) {
-  kit::SymbolBild(bild, symbol);
-  bild->Transparent = true;
-  bild->Picture->Bitmap()->Transparent = true;
 }
 
 bool BefehlAusfuehren(TForm1& f, const char* name) {

@@ -13,7 +13,6 @@
 
 namespace velorin6 { class TForm1; }
 class TComponent;
-class TImage;
 class TWinControl;
 class TMenuItem;
 class TObject;
@@ -30,11 +29,6 @@ bool BefehlAusfuehren(velorin6::TForm1& f, const char* name);
 // Makes `handler` the click of the main window's menu item or control `name`; false when neither
 // exists. The caller's by-name table lists `name` as a TComponent.
 bool BefehlBinden(velorin6::TForm1& f, const char* name, TNotifyEvent handler);
-
-// Symbol `symbol` as the transparent picture of `bild`, its pointer left as it is: the symbols of
-// the database panel, the help bar and the picture views keep the arrow, where the kit's clickable
-// symbols (kit::SymbolBild with the pointer) show the hand.
-void SymbolDurchsichtig(TImage* bild, int symbol);
 
 // --- Dialog commands --------------------------------------------------------------------------------
 // One command that opens a dialog: the tab and page it shows first (-1: none), the right it checks

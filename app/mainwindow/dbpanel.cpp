@@ -1,6 +1,7 @@
 // Main window: the database panel of the start page - collapsing and expanding it, its option
 // list, clearing and saving the status log.
 #include "app/foundation/farben.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/timestamp.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
@@ -19,14 +20,14 @@ using namespace velorin6;
 
 namespace {
 
-TImage* PanelSymbol(TForm1* f, const char* name, const char* hint, int left, int top) {
-  TImage* img = new TImage(f);
-  img->Name = name;
-  img->Parent = f->frm1_panDBank;
-  img->Hint = hint;
-  img->ShowHint = true;
-  img->SetBounds(left, top, 16, 16);
-  return img;
+// The panel's symbols are transparent and keep the arrow pointer.
+constexpr kit::Symbolart kPanelsymbol{.Pfeil = true};
+constexpr kit::Symbolart kUmgesetzt{.Vorhanden = kit::Vorhandenes::Umsetzen, .Pfeil = true};
+
+// The expand symbol shows symbol `symbol`, transparent as it was made.
+void EinblendSymbol(TImage* bild, int symbol) {
+  kit::SymbolBild(bild, symbol);
+  bild->Picture->Bitmap()->Transparent = true;
 }
 
 }  // namespace
@@ -43,21 +44,16 @@ void TForm1::DBPanelErzeugen() {
   frm1_panDBank->SetBounds(8, 4, 402, 27);
   frm1_panDBank->Color = farbe::kRauchweiss;
 
-  frm1_imgDBEinblenden = PanelSymbol(this, "frm1_imgDBEinblenden", "Erweitertes Panel ein-/ausblenden", 4, 5);
-  SymbolDurchsichtig(frm1_imgDBEinblenden, 83);
-  frm1_img2_DBStatus = PanelSymbol(this, "frm1_img2_DBStatus", "Status Datenbank", 24, 5);
-  SymbolDurchsichtig(frm1_img2_DBStatus, 34);
-  frm1_img2_Connect->Parent = frm1_panDBank;
-  frm1_img2_Connect->SetBounds(44, 5, 16, 16);
-  frm1_img2_Connect->Hint = "Datenbankverbindung aufbauen/trennen";
-  frm1_img2_Connect->ShowHint = true;
-  SymbolDurchsichtig(frm1_img2_Connect, iDBSymbol);
-  frm1_img2_DBReset->Parent = frm1_panDBank;
-  frm1_img2_DBReset->SetBounds(64, 5, 16, 16);
-  frm1_img2_DBReset->Hint = "DB Connect reseten";
-  frm1_img2_DBReset->ShowHint = true;
+  frm1_imgDBEinblenden = kit::NeuesSymbol(this, frm1_panDBank, "frm1_imgDBEinblenden", 4, 5, 83,
+                                          "Erweitertes Panel ein-/ausblenden", {}, kPanelsymbol);
+  frm1_img2_DBStatus =
+      kit::NeuesSymbol(this, frm1_panDBank, "frm1_img2_DBStatus", 24, 5, 34, "Status Datenbank", {}, kPanelsymbol);
+  // The connect and reset symbols were made with the window; they move onto the panel.
+  frm1_img2_Connect = kit::NeuesSymbol(this, frm1_panDBank, "frm1_img2_Connect", 44, 5, iDBSymbol,
+                                       "Datenbankverbindung aufbauen/trennen", {}, kUmgesetzt);
+  frm1_img2_DBReset =
+      kit::NeuesSymbol(this, frm1_panDBank, "frm1_img2_DBReset", 64, 5, 89, "DB Connect reseten", {}, kUmgesetzt);
   frm1_img2_DBReset->Visible = false;
-  SymbolDurchsichtig(frm1_img2_DBReset, 89);
   frm1_lbl1_Info->Parent = frm1_panDBank;
   frm1_lbl1_Info->AutoSize = false;
   frm1_lbl1_Info->SetBounds(84, 7, 314, 13);
@@ -69,16 +65,16 @@ void TForm1::DBPanelErzeugen() {
   frm1_ed3_DBName->Hint = "Aktuelle Datenbank";
   frm1_ed3_DBName->ShowHint = true;
 
-  frm1_imgDBLoesch = PanelSymbol(this, "frm1_imgDBLoesch", "Anzeige löschen", 270, 37);
-  frm1_imgDBSichern = PanelSymbol(this, "frm1_imgDBSichern", "Statusanzeige sichern", 290, 37);
-  frm1_imgDB_Optionen = PanelSymbol(this, "frm1_imgDB_Optionen", "Optionen einstellen", 310, 37);
-  SymbolDurchsichtig(frm1_imgDBLoesch, 62);
-  SymbolDurchsichtig(frm1_imgDBSichern, 52);
-  SymbolDurchsichtig(frm1_imgDB_Optionen, 91);
-  frm1_imgDB_Status = PanelSymbol(this, "frm1_imgDB_Status", "Anzeige exportieren", 330, 37);
-  frm1_imgDBEditor = PanelSymbol(this, "frm1_imgDBEditor", "DB Editor", 350, 37);
-  SymbolDurchsichtig(frm1_imgDB_Status, 1);
-  SymbolDurchsichtig(frm1_imgDBEditor, 15);
+  frm1_imgDBLoesch =
+      kit::NeuesSymbol(this, frm1_panDBank, "frm1_imgDBLoesch", 270, 37, 62, "Anzeige löschen", {}, kPanelsymbol);
+  frm1_imgDBSichern = kit::NeuesSymbol(this, frm1_panDBank, "frm1_imgDBSichern", 290, 37, 52, "Statusanzeige sichern",
+                                       {}, kPanelsymbol);
+  frm1_imgDB_Optionen = kit::NeuesSymbol(this, frm1_panDBank, "frm1_imgDB_Optionen", 310, 37, 91, "Optionen einstellen",
+                                         {}, kPanelsymbol);
+  frm1_imgDB_Status =
+      kit::NeuesSymbol(this, frm1_panDBank, "frm1_imgDB_Status", 330, 37, 1, "Anzeige exportieren", {}, kPanelsymbol);
+  frm1_imgDBEditor =
+      kit::NeuesSymbol(this, frm1_panDBank, "frm1_imgDBEditor", 350, 37, 15, "DB Editor", {}, kPanelsymbol);
   frm1_btn2_dbConnect->Parent = frm1_panDBank;
   frm1_btn2_dbConnect->SetBounds(4, 34, 150, 23);
   frm1_btn1_dbConnect->Parent = frm1_panDBank;
@@ -140,15 +136,15 @@ void TForm1::frm1_chkDB_OptsClickCheck(TObject*) {
 }
 
 void TForm1::frm1_imgDBEinblendenClick(TObject*) {
-  try {
+  RunGuarded("TForm1::frm1_imgDBEinblendenClick()", [&] {
     if (frm1_panDBank->Height == 27) {
       frm1_panDBank->Height = ClientHeight - 50;
       frm1_panDBank->Width = ClientWidth - 30;
-      SymbolDurchsichtig(frm1_imgDBEinblenden, 33);
+      EinblendSymbol(frm1_imgDBEinblenden, 33);
     } else {
       frm1_panDBank->Height = 27;
       frm1_panDBank->Width = 400;
-      SymbolDurchsichtig(frm1_imgDBEinblenden, 83);
+      EinblendSymbol(frm1_imgDBEinblenden, 83);
     }
     const int w = frm1_panDBank->Width;
     const int h = frm1_panDBank->Height;
@@ -161,11 +157,7 @@ void TForm1::frm1_imgDBEinblendenClick(TObject*) {
     frm1_lb2_Tabellen->Width = w - 320;
     frm1_lb2_Tabellen->Top = h - 115;
     frm1_lbl2_Tabellen->Top = h - 138;
-  } catch (const vcl::EHeadlessScript&) {
-    throw;
-  } catch (const std::exception& e) {
-    Application->MessageBox(e.what(), "TForm1::frm1_imgDBEinblendenClick()", MB_OK | MB_ICONERROR);
-  }
+  });
 }
 
 void TForm1::frm1_imgDBLoeschClick(TObject*) { frm1_rtf1_Status->Clear(); }

@@ -45,8 +45,6 @@ TPanel* Tile(TForm1* form, TWinControl* parent, const char* name, int left, int 
   return p;
 }
 
-// Draws picture `index` of the symbol list through a bitmap copy whose bottom-left pixel colour is
-// transparent.
 // The inner tab look: symbol on the filled tab, caption in Arial 8 centred both ways.
 void DrawInnerTab(TCustomTabControl* control, TImageList* symbols, int index, const TRect& rect, TColor back) {
   TTabSheet* page = static_cast<TPageControl*>(control)->PageOfTab(index);
@@ -388,14 +386,10 @@ void TForm1::LayoutKopfleiste() {
   frm1_lblHilfeAssistent = bau::Neu<TLabel>(this, this, "frm1_lblHilfeAssistent");
   frm1_lblHilfeAssistent->SetBounds(1070, 14, 80, 13);
   frm1_lblHilfeAssistent->Caption = "Hilfeassistent";
-  frm1_imgHilfeAssistent = bau::Neu<TImage>(this, this, "frm1_imgHilfeAssistent");
-  frm1_imgHilfeAssistent->SetBounds(1155, 12, 16, 16);
-  frm1_imgHilfeAssistent->Hint = "Hilfeassistent aufrufen";
-  frm1_imgHilfeAssistent->ShowHint = true;
-  frm1_imgHilfe_Start = bau::Neu<TImage>(this, this, "frm1_imgHilfe_Start");
-  frm1_imgHilfe_Start->SetBounds(1182, 12, 16, 16);
-  SymbolDurchsichtig(frm1_imgHilfeAssistent, 19);
-  SymbolDurchsichtig(frm1_imgHilfe_Start, 81);
+  // Both symbols are transparent and keep the arrow pointer.
+  frm1_imgHilfeAssistent = kit::NeuesSymbol(this, this, "frm1_imgHilfeAssistent", 1155, 12, 19,
+                                            "Hilfeassistent aufrufen", {}, {.Pfeil = true});
+  frm1_imgHilfe_Start = kit::NeuesSymbol(this, this, "frm1_imgHilfe_Start", 1182, 12, 81, "", {}, {.Pfeil = true});
   frm1_panUpdate = bau::Neu<TPanel>(this, this, "frm1_panUpdate");
   frm1_panUpdate->SetBounds(420, 94, 267, 19);
   frm1_panUpdate->Caption = "Ein Update liegt vor - Bitte hier klicken...";

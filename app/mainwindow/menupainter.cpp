@@ -3,8 +3,9 @@
 // column set off by a thin line, and a menu bar's titles and its last filler item are painted too.
 #include <algorithm>
 
-#include "app/foundation/oeffner.h"
 #include "app/foundation/farben.h"
+#include "app/foundation/kit.h"
+#include "app/foundation/oeffner.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
 #include "app/objects/recorddialog.h"
@@ -189,15 +190,7 @@ void TForm1::frm1_MenuBearbeitenAdvancedDrawItem(TObject* Sender, TCanvas* ACanv
     if (symbol >= 0) {
       TImageList* liste = Bilder(item);
       if (!liste) liste = frm1_imgSymbole;
-      if (liste && symbol < liste->Count) {
-        TBitmap bmp;
-        liste->GetBitmap(symbol, &bmp);
-        TColor transparent = bmp.Canvas->Pixels[0][0];
-        if (transparent == clBlack) transparent = clSilver;
-        bmp.Transparent = true;
-        bmp.TransparentColor = transparent;
-        c->Draw(1, r.Top + 1, &bmp);
-      }
+      if (TBitmap bmp; kit::SymbolKopie(liste, symbol, bmp)) c->Draw(1, r.Top + 1, &bmp);
     }
     TRect text(r.Left + 25, r.Top + 2, r.Right - 25, r.Bottom - 2);
     c->Brush->Style = bsClear;

@@ -1,9 +1,10 @@
 // The main tool bar: sixteen buttons with a caption under a symbol, drawn by the program in the
 // colours of their areas, the export of the active page in the format chosen on the export button's
 // drop-down menu, the tab buttons "Mandant" and "Geräte", help and the line editor.
+#include "app/foundation/byname.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/help.h"
-#include "app/foundation/byname.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/oeffner.h"
 #include "app/mainwindow/commands.h"
 #include "app/mainwindow/mainform.h"
@@ -97,24 +98,6 @@ const ByNameTable kByName("toolbar.cpp",
                           });
 
 constexpr TColor kKeinRahmen = clNone;
-
-// Copies picture `index` of the symbol list into `bmp` with the transparent colour of its top-left
-// pixel (silver when that is black).
-bool SymbolHolen(TImageList* liste, int index, TBitmap& bmp) {
-  if (!liste || index < 0 || index >= liste->Count) return false;
-  liste->GetBitmap(index, &bmp);
-  TColor hinten = bmp.Canvas->Pixels[0][0];
-  if (hinten == clBlack) hinten = clSilver;
-  bmp.Transparent = true;
-  bmp.TransparentColor = hinten;
-  return true;
-}
-
-void Rahmen(TCanvas* c, const TRect& r, TColor farbe) {
-  c->Brush->Style = bsSolid;
-  c->Brush->Color = farbe;
-  c->FrameRect(r);
-}
 
 }  // namespace
 
@@ -228,7 +211,7 @@ void TForm1::frm1_ToolBar2CustomDrawButton(TToolBar* Sender, TToolButton* Button
     c->Brush->Style = bsSolid;
     c->Brush->Color = hinten;
     c->FillRect(r);
-    if (rahmen != kKeinRahmen) Rahmen(c, r, rahmen);
+    if (rahmen != kKeinRahmen) kit::Rahmen(c, r, rahmen);
     const bool ausklapp = Button->Style == tbsDropDown;
     if (ausklapp) {
       breite -= 15;
@@ -250,12 +233,12 @@ void TForm1::frm1_ToolBar2CustomDrawButton(TToolBar* Sender, TToolButton* Button
     TBitmap bmp;
     if (grau && frm1_imgSymbole)
       frm1_imgSymbole->Draw(c, r.Left + breite / 2 - 8, r.Top + 5, Button->ImageIndex, false);
-    else if (SymbolHolen(frm1_imgSymbole, Button->ImageIndex, bmp))
+    else if (kit::SymbolKopie(frm1_imgSymbole, Button->ImageIndex, bmp))
       c->Draw(r.Left + breite / 2 - 8, r.Top + 5, &bmp);
     if (ausklapp) {
       TBitmap pfeil;
-      if (SymbolHolen(frm1_imgSymbole, 28, pfeil)) c->Draw(r.Right + 1, r.Bottom - 22, &pfeil);
-      if (rahmen != kKeinRahmen) Rahmen(c, TRect(r.Right, r.Top - 1, r.Right + 15, r.Bottom + 1), rahmen);
+      if (kit::SymbolKopie(frm1_imgSymbole, 28, pfeil)) c->Draw(r.Right + 1, r.Bottom - 22, &pfeil);
+      if (rahmen != kKeinRahmen) kit::Rahmen(c, TRect(r.Right, r.Top - 1, r.Right + 15, r.Bottom + 1), rahmen);
     }
   });
 }

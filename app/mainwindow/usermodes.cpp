@@ -116,7 +116,7 @@ const ByNameTable kByName(
 }  // namespace
 
 void TForm1::frm1_MenuZusatz_DebugClick(TObject*) {
-  try {
+  RunGuarded("TForm1::frm1_MenuZusatz_DebugClick()", [&] {
     const int tag = frm1_MenuZusatz_Debug->Tag;
     frm1_MenuZusatz_Debug->Tag = 0;
     oDebug = !oDebug;
@@ -142,11 +142,7 @@ void TForm1::frm1_MenuZusatz_DebugClick(TObject*) {
       if (auto* g = Element<TControl>(this, name)) g->Invalidate();
 
     if (!oDebug) Caption = zProgTitel;
-  } catch (const vcl::EHeadlessScript&) {
-    throw;
-  } catch (const std::exception& e) {
-    Application->MessageBox(e.what(), "TForm1::frm1_MenuZusatz_DebugClick()", MB_OK | MB_ICONERROR);
-  }
+  });
 }
 
 void TForm1::frm1_MenuDatei_BeendenClick(TObject*) {
@@ -187,7 +183,7 @@ void TForm1::frm1_MenuZusatz_PasswortClick(TObject*) {
 }
 
 void TForm1::frm1_symBeobachterClick(TObject* Sender) {
-  try {
+  RunGuarded("TForm1::frm1_symBeobachterClick()", [&] {
     if (Sender && !Sicherheit(1, 46, "")) {
       frm1_symBeobachter->Down = frm1_symBeobachter->Tag == 0;  // a user's click toggled it
       return;
@@ -203,21 +199,13 @@ void TForm1::frm1_symBeobachterClick(TObject* Sender) {
     for (const Steuerelement& e : kBeobachterElemente) Sichtbar(Finden(e), an);
     Clienten(1);
     Resize();
-  } catch (const vcl::EHeadlessScript&) {
-    throw;
-  } catch (const std::exception& e) {
-    Application->MessageBox(e.what(), "TForm1::frm1_symBeobachterClick()", MB_OK | MB_ICONERROR);
-  }
+  });
 }
 
 void TForm1::frm1_tmrThreadCTimer(TObject*) {
-  try {
+  RunGuarded("TForm1::frm1_tmrThreadCTimer()", [&] {
     frm1_tmrThreadC->Enabled = false;
     // The cycle switches the timer on again when it has ended.
     if (Oeffner().KlientenZyklus) Oeffner().KlientenZyklus();
-  } catch (const vcl::EHeadlessScript&) {
-    throw;
-  } catch (const std::exception& e) {
-    Application->MessageBox(e.what(), "TForm1::frm1_tmrThreadCTimer()", MB_OK | MB_ICONERROR);
-  }
+  });
 }

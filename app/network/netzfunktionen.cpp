@@ -8,7 +8,6 @@
 #include "app/network/host.h"
 #include "app/network/netzpanel.h"
 #include "app/netzwerkzeuge/netzdaten.h"
-#include "app/reports/exportwriter.h"
 #include "platform/net/netcommands.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
@@ -77,18 +76,12 @@ String Netzfunktionen(int Nummer, int InDatei, const String& ZielVorgabe, int Au
       const std::vector<String> argv = NetCommandArgv(Nummer, ziel);
       if (InDatei) {
         const String datei = (Program() ? Program()->zTempPfad : String()) + "Netzdaten.txt";
-        if (FileExists(datei)) DeleteFile(datei);
-        Screen->Cursor = crHourGlass;
+        const NetCommandRun lauf = netzdaten::InDateiAusfuehren(Nummer, ziel, datei, kNetzbefehlZeitMs);
         Application->ProcessMessages();
-        const NetCommandRun lauf = RunNetCommand(Nummer, ziel, kNetzbefehlZeitMs);
-        Screen->Cursor = crDefault;
-        Application->ProcessMessages();
-        if (!lauf.Started) {
+        if (!lauf.Started)
           ShowMessage("Fehler beim Starten vom Programm!\r\r=>" + netzdaten::Befehlszeile(argv, datei));
-        } else {
-          DatenErsetzen(lauf.Output, datei);
+        else
           GetLauncher().OpenDocument(datei);
-        }
       } else {
         // In a terminal window, waited for until the user closes it.
         SpawnRequest req;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/net/resolve.h"
+#include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/dialogs.h"
 #include "platform/vcl/forms/forms.h"
@@ -49,6 +50,18 @@ String Befehlszeile(const std::vector<String>& Argv, const String& Datei) {
   }
   if (!Datei.empty()) zeile += " > \"" + Datei + "\"";
   return zeile;
+}
+
+NetCommandRun InDateiAusfuehren(int Nummer, const String& Ziel, const String& Datei, int ZeitMs) {
+  if (FileExists(Datei)) DeleteFile(Datei);
+  Screen->Cursor = crHourGlass;
+  Application->ProcessMessages();
+  NetCommandRun lauf = RunNetCommand(Nummer, Ziel, ZeitMs);
+  Screen->Cursor = crDefault;
+  if (!lauf.Started) return lauf;
+  if (lauf.TimedOut) lauf.Output += "\r\n<Abgebrochen nach " + IntToStr(ZeitMs / 1000) + " Sekunden>\r\n";
+  ReplaceFileData(Datei, lauf.Output);
+  return lauf;
 }
 
 String IpFunktionen(int Modus, int Anzahl, const String& Host, const String& Version, const IpAufruf& Aufruf) {

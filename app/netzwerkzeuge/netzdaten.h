@@ -1,12 +1,14 @@
 #pragma once
 // The network tools that Velorin_6 and the scanner share: the two search forms of an IPv4
 // address, the log line of an echo reply, the address class table, the text of a command line and
-// the address function IpFunktionen (lookup of a host's IPv4 address, echo requests). Lookups and
-// echoes go through the replaceable resolver and pinger of platform/net. What differs between the
-// programs (the time limits of the commands, what a failure shows) the callers pass in.
+// the address function IpFunktionen (lookup of a host's IPv4 address, echo requests) and the run of
+// a numbered network command into its output file. Lookups and echoes go through the replaceable
+// resolver and pinger of platform/net. What differs between the programs (the time limits of the
+// commands, what a failure shows) the callers pass in.
 #include <functional>
 #include <vector>
 
+#include "platform/net/netcommands.h"
 #include "platform/net/ping.h"
 #include "platform/vcl/core/types.h"
 
@@ -32,6 +34,13 @@ String Klassentabelle();
 // a blank, tab or double quote in double quotes; with `Datei` the redirection " > " and the file
 // in double quotes.
 String Befehlszeile(const std::vector<String>& Argv, const String& Datei = String());
+
+// Network command Nummer (platform/net's numbered argument vectors) for Ziel, stopped after
+// ZeitMs, its output written into Datei, under the hourglass. An old Datei is deleted first, so a
+// failed start leaves none; a run the limit stopped ends its output with the line
+// "<Abgebrochen nach N Sekunden>", so that no cut output passes for a whole one. The run as
+// platform/net reports it.
+NetCommandRun InDateiAusfuehren(int Nummer, const String& Ziel, const String& Datei, int ZeitMs);
 
 // What a program makes of the replies and failures of IpFunktionen.
 struct IpAufruf {

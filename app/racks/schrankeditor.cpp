@@ -922,22 +922,8 @@ void TForm14::FormResize(TObject*) {
 
 void TForm14::frm14_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {
   RunGuarded("TForm14::frm14_tabReiterDrawTab()", [&] {
-    TCanvas* c = Control->Canvas;
-    c->Brush->Color = farbe::kHellblau;
-    c->FillRect(Rect);
     TTabSheet* s = frm14_tabReiter->Pages[TabIndex];
-    TRect t(Rect.Left, Rect.Top + 3, Rect.Right, Rect.Bottom);
-    if (s->ImageIndex >= 0) {
-      kit::Symbol(c, s->ImageIndex, Rect.Left + 5, Rect.Top + 3);
-      t.Left += 22;
-      t.Right -= 5;
-    }
-    c->Font->Name = "Arial";
-    c->Font->Size = 8;
-    c->Font->Color = clBtnText;
-    c->Brush->Style = bsClear;
-    DrawText(c, s->Caption(), t, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
-    c->Brush->Style = bsSolid;
+    kit::Reiter(Control->Canvas, Rect, s->Caption, s->ImageIndex, {.Grund = farbe::kHellblau});
   });
 }
 

@@ -7,6 +7,7 @@
 #include "app/foundation/einstellungstabelle.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/help.h"
+#include "app/foundation/kit.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/progress.h"
@@ -571,24 +572,9 @@ void TForm10::frm10_tabAuswahlDrawTab(TCustomTabControl* Control, int TabIndex, 
     if (TabIndex == 0) Gruppenfarben(frm10_cb1_Auswahl->Text, text, grund);
     else
       text = farbe::kDunkelgrau, grund = farbe::kSandgrau;
-    TCanvas* c = Control->Canvas;
-    TRect r = Rect;
     TTabSheet* seite = TabIndex == 0 ? frm10_tabExport : frm10_tabImport;
-    c->Brush->Color = grund;
-    if (seite->ImageIndex >= 0) {
-      c->FillRect(Rect);
-      if (TImageList* bilder = frm10_tabAuswahl->Images) bilder->Draw(c, Rect.Left + 5, Rect.Top + 3, seite->ImageIndex);
-      r.Left += 22;
-      r.Right -= 5;
-    }
-    r.Top += 3;
-    c->FillRect(r);
-    c->Font->Name = "Arial";
-    c->Font->Size = 8;
-    c->Font->Color = text;
-    const String caption = seite->Caption;
-    c->TextOut(r.Left + (r.Width() - c->TextWidth(caption)) / 2, r.Top + (r.Height() - c->TextHeight(caption)) / 2,
-               caption);
+    kit::Reiter(Control->Canvas, Rect, seite->Caption, seite->ImageIndex,
+                {.Grund = grund, .Schrift = text, .Kopf = false, .Symbole = frm10_tabAuswahl->Images});
   });
 }
 

@@ -397,6 +397,67 @@ String EinzelAenderung(const String& tabelle, std::string_view name, Spaltenname
   return sql + " LIMIT 1";
 }
 
+// The devices waiting for their write: a new one for the batch's INSERT (its values), a present
+// one for the batch's overwrite (its row number, its columns and values as literals, from which
+// its single UPDATE is made should the batch's fail), each with the place of its outcome line.
+struct Wartend {
+  String name;
+  String werte;
+  size_t platz;
+  bool neu;
+  long long nummer = -1;
+  std::vector<Literalfeld> felder;
+  size_t laenge = 0;
+};
+
+// The batch's overwrite of the present devices `teil` (`spalten` columns in the field-name list,
+// `bytes` the length of their literals): one INSERT of their row numbers that meets their rows, with
+// every column of the list, so that no column without a default stops it; a column takes the value
+// of the devices that set it and keeps its own in the others. "" when no device sets a column.
+String Ueberschreiben(const String& tabelle, Spaltennamen& namen, size_t spalten,
+                      const std::vector<const Wartend*>& teil, size_t bytes) {
+  // Per device its last value of each column it sets (as in its own UPDATE, where the last
+  // assignment of a column wins); per column the devices that set it.
+  std::vector<std::vector<std::string_view>> werte(teil.size(), std::vector<std::string_view>(spalten));
+  std::vector<String> setzer(spalten);
+  std::vector<size_t> setzerAnzahl(spalten, 0);
+  for (size_t t = 0; t < teil.size(); ++t)
+    for (const Literalfeld& f : teil[t]->felder) {
+      if (werte[t][f.spalte].empty())
+        setzer[f.spalte] += (setzerAnzahl[f.spalte]++ ? ", " : "") + std::to_string(teil[t]->nummer);
+      werte[t][f.spalte] = std::string_view(teil[t]->werte).substr(f.von, f.bis - f.von);
+    }
+  String sql;
+  sql.reserve(bytes + teil.size() * (spalten * 4 + 16) + 64 * spalten);
+  sql += "INSERT INTO " + tabelle + " (FELD_ID";
+  for (size_t c = 1; c < spalten; ++c) sql.append(", ").append(namen[c]);
+  sql += ") VALUES ";
+  for (size_t t = 0; t < teil.size(); ++t) {
+    sql.append(t ? ", (" : "(").append(std::to_string(teil[t]->nummer));
+    for (size_t c = 1; c < spalten; ++c) sql.append(", ").append(werte[t][c].empty() ? "''" : werte[t][c]);
+    sql += ")";
+  }
+  sql += " ON DUPLICATE KEY UPDATE ";
+  bool erste = true;
+  for (size_t c = 1; c < spalten; ++c) {
+    if (setzerAnzahl[c] == 0) continue;
+    const String& name = namen[c];
+    sql.append(erste ? "" : ", ").append(name).append(" = ");
+    if (setzerAnzahl[c] == teil.size())
+      sql.append("VALUES(").append(name).append(")");
+    else
+      sql.append("IF(VALUES(FELD_ID) IN (")
+          .append(setzer[c])
+          .append("), VALUES(")
+          .append(name)
+          .append("), ")
+          .append(name)
+          .append(")");
+    erste = false;
+  }
+  return erste ? String() : sql;
+}
+
 // The question after a failed write of a present device: 0 go on, 99 stop the import.
 int AenderungFrage(const ProgrammDaten& p, const String& name, const String& sql) {
   String frage = "Ändern des Datensatzes (" + name + ") NICHT erfolgreich.\r\r" +
@@ -698,18 +759,6 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
     imStapel.clear();
     if (Lauf.Berichten) Lauf.Berichten();
   };
-  // The devices waiting for their write: a new one for the batch's INSERT (its values), a present
-  // one for the batch's overwrite (its row number, its columns and values as literals, from which
-  // its single UPDATE is made should the batch's fail), each with the place of its outcome line.
-  struct Wartend {
-    String name;
-    String werte;
-    size_t platz;
-    bool neu;
-    long long nummer = -1;
-    std::vector<Literalfeld> felder;
-    size_t laenge = 0;
-  };
   auto einzeln = [&](const Wartend& w) { return EinzelAenderung(tabelle, w.name, namen, w.werte, w.felder, literale); };
   std::vector<Wartend> wartend;
   String kopf;                  // "INSERT INTO <table> (<columns>) VALUES " of the waiting new devices
@@ -750,44 +799,14 @@ int XMLSaetzeImportieren(const std::vector<XMLSatz>& Saetze, XMLDialogZustand& z
       for (; a < wartend.size() && (teil.empty() || static_cast<long long>(bytes) < spalte.paket / 4); ++a)
         if (!wartend[a].neu) teil.push_back(&wartend[a]), bytes += wartend[a].laenge;
       if (teil.empty()) break;
-      // Per device its last value of each column it sets (as in its own UPDATE, where the last
-      // assignment of a column wins); per column the devices that set it.
-      const size_t n = spaltenListe->size();
-      std::vector<std::vector<std::string_view>> werte(teil.size(), std::vector<std::string_view>(n));
-      std::vector<String> setzer(n);
-      std::vector<size_t> setzerAnzahl(n, 0);
-      const bool bekannt = spalte.feldIdSchluessel && spaltenEinmal;
-      for (size_t t = 0; t < teil.size() && bekannt; ++t)
-        for (const Literalfeld& f : teil[t]->felder) {
-          if (werte[t][f.spalte].empty())
-            setzer[f.spalte] += (setzerAnzahl[f.spalte]++ ? ", " : "") + std::to_string(teil[t]->nummer);
-          werte[t][f.spalte] = std::string_view(teil[t]->werte).substr(f.von, f.bis - f.von);
-        }
-      if (!bekannt) {
+      // A device's columns are known one to one only with the key on FELD_ID and each column named
+      // once in the list.
+      if (!spalte.feldIdSchluessel || !spaltenEinmal) {
         geschrieben = false;
         break;
       }
-      sql.clear();
-      sql.reserve(bytes + teil.size() * (n * 4 + 16) + 64 * n);
-      sql += "INSERT INTO " + tabelle + " (FELD_ID";
-      for (size_t c = 1; c < setzer.size(); ++c) sql.append(", ").append(namen[c]);
-      sql += ") VALUES ";
-      for (size_t t = 0; t < teil.size(); ++t) {
-        sql.append(t ? ", (" : "(").append(std::to_string(teil[t]->nummer));
-        for (size_t c = 1; c < setzer.size(); ++c) sql.append(", ").append(werte[t][c].empty() ? "''" : werte[t][c]);
-        sql += ")";
-      }
-      sql += " ON DUPLICATE KEY UPDATE ";
-      bool erste = true;
-      for (size_t c = 1; c < setzer.size(); ++c) {
-        if (setzerAnzahl[c] == 0) continue;
-        const String& name = namen[c];
-        sql.append(erste ? "" : ", ").append(name).append(" = ");
-        if (setzerAnzahl[c] == teil.size()) sql.append("VALUES(").append(name).append(")");
-        else sql.append("IF(VALUES(FELD_ID) IN (").append(setzer[c]).append("), VALUES(").append(name).append("), ").append(name).append(")");
-        erste = false;
-      }
-      geschrieben = !erste && Still(sql, -1);
+      sql = Ueberschreiben(tabelle, namen, spaltenListe->size(), teil, bytes);
+      geschrieben = !sql.empty() && Still(sql, -1);
     }
     if (!geschrieben && aenderungen > 0) Still("ROLLBACK TO SAVEPOINT xml_aenderungen", -1);
     if (!geschrieben) {

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "app/foundation/byname.h"
 #include "app/foundation/dialoghelpers.h"
@@ -37,6 +40,13 @@ const ByNameTable kByName("scanner/eintraege.cpp", {
 
 bool Enthaelt(std::string_view text, std::string_view teil) { return text.find(teil) != std::string_view::npos; }
 
+// TrimView without its call for the fields that have nothing to trim (nearly all).
+inline std::string_view Getrimmt(std::string_view f) {
+  if (f.empty() || (static_cast<unsigned char>(f.front()) > ' ' && static_cast<unsigned char>(f.back()) > ' '))
+    return f;
+  return TrimView(f);
+}
+
 // The texts rows look their parents up by, each with the first node in tree order that has it:
 // open addressing over a table of a power of two (the texts are views into the list grid's rows).
 // A byte per place (empty, or 7 bits of the hash) is looked at first: most node texts are not
@@ -60,10 +70,10 @@ class Textindex {
   }
   // The place of the text, nullptr when it is not looked up by any row.
   TTreeNode** Knoten(std::string_view text) {
-    // Texts of a length or first byte no looked-up text has are let go without a hash.
+    // Texts of a length or first byte no looked-up text has are let go without a hash (and without
+    // a call: this part is small enough to go into the caller).
     if (!(laengen_ & LaengenBit(text)) || !(anfaenge_[Anfang(text) / 64] & AnfangsBit(text))) return nullptr;
-    const size_t i = Suchen(text, Streuwert(text));
-    return marken_[i] ? &plaetze_[i].knoten : nullptr;
+    return Finden(text);
   }
 
  private:
@@ -71,6 +81,10 @@ class Textindex {
     std::string_view text;
     TTreeNode* knoten;
   };
+  TTreeNode** Finden(std::string_view text) {
+    const size_t i = Suchen(text, Streuwert(text));
+    return marken_[i] ? &plaetze_[i].knoten : nullptr;
+  }
   static uint8_t Marke(uint64_t h) { return static_cast<uint8_t>(0x80 | (h >> 57)); }
   static uint64_t LaengenBit(std::string_view t) { return uint64_t{1} << (t.size() % 64); }
   static unsigned Anfang(std::string_view t) { return t.empty() ? 0u : static_cast<unsigned char>(t[0]); }
@@ -193,11 +207,21 @@ class Felder {
  public:
   explicit Felder(std::string_view satz) : satz_(satz.substr(0, UINT32_MAX)) {
     satz = satz_;
-    // Fields are short: eight bytes at a time are tested for "|" (a word's "|" bytes as a mask),
+    size_t p = 0;
+#if defined(__SSE2__)
+    // Fields are short: sixteen bytes at a time are tested for "|" (their "|" bytes as a bit mask),
     // cheaper than a library search per separator.
+    const __m128i strich = _mm_set1_epi8('|');
+    for (; p + 16 <= satz.size() && anzahl_ < kMax; p += 16) {
+      const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(satz.data() + p));
+      for (unsigned treffer = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(w, strich)));
+           treffer && anzahl_ < kMax; treffer &= treffer - 1)
+        trenner_[anzahl_++] = static_cast<uint32_t>(p + static_cast<size_t>(std::countr_zero(treffer)));
+    }
+#endif
+    // Eight bytes at a time (a word's "|" bytes as a mask).
     static_assert(std::endian::native == std::endian::little, "the first byte of a word is its lowest");
     constexpr uint64_t kEins = 0x0101010101010101ull, kSieben = 0x7F7F7F7F7F7F7F7Full;
-    size_t p = 0;
     for (; p + 8 <= satz.size() && anzahl_ < kMax; p += 8) {
       uint64_t w;
       std::memcpy(&w, satz.data() + p, 8);
@@ -213,7 +237,7 @@ class Felder {
     if (nr < 0 || nr >= anzahl_) return {};
     const size_t b = nr == 0 ? 0 : trenner_[nr - 1] + 1;
     const std::string_view f = satz_.substr(b, trenner_[nr] - b);
-    return trim ? TrimView(f) : f;
+    return trim ? Getrimmt(f) : f;
   }
 
  private:
@@ -250,13 +274,13 @@ void AdapterZeilenJe(std::string_view Daten, int MacAnz, F&& Zeile) {
   };
   std::string_view adapter = Daten;
   for (int i = 1; i <= 24 && adapter.data() != nullptr; ++i) {
-    std::string_view werte = TrimView(teil(adapter, ';'));
+    std::string_view werte = Getrimmt(teil(adapter, ';'));
     if (werte.empty()) continue;
-    const std::string_view name = TrimView(teil(werte, ','));
+    const std::string_view name = Getrimmt(teil(werte, ','));
     if (name.empty()) continue;
     Zeile("Adapter: ", name, 17);
     for (int k = 2; k <= MacAnz && werte.data() != nullptr; ++k)
-      if (const std::string_view wert = TrimView(teil(werte, ',')); !wert.empty()) Zeile("", wert, -1);
+      if (const std::string_view wert = Getrimmt(teil(werte, ',')); !wert.empty()) Zeile("", wert, -1);
   }
 }
 

@@ -91,20 +91,12 @@ String Netzfunktionen(int Nummer, int InDatei, const String& Adresse) {
     if (Nummer == 25) {
       Application->MessageBox(netzdaten::Klassentabelle(), "IP Informationen", MB_OK | MB_ICONINFORMATION);
     } else if (InDatei == 1) {
-      leer = false;
-      if (FileExists(datei)) DeleteFile(datei);
-      Screen->Cursor = crHourGlass;
-      const NetCommandRun lauf = RunNetCommand(Nummer, adresse, kNetzbefehlZeitMs);
-      Screen->Cursor = crDefault;
+      const NetCommandRun lauf = netzdaten::InDateiAusfuehren(Nummer, adresse, datei, kNetzbefehlZeitMs);
       if (!lauf.Started) {
         ShowMessage("Fehler beim Starten vom Programm!\r\r=>" + befehl);
       } else {
-        String ausgabe = lauf.Output;
-        if (lauf.TimedOut)
-          ausgabe += "\r\n<Abgebrochen nach " + IntToStr(kNetzbefehlZeitMs / 1000) + " Sekunden>\r\n";
-        ReplaceFileData(datei, ausgabe);
         // A command that printed nothing (no mapped shares): said so instead of an empty file.
-        leer = Trim(ausgabe).empty();
+        leer = Trim(lauf.Output).empty();
         if (!leer) GetLauncher().OpenDocument(datei);
       }
     } else {

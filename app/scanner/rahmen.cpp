@@ -51,18 +51,6 @@ const Familie kMenueFamilien[] = {
     {"_Reiter6", farbe::kHellblau, clMaroon},
 };
 
-// A picture of the symbol list with its top-left pixel transparent (silver for a black one unless
-// the black is kept); false beyond the list.
-bool Bild(TImageList* liste, int index, TBitmap& bmp, bool schwarzBleibt = false) {
-  if (!liste || index < 0 || index >= liste->Count) return false;
-  liste->GetBitmap(index, &bmp);
-  TColor transparent = bmp.Canvas->Pixels[0][0];
-  if (transparent == clBlack && !schwarzBleibt) transparent = clSilver;
-  bmp.Transparent = true;
-  bmp.TransparentColor = transparent;
-  return true;
-}
-
 void Linie(TCanvas* c, TColor farbe, int x1, int y1, int x2, int y2) {
   c->Pen->Style = psSolid;
   c->Pen->Width = 1;
@@ -146,7 +134,7 @@ void TForm1::frm1_menuDatei_BeendenAdvancedDrawItem(TObject* Sender, TCanvas* AC
       String caption = item->Caption;
       if (oDebug && !titel) caption += " (iSymb: " + IntToStr(symbol) + ")";
       TBitmap bmp;
-      if (Bild(frm1_imgSymbole, symbol, bmp)) c->Draw(1, r.Top + 1, &bmp);
+      if (kit::SymbolKopie(frm1_imgSymbole, symbol, bmp)) c->Draw(1, r.Top + 1, &bmp);
       TRect text(r.Left + 25, r.Top + 2, r.Right - 25, r.Bottom - 2);
       c->Font->Color = schrift;
       c->Brush->Style = bsClear;
@@ -224,11 +212,12 @@ void TForm1::frm1_ToolBar1CustomDrawButton(TToolBar* Sender, TToolButton* Button
     if (grau) {
       if (Button->ImageIndex >= 0 && Button->ImageIndex < frm1_imgSymbole->Count)
         frm1_imgSymbole->Draw(c, x, r.Top + 5, Button->ImageIndex, false);
-    } else if (TBitmap bmp; Bild(frm1_imgSymbole, Button->ImageIndex, bmp)) {
+    } else if (TBitmap bmp; kit::SymbolKopie(frm1_imgSymbole, Button->ImageIndex, bmp)) {
       c->Draw(x, r.Top + 5, &bmp);
     }
     if (ausklapp) {
-      if (TBitmap pfeil; Bild(frm1_imgSymbole, kSymbolPfeil, pfeil, grau)) c->Draw(r.Right + 1, r.Bottom - 22, &pfeil);
+      if (TBitmap pfeil; kit::SymbolKopie(frm1_imgSymbole, kSymbolPfeil, pfeil, grau))
+        c->Draw(r.Right + 1, r.Bottom - 22, &pfeil);
       if (rahmen != kKeinRahmen) kit::Rahmen(c, TRect(r.Right + 1, r.Top - 1, r.Right + 15, r.Bottom + 1), rahmen);
     }
   });
@@ -258,7 +247,7 @@ void TForm1::frm1_stbStatusDrawPanel(TStatusBar* StatusBar, TStatusPanel* Panel,
         if (!TryStrToInt(text, zahl)) zahl = 0;
         c->Brush->Color = hinten;
         c->FillRect(Rect);
-        if (TBitmap bmp; Bild(frm1_imgSymbole, 23 + zahl, bmp)) c->Draw(Rect.Left + 1, Rect.Top + 1, &bmp);
+        if (TBitmap bmp; kit::SymbolKopie(frm1_imgSymbole, 23 + zahl, bmp)) c->Draw(Rect.Left + 1, Rect.Top + 1, &bmp);
         return;
       case 2:
         zentriert = true;
@@ -276,7 +265,8 @@ void TForm1::frm1_stbStatusDrawPanel(TStatusBar* StatusBar, TStatusPanel* Panel,
         if (zahl == 1) hinten = static_cast<TColor>(0x555588);
         c->Brush->Color = hinten;
         c->FillRect(Rect);
-        if (TBitmap bmp; Bild(frm1_imgSymbole, 28 + zahl, bmp)) c->Draw(Rect.Left + 1 + zahl, Rect.Top, &bmp);
+        if (TBitmap bmp; kit::SymbolKopie(frm1_imgSymbole, 28 + zahl, bmp))
+          c->Draw(Rect.Left + 1 + zahl, Rect.Top, &bmp);
         return;
       default:
         return;

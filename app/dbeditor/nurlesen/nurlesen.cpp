@@ -30,7 +30,7 @@ String MitZeitgrenze(const String& SQL, int Lesezeit) {
 
 // The most rows a read keeps: the editor's setting, else its default.
 int Zeilengrenze() {
-  const TForm1* z = ProgramAls<TForm1>();
+  const TForm1* z = Hauptfenster();
   return z ? z->iZeilenGrenze : kZeilenGrenzeStandard;
 }
 
@@ -173,7 +173,7 @@ bool DateiRechtMelden() {
     return false;
   }
   if (!nurlesen::DateiRecht(grants)) return false;
-  if (TForm1* e = ProgramAls<TForm1>(); e && !e->oDateiRechtGemeldet) {
+  if (TForm1* e = Hauptfenster(); e && !e->oDateiRechtGemeldet) {
     e->oDateiRechtGemeldet = true;
     Zeile(clRed, "\tHinweis: Das Datenbankkonto " + f->frm1_sqlConnect1->GetLoginUserName() +
                      " hat das Recht FILE (Dateien des Servers lesen und schreiben); der Editor braucht es nicht.");

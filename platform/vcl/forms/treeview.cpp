@@ -35,7 +35,11 @@ int ListClass(size_t bytes) {
 
 void* ChildArena::Take(size_t bytes) {
   const int k = ListClass(bytes);
-  if (k >= kClasses) return ::operator new(bytes);
+  if (k >= kClasses) {
+    void* p = ::operator new(bytes);
+    ++from_heap_;
+    return p;
+  }
   if (void* p = free_[k]) {
     free_[k] = *static_cast<void**>(p);
     return p;
@@ -68,6 +72,7 @@ void ChildArena::Give(void* p, size_t bytes) noexcept {
   const int k = ListClass(bytes);
   if (k >= kClasses) {
     ::operator delete(p);
+    --from_heap_;
     return;
   }
   *static_cast<void**>(p) = free_[k];
@@ -75,26 +80,32 @@ void ChildArena::Give(void* p, size_t bytes) noexcept {
 }
 
 void NodeList::Insert(ChildArena& arena, size_t pos, TTreeNode* n) {
-  if (size_ == capacity_) {
-    const uint32_t capacity = capacity_ == 0 ? 4 : capacity_ * 2;
-    auto* data = static_cast<TTreeNode**>(arena.Take(capacity * sizeof(TTreeNode*)));
+  if (size_ == Capacity()) {
+    const uint8_t log = room_log_ == 0 ? 2 : room_log_ + 1;
+    auto* data = static_cast<TTreeNode**>(arena.Take((size_t{1} << log) * sizeof(TTreeNode*)));
     if (size_) std::memcpy(data, data_, size_ * sizeof(TTreeNode*));
-    if (data_) arena.Give(data_, capacity_ * sizeof(TTreeNode*));
+    if (data_) arena.Give(data_, Capacity() * sizeof(TTreeNode*));
     data_ = data;
-    capacity_ = capacity;
+    room_log_ = log;
   }
   if (pos < size_) std::memmove(data_ + pos + 1, data_ + pos, (size_ - pos) * sizeof(TTreeNode*));
   data_[pos] = n;
   ++size_;
 }
 
-void NodeList::Erase(TTreeNode* n) noexcept { size_ = static_cast<uint32_t>(std::remove(begin(), end(), n) - begin()); }
+// The others keep their order: a pending sort gives them the order it would have given them.
+void NodeList::Erase(TTreeNode* n) noexcept {
+  size_ = static_cast<uint32_t>(std::remove(begin(), end(), n) - begin());
+  if (size_ == 0) sort_pending_ = maybe_unordered_ = false;
+}
 
 void NodeList::Release(ChildArena& arena, bool wholeTree) noexcept {
-  const size_t bytes = capacity_ * sizeof(TTreeNode*);
+  const size_t bytes = Capacity() * sizeof(TTreeNode*);
   if (data_ && (!wholeTree || !ChildArena::InBlocks(bytes))) arena.Give(data_, bytes);
   data_ = nullptr;
-  size_ = capacity_ = 0;
+  size_ = 0;
+  room_log_ = 0;
+  sort_pending_ = maybe_unordered_ = false;
 }
 
 }  // namespace vcl_detail
@@ -109,12 +120,25 @@ TTreeNode::~TTreeNode() = default;
 
 TCustomTreeView* TTreeNode::GetTreeView() const { return owner_->owner_; }
 
+const TTreeNodeList& TTreeNode::Children() const { return TTreeNodes::Ordered(children_); }
+
+uint64_t TTreeNode::Key() const {
+  if (!key_known_) {
+    key_ = AnsiPrimaryPrefix(TextView());
+    key_known_ = true;
+  }
+  return key_;
+}
+
 void TTreeNode::SetText(String v) {
   if (v == TextView()) return;
+  // A pending sort first: it places the node by the text it had until now.
+  owner_->SiblingsOf(parent_);
   owner_->StoreText(this, v);
   key_ = AnsiPrimaryPrefix(v);
+  key_known_ = true;
   TCustomTreeView* tv = GetTreeView();
-  if (SortsByText(tv->sort_type_)) tv->SortSiblings(owner_->SiblingsOf(parent_), false);
+  if (SortsByText(tv->sort_type_)) tv->SortSiblings(owner_->ListOf(parent_), false);
   owner_->Invalidate();
 }
 
@@ -131,7 +155,7 @@ int TTreeNode::GetIndex() const {
 
 TTreeNode* TTreeNode::GetItem(int i) const {
   if (i < 0 || i >= GetCount()) NodeIndexError(i);
-  return children_[i];
+  return Children()[i];
 }
 
 int TTreeNode::GetAbsoluteIndex() const {
@@ -202,7 +226,8 @@ void TTreeNode::Expand(bool Recurse) {
     }
   }
   if (Recurse) {
-    std::vector<TTreeNode*> kids(children_.begin(), children_.end());
+    const TTreeNodeList& v = Children();
+    std::vector<TTreeNode*> kids(v.begin(), v.end());
     for (TTreeNode* c : kids) c->Expand(true);
   }
 }
@@ -221,7 +246,8 @@ void TTreeNode::Collapse(bool Recurse) {
     }
   }
   if (Recurse) {
-    std::vector<TTreeNode*> kids(children_.begin(), children_.end());
+    const TTreeNodeList& v = Children();
+    std::vector<TTreeNode*> kids(v.begin(), v.end());
     for (TTreeNode* c : kids) c->Collapse(true);
   }
 }
@@ -243,7 +269,7 @@ void TTreeNode::Delete() { owner_->Delete(this); }
 
 void TTreeNode::DeleteChildren() {
   owner_->BeginUpdate();
-  while (!children_.empty()) owner_->FreeNode(children_.back());
+  while (!children_.empty()) owner_->FreeNode(Children().back());
   expanded_ = false;
   owner_->EndUpdate();
 }
@@ -271,12 +297,13 @@ bool TTreeNode::HasAsParent(TTreeNode* Value) const {
 }
 
 int TTreeNode::IndexOf(TTreeNode* Value) const {
-  auto it = std::find(children_.begin(), children_.end(), Value);
-  return it == children_.end() ? -1 : static_cast<int>(it - children_.begin());
+  const TTreeNodeList& v = Children();
+  auto it = std::find(v.begin(), v.end(), Value);
+  return it == v.end() ? -1 : static_cast<int>(it - v.begin());
 }
 
-TTreeNode* TTreeNode::GetFirstChild() const { return children_.empty() ? nullptr : children_.front(); }
-TTreeNode* TTreeNode::GetLastChild() const { return children_.empty() ? nullptr : children_.back(); }
+TTreeNode* TTreeNode::GetFirstChild() const { return children_.empty() ? nullptr : Children().front(); }
+TTreeNode* TTreeNode::GetLastChild() const { return children_.empty() ? nullptr : Children().back(); }
 
 TTreeNode* TTreeNode::GetNextSibling() const {
   const auto& v = owner_->SiblingsOf(parent_);
@@ -292,16 +319,16 @@ TTreeNode* TTreeNode::GetPrevSibling() const {
 
 TTreeNode* TTreeNode::GetNextChild(TTreeNode* Value) const {
   int i = IndexOf(Value);
-  return i >= 0 && i + 1 < GetCount() ? children_[i + 1] : nullptr;
+  return i >= 0 && i + 1 < GetCount() ? Children()[i + 1] : nullptr;
 }
 
 TTreeNode* TTreeNode::GetPrevChild(TTreeNode* Value) const {
   int i = IndexOf(Value);
-  return i > 0 ? children_[i - 1] : nullptr;
+  return i > 0 ? Children()[i - 1] : nullptr;
 }
 
 TTreeNode* TTreeNode::GetNext() const {
-  if (!children_.empty()) return children_.front();
+  if (!children_.empty()) return Children().front();
   for (const TTreeNode* n = this; n; n = n->parent_)
     if (TTreeNode* s = n->GetNextSibling()) return s;
   return nullptr;
@@ -310,12 +337,12 @@ TTreeNode* TTreeNode::GetNext() const {
 TTreeNode* TTreeNode::GetPrev() const {
   TTreeNode* s = GetPrevSibling();
   if (!s) return parent_;
-  while (!s->children_.empty()) s = s->children_.back();
+  while (!s->children_.empty()) s = s->Children().back();
   return s;
 }
 
 TTreeNode* TTreeNode::GetNextVisible() const {
-  if (expanded_ && !children_.empty()) return children_.front();
+  if (expanded_ && !children_.empty()) return Children().front();
   for (const TTreeNode* n = this; n; n = n->parent_)
     if (TTreeNode* s = n->GetNextSibling()) return s;
   return nullptr;
@@ -324,7 +351,7 @@ TTreeNode* TTreeNode::GetNextVisible() const {
 TTreeNode* TTreeNode::GetPrevVisible() const {
   TTreeNode* s = GetPrevSibling();
   if (!s) return parent_;
-  while (s->expanded_ && !s->children_.empty()) s = s->children_.back();
+  while (s->expanded_ && !s->children_.empty()) s = s->Children().back();
   return s;
 }
 
@@ -343,7 +370,10 @@ constexpr size_t kSlotsPerBlock = 1024;
 TTreeNodes::TTreeNodes(TCustomTreeView* AOwner) : owner_(AOwner) {}
 
 TTreeNodes::~TTreeNodes() {
-  for (TTreeNode* n : roots_) ReleaseSubtree(n, true);
+  // The nodes own nothing but room from the arena (their destructors do nothing): without room
+  // from the heap the blocks go with the arena and the node slots, and no node needs a visit.
+  if (!lists_.AllInBlocks())
+    for (TTreeNode* n : roots_) ReleaseSubtree(n, true);
   roots_.Release(lists_, true);
 }
 
@@ -358,7 +388,7 @@ void TTreeNodes::StoreText(TTreeNode* node, std::string_view text) {
   node->text_len_ = static_cast<uint32_t>(text.size());
 }
 
-TTreeNode* TTreeNodes::MakeNode(TTreeNode* parent, std::string_view text, uint64_t key) {
+TTreeNode* TTreeNodes::MakeNode(TTreeNode* parent, std::string_view text) {
   void* slot = free_;
   if (slot) {
     free_ = *static_cast<void**>(slot);
@@ -370,7 +400,6 @@ TTreeNode* TTreeNodes::MakeNode(TTreeNode* parent, std::string_view text, uint64
   ++count_;
   TTreeNode* node = new (slot) TTreeNode(this, parent);
   StoreText(node, text);
-  node->key_ = key;
   return node;
 }
 
@@ -391,13 +420,15 @@ int TTreeNodes::ReleaseSubtree(TTreeNode* node, bool wholeTree) {
 const std::vector<TTreeNode*>& TTreeNodes::Flat() const {
   if (!flat_valid_) {
     flat_.clear();
-    std::vector<TTreeNode*> stack(roots_.rbegin(), roots_.rend());
+    const TTreeNodeList& roots = Ordered(roots_);
+    std::vector<TTreeNode*> stack(roots.rbegin(), roots.rend());
     while (!stack.empty()) {
       TTreeNode* n = stack.back();
       stack.pop_back();
       n->abs_index_ = static_cast<int>(flat_.size());
       flat_.push_back(n);
-      stack.insert(stack.end(), n->children_.rbegin(), n->children_.rend());
+      const TTreeNodeList& v = n->Children();
+      stack.insert(stack.end(), v.rbegin(), v.rend());
     }
     flat_valid_ = true;
   }
@@ -412,7 +443,7 @@ TTreeNode* TTreeNodes::GetNodeAt(int i) const {
   return f[i];
 }
 
-TTreeNode* TTreeNodes::GetFirstNode() const { return roots_.empty() ? nullptr : roots_.front(); }
+TTreeNode* TTreeNodes::GetFirstNode() const { return roots_.empty() ? nullptr : Ordered(roots_).front(); }
 
 void TTreeNodes::Invalidate() {
   flat_valid_ = false;
@@ -420,14 +451,48 @@ void TTreeNodes::Invalidate() {
   owner_->NodesChanged();
 }
 
+namespace {
+// The sorted adds' order: the keys decide where they differ; the collation only for texts of equal
+// beginnings.
+int CompareToNode(std::string_view s, uint64_t key, uint64_t nodeKey, std::string_view nodeText) {
+  return key != nodeKey ? (key < nodeKey ? -1 : 1) : AnsiCompareText(s, nodeText);
+}
+}  // namespace
+
+void TTreeNodes::SortPendingList(TTreeNodeList& v) {
+  v.SetSortPending(false);
+  auto before = [](const TTreeNode* a, const TTreeNode* b) {
+    return CompareToNode(a->TextView(), a->Key(), b->Key(), b->TextView()) < 0;
+  };
+  // Short lists (most) by insertion, without the merge sort's buffer; each node goes after its equals.
+  if (v.size() <= 32) {
+    for (TTreeNode** i = v.begin() + 1; i < v.end(); ++i) {
+      TTreeNode* n = *i;
+      TTreeNode** j = i;
+      for (; j > v.begin() && before(n, *(j - 1)); --j) *j = *(j - 1);
+      *j = n;
+    }
+  } else if (!std::is_sorted(v.begin(), v.end(), before)) {
+    std::stable_sort(v.begin(), v.end(), before);
+  }
+}
+
 TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, int index, const String& S, void* Ptr, bool sortable) {
-  auto& v = SiblingsOf(parent);
-  const uint64_t key = AnsiPrimaryPrefix(S);
-  if (sortable && SortsByText(owner_->sort_type_)) {
-    // The keys decide where they differ; the collation only for texts of equal beginnings.
-    auto compare = [&S, key](const TTreeNode* n) {
-      return key != n->key_ ? (key < n->key_ ? -1 : 1) : AnsiCompareText(S, n->TextView());
-    };
+  TTreeNodeList& v = ListOf(parent);
+  uint64_t key = 0;
+  bool keyKnown = false;
+  const bool sorted = sortable && SortsByText(owner_->sort_type_);
+  if (sorted && owner_->update_count_ > 0 && !v.MaybeUnordered()) {
+    // During an update a sorted add goes to the end, without its key; the list is sorted once, at
+    // the next read of its order: a stable sort of a sorted list and the adds after it is what their
+    // searches one by one would have made of it.
+    if (!v.empty()) v.SetSortPending(true);
+    index = static_cast<int>(v.size());
+  } else if (sorted) {
+    Ordered(v);
+    key = AnsiPrimaryPrefix(S);
+    keyKnown = true;
+    auto compare = [&S, key](const TTreeNode* n) { return CompareToNode(S, key, n->Key(), n->TextView()); };
     // Texts that come in order go to the end without a search.
     if (v.empty() || compare(v.back()) >= 0) {
       index = static_cast<int>(v.size());
@@ -435,8 +500,14 @@ TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, int index, const String& S,
       auto it = std::upper_bound(v.begin(), v.end(), 0, [&](int, const TTreeNode* n) { return compare(n) < 0; });
       index = static_cast<int>(it - v.begin());
     }
+  } else {
+    Ordered(v);
+    // Put at a given place in a sorting tree: the list's sorted adds search until it is sorted again.
+    if (SortsByText(owner_->sort_type_) && !v.empty()) v.SetMaybeUnordered(true);
   }
-  TTreeNode* node = MakeNode(parent, S, key);
+  TTreeNode* node = MakeNode(parent, S);
+  node->key_ = key;
+  node->key_known_ = keyKnown;
   node->Data = Ptr;
   v.Insert(lists_, static_cast<size_t>(std::clamp(index, 0, static_cast<int>(v.size()))), node);
   if (parent) parent->has_children_set_ = false;
@@ -445,7 +516,7 @@ TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, int index, const String& S,
 }
 
 TTreeNode* TTreeNodes::AddAt(TTreeNode* parent, Where where, const String& S, void* Ptr) {
-  int index = where == Where::First ? 0 : static_cast<int>(SiblingsOf(parent).size());
+  int index = where == Where::First ? 0 : static_cast<int>(ListOf(parent).size());
   return InsertNode(parent, index, S, Ptr, true);
 }
 
@@ -475,8 +546,7 @@ TTreeNode* TTreeNodes::InsertObject(TTreeNode* Sibling, const String& S, void* P
 
 void TTreeNodes::FreeNode(TTreeNode* node) {
   owner_->NodeDeleting(node);
-  auto& v = SiblingsOf(node->parent_);
-  v.Erase(node);
+  ListOf(node->parent_).Erase(node);
   if (node->parent_ && node->parent_->children_.empty()) node->parent_->expanded_ = false;
   count_ -= ReleaseSubtree(node, false);
   Invalidate();
@@ -491,7 +561,9 @@ void TTreeNodes::Clear() {
   owner_->clearing_ = true;
   owner_->selected_ = nullptr;
   owner_->change_timer_->Enabled = false;
-  for (TTreeNode* n : roots_) ReleaseSubtree(n, true);
+  // As in the destructor: only room from the heap makes the nodes worth a visit.
+  if (!lists_.AllInBlocks())
+    for (TTreeNode* n : roots_) ReleaseSubtree(n, true);
   roots_.Release(lists_, true);
   count_ = 0;
   // No list is left: the next lists, like the next nodes, fill the kept blocks in order.
@@ -618,7 +690,11 @@ int TCustomTreeView::CompareNodes(TTreeNode* a, TTreeNode* b) {
 }
 
 void TCustomTreeView::SortSiblings(TTreeNodeList& v, bool recurse) {
+  // A pending sort first: equal siblings keep the order the adds gave them.
+  TTreeNodes::Ordered(v);
   std::stable_sort(v.begin(), v.end(), [this](TTreeNode* a, TTreeNode* b) { return CompareNodes(a, b) < 0; });
+  // The sorted adds compare by text: after OnCompare's order they search their place at once.
+  v.SetMaybeUnordered(OnCompare != nullptr && !v.empty());
   if (recurse)
     for (TTreeNode* n : v) SortSiblings(n->children_, true);
 }
@@ -630,14 +706,16 @@ void TCustomTreeView::AlphaSort(bool Recurse) {
 
 void TCustomTreeView::FullExpand() {
   Items->BeginUpdate();
-  std::vector<TTreeNode*> roots(Items->roots_.begin(), Items->roots_.end());
+  const TTreeNodeList& v = TTreeNodes::Ordered(Items->roots_);
+  std::vector<TTreeNode*> roots(v.begin(), v.end());
   for (TTreeNode* n : roots) n->Expand(true);
   Items->EndUpdate();
 }
 
 void TCustomTreeView::FullCollapse() {
   Items->BeginUpdate();
-  std::vector<TTreeNode*> roots(Items->roots_.begin(), Items->roots_.end());
+  const TTreeNodeList& v = TTreeNodes::Ordered(Items->roots_);
+  std::vector<TTreeNode*> roots(v.begin(), v.end());
   for (TTreeNode* n : roots) n->Collapse(true);
   Items->EndUpdate();
 }

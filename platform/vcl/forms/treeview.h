@@ -38,9 +38,12 @@ class ChildArena {
   static bool InBlocks(size_t bytes) noexcept;
   // Every list is gone: the blocks are cut again from the first on, in order.
   void Reset() noexcept;
+  // No room taken is from the heap: taking back the blocks takes back everything.
+  bool AllInBlocks() const noexcept { return from_heap_ == 0; }
 
  private:
   static constexpr int kClasses = 9;
+  size_t from_heap_ = 0;  // pieces of room from the heap not given back
   void* free_[kClasses] = {};
   std::vector<std::unique_ptr<char[]>> blocks_;
   size_t block_ = 0;  // the block lists are cut from
@@ -70,11 +73,22 @@ class NodeList {
   // Gives the room back and leaves the list empty; with wholeTree only room from the heap (the
   // blocks are taken back at once by ChildArena::Reset).
   void Release(ChildArena& arena, bool wholeTree) noexcept;
+  // Nodes were appended by sorted adds during an update: the list is put in text order before its
+  // order is next read (TTreeNodes::Ordered).
+  bool SortPending() const noexcept { return sort_pending_; }
+  void SetSortPending(bool v) noexcept { sort_pending_ = v; }
+  // The list may not be in the sorted adds' text order (a node inserted at a given place, siblings
+  // sorted by OnCompare): its sorted adds search their place at once.
+  bool MaybeUnordered() const noexcept { return maybe_unordered_; }
+  void SetMaybeUnordered(bool v) noexcept { maybe_unordered_ = v; }
 
  private:
+  size_t Capacity() const noexcept { return room_log_ ? size_t{1} << room_log_ : 0; }
   TTreeNode** data_ = nullptr;
   uint32_t size_ = 0;
-  uint32_t capacity_ = 0;
+  uint8_t room_log_ = 0;  // the room holds 2^room_log_ nodes (0: no room)
+  bool sort_pending_ = false;
+  bool maybe_unordered_ = false;
 };
 
 }  // namespace vcl_detail
@@ -183,18 +197,25 @@ class TTreeNode : public TObject {
   friend class TTreeNodes;
   friend class TCustomTreeView;
   std::string_view TextView() const { return {text_, text_len_}; }
+  // The children in their order (a pending sort done first).
+  const TTreeNodeList& Children() const;
+  uint64_t Key() const;
   // The text lies in room of the tree's arena (ChildArena), text_room_ bytes of it, nullptr when
   // the node never had a text.
   char* text_ = nullptr;
   uint32_t text_len_ = 0;
   uint32_t text_room_ = 0;
-  uint64_t key_ = 0;  // AnsiPrimaryPrefix(text): most sorted inserts compare by it alone
+  // AnsiPrimaryPrefix(text), worked out at the first compare (a node added during an update is
+  // not compared before its list is read): most sorted inserts compare by it alone.
+  mutable uint64_t key_ = 0;
   TTreeNodes* owner_;
   TTreeNode* parent_;
-  TTreeNodeList children_;
+  // Mutable: a list filled during an update is sorted at the first read of its order.
+  mutable TTreeNodeList children_;
   bool expanded_ = false;
   bool has_children_set_ = false;
   bool has_children_ = false;
+  mutable bool key_known_ = false;
   int image_index_ = -1;
   int selected_index_ = -1;
   int state_index_ = -1;
@@ -228,7 +249,10 @@ class TTreeNodes : public TObject {
   TTreeNode* InsertObject(TTreeNode* Sibling, const String& S, void* Ptr);
   void Delete(TTreeNode* Node);
   void Clear();
-  // Changes between them reach the screen once, at the last EndUpdate.
+  // Changes between them reach the screen once, at the last EndUpdate. In a sorting tree the nodes
+  // added between them go to the end of their list, which is sorted once, when its order is next
+  // read (navigation, Item, Index, a paint, a sort, a rename): every reader sees it as the adds one
+  // by one would have left it, equal texts in the order they came.
   void BeginUpdate();
   void EndUpdate();
 
@@ -245,8 +269,16 @@ class TTreeNodes : public TObject {
   enum class Where { First, Last };
   TTreeNode* InsertNode(TTreeNode* parent, int index, const String& S, void* Ptr, bool sortable);
   TTreeNode* AddAt(TTreeNode* parent, Where where, const String& S, void* Ptr);
-  TTreeNodeList& SiblingsOf(TTreeNode* parent) { return parent ? parent->children_ : roots_; }
-  const TTreeNodeList& SiblingsOf(const TTreeNode* parent) const { return parent ? parent->children_ : roots_; }
+  // The children of parent (the roots for nullptr) as stored: their sort may still be pending.
+  TTreeNodeList& ListOf(const TTreeNode* parent) const { return parent ? parent->children_ : roots_; }
+  // The same in their order: every reader of a list's order goes through Ordered.
+  const TTreeNodeList& SiblingsOf(const TTreeNode* parent) const { return Ordered(ListOf(parent)); }
+  static const TTreeNodeList& Ordered(TTreeNodeList& v) {
+    if (v.SortPending()) SortPendingList(v);
+    return v;
+  }
+  // Stable sort in the sorted adds' order: the order their searches one by one would have given.
+  static void SortPendingList(TTreeNodeList& v);
   // Removes node from its parent's list and frees it (children first).
   void FreeNode(TTreeNode* node);
   void Invalidate();
@@ -254,7 +286,7 @@ class TTreeNodes : public TObject {
   // The nodes live in blocks of slots owned here: a new node takes a freed slot or the next unused
   // one, a freed node's slot goes back to the free list, Clear makes every slot unused again (the
   // blocks stay for the next fill). A tree of many nodes costs no allocation per node.
-  TTreeNode* MakeNode(TTreeNode* parent, std::string_view text, uint64_t key);
+  TTreeNode* MakeNode(TTreeNode* parent, std::string_view text);
   // Sets the node's text, in its room when it fits, else in new room (the old given back).
   void StoreText(TTreeNode* node, std::string_view text);
   // Destroys node and its children and returns their slots; the count of nodes freed. With
@@ -264,7 +296,7 @@ class TTreeNodes : public TObject {
 
   TCustomTreeView* owner_;
   vcl_detail::ChildArena lists_;  // before every list that takes room from it
-  TTreeNodeList roots_;
+  mutable TTreeNodeList roots_;
   int count_ = 0;  // nodes in the tree
   struct Slot;
   std::vector<std::unique_ptr<Slot[]>> blocks_;

@@ -418,6 +418,17 @@ TEST_F(NetzwerkzeugeTest, TheClassTableRunsNothingAndAFailedStartOpensNoViewer) 
   EXPECT_TRUE(Form1->Enabled);
 }
 
+// A command the time limit stopped: its output is kept and ends with a line that says so, so that a
+// cut output does not pass for a whole one; the viewer opens it.
+TEST_F(NetzwerkzeugeTest, ACommandStoppedAtItsLimitSaysSoInTheFile) {
+  starts->Answers.push_back({true, true, 137, "halb\n"});
+  Klicken("frm1_MenuNetze_NetStat1");
+  ASSERT_EQ(starts->Calls.size(), 2u);
+  EXPECT_EQ(starts->Calls[0].TimeoutMs, kNetzbefehlZeitMs);
+  EXPECT_EQ(Netzdaten(), "halb\n\r\n<Abgebrochen nach 120 Sekunden>\r\n");
+  EXPECT_EQ(starts->Calls[1].Argv, (Argv{"xdg-open", Form1->zTempPfad + "Netzdaten.txt"}));
+}
+
 TEST_F(NetzwerkzeugeTest, ThePopupCarriesTheCallerCodeOnlyToTheItemChosen) {
   auto* popup = Teil<TPopupMenu>("frm1_popNetzMenue");
   auto* funktionen = Teil<TMenuItem>("frm1_MenuNetze_Funktionen");

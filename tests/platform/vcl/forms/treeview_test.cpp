@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/forms/forms.h"
@@ -162,6 +163,161 @@ TEST_F(TreeViewTest, SortedAddsOfLongTextsFollowTheCollation) {
   std::vector<String> ist;
   for (int i = 0; i < e2->Count; ++i) ist.push_back(e2->Item[i]->Text);
   EXPECT_EQ(ist, erwartet);
+}
+
+// Sorted adds inside an update go to the end of their list, which is sorted when its order is next
+// read. The same adds, renames, deletes and placed inserts, once inside an update and once outside
+// (each add searching its place at once): every kind of reader, during the update and after it, sees
+// the same nodes in the same order, equal texts in the order they came.
+TEST_F(TreeViewTest, SortedAddsInAnUpdateReadAsAddsOneByOne) {
+  // Each node carries its number in Data. Texts equal in the collation ("raum 2" / "Raum 2"), equal
+  // in their first eight letters, with accents and expansions, in order and against it.
+  const std::vector<String> erste = {
+      "Raum 20",        "Flur",    "raum 20",  "Rechner 0815 b", "Ärger",     "Raum 3",         "Argus",
+      "Rechner 0815 a", "Raum 20", "Rechnerß", "Dach",           "Rechnerss", "Rechner 0815 Ä", "zz"};
+  const std::vector<String> danach = {"Raum 20", "Anbau", "raum 3", "Treppe", "Rechner 0815 a", "B"};
+  using Ordnung = std::vector<intptr_t>;
+  std::vector<TTreeNode*> alle;  // the nodes of the tree built last, in the order they came
+  auto nummern = [](const std::vector<TTreeNode*>& v) {
+    Ordnung o;
+    for (TTreeNode* n : v) o.push_back(reinterpret_cast<intptr_t>(n->Data));
+    return o;
+  };
+  // The readers: each gives the children of the root w and the roots as it sees them.
+  struct Leser {
+    const char* name;
+    std::function<Ordnung(TTreeView*, TTreeNode*)> lesen;
+  };
+  // The children of the root w first, the roots after them.
+  auto kinderUndWurzeln = [&](TTreeView* t, TTreeNode* w, auto&& kinder) {
+    Ordnung o = nummern(kinder(t, w));
+    o.push_back(-1);
+    for (TTreeNode* r = t->Items->GetFirstNode(); r; r = r->GetNextSibling())
+      o.push_back(reinterpret_cast<intptr_t>(r->Data));
+    return o;
+  };
+  const Leser leser[] = {
+      {"Item",
+       [&](TTreeView* t, TTreeNode* w) {
+         return kinderUndWurzeln(t, w, [](TTreeView*, TTreeNode* w) {
+           std::vector<TTreeNode*> v;
+           for (int i = 0; i < w->Count; ++i) v.push_back(w->Item[i]);
+           return v;
+         });
+       }},
+      {"first child, next sibling",
+       [&](TTreeView* t, TTreeNode* w) {
+         return kinderUndWurzeln(t, w, [](TTreeView*, TTreeNode* w) {
+           std::vector<TTreeNode*> v;
+           for (TTreeNode* n = w->getFirstChild(); n; n = n->GetNextSibling()) v.push_back(n);
+           return v;
+         });
+       }},
+      {"last child, previous sibling",
+       [&](TTreeView* t, TTreeNode* w) {
+         return kinderUndWurzeln(t, w, [](TTreeView*, TTreeNode* w) {
+           std::vector<TTreeNode*> v;
+           for (TTreeNode* n = w->GetLastChild(); n; n = n->GetPrevSibling()) v.insert(v.begin(), n);
+           return v;
+         });
+       }},
+      {"next child",
+       [&](TTreeView* t, TTreeNode* w) {
+         return kinderUndWurzeln(t, w, [](TTreeView*, TTreeNode* w) {
+           std::vector<TTreeNode*> v;
+           for (TTreeNode* n = w->GetFirstChild(); n; n = w->GetNextChild(n)) v.push_back(n);
+           return v;
+         });
+       }},
+      {"Index and IndexOf",
+       [&](TTreeView* t, TTreeNode* w) {
+         return kinderUndWurzeln(t, w, [&](TTreeView*, TTreeNode* w) {
+           // The nodes in the order they came, each put at its Index.
+           std::vector<TTreeNode*> v(static_cast<size_t>(w->Count));
+           for (TTreeNode* n : alle)
+             if (n->Parent == w) {
+               EXPECT_EQ(w->IndexOf(n), n->Index);
+               v[static_cast<size_t>(n->Index)] = n;
+             }
+           return v;
+         });
+       }},
+      {"depth first (Items->Item, GetNext)",
+       [&](TTreeView* t, TTreeNode*) {
+         std::vector<TTreeNode*> v;
+         for (TTreeNode* n = t->Items->GetFirstNode(); n; n = n->GetNext()) {
+           EXPECT_EQ(t->Items->Item[n->AbsoluteIndex], n);
+           v.push_back(n);
+         }
+         return nummern(v);
+       }},
+      {"rows shown",
+       [&](TTreeView* t, TTreeNode* w) {
+         w->Expand(false);
+         std::vector<TTreeNode*> v;
+         for (int y = 0; TTreeNode* n = t->GetNodeAt(5, y); y += TTreeView::RowHeight) v.push_back(n);
+         return nummern(v);
+       }},
+  };
+  // Returns the root "Mitte".
+  auto bauen = [&](TTreeView* t, bool inUpdate, const Leser* l, std::vector<Ordnung>& gelesen) {
+    t->SetBounds(0, 0, 200, 60 * TTreeView::RowHeight);
+    t->SortType = stText;
+    intptr_t nummer = 0;
+    alle.clear();
+    auto neu = [&](TTreeNode* eltern, const String& text, bool vorne = false) {
+      void* data = reinterpret_cast<void*>(++nummer);
+      return alle.emplace_back(vorne ? t->Items->AddChildObjectFirst(eltern, text, data)
+                                     : t->Items->AddChildObject(eltern, text, data));
+    };
+    if (inUpdate) t->Items->BeginUpdate();
+    TTreeNode* w = neu(nullptr, "Mitte");
+    std::vector<TTreeNode*> kinder;
+    for (size_t i = 0; i < erste.size(); ++i) kinder.push_back(neu(w, erste[i], i % 3 == 1));
+    for (const char* r : {"Zuletzt", "Anfang", "mitte"}) neu(nullptr, r);
+    if (l) gelesen.push_back(l->lesen(t, w));
+    // Renamed (placed by its old text first, then moved), deleted, placed by hand, added again.
+    kinder[4]->Text = "Raum 20";  // came after its equals, sorted before them
+    kinder[5]->Text = "Rechner 0815 a";
+    alle.erase(std::find(alle.begin(), alle.end(), kinder[6]));
+    t->Items->Delete(kinder[6]);
+    alle.push_back(t->Items->InsertObject(kinder[0], "Vor Raum 20", reinterpret_cast<void*>(++nummer)));
+    for (const String& d : danach) neu(w, d);
+    neu(nullptr, "Anfang");
+    if (l) gelesen.push_back(l->lesen(t, w));
+    for (const String& d : danach) neu(w, d + " 2", true);
+    // A list longer than those sorted by insertion: against the order, equal texts among them.
+    TTreeNode* viele = neu(w, "Viele");
+    for (int i = 40; i > 0; --i) neu(viele, "Platz " + std::to_string(i % 5));
+    if (inUpdate) t->Items->EndUpdate();
+    if (l) gelesen.push_back(l->lesen(t, w));
+    return w;
+  };
+  for (const Leser& l : leser) {
+    SCOPED_TRACE(l.name);
+    std::vector<Ordnung> mitUpdate, einzeln;
+    auto* t1 = new TTreeView(form);
+    t1->Parent = form;
+    bauen(t1, true, &l, mitUpdate);
+    auto* t2 = new TTreeView(form);
+    t2->Parent = form;
+    bauen(t2, false, &l, einzeln);
+    ASSERT_EQ(mitUpdate.size(), 3u);
+    for (size_t i = 0; i < mitUpdate.size(); ++i) EXPECT_EQ(mitUpdate[i], einzeln[i]) << "read " << i;
+    delete t1;
+    delete t2;
+  }
+  // Unread until the update ends, then read once.
+  std::vector<Ordnung> keine, danachGelesen[2];
+  for (bool inUpdate : {true, false}) {
+    auto* t = new TTreeView(form);
+    t->Parent = form;
+    TTreeNode* w = bauen(t, inUpdate, nullptr, keine);
+    danachGelesen[inUpdate].push_back(leser[5].lesen(t, w));
+    EXPECT_EQ(w->Count, static_cast<int>(erste.size() + 2 * danach.size() + 1));
+    delete t;
+  }
+  EXPECT_EQ(danachGelesen[0], danachGelesen[1]);
 }
 
 // A cleared tree filled again, and a node freed and its room taken: every node shows its own text,
