@@ -12,11 +12,12 @@
 // program's own work, helper threads included, against the bare client's) and of the server (what
 // each side made it do).
 //
-//   tools/testdb start build/testdb
-//   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_tenanttab [devices] [repeats] [move]
-//   tools/testdb stop build/testdb
+//   tools/testdb start build/benchdb
+//   VELORIN_TESTDB_DIR=$PWD/build/benchdb build/bench/bench_tenanttab [devices] [repeats] [move|insertion]
+//   tools/testdb stop build/benchdb
 //
-// With "move" as the third argument only the move and its floors run.
+// With "move" as the third argument only the move and its floors run, with "insertion" only the
+// insertion and its floors.
 #include <mysql.h>
 #include <unistd.h>
 
@@ -55,8 +56,9 @@ void TabelleNeu(TSQLConnection* c) {
   bench::GeraeteTabelleNeu(c, "TEXT", ", KEY (`01_Name`(64)))");
   // The journal table of a tenant, as the setup creates it: the journal writes a batch's lines in
   // one statement (without it, it would try each line on its own).
-  bench::Exec(c, "CREATE TABLE IF NOT EXISTS berichte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Datum_Zeit` TEXT, "
-                 "`02_Computer` TEXT, `03_Benutzer` TEXT, `04_Text` TEXT, `05_Version` TEXT)");
+  bench::Exec(c,
+              "CREATE TABLE IF NOT EXISTS berichte (FELD_ID INT AUTO_INCREMENT PRIMARY KEY, `01_Datum_Zeit` TEXT, "
+              "`02_Computer` TEXT, `03_Benutzer` TEXT, `04_Text` TEXT, `05_Version` TEXT)");
 }
 
 // The journal rows the program writes with a batch, as one statement of the bare client: per
@@ -98,6 +100,7 @@ int main(int argc, char** argv) {
   const int geraete = argc > 1 ? aufruf.Rows : 10000;
   const int repeats = argc > 2 ? aufruf.Repeats : 3;
   const bool nurVerschieben = argc > 3 && String(argv[3]) == "move";
+  const bool nurEinfuegen = argc > 3 && String(argv[3]) == "insertion";
   const String db = "velorin_6_bench_" + std::to_string(getpid());
   const auto prog = std::filesystem::temp_directory_path() / db;
   TSQLConnection root;
@@ -205,86 +208,89 @@ int main(int argc, char** argv) {
       bench::Zeigen("insertion floor with journal rows (1 per device)", bodenJournal, geraete);
     }
 
-    // The move: the same devices in the table, the list loaded, every listed device moved away.
-    const std::vector<String> spalten = bench::GeraeteSpalten();
-    String liste;
-    for (size_t k = 0; k < spalten.size(); ++k) liste += (k ? ", " : "") + QuoteIdentifier(spalten[k]);
-    auto fuellen = [&] {
-      TabelleNeu(&root);
-      for (size_t r = 0; r < zeilen.size(); r += 500) {
-        String sql = "INSERT INTO `geraete` (" + liste + ") VALUES ";
-        for (size_t k = r; k < std::min(zeilen.size(), r + 500); ++k) {
-          const String satz = mandanten::UebergabeSatz(zeilen[k], false, false, false, false, false);
-          sql += k > r ? ", (" : "(";
-          for (int f = 1; f <= 61; ++f) sql += (f > 1 ? ", " : "") + bench::BareLiteral(bare, Trim(DateiPipe(1, f, satz, "")));
-          sql += ")";
+    if (!nurEinfuegen) {
+      // The move: the same devices in the table, the list loaded, every listed device moved away.
+      const std::vector<String> spalten = bench::GeraeteSpalten();
+      String liste;
+      for (size_t k = 0; k < spalten.size(); ++k) liste += (k ? ", " : "") + QuoteIdentifier(spalten[k]);
+      auto fuellen = [&] {
+        TabelleNeu(&root);
+        for (size_t r = 0; r < zeilen.size(); r += 500) {
+          String sql = "INSERT INTO `geraete` (" + liste + ") VALUES ";
+          for (size_t k = r; k < std::min(zeilen.size(), r + 500); ++k) {
+            const String satz = mandanten::UebergabeSatz(zeilen[k], false, false, false, false, false);
+            sql += k > r ? ", (" : "(";
+            for (int f = 1; f <= 61; ++f)
+              sql += (f > 1 ? ", " : "") + bench::BareLiteral(bare, Trim(DateiPipe(1, f, satz, "")));
+            sql += ")";
+          }
+          bench::BareExec(bare, sql);
         }
-        bench::BareExec(bare, sql);
-      }
-    };
-    // The move journals two lines per device: the delete and the tenant function's line.
-    const bench::Dazu verschiebeJournal = Journal(bare, alleNamen, [&](const String& n) {
-      return std::vector<String>{"Gerät gelöscht (Gerät: " + n + ")" + pc,
-                                 "Mandantenverwaltung - Gerät gelöscht. Aktuell: " + n};
-    });
-    std::vector<double> vb, vj, vp, cj, cp, sb, sj, sp;
-    for (int i = 0; i < repeats; ++i) {
-      fuellen();
-      long f0 = bench::Fragen(&root);
-      double s0 = bench::ServerSeconds();
-      auto t0 = Clock::now();
-      boden = bench::StapelLoeschen(bare, "geraete", "01_Name", "SCHUTZ", alleNamen);
-      vb.push_back(bench::Seconds(Clock::now() - t0));
-      sb.push_back(bench::ServerSeconds() - s0);
-      fb = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
-      fuellen();
-      double c0 = bench::CpuSeconds();
-      s0 = bench::ServerSeconds();
-      t0 = Clock::now();
-      bodenJournal = bench::StapelLoeschen(bare, "geraete", "01_Name", "SCHUTZ", alleNamen, 500, verschiebeJournal);
-      vj.push_back(bench::Seconds(Clock::now() - t0));
-      cj.push_back(bench::CpuSeconds() - c0);
-      sj.push_back(bench::ServerSeconds() - s0);
+      };
+      // The move journals two lines per device: the delete and the tenant function's line.
+      const bench::Dazu verschiebeJournal = Journal(bare, alleNamen, [&](const String& n) {
+        return std::vector<String>{"Gerät gelöscht (Gerät: " + n + ")" + pc,
+                                   "Mandantenverwaltung - Gerät gelöscht. Aktuell: " + n};
+      });
+      std::vector<double> vb, vj, vp, cj, cp, sb, sj, sp;
+      for (int i = 0; i < repeats; ++i) {
+        fuellen();
+        long f0 = bench::Fragen(&root);
+        double s0 = bench::ServerSeconds();
+        auto t0 = Clock::now();
+        boden = bench::StapelLoeschen(bare, "geraete", "01_Name", "SCHUTZ", alleNamen);
+        vb.push_back(bench::Seconds(Clock::now() - t0));
+        sb.push_back(bench::ServerSeconds() - s0);
+        fb = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
+        fuellen();
+        double c0 = bench::CpuSeconds();
+        s0 = bench::ServerSeconds();
+        t0 = Clock::now();
+        bodenJournal = bench::StapelLoeschen(bare, "geraete", "01_Name", "SCHUTZ", alleNamen, 500, verschiebeJournal);
+        vj.push_back(bench::Seconds(Clock::now() - t0));
+        cj.push_back(bench::CpuSeconds() - c0);
+        sj.push_back(bench::ServerSeconds() - s0);
 
-      fuellen();
-      Form1->frm1_btn1_AktuellClick(nullptr);
-      DeleteFile(datei);
-      Headless()->Answer(IDYES, "endgültig löschen");
-      Headless()->DefaultBoxAnswer = IDOK;
-      f0 = bench::Fragen(&root);
-      c0 = bench::CpuSeconds();
-      s0 = bench::ServerSeconds();
-      t0 = Clock::now();
-      Form1->frm1_img1_MandantenLoe->Tag = 1;
-      Form1->frm1_img1_MandantenLoeClick(nullptr);
-      vp.push_back(bench::Seconds(Clock::now() - t0));
-      cp.push_back(bench::CpuSeconds() - c0);
-      sp.push_back(bench::ServerSeconds() - s0);
-      fp = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
-      Headless()->DefaultBoxAnswer = 0;
-      TSQLQuery q;
-      q.SQLConnection = &root;
-      q.Open("SELECT COUNT(*) FROM geraete", {});
-      const int n = q.Fields[0]->AsInteger;
-      if (n != 0 || mandanten::UebergabeLesen(datei).size() != zeilen.size())
-        throw EDatabaseError("move left " + std::to_string(n) + " devices");
+        fuellen();
+        Form1->frm1_btn1_AktuellClick(nullptr);
+        DeleteFile(datei);
+        Headless()->Answer(IDYES, "endgültig löschen");
+        Headless()->DefaultBoxAnswer = IDOK;
+        f0 = bench::Fragen(&root);
+        c0 = bench::CpuSeconds();
+        s0 = bench::ServerSeconds();
+        t0 = Clock::now();
+        Form1->frm1_img1_MandantenLoe->Tag = 1;
+        Form1->frm1_img1_MandantenLoeClick(nullptr);
+        vp.push_back(bench::Seconds(Clock::now() - t0));
+        cp.push_back(bench::CpuSeconds() - c0);
+        sp.push_back(bench::ServerSeconds() - s0);
+        fp = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
+        Headless()->DefaultBoxAnswer = 0;
+        TSQLQuery q;
+        q.SQLConnection = &root;
+        q.Open("SELECT COUNT(*) FROM geraete", {});
+        const int n = q.Fields[0]->AsInteger;
+        if (n != 0 || mandanten::UebergabeLesen(datei).size() != zeilen.size())
+          throw EDatabaseError("move left " + std::to_string(n) + " devices");
+        std::printf(
+            "run %d: batched bare client %.2f s, with journal rows %.2f s, move %.2f s (%d devices): %.2f, %.2f\n",
+            i + 1, vb.back(), vj.back(), vp.back(), geraete, vp.back() / vb.back(), vp.back() / vj.back());
+      }
       std::printf(
-          "run %d: batched bare client %.2f s, with journal rows %.2f s, move %.2f s (%d devices): %.2f, %.2f\n", i + 1,
-          vb.back(), vj.back(), vp.back(), geraete, vp.back() / vb.back(), vp.back() / vj.back());
+          "median of %d: batched bare client %.2f s, with journal rows %.2f s, move %.2f s, ratio %.2f "
+          "(target <= 1.50), %.2f against the floor with journal rows\n",
+          repeats, bench::Median(vb), bench::Median(vj), bench::Median(vp), bench::Median(vp) / bench::Median(vb),
+          bench::Median(vp) / bench::Median(vj));
+      std::printf("statements per device: batched bare client %.3f, move %.3f\n", fb, fp);
+      std::printf("processor time of this process (median): move %.3f s, floor with journal rows %.3f s\n",
+                  bench::Median(cp), bench::Median(cj));
+      std::printf("processor time of the server (median): move %.3f s, floor %.3f s, floor with journal rows %.3f s\n",
+                  bench::Median(sp), bench::Median(sb), bench::Median(sj));
+      bench::Zeigen("move floor", boden, geraete);
+      bench::Zeigen("move floor with journal rows (2 per device)", bodenJournal, geraete);
     }
     mysql_close(bare);
-    std::printf(
-        "median of %d: batched bare client %.2f s, with journal rows %.2f s, move %.2f s, ratio %.2f "
-        "(target <= 1.50), %.2f against the floor with journal rows\n",
-        repeats, bench::Median(vb), bench::Median(vj), bench::Median(vp), bench::Median(vp) / bench::Median(vb),
-        bench::Median(vp) / bench::Median(vj));
-    std::printf("statements per device: batched bare client %.3f, move %.3f\n", fb, fp);
-    std::printf("processor time of this process (median): move %.3f s, floor with journal rows %.3f s\n",
-                bench::Median(cp), bench::Median(cj));
-    std::printf("processor time of the server (median): move %.3f s, floor %.3f s, floor with journal rows %.3f s\n",
-                bench::Median(sp), bench::Median(sb), bench::Median(sj));
-    bench::Zeigen("move floor", boden, geraete);
-    bench::Zeigen("move floor with journal rows (2 per device)", bodenJournal, geraete);
     std::printf("load: %s\n", benchzeit::Last().c_str());
   } catch (const Exception& e) {
     std::fprintf(stderr, "error: %s\n", e.Message.c_str());

@@ -13,6 +13,7 @@
 #include "app/foundation/database.h"
 #include "app/foundation/farben.h"
 #include "app/foundation/kit.h"
+#include "app/foundation/literale.h"
 #include "app/foundation/pipe.h"
 #include "app/objects/devicetab.h"
 #include "app/objects/programstate.h"
@@ -258,8 +259,9 @@ bool NameIst(std::string_view z, const String& name) {
 }
 
 // The running objekte::Schreiblauf: the index of the device list's names (first row of each name),
-// built at the first look-up for this list of this length, and the record that the name label and
-// the field grid take when the run ends.
+// built at the first look-up for this list of this length, the record that the name label and
+// the field grid take when the run ends, and the data columns the batch inserts write (read at
+// the first, for the database and table `spaltenVon`).
 struct Lauf {
   TStringGrid* liste = nullptr;
   int zeilen = -1;
@@ -267,6 +269,8 @@ struct Lauf {
   bool anzeigen = false;
   String name;
   String satz;
+  String spaltenVon;
+  std::vector<String> spalten;
 };
 
 std::unique_ptr<Lauf>& LaufJetzt() {
@@ -541,69 +545,118 @@ String DatenAktuell(int Modus, int Nummer, const String& Name, const String& Tex
   return Aktuell(Modus, Nummer, Name, Text, &Gelesen, &Berichte);
 }
 
+namespace {
+
+// The data columns of the object table in table order (as the single write reads them), without
+// the key FELD_ID, each bare when plain, else quoted. A bulk write's run reads them once for its
+// batches; each run reads them anew, so that a column changed between runs is written as it is now.
+std::vector<String> Datenspalten(ProgramWindow& f) {
+  Lauf* l = LaufJetzt().get();
+  const String von = f.zDBName + "." + f.zObjektTabelle;
+  if (l && l->spaltenVon == von) return l->spalten;
+  std::vector<String> spalten;
+  TSQLQuery q;
+  q.SQLConnection = f.frm1_sqlConnect1;
+  q.SQL->Text = "SELECT * FROM " + QuoteIdentifier(f.zObjektTabelle) + " LIMIT 0";
+  q.Open();
+  for (int i = 0; i < q.FieldCount; ++i) {
+    String n = q.Fields[i]->FieldName;
+    std::replace(n.begin(), n.end(), '\xA6', '\\');
+    n = Trim(n);
+    if (i == 0 && SameText(n, "FELD_ID")) continue;
+    spalten.push_back(IsPlainIdentifier(n) ? n : QuoteIdentifier(n));
+  }
+  if (l) {
+    l->spaltenVon = von;
+    l->spalten = spalten;
+  }
+  return spalten;
+}
+
+// The kept columns are read again by the next batch (a failed INSERT may have met a changed table).
+void DatenspaltenVergessen() {
+  if (Lauf* l = LaufJetzt().get()) l->spaltenVon.clear();
+}
+
+}  // namespace
+
 std::vector<char> objekte::NeueEintragen(const std::vector<String>& Saetze, std::vector<String>& Berichte) {
   std::vector<char> ok(Saetze.size(), 0);
   ProgramWindow& f = F();
   if (Saetze.empty() || !DatenbankVerbunden() || !IsPlainIdentifier(f.zObjektTabelle)) return ok;
   try {
-    // The data columns in table order (as the single write reads them), without the key FELD_ID.
-    const String tabelle = QuoteIdentifier(f.zObjektTabelle);
-    std::vector<String> spalten;
-    {
-      TSQLQuery q;
-      q.SQLConnection = f.frm1_sqlConnect1;
-      q.SQL->Text = "SELECT * FROM " + tabelle + " LIMIT 0";
-      q.Open();
-      for (int i = 0; i < q.FieldCount; ++i) {
-        String n = q.Fields[i]->FieldName;
-        std::replace(n.begin(), n.end(), '\xA6', '\\');
-        n = Trim(n);
-        if (i == 0 && SameText(n, "FELD_ID")) continue;
-        spalten.push_back(n);
-      }
-    }
+    const std::vector<String> spalten = Datenspalten(f);
     if (spalten.empty() || spalten.size() > 98) return ok;
-    String sql = "INSERT INTO " + tabelle + " (";
-    for (size_t k = 0; k < spalten.size(); ++k)
-      sql += (k ? ", " : "") + (IsPlainIdentifier(spalten[k]) ? spalten[k] : QuoteIdentifier(spalten[k]));
+    String sql = "INSERT INTO " + QuoteIdentifier(f.zObjektTabelle) + " (";
+    for (size_t k = 0; k < spalten.size(); ++k) sql.append(k ? ", " : "").append(spalten[k]);
     sql += ") VALUES ";
     sql.reserve(sql.size() + Saetze.size() * (Saetze[0].size() + 4 * spalten.size()));
-    TSQLConnection* c = f.frm1_sqlConnect1;
+    const Literale literale(f.frm1_sqlConnect1);
+    String kopie;
+    // A value as the single write stores it: trimmed, "\" as character 166.
+    auto wert = [&](std::string_view v) {
+      v = TrimView(v);
+      if (v.find('\\') == std::string_view::npos) {
+        literale.Anhaengen(sql, v);
+        return;
+      }
+      kopie.assign(v);
+      std::replace(kopie.begin(), kopie.end(), '\\', static_cast<char>(166));
+      literale.Anhaengen(sql, kopie);
+    };
     for (size_t r = 0; r < Saetze.size(); ++r) {
-      const String gespeichert = Speicherform(Saetze[r]);
       // The fields of "|v1|...|vn|" (a text after the last "|" is one more), as the single write takes them.
-      if (gespeichert.empty() || gespeichert[0] != '|') return ok;
+      const std::string_view satz = TrimView(Saetze[r]);
+      if (satz.empty() || satz[0] != '|') return ok;
       size_t p = 0, felder = 0;
       sql += r ? ", (" : "(";
       while (true) {
-        const size_t q = gespeichert.find('|', p + 1);
-        if (q == String::npos) break;
+        const size_t q = satz.find('|', p + 1);
+        if (q == std::string_view::npos) break;
         if (felder++) sql += ", ";
-        sql += EscapeLiteral(c, Trim(gespeichert.substr(p + 1, q - p - 1)));
+        wert(satz.substr(p + 1, q - p - 1));
         p = q;
       }
-      if (!Trim(gespeichert.substr(p + 1)).empty()) {
+      if (!TrimView(satz.substr(p + 1)).empty()) {
         if (felder++) sql += ", ";
-        sql += EscapeLiteral(c, Trim(gespeichert.substr(p + 1)));
+        wert(satz.substr(p + 1));
       }
       if (felder != spalten.size()) return ok;
       sql += ")";
     }
     TSQLQuery q;
-    q.SQLConnection = c;
+    q.SQLConnection = f.frm1_sqlConnect1;
     q.SQL->Text = sql;
-    if (q.ExecSQL(true) != static_cast<int>(Saetze.size())) return ok;
+    if (q.ExecSQL(true) != static_cast<int>(Saetze.size())) {
+      DatenspaltenVergessen();
+      return ok;
+    }
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (const std::exception&) {
+    DatenspaltenVergessen();
     return ok;
   }
+  // The inserted devices end as a single write ends them (the journal line, the record in the list
+  // row of its name); what a write shows once it went through is shown once for the batch, the
+  // device tab takes the last record.
+  Geschrieben();
+  const String anfang = Berichtsanfang(150), schluss = Berichtsende();
+  TStringGrid* liste = Liste();
+  bool geaendert = false;
   for (size_t r = 0; r < Saetze.size(); ++r) {
-    const String name = DateiPipe(1, 1, Saetze[r], "!!");
-    Zeigen(name, Saetze[r]);
-    Nachher(150, Saetze[r], name, &Berichte);
+    const std::string_view name = PipeFieldView(Saetze[r], 1, true);
+    String& bericht = Berichte.emplace_back();
+    bericht.reserve(anfang.size() + name.size() + schluss.size());
+    bericht.append(anfang).append(name).append(schluss);
+    if (const int zeile = Finden(String(name)); zeile > 0) {
+      liste->Cells[0][zeile] = Saetze[r];
+      geaendert = true;
+    }
     ok[r] = 1;
   }
+  if (geaendert) liste->Repaint();
+  Zeigen(String(PipeFieldView(Saetze.back(), 1, true)), Saetze.back());
   return ok;
 }
 

@@ -55,7 +55,9 @@ namespace objekte {
 // tab's name label and field grid take the last written record once, when the run ends, instead
 // of every record in turn (the label measures its caption each time). The device list changes only
 // through these writes meanwhile; a row that no longer holds the name it was indexed by, or a list
-// of another length, makes the index be built again. Runs do not nest: an inner one does nothing.
+// of another length, makes the index be built again. The batch inserts of a run (NeueEintragen)
+// read the object table's columns once for the run (again after an INSERT that failed), so that the
+// next run writes into the columns as they are then. Runs do not nest: an inner one does nothing.
 class Schreiblauf {
  public:
   Schreiblauf();

@@ -1,9 +1,6 @@
 #include "app/reports/xmlimport.h"
 
-#include <mysql.h>
-
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <deque>
 #include <exception>
@@ -14,6 +11,7 @@
 
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
+#include "app/foundation/literale.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/programwindow.h"
 #include "app/foundation/progress.h"
@@ -312,49 +310,6 @@ bool Zerlegen(std::string_view datensatz, const std::shared_ptr<const std::vecto
   if (trenn == String::npos) return false;
   return Zerlegen(datensatz.substr(0, trenn), datensatz.substr(trenn + 3), spalten, g);
 }
-
-// Whether v holds a character that escaping for the server changes: NUL, LF, CR, Ctrl-Z,
-// backslash and the quotes.
-bool Besonders(std::string_view v) {
-  static const auto tafel = [] {
-    std::array<bool, 256> t{};
-    for (unsigned char c : {'\0', '\n', '\r', '\x1A', '\\', '\'', '"'}) t[c] = true;
-    return t;
-  }();
-  for (const char c : v)
-    if (tafel[static_cast<unsigned char>(c)]) return true;
-  return false;
-}
-
-// Values as quoted literals, escaped as the program's connection escapes them and appended in
-// place (one literal is one allocation less than SqlText's).
-class Literale {
- public:
-  Literale() : c_(Program() ? Program()->frm1_sqlConnect1 : nullptr) {}
-  void Anhaengen(String& out, std::string_view v) const {
-    // Without a live link SqlText connects again or tells why it cannot.
-    st_mysql* m = c_ && !c_->LinkLost() ? c_->Handle() : nullptr;
-    if (!m) {
-      out += SqlText(String(v));
-      return;
-    }
-    // A value without a character the escaping changes goes in as it is, whatever the character
-    // set and the quoting mode (the escaping copies every other byte unchanged).
-    if (!Besonders(v)) {
-      out.append(1, '\'').append(v).append(1, '\'');
-      return;
-    }
-    const size_t von = out.size();
-    out.resize(von + 2 * v.size() + 2);
-    out[von] = '\'';
-    const unsigned long n = mysql_real_escape_string(m, out.data() + von + 1, v.data(), v.size());
-    out.resize(von + 1 + n);
-    out += '\'';
-  }
-
- private:
-  TSQLConnection* c_;
-};
 
 // The quoted column names of the field-name list, each made when first asked for (an unusable
 // name fails where it is used).

@@ -8,6 +8,7 @@
 
 #include "app/foundation/database.h"
 #include "app/foundation/kit.h"
+#include "app/foundation/literale.h"
 #include "app/foundation/pipe.h"
 #include "app/foundation/rights.h"
 #include "app/foundation/stapel.h"
@@ -119,13 +120,20 @@ bool StapelLesen(TForm1& f, const std::pair<String, String>& spalte, const std::
   gefunden.assign(namen.size(), Vorgefunden());
   if (namen.empty()) return true;
   try {
-    const String art = " USING " + spalte.first + ") COLLATE " + spalte.second;
-    String sql = "WITH n (i, name) AS (";
-    for (size_t i = 0; i < namen.size(); ++i)
-      sql += (i ? " UNION ALL SELECT " : "SELECT ") + std::to_string(i) + ", CONVERT(" +
-             EscapeLiteral(f.frm1_sqlConnect1, namen[i]) + art;
-    sql += ") SELECT n.i, MIN(n.i) OVER (PARTITION BY n.name), g.FELD_ID, COALESCE(g.`SCHUTZ`, '') FROM n LEFT JOIN " +
-           QuoteIdentifier(f.zObjektTabelle) + " g ON g.`01_Name` = n.name ORDER BY n.i, g.FELD_ID FOR UPDATE";
+    // The names as one table of values, turned into the name column's character set and collation
+    // once; the first position of each name among the batch's equal names by a window over the
+    // names alone, before the join (the server sorts 500 names instead of the joined rows).
+    const Literale literale(f.frm1_sqlConnect1);
+    String sql = "WITH v (i, name) AS (VALUES ";
+    for (size_t i = 0; i < namen.size(); ++i) {
+      sql.append(i ? ", (" : "(").append(std::to_string(i)).append(", ");
+      literale.Anhaengen(sql, namen[i]);
+      sql += ")";
+    }
+    sql += "), n AS (SELECT i, CONVERT(name USING " + spalte.first + ") COLLATE " + spalte.second +
+           " AS name FROM v), e AS (SELECT i, name, MIN(i) OVER (PARTITION BY name) AS erste FROM n)"
+           " SELECT e.i, e.erste, g.FELD_ID, COALESCE(g.`SCHUTZ`, '') FROM e LEFT JOIN " +
+           QuoteIdentifier(f.zObjektTabelle) + " g ON g.`01_Name` = e.name ORDER BY e.i, g.FELD_ID FOR UPDATE";
     TSQLQuery q;
     q.SQLConnection = f.frm1_sqlConnect1;
     q.SQL->Text = sql;
@@ -591,6 +599,8 @@ void MandantenTab::Einfuegen() {
     };
     std::vector<Eintrag> stapelweise;
     auto abarbeiten = [&] {
+      // Nothing waits (the last batch filled up and committed): no transaction is begun for it.
+      if (stapelweise.empty()) return;
       std::vector<String> namen;
       namen.reserve(stapelweise.size());
       for (const Eintrag& e : stapelweise) namen.push_back(e.name);
@@ -638,7 +648,7 @@ void MandantenTab::Einfuegen() {
           mandanten::UebergabeSatz(zeile, f.oLoeschAuft, f.oLoeschZube, f.oLoeschBeme, f.oLoeschZust, f.oLoeschHist);
       // An edit lock of the source tenant means nothing here; a device that another workstation
       // edits in this tenant is not overwritten.
-      if (DateiPipe(1, geraete::kFelder, satz, "").find(geraete::kBearbeitet) != String::npos)
+      if (PipeFieldView(satz, geraete::kFelder, false).find(geraete::kBearbeitet) != std::string_view::npos)
         satz = DateiPipe(2, geraete::kFelder, satz, "");
       stapelweise.push_back({name, std::move(satz)});
       // A batch holds what the open transaction still takes, so that its commit ends the batch.

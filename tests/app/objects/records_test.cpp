@@ -380,4 +380,66 @@ TEST_F(RecordsTest, BulkRunFindsRowsThroughItsIndexAndShowsTheLastRecordAtItsEnd
   EXPECT_EQ(Form1->frm1_grdGeraet->Cells[1][0], b);
 }
 
+// A bulk write's batch inserts store each value as the single write stores it (trimmed, "\" as
+// character 166, quotes and line breaks kept) and read the device table's columns once for the run;
+// an INSERT that fails against a table changed meanwhile makes the next batch read them again, and
+// the next run writes into the columns as they are then.
+TEST_F(RecordsTest, BulkRunInsertsReadTheColumnsOnceAndFollowAChangedTable) {
+  Verbinden();
+  Laden();
+  auto c = testdb::RootConnection(DbName());
+  // The program connection's own SELECTs so far (the statistics query is no SELECT).
+  auto selects = [] {
+    TSQLQuery q;
+    q.SQLConnection = Form1->frm1_sqlConnect1;
+    q.Open("SHOW SESSION STATUS LIKE 'Com_select'", {});
+    return std::atol(String(q.Fields[1]->AsString).c_str());
+  };
+  auto satz = [](const String& name) {
+    return Geraet({{1, name},
+                   {3, "a'b\\c"},
+                   {4, "  vorn und hinten  "},
+                   {5, "\"x\" \x1A y"},
+                   {6, "ä \xA6 ü"},
+                   {58, "Zeile 1\r\nZeile 2"}});
+  };
+  std::vector<String> berichte;
+  ASSERT_EQ(DatenAktuell(150, 1, satz("Einzeln"), ""), "ok");
+  // A list row of a name not in the table yet takes the inserted record.
+  Liste()->RowCount = Liste()->RowCount + 1;
+  Liste()->Cells[0][Liste()->RowCount - 1] = "|Stapel|alt|";
+  {
+    const objekte::Schreiblauf lauf;
+    const long vorher = selects();
+    EXPECT_EQ(objekte::NeueEintragen({satz("Stapel"), Geraet({{1, " Neu-1 "}})}, berichte), (std::vector<char>{1, 1}));
+    EXPECT_EQ(objekte::NeueEintragen({Geraet({{1, "Neu-2"}})}, berichte), std::vector<char>{1});
+    EXPECT_EQ(selects() - vorher, 1);
+  }
+  EXPECT_EQ(Liste()->Cells[0][Liste()->RowCount - 1], satz("Stapel"));
+  EXPECT_EQ(berichte, (std::vector<String>{"Gerät geändert (Gerät: Stapel)    PC: PC-TEST",
+                                           "Gerät geändert (Gerät: Neu-1)    PC: PC-TEST",
+                                           "Gerät geändert (Gerät: Neu-2)    PC: PC-TEST"}));
+  EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "Neu-2");
+  const auto zeilen =
+      testdb::PipeRows(c.get(), "SELECT * FROM geraete WHERE `01_Name` IN ('Einzeln', 'Stapel') ORDER BY FELD_ID");
+  ASSERT_EQ(zeilen.size(), 2u);
+  EXPECT_EQ(DateiPipe(2, 2, DateiPipe(2, 1, zeilen[1], ""), ""), DateiPipe(2, 2, DateiPipe(2, 1, zeilen[0], ""), ""));
+  EXPECT_EQ(Gespeichert("Stapel", "03_InventarNr"),
+            "a'b\xA6"
+            "c");
+  EXPECT_EQ(Gespeichert("Neu-1", "01_Name"), "Neu-1");
+
+  testdb::Exec(c.get(), "ALTER TABLE geraete ADD Zusatz TEXT AFTER `60_F60`");
+  {
+    const objekte::Schreiblauf lauf;
+    EXPECT_EQ(objekte::NeueEintragen({Satz(62, {{1, "Neu-3"}, {61, "dazu"}})}, berichte), std::vector<char>{1});
+    testdb::Exec(c.get(), "ALTER TABLE geraete CHANGE Zusatz Anders TEXT");
+    EXPECT_EQ(objekte::NeueEintragen({Satz(62, {{1, "Neu-4"}, {61, "eins"}})}, berichte), std::vector<char>{0});
+    EXPECT_EQ(objekte::NeueEintragen({Satz(62, {{1, "Neu-5"}, {61, "zwei"}})}, berichte), std::vector<char>{1});
+  }
+  EXPECT_EQ(Gespeichert("Neu-3", "Anders"), "dazu");
+  EXPECT_EQ(Gespeichert("Neu-4", "01_Name"), "<keine Zeile>");
+  EXPECT_EQ(Gespeichert("Neu-5", "Anders"), "zwei");
+}
+
 }  // namespace
