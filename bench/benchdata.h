@@ -40,14 +40,6 @@ inline String Value(int row, int col) {
   }
 }
 
-// CPU seconds this process has used: the client's own share of a read, free of the server's time and
-// of other load on the machine.
-inline double CpuSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
 // The processor time the private server (VELORIN_TESTDB_DIR) has taken so far, all its threads, in
 // seconds (0 when its process cannot be read): what a side makes the server do beside what its
 // floor makes it do.

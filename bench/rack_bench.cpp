@@ -21,6 +21,7 @@
 #include "app/mainwindow/mainform.h"
 #include "app/objects/pictures.h"
 #include "app/objects/rackprogram.h"
+#include "bench/timing.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -38,11 +39,7 @@ using Clock = std::chrono::steady_clock;
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 // CPU time of this process in milliseconds: on a busy machine it shows what a repaint costs when
 // the process is not kept waiting.
-double CpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
+double CpuMs() { return bench::CpuSeconds() * 1e3; }
 
 // The main window's control of that name, created on it when the window has none.
 template <class T>

@@ -9,7 +9,6 @@
 // of five runs.
 //
 //   build/bench/bench_scanliste
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,11 +61,7 @@ std::string Liste() {
 }
 
 // The CPU time this thread has used, in milliseconds.
-double CpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+double CpuMs() { return bench::ThreadCpuSeconds() * 1e3; }
 
 // One side's runs: their CPU and wall times in milliseconds.
 struct Seite {
