@@ -1,0 +1,21 @@
+// After Velorin_6 has created its forms, every item of the menus of the main window, the record
+// dialog, the consistency check, the rack editor and the line editor is drawn by the main window's
+// menu painter.
+#include <gtest/gtest.h>
+
+#include "app/mainwindow/programstart.h"
+#include "platform/vcl/forms/headless.h"
+#include "support/menuemaler.h"
+
+namespace {
+
+TEST(Velorin6Menues, EveryItemOfThePaintedWindowsIsDrawnByTheMenuPainter) {
+  Headless()->Reset();
+  FormulareErzeugen();
+  const auto funde = menuemaler::UngemalteFenster({"Form1", "Form2", "Form7", "Form14", "Form23"});
+  EXPECT_TRUE(funde.empty()) << menuemaler::Zeilen(funde);
+  for (int i = Screen->FormCount - 1; i >= 0; --i) delete Screen->Forms[i];
+  Headless()->Reset();
+}
+
+}  // namespace
