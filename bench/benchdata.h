@@ -334,12 +334,17 @@ inline Arbeit StapelSchreiben(MYSQL* m, const String& tabelle, const std::vector
 // The floor of a bulk delete of named records that only a free lock allows, per transaction of
 // `stapel` names: one "SELECT FELD_ID ... IN (...) AND <lock> = '' FOR UPDATE" and one
 // "DELETE ... WHERE FELD_ID IN (...)" of the rows it found; `dazu` as for StapelSchreiben.
+// vorher / nachher: called with each batch's range before its transaction starts and after it
+// committed (the files a move writes around each batch).
+using Stapelschritt = std::function<void(size_t anfang, size_t ende)>;
 inline Arbeit StapelLoeschen(MYSQL* m, const String& tabelle, const String& namensspalte, const String& sperre,
-                             const std::vector<String>& namen, size_t stapel = 500, const Dazu& dazu = {}) {
+                             const std::vector<String>& namen, size_t stapel = 500, const Dazu& dazu = {},
+                             const Stapelschritt& vorher = {}, const Stapelschritt& nachher = {}) {
   Arbeit a;
   const String name = QuoteIdentifier(namensspalte);
   for (size_t anfang = 0; anfang < namen.size(); anfang += stapel) {
     const size_t ende = std::min(namen.size(), anfang + stapel);
+    if (vorher) vorher(anfang, ende);
     BareExec(m, "START TRANSACTION");
     String sql = "SELECT `FELD_ID` FROM " + QuoteIdentifier(tabelle) + " WHERE " + name + " IN (";
     for (size_t r = anfang; r < ende; ++r) sql += (r > anfang ? ", " : "") + BareLiteral(m, namen[r]);
@@ -366,6 +371,7 @@ inline Arbeit StapelLoeschen(MYSQL* m, const String& tabelle, const String& name
       ++a.Anweisungen;
     }
     BareExec(m, "COMMIT");
+    if (nachher) nachher(anfang, ende);
   }
   return a;
 }
