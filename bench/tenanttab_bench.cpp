@@ -68,20 +68,8 @@ void TabelleNeu(TSQLConnection* c) {
 // record [anfang, ende) of `namen` one row for each of the texts `texte` gives for its name.
 bench::Dazu Journal(MYSQL* bare, const std::vector<String>& namen,
                     std::function<std::vector<String>(const String& name)> texte) {
-  return [=](size_t anfang, size_t ende) {
-    const String vorne = "(" + bench::BareLiteral(bare, ZeitStempel(12, "!!")) + ", " +
-                         bench::BareLiteral(bare, Form1->ComputerCaption()) + ", 'Kunde', ";
-    const String hinten = ", " + bench::BareLiteral(bare, "V" + DateiPipe(1, 1, Form1->zVersionen, "!!")) + ")";
-    String sql =
-        "INSERT INTO berichte (`01_Datum_Zeit`, `02_Computer`, `03_Benutzer`, `04_Text`, `05_Version`) VALUES ";
-    bool erste = true;
-    for (size_t r = anfang; r < ende; ++r)
-      for (const String& t : texte(namen[r])) {
-        sql += (erste ? "" : ", ") + vorne + bench::BareLiteral(bare, t) + hinten;
-        erste = false;
-      }
-    return sql;
-  };
+  return bench::Journalzeilen(bare, namen, std::move(texte), ZeitStempel(12, "!!"), Form1->ComputerCaption(), "Kunde",
+                              "V" + DateiPipe(1, 1, Form1->zVersionen, "!!"));
 }
 
 // Device n of the hand-over: 61 fields of demo values, a remark with a line break, no lock.
