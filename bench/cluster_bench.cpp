@@ -99,8 +99,22 @@ void Mandant(TSQLConnection* root, const String& db) {
   // The tenant keeps a journal table: a device save writes its journal row.
   for (const String& s : Schema({"geraete", "schraenke", "berichte"})) Exec(root, s);
   Exec(root, "CREATE TABLE probe (id INT AUTO_INCREMENT PRIMARY KEY, wert INT)");
-  for (const char* t : {"geraete", "berichte", "schraenke"})
-    Exec(root, "CREATE TABLE probe_" + String(t) + " LIKE " + QuoteIdentifier(t));
+  // The probe tables have the columns and the primary key of the program's tables, no other key, so
+  // that the same row can be written again and again.
+  for (const char* t : {"geraete", "berichte", "schraenke"}) {
+    const String probe = "probe_" + String(t);
+    Exec(root, "CREATE TABLE " + probe + " LIKE " + QuoteIdentifier(t));
+    TSQLQuery q;
+    q.SQLConnection = root;
+    q.SQL->Text = "SELECT DISTINCT INDEX_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = " +
+                  EscapeLiteral(root, db) + " AND TABLE_NAME = " + EscapeLiteral(root, probe) +
+                  " AND INDEX_NAME <> 'PRIMARY'";
+    q.Open();
+    std::vector<String> schluessel;
+    for (; !q.Eof; q.Next()) schluessel.push_back(q.Fields[0]->AsString);
+    q.Close();
+    for (const String& k : schluessel) Exec(root, "ALTER TABLE " + probe + " DROP INDEX " + QuoteIdentifier(k));
+  }
   for (int a = 0; a < kGeraete; a += 1000) {
     String sql = "INSERT INTO geraete (`01_Name`, `02_Typ`, `03_InventarNr`, `04_Standort`) VALUES ";
     for (int i = a; i < a + 1000; ++i)
