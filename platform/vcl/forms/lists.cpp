@@ -1009,6 +1009,10 @@ void TCustomComboBox::DoEnter() {
   TCustomControl::DoEnter();
 }
 
+void TCustomComboBox::FocusRegained() {
+  if (Editable()) SelectAll();
+}
+
 void TCustomComboBox::DoExit() {
   Changed();
   TCustomControl::DoExit();

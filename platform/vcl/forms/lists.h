@@ -417,6 +417,8 @@ class TCustomComboBox : public TCustomControl, protected vcl::ListEntriesHost {
   // Entering by key or by code selects the whole text (by the mouse the click sets the caret).
   void DoEnter() override;
   void DoExit() override;
+  // Back to a focused combo by the form's activation: the edit field selects its text.
+  void FocusRegained() override;
 
   // Width of the drop-down button at the right edge.
   static constexpr int ButtonWidth = 17;
