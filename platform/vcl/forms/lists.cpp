@@ -1004,7 +1004,10 @@ int TCustomComboBox::PositionAt(int X) {
 }
 
 void TCustomComboBox::DoEnter() {
-  if (Editable() && !vcl::input::FocusByMouse()) SelectAll();
+  // Windows selects a combo's text whenever it gets the focus, also when a click in the field
+  // gave it (the click's caret comes before the focus there).
+  if (Editable()) SelectAll();
+  entered_by_press_ = vcl::input::FocusByMouse();
   Changed();  // the field shows the focus (and the selection) from now on
   TCustomControl::DoEnter();
 }
@@ -1107,12 +1110,18 @@ void TCustomComboBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
   TCustomControl::MouseDown(Button, Shift, X, Y);
   if (Button != mbLeft) return;
   const bool field = Editable() && (ComboStyle() == csSimple || X < ClientWidth - ButtonWidth);
+  const bool entering = entered_by_press_;
+  entered_by_press_ = false;
   if (field) {
-    // A click sets the caret (Shift: extends the selection to it); a double click selects all.
+    // A click in the focused field sets the caret (Shift: extends the selection to it); a double
+    // click selects all, as does the click that brought the focus (DoEnter).
+    if (entering || Shift.Contains(ssDouble)) {
+      SelectAll();
+      return;
+    }
     const int at = PositionAt(X);
-    if (Shift.Contains(ssDouble)) SelectAll();
-    else Select(Shift.Contains(ssShift) ? Anchor() : at, at);
-    selecting_ = !Shift.Contains(ssDouble);
+    Select(Shift.Contains(ssShift) ? Anchor() : at, at);
+    selecting_ = true;
     return;
   }
   if (ComboStyle() == csSimple) return;

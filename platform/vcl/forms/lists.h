@@ -378,8 +378,9 @@ class TCustomComboBox : public TCustomControl, protected vcl::ListEntriesHost {
   // Applied to typed characters and to text set by code.
   VCL_PROPERTY(TCustomComboBox, TEditCharCase, CharCase, GetCharCase, SetCharCase);
   // The edit field's selection (caret at its end). It is what the field shows selected and what
-  // typing replaces: focus by key or code selects the whole text, a click in the field sets the
-  // caret; Shift with the caret keys and a drag extend it, Ctrl+A selects all.
+  // typing replaces: getting the focus (by key, code or a click) selects the whole text, a click
+  // in the focused field sets the caret; Shift with the caret keys and a drag extend it, Ctrl+A
+  // selects all.
   VCL_PROPERTY(TCustomComboBox, int, SelStart, GetSelStart, SetSelStart);
   VCL_PROPERTY(TCustomComboBox, int, SelLength, GetSelLength, SetSelLength);
   VCL_PROPERTY(TCustomComboBox, String, SelText, GetSelText, SetSelText);
@@ -414,7 +415,7 @@ class TCustomComboBox : public TCustomControl, protected vcl::ListEntriesHost {
   void DefaultKeyDown(WORD Key, TShiftState Shift) override;
   void DefaultKeyPress(char Key) override;
   bool WantsKey(WORD Key) const override;
-  // Entering by key or by code selects the whole text (by the mouse the click sets the caret).
+  // Getting the focus selects the whole text.
   void DoEnter() override;
   void DoExit() override;
   // Back to a focused combo by the form's activation: the edit field selects its text.
@@ -456,6 +457,7 @@ class TCustomComboBox : public TCustomControl, protected vcl::ListEntriesHost {
   int sel_length_ = 0;
   bool caret_left_ = false;  // the caret stands at the selection's start (Shift+Left, a drag back)
   bool selecting_ = false;   // a left press in the edit field, dragging the selection
+  bool entered_by_press_ = false;  // the focus came with the mouse press being handled
 };
 
 class TComboBox : public TCustomComboBox {

@@ -444,18 +444,25 @@ TEST_F(ListsTest, ComboFieldSelectsAsItShowsAndTypingReplacesTheSelection) {
   EXPECT_EQ(cb->Text(), "Halle ");
   EXPECT_EQ(Clipboard()->AsText(), "3");
 
-  // A click in the field sets the caret where it hits (the focus came by the mouse: no
-  // selection), typing inserts there; leaving the field shows no selection.
+  // Leaving the field shows no selection. The click that brings the focus back selects all, a
+  // click in the focused field sets the caret where it hits and typing inserts there.
   vorher->SetFocus();
   bild = Headless()->PaintControl(cb);
   EXPECT_EQ(bild->Canvas->Pixels[6][10], ColorToRGB(clWindow));
   cb->Text = "Raum 12";
   cb->Canvas->Font->Assign(cb->Font);
-  Headless()->Click(cb, 3 + cb->Canvas->TextWidth("Raum"), 10);
+  const int x = 3 + cb->Canvas->TextWidth("Raum");
+  Headless()->Click(cb, x, 10);
+  EXPECT_EQ(cb->SelLength, 7);
+  Headless()->Click(cb, x, 10);
   EXPECT_EQ(cb->SelStart, 4);
   EXPECT_EQ(cb->SelLength, 0);
   Headless()->KeyPress(cb, '-');
   EXPECT_EQ(cb->Text(), "Raum- 12");
+  // The window shown again gives the field its focus back: all selected.
+  form->Hide();
+  form->Show();
+  EXPECT_EQ(cb->SelLength, 8);
 }
 
 TEST_F(ListsTest, DropDownListTakesOnlyItemTexts) {
