@@ -48,6 +48,7 @@
 #include "support/app_screen_fixture.h"
 #include "support/geometrie.h"
 #include "support/menu_walk.h"
+#include "support/velorin6_formulare.h"
 #include "support/netz_fake.h"
 #include "support/optionsdatei.h"
 
@@ -59,11 +60,9 @@ namespace {
 class MenuWalk : public screentest::AppScreenTest {
  protected:
   void SetUp() override {
+    // On the fixed clock: the times the windows show stay the same between the state before and
+    // after a click, so only the click can change it.
     BildschirmTest::SetUp();
-    // The walk keeps an item whose click changed the windows' state off the dead ones, and the
-    // time the status bar shows is part of that state: the walk and its list run on the system
-    // clock.
-    SystemUhr();
     TestordnerAnlegen("menu_walk", {"Kunde/Konfiguration"});
     const std::string prog = dir_.string() + "/";
     // The help assistant off: the start would show it on a timer of its own, and its menu command
@@ -94,18 +93,11 @@ class MenuWalk : public screentest::AppScreenTest {
   void TearDown() override {
     qApp->removeEventFilter(&fenster_);
     helfer_.stop();
-    // The forms in the reverse order of their creation; the main window and the progress window
-    // last, by the fixture.
-    for (int i = Screen->FormCount - 1; i >= 0; --i) {
-      TCustomForm* f = Screen->Forms[i];
-      if (f != Form1 && f != Form99) delete f;
-    }
-    Form2 = nullptr;
-    Form3 = nullptr;
-    Form13 = nullptr;
-    Form14 = nullptr;
-    Form23 = nullptr;
-    Form33 = nullptr;
+    // The windows the commands made on their own first, then the program's forms in the reverse
+    // order of their creation, every global pointer cleared.
+    for (int i = Screen->FormCount - 1; i >= 0; --i)
+      if (i < Screen->FormCount && !velorin6test::IstProgrammform(Screen->Forms[i])) delete Screen->Forms[i];
+    velorin6test::FormulareFreigeben();
     AppScreenTest::TearDown();
     net::SetBrowser(nullptr);
     SetResolver(nullptr);
@@ -136,6 +128,7 @@ class MenuWalk : public screentest::AppScreenTest {
   void Antworter() {
     menuwalk::Antworter a;
     a.Texte = &gangTexte_;
+    a.Fehlerboxen = &fehlerboxen_;
     a.OffenesMenue = &offenesMenue_;
     a.VorDerAntwort = [this](QWidget* w) { Erreichbar(w); };
     a.OhneBox = [this] { Aufnehmen(); };
@@ -177,6 +170,7 @@ class MenuWalk : public screentest::AppScreenTest {
     gang.Gesehen = &gesehen;
     gang.Launcher = launcher;
     gang.Texte = &gangTexte_;
+    gang.Fehlerboxen = &fehlerboxen_;
     gang.Fenster = &fenster_;
     gang.NichtKlicken = kNichtKlicken;
     gang.Aufraeumen = [this](TCustomForm* f) {
@@ -273,8 +267,8 @@ class MenuWalk : public screentest::AppScreenTest {
         "check's metrics; on screen its text shows whole";
     const char* const kPatchhaelfte =
         "at the least size of a fresh start (client width 700, the patch half at its least 460) the rack half is 236 "
-        "wide: the zoom and picture buttons and \"Vorschau aktiv\" right of its two buttons, and the height bar's end, "
-        "lie past it and show once the window or the rack half is wider";
+        "wide: the zoom and picture buttons right of its two buttons (\"Vorschau aktiv\" moves to its foot then) and "
+        "the height bar's end lie past it and show once the window or the rack half is wider";
     const char* const kSchrankeditorAllein =
         "the walk shows the rack editor by itself: the rack list load of its opening, which shows one set of the store "
         "buttons (Löschen, Neu, Kopieren or Eintragen and \"Schrankänderungen verwerfen\"), does not run";
@@ -325,7 +319,6 @@ class MenuWalk : public screentest::AppScreenTest {
         {"Form10 | frm10_lbl1_Info: outside frm10_tabExport", kXmlNotiz},
         {"Form10 | frm10_lbl1_Microsoft: outside frm10_tabExport", kXmlNotiz},
         {"Form10 | frm10_tabAuswahl: overlaps frm10_btnBeenden", kXmlBeenden},
-        {"Form13 | frm13_chkVorschau: outside frm13_panRight", kPatchhaelfte},
         {"Form13 | frm13_imgExtOpen: outside frm13_panRight", kPatchhaelfte},
         {"Form13 | frm13_imgExtPrg: outside frm13_panRight", kPatchhaelfte},
         {"Form13 | frm13_imgExtSave: outside frm13_panRight", kPatchhaelfte},
@@ -381,6 +374,7 @@ class MenuWalk : public screentest::AppScreenTest {
   menuwalk::Fensterzaehler fenster_;
   QTimer helfer_;
   std::string gangTexte_;  // every box the walk answered: a box counts as an item's effect
+  std::vector<std::string> fehlerboxen_;  // those with the error icon, each with its item
   QWidget* offenesMenue_ = nullptr;
 };
 
@@ -423,7 +417,7 @@ TEST_F(MenuWalk, EveryItemOfEveryMenuDoesSomethingOrIsListedAsNotBuilt) {
   }
   // The list stays true: a listed item that shows something works now, and a listed item the walk
   // never met is gone or renamed.
-  menuwalk::Pruefen(VELORIN_MENU_NOT_BUILT, tot, lebt, true, &gesehen);
+  menuwalk::Pruefen(VELORIN_MENU_NOT_BUILT, tot, lebt, true, &gesehen, &fehlerboxen_);
   GeometrieBewerten();
   // Every box and dialog the walk answered was within the mouse's reach.
   for (const std::string& v : verdeckt_) ADD_FAILURE() << v << ": under a window that stays on top";
