@@ -151,16 +151,15 @@ String Spaltenbeschreibung(int Modus, TSQLQuery* q, int nZeilen, int nSpalten, T
 }
 
 // Inside a catch block of a read: why it failed, as " (...)": the cause in a few words where the
-// connection knows one, and the server's own message (or the refusal's text), so that the status
-// log tells what went wrong.
+// connection knows one (a lost link, access denied), else the server's own message or the
+// refusal's text, so that the status log tells what went wrong.
 String LeseUrsache() {
   try {
     throw;
   } catch (const EDatabaseError& e) {
     const String kurz = dbx::FailureCause(e);
-    const String text = e.Message;
-    if (text.empty()) return kurz.empty() ? String() : " (" + kurz + ")";
-    return " (" + (kurz.empty() ? text : kurz + ": " + text) + ")";
+    const String text = kurz.empty() ? String(e.Message) : kurz;
+    return text.empty() ? String() : " (" + text + ")";
   } catch (const std::exception& e) {
     return " (" + String(e.what()) + ")";
   } catch (...) {
