@@ -163,4 +163,11 @@ TEST_F(IdleX11, RackDrawingsRestOnceDrawn) {
   }
 }
 
+// Every page of the main window, and every window its menus open, left idle.
+TEST_F(IdleX11, EveryPageAndEveryWindowOfTheMenusRests) {
+  SchrankAnsicht();
+  leerlauf::SeitenRuhe(Form1, Form1->frm1_tabAuswahl);
+  leerlauf::MenueRuhe(Form1, {"frm1_MenuDatei_Beenden"});
+}
+
 }  // namespace
