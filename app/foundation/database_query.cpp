@@ -150,18 +150,14 @@ String Spaltenbeschreibung(int Modus, TSQLQuery* q, int nZeilen, int nSpalten, T
   return "°" + namen + "°" + typen + "°" + groessen + "°" + nummern + "°" + indizes + "°" + IntToStr(nSpalten) + "°";
 }
 
-// Inside a catch block of a read: why it failed, as " (...)": the cause in a few words where the
-// connection knows one (a lost link, access denied), else the server's own message or the
-// refusal's text, so that the status log tells what went wrong.
-String LeseUrsache() {
+// Inside a catch block of a read that has no short cause (Ursache): the server's own message or
+// the refusal's text as " (...)", so that the status log tells what went wrong.
+String Servermeldung() {
   try {
     throw;
-  } catch (const EDatabaseError& e) {
-    const String kurz = dbx::FailureCause(e);
-    const String text = kurz.empty() ? String(e.Message) : kurz;
-    return text.empty() ? String() : " (" + text + ")";
   } catch (const std::exception& e) {
-    return " (" + String(e.what()) + ")";
+    const String text = e.what();
+    return text.empty() ? String() : " (" + text + ")";
   } catch (...) {
     return String();
   }
@@ -170,13 +166,13 @@ String LeseUrsache() {
 // Inside a catch block of a read: the query closed, the bar hidden, the failure logged and shown
 // (unless oCatchError).
 void Fehlschlag(TSQLQuery* q, TRichEdit* status, const String& SQL, bool balken) {
-  const String ursache = LeseUrsache();
+  const String ursache = Ursache();
   try {
     q->Close();
   } catch (...) {
   }
   if (balken) BalkenAnzeige(2, 0, 0, "");
-  Log(100, clRed, status, "\tSQL Fehler => " + Zeigbar(SQL) + ursache);
+  Log(100, clRed, status, "\tSQL Fehler => " + Zeigbar(SQL) + (ursache.empty() ? Servermeldung() : ursache));
   if (!Program()->oCatchError)
     Application->MessageBox("Form1 -> SQL Fehler!\r\rSQL: " + Zeigbar(SQL), "FunktionDatenbank::DB_TabelleLesen",
                             MB_OK | MB_ICONWARNING);
