@@ -29,6 +29,7 @@
 #include "platform/vcl/forms/menus.h"
 #include "platform/vcl/forms/treeview.h"
 #include "support/optionsdatei.h"
+#include "support/velorin6_formulare.h"
 #include "support/testdb.h"
 
 // The forms of Velorin_6 by their own names.
@@ -75,11 +76,9 @@ class IdleX11 : public leerlauf::LeerlaufTest {
   void TearDown() override {
     if (!dir_.empty()) {
       while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-      // The forms the start fixture does not free first, newest first; their pointers are set
-      // again by the next creation.
-      std::set<TCustomForm*> dort = {Form1, Form2, Form3, Form4, Form8, Form35, Form99};
+      // The forms commands made on their own first, then the program's.
       for (int i = Screen->FormCount - 1; i >= 0; --i)
-        if (!dort.count(Screen->Forms[i])) delete Screen->Forms[i];
+        if (!velorin6test::IstProgrammform(Screen->Forms[i])) delete Screen->Forms[i];
       ProgrammFormenFreigeben();
       SetParamsForTests({});
     }
