@@ -7,6 +7,7 @@
 #include "platform/vcl/forms/headless.h"
 #include "previous/symbolpanels.h"
 #include "support/handlertabelle.h"
+#include "support/velorin6_formulare.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ TEST(Velorin5Handler, EveryHandlerOfTheTableIsBoundAfterTheFormsAndPanelsAreCrea
   FormulareErzeugen();
   velorin5::SymbolpanelsAnlegen();
   handlertabelle::Pruefen("velorin5");
-  for (int i = Screen->FormCount - 1; i >= 0; --i) delete Screen->Forms[i];
+  velorin6test::FormulareFreigeben();
   Headless()->Reset();
 }
 

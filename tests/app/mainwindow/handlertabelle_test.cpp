@@ -5,6 +5,7 @@
 #include "app/mainwindow/programstart.h"
 #include "platform/vcl/forms/headless.h"
 #include "support/handlertabelle.h"
+#include "support/velorin6_formulare.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ TEST(Velorin6Handler, EveryHandlerOfTheTableIsBoundAfterTheFormsAreCreated) {
   Headless()->Reset();
   FormulareErzeugen();
   handlertabelle::Pruefen("velorin6");
-  for (int i = Screen->FormCount - 1; i >= 0; --i) delete Screen->Forms[i];
+  velorin6test::FormulareFreigeben();
   Headless()->Reset();
 }
 

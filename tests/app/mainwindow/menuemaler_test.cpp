@@ -6,6 +6,7 @@
 #include "app/mainwindow/programstart.h"
 #include "platform/vcl/forms/headless.h"
 #include "support/menuemaler.h"
+#include "support/velorin6_formulare.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ TEST(Velorin6Menues, EveryItemOfThePaintedWindowsIsDrawnByTheMenuPainter) {
   FormulareErzeugen();
   const auto funde = menuemaler::UngemalteFenster({"Form1", "Form2", "Form7", "Form14", "Form23"});
   EXPECT_TRUE(funde.empty()) << menuemaler::Zeilen(funde);
-  for (int i = Screen->FormCount - 1; i >= 0; --i) delete Screen->Forms[i];
+  velorin6test::FormulareFreigeben();
   Headless()->Reset();
 }
 

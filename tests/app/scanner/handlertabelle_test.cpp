@@ -5,6 +5,7 @@
 #include "app/scanner/programmstart.h"
 #include "platform/vcl/forms/headless.h"
 #include "support/handlertabelle.h"
+#include "support/scanner_formulare.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ TEST(ScannerHandler, EveryHandlerOfTheTableIsBoundAfterTheFormsAreCreated) {
   Headless()->Reset();
   scanner::FormulareErzeugen();
   handlertabelle::Pruefen("scanner");
-  for (int i = Screen->FormCount - 1; i >= 0; --i) delete Screen->Forms[i];
+  scannertest::FormulareFreigeben();
   Headless()->Reset();
 }
 

@@ -5,6 +5,7 @@
 #include "app/scanner/programmstart.h"
 #include "platform/vcl/forms/headless.h"
 #include "support/menuemaler.h"
+#include "support/scanner_formulare.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ TEST(ScannerMenues, EveryItemOfThePaintedWindowsIsDrawnByTheMenuPainter) {
   scanner::FormulareErzeugen();
   const auto funde = menuemaler::UngemalteFenster({"Form1", "Form2"});
   EXPECT_TRUE(funde.empty()) << menuemaler::Zeilen(funde);
-  for (int i = Screen->FormCount - 1; i >= 0; --i) delete Screen->Forms[i];
+  scannertest::FormulareFreigeben();
   Headless()->Reset();
 }
 
