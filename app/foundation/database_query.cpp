@@ -131,6 +131,7 @@ String Spaltenbeschreibung(int Modus, TSQLQuery* q, int nZeilen, int nSpalten, T
 // (unless oCatchError).
 void Fehlschlag(TSQLQuery* q, TRichEdit* status, const String& SQL, bool balken) {
   const String ursache = Ursache();
+  FehlerMerken();
   try {
     q->Close();
   } catch (...) {
@@ -469,6 +470,7 @@ int Ausfuehren(const String& Name, const String& SQL, TRichEdit* LogZiel, const 
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (...) {
+    FehlerMerken();
     Befehlsfehler(Name, SQL);
     return -1;
   }

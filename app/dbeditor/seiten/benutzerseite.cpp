@@ -68,7 +68,8 @@ void TForm1::BenutzerSeiteBauen() {
   g->FixedRows = 1;
   g->DefaultDrawing = false;
   g->Options = g->Options << goRowSelect << goColSizing;
-  const int breiten[] = {40, 200, 150, 0, 0, g->DefaultColWidth};
+  // Only the number, the name and the host are shown: the title's last columns name no field.
+  const int breiten[] = {40, 200, 150, 0, 0, 0};
   for (int i = 0; i < 6; ++i) g->ColWidths[i] = breiten[i];
   g->Cells[0][0] = kBenutzerTitel;
   g->Cells[0][1] = "||";
@@ -96,7 +97,21 @@ void TForm1::frm1_btn8_AuslesenClick(TObject*) {
       ShowMessage("Ungültiger Name (1 bis 64 Zeichen, ohne Leerzeichen am Ende).\r\r=> " + db + "." + tabelle);
       return;
     }
-    DB_BenutzerFunktionen(1, "", sql, frm1_grd8_Benutzer, frm1_rtf1_Status);
+    DB_FehlerMerken("");
+    if (!DB_BenutzerFunktionen(1, "", sql, frm1_grd8_Benutzer, frm1_rtf1_Status) && !DB_LetzterFehler().empty()) {
+      // A failed read lists nobody: no empty row counted as an account, the reason on the info panel.
+      frm1_grd8_Benutzer->RowCount = 2;
+      frm1_grd8_Benutzer->Cells[0][1] = "||";
+      frm1_lbl8_Titel->Caption = "Benutzerdaten (0):";
+      frm1_pan8_Info->Caption = "Fehler: " + DB_LetzterFehler();
+      frm1_pan8_Info->Hint = frm1_pan8_Info->Caption;
+      frm1_pan8_Info->ShowHint = true;
+      frm1_pan8_Info->Font->Color = clRed;
+      frm1_pan8_Info->SetBounds(270, 4, 550, 20);  // the reason needs more room than the state
+      frm1_img8_Schere->Visible = false;
+      frm1_grd8_Benutzer->Invalidate();
+      return;
+    }
     frm1_lbl8_Titel->Caption = "Benutzerdaten (" + IntToStr(frm1_grd8_Benutzer->RowCount - 1) + "):";
     frm1_img8_Schere->Visible = frm1_grd8_Benutzer->RowCount > 1;
     frm1_grd8_Benutzer->Invalidate();
