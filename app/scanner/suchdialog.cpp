@@ -206,12 +206,13 @@ void TForm6::Bauen() {
   frm6_img1_FelderAlle->OnClick = dispatch(1);
   frm6_img1_FelderAufheben = bild(p, "frm6_img1_FelderAufheben", 62, "Alle Feldermarkierungen aufheben", 30, 420, nullptr);
   frm6_img1_FelderAufheben->OnClick = dispatch(2);
-  frm6_img1_Sichern = bild(p, "frm6_img1_Sichern", 9, "Persönliches Menü sichern", 60, 420, nullptr);
+  // Save, load, delete and close show the pictures of the main program's dialog.
+  frm6_img1_Sichern = bild(p, "frm6_img1_Sichern", 53, "Persönliches Menü sichern", 60, 420, nullptr);
   frm6_img1_Sichern->OnClick = dispatch(11);
   frm6_img1_Laden = bild(p, "frm6_img1_Laden", 63, "Persönliches Menü laden", 82, 420, &TForm6::frm6_img1_LadenClick);
-  frm6_img1_Loeschen = bild(p, "frm6_img1_Loeschen", 52, "Persönliches Menü löschen", 104, 420, nullptr);
+  frm6_img1_Loeschen = bild(p, "frm6_img1_Loeschen", 61, "Persönliches Menü löschen", 104, 420, nullptr);
   frm6_img1_Loeschen->OnClick = dispatch(12);
-  frm6_img1_Beenden = bild(p, "frm6_img1_Beenden", 17, "Beenden", 132, 420, nullptr);
+  frm6_img1_Beenden = bild(p, "frm6_img1_Beenden", 64, "Beenden", 132, 420, nullptr);
   frm6_img1_Beenden->OnClick = [this](TObject*) { frm6_panPersoenlich->Visible = false; };
 
   frm6_tmrStart = bau::Neu<TTimer>(this, this, "frm6_tmrStart");

@@ -713,7 +713,8 @@ void DrawGlyph(Painter& p, G g) {
     case G::PanelBusy:
       // The state while a scan runs: a green light with a white run mark.
       p.Disc(3, 3, 12, 12, kInk, kGreen);
-      p.Poly({TPoint(6, 5), TPoint(10, 7), TPoint(10, 8), TPoint(6, 10)}, kPaper, kPaper);
+      p.Line(6, 5, 6, 10, kPaper), p.Line(7, 5, 7, 10, kPaper), p.Line(8, 6, 8, 9, kPaper);
+      p.Line(9, 7, 9, 8, kPaper);
       break;
     case G::Tables:
       p.Box(1, 2, 14, 13, kInk, kPaper);

@@ -118,6 +118,8 @@ TEST_F(EditorSearchOnScreen, SearchDialogListsHitsAndClosesByEscapeAndCloseBox) 
   ASSERT_FALSE(bild.isNull());
   for (TControl* b : {static_cast<TControl*>(Form6->frm6_btnBeenden), static_cast<TControl*>(Form6->frm6_btnAnzeigen)})
     EXPECT_LE(b->Left + b->Width, Form6->ClientWidth - 4) << b->Name();  // whole, with its border
+  // The grid fills the window down to just above the status bar.
+  EXPECT_EQ(Form6->frm6_grdDaten->Top + Form6->frm6_grdDaten->Height, Form6->frm6_stbStatus->Top - 8);
   const TRect ort = Form6->frm6_grdDaten->CellRect(2, 1);
   EXPECT_EQ(Farbe(bild, Form6->frm6_grdDaten, ort.Left + 80, ort.Top + 9), QColor(255, 255, 0));  // "Ulm" found
   const TRect nr = Form6->frm6_grdDaten->CellRect(0, 1);
