@@ -1,6 +1,8 @@
 // The "DB Benutzer" page: reading, listing, exporting and clearing the server's accounts.
 #include "app/dbeditor/seiten/benutzerseite.h"
 
+#include <algorithm>
+
 #include "app/dbeditor/hauptfenster.h"
 #include "app/dbeditor/seiten/tabellen.h"
 #include "app/dbeditor/seitenbau.h"
@@ -103,11 +105,16 @@ void TForm1::frm1_btn8_AuslesenClick(TObject*) {
       frm1_grd8_Benutzer->RowCount = 2;
       frm1_grd8_Benutzer->Cells[0][1] = "||";
       frm1_lbl8_Titel->Caption = "Benutzerdaten (0):";
-      frm1_pan8_Info->Caption = "Fehler: " + DB_LetzterFehler();
-      frm1_pan8_Info->Hint = frm1_pan8_Info->Caption;
-      frm1_pan8_Info->ShowHint = true;
-      frm1_pan8_Info->Font->Color = clRed;
-      frm1_pan8_Info->SetBounds(270, 4, 550, 20);  // the reason needs more room than the state
+      // The reason needs more room than the state: from beside the page's first label to the grid's
+      // right edge, left-aligned.
+      TPanel* info = frm1_pan8_Info;
+      info->Caption = " " + DB_LetzterFehler();
+      info->Hint = DB_LetzterFehler();
+      info->ShowHint = true;
+      info->Font->Color = clRed;
+      info->Alignment = taLeftJustify;
+      const int rechts = frm1_grd8_Benutzer->Left + frm1_grd8_Benutzer->Width;
+      info->SetBounds(210, 4, std::max(260, rechts - 210), 20);
       frm1_img8_Schere->Visible = false;
       frm1_grd8_Benutzer->Invalidate();
       return;
@@ -162,7 +169,8 @@ void TForm1::frm1_grd8_BenutzerDrawCell(TObject*, int ACol, int ARow, TRect& Rec
     if (titel) {
       text = kit::F(ACol + 1, g->Cells[0][0]);
     } else if (nummer) {
-      text = IntToStr(ARow) + (oDebug ? " => " + satz : String());
+      // The one empty row of an empty list is no account: it gets no number.
+      text = satz == "||" ? String() : IntToStr(ARow) + (oDebug ? " => " + satz : String());
     } else {
       text = ACol == 1 ? kit::FT(1, satz) : kit::F(ACol, satz);
       art.Schrift = ACol == 1 ? clRed : ACol <= 3 ? clMaroon : clGray;

@@ -182,6 +182,7 @@ void TForm7::frm7_btn1_SendenClick(TObject*) {
     Screen->Cursor = crHourGlass;
     frm7_stbStatus->SimpleText =
         "Datenbank: " + Hauptfenster()->zDBName + "     Tabelle: " + tabelle + "     " + ZeitStempel(12, "");
+    frm7_stbStatus->Hint = "";
     // The database layer's lines of this run are caught in the main log and moved to this page.
     gesichert = Dokument(haupt)->SaveToString();
     haupt->Clear();
@@ -215,7 +216,7 @@ void TForm7::frm7_btn1_SendenClick(TObject*) {
 }
 
 // A run that failed leaves no rows of an earlier statement behind: the grid is emptied, the count
-// reads 0 and the status bar names the server's reason.
+// reads 0 and the status bar begins with the server's reason.
 void TForm7::ErgebnisFehler(const String& Ergebnis) {
   TStringGrid* g = frm7_grd2_Daten;
   g->ColCount = 2;
@@ -226,7 +227,10 @@ void TForm7::ErgebnisFehler(const String& Ergebnis) {
   const String grund = Ergebnis == "sql_error" && !DB_LetzterFehler().empty() ? DB_LetzterFehler()
                        : Ergebnis == "db_fehler"                              ? String("keine Datenbankverbindung")
                                                                               : Ergebnis;
-  frm7_stbStatus->SimpleText = frm7_stbStatus->SimpleText() + "     SQL Fehler => " + grund;
+  // The reason first: the status bar is as wide as the dialog.
+  frm7_stbStatus->SimpleText = "SQL Fehler => " + grund + "     " + frm7_stbStatus->SimpleText();
+  frm7_stbStatus->Hint = "SQL Fehler => " + grund;
+  frm7_stbStatus->ShowHint = true;
 }
 
 void TForm7::frm7_grd2_DatenDrawCell(TObject*, int ACol, int ARow, TRect& Rect, TGridDrawState) {

@@ -147,8 +147,8 @@ TEST_F(DbEditorSeiten, AccountsListedWithoutHashesAndRefusedWithoutRights) {
   EXPECT_EQ(g->RowCount, 2);
   EXPECT_EQ(g->Cells[0][1], "||");
   const String info = F()->frm1_pan8_Info->Caption;
-  EXPECT_NE(info.find("Fehler: "), String::npos) << info;
   EXPECT_NE(info.find("denied"), String::npos) << info;
+  EXPECT_EQ(F()->frm1_pan8_Info->Alignment, taLeftJustify);
   EXPECT_FALSE(F()->frm1_img8_Schere->Visible);
   F()->frm1_btn8_StandardClick(nullptr);
   EXPECT_EQ(String(F()->frm1_ed8_Datenbank->Text()), "mysql");
