@@ -186,7 +186,10 @@ void ApplyFont(QWidget* w, const TFont* font, bool Greyed) {
   for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
       const QColor want = group == QPalette::Disabled && Greyed ? standard.color(group, role) : colour;
-      if (pal.color(group, role) != want) {
+      // Set on the widget itself even when the colour it inherits is the same: an inherited role
+      // follows the parent's palette, and a parent enabled again (its disabled colours those of
+      // its font) would draw a disabled child in the colours of an enabled one.
+      if (pal.color(group, role) != want || !pal.isBrushSet(group, role)) {
         pal.setColor(group, role, want);
         changed = true;
       }

@@ -134,6 +134,9 @@ TEST_F(Ausgabe, HtmlTablePageEscapesItsCellsAndOpensInTheBrowser) {
   EXPECT_EQ(Anzahl(html, "</tr>"), 4);
   EXPECT_NE(html.find("<title>Ternwick_DB_Editor - Adressen &amp; Co</title>"), String::npos);
   EXPECT_NE(Starts().find("Export.html"), String::npos) << Starts();
+  // The editor's default table size of 1 pixel is written as 11; the setting stays.
+  EXPECT_NE(html.find("font-family:Small Fonts;  font-size:11px"), String::npos) << html;
+  EXPECT_EQ(html.find("font-size:1px"), String::npos);
   EXPECT_EQ(F()->zHTML_Daten, "|Arial|2|Small Fonts|1|1|");
 }
 

@@ -83,8 +83,12 @@ TEST_F(Datensatzdialog, LoadsTheRowAndWritesAnEditAsAChangeOfThatRow) {
     EXPECT_FALSE(ok);
     Form2->frm2_grdDatenSelectCell(nullptr, 1, 2, ok);
     EXPECT_TRUE(ok);
-    // Typed blanks are dropped by the key filter; the accepted value is written at once.
+    // Typed blanks are dropped by the key filter, and the dialog names what it dropped; the
+    // accepted value is written at once.
     Eingeben(2, "Neu Ulm's");
+    EXPECT_EQ(Box(),
+              "Bei der Eingabe wurden Zeichen entfernt: [Leerzeichen]\r\r=> NeuUlm's\r\r(mind. 1 Filter aktiv: "
+              "Zeichen aus SonderAscii werden bei der Eingabe entfernt)");
     EXPECT_EQ(Wert(2), "NeuUlm's");
     EXPECT_NE(String(F()->frm1_stbStatus->Panels->Items[0]->Text).find("Eintragen des Datensatzes (Record) erfolgreich."),
               String::npos);
