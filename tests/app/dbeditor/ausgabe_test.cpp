@@ -175,7 +175,7 @@ TEST_F(Ausgabe, ListsMemosRichEditsAndTheRecordDialogsGrid) {
   rechte[0] = '0';
   rechte[55] = '0';  // the editor's rights text holds right n at place n
   F()->zAktBenutzer = "|Gast||" + rechte + "|||";
-  Headless()->Answer(IDOK);
+  Headless()->Answer(IDOK, "Ihre Benutzerrechte sind nicht ausreichend für");
   EXPECT_EQ(Exportieren(3, 20, 0, "", "", &memo), "");
   EXPECT_FALSE(FileExists(F()->zTempPfad + "Export.txt"));
 }

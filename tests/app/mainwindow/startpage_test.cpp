@@ -173,7 +173,7 @@ TEST_F(StartPageTest, LogoChoiceNeedsTheRightAndACancelKeepsTheLogo) {
   const String alt = Bmp("alt.bmp");
   Form1->zKundenlogo = alt;
   Rights(false);
-  H()->Answer(IDOK);  // the refusal of the right check
+  H()->Answer(IDOK, "Ihre Benutzerrechte sind nicht ausreichend für");  // the refusal of the right check
   Form1->frm1_imgLogoClick(nullptr);
   EXPECT_EQ(Form1->zKundenlogo, alt);
   EXPECT_TRUE(H()->Dialogs.empty());

@@ -50,7 +50,7 @@ class RecordDialogTest : public FoundationTest {
   TStringGrid* Auftraege() { return Form1->frm1_grd4_Auftrag; }
   std::vector<String> Texte() {
     std::vector<String> t;
-    for (const auto& b : Headless()->Boxes) t.push_back(b.Text);
+    for (size_t i = 0; i < Headless()->Boxes.size(); ++i) t.push_back(Headless()->Boxes[i].Text);
     return t;
   }
 
@@ -148,6 +148,7 @@ TEST_F(RecordDialogTest, CopyPasteClearAndDelete) {
     // A record of another field count or with a list separator inside does not fit.
     for (const String& text : {String("kein Datensatz"), String("|a|b|"), StringReplace(kopie, "alt", "a°b", rfReplaceAll)}) {
       Clipboard()->AsText = text;
+      EXPECT_TRUE(Headless()->Boxes.Read("Aktuelle Daten (Record) in Zwischenablage"));
       Headless()->Boxes.clear();
       Headless()->Click(d.frm2_imgZWEinfuegen);
       ASSERT_EQ(Headless()->Boxes.size(), 1u);

@@ -154,7 +154,7 @@ TEST_F(Datensatzdialog, DeletesTheRowAfterAskingAndRefusedRightsChangeNothing) {
     EXPECT_EQ(Wert(1), "O'Neil");
     Headless()->Answer(IDNO, "Wollen Sie den aktuellen Datensatz wirklich löschen!?\r\rName=O'Neil");
     Headless()->Click(Form2->frm2_imgDBLoeschen);
-    Headless()->Answer(IDYES);
+    Headless()->Answer(IDYES, "Wollen Sie den aktuellen Datensatz wirklich");
     Headless()->Answer(IDOK, "Löschen des Datensatzes (Record) erfolgreich.");
     Headless()->ClickMenu(Form2->frm2_MenuBearbeiten_Loeschen);
     EXPECT_EQ(Wert(1), "O'Neil");  // the deleted row stays on display

@@ -58,7 +58,7 @@ TEST_F(DbEditorSeiten, DatabaseInformationListsTablesUnlessTextsAreOff) {
   F()->frm1_img1_SchereClick(nullptr);
   EXPECT_EQ(Status(), "");
   F()->oKeineTexte = true;
-  Headless()->Answer(IDOK);
+  Headless()->Answer(IDOK, "DB Connect:");
   F()->frm1_img1_InfosClick(nullptr);
   s = Status();
   EXPECT_NE(s.find("\tDatenbankinformationen Ende."), String::npos);

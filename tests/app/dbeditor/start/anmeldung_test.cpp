@@ -176,7 +176,7 @@ TEST_F(DbEditorAnmeldung, RememberedUserMissingFromTheFileHasNoRights) {
   F()->zAktBenutzer = "|Gast||" + String(100, '1') + "|||";
   F()->oPasswort = false;
   F()->oStartMaxi = false;
-  Headless()->Answer(IDOK);
+  Headless()->Answer(IDOK, "Kann Optionsdatei nicht laden!?");
   F()->frm1_tmrConnectTimer(nullptr);
   bool gemeldet = false;
   for (const auto& b : Headless()->Boxes) gemeldet |= String(b.Text).find("Benutzer >Gast< nicht gefunden.") != String::npos;

@@ -126,7 +126,7 @@ TEST_F(SampleListFormTest, FilterPaintSelectAndDeleteAsAUserWould) {
   EXPECT_EQ(f.grd->ColWidths[1], 64);
 
   // The delete question: No keeps, Yes deletes; both boxes are recorded with their flags.
-  H()->Answer(IDNO);
+  H()->Answer(IDNO, "Soll sw-01 gelöscht werden?");
   H()->Click(f.btnDelete);
   H()->Answer(IDYES);
   H()->Click(f.btnDelete);

@@ -2,6 +2,8 @@
 // the index numbers) into the build folder for a look by eye.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <set>
 #include <string>
 
