@@ -316,10 +316,12 @@ TEST_P(MainWindowOnScreen, MaximisedBeforeTheFirstBoxOfTheStart) {
     const char* name;
     std::vector<String> parameter;
     const char* passwort;
+    std::vector<const char*> boxen;
   };
+  // With the boxes of each start: debug mode's reports, the login dialog (closed: the program ends).
   const Fall faelle[] = {
-      {"debug", {"-nostart", "-debug"}, "0"},
-      {"login", {"-nostart"}, "1"},
+      {"debug", {"-nostart", "-debug"}, "0", {"Lade Mandanteninfos zDataD:", "Zu markierende User: Kunde", "Index übergeben: 0", "Index iInd: 0"}},
+      {"login", {"-nostart"}, "1", {"Passwortabfrage"}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -341,6 +343,7 @@ TEST_P(MainWindowOnScreen, MaximisedBeforeTheFirstBoxOfTheStart) {
     };
     Starten();
     EXPECT_GE(boxen, 1) << texte;
+    for (const char* box : fall.boxen) EXPECT_TRUE(texte.Lesen(box)) << box;
     beiBox = nullptr;
     ProgrammFormenFreigeben();
     Application->ResetState();

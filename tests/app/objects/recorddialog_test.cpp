@@ -144,11 +144,11 @@ TEST_F(RecordDialogTest, CopyPasteClearAndDelete) {
     EXPECT_TRUE(launcher->Calls.empty());
     delete viewer;
     const String kopie = d.zData();
+    EXPECT_TRUE(Headless()->Boxes.Read("Aktuelle Daten (Record) in Zwischenablage kopiert."));
     Headless()->Click(d.frm2_imgDBVor);
     // A record of another field count or with a list separator inside does not fit.
     for (const String& text : {String("kein Datensatz"), String("|a|b|"), StringReplace(kopie, "alt", "a°b", rfReplaceAll)}) {
       Clipboard()->AsText = text;
-      EXPECT_TRUE(Headless()->Boxes.Read("Aktuelle Daten (Record) in Zwischenablage"));
       Headless()->Boxes.clear();
       Headless()->Click(d.frm2_imgZWEinfuegen);
       ASSERT_EQ(Headless()->Boxes.size(), 1u);

@@ -273,6 +273,7 @@ TEST_F(RecordsTest, WriteRenameAndDeleteWithJournalLines) {
   EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), "PC-OFF");
   EXPECT_EQ(DateiPipe(1, 1, Form1->frm1_grdGeraet->Cells[1][0], ""), "PC-OFF");
   ASSERT_EQ(Headless()->Boxes.size(), 1u);
+  EXPECT_NE(Headless()->Boxes[0].Text.find("keine aktive Datenbankverbindung!?"), String::npos);
   Headless()->Answer(IDOK, "keine aktive Datenbankverbindung!?");
   EXPECT_EQ(DatenAktuell(160, 0, Geraet({{1, "PC-OFF"}}), ""), "db error");
 }

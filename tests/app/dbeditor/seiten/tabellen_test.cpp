@@ -154,7 +154,8 @@ TEST_F(DbEditorTabellen, SymbolsCreateRefuseExportClearAndHelp) {
   }
   launcher->Calls.clear();
   F()->frm1_img3_Hilfe->OnClick(nullptr);
-  EXPECT_FALSE(launcher->Calls.empty() && Headless()->Boxes.empty());  // the manual, or its absence said
+  // The manual, or its absence said.
+  EXPECT_TRUE(!launcher->Calls.empty() || Headless()->Boxes.Read("Diese Themendatei kann nicht gefunden werden!?"));
   Headless()->Reset();
   F()->frm1_img3_Schere->OnClick(nullptr);
   EXPECT_EQ(F()->frm1_rtf3_Status->Lines->Count, 0);
