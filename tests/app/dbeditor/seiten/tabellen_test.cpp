@@ -118,7 +118,7 @@ TEST_F(DbEditorTabellen, SymbolsCreateRefuseExportClearAndHelp) {
   F()->frm1_cb3_TabelleNameChange(nullptr);
   EXPECT_TRUE(F()->frm1_img3_NeuTabelle->Enabled);
   EXPECT_TRUE(F()->frm1_img3_SchereTabNeu->Visible);  // the name is a listed table
-  Headless()->Answer(IDOK);
+  Headless()->Answer(IDOK, "Bitte geben Sie einen anderen/neuen");
   F()->frm1_img3_NeuTabelle->OnClick(nullptr);
   ASSERT_FALSE(Headless()->Boxes.empty());
   EXPECT_EQ(String(Headless()->Boxes.back().Text), "Bitte geben Sie einen anderen/neuen Tabellennamen an.\r\r=> Adressen");

@@ -407,7 +407,7 @@ TEST_F(DbEditorStart, UpdateIsOfferedOnlyWithTheUpdaterBesideTheProgram) {
   Headless()->Answer(IDNO, "Starte Programmupdate für Software");
   EXPECT_FALSE(dbeditor::UpdateAngeboten(prog, "Ternwick_DB_Editor"));
   EXPECT_TRUE(launcher->Calls.empty());
-  Headless()->Answer(IDYES);
+  Headless()->Answer(IDYES, "Starte Programmupdate für Software");
   EXPECT_TRUE(dbeditor::UpdateAngeboten(prog, "Ternwick_DB_Editor"));
   ASSERT_EQ(Headless()->Boxes.size(), 2u);
   EXPECT_EQ(String(Headless()->Boxes.back().Caption), "Updatevorgang");
