@@ -255,7 +255,7 @@ TEST_F(LayoutTest, LeavingAMainTabWithUnsavedDeviceChangesNeedsConsent) {
   EXPECT_EQ(H()->LastBox().Text,
             "Es wurden Gerätedaten geändert und noch nicht übernommen.\r"
             "Wollen Sie den Reiter jetzt wechseln und die Daten verwerfen?");
-  H()->Answer(IDYES);
+  H()->Answer(IDYES, "Es wurden Gerätedaten geändert und noch nicht");
   H()->Click(tabs, r.Left + 5, r.Top + 5);
   EXPECT_EQ(tabs->ActivePageIndex, 1);
 

@@ -158,12 +158,12 @@ TEST_F(Datensatzdialog, AChangeOfARowThatIsGoneOrOfAFieldThatIsNoColumnIsReporte
     Form2->oInfoZeigen = true;
     Exec("DELETE FROM adressen WHERE Name = 'Anton'");
     Eingeben(2, "Ulm2");
-    Headless()->Answer(IDOK);
+    Headless()->Answer(IDOK, "Eintragen des Datensatzes (Record) NICHT");
     Headless()->Click(Form2->frm2_btnAendern);
     EXPECT_EQ(Box(), "Eintragen des Datensatzes (Record) NICHT erfolgreich.\r\rSie finden weitere Informationen im "
                      "Reiter 'Status'.");
     Form2->frm2_grdDaten->Cells[0][3] = "Notiz`, Name = 'x";  // a name that is no column
-    Headless()->Answer(IDOK);
+    Headless()->Answer(IDOK, "Eintragen des Datensatzes (Record) NICHT");
     Headless()->Click(Form2->frm2_btnNeu);
     EXPECT_NE(Box().find("NICHT erfolgreich"), String::npos);
   });
@@ -176,7 +176,7 @@ TEST_F(Datensatzdialog, DeletesTheRowAfterAskingAndRefusedRightsChangeNothing) {
     EXPECT_EQ(Wert(1), "O'Neil");
     Headless()->Answer(IDNO, "Wollen Sie den aktuellen Datensatz wirklich löschen!?\r\rName=O'Neil");
     Headless()->Click(Form2->frm2_imgDBLoeschen);
-    Headless()->Answer(IDYES);
+    Headless()->Answer(IDYES, "Wollen Sie den aktuellen Datensatz wirklich");
     Headless()->Answer(IDOK, "Löschen des Datensatzes (Record) erfolgreich.");
     Headless()->ClickMenu(Form2->frm2_MenuBearbeiten_Loeschen);
     EXPECT_EQ(Wert(1), "O'Neil");  // the deleted row stays on display
@@ -193,7 +193,7 @@ TEST_F(Datensatzdialog, DeletesTheRowAfterAskingAndRefusedRightsChangeNothing) {
     for (TControl* c : {static_cast<TControl*>(Form2->frm2_btnNeu), static_cast<TControl*>(Form2->frm2_btnAendern),
                         static_cast<TControl*>(Form2->frm2_imgDBLoeschen)}) {
       c->Enabled = true;
-      Headless()->Answer(IDOK);
+      Headless()->Answer(IDOK, "Ihre Benutzerrechte sind nicht ausreichend für");
       Headless()->Click(c);
       EXPECT_NE(Box().find("Ihre Benutzerrechte sind nicht ausreichend"), String::npos);
     }

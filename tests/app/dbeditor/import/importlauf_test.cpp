@@ -91,9 +91,11 @@ class ImportLauf : public EditorTest {
     for (size_t p = text.find(teil); p != String::npos; p = text.find(teil, p + 1)) ++n;
     return n;
   }
+  // How many boxes hold `teil`; those count as read.
   size_t Boxen(const String& teil) {
     size_t n = 0;
     for (const auto& b : Headless()->Boxes) n += b.Text.find(teil) != String::npos;
+    Headless()->Boxes.Read(teil);
     return n;
   }
 };

@@ -46,7 +46,7 @@ TEST_F(DbEditorSeiten, DatabaseInformationListsTablesUnlessTextsAreOff) {
   testdb::EditorIni(dir / "Kunde", DbName());
 
   Verbinden();
-  Headless()->Answer(IDOK);  // the connection's parameter box
+  Headless()->Answer(IDOK, "DB Connect:");  // the connection's parameter box
   F()->frm1_img1_InfosClick(nullptr);
   String s = Status();
   EXPECT_NE(s.find("\tDB Name\t" + DbName()), String::npos) << s;
@@ -58,7 +58,7 @@ TEST_F(DbEditorSeiten, DatabaseInformationListsTablesUnlessTextsAreOff) {
   F()->frm1_img1_SchereClick(nullptr);
   EXPECT_EQ(Status(), "");
   F()->oKeineTexte = true;
-  Headless()->Answer(IDOK);
+  Headless()->Answer(IDOK, "DB Connect:");
   F()->frm1_img1_InfosClick(nullptr);
   s = Status();
   EXPECT_NE(s.find("\tDatenbankinformationen Ende."), String::npos);

@@ -280,6 +280,7 @@ TEST_F(SQLSuche, DeletingTakesOnlyRowsTheResultIdentifies) {
   const size_t boxen = Headless()->Boxes.size();
   Form7->frm7_menuAlleLoeschenClick(nullptr);
   EXPECT_EQ(Headless()->Boxes.size(), boxen + 1);  // the refusal only
+  EXPECT_NE(Headless()->Boxes.back().Text.find("Geprüftes Benutzerrecht: 32"), String::npos);
   EXPECT_EQ(Zeilen("SELECT COUNT(*) FROM geraete"), std::vector<String>{"|2|"});
   F()->zAktBenutzer = admin;
   // With FELD_ID shown: exactly the shown row goes.
