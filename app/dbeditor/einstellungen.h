@@ -13,6 +13,7 @@
 namespace dbeditor {
 
 inline constexpr int kZeilenGrenzeStandard = 100000;
+inline constexpr int kByteGrenzeStandard = 268435456;  // 256 MiB
 
 // The editor's own options beside the shared program state (folders, connection, user) of the
 // program window.
@@ -52,6 +53,9 @@ struct EditorZustand {
   // [SQL] ZeilenGrenze: the most rows a read of the records page, the export page or the SQL search
   // keeps (the server's sending is ended after that many; 0 or less: no limit).
   int iZeilenGrenze = kZeilenGrenzeStandard;
+  // [SQL] ByteGrenze: the most bytes of field data such a read keeps (whole rows only; the
+  // server's sending is ended there too; 0 or less: no limit).
+  int iByteGrenze = kByteGrenzeStandard;
   // [Kunde] (read for the information box)
   String zUpdateDatum = "unbekannt";
   bool oUpdateKunde = false;
@@ -163,6 +167,7 @@ std::vector<einstellung::Zeile<S>> SchlussEinstellungen() {
       Z<S>("SQL", "FieldAscii", &S::zFieldAscii, kSonderAsciiStandard),
       Z<S>("SQL", "SQLBefehle", &S::zSQLBefehle, ""),
       I<S>("SQL", "ZeilenGrenze", &S::iZeilenGrenze, kZeilenGrenzeStandard),
+      I<S>("SQL", "ByteGrenze", &S::iByteGrenze, kByteGrenzeStandard),
   };
 }
 

@@ -152,6 +152,26 @@ class TParamValue {
 };
 using TParamValues = std::vector<TParamValue>;
 
+namespace dbx {
+// The statement text of a query. Text set as a whole (SQL->Text = ...) is kept byte for byte and
+// sent as it stands: a string list splits at a lone CR as well and joins with CR LF, which would
+// move the end of a "--" or "#" comment (the server ends one at LF only) and change the bytes of
+// a literal that holds a CR or LF unescaped (NO_BACKSLASH_ESCAPES). A change to the lines (Add,
+// Delete, Strings[i] = ...) drops the kept text; Text is then the lines, each with CR LF after it.
+class StatementText : public TStringList {
+ public:
+  String GetTextStr() const override;
+  void SetTextStr(String Value) override;
+
+ protected:
+  void Changed() override;
+
+ private:
+  String text_;
+  bool kept_ = false;
+};
+}  // namespace dbx
+
 // A statement and, after Open, its complete result held on the client (RecordCount is known at once).
 // Changing SQL closes the query. Fields and their TField pointers live until the query closes.
 class TSQLQuery : public TObject {
@@ -174,7 +194,7 @@ class TSQLQuery : public TObject {
   bool ParamCheck = true;
 
  private:
-  TStringList sql_;
+  dbx::StatementText sql_;
   dbx::RowCursor cursor_;
 
  public:
@@ -185,11 +205,13 @@ class TSQLQuery : public TObject {
   // raises EDatabaseError (after it ran).
   void Open();
   // Runs SQL like Open, but reads the rows from the server one at a time and keeps at most MaxRows
-  // of them, so a huge result costs no more than MaxRows rows of memory. Returns true when the
+  // of them, and only as many whole rows as fit into MaxBytes bytes of values (each value counted
+  // with one end byte), so a huge result costs no more than that memory. Returns true when the
   // result held more: the statement is then ended on the server (KILL QUERY ID over a second
   // connection with the same login; where that cannot be done, the rest is read and dropped) and
-  // the rest is not kept. MaxRows <= 0: no limit.
-  bool OpenLimited(int MaxRows);
+  // the rest is not kept. RecordCount below MaxRows then says that the bytes cut. A limit <= 0:
+  // none of that kind.
+  bool OpenLimited(int MaxRows, long long MaxBytes = 0);
   void Close();
   // Runs SQL, drops any result and returns the number of affected rows (for UPDATE: rows changed).
   // `Direct` has no effect: the text is always sent as it is.

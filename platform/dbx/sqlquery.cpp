@@ -90,6 +90,24 @@ const char* kNoResult = "Die SQL-Anweisung liefert keine Ergebnismenge";
 
 }  // namespace
 
+namespace dbx {
+
+String StatementText::GetTextStr() const { return kept_ ? text_ : TStringList::GetTextStr(); }
+
+void StatementText::SetTextStr(String Value) {
+  TStringList::SetTextStr(Value);  // the lines, for whoever reads them one by one
+  text_ = std::move(Value);
+  kept_ = true;
+}
+
+void StatementText::Changed() {
+  kept_ = false;
+  String().swap(text_);
+  TStringList::Changed();
+}
+
+}  // namespace dbx
+
 TSQLQuery::TSQLQuery() {
   sql_.OnChange = [this](TObject*) { Close(); };
 }
@@ -168,7 +186,7 @@ void TSQLQuery::Open() {
   Activate(c);
 }
 
-bool TSQLQuery::OpenLimited(int MaxRows) {
+bool TSQLQuery::OpenLimited(int MaxRows, long long MaxBytes) {
   if (active_) return false;
   TSQLConnection* c = Connection();
   MYSQL* m = c->mysql_;
@@ -186,12 +204,25 @@ bool TSQLQuery::OpenLimited(int MaxRows) {
   std::vector<size_t> offsets;
   int rows = 0;
   bool cut = false;
+  const size_t maxBytes = MaxBytes > 0 ? static_cast<size_t>(MaxBytes) : 0;
   while (MYSQL_ROW row = mysql_fetch_row(r.get())) {
     if (MaxRows > 0 && rows == MaxRows) {
       cut = true;
       break;
     }
     const unsigned long* len = mysql_fetch_lengths(r.get());
+    if (maxBytes > 0) {
+      // The row is kept only whole and only while the values kept (each with its end byte) stay
+      // within the limit; the buffer grows no further than the limit.
+      size_t need = stmt_data_.size();
+      for (size_t i = 0; i < cols; ++i)
+        if (row[i]) need += len[i] + 1;
+      if (need > maxBytes) {
+        cut = true;
+        break;
+      }
+      if (need > stmt_data_.capacity()) stmt_data_.reserve(std::min(std::max(need, 2 * stmt_data_.capacity()), maxBytes));
+    }
     for (size_t i = 0; i < cols; ++i) {
       if (!row[i]) {
         offsets.push_back(kNull);

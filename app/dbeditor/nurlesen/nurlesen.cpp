@@ -28,10 +28,15 @@ String MitZeitgrenze(const String& SQL, int Lesezeit) {
   return "SET STATEMENT max_statement_time=" + grenze + " FOR " + SQL;
 }
 
-// The most rows a read keeps: the editor's setting, else its default.
+// The most rows and the most bytes of field data a read keeps: the editor's settings, else their
+// defaults.
 int Zeilengrenze() {
   const TForm1* z = Hauptfenster();
   return z ? z->iZeilenGrenze : kZeilenGrenzeStandard;
+}
+int Bytegrenze() {
+  const TForm1* z = Hauptfenster();
+  return z ? z->iByteGrenze : kByteGrenzeStandard;
 }
 
 void Zeile(TColor Farbe, const String& Text) {
@@ -56,6 +61,13 @@ String Lauf(const String& SQL, const std::function<void(TSQLQuery*)>& Ergebnis) 
       q->ExecSQL();
     } catch (...) {
     }
+    // A named lock outlives the rollback, and a stored function may take one where the text
+    // check cannot see it; the programs take none themselves, so every lock of the session goes.
+    try {
+      q->SQL->Text = "DO RELEASE_ALL_LOCKS()";
+      q->ExecSQL();
+    } catch (...) {
+    }
   };
   try {
     q->Close();
@@ -63,18 +75,23 @@ String Lauf(const String& SQL, const std::function<void(TSQLQuery*)>& Ergebnis) 
     q->ExecSQL();
     offen = true;
     q->SQL->Text = MitZeitgrenze(SQL, q->SQLConnection ? q->SQLConnection->ReadTimeout : 0);
-    const int grenze = Zeilengrenze();
-    const bool abgeschnitten = q->OpenLimited(grenze);
+    const int grenze = Zeilengrenze(), bytes = Bytegrenze();
+    const bool abgeschnitten = q->OpenLimited(grenze, bytes);
     const int zeilen = q->RecordCount, spalten = q->FieldCount;
+    // Cut below the row limit: the bytes cut.
+    const bool nachBytes = abgeschnitten && (grenze <= 0 || zeilen < grenze);
     if (!f->oKeineTexte || f->oDebug) {
       Zeile(clMaroon, "SQL-Befehl  \t" + SQL);
       Zeile(clMaroon, "SQL-Rückgabe\tSpalten/Zeilen = " + IntToStr(spalten) + "/" + IntToStr(zeilen));
     }
-    if (abgeschnitten)
+    if (nachBytes)
+      Zeile(clRed, "SQL-Rückgabe\tnach " + IntToStr(zeilen) + " Zeilen abgeschnitten, mehr als " + IntToStr(bytes) +
+                       " Bytes ([SQL] ByteGrenze)");
+    else if (abgeschnitten)
       Zeile(clRed, "SQL-Rückgabe\tnach " + IntToStr(grenze) + " Zeilen abgeschnitten ([SQL] ZeilenGrenze)");
     if (Ergebnis) Ergebnis(q);
     zurueck();
-    return "|" + IntToStr(zeilen) + "|" + IntToStr(spalten) + "|" + (abgeschnitten ? "1" : "") + "|";
+    return "|" + IntToStr(zeilen) + "|" + IntToStr(spalten) + "|" + (nachBytes ? "2" : abgeschnitten ? "1" : "") + "|";
   } catch (const vcl::EHeadlessScript&) {
     zurueck();
     throw;
@@ -135,13 +152,16 @@ String NurLesendLesen(const String& SQL, TListBox* Felder, TStringGrid* Grid) {
 }
 
 bool NurLesenAbgeschnitten(const String& Ergebnis) {
-  return !Ergebnis.empty() && Ergebnis[0] == '|' && DateiPipe(1, 3, Ergebnis, "") == "1";
+  if (Ergebnis.empty() || Ergebnis[0] != '|') return false;
+  const String grenze = DateiPipe(1, 3, Ergebnis, "");
+  return grenze == "1" || grenze == "2";
 }
 
 String NurLesenGrenzeText(const String& Ergebnis) {
   if (!NurLesenAbgeschnitten(Ergebnis)) return String();
   return "     Ergebnis nach " + IntToStr(StrToIntDef(DateiPipe(1, 1, Ergebnis, ""), 0)) +
-         " Zeilen abgeschnitten (Grenze [SQL] ZeilenGrenze)";
+         " Zeilen abgeschnitten (Grenze [SQL] " + (DateiPipe(1, 3, Ergebnis, "") == "2" ? "ByteGrenze" : "ZeilenGrenze") +
+         ")";
 }
 
 namespace nurlesen {

@@ -24,9 +24,11 @@ String NurLesenMeldung(const String& Grund, const String& Tabelle, const String&
 // the open result to `Ergebnis` (called once, inside the transaction). A statement the text check
 // refuses is never sent. The server ends the statement one second before the connection's read
 // time-out (SET STATEMENT max_statement_time), so the session stays; the rows are read one by one
-// and at most the editor's row limit ([SQL] ZeilenGrenze) of them kept: a longer result is cut and
-// its statement ended on the server. Results: "|records|columns||", or "|records|columns|1|" when
-// the limit cut the result (NurLesenAbgeschnitten); "db_fehler" without connection;
+// and at most the editor's row limit ([SQL] ZeilenGrenze) of them kept, and only whole rows within
+// its byte limit ([SQL] ByteGrenze): a longer result is cut and its statement ended on the server.
+// After the rollback the session's named locks are released (a stored function may have taken
+// one). Results: "|records|columns||", "|records|columns|1|" when the row limit cut the result,
+// "|records|columns|2|" when the byte limit did (NurLesenAbgeschnitten); "db_fehler" without connection;
 // "sql_befehl?" for an empty statement; "sql_error" when refused or failed (logged in red into
 // the status log; a failure of the server also in the box "Form1 -> SQL Fehler!" unless error
 // boxes are off).
@@ -38,9 +40,9 @@ String NurLesendLesen(const String& SQL, const std::function<void(TSQLQuery*)>& 
 // at least two rows). Either target may be null.
 String NurLesendLesen(const String& SQL, TListBox* Felder, TStringGrid* Grid);
 
-// True for a result of NurLesendLesen that the row limit cut.
+// True for a result of NurLesendLesen that the row or the byte limit cut.
 bool NurLesenAbgeschnitten(const String& Ergebnis);
-// The words a status line adds for such a result ("" otherwise).
+// The words a status line adds for such a result, naming the limit that cut ("" otherwise).
 String NurLesenGrenzeText(const String& Ergebnis);
 
 // After a connect: true when the connection's account holds the FILE privilege (the only one that

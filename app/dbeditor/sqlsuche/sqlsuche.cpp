@@ -92,7 +92,7 @@ String SQLText(const String& Wert) {
   String s = "'";
   for (char c : Wert) {
     switch (c) {
-      case '\'': s += "\\'"; break;
+      case '\'': s += "''"; break;  // doubled: the literal ends at the same byte with or without backslash escapes
       case '\\': s += "\\\\"; break;
       case '\0': s += "\\0"; break;
       case '\n': s += "\\n"; break;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+
 #include "dbx_testdb.h"
+#include "support/spitzenspeicher.h"
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/exceptions.h"
 
@@ -217,7 +219,7 @@ TEST_F(DbxQuery, ExecSQLReturnsAffectedRows) {
     SCOPED_TRACE(c.sql);
     if (c.prepared) {
       EXPECT_EQ(q.ExecSQL(c.sql, c.params), c.rows);
-      EXPECT_EQ(q.SQL->Text, c.sql + "\r\n");
+      EXPECT_EQ(q.SQL->Text.get(), c.sql);
     } else {
       q.SQL->Clear();
       q.SQL->Add(c.sql);
@@ -227,6 +229,44 @@ TEST_F(DbxQuery, ExecSQLReturnsAffectedRows) {
   EXPECT_EQ(Scalar(conn.get(), "SELECT GROUP_CONCAT(id, v ORDER BY id) FROM ar"), "2w,3y");
   // The connection is ready for the next statement after a statement that returned rows.
   EXPECT_EQ(Scalar(conn.get(), "SELECT COUNT(*) FROM ar"), "2");
+}
+
+// Text set as a whole is sent byte for byte: the server ends a "--" comment at LF only, so a lone
+// CR leaves the rest of the line in the comment; a lone CR or LF in a literal that
+// NO_BACKSLASH_ESCAPES leaves unescaped is stored as it was. A change to the lines sends the lines.
+TEST_F(DbxQuery, TextSetAsAWholeIsSentByteForByte) {
+  q.SQL->Text = "SELECT 1 -- \r, 2";
+  EXPECT_EQ(q.SQL->Count, 2);  // the lines are there for whoever reads them
+  q.Open();
+  EXPECT_EQ(q.FieldCount, 1);
+  q.Close();
+  EXPECT_FALSE(q.OpenLimited(10));
+  EXPECT_EQ(q.FieldCount, 1);
+  q.Close();
+  q.SQL->Text = "SELECT 1 # \r, 2\n, 3";
+  q.Open();
+  EXPECT_EQ(q.FieldCount, 2);
+  q.SQL->Add("");
+  EXPECT_EQ(q.SQL->Text.get(), "SELECT 1 # \r\n, 2\r\n, 3\r\n\r\n");
+
+  Exec(conn.get(), "CREATE TABLE cr (id INT PRIMARY KEY, v TEXT)");
+  q.SQL->Text = "INSERT INTO cr VALUES (1, 'x') -- \r, (2, 'y')";
+  EXPECT_EQ(q.ExecSQL(), 1);
+  for (const char* modus : {"", "NO_BACKSLASH_ESCAPES"}) {
+    SCOPED_TRACE(modus);
+    Exec(conn.get(), "DELETE FROM cr");
+    Exec(conn.get(), String("SET SESSION sql_mode = '") + modus + "'");
+    const String werte[] = {"a\rb", "a\nb", "a\r\nb", "\r"};
+    int id = 0;
+    for (const String& w : werte) {
+      q.SQL->Text = "INSERT INTO cr VALUES (" + std::to_string(++id) + ", " + EscapeLiteral(conn.get(), w) + ")";
+      EXPECT_EQ(q.ExecSQL(), 1);
+    }
+    String gelesen;
+    for (int i = 1; i <= id; ++i) gelesen += Scalar(conn.get(), "SELECT HEX(v) FROM cr WHERE id = " + std::to_string(i)) + ",";
+    EXPECT_EQ(gelesen, "610D62,610A62,610D0A62,0D,");
+  }
+  Exec(conn.get(), "SET SESSION sql_mode = DEFAULT");
 }
 
 TEST_F(DbxQuery, PreparedStatementsBindEveryKindOfValue) {
@@ -356,5 +396,42 @@ TEST_F(DbxQuery, OpenLimitedKeepsTheLimitEndsTheStatementAndTheSessionGoesOn) {
   q.SQL->Text = "SET STATEMENT max_statement_time=0.2 FOR SELECT SLEEP(seq) FROM seq_1_to_5";
   EXPECT_NE(ErrorOf([&] { q.OpenLimited(10); }).find("1969"), String::npos);
   EXPECT_FALSE(q.Active);
+  EXPECT_EQ(Scalar(conn.get(), "SELECT 7"), "7");
+}
+
+// A result of 1 GB below the row limit: the byte limit keeps only the whole rows that fit, ends the
+// statement on the server, and the memory grows by no more than about the limit.
+TEST_F(DbxQuery, OpenLimitedKeepsNoMoreBytesThanItsLimit) {
+  constexpr long long kGrenze = 8 << 20;
+  spitzenspeicher::Neu();
+  const long vorher = spitzenspeicher::Kb();
+  ASSERT_GT(vorher, 0);
+  q.SQL->Text = "SELECT seq, REPEAT('x', 100000) FROM seq_1_to_10000";
+  EXPECT_TRUE(q.OpenLimited(100000, kGrenze));
+  // Rows 1..9 take 2 + 100001 bytes, later ones 3 + 100001: 83 rows fit into 8 MiB, 84 do not.
+  ASSERT_EQ(q.RecordCount, 83);
+  q.Last();
+  EXPECT_EQ(q.Fields[0]->AsString.get(), "83");
+  EXPECT_EQ(q.Fields[1]->AsString.get(), String(100000, 'x'));
+  EXPECT_LT(spitzenspeicher::Kb() - vorher, 2 * kGrenze / 1024 + 16 * 1024);
+  q.Close();
+  const String id = Scalar(conn.get(), "SELECT CONNECTION_ID()");
+  auto zweite = RootConnection();
+  EXPECT_EQ(Scalar(zweite.get(), "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = " + id +
+                                     " AND INFO LIKE '%seq_1_to_10000%'"),
+            "0");
+  // A first row beyond the limit keeps nothing; a result within it is whole; 0 is no limit.
+  EXPECT_TRUE(q.OpenLimited(0, 1000));
+  EXPECT_EQ(q.RecordCount, 0);
+  EXPECT_TRUE(q.Eof);
+  q.SQL->Text = "SELECT seq, 'ab' FROM seq_1_to_3";
+  EXPECT_FALSE(q.OpenLimited(0, 15));  // 3 x (2 + 3) bytes
+  EXPECT_EQ(q.RecordCount, 3);
+  q.Close();
+  EXPECT_TRUE(q.OpenLimited(0, 14));
+  EXPECT_EQ(q.RecordCount, 2);
+  q.Close();
+  EXPECT_FALSE(q.OpenLimited(0, 0));
+  EXPECT_EQ(q.RecordCount, 3);
   EXPECT_EQ(Scalar(conn.get(), "SELECT 7"), "7");
 }

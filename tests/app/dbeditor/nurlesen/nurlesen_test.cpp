@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "app/dbeditor/editor_fixture.h"
@@ -17,6 +18,7 @@
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
+#include "support/spitzenspeicher.h"
 
 namespace {
 
@@ -32,12 +34,14 @@ class NurLesen : public EditorTest {
     Exec("DROP TABLE IF EXISTS myi, y, protokoll");
     Exec("DROP SEQUENCE IF EXISTS folge");
     Exec("DROP FUNCTION IF EXISTS schreibt");
+    Exec("DROP FUNCTION IF EXISTS sperrt");
     Exec("CREATE TABLE myi (a INT) ENGINE=MyISAM");
     Exec("INSERT INTO myi VALUES (1)");
     Exec("CREATE TABLE protokoll (a INT) ENGINE=InnoDB");
     Exec("CREATE SEQUENCE folge");
     Exec("CREATE FUNCTION schreibt() RETURNS INT MODIFIES SQL DATA BEGIN INSERT INTO myi VALUES (2); "
          "INSERT INTO protokoll VALUES (2); RETURN 1; END");
+    Exec("CREATE FUNCTION sperrt() RETURNS INT RETURN GET_LOCK('relfn', 0)");
   }
   // The sql_mode of the editor's own session.
   static void Modus(const String& modus) {
@@ -104,6 +108,8 @@ TEST(NurLesenText, OneSelectPassesWhateverItsLiteralsAndCommentsHold) {
       "SELECT 'a\\';x'",  // read without backslash escapes the literal stays open
       "SELECT 'offen",
       "SELECT 1 /* offen",
+      "SELECT 1--1 INTO OUTFILE '/tmp/x'",  // "--" without a blank after it starts no comment
+      "SELECT 1 --x\n INTO @a",
       "",
   };
   for (const char* s : verboten) EXPECT_FALSE(NurLesenErlaubt(s)) << s;
@@ -259,6 +265,51 @@ TEST_F(NurLesen, LocksAndServerFilesAreRefused) {
   EXPECT_NE(Status().find("nicht gesendet: LOAD_FILE ist nicht erlaubt"), String::npos);
 }
 
+// The server's modes the read-only statements are tried in.
+const char* const kModi[] = {"", "ANSI_QUOTES", "NO_BACKSLASH_ESCAPES", "ANSI_QUOTES,NO_BACKSLASH_ESCAPES",
+                             "MSSQL", "ORACLE", "ANSI"};
+
+// The server ends a "--" or "#" comment at LF only: the rest after a lone CR stays in the comment,
+// as the check reads it, and is sent so. (Split into lines and joined with CR LF, the clauses after
+// the CR reached the server: the file was written, the server file read, the lock taken.)
+TEST_F(NurLesen, ALoneCrEndsNoCommentOnTheWayToTheServer) {
+  Vorbereiten();
+  const String datei = (dir / "cr.txt").string(), geheim = (dir / "geheim.txt").string();
+  std::ofstream(geheim) << "geheim";
+  const struct {
+    String sql, ergebnis;
+  } faelle[] = {
+      {"SELECT 1 -- \r INTO OUTFILE '" + datei + "'", "|1|1||"},
+      {"SELECT 1 #\r INTO OUTFILE '" + datei + "'", "|1|1||"},
+      {"SELECT Name FROM adressen -- x\rINTO OUTFILE '" + datei + "'", "|3|1||"},
+      {"SELECT 1 -- \r INTO DUMPFILE '" + datei + "'", "|1|1||"},
+      {"SELECT 1 -- \r , LOAD_FILE('" + geheim + "')", "|1|1||"},
+      {"SELECT 1 -- \r , GET_LOCK('nurlesen', 0)", "|1|1||"},
+  };
+  for (const char* modus : kModi) {
+    Modus(modus);
+    for (const auto& f : faelle) {
+      EXPECT_EQ(NurLesendLesen(f.sql, F()->frm1_lb6_Felder, F()->frm1_grd6_Inhalt), f.ergebnis) << modus << f.sql;
+      EXPECT_FALSE(std::filesystem::exists(datei)) << modus << f.sql;
+      std::filesystem::remove(datei);
+    }
+    EXPECT_EQ(Zeilen("SELECT IS_FREE_LOCK('nurlesen')"), std::vector<String>{"|1|"}) << modus;
+  }
+  EXPECT_EQ(Status().find("geheim|"), String::npos);
+}
+
+// A stored function may take a named lock where the text check cannot see it: the read releases
+// every lock of its session after the rollback.
+TEST_F(NurLesen, ALockTakenInAFunctionEndsWithTheRead) {
+  Vorbereiten();
+  for (const char* modus : kModi) {
+    Modus(modus);
+    EXPECT_EQ(NurLesendLesen("SELECT sperrt()", nullptr, F()->frm1_grd6_Inhalt), "|1|1||") << modus;
+    EXPECT_EQ(F()->frm1_grd6_Inhalt->Cells[0][1], "|1|") << modus;  // the function had the lock
+    EXPECT_EQ(Zeilen("SELECT IS_USED_LOCK('relfn')"), std::vector<String>{"||"}) << modus;
+  }
+}
+
 // The server ends a read one second before the client's read time-out (here 3 s): the statement is
 // gone from the server at once, the session stays and reads on.
 TEST_F(NurLesen, TheServerEndsALongReadBeforeTheClientGivesUp) {
@@ -303,6 +354,37 @@ TEST_F(NurLesen, TheRowLimitCutsOnTheServerAndSaysSo) {
   EXPECT_EQ(F()->frm1_pan6_Info->Caption().find("abgeschnitten"), String::npos);
 }
 
+// A result of 1 GB below the row limit (10,000 rows of 100,000 bytes): the byte limit (here 8 MiB)
+// keeps the whole rows that fit, the statement is ended on the server, the editor's memory grows
+// by about the limit only, and the log and the page name the byte limit.
+TEST_F(NurLesen, TheByteLimitCutsALargeReadAndSaysSo) {
+  Vorbereiten();
+  F()->iByteGrenze = 8 << 20;
+  spitzenspeicher::Neu();
+  const long vorher = spitzenspeicher::Kb();
+  ASSERT_GT(vorher, 0);
+  const String sql = "SELECT seq, REPEAT('x', 100000) FROM seq_1_to_10000";
+  EXPECT_EQ(NurLesendLesen(sql, nullptr, nullptr), "|83|2|2|");
+  EXPECT_LT(spitzenspeicher::Kb() - vorher, 2 * (8 << 10) + 16 * 1024);  // kB
+  EXPECT_EQ(Laufend("seq_1_to_10000"), 0);
+  EXPECT_NE(Status().find("nach 83 Zeilen abgeschnitten, mehr als 8388608 Bytes ([SQL] ByteGrenze)"), String::npos)
+      << Status();
+  EXPECT_EQ(dbeditor::NurLesenGrenzeText("|83|2|2|"), "     Ergebnis nach 83 Zeilen abgeschnitten (Grenze [SQL] ByteGrenze)");
+  // Where the rows run out first, the row limit is named; 0 is no byte limit.
+  F()->iZeilenGrenze = 10;
+  EXPECT_EQ(NurLesendLesen(sql, nullptr, nullptr), "|10|2|1|");
+  F()->iByteGrenze = 0;
+  F()->iZeilenGrenze = 0;
+  EXPECT_EQ(NurLesendLesen("SELECT seq, REPEAT('x', 1000) FROM seq_1_to_10000", nullptr, nullptr), "|10000|2||");
+  F()->iByteGrenze = 8 << 20;
+  F()->frm1_ed6_Maske->Text = sql;
+  F()->frm1_btn6_AktuellClick(nullptr);
+  const String info = F()->frm1_pan6_Info->Caption();
+  EXPECT_NE(info.find("     Ergebnis nach 83 Zeilen abgeschnitten (Grenze [SQL] ByteGrenze)"), String::npos) << info;
+  // The session goes on.
+  EXPECT_EQ(NurLesendLesen("SELECT Name FROM adressen", nullptr, nullptr), "|3|1||");
+}
+
 // The connect says once that the account holds FILE (root does here).
 TEST_F(NurLesen, TheConnectNamesTheFilePrivilegeOnce) {
   Vorbereiten();
@@ -324,8 +406,8 @@ TEST_F(NurLesen, TheConnectNamesTheFilePrivilegeOnce) {
   EXPECT_FALSE(DateiRecht({}));
 }
 
-// The fuzz corpus of the text check: every statement that passes it runs in sessions of the
-// default mode, ANSI_QUOTES, NO_BACKSLASH_ESCAPES and MSSQL. No file appears (the corpus writes to
+// The fuzz corpus of the text check: every statement that passes it runs in sessions of each of the
+// server's modes above. No file appears (the corpus writes to
 // "nurlesen_korpus.txt" in the database's folder and in /tmp), no table's checksum changes, the
 // sequence and the lock stay untouched.
 TEST_F(NurLesen, TheCheckedCorpusChangesNothingInAnyMode) {
@@ -345,7 +427,7 @@ TEST_F(NurLesen, TheCheckedCorpusChangesNothingInAnyMode) {
   };
   const std::vector<String> summen = pruefsummen(), vorher = dateien();
   ASSERT_FALSE(vorher.empty());
-  for (const char* modus : {"", "ANSI_QUOTES", "NO_BACKSLASH_ESCAPES", "MSSQL"}) {
+  for (const char* modus : kModi) {
     Modus(modus);
     for (const String& sql : korpus) NurLesendLesen(sql, F()->frm1_lb6_Felder, F()->frm1_grd6_Inhalt);
   }

@@ -66,7 +66,7 @@ TEST(SQLSucheBauen, TheCriteriaGiveTheStatement) {
          v.Zeilen[0] = {"01_Name", "=", "O'Neil \\ x", ""};
          v.Zeilen[1] = {"02_Ort", "IS NULL", "", "OR"};
        },
-       "SELECT * FROM `Adressen` WHERE `01_Name` = 'O\\'Neil \\\\ x' OR `02_Ort` IS NULL"},
+       "SELECT * FROM `Adressen` WHERE `01_Name` = 'O''Neil \\\\ x' OR `02_Ort` IS NULL"},
       {"unknown operator: the row does not count",
        [](Vorgaben& v) {
          v.Zeilen[0] = {"01_Name", "= 1 OR 1 =", "x", ""};
@@ -224,6 +224,40 @@ TEST_F(SQLSuche, TheRunShowsTheResultAndItsLinesAndRefusesAllButOneSelect) {
   Form7->frm7_menuSichernCSVClick(nullptr);
   const String text = LoadFileData(F()->zTempPfad + "Export.txt");
   EXPECT_NE(text.find("\"Semi;kolon\";\"A \"\"B\"\"\""), String::npos) << text;
+}
+
+// A search text with quotes and backslashes finds exactly the rows holding it in every mode of the
+// server: the quote is doubled, so the literal ends at the same byte whether the server reads
+// backslash escapes or not. (Written as \' it was refused as an open literal, and under
+// NO_BACKSLASH_ESCAPES "\' OR 1=1 -- " returned every row.) Without backslash escapes the doubled
+// backslash stands for two.
+TEST_F(SQLSuche, SearchTextsFindTheirOwnRowsInEveryMode) {
+  Exec("INSERT INTO adressen VALUES ('a\\\\', 'eins', NULL), ('a\\\\\\\\', 'zwei', NULL), "
+       "('\\\\'' OR 1=1 -- ', 'drei', NULL), ('\\\\\\\\'' OR 1=1 -- ', 'vier', NULL)");
+  Oeffnen("adressen");
+  Form7->frm7_cb1_Feld1->ItemIndex = Form7->frm7_cb1_Feld1->Items->IndexOf("Name");
+  Form7->frm7_cb1_Operator1->ItemIndex = Form7->frm7_cb1_Operator1->Items->IndexOf("=");
+  const struct {
+    const char* text;
+    const char* ort;     // the row found with backslash escapes
+    const char* ortNbe;  // and without
+  } faelle[] = {{"O'Neil", "Bonn", "Bonn"}, {"a\\", "eins", "zwei"}, {"\\' OR 1=1 -- ", "drei", "vier"}};
+  for (const char* modus : {"", "ANSI_QUOTES", "NO_BACKSLASH_ESCAPES", "ANSI_QUOTES,NO_BACKSLASH_ESCAPES", "MSSQL",
+                            "ORACLE", "ANSI"}) {
+    TSQLQuery q;
+    q.SQLConnection = F()->frm1_sqlConnect1;
+    q.SQL->Text = String("SET SESSION sql_mode = '") + modus + "'";
+    q.ExecSQL();
+    const bool nbe = String(modus).find("NO_BACKSLASH_ESCAPES") != String::npos;
+    for (const auto& f : faelle) {
+      Form7->frm7_ed1_Suche1->Text = f.text;
+      Form7->frm7_btn1_AktuellClick(nullptr);
+      Form7->frm7_btn1_SendenClick(nullptr);
+      EXPECT_EQ(Form7->frm7_lbl2_Titel->Caption(), "Inhalt der Tabelle (1):") << modus << " " << f.text;
+      const String zeile = Form7->frm7_grd2_Daten->Cells[0][1];
+      EXPECT_NE(zeile.find(String("|") + (nbe ? f.ortNbe : f.ort) + "|"), String::npos) << modus << " " << f.text << zeile;
+    }
+  }
 }
 
 TEST_F(SQLSuche, DeletingTakesOnlyRowsTheResultIdentifies) {

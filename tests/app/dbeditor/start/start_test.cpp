@@ -139,7 +139,7 @@ TEST_F(DbEditorStart, WithoutFileDefaultsAreReadAndEveryKeyIsWrittenAtClose) {
       "[Netzwerk]\r\nBerichte=<P>/Kunde/Berichte/\r\nBericht=<P>/Kunde/Berichte/\r\nKonfig=<P>/Kunde/Konfiguration/\r\n\r\n"
       "[Sicherheit]\r\nPasswort=1\r\n\r\n"
       "[SQL]\r\nSonderAscii= äöüÜÖÄ*~+#;.:?ß!§$%&/´°^<>|\r\nFieldAscii= äöüÜÖÄ*~+#;.:?ß!§$%&/´°^<>|\r\nSQLBefehle=\r\n"
-      "ZeilenGrenze=100000\r\n";
+      "ZeilenGrenze=100000\r\nByteGrenze=268435456\r\n";
   EXPECT_EQ(text, golden);
 
   // The password is scrambled under the key every program of the system reads it with.
