@@ -392,6 +392,9 @@ void KonfigDialog::frm3_tmrStartTimer(TObject*) {
     if (tag == 0) {
       const int i = frm3_cbK_Tabelle_Spalten->Items->IndexOf(IntToStr(iSortSpalten));
       frm3_cbK_Tabelle_Spalten->ItemIndex = i >= 0 ? i : 0;
+      // The column-order list shows the stored number of columns from the first show on, as the
+      // count box does (at least 3, as the dialog's close keeps it).
+      frm3_lbK_Tabelle_Sort->Columns = std::max(3, iSortSpalten);
       frm3_btnK_Tabelle->Tag = 0;
       frm3_btnK_TabelleClick(frm3_btnK_Tabelle);
     } else if (tag == 1) {

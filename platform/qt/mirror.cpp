@@ -54,6 +54,7 @@ WidgetKind KindOf(TControl* c) {
   if (dynamic_cast<TGroupBox*>(c)) return WidgetKind::GroupBox;
   if (dynamic_cast<TRadioGroup*>(c)) return WidgetKind::RadioGroup;
   if (dynamic_cast<TCustomGrid*>(c)) return WidgetKind::Grid;
+  if (dynamic_cast<TCustomListBox*>(c)) return WidgetKind::List;
   if (dynamic_cast<TRichEdit*>(c)) return WidgetKind::Rich;
   if (WidgetKind k; CommonControlKind(c, k)) return k;
   if (dynamic_cast<TScrollBox*>(c)) return WidgetKind::ScrollBox;
@@ -345,22 +346,28 @@ CanvasWidget::CanvasWidget(ScreenImpl* impl, TControl* control, QWidget* parent)
 
 void CanvasWidget::paintEvent(QPaintEvent*) { GemaltZeigen(impl_, control_, this); }
 
-GridView::GridView(ScreenImpl* impl, TControl* control, QWidget* parent)
-    : QAbstractScrollArea(parent), impl_(impl), control_(control) {
-  auto scrolled = [this](bool vertical) {
-    return [this, vertical](int value) {
+PaintedScrollArea::PaintedScrollArea(ScreenImpl* impl, TControl* control, QWidget* parent)
+    : QAbstractScrollArea(parent), impl_(impl), control_(control) {}
+
+void PaintedScrollArea::OnScroll(std::function<void(bool vertical, int value)> apply) {
+  auto scrolled = [this, apply](bool vertical) {
+    return [this, apply, vertical](int value) {
       if (syncing_) return;
-      auto* grid = static_cast<TCustomGrid*>(control_);
-      Guarded(grid, [&] {
-        if (vertical) grid->TopRow = value;
-        else grid->LeftCol = value;
-      });
+      Guarded(control_, [&] { apply(vertical, value); });
       viewport()->update();
       impl_->AfterEvent();
     };
   };
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled(true));
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled(false));
+}
+
+GridView::GridView(ScreenImpl* impl, TControl* control, QWidget* parent) : PaintedScrollArea(impl, control, parent) {
+  OnScroll([this](bool vertical, int value) {
+    auto* grid = static_cast<TCustomGrid*>(control_);
+    if (vertical) grid->TopRow = value;
+    else grid->LeftCol = value;
+  });
 }
 
 void GridView::SyncScrollBars() {
@@ -392,6 +399,47 @@ void GridView::paintEvent(QPaintEvent*) {
   if (!GemaltZeigen(impl_, control_, viewport())) return;
   // Painting may have moved the grid's view (sizes changed since the last mirror).
   SyncScrollBars();
+}
+
+ListView::ListView(ScreenImpl* impl, TControl* control, QWidget* parent) : PaintedScrollArea(impl, control, parent) {
+  setFrameStyle(QFrame::NoFrame);
+  OnScroll([this](bool vertical, int value) {
+    auto* list = static_cast<TCustomListBox*>(control_);
+    list->TopIndex = vertical ? value : value * list->RowsPerColumn();
+  });
+}
+
+void ListView::SyncScrollBars() {
+  auto* list = static_cast<TCustomListBox*>(control_);
+  syncing_ = true;
+  bool horz = false, vert = false;
+  list->ScrollBarsShown(horz, vert);
+  setVerticalScrollBarPolicy(vert ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(horz ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  const int max = list->MaxTopIndex();
+  if (vert) {
+    // Single steps of one item; a page is what the list shows (fixed heights).
+    QScrollBar* v = verticalScrollBar();
+    v->setRange(0, max);
+    v->setSingleStep(1);
+    v->setPageStep(std::max(1, static_cast<int>(list->ClientHeight) / std::max(1, static_cast<int>(list->ItemHeight))));
+    v->setValue(list->TopIndex);
+  }
+  if (horz) {
+    const int per = list->RowsPerColumn();
+    QScrollBar* h = horizontalScrollBar();
+    h->setRange(0, max / per);
+    h->setSingleStep(1);
+    h->setPageStep(std::max(1, static_cast<int>(list->Columns)));
+    h->setValue(list->TopIndex / per);
+  }
+  syncing_ = false;
+}
+
+void ListView::paintEvent(QPaintEvent*) {
+  // The list paints in client coordinates: the top left of its image is the viewport. The
+  // scroll bars follow the list at every mirror pass, never from here.
+  GemaltZeigen(impl_, control_, viewport());
 }
 
 FormClient::FormClient(ScreenImpl* impl, TCustomForm* form, QWidget* parent)
@@ -656,6 +704,7 @@ QWidget* ScreenImpl::Create(TControl* c, WidgetKind kind, QWidget* parent) {
     case WidgetKind::Memo: return new QPlainTextEdit(parent);
     case WidgetKind::Canvas: return new CanvasWidget(this, c, parent);
     case WidgetKind::Grid: return new GridView(this, c, parent);
+    case WidgetKind::List: return new ListView(this, c, parent);
     case WidgetKind::ScrollBox: return new ScrollBoxView(this, c, parent);
     case WidgetKind::Rich: return new QTextEdit(parent);
     case WidgetKind::Progress:
@@ -1038,6 +1087,12 @@ void ScreenImpl::Update(Mirror& m) {
       break;
     case WidgetKind::Grid: {
       auto* view = static_cast<GridView*>(w);
+      view->SyncScrollBars();
+      view->viewport()->update();
+      break;
+    }
+    case WidgetKind::List: {
+      auto* view = static_cast<ListView*>(w);
       view->SyncScrollBars();
       view->viewport()->update();
       break;

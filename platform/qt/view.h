@@ -37,7 +37,7 @@ class ScreenImpl;
 
 // What a control becomes on screen.
 enum class WidgetKind {
-  Form, Label, Panel, ScrollBox, GroupBox, RadioGroup, Button, ToolButton, CheckBox, Radio, Edit, Memo, Rich, Grid, Progress, Slider,
+  Form, Label, Panel, ScrollBox, GroupBox, RadioGroup, Button, ToolButton, CheckBox, Radio, Edit, Memo, Rich, Grid, List, Progress, Slider,
   ScrollBar, Animate, Calendar, UpDown, CoolBar, Canvas, Overlay, Plain
 };
 
@@ -88,9 +88,23 @@ class CanvasWidget : public QWidget {
   TControl* control_;
 };
 
-// A grid: a scroll area whose viewport shows the grid's own paint pass (the grid keeps its
-// cells; nothing is copied into a Qt model). The scroll bars stand for TopRow and LeftCol.
-class GridView : public QAbstractScrollArea {
+// A scroll area whose viewport shows its control's own paint pass (nothing is copied into a Qt
+// model): the scroll bars stand for the control's view, which the derived class maps.
+class PaintedScrollArea : public QAbstractScrollArea {
+ protected:
+  PaintedScrollArea(ScreenImpl* impl, TControl* control, QWidget* parent);
+  // A user's move of either bar: `apply` sets the control's view (guarded), then the viewport
+  // repaints and the mirror follows. Moves made while syncing_ is set are the mirror's own.
+  void OnScroll(std::function<void(bool vertical, int value)> apply);
+  void scrollContentsBy(int, int) override {}
+
+  ScreenImpl* impl_;
+  TControl* control_;
+  bool syncing_ = false;
+};
+
+// A grid: its scroll bars stand for TopRow and LeftCol.
+class GridView : public PaintedScrollArea {
  public:
   GridView(ScreenImpl* impl, TControl* control, QWidget* parent);
   // Border, scroll bar ranges and positions as the grid has them now.
@@ -98,12 +112,17 @@ class GridView : public QAbstractScrollArea {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
-  void scrollContentsBy(int, int) override {}
+};
 
- private:
-  ScreenImpl* impl_;
-  TControl* control_;
-  bool syncing_ = false;
+// A list box: its scroll bars are the ones the list says it shows; they stand for TopIndex (by
+// items, or by columns in a list of several columns).
+class ListView : public PaintedScrollArea {
+ public:
+  ListView(ScreenImpl* impl, TControl* control, QWidget* parent);
+  void SyncScrollBars();
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
 };
 
 // TScrollBox: the children sit in the viewport at their (scrolled) bounds; the scroll bars stand

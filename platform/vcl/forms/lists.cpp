@@ -332,6 +332,47 @@ void TCustomListBox::ResetHeights() {
 
 int TCustomListBox::RowsPerColumn() const { return std::max(1, ClientHeight / std::max(1, item_height_)); }
 
+void TCustomListBox::ScrollBarsShown(bool& Horz, bool& Vert) const {
+  Horz = Vert = false;
+  const int n = GetCount();
+  if (n == 0) return;
+  if (columns_ > 0 && style_ != lbOwnerDrawVariable) {
+    // Several columns scroll sideways only.
+    const int per = std::max(1, static_cast<int>(Height) / std::max(1, item_height_));
+    Horz = int64_t(n) > int64_t(per) * columns_;
+    return;
+  }
+  if (style_ != lbOwnerDrawVariable) {
+    Vert = int64_t(n) * item_height_ > Height;
+    return;
+  }
+  int64_t total = 0;
+  for (int i = 0; i < n && !Vert; ++i) {
+    total += ItemHeightOf(i);
+    Vert = total > Height;
+  }
+}
+
+void TCustomListBox::GetClientInsets(int& l, int& t, int& r, int& b) const {
+  l = t = r = b = 0;
+  bool horz = false, vert = false;
+  ScrollBarsShown(horz, vert);
+  if (vert) r = ScrollBarSize;
+  if (horz) b = ScrollBarSize;
+}
+
+bool TCustomListBox::MouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
+  if (TCustomControl::MouseWheel(Shift, WheelDelta, MousePos)) return true;
+  wheel_rest_ += WheelDelta;
+  const int notches = wheel_rest_ / 120;
+  wheel_rest_ -= notches * 120;
+  if (notches == 0) return true;
+  // Away from the user (positive) shows the items above.
+  const int step = columns_ > 0 && style_ != lbOwnerDrawVariable ? RowsPerColumn() : WheelLines;
+  SetTopIndex(std::max(0, top_index_ - notches * step));
+  return true;
+}
+
 void TCustomListBox::SetColumns(int v) {
   v = std::max(0, v);
   if (v == columns_) return;

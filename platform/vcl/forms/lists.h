@@ -118,8 +118,6 @@ class TCustomListBox : public TCustomControl, protected vcl::ListEntriesHost {
   void SetStyle(TListBoxStyle s);
   int GetColumns() const { return columns_; }
   void SetColumns(int v);
-  int MaxTopIndex() const;
-  int RowsPerColumn() const;
   void ResetHeights();
 
  public:
@@ -170,6 +168,17 @@ class TCustomListBox : public TCustomControl, protected vcl::ListEntriesHost {
   // Rectangle of an item in client coordinates (also for items scrolled out of view); Count
   // gives the rectangle just below the last item; other indexes an empty rectangle.
   TRect ItemRect(int Index) const;
+  // The scroll bars the list shows, as Windows shows them: a vertical one when the items do not
+  // fit the list's height, a horizontal one when a list of several columns holds more columns of
+  // items than Columns shows. Each takes ScrollBarSize pixels off the client area.
+  void ScrollBarsShown(bool& Horz, bool& Vert) const;
+  static constexpr int ScrollBarSize = 17;
+  // The largest TopIndex (the last page full); with columns a multiple of RowsPerColumn.
+  int MaxTopIndex() const;
+  // Items per column of a list with Columns (fixed heights), at least 1.
+  int RowsPerColumn() const;
+  // Lines a wheel notch scrolls in a list of one column; a list of columns scrolls one column.
+  static constexpr int WheelLines = 3;
   void Clear();
   void ClearSelection();
   void SelectAll();
@@ -184,8 +193,12 @@ class TCustomListBox : public TCustomControl, protected vcl::ListEntriesHost {
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void UserClick() override;
   void DefaultKeyDown(WORD Key, TShiftState Shift) override;
+  // OnMouseWheel and its kin first; unless a handler took it, the list scrolls (the selection
+  // stays). The wheel is always taken, also at either end.
+  bool MouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) override;
 
  protected:
+  void GetClientInsets(int& l, int& t, int& r, int& b) const override;
   // Paints one item after the canvas is prepared; OnDrawItem or the text.
   virtual void DrawItem(int Index, const TRect& Rect, TOwnerDrawState State);
   virtual TOwnerDrawState ItemState(int Index) const;
@@ -218,6 +231,7 @@ class TCustomListBox : public TCustomControl, protected vcl::ListEntriesHost {
   bool drag_pending_ = false;  // left press on an item in dmAutomatic, not yet moved far enough
   bool dragging_ = false;
   TPoint drag_from_;
+  int wheel_rest_ = 0;  // wheel turns below one notch, kept for the next event
 };
 
 class TListBox : public TCustomListBox {

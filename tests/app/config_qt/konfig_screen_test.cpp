@@ -4,7 +4,9 @@
 // user would), Escape and the close box, and a picture of each page in build/screens.
 #include <unistd.h>
 
+#include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QWidget>
 #include <filesystem>
 
@@ -212,6 +214,31 @@ TEST_F(KonfigOnScreen, EveryPageAnswersItsButtonsAndMenuAndClosesByEscapeAndTheC
   Form3->frm3_lbK_Tabelle_Liste->ItemIndex = 0;
   Klick(Form3->frm3_lbK_Tabelle_Liste);
   Shot(Form3, "konfig_tabellen");
+  {
+    // The stored number of columns (5 by default) from the first show on; the last entry lies
+    // inside the list and a drag moves it to the front.
+    TListBox* folge = Form3->frm3_lbK_Tabelle_Sort;
+    EXPECT_EQ(folge->Columns, 5);
+    const int n = folge->Count;
+    ASSERT_GT(n, 50);
+    const String letzter = folge->Items->Strings[n - 1];
+    const TRect r = folge->ItemRect(n - 1);
+    EXPECT_LE(r.Right, folge->ClientWidth);
+    EXPECT_LE(r.Bottom, folge->ClientHeight);
+    QWidget* w = Surface(folge);
+    const QPoint von(r.Left + 10, r.Top + 5);
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, von);
+    QMouseEvent zug(QEvent::MouseMove, QPointF(8, 20), w->mapToGlobal(QPointF(8, 20)), Qt::NoButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(w, &zug);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(8, 5));
+    Settle();
+    EXPECT_EQ(folge->Items->Strings[0], letzter);
+    EXPECT_EQ(Form3->iLast1, 1);
+    Shot(Form3, "konfig_tabellen_gezogen");
+    Klick(Form3->frm3_btnK_Tabelle);  // back to the stored order
+    EXPECT_EQ(folge->Items->Strings[n - 1], letzter);
+  }
   Klick(Form3->frm3_btnK_Tabelle_Standard);
   EXPECT_TRUE(texte.Lesen("auf Standardformatierung (Spalten 1,2,3,4...) zurücksetzen?")) << texte;
   Klick(Form3->frm3_imgK_Tabelle_Opt1);

@@ -6,6 +6,7 @@
 // box, and a picture of each in build/screens.
 #include <unistd.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollBar>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -384,6 +386,43 @@ TEST_F(ScannerOnScreen, TheConfigurationDialogAndTheLoginOnScreen) {
   Settle();
   EXPECT_FALSE(Form4->Visible);
   EXPECT_TRUE(Form1->Enabled);
+}
+
+TEST_F(ScannerOnScreen, TheRightsListScrollsByTheWheelToTheLastRightAndShowsEveryTickAtOnce) {
+  Starten();
+  Form3->Tag = 1;
+  Form3->frm3_tabK_Konfig->Tag = 1;
+  Form3->Show();
+  Settle();
+  Form3->frm3_tabK_Konfig->ActivePage = Form3->frm3_tabK_Benutzer;
+  Settle();
+  TCheckListBox* rechte = Form3->frm3_chkK_Benutzer_Rechte;
+  ASSERT_EQ(rechte->Count, 75);
+  auto* view = W<QAbstractScrollArea>(rechte);
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+  Klick(Form3->frm3_imgK_Benutzer_Alle);
+  ASSERT_TRUE(rechte->Checked[74]);
+  for (int i = 0; i < 40 && rechte->TopIndex < rechte->MaxTopIndex(); ++i) Wheel(rechte, -120);
+  EXPECT_EQ(rechte->TopIndex, rechte->MaxTopIndex());
+  EXPECT_EQ(view->verticalScrollBar()->value(), rechte->TopIndex);
+  // The last right is shown whole; a click on its tick clears it, and the window shows that at once
+  // (the tick's middle stroke turns white), a second click sets it again.
+  const TRect letzte = rechte->ItemRect(74);
+  ASSERT_LE(letzte.Bottom, rechte->ClientHeight);
+  const QPoint haken = Sichtbar(rechte).topLeft() + QPoint(letzte.Left + 1 + 5, letzte.Top + 7);
+  EXPECT_EQ(Shot(Form3, "scanner_konfig_rechte_ende").pixelColor(haken), QColor(0, 0, 0));
+  for (bool gesetzt : {false, true}) {
+    QTest::mouseClick(Surface(rechte), Qt::LeftButton, Qt::NoModifier, QPoint(letzte.Left + 5, letzte.Top + 5));
+    Settle();
+    EXPECT_EQ(rechte->Checked[74], gesetzt);
+    EXPECT_EQ(Shot(Form3, "scanner_konfig_rechte_ende_geklickt").pixelColor(haken),
+              gesetzt ? QColor(0, 0, 0) : QColor(255, 255, 255));
+  }
+  EXPECT_EQ(rechte->ItemIndex, 74);
+  QTest::keyClick(W(Form3), Qt::Key_Escape);
+  Settle();
+  EXPECT_FALSE(Form3->Visible);
 }
 
 TEST_F(ScannerOnScreen, TheAddressToolsAnswerClicksAndFillTheLog) {

@@ -1,5 +1,7 @@
 // List controls on screen: painted by their own paint pass, clicked and chosen as events.
+#include <QAbstractScrollArea>
 #include <QListWidget>
+#include <QScrollBar>
 
 #include "platform/vcl/forms/lists.h"
 #include "screen_fixture.h"
@@ -98,6 +100,47 @@ TEST_F(ListsOnScreen, ComboListOpensAndChooses) {
   EXPECT_FALSE(combo->DroppedDown());
   EXPECT_EQ(combo->ItemIndex, 1);
   Shot(form, "lists");
+}
+
+TEST_F(ListsOnScreen, ACheckListThatDoesNotFitScrollsByWheelAndBarAndRepaintsAClickedTick) {
+  auto* checks = new TCheckListBox(form);
+  checks->Parent = form;
+  checks->SetBounds(150, 40, 140, 13 * 8);
+  for (int i = 0; i < 40; ++i) checks->Items->Add("Recht " + std::to_string(i));
+  for (int i = 0; i < 40; ++i) checks->Checked[i] = true;
+  form->Show();
+  Settle();
+  auto* view = W<QAbstractScrollArea>(checks);
+  ASSERT_NE(view, nullptr);
+  QScrollBar* bar = view->verticalScrollBar();
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->maximum(), checks->MaxTopIndex());
+  // The wheel scrolls the list and the bar follows; the bar scrolls the list.
+  Wheel(checks, -120);
+  EXPECT_EQ(checks->TopIndex, 3);
+  EXPECT_EQ(bar->value(), 3);
+  bar->setValue(10);
+  Settle();
+  EXPECT_EQ(checks->TopIndex, 10);
+  for (int i = 0; i < 20; ++i) Wheel(checks, -120);
+  EXPECT_EQ(checks->TopIndex, 32);
+  EXPECT_EQ(bar->value(), 32);
+
+  // A click on the last item's tick clears it, and the window shows it cleared at once.
+  const TRect last = checks->ItemRect(39);
+  const QPoint tick(last.Left + 1 + 5, last.Top + 7);  // on the tick's middle stroke
+  QImage before = Shot(form, "checklist_scrolled_to_the_end");
+  EXPECT_EQ(before.pixel(150 + tick.x(), 40 + tick.y()) & 0xFFFFFF, 0x000000u);
+  QTest::mouseClick(Surface(checks), Qt::LeftButton, Qt::NoModifier, QPoint(last.Left + 5, last.Top + 5));
+  Settle();
+  EXPECT_FALSE(checks->Checked[39]);
+  QImage after = Shot(form, "checklist_last_tick_cleared");
+  EXPECT_EQ(after.pixel(150 + tick.x(), 40 + tick.y()) & 0xFFFFFF, 0xFFFFFFu);
+  // A list that fits shows no bar.
+  while (checks->Count > 8) checks->Items->Delete(checks->Count - 1);
+  Settle();
+  EXPECT_FALSE(bar->isVisible());
+  EXPECT_EQ(checks->TopIndex, 0);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "screen_fixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QWheelEvent>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -201,6 +204,25 @@ void ScreenTest::Settle() {
   // Widgets of freed controls go once the event loop is back at its top; a test has no loop.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   Backend().Sync();
+}
+
+QWidget* ScreenTest::Surface(const TControl* c) {
+  QWidget* w = W(c);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) return area->viewport();
+  return w;
+}
+
+void ScreenTest::Wheel(const TControl* c, int delta) {
+  QWidget* w = Surface(c);
+  if (!w) {
+    ADD_FAILURE() << "no widget shows " << std::string(c->Name());
+    return;
+  }
+  const QPointF at(w->width() / 2.0, w->height() / 2.0);
+  QWheelEvent wheel(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w, &wheel);
+  Settle();
 }
 
 void ScreenTest::Tick(TTimer* timer) {

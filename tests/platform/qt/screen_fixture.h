@@ -90,6 +90,11 @@ class ScreenTest : public ::testing::Test {
   // What `ms` of waiting would run, without the wait: the events waiting, then the ticks of the
   // program's timers due within `ms` in the order they are due (each with the events it posted).
   static void Elapse(int ms);
+  // Turns the wheel over the control's widget (its viewport for a scroll area) by `delta` (120 a
+  // notch, negative towards the user) at its centre, as the window system delivers it; then settles.
+  static void Wheel(const TControl* c, int delta);
+  // The widget a user's pointer meets over the control: a scroll area's viewport, else W(c).
+  static QWidget* Surface(const TControl* c);
   // Grabs the form's window, writes it as <build>/screens/<name>.png and returns it.
   static QImage Shot(const TCustomForm* form, const char* name);
   // Closes the open modal window as a user would and keeps a message box's text in `texts`; with

@@ -2,10 +2,12 @@
 // shown, the status bar and tab colours checked by pixel, the menu commands clicked, Escape and the
 // close box; pictures go to <build>/screens/ for a person to look at.
 
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -120,6 +122,39 @@ TEST_F(EditorStartOnScreen, ConfigurationDialogByMenuEscapeAndCloseBox) {
   Settle();
   EXPECT_FALSE(Form3->Visible);
   EXPECT_TRUE(Form1->Enabled);
+  EXPECT_TRUE(texte.empty()) << texte;
+}
+
+TEST_F(EditorStartOnScreen, TheRightsListScrollsByTheWheelToTheLastRightAndTicksIt) {
+  bool gesehen = false;
+  QTimer::singleShot(300, [&] {
+    Form3->frm3_tabK_Konfig->ActivePageIndex = 1;
+    Form3->frm3_lbK_Benutzer_Liste->ItemIndex = 0;
+    Form3->frm3_lbK_Benutzer_ListeClick(nullptr);
+    Settle();
+    TCheckListBox* rechte = Form3->frm3_chkK_Benutzer_Rechte;
+    auto* view = W<QAbstractScrollArea>(rechte);
+    if (rechte->Count == 61 && view && view->verticalScrollBar()->isVisible()) {
+      for (int i = 0; i < 40 && rechte->TopIndex < rechte->MaxTopIndex(); ++i) Wheel(rechte, -120);
+      EXPECT_EQ(rechte->TopIndex, rechte->MaxTopIndex());
+      EXPECT_EQ(view->verticalScrollBar()->value(), rechte->TopIndex);
+      const TRect letzte = rechte->ItemRect(60);
+      EXPECT_LE(letzte.Bottom, rechte->ClientHeight);
+      const bool vorher = rechte->Checked[60];
+      QTest::mouseClick(Surface(rechte), Qt::LeftButton, Qt::NoModifier, QPoint(letzte.Left + 5, letzte.Top + 5));
+      Settle();
+      EXPECT_NE(rechte->Checked[60], vorher);
+      // The window shows the tick as it is now: the middle stroke black when set, white when not.
+      const QColor haken = Farbe(Shot(Form3, "dbeditor_konfig_rechte_ende"), rechte, letzte.Left + 1 + 5, letzte.Top + 7);
+      EXPECT_EQ(haken, rechte->Checked[60] ? QColor(0, 0, 0) : QColor(255, 255, 255));
+      gesehen = true;
+    }
+    QTest::keyClick(W(Form3), Qt::Key_Escape);
+  });
+  vcl::input::ClickMenu(Form1->frm1_MenuKonfig_OptAllgemein);
+  Settle();
+  EXPECT_TRUE(gesehen) << "61 rights with a vertical scroll bar";
+  EXPECT_FALSE(Form3->Visible);
   EXPECT_TRUE(texte.empty()) << texte;
 }
 

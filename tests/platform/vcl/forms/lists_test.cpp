@@ -145,9 +145,11 @@ TEST_F(ListsTest, ItemAtPosAndItemRectFollowTopIndex) {
   lb->ItemHeight = 16;
   for (int i = 0; i < 10; ++i) lb->Items->Add("Eintrag " + std::to_string(i));
   lb->TopIndex = 3;
-  EXPECT_EQ(lb->ItemRect(3), TRect(0, 0, 100, 16));
-  EXPECT_EQ(lb->ItemRect(5), TRect(0, 32, 100, 48));
-  EXPECT_EQ(lb->ItemRect(2), TRect(0, -16, 100, 0));
+  // Ten items do not fit: the vertical scroll bar takes its width off the items.
+  const int w = 100 - TListBox::ScrollBarSize;
+  EXPECT_EQ(lb->ItemRect(3), TRect(0, 0, w, 16));
+  EXPECT_EQ(lb->ItemRect(5), TRect(0, 32, w, 48));
+  EXPECT_EQ(lb->ItemRect(2), TRect(0, -16, w, 0));
   EXPECT_EQ(lb->ItemAtPos(TPoint(10, 20), true), 4);
   EXPECT_EQ(lb->ItemAtPos(TPoint(10, 60), true), -1);
   lb->TopIndex = 100;  // the last page stays full
@@ -183,7 +185,7 @@ TEST_F(ListsTest, PaintPassCallsOnDrawItemForEachVisibleItem) {
   ASSERT_EQ(calls.size(), 4u);  // rows at 0, 16, 32 and the cut one at 48
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(calls[k].Index, 2 + k);
-    EXPECT_EQ(calls[k].Rect, TRect(0, 16 * k, 80, 16 * k + 16));
+    EXPECT_EQ(calls[k].Rect, TRect(0, 16 * k, 80 - TListBox::ScrollBarSize, 16 * k + 16));
     EXPECT_EQ(calls[k].Selected, k == 1);
   }
   // The canvas was prepared with the highlight brush for the selected item.
@@ -504,9 +506,11 @@ TEST_F(ListsTest, StandardItemsKeepTheirUnderscoresInside) {
 namespace {
 
 TEST_F(ListsTest, ColumnsFlowTopToBottomThenIntoTheNextColumn) {
-  TListBox* l = Make<TListBox>(200, 44);  // three rows of 13 pixels fit
+  // Three rows of 13 pixels fit above the horizontal scroll bar that ten items in two columns
+  // need.
+  TListBox* l = Make<TListBox>(200, 44 + TListBox::ScrollBarSize);
   l->Columns = 2;
-  for (int i = 0; i < 8; ++i) l->Items->Add("Eintrag " + std::to_string(i));
+  for (int i = 0; i < 10; ++i) l->Items->Add("Eintrag " + std::to_string(i));
   const int rows = l->ClientHeight / l->ItemHeight;
   ASSERT_EQ(rows, 3);
   const int w = l->ClientWidth / 2;
@@ -518,6 +522,80 @@ TEST_F(ListsTest, ColumnsFlowTopToBottomThenIntoTheNextColumn) {
   l->ItemIndex = 7;
   EXPECT_EQ(l->TopIndex, 3);
   EXPECT_EQ(l->ItemAtPos(TPoint(w + 50, 2), true), 6);
+}
+
+TEST_F(ListsTest, AListThatDoesNotFitShowsAScrollBarAndScrollsWithTheWheel) {
+  TCheckListBox* l = Make<TCheckListBox>(120, 65);  // five rows of 13 pixels
+  for (int i = 0; i < 5; ++i) l->Items->Add("Recht " + std::to_string(i));
+  bool horz = true, vert = true;
+  l->ScrollBarsShown(horz, vert);
+  EXPECT_FALSE(horz || vert);
+  EXPECT_EQ(l->ClientWidth, 120);
+  // Five rows fit, the wheel has nothing to scroll but is taken.
+  EXPECT_TRUE(Headless()->MouseWheel(l, -120));
+  EXPECT_EQ(l->TopIndex, 0);
+
+  for (int i = 5; i < 75; ++i) l->Items->Add("Recht " + std::to_string(i));
+  l->ScrollBarsShown(horz, vert);
+  EXPECT_TRUE(vert);
+  EXPECT_FALSE(horz);
+  EXPECT_EQ(l->ClientWidth, 120 - TCheckListBox::ScrollBarSize);
+  EXPECT_EQ(l->ItemRect(0).Right, 120 - TCheckListBox::ScrollBarSize);
+  EXPECT_EQ(l->ItemAtPos(TPoint(120 - 5, 3), true), -1);  // on the scroll bar
+  l->ItemIndex = 1;
+  // A notch towards the user shows three items further down; half notches add up; the selection
+  // stays where it is.
+  EXPECT_TRUE(Headless()->MouseWheel(l, -120));
+  EXPECT_EQ(l->TopIndex, 3);
+  Headless()->MouseWheel(l, -60);
+  EXPECT_EQ(l->TopIndex, 3);
+  Headless()->MouseWheel(l, -60);
+  EXPECT_EQ(l->TopIndex, 6);
+  EXPECT_EQ(l->ItemIndex, 1);
+  for (int i = 0; i < 40; ++i) Headless()->MouseWheel(l, -120);
+  EXPECT_EQ(l->TopIndex, 70);  // the last page full
+  // The last right is reachable: its check box toggles by a click.
+  const TRect last = l->ItemRect(74);
+  EXPECT_LE(last.Bottom, l->ClientHeight);
+  Headless()->Click(l, last.Left + 5, last.Top + 5);
+  EXPECT_TRUE(l->Checked[74]);
+  EXPECT_EQ(l->ItemIndex, 74);
+  Headless()->MouseWheel(l, 2 * 120);
+  EXPECT_EQ(l->TopIndex, 64);
+  // A handler that takes the wheel keeps the list where it is.
+  l->OnMouseWheel = [](TObject*, TShiftState, int, TPoint, bool& handled) { handled = true; };
+  Headless()->MouseWheel(l, 120);
+  EXPECT_EQ(l->TopIndex, 64);
+}
+
+TEST_F(ListsTest, AListOfColumnsScrollsSidewaysByWholeColumns) {
+  // 4 rows of 14 pixels above the horizontal scroll bar; 3 columns of 4 show 12 of 20 items.
+  TListBox* l = Make<TListBox>(300, 4 * 14 + TListBox::ScrollBarSize);
+  l->ItemHeight = 14;
+  l->Columns = 3;
+  for (int i = 0; i < 20; ++i) l->Items->Add("Spalte " + std::to_string(i));
+  bool horz = false, vert = true;
+  l->ScrollBarsShown(horz, vert);
+  EXPECT_TRUE(horz);
+  EXPECT_FALSE(vert);
+  EXPECT_EQ(l->RowsPerColumn(), 4);
+  EXPECT_EQ(l->MaxTopIndex(), 8);
+  Headless()->MouseWheel(l, -120);
+  EXPECT_EQ(l->TopIndex, 4);
+  Headless()->MouseWheel(l, -3 * 120);
+  EXPECT_EQ(l->TopIndex, 8);
+  // The last item lies in the last column shown, inside the client area.
+  const TRect last = l->ItemRect(19);
+  EXPECT_EQ(last.Left, 2 * (300 / 3));
+  EXPECT_LE(last.Bottom, l->ClientHeight);
+  EXPECT_EQ(l->ItemAtPos(TPoint(last.Left + 5, last.Top + 5), true), 19);
+  Headless()->MouseWheel(l, 120);
+  EXPECT_EQ(l->TopIndex, 4);
+  // Enough columns for every item: no scroll bar.
+  l->Columns = 5;
+  l->ScrollBarsShown(horz, vert);
+  EXPECT_FALSE(horz);
+  EXPECT_EQ(l->TopIndex, 0);
 }
 
 TEST_F(ListsTest, DragWithinTheListStartsAfterTheThresholdAndDropsWhereAccepted) {
