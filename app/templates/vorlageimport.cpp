@@ -202,22 +202,18 @@ void GesperrtNachSchluessel(TSQLQuery* q, const String& Tabelle, const std::vect
 bool UeberTabelle(TSQLQuery* q, const String& Tabelle, const std::vector<String>& alle,
                   std::map<String, Bestand>& Ergebnis, Suchlauf* Lauf) {
   q->Close();
-  q->Open("SELECT CHARACTER_SET_NAME, COLLATION_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
-          "AND TABLE_NAME = ? AND COLUMN_NAME = '01_Name'",
+  q->Open("SELECT c.CHARACTER_SET_NAME, c.COLLATION_NAME, s.MAXLEN FROM information_schema.COLUMNS c JOIN "
+          "information_schema.CHARACTER_SETS s ON s.CHARACTER_SET_NAME = c.CHARACTER_SET_NAME WHERE c.TABLE_SCHEMA = "
+          "DATABASE() AND c.TABLE_NAME = ? AND c.COLUMN_NAME = '01_Name'",
           {Tabelle});
   const String zeichen = q->Eof ? String() : String(q->Fields[0]->AsString);
   const String sortierung = q->Eof ? String() : String(q->Fields[1]->AsString);
+  const long long zeichenBytes =
+      q->Eof ? 4 : std::max<long long>(1, StrToInt64Def(String(q->Fields[2]->AsString), 4));
   q->Close();
   if (!IsPlainIdentifier(zeichen) || !IsPlainIdentifier(sortierung)) return false;
-  try {
-    q->ExecSQL("DROP TEMPORARY TABLE IF EXISTS `vorlage_namen`", {});
-    q->ExecSQL("CREATE TEMPORARY TABLE `vorlage_namen` (n TEXT CHARACTER SET " + zeichen + " COLLATE " + sortierung +
-                   " NOT NULL, INDEX (n(191)))",
-               {});
-  } catch (const std::exception&) {
-    return false;
-  }
-  try {
+  const String art = " CHARACTER SET " + zeichen + " COLLATE " + sortierung + " NOT NULL";
+  auto fuellen = [&] {
     for (size_t a = 0; a < alle.size(); a += 2 * kBlock) {
       const size_t e = std::min(alle.size(), a + 2 * kBlock);
       String sql = "INSERT INTO `vorlage_namen` (n) VALUES ";
@@ -228,6 +224,55 @@ bool UeberTabelle(TSQLQuery* q, const String& Tabelle, const std::vector<String>
       }
       q->ExecSQL(sql, werte);
     }
+  };
+  // The longest name in characters: names of the usual lengths go into a table in memory with a
+  // hash key (a probe per device row of the table costs least there); its size limit is raised
+  // for this table alone. Failing that, an indexed table on disk.
+  size_t laenge = 1;
+  for (const String& n : alle) laenge = std::max(laenge, n.size());
+  bool gefuellt = false;
+  if (laenge <= 1000) {
+    try {
+      const long long bytes =
+          static_cast<long long>(alle.size()) * (static_cast<long long>(laenge) * zeichenBytes + 96) + (16LL << 20);
+      q->ExecSQL("DROP TEMPORARY TABLE IF EXISTS `vorlage_namen`", {});
+      q->ExecSQL("SET @vorlage_heap = @@SESSION.max_heap_table_size", {});
+      q->ExecSQL("SET SESSION max_heap_table_size = GREATEST(@@SESSION.max_heap_table_size, " + std::to_string(bytes) +
+                     ")",
+                 {});
+      struct Zurueck {
+        TSQLQuery* q;
+        ~Zurueck() {
+          try {
+            q->ExecSQL("SET SESSION max_heap_table_size = @vorlage_heap", {});
+          } catch (const std::exception&) {
+            // Only this session's limit for tables made later.
+          }
+        }
+      };
+      {
+        Zurueck zurueck{q};
+        q->ExecSQL("CREATE TEMPORARY TABLE `vorlage_namen` (n VARCHAR(" + std::to_string(laenge) + ")" + art +
+                       ", INDEX USING HASH (n)) ENGINE=MEMORY",
+                   {});
+      }
+      fuellen();
+      gefuellt = true;
+    } catch (const std::exception&) {
+      q->Close();
+      gefuellt = false;
+    }
+  }
+  if (!gefuellt) {
+    try {
+      q->ExecSQL("DROP TEMPORARY TABLE IF EXISTS `vorlage_namen`", {});
+      q->ExecSQL("CREATE TEMPORARY TABLE `vorlage_namen` (n TEXT" + art + ", INDEX (n(191)))", {});
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+  try {
+    if (!gefuellt) fuellen();
     q->Close();
     // The highest key before the table is read: what is inserted from now on lies above it.
     if (Lauf) Lauf->BisId = HoechsteId(q, Tabelle);
