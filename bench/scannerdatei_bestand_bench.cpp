@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   bench::Aufruf aufruf = bench::Lesen(argc, argv);
   if (!aufruf.Ok) return 2;
   const int zeilen = argc > 1 ? aufruf.Rows : 10000;
-  const int repeats = argc > 2 ? aufruf.Repeats : 3;
+  const int repeats = argc > 2 ? aufruf.Repeats : 5;
   const int klein = argc > 3 ? std::atoi(argv[3]) : 10000;
   const int gross = argc > 4 ? std::atoi(argv[4]) : 600000;
   try {
