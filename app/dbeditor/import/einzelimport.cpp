@@ -126,9 +126,55 @@ class OhneBefehlszeilen {
   bool vorher_;
 };
 
+// The run's table names the session that writes it, so that another run's clean-up can tell a
+// live run from an ended one. A lost link is followed by a new session with another id: before
+// the run writes again, the comment names the new id (and the new session is made strict again,
+// see StrengerModus). False when the new session cannot be reached or the comment not written.
+class Sitzung {
+ public:
+  Sitzung(Herkunft& lauf, const String& neu, TRichEdit* Log)
+      : lauf_(lauf), neu_(neu), log_(Log), anmeldungen_(Program()->frm1_sqlConnect1->Logins()) {}
+
+  bool VorDemSchreiben() {
+    TSQLConnection* c = Program()->frm1_sqlConnect1;
+    if (!c->LinkLost() && c->Logins() == anmeldungen_) return true;
+    int64_t id = -1;
+    DB_ZeilenLesen("SELECT CONNECTION_ID()", {}, log_, [&](std::span<const std::string_view> z) {
+      if (!z.empty() && !TryStrToInt64(z[0], id)) id = -1;
+    });
+    if (id < 0) return false;
+    anmeldungen_ = c->Logins();
+    if (id == lauf_.Verbindung) return true;
+    lauf_.Verbindung = id;
+    if (!angelegt_) return true;  // the table is yet to be made with this id
+    const bool ok = DB_TabelleFunktionen(1, neu_,
+                                         "ALTER TABLE " + QuoteIdentifier(neu_) + " COMMENT = " +
+                                             EscapeLiteral(c, Kommentar(lauf_)),
+                                         log_) == 1;
+    Zeile4(log_, 100, ok ? clBlue : clRed,
+           "\tVerbindung neu:\t" + neu_ + " (Verbindung " + IntToStr(id) + (ok ? ")" : ", Kommentar nicht geschrieben)"));
+    if (ok && streng_) DB_TabelleFunktionen(1, "sql_mode", kStreng, log_);
+    return ok;
+  }
+  // Set once the work table is made, and while the rows are written in the strict mode.
+  void Angelegt() { angelegt_ = true; }
+  void Streng(bool an) { streng_ = an; }
+
+  static constexpr const char* kStreng =
+      "SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), 'STRICT_ALL_TABLES')";
+
+ private:
+  Herkunft& lauf_;
+  const String neu_;
+  TRichEdit* log_;
+  unsigned long anmeldungen_;
+  bool angelegt_ = false, streng_ = false;
+};
+
 class Schreiber {
  public:
-  Schreiber(const EinzelAuftrag& a, const std::vector<String>& namen, const String& neu) : a_(a), neu_(neu) {
+  Schreiber(const EinzelAuftrag& a, const std::vector<String>& namen, const String& neu, Sitzung& sitzung)
+      : a_(a), neu_(neu), sitzung_(sitzung) {
     for (size_t i = 0; i < namen.size(); ++i) spalten_ += (i ? "," : "") + QuoteIdentifier(namen[i]);
     kopf_ = "INSERT INTO " + QuoteIdentifier(neu_) + " (`FELD_ID`" + (namen.empty() ? "" : ",") + spalten_ + ") VALUES ";
     gezeigt_ = "INSERT INTO " + QuoteIdentifier(a.Tabelle) + " (" + spalten_ + ") VALUES ";
@@ -176,7 +222,7 @@ class Schreiber {
            ok ? String("\tStatus\tEintragen des Datensatzes (Record) erfolgreich.")
               : String("\tStatus\tEintragen des Datensatzes (Record) NICHT erfolgreich.\r\r"));
   }
-  bool Senden(const String& sql) { return DB_TabelleFunktionen(1, neu_, sql, a_.Log) == 1; }
+  bool Senden(const String& sql) { return sitzung_.VorDemSchreiben() && DB_TabelleFunktionen(1, neu_, sql, a_.Log) == 1; }
 
   bool Block(const String& sql, std::span<const Datensatz> saetze) {
     if (Senden(sql)) {
@@ -205,6 +251,7 @@ class Schreiber {
 
   const EinzelAuftrag& a_;
   const String neu_;
+  Sitzung& sitzung_;
   String spalten_, kopf_, gezeigt_;
   int id_ = 0;
   std::vector<int> abgewiesen_;
@@ -214,20 +261,23 @@ class Schreiber {
 // column cannot hold refuses its row instead of being cut short.
 class StrengerModus {
  public:
-  explicit StrengerModus(TRichEdit* Log) : log_(Log) {
+  StrengerModus(TRichEdit* Log, Sitzung& sitzung) : log_(Log), sitzung_(sitzung) {
     DB_ZeilenLesen("SELECT @@SESSION.sql_mode", {}, log_, [&](std::span<const std::string_view> s) {
       if (!s.empty()) vorher_ = String(s[0]);
     });
-    DB_TabelleFunktionen(1, "sql_mode",
-                         "SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), 'STRICT_ALL_TABLES')",
-                         log_);
+    DB_TabelleFunktionen(1, "sql_mode", Sitzung::kStreng, log_);
+    sitzung_.Streng(true);
   }
-  ~StrengerModus() { DB_TabelleFunktionen(1, "sql_mode", "SET SESSION sql_mode = ?", {vorher_}, log_); }
+  ~StrengerModus() {
+    sitzung_.Streng(false);
+    DB_TabelleFunktionen(1, "sql_mode", "SET SESSION sql_mode = ?", {vorher_}, log_);
+  }
   StrengerModus(const StrengerModus&) = delete;
   StrengerModus& operator=(const StrengerModus&) = delete;
 
  private:
   TRichEdit* log_;
+  Sitzung& sitzung_;
   String vorher_;
 };
 
@@ -259,6 +309,19 @@ String Kennzeichen(const String& Tabelle) {
 String KommentarVon(const String& Tabelle) {
   const String k = Kennzeichen(Tabelle);
   return k.empty() ? k : k.substr(1);
+}
+
+// The origin of the run with the token `Kennung` as a table's comment names it now (its work
+// table's, or that of the table the work table became); false when no table names it.
+bool HerkunftLesen(const String& Kennung, Herkunft& h) {
+  bool da = false;
+  if (Kennung.empty()) return false;
+  DB_ZeilenLesen("SELECT TABLE_COMMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND "
+                 "TABLE_COMMENT LIKE ?",
+                 {String(kKommentar) + Kennung + ";%"}, nullptr, [&](std::span<const std::string_view> z) {
+                   if (!da && !z.empty()) da = KommentarLesen(String(z[0]), h) && h.Kennung == Kennung;
+                 });
+  return da;
 }
 
 // Drops the work tables and set-aside tables of runs that provably ended (see Verwaist) and lists
@@ -296,32 +359,51 @@ void Aufraeumen(const Herkunft& lauf, TRichEdit* Log) {
                    grenze = String(z[0]);
                    l.Prozessrecht = z[1] != "0";
                  });
-  if (l.Prozessrecht)
+  const auto verbindungenLesen = [&] {
+    l.Verbindungen.clear();
+    if (!l.Prozessrecht) return;
     DB_ZeilenLesen("SELECT ID FROM information_schema.PROCESSLIST", {}, Log, [&](std::span<const std::string_view> z) {
       int64_t id = 0;
       if (!z.empty() && TryStrToInt64(z[0], id)) l.Verbindungen.insert(id);
     });
+  };
+  verbindungenLesen();
   std::unordered_map<String, Herkunft> nachKennung;
   for (const Tabelle& t : tabellen)
     if (Herkunft h; KommentarLesen(t.Kommentar, h)) nachKennung.emplace(h.Kennung, h);
+  Schrittpunkt(Schritt::Aufgeraeumt);
 
   for (const Tabelle& t : tabellen) {
     if (!istNeu(t.Name) && !istAlt(t.Name)) continue;
     Herkunft h;
     bool bekannt = false, aelter = false;
+    const String kennung = istAlt(t.Name) && t.Name.size() > alt.size() ? t.Name.substr(alt.size()) : String();
     if (istNeu(t.Name)) {
       bekannt = KommentarLesen(t.Kommentar, h);
       aelter = t.Aelter;
-    } else if (t.Name.size() > alt.size()) {
-      if (const auto it = nachKennung.find(t.Name.substr(alt.size())); it != nachKennung.end()) {
+    } else if (!kennung.empty()) {
+      if (const auto it = nachKennung.find(kennung); it != nachKennung.end()) {
         h = it->second;
         bekannt = true;
         aelter = !grenze.empty() && h.Start < grenze;
       }
     }
+    bool verwaist = Verwaist(bekannt ? &h : nullptr, aelter, l);
+    if (verwaist && !aelter) {
+      // Right before the drop the origin and the process list are read again: a run that lost its
+      // link meanwhile names its new session in its comment.
+      if (istNeu(t.Name)) {
+        const String k = Kennzeichen(t.Name);
+        if (k.empty()) continue;  // gone meanwhile
+        bekannt = KommentarLesen(k.substr(1), h);
+      } else {
+        bekannt = HerkunftLesen(kennung, h);
+      }
+      verbindungenLesen();
+      verwaist = Verwaist(bekannt ? &h : nullptr, aelter, l);
+    }
     const String wer = bekannt ? Beschreibung(h) : String("Herkunft unbekannt");
-    if (Verwaist(bekannt ? &h : nullptr, aelter, l) &&
-        DB_TabelleFunktionen(1, t.Name, "DROP TABLE IF EXISTS " + QuoteIdentifier(t.Name), Log) == 1)
+    if (verwaist && DB_TabelleFunktionen(1, t.Name, "DROP TABLE IF EXISTS " + QuoteIdentifier(t.Name), Log) == 1)
       Zeile4(Log, 100, clBlue, "\tArbeitstabelle entfernt:\t" + t.Name + " (" + wer + ")");
     else
       Zeile4(Log, 100, clNavy, "\tArbeitstabelle eines anderen Imports:\t" + t.Name + " (" + wer + ")");
@@ -409,9 +491,12 @@ bool EinzelImport(const EinzelAuftrag& Auftrag) {
   Herkunft lauf;
   if (!LaufBeginnen(lauf, a.Log))
     return Fehler("Neue Tabelle >" + a.Tabelle + "< konnte nicht angelegt werden.\r\rEs wurde nichts importiert.");
-  Aufraeumen(lauf, a.Log);
   const String neu = Arbeitstabelle(lauf.Kennung), alt = Beiseitetabelle(lauf.Kennung);
+  Sitzung sitzung(lauf, neu, a.Log);
+  Aufraeumen(lauf, a.Log);
   const String vorher = Kennzeichen(a.Tabelle);
+  if (!sitzung.VorDemSchreiben())
+    return Fehler("Neue Tabelle >" + a.Tabelle + "< konnte nicht angelegt werden.\r\rEs wurde nichts importiert.");
   const String sqlNeu = SqlTabelle(neu, namen, a.Kollation) + " COMMENT = " +
                         EscapeLiteral(Program()->frm1_sqlConnect1, Kommentar(lauf));
   if (debug) ShowMessage("Übergabe zMaske zum Erzeugen einer neuen Tabelle:\r\r=> " + sqlNeu);
@@ -419,17 +504,18 @@ bool EinzelImport(const EinzelAuftrag& Auftrag) {
     Zeile4(a.Log, 101, clRed, "\tTabelle neu anlegen:\tNicht erfolgreich!?");
     return Fehler("Neue Tabelle >" + a.Tabelle + "< konnte nicht angelegt werden.\r\rEs wurde nichts importiert.");
   }
+  sitzung.Angelegt();
   Schrittpunkt(Schritt::Angelegt);
   Zeile4(a.Log, 0, clBlue, "\tFeld.zData  \t" + kopf);
   String liste;
   for (size_t i = 0; i < namen.size(); ++i) liste += (i ? "," : "") + namen[i];
   Zeile4(a.Log, 0, clBlue, "\tFelddaten ok\t" + liste);
 
-  Schreiber schreiber(a, namen, neu);
+  Schreiber schreiber(a, namen, neu, sitzung);
   bool ok;
   {
     OhneBefehlszeilen leise;
-    StrengerModus streng(a.Log);
+    StrengerModus streng(a.Log, sitzung);
     ok = n == 0 || schreiber.Alle(g.Saetze);
   }
   if (a.Balken) a.Balken->Position = 0;
@@ -444,6 +530,15 @@ bool EinzelImport(const EinzelAuftrag& Auftrag) {
     Zeile4(a.Log, 101, clRed, "\tNicht importierte Zeilen:\t" + zeilen);
   }
   Schrittpunkt(Schritt::Geschrieben);
+
+  // Only the run's own work table is put in place: after a lost link another run's clean-up may
+  // have taken it for an ended run's.
+  Herkunft steht;
+  if (!sitzung.VorDemSchreiben() || !KommentarLesen(KommentarVon(neu), steht) || steht.Kennung != lauf.Kennung) {
+    Zeile4(a.Log, 101, clRed, "\tArbeitstabelle nicht mehr die dieses Imports:\t" + neu);
+    return Fehler("Die Arbeitstabelle >" + neu + "< dieses Imports wurde inzwischen entfernt oder ersetzt.\r\r"
+                  "Es wurde nichts importiert.");
+  }
 
   // One RENAME puts the new table in place (and the old one aside, dropped after). Whether there
   // is a table to set aside is asked of the server right before: another run may have made or

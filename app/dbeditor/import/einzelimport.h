@@ -101,9 +101,10 @@ struct Lage {
 // connection gone from the process list while the session sees every connection.
 bool Verwaist(const Herkunft* h, bool Aelter, const Lage& l);
 
-// The seams between the steps of a run (tests stop or kill a run there): the work table made,
-// every row written, the work table renamed into place.
-enum class Schritt { Angelegt, Geschrieben, Umbenannt };
+// The seams between the steps of a run (tests stop or kill a run there): the other runs' tables
+// and the process list read by the clean-up (before it checks each one again and drops it), the
+// work table made, every row written, the work table renamed into place.
+enum class Schritt { Aufgeraeumt, Angelegt, Geschrieben, Umbenannt };
 void SetSchrittpunkt(std::function<void(Schritt)> Punkt);
 void Schrittpunkt(Schritt s);
 

@@ -489,6 +489,23 @@ TEST_F(DatabaseTest, RecordWriteUpdatesOrInsertsAndStoresEveryByteUnchanged) {
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM geraete")[0], "4");
 }
 
+// Under NO_BACKSLASH_ESCAPES a literal carries a CR or LF unescaped: the write stores it as it is
+// (once it came back as CR LF), and the name with it is found again, so a second write updates.
+TEST_F(DatabaseTest, ALoneCrOrLfIsStoredUnchangedWithoutBackslashEscapes) {
+  Verbinden();
+  TRichEdit* log = Form1->frm1_rtf1_Status;
+  TSQLQuery q;
+  q.SQLConnection = Form1->frm1_sqlConnect1;
+  q.SQL->Text = "SET SESSION sql_mode = 'NO_BACKSLASH_ESCAPES'";
+  q.ExecSQL();
+  for (const String& name : {String("a\rb"), String("a\nb")}) {
+    EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete", "01_Name", "|" + name + "|x\ry|z|", log), 1);
+    EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete", "01_Name", "|" + name + "|x\ry|z2|", log), 1);
+  }
+  EXPECT_EQ(Rows("SELECT HEX(`01_Name`), HEX(`02_Zusatz`), `03_Ort` FROM geraete WHERE `01_Name` LIKE 'a_b' ORDER BY `01_Name`"),
+            (std::vector<String>{"610A62|780D79|z2", "610D62|780D79|z2"}));
+}
+
 // A tenant of an older release without the name keys: the connect finds the missing keys, the
 // administrator whose account may alter the tables is asked to add them, a key that duplicates
 // block stays missing with its names listed once, and meanwhile a new record's name is checked.

@@ -407,6 +407,103 @@ TEST_F(Einzelimport, TwoRunsIntoOneTableTheLastRenameWins) {
   for (int fd : {bereit[0], bereit[1], weiter[0], weiter[1]}) close(fd);
 }
 
+// A run whose link is cut once its work table stands connects again and names its new session in
+// the table's comment before it writes on, so that another editor's import, run meanwhile, lists
+// the table as a live run's instead of dropping it as an ended one's.
+TEST_F(Einzelimport, ARunWhoseLinkWasCutKeepsItsWorkTable) {
+  int los[2];
+  ASSERT_EQ(pipe(los), 0);
+  Datei("b1;zwei\n", "b.txt");
+  Parameter("andere", 3, 2, false, false);
+  const pid_t kind = arbeitsplatz::Starten(F(), editortest::DbName(), [&] {
+    char c = 0;
+    if (read(los[0], &c, 1) != 1) return false;
+    S()->frm1_btn4_EineDateiClick(nullptr);
+    const String log = Log();
+    return log.find("\tArbeitstabelle eines anderen Imports:\t_einzelimport_neu_") != String::npos &&
+           log.find("\tArbeitstabelle entfernt:") == String::npos &&
+           log.find("\tTabelle neu anlegen:\tErfolgreich") != String::npos;
+  });
+  ASSERT_GT(kind, 0);
+  Datei("a1;eins\na2;eins\n", "a.txt");
+  Parameter("ziel", 3, 2, false, false);
+  const String vorher = kit::FT(1, testdb::PipeRows(F()->frm1_sqlConnect1, "SELECT 0, CONNECTION_ID()").at(0));
+  int status = -1;
+  SetSchrittpunkt([&](Schritt s) {
+    if (s == Schritt::Angelegt) Exec("KILL CONNECTION " + vorher);
+    if (s != Schritt::Geschrieben) return;
+    EXPECT_EQ(write(los[1], "x", 1), 1);
+    status = arbeitsplatz::Warten(kind);
+  });
+  S()->frm1_btn4_EineDateiClick(nullptr);
+  EXPECT_TRUE(arbeitsplatz::Erfolgreich(status)) << status;
+  EXPECT_NE(Log().find("\tVerbindung neu:\t_einzelimport_neu_"), String::npos) << Log();
+  EXPECT_NE(Log().find("\tTabelle neu anlegen:\tErfolgreich"), String::npos) << Log();
+  EXPECT_EQ(Zeilen("SELECT Feld_1, Feld_2 FROM ziel ORDER BY FELD_ID"), (std::vector<String>{"|a1|eins|", "|a2|eins|"}));
+  EXPECT_EQ(Zeilen("SELECT Feld_1 FROM andere"), std::vector<String>{"|b1|"});
+  EXPECT_TRUE(Arbeitstabellen().empty());
+  for (int fd : los) close(fd);
+}
+
+// The clean-up reads a table's comment and the process list once more right before it drops the
+// table: a run that reconnected after the first read names a session the first read did not see.
+TEST_F(Einzelimport, TheCleanUpLooksAgainRightBeforeItDrops) {
+  auto c = testdb::RootConnection(editortest::DbName());
+  const std::vector<String> z = testdb::PipeRows(c.get(), "SELECT 0, CONNECTION_ID(), @@hostname");
+  const String tot = kit::FT(1, z.at(0)), knoten = kit::FT(2, z.at(0));
+  c.reset();
+  for (int i = 0; i < 100000 && !Zeilen("SELECT ID FROM information_schema.PROCESSLIST WHERE ID = " + tot).empty(); ++i) {
+  }
+  const String tabelle = "_einzelimport_neu_4444444444444444";
+  const auto kommentar = [&](const String& id) {
+    return "'Einzelimport;4444444444444444;" + knoten + ";" + id + ";2026-12-19 09:00:00'";
+  };
+  Exec("CREATE TABLE `" + tabelle + "` (a INT) COMMENT = " + kommentar(tot));
+  std::unique_ptr<TSQLConnection> neu;
+  String neuId;
+  SetSchrittpunkt([&](Schritt s) {
+    if (s != Schritt::Aufgeraeumt || neu) return;
+    neu = testdb::RootConnection(editortest::DbName());
+    neuId = kit::FT(1, testdb::PipeRows(neu.get(), "SELECT 0, CONNECTION_ID()").at(0));
+    Exec("ALTER TABLE `" + tabelle + "` COMMENT = " + kommentar(neuId));
+  });
+  Datei("1;2\n");
+  Parameter("danach", 3, 2, false, false);
+  S()->frm1_btn4_EineDateiClick(nullptr);
+  ASSERT_TRUE(neu);
+  EXPECT_NE(Log().find("\tArbeitstabelle eines anderen Imports:\t" + tabelle + " (Knoten " + knoten + ", Verbindung " + neuId),
+            String::npos)
+      << Log();
+  EXPECT_EQ(Arbeitstabellen(), std::vector<String>{"|" + tabelle + "|"});
+  EXPECT_EQ(Zeilen("SELECT Feld_1 FROM danach"), std::vector<String>{"|1|"});
+  Exec("DROP TABLE `" + tabelle + "`");
+}
+
+// A run puts only its own work table in place: one dropped meanwhile, or one whose comment no
+// longer carries the run's token, is not renamed, and the run says so.
+TEST_F(Einzelimport, ARunPutsOnlyItsOwnWorkTableInPlace) {
+  for (const bool entfernen : {true, false}) {
+    SCOPED_TRACE(entfernen ? "dropped" : "another token");
+    String tabelle;
+    SetSchrittpunkt([&](Schritt s) {
+      if (s != Schritt::Geschrieben) return;
+      tabelle = kit::FT(1, Arbeitstabellen().at(0));
+      Exec(entfernen ? "DROP TABLE `" + tabelle + "`"
+                     : "ALTER TABLE `" + tabelle + "` COMMENT = 'Einzelimport;5555555555555555;x;1;2026-12-19 09:00:00'");
+    });
+    Datei("1;2\n");
+    Parameter("ziel", 3, 2, false, false);
+    Headless()->Answer(IDOK, "Die Arbeitstabelle >_einzelimport_neu_");
+    S()->frm1_btn4_EineDateiClick(nullptr);
+    ASSERT_FALSE(tabelle.empty());
+    EXPECT_EQ(LetzteBox(), "Die Arbeitstabelle >" + tabelle +
+                               "< dieses Imports wurde inzwischen entfernt oder ersetzt.\r\rEs wurde nichts importiert.");
+    EXPECT_NE(Log().find("\tArbeitstabelle nicht mehr die dieses Imports:\t" + tabelle), String::npos);
+    EXPECT_TRUE(Zeilen("SHOW TABLES LIKE 'ziel'").empty());
+    Exec("DROP TABLE IF EXISTS `" + tabelle + "`");
+  }
+}
+
 TEST_F(Einzelimport, WorkTablesOfEndedRunsGoOthersAreListed) {
   // A run killed once its rows are written leaves its work table, named with its token and its
   // origin in its comment.
