@@ -346,6 +346,27 @@ TEST_F(StartLoginTest, MissingUserFileGivesTheDefaultUsersAndAnUnknownUserMustLo
   EXPECT_TRUE(passwords::IsHash(DateiPipe(1, 2, Form1->zAktBenutzer, "")));
 }
 
+// The initial passwords are settings of the installation: with its own in kunde.ini the built-in
+// one no longer opens the administrator's account.
+TEST_F(StartLoginTest, TheDefaultUsersTakeTheirPasswordsFromTheSettings) {
+  OhneServer();
+  Form1->oPasswort = false;
+  Form1->oNoStart = true;
+  fs::remove(dir / "Kunde" / "Konfiguration" / "benutzer.ini");
+  TIniFile(Form1->zKundeIni).WriteString("Benutzer", "StandardpasswortAdmin", "Anfang-7319");
+  Form1->zAktBenutzer = "|Gast||1111||";
+  H()->Answer(IDOK, "Es werden Standardbenutzer angelegt (Admin/Kunde).");
+  H()->Answer(IDOK, "Benutzer >Gast< nicht gefunden.");
+  LoginBeantworten("Admin", "Anfang-7319");
+  Starten();
+
+  EXPECT_TRUE(H()->ScriptDone());
+  EXPECT_EQ(DateiPipe(1, 1, Form1->zAktBenutzer, ""), "Admin");
+  EXPECT_TRUE(Sicherheit(1, 1, ""));
+  // The other keeps the built-in one.
+  EXPECT_EQ(DateiPipe(1, 2, Form1->frm1_slBenutzer->Strings[1], ""), "5183");
+}
+
 // ---- Deferred actions -------------------------------------------------------------------------------
 
 class DeferredTest : public StartSequenceTest {
