@@ -15,19 +15,12 @@
 
 namespace {
 
-std::string DemoDb() { return "idle_editor_" + std::to_string(getpid()); }
 
 class IdleEditorX11 : public leerlauf::LeerlaufTest {
  protected:
-  static void SetUpTestSuite() {
-    if (leerlauf::AufDemSchirm()) leerlauf::DemoLaden(DemoDb());
-  }
-  static void TearDownTestSuite() {
-    if (leerlauf::AufDemSchirm()) testdb::DropDatabase(DemoDb());
-  }
   void SetUp() override {
-    if (!leerlauf::AufDemSchirm()) GTEST_SKIP() << "needs an X display with a window manager (tools/xvfb-wm)";
     LeerlaufTest::SetUp();
+    if (IsSkipped()) return;
     TestordnerAnlegen("editor_idle", {"Kunde/Konfiguration", "Temp"});
     ProgrammOrdnerSetzen();
     testdb::EditorIni(dir_ / "Kunde", DemoDb());

@@ -20,19 +20,12 @@ using namespace scanner;
 
 namespace {
 
-std::string DemoDb() { return "idle_scanner_" + std::to_string(getpid()); }
 
 class IdleScannerX11 : public leerlauf::LeerlaufTest {
  protected:
-  static void SetUpTestSuite() {
-    if (leerlauf::AufDemSchirm()) leerlauf::DemoLaden(DemoDb());
-  }
-  static void TearDownTestSuite() {
-    if (leerlauf::AufDemSchirm()) testdb::DropDatabase(DemoDb());
-  }
   void SetUp() override {
-    if (!leerlauf::AufDemSchirm()) GTEST_SKIP() << "needs an X display with a window manager (tools/xvfb-wm)";
     LeerlaufTest::SetUp();
+    if (IsSkipped()) return;
     TestordnerAnlegen("scanner_idle");
     ProgrammOrdnerSetzen();
     ParameterSetzen({dir_.string() + "/Ternwick_Zarazuderud"});

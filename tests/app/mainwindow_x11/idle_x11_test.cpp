@@ -40,24 +40,14 @@ namespace {
 
 using leerlauf::Ruhe;
 
-// The demo's tenant database under a name of this run.
-std::string DemoDb() { return "idle_" + std::to_string(getpid()); }
-
 // The demo rack with two active components (a switch and a router) and panels.
 const char* const kDemoSchrank = "RACK-EG-01";
 
 class IdleX11 : public leerlauf::LeerlaufTest {
  protected:
-  static void SetUpTestSuite() {
-    if (!leerlauf::AufDemSchirm()) return;
-    leerlauf::DemoLaden(DemoDb());
-  }
-  static void TearDownTestSuite() {
-    if (leerlauf::AufDemSchirm()) testdb::DropDatabase(DemoDb());
-  }
   void SetUp() override {
-    if (!leerlauf::AufDemSchirm()) GTEST_SKIP() << "needs an X display with a window manager (tools/xvfb-wm)";
     LeerlaufTest::SetUp();
+    if (IsSkipped()) return;
     TestordnerAnlegen("velorin_idle", {"prog/Kunde/Konfiguration", "prog/Temp"});
     prog = dir_.string() + "/prog/";
     OptionsdateiAnlegen(prog + "Kunde/Konfiguration");

@@ -289,9 +289,23 @@ inline void MenueRuhe(TForm* haupt, const std::set<std::string>& auslassen) {
   std::cout << std::endl;
 }
 
-// The fixture: a screen test of a program on a real display.
+// The fixture: a screen test of a program on a real display against the demo's database, which
+// each test suite loads afresh under a name of this run (DemoDb). Without a display the tests are
+// skipped (a derived SetUp returns when IsSkipped()).
 class LeerlaufTest : public screentest::BildschirmTest {
  protected:
+  static std::string DemoDb() { return "idle_" + std::to_string(getpid()); }
+  static void SetUpTestSuite() {
+    if (AufDemSchirm()) DemoLaden(DemoDb());
+  }
+  static void TearDownTestSuite() {
+    if (AufDemSchirm()) testdb::DropDatabase(DemoDb());
+  }
+  void SetUp() override {
+    if (!AufDemSchirm()) GTEST_SKIP() << "needs an X display with a window manager (tools/xvfb-wm)";
+    BildschirmTest::SetUp();
+  }
+
   // Opens the modal window `form` through `oeffnen`; once `bereit` says it is filled, `pruefen`
   // runs inside its modal loop and then the window closes as its close box closes it.
   static void ImModalen(TCustomForm* form, std::function<bool()> bereit, std::function<void()> pruefen,
