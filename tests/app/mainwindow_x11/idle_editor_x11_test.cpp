@@ -57,7 +57,8 @@ class IdleEditorX11 : public leerlauf::LeerlaufTest {
 
 TEST_F(IdleEditorX11, EveryPageAndEveryWindowOfTheMenusRests) {
   leerlauf::SeitenRuhe(dbeditor::Form1, dbeditor::Form1->frm1_tabReiter);
-  leerlauf::MenueRuhe(dbeditor::Form1, {"frm1_MenuDatei_Beenden"});
+  // The login dialog ("Zugriffsschutz...", "Passwort ändern..."), whose cancel ends the program.
+  leerlauf::MenueRuhe(dbeditor::Form1, {"frm1_MenuZusatz_Schutz", "frm1_MenuZusatz_Passwort"});
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ class IdleScannerX11 : public leerlauf::LeerlaufTest {
 
 TEST_F(IdleScannerX11, EveryPageAndEveryWindowOfTheMenusRests) {
   leerlauf::SeitenRuhe(Form1, Form1->frm1_tabAuswahl);
-  leerlauf::MenueRuhe(Form1, {"frm1_menuDatei_Beenden"});
+  // The login dialog ("Zugriffsschutz...", "Passwort ändern..."), whose cancel ends the program.
+  leerlauf::MenueRuhe(Form1, {"frm1_menuZusatz_Schutz", "frm1_menuZusatz_Passwort"});
 }
 
 }  // namespace

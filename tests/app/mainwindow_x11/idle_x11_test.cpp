@@ -40,6 +40,10 @@ namespace {
 
 using leerlauf::Ruhe;
 
+// "Zugriffsschutz..." is the login, whose cancel ends the program; "Passwort ändern..." is the same
+// dialog, which a refusal closes while it opens (a second close would be a cancelled login).
+const std::set<std::string> kAnmeldung = {"frm1_MenuZusatz_Schutz", "frm1_MenuZusatz_Passwort"};
+
 // The demo rack with two active components (a switch and a router) and panels.
 const char* const kDemoSchrank = "RACK-EG-01";
 
@@ -168,14 +172,14 @@ TEST_F(IdleX11, RackDrawingsRestOnceDrawn) {
 TEST_F(IdleX11, EveryPageAndEveryWindowOfTheMenusRests) {
   SchrankAnsicht();
   leerlauf::SeitenRuhe(Form1, Form1->frm1_tabAuswahl);
-  leerlauf::MenueRuhe(Form1, {});
+  leerlauf::MenueRuhe(Form1, kAnmeldung);
 }
 
 // Velorin_5 alike, with the rack drawn and its symbol panels made.
 TEST_F(IdleVelorin5X11, EveryPageAndEveryWindowOfTheMenusRests) {
   SchrankAnsicht();
   leerlauf::SeitenRuhe(Form1, Form1->frm1_tabAuswahl);
-  leerlauf::MenueRuhe(Form1, {});
+  leerlauf::MenueRuhe(Form1, kAnmeldung);
 }
 
 }  // namespace
