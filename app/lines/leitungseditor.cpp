@@ -288,21 +288,23 @@ void TForm23::ReiterBauen() {
 // Tab "Übersicht": the input grid, the title grid, the line grid, the buttons and the info panel.
 void TForm23::UebersichtBauen() {
   TTabSheet* u = frm23_tab1_Uebersicht;
-  frm23_lbl1_2 = Label(this, u, "frm23_lbl1_2", "Übersicht Ports/Leitungen (0):", 6, 4, 300);
-  frm23_img1_Optionen = kit::NeuesSymbol(this, u, "frm23_img1_Optionen", 250, 2, 91, "Optionen einstellen");
+  // The count line is "Übersicht Ports/Leitungen: n        Selektiert: m": the symbols stand
+  // after its longest form, not over it.
+  frm23_lbl1_2 = Label(this, u, "frm23_lbl1_2", "Übersicht Ports/Leitungen (0):", 6, 4, 302);
+  frm23_img1_Optionen = kit::NeuesSymbol(this, u, "frm23_img1_Optionen", 312, 2, 91, "Optionen einstellen");
   frm23_img1_Optionen->OnClick = [this](TObject*) { frm23_chk1_Opts->Visible = !frm23_chk1_Opts->Visible(); };
-  frm23_img1_Markieren = kit::NeuesSymbol(this, u, "frm23_img1_Markieren", 270, 2, 40, "Alle Einträge markieren");
+  frm23_img1_Markieren = kit::NeuesSymbol(this, u, "frm23_img1_Markieren", 332, 2, 40, "Alle Einträge markieren");
   frm23_img1_Markieren->OnClick = Klick(&TForm23::frm23_img1_MarkierenClick);
-  frm23_img1_Aufheben = kit::NeuesSymbol(this, u, "frm23_img1_Aufheben", 290, 2, 41, "Markierungen aufheben");
+  frm23_img1_Aufheben = kit::NeuesSymbol(this, u, "frm23_img1_Aufheben", 352, 2, 41, "Markierungen aufheben");
   frm23_img1_Aufheben->OnClick = Klick(&TForm23::frm23_img1_AufhebenClick);
-  frm23_img1_Import = kit::NeuesSymbol(this, u, "frm23_img1_Import", 310, 2, 26, "Importieren (CSV)");
+  frm23_img1_Import = kit::NeuesSymbol(this, u, "frm23_img1_Import", 372, 2, 26, "Importieren (CSV)");
   frm23_img1_Import->OnClick = Klick(&TForm23::frm23_img1_ImportClick);
   frm23_img1_LtgLoesch =
-      kit::NeuesSymbol(this, u, "frm23_img1_LtgLoesch", 330, 2, 64, "Alle markierten Leitungen löschen");
+      kit::NeuesSymbol(this, u, "frm23_img1_LtgLoesch", 392, 2, 64, "Alle markierten Leitungen löschen");
   frm23_img1_LtgLoesch->OnClick = Klick(&TForm23::frm23_img1_LtgLoeschClick);
-  frm23_img1_Zielpanel = kit::NeuesSymbol(this, u, "frm23_img1_Zielpanel", 350, 2, 61, "Zielschrankdaten einblenden");
+  frm23_img1_Zielpanel = kit::NeuesSymbol(this, u, "frm23_img1_Zielpanel", 412, 2, 61, "Zielschrankdaten einblenden");
   frm23_img1_Zielpanel->OnClick = Klick(&TForm23::frm23_img1_ZielpanelClick);
-  frm23_pan1_Anzahl = Neu<TPanel>(this, u, "frm23_pan1_Anzahl", 380, 0, 300, 20);
+  frm23_pan1_Anzahl = Neu<TPanel>(this, u, "frm23_pan1_Anzahl", 436, 0, 250, 20);
   frm23_pan1_Anzahl->Caption = "";
   frm23_pan1_Anzahl->BevelOuter = bvNone;
   frm23_lbl1_Panel1 = Label(this, frm23_pan1_Anzahl, "frm23_lbl1_Panel1", "Sie bearbeiten jetzt", 2, 3, 105);
@@ -715,6 +717,7 @@ void TForm23::FormShow(TObject*) {
     frm23_lbl_Tab3->Visible = false;
     frm23_pan1_BeModus->Visible = Beobachter();
     frm23_pan1_Info->Visible = !oKonfigModus && !Beobachter();
+    InfoPlatzieren();
 
     Screen->Cursor = crHourGlass;
     frm23_panInfo->Caption = oKonfigModus ? "Konfigurationsmodus" : "Nur Anzeigemodus";
@@ -864,7 +867,23 @@ void TForm23::FormResize(TObject*) {
     frm23_img4_Plan->SetBounds(frm23_img4_Plan->Left, frm23_img4_Plan->Top, w - 140, h - 285);
     frm23_grd5_Panel->Width = w - 110;
     frm23_lv5_Tabelle->SetBounds(frm23_lv5_Tabelle->Left, frm23_lv5_Tabelle->Top, w - 110, h - 370);
+    InfoPlatzieren();
   });
+}
+
+// Below the input grid (its 338 pixels from 24) the page of the window's least height has no room
+// for the explanation: in display mode it stands at the page's foot and the input grid, which then
+// scrolls, ends above it. Without it the input grid keeps its height.
+void TForm23::InfoPlatzieren() {
+  TTabSheet* u = frm23_tab1_Uebersicht;
+  TStringGrid* e = frm23_grd1_Eingabe;
+  if (!frm23_pan1_Info->Visible) {
+    e->Height = 338;
+    return;
+  }
+  const int oben = std::min(372, std::max(e->Top + 100, u->ClientHeight - frm23_pan1_Info->Height - 4));
+  frm23_pan1_Info->Top = oben;
+  e->Height = oben - 6 - e->Top;
 }
 
 void TForm23::frm23_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool) {

@@ -167,6 +167,9 @@ class TForm23 : public TForm, public LeitungsEditorZustand {
   void FormShow(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void FormResize(TObject* Sender);
+  // Lays out the display mode's explanation frm23_pan1_Info at the foot of the page "Übersicht",
+  // with the input grid above it.
+  void InfoPlatzieren();
   void frm23_tmrStartTimer(TObject* Sender);
   void frm23_tabReiterDrawTab(TCustomTabControl* Control, int TabIndex, const TRect& Rect, bool Active);
   void frm23_chk1_OptsClickCheck(TObject* Sender);

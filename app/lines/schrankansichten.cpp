@@ -419,6 +419,13 @@ void TForm23::frm23_btn3_SchrVorschClick(TObject*) {
       SlotHoehe h(iPanelHoehe);
       SchrankZeichnen(1, satz, frm23_grd3_Schrank);
     }
+    // The preview is narrow beside the connection tree: when the drawing column does not fit in
+    // it after the data columns, the fit to width lays it out as its symbol does (the drawing would
+    // otherwise be a sliver at the grid's right edge).
+    TStringGrid* v = frm23_grd3_Schrank;
+    int bis = 0;
+    for (int c = 0; c <= 7 && c < v->ColCount; ++c) bis += v->ColWidths[c];
+    if (bis > v->ClientWidth && frm23_img3_ZoomB->OnClick) frm23_img3_ZoomB->OnClick(frm23_img3_ZoomB);
     frm23_grd3_Schrank->Repaint();
     frm23_lbl6_SchrData->Caption = satz;
     if (oPlanAuto) frm23_btn4_AktuellClick(frm23_btn4_Aktuell);

@@ -64,7 +64,7 @@ const Eintrag kHauptmenue[] = {
     {1, "frm1_MenuBearbeitenG_SucheSQL", "S&QL Suche..."},
     {1, "frm1_MenuBearbeitenG_SucheIP", "I&P Suche..."},
     {1, nullptr, "-"},
-    {1, nullptr, "A&ktualisieren"},
+    {1, "frm1_MenuBearbeitenG_Aktualisieren", "A&ktualisieren"},
     {2, "frm1_MenuBearbeitenG_KomplettAkt", "&Komplette Aktualisierung"},
     {2, "frm1_MenuBearbeitenG_FilterK", "F&ilter löschen + komplette Aktualisierung"},
     {2, nullptr, "-"},

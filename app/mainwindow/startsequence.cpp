@@ -266,6 +266,10 @@ void ListenUndAnsichten(TForm1& f) {
       namensschluessel::Anbieten();
     }
     f.StartInfo("Lade " + f.zObjektMehrzahl + "daten...");
+    // The list comes in name order (also after a tenant switch): the sort mark says so, as the
+    // complete refresh sets it.
+    f.oSortRichtungG = true;
+    f.iSortSpalteG = 1;
     Aktualisieren(0, 1, 99, "01_Name", f.frm1_grd1_GListe);
     f.frm1_panGeraete->Visible = true;
 

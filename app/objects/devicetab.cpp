@@ -25,7 +25,7 @@ T* Neu(TForm* form, const char* parent, const char* name, int l, int t, int w, i
 
 // The names this file reaches by string, for the by-name check (docs/byname.md).
 const ByNameTable kByName("devicetab.cpp", {
-    Named<TMenuItem>("Form1", "frm1_MenuBearbeiten"),
+    Named<TMenuItem>("Form1", "frm1_MenuBearbeitenG_Aktualisieren"),
     Named<TStringGrid>("Form1", "frm1_grd1_GListe"),
     Named<TWinControl>("Form1", "frm1_pan1_Schloss"),
     Named<TWinControl>("Form1", "frm1_panG_Left"),
@@ -57,10 +57,14 @@ void GeraeteReiter::GeraeteReiterErzeugen(TForm* form) {
   frm1_img1_AusListe = Neu<TImage>(form, "frm1_tabG_Liste", "frm1_img1_AusListe", 660, 6, 16, 16);
   frm1_btn1_Aktuell = Neu<TButton>(form, "frm1_tabG_Liste", "frm1_btn1_Aktuell", 690, 3, 75, 23);
   frm1_btn1_Aktuell->Caption = "Aktualisieren";
-  frm1_MenuBearbeitenG_Aktualisieren = new TMenuItem(form);
-  frm1_MenuBearbeitenG_Aktualisieren->Name = "frm1_MenuBearbeitenG_Aktualisieren";
-  frm1_MenuBearbeitenG_Aktualisieren->Caption = "Liste &aktualisieren";
-  if (auto* m = Element<TMenuItem>(form, "frm1_MenuBearbeiten")) m->Add(frm1_MenuBearbeitenG_Aktualisieren);
+  // The submenu "A&ktualisieren" of "&Bearbeiten" (the menu bar puts it in its place): the list
+  // load disables it while it runs.
+  frm1_MenuBearbeitenG_Aktualisieren = Element<TMenuItem>(form, "frm1_MenuBearbeitenG_Aktualisieren");
+  if (!frm1_MenuBearbeitenG_Aktualisieren) {
+    frm1_MenuBearbeitenG_Aktualisieren = new TMenuItem(form);
+    frm1_MenuBearbeitenG_Aktualisieren->Name = "frm1_MenuBearbeitenG_Aktualisieren";
+    frm1_MenuBearbeitenG_Aktualisieren->Caption = "A&ktualisieren";
+  }
   frm1_tmr1_GeraWechsel = new TTimer(form);
   frm1_tmr1_GeraWechsel->Name = "frm1_tmr1_GeraWechsel";
   frm1_tmr1_GeraWechsel->Enabled = false;

@@ -449,7 +449,8 @@ int Grafiken(int p1, int iFaktor, int iBreite, int iHoehe, const String& zFile, 
     String datei = zFile.empty() && seite.Datei ? String(seite.Datei->Caption()) : zFile;
     // The "/" of a coordinate suffix " (x/y)" makes no folder path.
     if (!datei.empty() && !IstOrdnerPfad(datei.substr(0, datei.find(" (")))) datei = Program()->zGrafikPfad + datei;
-    datei = AnsiLowerCase(datei);
+    // The path keeps its case: file names on this system are case-sensitive, and the label shows
+    // the file as it is written (its folder compared below in either case).
     double X = 0, Y = 0;
     String pfad = datei;
     const int klammer = Pos(" (", datei);
@@ -464,12 +465,15 @@ int Grafiken(int p1, int iFaktor, int iBreite, int iHoehe, const String& zFile, 
       ShowMessage("Funktionen::Grafiken:\r\rDatei vorgeprüft zFile: " + pfad + "\r\rAkt. Grafikordner: " +
                   Program()->zGrafikPfad + "\r\rX/Y: " + IntToStr(int(X)) + "/" + IntToStr(int(Y)));
     bool gibt = !pfad.empty() && FileExists(pfad);
-    const String ordner = AnsiLowerCase(Program()->zGrafikPfad);
-    if (!gibt && !pfad.empty() && pfad.compare(0, ordner.size(), ordner) != 0 &&
+    const String ordner = Program()->zGrafikPfad;
+    const String ordnerKlein = AnsiLowerCase(ordner);
+    if (!gibt && !pfad.empty() && AnsiLowerCase(pfad).compare(0, ordnerKlein.size(), ordnerKlein) != 0 &&
         FileExists(ordner + NurName(pfad))) {
       pfad = ordner + NurName(pfad);
       gibt = true;
     }
+    // A file found in another case is named as it is written on the disk.
+    if (gibt) pfad = FromSystemPath(ToSystemPath(pfad));
     if (seite.Koord) seite.Koord->Enabled = gibt;
     String koordText = "  (" + IntToStr(int(X)) + "/" + IntToStr(int(Y)) + ")";
     if (koordText.find("(0/0)") != String::npos || iSeite == 24 || iSeite == 244) koordText.clear();

@@ -89,3 +89,9 @@ String frm1_cb3_Schrank(int Modus, int AddFlag, const String& Adresse, TObject* 
     return "";
   }
 }
+
+String GruppenPosition(const String& Feld6) {
+  const String f = Trim(Feld6);
+  const String wort = ". Position";
+  return f.size() >= wort.size() && f.compare(f.size() - wort.size(), wort.size(), wort) == 0 ? f : f + wort;
+}

@@ -10,3 +10,8 @@ class TObject;
 // AddFlag 1 adds the rack, with its location from the rack selection list, to the items of
 // Liste (a combo or list box) unless that item exists. Empty result for an empty address.
 String frm1_cb3_Schrank(int Modus, int AddFlag, const String& Adresse, TObject* Liste);
+
+// A rack's place in its group as the group band and the rack labels show it: field 6 of the rack
+// record (trimmed) followed by ". Position", which the rack editor stores with the field already
+// ("1. Position"); such a field is shown as it is, not as "1. Position. Position".
+String GruppenPosition(const String& Feld6);

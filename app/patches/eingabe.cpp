@@ -5,6 +5,7 @@
 
 #include "app/foundation/pipe.h"
 #include "app/objects/akports.h"
+#include "app/objects/rackaddress.h"
 #include "app/objects/state/racks.h"
 #include "app/patches/patchintern.h"
 #include "app/reports/templates.h"
@@ -61,7 +62,7 @@ void TForm13::SchrankZeigen(const String& schrank) {
   frm13_lbSchrank_2->Repaint();
   const String satz = SchrankSatz(schrank);
   String gruppe = kit::FT(5, satz);
-  const String text = gruppe.empty() ? String() : gruppe + "  (" + kit::FT(6, satz) + ". Position)";
+  const String text = gruppe.empty() ? String() : gruppe + "  (" + GruppenPosition(kit::FT(6, satz)) + ")";
   frm13_lblDaten->Caption = satz;
   frm13_btnSchrank->Enabled = !satz.empty();
   frm13_lblSchrankGr->Caption = text;

@@ -309,6 +309,7 @@ void TForm13::SchrankhaelfteBauen() {
   int x = 340;
   for (auto& b : bilder) {
     *b.ziel = kit::NeuesSymbol(this, r, b.name, x, 52, b.symbol, b.hint);
+    symbolreihe_.push_back(*b.ziel);
     x += 18;
   }
   frm13_grdSchrank = Neu<TStringGrid>(this, r, "frm13_grdSchrank", 5, 80, 460, 272);
@@ -574,12 +575,33 @@ void TForm13::FormResize(TObject*) {
   frm13_chkOptsS->Left = R - 250;
   frm13_lblHoehe->Top = frm13_grdSchrank->Top + frm13_grdSchrank->Height + 8;
   frm13_trbSchrHoehe->Top = frm13_lblHoehe->Top - 4;
+  VorschauPlatzieren(R);
   frm13_btnAktuell->Top = frm13_grdPatch->Top + frm13_grdPatch->Height + 8;
   frm13_btnPortDaten->Top = frm13_btnAktuell->Top;
   frm13_lbl_iRow->Top = frm13_btnAktuell->Top + 5;
   frm13_lblPortDaten->Top = frm13_btnAktuell->Top + 5;
   if (frm13_panEingabe_2->Visible)
     frm13_panEingabe_2->SetBounds(frm13_panLeft->Left, frm13_panLeft->Top, L, frm13_panLeft->Height);
+}
+
+// "Vorschau aktiv" stands right of the refresh button, the zoom and picture symbols after it. When
+// the rack half is too narrow for that (at the window's least width), the check box moves to the
+// foot of the rack half below the height track bar, so its caption stays whole, and the symbols
+// take its place in the button row.
+void TForm13::VorschauPlatzieren(int R) {
+  TCheckBox* c = frm13_chkVorschau;
+  const int neben = frm13_btnSchrVorsch->Left + frm13_btnSchrVorsch->Width + 8;
+  int x = neben;
+  if (neben + c->Width + 4 <= R) {
+    c->SetBounds(neben, 52, c->Width, c->Height);
+    x = 340;
+  } else {
+    c->SetBounds(5, frm13_trbSchrHoehe->Top + frm13_trbSchrHoehe->Height + 1, c->Width, c->Height);
+  }
+  for (TImage* b : symbolreihe_) {
+    b->Left = x;
+    x += 18;
+  }
 }
 
 void TForm13::frm13_panEingabe_2Resize(TObject*) {

@@ -5,6 +5,8 @@
 // row (right half). The window, its settings and small handlers are in geraetpatch.cpp; loading,
 // the grid and the hand-back in patchgrid.cpp; the pickers and the check in eingabe.cpp; the rack
 // view and the port occupancy in schrankansicht.cpp. The entry rules are in patchdaten.h.
+#include <vector>
+
 #include "app/patches/patchzustand.h"
 #include "platform/vcl/forms/grids.h"
 #include "platform/vcl/forms/lists.h"
@@ -145,6 +147,9 @@ class TForm13 : public TForm, public PatchZustand {
   void SchrankhaelfteBauen();
   void EingabefeldBauen();
   void EreignisseBinden();
+  // Lays out "Vorschau aktiv" and the symbol row of the rack half for its width R.
+  void VorschauPlatzieren(int R);
+  std::vector<TImage*> symbolreihe_;  // the zoom and picture symbols right of "Vorschau aktiv"
 };
 
 extern TForm13* Form13;

@@ -9,6 +9,7 @@
 #include "app/foundation/dialoghelpers.h"
 #include "app/lines/leitungseditor.h"
 #include "app/objects/portdata.h"
+#include "app/objects/rackaddress.h"
 #include "app/objects/rackdraw/rackzoom.h"
 #include "app/objects/rackprogram.h"
 #include "app/objects/rackreport.h"
@@ -131,7 +132,7 @@ void TForm13::frm13_btnSchrVorschClick(TObject*) {
     }
     frm13_grdSchrank->Cells[8][1] = marke;
     const String g = kit::FT(5, rec);
-    frm13_lblSchrankGr->Caption = g.empty() ? String() : g + "  (" + kit::FT(6, rec) + ". Position)";
+    frm13_lblSchrankGr->Caption = g.empty() ? String() : g + "  (" + GruppenPosition(kit::FT(6, rec)) + ")";
     frm13_lblSchrankGr->Hint = g;
     if (frm13_grdSchrank->ColCount > 3)
       for (int c = 1; c <= 3; ++c) frm13_grdSchrank->ColWidths[c] = oPanelInfo ? 0 : 20;

@@ -183,7 +183,10 @@ void TForm21::frm21_grdChartDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
       c->FillRect(TRect(Rect.Left + 2, Rect.Top + 120 - p, Rect.Right - 2, Rect.Top + 120));
       c->Brush->Color = clSkyBlue;
       c->FillRect(TRect(Rect.Left, Rect.Top, Rect.Right, Rect.Top + 18));
-      // The percentage stands in the strip: its lower edge 17 pixels below the cell's top.
+      // The percentage stands in the strip: its lower edge 17 pixels below the cell's top. The
+      // font's stand-in here is wider than the small bitmap font it replaces, so a percentage
+      // that does not fit its column is written smaller (down to 5 points) and cut at the cell,
+      // and neighbouring percentages never run together.
       c->Font->Name = "Small Fonts";
       c->Font->Size = 8;
       c->Font->Style = TFontStyles();
@@ -191,7 +194,9 @@ void TForm21::frm21_grdChartDrawCell(TObject*, int ACol, int ARow, TRect& Rect, 
       c->Font->Color = clBlack;
       c->Brush->Style = bsClear;
       const String prozent = g->Cells[ACol][0];
-      c->TextOut(Rect.Left, Rect.Top + 17 - c->TextHeight("0"), prozent);
+      while (c->Font->Size > 5 && c->TextWidth(prozent) > Rect.Width() - 1) c->Font->Size = c->Font->Size - 1;
+      c->TextRect(TRect(Rect.Left, Rect.Top, Rect.Right - 1, Rect.Top + 18), Rect.Left,
+                  Rect.Top + 17 - c->TextHeight("0"), prozent);
       if (oAnzahl) {
         Hochkant(c);
         c->Font->Color = clRed;

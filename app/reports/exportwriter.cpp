@@ -26,11 +26,24 @@
 
 namespace {
 
+// xdg-open's exit code when no program for the file's type is known.
+constexpr int kKeinProgramm = 3;
+
 // Where no program shows an export, a box and the status log say where the file was written, so
-// that the export does not end silently.
-void NichtGezeigt(const String& geschrieben) {
-  StatusFehler("Export ohne Anzeigeprogramm, gespeichert unter => " + geschrieben);
-  Application->MessageBox("Es wurde kein Programm gefunden, das den Export anzeigen kann.\r\r"
+// that the export does not end silently. `code` is xdg-open's exit code (-1: xdg-open itself could
+// not be started): 3 means that no program for the file's type was found; any other failure means
+// that the program found for it did not start (a browser refusing to run as root, a broken viewer).
+void NichtGezeigt(const String& geschrieben, int code) {
+  if (code < 0 || code == kKeinProgramm) {
+    StatusFehler("Export ohne Anzeigeprogramm, gespeichert unter => " + geschrieben);
+    Application->MessageBox("Es wurde kein Programm gefunden, das den Export anzeigen kann.\r\r"
+                            "Die Datei wurde gespeichert unter:\r\r" + geschrieben,
+                            "Exportieren", MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  StatusFehler("Anzeigeprogramm des Exports nicht gestartet (xdg-open " + IntToStr(code) + "), gespeichert unter => " +
+               geschrieben);
+  Application->MessageBox("Das Programm für diese Datei konnte nicht gestartet werden.\r\r"
                           "Die Datei wurde gespeichert unter:\r\r" + geschrieben,
                           "Exportieren", MB_OK | MB_ICONINFORMATION);
 }
@@ -130,7 +143,9 @@ void HTMLSeite(TStringList& liste, const String& zThema, const String& datei, co
 }
 
 // Mode 40: the template export program of the options, else the desktop's program for the RTF
-// file; when that cannot open it, the text file; when neither opens, the note names the RTF file.
+// file; when that cannot open it, the text file, but only one this export has just written (`txt`
+// empty otherwise: a text file of an earlier export is never shown for this one); when nothing
+// opens, the note names the RTF file.
 void RTFZeigen(const String& rtf, const String& txt, const ProgrammDaten& p) {
   if (p.Debug) ShowMessage("Exportprogramm für Vorlagen:\r\r=>" + p.ExportVorl);
   if (!p.ExportVorl.empty() && FileExists(p.ExportVorl)) {
@@ -141,20 +156,32 @@ void RTFZeigen(const String& rtf, const String& txt, const ProgrammDaten& p) {
     return;
   }
   // The text file when no program shows the RTF file (known once xdg-open has ended).
-  const bool gestartet = GetLauncher().OpenDocument(rtf, [rtf, txt](bool gezeigt) {
-    if (!gezeigt) Application->Post([rtf, txt] { ExportZeigen(txt, rtf); });
+  auto ersatz = [rtf, txt](int code) {
+    if (txt.empty())
+      NichtGezeigt(rtf, code);
+    else
+      ExportZeigen(txt, rtf);
+  };
+  const bool gestartet = GetLauncher().OpenDocumentEnded(rtf, [ersatz](int code) {
+    if (code != 0) Application->Post([ersatz, code] { ersatz(code); });
   });
-  if (!gestartet) ExportZeigen(txt, rtf);
+  if (!gestartet) ersatz(-1);
 }
 
 }  // namespace
 
+void ExportprogrammFehlt(const String& Programm, const String& Datei) {
+  ShowMessage("Das angegebene Exportprogramm kann nicht gefunden werden!?\r\rSie können dieses in den Allgemeinen "
+              "Optionen einstellen.\r\r=> " +
+              Programm + "\r\rDie Datei wurde gespeichert unter:\r\r" + Datei);
+}
+
 void ExportZeigen(const String& Datei, const String& Geschrieben) {
   const String geschrieben = Geschrieben.empty() ? Datei : Geschrieben;
-  const bool gestartet = GetLauncher().OpenDocument(Datei, [geschrieben](bool gezeigt) {
-    if (!gezeigt) Application->Post([geschrieben] { NichtGezeigt(geschrieben); });
+  const bool gestartet = GetLauncher().OpenDocumentEnded(Datei, [geschrieben](int code) {
+    if (code != 0) Application->Post([geschrieben, code] { NichtGezeigt(geschrieben, code); });
   });
-  if (!gestartet) NichtGezeigt(geschrieben);
+  if (!gestartet) NichtGezeigt(geschrieben, -1);
 }
 
 namespace {
@@ -373,10 +400,7 @@ String Exportieren(const ExportRegeln& Regeln, int p1, int p2, const String& zTh
           if (!GetLauncher().Spawn(r).Started)
             StatusFehler("Exportprogramm kann nicht gestartet werden => " + p.ExportPrg);
         } else {
-          ShowMessage(
-              "Das angegebene Exportprogramm kann nicht gefunden werden!?\r\rSie können dieses in den Allgemeinen "
-              "Optionen einstellen.\r\r=> " +
-              p.ExportPrg);
+          ExportprogrammFehlt(p.ExportPrg, zFileT);
           ergebnis = "ERROR EXPORTPROGRAMM";
         }
         break;
@@ -389,7 +413,7 @@ String Exportieren(const ExportRegeln& Regeln, int p1, int p2, const String& zTh
         HTMLSeite(liste, zThema, zFileH, p, h, Regeln.Hersteller);
         break;
       case 40:
-        RTFZeigen(zDatei.empty() ? zFileR : zDatei, zFileT, p);
+        RTFZeigen(zDatei.empty() ? zFileR : zDatei, Geschrieben == zFileT ? zFileT : String(), p);
         break;
       case 50:
       case 51: {

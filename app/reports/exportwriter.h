@@ -53,9 +53,13 @@ void ZeilenErsetzen(const TStrings& Zeilen, const String& Datei);
 // The same for a file written through `schreiben`.
 void StromErsetzen(const String& Datei, const std::function<void(std::ostream&)>& schreiben);
 void DatenErsetzen(const String& Daten, const String& Datei);
-// Opens an export's file with the desktop's program. When no program shows it (none found, or the
-// one found refused to start; learned once xdg-open has ended, without waiting for it), a box and
-// the status log name where the export was written: Geschrieben, or Datei itself when empty.
+// Opens an export's file with the desktop's program. When no program shows it (learned once
+// xdg-open has ended, without waiting for it), a box and the status log name where the export was
+// written: Geschrieben, or Datei itself when empty. The box tells "no program for the file" (exit
+// code 3) from "the program found could not be started" (any other failure).
 void ExportZeigen(const String& Datei, const String& Geschrieben = String());
+// The box of a text export whose export program (`Programm`, the option "ExportPrg") is not set or
+// not found; it also names where the export was written (Datei).
+void ExportprogrammFehlt(const String& Programm, const String& Datei);
 // Opens a document or folder with the desktop's program; a failure is written to the status log.
 bool DokumentOeffnen(const String& Pfad);

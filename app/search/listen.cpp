@@ -83,6 +83,15 @@ void TForm6::PersoenlichBauen() {
 
 // ---- List filling ----
 
+namespace {
+
+// The status bar's text after the list `titel` was filled or applied.
+String Listenstatus(const String& titel) {
+  return "  Letzte Aktualisierung: " + ZeitStempel(12, "") + "      Liste: >" + titel + "<";
+}
+
+}  // namespace
+
 void TForm6::frm6_btnListeAktClick(TObject*) {
   RunGuarded("TForm6::frm6_btnListeAktClick()", [&] {
     TStringGrid* q = grdQuelle;
@@ -91,8 +100,7 @@ void TForm6::frm6_btnListeAktClick(TObject*) {
     frm6_clbOptionen->Visible = false;
     frm6_btnBeenden->Enabled = false;
     frm6_btnListeAkt->Enabled = false;
-    frm6_stbStatus->SimpleText =
-        "  Letzte Aktualisierung: " + ZeitStempel(12, "") + "      Liste: >" + zListenTitel + "<";
+    frm6_stbStatus->SimpleText = Listenstatus(zListenTitel);
     BalkenAnzeige(0, quelle, 5, "Liste wird vorbereitet");
     Screen->Cursor = crHourGlass;
     Application->ProcessMessages();
@@ -298,6 +306,8 @@ void TForm6::frm6_btn1_ListeAktClick(TObject*) {
     e_.PersoIndex = i;
     const String titel = "Persönliche Liste - " + e_.PersoTitel;
     frm6_lblTitel1->Caption = titel;
+    // The status bar names the list now shown, not the one filled before.
+    frm6_stbStatus->SimpleText = Listenstatus(titel);
     if (kit::Debug())
       ShowMessage("frm6_btn1_ListeAktClick\r\rzMaske:\r" + m + "\r\rSpalten iAnz: " + IntToStr(Felder()) +
                   "\r\rTitel zLiNa: " + titel);

@@ -237,7 +237,10 @@ void ShowRichText(QTextEdit* e, const TRichDocument& doc) {
       cur.insertBlock(bf, charFormat(p.EndFormat));
     }
     first = false;
-    for (const richtext::Run& run : p.Runs) cur.insertText(ToQt(run.Text), charFormat(run.Format));
+    // A table row shows its cells separated by tabs; a line break inside a cell as a line break.
+    for (const richtext::Run& run : p.Runs)
+      cur.insertText(ToQt(run.Text).replace(QChar(richtext::kCellLine), QChar(QChar::LineSeparator)),
+                     charFormat(run.Format));
   }
 }
 

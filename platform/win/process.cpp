@@ -202,6 +202,12 @@ SpawnResult RecordingLauncher::Spawn(const SpawnRequest& request) {
 }
 
 bool Launcher::OpenDocument(const String& pathOrUrl, std::function<void(bool)> shown) {
+  std::function<void(int)> ended;
+  if (shown) ended = [shown = std::move(shown)](int exitCode) { shown(exitCode == 0); };
+  return OpenDocumentEnded(pathOrUrl, std::move(ended));
+}
+
+bool Launcher::OpenDocumentEnded(const String& pathOrUrl, std::function<void(int)> ended) {
   if (pathOrUrl.empty()) return false;
   String target;
   const String scheme = UrlScheme(pathOrUrl);
@@ -218,7 +224,7 @@ bool Launcher::OpenDocument(const String& pathOrUrl, std::function<void(bool)> s
   }
   SpawnRequest request;
   request.Argv = {"xdg-open", target};
-  if (shown) request.OnExit = [shown = std::move(shown)](int exitCode) { shown(exitCode == 0); };
+  request.OnExit = std::move(ended);
   return Spawn(request).Started;
 }
 

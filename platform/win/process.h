@@ -45,6 +45,9 @@ class Launcher {
   // without the caller waiting: it is called once xdg-open has ended (on another thread), with
   // true for exit code 0. It is not called when OpenDocument returns false.
   bool OpenDocument(const String& pathOrUrl, std::function<void(bool)> shown = {});
+  // The same, `ended` learning xdg-open's exit code (3: no program for the target's type; 4: the
+  // program found failed).
+  bool OpenDocumentEnded(const String& pathOrUrl, std::function<void(int)> ended);
 };
 
 // Starts real programs (posix_spawn). Programs not waited for are reaped in the background.

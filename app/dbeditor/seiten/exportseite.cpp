@@ -342,10 +342,7 @@ void ExportSeite::frm1_img5_ExportClick(TObject*) {
       r.Argv = {f_.zExportPrg, datei};
       GetLauncher().Spawn(r);
     } else {
-      ShowMessage(
-          "Das angegebene Exportprogramm kann nicht gefunden werden!?\r\rSie können dieses in den Allgemeinen "
-          "Optionen einstellen.\r\r=> " +
-          f_.zExportPrg);
+      ExportprogrammFehlt(f_.zExportPrg, datei);
     }
   });
   Screen->Cursor = crDefault;

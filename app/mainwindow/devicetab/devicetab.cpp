@@ -331,7 +331,6 @@ void GeraeteTab::GeraeteTabErzeugen() {
   f.frm1_btn1_Aktuell->Caption = "Aktualisieren";
   f.frm1_btn1_Aktuell->Hint = "Gerätedaten aus DB aktualisieren";
   f.frm1_btn1_Aktuell->OnClick = [this](TObject* s) { frm1_btn1_AktuellClick(s); };
-  f.frm1_MenuBearbeitenG_Aktualisieren->OnClick = [this](TObject* s) { frm1_btn1_AktuellClick(s); };
   frm1_chk1_ListeOpts->OnClickCheck = [this](TObject* s) { frm1_chk1_ListeOptsClickCheck(s); };
   frm1_chk1_OptFilter->OnClickCheck = [this](TObject* s) { frm1_chk1_OptFilterClickCheck(s); };
   frm1_chk1_SucheOpts->OnClickCheck = [this](TObject* s) { frm1_chk1_SucheOptsClickCheck(s); };

@@ -295,6 +295,11 @@ void GeraeteTab::frm1_grd1_GListeMouseUp(TObject* Sender, TMouseButton Button, T
     if (ziel < g->RowCount) {
       g->TopRow = ziel;
       g->Row = ziel;
+      // The reload may leave the current cell on that row already, and then setting it selects
+      // nothing: the selection runs all the same, so that the red row outline, the current cell
+      // and the device shown are that row's.
+      bool waehlen = true;
+      if (g->OnSelectCell) g->OnSelectCell(g, g->Col, ziel, waehlen);
     }
     g->Visible = true;
   });

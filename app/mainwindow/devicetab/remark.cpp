@@ -87,7 +87,8 @@ void GeraeteDetails::frm1_rtf6_ZustaendigChange(TObject*) {
       f.frm1_btnMarkieren->Tag = 1;
       f.frm1_btnMarkierenClick(f.frm1_btnMarkieren);
     }
-    const int n = r->Lines->Count;
+    // A stored empty text still loads as the rich text's one empty paragraph: that is no line.
+    const int n = Trim(String(r->Text())).empty() ? 0 : static_cast<int>(r->Lines->Count);
     frm1_lbl_Tab6->Visible = n > 0;
     frm1_lblTab6_1->Caption = "Zuständigkeiten (" + IntToStr(n) + "):";
     if (n > 0 && details::RtfDefekt(r->Text())) frm1_img1_ZustaendigErr->Visible = true;

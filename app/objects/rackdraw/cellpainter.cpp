@@ -2,6 +2,7 @@
 // panel rows, the rack itself in column 7 and the line marker in column 8.
 #include "app/foundation/farben.h"
 #include "app/foundation/pipe.h"
+#include "app/objects/rackaddress.h"
 #include "app/objects/rackdraw/paintutil.h"
 #include "app/objects/rackdraw/rackdraw.h"
 #include "platform/vcl/core/sysutils.h"
@@ -144,7 +145,7 @@ void ZelleMalen(const Umgebung& u, const Ziel& z, const String& markiertArg, con
     }
     const String schrank = g->Cells[6][2];
     const String gruppe = Trim(DateiPipe(1, 5, schrank, ""));
-    const String gruppenText = "Schrankgruppe: " + gruppe + " (" + Trim(DateiPipe(1, 6, schrank, "")) + ". Position)";
+    const String gruppenText = "Schrankgruppe: " + gruppe + " (" + GruppenPosition(DateiPipe(1, 6, schrank, "")) + ")";
     c->Brush->Style = bsSolid;
     c->Brush->Color = clWhite;
     c->FillRect(rc);

@@ -801,6 +801,28 @@ void ShowLayout(cairo_t* cr, TextCache::Entry& text, const TFont& font, int x, i
   if (!cr) return;
   const PangoRectangle& logical = text.logical;
   if (text.direct == 0) text.direct = text.plain && GlyphRunsOf(text.layout, text.runs) ? 1 : -1;
+  if (font.Orientation % 900 == 0 && font.Orientation % 3600 != 0 && logical.width > 0 && logical.height > 0) {
+    // A quarter turn: the text is drawn upright on a surface of its own, as horizontal text is,
+    // and that surface is turned pixel for pixel. Drawn turned, small glyphs lose their hinting and
+    // blur into their background (counts written up a chart's bars).
+    cairo_surface_t* upright = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, logical.width, logical.height);
+    cairo_t* u = cairo_create(upright);
+    TFont flat;
+    flat.Assign(&font);
+    flat.Orientation = 0;
+    ShowLayout(u, text, flat, 0, 0, opaque, bg);
+    cairo_destroy(u);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, -font.Orientation * kPi / 1800.0);
+    cairo_set_source_surface(cr, upright, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cr, 0, 0, logical.width, logical.height);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(upright);
+    return;
+  }
   cairo_save(cr);
   if (text.direct > 0 && g_directGlyphs && font.Orientation % 3600 == 0) {
     // What Pango's renderer shows for such a layout, without its per-call set-up: the glyphs of

@@ -232,6 +232,24 @@ TEST_F(DetailsTest, ClipboardTextAndTextFileOfTheLists) {
   EXPECT_EQ(launcher->Calls.back().Argv.back(), datei);
 }
 
+// A device saved with an empty responsibility text stores the rich text's skeleton; shown again,
+// the page's marker stays off and the label counts no line.
+TEST_F(DetailsTest, EmptyResponsibilityLightsNoMarkerAfterASave) {
+  Zeigen("Drucker-1");
+  Form1->frm1_btnMarkieren->Tag = 1;
+  Form1->frm1_btnMarkierenClick(nullptr);
+  Form1->frm1_rtf6_Zustaendig->Text = "";
+  Speichern();
+  EXPECT_NE(Gespeichert("Drucker-1", "59_F59"), "");  // the skeleton
+  Zeigen("Drucker-2");
+  Zeigen("Drucker-1");
+  EXPECT_FALSE(Form1->frm1_lbl_Tab6->Visible());
+  EXPECT_EQ(Form1->frm1_lblTab6_1->Caption(), "Zuständigkeiten (0):");
+  Form1->frm1_rtf6_Zustaendig->Text = "Herr Muster";
+  EXPECT_TRUE(Form1->frm1_lbl_Tab6->Visible());
+  EXPECT_EQ(Form1->frm1_lblTab6_1->Caption(), "Zuständigkeiten (1):");
+}
+
 TEST_F(DetailsTest, ResponsibilityRoundTripKeepsFormattingAndWarnsOfControlText) {
   Zeigen("Drucker-1");
   TRichEdit* r = Form1->frm1_rtf6_Zustaendig;

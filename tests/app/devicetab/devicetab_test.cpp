@@ -77,6 +77,32 @@ TEST_F(DeviceTabTest, TitleClickSortsAscendingThenDescendingAndEdgesResize) {
   EXPECT_FALSE(Form1->oSortRichtungG);
 }
 
+// After a title sort the red outline, the current cell and the device shown are one row: row 1, or
+// with "remember the device" the remembered device's new row; also when the current cell was on
+// that row before the sort (the reload leaves it there and setting it again selected nothing).
+TEST_F(DeviceTabTest, TitleSortOutlinesSelectsAndShowsOneRow) {
+  Form1->zFeldGeraet = "|01_Name|02_Typ|";
+  for (bool merken : {false, true}) {
+    for (int vorher : {3, 1}) {
+      SCOPED_TRACE(std::to_string(merken) + " " + std::to_string(vorher));
+      Form1->oMerkeGera = merken;
+      Waehlen(Name(vorher));
+      const String gezeigt = Name(vorher);
+      Form1->frm1_grd1_GListeMouseUp(Liste(), mbLeft, {}, 50, 5);
+      const int r = Liste()->Row;
+      if (merken) {
+        EXPECT_EQ(Name(r), gezeigt);
+      } else {
+        EXPECT_EQ(r, 1);
+      }
+      EXPECT_EQ(Form1->iGListeZeile, r);
+      H()->AdvanceClock(250);
+      EXPECT_EQ(Form1->frm1_lblGeraet->Caption(), Name(r));
+      EXPECT_EQ(Feld(1), Name(r));
+    }
+  }
+}
+
 TEST_F(DeviceTabTest, FilterShowsMatchingRowsCountsThemAndKeepsAHistory) {
   Form1->frm1_cb1_Filter->Text = "Drucker";
   Form1->frm1_btn1_FilterGoClick(nullptr);

@@ -47,6 +47,19 @@ TEST_F(AnsichtenOnScreen, TopBarViewsMenusEscapeAndCloseBox) {
     EXPECT_TRUE(l->frm23_cbSchrank->Visible());
     EXPECT_EQ(l->AktPanel(), "T1");
     Shot(l, "leitungseditor_kopfauswahl");
+    // Display mode (observer mode off): the explanation stands whole at the foot of the page
+    // "Übersicht", 150 pixels high for this caller, the input grid ending above it.
+    {
+      TPanel* info = l->frm23_pan1_Info;
+      TTabSheet* u = l->frm23_tab1_Uebersicht;
+      ASSERT_TRUE(info->Visible());
+      EXPECT_EQ(info->Height, 150);
+      EXPECT_GE(info->Top, 0);
+      EXPECT_LE(info->Top + info->Height, u->ClientHeight) << info->Top << " in " << u->ClientHeight;
+      EXPECT_LE(l->frm23_grd1_Eingabe->Top + l->frm23_grd1_Eingabe->Height, info->Top);
+      EXPECT_TRUE(W(l->frm23_mem1_Info)->isVisible());
+      EXPECT_FALSE(W(l->frm23_mem1_Info)->visibleRegion().isEmpty());
+    }
 
     // Another panel and another rack through the top bar.
     l->frm23_cbPanels->ChooseItem(1);

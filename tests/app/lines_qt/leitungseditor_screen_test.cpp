@@ -2,7 +2,10 @@
 // editor's "Leitungen je Port...": the line grid with targets, the value chooser, the target pane
 // with its reverse entries, the menu commands, Escape and the close box. Screenshots go to
 // <build>/screens/ for a person to look at.
+#include <QFontMetrics>
+
 #include "lines_screen_fixture.h"
+#include "platform/qt/text.h"
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/menus.h"
@@ -43,6 +46,17 @@ TEST_F(LeitungseditorOnScreen, LinesTargetPaneMenusAndClosing) {
     ASSERT_EQ(l->frm23_grd1_Leitungen->RowCount, 25);
     EXPECT_EQ(l->frm23_btnBeenden->Caption(), "&Zurück");
     Shot(l, "leitungseditor_uebersicht");
+    // The count line "… Selektiert: 24" ends before the symbols after it, and those before the
+    // edit mode's "Sie bearbeiten jetzt".
+    {
+      TLabel* zahl = l->frm23_lbl1_2;
+      ASSERT_NE(String(zahl->Caption()).find("Selektiert: 24"), String::npos);
+      const QFontMetrics fm(vcl::qt::ToQtFont(*zahl->Font));
+      EXPECT_LE(zahl->Left + fm.horizontalAdvance(vcl::qt::ToQt(zahl->Caption())), l->frm23_img1_Optionen->Left);
+      EXPECT_LE(l->frm23_img1_Zielpanel->Left + l->frm23_img1_Zielpanel->Width, l->frm23_pan1_Anzahl->Left);
+      EXPECT_FALSE(l->frm23_pan1_Info->Visible());  // edit mode: no explanation, the input grid whole
+      EXPECT_EQ(l->frm23_grd1_Eingabe->Height, 338);
+    }
 
     // Ports 3 to 5 to ZS/T1 from port 7 on.
     l->frm23_grd1_Leitungen->Selection = TGridRect(0, 3, 16, 5);
@@ -147,6 +161,14 @@ TEST_F(LeitungseditorOnScreen, ConnectionTreePanelInfoExportsAndHelp) {
     Warten(150);
     EXPECT_EQ(l->frm23_lbl3_Schrank->Caption(), "ZS");
     Shot(l, "leitungseditor_verbindungen");
+    // The preview beside the tree shows its drawing column whole after the data columns.
+    {
+      TStringGrid* v = l->frm23_grd3_Schrank;
+      int bis = 0;
+      for (int c = 0; c <= 7; ++c) bis += v->ColWidths[c];
+      EXPECT_LE(bis - (v->LeftCol > 0 ? v->ColWidths[0] : 0), v->ClientWidth + 20 * v->LeftCol);
+      EXPECT_GE(v->ColWidths[7], 100);
+    }
     vcl::input::Click(l->frm23_img3_Uebersicht);
     vcl::input::Click(l->frm23_img3_Zuklappen);
     vcl::input::Click(l->frm23_img3_Hilfe);

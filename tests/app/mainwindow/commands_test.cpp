@@ -391,6 +391,9 @@ TEST_F(CommandsTest, EveryMenuItemStandsOnceAtItsPlace) {
       {"frm1_MenuBearbeitenG_ZWKopie", "frm1_MenuBearbeiten", 12},
       {"frm1_MenuBearbeiten_ZW", "frm1_MenuBearbeiten", 14},
       {"frm1_MenuBearbeitenG_FilterK", "frm1_MenuBearbeitenG_KomplettAkt", -1},
+      {"frm1_MenuBearbeitenG_Aktualisieren", "frm1_MenuBearbeiten", 5},
+      {"frm1_MenuBearbeitenG_KomplettAkt", "frm1_MenuBearbeitenG_Aktualisieren", 0},
+      {"frm1_MenuBearbeitenG_GeraetAkt", "frm1_MenuBearbeitenG_Aktualisieren", 3},
       {"frm1_MenuGeraet_Schutz", "frm1_MenuGeraet", 9},
       {"frm1_MenuGeraet_SchutzSetAkt", "frm1_MenuGeraet_Schutz", 0},
       {"frm1_MenuGeraet_SchutzDelAlle", "frm1_MenuGeraet_Schutz", 7},
@@ -414,6 +417,11 @@ TEST_F(CommandsTest, EveryMenuItemStandsOnceAtItsPlace) {
     }
   }
   EXPECT_EQ(Form1->FindComponent("frm1_MenuBearbeitenG_SucheErw"), nullptr);
+  // The submenu "A&ktualisieren" carries the name the list load disables; no item of its own
+  // "Liste &aktualisieren" stands beside it.
+  EXPECT_EQ(Item("frm1_MenuBearbeitenG_Aktualisieren")->Caption(), "A&ktualisieren");
+  for (int i = 0; i < Item("frm1_MenuBearbeiten")->Count; ++i)
+    EXPECT_NE(Item("frm1_MenuBearbeiten")->Items[i]->Caption(), "Liste &aktualisieren");
 }
 
 TEST_F(CommandsTest, MenuBarHasItsMenusInOrderWithTitleAndFillerTags) {

@@ -267,8 +267,8 @@ class MenuWalk : public screentest::AppScreenTest {
         "check's metrics; on screen its text shows whole";
     const char* const kPatchhaelfte =
         "at the least size of a fresh start (client width 700, the patch half at its least 460) the rack half is 236 "
-        "wide: the zoom and picture buttons and \"Vorschau aktiv\" right of its two buttons, and the height bar's end, "
-        "lie past it and show once the window or the rack half is wider";
+        "wide: the zoom and picture buttons right of its two buttons (\"Vorschau aktiv\" moves to its foot then) and "
+        "the height bar's end lie past it and show once the window or the rack half is wider";
     const char* const kSchrankeditorAllein =
         "the walk shows the rack editor by itself: the rack list load of its opening, which shows one set of the store "
         "buttons (Löschen, Neu, Kopieren or Eintragen and \"Schrankänderungen verwerfen\"), does not run";
@@ -319,7 +319,6 @@ class MenuWalk : public screentest::AppScreenTest {
         {"Form10 | frm10_lbl1_Info: outside frm10_tabExport", kXmlNotiz},
         {"Form10 | frm10_lbl1_Microsoft: outside frm10_tabExport", kXmlNotiz},
         {"Form10 | frm10_tabAuswahl: overlaps frm10_btnBeenden", kXmlBeenden},
-        {"Form13 | frm13_chkVorschau: outside frm13_panRight", kPatchhaelfte},
         {"Form13 | frm13_imgExtOpen: outside frm13_panRight", kPatchhaelfte},
         {"Form13 | frm13_imgExtPrg: outside frm13_panRight", kPatchhaelfte},
         {"Form13 | frm13_imgExtSave: outside frm13_panRight", kPatchhaelfte},

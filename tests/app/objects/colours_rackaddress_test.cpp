@@ -75,6 +75,14 @@ TEST_F(ColoursTest, RackAddressesInBothNotations) {
   for (const Fall& f : faelle) EXPECT_EQ(frm1_cb3_Schrank(f.modus, 0, f.adresse, nullptr), f.erwartet) << f.modus << " " << f.adresse;
 }
 
+// The rack editor stores a rack's group position as "<n>. Position"; older records hold the
+// number alone. Either way the words stand once.
+TEST_F(ColoursTest, GroupPositionHasItsWordsOnce) {
+  const std::pair<const char*, const char*> faelle[] = {
+      {"1. Position", "1. Position"}, {" 12. Position ", "12. Position"}, {"3", "3. Position"}, {"", ". Position"}};
+  for (const auto& [feld, gezeigt] : faelle) EXPECT_EQ(GruppenPosition(feld), gezeigt) << feld;
+}
+
 TEST_F(ColoursTest, AddingARackTwiceLeavesOneItemWithItsLocation) {
   auto* auswahl = dynamic_cast<TStringGrid*>(Form1->FindComponent("frm1_grdS_Auswahl"));
   auswahl->RowCount = 3;

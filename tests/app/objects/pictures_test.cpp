@@ -95,7 +95,7 @@ class PicturesTest : public RackTest {
 
 TEST_F(PicturesTest, FileInThePictureFolderWithPositionMark) {
   EXPECT_EQ(Grafiken(0, 100, 0, 0, "Plan.BMP (120/80)", img, 1), 1);
-  EXPECT_EQ(label->Caption(), AnsiLowerCase(Form1->zGrafikPfad) + "plan.bmp  (120/80)");
+  EXPECT_EQ(label->Caption(), Form1->zGrafikPfad + "plan.bmp  (120/80)");
   EXPECT_EQ(Breite(), 400);
   EXPECT_EQ(Px(300, 250), Palettenfarbe(kBild));
   EXPECT_EQ(Px(120, 80), Palettenfarbe(kMarke));
@@ -107,7 +107,7 @@ TEST_F(PicturesTest, FileInThePictureFolderWithPositionMark) {
   EXPECT_TRUE(aktuell->Hint().starts_with("Letzte Aktualisierung = "));
   // (0/0): no coordinate text, no mark.
   EXPECT_EQ(Grafiken(0, 100, 0, 0, "plan.bmp (0/0)", img, 1), 1);
-  EXPECT_EQ(label->Caption(), AnsiLowerCase(Form1->zGrafikPfad) + "plan.bmp");
+  EXPECT_EQ(label->Caption(), Form1->zGrafikPfad + "plan.bmp");
 }
 
 TEST_F(PicturesTest, ZoomIsClampedAndScrollShiftsThePicture) {
@@ -163,7 +163,7 @@ TEST_F(PicturesTest, MissingFilesAndDeclinedRefresh) {
   EXPECT_EQ(Grafiken(0, 150, 0, 0, "", img, 1), 0);
   // A folder that is gone: the copy in the picture folder is shown.
   EXPECT_EQ(Grafiken(0, 100, 0, 0, "/nirgends/alt/PLAN.bmp", img, 1), 1);
-  EXPECT_EQ(label->Caption(), AnsiLowerCase(Form1->zGrafikPfad) + "plan.bmp");
+  EXPECT_EQ(label->Caption(), Form1->zGrafikPfad + "plan.bmp");
   // Automatic refresh while the auto-refresh box is off: the picture stays, the Tag is reset.
   const TGraphic* vorher = img->Picture->Graphic();
   autoBox->Checked = false;

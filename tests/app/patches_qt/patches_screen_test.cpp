@@ -3,6 +3,7 @@
 // input panel with its pickers, the option list, Escape and the close box. Screenshots go to
 // <build>/screens/ for a person to look at.
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTest>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "platform/vcl/forms/input.h"
 #include "platform/vcl/forms/lists.h"
 #include "platform/vcl/forms/stdctrls.h"
+#include "platform/qt/text.h"
 #include "support/app_screen_fixture.h"
 
 // The forms of Velorin_6 by their own names.
@@ -205,6 +207,49 @@ TEST_F(PatchesOnScreen, RangeFunctionsAndHistory) {
   Form9 = nullptr;
   delete Form19;
   Form19 = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// At the window's least size (a fresh kunde.ini: client width 700, patch half 460) the rack half is
+// 236 pixels wide: "Vorschau aktiv" still shows its whole caption inside it, clear of the buttons
+// and the height track bar.
+TEST_F(PatchesOnScreen, PreviewSwitchWholeAtLeastWidth) {
+  std::ofstream(dir_ / "kunde.ini", std::ios::binary) << "[Patches]\r\nVorschau=1\r\n";
+  Oeffnen(8);
+  TForm13* d = Form13;
+  Settle();
+  ASSERT_EQ(d->ClientWidth, 700);
+  TCheckBox* c = d->frm13_chkVorschau;
+  TPanel* r = d->frm13_panRight;
+  const QImage bild = Shot(d, "patches_least_width");
+  ASSERT_FALSE(bild.isNull());
+  EXPECT_TRUE(c->Visible());
+  EXPECT_GE(c->Left, 0);
+  EXPECT_LE(c->Left + c->Width, r->ClientWidth) << c->Left << "+" << c->Width << " in " << r->ClientWidth;
+  EXPECT_LE(c->Top + c->Height, r->ClientHeight);
+  const QFontMetrics fm(vcl::qt::ToQtFont(*c->Font));
+  EXPECT_LE(fm.horizontalAdvance(vcl::qt::ToQt(c->Caption())), c->Width - 18);
+  // No other visible control of the rack half lies over it.
+  const TRect box(c->Left, c->Top, c->Left + c->Width, c->Top + c->Height);
+  for (int i = 0; i < r->ControlCount; ++i) {
+    const TControl* o = r->Controls[i];
+    if (o == c || !o->Visible || o->Width <= 0 || o->Height <= 0) continue;
+    const bool ueber = o->Left < box.Right && box.Left < o->Left + o->Width && o->Top < box.Bottom &&
+                       box.Top < o->Top + o->Height;
+    EXPECT_FALSE(ueber) << o->Name();
+  }
+  // At a wide window it stands in the button row again.
+  d->ClientWidth = 1000;
+  Settle();
+  EXPECT_EQ(c->Top, 52);
+  EXPECT_EQ(c->Left, 228);
+  EXPECT_EQ(d->frm13_imgZoomK->Left, 340);
+  vcl::input::CloseBox(d);
+  Settle();
+  texte.Lesen("keine aktive Datenbankverbindung");
 }
 
 }  // namespace

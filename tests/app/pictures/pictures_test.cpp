@@ -71,7 +71,8 @@ class PictureTest : public devtest::DeviceTabTest {
     ASSERT_TRUE(c && c->OnClick) << name;
     c->OnClick(c);
   }
-  String Pfad(const String& name) { return AnsiLowerCase(Form1->zGrafikPfad + name); }
+  // The path a label shows: the folder and the name as they are written (the folder "Grafik").
+  String Pfad(const String& name) { return Form1->zGrafikPfad + name; }
   // Puts a plan field into the current record and redraws both device views.
   void Planfeld(const String& feld) {
     auto c = testdb::RootConnection(objtest::DbName());
@@ -110,6 +111,12 @@ TEST_F(PictureTest, DeviceViewsShowTheirPartOfThePlanField) {
   EXPECT_EQ(E<TLabel>("frm1_lblTab2_5")->Caption(), Pfad("plan.bmp"));
   EXPECT_EQ(E<TLabel>("frm1_lblTab9_5")->Caption(), Pfad("buero.jpg") + "  (30/60)");
   EXPECT_EQ(Groesse("2"), TSize(200, 100));
+  // A name in mixed case is shown and loaded as it is written.
+  PlanSchreiben(grafik_ / "Lageplan_Nord.bmp", 80, 60);
+  Planfeld("Lageplan_Nord.bmp");
+  EXPECT_EQ(E<TLabel>("frm1_lblTab2_5")->Caption(), Pfad("Lageplan_Nord.bmp"));
+  EXPECT_EQ(Groesse("2"), TSize(80, 60));
+  Planfeld("plan.bmp    Office: buero.jpg  (30/60)");
   EXPECT_EQ(Groesse("9"), TSize(160, 120));
   EXPECT_TRUE(E<TLabel>("frm1_lbl_Tab2")->Visible());
   EXPECT_TRUE(E<TButton>("frm1_btn9_Koord")->Enabled());
@@ -414,8 +421,8 @@ TEST_F(PictureTest, PlanChoiceKeepsTheOtherPlansPart) {
   EXPECT_EQ(d.DefaultExt, "*.jpg");
   // Only what the viewer reads is offered.
   for (const char* ende : {"emf", "wmf", "ico"}) EXPECT_EQ(d.Filter.find(ende), String::npos) << ende;
-  EXPECT_EQ(AnsiLowerCase(H()->Dialogs[0].FileName), Pfad("alt.bmp"));
-  EXPECT_EQ(AnsiLowerCase(H()->Dialogs[2].FileName), Pfad("alt.jpg"));
+  EXPECT_EQ(AnsiLowerCase(H()->Dialogs[0].FileName), AnsiLowerCase(Pfad("alt.bmp")));
+  EXPECT_EQ(AnsiLowerCase(H()->Dialogs[2].FileName), AnsiLowerCase(Pfad("alt.jpg")));
   EXPECT_EQ(H()->Dialogs[0].Title, "Standortplan auswählen");
   // The page of the chosen plan is shown.
   EXPECT_EQ(Form1->frm1_tabG_Geraete->ActivePageIndex, 2);

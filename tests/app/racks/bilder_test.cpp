@@ -191,9 +191,10 @@ TEST(SchrankBild, FileFormAndPositionSuffix) {
 
 TEST_F(RackPictures, LoadingShowsTheThreePicturesWithTheSitePlanMark) {
   Oeffnen("P1");
-  const String g = AnsiLowerCase(Form1->zGrafikPfad);
+  // The labels name the files as they are written on the disk.
+  const String g = Form1->zGrafikPfad;
   EXPECT_EQ(E->frm14_lblTab3_5->Caption(), g + "lage.bmp  (123/77)");
-  EXPECT_EQ(E->frm14_lblTab4_5->Caption(), g + "etage2.jpeg  (41/13)");
+  EXPECT_EQ(E->frm14_lblTab4_5->Caption(), g + "Etage2.JPEG  (41/13)");
   EXPECT_EQ(E->frm14_lblTab7_5->Caption(), g + "foto.jpg");
   for (TLabel* m : {E->frm14_lbl_Tab3, E->frm14_lbl_Tab4, E->frm14_lbl_Tab7}) EXPECT_TRUE(m->Visible());
   EXPECT_TRUE(E->frm14_MenuSchrank_LoeschE->Enabled);
@@ -251,7 +252,7 @@ TEST_F(RackPictures, ClicksStoreTheMarksPositionAtEveryScale) {
   Klick("frm14_btn3_Faktor");
   PlanKlick(3, 7, 9);
   EXPECT_EQ(FT(9, Satz()) + "/" + FT(10, Satz()), "3/4");
-  EXPECT_EQ(E->frm14_lblTab3_5->Caption(), AnsiLowerCase(Form1->zGrafikPfad) + "lage.bmp  (3/4)");
+  EXPECT_EQ(E->frm14_lblTab3_5->Caption(), Form1->zGrafikPfad + "lage.bmp  (3/4)");
 }
 
 TEST_F(RackPictures, FloorPlanClickKeepsOrRemovesTheSuffixAndRefusalsStoreNothing) {
@@ -356,7 +357,7 @@ TEST_F(RackPictures, PictureChoiceStoresTheFileFormAndKeepsThePosition) {
   E->frm14_btn2_GrafikClick(nullptr);
   EXPECT_EQ(Satz(), vorher);
   EXPECT_EQ(E->frm14_lbl2_Daten->Caption(), vorher);
-  EXPECT_EQ(E->frm14_lblTab7_5->Caption(), AnsiLowerCase(g) + "foto.jpg");
+  EXPECT_EQ(E->frm14_lblTab7_5->Caption(), g + "foto.jpg");
   EXPECT_TRUE(H()->ScriptDone());
 }
 

@@ -98,6 +98,39 @@ TEST_F(StatistikOnScreen, ChartListOptionsExportAndClosing) {
     EXPECT_EQ(Balken(bild, f, 0), std::make_pair(100, 120));
     EXPECT_EQ(Balken(bild, f, 1).first, 50);
     EXPECT_EQ(Balken(bild, f, 2).first, 30);
+    // The counts stand up the bars' feet, red on cream, sharp enough to read: inside the cream
+    // box of the 10 the digits have strong red strokes (drawn turned they blurred into pale pink).
+    {
+      const TRect z = f->frm21_grdChart->CellRect(0, 0);
+      const int rahmen = (f->frm21_grdChart->Width - f->frm21_grdChart->ClientWidth) / 2;
+      const QPoint o = W(f->frm21_grdChart)->mapTo(W(f)->window(), QPoint(z.Left + rahmen, z.Top + rahmen));
+      QRect creme;
+      for (int y = 90; y < 120; ++y)
+        for (int x = 2; x < z.Width() - 2; ++x)
+          if (QColor(bild.pixel(o.x() + x, o.y() + y)) == QColor(255, 251, 240)) creme |= QRect(x, y, 1, 1);
+      ASSERT_GE(creme.width(), 8) << "the count's cream background";
+      int rot = 0;
+      for (int y = creme.top(); y <= creme.bottom(); ++y)
+        for (int x = creme.left(); x <= creme.right(); ++x) {
+          const QColor p(bild.pixel(o.x() + x, o.y() + y));
+          rot += p.red() == 255 && p.green() < 100 && p.blue() < 100;
+        }
+      EXPECT_GE(rot, 8) << "strong red pixels of the digits";
+    }
+    // Each percentage stays inside its 20-pixel column: the 100 % is written whole, leaving the
+    // column's last pixels free (written larger it ran into the next column and was cut there).
+    {
+      TStringGrid* ch = f->frm21_grdChart;
+      const TRect z = ch->CellRect(0, 0);
+      const int rahmen = (ch->Width - ch->ClientWidth) / 2;  // the cells start inside the frame
+      const QPoint o = W(ch)->mapTo(W(f)->window(), QPoint(z.Left + rahmen, z.Top + rahmen));
+      int rand = 0, innen = 0;
+      for (int y = 1; y < 17; ++y)
+        for (int x = 0; x < z.Width(); ++x)
+          (x >= z.Width() - 2 ? rand : innen) += qGray(bild.pixel(o.x() + x, o.y() + y)) < 120;
+      EXPECT_GT(innen, 10) << "the 100 is written";
+      EXPECT_EQ(rand, 0) << "the 100 reaches the next column";
+    }
     // The list: odd rows grey, even rows white.
     TStringGrid* l = f->frm21_grdStatistik;
     for (auto [zeile, farbe] : {std::pair{1, QColor(238, 238, 238)}, {2, QColor(Qt::white)}, {3, QColor(238, 238, 238)}}) {

@@ -222,7 +222,7 @@ TEST_F(RackList, PreviewDrawsWithPanelHeightsAndClicksAct) {
   EXPECT_EQ(g->Cells[7][2], "Schrank: R1  (Keller)    HE: 6");
   EXPECT_EQ(DateiPipe(1, 1, S().frm1_grdS2_Schrank->Cells[1][0], ""), "R1");
   // The plan views show the files from the graphics folder (the "/" of the position is no folder).
-  const String grafik = AnsiLowerCase(Form1->zGrafikPfad);
+  const String grafik = Form1->zGrafikPfad;
   EXPECT_EQ(S().frm1_lblTabS3_5->Caption(), grafik + "halle.bmp  (120/45)");
   EXPECT_EQ(S().frm1_lblTabS6_5->Caption(), grafik + "foto.jpg");
   // Full panel 40, half unit 20, empty 20, a 2HE component 80.

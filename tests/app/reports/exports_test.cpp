@@ -5,12 +5,14 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <fstream>
 #include <vector>
 
 #include "app/reports/exportfrontend.h"
 #include "app/reports/exportwriter.h"
 #include "app/reports/htmlfunctions.h"
 #include "report_fixture.h"
+#include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/richedit.h"
@@ -259,7 +261,10 @@ TEST_F(ExportTest, CsvBytesOfEveryKindOfRecord) {
 TEST_F(ExportTest, ExportProgramGetsTabSeparatedFileOrAMessage) {
   Liste(kTitel, {"|A\tB|PR|1|x|y|"});
   Form1->iExportID = 9;
-  H()->Answer(IDOK, "Das angegebene Exportprogramm kann nicht gefunden werden!?");
+  // The box names where the export was written, after the empty program setting.
+  H()->Answer(IDOK, "Das angegebene Exportprogramm kann nicht gefunden werden!?\r\rSie können dieses in den "
+                    "Allgemeinen Optionen einstellen.\r\r=> \r\rDie Datei wurde gespeichert unter:\r\r" +
+                        Temp("Export.txt"));
   Exportieren(1, 1, 0, "Geräte", "", Form1->frm1_grd1_GListe);
   EXPECT_TRUE(H()->ScriptDone());
   EXPECT_EQ(Lesen(Temp("Export.txt")), "Gerätename\tTyp\tIP Adresse (neu)\tBemerkung\tfrei\r\n\"A\tB\"\tPR\t1\tx\ty\r\n");
@@ -354,6 +359,57 @@ TEST_F(ExportTest, WithoutAViewerABoxAndTheStatusLogNameTheWrittenFile) {
   Exportieren(1, 30, 0, "Geräte", "", Form1->frm1_grd1_GListe);
   EXPECT_EQ(H()->Boxes.size(), boxen);
   EXPECT_EQ(Geoeffnet(), Temp("Export.html"));
+}
+
+// The desktop's opener ran but showed nothing: its exit code 3 means no program for the type is
+// known; any other code means the program found did not start (a browser refusing to run as root).
+// Both boxes name the written file.
+TEST_F(ExportTest, OpenerExitCodeTellsMissingProgramFromFailedStart) {
+  struct Fall {
+    int Code;
+    const char* Text;
+  };
+  for (const Fall& f : {Fall{3, "Es wurde kein Programm gefunden, das den Export anzeigen kann."},
+                        Fall{4, "Das Programm für diese Datei konnte nicht gestartet werden."},
+                        Fall{1, "Das Programm für diese Datei konnte nicht gestartet werden."}}) {
+    SCOPED_TRACE(f.Code);
+    Liste(kTitel, {"|PC1|Büro|||x|"});
+    launcher->Calls.clear();
+    launcher->Default = SpawnResult{true, false, f.Code, String()};
+    const String datei = Temp("Export.html");
+    H()->Answer(IDOK, String(f.Text) + "\r\rDie Datei wurde gespeichert unter:\r\r" + datei);
+    Exportieren(1, 30, 0, "Geräte", "", Form1->frm1_grd1_GListe);
+    EXPECT_TRUE(H()->ScriptDone());
+    EXPECT_EQ(Geoeffnet(), datei);
+  }
+  launcher->Default = SpawnResult{true, false, 0, String()};
+}
+
+// Mode 40 with a file of the caller's own (the editor's status log): when the RTF viewer fails, a
+// text file left by an earlier export is not shown for it; the box names the RTF file. Through
+// the front end, which writes the text file, the text file is the fallback.
+TEST_F(ExportTest, RtfFallbackOpensOnlyATextFileThisExportWrote) {
+  std::ofstream(Cp1252ToUtf8(Temp("Export.txt")), std::ios::binary) << "alter Export\r\n";
+  const String rtf = Temp("Export_Funktion_Status.rtf");
+  std::ofstream(Cp1252ToUtf8(rtf), std::ios::binary) << "{\\rtf1 Status}";
+  launcher->Calls.clear();
+  launcher->Default = SpawnResult{true, false, 4, String()};
+  H()->Answer(IDOK, "konnte nicht gestartet werden.\r\rDie Datei wurde gespeichert unter:\r\r" + rtf);
+  Exportieren(40, 2, "", rtf);
+  EXPECT_TRUE(H()->ScriptDone());
+  ASSERT_EQ(launcher->Calls.size(), 1u);
+  EXPECT_EQ(Geoeffnet(), rtf);
+
+  Liste(kTitel, {"|PC1|Büro|||x|"});
+  launcher->Calls.clear();
+  H()->Answer(IDOK, "konnte nicht gestartet werden.\r\rDie Datei wurde gespeichert unter:\r\r" + Temp("Export.rtf"));
+  Exportieren(1, 40, 0, "Geräte", "", Form1->frm1_grd1_GListe);
+  EXPECT_TRUE(H()->ScriptDone());
+  ASSERT_EQ(launcher->Calls.size(), 2u);
+  EXPECT_EQ(launcher->Calls[0].Argv.back(), Temp("Export.rtf"));
+  EXPECT_EQ(launcher->Calls[1].Argv.back(), Temp("Export.txt"));
+  EXPECT_NE(Lesen(Temp("Export.txt")), "alter Export\r\n");
+  launcher->Default = SpawnResult{true, false, 0, String()};
 }
 
 TEST_F(ExportTest, FrontEndColumnsFiltersAndNames) {

@@ -131,6 +131,9 @@ TEST_F(SucheTest, PersonalListsAgainstTheirFileBytes) {
     EXPECT_EQ(Gezeigt(d), (Felder{1, 2, 5}));
     EXPECT_EQ(d->frm6_grdDaten->ColWidths[4], 75);
     EXPECT_EQ(d->frm6_lblTitel1->Caption(), "Persönliche Liste - Alpha");
+    // The status bar names the list applied, no longer the one filled at the start.
+    EXPECT_NE(String(d->frm6_stbStatus->SimpleText).find("Liste: >Persönliche Liste - Alpha<"), String::npos)
+        << String(d->frm6_stbStatus->SimpleText);
     EXPECT_FALSE(d->frm6_panPersoenlich->Visible());
     EXPECT_EQ(Namen(d), kSichtbar);  // the rows stay
 

@@ -251,6 +251,17 @@ TEST_F(TenantTest, SwitchReconnectsWritesBanknameAndJournalAndReloadsThroughTheT
   EXPECT_EQ(Px(b, z.Right - 5, z.Top + 3), TColor(11206570));
   const TRect g = Mandanten()->CellRect(0, ZeileVon(Gross()));
   EXPECT_EQ(Px(b, g.Right - 5, g.Top + 3), TColor(15663103));
+
+  // The reload the timer runs lists the new tenant in name order, and the sort mark follows: it was
+  // on a descending third column before.
+  Form1->iSortSpalteG = 3;
+  Form1->oSortRichtungG = false;
+  Form1->frm1_tmrPrgStartTimer(nullptr);  // the layouts, then the lists
+  H()->Answer(IDNO, "fehlt diesen Tabellen der eindeutige Schlüssel");  // the new tenant's tables lack it
+  Form1->frm1_tmrPrgStartTimer(nullptr);
+  EXPECT_TRUE(H()->ScriptDone());
+  EXPECT_EQ(Form1->iSortSpalteG, 1);
+  EXPECT_TRUE(Form1->oSortRichtungG);
 }
 
 TEST_F(TenantTest, UnreachableTenantLeavesItsNameForTheNextStart) {

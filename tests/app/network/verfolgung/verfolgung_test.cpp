@@ -224,7 +224,8 @@ TEST_F(VerfolgungTest, MarkingDrawingDeviceClickAndRedraw) {
   EXPECT_EQ(D->frm25_lbl3_Grafik->Caption(), AnsiLowerCase(Form1->zGrafikPfad) + "lager.bmp");
   D->frm25_img1_ZoomPClick(nullptr);
   EXPECT_EQ(D->frm25_cb1_Faktor->Text(), "110");
-  EXPECT_EQ(D->frm25_lbl1_Grafik->Caption(), AnsiLowerCase(Form1->zGrafikPfad) + "halle.bmp  (120/45)");
+  // Drawn again, the label names the file as it is written on the disk.
+  EXPECT_EQ(D->frm25_lbl1_Grafik->Caption(), Form1->zGrafikPfad + "halle.bmp  (120/45)");
   EXPECT_EQ(DateiPipe(1, 1, Koord(4), ""), "1");
   EXPECT_EQ(DateiPipe(1, 1, Koord(0), ""), "1");
   EXPECT_EQ(D->Spur.Punkte, "|132|50|44|33|");

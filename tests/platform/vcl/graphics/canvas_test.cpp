@@ -677,6 +677,41 @@ TEST_F(CanvasTest, RotatedTextRunsUpwards) {
   EXPECT_GE(ink.Left, 10);
 }
 
+// Text turned by a quarter keeps the pixels it has upright, turned pixel for pixel: small counts
+// written up a chart's bars, red on cream, stay as sharp as they are horizontally (drawn turned,
+// their unhinted glyphs blurred into pale boxes).
+TEST_F(CanvasTest, QuarterTurnedTextIsTheUprightTextTurned) {
+  auto schreiben = [this](int o, bool opak, int x, int y) {
+    Make(40, 40);
+    c->Font->Name = "Arial";
+    c->Font->Height = 10;
+    c->Font->Style = TFontStyles();
+    c->Font->Color = clRed;
+    c->Font->Orientation = o;
+    c->Brush->Style = opak ? bsSolid : bsClear;
+    c->Brush->Color = clCream;
+    c->TextOut(x, y, "10");
+    return c->TextExtent("10");
+  };
+  for (int o : {900, 2700}) {
+    for (bool opak : {true, false}) {
+      const TSize s = schreiben(0, opak, 2, 2);
+      std::vector<TColor> aufrecht;
+      for (int j = 0; j < s.cy; ++j)
+        for (int i = 0; i < s.cx; ++i) aufrecht.push_back(c->Pixels[2 + i][2 + j]);
+      schreiben(o, opak, 20, 20);
+      int verschieden = 0;
+      for (int j = 0; j < s.cy; ++j)
+        for (int i = 0; i < s.cx; ++i) {
+          // Upwards the text's top faces left, downwards it faces right.
+          const TColor p = o == 900 ? c->Pixels[20 + j][20 - i - 1] : c->Pixels[20 - j - 1][20 + i];
+          verschieden += p != aufrecht[j * s.cx + i];
+        }
+      EXPECT_EQ(verschieden, 0) << o << (opak ? " opaque\n" : " clear\n") << Picture();
+    }
+  }
+}
+
 // Text shown from the cached glyph runs gives the pixels of Pango's renderer: opaque and clear,
 // clipped, centred, in several fonts and sizes, with umlauts and symbols, and where a layout is
 // left to Pango (underlines, rotation, accelerators).
