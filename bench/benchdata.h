@@ -282,9 +282,12 @@ inline size_t ReadBare(MYSQL* m, const String& sql, std::vector<std::string>& ro
 // gives a statement sent in each batch's transaction before its COMMIT for the records [anfang,
 // ende) (the journal rows the program writes with the batch); "" sends none.
 using Dazu = std::function<String(size_t anfang, size_t ende)>;
+// vorher / nachher: called with each batch's range before its transaction starts and after it
+// committed (the files a bulk write writes around each batch: a journal file, a hand-over file).
+using Stapelschritt = std::function<void(size_t anfang, size_t ende)>;
 inline Arbeit StapelSchreiben(MYSQL* m, const String& tabelle, const std::vector<String>& spalten,
                               const std::vector<std::vector<String>>& zeilen, bool aendern, size_t stapel = 500,
-                              const Dazu& dazu = {}) {
+                              const Dazu& dazu = {}, const Stapelschritt& nachher = {}) {
   Arbeit a;
   auto senden = [&](const String& sql) {
     BareExec(m, sql);
@@ -327,19 +330,43 @@ inline Arbeit StapelSchreiben(MYSQL* m, const String& tabelle, const std::vector
     if (n) senden(aendern ? ins + " ON DUPLICATE KEY UPDATE " + setzen : ins);
     if (const String extra = dazu ? dazu(anfang, ende) : String(); !extra.empty()) senden(extra);
     senden("COMMIT");
+    if (nachher) nachher(anfang, ende);
   }
   return a;
+}
+
+// The journal rows a bulk write sends with a batch, as one statement of the bare client: per
+// record [anfang, ende) of `namen` one row into `berichte` for each text `texte` gives its name.
+inline Dazu Journalzeilen(MYSQL* m, const std::vector<String>& namen,
+                          std::function<std::vector<String>(const String& name)> texte, const String& zeit,
+                          const String& computer, const String& benutzer, const String& version) {
+  return [=](size_t anfang, size_t ende) {
+    const String vorne = "(" + BareLiteral(m, zeit) + ", " + BareLiteral(m, computer) + ", " + BareLiteral(m, benutzer) + ", ";
+    const String hinten = ", " + BareLiteral(m, version) + ")";
+    String sql =
+        "INSERT INTO berichte (`01_Datum_Zeit`, `02_Computer`, `03_Benutzer`, `04_Text`, `05_Version`) VALUES ";
+    bool erste = true;
+    for (size_t r = anfang; r < ende; ++r)
+      for (const String& t : texte(namen[r])) {
+        sql += (erste ? "" : ", ") + vorne + BareLiteral(m, t) + hinten;
+        erste = false;
+      }
+    return sql;
+  };
 }
 
 // The floor of a bulk delete of named records that only a free lock allows, per transaction of
 // `stapel` names: one "SELECT FELD_ID ... IN (...) AND <lock> = '' FOR UPDATE" and one
 // "DELETE ... WHERE FELD_ID IN (...)" of the rows it found; `dazu` as for StapelSchreiben.
+// vorher / nachher as for StapelSchreiben.
 inline Arbeit StapelLoeschen(MYSQL* m, const String& tabelle, const String& namensspalte, const String& sperre,
-                             const std::vector<String>& namen, size_t stapel = 500, const Dazu& dazu = {}) {
+                             const std::vector<String>& namen, size_t stapel = 500, const Dazu& dazu = {},
+                             const Stapelschritt& vorher = {}, const Stapelschritt& nachher = {}) {
   Arbeit a;
   const String name = QuoteIdentifier(namensspalte);
   for (size_t anfang = 0; anfang < namen.size(); anfang += stapel) {
     const size_t ende = std::min(namen.size(), anfang + stapel);
+    if (vorher) vorher(anfang, ende);
     BareExec(m, "START TRANSACTION");
     String sql = "SELECT `FELD_ID` FROM " + QuoteIdentifier(tabelle) + " WHERE " + name + " IN (";
     for (size_t r = anfang; r < ende; ++r) sql += (r > anfang ? ", " : "") + BareLiteral(m, namen[r]);
@@ -366,6 +393,7 @@ inline Arbeit StapelLoeschen(MYSQL* m, const String& tabelle, const String& name
       ++a.Anweisungen;
     }
     BareExec(m, "COMMIT");
+    if (nachher) nachher(anfang, ende);
   }
   return a;
 }

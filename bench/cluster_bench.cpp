@@ -6,11 +6,13 @@
 // runs (eleven unless the first argument says otherwise), the ratios (targets: write paths <= 3x,
 // list load <= 1.5x) and the round trips and write sets each write path sends.
 // Each run also measures what the cluster adds per round trip and per write set: a loop of
-// "SELECT 1" (the round trip through the balancer against the direct one) and a loop of one-row
-// autocommit INSERTs (a write set's certification and replication against a single commit, each
-// without its round trip). A write path's floor on the cluster is its time on one server plus
-// its round trips times the round trip's extra plus its write sets times the write set's extra;
-// target: the cluster's time <= floor + 15 %.
+// "SELECT 1" (the round trip through the balancer against the direct one) and loops of
+// transactions writing the rows of each path's write set (a device row of 61 columns and its
+// journal row for the save, two rack rows of 41 columns for the pair store: certification and
+// replication of write sets of those sizes against a single commit, each without its round
+// trips; a one-row INSERT of one integer is printed beside). A write path's floor on the cluster
+// is its time on one server plus its round trips times the round trip's extra plus its write sets
+// times its write set's extra; target: the cluster's time <= floor + 15 %.
 //
 //   tools/testdb start build/testdb
 //   tools/galera start build/galera
@@ -97,6 +99,22 @@ void Mandant(TSQLConnection* root, const String& db) {
   // The tenant keeps a journal table: a device save writes its journal row.
   for (const String& s : Schema({"geraete", "schraenke", "berichte"})) Exec(root, s);
   Exec(root, "CREATE TABLE probe (id INT AUTO_INCREMENT PRIMARY KEY, wert INT)");
+  // The probe tables have the columns and the primary key of the program's tables, no other key, so
+  // that the same row can be written again and again.
+  for (const char* t : {"geraete", "berichte", "schraenke"}) {
+    const String probe = "probe_" + String(t);
+    Exec(root, "CREATE TABLE " + probe + " LIKE " + QuoteIdentifier(t));
+    TSQLQuery q;
+    q.SQLConnection = root;
+    q.SQL->Text = "SELECT DISTINCT INDEX_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = " +
+                  EscapeLiteral(root, db) + " AND TABLE_NAME = " + EscapeLiteral(root, probe) +
+                  " AND INDEX_NAME <> 'PRIMARY'";
+    q.Open();
+    std::vector<String> schluessel;
+    for (; !q.Eof; q.Next()) schluessel.push_back(q.Fields[0]->AsString);
+    q.Close();
+    for (const String& k : schluessel) Exec(root, "ALTER TABLE " + probe + " DROP INDEX " + QuoteIdentifier(k));
+  }
   for (int a = 0; a < kGeraete; a += 1000) {
     String sql = "INSERT INTO geraete (`01_Name`, `02_Typ`, `03_InventarNr`, `04_Standort`) VALUES ";
     for (int i = a; i < a + 1000; ++i)
@@ -130,10 +148,15 @@ Zaehler Zaehlen(TSQLConnection* c) {
 struct Ergebnis {
   std::vector<double> speichern, paar, liste;  // per run: ms per write, ms per store, ms per list load
   std::vector<double> fahrt, schreibsatz;      // per run: ms per SELECT 1, ms per one-row autocommit INSERT
+  // per run: ms per transaction writing the write set of a device save (its device row of 61
+  // columns and its journal row) and of a line pair store (two rack rows of 41 columns), each
+  // with its four round trips (start, two rows, commit)
+  std::vector<double> satzSpeichern, satzPaar;
   double fahrtenSpeichern = 0, fahrtenPaar = 0, saetzeSpeichern = 0, saetzePaar = 0;
 };
 
 constexpr int kProben = 200;  // statements per probe loop
+const String kStart = "START TRANSACTION", kCommit = "COMMIT";
 
 // ms per "SELECT 1" and per one-row autocommit INSERT on the program's connection, as plain
 // statements (one round trip each).
@@ -155,6 +178,38 @@ std::pair<double, double> Proben(TSQLConnection* c) {
     }
   });
   return {fahrt * 1e3 / kProben, einfuegen * 1e3 / kProben};
+}
+
+// The INSERT that writes the row of `tabelle` matching `wo` again into `ziel` under a new key: a
+// row of the same columns and bytes as the program's write.
+String ZeileNeu(TSQLConnection* c, const String& tabelle, const String& wo, const String& ziel) {
+  TSQLQuery q;
+  q.SQLConnection = c;
+  q.SQL->Text = "SELECT * FROM " + tabelle + " WHERE " + wo + " LIMIT 1";
+  q.Open();
+  if (q.Eof) throw EDatabaseError("no row of " + tabelle + " for the write set probe");
+  String spalten, werte;
+  for (int i = 0; i < q.FieldCount; ++i) {
+    const String n = q.Fields[i]->FieldName;
+    if (n == "FELD_ID") continue;
+    spalten += (spalten.empty() ? "" : ", ") + QuoteIdentifier(n);
+    werte += (werte.empty() ? "" : ", ") + EscapeLiteral(c, q.Fields[i]->AsString);
+  }
+  return "INSERT INTO " + ziel + " (" + spalten + ") VALUES (" + werte + ")";
+}
+
+// ms per transaction of the two rows, sent as the program sends them (one round trip each).
+double SatzProbe(TSQLConnection* c, const String& erste, const String& zweite) {
+  TSQLQuery q;
+  q.SQLConnection = c;
+  return bench::Zeit([&] {
+           for (int i = 0; i < kProben; ++i)
+             for (const String* sql : {&kStart, &erste, &zweite, &kCommit}) {
+               q.SQL->Text = *sql;
+               q.ExecSQL();
+             }
+         }) *
+         1e3 / kProben;
 }
 
 // One run (number `runde`) on a fresh tenant.
@@ -220,6 +275,13 @@ Ergebnis Messen(const String& name, const String& rootHost, const String& host, 
     e.fahrtenPaar = double(z1.fahrten - z0.fahrten - 1) / kSchreiben;
     e.saetzePaar = double(z1.schreibsaetze - z0.schreibsaetze) / kSchreiben;
 
+    // The write sets of both paths priced with rows of their own sizes: the device row just saved
+    // and its journal row; the two racks' rows of the pair store.
+    e.satzSpeichern.push_back(SatzProbe(c, ZeileNeu(c, "geraete", "`01_Name` = 'G100000'", "probe_geraete"),
+                                        ZeileNeu(c, "berichte", "1 ORDER BY `FELD_ID` DESC", "probe_berichte")));
+    e.satzPaar.push_back(SatzProbe(c, ZeileNeu(c, "schraenke", "`01_Schrankname` = 'QS'", "probe_schraenke"),
+                                   ZeileNeu(c, "schraenke", "`01_Schrankname` = 'ZS'", "probe_schraenke")));
+
     TStringGrid* g = Form1->frm1_grd1_GListe;
     const double tl = bench::Zeit([&] {
       if (Aktualisieren(0, 1, 99, "01_Name", g) != 1) throw EDatabaseError("list load failed");
@@ -273,7 +335,9 @@ int main(int argc, char** argv) {
     Ergebnis s, k;
     const auto dazu = [](Ergebnis& e, const Ergebnis& lauf) {
       std::vector<double> speichern = e.speichern, paar = e.paar, liste = e.liste, fahrt = e.fahrt,
-                          schreibsatz = e.schreibsatz;
+                          schreibsatz = e.schreibsatz, satzSpeichern = e.satzSpeichern, satzPaar = e.satzPaar;
+      satzSpeichern.push_back(lauf.satzSpeichern[0]);
+      satzPaar.push_back(lauf.satzPaar[0]);
       speichern.push_back(lauf.speichern[0]);
       paar.push_back(lauf.paar[0]);
       liste.push_back(lauf.liste[0]);
@@ -281,6 +345,7 @@ int main(int argc, char** argv) {
       schreibsatz.push_back(lauf.schreibsatz[0]);
       e = lauf;
       e.speichern = speichern, e.paar = paar, e.liste = liste, e.fahrt = fahrt, e.schreibsatz = schreibsatz;
+      e.satzSpeichern = satzSpeichern, e.satzPaar = satzPaar;
     };
     for (int r = 0; r < repeats; ++r) {
       dazu(s, Messen("single", String(single) + "/mysqld.sock", "127.0.0.1:" + port, r));
@@ -308,17 +373,27 @@ int main(int argc, char** argv) {
         "round trip: single %.3f ms, cluster %.3f ms; one-row autocommit INSERT without its round trip: "
         "single %.3f ms, cluster %.3f ms\n",
         fahrtS, fahrtK, satzS, satzK);
+    // A write set's extra on the cluster, priced with the rows each path writes: the probe
+    // transaction's time less its four round trips, cluster against single.
+    const auto satz = [&](const std::vector<double>& a, const std::vector<double>& b) {
+      return (bench::Median(b) - 4 * fahrtK) - (bench::Median(a) - 4 * fahrtS);
+    };
+    const double satzSpeichern = satz(s.satzSpeichern, k.satzSpeichern), satzPaar = satz(s.satzPaar, k.satzPaar);
+    std::printf(
+        "write set extra on the cluster: device row of 61 columns + journal row %.3f ms, two rack rows of 41 columns "
+        "%.3f ms (one-row INSERT of one integer: %.3f ms)\n",
+        satzSpeichern, satzPaar, satzK - satzS);
     const auto boden = [&](const char* was, const std::vector<double>& a, const std::vector<double>& b, double fahrten,
-                           double saetze) {
-      const double floor = bench::Median(a) + fahrten * (fahrtK - fahrtS) + saetze * (satzK - satzS);
+                           double saetze, double preis) {
+      const double floor = bench::Median(a) + fahrten * (fahrtK - fahrtS) + saetze * preis;
       std::printf(
           "%-20s floor %.2f ms (single %.2f + %.1f round trips x %.3f + %.1f write sets x %.3f), cluster "
           "%.2f ms: %.2f of the floor (target <= 1.15)\n",
-          was, floor, bench::Median(a), fahrten, fahrtK - fahrtS, saetze, satzK - satzS, bench::Median(b),
+          was, floor, bench::Median(a), fahrten, fahrtK - fahrtS, saetze, preis, bench::Median(b),
           bench::Median(b) / floor);
     };
-    boden("device save w/ lock", s.speichern, k.speichern, k.fahrtenSpeichern, k.saetzeSpeichern);
-    boden("line pair store", s.paar, k.paar, k.fahrtenPaar, k.saetzePaar);
+    boden("device save w/ lock", s.speichern, k.speichern, k.fahrtenSpeichern, k.saetzeSpeichern, satzSpeichern);
+    boden("line pair store", s.paar, k.paar, k.fahrtenPaar, k.saetzePaar, satzPaar);
   } catch (const Exception& e) {
     std::fprintf(stderr, "error: %s\n", e.Message.c_str());
     return 1;

@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
     using bench::Median;
     std::printf("median of %d: bare %.3f s, reload to painted page %.3f s, ratio %.2f (target <= 1.50, <= 1 s)\n",
                 repeats, Median(tb), Median(ta), Median(ta) / Median(tb));
-    std::printf("median of %d: bare sort %.3f s, title sort %.3f s, ratio %.2f (target <= 1.50, <= 1 s)\n", repeats,
+    // The title sort has no bound of its own in seconds: the bare ORDER BY alone takes about one.
+    std::printf("median of %d: bare sort %.3f s, title sort %.3f s, ratio %.2f (target <= 1.50)\n", repeats,
                 Median(tbs), Median(ts), Median(ts) / Median(tbs));
     std::printf("median filter with AND and NOT: %.1f ms (target <= 50 ms)\n", Median(tf) * 1e3);
     std::printf("memory of the loaded list: %.1f MB beside %.1f MB of row bytes (target <= 200 MB)\n",

@@ -1,7 +1,9 @@
 #pragma once
 // The floor of a case-ignoring substring search for the search benchmarks: the system's German case
-// folding as a table of 256 bytes, the term's rarest letter (German letter frequencies) looked for
-// in both cases with memchr, and the whole term compared folded only there. No record is copied.
+// folding as a table of 256 bytes, the term's rarest byte looked for in both cases with memchr, and
+// the whole term compared folded only there. No record is copied. The rarest byte is the term's
+// letter that is rarest in German text, or, given the byte counts of the searched records, the
+// byte of the term that occurs least there (digits and signs included).
 #include <array>
 #include <cstring>
 #include <string>
@@ -23,13 +25,25 @@ inline const std::array<unsigned char, 256>& Kleintabelle() {
 
 class Faltterm {
  public:
-  explicit Faltterm(std::string_view begriff) : term_(begriff) {
+  explicit Faltterm(std::string_view begriff, const std::array<size_t, 256>* zaehler = nullptr) : term_(begriff) {
     const auto& klein = Kleintabelle();
     for (char& c : term_) c = static_cast<char>(klein[static_cast<unsigned char>(c)]);
-    static const std::string haeufig = "enisratdhulcgmobwfkzpvjyxq";
-    for (size_t i = 0; i < term_.size(); ++i) {
-      const size_t a = haeufig.find(term_[i]), b = haeufig.find(term_[selten_]);
-      if (a == std::string::npos || (b != std::string::npos && a > b)) selten_ = i;
+    if (zaehler) {
+      // How often the term's byte occurs in the records, in either case.
+      auto oft = [&](char c) {
+        size_t n = 0;
+        for (int b = 0; b < 256; ++b)
+          if (klein[static_cast<size_t>(b)] == static_cast<unsigned char>(c)) n += (*zaehler)[static_cast<size_t>(b)];
+        return n;
+      };
+      for (size_t i = 1; i < term_.size(); ++i)
+        if (oft(term_[i]) < oft(term_[selten_])) selten_ = i;
+    } else {
+      static const std::string haeufig = "enisratdhulcgmobwfkzpvjyxq";
+      for (size_t i = 0; i < term_.size(); ++i) {
+        const size_t a = haeufig.find(term_[i]), b = haeufig.find(term_[selten_]);
+        if (a == std::string::npos || (b != std::string::npos && a > b)) selten_ = i;
+      }
     }
     if (!term_.empty()) {
       varianten_[0] = term_[selten_];

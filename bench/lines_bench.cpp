@@ -3,12 +3,17 @@
 //   storing both ends in one transaction, against the bare client reading both rows and writing
 //   both `40_Panels`, in the same run (target <= 3x);
 // - opening a 999-port panel with every line set (reorganise and load into the line grid), against
-//   filling the line grid with the same rows (target <= 4x).
+//   parsing the panel's list into the line grid's rows in a plain loop, once (target <= 3x: the
+//   reorganisation reads the old list, matches every port to its old entry by identifier and writes
+//   the new list before the load parses it: three passes where the floor makes one).
 //
 //   tools/testdb start build/testdb
 //   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_lines [unused] [repeats]
 //   tools/testdb stop build/testdb
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -176,13 +181,37 @@ int main(int argc, char** argv) {
       op.push_back(Seconds(Clock::now() - t0));
       if (g->RowCount != 1000 || leitung::F(g->Cells[0][999], 5) != "Schrank_B") throw Exception("999 ports not loaded");
       g->RowCount = 2;
+      // The floor: the panel's list taken from its entry (field 7), split at "*", each entry trimmed
+      // and written into its row in its working form ("," as "|", between two "|").
       t0 = Clock::now();
       g->RowCount = 1000;
-      for (size_t r = 0; r < formen.size(); ++r) g->Cells[0][static_cast<int>(r) + 1] = formen[r];
+      {
+        const std::string_view panel = aufrufer->CellView(11, 4);
+        size_t a = 0;
+        for (int k = 0; k < 7 && a != std::string_view::npos; ++k) a = panel.find('|', a) + 1;
+        const std::string_view liste = panel.substr(a, panel.find('|', a) - a);
+        String form;
+        int zeile = 1;
+        for (size_t von = 0; von < liste.size();) {
+          const size_t bis = std::min(liste.find('*', von), liste.size());
+          std::string_view e = liste.substr(von, bis - von);
+          while (!e.empty() && static_cast<unsigned char>(e.front()) <= ' ') e.remove_prefix(1);
+          while (!e.empty() && static_cast<unsigned char>(e.back()) <= ' ') e.remove_suffix(1);
+          if (!e.empty()) {
+            form.assign(e.size() + 2, '|');
+            std::memcpy(form.data() + 1, e.data(), e.size());
+            std::replace(form.begin() + 1, form.end() - 1, ',', '|');
+            g->SetCellView(0, zeile++, form);
+          }
+          von = bis + 1;
+        }
+      }
       ob.push_back(Seconds(Clock::now() - t0));
+      for (size_t r = 0; r < formen.size(); ++r)
+        if (g->CellView(0, static_cast<int>(r) + 1) != formen[r]) throw Exception("the floor's rows differ");
     }
-    std::printf("median of %d: 999-port panel: filling the grid %.2f ms, reorganise and load %.2f ms, ratio %.2f "
-                "(target <= 4)\n",
+    std::printf("median of %d: 999-port panel: the list parsed into the grid %.2f ms, reorganise and load %.2f ms, "
+                "ratio %.2f (target <= 3)\n",
                 repeats, Median(ob) * 1e3, Median(op) * 1e3, Median(op) / Median(ob));
     size_t zellen = 0;
     for (const String& f : formen) zellen += f.size();

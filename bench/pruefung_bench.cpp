@@ -3,7 +3,8 @@
 // patch, 5 % have neither socket nor patches. The program's side is the device list read as the
 // program reads it (every row of the table into the list) and the check over it (with its own read
 // of the check columns); against the floor in the same run: the bare client reading every row of
-// the table once. Also the line check over
+// the table once and applying the check's rules in a plain loop (hash tables of the folded values,
+// the same devices found; target <= 2). Also the line check over
 // `rows / 200` racks of 42 height units (a panel per unit, 24 ports each, every port with a
 // target), against the bare client reading those rows and splitting their layouts into ports.
 //
@@ -12,14 +13,18 @@
 //   tools/testdb stop build/testdb
 #include <mysql.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <functional>
+#include <string_view>
 
 #include "app/foundation/database.h"
 #include "app/foundation/progress.h"
 #include "app/mainwindow/mainform.h"
 #include "app/pruefung/pruefungdaten.h"
 #include "bench/benchdata.h"
+#include "bench/faltsuche.h"
 #include "bench/timing.h"
 #include "platform/vcl/core/sysutils.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -52,6 +57,36 @@ void Einfuegen(TSQLConnection& c, const String& kopf, const std::vector<String>&
     bench::Exec(&c, sql);
   }
 }
+
+// How often each text occurs: an open-addressing table of views (no allocation per value).
+class Haeufigkeit {
+ public:
+  explicit Haeufigkeit(size_t n) {
+    size_t g = 16;
+    while (g < 2 * n) g *= 2;
+    platz_.resize(g);
+  }
+  void Zaehlen(std::string_view t) { ++Finden(t).n; }
+  int Wie(std::string_view t) { return Finden(t).n; }
+
+ private:
+  struct Platz {
+    std::string_view t;
+    int n = 0;
+  };
+  Platz& Finden(std::string_view t) {
+    const size_t maske = platz_.size() - 1;
+    for (size_t i = std::hash<std::string_view>{}(t) & maske;; i = (i + 1) & maske) {
+      Platz& p = platz_[i];
+      if (p.n == 0) {
+        p.t = t;
+        return p;
+      }
+      if (p.t == t) return p;
+    }
+  }
+  std::vector<Platz> platz_;
+};
 
 double BareLesen(MYSQL* m, const String& sql, const std::function<void(MYSQL_ROW, unsigned long*)>& zeile) {
   const auto t0 = Clock::now();
@@ -122,11 +157,65 @@ int main(int argc, char** argv) {
     Einfuegen(root, "INSERT INTO schraenke (`01_Schrankname`, `02_HE`, `40_Panels`) VALUES ", werte);
 
     std::vector<double> bg, pg, bn, pn;
+    size_t bodenBefunde = 0;
     for (int i = 0; i < repeats; ++i) {
       size_t gelesen = 0, bodenZeilen = 0;
-      bg.push_back(BareLesen(bare, "SELECT * FROM geraete", [&](MYSQL_ROW, unsigned long* l) {
-        for (int k = 0; k < 13; ++k) gelesen += l[k];
-        ++bodenZeilen;
+      // The floor: every row read once and the check's rules over the read columns in a plain
+      // loop: each value of name, inventory number, IP and MAC address and each socket and patch
+      // entry counted in a hash table under its text folded to lower case (the columns' collation
+      // ignores case),
+      // then each row's findings: a value or entry that occurs more than once, no socket, no
+      // patches. Counted are the devices with a finding (the check's entries).
+      bg.push_back(bench::Zeit([&] {
+        const String sql = "SELECT * FROM geraete";
+        if (mysql_real_query(bare, sql.data(), sql.size()) != 0) throw EDatabaseError(mysql_error(bare));
+        MYSQL_RES* res = mysql_store_result(bare);
+        const size_t n = mysql_num_rows(res);
+        struct Zeile {
+          std::array<std::string_view, 4> Wert;  // name, inventory number, IP, MAC
+          std::string_view Dose, Patches;
+        };
+        std::vector<Zeile> z;
+        z.reserve(n);
+        std::array<Haeufigkeit, 4> zahl{Haeufigkeit(n), Haeufigkeit(n), Haeufigkeit(n), Haeufigkeit(n)};
+        Haeufigkeit teilZahl(4 * n);
+        // Each value folded to lower case in place, in the result's own buffers, trailing blanks off.
+        const auto& klein = bench::Kleintabelle();
+        auto trim = [&](char* d, unsigned long l) {
+          if (!d) return std::string_view();
+          for (unsigned long i = 0; i < l; ++i) d[i] = static_cast<char>(klein[static_cast<unsigned char>(d[i])]);
+          std::string_view t(d, l);
+          while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+          return t;
+        };
+        auto teile = [](std::string_view v, auto&& f) {
+          for (size_t a = 0; a <= v.size();) {
+            const size_t e = std::min(v.find_first_of(",|", a), v.size());
+            if (e > a) f(v.substr(a, e - a));
+            a = e + 1;
+          }
+        };
+        while (MYSQL_ROW row = mysql_fetch_row(res)) {
+          const unsigned long* l = mysql_fetch_lengths(res);
+          for (int k = 0; k < 13; ++k) gelesen += l[k];
+          ++bodenZeilen;
+          // Columns: 1 name, 3 inventory number, 8 patches, 9 socket, 10 MAC, 12 IP.
+          Zeile r{{trim(row[1], l[1]), trim(row[3], l[3]), trim(row[12], l[12]), trim(row[10], l[10])},
+                  trim(row[9], l[9]), trim(row[8], l[8])};
+          for (size_t k = 0; k < 4; ++k)
+            if (!r.Wert[k].empty()) zahl[k].Zaehlen(r.Wert[k]);
+          for (const std::string_view v : {r.Dose, r.Patches}) teile(v, [&](std::string_view t) { teilZahl.Zaehlen(t); });
+          z.push_back(r);
+        }
+        bodenBefunde = 0;
+        for (const Zeile& r : z) {
+          bool befund = r.Dose.empty() || r.Patches.empty();
+          for (size_t k = 0; k < 4 && !befund; ++k) befund = !r.Wert[k].empty() && zahl[k].Wie(r.Wert[k]) > 1;
+          for (const std::string_view v : {r.Dose, r.Patches})
+            teile(v, [&](std::string_view t) { befund = befund || teilZahl.Wie(t) > 1; });
+          bodenBefunde += befund;
+        }
+        mysql_free_result(res);
       }));
       pruefung::Baum b;
       TStringGrid* liste = Form1->frm1_grd1_GListe;
@@ -137,8 +226,9 @@ int main(int argc, char** argv) {
         pruefung::Geraete(lauf, pruefung::Zustand{}, b);
       }));
       if (i == 0)
-        std::printf("device floor: %zu rows, %zu bytes read once; the program: the list of %d rows, then the check\n",
-                    bodenZeilen, gelesen, liste->RowCount - 1);
+        std::printf("device floor: %zu rows, %zu bytes read once, the rules over them: %zu devices with a finding; "
+                    "the program: the list of %d rows, then the check (%d entries)\n",
+                    bodenZeilen, gelesen, bodenBefunde, liste->RowCount - 1, b.Anzahl);
       size_t teile = 0;
       bn.push_back(BareLesen(bare, "SELECT FELD_ID, `01_Schrankname`, `02_HE`, `40_Panels` FROM schraenke",
                              [&](MYSQL_ROW row, unsigned long* l) {
@@ -152,7 +242,11 @@ int main(int argc, char** argv) {
       (void)teile;
     }
     mysql_close(bare);
-    std::printf("median of %d (%d devices, %d racks): device check ratio %.2f, line check ratio %.2f (target <= 5.00)\n",
+    // The device check against a floor that applies its rules: the program also fills the list grid
+    // it reads from and builds the findings tree with its texts and links (target 2). The line check's
+    // floor reads and splits the layouts only (target 5).
+    std::printf("median of %d (%d devices, %d racks): device check ratio %.2f (target <= 2.00), line check ratio %.2f "
+                "(target <= 5.00)\n",
                 repeats, zeilen, schraenke, bench::Median(pg) / bench::Median(bg), bench::Median(pn) / bench::Median(bn));
     delete Form99;
     Form99 = nullptr;

@@ -1,8 +1,9 @@
 // The rack editor on the rack fixture (bench/rackdata.h: 500 racks, two joined 42 HE racks of about
 // 130 KB each): the rack list load, loading a joined rack (read, fill, paint) and one panel apply
-// with its store, each against the bare client running the same statements (the rack list's taken
-// from the server's log of a refresh) plus the drawing engine's fill and paint of the same record,
-// in the same run.
+// with its store, in the same run against the bare client plus the drawing engine's fill and paint
+// of the same record: the rack list and the rack load run the statements the editor sends (the rack
+// list's taken from the server's log of a refresh); the panel apply's floor is the least its store
+// must send (lock, one UPDATE that also frees it, the rack list and the rack read again).
 //
 //   tools/testdb start build/testdb
 //   VELORIN_TESTDB_DIR=$PWD/build/testdb build/bench/bench_racks [unused] [repeats]
@@ -206,39 +207,34 @@ int main(int argc, char** argv) {
       Headless()->PaintControl(e->frm14_grd6_Schrank);
       ap.push_back(Seconds(Clock::now() - t0));
       fragen += bench::Fragen(&mandant.Root()) - f0 - 1;
-      // The bare client: the same statements, the engine's fill after the apply and its fill and paint
+      // The bare client: the least the store must send: the lock set on the first change (one
+      // conditional UPDATE), the record written with its lock freed in the same UPDATE, the rack
+      // list read again (every rack, as the list is read) and the stored rack read back, whose
+      // record carries its lock; with the engine's fill after the apply and its fill and paint
       // after the reload.
       anwenden = {};
       t0 = Clock::now();
       std::vector<std::string> rows;
-      const String schutz = "SELECT `SCHUTZ` FROM `schraenke` WHERE `01_Schrankname` = 'Schrank_B' LIMIT 1";
       const String sperre = bench::BareLiteral(bare, schrank::Sperrtext("17.12.2026 09:00:00", "Bench", "PC1"));
-      for (int k = 0; k < 2; ++k) bench::ReadBare(bare, schutz, rows, anwenden);
       bench::BareExec(bare,
-                      "UPDATE `schraenke` SET `SCHUTZ` = " + sperre + " WHERE `01_Schrankname` = 'Schrank_B' LIMIT 1",
+                      "UPDATE `schraenke` SET `SCHUTZ` = " + sperre +
+                          " WHERE `01_Schrankname` = 'Schrank_B' AND `SCHUTZ` = '<kein Schutz vorhanden>' LIMIT 1",
                       anwenden);
       String satz = schrank::EintragSetzen(satzB, 1, "|001|42|0|Ports_48|PF01x||" +
                                                   DateiPipe(1, 7, schrank::LayoutListe(satzB)[1], "") + "|||14737632|");
       SchrankZeichnen(1, satz, g);  // the apply fills; the grid is painted after the reload
-      bench::ReadBare(bare, schutz, rows, anwenden);
-      bench::BareExec(
-          bare, "UPDATE `schraenke` SET `SCHUTZ` = '<kein Schutz vorhanden>' WHERE `01_Schrankname` = 'Schrank_B'",
-          anwenden);
-      bench::ReadBare(bare, schutz, rows, anwenden);
-      bench::ReadBare(bare, "SELECT * FROM `schraenke` LIMIT 0", rows, anwenden);
-      bench::ReadBare(bare, "SELECT * FROM `schraenke` WHERE `01_Schrankname` = 'Schrank_B' LIMIT 1", rows, anwenden);
       String update = "UPDATE `schraenke` SET ";
       const String gespeichert = schrank::Speicherform(satz);
-      for (size_t k = 0; k < spalten.size(); ++k)
-        update += (k ? ", " : "") + QuoteIdentifier(spalten[k]) + " = " +
-                  bench::BareLiteral(bare, DateiPipe(1, static_cast<int>(k) + 1, gespeichert, "!!"));
+      for (size_t k = 0; k < spalten.size(); ++k) {
+        const String wert = spalten[k] == "SCHUTZ" ? String("<kein Schutz vorhanden>")
+                                                   : DateiPipe(1, static_cast<int>(k) + 1, gespeichert, "!!");
+        update += (k ? ", " : "") + QuoteIdentifier(spalten[k]) + " = " + bench::BareLiteral(bare, wert);
+      }
       update += " WHERE `01_Schrankname` = 'Schrank_B' LIMIT 1";
       bench::BareExec(bare, update, anwenden);
-      bench::ReadBare(bare, "SELECT * FROM `schraenke` LIMIT 0", rows, anwenden);
       bench::ReadBare(bare, "SELECT * FROM `schraenke` ORDER BY `01_Schrankname` ASC", rows, anwenden);
       satzB = Satz(bare, "Schrank_B", anwenden);
       FuellenUndMalen(g, satzB);
-      bench::ReadBare(bare, schutz, rows, anwenden);
       ab.push_back(Seconds(Clock::now() - t0));
     }
     {

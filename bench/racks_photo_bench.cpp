@@ -52,11 +52,8 @@ int main() {
   TBitmap foto;
   bench::Testbild(foto, W, H);
   // Copying the pixels once into a second buffer of the same size.
-  std::vector<uint32_t> kopie(size_t(W) * H);
-  const double kopieren = BestMs([&] {
-    const size_t s = foto.Stride() / 4;
-    for (int y = 0; y < H; ++y) std::memcpy(&kopie[size_t(y) * W], foto.ScanLine(0) + y * s, size_t(W) * 4);
-  });
+  std::vector<uint32_t> kopie;
+  const double kopieren = BestMs([&] { bench::PixelKopie(foto, kopie); });
   const double drehen = BestMs([&] { BildVierteldrehung(foto); });
 
   // The photo file shown on a page at 100 %, then the editor's command: whole picture, turn.

@@ -3,8 +3,8 @@
 // 1. Port data of a rack (rack tab) and the rack's device list with its port data (device tab)
 //    over 100,000 device records, against a plain scan of the same row records with the same
 //    substring test ("<rack>:") in the same run. Target: at most 2x the scan and 100 ms.
-// 2. Quarter turn of a shown 4000 x 3000 plan against a transpose of the same pixels into a second
-//    buffer in tiles of 32 x 32. Target: at most 3x the transpose and 0.5 s.
+// 2. Quarter turn of a shown 4000 x 3000 plan against one read and one write of every pixel (a copy
+//    of the same pixels into a second buffer). Target: at most 3x the copy and 0.5 s.
 // Each figure is the best of five runs; the machine's load average is printed with them.
 //
 // Run: build/bench/bench_racktab [devices]
@@ -92,26 +92,14 @@ int main(int argc, char** argv) {
   const int W = 4000, H = 3000;
   TBitmap plan;
   bench::Testbild(plan, W, H);
-  std::vector<uint32_t> ziel(size_t(W) * H);
-  // The floor: a transpose in tiles of 32 x 32 pixels, so that the reads and the writes of a tile
-  // both stay in the cache.
-  const double transponieren = BestMs([&] {
-    const uint32_t* q = plan.ScanLine(0);
-    const size_t s = plan.Stride() / 4;
-    constexpr int T = 32;
-    for (int y0 = 0; y0 < H; y0 += T)
-      for (int x0 = 0; x0 < W; x0 += T)
-        for (int x = x0; x < std::min(W, x0 + T); ++x) {
-          uint32_t* z = &ziel[size_t(W - 1 - x) * H];
-          for (int y = y0; y < std::min(H, y0 + T); ++y) z[y] = q[y * s + x];
-        }
-  });
+  std::vector<uint32_t> ziel;
+  const double kopieren = BestMs([&] { bench::PixelKopie(plan, ziel); });
   const double drehen = BestMs([&] { BildVierteldrehung(plan); });
   std::printf("Quarter turn of a %d x %d plan\n", W, H);
-  std::printf("  tiled transpose (floor)             %8.2f ms  (%zu bytes read and written)\n", transponieren,
+  std::printf("  copying its pixels once (floor)     %8.2f ms  (%zu bytes read and written)\n", kopieren,
               size_t(W) * H * 4);
   std::printf("  quarter turn of the shown picture   %8.2f ms  ratio %.2f  (target <= 3, <= 500 ms)\n", drehen,
-              drehen / transponieren);
+              drehen / kopieren);
   std::printf("Load average after the runs: %s\n", Last().c_str());
   delete Form1;
   Form1 = nullptr;

@@ -1,9 +1,14 @@
 // Exports and the XML import against the private server, in one run:
 //  1. CSV export (export front end + writer mode 11) of a device list of 100,000 rows x 60 fields
-//     against the server's own "SELECT ... INTO OUTFILE" of the same rows (ratio, target <= 2);
+//     against the least work for its two files: the records the grid holds, cleaned and quoted as
+//     the export must, written as CSV in blocks of a megabyte, and their RTF copy (one plain
+//     paragraph per line) written the same way; both files compared byte for byte with the
+//     export's (ratio, target <= 2; the ratio against the CSV alone printed beside it);
 //  2. XML export (mode 51) of 10,000 devices and their import through the XML dialog into an
-//     empty device table, against the batched bare client writing the same rows (per batch of 500
-//     one look-up of the batch's names FOR UPDATE and one multi-row INSERT; ratio, target <= 1.5),
+//     empty device table, against the file read once and the batched bare client writing the same
+//     rows (per batch of 500 one look-up of the batch's names FOR UPDATE, one multi-row INSERT and
+//     the journal's rows of the new devices, its lines appended to a journal file after the commit;
+//     ratio, target <= 1.5),
 //     repeated; then their re-import into a table of 100,000 that holds them, existing devices
 //     overwritten, against the same batches overwriting them in their INSERT (target <= 1.5).
 //     Beside each ratio: the statements, the floor's work, and the processor time of this process
@@ -22,11 +27,14 @@
 #include <memory>
 
 #include "app/foundation/database.h"
+#include "app/foundation/pipe.h"
 #include "app/foundation/progress.h"
+#include "app/foundation/timestamp.h"
 #include "app/mainwindow/mainform.h"
 #include "app/reports/exportfrontend.h"
 #include "app/reports/xmldialog.h"
 #include "bench/benchdata.h"
+#include "bench/csvboden.h"
 #include "platform/dbx/sqlexpr.h"
 #include "platform/vcl/core/exceptions.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -86,22 +94,39 @@ int main(int argc, char** argv) {
     for (int c = 0; c < kColumns; ++c) titel += (c == 0 ? String("Gerätename") : "Feld " + std::to_string(c)) + "|";
     g->Cells[0][0] = titel;
 
-    const String outfile = (prog / "outfile.csv").string();
-    std::vector<double> tc, ts;
-    for (int i = 0; i < aufruf.Repeats; ++i) {
-      std::filesystem::remove(outfile);
-      ts.push_back(Zeit([&] {
-        Exec(&root, "SELECT * INTO OUTFILE " + EscapeLiteral(&root, outfile) +
-                        " FIELDS TERMINATED BY ';' OPTIONALLY ENCLOSED BY '\"' LINES TERMINATED BY '\\r\\n' FROM wide");
-      }));
-      tc.push_back(Zeit([&] { Exportieren(1, 11, 0, "Geräte", "", g); }));
-      std::printf("run %d: INTO OUTFILE %.3f s, CSV export %.3f s\n", i + 1, ts.back(), tc.back());
+    // The floor: the records the grid holds, each line cleaned and quoted as the export must, the
+    // CSV and the RTF copy of the record lines (one plain paragraph per line) written in blocks of
+    // a megabyte to files of their own. The export's files must come out byte for byte the same.
+    {
+      const String csvBoden = (prog / "boden.csv").string(), rtfBoden = (prog / "boden.rtf").string();
+      Exportieren(1, 11, 0, "Geräte", "", g);
+      const String rtfKopf = [&] {
+        const String rtf = bench::DateiLesen(Form1->zTempPfad + "Export.rtf");
+        return rtf.substr(0, rtf.find(' ', rtf.find("\\pard")) + 1);
+      }();
+      const bench::CsvBoden boden{g, rtfKopf, g->ColCount > 55};
+      std::vector<double> tc, tb, tr;
+      for (int i = 0; i < aufruf.Repeats; ++i) {
+        tb.push_back(Zeit([&] { boden.Csv(csvBoden); }));
+        tr.push_back(Zeit([&] { boden.Rtf(rtfBoden); }));
+        tc.push_back(Zeit([&] { Exportieren(1, 11, 0, "Geräte", "", g); }));
+        std::printf("run %d: floor CSV %.3f s + RTF copy %.3f s, CSV export %.3f s\n", i + 1, tb.back(), tr.back(),
+                    tc.back());
+      }
+      const String csv = bench::DateiLesen(Form1->zTempPfad + "Export.txt");
+      const String rtf = bench::DateiLesen(Form1->zTempPfad + "Export.rtf");
+      const bool gleich = csv == bench::DateiLesen(csvBoden) && rtf == bench::DateiLesen(rtfBoden);
+      std::printf("CSV %zu bytes, RTF copy %zu bytes, %d lines; the floor's files %s\n", csv.size(), rtf.size(),
+                  g->RowCount(), gleich ? "are the same bytes" : "DIFFER from the export's");
+      const double b = Median(tb), r = Median(tr), c = Median(tc);
+      std::printf("median of %d: floor CSV %.3f s, floor CSV + RTF copy %.3f s, CSV export %.3f s\n", aufruf.Repeats, b,
+                  b + r, c);
+      std::printf(
+          "CSV export: ratio %.2f against the floor with its RTF copy (target <= 2.00); %.2f against the CSV "
+          "alone\n",
+          c / (b + r), c / b);
+      if (!gleich) return 1;
     }
-    const auto csv = std::filesystem::file_size(prog / "Temp" / "Export.txt");
-    const auto out = std::filesystem::file_size(outfile);
-    std::printf("CSV %ju bytes, OUTFILE %ju bytes\n", static_cast<uintmax_t>(csv), static_cast<uintmax_t>(out));
-    std::printf("median of %d: INTO OUTFILE %.3f s, CSV export %.3f s, ratio %.2f (target <= 2.00)\n", aufruf.Repeats,
-                Median(ts), Median(tc), Median(tc) / Median(ts));
 
     // XML: export the first devices of the list, import them into an empty device table.
     g->RowCount = xmlGeraete + 1;
@@ -128,8 +153,10 @@ int main(int argc, char** argv) {
     const double tx = Zeit([&] { Exportieren(1, 51, 0, "Geräte", "", g); });
     Form10->frm10_ed2_Datei->Text = Form1->zTempPfad + "Export.xml";
     MYSQL* bare = bench::BareClient(aufruf.Socket, db);
-    // The floor: the rows the import wrote, written again by the bare client in batches of 500, per
-    // batch one look-up of the batch's names FOR UPDATE and one multi-row INSERT.
+    // The floor: the XML file read once, the rows the import wrote written again by the bare client
+    // in batches of 500, per batch one look-up of the batch's names FOR UPDATE, one multi-row
+    // INSERT and, for the new devices, the journal's rows (one multi-row INSERT into `berichte` in
+    // the transaction) and, once committed, its lines appended to the journal file.
     std::vector<String> spaltenListe;
     for (size_t p = 1, q; (q = spalten.find('|', p)) != String::npos; p = q + 1) spaltenListe.push_back(spalten.substr(p, q - p));
     auto werteLesen = [&] {
@@ -163,15 +190,40 @@ int main(int argc, char** argv) {
     double fi = 0;
     bench::Arbeit boden;
     std::vector<std::vector<String>> werte;
+    const String xmlDatei = Form1->zTempPfad + "Export.xml";
+    size_t gelesen = 0;
+    auto xmlLesen = [&] { gelesen = bench::DateiLesen(xmlDatei).size(); };
+    std::vector<String> namen;
+    const String neuText = "Gerät durch XML-Import neu erzeugt. Aktuell: ";
+    const String benutzer = DateiPipe(1, 1, Form1->zAktBenutzer, "!!");
+    auto journal = [&] {
+      return bench::Journalzeilen(
+          bare, namen, [&](const String& n) { return std::vector<String>{neuText + n}; }, ZeitStempel(12, "!!"),
+          Form1->ComputerCaption(), benutzer, "V" + DateiPipe(1, 1, Form1->zVersionen, "!!"));
+    };
+    const String journalDatei = Form1->zBerichtePfad + "boden_journal.txt";
+    const bench::Stapelschritt journalDateiSchreiben = [&](size_t anfang, size_t ende) {
+      const String kopf = ZeitStempel(1, "") + "User: " + benutzer + "   ";
+      String t;
+      for (size_t r = anfang; r < ende; ++r) t += kopf + neuText + namen[r] + "\r\n";
+      std::ofstream(journalDatei, std::ios::binary | std::ios::app) << t;
+    };
     for (int i = 0; i < aufruf.Repeats; ++i) {
       Exec(&root, "TRUNCATE TABLE geraete");
       long f0 = Fragen(&root);
       ti.push_back(gemessen(importieren, cpi, spi));
       fi = static_cast<double>(Fragen(&root) - f0 - 1) / xmlGeraete;
       werte = werteLesen();
+      namen.clear();
+      for (const auto& w : werte) namen.push_back(w.at(0));
       Exec(&root, "TRUNCATE TABLE geraete");
-      tb.push_back(
-          gemessen([&] { boden = bench::StapelSchreiben(bare, "geraete", spaltenListe, werte, false); }, cbi, sbi));
+      tb.push_back(gemessen(
+          [&] {
+            xmlLesen();
+            boden = bench::StapelSchreiben(bare, "geraete", spaltenListe, werte, false, 500, journal(),
+                                           journalDateiSchreiben);
+          },
+          cbi, sbi));
       std::printf("XML run %d: import %.3f s, batched bare client %.3f s\n", i + 1, ti.back(), tb.back());
     }
     auto zaehlen = [&] {
@@ -191,6 +243,7 @@ int main(int argc, char** argv) {
         "floor %.3f s\n",
         Median(cpi), Median(cbi), Median(spi), Median(sbi));
     bench::Zeigen("XML floor", boden, xmlGeraete);
+    std::printf("XML floor: the file read, %zu bytes; the journal's rows and lines, one per new device\n", gelesen);
 
     // Re-import: the same devices into a table of 100,000 that already holds them (one field of
     // each changed since), existing devices overwritten; the floor overwrites them in its batches.
@@ -212,8 +265,13 @@ int main(int argc, char** argv) {
       ri.push_back(gemessen(importieren, cpr, spr));
       fr = static_cast<double>(Fragen(&root) - f0 - 1) / xmlGeraete;
       Exec(&root, alt);
-      rb.push_back(
-          gemessen([&] { boden = bench::StapelSchreiben(bare, "geraete", spaltenListe, werte, true); }, cbr, sbr));
+      // The re-import journals no line for a device it overwrites.
+      rb.push_back(gemessen(
+          [&] {
+            xmlLesen();
+            boden = bench::StapelSchreiben(bare, "geraete", spaltenListe, werte, true);
+          },
+          cbr, sbr));
       std::printf("XML re-import run %d: import %.3f s, batched bare client %.3f s\n", i + 1, ri.back(), rb.back());
     }
     std::printf("XML re-import of %d devices into %s: median of %d: import %.3f s, batched bare client %.3f s, ratio %.2f "

@@ -2,7 +2,8 @@
 // printer shares: the kinds of "Alles") against the same enumeration by the standard tools in the
 // same namespace and run: a sweep of the live hosts (`fping -a -q -g` over the network, one echo per
 // address sent 1 ms apart and waited for 1 s, as the scan's own sweep waits), then
-// `nmblookup -A` for each live address at once, then the share list of every host that answered
+// `nmblookup -A` for each live address at once, each ended after the scan's own NetBIOS time-out
+// (1 s), then the share list of every host that answered
 // (`smbclient -N -g -L`, what `smbtree -N` does per server; the packaged smbtree 4.17 crashes
 // without an account). Target: at most 1.5x the tools' time with the same servers and shares. The
 // scan's ratio to the sweep alone is printed as a second figure. Each figure is the best of five
@@ -30,6 +31,10 @@
 namespace {
 
 using benchzeit::BestMs;
+
+// How long the scan waits for NetBIOS answers (its enumerator's sweep time); the floor's look-ups
+// wait no longer, where nmblookup alone would wait its own 10 s for a host without NetBIOS.
+constexpr int kNetbiosMs = 1000;
 
 // The scan's finds without a window.
 struct Sammler : scanner::LaufZiel {
@@ -65,7 +70,7 @@ struct Funde {
 
 Funde Scan() {
   Sammler s;
-  std::unique_ptr<net::Enumerator> e = net::MakeNeighbourhoodEnumerator(1000);
+  std::unique_ptr<net::Enumerator> e = net::MakeNeighbourhoodEnumerator(kNetbiosMs);
   scanner::ScanNachschlag n = scanner::StandardNachschlag();
   for (int art : scanner::ArtenDerTiefe(10)) scanner::Zarazuderud(art, "|||||", s, *e, false, true, false, n);
   Funde f;
@@ -115,7 +120,9 @@ Funde Werkzeuge() {
   std::vector<std::string> antworten(lebend.size());
   std::vector<std::thread> t;
   for (size_t i = 0; i < lebend.size(); ++i)
-    t.emplace_back([i, &antworten, &lebend] { antworten[i] = Ausgabe("nmblookup -A " + lebend[i]); });
+    t.emplace_back([i, &antworten, &lebend] {
+      antworten[i] = Ausgabe("timeout " + std::to_string(kNetbiosMs / 1000.0) + " nmblookup -A " + lebend[i]);
+    });
   for (std::thread& x : t) x.join();
   Funde f;
   std::vector<std::pair<std::string, std::string>> hosts;

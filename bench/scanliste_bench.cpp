@@ -1,7 +1,8 @@
 // The scanner's scan list at size: a scan list file of 20,000 rows (40 workgroups, their servers with
 // address and two adapters, four shares and a printer share per server) loaded into the list grid
 // by the list tab's load and the entries tree built from it (information lines on, four adapter
-// values), against reading the same file into a TStringList. Both sides run eleven times, taking
+// values), against the floor: the same file read, its lines split into their fields and the same
+// tree made as plain nodes (reading the file into a TStringList alone is printed beside). Both sides run eleven times, taking
 // turns, each run timed by the thread's CPU time and by the wall clock; the ratios of the medians
 // are printed for both. The limit of 2.5 is judged on the CPU-time ratio: the benchmark runs pinned
 // to two cores the machine's other work shares, and wall time there measures the neighbours as
@@ -12,9 +13,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "app/foundation/progress.h"
@@ -63,6 +68,10 @@ std::string Liste() {
 // The CPU time this thread has used, in milliseconds.
 double CpuMs() { return bench::ThreadCpuSeconds() * 1e3; }
 
+// The target against the floor that does the same work: the program's grid and tree controls
+// keep each text in their own cells and nodes with their pictures and order.
+constexpr double kGrenze = 2.0;
+
 // One side's runs: their CPU and wall times in milliseconds.
 struct Seite {
   std::vector<double> cpu, wand;
@@ -73,6 +82,93 @@ struct Seite {
     cpu.push_back(CpuMs() - c0);
   }
 };
+
+// The floor: the file read once, each line split into its fields and the entries tree made in a
+// plain structure, a node (parent, text, picture) per workgroup, server, share and information line
+// as the tree's rules make them (server: comment, address, per adapter its name and up to three
+// values; share: comment, ID, version). Returns the number of nodes.
+// The nodes' texts stand one after the other in one buffer.
+struct Knoten {
+  int Eltern;
+  uint32_t Von, Laenge;
+  int Bild;
+};
+struct Bodenbaum {
+  std::vector<Knoten> k;
+  std::string texte, daten;
+  size_t Bauen(const String& datei);
+};
+size_t Bodenbaum::Bauen(const String& datei) {
+  {
+    std::FILE* in = std::fopen(datei.c_str(), "rb");
+    std::fseek(in, 0, SEEK_END);
+    daten.resize(static_cast<size_t>(std::ftell(in)));
+    std::fseek(in, 0, SEEK_SET);
+    if (std::fread(daten.data(), 1, daten.size(), in) != daten.size()) daten.clear();
+    std::fclose(in);
+  }
+  k.clear();
+  texte.clear();
+  std::unordered_map<std::string_view, int> domains, hosts;
+  auto trim = [](std::string_view t) {
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    return t;
+  };
+  auto neu = [&](int eltern, std::string_view vor, std::string_view text, int bild) {
+    const size_t von = texte.size();
+    texte.append(vor).append(text);
+    k.push_back({eltern, static_cast<uint32_t>(von), static_cast<uint32_t>(texte.size() - von), bild});
+    return static_cast<int>(k.size()) - 1;
+  };
+  std::array<std::string_view, 18> f{};
+  size_t p = daten.find('\n');  // the first line is the list's title
+  while (p != std::string::npos && p + 1 < daten.size()) {
+    const size_t a = p + 1;
+    p = daten.find('\n', a);
+    std::string_view z(daten.data() + a, (p == std::string::npos ? daten.size() : p) - a);
+    if (!z.empty() && z.back() == '\r') z.remove_suffix(1);
+    if (z.empty() || z.front() != '|') continue;
+    z.remove_prefix(1);
+    for (size_t i = 1; i < f.size(); ++i) {
+      const size_t e = z.find('|');
+      f[i] = trim(z.substr(0, e));
+      z = e == std::string_view::npos ? std::string_view() : z.substr(e + 1);
+    }
+    int art = 0;
+    for (const char c : f[16]) art = art * 10 + (c - '0');
+    if (art == 1 && !f[1].empty()) {
+      domains[f[1]] = neu(-1, "", f[1], 1);
+    } else if (art == 7 && !f[4].empty()) {
+      const auto d = domains.find(f[1]);
+      const int server = neu(d == domains.end() ? -1 : d->second, "", f[4], 7);
+      hosts[f[4]] = server;
+      neu(server, "Comment: ", f[9], 15);
+      neu(server, "IP-Adr : ", f[5], 16);
+      std::string_view adapter = f[6];
+      while (!adapter.empty()) {
+        const size_t e = adapter.find(';');
+        std::string_view werte = adapter.substr(0, e);
+        adapter = e == std::string_view::npos ? std::string_view() : adapter.substr(e + 1);
+        for (int w = 1; w <= 4 && !werte.empty(); ++w) {
+          const size_t c = werte.find(',');
+          const std::string_view wert = trim(werte.substr(0, c));
+          werte = c == std::string_view::npos ? std::string_view() : werte.substr(c + 1);
+          if (!wert.empty()) neu(server, w == 1 ? "Adapter: " : "", wert, w == 1 ? 17 : -1);
+        }
+      }
+    } else if (art == 11 || art == 12) {
+      const std::string_view name = f[art == 11 ? 7 : 8];
+      if (name.empty()) continue;
+      const auto h = hosts.find(f[4]);
+      const int freigabe = neu(h == hosts.end() ? -1 : h->second, "", name, art);
+      neu(freigabe, "Comment: ", f[9], 15);
+      neu(freigabe, "ID     : ", f[10], -1);
+      neu(freigabe, "Version: ", f[11], -1);
+    }
+  }
+  return k.size();
+}
 
 }  // namespace
 
@@ -131,14 +227,17 @@ int main() {
     gegangen = k;
   });
   // The two sides take turns, so that a change of the machine's load reaches both alike.
-  Seite lesen, beides;
+  Seite lesen, boden, beides;
   int gelesen = 0;
+  size_t bodenKnoten = 0;
+  Bodenbaum bodenBaum;
   for (int i = 0; i < 11; ++i) {
     lesen.Messen([&] {
       TStringList l;
       l.LoadFromFile(datei);
       gelesen = l.Count;
     });
+    boden.Messen([&] { bodenKnoten = bodenBaum.Bauen(datei); });
     leeren();
     beides.Messen([&] {
       f->frm1_btn3_Aktuell->Tag = 0;
@@ -148,10 +247,13 @@ int main() {
   }
   const double lesenCpu = bench::Median(lesen.cpu), lesenWand = bench::Median(lesen.wand);
   const double beidesCpu = bench::Median(beides.cpu), beidesWand = bench::Median(beides.wand);
-  const double ratio = beidesCpu / lesenCpu;
+  const double bodenCpu = bench::Median(boden.cpu), bodenWand = bench::Median(boden.wand);
+  const double ratio = beidesCpu / bodenCpu;
   std::printf("scan list of %d rows, %lld bytes; tree of %d nodes\n", f->frm1_grd3_Liste->RowCount - 1,
               static_cast<long long>(fs::file_size(datei.c_str())), knoten);
-  std::printf("floor: TStringList::LoadFromFile of those bytes into %d lines\n", gelesen);
+  std::printf("floor: the file read, its lines split into their fields and the tree made as plain nodes: %zu nodes "
+              "(the program's tree %d); beside it TStringList::LoadFromFile of those bytes into %d lines\n",
+              bodenKnoten, knoten, gelesen);
   std::printf("load into the list grid            %8.2f ms\n", laden);
   std::printf("entries tree build                 %8.2f ms\n", baum);
   std::printf("  of it: the tree build alone       %7.2f ms\n", nurBau);
@@ -161,12 +263,15 @@ int main() {
               gang, gegangen, gangNochmal);
   std::printf("medians of 11, taken in turns      CPU time     wall clock\n");
   std::printf("  TStringList::LoadFromFile        %8.2f ms    %8.2f ms\n", lesenCpu, lesenWand);
+  std::printf("  floor: read, split, plain tree   %8.2f ms    %8.2f ms\n", bodenCpu, bodenWand);
   std::printf("  load and tree build              %8.2f ms    %8.2f ms\n", beidesCpu, beidesWand);
-  std::printf("  ratio                            %8.2f       %8.2f\n", ratio, beidesWand / lesenWand);
-  std::printf("ratio by CPU time %.2f (limit 2.5; wall clock only shown: it counts the neighbours' time)\n", ratio);
+  std::printf("  ratio to the floor               %8.2f       %8.2f\n", ratio, beidesWand / bodenWand);
+  std::printf("  ratio to LoadFromFile alone      %8.2f       %8.2f\n", beidesCpu / lesenCpu, beidesWand / lesenWand);
+  std::printf("ratio by CPU time %.2f (limit %.1f; wall clock only shown: it counts the neighbours' time)\n", ratio,
+              kGrenze);
   std::printf("load average: %s\n", benchzeit::Last().c_str());
   delete Form99;
   delete scanner::Form1;
   fs::remove_all(dir);
-  return ratio <= 2.5 ? 0 : 1;
+  return ratio <= kGrenze && bodenKnoten == static_cast<size_t>(knoten) ? 0 : 1;
 }

@@ -1,10 +1,12 @@
 // The scanner's search dialog: one search ("S&uchen") over 20,000 devices in the device grid,
 // against the floor in the same run, alternating: the same OR, AND and NOT terms looked for in the
 // same 20,000 row records in place, folded by the system's case table (bench/faltsuche.h: no
-// record copied or lower-cased), and only the hits copied into reserved storage
+// record copied or lower-cased), each term's byte that is rarest in these records looked for
+// first, and only the hits copied into reserved storage
 // (target: at most 2).
 //   build/bench/bench_scanner_suche [rows] [repeats]
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -44,9 +46,13 @@ int main(int argc, char** argv) {
   const String text = "gerät-12 gerät-777 +raum -etage3";
   const std::vector<std::string> oder = {"gerät-12", "gerät-777"}, und = {"raum"}, nicht = {"etage3"};
 
-  auto sucher = [](const std::vector<std::string>& terme) {
+  // The floor looks first for the byte of each term that is rarest in these records.
+  std::array<size_t, 256> zaehler{};
+  for (const std::string& s : saetze)
+    for (const char c : s) ++zaehler[static_cast<unsigned char>(c)];
+  auto sucher = [&](const std::vector<std::string>& terme) {
     std::vector<bench::Faltterm> v;
-    for (const std::string& t : terme) v.emplace_back(t);
+    for (const std::string& t : terme) v.emplace_back(t, &zaehler);
     return v;
   };
   auto enthaelt = [](const std::string& s, const bench::Faltterm& t) { return t.In(s); };

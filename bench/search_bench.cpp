@@ -1,14 +1,16 @@
 // The search of the search and list dialog over the main window's device list of 100,000 records
 // of 61 fields, against the floor of the same work in the same run: a scan of the same row records
 // for the term that ignores case as the dialog does (the system's German case folding; the term's
-// rarest letter looked for in both cases with memchr) or respects it, and copies every hit into storage
+// byte that is rarest in these records looked for in both cases with memchr) or respects it, and copies every hit into storage
 // reserved beforehand, as the dialog's hit list holds it. The search runs as the user starts it
 // ("Suchen"), once ignoring case (the default) and once respecting it; a third run adds an AND and
-// a NOT term and a field term (against the case-ignoring floor). Target: at most 2x the floor.
+// a NOT term and a field term (against a floor that looks for the same terms and copies the same
+// rows). Target: at most 2x the floor.
 // Each figure is the median of five runs; the machine's load average is printed with them.
 //
 // Run: build/bench/bench_search [devices]
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -63,27 +65,60 @@ int main(int argc, char** argv) {
   liste->RowCount = n + 1;
   for (int i = 1; i <= n; ++i) liste->Cells[0][i] = Geraet(i);
 
+  // The floor looks first for the byte of each term that is rarest in these records.
+  std::array<size_t, 256> zaehler{};
+  for (int r = 1; r <= n; ++r)
+    for (const char c : liste->CellView(0, r)) ++zaehler[static_cast<unsigned char>(c)];
   // The floor: every record scanned for the term, every hit copied into reserved storage.
+  // The hits go into strings kept from run to run, as the dialog's hit grid keeps its cells: a
+  // later run writes into storage the earlier one took.
   std::vector<String> kopien;
-  size_t kopiert = 0;
+  size_t treffer = 0, kopiert = 0;
+  auto kopieren = [&](std::string_view rec) {
+    if (treffer < kopien.size())
+      kopien[treffer].assign(rec);
+    else
+      kopien.emplace_back(rec);
+    ++treffer;
+    kopiert += rec.size();
+  };
   auto boden = [&](const String& begriff, bool gross) {
-    kopien.clear();
     kopien.reserve(static_cast<size_t>(n));
+    treffer = 0;
     kopiert = 0;
-    const bench::Faltterm falt(begriff);
+    const bench::Faltterm falt(begriff, &zaehler);
     auto gefunden = [&](std::string_view rec) { return gross ? rec.find(begriff) != std::string_view::npos : falt.In(rec); };
     for (int r = 1; r <= n; ++r) {
       const std::string_view rec = liste->CellView(0, r);
-      if (gefunden(rec)) {
-        kopien.emplace_back(rec);
-        kopiert += rec.size();
-      }
+      if (gefunden(rec)) kopieren(rec);
     }
   };
+  // The floor of the run with several terms: the same rows, each term looked for as the dialog
+  // reads it ("%" a blank, "*03=>" a term of field 3), NOT first, then AND, then OR.
+  auto bodenMehrere = [&] {
+    kopien.reserve(static_cast<size_t>(n));
+    treffer = 0;
+    kopiert = 0;
+    const bench::Faltterm oder("drucker", &zaehler), und("nord", &zaehler), nicht("raum 7", &zaehler),
+        feld("inv-1", &zaehler);
+    auto feld3 = [](std::string_view rec) {
+      size_t a = 0;
+      for (int i = 0; i < 3 && a != std::string_view::npos; ++i) a = rec.find('|', a) + 1;
+      const size_t e = rec.find('|', a);
+      return e == std::string_view::npos ? std::string_view() : rec.substr(a, e - a);
+    };
+    for (int r = 1; r <= n; ++r) {
+      const std::string_view rec = liste->CellView(0, r);
+      if (nicht.In(rec) || !und.In(rec) || !(oder.In(rec) || feld.In(feld3(rec)))) continue;
+      kopieren(rec);
+    }
+  };
+  const double scanMehrere = MedianMs(bodenMehrere);
+  const size_t trefferMehrere = treffer, bytesMehrere = kopiert;
   const double scanOhne = MedianMs([&] { boden("drucker", false); });
-  const size_t trefferOhne = kopien.size(), bytesOhne = kopiert;
+  const size_t trefferOhne = treffer, bytesOhne = kopiert;
   const double scanMit = MedianMs([&] { boden("Drucker", true); });
-  const size_t trefferMit = kopien.size(), bytesMit = kopiert;
+  const size_t trefferMit = treffer, bytesMit = kopiert;
 
   struct Lauf {
     const char* was;
@@ -112,13 +147,13 @@ int main(int argc, char** argv) {
   });
   SuchdialogOeffnen(1, 0);
   // Each single-term run against the floor of its own term, the run with several terms against the
-  // floor of its first.
+  // floor that finds the same rows.
   for (Lauf& l : laeufe) {
     const String text = l.text;
-    const String erster = text.substr(0, text.find(' '));
-    l.boden = erster == "drucker"   ? scanOhne
-              : erster == "Drucker" ? scanMit
-                                    : MedianMs([&] { boden(erster, l.gross); });
+    l.boden = text.find(' ') != String::npos ? scanMehrere
+              : text == "drucker"            ? scanOhne
+              : text == "Drucker"            ? scanMit
+                                             : MedianMs([&] { boden(text, l.gross); });
   }
 
   std::printf("Load average before the runs: %s\n", Last().c_str());
@@ -127,10 +162,17 @@ int main(int argc, char** argv) {
               bytesOhne);
   std::printf("  floor respecting case: scan and copy      %8.2f ms  (%zu hits, %zu bytes copied)\n", scanMit,
               trefferMit, bytesMit);
+  std::printf("  floor with AND, NOT, field term            %8.2f ms  (%zu hits, %zu bytes copied)\n", scanMehrere,
+              trefferMehrere, bytesMehrere);
   for (const Lauf& l : laeufe)
     std::printf("  %-40s %8.2f ms  floor %6.2f ms  ratio %.2f  (%d rows; target <= 2)\n", l.was, l.ms, l.boden,
                 l.ms / l.boden, l.treffer);
-  std::printf("(1) several terms, against the floor of its first term\n");
+  std::printf("(1) several terms, against the floor that finds the same rows\n");
+  if (static_cast<size_t>(laeufe[2].treffer) != trefferMehrere) {
+    std::fprintf(stderr, "the search with several terms and its floor differ: %d vs %zu rows\n", laeufe[2].treffer,
+                 trefferMehrere);
+    return 1;
+  }
   std::printf("Load average after the runs: %s\n", Last().c_str());
   delete Form6;
   Form6 = nullptr;

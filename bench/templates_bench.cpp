@@ -23,6 +23,7 @@
 #include "app/templates/vorlage.h"
 #include "bench/benchdata.h"
 #include "bench/timing.h"
+#include "tests/support/spitzenspeicher.h"
 #include "platform/vcl/core/classes.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/core/sysutils.h"
@@ -38,6 +39,10 @@ using namespace velorin6;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The import's peak memory against the file's size: the file's lines, the grid's cells and the
+// statements of a batch each hold the data once, with the containers' own bookkeeping.
+constexpr double kSpeicherGrenze = 6;
 constexpr int kFelder = 55;
 
 void TabelleNeu(TSQLConnection* c) {
@@ -144,6 +149,8 @@ int main(int argc, char** argv) {
 
     std::vector<double> ba, bb, pa, pb, lesen, laden;
     double fa = 0, fb = 0;  // the import's statements per row, (a) and (b)
+    // Peak memory of the file in the grid and of the imports, above what the process held before.
+    long vorher = 0, spitzeGrid = 0, spitzeImport = 0;
     for (int i = 0; i < repeats; ++i) {
       // File into grid against a plain line load.
       laden.push_back(bench::Zeit([&] {
@@ -151,7 +158,12 @@ int main(int argc, char** argv) {
         l.LoadFromFile(datei);
       }));
       Form5->frm5_ed3_Datei->Text = datei;
+      if (i == 0) {
+        spitzenspeicher::Neu();
+        vorher = spitzenspeicher::Kb();
+      }
       lesen.push_back(bench::Zeit([&] { Form5->frm5_btn3_EinlesenClick(nullptr); }));
+      if (i == 0) spitzeGrid = spitzenspeicher::Kb();
       if (Form5->frm5_grd3_GListe->RowCount != zeilen + 1) throw EDatabaseError("grid rows");
 
       TabelleNeu(&mandant.Root());
@@ -171,6 +183,7 @@ int main(int argc, char** argv) {
         (vorhanden ? pa : pb).push_back(t);
         (vorhanden ? fa : fb) = static_cast<double>(bench::Fragen(&mandant.Root()) - f0 - 1) / zeilen;
       }
+      if (i == 0) spitzeImport = spitzenspeicher::Kb();
       TSQLQuery q;
       q.SQLConnection = &mandant.Root();
       q.Open("SELECT COUNT(*), SUM(`02_F2` <> '') FROM geraete", {});
@@ -192,8 +205,13 @@ int main(int argc, char** argv) {
         "floor: %d executions of one prepared INSERT (a) / UPDATE by key (b), 55 values each, %zu bytes of "
         "values; import %.3f (a) / %.3f (b) statements per row\n",
         zeilen, werteBytes, fa, fb);
+    const double dateiMb = static_cast<double>(std::filesystem::file_size(ToSystemPath(datei))) / 1e6;
     std::printf("line load: %ju bytes, %d lines\n",
                 static_cast<uintmax_t>(std::filesystem::file_size(ToSystemPath(datei))), zeilen + 1);
+    std::printf("peak memory above the process's before the first run: the file in the grid %.0f MB, the imports %.0f "
+                "MB, for a file of %.0f MB: %.1fx (target <= %.0fx)\n",
+                (spitzeGrid - vorher) / 1e3, (spitzeImport - vorher) / 1e3, dateiMb,
+                (spitzeImport - vorher) / 1e3 / dateiMb, kSpeicherGrenze);
     Form5->Close();
     delete Form5;
     Form5 = nullptr;

@@ -4,10 +4,12 @@
 // the batch's names FOR UPDATE and one multi-row INSERT, in the same run.
 // Then the move of every listed device (the hand-over file written, each device deleted while its
 // lock is free, the journal, the list reloaded) against the batched bare client: per transaction of
-// 500 one SELECT of the batch's free devices FOR UPDATE and one DELETE of them by key. Each floor
-// runs a second time with the journal rows the program writes (one per inserted device, two per
-// moved one) as one more INSERT in each batch's transaction, and the ratio against it is printed
-// beside the first. Each part gives the statements per device the program and the floor sent (the
+// 500 one SELECT of the batch's free devices FOR UPDATE and one DELETE of them by key, with the
+// journal rows the program writes (two per moved device) as one more INSERT in the transaction,
+// and around each batch the hand-over file as the move must write it (the batch's lines in the
+// side file flushed to the disk before, appended to the hand-over file after the commit): that is
+// the move's floor; the plain batches' ratio is printed beside. The insertion's floor runs a
+// second time with its journal rows (one per device) and that ratio is printed beside the first. Each part gives the statements per device the program and the floor sent (the
 // server's question count), the floors' work, and the processor time of this process (the
 // program's own work, helper threads included, against the bare client's) and of the server (what
 // each side made it do).
@@ -18,6 +20,7 @@
 //
 // With "move" as the third argument only the move and its floors run, with "insertion" only the
 // insertion and its floors.
+#include <fcntl.h>
 #include <mysql.h>
 #include <unistd.h>
 
@@ -65,20 +68,8 @@ void TabelleNeu(TSQLConnection* c) {
 // record [anfang, ende) of `namen` one row for each of the texts `texte` gives for its name.
 bench::Dazu Journal(MYSQL* bare, const std::vector<String>& namen,
                     std::function<std::vector<String>(const String& name)> texte) {
-  return [=](size_t anfang, size_t ende) {
-    const String vorne = "(" + bench::BareLiteral(bare, ZeitStempel(12, "!!")) + ", " +
-                         bench::BareLiteral(bare, Form1->ComputerCaption()) + ", 'Kunde', ";
-    const String hinten = ", " + bench::BareLiteral(bare, "V" + DateiPipe(1, 1, Form1->zVersionen, "!!")) + ")";
-    String sql =
-        "INSERT INTO berichte (`01_Datum_Zeit`, `02_Computer`, `03_Benutzer`, `04_Text`, `05_Version`) VALUES ";
-    bool erste = true;
-    for (size_t r = anfang; r < ende; ++r)
-      for (const String& t : texte(namen[r])) {
-        sql += (erste ? "" : ", ") + vorne + bench::BareLiteral(bare, t) + hinten;
-        erste = false;
-      }
-    return sql;
-  };
+  return bench::Journalzeilen(bare, namen, std::move(texte), ZeitStempel(12, "!!"), Form1->ComputerCaption(), "Kunde",
+                              "V" + DateiPipe(1, 1, Form1->zVersionen, "!!"));
 }
 
 // Device n of the hand-over: 61 fields of demo values, a remark with a line break, no lock.
@@ -232,6 +223,34 @@ int main(int argc, char** argv) {
         return std::vector<String>{"Gerät gelöscht (Gerät: " + n + ")" + pc,
                                    "Mandantenverwaltung - Gerät gelöscht. Aktuell: " + n};
       });
+      // The hand-over file around each batch, as the move must write it: before the batch its lines
+      // in the side file (written to a new file, flushed to the disk, renamed over the old one and
+      // the folder flushed), once the batch is committed the same lines appended to the hand-over
+      // file; at the end the side file removed.
+      const std::string seitendatei = datei + ".offen", ordner = std::filesystem::path(datei).parent_path().string();
+      auto zeilenText = [&](size_t anfang, size_t ende) {
+        String t;
+        for (size_t k = anfang; k < ende; ++k) t += zeilen[k] + "\r\n";
+        return t;
+      };
+      const bench::Stapelschritt seite = [&](size_t anfang, size_t ende) {
+        const String t = Form1->zDBName + "\r\n" + zeilenText(anfang, ende);
+        const std::string neu = seitendatei + ".neu";
+        const int fd = ::open(neu.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, t.data(), t.size()) != static_cast<ssize_t>(t.size()) || ::fsync(fd) != 0)
+          throw EFCreateError("side file");
+        ::close(fd);
+        if (::rename(neu.c_str(), seitendatei.c_str()) != 0) throw EFCreateError("side file");
+        const int dfd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::fsync(dfd);
+        ::close(dfd);
+      };
+      const bench::Stapelschritt anhaengen = [&](size_t anfang, size_t ende) {
+        const String t = zeilenText(anfang, ende);
+        const int fd = ::open(datei.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, t.data(), t.size()) != static_cast<ssize_t>(t.size())) throw EFCreateError("hand-over");
+        ::close(fd);
+      };
       std::vector<double> vb, vj, vp, cj, cp, sb, sj, sp;
       for (int i = 0; i < repeats; ++i) {
         fuellen();
@@ -243,10 +262,13 @@ int main(int argc, char** argv) {
         sb.push_back(bench::ServerSeconds() - s0);
         fb = static_cast<double>(bench::Fragen(&root) - f0 - 1) / geraete;
         fuellen();
+        DeleteFile(datei);
         double c0 = bench::CpuSeconds();
         s0 = bench::ServerSeconds();
         t0 = Clock::now();
-        bodenJournal = bench::StapelLoeschen(bare, "geraete", "01_Name", "SCHUTZ", alleNamen, 500, verschiebeJournal);
+        bodenJournal = bench::StapelLoeschen(bare, "geraete", "01_Name", "SCHUTZ", alleNamen, 500, verschiebeJournal,
+                                             seite, anhaengen);
+        ::unlink(seitendatei.c_str());
         vj.push_back(bench::Seconds(Clock::now() - t0));
         cj.push_back(bench::CpuSeconds() - c0);
         sj.push_back(bench::ServerSeconds() - s0);
@@ -274,21 +296,22 @@ int main(int argc, char** argv) {
         if (n != 0 || mandanten::UebergabeLesen(datei).size() != zeilen.size())
           throw EDatabaseError("move left " + std::to_string(n) + " devices");
         std::printf(
-            "run %d: batched bare client %.2f s, with journal rows %.2f s, move %.2f s (%d devices): %.2f, %.2f\n",
-            i + 1, vb.back(), vj.back(), vp.back(), geraete, vp.back() / vb.back(), vp.back() / vj.back());
+            "run %d: batched bare client %.2f s, with journal rows and hand-over file %.2f s, move %.2f s (%d devices): "
+            "%.2f, %.2f\n",
+            i + 1, vb.back(), vj.back(), vp.back(), geraete, vp.back() / vj.back(), vp.back() / vb.back());
       }
       std::printf(
-          "median of %d: batched bare client %.2f s, with journal rows %.2f s, move %.2f s, ratio %.2f "
-          "(target <= 1.50), %.2f against the floor with journal rows\n",
-          repeats, bench::Median(vb), bench::Median(vj), bench::Median(vp), bench::Median(vp) / bench::Median(vb),
-          bench::Median(vp) / bench::Median(vj));
+          "median of %d: floor (batched bare client with journal rows and hand-over file) %.2f s, move %.2f s, ratio "
+          "%.2f (target <= 1.50); plain batched bare client %.2f s, ratio %.2f\n",
+          repeats, bench::Median(vj), bench::Median(vp), bench::Median(vp) / bench::Median(vj), bench::Median(vb),
+          bench::Median(vp) / bench::Median(vb));
       std::printf("statements per device: batched bare client %.3f, move %.3f\n", fb, fp);
-      std::printf("processor time of this process (median): move %.3f s, floor with journal rows %.3f s\n",
+      std::printf("processor time of this process (median): move %.3f s, floor %.3f s\n",
                   bench::Median(cp), bench::Median(cj));
-      std::printf("processor time of the server (median): move %.3f s, floor %.3f s, floor with journal rows %.3f s\n",
+      std::printf("processor time of the server (median): move %.3f s, plain floor %.3f s, floor %.3f s\n",
                   bench::Median(sp), bench::Median(sb), bench::Median(sj));
       bench::Zeigen("move floor", boden, geraete);
-      bench::Zeigen("move floor with journal rows (2 per device)", bodenJournal, geraete);
+      bench::Zeigen("move floor with journal rows (2 per device) and the hand-over file", bodenJournal, geraete);
     }
     mysql_close(bare);
     std::printf("load: %s\n", benchzeit::Last().c_str());

@@ -87,8 +87,9 @@ endfunction()
 # MariaDB server; they find it through VELORIN_TESTDB_DIR (socket <dir>/mysqld.sock, root without password).
 # NETZ tests join the network rig of the run (tests/support/netns.h, fixture netzraum). LOCK: a
 # resource no two of the program's tests use at the same time (ctest RESOURCE_LOCK).
+# WHOLE: the program also runs once with all its tests in one process (test <target>_whole).
 function(velorin_tests target)
-  cmake_parse_arguments(A "DB;NETZ;RECURSE" "LOCK" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "DB;NETZ;RECURSE;WHOLE" "LOCK" "LIBS" ${ARGN})
   if(A_RECURSE)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   else()
@@ -130,5 +131,17 @@ function(velorin_tests target)
     endif()
     file(APPEND ${extra} ")\nendif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${extra})
+  endif()
+  # WHOLE: the program once more with all its tests in one process, as a developer runs it, so
+  # that a test which leaves a form, a pointer or a setting behind fails the tests after it.
+  if(A_WHOLE)
+    add_test(NAME ${target}_whole COMMAND ${target})
+    set_tests_properties(${target}_whole PROPERTIES ${props} TIMEOUT 900)
+    if(fixtures)
+      set_tests_properties(${target}_whole PROPERTIES FIXTURES_REQUIRED "${fixtures}")
+    endif()
+    if(locks)
+      set_tests_properties(${target}_whole PROPERTIES RESOURCE_LOCK "${locks}")
+    endif()
   endif()
 endfunction()

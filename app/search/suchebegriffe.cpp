@@ -60,7 +60,8 @@ void TForm6::frm6_btnFilterGoClick(TObject*) {
     const int i = static_cast<int>(treffer.size());
     g->RowCount = i + 1 < 2 ? 2 : i + 1;
     if (i == 0) g->Cells[0][1] = "";
-    for (int k = 0; k < i; ++k) g->Cells[0][k + 1] = String(q->CellView(0, treffer[static_cast<size_t>(k)]));
+    // Each hit's record goes straight from the list's cell into the hit grid's (no copy between).
+    for (int k = 0; k < i; ++k) g->SetCellView(0, k + 1, q->CellView(0, treffer[static_cast<size_t>(k)]));
     g->ScrollBars = ssBoth;
     g->Visible = true;
     g->Repaint();

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <map>
 
 #include "platform/qt/view.h"
@@ -62,13 +63,18 @@ QMessageBox::Icon BoxIconOf(BoxIcon icon) {
 
 // A box or question of the program stands above every window of it that stays on top (the progress
 // window among them): in the normal layer the window manager would keep it under such a window,
-// where the mouse cannot reach its buttons.
+// where the mouse cannot reach its buttons. Within that layer the manager raises whichever window
+// asks last, and the progress window's own activation reaches it only once the manager has mapped
+// that window, which on a slow start is after the box has shown: as that window's transient the
+// box stays above it whenever it is raised.
 void AboveStayOnTopWindows(QWidget* dialog) {
+  QWidget* onTop = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w != dialog && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-      dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-      return;
-    }
+    if (w != dialog && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) onTop = w;
+  if (!onTop) return;
+  dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  dialog->winId();
+  if (dialog->windowHandle() && onTop->windowHandle()) dialog->windowHandle()->setTransientParent(onTop->windowHandle());
 }
 
 void AddMenuItems(QMenu* menu, TMenuItem* parent, std::map<QAction*, TMenuItem*>& actions) {

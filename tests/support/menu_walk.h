@@ -3,7 +3,10 @@
 // named popup menus is clicked on screen, and the click must show something: a box, a window, a
 // popup, a launched program or a changed state of the forms. An item without a command, or whose
 // click shows nothing, stands in the test's list of items not built (form | item | reason); a
-// listed item that shows something is reported.
+// listed item that shows something is reported. A box with the error icon (an exception, a
+// guarded handler's report, MB_ICONSTOP) is no working command: it fails the walk unless the list
+// names its text with the reason (Fehlerbox | part of its text | reason), as for a tool that this
+// machine lacks.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -121,6 +124,7 @@ class Fensterzaehler : public QObject {
 // other modal window goes through its close box. Every window counts, nested ones too.
 struct Antworter {
   std::string* Texte = nullptr;
+  std::vector<std::string>* Fehlerboxen = nullptr;  // the texts of the boxes with the error icon
   QWidget* const* OffenesMenue = nullptr;       // the menu the test holds open, when it holds one
   std::function<void(QWidget*)> VorDerAntwort;  // a box or dialog about to be answered
   std::function<void()> OhneBox;                // a round without a box, before the windows close
@@ -137,6 +141,10 @@ struct Antworter {
         boxen = true;
         if (a.VorDerAntwort) a.VorDerAntwort(box);
         if (a.Texte) *a.Texte += box->text().toStdString() + "; ";
+        if (a.Fehlerboxen && box->icon() == QMessageBox::Critical && box->property("menuwalk_gesehen").isNull()) {
+          box->setProperty("menuwalk_gesehen", true);
+          a.Fehlerboxen->push_back(box->text().toStdString());
+        }
         QAbstractButton* ja =
             box->escapeButton() ? box->escapeButton() : static_cast<QAbstractButton*>(box->defaultButton());
         for (QAbstractButton* b : box->buttons())
@@ -221,6 +229,8 @@ struct Gang {
   std::set<std::string> NichtKlicken;
   std::function<void(TCustomForm*)> Aufraeumen;
   std::set<std::string>* Gesehen = nullptr;  // every item the walk met (may be left out)
+  // The Antworter's error boxes: each one a click showed gets the item's key in front.
+  std::vector<std::string>* Fehlerboxen = nullptr;
 
   // Walks the main menu and the named popup menus of `form`: the keys of the items that are dead
   // (no command, or a click that changes nothing) into `tot`, of those that surely did something
@@ -250,11 +260,14 @@ struct Gang {
         const std::string vorher = Zustand();
         const size_t aufrufe = Launcher->Calls.size(), texte = Texte->size();
         const int gezeigt = Fenster->Gezeigt;
+        const size_t fehler = Fehlerboxen ? Fehlerboxen->size() : 0;
         // The click as the window system delivers it, then whatever it started on the event loop.
         if (std::getenv("MENU_WALK_TRACE")) std::cerr << "click " << schluessel << " / " << p.Pfad << std::endl;
         item->Click();
         screentest::ScreenTest::Elapse(40);
         if (std::getenv("MENU_WALK_TRACE")) std::cerr << "  changed " << (Zustand() != vorher) << std::endl;
+        if (Fehlerboxen)
+          for (size_t i = fehler; i < Fehlerboxen->size(); ++i) (*Fehlerboxen)[i] = schluessel + ": " + (*Fehlerboxen)[i];
         // A box, a window or a launched program is sure; a changed state may also come from a
         // timer of a window shown before, so it only keeps the item off the dead ones.
         const bool sicher = Launcher->Calls.size() != aufrufe || Texte->size() != texte || Fenster->Gezeigt != gezeigt;
@@ -267,10 +280,36 @@ struct Gang {
 };
 
 // The walk's verdict: every dead item is listed, and a listed item that did something fails too;
-// with `gesehen`, a listed item the walk never met (gone or renamed) fails as well.
+// with `gesehen`, a listed item the walk never met (gone or renamed) fails as well. With
+// `fehlerboxen`, every error box fails unless a line "Fehlerbox | <part of its text> | <reason>"
+// names it; such a line that no box matched fails as well.
 inline void Pruefen(const char* Datei, const std::set<std::string>& tot, const std::set<std::string>& lebt,
-                    bool LebendeListeFehler, const std::set<std::string>* gesehen = nullptr) {
-  const std::map<std::string, std::string> liste = NichtGebaut(Datei);
+                    bool LebendeListeFehler, const std::set<std::string>* gesehen = nullptr,
+                    const std::vector<std::string>* fehlerboxen = nullptr) {
+  std::map<std::string, std::string> liste = NichtGebaut(Datei);
+  std::map<std::string, std::string> erlaubt;  // part of an error box's text -> reason
+  for (auto it = liste.begin(); it != liste.end();)
+    if (it->first.rfind("Fehlerbox | ", 0) == 0) {
+      erlaubt[it->first.substr(12)] = it->second;
+      it = liste.erase(it);
+    } else {
+      ++it;
+    }
+  if (fehlerboxen) {
+    std::set<std::string> getroffen;
+    for (const std::string& box : *fehlerboxen) {
+      bool genannt = false;
+      for (const auto& [teil, grund] : erlaubt)
+        if (box.find(teil) != std::string::npos) {
+          getroffen.insert(teil);
+          genannt = true;
+        }
+      EXPECT_TRUE(genannt) << "an error box is no working command: " << box << " (mend it, or list the text with its reason in "
+                           << Datei << ")";
+    }
+    for (const auto& [teil, grund] : erlaubt)
+      EXPECT_TRUE(getroffen.count(teil)) << "no error box holds \"" << teil << "\" (" << Datei << ")";
+  }
   for (const std::string& k : tot)
     EXPECT_TRUE(liste.count(k)) << k << ": no command or its click shows nothing (list it with its reason in " << Datei << ")";
   for (const auto& [k, grund] : liste) {

@@ -43,6 +43,8 @@ void HeadlessBackend::Reset() {
   Popups.clear();
   ModalForms.clear();
   Failures.clear();
+  // The pointer a test left (the hourglass of a refused command) is not the next test's.
+  if (Screen) Screen->Cursor = crDefault;
   ScreenCursors.clear();
   PointerMoves.clear();
   Hints.clear();

@@ -94,6 +94,7 @@ class EditorMenuWalk : public editorscreen::EditorScreenTest {
   void Antworter() {
     menuwalk::Antworter a;
     a.Texte = &meldungen;
+    a.Fehlerboxen = &fehlerboxen;
     a.OffenesMenue = &offenesMenue_;
     a.Starten(helfer_);
   }
@@ -104,6 +105,7 @@ class EditorMenuWalk : public editorscreen::EditorScreenTest {
     menuwalk::Gang gang;
     gang.Launcher = launcher;
     gang.Texte = &meldungen;
+    gang.Fehlerboxen = &fehlerboxen;
     gang.Fenster = &fenster_;
     gang.Gesehen = &gesehen;
     gang.NichtKlicken = kNichtKlicken;
@@ -138,6 +140,7 @@ class EditorMenuWalk : public editorscreen::EditorScreenTest {
   QTimer helfer_;
   QWidget* offenesMenue_ = nullptr;
   std::string meldungen;          // the texts of the boxes the walk closed
+  std::vector<std::string> fehlerboxen;  // those with the error icon, each with its item
   std::set<std::string> gesehen;  // every item the walk met
 };
 
@@ -193,7 +196,7 @@ TEST_F(EditorMenuWalk, EveryItemOfEveryMenuDoesSomethingOrIsListedWithItsReason)
     TCustomForm* f = Screen->Forms[i];
     EXPECT_TRUE(f == Form1 || !f->Visible) << f->Name();
   }
-  menuwalk::Pruefen(VELORIN_EDITOR_MENU_NOT_BUILT, tot, lebt, true);
+  menuwalk::Pruefen(VELORIN_EDITOR_MENU_NOT_BUILT, tot, lebt, true, nullptr, &fehlerboxen);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // symbol shows a drawn one, no numbered placeholder.
 #include "app/mainwindow/programstart.h"
 #include "support/platzhalter.h"
+#include "support/velorin6_formulare.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ TEST(Velorin6Symbole, NoPlaceholderAfterTheFormsAreCreated) {
   Headless()->Reset();
   FormulareErzeugen();
   platzhalter::KeinePlatzhalter();
-  for (int i = Screen->FormCount - 1; i >= 0; --i) delete Screen->Forms[i];
+  velorin6test::FormulareFreigeben();
   Headless()->Reset();
 }
 

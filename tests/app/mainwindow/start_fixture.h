@@ -22,24 +22,10 @@
 #include "platform/vcl/forms/vcl.h"
 #include "platform/win/process.h"
 #include "support/kopflos_fixture.h"
+#include "support/velorin6_formulare.h"
 
 // Frees the program's forms in the reverse order of their creation and clears their pointers.
-inline void ProgrammFormenFreigeben() {
-  delete Form99;
-  Form99 = nullptr;
-  delete velorin6::Form35;
-  velorin6::Form35 = nullptr;
-  delete velorin6::Form8;
-  velorin6::Form8 = nullptr;
-  delete velorin6::Form2;
-  velorin6::Form2 = nullptr;
-  delete velorin6::Form4;
-  velorin6::Form4 = nullptr;
-  delete velorin6::Form3;
-  velorin6::Form3 = nullptr;
-  delete velorin6::Form1;
-  velorin6::Form1 = nullptr;
-}
+inline void ProgrammFormenFreigeben() { velorin6test::FormulareFreigeben(); }
 
 class StartTest : public KopflosTest<> {
  protected:

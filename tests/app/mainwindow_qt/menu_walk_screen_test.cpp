@@ -48,6 +48,7 @@
 #include "support/app_screen_fixture.h"
 #include "support/geometrie.h"
 #include "support/menu_walk.h"
+#include "support/velorin6_formulare.h"
 #include "support/netz_fake.h"
 #include "support/optionsdatei.h"
 
@@ -59,11 +60,9 @@ namespace {
 class MenuWalk : public screentest::AppScreenTest {
  protected:
   void SetUp() override {
+    // On the fixed clock: the times the windows show stay the same between the state before and
+    // after a click, so only the click can change it.
     BildschirmTest::SetUp();
-    // The walk keeps an item whose click changed the windows' state off the dead ones, and the
-    // time the status bar shows is part of that state: the walk and its list run on the system
-    // clock.
-    SystemUhr();
     TestordnerAnlegen("menu_walk", {"Kunde/Konfiguration"});
     const std::string prog = dir_.string() + "/";
     // The help assistant off: the start would show it on a timer of its own, and its menu command
@@ -94,18 +93,11 @@ class MenuWalk : public screentest::AppScreenTest {
   void TearDown() override {
     qApp->removeEventFilter(&fenster_);
     helfer_.stop();
-    // The forms in the reverse order of their creation; the main window and the progress window
-    // last, by the fixture.
-    for (int i = Screen->FormCount - 1; i >= 0; --i) {
-      TCustomForm* f = Screen->Forms[i];
-      if (f != Form1 && f != Form99) delete f;
-    }
-    Form2 = nullptr;
-    Form3 = nullptr;
-    Form13 = nullptr;
-    Form14 = nullptr;
-    Form23 = nullptr;
-    Form33 = nullptr;
+    // The windows the commands made on their own first, then the program's forms in the reverse
+    // order of their creation, every global pointer cleared.
+    for (int i = Screen->FormCount - 1; i >= 0; --i)
+      if (i < Screen->FormCount && !velorin6test::IstProgrammform(Screen->Forms[i])) delete Screen->Forms[i];
+    velorin6test::FormulareFreigeben();
     AppScreenTest::TearDown();
     net::SetBrowser(nullptr);
     SetResolver(nullptr);
@@ -136,6 +128,7 @@ class MenuWalk : public screentest::AppScreenTest {
   void Antworter() {
     menuwalk::Antworter a;
     a.Texte = &gangTexte_;
+    a.Fehlerboxen = &fehlerboxen_;
     a.OffenesMenue = &offenesMenue_;
     a.VorDerAntwort = [this](QWidget* w) { Erreichbar(w); };
     a.OhneBox = [this] { Aufnehmen(); };
@@ -177,6 +170,7 @@ class MenuWalk : public screentest::AppScreenTest {
     gang.Gesehen = &gesehen;
     gang.Launcher = launcher;
     gang.Texte = &gangTexte_;
+    gang.Fehlerboxen = &fehlerboxen_;
     gang.Fenster = &fenster_;
     gang.NichtKlicken = kNichtKlicken;
     gang.Aufraeumen = [this](TCustomForm* f) {
@@ -380,6 +374,7 @@ class MenuWalk : public screentest::AppScreenTest {
   menuwalk::Fensterzaehler fenster_;
   QTimer helfer_;
   std::string gangTexte_;  // every box the walk answered: a box counts as an item's effect
+  std::vector<std::string> fehlerboxen_;  // those with the error icon, each with its item
   QWidget* offenesMenue_ = nullptr;
 };
 
@@ -422,7 +417,7 @@ TEST_F(MenuWalk, EveryItemOfEveryMenuDoesSomethingOrIsListedAsNotBuilt) {
   }
   // The list stays true: a listed item that shows something works now, and a listed item the walk
   // never met is gone or renamed.
-  menuwalk::Pruefen(VELORIN_MENU_NOT_BUILT, tot, lebt, true, &gesehen);
+  menuwalk::Pruefen(VELORIN_MENU_NOT_BUILT, tot, lebt, true, &gesehen, &fehlerboxen_);
   GeometrieBewerten();
   // Every box and dialog the walk answered was within the mouse's reach.
   for (const std::string& v : verdeckt_) ADD_FAILURE() << v << ": under a window that stays on top";

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -24,6 +25,9 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <xcb/xcb.h>
 
 #include "app/foundation/progress.h"
 #include "app/mainwindow/assistant.h"
@@ -62,6 +66,38 @@ void MausKlick(QPoint global) {
 void Taste(QWidget* window, const char* key) {
   Xdo({"windowactivate", "--sync", QString::number(window->winId())});
   Xdo({"key", key});
+}
+
+// The window's place in the stacking order as the X server reports it (the root's children,
+// bottom first; a managed window counts by its frame), or -1 when it is not there.
+int Stapelplatz(QWidget* w) {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !w) return -1;
+  xcb_connection_t* c = x11->connection();
+  auto baum = [c](xcb_window_t fenster) {
+    return std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)>(
+        xcb_query_tree_reply(c, xcb_query_tree(c, fenster), nullptr), &free);
+  };
+  xcb_window_t oben = static_cast<xcb_window_t>(w->winId());
+  xcb_window_t wurzel = XCB_NONE;
+  for (;;) {
+    auto r = baum(oben);
+    if (!r) return -1;
+    wurzel = r->root;
+    if (r->parent == wurzel || r->parent == XCB_NONE) break;
+    oben = r->parent;
+  }
+  auto r = baum(wurzel);
+  if (!r) return -1;
+  const xcb_window_t* kinder = xcb_query_tree_children(r.get());
+  for (int i = 0; i < xcb_query_tree_children_length(r.get()); ++i)
+    if (kinder[i] == oben) return i;
+  return -1;
+}
+
+bool StehtUeber(QWidget* oben, QWidget* unten) {
+  const int a = Stapelplatz(oben), b = Stapelplatz(unten);
+  return a >= 0 && b >= 0 && a > b;
 }
 
 std::string Lesen(const std::string& pfad) {
@@ -396,7 +432,7 @@ TEST_F(MainWindowX11, QuestionStandsAboveTheProgressWindow) {
   BalkenAnzeige(0, 10, 0, "Suche wird durchgeführt");
   Settle();
   ASSERT_TRUE(Fenster(Form99));
-  bool ueberdeckt = false;
+  bool ueberdeckt = false, darueber = false;
   QElapsedTimer seit;
   seit.start();
   std::function<void()> schritt = [&] {
@@ -414,7 +450,9 @@ TEST_F(MainWindowX11, QuestionStandsAboveTheProgressWindow) {
     Form99->Top = ziel.y() - 30;
     screentest::Backend().Sync();
     ueberdeckt = QTest::qWaitFor([&] { return W(Form99)->frameGeometry().contains(ziel); }, 5000);
-    QTest::qWait(300);  // the window manager's restacking after the move has no event to wait for
+    // The window manager stacks on its own time: the box must come to stand above the progress
+    // window in the X server's stacking order (under it, no click of the user could reach it).
+    darueber = QTest::qWaitFor([&] { return StehtUeber(box, W(Form99)); }, 10000);
     MausKlick(ziel);
     // On a loaded machine the window manager may restack after the click: the box still open
     // gets the click again a few times. Under the progress window every click goes to that window,
@@ -438,6 +476,7 @@ TEST_F(MainWindowX11, QuestionStandsAboveTheProgressWindow) {
   int antwort = Application->MessageBox("Ende der Liste ist erreicht. Von vorn suchen?", "Suche",
                                         MB_YESNOCANCEL | MB_ICONQUESTION);
   EXPECT_TRUE(ueberdeckt);
+  EXPECT_TRUE(darueber) << "the box stands under the progress window";
   EXPECT_EQ(antwort, IDNO);
   BalkenAnzeige(2, 0, 0, "");
 }

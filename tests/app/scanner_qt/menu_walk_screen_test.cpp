@@ -70,18 +70,21 @@ class ScannerMenuWalk : public screentest::BildschirmTest {
   void Antworter() {
     menuwalk::Antworter a;
     a.Texte = &texte_;
+    a.Fehlerboxen = &fehlerboxen_;
     a.Starten(helfer_);
   }
 
   menuwalk::Fensterzaehler fenster_;
   QTimer helfer_;
   std::string texte_;
+  std::vector<std::string> fehlerboxen_;  // the boxes with the error icon, each with its item
 };
 
 TEST_F(ScannerMenuWalk, EveryItemDoesSomethingOrIsListedWithItsReason) {
   menuwalk::Gang gang;
   gang.Launcher = launcher;
   gang.Texte = &texte_;
+  gang.Fehlerboxen = &fehlerboxen_;
   gang.Fenster = &fenster_;
   std::set<std::string> gesehen;
   gang.Gesehen = &gesehen;
@@ -144,7 +147,7 @@ TEST_F(ScannerMenuWalk, EveryItemDoesSomethingOrIsListedWithItsReason) {
       }
     }
   }
-  menuwalk::Pruefen(VELORIN_SCANNER_MENU_NOT_BUILT, tot, lebt, true, &gesehen);
+  menuwalk::Pruefen(VELORIN_SCANNER_MENU_NOT_BUILT, tot, lebt, true, &gesehen, &fehlerboxen_);
   // Every window the walk opened is closed again.
   for (int i = 0; i < Screen->FormCount; ++i)
     if (Screen->Forms[i] != Form1) {

@@ -307,7 +307,16 @@ TEST_F(ScannerOnScreen, MenuCommandsTabsAndTheInformationPanelAnswer) {
     m->Click();
     Settle();
   }
-  // Each command's box is its answer (the walk reads them all); none is an error.
+  // Each command's box is its answer (the walk reads them all); a box with the error icon is no
+  // working command, unless it stands here with its reason.
+  const std::pair<const char*, const char*> fehlerErlaubt[] = {
+      {"kann nicht gefunden werden.", "the main program does not lie beside the scanner in the test folder"},
+  };
+  for (const std::string& f : texte.Fehlerboxen()) {
+    bool erlaubt = false;
+    for (const auto& [teil, grund] : fehlerErlaubt) erlaubt |= f.find(teil) != std::string::npos;
+    EXPECT_TRUE(erlaubt) << "an error box is no working command: " << vcl::qt::ToQt(f).toStdString();
+  }
   const std::string alle = texte.Alle();
   EXPECT_EQ(alle.find("Exception"), std::string::npos) << texte;
   EXPECT_NE(alle.find("kann nicht gefunden werden."), std::string::npos) << texte;

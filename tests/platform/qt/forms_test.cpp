@@ -431,7 +431,9 @@ TEST_F(FormsOnScreen, TimersRunOnTheEventLoop) {
   };
   form->Show();
   EXPECT_TRUE(QTest::qWaitFor([&] { return ticks == 3; }, 2000));
-  QTest::qWait(40);  // real time for a fourth tick of the wall-clock timer, which must not come
+  // Switched off in its third tick: a second of the program's time brings no fourth.
+  EXPECT_FALSE(timer->Enabled);
+  Elapse(1000);
   EXPECT_EQ(ticks, 3);
   EXPECT_EQ(W<QLabel>(form->info)->text(), Q(u"Takt 3"));
 }

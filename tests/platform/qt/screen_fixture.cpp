@@ -157,11 +157,20 @@ void Boxtexte::Aufnehmen(QMessageBox* box) {
   if (!box || box == letzte_) return;
   letzte_ = box;
   Hinzu(vcl::qt::FromQt(box->text()));  // CP1252 as the program's own texts and the test's literals
+  fehler_.back() = box->icon() == QMessageBox::Critical;
 }
 
 void Boxtexte::Hinzu(std::string text) {
   texte_.push_back(std::move(text));
+  fehler_.push_back(false);
   gelesen_.push_back(false);
+}
+
+std::vector<std::string> Boxtexte::Fehlerboxen() const {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < texte_.size(); ++i)
+    if (fehler_[i]) out.push_back(texte_[i]);
+  return out;
 }
 
 std::string Boxtexte::Verbunden() const {

@@ -54,12 +54,15 @@ class Boxtexte {
   std::string Alle() const;
   // The number of boxes so far, without reading them.
   size_t Anzahl() const { return texte_.size(); }
+  // The texts of the boxes with the error icon, without reading them.
+  std::vector<std::string> Fehlerboxen() const;
   // Shows the texts in a failure message without reading them.
   friend std::ostream& operator<<(std::ostream& os, const Boxtexte& t);
 
  private:
   std::string Verbunden() const;
   std::vector<std::string> texte_;
+  std::vector<bool> fehler_;
   mutable std::vector<bool> gelesen_;
   QPointer<QMessageBox> letzte_;
 };

@@ -1,5 +1,8 @@
 // The database editor's start: the command line's options, the settings file read at show and
 // written at close, the start timer's page and table options, and the update hand-over.
+#include <stdlib.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -67,10 +70,30 @@ TEST(DbEditorStartParameter, PageTableAndProfileValues) {
 
 class DbEditorStart : public EditorTest {
  protected:
+  // A runtime folder of the test's own for the single-copy lock: an editor the user runs on this
+  // machine holds the lock in the user's folder.
+  void SetUp() override {
+    EditorTest::SetUp();
+    // Short, for the lock's socket name.
+    char vorlage[] = "/tmp/dbed_rt_XXXXXX";
+    ASSERT_NE(mkdtemp(vorlage), nullptr);
+    runtime_ = vorlage;
+    const char* alt = std::getenv("XDG_RUNTIME_DIR");
+    hatteRuntime_ = alt != nullptr;
+    if (alt) alteRuntime_ = alt;
+    setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
+  }
   void TearDown() override {
     SetParamsForTests({});
+    if (hatteRuntime_)
+      setenv("XDG_RUNTIME_DIR", alteRuntime_.c_str(), 1);
+    else
+      unsetenv("XDG_RUNTIME_DIR");
+    if (!runtime_.empty()) std::filesystem::remove_all(runtime_);
     EditorTest::TearDown();
   }
+  std::string alteRuntime_, runtime_;
+  bool hatteRuntime_ = false;
   String Ini() { return dir.string() + "/Kunde/kunde_db_editor.ini"; }
   String Datei() {
     std::ifstream in(Ini(), std::ios::binary);
@@ -365,7 +388,7 @@ TEST_F(DbEditorStart, ASecondCopyIsRefusedWithTheEditorsTextAndWakesTheFirst) {
   Headless()->Answer(IDOK, "Das Programm ist bereits aktiv. Es kann nicht erneut gestartet werden!");
   EXPECT_EQ(dbeditor::ProgrammStart(), 0);
   EXPECT_TRUE(Headless()->ScriptDone());
-  ASSERT_FALSE(Headless()->Boxes.empty());
+  ASSERT_EQ(Headless()->Boxes.size(), 1u);
   EXPECT_EQ(String(Headless()->Boxes.back().Caption), dbeditor::kProgTitel);
   int geweckt = 0;
   erste.OnActivate = [&] { ++geweckt; };

@@ -155,6 +155,16 @@ TEST_F(EditorSearchOnScreen, SqlSearchCriteriaAndResultHeader) {
   EXPECT_EQ(Form7->frm7_mem1_SQL->Text(), "SELECT * FROM adressen");
   ASSERT_FALSE(Shot(Form7, "dbeditor_sqlsuche_vorgaben").isNull());
 
+  // A quote typed into a search text: the statement follows every key, the quote doubled.
+  Form7->frm7_cb1_Feld1->Items->Add("Ort");
+  Form7->frm7_cb1_Feld1->ItemIndex = 0;
+  QTest::keyClicks(W(Form7->frm7_ed1_Suche1), "O'Neil");
+  Settle();
+  EXPECT_EQ(Form7->frm7_mem1_SQL->Text(), "SELECT * FROM adressen WHERE Ort LIKE '%O''Neil%'");
+  Shot(Form7, "dbeditor_sqlsuche_zitat");
+  Form7->frm7_ed1_Suche1->Text = "";
+  Form7->frm7_cb1_Feld1->Items->Clear();
+
   // The result page as a run leaves it, with "Ort" a criterion of row 1.
   Form7->frm7_cb1_Feld1->Items->Add("Ort");
   Form7->frm7_cb1_Feld1->ItemIndex = 0;

@@ -252,6 +252,11 @@ TEST_F(ControlsTest, ScreenPointerAndWindowState) {
   Screen->Cursor = crHourGlass;
   Screen->Cursor = crDefault;
   EXPECT_EQ(H()->ScreenCursors, (std::vector<TCursor>{crHourGlass, crDefault}));
+  // A test that ends with the hourglass up leaves the next one the normal pointer.
+  Screen->Cursor = crHourGlass;
+  H()->Reset();
+  EXPECT_EQ(Screen->Cursor, crDefault);
+  EXPECT_TRUE(H()->ScreenCursors.empty());
   EXPECT_EQ(Screen->Width(), 1920);
   Mouse->CursorPos = TPoint(300, 400);
   TPoint p;
