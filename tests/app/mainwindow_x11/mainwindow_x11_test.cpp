@@ -365,9 +365,12 @@ TEST_F(MainWindowX11, HelpAssistantClosedByItsFrameOpensAgainFromTheMenu) {
   };
   bool zuNachKlick = false, ungemappt = false, merker = true;
   int obenVorher = -1, clientVorher = -1;
+  int clientSoll = -1;
   ablauf.Dann(gerahmt, [&, klick] {
     obenVorher = Form35->Top;
     clientVorher = W(Form35)->geometry().top();
+    int x = 0;
+    Form35->ClientOrigin(x, clientSoll);
     klick();
   });
   ablauf.Dann([seit] { return !Form35->Visible || seit->elapsed() > 4000; },
@@ -383,6 +386,9 @@ TEST_F(MainWindowX11, HelpAssistantClosedByItsFrameOpensAgainFromTheMenu) {
   ablauf.Dann(gerahmt, [] {});
   Laufen(ablauf);
   EXPECT_TRUE(ablauf.Fertig());
+  // The client area stood at the form's client origin, below the frame of the window manager (not
+  // a title bar lower); shown again it stands where it was closed.
+  EXPECT_EQ(clientVorher, clientSoll);
   if (Form35 && Fenster(Form35)) {
     EXPECT_EQ(Form35->Top, obenVorher);
     EXPECT_EQ(W(Form35)->geometry().top(), clientVorher);
