@@ -400,7 +400,15 @@ TEST_F(MainWindowX11, HelpAssistantClosedByItsFrameOpensAgainFromTheMenu) {
     MausKlick(QPoint(rahmen.right() - titel / 2, rahmen.top() + titel / 2));
   };
   bool zuNachKlick = false, ungemappt = false, merker = true;
-  ablauf.Dann(gerahmt, klick);
+  int obenVorher = -1, clientVorher = -1;
+  int clientSoll = -1;
+  ablauf.Dann(gerahmt, [&, klick] {
+    obenVorher = Form35->Top;
+    clientVorher = W(Form35)->geometry().top();
+    int x = 0;
+    Form35->ClientOrigin(x, clientSoll);
+    klick();
+  });
   ablauf.Dann([seit] { return !Form35->Visible || seit->elapsed() > 4000; },
               [] {});
   ablauf.Dann([seit] { return !Form35->Visible || seit->elapsed() > 8000; }, [&] {
@@ -410,8 +418,17 @@ TEST_F(MainWindowX11, HelpAssistantClosedByItsFrameOpensAgainFromTheMenu) {
     merker = Form1->oAssistent;
   });
   Menue(ablauf, {"&Hilfe", "Hilfe&assistent..."}, offen);
+  // Shown again, framed, it stands where it stood when it was closed.
+  ablauf.Dann(gerahmt, [] {});
   Laufen(ablauf);
   EXPECT_TRUE(ablauf.Fertig());
+  // The client area stood at the form's client origin, below the frame of the window manager (not
+  // a title bar lower); shown again it stands where it was closed.
+  EXPECT_EQ(clientVorher, clientSoll);
+  if (Form35 && Fenster(Form35)) {
+    EXPECT_EQ(Form35->Top, obenVorher);
+    EXPECT_EQ(W(Form35)->geometry().top(), clientVorher);
+  }
   EXPECT_TRUE(zuNachKlick) << "the close button did not close the assistant";
   EXPECT_TRUE(ungemappt) << "the closed assistant stays on the screen";
   EXPECT_FALSE(merker);
