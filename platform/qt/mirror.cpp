@@ -237,7 +237,10 @@ void ShowRichText(QTextEdit* e, const TRichDocument& doc) {
       cur.insertBlock(bf, charFormat(p.EndFormat));
     }
     first = false;
-    for (const richtext::Run& run : p.Runs) cur.insertText(ToQt(run.Text), charFormat(run.Format));
+    // A table row shows its cells separated by tabs; a line break inside a cell as a line break.
+    for (const richtext::Run& run : p.Runs)
+      cur.insertText(ToQt(run.Text).replace(QChar(richtext::kCellLine), QChar(QChar::LineSeparator)),
+                     charFormat(run.Format));
   }
 }
 
@@ -466,12 +469,16 @@ ScrollBoxView::ScrollBoxView(ScreenImpl* impl, TControl* control, QWidget* paren
 void ScrollBoxView::SyncScrollBars() {
   auto* box = static_cast<TScrollBox*>(control_);
   syncing_ = true;
-  setFrameShape(box->BorderStyle == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
+  // Set only what changed: a frame shape set again repaints the box, and a mirror pass runs after
+  // every event and timer tick.
+  const QFrame::Shape form = box->BorderStyle == bsNone ? QFrame::NoFrame : QFrame::StyledPanel;
+  if (frameShape() != form) setFrameShape(form);
   auto one = [&](TControlScrollBar* sb, QScrollBar* bar, int client, bool vertical) {
     int max = std::max(0, static_cast<int>(sb->Range) - client);
     bool show = sb->Visible && max > 0;
-    if (vertical) setVerticalScrollBarPolicy(show ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    else setHorizontalScrollBarPolicy(show ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const Qt::ScrollBarPolicy policy = show ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (vertical && verticalScrollBarPolicy() != policy) setVerticalScrollBarPolicy(policy);
+    if (!vertical && horizontalScrollBarPolicy() != policy) setHorizontalScrollBarPolicy(policy);
     bar->setRange(0, max);
     bar->setPageStep(std::max(1, client));
     bar->setSingleStep(std::max(1, sb->Increment));

@@ -342,6 +342,10 @@ public:
   // Focus arrives / leaves: runs OnEnter / OnExit.
   virtual void DoEnter();
   virtual void DoExit();
+  // The control that holds its form's focus gets the window system's focus again because the
+  // form was activated (shown again, or back from another window): no OnEnter, the focus did not
+  // move. A combo box's edit field selects its text then, as Windows does.
+  virtual void FocusRegained() {}
 
   // The topmost visible child at client position Pos (disabled ones only with AllowDisabled).
   TControl* ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool AllowWinControls = true) const;

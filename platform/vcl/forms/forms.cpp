@@ -275,6 +275,7 @@ void TCustomForm::DoActivate() {
   if (OnActivate) OnActivate(this);
   if (!active_control_) SelectNext(nullptr, true, true);
   else if (entered_ != active_control_) EnterFocus(active_control_);
+  else active_control_->FocusRegained();
 }
 
 void TCustomForm::DoDeactivate() {

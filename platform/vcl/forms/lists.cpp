@@ -7,7 +7,9 @@
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/paths.h"
+#include "platform/vcl/forms/clipbrd.h"
 #include "platform/vcl/forms/dialogs.h"
+#include "platform/vcl/forms/input.h"
 
 namespace {
 
@@ -870,6 +872,7 @@ void TCustomComboBox::SetItemIndex(int v) {
   text_ = v >= 0 ? items_->Entries()[v].Text : String();
   sel_start_ = 0;
   sel_length_ = static_cast<int>(text_.size());
+  caret_left_ = false;
   Changed();
 }
 
@@ -891,6 +894,7 @@ void TCustomComboBox::SetText(String v) {
     if (item_index_ >= 0 && items_->Entries()[item_index_].Text != text_) item_index_ = -1;
     sel_start_ = static_cast<int>(text_.size());
     sel_length_ = 0;
+    caret_left_ = false;
   } else {
     int i = MatchIndex(v);
     String t = i >= 0 ? items_->Entries()[i].Text : String();
@@ -967,10 +971,54 @@ String TCustomComboBox::AdjustCase(const String& s) const {
 void TCustomComboBox::SetSelStart(int v) {
   sel_start_ = std::clamp(v, 0, static_cast<int>(text_.size()));
   sel_length_ = 0;
+  caret_left_ = false;
+  Changed();
 }
 
 void TCustomComboBox::SetSelLength(int v) {
   sel_length_ = std::clamp(v, 0, static_cast<int>(text_.size()) - sel_start_);
+  caret_left_ = false;
+  Changed();
+}
+
+void TCustomComboBox::Select(int Anchor, int Caret) {
+  const int n = static_cast<int>(text_.size());
+  Anchor = std::clamp(Anchor, 0, n);
+  Caret = std::clamp(Caret, 0, n);
+  sel_start_ = std::min(Anchor, Caret);
+  sel_length_ = std::abs(Caret - Anchor);
+  caret_left_ = Caret < Anchor;
+  Changed();
+}
+
+int TCustomComboBox::PositionAt(int X) {
+  Canvas->Font->Assign(Font);
+  const int x = X - 3;  // the text starts one pixel into the field, which starts at 2
+  int best = 0;
+  for (int i = 1; i <= static_cast<int>(text_.size()); ++i) {
+    const int mid = (Canvas->TextWidth(text_.substr(0, i - 1)) + Canvas->TextWidth(text_.substr(0, i))) / 2;
+    if (x < mid) break;
+    best = i;
+  }
+  return best;
+}
+
+void TCustomComboBox::DoEnter() {
+  // Windows selects a combo's text whenever it gets the focus, also when a click in the field
+  // gave it (the click's caret comes before the focus there).
+  if (Editable()) SelectAll();
+  entered_by_press_ = vcl::input::FocusByMouse();
+  Changed();  // the field shows the focus (and the selection) from now on
+  TCustomControl::DoEnter();
+}
+
+void TCustomComboBox::FocusRegained() {
+  if (Editable()) SelectAll();
+}
+
+void TCustomComboBox::DoExit() {
+  Changed();
+  TCustomControl::DoExit();
 }
 
 String TCustomComboBox::GetSelText() const { return text_.substr(sel_start_, sel_length_); }
@@ -980,10 +1028,7 @@ void TCustomComboBox::SetSelText(String v) {
   ReplaceSelection(AdjustCase(v));
 }
 
-void TCustomComboBox::SelectAll() {
-  sel_start_ = 0;
-  sel_length_ = static_cast<int>(text_.size());
-}
+void TCustomComboBox::SelectAll() { Select(0, static_cast<int>(text_.size())); }
 
 void TCustomComboBox::ReplaceSelection(const String& s) {
   String t = text_.substr(0, sel_start_) + s + text_.substr(sel_start_ + sel_length_);
@@ -991,6 +1036,8 @@ void TCustomComboBox::ReplaceSelection(const String& s) {
   TypedText(std::move(t));
   sel_start_ = std::min(caret, static_cast<int>(text_.size()));
   sel_length_ = 0;
+  caret_left_ = false;
+  Changed();
 }
 
 void TCustomComboBox::TypedText(String v) {
@@ -1042,6 +1089,7 @@ void TCustomComboBox::UserSelect(int Index) {
   text_ = items_->Entries()[Index].Text;
   sel_start_ = 0;
   sel_length_ = static_cast<int>(text_.size());
+  caret_left_ = false;
   Changed();
   Click();
   Change();
@@ -1060,9 +1108,37 @@ bool TCustomComboBox::WantsKey(WORD Key) const {
 
 void TCustomComboBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   TCustomControl::MouseDown(Button, Shift, X, Y);
-  if (Button != mbLeft || ComboStyle() == csSimple) return;
-  if (ComboStyle() == csDropDown && X < ClientWidth - ButtonWidth) return;
+  if (Button != mbLeft) return;
+  const bool field = Editable() && (ComboStyle() == csSimple || X < ClientWidth - ButtonWidth);
+  const bool entering = entered_by_press_;
+  entered_by_press_ = false;
+  if (field) {
+    // A click in the focused field sets the caret (Shift: extends the selection to it); a double
+    // click selects all, as does the click that brought the focus (DoEnter).
+    if (entering || Shift.Contains(ssDouble)) {
+      SelectAll();
+      return;
+    }
+    const int at = PositionAt(X);
+    Select(Shift.Contains(ssShift) ? Anchor() : at, at);
+    selecting_ = true;
+    return;
+  }
+  if (ComboStyle() == csSimple) return;
   DroppedDown = !dropped_down_;
+}
+
+void TCustomComboBox::MouseMove(TShiftState Shift, int X, int Y) {
+  if (selecting_ && Shift.Contains(ssLeft)) {
+    const int at = PositionAt(X);
+    if (at != Caret()) Select(Anchor(), at);
+  }
+  TCustomControl::MouseMove(Shift, X, Y);
+}
+
+void TCustomComboBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (Button == mbLeft) selecting_ = false;
+  TCustomControl::MouseUp(Button, Shift, X, Y);
 }
 
 void TCustomComboBox::DefaultKeyDown(WORD Key, TShiftState Shift) {
@@ -1085,8 +1161,8 @@ void TCustomComboBox::DefaultKeyDown(WORD Key, TShiftState Shift) {
         int i = Key == VK_HOME ? 0 : n - 1;
         if (i != item_index_) UserSelect(i);
       } else if (Editable()) {
-        sel_start_ = Key == VK_HOME ? 0 : static_cast<int>(text_.size());
-        sel_length_ = 0;
+        const int to = Key == VK_HOME ? 0 : static_cast<int>(text_.size());
+        Select(Shift.Contains(ssShift) ? Anchor() : to, to);
       }
       return;
     case VK_F4:
@@ -1098,17 +1174,49 @@ void TCustomComboBox::DefaultKeyDown(WORD Key, TShiftState Shift) {
       return;
     case VK_LEFT:
     case VK_RIGHT:
-      if (Editable()) {
-        int caret = sel_start_ + (Key == VK_RIGHT ? sel_length_ : 0);
-        if (sel_length_ == 0) caret += Key == VK_RIGHT ? 1 : -1;
-        sel_start_ = std::clamp(caret, 0, static_cast<int>(text_.size()));
-        sel_length_ = 0;
+      if (!Editable()) return;
+      if (Shift.Contains(ssShift)) {
+        // The caret moves, the other end of the selection stays.
+        Select(Anchor(), Caret() + (Key == VK_RIGHT ? 1 : -1));
+      } else if (sel_length_ > 0) {
+        // Without Shift a selection collapses to its end in the key's direction.
+        const int to = Key == VK_RIGHT ? sel_start_ + sel_length_ : sel_start_;
+        Select(to, to);
+      } else {
+        const int to = sel_start_ + (Key == VK_RIGHT ? 1 : -1);
+        Select(to, to);
       }
       return;
     case VK_DELETE:
       if (Editable()) {
+        if (Shift.Contains(ssShift) && sel_length_ > 0) {
+          Clipboard()->AsText = GetSelText();  // Shift+Delete cuts
+          ReplaceSelection(String());
+          return;
+        }
         if (sel_length_ == 0 && sel_start_ < static_cast<int>(text_.size())) sel_length_ = 1;
         if (sel_length_ > 0) ReplaceSelection(String());
+      }
+      return;
+    case 'A':
+    case 'C':
+    case 'V':
+    case 'X':
+      if (!Editable() || !Shift.Contains(ssCtrl) || Shift.Contains(ssAlt)) return;
+      if (Key == 'A') {
+        SelectAll();
+      } else if (Key == 'C' || Key == 'X') {
+        if (sel_length_ == 0) return;
+        Clipboard()->AsText = GetSelText();
+        if (Key == 'X') ReplaceSelection(String());
+      } else {
+        // The clipboard's first line, as a one-line field takes it.
+        String t = Clipboard()->AsText;
+        const size_t br = t.find_first_of("\r\n");
+        if (br != String::npos) t.resize(br);
+        if (MaxLength > 0)
+          t.resize(std::min<size_t>(t.size(), static_cast<size_t>(std::max(0, MaxLength - (int(text_.size()) - sel_length_)))));
+        ReplaceSelection(AdjustCase(t));
       }
       return;
     default: return;
@@ -1163,12 +1271,34 @@ void TCustomComboBox::Paint() {
   TRect edit(2, 2, std::max(2, w - (ComboStyle() == csSimple ? 2 : ButtonWidth) - 1), std::max(2, h - 2));
   TOwnerDrawState st;
   st << odComboBoxEdit;
-  if (Focused()) st << odSelected << odFocused;
+  // A drop-down list shows its item selected while it has the focus; an edit field shows its
+  // own selection, or the caret.
+  if (Focused()) st << odFocused;
+  if (Focused() && !Editable()) st << odSelected;
   if (!EffectivelyEnabled()) st << odDisabled;
   PrepareItemCanvas(c, this, Font, st);
   if (Editable()) {
     c->FillRect(edit);
-    c->TextOut(edit.Left + 1, edit.Top + std::max(0, (edit.Height() - c->TextHeight("Xg")) / 2), text_);
+    const int x = edit.Left + 1;
+    const int y = edit.Top + std::max(0, (edit.Height() - c->TextHeight("Xg")) / 2);
+    c->TextOut(x, y, text_);
+    if (Focused() && sel_length_ > 0) {
+      const int x0 = x + c->TextWidth(text_.substr(0, sel_start_));
+      const int x1 = x + c->TextWidth(text_.substr(0, sel_start_ + sel_length_));
+      const TColor font = c->Font->Color;
+      c->Brush->Color = clHighlight;
+      c->FillRect(TRect(x0, edit.Top + 1, x1, edit.Bottom - 1));
+      c->Font->Color = clHighlightText;
+      c->TextOut(x0, y, text_.substr(sel_start_, sel_length_));
+      c->Font->Color = font;
+    } else if (Focused()) {
+      const int cx = x + c->TextWidth(text_.substr(0, sel_start_));
+      c->Pen->Color = c->Font->Color;
+      c->Pen->Style = psSolid;
+      c->Pen->Width = 1;
+      c->MoveTo(cx, edit.Top + 2);
+      c->LineTo(cx, edit.Bottom - 2);
+    }
   } else if (item_index_ >= 0) {
     DrawItem(item_index_, edit, st);
   } else {

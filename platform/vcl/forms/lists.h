@@ -348,6 +348,12 @@ class TCustomComboBox : public TCustomControl, protected vcl::ListEntriesHost {
   String AdjustCase(const String& s) const;
   // Replaces the selection by s as the user types; the caret follows it.
   void ReplaceSelection(const String& s);
+  // Selects from Anchor to Caret (either order) as the user does; repaints.
+  void Select(int Anchor, int Caret);
+  int Caret() const { return caret_left_ ? sel_start_ : sel_start_ + sel_length_; }
+  int Anchor() const { return caret_left_ ? sel_start_ + sel_length_ : sel_start_; }
+  // The position in the text nearest to client X in the edit field.
+  int PositionAt(int X);
   // Text typed by the user: ItemIndex follows an item with exactly that text; OnChange.
   void TypedText(String v);
   // Item with exactly this text, else one that differs only in case, else -1.
@@ -371,6 +377,10 @@ class TCustomComboBox : public TCustomControl, protected vcl::ListEntriesHost {
   int MaxLength = 0;
   // Applied to typed characters and to text set by code.
   VCL_PROPERTY(TCustomComboBox, TEditCharCase, CharCase, GetCharCase, SetCharCase);
+  // The edit field's selection (caret at its end). It is what the field shows selected and what
+  // typing replaces: getting the focus (by key, code or a click) selects the whole text, a click
+  // in the focused field sets the caret; Shift with the caret keys and a drag extend it, Ctrl+A
+  // selects all.
   VCL_PROPERTY(TCustomComboBox, int, SelStart, GetSelStart, SetSelStart);
   VCL_PROPERTY(TCustomComboBox, int, SelLength, GetSelLength, SetSelLength);
   VCL_PROPERTY(TCustomComboBox, String, SelText, GetSelText, SetSelText);
@@ -397,10 +407,19 @@ class TCustomComboBox : public TCustomControl, protected vcl::ListEntriesHost {
   // A click on the button (anywhere on a drop-down list) opens or closes the list; OnClick
   // belongs to the choice of an item, not to the click.
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void MouseMove(TShiftState Shift, int X, int Y) override;
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void UserClick() override {}
+  // The edit field's keys: caret keys (with Shift extending), Ctrl+A, Ctrl+C / Ctrl+X / Ctrl+V
+  // through the clipboard, Delete; the list's: arrows, Alt+arrows and F4, Return and Escape.
   void DefaultKeyDown(WORD Key, TShiftState Shift) override;
   void DefaultKeyPress(char Key) override;
   bool WantsKey(WORD Key) const override;
+  // Getting the focus selects the whole text.
+  void DoEnter() override;
+  void DoExit() override;
+  // Back to a focused combo by the form's activation: the edit field selects its text.
+  void FocusRegained() override;
 
   // Width of the drop-down button at the right edge.
   static constexpr int ButtonWidth = 17;
@@ -436,6 +455,9 @@ class TCustomComboBox : public TCustomControl, protected vcl::ListEntriesHost {
   TEditCharCase char_case_ = ecNormal;
   int sel_start_ = 0;
   int sel_length_ = 0;
+  bool caret_left_ = false;  // the caret stands at the selection's start (Shift+Left, a drag back)
+  bool selecting_ = false;   // a left press in the edit field, dragging the selection
+  bool entered_by_press_ = false;  // the focus came with the mouse press being handled
 };
 
 class TComboBox : public TCustomComboBox {

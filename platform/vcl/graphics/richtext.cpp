@@ -383,11 +383,13 @@ void TRichDocument::SetText(String v) {
     if (!line.empty()) p.Runs.push_back(Run{String(line), default_});
     paras.push_back(std::move(p));
   }
+  format_ = {};
   ResetTo(std::move(paras));
   Changed(true);
 }
 
 void TRichDocument::Clear() {
+  format_ = {};
   ResetTo({});
   Changed(true);
 }
@@ -471,6 +473,7 @@ int TRichDocument::ReplaceAt(Pos a, Pos b, int length, std::string_view text, co
                       std::make_move_iterator(last.Runs.end()));
     first.Format = last.Format;
     first.EndFormat = last.EndFormat;
+    first.Row = last.Row;
     paras_.erase(paras_.begin() + a.para + 1, paras_.begin() + b.para + 1);
   }
   richtext::Paragraph& p = paras_[static_cast<size_t>(a.para)];
@@ -607,12 +610,14 @@ void TRichDocument::LoadFromString(const String& data) {
     SetText(data);
     return;
   }
-  std::vector<richtext::Paragraph> paras = richtext::ReadRtf(data, default_);
+  richtext::DocumentFormat format;
+  std::vector<richtext::Paragraph> paras = richtext::ReadRtf(data, default_, &format);
+  format_ = std::move(format);
   ResetTo(std::move(paras));
   Changed(true);
 }
 
-String TRichDocument::SaveToString() const { return PlainText ? GetText() : richtext::WriteRtf(paras_); }
+String TRichDocument::SaveToString() const { return PlainText ? GetText() : richtext::WriteRtf(paras_, &format_); }
 
 void TRichDocument::LoadFromFile(const String& fileName) { LoadFromString(LoadFileData(fileName)); }
 

@@ -82,10 +82,18 @@ struct Run {
   bool operator==(const Run&) const = default;
 };
 
+// A paragraph that is a table row holds its cells' texts separated by tabs (kCellBreak) and, in
+// Row, the row's definition as the document gave it: "\trowd", the row's and each cell's
+// properties (borders, widths, "\cellx" right edges), written back as it stands. A line break
+// inside a cell (a cell of several paragraphs) is kCellLine. A tab typed into a cell splits it.
+constexpr char kCellBreak = '\t';
+constexpr char kCellLine = '\v';
+
 struct Paragraph {
   std::vector<Run> Runs;  // never holds empty runs; neighbours differ in format
   ParaFormat Format;
   CharFormat EndFormat;   // format of the paragraph mark: used for typing into an empty paragraph
+  String Row;             // not empty: the paragraph is a table row with this definition
   String PlainText() const;
   int Length() const;
   bool operator==(const Paragraph&) const = default;
@@ -94,8 +102,31 @@ struct Paragraph {
 // Most tab stops a paragraph keeps (the rich edit control's limit).
 constexpr int kMaxTabs = 32;
 
-// RTF text of the paragraphs (font table, colour table, CP1252 bytes as \'xx).
-String WriteRtf(const std::vector<Paragraph>& paragraphs);
+// One entry of a document's font table: the name and its family, pitch and charset words as
+// the document gave them ("\froman\fprq2\fcharset0").
+struct FontEntry {
+  String Name;
+  String Properties;
+  bool operator==(const FontEntry&) const = default;
+};
+
+// What a document holds beyond its paragraphs, kept from reading to writing: the font table in
+// its order (written first, so a template keeps its fonts and numbering), the colour table's
+// entries after the automatic one (-1 for an automatic entry; a row's "\brdrcfN" points into
+// it), the default font, the page size and margins in twips (0: not given).
+struct DocumentFormat {
+  std::vector<FontEntry> Fonts;
+  int DefaultFont = 0;  // index into Fonts
+  std::vector<TColor> Colors;
+  int PaperWidth = 0, PaperHeight = 0;
+  int MarginLeft = 0, MarginRight = 0, MarginTop = 0, MarginBottom = 0;
+  bool Landscape = false;
+  bool operator==(const DocumentFormat&) const = default;
+};
+
+// RTF text of the paragraphs (font table, colour table, CP1252 bytes as \'xx); with `format`,
+// its font and colour tables open the tables and its page size and margins follow them.
+String WriteRtf(const std::vector<Paragraph>& paragraphs, const DocumentFormat* format = nullptr);
 // The same RTF text written piece by piece into `sink` while the paragraphs are added one at a
 // time, for documents too large to hold twice. `formats` lists every character format the
 // paragraphs will use, in the order of their runs and paragraph marks, and `bullets` tells whether
@@ -116,12 +147,13 @@ class RtfStream {
 };
 // Paragraphs of an RTF text. Text without a size is 12 points (RTF's default); `fallback` gives
 // the font name when the font table has none and the colour of "automatic" text. \line starts a
-// new paragraph of the same format, table cells are separated by tabs and rows end paragraphs,
-// \uN becomes its CP1252 byte or "?". Style sheet entries are not applied (word processors repeat
+// new paragraph of the same format; a table row is one paragraph (its cells separated by tabs)
+// that keeps the row's definition; \uN becomes its CP1252 byte or "?". With `format`, the font
+// and colour tables, the page size and the margins go there. Style sheet entries are not applied (word processors repeat
 // the formatting at every paragraph and run). A paragraph is a bullet paragraph when its
 // \listtext / \pntext is a single symbol or its \pn group says \pnlvlblt; numbering is dropped.
 // Malformed input gives whatever could be read; never throws.
-std::vector<Paragraph> ReadRtf(std::string_view rtf, const CharFormat& fallback);
+std::vector<Paragraph> ReadRtf(std::string_view rtf, const CharFormat& fallback, DocumentFormat* format = nullptr);
 // True when the text starts like an RTF document ("{\rtf").
 bool LooksLikeRtf(std::string_view text);
 
@@ -276,6 +308,9 @@ class TRichDocument : public TObject {
 
   // The model itself, for moving formatted content between documents and for display bridges.
   const std::vector<richtext::Paragraph>& Paragraphs() const { return paras_; }
+  // Font and colour tables, page size and margins of the RTF last loaded (kept by editing and
+  // saving; Text, Clear and plain text loads reset them).
+  const richtext::DocumentFormat& Format() const { return format_; }
   void SetParagraphs(std::vector<richtext::Paragraph> paragraphs);
   // Counts every change of text or formatting; a display compares it to know when to refresh.
   uint64_t Revision() const { return revision_; }
@@ -305,6 +340,7 @@ class TRichDocument : public TObject {
   void ClampSelection();
 
   std::vector<richtext::Paragraph> paras_;
+  richtext::DocumentFormat format_;
   richtext::CharFormat default_;
   bool has_caret_format_ = false;  // SelAttributes set with no selection: format for the next text
   richtext::CharFormat caret_format_;

@@ -34,8 +34,30 @@ struct State {
   Dest dest = Dest::Body;
   RawChar chr;
   ParaFormat para;
+  bool intbl = false;  // the paragraph lies in a table cell (\intbl, until \pard)
   int uc = 1;
 };
+
+// Words of a table row's definition (\trowd up to the first cell's paragraph): the row's
+// properties, each cell's borders, shading and padding, and its right edge \cellxN.
+bool IsRowWord(std::string_view w) {
+  auto starts = [&](std::string_view p) { return w.substr(0, p.size()) == p; };
+  return starts("tr") || starts("cl") || w == "cellx" || starts("brdr") || starts("brsp") || starts("irow") ||
+         w == "lastrow" || w == "ltrrow" || w == "rtlrow" || starts("tbl");
+}
+
+// Family, pitch and charset words of a font table entry.
+bool IsFontWord(std::string_view w) {
+  return w == "fnil" || w == "froman" || w == "fswiss" || w == "fmodern" || w == "fscript" || w == "fdecor" ||
+         w == "ftech" || w == "fbidi" || w == "fcharset" || w == "fprq";
+}
+
+String WordText(std::string_view w, bool hasParam, int v) {
+  String t = "\\";
+  t += w;
+  if (hasParam) t += std::to_string(v);
+  return t;
+}
 
 // Destinations whose content is not document text.
 const char* const kSkipped[] = {
@@ -61,10 +83,26 @@ class Reader {
  public:
   Reader(std::string_view in, const CharFormat& fallback) : in_(in), fallback_(fallback) {}
 
-  std::vector<Paragraph> Read() {
+  std::vector<Paragraph> Read(DocumentFormat* format) {
     stack_.push_back(State{});
     while (pos_ < in_.size() && !done_) Step();
     if (!finished_) FinishParagraph(stack_.back());  // a truncated document ends with its bytes
+    if (format) {
+      StoreFont();
+      *format = DocumentFormat{};
+      for (const auto& [number, entry] : fonts_) {
+        if (number == deff_) format->DefaultFont = static_cast<int>(format->Fonts.size());
+        format->Fonts.push_back(entry);
+      }
+      if (colors_.size() > 1) format->Colors.assign(colors_.begin() + 1, colors_.end());
+      format->PaperWidth = paper_w_;
+      format->PaperHeight = paper_h_;
+      format->MarginLeft = marg_l_;
+      format->MarginRight = marg_r_;
+      format->MarginTop = marg_t_;
+      format->MarginBottom = marg_b_;
+      format->Landscape = landscape_;
+    }
     return std::move(paras_);
   }
 
@@ -214,6 +252,7 @@ class Reader {
       case Dest::FontTable:
         if (w == "f") { StoreFont(); font_num_ = v; }
         else if (w == "u") Unicode(v);
+        else if (IsFontWord(w) && font_props_.size() < 64) font_props_ += WordText(w, hasParam, v);
         return;
       case Dest::ColorTable:
         if (w == "red") color_r_ = std::clamp(v, 0, 255), color_set_ = true;
@@ -232,13 +271,30 @@ class Reader {
       default: break;
     }
 
+    // A table row's definition is kept as it stands, from \trowd to the first other word.
+    if (w == "trowd") {
+      row_def_ = "\\trowd";
+      in_row_def_ = true;
+      return;
+    }
+    if (in_row_def_) {
+      if (IsRowWord(w)) {
+        if (row_def_.size() < 65536) row_def_ += WordText(w, hasParam, v);
+        return;
+      }
+      in_row_def_ = false;
+    }
+
     const bool on = !hasParam || v != 0;
     RawChar& c = s.chr;
     ParaFormat& p = s.para;
     // Characters and breaks.
     if (w == "par" || w == "line") Par();
-    else if (w == "tab" || w == "cell" || w == "nestcell") Text('\t');
-    else if (w == "row" || w == "nestrow") EndRow();
+    else if (w == "tab" || w == "cell") Text(kCellBreak);
+    else if (w == "nestcell") Text(' ');  // a table inside a cell is read as text of that cell
+    else if (w == "nestrow") Text(kCellLine);
+    else if (w == "row") EndRow();
+    else if (w == "intbl") s.intbl = true;
     else if (w == "u") Unicode(v);
     else if (w == "uc") s.uc = std::clamp(v, 0, 10);
     else if (w == "emdash") Text('\x97');
@@ -251,6 +307,13 @@ class Reader {
     else if (w == "emspace" || w == "enspace" || w == "qmspace") Text(' ');
     // Document.
     else if (w == "deff") deff_ = v;
+    else if (w == "paperw") paper_w_ = Twips(v);
+    else if (w == "paperh") paper_h_ = Twips(v);
+    else if (w == "margl") marg_l_ = Twips(v);
+    else if (w == "margr") marg_r_ = Twips(v);
+    else if (w == "margt") marg_t_ = Twips(v);
+    else if (w == "margb") marg_b_ = Twips(v);
+    else if (w == "landscape") landscape_ = true;
     // Character formatting.
     else if (w == "plain") c = RawChar{};
     else if (w == "f") c.font = v;
@@ -263,7 +326,10 @@ class Reader {
     else if (w.substr(0, 2) == "ul" && w != "ulc") SetStyle(c, fsUnderline, on);
     else if (w == "v") c.hidden = on;
     // Paragraph formatting.
-    else if (w == "pard") p = ParaFormat{};
+    else if (w == "pard") {
+      p = ParaFormat{};
+      s.intbl = false;
+    }
     else if (w == "ql") p.Alignment = Align::Left;
     else if (w == "qr") p.Alignment = Align::Right;
     else if (w == "qc") p.Alignment = Align::Center;
@@ -323,6 +389,7 @@ class Reader {
       default:
         return;
     }
+    in_row_def_ = false;
     if (s.chr.hidden || finished_) return;
     if (cur_.Runs.empty() || !(last_raw_ == s.chr)) {
       cur_.Runs.push_back(Run{String(), Resolve(s.chr)});
@@ -335,14 +402,15 @@ class Reader {
     String name = font_name_;
     while (!name.empty() && name.back() == ' ') name.pop_back();
     while (!name.empty() && name.front() == ' ') name.erase(0, 1);
-    if (font_num_ >= 0 && !name.empty() && fonts_.size() < 4096) fonts_[font_num_] = name;
+    if (font_num_ >= 0 && !name.empty() && fonts_.size() < 4096) fonts_[font_num_] = FontEntry{name, font_props_};
     font_name_.clear();
+    font_props_.clear();
   }
 
   CharFormat Resolve(const RawChar& c) const {
     CharFormat f;
     const auto it = fonts_.find(c.font >= 0 ? c.font : deff_);
-    f.Name = it != fonts_.end() ? it->second : fallback_.Name;
+    f.Name = it != fonts_.end() ? it->second.Name : fallback_.Name;
     f.HalfPoints = c.halfPoints;
     const bool known = c.color > 0 && c.color < static_cast<int>(colors_.size()) && colors_[static_cast<size_t>(c.color)] >= 0;
     f.Color = known ? colors_[static_cast<size_t>(c.color)] : fallback_.Color;
@@ -351,8 +419,13 @@ class Reader {
   }
 
   // Ends the paragraph (\par); a line break (\line) also starts a paragraph of the same format.
+  // Inside a table cell both are a line break of the cell: the row stays one paragraph.
   void Par() {
     if (St().dest != Dest::Body || finished_) return;
+    if (St().intbl) {
+      Text(kCellLine);
+      return;
+    }
     FinishParagraph(St());
   }
 
@@ -367,13 +440,19 @@ class Reader {
     bullet_ = false;
   }
 
+  // \row: the row's paragraph ends with the definition in force (the last \cell's tab dropped).
   void EndRow() {
     if (St().dest != Dest::Body || finished_) return;
-    if (!cur_.Runs.empty() && !cur_.Runs.back().Text.empty() && cur_.Runs.back().Text.back() == '\t') {
+    if (!cur_.Runs.empty() && !cur_.Runs.back().Text.empty() && cur_.Runs.back().Text.back() == kCellBreak) {
       cur_.Runs.back().Text.pop_back();
       if (cur_.Runs.back().Text.empty()) cur_.Runs.pop_back();
     }
-    Par();
+    in_row_def_ = false;
+    cur_.Row = row_def_.empty() ? String("\\trowd") : row_def_;
+    FinishParagraph(St());
+    // What follows the row is no cell until a paragraph says \intbl again (writers that leave
+    // out the \pard after a row mean the text after the table).
+    St().intbl = false;
   }
 
   static void Normalize(Paragraph& p) {
@@ -398,10 +477,15 @@ class Reader {
   bool done_ = false;
   bool finished_ = false;
 
-  std::map<int, String> fonts_;
+  std::map<int, FontEntry> fonts_;
   int deff_ = 0;
   int font_num_ = -1;
   String font_name_;
+  String font_props_;
+  int paper_w_ = 0, paper_h_ = 0, marg_l_ = 0, marg_r_ = 0, marg_t_ = 0, marg_b_ = 0;
+  bool landscape_ = false;
+  String row_def_;  // the table row definition in force (RTF keeps it until the next \trowd)
+  bool in_row_def_ = false;
   std::vector<TColor> colors_;
   int color_r_ = 0, color_g_ = 0, color_b_ = 0;
   bool color_set_ = false;
@@ -415,8 +499,8 @@ class Reader {
 
 }  // namespace
 
-std::vector<Paragraph> ReadRtf(std::string_view rtf, const CharFormat& fallback) {
-  return Reader(rtf, fallback).Read();
+std::vector<Paragraph> ReadRtf(std::string_view rtf, const CharFormat& fallback, DocumentFormat* format) {
+  return Reader(rtf, fallback).Read(format);
 }
 
 }  // namespace richtext

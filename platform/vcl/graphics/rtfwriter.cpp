@@ -2,6 +2,7 @@
 // character runs), with CP1252 bytes above 127 as \'xx.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/vcl/graphics/richtext.h"
@@ -24,6 +25,8 @@ void AppendEscaped(String& out, std::string_view text) {
       out += static_cast<char>(c);
     } else if (c == '\t') {
       out += "\\tab ";
+    } else if (c == static_cast<unsigned char>(kCellLine)) {
+      out += "\\line ";
     } else if (c >= 0x80) {
       static constexpr char kHex[] = "0123456789abcdef";
       const char hex[4] = {'\\', '\'', kHex[c >> 4], kHex[c & 15]};
@@ -39,9 +42,49 @@ void AppendWord(String& out, const char* word, int value) {
   out += std::to_string(value);
 }
 
+// The number of cells a row definition gives (its \cellx words).
+int CellCount(std::string_view def) {
+  int n = 0;
+  for (size_t at = def.find("\\cellx"); at != std::string_view::npos; at = def.find("\\cellx", at + 1)) ++n;
+  return n;
+}
+
+// The last \cellx edge of a row definition (0 without one).
+int LastEdge(std::string_view def) {
+  const size_t at = def.rfind("\\cellx");
+  if (at == std::string_view::npos) return 0;
+  return std::atoi(String(def.substr(at + 6)).c_str());
+}
+
+// A row's cells: its runs split at the cell breaks.
+std::vector<std::vector<Run>> Cells(const Paragraph& p) {
+  std::vector<std::vector<Run>> cells(1);
+  for (const Run& r : p.Runs) {
+    size_t start = 0;
+    for (size_t i = r.Text.find(kCellBreak); i != String::npos; i = r.Text.find(kCellBreak, start)) {
+      if (i > start) cells.back().push_back(Run{r.Text.substr(start, i - start), r.Format});
+      cells.emplace_back();
+      start = i + 1;
+    }
+    if (start < r.Text.size()) cells.back().push_back(Run{r.Text.substr(start), r.Format});
+  }
+  return cells;
+}
+
 class Writer {
  public:
-  // Every character format first (Register), then the tables are complete (Tables).
+  // The font and colour tables of the document come first, in their order, so that the numbers
+  // a row definition uses keep their meaning; then every character format (Register), then the
+  // tables are complete (Tables).
+  void Preset(const DocumentFormat& f) {
+    format_ = &f;
+    for (const FontEntry& e : f.Fonts) {
+      fonts_.push_back(e.Name);
+      font_props_.push_back(e.Properties);
+    }
+    colors_ = f.Colors;
+  }
+
   void Tables(bool bullets) {
     bullets_ = bullets;
     if (bullets_) {
@@ -51,10 +94,14 @@ class Writer {
   }
 
   void Header(String& out) {
-    out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl";
+    const int deff = format_ && format_->DefaultFont < static_cast<int>(fonts_.size()) ? format_->DefaultFont : 0;
+    out += "{\\rtf1\\ansi\\ansicpg1252\\deff" + std::to_string(deff) + "\\deflang1031{\\fonttbl";
     for (size_t i = 0; i < fonts_.size(); ++i) {
       const bool symbol = bullets_ && static_cast<int>(i) == bullet_font_;
-      out += "{\\f" + std::to_string(i) + (symbol ? "\\fnil\\fcharset2 " : "\\fnil\\fcharset0 ");
+      const String props = i < font_props_.size() && !font_props_[i].empty() ? font_props_[i]
+                           : symbol                                          ? String("\\fnil\\fcharset2")
+                                                                             : String("\\fnil\\fcharset0");
+      out += "{\\f" + std::to_string(i) + props + " ";
       String name = fonts_[i];
       name.erase(std::remove(name.begin(), name.end(), ';'), name.end());
       AppendEscaped(out, name);
@@ -62,23 +109,75 @@ class Writer {
     }
     out += "}\r\n{\\colortbl ;";
     for (TColor c : colors_) {
-      out += "\\red" + std::to_string(c & 0xFF) + "\\green" + std::to_string((c >> 8) & 0xFF) + "\\blue" +
-             std::to_string((c >> 16) & 0xFF) + ";";
+      if (c >= 0)
+        out += "\\red" + std::to_string(c & 0xFF) + "\\green" + std::to_string((c >> 8) & 0xFF) + "\\blue" +
+               std::to_string((c >> 16) & 0xFF);
+      out += ";";
     }
-    out += "}\r\n\\viewkind4\\uc1";
+    out += "}\r\n";
+    if (format_) {
+      const DocumentFormat& f = *format_;
+      const struct { const char* word; int value; } page[] = {
+          {"paperw", f.PaperWidth}, {"paperh", f.PaperHeight}, {"margl", f.MarginLeft},
+          {"margr", f.MarginRight}, {"margt", f.MarginTop},    {"margb", f.MarginBottom}};
+      for (const auto& w : page)
+        if (w.value > 0) AppendWord(out, w.word, w.value);
+      if (f.Landscape) out += "\\landscape";
+    }
+    out += "\\viewkind4\\uc1";
   }
 
-  // A paragraph; the mark of the one before it is written first (the last paragraph has none).
+  // A paragraph; the mark of the one before it is written first (the last paragraph has none,
+  // a table row its own \row, so the next paragraph gets none from it).
   void Para(String& out, const Paragraph& p, const CharFormat* endOfPrevious) {
     if (endOfPrevious) {
       WriteChar(out, *endOfPrevious);
       out += "\\par\r\n";
     }
-    WritePara(out, p.Format);
+    if (!p.Row.empty()) {
+      Row(out, p);
+      return;
+    }
+    WritePara(out, p.Format, false);
     for (const Run& r : p.Runs) {
       WriteChar(out, r.Format);
       AppendEscaped(out, r.Text);
     }
+  }
+
+  // A table row: its definition, then each cell as a paragraph in the table ending in \cell.
+  // The row keeps as many cells as its definition gives: texts beyond them join the last cell,
+  // missing cells stay empty, and a definition short of edges gets more of the last width.
+  void Row(String& out, const Paragraph& p) {
+    std::vector<std::vector<Run>> cells = Cells(p);
+    String def = p.Row;
+    int defined = CellCount(def);
+    if (defined == 0 || static_cast<int>(cells.size()) < defined) {
+      cells.resize(static_cast<size_t>(std::max<int>(defined, static_cast<int>(cells.size()))));
+    } else if (static_cast<int>(cells.size()) > defined) {
+      std::vector<Run>& last = cells[static_cast<size_t>(defined - 1)];
+      for (size_t i = static_cast<size_t>(defined); i < cells.size(); ++i) {
+        last.push_back(Run{String(1, '\t'), last.empty() ? p.EndFormat : last.back().Format});
+        last.insert(last.end(), cells[i].begin(), cells[i].end());
+      }
+      cells.resize(static_cast<size_t>(defined));
+    }
+    const int edge = LastEdge(def);
+    const int width = defined > 0 && edge > 0 ? std::max(1, edge / defined) : 1440;
+    for (int i = defined; i < static_cast<int>(cells.size()); ++i) AppendWord(def, "cellx", edge + (i - defined + 1) * width);
+    out += def;
+    out += "\r\n";
+    for (const std::vector<Run>& cell : cells) {
+      WritePara(out, p.Format, true);
+      for (const Run& r : cell) {
+        WriteChar(out, r.Format);
+        AppendEscaped(out, r.Text);
+      }
+      out += "\\cell";
+      pending_space_ = true;
+    }
+    out += "\\row\r\n";
+    pending_space_ = false;
   }
 
   static void Footer(String& out) { out += "}\r\n"; }
@@ -94,8 +193,9 @@ class Writer {
   static bool IsAuto(TColor c) { return c == clWindowText || c == clDefault || c == clNone; }
   static TColor Rgb(TColor c) { return c < 0 ? ColorToRGB(c) : c & 0xFFFFFF; }
 
-  void WritePara(String& out, const ParaFormat& f) {
+  void WritePara(String& out, const ParaFormat& f, bool inTable) {
     out += "\\pard";
+    if (inTable) out += "\\intbl";
     if (f.Bullet) {
       const String bf = std::to_string(bullet_font_);
       out += "{\\pntext\\f" + bf + "\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf" + bf + "\\pnindent0{\\pntxtb\\'b7}}";
@@ -142,7 +242,9 @@ class Writer {
     pending_space_ = false;
   }
 
+  const DocumentFormat* format_ = nullptr;
   std::vector<String> fonts_;
+  std::vector<String> font_props_;  // the document's own entries' words, by index
   std::vector<TColor> colors_;
   bool bullets_ = false;
   int bullet_font_ = 0;
@@ -154,8 +256,9 @@ class Writer {
 
 }  // namespace
 
-String WriteRtf(const std::vector<Paragraph>& paragraphs) {
+String WriteRtf(const std::vector<Paragraph>& paragraphs, const DocumentFormat* format) {
   Writer w;
+  if (format) w.Preset(*format);
   bool bullets = false;
   for (const Paragraph& p : paragraphs) {
     for (const Run& r : p.Runs) w.Register(r.Format);
@@ -165,7 +268,8 @@ String WriteRtf(const std::vector<Paragraph>& paragraphs) {
   w.Tables(bullets);
   String out;
   w.Header(out);
-  for (size_t i = 0; i < paragraphs.size(); ++i) w.Para(out, paragraphs[i], i > 0 ? &paragraphs[i - 1].EndFormat : nullptr);
+  for (size_t i = 0; i < paragraphs.size(); ++i)
+    w.Para(out, paragraphs[i], i > 0 && paragraphs[i - 1].Row.empty() ? &paragraphs[i - 1].EndFormat : nullptr);
   Writer::Footer(out);
   return out;
 }
@@ -181,6 +285,7 @@ struct RtfStream::Impl {
   String buffer;
   CharFormat endOfPrevious;
   bool first = true;
+  bool previousRow = false;
   void Flush() {
     sink(buffer);
     buffer.clear();
@@ -196,9 +301,10 @@ RtfStream::~RtfStream() = default;
 
 void RtfStream::Add(const Paragraph& p) {
   Impl& m = *impl_;
-  m.writer.Para(m.buffer, p, m.first ? nullptr : &m.endOfPrevious);
+  m.writer.Para(m.buffer, p, m.first || m.previousRow ? nullptr : &m.endOfPrevious);
   m.endOfPrevious = p.EndFormat;
   m.first = false;
+  m.previousRow = !p.Row.empty();
   if (m.buffer.size() >= (1u << 16)) m.Flush();
 }
 

@@ -211,6 +211,9 @@ TEST_F(DeviceTabOnScreen, InputPanelLineTakesClicksInBothModes) {
     const String vorher = DateiPipe(1, 4, fg->Cells[1][0], "!!");
     EXPECT_TRUE(klicken(Form1->frm1_cbBereiche));
     EXPECT_EQ(Form1->ActiveControl, Form1->frm1_cbBereiche);
+    // The panel gave the field the focus; the click in it set the caret: Ctrl+A selects the value
+    // again, which the typed text replaces.
+    QTest::keyClick(W(Form1->frm1_cbBereiche), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(W(Form1->frm1_cbBereiche), "Getippt");
     Settle();
     EXPECT_EQ(Form1->frm1_cbBereiche->Text(), "Getippt");

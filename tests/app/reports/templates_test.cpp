@@ -2,6 +2,8 @@
 // placeholder is split across formatting runs.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/reports/templates.h"
 #include "report_fixture.h"
 #include "platform/vcl/core/files.h"
@@ -60,6 +62,37 @@ TEST_F(TemplateTest, PlaceholdersAreFilledAcrossFormattingRuns) {
   EXPECT_TRUE(std::string(Geoeffnet()).ends_with("Export.rtf"));
   const auto gespeichert = richtext::ReadRtf(Lesen(Temp("Export.rtf")), richtext::CharFormat());
   EXPECT_EQ(gespeichert.at(0).PlainText().substr(0, 14), "Name: PC <G_NA");
+}
+
+TEST_F(TemplateTest, AWriterTemplateFilledKeepsItsTableFontsAndPage) {
+  // A template saved by a word processor: heading, bold placeholder, a bordered table of six rows
+  // of two placeholders, A4 with its margins.
+  std::filesystem::copy_file(std::filesystem::path(VELORIN_FIXTURES) / "rtf" / "vorlage_tabelle.rtf",
+                             ToSystemPath(Vorlage("Vorlage_Tabelle.rtf")));
+  String satz = "|SW-24G|Switch|INV-0815|Halle 3|Netz|R 1.05||P-12|D-7|00:11:22:33:44:55||10.0.0.7||";
+  satz += "|SN-4711|";
+  Vorlagen(3, 0, Vorlage("Vorlage_Tabelle.rtf"), satz, nullptr);
+  ASSERT_TRUE(std::string(Geoeffnet()).ends_with("Export.rtf"));
+  const String rtf = Lesen(Temp("Export.rtf"));
+  // Every placeholder is filled, the twelve in the table's cells too, each in its own cell.
+  EXPECT_EQ(rtf.find("<G_"), String::npos) << rtf;
+  EXPECT_EQ(rtf.find("<DATE_>"), String::npos);
+  for (const char* zelle : {"Switch\\cell", "INV-0815\\cell\\row", "Halle 3\\cell", "Netz\\cell\\row",
+                            "R 1.05\\cell", "P-12\\cell\\row", "D-7\\cell", "00:11:22:33:44:55\\cell\\row",
+                            "10.0.0.7\\cell", "SN-4711\\cell\\row", "16.12.2026\\cell", "09:05:07\\cell\\row"})
+    EXPECT_NE(rtf.find(zelle), String::npos) << zelle;
+  // The table's rows with their borders, the font table and the page stay.
+  size_t zeilen = 0;
+  for (size_t at = rtf.find("\\trowd\\trql\\trleft0"); at != String::npos; at = rtf.find("\\trowd", at + 1)) ++zeilen;
+  EXPECT_EQ(zeilen, 6u);
+  EXPECT_NE(rtf.find("\\clbrdrt\\brdrs\\brdrw2\\brdrcf1"), String::npos);
+  EXPECT_NE(rtf.find("{\\f5\\fswiss\\fprq2\\fcharset0 Liberation Sans;}"), String::npos);
+  EXPECT_NE(rtf.find("\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1417\\margb1134"), String::npos);
+  const auto gespeichert = richtext::ReadRtf(rtf, richtext::CharFormat());
+  ASSERT_GT(gespeichert.size(), 8u);
+  EXPECT_EQ(gespeichert[1].PlainText(), "Gerät: SW-24G");
+  EXPECT_EQ(gespeichert[3].PlainText(), "Switch\tINV-0815");
+  EXPECT_FALSE(gespeichert[3].Row.empty());
 }
 
 TEST_F(TemplateTest, MissingTemplateDeviceOrRight) {

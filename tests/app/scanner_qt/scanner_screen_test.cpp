@@ -896,6 +896,8 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
     // goes in behind the "*" as "05=>".
     Form1->frm1_grd3_Liste->Cells[0][0] = "|Domain/Workgroup|Typ|Provider|Server/PC|IP-Adresse|";
     const String vorher = Form6->frm6_cbFilter->Text();
+    // Back in the field by a click (the search button had the focus), the caret at the end.
+    QTest::mouseClick(W(Form6->frm6_cbFilter), Qt::LeftButton);
     Form6->frm6_cbFilter->SelStart = static_cast<int>(vorher.size());
     QTest::keyClicks(W(Form6->frm6_cbFilter), " *");
     Settle();
@@ -924,6 +926,25 @@ TEST_F(ScannerOnScreen, TheSearchDialogSearchesListsAndCloses) {
   Settle();
   EXPECT_FALSE(Form6->Visible);
   EXPECT_TRUE(Form1->Enabled);
+
+  // Shown again, the search field holds the remembered text, shown selected: a key replaces it.
+  Form6->frm6_chkModusL->Tag = 0;
+  Form6->Show();
+  Settle();
+  Tick(Form6->frm6_tmrStart);
+  TComboBox* feld = Form6->frm6_cbFilter;
+  ASSERT_EQ(feld->Text(), "eg");
+  ASSERT_TRUE(feld->Focused());
+  EXPECT_EQ(feld->SelStart, 0);
+  EXPECT_EQ(feld->SelLength, 2);
+  EXPECT_EQ(Shot(Form6, "scanner_suchen_gemerkt").pixelColor(Sichtbar(feld).topLeft() + QPoint(5, 4)),
+            Farbe(clHighlight));
+  QTest::keyClicks(W(feld), "x");
+  Settle();
+  EXPECT_EQ(feld->Text(), "x");
+  QTest::keyClick(W(Form6), Qt::Key_Escape);
+  Settle();
+  EXPECT_FALSE(Form6->Visible);
 
   // The complete list with the personal-list panel; the close box closes it.
   Form6->frm6_chkModusL->Tag = 1;

@@ -102,6 +102,44 @@ TEST_F(ListsOnScreen, ComboListOpensAndChooses) {
   Shot(form, "lists");
 }
 
+TEST_F(ListsOnScreen, AComboFieldSelectsAsShownAndTypingReplacesTheSelection) {
+  auto* feld = new TComboBox(form);
+  feld->Parent = form;
+  feld->SetBounds(10, 150, 140, 21);
+  feld->Items->Add("DR-OG1");
+  feld->Text = "DR-OG1";
+  form->Show();
+  Settle();
+  combo->SetFocus();
+  Settle();
+  // Tab into the field: the whole text is selected and shown so; a key replaces it.
+  QTest::keyClick(W(combo), Qt::Key_Tab);
+  Settle();
+  ASSERT_TRUE(feld->Focused());
+  EXPECT_EQ(feld->SelLength, 6);
+  const int rgb = ColorToRGB(clHighlight);
+  const QColor markiert(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+  EXPECT_EQ(Shot(form, "combo_field_selected").pixelColor(10 + 6, 150 + 4), markiert);
+  QTest::keyClicks(W(feld), "x");
+  Settle();
+  EXPECT_EQ(feld->Text(), "x");
+  EXPECT_NE(Shot(form, "combo_field_typed").pixelColor(10 + 6, 150 + 4), markiert);
+
+  // Ctrl+A selects all again, Shift+Left takes the last character off the selection.
+  QTest::keyClicks(W(feld), "yz");
+  QTest::keyClick(W(feld), Qt::Key_A, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(feld->SelText(), "xyz");
+  QTest::keyClick(W(feld), Qt::Key_End);
+  QTest::keyClick(W(feld), Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(W(feld), Qt::Key_Left, Qt::ShiftModifier);
+  Settle();
+  EXPECT_EQ(feld->SelText(), "yz");
+  QTest::keyClicks(W(feld), "Q");
+  Settle();
+  EXPECT_EQ(feld->Text(), "xQ");
+}
+
 TEST_F(ListsOnScreen, ACheckListThatDoesNotFitScrollsByWheelAndBarAndRepaintsAClickedTick) {
   auto* checks = new TCheckListBox(form);
   checks->Parent = form;

@@ -107,6 +107,24 @@ TEST_F(Datensatzdialog, ValuesWithQuotesBackslashesAndLineBreaksComeBackUnchange
             std::vector<String>{"|Koln\\Porz|" + notiz + "|"});
 }
 
+// Under NO_BACKSLASH_ESCAPES a literal carries a lone CR or LF as it is: the write keeps its bytes
+// (once the statement came to the server with CR LF in their place).
+TEST_F(Datensatzdialog, ALoneCrOrLfStaysWithoutBackslashEscapes) {
+  Exec("UPDATE adressen SET Notiz = 'c\\nd\\re' WHERE Name = 'Berta'");
+  Tabelle("adressen");
+  TSQLQuery q;
+  q.SQLConnection = F()->frm1_sqlConnect1;
+  q.SQL->Text = "SET SESSION sql_mode = 'NO_BACKSLASH_ESCAPES'";
+  q.ExecSQL();
+  Oeffnen(2, [&] {
+    EXPECT_EQ(Wert(1), "Berta");
+    Form2->oAutoSicher = false;
+    Eingeben(2, "x");
+    Headless()->Click(Form2->frm2_btnAendern);
+  });
+  EXPECT_EQ(Zeilen("SELECT HEX(Ort), HEX(Notiz) FROM adressen WHERE Name = 'Berta'"), std::vector<String>{"|78|630A640D65|"});
+}
+
 TEST_F(Datensatzdialog, WritesANewRowAndWithoutTheIndexOptionAnEditedKeyNeverHitsAnotherRow) {
   F()->oIndex1 = false;
   TIniFile(F()->zProgPfad + "Kunde/kunde_db_editor.ini").WriteBool("Datensatz", "Index1", false);

@@ -8,7 +8,9 @@
 
 #include "platform/vcl/core/cp1252.h"
 #include "platform/vcl/core/paths.h"
+#include "platform/vcl/forms/clipbrd.h"
 #include "platform/vcl/forms/forms.h"
+#include "platform/vcl/forms/stdctrls.h"
 #include "platform/vcl/graphics/bitmap.h"
 #include "platform/vcl/forms/headless.h"
 
@@ -384,11 +386,83 @@ TEST_F(ListsTest, ComboTypingLimitsAndCase) {
   EXPECT_EQ(cb->Text, "AB");
   cb->SelStart = 0;
   cb->SelLength = 1;
-  EXPECT_EQ(cb->SelText, "A");
+  EXPECT_EQ(cb->SelText(), "A");
   cb->SelText = "x";
   EXPECT_EQ(cb->Text, "XB");
   Headless()->PressKey(cb, VK_BACK);
   EXPECT_EQ(cb->Text, "B");
+}
+
+TEST_F(ListsTest, ComboFieldSelectsAsItShowsAndTypingReplacesTheSelection) {
+  auto* vorher = Make<TEdit>(60, 21);
+  auto* cb = Make<TComboBox>(150, 21);
+  cb->Top = 40;
+  cb->Text = "DR-OG1";
+  vorher->SetFocus();
+  // Entering by Tab selects the whole text, the field shows it selected, a key replaces it.
+  Headless()->PressKey(vorher, VK_TAB);
+  ASSERT_TRUE(cb->Focused());
+  EXPECT_EQ(cb->SelStart, 0);
+  EXPECT_EQ(cb->SelLength, 6);
+  TBitmap* bild = Headless()->PaintControl(cb);
+  EXPECT_EQ(bild->Canvas->Pixels[6][10], ColorToRGB(clHighlight));
+  Headless()->KeyPress(cb, 'x');
+  EXPECT_EQ(cb->Text(), "x");
+  bild = Headless()->PaintControl(cb);
+  EXPECT_EQ(bild->Canvas->Pixels[20][10], ColorToRGB(clWindow));  // a caret, no selection
+
+  // Shift with the caret keys selects from the caret; without Shift the selection collapses.
+  cb->Text = "Halle";
+  Headless()->PressKey(cb, VK_END);
+  Headless()->PressKey(cb, VK_LEFT, TShiftState{ssShift});
+  Headless()->PressKey(cb, VK_LEFT, TShiftState{ssShift});
+  EXPECT_EQ(cb->SelText(), "le");
+  Headless()->PressKey(cb, VK_RIGHT, TShiftState{ssShift});  // the caret went left: it comes back
+  EXPECT_EQ(cb->SelText(), "e");
+  Headless()->KeyPress(cb, 'y');
+  EXPECT_EQ(cb->Text(), "Hally");
+  Headless()->PressKey(cb, VK_HOME, TShiftState{ssShift});
+  EXPECT_EQ(cb->SelText(), "Hally");
+  Headless()->PressKey(cb, VK_LEFT);
+  EXPECT_EQ(cb->SelLength, 0);
+  EXPECT_EQ(cb->SelStart, 0);
+  Headless()->PressKey(cb, VK_RIGHT, TShiftState{ssShift});
+  Headless()->PressKey(cb, VK_RIGHT, TShiftState{ssShift});
+  EXPECT_EQ(cb->SelText(), "Ha");
+
+  // Ctrl+A selects all; Ctrl+C copies, Ctrl+V replaces the selection by the clipboard's first
+  // line, Ctrl+X cuts.
+  Headless()->PressKey(cb, 'A', TShiftState{ssCtrl});
+  EXPECT_EQ(cb->SelText(), "Hally");
+  Headless()->PressKey(cb, 'C', TShiftState{ssCtrl});
+  EXPECT_EQ(Clipboard()->AsText(), "Hally");
+  Clipboard()->AsText = "Halle 3\r\nzweite Zeile";
+  Headless()->PressKey(cb, 'V', TShiftState{ssCtrl});
+  EXPECT_EQ(cb->Text(), "Halle 3");
+  Headless()->PressKey(cb, VK_LEFT, TShiftState{ssShift});
+  Headless()->PressKey(cb, 'X', TShiftState{ssCtrl});
+  EXPECT_EQ(cb->Text(), "Halle ");
+  EXPECT_EQ(Clipboard()->AsText(), "3");
+
+  // Leaving the field shows no selection. The click that brings the focus back selects all, a
+  // click in the focused field sets the caret where it hits and typing inserts there.
+  vorher->SetFocus();
+  bild = Headless()->PaintControl(cb);
+  EXPECT_EQ(bild->Canvas->Pixels[6][10], ColorToRGB(clWindow));
+  cb->Text = "Raum 12";
+  cb->Canvas->Font->Assign(cb->Font);
+  const int x = 3 + cb->Canvas->TextWidth("Raum");
+  Headless()->Click(cb, x, 10);
+  EXPECT_EQ(cb->SelLength, 7);
+  Headless()->Click(cb, x, 10);
+  EXPECT_EQ(cb->SelStart, 4);
+  EXPECT_EQ(cb->SelLength, 0);
+  Headless()->KeyPress(cb, '-');
+  EXPECT_EQ(cb->Text(), "Raum- 12");
+  // The window shown again gives the field its focus back: all selected.
+  form->Hide();
+  form->Show();
+  EXPECT_EQ(cb->SelLength, 8);
 }
 
 TEST_F(ListsTest, DropDownListTakesOnlyItemTexts) {

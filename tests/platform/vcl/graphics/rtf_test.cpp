@@ -347,3 +347,138 @@ TEST(RichTextFiles, PlainTextModeAndFiles) {
 }
 
 }  // namespace
+
+// ---- tables, font table, page --------------------------------------------------------------------
+
+namespace {
+
+size_t Count(const String& s, const String& part) {
+  size_t n = 0;
+  for (size_t at = s.find(part); at != String::npos; at = s.find(part, at + part.size())) ++n;
+  return n;
+}
+
+// A Writer template: a heading in its own font, a bold placeholder, a bordered table of six rows
+// of two cells, each cell a placeholder, on A4 with its own margins.
+class WriterTableFixture : public ::testing::Test {
+ protected:
+  void SetUp() override { doc.LoadFromFile(VELORIN_FIXTURES "/rtf/vorlage_tabelle.rtf"); }
+  TRichDocument doc;
+};
+
+const char* const kZellen[6][2] = {{"<G_TYP>", "<G_INV>"}, {"<G_ORT>", "<G_BER>"}, {"<G_ZIM>", "<G_PAT>"},
+                                   {"<G_DOS>", "<G_MAC>"}, {"<G_TCP>", "<G_SNR>"}, {"<DATE_>", "<TIME_>"}};
+const char* const kRand = "\\clbrdrt\\brdrs\\brdrw2\\brdrcf1\\clbrdrl\\brdrs\\brdrw2\\brdrcf1";
+
+TEST_F(WriterTableFixture, ReadingKeepsRowsCellsFontsAndPage) {
+  const auto& p = doc.Paragraphs();
+  ASSERT_EQ(p.size(), 11u);  // heading, placeholder line, empty line, six rows, closing line, end
+  EXPECT_EQ(p[0].PlainText(), "Gerätedatenblatt");
+  EXPECT_EQ(p[0].Runs.at(0).Format, Fmt("Liberation Sans", 32, clWindowText, TFontStyles() << fsBold));
+  EXPECT_EQ(FindRun(doc, 1, "<G_NAM>")->Format, Fmt("Arial", 20, clWindowText, TFontStyles() << fsBold));
+  for (int r = 0; r < 6; ++r) {
+    const richtext::Paragraph& row = p[static_cast<size_t>(3 + r)];
+    EXPECT_EQ(row.PlainText(), String(kZellen[r][0]) + "\t" + kZellen[r][1]) << r;
+    EXPECT_EQ(row.Row.rfind("\\trowd\\trql\\trleft0", 0), 0u) << row.Row;
+    EXPECT_NE(row.Row.find(String(kRand)), String::npos);
+    EXPECT_NE(row.Row.find("\\cellx4819"), String::npos);
+    EXPECT_NE(row.Row.find("\\cellx9638"), String::npos);
+  }
+  EXPECT_TRUE(p[2].Row.empty());
+  EXPECT_TRUE(p[9].Row.empty());
+  const richtext::DocumentFormat& f = doc.Format();
+  ASSERT_EQ(f.Fonts.size(), 7u);
+  EXPECT_EQ(f.Fonts[5], (richtext::FontEntry{"Liberation Sans", "\\fswiss\\fprq2\\fcharset0"}));
+  EXPECT_EQ(f.DefaultFont, 4);
+  EXPECT_EQ(f.Colors, (std::vector<TColor>{0x000000, 0x800000, 0x808080}));
+  EXPECT_EQ(f.PaperWidth, 11906);
+  EXPECT_EQ(f.PaperHeight, 16838);
+  EXPECT_EQ(f.MarginLeft, 1134);
+  EXPECT_EQ(f.MarginRight, 1134);
+  EXPECT_EQ(f.MarginTop, 1417);
+  EXPECT_EQ(f.MarginBottom, 1134);
+}
+
+TEST_F(WriterTableFixture, FilledAndWrittenTheTableFontsAndPageStay) {
+  int gefuellt = 0;
+  for (const auto& zeile : kZellen)
+    for (const char* zelle : zeile) gefuellt += doc.ReplaceAll(zelle, String("Wert ") + (zelle + 1));
+  EXPECT_EQ(gefuellt, 12);
+  EXPECT_EQ(doc.ReplaceAll("<G_NAM>", "SW-24G"), 1);
+  const String rtf = doc.SaveToString();
+  EXPECT_EQ(Count(rtf, "\\trowd"), 6u);
+  EXPECT_EQ(Count(rtf, "\\row\r\n"), 6u);
+  EXPECT_EQ(Count(rtf, "\\cell") - Count(rtf, "\\cellx"), 12u);
+  EXPECT_EQ(Count(rtf, "\\intbl"), 12u);
+  EXPECT_EQ(Count(rtf, kRand), 12u);
+  EXPECT_NE(rtf.find("\\trowd\\trql\\trleft0"), String::npos);
+  EXPECT_NE(rtf.find("Wert G_TYP>\\cell"), String::npos);
+  EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi\\ansicpg1252\\deff4", 0), 0u);
+  EXPECT_NE(rtf.find("{\\f5\\fswiss\\fprq2\\fcharset0 Liberation Sans;}"), String::npos);
+  EXPECT_NE(rtf.find("{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}"), String::npos);
+  EXPECT_NE(rtf.find("{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue128;\\red128\\green128\\blue128;"),
+            String::npos);
+  EXPECT_NE(rtf.find("\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1417\\margb1134"), String::npos);
+  EXPECT_EQ(rtf.find("<G_"), String::npos);
+
+  // Read again: the same paragraphs, rows and document format.
+  TRichDocument again;
+  again.LoadFromString(rtf);
+  EXPECT_EQ(again.Paragraphs(), doc.Paragraphs());
+  EXPECT_EQ(again.Format(), doc.Format());
+  EXPECT_EQ(again.SaveToString(), rtf);
+  // A text set by code is no template any more.
+  again.Text = "neu";
+  EXPECT_EQ(again.Format(), richtext::DocumentFormat{});
+  EXPECT_EQ(again.SaveToString().find("\\trowd"), String::npos);
+}
+
+TEST(RtfTables, RowsWithCellsOfSeveralLinesAndCellCountsThatDoNotMatch) {
+  struct Case {
+    const char* name;
+    const char* rtf;
+    const char* text;       // the document's text as read
+    const char* written;    // a piece the writer gives
+  };
+  const Case cases[] = {
+      // A cell of two paragraphs stays in its row, as a line break of the cell.
+      {"CellOfTwoLines", "{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\par b\\cell c\\cell\\row\\pard d\\par}",
+       "a\vb\tc\r\nd\r\n", "a\\line b\\cell\\pard\\intbl\\ql c\\cell\\row"},
+      // A row without a definition of its own gets edges of equal width.
+      {"NoDefinition", "{\\rtf1\\trowd\\intbl a\\cell b\\cell\\row c\\par}", "a\tb\r\nc\r\n",
+       "\\trowd\\cellx1440\\cellx2880\r\n"},
+      // RTF keeps the definition in force for a row without \trowd.
+      {"DefinitionCarriedOn",
+       "{\\rtf1\\trowd\\trgaph70\\cellx3000\\pard\\intbl a\\cell\\row\\pard\\intbl b\\cell\\row\\pard c\\par}",
+       "a\r\nb\r\nc\r\n", "\\trowd\\trgaph70\\cellx3000\r\n\\pard\\intbl\\ql b\\cell\\row"},
+  };
+  for (const Case& c : cases) {
+    TRichDocument d;
+    d.LoadFromString(c.rtf);
+    EXPECT_EQ(d.Text(), c.text) << c.name;
+    const String rtf = d.SaveToString();
+    EXPECT_NE(rtf.find(c.written), String::npos) << c.name << "\n" << rtf;
+    // Read again, the document's text and its RTF stay.
+    TRichDocument again;
+    again.LoadFromString(rtf);
+    EXPECT_EQ(again.Text(), d.Text()) << c.name;
+    EXPECT_EQ(again.SaveToString(), rtf) << c.name;
+  }
+
+  // A tab typed into a two-cell row makes a third piece: it joins the last cell, the row keeps its
+  // two cells; a row emptied of its tab gets its second cell back empty.
+  TRichDocument d;
+  d.LoadFromString("{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell\\row\\pard\\par}");
+  d.SelStart = 3;
+  d.SelText = "\tx";
+  EXPECT_EQ(d.Lines->Strings[0](), "a\tb\tx");
+  String rtf = d.SaveToString();
+  EXPECT_EQ(Count(rtf, "\\cell") - Count(rtf, "\\cellx"), 2u);
+  EXPECT_NE(rtf.find("b\\tab x\\cell\\row"), String::npos) << rtf;
+  d.Lines->Strings[0] = "nur";
+  rtf = d.SaveToString();
+  EXPECT_EQ(Count(rtf, "\\cell") - Count(rtf, "\\cellx"), 2u);
+  EXPECT_NE(rtf.find("nur\\cell\\pard\\intbl\\ql\\cell\\row"), String::npos) << rtf;
+}
+
+}  // namespace
