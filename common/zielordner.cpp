@@ -315,7 +315,8 @@ bool Ziel::Kopieren(const String& quelle, const String& relativ, Fehler& f) cons
       if (!WriteAll(aus, puffer, static_cast<size_t>(n))) return false;
     }
   };
-  return Ersetzen(ordner.fd(), name, kopieren, (st.st_mode & 07777) | S_IWUSR, &st.st_mtim, f);
+  // As the program update installs: nobody else may write it, and no set-id bit comes along.
+  return Ersetzen(ordner.fd(), name, kopieren, (st.st_mode & 0755) | S_IWUSR, &st.st_mtim, f);
 }
 
 bool Ziel::Loeschen(const String& relativ, const String& maske, const std::function<void(const String&)>& geloescht,

@@ -90,8 +90,9 @@ class Ziel {
                  bool ordnerAnlegen, Fehler& f) const;
 
   // Copies the file `quelle` (any path, outside the target) to `relativ` below the target as
-  // Schreiben does, with the source's permission bits (plus write permission for the owner) and
-  // last-write time. The file's folder must exist.
+  // Schreiben does, with the source's permission bits masked as the program update installs them
+  // ((mode & 0755) | owner write: no set-id bit, nobody else writes) and its last-write time. The
+  // file's folder must exist.
   bool Kopieren(const String& quelle, const String& relativ, Fehler& f) const;
 
   // Deletes every entry of the folder `relativ` that is no folder and whose name matches `maske`

@@ -6,6 +6,7 @@
 #include "app/foundation/programwindow.h"
 #include "app/foundation/rights.h"
 #include "platform/vcl/core/files.h"
+#include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/sysutils.h"
 
 namespace {
@@ -15,9 +16,12 @@ String Verschluesselt(const String& Zeile) {
 }
 
 
+const char* const kAdminPasswort = "2847";
+const char* const kKundePasswort = "5183";
+
 struct Standardpasswoerter {
-  String admin = "2847";
-  String kunde = "5183";
+  String admin = kAdminPasswort;
+  String kunde = kKundePasswort;
 };
 
 Standardpasswoerter& Passwoerter() {
@@ -57,6 +61,15 @@ bool BenutzerDateiLaden() {
   const String pfad = Benutzerdatei();
   liste->Clear();
   if (!FileExists(pfad)) {
+    // The initial passwords are settings of the installation ([Benutzer] in the program's settings
+    // file), the built-in ones unless it sets others.
+    if (FileExists(Program()->zKundeIni)) {
+      TIniFile ini(Program()->zKundeIni);
+      SetStandardPasswoerter(ini.ReadString("Benutzer", "StandardpasswortAdmin", kAdminPasswort),
+                             ini.ReadString("Benutzer", "StandardpasswortKunde", kKundePasswort));
+    } else {
+      SetStandardPasswoerter(kAdminPasswort, kKundePasswort);
+    }
     liste->Add(StandardBenutzerAdmin());
     liste->Add(StandardBenutzerKunde());
     return false;

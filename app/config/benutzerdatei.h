@@ -43,8 +43,9 @@ bool BenutzerDateiAendern(const std::function<bool(TStringList&)>& Aenderung, TS
 // The two users the user list gets when the user file "benutzer.ini" is missing, in this order:
 // "Admin" with every right (100 times "1") and "Kunde" with every right but the administrator's
 // ("0" and 99 times "1"), field 4 and 5 empty. Their initial passwords are settings of the
-// installation, "2847" and "5183" unless it sets others; they stand in the records in clear and are
-// replaced by a hash at the first login.
+// installation: [Benutzer] StandardpasswortAdmin and StandardpasswortKunde of the program's settings
+// file (zKundeIni), read when the user file is missing, "2847" and "5183" unless it sets others; they
+// stand in the records in clear and are replaced by a hash at the first login.
 String StandardBenutzerAdmin();
 String StandardBenutzerKunde();
 void SetStandardPasswoerter(const String& Admin, const String& Kunde);

@@ -115,6 +115,11 @@ int DB_TabelleFunktionen(int Modus, const String& Name, const String& SQL, const
 // The same for one statement, reporting failures alike: the rows it changed (for UPDATE: rows whose
 // values changed), -1 on failure or without connection.
 int DB_Ausfuehren(const String& Name, const String& SQL, TRichEdit* Log);
+// The text of the database layer's last failed statement or connect (the server's message with its
+// number, as the exception carried it), for a caller that names the reason in its own box or page;
+// DB_FehlerMerken sets it (empty: clears it before a call whose failure the caller reports).
+String DB_LetzterFehler();
+void DB_FehlerMerken(const String& Text);
 
 // ---- Records ---------------------------------------------------------------------------------
 

@@ -167,6 +167,7 @@ String Servermeldung() {
 // (unless oCatchError).
 void Fehlschlag(TSQLQuery* q, TRichEdit* status, const String& SQL, bool balken) {
   const String ursache = Ursache();
+  FehlerMerken();
   try {
     q->Close();
   } catch (...) {
@@ -501,6 +502,7 @@ int Ausfuehren(const String& Name, const String& SQL, TRichEdit* LogZiel, const 
   } catch (const vcl::EHeadlessScript&) {
     throw;
   } catch (...) {
+    FehlerMerken();
     Befehlsfehler(Name, SQL);
     return -1;
   }

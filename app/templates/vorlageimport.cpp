@@ -143,28 +143,77 @@ void Eintragen(TSQLQuery* q, std::map<String, Bestand>& Ergebnis) {
   q->Close();
 }
 
+long long HoechsteId(TSQLQuery* q, const String& Tabelle) {
+  q->Close();
+  q->Open("SELECT COALESCE(MAX(FELD_ID), 0) FROM " + QuoteIdentifier(Tabelle), {});
+  const long long id = q->Eof ? 0 : StrToInt64Def(String(q->Fields[0]->AsString), 0);
+  q->Close();
+  return id;
+}
+
+// The locking look-up of a batch within a run whose names are in the temporary table: the rows
+// inserted since the last look-up (every name of the run), then the batch's rows found before, by
+// key and still under their names; a name whose row is not found so leaves the result. Raises on
+// a failure (a reconnect took the temporary table with it).
+void GesperrtNachSchluessel(TSQLQuery* q, const String& Tabelle, const std::vector<String>& alle,
+                            std::map<String, Bestand>& Ergebnis, Suchlauf& Lauf) {
+  const String tabelle = QuoteIdentifier(Tabelle);
+  q->Close();
+  q->Open("SELECT t.n, g.FELD_ID, g.`SCHUTZ` FROM " + tabelle +
+              " g JOIN `vorlage_namen` t ON g.`01_Name` = t.n WHERE g.FELD_ID > ? ORDER BY g.FELD_ID FOR UPDATE",
+          {Lauf.BisId});
+  std::map<String, Bestand> neu;
+  Eintragen(q, neu);
+  for (const auto& [n, b] : neu)
+    if (!Ergebnis.count(n) || !Ergebnis[n].Da) Ergebnis[n] = b;
+  // The batch's names found below the mark: their rows locked by key.
+  std::vector<std::pair<String, long long>> bekannt;
+  for (const String& n : alle) {
+    const auto e = Ergebnis.find(n);
+    if (e != Ergebnis.end() && e->second.Da && e->second.Id > 0 && e->second.Id <= Lauf.BisId) bekannt.emplace_back(n, e->second.Id);
+  }
+  for (size_t a = 0; a < bekannt.size(); a += kBlock) {
+    const size_t e = std::min(bekannt.size(), a + kBlock);
+    String sql = "SELECT v.n, g.FELD_ID, g.`SCHUTZ` FROM (";
+    TParamValues werte;
+    for (size_t i = a; i < e; ++i) {
+      sql += i == a ? "SELECT ? AS n, ? AS id" : " UNION ALL SELECT ?, ?";
+      werte.emplace_back(bekannt[i].first);
+      werte.emplace_back(bekannt[i].second);
+    }
+    sql += ") v JOIN " + tabelle + " g ON g.FELD_ID = v.id AND g.`01_Name` = v.n FOR UPDATE";
+    q->Close();
+    q->Open(sql, werte);
+    std::map<String, Bestand> gefunden;
+    Eintragen(q, gefunden);
+    for (size_t i = a; i < e; ++i) {
+      const auto g = gefunden.find(bekannt[i].first);
+      if (g == gefunden.end()) Ergebnis.erase(bekannt[i].first);
+      else Ergebnis[bekannt[i].first] = g->second;
+    }
+  }
+  // Nobody inserts above the rows locked now until the batch ends: the next batch starts there.
+  Lauf.BisId = std::max(Lauf.BisId, HoechsteId(q, Tabelle));
+}
+
 // The names in a temporary table of the name column's character set and collation, indexed, and
 // one join: the server reads the device table once and compares each name as it compares
 // `01_Name`. False when the temporary table cannot be made (the caller looks up in blocks).
 bool UeberTabelle(TSQLQuery* q, const String& Tabelle, const std::vector<String>& alle,
-                  std::map<String, Bestand>& Ergebnis) {
+                  std::map<String, Bestand>& Ergebnis, Suchlauf* Lauf) {
   q->Close();
-  q->Open("SELECT CHARACTER_SET_NAME, COLLATION_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
-          "AND TABLE_NAME = ? AND COLUMN_NAME = '01_Name'",
+  q->Open("SELECT c.CHARACTER_SET_NAME, c.COLLATION_NAME, s.MAXLEN FROM information_schema.COLUMNS c JOIN "
+          "information_schema.CHARACTER_SETS s ON s.CHARACTER_SET_NAME = c.CHARACTER_SET_NAME WHERE c.TABLE_SCHEMA = "
+          "DATABASE() AND c.TABLE_NAME = ? AND c.COLUMN_NAME = '01_Name'",
           {Tabelle});
   const String zeichen = q->Eof ? String() : String(q->Fields[0]->AsString);
   const String sortierung = q->Eof ? String() : String(q->Fields[1]->AsString);
+  const long long zeichenBytes =
+      q->Eof ? 4 : std::max<long long>(1, StrToInt64Def(String(q->Fields[2]->AsString), 4));
   q->Close();
   if (!IsPlainIdentifier(zeichen) || !IsPlainIdentifier(sortierung)) return false;
-  try {
-    q->ExecSQL("DROP TEMPORARY TABLE IF EXISTS `vorlage_namen`", {});
-    q->ExecSQL("CREATE TEMPORARY TABLE `vorlage_namen` (n TEXT CHARACTER SET " + zeichen + " COLLATE " + sortierung +
-                   " NOT NULL, INDEX (n(191)))",
-               {});
-  } catch (const std::exception&) {
-    return false;
-  }
-  try {
+  const String art = " CHARACTER SET " + zeichen + " COLLATE " + sortierung + " NOT NULL";
+  auto fuellen = [&] {
     for (size_t a = 0; a < alle.size(); a += 2 * kBlock) {
       const size_t e = std::min(alle.size(), a + 2 * kBlock);
       String sql = "INSERT INTO `vorlage_namen` (n) VALUES ";
@@ -175,12 +224,64 @@ bool UeberTabelle(TSQLQuery* q, const String& Tabelle, const std::vector<String>
       }
       q->ExecSQL(sql, werte);
     }
+  };
+  // The longest name in characters: names of the usual lengths go into a table in memory with a
+  // hash key (a probe per device row of the table costs least there); its size limit is raised
+  // for this table alone. Failing that, an indexed table on disk.
+  size_t laenge = 1;
+  for (const String& n : alle) laenge = std::max(laenge, n.size());
+  bool gefuellt = false;
+  if (laenge <= 1000) {
+    try {
+      const long long bytes =
+          static_cast<long long>(alle.size()) * (static_cast<long long>(laenge) * zeichenBytes + 96) + (16LL << 20);
+      q->ExecSQL("DROP TEMPORARY TABLE IF EXISTS `vorlage_namen`", {});
+      q->ExecSQL("SET @vorlage_heap = @@SESSION.max_heap_table_size", {});
+      q->ExecSQL("SET SESSION max_heap_table_size = GREATEST(@@SESSION.max_heap_table_size, " + std::to_string(bytes) +
+                     ")",
+                 {});
+      struct Zurueck {
+        TSQLQuery* q;
+        ~Zurueck() {
+          try {
+            q->ExecSQL("SET SESSION max_heap_table_size = @vorlage_heap", {});
+          } catch (const std::exception&) {
+            // Only this session's limit for tables made later.
+          }
+        }
+      };
+      {
+        Zurueck zurueck{q};
+        q->ExecSQL("CREATE TEMPORARY TABLE `vorlage_namen` (n VARCHAR(" + std::to_string(laenge) + ")" + art +
+                       ", INDEX USING HASH (n)) ENGINE=MEMORY",
+                   {});
+      }
+      fuellen();
+      gefuellt = true;
+    } catch (const std::exception&) {
+      q->Close();
+      gefuellt = false;
+    }
+  }
+  if (!gefuellt) {
+    try {
+      q->ExecSQL("DROP TEMPORARY TABLE IF EXISTS `vorlage_namen`", {});
+      q->ExecSQL("CREATE TEMPORARY TABLE `vorlage_namen` (n TEXT" + art + ", INDEX (n(191)))", {});
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+  try {
+    if (!gefuellt) fuellen();
     q->Close();
+    // The highest key before the table is read: what is inserted from now on lies above it.
+    if (Lauf) Lauf->BisId = HoechsteId(q, Tabelle);
     q->Open("SELECT t.n, g.FELD_ID, g.`SCHUTZ` FROM " + QuoteIdentifier(Tabelle) +
                 " g JOIN `vorlage_namen` t ON g.`01_Name` = t.n ORDER BY g.FELD_ID",
             {});
     Eintragen(q, Ergebnis);
-    q->ExecSQL("DROP TEMPORARY TABLE IF EXISTS `vorlage_namen`", {});
+    if (Lauf) Lauf->Tabelle = true;
+    else q->ExecSQL("DROP TEMPORARY TABLE IF EXISTS `vorlage_namen`", {});
   } catch (...) {
     q->Close();
     try {
@@ -195,8 +296,21 @@ bool UeberTabelle(TSQLQuery* q, const String& Tabelle, const std::vector<String>
 
 }  // namespace
 
+void SuchlaufBeenden(Suchlauf& Lauf) {
+  if (!Lauf.Tabelle) return;
+  Lauf.Tabelle = false;
+  TSQLQuery* q = Abfrage();
+  if (!q) return;
+  try {
+    q->Close();
+    q->ExecSQL("DROP TEMPORARY TABLE IF EXISTS `vorlage_namen`", {});
+  } catch (const std::exception&) {
+    // The session's temporary table goes with the connection.
+  }
+}
+
 bool NamenSuchen(const String& Tabelle, const std::vector<String>& Namen, std::map<String, Bestand>& Ergebnis,
-                 String& Fehler, bool Sperren) {
+                 String& Fehler, bool Sperren, Suchlauf* Lauf) {
   TSQLQuery* q = Abfrage();
   if (!q || !DB_ConnectPruefen(0)) {
     Fehler = "db_fehler";
@@ -214,7 +328,17 @@ bool NamenSuchen(const String& Tabelle, const std::vector<String>& Namen, std::m
   try {
     // Many names: one pass over the table. Few, or without a temporary table: blocks of names as a
     // derived table joined with the devices, each row naming the looked-up text it matched.
-    if (!Sperren && alle.size() > kBlock && UeberTabelle(q, Tabelle, alle, Ergebnis)) return true;
+    if (!Sperren && alle.size() > kBlock && UeberTabelle(q, Tabelle, alle, Ergebnis, Lauf)) return true;
+    if (Sperren && Lauf && Lauf->Tabelle) {
+      try {
+        GesperrtNachSchluessel(q, Tabelle, alle, Ergebnis, *Lauf);
+        return true;
+      } catch (const std::exception&) {
+        // The temporary table went with a reconnect: the batch's names are read as without a run.
+        q->Close();
+        Lauf->Tabelle = false;
+      }
+    }
     for (size_t a = 0; a < alle.size(); a += kBlock) {
       const size_t e = std::min(alle.size(), a + kBlock);
       String sql = "SELECT v.n, g.FELD_ID, g.`SCHUTZ` FROM (";

@@ -27,14 +27,30 @@ String Speicherform(const String& Wert);
 // when they cannot be read.
 bool Spaltennamen(const String& Tabelle, std::vector<String>& Spalten, String& Fehler);
 
+// The look-ups of one import run. The first look-up of the run's names leaves them in the session's
+// temporary table and notes the highest FELD_ID before it read the table (`BisId`); a locking
+// look-up of a batch then reads only rows it has to, by key, instead of the whole table (the name
+// often has no index the server can look up by: the tenant schema's unique key over a TEXT name is
+// a hash key): the rows above `BisId` (what was inserted since, matched against every name of the
+// run, so that later batches learn of them too) and the rows the look-ups found for the batch's
+// names, each by its FELD_ID and still under its name. A row of a lower FELD_ID renamed to one of
+// the names since the first look-up is not seen (the unique key refuses its insert then).
+struct Suchlauf {
+  bool Tabelle = false;  // the names are in the session's temporary table
+  long long BisId = 0;   // rows up to this FELD_ID have been looked at for every name of the run
+};
+// Drops the run's temporary table.
+void SuchlaufBeenden(Suchlauf& Lauf);
+
 // Looks up every name (as given and in its stored form) in batches; a name of the result maps to
 // the first device (lowest FELD_ID) the server finds equal to it. False with the reason on a
 // failure of the database.
 // With `Sperren` the rows found are read FOR UPDATE in blocks (never through a temporary table):
 // inside the caller's transaction they stay locked, and no other session inserts one of the names,
-// until it ends.
+// until it ends. With `Lauf` the first look-up keeps the names for the run and locking look-ups read
+// only the rows they have to (see Suchlauf); a name whose row is gone or renamed leaves `Ergebnis`.
 bool NamenSuchen(const String& Tabelle, const std::vector<String>& Namen, std::map<String, Bestand>& Ergebnis,
-                 String& Fehler, bool Sperren = false);
+                 String& Fehler, bool Sperren = false, Suchlauf* Lauf = nullptr);
 // The look-up result of one name: its own entry, else the one of its stored form.
 Bestand Finden(const std::map<String, Bestand>& Ergebnis, const String& Name);
 

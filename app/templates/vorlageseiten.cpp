@@ -536,11 +536,14 @@ void TForm5::ZeilenImportieren(const String& pfad, const std::vector<vorlage::Ge
   // same at the end of a long file as at its start (a look-up per row reads the whole table once
   // the name has no index).
   std::map<String, vorlage::Bestand> funde;
+  // The names stay on the server for the run: each batch's locking read then reads rows by key
+  // instead of the whole table, so that a row costs the same in a table of many devices.
+  vorlage::Suchlauf suche;
   if (!spalten.empty()) {
     std::vector<String> namen;
     namen.reserve(geraete.size());
     for (const vorlage::Geraet& g : geraete) namen.push_back(g.Name);
-    if (vorlage::NamenSuchen(p.ObjektTabelle, namen, funde, grund)) {
+    if (vorlage::NamenSuchen(p.ObjektTabelle, namen, funde, grund, false, &suche)) {
       zLaufFunde = &funde;
       zLaufSpalten = &spalten;
     }
@@ -579,6 +582,7 @@ void TForm5::ZeilenImportieren(const String& pfad, const std::vector<vorlage::Ge
   auto aufraeumen = [&] {
     zLauf = nullptr;
     lauf.reset();
+    vorlage::SuchlaufBeenden(suche);
     frm5_btn2_Import->Tag = 0;
     frm5_btn2_Import->Caption = knopf;
     frm5_btn2_Import->Enabled = knopfAn;
@@ -603,7 +607,7 @@ void TForm5::ZeilenImportieren(const String& pfad, const std::vector<vorlage::Ge
         std::vector<String> namen;
         const size_t bis = std::min(geraete.size(), i + static_cast<size_t>(stapel::kGroesse));
         for (size_t k = i; k < bis; ++k) namen.push_back(geraete[k].Name);
-        if (!vorlage::NamenSuchen(p.ObjektTabelle, namen, funde, grund, true)) {
+        if (!vorlage::NamenSuchen(p.ObjektTabelle, namen, funde, grund, true, &suche)) {
           // Without the locking read the rows write themselves, each as its own statement.
           LaufSchreiben();
           LaufAbschliessen();

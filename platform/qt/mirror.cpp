@@ -186,7 +186,10 @@ void ApplyFont(QWidget* w, const TFont* font, bool Greyed) {
   for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
       const QColor want = group == QPalette::Disabled && Greyed ? standard.color(group, role) : colour;
-      if (pal.color(group, role) != want) {
+      // Set on the widget itself even when the colour it inherits is the same: an inherited role
+      // follows the parent's palette, and a parent enabled again (its disabled colours those of
+      // its font) would draw a disabled child in the colours of an enabled one.
+      if (pal.color(group, role) != want || !pal.isBrushSet(group, role)) {
         pal.setColor(group, role, want);
         changed = true;
       }
@@ -848,7 +851,11 @@ void ScreenImpl::UpdateForm(Mirror& m) {
   // The window holds the menu bar above the client area. A maximised window stays where the
   // window manager put it.
   y -= w->MenuHeight();
-  if (!maximised && w->pos() != QPoint(x, y)) w->move(x, y);
+  // The form's client area goes to its client origin: the window's geometry, which leaves the
+  // window manager's frame outside. (Moving the window would put the frame there and the client
+  // area a title bar lower, and the move it reports would carry the form that much lower each
+  // time it is shown.)
+  if (!maximised && w->geometry().topLeft() != QPoint(x, y)) w->setGeometry(QRect(QPoint(x, y), w->size()));
   // A disabled form looks as before and takes no input (DisabledFormGate): Qt's disabled state
   // would grey every caption of the window.
   QPalette pal = w->Client()->palette();

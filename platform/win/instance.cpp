@@ -59,9 +59,11 @@ std::string LockFileName(const String& title) {
 
 }  // namespace
 
-bool InstanceLockHeld(const String& title) {
+bool InstanceLockHeld(const String& title) { return InstanceLockHolder(title) != 0; }
+
+int InstanceLockHolder(const String& title) {
   struct stat st;
-  if (::stat((InstanceFolder() + "/" + LockFileName(title)).c_str(), &st) != 0) return false;
+  if (::stat((InstanceFolder() + "/" + LockFileName(title)).c_str(), &st) != 0) return 0;
   std::ifstream locks("/proc/locks");
   // "1: FLOCK  ADVISORY  WRITE 4711 fd:01:123456 0 EOF": kind, pid and the file as major:minor:inode.
   std::string line;
@@ -74,9 +76,12 @@ bool InstanceLockHeld(const String& title) {
     unsigned major = 0, minor = 0;
     unsigned long long inode = 0;
     if (std::sscanf(file.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3) continue;
-    if (inode == st.st_ino && major == ::major(st.st_dev) && minor == ::minor(st.st_dev)) return true;
+    if (inode == st.st_ino && major == ::major(st.st_dev) && minor == ::minor(st.st_dev)) {
+      const int p = std::atoi(pid.c_str());
+      return p > 0 ? p : -1;
+    }
   }
-  return false;
+  return 0;
 }
 
 SingleInstance::SingleInstance(const String& title) {

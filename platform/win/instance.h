@@ -14,6 +14,8 @@
 // True while some process holds the lock of `title` (looked up in /proc/locks; the lock is not
 // taken, so a copy starting at the same moment is not kept from starting).
 bool InstanceLockHeld(const String& title);
+// The process id of the process holding the lock of `title`; 0 while none holds it.
+int InstanceLockHolder(const String& title);
 
 class SingleInstance {
  public:

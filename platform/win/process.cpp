@@ -136,6 +136,7 @@ SpawnResult SystemLauncher::Spawn(const SpawnRequest& request) {
                      : ::posix_spawnp(&pid, argv[0], &sa.actions, &sa.attr, argv.data(), environ);
   if (rc != 0) return result;
   result.Started = true;
+  result.Pid = pid;
   outFile.Reset();
   pipeWrite.Reset();
 

@@ -32,6 +32,7 @@ struct SpawnResult {
   bool TimedOut = false;
   int ExitCode = -1;       // after waiting: the exit code, 128 + signal number when killed
   String Output;           // OutputCapture::ToString: the standard output converted to CP1252
+  int Pid = 0;             // the started program's process id (0 when unknown)
 };
 
 class Launcher {

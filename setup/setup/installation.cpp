@@ -264,7 +264,9 @@ void TForm1::frm1_btnInstallClick(TObject*) {
       Application->ProcessMessages();
     }
     if (!update) {
-      Protokoll(clTeal, "Info Kunde.ini\t: " + ziel + "kunde/kunde.ini");
+      // The file as it is found on disk (the folder is "Kunde", matched ignoring letter case).
+      const String kundeIni = FromSystemPath(ToSystemPath(ziel + "kunde/kunde.ini"));
+      Protokoll(clTeal, "Info Kunde.ini\t: " + kundeIni);
       Protokoll(clBlack, "");
       const String zeit = FormatDateTime("dd.mm.yyyy, hh:nn:ss", Now());
       String grund;
@@ -274,7 +276,7 @@ void TForm1::frm1_btnInstallClick(TObject*) {
       } else {
         ++iFehler;
         status = kNichtOk;
-        Protokoll(clTeal, "Info Kunde.ini\t: " + status + "\t" + ziel + "kunde/kunde.ini\t" + grund);
+        Protokoll(clTeal, "Info Kunde.ini\t: " + status + "\t" + kundeIni + "\t" + grund);
       }
     }
   } catch (const vcl::EHeadlessScript&) {

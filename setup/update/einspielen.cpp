@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "common/zielordner.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
 #include "platform/vcl/core/paths.h"
@@ -18,6 +19,23 @@
 namespace updatekx6 {
 
 namespace {
+
+const char* const kEinstellungen = "Kunde/kunde.ini";
+
+// The version the signature kept beside the installed program names, when it verifies for the
+// program's bytes; empty when there is none (an installation by the setup).
+String InstallierteVersion(const Pfade& pfade) {
+  if (pfade.schluessel.stand != updatedatei::Schluessel::Stand::Gueltig) return String();
+  std::string sig, programm;
+  if (ReadFileData(pfade.programmOrdner + kSignaturDatei, sig, nullptr, 4096) != TFileReadResult::Ok ||
+      ReadFileData(pfade.ziel, programm, nullptr, PictureReadLimit()) != TFileReadResult::Ok)
+    return String();
+  String version, grund;
+  return updatedatei::SignaturPruefen(programm, sig, updatedatei::Ort("", kProgrammDatei), pfade.schluessel.bytes,
+                                      version, grund)
+             ? version
+             : String();
+}
 
 std::function<void(Schritt)>& Haken() {
   static std::function<void(Schritt)> haken;
@@ -85,11 +103,19 @@ void SetSchrittHakenForTests(std::function<void(Schritt)> haken) { Haken() = std
 Pfade PfadeErmitteln(const String& programmOrdner) {
   Pfade p;
   p.programmOrdner = IncludeTrailingPathDelimiter(programmOrdner);
-  p.einstellungen = p.programmOrdner + "Kunde/kunde.ini";
+  p.einstellungen = p.programmOrdner + kEinstellungen;
   String ordner;
   try {
-    TIniFile ini(p.einstellungen);
-    ordner = ini.ReadString("Netzwerk", "Update", "");
+    // Read through no link: a Kunde folder linked elsewhere would name another update folder.
+    zielordner::Gehalten gehalten;
+    String name;
+    zielordner::Fehler f;
+    if (zielordner::Ziel(p.programmOrdner).DateiHalten(kEinstellungen, gehalten, name, f)) {
+      TIniFile ini(gehalten.Pfad(name));
+      ordner = ini.ReadString("Netzwerk", "Update", "");
+    } else if (f.art == zielordner::Fehler::Art::Link) {
+      p.fehler = f.Text();
+    }
   } catch (const std::exception&) {
     ordner.clear();
   }
@@ -129,8 +155,17 @@ bool Einspielen(const Pfade& pfade, Einspielung& e, String* Grund) {
   // The update is read once and checked (a link, a file others may write, or with the
   // installation's key a signature that does not verify, is refused); those bytes are installed.
   updatedatei::Datei datei;
-  String grund;
-  if (!updatedatei::Lesen(pfade.updateOrdner, kProgrammDatei, pfade.schluessel, datei, grund)) {
+  String grund = pfade.fehler;
+  if (grund.empty() &&
+      updatedatei::Lesen(pfade.updateOrdner, kProgrammDatei, updatedatei::Ort("", kProgrammDatei), pfade.schluessel,
+                         datei, grund) &&
+      pfade.schluessel.stand == updatedatei::Schluessel::Stand::Gueltig) {
+    // A signed program names its version: none, or one older than the installed program's, is refused.
+    const long long neu = updatedatei::VersionZahl(datei.version);
+    if (neu <= 0) grund = "Signatur ohne Version";
+    else if (neu < updatedatei::VersionZahl(InstallierteVersion(pfade))) grund = "ältere Version";
+  }
+  if (!grund.empty()) {
     if (Grund) *Grund = grund;
     return false;
   }
@@ -170,6 +205,7 @@ bool Einspielen(const Pfade& pfade, Einspielung& e, String* Grund) {
   }
   Erreicht(Schritt::QuelleBeiseite);
   e.ziel = pfade.ziel;
+  e.signatur = datei.signatur;
   e.alt = FromSystemPath(alt);
   e.quelle = pfade.quelle;
   e.beiseite = FromSystemPath(beiseite);
@@ -177,12 +213,20 @@ bool Einspielen(const Pfade& pfade, Einspielung& e, String* Grund) {
 }
 
 void Bestaetigen(const Pfade& pfade, const Einspielung& e, TDateTime beginn) {
+  const zielordner::Ziel programm(pfade.programmOrdner);
+  zielordner::Fehler f;
+  // The installed program's signature names its version for the next update.
+  if (!e.signatur.empty()) programm.Schreiben(kSignaturDatei, e.signatur, 0644, nullptr, false, f);
   ::unlink(ToSystemPath(e.beiseite).c_str());
   ::unlink(ToSystemPath(e.quelle + ".sig").c_str());
   Erreicht(Schritt::QuelleGeloescht);
-  TIniFile ini(pfade.einstellungen);
-  ini.WriteString("Kunde", "Datum", FormatDateTime("dd.mm.yyyy, hh:nn:ss", beginn));
-  ini.WriteBool("Kunde", "Update", true);
+  zielordner::Gehalten gehalten;
+  String name;
+  if (programm.DateiHalten(kEinstellungen, gehalten, name, f)) {
+    TIniFile ini(gehalten.Pfad(name));
+    ini.WriteString("Kunde", "Datum", FormatDateTime("dd.mm.yyyy, hh:nn:ss", beginn));
+    ini.WriteBool("Kunde", "Update", true);
+  }
   Erreicht(Schritt::Eingetragen);
   ::unlink(ToSystemPath(e.alt).c_str());
 }

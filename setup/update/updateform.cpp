@@ -35,12 +35,14 @@ TButton* Knopf(TForm* f, const char* name, int x, const String& text) {
   return b;
 }
 
-// Starts the main program; true when it could be run.
-bool ProgrammStarten(const Pfade& p) {
+// Starts the main program; true when it could be run, with its process id in `pid` when given.
+bool ProgrammStarten(const Pfade& p, int* pid = nullptr) {
   SpawnRequest req;
   req.Argv = {p.ziel};
   req.WorkDir = p.programmOrdner;
-  return GetLauncher().Spawn(req).Started;
+  const SpawnResult r = GetLauncher().Spawn(req);
+  if (pid) *pid = r.Started ? r.Pid : 0;
+  return r.Started;
 }
 
 }  // namespace
@@ -105,7 +107,11 @@ void TForm1::FormShow(TObject*) {
     Caption = zCaption;
     frm1_lblQuelle->Caption = pfade.quelle;
     frm1_lblZiel->Caption = pfade.ziel;
-    if (FileExists(pfade.quelle)) {
+    if (!pfade.fehler.empty()) {
+      // The settings lie behind a link: nothing is installed, and the user learns why.
+      frm1_lblBalken->Caption = "Update abgelehnt: " + pfade.fehler;
+      Fehlschlag(pfade.quelle, pfade.fehler);
+    } else if (FileExists(pfade.quelle)) {
       frm1_tmrTimer1->Enabled = true;
     } else if (!oEntwickler) {
       // Nothing to do: the updater ends without a word and starts nothing.
@@ -170,7 +176,7 @@ void TForm1::frm1_btnManuellClick(TObject*) {
       return;
     }
     // The new program has to show that it runs (it holds its lock) before anything is recorded.
-    if (!ProgrammStarten(pfade)) {
+    if (!ProgrammStarten(pfade, &gestartet)) {
       Zuruecknehmen(einspielung);
       Screen->Cursor = crDefault;
       Fehlschlag(quelle);
@@ -190,7 +196,9 @@ void TForm1::frm1_btnManuellClick(TObject*) {
 
 void TForm1::frm1_tmrStartTimer(TObject*) {
   frm1_tmrStart->Tag = frm1_tmrStart->Tag + 1;
-  const bool laeuft = InstanceLockHeld(kProgrammTitel);
+  // Only the program started here counts: another copy of Velorin 6 holding the lock says nothing
+  // about whether the new program comes up.
+  const bool laeuft = gestartet > 0 && InstanceLockHolder(kProgrammTitel) == gestartet;
   if (!laeuft && frm1_tmrStart->Tag * kStartPruefungMs < kStartFristMs) return;
   frm1_tmrStart->Enabled = false;
   frm1_btnAbbrechen->Enabled = true;

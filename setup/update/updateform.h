@@ -28,7 +28,8 @@ class TForm1 : public TForm {
   TButton* frm1_btnAbbrechen;
   TButton* frm1_btnManuell;
   TTimer* frm1_tmrTimer1;
-  // Looks whether the new program runs (its lock is held), until kStartFristMs have passed.
+  // Looks whether the new program runs (the program started holds the lock), until kStartFristMs
+  // have passed.
   TTimer* frm1_tmrStart;
 
   void FormShow(TObject* Sender);
@@ -44,6 +45,7 @@ class TForm1 : public TForm {
   Pfade pfade;
   Einspielung einspielung;
   TDateTime beginn = 0;
+  int gestartet = 0;  // the process id of the new program started after the replacement
 
  private:
   // The failure message; a refused update adds its reason.

@@ -94,6 +94,18 @@ TEST_P(Zielordner, PlainPathsWorkInAnyLetterCase) {
   EXPECT_EQ(::access((ziel_ / "a" / "kopie.txt").c_str(), W_OK), 0);  // a read-only source, a writable copy
   EXPECT_FALSE(z.Kopieren((dir_ / "fehlt.txt").string(), "a/fehlt.txt", f));
   EXPECT_FALSE(z.Kopieren((dir_ / "quelle.txt").string(), "a/leer", f));  // a folder in the file's place
+  // A copy is masked as the program update installs: no set-id bit, nobody else writes it.
+  const struct {
+    mode_t quelle, kopie;
+  } modi[] = {{0666, 0644}, {0777, 0755}, {04755, 0755}, {02775, 0755}, {02777, 0755}, {0400, 0600}};
+  for (const auto& m : modi) {
+    SCOPED_TRACE(m.quelle);
+    ASSERT_EQ(::chmod((dir_ / "quelle.txt").c_str(), m.quelle), 0);
+    ASSERT_TRUE(z.Kopieren((dir_ / "quelle.txt").string(), "a/modus.txt", f)) << f.Text();
+    ASSERT_EQ(::stat((ziel_ / "a" / "modus.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, m.kopie);
+  }
+  fs::permissions(dir_ / "quelle.txt", fs::perms::owner_read);
 
   // Deleting by mask: files (and a link as itself) go, folders and what a link points to stay.
   Schreiben(ziel_ / "a" / "x.bak", "1");

@@ -51,14 +51,7 @@ std::vector<String> DateiZeilen(const String& Pfad) { return klienten::Zeilen(Lo
 
 // The file's date part of its last write (UTC), and a server date "dd.mm.yyyy".
 int Tag(TDateTime t) { return static_cast<int>(std::floor(t)); }
-bool ServerDatum(const String& text, int& tag) {
-  int d = 0, m = 0, y = 0;
-  if (std::sscanf(Trim(text).c_str(), "%d.%d.%d", &d, &m, &y) != 3) return false;
-  TDateTime dt;
-  if (!TryEncodeDate(static_cast<Word>(y), static_cast<Word>(m), static_cast<Word>(d), dt)) return false;
-  tag = Tag(dt);
-  return true;
-}
+bool ServerDatum(const String& text, int& tag) { return updatedatei::DatumTag(text, tag); }
 
 bool ListeVorhanden(const String& pfad) {
   if (FileExists(pfad)) return true;
@@ -69,9 +62,18 @@ bool ListeVorhanden(const String& pfad) {
 
 String VersionsName(const ProgramWindow& p) { return StringReplace(p.zProgTitel, " ", "_", rfReplaceAll); }
 
+// With the installation's key a file's signed release date is its date once installed, so that the
+// check (type 5) and the next installation compare the server's dates with it.
+timespec TagZeit(int tag) {
+  timespec t{};
+  t.tv_sec = static_cast<time_t>(tag - 25569) * 86400 + 43200;
+  return t;
+}
+
 bool Installieren(ProgramWindow& p, const std::vector<String>& liste) {
   int anzahl = 0;
   const updatedatei::Schluessel schluessel = updatedatei::SchluesselLesen(p.zProgPfad);
+  const bool signiert = schluessel.stand == updatedatei::Schluessel::Stand::Gueltig;
   const zielordner::Ziel programm(p.zProgPfad);
   for (const String& zeile : liste) {
     const String name = FT(1, zeile);
@@ -83,17 +85,31 @@ bool Installieren(ProgramWindow& p, const std::vector<String>& liste) {
       StatusFehler("Updatedatei übergangen (unzulässiger Pfad): " + unter + name);
       continue;
     }
-    // The bytes that passed the check are the bytes installed; the file is read once.
+    // The bytes that passed the check are the bytes installed; the file is read once. A signature
+    // binds them to this place and names their release date.
     updatedatei::Datei datei;
     String grund;
-    if (!updatedatei::Lesen(p.zUpdatePfad, name, schluessel, datei, grund)) {
+    if (!updatedatei::Lesen(p.zUpdatePfad, name, updatedatei::Ort(unter, name), schluessel, datei, grund)) {
       StatusFehler("Updatedatei übergangen (" + grund + "): " + quelle);
       continue;
     }
+    timespec geaendert = datei.geaendert;
+    if (signiert) {
+      int tag = 0;
+      if (!updatedatei::DatumTag(datei.version, tag)) {
+        StatusFehler("Updatedatei übergangen (Signatur ohne Datum): " + quelle);
+        continue;
+      }
+      const String ziel = p.zProgPfad + unter + name;
+      if (FileExists(ziel) && tag < Tag(FileLastWriteUtc(ziel))) {
+        StatusFehler("Updatedatei übergangen (ältere Version): " + quelle);
+        continue;
+      }
+      geaendert = TagZeit(tag);
+    }
     // Below the program folder no link is followed; nobody else may write the installed file.
     zielordner::Fehler fehler;
-    if (!programm.Schreiben(unter + name, datei.daten, (datei.modus & 0755) | S_IWUSR, &datei.geaendert, true,
-                            fehler)) {
+    if (!programm.Schreiben(unter + name, datei.daten, (datei.modus & 0755) | S_IWUSR, &geaendert, true, fehler)) {
       if (fehler.art == zielordner::Fehler::Art::Link)
         StatusFehler("Updatedatei übergangen (" + fehler.Text() + "): " + quelle);
       continue;
@@ -192,7 +208,7 @@ void Herunterladen(ProgramWindow& p, const Server& s, const std::vector<String>&
     }
     Application->ProcessMessages();
     String fehler;
-    if (!LadenGeprueft(s, name, p.zUpdatePfad + name, fehler)) StatusFehler(fehler);
+    if (!LadenGeprueft(s, name, p.zUpdatePfad + name, fehler, true, FT(3, zeile))) StatusFehler(fehler);
   }
   BalkenAnzeige(2, 0, 0, "");
   if (bar) bar->Panels->Items[0]->Text = panel0;
@@ -278,16 +294,7 @@ Server ServerLesen(const String& ProgPfad) {
   return s;
 }
 
-long long VersionZahl(const String& Version) {
-  const String satz = "|" + StringReplace(Version, ".", "|", rfReplaceAll) + "|";
-  const String teil3 = Trim(DateiPipe(1, 3, satz, ""));
-  const String zahl = Trim(DateiPipe(1, 1, satz, "")) + Trim(DateiPipe(1, 2, satz, "")) +
-                      (teil3.size() >= 4 ? teil3.substr(2, 2) : String()) + teil3.substr(0, 2);
-  if (zahl.empty() || zahl.size() > 18) return 0;
-  for (unsigned char c : zahl)
-    if (!std::isdigit(c)) return 0;
-  return std::stoll(zahl);
-}
+long long VersionZahl(const String& Version) { return updatedatei::VersionZahl(Version); }
 
 bool NameZulaessig(const String& Name, const String& Unterordner) {
   if (Name.empty() || Name == "." || Name == ".." || Name.find_first_of("/\\:") != String::npos) return false;
@@ -306,7 +313,8 @@ bool NameZulaessig(const String& Name, const String& Unterordner) {
   return true;
 }
 
-bool LadenGeprueft(const Server& S, const String& Name, const String& Ziel, String& Fehler, bool SignaturBehalten) {
+bool LadenGeprueft(const Server& S, const String& Name, const String& Ziel, String& Fehler, bool SignaturBehalten,
+                   const String& Unterordner) {
   if (!S.Gueltig || !NameZulaessig(Name)) {
     Fehler = "Download nicht möglich: " + Name;
     return false;
@@ -319,11 +327,14 @@ bool LadenGeprueft(const Server& S, const String& Name, const String& Ziel, Stri
   };
   bool gut = Transport().Laden(S.Adresse + Name, temp, Fehler) && Transport().Laden(S.Adresse + Name + ".sig", sig, Fehler);
   if (gut) {
+    // The same message as the installation checks: the bytes bound to their place.
     std::string daten, signatur;
+    String version, grund = "Signatur ungültig";
     gut = ReadFileData(temp, daten, nullptr, PictureReadLimit()) == TFileReadResult::Ok &&
-          ReadFileData(sig, signatur) == TFileReadResult::Ok &&
-          updatedatei::SignaturGueltig(daten, signatur, S.Schluessel);
-    if (!gut) Fehler = "Signatur ungültig, Datei verworfen: " + S.Adresse + Name;
+          ReadFileData(sig, signatur, nullptr, 4096) == TFileReadResult::Ok &&
+          updatedatei::SignaturPruefen(daten, signatur, updatedatei::Ort(Unterordner, Name), S.Schluessel, version,
+                                       grund);
+    if (!gut) Fehler = grund + ", Datei verworfen: " + S.Adresse + Name;
   }
   if (gut) {
     // The signature goes first: a file never lies there without the signature that the

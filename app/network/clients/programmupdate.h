@@ -54,11 +54,11 @@ long long VersionZahl(const String& Version);
 bool NameZulaessig(const String& Name, const String& Unterordner = String());
 
 // Downloads `Name` and `Name` + ".sig" from the server into `Ziel` (through a temporary name); the
-// file stays only when the signature verifies, and with `SignaturBehalten` its signature stays
-// beside it as `Ziel` + ".sig" (the installation checks it again). False (nothing left behind)
-// otherwise.
+// file stays only when the signature verifies for its place (`Unterordner` + `Name`, see
+// common/updatedatei.h), and with `SignaturBehalten` its signature stays beside it as `Ziel` +
+// ".sig" (the installation checks it again). False (nothing left behind) otherwise.
 bool LadenGeprueft(const Server& S, const String& Name, const String& Ziel, String& Fehler,
-                   bool SignaturBehalten = true);
+                   bool SignaturBehalten = true, const String& Unterordner = String());
 
 // The function of the four types (see above). Type 1 returns true when it ran, type 5 when at
 // least one newer file was announced, types 3 and 4 false. The program start's calls (`Start`)

@@ -17,6 +17,7 @@
 #include "app/foundation/foundation_fixture.h"
 #include "app/network/clients/programmupdate.h"
 #include "app/network/netzoeffner.h"
+#include "common/updatedatei.h"
 #include "platform/vcl/core/datetime.h"
 #include "platform/vcl/core/files.h"
 #include "platform/vcl/core/inifiles.h"
@@ -99,13 +100,20 @@ struct Updateserver {
     fs::remove_all(dir, ec);
   }
   std::string Adresse() const { return "https://127.0.0.1:" + std::to_string(port) + "/"; }
-  // A file on the server with its signature by `schl` (nullptr: unsigned).
-  void Ablegen(const std::string& name, const std::string& text, const unsigned char* schl) {
+  // A file on the server with its signature by `schl` (nullptr: unsigned) for the place `ort` (the
+  // name in lower case when empty) and the version or release date `version`.
+  void Ablegen(const std::string& name, const std::string& text, const unsigned char* schl, const std::string& ort = "",
+               const std::string& version = "06.03.2013") {
     Schreiben(web / name, text);
     if (!schl) return;
+    Schreiben(web / (name + ".sig"), Signatur(text, schl, ort.empty() ? updatedatei::Ort("", name) : ort, version));
+  }
+  static std::string Signatur(const std::string& text, const unsigned char* schl, const std::string& ort,
+                              const std::string& version) {
+    const std::string n = updatedatei::Nachricht(ort, version, text);
     unsigned char sig[crypto_sign_BYTES];
-    crypto_sign_detached(sig, nullptr, reinterpret_cast<const unsigned char*>(text.data()), text.size(), schl);
-    Schreiben(web / (name + ".sig"), std::string(reinterpret_cast<char*>(sig), sizeof sig));
+    crypto_sign_detached(sig, nullptr, reinterpret_cast<const unsigned char*>(n.data()), n.size(), schl);
+    return updatedatei::SignaturText(version, std::string_view(reinterpret_cast<char*>(sig), sizeof sig));
   }
 };
 
@@ -260,6 +268,72 @@ TEST_F(UpdateTest, WithAKeyTheStartUpInstallNeedsAVerifyingSignature) {
                                    "Updatedatei übergangen (Signatur ungültig): " + u + "falsch.txt",
                                    "Updatedatei übergangen (Signatur ungültig): " + u + "fremd.txt"})
     EXPECT_NE(log.find(zeile), std::string::npos) << zeile << "\n" << log;
+}
+
+// A signature binds the bytes to their place and release date: another file's signed bytes placed
+// under a listed name, a signature of the bytes alone (the earlier form) and a file signed with a
+// date older than the installed file's are passed over with their reasons; a newer one is
+// installed with its signed date.
+TEST_F(UpdateTest, WithAKeyTheSignatureBindsPlaceAndDate) {
+  Einrichten(Server().pk);
+  using namespace std::chrono;
+  auto datum = [](int tag) {
+    return file_clock::from_sys(sys_seconds(sys_days(year{2013} / March / tag) + hours{10}));
+  };
+  // a.txt signed for its own place, then placed as Daten\b.dat.
+  Schreiben(upd / "b.dat", "a");
+  Schreiben(upd / "b.dat.sig", Updateserver::Signatur("a", Server().sk, "a.txt", "06.03.2013"));
+  // The same bytes signed for Daten\ go in there.
+  Schreiben(upd / "c.dat", "c");
+  Schreiben(upd / "c.dat.sig", Updateserver::Signatur("c", Server().sk, "daten/c.dat", "06.03.2013"));
+  {
+    unsigned char sig[crypto_sign_BYTES];
+    crypto_sign_detached(sig, nullptr, reinterpret_cast<const unsigned char*>("alt"), 3, Server().sk);
+    Schreiben(upd / "altform.txt", "alt");
+    Schreiben(upd / "altform.txt.sig", std::string(reinterpret_cast<char*>(sig), sizeof sig));
+  }
+  // Installed files dated 10 March 2013: one signed update is older, one newer.
+  for (const char* n : {"aelter.txt", "neuer.txt"}) {
+    Schreiben(prog / n, "installiert");
+    fs::last_write_time(prog / n, datum(10));
+  }
+  Schreiben(upd / "aelter.txt", "aelter");
+  Schreiben(upd / "aelter.txt.sig", Updateserver::Signatur("aelter", Server().sk, "aelter.txt", "06.03.2013"));
+  Schreiben(upd / "neuer.txt", "neuer");
+  Schreiben(upd / "neuer.txt.sig", Updateserver::Signatur("neuer", Server().sk, "neuer.txt", "12.03.2013"));
+  Liste("|b.dat|x|Daten\\|\r\n|c.dat|x|Daten\\|\r\n|altform.txt|x||\r\n|aelter.txt|x||\r\n|neuer.txt|x||\r\n");
+  Form1->StatusLog()->Clear();
+  H()->Answer(IDOK, "Anzahl Files: 2");
+  EXPECT_TRUE(update::ProgrammUpdate(1));
+  EXPECT_EQ(Lesen(prog / "Daten" / "c.dat"), "c");
+  EXPECT_FALSE(fs::exists(prog / "Daten" / "b.dat"));
+  EXPECT_FALSE(fs::exists(prog / "altform.txt"));
+  EXPECT_EQ(Lesen(prog / "aelter.txt"), "installiert");
+  EXPECT_EQ(Lesen(prog / "neuer.txt"), "neuer");
+  // The installed file carries its release date, which the check compares with the server's.
+  EXPECT_EQ(floor<days>(file_clock::to_sys(fs::last_write_time(prog / "neuer.txt"))),
+            sys_days(year{2013} / March / 12));
+  const std::string log = String(Form1->StatusLog()->Lines->Text);
+  const std::string u = upd.string() + "/";
+  for (const std::string& zeile : {"Updatedatei übergangen (Signatur ungültig): " + u + "b.dat",
+                                   "Updatedatei übergangen (Signatur in alter Form): " + u + "altform.txt",
+                                   "Updatedatei übergangen (ältere Version): " + u + "aelter.txt"})
+    EXPECT_NE(log.find(zeile), std::string::npos) << zeile << "\n" << log;
+
+  // The download checks the same message: a file signed for another place or in the earlier form
+  // is not kept.
+  update::Server s = update::ServerLesen(Form1->zProgPfad);
+  String fehler;
+  Server().Ablegen("d.dat", "d", Server().sk, "d.dat");
+  EXPECT_FALSE(update::LadenGeprueft(s, "d.dat", Form1->zUpdatePfad + "d.dat", fehler, true, "Daten\\"));
+  EXPECT_EQ(fehler, "Signatur ungültig, Datei verworfen: " + Server().Adresse() + "d.dat");
+  EXPECT_TRUE(update::LadenGeprueft(s, "d.dat", Form1->zUpdatePfad + "d.dat", fehler, true, "")) << fehler;
+  Schreiben(Server().web / "d.dat.sig", Lesen(upd / "altform.txt.sig"));
+  fs::remove(upd / "d.dat");
+  fs::remove(upd / "d.dat.sig");
+  EXPECT_FALSE(update::LadenGeprueft(s, "d.dat", Form1->zUpdatePfad + "d.dat", fehler));
+  EXPECT_EQ(fehler, "Signatur in alter Form, Datei verworfen: " + Server().Adresse() + "d.dat");
+  EXPECT_FALSE(fs::exists(upd / "d.dat"));
 }
 
 TEST_F(UpdateTest, CheckAnnouncesNewerProgramAndOlderLocalFiles) {

@@ -239,8 +239,7 @@ TEST_F(DatabaseTest, ConnectPruefenReconnectsOnceAndReportsAFailure) {
   EXPECT_EQ(DB_RecordFunktion(1, 0, "geraete", "01_Name", "|X|Y|Z|", Form1->frm1_rtf1_Status), 0);
   // Each statement tries to connect again and reports its failure.
   ASSERT_EQ(Headless()->Boxes.size(), 3u);
-  for (const vcl::RecordedBox& b : Headless()->Boxes)
-    EXPECT_EQ(b.Text, "Datenbankanbindung nicht erfolgreich!?\r\r=> MySQL");
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(Headless()->Boxes[i].Text, "Datenbankanbindung nicht erfolgreich!?\r\r=> MySQL");
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM geraete")[0], "3");
 }
 

@@ -285,6 +285,15 @@ TEST_F(StartLoginTest, RightPasswordFinishesTheStartUnderTheUsersRights) {
     EXPECT_NE(b.Text.find("|Kunde|****|"), String::npos) << b.Text;
   }
   EXPECT_TRUE(benutzerbox);
+  // Debug mode reports each step of the start in a box.
+  for (const char* schritt :
+       {"Übergabeparameter DB:", "Lade Mandanteninfos zDataD:", "Zu markierende User: Kunde",
+        "Tabelle zTable: auswahltexte", "Tabelle zTable: berichte", "Index übergeben: 0", "Gefundene Benutzerdaten:",
+        "Übergebe neue Benutzerdaten:", "Beenden oEnde? -1", "Funktionen::DatenAktuell (1)", "Zubehör:",
+        "Funktionen::SchlossFunktionen", "Schrank laden: Step 3", "Schrank laden: Step 4", "Schrank laden: Step 5",
+        "frm1_btnS1_Aktuell::Grid befüllen", "frm1_btnS1_Aktuell::Schrankpläne aktualisieren", "Funktionen::Grafiken:",
+        "Index iInd: 0"})
+    EXPECT_TRUE(H()->Boxes.Read(schritt)) << schritt;
 }
 
 TEST_F(StartLoginTest, WrongPasswordThenBeendenEndsTheStartWithoutItsJournalLine) {
@@ -335,6 +344,27 @@ TEST_F(StartLoginTest, MissingUserFileGivesTheDefaultUsersAndAnUnknownUserMustLo
   EXPECT_TRUE(Sicherheit(1, 1, ""));
   // The default password was replaced by a hash when it was used.
   EXPECT_TRUE(passwords::IsHash(DateiPipe(1, 2, Form1->zAktBenutzer, "")));
+}
+
+// The initial passwords are settings of the installation: with its own in kunde.ini the built-in
+// one no longer opens the administrator's account.
+TEST_F(StartLoginTest, TheDefaultUsersTakeTheirPasswordsFromTheSettings) {
+  OhneServer();
+  Form1->oPasswort = false;
+  Form1->oNoStart = true;
+  fs::remove(dir / "Kunde" / "Konfiguration" / "benutzer.ini");
+  TIniFile(Form1->zKundeIni).WriteString("Benutzer", "StandardpasswortAdmin", "Anfang-7319");
+  Form1->zAktBenutzer = "|Gast||1111||";
+  H()->Answer(IDOK, "Es werden Standardbenutzer angelegt (Admin/Kunde).");
+  H()->Answer(IDOK, "Benutzer >Gast< nicht gefunden.");
+  LoginBeantworten("Admin", "Anfang-7319");
+  Starten();
+
+  EXPECT_TRUE(H()->ScriptDone());
+  EXPECT_EQ(DateiPipe(1, 1, Form1->zAktBenutzer, ""), "Admin");
+  EXPECT_TRUE(Sicherheit(1, 1, ""));
+  // The other keeps the built-in one.
+  EXPECT_EQ(DateiPipe(1, 2, Form1->frm1_slBenutzer->Strings[1], ""), "5183");
 }
 
 // ---- Deferred actions -------------------------------------------------------------------------------

@@ -1,4 +1,4 @@
-// Velorin_6 left alone on a real X display under a real window manager (tools/xvfb-wm), against the
+// Velorin_6 (and Velorin_5, its previous release) left alone on a real X display under a real window manager (tools/xvfb-wm), against the
 // demo's tenant database on the private test server: with a window open and settled, 5 s of waiting
 // on the test clock (the program's timers tick as they would) send no statement to the server and
 // paint no rack grid, and afterwards no window paints again without input or a timer. A paint that
@@ -22,6 +22,7 @@
 #include "app/mainwindow/start_fixture.h"
 #include "app/network/topologie/topologie.h"
 #include "app/racks/schrankeditor.h"
+#include "previous/symbolpanels.h"
 #include "leerlauf.h"
 #include "platform/vcl/core/paths.h"
 #include "platform/vcl/forms/grids.h"
@@ -39,33 +40,29 @@ namespace {
 
 using leerlauf::Ruhe;
 
-// The demo's tenant database under a name of this run.
-std::string DemoDb() { return "idle_" + std::to_string(getpid()); }
+// "Zugriffsschutz..." is the login, whose cancel ends the program; "Passwort ändern..." is the same
+// dialog, which a refusal closes while it opens (a second close would be a cancelled login).
+const std::set<std::string> kAnmeldung = {"frm1_MenuZusatz_Schutz", "frm1_MenuZusatz_Passwort"};
 
 // The demo rack with two active components (a switch and a router) and panels.
 const char* const kDemoSchrank = "RACK-EG-01";
 
 class IdleX11 : public leerlauf::LeerlaufTest {
  protected:
-  static void SetUpTestSuite() {
-    if (!leerlauf::AufDemSchirm()) return;
-    leerlauf::DemoLaden(DemoDb());
-  }
-  static void TearDownTestSuite() {
-    if (leerlauf::AufDemSchirm()) testdb::DropDatabase(DemoDb());
-  }
   void SetUp() override {
-    if (!leerlauf::AufDemSchirm()) GTEST_SKIP() << "needs an X display with a window manager (tools/xvfb-wm)";
     LeerlaufTest::SetUp();
+    if (IsSkipped()) return;
     TestordnerAnlegen("velorin_idle", {"prog/Kunde/Konfiguration", "prog/Temp"});
     prog = dir_.string() + "/prog/";
     OptionsdateiAnlegen(prog + "Kunde/Konfiguration");
+    std::filesystem::copy_file(VELORIN_SOURCE_DIR "/data/Optionen_KX5.dat", prog + "Kunde/Konfiguration/Optionen_KX5.dat");
     testdb::EditorIni(prog + "Kunde", DemoDb());
     std::ofstream(prog + "Kunde/Konfiguration/benutzer.ini") << "|Kunde||" << std::string(99, '1') << "||\r\n";
     std::ofstream(prog + "Kunde/kunde.ini") << "[Allgemein]\r\nNoUpdate=1\r\nPasswort=0\r\n[Assistent]\r\nAktiv=0\r\n";
     ProgrammOrdnerSetzen("prog");
     SetParamsForTests({"-nostart"});
     FormulareErzeugen();
+    if (velorin5_) velorin5::SymbolpanelsAnlegen();
     Form1->Show();
     ASSERT_TRUE(QTest::qWaitFor(
         [] { return !Form1->frm1_panInfoTafel->Visible && !Form1->frm1_tmrPrgStart->Enabled && Form1->Enabled; },
@@ -98,6 +95,15 @@ class IdleX11 : public leerlauf::LeerlaufTest {
   }
 
   std::string prog;
+  bool velorin5_ = false;  // the previous release: the same windows with its symbol panels
+};
+
+class IdleVelorin5X11 : public IdleX11 {
+ protected:
+  void SetUp() override {
+    velorin5_ = true;
+    IdleX11::SetUp();
+  }
 };
 
 TEST_F(IdleX11, RackDrawingsRestOnceDrawn) {
@@ -166,7 +172,14 @@ TEST_F(IdleX11, RackDrawingsRestOnceDrawn) {
 TEST_F(IdleX11, EveryPageAndEveryWindowOfTheMenusRests) {
   SchrankAnsicht();
   leerlauf::SeitenRuhe(Form1, Form1->frm1_tabAuswahl);
-  leerlauf::MenueRuhe(Form1, {"frm1_MenuDatei_Beenden"});
+  leerlauf::MenueRuhe(Form1, kAnmeldung);
+}
+
+// Velorin_5 alike, with the rack drawn and its symbol panels made.
+TEST_F(IdleVelorin5X11, EveryPageAndEveryWindowOfTheMenusRests) {
+  SchrankAnsicht();
+  leerlauf::SeitenRuhe(Form1, Form1->frm1_tabAuswahl);
+  leerlauf::MenueRuhe(Form1, kAnmeldung);
 }
 
 }  // namespace

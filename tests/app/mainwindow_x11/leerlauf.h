@@ -31,6 +31,7 @@
 #include <set>
 #include <string>
 
+#include "app/foundation/programwindow.h"
 #include "platform/dbx/statements.h"
 #include "platform/qt/view.h"
 #include "platform/vcl/forms/comctrls.h"
@@ -186,8 +187,9 @@ class Fensterwache : public QObject {
     connect(&takt_, &QTimer::timeout, this, [this] { Runde(); });
     takt_.start();
   }
-  std::vector<std::string> Boxen;
+  std::vector<std::string> Boxen;  // "item: text"
   std::set<std::string> Geprueft;
+  std::string Punkt;  // the menu item whose command runs
   // The windows shown without waiting (not modal): each idle, then closed.
   void Offene() {
     for (int i = 0; i < Screen->FormCount; ++i) {
@@ -213,7 +215,7 @@ class Fensterwache : public QObject {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* box = qobject_cast<QMessageBox*>(w);
       if (!box || !box->isVisible()) continue;
-      Boxen.push_back(box->text().toStdString());
+      Boxen.push_back(Punkt + ": " + box->text().toStdString());
       QAbstractButton* b = box->escapeButton() ? box->escapeButton() : static_cast<QAbstractButton*>(box->defaultButton());
       if (!b && !box->buttons().isEmpty()) b = box->buttons().first();
       if (b) b->click();
@@ -277,10 +279,17 @@ inline void MenueRuhe(TForm* haupt, const std::set<std::string>& auslassen) {
     const std::string name = std::string(item->Name());
     if (auslassen.count(name) || auslassen.count(std::string(item->Caption()))) continue;
     SCOPED_TRACE("menu " + std::string(item->Caption()) + " (" + name + ")");
+    wache.Punkt = name.empty() ? std::string(item->Caption()) : name;
     item->Click();
     screentest::ScreenTest::Settle();
     wache.Offene();
     haupt->Enabled = true;
+    // The walk goes on with the program as the user left it: running and connected.
+    if (Application->Terminated) {
+      ADD_FAILURE() << "the program ends after this command: leave it out";
+      break;
+    }
+    if (Program() && !Program()->Connected()) ADD_FAILURE() << "the program lost its connection";
   }
   std::cout << "idle: " << wache.Geprueft.size() << " windows of the menus left idle:";
   for (const std::string& f : wache.Geprueft) std::cout << " " << f;
@@ -289,9 +298,23 @@ inline void MenueRuhe(TForm* haupt, const std::set<std::string>& auslassen) {
   std::cout << std::endl;
 }
 
-// The fixture: a screen test of a program on a real display.
+// The fixture: a screen test of a program on a real display against the demo's database, which
+// each test suite loads afresh under a name of this run (DemoDb). Without a display the tests are
+// skipped (a derived SetUp returns when IsSkipped()).
 class LeerlaufTest : public screentest::BildschirmTest {
  protected:
+  static std::string DemoDb() { return "idle_" + std::to_string(getpid()); }
+  static void SetUpTestSuite() {
+    if (AufDemSchirm()) DemoLaden(DemoDb());
+  }
+  static void TearDownTestSuite() {
+    if (AufDemSchirm()) testdb::DropDatabase(DemoDb());
+  }
+  void SetUp() override {
+    if (!AufDemSchirm()) GTEST_SKIP() << "needs an X display with a window manager (tools/xvfb-wm)";
+    BildschirmTest::SetUp();
+  }
+
   // Opens the modal window `form` through `oeffnen`; once `bereit` says it is filled, `pruefen`
   // runs inside its modal loop and then the window closes as its close box closes it.
   static void ImModalen(TCustomForm* form, std::function<bool()> bereit, std::function<void()> pruefen,

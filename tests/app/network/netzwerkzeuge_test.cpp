@@ -2,6 +2,7 @@
 // ICMP client and name lookup, "Für Gerät IP er&mitteln", the numbered network commands with their
 // popup, and the IP address search (also as the input panel's duplicate check). Echoes, names and
 // started programs come from the seams; the real packets are the platform's tests.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -95,7 +96,7 @@ class NetzwerkzeugeTest : public devtest::DeviceTabTest {
   void Klicken(const char* item) { Teil<TMenuItem>(item)->Click(); }
   std::vector<String> Boxtexte() {
     std::vector<String> t;
-    for (const auto& b : H()->Boxes) t.push_back(b.Text);
+    for (size_t i = 0; i < H()->Boxes.size(); ++i) t.push_back(H()->Boxes[i].Text);
     return t;
   }
   String Netzdaten() {
@@ -153,7 +154,8 @@ TEST_F(NetzwerkzeugeTest, PingOfTheCurrentDeviceLogsThreeRepliesAndLocksTheWindo
   EXPECT_EQ(Ergebnis(), "ok");
   EXPECT_TRUE(Panel()->Visible);
   EXPECT_EQ(Panel()->Left, 50);
-  EXPECT_EQ(Panel()->Width, 550);
+  // As wide as the window leaves room for (its client width less 100), from 550 up to 780.
+  EXPECT_EQ(Panel()->Width, std::clamp(Form1->ClientWidth - 100, 550, 780));
   EXPECT_FALSE(Teil<TMenuItem>("frm1_MenuNetze")->Enabled);
   EXPECT_FALSE(Form1->frm1_ToolBar1->Enabled);
   EXPECT_FALSE(Form1->frm1_tabAuswahl->Enabled);
@@ -307,6 +309,7 @@ TEST_F(NetzwerkzeugeTest, AnUnknownNameLeavesThePanelOpenAndTheSystemEntryStopsF
   EXPECT_EQ(Boxtexte(), (std::vector<String>{"IP Adresse konnte nicht ermittelt werden!?\r\rGerätename: Maus"}));
   Teil<TImage>("frm1_imgN_Schliessen")->OnClick(nullptr);
 
+  EXPECT_TRUE(H()->Boxes.Read("IP Adresse konnte nicht ermittelt werden!?"));
   H()->Boxes.clear();
   Zeigen("__Systemeintrag__");
   Klicken("frm1_MenuGeraet_IpErmitteln");
@@ -491,7 +494,7 @@ TEST_F(NetzwerkzeugeTest, TheUsersSearchTriesThePaddedThenThePlainForm) {
     }
   }
   // Yes shows the device in the record dialog.
-  H()->Answer(IDYES);
+  H()->Answer(IDYES, "Die IP-Adresse >192.168.1.20< ist diesem Gerät");
   H()->AnswerInput("192.168.1.20");
   Form2 = new TForm2(nullptr);
   String zeile;

@@ -602,6 +602,49 @@ TEST_F(ImportTest, KilledScannerImportLeavesWholeBatchesAndTheRerunWritesTheRest
 
 namespace {
 
+// A scanner file of three batches into a table that already holds many devices, the name without
+// an index the server can look up by (as under the tenant schema's hash key): the table is read
+// once for the whole file, each batch's locking read reads rows by key (what was inserted since and
+// the rows found for its names), so a row costs the same in a large table. Devices present are
+// updated in place, deleted ones are written anew.
+TEST_F(ImportTest, ScannerFileReadsTheTableOnceForAllBatches) {
+  TIniFile(Form1->zKundeIni).WriteString("Template", "OptScanner", "11111111111111111110");
+  constexpr int kBestand = 4000, kZeilen = 1200;
+  auto c = Root();
+  testdb::Exec(c.get(), "INSERT INTO geraete (`01_Name`, `02_F`) SELECT CONCAT('alt-', seq), 'alt' FROM seq_1_to_" +
+                            std::to_string(kBestand));
+  std::vector<String> namen;
+  for (int i = 1; i <= kZeilen; ++i) namen.push_back(i % 300 == 0 ? "alt-" + std::to_string(i) : "pc-" + std::to_string(i));
+  const String datei = Scannerdatei(dir / "Templates", namen);
+  Oeffnen(1);
+  auto gelesen = [] {
+    TSQLQuery* q = Form1->frm1_sqlQuery1;
+    q->Close();
+    // Rows read one after the other, by a table scan or along an index.
+    q->Open("SELECT SUM(VARIABLE_VALUE) FROM information_schema.SESSION_STATUS WHERE VARIABLE_NAME IN "
+            "('HANDLER_READ_RND_NEXT', 'HANDLER_READ_NEXT')",
+            {});
+    const long long n = StrToInt64Def(String(q->Fields[0]->AsString), 0);
+    q->Close();
+    return n;
+  };
+  const long long vorher = gelesen();
+  H()->Answer(IDNO, "Daten aus 1 Templatevorlage(n) importiert.");
+  H()->Answer(IDOK, "Sie müssen");
+  Waehlen({datei});
+  EXPECT_TRUE(H()->ScriptDone());
+  // One pass over the table (and the few rows of the temporary tables), not one per batch.
+  EXPECT_LT(gelesen() - vorher, kBestand + 2 * kZeilen + 1000);
+  const auto rows = Geraete();
+  ASSERT_EQ(rows.size(), static_cast<size_t>(kBestand + kZeilen - kZeilen / 300));
+  for (int i = 300; i <= kZeilen; i += 300) {
+    const String& r = rows[static_cast<size_t>(i - 1)];
+    EXPECT_EQ(Feld(r, 1), "alt-" + std::to_string(i));
+    EXPECT_EQ(Feld(r, 12), "10.0." + std::to_string((i - 1) / 256) + "." + std::to_string((i - 1) % 256));
+  }
+  EXPECT_EQ(Feld(rows.back(), 1), "pc-1199");
+}
+
 // A scanner file of many rows: the run shows its progress in the bar and the status line, its
 // button reads "Abbrechen", and a click on it stops the run before the next row; the rows done
 // stay written and the closing question is not asked.

@@ -70,7 +70,8 @@ class Setup : public KopflosTest<> {
   // The medium of the main program: its file, a read-only file, a folder of data files, a manual.
   void MediumAnlegen(const std::string& liste) {
     Schreiben(medium_ / "Velorin_6", "#!/bin/sh\n");
-    fs::permissions(medium_ / "Velorin_6", fs::perms::owner_all);
+    // A medium's modes are not taken as they are: this one would be a world-writable set-gid program.
+    ::chmod((medium_ / "Velorin_6").c_str(), 02777);
     Schreiben(medium_ / "ro.txt", "nur lesen");
     fs::permissions(medium_ / "ro.txt", fs::perms::owner_read);
     Schreiben(medium_ / "Daten" / "a.txt", "a");
@@ -296,7 +297,8 @@ TEST_F(Setup, InstallationRunCarriesOutEveryKind) {
       {"File löschen\t: " + z + "Daten/x.alt", clMaroon},
       {"Datei Kopie\t: NOT OK\t..\\ausserhalb.txt", clRed},
       {"File löschen\t: NOT OK\t/etc/", clMaroon},
-      {"Info Kunde.ini\t: " + z + "kunde/kunde.ini", clTeal},
+      // The file written, in the folder's own letter case.
+      {"Info Kunde.ini\t: " + z + "Kunde/kunde.ini", clTeal},
       {"Installation/Update beendet.", clGreen},
   };
   for (const Erwartet& e : zeilen) EXPECT_TRUE(Zeile(e.text, e.farbe)) << e.text;
@@ -310,6 +312,9 @@ TEST_F(Setup, InstallationRunCarriesOutEveryKind) {
 
   EXPECT_EQ(Lesen(ziel / "Velorin_6"), "#!/bin/sh\n");
   EXPECT_EQ(::access((ziel / "Velorin_6").c_str(), X_OK), 0);
+  struct stat programm;
+  ASSERT_EQ(::stat((ziel / "Velorin_6").c_str(), &programm), 0);
+  EXPECT_EQ(programm.st_mode & 07777, 0755u);
   EXPECT_EQ(::access((ziel / "ro.txt").c_str(), W_OK), 0);
   EXPECT_EQ(Lesen(ziel / "Daten" / "c.dat"), "c");
   EXPECT_FALSE(fs::exists(ziel / "Daten" / "x.alt"));
@@ -411,7 +416,7 @@ TEST_F(Setup, LinksInTheTargetAreRefusedAndNothingOutsideChanges) {
       {"File löschen\t: NOT OK\t" + z + "Daten/\t" + link, clMaroon},
       {"File löschen\t: NOT OK\t" + z + "Innen/\tLink im Pfad: " + z + "Innen", clMaroon},
       {"Datei Kopie\t: NOT OK\t" + z + "ro.txt\tLink im Pfad: " + z + "ro.txt", clRed},
-      {"Info Kunde.ini\t: NOT OK\t" + z + "kunde/kunde.ini\tLink im Pfad: " + z + "Kunde", clTeal},
+      {"Info Kunde.ini\t: NOT OK\t" + z + "Kunde/kunde.ini\tLink im Pfad: " + z + "Kunde", clTeal},
       {"Datei Kopie\t: OK\t" + z + "Velorin_6", clRed},
   };
   for (const Erwartet& e : zeilen) EXPECT_TRUE(Zeile(e.text, e.farbe)) << e.text;

@@ -24,6 +24,7 @@
 #include "platform/vcl/forms/headless.h"
 #include "platform/win/instance.h"
 #include "platform/win/process.h"
+#include "common/updatedatei.h"
 #include "setup/dateien.h"
 #include "setup/update/einspielen.h"
 #include "setup/update/updateform.h"
@@ -141,6 +142,7 @@ TEST_F(Updater, CountsDownFiveSecondsAndReplacesAtTheSixthTick) {
   Anlegen("alt", "neu");
   RecordingLauncher* l = Aufzeichnen();
   SingleInstance laeuft("Velorin 6");  // the started program "comes up" at once
+  l->Default.Pid = ::getpid();         // as the program started
   Zeigen();
   EXPECT_EQ(Form1->Caption(), "Update - Velorin 6");
   EXPECT_EQ(Form1->frm1_lblQuelle->Caption(), Quelle().string());
@@ -261,10 +263,16 @@ TEST_F(Updater, UpdatesThatFailTheCheckAreRefusedWithTheirReason) {
   unsigned char pk[32], sk[64], fremdPk[32], fremdSk[64];
   crypto_sign_keypair(pk, sk);
   crypto_sign_keypair(fremdPk, fremdSk);
-  auto signieren = [&](const std::string& text, const unsigned char* schl) {
+  auto signatur = [&](const std::string& text, const unsigned char* schl, const std::string& ort,
+                      const std::string& version) {
+    const std::string n = updatedatei::Nachricht(ort, version, text);
     unsigned char sig[crypto_sign_BYTES];
-    crypto_sign_detached(sig, nullptr, reinterpret_cast<const unsigned char*>(text.data()), text.size(), schl);
-    Schreiben(dir / "Update" / "Velorin_6.sig", std::string(reinterpret_cast<char*>(sig), sizeof sig));
+    crypto_sign_detached(sig, nullptr, reinterpret_cast<const unsigned char*>(n.data()), n.size(), schl);
+    return updatedatei::SignaturText(version, std::string_view(reinterpret_cast<char*>(sig), sizeof sig));
+  };
+  auto signieren = [&](const std::string& text, const unsigned char* schl, const std::string& ort = "velorin_6",
+                       const std::string& version = "1.01.1803") {
+    Schreiben(dir / "Update" / "Velorin_6.sig", signatur(text, schl, ort, version));
   };
   auto schluessel = [&](bool mit) {
     char hex[65];
@@ -292,12 +300,37 @@ TEST_F(Updater, UpdatesThatFailTheCheckAreRefusedWithTheirReason) {
       {"unsigned with a key", true, [] {}, "Signatur fehlt"},
       {"bad signature", true, [&] { signieren("etwas anderes", sk); }, "Signatur ungültig"},
       {"another key", true, [&] { signieren("neu", fremdSk); }, "Signatur ungültig"},
+      // A help text signed for its own place, placed as the program.
+      {"another place", true, [&] { signieren("neu", sk, "hilfe/hilfethemen_kx6.txt", "06.03.2013"); },
+       "Signatur ungültig"},
+      {"no version", true, [&] { signieren("neu", sk, "velorin_6", ""); }, "Signatur ohne Version"},
+      {"earlier form", true,
+       [&] {
+         unsigned char sig[crypto_sign_BYTES];
+         crypto_sign_detached(sig, nullptr, reinterpret_cast<const unsigned char*>("neu"), 3, sk);
+         Schreiben(dir / "Update" / "Velorin_6.sig", std::string(reinterpret_cast<char*>(sig), sizeof sig));
+       },
+       "Signatur in alter Form"},
+      // The installed program's kept signature names 1.01.1803: an older signed program is refused.
+      {"older version", true,
+       [&] {
+         Schreiben(dir / "Velorin_6.sig", signatur("alt", sk, "velorin_6", "1.01.1803"));
+         signieren("neu", sk, "velorin_6", "1.01.1703");
+       },
+       "ältere Version"},
       {"signed", true, [&] { signieren("neu", sk); }, nullptr},
+      {"newer than the kept signature", true,
+       [&] {
+         Schreiben(dir / "Velorin_6.sig", signatur("alt", sk, "velorin_6", "1.01.1703"));
+         signieren("neu", sk);
+       },
+       nullptr},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Headless()->Reset();
     fs::remove_all(dir / "Update");
+    fs::remove(dir / "Velorin_6.sig");
     Anlegen("alt", "neu");
     fs::permissions(Quelle(), fs::perms(0644));
     schluessel(f.mitSchluessel);
@@ -312,6 +345,8 @@ TEST_F(Updater, UpdatesThatFailTheCheckAreRefusedWithTheirReason) {
       EXPECT_EQ(Lesen(Ziel()), "neu");
       EXPECT_FALSE(fs::exists(Quelle()));
       EXPECT_FALSE(fs::exists(dir / "Update" / "Velorin_6.sig"));
+      // The signature now lies beside the program: it names the installed version.
+      EXPECT_EQ(Lesen(dir / "Velorin_6.sig"), signatur("neu", sk, "velorin_6", "1.01.1803"));
       EXPECT_EQ(Schluessel("Update"), "1");
     } else {
       Countdown();
@@ -329,6 +364,60 @@ TEST_F(Updater, UpdatesThatFailTheCheckAreRefusedWithTheirReason) {
     delete Form1;
     Form1 = nullptr;
   }
+}
+
+// Another copy of Velorin 6 holding the lock is not the new program: the started program ends
+// (it finds the lock taken), the update is taken back after the wait and the old program kept.
+TEST_F(Updater, AnotherRunningCopyDoesNotConfirmTheUpdate) {
+  ProgrammeAnlegen(PROG_ENDE, PROG_SPERRE);
+  const std::string alt = Lesen(Ziel());
+  SingleInstance andere("Velorin 6");
+  ASSERT_TRUE(andere.IsFirst());
+  Zeigen();
+  Countdown();
+  EXPECT_EQ(Lesen(Ziel()), Lesen(PROG_SPERRE));
+  Headless()->AdvanceClock(kStartPruefungMs);
+  EXPECT_TRUE(Form1->Visible()) << "confirmed by another copy's lock";
+  EXPECT_TRUE(fs::exists(dir / "Velorin_6.alt"));
+  EXPECT_EQ(Schluessel("Update"), "-");
+  Headless()->AdvanceClock(kStartFristMs);
+  ASSERT_EQ(Headless()->Boxes.size(), 1u);
+  EXPECT_NE(Headless()->Boxes[0].Text.find("Update (EXE) konnte NICHT eingespielt werden?!"), std::string::npos);
+  EXPECT_EQ(Lesen(Ziel()), alt);
+  EXPECT_EQ(Lesen(Quelle()), Lesen(PROG_SPERRE));
+  EXPECT_EQ(Schluessel("Update"), "-");
+  andere.Release();
+}
+
+// A Kunde folder that is a link is not followed: its kunde.ini would name another update folder
+// and take the record. Nothing is installed, and the refusal names the link.
+TEST_F(Updater, ALinkedKundeFolderInstallsNothing) {
+  Anlegen("alt", "neu");
+  fs::remove_all(dir / "Kunde");
+  fs::create_directories(dir / "aussen");
+  Schreiben(dir / "aussen" / "kunde.ini", "[Netzwerk]\nUpdate=" + (dir / "boese").string() + "/\n");
+  Schreiben(dir / "boese" / "Velorin_6", "boese");
+  fs::permissions(dir / "boese" / "Velorin_6", fs::perms(0644));
+  const std::string ini = Lesen(dir / "aussen" / "kunde.ini");
+  fs::create_directory_symlink(dir / "aussen", dir / "Kunde");
+  const Pfade p = PfadeErmitteln(dir.string());
+  EXPECT_EQ(p.fehler, "Link im Pfad: " + dir.string() + "/Kunde");
+  EXPECT_EQ(p.quelle, Quelle().string());
+  RecordingLauncher* l = Aufzeichnen();
+  Zeigen();
+  ASSERT_EQ(Headless()->Boxes.size(), 1u);
+  EXPECT_EQ(Headless()->Boxes[0].Text.substr(Headless()->Boxes[0].Text.rfind("\r\r") + 2),
+            "=> Link im Pfad: " + dir.string() + "/Kunde");
+  Countdown();
+  EXPECT_EQ(Lesen(Ziel()), "alt");
+  EXPECT_EQ(Lesen(Quelle()), "neu");
+  EXPECT_EQ(Lesen(dir / "aussen" / "kunde.ini"), ini);
+  ASSERT_EQ(l->Calls.size(), 1u);  // the old program again
+  EXPECT_FALSE(Form1->Visible());
+  // Asked to confirm all the same, nothing goes through the link.
+  Einspielung e;
+  Bestaetigen(p, e, Now());
+  EXPECT_EQ(Lesen(dir / "aussen" / "kunde.ini"), ini);
 }
 
 TEST_F(Updater, EscapeOrAMissingUpdateEndsWithoutChange) {
